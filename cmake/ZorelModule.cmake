@@ -1,0 +1,48 @@
+# One function per kind of target, so every folder gets the same warnings,
+# precompiled header, include root and test registration.
+
+set(ZOREL_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
+
+function(zorel_common target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${target} PUBLIC QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
+  target_precompile_headers(${target} REUSE_FROM zorel_pch)
+endfunction()
+
+# The shared precompiled header: Qt Core, Sql and the standard library.
+function(zorel_add_pch)
+  file(WRITE ${PROJECT_BINARY_DIR}/zorel_pch.cpp "")
+  add_library(zorel_pch STATIC ${PROJECT_BINARY_DIR}/zorel_pch.cpp)
+  target_link_libraries(zorel_pch PUBLIC ${ZOREL_QT_LIBS})
+  target_compile_options(zorel_pch PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  target_compile_definitions(zorel_pch PUBLIC QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
+  target_include_directories(zorel_pch PUBLIC ${PROJECT_SOURCE_DIR})
+  target_precompile_headers(zorel_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+endfunction()
+
+# zorel_add_module(core SOURCES a.cpp ... DEPENDS zorel_x ... RESOURCES schema.sql)
+# makes the static library zorel_<name>; resources are found under ":/<name>/".
+function(zorel_add_module name)
+  cmake_parse_arguments(M "" "" "SOURCES;DEPENDS;RESOURCES;LIBS" ${ARGN})
+  set(target zorel_${name})
+  add_library(${target} STATIC ${M_SOURCES})
+  target_link_libraries(${target} PUBLIC ${M_DEPENDS} ${ZOREL_QT_LIBS} ${M_LIBS})
+  zorel_common(${target})
+  if(M_RESOURCES)
+    qt_add_resources(${target} "${target}_resources" PREFIX "/${name}" FILES ${M_RESOURCES})
+  endif()
+endfunction()
+
+# zorel_add_tests(core SOURCES a_test.cpp ... DEPENDS zorel_core)
+# one GoogleTest executable per folder; every test case becomes a CTest test.
+function(zorel_add_tests name)
+  cmake_parse_arguments(T "" "" "SOURCES;DEPENDS" ${ARGN})
+  set(target tests_${name})
+  add_executable(${target} ${T_SOURCES})
+  target_link_libraries(${target} PRIVATE zorel_testsupport ${T_DEPENDS} GTest::gtest GTest::gmock)
+  zorel_common(${target})
+  gtest_discover_tests(${target}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+endfunction()

@@ -1,0 +1,23 @@
+#include "core/Modalno.h"
+
+#include <QMetaObject>
+
+namespace zorel::Modalno {
+namespace {
+Rukovalac& rukovalac() {
+    static Rukovalac r;
+    return r;
+}
+}  // namespace
+
+void postaviRukovaoca(Rukovalac r) { rukovalac() = std::move(r); }
+
+int PrikaziModalno(QObject* forma) {
+    if (!forma) return 0;
+    if (rukovalac()) return rukovalac()(forma);
+    int rezultat = 0;
+    QMetaObject::invokeMethod(forma, "exec", Qt::DirectConnection, Q_RETURN_ARG(int, rezultat));
+    return rezultat;
+}
+
+}  // namespace zorel::Modalno

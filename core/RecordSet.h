@@ -1,0 +1,176 @@
+// RecordSet: the disconnected record set that carries rows between the layers.
+//
+// Named fields (looked up without letter case), rows of QVariant (an invalid QVariant is SQL
+// Null), a cursor with BOF and EOF, a filter in the ADO filter syntax, a sort, Find, bookmarks,
+// AddNew / Update / Delete in memory and Clone. Clones share the rows and have their own
+// cursor, filter and sort. A set opened for change on one table (Sql::otvoriZaIzmenu) also
+// writes each Update and Delete back to that table by its key.
+//
+// The filter text is parsed into a predicate evaluated on the rows; it never becomes SQL.
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+#include <vector>
+
+namespace zorel {
+
+// ADO data type numbers, as the callers test them.
+namespace AdoTip {
+constexpr int adEmpty = 0;
+constexpr int adSmallInt = 2;
+constexpr int adInteger = 3;
+constexpr int adDouble = 5;
+constexpr int adCurrency = 6;
+constexpr int adDate = 7;
+constexpr int adBoolean = 11;
+constexpr int adTinyInt = 16;
+constexpr int adBigInt = 20;
+constexpr int adChar = 129;
+constexpr int adDBDate = 133;
+constexpr int adDBTime = 134;
+constexpr int adDBTimeStamp = 135;
+constexpr int adVarChar = 200;
+constexpr int adLongVarChar = 201;
+constexpr int adVarWChar = 202;
+constexpr int adLongVarWChar = 203;
+constexpr int adLongVarBinary = 205;
+}  // namespace AdoTip
+
+// EditMode values.
+namespace AdoEdit {
+constexpr int adEditNone = 0;
+constexpr int adEditInProgress = 1;
+constexpr int adEditAdd = 2;
+}  // namespace AdoEdit
+
+struct PoljeDefinicija {
+    QString ime;
+    int tip = AdoTip::adVarWChar;  // ADO type number
+    int velicina = 0;              // defined size (text width; 4 or 8 for numbers)
+};
+
+// Where an updatable set writes its changes.
+struct VezaZaIzmenu {
+    QString konekcija;  // QSqlDatabase connection name
+    QString tabela;     // checked table name
+    QString kljuc;      // key column (identity)
+};
+
+class RecordSet;
+namespace detail {
+struct RsPodaci;
+// Write-back of a bound set, done by the data layer (Sql.cpp). A new row returns its key;
+// a change writes only the fields marked changed, by the key's old value. Failures: Greska.
+QVariant upisiRed(const VezaZaIzmenu& veza, const QVector<PoljeDefinicija>& polja,
+                  const QVector<QVariant>& stari, const QVector<QVariant>& novi,
+                  const std::vector<bool>& izmenjeno, bool novRed);
+void obrisiRed(const VezaZaIzmenu& veza, const QVariant& kljuc);
+}  // namespace detail
+
+// Fields("name"): reads and writes one field of the current row.
+class Polje {
+public:
+    QVariant Value() const;
+    operator QVariant() const { return Value(); }
+    Polje& operator=(const QVariant& v);
+    Polje& operator=(const Polje& other) { return *this = other.Value(); }
+    bool isNull() const { return !Value().isValid() || Value().isNull(); }
+    QString Name() const;
+    int Type() const;
+    int DefinedSize() const;
+    int index() const { return i_; }
+
+private:
+    friend class RecordSet;
+    Polje(RecordSet* rs, int i) : rs_(rs), i_(i) {}
+    RecordSet* rs_;
+    int i_;
+};
+
+class RecordSet {
+public:
+    using Bookmark = int;
+
+    RecordSet();  // a closed set: "no record set"
+    ~RecordSet();
+    RecordSet(const RecordSet&);             // shares rows; copies cursor, filter and sort
+    RecordSet& operator=(const RecordSet&);
+    RecordSet(RecordSet&&) noexcept;
+    RecordSet& operator=(RecordSet&&) noexcept;
+
+    // An open, empty set with these fields (for sets built in code).
+    static RecordSet napravi(const QVector<PoljeDefinicija>& polja);
+
+    bool IsOpen() const;
+    explicit operator bool() const { return IsOpen(); }
+    void Close();
+
+    // Fields
+    int FieldCount() const;
+    Polje Fields(const QString& ime);  // unknown name: Greska
+    Polje Fields(int i);
+    int indeksPolja(const QString& ime) const;  // -1 when missing
+    const PoljeDefinicija& definicija(int i) const;
+    QVector<PoljeDefinicija> definicije() const;
+    QVariant value(int i) const;
+    QVariant value(const QString& ime) const;
+    void setValue(int i, const QVariant& v);
+    void setValue(const QString& ime, const QVariant& v);
+
+    // Cursor over the visible rows (filtered, sorted, not deleted)
+    bool BOF() const;
+    bool Eof() const;  // EOF is a C macro
+    int RecordCount() const;
+    int AbsolutePosition() const;  // 1-based; 0 when BOF or EOF
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    void Move(int n);
+
+    // Filter in the ADO syntax: "Kom_Default = 1", "Pl_Naziv LIKE 'A*'", AND / OR, parentheses,
+    // #d/m/yyyy# dates. An empty text shows every row. A malformed text raises Greska.
+    QString Filter() const;
+    void setFilter(const QString& filter);
+    // "Col DESC, Col2"; empty for the natural order.
+    QString Sort() const;
+    void setSort(const QString& sort);
+
+    // One criterion ("Field op value"); from the current row (skipping `preskoci` rows first),
+    // forward or backward. Found: the cursor stands on the row; else at EOF (BOF backward).
+    bool Find(const QString& kriterijum, int preskoci = 0, bool napred = true);
+
+    Bookmark bookmark() const;  // the current row's identity; stable while the set lives
+    void setBookmark(Bookmark b);  // Greska when the row is not visible
+
+    // Changes. AddNew starts a new row; writing a field of the current row starts a change;
+    // Update commits (and writes back when the set is bound to a table); CancelUpdate drops it.
+    void AddNew();
+    void Update();
+    void CancelUpdate();
+    void Delete();  // the current row; the cursor stays there until it moves
+    int EditMode() const;
+
+    RecordSet Clone() const;  // shares rows; cursor on the first row, no filter, no sort
+
+    // Building and binding (data layer)
+    void dodajPolje(const PoljeDefinicija& p);  // only while the set has no rows
+    void dodajRed(QVector<QVariant> red);       // appends without moving the cursor
+    void rezervisi(int redova);
+    void zavrsiUcitavanje();  // after the rows are appended: cursor on the first row
+    void vezi(const VezaZaIzmenu& veza);
+    bool jeVezan() const;
+
+private:
+    friend class Polje;
+    struct Pogled;
+    std::shared_ptr<detail::RsPodaci> d_;
+    std::unique_ptr<Pogled> v_;
+    void obnoviPogled();
+    void proveriTekuci() const;
+    int tekuciRed() const;
+};
+
+}  // namespace zorel

@@ -1,0 +1,6 @@
+#include "core/Sesija.h"
+#include <gtest/gtest.h>
+
+TEST(Sesija, PodrazumevaneVrednosti) {
+    EXPECT_EQ(zorel::sesija().strTipKase, QStringLiteral("GALEB"));
+}
