@@ -43,7 +43,8 @@ public:
 void postaviRukovaocaPorukama(RukovalacPorukama* r);
 RukovalacPorukama& rukovalacPorukama();
 
-// Shows the message dialog; returns 5, 6, 7 or 8. Title and text are converted for display.
+// Shows the message dialog; returns 5, 6, 7 or 8. Title and text reach the handler as written
+// (YUSCII or Unicode); the dialog converts them for display.
 int PrikaziPoruku(int tip, int ikona, const QString& naslov, const QString& tekst);
 // An error message of a form's or class's own check: kind 4, image 4.
 void PrikaziGresku(const QString& naslov, const QString& tekst);

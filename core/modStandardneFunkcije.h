@@ -44,8 +44,11 @@ bool PostojiUListi(const QString& lista, const QString& vrednost);
 double Veci(double a, double b);
 double Manji(double a, double b);
 QDateTime DatumBezVremena(const QVariant& vrednost);
+// Whether a top-level widget (shown or hidden) has exactly this objectName.
+bool FormaOtvorena(const QString& ime);
 // The leading number of a text, as the legacy Val reads it: leading blanks skipped, a sign,
-// digits, one point as the decimal separator; stops at the first other character; 0 for none.
+// digits, one point as the decimal separator, an exponent after E or D; stops at the first other
+// character; 0 for none.
 double Val(const QString& tekst);
 
 // Record-set state

@@ -1,10 +1,15 @@
+#include "core/Registracija.h"
+
 #include <QApplication>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     // Widget tests run without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
+    QStandardPaths::setTestModeEnabled(true);  // never the user's own data folder
     QApplication app(argc, argv);
+    zorel::core::Registruj();
     return RUN_ALL_TESTS();
 }

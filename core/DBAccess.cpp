@@ -1,0 +1,220 @@
+#include "core/DBAccess.h"
+
+#include "core/Greska.h"
+#include "core/KatalogProcedura.h"
+#include "core/Sesija.h"
+#include "core/Sql.h"
+#include "core/Transakcija.h"
+#include "core/modBaza.h"
+#include "core/modStandardneFunkcije.h"
+
+namespace zorel {
+
+namespace Aktivnosti {
+namespace {
+Kuka& kuka() {
+    static Kuka k;
+    return k;
+}
+}  // namespace
+void postaviKuku(Kuka k) { kuka() = std::move(k); }
+static void zabelezi(const QString& tabela, int vrsta, int id) {
+    if (kuka() && !tabela.isEmpty()) kuka()(tabela, vrsta, sesija().lngKorId, id, QString());
+}
+}  // namespace Aktivnosti
+
+namespace {
+
+const QString kIzvor = QStringLiteral("DIDuvivaziDI.DBAccess");
+
+QSqlDatabase glavna() {
+    QSqlDatabase db = modBaza::cnBaza();
+    if (!db.isOpen()) throw Greska(QStringLiteral("Baza"), QStringLiteral("Veza sa bazom nije otvorena."));
+    return db;
+}
+
+void izvestaj(const std::exception& e, const QString& clan, const QString& tekst) {
+    modOpsti::PrijaviGresku(e, kIzvor, clan + tekst + QStringLiteral(", ...)"));
+}
+
+// Runs a catalogue procedure; the scalar members append "@Output".
+PozivProcedure pozovi(const QSqlDatabase& db, const QString& ime, const DBAccess::Lista& lista) {
+    PozivProcedure poziv(db, lista);
+    KatalogProcedura::pozovi(ime, poziv);
+    return poziv;
+}
+
+RecordSet skupIz(PozivProcedure& p) {
+    RecordSet rs = std::move(p.skup());
+    // A procedure that returns no rows still gives an open, empty set.
+    if (!rs.IsOpen()) rs = RecordSet::napravi({});
+    rs.MoveFirst();
+    return rs;
+}
+
+int uCeo(const QVariant& v) { return v.isValid() ? v.toInt() : -1; }
+double uDouble(const QVariant& v) { return v.isValid() ? v.toDouble() : -1.0; }
+QDateTime uDatum(const QVariant& v) {
+    return v.isValid() ? modStandardneFunkcije::DajDatumPolja(v) : modStandardneFunkcije::NultiDatum();
+}
+QString uTekst(const QVariant& v) { return v.isValid() ? v.toString() : QString(); }
+
+// A SQL text command, inside the guard like a procedure.
+RecordSet sqlUpit(const QSqlDatabase& db, const QString& sql) {
+    Transakcija t(db);
+    RecordSet rs = Sql::upit(db, sql);
+    t.Potvrdi();
+    return rs;
+}
+void sqlIzvrsi(const QSqlDatabase& db, const QString& sql) {
+    Transakcija t(db);
+    Sql::izvrsi(db, sql);
+    t.Potvrdi();
+}
+
+}  // namespace
+
+QString DBAccess::TabelaIzImena(const QString& ime, const QString& glagol, bool naKraju) {
+    const int p = ime.toUpper().indexOf(glagol.toUpper());
+    if (p < 0) return QString();
+    if (naKraju && p + glagol.size() != ime.size()) return QString();
+    // From the third character, up to the "_" before the verb.
+    const int duzina = p - 3;
+    if (duzina <= 0) return QString();
+    return ime.mid(2, duzina);
+}
+
+RecordSet DBAccess::RunSPReturnRS(const QString& ime, const Lista& lista) {
+    try {
+        PozivProcedure p = pozovi(glavna(), ime, lista);
+        return skupIz(p);
+    } catch (const std::exception& e) {
+        izvestaj(e, QStringLiteral("RunSPReturnRS("), ime);
+        return RecordSet();
+    }
+}
+
+RecordSet DBAccess::RunSPReturnRS_Otvoreno(const QString& ime, const Lista& lista) {
+    try {
+        PozivProcedure p = pozovi(glavna(), ime, lista);
+        return skupIz(p);
+    } catch (const std::exception& e) {
+        izvestaj(e, QStringLiteral("RunSPReturnRS_Otvoreno("), ime);
+        return RecordSet();
+    }
+}
+
+RecordSet DBAccess::RunSQLReturnRS(const QString& sql) {
+    try {
+        return sqlUpit(glavna(), sql);
+    } catch (const std::exception& e) {
+        izvestaj(e, QStringLiteral("RunSQLReturnRS("), sql);
+        return RecordSet();
+    }
+}
+
+bool DBAccess::RunSP(const QString& ime, const Lista& lista) {
+    try {
+        pozovi(glavna(), ime, lista);
+    } catch (const std::exception& e) {
+        izvestaj(e, QStringLiteral("RunSP("), ime);
+        return false;
+    }
+    const int prviId = lista.isEmpty() ? 0 : lista.first().vrednost.toInt();
+    QString tabela = TabelaIzImena(ime, QStringLiteral("IZMENI"), true);
+    if (!tabela.isEmpty() && tabela != QLatin1String("Tabele")) Aktivnosti::zabelezi(tabela, 2, prviId);
+    tabela = TabelaIzImena(ime, QStringLiteral("BRISI"), true);
+    if (!tabela.isEmpty() && tabela != QLatin1String("Tabele")) Aktivnosti::zabelezi(tabela, 3, prviId);
+    return true;
+}
+
+void DBAccess::RunSQL(const QString& sql) {
+    try {
+        sqlIzvrsi(glavna(), sql);
+    } catch (const std::exception& e) {
+        izvestaj(e, QStringLiteral("RunSQL("), sql);
+    }
+}
+
+int DBAccess::RunSPReturnInteger(const QString& ime, const Lista& lista) {
+    const int id = uCeo(pozovi(glavna(), ime, lista).izlaz());
+    // Only a row that was really added is logged.
+    if (id > 0) Aktivnosti::zabelezi(TabelaIzImena(ime, QStringLiteral("DODAJ"), false), 1, id);
+    return id;
+}
+
+int DBAccess::RunSPReturnInt(const QString& ime, const Lista& lista) {
+    return uCeo(pozovi(glavna(), ime, lista).izlaz());
+}
+
+double DBAccess::RunSPReturnDouble(const QString& ime, const Lista& lista) {
+    return uDouble(pozovi(glavna(), ime, lista).izlaz());
+}
+
+QDateTime DBAccess::RunSPReturnDate(const QString& ime, const Lista& lista) {
+    return uDatum(pozovi(glavna(), ime, lista).izlaz());
+}
+
+QString DBAccess::RunSPReturnString(const QString& ime, const Lista& lista) {
+    try {
+        return uTekst(pozovi(glavna(), ime, lista).izlaz());
+    } catch (const std::exception& e) {
+        izvestaj(e, QStringLiteral("RunSPReturnString("), ime);
+        return QString();
+    }
+}
+
+// ---- transfer database ----
+
+RecordSet DBAccess::RunSPReturnRSZaPrenos(const QString& ime, const Lista& lista) {
+    PozivProcedure p = pozovi(modBaza::vezaZaPrenos(false), ime, lista);
+    return skupIz(p);
+}
+
+RecordSet DBAccess::RunSQLReturnRSZaPrenos(const QString& sql) {
+    try {
+        return sqlUpit(modBaza::vezaZaPrenos(false), sql);
+    } catch (const std::exception& e) {
+        izvestaj(e, QStringLiteral("RunSQLReturnRSZaPrenos("), sql);
+        return RecordSet();
+    }
+}
+
+void DBAccess::RunSPZaPrenos(const QString& ime, const Lista& lista) {
+    try {
+        pozovi(modBaza::vezaZaPrenos(false), ime, lista);
+    } catch (const std::exception& e) {
+        izvestaj(e, QStringLiteral("RunSPZaPrenos("), ime);
+    }
+}
+
+void DBAccess::RunSQLZaPrenos(const QString& sql) {
+    try {
+        sqlIzvrsi(modBaza::vezaZaPrenos(false), sql);
+    } catch (const std::exception& e) {
+        izvestaj(e, QStringLiteral("RunSQLZaPrenos("), sql);
+    }
+}
+
+int DBAccess::RunSPReturnIntegerZaPrenos(const QString& ime, const Lista& lista) {
+    return uCeo(pozovi(modBaza::vezaZaPrenos(true), ime, lista).izlaz());
+}
+
+double DBAccess::RunSPReturnDoubleZaPrenos(const QString& ime, const Lista& lista) {
+    return uDouble(pozovi(modBaza::vezaZaPrenos(false), ime, lista).izlaz());
+}
+
+QDateTime DBAccess::RunSPReturnDateZaPrenos(const QString& ime, const Lista& lista) {
+    return uDatum(pozovi(modBaza::vezaZaPrenos(false), ime, lista).izlaz());
+}
+
+QString DBAccess::RunSPReturnStringZaPrenos(const QString& ime, const Lista& lista) {
+    try {
+        return uTekst(pozovi(modBaza::vezaZaPrenos(false), ime, lista).izlaz());
+    } catch (const std::exception& e) {
+        izvestaj(e, QStringLiteral("RunSPReturnStringZaPrenos("), ime);
+        return QString();
+    }
+}
+
+}  // namespace zorel

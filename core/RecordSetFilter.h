@@ -1,0 +1,67 @@
+// The filter, find and sort language of RecordSet, parsed once into a predicate on the row
+// values. Internal to RecordSet.
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+#include <vector>
+
+namespace zorel::detail {
+
+// A field name to its index; -1 when the set has no such field.
+using NadjiPolje = std::function<int(const QString&)>;
+
+// The ADO errors: a filter, sort, criterion or bookmark it cannot use; a missing field.
+[[noreturn]] void losArgumentRs();
+[[noreturn]] void nemaPoljaRs();
+
+// Order of two field values for Sort: Null first, numbers numerically, dates by time, texts
+// without letter case; values of different kinds compare as texts.
+int porediZaSort(const QVariant& a, const QVariant& b);
+
+struct SortKljuc {
+    int polje;
+    bool opadajuce;
+};
+// "Col DESC, [Col 2] ASC, Col3"; an empty text gives no keys. Greska when malformed.
+std::vector<SortKljuc> parsirajSort(const QString& tekst, const NadjiPolje& nadji);
+
+class RsFilter {
+public:
+    // Greska when the text is malformed or names a missing field.
+    static RsFilter parsiraj(const QString& tekst, const NadjiPolje& nadji);
+
+    bool prolazi(const QVector<QVariant>& red) const;
+    // A single comparison, as Find takes.
+    bool jednoPoredjenje() const;
+
+    enum class Op { Jednako, Razlicito, Manje, Vece, ManjeJednako, VeceJednako, Like, JeNull,
+                    NijeNull };
+    enum class Vrsta { Null, Broj, Tekst, Datum };
+
+    struct Vrednost {
+        Vrsta vrsta = Vrsta::Null;
+        double broj = 0;
+        QString tekst;     // a text literal, or a number as written
+        QVariant datum;    // QDateTime: a date literal, or a text literal that reads as a date
+        // LIKE: the pattern cut at its wildcards; one part means no wildcard.
+        QStringList delovi;
+    };
+
+    struct Cvor {
+        enum class Tip { I, Ili, Poredjenje } tip = Tip::Poredjenje;
+        int levi = -1, desni = -1;  // I, Ili
+        int polje = -1;             // Poredjenje
+        Op op = Op::Jednako;
+        Vrednost vrednost;
+    };
+
+private:
+    bool prolazi(int cvor, const QVector<QVariant>& red) const;
+    std::vector<Cvor> cvorovi_;
+    int koren_ = -1;
+    friend class FilterParser;
+};
+
+}  // namespace zorel::detail

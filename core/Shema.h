@@ -1,0 +1,35 @@
+// The schema mechanism. Each folder registers its schema.sql (a Qt resource) with its place in
+// the folder order; a file holds numbered sections ("-- @verzija N") of statements ending in
+// ';' at the end of a line. Opening a database applies, folder by folder, every section newer
+// than the version recorded in Sema_Verzija, each inside one transaction with its seeds.
+#pragma once
+#include <QByteArray>
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+
+namespace zorel::Shema {
+
+struct Modul {
+    QString ime;     // "core", "ui", "masterdata", ...
+    int redosled;    // folder order
+    QString resurs;  // ":/core/schema.sql"
+    // Seeds written in code, after the statements of each version (optional).
+    std::function<void(const QSqlDatabase& db, int verzija)> seme;
+};
+
+void registruj(const Modul& m);
+
+// Creates or upgrades the database; Greska on failure (nothing of the failed version stays).
+void primeni(const QSqlDatabase& db);
+
+// Runs DDL statements (the engine's names substituted) and records their names.
+void izvrsiDdl(const QSqlDatabase& db, const QString& ddl);
+
+// A digest of every registered schema file: equal digests mean equal schemas.
+QByteArray otisak();
+
+// The version of a module recorded in the database (0 when none).
+int verzija(const QSqlDatabase& db, const QString& modul);
+
+}  // namespace zorel::Shema

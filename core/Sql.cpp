@@ -1,0 +1,395 @@
+#include "core/Sql.h"
+
+#include "core/Dijalekt.h"
+#include "core/Greska.h"
+#include "core/Imena.h"
+#include "core/TestKuka.h"
+
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlResult>
+#include <sqlite3.h>
+
+namespace zorel::Sql {
+namespace {
+
+Greska greskaBaze(const QSqlError& e) {
+    return Greska(QStringLiteral("Baza"), e.databaseText().isEmpty() ? e.text() : e.databaseText(),
+                  e.nativeErrorCode().toInt());
+}
+
+// How a fetched value is normalised for its column.
+enum class Pretvori { Nista, UInt, UDouble, UDatum, UTekst };
+
+QDateTime citajDatum(const QString& s) {
+    // "yyyy-MM-dd HH:mm:ss[.zzz]", "yyyy-MM-ddTHH:mm:ss" or "yyyy-MM-dd"
+    if (s.size() < 10) return QDateTime();
+    bool ok1, ok2, ok3;
+    const int g = QStringView(s).mid(0, 4).toInt(&ok1);
+    const int m = QStringView(s).mid(5, 2).toInt(&ok2);
+    const int d = QStringView(s).mid(8, 2).toInt(&ok3);
+    if (!ok1 || !ok2 || !ok3) return QDateTime();
+    QTime t(0, 0);
+    if (s.size() >= 19) {
+        int ms = 0;
+        if (s.size() >= 23 && s[19] == QLatin1Char('.')) ms = QStringView(s).mid(20, 3).toInt();
+        t = QTime(QStringView(s).mid(11, 2).toInt(), QStringView(s).mid(14, 2).toInt(),
+                  QStringView(s).mid(17, 2).toInt(), ms);
+    }
+    return QDateTime(QDate(g, m, d), t);
+}
+
+struct Kolona {
+    PoljeDefinicija def;
+    Pretvori pretvori = Pretvori::Nista;
+};
+
+int velicinaIzTipa(const QString& tip) {
+    const int a = tip.indexOf(QLatin1Char('('));
+    if (a < 0) return 0;
+    return QStringView(tip).mid(a + 1, tip.indexOf(QLatin1Char(')'), a) - a - 1).toInt();
+}
+
+// SQLite: the declared type of a result column says what the value means.
+Kolona kolonaSqlite(const char* decl, const QString& ime) {
+    Kolona k;
+    k.def.ime = ime;
+    if (!decl) {  // an expression: typed from its values
+        k.def.tip = AdoTip::adEmpty;
+        return k;
+    }
+    const QString t = QString::fromLatin1(decl).toUpper();
+    if (t.contains(QLatin1String("BIGINT"))) {
+        k.def.tip = AdoTip::adBigInt;
+        k.def.velicina = 8;
+    } else if (t.contains(QLatin1String("INT"))) {
+        k.def.tip = AdoTip::adInteger;
+        k.def.velicina = 4;
+        k.pretvori = Pretvori::UInt;
+    } else if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")) ||
+               t.contains(QLatin1String("CLOB"))) {
+        k.def.tip = AdoTip::adVarWChar;
+        k.def.velicina = velicinaIzTipa(t);
+        k.pretvori = Pretvori::UTekst;
+    } else if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME"))) {
+        k.def.tip = AdoTip::adDBTimeStamp;
+        k.def.velicina = 8;
+        k.pretvori = Pretvori::UDatum;
+    } else if (t.contains(QLatin1String("BLOB"))) {
+        k.def.tip = AdoTip::adLongVarBinary;
+    } else if (t.contains(QLatin1String("BOOL"))) {
+        k.def.tip = AdoTip::adInteger;
+        k.def.velicina = 4;
+        k.pretvori = Pretvori::UInt;
+    } else {  // REAL, DOUBLE, FLOAT, NUMERIC, DECIMAL
+        k.def.tip = AdoTip::adDouble;
+        k.def.velicina = 8;
+        k.pretvori = Pretvori::UDouble;
+    }
+    return k;
+}
+
+Kolona kolonaIzPolja(const QSqlField& f, const QString& ime) {
+    Kolona k;
+    k.def.ime = ime;
+    switch (f.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::Short:
+        case QMetaType::UInt:
+            k.def.tip = AdoTip::adInteger;
+            k.def.velicina = 4;
+            break;
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            k.def.tip = AdoTip::adBigInt;
+            k.def.velicina = 8;
+            break;
+        case QMetaType::Double:
+            k.def.tip = AdoTip::adDouble;
+            k.def.velicina = 8;
+            k.pretvori = Pretvori::UDouble;
+            break;
+        case QMetaType::Bool:
+            k.def.tip = AdoTip::adBoolean;
+            k.def.velicina = 1;
+            break;
+        case QMetaType::QDate:
+        case QMetaType::QTime:
+        case QMetaType::QDateTime:
+            k.def.tip = AdoTip::adDBTimeStamp;
+            k.def.velicina = 8;
+            k.pretvori = Pretvori::UDatum;
+            break;
+        case QMetaType::QByteArray:
+            k.def.tip = AdoTip::adLongVarBinary;
+            break;
+        default:
+            k.def.tip = AdoTip::adVarWChar;
+            k.def.velicina = f.length() > 0 ? f.length() : 0;
+            break;
+    }
+    return k;
+}
+
+inline QVariant normalizuj(const QVariant& v, Pretvori p) {
+    switch (p) {
+        case Pretvori::Nista:
+            return v;
+        case Pretvori::UInt:
+            return v.metaType().id() == QMetaType::Int ? v : QVariant(v.toInt());
+        case Pretvori::UDouble:
+            return v.metaType().id() == QMetaType::Double ? v : QVariant(v.toDouble());
+        case Pretvori::UDatum:
+            switch (v.metaType().id()) {
+                case QMetaType::QDateTime:
+                    return v;
+                case QMetaType::QDate:
+                    return QDateTime(v.toDate(), QTime(0, 0));
+                case QMetaType::QString:
+                    return citajDatum(v.toString());
+                default:
+                    return v.toDateTime();
+            }
+        case Pretvori::UTekst:
+            return v.metaType().id() == QMetaType::QString ? v : QVariant(v.toString());
+    }
+    return v;
+}
+
+sqlite3_stmt* sqliteIskaz(QSqlQuery& q) {
+    const QVariant h = q.result() ? q.result()->handle() : QVariant();
+    if (h.isValid() && qstrcmp(h.typeName(), "sqlite3_stmt*") == 0)
+        return *static_cast<sqlite3_stmt* const*>(h.constData());
+    return nullptr;
+}
+
+// A column typed from its values (SQLite expressions): the first non-Null value decides.
+void odrediTip(Kolona& k, const QVariant& v) {
+    switch (v.metaType().id()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+            k.def.tip = AdoTip::adBigInt;
+            k.def.velicina = 8;
+            break;
+        case QMetaType::Double:
+            k.def.tip = AdoTip::adDouble;
+            k.def.velicina = 8;
+            break;
+        case QMetaType::QByteArray:
+            k.def.tip = AdoTip::adLongVarBinary;
+            break;
+        default:
+            k.def.tip = AdoTip::adVarWChar;
+            break;
+    }
+}
+
+}  // namespace
+
+void izvrsiUpit(QSqlQuery& q, const QString& sql, const Vezivanja& v) {
+    q.setForwardOnly(true);
+    const bool pg = q.driver() && q.driver()->dbmsType() == QSqlDriver::PostgreSQL;
+    if (pg) q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    if (v.isEmpty()) {
+        // Without bindings the text runs as it is (PostgreSQL cannot prepare DDL).
+        if (!q.exec(sql)) throw greskaBaze(q.lastError());
+        return;
+    }
+    if (!q.prepare(sql)) throw greskaBaze(q.lastError());
+    const auto motor = pg ? Dijalekt::Motor::PostgreSQL : Dijalekt::Motor::SQLite;
+    for (const Vez& b : v)
+        q.bindValue(b.ime.startsWith(QLatin1Char(':')) ? b.ime : QLatin1Char(':') + b.ime,
+                    Dijalekt::zaVezivanje(motor, b.vrednost));
+    if (!q.exec()) throw greskaBaze(q.lastError());
+}
+
+RecordSet uSkup(QSqlQuery& q, const QString& sql) {
+    const QSqlRecord rec = q.record();
+    const int n = rec.count();
+    const bool pg = q.driver() && q.driver()->dbmsType() == QSqlDriver::PostgreSQL;
+    sqlite3_stmt* st = pg ? nullptr : sqliteIskaz(q);
+
+    QStringList aliasi;
+    if (pg) aliasi = Imena::aliasi(sql);
+    std::vector<Kolona> kolone(n);
+    bool netipizovanih = false;
+    for (int i = 0; i < n; ++i) {
+        QString ime = rec.fieldName(i);
+        if (pg) {
+            bool nadjen = false;
+            for (const QString& a : aliasi)
+                if (a.compare(ime, Qt::CaseInsensitive) == 0) {
+                    ime = a;
+                    nadjen = true;
+                    break;
+                }
+            if (!nadjen) ime = Imena::kanonsko(ime);
+        }
+        kolone[i] = st ? kolonaSqlite(sqlite3_column_decltype(st, i), ime) : kolonaIzPolja(rec.field(i), ime);
+        if (kolone[i].def.tip == AdoTip::adEmpty) netipizovanih = true;
+    }
+
+    std::vector<QVector<QVariant>> redovi;
+    std::vector<Pretvori> pretvori(n);
+    for (int i = 0; i < n; ++i) pretvori[i] = kolone[i].pretvori;
+    while (q.next()) {
+        QVector<QVariant> red(n);
+        for (int i = 0; i < n; ++i) {
+            QVariant v = q.value(i);
+            if (v.isNull()) continue;
+            if (netipizovanih && kolone[i].def.tip == AdoTip::adEmpty) odrediTip(kolone[i], v);
+            red[i] = pretvori[i] == Pretvori::Nista ? std::move(v) : normalizuj(v, pretvori[i]);
+        }
+        redovi.push_back(std::move(red));
+    }
+
+    RecordSet rs = RecordSet::napravi({});
+    for (auto& k : kolone) {
+        if (k.def.tip == AdoTip::adEmpty) k.def.tip = AdoTip::adVarWChar;
+        rs.dodajPolje(k.def);
+    }
+    rs.rezervisi(int(redovi.size()));
+    for (auto& r : redovi) rs.dodajRed(std::move(r));
+    rs.zavrsiUcitavanje();
+    return rs;
+}
+
+RecordSet upit(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
+    QSqlQuery q(db);
+    izvrsiUpit(q, sql, v);
+    return uSkup(q, sql);
+}
+
+int izvrsi(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
+    QSqlQuery q(db);
+    izvrsiUpit(q, sql, v);
+    return q.numRowsAffected();
+}
+
+QVariant skalar(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
+    QSqlQuery q(db);
+    izvrsiUpit(q, sql, v);
+    if (!q.next()) return QVariant();
+    QVariant r = q.value(0);
+    return r.isNull() ? QVariant() : r;
+}
+
+RecordSet otvoriZaIzmenu(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
+                         const QString& tabela, const QString& kljuc) {
+    const QString t = proveriTabelu(db, tabela);
+    const QString k = proveriKolonu(db, t, kljuc);
+    RecordSet rs = upit(db, sql, v);
+    rs.vezi({db.connectionName(), t, k});
+    return rs;
+}
+
+// ---- catalogue ----
+
+namespace {
+QHash<QString, QStringList>& katalog() {
+    static QHash<QString, QStringList> k;
+    return k;
+}
+}  // namespace
+
+QStringList kolone(const QSqlDatabase& db, const QString& tabela) {
+    if (!Dijalekt::jeIme(tabela)) return {};
+    const QString kljuc = db.connectionName() + QLatin1Char('\x1f') + tabela.toLower();
+    auto it = katalog().constFind(kljuc);
+    if (it != katalog().constEnd()) return it.value();
+    QStringList r;
+    if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL) {
+        RecordSet rs = upit(db,
+                            QStringLiteral("SELECT column_name FROM information_schema.columns "
+                                           "WHERE table_schema = current_schema() AND table_name = :t "
+                                           "ORDER BY ordinal_position"),
+                            {{QStringLiteral("t"), tabela.toLower()}});
+        for (; !rs.Eof(); rs.MoveNext()) r << Imena::kanonsko(rs.value(0).toString());
+    } else {
+        RecordSet rs = upit(db, QStringLiteral("SELECT name FROM pragma_table_info(:t)"),
+                            {{QStringLiteral("t"), tabela}});
+        for (; !rs.Eof(); rs.MoveNext()) r << rs.value(0).toString();
+    }
+    if (!r.isEmpty()) katalog().insert(kljuc, r);
+    return r;
+}
+
+void zaboraviKatalog() { katalog().clear(); }
+
+QString proveriTabelu(const QSqlDatabase& db, const QString& tabela) {
+    if (kolone(db, tabela).isEmpty())
+        throw Greska(QStringLiteral("Baza"), QStringLiteral("Nepostojeca tabela: ") + tabela);
+    return Imena::kanonsko(tabela);
+}
+
+QString proveriKolonu(const QSqlDatabase& db, const QString& tabela, const QString& kolona) {
+    for (const QString& k : kolone(db, tabela))
+        if (k.compare(kolona, Qt::CaseInsensitive) == 0) return k;
+    throw Greska(QStringLiteral("Baza"),
+                 QStringLiteral("Nepostojeca kolona: ") + tabela + QLatin1Char('.') + kolona);
+}
+
+}  // namespace zorel::Sql
+
+// ---- write-back of bound sets ----
+
+namespace zorel::detail {
+
+QVariant upisiRed(const VezaZaIzmenu& veza, const QVector<PoljeDefinicija>& polja,
+                  const QVector<QVariant>& stari, const QVector<QVariant>& novi,
+                  const std::vector<bool>& izmenjeno, bool novRed) {
+    TestKuka::tacka("upis reda");
+    QSqlDatabase db = QSqlDatabase::database(veza.konekcija, false);
+    const QString t = Dijalekt::navedi(veza.tabela);
+    const QString k = Dijalekt::navedi(veza.kljuc);
+    Sql::Vezivanja v;
+    QStringList kolone;
+    for (int i = 0; i < polja.size(); ++i) {
+        if (!izmenjeno[size_t(i)]) continue;
+        const QString ime = Sql::proveriKolonu(db, veza.tabela, polja[i].ime);
+        if (novRed && ime.compare(veza.kljuc, Qt::CaseInsensitive) == 0 && !novi[i].isValid()) continue;
+        kolone << Dijalekt::navedi(ime);
+        v.push_back({QStringLiteral(":p") + QString::number(v.size()), novi[i]});
+    }
+    if (novRed) {
+        QString sql;
+        if (kolone.isEmpty()) {
+            sql = QStringLiteral("INSERT INTO ") + t + QStringLiteral(" DEFAULT VALUES RETURNING ") + k;
+        } else {
+            QStringList mesta;
+            for (const auto& b : v) mesta << b.ime;
+            sql = QStringLiteral("INSERT INTO ") + t + QStringLiteral(" (") + kolone.join(QLatin1Char(',')) +
+                  QStringLiteral(") VALUES (") + mesta.join(QLatin1Char(',')) + QStringLiteral(") RETURNING ") + k;
+        }
+        return Sql::skalar(db, sql, v);
+    }
+    int kljucIndeks = -1;
+    for (int i = 0; i < polja.size(); ++i)
+        if (polja[i].ime.compare(veza.kljuc, Qt::CaseInsensitive) == 0) kljucIndeks = i;
+    if (kljucIndeks < 0)
+        throw Greska(QStringLiteral("Baza"), QStringLiteral("Skup nema kljuc ") + veza.kljuc);
+    if (kolone.isEmpty()) return stari[kljucIndeks];
+    QStringList dodele;
+    for (int i = 0; i < kolone.size(); ++i) dodele << kolone[i] + QStringLiteral(" = ") + v[i].ime;
+    v.push_back({QStringLiteral(":kljuc"), stari[kljucIndeks]});
+    const int n = Sql::izvrsi(db, QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + dodele.join(QLatin1Char(',')) +
+                                      QStringLiteral(" WHERE ") + k + QStringLiteral(" = :kljuc"),
+                              v);
+    if (n == 0)
+        throw Greska(QStringLiteral("Baza"), QStringLiteral("Red za izmenu nije pronadjen."));
+    return novi[kljucIndeks].isValid() ? novi[kljucIndeks] : stari[kljucIndeks];
+}
+
+void obrisiRed(const VezaZaIzmenu& veza, const QVariant& kljuc) {
+    TestKuka::tacka("brisanje reda");
+    QSqlDatabase db = QSqlDatabase::database(veza.konekcija, false);
+    Sql::izvrsi(db,
+                QStringLiteral("DELETE FROM ") + Dijalekt::navedi(veza.tabela) + QStringLiteral(" WHERE ") +
+                    Dijalekt::navedi(veza.kljuc) + QStringLiteral(" = :kljuc"),
+                {{QStringLiteral(":kljuc"), kljuc}});
+}
+
+}  // namespace zorel::detail

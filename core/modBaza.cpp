@@ -1,0 +1,203 @@
+#include "core/modBaza.h"
+
+#include "core/Greska.h"
+#include "core/KonekcioniString.h"
+#include "core/Sesija.h"
+#include "core/Shema.h"
+#include "core/Sql.h"
+#include "core/Transakcija.h"
+#include "core/modOpsti.h"
+
+#include <QDir>
+#include <QHash>
+#include <QFileInfo>
+#include <QSqlError>
+
+namespace zorel::modBaza {
+namespace {
+const QString kZaPrenos = QStringLiteral("ZaPrenos");
+
+IzborFajla& izbor() {
+    static IzborFajla f;
+    return f;
+}
+
+// The connection string each open connection was made from.
+QHash<QString, QString>& izvori() {
+    static QHash<QString, QString> h;
+    return h;
+}
+
+bool jePrazno(const QString& s) { return s.trimmed().isEmpty() || s == QLatin1String("?"); }
+}  // namespace
+
+QSqlDatabase cnBaza() { return QSqlDatabase::database(QLatin1String(kCnBaza), false); }
+QSqlDatabase cnPrenos() { return QSqlDatabase::database(QLatin1String(kCnPrenos), false); }
+
+void zatvori(const QString& ime) {
+    if (QSqlDatabase::contains(ime)) {
+        QSqlDatabase::database(ime, false).close();
+        QSqlDatabase::removeDatabase(ime);
+    }
+    izvori().remove(ime);
+    Transakcija::zaboravi(ime);
+    Sql::zaboraviKatalog();
+}
+
+QSqlDatabase otvori(const QString& ime, const QString& konString, bool primeniShemu) {
+    zatvori(ime);
+    const KonekcioniString k = KonekcioniString::parsiraj(konString);
+    QSqlDatabase db;
+    switch (k.vrsta) {
+        case KonekcioniString::Vrsta::SQLite:
+            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ime);
+            db.setDatabaseName(k.putanjaFajla());
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+            break;
+        case KonekcioniString::Vrsta::PostgreSQL:
+            db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), ime);
+            db.setHostName(k.server);
+            if (k.port > 0) db.setPort(k.port);
+            db.setDatabaseName(k.baza);
+            db.setUserName(k.korisnik);
+            db.setPassword(k.lozinka);
+            db.setConnectOptions(QStringLiteral("connect_timeout=10;options='-c client_min_messages=warning'"));
+            break;
+        case KonekcioniString::Vrsta::Nepoznata:
+            throw Greska(QStringLiteral("Baza"), QStringLiteral("Neispravan konekcioni string."));
+    }
+    if (!db.open()) {
+        const QString opis = db.lastError().text();
+        db = QSqlDatabase();
+        zatvori(ime);
+        throw Greska(QStringLiteral("Baza"), opis);
+    }
+    if (primeniShemu) {
+        try {
+            Shema::primeni(db);
+        } catch (...) {
+            db = QSqlDatabase();
+            zatvori(ime);
+            throw;
+        }
+    }
+    izvori().insert(ime, konString);
+    return db;
+}
+
+QSqlDatabase vezaZaPrenos(bool rezervaCnPrenos) {
+    QString s = sesija().strKonekcijaZaPrenos;
+    if (s.isEmpty() && rezervaCnPrenos) {
+        QSqlDatabase p = cnPrenos();
+        if (p.isOpen()) return p;
+    }
+    if (s.isEmpty())
+        throw Greska(QStringLiteral("Baza"), QStringLiteral("Veza sa bazom za prenos nije zadata."));
+    if (s == sesija().strKonekcija && cnBaza().isOpen()) return cnBaza();
+    QSqlDatabase p = cnPrenos();
+    if (p.isOpen() && izvori().value(QLatin1String(kCnPrenos)) == s) return p;
+    QSqlDatabase z = QSqlDatabase::database(kZaPrenos, false);
+    if (z.isOpen() && izvori().value(kZaPrenos) == s) return z;
+    // The transfer database belongs to the transfer subsystem: its schema is not applied here.
+    return otvori(kZaPrenos, s, false);
+}
+
+bool PoveziBazu() {
+    Sesija& s = sesija();
+    if (cnBaza().isOpen()) {
+        modOpsti::PrikaziObavestenje(QStringLiteral("Baza je vec konektovana!"),
+                                     QStringLiteral("Konektovanje baze"));
+        return false;
+    }
+    if (!jePrazno(s.strBazaServer) && !jePrazno(s.strBazaIme)) {
+        KonekcioniString k;
+        k.vrsta = KonekcioniString::Vrsta::PostgreSQL;
+        k.server = s.strBazaServer;
+        k.baza = s.strBazaIme;
+        k.korisnik = s.strBazaKorisnik;
+        k.lozinka = s.strBazaLozinka;
+        s.strKonString = k.tekst();
+    }
+    s.strKonekcija = s.strKonString;
+    s.strKonekcijaPocetna = s.strKonString;
+    try {
+        otvori(QLatin1String(kCnBaza), s.strKonekcija);
+        return true;
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(QStringLiteral("Baza"), QStringLiteral("Greska pri konektovanju baze podataka "));
+        modOpsti::PrikaziObavestenje(KonekcioniString::bezLozinke(s.strKonekcija));
+        modOpsti::PrikaziObavestenje(KonekcioniString::bezLozinke(s.strKonekcijaPocetna));
+        modOpsti::PrikaziObavestenje(KonekcioniString::bezLozinke(s.strKonString));
+        return false;
+    }
+}
+
+bool DiskonektujBazu() {
+    if (cnBaza().isOpen()) {
+        zatvori(QLatin1String(kCnBaza));
+    } else {
+        modOpsti::PrikaziObavestenje(QStringLiteral("Baza je vec diskonektovana!"),
+                                     QStringLiteral("Diskonektovanje baze"));
+    }
+    return true;
+}
+
+bool PrebaciNa(const QString& konString) {
+    Sesija& s = sesija();
+    const QString prethodna = s.strKonekcija;
+    try {
+        otvori(QLatin1String(kCnBaza), konString);
+        s.strKonekcija = konString;
+        return true;
+    } catch (const std::exception&) {
+        s.strKonekcija = prethodna;
+        try {
+            otvori(QLatin1String(kCnBaza), prethodna);
+        } catch (const std::exception&) {
+        }
+        return false;
+    }
+}
+
+void postaviIzborFajla(IzborFajla f) { izbor() = std::move(f); }
+
+QString BekapFolder() {
+    QString f = sesija().strProgramPath;
+    f.replace(QStringLiteral("Aplikacija"), QStringLiteral("Baza") + QDir::separator() + QStringLiteral("Bekap"));
+    return f + QDir::separator();
+}
+
+void BekapBaze() {
+    try {
+        const QString folder = jePrazno(sesija().strBekapPath) ? BekapFolder() : sesija().strBekapPath;
+        QString putanja = izbor() ? izbor()(true, folder, QStringLiteral("bak")) : QString();
+        if (putanja.isEmpty()) return;
+        if (QFileInfo::exists(putanja)) {
+            if (modOpsti::PrikaziPoruku(3, 3, QStringLiteral("Bekap"),
+                                        QStringLiteral("Fajl ve} postoji. @elite li da novi fajl prepi{ete preko njega?")) !=
+                modOpsti::IzlazDa)
+                return;
+        }
+        BekapUFajl(putanja);
+        modOpsti::PrikaziPoruku(1, 1, QStringLiteral("Zorel"), QStringLiteral("Bekap je izvr{en."));
+    } catch (const Greska& g) {
+        modOpsti::PrikaziObavestenje(g.opis());
+    } catch (const std::exception& e) {
+        modOpsti::PrikaziObavestenje(QString::fromStdString(e.what()));
+    }
+}
+
+bool VratiBazu() {
+    const QString putanja = izbor() ? izbor()(false, BekapFolder(), QStringLiteral("*.bak")) : QString();
+    try {
+        if (putanja.isEmpty() || !QFileInfo::exists(putanja))
+            throw Greska(QStringLiteral("Baza"), QStringLiteral("Nema fajla."));
+        VratiIzFajla(putanja);
+        return true;
+    } catch (const std::exception&) {
+        modOpsti::PrikaziPoruku(4, 4, QStringLiteral("Konektovanje"), QStringLiteral("Restore neuspe{an!"));
+        return false;
+    }
+}
+
+}  // namespace zorel::modBaza

@@ -1,0 +1,49 @@
+// modBaza: the main connection cnBaza, the transfer connection cnPrenos, opening a database on
+// a connection string (the schema applied), and backup and restore on both engines.
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+
+namespace zorel::modBaza {
+
+inline constexpr const char* kCnBaza = "cnBaza";
+inline constexpr const char* kCnPrenos = "cnPrenos";
+
+QSqlDatabase cnBaza();
+QSqlDatabase cnPrenos();
+
+// Opens (or reopens) the named connection on a connection string and brings its schema up to
+// date. Greska on failure; the connection is then closed.
+QSqlDatabase otvori(const QString& ime, const QString& konString, bool primeniShemu = true);
+void zatvori(const QString& ime);
+
+// The transfer database: strKonekcijaZaPrenos; with `rezervaCnPrenos` the connection string of
+// cnPrenos when that is empty. Greska when there is none.
+QSqlDatabase vezaZaPrenos(bool rezervaCnPrenos);
+
+// Opens cnBaza from the settings ("KonString", or "Ime" and "Server" with the configured
+// login). Shows the specified messages on failure; passwords are left out of them.
+bool PoveziBazu();
+bool DiskonektujBazu();
+
+// Switches cnBaza to another connection string; on failure the previous one comes back open.
+bool PrebaciNa(const QString& konString);
+
+// How a file is chosen: new (may not exist yet) or existing, the folder first offered and the
+// extension. Installed by the widget layer; tests install their own. Empty: cancelled.
+using IzborFajla = std::function<QString(bool novi, const QString& folder, const QString& nastavak)>;
+void postaviIzborFajla(IzborFajla f);
+
+// The backup folder (program folder with "Aplikacija" replaced by "Baza/Bekap/").
+QString BekapFolder();
+
+// Menu "Bekap baze" and "Restore baze" with their dialogs and messages.
+void BekapBaze();
+bool VratiBazu();
+
+// The work itself; Greska on failure. A failed restore leaves the old database open.
+void BekapUFajl(const QString& putanja);
+void VratiIzFajla(const QString& putanja);
+
+}  // namespace zorel::modBaza

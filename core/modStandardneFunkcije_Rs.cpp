@@ -1,0 +1,27 @@
+// modStandardneFunkcije: the record-set state helpers.
+#include "core/RecordSet.h"
+#include "core/modStandardneFunkcije.h"
+
+namespace zorel::modStandardneFunkcije {
+
+void ZatvoriRs(RecordSet& rs) {
+    if (rs.IsOpen()) {
+        if (JeRsUIzmeni(rs)) rs.CancelUpdate();
+        rs.Close();
+    }
+    rs = RecordSet();
+}
+
+bool JeRsUIzmeni(const RecordSet& rs) {
+    if (!rs.IsOpen() || rs.RecordCount() == 0) return false;
+    if (rs.BOF() || rs.Eof()) return false;
+    return rs.EditMode() != AdoEdit::adEditNone;
+}
+
+bool ImaTekuciSlog(const RecordSet& rs) {
+    if (!rs.IsOpen() || rs.RecordCount() == 0) return false;
+    if (rs.BOF() || rs.Eof()) return false;
+    return rs.EditMode() == AdoEdit::adEditNone;
+}
+
+}  // namespace zorel::modStandardneFunkcije

@@ -1,0 +1,348 @@
+#include "core/DBAccess.h"
+#include "core/Greska.h"
+#include "core/KatalogProcedura.h"
+#include "core/Sesija.h"
+#include "core/Shema.h"
+#include "core/Sql.h"
+#include "core/TestKuka.h"
+#include "core/Transakcija.h"
+#include "core/modBaza.h"
+#include "core/modStandardneFunkcije.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/TestRukovalac.h"
+
+using namespace zorel;
+using modOpsti::NapraviParametar;
+
+namespace {
+
+// A small table and its procedures, as a business folder would register them.
+void registrujProcedure() {
+    KatalogProcedura::registruj(QStringLiteral("s_Test_Mesta_Lista"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(QStringLiteral("SELECT Tm_Id, Tm_Naziv, Tm_Datum, Tm_Iznos FROM Test_Mesta "
+                                          "WHERE Kom_Id = :k ORDER BY Tm_Id"),
+                           {{QStringLiteral("k"), p.p(QStringLiteral("@KomId"))}}));
+    });
+    KatalogProcedura::registruj(QStringLiteral("s_Test_Mesta_Dodaj"), [](PozivProcedure& p) {
+        p.postaviIzlaz(p.skalar(QStringLiteral("INSERT INTO Test_Mesta (Kom_Id, Tm_Naziv, Tm_Datum, Tm_Iznos) "
+                                               "VALUES (:k, :n, :d, :i) RETURNING Tm_Id"),
+                                {{QStringLiteral("k"), p.p(QStringLiteral("@KomId"))},
+                                 {QStringLiteral("n"), p.pNull(QStringLiteral("@Naziv"))},
+                                 {QStringLiteral("d"), p.pNull(QStringLiteral("@Datum"))},
+                                 {QStringLiteral("i"), p.p(QStringLiteral("@Iznos"))}}));
+    });
+    KatalogProcedura::registruj(QStringLiteral("s_Test_Mesta_Izmeni"), [](PozivProcedure& p) {
+        p.izvrsi(QStringLiteral("UPDATE Test_Mesta SET Tm_Naziv = :n WHERE Tm_Id = :id"),
+                 {{QStringLiteral("n"), p.p(QStringLiteral("@Naziv"))}, {QStringLiteral("id"), p.p(QStringLiteral("@TmId"))}});
+    });
+    KatalogProcedura::registruj(QStringLiteral("s_Test_Mesta_Brisi"), [](PozivProcedure& p) {
+        p.izvrsi(QStringLiteral("DELETE FROM Test_Mesta WHERE Tm_Id = :id"), {{QStringLiteral("id"), p.p(QStringLiteral("@TmId"))}});
+    });
+    KatalogProcedura::registruj(QStringLiteral("s_Test_Mesta_Suma"), [](PozivProcedure& p) {
+        p.postaviIzlaz(p.skalar(QStringLiteral("SELECT Sum(Tm_Iznos) FROM Test_Mesta")));
+    });
+    KatalogProcedura::registruj(QStringLiteral("s_Test_Mesta_Naziv"), [](PozivProcedure& p) {
+        p.postaviIzlaz(p.skalar(QStringLiteral("SELECT Tm_Naziv FROM Test_Mesta WHERE Tm_Id = :id"),
+                                {{QStringLiteral("id"), p.p(QStringLiteral("@TmId"))}}));
+    });
+    KatalogProcedura::registruj(QStringLiteral("s_Test_Mesta_Datum"), [](PozivProcedure& p) {
+        p.postaviIzlaz(p.skalar(QStringLiteral("SELECT Max(Tm_Datum) FROM Test_Mesta")));
+    });
+    // Adds a row, then fails: nothing of it may stay.
+    KatalogProcedura::registruj(QStringLiteral("s_Test_Mesta_Pogresna"), [](PozivProcedure& p) {
+        p.izvrsi(QStringLiteral("INSERT INTO Test_Mesta (Kom_Id, Tm_Naziv) VALUES (1, 'pre greske')"));
+        p.izvrsi(QStringLiteral("SELECT Nepostojeca FROM Test_Mesta"));
+    });
+}
+
+const char* kTabela =
+    "CREATE TABLE Test_Mesta (Tm_Id @ID@, Kom_Id INTEGER, Tm_Naziv VARCHAR(50), Tm_Datum DATETIME, "
+    "Tm_Iznos DOUBLE PRECISION);";
+
+class DBAccessDb : public test::BazaTest {
+protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        Shema::izvrsiDdl(db(), QString::fromLatin1(kTabela));
+        registrujProcedure();
+    }
+    int dodaj(const QString& naziv, double iznos = 0) {
+        return dba.RunSPReturnInteger(QStringLiteral("s_Test_Mesta_Dodaj"),
+                                      {NapraviParametar(QStringLiteral("@KomId"), 3, 4, 1),
+                                       NapraviParametar(QStringLiteral("@Naziv"), 202, 50, naziv),
+                                       NapraviParametar(QStringLiteral("@Datum"), 7, 8, QDateTime(QDate(2011, 3, 5), QTime(10, 30))),
+                                       NapraviParametar(QStringLiteral("@Iznos"), 5, 8, iznos)});
+    }
+    int brojRedova() { return Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM Test_Mesta")).toInt(); }
+    DBAccess dba;
+    test::TestRukovalac poruke;
+};
+
+TEST_F(DBAccessDb, ListaVracaTipiziraneKoloneIPrazanSkup) {
+    RecordSet prazan = dba.RunSPReturnRS(QStringLiteral("s_Test_Mesta_Lista"),
+                                         {NapraviParametar(QStringLiteral("@KomId"), 3, 4, 1)});
+    ASSERT_TRUE(prazan.IsOpen());
+    EXPECT_TRUE(prazan.BOF() && prazan.Eof());
+
+    const int id = dodaj(QStringLiteral("Ni\u0161"), 12.5);
+    EXPECT_GT(id, 0);
+    RecordSet rs = dba.RunSPReturnRS(QStringLiteral("s_Test_Mesta_Lista"),
+                                     {NapraviParametar(QStringLiteral("@KomId"), 3, 4, 1)});
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Fields(QStringLiteral("Tm_Naziv")).Name(), QStringLiteral("Tm_Naziv"));
+    EXPECT_EQ(rs.Fields(QStringLiteral("tm_id")).Value().metaType().id(), QMetaType::Int);
+    EXPECT_EQ(rs.Fields(QStringLiteral("Tm_Id")).Value().toInt(), id);
+    EXPECT_EQ(rs.Fields(QStringLiteral("Tm_Naziv")).Value().toString(), QStringLiteral("Ni\u0161"));
+    EXPECT_EQ(rs.Fields(QStringLiteral("Tm_Datum")).Value().toDateTime(), QDateTime(QDate(2011, 3, 5), QTime(10, 30)));
+    EXPECT_EQ(rs.Fields(QStringLiteral("Tm_Datum")).Type(), AdoTip::adDBTimeStamp);
+    EXPECT_DOUBLE_EQ(rs.Fields(QStringLiteral("Tm_Iznos")).Value().toDouble(), 12.5);
+}
+
+TEST_F(DBAccessDb, PrazanIzlazDajeDogovoreneVrednosti) {
+    const QString nema = QStringLiteral("@TmId");
+    EXPECT_EQ(dba.RunSPReturnInteger(QStringLiteral("s_Test_Mesta_Naziv"), {NapraviParametar(nema, 3, 4, 99)}), -1);
+    EXPECT_EQ(dba.RunSPReturnInt(QStringLiteral("s_Test_Mesta_Naziv"), {NapraviParametar(nema, 3, 4, 99)}), -1);
+    EXPECT_EQ(dba.RunSPReturnDouble(QStringLiteral("s_Test_Mesta_Suma")), -1.0);
+    EXPECT_EQ(dba.RunSPReturnDate(QStringLiteral("s_Test_Mesta_Datum")), modStandardneFunkcije::NultiDatum());
+    EXPECT_EQ(dba.RunSPReturnString(QStringLiteral("s_Test_Mesta_Naziv"), {NapraviParametar(nema, 3, 4, 99)}), QString());
+
+    const int id = dodaj(QStringLiteral("Kraljevo"), 2.25);
+    dodaj(QStringLiteral("Vranje"), 1.5);
+    EXPECT_EQ(dba.RunSPReturnString(QStringLiteral("s_Test_Mesta_Naziv"), {NapraviParametar(nema, 3, 4, id)}),
+              QStringLiteral("Kraljevo"));
+    EXPECT_DOUBLE_EQ(dba.RunSPReturnDouble(QStringLiteral("s_Test_Mesta_Suma")), 3.75);
+    EXPECT_EQ(dba.RunSPReturnDate(QStringLiteral("s_Test_Mesta_Datum")), QDateTime(QDate(2011, 3, 5), QTime(10, 30)));
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// Reported members show the error report and return their empty value; the others pass the
+// error on. A failing procedure leaves nothing of what it did.
+TEST_F(DBAccessDb, GreskaPrijavljenaIliProsledjena) {
+    const QString ime = QStringLiteral("s_Test_Mesta_Pogresna");
+    struct Slucaj {
+        const char* clan;
+        std::function<void()> poziv;
+        bool prijavljena;
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"RunSPReturnRS(", [&] { EXPECT_FALSE(dba.RunSPReturnRS(ime).IsOpen()); }, true},
+        {"RunSPReturnRS_Otvoreno(", [&] { EXPECT_FALSE(dba.RunSPReturnRS_Otvoreno(ime).IsOpen()); }, true},
+        {"RunSP(", [&] { EXPECT_FALSE(dba.RunSP(ime)); }, true},
+        {"RunSPReturnString(", [&] { EXPECT_EQ(dba.RunSPReturnString(ime), QString()); }, true},
+        {"RunSQLReturnRS(", [&] { EXPECT_FALSE(dba.RunSQLReturnRS(QStringLiteral("SELECT x FROM nema")).IsOpen()); }, true},
+        {"RunSQL(", [&] { dba.RunSQL(QStringLiteral("DELETE FROM nema")); }, true},
+        {"RunSPReturnInteger(", [&] { EXPECT_THROW(dba.RunSPReturnInteger(ime), Greska); }, false},
+        {"RunSPReturnInt(", [&] { EXPECT_THROW(dba.RunSPReturnInt(ime), Greska); }, false},
+        {"RunSPReturnDouble(", [&] { EXPECT_THROW(dba.RunSPReturnDouble(ime), Greska); }, false},
+        {"RunSPReturnDate(", [&] { EXPECT_THROW(dba.RunSPReturnDate(ime), Greska); }, false},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.clan);
+        poruke.poruke.clear();
+        s.poziv();
+        EXPECT_EQ(brojRedova(), 0);
+        if (!s.prijavljena) {
+            EXPECT_TRUE(poruke.poruke.empty());
+            continue;
+        }
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        const auto& p = poruke.poruke.front();
+        EXPECT_TRUE(p.obavestenje);
+        EXPECT_TRUE(p.tekst.contains(QStringLiteral("\r\n<br>[DIDuvivaziDI.DBAccess]  ") + QLatin1String(s.clan)))
+            << p.tekst.toStdString();
+        EXPECT_TRUE(p.tekst.contains(QStringLiteral(", ...) [on "))) << p.tekst.toStdString();
+    }
+    // An unknown name fails like a missing procedure.
+    poruke.poruke.clear();
+    EXPECT_FALSE(dba.RunSP(QStringLiteral("s_Nema_Takve")));
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_TRUE(poruke.poruke.front().tekst.contains(QStringLiteral("s_Nema_Takve")));
+}
+
+TEST(DBAccess, TabelaIzImenaProcedure) {
+    struct Slucaj {
+        const char* ime;
+        const char* glagol;
+        bool naKraju;
+        const char* tabela;
+    };
+    const Slucaj slucajevi[] = {
+        {"s_Mesta_Dodaj", "DODAJ", false, "Mesta"},
+        {"s_Stv_Obracuni_Kursnih_Razlika_Dodaj", "DODAJ", false, "Stv_Obracuni_Kursnih_Razlika"},
+        {"s_FL_Dodaj_Dete", "DODAJ", false, "FL"},
+        {"s_Mesta_Lista", "DODAJ", false, ""},
+        {"s_Mesta_Izmeni", "IZMENI", true, "Mesta"},
+        {"s_Mesta_Brisi", "BRISI", true, "Mesta"},
+        {"s_Stv_Plan_Isporuke_Izmeni_Po_Kupcu", "IZMENI", true, ""},
+        {"s_Dodaj", "DODAJ", false, ""},
+    };
+    for (const auto& s : slucajevi)
+        EXPECT_EQ(DBAccess::TabelaIzImena(QLatin1String(s.ime), QLatin1String(s.glagol), s.naKraju),
+                  QLatin1String(s.tabela))
+            << s.ime;
+}
+
+TEST_F(DBAccessDb, AktivnostiDodavanjaIzmeneIBrisanja) {
+    struct Zapis {
+        QString tabela;
+        int vrsta, korId, id;
+    };
+    std::vector<Zapis> log;
+    Aktivnosti::postaviKuku([&](const QString& t, int v, int k, int id, const QString&) { log.push_back({t, v, k, id}); });
+    sesija().lngKorId = 7;
+    const int id = dodaj(QStringLiteral("Cacak"));
+    ASSERT_TRUE(dba.RunSP(QStringLiteral("s_Test_Mesta_Izmeni"),
+                          {NapraviParametar(QStringLiteral("@TmId"), 3, 4, id), NapraviParametar(QStringLiteral("@Naziv"), 202, 50, QStringLiteral("Ča"))}));
+    ASSERT_TRUE(dba.RunSP(QStringLiteral("s_Test_Mesta_Brisi"), {NapraviParametar(QStringLiteral("@TmId"), 3, 4, id)}));
+    // A failed add (no id) is not logged; a read is not logged.
+    EXPECT_THROW(dba.RunSPReturnInteger(QStringLiteral("s_Test_Mesta_Pogresna_Dodaj")), Greska);
+    dba.RunSPReturnRS(QStringLiteral("s_Test_Mesta_Lista"), {NapraviParametar(QStringLiteral("@KomId"), 3, 4, 1)});
+    Aktivnosti::postaviKuku({});
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].tabela, QStringLiteral("Test_Mesta"));
+    EXPECT_EQ(log[0].vrsta, 1);
+    EXPECT_EQ(log[0].id, id);
+    EXPECT_EQ(log[0].korId, 7);
+    EXPECT_EQ(log[1].vrsta, 2);
+    EXPECT_EQ(log[2].vrsta, 3);
+    EXPECT_EQ(log[2].id, id);
+}
+
+TEST_F(DBAccessDb, PozivUnutarTransakcijePonistavaSeSaNjom) {
+    {
+        Transakcija t;
+        EXPECT_GT(dodaj(QStringLiteral("Pirot")), 0);
+        EXPECT_EQ(brojRedova(), 1);
+    }  // not confirmed
+    EXPECT_EQ(brojRedova(), 0);
+    {
+        Transakcija t;
+        dodaj(QStringLiteral("Pirot"));
+        t.Potvrdi();
+    }
+    EXPECT_EQ(brojRedova(), 1);
+}
+
+TEST_F(DBAccessDb, UgnezdenaTransakcijaKvariCelu) {
+    {
+        Transakcija spolja;
+        dodaj(QStringLiteral("A"));
+        {
+            Transakcija unutra;
+            EXPECT_EQ(Transakcija::dubina(db()), 2);
+            dodaj(QStringLiteral("B"));
+        }  // the inner level fails: the whole transaction may only roll back
+        EXPECT_THROW(spolja.Potvrdi(), Greska);
+    }
+    EXPECT_EQ(brojRedova(), 0);
+    EXPECT_FALSE(Transakcija::uToku(db()));
+    {
+        Transakcija spolja;
+        {
+            Transakcija unutra;
+            dodaj(QStringLiteral("C"));
+            unutra.Potvrdi();
+            EXPECT_TRUE(Transakcija::uToku(db()));  // only the outermost commits
+        }
+        spolja.Potvrdi();
+    }
+    EXPECT_EQ(brojRedova(), 1);
+    // A failure reported inside a transaction still spoils it.
+    {
+        Transakcija t;
+        dodaj(QStringLiteral("D"));
+        EXPECT_FALSE(dba.RunSP(QStringLiteral("s_Test_Mesta_Pogresna")));
+        EXPECT_THROW(t.Potvrdi(), Greska);
+    }
+    EXPECT_EQ(brojRedova(), 1);
+}
+
+// The test hook: failing the N-th call of a three-call unit leaves the tables as they were.
+TEST_F(DBAccessDb, NtiPozivNeuspesanSveIliNista) {
+    dodaj(QStringLiteral("postoji"));
+    const QString pre = test::otisakTabela(db(), {QStringLiteral("Test_Mesta")});
+    auto posao = [&] {
+        Transakcija t;
+        const int id = dodaj(QStringLiteral("novo"), 1);
+        dba.RunSPReturnInteger(QStringLiteral("s_Test_Mesta_Dodaj"),
+                               {NapraviParametar(QStringLiteral("@KomId"), 3, 4, 1), NapraviParametar(QStringLiteral("@Naziv"), 202, 50, QStringLiteral("drugo")),
+                                NapraviParametar(QStringLiteral("@Datum"), 7, 8, QVariant()), NapraviParametar(QStringLiteral("@Iznos"), 5, 8, 2.0)});
+        if (!dba.RunSP(QStringLiteral("s_Test_Mesta_Izmeni"),
+                       {NapraviParametar(QStringLiteral("@TmId"), 3, 4, id), NapraviParametar(QStringLiteral("@Naziv"), 202, 50, QStringLiteral("izmenjeno"))}))
+            throw Greska(QStringLiteral("test"), QStringLiteral("izmena"));
+        t.Potvrdi();
+    };
+    TestKuka::resetuj();
+    posao();
+    const int tacaka = TestKuka::brojTacaka();
+    EXPECT_GE(tacaka, 5);
+    dba.RunSQL(QStringLiteral("DELETE FROM Test_Mesta WHERE Tm_Naziv <> 'postoji'"));
+    ASSERT_EQ(test::otisakTabela(db(), {QStringLiteral("Test_Mesta")}), pre);
+    for (int n = 1; n <= tacaka; ++n) {
+        SCOPED_TRACE(n);
+        TestKuka::resetuj();
+        TestKuka::postavi(n);
+        EXPECT_THROW(posao(), Greska);
+        EXPECT_EQ(test::otisakTabela(db(), {QStringLiteral("Test_Mesta")}), pre);
+        EXPECT_FALSE(Transakcija::uToku(db()));
+    }
+    TestKuka::resetuj();
+}
+
+TEST_F(DBAccessDb, BazaZaPrenos) {
+    // With no transfer database set, the calls fail: reported or passed on as specified.
+    EXPECT_THROW(dba.RunSPReturnRSZaPrenos(QStringLiteral("s_Test_Mesta_Lista")), Greska);
+    poruke.poruke.clear();
+    EXPECT_FALSE(dba.RunSQLReturnRSZaPrenos(QStringLiteral("SELECT 1")).IsOpen());
+    EXPECT_EQ(poruke.poruke.size(), 1u);
+
+    const QString prenos = QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/prenos.db");
+    sesija().strKonekcijaZaPrenos = prenos;
+    Shema::izvrsiDdl(modBaza::vezaZaPrenos(false), QString::fromLatin1(kTabela));
+    const modOpsti::ListaParametara lista = {NapraviParametar(QStringLiteral("@KomId"), 3, 4, 1),
+                                             NapraviParametar(QStringLiteral("@Naziv"), 202, 50, QStringLiteral("preneto")),
+                                             NapraviParametar(QStringLiteral("@Datum"), 7, 8, QVariant()),
+                                             NapraviParametar(QStringLiteral("@Iznos"), 5, 8, 4.0)};
+    EXPECT_EQ(dba.RunSPReturnIntegerZaPrenos(QStringLiteral("s_Test_Mesta_Dodaj"), lista), 1);
+    EXPECT_EQ(dba.RunSPReturnRSZaPrenos(QStringLiteral("s_Test_Mesta_Lista"), {lista.first()}).RecordCount(), 1);
+    EXPECT_EQ(brojRedova(), 0);  // the main database is untouched
+
+    // RunSPReturnIntegerZaPrenos alone falls back to cnPrenos.
+    sesija().strKonekcijaZaPrenos.clear();
+    modBaza::otvori(QLatin1String(modBaza::kCnPrenos), prenos, false);
+    EXPECT_EQ(dba.RunSPReturnIntegerZaPrenos(QStringLiteral("s_Test_Mesta_Dodaj"), lista), 2);
+    EXPECT_THROW(dba.RunSPReturnDoubleZaPrenos(QStringLiteral("s_Test_Mesta_Suma")), Greska);
+}
+
+TEST_F(DBAccessDb, SkupZaIzmenuUpisujePoKljucu) {
+    const int id = dodaj(QStringLiteral("Staro"));
+    RecordSet rs = Sql::otvoriZaIzmenu(db(), QStringLiteral("SELECT * FROM Test_Mesta WHERE Tm_Id = :id"),
+                                       {{QStringLiteral("id"), id}}, QStringLiteral("Test_Mesta"), QStringLiteral("Tm_Id"));
+    rs.Fields(QStringLiteral("Tm_Naziv")) = QStringLiteral("Novo");
+    rs.Update();
+    rs.AddNew();
+    rs.Fields(QStringLiteral("Kom_Id")) = 1;
+    rs.Fields(QStringLiteral("Tm_Naziv")) = QStringLiteral("Dodato");
+    rs.Fields(QStringLiteral("Tm_Datum")) = QDateTime(QDate(2026, 1, 2), QTime(0, 0));
+    rs.Update();
+    const int novi = rs.Fields(QStringLiteral("Tm_Id")).Value().toInt();
+    EXPECT_GT(novi, id);
+    RecordSet sve = Sql::upit(db(), QStringLiteral("SELECT Tm_Id, Tm_Naziv, Tm_Datum FROM Test_Mesta ORDER BY Tm_Id"));
+    ASSERT_EQ(sve.RecordCount(), 2);
+    EXPECT_EQ(sve.value(1).toString(), QStringLiteral("Novo"));
+    sve.MoveNext();
+    EXPECT_EQ(sve.value(0).toInt(), novi);
+    EXPECT_EQ(sve.value(2).toDateTime(), QDateTime(QDate(2026, 1, 2), QTime(0, 0)));
+
+    rs.MoveFirst();
+    rs.Delete();
+    EXPECT_EQ(brojRedova(), 1);
+    // A column the table does not have is refused, and nothing is written.
+    RecordSet spoj = Sql::otvoriZaIzmenu(db(), QStringLiteral("SELECT Tm_Id, Tm_Naziv, 1 AS Dodatno FROM Test_Mesta"), {},
+                                         QStringLiteral("Test_Mesta"), QStringLiteral("Tm_Id"));
+    spoj.Fields(QStringLiteral("Dodatno")) = 5;
+    EXPECT_THROW(spoj.Update(), Greska);
+    EXPECT_THROW(Sql::otvoriZaIzmenu(db(), QStringLiteral("SELECT 1"), {}, QStringLiteral("Nema"), QStringLiteral("Id")), Greska);
+}
+
+}  // namespace

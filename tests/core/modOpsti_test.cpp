@@ -1,0 +1,83 @@
+#include "core/modOpsti.h"
+
+#include "core/Greska.h"
+#include "tests/support/TestRukovalac.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+
+namespace zorel {
+namespace {
+
+using namespace modOpsti;
+
+TEST(ModOpsti, NapraviParametar) {
+    const Parametar p = NapraviParametar(QStringLiteral("@KomId"), 3, 4, 17);
+    EXPECT_EQ(p.ime, QStringLiteral("@KomId"));
+    EXPECT_EQ(p.tip, 3);
+    EXPECT_EQ(p.velicina, 4);
+    EXPECT_EQ(p.vrednost, QVariant(17));
+}
+
+TEST(ModOpsti, TekstGreske) {
+    EXPECT_EQ(TekstGreske(QStringLiteral("DAL"), QStringLiteral("Nema veze"),
+                          QStringLiteral("BUS.Sys"), QStringLiteral("Lista")),
+              QStringLiteral("DAL\r\n<br>[BUS.Sys]  Lista [on ") + ImeRacunara() +
+                  QStringLiteral("\rNema veze"));
+}
+
+TEST(ModOpsti, PrijaviGreskuUObavestenju) {
+    test::TestRukovalac r;
+    PrijaviGresku(Greska(QStringLiteral("DIDuvivaziDI.DBAccess"), QStringLiteral("Pad")),
+                  QStringLiteral("BUS.Korisnik"), QStringLiteral("Vidi"));
+    try {
+        throw std::runtime_error("strana");
+    } catch (const std::exception& e) {
+        PrijaviGresku(e, QStringLiteral("BUS.Sys"), QStringLiteral("Dodaj"));
+    }
+    try {
+        throw Greska(QStringLiteral("Izvor"), QStringLiteral("Opis"));
+    } catch (const std::exception& e) {
+        PrijaviGresku(e, QStringLiteral("BUS.Sys"), QStringLiteral("Brisi"));
+    }
+
+    ASSERT_EQ(r.poruke.size(), 3u);
+    const QString tekstovi[] = {
+        TekstGreske(QStringLiteral("DIDuvivaziDI.DBAccess"), QStringLiteral("Pad"),
+                    QStringLiteral("BUS.Korisnik"), QStringLiteral("Vidi")),
+        TekstGreske(QString(), QStringLiteral("strana"), QStringLiteral("BUS.Sys"),
+                    QStringLiteral("Dodaj")),
+        TekstGreske(QStringLiteral("Izvor"), QStringLiteral("Opis"), QStringLiteral("BUS.Sys"),
+                    QStringLiteral("Brisi")),
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_TRUE(r.poruke[i].obavestenje);
+        EXPECT_EQ(r.poruke[i].tekst, tekstovi[i]);
+        EXPECT_EQ(r.poruke[i].naslov, QCoreApplication::applicationName());
+    }
+}
+
+TEST(ModOpsti, PorukeStizuDoRukovaoca) {
+    test::TestRukovalac r;
+    r.odgovori = {IzlazNe};
+    EXPECT_EQ(PrikaziPoruku(3, 3, QStringLiteral("Brisanje"), QStringLiteral("Gre{ka?")), IzlazNe);
+    EXPECT_EQ(PrikaziPoruku(5, 3, QStringLiteral("N"), QStringLiteral("T")), IzlazKlikni);
+    PrikaziGresku(QStringLiteral("Kartica"), QStringLiteral("Gre{ka pri osve`avanju."));
+
+    ASSERT_EQ(r.poruke.size(), 3u);
+    EXPECT_EQ(r.poruke[0].tip, 3);
+    EXPECT_EQ(r.poruke[0].ikona, 3);
+    EXPECT_EQ(r.poruke[0].naslov, QStringLiteral("Brisanje"));
+    EXPECT_EQ(r.poruke[0].tekst, QStringLiteral("Gre{ka?"));
+    EXPECT_FALSE(r.poruke[0].obavestenje);
+    EXPECT_EQ(r.poruke[2].tip, 4);
+    EXPECT_EQ(r.poruke[2].ikona, 4);
+    EXPECT_EQ(r.poruke[2].tekst, QStringLiteral("Gre{ka pri osve`avanju."));
+}
+
+TEST(ModOpsti, BezRukovaocaOdgovaraKlikni) {
+    EXPECT_EQ(PrikaziPoruku(3, 3, QStringLiteral("N"), QStringLiteral("T")), IzlazKlikni);
+}
+
+}  // namespace
+}  // namespace zorel

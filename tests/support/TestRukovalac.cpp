@@ -1,0 +1,20 @@
+#include "tests/support/TestRukovalac.h"
+
+namespace zorel::test {
+
+TestRukovalac::TestRukovalac() { modOpsti::postaviRukovaocaPorukama(this); }
+TestRukovalac::~TestRukovalac() { modOpsti::postaviRukovaocaPorukama(nullptr); }
+
+int TestRukovalac::poruka(int tip, int ikona, const QString& naslov, const QString& tekst) {
+    poruke.push_back({tip, ikona, naslov, tekst, false});
+    if (odgovori.empty()) return modOpsti::IzlazKlikni;
+    const int o = odgovori.front();
+    odgovori.pop_front();
+    return o;
+}
+
+void TestRukovalac::obavestenje(const QString& tekst, const QString& naslov) {
+    poruke.push_back({0, 0, naslov, tekst, true});
+}
+
+}  // namespace zorel::test

@@ -1,0 +1,31 @@
+// Answers the message dialog in tests and records every message shown.
+#pragma once
+#include "core/modOpsti.h"
+
+#include <deque>
+#include <vector>
+
+namespace zorel::test {
+
+struct ZabelezenaPoruka {
+    int tip = 0;
+    int ikona = 0;
+    QString naslov;
+    QString tekst;
+    bool obavestenje = false;  // a plain message box rather than the message dialog
+};
+
+// Installs itself for its lifetime. poruka() answers from `odgovori` in order, then 5.
+class TestRukovalac : public modOpsti::RukovalacPorukama {
+public:
+    TestRukovalac();
+    ~TestRukovalac() override;
+
+    int poruka(int tip, int ikona, const QString& naslov, const QString& tekst) override;
+    void obavestenje(const QString& tekst, const QString& naslov) override;
+
+    std::vector<ZabelezenaPoruka> poruke;
+    std::deque<int> odgovori;
+};
+
+}  // namespace zorel::test

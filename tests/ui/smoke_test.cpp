@@ -1,6 +1,0 @@
-#include "core/Sesija.h"
-#include <gtest/gtest.h>
-
-TEST(Sesija, PodrazumevaneVrednosti) {
-    EXPECT_EQ(zorel::sesija().strTipKase, QStringLiteral("GALEB"));
-}

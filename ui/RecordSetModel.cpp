@@ -1,0 +1,141 @@
+#include "ui/RecordSetModel.h"
+
+#include "core/Greska.h"
+
+#include <QLocale>
+
+namespace zorel {
+namespace {
+
+bool jeBrojcaniTip(int tip) {
+    switch (tip) {
+    case AdoTip::adSmallInt:
+    case AdoTip::adInteger:
+    case AdoTip::adDouble:
+    case AdoTip::adCurrency:
+    case AdoTip::adTinyInt:
+    case AdoTip::adBigInt:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString zaPrikaz(const QVariant& v) {
+    if (v.isNull()) return QString();
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        QLocale l;
+        l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
+        return l.toString(v.toDouble(), 'g', 15);
+    }
+    case QMetaType::QDate:
+        return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    case QMetaType::QDateTime:
+        return v.toDateTime().date().toString(QStringLiteral("dd.MM.yyyy"));
+    case QMetaType::QTime:
+        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    default:
+        return v.toString();
+    }
+}
+
+}  // namespace
+
+RecordSetModel::RecordSetModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+RecordSetModel::RecordSetModel(const RecordSet& rs, QObject* parent)
+    : QAbstractTableModel(parent), rs_(rs) {
+    procitaj();
+}
+
+void RecordSetModel::postavi(const RecordSet& rs) {
+    beginResetModel();
+    rs_ = rs;
+    procitaj();
+    endResetModel();
+}
+
+void RecordSetModel::osvezi() {
+    beginResetModel();
+    // Setting the filter again rebuilds the view: new rows in, deleted rows out, sorted again.
+    if (rs_.IsOpen()) rs_.setFilter(rs_.Filter());
+    procitaj();
+    endResetModel();
+}
+
+void RecordSetModel::procitaj() {
+    citac_ = rs_;
+    redovi_.clear();
+    redZaBookmark_.clear();
+    brojevi_.clear();
+    if (!citac_.IsOpen()) return;
+    redovi_.reserve(citac_.RecordCount());
+    for (citac_.MoveFirst(); !citac_.Eof(); citac_.MoveNext()) redovi_.push_back(citac_.bookmark());
+    for (int i = 0; i < citac_.FieldCount(); ++i)
+        brojevi_.push_back(jeBrojcaniTip(citac_.definicija(i).tip));
+}
+
+void RecordSetModel::setNaslov(int kolona, const QString& naslov) {
+    naslovi_.insert(kolona, naslov);
+    Q_EMIT headerDataChanged(Qt::Horizontal, kolona, kolona);
+}
+
+QString RecordSetModel::naslov(int kolona) const {
+    const auto it = naslovi_.constFind(kolona);
+    return it != naslovi_.constEnd() ? it.value() : imePolja(kolona);
+}
+
+QString RecordSetModel::imePolja(int kolona) const {
+    if (kolona < 0 || kolona >= columnCount()) return QString();
+    return rs_.definicija(kolona).ime;
+}
+
+RecordSet::Bookmark RecordSetModel::bookmark(int red) const {
+    return red >= 0 && red < int(redovi_.size()) ? redovi_[red] : -1;
+}
+
+int RecordSetModel::red(RecordSet::Bookmark b) const {
+    if (redZaBookmark_.empty() && !redovi_.empty()) {
+        redZaBookmark_.assign(*std::max_element(redovi_.begin(), redovi_.end()) + 1, -1);
+        for (int i = 0; i < int(redovi_.size()); ++i) redZaBookmark_[redovi_[i]] = i;
+    }
+    return b >= 0 && b < int(redZaBookmark_.size()) ? redZaBookmark_[b] : -1;
+}
+
+int RecordSetModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(redovi_.size());
+}
+
+int RecordSetModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(brojevi_.size());
+}
+
+QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(redovi_.size()) ||
+        index.column() >= columnCount())
+        return QVariant();
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::AlignVCenter |
+                                   (brojevi_[index.column()] ? Qt::AlignRight : Qt::AlignLeft));
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return QVariant();
+    QVariant v;
+    try {
+        citac_.setBookmark(redovi_[index.row()]);
+        v = citac_.value(index.column());
+    } catch (const Greska&) {
+        return QVariant();  // deleted through another set since the model read it
+    }
+    return role == Qt::EditRole ? v : QVariant(zaPrikaz(v));
+}
+
+QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
+        if (section < 0 || section >= columnCount()) return QVariant();
+        return naslov(section);
+    }
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+}  // namespace zorel

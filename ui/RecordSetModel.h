@@ -1,0 +1,59 @@
+// RecordSetModel: a record set as a read-only table for the grids and choosers.
+//
+// The model keeps its own copy of the set, sharing the rows, so it shows the values the set
+// holds, in the set's view order (filtered, sorted, without deleted rows). After the rows,
+// the filter or the sort changed, osvezi() shows them; postavi() binds another state of a set.
+// Grid-side filtering and sorting go through a QSortFilterProxyModel on top: Qt::EditRole gives
+// the raw value to sort by.
+#pragma once
+#include "core/RecordSet.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <vector>
+
+namespace zorel {
+
+class RecordSetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit RecordSetModel(QObject* parent = nullptr);
+    explicit RecordSetModel(const RecordSet& rs, QObject* parent = nullptr);
+
+    // Binds the set as it is now: its rows, filter and sort. The captions stay.
+    void postavi(const RecordSet& rs);
+    // The model's own set: change its filter or sort, then call osvezi().
+    RecordSet& recordSet() { return rs_; }
+    const RecordSet& recordSet() const { return rs_; }
+    // Applies the set's filter and sort to its rows again and shows the result.
+    void osvezi();
+
+    // Captions default to the field names.
+    void setNaslov(int kolona, const QString& naslov);
+    QString naslov(int kolona) const;
+    // The field a column shows; empty out of range.
+    QString imePolja(int kolona) const;
+
+    // The shown row's bookmark, to move a set sharing the rows onto it; and the row that shows
+    // a bookmark, -1 when none does.
+    RecordSet::Bookmark bookmark(int red) const;
+    int red(RecordSet::Bookmark b) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    void procitaj();
+
+    RecordSet rs_;
+    mutable RecordSet citac_;  // the copy whose cursor data() moves; rs_'s cursor stays put
+    std::vector<RecordSet::Bookmark> redovi_;
+    mutable std::vector<int> redZaBookmark_;  // built on the first red()
+    QHash<int, QString> naslovi_;
+    std::vector<bool> brojevi_;  // numeric columns, aligned right
+};
+
+}  // namespace zorel

@@ -1,0 +1,39 @@
+#include "ui/Rukovaoci.h"
+
+#include "core/Modalno.h"
+#include "core/modFont.h"
+#include "ui/F_Poruka.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace zorel {
+
+int RukovalacPorukamaWidget::poruka(int tip, int ikona, const QString& naslov,
+                                    const QString& tekst) {
+    F_Poruka f(QApplication::activeWindow());
+    f.Tip = tip;
+    f.Ikona = ikona;
+    f.Naslov = naslov;
+    f.Tekst = tekst;
+    Modalno::PrikaziModalno(&f);
+    return f.Izlaz;
+}
+
+void RukovalacPorukamaWidget::obavestenje(const QString& tekst, const QString& naslov) {
+    // The report texts break lines with a lone carriage return too.
+    QString prikaz = modFont::ZaPrikaz(tekst);
+    prikaz.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    QMessageBox box(QMessageBox::NoIcon,
+                    naslov.isEmpty() ? QCoreApplication::applicationName() : naslov, prikaz,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    Modalno::PrikaziModalno(&box);
+}
+
+void instalirajRukovaoce() {
+    static RukovalacPorukamaWidget rukovalac;
+    modOpsti::postaviRukovaocaPorukama(&rukovalac);
+}
+
+}  // namespace zorel

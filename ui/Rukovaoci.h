@@ -1,0 +1,16 @@
+// The widget handlers of messages: F_Poruka for the message dialog, a QMessageBox for the plain
+// message box. The program installs them at start-up; tests install their own.
+#pragma once
+#include "core/modOpsti.h"
+
+namespace zorel {
+
+class RukovalacPorukamaWidget : public modOpsti::RukovalacPorukama {
+  public:
+    int poruka(int tip, int ikona, const QString& naslov, const QString& tekst) override;
+    void obavestenje(const QString& tekst, const QString& naslov) override;
+};
+
+void instalirajRukovaoce();
+
+}  // namespace zorel
