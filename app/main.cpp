@@ -1,6 +1,17 @@
+// The entry point: the start-up of modStart.Main, then the forms drive the program.
+#include "core/Registracija.h"
+#include "core/modStart.h"
+#include "ui/Rukovaoci.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Zorel"));
+    zorel::core::Registruj();
+    zorel::instalirajRukovaoce();
+    if (!zorel::modStart::Main()) return 0;
+    // The program ends with its last window.
+    if (QApplication::topLevelWidgets().isEmpty()) return 0;
+    return app.exec();
 }

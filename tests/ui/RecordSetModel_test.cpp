@@ -1,0 +1,175 @@
+#include "ui/RecordSetModel.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace zorel {
+namespace {
+
+RecordSet proba() {
+    RecordSet rs = RecordSet::napravi({{QStringLiteral("Id"), AdoTip::adInteger, 4},
+                                       {QStringLiteral("Naziv"), AdoTip::adVarWChar, 50},
+                                       {QStringLiteral("Iznos"), AdoTip::adDouble, 8},
+                                       {QStringLiteral("Datum"), AdoTip::adDBTimeStamp, 8}});
+    rs.dodajRed({1, QStringLiteral("Alfa"), 1234.5, QDateTime(QDate(2011, 3, 5), QTime(14, 30))});
+    rs.dodajRed({2, QStringLiteral("beta"), -3.0, QVariant()});
+    rs.dodajRed({3, QVariant(), 0.1 + 0.2, QDate(2012, 1, 15)});
+    rs.zavrsiUcitavanje();
+    return rs;
+}
+
+std::vector<int> idovi(const QAbstractItemModel& m) {
+    std::vector<int> r;
+    for (int i = 0; i < m.rowCount(); ++i) r.push_back(m.index(i, 0).data(Qt::EditRole).toInt());
+    return r;
+}
+
+// What the model tester of Qt checks of a flat table, in short.
+void proveriStrukturu(const QAbstractItemModel& m) {
+    const int redova = m.rowCount();
+    const int kolona = m.columnCount();
+    EXPECT_FALSE(m.index(redova, 0).isValid());
+    EXPECT_FALSE(m.index(0, kolona).isValid());
+    EXPECT_FALSE(m.index(-1, 0).isValid());
+    EXPECT_EQ(m.hasChildren(), redova > 0 && kolona > 0);
+    for (int r = 0; r < redova; ++r)
+        for (int k = 0; k < kolona; ++k) {
+            const QModelIndex i = m.index(r, k);
+            ASSERT_TRUE(i.isValid());
+            EXPECT_EQ(i.model(), &m);
+            EXPECT_EQ(i.row(), r);
+            EXPECT_EQ(i.column(), k);
+            EXPECT_FALSE(m.parent(i).isValid());
+            EXPECT_EQ(m.rowCount(i), 0);
+            EXPECT_EQ(m.columnCount(i), 0);
+            EXPECT_FALSE(m.hasChildren(i));
+            EXPECT_EQ(m.sibling(r, 0, i), m.index(r, 0));
+            const QVariant prikaz = i.data(Qt::DisplayRole);
+            EXPECT_TRUE(!prikaz.isValid() || prikaz.canConvert<QString>());
+            EXPECT_TRUE(i.data(Qt::TextAlignmentRole).canConvert<int>());
+            EXPECT_FALSE(i.data(Qt::DecorationRole).isValid());
+            EXPECT_FALSE(m.flags(i) & Qt::ItemIsEditable);
+            EXPECT_TRUE(m.flags(i) & Qt::ItemIsEnabled);
+        }
+    for (int k = 0; k < kolona; ++k)
+        EXPECT_TRUE(m.headerData(k, Qt::Horizontal).canConvert<QString>());
+}
+
+TEST(RecordSetModel, StrukturaTabele) {
+    {
+        SCOPED_TRACE("redovi");
+        RecordSetModel m(proba());
+        EXPECT_EQ(m.rowCount(), 3);
+        EXPECT_EQ(m.columnCount(), 4);
+        proveriStrukturu(m);
+    }
+    {
+        SCOPED_TRACE("prazan");
+        RecordSet rs = proba();
+        rs.setFilter(QStringLiteral("Id > 9"));
+        RecordSetModel m(rs);
+        EXPECT_EQ(m.rowCount(), 0);
+        EXPECT_EQ(m.columnCount(), 4);
+        proveriStrukturu(m);
+    }
+    {
+        SCOPED_TRACE("zatvoren");
+        RecordSetModel m{RecordSet()};
+        EXPECT_EQ(m.rowCount(), 0);
+        EXPECT_EQ(m.columnCount(), 0);
+        proveriStrukturu(m);
+    }
+}
+
+class RecordSetModelPrikaz : public ::testing::Test {
+protected:
+    void SetUp() override {
+        stari_ = QLocale();
+        QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
+    }
+    void TearDown() override { QLocale::setDefault(stari_); }
+    QLocale stari_;
+};
+
+TEST_F(RecordSetModelPrikaz, VrednostiZaPrikazISirove) {
+    struct Slucaj {
+        int red, kolona;
+        const char* prikaz;
+    };
+    const Slucaj slucajevi[] = {
+        {0, 0, "1"},          {0, 1, "Alfa"},       {0, 2, "1234,5"}, {0, 3, "05.03.2011"},
+        {1, 2, "-3"},         {1, 3, ""},           {2, 1, ""},       {2, 2, "0,3"},
+        {2, 3, "15.01.2012"},
+    };
+    RecordSetModel m(proba());
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(testing::Message() << s.red << "," << s.kolona);
+        EXPECT_EQ(m.index(s.red, s.kolona).data().toString(), QString::fromUtf8(s.prikaz));
+    }
+    EXPECT_EQ(m.index(0, 2).data(Qt::EditRole), QVariant(1234.5));
+    EXPECT_FALSE(m.index(2, 1).data(Qt::EditRole).isValid());
+    EXPECT_EQ(m.index(0, 3).data(Qt::EditRole).toDateTime().time(), QTime(14, 30));
+    EXPECT_TRUE(m.index(0, 2).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
+    EXPECT_TRUE(m.index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignLeft);
+}
+
+TEST(RecordSetModel, NasloviIImenaPolja) {
+    RecordSetModel m(proba());
+    int promena = -1;
+    QObject::connect(&m, &QAbstractItemModel::headerDataChanged,
+                     [&](Qt::Orientation, int prva, int) { promena = prva; });
+    EXPECT_EQ(m.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Naziv"));
+    m.setNaslov(1, QStringLiteral("Naziv partnera"));
+    EXPECT_EQ(promena, 1);
+    EXPECT_EQ(m.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Naziv partnera"));
+    EXPECT_EQ(m.imePolja(1), QStringLiteral("Naziv"));
+    EXPECT_EQ(m.imePolja(9), QString());
+    m.postavi(proba());
+    EXPECT_EQ(m.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Naziv partnera"));
+}
+
+TEST(RecordSetModel, FilterISortPosleOsvezi) {
+    RecordSetModel m(proba());
+    int resetovanja = 0;
+    QObject::connect(&m, &QAbstractItemModel::modelReset, [&] { ++resetovanja; });
+
+    m.recordSet().setFilter(QStringLiteral("Iznos < 100"));
+    EXPECT_EQ(m.rowCount(), 3);  // unchanged until osvezi()
+    m.osvezi();
+    EXPECT_EQ(idovi(m), (std::vector<int>{2, 3}));
+    m.recordSet().setSort(QStringLiteral("Iznos DESC"));
+    m.osvezi();
+    EXPECT_EQ(idovi(m), (std::vector<int>{3, 2}));
+
+    RecordSet rs = proba();
+    rs.setSort(QStringLiteral("Naziv DESC"));
+    m.postavi(rs);
+    EXPECT_EQ(idovi(m), (std::vector<int>{2, 1, 3}));
+    EXPECT_EQ(resetovanja, 3);
+}
+
+TEST(RecordSetModel, RedoviDrugogSkupaPosleOsvezi) {
+    RecordSet rs = proba();
+    RecordSetModel m(rs);
+    rs.AddNew();
+    rs.Fields(QStringLiteral("Id")) = 4;
+    rs.Update();
+    rs.MoveFirst();
+    rs.Fields(QStringLiteral("Naziv")) = QStringLiteral("Izmenjen");
+    rs.Update();
+    EXPECT_EQ(m.index(0, 1).data().toString(), QStringLiteral("Izmenjen"));  // shared rows
+    rs.MoveNext();
+    rs.Delete();
+    EXPECT_FALSE(m.index(1, 1).data().isValid());  // deleted: empty until osvezi()
+    m.osvezi();
+    EXPECT_EQ(idovi(m), (std::vector<int>{1, 3, 4}));
+
+    ASSERT_TRUE(rs.Find(QStringLiteral("Id = 3")));
+    EXPECT_EQ(m.red(rs.bookmark()), 1);
+    rs.setBookmark(m.bookmark(2));
+    EXPECT_EQ(rs.value(QStringLiteral("Id")).toInt(), 4);
+    EXPECT_EQ(m.bookmark(3), -1);
+}
+
+}  // namespace
+}  // namespace zorel
