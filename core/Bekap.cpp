@@ -1,13 +1,13 @@
 // Backup and restore of the main database. SQLite: the backup API into a new file, and a
 // restore that checks the chosen file and swaps it in with the connection closed. PostgreSQL:
-// pg_dump and pg_restore started with an argument list, the password in their environment;
+// pg_dump and pg_restore started with an argument list, the connection in their environment;
 // the restore goes into a new database that replaces the old one only when it is complete.
 // No file name ever becomes SQL text or a shell line.
 #include "core/Dijalekt.h"
 #include "core/Greska.h"
 #include "core/KonekcioniString.h"
-#include "core/Sesija.h"
 #include "core/Sql.h"
+#include "core/Transakcija.h"
 #include "core/modBaza.h"
 
 #include <QDir>
@@ -17,6 +17,8 @@
 #include <QScopeGuard>
 #include <QSqlDriver>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <filesystem>
 #include <sqlite3.h>
 
 namespace zorel::modBaza {
@@ -66,28 +68,50 @@ QString jedanRezultat(sqlite3* db, const char* sql) {
     return r;
 }
 
-void bekapSqlite(const QSqlDatabase& db, const QString& putanja) {
-    sqlite3* izvor = sqliteVeza(db);
-    if (!izvor) throw greska(QStringLiteral("Veza sa bazom nije otvorena."));
-    // Written beside the target and renamed over it, so a failure leaves no half file.
-    const QString privremeni = putanja + QStringLiteral(".novi");
-    QFile::remove(privremeni);
-    try {
-        SqliteFajl cilj(privremeni, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-        kopirajSqlite(izvor, cilj.db);
-    } catch (...) {
-        QFile::remove(privremeni);
-        throw;
-    }
-    QFile::remove(putanja);
-    if (!QFile::rename(privremeni, putanja)) {
+// A new empty file beside `putanja`, with a name of its own: the result is written there and
+// then put in place of the target in one step, so a failure leaves the target as it was.
+QString privremeniPored(const QString& putanja) {
+    QTemporaryFile t(QFileInfo(putanja).absoluteFilePath() + QStringLiteral(".XXXXXX"));
+    t.setAutoRemove(false);
+    if (!t.open()) throw greska(QStringLiteral("Fajl ne moze da se upise: ") + putanja);
+    return t.fileName();
+}
+
+void staviNaMesto(const QString& privremeni, const QString& putanja) {
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(privremeni.toStdU16String()),
+                            std::filesystem::path(putanja.toStdU16String()), ec);
+    if (ec) {
         QFile::remove(privremeni);
         throw greska(QStringLiteral("Fajl ne moze da se upise: ") + putanja);
     }
 }
 
+void ukloniSqlite(const QString& putanja) {
+    QFile::remove(putanja);
+    for (const char* dodatak : {"-journal", "-wal", "-shm"}) QFile::remove(putanja + QLatin1String(dodatak));
+}
+
+void bekapSqlite(const QSqlDatabase& db, const QString& putanja) {
+    sqlite3* izvor = sqliteVeza(db);
+    if (!izvor) throw greska(QStringLiteral("Veza sa bazom nije otvorena."));
+    const char* ime = sqlite3_db_filename(izvor, "main");
+    const QString baza = ime ? QFile::decodeName(ime) : QString();
+    if (!baza.isEmpty() && QFileInfo(baza).canonicalFilePath() == QFileInfo(putanja).canonicalFilePath())
+        throw greska(QStringLiteral("Bekap ne moze da se upise preko same baze."));
+    const QString privremeni = privremeniPored(putanja);
+    try {
+        SqliteFajl cilj(privremeni, SQLITE_OPEN_READWRITE);
+        kopirajSqlite(izvor, cilj.db);
+    } catch (...) {
+        ukloniSqlite(privremeni);
+        throw;
+    }
+    staviNaMesto(privremeni, putanja);
+}
+
 void proveriSqliteFajl(const QString& putanja) {
-    SqliteFajl f(putanja, SQLITE_OPEN_READONLY);
+    SqliteFajl f(putanja, SQLITE_OPEN_READWRITE);
     if (jedanRezultat(f.db, "PRAGMA integrity_check") != QLatin1String("ok"))
         throw greska(QStringLiteral("Fajl nije ispravna baza."));
     if (jedanRezultat(f.db, "SELECT count(*) FROM sqlite_master WHERE name = 'Sema_Verzija'") != QLatin1String("1"))
@@ -95,16 +119,22 @@ void proveriSqliteFajl(const QString& putanja) {
 }
 
 void vratiSqlite(const QString& putanja) {
-    const QString konString = sesija().strKonekcija;
+    const QString konString = izvorVeze(QLatin1String(kCnBaza));
     const QString baza = KonekcioniString::parsiraj(konString).putanjaFajla();
     if (!QFileInfo(baza).isAbsolute()) throw greska(QStringLiteral("Baza nije u fajlu."));
-    proveriSqliteFajl(putanja);
 
+    // The copy is what gets checked and swapped in.
     const QString novi = baza + QStringLiteral(".vracanje");
     const QString stari = baza + QStringLiteral(".staro");
-    QFile::remove(novi);
-    QFile::remove(stari);
+    ukloniSqlite(novi);
+    ukloniSqlite(stari);
     if (!QFile::copy(putanja, novi)) throw greska(QStringLiteral("Fajl ne moze da se kopira."));
+    try {
+        proveriSqliteFajl(novi);
+    } catch (...) {
+        ukloniSqlite(novi);
+        throw;
+    }
 
     zatvori(QLatin1String(kCnBaza));
     bool zamenjen = false;
@@ -120,18 +150,17 @@ void vratiSqlite(const QString& putanja) {
         // The old database comes back, open.
         zatvori(QLatin1String(kCnBaza));
         if (zamenjen) {
-            QFile::remove(baza);
+            ukloniSqlite(baza);
             QFile::rename(stari, baza);
         }
-        QFile::remove(novi);
+        ukloniSqlite(novi);
         try {
             otvori(QLatin1String(kCnBaza), konString);
         } catch (...) {
         }
         throw;
     }
-    QFile::remove(stari);
-    for (const char* dodatak : {"-journal", "-wal", "-shm"}) QFile::remove(stari + QLatin1String(dodatak));
+    ukloniSqlite(stari);
 }
 
 // ---- PostgreSQL ----
@@ -150,53 +179,48 @@ QString alatPostgresa(const QString& ime) {
     return izPutanje;
 }
 
-QStringList argumentiVeze(const KonekcioniString& k) {
-    QStringList a;
-    if (!k.server.isEmpty()) a << QStringLiteral("--host") << k.server;
-    if (k.port > 0) a << QStringLiteral("--port") << QString::number(k.port);
-    if (!k.korisnik.isEmpty()) a << QStringLiteral("--username") << k.korisnik;
-    a << QStringLiteral("--no-password");
-    return a;
-}
-
+// The tools take the connection from their environment: no value of it is read as an option
+// or as a connection string.
 void pokreni(const QString& program, const QStringList& argumenti, const KonekcioniString& k) {
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!k.server.isEmpty()) env.insert(QStringLiteral("PGHOST"), k.server);
+    if (k.port > 0) env.insert(QStringLiteral("PGPORT"), QString::number(k.port));
+    if (!k.korisnik.isEmpty()) env.insert(QStringLiteral("PGUSER"), k.korisnik);
     if (!k.lozinka.isEmpty()) env.insert(QStringLiteral("PGPASSWORD"), k.lozinka);
+    env.insert(QStringLiteral("PGDATABASE"), k.baza);
+    env.insert(QStringLiteral("PGCONNECT_TIMEOUT"), QStringLiteral("10"));
+    QProcess p;
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(program, argumenti);
+    p.start(program, QStringList{QStringLiteral("--no-password")} + argumenti);
     if (!p.waitForStarted(30000)) throw greska(QStringLiteral("Program ne moze da se pokrene: ") + program);
     p.waitForFinished(-1);
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        throw greska(QString::fromLocal8Bit(p.readAll()).trimmed());
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        const QString izlaz = QString::fromLocal8Bit(p.readAll()).trimmed();
+        throw greska(izlaz.isEmpty() ? QFileInfo(program).fileName() + QStringLiteral(" nije uspeo.") : izlaz);
+    }
 }
 
 void bekapPostgres(const QString& putanja) {
-    const KonekcioniString k = KonekcioniString::parsiraj(sesija().strKonekcija);
-    const QString privremeni = putanja + QStringLiteral(".novi");
-    QFile::remove(privremeni);
+    const KonekcioniString k = KonekcioniString::parsiraj(izvorVeze(QLatin1String(kCnBaza)));
+    const QString privremeni = privremeniPored(putanja);
     try {
         pokreni(alatPostgresa(QStringLiteral("pg_dump")),
-                argumentiVeze(k) << QStringLiteral("--format=custom") << QStringLiteral("--file") << privremeni
-                                 << QStringLiteral("--dbname") << k.baza,
-                k);
+                {QStringLiteral("--format=custom"), QStringLiteral("--file"), privremeni}, k);
     } catch (...) {
         QFile::remove(privremeni);
         throw;
     }
-    QFile::remove(putanja);
-    if (!QFile::rename(privremeni, putanja)) throw greska(QStringLiteral("Fajl ne moze da se upise: ") + putanja);
+    staviNaMesto(privremeni, putanja);
 }
 
 void vratiPostgres(const QString& putanja) {
-    const QString konString = sesija().strKonekcija;
-    KonekcioniString k = KonekcioniString::parsiraj(konString);
-    const QString ime = k.baza;
-    const QString novo = ime + QStringLiteral("_vracanje");
-    const QString staro = ime + QStringLiteral("_staro");
+    const QString konString = izvorVeze(QLatin1String(kCnBaza));
+    const KonekcioniString k = KonekcioniString::parsiraj(konString);
+    const QString novo = k.baza + QStringLiteral("_vracanje");
+    const QString staro = k.baza + QStringLiteral("_staro");
     // Database names become identifiers, so they must be plain names.
-    const QString qIme = Dijalekt::navediTacno(ime), qNovo = Dijalekt::navediTacno(novo),
+    const QString qIme = Dijalekt::navediTacno(k.baza), qNovo = Dijalekt::navediTacno(novo),
                   qStaro = Dijalekt::navediTacno(staro);
 
     KonekcioniString odrzavanje = k;
@@ -207,40 +231,59 @@ void vratiPostgres(const QString& putanja) {
         adm = QSqlDatabase();
         zatvori(kOdrz);
     });
-    Sql::izvrsi(adm, QStringLiteral("DROP DATABASE IF EXISTS ") + qNovo);
-    Sql::izvrsi(adm, QStringLiteral("CREATE DATABASE ") + qNovo);
+    auto izvrsi = [&](const QString& sql) { Sql::izvrsi(adm, sql); };
+    auto pokusaj = [&](const QString& sql) {
+        try {
+            Sql::izvrsi(adm, sql);
+        } catch (...) {
+        }
+    };
+
+    izvrsi(QStringLiteral("DROP DATABASE IF EXISTS ") + qNovo);
+    izvrsi(QStringLiteral("CREATE DATABASE ") + qNovo + QStringLiteral(" TEMPLATE template0"));
     try {
+        KonekcioniString kNovo = k;
+        kNovo.baza = novo;
         pokreni(alatPostgresa(QStringLiteral("pg_restore")),
-                argumentiVeze(k) << QStringLiteral("--no-owner") << QStringLiteral("--exit-on-error")
-                                 << QStringLiteral("--dbname") << novo << putanja,
-                k);
+                {QStringLiteral("--no-owner"), QStringLiteral("--exit-on-error"), QStringLiteral("--dbname"), novo,
+                 QFileInfo(putanja).absoluteFilePath()},
+                kNovo);
+        const QString kProvera = QStringLiteral("zorel_provera");
+        auto zatvoriProveru = qScopeGuard([&] { zatvori(kProvera); });
+        if (Sql::kolone(otvori(kProvera, kNovo.tekst(), false), QStringLiteral("Sema_Verzija")).isEmpty()) throw greska(QStringLiteral("Fajl nije baza ovog programa."));
     } catch (...) {
-        Sql::izvrsi(adm, QStringLiteral("DROP DATABASE IF EXISTS ") + qNovo);
+        pokusaj(QStringLiteral("DROP DATABASE IF EXISTS ") + qNovo);
         throw;
     }
+
     zatvori(QLatin1String(kCnBaza));
+    bool zamenjena = false;
     try {
-        Sql::izvrsi(adm, QStringLiteral("DROP DATABASE IF EXISTS ") + qStaro);
-        Sql::izvrsi(adm, QStringLiteral("ALTER DATABASE ") + qIme + QStringLiteral(" RENAME TO ") + qStaro);
+        izvrsi(QStringLiteral("DROP DATABASE IF EXISTS ") + qStaro);
+        izvrsi(QStringLiteral("ALTER DATABASE ") + qIme + QStringLiteral(" RENAME TO ") + qStaro);
         try {
-            Sql::izvrsi(adm, QStringLiteral("ALTER DATABASE ") + qNovo + QStringLiteral(" RENAME TO ") + qIme);
+            izvrsi(QStringLiteral("ALTER DATABASE ") + qNovo + QStringLiteral(" RENAME TO ") + qIme);
         } catch (...) {
-            Sql::izvrsi(adm, QStringLiteral("ALTER DATABASE ") + qStaro + QStringLiteral(" RENAME TO ") + qIme);
+            pokusaj(QStringLiteral("ALTER DATABASE ") + qStaro + QStringLiteral(" RENAME TO ") + qIme);
             throw;
         }
+        zamenjena = true;
         otvori(QLatin1String(kCnBaza), konString);
     } catch (...) {
-        try {
-            Sql::izvrsi(adm, QStringLiteral("DROP DATABASE IF EXISTS ") + qNovo);
-        } catch (...) {
+        // The old database comes back, open.
+        zatvori(QLatin1String(kCnBaza));
+        if (zamenjena) {
+            pokusaj(QStringLiteral("DROP DATABASE IF EXISTS ") + qIme);
+            pokusaj(QStringLiteral("ALTER DATABASE ") + qStaro + QStringLiteral(" RENAME TO ") + qIme);
         }
+        pokusaj(QStringLiteral("DROP DATABASE IF EXISTS ") + qNovo);
         try {
             otvori(QLatin1String(kCnBaza), konString);
         } catch (...) {
         }
         throw;
     }
-    Sql::izvrsi(adm, QStringLiteral("DROP DATABASE IF EXISTS ") + qStaro);
+    pokusaj(QStringLiteral("DROP DATABASE IF EXISTS ") + qStaro);
 }
 
 }  // namespace
@@ -248,6 +291,7 @@ void vratiPostgres(const QString& putanja) {
 void BekapUFajl(const QString& putanja) {
     QSqlDatabase db = cnBaza();
     if (!db.isOpen()) throw greska(QStringLiteral("Veza sa bazom nije otvorena."));
+    if (Transakcija::uToku(db)) throw greska(QStringLiteral("Transakcija je u toku."));
     if (db.driverName() == QLatin1String("QPSQL")) bekapPostgres(putanja);
     else bekapSqlite(db, putanja);
 }
@@ -256,6 +300,7 @@ void VratiIzFajla(const QString& putanja) {
     if (!QFileInfo::exists(putanja)) throw greska(QStringLiteral("Nema fajla: ") + putanja);
     QSqlDatabase db = cnBaza();
     if (!db.isOpen()) throw greska(QStringLiteral("Veza sa bazom nije otvorena."));
+    if (Transakcija::uToku(db)) throw greska(QStringLiteral("Transakcija je u toku."));
     const bool pg = db.driverName() == QLatin1String("QPSQL");
     db = QSqlDatabase();
     if (pg) vratiPostgres(putanja);

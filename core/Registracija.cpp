@@ -1,12 +1,17 @@
 #include "core/Registracija.h"
 
 #include "core/Shema.h"
+
+#include <QtGlobal>
 #include "core/frmPrijava.h"
 #include "core/modStart.h"
 
 namespace zorel::core {
 
 void Registruj() {
+    // Without TZ the C library looks the local time zone up again for every local date-time
+    // it builds; naming the system's zone once makes reading dates from the database cheap.
+    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
     Shema::registruj({QStringLiteral("core"), 10, QStringLiteral(":/core/schema.sql"), {}});
     modStart::postaviPrijavu([] {
         auto* f = new frmPrijava;

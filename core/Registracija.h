@@ -1,4 +1,4 @@
-// Start-up registration of core: its schema and its procedures.
+// Start-up registration of core: its schema, its procedures and the process environment.
 #pragma once
 
 namespace zorel::core {

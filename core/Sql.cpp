@@ -5,6 +5,7 @@
 #include "core/Imena.h"
 #include "core/TestKuka.h"
 
+#include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -24,23 +25,39 @@ Greska greskaBaze(const QSqlError& e) {
 // How a fetched value is normalised for its column.
 enum class Pretvori { Nista, UInt, UDouble, UDatum, UTekst };
 
+// "yyyy-MM-dd HH:mm:ss[.zzz]", "yyyy-MM-ddTHH:mm:ss" or "yyyy-MM-dd", by fixed positions.
 QDateTime citajDatum(const QString& s) {
-    // "yyyy-MM-dd HH:mm:ss[.zzz]", "yyyy-MM-ddTHH:mm:ss" or "yyyy-MM-dd"
-    if (s.size() < 10) return QDateTime();
-    bool ok1, ok2, ok3;
-    const int g = QStringView(s).mid(0, 4).toInt(&ok1);
-    const int m = QStringView(s).mid(5, 2).toInt(&ok2);
-    const int d = QStringView(s).mid(8, 2).toInt(&ok3);
-    if (!ok1 || !ok2 || !ok3) return QDateTime();
-    QTime t(0, 0);
-    if (s.size() >= 19) {
-        int ms = 0;
-        if (s.size() >= 23 && s[19] == QLatin1Char('.')) ms = QStringView(s).mid(20, 3).toInt();
-        t = QTime(QStringView(s).mid(11, 2).toInt(), QStringView(s).mid(14, 2).toInt(),
-                  QStringView(s).mid(17, 2).toInt(), ms);
-    }
-    return QDateTime(QDate(g, m, d), t);
+    const auto cifre = [&](int od, int n, int* v) {
+        int r = 0;
+        for (int i = od; i < od + n; ++i) {
+            const char16_t c = s[i].unicode();
+            if (c < u'0' || c > u'9') return false;
+            r = r * 10 + (c - u'0');
+        }
+        *v = r;
+        return true;
+    };
+    int g, m, d, h = 0, mi = 0, se = 0, ms = 0;
+    if (s.size() < 10 || !cifre(0, 4, &g) || !cifre(5, 2, &m) || !cifre(8, 2, &d)) return QDateTime();
+    if (s.size() >= 19 && !(cifre(11, 2, &h) && cifre(14, 2, &mi) && cifre(17, 2, &se))) return QDateTime();
+    if (s.size() >= 23 && s[19] == QLatin1Char('.')) cifre(20, 3, &ms);
+    return QDateTime(QDate(g, m, d), QTime(h, mi, se, ms));
 }
+
+// Dates repeat within a list (document dates at midnight); a local date-time costs a time
+// zone look-up to build, so each distinct text is built once per fetch.
+class KesDatuma {
+public:
+    const QDateTime& datum(const QString& s) {
+        auto it = kes_.constFind(s);
+        if (it != kes_.constEnd()) return it.value();
+        if (kes_.size() > 20000) kes_.clear();
+        return kes_.insert(s, citajDatum(s)).value();
+    }
+
+private:
+    QHash<QString, QDateTime> kes_;
+};
 
 struct Kolona {
     PoljeDefinicija def;
@@ -134,27 +151,29 @@ Kolona kolonaIzPolja(const QSqlField& f, const QString& ime) {
     return k;
 }
 
-inline QVariant normalizuj(const QVariant& v, Pretvori p) {
+inline QVariant normalizuj(QVariant v, Pretvori p, KesDatuma& kes) {
+    const int tip = v.metaType().id();
     switch (p) {
         case Pretvori::Nista:
             return v;
         case Pretvori::UInt:
-            return v.metaType().id() == QMetaType::Int ? v : QVariant(v.toInt());
+            if (tip == QMetaType::Int) return v;
+            return tip == QMetaType::LongLong ? QVariant(int(v.toLongLong())) : QVariant(v.toInt());
         case Pretvori::UDouble:
-            return v.metaType().id() == QMetaType::Double ? v : QVariant(v.toDouble());
+            return tip == QMetaType::Double ? v : QVariant(v.toDouble());
         case Pretvori::UDatum:
-            switch (v.metaType().id()) {
+            switch (tip) {
                 case QMetaType::QDateTime:
                     return v;
                 case QMetaType::QDate:
                     return QDateTime(v.toDate(), QTime(0, 0));
                 case QMetaType::QString:
-                    return citajDatum(v.toString());
+                    return kes.datum(v.toString());
                 default:
                     return v.toDateTime();
             }
         case Pretvori::UTekst:
-            return v.metaType().id() == QMetaType::QString ? v : QVariant(v.toString());
+            return tip == QMetaType::QString ? v : QVariant(v.toString());
     }
     return v;
 }
@@ -233,6 +252,7 @@ RecordSet uSkup(QSqlQuery& q, const QString& sql) {
     }
 
     std::vector<QVector<QVariant>> redovi;
+    KesDatuma kes;
     std::vector<Pretvori> pretvori(n);
     for (int i = 0; i < n; ++i) pretvori[i] = kolone[i].pretvori;
     while (q.next()) {
@@ -241,7 +261,7 @@ RecordSet uSkup(QSqlQuery& q, const QString& sql) {
             QVariant v = q.value(i);
             if (v.isNull()) continue;
             if (netipizovanih && kolone[i].def.tip == AdoTip::adEmpty) odrediTip(kolone[i], v);
-            red[i] = pretvori[i] == Pretvori::Nista ? std::move(v) : normalizuj(v, pretvori[i]);
+            red[i] = pretvori[i] == Pretvori::Nista ? std::move(v) : normalizuj(std::move(v), pretvori[i], kes);
         }
         redovi.push_back(std::move(red));
     }

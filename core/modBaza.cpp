@@ -85,6 +85,11 @@ QSqlDatabase otvori(const QString& ime, const QString& konString, bool primeniSh
     return db;
 }
 
+QString izvorVeze(const QString& ime) {
+    if (!QSqlDatabase::database(ime, false).isOpen()) return QString();
+    return izvori().value(ime);
+}
+
 QSqlDatabase vezaZaPrenos(bool rezervaCnPrenos) {
     QString s = sesija().strKonekcijaZaPrenos;
     if (s.isEmpty() && rezervaCnPrenos) {
@@ -144,22 +149,31 @@ bool DiskonektujBazu() {
 
 bool PrebaciNa(const QString& konString) {
     Sesija& s = sesija();
-    const QString prethodna = s.strKonekcija;
+    const QString proba = QStringLiteral("PrebaciNa");
+    try {
+        otvori(proba, konString);
+        zatvori(proba);
+    } catch (const std::exception&) {
+        return false;
+    }
+    const QString prethodna = izvorVeze(QLatin1String(kCnBaza));
     try {
         otvori(QLatin1String(kCnBaza), konString);
         s.strKonekcija = konString;
         return true;
     } catch (const std::exception&) {
-        s.strKonekcija = prethodna;
-        try {
-            otvori(QLatin1String(kCnBaza), prethodna);
-        } catch (const std::exception&) {
+        if (!prethodna.isEmpty()) {
+            try {
+                otvori(QLatin1String(kCnBaza), prethodna);
+            } catch (const std::exception&) {
+            }
         }
         return false;
     }
 }
 
 void postaviIzborFajla(IzborFajla f) { izbor() = std::move(f); }
+IzborFajla izborFajla() { return izbor(); }
 
 QString BekapFolder() {
     QString f = sesija().strProgramPath;
@@ -188,9 +202,9 @@ void BekapBaze() {
 }
 
 bool VratiBazu() {
-    const QString putanja = izbor() ? izbor()(false, BekapFolder(), QStringLiteral("*.bak")) : QString();
     try {
-        if (putanja.isEmpty() || !QFileInfo::exists(putanja))
+        const QString putanja = izbor() ? izbor()(false, BekapFolder(), QStringLiteral("*.bak")) : QString();
+        if (putanja.isEmpty() || !QFileInfo(putanja).isFile())
             throw Greska(QStringLiteral("Baza"), QStringLiteral("Nema fajla."));
         VratiIzFajla(putanja);
         return true;

@@ -17,6 +17,8 @@ QSqlDatabase cnPrenos();
 // date. Greska on failure; the connection is then closed.
 QSqlDatabase otvori(const QString& ime, const QString& konString, bool primeniShemu = true);
 void zatvori(const QString& ime);
+// The connection string the named connection was opened from; empty when it is not open.
+QString izvorVeze(const QString& ime);
 
 // The transfer database: strKonekcijaZaPrenos; with `rezervaCnPrenos` the connection string of
 // cnPrenos when that is empty. Greska when there is none.
@@ -27,13 +29,15 @@ QSqlDatabase vezaZaPrenos(bool rezervaCnPrenos);
 bool PoveziBazu();
 bool DiskonektujBazu();
 
-// Switches cnBaza to another connection string; on failure the previous one comes back open.
+// Switches cnBaza to another connection string. The new one is tried first, so a refused one
+// leaves cnBaza open on the previous database as it was.
 bool PrebaciNa(const QString& konString);
 
 // How a file is chosen: new (may not exist yet) or existing, the folder first offered and the
 // extension. Installed by the widget layer; tests install their own. Empty: cancelled.
 using IzborFajla = std::function<QString(bool novi, const QString& folder, const QString& nastavak)>;
 void postaviIzborFajla(IzborFajla f);
+IzborFajla izborFajla();
 
 // The backup folder (program folder with "Aplikacija" replaced by "Baza/Bekap/").
 QString BekapFolder();
@@ -42,7 +46,8 @@ QString BekapFolder();
 void BekapBaze();
 bool VratiBazu();
 
-// The work itself; Greska on failure. A failed restore leaves the old database open.
+// The work itself; Greska on failure, also while a transaction of cnBaza is in progress. A
+// failed restore leaves the old database open and unchanged.
 void BekapUFajl(const QString& putanja);
 void VratiIzFajla(const QString& putanja);
 

@@ -111,6 +111,20 @@ TEST(RecordSetFilter, ProlazeRedoviPoUslovu) {
     }
 }
 
+// Control characters sort before the blank: the lists' "> '\r'" must still pass them.
+TEST(RecordSetFilter, KontrolniZnakNePropustaSamoPrazno) {
+    RecordSet rs = RecordSet::napravi({{QStringLiteral("T"), AdoTip::adVarWChar, 10}});
+    for (const QVariant& v : {QVariant(QStringLiteral("\tx")), QVariant(QStringLiteral("\n")),
+                              QVariant(QString()), QVariant(), QVariant(QStringLiteral("a"))})
+        rs.dodajRed({v});
+    rs.zavrsiUcitavanje();
+    for (const char* f : {"T > '\r'", "T > '\n'"}) {
+        SCOPED_TRACE(f);
+        rs.setFilter(QString::fromUtf8(f));
+        EXPECT_EQ(rs.RecordCount(), 3);
+    }
+}
+
 TEST(RecordSetFilter, PostavljanjeStajeNaPrviRed) {
     RecordSet rs = proba();
     rs.MoveLast();
@@ -202,7 +216,8 @@ TEST(RecordSetFind, UnazadSPreskakanjem) {
     rs.MoveLast();
     const QString k = QStringLiteral("Iznos > 0");
     Idovi nadjeni;
-    for (bool n = rs.Find(k, 0, false); n; n = rs.Find(k, 1, false)) nadjeni.push_back(tekuciId(rs));
+    for (bool n = rs.Find(k, 0, false); n && nadjeni.size() < 10; n = rs.Find(k, 1, false))
+        nadjeni.push_back(tekuciId(rs));
     EXPECT_EQ(nadjeni, (Idovi{7, 5, 4, 1}));
     EXPECT_TRUE(rs.BOF());
 }

@@ -1,0 +1,239 @@
+// Listing cost of the data layer on SQLite: a bare QSqlQuery loop against DBAccess fetching the
+// same rows into a RecordSet, and a filter with a sort on the fetched set.
+//
+//   bench_core [benchmark flags] [--redova=N]   (100000 rows unless told)
+
+#include "core/DBAccess.h"
+#include "core/Dijalekt.h"
+#include "core/Greska.h"
+#include "core/KatalogProcedura.h"
+#include "core/RecordSet.h"
+#include "core/Registracija.h"
+#include "core/Shema.h"
+#include "core/Transakcija.h"
+#include "core/modBaza.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+using namespace zorel;
+
+namespace {
+
+int gRedova = 100000;
+constexpr int kKolona = 15;
+
+const char* kTabela =
+    "CREATE TABLE Bench_Redovi (Br_Id @ID@, Br_Sifra INTEGER, Br_Kolicina INTEGER, "
+    "Br_Status INTEGER, Br_Godina INTEGER, Br_Iznos DOUBLE PRECISION, Br_Cena DOUBLE PRECISION, "
+    "Br_Porez DOUBLE PRECISION, Br_Naziv VARCHAR(50), Br_Opis VARCHAR(100), Br_Mesto VARCHAR(30), "
+    "Br_Oznaka VARCHAR(10), Br_Datum DATETIME, Br_Valuta DATETIME, Br_Izmenjeno DATETIME);";
+
+const QString kFilter = QStringLiteral("Br_Iznos > 500 AND Br_Naziv LIKE 'A*'");
+const QString kSort = QStringLiteral("Br_Datum DESC, Br_Id");
+
+// Fixed seed; raw generator output only, so every standard library gives the same rows.
+void napuni(const QSqlDatabase& db, int redova) {
+    static const char* const reci[] = {"Artikal", "Alat", "Akumulator", "Boja", "Cement", "Daska",
+                                       "Eksponat", "Filter", "Guma", "Hladnjak", "Izolacija", "Kabl",
+                                       "Lampa", "Motor", "Novine", "Ormar", "Pumpa", "Ruda",
+                                       "Sijalica", "Tkanina"};
+    static const char* const mesta[] = {"Beograd", "Novi Sad", "Nis", "Kragujevac", "Subotica",
+                                        "Kraljevo", "Vranje", "Cacak"};
+    std::mt19937 g(20240611u);
+    const auto broj = [&](unsigned n) { return int(g() % n); };
+    const QDateTime pocetak(QDate(2020, 1, 1), QTime(0, 0));
+    const auto motor = Dijalekt::Motor::SQLite;
+
+    Transakcija t(db);
+    QSqlQuery q(db);
+    if (!q.prepare(QStringLiteral(
+            "INSERT INTO Bench_Redovi (Br_Sifra, Br_Kolicina, Br_Status, Br_Godina, Br_Iznos, "
+            "Br_Cena, Br_Porez, Br_Naziv, Br_Opis, Br_Mesto, Br_Oznaka, Br_Datum, Br_Valuta, "
+            "Br_Izmenjeno) VALUES (:s, :k, :st, :g, :i, :c, :p, :n, :o, :m, :oz, :d, :v, :iz)")))
+        throw Greska(QStringLiteral("Bench"), QStringLiteral("INSERT se ne priprema"));
+    for (int r = 0; r < redova; ++r) {
+        const QDateTime datum = pocetak.addSecs(qint64(broj(4 * 365)) * 86400 + broj(86400));
+        q.bindValue(QStringLiteral(":s"), 100000 + r);
+        q.bindValue(QStringLiteral(":k"), broj(1000));
+        q.bindValue(QStringLiteral(":st"), broj(4));
+        q.bindValue(QStringLiteral(":g"), datum.date().year());
+        q.bindValue(QStringLiteral(":i"), broj(100000) / 100.0);
+        q.bindValue(QStringLiteral(":c"), broj(500000) / 100.0);
+        q.bindValue(QStringLiteral(":p"), broj(3) == 0 ? 10.0 : 20.0);
+        q.bindValue(QStringLiteral(":n"), QString::fromLatin1(reci[broj(20)]) + QLatin1Char(' ') +
+                                              QString::number(broj(10000)));
+        // Every tenth description is Null.
+        q.bindValue(QStringLiteral(":o"), broj(10) == 0 ? QVariant()
+                                                        : QVariant(QStringLiteral("Opis stavke broj ") +
+                                                                   QString::number(r)));
+        q.bindValue(QStringLiteral(":m"), QString::fromLatin1(mesta[broj(8)]));
+        q.bindValue(QStringLiteral(":oz"), QStringLiteral("OZ-") + QString::number(broj(1000)));
+        q.bindValue(QStringLiteral(":d"), Dijalekt::zaVezivanje(motor, datum));
+        q.bindValue(QStringLiteral(":v"), Dijalekt::zaVezivanje(motor, datum.addDays(broj(60))));
+        q.bindValue(QStringLiteral(":iz"), Dijalekt::zaVezivanje(motor, datum.addSecs(broj(86400))));
+        if (!q.exec()) throw Greska(QStringLiteral("Bench"), QStringLiteral("INSERT nije uspeo"));
+    }
+    t.Potvrdi();
+}
+
+void BM_GoliQSqlQuery(benchmark::State& state) {
+    const QSqlDatabase db = modBaza::cnBaza();
+    qint64 ukupno = 0;
+    for (auto _ : state) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT * FROM Bench_Redovi"))) {
+            state.SkipWithError("SELECT nije uspeo");
+            return;
+        }
+        qint64 zbir = 0;
+        int redova = 0;
+        while (q.next()) {
+            for (int i = 0; i < kKolona; ++i) {
+                const QVariant v = q.value(i);
+                zbir += v.isNull() ? 1 : v.typeId();
+            }
+            ++redova;
+        }
+        benchmark::DoNotOptimize(zbir);
+        ukupno += redova;
+    }
+    state.SetItemsProcessed(ukupno);
+}
+
+void BM_DBAccessURecordSet(benchmark::State& state) {
+    qint64 ukupno = 0;
+    for (auto _ : state) {
+        RecordSet rs = DBAccess().RunSPReturnRS(QStringLiteral("s_Bench_Lista"));
+        if (rs.RecordCount() != gRedova) {
+            state.SkipWithError("RecordCount se ne slaze");
+            return;
+        }
+        benchmark::DoNotOptimize(rs);
+        ukupno += rs.RecordCount();
+    }
+    state.SetItemsProcessed(ukupno);
+}
+
+void BM_FilterISort(benchmark::State& state) {
+    const RecordSet izvor = DBAccess().RunSPReturnRS(QStringLiteral("s_Bench_Lista"));
+    if (izvor.RecordCount() != gRedova) {
+        state.SkipWithError("RecordCount se ne slaze");
+        return;
+    }
+    const int iznos = izvor.indeksPolja(QStringLiteral("Br_Iznos"));
+    int vidljivih = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        RecordSet rs = izvor.Clone();  // no filter, no sort
+        state.ResumeTiming();
+        rs.setFilter(kFilter);
+        rs.setSort(kSort);
+        double zbir = 0;
+        vidljivih = 0;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            zbir += rs.value(iznos).toDouble();
+            ++vidljivih;
+        }
+        benchmark::DoNotOptimize(zbir);
+    }
+    state.counters["vidljivih"] = vidljivih;
+    state.SetItemsProcessed(state.iterations() * gRedova);
+}
+
+BENCHMARK(BM_GoliQSqlQuery)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DBAccessURecordSet)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FilterISort)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The console output, plus the mean wall time of each benchmark for the closing ratio.
+// With repetitions the "mean" aggregate is taken; otherwise the iterations themselves.
+class Reporter : public benchmark::ConsoleReporter {
+public:
+    // Colour only on a terminal: a custom reporter does not see --benchmark_color.
+    Reporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            if (r.error_occurred || r.iterations == 0) continue;
+            Srednje& s = srednje_[r.run_name.function_name];
+            if (r.run_type == Run::RT_Aggregate) {
+                if (r.aggregate_name == "mean")
+                    s.mean = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            } else {
+                s.sekundi += r.real_accumulated_time;
+                s.iteracija += r.iterations;
+            }
+        }
+    }
+    // Seconds per iteration; 0 when the benchmark did not run.
+    double srednje(const std::string& ime) const {
+        const auto it = srednje_.find(ime);
+        if (it == srednje_.end()) return 0;
+        if (it->second.mean > 0) return it->second.mean;
+        return it->second.iteracija ? it->second.sekundi / double(it->second.iteracija) : 0;
+    }
+
+private:
+    struct Srednje {
+        double sekundi = 0;
+        qint64 iteracija = 0;
+        double mean = 0;
+    };
+    std::map<std::string, Srednje> srednje_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--redova=", 9) == 0) gRedova = std::max(1, std::atoi(argv[i] + 9));
+
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication app(argc, argv);
+    core::Registruj();
+
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "Nema privremenog foldera\n");
+        return 1;
+    }
+    try {
+        const QSqlDatabase db = modBaza::otvori(
+            QString::fromLatin1(modBaza::kCnBaza),
+            QStringLiteral("Provider=SQLite;Data Source=") + dir.filePath(QStringLiteral("bench.db")));
+        Shema::izvrsiDdl(db, QString::fromLatin1(kTabela));
+        napuni(db, gRedova);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Priprema baze: %s\n", e.what());
+        return 1;
+    }
+    KatalogProcedura::registruj(QStringLiteral("s_Bench_Lista"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(QStringLiteral("SELECT * FROM Bench_Redovi")));
+    });
+
+    Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const double goli = reporter.srednje("BM_GoliQSqlQuery");
+    const double rs = reporter.srednje("BM_DBAccessURecordSet");
+    if (goli > 0 && rs > 0) std::printf("DBAccess/QSqlQuery: %.2f\n", rs / goli);
+
+    modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
+    return 0;
+}

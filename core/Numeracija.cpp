@@ -1,0 +1,132 @@
+// modStandardneFunkcije: the next ordinal and the next code of a table, per firm and per year
+// where the table has those columns.
+#include "core/Dijalekt.h"
+#include "core/Greska.h"
+#include "core/Sat.h"
+#include "core/Sesija.h"
+#include "core/Sql.h"
+#include "core/Zaokruzi.h"
+#include "core/modBaza.h"
+#include "core/modStandardneFunkcije.h"
+
+#include <cmath>
+#include <limits>
+
+namespace zorel::modStandardneFunkcije {
+namespace {
+
+const QString kIzvor = QStringLiteral("modStandardneFunkcije");
+
+[[noreturn]] void prekoracenje() { throw Greska(kIzvor, QStringLiteral("Overflow"), 6); }
+
+bool jeTabela(const QString& tabela, const char* ime) {
+    return tabela.compare(QLatin1String(ime), Qt::CaseInsensitive) == 0;
+}
+
+// The WHERE clause of a numbering query and its bindings.
+struct Filter {
+    QStringList delovi;
+    Sql::Vezivanja vez;
+
+    void dodaj(const QString& izraz, const QString& operacija, const QVariant& vrednost,
+               const QString& posle = {}) {
+        const QString ime = QStringLiteral(":f") + QString::number(vez.size());
+        delovi << izraz + operacija + ime + posle;
+        vez.push_back({ime, vrednost});
+    }
+    QString klauzula() const {
+        return delovi.isEmpty() ? QString() : QStringLiteral(" WHERE ") + delovi.join(QStringLiteral(" AND "));
+    }
+};
+
+// The caller's condition, then the firm (cnBaza's table decides) and the current year.
+Filter opseg(const QSqlDatabase& db, const QString& tabela, const std::vector<Uslov>& uslov,
+             bool bezGodine) {
+    const auto m = Dijalekt::motor(db);
+    Filter f;
+    for (const Uslov& u : uslov) {
+        QString izraz = Dijalekt::navedi(Sql::proveriKolonu(db, tabela, u.kolona));
+        if (u.godina) izraz = Dijalekt::godina(m, izraz);
+        f.dodaj(izraz, QStringLiteral(" = "), u.vrednost);
+    }
+    if (!jeTabela(tabela, "Komitenti") && !jeTabela(tabela, "Zag_Prenos")) {
+        for (const QString& k : Sql::kolone(modBaza::cnBaza(), tabela))
+            if (k.compare(QLatin1String("Kom_Id"), Qt::CaseInsensitive) == 0) {
+                f.dodaj(Dijalekt::navedi(k), QStringLiteral(" = "), sesija().lngKomId);
+                break;
+            }
+    }
+    if (!bezGodine) {
+        const QString datum = NadjiKolonu(tabela, QStringLiteral("Datum"));
+        if (!datum.isEmpty())
+            f.dodaj(Dijalekt::godina(m, Dijalekt::navedi(datum)), QStringLiteral(" = "),
+                    Sat::danas().year());
+    }
+    return f;
+}
+
+}  // namespace
+
+QString NadjiKolonu(const QString& tabela, const QString& sufiks) {
+    if (jeTabela(tabela, "Zag_Prenos")) return QString();
+    const QSqlDatabase db = modBaza::cnBaza();
+    const bool iDatumKnjizenja = sufiks.toUpper() != QLatin1String("KOM_ID");
+    QString nadjena;
+    for (const QString& k : Sql::kolone(db, Sql::proveriTabelu(db, tabela)))
+        if (k.endsWith(sufiks) || (iDatumKnjizenja && k == QLatin1String("Zur_Datum_Knjizenja")))
+            nadjena = k;
+    return nadjena;
+}
+
+int DajSledeciBroj(const QString& tabela, const QString& kolona, const std::vector<Uslov>& uslov,
+                   bool bezGodine, bool naPrenosu) {
+    const QSqlDatabase db = naPrenosu ? modBaza::cnPrenos() : modBaza::cnBaza();
+    const QString t = Sql::proveriTabelu(db, tabela);
+    const QString k = Sql::proveriKolonu(db, t, kolona);
+    const Filter f = opseg(db, t, uslov, bezGodine);
+    const QVariant maks = Sql::skalar(db,
+                                      QStringLiteral("SELECT Max(") + Dijalekt::navedi(k) +
+                                          QStringLiteral(") AS Maks FROM ") + Dijalekt::navedi(t) + f.klauzula(),
+                                      f.vez);
+    const double sledeci = ZaokruziNaParno(DajBrojPolja(maks) + 1, 0);
+    if (!(std::fabs(sledeci) <= std::numeric_limits<int>::max())) prekoracenje();
+    return int(sledeci);
+}
+
+QString DajSledecuSifru(const QString& tabela, const QString& kolona, const std::vector<Uslov>& uslov,
+                        int ukupnaDuzina, const QString& prefiks, const QString& sufiks,
+                        const QString& dopuna, bool bezGodine) {
+    const int sirina = ukupnaDuzina - int(prefiks.size()) - int(sufiks.size());
+    if (sirina < 0) prekoracenje();
+    const QSqlDatabase db = modBaza::cnBaza();
+    const auto m = Dijalekt::motor(db);
+    const QString t = Sql::proveriTabelu(db, tabela);
+    const QString k = Dijalekt::navedi(Sql::proveriKolonu(db, t, kolona));
+    Filter f = opseg(db, t, uslov, bezGodine);
+
+    // Only codes made of the prefix, something, and the suffix count; the number is the leading
+    // digits of the part between them, compared as a number.
+    const int okvir = int(prefiks.size() + sufiks.size());
+    QString broj = k;
+    if (!prefiks.isEmpty() || !sufiks.isEmpty()) {
+        f.dodaj(k, QLatin1Char(' ') + Dijalekt::likeBezVelicine(m) + QLatin1Char(' '),
+                Dijalekt::escapeLike(prefiks) + QLatin1Char('%') + Dijalekt::escapeLike(sufiks),
+                QStringLiteral(" ESCAPE '\\'"));
+        f.dodaj(QStringLiteral("LENGTH(") + k + QLatin1Char(')'), QStringLiteral(" > "), okvir);
+        const QString od = QStringLiteral(":p") + QString::number(f.vez.size());
+        const QString bez = QStringLiteral(":s") + QString::number(f.vez.size());
+        broj = QStringLiteral("SUBSTR(%1, %2, LENGTH(%1) - %3)").arg(k, od, bez);
+        f.vez.push_back({od, int(prefiks.size()) + 1});
+        f.vez.push_back({bez, okvir});
+    }
+    const QVariant maks = Sql::skalar(db,
+                                      QStringLiteral("SELECT Max(") + Dijalekt::vodeciBroj(m, broj) +
+                                          QStringLiteral(") AS Maks FROM ") + Dijalekt::navedi(t) + f.klauzula(),
+                                      f.vez);
+    const QString sledeci = QString::number(maks.isNull() ? 1 : maks.toLongLong() + 1);
+    QString sifra;
+    for (qsizetype i = sledeci.size(); i < sirina; ++i) sifra += dopuna;
+    return prefiks + sifra + sledeci + sufiks;
+}
+
+}  // namespace zorel::modStandardneFunkcije

@@ -1,0 +1,94 @@
+#include "core/UdaljenaBaza.h"
+
+#include "core/Sesija.h"
+#include "core/modBaza.h"
+#include "core/modOpsti.h"
+
+namespace zorel::modBaza {
+namespace {
+std::function<std::optional<IzabranaLokacija>()>& izborLokacije() {
+    static std::function<std::optional<IzabranaLokacija>()> f;
+    return f;
+}
+std::function<bool()>& prijava() {
+    static std::function<bool()> f;
+    return f;
+}
+std::function<void()>& ponovoGlavni() {
+    static std::function<void()> f;
+    return f;
+}
+QString& status() {
+    static QString s = QStringLiteral("Server: lokalni");
+    return s;
+}
+
+// Opens cnBaza on `konString` and signs in there. On any failure the user, the firm and the
+// connection in use before come back.
+bool prebaci(const QString& konString, const QString& uspeh, const QString& noviStatus) {
+    Sesija& s = sesija();
+    const int korId = s.lngKorId;
+    const int komId = s.lngKomId;
+    const QString konekcija = s.strKonekcija;
+    auto vrati = [&] {
+        s.lngKorId = korId;
+        s.lngKomId = komId;
+        s.strKonekcija = konekcija;
+        try {
+            otvori(QLatin1String(kCnBaza), konekcija);
+        } catch (const std::exception&) {
+        }
+    };
+    try {
+        bool otvorena = true;
+        try {
+            otvori(QLatin1String(kCnBaza), konString);
+            s.strKonekcija = konString;
+        } catch (const std::exception&) {
+            otvorena = false;
+        }
+        if (!otvorena) {
+            modOpsti::PrikaziGresku(QStringLiteral("Baza"), QStringLiteral("Greska pri konektovanju baze podataka "));
+            vrati();
+            return true;
+        }
+        if (prijava() && prijava()()) {
+            modOpsti::PrikaziPoruku(2, 2, QStringLiteral("Baza"), uspeh);
+            status() = noviStatus;
+            if (ponovoGlavni()) ponovoGlavni()();
+        } else {
+            modOpsti::PrikaziGresku(QStringLiteral("Baza"), QStringLiteral("Neuspe{na prijava!"));
+            vrati();
+        }
+        return true;
+    } catch (const std::exception&) {
+        vrati();
+        return false;
+    }
+}
+}  // namespace
+
+void postaviIzborLokacije(std::function<std::optional<IzabranaLokacija>()> f) { izborLokacije() = std::move(f); }
+void postaviPrijavuNaUdaljenuBazu(std::function<bool()> f) { prijava() = std::move(f); }
+void postaviPonovnoOtvaranjeGlavnog(std::function<void()> f) { ponovoGlavni() = std::move(f); }
+
+QString StatusServera() { return status(); }
+
+bool PoveziNaUdaljeniServer() {
+    std::optional<IzabranaLokacija> l;
+    try {
+        if (izborLokacije()) l = izborLokacije()();
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (!l || l->konString.isEmpty()) return false;
+    return prebaci(l->konString, QStringLiteral("Povezivanje sa dislociranim serverom uspe{no!"),
+                   QStringLiteral("Server: ") + l->naziv);
+}
+
+bool PoveziNaLokalniServer() {
+    return prebaci(sesija().strKonekcijaPocetna, QStringLiteral("Razvezivanje sa dislociranim serverom uspe{no!"),
+                   QStringLiteral("Server: lokalni"));
+}
+
+}  // namespace zorel::modBaza

@@ -1,0 +1,304 @@
+#include "core/Dijalekt.h"
+#include "core/Greska.h"
+#include "core/KonekcioniString.h"
+#include "core/Shema.h"
+#include "core/Sql.h"
+#include "core/TestKuka.h"
+#include "core/Transakcija.h"
+#include "core/modBaza.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/TestRukovalac.h"
+
+#include <QDir>
+#include <QFile>
+#include <functional>
+
+using namespace zorel;
+
+namespace {
+
+const QString kUspeh = QStringLiteral("Bekap je izvr{en.");
+const QString kNeuspeh = QStringLiteral("Restore neuspe{an!");
+
+void upisi(const QString& putanja, const QByteArray& sadrzaj) {
+    QFile f(putanja);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(sadrzaj);
+}
+
+QByteArray procitaj(const QString& putanja) {
+    QFile f(putanja);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Izbor {
+    bool novi;
+    QString nastavak;
+};
+
+class BekapDb : public test::BazaTest {
+protected:
+    bool uFajlu() const override { return true; }
+
+    void SetUp() override {
+        BazaTest::SetUp();
+        Shema::izvrsiDdl(db(), QStringLiteral("CREATE TABLE Test_Bekap (Tb_Id @ID@, Tb_Naziv VARCHAR(50));"));
+        dodaj(QStringLiteral("prvi"));
+        dodaj(QStringLiteral("drugi"));
+        modBaza::postaviIzborFajla([this](bool novi, const QString&, const QString& nastavak) {
+            izbori.push_back({novi, nastavak});
+            return izabrani;
+        });
+    }
+    void TearDown() override {
+        modBaza::postaviIzborFajla({});
+        BazaTest::TearDown();
+    }
+
+    void dodaj(const QString& naziv) {
+        Sql::izvrsi(db(), QStringLiteral("INSERT INTO Test_Bekap (Tb_Naziv) VALUES (:n)"), {{QStringLiteral("n"), naziv}});
+    }
+    QStringList nazivi() {
+        QStringList r;
+        for (RecordSet rs = Sql::upit(db(), QStringLiteral("SELECT Tb_Naziv FROM Test_Bekap ORDER BY Tb_Id"));
+             !rs.Eof(); rs.MoveNext())
+            r << rs.value(0).toString();
+        return r;
+    }
+    void izmeni() {
+        Sql::izvrsi(db(), QStringLiteral("UPDATE Test_Bekap SET Tb_Naziv = 'izmenjen' WHERE Tb_Naziv = 'prvi'"));
+        Sql::izvrsi(db(), QStringLiteral("DELETE FROM Test_Bekap WHERE Tb_Naziv = 'drugi'"));
+        dodaj(QStringLiteral("posle bekapa"));
+    }
+    QString putanja(const QString& ime) const { return QDir(folder()).filePath(ime); }
+    QString imeBaze() const { return KonekcioniString::parsiraj(konString()).baza; }
+
+    // What a restore works with besides the database itself and is still there.
+    QStringList ostaci() {
+        if (!jePostgres())
+            return QDir(folder()).entryList({QStringLiteral("zorel.db?*")}, QDir::Files);
+        QStringList r;
+        for (RecordSet rs = Sql::upit(db(), QStringLiteral("SELECT datname FROM pg_database WHERE datname IN (:a, :b)"),
+                                      {{QStringLiteral("a"), imeBaze() + QStringLiteral("_vracanje")},
+                                       {QStringLiteral("b"), imeBaze() + QStringLiteral("_staro")}});
+             !rs.Eof(); rs.MoveNext())
+            r << rs.value(0).toString();
+        return r;
+    }
+    void proveriDaJeBekap(const QString& p) {
+        EXPECT_TRUE(procitaj(p).startsWith(jePostgres() ? "PGDMP" : "SQLite format 3")) << p.toStdString();
+    }
+
+    test::TestRukovalac poruke;
+    QString izabrani;
+    std::vector<Izbor> izbori;
+};
+
+TEST_F(BekapDb, VracanjeDajeStanjeIzBekapa) {
+    // Nothing of the name may reach SQL text or a shell line.
+    izabrani = putanja(QStringLiteral("it's a; b.bak"));
+    modBaza::BekapBaze();
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tip, 1);
+    EXPECT_EQ(poruke.poruke[0].ikona, 1);
+    EXPECT_EQ(poruke.poruke[0].naslov, QStringLiteral("Zorel"));
+    EXPECT_EQ(poruke.poruke[0].tekst, kUspeh);
+    poruke.poruke.clear();
+
+    for (int krug = 1; krug <= 2; ++krug) {
+        SCOPED_TRACE(krug);
+        izmeni();
+        ASSERT_TRUE(modBaza::VratiBazu());
+        EXPECT_TRUE(poruke.poruke.empty());
+        ASSERT_TRUE(db().isOpen());
+        EXPECT_EQ(modBaza::izvorVeze(QLatin1String(modBaza::kCnBaza)), konString());
+        EXPECT_EQ(nazivi(), (QStringList{QStringLiteral("prvi"), QStringLiteral("drugi")}));
+        EXPECT_EQ(ostaci(), QStringList());
+    }
+    // The restored keys go on where they were.
+    dodaj(QStringLiteral("novi"));
+    EXPECT_EQ(nazivi().size(), 3);
+
+    ASSERT_EQ(izbori.size(), 3u);
+    EXPECT_TRUE(izbori[0].novi);
+    EXPECT_EQ(izbori[0].nastavak, QStringLiteral("bak"));
+    EXPECT_FALSE(izbori[1].novi);
+    EXPECT_EQ(izbori[1].nastavak, QStringLiteral("*.bak"));
+    const QStringList ocekivani = jePostgres() ? QStringList{QStringLiteral("it's a; b.bak")}
+                                               : QStringList{QStringLiteral("it's a; b.bak"), QStringLiteral("zorel.db")};
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files, QDir::Name), ocekivani);
+}
+
+TEST_F(BekapDb, NeuspesnoVracanjeOstavljaStaruBazu) {
+    struct Slucaj {
+        const char* ime;
+        std::function<void(const QString&)> napravi;  // nullptr: the file does not exist
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"nema fajla", nullptr},
+        {"smece", [](const QString& p) { upisi(p, QByteArray(8192, 'z')); }},
+        {"prazan fajl", [](const QString& p) { upisi(p, {}); }},
+        {"tudja baza",
+         [this](const QString& p) {
+             if (jePostgres()) {
+                 // A dump of a database that is not ours.
+                 const QString tudja = imeBaze() + QStringLiteral("_tudja");
+                 Sql::izvrsi(db(), QStringLiteral("CREATE DATABASE ") + Dijalekt::navediTacno(tudja));
+                 modBaza::otvori(QLatin1String(modBaza::kCnBaza), postgresKonString(tudja), false);
+                 Sql::izvrsi(db(), QStringLiteral("CREATE TABLE T (a INTEGER)"));
+                 modBaza::BekapUFajl(p);
+                 modBaza::otvori(QLatin1String(modBaza::kCnBaza), konString());
+                 Sql::izvrsi(db(), QStringLiteral("DROP DATABASE ") + Dijalekt::navediTacno(tudja) +
+                                       QStringLiteral(" WITH (FORCE)"));
+             } else {
+                 {
+                     QSqlDatabase t = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tudja"));
+                     t.setDatabaseName(p);
+                     ASSERT_TRUE(t.open());
+                     Sql::izvrsi(t, QStringLiteral("CREATE TABLE T (a INTEGER)"));
+                     t.close();
+                 }
+                 QSqlDatabase::removeDatabase(QStringLiteral("tudja"));
+             }
+         }},
+        {"ostecen bekap",
+         [](const QString& p) {
+             modBaza::BekapUFajl(p);
+             QByteArray b = procitaj(p);
+             // The first half, with the file's header, stays.
+             const qsizetype pola = b.size() / 2;
+             b.replace(pola, b.size() - pola, QByteArray(b.size() - pola, 'z'));
+             upisi(p, b);
+         }},
+    };
+    const QStringList pre = nazivi();
+    int redni = 0;
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.ime);
+        izabrani = putanja(QStringLiteral("pokusaj%1.bak").arg(++redni));
+        if (s.napravi) s.napravi(izabrani);
+        poruke.poruke.clear();
+
+        EXPECT_FALSE(modBaza::VratiBazu());
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        EXPECT_EQ(poruke.poruke[0].tip, 4);
+        EXPECT_EQ(poruke.poruke[0].ikona, 4);
+        EXPECT_EQ(poruke.poruke[0].naslov, QStringLiteral("Konektovanje"));
+        EXPECT_EQ(poruke.poruke[0].tekst, kNeuspeh);
+        ASSERT_TRUE(db().isOpen());
+        EXPECT_EQ(nazivi(), pre);
+        EXPECT_EQ(ostaci(), QStringList());
+    }
+    dodaj(QStringLiteral("posle"));
+    EXPECT_EQ(nazivi().size(), pre.size() + 1);
+}
+
+// Whole or nothing: a failure at any checkpoint of a restore (the swapped-in database failing to
+// open included) leaves the old database open and as it was.
+TEST_F(BekapDb, VracanjeCeloIliNista) {
+    const QString bekap = putanja(QStringLiteral("b.bak"));
+    modBaza::BekapUFajl(bekap);
+    izmeni();
+    const QStringList pre = nazivi();
+    int n = 1;
+    for (;; ++n) {
+        SCOPED_TRACE(n);
+        ASSERT_LT(n, 20);
+        TestKuka::postavi(n);
+        bool uspeo = true;
+        try {
+            modBaza::VratiIzFajla(bekap);
+        } catch (const Greska&) {
+            uspeo = false;
+        }
+        TestKuka::resetuj();
+        if (uspeo) break;
+        ASSERT_TRUE(db().isOpen());
+        EXPECT_EQ(nazivi(), pre);
+        EXPECT_EQ(ostaci(), QStringList());
+    }
+    EXPECT_GT(n, 1);
+    EXPECT_EQ(nazivi(), (QStringList{QStringLiteral("prvi"), QStringLiteral("drugi")}));
+    EXPECT_EQ(ostaci(), QStringList());
+}
+
+TEST_F(BekapDb, BekapSaIzboromFajla) {
+    enum class Ishod { Nista, Izvrsen, Greska };
+    struct Slucaj {
+        const char* ime;
+        const char* fajl;  // nullptr: the chooser was cancelled
+        bool postoji;
+        int odgovor;
+        Ishod ishod;
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"odustao", nullptr, false, 0, Ishod::Nista},
+        {"novi fajl", "novi.bak", false, 0, Ishod::Izvrsen},
+        {"postoji, Ne", "ne.bak", true, modOpsti::IzlazNe, Ishod::Nista},
+        {"postoji, Da", "da.bak", true, modOpsti::IzlazDa, Ishod::Izvrsen},
+        {"nema foldera", "nema/x.bak", false, 0, Ishod::Greska},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.ime);
+        izabrani = s.fajl ? putanja(QString::fromLatin1(s.fajl)) : QString();
+        if (s.postoji) upisi(izabrani, "staro");
+        const QStringList fajloviPre = QDir(folder()).entryList(QDir::Files);
+        poruke.poruke.clear();
+        poruke.odgovori = {s.odgovor};
+
+        modBaza::BekapBaze();
+        size_t i = 0;
+        if (s.postoji) {
+            ASSERT_GT(poruke.poruke.size(), i);
+            EXPECT_EQ(poruke.poruke[i].tip, 3);
+            EXPECT_EQ(poruke.poruke[i].ikona, 3);
+            EXPECT_EQ(poruke.poruke[i].naslov, QStringLiteral("Bekap"));
+            EXPECT_EQ(poruke.poruke[i].tekst,
+                      QStringLiteral("Fajl ve} postoji. @elite li da novi fajl prepi{ete preko njega?"));
+            ++i;
+        }
+        switch (s.ishod) {
+            case Ishod::Nista:
+                if (s.postoji) {
+                    EXPECT_EQ(procitaj(izabrani), QByteArray("staro"));
+                }
+                EXPECT_EQ(QDir(folder()).entryList(QDir::Files), fajloviPre);
+                break;
+            case Ishod::Izvrsen:
+                ASSERT_GT(poruke.poruke.size(), i);
+                EXPECT_EQ(poruke.poruke[i].tip, 1);
+                EXPECT_EQ(poruke.poruke[i].tekst, kUspeh);
+                ++i;
+                proveriDaJeBekap(izabrani);
+                break;
+            case Ishod::Greska:
+                ASSERT_GT(poruke.poruke.size(), i);
+                EXPECT_TRUE(poruke.poruke[i].obavestenje);
+                EXPECT_FALSE(poruke.poruke[i].tekst.isEmpty());
+                ++i;
+                break;
+        }
+        EXPECT_EQ(poruke.poruke.size(), i);
+    }
+}
+
+// Refused before anything is touched: a backup over the database's own file, and both
+// operations while a transaction is in progress.
+TEST_F(BekapDb, OdbijaNebezbedno) {
+    const QString bekap = putanja(QStringLiteral("b.bak"));
+    modBaza::BekapUFajl(bekap);
+    if (!jePostgres()) {
+        EXPECT_THROW(modBaza::BekapUFajl(putanja(QStringLiteral("zorel.db"))), Greska);
+    }
+    {
+        Transakcija t;
+        dodaj(QStringLiteral("u transakciji"));
+        EXPECT_THROW(modBaza::BekapUFajl(putanja(QStringLiteral("t.bak"))), Greska);
+        EXPECT_THROW(modBaza::VratiIzFajla(bekap), Greska);
+        t.Potvrdi();
+    }
+    EXPECT_EQ(nazivi(), (QStringList{QStringLiteral("prvi"), QStringLiteral("drugi"), QStringLiteral("u transakciji")}));
+    EXPECT_FALSE(QFile::exists(putanja(QStringLiteral("t.bak"))));
+}
+
+}  // namespace
