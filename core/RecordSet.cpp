@@ -226,8 +226,8 @@ namespace {
 int obrisanihUPogledu(const std::vector<int>& redovi, const detail::RsPodaci& d, int& obrisanih,
                       quint64& brojanoPri) {
     if (brojanoPri != d.brisanja) {
-        obrisanih = int(std::count_if(redovi.begin(), redovi.end(),
-                                      [&](int r) { return d.obrisan[r] != 0; }));
+        obrisanih = int(
+            std::count_if(redovi.begin(), redovi.end(), [&](int r) { return d.obrisan[r] != 0; }));
         brojanoPri = d.brisanja;
     }
     return obrisanih;
@@ -252,7 +252,8 @@ bool RecordSet::Eof() const {
 int RecordSet::RecordCount() const {
     if (!d_) zatvoren();
     const Pogled& p = *v_;
-    const int n = int(p.redovi.size()) - obrisanihUPogledu(p.redovi, *d_, p.obrisanih, p.brojanoPri);
+    const int n =
+        int(p.redovi.size()) - obrisanihUPogledu(p.redovi, *d_, p.obrisanih, p.brojanoPri);
     return n + (p.izmena == AdoEdit::adEditAdd ? 1 : 0);
 }
 
@@ -290,7 +291,8 @@ void RecordSet::Move(int n) {
     if (n > 0) {
         if (Eof()) nemaTekuceg(kIzvorRs);
         const int kraj = int(p.redovi.size());
-        for (int i = 0; i < n && p.poz < kraj; ++i) p.poz = sledeciVidljiv(p.redovi, d_->obrisan, p.poz);
+        for (int i = 0; i < n && p.poz < kraj; ++i)
+            p.poz = sledeciVidljiv(p.redovi, d_->obrisan, p.poz);
     } else if (n < 0) {
         if (BOF()) nemaTekuceg(kIzvorRs);
         for (int i = 0; i > n && p.poz >= 0; --i)
@@ -359,15 +361,7 @@ void RecordSet::obnoviPogled() {
     p.redovi.reserve(n);
     for (int i = 0; i < n; ++i)
         if (!d.obrisan[i] && (!p.filter || p.filter->prolazi(d.redovi[i]))) p.redovi.push_back(i);
-    if (!p.sort.empty()) {
-        std::stable_sort(p.redovi.begin(), p.redovi.end(), [&](int a, int b) {
-            for (const detail::SortKljuc& k : p.sort) {
-                const int c = detail::porediZaSort(d.redovi[a][k.polje], d.redovi[b][k.polje]);
-                if (c != 0) return k.opadajuce ? c > 0 : c < 0;
-            }
-            return false;
-        });
-    }
+    if (!p.sort.empty()) detail::sortiraj(p.redovi, d.redovi, p.sort);
     p.mesto.clear();
     p.mestoVazi = false;
     p.obrisanih = 0;
@@ -495,12 +489,13 @@ void RecordSet::dodajPolje(const PoljeDefinicija& polje) {
     if (!d_->poMalomImenu.contains(malo)) d_->poMalomImenu.insert(malo, i);
 }
 
-void RecordSet::dodajRed(QVector<QVariant> red) {
+void RecordSet::dodajRed(QVector<QVariant> red, bool bezNull) {
     if (!d_) zatvoren();
     if (red.size() != d_->polja.size()) nijeDozvoljeno();
     // Typed nulls (as QSqlQuery gives them) become plain Null; no detach when there are none.
-    for (qsizetype i = 0; i < red.size(); ++i)
-        if (red.at(i).isNull() && red.at(i).isValid()) red[i] = QVariant();
+    if (!bezNull)
+        for (qsizetype i = 0; i < red.size(); ++i)
+            if (red.at(i).isNull() && red.at(i).isValid()) red[i] = QVariant();
     d_->redovi.push_back(std::move(red));
     d_->obrisan.push_back(0);
 }

@@ -157,7 +157,9 @@ public:
 
     // Building and binding (data layer)
     void dodajPolje(const PoljeDefinicija& p);  // only while the set has no rows
-    void dodajRed(QVector<QVariant> red);       // appends without moving the cursor
+    // Appends without moving the cursor. `bezNull`: the caller already holds Null as an invalid
+    // QVariant (the fetch does), so typed Nulls need not be looked for.
+    void dodajRed(QVector<QVariant> red, bool bezNull = false);
     void rezervisi(int redova);
     void zavrsiUcitavanje();  // after the rows are appended: cursor on the first row
     void vezi(const VezaZaIzmenu& veza);

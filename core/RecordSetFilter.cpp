@@ -29,42 +29,27 @@ using Vrsta = RsFilter::Vrsta;
 Vrsta vrstaVrednosti(const QVariant& v) {
     if (v.isNull()) return Vrsta::Null;
     switch (v.typeId()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return Vrsta::Broj;
-    case QMetaType::QDate:
-    case QMetaType::QDateTime:
-    case QMetaType::QTime:
-        return Vrsta::Datum;
-    default:
-        return Vrsta::Tekst;
-    }
-}
-
-bool jeCeoBroj(const QVariant& v) {
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-        return true;
-    default:
-        return false;
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+            return Vrsta::Broj;
+        case QMetaType::QDate:
+        case QMetaType::QDateTime:
+        case QMetaType::QTime:
+            return Vrsta::Datum;
+        default:
+            return Vrsta::Tekst;
     }
 }
 
@@ -76,13 +61,13 @@ double kaoBroj(const QVariant& v) {
 
 QString kaoTekst(const QVariant& v) {
     switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return QString::number(v.toDouble(), 'g', 15);
-    case QMetaType::Bool:
-        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default:
-        return v.toString();
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return QString::number(v.toDouble(), 'g', 15);
+        case QMetaType::Bool:
+            return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        default:
+            return v.toString();
     }
 }
 
@@ -105,18 +90,20 @@ struct Trenutak {
 Trenutak trenutak(const QVariant& v) {
     static const QDate nulti(1899, 12, 30);
     switch (v.typeId()) {
-    case QMetaType::QDate:
-        return {nulti.daysTo(v.toDate()), 0};
-    case QMetaType::QTime:
-        return {0, v.toTime().msecsSinceStartOfDay()};
-    default: {
-        const QDateTime dt = v.toDateTime();
-        return {nulti.daysTo(dt.date()), dt.time().msecsSinceStartOfDay()};
-    }
+        case QMetaType::QDate:
+            return {nulti.daysTo(v.toDate()), 0};
+        case QMetaType::QTime:
+            return {0, v.toTime().msecsSinceStartOfDay()};
+        default: {
+            const QDateTime dt = v.toDateTime();
+            return {nulti.daysTo(dt.date()), dt.time().msecsSinceStartOfDay()};
+        }
     }
 }
 
-int poredi(Trenutak a, Trenutak b) { return a.dan != b.dan ? znak(a.dan, b.dan) : znak(a.ms, b.ms); }
+int poredi(Trenutak a, Trenutak b) {
+    return a.dan != b.dan ? znak(a.dan, b.dan) : znak(a.ms, b.ms);
+}
 
 double serijski(Trenutak t) { return double(t.dan) + t.ms / 86400000.0; }
 
@@ -160,28 +147,30 @@ std::optional<double> tekstKaoBroj(const QString& s) {
 std::optional<int> porediSaVrednoscu(const QVariant& v, const RsFilter::Vrednost& lit) {
     const Vrsta k = vrstaVrednosti(v);
     switch (lit.vrsta) {
-    case Vrsta::Broj:
-        if (k == Vrsta::Broj) return znak(kaoBroj(v), lit.broj);
-        if (k == Vrsta::Datum) return znak(serijski(trenutak(v)), lit.broj);
-        {
-            const QString s = v.toString();
-            if (const auto d = tekstKaoBroj(s)) return znak(*d, lit.broj);
-            return porediTekst(s, lit.tekst);
-        }
-    case Vrsta::Tekst:
-        if (k == Vrsta::Datum && lit.datum.isValid())
-            return poredi(trenutak(v), trenutak(lit.datum));
-        return porediTekst(kaoTekst(v), lit.tekst);
-    case Vrsta::Datum:
-        if (k == Vrsta::Datum) return poredi(trenutak(v), trenutak(lit.datum));
-        if (k == Vrsta::Broj) return znak(kaoBroj(v), serijski(trenutak(lit.datum)));
-        {
-            const QVariant d = citajDatum(v.toString());
-            if (!d.isValid()) return std::nullopt;
-            return poredi(trenutak(d), trenutak(lit.datum));
-        }
-    case Vrsta::Null:
-        break;
+        case Vrsta::Broj:
+            // A truth value against a number: any number but 0 is true.
+            if (v.typeId() == QMetaType::Bool) return znak(kaoBroj(v), lit.broj != 0 ? -1.0 : 0.0);
+            if (k == Vrsta::Broj) return znak(kaoBroj(v), lit.broj);
+            if (k == Vrsta::Datum) return znak(serijski(trenutak(v)), lit.broj);
+            {
+                const QString s = v.toString();
+                if (const auto d = tekstKaoBroj(s)) return znak(*d, lit.broj);
+                return porediTekst(s, lit.tekst);
+            }
+        case Vrsta::Tekst:
+            if (k == Vrsta::Datum && lit.datum.isValid())
+                return poredi(trenutak(v), trenutak(lit.datum));
+            return porediTekst(kaoTekst(v), lit.tekst);
+        case Vrsta::Datum:
+            if (k == Vrsta::Datum) return poredi(trenutak(v), trenutak(lit.datum));
+            if (k == Vrsta::Broj) return znak(kaoBroj(v), serijski(trenutak(lit.datum)));
+            {
+                const QVariant d = citajDatum(v.toString());
+                if (!d.isValid()) return std::nullopt;
+                return poredi(trenutak(d), trenutak(lit.datum));
+            }
+        case Vrsta::Null:
+            break;
     }
     return std::nullopt;
 }
@@ -215,19 +204,56 @@ bool jeRezervisana(const QString& s) {
 
 }  // namespace
 
-int porediZaSort(const QVariant& a, const QVariant& b) {
-    const Vrsta ka = vrstaVrednosti(a);
-    const Vrsta kb = vrstaVrednosti(b);
-    if (ka == Vrsta::Null || kb == Vrsta::Null) return znak(ka != Vrsta::Null, kb != Vrsta::Null);
-    if (ka == Vrsta::Broj && kb == Vrsta::Broj) {
-        if (jeCeoBroj(a) && jeCeoBroj(b)) return znak(a.toLongLong(), b.toLongLong());
-        return znak(kaoBroj(a), kaoBroj(b));
+namespace {
+// A sort key read once per row, so that comparing is cheap and touches no row.
+struct SortVrednost {
+    int rang = 0;  // 0 Null, 1 number or date, 2 text
+    double broj = 0;
+    QString tekst;  // case-folded
+};
+
+SortVrednost zaSort(const QVariant& v) {
+    switch (vrstaVrednosti(v)) {
+        case Vrsta::Null:
+            return {};
+        case Vrsta::Broj:
+            return {1, kaoBroj(v), {}};
+        case Vrsta::Datum:
+            return {1, serijski(trenutak(v)), {}};
+        case Vrsta::Tekst:
+            return {2, 0, v.toString().toCaseFolded()};
     }
-    if (ka == Vrsta::Datum && kb == Vrsta::Datum) return poredi(trenutak(a), trenutak(b));
-    if (ka == Vrsta::Tekst && kb == Vrsta::Tekst) return porediTekst(a.toString(), b.toString());
-    if (ka == Vrsta::Broj && kb == Vrsta::Datum) return znak(kaoBroj(a), serijski(trenutak(b)));
-    if (ka == Vrsta::Datum && kb == Vrsta::Broj) return znak(serijski(trenutak(a)), kaoBroj(b));
-    return porediTekst(kaoTekst(a), kaoTekst(b));
+    return {};
+}
+
+int poredi(const SortVrednost& a, const SortVrednost& b) {
+    if (a.rang != b.rang) return znak(a.rang, b.rang);
+    if (a.rang == 1) return znak(a.broj, b.broj);
+    if (a.rang == 2) return znak(QString::compare(a.tekst, b.tekst), 0);
+    return 0;
+}
+}  // namespace
+
+void sortiraj(std::vector<int>& redovi, const std::vector<QVector<QVariant>>& podaci,
+              const std::vector<SortKljuc>& kljucevi) {
+    const size_t n = redovi.size();
+    std::vector<std::vector<SortVrednost>> kolone(kljucevi.size());
+    for (size_t k = 0; k < kljucevi.size(); ++k) {
+        kolone[k].reserve(n);
+        for (const int r : redovi) kolone[k].push_back(zaSort(podaci[r][kljucevi[k].polje]));
+    }
+    std::vector<int> poredak(n);
+    for (size_t i = 0; i < n; ++i) poredak[i] = int(i);
+    std::stable_sort(poredak.begin(), poredak.end(), [&](int a, int b) {
+        for (size_t k = 0; k < kljucevi.size(); ++k) {
+            const int c = poredi(kolone[k][a], kolone[k][b]);
+            if (c != 0) return kljucevi[k].opadajuce ? c > 0 : c < 0;
+        }
+        return false;
+    });
+    std::vector<int> sortirani(n);
+    for (size_t i = 0; i < n; ++i) sortirani[i] = redovi[poredak[i]];
+    redovi.swap(sortirani);
 }
 
 std::vector<SortKljuc> parsirajSort(const QString& tekst, const NadjiPolje& nadji) {
@@ -258,8 +284,8 @@ std::vector<SortKljuc> parsirajSort(const QString& tekst, const NadjiPolje& nadj
             ime = t.mid(1, z - 1).trimmed();
             smer = t.mid(z + 1).trimmed();
         } else {
-            const QStringList reci = t.split(QRegularExpression(QStringLiteral("\\s+")),
-                                             Qt::SkipEmptyParts);
+            const QStringList reci =
+                t.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
             if (reci.isEmpty() || reci.size() > 2) losArgumentRs();
             ime = reci.front();
             if (reci.size() == 2) smer = reci.back();
@@ -279,7 +305,7 @@ std::vector<SortKljuc> parsirajSort(const QString& tekst, const NadjiPolje& nadj
 
 // Recursive descent over the tokens: OR of ANDs of comparisons or parenthesised expressions.
 class FilterParser {
-public:
+  public:
     FilterParser(const QString& tekst, const NadjiPolje& nadji, RsFilter& f)
         : t_(tekst), nadji_(nadji), f_(f) {}
 
@@ -289,7 +315,7 @@ public:
         if (tok_.vrsta != Tok::Kraj) losArgumentRs();
     }
 
-private:
+  private:
     enum class Tok { Kraj, Ime, ImeUZagradi, Broj, Tekst, Datum, Otvorena, Zatvorena, Op };
     struct Token {
         Tok vrsta = Tok::Kraj;
@@ -373,7 +399,8 @@ private:
     }
 
     bool jeRec(const char* rec) const {
-        return tok_.vrsta == Tok::Ime && tok_.tekst.compare(QLatin1String(rec), Qt::CaseInsensitive) == 0;
+        return tok_.vrsta == Tok::Ime &&
+               tok_.tekst.compare(QLatin1String(rec), Qt::CaseInsensitive) == 0;
     }
 
     int dodaj(RsFilter::Cvor c) {
@@ -454,12 +481,12 @@ private:
         }
         if (tok_.vrsta != Tok::Op) losArgumentRs();
         const QString op = tok_.tekst;
-        c.op = op == u"=" ? Op::Jednako
-             : op == u"<>" ? Op::Razlicito
-             : op == u"<" ? Op::Manje
-             : op == u">" ? Op::Vece
-             : op == u"<=" ? Op::ManjeJednako
-                           : Op::VeceJednako;
+        c.op = op == u"="    ? Op::Jednako
+               : op == u"<>" ? Op::Razlicito
+               : op == u"<"  ? Op::Manje
+               : op == u">"  ? Op::Vece
+               : op == u"<=" ? Op::ManjeJednako
+                             : Op::VeceJednako;
         sledeci();
         c.vrednost = vrednost();
         if (c.vrednost.vrsta == RsFilter::Vrsta::Null) {
@@ -476,41 +503,41 @@ private:
     RsFilter::Vrednost vrednost() {
         RsFilter::Vrednost v;
         switch (tok_.vrsta) {
-        case Tok::Broj: {
-            bool ok = false;
-            v.vrsta = RsFilter::Vrsta::Broj;
-            v.broj = tok_.tekst.toDouble(&ok);
-            if (!ok) losArgumentRs();
-            v.tekst = tok_.tekst;
-            break;
-        }
-        case Tok::Tekst: {
-            v.vrsta = RsFilter::Vrsta::Tekst;
-            v.tekst = tok_.tekst;
-            // A literal of control characters only ("> '\r'", the lists' condition for
-            // "no filter") counts as the empty text, so every non-empty text passes it.
-            if (std::all_of(v.tekst.cbegin(), v.tekst.cend(),
-                            [](QChar z) { return z.unicode() < 0x20; }))
-                v.tekst.clear();
-            v.datum = citajDatum(tok_.tekst);
-            break;
-        }
-        case Tok::Datum:
-            v.vrsta = RsFilter::Vrsta::Datum;
-            v.datum = citajDatum(tok_.tekst);
-            if (!v.datum.isValid()) losArgumentRs();
-            break;
-        case Tok::Ime:
-            if (jeRec("NULL")) break;
-            if (jeRec("TRUE") || jeRec("FALSE")) {
+            case Tok::Broj: {
+                bool ok = false;
                 v.vrsta = RsFilter::Vrsta::Broj;
-                v.broj = jeRec("TRUE") ? -1 : 0;
-                v.tekst = jeRec("TRUE") ? QStringLiteral("True") : QStringLiteral("False");
+                v.broj = tok_.tekst.toDouble(&ok);
+                if (!ok) losArgumentRs();
+                v.tekst = tok_.tekst;
                 break;
             }
-            losArgumentRs();
-        default:
-            losArgumentRs();
+            case Tok::Tekst: {
+                v.vrsta = RsFilter::Vrsta::Tekst;
+                v.tekst = tok_.tekst;
+                // A literal of control characters only ("> '\r'", the lists' condition for
+                // "no filter") counts as the empty text, so every non-empty text passes it.
+                if (std::all_of(v.tekst.cbegin(), v.tekst.cend(),
+                                [](QChar z) { return z.unicode() < 0x20; }))
+                    v.tekst.clear();
+                v.datum = citajDatum(tok_.tekst);
+                break;
+            }
+            case Tok::Datum:
+                v.vrsta = RsFilter::Vrsta::Datum;
+                v.datum = citajDatum(tok_.tekst);
+                if (!v.datum.isValid()) losArgumentRs();
+                break;
+            case Tok::Ime:
+                if (jeRec("NULL")) break;
+                if (jeRec("TRUE") || jeRec("FALSE")) {
+                    v.vrsta = RsFilter::Vrsta::Broj;
+                    v.broj = jeRec("TRUE") ? -1 : 0;
+                    v.tekst = jeRec("TRUE") ? QStringLiteral("True") : QStringLiteral("False");
+                    break;
+                }
+                losArgumentRs();
+            default:
+                losArgumentRs();
         }
         sledeci();
         return v;
@@ -540,12 +567,12 @@ bool RsFilter::prolazi(const QVector<QVariant>& red) const {
 bool RsFilter::prolazi(int i, const QVector<QVariant>& red) const {
     const Cvor& c = cvorovi_[i];
     switch (c.tip) {
-    case Cvor::Tip::I:
-        return prolazi(c.levi, red) && prolazi(c.desni, red);
-    case Cvor::Tip::Ili:
-        return prolazi(c.levi, red) || prolazi(c.desni, red);
-    case Cvor::Tip::Poredjenje:
-        break;
+        case Cvor::Tip::I:
+            return prolazi(c.levi, red) && prolazi(c.desni, red);
+        case Cvor::Tip::Ili:
+            return prolazi(c.levi, red) || prolazi(c.desni, red);
+        case Cvor::Tip::Poredjenje:
+            break;
     }
     const QVariant& v = red[c.polje];
     const bool jeNull = v.isNull();
@@ -556,13 +583,20 @@ bool RsFilter::prolazi(int i, const QVector<QVariant>& red) const {
     const std::optional<int> r = porediSaVrednoscu(v, c.vrednost);
     if (!r) return false;
     switch (c.op) {
-    case Op::Jednako: return *r == 0;
-    case Op::Razlicito: return *r != 0;
-    case Op::Manje: return *r < 0;
-    case Op::Vece: return *r > 0;
-    case Op::ManjeJednako: return *r <= 0;
-    case Op::VeceJednako: return *r >= 0;
-    default: return false;
+        case Op::Jednako:
+            return *r == 0;
+        case Op::Razlicito:
+            return *r != 0;
+        case Op::Manje:
+            return *r < 0;
+        case Op::Vece:
+            return *r > 0;
+        case Op::ManjeJednako:
+            return *r <= 0;
+        case Op::VeceJednako:
+            return *r >= 0;
+        default:
+            return false;
     }
 }
 

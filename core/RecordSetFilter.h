@@ -16,10 +16,6 @@ using NadjiPolje = std::function<int(const QString&)>;
 [[noreturn]] void losArgumentRs();
 [[noreturn]] void nemaPoljaRs();
 
-// Order of two field values for Sort: Null first, numbers numerically, dates by time, texts
-// without letter case; values of different kinds compare as texts.
-int porediZaSort(const QVariant& a, const QVariant& b);
-
 struct SortKljuc {
     int polje;
     bool opadajuce;
@@ -27,8 +23,13 @@ struct SortKljuc {
 // "Col DESC, [Col 2] ASC, Col3"; an empty text gives no keys. Greska when malformed.
 std::vector<SortKljuc> parsirajSort(const QString& tekst, const NadjiPolje& nadji);
 
+// Stable sort of row indices by the keys: Null first, then numbers and dates (one scale: a
+// date is its day number), then texts without letter case.
+void sortiraj(std::vector<int>& redovi, const std::vector<QVector<QVariant>>& podaci,
+              const std::vector<SortKljuc>& kljucevi);
+
 class RsFilter {
-public:
+  public:
     // Greska when the text is malformed or names a missing field.
     static RsFilter parsiraj(const QString& tekst, const NadjiPolje& nadji);
 
@@ -36,15 +37,24 @@ public:
     // A single comparison, as Find takes.
     bool jednoPoredjenje() const;
 
-    enum class Op { Jednako, Razlicito, Manje, Vece, ManjeJednako, VeceJednako, Like, JeNull,
-                    NijeNull };
+    enum class Op {
+        Jednako,
+        Razlicito,
+        Manje,
+        Vece,
+        ManjeJednako,
+        VeceJednako,
+        Like,
+        JeNull,
+        NijeNull
+    };
     enum class Vrsta { Null, Broj, Tekst, Datum };
 
     struct Vrednost {
         Vrsta vrsta = Vrsta::Null;
         double broj = 0;
-        QString tekst;     // a text literal, or a number as written
-        QVariant datum;    // QDateTime: a date literal, or a text literal that reads as a date
+        QString tekst;   // a text literal, or a number as written
+        QVariant datum;  // QDateTime: a date literal, or a text literal that reads as a date
         // LIKE: the pattern cut at its wildcards; one part means no wildcard.
         QStringList delovi;
     };
@@ -57,7 +67,7 @@ public:
         Vrednost vrednost;
     };
 
-private:
+  private:
     bool prolazi(int cvor, const QVector<QVariant>& red) const;
     std::vector<Cvor> cvorovi_;
     int koren_ = -1;

@@ -44,19 +44,18 @@ QDateTime citajDatum(const QString& s) {
     return QDateTime(QDate(g, m, d), QTime(h, mi, se, ms));
 }
 
-// Dates repeat within a list (document dates at midnight); a local date-time costs a time
-// zone look-up to build, so each distinct text is built once per fetch.
-class KesDatuma {
-public:
-    const QDateTime& datum(const QString& s) {
-        auto it = kes_.constFind(s);
-        if (it != kes_.constEnd()) return it.value();
-        if (kes_.size() > 20000) kes_.clear();
-        return kes_.insert(s, citajDatum(s)).value();
+// Dates repeat within a list (document dates at midnight, in date order); a local date-time
+// costs a time-zone look-up to build, so a column's date equal to its previous one is reused.
+struct PoslednjiDatum {
+    QString tekst;
+    QDateTime datum;
+    const QDateTime& datumZa(const QString& s) {
+        if (s != tekst) {
+            tekst = s;
+            datum = citajDatum(s);
+        }
+        return datum;
     }
-
-private:
-    QHash<QString, QDateTime> kes_;
 };
 
 struct Kolona {
@@ -151,7 +150,7 @@ Kolona kolonaIzPolja(const QSqlField& f, const QString& ime) {
     return k;
 }
 
-inline QVariant normalizuj(QVariant v, Pretvori p, KesDatuma& kes) {
+inline QVariant normalizuj(QVariant v, Pretvori p, PoslednjiDatum& kes) {
     const int tip = v.metaType().id();
     switch (p) {
         case Pretvori::Nista:
@@ -168,7 +167,7 @@ inline QVariant normalizuj(QVariant v, Pretvori p, KesDatuma& kes) {
                 case QMetaType::QDate:
                     return QDateTime(v.toDate(), QTime(0, 0));
                 case QMetaType::QString:
-                    return kes.datum(v.toString());
+                    return kes.datumZa(v.toString());
                 default:
                     return v.toDateTime();
             }
@@ -252,7 +251,7 @@ RecordSet uSkup(QSqlQuery& q, const QString& sql) {
     }
 
     std::vector<QVector<QVariant>> redovi;
-    KesDatuma kes;
+    std::vector<PoslednjiDatum> kes(n);
     std::vector<Pretvori> pretvori(n);
     for (int i = 0; i < n; ++i) pretvori[i] = kolone[i].pretvori;
     while (q.next()) {
@@ -261,7 +260,7 @@ RecordSet uSkup(QSqlQuery& q, const QString& sql) {
             QVariant v = q.value(i);
             if (v.isNull()) continue;
             if (netipizovanih && kolone[i].def.tip == AdoTip::adEmpty) odrediTip(kolone[i], v);
-            red[i] = pretvori[i] == Pretvori::Nista ? std::move(v) : normalizuj(std::move(v), pretvori[i], kes);
+            red[i] = pretvori[i] == Pretvori::Nista ? std::move(v) : normalizuj(std::move(v), pretvori[i], kes[i]);
         }
         redovi.push_back(std::move(red));
     }
@@ -272,7 +271,7 @@ RecordSet uSkup(QSqlQuery& q, const QString& sql) {
         rs.dodajPolje(k.def);
     }
     rs.rezervisi(int(redovi.size()));
-    for (auto& r : redovi) rs.dodajRed(std::move(r));
+    for (auto& r : redovi) rs.dodajRed(std::move(r), true);
     rs.zavrsiUcitavanje();
     return rs;
 }

@@ -6,7 +6,9 @@ namespace zorel::modStandardneFunkcije {
 
 void ZatvoriRs(RecordSet& rs) {
     if (rs.IsOpen()) {
-        if (JeRsUIzmeni(rs)) rs.CancelUpdate();
+        // Any pending change, also one JeRsUIzmeni does not see (its row deleted through a
+        // clone): Close refuses a set with one.
+        if (rs.EditMode() != AdoEdit::adEditNone) rs.CancelUpdate();
         rs.Close();
     }
     rs = RecordSet();

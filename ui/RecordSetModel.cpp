@@ -9,35 +9,35 @@ namespace {
 
 bool jeBrojcaniTip(int tip) {
     switch (tip) {
-    case AdoTip::adSmallInt:
-    case AdoTip::adInteger:
-    case AdoTip::adDouble:
-    case AdoTip::adCurrency:
-    case AdoTip::adTinyInt:
-    case AdoTip::adBigInt:
-        return true;
-    default:
-        return false;
+        case AdoTip::adSmallInt:
+        case AdoTip::adInteger:
+        case AdoTip::adDouble:
+        case AdoTip::adCurrency:
+        case AdoTip::adTinyInt:
+        case AdoTip::adBigInt:
+            return true;
+        default:
+            return false;
     }
 }
 
 QString zaPrikaz(const QVariant& v) {
     if (v.isNull()) return QString();
     switch (v.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        QLocale l;
-        l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
-        return l.toString(v.toDouble(), 'g', 15);
-    }
-    case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
-    case QMetaType::QDateTime:
-        return v.toDateTime().date().toString(QStringLiteral("dd.MM.yyyy"));
-    case QMetaType::QTime:
-        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
-    default:
-        return v.toString();
+        case QMetaType::Double:
+        case QMetaType::Float: {
+            QLocale l;
+            l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
+            return l.toString(v.toDouble(), 'g', 15);
+        }
+        case QMetaType::QDate:
+            return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+        case QMetaType::QDateTime:
+            return v.toDateTime().date().toString(QStringLiteral("dd.MM.yyyy"));
+        case QMetaType::QTime:
+            return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+        default:
+            return v.toString();
     }
 }
 
@@ -89,7 +89,7 @@ QString RecordSetModel::naslov(int kolona) const {
 
 QString RecordSetModel::imePolja(int kolona) const {
     if (kolona < 0 || kolona >= columnCount()) return QString();
-    return rs_.definicija(kolona).ime;
+    return citac_.definicija(kolona).ime;
 }
 
 RecordSet::Bookmark RecordSetModel::bookmark(int red) const {
@@ -113,8 +113,7 @@ int RecordSetModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= int(redovi_.size()) ||
-        index.column() >= columnCount())
+    if (!index.isValid() || index.row() >= int(redovi_.size()) || index.column() >= columnCount())
         return QVariant();
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::AlignVCenter |
@@ -131,9 +130,9 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
+    if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == UlogaPolja)) {
         if (section < 0 || section >= columnCount()) return QVariant();
-        return naslov(section);
+        return role == UlogaPolja ? imePolja(section) : naslov(section);
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }

@@ -16,7 +16,7 @@ namespace zorel {
 
 class RecordSetModel : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     explicit RecordSetModel(QObject* parent = nullptr);
     explicit RecordSetModel(const RecordSet& rs, QObject* parent = nullptr);
 
@@ -31,8 +31,10 @@ public:
     // Captions default to the field names.
     void setNaslov(int kolona, const QString& naslov);
     QString naslov(int kolona) const;
-    // The field a column shows; empty out of range.
+    // The field a column shows; empty out of range. Also the horizontal header's UlogaPolja,
+    // so it can be read through proxies.
     QString imePolja(int kolona) const;
+    static constexpr int UlogaPolja = Qt::UserRole + 1;
 
     // The shown row's bookmark, to move a set sharing the rows onto it; and the row that shows
     // a bookmark, -1 when none does.
@@ -45,7 +47,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-private:
+  private:
     void procitaj();
 
     RecordSet rs_;

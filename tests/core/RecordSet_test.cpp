@@ -1,5 +1,5 @@
-#include "core/Greska.h"
 #include "core/RecordSet.h"
+#include "core/Greska.h"
 #include "core/Sql.h"
 #include "core/TestKuka.h"
 #include "core/modStandardneFunkcije.h"
@@ -39,7 +39,8 @@ using Idovi = std::vector<int>;
 
 Idovi idovi(RecordSet& rs) {
     Idovi r;
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) r.push_back(rs.value(QStringLiteral("Id")).toInt());
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        r.push_back(rs.value(QStringLiteral("Id")).toInt());
     return r;
 }
 
@@ -125,6 +126,20 @@ TEST(RecordSetFilter, KontrolniZnakNePropustaSamoPrazno) {
     }
 }
 
+// A truth value is true against any number but 0 (a bit column read back as true).
+TEST(RecordSetFilter, LogickaVrednostPremaBroju) {
+    RecordSet rs = RecordSet::napravi({{QStringLiteral("L"), AdoTip::adBoolean, 1}});
+    rs.dodajRed({true});
+    rs.dodajRed({false});
+    rs.zavrsiUcitavanje();
+    for (const char* f : {"L = 1", "L = -1", "L <> 0", "L = True"}) {
+        SCOPED_TRACE(f);
+        rs.setFilter(QString::fromUtf8(f));
+        ASSERT_EQ(rs.RecordCount(), 1);
+        EXPECT_TRUE(rs.value(0).toBool());
+    }
+}
+
 TEST(RecordSetFilter, PostavljanjeStajeNaPrviRed) {
     RecordSet rs = proba();
     rs.MoveLast();
@@ -137,9 +152,20 @@ TEST(RecordSetFilter, PostavljanjeStajeNaPrviRed) {
 
 TEST(RecordSetFilter, NeispravanOstavljaPrethodni) {
     const char* neispravni[] = {
-        "Id =", "Id = 1 AND", "(Id = 1", "Id = 1)", "Nema = 1", "Naziv LIKE", "Naziv = 'abc",
-        "Id = 1 Id = 2", "Datum = #32/13/2011#", "Iznos > Null", "Id == 1", "AND = 1",
-        "Naziv LIKE Null", "Id = 1 AND OR Id = 2",
+        "Id =",
+        "Id = 1 AND",
+        "(Id = 1",
+        "Id = 1)",
+        "Nema = 1",
+        "Naziv LIKE",
+        "Naziv = 'abc",
+        "Id = 1 Id = 2",
+        "Datum = #32/13/2011#",
+        "Iznos > Null",
+        "Id == 1",
+        "AND = 1",
+        "Naziv LIKE Null",
+        "Id = 1 AND OR Id = 2",
     };
     RecordSet rs = proba();
     rs.setFilter(QStringLiteral("Id < 3"));
@@ -163,10 +189,10 @@ TEST(RecordSetSort, RedosledPoKljucevima) {
     const SlucajSorta slucajevi[] = {
         {"Naziv", {4, 6, 1, 5, 2, 3, 7}},  // Null first, letter case ignored
         {"naziv desc", {7, 3, 2, 5, 1, 6, 4}},
-        {"Iznos", {6, 2, 3, 7, 1, 5, 4}},  // numerically
+        {"Iznos", {6, 2, 3, 7, 1, 5, 4}},       // numerically
         {"Iznos DESC", {4, 1, 5, 7, 3, 2, 6}},  // ties keep their order
         {"Iznos DESC, Naziv DESC", {4, 5, 1, 7, 3, 2, 6}},
-        {"Datum", {4, 6, 7, 2, 1, 5, 3}},  // by time, within a day too
+        {"Datum", {4, 6, 7, 2, 1, 5, 3}},                 // by time, within a day too
         {"[Sifra] ASC, Id DESC", {4, 6, 5, 1, 2, 3, 7}},  // a text column sorts as text
         {"", {1, 2, 3, 4, 5, 6, 7}},
     };
@@ -366,6 +392,8 @@ TEST(RecordSetIzmene, DeleteOstajeTekuciDoPomeranja) {
     EXPECT_EQ(rs.AbsolutePosition(), 3);
     rs.MovePrevious();
     EXPECT_EQ(tekuciId(rs), 2);
+    rs.MoveNext();
+    EXPECT_EQ(tekuciId(rs), 4);
     EXPECT_FALSE(c.Find(QStringLiteral("Id = 3")));
     rs.setFilter(QString());
     EXPECT_EQ(idovi(rs), (Idovi{1, 2, 4, 5, 6, 7}));
@@ -515,12 +543,21 @@ TEST(RecordSetStanje, UIzmeniITekuciSlog) {
     const Slucaj slucajevi[] = {
         {"zatvoren", [](RecordSet& r) { r.Close(); }, false, false},
         {"prazan", [](RecordSet& r) { r.setFilter(QStringLiteral("Id > 100")); }, false, false},
-        {"iza poslednjeg", [](RecordSet& r) { r.MoveLast(); r.MoveNext(); }, false, false},
+        {"iza poslednjeg",
+         [](RecordSet& r) {
+             r.MoveLast();
+             r.MoveNext();
+         },
+         false, false},
         {"na redu", [](RecordSet&) {}, false, true},
         {"menja se", [](RecordSet& r) { r.Fields(QStringLiteral("Id")) = 9; }, true, false},
         {"dodaje se", [](RecordSet& r) { r.AddNew(); }, true, false},
         {"dodaje se u prazan",
-         [](RecordSet& r) { r.setFilter(QStringLiteral("Id > 100")); r.AddNew(); }, true, false},
+         [](RecordSet& r) {
+             r.setFilter(QStringLiteral("Id > 100"));
+             r.AddNew();
+         },
+         true, false},
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.stanje);
@@ -534,7 +571,7 @@ TEST(RecordSetStanje, UIzmeniITekuciSlog) {
 // A set opened for change on one table writes its changes back, and keeps a change pending
 // when the write fails.
 class RecordSetVezanDb : public test::BazaTest {
-protected:
+  protected:
     RecordSet otvori() {
         return Sql::otvoriZaIzmenu(db(),
                                    QStringLiteral("SELECT Par_Id, Par_Naziv, Par_Vrednost FROM "

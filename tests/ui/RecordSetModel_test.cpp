@@ -1,7 +1,8 @@
 #include "ui/RecordSetModel.h"
 
-#include <QLocale>
+#include <QAbstractItemModelTester>
 #include <gtest/gtest.h>
+#include <QLocale>
 
 namespace zorel {
 namespace {
@@ -24,35 +25,22 @@ std::vector<int> idovi(const QAbstractItemModel& m) {
     return r;
 }
 
-// What the model tester of Qt checks of a flat table, in short.
-void proveriStrukturu(const QAbstractItemModel& m) {
-    const int redova = m.rowCount();
-    const int kolona = m.columnCount();
-    EXPECT_FALSE(m.index(redova, 0).isValid());
-    EXPECT_FALSE(m.index(0, kolona).isValid());
-    EXPECT_FALSE(m.index(-1, 0).isValid());
-    EXPECT_EQ(m.hasChildren(), redova > 0 && kolona > 0);
-    for (int r = 0; r < redova; ++r)
-        for (int k = 0; k < kolona; ++k) {
-            const QModelIndex i = m.index(r, k);
-            ASSERT_TRUE(i.isValid());
-            EXPECT_EQ(i.model(), &m);
-            EXPECT_EQ(i.row(), r);
-            EXPECT_EQ(i.column(), k);
-            EXPECT_FALSE(m.parent(i).isValid());
-            EXPECT_EQ(m.rowCount(i), 0);
-            EXPECT_EQ(m.columnCount(i), 0);
-            EXPECT_FALSE(m.hasChildren(i));
-            EXPECT_EQ(m.sibling(r, 0, i), m.index(r, 0));
-            const QVariant prikaz = i.data(Qt::DisplayRole);
-            EXPECT_TRUE(!prikaz.isValid() || prikaz.canConvert<QString>());
-            EXPECT_TRUE(i.data(Qt::TextAlignmentRole).canConvert<int>());
-            EXPECT_FALSE(i.data(Qt::DecorationRole).isValid());
-            EXPECT_FALSE(m.flags(i) & Qt::ItemIsEditable);
-            EXPECT_TRUE(m.flags(i) & Qt::ItemIsEnabled);
-        }
-    for (int k = 0; k < kolona; ++k)
-        EXPECT_TRUE(m.headerData(k, Qt::Horizontal).canConvert<QString>());
+// Qt's model tester, its complaints turned into test failures.
+void proveriStrukturu(QAbstractItemModel& m) {
+    static QtMessageHandler prethodni = nullptr;
+    prethodni = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext& c, const QString& poruka) {
+        if (c.category && qstrcmp(c.category, "qt.modeltest") == 0 && t != QtDebugMsg)
+            ADD_FAILURE() << poruka.toStdString();
+        else if (prethodni)
+            prethodni(t, c, poruka);
+    });
+    {
+        QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::Warning);
+        if (auto* rsm = qobject_cast<RecordSetModel*>(&m)) rsm->osvezi();  // a reset under watch
+    }
+    qInstallMessageHandler(prethodni);
+    for (int r = 0; r < m.rowCount(); ++r)
+        for (int k = 0; k < m.columnCount(); ++k) EXPECT_FALSE(m.flags(m.index(r, k)) & Qt::ItemIsEditable);
 }
 
 TEST(RecordSetModel, StrukturaTabele) {
@@ -82,7 +70,7 @@ TEST(RecordSetModel, StrukturaTabele) {
 }
 
 class RecordSetModelPrikaz : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         stari_ = QLocale();
         QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
@@ -97,9 +85,8 @@ TEST_F(RecordSetModelPrikaz, VrednostiZaPrikazISirove) {
         const char* prikaz;
     };
     const Slucaj slucajevi[] = {
-        {0, 0, "1"},          {0, 1, "Alfa"},       {0, 2, "1234,5"}, {0, 3, "05.03.2011"},
-        {1, 2, "-3"},         {1, 3, ""},           {2, 1, ""},       {2, 2, "0,3"},
-        {2, 3, "15.01.2012"},
+        {0, 0, "1"}, {0, 1, "Alfa"}, {0, 2, "1234,5"}, {0, 3, "05.03.2011"}, {1, 2, "-3"},
+        {1, 3, ""},  {2, 1, ""},     {2, 2, "0,3"},    {2, 3, "15.01.2012"},
     };
     RecordSetModel m(proba());
     for (const auto& s : slucajevi) {
