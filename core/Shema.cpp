@@ -74,6 +74,11 @@ void registruj(const Modul& m) {
     Imena::registrujIzDdl(procitaj(m.resurs));
 }
 
+void odjavi(const QString& ime) {
+    auto& v = moduli();
+    v.erase(std::remove_if(v.begin(), v.end(), [&](const Modul& x) { return x.ime == ime; }), v.end());
+}
+
 void izvrsiDdl(const QSqlDatabase& db, const QString& ddl) {
     const auto m = Dijalekt::motor(db);
     for (const QString& s : iskazi(ddl)) Sql::izvrsi(db, Dijalekt::ddl(m, s));

@@ -19,6 +19,7 @@ struct Modul {
 };
 
 void registruj(const Modul& m);
+void odjavi(const QString& ime);
 
 // Creates or upgrades the database; Greska on failure (nothing of the failed version stays).
 void primeni(const QSqlDatabase& db);
