@@ -69,85 +69,63 @@ int velicinaIzTipa(const QString& tip) {
     return QStringView(tip).mid(a + 1, tip.indexOf(QLatin1Char(')'), a) - a - 1).toInt();
 }
 
-// SQLite: the declared type of a result column says what the value means.
-Kolona kolonaSqlite(const char* decl, const QString& ime) {
+// The kinds of column a result can have, with their ADO type, size and value conversion.
+enum class Vrsta { Ceo, Veliki, Realan, Datum, Tekst, Binarni, Logicki, Nepoznata };
+
+Kolona kolona(const QString& ime, Vrsta v, int velicinaTeksta = 0) {
+    struct Opis {
+        int tip, velicina;
+        Pretvori pretvori;
+    };
+    static const Opis opisi[] = {
+        {AdoTip::adInteger, 4, Pretvori::UInt},          {AdoTip::adBigInt, 8, Pretvori::Nista},
+        {AdoTip::adDouble, 8, Pretvori::UDouble},        {AdoTip::adDBTimeStamp, 8, Pretvori::UDatum},
+        {AdoTip::adVarWChar, 0, Pretvori::UTekst},       {AdoTip::adLongVarBinary, 0, Pretvori::Nista},
+        {AdoTip::adBoolean, 1, Pretvori::Nista},         {AdoTip::adEmpty, 0, Pretvori::Nista},
+    };
+    const Opis& o = opisi[int(v)];
     Kolona k;
-    k.def.ime = ime;
-    if (!decl) {  // an expression: typed from its values
-        k.def.tip = AdoTip::adEmpty;
-        return k;
-    }
-    const QString t = QString::fromLatin1(decl).toUpper();
-    if (t.contains(QLatin1String("BIGINT"))) {
-        k.def.tip = AdoTip::adBigInt;
-        k.def.velicina = 8;
-    } else if (t.contains(QLatin1String("INT"))) {
-        k.def.tip = AdoTip::adInteger;
-        k.def.velicina = 4;
-        k.pretvori = Pretvori::UInt;
-    } else if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")) ||
-               t.contains(QLatin1String("CLOB"))) {
-        k.def.tip = AdoTip::adVarWChar;
-        k.def.velicina = velicinaIzTipa(t);
-        k.pretvori = Pretvori::UTekst;
-    } else if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME"))) {
-        k.def.tip = AdoTip::adDBTimeStamp;
-        k.def.velicina = 8;
-        k.pretvori = Pretvori::UDatum;
-    } else if (t.contains(QLatin1String("BLOB"))) {
-        k.def.tip = AdoTip::adLongVarBinary;
-    } else if (t.contains(QLatin1String("BOOL"))) {
-        k.def.tip = AdoTip::adInteger;
-        k.def.velicina = 4;
-        k.pretvori = Pretvori::UInt;
-    } else {  // REAL, DOUBLE, FLOAT, NUMERIC, DECIMAL
-        k.def.tip = AdoTip::adDouble;
-        k.def.velicina = 8;
-        k.pretvori = Pretvori::UDouble;
-    }
+    k.def = {ime, o.tip, v == Vrsta::Tekst ? velicinaTeksta : o.velicina};
+    k.pretvori = o.pretvori;
     return k;
 }
 
+// SQLite: the declared type of a result column says what the value means; an expression has
+// none and is typed from its values.
+Kolona kolonaSqlite(const char* decl, const QString& ime) {
+    if (!decl) return kolona(ime, Vrsta::Nepoznata);
+    const QString t = QString::fromLatin1(decl).toUpper();
+    const auto ima = [&](const char* rec) { return t.contains(QLatin1String(rec)); };
+    if (ima("BIGINT")) return kolona(ime, Vrsta::Veliki);
+    if (ima("INT") || ima("BOOL")) return kolona(ime, Vrsta::Ceo);  // truth values are -1 / 0
+    if (ima("CHAR") || ima("TEXT") || ima("CLOB")) return kolona(ime, Vrsta::Tekst, velicinaIzTipa(t));
+    if (ima("DATE") || ima("TIME")) return kolona(ime, Vrsta::Datum);
+    if (ima("BLOB")) return kolona(ime, Vrsta::Binarni);
+    return kolona(ime, Vrsta::Realan);  // REAL, DOUBLE, FLOAT, NUMERIC, DECIMAL
+}
+
 Kolona kolonaIzPolja(const QSqlField& f, const QString& ime) {
-    Kolona k;
-    k.def.ime = ime;
     switch (f.metaType().id()) {
         case QMetaType::Int:
         case QMetaType::Short:
         case QMetaType::UInt:
-            k.def.tip = AdoTip::adInteger;
-            k.def.velicina = 4;
-            break;
+            return kolona(ime, Vrsta::Ceo);
         case QMetaType::LongLong:
         case QMetaType::ULongLong:
-            k.def.tip = AdoTip::adBigInt;
-            k.def.velicina = 8;
-            break;
+            return kolona(ime, Vrsta::Veliki);
         case QMetaType::Double:
-            k.def.tip = AdoTip::adDouble;
-            k.def.velicina = 8;
-            k.pretvori = Pretvori::UDouble;
-            break;
+            return kolona(ime, Vrsta::Realan);
         case QMetaType::Bool:
-            k.def.tip = AdoTip::adBoolean;
-            k.def.velicina = 1;
-            break;
+            return kolona(ime, Vrsta::Logicki);
         case QMetaType::QDate:
         case QMetaType::QTime:
         case QMetaType::QDateTime:
-            k.def.tip = AdoTip::adDBTimeStamp;
-            k.def.velicina = 8;
-            k.pretvori = Pretvori::UDatum;
-            break;
+            return kolona(ime, Vrsta::Datum);
         case QMetaType::QByteArray:
-            k.def.tip = AdoTip::adLongVarBinary;
-            break;
+            return kolona(ime, Vrsta::Binarni);
         default:
-            k.def.tip = AdoTip::adVarWChar;
-            k.def.velicina = f.length() > 0 ? f.length() : 0;
-            break;
+            return kolona(ime, Vrsta::Tekst, f.length() > 0 ? f.length() : 0);
     }
-    return k;
 }
 
 inline QVariant normalizuj(QVariant v, Pretvori p, PoslednjiDatum& kes) {
@@ -186,23 +164,13 @@ sqlite3_stmt* sqliteIskaz(QSqlQuery& q) {
 
 // A column typed from its values (SQLite expressions): the first non-Null value decides.
 void odrediTip(Kolona& k, const QVariant& v) {
-    switch (v.metaType().id()) {
-        case QMetaType::LongLong:
-        case QMetaType::Int:
-            k.def.tip = AdoTip::adBigInt;
-            k.def.velicina = 8;
-            break;
-        case QMetaType::Double:
-            k.def.tip = AdoTip::adDouble;
-            k.def.velicina = 8;
-            break;
-        case QMetaType::QByteArray:
-            k.def.tip = AdoTip::adLongVarBinary;
-            break;
-        default:
-            k.def.tip = AdoTip::adVarWChar;
-            break;
-    }
+    const int t = v.metaType().id();
+    const Vrsta vrsta = (t == QMetaType::LongLong || t == QMetaType::Int) ? Vrsta::Veliki
+                        : t == QMetaType::Double                         ? Vrsta::Realan
+                        : t == QMetaType::QByteArray                     ? Vrsta::Binarni
+                                                                         : Vrsta::Tekst;
+    const Kolona tip = kolona(k.def.ime, vrsta);
+    k.def = tip.def;  // the values stay as they came
 }
 
 }  // namespace
@@ -267,7 +235,7 @@ RecordSet uSkup(QSqlQuery& q, const QString& sql) {
 
     RecordSet rs = RecordSet::napravi({});
     for (auto& k : kolone) {
-        if (k.def.tip == AdoTip::adEmpty) k.def.tip = AdoTip::adVarWChar;
+        if (k.def.tip == AdoTip::adEmpty) k.def = kolona(k.def.ime, Vrsta::Tekst).def;  // only Nulls
         rs.dodajPolje(k.def);
     }
     rs.rezervisi(int(redovi.size()));
