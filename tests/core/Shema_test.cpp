@@ -39,13 +39,18 @@ TEST_F(ShemaDb, NovaBazaImaSemuIPonovnaPrimenaNistaNeMenja) {
 TEST_F(ShemaDb, VerzijeSePrimenjujuCeleIRedom) {
     std::vector<int> semena;
     pisi("-- @verzija 1\n"
-         "CREATE TABLE Proba_A (Pa_Id @ID@, Pa_Naziv VARCHAR(20));\n"
+         "CREATE TABLE Proba_A (Pa_Id @ID@, Pa_Naziv VARCHAR(40));\n"
          "INSERT INTO Proba_A (Pa_Naziv) VALUES ('seme; sa tackom-zarezom');\n"
          "-- @verzija 2\n"
          "CREATE TABLE Proba_B (Pb_Id @ID@, Pb_Datum DATETIME);\n"
          "INSERT INTO Nepostojeca VALUES (1);\n");
     registruj([&](const QSqlDatabase&, int v) { semena.push_back(v); });
-    EXPECT_THROW(Shema::primeni(db()), Greska);
+    try {
+        Shema::primeni(db());
+        ADD_FAILURE() << "no error";
+    } catch (const Greska& g) {
+        EXPECT_TRUE(g.opis().contains(QStringLiteral("epostojeca"), Qt::CaseInsensitive)) << g.opis().toStdString();
+    }
     EXPECT_EQ(Shema::verzija(db(), QStringLiteral("proba")), 1);
     EXPECT_TRUE(imaTabelu(QStringLiteral("Proba_A")));
     EXPECT_FALSE(imaTabelu(QStringLiteral("Proba_B")));
@@ -53,7 +58,7 @@ TEST_F(ShemaDb, VerzijeSePrimenjujuCeleIRedom) {
               QStringLiteral("seme; sa tackom-zarezom"));
 
     pisi("-- @verzija 1\n"
-         "CREATE TABLE Proba_A (Pa_Id @ID@, Pa_Naziv VARCHAR(20));\n"
+         "CREATE TABLE Proba_A (Pa_Id @ID@, Pa_Naziv VARCHAR(40));\n"
          "INSERT INTO Proba_A (Pa_Naziv) VALUES ('seme; sa tackom-zarezom');\n"
          "-- @verzija 2\n"
          "CREATE TABLE Proba_B (Pb_Id @ID@, Pb_Datum DATETIME);\n");
