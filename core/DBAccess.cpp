@@ -8,6 +8,8 @@
 #include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
 
+#include <type_traits>
+
 namespace zorel {
 
 namespace Aktivnosti {
@@ -84,56 +86,52 @@ QString DBAccess::TabelaIzImena(const QString& ime, const QString& glagol, bool 
     return ime.mid(2, duzina);
 }
 
-RecordSet DBAccess::RunSPReturnRS(const QString& ime, const Lista& lista) {
+// A reported member: a failure shows the error report and gives the empty value (no record
+// set, false, an empty text).
+template <class F, class R = std::invoke_result_t<F>>
+R prijavljeno(const char* clan, const QString& tekst, F&& poziv) {
     try {
+        return poziv();
+    } catch (const std::exception& e) {
+        izvestaj(e, QLatin1String(clan), tekst);
+        return R();
+    }
+}
+
+RecordSet DBAccess::RunSPReturnRS(const QString& ime, const Lista& lista) {
+    return prijavljeno("RunSPReturnRS(", ime, [&] {
         PozivProcedure p = pozovi(glavna(), ime, lista);
         return skupIz(p);
-    } catch (const std::exception& e) {
-        izvestaj(e, QStringLiteral("RunSPReturnRS("), ime);
-        return RecordSet();
-    }
+    });
 }
 
 RecordSet DBAccess::RunSPReturnRS_Otvoreno(const QString& ime, const Lista& lista) {
-    try {
+    return prijavljeno("RunSPReturnRS_Otvoreno(", ime, [&] {
         PozivProcedure p = pozovi(glavna(), ime, lista);
         return skupIz(p);
-    } catch (const std::exception& e) {
-        izvestaj(e, QStringLiteral("RunSPReturnRS_Otvoreno("), ime);
-        return RecordSet();
-    }
+    });
 }
 
 RecordSet DBAccess::RunSQLReturnRS(const QString& sql) {
-    try {
-        return sqlUpit(glavna(), sql);
-    } catch (const std::exception& e) {
-        izvestaj(e, QStringLiteral("RunSQLReturnRS("), sql);
-        return RecordSet();
-    }
+    return prijavljeno("RunSQLReturnRS(", sql, [&] { return sqlUpit(glavna(), sql); });
 }
 
 bool DBAccess::RunSP(const QString& ime, const Lista& lista) {
-    try {
-        pozovi(glavna(), ime, lista);
-    } catch (const std::exception& e) {
-        izvestaj(e, QStringLiteral("RunSP("), ime);
+    if (!prijavljeno("RunSP(", ime, [&] {
+            pozovi(glavna(), ime, lista);
+            return true;
+        }))
         return false;
-    }
     const int prviId = lista.isEmpty() ? 0 : lista.first().vrednost.toInt();
-    QString tabela = TabelaIzImena(ime, QStringLiteral("IZMENI"), true);
-    if (!tabela.isEmpty() && tabela != QLatin1String("Tabele")) Aktivnosti::zabelezi(tabela, 2, prviId);
-    tabela = TabelaIzImena(ime, QStringLiteral("BRISI"), true);
-    if (!tabela.isEmpty() && tabela != QLatin1String("Tabele")) Aktivnosti::zabelezi(tabela, 3, prviId);
+    for (const auto& [glagol, vrsta] : {std::pair{"IZMENI", 2}, std::pair{"BRISI", 3}}) {
+        const QString tabela = TabelaIzImena(ime, QLatin1String(glagol), true);
+        if (!tabela.isEmpty() && tabela != QLatin1String("Tabele")) Aktivnosti::zabelezi(tabela, vrsta, prviId);
+    }
     return true;
 }
 
 void DBAccess::RunSQL(const QString& sql) {
-    try {
-        sqlIzvrsi(glavna(), sql);
-    } catch (const std::exception& e) {
-        izvestaj(e, QStringLiteral("RunSQL("), sql);
-    }
+    prijavljeno("RunSQL(", sql, [&] { sqlIzvrsi(glavna(), sql); });
 }
 
 int DBAccess::RunSPReturnInteger(const QString& ime, const Lista& lista) {
@@ -156,12 +154,7 @@ QDateTime DBAccess::RunSPReturnDate(const QString& ime, const Lista& lista) {
 }
 
 QString DBAccess::RunSPReturnString(const QString& ime, const Lista& lista) {
-    try {
-        return uTekst(pozovi(glavna(), ime, lista).izlaz());
-    } catch (const std::exception& e) {
-        izvestaj(e, QStringLiteral("RunSPReturnString("), ime);
-        return QString();
-    }
+    return prijavljeno("RunSPReturnString(", ime, [&] { return uTekst(pozovi(glavna(), ime, lista).izlaz()); });
 }
 
 // ---- transfer database ----
@@ -172,28 +165,15 @@ RecordSet DBAccess::RunSPReturnRSZaPrenos(const QString& ime, const Lista& lista
 }
 
 RecordSet DBAccess::RunSQLReturnRSZaPrenos(const QString& sql) {
-    try {
-        return sqlUpit(modBaza::vezaZaPrenos(false), sql);
-    } catch (const std::exception& e) {
-        izvestaj(e, QStringLiteral("RunSQLReturnRSZaPrenos("), sql);
-        return RecordSet();
-    }
+    return prijavljeno("RunSQLReturnRSZaPrenos(", sql, [&] { return sqlUpit(modBaza::vezaZaPrenos(false), sql); });
 }
 
 void DBAccess::RunSPZaPrenos(const QString& ime, const Lista& lista) {
-    try {
-        pozovi(modBaza::vezaZaPrenos(false), ime, lista);
-    } catch (const std::exception& e) {
-        izvestaj(e, QStringLiteral("RunSPZaPrenos("), ime);
-    }
+    prijavljeno("RunSPZaPrenos(", ime, [&] { pozovi(modBaza::vezaZaPrenos(false), ime, lista); });
 }
 
 void DBAccess::RunSQLZaPrenos(const QString& sql) {
-    try {
-        sqlIzvrsi(modBaza::vezaZaPrenos(false), sql);
-    } catch (const std::exception& e) {
-        izvestaj(e, QStringLiteral("RunSQLZaPrenos("), sql);
-    }
+    prijavljeno("RunSQLZaPrenos(", sql, [&] { sqlIzvrsi(modBaza::vezaZaPrenos(false), sql); });
 }
 
 int DBAccess::RunSPReturnIntegerZaPrenos(const QString& ime, const Lista& lista) {
@@ -209,12 +189,8 @@ QDateTime DBAccess::RunSPReturnDateZaPrenos(const QString& ime, const Lista& lis
 }
 
 QString DBAccess::RunSPReturnStringZaPrenos(const QString& ime, const Lista& lista) {
-    try {
-        return uTekst(pozovi(modBaza::vezaZaPrenos(false), ime, lista).izlaz());
-    } catch (const std::exception& e) {
-        izvestaj(e, QStringLiteral("RunSPReturnStringZaPrenos("), ime);
-        return QString();
-    }
+    return prijavljeno("RunSPReturnStringZaPrenos(", ime,
+                       [&] { return uTekst(pozovi(modBaza::vezaZaPrenos(false), ime, lista).izlaz()); });
 }
 
 }  // namespace zorel
