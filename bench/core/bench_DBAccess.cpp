@@ -115,6 +115,28 @@ void BM_GoliQSqlQuery(benchmark::State& state) {
     state.SetItemsProcessed(ukupno);
 }
 
+// The same loop keeping every value, as any disconnected set must: the floor under ours.
+void BM_GoliQSqlQueryUMemoriju(benchmark::State& state) {
+    qint64 ukupno = 0;
+    for (auto _ : state) {
+        QSqlQuery q(modBaza::cnBaza());
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT * FROM Bench_Redovi"))) {
+            state.SkipWithError("SELECT nije uspeo");
+            return;
+        }
+        std::vector<QVector<QVariant>> redovi;
+        while (q.next()) {
+            QVector<QVariant> red(kKolona);
+            for (int i = 0; i < kKolona; ++i) red[i] = q.value(i);
+            redovi.push_back(std::move(red));
+        }
+        benchmark::DoNotOptimize(redovi);
+        ukupno += qint64(redovi.size());
+    }
+    state.SetItemsProcessed(ukupno);
+}
+
 void BM_DBAccessURecordSet(benchmark::State& state) {
     qint64 ukupno = 0;
     for (auto _ : state) {
@@ -155,8 +177,9 @@ void BM_FilterISort(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * gRedova);
 }
 
-BENCHMARK(BM_GoliQSqlQuery)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DBAccessURecordSet)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GoliQSqlQuery)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_GoliQSqlQueryUMemoriju)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_DBAccessURecordSet)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_FilterISort)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The console output, plus the mean wall time of each benchmark for the closing ratio.
@@ -232,7 +255,9 @@ int main(int argc, char** argv) {
 
     const double goli = reporter.srednje("BM_GoliQSqlQuery");
     const double rs = reporter.srednje("BM_DBAccessURecordSet");
+    const double uMemoriji = reporter.srednje("BM_GoliQSqlQueryUMemoriju");
     if (goli > 0 && rs > 0) std::printf("DBAccess/QSqlQuery: %.2f\n", rs / goli);
+    if (uMemoriji > 0 && rs > 0) std::printf("DBAccess/QSqlQuery u memoriji: %.2f\n", rs / uMemoriji);
 
     modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
     return 0;
