@@ -13,7 +13,7 @@ enum class Motor { SQLite, PostgreSQL };
 Motor motor(const QSqlDatabase& db);
 
 // DDL: "@ID@" becomes the integer identity primary key; DATETIME and BLOB get the engine's
-// names.
+// names; LOGICKI (a truth value, -1 or 0) is an INTEGER column.
 QString ddl(Motor m, const QString& tekst);
 
 // Integer year of a date column or expression.

@@ -1,6 +1,7 @@
 #include "core/Imena.h"
 
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 
 namespace zorel::Imena {
@@ -8,6 +9,11 @@ namespace {
 QHash<QString, QString>& registar() {
     static QHash<QString, QString> r;
     return r;
+}
+
+QSet<QString>& logicke() {
+    static QSet<QString> s;
+    return s;
 }
 
 bool jeKljucnaRec(const QString& s) {
@@ -45,9 +51,10 @@ void registrujIzDdl(const QString& ddl) {
         QStringLiteral("CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?\"?([A-Za-z_][A-Za-z0-9_]*)\"?\\s*\\("),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression dodaj(
-        QStringLiteral("ALTER\\s+TABLE\\s+\"?([A-Za-z_][A-Za-z0-9_]*)\"?\\s+ADD\\s+(?:COLUMN\\s+)?\"?([A-Za-z_][A-Za-z0-9_]*)"),
+        QStringLiteral("ALTER\\s+TABLE\\s+\"?([A-Za-z_][A-Za-z0-9_]*)\"?\\s+ADD\\s+(?:COLUMN\\s+)?\"?([A-Za-z_][A-Za-z0-9_]*)\"?\\s+([A-Za-z_]+)"),
         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression prvoIme(QStringLiteral("^\\s*\"?([A-Za-z_][A-Za-z0-9_]*)"));
+    static const QRegularExpression prvoIme(
+        QStringLiteral("^\\s*\"?([A-Za-z_][A-Za-z0-9_]*)\"?(?:\\s+([A-Za-z_]+))?"));
 
     auto it = tabela.globalMatch(ddl);
     while (it.hasNext()) {
@@ -63,7 +70,10 @@ void registrujIzDdl(const QString& ddl) {
         }
         for (const QString& deo : delovi(ddl.mid(pocetak, i - pocetak - 1))) {
             const auto k = prvoIme.match(deo);
-            if (k.hasMatch() && !jeKljucnaRec(k.captured(1))) registruj(k.captured(1));
+            if (!k.hasMatch() || jeKljucnaRec(k.captured(1))) continue;
+            registruj(k.captured(1));
+            if (k.captured(2).compare(QLatin1String("LOGICKI"), Qt::CaseInsensitive) == 0)
+                logicke().insert(k.captured(1).toLower());
         }
     }
     auto it2 = dodaj.globalMatch(ddl);
@@ -71,8 +81,12 @@ void registrujIzDdl(const QString& ddl) {
         const auto m = it2.next();
         registruj(m.captured(1));
         registruj(m.captured(2));
+        if (m.captured(3).compare(QLatin1String("LOGICKI"), Qt::CaseInsensitive) == 0)
+            logicke().insert(m.captured(2).toLower());
     }
 }
+
+bool jeLogicko(const QString& kolona) { return logicke().contains(kolona.toLower()); }
 
 QString kanonsko(const QString& ime) {
     const auto& r = registar();

@@ -8,8 +8,10 @@
 namespace zorel::Imena {
 
 void registruj(const QString& ime);
-// Registers the table and column names of CREATE TABLE / ALTER TABLE ... ADD statements.
+// Registers the table and column names of CREATE TABLE / ALTER TABLE ... ADD statements, and
+// which columns hold truth values (declared LOGICKI).
 void registrujIzDdl(const QString& ddl);
+bool jeLogicko(const QString& kolona);
 // The registered spelling of a name, or the name itself.
 QString kanonsko(const QString& ime);
 // The aliases ("... AS Maks") of a query, by their lower-cased form; cached per text.

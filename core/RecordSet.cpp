@@ -309,7 +309,8 @@ void RecordSet::setFilter(const QString& filter) {
     std::shared_ptr<const detail::RsFilter> f;
     if (!filter.trimmed().isEmpty())
         f = std::make_shared<const detail::RsFilter>(detail::RsFilter::parsiraj(
-            filter, [this](const QString& ime) { return indeksPolja(ime); }));
+            filter, [this](const QString& ime) { return indeksPolja(ime); },
+            [this](int i) { return d_->polja[i].tip == AdoTip::adBoolean; }));
     Update();
     v_->filterTekst = filter;
     v_->filter = std::move(f);
@@ -333,7 +334,8 @@ void RecordSet::setSort(const QString& sort) {
 bool RecordSet::Find(const QString& kriterijum, int preskoci, bool napred) {
     if (!d_) zatvoren();
     const detail::RsFilter f = detail::RsFilter::parsiraj(
-        kriterijum, [this](const QString& ime) { return indeksPolja(ime); });
+        kriterijum, [this](const QString& ime) { return indeksPolja(ime); },
+        [this](int i) { return d_->polja[i].tip == AdoTip::adBoolean; });
     if (!f.jednoPoredjenje()) detail::losArgumentRs();
     Update();
     Pogled& p = *v_;

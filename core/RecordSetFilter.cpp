@@ -144,11 +144,13 @@ std::optional<double> tekstKaoBroj(const QString& s) {
     return d;
 }
 
-std::optional<int> porediSaVrednoscu(const QVariant& v, const RsFilter::Vrednost& lit) {
+std::optional<int> porediSaVrednoscu(const QVariant& v, const RsFilter::Vrednost& lit, bool logicko) {
     const Vrsta k = vrstaVrednosti(v);
     switch (lit.vrsta) {
         case Vrsta::Broj:
-            // A truth value against a number: any number but 0 is true.
+            // A truth value against a number: any number but 0 is true ("= 1" finds -1).
+            if (logicko && k == Vrsta::Broj)
+                return znak(kaoBroj(v) != 0 ? -1.0 : 0.0, lit.broj != 0 ? -1.0 : 0.0);
             if (v.typeId() == QMetaType::Bool) return znak(kaoBroj(v), lit.broj != 0 ? -1.0 : 0.0);
             if (k == Vrsta::Broj) return znak(kaoBroj(v), lit.broj);
             if (k == Vrsta::Datum) return znak(serijski(trenutak(v)), lit.broj);
@@ -550,9 +552,13 @@ class FilterParser {
     Token tok_;
 };
 
-RsFilter RsFilter::parsiraj(const QString& tekst, const NadjiPolje& nadji) {
+RsFilter RsFilter::parsiraj(const QString& tekst, const NadjiPolje& nadji,
+                            const std::function<bool(int)>& jeLogicko) {
     RsFilter f;
     FilterParser(tekst, nadji, f).parsiraj();
+    if (jeLogicko)
+        for (Cvor& c : f.cvorovi_)
+            if (c.tip == Cvor::Tip::Poredjenje && c.polje >= 0) c.logicko = jeLogicko(c.polje);
     return f;
 }
 
@@ -580,7 +586,7 @@ bool RsFilter::prolazi(int i, const QVector<QVariant>& red) const {
     if (c.op == Op::NijeNull) return !jeNull;
     if (jeNull) return false;
     if (c.op == Op::Like) return odgovaraUzorku(kaoTekst(v), c.vrednost.delovi);
-    const std::optional<int> r = porediSaVrednoscu(v, c.vrednost);
+    const std::optional<int> r = porediSaVrednoscu(v, c.vrednost, c.logicko);
     if (!r) return false;
     switch (c.op) {
         case Op::Jednako:

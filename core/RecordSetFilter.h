@@ -30,8 +30,10 @@ void sortiraj(std::vector<int>& redovi, const std::vector<QVector<QVariant>>& po
 
 class RsFilter {
   public:
-    // Greska when the text is malformed or names a missing field.
-    static RsFilter parsiraj(const QString& tekst, const NadjiPolje& nadji);
+    // Greska when the text is malformed or names a missing field. `jeLogicko` tells the truth
+    // fields (held as -1 / 0): compared with a number they are true for any number but 0.
+    static RsFilter parsiraj(const QString& tekst, const NadjiPolje& nadji,
+                             const std::function<bool(int)>& jeLogicko = {});
 
     bool prolazi(const QVector<QVariant>& red) const;
     // A single comparison, as Find takes.
@@ -63,6 +65,7 @@ class RsFilter {
         enum class Tip { I, Ili, Poredjenje } tip = Tip::Poredjenje;
         int levi = -1, desni = -1;  // I, Ili
         int polje = -1;             // Poredjenje
+        bool logicko = false;       // the field holds a truth value
         Op op = Op::Jednako;
         Vrednost vrednost;
     };

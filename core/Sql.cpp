@@ -215,6 +215,10 @@ RecordSet uSkup(QSqlQuery& q, const QString& sql) {
             if (!nadjen) ime = Imena::kanonsko(ime);
         }
         kolone[i] = st ? kolonaSqlite(sqlite3_column_decltype(st, i), ime) : kolonaIzPolja(rec.field(i), ime);
+        if (Imena::jeLogicko(ime)) {  // -1 / 0 as an integer, typed as a truth value
+            kolone[i].def = kolona(ime, Vrsta::Logicki).def;
+            kolone[i].pretvori = Pretvori::UInt;
+        }
         if (kolone[i].def.tip == AdoTip::adEmpty) netipizovanih = true;
     }
 

@@ -1,4 +1,5 @@
 #include "core/Greska.h"
+#include "core/RecordSet.h"
 #include "core/Shema.h"
 #include "core/Sql.h"
 #include "tests/support/BazaTest.h"
@@ -70,6 +71,31 @@ TEST_F(ShemaDb, VerzijeSePrimenjujuCeleIRedom) {
     // The schema's spelling of names comes back from either engine.
     EXPECT_EQ(Sql::kolone(db(), QStringLiteral("proba_b")),
               (QStringList{QStringLiteral("Pb_Id"), QStringLiteral("Pb_Datum")}));
+}
+
+}  // namespace
+
+namespace {
+
+// Truth columns hold -1 / 0 on both engines and filter as the callers write them ("= 1").
+TEST_F(ShemaDb, LogickaKolona) {
+    Shema::izvrsiDdl(db(), QStringLiteral("CREATE TABLE Proba_L (Pl_Id @ID@, Pl_Default LOGICKI, Pl_Broj INTEGER);"));
+    for (const QVariant& v : {QVariant(true), QVariant(false), QVariant()})
+        Sql::izvrsi(db(), QStringLiteral("INSERT INTO Proba_L (Pl_Default, Pl_Broj) VALUES (:d, 1)"),
+                    {{QStringLiteral("d"), v}});
+    RecordSet rs = Sql::upit(db(), QStringLiteral("SELECT Pl_Default, Pl_Broj FROM Proba_L ORDER BY Pl_Id"));
+    EXPECT_EQ(rs.Fields(QStringLiteral("Pl_Default")).Type(), AdoTip::adBoolean);
+    EXPECT_EQ(rs.Fields(QStringLiteral("Pl_Broj")).Type(), AdoTip::adInteger);
+    EXPECT_EQ(rs.value(0), QVariant(-1));
+    struct Slucaj {
+        const char* filter;
+        int redova;
+    };
+    for (const Slucaj& s : {Slucaj{"Pl_Default = 1", 1}, Slucaj{"Pl_Default = -1", 1}, Slucaj{"Pl_Default = 0", 1},
+                            Slucaj{"Pl_Default <> 0", 1}, Slucaj{"Pl_Broj = -1", 0}}) {
+        rs.setFilter(QLatin1String(s.filter));
+        EXPECT_EQ(rs.RecordCount(), s.redova) << s.filter;
+    }
 }
 
 }  // namespace
