@@ -7,14 +7,69 @@
 
 namespace zorel {
 namespace {
-QString vrednostKljuca(const QString& deo, QString* kljuc) {
-    const int jednako = deo.indexOf(QLatin1Char('='));
-    if (jednako < 0) {
-        *kljuc = deo.trimmed().toLower();
-        return QString();
+struct Par {
+    QString kljuc;  // as written
+    QString vrednost;
+};
+
+// key=value pairs separated by ';'; a value in double or single quotes may hold ';' and its
+// own quote doubled.
+QList<Par> parovi(const QString& tekst) {
+    QList<Par> r;
+    qsizetype i = 0;
+    const qsizetype n = tekst.size();
+    while (i < n) {
+        const qsizetype jednako = tekst.indexOf(QLatin1Char('='), i);
+        const qsizetype tacka = tekst.indexOf(QLatin1Char(';'), i);
+        if (jednako < 0 || (tacka >= 0 && tacka < jednako)) {  // a part without a value
+            const qsizetype kraj = tacka < 0 ? n : tacka;
+            const QString k = tekst.mid(i, kraj - i).trimmed();
+            if (!k.isEmpty()) r.push_back({k, QString()});
+            i = kraj + 1;
+            continue;
+        }
+        Par p{tekst.mid(i, jednako - i).trimmed(), QString()};
+        i = jednako + 1;
+        while (i < n && tekst[i] == QLatin1Char(' ')) ++i;
+        if (i < n && (tekst[i] == QLatin1Char('"') || tekst[i] == QLatin1Char('\''))) {
+            const QChar navod = tekst[i++];
+            while (i < n) {
+                if (tekst[i] == navod) {
+                    if (i + 1 < n && tekst[i + 1] == navod) {
+                        p.vrednost += navod;
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                p.vrednost += tekst[i++];
+            }
+            const qsizetype kraj = tekst.indexOf(QLatin1Char(';'), i);
+            i = kraj < 0 ? n : kraj + 1;
+        } else {
+            const qsizetype kraj = tekst.indexOf(QLatin1Char(';'), i);
+            p.vrednost = tekst.mid(i, (kraj < 0 ? n : kraj) - i).trimmed();
+            i = kraj < 0 ? n : kraj + 1;
+        }
+        if (!p.kljuc.isEmpty()) r.push_back(p);
     }
-    *kljuc = deo.left(jednako).trimmed().toLower();
-    return deo.mid(jednako + 1).trimmed();
+    return r;
+}
+
+// A value as it goes back into a string: quoted when it would not read back as it is.
+QString napisi(const QString& v) {
+    if (!v.contains(QLatin1Char(';')) && !v.startsWith(QLatin1Char('"')) && !v.startsWith(QLatin1Char('\'')) &&
+        v.trimmed() == v)
+        return v;
+    QString q = v;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+bool jeLozinka(const QString& kljuc) {
+    return kljuc.compare(QLatin1String("password"), Qt::CaseInsensitive) == 0 ||
+           kljuc.compare(QLatin1String("pwd"), Qt::CaseInsensitive) == 0;
 }
 }  // namespace
 
@@ -22,16 +77,16 @@ KonekcioniString KonekcioniString::parsiraj(const QString& tekst) {
     KonekcioniString k;
     QString provajder;
     QString izvor;
-    for (const QString& deo : tekst.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        QString kljuc;
-        const QString v = vrednostKljuca(deo, &kljuc);
+    for (const Par& par : parovi(tekst)) {
+        const QString kljuc = par.kljuc.toLower();
+        const QString& v = par.vrednost;
         if (kljuc == QLatin1String("provider")) provajder = v.toLower();
         else if (kljuc == QLatin1String("data source")) izvor = v;
         else if (kljuc == QLatin1String("server") || kljuc == QLatin1String("host")) k.server = v;
         else if (kljuc == QLatin1String("port")) k.port = v.toInt();
         else if (kljuc == QLatin1String("database") || kljuc == QLatin1String("initial catalog")) k.baza = v;
         else if (kljuc == QLatin1String("user id") || kljuc == QLatin1String("uid") || kljuc == QLatin1String("user")) k.korisnik = v;
-        else if (kljuc == QLatin1String("password") || kljuc == QLatin1String("pwd")) k.lozinka = v;
+        else if (jeLozinka(kljuc)) k.lozinka = v;
     }
     if (provajder.startsWith(QLatin1String("sqlite"))) {
         k.vrsta = Vrsta::SQLite;
@@ -45,11 +100,11 @@ KonekcioniString KonekcioniString::parsiraj(const QString& tekst) {
 }
 
 QString KonekcioniString::tekst() const {
-    if (vrsta == Vrsta::SQLite) return QStringLiteral("Provider=SQLite;Data Source=") + fajl;
-    QString s = QStringLiteral("Provider=PostgreSQL;Server=") + server;
+    if (vrsta == Vrsta::SQLite) return QStringLiteral("Provider=SQLite;Data Source=") + napisi(fajl);
+    QString s = QStringLiteral("Provider=PostgreSQL;Server=") + napisi(server);
     if (port > 0) s += QStringLiteral(";Port=") + QString::number(port);
-    s += QStringLiteral(";Database=") + baza + QStringLiteral(";User ID=") + korisnik;
-    if (!lozinka.isEmpty()) s += QStringLiteral(";Password=") + lozinka;
+    s += QStringLiteral(";Database=") + napisi(baza) + QStringLiteral(";User ID=") + napisi(korisnik);
+    if (!lozinka.isEmpty()) s += QStringLiteral(";Password=") + napisi(lozinka);
     return s;
 }
 
@@ -63,12 +118,8 @@ QString KonekcioniString::putanjaFajla() const {
 
 QString KonekcioniString::bezLozinke(const QString& tekst) {
     QStringList delovi;
-    for (const QString& deo : tekst.split(QLatin1Char(';'))) {
-        QString kljuc;
-        vrednostKljuca(deo, &kljuc);
-        if (kljuc == QLatin1String("password") || kljuc == QLatin1String("pwd")) continue;
-        delovi << deo;
-    }
+    for (const Par& p : parovi(tekst))
+        if (!jeLozinka(p.kljuc)) delovi << (p.vrednost.isEmpty() ? p.kljuc : p.kljuc + QLatin1Char('=') + napisi(p.vrednost));
     return delovi.join(QLatin1Char(';'));
 }
 

@@ -38,6 +38,10 @@ TEST(Povezivanje, KonekcioniStringCitanjeIZapis) {
          "SRV1", 0, "Firma1", "sa", "x", "Provider=PostgreSQL;Server=SRV1;Database=Firma1;User ID=sa;Password=x"},
         {"Provider=PostgreSQL;Host=h;Database=d;Uid=u;Pwd=p", Vrsta::PostgreSQL, "", "h", 0, "d", "u", "p",
          "Provider=PostgreSQL;Server=h;Database=d;User ID=u;Password=p"},
+        {"Provider=PostgreSQL;Server=h;Database=d;User ID=u;Password=\"a;b\"\"c\"", Vrsta::PostgreSQL, "", "h", 0,
+         "d", "u", "a;b\"c", "Provider=PostgreSQL;Server=h;Database=d;User ID=u;Password=\"a;b\"\"c\""},
+        {"Provider=SQLite;Data Source='/d/a;b.db'", Vrsta::SQLite, "/d/a;b.db", "", 0, "", "", "",
+         "Provider=SQLite;Data Source=\"/d/a;b.db\""},
         {"?", Vrsta::Nepoznata, "", "", 0, "", "", "", nullptr},
         {"Data Source=x.db", Vrsta::Nepoznata, "", "", 0, "", "", "", nullptr},
     };
@@ -63,6 +67,7 @@ TEST(Povezivanje, BezLozinke) {
         {"Pwd=tajna;Server=h", "Server=h"},
         {"Server=h; PASSWORD = tajna ;Database=d", "Server=h;Database=d"},
         {"Provider=SQLite;Data Source=x.db", "Provider=SQLite;Data Source=x.db"},
+        {"Server=h;Password=\"ta;jna\";Database=d", "Server=h;Database=d"},
         {"?", "?"},
     };
     for (const auto& [tekst, ocekivano] : slucajevi)
