@@ -6,6 +6,7 @@
 #include "core/TestKuka.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -257,6 +258,13 @@ RecordSet upit(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
 int izvrsi(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
     QSqlQuery q(db);
     izvrsiUpit(q, sql, v);
+    // DDL run as a plain statement (the SQL console) changes what the catalogue knows.
+    static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|ALTER|DROP)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    if (ddl.match(sql).hasMatch()) {
+        Imena::registrujIzDdl(sql);
+        zaboraviKatalog();
+    }
     return q.numRowsAffected();
 }
 

@@ -99,3 +99,16 @@ TEST_F(ShemaDb, LogickaKolona) {
 }
 
 }  // namespace
+
+namespace {
+
+// DDL run as a plain statement is seen by the catalogue at once.
+TEST_F(ShemaDb, KatalogVidiIzmenuTabele) {
+    Shema::izvrsiDdl(db(), QStringLiteral("CREATE TABLE Proba_K (Pk_Id @ID@);"));
+    EXPECT_EQ(Sql::kolone(db(), QStringLiteral("Proba_K")).size(), 1);
+    Sql::izvrsi(db(), QStringLiteral("ALTER TABLE Proba_K ADD COLUMN Pk_Naziv VARCHAR(10)"));
+    EXPECT_EQ(Sql::kolone(db(), QStringLiteral("Proba_K")),
+              (QStringList{QStringLiteral("Pk_Id"), QStringLiteral("Pk_Naziv")}));
+}
+
+}  // namespace
