@@ -14,14 +14,11 @@ namespace zorel {
 
 namespace Aktivnosti {
 namespace {
-Kuka& kuka() {
-    static Kuka k;
-    return k;
-}
+Kuka kuka_;
 }  // namespace
-void postaviKuku(Kuka k) { kuka() = std::move(k); }
+void postaviKuku(Kuka k) { kuka_ = std::move(k); }
 static void zabelezi(const QString& tabela, int vrsta, int id) {
-    if (kuka() && !tabela.isEmpty()) kuka()(tabela, vrsta, sesija().lngKorId, id, QString());
+    if (kuka_ && !tabela.isEmpty()) kuka_(tabela, vrsta, sesija().lngKorId, id, QString());
 }
 }  // namespace Aktivnosti
 

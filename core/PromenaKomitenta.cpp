@@ -7,16 +7,13 @@
 
 namespace zorel::modOpsti {
 namespace {
-PromenaKomitenta& kuke() {
-    static PromenaKomitenta k;
-    return k;
-}
+PromenaKomitenta kuke_;
 }  // namespace
 
-void postaviPromenuKomitenta(PromenaKomitenta p) { kuke() = std::move(p); }
+void postaviPromenuKomitenta(PromenaKomitenta p) { kuke_ = std::move(p); }
 
 void PromeniKomitenta() {
-    const PromenaKomitenta& k = kuke();
+    const PromenaKomitenta& k = kuke_;
     const int komId = k.izaberiKomitenta ? k.izaberiKomitenta(false) : 0;
     if (komId < 1) return;
     Sesija& s = sesija();

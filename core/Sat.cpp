@@ -2,14 +2,11 @@
 
 namespace zorel::Sat {
 namespace {
-std::function<QDateTime()>& izvor() {
-    static std::function<QDateTime()> f;
-    return f;
-}
+std::function<QDateTime()> izvor_;
 }  // namespace
 
-void postavi(std::function<QDateTime()> sat) { izvor() = std::move(sat); }
-QDateTime sada() { return izvor() ? izvor()() : QDateTime::currentDateTime(); }
+void postavi(std::function<QDateTime()> sat) { izvor_ = std::move(sat); }
+QDateTime sada() { return izvor_ ? izvor_() : QDateTime::currentDateTime(); }
 QDate danas() { return sada().date(); }
 
 }  // namespace zorel::Sat

@@ -6,18 +6,9 @@
 
 namespace zorel::modBaza {
 namespace {
-std::function<std::optional<IzabranaLokacija>()>& izborLokacije() {
-    static std::function<std::optional<IzabranaLokacija>()> f;
-    return f;
-}
-std::function<bool()>& prijava() {
-    static std::function<bool()> f;
-    return f;
-}
-std::function<void()>& ponovoGlavni() {
-    static std::function<void()> f;
-    return f;
-}
+std::function<std::optional<IzabranaLokacija>()> izborLokacije_;
+std::function<bool()> prijava_;
+std::function<void()> ponovoGlavni_;
 QString& status() {
     static QString s = QStringLiteral("Server: lokalni");
     return s;
@@ -52,10 +43,10 @@ bool prebaci(const QString& konString, const QString& uspeh, const QString& novi
             vrati();
             return true;
         }
-        if (prijava() && prijava()()) {
+        if (prijava_ && prijava_()) {
             modOpsti::PrikaziPoruku(2, 2, QStringLiteral("Baza"), uspeh);
             status() = noviStatus;
-            if (ponovoGlavni()) ponovoGlavni()();
+            if (ponovoGlavni_) ponovoGlavni_();
         } else {
             modOpsti::PrikaziGresku(QStringLiteral("Baza"), QStringLiteral("Neuspe{na prijava!"));
             vrati();
@@ -68,16 +59,16 @@ bool prebaci(const QString& konString, const QString& uspeh, const QString& novi
 }
 }  // namespace
 
-void postaviIzborLokacije(std::function<std::optional<IzabranaLokacija>()> f) { izborLokacije() = std::move(f); }
-void postaviPrijavuNaUdaljenuBazu(std::function<bool()> f) { prijava() = std::move(f); }
-void postaviPonovnoOtvaranjeGlavnog(std::function<void()> f) { ponovoGlavni() = std::move(f); }
+void postaviIzborLokacije(std::function<std::optional<IzabranaLokacija>()> f) { izborLokacije_ = std::move(f); }
+void postaviPrijavuNaUdaljenuBazu(std::function<bool()> f) { prijava_ = std::move(f); }
+void postaviPonovnoOtvaranjeGlavnog(std::function<void()> f) { ponovoGlavni_ = std::move(f); }
 
 QString StatusServera() { return status(); }
 
 bool PoveziNaUdaljeniServer() {
     std::optional<IzabranaLokacija> l;
     try {
-        if (izborLokacije()) l = izborLokacije()();
+        if (izborLokacije_) l = izborLokacije_();
     } catch (const std::exception&) {
         return false;
     }

@@ -17,16 +17,10 @@ namespace zorel::modBaza {
 namespace {
 const QString kZaPrenos = QStringLiteral("ZaPrenos");
 
-IzborFajla& izbor() {
-    static IzborFajla f;
-    return f;
-}
+IzborFajla izbor_;
 
 // The connection string each open connection was made from.
-QHash<QString, QString>& izvori() {
-    static QHash<QString, QString> h;
-    return h;
-}
+QHash<QString, QString> izvori_;
 
 bool jePrazno(const QString& s) { return s.trimmed().isEmpty() || s == QLatin1String("?"); }
 }  // namespace
@@ -39,7 +33,7 @@ void zatvori(const QString& ime) {
         QSqlDatabase::database(ime, false).close();
         QSqlDatabase::removeDatabase(ime);
     }
-    izvori().remove(ime);
+    izvori_.remove(ime);
     Transakcija::zaboravi(ime);
     Sql::zaboraviKatalog();
 }
@@ -81,13 +75,13 @@ QSqlDatabase otvori(const QString& ime, const QString& konString, bool primeniSh
             throw;
         }
     }
-    izvori().insert(ime, konString);
+    izvori_.insert(ime, konString);
     return db;
 }
 
 QString izvorVeze(const QString& ime) {
     if (!QSqlDatabase::database(ime, false).isOpen()) return QString();
-    return izvori().value(ime);
+    return izvori_.value(ime);
 }
 
 QSqlDatabase vezaZaPrenos(bool rezervaCnPrenos) {
@@ -100,9 +94,9 @@ QSqlDatabase vezaZaPrenos(bool rezervaCnPrenos) {
         throw Greska(QStringLiteral("Baza"), QStringLiteral("Veza sa bazom za prenos nije zadata."));
     if (s == sesija().strKonekcija && cnBaza().isOpen()) return cnBaza();
     QSqlDatabase p = cnPrenos();
-    if (p.isOpen() && izvori().value(QLatin1String(kCnPrenos)) == s) return p;
+    if (p.isOpen() && izvori_.value(QLatin1String(kCnPrenos)) == s) return p;
     QSqlDatabase z = QSqlDatabase::database(kZaPrenos, false);
-    if (z.isOpen() && izvori().value(kZaPrenos) == s) return z;
+    if (z.isOpen() && izvori_.value(kZaPrenos) == s) return z;
     // The transfer database belongs to the transfer subsystem: its schema is not applied here.
     return otvori(kZaPrenos, s, false);
 }
@@ -172,8 +166,8 @@ bool PrebaciNa(const QString& konString) {
     }
 }
 
-void postaviIzborFajla(IzborFajla f) { izbor() = std::move(f); }
-IzborFajla izborFajla() { return izbor(); }
+void postaviIzborFajla(IzborFajla f) { izbor_ = std::move(f); }
+IzborFajla izborFajla() { return izbor_; }
 
 QString BekapFolder() {
     QString f = sesija().strProgramPath;
@@ -184,7 +178,7 @@ QString BekapFolder() {
 void BekapBaze() {
     try {
         const QString folder = jePrazno(sesija().strBekapPath) ? BekapFolder() : sesija().strBekapPath;
-        QString putanja = izbor() ? izbor()(true, folder, QStringLiteral("bak")) : QString();
+        QString putanja = izbor_ ? izbor_(true, folder, QStringLiteral("bak")) : QString();
         if (putanja.isEmpty()) return;
         if (QFileInfo::exists(putanja)) {
             if (modOpsti::PrikaziPoruku(3, 3, QStringLiteral("Bekap"),
@@ -203,7 +197,7 @@ void BekapBaze() {
 
 bool VratiBazu() {
     try {
-        const QString putanja = izbor() ? izbor()(false, BekapFolder(), QStringLiteral("*.bak")) : QString();
+        const QString putanja = izbor_ ? izbor_(false, BekapFolder(), QStringLiteral("*.bak")) : QString();
         if (putanja.isEmpty() || !QFileInfo(putanja).isFile())
             throw Greska(QStringLiteral("Baza"), QStringLiteral("Nema fajla."));
         VratiIzFajla(putanja);

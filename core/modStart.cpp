@@ -12,18 +12,9 @@
 
 namespace zorel::modStart {
 namespace {
-std::function<int(const QString&)>& nalazacJezika() {
-    static std::function<int(const QString&)> f;
-    return f;
-}
-std::function<void()>& ucitavanjeParametara() {
-    static std::function<void()> f;
-    return f;
-}
-std::function<void()>& prijava() {
-    static std::function<void()> f;
-    return f;
-}
+std::function<int(const QString&)> nalazacJezika_;
+std::function<void()> ucitavanjeParametara_;
+std::function<void()> prijava_;
 
 // Every start-up step runs with its errors ignored: a failing step is skipped.
 template <class F>
@@ -35,9 +26,9 @@ void bezGresaka(F&& korak) {
 }
 }  // namespace
 
-void postaviNalazacJezika(std::function<int(const QString&)> f) { nalazacJezika() = std::move(f); }
-void postaviUcitavanjeParametara(std::function<void()> f) { ucitavanjeParametara() = std::move(f); }
-void postaviPrijavu(std::function<void()> f) { prijava() = std::move(f); }
+void postaviNalazacJezika(std::function<int(const QString&)> f) { nalazacJezika_ = std::move(f); }
+void postaviUcitavanjeParametara(std::function<void()> f) { ucitavanjeParametara_ = std::move(f); }
+void postaviPrijavu(std::function<void()> f) { prijava_ = std::move(f); }
 
 void ProcitajPodesavanja(const QString& programFolder) {
     Sesija& s = sesija();
@@ -57,14 +48,14 @@ void ProcitajPodesavanja(const QString& programFolder) {
 void PostaviJezik() {
     Sesija& s = sesija();
     s.lngJzId = 0;
-    if (nalazacJezika()) {
-        const int id = nalazacJezika()(s.strJezik);
+    if (nalazacJezika_) {
+        const int id = nalazacJezika_(s.strJezik);
         s.lngJzId = id > 0 ? id : 0;
     }
 }
 
 void UcitajParametre() {
-    if (ucitavanjeParametara()) ucitavanjeParametara()();
+    if (ucitavanjeParametara_) ucitavanjeParametara_();
 }
 
 bool Main() {
@@ -75,7 +66,7 @@ bool Main() {
         bezGresaka([] { PostaviJezik(); });
         bezGresaka([] { UcitajParametre(); });
         bezGresaka([] {
-            if (prijava()) prijava()();
+            if (prijava_) prijava_();
         });
     }
     bezGresaka([] { modMetod::PostaviVrstuDelatnosti(); });
