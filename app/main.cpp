@@ -1,5 +1,5 @@
 // The entry point: the start-up of modStart.Main, then the forms drive the program.
-#include "core/Registracija.h"
+#include "app/Moduli.h"
 #include "core/modStart.h"
 #include "ui/Rukovaoci.h"
 
@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zorel"));
-    zorel::core::Registruj();
+    zorel::RegistrujModule();
     zorel::instalirajRukovaoce();
     if (!zorel::modStart::Main()) return 0;
     // The program ends with its last window.

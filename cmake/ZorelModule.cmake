@@ -22,7 +22,7 @@ function(zorel_add_pch)
 endfunction()
 
 # zorel_add_module(core SOURCES a.cpp ... DEPENDS zorel_x ... RESOURCES schema.sql)
-# makes the static library zorel_<name>; resources are found under ":/<name>/".
+# makes the static library zorel_<name>; resources are found under ":/<name>/<relative path>".
 function(zorel_add_module name)
   cmake_parse_arguments(M "" "" "SOURCES;DEPENDS;RESOURCES;LIBS" ${ARGN})
   set(target zorel_${name})
@@ -46,4 +46,13 @@ function(zorel_add_tests name)
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+endfunction()
+
+# zorel_folder_module(core DEPENDS ...): a folder's library from every source in it and its
+# sub-folders, with every .sql file (schema files) as a resource.
+function(zorel_folder_module name)
+  cmake_parse_arguments(F "" "" "DEPENDS;LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB_RECURSE sqls CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.sql)
+  zorel_add_module(${name} SOURCES ${srcs} DEPENDS ${F_DEPENDS} RESOURCES ${sqls} LIBS ${F_LIBS})
 endfunction()

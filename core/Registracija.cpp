@@ -1,6 +1,9 @@
 #include "core/Registracija.h"
 
 #include "core/Shema.h"
+#include "core/firme/Registracija.h"
+#include "core/parametri/Registracija.h"
+#include "core/prijava/Registracija.h"
 
 #include <QtGlobal>
 #include "core/frmPrijava.h"
@@ -18,6 +21,9 @@ void Registruj() {
         f->setAttribute(Qt::WA_DeleteOnClose);
         f->show();
     });
+    parametri::Registruj();
+    firme::Registruj();
+    prijava::Registruj();
 }
 
 }  // namespace zorel::core

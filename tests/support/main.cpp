@@ -1,4 +1,4 @@
-#include "core/Registracija.h"
+#include "app/Moduli.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -10,6 +10,6 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QStandardPaths::setTestModeEnabled(true);  // never the user's own data folder
     QApplication app(argc, argv);
-    zorel::core::Registruj();
+    zorel::RegistrujModule();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,7 @@
+#include "masterdata/Registracija.h"
+
+namespace zorel::masterdata {
+
+void Registruj() {}
+
+}  // namespace zorel::masterdata

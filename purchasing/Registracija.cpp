@@ -1,0 +1,7 @@
+#include "purchasing/Registracija.h"
+
+namespace zorel::purchasing {
+
+void Registruj() {}
+
+}  // namespace zorel::purchasing

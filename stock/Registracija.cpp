@@ -1,0 +1,7 @@
+#include "stock/Registracija.h"
+
+namespace zorel::stock {
+
+void Registruj() {}
+
+}  // namespace zorel::stock

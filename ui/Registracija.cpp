@@ -1,0 +1,19 @@
+#include "ui/Registracija.h"
+
+#include "ui/dijalozi/Registracija.h"
+#include "ui/forma/Registracija.h"
+#include "ui/izvoz/Registracija.h"
+#include "ui/klase/Registracija.h"
+#include "ui/report/Registracija.h"
+
+namespace zorel::ui {
+
+void Registruj() {
+    forma::Registruj();
+    klase::Registruj();
+    report::Registruj();
+    izvoz::Registruj();
+    dijalozi::Registruj();
+}
+
+}  // namespace zorel::ui

@@ -1,0 +1,7 @@
+#include "ui/forma/Registracija.h"
+
+namespace zorel::ui::forma {
+
+void Registruj() {}
+
+}  // namespace zorel::ui::forma

@@ -1,0 +1,6 @@
+// Registers this topic's schema, procedures and hooks at start-up.
+#pragma once
+
+namespace zorel::ui::forma {
+void Registruj();
+}

@@ -1,0 +1,7 @@
+#include "ui/report/Registracija.h"
+
+namespace zorel::ui::report {
+
+void Registruj() {}
+
+}  // namespace zorel::ui::report
