@@ -6,8 +6,6 @@
 #include "core/prijava/Registracija.h"
 
 #include <QtGlobal>
-#include "core/frmPrijava.h"
-#include "core/modStart.h"
 
 namespace zorel::core {
 
@@ -16,11 +14,6 @@ void Registruj() {
     // it builds; naming the system's zone once makes reading dates from the database cheap.
     if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
     Shema::registruj({QStringLiteral("core"), 10, QStringLiteral(":/core/schema.sql"), {}});
-    modStart::postaviPrijavu([] {
-        auto* f = new frmPrijava;
-        f->setAttribute(Qt::WA_DeleteOnClose);
-        f->show();
-    });
     parametri::Registruj();
     firme::Registruj();
     prijava::Registruj();

@@ -1,7 +1,10 @@
-// The program-wide values: the client settings read at start-up, the connection strings and
-// the sign-in state. One object, readable everywhere through sesija(); a rule that switches a
-// value for a while does it through ZadrziVrednost, which restores it on every path.
+// The program-wide values: the client settings read at start-up, the system parameters, the
+// connection strings and the sign-in state. One object, readable everywhere through sesija();
+// a rule that switches a value for a while does it through ZadrziVrednost, which restores it on
+// every path.
 #pragma once
+#include "core/parametri/SistemskiParametri.h"
+
 #include <QString>
 #include <utility>
 
@@ -45,7 +48,7 @@ struct KlijentPodesavanja {
     QString strTipKase = QStringLiteral("GALEB");
 };
 
-struct Sesija : KlijentPodesavanja {
+struct Sesija : KlijentPodesavanja, SistemskiParametri {
     // Start-up
     QString strProgramPath;  // the program folder (native separators, no trailing separator)
     QString strIniFile;      // full name of "klijent.ini"

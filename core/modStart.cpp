@@ -1,9 +1,15 @@
 #include "core/modStart.h"
 
 #include "core/KlijentIni.h"
+#include "core/Modalno.h"
 #include "core/Sesija.h"
+#include "core/firme/F_Komitenti_Izbor.h"
+#include "core/firme/UslugeFirme.h"
+#include "core/firme/clsKomitent.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "core/prijava/clsKorisnik_BUS.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +21,8 @@ namespace {
 std::function<int(const QString&)> nalazacJezika_;
 std::function<void()> ucitavanjeParametara_;
 std::function<void()> prijava_;
+std::function<void()> glavni_;
+bool zavrsen_ = false;
 
 // Every start-up step runs with its errors ignored: a failing step is skipped.
 template <class F>
@@ -29,6 +37,11 @@ void bezGresaka(F&& korak) {
 void postaviNalazacJezika(std::function<int(const QString&)> f) { nalazacJezika_ = std::move(f); }
 void postaviUcitavanjeParametara(std::function<void()> f) { ucitavanjeParametara_ = std::move(f); }
 void postaviPrijavu(std::function<void()> f) { prijava_ = std::move(f); }
+void postaviGlavniProzor(std::function<void()> f) { glavni_ = std::move(f); }
+
+void PrikaziGlavni() {
+    if (glavni_) glavni_();
+}
 
 void ProcitajPodesavanja(const QString& programFolder) {
     Sesija& s = sesija();
@@ -59,6 +72,7 @@ void UcitajParametre() {
 }
 
 bool Main() {
+    zavrsen_ = false;
     bezGresaka([] { ProcitajPodesavanja(QCoreApplication::applicationDirPath()); });
     bool povezan = false;
     bezGresaka([&] { povezan = modBaza::PoveziBazu(); });
@@ -70,14 +84,65 @@ bool Main() {
         });
     }
     bezGresaka([] { modMetod::PostaviVrstuDelatnosti(); });
-    return povezan;
+    if (!povezan || zavrsen_) return false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) return true;
+    return false;
 }
 
 void ZavrsiProgram() {
+    zavrsen_ = true;
+    // Leaving through "Izlaz" signs out like closing the main window does.
+    if (sesija().lngLogId > 0 && modBaza::cnBaza().isOpen()) clsKorisnik_BUS().EvidentirajIzlazak(sesija().lngLogId);
     modBaza::DiskonektujBazu();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() != QLatin1String("frmGlavni")) w->close();
     QCoreApplication::exit(0);
+}
+
+bool ProgramZavrsen() { return zavrsen_; }
+
+int IzaberiKomitenta(bool blnPostavi) {
+    Sesija& s = sesija();
+    clsKomitent& komitent = clsKomitent::deljeni();
+    komitent.Izbor();
+    RecordSet& lista = komitent.rsLista;
+    int rezultat = 0;
+    if (!lista.IsOpen() || lista.RecordCount() == 0) {
+        rezultat = -1;
+    } else {
+        if (lista.RecordCount() == 1) {
+            lista.MoveFirst();
+            rezultat = lista.value(QStringLiteral("Kom_Id")).toInt();
+        } else if (blnPostavi) {
+            lista.setFilter(QStringLiteral("Kom_Default = 1"));
+            if (lista.RecordCount() == 1) {
+                lista.MoveFirst();
+                rezultat = lista.value(QStringLiteral("Kom_Id")).toInt();
+            }
+        }
+        if (rezultat < 1) {
+            lista.setFilter(QStringLiteral("Kom_Default >= 0"));
+            F_Komitenti_Izbor izbor;
+            Modalno::PrikaziModalno(&izbor);
+            rezultat = izbor.Kom_Id < 1 ? 0 : izbor.Kom_Id;
+        }
+        if (rezultat > 0 && s.lngLogId > 0) komitent.EvidentirajOdabir(s.lngLogId, rezultat);
+    }
+    if (rezultat > 0) {
+        if (blnPostavi) s.lngKomId = rezultat;
+        komitent.Vidi(rezultat);
+        RecordSet& firma = komitent.rsJedno;
+        const bool imaRed = firma.IsOpen() && firma.RecordCount() > 0;
+        s.blnPoslovnaJedinica = imaRed && firma.value(QStringLiteral("Pj_Id")).toInt() > 0;
+        if (imaRed) {
+            const QString slike = modStandardneFunkcije::DajTekstPolja(firma.value(QStringLiteral("Kom_Path_Za_Slike"))).trimmed();
+            if (!slike.isEmpty()) s.strSlikePath = slike;
+            UslugeFirme::NapuniRbrAkoTreba();
+        }
+    }
+    s.blnSerijskiBrojevi = UslugeFirme::PostojeSerijskiBrojevi(rezultat);
+    return rezultat;
 }
 
 }  // namespace zorel::modStart

@@ -1,7 +1,51 @@
 #include "masterdata/Registracija.h"
 
+#include "core/Modalno.h"
+#include "core/Shema.h"
+#include "core/firme/UslugeFirme.h"
+#include "masterdata/artikli/clsSerijskiBrojevi.h"
+#include "masterdata/partneri/F_PL_Det.h"
+#include "masterdata/partneri/F_PL_Izbor.h"
+
 namespace zorel::masterdata {
 
-void Registruj() {}
+namespace partneri {
+void registrujProcedure();
+}
+namespace artikli {
+void registrujProcedure();
+}
+
+void Registruj() {
+    Shema::registruj({QStringLiteral("masterdata.partneri"),
+                      30,
+                      QStringLiteral(":/masterdata/partneri/schema.sql"),
+                      {}});
+    partneri::registrujProcedure();
+    artikli::registrujProcedure();
+
+    UslugeFirme::Usluge u;
+    u.prikaziPravnoLice = [](int editMod, int plId) {
+        F_PL_Det f;
+        f.EditMod = editMod;
+        f.Pl_Id = plId;
+        Modalno::PrikaziModalno(&f);
+    };
+    u.izaberiPravnoLice = [] {
+        F_PL_Izbor f;
+        Modalno::PrikaziModalno(&f);
+        return UslugeFirme::Izbor{f.Pl_Id, f.Pl_Naziv};
+    };
+    u.izaberiPoslovnuJedinicu = [](int plId) {
+        F_PL_Izbor_PJ f;
+        f.Pl_Id = plId;
+        Modalno::PrikaziModalno(&f);
+        return UslugeFirme::Izbor{f.Pj_Id, f.Pj_Naziv};
+    };
+    u.postojeSerijskiBrojevi = [](int komId) {
+        return clsSerijskiBrojevi().PostojeSerijskiBrojevi(komId);
+    };
+    UslugeFirme::postavi(u);
+}
 
 }  // namespace zorel::masterdata

@@ -1,7 +1,14 @@
 #include "purchasing/Registracija.h"
 
+#include "core/firme/UslugeFirme.h"
+#include "purchasing/kalkulacije/clsUlaznaKalkulacija.h"
+
 namespace zorel::purchasing {
 
-void Registruj() {}
+void Registruj() {
+    UslugeFirme::Usluge u;
+    u.napuniRbrAkoTreba = [] { clsUlaznaKalkulacija().NapuniRbrAkoTreba(); };
+    UslugeFirme::postavi(u);
+}
 
 }  // namespace zorel::purchasing

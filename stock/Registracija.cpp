@@ -1,7 +1,23 @@
 #include "stock/Registracija.h"
 
+#include "core/Shema.h"
+#include "core/parametri/UcitavanjeParametara.h"
+#include "stock/lokacije/clsZLG.h"
+#include "stock/lokacije/procedures.h"
+
 namespace zorel::stock {
 
-void Registruj() {}
+void Registruj() {
+    Shema::registruj({QStringLiteral("stock"), 40, QStringLiteral(":/stock/schema.sql"), {}});
+    lokacije::registrujProcedure();
+    // The system parameters take the default warehouse from the locations.
+    core::parametri::postaviNalazacNasegLagera([]() -> std::optional<int> {
+        clsZLG zlg;
+        zlg.NapuniListu({UslovZLG::Obim::NasLagerSvihFirmi});
+        if (zlg.rsLista.RecordCount() == 0) return std::nullopt;
+        zlg.rsLista.MoveFirst();
+        return zlg.rsLista.value(QStringLiteral("Zlg_Id")).toInt();
+    });
+}
 
 }  // namespace zorel::stock

@@ -1,7 +1,15 @@
 #include "core/firme/Registracija.h"
 
+#include "core/Shema.h"
+
 namespace zorel::core::firme {
 
-void Registruj() {}
+void registrujProcedure();
+
+void Registruj() {
+    Shema::registruj(
+        {QStringLiteral("core.firme"), 12, QStringLiteral(":/core/firme/schema.sql"), {}});
+    registrujProcedure();
+}
 
 }  // namespace zorel::core::firme

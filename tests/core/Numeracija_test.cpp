@@ -20,13 +20,12 @@ namespace {
 const QString kDok = QStringLiteral("Test_Dok");
 const QString kBez = QStringLiteral("Test_Bez");
 
-// A document table with the firm and two date columns, a table with neither, a register whose
-// Kom_Id is its own key, the transfer header, and a table whose posting date stands last.
+// A document table with the firm and two date columns, a table with neither, the transfer
+// header, and a table whose posting date stands last. The firms' register is the real Komitenti.
 const char* kTabele =
     "CREATE TABLE Test_Dok (Td_Id @ID@, Kom_Id INTEGER, Td_Br_Dok VARCHAR(20), Td_Red_Br INTEGER, "
     "Td_Vrsta INTEGER, Td_Datum DATETIME, Td_Val_Datum DATETIME);\n"
     "CREATE TABLE Test_Bez (Tb_Id @ID@, Tb_Sifra VARCHAR(20), Tb_Red_Br INTEGER);\n"
-    "CREATE TABLE Komitenti (Kom_Id @ID@, Kom_Sifra VARCHAR(20), Kom_Datum DATETIME);\n"
     "CREATE TABLE Zag_Prenos (Zpr_Id @ID@, Kom_Id INTEGER, Zpr_Red_Br INTEGER, Zpr_Datum DATETIME);\n"
     "CREATE TABLE Test_Zu (Tz_Id @ID@, Kom_Id INTEGER, Tz_Datum DATETIME, Zur_Datum_Knjizenja DATETIME, "
     "Tz_Napomena VARCHAR(20));";
@@ -166,10 +165,13 @@ TEST_F(NumeracijaDb, SledecaSifraUslovIKomitenti) {
     EXPECT_EQ(DajSledecuSifru(kDok, QStringLiteral("Td_Br_Dok"), vrsta2, 7, {}, QStringLiteral("/11")),
               QStringLiteral("0005/11"));
 
-    // The register is numbered over all its rows: its Kom_Id is the row's own key.
+    // The firms' register is numbered over all its rows, whatever the active firm: its Kom_Id is
+    // the row's own key (the seeded firm 1 holds "00001").
     for (const char* s : {"00005", "00009", "00002"})
-        upisi(QStringLiteral("Komitenti"), {{QStringLiteral("Kom_Sifra"), QString::fromLatin1(s)},
-                                            {QStringLiteral("Kom_Datum"), dan(2011)}});
+        upisi(QStringLiteral("Komitenti"), {{QStringLiteral("Pl_Id"), 1},
+                                            {QStringLiteral("Kom_NAZIV"), QString::fromLatin1(s)},
+                                            {QStringLiteral("Kom_Sifra"), QString::fromLatin1(s)},
+                                            {QStringLiteral("Kom_Datum_Pocetka"), dan(2005)}});
     EXPECT_EQ(DajSledecuSifru(QStringLiteral("Komitenti"), QStringLiteral("Kom_Sifra"), {}, 5, {}, {}),
               QStringLiteral("00010"));
 }

@@ -33,7 +33,7 @@ TEST_F(ShemaDb, NovaBazaImaSemuIPonovnaPrimenaNistaNeMenja) {
     EXPECT_TRUE(imaTabelu(QStringLiteral("Parametri")));
     Sql::izvrsi(db(), QStringLiteral("INSERT INTO Parametri (Par_Naziv) VALUES ('x')"));
     Shema::primeni(db());
-    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM Parametri")).toInt(), 1);
+    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM Parametri WHERE Par_Naziv = 'x'")).toInt(), 1);
 }
 
 // Each version goes in whole with its seeds, or not at all; a later start applies what is new.

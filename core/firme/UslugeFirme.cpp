@@ -1,0 +1,48 @@
+#include "core/firme/UslugeFirme.h"
+
+namespace zorel::UslugeFirme {
+namespace {
+Usluge usluge_;
+
+template <class F>
+void preuzmi(F& mesto, const F& novo) {
+    if (novo) mesto = novo;
+}
+}  // namespace
+
+void postavi(const Usluge& u) {
+    preuzmi(usluge_.prikaziPravnoLice, u.prikaziPravnoLice);
+    preuzmi(usluge_.izaberiPravnoLice, u.izaberiPravnoLice);
+    preuzmi(usluge_.izaberiPoslovnuJedinicu, u.izaberiPoslovnuJedinicu);
+    preuzmi(usluge_.odstampajErpObrazac, u.odstampajErpObrazac);
+    preuzmi(usluge_.postojeSerijskiBrojevi, u.postojeSerijskiBrojevi);
+    preuzmi(usluge_.napuniRbrAkoTreba, u.napuniRbrAkoTreba);
+}
+
+void ponisti() { usluge_ = Usluge{}; }
+
+void PrikaziPravnoLice(int editMod, int plId) {
+    if (usluge_.prikaziPravnoLice) usluge_.prikaziPravnoLice(editMod, plId);
+}
+
+Izbor IzaberiPravnoLice() {
+    return usluge_.izaberiPravnoLice ? usluge_.izaberiPravnoLice() : Izbor{};
+}
+
+Izbor IzaberiPoslovnuJedinicu(int plId) {
+    return usluge_.izaberiPoslovnuJedinicu ? usluge_.izaberiPoslovnuJedinicu(plId) : Izbor{};
+}
+
+void OdstampajErpObrazac(int plId) {
+    if (usluge_.odstampajErpObrazac) usluge_.odstampajErpObrazac(plId);
+}
+
+bool PostojeSerijskiBrojevi(int komId) {
+    return usluge_.postojeSerijskiBrojevi ? usluge_.postojeSerijskiBrojevi(komId) : false;
+}
+
+void NapuniRbrAkoTreba() {
+    if (usluge_.napuniRbrAkoTreba) usluge_.napuniRbrAkoTreba();
+}
+
+}  // namespace zorel::UslugeFirme

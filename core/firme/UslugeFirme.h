@@ -1,0 +1,43 @@
+// What the firm subsystem and the sign-in call in the later folders: the legal person's detail
+// form and chooser, the business-unit chooser (partners), the serial-number question (articles)
+// and the numbering of purchase calculations (purchasing). Those folders install the calls at
+// registration; until then each does nothing and answers "none".
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace zorel::UslugeFirme {
+
+struct Izbor {
+    int id = 0;     // 0 when the user chose nothing
+    QString naziv;  // as stored (Unicode letters)
+};
+
+struct Usluge {
+    // F_PL_Det with EditMod and Pl_Id, shown modally.
+    std::function<void(int editMod, int plId)> prikaziPravnoLice;
+    // F_PL_Izbor without presets: Pl_Id and Pl_Naziv.
+    std::function<Izbor()> izaberiPravnoLice;
+    // F_PL_Izbor_PJ for one legal person: Pj_Id and Pj_Naziv.
+    std::function<Izbor(int plId)> izaberiPoslovnuJedinicu;
+    // clsPravnaLica_BUS.Odstampaj_ERP_Obrazac.
+    std::function<void(int plId)> odstampajErpObrazac;
+    // clsSerijskiBrojevi.PostojeSerijskiBrojevi.
+    std::function<bool(int komId)> postojeSerijskiBrojevi;
+    // clsUlaznaKalkulacija.NapuniRbrAkoTreba.
+    std::function<void()> napuniRbrAkoTreba;
+};
+
+// Each folder sets the members it supplies; members left empty keep what was installed.
+void postavi(const Usluge& u);
+// Forgets every installed call (tests).
+void ponisti();
+
+void PrikaziPravnoLice(int editMod, int plId);
+Izbor IzaberiPravnoLice();
+Izbor IzaberiPoslovnuJedinicu(int plId);
+void OdstampajErpObrazac(int plId);
+bool PostojeSerijskiBrojevi(int komId);  // false until installed
+void NapuniRbrAkoTreba();
+
+}  // namespace zorel::UslugeFirme

@@ -1,0 +1,55 @@
+// clsKomitent: the firms kept in the database (table Komitenti).
+//
+// One shared instance (clsKomitent::deljeni()) holds the active firm: the firm choice loads its
+// "s_Komitenti_Vidi" row into rsJedno, and every subsystem reads the firm from there. Forms and
+// routines that need a list of their own create their own instance.
+//
+// Which firms a user may work in is kept in Komitenti_Korisnici (Kom_Id, Kor_Id); Izbor lists
+// the firms linked to the signed-in user lngKorId.
+#pragma once
+#include "core/DBAccess.h"
+#include "core/RecordSet.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace zorel {
+
+class clsKomitent {
+  public:
+    clsKomitent() = default;
+    ~clsKomitent();
+    clsKomitent(const clsKomitent&) = delete;
+    clsKomitent& operator=(const clsKomitent&) = delete;
+
+    // The program-wide instance of the active firm.
+    static clsKomitent& deljeni();
+
+    RecordSet rsLista;  // Izlistaj, Izbor
+    RecordSet rsJedno;  // Vidi
+
+    // Each fills its record set; errors are ignored and leave it without a record set.
+    // The result says whether the procedure ran.
+    bool Izlistaj();       // every firm
+    bool Izbor();          // the firms of lngKorId (Kom_Id, Kom_NAZIV, Kom_Default)
+    bool Vidi(int komId);  // the firm with its legal person and business unit
+
+    // The new Kom_Id; 0 after a reported error, -1 when the procedure gave no id.
+    int Dodaj(int plId, int pjId, const QString& sifra, const QString& naziv,
+              const QString& napomena, bool maticnaFirma, const QString& logo, bool aktivan,
+              const QDateTime& datumPocetka);
+    // True when the procedure ran; false after a failure (reported).
+    bool Izmeni(int komId, int plId, int pjId, const QString& sifra, const QString& naziv,
+                const QString& napomena, bool maticnaFirma, const QString& logo, bool aktivan,
+                const QDateTime& datumPocetka);
+    // True when the procedure ran; errors are ignored and give false.
+    bool Brisi(int komId);
+    // Notes in the sign-in log row which firm was chosen.
+    void EvidentirajOdabir(int logId, int komId);
+
+  private:
+    DBAccess& dba();
+    std::unique_ptr<DBAccess> dba_;
+};
+
+}  // namespace zorel

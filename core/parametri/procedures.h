@@ -1,0 +1,6 @@
+// The stored procedures of the system parameters.
+#pragma once
+
+namespace zorel::core::parametri {
+void registrujProcedure();
+}

@@ -1,0 +1,43 @@
+-- The system parameters with the values a program has before they are read: off, empty, 0.
+-- The table itself is core's (Parametri).
+-- @verzija 1
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('Tip IR', '');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('USLOVNA NIVELACIJA', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('OSVEZAVATI PAZARE', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('PROVERAVATI LAGER', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('PREDRACUNSKE KOLICINE', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('PRENOS', '');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('KONTROLA NALOGA', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('IR BAR-KOD', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('IR SIFRA', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('IR SIFRA-DOB', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('RADI XML', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('SIRINA FISKALNOG ISECKA', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('BAR-KOD CITAC', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('VISINA ZAGLAVLJA', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('IR MULTI IZBOR', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('IR STARA SIFRA', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('PRETRAGA ROBE', '');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('KASSA BEZ PDV', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('KASA - UNOS CENE', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('FAKTURNO OGRANICENJE', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('DOPRINOSI U PRVOM DELU', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('KORISNICKE AKTIVNOSTI', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('E-BANKING', '');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('UR MULTI IZBOR', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('UR BRZI IZBOR', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('JEDNOSMERNO KNJIZENJE', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('POTPUNO ZAKLJUCAVANJE', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('VISEJEZICNOST', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('KR1 U KEPU', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('POVEZANI AVANSI U KIR', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('POZICIJA KUPCA NA FAKTURI', '');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('PAZARI PO NACINIMA PLACANJA', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('LOGO POZICIJA', '');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('STRIKTNA FISKALIZACIJA', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('VIRMAN SA LINIJAMA', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('PRIKAZATI KOLICINE NA KASI', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('KEPU - IR U DVA REDA', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('TK - PAZARI PO STATUSIMA', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('POVECANJE_SMANJENJE_FONTOVA', '0');
+INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('MALI PRINTER', '');

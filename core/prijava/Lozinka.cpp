@@ -1,0 +1,58 @@
+#include "core/prijava/Lozinka.h"
+
+#include "core/Greska.h"
+
+#include <sodium.h>
+
+namespace zorel::prijava::Lozinka {
+namespace {
+
+const QString kIzvor = QStringLiteral("Lozinka");
+
+void inicijalizuj() {
+    if (sodium_init() < 0) throw Greska(kIzvor, QStringLiteral("Biblioteka za lozinke se ne mo`e pokrenuti."));
+}
+
+}  // namespace
+
+QString Hes(const QString& lozinka) {
+    inicijalizuj();
+    const QByteArray l = lozinka.toUtf8();
+    char hes[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str_alg(hes, l.constData(), static_cast<unsigned long long>(l.size()),
+                              crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                              crypto_pwhash_ALG_ARGON2ID13) != 0)
+        throw Greska(kIzvor, QStringLiteral("Lozinka se ne mo`e zapisati."));
+    return QString::fromLatin1(hes);
+}
+
+bool Proveri(const QString& hes, const QString& lozinka) {
+    inicijalizuj();
+    const QByteArray h = hes.toLatin1();
+    const QByteArray l = lozinka.toUtf8();
+    return crypto_pwhash_str_verify(h.constData(), l.constData(), static_cast<unsigned long long>(l.size())) == 0;
+}
+
+bool JeHes(const QString& vrednost) { return vrednost.startsWith(QLatin1String("$argon2id$")); }
+
+QString NoviKljuc() {
+    inicijalizuj();
+    unsigned char k[crypto_generichash_KEYBYTES];
+    randombytes_buf(k, sizeof k);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(k), sizeof k).toHex());
+}
+
+QString HesKoda(const QString& kljucHex, const QString& kod) {
+    inicijalizuj();
+    const QByteArray k = QByteArray::fromHex(kljucHex.toLatin1());
+    if (k.size() < static_cast<int>(crypto_generichash_KEYBYTES_MIN))
+        throw Greska(kIzvor, QStringLiteral("Nema klju~a za bar-kod."));
+    const QByteArray t = kod.toUtf8();
+    unsigned char h[crypto_generichash_BYTES];
+    crypto_generichash(h, sizeof h, reinterpret_cast<const unsigned char*>(t.constData()),
+                       static_cast<unsigned long long>(t.size()),
+                       reinterpret_cast<const unsigned char*>(k.constData()), static_cast<size_t>(k.size()));
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(h), sizeof h).toHex());
+}
+
+}  // namespace zorel::prijava::Lozinka

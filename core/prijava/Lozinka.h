@@ -1,0 +1,22 @@
+// Passwords and card codes as the database keeps them: a password as an argon2id hash string
+// (libsodium), a card code as a keyed BLAKE2b hash, so a user can be found by the card without
+// the code being stored.
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace zorel::prijava::Lozinka {
+
+// The argon2id hash string of a password; Greska when it cannot be made.
+QString Hes(const QString& lozinka);
+// Whether the password matches the hash string.
+bool Proveri(const QString& hes, const QString& lozinka);
+// Whether a stored value is a hash string rather than a password kept as typed.
+bool JeHes(const QString& vrednost);
+
+// A new random key for card codes, as hex text.
+QString NoviKljuc();
+// The keyed hash of a card code, as hex text (64 characters).
+QString HesKoda(const QString& kljucHex, const QString& kod);
+
+}  // namespace zorel::prijava::Lozinka

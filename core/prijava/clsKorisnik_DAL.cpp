@@ -1,0 +1,196 @@
+#include "core/prijava/clsKorisnik_DAL.h"
+
+#include "core/modOpsti.h"
+
+namespace zorel {
+namespace {
+
+using modOpsti::NapraviParametar;
+using namespace AdoTip;
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+const QString kIzvor = QStringLiteral("BUS.Korisnik");
+
+modOpsti::Parametar cel(const char* ime, int v) { return NapraviParametar(s(ime), adInteger, 4, v); }
+modOpsti::Parametar tekst(const char* ime, int velicina, const QString& v) {
+    return NapraviParametar(s(ime), adVarWChar, velicina, v);
+}
+modOpsti::Parametar logicko(const char* ime, bool v) { return NapraviParametar(s(ime), adBoolean, 1, v); }
+
+DBAccess::Lista podaci(const QString& sifra, const QString& prezime, const QString& ime,
+                       const QString& korisnickoIme, const QString& lozinka, const QString& barKod,
+                       bool aktivan, int flId) {
+    return {cel("@FlId", flId),
+            tekst("@Sifra", 2, sifra),
+            tekst("@Prezime", 50, prezime),
+            tekst("@Ime", 30, ime),
+            tekst("@KorisnickoIme", 15, korisnickoIme),
+            tekst("@Lozinka", 10, lozinka),
+            NapraviParametar(s("@BarKod"), adVarChar, 20, barKod),
+            logicko("@Aktivan", aktivan)};
+}
+
+// Swallowed: the empty value.
+template <class F, class R = std::invoke_result_t<F>>
+R zanemareno(const char* clan, F&& f) {
+    try {
+        return f();
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, s(clan));
+        return R();
+    }
+}
+
+// Reported: 0 or false.
+template <class F, class R = std::invoke_result_t<F>>
+R prijavljeno(const char* clan, F&& f) {
+    try {
+        return f();
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, s(clan));
+        return R();
+    }
+}
+
+}  // namespace
+
+DBAccess& clsKorisnik_DAL::dba() {
+    if (!dba_) dba_ = std::make_unique<DBAccess>();
+    return *dba_;
+}
+
+RecordSet clsKorisnik_DAL::Vidi(int korId) {
+    return zanemareno("Vidi", [&] { return dba().RunSPReturnRS(s("s_Korisnici_Vidi"), {cel("@KorId", korId)}); });
+}
+
+int clsKorisnik_DAL::Dodaj(const QString& sifra, const QString& prezime, const QString& ime,
+                           const QString& korisnickoIme, const QString& lozinka, const QString& barKod,
+                           bool aktivan, int flId) {
+    return prijavljeno("Dodaj", [&] {
+        return dba().RunSPReturnInteger(s("s_Korisnici_Dodaj"),
+                                        podaci(sifra, prezime, ime, korisnickoIme, lozinka, barKod, aktivan, flId));
+    });
+}
+
+bool clsKorisnik_DAL::Izmeni(int korId, const QString& sifra, const QString& prezime, const QString& ime,
+                             const QString& korisnickoIme, const QString& lozinka, const QString& barKod,
+                             bool aktivan, int flId) {
+    return prijavljeno("Izmeni", [&] {
+        DBAccess::Lista l{cel("@KorId", korId)};
+        l += podaci(sifra, prezime, ime, korisnickoIme, lozinka, barKod, aktivan, flId);
+        return dba().RunSP(s("s_Korisnici_Izmeni"), l);
+    });
+}
+
+bool clsKorisnik_DAL::IzmeniTabelu(int tabId, const QString& opis, bool dodaj, bool izmeni, bool brisi,
+                                   bool proknjizi) {
+    return prijavljeno("IzmeniTabelu", [&] {
+        return dba().RunSP(s("s_Tabele_Izmeni"), {cel("@TabId", tabId), tekst("@Opis", 150, opis),
+                                                  logicko("@Dodaj", dodaj), logicko("@Izmeni", izmeni),
+                                                  logicko("@Brisi", brisi), logicko("@Proknjizi", proknjizi)});
+    });
+}
+
+bool clsKorisnik_DAL::Brisi(int korId) {
+    return zanemareno("Brisi", [&] { return dba().RunSP(s("s_Korisnici_Brisi"), {cel("@KorId", korId)}); });
+}
+
+RecordSet clsKorisnik_DAL::Prijava(const QString& korisnickoIme, const QString& lozinka, const QString& barKod) {
+    return zanemareno("Prijava", [&] {
+        return dba().RunSPReturnRS(s("s_Korisnici_Prijava"), {tekst("@KorisnickoIme", 15, korisnickoIme),
+                                                              tekst("@Lozinka", 10, lozinka),
+                                                              tekst("@Barkod", 20, barKod)});
+    });
+}
+
+bool clsKorisnik_DAL::TrebaEvidentiratiAktivnost(const QString& tabela, int vrsta) {
+    return zanemareno("TrebaEvidentiratiAktivnost", [&] {
+        // A missing answer comes back as -1 and counts as yes.
+        return dba().RunSPReturnInteger(s("s_Tabele_Treba_Evidentirati_Aktivnost"),
+                                        {tekst("@Naziv", 150, tabela), cel("@TipAktivnosti", vrsta)}) != 0;
+    });
+}
+
+RecordSet clsKorisnik_DAL::ListaKorisnika() {
+    return zanemareno("ListaKorisnika", [&] { return dba().RunSPReturnRS(s("s_Korisnici_Lista")); });
+}
+
+RecordSet clsKorisnik_DAL::IzlistajTabele() {
+    return zanemareno("IzlistajTabele", [&] { return dba().RunSPReturnRS(s("s_Tabele_Lista")); });
+}
+
+RecordSet clsKorisnik_DAL::IzborKorisnika() {
+    return zanemareno("IzborKorisnika", [&] { return dba().RunSPReturnRS(s("s_Korisnici_Izbor")); });
+}
+
+int clsKorisnik_DAL::EvidentirajUlazak(int korId, int komId, const QDateTime& datum, const QDateTime& vreme) {
+    return dba().RunSPReturnInteger(s("s_Korisnici_Evidentiraj_Ulazak"),
+                                    {cel("@KorId", korId), cel("@KomId", komId),
+                                     NapraviParametar(s("@Datum"), adDate, 8, datum),
+                                     NapraviParametar(s("@Vreme"), adDate, 8, vreme)});
+}
+
+bool clsKorisnik_DAL::EvidentirajIzlazak(int logId, const QDateTime& datum, const QDateTime& vreme) {
+    return zanemareno("EvidentirajIzlazak", [&] {
+        return dba().RunSP(s("s_Korisnici_Evidentiraj_Izlazak"),
+                           {cel("@LogId", logId), NapraviParametar(s("@Datum"), adDBDate, 8, datum),
+                            NapraviParametar(s("@Vreme"), adDBTime, 8, vreme)});
+    });
+}
+
+bool clsKorisnik_DAL::UbaciUOJ(int korId, int ojId) {
+    return prijavljeno("UbaciUOJ", [&] {
+        return dba().RunSP(s("s_Korisnici_Ubaci_U_OJ"), {cel("@KorId", korId), cel("@OjId", ojId)});
+    });
+}
+
+bool clsKorisnik_DAL::IzbaciIzOJ(int korId, int ojId) {
+    return prijavljeno("IzbaciIzOJ", [&] {
+        return dba().RunSP(s("s_Korisnici_Izbaci_Iz_OJ"), {cel("@KorId", korId), cel("@OjId", ojId)});
+    });
+}
+
+bool clsKorisnik_DAL::UbaciUUloge(int korId, int uloId) {
+    return prijavljeno("UbaciUUloge", [&] {
+        return dba().RunSP(s("s_Korisnici_Ubaci_U_Uloge"), {cel("@KorId", korId), cel("@UloId", uloId)});
+    });
+}
+
+bool clsKorisnik_DAL::IzbaciIzUloga(int korId, int uloId) {
+    return prijavljeno("IzbaciIzUloga", [&] {
+        return dba().RunSP(s("s_Korisnici_Izbaci_Iz_Uloga"), {cel("@KorId", korId), cel("@UloId", uloId)});
+    });
+}
+
+RecordSet clsKorisnik_DAL::VidiKorisnickuAktivnost(int kaId) {
+    return zanemareno("VidiKorisnickuAktivnost", [&] {
+        return dba().RunSPReturnRS(s("s_Korisnicke_Aktivnosti_Vidi"), {cel("@KaId", kaId)});
+    });
+}
+
+int clsKorisnik_DAL::DodajKorisnickuAktivnost(int komId, const QString& tabela, int vrsta, int korId, int ident,
+                                              const QString& napomena) {
+    return prijavljeno("DodajKorisnickuAktivnost", [&] {
+        // RunSPReturnInt writes no activity row of its own: logging never logs itself.
+        return dba().RunSPReturnInt(s("s_Korisnicke_Aktivnosti_Dodaj"),
+                                    {cel("@KomId", komId), NapraviParametar(s("@Tabela"), adVarChar, 150, tabela),
+                                     cel("@TkaId", vrsta), cel("@KorId", korId), cel("@Ident", ident),
+                                     tekst("@Napomena", 150, napomena)});
+    });
+}
+
+bool clsKorisnik_DAL::BrisiKorisnickuAktivnost(int kaId) {
+    return zanemareno("BrisiKorisnickuAktivnost", [&] {
+        return dba().RunSP(s("s_Korisnicke_Aktivnosti_Brisi"), {cel("@KaId", kaId)});
+    });
+}
+
+RecordSet clsKorisnik_DAL::ListaKorisnickihAktivnosti(int komId, const QDateTime& od, const QDateTime& do_) {
+    return zanemareno("ListaKorisnickihAktivnosti", [&] {
+        return dba().RunSPReturnRS(s("s_Korisnicke_Aktivnosti_Lista"),
+                                   {cel("@KomId", komId), NapraviParametar(s("@Od"), adDate, 8, od),
+                                    NapraviParametar(s("@Do"), adDate, 8, do_)});
+    });
+}
+
+}  // namespace zorel

@@ -1,0 +1,7 @@
+#include "purchasing/kalkulacije/clsUlaznaKalkulacija.h"
+
+namespace zorel {
+
+void clsUlaznaKalkulacija::NapuniRbrAkoTreba() {}
+
+}  // namespace zorel

@@ -1,0 +1,6 @@
+// The stored procedures of the stock locations.
+#pragma once
+
+namespace zorel::stock::lokacije {
+void registrujProcedure();
+}

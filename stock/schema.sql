@@ -1,0 +1,27 @@
+-- @verzija 1
+-- Stock locations: a warehouse, shop or consignment store of one firm.
+CREATE TABLE Zag_Lag (
+    Zlg_Id @ID@,
+    Kom_Id INTEGER NOT NULL,
+    Zlg_Red_Br INTEGER,
+    Zlg_Naziv VARCHAR(100),
+    Pl_Id INTEGER,
+    Fl_Id INTEGER,
+    Oj_Id INTEGER,
+    Mes_Id INTEGER,
+    Zlg_Adresa VARCHAR(150),
+    Zlg_Id_Diskont INTEGER,
+    Zlg_Prod_Cen LOGICKI DEFAULT 0 NOT NULL,
+    Zlg_Tudja_Roba LOGICKI DEFAULT 0 NOT NULL,
+    Zlg_Nas_Lager LOGICKI DEFAULT 0 NOT NULL,
+    Zlg_Veleprodaja LOGICKI DEFAULT 0 NOT NULL,
+    Zlg_Maloprodaja LOGICKI DEFAULT 0 NOT NULL,
+    Zlg_Diskont LOGICKI DEFAULT 0 NOT NULL,
+    Zlg_Komision LOGICKI DEFAULT 0 NOT NULL,
+    Zlg_Magacini LOGICKI DEFAULT 0 NOT NULL,
+    Zlg_Aktivan LOGICKI DEFAULT 0 NOT NULL,
+    Zlg_Finansijski LOGICKI DEFAULT 0 NOT NULL,
+    Zlg_Lokalni LOGICKI DEFAULT 0 NOT NULL,
+    Zlg_Sistemski LOGICKI DEFAULT 0 NOT NULL
+);
+CREATE INDEX IX_Zag_Lag_Kom_Id ON Zag_Lag (Kom_Id, Zlg_Red_Br);

@@ -1,0 +1,312 @@
+#include "core/Modalno.h"
+#include "core/Sesija.h"
+#include "core/Sql.h"
+#include "core/firme/F_Komitenti_Det.h"
+#include "core/firme/F_Komitenti_Izbor.h"
+#include "core/firme/F_Komitenti_List.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/TestRukovalac.h"
+
+#include "core/modBaza.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace zorel;
+
+namespace {
+
+// The firm forms, with the modal forms they open answered by `odgovor`.
+class KomitentiFormeDb : public test::BazaTest {
+  protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        Modalno::postaviRukovaoca([this](QObject* f) {
+            prikazane.push_back(f->objectName());
+            return odgovor ? odgovor(f) : 0;
+        });
+    }
+    void TearDown() override {
+        Modalno::postaviRukovaoca({});
+        BazaTest::TearDown();
+    }
+    void firma(const QString& sifra, const QString& naziv) {
+        Sql::izvrsi(
+            db(),
+            QStringLiteral("INSERT INTO Komitenti (Pl_Id, Kom_Sifra, Kom_NAZIV, Kom_Aktivan) "
+                           "VALUES (1, :s, :n, -1)"),
+            {{QStringLiteral("s"), sifra}, {QStringLiteral("n"), naziv}});
+        const int id =
+            Sql::skalar(db(), QStringLiteral("SELECT Max(Kom_Id) FROM Komitenti")).toInt();
+        Sql::izvrsi(
+            db(), QStringLiteral("INSERT INTO Komitenti_Korisnici (Kom_Id, Kor_Id) VALUES (:k, 1)"),
+            {{QStringLiteral("k"), id}});
+    }
+    int brojFirmi() {
+        return Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM Komitenti")).toInt();
+    }
+    template <class T = QWidget>
+    static T* deo(QObject* f, const char* ime) {
+        T* w = f->findChild<T*>(QLatin1String(ime));
+        EXPECT_TRUE(w) << ime;
+        return w;
+    }
+    static void klikni(QObject* f, const char* ime) { deo<QPushButton>(f, ime)->click(); }
+
+    std::function<int(QObject*)> odgovor;
+    std::vector<QString> prikazane;
+    test::TestRukovalac poruke;
+};
+
+// The chooser of a legal person answers with legal person 1.
+int izaberiPrvoPravnoLice(QObject* f) {
+    if (f->objectName() != QLatin1String("F_PL_Izbor")) return 0;
+    f->setProperty("Pl_Id", 1);
+    f->setProperty("Pl_Naziv", QStringLiteral("Moja firma"));
+    return 1;
+}
+
+TEST_F(KomitentiFormeDb, DetaljProvereISnimanje) {
+    struct Slucaj {
+        const char* opis;
+        bool pravnoLice;
+        QString sifra, naziv;
+        QString poruka;  // empty: saved
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"bez pravnog lica", false, {}, {}, QStringLiteral("Pravno lice niste uneli !")},
+        {"bez sifre", true, {}, QStringLiteral("Nova"), QStringLiteral("[ifra niste uneli !")},
+        {"bez naziva", true, QStringLiteral("00002"), {}, QStringLiteral("Naziv niste uneli !")},
+        {"snima", true, QStringLiteral("00002"), QStringLiteral("Nova Čačak"), {}},
+    };
+    odgovor = izaberiPrvoPravnoLice;
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        poruke.poruke.clear();
+        F_Komitenti_Det f;
+        f.EditMod = 2;
+        f.Ucitaj();
+        if (s.pravnoLice) klikni(&f, "cmdPL");
+        deo<QLineEdit>(&f, "txtSifra")->setText(s.sifra);
+        deo<QLineEdit>(&f, "txtNaziv")->setText(s.naziv);
+        klikni(&f, "cmdSnimi");
+        if (s.poruka.isEmpty()) {
+            EXPECT_TRUE(poruke.poruke.empty());
+            EXPECT_GT(f.Kom_Id, 1);
+            EXPECT_EQ(f.result(), QDialog::Accepted);
+        } else {
+            ASSERT_EQ(poruke.poruke.size(), 1u);
+            EXPECT_EQ(poruke.poruke[0].tip, 4);
+            EXPECT_EQ(poruke.poruke[0].ikona, 4);
+            EXPECT_EQ(poruke.poruke[0].naslov, QStringLiteral("Komitenti"));
+            EXPECT_EQ(poruke.poruke[0].tekst, s.poruka);
+            EXPECT_EQ(f.Kom_Id, 0);
+        }
+    }
+    EXPECT_EQ(brojFirmi(), 2);
+    const RecordSet rs = Sql::upit(
+        db(), QStringLiteral("SELECT Kom_NAZIV, Kom_Aktivan FROM Komitenti WHERE Kom_Id = 2"));
+    EXPECT_EQ(rs.value(0).toString(), QStringLiteral("Nova Čačak"));
+    EXPECT_EQ(rs.value(1).toInt(), -1);
+}
+
+// The proposed code is the highest code of every firm plus one, whichever firm is active.
+TEST_F(KomitentiFormeDb, PredlozenaSifra) {
+    struct Slucaj {
+        const char* opis;
+        QString sifraFirme1;
+        std::vector<QString> ostale;
+        QString predlog;
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"samo firma 1", QStringLiteral("00007"), {}, QStringLiteral("00008")},
+        {"slovna sifra", QStringLiteral("ABC"), {}, QStringLiteral("00001")},
+        {"preko svih firmi",
+         QStringLiteral("00007"),
+         {QStringLiteral("00012"), QStringLiteral("00003")},
+         QStringLiteral("00013")},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        Sql::izvrsi(db(), QStringLiteral("DELETE FROM Komitenti WHERE Kom_Id > 1"));
+        Sql::izvrsi(db(), QStringLiteral("UPDATE Komitenti SET Kom_Sifra = :s WHERE Kom_Id = 1"),
+                    {{QStringLiteral("s"), s.sifraFirme1}});
+        for (const QString& o : s.ostale) firma(o, o);
+        sesija().lngKomId = 1;
+        F_Komitenti_Det f;
+        f.EditMod = 2;
+        f.Ucitaj();
+        EXPECT_EQ(deo<QLineEdit>(&f, "txtSifra")->text(), s.predlog);
+    }
+}
+
+TEST_F(KomitentiFormeDb, DetaljPoslovnaJedinicaIPregled) {
+    Sql::izvrsi(
+        db(),
+        QStringLiteral(
+            "INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Red_Br, Pj_Naziv) VALUES (1, 1, 'Radnja')"));
+    odgovor = [](QObject* f) {
+        if (f->objectName() != QLatin1String("F_PL_Izbor_PJ")) return izaberiPrvoPravnoLice(f);
+        EXPECT_EQ(f->property("Pl_Id").toInt(), 1);
+        f->setProperty("Pj_Id", 1);
+        f->setProperty("Pj_Naziv", QStringLiteral("Radnja"));
+        return 1;
+    };
+    F_Komitenti_Det f;
+    f.EditMod = 2;
+    f.Ucitaj();
+    auto* pj = deo<QLabel>(&f, "lblPj");
+    klikni(&f, "cmdPJ");  // no legal person: nothing
+    EXPECT_TRUE(prikazane.empty());
+    klikni(&f, "cmdPL");
+    klikni(&f, "cmdPJ");
+    EXPECT_EQ(pj->text(), QStringLiteral("Radnja"));
+    klikni(&f, "cmdPJ");  // a second click removes the unit
+    EXPECT_EQ(pj->text(), QString());
+    EXPECT_EQ(prikazane, (std::vector<QString>{QStringLiteral("F_PL_Izbor"),
+                                               QStringLiteral("F_PL_Izbor_PJ")}));
+
+    // View: the firm as stored, nothing to save.
+    F_Komitenti_Det v;
+    v.EditMod = 0;
+    v.Kom_Id = 1;
+    v.Ucitaj();
+    EXPECT_EQ(deo<QLineEdit>(&v, "txtNaziv")->text(), QStringLiteral("Moja firma"));
+    EXPECT_EQ(deo<QLabel>(&v, "lblPL")->text(), QStringLiteral("Moja firma"));
+    EXPECT_FALSE(deo(&v, "frmOsn")->isEnabled());
+    EXPECT_TRUE(deo(&v, "cmdSnimi")->isHidden());
+    EXPECT_FALSE(deo(&v, "cmdIzlaz")->isHidden());
+}
+
+// A second click on the logo button clears it; a stored path whose file is gone shows no picture.
+TEST_F(KomitentiFormeDb, DetaljLogo) {
+    const QString slika = folder() + QStringLiteral("/logo.png");
+    QImage(40, 80, QImage::Format_RGB32).save(slika);
+    const QString nema = folder() + QStringLiteral("/nema.png");
+    Sql::izvrsi(db(), QStringLiteral("UPDATE Komitenti SET Kom_Logo = :l WHERE Kom_Id = 1"),
+                {{QStringLiteral("l"), nema}});
+    QString izabrana;
+    modBaza::postaviIzborFajla([&](bool, const QString&, const QString& nastavak) {
+        EXPECT_EQ(nastavak, QStringLiteral("*.*"));
+        return izabrana;
+    });
+    F_Komitenti_Det f;
+    f.EditMod = 1;
+    f.Kom_Id = 1;
+    f.Ucitaj();
+    auto* put = deo<QLabel>(&f, "lblSlika");
+    auto* img = deo<QLabel>(&f, "imgSlika");
+    EXPECT_EQ(put->text(), nema);
+    EXPECT_TRUE(img->pixmap().isNull());
+    klikni(&f, "cmdSlika");  // clears
+    EXPECT_EQ(put->text(), QString());
+    izabrana = nema;  // no file behind it: nothing changes
+    klikni(&f, "cmdSlika");
+    EXPECT_EQ(put->text(), QString());
+    izabrana = slika;  // taller than wide: 5775 twips high
+    klikni(&f, "cmdSlika");
+    EXPECT_EQ(put->text(), slika);
+    EXPECT_EQ(img->size(), QSize(192, 385));
+    modBaza::postaviIzborFajla({});
+}
+
+TEST_F(KomitentiFormeDb, RegistarBrisanje) {
+    firma(QStringLiteral("00002"), QStringLiteral("Druga"));
+    F_Komitenti_List f;
+    auto* grid = deo<QTableWidget>(&f, "Z_Grid");
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(deo<QLabel>(&f, "Panel1")->text(), QStringLiteral("1-i od 2"));
+    grid->setCurrentCell(0, 0);  // firm 1: nothing asked, nothing deleted
+    f.Brisi();
+    EXPECT_TRUE(poruke.poruke.empty());
+    grid->setCurrentCell(1, 0);
+    for (int odgovor : {modOpsti::IzlazNe, modOpsti::IzlazDa}) {
+        poruke.odgovori = {odgovor};
+        f.Brisi();
+    }
+    ASSERT_EQ(poruke.poruke.size(), 2u);
+    EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Jeste li sigurni?"));
+    EXPECT_EQ(poruke.poruke[0].tip, 3);
+    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(brojFirmi(), 1);
+}
+
+TEST_F(KomitentiFormeDb, RegistarDodajIzmeniFilter) {
+    odgovor = [this](QObject* f) {
+        if (f->objectName() == QLatin1String("F_PL_Izbor")) return izaberiPrvoPravnoLice(f);
+        EXPECT_EQ(f->objectName(), QStringLiteral("F_Komitenti_Det"));
+        QMetaObject::invokeMethod(f, "Ucitaj");
+        const int mod = f->property("EditMod").toInt();
+        if (mod == 2) klikni(f, "cmdPL");
+        deo<QLineEdit>(f, "txtNaziv")
+            ->setText(mod == 2 ? QStringLiteral("Nova") : QStringLiteral("Promenjena"));
+        if (mod > 0) klikni(f, "cmdSnimi");
+        return 1;
+    };
+    F_Komitenti_List f;
+    auto* grid = deo<QTableWidget>(&f, "Z_Grid");
+    QTest::keyClick(&f, Qt::Key_F5);
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->item(grid->currentRow(), 1)->text(), QStringLiteral("Nova"));
+    EXPECT_EQ(grid->item(grid->currentRow(), 0)->text(), QStringLiteral("00002"));
+    QTest::keyClick(&f, Qt::Key_F6);
+    EXPECT_EQ(grid->item(grid->currentRow(), 1)->text(), QStringLiteral("Promenjena"));
+
+    const auto filteri = f.findChildren<QLineEdit*>(QStringLiteral("txtFilter"));
+    ASSERT_EQ(filteri.size(), 4);
+    filteri[1]->setText(QStringLiteral("moja"));
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("Moja firma"));
+    filteri[1]->clear();
+    EXPECT_EQ(grid->rowCount(), 2);
+}
+
+TEST_F(KomitentiFormeDb, Izbor) {
+    firma(QStringLiteral("00002"), QStringLiteral("Beta"));
+    firma(QStringLiteral("00003"), QStringLiteral("Alfa"));
+    {
+        F_Komitenti_Izbor f;
+        auto* grid = deo<QTableWidget>(&f, "Z_Grid");
+        ASSERT_EQ(grid->rowCount(), 3);
+        EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("Alfa"));  // sorted by name
+        deo<QLineEdit>(&f, "txtNaziv")->setText(QStringLiteral("et"));
+        ASSERT_EQ(grid->rowCount(), 1);
+        klikni(&f, "cmdOdaberi");
+        EXPECT_TRUE(f.blnIzbor);
+        EXPECT_EQ(f.Kom_NAZIV, QStringLiteral("Beta"));
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+
+        // Nothing to choose: "Odaberi" keeps the chooser open; "Odustani" gives 0.
+        F_Komitenti_Izbor prazan;
+        deo<QLineEdit>(&prazan, "txtNaziv")->setText(QStringLiteral("nema"));
+        prazan.show();
+        klikni(&prazan, "cmdOdaberi");
+        EXPECT_TRUE(prazan.blnIzbor);
+        EXPECT_TRUE(prazan.isVisible());
+        klikni(&prazan, "cmdOdustani");
+        EXPECT_FALSE(prazan.blnIzbor);
+        EXPECT_EQ(prazan.Kom_Id, 0);
+        EXPECT_FALSE(prazan.isVisible());
+    }
+    // A firm added from the chooser is listed, no longer sorted by name.
+    odgovor = [this](QObject* f) {
+        if (f->objectName() == QLatin1String("F_PL_Izbor")) return izaberiPrvoPravnoLice(f);
+        QMetaObject::invokeMethod(f, "Ucitaj");
+        klikni(f, "cmdPL");
+        deo<QLineEdit>(f, "txtNaziv")->setText(QStringLiteral("Aaa"));
+        klikni(f, "cmdSnimi");
+        return 1;
+    };
+    F_Komitenti_Izbor f;
+    klikni(&f, "Command1");
+    auto* grid = deo<QTableWidget>(&f, "Z_Grid");
+    ASSERT_EQ(grid->rowCount(), 4);
+    EXPECT_EQ(grid->item(3, 0)->text(), QStringLiteral("Aaa"));
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include "core/Modalno.h"
+#include "core/Sesija.h"
+#include "core/Sql.h"
+#include "core/firme/UslugeFirme.h"
+#include "masterdata/partneri/F_PL_Det.h"
+#include "masterdata/partneri/clsOJ.h"
+#include "masterdata/partneri/clsPravnaLica_BUS.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/TestRukovalac.h"
+
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace zorel;
+
+namespace {
+
+class PravnaLicaDb : public test::BazaTest {
+  protected:
+    void TearDown() override {
+        Modalno::postaviRukovaoca({});
+        BazaTest::TearDown();
+    }
+    void izvrsi(const char* sql) { Sql::izvrsi(db(), QLatin1String(sql)); }
+    int broj(const char* tabela) {
+        return Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM ") + QLatin1String(tabela))
+            .toInt();
+    }
+    test::TestRukovalac poruke;
+};
+
+// What the firm header of the printouts reads.
+TEST_F(PravnaLicaDb, VidiIVlasnici) {
+    clsPravnaLica_BUS pl;
+    ASSERT_TRUE(pl.Vidi(1));
+    ASSERT_EQ(pl.rsJedno.RecordCount(), 1);
+    for (const char* kolona :
+         {"Pl_Naziv", "Pl_Adresa", "Mes_Postanski_Broj", "MES_NAZIV", "Pl_Osnivacki_Ulog", "Vpr_Id",
+          "Pl_Datum_Registracije", "Pl_Broj_Registracije", "Pl_PIB", "Pl_PDV"})
+        EXPECT_GE(pl.rsJedno.indeksPolja(QLatin1String(kolona)), 0) << kolona;
+    EXPECT_EQ(pl.rsJedno.value(QStringLiteral("Pl_Naziv")).toString(),
+              QStringLiteral("Moja firma"));
+    EXPECT_TRUE(pl.rsJedno.Fields(QStringLiteral("Pl_Datum_Registracije")).isNull());
+
+    izvrsi("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Drugo')");
+    izvrsi("INSERT INTO Vlasnici (Pl_Id, Fl_Id, Vl_Red_Br) VALUES (1, 0, 1)");
+    izvrsi("INSERT INTO Vlasnici (Pl_Id, Fl_Id, Vl_Red_Br) VALUES (1, 0, 2)");
+    for (const auto& [plId, vlasnika] : std::vector<std::pair<int, int>>{{1, 2}, {2, 0}}) {
+        ASSERT_TRUE(pl.IzlistajVlasnike(plId));
+        EXPECT_EQ(pl.rsVlasnici.RecordCount(), vlasnika) << plId;
+    }
+}
+
+TEST_F(PravnaLicaDb, DetaljMenjaPodatkeFirme) {
+    const auto unesi = [&](const QString& naziv) {
+        F_PL_Det f;
+        f.EditMod = 1;
+        f.Pl_Id = 1;
+        f.Ucitaj();
+        const auto t = [&](const char* ime) { return f.findChild<QLineEdit*>(QLatin1String(ime)); };
+        t("txtNaziv")->setText(naziv);
+        t("txtAdresa")->setText(QStringLiteral("Glavna 1"));
+        t("txtMesto")->setText(QStringLiteral("Niš"));
+        t("txtPostanskiBroj")->setText(QStringLiteral("18000"));
+        t("txtBrojRegistracije")->setText(QStringLiteral("BD 123"));
+        f.findChild<QDoubleSpinBox*>(QStringLiteral("txtOsnivackiUlog"))->setValue(500.5);
+        f.findChild<QDateEdit*>(QStringLiteral("dtDatumRegistracije"))->setDate(QDate(2010, 5, 6));
+        f.findChild<QPushButton*>(QStringLiteral("cmdSnimi"))->click();
+        return f.result();
+    };
+    EXPECT_EQ(unesi(QString()), QDialog::Rejected);
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Naziv niste uneli !"));
+    EXPECT_EQ(poruke.poruke[0].naslov, QStringLiteral("Pravna lica"));
+
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(unesi(QStringLiteral("Zorel d.o.o.")), QDialog::Accepted);
+    EXPECT_EQ(broj("Mesta"), 1);  // the place is found again, not added twice
+    clsPravnaLica_BUS pl;
+    ASSERT_TRUE(pl.Vidi(1));
+    struct Polje {
+        const char* ime;
+        QString vrednost;
+    };
+    for (const Polje& p : std::vector<Polje>{{"Pl_Naziv", QStringLiteral("Zorel d.o.o.")},
+                                             {"Pl_Adresa", QStringLiteral("Glavna 1")},
+                                             {"MES_NAZIV", QStringLiteral("Niš")},
+                                             {"Mes_Postanski_Broj", QStringLiteral("18000")},
+                                             {"Pl_Broj_Registracije", QStringLiteral("BD 123")},
+                                             {"Pl_Osnivacki_Ulog", QStringLiteral("500.5")}})
+        EXPECT_EQ(pl.rsJedno.value(QLatin1String(p.ime)).toString(), p.vrednost) << p.ime;
+    EXPECT_EQ(pl.rsJedno.value(QStringLiteral("Pl_Datum_Registracije")).toDateTime().date(),
+              QDate(2010, 5, 6));
+}
+
+// The calls the firms and the sign-in make into this folder.
+TEST_F(PravnaLicaDb, UslugeFirme) {
+    izvrsi("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Beta')");
+    std::vector<QString> prikazane;
+    Modalno::postaviRukovaoca([&](QObject* f) {
+        prikazane.push_back(QStringLiteral("%1 %2 %3")
+                                .arg(f->objectName())
+                                .arg(f->property("EditMod").toInt())
+                                .arg(f->property("Pl_Id").toInt()));
+        if (f->objectName() == QLatin1String("F_PL_Izbor")) {
+            QMetaObject::invokeMethod(f, "Ucitaj");
+            f->findChild<QLineEdit*>(QStringLiteral("txtNaziv"))->setText(QStringLiteral("bet"));
+            QMetaObject::invokeMethod(f, "cmdOdaberi_Click");
+        }
+        return 1;
+    });
+    UslugeFirme::PrikaziPravnoLice(1, 1);
+    const UslugeFirme::Izbor izbor = UslugeFirme::IzaberiPravnoLice();
+    EXPECT_EQ(izbor.id, 2);
+    EXPECT_EQ(izbor.naziv, QStringLiteral("Beta"));
+    EXPECT_EQ(UslugeFirme::IzaberiPoslovnuJedinicu(2).id, 0);
+    EXPECT_EQ(prikazane, (std::vector<QString>{QStringLiteral("F_PL_Det 1 1"),
+                                               QStringLiteral("F_PL_Izbor 0 0"),
+                                               QStringLiteral("F_PL_Izbor_PJ 0 2")}));
+    EXPECT_FALSE(UslugeFirme::PostojeSerijskiBrojevi(1));
+    UslugeFirme::NapuniRbrAkoTreba();
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+TEST_F(PravnaLicaDb, OrganizacioneJedinice) {
+    izvrsi(
+        "INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) VALUES (1, '1', "
+        "'Uprava')");
+    izvrsi(
+        "INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) VALUES (2, '1', 'Druga "
+        "firma')");
+    izvrsi(
+        "INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) VALUES (1, '2', "
+        "'Prodaja')");
+    izvrsi("INSERT INTO Korisnici_OJ (Kor_Id, Oj_Id) VALUES (5, 3)");
+    clsOJ oj;
+    sesija().lngKomId = 1;
+    ASSERT_TRUE(oj.Izlistaj());
+    EXPECT_EQ(oj.rsLista.RecordCount(), 2);
+    EXPECT_EQ(oj.rsLista.value(QStringLiteral("Oj_Naziv")).toString(), QStringLiteral("Uprava"));
+    ASSERT_TRUE(oj.IzlistajPoKorisniku(5));
+    ASSERT_EQ(oj.rsListaPoKorisniku.RecordCount(), 1);
+    EXPECT_EQ(oj.rsListaPoKorisniku.value(QStringLiteral("Oj_Id")).toInt(), 3);
+    ASSERT_TRUE(oj.IzlistajPoKorisniku(6));
+    EXPECT_EQ(oj.rsListaPoKorisniku.RecordCount(), 0);
+}
+
+}  // namespace
