@@ -1,6 +1,7 @@
 #include "ui/RecordSetModel.h"
 
 #include "core/Greska.h"
+#include "ui/forma/modRs.h"
 
 #include <QLocale>
 
@@ -92,6 +93,27 @@ QString RecordSetModel::imePolja(int kolona) const {
     return citac_.definicija(kolona).ime;
 }
 
+void RecordSetModel::setFormat(int kolona, const QString& format) {
+    if (format.isEmpty())
+        formati_.remove(kolona);
+    else
+        formati_.insert(kolona, format);
+    if (kolona >= 0 && kolona < columnCount() && rowCount() > 0)
+        Q_EMIT dataChanged(index(0, kolona), index(rowCount() - 1, kolona), {Qt::DisplayRole});
+}
+
+QString RecordSetModel::format(int kolona) const { return formati_.value(kolona); }
+
+void RecordSetModel::setPoravnanje(int kolona, int poravnanje) {
+    poravnanja_.insert(kolona, poravnanje);
+    if (kolona >= 0 && kolona < columnCount() && rowCount() > 0)
+        Q_EMIT dataChanged(index(0, kolona), index(rowCount() - 1, kolona), {Qt::TextAlignmentRole});
+}
+
+int RecordSetModel::poravnanje(int kolona) const {
+    return poravnanja_.value(kolona, modRs::Poravnanje::Opste);
+}
+
 RecordSet::Bookmark RecordSetModel::bookmark(int red) const {
     return red >= 0 && red < int(redovi_.size()) ? redovi_[red] : -1;
 }
@@ -115,9 +137,16 @@ int RecordSetModel::columnCount(const QModelIndex& parent) const {
 QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= int(redovi_.size()) || index.column() >= columnCount())
         return QVariant();
-    if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Qt::AlignVCenter |
-                                   (brojevi_[index.column()] ? Qt::AlignRight : Qt::AlignLeft));
+    if (role == Qt::TextAlignmentRole) {
+        Qt::Alignment a = brojevi_[index.column()] ? Qt::AlignRight : Qt::AlignLeft;
+        switch (poravnanje(index.column())) {
+            case modRs::Poravnanje::Levo: a = Qt::AlignLeft; break;
+            case modRs::Poravnanje::Desno: a = Qt::AlignRight; break;
+            case modRs::Poravnanje::Centar: a = Qt::AlignHCenter; break;
+            default: break;
+        }
+        return QVariant::fromValue(Qt::AlignVCenter | a);
+    }
     if (role != Qt::DisplayRole && role != Qt::EditRole) return QVariant();
     QVariant v;
     try {
@@ -126,13 +155,21 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
     } catch (const Greska&) {
         return QVariant();  // deleted through another set since the model read it
     }
-    return role == Qt::EditRole ? v : QVariant(zaPrikaz(v));
+    if (role == Qt::EditRole) return v;
+    const auto f = formati_.constFind(index.column());
+    return f != formati_.constEnd() ? QVariant(modRs::Formatiraj(v, f.value())) : QVariant(zaPrikaz(v));
 }
 
 QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == UlogaPolja)) {
+    if (orientation == Qt::Horizontal &&
+        (role == Qt::DisplayRole || role == UlogaPolja || role == UlogaFormata || role == UlogaPoravnanja)) {
         if (section < 0 || section >= columnCount()) return QVariant();
-        return role == UlogaPolja ? imePolja(section) : naslov(section);
+        switch (role) {
+            case UlogaPolja: return imePolja(section);
+            case UlogaFormata: return format(section);
+            case UlogaPoravnanja: return poravnanje(section);
+            default: return naslov(section);
+        }
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }

@@ -35,6 +35,14 @@ class RecordSetModel : public QAbstractTableModel {
     // so it can be read through proxies.
     QString imePolja(int kolona) const;
     static constexpr int UlogaPolja = Qt::UserRole + 1;
+    // A column's display format ("#,##0.00", "dd.mm.yyyy"; empty: general) and alignment
+    // (modRs::Poravnanje; general by default). Also header roles, readable through proxies.
+    void setFormat(int kolona, const QString& format);
+    QString format(int kolona) const;
+    void setPoravnanje(int kolona, int poravnanje);
+    int poravnanje(int kolona) const;
+    static constexpr int UlogaFormata = Qt::UserRole + 2;
+    static constexpr int UlogaPoravnanja = Qt::UserRole + 3;
 
     // The shown row's bookmark, to move a set sharing the rows onto it; and the row that shows
     // a bookmark, -1 when none does.
@@ -55,6 +63,8 @@ class RecordSetModel : public QAbstractTableModel {
     std::vector<RecordSet::Bookmark> redovi_;
     mutable std::vector<int> redZaBookmark_;  // built on the first red()
     QHash<int, QString> naslovi_;
+    QHash<int, QString> formati_;
+    QHash<int, int> poravnanja_;
     std::vector<bool> brojevi_;  // numeric columns, aligned right
 };
 

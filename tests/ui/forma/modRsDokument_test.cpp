@@ -1,0 +1,134 @@
+#include "core/Greska.h"
+#include "core/Sat.h"
+#include "core/Sesija.h"
+#include "core/Shema.h"
+#include "core/Sql.h"
+#include "core/TestKuka.h"
+#include "ui/forma/modRs.h"
+#include "tests/support/BazaTest.h"
+
+#include <gtest/gtest.h>
+
+using namespace zorel;
+
+namespace {
+
+const char* kTabele =
+    "CREATE TABLE Test_Zag (Tz_Id @ID@, Kom_Id INTEGER, Tz_Red_Br INTEGER, Tz_Br_Dok VARCHAR(20), "
+    "Tz_Storno LOGICKI, Tz_Proknjizeno INTEGER, Tz_Proknjizeno_Fin INTEGER, Tz_Datum DATETIME);\n"
+    "CREATE TABLE Test_St (Ts_Id @ID@, Tz_Id INTEGER, Ts_Red_Br INTEGER, Ts_Kolicina DOUBLE PRECISION, "
+    "Ts_Opis VARCHAR(20));";
+
+class modRsDokumentDb : public test::BazaTest {
+protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        Shema::izvrsiDdl(db(), QString::fromLatin1(kTabele));
+        Sat::postavi([] { return QDateTime(QDate(2011, 6, 15), QTime(9, 0)); });
+        sesija().lngKomId = 1;
+    }
+    void TearDown() override {
+        TestKuka::resetuj();
+        Sat::postavi({});
+        sesija().lngKomId = 0;
+        BazaTest::TearDown();
+    }
+    int zaglavlje(int redBr, const QString& brDok) {
+        Sql::izvrsi(db(),
+                    "INSERT INTO Test_Zag (Kom_Id, Tz_Red_Br, Tz_Br_Dok, Tz_Storno, Tz_Proknjizeno, "
+                    "Tz_Proknjizeno_Fin, Tz_Datum) VALUES (1, :r, :b, 0, -1, -1, :d)",
+                    {{":r", redBr}, {":b", brDok}, {":d", QDateTime(QDate(2011, 5, 2), QTime(0, 0))}});
+        return Sql::skalar(db(), "SELECT Max(Tz_Id) FROM Test_Zag").toInt();
+    }
+    void stavka(int zag, QVariant redBr, double kol, const QString& opis) {
+        Sql::izvrsi(db(), "INSERT INTO Test_St (Tz_Id, Ts_Red_Br, Ts_Kolicina, Ts_Opis) VALUES (:z, :r, :k, :o)",
+                    {{":z", zag}, {":r", redBr}, {":k", kol}, {":o", opis}});
+    }
+    QStringList stavke(int zag) {
+        RecordSet rs = Sql::upit(db(), "SELECT Ts_Red_Br, Ts_Kolicina, Ts_Opis FROM Test_St WHERE Tz_Id = :z ORDER BY Ts_Id",
+                                 {{":z", zag}});
+        QStringList r;
+        for (; !rs.Eof(); rs.MoveNext())
+            r << rs.value(0).toString() + u'|' + rs.value(1).toString() + u'|' + rs.value(2).toString();
+        return r;
+    }
+    static modRs::KopijaDokumenta opis() {
+        return {"Tz_Id", "Ts_Id", "Test_Zag", "Test_St", "Tz_Red_Br", "Ts_Red_Br", "Tz_Storno", "Tz_Proknjizeno",
+                "Ts_Kolicina"};
+    }
+};
+
+TEST_F(modRsDokumentDb, KopijaCelaIliNista) {
+    const int prvi = zaglavlje(7, "D-7");
+    zaglavlje(9, "D-9");
+    stavka(prvi, 4, 2.5, "a");
+    stavka(prvi, 2, -1, "b");
+    stavka(prvi, 9, 3, "c");
+    const QStringList tabele{"Test_Zag", "Test_St"};
+    const QString pre = test::otisakTabela(db(), tabele);
+
+    // Every data call in turn fails: nothing of the copy stays.
+    int n = 1;
+    for (;; ++n) {
+        TestKuka::resetuj();
+        TestKuka::postavi(n);
+        try {
+            modRs::KopirajDokument(opis(), prvi);
+        } catch (const Greska&) {
+            EXPECT_EQ(test::otisakTabela(db(), tabele), pre) << "poziv " << n;
+            continue;
+        }
+        break;
+    }
+    EXPECT_GE(n, 5);  // begin, header, three items, commit: each one failed once
+
+    const int kopija = Sql::skalar(db(), "SELECT Max(Tz_Id) FROM Test_Zag").toInt();
+    RecordSet z = Sql::upit(db(), "SELECT * FROM Test_Zag WHERE Tz_Id = :k", {{":k", kopija}});
+    EXPECT_EQ(z.value("Tz_Red_Br").toInt(), 10);  // next ordinal of the firm and year
+    EXPECT_EQ(z.value("Tz_Br_Dok").toString(), "D-7");
+    EXPECT_EQ(z.value("Tz_Storno").toInt(), -1);
+    EXPECT_EQ(z.value("Tz_Proknjizeno").toInt(), 0);
+    EXPECT_EQ(z.value("Tz_Proknjizeno_Fin").toInt(), 0);
+    EXPECT_EQ(stavke(kopija), QStringList({"1|-2.5|a", "2|1|b", "3|-3|c"}));
+    EXPECT_EQ(stavke(prvi), QStringList({"4|2.5|a", "2|-1|b", "9|3|c"}));
+}
+
+TEST_F(modRsDokumentDb, NepoznataImenaIDokument) {
+    const int prvi = zaglavlje(1, "D");
+    auto d = opis();
+    d.stavke = "Test_St; DROP TABLE Test_Zag";
+    EXPECT_THROW(modRs::KopirajDokument(d, prvi), Greska);
+    d = opis();
+    d.negiranaStavka = "Nema";
+    EXPECT_THROW(modRs::KopirajDokument(d, prvi), Greska);
+    EXPECT_THROW(modRs::KopirajDokument(opis(), prvi + 100), Greska);
+    EXPECT_EQ(Sql::skalar(db(), "SELECT Count(*) FROM Test_Zag").toInt(), 1);
+}
+
+TEST_F(modRsDokumentDb, Prenumeracija) {
+    struct Slucaj {
+        std::vector<QVariant> pre;
+        QStringList posle;
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {{1, 2, 4, 7}, {"1", "2", "3", "4"}},
+        {{7, 4, 2, 1}, {"4", "3", "2", "1"}},
+        {{0, 0, 0}, {"1", "2", "3"}},              // ties by the row key
+        {{5, 3, 5, 3}, {"3", "1", "4", "2"}},
+        {{QVariant(), 2, 1}, {"3", "2", "1"}},     // Null last
+    };
+    for (const Slucaj& s : slucajevi) {
+        const int z = zaglavlje(1, "D");
+        const int drugi = zaglavlje(2, "E");
+        for (const QVariant& v : s.pre) stavka(z, v, 1, "x");
+        stavka(drugi, 40, 1, "y");
+        modRs::PrenumerisiStavke("Test_St", "Ts_Red_Br", "Tz_Id", z);
+        QStringList r;
+        for (const QString& red : stavke(z)) r << red.section(u'|', 0, 0);
+        EXPECT_EQ(r, s.posle);
+        EXPECT_EQ(stavke(drugi), QStringList({"40|1|y"}));  // other documents untouched
+    }
+    EXPECT_THROW(modRs::PrenumerisiStavke("Test_St", "Ts_Red_Br or 1=1", "Tz_Id", 1), Greska);
+}
+
+}  // namespace

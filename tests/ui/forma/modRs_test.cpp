@@ -1,0 +1,225 @@
+#include "ui/forma/modRs.h"
+
+#include "ui/RecordSetModel.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+using namespace zorel;
+using namespace zorel::modRs;
+
+namespace {
+
+RecordSet lista() {
+    RecordSet rs = RecordSet::napravi({{QStringLiteral("Id"), AdoTip::adInteger, 4},
+                                       {QStringLiteral("Naziv"), AdoTip::adVarWChar, 50},
+                                       {QStringLiteral("Iznos"), AdoTip::adDouble, 8},
+                                       {QStringLiteral("Datum"), AdoTip::adDBTimeStamp, 8},
+                                       {QStringLiteral("Placeno"), AdoTip::adBoolean, 1},
+                                       {QStringLiteral("Znl_Prod_Cena"), AdoTip::adDouble, 8}});
+    rs.dodajRed({1, QStringLiteral("  O'Brajan  "), 12345.5, QDateTime(QDate(2011, 3, 1), QTime(10, 0)), -1, 2.5});
+    rs.dodajRed({2, QStringLiteral("Čačak"), -123.0, QDateTime(QDate(1899, 12, 30), QTime(14, 5, 9)), 0, 0.123456});
+    rs.dodajRed({12, QVariant(), 0.0, QVariant(), QVariant(), QVariant()});
+    rs.zavrsiUcitavanje();
+    return rs;
+}
+
+KoloneGrida kolone() {
+    return {{QStringLiteral("Naziv"), QStringLiteral("Naziv"), 3000},
+            {QStringLiteral("Id"), QStringLiteral("[ifra"), 800},
+            {QStringLiteral("Iznos"), QStringLiteral("Iznos"), 1500, true, Poravnanje::Desno, QStringLiteral("#,##0.00")},
+            {QStringLiteral("Skriveno"), QStringLiteral("x"), 900},  // no such field
+            {QStringLiteral("Datum"), QStringLiteral("Datum"), 1200},
+            {QStringLiteral("Placeno"), QStringLiteral("P"), 300, false},
+            {QString(), QStringLiteral("Nevezana"), 500},
+            {QStringLiteral("Placeno"), QStringLiteral("P"), 300},
+            {QStringLiteral("Znl_Prod_Cena"), QStringLiteral("Cena"), 900}};
+}
+
+QStringList redovi(RecordSet rs) {
+    QStringList r;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        QStringList red;
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            red << (rs.value(i).isNull() ? QStringLiteral("<N>") : rs.value(i).toString());
+        r << red.join(u'|');
+    }
+    return r;
+}
+
+TEST(modRs, RsIzGridaVrednostiIFormati) {
+    const RecordSet p = NapraviRsIzGrida(lista(), kolone(), false, 2);
+    QStringList imena;
+    for (int i = 0; i < p.FieldCount(); ++i) {
+        imena << p.definicija(i).ime;
+        EXPECT_EQ(p.definicija(i).tip, AdoTip::adVarWChar);
+        EXPECT_EQ(p.definicija(i).velicina, 350);
+    }
+    EXPECT_EQ(imena, QStringList({"Naziv", "Id", "Iznos", "Datum", "Placeno", "Znl_Prod_Cena"}));
+    EXPECT_EQ(redovi(p), QStringList({"O'Brajan|1|12,345.50|01.03.11|*|2.50",
+                                      "Čačak|2|-123.00|14.05.09| |0.1235",
+                                      "<N>|12||<N>| |<N>"}));
+}
+
+TEST(modRs, FormatBroja) {
+    struct Slucaj {
+        double v;
+        int decimala;
+        bool nule;
+        const char* tekst;
+    };
+    const Slucaj slucajevi[] = {
+        {12345.5, 2, false, "12,345.50"}, {-123, 2, false, "-123.00"},   {2.7, 0, false, "2"},
+        {0, 2, false, ""},                {0, 2, true, "0.00"},          {0.0000004, 2, false, ""},
+        {1234567.125, 2, false, "1,234,567.12"}, {2.5, 4, false, "2.50"}, {1.23456, 4, false, "1.2346"},
+        {9.999, 2, false, "10.00"},       {-0.4, 0, false, "-0"},        {2.25, 1, false, "2.20"},
+    };
+    for (const Slucaj& s : slucajevi)
+        EXPECT_EQ(FormatirajBroj(s.v, s.decimala, s.nule), QString::fromUtf8(s.tekst)) << s.v << " " << s.decimala;
+}
+
+TEST(modRs, Sume) {
+    struct Slucaj {
+        const char* lista;
+        QStringList redovi;
+    };
+    const Slucaj slucajevi[] = {
+        {"Iznos", {"Iznos|12222.5"}},
+        {"Id, Iznos", {"Id|15", "Iznos|12222.5"}},  // grid order, not list order
+        {"Iznos,Nema", {"Iznos|12222.5"}},          // not a grid field: no row
+        {"Izn", {}},                                 // items, not parts of names
+        {"", {}},
+    };
+    for (const Slucaj& s : slucajevi) {
+        const RecordSet z = NapraviSume(lista(), kolone(), QString::fromLatin1(s.lista));
+        EXPECT_EQ(z.definicija(0).ime, QStringLiteral("Naziv"));
+        EXPECT_EQ(z.definicija(1).tip, AdoTip::adDouble);
+        EXPECT_EQ(redovi(z), s.redovi) << s.lista;
+    }
+}
+
+TEST(modRs, Filter) {
+    struct Slucaj {
+        std::vector<FilterPolje> polja;
+        std::vector<int> idovi;
+        std::vector<QString> tekstovi;  // as written back
+    };
+    const auto f = [](const char* polje, const char* tekst) {
+        return FilterPolje{QString::fromLatin1(polje), QString::fromUtf8(tekst)};
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {{f("Naziv", ""), f("Id", "")}, {1, 2, 12}, {"", ""}},  // no filter: every row, Null too
+        {{f("Naziv", "o'b")}, {1}, {"o'b"}},                     // an apostrophe is text
+        {{f("Naziv", "' OR 1=1 OR '")}, {}, {"' OR 1=1 OR '"}},
+        {{f("Naziv", "*bra*")}, {1}, {"*bra*"}},
+        {{f("Naziv", "o*an")}, {1}, {"o*an"}},                   // both parts
+        {{f("Naziv", "o**x")}, {}, {"o*x"}},
+        {{f("Naziv", "%")}, {}, {"%"}},                          // no wildcards
+        {{f("Naziv", "*")}, {1, 2, 12}, {"*"}},
+        {{f("Id", "1")}, {1}, {"1"}},                            // whole numbers: equality
+        {{f("Id", "1*2")}, {}, {"1*2"}},
+        {{f("Id", "abc")}, {}, {"abc"}},
+        {{f("Id", "12"), f("Naziv", "")}, {12}, {"12", ""}},
+        {{f("Iznos", "345")}, {1}, {"345"}},
+        {{f("Datum", "03.2011")}, {1}, {"03.2011"}},
+        {{f("Nema", "x")}, {}, {"x"}},
+    };
+    for (Slucaj s : slucajevi) {
+        const RecordSet rs = lista();
+        const Filter flt = NapraviFilter(s.polja, &rs);
+        std::vector<int> r;
+        RecordSet c = flt.primeni(rs);
+        for (c.MoveFirst(); !c.Eof(); c.MoveNext()) r.push_back(c.value(0).toInt());
+        EXPECT_EQ(r, s.idovi) << s.polja[0].tekst.toStdString();
+        for (size_t i = 0; i < s.polja.size(); ++i) EXPECT_EQ(s.polja[i].tekst, s.tekstovi[i]);
+    }
+}
+
+TEST(modRs, UslovFilteraSkidaZvezdice) {
+    QString t = QStringLiteral("*ab*cd*");
+    const QVector<Uslov> u = NapraviUslov(QStringLiteral("Naziv"), t, 0);
+    EXPECT_EQ(t, QStringLiteral("ab*cd"));
+    ASSERT_EQ(u.size(), 2);
+    EXPECT_EQ(u[0].tekst, QStringLiteral("ab"));
+    EXPECT_EQ(u[1].tekst, QStringLiteral("cd"));
+    QString prazan;
+    EXPECT_TRUE(NapraviUslov(QStringLiteral("Naziv"), prazan, 0).isEmpty());
+}
+
+TEST(modRs, FilterSaForme) {
+    QWidget forma;
+    // Boxes found by name and ordered by their index, whatever their creation order.
+    for (int i : {1, 0}) {
+        auto* e = new QLineEdit(&forma);
+        e->setObjectName(QStringLiteral("txtFilter"));
+        e->setProperty("Index", i);
+        e->setProperty("DataField", i == 0 ? QStringLiteral("Naziv") : QStringLiteral("Id"));
+        e->setText(i == 0 ? QStringLiteral("a**") : QString());
+    }
+    const RecordSet rs = lista();
+    const Filter f = NapraviFilter(&forma, &rs);
+    const auto polja = FilterPolja(&forma);
+    ASSERT_EQ(polja.size(), 2u);
+    EXPECT_EQ(polja[0]->property("DataField").toString(), QStringLiteral("Naziv"));
+    EXPECT_EQ(polja[0]->text(), QStringLiteral("a*"));
+    EXPECT_EQ(f.primeni(rs).RecordCount(), 2);  // O'Brajan, Čačak
+}
+
+TEST(modRs, PoljaKoloneITagovi) {
+    const KoloneGrida k = kolone();
+    EXPECT_EQ(DajIndeksKolone(k, QStringLiteral("Placeno")), 7);  // the later of two
+    EXPECT_EQ(DajIndeksKolone(k, QStringLiteral("Nema")), 0);
+    EXPECT_EQ(DajIndeksKolone(k, QStringLiteral("naziv")), 0);  // exact
+    EXPECT_EQ(DajIndeksKolone(k, QStringLiteral("Id")), 1);
+    EXPECT_TRUE(PostojiPolje(lista(), QStringLiteral("iznos")));
+    EXPECT_FALSE(PostojiPolje(lista(), QStringLiteral("Nema")));
+    EXPECT_FALSE(PostojiPolje(RecordSet(), QStringLiteral("Id")));
+    const QString xml = QStringLiteral("<a><P_AI>160-1</P_AI><NAME>X</NAME><P_AI>2</P_AI></a>");
+    EXPECT_EQ(DajVrednostTaga(xml, QStringLiteral("P_AI")), QStringLiteral("160-1"));
+    EXPECT_EQ(DajVrednostTaga(xml, QStringLiteral("NAME")), QStringLiteral("X"));
+    EXPECT_EQ(DajVrednostTaga(xml, QStringLiteral("ZNESEK")), QString());
+}
+
+TEST(modRs, KopijeSaTekstovima) {
+    const RecordSet yu = KopirajRsUYu(lista());
+    const RecordSet win = KopirajRsUWin(lista());
+    EXPECT_EQ(redovi(yu)[1].section(u'|', 1, 1), QStringLiteral("^a~ak"));
+    EXPECT_EQ(redovi(win)[0].section(u'|', 1, 1), QStringLiteral("O'Brajan"));
+    EXPECT_EQ(redovi(yu)[2].section(u'|', 1, 1), QStringLiteral("<N>"));
+    EXPECT_EQ(yu.definicije().size(), 6);
+}
+
+// A grid on the model, under a sorting proxy: columns as declared, rows as shown.
+TEST(modRs, KoloneIRedoviGrida) {
+    RecordSetModel model(lista());
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&model);
+    QTableView grid;
+    grid.setModel(&proxy);
+    PostaviKolone(&grid, kolone());
+    proxy.setSortRole(Qt::EditRole);
+    proxy.sort(0, Qt::DescendingOrder);  // by Id
+
+    const KoloneGrida k = Kolone(&grid);
+    QStringList opis;
+    for (const KolonaGrida& c : k)
+        opis << QStringLiteral("%1:%2:%3:%4:%5").arg(c.polje, c.naslov).arg(c.sirina).arg(c.vidljiva).arg(c.format);
+    EXPECT_EQ(opis, QStringList({"Naziv:Naziv:3000:1:", "Id:[ifra:795:1:", "Iznos:Iznos:1500:1:#,##0.00",
+                                 "Datum:Datum:1200:1:", "Placeno:P:0:0:", "Znl_Prod_Cena:Cena:900:1:"}));
+    EXPECT_EQ(k[2].poravnanje, Poravnanje::Desno);
+    EXPECT_EQ(model.index(0, 2).data().toString(), QLocale().toString(12345.5, 'f', 2));
+    EXPECT_EQ(model.index(0, 2).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+
+    const RecordSet prikazano = PrikazaniRedovi(&grid);
+    QStringList idovi;
+    for (const QString& r : redovi(prikazano)) idovi << r.section(u'|', 0, 0);
+    EXPECT_EQ(idovi, QStringList({"12", "2", "1"}));
+    EXPECT_EQ(DajIndeksKolone(&grid, QStringLiteral("Id")), 1);
+    EXPECT_EQ(redovi(NapraviRsIzGrida(prikazano, &grid, true, 0))[0], QStringLiteral("<N>|12|0|<N>|<N>"));
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+#include "ui/klase/clsKlase.h"
+
+#include "core/Greska.h"
+#include "core/Sesija.h"
+#include "core/Sql.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/TestRukovalac.h"
+
+#include <gtest/gtest.h>
+
+using namespace zorel;
+
+namespace {
+
+TEST(clsKlase, ProveraUpita) {
+    struct Slucaj {
+        const char* sql;
+        bool dozvoljen;
+    };
+    const Slucaj slucajevi[] = {
+        {"SELECT a FROM t WHERE x = :x", true},
+        {"  select a from t where b = 'DELETE; DROP'", true},  // words inside literals are data
+        {"WITH q AS (SELECT 1 AS a) SELECT a FROM q", true},
+        {"SELECT a FROM t;", true},
+        {"SELECT a FROM t; DROP TABLE t", false},
+        {"SELECT a FROM t; ", true},
+        {"DELETE FROM t", false},
+        {"WITH q AS (DELETE FROM t RETURNING a) SELECT a FROM q", false},
+        {"SELECT a INTO kopija FROM t", false},
+        {"SELECT a FROM t -- ; DROP TABLE t", true},
+        {"SELECT a FROM t /* x */ WHERE 1 = 1", true},
+        {"SELECT 'a FROM t", false},
+        {"PRAGMA table_info(t)", false},
+        {"", false},
+        {"UPDATE t SET a = 1", false},
+    };
+    for (const Slucaj& s : slucajevi) {
+        bool prosao = true;
+        try {
+            clsKlase::ProveriUpit(QString::fromLatin1(s.sql));
+        } catch (const Greska&) {
+            prosao = false;
+        }
+        EXPECT_EQ(prosao, s.dozvoljen) << s.sql;
+    }
+}
+
+TEST(clsKlase, UslovPreGrupisanja) {
+    const QString w = QStringLiteral(" And b = :b");
+    EXPECT_EQ(clsKlase::SaUslovom(QStringLiteral("SELECT a FROM t WHERE 1 = 1 group by a"), w, true),
+              QStringLiteral("SELECT a FROM t WHERE 1 = 1  And b = :b group by a"));
+    EXPECT_EQ(clsKlase::SaUslovom(QStringLiteral("SELECT a FROM t WHERE 1 = 1"), w, true),
+              QStringLiteral("SELECT a FROM t WHERE 1 = 1 And b = :b"));
+    EXPECT_EQ(clsKlase::SaUslovom(QStringLiteral("SELECT a FROM t WHERE 1 = 1 GROUP BY a"), w, false),
+              QStringLiteral("SELECT a FROM t WHERE 1 = 1 GROUP BY a And b = :b"));
+}
+
+class clsKlaseDb : public test::BazaTest {
+protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        sesija().lngKomId = 1;
+    }
+    void TearDown() override {
+        sesija().lngKomId = 0;
+        BazaTest::TearDown();
+    }
+    int broj(const char* tabela) {
+        return Sql::skalar(db(), QStringLiteral("SELECT Count(*) FROM ") + QLatin1String(tabela)).toInt();
+    }
+    test::TestRukovalac poruke;
+    clsKlase k;
+};
+
+TEST_F(clsKlaseDb, ObjektiSeme) {
+    const int kls = k.DajId(QStringLiteral("Klase"));
+    ASSERT_GT(kls, 0);
+    EXPECT_EQ(k.DajId(QStringLiteral("Nema")), -1);
+    EXPECT_EQ(k.DajVpId(QStringLiteral("Lista")), 1);
+
+    k.IzlistajObjekte(kls, QStringLiteral(" And Kls_Ime = :Ime"), {{QStringLiteral("Ime"), QStringLiteral("Klase")}});
+    EXPECT_EQ(k.rsObjekti.RecordCount(), 1);
+    k.IzlistajObjekte(kls, QString());
+    EXPECT_GE(k.rsObjekti.RecordCount(), 1);
+    k.IzlistajObjekteZaIzbor(kls, QStringLiteral(" And Kls_Id = :Id"), {{QStringLiteral("Id"), kls}});
+    EXPECT_EQ(k.rsObjekti.RecordCount(), 1);
+    k.VidiObjekat(kls, QStringLiteral("Kls_Id"), kls);
+    ASSERT_EQ(k.rsObjekat.RecordCount(), 1);
+    EXPECT_EQ(k.rsObjekat.value(QStringLiteral("Kls_Tip")).toInt(), 3);
+
+    EXPECT_THROW(k.VidiObjekat(kls, QStringLiteral("Kls_Id = 1 OR 1"), kls), Greska);
+    // A stored text that is more than one read-only statement never runs.
+    ASSERT_TRUE(k.AzurirajSQL(kls, 1, QStringLiteral("SELECT Kls_Id FROM Klase WHERE 1 = 1; DELETE FROM Klase")));
+    EXPECT_THROW(k.IzlistajObjekte(kls, QString()), Greska);
+    EXPECT_GT(broj("Klase"), 0);
+    // A class without a text of the kind fails to its caller.
+    EXPECT_THROW(k.IzlistajObjekte(k.Dodaj(0, QStringLiteral("F_Bez"), QStringLiteral("F_Bez"), QString(), 1), QString()),
+                 Greska);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+TEST_F(clsKlaseDb, KlaseISqlTekstovi) {
+    const int id = k.Dodaj(0, QStringLiteral("clsProba"), QStringLiteral("Proba"), QStringLiteral("Proba"), 2);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(k.Izmeni(id, 0, QStringLiteral("clsProba"), QStringLiteral("Proba 2"), QString(), 3), -1);
+    k.Vidi(id);
+    EXPECT_EQ(k.rsJedno.value(QStringLiteral("Kls_NAZIV")).toString(), QStringLiteral("Proba 2"));
+    EXPECT_EQ(k.rsJedno.value(QStringLiteral("Kls_Tip")).toInt(), 3);
+
+    EXPECT_TRUE(k.AzurirajSQL(id, 1, QStringLiteral("SELECT 1 AS a")));
+    EXPECT_TRUE(k.AzurirajSQL(id, 1, QStringLiteral("SELECT 2 AS a")));
+    k.IzlistajSQL(id, 1);
+    ASSERT_EQ(k.rsSQLi.RecordCount(), 1);
+    EXPECT_EQ(k.rsSQLi.value(QStringLiteral("Szp_SQL")).toString(), QStringLiteral("SELECT 2 AS a"));
+
+    const int svoj = k.DodajSvojstvo(id, 0, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("A"));
+    k.DodajParametar(id, QStringLiteral("NASLOV"), QStringLiteral("x"));
+    EXPECT_GT(svoj, 0);
+    EXPECT_EQ(k.Brisi(id), -1);  // with everything that hangs on it
+    EXPECT_EQ(k.DajId(QStringLiteral("clsProba")), -1);
+    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT Count(*) FROM Svojstva WHERE Svoj_Id = :s"), {{"s", svoj}}).toInt(), 0);
+    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT Count(*) FROM SQL_Za_Prikaz WHERE Kls_Id = :k"), {{"k", id}}).toInt(), 0);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+TEST_F(clsKlaseDb, ParametriKlase) {
+    const int id = k.Dodaj(0, QStringLiteral("clsZir"), QStringLiteral("clsZir"), QString(), 2);
+    EXPECT_EQ(k.DajSadrzajParametra(QStringLiteral("clsZir"), QStringLiteral("OPIS_DELATNOSTI")), QString());
+    const int opsti = k.DodajParametar(id, QStringLiteral("OPIS_DELATNOSTI"), QStringLiteral("opste"));
+    k.IzmeniParametar(opsti, QStringLiteral("opste"), true);
+    EXPECT_EQ(k.DajSadrzajParametra(QStringLiteral("clsZir"), QStringLiteral("OPIS_DELATNOSTI")), QStringLiteral("opste"));
+    {
+        ZadrziVrednost<int> druga(sesija().lngKomId, 2);
+        k.DodajParametar(id, QStringLiteral("OPIS_DELATNOSTI"), QStringLiteral("firma 2"));
+        EXPECT_EQ(k.DajSadrzajParametra(QStringLiteral("clsZir"), QStringLiteral("OPIS_DELATNOSTI")),
+                  QStringLiteral("firma 2"));
+        k.IzlistajParametre(id);
+        ASSERT_EQ(k.rsParametri.RecordCount(), 2);
+        EXPECT_EQ(k.rsParametri.value(QStringLiteral("Pkl_Sadrzaj")).toString(), QStringLiteral("firma 2"));
+    }
+    EXPECT_EQ(k.DajSadrzajParametra(QStringLiteral("clsZir"), QStringLiteral("OPIS_DELATNOSTI")), QStringLiteral("opste"));
+}
+
+TEST_F(clsKlaseDb, KoloneGridaKaoPrikazListe) {
+    const QString forma = QStringLiteral("F_Proba_List");
+    const modRs::KoloneGrida kolone = {{"Pr_Sifra", "[ifra", 1000}, {"Pr_Naziv", "Naziv", 3000},
+                                       {QString(), "Nevezana", 500}, {"Pr_Iznos", "Iznos", 1250}};
+    k.NapuniSvojstvaIzGrida(forma, kolone, 10000);
+    const int kls = k.DajId(forma);
+    ASSERT_GT(kls, 0);
+    k.Vidi(kls);
+    EXPECT_EQ(k.rsJedno.value(QStringLiteral("Kls_NAZIV")).toString(), forma);
+    EXPECT_EQ(k.rsJedno.value(QStringLiteral("Kls_Tip")).toInt(), 1);
+    k.IzlistajPrikaze(kls, 1);
+    ASSERT_EQ(k.rsPrikazi.RecordCount(), 1);
+    EXPECT_EQ(k.rsPrikazi.value(QStringLiteral("Pri_NAZIV")).toString(), QStringLiteral("Prikaz br. 1"));
+    const int pri = k.rsPrikazi.value(QStringLiteral("Pri_Id")).toInt();
+
+    k.IzlistajSvojstvaPoVrstiPrikaza(kls, 1, pri);
+    QStringList opis;
+    for (RecordSet& rs = k.rsSvojstva; !rs.Eof(); rs.MoveNext())
+        opis << QStringLiteral("%1:%2:%3:%4").arg(rs.value("Svoj_Ime").toString(), rs.value("Psv_Labela").toString(),
+                                                  rs.value("Psv_Red_Br").toString(), rs.value("Psv_Sirina").toString());
+    EXPECT_EQ(opis, QStringList({"Pr_Sifra:Šifra:1:10", "Pr_Naziv:Naziv:2:30", "Pr_Iznos:Iznos:4:12"}));
+
+    const int pre = broj("Prikaz_Svojstva") + broj("Svojstva") + broj("Prikazi") + broj("Klase");
+    k.NapuniSvojstvaIzGrida(forma, kolone, 10000);  // the second time adds nothing
+    EXPECT_EQ(broj("Prikaz_Svojstva") + broj("Svojstva") + broj("Prikazi") + broj("Klase"), pre);
+
+    // A property outside the view hides its column, but only under the full pass.
+    k.DodajSvojstvo(kls, 0, QStringLiteral("Pr_Skriven"), QStringLiteral("S"), QStringLiteral("Pr_Skriven"));
+    k.IzlistajSvojstva(kls, 1, pri);
+    for (RecordSet& rs = k.rsSvojstva; !rs.Eof(); rs.MoveNext())
+        if (rs.value("Svoj_Ime").toString() == QLatin1String("Pr_Naziv"))
+            k.IzmeniPrikazSvojstva(rs.value("Psv_Id").toInt(), 2, QStringLiteral("Naziv"), 30, false, false, false);
+    const modRs::KoloneGrida pocetne = {{"Pr_Sifra", "", 1000, false}, {"Pr_Naziv", "", 1000}, {"Pr_Skriven", "", 1000},
+                                        {"Pr_Drugo", "", 1000}};
+    const auto vidljive = [](const modRs::KoloneGrida& kk) {
+        QString r;
+        for (const auto& c : kk) r += c.vidljiva ? u'1' : u'0';
+        return r;
+    };
+    modRs::KoloneGrida a = pocetne, b = pocetne, c = pocetne;
+    k.PodesiVidljivostKolonaUGridu(forma, a);
+    k.PodesiNevidljiveKolone(forma, b);
+    k.PodesiVidljiveKolone(forma, c);
+    EXPECT_EQ(vidljive(a), QStringLiteral("1001"));
+    EXPECT_EQ(vidljive(b), QStringLiteral("0011"));
+    EXPECT_EQ(vidljive(c), QStringLiteral("1111"));
+
+    // A form never registered: the full pass registers it, the halves do not.
+    modRs::KoloneGrida d = pocetne;
+    k.PodesiNevidljiveKolone(QStringLiteral("F_Nova_List"), d);
+    EXPECT_EQ(k.DajId(QStringLiteral("F_Nova_List")), -1);
+    k.PodesiVidljivostKolonaUGridu(QStringLiteral("F_Nova_List"), d);
+    EXPECT_GT(k.DajId(QStringLiteral("F_Nova_List")), 0);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+}  // namespace

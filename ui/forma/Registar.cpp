@@ -1,0 +1,434 @@
+#include "ui/forma/Registar.h"
+
+#include "core/Sesija.h"
+#include "core/modFont.h"
+#include "ui/RecordSetModel.h"
+#include "ui/forma/modForm.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSortFilterProxyModel>
+#include <QStatusBar>
+#include <QTableView>
+#include <QToolBar>
+#include <cmath>
+
+namespace zorel {
+
+// The filter of the register over the model's rows; it keeps the model's order (the sort is
+// the record set's own).
+class ListaProxy : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+    void postavi(modRs::Filter f) {
+        filter_ = std::move(f);
+        invalidateFilter();
+    }
+
+protected:
+    bool filterAcceptsRow(int red, const QModelIndex& roditelj) const override {
+        if (filter_.prazan()) return true;
+        const QAbstractItemModel* m = sourceModel();
+        return filter_.prolazi([&](int k) { return m->index(red, k, roditelj).data(Qt::EditRole); });
+    }
+
+private:
+    modRs::Filter filter_;
+};
+
+namespace {
+
+Registar::Kuka& stampa() {
+    static Registar::Kuka k;
+    return k;
+}
+Registar::Kuka& excel() {
+    static Registar::Kuka k;
+    return k;
+}
+Registar::Kuka& sume() {
+    static Registar::Kuka k;
+    return k;
+}
+
+const QStringList& standardnaDugmad() {
+    static const QStringList d{QStringLiteral("Dodaj"),  QStringLiteral("Izmeni"),    QStringLiteral("Brisi"),
+                               QStringLiteral("Vidi"),   QStringLiteral("Filter"),    QStringLiteral("Stampa"),
+                               QStringLiteral("Excel"),  QStringLiteral("Sum"),       QStringLiteral("Prvi"),
+                               QStringLiteral("Prethodni"), QStringLiteral("Sledeci"), QStringLiteral("Zadnji")};
+    return d;
+}
+
+constexpr int kLevo = 60;  // twips from the form's left edge
+
+}  // namespace
+
+void Registar::postaviStampu(Kuka k) { stampa() = std::move(k); }
+void Registar::postaviExcel(Kuka k) { excel() = std::move(k); }
+void Registar::postaviSume(Kuka k) { sume() = std::move(k); }
+
+Registar::Registar(Opis opis, QWidget* parent) : QWidget(parent), opis_(std::move(opis)) {
+    setObjectName(opis_.ime);
+    setWindowTitle(QLatin1Char(' ') + modFont::ZaPrikaz(opis_.naslov));
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    napravi();
+}
+
+Registar::~Registar() = default;
+
+void Registar::napravi() {
+    toolbar_ = new QToolBar(this);
+    toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    for (const QString& kljuc : opis_.dugmad.isEmpty() ? standardnaDugmad() : opis_.dugmad) {
+        QAction* a = toolbar_->addAction(kljuc == QLatin1String("Excel") ? QStringLiteral("U Excel") : kljuc);
+        a->setObjectName(kljuc);
+        connect(a, &QAction::triggered, this, [this, kljuc] { Komanda(kljuc); });
+    }
+
+    frmFilter_ = new QFrame(this);
+    frmFilter_->setObjectName(QStringLiteral("frmFilter"));
+    frmFilter_->setFrameShape(QFrame::StyledPanel);
+    for (int i = 0; i < opis_.filteri.size(); ++i) {
+        auto* e = new QLineEdit(frmFilter_);
+        e->setObjectName(QStringLiteral("txtFilter"));
+        e->setProperty("Index", i);
+        e->setProperty("DataField", opis_.filteri[i]);
+        modForm::PostaviVrh(e, 120);
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::textChanged, this, &Registar::Filtriraj);
+        filteri_.push_back(e);
+    }
+    if (filteri_.empty()) frmFilter_->hide();
+
+    model_ = new RecordSetModel(this);
+    proxy_ = new ListaProxy(this);
+    proxy_->setSourceModel(model_);
+    zGrid_ = new QTableView(this);
+    zGrid_->setObjectName(QStringLiteral("Z_Grid"));
+    zGrid_->setModel(proxy_);
+    zGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    zGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    zGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    zGrid_->verticalHeader()->setFixedWidth(modRs::uPiksele(270));  // the record selectors
+    zGrid_->horizontalHeader()->setSectionsClickable(true);
+    zGrid_->horizontalHeader()->setSortIndicatorShown(true);
+    modForm::PostaviLevo(zGrid_, kLevo);
+    modForm::PostaviLevo(frmFilter_, kLevo);
+    connect(zGrid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) {
+        Sortiraj(proxy_->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja).toString());
+    });
+    connect(zGrid_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        modForm::PoravnajFiltere(this, zGrid_);
+    });
+    connect(zGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        osveziStatus();
+        osveziStavke();
+    });
+    connect(proxy_, &QAbstractItemModel::modelReset, this, &Registar::osveziStatus);
+    connect(proxy_, &QAbstractItemModel::layoutChanged, this, &Registar::osveziStatus);
+    connect(proxy_, &QAbstractItemModel::rowsRemoved, this, &Registar::osveziStatus);
+    connect(proxy_, &QAbstractItemModel::rowsInserted, this, &Registar::osveziStatus);
+
+    if (opis_.stavke) {
+        frmStavke_ = new QFrame(this);
+        frmStavke_->setObjectName(QStringLiteral("frmStavke"));
+        frmStavke_->setFrameShape(QFrame::StyledPanel);
+        modForm::PostaviLevo(frmStavke_, kLevo);
+        modelStavki_ = new RecordSetModel(this);
+        sGrid_ = new QTableView(frmStavke_);
+        sGrid_->setObjectName(QStringLiteral("S_Grid"));
+        sGrid_->setModel(modelStavki_);
+        sGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        sGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+        modForm::PostaviLevo(sGrid_, 100);
+        modForm::PostaviVrh(sGrid_, 200);
+    }
+
+    status_ = new QStatusBar(this);
+    status_->setObjectName(QStringLiteral("StatusBar1"));
+    status_->setSizeGripEnabled(false);
+    panel1_ = new QLabel(status_);
+    panel1_->setObjectName(QStringLiteral("Panel1"));
+    panel1_->setMinimumWidth(modRs::uPiksele(2400));
+    status_->addWidget(panel1_);
+    auto* panel2 = new QLabel(status_);
+    panel2->setObjectName(QStringLiteral("Panel2"));
+    panel2->setMinimumWidth(modRs::uPiksele(6000));
+    status_->addWidget(panel2, 1);
+
+    resize(modRs::uPiksele(12000), modRs::uPiksele(8000));
+}
+
+void Registar::Show() {
+    if (!ucitan_) {
+        modForm::PodesiIzgled(this, true);
+        Ucitaj();
+        if (!sesija().blnOdustao) modForm::PodesiFormu(this, false);
+    }
+    show();
+    rasporedi();
+}
+
+void Registar::Ucitaj() {
+    const int red = tekuciRed();
+    model_->postavi(Lista());
+    if (!ucitan_) {
+        modRs::PostaviKolone(zGrid_, opis_.kolone);
+        if (sGrid_) modelStavki_->postavi(RecordSet());
+        zapamtiUdele();
+        ucitan_ = true;
+    }
+    Filtriraj();
+    PostaviRed(red < 0 ? 0 : std::min(red, brojRedova() - 1));
+    osveziStatus();
+}
+
+RecordSet& Registar::rsZ() { return model_->recordSet(); }
+
+int Registar::tekuciRed() const {
+    const QModelIndex i = zGrid_->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+int Registar::brojRedova() const { return proxy_->rowCount(); }
+
+QVariant Registar::vrednost(const QString& polje) const {
+    const int red = tekuciRed();
+    const int k = model_->recordSet().indeksPolja(polje);
+    if (red < 0 || k < 0) return QVariant();
+    return proxy_->index(red, k).data(Qt::EditRole);
+}
+
+QString Registar::tekstStatusa() const { return panel1_->text(); }
+
+void Registar::osveziStatus() {
+    const int n = brojRedova();
+    const int red = tekuciRed();
+    panel1_->setText(n == 0 || red < 0 ? QString()
+                                       : QString::number(red + 1) + QStringLiteral("-i od ") + QString::number(n));
+}
+
+void Registar::osveziStavke() {
+    if (!modelStavki_) return;
+    modelStavki_->postavi(tekuciRed() < 0 ? RecordSet() : Stavke());
+    if (!opis_.koloneStavki.isEmpty() && modelStavki_->columnCount() > 0)
+        modRs::PostaviKolone(sGrid_, opis_.koloneStavki);
+}
+
+void Registar::PostaviRed(int red) {
+    const int n = brojRedova();
+    if (n == 0) {
+        zGrid_->setCurrentIndex(QModelIndex());
+        osveziStatus();
+        return;
+    }
+    red = std::clamp(red, 0, n - 1);
+    int kolona = 0;
+    while (kolona < proxy_->columnCount() - 1 && zGrid_->isColumnHidden(kolona)) ++kolona;
+    zGrid_->setCurrentIndex(proxy_->index(red, kolona));
+    osveziStatus();
+}
+
+void Registar::Prvi() { PostaviRed(0); }
+void Registar::Zadnji() { PostaviRed(brojRedova() - 1); }
+void Registar::Prethodni() {
+    if (brojRedova() > 0) PostaviRed(std::max(0, tekuciRed() - 1));
+}
+void Registar::Sledeci() {
+    if (brojRedova() > 0) PostaviRed(tekuciRed() + 1);
+}
+
+bool Registar::filterPrikazan() const { return !frmFilter_->isHidden(); }
+
+void Registar::PrikaziFilter(bool prikazi) {
+    if (filteri_.empty()) return;
+    frmFilter_->setVisible(prikazi);
+    frmFilter_->setEnabled(prikazi);
+    rasporedi();
+    Filtriraj();
+    if (prikazi) filteri_.front()->setFocus();
+}
+
+QLineEdit* Registar::txtFilter(int i) const {
+    return i >= 0 && i < int(filteri_.size()) ? filteri_[size_t(i)] : nullptr;
+}
+
+void Registar::Filtriraj() {
+    // A hidden frame filters nothing; the boxes keep their texts for when it shows again.
+    modRs::Filter f;
+    if (filterPrikazan()) f = modRs::NapraviFilter(this, &model_->recordSet());
+    if (model_->recordSet().IsOpen()) f.vezi(model_->recordSet());
+    proxy_->postavi(std::move(f));
+    if (tekuciRed() < 0 && brojRedova() > 0) PostaviRed(0);
+    osveziStatus();
+}
+
+void Registar::Sortiraj(const QString& polje) {
+    RecordSet& rs = model_->recordSet();
+    if (polje.isEmpty() || !rs.IsOpen()) return;
+    const bool opadajuce = !rs.Sort().trimmed().endsWith(QLatin1String("DESC"), Qt::CaseInsensitive);
+    rs.setSort(polje + (opadajuce ? QStringLiteral(" DESC") : QString()));
+    model_->osvezi();
+    const int k = rs.indeksPolja(polje);
+    zGrid_->horizontalHeader()->setSortIndicator(k, opadajuce ? Qt::DescendingOrder : Qt::AscendingOrder);
+    PostaviRed(0);
+}
+
+void Registar::DodajRed(const RecordSet& red) {
+    RecordSet& rs = model_->recordSet();
+    if (!rs.IsOpen() || !red.IsOpen() || red.Eof() || red.BOF()) return;
+    rs.AddNew();
+    for (int i = 0; i < red.FieldCount(); ++i) {
+        const int k = rs.indeksPolja(red.definicija(i).ime);
+        if (k >= 0) rs.setValue(k, red.value(i));
+    }
+    rs.Update();
+    const RecordSet::Bookmark b = rs.bookmark();
+    model_->osvezi();
+    const int izvor = model_->red(b);
+    const QModelIndex i = proxy_->mapFromSource(model_->index(std::max(izvor, 0), 0));
+    PostaviRed(i.isValid() ? i.row() : brojRedova() - 1);
+}
+
+void Registar::OsveziRed(const RecordSet& red) {
+    const int r = tekuciRed();
+    if (r < 0 || !red.IsOpen() || red.Eof() || red.BOF()) return;
+    RecordSet& rs = model_->recordSet();
+    rs.setBookmark(model_->bookmark(proxy_->mapToSource(proxy_->index(r, 0)).row()));
+    for (int i = 0; i < red.FieldCount(); ++i) {
+        const int k = rs.indeksPolja(red.definicija(i).ime);
+        if (k >= 0) rs.setValue(k, red.value(i));
+    }
+    rs.Update();
+    model_->osvezi();
+    PostaviRed(r);
+}
+
+void Registar::UkloniRed() {
+    const int r = tekuciRed();
+    if (r < 0) return;
+    RecordSet& rs = model_->recordSet();
+    rs.setBookmark(model_->bookmark(proxy_->mapToSource(proxy_->index(r, 0)).row()));
+    rs.Delete();
+    model_->osvezi();
+    PostaviRed(std::min(r, brojRedova() - 1));
+}
+
+void Registar::Komanda(const QString& kljuc) {
+    if (kljuc == QLatin1String("Dodaj")) Dodaj();
+    else if (kljuc == QLatin1String("Izmeni")) { if (tekuciRed() >= 0) Izmeni(); }
+    else if (kljuc == QLatin1String("Brisi")) { if (tekuciRed() >= 0) Brisi(); }
+    else if (kljuc == QLatin1String("Vidi")) { if (tekuciRed() >= 0) Vidi(); }
+    else if (kljuc == QLatin1String("Filter")) PrikaziFilter(!filterPrikazan());
+    else if (kljuc == QLatin1String("Stampa")) Stampaj();
+    else if (kljuc == QLatin1String("Excel")) UExcel();
+    else if (kljuc == QLatin1String("Sum")) Sume();
+    else if (kljuc == QLatin1String("Prvi")) Prvi();
+    else if (kljuc == QLatin1String("Prethodni")) Prethodni();
+    else if (kljuc == QLatin1String("Sledeci")) Sledeci();
+    else if (kljuc == QLatin1String("Zadnji")) Zadnji();
+}
+
+Registar::IzlazListe Registar::zaIzlaz() {
+    return {modRs::PrikazaniRedovi(zGrid_), modRs::Kolone(zGrid_), zGrid_, opis_.naslov, opis_.sume, Labele()};
+}
+
+void Registar::Stampaj() {
+    if (stampa() && brojRedova() > 0) stampa()(zaIzlaz());
+}
+void Registar::UExcel() {
+    if (excel()) excel()(zaIzlaz());
+}
+void Registar::Sume() {
+    if (sume()) sume()(zaIzlaz());
+}
+
+void Registar::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_F5: Komanda(QStringLiteral("Dodaj")); break;
+        case Qt::Key_F6: Komanda(QStringLiteral("Izmeni")); break;
+        case Qt::Key_F7: Komanda(QStringLiteral("Brisi")); break;
+        case Qt::Key_F8: Komanda(QStringLiteral("Vidi")); break;
+        case Qt::Key_F11: Komanda(QStringLiteral("Filter")); break;
+        case Qt::Key_Home: Prvi(); break;
+        case Qt::Key_End: Zadnji(); break;
+        case Qt::Key_Up: Prethodni(); break;
+        case Qt::Key_Down: Sledeci(); break;
+        case Qt::Key_Escape:
+            if (filterPrikazan())
+                PrikaziFilter(false);
+            else
+                close();
+            break;
+        default: QWidget::keyPressEvent(e); return;
+    }
+    e->accept();
+}
+
+bool Registar::eventFilter(QObject* o, QEvent* e) {
+    auto* box = qobject_cast<QLineEdit*>(o);
+    if (box && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const int i = box->property("Index").toInt();
+        switch (k->key()) {
+            case Qt::Key_Down: Sledeci(); return true;
+            case Qt::Key_Up: Prethodni(); return true;
+            case Qt::Key_Left:
+                if (box->cursorPosition() == 0 && txtFilter(i - 1)) {
+                    txtFilter(i - 1)->setFocus();
+                    return true;
+                }
+                break;
+            case Qt::Key_Right:
+                if (box->cursorPosition() == box->text().size() && txtFilter(i + 1)) {
+                    txtFilter(i + 1)->setFocus();
+                    return true;
+                }
+                break;
+            default: break;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void Registar::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    rasporedi();
+}
+
+void Registar::rasporedi() {
+    toolbar_->setGeometry(0, 0, width(), toolbar_->sizeHint().height());
+    const int sv = status_->sizeHint().height();
+    status_->setGeometry(0, height() - sv, width(), sv);
+    modForm::RasporediKontroleListe(this, opis_.stavke ? opis_.udeoZaglavlja : 0);
+    rasporediKolone();
+    modForm::PoravnajFiltere(this, zGrid_);
+}
+
+void Registar::zapamtiUdele() {
+    udeli_.assign(size_t(proxy_->columnCount()), 0.0);
+    double ukupno = 0;
+    for (int k = 0; k < proxy_->columnCount(); ++k)
+        if (!zGrid_->isColumnHidden(k)) ukupno += zGrid_->columnWidth(k);
+    if (ukupno <= 0) return;
+    for (int k = 0; k < proxy_->columnCount(); ++k)
+        if (!zGrid_->isColumnHidden(k)) udeli_[size_t(k)] = zGrid_->columnWidth(k) / ukupno;
+}
+
+void Registar::rasporediKolone() {
+    // Each visible column keeps its share of the grid's width less the record selectors and
+    // the scroll bar.
+    const int sirina = modForm::Sirina(zGrid_) - 650;
+    if (sirina <= 0) return;
+    const QSignalBlocker b(zGrid_->horizontalHeader());
+    for (size_t k = 0; k < udeli_.size() && int(k) < proxy_->columnCount(); ++k)
+        if (!zGrid_->isColumnHidden(int(k)) && udeli_[k] > 0)
+            zGrid_->setColumnWidth(int(k), modRs::uPiksele(int(std::lround(sirina * udeli_[k]))));
+}
+
+}  // namespace zorel

@@ -1,0 +1,147 @@
+// Registar: the shared frame of every register (list form). A concrete register declares its
+// name, title, columns, filter boxes and totals, supplies its list through its business class
+// and says what add, change, delete and view open; everything else is here:
+//
+//   Toolbar1 | frmFilter with txtFilter(0..n-1) | Z_Grid | (frmStavke with S_Grid) | StatusBar1
+//
+// the standard look and layout (modForm), F5-F8 add / change / delete / view, F11 and "Filter"
+// show or hide the filter frame, Esc hides it or closes the register, Home / End / Up / Down
+// and the toolbar move the current row, a click on a heading sorts (descending first), the
+// first status panel reads "3-i od 45". Filtering is a predicate over the rows (modRs::Filter):
+// typed text is never an expression, and with every box empty (or the frame hidden) every
+// row shows.
+//
+// Printing, export and totals go through hooks that the report and export topics install
+// (postaviStampu, postaviExcel, postaviSume); a register may override Stampaj, UExcel, Sume.
+#pragma once
+#include "core/RecordSet.h"
+#include "ui/forma/modRs.h"
+
+#include <QWidget>
+#include <functional>
+
+class QTableView;
+class QToolBar;
+class QStatusBar;
+class QFrame;
+class QLabel;
+class QAction;
+class QLineEdit;
+
+namespace zorel {
+
+class RecordSetModel;
+
+class Registar : public QWidget {
+    Q_OBJECT
+public:
+    struct Opis {
+        QString ime;                 // objectName: "F_Korisnici_Lista"
+        QString naslov;              // caption, and the title of print, export and messages
+        modRs::KoloneGrida kolone;   // the columns of Z_Grid
+        QStringList filteri;         // fields of the filter boxes, in index order
+        QString sume;                // fields totalled in print and "Sume" ("A,B")
+        QStringList dugmad;          // toolbar keys; empty: the standard set
+        bool stavke = false;         // an items area (frmStavke with S_Grid)
+        modRs::KoloneGrida koloneStavki;
+        double udeoZaglavlja = 2;    // the main grid's share of the height with items
+    };
+
+    // What printing, export and totals receive: the rows as shown, the grid's columns.
+    struct IzlazListe {
+        RecordSet redovi;
+        modRs::KoloneGrida kolone;
+        const QTableView* grid = nullptr;
+        QString naslov;
+        QString sume;
+        RecordSet labele;  // description lines (Rbr, Labela, Tekst), or a closed set
+    };
+    using Kuka = std::function<void(const IzlazListe&)>;
+    static void postaviStampu(Kuka k);
+    static void postaviExcel(Kuka k);
+    static void postaviSume(Kuka k);
+
+    explicit Registar(Opis opis, QWidget* parent = nullptr);
+    ~Registar() override;
+
+    // The load sequence (standard look, the list, size) the first time, then shows the window.
+    Q_INVOKABLE void Show();
+    // Loads (or reloads) the list through Lista() and keeps the current row by position.
+    void Ucitaj();
+
+    const Opis& opis() const { return opis_; }
+    QTableView* grid() const { return zGrid_; }
+    QTableView* gridStavki() const { return sGrid_; }
+    RecordSetModel* model() const { return model_; }
+    // The local list (all rows; the grid shows those that pass the filter).
+    RecordSet& rsZ();
+    // The shown row index, -1 when none; the current row's field; a set standing on it.
+    int tekuciRed() const;
+    QVariant vrednost(const QString& polje) const;
+    int brojRedova() const;
+    QString tekstStatusa() const;
+
+    // Row moves, never past either end.
+    void Prvi();
+    void Prethodni();
+    void Sledeci();
+    void Zadnji();
+    void PostaviRed(int red);
+    bool filterPrikazan() const;
+    void PrikaziFilter(bool prikazi);
+    void Sortiraj(const QString& polje);
+    QLineEdit* txtFilter(int i) const;
+    void Filtriraj();
+
+    // After the register's own dialogs: a row read through the business class (a set standing
+    // on it) appended and made current, the current row rewritten, the current row removed.
+    void DodajRed(const RecordSet& red);
+    void OsveziRed(const RecordSet& red);
+    void UkloniRed();
+
+public Q_SLOTS:
+    void Komanda(const QString& kljuc);
+
+protected:
+    virtual RecordSet Lista() = 0;
+    virtual void Dodaj() {}
+    virtual void Izmeni() {}
+    virtual void Brisi() {}
+    virtual void Vidi() {}
+    // The items of the current header row, when the register has an items area.
+    virtual RecordSet Stavke() { return RecordSet(); }
+    virtual RecordSet Labele() { return RecordSet(); }
+    virtual void Stampaj();
+    virtual void UExcel();
+    virtual void Sume();
+
+    IzlazListe zaIzlaz();
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void napravi();
+    void rasporedi();
+    void rasporediKolone();
+    void osveziStatus();
+    void osveziStavke();
+    void zapamtiUdele();
+
+    Opis opis_;
+    bool ucitan_ = false;
+    QToolBar* toolbar_ = nullptr;
+    QFrame* frmFilter_ = nullptr;
+    QTableView* zGrid_ = nullptr;
+    QFrame* frmStavke_ = nullptr;
+    QTableView* sGrid_ = nullptr;
+    QStatusBar* status_ = nullptr;
+    QLabel* panel1_ = nullptr;
+    RecordSetModel* model_ = nullptr;
+    RecordSetModel* modelStavki_ = nullptr;
+    class ListaProxy* proxy_ = nullptr;
+    std::vector<QLineEdit*> filteri_;
+    std::vector<double> udeli_;  // each visible column's share of the grid's width
+};
+
+}  // namespace zorel

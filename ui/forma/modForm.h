@@ -1,0 +1,64 @@
+// modForm: the standard look, size and layout of every form, found by control names.
+//
+// The controls a form names this way are set up without code of its own (objectName()):
+// `Toolbar1` (QToolBar; its actions are the buttons, keyed by their objectName), `frmFilter`
+// (a frame), `txtFilter` (QLineEdits with the properties "Index" and "DataField"), `Z_Grid`,
+// `grdZ`, `S_Grid` (QTableViews), `frmStavke` (a frame), `StatusBar1` (QStatusBar whose panels
+// are its QLabels), the buttons `cmdDodajStavku`, `cmdBrisiStavku`, `cmdOdaberi`, `cmdOdustani`,
+// `cmdIzlaz`, `cmdSelektuj`. Sizes are in twips (modRs::kTwipsUPikselu).
+#pragma once
+#include <QIcon>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+class QWidget;
+class QTableView;
+
+namespace zorel::modForm {
+
+// Form kinds, in the order their rules are tried.
+enum class VrstaForme { Izbor, Pregled, Selekcija, SaStavkama, Detalj, Ostalo };
+
+// The kind by the form's name (upper case) and controls. Without the icon (primeniIkonu false)
+// a form is none of Izbor, Selekcija and Detalj.
+VrstaForme DajVrstuForme(const QWidget* forma, bool primeniIkonu = true);
+QIcon StandardnaIkona(VrstaForme vrsta);
+
+enum class Slika { Odustani, Odaberi, Izlaz, Selektuj };
+QIcon StandardnaSlika(Slika slika);
+
+// The toolbar's caption and tip for a button key; false for keys the set-up leaves alone.
+bool TekstDugmeta(const QString& kljuc, QString* natpis, QString* savet);
+
+// The standard look: icon, filter-box fonts, grid fonts ("POVECANJE_SMANJENJE_FONTOVA"),
+// button captions and pictures, toolbar captions and tips, the main grid under the toolbar.
+void PodesiIzgled(QWidget* forma, bool primeniIkonu);
+// The size PodesiFormu gives a form on a screen of that size (pixels).
+QSize NovaVelicina(const QSize& ekran, bool promenljiva, bool prisilno);
+// Translation, size and the mouse wheel; `prisilno` resizes any form.
+void PodesiFormu(QWidget* forma, bool prisilno);
+// The register layout; `udeoZaglavlja` divides the height between the main grid and the items.
+void RasporediKontroleListe(QWidget* forma, double udeoZaglavlja);
+// Places each filter box above the grid column of its field.
+void PoravnajFiltere(QWidget* forma, const QTableView* grid);
+// Position of the last column bound to the field (exact), 0 when none.
+int DajIndeksKolone(const QTableView* grid, const QString& polje);
+
+// The services of later topics: form and text translation, and the mouse wheel of detail
+// dialogs. Until installed, nothing is translated or hooked.
+void postaviPrevodForme(std::function<void(QWidget*)> f);
+void postaviPrevodTeksta(std::function<QString(const QString& tekst, int vrsta)> f);
+void postaviTocak(std::function<void(QWidget*)> f);
+
+// Geometry in twips.
+int Visina(const QWidget* w);
+int Sirina(const QWidget* w);
+int Vrh(const QWidget* w);
+int Levo(const QWidget* w);
+void PostaviVisinu(QWidget* w, int twipsa);
+void PostaviSirinu(QWidget* w, int twipsa);
+void PostaviVrh(QWidget* w, int twipsa);
+void PostaviLevo(QWidget* w, int twipsa);
+
+}  // namespace zorel::modForm

@@ -1,0 +1,433 @@
+#include "ui/forma/modRs.h"
+
+#include "core/Greska.h"
+#include "core/modBroj.h"
+#include "core/modFont.h"
+#include "core/modStandardneFunkcije.h"
+#include "ui/RecordSetModel.h"
+
+#include <QAbstractProxyModel>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTableView>
+#include <QWidget>
+#include <cmath>
+
+namespace zorel::modRs {
+namespace {
+
+namespace msf = modStandardneFunkcije;
+
+bool jeTekst(int tip) {
+    return tip == AdoTip::adVarChar || tip == AdoTip::adVarWChar || tip == AdoTip::adLongVarWChar;
+}
+bool jeDatum(int tip) {
+    return tip == AdoTip::adDate || tip == AdoTip::adDBTimeStamp || tip == AdoTip::adDBDate;
+}
+
+// The text a value is searched in: what the grid shows for dates, numbers in full.
+QString tekstZaPretragu(const QVariant& v) {
+    switch (v.typeId()) {
+        case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("dd.MM.yyyy"));
+        case QMetaType::QDate: return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+        case QMetaType::Double:
+        case QMetaType::Float: return QString::number(v.toDouble(), 'g', 15);
+        default: return v.toString();
+    }
+}
+
+QString grupisi(double celo) {
+    QString cifre = QString::number(celo, 'f', 0);
+    for (qsizetype i = cifre.size() - 3; i > 0; i -= 3) cifre.insert(i, QLatin1Char(','));
+    return cifre;
+}
+
+// Copies every row of the set (from its first, in its view order) converting its fields.
+RecordSet kopiraj(const RecordSet& izvor, const QVector<PoljeDefinicija>& polja,
+                  const std::function<QVariant(int, const RecordSet&)>& pretvori) {
+    RecordSet rez = RecordSet::napravi(polja);
+    RecordSet rs = izvor;
+    rez.rezervisi(rs.RecordCount());
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        QVector<QVariant> red(polja.size());
+        for (int i = 0; i < polja.size(); ++i) red[i] = pretvori(i, rs);
+        rez.dodajRed(std::move(red));
+    }
+    rez.zavrsiUcitavanje();
+    return rez;
+}
+
+RecordSet kopirajTekstove(const RecordSet& rs, bool uYu) {
+    if (!rs.IsOpen()) return RecordSet();
+    const QVector<PoljeDefinicija> polja = rs.definicije();
+    return kopiraj(rs, polja, [&](int i, const RecordSet& red) -> QVariant {
+        const QVariant v = red.value(i);
+        if (!jeTekst(polja[i].tip) || v.isNull() || !v.isValid()) return v;
+        const QString t = modFont::UnicodeUWin(v.toString().trimmed());
+        return uYu ? modFont::WinUYu(t) : t;
+    });
+}
+
+QString datumZaStampu(const QVariant& v) {
+    const QDateTime d = msf::DajDatumPolja(v);
+    return d.date().year() < 1900 ? d.time().toString(QStringLiteral("HH.mm.ss"))
+                                  : d.date().toString(QStringLiteral("dd.MM.yy"));
+}
+
+// The grid's date notation ("dd.mm.yyyy hh:nn") in Qt's.
+QString qtFormatDatuma(const QString& f) {
+    QString r = f;
+    if (r.contains(u'h', Qt::CaseInsensitive)) {
+        r.replace(QStringLiteral("hh"), QStringLiteral("HH"), Qt::CaseInsensitive);
+        r.replace(QStringLiteral("nn"), QStringLiteral("mm"));
+        if (!r.contains(QStringLiteral("mm"))) return r;
+        // "mm" after hours is minutes; before them months.
+        const qsizetype h = r.indexOf(QStringLiteral("HH"));
+        const qsizetype m = r.indexOf(QStringLiteral("mm"));
+        if (m >= 0 && m < h) r.replace(m, 2, QStringLiteral("MM"));
+        return r;
+    }
+    return r.replace(QStringLiteral("mm"), QStringLiteral("MM"));
+}
+
+}  // namespace
+
+// ---- Grids
+
+RecordSetModel* ModelGrida(const QTableView* grid) {
+    if (!grid) return nullptr;
+    QAbstractItemModel* m = grid->model();
+    while (auto* p = qobject_cast<QAbstractProxyModel*>(m)) m = p->sourceModel();
+    return qobject_cast<RecordSetModel*>(m);
+}
+
+KoloneGrida Kolone(const QTableView* grid) {
+    KoloneGrida r;
+    if (!grid || !grid->model()) return r;
+    const QAbstractItemModel* m = grid->model();
+    const QHeaderView* h = grid->horizontalHeader();
+    for (int v = 0; v < m->columnCount(); ++v) {
+        const int k = h->logicalIndex(v);
+        KolonaGrida kol;
+        kol.polje = m->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja).toString();
+        kol.naslov = m->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
+        kol.vidljiva = !grid->isColumnHidden(k);
+        kol.sirina = kol.vidljiva ? uTwipse(grid->columnWidth(k)) : 0;
+        const QVariant p = m->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPoravnanja);
+        kol.poravnanje = p.isValid() ? p.toInt() : Poravnanje::Opste;
+        kol.format = m->headerData(k, Qt::Horizontal, RecordSetModel::UlogaFormata).toString();
+        r.push_back(kol);
+    }
+    return r;
+}
+
+void PostaviKolone(QTableView* grid, const KoloneGrida& kolone) {
+    RecordSetModel* rsm = ModelGrida(grid);
+    if (!rsm) return;
+    const QAbstractItemModel* m = grid->model();
+    QHeaderView* h = grid->horizontalHeader();
+    auto kolonaPogleda = [&](const QString& polje) {
+        for (int k = 0; k < m->columnCount(); ++k)
+            if (m->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja).toString().compare(
+                    polje, Qt::CaseInsensitive) == 0)
+                return k;
+        return -1;
+    };
+    std::vector<bool> navedena(size_t(m->columnCount()), false);
+    int mesto = 0;
+    for (const KolonaGrida& kol : kolone) {
+        const int k = kolonaPogleda(kol.polje);
+        const int izvor = rsm->recordSet().indeksPolja(kol.polje);
+        if (k < 0 || izvor < 0 || navedena[size_t(k)]) continue;
+        navedena[size_t(k)] = true;
+        rsm->setNaslov(izvor, kol.naslov.isEmpty() ? kol.polje : kol.naslov);
+        rsm->setFormat(izvor, kol.format);
+        rsm->setPoravnanje(izvor, kol.poravnanje);
+        grid->setColumnWidth(k, uPiksele(kol.sirina));
+        grid->setColumnHidden(k, !kol.vidljiva);
+        h->moveSection(h->visualIndex(k), mesto++);
+    }
+    for (int k = 0; k < m->columnCount(); ++k)
+        if (!navedena[size_t(k)]) grid->setColumnHidden(k, true);
+}
+
+RecordSet PrikazaniRedovi(const QTableView* grid) {
+    RecordSetModel* rsm = ModelGrida(grid);
+    if (!rsm || !rsm->recordSet().IsOpen()) return RecordSet();
+    RecordSet citac = rsm->recordSet();
+    RecordSet rez = RecordSet::napravi(citac.definicije());
+    const QAbstractItemModel* m = grid->model();
+    const int polja = citac.FieldCount();
+    rez.rezervisi(m->rowCount());
+    for (int r = 0; r < m->rowCount() && polja > 0; ++r) {
+        QModelIndex i = m->index(r, 0);
+        while (auto* p = qobject_cast<const QAbstractProxyModel*>(i.model())) i = p->mapToSource(i);
+        citac.setBookmark(rsm->bookmark(i.row()));
+        QVector<QVariant> red(polja);
+        for (int k = 0; k < polja; ++k) red[k] = citac.value(k);
+        rez.dodajRed(std::move(red));
+    }
+    rez.zavrsiUcitavanje();
+    return rez;
+}
+
+QString Formatiraj(const QVariant& v, const QString& format) {
+    if (!v.isValid() || v.isNull()) return QString();
+    switch (v.typeId()) {
+        case QMetaType::QDateTime: return v.toDateTime().toString(qtFormatDatuma(format));
+        case QMetaType::QDate: return v.toDate().toString(qtFormatDatuma(format));
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong: {
+            const qsizetype tacka = format.indexOf(u'.');
+            int decimala = 0;
+            if (tacka >= 0)
+                for (qsizetype i = tacka + 1; i < format.size() && (format[i] == u'0' || format[i] == u'#'); ++i)
+                    ++decimala;
+            QLocale l;
+            if (!format.left(tacka < 0 ? format.size() : tacka).contains(u','))
+                l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
+            return l.toString(v.toDouble(), 'f', decimala);
+        }
+        default: return v.toString();
+    }
+}
+
+// ---- Filters
+
+void Filter::vezi(const std::function<int(const QString&)>& nadjiPolje) {
+    for (Uslov& u : uslovi) u.indeks = nadjiPolje(u.polje);
+}
+
+void Filter::vezi(const RecordSet& rs) {
+    vezi([&](const QString& ime) { return rs.indeksPolja(ime); });
+}
+
+bool Filter::prolazi(const std::function<QVariant(int)>& vrednost) const {
+    for (const Uslov& u : uslovi) {
+        if (u.indeks < 0 || u.vrsta == Uslov::Vrsta::Nijedan) return false;
+        const QVariant v = vrednost(u.indeks);
+        if (!v.isValid() || v.isNull()) return false;
+        if (u.vrsta == Uslov::Vrsta::Jednako) {
+            bool ok = false;
+            const double d = v.toDouble(&ok);
+            if (!ok || d != double(u.broj)) return false;
+        } else if (!tekstZaPretragu(v).contains(u.tekst, Qt::CaseInsensitive)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Filter::prolazi(const RecordSet& rs) const {
+    return prolazi([&](int i) { return rs.value(i); });
+}
+
+RecordSet Filter::primeni(const RecordSet& izvor) const {
+    if (!izvor.IsOpen()) return RecordSet();
+    Filter f = *this;
+    f.vezi(izvor);
+    RecordSet rez = RecordSet::napravi(izvor.definicije());
+    RecordSet rs = izvor;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        if (!f.prolazi(rs)) continue;
+        QVector<QVariant> red(rs.FieldCount());
+        for (int i = 0; i < red.size(); ++i) red[i] = rs.value(i);
+        rez.dodajRed(std::move(red));
+    }
+    rez.zavrsiUcitavanje();
+    return rez;
+}
+
+QVector<Uslov> NapraviUslov(const QString& polje, QString& tekst, int tipPolja) {
+    QVector<Uslov> r;
+    if (tekst.isEmpty()) return r;
+    if (tekst.startsWith(u'*')) tekst.remove(0, 1);
+    if (tekst.endsWith(u'*')) tekst.chop(1);
+    for (const QString& deo : tekst.split(u'*', Qt::SkipEmptyParts)) {
+        Uslov u;
+        u.polje = polje;
+        if (tipPolja == AdoTip::adInteger) {
+            u.vrsta = Uslov::Vrsta::Jednako;
+            try {
+                u.broj = msf::TekstUCeoBroj(deo);
+            } catch (const Greska&) {
+                u.vrsta = Uslov::Vrsta::Nijedan;  // not a whole number: no row equals it
+            }
+        } else {
+            u.vrsta = Uslov::Vrsta::Sadrzi;
+            u.tekst = modFont::WinUUnicode(deo);
+        }
+        r.push_back(u);
+    }
+    return r;
+}
+
+Filter NapraviFilter(std::vector<FilterPolje>& polja, const RecordSet* rs) {
+    Filter f;
+    for (FilterPolje& p : polja) {
+        p.tekst.replace(QStringLiteral("**"), QStringLiteral("*"));
+        int tip = 0;
+        if (rs && rs->IsOpen()) {
+            const int i = rs->indeksPolja(p.polje);
+            if (i >= 0) tip = rs->definicija(i).tip;
+        }
+        QString tekst = p.tekst;
+        f.uslovi += NapraviUslov(p.polje, tekst, tip);
+    }
+    if (rs && rs->IsOpen()) f.vezi(*rs);
+    return f;
+}
+
+std::vector<QLineEdit*> FilterPolja(QWidget* forma) {
+    std::vector<QLineEdit*> r;
+    if (!forma) return r;
+    for (QLineEdit* e : forma->findChildren<QLineEdit*>(QStringLiteral("txtFilter"))) r.push_back(e);
+    std::stable_sort(r.begin(), r.end(), [](QLineEdit* a, QLineEdit* b) {
+        return a->property("Index").toInt() < b->property("Index").toInt();
+    });
+    return r;
+}
+
+Filter NapraviFilter(QWidget* forma, const RecordSet* rs) {
+    const std::vector<QLineEdit*> polja = FilterPolja(forma);
+    std::vector<FilterPolje> p;
+    for (QLineEdit* e : polja) p.push_back({e->property("DataField").toString(), e->text()});
+    Filter f = NapraviFilter(p, rs);
+    for (size_t i = 0; i < polja.size(); ++i)
+        if (polja[i]->text() != p[i].tekst) polja[i]->setText(p[i].tekst);
+    return f;
+}
+
+// ---- Fields and columns
+
+bool PostojiPolje(const RecordSet& rs, const QString& ime) {
+    return rs.IsOpen() && rs.indeksPolja(ime) >= 0;
+}
+
+int DajIndeksKolone(const KoloneGrida& kolone, const QString& polje) {
+    int r = 0;
+    for (int i = 0; i < kolone.size(); ++i)
+        if (kolone[i].polje == polje) r = i;
+    return r;
+}
+
+int DajIndeksKolone(const QTableView* grid, const QString& polje) {
+    return DajIndeksKolone(Kolone(grid), polje);
+}
+
+QString DajVrednostTaga(const QString& tekst, const QString& tag) {
+    const QString otvori = QLatin1Char('<') + tag + QLatin1Char('>');
+    const qsizetype p = tekst.indexOf(otvori);
+    if (p < 0) return QString();
+    const qsizetype od = p + otvori.size();
+    const qsizetype z = tekst.indexOf(QStringLiteral("</") + tag + QLatin1Char('>'));
+    if (z < od) return QString();
+    return tekst.mid(od, z - od);
+}
+
+// ---- Copies for printing
+
+RecordSet KopirajRsUYu(const RecordSet& rs) { return kopirajTekstove(rs, true); }
+RecordSet KopirajRsUWin(const RecordSet& rs) { return kopirajTekstove(rs, false); }
+
+QString FormatirajBroj(double vrednost, int decimala, bool nule) {
+    const double v = msf::DajBrojPolja6(vrednost);
+    if (v == 0.0 && !nule) return QString();
+    const double a = std::fabs(v);
+    QString r = v < 0 ? QStringLiteral("-") : QString();
+    if (decimala <= 0) return r + grupisi(std::floor(a));
+    QString deo = modBroj::DajDecimale(a, decimala);
+    double celo = std::floor(a);
+    if (deo == QLatin1String("x")) {
+        celo += 1;
+        deo.clear();
+    }
+    while (deo.endsWith(u'0')) deo.chop(1);
+    while (deo.size() < 2) deo += u'0';
+    return r + grupisi(celo) + QLatin1Char('.') + deo;
+}
+
+RecordSet NapraviRsIzGrida(const RecordSet& rs, const KoloneGrida& kolone, bool nule, int decimala) {
+    if (!rs.IsOpen()) return RecordSet();
+    QVector<PoljeDefinicija> polja;
+    std::vector<int> izvori;
+    for (const KolonaGrida& k : kolone) {
+        if (!k.vidljiva || k.polje.isEmpty()) continue;
+        const int i = rs.indeksPolja(k.polje);
+        if (i < 0) continue;
+        polja.push_back({k.polje, AdoTip::adVarWChar, 350});
+        izvori.push_back(i);
+    }
+    std::vector<int> tipovi, mesta;
+    for (int i : izvori) {
+        tipovi.push_back(rs.definicija(i).tip);
+        const bool cena = rs.definicija(i).ime.compare(QLatin1String("Znl_Prod_Cena"), Qt::CaseInsensitive) == 0;
+        mesta.push_back(cena && decimala >= 1 ? 4 : decimala);
+    }
+    return kopiraj(rs, polja, [&](int k, const RecordSet& red) -> QVariant {
+        const QVariant v = red.value(izvori[size_t(k)]);
+        const int tip = tipovi[size_t(k)];
+        if (tip == AdoTip::adBoolean) return msf::DajLogickoPolja(v) ? QStringLiteral("*") : QStringLiteral(" ");
+        if (!v.isValid() || v.isNull()) return QVariant();
+        if (jeTekst(tip)) return v.toString().trimmed();
+        if (jeDatum(tip)) return datumZaStampu(v);
+        if (tip == AdoTip::adDouble) return FormatirajBroj(v.toDouble(), mesta[size_t(k)], nule);
+        return v.toString();
+    });
+}
+
+RecordSet NapraviRsIzGrida(const RecordSet& rs, const QTableView* grid, bool nule, int decimala) {
+    return NapraviRsIzGrida(rs, Kolone(grid), nule, decimala);
+}
+
+// ---- Totals
+
+RecordSet NapraviSume(const RecordSet& izvor, const KoloneGrida& kolone, const QString& lista) {
+    RecordSet zbir = RecordSet::napravi(
+        {{QStringLiteral("Naziv"), AdoTip::adVarWChar, 70}, {QStringLiteral("Vrednost"), AdoTip::adDouble, 8}});
+    QStringList stavke;
+    for (const QString& s : lista.split(u',', Qt::SkipEmptyParts)) stavke << s.trimmed();
+    QStringList polja;
+    std::vector<int> indeksi;
+    for (const KolonaGrida& k : kolone) {
+        if (k.polje.isEmpty() || !stavke.contains(k.polje, Qt::CaseInsensitive)) continue;
+        polja << k.polje;
+        indeksi.push_back(izvor.IsOpen() ? izvor.indeksPolja(k.polje) : -1);
+    }
+    std::vector<double> sume(indeksi.size(), 0.0);
+    if (izvor.IsOpen()) {
+        RecordSet rs = izvor;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            for (size_t i = 0; i < indeksi.size(); ++i)
+                if (indeksi[i] >= 0) sume[i] += msf::DajBrojPolja(rs.value(indeksi[i]));
+    }
+    for (int i = 0; i < polja.size(); ++i) zbir.dodajRed({polja[i], sume[size_t(i)]});
+    zbir.zavrsiUcitavanje();
+    return zbir;
+}
+
+RecordSet NapraviSume(const RecordSet& rs, const QTableView* grid, const QString& lista) {
+    return NapraviSume(rs, Kolone(grid), lista);
+}
+
+namespace {
+PrikazSuma& prikazSuma() {
+    static PrikazSuma f;
+    return f;
+}
+}  // namespace
+
+void postaviPrikazSuma(PrikazSuma f) { prikazSuma() = std::move(f); }
+
+void PrikaziSume(const RecordSet& rs, const QTableView* grid, const QString& lista, bool sakritiSumu,
+                 const RecordSet& labele) {
+    const RecordSet zbir = NapraviSume(rs, grid, lista);
+    if (prikazSuma()) prikazSuma()(zbir, sakritiSumu, labele);
+}
+
+}  // namespace zorel::modRs

@@ -1,0 +1,192 @@
+// modRs: helpers on whole record sets and on the grids that show them: list filters from the
+// filter boxes, the print and totals sets of a grid, copies of record sets and documents, item
+// renumbering, and small questions about fields and columns.
+//
+// A grid is a QTableView whose model is a RecordSetModel, directly or under proxy models (the
+// register's filter and sort proxy). Its columns are described by KolonaGrida, read with
+// KoloneGrida(): that list, in grid (visual) order, is what printing and export consume.
+#pragma once
+#include "core/RecordSet.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+#include <vector>
+
+class QTableView;
+class QWidget;
+class QLineEdit;
+
+namespace zorel {
+class RecordSetModel;
+}
+
+namespace zorel::modRs {
+
+// Twips in one pixel: sizes are kept in twips, widgets take pixels (96 dpi).
+constexpr int kTwipsUPikselu = 15;
+inline int uPiksele(int twips) { return (twips + kTwipsUPikselu / 2) / kTwipsUPikselu; }
+inline int uTwipse(int piksela) { return piksela * kTwipsUPikselu; }
+
+// Alignment of a grid column, numbered as the grid numbers it.
+namespace Poravnanje {
+constexpr int Levo = 0;
+constexpr int Desno = 1;
+constexpr int Centar = 2;
+constexpr int Opste = 3;  // numbers right, everything else left
+}  // namespace Poravnanje
+
+// One grid column. `polje` is the bound field (empty: an unbound column, which only a list
+// built in code can hold); `sirina` is in twips; `format` is a number or date format in the
+// grid's notation ("#,##0.00", "0.0000", "dd.mm.yyyy"; empty: general).
+struct KolonaGrida {
+    QString polje;
+    QString naslov;
+    int sirina = 1200;
+    bool vidljiva = true;
+    int poravnanje = Poravnanje::Opste;
+    QString format;
+};
+using KoloneGrida = QVector<KolonaGrida>;
+
+// The grid's columns in grid order: field and caption from the model's header, width and
+// visibility from the view, alignment and format from the RecordSetModel.
+KoloneGrida Kolone(const QTableView* grid);
+// Declares the grid's columns: each declared field's column gets caption, width, visibility,
+// alignment and format and takes the declared place; columns of fields not declared are
+// hidden and follow. Declared fields the model lacks are skipped.
+void PostaviKolone(QTableView* grid, const KoloneGrida& kolone);
+
+// The RecordSetModel under the grid's proxies; nullptr when there is none.
+RecordSetModel* ModelGrida(const QTableView* grid);
+// The rows the grid shows, in its order, as a new set with the same fields (rows shared by
+// value, not by identity): what printing, export and totals take as "the list's record set".
+RecordSet PrikazaniRedovi(const QTableView* grid);
+
+// A value as a column format writes it (the grid's display); Null gives an empty text.
+QString Formatiraj(const QVariant& v, const QString& format);
+
+// ---- Filters of a list
+
+// One condition of a filter box: a whole-number field compares for equality, any other field
+// looks for the text anywhere in the value, without letter case. The typed text is data only:
+// it is never parsed as an expression, so an apostrophe is looked for as it stands.
+struct Uslov {
+    enum class Vrsta { Jednako, Sadrzi, Nijedan };  // Nijedan: no row can pass (not a number)
+    QString polje;
+    Vrsta vrsta = Vrsta::Sadrzi;
+    qint64 broj = 0;
+    QString tekst;
+    int indeks = -1;  // the field's index once bound
+};
+
+// The filter of a list: conditions joined with AND. Empty: every row passes.
+class Filter {
+public:
+    QVector<Uslov> uslovi;
+
+    bool prazan() const { return uslovi.isEmpty(); }
+    // Binds the fields by name; a field the list lacks passes no row.
+    void vezi(const std::function<int(const QString&)>& nadjiPolje);
+    void vezi(const RecordSet& rs);
+    // After vezi(): the row whose field values `vrednost(index)` gives.
+    bool prolazi(const std::function<QVariant(int)>& vrednost) const;
+    // After vezi(rs): the current row of a set with the same fields.
+    bool prolazi(const RecordSet& rs) const;
+    // The rows of `rs` that pass, as a new set (for callers without a grid).
+    RecordSet primeni(const RecordSet& rs) const;
+};
+
+// A filter box's field and text.
+struct FilterPolje {
+    QString polje;
+    QString tekst;
+};
+
+// The conditions of one filter text: empty text, none; one "*" at each end is removed (the
+// text comes back without them); the rest splits at every "*" into parts, one condition each.
+// `tipPolja` is the ADO type (adInteger: equality; 0 when there is no set to ask).
+QVector<Uslov> NapraviUslov(const QString& polje, QString& tekst, int tipPolja);
+// The filter of a form's boxes, in index order; each box's text gets "**" replaced by "*".
+// Field types come from `rs` when given. With every box empty the filter is empty.
+Filter NapraviFilter(std::vector<FilterPolje>& polja, const RecordSet* rs = nullptr);
+// The same on a form: the QLineEdits named "txtFilter", ordered by their "Index" property,
+// each filtering the field in its "DataField" property; their texts are written back.
+Filter NapraviFilter(QWidget* forma, const RecordSet* rs = nullptr);
+// The form's filter boxes ordered by "Index".
+std::vector<QLineEdit*> FilterPolja(QWidget* forma);
+
+// ---- Fields and columns
+
+// The set has a field of that name, letter case ignored.
+bool PostojiPolje(const RecordSet& rs, const QString& ime);
+// Position (from 0, grid order) of the last column whose field equals the name exactly; 0
+// when none does.
+int DajIndeksKolone(const KoloneGrida& kolone, const QString& polje);
+int DajIndeksKolone(const QTableView* grid, const QString& polje);
+// The text between the first "<tag>" and the first "</tag>"; empty without the opening tag.
+QString DajVrednostTaga(const QString& tekst, const QString& tag);
+
+// ---- Copies for printing
+
+// New sets with the same fields and rows, texts trimmed and converted: UnicodeUWin then WinUYu
+// (UYu), or UnicodeUWin only (UWin). Every field may be Null.
+RecordSet KopirajRsUYu(const RecordSet& rs);
+RecordSet KopirajRsUWin(const RecordSet& rs);
+
+// The print set: one text field (width 350) per visible column whose field the set has, named
+// like that field, in column order; one row per row of `rs` from its first. Values by the
+// source field's type: texts trimmed (kept in Unicode: printing draws Unicode), truth values
+// "*" or " ", dates "dd.mm.yy" (a time of day alone "HH.mm.ss"), doubles rounded to 6 places
+// and written "-1,234.50" with `decimala` places (0: the whole part cut; "Znl_Prod_Cena"
+// always 4; trailing zeros dropped, never fewer than two), 0 as "" unless `nule`; every other
+// value as its text. Null stays Null.
+RecordSet NapraviRsIzGrida(const RecordSet& rs, const KoloneGrida& kolone, bool nule, int decimala);
+RecordSet NapraviRsIzGrida(const RecordSet& rs, const QTableView* grid, bool nule, int decimala);
+// One double in the print set's form.
+QString FormatirajBroj(double vrednost, int decimala, bool nule);
+
+// ---- Totals
+
+// The totals set: "Naziv" (text 70, the field) and "Vrednost" (double, its sum over every row
+// of `rs`), one row per column whose field is an item of the comma-separated list (letter case
+// ignored), in column order. A list item that no column has gives no row.
+RecordSet NapraviSume(const RecordSet& rs, const KoloneGrida& kolone, const QString& lista);
+RecordSet NapraviSume(const RecordSet& rs, const QTableView* grid, const QString& lista);
+
+// The totals window: the list's totals, whether its print hides the total line, and the
+// description lines (an empty set when none). Installed by the export topic; until then
+// PrikaziSume only builds the totals.
+using PrikazSuma = std::function<void(const RecordSet& zbir, bool sakritiSumu, const RecordSet& labele)>;
+void postaviPrikazSuma(PrikazSuma f);
+void PrikaziSume(const RecordSet& rs, const QTableView* grid, const QString& lista, bool sakritiSumu,
+                 const RecordSet& labele = RecordSet());
+
+// ---- Documents (cnBaza, one transaction; names checked against the schema, ids bound)
+
+struct KopijaDokumenta {
+    QString kljuc;           // header key column, also the items' link to the header
+    QString kljucStavke;     // item key column
+    QString zaglavlje;       // header table
+    QString stavke;          // item table
+    QString rbrZaglavlja;    // header ordinal column (empty: copied as it stands)
+    QString rbrStavke;       // item ordinal column (empty: copied as it stands)
+    QString oznaka;          // flag column set to true (empty: none)
+    QString proknjizeno;     // cleared column set to 0 (empty: none)
+    QString negiranaStavka;  // item column copied with its sign changed (empty: none)
+};
+// Copies the document `id` with its items and returns the new header's key. The header gets
+// the next ordinal of the active firm in the current year, the items 1..n in their key order,
+// from one query for the document. The flag is set, the cleared column and every column whose
+// name contains "PROKNJIZENO_FIN" cleared. Whole or nothing: any failure rolls the copy back
+// and raises Greska.
+int KopirajDokument(const KopijaDokumenta& d, int id);
+
+// Numbers the column of the document's rows 1..n in their present order, ties (and equal
+// values) by the row key (`kljucReda`; empty: the table's primary key), Null values last. One
+// UPDATE on cnBaza.
+void PrenumerisiStavke(const QString& tabela, const QString& kolona, const QString& kljuc, int id,
+                       const QString& kljucReda = QString());
+
+}  // namespace zorel::modRs

@@ -1,0 +1,142 @@
+// modRs: the copy of a document with its items, and the renumbering of its items.
+#include "core/Dijalekt.h"
+#include "core/Greska.h"
+#include "core/Sql.h"
+#include "core/Transakcija.h"
+#include "core/modBaza.h"
+#include "core/modStandardneFunkcije.h"
+#include "ui/forma/modRs.h"
+
+#include <QSqlIndex>
+
+namespace zorel::modRs {
+namespace {
+
+// The column as the schema spells it; empty stays empty.
+QString kolona(const QSqlDatabase& db, const QString& tabela, const QString& ime) {
+    return ime.isEmpty() ? QString() : Sql::proveriKolonu(db, tabela, ime);
+}
+
+bool isto(const QString& a, const QString& b) {
+    return !b.isEmpty() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// A flag's "set" value: a truth column holds -1.
+QVariant ukljuceno(const RecordSet& rs, int i) {
+    return rs.definicija(i).tip == AdoTip::adBoolean ? QVariant(-1) : QVariant(1);
+}
+
+QVariant negirano(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return v;
+    switch (v.typeId()) {
+        case QMetaType::Int: return -v.toInt();
+        case QMetaType::LongLong: return -v.toLongLong();
+        default: return -v.toDouble();
+    }
+}
+
+QVector<QVariant> red(const RecordSet& rs) {
+    QVector<QVariant> r(rs.FieldCount());
+    for (int i = 0; i < r.size(); ++i) r[i] = rs.value(i);
+    return r;
+}
+
+}  // namespace
+
+int KopirajDokument(const KopijaDokumenta& d, int id) {
+    const QSqlDatabase db = modBaza::cnBaza();
+    const QString tz = Sql::proveriTabelu(db, d.zaglavlje);
+    const QString ts = Sql::proveriTabelu(db, d.stavke);
+    const QString kz = Sql::proveriKolonu(db, tz, d.kljuc);
+    const QString vezaStavke = Sql::proveriKolonu(db, ts, d.kljuc);
+    const QString ks = Sql::proveriKolonu(db, ts, d.kljucStavke);
+    const QString rbrZ = kolona(db, tz, d.rbrZaglavlja);
+    const QString rbrS = kolona(db, ts, d.rbrStavke);
+    const QString oznaka = kolona(db, tz, d.oznaka);
+    const QString proknjizeno = kolona(db, tz, d.proknjizeno);
+    const QString negirana = kolona(db, ts, d.negiranaStavka);
+
+    Transakcija t(db);
+    const Sql::Vezivanja vId{{QStringLiteral(":Id"), id}};
+    RecordSet z = Sql::otvoriZaIzmenu(db,
+                                      QStringLiteral("SELECT * FROM ") + Dijalekt::navedi(tz) + QStringLiteral(" WHERE ") +
+                                          Dijalekt::navedi(kz) + QStringLiteral(" = :Id"),
+                                      vId, tz, kz);
+    if (z.Eof())
+        throw Greska(QStringLiteral("modRs"), QStringLiteral("Dokument ne postoji: ") + QString::number(id));
+    RecordSet s = Sql::otvoriZaIzmenu(db,
+                                      QStringLiteral("SELECT * FROM ") + Dijalekt::navedi(ts) + QStringLiteral(" WHERE ") +
+                                          Dijalekt::navedi(vezaStavke) + QStringLiteral(" = :Id ORDER BY ") +
+                                          Dijalekt::navedi(ks),
+                                      vId, ts, ks);
+
+    const QVector<QVariant> izvor = red(z);
+    z.AddNew();
+    for (int i = 0; i < z.FieldCount(); ++i) {
+        const QString ime = z.definicija(i).ime;
+        if (isto(ime, kz)) continue;
+        if (isto(ime, rbrZ))
+            z.setValue(i, modStandardneFunkcije::DajSledeciBroj(tz, rbrZ));
+        else
+            z.setValue(i, izvor[i]);
+        if (isto(ime, oznaka))
+            z.setValue(i, ukljuceno(z, i));
+        else if (isto(ime, proknjizeno) || ime.contains(QLatin1String("PROKNJIZENO_FIN"), Qt::CaseInsensitive))
+            z.setValue(i, 0);
+    }
+    z.Update();
+    const int novi = z.value(kz).toInt();
+
+    std::vector<QVector<QVariant>> stavke;
+    for (s.MoveFirst(); !s.Eof(); s.MoveNext()) stavke.push_back(red(s));
+    int rbr = 0;
+    if (!rbrS.isEmpty() && !stavke.empty())
+        rbr = modStandardneFunkcije::DajSledeciBroj(ts, rbrS, {{vezaStavke, novi}});
+    for (const QVector<QVariant>& st : stavke) {
+        s.AddNew();
+        for (int i = 0; i < s.FieldCount(); ++i) {
+            const QString ime = s.definicija(i).ime;
+            if (isto(ime, ks)) continue;
+            if (isto(ime, vezaStavke))
+                s.setValue(i, novi);
+            else if (isto(ime, rbrS))
+                s.setValue(i, rbr++);
+            else if (isto(ime, negirana))
+                s.setValue(i, negirano(st[i]));
+            else
+                s.setValue(i, st[i]);
+        }
+        s.Update();
+    }
+    t.Potvrdi();
+    return novi;
+}
+
+void PrenumerisiStavke(const QString& tabela, const QString& kolona, const QString& kljuc, int id,
+                       const QString& kljucReda) {
+    const QSqlDatabase db = modBaza::cnBaza();
+    const QString t = Sql::proveriTabelu(db, tabela);
+    const QString k = Dijalekt::navedi(Sql::proveriKolonu(db, t, kolona));
+    const QString dok = Dijalekt::navedi(Sql::proveriKolonu(db, t, kljuc));
+    QString red = kljucReda;
+    if (red.isEmpty()) {
+        // PostgreSQL keeps unquoted names in lower case.
+        QSqlIndex pk = db.primaryIndex(t);
+        if (pk.isEmpty()) pk = db.primaryIndex(t.toLower());
+        if (pk.isEmpty()) throw Greska(QStringLiteral("modRs"), QStringLiteral("Tabela nema primarni kljuc: ") + t);
+        red = pk.fieldName(0);
+    }
+    const QString r = Dijalekt::navedi(Sql::proveriKolonu(db, t, red));
+    const QString tn = Dijalekt::navedi(t);
+    // The numbers come from a derived table, read before any row changes on both engines.
+    Sql::izvrsi(db,
+                QStringLiteral("UPDATE ") + tn + QStringLiteral(" SET ") + k +
+                    QStringLiteral(" = n.rb FROM (SELECT ") + r + QStringLiteral(" AS kr, ROW_NUMBER() OVER (ORDER BY "
+                                                                            "CASE WHEN ") +
+                    k + QStringLiteral(" IS NULL THEN 1 ELSE 0 END, ") + k + QStringLiteral(", ") + r +
+                    QStringLiteral(") AS rb FROM ") + tn + QStringLiteral(" WHERE ") + dok +
+                    QStringLiteral(" = :Id) n WHERE ") + tn + QLatin1Char('.') + r + QStringLiteral(" = n.kr"),
+                {{QStringLiteral(":Id"), id}});
+}
+
+}  // namespace zorel::modRs
