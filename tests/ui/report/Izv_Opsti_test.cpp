@@ -1,0 +1,144 @@
+// The viewer driven offscreen, the list print's two outputs, and one PDF read back as text.
+#include "core/Modalno.h"
+#include "core/modBaza.h"
+#include "ui/report/Crtac.h"
+#include "ui/report/Izv_Opsti.h"
+#include "ui/report/modStampa.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace zorel {
+namespace {
+
+modRs::KolonaGrida kolona(const QString& polje, const QString& naslov, int sirina) {
+    modRs::KolonaGrida k;
+    k.polje = polje;
+    k.naslov = naslov;
+    k.sirina = sirina;
+    return k;
+}
+
+RecordSet mesta(int redova) {
+    RecordSet rs = RecordSet::napravi({{QStringLiteral("Sifra"), AdoTip::adVarWChar, 10},
+                                       {QStringLiteral("Naziv"), AdoTip::adVarWChar, 50},
+                                       {QStringLiteral("Iznos"), AdoTip::adDouble, 8}});
+    for (int i = 1; i <= redova; ++i)
+        rs.dodajRed({QString::number(i), QString::fromUtf8("Čačak %1").arg(i), 10.5 * i});
+    rs.zavrsiUcitavanje();
+    return rs;
+}
+
+const modRs::KoloneGrida kGrid = {kolona("Sifra", "[ifra", 1000), kolona("Naziv", "Naziv", 4000),
+                                  kolona("Iznos", "Iznos", 2000)};
+
+struct Kuke {
+    ~Kuke() {
+        Modalno::postaviRukovaoca({});
+        modStampa::postaviStampanje({});
+        modBaza::postaviIzborFajla({});
+    }
+};
+
+TEST(Izv_Opsti, NavigacijaZumIzvoz) {
+    Kuke kuke;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("lista.pdf"));
+    modBaza::postaviIzborFajla([&](bool novi, const QString&, const QString& nastavak) {
+        EXPECT_TRUE(novi);
+        EXPECT_EQ(nastavak, QStringLiteral("pdf"));
+        return pdf;
+    });
+    int prikaza = 0;
+    int dijaloga = 0;
+    Modalno::postaviRukovaoca([&](QObject* f) {
+        if (f->objectName() == u"dlgStampa") {
+            ++dijaloga;
+            return 0;  // the printer dialog cancelled
+        }
+        ++prikaza;
+        auto* prozor = qobject_cast<Izv_Opsti*>(f);
+        EXPECT_NE(prozor, nullptr);
+        if (!prozor) return 0;
+        CRViewer* v = prozor->CRViewer1;
+        EXPECT_EQ(v->objectName(), QStringLiteral("CRViewer1"));
+        EXPECT_EQ(v->ReportSource(), prozor->rptIzvor);
+        EXPECT_EQ(v->zoom(), 130);
+        auto* strana = v->findChild<QLabel*>(QStringLiteral("lblStrana"));
+        auto klik = [&](const char* ime) { v->findChild<QToolButton*>(QString::fromLatin1(ime))->click(); };
+        EXPECT_EQ(v->GetCurrentPageNumber(), 1);
+        EXPECT_EQ(strana->text(), QStringLiteral("1 od 1+"));
+        klik("cmdSledeca");
+        EXPECT_EQ(v->GetCurrentPageNumber(), 2);
+        klik("cmdPoslednja");
+        const int n = prozor->rptIzvor->brojStrana();
+        EXPECT_GE(n, 3);
+        EXPECT_EQ(v->GetCurrentPageNumber(), n);
+        EXPECT_EQ(strana->text(), QStringLiteral("%1 od %1").arg(n));
+        EXPECT_FALSE(v->findChild<QToolButton*>(QStringLiteral("cmdSledeca"))->isEnabled());
+        klik("cmdSledeca");
+        EXPECT_EQ(v->GetCurrentPageNumber(), n);
+        klik("cmdPrethodna");
+        EXPECT_EQ(v->GetCurrentPageNumber(), n - 1);
+        klik("cmdPrva");
+        EXPECT_EQ(v->GetCurrentPageNumber(), 1);
+        // A zoom of 200 % shows the page at twice its size on a 96 dpi screen.
+        auto* zum = v->findChild<QComboBox*>(QStringLiteral("cboZoom"));
+        zum->setCurrentIndex(zum->findData(200));
+        Q_EMIT zum->activated(zum->currentIndex());
+        EXPECT_EQ(v->zoom(), 200);
+        const QLabel* slika = v->findChild<QLabel*>(QStringLiteral("slikaStrane"));
+        EXPECT_EQ(slika->pixmap().width(), qRound(report::kA4Sirina * 2 * 96 / 1440.0));
+        klik("cmdStampa");
+        klik("cmdIzvoz");
+        return 0;
+    });
+    RecordSet rs = mesta(150);
+    rs.MoveLast();
+    modStampa::StampajListu(rs, kGrid, QStringLiteral("Mesta"), modStampa::NoviRsLabele(), QString());
+    EXPECT_EQ(prikaza, 1);
+    EXPECT_EQ(dijaloga, 1);
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(rs.AbsolutePosition(), 1);
+
+    // Straight to the printer: no viewer, no dialog.
+    int stampano = 0;
+    modStampa::postaviStampanje([&](report::StranicaModel& m, const QString& stampac) {
+        ++stampano;
+        EXPECT_EQ(stampac, modStampa::TrenutniStampac());
+        return m.brojStrana() > 0;
+    });
+    modStampa::StampajListu(rs, kGrid, QStringLiteral("Mesta"), RecordSet(), QString(), false);
+    EXPECT_EQ(stampano, 1);
+    EXPECT_EQ(prikaza, 1);
+    // An empty list prints nothing.
+    RecordSet prazna = mesta(0);
+    modStampa::StampajListu(prazna, kGrid, QStringLiteral("Mesta"), RecordSet(), QString(), false);
+    EXPECT_EQ(stampano, 1);
+}
+
+TEST(Izv_Opsti, PdfSeCitaKaoTekst) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("lista.pdf"));
+    modStampa::ParametriListe p;
+    p.naslov = QStringLiteral("Spisak mesta - Dru{tvo");
+    p.sume = QStringLiteral("Iznos");
+    p.potpisDesno1 = QStringLiteral("Ovla{}eno lice");
+    const auto m = modStampa::NapraviListu(mesta(3), kGrid, p);
+    ASSERT_TRUE(report::Crtac::izveziPdf(*m, pdf));
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString tekst = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    for (const char* t : {"Spisak mesta - Društvo", "Šifra", "Čačak 2", "Ukupno:", "63.00",
+                          "Datum štampe:", "Str.", "Ovlašćeno lice"})
+        EXPECT_TRUE(tekst.contains(QString::fromUtf8(t))) << t << "\n" << tekst.toStdString();
+}
+
+}  // namespace
+}  // namespace zorel

@@ -1,0 +1,194 @@
+// The band engine on small in-memory sets: groups and totals, conditions, growing sections,
+// page breaks with carries and "page N of M", keeping a group together.
+#include "ui/report/Izvestaj.h"
+#include "ui/report/StranicaModel.h"
+
+#include <gtest/gtest.h>
+
+namespace zorel::report {
+namespace {
+
+RecordSet podaci(const std::vector<std::pair<QString, double>>& redovi) {
+    RecordSet rs = RecordSet::napravi({{QStringLiteral("Grupa"), AdoTip::adVarWChar, 10},
+                                       {QStringLiteral("Iznos"), AdoTip::adDouble, 8}});
+    for (const auto& [g, i] : redovi) rs.dodajRed({g, i});
+    rs.zavrsiUcitavanje();
+    return rs;
+}
+
+// A page body of `telo` twips.
+Izvestaj osnova(int telo) {
+    Izvestaj r;
+    r.strana.gore = 500;
+    r.strana.dole = kA4Visina - 500 - telo;
+    return r;
+}
+
+// "object=text" of every text item, page by page.
+std::vector<QString> tekstovi(StranicaModel& m, int strana) {
+    std::vector<QString> r;
+    const auto s = m.stranica(strana);
+    for (const Stavka& st : s->stavke)
+        if (st.vrsta == Stavka::Tekst) r.push_back(st.objekat + u'=' + m.tekst(st));
+    return r;
+}
+
+TEST(Izvestaj, GrupeZbiroviIUslovi) {
+    Izvestaj r = osnova(10000);
+    const int g = r.dodajGrupu(QStringLiteral("G"), QStringLiteral("Grupa"));
+    r.zbir(QStringLiteral("ZbirGrupe"), QStringLiteral("Iznos"), Operacija::Suma, Opseg::Grupa, g);
+    r.zbir(QStringLiteral("Ukupno"), QStringLiteral("Iznos"));
+    r.zbir(QStringLiteral("Broj"), QStringLiteral("Iznos"), Operacija::Broj);
+    r.formula(QStringLiteral("Dupli"), [](const Kontekst& k) {
+        return k.vrednost(QStringLiteral("Iznos")).toDouble() * 2;
+    });
+    r.dodajSekciju(QStringLiteral("ZG"), Oblast::ZaglavljeGrupe, 200, g)
+        .polje(QStringLiteral("fGrupa"), QStringLiteral("Grupa"), 0, 0, 1000, 200);
+    Sekcija& d = r.dodajSekciju(QStringLiteral("D"), Oblast::Detalji, 200);
+    d.polje(QStringLiteral("fIznos"), QStringLiteral("Iznos"), 0, 0, 1000, 200).format =
+        QStringLiteral("#,##0.00");
+    d.polje(QStringLiteral("fTekuci"), QStringLiteral("Ukupno"), 1000, 0, 1000, 200).format =
+        QStringLiteral("0");
+    d.polje(QStringLiteral("fDupli"), QStringLiteral("Dupli"), 2000, 0, 1000, 200);
+    // The previous record's value, shown only when the group goes on.
+    Objekat& pre = d.polje(QStringLiteral("fPre"), QStringLiteral("Iznos"), 3000, 0, 1000, 200);
+    pre.uslov = [](const Kontekst& k) {
+        return k.prethodna(QStringLiteral("Grupa")) == k.vrednost(QStringLiteral("Grupa"));
+    };
+    Sekcija& velik = r.dodajSekciju(QStringLiteral("Velik"), Oblast::Detalji, 200);
+    velik.tekst(QStringLiteral("tVelik"), 0, 0, 1000, 200, QStringLiteral("veliki"));
+    velik.uslov = [](const Kontekst& k) { return k.vrednost(QStringLiteral("Iznos")).toDouble() > 4; };
+    r.dodajSekciju(QStringLiteral("PG"), Oblast::PodnozjeGrupe, 200, g)
+        .polje(QStringLiteral("fZbirGrupe"), QStringLiteral("ZbirGrupe"), 0, 0, 1000, 200);
+    Sekcija& kraj = r.dodajSekciju(QStringLiteral("PI"), Oblast::PodnozjeIzvestaja, 200);
+    kraj.polje(QStringLiteral("fUkupno"), QStringLiteral("Ukupno"), 0, 0, 1000, 200);
+    kraj.polje(QStringLiteral("fBroj"), QStringLiteral("Broj"), 1000, 0, 1000, 200);
+
+    const auto m = r.slozi(podaci({{"A", 1}, {"A", 2}, {"B", 3}, {"B", 5}}));
+    ASSERT_EQ(m->brojStrana(), 1);
+    const std::vector<QString> ocekivano = {
+        "fGrupa=A",    "fIznos=1.00", "fTekuci=1",  "fDupli=2",     "fIznos=2.00",
+        "fTekuci=3",   "fDupli=4",    "fPre=2",     "fZbirGrupe=3", "fGrupa=B",
+        "fIznos=3.00", "fTekuci=6",   "fDupli=6",   "fIznos=5.00",  "fTekuci=11",
+        "fDupli=10",   "fPre=5",      "tVelik=veliki", "fZbirGrupe=8", "fUkupno=11",
+        "fBroj=4"};
+    EXPECT_EQ(tekstovi(*m, 0), ocekivano);
+    // Sections follow one another down the page.
+    const auto s = m->stranica(0);
+    EXPECT_EQ(s->prva(QStringLiteral("fGrupa"))->mesto.top(), 500);
+    EXPECT_EQ(s->prva(QStringLiteral("fIznos"))->mesto.top(), 700);
+}
+
+TEST(Izvestaj, StraneSaDonosomPrenosomIBrojemOd) {
+    Izvestaj r = osnova(1000);
+    r.zbir(QStringLiteral("Tekuci"), QStringLiteral("Iznos"));
+    r.zbir(QStringLiteral("Strane"), QStringLiteral("Iznos"), Operacija::Suma, Opseg::Strana);
+    Sekcija& zs = r.dodajSekciju(QStringLiteral("ZS"), Oblast::ZaglavljeStrane, 200);
+    zs.tekst(QStringLiteral("tNaslov"), 0, 0, 2000, 200, QStringLiteral("Naslov"));
+    Sekcija& donos = r.dodajSekciju(QStringLiteral("Donos"), Oblast::ZaglavljeStrane, 200);
+    donos.polje(QStringLiteral("fDonos"), QStringLiteral("Tekuci"), 0, 0, 1000, 200);
+    donos.uslov = [](const Kontekst& k) { return k.strana() > 1; };
+    r.dodajSekciju(QStringLiteral("D"), Oblast::Detalji, 100)
+        .polje(QStringLiteral("fIznos"), QStringLiteral("Iznos"), 0, 0, 1000, 100);
+    Sekcija& ps = r.dodajSekciju(QStringLiteral("PS"), Oblast::PodnozjeStrane, 200);
+    ps.polje(QStringLiteral("fPrenos"), QStringLiteral("Tekuci"), 0, 0, 1000, 200);
+    ps.polje(QStringLiteral("fStrane"), QStringLiteral("Strane"), 1000, 0, 1000, 200);
+    ps.tekst(QStringLiteral("tStrana"), 2000, 0, 2000, 200, QStringLiteral("Strana {N} od {M}"));
+
+    std::vector<std::pair<QString, double>> redovi;
+    for (int i = 1; i <= 20; ++i) redovi.push_back({"A", i});
+    const auto m = r.slozi(podaci(redovi));
+    EXPECT_NE(m->stranica(0), nullptr);
+    EXPECT_FALSE(m->prebrojano());
+    // Body 1000 - 200 (footer) - 200 (header) = 600: six rows on the first page, then four
+    // under the carry line.
+    ASSERT_EQ(m->brojStrana(), 5);
+    const unsigned redova[] = {6, 4, 4, 4, 2};
+    double zbir = 0;
+    for (int i = 0; i < 5; ++i) {
+        const auto s = m->stranica(i);
+        EXPECT_EQ(s->objekta(QStringLiteral("tNaslov")).size(), 1u);
+        double naStrani = 0;
+        for (const Stavka* st : s->objekta(QStringLiteral("fIznos"))) naStrani += st->tekst.toDouble();
+        EXPECT_EQ(s->objekta(QStringLiteral("fIznos")).size(), redova[i]);
+        if (i > 0) EXPECT_EQ(s->prva(QStringLiteral("fDonos"))->tekst.toDouble(), zbir);
+        else EXPECT_EQ(s->prva(QStringLiteral("fDonos")), nullptr);
+        zbir += naStrani;
+        EXPECT_EQ(s->prva(QStringLiteral("fPrenos"))->tekst.toDouble(), zbir);
+        EXPECT_EQ(s->prva(QStringLiteral("fStrane"))->tekst.toDouble(), naStrani);
+        EXPECT_EQ(m->tekst(*s->prva(QStringLiteral("tStrana"))),
+                  QStringLiteral("Strana %1 od 5").arg(i + 1));
+        // The footer sits at the foot of the body.
+        EXPECT_EQ(s->prva(QStringLiteral("fPrenos"))->mesto.top(), 500 + 800);
+    }
+    EXPECT_EQ(zbir, 210);
+    EXPECT_EQ(m->stranica(5), nullptr);
+}
+
+TEST(Izvestaj, RastZadrzavanjeINoviList) {
+    Izvestaj r = osnova(1000);
+    const int g = r.dodajGrupu(QStringLiteral("G"), QStringLiteral("Grupa"));
+    r.grupa(g).zadrziZajedno = true;
+    r.dodajSekciju(QStringLiteral("ZG"), Oblast::ZaglavljeGrupe, 100, g)
+        .polje(QStringLiteral("fGrupa"), QStringLiteral("Grupa"), 0, 0, 1000, 100);
+    Sekcija& d = r.dodajSekciju(QStringLiteral("D"), Oblast::Detalji, 100);
+    d.polje(QStringLiteral("fIznos"), QStringLiteral("Iznos"), 0, 0, 1000, 100);
+    Objekat& dug = d.tekst(QStringLiteral("tDug"), 1000, 0, 300, 100, QStringLiteral("a b c"));
+    dug.mozeRasti = true;
+    dug.uslov = [](const Kontekst& k) { return k.vrednost(QStringLiteral("Iznos")).toDouble() == 1; };
+    Sekcija& kraj = r.dodajSekciju(QStringLiteral("PI"), Oblast::PodnozjeIzvestaja, 100);
+    kraj.noviListPre = true;
+    kraj.tekst(QStringLiteral("tKraj"), 0, 0, 1000, 100, QStringLiteral("kraj"));
+
+    // A: 3 rows, the first one two lines high; B with its header 600 twips, which fit a page
+    // but not the rest of the first one.
+    const auto m = r.slozi(podaci({{"A", 1}, {"A", 2}, {"A", 3}, {"B", 4}, {"B", 5}, {"B", 6},
+                                   {"B", 7}, {"B", 8}}));
+    ASSERT_EQ(m->brojStrana(), 3);
+    const auto s1 = m->stranica(0);
+    // The text of row 1 wraps, so row 2 stands lower than one row's height below it.
+    ASSERT_EQ(s1->objekta(QStringLiteral("fIznos")).size(), 3u);
+    const int y2 = s1->objekta(QStringLiteral("fIznos"))[0]->mesto.top();
+    const int y3 = s1->objekta(QStringLiteral("fIznos"))[1]->mesto.top();
+    EXPECT_GT(y3 - y2, 200);
+    EXPECT_EQ(s1->prva(QStringLiteral("tDug"))->mesto.height(), y3 - y2);
+    EXPECT_EQ(s1->objekta(QStringLiteral("fGrupa")).size(), 1u);
+    const auto s2 = m->stranica(1);
+    EXPECT_EQ(s2->prva(QStringLiteral("fGrupa"))->tekst, QStringLiteral("B"));
+    EXPECT_EQ(s2->objekta(QStringLiteral("fIznos")).size(), 5u);
+    EXPECT_NE(m->stranica(2)->prva(QStringLiteral("tKraj")), nullptr);
+}
+
+TEST(Izvestaj, ObjektiPoImenuINaLicu) {
+    Izvestaj r = osnova(5000);
+    Sekcija& zi = r.dodajSekciju(QStringLiteral("ZI"), Oblast::ZaglavljeIzvestaja, 300);
+    zi.tekst(QStringLiteral("txtNaslov"), 100, 0, 3000, 300, QStringLiteral("Dru{tvo"));
+    zi.slika(QStringLiteral("pctLogo"), QStringLiteral("/nema/logo.bmp"), 0, 0, 100, 100);
+    zi.linija(QStringLiteral("Crta"), 0, 300, 3000, 300);
+    Objekat* o = r.objekat(QStringLiteral("TXTNASLOV"));
+    ASSERT_NE(o, nullptr);
+    o->levo = 400;
+    o->font.velicina = 14;
+    r.objekat(QStringLiteral("crta"))->vidljiv = false;
+    const auto m = r.slozi(RecordSet());
+    ASSERT_EQ(m->brojStrana(), 1);
+    const auto s = m->stranica(0);
+    const Stavka* t = s->prva(QStringLiteral("txtNaslov"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->tekst, QStringLiteral("Dru\u0161tvo"));  // 7-bit text drawn in Unicode
+    EXPECT_EQ(t->mesto.left(), r.strana.levo + 400);
+    EXPECT_EQ(t->font.velicina, 14);
+    EXPECT_EQ(s->prva(QStringLiteral("Crta")), nullptr);
+    EXPECT_NE(s->prva(QStringLiteral("pctLogo")), nullptr);  // a missing file draws nothing
+}
+
+TEST(Izvestaj, FormatBroja) {
+    const std::pair<double, const char*> slucajevi[] = {
+        {1234567.891, "1,234,567.89"}, {-0.004, "0.00"}, {-12.5, "-12.50"}, {0.125, "0.12"}};
+    for (const auto& [x, t] : slucajevi)
+        EXPECT_EQ(formatirajBroj(x, QStringLiteral("##,##0.00")), QString::fromLatin1(t)) << x;
+    EXPECT_EQ(formatirajBroj(1234.5, QStringLiteral("0.000")), QStringLiteral("1234.500"));
+}
+
+}  // namespace
+}  // namespace zorel::report

@@ -1,0 +1,149 @@
+#include "ui/report/Izvestaj.h"
+
+#include "core/Zaokruzi.h"
+#include "ui/report/StranicaModel.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <cmath>
+
+namespace zorel::report {
+
+namespace {
+template <class C>
+auto* poImenu(C& kontejner, const QString& ime) {
+    for (auto& x : kontejner)
+        if (x.ime.compare(ime, Qt::CaseInsensitive) == 0) return &x;
+    return static_cast<std::remove_reference_t<decltype(*kontejner.begin())>*>(nullptr);
+}
+}  // namespace
+
+Objekat& Sekcija::tekst(const QString& ime, int levo, int vrh, int sirina, int visina,
+                        const QString& tekst, const Font& font) {
+    Objekat& o = objekti.emplace_back();
+    o.ime = ime;
+    o.vrsta = VrstaObjekta::Tekst;
+    o.levo = levo;
+    o.vrh = vrh;
+    o.sirina = sirina;
+    o.visina = visina;
+    o.tekst = tekst;
+    o.font = font;
+    return o;
+}
+
+Objekat& Sekcija::polje(const QString& ime, const QString& izvor, int levo, int vrh, int sirina,
+                        int visina, const Font& font) {
+    Objekat& o = this->tekst(ime, levo, vrh, sirina, visina, QString(), font);
+    o.vrsta = VrstaObjekta::Polje;
+    o.izvor = izvor;
+    return o;
+}
+
+Objekat& Sekcija::linija(const QString& ime, int x1, int y1, int x2, int y2) {
+    Objekat& o = objekti.emplace_back();
+    o.ime = ime;
+    o.vrsta = VrstaObjekta::Linija;
+    o.levo = x1;
+    o.vrh = y1;
+    o.sirina = x2 - x1;
+    o.visina = y2 - y1;
+    return o;
+}
+
+Objekat& Sekcija::okvir(const QString& ime, int levo, int vrh, int sirina, int visina) {
+    Objekat& o = objekti.emplace_back();
+    o.ime = ime;
+    o.vrsta = VrstaObjekta::Okvir;
+    o.levo = levo;
+    o.vrh = vrh;
+    o.sirina = sirina;
+    o.visina = visina;
+    return o;
+}
+
+Objekat& Sekcija::slika(const QString& ime, const QString& putanja, int levo, int vrh,
+                        int sirina, int visina) {
+    Objekat& o = okvir(ime, levo, vrh, sirina, visina);
+    o.vrsta = VrstaObjekta::Slika;
+    o.putanja = putanja;
+    return o;
+}
+
+Objekat* Sekcija::objekat(const QString& ime) { return poImenu(objekti, ime); }
+
+Sekcija& Izvestaj::dodajSekciju(const QString& ime, Oblast oblast, int visina, int grupa) {
+    Sekcija& s = sekcije_.emplace_back();
+    s.ime = ime;
+    s.oblast = oblast;
+    s.visina = visina;
+    s.grupa = grupa;
+    return s;
+}
+
+int Izvestaj::dodajGrupu(const QString& ime, const QString& izvor) {
+    grupe_.push_back({ime, izvor});
+    return int(grupe_.size()) - 1;
+}
+
+void Izvestaj::formula(const QString& ime, Formula f) {
+    for (auto& [n, postojeca] : formule_)
+        if (n.compare(ime, Qt::CaseInsensitive) == 0) {
+            postojeca = std::move(f);
+            return;
+        }
+    formule_.emplace_back(ime, std::move(f));
+}
+
+Zbir& Izvestaj::zbir(const QString& ime, const QString& izvor, Operacija op, Opseg opseg,
+                     int grupa) {
+    return zbirovi_.emplace_back(Zbir{ime, izvor, op, opseg, grupa});
+}
+
+Sekcija* Izvestaj::sekcija(const QString& ime) { return poImenu(sekcije_, ime); }
+
+Objekat* Izvestaj::objekat(const QString& ime) {
+    for (Sekcija& s : sekcije_)
+        if (Objekat* o = s.objekat(ime)) return o;
+    return nullptr;
+}
+
+std::shared_ptr<StranicaModel> Izvestaj::slozi(const RecordSet& podaci) const {
+    return std::make_shared<StranicaModel>(*this, podaci);
+}
+
+QString formatirajBroj(double broj, const QString& format) {
+    const qsizetype tacka = format.indexOf(u'.');
+    const int decimala = tacka < 0 ? 0 : int(format.size() - tacka - 1);
+    const bool grupisi = format.left(tacka < 0 ? format.size() : tacka).contains(u',');
+    const double z = ZaokruziNaParno(broj, decimala);
+    QLocale c = QLocale::c();
+    c.setNumberOptions(grupisi ? QLocale::DefaultNumberOptions : QLocale::OmitGroupSeparator);
+    QString t = c.toString(std::fabs(z), 'f', decimala);
+    if (z < 0) t.prepend(u'-');  // -0.00 prints as 0.00
+    return t;
+}
+
+QString tekstVrednosti(const QVariant& v, const QString& format) {
+    if (!v.isValid() || v.isNull()) return QString();
+    switch (v.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+            if (!format.isEmpty()) return formatirajBroj(v.toDouble(), format);
+            return v.typeId() == QMetaType::Double ? QLocale::c().toString(v.toDouble(), 'g', 15)
+                                                   : v.toString();
+        case QMetaType::QDate:
+            return v.toDate().toString(format.isEmpty() ? QStringLiteral("dd.MM.yyyy") : format);
+        case QMetaType::QDateTime:
+            return v.toDateTime().toString(format.isEmpty() ? QStringLiteral("dd.MM.yyyy")
+                                                            : format);
+        default:
+            return v.toString();
+    }
+}
+
+}  // namespace zorel::report

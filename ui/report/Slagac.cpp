@@ -1,0 +1,515 @@
+#include "ui/report/Slagac.h"
+
+#include "core/modFont.h"
+#include "ui/report/Crtac.h"
+
+#include <QDate>
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
+namespace zorel::report {
+
+namespace {
+constexpr std::size_t kKesStrana = 8;
+const QString kN = QStringLiteral("{N}");
+const QString kM = QStringLiteral("{M}");
+// Where the page count goes, kept apart from every character the text conversion touches.
+const QString kMestoUkupno = QString(QChar(0xE000));
+
+double broj(const QVariant& v, bool* ok) {
+    if (!v.isValid() || v.isNull()) {
+        *ok = false;
+        return 0;
+    }
+    return v.toDouble(ok);
+}
+}  // namespace
+
+class KontekstSlagaca : public Kontekst {
+public:
+    KontekstSlagaca(Slagac& s, int red, const Slagac::Stanje* st, int broj)
+        : s_(s), red_(red), st_(st), broj_(broj) {}
+    QVariant vrednost(const QString& ime) const override {
+        return s_.vrednost(ime, red_, st_, broj_);
+    }
+    QVariant prethodna(const QString& ime) const override {
+        if (red_ <= 0) return {};
+        return s_.vrednost(ime, red_ - 1, st_, broj_);
+    }
+    QVariant kolona(int i) const override { return s_.kolona(red_, i); }
+    int strana() const override { return broj_; }
+    int redniBroj() const override { return red_ >= 0 ? red_ + 1 : 0; }
+
+private:
+    Slagac& s_;
+    int red_;
+    const Slagac::Stanje* st_;
+    int broj_;
+};
+
+Slagac::Slagac(const Izvestaj& izvestaj, const RecordSet& podaci) : izv_(izvestaj) {
+    datumStampe_ = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    if (podaci.IsOpen()) {
+        rs_ = podaci;
+        if (rs_.RecordCount() > 0) {
+            redovi_.reserve(std::size_t(rs_.RecordCount()));
+            for (rs_.MoveFirst(); !rs_.Eof(); rs_.MoveNext()) redovi_.push_back(rs_.bookmark());
+        }
+        for (int i = 0; i < rs_.FieldCount(); ++i)
+            izvori_.insert(rs_.definicija(i).ime.toLower(), {VrstaIzvora::Kolona, i});
+    }
+    const auto& formule = izv_.formule();
+    for (int i = 0; i < int(formule.size()); ++i)
+        izvori_.insert(formule[std::size_t(i)].first.toLower(), {VrstaIzvora::Formula, i});
+    const auto& zbirovi = izv_.zbirovi();
+    for (int i = 0; i < int(zbirovi.size()); ++i)
+        izvori_.insert(zbirovi[std::size_t(i)].ime.toLower(), {VrstaIzvora::Zbir, i});
+    izvori_.insert(Izvor::Strana.toLower(), {VrstaIzvora::Strana, 0});
+    izvori_.insert(Izvor::UkupnoStrana.toLower(), {VrstaIzvora::UkupnoStrana, 0});
+    izvori_.insert(Izvor::DatumStampe.toLower(), {VrstaIzvora::DatumStampe, 0});
+    izvori_.insert(Izvor::RedniBroj.toLower(), {VrstaIzvora::RedniBroj, 0});
+
+    // A total is kept only when something can show it: a visible object or a formula.
+    zbirAktivan_.assign(zbirovi.size(), 0);
+    for (std::size_t i = 0; i < zbirovi.size(); ++i) {
+        izvoriZbirova_.push_back(izvori_.value(zbirovi[i].izvor.toLower(),
+                                               {VrstaIzvora::Kolona, -1}));
+        bool aktivan = zbirovi[i].zaFormule;
+        for (const Sekcija& sek : izv_.sekcije())
+            for (const Objekat& o : sek.objekti)
+                if (o.vidljiv && o.vrsta == VrstaObjekta::Polje &&
+                    o.izvor.compare(zbirovi[i].ime, Qt::CaseInsensitive) == 0)
+                    aktivan = true;
+        zbirAktivan_[i] = aktivan;
+    }
+
+    const std::size_t grupa = izv_.grupe().size();
+    zaglavljaGrupa_.resize(grupa);
+    podnozjaGrupa_.resize(grupa);
+    for (const Grupa& g : izv_.grupe())
+        izvoriGrupa_.push_back(izvori_.value(g.izvor.toLower(), {VrstaIzvora::Kolona, -1}));
+    int i = 0;
+    for (const Sekcija& sek : izv_.sekcije()) {
+        const bool grupaVazi = sek.grupa >= 0 && std::size_t(sek.grupa) < grupa;
+        switch (sek.oblast) {
+            case Oblast::ZaglavljeIzvestaja: zaglavljeIzv_.push_back(i); break;
+            case Oblast::ZaglavljeStrane: zaglavljeStrane_.push_back(i); break;
+            case Oblast::Detalji: detalji_.push_back(i); break;
+            case Oblast::PodnozjeIzvestaja: podnozjeIzv_.push_back(i); break;
+            case Oblast::PodnozjeStrane:
+                podnozjeStrane_.push_back(i);
+                if (sek.vidljiva) visinaPodnozjaStrane_ += sek.visina;
+                break;
+            case Oblast::ZaglavljeGrupe:
+                if (grupaVazi) zaglavljaGrupa_[std::size_t(sek.grupa)].push_back(i);
+                break;
+            case Oblast::PodnozjeGrupe:
+                if (grupaVazi) podnozjaGrupa_[std::size_t(sek.grupa)].push_back(i);
+                break;
+        }
+        ++i;
+    }
+
+    Stanje s;
+    s.akum.resize(zbirovi.size());
+    s.otvorena.assign(grupa, 0);
+    pocetci_.push_back(std::move(s));
+}
+
+QVariant Slagac::kolona(int red, int i) {
+    if (red < 0 || red >= int(redovi_.size()) || i < 0) return {};
+    const int b = redovi_[std::size_t(red)];
+    if (b != tekuciBookmark_) {
+        rs_.setBookmark(b);
+        tekuciBookmark_ = b;
+    }
+    return rs_.value(i);
+}
+
+QVariant Slagac::vrednost(const QString& ime, int red, const Stanje* s, int broj) {
+    const auto it = izvori_.constFind(ime.toLower());
+    if (it == izvori_.cend()) return {};
+    switch (it->vrsta) {
+        case VrstaIzvora::Kolona: return kolona(red, it->indeks);
+        case VrstaIzvora::Formula: {
+            const KontekstSlagaca k(*this, red, s, broj);
+            return izv_.formule()[std::size_t(it->indeks)].second(k);
+        }
+        case VrstaIzvora::Zbir: {
+            if (!s) return {};
+            const Akum& a = s->akum[std::size_t(it->indeks)];
+            switch (izv_.zbirovi()[std::size_t(it->indeks)].operacija) {
+                case Operacija::Suma: return a.suma;
+                case Operacija::Broj: return a.broj;
+                case Operacija::Najmanji: return a.broj ? QVariant(a.najmanji) : QVariant();
+                case Operacija::Najveci: return a.broj ? QVariant(a.najveci) : QVariant();
+            }
+            return {};
+        }
+        case VrstaIzvora::Strana: return broj;
+        case VrstaIzvora::UkupnoStrana: return kraj_ ? slozeno_ : 0;
+        case VrstaIzvora::DatumStampe: return datumStampe_;
+        case VrstaIzvora::RedniBroj: return red >= 0 ? red + 1 : 0;
+    }
+    return {};
+}
+
+void Slagac::akumuliraj(Stanje& s, int red, int brojStrane) {
+    const auto& zbirovi = izv_.zbirovi();
+    for (std::size_t i = 0; i < zbirovi.size(); ++i) {
+        if (!zbirAktivan_[i]) continue;
+        const IzvorVrednosti& iz = izvoriZbirova_[i];
+        QVariant v;
+        if (iz.vrsta == VrstaIzvora::Kolona) v = kolona(red, iz.indeks);
+        else v = vrednost(zbirovi[i].izvor, red, &s, brojStrane);
+        bool ok = false;
+        const double x = broj(v, &ok);
+        Akum& a = s.akum[i];
+        if (zbirovi[i].operacija == Operacija::Broj) {
+            if (v.isValid() && !v.isNull()) ++a.broj;
+            continue;
+        }
+        if (!ok) continue;
+        a.suma += x;
+        a.najmanji = a.broj ? std::min(a.najmanji, x) : x;
+        a.najveci = a.broj ? std::max(a.najveci, x) : x;
+        ++a.broj;
+    }
+}
+
+void Slagac::resetuj(Stanje& s, Opseg opseg, int grupa) {
+    const auto& zbirovi = izv_.zbirovi();
+    for (std::size_t i = 0; i < zbirovi.size(); ++i)
+        if (zbirovi[i].opseg == opseg && (opseg != Opseg::Grupa || zbirovi[i].grupa == grupa))
+            s.akum[i] = Akum{};
+}
+
+const std::vector<Slagac::Korak>& Slagac::koraci(int red) {
+    if (red == koraciRed_) return koraci_;
+    koraci_.clear();
+    koraciRed_ = red;
+    const int n = int(redovi_.size());
+    const int grupa = int(izv_.grupe().size());
+    auto sekcije = [&](const std::vector<int>& sek, int r, int pocetakGrupe = -1) {
+        for (int idx : sek) {
+            koraci_.push_back({Korak::Sekcija, idx, r, false, pocetakGrupe});
+            pocetakGrupe = -1;
+        }
+    };
+    auto kljuc = [&](int g, int r) {
+        const IzvorVrednosti& iz = izvoriGrupa_[std::size_t(g)];
+        if (iz.vrsta == VrstaIzvora::Kolona) return kolona(r, iz.indeks);
+        return vrednost(izv_.grupe()[std::size_t(g)].izvor, r, nullptr, 0);
+    };
+    if (red < 0) {
+        sekcije(zaglavljeIzv_, -1);
+        return koraci_;
+    }
+    if (red >= n) {
+        for (int g = grupa - 1; g >= 0 && n > 0; --g) {
+            sekcije(podnozjaGrupa_[std::size_t(g)], n - 1);
+            koraci_.push_back({Korak::Zatvori, g, n - 1});
+        }
+        sekcije(podnozjeIzv_, n - 1);
+        return koraci_;
+    }
+    int pocetak = 0;
+    if (red > 0) {
+        pocetak = grupa;
+        for (int g = 0; g < grupa; ++g)
+            if (kljuc(g, red) != kljuc(g, red - 1)) {
+                pocetak = g;
+                break;
+            }
+        for (int g = grupa - 1; g >= pocetak; --g) {
+            sekcije(podnozjaGrupa_[std::size_t(g)], red - 1);
+            koraci_.push_back({Korak::Zatvori, g, red - 1});
+        }
+    }
+    for (int g = pocetak; g < grupa; ++g) {
+        koraci_.push_back({Korak::Resetuj, g, red});
+        koraci_.push_back({Korak::Otvori, g, red});
+        sekcije(zaglavljaGrupa_[std::size_t(g)], red, g);
+    }
+    if (detalji_.empty()) {
+        koraci_.push_back({Korak::Akumuliraj, 0, red});
+    } else {
+        const std::size_t prvi = koraci_.size();
+        sekcije(detalji_, red);
+        koraci_[prvi].akumuliraj = true;
+    }
+    return koraci_;
+}
+
+bool Slagac::vidljiva(const Sekcija& sek, int red, const Stanje& s, int broj) {
+    if (!sek.vidljiva) return false;
+    if (!sek.uslov) return true;
+    const KontekstSlagaca k(*this, red, &s, broj);
+    return sek.uslov(k);
+}
+
+QString Slagac::tekstZaPrikaz(const QString& t) const {
+    return izv_.tekstoviUYu ? modFont::ZaPrikaz(t) : t;
+}
+
+int Slagac::visina(const Sekcija& sek, int red, const Stanje& s, int broj) {
+    int h = sek.visina;
+    for (const Objekat& o : sek.objekti) {
+        if (!o.mozeRasti || !o.vidljiv) continue;
+        if (o.vrsta != VrstaObjekta::Tekst && o.vrsta != VrstaObjekta::Polje) continue;
+        const KontekstSlagaca k(*this, red, &s, broj);
+        if (o.uslov && !o.uslov(k)) continue;
+        const QString t = o.vrsta == VrstaObjekta::Tekst
+                              ? tekstZaPrikaz(o.tekst)
+                              : tekstVrednosti(vrednost(o.izvor, red, &s, broj), o.format);
+        const QFontMetricsF m(Crtac::qfont(o.font));
+        const QRectF r = m.boundingRect(QRectF(0, 0, std::max(o.sirina, 1), 1e9),
+                                        Qt::TextWordWrap, t);
+        h = std::max(h, o.vrh + std::max(o.visina, int(std::ceil(r.height()))));
+    }
+    return h;
+}
+
+void Slagac::postavi(const Sekcija& sek, int red, const Stanje& s, int broj, int y, int h,
+                     Stranica& izlaz) {
+    const int x = izv_.strana.levo;
+    const int rast = h - sek.visina;
+    const KontekstSlagaca k(*this, red, &s, broj);
+    for (const Objekat& o : sek.objekti) {
+        if (!o.vidljiv || (o.uslov && !o.uslov(k))) continue;
+        Stavka st;
+        st.objekat = o.ime;
+        st.sekcija = sek.ime;
+        st.boja = o.boja;
+        st.debljina = o.debljina;
+        switch (o.vrsta) {
+            case VrstaObjekta::Tekst:
+            case VrstaObjekta::Polje: {
+                st.vrsta = Stavka::Tekst;
+                QString t;
+                if (o.vrsta == VrstaObjekta::Tekst) {
+                    t = o.tekst;
+                    t.replace(kN, QString::number(broj));
+                    t.replace(kM, kMestoUkupno);
+                } else if (o.izvor.compare(Izvor::UkupnoStrana, Qt::CaseInsensitive) == 0) {
+                    t = kMestoUkupno;
+                } else {
+                    t = tekstVrednosti(vrednost(o.izvor, red, &s, broj), o.format);
+                }
+                st.ukupnoStrana = t.contains(kMestoUkupno);
+                st.tekst = o.vrsta == VrstaObjekta::Tekst || izv_.poljaUYu ? tekstZaPrikaz(t) : t;
+                st.font = o.font;
+                st.poravnanje = o.poravnanje;
+                st.prelom = o.mozeRasti;
+                int visina = o.visina;
+                if (o.mozeRasti) visina = std::max(visina, h - o.vrh);
+                st.mesto = QRect(x + o.levo, y + o.vrh, o.sirina, visina);
+                break;
+            }
+            case VrstaObjekta::Linija:
+                st.vrsta = Stavka::Linija;
+                st.linija = QLine(x + o.levo, y + o.vrh, x + o.levo + o.sirina,
+                                  y + o.vrh + o.visina + (o.doDnaSekcije ? rast : 0));
+                break;
+            case VrstaObjekta::Okvir:
+            case VrstaObjekta::Slika:
+                st.vrsta = o.vrsta == VrstaObjekta::Okvir ? Stavka::Okvir : Stavka::Slika;
+                st.mesto = QRect(x + o.levo, y + o.vrh, o.sirina,
+                                 o.visina + (o.doDnaSekcije ? rast : 0));
+                st.putanja = o.putanja;
+                break;
+        }
+        izlaz.stavke.push_back(std::move(st));
+    }
+}
+
+int Slagac::visinaGrupe(Stanje s, int g, int granica, int broj) {
+    int ukupno = 0;
+    const int n = int(redovi_.size());
+    bool prvi = true;
+    while (s.red <= n && ukupno <= granica) {
+        const auto& kk = koraci(s.red);
+        if (std::size_t(s.korak) >= kk.size()) {
+            ++s.red;
+            s.korak = 0;
+            continue;
+        }
+        const Korak k = kk[std::size_t(s.korak++)];
+        if (k.tip == Korak::Zatvori && k.indeks == g && !prvi) break;
+        prvi = false;
+        if (k.tip == Korak::Resetuj) resetuj(s, Opseg::Grupa, k.indeks);
+        if (k.tip == Korak::Akumuliraj || k.akumuliraj) akumuliraj(s, k.red, broj);
+        if (k.tip != Korak::Sekcija) continue;
+        const Sekcija& sek = izv_.sekcije()[std::size_t(k.indeks)];
+        if (vidljiva(sek, k.red, s, broj)) ukupno += visina(sek, k.red, s, broj);
+    }
+    return ukupno;
+}
+
+bool Slagac::slozi(Stanje& s, int broj, Stranica* izlaz) {
+    const auto& sve = izv_.sekcije();
+    const int n = int(redovi_.size());
+    const int vrhTela = izv_.strana.gore;
+    const int dnoStrane = izv_.strana.visinaPapira() - izv_.strana.dole;
+    const int dnoTela = dnoStrane - visinaPodnozjaStrane_;
+    resetuj(s, Opseg::Strana, -1);
+
+    int y = vrhTela;
+    auto stavi = [&](const Sekcija& sek, int red, int h) {
+        if (izlaz) postavi(sek, red, s, broj, y, h, *izlaz);
+        y += h;
+    };
+    // The page header, and group headers again on a page that starts inside their group. On
+    // the first page it follows the report header.
+    auto zaglavlje = [&] {
+        const int pocetak = y;
+        const int red = std::clamp(s.red, 0, std::max(n - 1, 0));
+        for (int idx : zaglavljeStrane_) {
+            const Sekcija& sek = sve[std::size_t(idx)];
+            if (vidljiva(sek, red, s, broj)) stavi(sek, red, visina(sek, red, s, broj));
+        }
+        for (std::size_t g = 0; g < s.otvorena.size(); ++g) {
+            if (!s.otvorena[g] || !izv_.grupe()[g].ponoviZaglavlje) continue;
+            for (int idx : zaglavljaGrupa_[g]) {
+                const Sekcija& sek = sve[std::size_t(idx)];
+                if (vidljiva(sek, red, s, broj)) stavi(sek, red, visina(sek, red, s, broj));
+            }
+        }
+        return y - pocetak;
+    };
+    int pocetakTela = vrhTela;
+    if (s.red >= 0) pocetakTela += zaglavlje();
+    bool prazno = true;
+    bool dalje = false;
+    while (s.red <= n) {
+        const auto& kk = koraci(s.red);
+        if (std::size_t(s.korak) >= kk.size()) {
+            ++s.red;
+            s.korak = 0;
+            if (s.red == 0) pocetakTela += zaglavlje();
+            continue;
+        }
+        const Korak k = kk[std::size_t(s.korak)];
+        switch (k.tip) {
+            case Korak::Akumuliraj: akumuliraj(s, k.red, broj); break;
+            case Korak::Resetuj: resetuj(s, Opseg::Grupa, k.indeks); break;
+            case Korak::Otvori: s.otvorena[std::size_t(k.indeks)] = 1; break;
+            case Korak::Zatvori: s.otvorena[std::size_t(k.indeks)] = 0; break;
+            case Korak::Sekcija: {
+                const Sekcija& sek = sve[std::size_t(k.indeks)];
+                if (!vidljiva(sek, k.red, s, broj)) {
+                    if (k.akumuliraj) akumuliraj(s, k.red, broj);
+                    break;
+                }
+                const int h = visina(sek, k.red, s, broj);
+                if (!prazno) {
+                    bool prelom = s.prelomPre || sek.noviListPre || y + h > dnoTela;
+                    if (!prelom && k.pocetakGrupe >= 0 &&
+                        izv_.grupe()[std::size_t(k.pocetakGrupe)].zadrziZajedno) {
+                        // The group moves to a new page when it fits there but not here.
+                        const int telo = dnoTela - pocetakTela;
+                        const int hg = visinaGrupe(s, k.pocetakGrupe, telo, broj);
+                        prelom = y + hg > dnoTela && hg <= telo;
+                    }
+                    if (prelom) {
+                        dalje = true;
+                        break;
+                    }
+                }
+                s.prelomPre = false;
+                if (k.akumuliraj) akumuliraj(s, k.red, broj);
+                stavi(sek, k.red, h);
+                if (k.red >= 0) s.poslednji = k.red;
+                prazno = false;
+                if (sek.noviListPosle) s.prelomPre = true;
+                break;
+            }
+        }
+        if (dalje) break;
+        ++s.korak;
+    }
+
+    y = dnoStrane - visinaPodnozjaStrane_;
+    const int redPodnozja = std::max(s.poslednji, 0);
+    for (int idx : podnozjeStrane_) {
+        const Sekcija& sek = sve[std::size_t(idx)];
+        if (sek.vidljiva && vidljiva(sek, redPodnozja, s, broj)) stavi(sek, redPodnozja, sek.visina);
+    }
+    return dalje;
+}
+
+std::shared_ptr<const Stranica> Slagac::stranica(int i) {
+    if (i < 0) return nullptr;
+    for (const auto& [b, st] : kes_)
+        if (b == i) return st;
+    while (slozeno_ <= i && !kraj_) {
+        const int broj = slozeno_ + 1;
+        Stanje s = pocetci_[std::size_t(slozeno_)];
+        auto st = std::make_shared<Stranica>();
+        st->broj = broj;
+        const bool dalje = slozi(s, broj, st.get());
+        ++slozeno_;
+        if (dalje) pocetci_.push_back(std::move(s));
+        else kraj_ = true;
+        kes_.emplace_front(broj - 1, st);
+        if (kes_.size() > kKesStrana) kes_.pop_back();
+        if (broj - 1 == i) return st;
+    }
+    if (i >= slozeno_) return nullptr;
+    Stanje s = pocetci_[std::size_t(i)];
+    auto st = std::make_shared<Stranica>();
+    st->broj = i + 1;
+    slozi(s, i + 1, st.get());
+    kes_.emplace_front(i, st);
+    if (kes_.size() > kKesStrana) kes_.pop_back();
+    return st;
+}
+
+int Slagac::brojStrana() {
+    while (!kraj_) {
+        Stanje s = pocetci_[std::size_t(slozeno_)];
+        const bool dalje = slozi(s, slozeno_ + 1, nullptr);
+        ++slozeno_;
+        if (dalje) pocetci_.push_back(std::move(s));
+        else kraj_ = true;
+    }
+    return slozeno_;
+}
+
+// StranicaModel
+
+StranicaModel::StranicaModel(const Izvestaj& izvestaj, const RecordSet& podaci)
+    : slagac_(std::make_unique<Slagac>(izvestaj, podaci)) {}
+StranicaModel::~StranicaModel() = default;
+
+const PodesavanjeStrane& StranicaModel::podesavanje() const {
+    return slagac_->izvestaj().strana;
+}
+int StranicaModel::sirinaPapira() const { return podesavanje().sirinaPapira(); }
+int StranicaModel::visinaPapira() const { return podesavanje().visinaPapira(); }
+std::shared_ptr<const Stranica> StranicaModel::stranica(int i) { return slagac_->stranica(i); }
+int StranicaModel::brojStrana() { return slagac_->brojStrana(); }
+int StranicaModel::poznatoStrana() const { return slagac_->poznatoStrana(); }
+bool StranicaModel::prebrojano() const { return slagac_->prebrojano(); }
+
+QString StranicaModel::tekst(const Stavka& s) {
+    if (!s.ukupnoStrana) return s.tekst;
+    QString t = s.tekst;
+    return t.replace(kMestoUkupno, QString::number(brojStrana()));
+}
+
+std::vector<const Stavka*> Stranica::objekta(const QString& ime) const {
+    std::vector<const Stavka*> r;
+    for (const Stavka& s : stavke)
+        if (s.objekat.compare(ime, Qt::CaseInsensitive) == 0) r.push_back(&s);
+    return r;
+}
+
+const Stavka* Stranica::prva(const QString& ime) const {
+    for (const Stavka& s : stavke)
+        if (s.objekat.compare(ime, Qt::CaseInsensitive) == 0) return &s;
+    return nullptr;
+}
+
+}  // namespace zorel::report

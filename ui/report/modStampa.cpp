@@ -1,0 +1,633 @@
+#include "ui/report/modStampa.h"
+
+#include "core/DBAccess.h"
+#include "core/KatalogProcedura.h"
+#include "core/Modalno.h"
+#include "core/modBaza.h"
+#include "core/Sesija.h"
+#include "core/Zaokruzi.h"
+#include "core/modFont.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "ui/report/Crtac.h"
+#include "ui/report/Izv_Opsti.h"
+#include "ui/report/StranicaModel.h"
+#include "ui/report/rptLista.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTableView>
+#include <array>
+#include <cmath>
+
+namespace zorel::modStampa {
+
+using namespace report;
+
+namespace {
+
+IzborStampaca izborStampaca_;
+Stampanje stampanje_;
+Prevod prevod_;
+QString trenutniStampac_;
+bool stampacPostavljen_ = false;
+
+// The texts that the original printed in its 7-bit fonts: code page, then YUSCII.
+QString uYu(const QString& t) { return modFont::WinUYu(modFont::UnicodeUWin(t)); }
+
+int celo(double x) { return int(ZaokruziNaParno(x, 0)); }
+
+// Lists 5, 7 and 8: a column belongs when its field occurs anywhere in the text.
+bool uListi(const QString& lista, const QString& polje) {
+    return !polje.isEmpty() && lista.contains(polje, Qt::CaseInsensitive);
+}
+
+// The number after a prefix, 0 when the rest is not all digits.
+int brojPosle(const QString& ime, qsizetype duzinaPrefiksa) {
+    const QString rest = ime.mid(duzinaPrefiksa);
+    if (rest.isEmpty()) return 0;
+    for (QChar c : rest)
+        if (!c.isDigit()) return 0;
+    return rest.toInt();
+}
+
+// The legal person of the active firm: its "s_PL_Vidi" row, or a closed set.
+RecordSet pravnoLice(QVariant* plIdIzlaz = nullptr) {
+    const auto kom = QStringLiteral("s_Komitenti_Vidi");
+    const auto pl = QStringLiteral("s_PL_Vidi");
+    if (!KatalogProcedura::postoji(kom) || !KatalogProcedura::postoji(pl)) return {};
+    if (!modBaza::cnBaza().isOpen()) return {};
+    DBAccess dba;
+    RecordSet k = dba.RunSPReturnRS(
+        kom, {modOpsti::NapraviParametar(QStringLiteral("@KomId"), AdoTip::adInteger, 4,
+                                         sesija().lngKomId)});
+    if (!k.IsOpen() || k.RecordCount() == 0 || k.indeksPolja(QStringLiteral("Pl_Id")) < 0)
+        return {};
+    k.MoveFirst();
+    const QVariant plId = k.value(QStringLiteral("Pl_Id"));
+    if (plId.isNull()) return {};
+    if (plIdIzlaz) *plIdIzlaz = plId;
+    RecordSet r = dba.RunSPReturnRS(
+        pl, {modOpsti::NapraviParametar(QStringLiteral("@PlId"), AdoTip::adInteger, 4, plId)});
+    if (!r.IsOpen() || r.RecordCount() == 0) return {};
+    r.MoveFirst();
+    return r;
+}
+
+QString tekstPolja(RecordSet& rs, const QString& ime) {
+    if (!rs.IsOpen() || rs.indeksPolja(ime) < 0) return QString();
+    const QVariant v = rs.value(ime);
+    return v.isNull() ? QString() : v.toString();
+}
+
+// The first row of each line number 1 to 12.
+struct Opis {
+    bool ima = false;
+    QString labela;
+    QString tekst;
+};
+std::array<Opis, 13> opisi(const RecordSet& labele) {
+    std::array<Opis, 13> r{};
+    if (!labele.IsOpen() || labele.RecordCount() == 0) return r;
+    RecordSet rs = labele;
+    const int iRbr = rs.indeksPolja(QStringLiteral("Rbr"));
+    const int iLab = rs.indeksPolja(QStringLiteral("Labela"));
+    const int iTek = rs.indeksPolja(QStringLiteral("Tekst"));
+    if (iRbr < 0) return r;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        bool ok = false;
+        const int n = rs.value(iRbr).toInt(&ok);
+        if (!ok || n < 1 || n > 12 || r[std::size_t(n)].ima) continue;
+        Opis& o = r[std::size_t(n)];
+        o.ima = true;
+        if (iLab >= 0) o.labela = rs.value(iLab).toString();
+        if (iTek >= 0) o.tekst = rs.value(iTek).toString();
+    }
+    return r;
+}
+
+QString logoFajl() {
+    const QString folder = sesija().strSlikePath;
+    if (folder.isEmpty() || folder == u"?") return QString();
+    for (const char* ime : {"internilogo.bmp", "internilogo.jpg"}) {
+        const QString f = QDir(folder).filePath(QString::fromLatin1(ime));
+        if (QFileInfo::exists(f)) return f;
+    }
+    return QString();
+}
+
+bool stampajBezDijaloga(StranicaModel& model, const QString& stampac) {
+    if (stampanje_) return stampanje_(model, stampac);
+    const QPrinterInfo info = QPrinterInfo::printerInfo(stampac);
+    QPrinter printer(info, QPrinter::HighResolution);
+    return Crtac::stampaj(model, printer);
+}
+
+}  // namespace
+
+RecordSet NoviRsLabele() {
+    return RecordSet::napravi({{QStringLiteral("Rbr"), AdoTip::adInteger, 4},
+                               {QStringLiteral("Labela"), AdoTip::adVarWChar, 150},
+                               {QStringLiteral("Tekst"), AdoTip::adVarWChar, 170}});
+}
+
+Poravnanje PoravnanjeIzGrida(int poravnanje) {
+    switch (poravnanje) {
+        case 0: return Poravnanje::Levo;
+        case 1: return Poravnanje::Desno;
+        case 2: return Poravnanje::Centar;
+        default: return Poravnanje::Podrazumevano;
+    }
+}
+
+std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::KoloneGrida& grid,
+                                            const ParametriListe& p) {
+    Izvestaj r = rptLista::napravi();
+    auto svakoPolje = [&](auto&& f) {
+        for (Sekcija& s : r.sekcije())
+            for (Objekat& o : s.objekti)
+                if (o.ime.startsWith(u"POLJE", Qt::CaseInsensitive)) f(o);
+    };
+    // 1. Fonts. A larger type gets the room it needs in its row.
+    if (sesija().strVrstaDelatnosti.toUpper() == u"BREM") {
+        svakoPolje([](Objekat& o) { o.font.velicina = 10; });
+        for (Sekcija& s : r.sekcije())
+            for (Objekat& o : s.objekti)
+                if (o.ime.startsWith(u"lblLabela") || o.ime.startsWith(u"lblTekst"))
+                    o.font.velicina = 12;
+        r.sekcija(QStringLiteral("Section3"))->visina = 330;
+    }
+    if (p.velicinaFonta > 0) svakoPolje([&](Objekat& o) { o.font.velicina = p.velicinaFonta; });
+    Sekcija& detalji = *r.sekcija(QStringLiteral("Section3"));
+    for (Objekat& o : detalji.objekti)
+        if (o.vrsta == VrstaObjekta::Polje) {
+            o.visina = std::max(o.visina, int(std::lround(o.font.velicina * 20)) + 40);
+            detalji.visina = std::max(detalji.visina, o.vrh + o.visina + 10);
+        }
+    for (Objekat& o : detalji.objekti)
+        if (o.vrsta == VrstaObjekta::Linija) o.visina = detalji.visina;
+        else if (o.vrsta == VrstaObjekta::Okvir) o.visina = detalji.visina;
+
+    // 2. An empty list prints nothing.
+    if (!rs.IsOpen() || rs.RecordCount() == 0) return nullptr;
+
+    // 4. The print set.
+    const RecordSet stampa = modRs::NapraviRsIzGrida(rs, grid, p.nule, p.decimala);
+
+    // Only the first 26 grid positions can print; later columns are left out altogether.
+    const int kolona = std::min<int>(int(grid.size()), rptLista::kPrikazanihPolja);
+    auto stampa_ = [&](int c) {
+        const modRs::KolonaGrida& k = grid[c];
+        return c < kolona && k.sirina > 60 && k.vidljiva && !uListi(p.izostavi, k.polje);
+    };
+    // 5. Grid width.
+    double g = 0;
+    for (int c = 0; c < kolona; ++c)
+        if (grid[c].vidljiva && !uListi(p.izostavi, grid[c].polje)) g += grid[c].sirina;
+    // 6. Page width and scale.
+    const bool polozeno = p.orijentacija == 2;
+    const int pw = polozeno ? rptLista::kSirinaPolozeno : rptLista::kSirinaUspravno;
+    const double k = g > 0 ? pw / g : 1.0;
+    r.strana.orijentacija = polozeno ? Orijentacija::Polozeno : Orijentacija::Uspravno;
+    Objekat& logo = *r.objekat(QStringLiteral("pctLogo"));
+    logo.levo = celo((polozeno ? 7000 : 5500) - logo.sirina / 2.0);
+    r.objekat(QStringLiteral("txtNaslov"))->sirina = polozeno ? 15300 : 10800;
+    // 7. Print date and page number at the right edge.
+    Objekat& lblDatum = *r.objekat(QStringLiteral("lblDatumStampe"));
+    Objekat& dtDatum = *r.objekat(QStringLiteral("dtDatumStampe"));
+    lblDatum.levo = pw - lblDatum.sirina - dtDatum.sirina - 100;
+    dtDatum.levo = pw - dtDatum.sirina;
+    r.objekat(QStringLiteral("fldStrana"))->levo = pw - 1000;
+    r.objekat(QStringLiteral("lblStrana"))->levo = pw - 1300;
+
+    // Sums of the widths of the printed columns before column c (optionally not in list 8).
+    auto pre = [&](int c, bool bezPraznih) {
+        double s = 0;
+        for (int i = 0; i < c; ++i)
+            if (stampa_(i) && !(bezPraznih && uListi(p.prazne, grid[i].polje))) s += grid[i].sirina;
+        return s;
+    };
+    const auto opis = opisi(p.labele);
+
+    // 8. Every object after the first section, by its name.
+    for (std::size_t si = 1; si < r.sekcije().size(); ++si) {
+        for (Objekat& o : r.sekcije()[si].objekti) {
+            const QString ime = o.ime;
+            const QString veliko = ime.toUpper();
+            if (ime == u"txtNaslov") continue;
+            if (ime == u"Box2" || ime == u"Line0" || ime == u"Line1" || ime == u"Line2") {
+                o.sirina = pw + 205 - o.levo;
+                continue;
+            }
+            if (ime.startsWith(u"lblLabela") || ime.startsWith(u"lblTekst")) {
+                const bool labela = ime.startsWith(u"lblLabela");
+                const int n = brojPosle(ime, labela ? 9 : 8);
+                if (n >= 1 && n <= 12 && opis[std::size_t(n)].ima) {
+                    o.vidljiv = true;
+                    o.tekst = uYu(labela ? opis[std::size_t(n)].labela : opis[std::size_t(n)].tekst);
+                } else {
+                    o.vidljiv = false;
+                }
+                continue;
+            }
+            if (ime.startsWith(u"txt") && brojPosle(ime, 3) > 0) {
+                const int n = brojPosle(ime, 3);
+                if (int(grid.size()) < n || !stampa_(n - 1)) {
+                    o.vidljiv = false;
+                    continue;
+                }
+                const double w = grid[n - 1].sirina;
+                if (n == 1) {
+                    o.levo = 150;
+                    o.sirina = celo(w * k - 110);
+                } else {
+                    o.levo = celo((80 + pre(n - 1, false)) * k);
+                    o.sirina = celo(w * k - 40);
+                }
+                o.tekst = grid[n - 1].naslov;
+                continue;
+            }
+            if (veliko.startsWith(u"LINIJA") && brojPosle(ime, 6) > 0) {
+                const int n = brojPosle(ime, 6);
+                const double x = (70 + pre(n, false)) * k;
+                if (int(grid.size()) <= n || !stampa_(n - 1) || x > pw) {
+                    o.vidljiv = false;
+                } else {
+                    o.levo = celo(x);
+                    o.sirina = 0;
+                }
+                continue;
+            }
+            if (veliko.startsWith(u"POLJE") && brojPosle(ime, 5) > 0) {
+                const int n = brojPosle(ime, 5);
+                if (n > stampa.FieldCount()) {
+                    o.vidljiv = false;
+                    continue;
+                }
+                const int c = modRs::DajIndeksKolone(grid, stampa.definicija(n - 1).ime);
+                if (c >= int(grid.size()) || !stampa_(c) || uListi(p.prazne, grid[c].polje)) {
+                    o.vidljiv = false;
+                    continue;
+                }
+                const double w = grid[c].sirina;
+                if (n == 1) {
+                    o.levo = 160;
+                    o.sirina = celo(w * k - 150);
+                } else {
+                    o.levo = celo((120 + pre(c, true)) * k);
+                    o.sirina = celo(w * k - 50);
+                }
+                o.poravnanje = PoravnanjeIzGrida(grid[c].poravnanje);
+                continue;
+            }
+            if (veliko.startsWith(u"SUMA") && brojPosle(ime, 4) > 0) {
+                const int n = brojPosle(ime, 4);
+                o.vidljiv = false;
+                if (int(grid.size()) < n) continue;
+                const modRs::KolonaGrida& kol = grid[n - 1];
+                if (!kol.vidljiva || kol.polje.isEmpty() || !uListi(p.sume, kol.polje)) continue;
+                // The total sums the print field of its own column.
+                const int f = stampa.indeksPolja(kol.polje);
+                if (f < 0 || f >= rptLista::kPoljaPodataka) continue;
+                o.izvor = QStringLiteral("Zbir_Suma_") + QString::number(f + 1);
+                o.vidljiv = true;
+                o.levo = celo((160 + pre(n - 1, true)) * k - 440);
+                o.sirina = celo(kol.sirina * k + 390);
+                o.poravnanje = Poravnanje::Desno;
+            }
+        }
+    }
+    // 9. The title.
+    r.objekat(QStringLiteral("txtNaslov"))->tekst = p.naslov;
+    // 14. Signatures; in landscape the right-hand ones move 4000 twips to the right.
+    const std::pair<const char*, const QString*> potpisi[] = {
+        {"tstPotpisLevo1", &p.potpisLevo1},
+        {"tstPotpisDesno1", &p.potpisDesno1},
+        {"tstPotpisDesno2", &p.potpisDesno2},
+        {"tstPotpisDesno3", &p.potpisDesno3}};
+    for (const auto& [ime, tekst] : potpisi) {
+        const QString imeObjekta = QString::fromLatin1(ime);
+        Objekat& o = *r.objekat(imeObjekta);
+        Objekat& crta = *r.objekat(QStringLiteral("crta") + imeObjekta.mid(3));
+        const bool ima = *tekst != u"x";
+        if (ima) o.tekst = *tekst;
+        o.vidljiv = ima;
+        crta.vidljiv = ima && !o.tekst.isEmpty();
+        if (polozeno && imeObjekta.contains(u"Desno")) {
+            o.levo += 4000;
+            crta.levo += 4000;
+        }
+    }
+    auto tekstObjekta = [&](const char* ime) { return r.objekat(QString::fromLatin1(ime))->tekst; };
+    r.sekcija(QStringLiteral("secPotpisi1"))->vidljiva =
+        !tekstObjekta("tstPotpisLevo1").isEmpty() || !tekstObjekta("tstPotpisDesno1").isEmpty();
+    r.sekcija(QStringLiteral("secPotpisi2"))->vidljiva = !tekstObjekta("tstPotpisDesno2").isEmpty();
+    r.sekcija(QStringLiteral("secPotpisi3"))->vidljiva = !tekstObjekta("tstPotpisDesno3").isEmpty();
+    // 15. Print date.
+    lblDatum.vidljiv = p.datumStampe;
+    dtDatum.vidljiv = p.datumStampe;
+    // 16. Logo.
+    const QString fajl = p.logo ? logoFajl() : QString();
+    r.sekcija(QStringLiteral("secLogo"))->vidljiva = !fajl.isEmpty();
+    if (!fajl.isEmpty()) {
+        QImageReader citac(fajl);
+        if (citac.read().isNull()) modOpsti::PrikaziObavestenje(citac.errorString());
+        logo.putanja = fajl;
+    }
+    // 17. Note; its band shows only a note longer than 3 characters.
+    Objekat& napomena = *r.objekat(QStringLiteral("txtNapomena"));
+    if (!p.napomena.isEmpty()) napomena.tekst = uYu(p.napomena);
+    r.sekcija(QStringLiteral("secNapomena"))->vidljiva = napomena.tekst.size() > 3;
+    // 18. "Ukupno:".
+    r.objekat(QStringLiteral("txtUkupno"))->vidljiv = !p.sume.isEmpty();
+
+    // The firm's name and address.
+    RecordSet pl = pravnoLice();
+    r.objekat(QStringLiteral("txtNaziv"))->tekst = uYu(tekstPolja(pl, QStringLiteral("Pl_Naziv")));
+    r.objekat(QStringLiteral("txtAdresa"))->tekst =
+        uYu(tekstPolja(pl, QStringLiteral("Pl_Adresa"))) + QStringLiteral(", ") +
+        uYu(tekstPolja(pl, QStringLiteral("Mes_Postanski_Broj"))) + QStringLiteral(" ") +
+        uYu(tekstPolja(pl, QStringLiteral("MES_NAZIV")));
+
+    // Description lines: a number prints in its number object, truth values as "Da;"/"Ne;",
+    // a line never filled hides its band.
+    for (int n = 1; n <= 12; ++n) {
+        const QString b = QString::number(n);
+        Objekat& tekst = *r.objekat(QStringLiteral("lblTekst") + b);
+        Objekat& broj = *r.objekat(QStringLiteral("lblBroj") + b);
+        if (const auto v = rptLista::BrojIzTeksta(tekst.tekst)) {
+            broj.tekst = formatirajBroj(*v, QStringLiteral("##,##0.00"));
+            broj.levo = tekst.levo;
+            broj.vidljiv = true;
+            tekst.vidljiv = false;
+        } else if (tekst.tekst.startsWith(u"False")) {
+            tekst.tekst = QStringLiteral("Ne;");
+        } else if (tekst.tekst.startsWith(u"True")) {
+            tekst.tekst = QStringLiteral("Da;");
+        }
+        r.sekcija(rptLista::sekcijaOpisa(n))->vidljiva = !tekst.tekst.startsWith(u"lbl");
+    }
+
+    // 19. Another language.
+    if (sesija().strJezik.toUpper() != u"SRPSKI_LATINICA" && prevod_) prevod_(r, sesija().lngJzId);
+
+    return r.slozi(stampa);
+}
+
+void StampajListu(RecordSet& rs, const modRs::KoloneGrida& grid, const ParametriListe& p) {
+    const auto model = NapraviListu(rs, grid, p);
+    if (!model) return;
+    // 12. The printer.
+    const QString stampac = p.izborStampaca ? IzaberiStampac().printerName() : TrenutniStampac();
+    // 20. The viewer, or the printer without a dialog.
+    if (p.pregled) Izv_Opsti::PrikaziIzvestaj(model, stampac);
+    else stampajBezDijaloga(*model, stampac);
+    // 21.
+    if (rs.IsOpen() && rs.RecordCount() > 0) rs.MoveFirst();
+}
+
+namespace {
+ParametriListe parametri(const QString& naslov, const RecordSet& labele, const QString& sume,
+                         bool pregled, const QString& izostavi, const QString& prazne,
+                         int orijentacija, bool nule, const QString& potpisLevo1,
+                         const QString& potpisDesno1, const QString& potpisDesno2,
+                         const QString& potpisDesno3, bool datumStampe, bool odvojiGrid, bool logo,
+                         int decimala, int velicinaFonta, const QString& napomena,
+                         bool izborStampaca) {
+    ParametriListe p;
+    p.naslov = naslov;
+    p.labele = labele;
+    p.sume = sume;
+    p.pregled = pregled;
+    p.izostavi = izostavi;
+    p.prazne = prazne;
+    p.orijentacija = orijentacija;
+    p.nule = nule;
+    p.potpisLevo1 = potpisLevo1;
+    p.potpisDesno1 = potpisDesno1;
+    p.potpisDesno2 = potpisDesno2;
+    p.potpisDesno3 = potpisDesno3;
+    p.datumStampe = datumStampe;
+    p.odvojiGrid = odvojiGrid;
+    p.logo = logo;
+    p.decimala = decimala;
+    p.velicinaFonta = velicinaFonta;
+    p.napomena = napomena;
+    p.izborStampaca = izborStampaca;
+    return p;
+}
+}  // namespace
+
+void StampajListu(RecordSet& rs, const modRs::KoloneGrida& grid, const QString& naslov,
+                  const RecordSet& labele, const QString& sume, bool pregled,
+                  const QString& izostavi, const QString& prazne, int orijentacija, bool nule,
+                  const QString& potpisLevo1, const QString& potpisDesno1,
+                  const QString& potpisDesno2, const QString& potpisDesno3, bool datumStampe,
+                  bool odvojiGrid, bool logo, int decimala, int velicinaFonta,
+                  const QString& napomena, bool izborStampaca) {
+    StampajListu(rs, grid,
+                 parametri(naslov, labele, sume, pregled, izostavi, prazne, orijentacija, nule,
+                           potpisLevo1, potpisDesno1, potpisDesno2, potpisDesno3, datumStampe,
+                           odvojiGrid, logo, decimala, velicinaFonta, napomena, izborStampaca));
+}
+
+void StampajListu(RecordSet& rs, const QTableView* grid, const QString& naslov,
+                  const RecordSet& labele, const QString& sume, bool pregled,
+                  const QString& izostavi, const QString& prazne, int orijentacija, bool nule,
+                  const QString& potpisLevo1, const QString& potpisDesno1,
+                  const QString& potpisDesno2, const QString& potpisDesno3, bool datumStampe,
+                  bool odvojiGrid, bool logo, int decimala, int velicinaFonta,
+                  const QString& napomena, bool izborStampaca) {
+    StampajListu(rs, modRs::Kolone(grid),
+                 parametri(naslov, labele, sume, pregled, izostavi, prazne, orijentacija, nule,
+                           potpisLevo1, potpisDesno1, potpisDesno2, potpisDesno3, datumStampe,
+                           odvojiGrid, logo, decimala, velicinaFonta, napomena, izborStampaca));
+}
+
+void StampajListu(RecordSet& rs, const QTableView* grid, const ParametriListe& p) {
+    StampajListu(rs, modRs::Kolone(grid), p);
+}
+
+// ---- Documents
+
+RecordSet LabeleDokumenta(const RecordSet& zaglavlje, const modRs::KoloneGrida& gridZaglavlja,
+                          const QString& napomena) {
+    RecordSet labele = NoviRsLabele();
+    RecordSet z = zaglavlje;
+    if (z.IsOpen() && z.RecordCount() > 0 && (z.BOF() || z.Eof())) z.MoveFirst();
+    int rbr = 1;
+    for (const modRs::KolonaGrida& k : gridZaglavlja) {
+        const Polje polje = z.Fields(k.polje);  // a field the record lacks: Greska to the caller
+        const QVariant v = polje.Value();
+        if (v.isNull() || v.toString().trimmed().isEmpty()) continue;
+        QString tekst;
+        switch (polje.Type()) {
+            case AdoTip::adDate:
+            case AdoTip::adDBDate:
+            case AdoTip::adDBTimeStamp:
+                tekst = modStandardneFunkcije::DajDatumPolja(v).toString(QStringLiteral("dd.MM.yyyy")) +
+                        QStringLiteral(".g. ");
+                break;
+            case AdoTip::adTinyInt:
+            case AdoTip::adSmallInt:
+            case AdoTip::adInteger:
+            case AdoTip::adBigInt:
+                tekst = uYu(v.toString()) + QStringLiteral(";");
+                break;
+            case AdoTip::adDouble:
+            case 14:   // adDecimal
+            case 131:  // adNumeric
+                tekst = uYu(QLocale::c().toString(v.toDouble(), 'g', 15));
+                break;
+            case AdoTip::adBoolean:
+                tekst = (modStandardneFunkcije::DajLogickoPolja(v) ? QStringLiteral("True")
+                                                                   : QStringLiteral("False")) +
+                        QStringLiteral(" ;");
+                break;
+            default:
+                tekst = uYu(v.toString()) + QStringLiteral(" ;");
+        }
+        labele.AddNew();
+        labele.setValue(0, rbr);
+        labele.setValue(1, k.naslov + QStringLiteral(": "));
+        labele.setValue(2, tekst);
+        labele.Update();
+        ++rbr;
+    }
+    if (!napomena.isEmpty()) {
+        labele.AddNew();
+        labele.setValue(0, rbr);
+        labele.setValue(1, QStringLiteral("Napomena:"));
+        labele.setValue(2, napomena);
+        labele.Update();
+    }
+    return labele;
+}
+
+void NapuniLabeleFiltera(const RecordSet& zaglavlje, RecordSet& stavke,
+                         const modRs::KoloneGrida& gridZaglavlja,
+                         const modRs::KoloneGrida& gridStavki, const QString& naslov,
+                         const QString& sume, const QString& izostavi, bool datumStampe,
+                         const QString& napomena, const QString& potpisLevo1,
+                         const QString& potpisDesno1, bool logo, const QString& potpisDesno2,
+                         int decimala, bool pregled, const QString& potpisDesno3, bool) {
+    ParametriListe p;
+    p.naslov = naslov;
+    p.labele = LabeleDokumenta(zaglavlje, gridZaglavlja, napomena);
+    p.sume = sume;
+    p.pregled = pregled;
+    p.izostavi = izostavi;
+    p.potpisLevo1 = potpisLevo1;
+    p.potpisDesno1 = potpisDesno1;
+    p.potpisDesno2 = potpisDesno2;
+    p.potpisDesno3 = potpisDesno3;
+    p.datumStampe = datumStampe;
+    p.logo = logo;
+    p.decimala = decimala;
+    StampajListu(stavke, gridStavki, p);
+}
+
+void NapuniLabeleFiltera(const RecordSet& zaglavlje, RecordSet& stavke,
+                         const QTableView* gridZaglavlja, const QTableView* gridStavki,
+                         const QString& naslov, const QString& sume, const QString& izostavi,
+                         bool datumStampe, const QString& napomena, const QString& potpisLevo1,
+                         const QString& potpisDesno1, bool logo, const QString& potpisDesno2,
+                         int decimala, bool pregled, const QString& potpisDesno3, bool nekoristi) {
+    NapuniLabeleFiltera(zaglavlje, stavke, modRs::Kolone(gridZaglavlja), modRs::Kolone(gridStavki),
+                        naslov, sume, izostavi, datumStampe, napomena, potpisLevo1, potpisDesno1,
+                        logo, potpisDesno2, decimala, pregled, potpisDesno3, nekoristi);
+}
+
+// ---- Firm footer
+
+void PostaviPodnozjeFirme() {
+    strPodnozjeFirme.clear();
+    QVariant plId;
+    RecordSet pl = pravnoLice(&plId);
+    if (!pl.IsOpen()) return;
+    auto v = [&](const char* ime) {
+        const QString n = QString::fromLatin1(ime);
+        return pl.indeksPolja(n) < 0 ? QVariant() : pl.value(n);
+    };
+    const QVariant ulog = v("Pl_Osnivacki_Ulog");
+    const double kapital = ulog.isNull() ? 0.0 : ulog.toDouble();
+    if (!(kapital > 0) || v("Vpr_Id").toInt() != 3) return;
+
+    int vlasnika = 0;
+    const auto lista = QStringLiteral("s_Vlasnici_Lista");
+    if (KatalogProcedura::postoji(lista)) {
+        RecordSet vl = DBAccess().RunSPReturnRS(
+            lista, {modOpsti::NapraviParametar(QStringLiteral("@PlId"), AdoTip::adInteger, 4,
+                                               plId)});
+        if (vl.IsOpen()) vlasnika = vl.RecordCount();
+    }
+    QString t = vlasnika == 1
+                    ? QStringLiteral("Jedno~lano dru{tvo sa ograni~enom odgovorno{}u ")
+                    : QStringLiteral("Dru{tvo sa ograni~enom odgovorno{}u, ");
+    t += QStringLiteral(" registrovano u Agenciji za privredne registre ");
+    const QVariant datum = v("Pl_Datum_Registracije");
+    if (!datum.isNull())
+        t += modStandardneFunkcije::DajDatumPolja(datum).toString(QStringLiteral("dd.MM.yyyy"));
+    const QVariant brojReg = v("Pl_Broj_Registracije");
+    t += QStringLiteral(", ") + QStringLiteral("br. reg. ") +
+         (brojReg.isNull() ? QString() : brojReg.toString());
+    t += QStringLiteral(", sa upla}enim i upisanim osniva~kim kapitalom ") +
+         formatirajBroj(ZaokruziNaParno(kapital, 2), QStringLiteral("##,##0.00")) +
+         QStringLiteral(" EUR");
+    strPodnozjeFirme = t;
+}
+
+// ---- Font size
+
+void PromeniVelicinuFonta(Izvestaj& izvestaj, double od, double na) {
+    if (od <= 0) return;
+    const int rast = int(ZaokruziNaParno(23.0 * na / od, 0));
+    for (Sekcija& s : izvestaj.sekcije())
+        for (Objekat& o : s.objekti)
+            if ((o.vrsta == VrstaObjekta::Tekst || o.vrsta == VrstaObjekta::Polje) &&
+                std::fabs(o.font.velicina - od) < 1e-9) {
+                o.font.velicina = na;
+                o.visina += rast;
+            }
+}
+
+// ---- Printers
+
+QString TrenutniStampac() {
+    if (!stampacPostavljen_) return QPrinterInfo::defaultPrinterName();
+    return trenutniStampac_;
+}
+
+bool PostaviStampac(const QString& imeUredjaja) {
+    if (imeUredjaja.isEmpty()) return false;
+    for (const QPrinterInfo& p : QPrinterInfo::availablePrinters())
+        if (p.printerName() == imeUredjaja) {
+            trenutniStampac_ = p.printerName();
+            stampacPostavljen_ = true;
+            break;
+        }
+    return true;
+}
+
+QPrinterInfo IzaberiStampac() {
+    if (izborStampaca_) {
+        const QPrinterInfo izabran = izborStampaca_();
+        if (!izabran.isNull()) return izabran;
+    } else {
+        QPrinter printer(QPrinterInfo::printerInfo(TrenutniStampac()));
+        QPrintDialog dijalog(&printer);
+        dijalog.setObjectName(QStringLiteral("dlgIzborStampaca"));
+        if (Modalno::PrikaziModalno(&dijalog) == QDialog::Accepted)
+            return QPrinterInfo::printerInfo(printer.printerName());
+    }
+    return QPrinterInfo::printerInfo(TrenutniStampac());
+}
+
+void postaviIzborStampaca(IzborStampaca f) { izborStampaca_ = std::move(f); }
+void postaviStampanje(Stampanje f) { stampanje_ = std::move(f); }
+void postaviPrevodIzvestaja(Prevod f) { prevod_ = std::move(f); }
+
+}  // namespace zorel::modStampa
