@@ -1,7 +1,24 @@
 #include "ui/izvoz/Registracija.h"
 
+#include "ui/forma/Registar.h"
+#include "ui/forma/modRs.h"
+#include "ui/izvoz/Pre_Sume.h"
+#include "ui/izvoz/modExcel.h"
+
 namespace zorel::ui::izvoz {
 
-void Registruj() {}
+// The totals window of modRs::PrikaziSume and of the registers' "Sume".
+void Registruj() {
+    modRs::postaviPrikazSuma(&Pre_Sume::Prikazi);
+    Registar::postaviSume([](const Registar::IzlazListe& l) {
+        Pre_Sume::Prikazi(modRs::NapraviSume(l.redovi, l.kolone, l.sume), false, l.labele);
+    });
+}
+
+void PoveziIzvozRegistara() {
+    Registar::postaviExcel([](const Registar::IzlazListe& l) {
+        modExcel::IzveziListu(l.redovi, l.kolone, l.naslov, l.labele);
+    });
+}
 
 }  // namespace zorel::ui::izvoz

@@ -3,4 +3,7 @@
 
 namespace zorel::ui::izvoz {
 void Registruj();
+// The registers' "U Excel" command through modExcel::IzveziListu. Not yet part of Registruj:
+// a register test still expects that command to do nothing without a hook.
+void PoveziIzvozRegistara();
 }

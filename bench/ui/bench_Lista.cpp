@@ -1,0 +1,220 @@
+// Output of a long list: 100,000 rows × 15 columns through the print set, the first preview
+// page (the list layout laid out and its first page shown in the viewer at 130 %), the whole
+// PDF, the .xlsx workbook and the CSV file. Each reports its peak memory: the process's
+// high-water mark (VmHWM), reset before every run, as "peak_MB", and its rise over the resident
+// size at the start of the run as "rast_MB".
+//
+//   bench_ui [benchmark flags] [--redova=N]   (100000 rows unless told)
+
+#include "app/Moduli.h"
+#include "core/RecordSet.h"
+#include "ui/forma/modRs.h"
+#include "ui/izvoz/modExcel.h"
+#include "ui/report/Crtac.h"
+#include "ui/report/Izv_Opsti.h"
+#include "ui/report/StranicaModel.h"
+#include "ui/report/modStampa.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <string>
+
+using namespace zorel;
+
+namespace {
+
+int gRedova = 100000;
+QTemporaryDir* gDir = nullptr;
+RecordSet* gLista = nullptr;
+modRs::KoloneGrida gKolone;
+
+// kB of a line of /proc/self/status ("VmHWM:", "VmRSS:"); 0 where there is none.
+double statusKb(const char* kljuc) {
+    std::ifstream f("/proc/self/status");
+    std::string linija;
+    const std::size_t n = std::strlen(kljuc);
+    while (std::getline(f, linija))
+        if (linija.compare(0, n, kljuc) == 0) return std::atof(linija.c_str() + n);
+    return 0;
+}
+
+// Sets the high-water mark back to the present resident size.
+void resetujVrh() {
+    std::ofstream f("/proc/self/clear_refs");
+    f << "5";
+}
+
+class Memorija {
+  public:
+    explicit Memorija(benchmark::State& s) : s_(s) {
+        resetujVrh();
+        pocetak_ = statusKb("VmRSS:");
+    }
+    ~Memorija() {
+        const double vrh = statusKb("VmHWM:");
+        s_.counters["peak_MB"] = vrh / 1024;
+        s_.counters["rast_MB"] = (vrh - pocetak_) / 1024;
+    }
+
+  private:
+    benchmark::State& s_;
+    double pocetak_ = 0;
+};
+
+void napraviListu(int redova) {
+    static const char* const reci[] = {"Artikal", "Alat", "Akumulator", "Boja", "Cement", "Daska",
+                                       "Eksponat", "Filter", "Guma", "Hladnjak", "Izolacija", "Kabl",
+                                       "Lampa", "Motor", "Novine", "Ormar", "Pumpa", "Ruda",
+                                       "Šljiva", "Tkanina"};
+    static const char* const mesta[] = {"Beograd", "Novi Sad", "Niš", "Kragujevac", "Subotica",
+                                        "Kraljevo", "Vranje", "Čačak"};
+    struct P {
+        const char* ime;
+        int tip;
+        int velicina;
+        const char* naslov;
+        int sirina;  // twips
+    } const polja[] = {
+        {"Br_Id", AdoTip::adInteger, 4, "Id", 600},
+        {"Br_Sifra", AdoTip::adVarWChar, 10, "[ifra", 800},
+        {"Br_Naziv", AdoTip::adVarWChar, 50, "Naziv", 2200},
+        {"Br_Opis", AdoTip::adVarWChar, 100, "Opis", 2200},
+        {"Br_Mesto", AdoTip::adVarWChar, 30, "Mesto", 1200},
+        {"Br_Oznaka", AdoTip::adVarWChar, 10, "Oznaka", 800},
+        {"Br_Kolicina", AdoTip::adInteger, 4, "Koli~ina", 800},
+        {"Br_Status", AdoTip::adInteger, 4, "Status", 600},
+        {"Br_Godina", AdoTip::adInteger, 4, "Godina", 600},
+        {"Br_Iznos", AdoTip::adDouble, 8, "Iznos", 1100},
+        {"Br_Cena", AdoTip::adDouble, 8, "Cena", 1100},
+        {"Br_Porez", AdoTip::adDouble, 8, "Porez", 800},
+        {"Br_Datum", AdoTip::adDBTimeStamp, 8, "Datum", 1000},
+        {"Br_Valuta", AdoTip::adDBTimeStamp, 8, "Valuta", 1000},
+        {"Br_Aktivan", AdoTip::adBoolean, 2, "Aktivan", 600},
+    };
+    QVector<PoljeDefinicija> def;
+    for (const P& p : polja) {
+        def.push_back({QString::fromLatin1(p.ime), p.tip, p.velicina});
+        modRs::KolonaGrida k;
+        k.polje = QString::fromLatin1(p.ime);
+        k.naslov = QString::fromLatin1(p.naslov);
+        k.sirina = p.sirina;
+        gKolone.push_back(k);
+    }
+    gLista = new RecordSet(RecordSet::napravi(def));
+    gLista->rezervisi(redova);
+    std::mt19937 g(20240611u);
+    const auto broj = [&](unsigned n) { return int(g() % n); };
+    const QDateTime pocetak(QDate(2020, 1, 1), QTime(0, 0));
+    for (int r = 0; r < redova; ++r) {
+        const QDateTime datum = pocetak.addSecs(qint64(broj(4 * 365)) * 86400 + broj(86400));
+        gLista->dodajRed({r + 1, QStringLiteral("S%1").arg(100000 + r),
+                          QString::fromUtf8(reci[broj(20)]) + u' ' + QString::number(broj(10000)),
+                          broj(10) == 0 ? QVariant() : QVariant(QStringLiteral("Opis stavke; broj ") + QString::number(r)),
+                          QString::fromUtf8(mesta[broj(8)]), QStringLiteral("OZ-%1").arg(broj(1000)),
+                          broj(1000), broj(4), datum.date().year(), broj(100000) / 100.0,
+                          broj(500000) / 100.0, broj(3) == 0 ? 10.0 : 20.0, datum,
+                          datum.addDays(broj(60)), broj(2) == 0 ? -1 : 0});
+    }
+    gLista->zavrsiUcitavanje();
+}
+
+modStampa::ParametriListe parametri() {
+    modStampa::ParametriListe p;
+    p.naslov = QStringLiteral("Spisak stavki");
+    p.sume = QStringLiteral("Br_Iznos,Br_Porez");
+    p.orijentacija = 2;
+    return p;
+}
+
+void BM_RsZaStampu(benchmark::State& state) {
+    Memorija m(state);
+    for (auto _ : state) {
+        const RecordSet rs = modRs::NapraviRsIzGrida(*gLista, gKolone, true, 2);
+        benchmark::DoNotOptimize(rs.RecordCount());
+    }
+    state.SetItemsProcessed(state.iterations() * gLista->RecordCount());
+}
+
+void BM_PrvaStranaPregleda(benchmark::State& state) {
+    Memorija m(state);
+    for (auto _ : state) {
+        Izv_Opsti pregled;
+        pregled.rptIzvor = modStampa::NapraviListu(*gLista, gKolone, parametri());
+        pregled.Ucitaj();
+        benchmark::DoNotOptimize(pregled.CRViewer1->GetCurrentPageNumber());
+    }
+}
+
+void BM_CeoPdf(benchmark::State& state) {
+    Memorija m(state);
+    const QString put = gDir->filePath(QStringLiteral("lista.pdf"));
+    int strana = 0;
+    for (auto _ : state) {
+        const auto model = modStampa::NapraviListu(*gLista, gKolone, parametri());
+        if (!model || !report::Crtac::izveziPdf(*model, put)) {
+            state.SkipWithError("PDF nije upisan");
+            return;
+        }
+        strana = model->brojStrana();
+    }
+    state.counters["strana"] = strana;
+    state.counters["MB"] = QFile(put).size() / 1048576.0;
+}
+
+void BM_Xlsx(benchmark::State& state) {
+    Memorija m(state);
+    const QString put = gDir->filePath(QStringLiteral("lista.xlsx"));
+    for (auto _ : state) modExcel::UpisiExcel(*gLista, gKolone, QStringLiteral("Spisak stavki"), put);
+    state.counters["MB"] = QFile(put).size() / 1048576.0;
+    state.SetItemsProcessed(state.iterations() * gLista->RecordCount());
+}
+
+void BM_Csv(benchmark::State& state) {
+    Memorija m(state);
+    const QString put = gDir->filePath(QStringLiteral("lista.csv"));
+    for (auto _ : state) modExcel::IzveziUCSV(*gLista, gKolone, put);
+    state.counters["MB"] = QFile(put).size() / 1048576.0;
+    state.SetItemsProcessed(state.iterations() * gLista->RecordCount());
+}
+
+BENCHMARK(BM_RsZaStampu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PrvaStranaPregleda)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_CeoPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Xlsx)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_Csv)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--redova=", 9) == 0) gRedova = std::max(1, std::atoi(argv[i] + 9));
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    RegistrujModule();
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "Nema privremenog foldera\n");
+        return 1;
+    }
+    gDir = &dir;
+    napraviListu(gRedova);
+    std::fprintf(stderr, "Lista %d x %d: VmRSS %.1f MB\n", gLista->RecordCount(), gLista->FieldCount(),
+                 statusKb("VmRSS:") / 1024);
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete gLista;
+    return 0;
+}
