@@ -4,9 +4,9 @@
 #include "core/modBaza.h"
 #include "core/modFont.h"
 #include "ui/F_Poruka.h"
+#include "ui/dijalozi/Izbori.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 
 namespace zorel {
@@ -33,33 +33,11 @@ void RukovalacPorukamaWidget::obavestenje(const QString& tekst, const QString& n
     Modalno::PrikaziModalno(&box);
 }
 
-namespace {
-// The file chooser of the backup, restore and export dialogs.
-QString izaberiFajl(bool novi, const QString& folder, const QString& nastavak) {
-    QString n = nastavak;
-    n.remove(QStringLiteral("*.")).remove(QLatin1Char('.'));
-    const QString filter = n.isEmpty() ? QString() : QStringLiteral("*.") + n;
-    if (novi) {
-        QFileDialog d(QApplication::activeWindow(), QString(), folder, filter);
-        d.setAcceptMode(QFileDialog::AcceptSave);
-        if (!n.isEmpty()) d.setDefaultSuffix(n);
-        d.setOption(QFileDialog::DontConfirmOverwrite);  // the caller asks
-        return Modalno::PrikaziModalno(&d) == QDialog::Accepted && !d.selectedFiles().isEmpty()
-                   ? d.selectedFiles().first()
-                   : QString();
-    }
-    QFileDialog d(QApplication::activeWindow(), QString(), folder, filter);
-    d.setFileMode(QFileDialog::ExistingFile);
-    return Modalno::PrikaziModalno(&d) == QDialog::Accepted && !d.selectedFiles().isEmpty()
-               ? d.selectedFiles().first()
-               : QString();
-}
-}  // namespace
 
 void instalirajRukovaoce() {
     static RukovalacPorukamaWidget rukovalac;
     modOpsti::postaviRukovaocaPorukama(&rukovalac);
-    modBaza::postaviIzborFajla(izaberiFajl);
+    modBaza::postaviIzborFajla(izbori::IzaberiFajl);
 }
 
 }  // namespace zorel

@@ -7,8 +7,9 @@
 
 namespace zorel::ui::izvoz {
 
-// The totals window of modRs::PrikaziSume and of the registers' "Sume".
+// The totals window of modRs::PrikaziSume and the registers' "Sume" and "U Excel".
 void Registruj() {
+    PoveziIzvozRegistara();
     modRs::postaviPrikazSuma(&Pre_Sume::Prikazi);
     Registar::postaviSume([](const Registar::IzlazListe& l) {
         Pre_Sume::Prikazi(modRs::NapraviSume(l.redovi, l.kolone, l.sume), false, l.labele);

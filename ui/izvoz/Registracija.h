@@ -3,7 +3,6 @@
 
 namespace zorel::ui::izvoz {
 void Registruj();
-// The registers' "U Excel" command through modExcel::IzveziListu. Not yet part of Registruj:
-// a register test still expects that command to do nothing without a hook.
+// The registers' "U Excel" command through modExcel::IzveziListu (part of Registruj).
 void PoveziIzvozRegistara();
 }

@@ -1,7 +1,16 @@
 #include "ui/report/Registracija.h"
 
+#include "ui/forma/Registar.h"
+#include "ui/report/modStampa.h"
+
 namespace zorel::ui::report {
 
-void Registruj() {}
+// The registers' "Stampa" prints the rows they show.
+void Registruj() {
+    Registar::postaviStampu([](const Registar::IzlazListe& l) {
+        RecordSet redovi = l.redovi;
+        modStampa::StampajListu(redovi, l.kolone, l.naslov, l.labele, l.sume);
+    });
+}
 
 }  // namespace zorel::ui::report

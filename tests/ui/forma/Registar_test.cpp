@@ -2,6 +2,8 @@
 
 #include "core/Sesija.h"
 #include "ui/RecordSetModel.h"
+#include "ui/izvoz/Registracija.h"
+#include "ui/report/Registracija.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -190,6 +192,7 @@ TEST(Registar, StampaIzvozISumeKrozKuke) {
     std::vector<Registar::IzlazListe> primljeno;
     Registar::postaviStampu([&](const Registar::IzlazListe& l) { primljeno.push_back(l); });
     Registar::postaviSume([&](const Registar::IzlazListe& l) { primljeno.push_back(l); });
+    Registar::postaviExcel({});
     F_Proba_Lista r(12);
     r.Show();
     r.txtFilter(0)->setText(QStringLiteral("red 1"));
@@ -198,6 +201,8 @@ TEST(Registar, StampaIzvozISumeKrozKuke) {
     r.findChild<QAction*>(QStringLiteral("Excel"))->trigger();  // no hook: nothing
     Registar::postaviStampu({});
     Registar::postaviSume({});
+    ui::izvoz::Registruj();
+    ui::report::Registruj();
     ASSERT_EQ(primljeno.size(), 2u);
     const Registar::IzlazListe& l = primljeno[0];
     EXPECT_EQ(l.naslov, QStringLiteral("Proba"));
