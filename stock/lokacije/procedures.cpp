@@ -4,71 +4,22 @@
 #include "core/KatalogProcedura.h"
 #include "core/Sql.h"
 
-#include <algorithm>
-#include <vector>
-
 namespace zorel::stock::lokacije {
 namespace {
 
-// The names a location list carries from the tables it links to. A table or column that is not
-// in the database yet gives Null.
-struct Naziv {
-    QStringList kolone;  // the columns the expression reads
-    QString izraz;
-    QString ime;
-};
-struct Veza {
-    QString tabela;
-    QString kljuc;
-    std::vector<Naziv> nazivi;
-};
-
-QString izbor(const QSqlDatabase& db, QStringList& spojevi) {
-    static const std::vector<Veza> kVeze = {
-        {QStringLiteral("Pravna_Lica"),
-         QStringLiteral("Pl_Id"),
-         {{{QStringLiteral("Pl_Sifra")},
-           QStringLiteral("Pravna_Lica.Pl_Sifra"),
-           QStringLiteral("Pl_Sifra")},
-          {{QStringLiteral("Pl_Stara_Sifra")},
-           QStringLiteral("Pravna_Lica.Pl_Stara_Sifra"),
-           QStringLiteral("Pl_Stara_Sifra")},
-          {{QStringLiteral("Pl_Naziv")},
-           QStringLiteral("Pravna_Lica.Pl_Naziv"),
-           QStringLiteral("Pl_Naziv")}}},
-        {QStringLiteral("Fizicka_Lica"),
-         QStringLiteral("Fl_Id"),
-         {{{QStringLiteral("Fl_Prezime"), QStringLiteral("Fl_Ime")},
-           QStringLiteral("Fizicka_Lica.Fl_Prezime || ' ' || Fizicka_Lica.Fl_Ime"),
-           QStringLiteral("Fl_Naziv")}}},
-        {QStringLiteral("Organizacione_Jedinice"),
-         QStringLiteral("Oj_Id"),
-         {{{QStringLiteral("Oj_Naziv")},
-           QStringLiteral("Organizacione_Jedinice.Oj_Naziv"),
-           QStringLiteral("Oj_Naziv")}}},
-        {QStringLiteral("Mesta"),
-         QStringLiteral("Mes_Id"),
-         {{{QStringLiteral("Mes_Naziv")},
-           QStringLiteral("Mesta.Mes_Naziv"),
-           QStringLiteral("Mes_Naziv")},
-          {{QStringLiteral("Mes_Oznaka")},
-           QStringLiteral("Mesta.Mes_Oznaka"),
-           QStringLiteral("Mes_Oznaka")}}},
-    };
-    QStringList izrazi{QStringLiteral("Zag_Lag.*")};
-    for (const Veza& v : kVeze) {
-        const QStringList postoje = Sql::kolone(db, v.tabela);
-        const auto ima = [&](const QString& k) { return postoje.contains(k, Qt::CaseInsensitive); };
-        const bool spojena = ima(v.kljuc);
-        if (spojena)
-            spojevi << QStringLiteral(" LEFT JOIN %1 ON %1.%2 = Zag_Lag.%2").arg(v.tabela, v.kljuc);
-        for (const Naziv& n : v.nazivi) {
-            const bool cita = spojena && std::all_of(n.kolone.begin(), n.kolone.end(), ima);
-            izrazi << (cita ? n.izraz : QStringLiteral("NULL")) + QStringLiteral(" AS ") + n.ime;
-        }
-    }
-    return izrazi.join(QStringLiteral(", "));
-}
+// The names a location list carries from the tables it links to. The partner tables do not
+// keep an old partner code or a place label yet: those come back Null.
+const QString kIzbor = QStringLiteral(
+    "SELECT Zag_Lag.*, Pravna_Lica.Pl_Sifra AS Pl_Sifra, NULL AS Pl_Stara_Sifra, "
+    "Pravna_Lica.Pl_Naziv AS Pl_Naziv, "
+    "Fizicka_Lica.Fl_Prezime || ' ' || Fizicka_Lica.Fl_Ime AS Fl_Naziv, "
+    "Organizacione_Jedinice.Oj_Naziv AS Oj_Naziv, Mesta.Mes_Naziv AS Mes_Naziv, "
+    "NULL AS Mes_Oznaka "
+    "FROM Zag_Lag "
+    "LEFT JOIN Pravna_Lica ON Pravna_Lica.Pl_Id = Zag_Lag.Pl_Id "
+    "LEFT JOIN Fizicka_Lica ON Fizicka_Lica.Fl_Id = Zag_Lag.Fl_Id "
+    "LEFT JOIN Organizacione_Jedinice ON Organizacione_Jedinice.Oj_Id = Zag_Lag.Oj_Id "
+    "LEFT JOIN Mesta ON Mesta.Mes_Id = Zag_Lag.Mes_Id");
 
 }  // namespace
 
@@ -76,8 +27,6 @@ void registrujProcedure() {
     // The locations of the firm @KomId, or of every firm with @SveFirme; only those named
     // @Naziv (letter case ignored) when it is given; without @ZlgIdIzuzet when it is above 0.
     KatalogProcedura::registruj(QStringLiteral("s_Zag_Lag_Lista"), [](PozivProcedure& p) {
-        QStringList spojevi;
-        const QString kolone = izbor(p.db(), spojevi);
         QStringList uslovi;
         Sql::Vezivanja v;
         if (!p.p(QStringLiteral("@SveFirme")).toBool()) {
@@ -95,8 +44,7 @@ void registrujProcedure() {
             uslovi << QStringLiteral("Zag_Lag.Zlg_Id <> :izuzet");
             v.push_back({QStringLiteral("izuzet"), izuzet});
         }
-        QString sql = QStringLiteral("SELECT ") + kolone + QStringLiteral(" FROM Zag_Lag") +
-                      spojevi.join(QString());
+        QString sql = kIzbor;
         if (!uslovi.isEmpty())
             sql += QStringLiteral(" WHERE ") + uslovi.join(QStringLiteral(" AND "));
         sql += QStringLiteral(" ORDER BY Zag_Lag.Zlg_Red_Br, Zag_Lag.Zlg_Id");
