@@ -4,6 +4,7 @@
 #include "core/Shema.h"
 #include "core/firme/UslugeFirme.h"
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
+#include "masterdata/firme/F_Komitenti_Det.h"
 #include "masterdata/partneri/F_PL_Det.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
 
@@ -25,6 +26,7 @@ void Registruj() {
     artikli::registrujProcedure();
 
     UslugeFirme::Usluge u;
+    u.prikaziKomitenta = [](int editMod, int komId) { return F_Komitenti_Det::Prikazi(editMod, komId); };
     u.prikaziPravnoLice = [](int editMod, int plId) {
         F_PL_Det f;
         f.EditMod = editMod;

@@ -1,54 +1,33 @@
 // F_Komitenti_Izbor: the firm chooser. The caller shows it modally (it sets nothing before) and
 // reads Kom_Id (0 when nothing was chosen), Kom_NAZIV and blnIzbor ("Odaberi" was pressed).
+// "Unos novog komitenta" (Command1) adds a firm through the detail form and lists the firms again.
 #pragma once
+#include "core/IzborOkvir.h"
 #include "core/firme/clsKomitent.h"
-
-#include <QDialog>
-
-class QLineEdit;
-class QPushButton;
-class QTableWidget;
 
 namespace zorel {
 
-class F_Komitenti_Izbor : public QDialog {
+class F_Komitenti_Izbor : public IzborOkvir {
     Q_OBJECT
     Q_PROPERTY(int Kom_Id MEMBER Kom_Id)
     Q_PROPERTY(QString Kom_NAZIV MEMBER Kom_NAZIV)
     Q_PROPERTY(bool blnIzbor MEMBER blnIzbor)
 
-  public:
+public:
     explicit F_Komitenti_Izbor(QWidget* parent = nullptr);
-    ~F_Komitenti_Izbor() override;
 
     int Kom_Id = 0;
     QString Kom_NAZIV;
     bool blnIzbor = false;
 
-  public Q_SLOTS:
-    void reject() override;  // "Odustani" and Esc
+protected:
+    RecordSet Lista() override;
+    void Uzmi(RecordSet& red) override;
+    void Ponisti() override;
+    void Pritisnuto() override { blnIzbor = true; }
 
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-
-  private:
-    void Form_Load();
-    void prikazi();
-    void txtNaziv_Change();
-    void Command1_Click();
-    void cmdOdaberi_Click();
-    void Z_Grid_HeadClick(int kolona);
-
+private:
     clsKomitent komitent_;
-    RecordSet rs_;
-    QString sortKolona_;
-    bool sortOpadajuce_ = false;
-    QLineEdit* txtNaziv;
-    QTableWidget* Z_Grid;
-    QPushButton* Command1;
-    QPushButton* cmdOdaberi;
-    QPushButton* cmdOdustani;
 };
 
 }  // namespace zorel

@@ -11,6 +11,7 @@ void preuzmi(F& mesto, const F& novo) {
 }  // namespace
 
 void postavi(const Usluge& u) {
+    preuzmi(usluge_.prikaziKomitenta, u.prikaziKomitenta);
     preuzmi(usluge_.prikaziPravnoLice, u.prikaziPravnoLice);
     preuzmi(usluge_.izaberiPravnoLice, u.izaberiPravnoLice);
     preuzmi(usluge_.izaberiPoslovnuJedinicu, u.izaberiPoslovnuJedinicu);
@@ -20,6 +21,10 @@ void postavi(const Usluge& u) {
 }
 
 void ponisti() { usluge_ = Usluge{}; }
+
+int PrikaziKomitenta(int editMod, int komId) {
+    return usluge_.prikaziKomitenta ? usluge_.prikaziKomitenta(editMod, komId) : 0;
+}
 
 void PrikaziPravnoLice(int editMod, int plId) {
     if (usluge_.prikaziPravnoLice) usluge_.prikaziPravnoLice(editMod, plId);

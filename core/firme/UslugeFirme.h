@@ -1,5 +1,5 @@
-// What the firm subsystem and the sign-in call in the later folders: the legal person's detail
-// form and chooser, the business-unit chooser (partners), the serial-number question (articles)
+// What the firm subsystem and the sign-in call in the later folders: the firm's detail form
+// (masterdata), the legal person's detail form and chooser, the business-unit chooser (partners), the serial-number question (articles)
 // and the numbering of purchase calculations (purchasing). Those folders install the calls at
 // registration; until then each does nothing and answers "none".
 #pragma once
@@ -14,6 +14,8 @@ struct Izbor {
 };
 
 struct Usluge {
+    // F_Komitenti_Det with EditMod and Kom_Id, shown modally; its Kom_Id afterwards.
+    std::function<int(int editMod, int komId)> prikaziKomitenta;
     // F_PL_Det with EditMod and Pl_Id, shown modally.
     std::function<void(int editMod, int plId)> prikaziPravnoLice;
     // F_PL_Izbor without presets: Pl_Id and Pl_Naziv.
@@ -33,6 +35,7 @@ void postavi(const Usluge& u);
 // Forgets every installed call (tests).
 void ponisti();
 
+int PrikaziKomitenta(int editMod, int komId);  // 0 until installed
 void PrikaziPravnoLice(int editMod, int plId);
 Izbor IzaberiPravnoLice();
 Izbor IzaberiPoslovnuJedinicu(int plId);

@@ -10,10 +10,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace zorel {
 namespace {
@@ -23,20 +20,9 @@ const QString kNaslov = QStringLiteral("Pravna lica");
 // The first day of the picker stands for "no date".
 const QDate kBezDatuma(1899, 12, 30);
 
-QLineEdit* polje(const char* ime, int najvise) {
-    auto* t = new QLineEdit;
-    t->setObjectName(QLatin1String(ime));
-    t->setMaxLength(najvise);
-    return t;
-}
-
 }  // namespace
 
-F_PL_Det::F_PL_Det(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("F_PL_Det"));
-    setWindowTitle(QStringLiteral(" Pravno lice"));
-    frmOsn = new QGroupBox(this);
-    frmOsn->setObjectName(QStringLiteral("frmOsn"));
+F_PL_Det::F_PL_Det(QWidget* parent) : Detalj(QStringLiteral("F_PL_Det"), QStringLiteral(" Pravno lice"), parent) {
     txtNaziv = polje("txtNaziv", 150);
     txtAdresa = polje("txtAdresa", 150);
     txtMesto = polje("txtMesto", 50);
@@ -75,35 +61,10 @@ F_PL_Det::F_PL_Det(QWidget* parent) : QDialog(parent) {
     f->addRow(QStringLiteral("Broj registracije:"), txtBrojRegistracije);
     f->addRow(QStringLiteral("Reg. broj zdr. osiguranja:"), txtRegBrZdrOs);
 
-    cmdSnimi = new QPushButton(QStringLiteral("Snimi"));
-    cmdOdustani = new QPushButton(QStringLiteral("Odustani"));
-    cmdIzlaz = new QPushButton(QStringLiteral("Izlaz"));
-    cmdSnimi->setObjectName(QStringLiteral("cmdSnimi"));
-    cmdOdustani->setObjectName(QStringLiteral("cmdOdustani"));
-    cmdIzlaz->setObjectName(QStringLiteral("cmdIzlaz"));
-    auto* dugmad = new QHBoxLayout;
-    dugmad->addStretch();
-    for (QPushButton* b : {cmdSnimi, cmdOdustani, cmdIzlaz}) {
-        b->setAutoDefault(false);
-        dugmad->addWidget(b);
-    }
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(frmOsn);
-    l->addLayout(dugmad);
-
-    connect(cmdSnimi, &QPushButton::clicked, this, [this] { cmdSnimi_Click(); });
-    connect(cmdOdustani, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdIzlaz, &QPushButton::clicked, this, &QDialog::reject);
+    postaviTelo(frmOsn);
 }
 
-void F_PL_Det::setVisible(bool visible) {
-    if (visible) Ucitaj();
-    QDialog::setVisible(visible);
-}
-
-void F_PL_Det::Ucitaj() {
-    if (ucitan_) return;
-    ucitan_ = true;
+void F_PL_Det::Procitaj() {
     dtDatumRegistracije->setDate(kBezDatuma);
     clsPravnaLica_BUS pl;
     if (pl.Vidi(Pl_Id) && !pl.rsJedno.Eof()) {
@@ -127,14 +88,9 @@ void F_PL_Det::Ucitaj() {
         txtBrojRegistracije->setText(t("Pl_Broj_Registracije"));
         txtRegBrZdrOs->setText(t("Pl_Reg_Br_Zdr_Os"));
     }
-    const bool pregled = EditMod == 0;
-    frmOsn->setEnabled(!pregled);
-    cmdSnimi->setVisible(!pregled);
-    cmdOdustani->setVisible(!pregled);
-    cmdIzlaz->setVisible(pregled);
 }
 
-void F_PL_Det::cmdSnimi_Click() {
+void F_PL_Det::Snimi() {
     if (txtNaziv->text().trimmed().isEmpty())
         return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Naziv niste uneli !"));
     const auto u = [](const QLineEdit* t) { return modFont::WinUUnicode(t->text().trimmed()); };

@@ -1,37 +1,28 @@
 // F_PL_Det: one legal person. The caller sets EditMod (1 change, 0 view) and Pl_Id and shows it
 // modally.
 #pragma once
-#include <QDialog>
+#include "masterdata/Detalj.h"
 
 class QCheckBox;
 class QDateEdit;
 class QDoubleSpinBox;
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
 
 namespace zorel {
 
-class F_PL_Det : public QDialog {
+class F_PL_Det : public Detalj {
     Q_OBJECT
-    Q_PROPERTY(int EditMod MEMBER EditMod)
     Q_PROPERTY(int Pl_Id MEMBER Pl_Id)
 
-  public:
+public:
     explicit F_PL_Det(QWidget* parent = nullptr);
 
-    int EditMod = 0;
     int Pl_Id = 0;
 
-    // Reads the legal person; runs once, on the first show at the latest.
-    Q_INVOKABLE void Ucitaj();
-    void setVisible(bool visible) override;
+protected:
+    void Procitaj() override;
+    void Snimi() override;
 
-  private:
-    void cmdSnimi_Click();
-
-    bool ucitan_ = false;
-    QGroupBox* frmOsn;
+private:
     QLineEdit* txtNaziv;
     QLineEdit* txtAdresa;
     QLineEdit* txtMesto;
@@ -45,9 +36,6 @@ class F_PL_Det : public QDialog {
     QDateEdit* dtDatumRegistracije;
     QLineEdit* txtBrojRegistracije;
     QLineEdit* txtRegBrZdrOs;
-    QPushButton* cmdSnimi;
-    QPushButton* cmdOdustani;
-    QPushButton* cmdIzlaz;
 };
 
 }  // namespace zorel

@@ -1,5 +1,6 @@
-#include "core/firme/F_Komitenti_Det.h"
+#include "masterdata/firme/F_Komitenti_Det.h"
 
+#include "core/Modalno.h"
 #include "core/Sat.h"
 #include "core/firme/UslugeFirme.h"
 #include "core/modBaza.h"
@@ -45,19 +46,14 @@ QWidget* saDugmetom(QWidget* polje, QPushButton* dugme) {
 
 }  // namespace
 
-F_Komitenti_Det::F_Komitenti_Det(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("F_Komitenti_Det"));
-    setWindowTitle(QStringLiteral(" Komitent"));
-    SSTab1 = imenuj(new QTabWidget(this), "SSTab1");
+F_Komitenti_Det::F_Komitenti_Det(QWidget* parent)
+    : Detalj(QStringLiteral("F_Komitenti_Det"), QStringLiteral(" Komitent"), parent) {
+    SSTab1 = imenuj(new QTabWidget, "SSTab1");
 
     auto* osnovni = new QWidget;
-    frmOsn = imenuj(new QGroupBox(osnovni), "frmOsn");
-    txtSifra = imenuj(new QLineEdit, "txtSifra");
-    txtSifra->setMaxLength(5);
-    txtNaziv = imenuj(new QLineEdit, "txtNaziv");
-    txtNaziv->setMaxLength(70);
-    txtNapomena = imenuj(new QLineEdit, "txtNapomena");
-    txtNapomena->setMaxLength(255);
+    txtSifra = polje("txtSifra", 5);
+    txtNaziv = polje("txtNaziv", 70);
+    txtNapomena = polje("txtNapomena", 255);
     lblPL = imenuj(new QLabel, "lblPL");
     cmdPL = imenuj(new QPushButton(QStringLiteral("...")), "cmdPL");
     lblPj = imenuj(new QLabel, "lblPj");
@@ -94,44 +90,26 @@ F_Komitenti_Det::F_Komitenti_Det(QWidget* parent) : QDialog(parent) {
     ll->addWidget(imgSlika, 1, Qt::AlignLeft | Qt::AlignTop);
     SSTab1->addTab(logo, QStringLiteral("Logo"));
 
-    cmdSnimi = imenuj(new QPushButton(QStringLiteral("Snimi")), "cmdSnimi");
-    cmdOdustani = imenuj(new QPushButton(QStringLiteral("Odustani")), "cmdOdustani");
-    cmdIzlaz = imenuj(new QPushButton(QStringLiteral("Izlaz")), "cmdIzlaz");
-    auto* dugmad = new QHBoxLayout;
-    dugmad->addStretch();
-    for (QPushButton* b : {cmdSnimi, cmdOdustani, cmdIzlaz}) {
-        b->setAutoDefault(false);
-        dugmad->addWidget(b);
-    }
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(SSTab1);
-    l->addLayout(dugmad);
+    postaviTelo(SSTab1);
 
     connect(cmdPL, &QPushButton::clicked, this, [this] { cmdPL_Click(); });
     connect(cmdPJ, &QPushButton::clicked, this, [this] { cmdPJ_Click(); });
     connect(cmdSlika, &QPushButton::clicked, this, [this] { cmdSlika_Click(); });
-    connect(cmdSnimi, &QPushButton::clicked, this, [this] { cmdSnimi_Click(); });
-    connect(cmdOdustani, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmdIzlaz, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void F_Komitenti_Det::setVisible(bool visible) {
-    if (visible) Ucitaj();
-    QDialog::setVisible(visible);
+int F_Komitenti_Det::Prikazi(int editMod, int komId, QWidget* parent) {
+    F_Komitenti_Det det(parent);
+    det.EditMod = editMod;
+    det.Kom_Id = komId;
+    Modalno::PrikaziModalno(&det);
+    return det.Kom_Id;
 }
 
-void F_Komitenti_Det::Ucitaj() {
-    if (ucitan_) return;
-    ucitan_ = true;
+void F_Komitenti_Det::Procitaj() {
     if (EditMod == 2 || Kom_Id == 0)
         novi();
     else
         procitaj();
-    const bool pregled = EditMod == 0;
-    frmOsn->setEnabled(!pregled);
-    cmdSnimi->setVisible(!pregled);
-    cmdOdustani->setVisible(!pregled);
-    cmdIzlaz->setVisible(pregled);
 }
 
 void F_Komitenti_Det::novi() {
@@ -223,7 +201,7 @@ void F_Komitenti_Det::cmdSlika_Click() {
     prikaziSliku(putanja);
 }
 
-void F_Komitenti_Det::cmdSnimi_Click() {
+void F_Komitenti_Det::Snimi() {
     if (plId_ <= 0)
         return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Pravno lice niste uneli !"));
     if (txtSifra->text().isEmpty())

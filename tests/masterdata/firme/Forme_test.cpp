@@ -1,12 +1,9 @@
-#include "core/Modalno.h"
 #include "core/Sesija.h"
-#include "core/Sql.h"
-#include "core/firme/F_Komitenti_Det.h"
-#include "core/firme/F_Komitenti_Izbor.h"
-#include "core/firme/F_Komitenti_List.h"
-#include "tests/support/BazaTest.h"
-#include "tests/support/TestRukovalac.h"
+#include "masterdata/firme/F_Komitenti_Det.h"
+#include "masterdata/firme/F_Komitenti_List.h"
+#include "tests/core/firme/FirmeFormeTest.h"
 
+#include "core/firme/UslugeFirme.h"
 #include "core/modBaza.h"
 
 #include <QAction>
@@ -14,54 +11,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 
 using namespace zorel;
 
 namespace {
 
-// The firm forms, with the modal forms they open answered by `odgovor`.
-class KomitentiFormeDb : public test::BazaTest {
-  protected:
-    void SetUp() override {
-        BazaTest::SetUp();
-        Modalno::postaviRukovaoca([this](QObject* f) {
-            prikazane.push_back(f->objectName());
-            return odgovor ? odgovor(f) : 0;
-        });
-    }
-    void TearDown() override {
-        Modalno::postaviRukovaoca({});
-        BazaTest::TearDown();
-    }
-    void firma(const QString& sifra, const QString& naziv) {
-        Sql::izvrsi(
-            db(),
-            QStringLiteral("INSERT INTO Komitenti (Pl_Id, Kom_Sifra, Kom_NAZIV, Kom_Aktivan) "
-                           "VALUES (1, :s, :n, -1)"),
-            {{QStringLiteral("s"), sifra}, {QStringLiteral("n"), naziv}});
-        const int id =
-            Sql::skalar(db(), QStringLiteral("SELECT Max(Kom_Id) FROM Komitenti")).toInt();
-        Sql::izvrsi(
-            db(), QStringLiteral("INSERT INTO Komitenti_Korisnici (Kom_Id, Kor_Id) VALUES (:k, 1)"),
-            {{QStringLiteral("k"), id}});
-    }
-    int brojFirmi() {
-        return Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM Komitenti")).toInt();
-    }
-    template <class T = QWidget>
-    static T* deo(QObject* f, const char* ime) {
-        T* w = f->findChild<T*>(QLatin1String(ime));
-        EXPECT_TRUE(w) << ime;
-        return w;
-    }
-    static void klikni(QObject* f, const char* ime) { deo<QPushButton>(f, ime)->click(); }
-
-    std::function<int(QObject*)> odgovor;
-    std::vector<QString> prikazane;
-    test::TestRukovalac poruke;
-};
+class KomitentiFormeDb : public test::FirmeFormeTest {};
 
 // The chooser of a legal person answers with legal person 1.
 int izaberiPrvoPravnoLice(QObject* f) {
@@ -218,21 +174,21 @@ TEST_F(KomitentiFormeDb, DetaljLogo) {
 TEST_F(KomitentiFormeDb, RegistarBrisanje) {
     firma(QStringLiteral("00002"), QStringLiteral("Druga"));
     F_Komitenti_List f;
-    auto* grid = deo<QTableWidget>(&f, "Z_Grid");
-    ASSERT_EQ(grid->rowCount(), 2);
-    EXPECT_EQ(deo<QLabel>(&f, "Panel1")->text(), QStringLiteral("1-i od 2"));
-    grid->setCurrentCell(0, 0);  // firm 1: nothing asked, nothing deleted
-    f.Brisi();
+    f.Show();
+    ASSERT_EQ(f.brojRedova(), 2);
+    EXPECT_EQ(f.tekstStatusa(), QStringLiteral("1-i od 2"));
+    f.PostaviRed(0);  // firm 1: nothing asked, nothing deleted
+    QTest::keyClick(&f, Qt::Key_F7);
     EXPECT_TRUE(poruke.poruke.empty());
-    grid->setCurrentCell(1, 0);
+    f.PostaviRed(1);
     for (int odgovor : {modOpsti::IzlazNe, modOpsti::IzlazDa}) {
         poruke.odgovori = {odgovor};
-        f.Brisi();
+        QTest::keyClick(&f, Qt::Key_F7);
     }
     ASSERT_EQ(poruke.poruke.size(), 2u);
     EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Jeste li sigurni?"));
     EXPECT_EQ(poruke.poruke[0].tip, 3);
-    EXPECT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(f.brojRedova(), 1);
     EXPECT_EQ(brojFirmi(), 1);
 }
 
@@ -249,64 +205,63 @@ TEST_F(KomitentiFormeDb, RegistarDodajIzmeniFilter) {
         return 1;
     };
     F_Komitenti_List f;
-    auto* grid = deo<QTableWidget>(&f, "Z_Grid");
+    f.Show();
+    EXPECT_EQ(f.findChild<QAction*>(QStringLiteral("Stampa")), nullptr);  // no printing or export
     QTest::keyClick(&f, Qt::Key_F5);
-    ASSERT_EQ(grid->rowCount(), 2);
-    EXPECT_EQ(grid->item(grid->currentRow(), 1)->text(), QStringLiteral("Nova"));
-    EXPECT_EQ(grid->item(grid->currentRow(), 0)->text(), QStringLiteral("00002"));
+    ASSERT_EQ(f.brojRedova(), 2);
+    EXPECT_EQ(f.vrednost(QStringLiteral("Kom_Naziv")).toString(), QStringLiteral("Nova"));
+    EXPECT_EQ(f.vrednost(QStringLiteral("Kom_Sifra")).toString(), QStringLiteral("00002"));
     QTest::keyClick(&f, Qt::Key_F6);
-    EXPECT_EQ(grid->item(grid->currentRow(), 1)->text(), QStringLiteral("Promenjena"));
+    EXPECT_EQ(f.vrednost(QStringLiteral("Kom_Naziv")).toString(), QStringLiteral("Promenjena"));
+    QTest::keyClick(&f, Qt::Key_F8);  // view: nothing saved, the row stays
+    EXPECT_EQ(prikazane.back(), QStringLiteral("F_Komitenti_Det"));
+    EXPECT_EQ(f.brojRedova(), 2);
 
-    const auto filteri = f.findChildren<QLineEdit*>(QStringLiteral("txtFilter"));
-    ASSERT_EQ(filteri.size(), 4);
-    filteri[1]->setText(QStringLiteral("moja"));
-    ASSERT_EQ(grid->rowCount(), 1);
-    EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("Moja firma"));
-    filteri[1]->clear();
-    EXPECT_EQ(grid->rowCount(), 2);
+    struct Slucaj {
+        int indeks;
+        const char* tekst;
+        std::vector<QString> nazivi;
+    };
+    const Slucaj slucajevi[] = {
+        {1, "moja", {QStringLiteral("Moja firma")}},
+        {0, "00002", {QStringLiteral("Promenjena")}},
+        {2, "moja firma", {QStringLiteral("Moja firma"), QStringLiteral("Promenjena")}},
+        {3, "x", {}},
+    };
+    for (const Slucaj& s : slucajevi) {
+        for (int i = 0; i < 4; ++i) f.txtFilter(i)->clear();
+        f.txtFilter(s.indeks)->setText(QLatin1String(s.tekst));
+        std::vector<QString> nazivi;
+        for (int r = 0; r < f.brojRedova(); ++r) {
+            f.PostaviRed(r);
+            nazivi.push_back(f.vrednost(QStringLiteral("Kom_Naziv")).toString());
+        }
+        EXPECT_EQ(nazivi, s.nazivi) << s.tekst;
+    }
+    f.txtFilter(3)->clear();
+    EXPECT_EQ(f.brojRedova(), 2);
 }
 
-TEST_F(KomitentiFormeDb, Izbor) {
-    firma(QStringLiteral("00002"), QStringLiteral("Beta"));
-    firma(QStringLiteral("00003"), QStringLiteral("Alfa"));
-    {
-        F_Komitenti_Izbor f;
-        auto* grid = deo<QTableWidget>(&f, "Z_Grid");
-        ASSERT_EQ(grid->rowCount(), 3);
-        EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("Alfa"));  // sorted by name
-        deo<QLineEdit>(&f, "txtNaziv")->setText(QStringLiteral("et"));
-        ASSERT_EQ(grid->rowCount(), 1);
-        klikni(&f, "cmdOdaberi");
-        EXPECT_TRUE(f.blnIzbor);
-        EXPECT_EQ(f.Kom_NAZIV, QStringLiteral("Beta"));
-        EXPECT_EQ(f.result(), QDialog::Accepted);
-
-        // Nothing to choose: "Odaberi" keeps the chooser open; "Odustani" gives 0.
-        F_Komitenti_Izbor prazan;
-        deo<QLineEdit>(&prazan, "txtNaziv")->setText(QStringLiteral("nema"));
-        prazan.show();
-        klikni(&prazan, "cmdOdaberi");
-        EXPECT_TRUE(prazan.blnIzbor);
-        EXPECT_TRUE(prazan.isVisible());
-        klikni(&prazan, "cmdOdustani");
-        EXPECT_FALSE(prazan.blnIzbor);
-        EXPECT_EQ(prazan.Kom_Id, 0);
-        EXPECT_FALSE(prazan.isVisible());
-    }
-    // A firm added from the chooser is listed, no longer sorted by name.
-    odgovor = [this](QObject* f) {
-        if (f->objectName() == QLatin1String("F_PL_Izbor")) return izaberiPrvoPravnoLice(f);
-        QMetaObject::invokeMethod(f, "Ucitaj");
-        klikni(f, "cmdPL");
-        deo<QLineEdit>(f, "txtNaziv")->setText(QStringLiteral("Aaa"));
-        klikni(f, "cmdSnimi");
-        return 1;
-    };
-    F_Komitenti_Izbor f;
-    klikni(&f, "Command1");
-    auto* grid = deo<QTableWidget>(&f, "Z_Grid");
-    ASSERT_EQ(grid->rowCount(), 4);
-    EXPECT_EQ(grid->item(3, 0)->text(), QStringLiteral("Aaa"));
+// The register's column of the business unit: its ordinal and name, empty without a unit.
+TEST_F(KomitentiFormeDb, RegistarPoslovnaJedinicaIErp) {
+    Sql::izvrsi(
+        db(),
+        QStringLiteral(
+            "INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Red_Br, Pj_Naziv) VALUES (1, 3, 'Radnja')"));
+    firma(QStringLiteral("00002"), QStringLiteral("Druga"));
+    Sql::izvrsi(db(), QStringLiteral("UPDATE Komitenti SET Pj_Id = (SELECT Max(Pj_Id) FROM Poslovne_Jedinice) "
+                                     "WHERE Kom_Id = 1"));
+    static std::vector<int> erp;  // the hook outlives the test
+    erp.clear();
+    UslugeFirme::postavi({.odstampajErpObrazac = [](int plId) { erp.push_back(plId); }});
+    F_Komitenti_List f;
+    f.Show();
+    f.PostaviRed(0);
+    EXPECT_EQ(f.vrednost(QStringLiteral("PJ")).toString(), QStringLiteral("3:Radnja"));
+    f.findChild<QAction*>(QStringLiteral("mnuERP"))->trigger();
+    f.PostaviRed(1);
+    EXPECT_EQ(f.vrednost(QStringLiteral("PJ")).toString(), QString());
+    EXPECT_EQ(erp, std::vector<int>{1});
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+// Detalj: the shared frame of the detail dialogs of masterdata. The caller sets EditMod (0 view,
+// 1 change, 2 add) and the record's id and shows the dialog modally. The frame holds the data
+// frame `frmOsn` (placed by the dialog), the buttons `cmdSnimi` "Snimi", `cmdOdustani`
+// "Odustani" and `cmdIzlaz` "Izlaz", and the load: the standard look, the dialog's own read,
+// view mode (frmOsn disabled, only "Izlaz" shown), then the standard set-up unless the user
+// gave up (blnOdustao). "Odustani", "Izlaz" and Esc close without saving.
+#pragma once
+#include <QDialog>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace zorel {
+
+class Detalj : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(int EditMod MEMBER EditMod)
+
+public:
+    int EditMod = 0;
+
+    // The load; runs once, on the first show at the latest.
+    Q_INVOKABLE void Ucitaj();
+    void setVisible(bool visible) override;
+
+protected:
+    Detalj(const QString& ime, const QString& naslov, QWidget* parent);
+
+    virtual void Procitaj() = 0;  // fills the controls by EditMod
+    virtual void Snimi() = 0;     // "Snimi": checks, saves, accept() when saved
+
+    // Lays the dialog out: `telo` (holding frmOsn) above the buttons.
+    void postaviTelo(QWidget* telo);
+    // A named text box of at most `najvise` characters.
+    static QLineEdit* polje(const char* ime, int najvise);
+
+    QGroupBox* frmOsn;
+
+private:
+    bool ucitan_ = false;
+    QPushButton* cmdSnimi;
+    QPushButton* cmdOdustani;
+    QPushButton* cmdIzlaz;
+};
+
+}  // namespace zorel

@@ -1,0 +1,83 @@
+#include "core/firme/F_Komitenti_Izbor.h"
+#include "tests/core/firme/FirmeFormeTest.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace zorel;
+
+namespace {
+
+class KomitentiIzborDb : public test::FirmeFormeTest {};
+
+TEST_F(KomitentiIzborDb, Izbor) {
+    firma(QStringLiteral("00002"), QStringLiteral("Beta"));
+    firma(QStringLiteral("00003"), QStringLiteral("Alfa"));
+    {
+        F_Komitenti_Izbor f;
+        auto* grid = deo<QTableWidget>(&f, "Z_Grid");
+        ASSERT_EQ(grid->rowCount(), 3);
+        EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("Alfa"));  // sorted by name
+        deo<QLineEdit>(&f, "txtNaziv")->setText(QStringLiteral("et"));
+        ASSERT_EQ(grid->rowCount(), 1);
+        klikni(&f, "cmdOdaberi");
+        EXPECT_TRUE(f.blnIzbor);
+        EXPECT_EQ(f.Kom_NAZIV, QStringLiteral("Beta"));
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+
+        // Nothing to choose: "Odaberi" keeps the chooser open; "Odustani" gives 0.
+        F_Komitenti_Izbor prazan;
+        deo<QLineEdit>(&prazan, "txtNaziv")->setText(QStringLiteral("nema"));
+        prazan.show();
+        klikni(&prazan, "cmdOdaberi");
+        EXPECT_TRUE(prazan.blnIzbor);
+        EXPECT_TRUE(prazan.isVisible());
+        klikni(&prazan, "cmdOdustani");
+        EXPECT_FALSE(prazan.blnIzbor);
+        EXPECT_EQ(prazan.Kom_Id, 0);
+        EXPECT_FALSE(prazan.isVisible());
+    }
+    // A firm added from the chooser (the detail form, through UslugeFirme) is listed, no
+    // longer sorted by name.
+    odgovor = [this](QObject* f) {
+        EXPECT_EQ(f->objectName(), QStringLiteral("F_Komitenti_Det"));
+        EXPECT_EQ(f->property("EditMod").toInt(), 2);
+        firma(QStringLiteral("00004"), QStringLiteral("Aaa"));
+        return 1;
+    };
+    F_Komitenti_Izbor f;
+    klikni(&f, "Command1");
+    auto* grid = deo<QTableWidget>(&f, "Z_Grid");
+    ASSERT_EQ(grid->rowCount(), 4);
+    EXPECT_EQ(grid->item(3, 0)->text(), QStringLiteral("Aaa"));
+    EXPECT_EQ(prikazane, std::vector<QString>{QStringLiteral("F_Komitenti_Det")});
+}
+
+// The search box: the text anywhere in the name, letter case ignored, "*" and "%" for any text;
+// an apostrophe is looked for as it stands.
+TEST_F(KomitentiIzborDb, IzborPretraga) {
+    firma(QStringLiteral("00002"), QStringLiteral("O'Neil"));
+    firma(QStringLiteral("00003"), QStringLiteral("Alfa"));
+    F_Komitenti_Izbor f;
+    auto* grid = deo<QTableWidget>(&f, "Z_Grid");
+    struct Slucaj {
+        const char* tekst;
+        std::vector<QString> nazivi;
+    };
+    const Slucaj slucajevi[] = {
+        {"", {QStringLiteral("Alfa"), QStringLiteral("Moja firma"), QStringLiteral("O'Neil")}},
+        {"O'N", {QStringLiteral("O'Neil")}},
+        {"' or ''='", {}},
+        {"m*f", {QStringLiteral("Moja firma")}},
+        {"a%a", {QStringLiteral("Alfa"), QStringLiteral("Moja firma")}},
+    };
+    for (const Slucaj& s : slucajevi) {
+        deo<QLineEdit>(&f, "txtNaziv")->setText(QLatin1String(s.tekst));
+        std::vector<QString> nazivi;
+        for (int r = 0; r < grid->rowCount(); ++r) nazivi.push_back(grid->item(r, 0)->text());
+        EXPECT_EQ(nazivi, s.nazivi) << s.tekst;
+    }
+}
+
+}  // namespace
