@@ -31,11 +31,6 @@ T* dodaj(QWidget* roditelj, const char* ime) {
     return w;
 }
 
-void geometrija(QWidget* w, int vrh, int visina) {
-    PostaviVrh(w, vrh);
-    PostaviVisinu(w, visina);
-}
-
 // A register laid out in twips: 12000 x 9000, toolbar 600, status bar 300, filter box 300.
 struct Forma {
     QWidget w;
@@ -134,8 +129,9 @@ TEST(modForm, VrstaForme) {
         if (s.stavke) dodaj<QFrame>(&w, "frmStavke");
         EXPECT_EQ(DajVrstuForme(&w, s.ikona), s.vrsta) << s.ime;
         PodesiIzgled(&w, s.ikona);
-        if (s.ikona)
+        if (s.ikona) {
             EXPECT_EQ(w.windowIcon().cacheKey(), StandardnaIkona(s.vrsta).cacheKey()) << s.ime;
+        }
     }
 }
 
