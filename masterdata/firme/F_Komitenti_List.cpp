@@ -69,7 +69,8 @@ F_Komitenti_List::F_Komitenti_List(QWidget* parent)
                             QStringLiteral("PJ")},
                 .dugmad = {QStringLiteral("Dodaj"), QStringLiteral("Izmeni"), QStringLiteral("Brisi"),
                            QStringLiteral("Vidi"), QStringLiteral("Filter"), QStringLiteral("Prvi"),
-                           QStringLiteral("Prethodni"), QStringLiteral("Sledeci"), QStringLiteral("Zadnji")}},
+                           QStringLiteral("Prethodni"), QStringLiteral("Sledeci"), QStringLiteral("Zadnji")},
+                .stalneKolone = true},
                parent) {
     auto* izvestaji = new QMenu(this);
     QAction* erp = izvestaji->addAction(QStringLiteral("ERP obrazac"));

@@ -424,7 +424,7 @@ void Registar::rasporediKolone() {
     // Each visible column keeps its share of the grid's width less the record selectors and
     // the scroll bar.
     const int sirina = modForm::Sirina(zGrid_) - 650;
-    if (sirina <= 0) return;
+    if (sirina <= 0 || opis_.stalneKolone) return;
     const QSignalBlocker b(zGrid_->horizontalHeader());
     for (size_t k = 0; k < udeli_.size() && int(k) < proxy_->columnCount(); ++k)
         if (!zGrid_->isColumnHidden(int(k)) && udeli_[k] > 0)

@@ -45,6 +45,7 @@ public:
         bool stavke = false;         // an items area (frmStavke with S_Grid)
         modRs::KoloneGrida koloneStavki;
         double udeoZaglavlja = 2;    // the main grid's share of the height with items
+        bool stalneKolone = false;   // column widths stay as declared when the form resizes
     };
 
     // What printing, export and totals receive: the rows as shown, the grid's columns.
