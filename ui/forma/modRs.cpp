@@ -69,10 +69,22 @@ RecordSet kopirajTekstove(const RecordSet& rs, bool uYu) {
     });
 }
 
+// "dd.MM.yy", or "HH.mm.ss" for a time of day; written directly, as this runs for every date
+// cell of a list print.
 QString datumZaStampu(const QVariant& v) {
     const QDateTime d = msf::DajDatumPolja(v);
-    return d.date().year() < 1900 ? d.time().toString(QStringLiteral("HH.mm.ss"))
-                                  : d.date().toString(QStringLiteral("dd.MM.yy"));
+    const QDate dan = d.date();
+    const QTime t = d.time();
+    const bool vreme = dan.year() < 1900;
+    const int delovi[3] = {vreme ? t.hour() : dan.day(), vreme ? t.minute() : dan.month(),
+                           vreme ? t.second() : dan.year() % 100};
+    QChar z[8];
+    for (int i = 0; i < 3; ++i) {
+        z[i * 3] = QChar(u'0' + delovi[i] / 10);
+        z[i * 3 + 1] = QChar(u'0' + delovi[i] % 10);
+        if (i < 2) z[i * 3 + 2] = QChar(u'.');
+    }
+    return QString(z, 8);
 }
 
 // The grid's date notation ("dd.mm.yyyy hh:nn") in Qt's.
