@@ -1,5 +1,6 @@
 #include "core/IzborOkvir.h"
 
+#include "core/IzgledForme.h"
 #include "core/modFont.h"
 #include "core/modStandardneFunkcije.h"
 
@@ -80,6 +81,7 @@ void IzborOkvir::setVisible(bool visible) {
 void IzborOkvir::Ucitaj() {
     if (ucitan_) return;
     ucitan_ = true;
+    IzgledForme::PodesiIzgled(this);
     Ponisti();
     rs_ = Lista();
     if (rs_.IsOpen() && !opis_.sort.isEmpty()) rs_.setSort(opis_.sort);
@@ -95,6 +97,7 @@ void IzborOkvir::Ucitaj() {
     Z_Grid->setHorizontalHeaderLabels(naslovi);
     for (int i = 0; i < int(kolone_.size()); ++i) Z_Grid->setColumnWidth(i, kolone_[size_t(i)].sirina);
     prikazi();
+    IzgledForme::PodesiFormu(this);
     txtNaziv->setFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "core/parametri/F_Parametri.h"
 
+#include "core/IzgledForme.h"
 #include "core/RecordSet.h"
 #include "core/modOpsti.h"
 #include "core/modStart.h"
@@ -113,12 +114,14 @@ F_Parametri::F_Parametri(QWidget* parent) : QWidget(parent) {
 F_Parametri::~F_Parametri() = default;
 
 void F_Parametri::Form_Load() {
+    IzgledForme::PodesiIzgled(this);
     try {
         model_->postavi(clsParametri::OtvoriZaIzmenu());
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, QStringLiteral("F_Parametri"), QStringLiteral("Form_Load"));
     }
     Z_Grid->resizeColumnsToContents();
+    IzgledForme::PodesiFormu(this);
 }
 
 // Shown again after closing: a fresh load, as a form that was unloaded.

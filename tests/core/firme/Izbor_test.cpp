@@ -18,6 +18,7 @@ TEST_F(KomitentiIzborDb, Izbor) {
         F_Komitenti_Izbor f;
         auto* grid = deo<QTableWidget>(&f, "Z_Grid");
         ASSERT_EQ(grid->rowCount(), 3);
+        EXPECT_FALSE(f.windowIcon().isNull());  // the standard look of the form set-up
         EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("Alfa"));  // sorted by name
         deo<QLineEdit>(&f, "txtNaziv")->setText(QStringLiteral("et"));
         ASSERT_EQ(grid->rowCount(), 1);

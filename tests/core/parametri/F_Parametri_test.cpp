@@ -68,6 +68,7 @@ TEST_F(F_ParametriDb, IzmenaCelijeSeUpisujeAZatvaranjeUcitava) {
     F_Parametri f;
     f.show();
     EXPECT_EQ(f.windowTitle(), QStringLiteral(" Parametri"));
+    EXPECT_FALSE(f.windowIcon().isNull());  // the standard look of the form set-up
     auto* grid = f.findChild<QTableView*>(QStringLiteral("Z_Grid"));
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->model()->rowCount(),
