@@ -1,6 +1,7 @@
 #include "core/Dijalekt.h"
 
 #include "core/Greska.h"
+#include "core/Sql.h"
 
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -58,6 +59,16 @@ QString zaokruzi(Motor m, const QString& izraz, int decimala) {
 bool jeIme(const QString& ime) {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
     return re.match(ime).hasMatch();
+}
+
+void uskladiIdentitet(const QSqlDatabase& db, const QString& tabela, const QString& kolona) {
+    if (motor(db) != Motor::PostgreSQL) return;
+    const QString t = navedi(tabela).toLower();
+    const QString k = navedi(kolona).toLower();
+    Sql::skalar(db, QStringLiteral("SELECT setval(pg_get_serial_sequence(:t, :k), "
+                                   "(SELECT COALESCE(MAX(%1), 0) + 1 FROM %2), false)")
+                        .arg(k, t),
+                {{QStringLiteral("t"), t}, {QStringLiteral("k"), k}});
 }
 
 QString navedi(const QString& ime) {

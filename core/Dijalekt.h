@@ -36,6 +36,10 @@ bool jeIme(const QString& ime);
 // values as -1 / 0 integers.
 QVariant zaVezivanje(Motor m, const QVariant& v);
 
+// After rows were inserted with explicit ids: the identity column goes on above the highest
+// id (SQLite's AUTOINCREMENT already does).
+void uskladiIdentitet(const QSqlDatabase& db, const QString& tabela, const QString& kolona);
+
 // LIKE pattern escaping with '\' (used with ESCAPE '\').
 QString escapeLike(const QString& tekst);
 

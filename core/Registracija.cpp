@@ -4,10 +4,13 @@
 #include "core/firme/Registracija.h"
 #include "core/parametri/Registracija.h"
 #include "core/prijava/Registracija.h"
+#include "core/procesi/Registracija.h"
 
 #include <QtGlobal>
 
 namespace zorel::core {
+
+void registrujMeni();
 
 void Registruj() {
     // Without TZ the C library looks the local time zone up again for every local date-time
@@ -17,6 +20,8 @@ void Registruj() {
     parametri::Registruj();
     firme::Registruj();
     prijava::Registruj();
+    procesi::Registruj();
+    registrujMeni();
 }
 
 }  // namespace zorel::core

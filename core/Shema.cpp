@@ -63,6 +63,13 @@ void napraviTabeluVerzija(const QSqlDatabase& db) {
                                    "Sv_Verzija INTEGER NOT NULL)"));
 }
 
+std::map<int, QString> deloviModula(const Modul& m) {
+    if (!m.resurs.isEmpty()) return verzije(procitaj(m.resurs));
+    std::map<int, QString> delovi;
+    for (int v = 1; v <= m.verzijeKoda; ++v) delovi[v] = QString();
+    return delovi;
+}
+
 }  // namespace
 
 void registruj(const Modul& m) {
@@ -71,7 +78,7 @@ void registruj(const Modul& m) {
     v.push_back(m);
     std::stable_sort(v.begin(), v.end(), [](const Modul& a, const Modul& b) { return a.redosled < b.redosled; });
     // The names are known before any query reads them back.
-    Imena::registrujIzDdl(procitaj(m.resurs));
+    if (!m.resurs.isEmpty()) Imena::registrujIzDdl(procitaj(m.resurs));
 }
 
 void odjavi(const QString& ime) {
@@ -107,7 +114,7 @@ void primeni(const QSqlDatabase& db) {
     }
     Sql::zaboraviKatalog();
     for (const Modul& m : moduli()) {
-        const auto delovi = verzije(procitaj(m.resurs));
+        const auto delovi = deloviModula(m);
         for (const auto& [broj, tekst] : delovi) {
             Transakcija t(db);
             if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL)
@@ -132,7 +139,7 @@ QByteArray otisak() {
     QCryptographicHash h(QCryptographicHash::Sha1);
     for (const Modul& m : moduli()) {
         h.addData(m.ime.toUtf8());
-        h.addData(procitaj(m.resurs).toUtf8());
+        h.addData(m.resurs.isEmpty() ? m.otisakKoda : procitaj(m.resurs).toUtf8());
     }
     return h.result().toHex().left(12);
 }

@@ -16,6 +16,10 @@ struct Modul {
     QString resurs;  // ":/core/schema.sql"
     // Seeds written in code, after the statements of each version (optional).
     std::function<void(const QSqlDatabase& db, int verzija)> seme;
+    // A module of seeds only: no resource, versions 1..verzijeKoda run `seme` alone, and
+    // `otisakKoda` stands for the file's text in the digest.
+    int verzijeKoda = 0;
+    QByteArray otisakKoda;
 };
 
 void registruj(const Modul& m);

@@ -10,6 +10,8 @@
 
 namespace zorel::masterdata {
 
+void registrujMeni();
+
 namespace partneri {
 void registrujProcedure();
 }
@@ -18,6 +20,7 @@ void registrujProcedure();
 }
 
 void Registruj() {
+    registrujMeni();
     Shema::registruj({QStringLiteral("masterdata.partneri"),
                       30,
                       QStringLiteral(":/masterdata/partneri/schema.sql"),

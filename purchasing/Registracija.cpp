@@ -5,7 +5,10 @@
 
 namespace zorel::purchasing {
 
+void registrujMeni();
+
 void Registruj() {
+    registrujMeni();
     UslugeFirme::Usluge u;
     u.napuniRbrAkoTreba = [] { clsUlaznaKalkulacija().NapuniRbrAkoTreba(); };
     UslugeFirme::postavi(u);

@@ -7,7 +7,10 @@
 
 namespace zorel::stock {
 
+void registrujMeni();
+
 void Registruj() {
+    registrujMeni();
     Shema::registruj({QStringLiteral("stock"), 40, QStringLiteral(":/stock/schema.sql"), {}});
     lokacije::registrujProcedure();
     // The system parameters take the default warehouse from the locations.

@@ -8,7 +8,10 @@
 
 namespace zorel::ui {
 
+void registrujMeni();
+
 void Registruj() {
+    registrujMeni();
     forma::Registruj();
     klase::Registruj();
     report::Registruj();

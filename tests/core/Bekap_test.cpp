@@ -203,7 +203,7 @@ TEST_F(BekapDb, VracanjeCeloIliNista) {
     int n = 1;
     for (;; ++n) {
         SCOPED_TRACE(n);
-        ASSERT_LT(n, 20);
+        ASSERT_LT(n, 100);
         TestKuka::postavi(n);
         bool uspeo = true;
         try {

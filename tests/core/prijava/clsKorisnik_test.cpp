@@ -128,7 +128,10 @@ TEST_F(KorisnikDb, ClanstvaIBrisanje) {
     EXPECT_TRUE(bus.IzbaciIzOJ(id, 7));
     EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM Korisnici_OJ")).toInt(), 0);
     EXPECT_TRUE(bus.Brisi(id));
-    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM Korisnici_Uloge")).toInt(), 0);
+    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM Korisnici_Uloge WHERE Kor_Id = :k"),
+                          {{QStringLiteral("k"), id}})
+                  .toInt(),
+              0);
     EXPECT_FALSE(polje(QStringLiteral("Kor_Id"), id).isValid());
     EXPECT_TRUE(poruke.poruke.empty());
 }

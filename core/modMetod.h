@@ -1,0 +1,59 @@
+// modMetod: the menu dispatcher. The registry names the forms and classes the menu can start
+// and how each is yielded (the shared instance, a new object on every call, or none); each
+// folder supplies the objects of its own forms and classes at start-up by class name. A
+// process's method is called only when the supplier declares it an entry point.
+#pragma once
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace zorel::modMetod {
+
+enum class Nacin { Deljena, Nova, Nijedna };
+
+// One name of the registry and the class it yields.
+struct Unos {
+    QString ime;
+    Nacin nacin;
+    QString klasa;
+};
+
+// The registry in its order (duplicated names included; the first answers).
+const QList<Unos>& Registar();
+
+// What a folder supplies for a form or class. The object is made without a parent; forms are
+// QWidgets, classes QObjects. `ulazi` are the methods a process may name ("Show" for a form;
+// for a class its Q_INVOKABLE methods without arguments).
+struct Tvorac {
+    std::function<QObject*()> napravi;
+    QStringList ulazi;
+};
+
+// Supplies the class (a later call replaces it); odjavi forgets it (tests).
+void registruj(const QString& klasa, Tvorac t);
+void odjavi(const QString& klasa);
+bool jeRegistrovana(const QString& klasa);
+
+// The open form of that name, else what the registry yields for it; nullptr when the name is
+// unknown, names no object, or its class is not supplied yet. A shared instance stays owned by
+// the dispatcher; other objects belong to the caller.
+QObject* DajObjekat(const QString& ime);
+
+// Starts a menu process: -1 for an empty name; otherwise "Meni nije definisan" when there is
+// no object, else lngKlsIdBUS / lngKlsIdBaza (properties) set when above 0 and the method
+// called when declared. A class object made for the call is released after it. Returns 0.
+int PokreniMetod(const QString& ime, const QString& metod, int lngKlsIdBUS, int lngKlsIdBaza);
+
+// A form by its class name, outside the registry (the main window's fixed menus and toolbar):
+// the open one, else a new one from its supplier; nullptr when not supplied.
+QObject* NapraviFormu(const QString& klasa);
+// NapraviFormu and show it (modally through Modalno); "Meni nije definisan" when there is no
+// such form. Returns the form (alive until it closes, nullptr when shown modally or missing).
+QObject* OtvoriFormu(const QString& klasa, bool modalno);
+
+// The installation's business kind.
+void PostaviVrstuDelatnosti();
+
+}  // namespace zorel::modMetod

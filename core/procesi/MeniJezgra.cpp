@@ -1,0 +1,15 @@
+// The menu processes of this folder's forms and classes.
+#include "core/procesi/Meni.h"
+
+namespace zorel::core {
+
+using namespace zorel::procesi;
+
+void registrujMeni() {
+    RegistrujMeni(QStringLiteral("core.meni"), 21,
+                  {
+                      Meni{},
+                  });
+}
+
+}  // namespace zorel::core

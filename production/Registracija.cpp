@@ -1,0 +1,9 @@
+#include "production/Registracija.h"
+
+namespace zorel::production {
+
+void registrujMeni();
+
+void Registruj() { registrujMeni(); }
+
+}  // namespace zorel::production

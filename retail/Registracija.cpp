@@ -1,0 +1,9 @@
+#include "retail/Registracija.h"
+
+namespace zorel::retail {
+
+void registrujMeni();
+
+void Registruj() { registrujMeni(); }
+
+}  // namespace zorel::retail
