@@ -8,7 +8,19 @@ using namespace zorel::procesi;
 void registrujMeni() {
     RegistrujMeni(QStringLiteral("exchange.meni"), 139,
                   {
-                      Meni{},
+                      Meni{
+                          {OpstiMaticniPodaci, "Distribuirana obrada",
+                           "Slanje podataka u knjigovodstvenu agenciju", "clsPrenos",
+                           "PrenosOdKomitentaNaServer"},
+                          {OpstiMaticniPodaci, "Distribuirana obrada",
+                           "Slanje podataka iz poslovne jedinice u centralu", "clsPrenos",
+                           "PrenosOdPoslovneJediniceNaServerZaPrenos"},
+                          {OpstiMaticniPodaci, "Distribuirana obrada",
+                           "Prenos sifarnika na udaljenu poslovnu jedinicu", "clsPrenos",
+                           "PrenosSifarnikaNaPoslovnuJedinicu"},
+                          {OpstiMaticniPodaci, "Distribuirana obrada",
+                           "Prenos sifarnika u centralu", "clsPrenos", "PrenosSifarnikaUCentralu"},
+                      },
                   });
 }
 

@@ -8,7 +8,14 @@ using namespace zorel::procesi;
 void registrujMeni() {
     RegistrujMeni(QStringLiteral("ui.meni"), 29,
                   {
-                      Meni{},
+                      Meni{
+                          {OpstiMaticniPodaci, "Sistem", "Klase, svojstva", "F_Klase_List"},
+                          {.modul = OpstiMaticniPodaci,
+                           .grupa = "Sistem",
+                           .naziv = "Pregled",
+                           .klasa = "F__Pregled",
+                           .klasaBUS = "clsKlase"},
+                      },
                   });
 }
 

@@ -8,7 +8,11 @@ using namespace zorel::procesi;
 void registrujMeni() {
     RegistrujMeni(QStringLiteral("core.meni"), 21,
                   {
-                      Meni{},
+                      Meni{
+                          {OpstiMaticniPodaci, "Sistem", "Izvršavanje skripta", "F_Skript"},
+                          {OpstiMaticniPodaci, "Sistem", "Korisnicke aktivnosti",
+                           "Pre_Korisnicke_Aktivnosti"},
+                      },
                   });
 }
 
