@@ -44,6 +44,7 @@ KlijentPodesavanja ProcitajKlijentIni(const QString& iniFajl, const QString& pro
 
     KlijentPodesavanja k;
     k.strJezik = citaj("Klijent", "Jezik", k.strJezik);
+    k.strPratilac = citaj("Klijent", "Pratilac", k.strPratilac);
 
     k.strBazaIme = citaj("Baza", "Ime", kNije);
     k.strBazaServer = citaj("Baza", "Server", kNije);

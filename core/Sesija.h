@@ -14,6 +14,7 @@ namespace zorel {
 struct KlijentPodesavanja {
     // "Klijent"
     QString strJezik = QStringLiteral("Srpski_Latinica");
+    QString strPratilac = QStringLiteral("ZorelC.exe");  // the companion program in the program folder
     // "Baza"
     QString strBazaIme = QStringLiteral("?");
     QString strBazaServer = QStringLiteral("?");

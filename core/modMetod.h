@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <functional>
 
+class QWidget;
+
 namespace zorel::modMetod {
 
 enum class Nacin { Deljena, Nova, Nijedna };
@@ -52,6 +54,9 @@ QObject* NapraviFormu(const QString& klasa);
 // NapraviFormu and show it (modally through Modalno); "Meni nije definisan" when there is no
 // such form. Returns the form (alive until it closes, nullptr when shown modally or missing).
 QObject* OtvoriFormu(const QString& klasa, bool modalno);
+
+// Shows a form (through its own Show() when it has one) and brings it to the front.
+void Prikazi(QWidget* forma);
 
 // The installation's business kind.
 void PostaviVrstuDelatnosti();

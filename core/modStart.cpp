@@ -146,10 +146,3 @@ int IzaberiKomitenta(bool blnPostavi) {
 }
 
 }  // namespace zorel::modStart
-
-namespace zorel::modMetod {
-void PostaviVrstuDelatnosti() {
-    sesija().strVrstaDelatnosti = QStringLiteral("AGENCIJA");
-    sesija().blnUgostitelj = sesija().strVrstaDelatnosti == QLatin1String("UGOSTITELJ");
-}
-}  // namespace zorel::modMetod

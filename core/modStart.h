@@ -1,5 +1,7 @@
 // modStart: the program's start-up and its orderly end.
 #pragma once
+#include "core/modMetod.h"
+
 #include <QString>
 #include <functional>
 
@@ -44,7 +46,3 @@ void postaviPrijavu(std::function<void()> f);
 void postaviGlavniProzor(std::function<void()> f);
 
 }  // namespace zorel::modStart
-
-namespace zorel::modMetod {
-void PostaviVrstuDelatnosti();
-}

@@ -3,8 +3,10 @@
 #include "core/Modalno.h"
 #include "core/Shema.h"
 #include "core/firme/UslugeFirme.h"
+#include "core/modMetod.h"
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
 #include "masterdata/firme/F_Komitenti_Det.h"
+#include "masterdata/firme/F_Komitenti_List.h"
 #include "masterdata/partneri/F_PL_Det.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
 
@@ -51,6 +53,8 @@ void Registruj() {
         return clsSerijskiBrojevi().PostojeSerijskiBrojevi(komId);
     };
     UslugeFirme::postavi(u);
+    modMetod::registruj(QStringLiteral("F_Komitenti_List"),
+                        {[] { return new F_Komitenti_List; }, {QStringLiteral("Show")}});
 }
 
 }  // namespace zorel::masterdata

@@ -8,7 +8,7 @@
 #include "core/Greska.h"
 #include "core/KatalogProcedura.h"
 #include "core/RecordSet.h"
-#include "core/Registracija.h"
+#include "app/Moduli.h"
 #include "core/Shema.h"
 #include "core/Transakcija.h"
 #include "core/modBaza.h"
@@ -228,7 +228,7 @@ int main(int argc, char** argv) {
 
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
-    core::Registruj();
+    RegistrujModule();
 
     QTemporaryDir dir;
     if (!dir.isValid()) {

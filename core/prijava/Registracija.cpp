@@ -7,9 +7,9 @@
 #include "core/Shema.h"
 #include "core/Sql.h"
 #include "core/UdaljenaBaza.h"
+#include "core/glavni/frmGlavni.h"
 #include "core/modOpsti.h"
 #include "core/modStart.h"
-#include "core/prijava/GlavniZamena.h"
 #include "core/prijava/Lozinka.h"
 #include "core/prijava/clsKorisnik_BUS.h"
 #include "core/prijava/frmPrijava.h"
@@ -88,7 +88,8 @@ void Registruj() {
         clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(tabela, vrsta, korId, zapisId, napomena);
     });
     modStart::postaviPrijavu(prijavaPriPokretanju);
-    modStart::postaviGlavniProzor(zorel::prijava::PrikaziGlavniZamenu);
+    modStart::postaviGlavniProzor(&frmGlavni::Prikazi);
+    modBaza::postaviPonovnoOtvaranjeGlavnog(&frmGlavni::PonovoOtvori);
     modBaza::postaviPrijavuNaUdaljenuBazu(prijavaNaUdaljenuBazu);
     modOpsti::postaviPromenuKomitenta({modStart::IzaberiKomitenta, evidentirajUlazak, modStart::PrikaziGlavni});
 }

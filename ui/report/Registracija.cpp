@@ -1,5 +1,6 @@
 #include "ui/report/Registracija.h"
 
+#include "core/glavni/UslugeGlavnog.h"
 #include "ui/forma/Registar.h"
 #include "ui/report/modStampa.h"
 
@@ -11,6 +12,7 @@ void Registruj() {
         RecordSet redovi = l.redovi;
         modStampa::StampajListu(redovi, l.kolone, l.naslov, l.labele, l.sume);
     });
+    glavni::postaviPodnozjeFirme(&modStampa::PostaviPodnozjeFirme);
 }
 
 }  // namespace zorel::ui::report

@@ -1,0 +1,181 @@
+#include "core/procesi/clsProcesi.h"
+
+#include "core/Sesija.h"
+#include "core/modOpsti.h"
+
+namespace zorel {
+namespace {
+
+using modOpsti::NapraviParametar;
+const QString kIzvor = QStringLiteral("Procesi");
+
+modOpsti::Parametar ceo(const char* ime, int v) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
+}
+modOpsti::Parametar bit(const char* ime, bool v) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adBoolean, 1, v);
+}
+modOpsti::Parametar tekst(const char* ime, int sirina, const QString& v) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, sirina, v);
+}
+
+modOpsti::ListaParametara vrednosti(const PodaciProcesa& p) {
+    return {tekst("@SistemskoIme", 50, p.sistemskoIme),
+            tekst("@Naziv", 70, p.naziv),
+            tekst("@Metod", 100, p.metod),
+            ceo("@RbrMeni", p.rbrMeni),
+            ceo("@RbrToolBar", p.rbrToolBar),
+            tekst("@Ikona", 150, p.ikona),
+            ceo("@KlsId", p.klsId),
+            ceo("@KlsIdBUS", p.klsIdBUS),
+            ceo("@KlsIdBaza", p.klsIdBaza),
+            ceo("@ProcRoditeljId", p.roditeljId),
+            bit("@VidljivUMeniju", p.vidljivUMeniju),
+            bit("@C#", p.cSharp)};
+}
+
+PoljeDefinicija celo(const char* ime) { return {QLatin1String(ime), AdoTip::adInteger, 4}; }
+PoljeDefinicija tekstualno(const char* ime, int sirina) {
+    return {QLatin1String(ime), AdoTip::adVarWChar, sirina};
+}
+PoljeDefinicija logicko(const char* ime) { return {QLatin1String(ime), AdoTip::adBoolean, 1}; }
+
+// The sets a swallowed error leaves: open, with the columns their readers filter on, no rows.
+RecordSet praznaLista() {
+    return RecordSet::napravi({celo("Proc_Id"), celo("Proc_Id_Roditelj"), tekstualno("Proc_Naziv", 70),
+                               tekstualno("Proc_Metod", 100), celo("Proc_Meni_Rbr"), celo("Proc_ToolBar_Rbr"),
+                               tekstualno("Proc_Ikona", 150), logicko("Proc_Vidljiv_U_Meniju"), celo("Kls_Id"),
+                               tekstualno("Kls_Ime", 50), celo("Kls_Id_BUS"), celo("Kls_Id_Baza"),
+                               celo("Broj_Vidljive_Dece"), celo("Proc_Ikona_Indeks"),
+                               celo("Proc_Ikona_Sel_Indeks")});
+}
+RecordSet prazanJedan() {
+    return RecordSet::napravi({celo("Proc_Id"), tekstualno("Proc_Sistemsko_Ime", 50), tekstualno("Proc_Naziv", 70),
+                               celo("Kls_Id"), tekstualno("Kls_NAZIV", 70), celo("Kls_Id_BUS"),
+                               tekstualno("BUS_NAZIV", 70), celo("Kls_Id_Baza"), tekstualno("Baza_NAZIV", 70),
+                               tekstualno("Proc_Metod", 100), celo("Proc_Meni_Rbr"), celo("Proc_ToolBar_Rbr"),
+                               tekstualno("Proc_Ikona", 150), logicko("Proc_Vidljiv_U_Meniju"),
+                               logicko("Proc_C#")});
+}
+RecordSet prazanSpisakPrecica() {
+    return RecordSet::napravi({celo("Prc_Id"), tekstualno("Proc_Naziv", 70)});
+}
+RecordSet praznaPrecica() { return RecordSet::napravi({celo("Proc_Id"), celo("Prc_Red_Br")}); }
+
+// A read member whose errors are ignored: the set it fills keeps no rows.
+template <class F>
+void citaj(const char* clan, RecordSet& rs, RecordSet (*prazan)(), F&& poziv) {
+    try {
+        rs = poziv();
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QLatin1String(clan));
+        rs = RecordSet();
+    }
+    if (!rs.IsOpen()) rs = prazan();
+}
+
+// A member whose errors are ignored: the default value.
+template <class R, class F>
+R tiho(const char* clan, R podrazumevano, F&& poziv) {
+    try {
+        return poziv();
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QLatin1String(clan));
+        return podrazumevano;
+    }
+}
+
+// A member whose errors are reported: the default value.
+template <class R, class F>
+R prijavljeno(const char* clan, R podrazumevano, F&& poziv) {
+    try {
+        return poziv();
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QLatin1String(clan));
+        return podrazumevano;
+    }
+}
+
+}  // namespace
+
+void clsProcesi::Izlistaj(int korId) {
+    citaj("Izlistaj", rsLista, praznaLista,
+          [&] { return dba_.RunSPReturnRS(QStringLiteral("s_Procesi_Lista"), {ceo("@KorId", korId)}); });
+}
+
+void clsProcesi::Vidi(int procId) {
+    citaj("Vidi", rsJedan, prazanJedan,
+          [&] { return dba_.RunSPReturnRS(QStringLiteral("s_Procesi_Vidi"), {ceo("@ProcId", procId)}); });
+}
+
+int clsProcesi::Dodaj(const PodaciProcesa& p) {
+    return prijavljeno("Dodaj", 0,
+                       [&] { return dba_.RunSPReturnInteger(QStringLiteral("s_Procesi_Dodaj"), vrednosti(p)); });
+}
+
+bool clsProcesi::Izmeni(int procId, const PodaciProcesa& p) {
+    return prijavljeno("Izmeni", false, [&] {
+        modOpsti::ListaParametara lista = vrednosti(p);
+        lista.prepend(ceo("@ProcId", procId));
+        return dba_.RunSP(QStringLiteral("s_Procesi_Izmeni"), lista);
+    });
+}
+
+bool clsProcesi::Brisi(int procId) {
+    return tiho("Brisi", false,
+                [&] { return dba_.RunSP(QStringLiteral("s_Procesi_Brisi"), {ceo("@ProcID", procId)}); });
+}
+
+bool clsProcesi::PravoPristupa(int procId, int korId) {
+    return tiho("PravoPristupa", false, [&] {
+        return dba_.RunSPReturnInteger(QStringLiteral("s_Procesi_Pravo_Pristupa"),
+                                       {ceo("@ProcID", procId), ceo("@KorID", korId)}) != 0;
+    });
+}
+
+void clsProcesi::IzlistajPrecice(int korId) {
+    citaj("IzlistajPrecice", rsPrecice, prazanSpisakPrecica,
+          [&] { return dba_.RunSPReturnRS(QStringLiteral("s_Precice_Lista"), {ceo("@KorId", korId)}); });
+}
+
+void clsProcesi::VidiPrecicu(int prcId) {
+    citaj("VidiPrecicu", rsPrecica, praznaPrecica,
+          [&] { return dba_.RunSPReturnRS(QStringLiteral("s_Precice_Vidi"), {ceo("@PrcId", prcId)}); });
+}
+
+int clsProcesi::DodajPrecicu(int procId, int redBr) {
+    return prijavljeno("DodajPrecicu", 0, [&] {
+        return dba_.RunSPReturnInteger(
+            QStringLiteral("s_Precice_Dodaj"),
+            {ceo("@ProcId", procId), ceo("@KorId", sesija().lngKorId), ceo("@RedBr", redBr)});
+    });
+}
+
+bool clsProcesi::BrisiPrecicu(int prcId) {
+    return tiho("BrisiPrecicu", false,
+                [&] { return dba_.RunSP(QStringLiteral("s_Precice_Brisi"), {ceo("@PrcID", prcId)}); });
+}
+
+int clsProcesi::DajIdPrecice(int procId) {
+    return prijavljeno("DajIdPrecice", 0, [&] {
+        return dba_.RunSPReturnInteger(QStringLiteral("s_Precice_Daj_Id"),
+                                       {ceo("@ProcId", procId), ceo("@KorId", sesija().lngKorId)});
+    });
+}
+
+int clsProcesi::DajId(const QString& sistemskoIme, int roditeljId) {
+    return prijavljeno("DajId", 0, [&] {
+        return dba_.RunSPReturnInteger(
+            QStringLiteral("s_Procesi_Daj_Id"),
+            {NapraviParametar(QStringLiteral("@SistemskoIme"), AdoTip::adVarChar, 150, sistemskoIme),
+             ceo("@ProcId", roditeljId)});
+    });
+}
+
+bool clsProcesi::IzmeniPrecicu(int prcId, int redBr) {
+    return prijavljeno("IzmeniPrecicu", false, [&] {
+        return dba_.RunSP(QStringLiteral("s_Precice_Izmeni"), {ceo("@PrcId", prcId), ceo("@RedBr", redBr)});
+    });
+}
+
+}  // namespace zorel
