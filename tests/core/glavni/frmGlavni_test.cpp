@@ -4,6 +4,7 @@
 #include "core/Sat.h"
 #include "core/Sesija.h"
 #include "core/Sql.h"
+#include "core/firme/UslugeFirme.h"
 #include "core/firme/clsKomitent.h"
 #include "core/glavni/Pratilac.h"
 #include "core/modMetod.h"
@@ -33,6 +34,14 @@ class TestForma : public QWidget {
   public:
     int lngKlsIdBUS = 0;
     int lngKlsIdBaza = 0;
+};
+
+// The receipt register, handed the business unit.
+class TestPrenos : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(int lngPjId MEMBER lngPjId)
+  public:
+    int lngPjId = 0;
 };
 
 const QString kTestForma = QStringLiteral("F_Test_Glavni");
@@ -456,3 +465,73 @@ TEST_F(GlavniDb, PromenaJezika) {
 }  // namespace
 
 #include "frmGlavni_test.moc"
+
+// Every fixed entry is there: those whose forms come later say so once each, the firm register
+// opens, and the unit receipt hands the chosen unit to the receipt register.
+TEST_F(GlavniDb, StalniMeni) {
+    sesija().strPrenos = QStringLiteral("AGENCIJA");
+    auto g = otvori();
+    const char* const kasnije[] = {"mnuKorisnici",
+                                   "mnuUloge",
+                                   "mnuProcesi",
+                                   "mnuAktivnostiDefinicija",
+                                   "mnuAktivnostiHronologija",
+                                   "mnuRacunari",
+                                   "mnuPrinter",
+                                   "mnuKlase",
+                                   "mnuPrevodi",
+                                   "mnuPromenaJezika",
+                                   "mnuSkript",
+                                   "mnuSredjivanjeAvansa",
+                                   "mnuPrijemOdKomitenta",
+                                   "mnuSifarnikNaPJ",
+                                   "tlbPrihodiRashodi",
+                                   "tlbExcel",
+                                   "tlbWordObrasci",
+                                   "tlbWordDokumenti"};
+    for (const char* ime : kasnije) {
+        SCOPED_TRACE(ime);
+        poruke.poruke.clear();
+        QAction* a = akcija(g.get(), ime);
+        ASSERT_TRUE(a && a->isEnabled());
+        a->trigger();
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Meni nije definisan"));
+    }
+
+    poruke.poruke.clear();
+    akcija(g.get(), "mnuEvidencijaKomitenata")->trigger();
+    QPointer<QWidget> registar;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("F_Komitenti_List")) registar = w;
+    ASSERT_TRUE(registar);
+    EXPECT_TRUE(registar->isVisible());
+    delete registar.data();
+
+    UslugeFirme::Usluge u;
+    int trazenoZa = -1;
+    u.izaberiPoslovnuJedinicu = [&](int plId) {
+        trazenoZa = plId;
+        return UslugeFirme::Izbor{7, QStringLiteral("Prodavnica")};
+    };
+    UslugeFirme::postavi(u);
+    modMetod::registruj(QStringLiteral("F_Prenos_Lista"),
+                        {[] {
+                             auto* f = new TestPrenos;
+                             f->setObjectName(QStringLiteral("F_Prenos_Lista"));
+                             return f;
+                         },
+                         {QStringLiteral("Show")}});
+    akcija(g.get(), "mnuPrijemIzPJ")->trigger();
+    UslugeFirme::ponisti();
+    modMetod::odjavi(QStringLiteral("F_Prenos_Lista"));
+    EXPECT_EQ(trazenoZa, 1);
+    TestPrenos* prenos = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<TestPrenos*>(w)) prenos = t;
+    ASSERT_NE(prenos, nullptr);
+    EXPECT_TRUE(prenos->isVisible());
+    EXPECT_EQ(prenos->lngPjId, 7);
+    delete prenos;
+    EXPECT_TRUE(poruke.poruke.empty());
+}
