@@ -229,13 +229,6 @@ struct Nadjen {
     bool nov = false;
 };
 
-QWidget* otvorenaForma(const QString& ime) {
-    const QWidgetList prozori = QApplication::topLevelWidgets();
-    for (QWidget* w : prozori)
-        if (w->objectName() == ime) return w;
-    return nullptr;
-}
-
 const Unos* unos(const QString& ime) {
     for (const Unos& u : Registar())
         if (u.ime == ime) return &u;
@@ -263,7 +256,7 @@ QObject* napraviIzRegistra(const QString& klasa) {
 }
 
 Nadjen nadji(const QString& ime) {
-    if (QWidget* w = otvorenaForma(ime)) return {w, w->objectName(), false};
+    if (QWidget* w = OtvorenaForma(ime)) return {w, w->objectName(), false};
     const Unos* u = unos(ime);
     if (!u || u->nacin == Nacin::Nijedna) return {};
     if (u->nacin == Nacin::Deljena) {
@@ -273,7 +266,6 @@ Nadjen nadji(const QString& ime) {
     }
     return {napraviIzRegistra(u->klasa), u->klasa, true};
 }
-
 
 // Only a property the class declares is written; no dynamic property is added.
 void postaviSvojstvo(QObject* o, const char* ime, int vrednost) {
@@ -298,10 +290,6 @@ void pozovi(QObject* o, const QString& klasa, const QString& metod) {
             QMetaObject::invokeMethod(o, metod.toUtf8().constData(), Qt::DirectConnection);
     } catch (...) {
     }
-}
-
-void nijeDefinisan() {
-    modOpsti::PrikaziPoruku(4, 4, QStringLiteral("Meni"), QStringLiteral("Meni nije definisan"));
 }
 
 }  // namespace
@@ -336,7 +324,7 @@ int PokreniMetod(const QString& ime, const QString& metod, int lngKlsIdBUS, int 
     } catch (...) {
     }
     if (!n.objekat) {
-        nijeDefinisan();
+        MeniNijeDefinisan();
         return 0;
     }
     const QPointer<QObject> o = n.objekat;
@@ -352,15 +340,15 @@ int PokreniMetod(const QString& ime, const QString& metod, int lngKlsIdBUS, int 
 }
 
 QObject* NapraviFormu(const QString& klasa) {
-    if (QWidget* w = otvorenaForma(klasa)) return w;
+    if (QWidget* w = OtvorenaForma(klasa)) return w;
     return napravi(klasa);
 }
 
 QObject* OtvoriFormu(const QString& klasa, bool modalno) {
-    QWidget* otvorena = otvorenaForma(klasa);
+    QWidget* otvorena = OtvorenaForma(klasa);
     QObject* forma = otvorena ? otvorena : napravi(klasa);
     if (!forma) {
-        nijeDefinisan();
+        MeniNijeDefinisan();
         return nullptr;
     }
     if (modalno) {
@@ -380,6 +368,16 @@ QObject* OtvoriFormu(const QString& klasa, bool modalno) {
     if (!otvorena) w->setAttribute(Qt::WA_DeleteOnClose);
     Prikazi(w);
     return w;
+}
+
+QWidget* OtvorenaForma(const QString& ime) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == ime) return w;
+    return nullptr;
+}
+
+void MeniNijeDefinisan() {
+    modOpsti::PrikaziPoruku(4, 4, QStringLiteral("Meni"), QStringLiteral("Meni nije definisan"));
 }
 
 void Prikazi(QWidget* w) {

@@ -55,6 +55,11 @@ QObject* NapraviFormu(const QString& klasa);
 // such form. Returns the form (alive until it closes, nullptr when shown modally or missing).
 QObject* OtvoriFormu(const QString& klasa, bool modalno);
 
+// The first open form of that name (objectName), nullptr when none.
+QWidget* OtvorenaForma(const QString& ime);
+// The message for a name that yields nothing: "Meni nije definisan".
+void MeniNijeDefinisan();
+
 // Shows a form (through its own Show() when it has one) and brings it to the front.
 void Prikazi(QWidget* forma);
 

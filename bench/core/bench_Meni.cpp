@@ -3,6 +3,7 @@
 
 #include "core/RecordSet.h"
 #include "core/glavni/StabloMenija.h"
+#include "core/procesi/clsProcesi.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,22 +16,7 @@ using namespace zorel;
 namespace {
 
 RecordSet listaProcesa(int broj) {
-    RecordSet rs =
-        RecordSet::napravi({{QStringLiteral("Proc_Id"), AdoTip::adInteger, 4},
-                            {QStringLiteral("Proc_Id_Roditelj"), AdoTip::adInteger, 4},
-                            {QStringLiteral("Proc_Naziv"), AdoTip::adVarWChar, 70},
-                            {QStringLiteral("Proc_Metod"), AdoTip::adVarWChar, 100},
-                            {QStringLiteral("Proc_Meni_Rbr"), AdoTip::adInteger, 4},
-                            {QStringLiteral("Proc_ToolBar_Rbr"), AdoTip::adInteger, 4},
-                            {QStringLiteral("Proc_Ikona"), AdoTip::adVarWChar, 150},
-                            {QStringLiteral("Proc_Vidljiv_U_Meniju"), AdoTip::adInteger, 4},
-                            {QStringLiteral("Kls_Id"), AdoTip::adInteger, 4},
-                            {QStringLiteral("Kls_Ime"), AdoTip::adVarWChar, 50},
-                            {QStringLiteral("Kls_Id_BUS"), AdoTip::adInteger, 4},
-                            {QStringLiteral("Kls_Id_Baza"), AdoTip::adInteger, 4},
-                            {QStringLiteral("Broj_Vidljive_Dece"), AdoTip::adInteger, 4},
-                            {QStringLiteral("Proc_Ikona_Indeks"), AdoTip::adInteger, 4},
-                            {QStringLiteral("Proc_Ikona_Sel_Indeks"), AdoTip::adInteger, 4}});
+    RecordSet rs = clsProcesi::PraznaLista();
     std::mt19937 g(20240612u);
     const auto slucajan = [&](unsigned n) { return int(g() % n); };
     std::vector<int> roditelj(size_t(broj) + 1, 0), dubina(size_t(broj) + 1, 0),
@@ -78,4 +64,3 @@ void BM_StabloMenija(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_StabloMenija)->Arg(1000)->Unit(benchmark::kMillisecond);
-

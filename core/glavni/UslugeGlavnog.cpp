@@ -1,6 +1,6 @@
 #include "core/glavni/UslugeGlavnog.h"
 
-#include "core/modOpsti.h"
+#include "core/modMetod.h"
 
 namespace zorel::glavni {
 namespace {
@@ -28,8 +28,7 @@ void SredjivanjeAvansa() {
     if (avansi_)
         avansi_();
     else
-        modOpsti::PrikaziPoruku(4, 4, QStringLiteral("Meni"),
-                                QStringLiteral("Meni nije definisan"));
+        modMetod::MeniNijeDefinisan();
 }
 
 }  // namespace zorel::glavni

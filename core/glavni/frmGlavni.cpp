@@ -172,16 +172,6 @@ void bezGresaka(F&& f) {
     }
 }
 
-void nijeDefinisan() {
-    modOpsti::PrikaziPoruku(4, 4, QStringLiteral("Meni"), QStringLiteral("Meni nije definisan"));
-}
-
-bool otvorenaForma(const QString& ime) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == ime) return true;
-    return false;
-}
-
 }  // namespace
 
 frmGlavni::frmGlavni(QWidget* parent)
@@ -705,10 +695,10 @@ void frmGlavni::IzaberiModul(int i) {
 
 void frmGlavni::promenaJezika() {
     const QString ime = QStringLiteral("F_Jezici_Izbor");
-    const bool biloOtvoreno = otvorenaForma(ime);
+    const bool biloOtvoreno = modMetod::OtvorenaForma(ime) != nullptr;
     QPointer<QObject> f = modMetod::NapraviFormu(ime);
     if (!f) {
-        nijeDefinisan();
+        modMetod::MeniNijeDefinisan();
         return;
     }
     Modalno::PrikaziModalno(f);
@@ -731,12 +721,12 @@ void frmGlavni::prijemIzPoslovneJedinice() {
     const UslugeFirme::Izbor pj = UslugeFirme::IzaberiPoslovnuJedinicu(plId.toInt());
     if (pj.id == 0) return;
     const QString ime = QStringLiteral("F_Prenos_Lista");
-    const bool biloOtvoreno = otvorenaForma(ime);
+    const bool biloOtvoreno = modMetod::OtvorenaForma(ime) != nullptr;
     QObject* f = modMetod::NapraviFormu(ime);
     auto* w = qobject_cast<QWidget*>(f);
     if (!w) {
         delete f;
-        nijeDefinisan();
+        modMetod::MeniNijeDefinisan();
         return;
     }
     w->setProperty("lngPjId", pj.id);

@@ -13,23 +13,15 @@ QString tekst(const char* s) { return QString::fromUtf8(s); }
 // The class's Kls_Id, added to the registry when missing; 0 for no name.
 int klasa(const QSqlDatabase& db, const QString& ime, const QString& naziv) {
     if (ime.isEmpty()) return 0;
-    const QVariant id = Sql::skalar(db, QStringLiteral("SELECT Kls_Id FROM Klase WHERE Kls_Ime = :i"),
-                                    {{QStringLiteral("i"), ime}});
+    const QVariant id =
+        Sql::skalar(db, QStringLiteral("SELECT Kls_Id FROM Klase WHERE Kls_Ime = :i"),
+                    {{QStringLiteral("i"), ime}});
     if (!id.isNull()) return id.toInt();
     Sql::izvrsi(db, QStringLiteral("INSERT INTO Klase (Kls_Ime, Kls_NAZIV) VALUES (:i, :n)"),
                 {{QStringLiteral("i"), ime}, {QStringLiteral("n"), naziv.left(70)}});
     return Sql::skalar(db, QStringLiteral("SELECT Kls_Id FROM Klase WHERE Kls_Ime = :i"),
                        {{QStringLiteral("i"), ime}})
         .toInt();
-}
-
-void dodeliPrava(const QSqlDatabase& db, int procId) {
-    Sql::izvrsi(db,
-                QStringLiteral("INSERT INTO Prava_Pristupa (Proc_Id, Ulo_Id, Oj_Id, Pp_Lista, Pp_Dodaj, "
-                               "Pp_Izmeni, Pp_Brisi, Pp_Vidi, Pp_Stampa, Pp_Sort, Pp_Sel, Pp_Filter, "
-                               "Pp_Trazi) SELECT :p, Ulo_Id, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1 "
-                               "FROM Uloge WHERE Ulo_Id = :u"),
-                {{QStringLiteral("p"), procId}, {QStringLiteral("u"), kUlogaAdministratora}});
 }
 
 struct Proces {
@@ -39,12 +31,13 @@ struct Proces {
 };
 
 int dodaj(const QSqlDatabase& db, const Proces& p) {
-    const int rbr = p.uMeniju ? Sql::skalar(db,
-                                            QStringLiteral("SELECT COALESCE(MAX(Proc_Meni_Rbr), 0) + 1 "
-                                                           "FROM Procesi WHERE Proc_Id_Roditelj = :r"),
-                                            {{QStringLiteral("r"), p.roditelj}})
-                                    .toInt()
-                              : 0;
+    const int rbr = p.uMeniju
+                        ? Sql::skalar(db,
+                                      QStringLiteral("SELECT COALESCE(MAX(Proc_Meni_Rbr), 0) + 1 "
+                                                     "FROM Procesi WHERE Proc_Id_Roditelj = :r"),
+                                      {{QStringLiteral("r"), p.roditelj}})
+                              .toInt()
+                        : 0;
     Sql::izvrsi(db,
                 QStringLiteral("INSERT INTO Procesi (Proc_Sistemsko_Ime, Proc_Naziv, Proc_Metod, "
                                "Proc_Meni_Rbr, Proc_ToolBar_Rbr, Kls_Id, Kls_Id_BUS, Kls_Id_Baza, "
@@ -61,17 +54,18 @@ int dodaj(const QSqlDatabase& db, const Proces& p) {
                  {QStringLiteral("v"), true},
                  {QStringLiteral("c"), p.pratilac}});
     const int id = Sql::skalar(db, QStringLiteral("SELECT MAX(Proc_Id) FROM Procesi")).toInt();
-    dodeliPrava(db, id);
+    DodeliPravaAdministratorima(db, id);
     return id;
 }
 
 // The folder process of a module, made when missing.
 int grupa(const QSqlDatabase& db, int modul, const QString& naziv) {
     if (naziv.isEmpty()) return modul;
-    const QVariant id = Sql::skalar(db,
-                                    QStringLiteral("SELECT MIN(Proc_Id) FROM Procesi WHERE Proc_Id_Roditelj = :r "
-                                                   "AND Proc_Naziv = :n AND COALESCE(Proc_Metod, '') = ''"),
-                                    {{QStringLiteral("r"), modul}, {QStringLiteral("n"), naziv}});
+    const QVariant id =
+        Sql::skalar(db,
+                    QStringLiteral("SELECT MIN(Proc_Id) FROM Procesi WHERE Proc_Id_Roditelj = :r "
+                                   "AND Proc_Naziv = :n AND COALESCE(Proc_Metod, '') = ''"),
+                    {{QStringLiteral("r"), modul}, {QStringLiteral("n"), naziv}});
     if (!id.isNull()) return id.toInt();
     Proces p;
     p.sistemskoIme = naziv;
@@ -81,6 +75,16 @@ int grupa(const QSqlDatabase& db, int modul, const QString& naziv) {
 }
 
 }  // namespace
+
+void DodeliPravaAdministratorima(const QSqlDatabase& db, int procId) {
+    Sql::izvrsi(
+        db,
+        QStringLiteral("INSERT INTO Prava_Pristupa (Proc_Id, Ulo_Id, Oj_Id, Pp_Lista, Pp_Dodaj, "
+                       "Pp_Izmeni, Pp_Brisi, Pp_Vidi, Pp_Stampa, Pp_Sort, Pp_Sel, Pp_Filter, "
+                       "Pp_Trazi) SELECT :p, Ulo_Id, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1 "
+                       "FROM Uloge WHERE Ulo_Id = :u"),
+        {{QStringLiteral("p"), procId}, {QStringLiteral("u"), kUlogaAdministratora}});
+}
 
 void UpisiMeni(const QSqlDatabase& db, const Meni& stavke) {
     for (const StavkaMenija& s : stavke) {
@@ -95,12 +99,13 @@ void UpisiMeni(const QSqlDatabase& db, const Meni& stavke) {
         p.pratilac = s.pratilac;
         p.roditelj = s.modul > 0 ? grupa(db, s.modul, tekst(s.grupa)) : 0;
         if (p.klsId > 0 &&
-            !Sql::skalar(db,
-                         QStringLiteral("SELECT MIN(Proc_Id) FROM Procesi WHERE Proc_Id_Roditelj = :r "
-                                        "AND Kls_Id = :k AND Proc_Metod = :m"),
-                         {{QStringLiteral("r"), p.roditelj},
-                          {QStringLiteral("k"), p.klsId},
-                          {QStringLiteral("m"), p.metod}})
+            !Sql::skalar(
+                 db,
+                 QStringLiteral("SELECT MIN(Proc_Id) FROM Procesi WHERE Proc_Id_Roditelj = :r "
+                                "AND Kls_Id = :k AND Proc_Metod = :m"),
+                 {{QStringLiteral("r"), p.roditelj},
+                  {QStringLiteral("k"), p.klsId},
+                  {QStringLiteral("m"), p.metod}})
                  .isNull())
             continue;
         if (p.sistemskoIme.isEmpty()) p.sistemskoIme = p.naziv;
@@ -113,7 +118,8 @@ void RegistrujMeni(const QString& modul, int redosled, std::vector<Meni> verzije
     for (const Meni& m : verzije)
         for (const StavkaMenija& s : m) {
             h.addData(QByteArray::number(s.modul * 4 + s.pratilac * 2 + s.uMeniju));
-            for (const char* t : {s.grupa, s.naziv, s.klasa, s.metod, s.sistemskoIme, s.klasaBUS, s.klasaBaza}) {
+            for (const char* t :
+                 {s.grupa, s.naziv, s.klasa, s.metod, s.sistemskoIme, s.klasaBUS, s.klasaBaza}) {
                 h.addData(QByteArrayView(t));
                 h.addData(QByteArrayView("|"));
             }
@@ -124,7 +130,8 @@ void RegistrujMeni(const QString& modul, int redosled, std::vector<Meni> verzije
     m.verzijeKoda = static_cast<int>(verzije.size());
     m.otisakKoda = h.result();
     m.seme = [verzije = std::move(verzije)](const QSqlDatabase& db, int verzija) {
-        if (verzija >= 1 && verzija <= static_cast<int>(verzije.size())) UpisiMeni(db, verzije[verzija - 1]);
+        if (verzija >= 1 && verzija <= static_cast<int>(verzije.size()))
+            UpisiMeni(db, verzije[verzija - 1]);
     };
     Shema::registruj(m);
 }

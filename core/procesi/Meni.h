@@ -38,6 +38,9 @@ struct StavkaMenija {
 };
 using Meni = std::vector<StavkaMenija>;
 
+// Every right on the process for the administrators' role (when the role exists).
+void DodeliPravaAdministratorima(const QSqlDatabase& db, int procId);
+
 // Adds the entries in order, each after the last sibling; a process already present under the
 // same parent with the same class and method is left as it is. Classes missing from Klase are
 // added. The class registry must exist (a seed module ordered after it).

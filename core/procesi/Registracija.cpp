@@ -35,37 +35,37 @@ void seme(const QSqlDatabase& db, int verzija) {
     int rbr = 0;
     for (const Koren& k : kKoreni) {
         Sql::izvrsi(db,
-                    QStringLiteral("INSERT INTO Procesi (Proc_Id, Proc_Sistemsko_Ime, Proc_Naziv, Proc_Metod, "
-                                   "Proc_Meni_Rbr, Proc_ToolBar_Rbr, Kls_Id, Kls_Id_BUS, Kls_Id_Baza, "
-                                   "Proc_Id_Roditelj, Proc_Vidljiv_U_Meniju, Proc_CSharp) VALUES "
-                                   "(:id, :n, :n, '', :r, 0, 0, 0, 0, 0, -1, 0)"),
+                    QStringLiteral(
+                        "INSERT INTO Procesi (Proc_Id, Proc_Sistemsko_Ime, Proc_Naziv, Proc_Metod, "
+                        "Proc_Meni_Rbr, Proc_ToolBar_Rbr, Kls_Id, Kls_Id_BUS, Kls_Id_Baza, "
+                        "Proc_Id_Roditelj, Proc_Vidljiv_U_Meniju, Proc_CSharp) VALUES "
+                        "(:id, :n, :n, '', :r, 0, 0, 0, 0, 0, -1, 0)"),
                     {{QStringLiteral("id"), k.id},
                      {QStringLiteral("n"), QString::fromUtf8(k.naziv)},
                      {QStringLiteral("r"), ++rbr}});
-        Sql::izvrsi(db,
-                    QStringLiteral("INSERT INTO Prava_Pristupa (Proc_Id, Ulo_Id, Oj_Id, Pp_Lista, Pp_Dodaj, "
-                                   "Pp_Izmeni, Pp_Brisi, Pp_Vidi, Pp_Stampa, Pp_Sort, Pp_Sel, Pp_Filter, "
-                                   "Pp_Trazi) VALUES (:p, :u, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1)"),
-                    {{QStringLiteral("p"), k.id}, {QStringLiteral("u"), zorel::procesi::kUlogaAdministratora}});
+        zorel::procesi::DodeliPravaAdministratorima(db, k.id);
     }
     Dijalekt::uskladiIdentitet(db, QStringLiteral("Procesi"), QStringLiteral("Proc_Id"));
     // The permission tokens of the administration and settings menus, and the companion
     // program's reports.
     zorel::procesi::UpisiMeni(
-        db, Meni{
-                StavkaMenija{.naziv = "Administracija", .sistemskoIme = "Administracija", .uMeniju = false},
-                StavkaMenija{.naziv = "Podesavanje", .sistemskoIme = "Podesavanje", .uMeniju = false},
-                StavkaMenija{.naziv = "Izveštaji",
-                             .sistemskoIme = "procIzvestaji",
-                             .pratilac = true,
-                             .uMeniju = false},
-            });
+        db,
+        Meni{
+            StavkaMenija{
+                .naziv = "Administracija", .sistemskoIme = "Administracija", .uMeniju = false},
+            StavkaMenija{.naziv = "Podesavanje", .sistemskoIme = "Podesavanje", .uMeniju = false},
+            StavkaMenija{.naziv = "Izveštaji",
+                         .sistemskoIme = "procIzvestaji",
+                         .pratilac = true,
+                         .uMeniju = false},
+        });
 }
 
 }  // namespace
 
 void Registruj() {
-    Shema::registruj({QStringLiteral("core.procesi"), 14, QStringLiteral(":/core/procesi/schema.sql"), seme});
+    Shema::registruj(
+        {QStringLiteral("core.procesi"), 14, QStringLiteral(":/core/procesi/schema.sql"), seme});
     registrujProcedure();
 }
 

@@ -41,21 +41,13 @@ PoljeDefinicija tekstualno(const char* ime, int sirina) {
 PoljeDefinicija logicko(const char* ime) { return {QLatin1String(ime), AdoTip::adBoolean, 1}; }
 
 // The sets a swallowed error leaves: open, with the columns their readers filter on, no rows.
-RecordSet praznaLista() {
-    return RecordSet::napravi({celo("Proc_Id"), celo("Proc_Id_Roditelj"), tekstualno("Proc_Naziv", 70),
-                               tekstualno("Proc_Metod", 100), celo("Proc_Meni_Rbr"), celo("Proc_ToolBar_Rbr"),
-                               tekstualno("Proc_Ikona", 150), logicko("Proc_Vidljiv_U_Meniju"), celo("Kls_Id"),
-                               tekstualno("Kls_Ime", 50), celo("Kls_Id_BUS"), celo("Kls_Id_Baza"),
-                               celo("Broj_Vidljive_Dece"), celo("Proc_Ikona_Indeks"),
-                               celo("Proc_Ikona_Sel_Indeks")});
-}
 RecordSet prazanJedan() {
-    return RecordSet::napravi({celo("Proc_Id"), tekstualno("Proc_Sistemsko_Ime", 50), tekstualno("Proc_Naziv", 70),
-                               celo("Kls_Id"), tekstualno("Kls_NAZIV", 70), celo("Kls_Id_BUS"),
-                               tekstualno("BUS_NAZIV", 70), celo("Kls_Id_Baza"), tekstualno("Baza_NAZIV", 70),
-                               tekstualno("Proc_Metod", 100), celo("Proc_Meni_Rbr"), celo("Proc_ToolBar_Rbr"),
-                               tekstualno("Proc_Ikona", 150), logicko("Proc_Vidljiv_U_Meniju"),
-                               logicko("Proc_C#")});
+    return RecordSet::napravi(
+        {celo("Proc_Id"), tekstualno("Proc_Sistemsko_Ime", 50), tekstualno("Proc_Naziv", 70),
+         celo("Kls_Id"), tekstualno("Kls_NAZIV", 70), celo("Kls_Id_BUS"),
+         tekstualno("BUS_NAZIV", 70), celo("Kls_Id_Baza"), tekstualno("Baza_NAZIV", 70),
+         tekstualno("Proc_Metod", 100), celo("Proc_Meni_Rbr"), celo("Proc_ToolBar_Rbr"),
+         tekstualno("Proc_Ikona", 150), logicko("Proc_Vidljiv_U_Meniju"), logicko("Proc_C#")});
 }
 RecordSet prazanSpisakPrecica() {
     return RecordSet::napravi({celo("Prc_Id"), tekstualno("Proc_Naziv", 70)});
@@ -98,19 +90,31 @@ R prijavljeno(const char* clan, R podrazumevano, F&& poziv) {
 
 }  // namespace
 
+RecordSet clsProcesi::PraznaLista() {
+    return RecordSet::napravi(
+        {celo("Proc_Id"), celo("Proc_Id_Roditelj"), tekstualno("Proc_Naziv", 70),
+         tekstualno("Proc_Metod", 100), celo("Proc_Meni_Rbr"), celo("Proc_ToolBar_Rbr"),
+         tekstualno("Proc_Ikona", 150), logicko("Proc_Vidljiv_U_Meniju"), celo("Kls_Id"),
+         tekstualno("Kls_Ime", 50), celo("Kls_Id_BUS"), celo("Kls_Id_Baza"),
+         celo("Broj_Vidljive_Dece"), celo("Proc_Ikona_Indeks"), celo("Proc_Ikona_Sel_Indeks")});
+}
+
 void clsProcesi::Izlistaj(int korId) {
-    citaj("Izlistaj", rsLista, praznaLista,
-          [&] { return dba_.RunSPReturnRS(QStringLiteral("s_Procesi_Lista"), {ceo("@KorId", korId)}); });
+    citaj("Izlistaj", rsLista, clsProcesi::PraznaLista, [&] {
+        return dba_.RunSPReturnRS(QStringLiteral("s_Procesi_Lista"), {ceo("@KorId", korId)});
+    });
 }
 
 void clsProcesi::Vidi(int procId) {
-    citaj("Vidi", rsJedan, prazanJedan,
-          [&] { return dba_.RunSPReturnRS(QStringLiteral("s_Procesi_Vidi"), {ceo("@ProcId", procId)}); });
+    citaj("Vidi", rsJedan, prazanJedan, [&] {
+        return dba_.RunSPReturnRS(QStringLiteral("s_Procesi_Vidi"), {ceo("@ProcId", procId)});
+    });
 }
 
 int clsProcesi::Dodaj(const PodaciProcesa& p) {
-    return prijavljeno("Dodaj", 0,
-                       [&] { return dba_.RunSPReturnInteger(QStringLiteral("s_Procesi_Dodaj"), vrednosti(p)); });
+    return prijavljeno("Dodaj", 0, [&] {
+        return dba_.RunSPReturnInteger(QStringLiteral("s_Procesi_Dodaj"), vrednosti(p));
+    });
 }
 
 bool clsProcesi::Izmeni(int procId, const PodaciProcesa& p) {
@@ -122,8 +126,9 @@ bool clsProcesi::Izmeni(int procId, const PodaciProcesa& p) {
 }
 
 bool clsProcesi::Brisi(int procId) {
-    return tiho("Brisi", false,
-                [&] { return dba_.RunSP(QStringLiteral("s_Procesi_Brisi"), {ceo("@ProcID", procId)}); });
+    return tiho("Brisi", false, [&] {
+        return dba_.RunSP(QStringLiteral("s_Procesi_Brisi"), {ceo("@ProcID", procId)});
+    });
 }
 
 bool clsProcesi::PravoPristupa(int procId, int korId) {
@@ -134,13 +139,15 @@ bool clsProcesi::PravoPristupa(int procId, int korId) {
 }
 
 void clsProcesi::IzlistajPrecice(int korId) {
-    citaj("IzlistajPrecice", rsPrecice, prazanSpisakPrecica,
-          [&] { return dba_.RunSPReturnRS(QStringLiteral("s_Precice_Lista"), {ceo("@KorId", korId)}); });
+    citaj("IzlistajPrecice", rsPrecice, prazanSpisakPrecica, [&] {
+        return dba_.RunSPReturnRS(QStringLiteral("s_Precice_Lista"), {ceo("@KorId", korId)});
+    });
 }
 
 void clsProcesi::VidiPrecicu(int prcId) {
-    citaj("VidiPrecicu", rsPrecica, praznaPrecica,
-          [&] { return dba_.RunSPReturnRS(QStringLiteral("s_Precice_Vidi"), {ceo("@PrcId", prcId)}); });
+    citaj("VidiPrecicu", rsPrecica, praznaPrecica, [&] {
+        return dba_.RunSPReturnRS(QStringLiteral("s_Precice_Vidi"), {ceo("@PrcId", prcId)});
+    });
 }
 
 int clsProcesi::DodajPrecicu(int procId, int redBr) {
@@ -152,8 +159,9 @@ int clsProcesi::DodajPrecicu(int procId, int redBr) {
 }
 
 bool clsProcesi::BrisiPrecicu(int prcId) {
-    return tiho("BrisiPrecicu", false,
-                [&] { return dba_.RunSP(QStringLiteral("s_Precice_Brisi"), {ceo("@PrcID", prcId)}); });
+    return tiho("BrisiPrecicu", false, [&] {
+        return dba_.RunSP(QStringLiteral("s_Precice_Brisi"), {ceo("@PrcID", prcId)});
+    });
 }
 
 int clsProcesi::DajIdPrecice(int procId) {
@@ -165,16 +173,17 @@ int clsProcesi::DajIdPrecice(int procId) {
 
 int clsProcesi::DajId(const QString& sistemskoIme, int roditeljId) {
     return prijavljeno("DajId", 0, [&] {
-        return dba_.RunSPReturnInteger(
-            QStringLiteral("s_Procesi_Daj_Id"),
-            {NapraviParametar(QStringLiteral("@SistemskoIme"), AdoTip::adVarChar, 150, sistemskoIme),
-             ceo("@ProcId", roditeljId)});
+        return dba_.RunSPReturnInteger(QStringLiteral("s_Procesi_Daj_Id"),
+                                       {NapraviParametar(QStringLiteral("@SistemskoIme"),
+                                                         AdoTip::adVarChar, 150, sistemskoIme),
+                                        ceo("@ProcId", roditeljId)});
     });
 }
 
 bool clsProcesi::IzmeniPrecicu(int prcId, int redBr) {
     return prijavljeno("IzmeniPrecicu", false, [&] {
-        return dba_.RunSP(QStringLiteral("s_Precice_Izmeni"), {ceo("@PrcId", prcId), ceo("@RedBr", redBr)});
+        return dba_.RunSP(QStringLiteral("s_Precice_Izmeni"),
+                          {ceo("@PrcId", prcId), ceo("@RedBr", redBr)});
     });
 }
 

@@ -32,6 +32,9 @@ public:
     RecordSet rsPrecice;   // IzlistajPrecice: Prc_Id, Proc_Naziv in Prc_Red_Br order
     RecordSet rsPrecica;   // VidiPrecicu: Proc_Id, Prc_Red_Br
 
+    // A process list without rows: the columns of rsLista in their order.
+    static RecordSet PraznaLista();
+
     // The processes the user may use, with their ancestors and the permission tokens he
     // holds; 0 lists every process. Errors: silent, no rows.
     void Izlistaj(int korId);

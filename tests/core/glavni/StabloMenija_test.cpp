@@ -1,4 +1,5 @@
 #include "core/glavni/StabloMenija.h"
+#include "core/procesi/clsProcesi.h"
 
 #include <gtest/gtest.h>
 
@@ -19,23 +20,11 @@ struct Red {
 };
 
 RecordSet lista(const std::vector<Red>& redovi) {
-    RecordSet rs =
-        RecordSet::napravi({{QStringLiteral("Proc_Id"), AdoTip::adInteger, 4},
-                            {QStringLiteral("Proc_Id_Roditelj"), AdoTip::adInteger, 4},
-                            {QStringLiteral("Proc_Naziv"), AdoTip::adVarWChar, 70},
-                            {QStringLiteral("Proc_Metod"), AdoTip::adVarWChar, 100},
-                            {QStringLiteral("Proc_Meni_Rbr"), AdoTip::adInteger, 4},
-                            {QStringLiteral("Proc_Vidljiv_U_Meniju"), AdoTip::adInteger, 4},
-                            {QStringLiteral("Kls_Ime"), AdoTip::adVarWChar, 50},
-                            {QStringLiteral("Kls_Id_BUS"), AdoTip::adInteger, 4},
-                            {QStringLiteral("Kls_Id_Baza"), AdoTip::adInteger, 4},
-                            {QStringLiteral("Broj_Vidljive_Dece"), AdoTip::adInteger, 4},
-                            {QStringLiteral("Proc_Ikona_Indeks"), AdoTip::adInteger, 4},
-                            {QStringLiteral("Proc_Ikona_Sel_Indeks"), AdoTip::adInteger, 4}});
+    RecordSet rs = clsProcesi::PraznaLista();
     for (const Red& r : redovi)
         rs.dodajRed({r.id, r.roditelj, QString::fromUtf8(r.naziv), QString::fromLatin1(r.metod),
-                     r.rbr, r.vidljiv ? -1 : 0, QStringLiteral("F_X"), 0, QVariant(), r.deca,
-                     r.ikona, r.ikonaSel});
+                     r.rbr, 0, QString(), r.vidljiv ? -1 : 0, 0, QStringLiteral("F_X"), 0,
+                     QVariant(), r.deca, r.ikona, r.ikonaSel});
     rs.zavrsiUcitavanje();
     return rs;
 }
