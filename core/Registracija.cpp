@@ -2,7 +2,9 @@
 
 #include "core/Shema.h"
 #include "core/firme/Registracija.h"
+#include "core/jezici/Registracija.h"
 #include "core/parametri/Registracija.h"
+#include "core/prava/Registracija.h"
 #include "core/prijava/Registracija.h"
 #include "core/procesi/Registracija.h"
 
@@ -21,6 +23,8 @@ void Registruj() {
     firme::Registruj();
     prijava::Registruj();
     procesi::Registruj();
+    prava::Registruj();
+    jezici::Registruj();
     registrujMeni();
 }
 

@@ -4,6 +4,7 @@
 #include "ui/forma/Registracija.h"
 #include "ui/izvoz/Registracija.h"
 #include "ui/klase/Registracija.h"
+#include "ui/metapodaci/Registracija.h"
 #include "ui/report/Registracija.h"
 
 namespace zorel::ui {
@@ -14,6 +15,7 @@ void Registruj() {
     registrujMeni();
     forma::Registruj();
     klase::Registruj();
+    metapodaci::Registruj();
     report::Registruj();
     izvoz::Registruj();
     dijalozi::Registruj();

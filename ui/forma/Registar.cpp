@@ -93,17 +93,7 @@ void Registar::napravi() {
     frmFilter_ = new QFrame(this);
     frmFilter_->setObjectName(QStringLiteral("frmFilter"));
     frmFilter_->setFrameShape(QFrame::StyledPanel);
-    for (int i = 0; i < opis_.filteri.size(); ++i) {
-        auto* e = new QLineEdit(frmFilter_);
-        e->setObjectName(QStringLiteral("txtFilter"));
-        e->setProperty("Index", i);
-        e->setProperty("DataField", opis_.filteri[i]);
-        modForm::PostaviVrh(e, 120);
-        e->installEventFilter(this);
-        connect(e, &QLineEdit::textChanged, this, &Registar::Filtriraj);
-        filteri_.push_back(e);
-    }
-    if (filteri_.empty()) frmFilter_->hide();
+    napraviFiltere();
 
     model_ = new RecordSetModel(this);
     proxy_ = new ListaProxy(this);
@@ -164,6 +154,37 @@ void Registar::napravi() {
     resize(modRs::uPiksele(12000), modRs::uPiksele(8000));
 }
 
+void Registar::napraviFiltere() {
+    for (QLineEdit* e : filteri_) delete e;
+    filteri_.clear();
+    for (int i = 0; i < opis_.filteri.size(); ++i) {
+        auto* e = new QLineEdit(frmFilter_);
+        e->setObjectName(QStringLiteral("txtFilter"));
+        e->setProperty("Index", i);
+        e->setProperty("DataField", opis_.filteri[i]);
+        modForm::PostaviVrh(e, 120);
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::textChanged, this, &Registar::Filtriraj);
+        e->show();
+        filteri_.push_back(e);
+    }
+    if (filteri_.empty()) frmFilter_->hide();
+}
+
+void Registar::postaviFiltere(const QStringList& polja) {
+    opis_.filteri = polja;
+    napraviFiltere();
+    if (ucitan_) {
+        rasporedi();
+        Filtriraj();
+    }
+}
+
+void Registar::postaviKolone(const modRs::KoloneGrida& kolone) {
+    opis_.kolone = kolone;
+    noveKolone_ = true;
+}
+
 void Registar::Show() {
     if (!ucitan_) {
         modForm::PodesiIzgled(this, true);
@@ -177,11 +198,12 @@ void Registar::Show() {
 void Registar::Ucitaj() {
     const int red = tekuciRed();
     model_->postavi(Lista());
-    if (!ucitan_) {
-        modRs::PostaviKolone(zGrid_, opis_.kolone);
-        if (sGrid_) modelStavki_->postavi(RecordSet());
+    if (!ucitan_ || noveKolone_) {
+        if (!opis_.kolone.isEmpty()) modRs::PostaviKolone(zGrid_, opis_.kolone);
+        if (sGrid_ && !ucitan_) modelStavki_->postavi(RecordSet());
         zapamtiUdele();
         ucitan_ = true;
+        noveKolone_ = false;
     }
     Filtriraj();
     PostaviRed(red < 0 ? 0 : std::min(red, brojRedova() - 1));
@@ -251,7 +273,10 @@ void Registar::PrikaziFilter(bool prikazi) {
     frmFilter_->setEnabled(prikazi);
     rasporedi();
     Filtriraj();
-    if (prikazi) filteri_.front()->setFocus();
+    if (prikazi)
+        filteri_.front()->setFocus();
+    else
+        FilterSakriven();
 }
 
 QLineEdit* Registar::txtFilter(int i) const {

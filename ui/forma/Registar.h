@@ -93,6 +93,11 @@ public:
     void Sortiraj(const QString& polje);
     QLineEdit* txtFilter(int i) const;
     void Filtriraj();
+    // Lists whose shape comes from metadata: replaces the filter boxes (fields in index order;
+    // texts typed so far are dropped) and the declared columns (an empty declaration leaves
+    // every bound column as the model gives it). Columns apply at the next Ucitaj.
+    void postaviFiltere(const QStringList& polja);
+    void postaviKolone(const modRs::KoloneGrida& kolone);
 
     // After the register's own dialogs: a row read through the business class (a set standing
     // on it) appended and made current, the current row rewritten, the current row removed.
@@ -115,6 +120,8 @@ protected:
     virtual void Stampaj();
     virtual void UExcel();
     virtual void Sume();
+    // After the filter frame was hidden.
+    virtual void FilterSakriven() {}
 
     IzlazListe zaIzlaz();
     void keyPressEvent(QKeyEvent* e) override;
@@ -123,6 +130,7 @@ protected:
 
 private:
     void napravi();
+    void napraviFiltere();
     void rasporedi();
     void rasporediKolone();
     void osveziStatus();
@@ -131,6 +139,7 @@ private:
 
     Opis opis_;
     bool ucitan_ = false;
+    bool noveKolone_ = false;
     QToolBar* toolbar_ = nullptr;
     QFrame* frmFilter_ = nullptr;
     QTableView* zGrid_ = nullptr;

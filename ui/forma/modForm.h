@@ -51,6 +51,13 @@ void postaviPrevodForme(std::function<void(QWidget*)> f);
 void postaviPrevodTeksta(std::function<QString(const QString& tekst, int vrsta)> f);
 void postaviTocak(std::function<void(QWidget*)> f);
 
+// The visible columns of a register's grid, kept as the list view of the class named after
+// the form ("<form>" for Z_Grid, "<form>_Stavke" for S_Grid): PodesiKoloneGrida shows exactly
+// the active ones (registering the class and its view when missing); PrikaziAktivneKolone lets
+// the user switch them (F_Aktivne_Kolone, modal); the caller then fills its grid again.
+void PodesiKoloneGrida(const QString& imeKlase, QTableView* grid);
+void PrikaziAktivneKolone(const QString& imeKlase, QTableView* grid);
+
 // Geometry in twips.
 int Visina(const QWidget* w);
 int Sirina(const QWidget* w);

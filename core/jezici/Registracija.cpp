@@ -1,0 +1,7 @@
+#include "core/jezici/Registracija.h"
+
+namespace zorel::core::jezici {
+
+void Registruj() {}
+
+}  // namespace zorel::core::jezici

@@ -1,0 +1,5 @@
+#pragma once
+
+namespace zorel::core::jezici {
+void Registruj();
+}

@@ -1,0 +1,20 @@
+// Rights applied to a list form.
+#pragma once
+
+class QWidget;
+class QTableView;
+
+namespace zorel::modOpsti {
+
+// The signed-in user's rights on the process last started from the menu (lngProcId) applied
+// to the form's controls by name: buttons 1-4 of `Toolbar1` and the actions `mnuDodaj`,
+// `mnuIzmena` / `mnuIzmeni`, `mnuBrisi` enabled by add / change / delete / view, and for
+// "F_Rob_List" column 5 of `Z_Grid` locked without the change right. Without a rights row the
+// form stays as it is.
+void PrimeniPravaPristupa(QWidget* forma);
+
+// A grid column that takes no edits (its cells open no editor), or that takes them again.
+void ZakljucajKolonu(QTableView* grid, int kolona, bool zakljucana);
+bool KolonaZakljucana(const QTableView* grid, int kolona);
+
+}  // namespace zorel::modOpsti

@@ -1,0 +1,5 @@
+#pragma once
+
+namespace zorel::core::prava {
+void Registruj();
+}

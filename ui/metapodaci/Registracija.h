@@ -1,0 +1,5 @@
+#pragma once
+
+namespace zorel::ui::metapodaci {
+void Registruj();
+}
