@@ -6,6 +6,7 @@
 #include "core/firme/F_Komitenti_Izbor.h"
 #include "core/firme/UslugeFirme.h"
 #include "core/firme/clsKomitent.h"
+#include "core/jezici/clsJezici.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -18,7 +19,6 @@
 
 namespace zorel::modStart {
 namespace {
-std::function<int(const QString&)> nalazacJezika_;
 std::function<void()> ucitavanjeParametara_;
 std::function<void()> prijava_;
 std::function<void()> glavni_;
@@ -34,7 +34,6 @@ void bezGresaka(F&& korak) {
 }
 }  // namespace
 
-void postaviNalazacJezika(std::function<int(const QString&)> f) { nalazacJezika_ = std::move(f); }
 void postaviUcitavanjeParametara(std::function<void()> f) { ucitavanjeParametara_ = std::move(f); }
 void postaviPrijavu(std::function<void()> f) { prijava_ = std::move(f); }
 void postaviGlavniProzor(std::function<void()> f) { glavni_ = std::move(f); }
@@ -61,10 +60,8 @@ void ProcitajPodesavanja(const QString& programFolder) {
 void PostaviJezik() {
     Sesija& s = sesija();
     s.lngJzId = 0;
-    if (nalazacJezika_) {
-        const int id = nalazacJezika_(s.strJezik);
-        s.lngJzId = id > 0 ? id : 0;
-    }
+    const int id = clsJezici().NadjiPoNazivu(s.strJezik);
+    s.lngJzId = id > 0 ? id : 0;
 }
 
 void UcitajParametre() {

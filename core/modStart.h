@@ -18,6 +18,7 @@ bool Main();
 // the configured database login.
 void ProcitajPodesavanja(const QString& programFolder);
 
+// lngJzId: the id of the language strJezik names; 0 when Jezici has none of that name.
 void PostaviJezik();
 void UcitajParametre();
 // Stamps the exit time of the current sign-in row, closes the connection, unloads every form
@@ -36,9 +37,8 @@ int IzaberiKomitenta(bool blnPostavi);
 // Shows the main window (a second show of an open one changes nothing).
 void PrikaziGlavni();
 
-// Until the languages and the system parameters are built, start-up calls these; each later
-// folder installs its own at registration.
-void postaviNalazacJezika(std::function<int(const QString& naziv)> f);
+// Until the system parameters are built, start-up calls this; their folder installs its own at
+// registration.
 void postaviUcitavanjeParametara(std::function<void()> f);
 // The sign-in form is opened through this, so the sign-in folder can supply it.
 void postaviPrijavu(std::function<void()> f);

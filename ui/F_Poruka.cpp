@@ -1,5 +1,6 @@
 #include "ui/F_Poruka.h"
 
+#include "core/jezici/modMultiKulti.h"
 #include "core/modFont.h"
 #include "core/modOpsti.h"
 
@@ -133,7 +134,8 @@ void F_Poruka::Ucitaj() {
     }
 
     if (Ikona >= 1 && Ikona <= 5) ikone_[Ikona - 1]->show();
-    // modMultiKulti::PrevediFormu(this) and, unless blnOdustao, modForm::PodesiFormu(this) go here.
+    modMultiKulti::PrevediFormu(this);
+    // Unless blnOdustao, modForm::PodesiFormu(this) goes here.
 }
 
 void F_Poruka::reject() { odgovori(modOpsti::IzlazKlikni); }

@@ -14,7 +14,8 @@ void registrujMeni() {
                            .grupa = "Sistem",
                            .naziv = "Pregled",
                            .klasa = "F__Pregled",
-                           .klasaBUS = "clsKlase"},
+                           .klasaBUS = "clsKlase",
+                           .klasaBaza = "Klase"},
                       },
                   });
 }

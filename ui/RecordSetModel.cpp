@@ -174,4 +174,13 @@ QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, in
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
+bool RecordSetModel::setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
+                                   int role) {
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::EditRole) ||
+        section < 0 || section >= columnCount())
+        return QAbstractTableModel::setHeaderData(section, orientation, value, role);
+    setNaslov(section, value.toString());
+    return true;
+}
+
 }  // namespace zorel

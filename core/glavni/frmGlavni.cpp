@@ -11,6 +11,7 @@
 #include "core/glavni/Pratilac.h"
 #include "core/glavni/UslugeGlavnog.h"
 #include "core/glavni/frmOProgramu.h"
+#include "core/jezici/modMultiKulti.h"
 #include "core/modBaza.h"
 #include "core/modFont.h"
 #include "core/modMetod.h"
@@ -506,7 +507,7 @@ void frmGlavni::NapuniMeni() {
     bezGresaka([] { glavni::PostaviPodnozjeFirme(); });
     PrikaziPrenos();
     NapuniPrecice();
-    glavni::PrevediFormu(this);
+    modMultiKulti::PrevediFormu(this);
 }
 
 void frmGlavni::PrikaziModule() {
@@ -528,7 +529,7 @@ void frmGlavni::PrikaziModule() {
     }
     if (lngCoolIndeks < 1 || lngCoolIndeks > 8) {
         boje(lblCeoMeni, bojaDugmeta(), Qt::black, lblCeoMeni->font().bold());
-        lblMeni->setText(glavni::PrevediTekst(QStringLiteral("Ceo meni")));
+        lblMeni->setText(modMultiKulti::PrevediTekst(QStringLiteral("Ceo meni")));
     } else {
         boje(lblCeoMeni, kBojaModula, Qt::white, lblCeoMeni->font().bold());
         lblCeoMeni->setFrameShape(QFrame::NoFrame);
@@ -565,9 +566,9 @@ void frmGlavni::PrikaziStatus() {
     RecordSet& korisnik = clsKorisnik_BUS::deljeni().rsJedan;
     RecordSet& firma = clsKomitent::deljeni().rsJedno;
     panel_[1]->setText(
-        glavni::PrevediTekst(QStringLiteral("Korisnik")) + QStringLiteral(":") +
+        modMultiKulti::PrevediTekst(QStringLiteral("Korisnik")) + QStringLiteral(":") +
         modFont::UnicodeUWin(tekstPolja(korisnik, QStringLiteral("Kor_Korisnicko_Ime"))));
-    panel_[2]->setText(glavni::PrevediTekst(QStringLiteral("Firma")) + QStringLiteral(":") +
+    panel_[2]->setText(modMultiKulti::PrevediTekst(QStringLiteral("Firma")) + QStringLiteral(":") +
                        modFont::UnicodeUWin(tekstPolja(firma, QStringLiteral("Pl_Naziv"))));
     const QString server = modBaza::StatusServera();
     panel_[3]->setText(server);
@@ -620,7 +621,7 @@ void frmGlavni::NapuniPrecice() {
         const int vrhSlike = n * 550 - 250;
         postavi(s, 150, vrhSlike, kSlikaPrecice, kSlikaPrecice);
         s->show();
-        auto* l = new QLabel(modFont::UnicodeUWin(glavni::PrevediTekst(
+        auto* l = new QLabel(modFont::UnicodeUWin(modMultiKulti::PrevediTekst(
                                  tekstPolja(rs, QStringLiteral("Proc_Naziv")).trimmed())),
                              frmPomocni);
         l->setObjectName(QStringLiteral("lblPrecice_%1").arg(n));

@@ -10,14 +10,14 @@
 namespace zorel {
 
 class clsJezici {
-public:
+  public:
     clsJezici();
     ~clsJezici();
 
-    RecordSet rsLista;    // Jz_Id, Jz_Naziv, Jz_Oznaka
-    RecordSet rsJedno;    // one language
-    RecordSet rsLabele;   // Lbl_Id, Lbl_NAZIV, Prev_Tekst for one language
-    RecordSet rsLabela;   // one phrase with its translation
+    RecordSet rsLista;   // Jz_Id, Jz_Naziv, Jz_Oznaka
+    RecordSet rsJedno;   // one language
+    RecordSet rsLabele;  // Lbl_Id, Lbl_NAZIV, Prev_Tekst for one language
+    RecordSet rsLabela;  // one phrase with its translation
 
     void Izlistaj();
     void Vidi(int jzId);
@@ -28,13 +28,17 @@ public:
     // The translation of the phrase (its first 500 characters, trimmed); the phrase itself
     // when it has none; empty after an error.
     QString Prevedi(const QString& fraza, int jzId);
+    // The text a phrase is looked up by: without leading and trailing blanks, at most 500
+    // characters.
+    static QString KljucFraze(const QString& fraza);
     void IzlistajLabele(int jzId);
     void VidiLabelu(int lblId, int jzId);
+    // Phrase writes forget the translations modMultiKulti keeps.
     int DodajLabelu(const QString& naziv, int jzId, const QString& prevod);
     bool IzmeniLabelu(int lblId, const QString& naziv, int jzId, const QString& prevod);
     bool BrisiLabelu(int lblId);
 
-private:
+  private:
     DBAccess& dba();
     std::unique_ptr<DBAccess> dba_;
 };

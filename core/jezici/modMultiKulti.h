@@ -13,6 +13,8 @@ void PrevediFormu(QWidget* forma);
 QString PrevediTekst(const QString& tekst, int jzId = 0);
 // The text in the language (id 0: the interface language and its name).
 QString PrevediNaJezik(const QString& tekst, int jzId, const QString& naziv);
+// Serbian Latin text (YUSCII, code-page or Unicode letters) in Unicode Cyrillic letters.
+QString UCirilicu(const QString& tekst);
 // The language's id; 0 for an empty name, -1 for a name not in Jezici.
 int DajIdJezika(const QString& naziv);
 // Forgets the kept translations.

@@ -1,9 +1,136 @@
 #include "core/prava/PrimeniPravaPristupa.h"
 
-namespace zorel::modOpsti {
+#include "core/Sesija.h"
+#include "core/prava/clsPravaPristupa.h"
 
-void PrimeniPravaPristupa(QWidget*) {}
-void ZakljucajKolonu(QTableView*, int, bool) {}
-bool KolonaZakljucana(const QTableView*, int) { return false; }
+#include <QAction>
+#include <QMenu>
+#include <QPointer>
+#include <QSet>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolBar>
+
+namespace zorel::modOpsti {
+namespace {
+
+// The delegate of a locked column: no editor, no check-box toggling; drawing and sizes are
+// left to the delegate the column had, which comes back when the column is unlocked.
+class ZakljucanaKolona : public QStyledItemDelegate {
+  public:
+    ZakljucanaKolona(QAbstractItemDelegate* prethodni, QAbstractItemDelegate* opsti,
+                     QObject* roditelj)
+        : QStyledItemDelegate(roditelj), prethodni_(prethodni), opsti_(opsti) {}
+
+    QAbstractItemDelegate* prethodni() const { return prethodni_; }
+
+    QWidget* createEditor(QWidget*, const QStyleOptionViewItem&,
+                          const QModelIndex&) const override {
+        return nullptr;
+    }
+    bool editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&,
+                     const QModelIndex&) override {
+        return false;
+    }
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        if (QAbstractItemDelegate* d = crtac())
+            d->paint(p, o, i);
+        else
+            QStyledItemDelegate::paint(p, o, i);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        if (QAbstractItemDelegate* d = crtac()) return d->sizeHint(o, i);
+        return QStyledItemDelegate::sizeHint(o, i);
+    }
+
+  private:
+    QAbstractItemDelegate* crtac() const {
+        if (prethodni_) return prethodni_;
+        return opsti_ && opsti_ != this ? opsti_.data() : nullptr;
+    }
+    QPointer<QAbstractItemDelegate> prethodni_;
+    QPointer<QAbstractItemDelegate> opsti_;
+};
+
+// Every action of the form: its descendants and whatever its widgets and menus carry, sub-menus
+// included.
+QList<QAction*> akcijeForme(QWidget* forma) {
+    QList<QAction*> sve;
+    QSet<QAction*> vidjene;
+    QList<QAction*> naRedu = forma->findChildren<QAction*>();
+    naRedu += forma->actions();
+    for (QWidget* w : forma->findChildren<QWidget*>()) naRedu += w->actions();
+    while (!naRedu.isEmpty()) {
+        QAction* a = naRedu.takeFirst();
+        if (!a || vidjene.contains(a)) continue;
+        vidjene.insert(a);
+        sve.push_back(a);
+        if (QMenu* m = a->menu()) naRedu += m->actions();
+    }
+    return sve;
+}
+
+// Button N of the toolbar (separators not counted) and the menu items of the given names.
+void omoguci(QToolBar* traka, int dugme, std::initializer_list<const char*> meniji, bool da,
+             const QList<QAction*>& akcije) {
+    if (traka) {
+        int n = 0;
+        for (QAction* a : traka->actions())
+            if (!a->isSeparator() && ++n == dugme) {
+                a->setEnabled(da);
+                break;
+            }
+    }
+    for (QAction* a : akcije)
+        for (const char* ime : meniji)
+            if (a->objectName() == QLatin1String(ime)) a->setEnabled(da);
+}
+
+bool postavljeno(RecordSet& rs, const char* polje) {
+    const QVariant v = rs.value(QLatin1String(polje));
+    return v.isValid() && !v.isNull() && v.toBool();
+}
+
+}  // namespace
+
+void PrimeniPravaPristupa(QWidget* forma) {
+    if (!forma) return;
+    clsPravaPristupa prava;
+    prava.DajPravaPristupa(sesija().lngProcId);
+    RecordSet& rs = prava.rsJedno;
+    if (rs.RecordCount() == 0) return;  // no rights row: the form stays as it was designed
+    rs.MoveFirst();
+
+    QToolBar* traka = forma->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    const QList<QAction*> akcije = akcijeForme(forma);
+    const bool izmeni = postavljeno(rs, "Pp_Izmeni");
+    omoguci(traka, 1, {"mnuDodaj"}, postavljeno(rs, "Pp_Dodaj"), akcije);
+    omoguci(traka, 2, {"mnuIzmena", "mnuIzmeni"}, izmeni, akcije);
+    omoguci(traka, 3, {"mnuBrisi"}, postavljeno(rs, "Pp_Brisi"), akcije);
+    omoguci(traka, 4, {}, postavljeno(rs, "Pp_Vidi"), akcije);
+
+    // The articles register: its price column takes edits only with the change right.
+    if (forma->objectName() == QLatin1String("F_Rob_List"))
+        if (QTableView* grid = forma->findChild<QTableView*>(QStringLiteral("Z_Grid")))
+            ZakljucajKolonu(grid, 5, !izmeni);
+}
+
+void ZakljucajKolonu(QTableView* grid, int kolona, bool zakljucana) {
+    if (!grid || kolona < 0) return;
+    auto* brava = dynamic_cast<ZakljucanaKolona*>(grid->itemDelegateForColumn(kolona));
+    if (zakljucana == (brava != nullptr)) return;
+    if (zakljucana) {
+        grid->setItemDelegateForColumn(
+            kolona,
+            new ZakljucanaKolona(grid->itemDelegateForColumn(kolona), grid->itemDelegate(), grid));
+    } else {
+        grid->setItemDelegateForColumn(kolona, brava->prethodni());
+        brava->deleteLater();
+    }
+}
+
+bool KolonaZakljucana(const QTableView* grid, int kolona) {
+    return grid && dynamic_cast<ZakljucanaKolona*>(grid->itemDelegateForColumn(kolona)) != nullptr;
+}
 
 }  // namespace zorel::modOpsti

@@ -3,8 +3,8 @@
 //
 // A user's effective rights on a process are one row: a right holds when any of his roles or
 // units grants it (a NULL flag grants nothing). The signed-in user's rows and his process list
-// are read once per sign-in (and firm) and kept in PravaSesije; every write through this class
-// or clsProcesi clears them, so the next form opened reads them again.
+// are read once per sign-in and connection and kept in PravaSesije; every write through this
+// class, clsProcesi or the users' memberships clears them, so the next question reads them again.
 #pragma once
 #include "core/DBAccess.h"
 #include "core/RecordSet.h"
@@ -45,7 +45,8 @@ private:
     DBAccess dba_;
 };
 
-// The signed-in user's rights and process list, read once per sign-in, firm and database.
+// The signed-in user's rights and process list, read once per sign-in (lngKorId, lngLogId) on
+// the connection in use (strKonekcija and the open connection itself).
 namespace PravaSesije {
 // The effective row of the signed-in user on the process (a set on its one row, or without
 // rows), from the cache.

@@ -5,6 +5,7 @@
 #include "core/modDatumi.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "core/prava/clsPravaPristupa.h"
 #include "core/prijava/clsKorisnik_DAL.h"
 
 namespace zorel {
@@ -66,7 +67,12 @@ bool clsKorisnik_BUS::IzmeniTabelu(int tabId, const QString& opis, bool dodaj, b
 }
 
 bool clsKorisnik_BUS::Brisi(int korId) {
-    return uz("Brisi", false, [&] { return clsKorisnik_DAL().Brisi(korId); });
+    // The user's roles and units go with him.
+    return uz("Brisi", false, [&] {
+        const bool uspeh = clsKorisnik_DAL().Brisi(korId);
+        PravaSesije::Ponisti();
+        return uspeh;
+    });
 }
 
 RecordSet clsKorisnik_BUS::Prijava(const QString& korisnickoIme, const QString& lozinka, const QString& barKod) {
@@ -114,6 +120,7 @@ bool clsKorisnik_BUS::EvidentirajIzlazak(int logId) {
 bool clsKorisnik_BUS::UbaciUOJ(int korId, int ojId) {
     return uz("UbaciUOJ", false, [&] {
         clsKorisnik_DAL().UbaciUOJ(korId, ojId);
+        PravaSesije::Ponisti();
         return true;
     });
 }
@@ -121,6 +128,7 @@ bool clsKorisnik_BUS::UbaciUOJ(int korId, int ojId) {
 bool clsKorisnik_BUS::IzbaciIzOJ(int korId, int ojId) {
     return uz("IzbaciIzOJ", false, [&] {
         clsKorisnik_DAL().IzbaciIzOJ(korId, ojId);
+        PravaSesije::Ponisti();
         return true;
     });
 }
@@ -128,6 +136,7 @@ bool clsKorisnik_BUS::IzbaciIzOJ(int korId, int ojId) {
 bool clsKorisnik_BUS::UbaciUUloge(int korId, int uloId) {
     return uz("UbaciUUloge", false, [&] {
         clsKorisnik_DAL().UbaciUUloge(korId, uloId);
+        PravaSesije::Ponisti();
         return true;
     });
 }
@@ -135,6 +144,7 @@ bool clsKorisnik_BUS::UbaciUUloge(int korId, int uloId) {
 bool clsKorisnik_BUS::IzbaciIzUloga(int korId, int uloId) {
     return uz("IzbaciIzUloga", false, [&] {
         clsKorisnik_DAL().IzbaciIzUloga(korId, uloId);
+        PravaSesije::Ponisti();
         return true;
     });
 }

@@ -2,6 +2,7 @@
 
 #include "core/Sesija.h"
 #include "core/modOpsti.h"
+#include "core/prava/clsPravaPristupa.h"
 
 namespace zorel {
 namespace {
@@ -99,7 +100,12 @@ RecordSet clsProcesi::PraznaLista() {
          celo("Broj_Vidljive_Dece"), celo("Proc_Ikona_Indeks"), celo("Proc_Ikona_Sel_Indeks")});
 }
 
+// The signed-in user's list comes from the rights kept for his sign-in.
 void clsProcesi::Izlistaj(int korId) {
+    if (korId > 0 && korId == sesija().lngKorId) {
+        rsLista = PravaSesije::Procesi();
+        return;
+    }
     citaj("Izlistaj", rsLista, clsProcesi::PraznaLista, [&] {
         return dba_.RunSPReturnRS(QStringLiteral("s_Procesi_Lista"), {ceo("@KorId", korId)});
     });
@@ -112,23 +118,29 @@ void clsProcesi::Vidi(int procId) {
 }
 
 int clsProcesi::Dodaj(const PodaciProcesa& p) {
-    return prijavljeno("Dodaj", 0, [&] {
+    const int id = prijavljeno("Dodaj", 0, [&] {
         return dba_.RunSPReturnInteger(QStringLiteral("s_Procesi_Dodaj"), vrednosti(p));
     });
+    PravaSesije::Ponisti();
+    return id;
 }
 
 bool clsProcesi::Izmeni(int procId, const PodaciProcesa& p) {
-    return prijavljeno("Izmeni", false, [&] {
+    const bool uspeh = prijavljeno("Izmeni", false, [&] {
         modOpsti::ListaParametara lista = vrednosti(p);
         lista.prepend(ceo("@ProcId", procId));
         return dba_.RunSP(QStringLiteral("s_Procesi_Izmeni"), lista);
     });
+    PravaSesije::Ponisti();
+    return uspeh;
 }
 
 bool clsProcesi::Brisi(int procId) {
-    return tiho("Brisi", false, [&] {
+    const bool uspeh = tiho("Brisi", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Procesi_Brisi"), {ceo("@ProcID", procId)});
     });
+    PravaSesije::Ponisti();
+    return uspeh;
 }
 
 bool clsProcesi::PravoPristupa(int procId, int korId) {

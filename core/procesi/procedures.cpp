@@ -1,6 +1,7 @@
 // The procedures of the processes and shortcuts: s_Procesi_*, s_Precice_*.
 #include "core/Greska.h"
 #include "core/KatalogProcedura.h"
+#include "core/prava/UslovPrava.h"
 
 namespace zorel::core::procesi {
 namespace {
@@ -15,11 +16,7 @@ const QString kLista = QStringLiteral(
     "WITH RECURSIVE dozvoljeni (Proc_Id) AS ("
     " SELECT p.Proc_Id FROM Procesi p"
     " WHERE :Svi <> 0 OR EXISTS (SELECT 1 FROM Prava_Pristupa pp"
-    "  WHERE pp.Proc_Id = p.Proc_Id AND pp.Pp_Lista <> 0"
-    "  AND ((pp.Ulo_Id > 0 AND pp.Ulo_Id IN"
-    "        (SELECT ku.Ulo_Id FROM Korisnici_Uloge ku WHERE ku.Kor_Id = :KorU))"
-    "    OR (pp.Oj_Id > 0 AND pp.Oj_Id IN"
-    "        (SELECT ko.Oj_Id FROM Korisnici_OJ ko WHERE ko.Kor_Id = :KorO))))"
+    "  WHERE pp.Proc_Id = p.Proc_Id AND pp.Pp_Lista <> 0 AND ") + zorel::prava::uslovKorisnika() + QStringLiteral(")"
     " UNION"
     " SELECT r.Proc_Id FROM dozvoljeni d"
     " JOIN Procesi c ON c.Proc_Id = d.Proc_Id"
@@ -50,11 +47,7 @@ const QString kVidi = QStringLiteral(
 // Whether the user holds the list right on the process through a role or a unit.
 const QString kPravo = QStringLiteral(
     "SELECT COUNT(*) FROM Prava_Pristupa pp"
-    " WHERE pp.Proc_Id = :ProcId AND pp.Pp_Lista <> 0"
-    " AND ((pp.Ulo_Id > 0 AND pp.Ulo_Id IN"
-    "       (SELECT ku.Ulo_Id FROM Korisnici_Uloge ku WHERE ku.Kor_Id = :KorU))"
-    "   OR (pp.Oj_Id > 0 AND pp.Oj_Id IN"
-    "       (SELECT ko.Oj_Id FROM Korisnici_OJ ko WHERE ko.Kor_Id = :KorO)))");
+    " WHERE pp.Proc_Id = :ProcId AND pp.Pp_Lista <> 0 AND ") + zorel::prava::uslovKorisnika();
 
 // A text parameter cut to its column's width, as a parameter of that width would be.
 QVariant tekst(const PozivProcedure& p, const char* ime, int sirina) {
@@ -98,7 +91,9 @@ void proveriRoditelja(const PozivProcedure& p, int roditelj, int procId) {
 void registrujProcese() {
     KatalogProcedura::registruj(s("s_Procesi_Lista"), [](PozivProcedure& p) {
         const int korId = p.pInt(s("@KorId"));
-        p.vratiSkup(p.upit(kLista, {{s("Svi"), korId == 0 ? 1 : 0}, {s("KorU"), korId}, {s("KorO"), korId}}));
+        Sql::Vezivanja v = zorel::prava::vezivanjaKorisnika(korId);
+        v.push_back({s("Svi"), korId == 0 ? 1 : 0});
+        p.vratiSkup(p.upit(kLista, v));
     });
     KatalogProcedura::registruj(s("s_Procesi_Vidi"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(kVidi, {{s("ProcId"), p.pInt(s("@ProcId"))}}));
@@ -142,8 +137,9 @@ void registrujProcese() {
     });
     KatalogProcedura::registruj(s("s_Procesi_Pravo_Pristupa"), [](PozivProcedure& p) {
         const int korId = p.pInt(s("@KorID"));
-        const int n = p.skalar(kPravo, {{s("ProcId"), p.pInt(s("@ProcID"))}, {s("KorU"), korId}, {s("KorO"), korId}})
-                          .toInt();
+        Sql::Vezivanja v = zorel::prava::vezivanjaKorisnika(korId);
+        v.push_back({s("ProcId"), p.pInt(s("@ProcID"))});
+        const int n = p.skalar(kPravo, v).toInt();
         p.postaviIzlaz(n > 0 ? -1 : 0);
     });
     // The first process with the system name under the parent (0: the top level); 0 when none.

@@ -1,25 +1,22 @@
-#include "core/Sesija.h"
 #include "core/modStart.h"
+#include "core/Sesija.h"
+#include "tests/support/BazaTest.h"
 
 #include <gtest/gtest.h>
 
 using namespace zorel;
 
-TEST(ModStart, JezikPoNazivu) {
-    sesija().strJezik = QStringLiteral("Srpski_Cirilica");
-    QString trazen;
-    for (const auto& [vraca, ocekivano] : {std::pair{5, 5}, std::pair{-1, 0}}) {
-        modStart::postaviNalazacJezika([&, v = vraca](const QString& n) {
-            trazen = n;
-            return v;
-        });
+class ModStartDb : public test::BazaTest {};
+
+// The interface language's id by its name; 0 for a name Jezici does not hold.
+TEST_F(ModStartDb, JezikPoNazivu) {
+    for (const auto& [naziv, id] :
+         {std::pair{"Srpski_Cirilica", 2}, std::pair{"ENGLESKI", 3}, std::pair{"Francuski", 0}}) {
+        sesija().strJezik = QString::fromLatin1(naziv);
+        sesija().lngJzId = 7;
         modStart::PostaviJezik();
-        EXPECT_EQ(sesija().lngJzId, ocekivano);
-        EXPECT_EQ(trazen, QStringLiteral("Srpski_Cirilica"));
+        EXPECT_EQ(sesija().lngJzId, id) << naziv;
     }
-    modStart::postaviNalazacJezika({});
-    modStart::PostaviJezik();
-    EXPECT_EQ(sesija().lngJzId, 0);
 }
 
 TEST(ModStart, VrstaDelatnosti) {

@@ -11,10 +11,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSortFilterProxyModel>
 #include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
+#include <QToolButton>
 #include <cmath>
 
 namespace zorel {
@@ -85,9 +87,27 @@ void Registar::napravi() {
     toolbar_->setObjectName(QStringLiteral("Toolbar1"));
     toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     for (const QString& kljuc : opis_.dugmad.isEmpty() ? standardnaDugmad() : opis_.dugmad) {
+        if (kljuc == QLatin1String("Kolone")) continue;
         QAction* a = toolbar_->addAction(kljuc == QLatin1String("Excel") ? QStringLiteral("U Excel") : kljuc);
         a->setObjectName(kljuc);
         connect(a, &QAction::triggered, this, [this, kljuc] { Komanda(kljuc); });
+    }
+    // The visible columns: one entry, or with items one per grid.
+    QAction* kolone = toolbar_->addAction(QStringLiteral("Kolone"));
+    kolone->setObjectName(QStringLiteral("Kolone"));
+    if (opis_.stavke) {
+        auto* meni = new QMenu(this);
+        for (const auto& [kljuc, natpis] : {std::pair{"KoloneZaglavlja", "Kolone zaglavlja"},
+                                            std::pair{"KoloneStavki", "Kolone stavki"}}) {
+            QAction* a = meni->addAction(QString::fromLatin1(natpis));
+            a->setObjectName(QString::fromLatin1(kljuc));
+            connect(a, &QAction::triggered, this, [this, k = a->objectName()] { Komanda(k); });
+        }
+        kolone->setMenu(meni);
+        if (auto* b = qobject_cast<QToolButton*>(toolbar_->widgetForAction(kolone)))
+            b->setPopupMode(QToolButton::InstantPopup);
+    } else {
+        connect(kolone, &QAction::triggered, this, [this] { Komanda(QStringLiteral("Kolone")); });
     }
 
     frmFilter_ = new QFrame(this);
@@ -185,6 +205,8 @@ void Registar::postaviKolone(const modRs::KoloneGrida& kolone) {
     noveKolone_ = true;
 }
 
+void Registar::postaviZbirnaPolja(const QString& polja) { opis_.sume = polja; }
+
 void Registar::Show() {
     if (!ucitan_) {
         modForm::PodesiIzgled(this, true);
@@ -198,13 +220,26 @@ void Registar::Show() {
 void Registar::Ucitaj() {
     const int red = tekuciRed();
     model_->postavi(Lista());
-    if (!ucitan_ || noveKolone_) {
+    const bool prvi = !ucitan_;
+    const bool kolone = prvi || noveKolone_;
+    if (kolone) {
         if (!opis_.kolone.isEmpty()) modRs::PostaviKolone(zGrid_, opis_.kolone);
-        if (sGrid_ && !ucitan_) modelStavki_->postavi(RecordSet());
-        zapamtiUdele();
-        ucitan_ = true;
-        noveKolone_ = false;
+        if (sGrid_ && prvi) modelStavki_->postavi(RecordSet());
     }
+    std::vector<bool> skrivene;
+    for (int k = 0; k < proxy_->columnCount(); ++k) skrivene.push_back(zGrid_->isColumnHidden(k));
+    modForm::PodesiKoloneGrida(opis_.ime, zGrid_);
+    bool promena = kolone;
+    for (int k = 0; k < proxy_->columnCount() && !promena; ++k)
+        promena = size_t(k) >= skrivene.size() || zGrid_->isColumnHidden(k) != skrivene[size_t(k)];
+    if (promena) {
+        // The shown columns share the width again.
+        zapamtiUdele();
+        if (!prvi) rasporedi();
+    }
+    ucitan_ = true;
+    noveKolone_ = false;
+    stavkeProcitane_ = false;
     Filtriraj();
     PostaviRed(red < 0 ? 0 : std::min(red, brojRedova() - 1));
     osveziStatus();
@@ -238,8 +273,20 @@ void Registar::osveziStatus() {
 void Registar::osveziStavke() {
     if (!modelStavki_) return;
     modelStavki_->postavi(tekuciRed() < 0 ? RecordSet() : Stavke());
-    if (!opis_.koloneStavki.isEmpty() && modelStavki_->columnCount() > 0)
-        modRs::PostaviKolone(sGrid_, opis_.koloneStavki);
+    if (modelStavki_->columnCount() == 0) return;
+    if (!opis_.koloneStavki.isEmpty()) modRs::PostaviKolone(sGrid_, opis_.koloneStavki);
+    // The stored choice is read once per fill of the list, not at every move of the row.
+    if (!stavkeProcitane_) {
+        modForm::PodesiKoloneGrida(opis_.ime + QStringLiteral("_Stavke"), sGrid_);
+        vidljivostStavki_.clear();
+        for (const modRs::KolonaGrida& k : modRs::Kolone(sGrid_)) vidljivostStavki_.insert(k.polje, k.vidljiva);
+        stavkeProcitane_ = true;
+        return;
+    }
+    for (int k = 0; k < modelStavki_->columnCount(); ++k) {
+        const auto v = vidljivostStavki_.constFind(modelStavki_->imePolja(k));
+        if (v != vidljivostStavki_.constEnd()) sGrid_->setColumnHidden(k, !v.value());
+    }
 }
 
 void Registar::PostaviRed(int red) {
@@ -344,7 +391,28 @@ void Registar::UkloniRed() {
     PostaviRed(std::min(r, brojRedova() - 1));
 }
 
+bool Registar::komandaDozvoljena(const QString& kljuc) const {
+    for (const QAction* a : toolbar_->actions()) {
+        if (a->objectName() == kljuc) return a->isEnabled();
+        if (a->menu())
+            for (const QAction* m : a->menu()->actions())
+                if (m->objectName() == kljuc) return a->isEnabled() && m->isEnabled();
+    }
+    return true;  // no button of that key: the command is the register's own
+}
+
+void Registar::izaberiKolone(bool stavke) {
+    if (stavke && !sGrid_) return;
+    if (stavke)
+        modForm::PrikaziAktivneKolone(opis_.ime + QStringLiteral("_Stavke"), sGrid_);
+    else
+        modForm::PrikaziAktivneKolone(opis_.ime, zGrid_);
+    Ucitaj();
+}
+
 void Registar::Komanda(const QString& kljuc) {
+    // Keys and menus reach a command only while its button is enabled.
+    if (!komandaDozvoljena(kljuc)) return;
     if (kljuc == QLatin1String("Dodaj")) Dodaj();
     else if (kljuc == QLatin1String("Izmeni")) { if (tekuciRed() >= 0) Izmeni(); }
     else if (kljuc == QLatin1String("Brisi")) { if (tekuciRed() >= 0) Brisi(); }
@@ -357,6 +425,8 @@ void Registar::Komanda(const QString& kljuc) {
     else if (kljuc == QLatin1String("Prethodni")) Prethodni();
     else if (kljuc == QLatin1String("Sledeci")) Sledeci();
     else if (kljuc == QLatin1String("Zadnji")) Zadnji();
+    else if (kljuc == QLatin1String("Kolone") || kljuc == QLatin1String("KoloneZaglavlja")) izaberiKolone(false);
+    else if (kljuc == QLatin1String("KoloneStavki")) izaberiKolone(true);
 }
 
 Registar::IzlazListe Registar::zaIzlaz() {
@@ -380,10 +450,10 @@ void Registar::keyPressEvent(QKeyEvent* e) {
         case Qt::Key_F7: Komanda(QStringLiteral("Brisi")); break;
         case Qt::Key_F8: Komanda(QStringLiteral("Vidi")); break;
         case Qt::Key_F11: Komanda(QStringLiteral("Filter")); break;
-        case Qt::Key_Home: Prvi(); break;
-        case Qt::Key_End: Zadnji(); break;
-        case Qt::Key_Up: Prethodni(); break;
-        case Qt::Key_Down: Sledeci(); break;
+        case Qt::Key_Home: Komanda(QStringLiteral("Prvi")); break;
+        case Qt::Key_End: Komanda(QStringLiteral("Zadnji")); break;
+        case Qt::Key_Up: Komanda(QStringLiteral("Prethodni")); break;
+        case Qt::Key_Down: Komanda(QStringLiteral("Sledeci")); break;
         case Qt::Key_Escape:
             if (filterPrikazan())
                 PrikaziFilter(false);
@@ -401,8 +471,8 @@ bool Registar::eventFilter(QObject* o, QEvent* e) {
         const auto* k = static_cast<QKeyEvent*>(e);
         const int i = box->property("Index").toInt();
         switch (k->key()) {
-            case Qt::Key_Down: Sledeci(); return true;
-            case Qt::Key_Up: Prethodni(); return true;
+            case Qt::Key_Down: Komanda(QStringLiteral("Sledeci")); return true;
+            case Qt::Key_Up: Komanda(QStringLiteral("Prethodni")); return true;
             case Qt::Key_Left:
                 if (box->cursorPosition() == 0 && txtFilter(i - 1)) {
                     txtFilter(i - 1)->setFocus();

@@ -7,7 +7,10 @@
 // the standard look and layout (modForm), F5-F8 add / change / delete / view, F11 and "Filter"
 // show or hide the filter frame, Esc hides it or closes the register, Home / End / Up / Down
 // and the toolbar move the current row, a click on a heading sorts (descending first), the
-// first status panel reads "3-i od 45". Filtering is a predicate over the rows (modRs::Filter):
+// first status panel reads "3-i od 45". A key acts only while its toolbar button is enabled
+// (rights disable buttons). The grids show the columns the user chose ("Kolone"; kept as the
+// list view of the class named after the register, "_Stavke" appended for the items grid),
+// applied at every fill. Filtering is a predicate over the rows (modRs::Filter):
 // typed text is never an expression, and with every box empty (or the frame hidden) every
 // row shows.
 //
@@ -17,6 +20,7 @@
 #include "core/RecordSet.h"
 #include "ui/forma/modRs.h"
 
+#include <QHash>
 #include <QWidget>
 #include <functional>
 
@@ -98,6 +102,8 @@ public:
     // every bound column as the model gives it). Columns apply at the next Ucitaj.
     void postaviFiltere(const QStringList& polja);
     void postaviKolone(const modRs::KoloneGrida& kolone);
+    // The totalled fields ("A,B,"), for lists whose totals come from metadata.
+    void postaviZbirnaPolja(const QString& polja);
 
     // After the register's own dialogs: a row read through the business class (a set standing
     // on it) appended and made current, the current row rewritten, the current row removed.
@@ -136,6 +142,8 @@ private:
     void osveziStatus();
     void osveziStavke();
     void zapamtiUdele();
+    bool komandaDozvoljena(const QString& kljuc) const;
+    void izaberiKolone(bool stavke);
 
     Opis opis_;
     bool ucitan_ = false;
@@ -152,6 +160,9 @@ private:
     class ListaProxy* proxy_ = nullptr;
     std::vector<QLineEdit*> filteri_;
     std::vector<double> udeli_;  // each visible column's share of the grid's width
+    // The items grid's column choice, read at its first bind after each fill of the list.
+    bool stavkeProcitane_ = false;
+    QHash<QString, bool> vidljivostStavki_;
 };
 
 }  // namespace zorel

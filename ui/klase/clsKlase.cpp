@@ -394,6 +394,18 @@ void clsKlase::VidiObjekat(int kls, const QString& strPK, int id) {
     rsObjekat = Sql::upit(modBaza::cnBaza(), sql, {{QStringLiteral("ObjId"), id}});
 }
 
+QStringList clsKlase::PoljaUpita(const QString& sql) {
+    ProveriUpit(sql);
+    QString tekst = sql.trimmed();
+    while (tekst.endsWith(QLatin1Char(';'))) tekst = tekst.chopped(1).trimmed();
+    // The line break keeps a trailing comment from swallowing the closing parenthesis.
+    const RecordSet rs = Sql::upit(modBaza::cnBaza(), QStringLiteral("SELECT * FROM (") + tekst +
+                                                          QStringLiteral("\n) q WHERE 1 = 0"));
+    QStringList polja;
+    for (int i = 0; i < rs.FieldCount(); ++i) polja << rs.definicija(i).ime;
+    return polja;
+}
+
 // ---- Grids
 
 int clsKlase::prikazListe(const QString& klasa, bool registruj, int* vpId, int* priId) {

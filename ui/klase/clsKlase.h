@@ -94,6 +94,9 @@ public:
     void IzlistajObjekteZaIzbor(int lngKlsIdBaza, const QString& strWhere, const Sql::Vezivanja& parametri = {});
     // One row by its key column (a checked name) and id (bound).
     void VidiObjekat(int lngKlsId, const QString& strPK, int lngObjId);
+    // The field names of a stored SQL text, read without its rows (the text checked as above
+    // and run under a false condition). Failures raise Greska.
+    QStringList PoljaUpita(const QString& strSQL);
 
     // The grid's columns as the class's list view (width in percent of the grid's width, twips).
     void NapuniSvojstvaIzGrida(const QString& strImeKlase, const modRs::KoloneGrida& kolone, int sirinaGrida);

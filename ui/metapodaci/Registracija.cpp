@@ -1,7 +1,16 @@
 #include "ui/metapodaci/Registracija.h"
 
+#include "core/modMetod.h"
+#include "ui/klase/clsKlase.h"
+#include "ui/metapodaci/F__Pregled.h"
+
 namespace zorel::ui::metapodaci {
 
-void Registruj() {}
+// The overview list and the business class that lists its rows, for the dispatcher.
+void Registruj() {
+    modMetod::registruj(QStringLiteral("F__Pregled"),
+                        {[]() -> QObject* { return new F__Pregled; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("clsKlase"), {[]() -> QObject* { return new clsKlase; }, {}});
+}
 
 }  // namespace zorel::ui::metapodaci

@@ -2,6 +2,7 @@
 
 #include "core/glavni/UslugeGlavnog.h"
 #include "ui/forma/Registar.h"
+#include "ui/report/PrevodIzvestaja.h"
 #include "ui/report/modStampa.h"
 
 namespace zorel::ui::report {
@@ -13,6 +14,9 @@ void Registruj() {
         modStampa::StampajListu(redovi, l.kolone, l.naslov, l.labele, l.sume);
     });
     glavni::postaviPodnozjeFirme(&modStampa::PostaviPodnozjeFirme);
+    modStampa::postaviPrevodIzvestaja([](zorel::report::Izvestaj& izvestaj, int jzId) {
+        modMultiKulti::PrevediIzvestaj(izvestaj, jzId, false, QString());
+    });
 }
 
 }  // namespace zorel::ui::report

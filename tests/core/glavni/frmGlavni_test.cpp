@@ -9,6 +9,7 @@
 #include "core/glavni/Pratilac.h"
 #include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
+#include "core/prava/clsPravaPristupa.h"
 #include "core/prijava/clsKorisnik_BUS.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
@@ -151,11 +152,13 @@ class GlavniDb : public test::BazaTest {
                     QStringLiteral("INSERT INTO Prava_Pristupa (Proc_Id, Ulo_Id, Oj_Id, Pp_Lista) "
                                    "VALUES (:p, 1, 0, -1)"),
                     {{QStringLiteral("p"), id}});
+        PravaSesije::Ponisti();  // written past the classes that clear the rights kept per sign-in
         return id;
     }
     void oduzmi(int procId) {
         Sql::izvrsi(db(), QStringLiteral("DELETE FROM Prava_Pristupa WHERE Proc_Id = :p"),
                     {{QStringLiteral("p"), procId}});
+        PravaSesije::Ponisti();
     }
 
     std::unique_ptr<frmGlavni> otvori() {
@@ -248,6 +251,7 @@ TEST_F(GlavniDb, AdministracijaPoTokenu) {
         db(),
         QStringLiteral("DELETE FROM Prava_Pristupa WHERE Proc_Id IN (SELECT Proc_Id FROM Procesi "
                        "WHERE Proc_Naziv = 'Administracija' AND Proc_Meni_Rbr = 0)"));
+    PravaSesije::Ponisti();
     auto g = otvori();
     EXPECT_FALSE(menuVidljiv(g.get(), "mnuAdministracija"));
     EXPECT_TRUE(menuVidljiv(g.get(), "mnuPodesavanje"));
@@ -478,7 +482,6 @@ TEST_F(GlavniDb, StalniMeni) {
                                    "mnuAktivnostiHronologija",
                                    "mnuRacunari",
                                    "mnuPrinter",
-                                   "mnuKlase",
                                    "mnuPrevodi",
                                    "mnuPromenaJezika",
                                    "mnuSkript",
@@ -500,13 +503,17 @@ TEST_F(GlavniDb, StalniMeni) {
     }
 
     poruke.poruke.clear();
-    akcija(g.get(), "mnuEvidencijaKomitenata")->trigger();
-    QPointer<QWidget> registar;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("F_Komitenti_List")) registar = w;
-    ASSERT_TRUE(registar);
-    EXPECT_TRUE(registar->isVisible());
-    delete registar.data();
+    for (const auto& [meni, forma] : {std::pair{"mnuEvidencijaKomitenata", "F_Komitenti_List"},
+                                      std::pair{"mnuKlase", "F_Klase_List"}}) {
+        SCOPED_TRACE(meni);
+        akcija(g.get(), meni)->trigger();
+        QPointer<QWidget> registar;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String(forma)) registar = w;
+        ASSERT_TRUE(registar);
+        EXPECT_TRUE(registar->isVisible());
+        delete registar.data();
+    }
 
     UslugeFirme::Usluge u;
     int trazenoZa = -1;
