@@ -2,6 +2,7 @@
 
 #include "core/Sesija.h"
 #include "core/modBaza.h"
+#include "core/PoziviClana.h"
 #include "core/modOpsti.h"
 #include "core/procesi/clsProcesi.h"
 
@@ -39,38 +40,6 @@ RecordSet praznaListaKomitenata() {
     return RecordSet::napravi({celo("Kom_Id"),
                                {QStringLiteral("Kom_NAZIV"), AdoTip::adVarWChar, 70},
                                logicko("Pripada")});
-}
-
-// A read member whose errors are ignored: the set it fills keeps no rows.
-template <class F>
-void citaj(const char* clan, RecordSet& rs, RecordSet (*prazan)(), F&& poziv) {
-    try {
-        rs = poziv();
-    } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QLatin1String(clan));
-        rs = RecordSet();
-    }
-    if (!rs.IsOpen()) rs = prazan();
-}
-
-template <class R, class F>
-R tiho(const char* clan, R podrazumevano, F&& poziv) {
-    try {
-        return poziv();
-    } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QLatin1String(clan));
-        return podrazumevano;
-    }
-}
-
-template <class R, class F>
-R prijavljeno(const char* clan, R podrazumevano, F&& poziv) {
-    try {
-        return poziv();
-    } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QLatin1String(clan));
-        return podrazumevano;
-    }
 }
 
 // A set of its own: the rows copied, so the caller's changes never reach the cache.
@@ -189,20 +158,20 @@ void Ponisti() { kes() = Kes{}; }
 }  // namespace PravaSesije
 
 void clsPravaPristupa::Izlistaj(int procId) {
-    citaj("Izlistaj", rsLista, praznaPrava, [&] {
+    modOpsti::CitajTiho(kIzvor, "Izlistaj", rsLista, praznaPrava, [&] {
         return dba_.RunSPReturnRS(QStringLiteral("s_Prava_Pristupa_Lista"),
                                   {ceo("@ProcId", procId)});
     });
 }
 
 void clsPravaPristupa::Vidi(int ppId) {
-    citaj("Vidi", rsJedno, praznaPrava, [&] {
+    modOpsti::CitajTiho(kIzvor, "Vidi", rsJedno, praznaPrava, [&] {
         return dba_.RunSPReturnRS(QStringLiteral("s_Prava_Pristupa_Vidi"), {ceo("@PpId", ppId)});
     });
 }
 
 int clsPravaPristupa::Dodaj(int procId, int uloId, int ojId) {
-    const int id = prijavljeno("Dodaj", 0, [&] {
+    const int id = modOpsti::Prijavljeno(kIzvor, "Dodaj", 0, [&] {
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_Prava_Pristupa_Dodaj"),
             {ceo("@ProcID", procId), ceo("@UloId", uloId), ceo("@OjId", ojId)});
@@ -212,7 +181,7 @@ int clsPravaPristupa::Dodaj(int procId, int uloId, int ojId) {
 }
 
 bool clsPravaPristupa::Izmeni(int ppId, const PravaProcesa& p) {
-    const bool uspeh = prijavljeno("Izmeni", false, [&] {
+    const bool uspeh = modOpsti::Prijavljeno(kIzvor, "Izmeni", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Prava_Pristupa_Izmeni"),
                           {ceo("@PpId", ppId), bit("@Lista", p.lista), bit("@Dodaj", p.dodaj),
                            bit("@Izmeni", p.izmeni), bit("@Brisi", p.brisi), bit("@Vidi", p.vidi),
@@ -224,7 +193,7 @@ bool clsPravaPristupa::Izmeni(int ppId, const PravaProcesa& p) {
 }
 
 bool clsPravaPristupa::Brisi(int ppId) {
-    const bool uspeh = tiho("Brisi", false, [&] {
+    const bool uspeh = modOpsti::Tiho(kIzvor, "Brisi", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Prava_Pristupa_Brisi"), {ceo("@PpId", ppId)});
     });
     PravaSesije::Ponisti();
@@ -232,7 +201,7 @@ bool clsPravaPristupa::Brisi(int ppId) {
 }
 
 void clsPravaPristupa::DajPravaPristupa(int procId) {
-    citaj("DajPravaPristupa", rsJedno, praznaPrava, [&] { return PravaSesije::Prava(procId); });
+    modOpsti::CitajTiho(kIzvor, "DajPravaPristupa", rsJedno, praznaPrava, [&] { return PravaSesije::Prava(procId); });
 }
 
 void clsPravaPristupa::DajPravaPristupaPoKorisniku(int procId, int korId) {
@@ -240,7 +209,7 @@ void clsPravaPristupa::DajPravaPristupaPoKorisniku(int procId, int korId) {
         DajPravaPristupa(procId);
         return;
     }
-    citaj("DajPravaPristupaPoKorisniku", rsJedno, praznaPrava, [&] {
+    modOpsti::CitajTiho(kIzvor, "DajPravaPristupaPoKorisniku", rsJedno, praznaPrava, [&] {
         const modOpsti::ListaParametara parametri = {ceo("@KorId", korId), ceo("@ProcId", procId)};
         if (dba_.RunSPReturnInteger(QStringLiteral("s_Prava_Pristupa_Daj_Id"), parametri) <= 0)
             return praznaPrava();
@@ -249,7 +218,7 @@ void clsPravaPristupa::DajPravaPristupaPoKorisniku(int procId, int korId) {
 }
 
 int clsPravaPristupa::DodajKomitentaKorisniku(int komId, int korId) {
-    const int id = prijavljeno("DodajKomitentaKorisniku", 0, [&] {
+    const int id = modOpsti::Prijavljeno(kIzvor, "DodajKomitentaKorisniku", 0, [&] {
         return dba_.RunSPReturnInteger(QStringLiteral("s_Prava_Pristupa_Dodaj_Komitenta"),
                                        {ceo("@KomID", komId), ceo("@KorId", korId)});
     });
@@ -258,7 +227,7 @@ int clsPravaPristupa::DodajKomitentaKorisniku(int komId, int korId) {
 }
 
 bool clsPravaPristupa::BrisiKomitentaKorisniku(int komId, int korId) {
-    const bool uspeh = tiho("BrisiKomitentaKorisniku", false, [&] {
+    const bool uspeh = modOpsti::Tiho(kIzvor, "BrisiKomitentaKorisniku", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Prava_Pristupa_Brisi_Komitenta"),
                           {ceo("@KomID", komId), ceo("@KorId", korId)});
     });
@@ -267,7 +236,7 @@ bool clsPravaPristupa::BrisiKomitentaKorisniku(int komId, int korId) {
 }
 
 void clsPravaPristupa::IzlistajKomitentePoKorisniku(int korId) {
-    citaj("IzlistajKomitentePoKorisniku", rsLista, praznaListaKomitenata, [&] {
+    modOpsti::CitajTiho(kIzvor, "IzlistajKomitentePoKorisniku", rsLista, praznaListaKomitenata, [&] {
         return dba_.RunSPReturnRS(QStringLiteral("s_Prava_Pristupa_Lista_Komitenata_Po_Korisniku"),
                                   {ceo("@KorId", korId)});
     });

@@ -1,5 +1,6 @@
 #include "core/procesi/clsProcesi.h"
 
+#include "core/PoziviClana.h"
 #include "core/Sesija.h"
 #include "core/modOpsti.h"
 #include "core/prava/clsPravaPristupa.h"
@@ -55,40 +56,6 @@ RecordSet prazanSpisakPrecica() {
 }
 RecordSet praznaPrecica() { return RecordSet::napravi({celo("Proc_Id"), celo("Prc_Red_Br")}); }
 
-// A read member whose errors are ignored: the set it fills keeps no rows.
-template <class F>
-void citaj(const char* clan, RecordSet& rs, RecordSet (*prazan)(), F&& poziv) {
-    try {
-        rs = poziv();
-    } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QLatin1String(clan));
-        rs = RecordSet();
-    }
-    if (!rs.IsOpen()) rs = prazan();
-}
-
-// A member whose errors are ignored: the default value.
-template <class R, class F>
-R tiho(const char* clan, R podrazumevano, F&& poziv) {
-    try {
-        return poziv();
-    } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QLatin1String(clan));
-        return podrazumevano;
-    }
-}
-
-// A member whose errors are reported: the default value.
-template <class R, class F>
-R prijavljeno(const char* clan, R podrazumevano, F&& poziv) {
-    try {
-        return poziv();
-    } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QLatin1String(clan));
-        return podrazumevano;
-    }
-}
-
 }  // namespace
 
 RecordSet clsProcesi::PraznaLista() {
@@ -106,19 +73,19 @@ void clsProcesi::Izlistaj(int korId) {
         rsLista = PravaSesije::Procesi();
         return;
     }
-    citaj("Izlistaj", rsLista, clsProcesi::PraznaLista, [&] {
+    modOpsti::CitajTiho(kIzvor, "Izlistaj", rsLista, clsProcesi::PraznaLista, [&] {
         return dba_.RunSPReturnRS(QStringLiteral("s_Procesi_Lista"), {ceo("@KorId", korId)});
     });
 }
 
 void clsProcesi::Vidi(int procId) {
-    citaj("Vidi", rsJedan, prazanJedan, [&] {
+    modOpsti::CitajTiho(kIzvor, "Vidi", rsJedan, prazanJedan, [&] {
         return dba_.RunSPReturnRS(QStringLiteral("s_Procesi_Vidi"), {ceo("@ProcId", procId)});
     });
 }
 
 int clsProcesi::Dodaj(const PodaciProcesa& p) {
-    const int id = prijavljeno("Dodaj", 0, [&] {
+    const int id = modOpsti::Prijavljeno(kIzvor, "Dodaj", 0, [&] {
         return dba_.RunSPReturnInteger(QStringLiteral("s_Procesi_Dodaj"), vrednosti(p));
     });
     PravaSesije::Ponisti();
@@ -126,7 +93,7 @@ int clsProcesi::Dodaj(const PodaciProcesa& p) {
 }
 
 bool clsProcesi::Izmeni(int procId, const PodaciProcesa& p) {
-    const bool uspeh = prijavljeno("Izmeni", false, [&] {
+    const bool uspeh = modOpsti::Prijavljeno(kIzvor, "Izmeni", false, [&] {
         modOpsti::ListaParametara lista = vrednosti(p);
         lista.prepend(ceo("@ProcId", procId));
         return dba_.RunSP(QStringLiteral("s_Procesi_Izmeni"), lista);
@@ -136,7 +103,7 @@ bool clsProcesi::Izmeni(int procId, const PodaciProcesa& p) {
 }
 
 bool clsProcesi::Brisi(int procId) {
-    const bool uspeh = tiho("Brisi", false, [&] {
+    const bool uspeh = modOpsti::Tiho(kIzvor, "Brisi", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Procesi_Brisi"), {ceo("@ProcID", procId)});
     });
     PravaSesije::Ponisti();
@@ -144,26 +111,26 @@ bool clsProcesi::Brisi(int procId) {
 }
 
 bool clsProcesi::PravoPristupa(int procId, int korId) {
-    return tiho("PravoPristupa", false, [&] {
+    return modOpsti::Tiho(kIzvor, "PravoPristupa", false, [&] {
         return dba_.RunSPReturnInteger(QStringLiteral("s_Procesi_Pravo_Pristupa"),
                                        {ceo("@ProcID", procId), ceo("@KorID", korId)}) != 0;
     });
 }
 
 void clsProcesi::IzlistajPrecice(int korId) {
-    citaj("IzlistajPrecice", rsPrecice, prazanSpisakPrecica, [&] {
+    modOpsti::CitajTiho(kIzvor, "IzlistajPrecice", rsPrecice, prazanSpisakPrecica, [&] {
         return dba_.RunSPReturnRS(QStringLiteral("s_Precice_Lista"), {ceo("@KorId", korId)});
     });
 }
 
 void clsProcesi::VidiPrecicu(int prcId) {
-    citaj("VidiPrecicu", rsPrecica, praznaPrecica, [&] {
+    modOpsti::CitajTiho(kIzvor, "VidiPrecicu", rsPrecica, praznaPrecica, [&] {
         return dba_.RunSPReturnRS(QStringLiteral("s_Precice_Vidi"), {ceo("@PrcId", prcId)});
     });
 }
 
 int clsProcesi::DodajPrecicu(int procId, int redBr) {
-    return prijavljeno("DodajPrecicu", 0, [&] {
+    return modOpsti::Prijavljeno(kIzvor, "DodajPrecicu", 0, [&] {
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_Precice_Dodaj"),
             {ceo("@ProcId", procId), ceo("@KorId", sesija().lngKorId), ceo("@RedBr", redBr)});
@@ -171,20 +138,20 @@ int clsProcesi::DodajPrecicu(int procId, int redBr) {
 }
 
 bool clsProcesi::BrisiPrecicu(int prcId) {
-    return tiho("BrisiPrecicu", false, [&] {
+    return modOpsti::Tiho(kIzvor, "BrisiPrecicu", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Precice_Brisi"), {ceo("@PrcID", prcId)});
     });
 }
 
 int clsProcesi::DajIdPrecice(int procId) {
-    return prijavljeno("DajIdPrecice", 0, [&] {
+    return modOpsti::Prijavljeno(kIzvor, "DajIdPrecice", 0, [&] {
         return dba_.RunSPReturnInteger(QStringLiteral("s_Precice_Daj_Id"),
                                        {ceo("@ProcId", procId), ceo("@KorId", sesija().lngKorId)});
     });
 }
 
 int clsProcesi::DajId(const QString& sistemskoIme, int roditeljId) {
-    return prijavljeno("DajId", 0, [&] {
+    return modOpsti::Prijavljeno(kIzvor, "DajId", 0, [&] {
         return dba_.RunSPReturnInteger(QStringLiteral("s_Procesi_Daj_Id"),
                                        {NapraviParametar(QStringLiteral("@SistemskoIme"),
                                                          AdoTip::adVarChar, 150, sistemskoIme),
@@ -193,7 +160,7 @@ int clsProcesi::DajId(const QString& sistemskoIme, int roditeljId) {
 }
 
 bool clsProcesi::IzmeniPrecicu(int prcId, int redBr) {
-    return prijavljeno("IzmeniPrecicu", false, [&] {
+    return modOpsti::Prijavljeno(kIzvor, "IzmeniPrecicu", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Precice_Izmeni"),
                           {ceo("@PrcId", prcId), ceo("@RedBr", redBr)});
     });

@@ -3,6 +3,7 @@
 #include "core/Sesija.h"
 #include "core/modFont.h"
 #include "ui/RecordSetModel.h"
+#include "ui/forma/ListaProxy.h"
 #include "ui/forma/modForm.h"
 
 #include <QAction>
@@ -20,27 +21,6 @@
 #include <cmath>
 
 namespace zorel {
-
-// The filter of the register over the model's rows; it keeps the model's order (the sort is
-// the record set's own).
-class ListaProxy : public QSortFilterProxyModel {
-public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
-    void postavi(modRs::Filter f) {
-        filter_ = std::move(f);
-        invalidateFilter();
-    }
-
-protected:
-    bool filterAcceptsRow(int red, const QModelIndex& roditelj) const override {
-        if (filter_.prazan()) return true;
-        const QAbstractItemModel* m = sourceModel();
-        return filter_.prolazi([&](int k) { return m->index(red, k, roditelj).data(Qt::EditRole); });
-    }
-
-private:
-    modRs::Filter filter_;
-};
 
 namespace {
 
@@ -255,20 +235,12 @@ int Registar::tekuciRed() const {
 int Registar::brojRedova() const { return proxy_->rowCount(); }
 
 QVariant Registar::vrednost(const QString& polje) const {
-    const int red = tekuciRed();
-    const int k = model_->recordSet().indeksPolja(polje);
-    if (red < 0 || k < 0) return QVariant();
-    return proxy_->index(red, k).data(Qt::EditRole);
+    return lista::Vrednost(zGrid_, tekuciRed(), model_->recordSet().indeksPolja(polje));
 }
 
 QString Registar::tekstStatusa() const { return panel1_->text(); }
 
-void Registar::osveziStatus() {
-    const int n = brojRedova();
-    const int red = tekuciRed();
-    panel1_->setText(n == 0 || red < 0 ? QString()
-                                       : QString::number(red + 1) + QStringLiteral("-i od ") + QString::number(n));
-}
+void Registar::osveziStatus() { panel1_->setText(lista::TekstPozicije(tekuciRed(), brojRedova())); }
 
 void Registar::osveziStavke() {
     if (!modelStavki_) return;
@@ -290,16 +262,7 @@ void Registar::osveziStavke() {
 }
 
 void Registar::PostaviRed(int red) {
-    const int n = brojRedova();
-    if (n == 0) {
-        zGrid_->setCurrentIndex(QModelIndex());
-        osveziStatus();
-        return;
-    }
-    red = std::clamp(red, 0, n - 1);
-    int kolona = 0;
-    while (kolona < proxy_->columnCount() - 1 && zGrid_->isColumnHidden(kolona)) ++kolona;
-    zGrid_->setCurrentIndex(proxy_->index(red, kolona));
+    lista::PostaviRed(zGrid_, red);
     osveziStatus();
 }
 

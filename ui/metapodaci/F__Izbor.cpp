@@ -1,5 +1,7 @@
 #include "ui/metapodaci/F__Izbor.h"
 
+#include "ui/forma/ListaProxy.h"
+
 #include "core/Greska.h"
 #include "core/Modalno.h"
 #include "core/Sesija.h"
@@ -26,26 +28,6 @@
 
 namespace zorel {
 namespace msf = modStandardneFunkcije;
-
-// The rows of the list that pass the filter boxes, in the list's own order.
-class IzborProxy : public QSortFilterProxyModel {
-public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
-    void postavi(modRs::Filter f) {
-        filter_ = std::move(f);
-        invalidateFilter();
-    }
-
-protected:
-    bool filterAcceptsRow(int red, const QModelIndex& roditelj) const override {
-        if (filter_.prazan()) return true;
-        const QAbstractItemModel* m = sourceModel();
-        return filter_.prolazi([&](int k) { return m->index(red, k, roditelj).data(Qt::EditRole); });
-    }
-
-private:
-    modRs::Filter filter_;
-};
 
 namespace {
 
@@ -87,7 +69,7 @@ F__Izbor::F__Izbor(QWidget* parent) : QDialog(parent) {
     noviFilter(0);
 
     model_ = new RecordSetModel(this);
-    proxy_ = new IzborProxy(this);
+    proxy_ = new ListaProxy(this);
     proxy_->setSourceModel(model_);
     zGrid_ = new QTableView(this);
     zGrid_->setObjectName(QStringLiteral("Z_Grid"));
@@ -357,32 +339,15 @@ int F__Izbor::tekuciRed() const {
 
 QString F__Izbor::tekstStatusa() const { return panel1_->text(); }
 
-void F__Izbor::osveziStatus() {
-    const int n = brojRedova();
-    const int red = tekuciRed();
-    panel1_->setText(n == 0 || red < 0 ? QString()
-                                       : QString::number(red + 1) + QStringLiteral("-i od ") + QString::number(n));
-}
+void F__Izbor::osveziStatus() { panel1_->setText(lista::TekstPozicije(tekuciRed(), brojRedova())); }
 
 void F__Izbor::postaviRed(int red) {
-    const int n = brojRedova();
-    if (n == 0) {
-        zGrid_->setCurrentIndex(QModelIndex());
-        osveziStatus();
-        return;
-    }
-    red = std::clamp(red, 0, n - 1);
-    int kolona = 0;
-    while (kolona < proxy_->columnCount() - 1 && zGrid_->isColumnHidden(kolona)) ++kolona;
-    zGrid_->setCurrentIndex(proxy_->index(red, kolona));
+    lista::PostaviRed(zGrid_, red);
     osveziStatus();
 }
 
 QVariant F__Izbor::vrednost(const QString& polje) const {
-    const int red = tekuciRed();
-    const int k = model_->recordSet().indeksPolja(polje);
-    if (red < 0 || k < 0) return QVariant();
-    return proxy_->index(red, k).data(Qt::EditRole);
+    return lista::Vrednost(zGrid_, tekuciRed(), model_->recordSet().indeksPolja(polje));
 }
 
 // The shown row whose key is the id becomes current.

@@ -90,7 +90,7 @@ private:
     std::vector<QLineEdit*> filteri_;
     QTableView* zGrid_;
     RecordSetModel* model_;
-    class IzborProxy* proxy_;
+    class ListaProxy* proxy_;
     QPushButton* cmdOsvezi_;
     QPushButton* cmdIzmeni_;
     QPushButton* cmdDodaj_;
