@@ -72,23 +72,7 @@ void Registar::napravi() {
         a->setObjectName(kljuc);
         connect(a, &QAction::triggered, this, [this, kljuc] { Komanda(kljuc); });
     }
-    // The visible columns: one entry, or with items one per grid.
-    QAction* kolone = toolbar_->addAction(QStringLiteral("Kolone"));
-    kolone->setObjectName(QStringLiteral("Kolone"));
-    if (opis_.stavke) {
-        auto* meni = new QMenu(this);
-        for (const auto& [kljuc, natpis] : {std::pair{"KoloneZaglavlja", "Kolone zaglavlja"},
-                                            std::pair{"KoloneStavki", "Kolone stavki"}}) {
-            QAction* a = meni->addAction(QString::fromLatin1(natpis));
-            a->setObjectName(QString::fromLatin1(kljuc));
-            connect(a, &QAction::triggered, this, [this, k = a->objectName()] { Komanda(k); });
-        }
-        kolone->setMenu(meni);
-        if (auto* b = qobject_cast<QToolButton*>(toolbar_->widgetForAction(kolone)))
-            b->setPopupMode(QToolButton::InstantPopup);
-    } else {
-        connect(kolone, &QAction::triggered, this, [this] { Komanda(QStringLiteral("Kolone")); });
-    }
+    if (opis_.izborKolona) napraviIzborKolona();
 
     frmFilter_ = new QFrame(this);
     frmFilter_->setObjectName(QStringLiteral("frmFilter"));
@@ -154,6 +138,26 @@ void Registar::napravi() {
     resize(modRs::uPiksele(12000), modRs::uPiksele(8000));
 }
 
+// The visible columns: one entry, or with items one per grid.
+void Registar::napraviIzborKolona() {
+    QAction* kolone = toolbar_->addAction(QStringLiteral("Kolone"));
+    kolone->setObjectName(QStringLiteral("Kolone"));
+    if (opis_.stavke) {
+        auto* meni = new QMenu(this);
+        for (const auto& [kljuc, natpis] : {std::pair{"KoloneZaglavlja", "Kolone zaglavlja"},
+                                            std::pair{"KoloneStavki", "Kolone stavki"}}) {
+            QAction* a = meni->addAction(QString::fromLatin1(natpis));
+            a->setObjectName(QString::fromLatin1(kljuc));
+            connect(a, &QAction::triggered, this, [this, k = a->objectName()] { Komanda(k); });
+        }
+        kolone->setMenu(meni);
+        if (auto* b = qobject_cast<QToolButton*>(toolbar_->widgetForAction(kolone)))
+            b->setPopupMode(QToolButton::InstantPopup);
+    } else {
+        connect(kolone, &QAction::triggered, this, [this] { Komanda(QStringLiteral("Kolone")); });
+    }
+}
+
 void Registar::napraviFiltere() {
     for (QLineEdit* e : filteri_) delete e;
     filteri_.clear();
@@ -208,7 +212,7 @@ void Registar::Ucitaj() {
     }
     std::vector<bool> skrivene;
     for (int k = 0; k < proxy_->columnCount(); ++k) skrivene.push_back(zGrid_->isColumnHidden(k));
-    modForm::PodesiKoloneGrida(opis_.ime, zGrid_);
+    if (opis_.izborKolona) modForm::PodesiKoloneGrida(opis_.ime, zGrid_);
     bool promena = kolone;
     for (int k = 0; k < proxy_->columnCount() && !promena; ++k)
         promena = size_t(k) >= skrivene.size() || zGrid_->isColumnHidden(k) != skrivene[size_t(k)];
@@ -248,7 +252,7 @@ void Registar::osveziStavke() {
     if (modelStavki_->columnCount() == 0) return;
     if (!opis_.koloneStavki.isEmpty()) modRs::PostaviKolone(sGrid_, opis_.koloneStavki);
     // The stored choice is read once per fill of the list, not at every move of the row.
-    if (!stavkeProcitane_) {
+    if (!stavkeProcitane_ && opis_.izborKolona) {
         modForm::PodesiKoloneGrida(opis_.ime + QStringLiteral("_Stavke"), sGrid_);
         vidljivostStavki_.clear();
         for (const modRs::KolonaGrida& k : modRs::Kolone(sGrid_)) vidljivostStavki_.insert(k.polje, k.vidljiva);

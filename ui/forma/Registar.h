@@ -50,6 +50,7 @@ public:
         modRs::KoloneGrida koloneStavki;
         double udeoZaglavlja = 2;    // the main grid's share of the height with items
         bool stalneKolone = false;   // column widths stay as declared when the form resizes
+        bool izborKolona = true;     // the user's column choice ("Kolone"); off where metadata decides
     };
 
     // What printing, export and totals receive: the rows as shown, the grid's columns.
@@ -137,6 +138,7 @@ protected:
 private:
     void napravi();
     void napraviFiltere();
+    void napraviIzborKolona();
     void rasporedi();
     void rasporediKolone();
     void osveziStatus();

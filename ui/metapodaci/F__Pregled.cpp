@@ -36,7 +36,10 @@ Registar::Opis opisPregleda() {
             .naslov = QString(),
             .dugmad = {QStringLiteral("Selekcija"), QStringLiteral("Filter"), QStringLiteral("Stampa"),
                        QStringLiteral("Sum"), QStringLiteral("Prvi"), QStringLiteral("Prethodni"),
-                       QStringLiteral("Sledeci"), QStringLiteral("Zadnji")}};
+                       QStringLiteral("Sledeci"), QStringLiteral("Zadnji")},
+            // One form shows every class: its columns are the class's own, not a choice kept
+            // under the form's name.
+            .izborKolona = false};
 }
 
 void prijavi(const std::exception& e, const QString& clan) {

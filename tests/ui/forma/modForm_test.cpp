@@ -1,4 +1,5 @@
 #include "ui/forma/modForm.h"
+#include "ui/forma/modMis.h"
 
 #include "core/Sesija.h"
 #include "ui/RecordSetModel.h"
@@ -231,7 +232,7 @@ TEST(modForm, VelicinaITocak) {
         EXPECT_EQ(w.size(), s.velicina) << s.ime << " " << s.editMod;
         EXPECT_EQ(zakaceni.size(), s.tocak ? 1u : 0u) << s.ime << " " << s.editMod;
     }
-    postaviTocak({});
+    postaviTocak([](QWidget* w) { modMis::PrikaciTocak(w); });  // as start-up installs it
 }
 
 TEST(modForm, FilteriNadKolonama) {

@@ -119,6 +119,12 @@ TEST_F(F__PregledDb, BezPrikazaNistaNeNastajeICelaLista) {
         EXPECT_EQ(k.naslov, QStringLiteral("Td_Iznos"));
     }
     EXPECT_EQ(brojPrikaza(), 0);
+    // The columns are the class's: no column choice kept under the form's own name.
+    EXPECT_EQ(otvori()->findChild<QAction*>(QStringLiteral("Kolone")), nullptr);
+    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Prikazi p JOIN Klase k ON "
+                                               "k.Kls_Id = p.Kls_Id WHERE k.Kls_Ime = 'F__Pregled'"))
+                  .toInt(),
+              0);
 
     // Without either class there is nothing to show.
     for (auto [b, d] : {std::pair{0, kls}, std::pair{bus, 0}}) {
