@@ -7,6 +7,7 @@
 #include "core/prava/Registracija.h"
 #include "core/prijava/Registracija.h"
 #include "core/procesi/Registracija.h"
+#include "core/racunari/Registracija.h"
 
 #include <QtGlobal>
 
@@ -25,6 +26,7 @@ void Registruj() {
     procesi::Registruj();
     prava::Registruj();
     jezici::Registruj();
+    racunari::Registruj();
     registrujMeni();
 }
 

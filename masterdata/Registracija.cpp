@@ -9,6 +9,7 @@
 #include "masterdata/firme/F_Komitenti_List.h"
 #include "masterdata/partneri/F_PL_Det.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
+#include "masterdata/partneri/clsOJ.h"
 
 namespace zorel::masterdata {
 
@@ -48,6 +49,16 @@ void Registruj() {
         f.Pl_Id = plId;
         Modalno::PrikaziModalno(&f);
         return UslugeFirme::Izbor{f.Pj_Id, f.Pj_Naziv};
+    };
+    u.organizacioneJedinice = [] {
+        clsOJ oj;
+        oj.Izlistaj();
+        return oj.rsLista;
+    };
+    u.ojKorisnika = [](int korId) {
+        clsOJ oj;
+        oj.IzlistajPoKorisniku(korId);
+        return oj.rsListaPoKorisniku;
     };
     u.postojeSerijskiBrojevi = [](int komId) {
         return clsSerijskiBrojevi().PostojeSerijskiBrojevi(komId);

@@ -1,10 +1,12 @@
 #include "ui/Registracija.h"
 
+#include "ui/admin/Registracija.h"
 #include "ui/dijalozi/Registracija.h"
 #include "ui/forma/Registracija.h"
 #include "ui/izvoz/Registracija.h"
 #include "ui/klase/Registracija.h"
 #include "ui/metapodaci/Registracija.h"
+#include "ui/office/Registracija.h"
 #include "ui/report/Registracija.h"
 
 namespace zorel::ui {
@@ -19,6 +21,8 @@ void Registruj() {
     report::Registruj();
     izvoz::Registruj();
     dijalozi::Registruj();
+    admin::Registruj();
+    office::Registruj();
 }
 
 }  // namespace zorel::ui

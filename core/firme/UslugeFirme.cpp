@@ -1,5 +1,7 @@
 #include "core/firme/UslugeFirme.h"
 
+#include "core/modMetod.h"
+
 namespace zorel::UslugeFirme {
 namespace {
 Usluge usluge_;
@@ -15,6 +17,9 @@ void postavi(const Usluge& u) {
     preuzmi(usluge_.prikaziPravnoLice, u.prikaziPravnoLice);
     preuzmi(usluge_.izaberiPravnoLice, u.izaberiPravnoLice);
     preuzmi(usluge_.izaberiPoslovnuJedinicu, u.izaberiPoslovnuJedinicu);
+    preuzmi(usluge_.izaberiFizickoLice, u.izaberiFizickoLice);
+    preuzmi(usluge_.organizacioneJedinice, u.organizacioneJedinice);
+    preuzmi(usluge_.ojKorisnika, u.ojKorisnika);
     preuzmi(usluge_.odstampajErpObrazac, u.odstampajErpObrazac);
     preuzmi(usluge_.postojeSerijskiBrojevi, u.postojeSerijskiBrojevi);
     preuzmi(usluge_.napuniRbrAkoTreba, u.napuniRbrAkoTreba);
@@ -37,6 +42,20 @@ Izbor IzaberiPravnoLice() {
 Izbor IzaberiPoslovnuJedinicu(int plId) {
     return usluge_.izaberiPoslovnuJedinicu ? usluge_.izaberiPoslovnuJedinicu(plId) : Izbor{};
 }
+
+Izbor IzaberiFizickoLice() {
+    if (!usluge_.izaberiFizickoLice) {
+        modMetod::MeniNijeDefinisan();
+        return {};
+    }
+    return usluge_.izaberiFizickoLice();
+}
+
+RecordSet OrganizacioneJedinice() {
+    return usluge_.organizacioneJedinice ? usluge_.organizacioneJedinice() : RecordSet();
+}
+
+RecordSet OjKorisnika(int korId) { return usluge_.ojKorisnika ? usluge_.ojKorisnika(korId) : RecordSet(); }
 
 void OdstampajErpObrazac(int plId) {
     if (usluge_.odstampajErpObrazac) usluge_.odstampajErpObrazac(plId);

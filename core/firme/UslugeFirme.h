@@ -1,8 +1,11 @@
-// What the firm subsystem and the sign-in call in the later folders: the firm's detail form
-// (masterdata), the legal person's detail form and chooser, the business-unit chooser (partners), the serial-number question (articles)
-// and the numbering of purchase calculations (purchasing). Those folders install the calls at
+// What the firm subsystem, the sign-in and the administration forms call in the later folders:
+// the firm's detail form (masterdata), the legal person's detail form and chooser, the
+// business-unit chooser, the natural-person chooser and the organisational units (partners), the
+// serial-number question (articles) and the numbering of purchase calculations (purchasing). Those folders install the calls at
 // registration; until then each does nothing and answers "none".
 #pragma once
+#include "core/RecordSet.h"
+
 #include <QString>
 #include <functional>
 
@@ -22,6 +25,12 @@ struct Usluge {
     std::function<Izbor()> izaberiPravnoLice;
     // F_PL_Izbor_PJ for one legal person: Pj_Id and Pj_Naziv.
     std::function<Izbor(int plId)> izaberiPoslovnuJedinicu;
+    // F_FL_Izbor without presets: Fl_Id and Fl_Naziv.
+    std::function<Izbor()> izaberiFizickoLice;
+    // clsOJ.Izlistaj: the active firm's organisational units (Oj_Id, Oj_Naziv, ...).
+    std::function<RecordSet()> organizacioneJedinice;
+    // clsOJ.IzlistajPoKorisniku: the units a user belongs to (Oj_Id, ...).
+    std::function<RecordSet(int korId)> ojKorisnika;
     // clsPravnaLica_BUS.Odstampaj_ERP_Obrazac.
     std::function<void(int plId)> odstampajErpObrazac;
     // clsSerijskiBrojevi.PostojeSerijskiBrojevi.
@@ -39,6 +48,11 @@ int PrikaziKomitenta(int editMod, int komId);  // 0 until installed
 void PrikaziPravnoLice(int editMod, int plId);
 Izbor IzaberiPravnoLice();
 Izbor IzaberiPoslovnuJedinicu(int plId);
+// "Meni nije definisan" and none until installed.
+Izbor IzaberiFizickoLice();
+// A closed set until installed.
+RecordSet OrganizacioneJedinice();
+RecordSet OjKorisnika(int korId);
 void OdstampajErpObrazac(int plId);
 bool PostojeSerijskiBrojevi(int komId);  // false until installed
 void NapuniRbrAkoTreba();

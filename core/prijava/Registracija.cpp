@@ -17,6 +17,7 @@
 namespace zorel::core::prijava {
 
 void registrujProcedure();
+void registrujProcedureUloga();
 
 namespace {
 
@@ -84,6 +85,7 @@ int evidentirajUlazak(int korId) {
 void Registruj() {
     Shema::registruj({QStringLiteral("core.prijava"), 13, QStringLiteral(":/core/prijava/schema.sql"), seme});
     registrujProcedure();
+    registrujProcedureUloga();
     Aktivnosti::postaviKuku([](const QString& tabela, int vrsta, int korId, int zapisId, const QString& napomena) {
         clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(tabela, vrsta, korId, zapisId, napomena);
     });

@@ -2,7 +2,7 @@
 // and Kom_Id, shows it modally and, after an add, reads the new Kom_Id.
 #pragma once
 #include "core/firme/clsKomitent.h"
-#include "masterdata/Detalj.h"
+#include "ui/forma/Detalj.h"
 
 class QCheckBox;
 class QDateEdit;

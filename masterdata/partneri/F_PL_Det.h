@@ -1,7 +1,7 @@
 // F_PL_Det: one legal person. The caller sets EditMod (1 change, 0 view) and Pl_Id and shows it
 // modally.
 #pragma once
-#include "masterdata/Detalj.h"
+#include "ui/forma/Detalj.h"
 
 class QCheckBox;
 class QDateEdit;

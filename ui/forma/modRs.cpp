@@ -438,7 +438,10 @@ void postaviPrikazSuma(PrikazSuma f) { prikazSuma() = std::move(f); }
 
 void PrikaziSume(const RecordSet& rs, const QTableView* grid, const QString& lista, bool sakritiSumu,
                  const RecordSet& labele) {
-    const RecordSet zbir = NapraviSume(rs, grid, lista);
+    PrikaziZbir(NapraviSume(rs, grid, lista), sakritiSumu, labele);
+}
+
+void PrikaziZbir(const RecordSet& zbir, bool sakritiSumu, const RecordSet& labele) {
     if (prikazSuma()) prikazSuma()(zbir, sakritiSumu, labele);
 }
 

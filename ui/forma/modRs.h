@@ -162,6 +162,8 @@ using PrikazSuma = std::function<void(const RecordSet& zbir, bool sakritiSumu, c
 void postaviPrikazSuma(PrikazSuma f);
 void PrikaziSume(const RecordSet& rs, const QTableView* grid, const QString& lista, bool sakritiSumu,
                  const RecordSet& labele = RecordSet());
+// The totals window over a totals set made elsewhere ("Naziv", "Vrednost").
+void PrikaziZbir(const RecordSet& zbir, bool sakritiSumu = false, const RecordSet& labele = RecordSet());
 
 // ---- Documents (cnBaza, one transaction; names checked against the schema, ids bound)
 

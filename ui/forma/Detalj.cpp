@@ -1,4 +1,4 @@
-#include "masterdata/Detalj.h"
+#include "ui/forma/Detalj.h"
 
 #include "core/Sesija.h"
 #include "ui/forma/modForm.h"

@@ -1,4 +1,4 @@
-// Detalj: the shared frame of the detail dialogs of masterdata. The caller sets EditMod (0 view,
+// Detalj: the shared frame of the detail dialogs. The caller sets EditMod (0 view,
 // 1 change, 2 add) and the record's id and shows the dialog modally. The frame holds the data
 // frame `frmOsn` (placed by the dialog), the buttons `cmdSnimi` "Snimi", `cmdOdustani`
 // "Odustani" and `cmdIzlaz` "Izlaz", and the load: the standard look, the dialog's own read,

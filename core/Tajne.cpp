@@ -1,0 +1,197 @@
+#include "core/Tajne.h"
+
+#include <QList>
+
+namespace zorel::Tajne {
+namespace {
+
+// Where a password's value stands in the text, quotes included, and the value itself.
+struct Raspon {
+    qsizetype od = 0;
+    qsizetype duzina = 0;
+    QString vrednost;
+};
+
+bool kljucLozinke(const QString& kljuc) {
+    const QString k = kljuc.trimmed().toLower();
+    return k == u"pwd" || k.endsWith(u"password");
+}
+
+// A value starting at `i` (after the blanks behind '='): quoted ("..." or '...', a doubled
+// quote standing for one) up to its closing quote, else up to `kraj` with trailing blanks cut.
+Raspon vrednostAdo(const QString& s, qsizetype i, qsizetype kraj) {
+    Raspon r;
+    r.od = i;
+    if (i < kraj && (s[i] == u'"' || s[i] == u'\'')) {
+        const QChar q = s[i];
+        qsizetype j = i + 1;
+        while (j < s.size()) {
+            if (s[j] == q) {
+                if (j + 1 < s.size() && s[j + 1] == q) {
+                    r.vrednost += q;
+                    j += 2;
+                    continue;
+                }
+                ++j;
+                break;
+            }
+            r.vrednost += s[j++];
+        }
+        r.duzina = j - i;
+        return r;
+    }
+    qsizetype j = kraj;
+    while (j > i && s[j - 1].isSpace()) --j;
+    r.vrednost = s.mid(i, j - i);
+    r.duzina = j - i;
+    return r;
+}
+
+// The end of an ADO pair: the next ';' outside quotes.
+qsizetype krajParaAdo(const QString& s, qsizetype i) {
+    QChar q;
+    for (; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (!q.isNull()) {
+            if (c == q) q = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            // A quote opens only right after '=' and blanks; elsewhere it is a letter.
+            qsizetype k = i - 1;
+            while (k >= 0 && s[k].isSpace()) --k;
+            if (k >= 0 && s[k] == u'=') q = c;
+        } else if (c == u';') {
+            return i;
+        }
+    }
+    return s.size();
+}
+
+QList<Raspon> lozinkeAdo(const QString& s) {
+    QList<Raspon> r;
+    qsizetype i = 0;
+    while (i < s.size()) {
+        const qsizetype kraj = krajParaAdo(s, i);
+        const qsizetype jednako = s.indexOf(u'=', i);
+        if (jednako >= 0 && jednako < kraj && kljucLozinke(s.mid(i, jednako - i))) {
+            qsizetype v = jednako + 1;
+            while (v < kraj && s[v].isSpace()) ++v;
+            r.append(vrednostAdo(s, v, kraj));
+        }
+        i = kraj + 1;
+    }
+    return r;
+}
+
+// libpq: key = value pairs separated by blanks; a value is bare or in single quotes with
+// backslash escapes.
+QList<Raspon> lozinkeLibpq(const QString& s) {
+    QList<Raspon> r;
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    while (i < n) {
+        while (i < n && s[i].isSpace()) ++i;
+        const qsizetype pocetakKljuca = i;
+        while (i < n && !s[i].isSpace() && s[i] != u'=') ++i;
+        const QString kljuc = s.mid(pocetakKljuca, i - pocetakKljuca);
+        while (i < n && s[i].isSpace()) ++i;
+        if (i >= n || s[i] != u'=') {
+            ++i;
+            continue;
+        }
+        ++i;
+        while (i < n && s[i].isSpace()) ++i;
+        Raspon v;
+        v.od = i;
+        if (i < n && s[i] == u'\'') {
+            ++i;
+            while (i < n && s[i] != u'\'') {
+                if (s[i] == u'\\' && i + 1 < n) ++i;
+                v.vrednost += s[i++];
+            }
+            if (i < n) ++i;
+        } else {
+            while (i < n && !s[i].isSpace()) v.vrednost += s[i++];
+        }
+        v.duzina = i - v.od;
+        if (kljuc.toLower() == u"password") r.append(v);
+    }
+    return r;
+}
+
+// URI: the password between "user:" and '@' of the authority.
+QList<Raspon> lozinkeUri(const QString& s) {
+    QList<Raspon> r;
+    const qsizetype sema = s.indexOf(u"://");
+    const qsizetype pocetak = sema + 3;
+    qsizetype krajAutoriteta = s.size();
+    for (const QChar c : {u'/', u'?', u'#'}) {
+        const qsizetype k = s.indexOf(c, pocetak);
+        if (k >= 0 && k < krajAutoriteta) krajAutoriteta = k;
+    }
+    const qsizetype et = s.lastIndexOf(u'@', krajAutoriteta - 1);
+    if (et < pocetak) return r;
+    const qsizetype dvotacka = s.indexOf(u':', pocetak);
+    if (dvotacka < 0 || dvotacka > et) return r;
+    r.append({dvotacka + 1, et - dvotacka - 1, s.mid(dvotacka + 1, et - dvotacka - 1)});
+    return r;
+}
+
+bool jeUri(const QString& s) {
+    const qsizetype sema = s.indexOf(u"://");
+    if (sema <= 0) return false;
+    for (qsizetype i = 0; i < sema; ++i)
+        if (!s[i].isLetterOrNumber() && s[i] != u'+' && s[i] != u'.' && s[i] != u'-') return false;
+    return true;
+}
+
+// libpq when there is no ';' and at least two blank-separated words are pairs (hold a '='
+// after their first letter).
+bool jeLibpq(const QString& s) {
+    if (s.contains(u';')) return false;
+    int parova = 0;
+    for (const QString& rec : s.split(u' ', Qt::SkipEmptyParts))
+        if (rec.indexOf(u'=') > 0) ++parova;
+    return parova >= 2;
+}
+
+QList<Raspon> lozinke(const QString& s) {
+    if (jeUri(s)) return lozinkeUri(s);
+    if (jeLibpq(s)) return lozinkeLibpq(s);
+    return lozinkeAdo(s);
+}
+
+}  // namespace
+
+QString MaskirajLozinku(const QString& konString) {
+    QString s = konString;
+    const QList<Raspon> r = lozinke(konString);
+    for (qsizetype i = r.size() - 1; i >= 0; --i) s.replace(r[i].od, r[i].duzina, kMaska);
+    return s;
+}
+
+QString VratiLozinku(const QString& uneto, const QString& sacuvano) {
+    const QList<Raspon> stare = lozinke(sacuvano);
+    const QString stara = stare.isEmpty() ? QString() : sacuvano.mid(stare[0].od, stare[0].duzina);
+    QString s = uneto;
+    const QList<Raspon> r = lozinke(uneto);
+    for (qsizetype i = r.size() - 1; i >= 0; --i)
+        if (r[i].vrednost == kMaska) s.replace(r[i].od, r[i].duzina, stara);
+    return s;
+}
+
+bool JeTajnaKolona(const QString& tabela, const QString& kolona) {
+    const QString t = tabela.toLower();
+    const QString k = kolona.toLower();
+    if (t == u"korisnici") return k == u"kor_lozinka" || k == u"kor_bar_kod";
+    if (t == u"korisnici_kljuc") return k == u"kk_kljuc";
+    return k.contains(u"connectionstring") || k.contains(u"konstring");
+}
+
+QVariant Prikaz(const QString& tabela, const QString& kolona, const QVariant& v) {
+    if (!JeTajnaKolona(tabela, kolona) || v.isNull()) return v;
+    const QString k = kolona.toLower();
+    if (k.contains(u"connectionstring") || k.contains(u"konstring")) return MaskirajLozinku(v.toString());
+    return kMaska;
+}
+
+}  // namespace zorel::Tajne

@@ -1,0 +1,31 @@
+// Secrets that screens, prints, exports and logs must not show: the password inside a
+// connection string and the columns that hold hashes or keys.
+//
+// Connection strings come in three forms, each recognised by its shape:
+//   key=value;key=value          (ADO style; keys Password, Pwd, "... Password", any letter case)
+//   key=value key='va lue'       (libpq; key password)
+//   postgresql://user:pass@host  (URI)
+#pragma once
+#include <QString>
+#include <QVariant>
+
+namespace zorel::Tajne {
+
+// What stands in for a secret: always the same, so its length tells nothing.
+inline const QString kMaska = QStringLiteral("********");
+
+// The string with the value of every password replaced by kMaska.
+QString MaskirajLozinku(const QString& konString);
+
+// The string to store after an edit of a masked one: a password whose value is still kMaska
+// gets the stored string's password back; anything else stays as typed.
+QString VratiLozinku(const QString& uneto, const QString& sacuvano);
+
+// A column of a table that holds a hash, a key or a connection string (letter case ignored).
+bool JeTajnaKolona(const QString& tabela, const QString& kolona);
+
+// The value as an overview shows it: a hash or key as kMaska (Null stays Null), a connection
+// string with its password masked, anything else unchanged.
+QVariant Prikaz(const QString& tabela, const QString& kolona, const QVariant& v);
+
+}  // namespace zorel::Tajne

@@ -1,0 +1,14 @@
+#include "core/racunari/Registracija.h"
+
+#include "core/Shema.h"
+
+namespace zorel::core::racunari {
+
+void registrujProcedure();
+
+void Registruj() {
+    Shema::registruj({QStringLiteral("core.racunari"), 16, QStringLiteral(":/core/racunari/schema.sql"), {}});
+    registrujProcedure();
+}
+
+}  // namespace zorel::core::racunari
