@@ -1,6 +1,7 @@
 #include "ui/RecordSetModel.h"
 
 #include "core/Greska.h"
+#include "core/modStandardneFunkcije.h"
 #include "ui/forma/modRs.h"
 
 #include <QLocale>
@@ -147,7 +148,11 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
         }
         return QVariant::fromValue(Qt::AlignVCenter | a);
     }
+    const bool prekidac = jePrekidac(index.column());
+    if (prekidac && role == Qt::CheckStateRole)
+        return modStandardneFunkcije::DajLogickoPolja(data(index, Qt::EditRole)) ? Qt::Checked : Qt::Unchecked;
     if (role != Qt::DisplayRole && role != Qt::EditRole) return QVariant();
+    if (prekidac && role == Qt::DisplayRole) return QString();
     QVariant v;
     try {
         citac_.setBookmark(redovi_[index.row()]);
@@ -158,6 +163,58 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::EditRole) return v;
     const auto f = formati_.constFind(index.column());
     return f != formati_.constEnd() ? QVariant(modRs::Formatiraj(v, f.value())) : QVariant(zaPrikaz(v));
+}
+
+void RecordSetModel::setIzmenljivaPolja(const QStringList& polja) { izmenljiva_ = polja; }
+void RecordSetModel::setPrekidaci(const QStringList& polja) { prekidaci_ = polja; }
+
+bool RecordSetModel::jePrekidac(int kolona) const {
+    return !prekidaci_.isEmpty() && prekidaci_.contains(imePolja(kolona), Qt::CaseInsensitive);
+}
+
+Qt::ItemFlags RecordSetModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && !izmenljiva_.isEmpty() &&
+        izmenljiva_.contains(imePolja(index.column()), Qt::CaseInsensitive))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool RecordSetModel::prebaci(const QModelIndex& index) {
+    if (!index.isValid() || !jePrekidac(index.column())) return false;
+    const bool ukljucen = data(index, Qt::CheckStateRole).toInt() == Qt::Checked;
+    return setData(index, ukljucen ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}
+
+bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.row() >= int(redovi_.size()) || index.column() >= columnCount()) return false;
+    QVariant nova;
+    if (role == Qt::CheckStateRole && jePrekidac(index.column())) {
+        nova = value.toInt() == Qt::Checked;
+    } else if (role == Qt::EditRole && (flags(index) & Qt::ItemIsEditable)) {
+        const int tip = rs_.definicija(index.column()).tip;
+        if (tip == AdoTip::adInteger || tip == AdoTip::adSmallInt || tip == AdoTip::adBigInt) {
+            const QString t = value.toString().trimmed();
+            bool broj = false;
+            const qlonglong n = t.toLongLong(&broj);
+            if (!t.isEmpty() && !broj) return false;
+            nova = t.isEmpty() ? QVariant() : QVariant(n);
+        } else {
+            nova = value;
+        }
+    } else {
+        return false;
+    }
+    try {
+        rs_.setBookmark(redovi_[index.row()]);
+        rs_.setValue(index.column(), nova);
+        rs_.Update();
+    } catch (const Greska&) {
+        return false;
+    }
+    Q_EMIT dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+    Q_EMIT izmenjeno(index.row(), index.column());
+    return true;
 }
 
 QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -5,11 +5,16 @@
 // the filter or the sort changed, osvezi() shows them; postavi() binds another state of a set.
 // Grid-side filtering and sorting go through a QSortFilterProxyModel on top: Qt::EditRole gives
 // the raw value to sort by.
+//
+// Cells may be edited in place: fields named editable take typed values (Qt::EditRole), truth
+// fields named switches show as check boxes that prebaci() flips (a grid's cell button). Each
+// change is written into the set and announced by izmenjeno().
 #pragma once
 #include "core/RecordSet.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
+#include <QStringList>
 #include <vector>
 
 namespace zorel {
@@ -44,6 +49,13 @@ class RecordSetModel : public QAbstractTableModel {
     static constexpr int UlogaFormata = Qt::UserRole + 2;
     static constexpr int UlogaPoravnanja = Qt::UserRole + 3;
 
+    // Fields edited in place, and truth fields shown as check boxes (no text).
+    void setIzmenljivaPolja(const QStringList& polja);
+    void setPrekidaci(const QStringList& polja);
+    bool jePrekidac(int kolona) const;
+    // Flips the truth value of a switch cell; false when the cell is none.
+    bool prebaci(const QModelIndex& index);
+
     // The shown row's bookmark, to move a set sharing the rows onto it; and the row that shows
     // a bookmark, -1 when none does.
     RecordSet::Bookmark bookmark(int red) const;
@@ -52,11 +64,19 @@ class RecordSetModel : public QAbstractTableModel {
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Qt::EditRole on an editable field (a text that is no whole number for an integer field
+    // is refused), Qt::CheckStateRole on a switch.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     // A column caption (display or edit role) set through the model API: setNaslov.
     bool setHeaderData(int section, Qt::Orientation orientation, const QVariant& value,
                        int role = Qt::EditRole) override;
+
+  Q_SIGNALS:
+    // A cell was changed in place (model row and column).
+    void izmenjeno(int red, int kolona);
 
   private:
     void procitaj();
@@ -69,6 +89,8 @@ class RecordSetModel : public QAbstractTableModel {
     QHash<int, QString> formati_;
     QHash<int, int> poravnanja_;
     std::vector<bool> brojevi_;  // numeric columns, aligned right
+    QStringList izmenljiva_;
+    QStringList prekidaci_;
 };
 
 }  // namespace zorel

@@ -1,8 +1,67 @@
 // The procedures of the computers table (s_Racunari_*).
+#include "core/Greska.h"
 #include "core/KatalogProcedura.h"
 
 namespace zorel::core::racunari {
+namespace {
 
-void registrujProcedure() {}
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+const QString kIzbor = QStringLiteral(
+    "SELECT r.Rac_Id, r.Rac_NAZIV, r.Rac_Server, r.Rac_ConnectionString, r.Rac_IP, r.Pl_Id,"
+    " p.Pl_Naziv, r.Pj_Id, j.Pj_Naziv, j.Pj_Red_Br"
+    " FROM Racunari r"
+    " LEFT JOIN Pravna_Lica p ON p.Pl_Id = r.Pl_Id"
+    " LEFT JOIN Poslovne_Jedinice j ON j.Pj_Id = r.Pj_Id");
+
+// A text parameter cut to its column's width, as a parameter of that width would be.
+QVariant tekst(const PozivProcedure& p, const char* ime, int sirina) {
+    const QVariant v = p.p(s(ime));
+    return v.isNull() ? v : QVariant(v.toString().left(sirina));
+}
+
+// The six values of s_Racunari_Dodaj and s_Racunari_Izmeni. The legal person is checked here,
+// so a missing one never reaches the database, whose error text could quote the row (and with
+// it the connection string).
+Sql::Vezivanja vrednosti(const PozivProcedure& p) {
+    const int plId = p.pInt(s("@PlId"));
+    if (plId <= 0) throw Greska(s("Racunari"), s("Pravno lice niste uneli !"));
+    return {{s("Pl"), plId},
+            {s("Pj"), p.pNull(s("@PjId"))},
+            {s("Naz"), tekst(p, "@Naziv", 50)},
+            {s("Srv"), p.p(s("@Server")).toBool()},
+            {s("Kon"), tekst(p, "@ConnectionString", 500)},
+            {s("IP"), tekst(p, "@IP", 30)}};
+}
+
+}  // namespace
+
+void registrujProcedure() {
+    KatalogProcedura::registruj(s("s_Racunari_Lista"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(kIzbor + s(" ORDER BY r.Rac_Id")));
+    });
+    KatalogProcedura::registruj(s("s_Racunari_Vidi"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(kIzbor + s(" WHERE r.Rac_Id = :Id"), {{s("Id"), p.pInt(s("@RacId"))}}));
+    });
+    KatalogProcedura::registruj(s("s_Racunari_Dodaj"), [](PozivProcedure& p) {
+        p.postaviIzlaz(p.skalar(s("INSERT INTO Racunari (Pl_Id, Pj_Id, Rac_NAZIV, Rac_Server,"
+                                  " Rac_ConnectionString, Rac_IP)"
+                                  " VALUES (:Pl, :Pj, :Naz, :Srv, :Kon, :IP) RETURNING Rac_Id"),
+                                vrednosti(p)));
+    });
+    KatalogProcedura::registruj(s("s_Racunari_Izmeni"), [](PozivProcedure& p) {
+        Sql::Vezivanja v = vrednosti(p);
+        v.push_back({s("Id"), p.pInt(s("@RacId"))});
+        const int n = p.izvrsi(
+            s("UPDATE Racunari SET Pl_Id = :Pl, Pj_Id = :Pj, Rac_NAZIV = :Naz, Rac_Server = :Srv,"
+              " Rac_ConnectionString = :Kon, Rac_IP = :IP WHERE Rac_Id = :Id"),
+            v);
+        // A computer removed meanwhile is not saved silently.
+        if (n == 0) throw Greska(s("Racunari"), s("Racunar ne postoji."));
+    });
+    KatalogProcedura::registruj(s("s_Racunari_Brisi"), [](PozivProcedure& p) {
+        p.izvrsi(s("DELETE FROM Racunari WHERE Rac_Id = :Id"), {{s("Id"), p.pInt(s("@RacId"))}});
+    });
+}
 
 }  // namespace zorel::core::racunari

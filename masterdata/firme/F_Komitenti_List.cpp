@@ -4,6 +4,7 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "masterdata/firme/F_Komitenti_Det.h"
+#include "ui/admin/katalog/clsSys.h"
 
 #include <QAction>
 #include <QMenu>
@@ -77,6 +78,16 @@ F_Komitenti_List::F_Komitenti_List(QWidget* parent)
     erp->setObjectName(QStringLiteral("mnuERP"));
     connect(erp, &QAction::triggered, this, [this] {
         if (brojRedova() > 0) UslugeFirme::OdstampajErpObrazac(vrednost(QStringLiteral("Pl_Id")).toInt());
+    });
+    QAction* deca = izvestaji->addAction(QStringLiteral("Podaci deca"));
+    deca->setObjectName(QStringLiteral("mnuPodaciDeca"));
+    connect(deca, &QAction::triggered, this, [this] {
+        if (tekuciRed() < 0) return;
+        try {
+            clsSys().IzlistajDecu(QStringLiteral("Komitenti"), vrednost(QStringLiteral("Kom_Id")).toInt());
+        } catch (const std::exception& e) {
+            modOpsti::PrijaviGresku(e, QStringLiteral("F_Komitenti_List"), QStringLiteral("mnuPodaciDeca_Click"));
+        }
     });
     QAction* meni = findChild<QToolBar*>(QStringLiteral("Toolbar1"))->addAction(QStringLiteral("..Izvestaji.."));
     meni->setObjectName(QStringLiteral("mnuIzvestaji"));

@@ -1,6 +1,7 @@
 // F_Komitenti_List: the register of the firms kept in the database. Opened without arguments.
 // No printing, export or totals; "..Izvestaji.." on the toolbar holds "ERP obrazac" (mnuERP),
-// the registration form of the current row's legal person.
+// the registration form of the current row's legal person, and "Podaci deca" (mnuPodaciDeca),
+// the counts of the rows of other tables that refer to the current firm.
 #pragma once
 #include "core/firme/clsKomitent.h"
 #include "ui/forma/Registar.h"

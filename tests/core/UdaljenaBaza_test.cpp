@@ -1,9 +1,11 @@
+#include "core/Modalno.h"
 #include "core/Sesija.h"
 #include "core/Sql.h"
 #include "core/UdaljenaBaza.h"
 #include "core/modBaza.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "ui/admin/racunari/Registracija.h"
 
 using namespace zorel;
 
@@ -79,6 +81,76 @@ TEST_F(UdaljenaBazaDb, PrelazakIPovratak) {
     EXPECT_EQ(poruke.poruke.back().tekst, QStringLiteral("Razvezivanje sa dislociranim serverom uspe{no!"));
     EXPECT_EQ(modBaza::StatusServera(), QStringLiteral("Server: lokalni"));
     EXPECT_EQ(mesto(), QStringLiteral("lokalna"));
+}
+
+// The switch with the site chooser installed at start-up: the user picks a registered computer,
+// whose stored connection string (password included) is opened as it stands.
+class UdaljenaBazaIzborDb : public UdaljenaBazaDb {
+protected:
+    void SetUp() override {
+        UdaljenaBazaDb::SetUp();
+        ui::admin::racunari::PoveziIzborLokacije();
+        Modalno::postaviRukovaoca([this](QObject* f) {
+            izbori.push_back(f->objectName());
+            QMetaObject::invokeMethod(f, "Ucitaj");
+            QMetaObject::invokeMethod(f, "cmdOdaberi_Click");
+            return 1;
+        });
+    }
+    void TearDown() override {
+        Modalno::postaviRukovaoca({});
+        UdaljenaBazaDb::TearDown();
+        ui::admin::racunari::PoveziIzborLokacije();
+    }
+    std::vector<QString> izbori;
+};
+
+TEST_F(UdaljenaBazaIzborDb, IzabraniRacunarPrebacujeIliVracaPrethodno) {
+    struct Slucaj {
+        const char* opis;
+        QString konString;
+        bool prijava;
+        QString poruka;
+        bool prebaceno;
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"prijava uspeva", udaljena + QStringLiteral(";Password=tajna"), true,
+         QStringLiteral("Povezivanje sa dislociranim serverom uspe{no!"), true},
+        {"prijava ne uspeva", udaljena, false, QStringLiteral("Neuspe{na prijava!"), false},
+        {"losa veza", QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/nema/x.db"), true,
+         QStringLiteral("Greska pri konektovanju baze podataka "), false},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        // the site database is a SQLite file: from PostgreSQL only the failures are tried
+        if (c.prebaceno && jePostgres()) continue;
+        Sql::izvrsi(db(), QStringLiteral("DELETE FROM Racunari"));
+        Sql::izvrsi(db(), QStringLiteral("INSERT INTO Racunari (Pl_Id, Rac_NAZIV, Rac_ConnectionString) "
+                                         "VALUES (1, 'Beograd', :k)"),
+                    {{QStringLiteral("k"), c.konString}});
+        sesija().lngKorId = 1;
+        sesija().lngKomId = 1;
+        prijavaUspeva = c.prijava;
+        izbori.clear();
+        poruke.poruke.clear();
+        EXPECT_TRUE(modBaza::PoveziNaUdaljeniServer());
+        EXPECT_EQ(izbori, std::vector<QString>{QStringLiteral("F_Racunari_Izbor")});
+        ASSERT_FALSE(poruke.poruke.empty());
+        EXPECT_EQ(poruke.poruke.back().tekst, c.poruka);
+        if (c.prebaceno) {
+            EXPECT_EQ(sesija().strKonekcija, c.konString);
+            EXPECT_EQ(sesija().lngKorId, 42);
+            EXPECT_EQ(modBaza::StatusServera(), QStringLiteral("Server: Beograd"));
+            EXPECT_EQ(mesto(), QString());
+            ASSERT_TRUE(modBaza::PoveziNaLokalniServer());
+        } else {
+            EXPECT_EQ(sesija().lngKorId, 1);
+            EXPECT_EQ(sesija().lngKomId, 1);
+            EXPECT_EQ(sesija().strKonekcija, konString());
+            EXPECT_EQ(modBaza::StatusServera(), QStringLiteral("Server: lokalni"));
+        }
+        EXPECT_EQ(mesto(), QStringLiteral("lokalna"));
+    }
 }
 
 }  // namespace

@@ -11,6 +11,9 @@ void Registruj();
 namespace racunari {
 void Registruj();
 }
+namespace stampac {
+void Registruj();
+}
 namespace jezici {
 void Registruj();
 }
@@ -22,6 +25,7 @@ void Registruj() {
     korisnici::Registruj();
     procesi::Registruj();
     racunari::Registruj();
+    stampac::Registruj();
     jezici::Registruj();
     katalog::Registruj();
 }

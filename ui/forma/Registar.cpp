@@ -87,7 +87,20 @@ void Registar::napravi() {
     zGrid_->setModel(proxy_);
     zGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     zGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    zGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    zGrid_->setEditTriggers(opis_.izmenljiva.isEmpty() ? QAbstractItemView::NoEditTriggers
+                                                        : QAbstractItemView::DoubleClicked |
+                                                              QAbstractItemView::EditKeyPressed |
+                                                              QAbstractItemView::AnyKeyPressed);
+    model_->setIzmenljivaPolja(opis_.izmenljiva);
+    model_->setPrekidaci(opis_.prekidaci);
+    connect(zGrid_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        model_->prebaci(proxy_->mapToSource(i));
+    });
+    connect(model_, &RecordSetModel::izmenjeno, this, [this](int red, int kolona) {
+        RecordSet rs = model_->recordSet();
+        rs.setBookmark(model_->bookmark(red));
+        RedIzmenjen(rs, model_->imePolja(kolona));
+    });
     zGrid_->verticalHeader()->setFixedWidth(modRs::uPiksele(270));  // the record selectors
     zGrid_->horizontalHeader()->setSectionsClickable(true);
     zGrid_->horizontalHeader()->setSortIndicatorShown(true);

@@ -14,6 +14,9 @@
 // typed text is never an expression, and with every box empty (or the frame hidden) every
 // row shows.
 //
+// Cells may be edited in place (Opis::izmenljiva, Opis::prekidaci); the register writes each
+// change through RedIzmenjen.
+//
 // Printing, export and totals go through hooks that the report and export topics install
 // (postaviStampu, postaviExcel, postaviSume); a register may override Stampaj, UExcel, Sume.
 #pragma once
@@ -51,6 +54,8 @@ public:
         double udeoZaglavlja = 2;    // the main grid's share of the height with items
         bool stalneKolone = false;   // column widths stay as declared when the form resizes
         bool izborKolona = true;     // the user's column choice ("Kolone"); off where metadata decides
+        QStringList izmenljiva;      // fields of Z_Grid edited in place
+        QStringList prekidaci;       // truth fields of Z_Grid shown as check boxes; a click flips one
     };
 
     // What printing, export and totals receive: the rows as shown, the grid's columns.
@@ -129,6 +134,9 @@ protected:
     virtual void Sume();
     // After the filter frame was hidden.
     virtual void FilterSakriven() {}
+    // After a cell of Z_Grid was changed in place (typed or flipped): `red` stands on the
+    // changed row of the local list.
+    virtual void RedIzmenjen(RecordSet& /*red*/, const QString& /*polje*/) {}
 
     IzlazListe zaIzlaz();
     void keyPressEvent(QKeyEvent* e) override;

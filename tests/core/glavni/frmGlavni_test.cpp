@@ -475,23 +475,8 @@ TEST_F(GlavniDb, PromenaJezika) {
 TEST_F(GlavniDb, StalniMeni) {
     sesija().strPrenos = QStringLiteral("AGENCIJA");
     auto g = otvori();
-    const char* const kasnije[] = {"mnuKorisnici",
-                                   "mnuUloge",
-                                   "mnuProcesi",
-                                   "mnuAktivnostiDefinicija",
-                                   "mnuAktivnostiHronologija",
-                                   "mnuRacunari",
-                                   "mnuPrinter",
-                                   "mnuPrevodi",
-                                   "mnuPromenaJezika",
-                                   "mnuSkript",
-                                   "mnuSredjivanjeAvansa",
-                                   "mnuPrijemOdKomitenta",
-                                   "mnuSifarnikNaPJ",
-                                   "tlbPrihodiRashodi",
-                                   "tlbExcel",
-                                   "tlbWordObrasci",
-                                   "tlbWordDokumenti"};
+    const char* const kasnije[] = {"mnuSredjivanjeAvansa", "mnuPrijemOdKomitenta", "mnuSifarnikNaPJ",
+                                   "tlbPrihodiRashodi"};
     for (const char* ime : kasnije) {
         SCOPED_TRACE(ime);
         poruke.poruke.clear();
@@ -502,9 +487,27 @@ TEST_F(GlavniDb, StalniMeni) {
         EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Meni nije definisan"));
     }
 
+    // The fixed menus open their forms by name; the modal ones (and the choosers the
+    // registers ask at load) are answered by closing them.
+    QStringList modalne;
+    Modalno::postaviRukovaoca([&](QObject* f) {
+        modalne << f->objectName();
+        return 0;
+    });
     poruke.poruke.clear();
     for (const auto& [meni, forma] : {std::pair{"mnuEvidencijaKomitenata", "F_Komitenti_List"},
-                                      std::pair{"mnuKlase", "F_Klase_List"}}) {
+                                      std::pair{"mnuKlase", "F_Klase_List"},
+                                      std::pair{"mnuKorisnici", "F_Korisnici_Lista"},
+                                      std::pair{"mnuUloge", "F_Uloge_List"},
+                                      std::pair{"mnuProcesi", "F_Procesi_List"},
+                                      std::pair{"mnuAktivnostiDefinicija", "F_Tabele_Lista"},
+                                      std::pair{"mnuAktivnostiHronologija", "Pre_Korisnicke_Aktivnosti"},
+                                      std::pair{"mnuRacunari", "F_Racunari_Lista"},
+                                      std::pair{"mnuPrevodi", "F_Prevodi_Lista"},
+                                      std::pair{"mnuSkript", "F_Skript"},
+                                      std::pair{"tlbExcel", "F_Excel_List"},
+                                      std::pair{"tlbWordObrasci", "F_Templates_List"},
+                                      std::pair{"tlbWordDokumenti", "F_Docs_List"}}) {
         SCOPED_TRACE(meni);
         akcija(g.get(), meni)->trigger();
         QPointer<QWidget> registar;
@@ -514,6 +517,12 @@ TEST_F(GlavniDb, StalniMeni) {
         EXPECT_TRUE(registar->isVisible());
         delete registar.data();
     }
+    for (const char* meni : {"mnuPrinter", "mnuPromenaJezika"}) akcija(g.get(), meni)->trigger();
+    Modalno::postaviRukovaoca({});
+    EXPECT_TRUE(modalne.contains(QStringLiteral("F_Promena_Prinera")));
+    EXPECT_TRUE(modalne.contains(QStringLiteral("F_Jezici_Izbor")));
+    EXPECT_TRUE(modalne.contains(QStringLiteral("Izb_Dana")));
+    EXPECT_TRUE(poruke.poruke.empty());
 
     UslugeFirme::Usluge u;
     int trazenoZa = -1;

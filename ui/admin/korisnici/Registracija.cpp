@@ -1,8 +1,15 @@
 // Supplies this topic's forms to the dispatcher.
 #include "core/modMetod.h"
+#include "ui/admin/korisnici/F_Korisnici_Lista.h"
+#include "ui/admin/korisnici/F_Tabele_Lista.h"
+#include "ui/admin/korisnici/F_Uloge_List.h"
 
 namespace zorel::ui::admin::korisnici {
 
-void Registruj() {}
+void Registruj() {
+    modMetod::registruj(QStringLiteral("F_Korisnici_Lista"), {[] { return new F_Korisnici_Lista; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_Uloge_List"), {[] { return new F_Uloge_List; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_Tabele_Lista"), {[] { return new F_Tabele_Lista; }, {QStringLiteral("Show")}});
+}
 
 }  // namespace zorel::ui::admin::korisnici

@@ -1,8 +1,30 @@
 // Supplies this topic's forms to the dispatcher.
+#include "ui/admin/racunari/Registracija.h"
+
+#include "core/Modalno.h"
+#include "core/UdaljenaBaza.h"
 #include "core/modMetod.h"
+#include "ui/admin/racunari/F_Racunari_Izbor.h"
+#include "ui/admin/racunari/F_Racunari_Lista.h"
 
 namespace zorel::ui::admin::racunari {
 
-void Registruj() {}
+void PoveziIzborLokacije() {
+    modBaza::postaviIzborLokacije([]() -> std::optional<modBaza::IzabranaLokacija> {
+        F_Racunari_Izbor izbor;
+        Modalno::PrikaziModalno(&izbor);
+        if (izbor.Rac_ConnectionString.isEmpty()) return std::nullopt;
+        return modBaza::IzabranaLokacija{izbor.Rac_ConnectionString, izbor.Rac_NAZIV};
+    });
+}
+
+void Registruj() {
+    modMetod::registruj(QStringLiteral("F_Racunari_Lista"),
+                        {[] { return new F_Racunari_Lista; }, {QStringLiteral("Show")}});
+    // Later subsystems (distributed processing, transfers) show the chooser by name.
+    modMetod::registruj(QStringLiteral("F_Racunari_Izbor"),
+                        {[] { return new F_Racunari_Izbor; }, {}});
+    PoveziIzborLokacije();
+}
 
 }  // namespace zorel::ui::admin::racunari

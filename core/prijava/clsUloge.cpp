@@ -1,0 +1,78 @@
+#include "core/prijava/clsUloge.h"
+
+#include "core/PoziviClana.h"
+#include "core/modStandardneFunkcije.h"
+#include "core/prava/clsPravaPristupa.h"
+
+namespace zorel {
+namespace {
+
+using modOpsti::NapraviParametar;
+const QString kIzvor = QStringLiteral("BUS.Uloge");
+
+modOpsti::Parametar ceo(const char* ime, int v) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
+}
+modOpsti::Parametar tekst(const char* ime, int velicina, const QString& v) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, velicina, v);
+}
+
+PoljeDefinicija celo(const char* ime) { return {QLatin1String(ime), AdoTip::adInteger, 4}; }
+
+RecordSet praznaLista() {
+    return RecordSet::napravi({celo("Ulo_Id"),
+                               {QStringLiteral("Ulo_Sifra"), AdoTip::adVarWChar, 2},
+                               {QStringLiteral("Ulo_NAZIV"), AdoTip::adVarWChar, 50}});
+}
+RecordSet praznaPoKorisniku() { return RecordSet::napravi({celo("Ulo_Id")}); }
+
+}  // namespace
+
+clsUloge::~clsUloge() {
+    for (RecordSet* rs : {&rsLista, &rsJedna, &rsListaPoKorisniku}) modStandardneFunkcije::ZatvoriRs(*rs);
+}
+
+bool clsUloge::IzlistajPoKorisniku(int korId) {
+    modOpsti::CitajTiho(kIzvor, "IzlistajPoKorisniku", rsListaPoKorisniku, praznaPoKorisniku, [&] {
+        return dba_.RunSPReturnRS(QStringLiteral("s_Uloge_Lista_Po_Korisniku"), {ceo("@KorId", korId)});
+    });
+    return false;
+}
+
+bool clsUloge::Izlistaj() {
+    modOpsti::CitajTiho(kIzvor, "Izlistaj", rsLista, praznaLista,
+                        [&] { return dba_.RunSPReturnRS(QStringLiteral("s_Uloge_Lista")); });
+    return false;
+}
+
+bool clsUloge::Vidi(int uloId) {
+    modOpsti::CitajTiho(kIzvor, "Vidi", rsJedna, praznaLista, [&] {
+        return dba_.RunSPReturnRS(QStringLiteral("s_Uloge_Vidi"), {ceo("@UloId", uloId)});
+    });
+    return false;
+}
+
+int clsUloge::Dodaj(const QString& sifra, const QString& naziv) {
+    return modOpsti::Prijavljeno(kIzvor, "Dodaj", 0, [&] {
+        return dba_.RunSPReturnInteger(QStringLiteral("s_Uloge_Dodaj"),
+                                       {tekst("@Sifra", 2, sifra), tekst("@Naziv", 50, naziv)});
+    });
+}
+
+bool clsUloge::Izmeni(int uloId, const QString& sifra, const QString& naziv) {
+    return modOpsti::Prijavljeno(kIzvor, "Izmeni", false, [&] {
+        return dba_.RunSP(QStringLiteral("s_Uloge_Izmeni"),
+                          {ceo("@UloId", uloId), tekst("@Sifra", 2, sifra), tekst("@Naziv", 50, naziv)});
+    });
+}
+
+bool clsUloge::Brisi(int uloId) {
+    const bool uspeh = modOpsti::Tiho(kIzvor, "Brisi", false, [&] {
+        return dba_.RunSP(QStringLiteral("s_Uloge_Brisi"), {ceo("@UloId", uloId)});
+    });
+    // The role's members lose its rights.
+    PravaSesije::Ponisti();
+    return uspeh;
+}
+
+}  // namespace zorel

@@ -1,0 +1,90 @@
+#include "core/racunari/clsRacunari.h"
+
+#include "core/PoziviClana.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+
+namespace zorel {
+namespace {
+
+using modOpsti::NapraviParametar;
+const QString kIzvor = QStringLiteral("BUS.Racunari");
+
+modOpsti::Parametar id(const char* ime, int vrednost) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, vrednost);
+}
+
+// The six values of s_Racunari_Dodaj, also the tail of s_Racunari_Izmeni.
+modOpsti::ListaParametara vrednosti(int plId, int pjId, const QString& naziv, bool server,
+                                    const QString& konString, const QString& ip) {
+    return {
+        id("@PlId", plId),
+        id("@PjId", pjId),
+        NapraviParametar(QStringLiteral("@Naziv"), AdoTip::adVarWChar, 50, naziv),
+        NapraviParametar(QStringLiteral("@Server"), AdoTip::adBoolean, 1, server),
+        NapraviParametar(QStringLiteral("@ConnectionString"), AdoTip::adVarWChar, 500, konString),
+        NapraviParametar(QStringLiteral("@IP"), AdoTip::adVarWChar, 30, ip)};
+}
+
+// The list's fields without rows, for a read that failed.
+RecordSet bezRedova() {
+    return RecordSet::napravi({{QStringLiteral("Rac_Id"), AdoTip::adInteger, 4},
+                               {QStringLiteral("Rac_NAZIV"), AdoTip::adVarWChar, 50},
+                               {QStringLiteral("Rac_Server"), AdoTip::adBoolean, 1},
+                               {QStringLiteral("Rac_ConnectionString"), AdoTip::adVarWChar, 500},
+                               {QStringLiteral("Rac_IP"), AdoTip::adVarWChar, 30},
+                               {QStringLiteral("Pl_Id"), AdoTip::adInteger, 4},
+                               {QStringLiteral("Pl_Naziv"), AdoTip::adVarWChar, 150},
+                               {QStringLiteral("Pj_Id"), AdoTip::adInteger, 4},
+                               {QStringLiteral("Pj_Naziv"), AdoTip::adVarWChar, 250},
+                               {QStringLiteral("Pj_Red_Br"), AdoTip::adInteger, 4}});
+}
+
+}  // namespace
+
+clsRacunari::~clsRacunari() {
+    dba_.reset();
+    modStandardneFunkcije::ZatvoriRs(rsLista);
+    modStandardneFunkcije::ZatvoriRs(rsJedno);
+}
+
+DBAccess& clsRacunari::dba() {
+    if (!dba_) dba_ = std::make_unique<DBAccess>();
+    return *dba_;
+}
+
+void clsRacunari::Izlistaj() {
+    modOpsti::CitajTiho(kIzvor, "Izlistaj", rsLista, &bezRedova,
+                        [&] { return dba().RunSPReturnRS(QStringLiteral("s_Racunari_Lista")); });
+}
+
+void clsRacunari::Vidi(int racId) {
+    modOpsti::CitajTiho(kIzvor, "Vidi", rsJedno, &bezRedova, [&] {
+        return dba().RunSPReturnRS(QStringLiteral("s_Racunari_Vidi"), {id("@RacId", racId)});
+    });
+}
+
+int clsRacunari::Dodaj(int plId, int pjId, const QString& naziv, bool server,
+                       const QString& konString, const QString& ip) {
+    return modOpsti::Prijavljeno(kIzvor, "Dodaj", 0, [&] {
+        return dba().RunSPReturnInteger(QStringLiteral("s_Racunari_Dodaj"),
+                                        vrednosti(plId, pjId, naziv, server, konString, ip));
+    });
+}
+
+bool clsRacunari::Izmeni(int racId, int plId, int pjId, const QString& naziv, bool server,
+                         const QString& konString, const QString& ip) {
+    return modOpsti::Prijavljeno(kIzvor, "Izmeni", false, [&] {
+        modOpsti::ListaParametara l{id("@RacId", racId)};
+        l += vrednosti(plId, pjId, naziv, server, konString, ip);
+        return dba().RunSP(QStringLiteral("s_Racunari_Izmeni"), l);
+    });
+}
+
+bool clsRacunari::Brisi(int racId) {
+    return modOpsti::Tiho(kIzvor, "Brisi", false, [&] {
+        return dba().RunSP(QStringLiteral("s_Racunari_Brisi"), {id("@RacId", racId)});
+    });
+}
+
+}  // namespace zorel

@@ -1,0 +1,67 @@
+#include "ui/forma/Registar.h"
+
+#include <QLineEdit>
+#include <QTableView>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace zorel;
+
+namespace {
+
+class F_Udeli_Lista : public Registar {
+public:
+    explicit F_Udeli_Lista(bool stalne)
+        : Registar({.ime = QStringLiteral("F_Udeli_Lista"),
+                    .naslov = QStringLiteral("Udeli"),
+                    .kolone = {{"Ud_A", "A", 1000}, {"Ud_B", "B", 2000}, {"Ud_C", "C", 3000}},
+                    .filteri = {QStringLiteral("Ud_C"), QStringLiteral("ud_a")},
+                    .stalneKolone = stalne,
+                    .izborKolona = false}) {}
+
+protected:
+    RecordSet Lista() override {
+        RecordSet rs = RecordSet::napravi({{QStringLiteral("Ud_A"), AdoTip::adVarWChar, 10},
+                                           {QStringLiteral("Ud_B"), AdoTip::adVarWChar, 10},
+                                           {QStringLiteral("Ud_C"), AdoTip::adVarWChar, 10}});
+        rs.dodajRed({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        rs.zavrsiUcitavanje();
+        return rs;
+    }
+};
+
+// Each visible column keeps its share of the grid's width (less 650 twips) at every size, and
+// each filter box stays above the column of its field, as wide as it. Registers whose columns
+// keep their widths leave them as declared.
+TEST(RegistarUdeli, KoloneZadrzavajuUdeoIFilteriPrate) {
+    for (bool stalne : {false, true}) {
+        SCOPED_TRACE(stalne ? "stalne" : "udeli");
+        F_Udeli_Lista r(stalne);
+        r.Show();
+        QTableView* g = r.grid();
+        for (int sirina : {600, 900, 1400}) {
+            r.resize(sirina, 500);
+            const int mesta = g->width() * 15 - 650;
+            // The shares of the declared widths as the grid first showed them (pixels).
+            const int deklarisane[] = {1000, 2000, 3000};
+            const int prve[] = {(1000 + 7) / 15, (2000 + 7) / 15, (3000 + 7) / 15};
+            const double ukupno = prve[0] + prve[1] + prve[2];
+            int levo = g->x() + 18;  // the record selectors: 270 twips
+            std::vector<int> pocetak;
+            for (int k = 0; k < 3; ++k) {
+                const int ocekivana = stalne ? (deklarisane[k] + 7) / 15
+                                             : (int(std::lround(mesta * (prve[k] / ukupno))) + 7) / 15;
+                EXPECT_EQ(g->columnWidth(k), ocekivana) << sirina << " " << k;
+                pocetak.push_back(levo);
+                levo += g->columnWidth(k);
+            }
+            // txtFilter(0) filters Ud_C, txtFilter(1) Ud_A (field names without letter case).
+            EXPECT_EQ(r.txtFilter(0)->x(), pocetak[2]) << sirina;
+            EXPECT_EQ(r.txtFilter(0)->width(), g->columnWidth(2)) << sirina;
+            EXPECT_EQ(r.txtFilter(1)->x(), pocetak[0]) << sirina;
+            EXPECT_EQ(r.txtFilter(1)->width(), g->columnWidth(0)) << sirina;
+        }
+    }
+}
+
+}  // namespace
