@@ -322,6 +322,7 @@ void PoravnajFiltere(QWidget* forma, const QTableView* grid) {
             if (e->property("DataField").toString().toUpper() == k.polje.toUpper()) {
                 PostaviLevo(e, levo);
                 PostaviSirinu(e, k.sirina);
+                e->setVisible(k.vidljiva);
             }
         if (k.vidljiva) levo += k.sirina;
     }

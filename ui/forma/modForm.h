@@ -40,7 +40,7 @@ QSize NovaVelicina(const QSize& ekran, bool promenljiva, bool prisilno);
 void PodesiFormu(QWidget* forma, bool prisilno);
 // The register layout; `udeoZaglavlja` divides the height between the main grid and the items.
 void RasporediKontroleListe(QWidget* forma, double udeoZaglavlja);
-// Places each filter box above the grid column of its field.
+// Places each filter box above the grid column of its field, shown while that column is.
 void PoravnajFiltere(QWidget* forma, const QTableView* grid);
 // Position of the last column bound to the field (exact), 0 when none.
 int DajIndeksKolone(const QTableView* grid, const QString& polje);

@@ -64,4 +64,18 @@ TEST(RegistarUdeli, KoloneZadrzavajuUdeoIFilteriPrate) {
     }
 }
 
+// A filter box shows only while its column does.
+TEST(RegistarUdeli, FilterSkrivenihKolonaSeSkriva) {
+    F_Udeli_Lista r(false);
+    r.Show();
+    r.PrikaziFilter(true);
+    r.grid()->setColumnHidden(0, true);
+    r.resize(900, 500);
+    EXPECT_FALSE(r.txtFilter(1)->isVisible());
+    EXPECT_TRUE(r.txtFilter(0)->isVisible());
+    r.grid()->setColumnHidden(0, false);
+    r.resize(1000, 500);
+    EXPECT_TRUE(r.txtFilter(1)->isVisible());
+}
+
 }  // namespace
