@@ -8,7 +8,6 @@
 #include "masterdata/firme/F_Komitenti_Det.h"
 #include "masterdata/firme/F_Komitenti_List.h"
 #include "masterdata/partneri/F_PL_Det.h"
-#include "masterdata/partneri/F_PL_Izbor.h"
 #include "masterdata/partneri/clsOJ.h"
 
 namespace zorel::masterdata {
@@ -17,6 +16,14 @@ void registrujMeni();
 
 namespace partneri {
 void registrujProcedure();
+void registrujProcedureIzbora();
+void registrujIzbore();
+}
+namespace kontakti {
+void Registruj();
+}
+namespace sifarnici {
+void Registruj();
 }
 namespace artikli {
 void registrujProcedure();
@@ -29,6 +36,10 @@ void Registruj() {
                       QStringLiteral(":/masterdata/partneri/schema.sql"),
                       {}});
     partneri::registrujProcedure();
+    partneri::registrujProcedureIzbora();
+    partneri::registrujIzbore();
+    kontakti::Registruj();
+    sifarnici::Registruj();
     artikli::registrujProcedure();
 
     UslugeFirme::Usluge u;
@@ -38,17 +49,6 @@ void Registruj() {
         f.EditMod = editMod;
         f.Pl_Id = plId;
         Modalno::PrikaziModalno(&f);
-    };
-    u.izaberiPravnoLice = [] {
-        F_PL_Izbor f;
-        Modalno::PrikaziModalno(&f);
-        return UslugeFirme::Izbor{f.Pl_Id, f.Pl_Naziv};
-    };
-    u.izaberiPoslovnuJedinicu = [](int plId) {
-        F_PL_Izbor_PJ f;
-        f.Pl_Id = plId;
-        Modalno::PrikaziModalno(&f);
-        return UslugeFirme::Izbor{f.Pj_Id, f.Pj_Naziv};
     };
     u.organizacioneJedinice = [] {
         clsOJ oj;

@@ -19,6 +19,35 @@ struct PodaciPravnogLica {
 
 class clsPravnaLica_BUS {
   public:
+    // The program-wide instance the partner choosers share, so that their pick lists survive
+    // between openings.
+    static clsPravnaLica_BUS& deljeni();
+
+    // ---- The pick lists: each re-read only when stale, never read, or forced.
+    RecordSet rsIzborBanaka;
+    RecordSet rsIzbor;
+    RecordSet rsIzborDomaci;
+    RecordSet rsIzborInostrani;
+    RecordSet rsIzborInoBanke;
+    RecordSet rsIzborBanakaSaTR;
+    RecordSet rsIzborSaTR;
+    RecordSet rsIzborDomacihPLFL;
+    RecordSet rsIzborInostranihPLFL;
+    RecordSet rsIzborPLFL;
+    RecordSet rsIzborPLFLSaTR;
+    void IzborBanaka(bool& blnIzvuciIzBaze);
+    void Izbor(bool& blnIzvuciIzBaze);
+    void IzborDomacih(bool& blnIzvuciIzBaze);
+    void IzborInostranih(bool& blnIzvuciIzBaze);
+    void IzborInostranihBanaka(bool& blnIzvuciIzBaze);
+    void IzborBanakaSaTR(bool& blnIzvuciIzBaze);
+    void IzborSaTR(bool& blnIzvuciIzBaze);
+    void IzborDomacihPLFL(bool& blnIzvuciIzBaze);
+    void IzborInostranihPLFL(bool& blnIzvuciIzBaze);
+    void IzborPLFL(bool& blnIzvuciIzBaze);
+    void IzborPLFLSaTR(bool& blnIzvuciIzBaze);
+
+    // ---- The record, its lists, kinds, types, owners and business units.
     RecordSet rsJedno;     // Vidi
     RecordSet rsLista;     // Izlistaj
     RecordSet rsVlasnici;  // IzlistajVlasnike
@@ -37,6 +66,12 @@ class clsPravnaLica_BUS {
     bool Izmeni(int plId, const PodaciPravnogLica& p);
 
   private:
+    // Fills the list through the named data-layer member; false after an error.
+    bool OsveziListuZaIzbor(RecordSet& lista, const char* clan, bool blnIzvuciIzBaze);
+    // Copies the legal persons the selection database lacks into it.
+    void PrenesiNovaPravnaLicaZaIzbor(const QString& glavni, const QString& zaIzbor, int najveciGlavni,
+                                      int najveciZaIzbor);
+
     DBAccess dba_;
 };
 

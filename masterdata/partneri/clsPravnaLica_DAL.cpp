@@ -1,0 +1,3 @@
+#include "masterdata/partneri/clsPravnaLica_DAL.h"
+
+namespace zorel {}  // namespace zorel
