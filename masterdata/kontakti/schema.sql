@@ -1,1 +1,63 @@
 -- @verzija 1
+-- Bank accounts of legal and natural persons and of employments, and the payee accounts of
+-- payroll contributions.
+CREATE TABLE Tekuci_Racuni (
+    Tr_Id @ID@,
+    Bank_Id INTEGER,
+    Pl_Id INTEGER,
+    Fl_Id INTEGER,
+    Rad_Id INTEGER,
+    Tr_Broj VARCHAR(30),
+    Tr_Knjizica LOGICKI,
+    Tr_Za_Platu LOGICKI,
+    Tr_PodRacun LOGICKI,
+    Tr_Posebna_Isplata LOGICKI,
+    Tr_Red_Br INTEGER,
+    Tr_Iban VARCHAR(70),
+    Tr_Swift VARCHAR(70),
+    Tr_Za_Stampu LOGICKI
+);
+CREATE INDEX Tekuci_Racuni_Pl ON Tekuci_Racuni (Pl_Id);
+CREATE INDEX Tekuci_Racuni_Fl ON Tekuci_Racuni (Fl_Id);
+CREATE INDEX Tekuci_Racuni_Broj ON Tekuci_Racuni (Tr_Broj);
+CREATE TABLE Uplatni_Tekuci_Racuni (
+    Utr_Id @ID@,
+    Sop_Id INTEGER,
+    Vpr_Id INTEGER,
+    Tr_Id INTEGER,
+    Utr_Osnivac LOGICKI,
+    Utr_Radnik LOGICKI,
+    Utr_Trudnica LOGICKI,
+    Utr_Bolovanje LOGICKI
+);
+CREATE INDEX Uplatni_Tekuci_Racuni_Sop ON Uplatni_Tekuci_Racuni (Sop_Id);
+-- Phones of legal and natural persons, their types, and the e-mail addresses of legal persons.
+CREATE TABLE Tipovi_Telefona (
+    Tt_Id @ID@,
+    Tt_NAZIV VARCHAR(50)
+);
+CREATE TABLE Telefoni (
+    Tel_Id @ID@,
+    Tt_Id INTEGER,
+    Pl_Id INTEGER,
+    Fl_Id INTEGER,
+    Fl_Id_Kontakt_Osoba INTEGER,
+    Tel_Broj VARCHAR(50),
+    Tel_Napomena VARCHAR(70),
+    Tel_Za_Stampu LOGICKI
+);
+CREATE INDEX Telefoni_Pl ON Telefoni (Pl_Id);
+CREATE INDEX Telefoni_Fl ON Telefoni (Fl_Id);
+CREATE TABLE E_Posta (
+    Ep_Id @ID@,
+    Pl_Id INTEGER,
+    Oj_Id INTEGER,
+    Ep_Adresa VARCHAR(250),
+    Ep_Napomena VARCHAR(250),
+    Ep_Za_Stampu LOGICKI
+);
+CREATE INDEX E_Posta_Pl ON E_Posta (Pl_Id);
+-- The phone types that printouts and the registration form rely on by id.
+INSERT INTO Tipovi_Telefona (Tt_Id, Tt_NAZIV) VALUES (1, 'Telefon');
+INSERT INTO Tipovi_Telefona (Tt_Id, Tt_NAZIV) VALUES (2, 'Fax');
+INSERT INTO Tipovi_Telefona (Tt_Id, Tt_NAZIV) VALUES (3, 'Telefon/Fax');

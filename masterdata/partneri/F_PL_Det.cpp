@@ -67,7 +67,7 @@ F_PL_Det::F_PL_Det(QWidget* parent) : Detalj(QStringLiteral("F_PL_Det"), QString
 void F_PL_Det::Procitaj() {
     dtDatumRegistracije->setDate(kBezDatuma);
     clsPravnaLica_BUS pl;
-    if (pl.Vidi(Pl_Id) && !pl.rsJedno.Eof()) {
+    if (pl.Vidi(Pl_Id) && ImaTekuciSlog(pl.rsJedno)) {
         RecordSet& rs = pl.rsJedno;
         const auto t = [&](const char* ime) {
             return modFont::UnicodeUWin(DajTekstPolja(rs.Fields(QLatin1String(ime))));
@@ -94,24 +94,33 @@ void F_PL_Det::Snimi() {
     if (txtNaziv->text().trimmed().isEmpty())
         return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Naziv niste uneli !"));
     const auto u = [](const QLineEdit* t) { return modFont::WinUUnicode(t->text().trimmed()); };
-    PodaciPravnogLica p;
-    p.naziv = u(txtNaziv);
-    p.adresa = u(txtAdresa);
-    p.mesto = u(txtMesto);
-    p.postanskiBroj = u(txtPostanskiBroj);
-    p.pib = u(txtPIB);
-    p.pdv = chkPDV->isChecked();
-    p.maticniBroj = u(txtMaticniBroj);
-    p.registarskiBroj = u(txtRegistarskiBroj);
-    p.kontaktOsoba = u(txtKontaktOsoba);
-    p.osnivackiUlog = txtOsnivackiUlog->value();
-    if (dtDatumRegistracije->date() > kBezDatuma)
-        p.datumRegistracije = QDateTime(dtDatumRegistracije->date(), QTime(0, 0));
-    p.brojRegistracije = u(txtBrojRegistracije);
-    p.regBrZdrOs = u(txtRegBrZdrOs);
     clsPravnaLica_BUS pl;
-    if (!pl.Izmeni(Pl_Id, p))
+    // The values the card does not show are written back as they are stored.
+    if (!pl.Vidi(Pl_Id) || !ImaTekuciSlog(pl.rsJedno))
         return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+    RecordSet& rs = pl.rsJedno;
+    const auto t = [&](const char* ime) { return DajTekstPolja(rs.Fields(QLatin1String(ime))); };
+    const auto n = [&](const char* ime) { return int(DajBrojPolja(rs.Fields(QLatin1String(ime)))); };
+    const auto b = [&](const char* ime) { return DajLogickoPolja(rs.Fields(QLatin1String(ime))); };
+    const auto d = [&](const char* ime) {
+        return rs.Fields(QLatin1String(ime)).isNull() ? QDateTime()
+                                                       : DajDatumPolja(rs.Fields(QLatin1String(ime)));
+    };
+    const int mesId = pl.DajIdMesta(u(txtMesto), u(txtPostanskiBroj));
+    const QDateTime datumRegistracije = dtDatumRegistracije->date() > kBezDatuma
+                                            ? QDateTime(dtDatumRegistracije->date(), QTime(0, 0))
+                                            : QDateTime();
+    const bool ok = pl.Izmeni(
+        Pl_Id, t("Pl_Sifra"), t("Pl_Stara_Sifra"), u(txtNaziv), t("Pl_Naziv_Pun"), u(txtAdresa),
+        t("Pl_Ulica"), t("Pl_Kucni_Broj"), t("Pl_Sprat"), t("Pl_Broj_Stana"), u(txtMaticniBroj),
+        u(txtRegistarskiBroj), t("Pl_Sifra_Delatnosti"), u(txtPIB), t("Pl_PDV_Broj"),
+        t("Pl_EMail"), t("Pl_Web"), t("Pl_Napomena"), chkPDV->isChecked(),
+        b("Pl_Poslovni_Partner"), u(txtKontaktOsoba), d("Pl_Datum_Osnivanja"), datumRegistracije,
+        u(txtBrojRegistracije), txtOsnivackiUlog->value(), b("Pl_Povezano_PL"), n("Vpl_Id"),
+        n("Vpr_Id"), n("Tpl_Id"), mesId, n("Ops_Id"), n("Spl_Id"), n("Kor_Id"), n("Adr_Id"),
+        DajBrojPolja(rs.Fields(QStringLiteral("Pl_Rabat"))), t("Pl_Swift"), n("Pl_Rok_Placanja"),
+        u(txtRegBrZdrOs));
+    if (!ok) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
     accept();
 }
 

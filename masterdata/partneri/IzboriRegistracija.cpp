@@ -1,6 +1,8 @@
-// The partner choosers offered to the earlier folders.
+// The partner choosers offered to the earlier folders, and the partner card by name.
 #include "core/Modalno.h"
 #include "core/firme/UslugeFirme.h"
+#include "core/modMetod.h"
+#include "masterdata/partneri/F_PL_Det.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
 
 namespace zorel::masterdata::partneri {
@@ -8,9 +10,8 @@ namespace zorel::masterdata::partneri {
 void registrujIzbore() {
     UslugeFirme::Usluge u;
     u.izaberiPravnoLice = [] {
-        F_PL_Izbor f;
-        Modalno::PrikaziModalno(&f);
-        return UslugeFirme::Izbor{f.Pl_Id, f.Pl_Naziv};
+        const F_PL_Izbor::Rezultat r = F_PL_Izbor::Izaberi();
+        return UslugeFirme::Izbor{r.Pl_Id, r.Pl_Naziv};
     };
     u.izaberiPoslovnuJedinicu = [](int plId) {
         F_PL_Izbor_PJ f;
@@ -19,6 +20,9 @@ void registrujIzbore() {
         return UslugeFirme::Izbor{f.Pj_Id, f.Pj_Naziv};
     };
     UslugeFirme::postavi(u);
+    // The choosers open the partner card by name.
+    modMetod::registruj(QStringLiteral("F_PL_Det"),
+                        {[] { return new F_PL_Det; }, {QStringLiteral("Show")}});
 }
 
 }  // namespace zorel::masterdata::partneri

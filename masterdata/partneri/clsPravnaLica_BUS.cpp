@@ -1,12 +1,18 @@
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 
+#include "core/Sesija.h"
+#include "core/firme/clsKomitent.h"
+#include "core/jezici/modMultiKulti.h"
 #include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "masterdata/partneri/clsPravnaLica_DAL.h"
 
 namespace zorel {
 namespace {
 
 using modOpsti::NapraviParametar;
-const QString kIzvor = QStringLiteral("BUS.Pravna_Lica");
+using namespace modStandardneFunkcije;
+const QString kIzvor = QStringLiteral("BUS.PravnaLica");
 
 modOpsti::Parametar id(const char* ime, int vrednost) {
     return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, vrednost);
@@ -15,72 +21,300 @@ modOpsti::Parametar tekst(const char* ime, int velicina, const QString& vrednost
     return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, velicina, vrednost);
 }
 
-template <class F>
-bool tiho(const char* clan, F&& f) {
+// A member through the data layer: a run-time error is reported and gives `greska`.
+template <class R, class F>
+R clan(const char* ime, R greska, F&& f) {
     try {
-        return f();
-    } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QLatin1String(clan));
+        clsPravnaLica_DAL dal;
+        return f(dal);
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QLatin1String(ime));
+        return greska;
+    }
+}
+
+// Fills the set through the data layer; true unless an error was reported.
+template <class F>
+bool lista(const char* ime, RecordSet& rs, F&& f) {
+    return clan(ime, false, [&](clsPravnaLica_DAL& dal) {
+        rs = f(dal);
+        return true;
+    });
+}
+
+}  // namespace
+
+clsPravnaLica_BUS::~clsPravnaLica_BUS() {
+    for (RecordSet* rs :
+         {&rsLista, &rsJedno, &rsVrste, &rsPodVrste, &rsVlasnici, &rsTip, &rsTipovi, &rsIzborBanaka})
+        ZatvoriRs(*rs);
+}
+
+bool clsPravnaLica_BUS::IzlistajVrste() {
+    return lista("IzlistajVrste", rsVrste, [](clsPravnaLica_DAL& d) { return d.IzlistajVrste(); });
+}
+
+bool clsPravnaLica_BUS::IzlistajZaIOS(const QString& strTip) {
+    return lista("IzlistajZaIOS", rsLista, [&](clsPravnaLica_DAL& d) { return d.IzlistajZaIOS(strTip); });
+}
+
+bool clsPravnaLica_BUS::IzlistajPodvrste(int lngVplId) {
+    return lista("IzlistajPodvrste", rsPodVrste,
+                 [&](clsPravnaLica_DAL& d) { return d.IzlistajPodvrste(lngVplId); });
+}
+
+bool clsPravnaLica_BUS::Izlistaj_Sa_TR(bool blnBanka) {
+    return lista("Izlistaj_Sa_TR", rsLista, [&](clsPravnaLica_DAL& d) { return d.Izlistaj_Sa_TR(blnBanka); });
+}
+
+bool clsPravnaLica_BUS::Izlistaj(bool blnBanka) {
+    return lista("Izlistaj", rsLista, [&](clsPravnaLica_DAL& d) { return d.Izlistaj(blnBanka); });
+}
+
+bool clsPravnaLica_BUS::IzlistajDomace() {
+    return lista("IzlistajDomace", rsLista, [](clsPravnaLica_DAL& d) { return d.IzlistajDomace(); });
+}
+
+bool clsPravnaLica_BUS::IzlistajInostrane() {
+    return lista("IzlistajInostrane", rsLista, [](clsPravnaLica_DAL& d) { return d.IzlistajInostrane(); });
+}
+
+bool clsPravnaLica_BUS::IzlistajInostraneBanke() {
+    return lista("IzlistajInostraneBanke", rsLista,
+                 [](clsPravnaLica_DAL& d) { return d.IzlistajInostraneBanke(); });
+}
+
+bool clsPravnaLica_BUS::IzlistajAdresar() {
+    return lista("IzlistajAdresar", rsLista, [](clsPravnaLica_DAL& d) { return d.IzlistajAdresar(); });
+}
+
+bool clsPravnaLica_BUS::Vidi(int lngPlId) {
+    return lista("Vidi", rsJedno, [&](clsPravnaLica_DAL& d) { return d.Vidi(lngPlId); });
+}
+
+int clsPravnaLica_BUS::Dodaj(const QString& strSifra, const QString& strStaraSifra,
+                             const QString& strNaziv, const QString& strNazivPun,
+                             const QString& strAdresa, const QString& strUlica,
+                             const QString& strKucniBroj, const QString& strSprat,
+                             const QString& strBrojStana, const QString& strMaticniBroj,
+                             const QString& strRegistarskiBroj, const QString& strSifraDelatnosti,
+                             const QString& strPIB, const QString& strPDV, const QString& strEmail,
+                             const QString& strWeb, const QString& strNapomena, bool blnPDV,
+                             bool blnPoslovniPartner, const QString& strKontaktOsoba,
+                             const QDateTime& dtDatumOsnivanja, const QDateTime& dtDatumRegistracije,
+                             const QString& strBrojRegistracije, double dblOsnivackiUlog,
+                             bool blnPovezanoPL, int lngVplId, int lngVprId, int lngTplId,
+                             int lngMesId, int lngOpsId, int lngSplId, int lngKorId, int lngAdrId,
+                             double dblRabat, const QString& strSwift, int lngRokPlacanja,
+                             const QString& strRegBrZdrOs) {
+    const clsPravnaLica_DAL::Zapis z{
+        strSifra, strStaraSifra, strNaziv, strNazivPun, strAdresa, strUlica, strKucniBroj,
+        strSprat, strBrojStana, strMaticniBroj, strRegistarskiBroj,
+        // A code longer than the column is not a code: the partner is stored without one.
+        strSifraDelatnosti.size() > 15 ? QString() : strSifraDelatnosti, strPIB, strPDV, strEmail,
+        strWeb, strNapomena, blnPDV, blnPoslovniPartner, strKontaktOsoba, dtDatumOsnivanja,
+        dtDatumRegistracije, strBrojRegistracije, dblOsnivackiUlog, blnPovezanoPL, lngVplId,
+        lngVprId, lngTplId, lngMesId, lngOpsId, lngSplId, lngKorId, lngAdrId, dblRabat, strSwift,
+        lngRokPlacanja, strRegBrZdrOs};
+    return clan("PravnoLice", -1, [&](clsPravnaLica_DAL& d) { return d.Dodaj(z); });
+}
+
+bool clsPravnaLica_BUS::Izmeni(int lngPlId, const QString& strSifra, const QString& strStaraSifra,
+                               const QString& strNaziv, const QString& strNazivPun,
+                               const QString& strAdresa, const QString& strUlica,
+                               const QString& strKucniBroj, const QString& strSprat,
+                               const QString& strBrojStana, const QString& strMaticniBroj,
+                               const QString& strRegistarskiBroj,
+                               const QString& strSifraDelatnosti, const QString& strPIB,
+                               const QString& strPDV, const QString& strEmail,
+                               const QString& strWeb, const QString& strNapomena, bool blnPDV,
+                               bool blnPoslovniPartner, const QString& strKontaktOsoba,
+                               const QDateTime& dtDatumOsnivanja,
+                               const QDateTime& dtDatumRegistracije,
+                               const QString& strBrojRegistracije, double dblOsnivackiUlog,
+                               bool blnPovezanoPL, int lngVplId, int lngVprId, int lngTplId,
+                               int lngMesId, int lngOpsId, int lngSplId, int lngKorId,
+                               int lngAdrId, double dblRabat, const QString& strSwift,
+                               int lngRokPlacanja, const QString& strRegBrZdrOs) {
+    const clsPravnaLica_DAL::Zapis z{
+        strSifra, strStaraSifra, strNaziv, strNazivPun, strAdresa, strUlica, strKucniBroj,
+        strSprat, strBrojStana, strMaticniBroj, strRegistarskiBroj, strSifraDelatnosti, strPIB,
+        strPDV, strEmail, strWeb, strNapomena, blnPDV, blnPoslovniPartner, strKontaktOsoba,
+        dtDatumOsnivanja, dtDatumRegistracije, strBrojRegistracije, dblOsnivackiUlog,
+        blnPovezanoPL, lngVplId, lngVprId, lngTplId, lngMesId, lngOpsId, lngSplId, lngKorId,
+        lngAdrId, dblRabat, strSwift, lngRokPlacanja, strRegBrZdrOs};
+    return clan("PravnoLice", false, [&](clsPravnaLica_DAL& d) {
+        if (!d.Izmeni(lngPlId, z)) return false;
+        // The active firm shows its own legal person's values: read it again.
+        clsKomitent& firma = clsKomitent::deljeni();
+        if (ImaTekuciSlog(firma.rsJedno) &&
+            DajBrojPolja(firma.rsJedno.Fields(QStringLiteral("Pl_Id"))) == lngPlId)
+            firma.Vidi(firma.rsJedno.value(QStringLiteral("Kom_Id")).toInt());
+        return true;
+    });
+}
+
+bool clsPravnaLica_BUS::Brisi(int lngPlId) {
+    return clan("Brisi", false, [&](clsPravnaLica_DAL& d) { return d.Brisi(lngPlId); });
+}
+
+QString clsPravnaLica_BUS::DajTelefoneKaoString(int lngPlId, int lngJzIdParametar,
+                                                int lngFlIdKontaktOsoba) {
+    try {
+        const int jzId = lngJzIdParametar != 0 ? lngJzIdParametar : sesija().lngJzId;
+        RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Telefoni_Lista"),
+                                          {id("@PlId", lngPlId), id("@FlId", 0)});
+        if (!rs.IsOpen()) return QString();
+        rs.setSort(QStringLiteral("Tt_NAZIV"));
+        QString linija, prethodni;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            if (!DajLogickoPolja(rs.Fields(QStringLiteral("Tel_Za_Stampu")))) continue;
+            if (lngFlIdKontaktOsoba != 0 &&
+                DajBrojPolja(rs.Fields(QStringLiteral("Fl_Id_Kontakt_Osoba"))) != lngFlIdKontaktOsoba)
+                continue;
+            const QString tip = DajTekstPolja(rs.Fields(QStringLiteral("Tt_NAZIV")));
+            const QString broj = DajTekstPolja(rs.Fields(QStringLiteral("Tel_Broj")));
+            if (tip != prethodni)
+                linija += QStringLiteral("; ") + modMultiKulti::PrevediTekst(tip, jzId) +
+                          QStringLiteral(": ") + broj;
+            else
+                linija += QStringLiteral(", ") + broj;
+            prethodni = tip;
+        }
+        return linija.mid(2);
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Vidi"));
+        return QString();
+    }
+}
+
+bool clsPravnaLica_BUS::Izlistaj_PLFL_Sa_TR() {
+    return lista("Izlistaj_PLFL_Sa_TR", rsLista, [](clsPravnaLica_DAL& d) { return d.Izlistaj_PLFL_Sa_TR(); });
+}
+
+bool clsPravnaLica_BUS::Izlistaj_PLFL(int bytIno) {
+    return lista("Izlistaj_PLFL", rsLista, [&](clsPravnaLica_DAL& d) { return d.Izlistaj_PLFL(bytIno); });
+}
+
+int clsPravnaLica_BUS::DodajVlasnika(int lngPlId, int lngFlId, int lngRedBr) {
+    return clan("DodajVlasnika", -1,
+                [&](clsPravnaLica_DAL& d) { return d.DodajVlasnika(lngPlId, lngFlId, lngRedBr); });
+}
+
+bool clsPravnaLica_BUS::IzlistajVlasnike(int lngPlId) {
+    return lista("IzlistajVlasnike", rsVlasnici, [&](clsPravnaLica_DAL& d) { return d.IzlistajVlasnike(lngPlId); });
+}
+
+bool clsPravnaLica_BUS::BrisiVlasnika(int lngVlId) {
+    return clan("BrisiVlasnika", false, [&](clsPravnaLica_DAL& d) { return d.BrisiVlasnika(lngVlId); });
+}
+
+int clsPravnaLica_BUS::DodajPoslovnuJedinicu(int lngPlId, int lngMesId, int lngRedBr,
+                                             const QString& strNaziv, const QString& strAdresa,
+                                             const QString& strTelefon,
+                                             const QString& strKontaktOsoba, bool blnNaServeru) {
+    try {
+        const DBAccess::Lista l = {id("@PlId", lngPlId),          id("@MesId", lngMesId),
+                                   id("@RedBr", lngRedBr),        tekst("@Naziv", 250, strNaziv),
+                                   tekst("@Adresa", 150, strAdresa), tekst("@Telefon", 50, strTelefon),
+                                   tekst("@KontaktOsoba", 150, strKontaktOsoba)};
+        const QString ime = QStringLiteral("s_Poslovne_Jedinice_Dodaj");
+        return blnNaServeru ? dba_.RunSPReturnIntegerZaPrenos(ime, l) : dba_.RunSPReturnInteger(ime, l);
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DodajPoslovnuJedinicu"));
+        return 0;
+    }
+}
+
+bool clsPravnaLica_BUS::IzmeniPoslovnuJedinicu(int lngPjId, int lngMesId, int lngRedBr,
+                                               const QString& strNaziv, const QString& strAdresa,
+                                               const QString& strTelefon,
+                                               const QString& strKontaktOsoba) {
+    try {
+        return dba_.RunSP(QStringLiteral("s_Poslovne_Jedinice_Izmeni"),
+                          {id("@PjId", lngPjId), id("@MesId", lngMesId), id("@RedBr", lngRedBr),
+                           tekst("@Naziv", 250, strNaziv), tekst("@Adresa", 150, strAdresa),
+                           tekst("@Telefon", 50, strTelefon),
+                           tekst("@KontaktOsoba", 150, strKontaktOsoba)});
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("IzmeniPoslovnuJedinicu"));
         return false;
+    }
+}
+
+namespace {
+
+// A business-unit set on the main or the transfer database; errors are ignored.
+RecordSet jedinice(DBAccess& dba, const char* clanIme, const QString& ime, int vrednostId,
+                   const char* parametar, bool blnNaServeru) {
+    try {
+        const DBAccess::Lista l = {id(parametar, vrednostId)};
+        return blnNaServeru ? dba.RunSPReturnRSZaPrenos(ime, l) : dba.RunSPReturnRS(ime, l);
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QLatin1String(clanIme));
+        return RecordSet();
     }
 }
 
 }  // namespace
 
-bool clsPravnaLica_BUS::Vidi(int plId) {
-    return tiho("Vidi", [&] {
-        rsJedno = dba_.RunSPReturnRS(QStringLiteral("s_PL_Vidi"), {id("@PlId", plId)});
-        return rsJedno.IsOpen();
-    });
+bool clsPravnaLica_BUS::IzlistajPoslovneJedinice(int lngPlId, bool blnNaServeru) {
+    rsPJLista = jedinice(dba_, "IzlistajPoslovneJedinice", QStringLiteral("s_Poslovne_Jedinice_Lista"),
+                         lngPlId, "@PlId", blnNaServeru);
+    return false;
 }
 
-bool clsPravnaLica_BUS::Izlistaj() {
-    return tiho("Izlistaj", [&] {
-        rsLista = dba_.RunSPReturnRS(QStringLiteral("s_PL_Lista"));
-        return rsLista.IsOpen();
-    });
+bool clsPravnaLica_BUS::IzlistajPoslovneJediniceZaIzbor(int lngPlId, bool blnNaServeru) {
+    rsPJLista = jedinice(dba_, "IzlistajPoslovneJedinice", QStringLiteral("s_Poslovne_Jedinice_Izbor"),
+                         lngPlId, "@PlId", blnNaServeru);
+    return false;
 }
 
-bool clsPravnaLica_BUS::IzlistajVlasnike(int plId) {
-    return tiho("IzlistajVlasnike", [&] {
-        rsVlasnici = dba_.RunSPReturnRS(QStringLiteral("s_Vlasnici_Lista"), {id("@PlId", plId)});
-        return rsVlasnici.IsOpen();
-    });
+bool clsPravnaLica_BUS::VidiPoslovnuJedinicu(int lngPjId, bool blnNaServeru) {
+    rsPJJedna = jedinice(dba_, "VidiPoslovnuJedinicu", QStringLiteral("s_Poslovne_Jedinice_Vidi"),
+                         lngPjId, "@PjId", blnNaServeru);
+    return false;
 }
 
-bool clsPravnaLica_BUS::IzlistajPoslovneJedinice(int plId) {
-    return tiho("IzlistajPoslovneJedinice", [&] {
-        rsPJLista =
-            dba_.RunSPReturnRS(QStringLiteral("s_Poslovne_Jedinice_Lista"), {id("@PlId", plId)});
-        return rsPJLista.IsOpen();
-    });
-}
-
-bool clsPravnaLica_BUS::Izmeni(int plId, const PodaciPravnogLica& p) {
+bool clsPravnaLica_BUS::BrisiPoslovnuJedinicu(int lngPjId) {
     try {
-        int mesId = 0;
-        if (!p.mesto.trimmed().isEmpty())
-            mesId =
-                dba_.RunSPReturnInteger(QStringLiteral("s_Mesta_Dodaj"),
-                                        {tekst("@Naziv", 50, p.mesto.trimmed()),
-                                         tekst("@PostanskiBroj", 15, p.postanskiBroj.trimmed())});
-        return dba_.RunSP(
-            QStringLiteral("s_PL_Izmeni"),
-            {id("@PlId", plId), tekst("@Naziv", 150, p.naziv), tekst("@Adresa", 150, p.adresa),
-             tekst("@MaticniBroj", 20, p.maticniBroj),
-             tekst("@RegistarskiBroj", 20, p.registarskiBroj), tekst("@PIB", 50, p.pib),
-             NapraviParametar(QStringLiteral("@PDV"), AdoTip::adBoolean, 1, p.pdv),
-             id("@MesId", mesId), tekst("@KontaktOsoba", 100, p.kontaktOsoba),
-             NapraviParametar(
-                 QStringLiteral("@DatumRegistracije"), AdoTip::adDate, 8,
-                 p.datumRegistracije.isValid() ? QVariant(p.datumRegistracije) : QVariant()),
-             tekst("@BrojRegistracije", 30, p.brojRegistracije),
-             NapraviParametar(QStringLiteral("@OsnivackiUlog"), AdoTip::adDouble, 8,
-                              p.osnivackiUlog),
-             tekst("@RegBrZdrOs", 30, p.regBrZdrOs)});
-    } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Izmeni"));
+        return dba_.RunSP(QStringLiteral("s_Poslovne_Jedinice_Brisi"), {id("@PjId", lngPjId)});
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("BrisiPoslovnuJedinicu"));
         return false;
+    }
+}
+
+bool clsPravnaLica_BUS::IzlistajTipove() {
+    return lista("IzlistajTipove", rsTipovi, [](clsPravnaLica_DAL& d) { return d.IzlistajTipove(); });
+}
+
+bool clsPravnaLica_BUS::VidiTip(int lngTplId) {
+    return lista("VidiTip", rsTip, [&](clsPravnaLica_DAL& d) { return d.VidiTip(lngTplId); });
+}
+
+int clsPravnaLica_BUS::DodajTip(const QString& strNaziv, const QString& strOznaka) {
+    return clan("DodajTip", -1, [&](clsPravnaLica_DAL& d) { return d.DodajTip(strNaziv, strOznaka); });
+}
+
+bool clsPravnaLica_BUS::IzmeniTip(int lngTplId, const QString& strNaziv, const QString& strOznaka) {
+    return clan("IzmeniTip", false,
+                [&](clsPravnaLica_DAL& d) { return d.IzmeniTip(lngTplId, strNaziv, strOznaka); });
+}
+
+bool clsPravnaLica_BUS::BrisiTip(int lngTplId) {
+    return clan("BrisiTip", false, [&](clsPravnaLica_DAL& d) { return d.BrisiTip(lngTplId); });
+}
+
+int clsPravnaLica_BUS::DajIdMesta(const QString& strNaziv, const QString& strPostanskiBroj) {
+    if (strNaziv.trimmed().isEmpty()) return 0;
+    try {
+        return dba_.RunSPReturnInteger(QStringLiteral("s_Mesta_Dodaj"),
+                                       {tekst("@Naziv", 50, strNaziv.trimmed()),
+                                        tekst("@PostanskiBroj", 15, strPostanskiBroj.trimmed())});
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DajIdMesta"));
+        return 0;
     }
 }
 

@@ -1,4 +1,5 @@
-// clsPravnaLica_BUS: the legal persons, as far as the firms and the firm header use them.
+// clsPravnaLica_BUS: the legal persons, their kinds, types, owners and business units, and the
+// partner pick lists. Every member that goes through the data layer uses a new clsPravnaLica_DAL.
 #pragma once
 #include "core/DBAccess.h"
 #include "core/RecordSet.h"
@@ -7,15 +8,6 @@
 #include <QString>
 
 namespace zorel {
-
-// The values of one legal person that its detail form changes.
-struct PodaciPravnogLica {
-    QString naziv, adresa, mesto, postanskiBroj, pib, maticniBroj, registarskiBroj, kontaktOsoba;
-    QString brojRegistracije, regBrZdrOs;
-    bool pdv = false;
-    double osnivackiUlog = 0;
-    QDateTime datumRegistracije;  // invalid: none
-};
 
 class clsPravnaLica_BUS {
   public:
@@ -48,22 +40,100 @@ class clsPravnaLica_BUS {
     void IzborPLFLSaTR(bool& blnIzvuciIzBaze);
 
     // ---- The record, its lists, kinds, types, owners and business units.
-    RecordSet rsJedno;     // Vidi
-    RecordSet rsLista;     // Izlistaj
-    RecordSet rsVlasnici;  // IzlistajVlasnike
-    RecordSet rsPJLista;   // IzlistajPoslovneJedinice
+    clsPravnaLica_BUS() = default;
+    // Closes the record sets it filled.
+    ~clsPravnaLica_BUS();
+    clsPravnaLica_BUS(const clsPravnaLica_BUS&) = delete;
+    clsPravnaLica_BUS& operator=(const clsPravnaLica_BUS&) = delete;
 
-    // "s_PL_Vidi": the legal person with its place and municipality.
-    bool Vidi(int plId);
-    // "s_PL_Lista": every legal person.
-    bool Izlistaj();
-    // "s_Vlasnici_Lista": the owners of the legal person.
-    bool IzlistajVlasnike(int plId);
-    // "s_Poslovne_Jedinice_Lista": the business units of the legal person.
-    bool IzlistajPoslovneJedinice(int plId);
-    // Writes the values; the place is found by name and postal code, or added. Errors are
-    // reported; the result says whether the change was written.
-    bool Izmeni(int plId, const PodaciPravnogLica& p);
+    RecordSet rsVrste;     // IzlistajVrste
+    RecordSet rsPodVrste;  // IzlistajPodvrste
+    RecordSet rsLista;     // the last partner list asked for
+    RecordSet rsJedno;     // Vidi
+    RecordSet rsVlasnici;  // IzlistajVlasnike
+    RecordSet rsPJLista;   // IzlistajPoslovneJedinice, IzlistajPoslovneJediniceZaIzbor
+    RecordSet rsPJJedna;   // VidiPoslovnuJedinicu
+    RecordSet rsTipovi;    // IzlistajTipove
+    RecordSet rsTip;       // VidiTip
+
+    // Lists and views: true unless an error was reported; a failed procedure leaves the set
+    // without rows.
+    bool IzlistajVrste();
+    // strTip "kupci" or "dobavljaci", for the active firm.
+    bool IzlistajZaIOS(const QString& strTip);
+    bool IzlistajPodvrste(int lngVplId);
+    bool Izlistaj_Sa_TR(bool blnBanka);
+    bool Izlistaj(bool blnBanka = false);
+    bool IzlistajDomace();
+    bool IzlistajInostrane();
+    bool IzlistajInostraneBanke();
+    bool IzlistajAdresar();
+    bool Vidi(int lngPlId);
+    // The new Pl_Id; -1 when none came back or after an error of its own, 0 after the data
+    // layer's error. An activity code longer than 15 characters is dropped, the house number cut
+    // to 10.
+    int Dodaj(const QString& strSifra, const QString& strStaraSifra, const QString& strNaziv,
+              const QString& strNazivPun, const QString& strAdresa, const QString& strUlica,
+              const QString& strKucniBroj, const QString& strSprat, const QString& strBrojStana,
+              const QString& strMaticniBroj, const QString& strRegistarskiBroj,
+              const QString& strSifraDelatnosti, const QString& strPIB, const QString& strPDV,
+              const QString& strEmail, const QString& strWeb, const QString& strNapomena, bool blnPDV,
+              bool blnPoslovniPartner, const QString& strKontaktOsoba,
+              const QDateTime& dtDatumOsnivanja, const QDateTime& dtDatumRegistracije,
+              const QString& strBrojRegistracije, double dblOsnivackiUlog, bool blnPovezanoPL,
+              int lngVplId, int lngVprId, int lngTplId, int lngMesId, int lngOpsId, int lngSplId,
+              int lngKorId, int lngAdrId, double dblRabat, const QString& strSwift,
+              int lngRokPlacanja, const QString& strRegBrZdrOs);
+    // The values unchanged; false when the change failed. A change of the active firm's own
+    // legal person reads the active firm again.
+    bool Izmeni(int lngPlId, const QString& strSifra, const QString& strStaraSifra,
+                const QString& strNaziv, const QString& strNazivPun, const QString& strAdresa,
+                const QString& strUlica, const QString& strKucniBroj, const QString& strSprat,
+                const QString& strBrojStana, const QString& strMaticniBroj,
+                const QString& strRegistarskiBroj, const QString& strSifraDelatnosti,
+                const QString& strPIB, const QString& strPDV, const QString& strEmail,
+                const QString& strWeb, const QString& strNapomena, bool blnPDV,
+                bool blnPoslovniPartner, const QString& strKontaktOsoba,
+                const QDateTime& dtDatumOsnivanja, const QDateTime& dtDatumRegistracije,
+                const QString& strBrojRegistracije, double dblOsnivackiUlog, bool blnPovezanoPL,
+                int lngVplId, int lngVprId, int lngTplId, int lngMesId, int lngOpsId,
+                int lngSplId, int lngKorId, int lngAdrId, double dblRabat,
+                const QString& strSwift, int lngRokPlacanja, const QString& strRegBrZdrOs);
+    // False when the delete failed (for example a partner still referred to).
+    bool Brisi(int lngPlId);
+    // The printable phones: "Fax: C; Telefon: A, B" (types by name, in the language, 0: the
+    // interface language); with a contact person only that person's phones. Empty when none.
+    QString DajTelefoneKaoString(int lngPlId, int lngJzIdParametar, int lngFlIdKontaktOsoba);
+    bool Izlistaj_PLFL_Sa_TR();
+    // bytIno: 0 domestic, 1 foreign, 2 all.
+    bool Izlistaj_PLFL(int bytIno);
+    // The new owner id; -1 after an error of its own, 0 after the data layer's.
+    int DodajVlasnika(int lngPlId, int lngFlId, int lngRedBr);
+    bool IzlistajVlasnike(int lngPlId);
+    bool BrisiVlasnika(int lngVlId);
+    // Business units, on the transfer database when blnNaServeru. The add gives the new Pj_Id,
+    // 0 after a reported error.
+    int DodajPoslovnuJedinicu(int lngPlId, int lngMesId, int lngRedBr, const QString& strNaziv,
+                              const QString& strAdresa, const QString& strTelefon,
+                              const QString& strKontaktOsoba, bool blnNaServeru);
+    bool IzmeniPoslovnuJedinicu(int lngPjId, int lngMesId, int lngRedBr, const QString& strNaziv,
+                                const QString& strAdresa, const QString& strTelefon,
+                                const QString& strKontaktOsoba);
+    // These three give no status (false); callers test the rows of rsPJLista / rsPJJedna.
+    bool IzlistajPoslovneJedinice(int lngPlId, bool blnNaServeru = false);
+    bool IzlistajPoslovneJediniceZaIzbor(int lngPlId, bool blnNaServeru = false);
+    bool VidiPoslovnuJedinicu(int lngPjId, bool blnNaServeru = false);
+    bool BrisiPoslovnuJedinicu(int lngPjId);
+    bool IzlistajTipove();
+    bool VidiTip(int lngTplId);
+    // The new Tpl_Id; -1 after an error of its own, 0 after the data layer's.
+    int DodajTip(const QString& strNaziv, const QString& strOznaka);
+    bool IzmeniTip(int lngTplId, const QString& strNaziv, const QString& strOznaka);
+    bool BrisiTip(int lngTplId);
+
+    // The place of that name and postal code, added when there is none (0 for an empty name);
+    // the stand-in card's place until the place chooser exists.
+    int DajIdMesta(const QString& strNaziv, const QString& strPostanskiBroj);
 
   private:
     // Fills the list through the named data-layer member; false after an error.

@@ -4,6 +4,9 @@
 #include "core/DBAccess.h"
 #include "core/RecordSet.h"
 
+#include <QDateTime>
+#include <QString>
+
 namespace zorel {
 
 class clsPravnaLica_DAL {
@@ -24,6 +27,55 @@ class clsPravnaLica_DAL {
     int DajNajveciID();
 
     // ---- The record, its lists, kinds, types, owners and business units.
+    // The 37 values of one legal person, in the order of the business members Dodaj and Izmeni.
+    struct Zapis {
+        QString strSifra, strStaraSifra, strNaziv, strNazivPun, strAdresa, strUlica, strKucniBroj,
+            strSprat, strBrojStana, strMaticniBroj, strRegistarskiBroj, strSifraDelatnosti, strPIB,
+            strPDV, strEmail, strWeb, strNapomena;
+        bool blnPDV = false, blnPoslovniPartner = false;
+        QString strKontaktOsoba;
+        QDateTime dtDatumOsnivanja, dtDatumRegistracije;  // invalid: none
+        QString strBrojRegistracije;
+        double dblOsnivackiUlog = 0;
+        bool blnPovezanoPL = false;
+        int lngVplId = 0, lngVprId = 0, lngTplId = 0, lngMesId = 0, lngOpsId = 0, lngSplId = 0,
+            lngKorId = 0, lngAdrId = 0;
+        double dblRabat = 0;
+        QString strSwift;
+        int lngRokPlacanja = 0;
+        QString strRegBrZdrOs;
+    };
+
+    // Record sets; a failure is ignored and gives an empty record set.
+    RecordSet IzlistajVrste();                     // "s_PL_Lista_Vrste"
+    RecordSet IzlistajPodvrste(int lngVplId);      // "s_PL_Lista_PodVrste"
+    RecordSet Izlistaj_Sa_TR(bool blnBanka);       // "s_PL_Lista_Sa_TR"
+    RecordSet Izlistaj(bool blnBanka);             // "s_PL_Lista"
+    RecordSet IzlistajDomace();                    // "s_PL_Lista_Domacih"
+    RecordSet IzlistajInostrane();                 // "s_PL_Lista_Inostranih"
+    RecordSet IzlistajInostraneBanke();            // "s_PL_Lista_Inostranih_Banaka"
+    RecordSet IzlistajAdresar();                   // "s_PLFL_Adresar"
+    RecordSet IzlistajZaIOS(const QString& strTip);  // "s_PL_Lista_Za_IOS" for lngKomId
+    RecordSet Vidi(int lngPlId);                   // "s_PL_Vidi"
+    // "s_PL_Dodaj": the new Pl_Id, -1 when none came back; 0 after a reported error. The house
+    // number is cut to 10 characters.
+    int Dodaj(const Zapis& z);
+    // "s_PL_Izmeni" with the values unchanged; false after a reported error.
+    bool Izmeni(int lngPlId, const Zapis& z);
+    bool Brisi(int lngPlId);                       // "s_PL_Brisi"; errors ignored
+    RecordSet Izlistaj_PLFL_Sa_TR();               // "s_PLFL_Lista_Sa_TR"
+    RecordSet Izlistaj_PLFL(int bytIno);           // "s_PLFL_Lista"
+    // "s_Vlasnici_Dodaj": the new owner id; 0 after a reported error.
+    int DodajVlasnika(int lngPlId, int lngFlId, int lngRedBr);
+    RecordSet IzlistajVlasnike(int lngPlId);       // "s_Vlasnici_Lista"
+    bool BrisiVlasnika(int lngVlId);               // "s_Vlasnici_Brisi"; errors ignored
+    RecordSet IzlistajTipove();                    // "s_Tipovi_Pravnih_Lica_Lista"
+    RecordSet VidiTip(int lngTplId);               // "s_Tipovi_Pravnih_Lica_Vidi"
+    // "s_Tipovi_Pravnih_Lica_Dodaj": the new Tpl_Id; 0 after a reported error.
+    int DodajTip(const QString& strNaziv, const QString& strOznaka);
+    // "s_Tipovi_Pravnih_Lica_Izmeni"; false after a reported error.
+    bool IzmeniTip(int lngTplId, const QString& strNaziv, const QString& strOznaka);
+    bool BrisiTip(int lngTplId);                   // "s_Tipovi_Pravnih_Lica_Brisi"; errors ignored
 
   private:
     DBAccess dba_;

@@ -1,52 +1,211 @@
-// The procedures of the partner tables that the firms, users and firm header use.
+// The procedures of the legal persons, their kinds, types, owners and business units, and of the
+// organisational units.
 #include "core/KatalogProcedura.h"
 
 namespace zorel::masterdata::partneri {
+namespace {
 
-void registrujProcedure() {
-    KatalogProcedura::registruj(QStringLiteral("s_PL_Vidi"), [](PozivProcedure& p) {
-        p.vratiSkup(
-            p.upit(QStringLiteral(
-                       "SELECT p.Pl_Id, p.Pl_Sifra, p.Pl_Naziv, p.Pl_Adresa, p.Pl_Maticni_Broj, "
-                       "p.Pl_Registarski_Broj, p.Pl_PIB, p.Pl_PDV, p.Vpr_Id, p.Mes_Id, p.Ops_Id, "
-                       "p.Pl_Kontakt_Osoba, p.Pl_Datum_Registracije, p.Pl_Broj_Registracije, "
-                       "p.Pl_Osnivacki_Ulog, p.Pl_Reg_Br_Zdr_Os, m.MES_NAZIV, "
-                       "m.Mes_Postanski_Broj, o.Ops_NAZIV "
-                       "FROM Pravna_Lica p LEFT JOIN Mesta m ON m.Mes_Id = p.Mes_Id "
-                       "LEFT JOIN Opstine o ON o.Ops_Id = p.Ops_Id WHERE p.Pl_Id = :PlId"),
-                   {{QStringLiteral("PlId"), p.p(QStringLiteral("@PlId"))}}));
+void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(QLatin1String(ime), std::move(p)); }
+
+QString s(const char* t) { return QLatin1String(t); }
+
+// How a value of the record is stored: texts, ids and dates through pNull, truth values as -1/0,
+// numbers as they are.
+enum class Vrsta { Tekst, Id, Logicki, Datum, Broj };
+struct Kolona {
+    const char* parametar;
+    const char* kolona;
+    Vrsta vrsta;
+    int sirina;  // texts: the parameter's width, longer values are cut as the parameter would
+};
+
+// The record's values in the order of s_PL_Dodaj; s_PL_Izmeni swaps AdrId and PovezanoPL.
+const Kolona kKolone[] = {
+    {"Sifra", "Pl_Sifra", Vrsta::Tekst, 5},
+    {"StaraSifra", "Pl_Stara_Sifra", Vrsta::Tekst, 100},
+    {"Naziv", "Pl_Naziv", Vrsta::Tekst, 150},
+    {"NazivPun", "Pl_Naziv_Pun", Vrsta::Tekst, 300},
+    {"Adresa", "Pl_Adresa", Vrsta::Tekst, 150},
+    {"Ulica", "Pl_Ulica", Vrsta::Tekst, 100},
+    {"KucniBroj", "Pl_Kucni_Broj", Vrsta::Tekst, 10},
+    {"Sprat", "Pl_Sprat", Vrsta::Tekst, 5},
+    {"BrojStana", "Pl_Broj_Stana", Vrsta::Tekst, 10},
+    {"MaticniBroj", "Pl_Maticni_Broj", Vrsta::Tekst, 20},
+    {"RegistarskiBroj", "Pl_Registarski_Broj", Vrsta::Tekst, 20},
+    {"SifraDelatnosti", "Pl_Sifra_Delatnosti", Vrsta::Tekst, 15},
+    {"PIB", "Pl_PIB", Vrsta::Tekst, 50},
+    {"PDVBroj", "Pl_PDV_Broj", Vrsta::Tekst, 20},
+    {"Email", "Pl_EMail", Vrsta::Tekst, 100},
+    {"Web", "Pl_Web", Vrsta::Tekst, 255},
+    {"Napomena", "Pl_Napomena", Vrsta::Tekst, 500},
+    {"VplId", "Vpl_Id", Vrsta::Id, 0},
+    {"VprId", "Vpr_Id", Vrsta::Id, 0},
+    {"TplId", "Tpl_Id", Vrsta::Id, 0},
+    {"MesId", "Mes_Id", Vrsta::Id, 0},
+    {"OpsId", "Ops_Id", Vrsta::Id, 0},
+    {"SplId", "Spl_Id", Vrsta::Id, 0},
+    {"PDV", "Pl_PDV", Vrsta::Logicki, 0},
+    {"PoslovniPartner", "Pl_Poslovni_Partner", Vrsta::Logicki, 0},
+    {"KontaktOsoba", "Pl_Kontakt_Osoba", Vrsta::Tekst, 100},
+    {"DatumOsnivanja", "Pl_Datum_Osnivanja", Vrsta::Datum, 0},
+    {"DatumRegistracije", "Pl_Datum_Registracije", Vrsta::Datum, 0},
+    {"BrojRegistracije", "Pl_Broj_Registracije", Vrsta::Tekst, 30},
+    {"OsnivackiUlog", "Pl_Osnivacki_Ulog", Vrsta::Broj, 0},
+    {"KorId", "Kor_Id", Vrsta::Id, 0},
+    {"PovezanoPL", "Pl_Povezano_PL", Vrsta::Logicki, 0},
+    {"AdrId", "Adr_Id", Vrsta::Id, 0},
+    {"Rabat", "Pl_Rabat", Vrsta::Broj, 0},
+    {"Swift", "Pl_Swift", Vrsta::Tekst, 70},
+    {"RokPlacanja", "Pl_Rok_Placanja", Vrsta::Broj, 0},
+    {"RegBrZdrOs", "Pl_Reg_Br_Zdr_Os", Vrsta::Tekst, 30},
+};
+
+QVariant vrednost(const PozivProcedure& p, const Kolona& k) {
+    const QString ime = QLatin1Char('@') + QLatin1String(k.parametar);
+    switch (k.vrsta) {
+        case Vrsta::Logicki: return p.p(ime).toBool();
+        case Vrsta::Broj: return p.p(ime).isNull() ? QVariant(0) : p.p(ime);
+        case Vrsta::Tekst: {
+            const QVariant v = p.pNull(ime);
+            return v.isNull() ? v : QVariant(v.toString().left(k.sirina));
+        }
+        default: return p.pNull(ime);
+    }
+}
+
+Sql::Vezivanja vezivanja(const PozivProcedure& p) {
+    Sql::Vezivanja v;
+    for (const Kolona& k : kKolone) v.push_back({QLatin1String(k.parametar), vrednost(p, k)});
+    return v;
+}
+
+QString insertPL() {
+    QStringList kolone, vrednosti;
+    for (const Kolona& k : kKolone) {
+        kolone << QLatin1String(k.kolona);
+        vrednosti << QLatin1Char(':') + QLatin1String(k.parametar);
+    }
+    return QStringLiteral("INSERT INTO Pravna_Lica (%1) VALUES (%2) RETURNING Pl_Id")
+        .arg(kolone.join(QStringLiteral(", ")), vrednosti.join(QStringLiteral(", ")));
+}
+
+QString updatePL() {
+    QStringList dodele;
+    for (const Kolona& k : kKolone)
+        dodele << QStringLiteral("%1 = :%2").arg(QLatin1String(k.kolona), QLatin1String(k.parametar));
+    return QStringLiteral("UPDATE Pravna_Lica SET %1 WHERE Pl_Id = :PlId").arg(dodele.join(QStringLiteral(", ")));
+}
+
+// The joins every partner list and view share: place, its country, municipality, kind,
+// subkind, type, status and responsible user.
+const char* kSpojevi =
+    " FROM Pravna_Lica p LEFT JOIN Mesta m ON m.Mes_Id = p.Mes_Id "
+    "LEFT JOIN Drzave d ON d.Drz_Id = m.Drz_Id "
+    "LEFT JOIN Opstine o ON o.Ops_Id = p.Ops_Id "
+    "LEFT JOIN Vrste_Pravnih_Lica v ON v.Vpl_Id = p.Vpl_Id "
+    "LEFT JOIN Podvrste_Pravnih_Lica pv ON pv.Vpr_Id = p.Vpr_Id "
+    "LEFT JOIN Tipovi_Pravnih_Lica t ON t.Tpl_Id = p.Tpl_Id "
+    "LEFT JOIN Statusi_Pravnih_Lica st ON st.Spl_Id = p.Spl_Id ";
+
+// Domestic: the country of the partner's place is the home country.
+const char* kDomaci = "(d.Drz_Maticna = 1)";
+const char* kInostrani = "(d.Drz_Maticna IS NULL OR d.Drz_Maticna <> 1)";
+const char* kBanka = "(v.Vpl_Banka = -1)";
+
+const char* kKoloneListe =
+    "SELECT p.Pl_Id, p.Pl_Sifra, p.Pl_Stara_Sifra, p.Pl_Naziv, p.Pl_Adresa, p.Mes_Id, m.MES_NAZIV, "
+    "p.Pl_Maticni_Broj, p.Pl_Registarski_Broj, p.Pl_PIB, p.Pl_PDV, p.Pl_Poslovni_Partner, "
+    "p.Vpl_Id, p.Vpr_Id, p.Tpl_Id, t.Tpl_Oznaka, st.Spl_Oznaka";
+
+QString listaPL(const QString& uslov) {
+    return QLatin1String(kKoloneListe) + QLatin1String(kSpojevi) +
+           (uslov.isEmpty() ? QString() : QStringLiteral("WHERE ") + uslov) +
+           QStringLiteral(" ORDER BY p.Pl_Naziv");
+}
+
+// Each legal person once per bank account (and once without, when it has none).
+QString listaPLSaTR(const QString& uslov) {
+    return QLatin1String(kKoloneListe) + QStringLiteral(", r.Tr_Id, r.Tr_Broj") +
+           QLatin1String(kSpojevi) + QStringLiteral("LEFT JOIN Tekuci_Racuni r ON r.Pl_Id = p.Pl_Id ") +
+           (uslov.isEmpty() ? QString() : QStringLiteral("WHERE ") + uslov) +
+           QStringLiteral(" ORDER BY p.Pl_Naziv, r.Tr_Id");
+}
+
+// Legal and natural persons together; a natural person's row carries its Fl_Id and Pl_Id NULL.
+QString listaPLFL(const QString& uslovPL, bool saTR) {
+    const QString tr = saTR ? QStringLiteral(", r.Tr_Id, r.Tr_Broj") : QString();
+    const QString trPL = saTR ? QStringLiteral("LEFT JOIN Tekuci_Racuni r ON r.Pl_Id = p.Pl_Id ") : QString();
+    const QString trFL = saTR ? QStringLiteral(" LEFT JOIN Tekuci_Racuni r ON r.Fl_Id = f.Fl_Id") : QString();
+    return QStringLiteral(
+               "SELECT p.Pl_Id, NULL AS Fl_Id, p.Pl_Sifra AS Sifra, p.Pl_Stara_Sifra AS Stara_Sifra, "
+               "p.Pl_Naziv AS Naziv, m.MES_NAZIV AS Mes_Naziv, p.Pl_Maticni_Broj AS Mat_Broj, "
+               "p.Pl_PDV AS PDV") +
+           tr + QLatin1String(kSpojevi) + trPL +
+           (uslovPL.isEmpty() ? QString() : QStringLiteral("WHERE ") + uslovPL) +
+           QStringLiteral(
+               " UNION ALL SELECT NULL, f.Fl_Id, NULL, NULL, f.FL_PREZIME || ' ' || f.FL_IME, NULL, "
+               "f.Fl_JMBG, 0") +
+           tr + QStringLiteral(" FROM Fizicka_Lica f") + trFL + QStringLiteral(" ORDER BY 5");
+}
+
+Sql::Vezivanja jedan(const PozivProcedure& p, const char* ime) {
+    return {{QLatin1String(ime), p.p(QLatin1Char('@') + QLatin1String(ime))}};
+}
+
+void registrujPravnaLica() {
+    reg("s_PL_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(
+            QStringLiteral("SELECT p.*, m.MES_NAZIV, m.Mes_Postanski_Broj, d.Drz_NAZIV, "
+                           "d.Drz_Pozivni_Broj, o.Ops_NAZIV, o.Ops_Sifra, v.Vpl_NAZIV, pv.Vpr_NAZIV, "
+                           "pv.Vpr_Oznaka, t.Tpl_NAZIV, t.Tpl_Oznaka, st.Spl_Naziv AS Spl_NAZIV, "
+                           "st.Spl_Oznaka, k.Kor_Korisnicko_Ime, "
+                           "CASE WHEN d.Drz_Maticna = 1 THEN -1 ELSE 0 END AS Domaci") +
+                QLatin1String(kSpojevi) +
+                QStringLiteral("LEFT JOIN Korisnici k ON k.Kor_Id = p.Kor_Id WHERE p.Pl_Id = :PlId"),
+            jedan(p, "PlId")));
     });
-    KatalogProcedura::registruj(QStringLiteral("s_PL_Lista"), [](PozivProcedure& p) {
+    reg("s_PL_Lista", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(listaPL(p.p(s("@Banka")).toBool() ? s(kBanka) : QString())));
+    });
+    reg("s_PL_Lista_Sa_TR", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(listaPLSaTR(p.p(s("@Banka")).toBool() ? s(kBanka) : QString())));
+    });
+    reg("s_PL_Lista_Domacih", [](PozivProcedure& p) { p.vratiSkup(p.upit(listaPL(s(kDomaci)))); });
+    reg("s_PL_Lista_Inostranih", [](PozivProcedure& p) { p.vratiSkup(p.upit(listaPL(s(kInostrani)))); });
+    reg("s_PL_Lista_Inostranih_Banaka", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(listaPL(s(kInostrani) + QStringLiteral(" AND ") + s(kBanka))));
+    });
+    // @Ino: 0 domestic, 1 foreign, anything else all.
+    reg("s_PLFL_Lista", [](PozivProcedure& p) {
+        const int ino = p.pInt(s("@Ino"));
+        p.vratiSkup(p.upit(listaPLFL(ino == 0 ? s(kDomaci) : ino == 1 ? s(kInostrani) : QString(), false)));
+    });
+    reg("s_PLFL_Lista_Sa_TR", [](PozivProcedure& p) { p.vratiSkup(p.upit(listaPLFL(QString(), true))); });
+    reg("s_PLFL_Adresar", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(QStringLiteral(
-            "SELECT p.Pl_Id, p.Pl_Sifra, p.Pl_Naziv, p.Pl_PIB, p.Pl_Adresa, m.MES_NAZIV "
+            "SELECT p.Pl_Id, NULL AS Fl_Id, p.Pl_Naziv AS Naziv, m.MES_NAZIV AS Mesto, "
+            "p.Pl_Adresa AS Adresa, (SELECT Min(t.Tel_Broj) FROM Telefoni t WHERE t.Pl_Id = p.Pl_Id) "
+            "AS Telefon, p.Vpl_Id, p.Vpr_Id, p.Mes_Id "
             "FROM Pravna_Lica p LEFT JOIN Mesta m ON m.Mes_Id = p.Mes_Id "
-            "ORDER BY p.Pl_Naziv")));
+            "UNION ALL SELECT NULL, f.Fl_Id, f.FL_PREZIME || ' ' || f.FL_IME, NULL, NULL, "
+            "(SELECT Min(t.Tel_Broj) FROM Telefoni t WHERE t.Fl_Id = f.Fl_Id), NULL, NULL, NULL "
+            "FROM Fizicka_Lica f ORDER BY 3")));
     });
-    KatalogProcedura::registruj(QStringLiteral("s_PL_Izmeni"), [](PozivProcedure& p) {
-        Sql::Vezivanja v;
-        for (const char* ime :
-             {"Naziv", "Adresa", "MaticniBroj", "RegistarskiBroj", "PIB", "MesId", "KontaktOsoba",
-              "DatumRegistracije", "BrojRegistracije", "RegBrZdrOs"})
-            v.push_back({QLatin1String(ime), p.pNull(QLatin1Char('@') + QLatin1String(ime))});
-        v.push_back({QStringLiteral("PDV"), p.p(QStringLiteral("@PDV")).toBool()});
-        v.push_back({QStringLiteral("OsnivackiUlog"), p.p(QStringLiteral("@OsnivackiUlog"))});
-        v.push_back({QStringLiteral("PlId"), p.p(QStringLiteral("@PlId"))});
-        p.izvrsi(
-            QStringLiteral(
-                "UPDATE Pravna_Lica SET Pl_Naziv = :Naziv, Pl_Adresa = :Adresa, "
-                "Pl_Maticni_Broj = :MaticniBroj, Pl_Registarski_Broj = :RegistarskiBroj, Pl_PIB = "
-                ":PIB, "
-                "Mes_Id = :MesId, Pl_Kontakt_Osoba = :KontaktOsoba, "
-                "Pl_Datum_Registracije = :DatumRegistracije, Pl_Broj_Registracije = "
-                ":BrojRegistracije, "
-                "Pl_Reg_Br_Zdr_Os = :RegBrZdrOs, Pl_PDV = :PDV, Pl_Osnivacki_Ulog = :OsnivackiUlog "
-                "WHERE Pl_Id = :PlId"),
-            v);
+    // The partners of the active firm's open-items statement; until the partner accounts exist,
+    // every legal person on either side.
+    reg("s_PL_Lista_Za_IOS", [](PozivProcedure& p) { p.vratiSkup(p.upit(listaPL(QString()))); });
+    reg("s_PL_Dodaj", [](PozivProcedure& p) { p.postaviIzlaz(p.skalar(insertPL(), vezivanja(p))); });
+    reg("s_PL_Izmeni", [](PozivProcedure& p) {
+        Sql::Vezivanja v = vezivanja(p);
+        v.push_back({s("PlId"), p.p(s("@PlId"))});
+        p.izvrsi(updatePL(), v);
+    });
+    reg("s_PL_Brisi", [](PozivProcedure& p) {
+        p.izvrsi(QStringLiteral("DELETE FROM Pravna_Lica WHERE Pl_Id = :PlId"), jedan(p, "PlId"));
     });
     // The place of that name and postal code, added when there is none.
-    KatalogProcedura::registruj(QStringLiteral("s_Mesta_Dodaj"), [](PozivProcedure& p) {
-        const Sql::Vezivanja v = {{QStringLiteral("n"), p.p(QStringLiteral("@Naziv"))},
-                                  {QStringLiteral("b"), p.pText(QStringLiteral("@PostanskiBroj"))}};
+    reg("s_Mesta_Dodaj", [](PozivProcedure& p) {
+        const Sql::Vezivanja v = {{s("n"), p.p(s("@Naziv"))}, {s("b"), p.pText(s("@PostanskiBroj"))}};
         QVariant id = p.skalar(QStringLiteral("SELECT Min(Mes_Id) FROM Mesta WHERE MES_NAZIV = :n "
                                               "AND COALESCE(Mes_Postanski_Broj, '') = :b"),
                                v);
@@ -57,34 +216,126 @@ void registrujProcedure() {
                 v);
         p.postaviIzlaz(id);
     });
-    KatalogProcedura::registruj(QStringLiteral("s_Vlasnici_Lista"), [](PozivProcedure& p) {
-        p.vratiSkup(
-            p.upit(QStringLiteral(
-                       "SELECT v.VL_Id, v.Pl_Id, v.Fl_Id, v.Vl_Red_Br, f.FL_IME, f.FL_PREZIME, "
-                       "f.Fl_JMBG FROM Vlasnici v LEFT JOIN Fizicka_Lica f ON f.Fl_Id = v.Fl_Id "
-                       "WHERE v.Pl_Id = :PlId ORDER BY v.Vl_Red_Br"),
-                   {{QStringLiteral("PlId"), p.p(QStringLiteral("@PlId"))}}));
+}
+
+void registrujVrsteITipove() {
+    reg("s_PL_Lista_Vrste", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(QStringLiteral("SELECT Vpl_Id, Vpl_NAZIV FROM Vrste_Pravnih_Lica ORDER BY Vpl_NAZIV")));
     });
-    KatalogProcedura::registruj(QStringLiteral("s_Poslovne_Jedinice_Lista"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(
-            QStringLiteral("SELECT j.Pj_Id, j.Pj_Red_Br, j.Pj_Naziv, j.Pj_Adresa, m.MES_NAZIV "
-                           "FROM Poslovne_Jedinice j LEFT JOIN Mesta m ON m.Mes_Id = j.Mes_Id "
-                           "WHERE j.Pl_Id = :PlId ORDER BY j.Pj_Red_Br"),
-            {{QStringLiteral("PlId"), p.p(QStringLiteral("@PlId"))}}));
+    reg("s_PL_Lista_PodVrste", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(QStringLiteral("SELECT Vpr_Id, Vpl_Id, Vpr_NAZIV, Vpr_Oznaka FROM Podvrste_Pravnih_Lica "
+                                          "WHERE Vpl_Id = :VplId ORDER BY Vpr_NAZIV"),
+                           jedan(p, "VplId")));
     });
-    KatalogProcedura::registruj(QStringLiteral("s_OJ_Lista"), [](PozivProcedure& p) {
+    reg("s_Tipovi_Pravnih_Lica_Lista", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(QStringLiteral("SELECT Tpl_Id, Tpl_NAZIV, Tpl_Oznaka FROM Tipovi_Pravnih_Lica ORDER BY Tpl_NAZIV")));
+    });
+    reg("s_Tipovi_Pravnih_Lica_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(QStringLiteral("SELECT Tpl_Id, Tpl_NAZIV, Tpl_Oznaka FROM Tipovi_Pravnih_Lica WHERE Tpl_Id = :TplId"),
+                           jedan(p, "TplId")));
+    });
+    reg("s_Tipovi_Pravnih_Lica_Dodaj", [](PozivProcedure& p) {
+        p.postaviIzlaz(p.skalar(QStringLiteral("INSERT INTO Tipovi_Pravnih_Lica (Tpl_NAZIV, Tpl_Oznaka) "
+                                               "VALUES (:Naziv, :Oznaka) RETURNING Tpl_Id"),
+                                {{s("Naziv"), p.pNull(s("@Naziv"))}, {s("Oznaka"), p.pNull(s("@Oznaka"))}}));
+    });
+    reg("s_Tipovi_Pravnih_Lica_Izmeni", [](PozivProcedure& p) {
+        p.izvrsi(QStringLiteral("UPDATE Tipovi_Pravnih_Lica SET Tpl_NAZIV = :Naziv, Tpl_Oznaka = :Oznaka "
+                                "WHERE Tpl_Id = :TplId"),
+                 {{s("Naziv"), p.pNull(s("@Naziv"))}, {s("Oznaka"), p.pNull(s("@Oznaka"))}, {s("TplId"), p.p(s("@TplId"))}});
+    });
+    reg("s_Tipovi_Pravnih_Lica_Brisi", [](PozivProcedure& p) {
+        p.izvrsi(QStringLiteral("DELETE FROM Tipovi_Pravnih_Lica WHERE Tpl_Id = :TplId"), jedan(p, "TplId"));
+    });
+    reg("s_Vlasnici_Dodaj", [](PozivProcedure& p) {
+        p.postaviIzlaz(p.skalar(QStringLiteral("INSERT INTO Vlasnici (Pl_Id, Fl_Id, Vl_Red_Br) "
+                                               "VALUES (:PlId, :FlId, :RedBr) RETURNING VL_Id"),
+                                {{s("PlId"), p.pNull(s("@PlId"))}, {s("FlId"), p.pNull(s("@FlId"))},
+                                 {s("RedBr"), p.p(s("@RedBr"))}}));
+    });
+    reg("s_Vlasnici_Lista", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(QStringLiteral("SELECT v.VL_Id, v.Pl_Id, v.Fl_Id, v.Vl_Red_Br, f.FL_IME, f.FL_PREZIME, "
+                                          "f.Fl_JMBG FROM Vlasnici v LEFT JOIN Fizicka_Lica f ON f.Fl_Id = v.Fl_Id "
+                                          "WHERE v.Pl_Id = :PlId ORDER BY v.Vl_Red_Br, v.VL_Id"),
+                           jedan(p, "PlId")));
+    });
+    reg("s_Vlasnici_Brisi", [](PozivProcedure& p) {
+        p.izvrsi(QStringLiteral("DELETE FROM Vlasnici WHERE VL_Id = :VlId"), jedan(p, "VlId"));
+    });
+}
+
+Sql::Vezivanja jedinica(const PozivProcedure& p) {
+    Sql::Vezivanja v;
+    for (const char* ime : {"MesId", "Naziv", "Adresa", "Telefon", "KontaktOsoba"})
+        v.push_back({QLatin1String(ime), p.pNull(QLatin1Char('@') + QLatin1String(ime))});
+    v.push_back({s("RedBr"), p.p(s("@RedBr"))});
+    return v;
+}
+
+void registrujPoslovneJedinice() {
+    reg("s_Poslovne_Jedinice_Dodaj", [](PozivProcedure& p) {
+        Sql::Vezivanja v = jedinica(p);
+        v.push_back({s("PlId"), p.p(s("@PlId"))});
+        p.postaviIzlaz(p.skalar(QStringLiteral("INSERT INTO Poslovne_Jedinice (Pl_Id, Mes_Id, Pj_Red_Br, Pj_Naziv, "
+                                               "Pj_Adresa, Pj_Telefon, Pj_Kontakt_Osoba) VALUES (:PlId, :MesId, "
+                                               ":RedBr, :Naziv, :Adresa, :Telefon, :KontaktOsoba) RETURNING Pj_Id"),
+                                v));
+    });
+    reg("s_Poslovne_Jedinice_Izmeni", [](PozivProcedure& p) {
+        Sql::Vezivanja v = jedinica(p);
+        v.push_back({s("PjId"), p.p(s("@PjId"))});
+        p.izvrsi(QStringLiteral("UPDATE Poslovne_Jedinice SET Mes_Id = :MesId, Pj_Red_Br = :RedBr, Pj_Naziv = :Naziv, "
+                                "Pj_Adresa = :Adresa, Pj_Telefon = :Telefon, Pj_Kontakt_Osoba = :KontaktOsoba "
+                                "WHERE Pj_Id = :PjId"),
+                 v);
+    });
+    reg("s_Poslovne_Jedinice_Lista", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(QStringLiteral("SELECT j.Pj_Id, j.Pj_Red_Br, j.Pj_Naziv, j.Pj_Adresa, j.Pj_Telefon, "
+                                          "j.Pj_Kontakt_Osoba, j.Mes_Id, m.MES_NAZIV "
+                                          "FROM Poslovne_Jedinice j LEFT JOIN Mesta m ON m.Mes_Id = j.Mes_Id "
+                                          "WHERE j.Pl_Id = :PlId ORDER BY j.Pj_Red_Br, j.Pj_Id"),
+                           jedan(p, "PlId")));
+    });
+    reg("s_Poslovne_Jedinice_Izbor", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(QStringLiteral("SELECT Pj_Id, Pj_Red_Br, Pj_Naziv FROM Poslovne_Jedinice "
+                                          "WHERE Pl_Id = :PlId ORDER BY Pj_Red_Br, Pj_Id"),
+                           jedan(p, "PlId")));
+    });
+    reg("s_Poslovne_Jedinice_Brisi", [](PozivProcedure& p) {
+        p.izvrsi(QStringLiteral("DELETE FROM Poslovne_Jedinice WHERE Pj_Id = :PjId"), jedan(p, "PjId"));
+    });
+    reg("s_Poslovne_Jedinice_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(QStringLiteral("SELECT j.Pj_Id, j.Pj_Naziv, j.Pj_Adresa, j.Pj_Telefon, j.Pj_Kontakt_Osoba, "
+                                          "j.Pj_Red_Br, j.Mes_Id, m.MES_NAZIV, j.Pl_Id "
+                                          "FROM Poslovne_Jedinice j LEFT JOIN Mesta m ON m.Mes_Id = j.Mes_Id "
+                                          "WHERE j.Pj_Id = :PjId"),
+                           jedan(p, "PjId")));
+    });
+}
+
+void registrujOJ() {
+    reg("s_OJ_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             QStringLiteral(
                 "SELECT Oj_Id, Kom_Id, Oj_Sifra, Oj_Naziv, Oj_Oznaka FROM Organizacione_Jedinice "
                 "WHERE Kom_Id = :KomId ORDER BY Oj_Sifra"),
-            {{QStringLiteral("KomId"), p.p(QStringLiteral("@KomId"))}}));
+            jedan(p, "KomId")));
     });
-    KatalogProcedura::registruj(QStringLiteral("s_OJ_Lista_Po_Korisniku"), [](PozivProcedure& p) {
+    reg("s_OJ_Lista_Po_Korisniku", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(QStringLiteral("SELECT o.Oj_Id, o.Oj_Naziv FROM Korisnici_OJ k "
                                           "JOIN Organizacione_Jedinice o ON o.Oj_Id = k.Oj_Id "
                                           "WHERE k.Kor_Id = :KorId ORDER BY o.Oj_Id"),
-                           {{QStringLiteral("KorId"), p.p(QStringLiteral("@KorId"))}}));
+                           jedan(p, "KorId")));
     });
+}
+
+}  // namespace
+
+void registrujProcedure() {
+    registrujPravnaLica();
+    registrujVrsteITipove();
+    registrujPoslovneJedinice();
+    registrujOJ();
 }
 
 }  // namespace zorel::masterdata::partneri

@@ -59,3 +59,67 @@ CREATE TABLE Organizacione_Jedinice (
 );
 -- The legal person of firm 1, named so that the first sign-in asks for the firm's data.
 INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PDV, Vpr_Id) VALUES ('00001', 'Moja firma', 0, 0);
+-- @verzija 2
+-- The full legal person, its kinds, subkinds, types and statuses, and the countries of places.
+CREATE TABLE Drzave (
+    Drz_Id @ID@,
+    Drz_NAZIV VARCHAR(70),
+    Drz_Oznaka VARCHAR(10),
+    Drz_Pozivni_Broj VARCHAR(10),
+    Drz_Maticna INTEGER
+);
+ALTER TABLE Mesta ADD COLUMN Mes_Oznaka VARCHAR(10);
+ALTER TABLE Mesta ADD COLUMN Mes_Sifra VARCHAR(10);
+ALTER TABLE Mesta ADD COLUMN Drz_Id INTEGER;
+-- Kinds; a kind with Vpl_Banka set is a kind of banks (the bank lists).
+CREATE TABLE Vrste_Pravnih_Lica (
+    Vpl_Id @ID@,
+    Vpl_NAZIV VARCHAR(100),
+    Vpl_Banka LOGICKI
+);
+CREATE TABLE Podvrste_Pravnih_Lica (
+    Vpr_Id @ID@,
+    Vpl_Id INTEGER,
+    Vpr_NAZIV VARCHAR(100),
+    Vpr_Oznaka VARCHAR(15)
+);
+CREATE INDEX Podvrste_Pravnih_Lica_Vpl ON Podvrste_Pravnih_Lica (Vpl_Id);
+CREATE TABLE Tipovi_Pravnih_Lica (
+    Tpl_Id @ID@,
+    Tpl_NAZIV VARCHAR(150),
+    Tpl_Oznaka VARCHAR(15)
+);
+CREATE TABLE Statusi_Pravnih_Lica (
+    Spl_Id @ID@,
+    Spl_Naziv VARCHAR(50),
+    Spl_Oznaka VARCHAR(5)
+);
+ALTER TABLE Pravna_Lica ADD COLUMN Pl_Stara_Sifra VARCHAR(100);
+ALTER TABLE Pravna_Lica ADD COLUMN Pl_Naziv_Pun VARCHAR(300);
+ALTER TABLE Pravna_Lica ADD COLUMN Pl_Ulica VARCHAR(100);
+ALTER TABLE Pravna_Lica ADD COLUMN Pl_Kucni_Broj VARCHAR(10);
+ALTER TABLE Pravna_Lica ADD COLUMN Pl_Sprat VARCHAR(5);
+ALTER TABLE Pravna_Lica ADD COLUMN Pl_Broj_Stana VARCHAR(10);
+ALTER TABLE Pravna_Lica ADD COLUMN Pl_Sifra_Delatnosti VARCHAR(15);
+ALTER TABLE Pravna_Lica ADD COLUMN Pl_PDV_Broj VARCHAR(20);
+ALTER TABLE Pravna_Lica ADD COLUMN Pl_EMail VARCHAR(100);
+ALTER TABLE Pravna_Lica ADD COLUMN Pl_Web VARCHAR(255);
+ALTER TABLE Pravna_Lica ADD COLUMN Pl_Napomena VARCHAR(500);
+ALTER TABLE Pravna_Lica ADD COLUMN Vpl_Id INTEGER;
+ALTER TABLE Pravna_Lica ADD COLUMN Tpl_Id INTEGER;
+ALTER TABLE Pravna_Lica ADD COLUMN Spl_Id INTEGER;
+ALTER TABLE Pravna_Lica ADD COLUMN Pl_Poslovni_Partner LOGICKI;
+ALTER TABLE Pravna_Lica ADD COLUMN Pl_Datum_Osnivanja DATETIME;
+ALTER TABLE Pravna_Lica ADD COLUMN Kor_Id INTEGER;
+ALTER TABLE Pravna_Lica ADD COLUMN Pl_Povezano_PL LOGICKI;
+ALTER TABLE Pravna_Lica ADD COLUMN Adr_Id INTEGER;
+ALTER TABLE Pravna_Lica ADD COLUMN Pl_Rabat DOUBLE PRECISION;
+ALTER TABLE Pravna_Lica ADD COLUMN Pl_Swift VARCHAR(70);
+ALTER TABLE Pravna_Lica ADD COLUMN Pl_Rok_Placanja INTEGER;
+ALTER TABLE Pravna_Lica ADD COLUMN Pl_Jana_Sifra VARCHAR(20);
+ALTER TABLE Pravna_Lica ADD COLUMN Pl_Poc_Bar_Kod VARCHAR(20);
+CREATE INDEX Pravna_Lica_PIB ON Pravna_Lica (Pl_PIB);
+CREATE INDEX Mesta_Drz ON Mesta (Drz_Id);
+ALTER TABLE Poslovne_Jedinice ADD COLUMN Pj_Telefon VARCHAR(50);
+ALTER TABLE Poslovne_Jedinice ADD COLUMN Pj_Kontakt_Osoba VARCHAR(150);
+INSERT INTO Drzave (Drz_NAZIV, Drz_Oznaka, Drz_Pozivni_Broj, Drz_Maticna) VALUES ('Srbija', 'SRB', '381', 1);

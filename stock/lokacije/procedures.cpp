@@ -7,14 +7,13 @@
 namespace zorel::stock::lokacije {
 namespace {
 
-// The names a location list carries from the tables it links to. The partner tables do not
-// keep an old partner code or a place label yet: those come back Null.
+// The names a location list carries from the tables it links to.
 const QString kIzbor = QStringLiteral(
-    "SELECT Zag_Lag.*, Pravna_Lica.Pl_Sifra AS Pl_Sifra, NULL AS Pl_Stara_Sifra, "
+    "SELECT Zag_Lag.*, Pravna_Lica.Pl_Sifra AS Pl_Sifra, Pravna_Lica.Pl_Stara_Sifra AS Pl_Stara_Sifra, "
     "Pravna_Lica.Pl_Naziv AS Pl_Naziv, "
     "Fizicka_Lica.Fl_Prezime || ' ' || Fizicka_Lica.Fl_Ime AS Fl_Naziv, "
     "Organizacione_Jedinice.Oj_Naziv AS Oj_Naziv, Mesta.Mes_Naziv AS Mes_Naziv, "
-    "NULL AS Mes_Oznaka "
+    "Mesta.Mes_Oznaka AS Mes_Oznaka "
     "FROM Zag_Lag "
     "LEFT JOIN Pravna_Lica ON Pravna_Lica.Pl_Id = Zag_Lag.Pl_Id "
     "LEFT JOIN Fizicka_Lica ON Fizicka_Lica.Fl_Id = Zag_Lag.Fl_Id "

@@ -105,7 +105,8 @@ TEST_F(PravnaLicaDb, UslugeFirme) {
                                 .arg(f->property("Pl_Id").toInt()));
         if (f->objectName() == QLatin1String("F_PL_Izbor")) {
             QMetaObject::invokeMethod(f, "Ucitaj");
-            f->findChild<QLineEdit*>(QStringLiteral("txtNaziv"))->setText(QStringLiteral("bet"));
+            for (QLineEdit* e : f->findChildren<QLineEdit*>(QStringLiteral("txtFilter")))
+                if (e->property("Index").toInt() == 2) e->setText(QStringLiteral("bet"));  // the name
             QMetaObject::invokeMethod(f, "cmdOdaberi_Click");
         }
         return 1;

@@ -1,0 +1,147 @@
+// The partner pick list on 50,000 legal persons (SQLite file): the list read, the freshness
+// check of an opening whose list is current, and the filter of the chooser per keystroke over
+// the cached list (a contains-match on one box, the other boxes empty; target under 50 ms).
+//
+//   bench_masterdata [benchmark flags] [--partnera=N]
+
+#include "app/Moduli.h"
+#include "core/Greska.h"
+#include "core/Transakcija.h"
+#include "core/modBaza.h"
+#include "masterdata/partneri/clsPravnaLica_BUS.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+
+using namespace zorel;
+
+namespace {
+
+int gPartnera = 50000;
+
+void napuni(const QSqlDatabase& db, int partnera) {
+    static const char* const reci[] = {"Marko", "Promet", "Trgovina", "Gradnja", "Servis", "Agro",
+                                       "Elektro", "Transport", "Market", "Pekara", "Stolarija", "Auto"};
+    std::mt19937 g(20261216u);
+    const auto broj = [&](unsigned n) { return int(g() % n); };
+    Transakcija t(db);
+    QSqlQuery m(db);
+    m.prepare(QStringLiteral("INSERT INTO Mesta (MES_NAZIV, Drz_Id) VALUES (:n, 1)"));
+    for (int i = 0; i < 200; ++i) {
+        m.bindValue(QStringLiteral(":n"), QStringLiteral("Mesto %1").arg(i));
+        if (!m.exec()) throw Greska(QStringLiteral("Bench"), QStringLiteral("INSERT mesta nije uspeo"));
+    }
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Stara_Sifra, Pl_Naziv, Pl_PIB, Mes_Id) "
+                             "VALUES (:s, :ss, :n, :p, :m)"));
+    for (int r = 0; r < partnera; ++r) {
+        q.bindValue(QStringLiteral(":s"), QStringLiteral("%1").arg(r + 2, 5, 10, QLatin1Char('0')));
+        q.bindValue(QStringLiteral(":ss"), QString::number(broj(1000)));
+        q.bindValue(QStringLiteral(":n"), QString::fromLatin1(reci[broj(12)]) + QLatin1Char(' ') +
+                                              QString::fromLatin1(reci[broj(12)]) + QStringLiteral(" d.o.o. ") +
+                                              QString::number(r));
+        q.bindValue(QStringLiteral(":p"), QString::number(100000000 + broj(900000000)));
+        q.bindValue(QStringLiteral(":m"), broj(10) == 0 ? QVariant() : QVariant(1 + broj(200)));
+        if (!q.exec()) throw Greska(QStringLiteral("Bench"), QStringLiteral("INSERT partnera nije uspeo"));
+    }
+    t.Potvrdi();
+}
+
+void BM_CitanjeListe(benchmark::State& state) {
+    clsPravnaLica_BUS b;
+    for (auto _ : state) {
+        bool forsiraj = true;
+        b.Izbor(forsiraj);
+        if (b.rsIzbor.RecordCount() <= gPartnera) {
+            state.SkipWithError("lista nije procitana");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * gPartnera);
+}
+
+// An opening whose list is current: one scalar query, no list reading.
+void BM_ProveraSvezine(benchmark::State& state) {
+    clsPravnaLica_BUS& b = clsPravnaLica_BUS::deljeni();
+    bool f = false;
+    b.Izbor(f);
+    b.rsIzbor.setSort(QStringLiteral("Pl_Naziv DESC"));
+    for (auto _ : state) {
+        bool ne = false;
+        b.Izbor(ne);
+        benchmark::DoNotOptimize(b.rsIzbor);
+    }
+}
+
+// Typing "mar*pro" into the name box, one keystroke per step: the filter is rebuilt from the
+// boxes and the visible rows are walked as the grid shows them.
+void BM_FilterPoSlovu(benchmark::State& state) {
+    clsPravnaLica_BUS& b = clsPravnaLica_BUS::deljeni();
+    bool f = false;
+    b.Izbor(f);
+    RecordSet rs = b.rsIzbor.Clone();
+    const QString kucano = QStringLiteral("mar*pro");
+    const int naziv = rs.indeksPolja(QStringLiteral("Pl_Naziv"));
+    int i = 0;
+    int vidljivih = 0;
+    for (auto _ : state) {
+        const QString tekst = kucano.left(1 + i % int(kucano.size()));
+        ++i;
+        QStringList delovi = tekst.split(QLatin1Char('*'), Qt::SkipEmptyParts);
+        QStringList uslovi;
+        for (QString& d : delovi)
+            uslovi << QStringLiteral("Pl_Naziv LIKE '%") + d.replace(QLatin1Char('\''), QStringLiteral("''")) +
+                          QStringLiteral("%'");
+        rs.setFilter(uslovi.join(QStringLiteral(" AND ")));
+        vidljivih = 0;
+        for (rs.MoveFirst(); !rs.Eof() && vidljivih < 60; rs.MoveNext()) {
+            benchmark::DoNotOptimize(rs.value(naziv));
+            ++vidljivih;
+        }
+        benchmark::DoNotOptimize(rs.RecordCount());
+    }
+    state.counters["vidljivih"] = vidljivih;
+}
+
+BENCHMARK(BM_CitanjeListe)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ProveraSvezine)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_FilterPoSlovu)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--partnera=", 11) == 0) gPartnera = std::max(1, std::atoi(argv[i] + 11));
+
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication app(argc, argv);
+    RegistrujModule();
+
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "Nema privremenog foldera\n");
+        return 1;
+    }
+    try {
+        const QSqlDatabase db = modBaza::otvori(
+            QString::fromLatin1(modBaza::kCnBaza),
+            QStringLiteral("Provider=SQLite;Data Source=") + dir.filePath(QStringLiteral("izbor.db")));
+        napuni(db, gPartnera);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Priprema baze: %s\n", e.what());
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
+    return 0;
+}

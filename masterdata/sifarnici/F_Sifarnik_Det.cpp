@@ -1,0 +1,167 @@
+#include "masterdata/sifarnici/F_Sifarnik_Det.h"
+
+#include "core/Modalno.h"
+#include "core/modFont.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace zorel {
+namespace {
+
+using namespace modStandardneFunkcije;
+using sifarnici::Vrsta;
+
+const char* kTag = "Tag";
+
+}  // namespace
+
+F_Sifarnik_Det::F_Sifarnik_Det(const sifarnici::Sifarnik& s, QWidget* parent)
+    : Detalj(s.detalj.ime, s.detalj.naslov, parent), s_(s), cls_(s) {
+    setProperty(s_.kljuc.toLatin1().constData(), 0);
+    auto* g = new QGridLayout(frmOsn);
+    int red = 0;
+    for (const sifarnici::Polje& p : s_.polja) {
+        auto* natpis = new QLabel(modFont::ZaPrikaz(p.natpis));
+        natpis->setObjectName(QStringLiteral("lblDet_%1").arg(red));
+        g->addWidget(natpis, red, 0);
+        if (p.vrsta == Vrsta::Veza) {
+            auto* lbl = new QLabel;
+            lbl->setObjectName(QStringLiteral("lbl") + p.kontrola);
+            lbl->setFrameShape(QFrame::StyledPanel);
+            lbl->setProperty(kTag, QString());
+            auto* cmd = new QPushButton(QStringLiteral("..."));
+            cmd->setObjectName(QStringLiteral("cmd") + p.kontrola);
+            cmd->setAutoDefault(false);
+            cmd->setFixedWidth(30);
+            connect(cmd, &QPushButton::clicked, this, [this, &p] { izaberi(p); });
+            g->addWidget(lbl, red, 1);
+            g->addWidget(cmd, red, 2);
+            veze_[p.kolona] = lbl;
+        } else {
+            QLineEdit* t = polje(p.kontrola.toLatin1().constData(), p.duzina);
+            g->addWidget(t, red, 1, 1, 2);
+            tekstovi_[p.kolona] = t;
+        }
+        ++red;
+    }
+    postaviTelo(frmOsn);
+}
+
+int F_Sifarnik_Det::Id() const { return property(s_.kljuc.toLatin1().constData()).toInt(); }
+void F_Sifarnik_Det::postaviId(int id) { setProperty(s_.kljuc.toLatin1().constData(), id); }
+
+int F_Sifarnik_Det::Prikazi(const sifarnici::Sifarnik& s, int editMod, int id, QWidget* parent) {
+    F_Sifarnik_Det f(s, parent);
+    f.EditMod = editMod;
+    f.postaviId(id);
+    Modalno::PrikaziModalno(&f);
+    return f.Id();
+}
+
+void F_Sifarnik_Det::ocisti() {
+    for (auto& [k, t] : tekstovi_) t->clear();
+    for (auto& [k, l] : veze_) {
+        l->clear();
+        l->setProperty(kTag, QString());
+    }
+}
+
+void F_Sifarnik_Det::Procitaj() {
+    ocisti();
+    if (EditMod == 2 || Id() == 0) return;
+    cls_.Vidi(Id());
+    RecordSet& rs = cls_.rsJedno;
+    if (!rs.IsOpen() || rs.Eof()) return;
+    for (const sifarnici::Polje& p : s_.polja) {
+        const QVariant v = rs.indeksPolja(p.kolona) >= 0 ? rs.value(p.kolona) : QVariant();
+        switch (p.vrsta) {
+            case Vrsta::Veza: {
+                QLabel* l = veze_[p.kolona];
+                l->setProperty(kTag, DajBrojKaoTekstPolja(v));
+                const QString n = p.veza.kolonaNaziva;
+                l->setText(rs.indeksPolja(n) >= 0 ? modFont::UnicodeUWin(DajTekstPolja(rs.value(n))) : QString());
+                break;
+            }
+            case Vrsta::Naziv: tekstovi_[p.kolona]->setText(modFont::UnicodeUWin(DajTekstPolja(v))); break;
+            case Vrsta::Broj: tekstovi_[p.kolona]->setText(DajBrojKaoTekstPolja(v)); break;
+            case Vrsta::Tekst: tekstovi_[p.kolona]->setText(DajTekstPolja(v)); break;
+        }
+    }
+}
+
+// A reference button: clears a set reference where the list says so, otherwise shows the
+// referenced list's chooser; cancelling it keeps the previous choice.
+void F_Sifarnik_Det::izaberi(const sifarnici::Polje& p) {
+    QLabel* l = veze_[p.kolona];
+    if (p.veza.brisiKadJePostavljena && !l->property(kTag).toString().isEmpty()) {
+        l->setProperty(kTag, QString());
+        l->clear();
+        return;
+    }
+    if (p.veza.nulaJePrazno && l->property(kTag).toString() == QLatin1String("0")) l->setProperty(kTag, QString());
+    std::unique_ptr<QObject> izbor = sifarnici::napraviIzbor(p.veza.izbor);
+    if (!izbor) return modMetod::MeniNijeDefinisan();
+    Modalno::PrikaziModalno(izbor.get());
+    const int id = izbor->property(p.veza.izborId.toLatin1().constData()).toInt();
+    if (id <= 0) return;
+    l->setProperty(kTag, QString::number(id));
+    l->setText(modFont::UnicodeUWin(izbor->property(p.veza.izborNaziv.toLatin1().constData()).toString()));
+}
+
+QString F_Sifarnik_Det::tekst(const sifarnici::Polje& p) const {
+    if (p.vrsta == Vrsta::Veza) return veze_.at(p.kolona)->property(kTag).toString();
+    return tekstovi_.at(p.kolona)->text();
+}
+
+QVariantMap F_Sifarnik_Det::vrednosti() const {
+    QVariantMap v;
+    for (const sifarnici::Polje& p : s_.polja) {
+        const QString t = tekst(p);
+        switch (p.vrsta) {
+            case Vrsta::Veza: v[p.kolona] = t.trimmed().isEmpty() ? 0 : TekstUCeoBroj(t); break;
+            case Vrsta::Broj: v[p.kolona] = t.trimmed().isEmpty() ? 0.0 : TekstUBroj(t); break;
+            case Vrsta::Naziv: v[p.kolona] = modFont::WinUUnicode(t); break;
+            case Vrsta::Tekst: v[p.kolona] = t; break;
+        }
+    }
+    return v;
+}
+
+void F_Sifarnik_Det::Snimi() {
+    for (const sifarnici::Provera& pr : s_.provere) {
+        const sifarnici::Polje* p = s_.polje(pr.kolona);
+        if (!p) continue;
+        const QString t = tekst(*p).trimmed();
+        if (pr.broj ? !t.isEmpty() && !JeBroj(t) : t.isEmpty())
+            return modOpsti::PrikaziGresku(s_.detalj.naslovProvere, pr.poruka);
+    }
+    // A number field the declaration does not check still may not hold text.
+    for (const sifarnici::Polje& p : s_.polja) {
+        const QString t = tekst(p).trimmed();
+        if (p.vrsta == Vrsta::Broj && !t.isEmpty() && !JeBroj(t)) {
+            tekstovi_[p.kolona]->setFocus();
+            return;
+        }
+    }
+    const QString greska = QStringLiteral("Greska pri unosu");
+    if (EditMod == 2) {
+        const int id = cls_.Dodaj(vrednosti());
+        if (id == -1) return modOpsti::PrikaziGresku(s_.detalj.naslovSnimanja, greska);
+        if (id == 0 && !s_.detalj.zatvoriPosleDodavanja) return;
+        postaviId(id);
+    } else if (!cls_.Izmeni(Id(), vrednosti())) {
+        return modOpsti::PrikaziGresku(s_.detalj.naslovSnimanja, greska);
+    }
+    accept();
+}
+
+}  // namespace zorel

@@ -1,0 +1,117 @@
+#include "masterdata/sifarnici/F_Sifarnik_Izbor.h"
+
+#include "core/modStandardneFunkcije.h"
+#include "masterdata/sifarnici/F_Sifarnik_Det.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace zorel {
+namespace {
+
+// Where the frame keeps each grid row's bookmark.
+constexpr int kUlogaBookmark = Qt::UserRole + 1;
+
+IzborOkvir::Opis opis(const sifarnici::Sifarnik& s) {
+    IzborOkvir::Opis o;
+    o.ime = s.izbor.ime;
+    o.naslov = s.izbor.naslov;
+    for (const sifarnici::Kolona& k : s.izbor.kolone) o.kolone.push_back({k.polje, k.naslov, k.sirina});
+    o.poljePretrage = s.izbor.pretraga;
+    o.sort = s.izbor.sort;
+    return o;
+}
+
+QByteArray ime(const QString& s) { return s.toLatin1(); }
+
+}  // namespace
+
+F_Sifarnik_Izbor::F_Sifarnik_Izbor(const sifarnici::Sifarnik& s, QWidget* parent)
+    : IzborOkvir(opis(s), parent), s_(s), cls_(s) {
+    grid_ = findChild<QTableWidget*>(QStringLiteral("Z_Grid"));
+    // A double click does not choose.
+    disconnect(grid_, &QTableWidget::cellDoubleClicked, this, &IzborOkvir::cmdOdaberi_Click);
+    setProperty(ime(s_.izbor.id), 0);
+    setProperty(ime(s_.izbor.naziv), QString());
+    for (const QString& d : s_.izbor.dodatno) setProperty(ime(d), QString());
+    if (!s_.izbor.dodaj.isEmpty())
+        connect(dodajDugme("Command1", s_.izbor.dodaj), &QPushButton::clicked, this, &F_Sifarnik_Izbor::Command1_Click);
+    if (!s_.izbor.izmeniDugme.isEmpty())
+        connect(dodajDugme(ime(s_.izbor.izmeniDugme).constData(), s_.izbor.izmeni), &QPushButton::clicked, this,
+                &F_Sifarnik_Izbor::izmeni_Click);
+}
+
+int F_Sifarnik_Izbor::Id() const { return property(ime(s_.izbor.id)).toInt(); }
+QString F_Sifarnik_Izbor::Naziv() const { return property(ime(s_.izbor.naziv)).toString(); }
+
+RecordSet F_Sifarnik_Izbor::Lista() {
+    cls_.Izlistaj();
+    lista_ = cls_.rsLista;
+    return cls_.rsLista;
+}
+
+void F_Sifarnik_Izbor::Uzmi(RecordSet& red) {
+    const auto polje = [&](const QString& k) {
+        return red.indeksPolja(k) >= 0 ? modStandardneFunkcije::DajTekstPolja(red.value(k)) : QString();
+    };
+    setProperty(ime(s_.izbor.id), red.value(s_.kljuc).toInt());
+    setProperty(ime(s_.izbor.naziv), polje(s_.izbor.naziv));
+    for (const QString& d : s_.izbor.dodatno) setProperty(ime(d), polje(d));
+}
+
+void F_Sifarnik_Izbor::Ponisti() {
+    setProperty(ime(s_.izbor.id), 0);
+    if (!otkazano_) return;
+    setProperty(ime(s_.izbor.naziv), QString());
+    for (const QString& d : s_.izbor.dodatno) setProperty(ime(d), QString());
+}
+
+void F_Sifarnik_Izbor::reject() {
+    otkazano_ = !zatvaranje_;
+    IzborOkvir::reject();
+    otkazano_ = false;
+}
+
+void F_Sifarnik_Izbor::closeEvent(QCloseEvent* e) {
+    zatvaranje_ = true;
+    IzborOkvir::closeEvent(e);
+    zatvaranje_ = false;
+}
+
+int F_Sifarnik_Izbor::tekuciId() {
+    const int r = grid_->currentRow();
+    const QTableWidgetItem* t = r >= 0 ? grid_->item(r, 0) : nullptr;
+    if (!t || !lista_.IsOpen()) return 0;
+    RecordSet c = lista_;
+    c.setBookmark(t->data(kUlogaBookmark).toInt());
+    return c.value(s_.kljuc).toInt();
+}
+
+// The row of that entry becomes current; none (id 0 or not shown): the first row.
+void F_Sifarnik_Izbor::staniNa(int id) {
+    if (grid_->rowCount() == 0) return;
+    RecordSet c = lista_;
+    for (int r = 0; id > 0 && r < grid_->rowCount(); ++r) {
+        c.setBookmark(grid_->item(r, 0)->data(kUlogaBookmark).toInt());
+        if (c.value(s_.kljuc).toInt() == id) return grid_->setCurrentCell(r, 0);
+    }
+    grid_->setCurrentCell(0, 0);
+}
+
+// Adds an entry and reads the list again; the chooser stays open.
+void F_Sifarnik_Izbor::Command1_Click() {
+    const int id = F_Sifarnik_Det::Prikazi(s_, 2, 0, this);
+    Osvezi();
+    staniNa(s_.izbor.naNovi ? id : 0);
+}
+
+void F_Sifarnik_Izbor::izmeni_Click() {
+    const int id = tekuciId();
+    if (id <= 0) return;
+    F_Sifarnik_Det::Prikazi(s_, 1, id, this);
+    Osvezi();
+    staniNa(id);
+}
+
+}  // namespace zorel

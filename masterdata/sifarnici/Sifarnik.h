@@ -1,0 +1,147 @@
+// Sifarnik: the declaration of one plain code list. Its five procedures (s_<Table>_Lista,
+// _Vidi, _Dodaj, _Izmeni, _Brisi), its business class, detail dialog and chooser are made
+// from it, so a code list is one declaration and the forms hold only its real differences:
+//
+//   const Sifarnik kDrzave{
+//       .tabela = "Drzave", .kljuc = "Drz_Id", .parametarKljuca = "@DrzId",
+//       .prefiks = "s_Drzave", .izvor = "BUS.Drzave",
+//       .polja = {{.kolona = "Drz_NAZIV", .natpis = "Naziv:", .kontrola = "txtNaziv",
+//                  .parametar = "@Naziv", .duzina = 70, .vrsta = Vrsta::Naziv}, ...},
+//       .provere = {{"Drz_NAZIV", "Naziv niste uneli !"}},
+//       .detalj = {.ime = "F_Drzave_Det", .naslov = " Drzava", ...},
+//       .izbor = {.ime = "F_Drzave_Izbor", ...},
+//   };
+#pragma once
+#include "core/modOpsti.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace zorel::sifarnici {
+
+// How a field is shown and saved.
+enum class Vrsta {
+    Tekst,  // codes, marks: shown and saved as they are
+    Naziv,  // names: UnicodeUWin on showing, WinUUnicode on saving
+    Broj,   // a number; blank counts as 0
+    Veza,   // the id of an entry of another list, chosen through its chooser
+};
+
+// A reference to another list: label lbl<kontrola> (its "Tag" holds the id as text, its text
+// the name) with the "..." button cmd<kontrola>.
+struct Veza {
+    QString tabela;        // the referenced table, joined for its name ("Drzave")
+    QString kljuc;         // its key; empty: the field's own column
+    QString kolonaNaziva;  // its name column, delivered by the list and the view ("Drz_Naziv")
+    QString izbor;         // the chooser, made by name ("F_Drzave_Izbor")
+    QString izborId;       // the chooser's public id ("Drz_Id")
+    QString izborNaziv;    // and name ("Drz_NAZIV")
+    bool nulaJePrazno = true;           // a tag "0" is cleared before the chooser opens
+    bool brisiKadJePostavljena = false; // the button clears a set reference instead of choosing
+};
+
+// One field of the entry, in the dialog's order.
+struct Polje {
+    QString kolona;     // the table's column ("Drz_NAZIV"; a reference: its id column)
+    QString natpis;     // the caption in the dialog ("Naziv:")
+    QString kontrola;   // "txtNaziv"; a reference: the name after lbl/cmd ("Drzava")
+    QString parametar;  // the parameter of the add and change ("@Naziv")
+    int duzina = 50;    // the longest text
+    Vrsta vrsta = Vrsta::Tekst;
+    Veza veza;          // Vrsta::Veza only
+};
+
+// One check of the save, in order: a required field (text, or a chosen reference) or a number.
+struct Provera {
+    QString kolona;
+    QString poruka;  // "Naziv niste uneli !"
+    bool broj = false;  // the field must hold a number (blank passes)
+};
+
+// A grid column (register and chooser).
+struct Kolona {
+    QString polje;
+    QString naslov;  // 7-bit text as written
+    int sirina = 100;
+};
+
+struct OpisDetalja {
+    QString ime;             // "F_Drzave_Det"
+    QString naslov;          // " Drzava"
+    QString naslovProvere;   // the title of the check messages
+    QString naslovSnimanja;  // the title of "Greska pri unosu"
+    // After an add any result but -1 is taken as the id and the dialog closes (also the 0 of
+    // an error the class has reported).
+    bool zatvoriPosleDodavanja = false;
+};
+
+struct OpisIzbora {
+    QString ime;     // "F_Drzave_Izbor"; empty: the list has no chooser
+    QString naslov;  // " Izbor drzave"
+    QString id;      // the public id ("Drz_Id")
+    QString naziv;   // the public name ("Drz_NAZIV")
+    QStringList dodatno;  // further values returned (column names, also the property names)
+    std::vector<Kolona> kolone;
+    QString pretraga;  // the name column the search box looks in
+    QString sort;      // the order on opening; empty: as listed
+    QString dodaj;     // the caption of Command1 that adds an entry; empty: not offered
+    bool naNovi = false;  // after an add the new entry is the current row
+    // A button that changes the current entry ("cmdIzmeni", "Izmena mesta"); empty: none.
+    QString izmeniDugme;
+    QString izmeni;
+};
+
+// The register's values and differences (the register frame reads them).
+struct OpisRegistra {
+    QString ime;             // "F_Drzave"
+    QString naslov;          // the caption at load
+    std::vector<Kolona> kolone;
+    QStringList filteri;     // the fields of txtFilter(0..n), box 0 first
+    QString skrivenFilter;   // the name column when the filter frame is hidden; empty: no filter
+    QString sort;            // the default sort; empty: none
+    QString naslovStampe;    // print and export title (7-bit); empty: no print
+    QString naslovBrisanja;  // the title of the delete question
+    bool izgledSIkonom = true;     // false: the standard look keeps the form's own icon
+    bool napraviFilter = false;    // the filter is built by modRs.NapraviFilter
+    bool vidiUMeniju = false;      // mnuVidi opens the view
+    bool stavke = false;           // a toolbar button "Stavke" that does nothing
+    bool posleDodavanjaNadji = false;  // after an add: hidden-frame filter, the new row current
+    bool udeliKolona = true;       // column proportions computed and applied on resize
+    bool zanemariGreskeRasporeda = true;
+    bool izvoz = true;             // the export menu
+};
+
+struct Sifarnik {
+    QString tabela;           // "Drzave"
+    QString kljuc;            // "Drz_Id"
+    QString parametarKljuca;  // "@DrzId"
+    QString prefiks;          // "s_Drzave"
+    QString izvor;            // the error source of the class ("BUS.Drzave")
+    std::vector<Polje> polja;
+    std::vector<Provera> provere;
+    QStringList ostaleKolone;     // further columns the list and the view return
+    QStringList redParametara;    // the columns in the order of the add; empty: as polja
+    modOpsti::ListaParametara argumentiListe;  // the list call's arguments
+    OpisDetalja detalj;
+    OpisIzbora izbor;
+    OpisRegistra registar;
+
+    const Polje* polje(const QString& kolona) const;
+    // The fields in the order of the add and change parameters.
+    std::vector<const Polje*> parametri() const;
+    QString procedura(const char* radnja) const { return prefiks + QLatin1Char('_') + QLatin1String(radnja); }
+};
+
+// Registers the five procedures of the declared table (plain SQL of both engines).
+void registrujProcedure(const Sifarnik& s);
+// Registers the procedures and the dialog and chooser by name (the declaration must outlive
+// the program: a static constant).
+void registruj(const Sifarnik& s);
+// A new chooser of that name: a declared list's, else the one the dispatcher supplies (never
+// an open one, which may be the caller's own); nullptr when there is none.
+std::unique_ptr<QObject> napraviIzbor(const QString& ime);
+
+}  // namespace zorel::sifarnici
