@@ -25,6 +25,15 @@ void Registruj();
 namespace sifarnici {
 void Registruj();
 }
+namespace mesta {
+void Registruj();
+}
+namespace organizacija {
+void Registruj();
+}
+namespace osobe {
+void Registruj();
+}
 namespace artikli {
 void registrujProcedure();
 }
@@ -40,6 +49,9 @@ void Registruj() {
     partneri::registrujIzbore();
     kontakti::Registruj();
     sifarnici::Registruj();
+    mesta::Registruj();
+    organizacija::Registruj();
+    osobe::Registruj();
     artikli::registrujProcedure();
 
     UslugeFirme::Usluge u;

@@ -5,6 +5,7 @@
 #include "core/jezici/modMultiKulti.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "masterdata/kontakti/clsTelefoni.h"
 #include "masterdata/partneri/clsPravnaLica_DAL.h"
 
 namespace zorel {
@@ -162,8 +163,9 @@ QString clsPravnaLica_BUS::DajTelefoneKaoString(int lngPlId, int lngJzIdParameta
                                                 int lngFlIdKontaktOsoba) {
     try {
         const int jzId = lngJzIdParametar != 0 ? lngJzIdParametar : sesija().lngJzId;
-        RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Telefoni_Lista"),
-                                          {id("@PlId", lngPlId), id("@FlId", 0)});
+        clsTelefoni telefoni;
+        telefoni.Izlistaj(lngPlId, 0);
+        RecordSet& rs = telefoni.rsLista;
         if (!rs.IsOpen()) return QString();
         rs.setSort(QStringLiteral("Tt_NAZIV"));
         QString linija, prethodni;

@@ -149,7 +149,6 @@ TEST_F(PravnaLicaZapisDb, IzmenaFirmeCitaFirmuPonovo) {
 
 // Printable phones sorted by type; one label per run of a type; the contact-person filter.
 TEST_F(PravnaLicaZapisDb, TelefoniKaoString) {
-    if (!KatalogProcedura::postoji(QStringLiteral("s_Telefoni_Lista"))) GTEST_SKIP() << "no phones yet";
     struct Tel {
         int ttId;
         const char* broj;
