@@ -34,8 +34,11 @@ void Registruj();
 namespace osobe {
 void Registruj();
 }
+namespace klasifikacija {
+void Registruj();
+}
 namespace artikli {
-void registrujProcedure();
+void Registruj();
 }
 
 void Registruj() {
@@ -52,7 +55,8 @@ void Registruj() {
     mesta::Registruj();
     organizacija::Registruj();
     osobe::Registruj();
-    artikli::registrujProcedure();
+    klasifikacija::Registruj();
+    artikli::Registruj();
 
     UslugeFirme::Usluge u;
     u.prikaziKomitenta = [](int editMod, int komId) { return F_Komitenti_Det::Prikazi(editMod, komId); };
