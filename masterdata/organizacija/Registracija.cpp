@@ -1,6 +1,40 @@
-// Schema, procedures, forms and services of this topic.
+// Organisational units, warehouses, equipment and building objects: schema, procedures and
+// forms by name.
+#include "core/Shema.h"
+#include "core/modMetod.h"
+#include "masterdata/organizacija/F_Magacin_Det.h"
+#include "masterdata/organizacija/F_Magacin_Izbor.h"
+#include "masterdata/organizacija/F_Magacin_List.h"
+#include "masterdata/organizacija/F_OJ_Det.h"
+#include "masterdata/organizacija/F_OJ_Izbor.h"
+#include "masterdata/organizacija/F_Oj_List.h"
+#include "masterdata/organizacija/F_Toj_Izbor.h"
+#include "masterdata/organizacija/clsOprema.h"
+
 namespace zorel::masterdata::organizacija {
 
-void Registruj() {}
+void registrujProcedure();
+
+namespace {
+template <class F>
+void forma(const char* ime) {
+    modMetod::registruj(QLatin1String(ime), {[] { return new F; }, {QStringLiteral("Show")}});
+}
+}  // namespace
+
+void Registruj() {
+    Shema::registruj({QStringLiteral("masterdata.organizacija"), 35,
+                      QStringLiteral(":/masterdata/organizacija/schema.sql"), {}});
+    // After the partners' procedures: the unit list here carries the tree's columns.
+    registrujProcedure();
+    sifarnici::registruj(zorel::organizacija::Oprema());
+    forma<F_Oj_List>("F_Oj_List");
+    forma<F_OJ_Det>("F_OJ_Det");
+    forma<F_OJ_Izbor>("F_OJ_Izbor");
+    forma<F_Toj_Izbor>("F_Toj_Izbor");
+    forma<F_Magacin_List>("F_Magacin_List");
+    forma<F_Magacin_Det>("F_Magacin_Det");
+    forma<F_Magacin_Izbor>("F_Magacin_Izbor");
+}
 
 }  // namespace zorel::masterdata::organizacija

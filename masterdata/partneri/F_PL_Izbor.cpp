@@ -132,17 +132,17 @@ void PLIzborOkvir::Ucitaj() {
     IzgledForme::PodesiFormu(this);
 }
 
-void PLIzborOkvir::ucitajListu(bool izBaze, int plId) {
+void PLIzborOkvir::ucitajListu(bool izBaze, int id, const QString& poljeId) {
     lista_ = &Lista(izBaze);
     vezi();
-    nadji(plId);
+    nadji(id, poljeId);
 }
 
-void PLIzborOkvir::nadji(int plId) {
-    if (plId > 0 && lista_ && lista_->IsOpen()) {
-        const int k = lista_->indeksPolja(QStringLiteral("Pl_Id"));
+void PLIzborOkvir::nadji(int id, const QString& polje) {
+    if (id > 0 && lista_ && lista_->IsOpen()) {
+        const int k = lista_->indeksPolja(polje);
         for (int red = 0; k >= 0 && red < proxy_->rowCount(); ++red)
-            if (proxy_->index(red, k).data(Qt::EditRole).toInt() == plId) {
+            if (proxy_->index(red, k).data(Qt::EditRole).toInt() == id) {
                 lista::PostaviRed(Z_Grid, red);
                 return;
             }
@@ -205,11 +205,9 @@ int PLIzborOkvir::tekuciRed() const {
 
 RecordSet PLIzborOkvir::prikazani() const { return modRs::PrikazaniRedovi(Z_Grid); }
 
-int PLIzborOkvir::tekuciPlId() const {
+int PLIzborOkvir::tekuciId(const QString& polje) const {
     const int red = tekuciRed();
-    const int k = model_->recordSet().IsOpen()
-                      ? model_->recordSet().indeksPolja(QStringLiteral("Pl_Id"))
-                      : -1;
+    const int k = model_->recordSet().IsOpen() ? model_->recordSet().indeksPolja(polje) : -1;
     if (red < 0 || k < 0) return 0;
     return proxy_->index(red, k).data(Qt::EditRole).toInt();
 }
@@ -246,29 +244,29 @@ void PLIzborOkvir::reject() {
 void PLIzborOkvir::cmdOsvezi_Click() { ucitajListu(true); }
 
 void PLIzborOkvir::cmdDodaj_Click() {
-    const int plId = prikaziKarticu(2, 0);
+    const int plId = prikaziKarticu(QStringLiteral("F_PL_Det"), "Pl_Id", 2, 0);
     if (plId >= 0) ucitajListu(false, plId);
 }
 
 void PLIzborOkvir::cmdIzmeni_Click() {
     const int tekuci = tekuciPlId();
     if (tekuci <= 0) return;
-    const int plId = prikaziKarticu(1, tekuci);
+    const int plId = prikaziKarticu(QStringLiteral("F_PL_Det"), "Pl_Id", 1, tekuci);
     if (plId >= 0) ucitajListu(false, plId > 0 ? plId : tekuci);
 }
 
-int PLIzborOkvir::prikaziKarticu(int editMod, int plId) {
-    const QWidget* otvorena = modMetod::OtvorenaForma(QStringLiteral("F_PL_Det"));
-    QObject* o = modMetod::NapraviFormu(QStringLiteral("F_PL_Det"));
+int PLIzborOkvir::prikaziKarticu(const QString& forma, const char* poljeId, int editMod, int id) {
+    const QWidget* otvorena = modMetod::OtvorenaForma(forma);
+    QObject* o = modMetod::NapraviFormu(forma);
     if (!o) {
         modMetod::MeniNijeDefinisan();
         return -1;
     }
     std::unique_ptr<QObject> vlasnik(o == otvorena ? nullptr : o);
     o->setProperty("EditMod", editMod);
-    o->setProperty("Pl_Id", plId);
+    o->setProperty(poljeId, id);
     Modalno::PrikaziModalno(o);
-    return o->property("Pl_Id").toInt();
+    return o->property(poljeId).toInt();
 }
 
 bool PLIzborOkvir::pomeri(int kljuc) {

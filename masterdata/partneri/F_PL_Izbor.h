@@ -84,6 +84,14 @@ class PLIzborOkvir : public QDialog {
 
     void keyPressEvent(QKeyEvent* e) override;
 
+    // Loads the list and binds the grid; then the row whose `poljeId` is `id` becomes current
+    // when `id` is above 0.
+    void ucitajListu(bool izBaze, int id = 0, const QString& poljeId = QStringLiteral("Pl_Id"));
+    // The field of the grid's current row as a whole number (0: no row).
+    int tekuciId(const QString& polje) const;
+    // A card by name with EditMod and its id property, modally; that id afterwards (-1: no card).
+    int prikaziKarticu(const QString& forma, const char* poljeId, int editMod, int id);
+
     QGroupBox* Frame1;
     QGroupBox* Frame2;
     QPushButton* cmdOsvezi;
@@ -94,15 +102,11 @@ class PLIzborOkvir : public QDialog {
     QTableView* Z_Grid;
 
   private:
-    // Loads the list and binds the grid; then the row of `plId` becomes current when above 0.
-    void ucitajListu(bool izBaze, int plId = 0);
     void vezi();
-    // The row of the partner becomes current, when it is shown.
-    void nadji(int plId);
+    // The row whose field holds the id becomes current, when it is shown.
+    void nadji(int id, const QString& polje = QStringLiteral("Pl_Id"));
     void primeniPrava();
-    // The partner card with EditMod and Pl_Id, modally; its Pl_Id afterwards (-1: no card).
-    int prikaziKarticu(int editMod, int plId);
-    int tekuciPlId() const;
+    int tekuciPlId() const { return tekuciId(QStringLiteral("Pl_Id")); }
 
     std::vector<Kolona> kolone_;
     bool ucitan_ = false;

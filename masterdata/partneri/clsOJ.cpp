@@ -1,7 +1,9 @@
 #include "masterdata/partneri/clsOJ.h"
 
 #include "core/Sesija.h"
+#include "core/modFont.h"
 #include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
 
 namespace zorel {
 namespace {
@@ -10,34 +12,115 @@ const QString kIzvor = QStringLiteral("BUS.Organizacione_Jedinice");
 
 RecordSet bezRedova() {
     return RecordSet::napravi({{QStringLiteral("Oj_Id"), AdoTip::adInteger, 4},
+                               {QStringLiteral("OJ_Id_Roditelj"), AdoTip::adInteger, 4},
                                {QStringLiteral("Oj_Naziv"), AdoTip::adVarWChar, 250}});
+}
+
+modOpsti::Parametar ceo(const char* ime, int v) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
+}
+modOpsti::Parametar tekst(const char* ime, int sirina, const QString& v) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, sirina, v);
+}
+modOpsti::Parametar firma() { return ceo("@KomId", sesija().lngKomId); }
+
+// The six values of the add and change after the leading ids.
+modOpsti::ListaParametara podaci(int tojId, int roditelj, const QString& sifra, const QString& naziv,
+                                 const QString& opis, const QString& oznaka) {
+    return {ceo("@TojId", tojId),        ceo("@OjIdRoditelj", roditelj), tekst("@Sifra", 40, sifra),
+            tekst("@Naziv", 250, naziv), tekst("@Opis", 100, opis),      tekst("@Oznaka", 5, oznaka)};
 }
 }  // namespace
 
-bool clsOJ::Izlistaj() {
+clsOJ::~clsOJ() {
+    for (RecordSet* rs : {&rsListaTOJ, &rsLista, &rsJedan, &rsListaPoKorisniku}) modStandardneFunkcije::ZatvoriRs(*rs);
+}
+
+bool clsOJ::lista(const char* procedura, const char* clan, const modOpsti::ListaParametara& l, RecordSet& u) {
     try {
-        rsLista = dba_.RunSPReturnRS(
-            QStringLiteral("s_OJ_Lista"),
-            {NapraviParametar(QStringLiteral("@KomId"), AdoTip::adInteger, 4, sesija().lngKomId)});
+        u = dba_.RunSPReturnRS(QLatin1String(procedura), l);
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Izlistaj"));
-        rsLista = RecordSet();
+        modOpsti::ZanemariGresku(kIzvor, QLatin1String(clan));
+        u = RecordSet();
     }
-    if (rsLista.IsOpen()) return true;
+    return u.IsOpen();
+}
+
+bool clsOJ::IzlistajTOJ() { return lista("s_TOJ_Lista", "IzlistajTOJ", {}, rsListaTOJ); }
+
+bool clsOJ::IzlistajZaIzbor(bool blnSektori) {
+    return lista("s_OJ_Izbor", "IzlistajZaIzbor",
+                 {firma(), NapraviParametar(QStringLiteral("@Sektori"), AdoTip::adBoolean, 1, blnSektori)}, rsLista);
+}
+
+bool clsOJ::Izlistaj() {
+    if (lista("s_OJ_Lista", "Izlistaj", {firma()}, rsLista)) return true;
     rsLista = bezRedova();
     return false;
 }
 
+bool clsOJ::IzlistajPoSektoru(int lngOjIdSektor) {
+    return lista("s_OJ_Lista_Po_Sektoru", "IzlistajPoSektoru", {ceo("@OjIdSektor", lngOjIdSektor)}, rsLista);
+}
+
+bool clsOJ::IzlistajPoSektoruZaPlanTroskova(int lngOjIdSektor, int lngGodina) {
+    return lista("s_OJ_Lista_Po_Sektoru_Za_Plan_Troskova", "IzlistajPoSektoruZaPlanTroskova",
+                 {ceo("@OjIdSektor", lngOjIdSektor), ceo("@Godina", lngGodina)}, rsLista);
+}
+
+bool clsOJ::IzlistajSektoreZaPlanTroskova(int lngGodina) {
+    return lista("s_OJ_Lista_Sektora_Za_Plan_Troskova", "IzlistajSektoreZaPlanTroskova",
+                 {ceo("@Godina", lngGodina)}, rsLista);
+}
+
 bool clsOJ::IzlistajPoKorisniku(int korId) {
+    return lista("s_OJ_Lista_Po_Korisniku", "IzlistajPoKorisniku", {ceo("@KorId", korId)}, rsListaPoKorisniku);
+}
+
+bool clsOJ::Vidi(int lngOjId) { return lista("s_OJ_Vidi", "Vidi", {ceo("@OJId", lngOjId)}, rsJedan); }
+
+int clsOJ::Dodaj(const QString& strSifra, const QString& strNaziv, const QString& strOpis, const QString& strOznaka,
+                 int lngTojId, int lngOjIDRoditelj) {
     try {
-        rsListaPoKorisniku = dba_.RunSPReturnRS(
-            QStringLiteral("s_OJ_Lista_Po_Korisniku"),
-            {NapraviParametar(QStringLiteral("@KorId"), AdoTip::adInteger, 4, korId)});
-    } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("IzlistajPoKorisniku"));
-        rsListaPoKorisniku = RecordSet();
+        modOpsti::ListaParametara l{firma()};
+        l += podaci(lngTojId, lngOjIDRoditelj, strSifra, strNaziv, strOpis, strOznaka);
+        return dba_.RunSPReturnInteger(QStringLiteral("s_OJ_Dodaj"), l);
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
+        return 0;
     }
-    return rsListaPoKorisniku.IsOpen();
+}
+
+bool clsOJ::Izmeni(int lngOjId, const QString& strSifra, const QString& strNaziv, const QString& strOpis,
+                   const QString& strOznaka, int lngTojId, int lngOjIDRoditelj) {
+    try {
+        modOpsti::ListaParametara l{ceo("@OJId", lngOjId)};
+        l += podaci(lngTojId, lngOjIDRoditelj, strSifra, modFont::WinUUnicode(strNaziv), strOpis, strOznaka);
+        return dba_.RunSP(QStringLiteral("s_OJ_Izmeni"), l);
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Izmeni"));
+        return false;
+    }
+}
+
+bool clsOJ::Brisi(int lngOjId) {
+    try {
+        return dba_.RunSP(QStringLiteral("s_OJ_Brisi"), {ceo("@OJId", lngOjId)});
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Brisi"));
+        return false;
+    }
+}
+
+int clsOJ::NadjiPoSifri(const QString& strSifra, bool blnNaDislociranojBazi) {
+    try {
+        const modOpsti::ListaParametara l{firma(), tekst("@Sifra", 40, strSifra)};
+        return blnNaDislociranojBazi ? dba_.RunSPReturnIntegerZaPrenos(QStringLiteral("s_OJ_Nadji_Po_Sifri"), l)
+                                     : dba_.RunSPReturnInteger(QStringLiteral("s_OJ_Nadji_Po_Sifri"), l);
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NadjiPoSifri"));
+        return 0;
+    }
 }
 
 }  // namespace zorel

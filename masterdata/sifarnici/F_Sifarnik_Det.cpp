@@ -59,12 +59,23 @@ F_Sifarnik_Det::F_Sifarnik_Det(const sifarnici::Sifarnik& s, QWidget* parent)
 int F_Sifarnik_Det::Id() const { return property(s_.kljuc.toLatin1().constData()).toInt(); }
 void F_Sifarnik_Det::postaviId(int id) { setProperty(s_.kljuc.toLatin1().constData(), id); }
 
+// The dialog the dispatcher supplies under the declared name (a list's own dialog), unless one
+// is open already (a dialog reached again through a chooser); else the declared one.
 int F_Sifarnik_Det::Prikazi(const sifarnici::Sifarnik& s, int editMod, int id, QWidget* parent) {
-    F_Sifarnik_Det f(s, parent);
-    f.EditMod = editMod;
-    f.postaviId(id);
-    Modalno::PrikaziModalno(&f);
-    return f.Id();
+    std::unique_ptr<F_Sifarnik_Det> f;
+    if (!s.detalj.ime.isEmpty() && !modMetod::OtvorenaForma(s.detalj.ime)) {
+        std::unique_ptr<QObject> o(modMetod::NapraviFormu(s.detalj.ime));
+        if (auto* d = qobject_cast<F_Sifarnik_Det*>(o.get())) {
+            o.release();
+            f.reset(d);
+            if (parent) d->setParent(parent, d->windowFlags());
+        }
+    }
+    if (!f) f = std::make_unique<F_Sifarnik_Det>(s, parent);
+    f->EditMod = editMod;
+    f->postaviId(id);
+    Modalno::PrikaziModalno(f.get());
+    return f->Id();
 }
 
 void F_Sifarnik_Det::ocisti() {
@@ -140,7 +151,7 @@ void F_Sifarnik_Det::Snimi() {
     for (const sifarnici::Provera& pr : s_.provere) {
         const sifarnici::Polje* p = s_.polje(pr.kolona);
         if (!p) continue;
-        const QString t = tekst(*p).trimmed();
+        const QString t = pr.doslovno ? tekst(*p) : tekst(*p).trimmed();
         if (pr.broj ? !t.isEmpty() && !JeBroj(t) : t.isEmpty())
             return modOpsti::PrikaziGresku(s_.detalj.naslovProvere, pr.poruka);
     }

@@ -21,7 +21,8 @@ public:
     int Id() const;
     void postaviId(int id);
 
-    // Shows the dialog modally with that mode and id; the id afterwards.
+    // Shows the dialog modally with that mode and id (the one the dispatcher supplies under the
+    // declared name, so a list's own dialog, unless one is open already); the id afterwards.
     static int Prikazi(const sifarnici::Sifarnik& s, int editMod, int id, QWidget* parent = nullptr);
 
 protected:

@@ -1,18 +1,196 @@
 #include "masterdata/sifarnici/F_Sifarnik_Lista.h"
 
+#include "core/modFont.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "masterdata/sifarnici/F_Sifarnik_Det.h"
+#include "ui/RecordSetModel.h"
+#include "ui/forma/ListaProxy.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTableView>
+#include <QToolBar>
+
 namespace zorel {
+namespace {
+
+using namespace modStandardneFunkcije;
+
+Registar::Opis opisRegistra(const sifarnici::Sifarnik& s) {
+    const sifarnici::OpisRegistra& r = s.registar;
+    Registar::Opis o{.ime = r.ime, .naslov = r.naslovStampe};
+    for (const sifarnici::Kolona& k : r.kolone) o.kolone.push_back({k.polje, k.naslov, k.sirina});
+    o.filteri = r.filteri;
+    o.dugmad = QStringList{QStringLiteral("Dodaj"),  QStringLiteral("Izmeni"),    QStringLiteral("Brisi"),
+                           QStringLiteral("Vidi"),   QStringLiteral("Sort"),      QStringLiteral("Selekcija"),
+                           QStringLiteral("Filter"), QStringLiteral("Trazi"),     QStringLiteral("Stampa"),
+                           QStringLiteral("Prvi"),   QStringLiteral("Prethodni"), QStringLiteral("Sledeci"),
+                           QStringLiteral("Zadnji")};
+    if (r.stavke) o.dugmad << QStringLiteral("Stavke");
+    o.stalneKolone = !r.udeliKolona;
+    o.izborKolona = false;
+    return o;
+}
+
+}  // namespace
 
 F_Sifarnik_Lista::F_Sifarnik_Lista(const sifarnici::Sifarnik& s, QWidget* parent)
-    : Registar({.ime = s.registar.ime, .naslov = s.registar.naslov}, parent), s_(s), cls_(s) {}
+    : Registar(opisRegistra(s), parent), s_(s), cls_(s) {
+    // The frame titles print and export with its own title; the caption is the register's.
+    setWindowTitle(QLatin1Char(' ') + modFont::ZaPrikaz(s_.registar.naslov));
+    napraviMeni();
+}
+
+void F_Sifarnik_Lista::napraviMeni() {
+    const sifarnici::OpisRegistra& r = s_.registar;
+    auto* toolbar = findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    auto* meni = new QMenu(this);
+    const auto stavka = [this](QMenu* m, const char* ime, const char* tekst, const QString& komanda) {
+        QAction* a = m->addAction(QLatin1String(tekst));
+        a->setObjectName(QLatin1String(ime));
+        if (!komanda.isEmpty()) connect(a, &QAction::triggered, this, [this, komanda] { Komanda(komanda); });
+        return a;
+    };
+    stavka(meni, "mnuDodaj", "Dodaj", QStringLiteral("Dodaj"));
+    stavka(meni, "mnuIzmena", "Izmeni", QStringLiteral("Izmeni"));
+    stavka(meni, "mnuBrisi", "Brisi", QStringLiteral("Brisi"));
+    stavka(meni, "mnuVidi", "Vidi", r.vidiUMeniju ? QStringLiteral("Vidi") : QString());
+    meni->addSeparator()->setObjectName(QStringLiteral("crta2"));
+    if (r.izvoz) {
+        QMenu* izvoz = meni->addMenu(QStringLiteral("Izvoz podataka"));
+        izvoz->setObjectName(QStringLiteral("mnuIzvoz"));
+        izvoz->menuAction()->setObjectName(QStringLiteral("mnuIzvoz"));
+        connect(stavka(izvoz, "mnuExcel", "U Excel", QString()), &QAction::triggered, this,
+                [this] { UExcel(); });
+        stavka(izvoz, "mnuWord", "U Word", QString())->setEnabled(false);
+        meni->addSeparator();
+    }
+    QAction* stampa = stavka(meni, "mnuStampa", "Stampa", QStringLiteral("Stampa"));
+    stampa->setEnabled(!r.naslovStampe.isEmpty());
+    meni->addSeparator()->setObjectName(QStringLiteral("crta3"));
+    connect(stavka(meni, "mnuIzlaz1", "Izlaz", QString()), &QAction::triggered, this, &QWidget::close);
+
+    QAction* glavni = toolbar->addAction(r.natpisMenija);
+    glavni->setObjectName(r.meni.isEmpty() ? QStringLiteral("mnuMeni") : r.meni);
+    glavni->setMenu(meni);
+    for (const sifarnici::DodatniMeni& d : r.meniji) {
+        auto* m = new QMenu(this);
+        for (const sifarnici::StavkaMenija& st : d.stavke) m->addAction(st.natpis)->setObjectName(st.ime);
+        QAction* a = toolbar->addAction(d.natpis);
+        a->setObjectName(d.ime);
+        a->setMenu(m);
+    }
+    QAction* kraj = toolbar->addAction(QStringLiteral("Izlaz.."));
+    kraj->setObjectName(QStringLiteral("mnuIzlaz"));
+    connect(kraj, &QAction::triggered, this, &QWidget::close);
+}
+
+void F_Sifarnik_Lista::Show() {
+    Registar::Show();
+    if (s_.registar.naZadnji) Zadnji();
+}
+
+RecordSet F_Sifarnik_Lista::prepisi(const RecordSet& izvor) const {
+    if (!izvor.IsOpen()) return RecordSet();
+    QVector<PoljeDefinicija> polja;
+    const int kljuc = izvor.indeksPolja(s_.kljuc);
+    if (kljuc >= 0) polja << izvor.definicija(kljuc);
+    for (int i = 0; i < izvor.FieldCount(); ++i)
+        if (i != kljuc) polja << izvor.definicija(i);
+    RecordSet rs = RecordSet::napravi(polja);
+    std::vector<int> tekstovi;
+    for (int i = 0; i < polja.size(); ++i) {
+        bool t = false;
+        for (const QString& k : s_.registar.tekstovi) t = t || k.compare(polja[i].ime, Qt::CaseInsensitive) == 0;
+        tekstovi.push_back(t);
+    }
+    RecordSet c = izvor.Clone();
+    for (c.MoveFirst(); !c.Eof(); c.MoveNext()) {
+        rs.AddNew();
+        for (int i = 0; i < polja.size(); ++i) {
+            const QVariant v = c.value(polja[i].ime);
+            rs.setValue(i, tekstovi[size_t(i)] ? QVariant(DajTekstPolja(v)) : v);
+        }
+        rs.Update();
+    }
+    if (rs.RecordCount() > 0) rs.MoveFirst();
+    return rs;
+}
 
 RecordSet F_Sifarnik_Lista::Lista() {
     cls_.Izlistaj();
-    return cls_.rsLista;
+    RecordSet rs = prepisi(cls_.rsLista);
+    if (!rs.IsOpen()) {
+        // The list could not be read (the data layer has said so): an empty list.
+        QVector<PoljeDefinicija> polja{{s_.kljuc, AdoTip::adInteger, 4}};
+        for (const sifarnici::Kolona& k : s_.registar.kolone) polja.push_back({k.polje, AdoTip::adVarWChar, 255});
+        rs = RecordSet::napravi(polja);
+    }
+    if (!s_.registar.sort.isEmpty()) rs.setSort(s_.registar.sort);
+    return rs;
 }
 
-void F_Sifarnik_Lista::Dodaj() {}
-void F_Sifarnik_Lista::Izmeni() {}
-void F_Sifarnik_Lista::Brisi() {}
-void F_Sifarnik_Lista::Vidi() {}
+RecordSet F_Sifarnik_Lista::procitaj(int id) {
+    cls_.Vidi(id);
+    if (!cls_.rsJedno.IsOpen() || cls_.rsJedno.Eof()) return RecordSet();
+    RecordSet red = prepisi(cls_.rsJedno);
+    red.MoveFirst();
+    return red;
+}
+
+int F_Sifarnik_Lista::tekuciId() const { return vrednost(s_.kljuc).toInt(); }
+
+void F_Sifarnik_Lista::staniNaNovi(int id) {
+    if (auto* proxy = dynamic_cast<ListaProxy*>(grid()->model())) proxy->postavi({});
+    const int k = rsZ().indeksPolja(s_.kljuc);
+    for (int r = 0; r < brojRedova(); ++r)
+        if (grid()->model()->index(r, k).data(Qt::EditRole).toInt() == id) return PostaviRed(r);
+    Zadnji();
+}
+
+void F_Sifarnik_Lista::Dodaj() {
+    const int id = F_Sifarnik_Det::Prikazi(s_, 2, 0, this);
+    if (id <= 0) return;
+    const RecordSet red = procitaj(id);
+    if (!red.IsOpen()) return;
+    DodajRed(red);
+    const sifarnici::OpisRegistra& r = s_.registar;
+    if (!r.sortPosleDodavanja.isEmpty()) {
+        rsZ().setSort(r.sortPosleDodavanja);
+        model()->osvezi();
+    }
+    if (r.posleDodavanjaNadji)
+        staniNaNovi(id);
+    else if (r.naZadnji)
+        Zadnji();
+}
+
+// Read again whether or not anything was saved, so the row shows what the database holds.
+void F_Sifarnik_Lista::Izmeni() {
+    const int id = F_Sifarnik_Det::Prikazi(s_, 1, tekuciId(), this);
+    OsveziRed(procitaj(id));
+}
+
+void F_Sifarnik_Lista::Vidi() { F_Sifarnik_Det::Prikazi(s_, 0, tekuciId(), this); }
+
+void F_Sifarnik_Lista::Brisi() {
+    const QString& naslov = s_.registar.naslovBrisanja;
+    if (modOpsti::PrikaziPoruku(3, 3, naslov, QStringLiteral("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
+    if (!cls_.Brisi(tekuciId())) return modOpsti::PrikaziGresku(naslov, QStringLiteral("Neuspe{no brisanje"));
+    UkloniRed();
+}
+
+void F_Sifarnik_Lista::Stampaj() {
+    if (s_.registar.naslovStampe.isEmpty()) return;
+    Registar::Stampaj();
+    Prvi();
+}
+
+void F_Sifarnik_Lista::UExcel() {
+    if (!s_.registar.izvoz) return;
+    Registar::UExcel();
+    Prvi();
+}
 
 }  // namespace zorel

@@ -1,7 +1,12 @@
-// The code lists: their shared detail dialog and chooser, and each list's declaration.
+// The code lists: their shared register, detail dialog and chooser; the countries, areas,
+// legal-form statuses and activity codes.
+#include "core/KatalogProcedura.h"
+#include "core/Shema.h"
 #include "core/modMetod.h"
 #include "masterdata/sifarnici/F_Sifarnik_Det.h"
 #include "masterdata/sifarnici/F_Sifarnik_Izbor.h"
+#include "masterdata/sifarnici/F_Sifarnik_Lista.h"
+#include "masterdata/sifarnici/Sifarnici.h"
 #include "masterdata/sifarnici/Sifarnik.h"
 
 #include <map>
@@ -28,12 +33,24 @@ void registruj(const Sifarnik& s) {
         modMetod::registruj(s.detalj.ime, {[&s] { return new F_Sifarnik_Det(s); }, {QStringLiteral("Show")}});
     if (!s.izbor.ime.isEmpty())
         modMetod::registruj(s.izbor.ime, {[&s] { return new F_Sifarnik_Izbor(s); }, {QStringLiteral("Show")}});
+    if (!s.registar.ime.isEmpty())
+        modMetod::registruj(s.registar.ime, {[&s] { return new F_Sifarnik_Lista(s); }, {QStringLiteral("Show")}});
 }
 
 }  // namespace zorel::sifarnici
 
 namespace zorel::masterdata::sifarnici {
 
-void Registruj() {}
+void Registruj() {
+    Shema::registruj({QStringLiteral("masterdata.sifarnici"), 33, QStringLiteral(":/masterdata/sifarnici/schema.sql"), {}});
+    using namespace zorel::sifarnici;
+    for (const Sifarnik* s : {&kDrzave, &kPodrucja, &kStatusiPravnihLica, &kDelatnosti}) registruj(*s);
+    // The country of a mark: the lowest id that has it, 0 when none does.
+    KatalogProcedura::registruj(QStringLiteral("s_Drzave_Nadji_Po_Oznaci"), [](PozivProcedure& p) {
+        const QVariant id = p.skalar(QStringLiteral("SELECT MIN(Drz_Id) FROM Drzave WHERE Drz_Oznaka = :o"),
+                                     {{QStringLiteral("o"), p.p(QStringLiteral("@Oznaka"))}});
+        p.postaviIzlaz(id.isNull() ? QVariant(0) : id);
+    });
+}
 
 }  // namespace zorel::masterdata::sifarnici

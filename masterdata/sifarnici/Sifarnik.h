@@ -59,6 +59,7 @@ struct Provera {
     QString kolona;
     QString poruka;  // "Naziv niste uneli !"
     bool broj = false;  // the field must hold a number (blank passes)
+    bool doslovno = false;  // a required text compared as typed: blanks pass
 };
 
 // A grid column (register and chooser).
@@ -94,21 +95,43 @@ struct OpisIzbora {
     QString izmeni;
 };
 
-// The register's values and differences (the register frame reads them).
+// A menu item without a command ("mnuKartica", "Kartica robe").
+struct StavkaMenija {
+    QString ime;
+    QString natpis;
+};
+
+// A further top menu of the register whose items have no command ("mnuIzvestaji", "Izvestaji..").
+struct DodatniMeni {
+    QString ime;
+    QString natpis;
+    std::vector<StavkaMenija> stavke;
+};
+
+// The register's values and differences (the register frame reads them). The key field is the
+// declaration's `kljuc`; the list call's arguments are its `argumentiListe`.
 struct OpisRegistra {
     QString ime;             // "F_Drzave"
     QString naslov;          // the caption at load
+    QString meni;            // the top menu's objectName ("mnuDrzava")
+    QString natpisMenija;    // and caption ("Drzava..")
     std::vector<Kolona> kolone;
     QStringList filteri;     // the fields of txtFilter(0..n), box 0 first
+    QStringList tekstovi;    // text columns copied trimmed, "" for Null (DajTekstPolja)
     QString skrivenFilter;   // the name column when the filter frame is hidden; empty: no filter
-    QString sort;            // the default sort; empty: none
-    QString naslovStampe;    // print and export title (7-bit); empty: no print
+    QString sort;            // the default sort after loading; empty: as listed
+    QString naslovStampe;    // print and export title (7-bit); empty: print does nothing and
+                             // mnuStampa is not available
     QString naslovBrisanja;  // the title of the delete question
     bool izgledSIkonom = true;     // false: the standard look keeps the form's own icon
-    bool napraviFilter = false;    // the filter is built by modRs.NapraviFilter
+    bool napraviFilter = false;    // the filter is built by modRs.NapraviFilter ("*" splits the
+                                   // text into parts; the frame's filter does so in every register)
     bool vidiUMeniju = false;      // mnuVidi opens the view
     bool stavke = false;           // a toolbar button "Stavke" that does nothing
+    std::vector<DodatniMeni> meniji;  // further top menus without commands
     bool posleDodavanjaNadji = false;  // after an add: hidden-frame filter, the new row current
+    QString sortPosleDodavanja;    // after an add the list is sorted by it; empty: not re-sorted
+    bool naZadnji = false;         // after loading and after an add the last row is current
     bool udeliKolona = true;       // column proportions computed and applied on resize
     bool zanemariGreskeRasporeda = true;
     bool izvoz = true;             // the export menu
@@ -137,7 +160,7 @@ struct Sifarnik {
 
 // Registers the five procedures of the declared table (plain SQL of both engines).
 void registrujProcedure(const Sifarnik& s);
-// Registers the procedures and the dialog and chooser by name (the declaration must outlive
+// Registers the procedures and the dialog, chooser and register by name (the declaration must outlive
 // the program: a static constant).
 void registruj(const Sifarnik& s);
 // A new chooser of that name: a declared list's, else the one the dispatcher supplies (never

@@ -1,0 +1,171 @@
+#include "masterdata/mesta/clsOpstine.h"
+
+#include "core/Sesija.h"
+#include "core/modStandardneFunkcije.h"
+#include "masterdata/mesta/SifarniciMesta.h"
+
+namespace zorel {
+namespace {
+
+using modOpsti::NapraviParametar;
+using modStandardneFunkcije::DajBrojPolja;
+using modStandardneFunkcije::DajTekstPolja;
+using modStandardneFunkcije::ImaTekuciSlog;
+
+const QString kIzvor = QStringLiteral("Opstine");
+
+// The code goes with its column's width, so that a municipality created by a transfer is found
+// again by the same code.
+modOpsti::Parametar tekst(const char* ime, int duzina, const QString& v) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, duzina, v.left(duzina));
+}
+modOpsti::Parametar ceo(const char* ime, int v) { return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v); }
+modOpsti::Parametar broj(const char* ime, double v) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adDouble, 8, v);
+}
+modOpsti::Parametar datum(const char* ime, const QDateTime& v) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adDBTimeStamp, 8, v);
+}
+
+QString polje(const RecordSet& rs, const char* ime) {
+    return rs.indeksPolja(QLatin1String(ime)) >= 0 ? DajTekstPolja(rs.value(QLatin1String(ime))) : QString();
+}
+double iznos(const RecordSet& rs, const char* ime) {
+    return rs.indeksPolja(QLatin1String(ime)) >= 0 ? DajBrojPolja(rs.value(QLatin1String(ime))) : 0.0;
+}
+
+QVariantMap vrednosti(int filijala, const QString& sifra, const QString& naziv, double samodoprinos,
+                      const QString& racun, const QString& sufiks) {
+    return {{QStringLiteral("Ops_Id_Filijala"), filijala},       {QStringLiteral("Ops_Sifra"), sifra},
+            {QStringLiteral("Ops_NAZIV"), naziv},                {QStringLiteral("Ops_Samodoprinos"), samodoprinos},
+            {QStringLiteral("Ops_Tekuci_Racun"), racun},         {QStringLiteral("Ops_Poziv_Na_Broj_Sufiks"), sufiks}};
+}
+
+}  // namespace
+
+clsOpstine::clsOpstine() : clsSifarnik(masterdata::mesta::kOpstine) {}
+
+int clsOpstine::Dodaj(int lngOpsIdFilijala, const QString& strSifra, const QString& strNaziv, double dblSamodoprinos,
+                      const QString& strTekuciRacun, const QString& strPozivNaBrojSufiks) {
+    return clsSifarnik::Dodaj(
+        vrednosti(lngOpsIdFilijala, strSifra, strNaziv, dblSamodoprinos, strTekuciRacun, strPozivNaBrojSufiks));
+}
+
+bool clsOpstine::Izmeni(int lngOpsId, int lngOpsIdFilijala, const QString& strSifra, const QString& strNaziv,
+                        double dblSamodoprinos, const QString& strTekuciRacun, const QString& strPozivNaBrojSufiks) {
+    return clsSifarnik::Izmeni(
+        lngOpsId, vrednosti(lngOpsIdFilijala, strSifra, strNaziv, dblSamodoprinos, strTekuciRacun, strPozivNaBrojSufiks));
+}
+
+int clsOpstine::IzlistajZaMUNK(const QDateTime& dtOd, const QDateTime& dtDo, int lngZaposleni) {
+    try {
+        rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Opstine_Lista_Za_MUN_K"),
+                                     {ceo("@KomId", sesija().lngKomId), datum("@Od", dtOd), datum("@Do", dtDo),
+                                      ceo("@Zaposleni", lngZaposleni)});
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("IzlistajZaMUNK"));
+    }
+    return 0;
+}
+
+int clsOpstine::IzlistajZaMUNKPoObracunu(int lngZiflId, int lngZaposleni) {
+    try {
+        rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Opstine_Lista_Za_MUN_K_Po_Obracunu"),
+                                     {ceo("@KomId", sesija().lngKomId), ceo("@ZiflId", lngZiflId),
+                                      ceo("@Zaposleni", lngZaposleni)});
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("IzlistajZaMUNKPoObracunu"));
+    }
+    return 0;
+}
+
+int clsOpstine::IzlistajZaOPJ(const QDateTime& dtOd, const QDateTime& dtDo, int lngOPJ, int lngZaposleni) {
+    try {
+        rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Opstine_Lista_Za_OPJ"),
+                                     {ceo("@KomId", sesija().lngKomId), datum("@Od", dtOd), datum("@Do", dtDo),
+                                      ceo("@OPJ", lngOPJ), ceo("@Zaposleni", lngZaposleni)});
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("IzlistajZaOPJ"));
+    }
+    return 0;
+}
+
+int clsOpstine::NadjiOpsIdPoSifri(const QString& strSifra, bool blnNaServeruZaPrenos) {
+    try {
+        const modOpsti::ListaParametara l{tekst("@Sifra", 10, strSifra)};
+        const QString ime = QStringLiteral("s_Opstine_Nadji_Po_Sifri");
+        return blnNaServeruZaPrenos ? dba_.RunSPReturnIntegerZaPrenos(ime, l) : dba_.RunSPReturnInteger(ime, l);
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NadjiOpsIdPoSifri"));
+        return 0;
+    }
+}
+
+int clsOpstine::NadjiOpsIdNaServeruZaPrenos(int lngOpsId) {
+    if (lngOpsId <= 0) return 0;
+    Vidi(lngOpsId);
+    if (!ImaTekuciSlog(rsJedno) || polje(rsJedno, "Ops_Sifra").isEmpty()) return 0;
+    const int id = NadjiOpsIdPoSifri(polje(rsJedno, "Ops_Sifra"), true);
+    if (id >= 1 || id == 0) return id;
+    return NapraviOpstinuNaServeruZaPrenos(lngOpsId);
+}
+
+// The branch and the reference suffix stay behind: the branch is an id of this database.
+int clsOpstine::NapraviOpstinuNaServeruZaPrenos(int lngOpsId) {
+    try {
+        Vidi(lngOpsId);
+        if (!ImaTekuciSlog(rsJedno)) return 0;
+        return dba_.RunSPReturnIntegerZaPrenos(
+            QStringLiteral("s_Opstine_Dodaj"),
+            {tekst("@Sifra", 10, polje(rsJedno, "Ops_Sifra")), tekst("@Naziv", 70, polje(rsJedno, "Ops_NAZIV")),
+             broj("@Samodoprinos", iznos(rsJedno, "Ops_Samodoprinos")),
+             tekst("@TekuciRacun", 30, polje(rsJedno, "Ops_Tekuci_Racun"))});
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NapraviOpstinuNaServeruZaPrenos"));
+        return 0;
+    }
+}
+
+void clsOpstine::vidiNaPrenosu(int id) {
+    rsJedno = dba_.RunSPReturnRSZaPrenos(QStringLiteral("s_Opstine_Vidi"), {ceo("@OpsId", id)});
+}
+
+int clsOpstine::VidiNaServeruZaPrenos(int lngOpsIdPrenos) {
+    try {
+        vidiNaPrenosu(lngOpsIdPrenos);
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("VidiNaServeruZaPrenos"));
+    }
+    return 0;
+}
+
+int clsOpstine::NadjiOpsIdUAgenciji(int lngOpsIdPrenos) {
+    if (lngOpsIdPrenos <= 0) return 0;
+    try {
+        vidiNaPrenosu(lngOpsIdPrenos);
+    } catch (const std::exception& e) {
+        // The transfer database could not be read: not the same as a municipality that is not there.
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NadjiOpsIdUAgenciji"));
+        return 0;
+    }
+    if (!ImaTekuciSlog(rsJedno) || polje(rsJedno, "Ops_Sifra").isEmpty()) return 0;
+    const int id = NadjiOpsIdPoSifri(polje(rsJedno, "Ops_Sifra"), false);
+    if (id >= 1 || id == 0) return id;
+    return NapraviOpstinuUAgenciji();
+}
+
+int clsOpstine::NapraviOpstinuUAgenciji() {
+    try {
+        if (!ImaTekuciSlog(rsJedno)) return 0;
+        return dba_.RunSPReturnInteger(
+            QStringLiteral("s_Opstine_Dodaj"),
+            {ceo("@OpsIdFilijala", 0), tekst("@Sifra", 10, polje(rsJedno, "Ops_Sifra")),
+             tekst("@Naziv", 70, polje(rsJedno, "Ops_NAZIV")), broj("@Samodoprinos", iznos(rsJedno, "Ops_Samodoprinos")),
+             tekst("@TekuciRacun", 30, polje(rsJedno, "Ops_Tekuci_Racun")), tekst("@PozivNaBrojSufiks", 50, QString())});
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NapraviOpstinuUAgenciji"));
+        return 0;
+    }
+}
+
+}  // namespace zorel

@@ -1,0 +1,79 @@
+#include "masterdata/organizacija/clsObjekat.h"
+
+#include "core/Sesija.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+
+namespace zorel {
+namespace {
+using modOpsti::NapraviParametar;
+const QString kIzvor = QStringLiteral("BUS.Gradjevinski_Objekti");
+
+modOpsti::Parametar ceo(const char* ime, int v) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
+}
+
+modOpsti::ListaParametara podaci(int mesId, int redBr, const QString& naziv, const QString& opis) {
+    return {ceo("@MesId", mesId), ceo("@RedBr", redBr),
+            NapraviParametar(QStringLiteral("@Naziv"), AdoTip::adVarWChar, 100, naziv),
+            NapraviParametar(QStringLiteral("@Opis"), AdoTip::adVarWChar, 500, opis)};
+}
+}  // namespace
+
+clsObjekat::~clsObjekat() {
+    modStandardneFunkcije::ZatvoriRs(rsLista);
+    modStandardneFunkcije::ZatvoriRs(rsJedno);
+}
+
+bool clsObjekat::Izlistaj() {
+    try {
+        rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Gradjevinski_Objekti_Lista"), {ceo("@KomId", sesija().lngKomId)});
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Izlistaj"));
+        rsLista = RecordSet();
+    }
+    return rsLista.IsOpen();
+}
+
+bool clsObjekat::Vidi(int lngObjId) {
+    try {
+        rsJedno = dba_.RunSPReturnRS(QStringLiteral("s_Gradjevinski_Objekti_Vidi"), {ceo("@ObjId", lngObjId)});
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Vidi"));
+        rsJedno = RecordSet();
+    }
+    return rsJedno.IsOpen();
+}
+
+int clsObjekat::Dodaj(int lngMesId, int lngRedBr, const QString& strNaziv, const QString& strOpis) {
+    try {
+        modOpsti::ListaParametara l = podaci(lngMesId, lngRedBr, strNaziv, strOpis);
+        l.prepend(ceo("@KomId", sesija().lngKomId));
+        return dba_.RunSPReturnInteger(QStringLiteral("s_Gradjevinski_Objekti_Dodaj"), l);
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
+        return 0;
+    }
+}
+
+bool clsObjekat::Izmeni(int lngObjId, int lngMesId, int lngRedBr, const QString& strNaziv, const QString& strOpis) {
+    try {
+        modOpsti::ListaParametara l = podaci(lngMesId, lngRedBr, strNaziv, strOpis);
+        l.prepend(ceo("@ObjId", lngObjId));
+        return dba_.RunSP(QStringLiteral("s_Gradjevinski_Objekti_Izmeni"), l);
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Izmeni"));
+        return false;
+    }
+}
+
+bool clsObjekat::Brisi(int lngObjId) {
+    try {
+        return dba_.RunSP(QStringLiteral("s_Gradjevinski_Objekti_Brisi"), {ceo("@ObjId", lngObjId)});
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Brisi"));
+        return false;
+    }
+}
+
+}  // namespace zorel

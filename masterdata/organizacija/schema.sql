@@ -1,0 +1,37 @@
+-- @verzija 1
+-- Organisational units: the type, the parent (0 or Null: a top-level unit) and the description.
+ALTER TABLE Organizacione_Jedinice ADD COLUMN Toj_Id INTEGER;
+ALTER TABLE Organizacione_Jedinice ADD COLUMN OJ_Id_Roditelj INTEGER;
+ALTER TABLE Organizacione_Jedinice ADD COLUMN Oj_Opis VARCHAR(100);
+CREATE INDEX Organizacione_Jedinice_Roditelj ON Organizacione_Jedinice (OJ_Id_Roditelj);
+-- Unit types: read only by this system.
+CREATE TABLE Tipovi_Organizacionih_Jedinica (
+    Toj_Id @ID@,
+    Toj_NAZIV VARCHAR(100)
+);
+-- Warehouses of a firm; the sequence number identifies one between databases.
+CREATE TABLE Magacini (
+    Mag_Id @ID@,
+    Kom_Id INTEGER NOT NULL,
+    Mes_Id INTEGER,
+    Oj_Id INTEGER,
+    Mag_Red_Br INTEGER NOT NULL,
+    Mag_Naziv VARCHAR(50),
+    Mag_Opis VARCHAR(250)
+);
+CREATE UNIQUE INDEX Magacini_Red_Br ON Magacini (Kom_Id, Mag_Red_Br);
+-- Equipment, shared by every firm.
+CREATE TABLE Oprema (
+    Opr_Id @ID@,
+    Opr_Naziv VARCHAR(150),
+    Opr_Oznaka VARCHAR(5)
+);
+-- Building objects of a firm.
+CREATE TABLE Gradjevinski_Objekti (
+    Obj_Id @ID@,
+    Kom_Id INTEGER NOT NULL,
+    Mes_Id INTEGER,
+    Obj_Red_Br INTEGER,
+    Obj_Naziv VARCHAR(100),
+    Obj_Opis VARCHAR(500)
+);

@@ -1,0 +1,97 @@
+// F_FL_Det: the card of one natural person. The caller sets EditMod (0 view, 1 change, 2 add)
+// and Fl_Id and shows it modally; after an add Fl_Id holds the new person (0 when none was
+// made). The person's data are written on "Snimi"; the accounts and phones, on their tabs, are
+// written row by row at once, so those tabs are offered only for a person already saved.
+#pragma once
+#include "core/RecordSet.h"
+#include "masterdata/kontakti/clsTekuciRacun.h"
+#include "masterdata/kontakti/clsTelefoni.h"
+#include "ui/forma/Detalj.h"
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QRadioButton;
+class QTabWidget;
+class QTableView;
+
+namespace zorel {
+
+class RecordSetModel;
+
+class F_FL_Det : public Detalj {
+    Q_OBJECT
+    Q_PROPERTY(int Fl_Id MEMBER Fl_Id)
+
+  public:
+    explicit F_FL_Det(QWidget* parent = nullptr);
+
+    int Fl_Id = 0;
+
+    // The "..." buttons of the references.
+    Q_INVOKABLE void cmdMesto_Click();
+    Q_INVOKABLE void cmdOpstina_Click();
+    Q_INVOKABLE void cmdSUP_Click();
+    Q_INVOKABLE void cmdMestoRodjenja_Click();
+    Q_INVOKABLE void cmdPL_Click();
+    // Accounts: add through the bank chooser, delete the current one.
+    Q_INVOKABLE void cmdDodaj_Click();
+    Q_INVOKABLE void cmdBrisi_Click();
+    // The cell button of a flag column ("Tr_PodRacun", "Za_Platu") of an account row.
+    Q_INVOKABLE void grdRacuni_ButtonClick(int red, const QString& polje);
+    // Phones: add through the type chooser, delete the current one.
+    Q_INVOKABLE void cmdDodajTelefon_Click();
+    Q_INVOKABLE void cmdBrisiTelefon_Click();
+
+  protected:
+    void Procitaj() override;
+    void Snimi() override;
+
+  private:
+    void novaOsoba();
+    void ucitajOsobu();
+    // The chosen reference: id in the label's "Tag", the name as its caption.
+    static void postaviVezu(QLabel* l, const QVariant& id, const QString& naziv);
+    static int idVeze(const QLabel* l);
+    // A place through F_Mesta_Izbor into the label; `prazniSe`: a set reference is cleared.
+    void izaberiMesto(QLabel* l, bool prazniSe);
+    void izaberi(QLabel* l, const QString& izbor, const char* id, const char* naziv);
+    void napuniRacune(int trId = 0);
+    void napuniTelefone(int telId = 0);
+    // The account row as stored, with the card's columns of the grid row laid over it.
+    void snimiRacun(int red);
+    void snimiTelefon(int red);
+
+    QTabWidget* SSTab1;
+    QLineEdit* txtSifra;
+    QLineEdit* txtPrezime;
+    QLineEdit* txtImeOca;
+    QLineEdit* txtIme;
+    QLabel* lblMesto;
+    QLabel* lblOpstina;
+    QLineEdit* txtAdresa;
+    QLineEdit* txtMaticniBroj;
+    QLineEdit* txtBrojLK;
+    QLabel* lblSUP;
+    QDateEdit* dtpDatRodj;
+    QLabel* lblMestoRodjenja;
+    QRadioButton* optMuski;
+    QRadioButton* optZenski;
+    QRadioButton* optUBraku;
+    QRadioButton* optVanBraka;
+    QCheckBox* chkZaposlen;
+    QLabel* lblPL;
+    QLineEdit* txtTel;
+    QLineEdit* txtMob;
+    QLineEdit* txtEmail;
+    QLineEdit* txtNapomena;
+    QTableView* grdRacuni;
+    QTableView* grdTelefoni;
+    RecordSetModel* racuni_;
+    RecordSetModel* telefoni_;
+
+    clsTekuciRacun tekuciRacun_;
+    clsTelefoni telefon_;
+};
+
+}  // namespace zorel

@@ -1,0 +1,160 @@
+#include "masterdata/osobe/clsFizickaLica_DAL.h"
+
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+
+namespace zorel {
+namespace {
+
+using modOpsti::NapraviParametar;
+using Lista = DBAccess::Lista;
+const QString kIzvor = QStringLiteral("DAL.FizickaLica");
+
+modOpsti::Parametar id(const char* ime, int vrednost) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, vrednost);
+}
+modOpsti::Parametar tekst(const char* ime, int velicina, const QString& vrednost) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, velicina, vrednost);
+}
+modOpsti::Parametar logicki(const char* ime, bool vrednost) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adBoolean, 1, vrednost);
+}
+modOpsti::Parametar datum(const char* ime, const QVariant& vrednost) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8, vrednost);
+}
+
+bool imaDatum(const QDateTime& d) { return d.isValid() && d.date() > QDate(1899, 12, 30); }
+
+// The values in the order of s_FL_Dodaj: the ids, the texts, the flags, the note. The add
+// passes the zero date for no birth date, the change NULL.
+Lista parametri(const clsFizickaLica_DAL::Zapis& z, bool izmena, bool saFirmom) {
+    const QVariant rodjen = imaDatum(z.dtDatumRodjenja) ? QVariant(z.dtDatumRodjenja)
+                            : izmena                     ? QVariant()
+                                                         : QVariant(modStandardneFunkcije::NultiDatum());
+    Lista l = {id("@MesId", z.lngMesId), id("@OpsId", z.lngOpsId), id("@MzId", z.lngMzId),
+               id("@MesIdRodjenja", z.lngMesIdRodjenja), id("@MesIdSUP", z.lngMesIdSUP)};
+    if (saFirmom) l << id("@PlIdFirma", z.lngPlIdFirma);
+    l << tekst("@Sifra", 5, z.strSifra) << tekst("@Prezime", 50, z.strPrezime)
+      << tekst("@ImeOca", 30, z.strImeOca) << tekst("@Ime", 30, z.strIme)
+      << tekst("@Adresa", 50, z.strAdresa) << tekst("@JMBG", 13, z.strJMBG)
+      << tekst("@BrojLK", 15, z.strBrojLK) << tekst("@LBO", 11, z.strLBO)
+      << datum("@DatumRodjenja", rodjen) << tekst("@Tel", 30, z.strTel)
+      << tekst("@Mobilni", 30, z.strMobilni) << tekst("@Email", 100, z.strEmail)
+      << logicki("@Zaposlen", z.blnZaposlen) << logicki("@Pol", z.blnPol)
+      << logicki("@BracnoStanje", z.blnBracnoStanje) << tekst("@Napomena", 255, z.strNapomena);
+    return l;
+}
+
+// A record-set member: failures are ignored and give no record set.
+template <class F>
+RecordSet skup(const char* clan, F&& f) {
+    try {
+        return f();
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QLatin1String(clan));
+        return RecordSet();
+    }
+}
+
+// A scalar member: failures are reported and give 0.
+template <class F>
+int skalar(const char* clan, F&& f, bool* greska = nullptr) {
+    if (greska) *greska = false;
+    try {
+        return f();
+    } catch (const std::exception& e) {
+        if (greska) *greska = true;
+        modOpsti::PrijaviGresku(e, kIzvor, QLatin1String(clan));
+        return 0;
+    }
+}
+
+// A member without result rows: false when the procedure failed; errors swallowed.
+template <class F>
+bool tiho(const char* clan, F&& f) {
+    try {
+        return f();
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QLatin1String(clan));
+        return false;
+    }
+}
+
+}  // namespace
+
+RecordSet clsFizickaLica_DAL::IzlistajAkvizitere() {
+    return skup("IzlistajAkvizitere", [&] { return dba_.RunSPReturnRS(QStringLiteral("s_FL_Akviziteri_Lista")); });
+}
+
+RecordSet clsFizickaLica_DAL::Izlistaj() {
+    return skup("Izlistaj", [&] { return dba_.RunSPReturnRS(QStringLiteral("s_FL_Lista")); });
+}
+
+RecordSet clsFizickaLica_DAL::Vidi(int lngFlId) {
+    return skup("Vidi", [&] { return dba_.RunSPReturnRS(QStringLiteral("s_FL_Vidi"), {id("@FlId", lngFlId)}); });
+}
+
+int clsFizickaLica_DAL::Dodaj(const Zapis& z) {
+    return skalar("Dodaj", [&] { return dba_.RunSPReturnInteger(QStringLiteral("s_FL_Dodaj"), parametri(z, false, true)); });
+}
+
+bool clsFizickaLica_DAL::Izmeni(int lngFlId, const Zapis& z) {
+    return skalar("Izmeni", [&] {
+               Lista l = parametri(z, true, true);
+               l.prepend(id("@FlId", lngFlId));
+               return dba_.RunSP(QStringLiteral("s_FL_Izmeni"), l) ? 1 : 0;
+           }) != 0;
+}
+
+int clsFizickaLica_DAL::DodajNaServerZaPrenos(const Zapis& z) {
+    return skalar("DodajNaServerZaPrenos", [&] {
+        return dba_.RunSPReturnIntegerZaPrenos(QStringLiteral("s_FL_Dodaj"), parametri(z, false, false));
+    });
+}
+
+bool clsFizickaLica_DAL::Brisi(int lngFlId) {
+    return tiho("Brisi", [&] { return dba_.RunSP(QStringLiteral("s_FL_Brisi"), {id("@FlId", lngFlId)}); });
+}
+
+int clsFizickaLica_DAL::DajIDRadnika(int lngFlId) {
+    return skalar("DajIDRadnika", [&] {
+        return dba_.RunSPReturnInteger(QStringLiteral("s_FL_Daj_ID_Radnika"), {id("@FlId", lngFlId)});
+    });
+}
+
+int clsFizickaLica_DAL::DajIDPoJMBGu(const QString& strJMBG, bool blnZaPrenos, bool* greska) {
+    return skalar(
+        "DajIDPoJMBGu",
+        [&] {
+            const Lista l = {tekst("@JMBG", 13, strJMBG)};
+            const QString ime = QStringLiteral("s_FL_Daj_ID_Po_JMBGu");
+            return blnZaPrenos ? dba_.RunSPReturnIntegerZaPrenos(ime, l) : dba_.RunSPReturnInteger(ime, l);
+        },
+        greska);
+}
+
+int clsFizickaLica_DAL::DodajDete(int lngFlIdRoditelj, int lngFlIdDete) {
+    return skalar("DodajDete", [&] {
+        return dba_.RunSPReturnInteger(QStringLiteral("s_FL_Dodaj_Dete"),
+                                       {id("@FlIdRoditelj", lngFlIdRoditelj), id("@FlIdDete", lngFlIdDete)});
+    });
+}
+
+bool clsFizickaLica_DAL::BrisiDete(int lngDecId) {
+    return tiho("BrisiDete", [&] { return dba_.RunSP(QStringLiteral("s_FL_Brisi_Dete"), {id("@DecId", lngDecId)}); });
+}
+
+RecordSet clsFizickaLica_DAL::IzlistajDecu(int lngFlId) {
+    try {
+        return dba_.RunSPReturnRS(QStringLiteral("s_FL_Lista_Dece"), {id("@FlId", lngFlId)});
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("IzlistajDecu"));
+        return RecordSet();
+    }
+}
+
+int clsFizickaLica_DAL::DajNajveciID() {
+    return skalar("DajNajveciID", [&] { return dba_.RunSPReturnInteger(QStringLiteral("s_FL_Najveci_ID")); });
+}
+
+}  // namespace zorel

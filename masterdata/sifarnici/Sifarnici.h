@@ -1,0 +1,13 @@
+// The declarations of the countries, areas, legal-form statuses and activity codes (registers,
+// detail dialogs, choosers and their five procedures each).
+#pragma once
+#include "masterdata/sifarnici/Sifarnik.h"
+
+namespace zorel::sifarnici {
+
+extern const Sifarnik kDrzave;
+extern const Sifarnik kPodrucja;
+extern const Sifarnik kStatusiPravnihLica;
+extern const Sifarnik kDelatnosti;
+
+}  // namespace zorel::sifarnici
