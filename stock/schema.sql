@@ -25,3 +25,24 @@ CREATE TABLE Zag_Lag (
     Zlg_Sistemski LOGICKI DEFAULT 0 NOT NULL
 );
 CREATE INDEX IX_Zag_Lag_Kom_Id ON Zag_Lag (Kom_Id, Zlg_Red_Br);
+-- @verzija 2
+-- Stock positions: one article in one stock location, with its running totals.
+CREATE TABLE Stv_Lag (
+    Slg_Id @ID@,
+    Zlg_Id INTEGER NOT NULL,
+    Rob_Id INTEGER NOT NULL,
+    Slg_Kol_Ul DOUBLE PRECISION DEFAULT 0,
+    Slg_Kol_Izl DOUBLE PRECISION DEFAULT 0,
+    Slg_Pros_Cen DOUBLE PRECISION DEFAULT 0,
+    Slg_Prod_Cen DOUBLE PRECISION DEFAULT 0,
+    Slg_Nab_Vred_Ul DOUBLE PRECISION DEFAULT 0,
+    Slg_Nab_Vred_Izl DOUBLE PRECISION DEFAULT 0,
+    Slg_Prod_Vred_Ul DOUBLE PRECISION DEFAULT 0,
+    Slg_Prod_Vred_Izl DOUBLE PRECISION DEFAULT 0,
+    Slg_Minimalna_Kolicina DOUBLE PRECISION DEFAULT 0,
+    Slg_Maksimalna_Kolicina DOUBLE PRECISION DEFAULT 0,
+    Slg_Optimalna_Kolicina DOUBLE PRECISION DEFAULT 0,
+    Slg_Oznaka VARCHAR(50)
+);
+CREATE INDEX IX_Stv_Lag_Zlg_Rob ON Stv_Lag (Zlg_Id, Rob_Id);
+CREATE INDEX IX_Stv_Lag_Rob ON Stv_Lag (Rob_Id);

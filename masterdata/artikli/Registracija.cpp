@@ -1,8 +1,15 @@
 // Schema, procedures, forms and services of the articles.
+#include "core/Shema.h"
+
 namespace zorel::masterdata::artikli {
 
 void registrujProcedure();
+void registrujForme();
 
-void Registruj() { registrujProcedure(); }
+void Registruj() {
+    Shema::registruj({QStringLiteral("masterdata.artikli"), 38, QStringLiteral(":/masterdata/artikli/schema.sql"), {}});
+    registrujProcedure();
+    registrujForme();
+}
 
 }  // namespace zorel::masterdata::artikli

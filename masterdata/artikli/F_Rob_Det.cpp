@@ -1,0 +1,712 @@
+#include "masterdata/artikli/F_Rob_Det.h"
+
+#include "core/Greska.h"
+#include "core/Modalno.h"
+#include "core/Sesija.h"
+#include "core/modFont.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "masterdata/artikli/clsRoba.h"
+#include "masterdata/artikli/clsSerijskiBrojevi.h"
+#include "masterdata/sifarnici/Sifarnik.h"
+#include "ui/RecordSetModel.h"
+#include "ui/dijalozi/Izb_Broj.h"
+#include "ui/dijalozi/Izbori.h"
+#include "ui/forma/ListaProxy.h"
+#include "ui/forma/modRs.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <functional>
+
+namespace zorel {
+namespace {
+
+using namespace modStandardneFunkcije;
+
+const QString kNaslov = QStringLiteral("Roba");
+const char* const kTag = "Tag";
+const QString kFormatMase = QStringLiteral("##,##0.00000");
+// The picture's longer side: 5775 twips.
+const int kStranaSlike = modRs::uPiksele(5775);
+
+enum Tab { Osnovni, Dodatni, Slika, BarKodovi, VrsteNabavki };
+
+QString tag(const QLabel* l) { return l->property(kTag).toString(); }
+// The id a label holds; a tag "0" or an empty one is none.
+int idIz(const QLabel* l) {
+    const QString t = tag(l).trimmed();
+    return t.isEmpty() || t == QLatin1String("0") ? 0 : t.toInt();
+}
+// A producer label is set when its tag holds anything but "0" ("PL5", "FL7").
+bool proizvodjacPostavljen(const QLabel* l) {
+    const QString t = tag(l).trimmed();
+    return !t.isEmpty() && t != QLatin1String("0");
+}
+void postavi(QLabel* l, int id, const QString& naziv) {
+    l->setProperty(kTag, id > 0 ? QString::number(id) : QString());
+    l->setText(id > 0 ? naziv : QString());
+}
+void isprazni(QLabel* l) {
+    l->setProperty(kTag, QString());
+    l->clear();
+}
+
+QString brojKaoTekst(double v) { return DajBrojKaoTekstPolja(QVariant(v)); }
+// Blank is 0; what is not a number raises Greska (the save reports it).
+double broj(const QLineEdit* t) { return TekstUBroj(t->text()); }
+int ceoBroj(const QLineEdit* t) { return TekstUCeoBroj(t->text()); }
+
+QLabel* veza(const char* ime) {
+    auto* l = new QLabel;
+    l->setObjectName(QLatin1String(ime));
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setProperty(kTag, QString());
+    return l;
+}
+
+QPushButton* dugme(const char* ime, const QString& tekst) {
+    auto* b = new QPushButton(tekst);
+    b->setObjectName(QLatin1String(ime));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QCheckBox* kvacica(const char* ime) {
+    auto* c = new QCheckBox;
+    c->setObjectName(QLatin1String(ime));
+    return c;
+}
+
+// A label with its "..." button, as one row.
+QWidget* red(QLabel* l, QPushButton* b) {
+    auto* w = new QWidget;
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(l, 1);
+    b->setFixedWidth(28);
+    h->addWidget(b);
+    return w;
+}
+
+// A field with the unit text after it ("din", "kg").
+QWidget* saJedinicom(QWidget* polje, const QString& jedinica) {
+    auto* w = new QWidget;
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(polje, 1);
+    h->addWidget(new QLabel(jedinica));
+    return w;
+}
+
+QTableView* grid(const char* ime, RecordSetModel* model) {
+    auto* g = new QTableView;
+    g->setObjectName(QLatin1String(ime));
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->hide();
+    g->horizontalHeader()->setStretchLastSection(true);
+    g->setModel(model);
+    return g;
+}
+
+// A chooser by name, shown modally; nullptr (after "Meni nije definisan") when it is missing.
+std::unique_ptr<QObject> prikaziIzbor(const QString& ime,
+                                      const std::function<void(QObject*)>& pripremi = {}) {
+    std::unique_ptr<QObject> izbor = sifarnici::napraviIzbor(ime);
+    if (!izbor) {
+        modMetod::MeniNijeDefinisan();
+        return nullptr;
+    }
+    if (pripremi) pripremi(izbor.get());
+    Modalno::PrikaziModalno(izbor.get());
+    return izbor;
+}
+
+int celo(const QObject* o, const char* ime) { return o->property(ime).toInt(); }
+QString tekst(const QObject* o, const char* ime) { return o->property(ime).toString(); }
+
+// The id of the current row of a grid's set; 0 when there is none.
+int tekuciId(const QTableView* g, const RecordSetModel* m, const char* kljuc) {
+    const QModelIndex i = g->currentIndex();
+    const int k = m->recordSet().IsOpen() ? m->recordSet().indeksPolja(QLatin1String(kljuc)) : -1;
+    if (!i.isValid() || k < 0) return 0;
+    return m->index(i.row(), k).data(Qt::EditRole).toInt();
+}
+
+void staniNa(QTableView* g, RecordSetModel* m, const char* kljuc, int id) {
+    const int k = m->recordSet().IsOpen() ? m->recordSet().indeksPolja(QLatin1String(kljuc)) : -1;
+    int red = 0;
+    for (int r = 0; id > 0 && k >= 0 && r < m->rowCount(); ++r)
+        if (m->index(r, k).data(Qt::EditRole).toInt() == id) red = r;
+    lista::PostaviRed(g, red);
+}
+
+}  // namespace
+
+F_Rob_Det::F_Rob_Det(QWidget* parent)
+    : Detalj(QStringLiteral("F_Rob_Det"), QStringLiteral(" Roba"), parent),
+      roba_(std::make_unique<clsRoba>()),
+      serijski_(std::make_unique<clsSerijskiBrojevi>()) {
+    // "Osnovni podaci": the frame that view mode disables.
+    txtSifra = polje("txtSifra", 30);
+    txtNaziv = polje("txtNaziv", 250);
+    lblTipRobe = veza("lblTipRobe");
+    lblGrupa = veza("lblGrupa");
+    lblPorez = veza("lblPorez");
+    lblJM = veza("lblJM");
+    txtCena = polje("txtCena", 30);
+    txtCenaEUR = polje("txtCenaEUR", 30);
+    txtPlanskaCena = polje("txtPlanskaCena", 30);
+    txtStaraSifra = polje("txtStaraSifra", 30);
+    txtSifraDob = polje("txtSifraDob", 30);
+    txtBarKod = polje("txtBarKod", 30);
+    lblPL = veza("lblPL");
+    lblDrzavaPorekla = veza("lblDrzavaPorekla");
+    chkAktivna = kvacica("chkAktivna");
+    chkImaPorez = kvacica("chkImaPorez");
+    chkFiksan = kvacica("chkFiksan");
+    lblPLNaslov = new QLabel(QStringLiteral("Dobavljač/proizvođač:"));
+    lblPLNaslov->setObjectName(QStringLiteral("lblPLNaslov"));
+    txtCena->installEventFilter(this);
+
+    QPushButton* cmdTipRobe = dugme("cmdTipRobe", QStringLiteral("..."));
+    QPushButton* cmdGrupa = dugme("cmdGrupa", QStringLiteral("..."));
+    QPushButton* cmdPorez = dugme("cmdPorez", QStringLiteral("..."));
+    QPushButton* cmdJM = dugme("cmdJM", QStringLiteral("..."));
+    QPushButton* cmdPL = dugme("cmdPL", QStringLiteral("..."));
+    QPushButton* cmdDrzavaPorekla = dugme("cmdDrzavaPorekla", QStringLiteral("..."));
+
+    auto* f = new QFormLayout(frmOsn);
+    f->addRow(QStringLiteral("Šifra:"), txtSifra);
+    f->addRow(QStringLiteral("Naziv:"), txtNaziv);
+    f->addRow(QStringLiteral("Tip robe:"), red(lblTipRobe, cmdTipRobe));
+    f->addRow(QStringLiteral("Grupa:"), red(lblGrupa, cmdGrupa));
+    f->addRow(QStringLiteral("Porez:"), red(lblPorez, cmdPorez));
+    f->addRow(QStringLiteral("Jedinica mere:"), red(lblJM, cmdJM));
+    f->addRow(QStringLiteral("Prodajna cena:"), saJedinicom(txtCena, QStringLiteral("din")));
+    f->addRow(QStringLiteral("Prodajna cena:"), saJedinicom(txtCenaEUR, QStringLiteral("evr")));
+    f->addRow(QStringLiteral("Planska cena:"), txtPlanskaCena);
+    f->addRow(QStringLiteral("Pomoćna šifra:"), txtStaraSifra);
+    f->addRow(QStringLiteral("Šifra dobavljača:"), txtSifraDob);
+    f->addRow(QStringLiteral("Bar-kod:"), txtBarKod);
+    f->addRow(lblPLNaslov, red(lblPL, cmdPL));
+    f->addRow(QStringLiteral("Država porekla:"), red(lblDrzavaPorekla, cmdDrzavaPorekla));
+    f->addRow(QStringLiteral("Aktivna:"), chkAktivna);
+    f->addRow(QStringLiteral("Ima porez ?:"), chkImaPorez);
+    f->addRow(QStringLiteral("Fiksan trošak ?:"), chkFiksan);
+
+    // "Dodatni podaci"
+    txtMinimalnaCena = polje("txtMinimalnaCena", 30);
+    chkPorezNaRuc = kvacica("chkPorezNaRuc");
+    txtRabat = polje("txtRabat", 30);
+    txtCarinskaStopa = polje("txtCarinskaStopa", 30);
+    txtBrojKesaUSetu = polje("txtBrojKesaUSetu", 10);
+    txtPeriod = polje("txtPeriod", 10);
+    chkEkoTaksa = kvacica("chkEkoTaksa");
+    txtMasa = polje("txtMasa", 30);
+    chkLek = kvacica("chkLek");
+    chkPozitivnaLista = kvacica("chkPozitivnaLista");
+    txtJKLOznaka = polje("txtJKLOznaka", 30);
+    txtHemijskiNaziv = polje("txtHemijskiNaziv", 250);
+    auto* dodatni = new QWidget;
+    auto* fd = new QFormLayout(dodatni);
+    fd->addRow(QStringLiteral("Minimalna cena:"),
+               saJedinicom(txtMinimalnaCena, QStringLiteral("( u slučaju umetničkih dela )")));
+    fd->addRow(QStringLiteral("Porez na RuC ?:"), chkPorezNaRuc);
+    fd->addRow(QStringLiteral("Predefinisan rabat:"), txtRabat);
+    fd->addRow(QStringLiteral("Carinska stopa:"), txtCarinskaStopa);
+    fd->addRow(QStringLiteral("Komada u pakovanju:"), txtBrojKesaUSetu);
+    fd->addRow(QStringLiteral("Period:"),
+               saJedinicom(txtPeriod, QStringLiteral("(u slučaju servisnih periodičnih usluga)")));
+    fd->addRow(QStringLiteral("Eko taksa:"), chkEkoTaksa);
+    fd->addRow(QStringLiteral("Masa:"), saJedinicom(txtMasa, QStringLiteral("kg")));
+    fd->addRow(QStringLiteral("Lek:"), chkLek);
+    fd->addRow(QStringLiteral("Pozitivna lista:"), chkPozitivnaLista);
+    fd->addRow(QStringLiteral("JKL oznaka:"), txtJKLOznaka);
+    fd->addRow(QStringLiteral("Hemijski naziv:"), txtHemijskiNaziv);
+
+    // "Slika"
+    auto* slika = new QWidget;
+    imgSlika = new QLabel;
+    imgSlika->setObjectName(QStringLiteral("imgSlika"));
+    imgSlika->setMinimumSize(kStranaSlike, kStranaSlike);
+    imgSlika->setAlignment(Qt::AlignCenter);
+    lblSlika = new QLabel;
+    lblSlika->setObjectName(QStringLiteral("lblSlika"));
+    QPushButton* cmdSlika = dugme("cmdSlika", QStringLiteral("..."));
+    auto* fs = new QVBoxLayout(slika);
+    fs->addWidget(imgSlika, 1);
+    auto* put = new QHBoxLayout;
+    put->addWidget(new QLabel(QStringLiteral("Fajl:")));
+    put->addWidget(lblSlika, 1);
+    put->addWidget(cmdSlika);
+    fs->addLayout(put);
+
+    // "Bar-kodovi"
+    modelBK_ = new RecordSetModel(this);
+    modelBK_->setIzmenljivaPolja({QStringLiteral("Bk_Kod")});
+    grdBK = grid("grdBK", modelBK_);
+    QPushButton* cmdDodajPL = dugme("cmdDodajPL", QStringLiteral("Dodaj bar-kod"));
+    QPushButton* cmdBrisiPJ = dugme("cmdBrisiPJ", modFont::ZaPrikaz(QStringLiteral("Bri{i bar-kod")));
+    auto* bk = new QWidget;
+    auto* lbk = new QVBoxLayout(bk);
+    lbk->addWidget(grdBK, 1);
+    auto* dbk = new QHBoxLayout;
+    dbk->addWidget(cmdDodajPL);
+    dbk->addWidget(cmdBrisiPJ);
+    dbk->addStretch();
+    lbk->addLayout(dbk);
+
+    // "Vrste nabavki"
+    modelSB_ = new RecordSetModel(this);
+    modelSB_->setIzmenljivaPolja({QStringLiteral("Sb_Broj")});
+    grdSerijskiBrojevi = grid("grdSerijskiBrojevi", modelSB_);
+    QPushButton* cmdDodajSerBr = dugme("cmdDodajSerBr", QStringLiteral("Dodaj"));
+    QPushButton* cmdBrisiSerBr = dugme("cmdBrisiSerBr", modFont::ZaPrikaz(QStringLiteral("Bri{i")));
+    auto* sb = new QWidget;
+    auto* lsb = new QVBoxLayout(sb);
+    lsb->addWidget(grdSerijskiBrojevi, 1);
+    auto* dsb = new QHBoxLayout;
+    dsb->addWidget(cmdDodajSerBr);
+    dsb->addWidget(cmdBrisiSerBr);
+    dsb->addStretch();
+    lsb->addLayout(dsb);
+
+    SSTab1 = new QTabWidget;
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->addTab(frmOsn, QStringLiteral("Osnovni podaci"));
+    SSTab1->addTab(dodatni, QStringLiteral("Dodatni podaci"));
+    SSTab1->addTab(slika, QStringLiteral("Slika"));
+    SSTab1->addTab(bk, QStringLiteral("Bar-kodovi"));
+    SSTab1->addTab(sb, QStringLiteral("Vrste nabavki"));
+    postaviTelo(SSTab1);
+
+    connect(cmdTipRobe, &QPushButton::clicked, this, &F_Rob_Det::cmdTipRobe_Click);
+    connect(cmdGrupa, &QPushButton::clicked, this, &F_Rob_Det::cmdGrupa_Click);
+    connect(cmdPorez, &QPushButton::clicked, this, &F_Rob_Det::cmdPorez_Click);
+    connect(cmdJM, &QPushButton::clicked, this, &F_Rob_Det::cmdJM_Click);
+    connect(cmdPL, &QPushButton::clicked, this, &F_Rob_Det::cmdPL_Click);
+    connect(cmdDrzavaPorekla, &QPushButton::clicked, this, &F_Rob_Det::cmdDrzavaPorekla_Click);
+    connect(cmdSlika, &QPushButton::clicked, this, &F_Rob_Det::cmdSlika_Click);
+    connect(cmdDodajPL, &QPushButton::clicked, this, &F_Rob_Det::cmdDodajPL_Click);
+    connect(cmdBrisiPJ, &QPushButton::clicked, this, &F_Rob_Det::cmdBrisiPJ_Click);
+    connect(cmdDodajSerBr, &QPushButton::clicked, this, &F_Rob_Det::cmdDodajSerBr_Click);
+    connect(cmdBrisiSerBr, &QPushButton::clicked, this, &F_Rob_Det::cmdBrisiSerBr_Click);
+    connect(modelBK_, &RecordSetModel::izmenjeno, this, [this](int r, int) { izmenjenBarKod(r); });
+    connect(modelSB_, &RecordSetModel::izmenjeno, this,
+            [this](int r, int) { izmenjenSerijskiBroj(r); });
+}
+
+F_Rob_Det::~F_Rob_Det() = default;
+
+// ---- Load
+
+void F_Rob_Det::Procitaj() {
+    if (sesija().strVrstaDelatnosti == QLatin1String("FARM"))
+        lblPLNaslov->setText(modFont::ZaPrikaz(QStringLiteral("Proizvo|a~:")));
+    const bool postoji = EditMod != 2 && Rob_Id != 0;
+    if (postoji && !roba_->PostaviSvojstva(Rob_Id)) {
+        // What could not be read cannot be saved back without losing it: the dialog only shows.
+        EditMod = 0;
+        postaviPocetno();
+        SSTab1->setTabVisible(BarKodovi, false);
+        SSTab1->setTabVisible(VrsteNabavki, false);
+        return;
+    }
+    if (!postoji) {
+        roba_->PostaviInicijalneVrednosti();
+        postaviPocetno();
+        SSTab1->setTabVisible(BarKodovi, false);
+        SSTab1->setTabVisible(VrsteNabavki, false);
+        return;
+    }
+    postaviIzSvojstava();
+    SSTab1->setTabVisible(BarKodovi, true);
+    SSTab1->setTabVisible(VrsteNabavki, true);
+    napuniBarKodove();
+    napuniSerijskeBrojeve();
+}
+
+// A new article: the proposed code and the initial values.
+void F_Rob_Det::postaviPocetno() {
+    const clsRoba& r = *roba_;
+    txtSifra->setText(r.strSifra);
+    txtNaziv->setText(modFont::UnicodeUWin(r.strNaziv));
+    txtCena->setText(brojKaoTekst(r.dblCena));
+    txtCenaEUR->setText(brojKaoTekst(r.dblCenaEUR));
+    txtPlanskaCena->setText(brojKaoTekst(r.dblPlanskaCena));
+    txtMinimalnaCena->setText(brojKaoTekst(r.dblMinimalnaCena));
+    chkImaPorez->setChecked(r.blnImaPorez);
+    chkPorezNaRuc->setChecked(r.blnPorezNaRuc);
+    chkFiksan->setChecked(r.blnFiksan);
+    postavi(lblTipRobe, r.lngTrId, modFont::UnicodeUWin(r.strTipRobe));
+    postavi(lblGrupa, r.lngGrupId, modFont::UnicodeUWin(r.strGrupa));
+    postavi(lblPorez, r.lngPorId, r.strPorez);
+    postavi(lblJM, r.lngJmId, r.strJmNaziv);
+    isprazni(lblPL);
+    isprazni(lblDrzavaPorekla);
+    for (QLineEdit* t : {txtStaraSifra, txtSifraDob, txtBarKod, txtJKLOznaka, txtHemijskiNaziv,
+                         txtRabat, txtCarinskaStopa})
+        t->clear();
+    txtMasa->setText(modRs::Formatiraj(0.0, kFormatMase));
+    txtBrojKesaUSetu->setText(QStringLiteral("1"));
+    txtPeriod->setText(QStringLiteral("0"));
+    chkAktivna->setChecked(true);
+    chkEkoTaksa->setChecked(false);
+    chkLek->setChecked(false);
+    chkPozitivnaLista->setChecked(false);
+    postaviSliku(QString());
+}
+
+void F_Rob_Det::postaviIzSvojstava() {
+    const clsRoba& r = *roba_;
+    txtSifra->setText(r.strSifra);
+    txtNaziv->setText(modFont::UnicodeUWin(r.strNaziv));
+    postavi(lblTipRobe, r.lngTrId, modFont::UnicodeUWin(r.strTipRobe));
+    postavi(lblGrupa, r.lngGrupId, modFont::UnicodeUWin(r.strGrupa));
+    postavi(lblPorez, r.lngPorId, r.strPorez);
+    postavi(lblJM, r.lngJmId, r.strJmNaziv);
+    txtCena->setText(brojKaoTekst(r.dblCena));
+    txtCenaEUR->setText(brojKaoTekst(r.dblCenaEUR));
+    txtPlanskaCena->setText(brojKaoTekst(r.dblPlanskaCena));
+    txtStaraSifra->setText(r.strStaraSifra);
+    txtSifraDob->setText(r.strSifraDob);
+    txtBarKod->setText(r.strBarKod);
+    if (r.lngPlId > 0) {
+        lblPL->setProperty(kTag, QStringLiteral("PL") + QString::number(r.lngPlId));
+        lblPL->setText(r.strProizvodjac);
+    } else if (r.lngFlId > 0) {
+        lblPL->setProperty(kTag, QStringLiteral("FL") + QString::number(r.lngFlId));
+        lblPL->setText(r.strFLProizvodjac);
+    } else {
+        isprazni(lblPL);
+    }
+    postavi(lblDrzavaPorekla, r.lngDrzIdPorekla, r.strDrzavaPorekla);
+    chkAktivna->setChecked(r.blnAktivna);
+    chkImaPorez->setChecked(r.blnImaPorez);
+    chkFiksan->setChecked(r.blnFiksan);
+    txtMinimalnaCena->setText(brojKaoTekst(r.dblMinimalnaCena));
+    chkPorezNaRuc->setChecked(r.blnPorezNaRuc);
+    txtRabat->setText(brojKaoTekst(r.dblRabat));
+    txtCarinskaStopa->setText(brojKaoTekst(r.dblCarinskaStopa));
+    txtBrojKesaUSetu->setText(QString::number(r.lngBrojKesaUSetu));
+    txtPeriod->setText(QString::number(r.lngPeriod));
+    chkEkoTaksa->setChecked(r.blnEkoTaksa);
+    txtMasa->setText(modRs::Formatiraj(r.dblMasa, kFormatMase));
+    chkLek->setChecked(r.blnLek);
+    chkPozitivnaLista->setChecked(r.blnPozitivnaLista);
+    txtJKLOznaka->setText(r.strJKLOznaka);
+    txtHemijskiNaziv->setText(r.strHemijskiNaziv);
+    postaviSliku(r.strSlika);
+}
+
+// The path is what is saved; the image shows only a file that exists, its longer side fitted.
+void F_Rob_Det::postaviSliku(const QString& putanja) {
+    lblSlika->setText(putanja);
+    imgSlika->clear();
+    if (putanja.trimmed().isEmpty() || !QFileInfo(putanja).isFile()) return;
+    const QPixmap p(putanja);
+    if (p.isNull() || p.width() <= 0 || p.height() <= 0) return;
+    imgSlika->setPixmap(p.height() > p.width() ? p.scaledToHeight(kStranaSlike, Qt::SmoothTransformation)
+                                               : p.scaledToWidth(kStranaSlike, Qt::SmoothTransformation));
+}
+
+// ---- Save
+
+void F_Rob_Det::Snimi() {
+    try {
+        if (snimi()) accept();
+    } catch (const Greska&) {
+        // A number box the checks do not cover held no number: nothing was saved.
+        modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+    }
+}
+
+bool F_Rob_Det::snimi() {
+    if (!proveri()) return false;
+    popuniSvojstva();
+    const int rez = EditMod == 2 || Rob_Id == 0 ? roba_->Dodaj(false) : roba_->Izmeni(Rob_Id);
+    if (rez == -1) {
+        modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+        return false;
+    }
+    if (rez < 1) return false;  // refused: the class has said why
+    Rob_Id = rez;
+    return true;
+}
+
+bool F_Rob_Det::proveri() {
+    const auto greska = [](const char* poruka) {
+        modOpsti::PrikaziGresku(kNaslov, QString::fromLatin1(poruka));
+        return false;
+    };
+    if (txtNaziv->text().trimmed().isEmpty()) return greska("Naziv niste uneli !");
+    if (idIz(lblTipRobe) <= 0) return greska("Tip robe niste uneli !");
+    if (idIz(lblPorez) <= 0) return greska("Porez niste uneli !");
+    if (idIz(lblJM) <= 0) return greska("Jedinicu mere niste uneli !");
+
+    // Another article of the firm with this code. The ids are positive, so the sum of the ids
+    // of the firm's rows with the code is this article's own id only when it alone has it.
+    const bool dodavanje = EditMod == 2 || Rob_Id == 0;
+    const double zbir = DajSumu(QStringLiteral("Roba"), QStringLiteral("Rob_Id"), QStringLiteral("Kom_Id"),
+                                sesija().lngKomId,
+                                {{QStringLiteral("Rob_Sifra"), txtSifra->text().trimmed()}});
+    if (zbir > 0 && (dodavanje || zbir != double(Rob_Id))) {
+        modOpsti::PrikaziGresku(kNaslov, QStringLiteral("[ifra ve} postoji !"));
+        if (modOpsti::PrikaziPoruku(3, 3, kNaslov,
+                                    QStringLiteral("Ho}ete li da program izgeneri{e slede}u {ifru?")) ==
+            modOpsti::IzlazDa)
+            txtSifra->setText(DajSledecuSifru(QStringLiteral("Roba"), QStringLiteral("Rob_Sifra"), {}, 5,
+                                              QString(), QString(), QStringLiteral("0"), true));
+        return false;
+    }
+    if (!JeBroj(txtMinimalnaCena->text())) return greska("Minimalna cena nije dobro uneta !");
+    if (!JeBroj(txtPlanskaCena->text())) return greska("Planska cena nije dobro uneta !");
+    if (!JeBroj(txtCenaEUR->text())) return greska("Cena u EVR nije dobro uneta !");
+    if (!JeBroj(txtMasa->text())) return greska("masa nije dobro uneta !");
+    return true;
+}
+
+// The object still holds the loaded article, so columns without a control keep their values.
+void F_Rob_Det::popuniSvojstva() {
+    clsRoba& r = *roba_;
+    const bool dodavanje = EditMod == 2 || Rob_Id == 0;
+    const auto id = [](const QLabel* l) { return idIz(l) > 0 ? idIz(l) : -1; };
+    r.lngTrId = id(lblTipRobe);
+    r.lngGrupId = id(lblGrupa);
+    r.lngPorId = id(lblPorez);
+    r.lngJmId = id(lblJM);
+    r.lngDrzIdPorekla = id(lblDrzavaPorekla);
+    if (!dodavanje) r.lngPlId = r.lngFlId = 0;
+    const QString pl = tag(lblPL).trimmed();
+    if (pl.startsWith(QLatin1String("PL"))) {
+        r.lngPlId = pl.mid(2).toInt();
+        r.lngFlId = 0;
+    } else if (pl.startsWith(QLatin1String("FL"))) {
+        r.lngFlId = pl.mid(2).toInt();
+        r.lngPlId = 0;
+    }
+    r.strSifra = txtSifra->text();
+    r.strNaziv = txtNaziv->text();  // the class writes it through WinUUnicode
+    r.strStaraSifra = txtStaraSifra->text();
+    r.strSifraDob = txtSifraDob->text();
+    r.strBarKod = txtBarKod->text();
+    r.strJKLOznaka = txtJKLOznaka->text();
+    r.strHemijskiNaziv = txtHemijskiNaziv->text();
+    r.strSlika = lblSlika->text();
+    r.dblCena = broj(txtCena);
+    r.dblCenaEUR = broj(txtCenaEUR);
+    r.dblPlanskaCena = broj(txtPlanskaCena);
+    r.dblMinimalnaCena = broj(txtMinimalnaCena);
+    r.dblRabat = broj(txtRabat);
+    r.dblCarinskaStopa = broj(txtCarinskaStopa);
+    r.dblMasa = broj(txtMasa);
+    r.lngBrojKesaUSetu = ceoBroj(txtBrojKesaUSetu);
+    r.lngPeriod = ceoBroj(txtPeriod);
+    r.blnAktivna = chkAktivna->isChecked();
+    r.blnImaPorez = chkImaPorez->isChecked();
+    r.blnFiksan = chkFiksan->isChecked();
+    r.blnPorezNaRuc = chkPorezNaRuc->isChecked();
+    r.blnEkoTaksa = chkEkoTaksa->isChecked();
+    r.blnLek = chkLek->isChecked();
+    r.blnPozitivnaLista = chkPozitivnaLista->isChecked();
+    if (dodavanje && sesija().strVrstaDelatnosti != QLatin1String("UGOSTITELJ")) r.blnPrikazNaKasi = false;
+}
+
+// A blank price becomes 0; one that is no number becomes 0 and keeps the focus.
+bool F_Rob_Det::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtCena && e->type() == QEvent::FocusOut) {
+        const QString t = txtCena->text().trimmed();
+        if (t.isEmpty()) {
+            txtCena->setText(QStringLiteral("0"));
+        } else if (!JeBroj(t)) {
+            txtCena->setText(QStringLiteral("0"));
+            txtCena->setFocus();
+        }
+    }
+    return Detalj::eventFilter(o, e);
+}
+
+// ---- The "..." buttons
+
+void F_Rob_Det::cmdTipRobe_Click() {
+    const auto izbor = prikaziIzbor(QStringLiteral("F_Tip_Robe_Izbor"));
+    if (!izbor) return;
+    const int trId = celo(izbor.get(), "Tr_Id");
+    if (trId <= 0 || trId == idIz(lblTipRobe)) return;
+    postavi(lblTipRobe, trId, modFont::UnicodeUWin(tekst(izbor.get(), "Tr_NAZIV")));
+    isprazni(lblGrupa);  // groups belong to a type
+}
+
+void F_Rob_Det::cmdGrupa_Click() {
+    const int trId = idIz(lblTipRobe);
+    if (trId <= 0) return;
+    if (idIz(lblGrupa) > 0) return isprazni(lblGrupa);
+    const auto izbor = prikaziIzbor(QStringLiteral("F_Grp_Izbor"),
+                                    [trId](QObject* o) { o->setProperty("Tr_Id", trId); });
+    if (!izbor) return;
+    const int grpId = celo(izbor.get(), "Grp_Id");
+    if (grpId > 0) postavi(lblGrupa, grpId, tekst(izbor.get(), "Grp_NAZIV"));
+}
+
+void F_Rob_Det::cmdPorez_Click() {
+    const auto izbor = prikaziIzbor(QStringLiteral("F_Porez_Izbor"));
+    if (!izbor) return;
+    const int porId = celo(izbor.get(), "Por_Id");
+    if (porId > 0) postavi(lblPorez, porId, tekst(izbor.get(), "Por_Opis"));
+}
+
+void F_Rob_Det::cmdJM_Click() {
+    const auto izbor = prikaziIzbor(QStringLiteral("F_JM_Izbor"));
+    if (!izbor) return;
+    const int jmId = celo(izbor.get(), "Jm_Id");
+    if (jmId > 0) postavi(lblJM, jmId, tekst(izbor.get(), "Jm_NAZIV"));
+}
+
+void F_Rob_Det::cmdPL_Click() {
+    if (proizvodjacPostavljen(lblPL)) return isprazni(lblPL);
+    const auto izbor = prikaziIzbor(QStringLiteral("F_PLFL_Izbor"),
+                                    [](QObject* o) { o->setProperty("bytIno", 2); });
+    if (!izbor) return;
+    const int plId = celo(izbor.get(), "Pl_Id");
+    const int flId = celo(izbor.get(), "Fl_Id");
+    if (plId <= 0 && flId <= 0) return;
+    lblPL->setProperty(kTag, plId > 0 ? QStringLiteral("PL") + QString::number(plId)
+                                      : QStringLiteral("FL") + QString::number(flId));
+    lblPL->setText(tekst(izbor.get(), "Naziv"));
+}
+
+void F_Rob_Det::cmdDrzavaPorekla_Click() {
+    if (idIz(lblDrzavaPorekla) > 0) return isprazni(lblDrzavaPorekla);
+    const auto izbor = prikaziIzbor(QStringLiteral("F_Drzave_Izbor"));
+    if (!izbor) return;
+    const int drzId = celo(izbor.get(), "Drz_Id");
+    if (drzId > 0) postavi(lblDrzavaPorekla, drzId, tekst(izbor.get(), "Drz_NAZIV"));
+}
+
+void F_Rob_Det::cmdSlika_Click() {
+    if (!lblSlika->text().isEmpty()) return postaviSliku(QString());
+    izbori::Fajla f;
+    f.IniPath = sesija().strSlikePath;
+    f.strNastavak = QStringLiteral("*.*");
+    izbori::Prikazi(f);
+    if (f.blnIzbor && !f.Path.trimmed().isEmpty() && QFileInfo(f.Path).isFile()) postaviSliku(f.Path);
+}
+
+// ---- Extra barcodes
+
+void F_Rob_Det::napuniBarKodove(int bkId) {
+    punjenje_ = true;
+    rsBK_ = RecordSet::napravi({{QStringLiteral("Bk_Id"), AdoTip::adInteger, 4},
+                                {QStringLiteral("Bk_Kod"), AdoTip::adVarWChar, 15}});
+    roba_->IzlistajBarKodove(Rob_Id);
+    RecordSet& izvor = roba_->rsBarKodovi;
+    if (izvor.IsOpen()) {
+        izvor.setSort(QStringLiteral("Bk_Kod"));
+        for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext())
+            rsBK_.dodajRed({izvor.value(QStringLiteral("Bk_Id")),
+                            DajTekstPolja(izvor.value(QStringLiteral("Bk_Kod")))});
+    }
+    rsBK_.zavrsiUcitavanje();
+    modelBK_->postavi(rsBK_);
+    modRs::PostaviKolone(grdBK, {{QStringLiteral("Bk_Kod"), QStringLiteral("Bar-kod"), 3000}});
+    staniNa(grdBK, modelBK_, "Bk_Id", bkId);
+    punjenje_ = false;
+}
+
+void F_Rob_Det::cmdDodajPL_Click() {
+    izbori::Broj stanje;
+    stanje.Caption = QStringLiteral("Bar-kod");
+    stanje.strNaslov = QStringLiteral("Ovde unesite bar-kod!");
+    Izb_Broj dijalog(stanje);
+    if (auto* l = dijalog.findChild<QLabel*>(QStringLiteral("lblLabela")))
+        l->setText(QStringLiteral("Bar-kod:"));
+    if (auto* l = dijalog.findChild<QLabel*>(QStringLiteral("lblPrimer"))) l->hide();
+    Modalno::PrikaziModalno(&dijalog);
+    if (!stanje.Izbor || stanje.strBroj.isEmpty()) return;
+    const int bkId = roba_->DodajBarKod(Rob_Id, stanje.strBroj);
+    napuniBarKodove(bkId);
+}
+
+void F_Rob_Det::cmdBrisiPJ_Click() {
+    const int bkId = tekuciId(grdBK, modelBK_, "Bk_Id");
+    if (bkId <= 0) return;
+    roba_->BrisiBarKod(bkId);
+    napuniBarKodove();
+}
+
+// A code edited in the grid is written at once; a refused write shows the stored codes again.
+void F_Rob_Det::izmenjenBarKod(int red) {
+    if (punjenje_) return;
+    const int bkId = modelBK_->index(red, 0).data(Qt::EditRole).toInt();
+    const QString kod = modelBK_->index(red, 1).data(Qt::EditRole).toString().trimmed();
+    if (!roba_->IzmeniBarKod(bkId, kod)) napuniBarKodove(bkId);
+}
+
+// ---- Serial numbers
+
+void F_Rob_Det::napuniSerijskeBrojeve(int sbId) {
+    punjenje_ = true;
+    rsSB_ = RecordSet::napravi({{QStringLiteral("Sb_Id"), AdoTip::adInteger, 4},
+                                {QStringLiteral("Sb_Broj"), AdoTip::adVarWChar, 100},
+                                {QStringLiteral("Vn_Naziv"), AdoTip::adVarWChar, 250}});
+    serijski_->IzlistajPoRobi(Rob_Id);
+    RecordSet& izvor = serijski_->rsZlista;
+    if (izvor.IsOpen()) {
+        izvor.setSort(QStringLiteral("Sb_Broj"));
+        for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext())
+            rsSB_.dodajRed({izvor.value(QStringLiteral("Sb_Id")),
+                            DajTekstPolja(izvor.value(QStringLiteral("Sb_Broj"))),
+                            DajTekstPolja(izvor.value(QStringLiteral("Vn_Naziv")))});
+    }
+    rsSB_.zavrsiUcitavanje();
+    modelSB_->postavi(rsSB_);
+    modRs::PostaviKolone(grdSerijskiBrojevi,
+                         {{QStringLiteral("Vn_Naziv"), QStringLiteral("Vrsta nabavke"), 3000},
+                          {QStringLiteral("Sb_Broj"),
+                           modFont::ZaPrikaz(QStringLiteral("Serijski broj / {ifra nabavke")), 3000}});
+    staniNa(grdSerijskiBrojevi, modelSB_, "Sb_Id", sbId);
+    punjenje_ = false;
+}
+
+void F_Rob_Det::cmdDodajSerBr_Click() {
+    const auto izbor = prikaziIzbor(QStringLiteral("F_Vrste_Nabavki_Izbor"));
+    if (!izbor) return;
+    const int vnId = celo(izbor.get(), "Vn_Id");
+    if (vnId <= 0) return;
+    const int sbId = serijski_->Dodaj(Rob_Id, tekst(izbor.get(), "Vn_Oznaka"), vnId, QDateTime(),
+                                      QString(), QDateTime());
+    napuniSerijskeBrojeve(sbId);
+}
+
+void F_Rob_Det::cmdBrisiSerBr_Click() {
+    const int sbId = tekuciId(grdSerijskiBrojevi, modelSB_, "Sb_Id");
+    if (sbId <= 0) return;
+    serijski_->Brisi(sbId);
+    napuniSerijskeBrojeve();
+}
+
+void F_Rob_Det::izmenjenSerijskiBroj(int red) {
+    if (punjenje_) return;
+    const int sbId = modelSB_->index(red, 0).data(Qt::EditRole).toInt();
+    const QString broj = modelSB_->index(red, 1).data(Qt::EditRole).toString().trimmed();
+    if (!serijski_->Izmeni(sbId, broj, QDateTime(), QString(), QDateTime()))
+        napuniSerijskeBrojeve(sbId);
+}
+
+}  // namespace zorel

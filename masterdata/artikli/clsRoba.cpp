@@ -1,0 +1,585 @@
+#include "masterdata/artikli/clsRoba.h"
+
+#include "core/Greska.h"
+#include "core/Sesija.h"
+#include "core/Sql.h"
+#include "core/Transakcija.h"
+#include "core/modBaza.h"
+#include "core/modFont.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "core/prijava/clsKorisnik_BUS.h"
+
+#include <QSqlDatabase>
+
+namespace zorel {
+
+namespace {
+
+using modStandardneFunkcije::DajBrojPolja;
+using modStandardneFunkcije::DajLogickoPolja;
+using modStandardneFunkcije::DajTekstPolja;
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+
+const QString kNaslov = QStringLiteral("Roba");
+constexpr int kDuzinaSifre = 5;
+
+QSqlDatabase veza(bool naServeru) { return naServeru ? modBaza::vezaZaPrenos(false) : modBaza::cnBaza(); }
+
+// Ids of the links below 1 go as Null.
+QVariant id(int v) { return v < 1 ? QVariant() : QVariant(v); }
+// Type, tax rate and unit on insert: Null only for -1.
+QVariant idNaUnosu(int v) { return v == -1 ? QVariant() : QVariant(v); }
+// Texts are written as they stand: an empty one as an empty text, never as Null.
+QVariant txt(const QString& v) { return v.isNull() ? QVariant(QStringLiteral("")) : QVariant(v); }
+// A Null id reads as -1.
+int citajId(const QVariant& v) { return v.isNull() || !v.isValid() ? -1 : v.toInt(); }
+
+void aktivnost(int vrsta, int robId) {
+    clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(kNaslov, vrsta, sesija().lngKorId, robId, QString());
+}
+
+// The ledger accounts belong to a later subsystem: joined while the table exists.
+bool imaKonta(const QSqlDatabase& db) { return !Sql::kolone(db, QStringLiteral("Konta")).isEmpty(); }
+
+QString kontaKolone(bool konta) {
+    return konta ? s("Konta.Kon_Konto, Konta.Kon_Naziv")
+                 : s("CAST(NULL AS VARCHAR(20)) AS Kon_Konto, CAST(NULL AS VARCHAR(100)) AS Kon_Naziv");
+}
+QString kontaSpoj(bool konta) { return konta ? s(" LEFT JOIN Konta ON Konta.Kon_Id = Roba.Kon_Id") : QString(); }
+
+// The joins every full article row shares; the type with an inner join.
+const char* const kSpojevi =
+    " FROM Roba INNER JOIN Tipovi_Roba ON Tipovi_Roba.Tr_Id = Roba.Tr_Id"
+    " LEFT JOIN Porezi ON Porezi.Por_Id = Roba.Por_Id"
+    " LEFT JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id"
+    " LEFT JOIN Grupe_Roba ON Grupe_Roba.Grp_Id = Roba.Grp_Id"
+    " LEFT JOIN Grupe_Roba Kat ON Kat.Grp_Id = Roba.Grp_Id_Kategorija"
+    " LEFT JOIN Pravna_Lica ON Pravna_Lica.Pl_Id = Roba.Pl_Id_Proizvodjac"
+    " LEFT JOIN Fizicka_Lica ON Fizicka_Lica.Fl_Id = Roba.Fl_Id_Proizvodjac"
+    " LEFT JOIN Drzave ON Drzave.Drz_Id = Roba.Drz_Id_Porekla";
+
+// The firm and the caller's condition, bound.
+QString uslovListe(const UslovRobe& u, Sql::Vezivanja& v) {
+    QString w = s(" WHERE Roba.Kom_Id = :KomId");
+    v.push_back({s("KomId"), sesija().lngKomId});
+    if (u.samoAktivne) w += s(" AND Roba.Rob_Aktivna <> 0");
+    if (!u.tipOznaka.isEmpty()) {
+        w += s(" AND Roba.Tr_Id IN (SELECT Tr_Id FROM Tipovi_Roba WHERE Tr_Oznaka = :TrOznaka)");
+        v.push_back({s("TrOznaka"), u.tipOznaka});
+    }
+    if (!u.tipOznakaIzuzeta.isEmpty()) {
+        w += s(" AND Roba.Tr_Id IN (SELECT Tr_Id FROM Tipovi_Roba WHERE Tr_Oznaka <> :TrOznakaIzuzeta)");
+        v.push_back({s("TrOznakaIzuzeta"), u.tipOznakaIzuzeta});
+    }
+    return w;
+}
+
+// The first Rob_Id of a look-up, -1 when none or when the query fails.
+int prviId(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& v) {
+    try {
+        const QVariant r = Sql::skalar(db, sql, v);
+        return r.isNull() || !r.isValid() ? -1 : r.toInt();
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+}  // namespace
+
+clsRoba::clsRoba() : rsLista(RecordSet::napravi({})), rsTipRobe(RecordSet::napravi({})) {}
+
+clsRoba::~clsRoba() {
+    for (RecordSet* rs : {&rsLista, &rsTipRobe, &rsBarKodovi, &rsBarKod, &rsEkoZ, &rsEkoS}) rs->Close();
+}
+
+// ---- Properties and rows
+
+void clsRoba::CitajKolone(RecordSet& rs) {
+    auto v = [&](const char* k) { return rs.value(QLatin1String(k)); };
+    auto t = [&](const char* k) { return DajTekstPolja(v(k)).trimmed(); };
+    lngRobId = v("Rob_Id").toInt();
+    lngTrId = citajId(v("Tr_Id"));
+    lngPorId = citajId(v("Por_Id"));
+    lngGrupId = citajId(v("Grp_Id"));
+    lngJmId = citajId(v("Jm_Id"));
+    lngPlId = citajId(v("Pl_Id_Proizvodjac"));
+    lngFlId = citajId(v("Fl_Id_Proizvodjac"));
+    lngDrzIdPorekla = citajId(v("Drz_Id_Porekla"));
+    strSifra = t("Rob_Sifra");
+    strStaraSifra = t("Rob_Stara_Sifra");
+    strSifraDob = t("Rob_Sifra_Dob");
+    strNaziv = t("Rob_NAZIV");
+    dblCena = DajBrojPolja(v("Rob_Cena"));
+    dblPlanskaCena = DajBrojPolja(v("Rob_Planska_Cena"));
+    dblCenaEUR = DajBrojPolja(v("Rob_Cena_Eur"));
+    dblMinimalnaCena = DajBrojPolja(v("Rob_Minimalna_Cena"));
+    blnImaPorez = DajLogickoPolja(v("Rob_Ima_Porez"));
+    blnPorezNaRuc = DajLogickoPolja(v("Rob_Porez_Na_Ruc"));
+    blnFiksan = DajLogickoPolja(v("Rob_Fiksan"));
+    strBarKod = t("Rob_Bar_Kod");
+    strJKLOznaka = t("Rob_JKL_Oznaka");
+    strHemijskiNaziv = t("Rob_Hemijski_Naziv");
+    dblSirina = DajBrojPolja(v("Rob_Sirina"));
+    dblDuzina = DajBrojPolja(v("Rob_Duzina"));
+    dblVisina = DajBrojPolja(v("Rob_Visina"));
+    dblMasa = DajBrojPolja(v("Rob_Masa"));
+    lngBrojKesaUSetu = int(DajBrojPolja(v("Rob_Broj_Kesa_U_Setu")));
+    lngPeriod = int(DajBrojPolja(v("Rob_Period")));
+    strSlika = t("Rob_Slika");
+    blnPrikazNaKasi = DajLogickoPolja(v("Rob_Prikaz_Na_Kasi"));
+    blnAktivna = DajLogickoPolja(v("Rob_Aktivna"));
+    blnEkoTaksa = DajLogickoPolja(v("Rob_Eko_Taksa"));
+    dblRabat = DajBrojPolja(v("Rob_Rabat"));
+    dblCarinskaStopa = DajBrojPolja(v("Rob_Carinska_Stopa"));
+    strNapomenaOpo = t("Rob_Napomena_OPO");
+    blnLek = DajLogickoPolja(v("Rob_Lek"));
+    blnPozitivnaLista = DajLogickoPolja(v("Rob_Pozitivna_Lista"));
+}
+
+namespace {
+
+// The written columns in table order with their values by the NULL rules.
+Sql::Vezivanja kolone(const clsRoba& r, bool dodaj) {
+    return {
+        {s("Tr_Id"), dodaj ? idNaUnosu(r.lngTrId) : id(r.lngTrId)},
+        {s("Por_Id"), dodaj ? idNaUnosu(r.lngPorId) : id(r.lngPorId)},
+        {s("Grp_Id"), id(r.lngGrupId)},
+        {s("Grp_Id_Kategorija"), id(r.lngGrupIdKategorija)},
+        {s("Jm_Id"), dodaj ? idNaUnosu(r.lngJmId) : id(r.lngJmId)},
+        {s("Kon_Id"), id(r.lngKonId)},
+        {s("Pl_Id_Proizvodjac"), id(r.lngPlId)},
+        {s("Fl_Id_Proizvodjac"), id(r.lngFlId)},
+        {s("Drz_Id_Porekla"), id(r.lngDrzIdPorekla)},
+        {s("Rob_Sifra"), txt(r.strSifra)},
+        {s("Rob_Stara_Sifra"), txt(r.strStaraSifra)},
+        {s("Rob_Sifra_Dob"), txt(r.strSifraDob)},
+        {s("Rob_NAZIV"), txt(modFont::WinUUnicode(r.strNaziv))},
+        {s("Rob_Cena"), r.dblCena},
+        {s("Rob_Planska_Cena"), r.dblPlanskaCena},
+        {s("Rob_Cena_Eur"), r.dblCenaEUR},
+        {s("Rob_Minimalna_Cena"), r.dblMinimalnaCena},
+        {s("Rob_Ima_Porez"), r.blnImaPorez},
+        {s("Rob_Porez_Na_Ruc"), r.blnPorezNaRuc},
+        {s("Rob_Fiksan"), r.blnFiksan},
+        {s("Rob_Bar_Kod"), txt(r.strBarKod)},
+        {s("Rob_JKL_Oznaka"), txt(r.strJKLOznaka)},
+        {s("Rob_Hemijski_Naziv"), txt(r.strHemijskiNaziv)},
+        {s("Rob_Sirina"), r.dblSirina},
+        {s("Rob_Duzina"), r.dblDuzina},
+        {s("Rob_Visina"), r.dblVisina},
+        {s("Rob_Masa"), r.dblMasa},
+        {s("Rob_Broj_Kesa_U_Setu"), r.lngBrojKesaUSetu},
+        {s("Rob_Period"), r.lngPeriod},
+        {s("Rob_Slika"), txt(r.strSlika)},
+        {s("Rob_Prikaz_Na_Kasi"), r.blnPrikazNaKasi},
+        {s("Rob_Aktivna"), r.blnAktivna},
+        {s("Rob_Eko_Taksa"), r.blnEkoTaksa},
+        {s("Rob_Rabat"), r.dblRabat},
+        {s("Rob_Carinska_Stopa"), r.dblCarinskaStopa},
+        {s("Rob_Napomena_OPO"), txt(r.strNapomenaOpo)},
+        {s("Rob_Lek"), r.blnLek},
+        {s("Rob_Pozitivna_Lista"), r.blnPozitivnaLista},
+    };
+}
+
+}  // namespace
+
+bool clsRoba::Proveri() {
+    const char* poruka = nullptr;
+    if (strNaziv.trimmed().isEmpty())
+        poruka = "Naziv robe je obavezan za unos!";
+    else if (strSifra.trimmed().isEmpty())
+        poruka = "[ifra robe je obavezna za unos!";
+    else if (lngPorId < 1)
+        poruka = "Porez je obavezan za unos!";
+    if (!poruka) return true;
+    modOpsti::PrikaziGresku(kNaslov, QLatin1String(poruka));
+    return false;
+}
+
+bool clsRoba::PostaviInicijalneVrednosti() {
+    lngRobId = lngTrId = lngPorId = lngGrupId = lngGrupIdKategorija = lngJmId = lngKonId = 0;
+    lngPlId = lngFlId = lngDrzIdPorekla = 0;
+    for (QString* t : {&strNaziv, &strStaraSifra, &strSifraDob, &strBarKod, &strJKLOznaka, &strHemijskiNaziv,
+                       &strSlika, &strNapomenaOpo, &strGrupa, &strKategorija, &strJmNaziv, &strJmOznaka, &strPorez,
+                       &strTipRobe, &strOznakaTipaRobe, &strProizvodjac, &strFLProizvodjac, &strKonto,
+                       &strKontoNaziv, &strDrzavaPorekla})
+        t->clear();
+    for (double* d : {&dblCena, &dblPlanskaCena, &dblCenaEUR, &dblMinimalnaCena, &dblRabat, &dblCarinskaStopa,
+                      &dblStopa, &dblSirina, &dblDuzina, &dblVisina, &dblMasa})
+        *d = 0;
+    lngPeriod = 0;
+    blnImaPorez = blnPrikazNaKasi = blnAktivna = true;
+    blnPorezNaRuc = blnFiksan = blnEkoTaksa = blnLek = blnPozitivnaLista = false;
+    lngBrojKesaUSetu = 1;
+    try {
+        // The next number after the firm's greatest numeric code; "99999" stays, so that the
+        // dialog's duplicate check meets it.
+        const QString sledeca = modStandardneFunkcije::DajSledecuSifru(
+            QStringLiteral("Roba"), QStringLiteral("Rob_Sifra"), {{QStringLiteral("Kom_Id"), sesija().lngKomId}},
+            kDuzinaSifre, QString(), QString(), QStringLiteral("0"), true);
+        strSifra = sledeca.size() > kDuzinaSifre ? QString(kDuzinaSifre, QLatin1Char('9')) : sledeca;
+        return true;
+    } catch (const std::exception&) {
+        strSifra.clear();
+        return false;
+    }
+}
+
+int clsRoba::Dodaj(bool blnNaServeru) {
+    if (!Proveri()) return 0;
+    try {
+        const QSqlDatabase db = veza(blnNaServeru);
+        const int komId = sesija().lngKomId;
+        Transakcija t(db);
+        Sql::Vezivanja v = kolone(*this, true);
+        QStringList imena{s("Kom_Id")}, mesta{s(":Kom_Id")};
+        for (const Sql::Vez& k : v) {
+            imena << k.ime;
+            mesta << QLatin1Char(':') + k.ime;
+        }
+        v.push_front({s("Kom_Id"), komId});
+        const int noviId = Sql::skalar(db,
+                                       s("INSERT INTO Roba (") + imena.join(s(", ")) + s(") VALUES (") +
+                                           mesta.join(s(", ")) + s(") RETURNING Rob_Id"),
+                                       v)
+                               .toInt();
+        if (noviId > 0) {
+            aktivnost(1, noviId);
+            // Pharmacy: an empty position in each active non-consignment location of the firm
+            // that owns the article, on the same database.
+            if (sesija().strVrstaDelatnosti == QLatin1String("FARM"))
+                Sql::izvrsi(db,
+                            s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
+                              "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, "
+                              "Slg_Prod_Vred_Izl, Slg_Minimalna_Kolicina, Slg_Maksimalna_Kolicina, "
+                              "Slg_Optimalna_Kolicina, Slg_Oznaka) "
+                              "SELECT Zlg_Id, CAST(:RobId AS INTEGER), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '' "
+                              "FROM Zag_Lag WHERE Kom_Id = :KomId AND Zlg_Aktivan <> 0 AND Zlg_Komision = 0"),
+                            {{s("RobId"), noviId}, {s("KomId"), komId}});
+        }
+        t.Potvrdi();
+        lngRobId = noviId;
+        return noviId > 0 ? noviId : -1;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+int clsRoba::Izmeni(int robId) {
+    if (!Proveri()) return 0;
+    try {
+        const QSqlDatabase db = modBaza::cnBaza();
+        Sql::Vezivanja v = kolone(*this, false);
+        QStringList dodele;
+        for (const Sql::Vez& k : v) dodele << k.ime + s(" = :") + k.ime;
+        v.push_back({s("RobIdKljuc"), robId});
+        const int n = Sql::izvrsi(db, s("UPDATE Roba SET ") + dodele.join(s(", ")) + s(" WHERE Rob_Id = :RobIdKljuc"), v);
+        if (n < 1) return -1;  // no such row
+        aktivnost(2, robId);
+        return robId;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+bool clsRoba::Brisi(int robId) {
+    try {
+        Sql::izvrsi(modBaza::cnBaza(), s("DELETE FROM Roba WHERE Rob_Id = :RobId"), {{s("RobId"), robId}});
+        aktivnost(3, robId);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// ---- Loads
+
+bool clsRoba::PostaviSvojstva(int robId, bool blnNaServeru) {
+    try {
+        const QSqlDatabase db = veza(blnNaServeru);
+        const bool konta = imaKonta(db);
+        RecordSet rs = Sql::upit(
+            db,
+            s("SELECT Roba.*, Grupe_Roba.Grp_Red_Br, Grupe_Roba.Grp_Naziv, Kat.Grp_Naziv AS Kategorija, "
+              "Porezi.Por_Stopa, Porezi.Por_Opis, Tipovi_Roba.Tr_Naziv, Tipovi_Roba.Tr_Oznaka, "
+              "Jedinice_Mere.Jm_Naziv, Jedinice_Mere.Jm_Oznaka, Pravna_Lica.Pl_Naziv, "
+              "COALESCE(Fizicka_Lica.FL_PREZIME, '') || ' ' || COALESCE(Fizicka_Lica.FL_IME, '') AS Fl_Naziv, "
+              "Drzave.Drz_NAZIV AS Drz_Naziv, ") +
+                kontaKolone(konta) + QLatin1String(kSpojevi) + kontaSpoj(konta) + s(" WHERE Roba.Rob_Id = :RobId"),
+            {{s("RobId"), robId}});
+        if (rs.RecordCount() == 0) return false;
+        rs.MoveFirst();
+        CitajKolone(rs);
+        auto t = [&](const char* k) { return DajTekstPolja(rs.value(QLatin1String(k))).trimmed(); };
+        lngGrupIdKategorija = citajId(rs.value(s("Grp_Id_Kategorija")));
+        lngKonId = citajId(rs.value(s("Kon_Id")));
+        strGrupa = t("Grp_Naziv");
+        strKategorija = t("Kategorija");
+        const QVariant stopa = rs.value(s("Por_Stopa"));
+        dblStopa = stopa.isNull() || !stopa.isValid() ? -1 : stopa.toDouble();
+        strPorez = t("Por_Opis");
+        strTipRobe = t("Tr_Naziv");
+        strOznakaTipaRobe = t("Tr_Oznaka");
+        strJmNaziv = t("Jm_Naziv");
+        strJmOznaka = t("Jm_Oznaka");
+        strProizvodjac = t("Pl_Naziv");
+        strFLProizvodjac = lngFlId > 0 ? t("Fl_Naziv") : QString();
+        strKonto = t("Kon_Konto");
+        strKontoNaziv = t("Kon_Naziv");
+        strDrzavaPorekla = t("Drz_Naziv");
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsRoba::PostaviSvojstvaZaMaloprodaju(int robId) {
+    try {
+        RecordSet rs = Sql::upit(
+            modBaza::cnBaza(),
+            s("SELECT Roba.*, Porezi.Por_Stopa, Porezi.Por_Opis, Tipovi_Roba.Tr_Naziv, Tipovi_Roba.Tr_Oznaka, "
+              "Jedinice_Mere.Jm_Naziv, Jedinice_Mere.Jm_Oznaka FROM Roba "
+              "INNER JOIN Tipovi_Roba ON Tipovi_Roba.Tr_Id = Roba.Tr_Id "
+              "LEFT JOIN Porezi ON Porezi.Por_Id = Roba.Por_Id "
+              "LEFT JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id WHERE Roba.Rob_Id = :RobId"),
+            {{s("RobId"), robId}});
+        if (rs.RecordCount() == 0) return false;
+        rs.MoveFirst();
+        CitajKolone(rs);
+        auto t = [&](const char* k) { return DajTekstPolja(rs.value(QLatin1String(k))).trimmed(); };
+        const QVariant stopa = rs.value(s("Por_Stopa"));
+        dblStopa = stopa.isNull() || !stopa.isValid() ? -1 : stopa.toDouble();
+        strPorez = t("Por_Opis");
+        strTipRobe = t("Tr_Naziv");
+        strOznakaTipaRobe = t("Tr_Oznaka");
+        strJmNaziv = t("Jm_Naziv");
+        strJmOznaka = t("Jm_Oznaka");
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsRoba::PostaviElementarnaSvojstva(int robId) {
+    try {
+        RecordSet rs = Sql::upit(modBaza::cnBaza(), s("SELECT * FROM Roba WHERE Rob_Id = :RobId"), {{s("RobId"), robId}});
+        if (rs.RecordCount() == 0) return false;
+        rs.MoveFirst();
+        CitajKolone(rs);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// ---- Lists
+
+void clsRoba::NapuniIz(RecordSet& cilj, const QString& sql, const UslovRobe& uslov, bool naServeru,
+                       const QString& naslov) {
+    try {
+        Sql::Vezivanja v;
+        const QString w = uslovListe(uslov, v);
+        RecordSet rs = Sql::upit(veza(naServeru), sql + w + s(" ORDER BY Roba.Rob_Sifra"), v);
+        rs.MoveFirst();
+        cilj = std::move(rs);
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(naslov, QStringLiteral("Gre{ka pri osve`avanju."));
+    }
+}
+
+void clsRoba::NapuniListuTipovaRobe(const QString&) {
+    try {
+        RecordSet rs = Sql::upit(modBaza::cnBaza(), s("SELECT * FROM Tipovi_Roba ORDER BY Tr_Sifra"));
+        rs.MoveFirst();
+        rsTipRobe = std::move(rs);
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(QStringLiteral("Tip robe"), QStringLiteral("Gre{ka pri osve`avanju."));
+    }
+}
+
+void clsRoba::NapuniListu(const UslovRobe& uslov, bool blnNaServeru) {
+    bool konta = false;
+    try {
+        konta = imaKonta(veza(blnNaServeru));
+    } catch (const std::exception&) {
+    }
+    NapuniIz(rsLista,
+             s("SELECT Roba.*, Roba.Rob_Stara_Sifra AS Temp_Id, Grupe_Roba.Grp_Red_Br, Grupe_Roba.Grp_Naziv, "
+               "Grupe_Roba.Grp_Oznaka, Kat.Grp_Naziv AS Kategorija, Porezi.Por_Stopa, Porezi.Por_Opis, "
+               "Tipovi_Roba.Tr_Naziv, Tipovi_Roba.Tr_Oznaka, Jedinice_Mere.Jm_Naziv, Jedinice_Mere.Jm_Oznaka, ") +
+                 (konta ? s("Konta.Kon_Konto") : s("CAST(NULL AS VARCHAR(20)) AS Kon_Konto")) +
+                 s(", Pravna_Lica.Pl_Sifra, Pravna_Lica.Pl_Stara_Sifra, Pravna_Lica.Pl_Naziv, "
+                   "Drzave.Drz_NAZIV AS Drz_Naziv") +
+                 QLatin1String(kSpojevi) + kontaSpoj(konta),
+             uslov, blnNaServeru, kNaslov);
+}
+
+void clsRoba::NapuniListuZaPorudzbuZaBrem(int lngZlgId, int lngGodina) {
+    try {
+        Sql::Vezivanja v;
+        const QString w = uslovListe({}, v);
+        v.push_back({s("Godina"), lngGodina});
+        v.push_back({s("ZlgId"), lngZlgId});
+        RecordSet rs = Sql::upit(
+            modBaza::cnBaza(),
+            s("SELECT Roba.*, Grupe_Roba.Grp_Red_Br, Grupe_Roba.Grp_Naziv, Grupe_Roba.Grp_Oznaka, Porezi.Por_Stopa, "
+              "Porezi.Por_Opis, Tipovi_Roba.Tr_Naziv, Tipovi_Roba.Tr_Oznaka, Jedinice_Mere.Jm_Naziv, "
+              "Jedinice_Mere.Jm_Oznaka FROM Roba INNER JOIN Tipovi_Roba ON Tipovi_Roba.Tr_Id = Roba.Tr_Id "
+              "LEFT JOIN Porezi ON Porezi.Por_Id = Roba.Por_Id "
+              "LEFT JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id "
+              "LEFT JOIN Grupe_Roba ON Grupe_Roba.Grp_Id = Roba.Grp_Id") +
+                w +
+                s(" AND Roba.Rob_Id IN (SELECT Spt.Rob_Id FROM Stv_Plan_Troskova Spt INNER JOIN Zag_Plan_Troskova Zpt "
+                  "ON Zpt.Zpt_Id = Spt.Zpt_Id WHERE Zpt.Zpt_Godina = :Godina AND Zpt.Oj_Id IN "
+                  "(SELECT Oj_Id FROM Zag_Lag WHERE Zlg_Id = :ZlgId)) ORDER BY Roba.Rob_Sifra"),
+            v);
+        rs.MoveFirst();
+        rsLista = std::move(rs);
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Gre{ka pri osve`avanju."));
+    }
+}
+
+void clsRoba::NapuniListuZaPopis(const UslovRobe& uslov) {
+    NapuniIz(rsLista,
+             s("SELECT Roba.*, Grupe_Roba.Grp_Red_Br, Grupe_Roba.Grp_Naziv, Porezi.Por_Stopa, Porezi.Por_Opis, "
+               "Tipovi_Roba.Tr_Naziv, Tipovi_Roba.Tr_Oznaka, Jedinice_Mere.Jm_Naziv, Jedinice_Mere.Jm_Oznaka, "
+               "(SELECT SUM(Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl) FROM Stv_Lag WHERE Stv_Lag.Rob_Id = Roba.Rob_Id) "
+               "AS Kolicina FROM Roba INNER JOIN Tipovi_Roba ON Tipovi_Roba.Tr_Id = Roba.Tr_Id "
+               "INNER JOIN Porezi ON Porezi.Por_Id = Roba.Por_Id "
+               "INNER JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id "
+               "LEFT JOIN Grupe_Roba ON Grupe_Roba.Grp_Id = Roba.Grp_Id"),
+             uslov, false, kNaslov);
+}
+
+void clsRoba::NapuniListuZaIzbor(const UslovRobe& uslov) {
+    NapuniIz(rsLista, s("SELECT Roba.* FROM Roba"), uslov, false, kNaslov);
+}
+
+// ---- Questions
+
+bool clsRoba::ImaPorez(int robId) {
+    try {
+        return DajLogickoPolja(Sql::skalar(modBaza::cnBaza(), s("SELECT Rob_Ima_Porez FROM Roba WHERE Rob_Id = :RobId"),
+                                           {{s("RobId"), robId}}));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsRoba::ImaSifreDobavljaca() {
+    return prviId(modBaza::cnBaza(), s("SELECT MIN(Rob_Id) FROM Roba WHERE LENGTH(Rob_Sifra_Dob) > 2"), {}) > 0;
+}
+
+bool clsRoba::ImaStareSifre() {
+    return prviId(modBaza::cnBaza(), s("SELECT MIN(Rob_Id) FROM Roba WHERE LENGTH(Rob_Stara_Sifra) > 2"), {}) > 0;
+}
+
+int clsRoba::DajPorId(int robId) {
+    return prviId(modBaza::cnBaza(), s("SELECT Por_Id FROM Roba WHERE Rob_Id = :RobId"), {{s("RobId"), robId}});
+}
+
+// ---- Look-ups
+
+int clsRoba::DajRobIdPoSifri(const QString& sifra, bool blnZaPrenos, int srvKomId) {
+    if (!blnZaPrenos)
+        return prviId(modBaza::cnBaza(), s("SELECT MIN(Rob_Id) FROM Roba WHERE Kom_Id = :KomId AND Rob_Sifra = :Sifra"),
+                      {{s("KomId"), sesija().lngKomId}, {s("Sifra"), sifra}});
+    try {
+        const QSqlDatabase db = modBaza::vezaZaPrenos(false);
+        if (srvKomId > 0)
+            return prviId(db, s("SELECT MIN(Rob_Id) FROM Roba WHERE Kom_Id = :KomId AND Rob_Sifra = :Sifra"),
+                          {{s("KomId"), srvKomId}, {s("Sifra"), sifra}});
+        return prviId(db, s("SELECT MIN(Rob_Id) FROM Roba WHERE Rob_Sifra = :Sifra"), {{s("Sifra"), sifra}});
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+int clsRoba::DajRobIdPoBarkodu(const QString& barKod) {
+    return prviId(modBaza::cnBaza(), s("SELECT MIN(Rob_Id) FROM Roba WHERE Kom_Id = :KomId AND Rob_Bar_Kod = :Kod"),
+                  {{s("KomId"), sesija().lngKomId}, {s("Kod"), barKod}});
+}
+
+int clsRoba::DajRobIdPoNazivu(const QString& naziv, int grpId) {
+    Sql::Vezivanja v{{s("KomId"), sesija().lngKomId}, {s("Naziv"), modFont::WinUUnicode(naziv)}};
+    QString sql = s("SELECT MIN(Rob_Id) FROM Roba WHERE Kom_Id = :KomId AND Rob_NAZIV = :Naziv");
+    if (grpId > 0) {
+        sql += s(" AND Grp_Id = :GrpId");
+        v.push_back({s("GrpId"), grpId});
+    }
+    return prviId(modBaza::cnBaza(), sql, v);
+}
+
+int clsRoba::DajRobId(const QString& sifra, const QString& staraSifra, const QString& barKod) {
+    const int komId = sesija().lngKomId;
+    const QSqlDatabase db = modBaza::cnBaza();
+    // With more than one key the first given counts.
+    if (!sifra.isEmpty())
+        return prviId(db, s("SELECT MIN(Rob_Id) FROM Roba WHERE Kom_Id = :KomId AND Rob_Sifra = :Kljuc"),
+                      {{s("KomId"), komId}, {s("Kljuc"), sifra}});
+    if (!staraSifra.isEmpty())
+        return prviId(db, s("SELECT MIN(Rob_Id) FROM Roba WHERE Kom_Id = :KomId AND Rob_Stara_Sifra = :Kljuc"),
+                      {{s("KomId"), komId}, {s("Kljuc"), staraSifra}});
+    if (!barKod.isEmpty())
+        return prviId(db,
+                      s("SELECT MIN(Rob_Id) FROM (SELECT Rob_Id FROM Roba WHERE Kom_Id = :KomId AND Rob_Bar_Kod = :Kljuc "
+                        "UNION SELECT Roba.Rob_Id FROM Roba INNER JOIN Bar_Kodovi ON Bar_Kodovi.Rob_Id = Roba.Rob_Id "
+                        "WHERE Roba.Kom_Id = :KomId2 AND Bar_Kodovi.Bk_Kod = :Kljuc2) Nadjeni"),
+                      {{s("KomId"), komId}, {s("Kljuc"), barKod}, {s("KomId2"), komId}, {s("Kljuc2"), barKod}});
+    return -1;
+}
+
+int clsRoba::DajRobIdPoSifriDobavljaca(const QString& sifraDobavljaca, int grpId) {
+    const QString sifra = sifraDobavljaca.trimmed();
+    if (sifra.isEmpty()) return -1;
+    Sql::Vezivanja v{{s("KomId"), sesija().lngKomId}, {s("Sifra"), sifra}};
+    QString sql = s("SELECT MIN(Rob_Id) FROM Roba WHERE Kom_Id = :KomId AND Rob_Sifra_Dob = :Sifra");
+    if (grpId > 0) {
+        sql += s(" AND Grp_Id = :GrpId");
+        v.push_back({s("GrpId"), grpId});
+    }
+    return prviId(modBaza::cnBaza(), sql, v);
+}
+
+// ---- Extra barcodes
+
+namespace {
+modOpsti::Parametar ceo(const char* ime, int v) {
+    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
+}
+modOpsti::Parametar kod(const QString& v) {
+    return modOpsti::NapraviParametar(QStringLiteral("@Kod"), AdoTip::adVarWChar, 15, v);
+}
+}  // namespace
+
+bool clsRoba::BrisiBarKod(int bkId) { return dba_.RunSP(QStringLiteral("s_Bar_Kodovi_Brisi"), {ceo("@BkId", bkId)}); }
+
+void clsRoba::IzlistajBarKodove(int robId) {
+    RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Bar_Kodovi_Lista"), {ceo("@RobId", robId)});
+    if (rs.IsOpen()) rsBarKodovi = std::move(rs);
+}
+
+void clsRoba::VidiBarKod(int bkId) {
+    RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Bar_Kodovi_Vidi"), {ceo("@BkId", bkId)});
+    if (rs.IsOpen()) rsBarKod = std::move(rs);
+}
+
+int clsRoba::DodajBarKod(int robId, const QString& strKod) {
+    try {
+        const int r = dba_.RunSPReturnInteger(QStringLiteral("s_Bar_Kodovi_Dodaj"), {ceo("@RobId", robId), kod(strKod)});
+        return r > 0 ? r : 0;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kNaslov, QStringLiteral("DodajBarKod"));
+        return 0;
+    }
+}
+
+bool clsRoba::IzmeniBarKod(int bkId, const QString& strKod) {
+    return dba_.RunSP(QStringLiteral("s_Bar_Kodovi_Izmeni"), {ceo("@BkId", bkId), kod(strKod)});
+}
+
+}  // namespace zorel

@@ -1,0 +1,150 @@
+// clsRoba: the articles of a firm (table Roba) and their extra barcodes (Bar_Kodovi).
+// Writes go through bound statements on cnBaza (or the transfer connection), the barcodes
+// through their procedures. Truth values cross as true/false; the table holds -1/0.
+#pragma once
+#include "core/DBAccess.h"
+#include "core/RecordSet.h"
+
+#include <QString>
+
+namespace zorel {
+
+// The condition of the article lists, in place of a WHERE text: every value is bound. Always
+// narrowed to the active firm. The callers' conditions are " Where Rob_Aktivna = 1 ",
+// " Where Tr_Oznaka = 'USL'" and " Where Tr_Oznaka <> 'INV'".
+struct UslovRobe {
+    bool samoAktivne = false;   // Rob_Aktivna = 1
+    QString tipOznaka;          // Tr_Oznaka = this, when not empty
+    QString tipOznakaIzuzeta;   // Tr_Oznaka <> this, when not empty
+    bool prazan() const { return !samoAktivne && tipOznaka.isEmpty() && tipOznakaIzuzeta.isEmpty(); }
+};
+
+class clsRoba {
+  public:
+    clsRoba();
+    ~clsRoba();
+    clsRoba(const clsRoba&) = delete;
+    clsRoba& operator=(const clsRoba&) = delete;
+
+    // ---- The columns of Roba
+    int lngRobId = 0;
+    int lngTrId = 0;
+    int lngPorId = 0;
+    int lngGrupId = 0;
+    int lngGrupIdKategorija = 0;
+    int lngJmId = 0;
+    int lngKonId = 0;
+    int lngPlId = 0;
+    int lngFlId = 0;
+    int lngDrzIdPorekla = 0;
+    QString strSifra;
+    QString strStaraSifra;
+    QString strSifraDob;
+    QString strNaziv;  // as typed (code-page letters); written through modFont::WinUUnicode
+    double dblCena = 0;
+    double dblPlanskaCena = 0;
+    double dblCenaEUR = 0;
+    double dblMinimalnaCena = 0;
+    bool blnImaPorez = false;
+    bool blnPorezNaRuc = false;
+    bool blnFiksan = false;
+    QString strBarKod;
+    QString strJKLOznaka;
+    QString strHemijskiNaziv;
+    double dblSirina = 0;
+    double dblDuzina = 0;
+    double dblVisina = 0;
+    double dblMasa = 0;
+    int lngBrojKesaUSetu = 0;
+    int lngPeriod = 0;
+    QString strSlika;
+    bool blnPrikazNaKasi = false;
+    bool blnAktivna = false;
+    bool blnEkoTaksa = false;
+    double dblRabat = 0;
+    double dblCarinskaStopa = 0;
+    QString strNapomenaOpo;
+    bool blnLek = false;
+    bool blnPozitivnaLista = false;
+
+    // ---- Names of the links, filled by the loads
+    QString strGrupa;
+    QString strKategorija;
+    QString strJmNaziv;
+    QString strJmOznaka;
+    double dblStopa = 0;  // Por_Stopa; -1 when the article has no tax rate
+    QString strPorez;
+    QString strTipRobe;
+    QString strOznakaTipaRobe;
+    QString strProizvodjac;
+    QString strFLProizvodjac;
+    QString strKonto;
+    QString strKontoNaziv;
+    QString strDrzavaPorekla;
+
+    // ---- Record sets
+    RecordSet rsLista;
+    RecordSet rsTipRobe;
+    RecordSet rsBarKodovi;
+    RecordSet rsBarKod;
+    RecordSet rsEkoZ;
+    RecordSet rsEkoS;
+
+    // Every Tipovi_Roba row by Tr_Sifra into rsTipRobe; the argument is ignored.
+    void NapuniListuTipovaRobe(const QString& strUslov = {});
+    // Clears the properties and proposes the next code of the firm; false on failure.
+    bool PostaviInicijalneVrednosti();
+    // Full load with the names of the links; an article without a type is not found.
+    bool PostaviSvojstva(int lngRobId, bool blnNaServeru = false);
+    // Load with tax, type and unit; keeps category, account and the other names.
+    bool PostaviSvojstvaZaMaloprodaju(int lngRobId);
+    // Load of the Roba columns only (not category and account).
+    bool PostaviElementarnaSvojstva(int lngRobId);
+
+    // Lists into rsLista, in code order; a failure shows "Gre{ka pri osve`avanju." (title
+    // "Roba") and keeps the previous list.
+    void NapuniListu(const UslovRobe& uslov = {}, bool blnNaServeru = false);
+    void NapuniListuZaPorudzbuZaBrem(int lngZlgId, int lngGodina);
+    void NapuniListuZaPopis(const UslovRobe& uslov = {});
+    void NapuniListuZaIzbor(const UslovRobe& uslov = {});
+
+    // The row's Rob_Id; 0 refused by the checks (message shown), -1 when the write failed.
+    int Izmeni(int lngRobId);
+    // False when the delete failed, without a message.
+    bool Brisi(int lngRobId);
+    // The new Rob_Id; 0 refused, -1 when the write failed. Pharmacy ("FARM"): an empty stock
+    // position in every active non-consignment location of the active firm.
+    int Dodaj(bool blnNaServeru = false);
+
+    bool ImaPorez(int lngRobId);
+    bool ImaSifreDobavljaca();
+    bool ImaStareSifre();
+    int DajPorId(int lngRobId);  // -1 when none
+
+    // Look-ups: the first matching Rob_Id, -1 when none.
+    int DajRobIdPoSifri(const QString& strSifra, bool blnZaPrenos = false, int srv_lngKomId = 0);
+    // Rob_Bar_Kod of the firm's articles only.
+    int DajRobIdPoBarkodu(const QString& strBarKod);
+    int DajRobIdPoNazivu(const QString& strNaziv, int lngGrpId = 0);
+    // By the one key given; a barcode is searched in Rob_Bar_Kod and Bk_Kod.
+    int DajRobId(const QString& strSifra, const QString& strStaraSifra, const QString& strBarKod);
+    int DajRobIdPoSifriDobavljaca(const QString& strSifraDobavljaca, int lngGrpId = 0);
+
+    // Extra barcodes, through the s_Bar_Kodovi_* procedures.
+    bool BrisiBarKod(int lngBkId);
+    void IzlistajBarKodove(int lngRobId);
+    void VidiBarKod(int lngBkId);
+    int DodajBarKod(int lngRobId, const QString& strKod);  // the new Bk_Id, 0 on failure
+    bool IzmeniBarKod(int lngBkId, const QString& strKod);
+
+  private:
+    // The checks of Dodaj and Izmeni in order; false after showing the message.
+    bool Proveri();
+    void CitajKolone(RecordSet& rs);
+    void NapuniIz(RecordSet& cilj, const QString& sql, const UslovRobe& uslov, bool naServeru,
+                  const QString& naslov);
+
+    DBAccess dba_;
+};
+
+}  // namespace zorel

@@ -1,0 +1,77 @@
+-- @verzija 1
+-- The articles of each firm.
+CREATE TABLE Roba (
+    Rob_Id @ID@,
+    Kom_Id INTEGER NOT NULL,
+    Tr_Id INTEGER,
+    Por_Id INTEGER,
+    Grp_Id INTEGER,
+    Grp_Id_Kategorija INTEGER,
+    Jm_Id INTEGER,
+    Kon_Id INTEGER,
+    Pl_Id_Proizvodjac INTEGER,
+    Fl_Id_Proizvodjac INTEGER,
+    Drz_Id_Porekla INTEGER,
+    Rob_Sifra VARCHAR(20),
+    Rob_Stara_Sifra VARCHAR(30),
+    Rob_Sifra_Dob VARCHAR(30),
+    Rob_NAZIV VARCHAR(250),
+    Rob_Cena DOUBLE PRECISION DEFAULT 0,
+    Rob_Planska_Cena DOUBLE PRECISION DEFAULT 0,
+    Rob_Cena_Eur DOUBLE PRECISION DEFAULT 0,
+    Rob_Minimalna_Cena DOUBLE PRECISION DEFAULT 0,
+    Rob_Ima_Porez LOGICKI DEFAULT 0 NOT NULL,
+    Rob_Porez_Na_Ruc LOGICKI DEFAULT 0 NOT NULL,
+    Rob_Fiksan LOGICKI DEFAULT 0 NOT NULL,
+    Rob_Bar_Kod VARCHAR(30),
+    Rob_JKL_Oznaka VARCHAR(30),
+    Rob_Hemijski_Naziv VARCHAR(250),
+    Rob_Sirina DOUBLE PRECISION DEFAULT 0,
+    Rob_Duzina DOUBLE PRECISION DEFAULT 0,
+    Rob_Visina DOUBLE PRECISION DEFAULT 0,
+    Rob_Masa DOUBLE PRECISION DEFAULT 0,
+    Rob_Broj_Kesa_U_Setu INTEGER DEFAULT 1,
+    Rob_Period INTEGER DEFAULT 0,
+    Rob_Slika VARCHAR(255),
+    Rob_Prikaz_Na_Kasi LOGICKI DEFAULT 0 NOT NULL,
+    Rob_Aktivna LOGICKI DEFAULT 0 NOT NULL,
+    Rob_Eko_Taksa LOGICKI DEFAULT 0 NOT NULL,
+    Rob_Rabat DOUBLE PRECISION DEFAULT 0,
+    Rob_Carinska_Stopa DOUBLE PRECISION DEFAULT 0,
+    Rob_Napomena_OPO VARCHAR(500),
+    Rob_Lek LOGICKI DEFAULT 0,
+    Rob_Pozitivna_Lista LOGICKI DEFAULT 0
+);
+CREATE INDEX IX_Roba_Kom_Sifra ON Roba (Kom_Id, Rob_Sifra);
+CREATE INDEX IX_Roba_Bar_Kod ON Roba (Rob_Bar_Kod);
+CREATE INDEX IX_Roba_Stara_Sifra ON Roba (Rob_Stara_Sifra);
+-- Extra barcodes of an article.
+CREATE TABLE Bar_Kodovi (
+    Bk_Id @ID@,
+    Rob_Id INTEGER NOT NULL,
+    Bk_Kod VARCHAR(15)
+);
+CREATE INDEX IX_Bar_Kodovi_Kod ON Bar_Kodovi (Bk_Kod);
+CREATE INDEX IX_Bar_Kodovi_Rob ON Bar_Kodovi (Rob_Id);
+-- Serial numbers, lots and element descriptions of an article, and their movements on the
+-- lines of the stock documents (document type and line id).
+CREATE TABLE Serijski_Brojevi (
+    Sb_Id @ID@,
+    Rob_Id INTEGER NOT NULL,
+    Vn_Id INTEGER,
+    Sb_Broj VARCHAR(20),
+    Sb_Rok_Vazenja DATETIME,
+    Sb_Broj_Certifikata VARCHAR(50),
+    Sb_Datum_Certifikata DATETIME
+);
+CREATE INDEX IX_Serijski_Brojevi_Rob ON Serijski_Brojevi (Rob_Id);
+CREATE TABLE Serijski_Brojevi_Promene (
+    Sbp_Id @ID@,
+    Sb_Id INTEGER NOT NULL,
+    Dok_Id INTEGER,
+    Sbp_Ident INTEGER,
+    Sbp_Ulaz DOUBLE PRECISION DEFAULT 0,
+    Sbp_Izlaz DOUBLE PRECISION DEFAULT 0
+);
+CREATE INDEX IX_Serijski_Brojevi_Promene_Sb ON Serijski_Brojevi_Promene (Sb_Id);
+CREATE INDEX IX_Serijski_Brojevi_Promene_Ident ON Serijski_Brojevi_Promene (Dok_Id, Sbp_Ident);

@@ -1,0 +1,86 @@
+#include "masterdata/klasifikacija/Sifarnici.h"
+
+namespace zorel::klasifikacija {
+
+using sifarnici::Sifarnik;
+using sifarnici::Vrsta;
+
+const Sifarnik& TipoviRoba() {
+    static const Sifarnik s{
+        .tabela = QStringLiteral("Tipovi_Roba"),
+        .kljuc = QStringLiteral("Tr_Id"),
+        .parametarKljuca = QStringLiteral("@TrId"),
+        .prefiks = QStringLiteral("s_Tipovi_Roba"),
+        .izvor = QStringLiteral("BUS.Tipovi_Roba"),
+        .polja = {{.kolona = QStringLiteral("Tr_Sifra"), .natpis = QStringLiteral("[ifra:"),
+                   .kontrola = QStringLiteral("txtSifra"), .parametar = QStringLiteral("@Sifra"), .duzina = 2},
+                  {.kolona = QStringLiteral("Tr_Naziv"), .natpis = QStringLiteral("Naziv:"),
+                   .kontrola = QStringLiteral("txtNaziv"), .parametar = QStringLiteral("@Naziv"), .duzina = 70,
+                   .vrsta = Vrsta::Naziv},
+                  {.kolona = QStringLiteral("Tr_Oznaka"), .natpis = QStringLiteral("Oznaka:"),
+                   .kontrola = QStringLiteral("txtOznaka"), .parametar = QStringLiteral("@Oznaka"), .duzina = 15,
+                   .vrsta = Vrsta::Naziv}},
+        .provere = {{QStringLiteral("Tr_Sifra"), QStringLiteral("[ifru niste uneli !")},
+                    {QStringLiteral("Tr_Naziv"), QStringLiteral("Naziv niste uneli !")},
+                    {QStringLiteral("Tr_Oznaka"), QStringLiteral("Oznaku niste uneli !")}},
+        .detalj = {.ime = QStringLiteral("F_Tip_Robe_Det"), .naslov = QStringLiteral(" Tip robe"),
+                   .naslovProvere = QStringLiteral("Tip robe"), .naslovSnimanja = QStringLiteral("Tip robe")},
+        .izbor = {.ime = QStringLiteral("F_Tip_Robe_Izbor"), .naslov = QStringLiteral("  Izbor tipa robe"),
+                  .id = QStringLiteral("Tr_Id"), .naziv = QStringLiteral("Tr_NAZIV"),
+                  .dodatno = {QStringLiteral("Tr_Oznaka")},
+                  .kolone = {{QStringLiteral("Tr_NAZIV"), QStringLiteral("Naziv"), 250},
+                             {QStringLiteral("Tr_Oznaka"), QStringLiteral("Oznaka"), 100}},
+                  .pretraga = QStringLiteral("Tr_NAZIV"),
+                  .sort = QStringLiteral("Tr_Sifra")},
+        .registar = {.ime = QStringLiteral("F_Tip_Robe_List"), .naslov = QStringLiteral("Tipovi roba"),
+                     .meni = QStringLiteral("mnuTipRobe"), .natpisMenija = QStringLiteral("Tip robe.."),
+                     .kolone = {{QStringLiteral("Tr_Sifra"), QStringLiteral("[ifra"), 80},
+                                {QStringLiteral("Tr_Naziv"), QStringLiteral("Naziv"), 300},
+                                {QStringLiteral("Tr_Oznaka"), QStringLiteral("Oznaka"), 120}},
+                     .filteri = {QStringLiteral("Tr_Naziv")},
+                     .tekstovi = {QStringLiteral("Tr_Sifra"), QStringLiteral("Tr_Naziv"), QStringLiteral("Tr_Oznaka")},
+                     .skrivenFilter = QStringLiteral("Tr_Naziv"),
+                     .naslovStampe = QStringLiteral("Tipovi robe"),
+                     .naslovBrisanja = QStringLiteral("Tipovi roba")},
+    };
+    return s;
+}
+
+const Sifarnik& JediniceMere() {
+    static const Sifarnik s{
+        .tabela = QStringLiteral("Jedinice_Mere"),
+        .kljuc = QStringLiteral("Jm_Id"),
+        .parametarKljuca = QStringLiteral("@JmId"),
+        .prefiks = QStringLiteral("s_JM"),
+        .izvor = QStringLiteral("BUS.Jedinice_Mere"),
+        .polja = {{.kolona = QStringLiteral("Jm_NAZIV"), .natpis = QStringLiteral("Naziv:"),
+                   .kontrola = QStringLiteral("txtNaziv"), .parametar = QStringLiteral("@Naziv"), .duzina = 70,
+                   .vrsta = Vrsta::Naziv},
+                  {.kolona = QStringLiteral("Jm_Oznaka"), .natpis = QStringLiteral("Oznaka:"),
+                   .kontrola = QStringLiteral("txtOznaka"), .parametar = QStringLiteral("@Oznaka"), .duzina = 15}},
+        .provere = {{QStringLiteral("Jm_NAZIV"), QStringLiteral("Naziv niste uneli !")},
+                    {QStringLiteral("Jm_Oznaka"), QStringLiteral("Oznaku niste uneli !")}},
+        .detalj = {.ime = QStringLiteral("F_JM_Det"), .naslov = QStringLiteral(" Jedinica mere"),
+                   .naslovProvere = QStringLiteral("Jedinice mere"), .naslovSnimanja = QStringLiteral("JM")},
+        .izbor = {.ime = QStringLiteral("F_JM_Izbor"), .naslov = QStringLiteral(" Izbor jedinice mere"),
+                  .id = QStringLiteral("Jm_Id"), .naziv = QStringLiteral("Jm_NAZIV"),
+                  .dodatno = {QStringLiteral("Jm_Oznaka")},
+                  .kolone = {{QStringLiteral("JM_NAZIV"), QStringLiteral("Naziv"), 250},
+                             {QStringLiteral("Jm_Oznaka"), QStringLiteral("Oznaka"), 100}},
+                  .pretraga = QStringLiteral("JM_NAZIV"),
+                  .dodaj = QStringLiteral("Dodaj")},
+        .registar = {.ime = QStringLiteral("F_JM_Lista"), .naslov = QStringLiteral("Jedinice mere"),
+                     .meni = QStringLiteral("mnuJM"), .natpisMenija = QStringLiteral("JM.."),
+                     .kolone = {{QStringLiteral("Jm_Naziv"), QStringLiteral("Naziv "), 300},
+                                {QStringLiteral("Jm_Oznaka"), QStringLiteral("Oznaka"), 120}},
+                     .filteri = {QStringLiteral("JM_NAZIV"), QStringLiteral("JM_OZNAKA")},
+                     .tekstovi = {QStringLiteral("Jm_Oznaka")},
+                     .skrivenFilter = QStringLiteral("Jm_Naziv"),
+                     .naslovStampe = QStringLiteral("Jedinice mere"),
+                     .naslovBrisanja = QStringLiteral("Jedinice mere"),
+                     .napraviFilter = true},
+    };
+    return s;
+}
+
+}  // namespace zorel::klasifikacija

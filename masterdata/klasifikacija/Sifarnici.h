@@ -1,0 +1,11 @@
+// The code-list declarations of the article types (Tipovi_Roba) and the units of measure
+// (Jedinice_Mere): their five procedures, detail dialogs, choosers and registers.
+#pragma once
+#include "masterdata/sifarnici/Sifarnik.h"
+
+namespace zorel::klasifikacija {
+
+const sifarnici::Sifarnik& TipoviRoba();
+const sifarnici::Sifarnik& JediniceMere();
+
+}  // namespace zorel::klasifikacija

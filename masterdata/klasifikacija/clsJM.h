@@ -1,0 +1,34 @@
+// clsJM: the units of measure (Jedinice_Mere), shared by all firms, through the procedures of
+// their code list. NadjiPoNazivu finds a unit by name without regard to letter case (on the
+// transfer database: exactly) and creates it when there is none.
+#pragma once
+#include "core/DBAccess.h"
+#include "core/RecordSet.h"
+
+#include <QString>
+
+namespace zorel {
+
+class clsJM {
+public:
+    ~clsJM();
+
+    RecordSet rsLista;
+    RecordSet rsJedan;
+
+    int Izlistaj();
+    int Vidi(int jmId, bool naServeru = false);
+    // The new Jm_Id; -1 when the procedure gave none; 0 after a reported error. The name is
+    // passed as given.
+    int Dodaj(const QString& naziv, const QString& oznaka, bool uPoslovnoj = false);
+    bool Izmeni(int jmId, const QString& naziv, const QString& oznaka);
+    bool Brisi(int jmId);
+    // -1 on a database error.
+    int NadjiPoNazivu(const QString& naziv, const QString& oznaka);
+    int NadjiPoNazivuUPoslovnojJedinici(const QString& naziv, const QString& oznaka);
+
+private:
+    DBAccess dba_;
+};
+
+}  // namespace zorel

@@ -1,0 +1,150 @@
+#include "masterdata/klasifikacija/clsPorez.h"
+
+#include "core/Greska.h"
+#include "core/Zaokruzi.h"
+#include "core/modStandardneFunkcije.h"
+#include "masterdata/klasifikacija/Clanovi.h"
+
+#include <limits>
+
+namespace zorel {
+namespace {
+
+using namespace modStandardneFunkcije;
+using namespace klasifikacija;
+const QString kIzvor = QStringLiteral("BUS.Porezi");
+const QString kNaslov = QStringLiteral("Porez");
+
+}  // namespace
+
+clsPorez::~clsPorez() {
+    ZatvoriRs(rsLista);
+    ZatvoriRs(rsJedno);
+}
+
+bool clsPorez::PostaviInicijalneVrednosti() {
+    return tiho(kIzvor, "PostaviInicijalneVrednosti", false, [&] {
+        strSifra = DajSledecuSifru(QStringLiteral("Porezi"), QStringLiteral("Por_Sifra"), {}, 2, QString(), QString(),
+                                   QStringLiteral("0"));
+        dblStopa = dblStopaO = dblStopaV = dblStopaN = 0;
+        strOpis.clear();
+        strOpisO.clear();
+        strOpisV.clear();
+        strOpisN.clear();
+        strFiskalnaOznaka.clear();
+        blnPDV = false;
+        return true;
+    });
+}
+
+// The properties from the row the set stands on; false when there is none.
+bool clsPorez::procitaj(const RecordSet& izvor) {
+    RecordSet rs = izvor;
+    if (!rs.IsOpen() || rs.RecordCount() == 0) return false;
+    rs.MoveFirst();
+    rsJedno = rs;
+    lngPorId = rs.value(QStringLiteral("Por_Id")).toInt();
+    strSifra = DajTekstPolja(rs.value(QStringLiteral("Por_Sifra")));
+    dblStopa = DajBrojPolja(rs.value(QStringLiteral("Por_Stopa")));
+    dblStopaO = DajBrojPolja(rs.value(QStringLiteral("Por_Stopa_O")));
+    dblStopaV = DajBrojPolja(rs.value(QStringLiteral("Por_Stopa_V")));
+    dblStopaN = DajBrojPolja(rs.value(QStringLiteral("Por_Stopa_N")));
+    strOpis = DajTekstPolja(rs.value(QStringLiteral("Por_Opis")));
+    strOpisO = DajTekstPolja(rs.value(QStringLiteral("Por_Opis_O")));
+    strOpisV = DajTekstPolja(rs.value(QStringLiteral("Por_Opis_V")));
+    strOpisN = DajTekstPolja(rs.value(QStringLiteral("Por_Opis_N")));
+    blnPDV = DajLogickoPolja(rs.value(QStringLiteral("Por_PDV")));
+    strPozicija = DajTekstPolja(rs.value(QStringLiteral("Por_Pozicija")));
+    strFiskalnaOznaka = DajTekstPolja(rs.value(QStringLiteral("Por_Fiskalna_Oznaka")));
+    return true;
+}
+
+bool clsPorez::PostaviSvojstva(int porId) {
+    return tiho(kIzvor, "PostaviSvojstva", false, [&] {
+        return procitaj(dba_.RunSPReturnRS(QStringLiteral("s_Porezi_Vidi"), {ceo("@PorId", porId)}));
+    });
+}
+
+bool clsPorez::PostaviSvojstvaPoStopi(double stopa) {
+    return tiho(kIzvor, "PostaviSvojstvaPoStopi", false, [&] {
+        return procitaj(dba_.RunSPReturnRS(QStringLiteral("s_Porezi_Vidi_Po_Stopi"), {broj("@Stopa", stopa)}));
+    });
+}
+
+// A failed read keeps the previous list.
+int clsPorez::NapuniListu() {
+    try {
+        RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Porezi_Lista"));
+        if (!rs.IsOpen()) throw Greska(kIzvor, QStringLiteral("NapuniListu"));
+        rsLista = rs;
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Gre{ka pri osve`avanju."));
+    }
+    return 0;
+}
+
+bool clsPorez::proveri() const {
+    if (dblStopa < 0) {
+        modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Stopa je obavezna za unos!"));
+        return false;
+    }
+    return true;
+}
+
+modOpsti::ListaParametara clsPorez::vrednosti() const {
+    return {tekst("@Sifra", 2, strSifra),         broj("@Stopa", dblStopa),
+            broj("@StopaO", dblStopaO),           broj("@StopaV", dblStopaV),
+            broj("@StopaN", dblStopaN),           tekst("@Opis", 150, strOpis),
+            tekst("@OpisO", 150, strOpisO),       tekst("@OpisV", 150, strOpisV),
+            tekst("@OpisN", 150, strOpisN),       logicki("@PDV", blnPDV),
+            tekst("@Pozicija", 3, strPozicija),   tekst("@FiskalnaOznaka", 1, strFiskalnaOznaka)};
+}
+
+int clsPorez::Izmeni(int porId) {
+    if (!proveri()) return 0;
+    return tiho(kIzvor, "Izmeni", -1, [&] {
+        modOpsti::ListaParametara l = vrednosti();
+        l.prepend(ceo("@PorId", porId));
+        return dba_.RunSP(QStringLiteral("s_Porezi_Izmeni"), l) ? porId : -1;
+    });
+}
+
+bool clsPorez::Brisi(int porId) {
+    return tiho(kIzvor, "Brisi", false,
+                [&] { return dba_.RunSP(QStringLiteral("s_Porezi_Brisi"), {ceo("@PorId", porId)}); });
+}
+
+int clsPorez::Dodaj() {
+    if (!proveri()) return 0;
+    return tiho(kIzvor, "Dodaj", -1, [&] {
+        const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Porezi_Dodaj"), vrednosti());
+        return id > 0 ? id : -1;
+    });
+}
+
+int clsPorez::DajStopu(int porId) {
+    return tiho(kIzvor, "DajStopu", 0, [&] {
+        RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Porezi_Vidi"), {ceo("@PorId", porId)});
+        if (!rs.IsOpen() || rs.RecordCount() == 0) return 0;
+        rs.MoveFirst();
+        const QVariant s = rs.value(QStringLiteral("Por_Stopa"));
+        if (s.isNull()) return 0;
+        const double r = ZaokruziNaParno(s.toDouble(), 0);
+        // The 16-bit result of the rate.
+        if (r > std::numeric_limits<short>::max() || r < std::numeric_limits<short>::min())
+            throw Greska(kIzvor, QStringLiteral("DajStopu"));
+        return int(r);
+    });
+}
+
+int clsPorez::SpecifikacijaPoDokumentu(const QString& dok, int id) {
+    RecordSet rs = tiho(kIzvor, "SpecifikacijaPoDokumentu", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(QStringLiteral("s_Porezi_Specifikacija_Po_Dokumentu"),
+                                  {modOpsti::NapraviParametar(QStringLiteral("@Dok"), AdoTip::adVarChar, 5, dok),
+                                   ceo("@Id", id)});
+    });
+    rsLista = rs;
+    return 0;
+}
+
+}  // namespace zorel

@@ -1,0 +1,59 @@
+// clsPorez: the tax rates (Porezi), shared by all firms. One rate in the properties, the list
+// in rsLista. Dodaj and Izmeni refuse a negative rate ("Stopa je obavezna za unos!") with 0 and
+// give -1 on a database error; Brisi is false when the rate cannot be deleted (one in use).
+#pragma once
+#include "core/DBAccess.h"
+#include "core/RecordSet.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+
+namespace zorel {
+
+class clsPorez {
+public:
+    ~clsPorez();
+
+    int lngPorId = 0;
+    QString strSifra;
+    double dblStopa = 0;
+    double dblStopaO = 0;
+    double dblStopaV = 0;
+    double dblStopaN = 0;
+    QString strOpis;
+    QString strOpisO;
+    QString strOpisV;
+    QString strOpisN;
+    bool blnPDV = false;
+    QString strPozicija;
+    QString strFiskalnaOznaka;
+
+    RecordSet rsLista;
+    RecordSet rsJedno;  // the row PostaviSvojstva read last
+
+    bool PostaviInicijalneVrednosti();
+    bool PostaviSvojstva(int porId);
+    bool PostaviSvojstvaPoStopi(double stopa);
+    int NapuniListu();
+    int Izmeni(int porId);
+    bool Brisi(int porId);
+    int Dodaj();
+    // The whole-number rate (a half to the even number); 0 when there is no such row or rate.
+    int DajStopu(int porId);
+    int SpecifikacijaPoDokumentu(const QString& dok, int id);
+
+    // The rows per rate of one document (Por_Id, Por_Opis, Por_Stopa, Osnovica, Iznos): each
+    // document's subsystem registers the source of its code ("UR", "PRI", ...) at start-up.
+    using IzvorSpecifikacije = std::function<RecordSet(const QSqlDatabase& db, int id)>;
+    static void registrujSpecifikaciju(const QString& dok, IzvorSpecifikacije izvor);
+
+private:
+    bool procitaj(const RecordSet& rs);
+    bool proveri() const;
+    modOpsti::ListaParametara vrednosti() const;
+
+    DBAccess dba_;
+};
+
+}  // namespace zorel

@@ -1,0 +1,31 @@
+// clsTipRobe: the article types (Tipovi_Roba), through the procedures of their code list.
+// Dodaj gives the new id and Izmeni, Brisi the procedure's own result; Dodaj, Izmeni and DajId
+// report an unexpected error under "BUS.Tipovi_Roba" and give 0 (false).
+#pragma once
+#include "core/DBAccess.h"
+#include "core/RecordSet.h"
+
+#include <QString>
+
+namespace zorel {
+
+class clsTipRobe {
+public:
+    ~clsTipRobe();
+
+    RecordSet rsLista;
+    RecordSet rsJedno;
+
+    void Izlistaj();
+    void Vidi(int trId);
+    int Dodaj(const QString& sifra, const QString& naziv, const QString& oznaka);
+    bool Izmeni(int trId, const QString& sifra, const QString& naziv, const QString& oznaka);
+    bool Brisi(int trId);
+    // The type with that mark ("USL", "ROB", ...); -1 when there is none.
+    int DajId(const QString& oznaka);
+
+private:
+    DBAccess dba_;
+};
+
+}  // namespace zorel

@@ -1,0 +1,58 @@
+-- @verzija 1
+-- Tax rates, article types, units of measure, and the article groups and categories of the
+-- firms. Rates, types and units are shared by all firms.
+CREATE TABLE Porezi (
+    Por_Id @ID@,
+    Por_Sifra VARCHAR(2),
+    Por_Stopa DOUBLE PRECISION,
+    Por_Stopa_O DOUBLE PRECISION,
+    Por_Stopa_V DOUBLE PRECISION,
+    Por_Stopa_N DOUBLE PRECISION,
+    Por_Opis VARCHAR(150),
+    Por_Opis_O VARCHAR(150),
+    Por_Opis_V VARCHAR(150),
+    Por_Opis_N VARCHAR(150),
+    Por_PDV LOGICKI,
+    Por_Pozicija VARCHAR(3),
+    Por_Fiskalna_Oznaka VARCHAR(1)
+);
+CREATE INDEX Porezi_Sifra ON Porezi (Por_Sifra);
+CREATE TABLE Tipovi_Roba (
+    Tr_Id @ID@,
+    Tr_Sifra VARCHAR(2),
+    Tr_Naziv VARCHAR(70),
+    Tr_Oznaka VARCHAR(15)
+);
+CREATE TABLE Jedinice_Mere (
+    Jm_Id @ID@,
+    Jm_Naziv VARCHAR(70),
+    Jm_Oznaka VARCHAR(15)
+);
+CREATE TABLE Grupe_Roba (
+    Grp_Id @ID@,
+    Kom_Id INTEGER,
+    Grp_Tip INTEGER,
+    Tr_Id INTEGER,
+    Grp_Id_Roditelj INTEGER,
+    Grp_Red_Br INTEGER,
+    Grp_Naziv VARCHAR(100),
+    Grp_Opis VARCHAR(250),
+    Grp_Oznaka VARCHAR(30),
+    Grp_Slika VARCHAR(255)
+);
+CREATE INDEX Grupe_Roba_Kom ON Grupe_Roba (Kom_Id, Grp_Red_Br);
+CREATE INDEX Grupe_Roba_Roditelj ON Grupe_Roba (Grp_Id_Roditelj);
+CREATE INDEX Grupe_Roba_Naziv ON Grupe_Roba (Grp_Naziv);
+-- The rows other parts name by id (tax rate 4, article type 13, unit 750) or by rate and mark.
+INSERT INTO Porezi (Por_Id, Por_Sifra, Por_Stopa, Por_Stopa_O, Por_Stopa_V, Por_Stopa_N, Por_Opis, Por_Opis_O, Por_Opis_V, Por_Opis_N, Por_PDV, Por_Pozicija, Por_Fiskalna_Oznaka) VALUES (1, '01', 0, 0, 0, 0, 'Bez PDV-a', '', '', '', -1, '', '');
+INSERT INTO Porezi (Por_Id, Por_Sifra, Por_Stopa, Por_Stopa_O, Por_Stopa_V, Por_Stopa_N, Por_Opis, Por_Opis_O, Por_Opis_V, Por_Opis_N, Por_PDV, Por_Pozicija, Por_Fiskalna_Oznaka) VALUES (2, '02', 8, 0, 0, 0, 'Posebna stopa PDV-a 8%', '', '', '', -1, '', '');
+INSERT INTO Porezi (Por_Id, Por_Sifra, Por_Stopa, Por_Stopa_O, Por_Stopa_V, Por_Stopa_N, Por_Opis, Por_Opis_O, Por_Opis_V, Por_Opis_N, Por_PDV, Por_Pozicija, Por_Fiskalna_Oznaka) VALUES (3, '03', 18, 0, 0, 0, 'Opšta stopa PDV-a 18%', '', '', '', -1, '', '');
+INSERT INTO Porezi (Por_Id, Por_Sifra, Por_Stopa, Por_Stopa_O, Por_Stopa_V, Por_Stopa_N, Por_Opis, Por_Opis_O, Por_Opis_V, Por_Opis_N, Por_PDV, Por_Pozicija, Por_Fiskalna_Oznaka) VALUES (4, '04', 20, 0, 0, 0, 'Opšta stopa PDV-a 20%', '', '', '', -1, '', '');
+INSERT INTO Tipovi_Roba (Tr_Id, Tr_Sifra, Tr_Naziv, Tr_Oznaka) VALUES (1, '01', 'USLUGE', 'USL');
+INSERT INTO Tipovi_Roba (Tr_Id, Tr_Sifra, Tr_Naziv, Tr_Oznaka) VALUES (2, '02', 'PROIZVODI', 'PRO');
+INSERT INTO Tipovi_Roba (Tr_Id, Tr_Sifra, Tr_Naziv, Tr_Oznaka) VALUES (3, '03', 'INVENTAR', 'INV');
+INSERT INTO Tipovi_Roba (Tr_Id, Tr_Sifra, Tr_Naziv, Tr_Oznaka) VALUES (13, '13', 'ROBA', 'ROB');
+INSERT INTO Jedinice_Mere (Jm_Id, Jm_Naziv, Jm_Oznaka) VALUES (750, 'komad', 'kom');
+INSERT INTO Jedinice_Mere (Jm_Id, Jm_Naziv, Jm_Oznaka) VALUES (751, 'kilogram', 'kg');
+INSERT INTO Jedinice_Mere (Jm_Id, Jm_Naziv, Jm_Oznaka) VALUES (752, 'litar', 'l');
+INSERT INTO Jedinice_Mere (Jm_Id, Jm_Naziv, Jm_Oznaka) VALUES (753, 'metar', 'm');

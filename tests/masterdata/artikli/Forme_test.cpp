@@ -1,0 +1,676 @@
+#include "core/Modalno.h"
+#include "core/Sesija.h"
+#include "core/Sql.h"
+#include "core/prava/clsPravaPristupa.h"
+#include "masterdata/artikli/F_Rob_Det.h"
+#include "masterdata/artikli/F_Roba_Izbor.h"
+#include "masterdata/artikli/F_Roba_Sel.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/TestRukovalac.h"
+#include "ui/forma/modRs.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <functional>
+#include <set>
+#include <vector>
+
+using namespace zorel;
+
+namespace {
+
+QString t(const char* s) { return QString::fromUtf8(s); }
+
+// Seeded rows: type 13 "ROBA" (ROB), type 1 "USLUGE" (USL); tax rate 2 (8 %); unit 750.
+constexpr int kRoba = 13, kUsluge = 1, kPorez = 2, kJm = 750;
+
+class FormeRobeDb : public test::BazaTest {
+  protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        PravaSesije::Ponisti();
+        Modalno::postaviRukovaoca([this](QObject* f) {
+            prikazane.push_back(f->objectName());
+            return odgovor ? odgovor(f) : 0;
+        });
+        grupa = Sql::skalar(db(), t("INSERT INTO Grupe_Roba (Kom_Id, Grp_Tip, Tr_Id, Grp_Red_Br, Grp_Naziv) "
+                                    "VALUES (1, 0, 13, 1, 'Pice') RETURNING Grp_Id"))
+                    .toInt();
+    }
+    void TearDown() override {
+        Modalno::postaviRukovaoca({});
+        PravaSesije::Ponisti();
+        BazaTest::TearDown();
+    }
+
+    struct Artikal {
+        const char* sifra;
+        const char* naziv;
+        int trId = kRoba;
+        QVariant porId = kPorez;
+        const char* barKod = nullptr;
+        const char* sifraDob = nullptr;
+        const char* staraSifra = nullptr;
+        int komId = 1;
+    };
+    int artikal(const Artikal& a) {
+        const auto ili = [](const char* s) { return s ? QVariant(t(s)) : QVariant(); };
+        return Sql::skalar(db(),
+                           t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Grp_Id, Jm_Id, Pl_Id_Proizvodjac, Rob_Sifra, "
+                             "Rob_NAZIV, Rob_Bar_Kod, Rob_Sifra_Dob, Rob_Stara_Sifra, Rob_Cena, Rob_Aktivna, "
+                             "Rob_Prikaz_Na_Kasi, Rob_Broj_Kesa_U_Setu) VALUES (:k, :tr, :p, :g, :jm, 1, :s, :n, "
+                             ":b, :d, :ss, 12.5, -1, -1, 6) RETURNING Rob_Id"),
+                           {{t("k"), a.komId},
+                            {t("tr"), a.trId},
+                            {t("p"), a.porId},
+                            {t("g"), a.trId == kRoba ? QVariant(grupa) : QVariant()},
+                            {t("jm"), kJm},
+                            {t("s"), t(a.sifra)},
+                            {t("n"), t(a.naziv)},
+                            {t("b"), ili(a.barKod)},
+                            {t("d"), ili(a.sifraDob)},
+                            {t("ss"), ili(a.staraSifra)}})
+            .toInt();
+    }
+    int brojArtikala() { return Sql::skalar(db(), t("SELECT count(*) FROM Roba")).toInt(); }
+    QVariant kolona(int robId, const char* k) {
+        return Sql::skalar(db(), t("SELECT ") + t(k) + t(" FROM Roba WHERE Rob_Id = :id"), {{t("id"), robId}});
+    }
+
+    template <class T = QWidget>
+    static T* deo(QObject* f, const char* ime) {
+        T* w = f->findChild<T*>(QLatin1String(ime));
+        EXPECT_TRUE(w) << ime;
+        return w;
+    }
+    static void klikni(QObject* f, const char* ime) { deo<QPushButton>(f, ime)->click(); }
+    static QString tag(QObject* f, const char* ime) { return deo<QLabel>(f, ime)->property("Tag").toString(); }
+    static void postaviTag(QObject* f, const char* ime, const QString& v) {
+        deo<QLabel>(f, ime)->setProperty("Tag", v);
+    }
+    // A new article's dialog with every required value given.
+    static void popuni(F_Rob_Det& f, const QString& sifra) {
+        deo<QLineEdit>(&f, "txtSifra")->setText(sifra);
+        deo<QLineEdit>(&f, "txtNaziv")->setText(t("Čaj od nane"));
+        postaviTag(&f, "lblTipRobe", QString::number(kRoba));
+        postaviTag(&f, "lblPorez", QString::number(kPorez));
+        postaviTag(&f, "lblJM", QString::number(kJm));
+    }
+    // The codes the chooser shows, in its order.
+    static QStringList prikazaneSifre(const F_Roba_Izbor& f) {
+        RecordSet rs = modRs::PrikazaniRedovi(f.findChild<QTableView*>(t("Z_Grid")));
+        QStringList s;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) s << rs.value(t("Rob_Sifra")).toString();
+        return s;
+    }
+
+    int grupa = 0;
+    std::function<int(QObject*)> odgovor;
+    std::vector<QString> prikazane;
+    test::TestRukovalac poruke;
+};
+
+// ---- F_Rob_Det
+
+// The checks of "Snimi" run in their order; the first failing one speaks and nothing is saved.
+TEST_F(FormeRobeDb, DetaljProvereRedom) {
+    artikal({"00007", "Postojeci"});
+    struct Slucaj {
+        const char* opis;
+        std::function<void(F_Rob_Det&)> pokvari;
+        const char* poruka;
+    };
+    const auto tekst = [](const char* ime, const char* v) {
+        return [=](F_Rob_Det& f) { deo<QLineEdit>(&f, ime)->setText(t(v)); };
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"naziv pre svega",
+         [](F_Rob_Det& f) {
+             deo<QLineEdit>(&f, "txtNaziv")->setText(t("   "));
+             postaviTag(&f, "lblTipRobe", t(""));
+             deo<QLineEdit>(&f, "txtMasa")->setText(t("x"));
+         },
+         "Naziv niste uneli !"},
+        {"tip pre poreza",
+         [](F_Rob_Det& f) {
+             postaviTag(&f, "lblTipRobe", t("0"));
+             postaviTag(&f, "lblPorez", t(""));
+         },
+         "Tip robe niste uneli !"},
+        {"porez pre jedinice",
+         [](F_Rob_Det& f) {
+             postaviTag(&f, "lblPorez", t(""));
+             postaviTag(&f, "lblJM", t(""));
+         },
+         "Porez niste uneli !"},
+        {"jedinica pre sifre",
+         [](F_Rob_Det& f) {
+             postaviTag(&f, "lblJM", t(""));
+             deo<QLineEdit>(&f, "txtSifra")->setText(t("00007"));
+         },
+         "Jedinicu mere niste uneli !"},
+        {"sifra pre brojeva",
+         [](F_Rob_Det& f) {
+             deo<QLineEdit>(&f, "txtSifra")->setText(t(" 00007 "));
+             deo<QLineEdit>(&f, "txtMinimalnaCena")->setText(t("x"));
+         },
+         "[ifra ve} postoji !"},
+        {"minimalna pre planske",
+         [](F_Rob_Det& f) {
+             deo<QLineEdit>(&f, "txtMinimalnaCena")->setText(t("x"));
+             deo<QLineEdit>(&f, "txtPlanskaCena")->setText(t("y"));
+         },
+         "Minimalna cena nije dobro uneta !"},
+        {"planska pre evra",
+         [](F_Rob_Det& f) {
+             deo<QLineEdit>(&f, "txtPlanskaCena")->setText(t("y"));
+             deo<QLineEdit>(&f, "txtCenaEUR")->setText(t("z"));
+         },
+         "Planska cena nije dobro uneta !"},
+        {"evro pre mase",
+         [](F_Rob_Det& f) {
+             deo<QLineEdit>(&f, "txtCenaEUR")->setText(t("z"));
+             deo<QLineEdit>(&f, "txtMasa")->setText(t("m"));
+         },
+         "Cena u EVR nije dobro uneta !"},
+        {"masa", tekst("txtMasa", "1kg"), "masa nije dobro uneta !"},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        poruke.poruke.clear();
+        F_Rob_Det f;
+        f.EditMod = 2;
+        f.Ucitaj();
+        popuni(f, t("00020"));
+        s.pokvari(f);
+        klikni(&f, "cmdSnimi");
+        ASSERT_FALSE(poruke.poruke.empty());
+        EXPECT_EQ(poruke.poruke[0].tekst, t(s.poruka));
+        EXPECT_EQ(poruke.poruke[0].naslov, t("Roba"));
+        EXPECT_EQ(poruke.poruke[0].tip, 4);
+        EXPECT_EQ(f.Rob_Id, 0);
+        EXPECT_NE(f.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(brojArtikala(), 1);
+}
+
+// A code another article of the firm has is refused, and "Da" proposes the next one; the
+// article being changed is not its own duplicate, but another row with its code is found.
+TEST_F(FormeRobeDb, DuplikatSifre) {
+    const int prvi = artikal({"00012", "Prvi"});
+    artikal({"00099", "Drugi"});
+    artikal({"00500", "Druge firme", kRoba, kPorez, nullptr, nullptr, nullptr, 2});
+    struct Slucaj {
+        const char* opis;
+        int editMod, robId;
+        const char* sifra;
+        int odgovor;        // to the question; 0: no question expected
+        const char* posle;  // the code box afterwards
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"novi, Da", 2, 0, "00012", modOpsti::IzlazDa, "00100"},
+        {"novi, Ne", 2, 0, "00099", modOpsti::IzlazNe, "00099"},
+        {"izmena na tudju sifru", 1, prvi, "00099", modOpsti::IzlazNe, "00099"},
+        {"izmena sa svojom sifrom", 1, prvi, "00012", 0, "00012"},
+        {"sifra druge firme", 2, 0, "00500", 0, "00500"},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        poruke.poruke.clear();
+        poruke.odgovori = {modOpsti::IzlazKlikni, s.odgovor};  // the error, then the question
+        F_Rob_Det f;
+        f.EditMod = s.editMod;
+        f.Rob_Id = s.robId;
+        f.Ucitaj();
+        if (s.editMod == 2) popuni(f, t(s.sifra));
+        deo<QLineEdit>(&f, "txtSifra")->setText(t(s.sifra));
+        klikni(&f, "cmdSnimi");
+        EXPECT_EQ(deo<QLineEdit>(&f, "txtSifra")->text(), t(s.posle));
+        if (s.odgovor) {
+            ASSERT_EQ(poruke.poruke.size(), 2u);
+            EXPECT_EQ(poruke.poruke[0].tekst, t("[ifra ve} postoji !"));
+            EXPECT_EQ(poruke.poruke[1].tekst, t("Ho}ete li da program izgeneri{e slede}u {ifru?"));
+            EXPECT_EQ(poruke.poruke[1].tip, 3);
+            EXPECT_NE(f.result(), QDialog::Accepted);
+        } else {
+            EXPECT_TRUE(poruke.poruke.empty());
+            EXPECT_EQ(f.result(), QDialog::Accepted);
+            EXPECT_GT(f.Rob_Id, 0);
+        }
+    }
+    EXPECT_EQ(brojArtikala(), 4);
+
+    // Two rows with the code: changing one of them still meets the other.
+    artikal({"00012", "Dvojnik"});
+    poruke.poruke.clear();
+    poruke.odgovori.clear();
+    F_Rob_Det f;
+    f.EditMod = 1;
+    f.Rob_Id = prvi;
+    f.Ucitaj();
+    klikni(&f, "cmdSnimi");
+    ASSERT_FALSE(poruke.poruke.empty());
+    EXPECT_EQ(poruke.poruke[0].tekst, t("[ifra ve} postoji !"));
+}
+
+// Another type clears the group, the same type keeps it; the group chooser gets the type.
+TEST_F(FormeRobeDb, TipBriseGrupu) {
+    const int robId = artikal({"00001", "Sok"});
+    int vratiTip = 0;
+    int trIdGrupe = -1;
+    odgovor = [&](QObject* o) {
+        if (o->objectName() == t("F_Tip_Robe_Izbor")) {
+            o->setProperty("Tr_Id", vratiTip);
+            o->setProperty("Tr_NAZIV", vratiTip == kUsluge ? t("USLUGE") : t("ROBA"));
+        } else if (o->objectName() == t("F_Grp_Izbor")) {
+            trIdGrupe = o->property("Tr_Id").toInt();
+            o->setProperty("Grp_Id", grupa);
+            o->setProperty("Grp_NAZIV", t("Pice"));
+        }
+        return 1;
+    };
+    F_Rob_Det f;
+    f.EditMod = 1;
+    f.Rob_Id = robId;
+    f.Ucitaj();
+    ASSERT_EQ(tag(&f, "lblGrupa"), QString::number(grupa));
+
+    for (int tip : {0, kRoba}) {  // cancelled, the same type
+        vratiTip = tip;
+        klikni(&f, "cmdTipRobe");
+        EXPECT_EQ(tag(&f, "lblTipRobe"), QString::number(kRoba)) << tip;
+        EXPECT_EQ(tag(&f, "lblGrupa"), QString::number(grupa)) << tip;
+    }
+    vratiTip = kUsluge;
+    klikni(&f, "cmdTipRobe");
+    EXPECT_EQ(tag(&f, "lblTipRobe"), QString::number(kUsluge));
+    EXPECT_EQ(deo<QLabel>(&f, "lblTipRobe")->text(), t("USLUGE"));
+    EXPECT_TRUE(tag(&f, "lblGrupa").isEmpty());
+    EXPECT_TRUE(deo<QLabel>(&f, "lblGrupa")->text().isEmpty());
+
+    klikni(&f, "cmdGrupa");  // chooses, given the type
+    EXPECT_EQ(trIdGrupe, kUsluge);
+    EXPECT_EQ(tag(&f, "lblGrupa"), QString::number(grupa));
+    klikni(&f, "cmdGrupa");  // a set group is cleared
+    EXPECT_TRUE(tag(&f, "lblGrupa").isEmpty());
+
+    // Without a type the group button does nothing.
+    postaviTag(&f, "lblTipRobe", t(""));
+    prikazane.clear();
+    klikni(&f, "cmdGrupa");
+    EXPECT_TRUE(prikazane.empty());
+    EXPECT_TRUE(tag(&f, "lblGrupa").isEmpty());
+}
+
+// What is saved: the add with its blanks and the cash-register flag by business kind; the
+// change with a cleared producer and a new pack size, keeping what the dialog does not show.
+TEST_F(FormeRobeDb, Snimanje) {
+    for (const char* vrsta : {"AGENCIJA", "UGOSTITELJ"}) {
+        SCOPED_TRACE(vrsta);
+        sesija().strVrstaDelatnosti = t(vrsta);
+        F_Rob_Det f;
+        f.EditMod = 2;
+        f.Ucitaj();
+        EXPECT_FALSE(deo<QTabWidget>(&f, "SSTab1")->isTabVisible(3));
+        EXPECT_FALSE(deo<QTabWidget>(&f, "SSTab1")->isTabVisible(4));
+        EXPECT_EQ(deo<QLineEdit>(&f, "txtBrojKesaUSetu")->text(), t("1"));
+        popuni(f, deo<QLineEdit>(&f, "txtSifra")->text());
+        deo<QLineEdit>(&f, "txtPlanskaCena")->clear();
+        deo<QLineEdit>(&f, "txtMasa")->clear();
+        deo<QLineEdit>(&f, "txtCena")->setText(t("150.5"));
+        klikni(&f, "cmdSnimi");
+        EXPECT_TRUE(poruke.poruke.empty());
+        ASSERT_GT(f.Rob_Id, 0);
+        EXPECT_EQ(kolona(f.Rob_Id, "Rob_NAZIV").toString(), t("Čaj od nane"));
+        EXPECT_EQ(kolona(f.Rob_Id, "Rob_Planska_Cena").toDouble(), 0.0);
+        EXPECT_EQ(kolona(f.Rob_Id, "Rob_Masa").toDouble(), 0.0);
+        EXPECT_EQ(kolona(f.Rob_Id, "Rob_Cena").toDouble(), 150.5);
+        EXPECT_EQ(kolona(f.Rob_Id, "Rob_Prikaz_Na_Kasi").toInt(), std::string(vrsta) == "UGOSTITELJ" ? -1 : 0);
+        EXPECT_TRUE(kolona(f.Rob_Id, "Grp_Id").isNull());
+    }
+
+    sesija().strVrstaDelatnosti = t("AGENCIJA");
+    const int robId = artikal({"00050", "Menjani"});
+    F_Rob_Det f;
+    f.EditMod = 1;
+    f.Rob_Id = robId;
+    f.Ucitaj();
+    EXPECT_TRUE(deo<QTabWidget>(&f, "SSTab1")->isTabVisible(3));
+    EXPECT_EQ(tag(&f, "lblPL"), t("PL1"));
+    prikazane.clear();
+    klikni(&f, "cmdPL");  // a set producer is cleared, no chooser
+    EXPECT_TRUE(prikazane.empty());
+    deo<QLineEdit>(&f, "txtBrojKesaUSetu")->setText(t("12"));
+    deo<QLineEdit>(&f, "txtPlanskaCena")->clear();
+    klikni(&f, "cmdSnimi");
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_EQ(f.Rob_Id, robId);
+    EXPECT_TRUE(kolona(robId, "Pl_Id_Proizvodjac").isNull());
+    EXPECT_TRUE(kolona(robId, "Fl_Id_Proizvodjac").isNull());
+    EXPECT_EQ(kolona(robId, "Rob_Broj_Kesa_U_Setu").toInt(), 12);
+    EXPECT_EQ(kolona(robId, "Rob_Planska_Cena").toDouble(), 0.0);
+    EXPECT_EQ(kolona(robId, "Rob_Prikaz_Na_Kasi").toInt(), -1);
+    EXPECT_EQ(kolona(robId, "Grp_Id").toInt(), grupa);
+}
+
+// View mode: the basic data cannot be edited, only "Izlaz" is offered, and Esc closes.
+TEST_F(FormeRobeDb, Pregled) {
+    const int robId = artikal({"00001", "Sok"});
+    F_Rob_Det f;
+    f.EditMod = 0;
+    f.Rob_Id = robId;
+    f.Ucitaj();
+    EXPECT_FALSE(deo(&f, "frmOsn")->isEnabled());
+    EXPECT_TRUE(deo(&f, "cmdSnimi")->isHidden());
+    EXPECT_TRUE(deo(&f, "cmdOdustani")->isHidden());
+    EXPECT_FALSE(deo(&f, "cmdIzlaz")->isHidden());
+    EXPECT_EQ(deo<QLineEdit>(&f, "txtNaziv")->text(), t("Sok"));
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_EQ(f.Rob_Id, robId);
+}
+
+// Extra barcodes are written at once: added through the number dialog, changed in the grid,
+// deleted without a question.
+TEST_F(FormeRobeDb, BarKodovi) {
+    const int robId = artikal({"00001", "Sok"});
+    QString unos;
+    odgovor = [&](QObject* o) {
+        if (o->objectName() != t("Izb_Broj")) return 0;
+        EXPECT_EQ(o->findChild<QLabel*>(t("lblLabela"))->text(), t("Bar-kod:"));
+        EXPECT_TRUE(o->findChild<QLabel*>(t("lblPrimer"))->isHidden());
+        o->findChild<QLineEdit*>(t("txtBroj"))->setText(unos);
+        o->findChild<QPushButton*>(t("cmdOdaberi"))->click();
+        return 1;
+    };
+    const auto kodovi = [&] {
+        QStringList k;
+        RecordSet rs = Sql::upit(db(), t("SELECT Bk_Kod FROM Bar_Kodovi WHERE Rob_Id = :r ORDER BY Bk_Kod"),
+                                 {{t("r"), robId}});
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) k << rs.value(0).toString();
+        return k;
+    };
+    F_Rob_Det f;
+    f.EditMod = 1;
+    f.Rob_Id = robId;
+    f.Ucitaj();
+    auto* grid = deo<QTableView>(&f, "grdBK");
+    klikni(&f, "cmdBrisiPJ");  // nothing to delete
+    for (const char* k : {"860222", "860111", ""}) {
+        unos = t(k);
+        klikni(&f, "cmdDodajPL");
+    }
+    EXPECT_EQ(kodovi(), (QStringList{t("860111"), t("860222")}));
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(grid->currentIndex().row(), 0);  // the new code, first by code
+    const int kod = 1;  // Bk_Kod, after Bk_Id
+    EXPECT_TRUE(grid->model()->setData(grid->model()->index(1, kod), t(" 860333 ")));
+    EXPECT_EQ(kodovi(), (QStringList{t("860111"), t("860333")}));
+    grid->setCurrentIndex(grid->model()->index(0, kod));
+    klikni(&f, "cmdBrisiPJ");
+    EXPECT_EQ(kodovi(), QStringList{t("860333")});
+    EXPECT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// Serial numbers are listed by number, changed in the grid and deleted at once; adding waits
+// for the procurement-kind chooser, which the dispatcher does not supply yet.
+TEST_F(FormeRobeDb, SerijskiBrojevi) {
+    const int robId = artikal({"00001", "Sok"});
+    for (const char* broj : {"B1", "A2"})
+        Sql::izvrsi(db(), t("INSERT INTO Serijski_Brojevi (Rob_Id, Sb_Broj, Sb_Broj_Certifikata) VALUES (:r, :b, 'C9')"),
+                    {{t("r"), robId}, {t("b"), t(broj)}});
+    const auto brojevi = [&] {
+        QStringList b;
+        RecordSet rs = Sql::upit(db(), t("SELECT Sb_Broj FROM Serijski_Brojevi WHERE Rob_Id = :r ORDER BY Sb_Broj"),
+                                 {{t("r"), robId}});
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) b << rs.value(0).toString();
+        return b;
+    };
+    F_Rob_Det f;
+    f.EditMod = 1;
+    f.Rob_Id = robId;
+    f.Ucitaj();
+    auto* grid = deo<QTableView>(&f, "grdSerijskiBrojevi");
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    const int broj = 1;  // Sb_Broj, after Sb_Id
+    EXPECT_EQ(grid->model()->index(0, broj).data().toString(), t("A2"));
+    EXPECT_TRUE(grid->model()->setData(grid->model()->index(0, broj), t(" A3 ")));
+    EXPECT_EQ(brojevi(), (QStringList{t("A3"), t("B1")}));
+    grid->setCurrentIndex(grid->model()->index(1, broj));
+    klikni(&f, "cmdBrisiSerBr");
+    EXPECT_EQ(brojevi(), QStringList{t("A3")});
+    EXPECT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_TRUE(poruke.poruke.empty());
+
+    klikni(&f, "cmdDodajSerBr");
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, t("Meni nije definisan"));
+    EXPECT_EQ(brojevi(), QStringList{t("A3")});
+}
+
+// ---- F_Roba_Izbor
+
+// Each box looks for its text anywhere in its column, letter case ignored and an apostrophe
+// taken as it stands; only the box typed in last counts; an emptied barcode box keeps the
+// articles with a barcode, an emptied name box shows all.
+TEST_F(FormeRobeDb, IzborPretraga) {
+    artikal({"00012", "Alfa", kRoba, kPorez, "8601", "D-77", "S12"});
+    artikal({"01200", "beta", kRoba, kPorez, nullptr, "D-12", nullptr});
+    artikal({"00300", "O'Hara Gama", kUsluge, kPorez, "7712", nullptr, "120"});
+    artikal({"00120", "Tuđa", kRoba, kPorez, nullptr, nullptr, nullptr, 2});
+    using P = RobaPretraga;
+    struct Korak {
+        P::Polje polje;
+        const char* tekst;
+        QStringList sifre;
+    };
+    const QStringList sve = {t("00012"), t("00300"), t("01200")};
+    const std::vector<Korak> koraci = {
+        {P::Sifra, "12", {t("00012"), t("01200")}},
+        {P::Naziv, "BET", {t("01200")}},  // the code box no longer counts
+        {P::Naziv, "o'h", {t("00300")}},
+        {P::Naziv, "", sve},
+        {P::SifraDob, "d-", {t("00012"), t("01200")}},
+        {P::StaraSifra, "12", {t("00012"), t("00300")}},
+        {P::BarKod, "77", {t("00300")}},
+        {P::BarKod, "", {t("00012"), t("00300")}},
+        {P::Sifra, "x", {}},
+        {P::Sifra, "", sve},
+    };
+    F_Roba_Izbor f;
+    f.Ucitaj();
+    EXPECT_EQ(prikazaneSifre(f), sve);
+    for (const Korak& k : koraci) {
+        f.polje(k.polje)->setText(t(k.tekst));
+        EXPECT_EQ(prikazaneSifre(f), k.sifre) << k.polje << " " << k.tekst;
+        EXPECT_EQ(f.tekuciRed(), k.sifre.isEmpty() ? -1 : 0);
+    }
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// The caller's condition holds after a change through the article dialog; the choice gives
+// the article's values, Enter on an empty list keeps the chooser open, Esc clears the result.
+TEST_F(FormeRobeDb, IzborUslovIOdabir) {
+    artikal({"00001", "Roba"});
+    const int usluga = artikal({"00002", "Usluga bez poreza", kUsluge, QVariant()});
+    artikal({"00003", "Usluga", kUsluge});
+    F_Roba_Izbor::Ulaz u;
+    u.uslov.tipOznaka = t("USL");
+    F_Roba_Izbor f(u);
+    f.Ucitaj();
+    EXPECT_EQ(prikazaneSifre(f), (QStringList{t("00002"), t("00003")}));
+    odgovor = [](QObject* o) { return o->objectName() == t("F_Rob_Det") ? 0 : 1; };
+    klikni(&f, "Command2");
+    EXPECT_EQ(prikazane, std::vector<QString>{t("F_Rob_Det")});
+    EXPECT_EQ(prikazaneSifre(f), (QStringList{t("00002"), t("00003")}));
+    EXPECT_EQ(f.tekuciRobId(), usluga);
+
+    QTest::keyClick(f.polje(RobaPretraga::Naziv), Qt::Key_Return);
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.rez.Rob_Id, usluga);
+    EXPECT_EQ(f.property("Rob_Id").toInt(), usluga);
+    EXPECT_EQ(f.rez.Rob_NAZIV, t("Usluga bez poreza"));
+    EXPECT_EQ(f.rez.Rob_Cena, 12.5);
+    EXPECT_EQ(f.rez.Por_Id, -1);
+    EXPECT_EQ(f.rez.Por_Stopa, 0);
+    EXPECT_EQ(f.rez.Jm_Oznaka, t("kom"));
+    EXPECT_EQ(f.rez.strTrOznaka, t("USL"));
+
+    F_Roba_Izbor g(u);
+    g.Ucitaj();
+    QTest::keyClick(g.polje(RobaPretraga::Naziv), Qt::Key_Down);
+    QTest::keyClick(g.polje(RobaPretraga::Sifra), Qt::Key_Down);  // not past the last row
+    g.cmdOdaberi_Click();
+    EXPECT_EQ(g.rez.Por_Id, kPorez);
+    EXPECT_EQ(g.rez.Por_Stopa, 8);
+    QTest::keyClick(&g, Qt::Key_Escape);
+    EXPECT_EQ(g.rez.Rob_Id, 0);
+    EXPECT_EQ(g.rez.Por_Id, 0);
+    EXPECT_TRUE(g.rez.Rob_NAZIV.isEmpty());
+
+    F_Roba_Izbor h(u);
+    h.Ucitaj();
+    h.polje(RobaPretraga::Sifra)->setText(t("nema"));
+    QTest::keyClick(h.polje(RobaPretraga::Sifra), Qt::Key_Return);
+    EXPECT_NE(h.result(), QDialog::Accepted);
+    EXPECT_EQ(h.rez.Rob_Id, 0);
+}
+
+// "Unos nove robe": the new article becomes the current row of the reloaded list; a cancelled
+// dialog leaves the chooser open on the list.
+TEST_F(FormeRobeDb, IzborUnosNoveRobe) {
+    artikal({"00001", "Prvi"});
+    artikal({"00002", "Drugi"});
+    F_Roba_Izbor f;
+    f.Ucitaj();
+    odgovor = [&](QObject* o) {
+        auto* d = qobject_cast<F_Rob_Det*>(o);
+        if (!d) return 0;
+        EXPECT_EQ(d->EditMod, 2);
+        d->Ucitaj();
+        popuni(*d, t("00003"));
+        d->findChild<QPushButton*>(t("cmdSnimi"))->click();
+        return 1;
+    };
+    klikni(&f, "Command1");
+    EXPECT_EQ(prikazaneSifre(f), (QStringList{t("00001"), t("00002"), t("00003")}));
+    EXPECT_EQ(f.tekuciRed(), 2);
+    odgovor = {};
+    klikni(&f, "Command1");
+    EXPECT_EQ(f.brojRedova(), 3);
+    EXPECT_EQ(f.rez.Rob_Id, 0);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// The first search box by the parameters "IR BAR-KOD" and "PRETRAGA ROBE".
+TEST_F(FormeRobeDb, IzborPrvoPolje) {
+    struct Slucaj {
+        bool barKod;
+        const char* pretraga;
+        const char* polje;
+    };
+    const Slucaj slucajevi[] = {
+        {false, "", "txtNaziv"},           {true, "", "txtBarKod"},
+        {true, "SIFRA", "txtSifra"},       {false, "STARA SIFRA", "txtStaraSifra"},
+        {false, "SIFRA DOBAVLJACA", "txtSifraDob"}, {false, "BAR-KOD", "txtBarKod"},
+        {true, "NAZIV", "txtNaziv"},       {true, "nesto", "txtBarKod"},
+    };
+    for (const Slucaj& s : slucajevi) {
+        sesija().blnIRBarKod = s.barKod;
+        sesija().strPretragaRobe = t(s.pretraga);
+        F_Roba_Izbor f;
+        f.Ucitaj();
+        ASSERT_TRUE(f.prvoPolje());
+        EXPECT_EQ(f.prvoPolje()->objectName(), t(s.polje)) << s.barKod << " " << s.pretraga;
+    }
+}
+
+// Adding and changing follow the user's rights on the articles register.
+TEST_F(FormeRobeDb, IzborPrava) {
+    struct Slucaj {
+        const char* opis;
+        const char* izmena;  // SQL run first (empty: none)
+        int korId;
+        bool dodaj, izmeni;
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"sva prava", "", 1, true, true},
+        {"bez dodavanja", "UPDATE Prava_Pristupa SET Pp_Dodaj = 0", 1, false, true},
+        {"bez izmene", "UPDATE Prava_Pristupa SET Pp_Dodaj = -1, Pp_Izmeni = 0", 1, true, false},
+        {"korisnik bez procesa registra", "", 999, false, false},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        if (*s.izmena) Sql::izvrsi(db(), t(s.izmena));
+        PravaSesije::Ponisti();
+        sesija().lngKorId = s.korId;
+        F_Roba_Izbor f;
+        f.Ucitaj();
+        EXPECT_EQ(deo(&f, "Command1")->isEnabled(), s.dodaj);
+        EXPECT_EQ(deo(&f, "Command2")->isEnabled(), s.izmeni);
+    }
+}
+
+// ---- F_Roba_Sel
+
+// The filter dialog: a set type is cleared with its group; "Poništi uslov" keeps the producer
+// and the option; "Selektuj" gives the labels back, "Izlaz" keeps the given values.
+TEST_F(FormeRobeDb, Selekcija) {
+    int vratiTip = kRoba;
+    odgovor = [&](QObject* o) {
+        if (o->objectName() == t("F_Tip_Robe_Izbor")) {
+            o->setProperty("Tr_Id", vratiTip);
+            o->setProperty("Tr_NAZIV", t("USLUGE"));
+        }
+        if (o->objectName() == t("F_PL_Izbor")) {
+            o->setProperty("Pl_Id", 1);
+            o->setProperty("Pl_Naziv", t("Moja firma"));
+        }
+        return 1;
+    };
+    F_Roba_Sel f;
+    f.lngTrId = kRoba;
+    f.lngGrpId = grupa;
+    f.bytUgovori = 1;
+    f.Ucitaj();
+    EXPECT_EQ(deo<QLabel>(&f, "lblTip")->text(), t("ROBA"));
+    EXPECT_EQ(deo<QLabel>(&f, "lblGrupa")->text(), t("Pice"));
+    EXPECT_TRUE(deo<QRadioButton>(&f, "optUgovoriNe")->isChecked());
+    klikni(&f, "cmdTip");  // a set type is cleared with its group
+    EXPECT_TRUE(tag(&f, "lblTip").isEmpty());
+    EXPECT_TRUE(tag(&f, "lblGrupa").isEmpty());
+    vratiTip = kUsluge;
+    klikni(&f, "cmdTip");
+    EXPECT_EQ(tag(&f, "lblTip"), QString::number(kUsluge));
+    klikni(&f, "cmdPL");
+    EXPECT_EQ(tag(&f, "lblPL"), t("1"));
+    klikni(&f, "cmdSve");
+    EXPECT_TRUE(tag(&f, "lblTip").isEmpty());
+    EXPECT_EQ(tag(&f, "lblPL"), t("1"));
+    EXPECT_TRUE(deo<QRadioButton>(&f, "optUgovoriNe")->isChecked());
+
+    F_Roba_Sel izlaz;
+    izlaz.lngTrId = kRoba;
+    izlaz.Ucitaj();
+    klikni(&izlaz, "cmdTip");
+    klikni(&izlaz, "cmdIzlaz");
+    EXPECT_FALSE(izlaz.blnSelektovati);
+    EXPECT_EQ(izlaz.lngTrId, kRoba);
+
+    klikni(&f, "cmdSelektuj");
+    EXPECT_TRUE(f.blnSelektovati);
+    EXPECT_EQ(f.lngTrId, 0);
+    EXPECT_EQ(f.lngGrpId, 0);
+    EXPECT_EQ(f.lngPlId, 1);
+    EXPECT_EQ(f.strProizvodjac, t("Moja firma"));
+    EXPECT_EQ(f.bytUgovori, 1);
+}
+
+}  // namespace

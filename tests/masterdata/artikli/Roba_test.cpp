@@ -1,0 +1,340 @@
+#include "core/Sesija.h"
+#include "core/Sql.h"
+#include "core/TestKuka.h"
+#include "masterdata/artikli/clsRoba.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/TestRukovalac.h"
+
+#include <vector>
+
+using namespace zorel;
+
+namespace {
+
+QString t(const char* s) { return QString::fromUtf8(s); }
+
+constexpr int kPorez = 4;  // seeded rate
+constexpr int kTip = 13;   // seeded type "ROB"
+constexpr int kJm = 750;   // seeded unit "kom"
+
+class RobaDb : public test::BazaTest {
+  protected:
+    // An article written directly, so that the class's own writes are not what is tested.
+    int artikal(int komId, const QString& sifra, const QString& barKod = {}, const QVariant& trId = kTip) {
+        return Sql::skalar(db(),
+                           t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Rob_Sifra, Rob_NAZIV, Rob_Bar_Kod) "
+                             "VALUES (:k, :tr, :p, :s, :n, :b) RETURNING Rob_Id"),
+                           {{t("k"), komId}, {t("tr"), trId}, {t("p"), kPorez}, {t("s"), sifra},
+                            {t("n"), t("Artikal ") + sifra}, {t("b"), barKod}})
+            .toInt();
+    }
+    // A valid new article in the properties.
+    static void popuni(clsRoba& r) {
+        ASSERT_TRUE(r.PostaviInicijalneVrednosti());
+        r.strNaziv = t("Čaj od nane");
+        r.lngTrId = kTip;
+        r.lngPorId = kPorez;
+        r.lngJmId = kJm;
+    }
+    int broj(const char* sql, const Sql::Vezivanja& v = {}) { return Sql::skalar(db(), t(sql), v).toInt(); }
+    test::TestRukovalac poruke;
+};
+
+TEST_F(RobaDb, PredlogSifre) {
+    struct Slucaj {
+        std::vector<const char*> sifre;  // the active firm's codes
+        const char* predlog;
+    };
+    const Slucaj slucajevi[] = {
+        {{}, "00001"},
+        {{"00099", "00012"}, "00100"},
+        {{"99999"}, "99999"},
+        {{"A1234"}, "00001"},
+        // A code with a letter first does not restart the numbering of the numeric codes.
+        {{"00007", "A1234"}, "00008"},
+    };
+    for (const Slucaj& c : slucajevi) {
+        Sql::izvrsi(db(), t("DELETE FROM Roba"));
+        artikal(2, t("00500"));  // another firm's code does not count
+        for (const char* s : c.sifre) artikal(1, t(s));
+        clsRoba r;
+        ASSERT_TRUE(r.PostaviInicijalneVrednosti());
+        EXPECT_EQ(r.strSifra, t(c.predlog)) << c.predlog;
+        EXPECT_EQ(r.lngBrojKesaUSetu, 1);
+        EXPECT_TRUE(r.blnAktivna && r.blnImaPorez && r.blnPrikazNaKasi);
+        EXPECT_FALSE(r.blnLek || r.blnEkoTaksa);
+    }
+}
+
+TEST_F(RobaDb, ProvereRedomIBezUpisa) {
+    struct Slucaj {
+        const char* naziv;
+        const char* sifra;
+        int porId;
+        const char* poruka;
+    };
+    const Slucaj slucajevi[] = {
+        {"   ", "", 0, "Naziv robe je obavezan za unos!"},
+        {"Hleb", "  ", 0, "[ifra robe je obavezna za unos!"},
+        {"Hleb", "00001", 0, "Porez je obavezan za unos!"},
+        {"Hleb", "00001", -1, "Porez je obavezan za unos!"},
+    };
+    const int postojeci = artikal(1, t("00009"));
+    for (const Slucaj& c : slucajevi) {
+        clsRoba r;
+        popuni(r);
+        r.strNaziv = t(c.naziv);
+        r.strSifra = t(c.sifra);
+        r.lngPorId = c.porId;
+        poruke.poruke.clear();
+        EXPECT_EQ(r.Dodaj(), 0) << c.poruka;
+        EXPECT_EQ(r.Izmeni(postojeci), 0) << c.poruka;
+        ASSERT_EQ(poruke.poruke.size(), 2u);
+        EXPECT_EQ(poruke.poruke[0].tekst, t(c.poruka));
+        EXPECT_EQ(poruke.poruke[0].naslov, t("Roba"));
+    }
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Roba"), 1);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Roba WHERE Rob_NAZIV = 'Hleb'"), 0);
+}
+
+// Type, tax rate and unit: insert writes Null only for -1, change for anything below 1; the
+// other links are Null below 1 on both; empty texts stay empty.
+TEST_F(RobaDb, NullPraviloUnosIIzmena) {
+    struct Slucaj {
+        int id;
+        bool nullNaUnosu;
+    };
+    const Slucaj slucajevi[] = {{0, false}, {-1, true}, {-2, false}};
+    for (const Slucaj& c : slucajevi) {
+        clsRoba r;
+        popuni(r);
+        r.lngTrId = c.id;
+        r.lngJmId = c.id;
+        r.lngGrupId = c.id;
+        r.lngDrzIdPorekla = c.id;
+        const int id = r.Dodaj();
+        ASSERT_GT(id, 0);
+        const RecordSet rs = Sql::upit(db(),
+                                       t("SELECT Tr_Id, Jm_Id, Grp_Id, Drz_Id_Porekla, Rob_Stara_Sifra, Kom_Id "
+                                         "FROM Roba WHERE Rob_Id = :id"),
+                                       {{t("id"), id}});
+        for (const char* k : {"Tr_Id", "Jm_Id"}) {
+            EXPECT_EQ(rs.value(t(k)).isNull(), c.nullNaUnosu) << k << " " << c.id;
+            if (!c.nullNaUnosu) {
+                EXPECT_EQ(rs.value(t(k)).toInt(), c.id) << k;
+            }
+        }
+        EXPECT_TRUE(rs.value(t("Grp_Id")).isNull());
+        EXPECT_TRUE(rs.value(t("Drz_Id_Porekla")).isNull());
+        EXPECT_FALSE(rs.value(t("Rob_Stara_Sifra")).isNull());
+        EXPECT_EQ(rs.value(t("Rob_Stara_Sifra")).toString(), QString());
+        EXPECT_EQ(rs.value(t("Kom_Id")).toInt(), 1);
+
+        r.lngTrId = c.id;
+        r.lngJmId = c.id;
+        ASSERT_EQ(r.Izmeni(id), id);
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM Roba WHERE Rob_Id = :id AND Tr_Id IS NULL AND Jm_Id IS NULL",
+                       {{t("id"), id}}),
+                  1)
+            << c.id;
+    }
+}
+
+TEST_F(RobaDb, IzmenaNepostojecegIBrisanje) {
+    clsRoba r;
+    popuni(r);
+    EXPECT_EQ(r.Izmeni(999), -1);
+    const int id = r.Dodaj();
+    ASSERT_GT(id, 0);
+    EXPECT_TRUE(r.Brisi(id));
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Roba"), 0);
+}
+
+TEST_F(RobaDb, UcitavanjaINazivi) {
+    clsRoba r;
+    popuni(r);
+    r.strStaraSifra = t("ST-1");
+    r.dblCena = 12.5;
+    const int id = r.Dodaj();
+    ASSERT_GT(id, 0);
+
+    clsRoba u;
+    ASSERT_TRUE(u.PostaviSvojstva(id));
+    EXPECT_EQ(u.strNaziv, t("Čaj od nane"));
+    EXPECT_EQ(u.strStaraSifra, t("ST-1"));
+    EXPECT_DOUBLE_EQ(u.dblCena, 12.5);
+    EXPECT_EQ(u.strTipRobe, t("ROBA"));
+    EXPECT_EQ(u.strOznakaTipaRobe, t("ROB"));
+    EXPECT_EQ(u.strJmOznaka, t("kom"));
+    EXPECT_DOUBLE_EQ(u.dblStopa, 20);
+    EXPECT_EQ(u.lngGrupId, -1);  // Null reads as -1
+    EXPECT_EQ(u.lngGrupIdKategorija, -1);
+
+    // The lighter loads keep category and account as they were.
+    u.lngGrupIdKategorija = 77;
+    u.lngKonId = 88;
+    ASSERT_TRUE(u.PostaviSvojstvaZaMaloprodaju(id));
+    ASSERT_TRUE(u.PostaviElementarnaSvojstva(id));
+    EXPECT_EQ(u.lngGrupIdKategorija, 77);
+    EXPECT_EQ(u.lngKonId, 88);
+
+    // Without a type the full and retail loads find nothing; without a tax rate the rate is -1.
+    const int bezTipa = artikal(1, t("00050"), {}, QVariant());
+    EXPECT_FALSE(u.PostaviSvojstva(bezTipa));
+    EXPECT_FALSE(u.PostaviSvojstvaZaMaloprodaju(bezTipa));
+    EXPECT_TRUE(u.PostaviElementarnaSvojstva(bezTipa));
+    Sql::izvrsi(db(), t("UPDATE Roba SET Por_Id = NULL WHERE Rob_Id = :id"), {{t("id"), id}});
+    ASSERT_TRUE(u.PostaviSvojstva(id));
+    EXPECT_DOUBLE_EQ(u.dblStopa, -1);
+    EXPECT_EQ(u.lngPorId, -1);
+    EXPECT_EQ(u.DajPorId(id), -1);
+    EXPECT_FALSE(u.PostaviSvojstva(12345));
+}
+
+TEST_F(RobaDb, TrazenjaPoKljucevima) {
+    const int a = artikal(1, t("00001"), t("111"));
+    const int b = artikal(1, t("O'1"));
+    const int tudji = artikal(2, t("00002"), t("444"));
+    Sql::izvrsi(db(), t("UPDATE Roba SET Rob_Stara_Sifra = 'S1', Rob_Sifra_Dob = 'D-1' WHERE Rob_Id = :id"),
+                {{t("id"), a}});
+    clsRoba r;
+    ASSERT_GT(r.DodajBarKod(a, t("222")), 0);
+    ASSERT_GT(r.DodajBarKod(tudji, t("333")), 0);
+
+    struct Slucaj {
+        const char *sifra, *stara, *bar;
+        int ocekivan;
+    };
+    const Slucaj slucajevi[] = {
+        {"00001", "", "", a},  {"O'1", "", "", b},     {"", "S1", "", a}, {"", "", "111", a},
+        {"", "", "222", a},    {"", "", "333", -1},    {"", "", "444", -1}, {"00002", "", "", -1},
+        {"", "", "", -1},      {"", "", "999", -1},
+    };
+    for (const Slucaj& c : slucajevi)
+        EXPECT_EQ(r.DajRobId(t(c.sifra), t(c.stara), t(c.bar)), c.ocekivan) << c.sifra << c.stara << c.bar;
+
+    // The plain barcode look-up reads Rob_Bar_Kod only.
+    EXPECT_EQ(r.DajRobIdPoBarkodu(t("111")), a);
+    EXPECT_EQ(r.DajRobIdPoBarkodu(t("222")), -1);
+    EXPECT_EQ(r.DajRobIdPoSifri(t("O'1")), b);
+    EXPECT_EQ(r.DajRobIdPoSifri(t("00002")), -1);
+    EXPECT_EQ(r.DajRobIdPoSifriDobavljaca(t(" D-1 ")), a);
+    EXPECT_EQ(r.DajRobIdPoSifriDobavljaca(t("  ")), -1);
+    EXPECT_EQ(r.DajRobIdPoSifriDobavljaca(t("D-1"), 5), -1);
+    EXPECT_EQ(r.DajRobIdPoNazivu(t("Artikal 00001")), a);
+    EXPECT_EQ(r.DajRobIdPoNazivu(t("Artikal 0000")), -1);
+    EXPECT_TRUE(r.ImaSifreDobavljaca());
+    EXPECT_FALSE(r.ImaStareSifre());
+}
+
+TEST_F(RobaDb, DodatniBarKodovi) {
+    const int a = artikal(1, t("00001"));
+    clsRoba r;
+    const int bk1 = r.DodajBarKod(a, t("860"));
+    const int bk2 = r.DodajBarKod(a, t("123"));
+    ASSERT_GT(bk1, 0);
+    ASSERT_GT(bk2, 0);
+    r.IzlistajBarKodove(a);
+    ASSERT_EQ(r.rsBarKodovi.RecordCount(), 2);
+    r.rsBarKodovi.MoveFirst();
+    EXPECT_EQ(r.rsBarKodovi.value(t("Bk_Kod")).toString(), t("123"));
+    EXPECT_TRUE(r.IzmeniBarKod(bk1, t("861")));
+    r.VidiBarKod(bk1);
+    EXPECT_EQ(r.rsBarKod.value(t("Bk_Kod")).toString(), t("861"));
+    EXPECT_EQ(r.DajRobId({}, {}, t("861")), a);
+    EXPECT_TRUE(r.BrisiBarKod(bk1));
+    EXPECT_EQ(r.DajRobId({}, {}, t("861")), -1);
+
+    // A failing change reports and gives false.
+    TestKuka::postavi(1);
+    EXPECT_FALSE(r.IzmeniBarKod(bk2, t("999")));
+    TestKuka::postavi(0);
+    EXPECT_EQ(r.DajRobId({}, {}, t("123")), a);
+}
+
+TEST_F(RobaDb, ListeUFirmiIPoUslovu) {
+    const int roba = artikal(1, t("00002"));
+    const int usluga = artikal(1, t("00001"));
+    Sql::izvrsi(db(), t("UPDATE Roba SET Tr_Id = 1, Rob_Aktivna = -1 WHERE Rob_Id = :id"), {{t("id"), usluga}});
+    artikal(2, t("00003"));
+    artikal(1, t("00004"), {}, QVariant());  // no type: left out of the full list
+    clsRoba r;
+    struct Slucaj {
+        UslovRobe uslov;
+        std::vector<int> ocekivani;
+    };
+    const Slucaj slucajevi[] = {
+        {{}, {usluga, roba}},
+        {{.tipOznaka = t("USL")}, {usluga}},
+        {{.tipOznakaIzuzeta = t("USL")}, {roba}},
+        {{.samoAktivne = true}, {usluga}},
+        {{.tipOznaka = t("x' OR '1'='1")}, {}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        r.NapuniListu(c.uslov);
+        std::vector<int> ids;
+        for (r.rsLista.MoveFirst(); !r.rsLista.Eof(); r.rsLista.MoveNext())
+            ids.push_back(r.rsLista.value(t("Rob_Id")).toInt());
+        EXPECT_EQ(ids, c.ocekivani);
+    }
+    r.NapuniListuZaIzbor({});
+    EXPECT_EQ(r.rsLista.RecordCount(), 3);
+    // Stocktaking needs a tax rate and a unit.
+    Sql::izvrsi(db(), t("UPDATE Roba SET Jm_Id = 750 WHERE Rob_Id = :id"), {{t("id"), roba}});
+    r.NapuniListuZaPopis({});
+    ASSERT_EQ(r.rsLista.RecordCount(), 1);
+    EXPECT_TRUE(r.rsLista.value(t("Kolicina")).isNull());
+    r.NapuniListuTipovaRobe();
+    EXPECT_GE(r.rsTipRobe.RecordCount(), 4);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+class RobaFarmacijaDb : public RobaDb {
+  protected:
+    int lokacija(int komId, bool aktivan, bool komision) {
+        return Sql::skalar(db(),
+                           t("INSERT INTO Zag_Lag (Kom_Id, Zlg_Naziv, Zlg_Aktivan, Zlg_Komision) "
+                             "VALUES (:k, 'L', :a, :ko) RETURNING Zlg_Id"),
+                           {{t("k"), komId}, {t("a"), aktivan}, {t("ko"), komision}})
+            .toInt();
+    }
+};
+
+// Pharmacy: a new article gets one empty position in each active non-consignment location of
+// the active firm, whole or not at all.
+TEST_F(RobaFarmacijaDb, PozicijeSamoUAktivnimLokacijamaFirme) {
+    const int l1 = lokacija(1, true, false);
+    lokacija(1, true, true);
+    lokacija(1, false, false);
+    lokacija(2, true, false);
+
+    sesija().strVrstaDelatnosti = t("AGENCIJA");
+    clsRoba r;
+    popuni(r);
+    ASSERT_GT(r.Dodaj(), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Stv_Lag"), 0);
+
+    sesija().strVrstaDelatnosti = t("FARM");
+    const QStringList tabele{t("Roba"), t("Stv_Lag")};
+    const QString pre = test::otisakTabela(db(), tabele);
+    int id = 0;
+    for (int n = 1; n < 50 && id <= 0; ++n) {
+        TestKuka::postavi(n);
+        popuni(r);
+        id = r.Dodaj();
+        TestKuka::postavi(0);
+        if (id <= 0) {
+            EXPECT_EQ(id, -1);
+            EXPECT_EQ(test::otisakTabela(db(), tabele), pre) << n;
+        }
+    }
+    ASSERT_GT(id, 0);
+    const RecordSet rs = Sql::upit(db(), t("SELECT Zlg_Id, Slg_Kol_Ul, Slg_Oznaka FROM Stv_Lag WHERE Rob_Id = :id"),
+                                   {{t("id"), id}});
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.value(t("Zlg_Id")).toInt(), l1);
+    EXPECT_DOUBLE_EQ(rs.value(t("Slg_Kol_Ul")).toDouble(), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Stv_Lag"), 1);
+}
+
+}  // namespace

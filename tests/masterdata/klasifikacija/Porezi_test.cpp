@@ -1,0 +1,190 @@
+#include "core/Dijalekt.h"
+#include "core/Sql.h"
+#include "masterdata/klasifikacija/F_Porez_Det.h"
+#include "masterdata/klasifikacija/F_Porez_Izbor.h"
+#include "masterdata/klasifikacija/F_Porez_List.h"
+#include "masterdata/klasifikacija/clsPorez.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/TestRukovalac.h"
+#include "tests/ui/dijalozi/ModalniOdgovori.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+using namespace zorel;
+using test::deo;
+using test::klikni;
+
+namespace {
+
+class PoreziDb : public test::BazaTest {
+  protected:
+    int porez(const QString& sifra, const QVariant& stopa, const QString& opis = QStringLiteral("Porez")) {
+        return Sql::skalar(db(), QStringLiteral("INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Opis) "
+                                                "VALUES (:s, :st, :o) RETURNING Por_Id"),
+                           {{QStringLiteral("s"), sifra}, {QStringLiteral("st"), stopa}, {QStringLiteral("o"), opis}})
+            .toInt();
+    }
+    void isprazni() { Sql::izvrsi(db(), QStringLiteral("DELETE FROM Porezi")); }
+    int brojPoreza() { return Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Porezi")).toInt(); }
+
+    test::TestRukovalac poruke;
+};
+
+TEST_F(PoreziDb, DajStopuZaokruzujeNaParnoINulaKadNema) {
+    struct Slucaj {
+        QVariant stopa;
+        int ocekivano;
+    };
+    const std::vector<Slucaj> slucajevi = {{20, 20}, {17.5, 18}, {18.5, 18}, {8.5, 8}, {9.4999, 9}, {0, 0}, {QVariant(), 0}};
+    clsPorez p;
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.stopa.toString().toStdString());
+        EXPECT_EQ(p.DajStopu(porez(QStringLiteral("90"), s.stopa)), s.ocekivano);
+    }
+    EXPECT_EQ(p.DajStopu(999999), 0);
+}
+
+TEST_F(PoreziDb, PredlogSifre) {
+    isprazni();
+    clsPorez p;
+    ASSERT_TRUE(p.PostaviInicijalneVrednosti());
+    EXPECT_EQ(p.strSifra, QStringLiteral("01"));
+    porez(QStringLiteral("01"), 0);
+    porez(QStringLiteral("09"), 8);
+    ASSERT_TRUE(p.PostaviInicijalneVrednosti());
+    EXPECT_EQ(p.strSifra, QStringLiteral("10"));
+    EXPECT_EQ(p.dblStopa, 0.0);
+    EXPECT_FALSE(p.blnPDV);
+}
+
+// The dialog's checks in their order, then the class's refusal of a negative rate.
+TEST_F(PoreziDb, ProvereDijalogaIKlase) {
+    struct Slucaj {
+        const char* opis;
+        QString sifra, stopa, tekst;
+        QString poruka;  // empty: saved
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"sve prazno", {}, {}, {}, QStringLiteral("[ifru niste uneli !")},
+        {"bez stope", QStringLiteral("05"), QStringLiteral(" "), {}, QStringLiteral("Stopu niste uneli !")},
+        {"bez opisa", QStringLiteral("05"), QStringLiteral("8"), QStringLiteral("  "), QStringLiteral("Opis niste uneli !")},
+        {"decimalna stopa", QStringLiteral("05"), QStringLiteral("8.5"), QStringLiteral("Snizena"),
+         QStringLiteral("Stopu niste ispravno uneli !")},
+        {"slova", QStringLiteral("05"), QStringLiteral("osam"), QStringLiteral("Snizena"),
+         QStringLiteral("Stopu niste ispravno uneli !")},
+        {"negativna", QStringLiteral("05"), QStringLiteral("-5"), QStringLiteral("Snizena"),
+         QStringLiteral("Stopa je obavezna za unos!")},
+        {"nula", QStringLiteral("05"), QStringLiteral("0"), QStringLiteral("Oslobodjeno"), {}},
+    };
+    const int pre = brojPoreza();
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        poruke.poruke.clear();
+        F_Porez_Det f;
+        f.EditMod = 2;
+        f.Ucitaj();
+        EXPECT_TRUE(deo<QCheckBox>(f, QStringLiteral("chkPDV"))->isChecked());
+        deo<QLineEdit>(f, QStringLiteral("txtSifra"))->setText(s.sifra);
+        deo<QLineEdit>(f, QStringLiteral("txtStopa"))->setText(s.stopa);
+        deo<QLineEdit>(f, QStringLiteral("txtOpis"))->setText(s.tekst);
+        klikni(f, "cmdSnimi");
+        if (s.poruka.isEmpty()) {
+            EXPECT_TRUE(poruke.poruke.empty());
+            EXPECT_EQ(f.result(), QDialog::Accepted);
+            EXPECT_GT(f.Por_Id, 0);
+        } else {
+            ASSERT_EQ(poruke.poruke.size(), 1u);
+            EXPECT_EQ(poruke.poruke[0].tip, 4);
+            EXPECT_EQ(poruke.poruke[0].naslov, QStringLiteral("Porez"));
+            EXPECT_EQ(poruke.poruke[0].tekst, s.poruka);
+            EXPECT_NE(f.result(), QDialog::Accepted);
+            EXPECT_EQ(f.Por_Id, 0);
+        }
+    }
+    EXPECT_EQ(brojPoreza(), pre + 1);
+    // Letters typed in the rate box become "0" on leaving it.
+    F_Porez_Det f;
+    f.EditMod = 2;
+    f.Ucitaj();
+    deo<QLineEdit>(f, QStringLiteral("txtStopa"))->setText(QStringLiteral("abc"));
+    f.txtStopa_Validate();
+    EXPECT_EQ(deo<QLineEdit>(f, QStringLiteral("txtStopa"))->text(), QStringLiteral("0"));
+}
+
+// A change writes back the further rates as they were loaded.
+TEST_F(PoreziDb, IzmenaCuvaOstaleStope) {
+    const int id = porez(QStringLiteral("07"), 10, QStringLiteral("Stara"));
+    Sql::izvrsi(db(), QStringLiteral("UPDATE Porezi SET Por_Stopa_O = 3, Por_Opis_N = 'dodatni' WHERE Por_Id = :id"),
+                {{QStringLiteral("id"), id}});
+    F_Porez_Det f;
+    f.EditMod = 1;
+    f.Por_Id = id;
+    f.Ucitaj();
+    EXPECT_EQ(deo<QLineEdit>(f, QStringLiteral("txtStopa"))->text(), QStringLiteral("10"));
+    deo<QLineEdit>(f, QStringLiteral("txtOpis"))->setText(QStringLiteral("Nova"));
+    klikni(f, "cmdSnimi");
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    RecordSet rs = Sql::upit(db(), QStringLiteral("SELECT Por_Opis, Por_Stopa_O, Por_Opis_N FROM Porezi WHERE Por_Id = :id"),
+                             {{QStringLiteral("id"), id}});
+    EXPECT_EQ(rs.value(0).toString(), QStringLiteral("Nova"));
+    EXPECT_EQ(rs.value(1).toDouble(), 3.0);
+    EXPECT_EQ(rs.value(2).toString(), QStringLiteral("dodatni"));
+    EXPECT_EQ(clsPorez().Izmeni(999999), -1);  // a missing row is an error, not a success
+}
+
+// A rate the articles use stays, and the register keeps its row.
+TEST_F(PoreziDb, PorezUUpotrebiSeNeBrise) {
+    if (Sql::kolone(db(), QStringLiteral("Roba")).isEmpty())
+        Sql::izvrsi(db(), QStringLiteral("CREATE TABLE Roba (Kom_Id INTEGER, Por_Id INTEGER)"));
+    Sql::zaboraviKatalog();
+    const int koristi = porez(QStringLiteral("50"), 10, QStringLiteral("Koristi se"));
+    const int slobodan = porez(QStringLiteral("51"), 11, QStringLiteral("Slobodan"));
+    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Roba (Kom_Id, Por_Id) VALUES (1, :p)"), {{QStringLiteral("p"), koristi}});
+    EXPECT_FALSE(clsPorez().Brisi(koristi));
+
+    F_Porez_List l;
+    l.Show();
+    const int n = l.brojRedova();
+    l.PostaviRed(n - 2);
+    ASSERT_EQ(l.vrednost(QStringLiteral("Por_Id")).toInt(), koristi);
+    poruke.poruke.clear();
+    poruke.odgovori = {modOpsti::IzlazDa};
+    l.Komanda(QStringLiteral("Brisi"));
+    ASSERT_FALSE(poruke.poruke.empty());
+    EXPECT_EQ(poruke.poruke.back().tekst, QStringLiteral("Neuspe{no brisanje"));
+    EXPECT_EQ(l.brojRedova(), n);
+    l.PostaviRed(n - 1);
+    poruke.odgovori = {modOpsti::IzlazDa};
+    l.Komanda(QStringLiteral("Brisi"));
+    EXPECT_EQ(l.brojRedova(), n - 1);
+    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Porezi WHERE Por_Id = :id"),
+                          {{QStringLiteral("id"), slobodan}})
+                  .toInt(),
+              0);
+    l.close();
+}
+
+TEST_F(PoreziDb, BiracPraznaListaIOdustajanje) {
+    isprazni();
+    F_Porez_Izbor prazan;
+    prazan.Ucitaj();
+    prazan.cmdOdaberi_Click();
+    EXPECT_EQ(prazan.Por_Id, 0);
+    EXPECT_NE(prazan.result(), QDialog::Accepted);
+
+    const int id = porez(QStringLiteral("01"), 20, QStringLiteral("Opsta"));
+    F_Porez_Izbor f;
+    f.Ucitaj();
+    f.cmdOdaberi_Click();
+    EXPECT_EQ(f.Por_Id, id);
+    EXPECT_EQ(f.Por_Opis, QStringLiteral("Opsta"));
+    EXPECT_EQ(f.Por_Stopa, 20.0);
+    F_Porez_Izbor o;
+    o.Ucitaj();
+    klikni(o, "cmdOdustani");
+    EXPECT_EQ(o.Por_Id, 0);
+    EXPECT_TRUE(o.Por_Opis.isEmpty());
+}
+
+}  // namespace
