@@ -314,13 +314,6 @@ void registrujPoslovneJedinice() {
 }
 
 void registrujOJ() {
-    reg("s_OJ_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(
-            QStringLiteral(
-                "SELECT Oj_Id, Kom_Id, Oj_Sifra, Oj_Naziv, Oj_Oznaka FROM Organizacione_Jedinice "
-                "WHERE Kom_Id = :KomId ORDER BY Oj_Sifra"),
-            jedan(p, "KomId")));
-    });
     reg("s_OJ_Lista_Po_Korisniku", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(QStringLiteral("SELECT o.Oj_Id, o.Oj_Naziv FROM Korisnici_OJ k "
                                           "JOIN Organizacione_Jedinice o ON o.Oj_Id = k.Oj_Id "
