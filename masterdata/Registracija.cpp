@@ -18,6 +18,8 @@ namespace partneri {
 void registrujProcedure();
 void registrujProcedureIzbora();
 void registrujIzbore();
+void registrujRegistre();
+void registrujAdresar();
 }
 namespace kontakti {
 void Registruj();
@@ -40,6 +42,12 @@ void Registruj();
 namespace artikli {
 void Registruj();
 }
+namespace valute {
+void Registruj();
+}
+namespace placanja {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -50,6 +58,8 @@ void Registruj() {
     partneri::registrujProcedure();
     partneri::registrujProcedureIzbora();
     partneri::registrujIzbore();
+    partneri::registrujRegistre();
+    partneri::registrujAdresar();
     kontakti::Registruj();
     sifarnici::Registruj();
     mesta::Registruj();
@@ -57,6 +67,8 @@ void Registruj() {
     osobe::Registruj();
     klasifikacija::Registruj();
     artikli::Registruj();
+    valute::Registruj();
+    placanja::Registruj();
 
     UslugeFirme::Usluge u;
     u.prikaziKomitenta = [](int editMod, int komId) { return F_Komitenti_Det::Prikazi(editMod, komId); };

@@ -4,6 +4,13 @@ namespace zorel::sales {
 
 void registrujMeni();
 
-void Registruj() { registrujMeni(); }
+namespace izlazne {
+void Registruj();
+}
+
+void Registruj() {
+    registrujMeni();
+    izlazne::Registruj();
+}
 
 }  // namespace zorel::sales

@@ -9,10 +9,27 @@ namespace zorel::stock {
 
 void registrujMeni();
 
+namespace lokacije {
+void Registruj();
+}
+namespace pozicije {
+void Registruj();
+}
+namespace dnevnik {
+void Registruj();
+}
+namespace dokumenti {
+void Registruj();
+}
+
 void Registruj() {
     registrujMeni();
     Shema::registruj({QStringLiteral("stock"), 40, QStringLiteral(":/stock/schema.sql"), {}});
     lokacije::registrujProcedure();
+    lokacije::Registruj();
+    dokumenti::Registruj();
+    dnevnik::Registruj();
+    pozicije::Registruj();
     // The system parameters take the default warehouse from the locations.
     core::parametri::postaviNalazacNasegLagera([]() -> std::optional<int> {
         clsZLG zlg;

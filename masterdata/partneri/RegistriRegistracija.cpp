@@ -1,0 +1,6 @@
+// The partner and person registers.
+namespace zorel::masterdata::partneri {
+
+void registrujRegistre() {}
+
+}  // namespace zorel::masterdata::partneri

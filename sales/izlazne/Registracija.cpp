@@ -1,0 +1,6 @@
+// Outgoing invoices: the cash-discount rules.
+namespace zorel::sales::izlazne {
+
+void Registruj() {}
+
+}  // namespace zorel::sales::izlazne

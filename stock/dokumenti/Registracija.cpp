@@ -1,0 +1,6 @@
+// Document types and their booking elements.
+namespace zorel::stock::dokumenti {
+
+void Registruj() {}
+
+}  // namespace zorel::stock::dokumenti
