@@ -1,6 +1,13 @@
 // The stock posting journal, the posting checks and the posting frame.
+#include "core/Shema.h"
+
 namespace zorel::stock::dnevnik {
 
-void Registruj() {}
+void registrujProcedure();
+
+void Registruj() {
+    Shema::registruj({QStringLiteral("stock.dnevnik"), 43, QStringLiteral(":/stock/dnevnik/schema.sql"), {}});
+    registrujProcedure();
+}
 
 }  // namespace zorel::stock::dnevnik

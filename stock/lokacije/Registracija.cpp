@@ -1,6 +1,27 @@
-// Stock locations, warehouses within a location and the location register.
+// Stock locations, warehouses within a location, the location register and the stock helpers:
+// schema, procedures and forms by name.
+#include "core/Shema.h"
+#include "core/modMetod.h"
+#include "stock/lokacije/F_Lozinka_Odrzavanja.h"
+#include "stock/lokacije/F_ZLG_Det.h"
+#include "stock/lokacije/F_ZLG_List.h"
+#include "stock/modLager.h"
+
 namespace zorel::stock::lokacije {
 
-void Registruj() {}
+namespace {
+template <class F>
+void forma(const char* ime) {
+    modMetod::registruj(QLatin1String(ime), {[] { return new F; }, {QStringLiteral("Show")}});
+}
+}  // namespace
+
+void Registruj() {
+    Shema::registruj({QStringLiteral("stock.lokacije"), 41, QStringLiteral(":/stock/lokacije/schema.sql"), {}});
+    modLager::registrujProcedure();
+    forma<F_ZLG_List>("F_ZLG_List");
+    forma<F_ZLG_Det>("F_ZLG_Det");
+    forma<F_Lozinka_Odrzavanja>(modLager::kFormaKoda);
+}
 
 }  // namespace zorel::stock::lokacije

@@ -126,17 +126,17 @@ TEST_F(SerijskiBrojeviDb, BrisanjeSaPromenama) {
 
 // A line named by document code: every movement of the line goes, whatever its serial number.
 TEST_F(SerijskiBrojeviDb, PromeneRedaPoOznaciDokumenta) {
-    Sql::izvrsi(db(), t("CREATE TABLE IF NOT EXISTS Dokument (Dok_Id INTEGER, Dok_Oznaka VARCHAR(10), "
-                        "Dok_Naziv VARCHAR(100))"));
-    Sql::zaboraviKatalog();
-    Sql::izvrsi(db(), t("INSERT INTO Dokument (Dok_Id, Dok_Oznaka, Dok_Naziv) VALUES (7, 'PRI', 'Prijemnica'), "
-                        "(8, 'OTP', 'Otpremnica')"));
+    // The seeded document types.
+    const int pri = broj("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'PRI'");
+    const int otp = broj("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'OTP'");
+    ASSERT_GT(pri, 0);
+    ASSERT_GT(otp, 0);
     const int a1 = sb.Dodaj(robA, t("A1"), 0, {}, {}, {});
     const int b2 = sb.Dodaj(robB, t("B2"), 0, {}, {}, {});
-    sb.DodajStavku(a1, 7, 100, 1, 0);
-    sb.DodajStavku(b2, 7, 100, 1, 0);
-    sb.DodajStavku(a1, 7, 101, 1, 0);
-    sb.DodajStavku(a1, 8, 100, 0, 1);
+    sb.DodajStavku(a1, pri, 100, 1, 0);
+    sb.DodajStavku(b2, pri, 100, 1, 0);
+    sb.DodajStavku(a1, pri, 101, 1, 0);
+    sb.DodajStavku(a1, otp, 100, 0, 1);
     EXPECT_GT(sb.ImaPromena(t("PRI"), 100), 0);
     ASSERT_TRUE(sb.BrisiStavkePoDokumentu(t("PRI"), 100));
     EXPECT_EQ(sb.ImaPromena(t("PRI"), 100), 0);

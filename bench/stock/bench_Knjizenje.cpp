@@ -1,0 +1,289 @@
+// The stock posting road on a year of documents: 10,000 documents of 10 lines (receipts and
+// issues over 5,000 articles in 20 locations) posted through the common posting frame, each in
+// its own transaction as the program posts them and, to show what the commits cost, all in
+// one; the same rows inserted raw with prepared statements in one transaction; the ratio of
+// the two; then the last 1,000 documents unposted in journal order. SQLite in a temporary
+// file; the same on PostgreSQL when ZOREL_TEST_PG names a server.
+//
+//   bench_stock [--dokumenata=N]
+
+#include "app/Moduli.h"
+#include "core/Dijalekt.h"
+#include "core/Greska.h"
+#include "core/Sesija.h"
+#include "core/Sql.h"
+#include "core/Transakcija.h"
+#include "core/modBaza.h"
+#include "core/KonekcioniString.h"
+#include "stock/dnevnik/Knjizenje.h"
+#include "stock/pozicije/clsSLG.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <vector>
+
+using namespace zorel;
+
+namespace {
+
+int gDokumenata = 10000;
+constexpr int kStavki = 10;
+constexpr int kArtikala = 5000;
+constexpr int kLagera = 20;
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+struct Stavka {
+    int rob;
+    double kolicina;
+    double cena;
+};
+struct Dok {
+    bool izlaz;
+    int zlg;
+    QDateTime datum;
+    std::vector<Stavka> stavke;
+};
+
+// Locations and articles of firm 1; their ids in order.
+void maticni(const QSqlDatabase& db, std::vector<int>& lageri, std::vector<int>& robe) {
+    Transakcija t(db);
+    for (int i = 0; i < kLagera; ++i)
+        lageri.push_back(Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, Zlg_Prod_Cen) "
+                                           "VALUES (1, :r, :n, -1, :p) RETURNING Zlg_Id"),
+                                     {{s("r"), i + 1}, {s("n"), s("Lager %1").arg(i + 1)}, {s("p"), i % 4 == 0 ? -1 : 0}})
+                             .toInt());
+    QSqlQuery q(db);
+    q.prepare(s("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV, Rob_Aktivna) VALUES (1, 13, :s, :n, -1) "
+                "RETURNING Rob_Id"));
+    for (int i = 0; i < kArtikala; ++i) {
+        q.bindValue(0, s("%1").arg(i + 1, 5, 10, QLatin1Char('0')));
+        q.bindValue(1, s("Artikal %1").arg(i + 1));
+        if (!q.exec() || !q.next()) throw Greska(s("Bench"), s("INSERT robe nije uspeo"));
+        robe.push_back(q.value(0).toInt());
+        q.finish();
+    }
+    t.Potvrdi();
+}
+
+// Receipts first; then two issues in three documents, each line within what the location holds.
+std::vector<Dok> dokumenti(const std::vector<int>& lageri, const std::vector<int>& robe) {
+    std::mt19937 g(20261216u);
+    std::map<std::pair<int, int>, double> stanje;
+    std::vector<Dok> r;
+    const int godina = QDate::currentDate().year();
+    for (int i = 0; i < gDokumenata; ++i) {
+        Dok d;
+        d.zlg = lageri[size_t(i % kLagera)];
+        d.datum = QDateTime(QDate(godina, 1, 1).addDays(i * 364 / gDokumenata), QTime(0, 0));
+        d.izlaz = i >= gDokumenata / 5 && i % 3 != 0;
+        if (d.izlaz) {
+            std::vector<int> ima;
+            for (int k = 0; k < 200 && int(ima.size()) < kStavki; ++k) {
+                const int rob = robe[g() % robe.size()];
+                if (stanje[{d.zlg, rob}] >= 1 && std::find(ima.begin(), ima.end(), rob) == ima.end()) ima.push_back(rob);
+            }
+            if (int(ima.size()) < kStavki) d.izlaz = false;
+            else
+                for (int rob : ima) {
+                    double& st = stanje[{d.zlg, rob}];
+                    const double q = std::min(st, double(1 + g() % 3));
+                    st -= q;
+                    d.stavke.push_back({rob, q, 0});
+                }
+        }
+        if (!d.izlaz) {
+            while (int(d.stavke.size()) < kStavki) {
+                const int rob = robe[g() % robe.size()];
+                bool ima = false;
+                for (const Stavka& st : d.stavke) ima = ima || st.rob == rob;
+                if (ima) continue;
+                const double q = double(5 + g() % 20);
+                stanje[{d.zlg, rob}] += q;
+                d.stavke.push_back({rob, q, 10.0 + double(g() % 9000) / 100.0});
+            }
+        }
+        r.push_back(std::move(d));
+    }
+    return r;
+}
+
+Knjizenje::Dokument zaglavlje(const Dok& d, int i) {
+    return {.kod = d.izlaz ? s("OTP") : s("PRI"), .id = i + 1, .redBr = i + 1, .datum = d.datum};
+}
+
+bool proknjizi(const Dok& d, int i) {
+    return Knjizenje::ProknjiziUOkviru(zaglavlje(d, i), [&] {
+        clsSLG slg;
+        for (const Stavka& st : d.stavke) {
+            const int r = d.izlaz ? slg.ProknjiziIzlaz(d.zlg, 0, st.rob, st.kolicina, 0, 0, 0)
+                                  : slg.ProknjiziUlaz(d.zlg, 0, st.rob, st.kolicina, st.cena, st.cena * 1.2, 0, false,
+                                                      false, 0);
+            if (r < 0) return false;
+        }
+        return true;
+    });
+}
+
+bool rasknjizi(const Dok& d, int i, const std::vector<double>& cene) {
+    return Knjizenje::RasknjiziUOkviru(zaglavlje(d, i), [&] {
+        clsSLG slg;
+        for (size_t k = 0; k < d.stavke.size(); ++k) {
+            const Stavka& st = d.stavke[k];
+            const int r = d.izlaz ? slg.RasknjiziIzlaz(d.zlg, 0, st.rob, st.kolicina, cene[k], 0, 0, 0)
+                                  : slg.RasknjiziUlaz(d.zlg, 0, st.rob, st.kolicina, st.cena, st.cena * 1.2, s("PRI"),
+                                                      i + 1, 0, 0);
+            if (r < 0) return false;
+        }
+        return true;
+    });
+}
+
+// The rows a posting leaves, written raw: a position row per line and a journal row per
+// document, prepared once, in one transaction.
+double sirovo(QSqlDatabase db, const std::vector<Dok>& docs) {
+    QElapsedTimer tm;
+    tm.start();
+    Transakcija t(db);
+    const auto m = Dijalekt::motor(db);
+    QSqlQuery p(db), j(db);
+    p.prepare(s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, Slg_Prod_Cen, "
+                "Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, Slg_Prod_Vred_Izl) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    j.prepare(s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, Dnev_Ident, Dnev_Opis, "
+                "Dnev_Knj, Kor_Id, Dnev_Datum_Sys, Dnev_Vreme_Sys) VALUES (1, ?, ?, ?, ?, ?, ?, -1, 1, ?, ?)"));
+    const QVariant sad = Dijalekt::zaVezivanje(m, QDateTime::currentDateTime());
+    for (size_t i = 0; i < docs.size(); ++i) {
+        const Dok& d = docs[i];
+        for (const Stavka& st : d.stavke) {
+            const QVariant v[] = {d.zlg, st.rob, st.kolicina, 0.0, st.cena, st.cena, st.kolicina * st.cena, 0.0, 0.0, 0.0};
+            for (int k = 0; k < 10; ++k) p.bindValue(k, v[k]);
+            if (!p.exec()) throw Greska(s("Bench"), s("INSERT pozicije nije uspeo"));
+        }
+        const QVariant v[] = {d.izlaz ? 4 : 2, int(i + 1), Dijalekt::zaVezivanje(m, d.datum), d.izlaz ? s("OTP") : s("PRI"),
+                              int(i + 1), s("Dokument br. %1").arg(i + 1), sad, sad};
+        for (int k = 0; k < 8; ++k) j.bindValue(k, v[k]);
+        if (!j.exec()) throw Greska(s("Bench"), s("INSERT dnevnika nije uspeo"));
+    }
+    t.Potvrdi();
+    return double(tm.nsecsElapsed()) / 1e9;
+}
+
+// The issue prices the documents' lines would have recorded: the average after posting.
+std::vector<double> ceneIzlaza(const Dok& d) {
+    std::vector<double> r;
+    clsSLG slg;
+    for (const Stavka& st : d.stavke) {
+        const int id = slg.DajSlgID(d.zlg, st.rob);
+        r.push_back(id > 0 && slg.PostaviSvojstva(id) ? slg.dblProsCen : 0.0);
+    }
+    return r;
+}
+
+// One engine: posting per document, posting in one transaction, raw rows, unposting.
+bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBaza) {
+    std::vector<int> lageri, robe;
+    double uOkviru = 0, jednaTransakcija = 0, raw = 0, rasknjizeno = 0;
+    std::vector<Dok> docs;
+    for (int prolaz = 0; prolaz < 2; ++prolaz) {
+        modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza), novaBaza(prolaz == 0 ? "knjizenje" : "jedna"));
+        sesija().lngKomId = 1;
+        sesija().lngKorId = 1;
+        lageri.clear();
+        robe.clear();
+        maticni(modBaza::cnBaza(), lageri, robe);
+        if (docs.empty()) docs = dokumenti(lageri, robe);
+        QElapsedTimer tm;
+        tm.start();
+        {
+            std::optional<Transakcija> t;
+            if (prolaz == 1) t.emplace();
+            for (size_t i = 0; i < docs.size(); ++i)
+                if (!proknjizi(docs[i], int(i))) {
+                    std::fprintf(stderr, "%s: dokument %zu nije proknjizen\n", motor, i + 1);
+                    return false;
+                }
+            if (t) t->Potvrdi();
+        }
+        (prolaz == 0 ? uOkviru : jednaTransakcija) = double(tm.nsecsElapsed()) / 1e9;
+        if (prolaz == 0) {
+            tm.restart();
+            const int od = std::max(0, int(docs.size()) - 1000);
+            for (int i = int(docs.size()) - 1; i >= od; --i)
+                if (!rasknjizi(docs[size_t(i)], i, ceneIzlaza(docs[size_t(i)]))) {
+                    std::fprintf(stderr, "%s: dokument %d nije rasknjizen\n", motor, i + 1);
+                    return false;
+                }
+            rasknjizeno = double(tm.nsecsElapsed()) / 1e9;
+        }
+        modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
+    }
+    raw = sirovo(modBaza::otvori(s("bench_sirovo"), novaBaza("sirovo")), docs);
+    modBaza::zatvori(s("bench_sirovo"));
+    const double linija = double(docs.size()) * kStavki;
+    std::printf("%s: %zu dokumenata x %d stavki\n", motor, docs.size(), kStavki);
+    std::printf("  knjizenje, dokument po transakciji: %8.3f s  (%6.1f us/stavci)\n", uOkviru, uOkviru / linija * 1e6);
+    std::printf("  knjizenje, sve u jednoj transakciji: %7.3f s  (%6.1f us/stavci)\n", jednaTransakcija,
+                jednaTransakcija / linija * 1e6);
+    std::printf("  sirov upis istih redova:           %8.3f s  (%6.1f us/stavci)\n", raw, raw / linija * 1e6);
+    std::printf("  odnos knjizenje / sirov upis: %.2f (po dokumentu), %.2f (jedna transakcija); cilj <= 3\n",
+                uOkviru / raw, jednaTransakcija / raw);
+    std::printf("  rasknjizavanje poslednjih 1000:     %8.3f s\n", rasknjizeno);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--dokumenata=", 13) == 0) gDokumenata = std::max(10, std::atoi(argv[i] + 13));
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication app(argc, argv);
+    RegistrujModule();
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "Nema privremenog foldera\n");
+        return 1;
+    }
+    int greske = 0;
+    try {
+        if (!izmeri("SQLite", [&](const char* ime) {
+                return s("Provider=SQLite;Data Source=") + dir.filePath(QLatin1String(ime) + s(".db"));
+            }))
+            ++greske;
+        const QString pg = qEnvironmentVariable("ZOREL_TEST_PG");
+        if (!pg.isEmpty()) {
+            const QSqlDatabase admin = modBaza::otvori(s("bench_admin"), pg, false);
+            QStringList baze;
+            const auto nova = [&](const char* ime) {
+                const QString b = s("zb_%1_%2").arg(QCoreApplication::applicationPid()).arg(QLatin1String(ime));
+                Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b));
+                Sql::izvrsi(admin, s("CREATE DATABASE ") + Dijalekt::navediTacno(b));
+                baze << b;
+                KonekcioniString k = KonekcioniString::parsiraj(pg);
+                k.baza = b;
+                return k.tekst();
+            };
+            if (!izmeri("PostgreSQL", nova)) ++greske;
+            for (const QString& b : baze)
+                Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b) + s(" WITH (FORCE)"));
+            modBaza::zatvori(s("bench_admin"));
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Greska: %s\n", e.what());
+        return 1;
+    }
+    return greske == 0 ? 0 : 1;
+}

@@ -1,0 +1,185 @@
+#include "stock/dnevnik/Knjizenje.h"
+
+#include "core/Dijalekt.h"
+#include "core/Greska.h"
+#include "core/Sat.h"
+#include "core/Sesija.h"
+#include "core/Sql.h"
+#include "core/Transakcija.h"
+#include "core/modBaza.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "stock/dnevnik/clsDnevnik.h"
+
+#include <QHash>
+#include <QMap>
+
+namespace zorel::Knjizenje {
+namespace {
+
+QMap<QString, Klasa>& klase() {
+    static QMap<QString, Klasa> m;
+    return m;
+}
+
+const QString kDnevnik = QStringLiteral("Dnevnik knji`enja");
+
+// Advisory-lock keys of the journal: a fixed class in the high bits, then firm and year.
+qint64 kljuc(int komId, int godina) {
+    return (qint64(0x5A4E) << 48) | (qint64(quint32(komId)) << 16) | qint64(quint16(godina));
+}
+
+// The header's checked table, key and flag column; false when the code has none.
+bool zastavica(const QSqlDatabase& db, const QString& kod, QString& tabela, QString& kljucK, QString& kolona) {
+    const Klasa* k = nadji(kod);
+    if (!k || k->zaglavlje.tabela.isEmpty() || k->zaglavlje.kljuc.isEmpty() || k->zaglavlje.proknjizenoRob.isEmpty())
+        return false;
+    const Zaglavlje& z = k->zaglavlje;
+    tabela = Dijalekt::navedi(Sql::proveriTabelu(db, z.tabela));
+    kljucK = Dijalekt::navedi(Sql::proveriKolonu(db, z.tabela, z.kljuc));
+    kolona = Dijalekt::navedi(Sql::proveriKolonu(db, z.tabela, z.proknjizenoRob));
+    return true;
+}
+
+// Swallows the messages of a repeated check: the user has seen them once already.
+class Tiho : public modOpsti::RukovalacPorukama {
+public:
+    Tiho() : stari_(&modOpsti::rukovalacPorukama()) { modOpsti::postaviRukovaocaPorukama(this); }
+    ~Tiho() override { modOpsti::postaviRukovaocaPorukama(stari_); }
+    int poruka(int, int, const QString&, const QString&) override { return modOpsti::IzlazKlikni; }
+    void obavestenje(const QString&, const QString&) override {}
+
+private:
+    modOpsti::RukovalacPorukama* stari_;
+};
+
+QDateTime datumKnjizenja(const QDateTime& d) {
+    if (d.isValid() && d.date() > modStandardneFunkcije::NultiDatum().date()) return d;
+    return QDateTime(Sat::danas(), QTime(0, 0));
+}
+
+bool naPostgresu() { return Dijalekt::motor(modBaza::cnBaza()) == Dijalekt::Motor::PostgreSQL; }
+
+}  // namespace
+
+void registruj(const QString& kod, Klasa klasa) { klase().insert(kod, std::move(klasa)); }
+void odjavi(const QString& kod) { klase().remove(kod); }
+const Klasa* nadji(const QString& kod) {
+    auto it = klase().constFind(kod);
+    return it == klase().constEnd() ? nullptr : &*it;
+}
+QStringList kodovi() { return klase().keys(); }
+
+bool PostaviProknjizeno(const QString& kod, int id, bool vrednost) {
+    const QSqlDatabase db = modBaza::cnBaza();
+    QString t, k, kol;
+    if (!zastavica(db, kod, t, k, kol)) return false;
+    return Sql::izvrsi(db, QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + kol + QStringLiteral(" = :v WHERE ") +
+                               k + QStringLiteral(" = :id"),
+                       {{QStringLiteral("v"), vrednost ? -1 : 0}, {QStringLiteral("id"), id}}) > 0;
+}
+
+bool Proknjizeno(const QString& kod, int id) {
+    const QSqlDatabase db = modBaza::cnBaza();
+    QString t, k, kol;
+    if (!zastavica(db, kod, t, k, kol)) return false;
+    return Sql::skalar(db, QStringLiteral("SELECT ") + kol + QStringLiteral(" FROM ") + t + QStringLiteral(" WHERE ") + k +
+                               QStringLiteral(" = :id"),
+                       {{QStringLiteral("id"), id}})
+               .toInt() != 0;
+}
+
+bool ZakljucajGodinu(const QSqlDatabase& db, int komId, int godina, bool samoPokusaj) {
+    if (Dijalekt::motor(db) != Dijalekt::Motor::PostgreSQL) return true;
+    const Sql::Vezivanja v{{QStringLiteral("k"), kljuc(komId, godina)}};
+    if (samoPokusaj) return Sql::skalar(db, QStringLiteral("SELECT pg_try_advisory_xact_lock(:k)"), v).toBool();
+    Sql::skalar(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_advisory_xact_lock(:k)) AS z"), v);
+    return true;
+}
+
+bool ProknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke, RedDnevnika red,
+                      const std::function<void()>& posle) {
+    const QDateTime datum = datumKnjizenja(d.datum);
+    const bool ugnjezdeno = Transakcija::uToku(modBaza::cnBaza());
+    clsDnevnik dnevnik;
+    // A document's own check runs before its transaction, so the user reads its message with
+    // nothing held; a check inside another posting runs in that posting's transaction.
+    if (!ugnjezdeno && !dnevnik.ProveraZaKnjizenje(d.kod, d.id, datum)) {
+        modOpsti::PrikaziGresku(kDnevnik, QStringLiteral("Knji`enje nije dozvoljeno. Otvorite dnevnik."));
+        return false;
+    }
+    if (d.proknjizeno) return false;
+    bool odbijeno = false;
+    try {
+        Transakcija t;
+        // Under the journal lock of the year the check is repeated (another workstation may have
+        // posted meanwhile); its number is then drawn under the same lock.
+        if (ugnjezdeno) {
+            odbijeno = !dnevnik.ProveraZaKnjizenje(d.kod, d.id, datum);
+        } else if (naPostgresu()) {
+            Tiho tiho;
+            odbijeno = !dnevnik.ProveraZaKnjizenje(d.kod, d.id, datum);
+        }
+        if (odbijeno) {
+            t.Odbaci();
+        } else {
+            const auto upisi = [&] { return dnevnik.ProknjiziUDnevnik(d.kod, d.id, d.redBr, datum, 0); };
+            if (red == RedDnevnika::PreStavki && !upisi()) return false;
+            if (!stavke()) return false;
+            if (red == RedDnevnika::PosleStavki && !upisi()) return false;
+            const Klasa* k = nadji(d.kod);
+            if (k && !k->zaglavlje.proknjizenoRob.isEmpty() && !PostaviProknjizeno(d.kod, d.id, true)) return false;
+            t.Potvrdi();
+        }
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, QStringLiteral("Knjizenje"), QStringLiteral("ProknjiziUOkviru"));
+        return false;
+    }
+    if (odbijeno) {
+        modOpsti::PrikaziGresku(kDnevnik, QStringLiteral("Knji`enje nije dozvoljeno. Otvorite dnevnik."));
+        return false;
+    }
+    if (posle) posle();
+    return true;
+}
+
+bool RasknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke) {
+    const QDateTime datum = datumKnjizenja(d.datum);
+    const bool ugnjezdeno = Transakcija::uToku(modBaza::cnBaza());
+    clsDnevnik dnevnik;
+    const QString odbijanje = QStringLiteral("Rasknji`avanje nije dozvoljeno. Otvorite dnevnik.");
+    if (!ugnjezdeno && !dnevnik.ProveraZaRasknjizavanje(d.kod, d.id, datum)) {
+        modOpsti::PrikaziGresku(kDnevnik, odbijanje);
+        return false;
+    }
+    bool odbijeno = false;
+    try {
+        Transakcija t;
+        if (ugnjezdeno) {
+            odbijeno = !dnevnik.ProveraZaRasknjizavanje(d.kod, d.id, datum);
+        } else if (naPostgresu()) {
+            Tiho tiho;
+            odbijeno = !dnevnik.ProveraZaRasknjizavanje(d.kod, d.id, datum);
+        }
+        if (odbijeno) {
+            t.Odbaci();
+        } else {
+            // Without its journal row cleared the document stays posted.
+            if (!dnevnik.RasknjiziIzDnevnika(d.kod, d.id)) return false;
+            if (!stavke()) return false;
+            const Klasa* k = nadji(d.kod);
+            if (k && !k->zaglavlje.proknjizenoRob.isEmpty() && !PostaviProknjizeno(d.kod, d.id, false)) return false;
+            t.Potvrdi();
+        }
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, QStringLiteral("Knjizenje"), QStringLiteral("RasknjiziUOkviru"));
+        return false;
+    }
+    if (odbijeno) {
+        modOpsti::PrikaziGresku(kDnevnik, odbijanje);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace zorel::Knjizenje

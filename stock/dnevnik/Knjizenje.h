@@ -1,0 +1,104 @@
+// The registry of the classes that post documents to stock, by exact document code, and the
+// common frame in which a stock document posts and unposts.
+//
+// Each document folder registers its code at start-up:
+//
+//   Knjizenje::registruj(QStringLiteral("PRI"), {
+//       .Proknjizi = [](int& id) { clsZak z; return z.Proknjizi(id); },
+//       .Rasknjizi = [](int& id) { clsZak z; return z.Rasknjizi(id); },
+//       .zaglavlje = {.tabela = "Zu_Pri", .kljuc = "Zup_Id",
+//                     .proknjizenoRob = "Zup_Proknjizeno_Rob"},
+//   });
+//
+// The journal (clsDnevnik::ProknjiziDokument / RasknjiziDokument) reaches the classes through it;
+// a code nobody registered posts nothing.
+#pragma once
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace zorel::Knjizenje {
+
+// Where a document's header lives: the header table, its key and its posted-to-stock flag
+// column. Names are fixed in code by the registering folder and checked against the schema
+// before use; nothing from data reaches the SQL text.
+struct Zaglavlje {
+    QString tabela;          // "Zu_Pri"
+    QString kljuc;           // "Zup_Id"
+    QString proknjizenoRob;  // "Zup_Proknjizeno_Rob"; empty: the class keeps its own flag
+    // The journal screen's description: the label and the header's ordinal column
+    // ("PRI br. ", "Zup_Red_Br"); empty: the stored Dnev_Opis.
+    QString oznakaOpisa;
+    QString redBr;
+    // A header column naming the document this one was made for ("Zniv_Ident"): such rows
+    // are left out of the journal screen, and, with preskocitiURasknjizavanju, passed over by
+    // the unposting check.
+    QString izvor;
+    bool preskocitiURasknjizavanju = false;
+};
+
+struct Klasa {
+    // Posts the document again (the journal screen); true on success.
+    std::function<bool(int& id)> Proknjizi;
+    // Unposts it; true on success.
+    std::function<bool(int& id)> Rasknjizi;
+    // Called before Proknjizi when the business kind is "UGOSTITELJ" (retail bills make their
+    // short work orders first); its result is not used. Optional.
+    std::function<void(int& id)> ProknjiziUgostiteljskiRacun;
+    Zaglavlje zaglavlje;
+};
+
+// Registers (or replaces) the class of a code; the code is kept exactly as given.
+void registruj(const QString& kod, Klasa klasa);
+void odjavi(const QString& kod);
+// The class of a code compared exactly (letter case counts); nullptr when none.
+const Klasa* nadji(const QString& kod);
+QStringList kodovi();
+
+// Sets or clears a registered document's posted-to-stock flag in its header (cnBaza): the
+// table, key and column come from the registry, the id and the value are bound. False when
+// the code has no header flag registered, or the header row does not exist; Greska on a
+// database error.
+bool PostaviProknjizeno(const QString& kod, int id, bool vrednost);
+// The flag as stored; false when the code has no header flag or the row is missing.
+bool Proknjizeno(const QString& kod, int id);
+
+// Serialises the journal of a firm and year for the rest of the transaction open on db:
+// on PostgreSQL a transaction-level advisory lock, so two workstations never draw the same
+// journal number nor both pass the "last unposted" check. SQLite holds one writer at a time
+// and needs nothing. With samoPokusaj the lock is only tried: false when another session holds
+// it. Outside a transaction the lock lasts only its own statement.
+bool ZakljucajGodinu(const QSqlDatabase& db, int komId, int godina, bool samoPokusaj = false);
+
+// One stock document as the frame sees it.
+struct Dokument {
+    QString kod;          // the document code ("PRI")
+    int id = 0;           // its header id
+    int redBr = 0;        // its own ordinal (for the journal's description)
+    QDateTime datum;      // its date; invalid or the zero date: today
+    bool proknjizeno = false;  // the header's posted-to-stock flag as loaded
+};
+
+// Whether the document writes its journal row before or after its lines.
+enum class RedDnevnika { PreStavki, PosleStavki };
+
+// Posts a document in the common frame, on cnBaza: one transaction guard (joining an open one),
+// the journal lock of the year, clsDnevnik::ProveraZaKnjizenje (refused: the error "Knji`enje
+// nije dozvoljeno. Otvorite dnevnik.", title "Dnevnik knji`enja"), nothing when the document is
+// already posted, then `stavke` (the levelling and every line; false rolls everything back),
+// the journal row (ProknjiziUDnevnik with journal number 0), the header flag when the code has
+// one registered, commit. Any failure rolls back and returns false. After the commit `posle`
+// (the stock and card check) runs when given; its result does not undo the posting.
+bool ProknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke,
+                      RedDnevnika red = RedDnevnika::PosleStavki,
+                      const std::function<void()>& posle = {});
+
+// Unposts in the mirrored frame: clsDnevnik::ProveraZaRasknjizavanje (refused: "Rasknji`avanje
+// nije dozvoljeno. Otvorite dnevnik.", title "Dnevnik knji`enja"), a transaction,
+// RasknjiziIzDnevnika (false: nothing reversed, the document stays posted), `stavke` (each line
+// reversed, the linked levelling unposted), the header flag cleared, commit.
+bool RasknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke);
+
+}  // namespace zorel::Knjizenje

@@ -1,0 +1,419 @@
+#include "stock/dnevnik/clsDnevnik.h"
+
+#include "core/Greska.h"
+#include "core/KatalogProcedura.h"
+#include "core/Sat.h"
+#include "core/Sesija.h"
+#include "core/modBaza.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "core/prijava/clsKorisnik_BUS.h"
+#include "masterdata/klasifikacija/Clanovi.h"
+#include "stock/dnevnik/Knjizenje.h"
+#include "stock/dokumenti/clsDokument.h"
+
+namespace zorel {
+namespace {
+using klasifikacija::ceo;
+using klasifikacija::logicki;
+using klasifikacija::tekst;
+using modStandardneFunkcije::DajBrojPolja;
+using modStandardneFunkcije::DajDatumPolja;
+using modStandardneFunkcije::DajLogickoPolja;
+using modStandardneFunkcije::DajTekstPolja;
+
+const QString kDnevnik = QStringLiteral("Dnevnik knji`enja");
+const QString kDnevnik7 = QStringLiteral("Dnevnik knjizenja");
+
+modOpsti::Parametar kom() { return ceo("@KomId", sesija().lngKomId); }
+modOpsti::Parametar datum(const char* ime, const QDateTime& d) {
+    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8, d.isValid() ? QVariant(d) : QVariant());
+}
+
+// Runs a journal procedure on cnBaza; failures reach the caller as Greska.
+RecordSet skup(const char* ime, const modOpsti::ListaParametara& l) {
+    PozivProcedure p(modBaza::cnBaza(), l);
+    KatalogProcedura::pozovi(QLatin1String(ime), p);
+    RecordSet rs = std::move(p.skup());
+    if (!rs.IsOpen()) rs = RecordSet::napravi({});
+    rs.MoveFirst();
+    return rs;
+}
+QVariant izlaz(const char* ime, const modOpsti::ListaParametara& l) {
+    PozivProcedure p(modBaza::cnBaza(), l);
+    KatalogProcedura::pozovi(QLatin1String(ime), p);
+    return p.izlaz();
+}
+
+bool postavljen(const QDateTime& d) { return d.isValid() && d.date() > modStandardneFunkcije::NultiDatum().date(); }
+// The date of a check: the zero date means today.
+int godinaDatuma(const QDateTime& d) { return postavljen(d) ? d.date().year() : Sat::danas().year(); }
+
+void aktivnost(int vrsta, int id) {
+    clsKorisnik_BUS().DodajKorisnickuAktivnost(QStringLiteral("Dnevnik"), vrsta, sesija().lngKorId, id, QString());
+}
+
+void zakljucaj(int godina) { Knjizenje::ZakljucajGodinu(modBaza::cnBaza(), sesija().lngKomId, godina); }
+
+}  // namespace
+
+clsDnevnik::clsDnevnik() : rsLista(RecordSet::napravi({})) {}
+
+clsDnevnik::~clsDnevnik() { modStandardneFunkcije::ZatvoriRs(rsLista); }
+
+bool clsDnevnik::PostaviInicijalneVrednosti() {
+    try {
+        using modStandardneFunkcije::Uslov;
+        lngRedBr = modStandardneFunkcije::DajSledeciBroj(
+            QStringLiteral("Dnevnik"), QStringLiteral("Dnev_Red_Br"),
+            {Uslov{QStringLiteral("Dnev_Datum"), godinaDatuma(datDatum), true}}, true);
+        blnKnj = true;
+        lngKorKnjId = sesija().lngKorId;
+        const QDateTime sada = Sat::sada();
+        dtDatumSys = sada.date();
+        tmVremeSys = sada.time();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsDnevnik::ucitaj(int id) {
+    RecordSet rs = skup("s_Dnevnik_Vidi", {ceo("@DnevId", id)});
+    if (rs.RecordCount() == 0) return false;
+    lngDnevID = int(DajBrojPolja(rs.value(QStringLiteral("Dnev_Id"))));
+    lngDokId = int(DajBrojPolja(rs.value(QStringLiteral("Dok_Id"))));
+    lngRedBr = int(DajBrojPolja(rs.value(QStringLiteral("Dnev_Red_Br"))));
+    datDatum = DajDatumPolja(rs.value(QStringLiteral("Dnev_Datum")));
+    strDok = DajTekstPolja(rs.value(QStringLiteral("Dnev_Dok")));
+    strOpis = DajTekstPolja(rs.value(QStringLiteral("Dnev_Opis")));
+    lngIdent = int(DajBrojPolja(rs.value(QStringLiteral("Dnev_Ident"))));
+    blnKnj = DajLogickoPolja(rs.value(QStringLiteral("Dnev_Knj")));
+    blnKnjFin = DajLogickoPolja(rs.value(QStringLiteral("Dnev_Knj_Fin")));
+    lngKorKnjId = int(DajBrojPolja(rs.value(QStringLiteral("Kor_Id"))));
+    strKorisnickoIme = DajTekstPolja(rs.value(QStringLiteral("Kor_Korisnicko_Ime")));
+    dtDatumSys = DajDatumPolja(rs.value(QStringLiteral("Dnev_Datum_Sys"))).date();
+    tmVremeSys = DajDatumPolja(rs.value(QStringLiteral("Dnev_Vreme_Sys"))).time();
+    return true;
+}
+
+bool clsDnevnik::PostaviSvojstva(int id) {
+    try {
+        return ucitaj(id);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsDnevnik::NapuniListu(int lngGodina) {
+    try {
+        rsLista = skup("s_Dnevnik_Lista", {kom(), ceo("@Godina", lngGodina)});
+        return true;
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(kDnevnik, QStringLiteral("Gre{ka pri osve`avanju."));
+        return false;
+    }
+}
+
+bool clsDnevnik::proveriSvojstva() {
+    const char* poruka = nullptr;
+    if (lngIdent <= 0)
+        poruka = "Ident je obavezan za unos!";
+    else if (lngRedBr <= 0)
+        poruka = "Redni broj je obavezan za unos!";
+    else if (!postavljen(datDatum))
+        poruka = "Datum je obavezan za unos!";
+    else if (strDok.isEmpty())
+        poruka = "Dok je obavezan za unos!";
+    else if (strOpis.isEmpty())
+        poruka = "Opis je obavezan za unos!";
+    if (!poruka) return true;
+    modOpsti::PrikaziGresku(kDnevnik, QLatin1String(poruka));
+    return false;
+}
+
+int clsDnevnik::Dodaj() {
+    if (!proveriSvojstva()) return 0;
+    try {
+        const QDateTime sada = Sat::sada();
+        const QVariant id = izlaz("s_Dnevnik_Dodaj",
+                                  {kom(), ceo("@DokId", lngDokId), ceo("@RedBr", lngRedBr), datum("@Datum", datDatum),
+                                   tekst("@Dok", 10, strDok), tekst("@Opis", 100, strOpis), ceo("@Ident", lngIdent),
+                                   logicki("@Knj", blnKnj), logicki("@KnjFin", blnKnjFin),
+                                   ceo("@KorId", sesija().lngKorId), datum("@DatumSys", QDateTime(sada.date(), QTime(0, 0))),
+                                   datum("@VremeSys",
+                                         QDateTime(modStandardneFunkcije::NultiDatum().date(), sada.time()))});
+        const int novi = id.isValid() ? id.toInt() : -1;
+        if (novi > 0) aktivnost(1, novi);
+        return novi > 0 ? novi : -1;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+int clsDnevnik::Izmeni(int id) {
+    if (!proveriSvojstva()) return 0;
+    try {
+        const QVariant n = izlaz("s_Dnevnik_Izmeni",
+                                 {ceo("@DnevId", id), ceo("@RedBr", lngRedBr), datum("@Datum", datDatum),
+                                  tekst("@Dok", 10, strDok), tekst("@Opis", 100, strOpis), ceo("@Ident", lngIdent),
+                                  logicki("@Knj", blnKnj), logicki("@KnjFin", blnKnjFin)});
+        // A row that is not there was not changed.
+        if (n.toInt() < 1) return -1;
+        aktivnost(2, id);
+        return id;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+bool clsDnevnik::Brisi(int id) {
+    try {
+        izlaz("s_Dnevnik_Brisi", {ceo("@DnevId", id)});
+        aktivnost(3, id);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+int clsDnevnik::nadjiRed(int dokId, int ident) {
+    RecordSet rs = skup("s_Dnevnik_Nadji", {ceo("@DokId", dokId), ceo("@Ident", ident), kom()});
+    if (rs.RecordCount() == 0) return 0;
+    if (rs.RecordCount() == 1) return rs.value(QStringLiteral("Dnev_Id")).toInt();
+    modOpsti::PrikaziGresku(QStringLiteral("Duplirano knji`enje"), kDnevnik);
+    return -1;
+}
+
+int clsDnevnik::NadjiDnevID(int dokId, int ident) {
+    try {
+        return nadjiRed(dokId, ident);
+    } catch (const std::exception&) {
+        // Not knowing the row must not let a second one be made.
+        return -1;
+    }
+}
+
+int clsDnevnik::DajRedniBrojKnjizenja(const QString& dok, int ident) {
+    clsDokument d;
+    const int dokId = d.NadjiPoOznaci(dok);
+    if (dokId < 1) return 0;
+    const int id = NadjiDnevID(dokId, ident);
+    if (id < 1) return 0;
+    clsDnevnik red;
+    return red.PostaviSvojstva(id) ? red.lngRedBr : 0;
+}
+
+int clsDnevnik::neproknjizenih(int godina) {
+    return izlaz("s_Dnevnik_Broj_Neproknjizenih", {kom(), ceo("@Godina", godina)}).toInt();
+}
+
+bool clsDnevnik::ProveraZaKnjizenje_Jednostavna(const QString&, int, const QDateTime& dt) {
+    try {
+        return neproknjizenih(godinaDatuma(dt)) == 0;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsDnevnik::ProveraZaKnjizenje(const QString& dok, int ident, const QDateTime& dt) {
+    try {
+        const int godina = godinaDatuma(dt);
+        // Inside a posting the rest of the check and the number it leads to stay consistent.
+        zakljucaj(godina);
+        if (neproknjizenih(godina) == 0) return true;
+
+        clsDokument d;
+        const int dokId = d.NadjiPoOznaci(dok);
+        if (dokId == 0) return false;  // the look-up failed (reported)
+        if (dokId > 0) {
+            const int id = nadjiRed(dokId, ident);
+            if (id > 0) ucitaj(id);
+        }
+
+        RecordSet stanje = skup("s_Dnevnik_Stanje_Godina", {kom(), ceo("@Godina", godina)});
+        if (stanje.value(QStringLiteral("Ranije")).toInt() > 0 && stanje.value(QStringLiteral("PS")).toInt() == 0 &&
+            dok != QLatin1String("PS")) {
+            modOpsti::PrikaziGresku(kDnevnik, QStringLiteral("Nemate po~etno stanje u teku}oj godini."));
+            return false;
+        }
+        const QVariant kasnija = stanje.value(QStringLiteral("Kasnija"));
+        if (!kasnija.isNull() && sesija().strVrstaDelatnosti != QLatin1String("MURALCI")) {
+            modOpsti::PrikaziGresku(kDnevnik, QStringLiteral("Postoje knji`enja u ") + QString::number(kasnija.toInt()) +
+                                                  QStringLiteral("-oj godini."));
+            return false;
+        }
+
+        RecordSet god = skup("s_Dnevnik_Lista_Godine", {kom(), ceo("@Godina", godina)});
+        int najveci = 0, svojih = 0, broj = 0;
+        bool svojProknjizen = false;
+        for (god.MoveFirst(); !god.Eof(); god.MoveNext()) {
+            const int rb = god.value(QStringLiteral("Dnev_Red_Br")).toInt();
+            najveci = std::max(najveci, rb);
+            if (god.value(QStringLiteral("Dnev_Dok")).toString() == dok &&
+                god.value(QStringLiteral("Dnev_Ident")).toInt() == ident) {
+                ++svojih;
+                broj = rb;
+                svojProknjizen = DajLogickoPolja(god.value(QStringLiteral("Dnev_Knj")));
+            }
+        }
+        if (svojih > 1) {
+            modOpsti::PrikaziGresku(kDnevnik7, QStringLiteral("Duplo knji`enje; zovite programera."));
+            broj = 0;
+        } else if (svojih == 1 && svojProknjizen) {
+            modOpsti::PrikaziGresku(kDnevnik7, QStringLiteral("Dokument je ve} proknji`en."));
+            return false;
+        } else if (svojih == 0) {
+            broj = najveci;
+        }
+
+        bool nizeNeproknjizen = false, nekiNeproknjizen = false;
+        for (god.MoveFirst(); !god.Eof(); god.MoveNext()) {
+            if (DajLogickoPolja(god.value(QStringLiteral("Dnev_Knj")))) continue;
+            nekiNeproknjizen = true;
+            // Another document: by its code and id, so a same id of another code counts too.
+            const bool drugi = god.value(QStringLiteral("Dnev_Dok")).toString() != dok ||
+                               god.value(QStringLiteral("Dnev_Ident")).toInt() != ident;
+            if (drugi && god.value(QStringLiteral("Dnev_Red_Br")).toInt() < broj) nizeNeproknjizen = true;
+        }
+        const bool odbijen = svojih > 0 ? nizeNeproknjizen
+                                        : nekiNeproknjizen && dok != QLatin1String("NIV") && dok != QLatin1String("ISPR");
+        if (odbijen) {
+            modOpsti::PrikaziGresku(kDnevnik7, QStringLiteral("Dokument nije poslednji neproknji`eni!"));
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, QStringLiteral("BUS.Dnevnik"), QStringLiteral("ProveraZaKnjizenje"));
+        return false;
+    }
+}
+
+bool clsDnevnik::ProveraZaRasknjizavanje(const QString& dok, int ident, const QDateTime& dt) {
+    const Sesija& s = sesija();
+    if (s.blnServisniRezim) return true;
+    if (s.blnJednosmernoKnjizenje) return false;
+    try {
+        const int godina = godinaDatuma(dt);
+        zakljucaj(godina);
+        clsDokument d;
+        const int dokId = d.NadjiPoOznaci(dok);
+        const int id = dokId > 0 ? nadjiRed(dokId, ident) : 0;
+        if (id > 0 && !ucitaj(id)) return false;
+        if (id < 0) {
+            modOpsti::PrikaziGresku(QStringLiteral("Duplo knji`enje; zovite programera."), kDnevnik7);
+            return false;
+        }
+        if (id == 0) return false;
+
+        // The year's journal as this check sees it: rows made for another document are passed
+        // over, except the document's own.
+        RecordSet god = skup("s_Dnevnik_Lista_Godine", {kom(), ceo("@Godina", godina)});
+        QList<int> redovi;
+        for (god.MoveFirst(); !god.Eof(); god.MoveNext()) {
+            const bool svoj = god.value(QStringLiteral("Dnev_Dok")).toString() == dok &&
+                              god.value(QStringLiteral("Dnev_Ident")).toInt() == ident;
+            if (god.value(QStringLiteral("Preskociv")).toInt() != 0 && !svoj) continue;
+            redovi << god.bookmark();
+        }
+        int i = 0;
+        for (; i < redovi.size(); ++i) {
+            god.setBookmark(redovi[i]);
+            if (god.value(QStringLiteral("Dnev_Id")).toInt() == id) break;
+        }
+        if (i == redovi.size()) {
+            modOpsti::PrikaziGresku(kDnevnik, QStringLiteral("Zapis u dnevniku ne postoji za teku}u godinu!"));
+            return false;
+        }
+        if (!DajLogickoPolja(god.value(QStringLiteral("Dnev_Knj")))) {
+            modOpsti::PrikaziGresku(QStringLiteral("Dokument je rasknji`en"), kDnevnik);
+            return false;
+        }
+        const int svojBroj = god.value(QStringLiteral("Dnev_Red_Br")).toInt();
+        int j = i + 1;
+        if (j < redovi.size() && dok == QLatin1String("NIV")) {
+            god.setBookmark(redovi[j]);
+            if (god.value(QStringLiteral("Dnev_Red_Br")).toInt() == svojBroj) ++j;
+        }
+        if (j >= redovi.size()) return true;
+        god.setBookmark(redovi[j]);
+        return !DajLogickoPolja(god.value(QStringLiteral("Dnev_Knj")));
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, QStringLiteral("BUS.Dnevnik"), QStringLiteral("ProveraZaRasknjizavanje"));
+        return false;
+    }
+}
+
+bool clsDnevnik::ProknjiziUDnevnik(const QString& oznaka, int dokumentId, int redBrDokumenta, const QDateTime& dtDatum,
+                                   int dnevRedBr) {
+    clsDokument d;
+    const int dokId = d.NadjiPoOznaci(oznaka);
+    // A code without a type writes nothing.
+    if (dokId < 1 || !d.Vidi(dokId) || d.rsJedno.RecordCount() == 0) return false;
+    const QString dokOznaka = DajTekstPolja(d.rsJedno.value(QStringLiteral("Dok_Oznaka")));
+    const QString dokNaziv = DajTekstPolja(d.rsJedno.value(QStringLiteral("Dok_Naziv")));
+    try {
+        zakljucaj(godinaDatuma(dtDatum));
+    } catch (const std::exception&) {
+        return false;
+    }
+    const int id = NadjiDnevID(dokId, dokumentId);
+    if (id < 0) return false;
+    if (id == 0) {
+        datDatum = dtDatum;
+        if (!PostaviInicijalneVrednosti()) return false;
+        if (dnevRedBr > 0) lngRedBr = dnevRedBr;
+        strDok = dokOznaka;
+        lngDokId = dokId;
+        lngIdent = dokumentId;
+        strOpis = dokNaziv + QStringLiteral(" br. ") + QString::number(redBrDokumenta);
+        blnKnjFin = false;
+        // A row that could not be added fails the posting, which then rolls back.
+        return Dodaj() > 0;
+    }
+    if (!PostaviSvojstva(id)) return false;
+    blnKnj = true;
+    return Izmeni(id) > 0;
+}
+
+bool clsDnevnik::RasknjiziIzDnevnika(const QString& oznaka, int dokumentId) {
+    clsDokument d;
+    const int dokId = d.NadjiPoOznaci(oznaka);
+    if (dokId < 1) return false;
+    const int id = NadjiDnevID(dokId, dokumentId);
+    if (id < 1) return false;
+    if (!PostaviSvojstva(id)) return false;
+    try {
+        zakljucaj(datDatum.date().year());
+    } catch (const std::exception&) {
+        return false;
+    }
+    blnKnj = false;
+    return Izmeni(id) > 0;
+}
+
+bool clsDnevnik::ProknjiziDokument(QString& dok, int& ident) {
+    const Knjizenje::Klasa* k = Knjizenje::nadji(dok);
+    if (!k || !k->Proknjizi) return false;
+    try {
+        if (k->ProknjiziUgostiteljskiRacun && sesija().strVrstaDelatnosti == QLatin1String("UGOSTITELJ"))
+            k->ProknjiziUgostiteljskiRacun(ident);
+        return k->Proknjizi(ident);
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, QStringLiteral("BUS.Dnevnik"), QStringLiteral("ProknjiziDokument"));
+        return false;
+    }
+}
+
+bool clsDnevnik::RasknjiziDokument(QString& dok, int& ident) {
+    const Knjizenje::Klasa* k = Knjizenje::nadji(dok);
+    if (!k || !k->Rasknjizi) return false;
+    try {
+        return k->Rasknjizi(ident);
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, QStringLiteral("BUS.Dnevnik"), QStringLiteral("RasknjiziDokument"));
+        return false;
+    }
+}
+
+}  // namespace zorel

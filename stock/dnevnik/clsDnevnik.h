@@ -1,0 +1,89 @@
+// clsDnevnik: the stock posting journal (table Dnevnik), one row per document posted to stock,
+// numbered per firm and calendar year. The properties hold one row; rsLista the journal of a
+// year. Every member runs on cnBaza, so inside a posting transaction its work is part of it.
+#pragma once
+#include "core/RecordSet.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+
+namespace zorel {
+
+class clsDnevnik {
+public:
+    clsDnevnik();
+    ~clsDnevnik();
+    clsDnevnik(const clsDnevnik&) = delete;
+    clsDnevnik& operator=(const clsDnevnik&) = delete;
+
+    int lngDnevID = 0;
+    int lngDokId = 0;
+    int lngRedBr = 0;
+    QDateTime datDatum;  // invalid: not set
+    QString strDok;
+    QString strOpis;
+    int lngIdent = 0;
+    bool blnKnj = false;
+    bool blnKnjFin = false;
+    int lngKorKnjId = 0;
+    QString strKorisnickoIme;
+    QDate dtDatumSys;
+    QTime tmVremeSys;
+
+    RecordSet rsLista;  // the journal of one year (NapuniListu); empty when created
+
+    // A new row in the properties: the next ordinal of the firm in the year of datDatum (the
+    // current year when it is not set), posted, the signed-in user, today and now.
+    bool PostaviInicijalneVrednosti();
+    // Loads one row (with its user's name) into the properties; false when it does not exist.
+    bool PostaviSvojstva(int lngDnevID);
+    // The firm's journal of one year with Ulaz, Opis and Kor_Korisnicko_Ime, by Dnev_Red_Br.
+    // A failure shows "Gre{ka pri osve`avanju." and keeps the previous list.
+    bool NapuniListu(int lngGodina);
+    // The row's id; 0 when the check refused; -1 on a database error (no message).
+    int Izmeni(int lngDnevID);
+    bool Brisi(int lngDnevID);
+    // The new row's id; 0 when the check refused; -1 on a database error (no message).
+    int Dodaj();
+    // The active firm's row of a document: its id, 0 when none, -1 (after "Duplirano
+    // knji`enje") when there are several.
+    int NadjiDnevID(int lngDokId, int lngIdent);
+    // The journal number of a document's row; 0 when it has none.
+    int DajRedniBrojKnjizenja(const QString& strDok, int lngIdent);
+
+    // May the document be posted with this date (invalid or the zero date: today)? False after
+    // the error message of the refusal. Writes nothing.
+    bool ProveraZaKnjizenje(const QString& strDok, int lngIdent, const QDateTime& dtDatumZaKnjizenje);
+    // True when the firm has no unposted row in the year of the date.
+    bool ProveraZaKnjizenje_Jednostavna(const QString& strDok, int lngIdent,
+                                        const QDateTime& dtDatumZaKnjizenje);
+    // May the document be unposted? Service mode: always; "JEDNOSMERNO KNJIZENJE": never;
+    // otherwise its posted row must be followed by no posted row of the year.
+    bool ProveraZaRasknjizavanje(const QString& strDok, int lngIdent,
+                                 const QDateTime& dtDatumZaKnjizenje);
+
+    // Writes the document's row: a new one with the next number of the year of dtDatum (or
+    // lngDnevRedBr when above 0), or the existing one marked posted again, keeping its number,
+    // date and description. False when the document has several rows or the write failed.
+    bool ProknjiziUDnevnik(const QString& strOznakaDokumenta, int lngDokumentId, int lngRedBr,
+                           const QDateTime& dtDatum, int lngDnevRedBr);
+    // Marks the document's row unposted; false when it has no row or several.
+    bool RasknjiziIzDnevnika(const QString& strOznakaDokumenta, int lngDokumentId);
+
+    // Post again / unpost through the class registered for the exact code (Knjizenje.h);
+    // false for a code nobody registered.
+    bool ProknjiziDokument(QString& strDok, int& lngIdent);
+    bool RasknjiziDokument(QString& strDok, int& lngIdent);
+
+private:
+    bool proveriSvojstva();
+    // The members' work without their error rules: failures reach the caller as Greska, so a
+    // check inside a posting refuses on any failed read.
+    bool ucitaj(int lngDnevID);
+    int nadjiRed(int lngDokId, int lngIdent);
+    int neproknjizenih(int godina);
+};
+
+}  // namespace zorel

@@ -1,0 +1,19 @@
+-- @verzija 1
+-- The stock posting journal: one row per document posted to stock, numbered per firm and year.
+CREATE TABLE Dnevnik (
+    Dnev_Id @ID@,
+    Kom_Id INTEGER NOT NULL,
+    Dok_Id INTEGER NOT NULL,
+    Dnev_Red_Br INTEGER NOT NULL,
+    Dnev_Datum DATETIME NOT NULL,
+    Dnev_Dok VARCHAR(10) NOT NULL,
+    Dnev_Ident INTEGER NOT NULL,
+    Dnev_Opis VARCHAR(100),
+    Dnev_Knj LOGICKI DEFAULT 0 NOT NULL,
+    Dnev_Knj_Fin LOGICKI DEFAULT 0 NOT NULL,
+    Kor_Id INTEGER,
+    Dnev_Datum_Sys DATETIME,
+    Dnev_Vreme_Sys DATETIME
+);
+CREATE INDEX IX_Dnevnik_Dokument ON Dnevnik (Kom_Id, Dok_Id, Dnev_Ident);
+CREATE INDEX IX_Dnevnik_Red_Br ON Dnevnik (Kom_Id, Dnev_Red_Br);

@@ -1,0 +1,66 @@
+// clsDokument: the document types (table Dokument, shared by all firms) with the active firm's
+// three settings per type, their booking elements and the line checks of a document.
+// "@KomId" is always the active firm.
+#pragma once
+#include "core/RecordSet.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace zorel {
+
+class clsDokument {
+public:
+    clsDokument();
+    ~clsDokument();
+    clsDokument(const clsDokument&) = delete;
+    clsDokument& operator=(const clsDokument&) = delete;
+
+    RecordSet rsLista;   // types, booking elements, booking values or documents by tax rate
+    RecordSet rsJedno;   // one type
+    RecordSet rsStavke;  // a document's lines
+
+    // The type's booking elements (Ke_Id, Ke_Naziv, Ke_Opis) into rsLista.
+    bool IzlistajKnjizneElemente(int lngDokId);
+    // A document's booking values through "s_Dokument_<code>_Knjizni_Elementi_Vrednosti_Lista"
+    // into rsLista; false when the code has no such procedure.
+    bool IzlistajVrednostiKnjiznihElemenata(const QString& strDokOznaka, int lngId);
+    // A document's lines (Sifra, Kol_Ul, Kol_Izl, Pros_Cena, Prod_Cena) into rsStavke.
+    bool IzlistajStavkeDokumenta(const QString& strDokOznaka, int lngId);
+
+    // Every type with the firm's settings into rsLista.
+    bool Izlistaj();
+    // One type into rsJedno (with Dok_Opis and Dok_Tabela).
+    bool Vidi(int lngDokId);
+    // The new Dok_Id; -1 when nothing returns; 0 after a reported error.
+    int Dodaj(const QString& strSifra, const QString& strNaziv, const QString& strOpis,
+              const QString& strOznaka, const QString& strISOOznaka);
+    bool Izmeni(int lngDokId, const QString& strSifra, const QString& strNaziv,
+                const QString& strOpis, const QString& strOznaka, const QString& strISOOznaka);
+    // True once the call is made (a refusal of the database is reported by DBAccess).
+    bool Brisi(int lngDokId);
+    // The Dok_Id of the type with that code; -1 when none; 0 after a reported error.
+    int NadjiPoOznaci(const QString& strOznaka, bool blnServerZaPrenos = false);
+    // The type's ISO mark; "" when none or after a reported error.
+    QString NadjiISOOznaku(const QString& strOznaka, bool blnServerZaPrenos = false);
+    // Writes the active firm's three settings of the type.
+    void PodesiDokumentKomitenta(int lngDokId, bool blnIskljucitiPrenos,
+                                 bool blnIskljucitiPrenosStavki, bool blnBrDokPoLageru);
+    // The firm's documents of a code in a stock location and period, per tax rate, into
+    // rsLista; the documents of codes that register no such list give no rows.
+    bool IzlistajPoStopama(const QString& strDok, int lngZlgId, const QDateTime& dtOd,
+                           const QDateTime& dtDo);
+    // The check code of a document's lines: hundreds = a line with quantity 0, tens = one with
+    // purchase price 0, units = one with selling price 0; 0 when none or after an error.
+    int ProveriStavkeDokumenta(const QString& strDokOznaka, int lngId);
+};
+
+// The three digits of a check code of ProveriStavkeDokumenta.
+struct ProveraStavki {
+    bool nultaKolicina = false;
+    bool nultaNabavnaCena = false;
+    bool nultaProdajnaCena = false;
+};
+ProveraStavki DekodirajProveruStavki(int kod);
+
+}  // namespace zorel

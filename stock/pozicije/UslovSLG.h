@@ -1,0 +1,29 @@
+// The caller's extra condition of a position list, in place of a WHERE or HAVING text: each
+// part names a column from a known list, an operator and a value that is always bound.
+#pragma once
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace zorel {
+
+struct UslovSLG {
+    enum class Op { Jednako, Razlicito, Vece, VeceIliJednako, Manje, ManjeIliJednako, Slicno };
+    struct Deo {
+        // A column of the lists' tables as "Tabela.Kolona" (Stv_Lag, Roba, Zag_Lag) or one of
+        // the derived amounts (Stanje, NabVred, ProdVred); any other name is refused.
+        QString kolona;
+        Op op = Op::Jednako;
+        QVariant vrednost;  // Null with Jednako / Razlicito tests IS NULL / IS NOT NULL
+    };
+    QList<Deo> delovi;  // joined by AND
+
+    bool prazan() const { return delovi.isEmpty(); }
+    UslovSLG& i(const QString& kolona, Op op, const QVariant& vrednost) {
+        delovi.push_back({kolona, op, vrednost});
+        return *this;
+    }
+    UslovSLG& i(const QString& kolona, const QVariant& vrednost) { return i(kolona, Op::Jednako, vrednost); }
+};
+
+}  // namespace zorel

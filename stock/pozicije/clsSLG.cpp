@@ -1,0 +1,371 @@
+#include "stock/pozicije/clsSLG.h"
+
+#include "core/Greska.h"
+#include "core/KatalogProcedura.h"
+#include "core/Sesija.h"
+#include "core/Zaokruzi.h"
+#include "core/modBaza.h"
+#include "core/modOpsti.h"
+#include "stock/lokacije/clsStavkeMagacina.h"
+
+namespace zorel {
+
+namespace {
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+double R(double x, int decimala) { return ZaokruziNaParno(x, decimala); }
+double broj(const RecordSet& rs, const char* kolona) {
+    const QVariant v = rs.value(QLatin1String(kolona));
+    return v.isValid() && !v.isNull() ? v.toDouble() : 0.0;
+}
+QString tekst(const RecordSet& rs, const char* kolona) { return rs.value(QLatin1String(kolona)).toString(); }
+
+modOpsti::Parametar par(const char* ime, const QVariant& v) {
+    return modOpsti::NapraviParametar(QLatin1String(ime), 0, 0, v);
+}
+
+// A posting step calls the catalogue itself, on cnBaza: a database failure is raised, not
+// reported, so that each primitive handles it as its own rules say.
+RecordSet citaj(const QString& ime, const modOpsti::ListaParametara& lista) {
+    PozivProcedure p(modBaza::cnBaza(), lista);
+    KatalogProcedura::pozovi(ime, p);
+    RecordSet rs = std::move(p.skup());
+    if (!rs.IsOpen()) rs = RecordSet::napravi({});
+    rs.MoveFirst();
+    return rs;
+}
+
+}  // namespace
+
+clsSLG::clsSLG() : rsLista(RecordSet::napravi({})) {}
+clsSLG::~clsSLG() = default;
+
+bool clsSLG::PostaviInicijalneNabVredi(int) {
+    dblKolUl = dblKolIzl = dblProsCen = dblProdCen = 0;
+    dblNabVredUl = dblNabVredIzl = dblProdVredUl = dblProdVredIzl = 0;
+    dblMinimalnaKolicina = dblMaksimalnaKolicina = dblOptimalnaKolicina = 0;
+    strOznaka.clear();
+    return true;
+}
+
+void clsSLG::CitajRed(const RecordSet& rs) {
+    const auto b = [&](const char* k) { return R(broj(rs, k), 11); };
+    lngSlgId = rs.value(s("Slg_Id")).toInt();
+    strRobSifra = tekst(rs, "Rob_Sifra");
+    strRobNaziv = tekst(rs, "Rob_Naziv");
+    strRobJm = tekst(rs, "Rob_Jm");
+    dblKolUl = b("Slg_Kol_Ul");
+    dblKolIzl = b("Slg_Kol_Izl");
+    dblProsCen = b("Slg_Pros_Cen");
+    dblProdCen = b("Slg_Prod_Cen");
+    dblNabVredUl = b("Slg_Nab_Vred_Ul");
+    dblNabVredIzl = b("Slg_Nab_Vred_Izl");
+    dblProdVredUl = b("Slg_Prod_Vred_Ul");
+    dblProdVredIzl = b("Slg_Prod_Vred_Izl");
+    dblMinimalnaKolicina = b("Slg_Minimalna_Kolicina");
+    dblMaksimalnaKolicina = b("Slg_Maksimalna_Kolicina");
+    dblOptimalnaKolicina = b("Slg_Optimalna_Kolicina");
+    strOznaka = tekst(rs, "Slg_Oznaka");
+    dblStanje = R(dblKolUl - dblKolIzl, 11);
+    dblNabVred = R(dblNabVredUl - dblNabVredIzl, 11);
+    dblProdVred = R(dblProdVredUl - dblProdVredIzl, 11);
+}
+
+bool clsSLG::PostaviSvojstva(int slgId) {
+    try {
+        RecordSet rs = citaj(s("s_Stv_Lag_Vidi"), {par("@SlgId", slgId)});
+        if (rs.Eof()) return false;
+        CitajRed(rs);
+        lngZlgId = rs.value(s("Zlg_Id")).toInt();
+        lngRobId = rs.value(s("Rob_Id")).toInt();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsSLG::ProveraUnosa() { return true; }
+
+int clsSLG::Dodaj(int zlgId) {
+    if (!ProveraUnosa()) return 0;
+    try {
+        return dba_.RunSPReturnInt(s("s_Stv_Lag_Dodaj"),
+                                   {par("@ZlgId", zlgId), par("@RobId", lngRobId), par("@KolUl", dblKolUl),
+                                    par("@KolIzl", dblKolIzl), par("@ProsCen", dblProsCen),
+                                    par("@ProdCen", dblProdCen), par("@NabVredUl", dblNabVredUl),
+                                    par("@NabVredIzl", dblNabVredIzl), par("@ProdVredUl", dblProdVredUl),
+                                    par("@ProdVredIzl", dblProdVredIzl)});
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+int clsSLG::Izmeni(int slgId) {
+    if (!ProveraUnosa()) return 0;
+    try {
+        return dba_.RunSPReturnInt(s("s_Stv_Lag_Izmeni"),
+                                   {par("@SlgId", slgId), par("@KolUl", dblKolUl), par("@KolIzl", dblKolIzl),
+                                    par("@ProsCen", dblProsCen), par("@ProdCen", dblProdCen),
+                                    par("@NabVredUl", dblNabVredUl), par("@NabVredIzl", dblNabVredIzl),
+                                    par("@ProdVredUl", dblProdVredUl), par("@ProdVredIzl", dblProdVredIzl)});
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+int clsSLG::IzmeniMinMaxKolicine(int slgId) {
+    try {
+        return dba_.RunSPReturnInt(s("s_Stv_Lag_Izmeni_MinMax"),
+                                   {par("@SlgId", slgId), par("@Min", dblMinimalnaKolicina),
+                                    par("@Maks", dblMaksimalnaKolicina), par("@Opt", dblOptimalnaKolicina),
+                                    par("@Oznaka", strOznaka.isNull() ? s("") : strOznaka)});
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+bool clsSLG::Brisi(int slgId) {
+    try {
+        dba_.RunSPReturnInt(s("s_Stv_Lag_Brisi"), {par("@SlgId", slgId)});
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+int clsSLG::DajSlgID(int zlgId, int robId) {
+    try {
+        return dba_.RunSPReturnInt(s("s_Stv_Lag_Nadji"), {par("@ZlgId", zlgId), par("@RobId", robId)});
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+int clsSLG::DajRobId(const QString& sifra, const QString& staraSifra, const QString& barKod, int zlgId) {
+    // The one text given names the column; the text itself is bound.
+    int kolona = 0;
+    QString trazeno = sifra;
+    if (!staraSifra.isEmpty()) {
+        kolona = 1;
+        trazeno = staraSifra;
+    } else if (!barKod.isEmpty()) {
+        kolona = 2;
+        trazeno = barKod;
+    }
+    const int id = dba_.RunSPReturnInt(s("s_Stv_Lag_Roba_Po_Kodu"),
+                                       {par("@ZlgId", zlgId), par("@Kolona", kolona), par("@Tekst", trazeno)});
+    return id > 0 ? id : -1;
+}
+
+double clsSLG::DajStanje(int zlgId, int, int robId) {
+    try {
+        RecordSet rs = citaj(s("s_Stv_Lag_Stanje"), {par("@ZlgId", zlgId), par("@RobId", robId)});
+        if (rs.Eof()) return -1;
+        return R(broj(rs, "Stanje"), 3);
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+double clsSLG::DajKolicinuPoPredracunima(int zlgId, int robId) {
+    try {
+        RecordSet rs = citaj(s("s_Stv_Lag_Predracuni"), {par("@ZlgId", zlgId), par("@RobId", robId)});
+        return rs.Eof() ? 0.0 : R(broj(rs, "Kolicina"), 3);
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+bool clsSLG::ProveraStanja(int) { return true; }
+
+// ---- Postings
+
+namespace {
+
+void izvedeni(clsSLG& slg) {
+    slg.dblStanje = slg.dblKolUl - slg.dblKolIzl;
+    slg.dblNabVred = slg.dblNabVredUl - slg.dblNabVredIzl;
+    slg.dblProdVred = slg.dblProdVredUl - slg.dblProdVredIzl;
+}
+
+// The warehouse row follows the position. A missing row is no error for the members that
+// change an existing one, so its presence is asked first: a false answer then means the write
+// failed, and the line is refused so that the caller rolls back (the catalogue's failure may
+// come before the procedure's own transaction level, which then marks nothing).
+bool magacin(bool (clsStavkeMagacina::*clan)(int, int, double), int magId, int slgId, double q, bool mozeBezReda) {
+    clsStavkeMagacina mag;
+    if (mozeBezReda) {
+        if (!mag.Izlistaj(magId, slgId)) return false;
+        if (mag.rsLista.RecordCount() == 0) return true;
+    }
+    return (mag.*clan)(magId, slgId, q);
+}
+
+QString opisRobe(const clsSLG& slg, const QString& staraSifra) {
+    return slg.strRobSifra + QLatin1Char(',') + staraSifra + QLatin1Char(',') + slg.strRobNaziv;
+}
+
+}  // namespace
+
+clsSLG::PodaciKnjizenja clsSLG::UcitajZaKnjizenje(int zlgId, int robId) {
+    RecordSet rs = citaj(s("s_Stv_Lag_Za_Knjizenje"), {par("@ZlgId", zlgId), par("@RobId", robId)});
+    PodaciKnjizenja p;
+    PostaviInicijalneNabVredi();
+    lngZlgId = zlgId;
+    lngRobId = robId;
+    lngSlgId = 0;
+    if (rs.Eof()) return p;
+    p.imaRobe = true;
+    const QVariant lager = rs.value(s("Lager"));
+    p.imaLagera = lager.isValid() && !lager.isNull();
+    p.prodCen = rs.value(s("Zlg_Prod_Cen")).toInt() != 0;
+    p.tipRobe = tekst(rs, "Tr_Naziv");
+    p.staraSifra = tekst(rs, "Rob_Stara_Sifra");
+    CitajRed(rs);
+    return p;
+}
+
+int clsSLG::Upisi(int zlgId) {
+    izvedeni(*this);
+    const int id = lngSlgId > 0 ? Izmeni(lngSlgId) : Dodaj(zlgId);
+    if (id > 0) lngSlgId = id;
+    return id > 0 ? id : -1;
+}
+
+int clsSLG::ProknjiziUlaz(int zlgId, int magId, int robId, double q, double nabavnaCena, double prodajnaCena,
+                          double vrednost, bool uraditiNivelaciju, bool promenitiCenu, double prodajnaVrednost) {
+    const PodaciKnjizenja p = UcitajZaKnjizenje(zlgId, robId);
+    if (!p.imaRobe || !p.imaLagera) return -1;
+    if (p.tipRobe.toUpper() == QLatin1String("USLUGE")) {
+        modOpsti::PrikaziGresku(s("Knjizenje"), s("Usluge ne idu na lager!!!"));
+        return -1;
+    }
+    const double cena = (q < 0 && promenitiCenu) ? dblProsCen : nabavnaCena;
+    if (p.prodCen) {
+        const double stanjePre = R(dblKolUl - dblKolIzl, 4);
+        dblProdVredUl += q * prodajnaCena;
+        if ((uraditiNivelaciju || dblProdCen == 0) && (stanjePre == 0 || dblProdCen == 0)) dblProdCen = prodajnaCena;
+        dblProdVredUl = R(dblProdVredUl + prodajnaVrednost, 2);
+    }
+    dblKolUl = R(dblKolUl + q, 6);
+    if (R(dblKolIzl, 6) > R(dblKolUl, 6)) {
+        modOpsti::PrikaziGresku(s("Knji`enje"), s("Roba ") + opisRobe(*this, p.staraSifra) + s(" ode u minus !!! "));
+        return -1;
+    }
+    if (q == 0)
+        dblNabVredUl = R(dblNabVredUl + vrednost, 10);
+    else
+        dblNabVredUl += q * cena;
+    if (dblKolIzl == 0) dblNabVredIzl = 0;
+    const double stanje = dblKolUl - dblKolIzl;
+    if (stanje > 0) dblProsCen = (dblNabVredUl - dblNabVredIzl) / stanje;
+    if (stanje < 0) {
+        modOpsti::PrikaziGresku(s("Knjizenje"), s("Koli~ina u minusu"));
+        return -1;
+    }
+    const int id = Upisi(zlgId);
+    if (id > 0 && magId > 0 && !magacin(&clsStavkeMagacina::ProknjiziUlaz, magId, id, R(q, 6), false)) return -1;
+    return id;
+}
+
+int clsSLG::ProknjiziIzlaz(int zlgId, int magId, int robId, double q, double prodajnaCena,
+                           double vrednostIzlaza, double prodajnaVrednost) {
+    try {
+        const PodaciKnjizenja p = UcitajZaKnjizenje(zlgId, robId);
+        if (!p.imaRobe || !p.imaLagera) return -1;
+        if (p.tipRobe == QLatin1String("Usluge")) return 0;
+        if (lngSlgId <= 0) {
+            if (q >= 0) {
+                modOpsti::PrikaziGresku(s("Knji`enje"),
+                                        s("Robe: ") + opisRobe(*this, p.staraSifra) + s(" uop{te nema na lageru. "));
+                return -1;
+            }
+            dblProdCen = prodajnaCena;
+        }
+        const double stanjePre = dblKolUl - dblKolIzl;
+        if (p.prodCen) {
+            dblProdVredIzl = R(dblProdVredIzl + q * prodajnaCena, 10);
+            if (prodajnaVrednost != 0) dblProdVredIzl = R(dblProdVredIzl + prodajnaVrednost, 2);
+        }
+        if (q < 0 && vrednostIzlaza < 0 && R(stanjePre, 5) == 0) dblProsCen = vrednostIzlaza / q;
+        dblKolIzl = R(dblKolIzl + q, 6);
+        if (q != 0 || vrednostIzlaza == 0) {
+            dblNabVredIzl = R(dblNabVredIzl + q * dblProsCen, 10);
+        } else {
+            dblNabVredIzl = R(dblNabVredIzl + vrednostIzlaza, 10);
+            const double stanje = dblKolUl - dblKolIzl;
+            if (R(stanje, 2) != 0)
+                dblProsCen = (dblNabVredUl - dblNabVredIzl) / stanje;
+            else if (R(dblKolUl, 2) != 0)
+                dblProsCen = dblNabVredUl / dblKolUl;
+        }
+        if (R(dblKolUl - dblKolIzl, 4) < 0) {
+            if (sesija().blnPrikazatiKolicineNaKasi)
+                modOpsti::PrikaziGresku(s("Knji`enje"), s("Koli~ina: ") + opisRobe(*this, p.staraSifra) + s(" ode u minus. "));
+            return -1;
+        }
+        const int id = Upisi(zlgId);
+        if (id > 0 && magId > 0 && !magacin(&clsStavkeMagacina::ProknjiziIzlaz, magId, id, q, true)) return -1;
+        return id;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+int clsSLG::RasknjiziUlaz(int zlgId, int magId, int robId, double q, double nabavnaCena, double prodajnaCena,
+                          const QString&, int, double vrednost, double prodajnaVrednost) {
+    try {
+        const PodaciKnjizenja p = UcitajZaKnjizenje(zlgId, robId);
+        if (!p.imaRobe || !p.imaLagera) return -1;
+        dblKolUl = R(dblKolUl - q, 8);
+        dblNabVredUl = R(dblNabVredUl - (q == 0 ? vrednost : q * nabavnaCena), 10);
+        const double stanje = R(dblKolUl - dblKolIzl, 8);
+        if (stanje > 0)
+            dblProsCen = R((dblNabVredUl - dblNabVredIzl) / stanje, 10);
+        else if (dblKolUl == 0)
+            dblProsCen = 0;
+        if (p.prodCen) {
+            dblProdVredUl = R(dblProdVredUl - q * prodajnaCena, 10);
+            dblProdVredUl = R(dblProdVredUl - prodajnaVrednost, 2);
+        }
+        // Taking back more than the position holds is refused like a receipt that goes below
+        // zero: nothing is written, the warehouse row included, and the caller rolls back.
+        if (stanje < 0) {
+            modOpsti::PrikaziGresku(s("Knjizenje"), s("Koli~ina u minusu"));
+            return -1;
+        }
+        const int id = Upisi(zlgId);
+        if (id > 0 && magId > 0 && !magacin(&clsStavkeMagacina::RasknjiziUlaz, magId, id, R(q, 6), true)) return -1;
+        return id;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+int clsSLG::RasknjiziIzlaz(int zlgId, int magId, int robId, double q, double prosecnaCena, double prodajnaCena,
+                           double vrednostIzlaza, double prodajnaVrednost) {
+    try {
+        const PodaciKnjizenja p = UcitajZaKnjizenje(zlgId, robId);
+        if (!p.imaRobe || !p.imaLagera || lngSlgId <= 0) return -1;
+        dblKolIzl = R(dblKolIzl - q, 8);
+        if (q != 0 || vrednostIzlaza == 0)
+            dblNabVredIzl -= q * prosecnaCena;
+        else
+            dblNabVredIzl -= vrednostIzlaza;
+        const double stanje = R(dblKolUl - dblKolIzl, 8);
+        if (stanje > 0)
+            dblProsCen = R((dblNabVredUl - dblNabVredIzl) / (dblKolUl - dblKolIzl), 10);
+        else if (dblKolUl != 0)
+            dblProsCen = prosecnaCena;
+        if (p.prodCen) dblProdVredIzl = dblProdVredIzl - q * prodajnaCena - prodajnaVrednost;
+        const int id = Upisi(zlgId);
+        if (id > 0 && magId > 0 && !magacin(&clsStavkeMagacina::RasknjiziIzlaz, magId, id, q, true)) return -1;
+        if (id > 0) ProveraStanja(robId);
+        return id;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+}  // namespace zorel

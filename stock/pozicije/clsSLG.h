@@ -1,0 +1,150 @@
+// clsSLG: the stock positions (table Stv_Lag), one article in one stock location with its
+// running totals. It posts receipts and issues at the weighted average purchase price, reverses
+// them, looks positions up and fills the position lists. Postings run inside the caller's
+// transaction on cnBaza and open none of their own.
+#pragma once
+#include "core/DBAccess.h"
+#include "core/RecordSet.h"
+#include "stock/pozicije/UslovSLG.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace zorel {
+
+class clsSLG {
+  public:
+    clsSLG();
+    ~clsSLG();
+    clsSLG(const clsSLG&) = delete;
+    clsSLG& operator=(const clsSLG&) = delete;
+
+    // ---- The loaded position
+    int lngSlgId = 0;
+    int lngZlgId = 0;
+    int lngRobId = 0;
+    double dblKolUl = 0;
+    double dblProsCen = 0;
+    double dblProdCen = 0;
+    QString strRobSifra;
+    QString strRobNaziv;
+    QString strRobJm;
+    double dblKolIzl = 0;
+    double dblNabVredUl = 0;
+    double dblNabVredIzl = 0;
+    double dblNabVred = 0;  // purchase value of the balance
+    double dblProdVredUl = 0;
+    double dblProdVredIzl = 0;
+    double dblProdVred = 0;  // selling value of the balance
+    double dblStanje = 0;
+    double dblMinimalnaKolicina = 0;
+    double dblMaksimalnaKolicina = 0;
+    double dblOptimalnaKolicina = 0;
+    QString strOznaka;
+
+    RecordSet rsLista;  // the last list; an empty set when the object is created
+    RecordSet rsJedan;  // NapuniListuZaProveruKolicina_FARM
+    RecordSet rsIzbor;  // the look-up lists
+
+    // ---- Record members
+    // Zeroes the quantity, price, value and planning properties and empties the label; true.
+    bool PostaviInicijalneNabVredi(int lngZlgId = 0);
+    // Loads one position with its article's code, name and unit; false when it is missing or
+    // a read fails.
+    bool PostaviSvojstva(int lngSlgId);
+    // Accepts every record.
+    bool ProveraUnosa();
+    // The new Slg_Id for the location and lngRobId with the eight totals of the properties,
+    // planning quantities 0 and an empty label; 0 refused by the check, -1 on an error.
+    int Dodaj(int lngZlgId);
+    // Writes the eight totals to the row; its Slg_Id, 0 refused, -1 on an error or no row.
+    int Izmeni(int lngSlgId);
+    // Writes the planning quantities and the label; the Slg_Id, -1 on an error or no row.
+    int IzmeniMinMaxKolicine(int lngSlgId);
+    // Deletes the row; false on an error, without a message.
+    bool Brisi(int lngSlgId);
+
+    // ---- Look-ups (they see what the caller's open transaction wrote)
+    // 0 when the article has no position in the location, -1 for several rows or an error.
+    int DajSlgID(int lngZlgId, int lngRobId);
+    // The article of the location whose code, old code or barcode (the one text given) equals
+    // the text; -1 when none. A database error reaches the caller.
+    int DajRobId(const QString& strSifra, const QString& strStaraSifra, const QString& strBarKod,
+                 int lngZlgId);
+    // The balance rounded to 3 decimals; -1 when there is no position or on an error. The
+    // warehouse is accepted and not used.
+    double DajStanje(int lngZlgId, int lngMagId, int lngRobId);
+    // The quantity reserved on valid pre-invoices of the location (validity date today or
+    // later, or none) from which no invoice was made, rounded to 3; -1 on an error.
+    double DajKolicinuPoPredracunima(int lngZlgId, int lngRobId);
+
+    // ---- Postings. Each returns the position's Slg_Id, or -1 when refused (the message, if
+    // any, already shown); the caller then rolls its whole document back. After a success the
+    // properties hold the position as written.
+    // Receipt at dblNabavnaCena (dblVrednost for a value-only line of quantity 0). A database
+    // failure is raised to the caller.
+    int ProknjiziUlaz(int lngZlgId, int lngMagId, int lngRobId, double dblKolicina,
+                      double dblNabavnaCena, double dblProdajnaCena, double dblVrednost,
+                      bool blnUraditiNivelaciju, bool blnPromenitiCenu, double dblProdajnaVrednost);
+    // Issue at the position's average price; 0 for a service (nothing posted).
+    int ProknjiziIzlaz(int lngZlgId, int lngMagId, int lngRobId, double dblKolicina,
+                       double dblProdajnaCena, double dblVrednostIzlaza, double dblProdajnaVrednost);
+    // Reversal of a receipt with the receipt's own arguments; refused when it would leave the
+    // balance below zero. strDok and lngId take no part.
+    int RasknjiziUlaz(int lngZlgId, int lngMagId, int lngRobId, double dblKolicina,
+                      double dblNabavnaCena, double dblProdajnaCena, const QString& strDok, int lngId,
+                      double dblVrednost, double dblProdajnaVrednost);
+    // Reversal of an issue at the price the line recorded; -1 when there is no position.
+    int RasknjiziIzlaz(int lngZlgId, int lngMagId, int lngRobId, double dblKolicina,
+                       double dblProsecnaCena, double dblProdajnaCena, double dblVrednostIzlaza,
+                       double dblProdajnaVrednost);
+    // The check that follows a posting step: true, it checks nothing.
+    bool ProveraStanja(int lngRobId);
+
+    // ---- Lists (rsLista unless noted). Each returns 0; a failure shows "Gre{ka pri
+    // osve`avanju." and keeps the previous list.
+    int NapuniListuZaPredracun(int lngZlgId, const UslovSLG& strWhere = {});
+    int NapuniListuZaPorudzbu_Realnu();
+    int NapuniListuZaPovratnice(int lngZlgId, int lngZurId, int lngZirId);
+    int NapuniListuZaMaloprodaju(const UslovSLG& strWhere = {});
+    int NapuniListuZaMaloprodajuBREM(int lngZlgId);
+    int NapuniListuLageraPoRobiZaMaloprodaju(int lngRobId);  // rsIzbor
+    int NapuniListuZaRadniNalog();
+    int NapuniListuSaSvimLagerima();
+    int NapuniListuZaOdjavu(int lngZlgId, int lngPlId, int lngFlId, const QDateTime& dtDo,
+                            const UslovSLG& strUslov = {}, const QString& strSta = {});
+    int NapuniListuZaMinMaxKolicine(int lngZlgId);
+    int NapuniListuZaNivelaciju(int lngZlgId, int lngTrId = 0, int lngGrpId = 0);
+    int NapuniListuZaKnjizaru(int lngZlgId, const UslovSLG& strWhere = {});
+    int NapuniListuZaPorudzbenicu(int lngPlId);
+    int NadjiGdjeIma(int lngRobId, const UslovSLG& strWhere = {});  // rsIzbor
+    int NadjiPoIDuZaKafic(int lngRobId);                            // rsIzbor
+    int NapuniListuOtvorenihStavkiPrijemnice(int lngZlgId, int lngRobId);
+    int NapuniListuZaProveruKolicina_FARM(int lngRobId);  // rsJedan
+    int NapuniListuNaServeruZaPrenos(int lngZlgId);       // on the transfer database
+
+  private:
+    // What the one read of a posting step brings besides the position.
+    struct PodaciKnjizenja {
+        bool imaRobe = false;
+        bool imaLagera = false;
+        bool prodCen = false;  // the location carries its goods at selling price
+        QString tipRobe;       // Tr_Naziv
+        QString staraSifra;
+    };
+    // Reads the article, the location's flags and the article's position in it into the
+    // properties (a missing position as zeros with lngSlgId 0). Raises on a database failure.
+    PodaciKnjizenja UcitajZaKnjizenje(int lngZlgId, int lngRobId);
+    // Writes the position: a new one is added with its final totals, so a refused line never
+    // leaves a position behind. The Slg_Id, or -1 when the write failed.
+    int Upisi(int lngZlgId);
+    // Fills the properties from a row read by the position procedures.
+    void CitajRed(const RecordSet& rs);
+    // Runs a list procedure into `cilj`; a failure shows the error with `naslov`.
+    int Napuni(RecordSet& cilj, const QString& procedura, const DBAccess::Lista& lista,
+               const QString& naslov, bool naPrenosu = false);
+
+    DBAccess dba_;
+};
+
+}  // namespace zorel

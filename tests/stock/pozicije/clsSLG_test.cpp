@@ -1,0 +1,398 @@
+#include "stock/pozicije/clsSLG.h"
+
+#include "core/Sesija.h"
+#include "core/Sql.h"
+#include "core/TestKuka.h"
+#include "stock/dnevnik/Knjizenje.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/TestRukovalac.h"
+
+#include <QDate>
+#include <array>
+#include <functional>
+#include <optional>
+
+using namespace zorel;
+
+namespace {
+
+QString t(const char* s) { return QString::fromUtf8(s); }
+
+constexpr int kTipRoba = 13;     // seeded "ROBA"
+constexpr int kTipUSLUGE = 1;    // seeded "USLUGE"
+
+class clsSLGDb : public test::BazaTest {
+  protected:
+    int lager(bool prodCen = false, bool magacini = false) {
+        return Sql::skalar(db(),
+                           t("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, Zlg_Magacini, Zlg_Aktivan) "
+                             "VALUES (1, :r, :n, :p, :m, -1) RETURNING Zlg_Id"),
+                           {{t("r"), ++brojLagera_}, {t("n"), t("Lager ") + QString::number(brojLagera_)},
+                            {t("p"), prodCen ? -1 : 0}, {t("m"), magacini ? -1 : 0}})
+            .toInt();
+    }
+    int roba(int trId = kTipRoba) {
+        ++brojRobe_;
+        return Sql::skalar(db(),
+                           t("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_Stara_Sifra, Rob_NAZIV, Rob_Bar_Kod) "
+                             "VALUES (1, :tr, :s, :ss, :n, :b) RETURNING Rob_Id"),
+                           {{t("tr"), trId}, {t("s"), QString::number(10000 + brojRobe_)},
+                            {t("ss"), t("S") + QString::number(brojRobe_)},
+                            {t("n"), t("Artikal ") + QString::number(brojRobe_)},
+                            {t("b"), t("860") + QString::number(brojRobe_)}})
+            .toInt();
+    }
+    int tip(const QString& naziv) {
+        return Sql::skalar(db(), t("INSERT INTO Tipovi_Roba (Tr_Sifra, Tr_Naziv, Tr_Oznaka) VALUES ('99', :n, 'X') "
+                                   "RETURNING Tr_Id"),
+                           {{t("n"), naziv}})
+            .toInt();
+    }
+    int pozicija(int zlg, int rob, double kolUl) {
+        return Sql::skalar(db(),
+                           t("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl) VALUES (:z, :r, :k, 0) "
+                             "RETURNING Slg_Id"),
+                           {{t("z"), zlg}, {t("r"), rob}, {t("k"), kolUl}})
+            .toInt();
+    }
+    // The eight totals of the article's only position; nullopt when it has none.
+    struct Poz {
+        double kolUl = 0, kolIzl = 0, pros = 0, nabUl = 0, nabIzl = 0, prodCen = 0, prodUl = 0, prodIzl = 0;
+    };
+    std::optional<Poz> procitaj(int zlg, int rob) {
+        RecordSet rs = Sql::upit(db(), t("SELECT * FROM Stv_Lag WHERE Zlg_Id = :z AND Rob_Id = :r"),
+                                 {{t("z"), zlg}, {t("r"), rob}});
+        if (rs.Eof()) return std::nullopt;
+        EXPECT_EQ(rs.RecordCount(), 1);
+        const auto d = [&](const char* k) { return rs.value(QLatin1String(k)).toDouble(); };
+        return Poz{d("Slg_Kol_Ul"), d("Slg_Kol_Izl"), d("Slg_Pros_Cen"), d("Slg_Nab_Vred_Ul"),
+                   d("Slg_Nab_Vred_Izl"), d("Slg_Prod_Cen"), d("Slg_Prod_Vred_Ul"), d("Slg_Prod_Vred_Izl")};
+    }
+    int mag(int slg, const char* kolona) {
+        return int(Sql::skalar(db(), t("SELECT ") + QLatin1String(kolona) + t(" FROM Stavke_Magacina WHERE Slg_Id = :s"),
+                               {{t("s"), slg}})
+                       .toDouble());
+    }
+    QString otisak() { return test::otisakTabela(db(), {t("Stv_Lag"), t("Stavke_Magacina"), t("Dnevnik")}); }
+
+    test::TestRukovalac poruke;
+    int brojLagera_ = 0;
+    int brojRobe_ = 0;
+};
+
+enum class K { Ulaz, Izlaz, RasUlaz, RasIzlaz };
+using A = std::array<double, 8>;  // kolUl kolIzl pros nabUl nabIzl prodCen prodUl prodIzl
+
+// One call of a posting primitive and the position it must leave.
+struct Korak {
+    K k;
+    double q;
+    double cena = 0;    // purchase price (receipt, reversals); the issue takes none
+    double prod = 0;    // selling price
+    double vr = 0;      // value of a value-only line
+    bool niv = false;   // blnUraditiNivelaciju
+    bool promeni = false;
+    int rezultat = 1;   // 1: a position id, 0, -1
+    std::optional<A> posle;
+
+    Korak& v(double x) { vr = x; return *this; }
+    Korak& nivelacija() { niv = true; return *this; }
+    Korak& poProsecnoj() { promeni = true; return *this; }
+    Korak& odbijen() { rezultat = -1; return *this; }
+    Korak& stanje(const A& a) { posle = a; return *this; }
+};
+Korak ul(double q, double cena, double prod = 0) { return {K::Ulaz, q, cena, prod}; }
+Korak iz(double q, double prod = 0) { return {K::Izlaz, q, 0, prod}; }
+Korak ru(double q, double cena, double prod = 0) { return {K::RasUlaz, q, cena, prod}; }
+Korak ri(double q, double cena, double prod = 0) { return {K::RasIzlaz, q, cena, prod}; }
+
+struct Scenario {
+    const char* opis;
+    bool prodCen;
+    std::vector<Korak> koraci;
+};
+
+TEST_F(clsSLGDb, ProsecnaCenaIZaokruzivanje) {
+    const Scenario scenariji[] = {
+        {"prosek 10@100 + 10@130, izlaz 5",
+         false,
+         {ul(10, 100).stanje({10, 0, 100, 1000, 0, 0, 0, 0}),
+          ul(10, 130).stanje({20, 0, 115, 2300, 0, 0, 0, 0}),
+          iz(5).stanje({20, 5, 115, 2300, 575, 0, 0, 0})}},
+        {"izlaz u minus -0.0001 odbijen, -0.00004 prolazi",
+         false,
+         {ul(10, 100),
+          iz(10.0001).odbijen().stanje({10, 0, 100, 1000, 0, 0, 0, 0}),
+          iz(10.00004).stanje({10, 10.00004, 100, 1000, 1000.004, 0, 0, 0})}},
+        {"izlaz robe koje nema", false, {iz(1).odbijen()}},
+        {"stavke samo vrednosti",
+         false,
+         {ul(0, 0).v(50).stanje({0, 0, 0, 50, 0, 0, 0, 0}),  // empty: the average stays
+          ul(10, 100).stanje({10, 0, 105, 1050, 0, 0, 0, 0}),
+          ul(0, 0).v(20).stanje({10, 0, 107, 1070, 0, 0, 0, 0}),
+          iz(0).v(30).stanje({10, 0, 104, 1070, 30, 0, 0, 0})}},
+        {"roba se vraca u praznu poziciju po svojoj ceni",
+         false,
+         {iz(-4).v(-200).stanje({0, -4, 50, 0, -200, 0, 0, 0}),
+          iz(4).stanje({0, 0, 50, 0, 0, 0, 0, 0})}},
+        {"negativan ulaz po prosecnoj ili po svojoj ceni",
+         false,
+         {ul(10, 100), ul(10, 130),
+          ul(-5, 200).poProsecnoj().stanje({15, 0, 115, 1725, 0, 0, 0, 0}),
+          ul(-5, 200).stanje({10, 0, 72.5, 725, 0, 0, 0, 0})}},
+        {"prodajne cene samo na lageru po prodajnim cenama",
+         false,
+         {ul(10, 100, 150).stanje({10, 0, 100, 1000, 0, 0, 0, 0}),
+          iz(10, 150).stanje({10, 10, 100, 1000, 1000, 0, 0, 0})}},
+        {"lager po prodajnim cenama",
+         true,
+         {ul(10, 100, 150).stanje({10, 0, 100, 1000, 0, 150, 1500, 0}),
+          // stock still held keeps its price, even with levelling allowed
+          ul(10, 100, 160).nivelacija().stanje({20, 0, 100, 2000, 0, 150, 3100, 0}),
+          iz(20, 150).stanje({20, 20, 100, 2000, 2000, 150, 3100, 3000}),
+          // without levelling an empty position keeps its price; with it, takes the new one
+          ul(5, 100, 170).stanje({25, 20, 100, 2500, 2000, 150, 3950, 3000}),
+          iz(5, 150).stanje({25, 25, 100, 2500, 2500, 150, 3950, 3750}),
+          ul(5, 100, 180).nivelacija().stanje({30, 25, 100, 3000, 2500, 180, 4850, 3750})}},
+        {"rasknjizavanje ulaza i izlaza",
+         true,
+         {ul(10, 100, 150), ul(10, 130, 150),
+          iz(4, 150).stanje({20, 4, 115, 2300, 460, 150, 3000, 600}),
+          ri(4, 115, 150).stanje({20, 0, 115, 2300, 0, 150, 3000, 0}),
+          ru(10, 130, 150).stanje({10, 0, 100, 1000, 0, 150, 1500, 0}),
+          ru(10, 100, 150).stanje({0, 0, 0, 0, 0, 150, 0, 0})}},
+        {"rasknjizavanje ulaza ispod nule odbijeno",
+         false,
+         {ul(10, 100), iz(6), ru(10, 100).odbijen().stanje({10, 6, 100, 1000, 600, 0, 0, 0})}},
+        {"rasknjizavanje izlaza bez pozicije", false, {ri(1, 100).odbijen()}},
+    };
+    for (const Scenario& sc : scenariji) {
+        SCOPED_TRACE(sc.opis);
+        const int zlg = lager(sc.prodCen);
+        const int rob = roba();
+        int korak = 0;
+        for (const Korak& k : sc.koraci) {
+            SCOPED_TRACE(++korak);
+            clsSLG slg;
+            int r = 0;
+            switch (k.k) {
+                case K::Ulaz:
+                    r = slg.ProknjiziUlaz(zlg, 0, rob, k.q, k.cena, k.prod, k.vr, k.niv, k.promeni, 0);
+                    break;
+                case K::Izlaz:
+                    r = slg.ProknjiziIzlaz(zlg, 0, rob, k.q, k.prod, k.vr, 0);
+                    break;
+                case K::RasUlaz:
+                    r = slg.RasknjiziUlaz(zlg, 0, rob, k.q, k.cena, k.prod, t("PRI"), 1, k.vr, 0);
+                    break;
+                case K::RasIzlaz:
+                    r = slg.RasknjiziIzlaz(zlg, 0, rob, k.q, k.cena, k.prod, k.vr, 0);
+                    break;
+            }
+            if (k.rezultat > 0) {
+                EXPECT_GT(r, 0);
+                EXPECT_EQ(r, slg.lngSlgId);
+            } else {
+                EXPECT_EQ(r, k.rezultat);
+            }
+            const std::optional<Poz> p = procitaj(zlg, rob);
+            if (!k.posle) {
+                if (k.rezultat < 0 && korak == 1) {
+                    EXPECT_FALSE(p.has_value()) << "refused on an empty position";
+                }
+                continue;
+            }
+            ASSERT_TRUE(p.has_value());
+            const A& e = *k.posle;
+            EXPECT_NEAR(p->kolUl, e[0], 1e-9);
+            EXPECT_NEAR(p->kolIzl, e[1], 1e-9);
+            EXPECT_NEAR(p->pros, e[2], 1e-9);
+            EXPECT_NEAR(p->nabUl, e[3], 1e-9);
+            EXPECT_NEAR(p->nabIzl, e[4], 1e-9);
+            EXPECT_NEAR(p->prodCen, e[5], 1e-9);
+            EXPECT_NEAR(p->prodUl, e[6], 1e-9);
+            EXPECT_NEAR(p->prodIzl, e[7], 1e-9);
+            if (r > 0) {
+                EXPECT_NEAR(slg.dblStanje, e[0] - e[1], 1e-9);
+            }
+        }
+    }
+}
+
+// Services: a type named "Usluge" is refused on receipt with its message and issued as 0; the
+// seeded "USLUGE" is refused on receipt too but issued like goods.
+TEST_F(clsSLGDb, UslugeNeIduNaLager) {
+    const int zlg = lager();
+    const int usluga = roba(tip(t("Usluge")));
+    const int USLUGA = roba(kTipUSLUGE);
+    clsSLG slg;
+    EXPECT_EQ(slg.ProknjiziUlaz(zlg, 0, usluga, 1, 10, 0, 0, false, false, 0), -1);
+    EXPECT_EQ(slg.ProknjiziUlaz(zlg, 0, USLUGA, 1, 10, 0, 0, false, false, 0), -1);
+    ASSERT_EQ(poruke.poruke.size(), 2u);
+    EXPECT_EQ(poruke.poruke[0].naslov, t("Knjizenje"));
+    EXPECT_EQ(poruke.poruke[0].tekst, t("Usluge ne idu na lager!!!"));
+    EXPECT_EQ(slg.ProknjiziIzlaz(zlg, 0, usluga, 1, 0, 0, 0), 0);
+    EXPECT_EQ(slg.ProknjiziIzlaz(zlg, 0, USLUGA, 1, 0, 0, 0), -1);
+    ASSERT_EQ(poruke.poruke.size(), 3u);
+    EXPECT_EQ(poruke.poruke[2].tekst, t("Robe: 10002,S2,Artikal 2 uop{te nema na lageru. "));
+    EXPECT_FALSE(procitaj(zlg, usluga).has_value());
+    EXPECT_FALSE(procitaj(zlg, USLUGA).has_value());
+
+    // A refused issue is silent unless the cash register shows quantities.
+    const int r = roba();
+    EXPECT_GT(slg.ProknjiziUlaz(zlg, 0, r, 1, 10, 0, 0, false, false, 0), 0);
+    EXPECT_EQ(slg.ProknjiziIzlaz(zlg, 0, r, 2, 0, 0, 0), -1);
+    EXPECT_EQ(poruke.poruke.size(), 3u);
+    sesija().blnPrikazatiKolicineNaKasi = true;
+    EXPECT_EQ(slg.ProknjiziIzlaz(zlg, 0, r, 2, 0, 0, 0), -1);
+    ASSERT_EQ(poruke.poruke.size(), 4u);
+    EXPECT_EQ(poruke.poruke[3].tekst, t("Koli~ina: 10003,S3,Artikal 3 ode u minus. "));
+}
+
+// The warehouse row follows receipts and issues of a split location; an issue where the
+// warehouse has no row still posts the position.
+TEST_F(clsSLGDb, MagacinPratiPoziciju) {
+    const int zlg = lager(false, true);
+    const int rob = roba();
+    clsSLG slg;
+    const int slgId = slg.ProknjiziUlaz(zlg, 7, rob, 10, 100, 0, 0, false, false, 0);
+    ASSERT_GT(slgId, 0);
+    EXPECT_EQ(slg.ProknjiziIzlaz(zlg, 7, rob, 4, 0, 0, 0), slgId);
+    EXPECT_EQ(mag(slgId, "Smag_Kol_Ul"), 10);
+    EXPECT_EQ(mag(slgId, "Smag_Kol_Izl"), 4);
+    EXPECT_EQ(slg.RasknjiziIzlaz(zlg, 7, rob, 4, 100, 0, 0, 0), slgId);
+    EXPECT_EQ(mag(slgId, "Smag_Kol_Izl"), 0);
+    EXPECT_EQ(slg.ProknjiziIzlaz(zlg, 8, rob, 1, 0, 0, 0), slgId);
+    EXPECT_NEAR(procitaj(zlg, rob)->kolIzl, 1, 1e-12);
+    // A refused reversal changes no warehouse row either.
+    EXPECT_EQ(slg.RasknjiziUlaz(zlg, 7, rob, 20, 100, 0, t("PRI"), 1, 0, 0), -1);
+    EXPECT_EQ(mag(slgId, "Smag_Kol_Ul"), 10);
+}
+
+TEST_F(clsSLGDb, PozicijePoLageruIRobi) {
+    const int zlg = lager();
+    const int jedna = roba(), dve = roba(), nijedna = roba();
+    const int p1 = pozicija(zlg, jedna, 2.12345);
+    pozicija(zlg, dve, 1);
+    pozicija(zlg, dve, 1);
+    clsSLG slg;
+    EXPECT_EQ(slg.DajSlgID(zlg, jedna), p1);
+    EXPECT_EQ(slg.DajSlgID(zlg, dve), -1);
+    EXPECT_EQ(slg.DajSlgID(zlg, nijedna), 0);
+    EXPECT_DOUBLE_EQ(slg.DajStanje(zlg, 0, jedna), 2.123);
+    EXPECT_DOUBLE_EQ(slg.DajStanje(zlg, 0, nijedna), -1);
+    EXPECT_EQ(slg.DajRobId(t("10001"), {}, {}, zlg), jedna);
+    EXPECT_EQ(slg.DajRobId({}, t("S2"), {}, zlg), dve);
+    EXPECT_EQ(slg.DajRobId({}, {}, t("8601"), zlg), jedna);
+    EXPECT_EQ(slg.DajRobId({}, {}, t("8603"), zlg), -1);  // no position in the location
+    EXPECT_EQ(slg.DajRobId(t("' OR '1'='1"), {}, {}, zlg), -1);
+
+    // Dodaj writes the eight totals, never the planning quantities or the label.
+    slg.PostaviInicijalneNabVredi();
+    slg.lngRobId = nijedna;
+    slg.dblKolUl = 3;
+    slg.dblMinimalnaKolicina = 9;
+    slg.strOznaka = t("x");
+    const int nova = slg.Dodaj(zlg);
+    ASSERT_GT(nova, 0);
+    ASSERT_TRUE(slg.PostaviSvojstva(nova));
+    EXPECT_EQ(slg.dblKolUl, 3);
+    EXPECT_EQ(slg.dblMinimalnaKolicina, 0);
+    EXPECT_EQ(slg.strOznaka, QString());
+    EXPECT_EQ(slg.strRobSifra, t("10003"));
+    slg.dblMaksimalnaKolicina = 5;
+    slg.strOznaka = t("polica 2");
+    EXPECT_EQ(slg.IzmeniMinMaxKolicine(nova), nova);
+    ASSERT_TRUE(slg.PostaviSvojstva(nova));
+    EXPECT_EQ(slg.dblMaksimalnaKolicina, 5);
+    EXPECT_EQ(slg.strOznaka, t("polica 2"));
+    EXPECT_EQ(slg.Izmeni(nova + 100), -1);
+    EXPECT_TRUE(slg.Brisi(nova));
+    EXPECT_FALSE(slg.PostaviSvojstva(nova));
+}
+
+// A fixture stock document: receipt lines (q > 0 received) and issue lines, in one location.
+struct Stavka {
+    int rob;
+    double q;
+    double cena;
+    bool izlaz;
+};
+
+class KnjizenjeDb : public clsSLGDb {
+  protected:
+    bool proknjizi(int id, int zlg, int magId, const std::vector<Stavka>& stavke) {
+        Knjizenje::Dokument d{.kod = t("PRI"), .id = id, .redBr = id, .datum = QDateTime(QDate::currentDate(), QTime(0, 0))};
+        return Knjizenje::ProknjiziUOkviru(d, [&] {
+            clsSLG slg;
+            for (const Stavka& s : stavke) {
+                const int r = s.izlaz ? slg.ProknjiziIzlaz(zlg, magId, s.rob, s.q, 0, 0, 0)
+                                      : slg.ProknjiziUlaz(zlg, magId, s.rob, s.q, s.cena, 0, 0, false, false, 0);
+                if (r < 0) return false;
+            }
+            return true;
+        });
+    }
+    bool rasknjizi(int id, int zlg, int magId, const std::vector<Stavka>& stavke) {
+        Knjizenje::Dokument d{.kod = t("PRI"), .id = id, .redBr = id, .datum = QDateTime(QDate::currentDate(), QTime(0, 0))};
+        return Knjizenje::RasknjiziUOkviru(d, [&] {
+            clsSLG slg;
+            for (const Stavka& s : stavke) {
+                const int r = s.izlaz ? slg.RasknjiziIzlaz(zlg, magId, s.rob, s.q, s.cena, 0, 0, 0)
+                                      : slg.RasknjiziUlaz(zlg, magId, s.rob, s.q, s.cena, 0, t("PRI"), id, 0, 0);
+                if (r < 0) return false;
+            }
+            return true;
+        });
+    }
+};
+
+// One refused line rolls the whole document back, the position created by an earlier line of
+// the same document included.
+TEST_F(KnjizenjeDb, OdbijenaStavkaNeOstavljaNista) {
+    const int zlg = lager(false, true);
+    const int a = roba(), b = roba();
+    const QString pre = otisak();
+    EXPECT_FALSE(proknjizi(1, zlg, 3, {{a, 5, 10, false}, {b, 1, 0, true}}));
+    EXPECT_EQ(otisak(), pre);
+    clsSLG slg;
+    EXPECT_EQ(slg.DajSlgID(zlg, a), 0);
+}
+
+// Whole or nothing: the posting and the unposting of one document fail at every data call in
+// turn, each time leaving the tables as they were; then each runs through.
+TEST_F(KnjizenjeDb, KvarNaSvakomPozivu) {
+    const int zlg = lager(false, true);
+    const int a = roba(), b = roba();
+    clsSLG slg;
+    ASSERT_GT(slg.ProknjiziUlaz(zlg, 3, b, 10, 20, 0, 0, false, false, 0), 0);
+    const std::vector<Stavka> stavke{{a, 5, 10, false}, {b, 2, 20, false}, {b, 4, 20, true}};
+
+    const auto svakiKvar = [&](const std::function<bool()>& radnja) {
+        const QString pre = otisak();
+        int n = 1;
+        for (;; ++n) {
+            TestKuka::resetuj();
+            TestKuka::postavi(n);
+            const bool uspeh = radnja();
+            const int tacaka = TestKuka::brojTacaka();
+            TestKuka::postavi(0);
+            if (uspeh) {
+                EXPECT_LT(tacaka, n) << "a failure was swallowed at call " << n;
+                break;
+            }
+            ASSERT_EQ(otisak(), pre) << "call " << n;
+            ASSERT_LT(n, 200);
+        }
+        EXPECT_GT(n, 3);
+    };
+    svakiKvar([&] { return proknjizi(1, zlg, 3, stavke); });
+    EXPECT_NEAR(procitaj(zlg, a)->kolUl, 5, 1e-12);
+    EXPECT_NEAR(procitaj(zlg, b)->kolIzl, 4, 1e-12);
+    svakiKvar([&] { return rasknjizi(1, zlg, 3, stavke); });
+    EXPECT_NEAR(procitaj(zlg, a)->kolUl, 0, 1e-12);
+    EXPECT_NEAR(procitaj(zlg, b)->kolUl, 10, 1e-12);
+    EXPECT_NEAR(procitaj(zlg, b)->kolIzl, 0, 1e-12);
+}
+
+}  // namespace
