@@ -67,6 +67,16 @@ class clsFizickaLica_BUS {
 
     // The person's employment Rad_Id; a value below 1 when there is none; 0 after an error.
     int DajIDRadnika(int lngFlId);
+
+    // ---- The persons register (clsFizickaLica_BUS_Registar.cpp, straight through DBAccess).
+    // The employment table Radi belongs to the employees' subsystem; while it is not there
+    // both report it and change nothing.
+    // The firm (Kom_Id) of the employment; 0 when there is none, -1 after a reported error.
+    int DajFirmuZaposlenja(int lngRadId);
+    // Moves the employment to the firm, one bound statement in one transaction; false after a
+    // reported error.
+    bool PrebaciZaposlenje(int lngRadId, int lngKomId);
+
     // Fl_Id of the person with that JMBG on the main database (the flag is not passed on);
     // a value below 1 when there is none.
     int DajIDPoJMBGu(const QString& strJMBG, bool blnZaPrenos);

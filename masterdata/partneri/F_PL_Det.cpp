@@ -1,127 +1,1022 @@
 #include "masterdata/partneri/F_PL_Det.h"
 
+#include "core/Modalno.h"
+#include "core/Sesija.h"
+#include "core/firme/clsKomitent.h"
 #include "core/modFont.h"
+#include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
-#include "masterdata/partneri/clsPravnaLica_BUS.h"
+#include "core/prijava/F_Korisnici_Izbor.h"
+#include "masterdata/kontakti/F_Telefoni_Izbor_Tipa.h"
+#include "masterdata/organizacija/F_OJ_Izbor.h"
+#include "masterdata/osobe/F_FL_Izbor.h"
+#include "masterdata/partneri/F_PL_Izbor.h"
+#include "masterdata/partneri/KassaSkontoOkvir.h"
+#include "masterdata/partneri/F_PL_Izbor_PodVrste.h"
+#include "masterdata/partneri/F_PL_Izbor_Vrste.h"
+#include "masterdata/partneri/F_PL_Tipovi_Izbor.h"
+#include "masterdata/sifarnici/Sifarnik.h"
+#include "ui/RecordSetModel.h"
+#include "ui/forma/modRs.h"
+#include "ui/report/Izvestaj.h"
+#include "ui/report/modStampa.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QDoubleSpinBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-const QString kNaslov = QStringLiteral("Pravna lica");
+
+const QString kNaslov = QStringLiteral("Pravno lice");
+const QString kMaticna = QStringLiteral("Mati~na firma");
+const char* const kTag = "Tag";
 // The first day of the picker stands for "no date".
 const QDate kBezDatuma(1899, 12, 30);
+constexpr int kDuzinaSifre = 5;  // Pl_Sifra
+
+enum class Celija { Izmena, Zakljucana, Dugme, Prekidac, Skrivena };
+
+struct KolonaGrida {
+    const char* polje;
+    const char* naslov;  // 7-bit code
+    Celija celija;
+    bool centar = false;
+};
+
+// A field of a local copy and the column of the class's list it is copied from.
+struct PoljeKopije {
+    const char* ime;
+    int tip;
+    int velicina;
+    const char* izvor = nullptr;  // nullptr: the same name
+};
+
+using AdoTip::adBoolean;
+using AdoTip::adInteger;
+using AdoTip::adVarWChar;
+
+const std::vector<PoljeKopije> kPoljaVlasnika = {
+    {"Vl_Id", adInteger, 4, "VL_Id"}, {"Pl_Id", adInteger, 4},     {"Fl_Id", adInteger, 4},
+    {"Vl_Red_Br", adInteger, 4},      {"Fl_Naziv", adVarWChar, 150},
+};
+const std::vector<KolonaGrida> kKoloneVlasnika = {
+    {"Vl_Red_Br", "Red.br.", Celija::Zakljucana},
+    {"Fl_Naziv", "Prezime i ime", Celija::Zakljucana},
+};
+
+const std::vector<PoljeKopije> kPoljaRacuna = {
+    {"Tr_Id", adInteger, 4},       {"Bank_Id", adInteger, 4},     {"Tr_Red_Br", adInteger, 4},
+    {"Banka", adVarWChar, 70},     {"Tr_Broj", adVarWChar, 30},   {"Tr_Za_Platu", adBoolean, 1},
+    {"Tr_Iban", adVarWChar, 70},   {"Tr_Swift", adVarWChar, 70},  {"Tr_Za_Stampu", adBoolean, 1},
+};
+const std::vector<KolonaGrida> kKoloneRacuna = {
+    {"Tr_Red_Br", "Rbr", Celija::Izmena, true},  {"Banka", "Banka", Celija::Dugme},
+    {"Tr_Broj", "Broj", Celija::Izmena},         {"Tr_Za_Platu", "Za platu", Celija::Prekidac, true},
+    {"Tr_Iban", "IBAN", Celija::Izmena},         {"Tr_Swift", "SWIFT", Celija::Skrivena},
+    {"Tr_Za_Stampu", "Za {tampu", Celija::Prekidac, true},
+};
+
+const std::vector<PoljeKopije> kPoljaTelefona = {
+    {"Tel_Id", adInteger, 4},          {"Tt_Id", adInteger, 4},
+    {"Fl_Id_Kontakt_Osoba", adInteger, 4}, {"Tt_Naziv", adVarWChar, 30, "Tt_NAZIV"},
+    {"Tel_Broj", adVarWChar, 30},      {"Fl_Naziv", adVarWChar, 150},
+    {"Tel_Napomena", adVarWChar, 70},  {"Tel_Za_Stampu", adBoolean, 1},
+};
+const std::vector<KolonaGrida> kKoloneTelefona = {
+    {"Tt_Naziv", "Tip", Celija::Zakljucana},         {"Tel_Broj", "Broj", Celija::Izmena},
+    {"Fl_Naziv", "Kontakt osoba", Celija::Dugme},    {"Tel_Napomena", "Napomena", Celija::Izmena},
+    {"Tel_Za_Stampu", "Za {tampu", Celija::Prekidac, true},
+};
+
+const std::vector<PoljeKopije> kPoljaEPoste = {
+    {"Ep_Id", adInteger, 4},          {"Oj_Id", adInteger, 4},         {"Ep_Adresa", adVarWChar, 250},
+    {"Oj_Naziv", adVarWChar, 250},    {"Ep_Napomena", adVarWChar, 250}, {"Ep_Za_Stampu", adBoolean, 1},
+};
+const std::vector<KolonaGrida> kKoloneEPoste = {
+    {"Ep_Adresa", "Adresa", Celija::Izmena},       {"Oj_Naziv", "Org. jed", Celija::Dugme},
+    {"Ep_Napomena", "Napomena", Celija::Izmena},   {"Ep_Za_Stampu", "Za {tampu", Celija::Prekidac, true},
+};
+
+const std::vector<PoljeKopije> kPoljaPJ = {
+    {"Pj_Id", adInteger, 4},           {"Mes_Id", adInteger, 4},         {"Pj_Red_Br", adInteger, 4},
+    {"Mes_Naziv", adVarWChar, 150, "MES_NAZIV"}, {"Pj_Adresa", adVarWChar, 150},
+    {"Pj_Naziv", adVarWChar, 250},     {"Pj_Telefon", adVarWChar, 50},   {"Pj_Kontakt_Osoba", adVarWChar, 150},
+};
+const std::vector<KolonaGrida> kKolonePJ = {
+    {"Pj_Red_Br", "Red br", Celija::Izmena, true},  {"Mes_Naziv", "Mesto", Celija::Dugme},
+    {"Pj_Adresa", "Adresa", Celija::Izmena},        {"Pj_Naziv", "Naziv", Celija::Izmena},
+    {"Pj_Telefon", "Telefon", Celija::Izmena},      {"Pj_Kontakt_Osoba", "Kontakt osoba ", Celija::Izmena},
+};
+
+QVariant vrednost(const RecordSet& rs, const QString& ime) {
+    return rs.indeksPolja(ime) >= 0 ? rs.value(ime) : QVariant();
+}
+
+// The local copy of a class's list: the given fields, row by row in the list's order;
+// `izvedi` may fill a row's derived fields.
+RecordSet prepisi(RecordSet& lista, const std::vector<PoljeKopije>& polja,
+                  const std::function<void(const RecordSet&, QVector<QVariant>&)>& izvedi = {}) {
+    QVector<PoljeDefinicija> definicije;
+    for (const PoljeKopije& p : polja) definicije.push_back({QLatin1String(p.ime), p.tip, p.velicina});
+    RecordSet rs = RecordSet::napravi(definicije);
+    if (lista.IsOpen() && lista.RecordCount() > 0) {
+        for (lista.MoveFirst(); !lista.Eof(); lista.MoveNext()) {
+            QVector<QVariant> red;
+            for (const PoljeKopije& p : polja) red.push_back(vrednost(lista, QLatin1String(p.izvor ? p.izvor : p.ime)));
+            if (izvedi) izvedi(lista, red);
+            rs.dodajRed(red);
+        }
+    }
+    rs.zavrsiUcitavanje();
+    return rs;
+}
+
+int indeks(const std::vector<PoljeKopije>& polja, const char* ime) {
+    for (size_t i = 0; i < polja.size(); ++i)
+        if (qstrcmp(polja[i].ime, ime) == 0) return int(i);
+    return -1;
+}
+
+QTableView* napraviGrid(const char* ime, RecordSetModel* model, const std::vector<KolonaGrida>& kolone) {
+    auto* g = new QTableView;
+    g->setObjectName(QLatin1String(ime));
+    QStringList izmenljiva, prekidaci;
+    for (const KolonaGrida& k : kolone) {
+        if (k.celija == Celija::Izmena) izmenljiva << QLatin1String(k.polje);
+        if (k.celija == Celija::Prekidac) prekidaci << QLatin1String(k.polje);
+    }
+    model->setIzmenljivaPolja(izmenljiva);
+    model->setPrekidaci(prekidaci);
+    g->setModel(model);
+    g->setSelectionBehavior(QAbstractItemView::SelectItems);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                       QAbstractItemView::AnyKeyPressed);
+    g->horizontalHeader()->setStretchLastSection(true);
+    // Only the declared columns are shown, in the declared order.
+    QObject::connect(model, &QAbstractItemModel::modelReset, g, [g, model, &kolone] {
+        for (int k = 0; k < model->columnCount(); ++k) {
+            int vidljiva = -1;
+            for (size_t i = 0; i < kolone.size(); ++i)
+                if (kolone[i].celija != Celija::Skrivena &&
+                    model->imePolja(k).compare(QLatin1String(kolone[i].polje), Qt::CaseInsensitive) == 0)
+                    vidljiva = int(i);
+            g->setColumnHidden(k, vidljiva < 0);
+            if (vidljiva < 0) continue;
+            model->setNaslov(k, modFont::ZaPrikaz(QLatin1String(kolone[vidljiva].naslov)));
+            if (kolone[vidljiva].centar) model->setPoravnanje(k, modRs::Poravnanje::Centar);
+            g->horizontalHeader()->moveSection(g->horizontalHeader()->visualIndex(k), vidljiva);
+        }
+    });
+    return g;
+}
+
+QLabel* napraviVezu(const char* ime) {
+    auto* l = new QLabel;
+    l->setObjectName(QLatin1String(ime));
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setProperty(kTag, QString());
+    return l;
+}
+
+QDateEdit* napraviDatum(const char* ime) {
+    auto* d = new QDateEdit;
+    d->setObjectName(QLatin1String(ime));
+    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    d->setMinimumDate(kBezDatuma);
+    d->setSpecialValueText(QStringLiteral(" "));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+QDateTime izDatuma(const QDateEdit* d) {
+    return d->date() > kBezDatuma ? QDateTime(d->date(), QTime(0, 0)) : NultiDatum();
+}
+
+QString tekstCeo(const QVariant& v) { return DajTekstPolja(v).trimmed(); }
+
+// A whole number of a cell; empty or Null give 0.
+int ceo(const QVariant& v) { return int(DajBrojPolja0(v)); }
 
 }  // namespace
 
-F_PL_Det::F_PL_Det(QWidget* parent) : Detalj(QStringLiteral("F_PL_Det"), QStringLiteral(" Pravno lice"), parent) {
+F_PL_Det::F_PL_Det(QWidget* parent)
+    : Detalj(QStringLiteral("F_PL_Det"), QStringLiteral(" Pravno lice - detaljan pregled"), parent) {
+    // Every box takes what the add and the change store.
+    txtSifra = polje("txtSifra", kDuzinaSifre);
+    txtStaraSifra = polje("txtStaraSifra", 100);
     txtNaziv = polje("txtNaziv", 150);
+    txtNazivPun = polje("txtNazivPun", 300);
+    lblMesto = napraviVezu("lblMesto");
+    lblOpstina = napraviVezu("lblOpstina");
     txtAdresa = polje("txtAdresa", 150);
-    txtMesto = polje("txtMesto", 50);
-    txtPostanskiBroj = polje("txtPostanskiBroj", 15);
-    txtPIB = polje("txtPIB", 50);
-    chkPDV = new QCheckBox;
-    chkPDV->setObjectName(QStringLiteral("chkPDV"));
     txtMaticniBroj = polje("txtMaticniBroj", 20);
-    txtRegistarskiBroj = polje("txtRegistarskiBroj", 20);
-    txtKontaktOsoba = polje("txtKontaktOsoba", 100);
-    txtOsnivackiUlog = new QDoubleSpinBox;
-    txtOsnivackiUlog->setObjectName(QStringLiteral("txtOsnivackiUlog"));
-    txtOsnivackiUlog->setRange(0, 1e13);
-    txtOsnivackiUlog->setDecimals(2);
-    dtDatumRegistracije = new QDateEdit;
-    dtDatumRegistracije->setObjectName(QStringLiteral("dtDatumRegistracije"));
-    dtDatumRegistracije->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    dtDatumRegistracije->setMinimumDate(kBezDatuma);
-    dtDatumRegistracije->setSpecialValueText(QStringLiteral(" "));
-    dtDatumRegistracije->setCalendarPopup(true);
+    txtRegBroj = polje("txtRegBroj", 20);
+    txtSifraDel = polje("txtSifraDel", 15);
+    txtPIB = polje("txtPIB", 50);
+    chkPDV = new QCheckBox(QStringLiteral("(da li je pravno lice u sistemu PDV-a )"));
+    chkPDV->setObjectName(QStringLiteral("chkPDV"));
+    txtPDV = polje("txtPDV", 20);
+    txtKontakt = polje("txtKontakt", 100);
+    chkPoslovniPartner = new QCheckBox(QStringLiteral("(ukoliko je pravno lice kupac ili dobavljač )"));
+    chkPoslovniPartner->setObjectName(QStringLiteral("chkPoslovniPartner"));
+    lblVpl = napraviVezu("lblVpl");
+    lblVpr = napraviVezu("lblVpr");
+    lblTpl = napraviVezu("lblTpl");
+    lblStatus = napraviVezu("lblStatus");
+    txtemail = polje("txtemail", 100);
+    txtWeb = polje("txtWeb", 255);
+    txtSwift = polje("txtSwift", 70);
+
+    txtUlica = polje("txtUlica", 100);
+    txtKucniBroj = polje("txtKucniBroj", 10);
+    txtBrojStana = polje("txtBrojStana", 10);
+    txtSprat = polje("txtSprat", 5);
+    txtNapomena = polje("txtNapomena", 500);
+    dtpDatumOsnivanja = napraviDatum("dtpDatumOsnivanja");
+    dtpDatumRegistracije = napraviDatum("dtpDatumRegistracije");
     txtBrojRegistracije = polje("txtBrojRegistracije", 30);
+    txtOsnivackiUlog = polje("txtOsnivackiUlog", 30);
+    lblKorisnik = napraviVezu("lblKorisnik");
+    chkPovezanoPL = new QCheckBox;
+    chkPovezanoPL->setObjectName(QStringLiteral("chkPovezanoPL"));
     txtRegBrZdrOs = polje("txtRegBrZdrOs", 30);
+    txtRokPlacanja = polje("txtRokPlacanja", 10);
+    txtRabat = polje("txtRabat", 20);
 
-    auto* f = new QFormLayout(frmOsn);
-    f->addRow(QStringLiteral("Naziv:"), txtNaziv);
-    f->addRow(QStringLiteral("Adresa:"), txtAdresa);
-    f->addRow(QStringLiteral("Mesto:"), txtMesto);
-    f->addRow(QStringLiteral("Poštanski broj:"), txtPostanskiBroj);
-    f->addRow(QStringLiteral("PIB:"), txtPIB);
-    f->addRow(QStringLiteral("PDV obveznik:"), chkPDV);
-    f->addRow(QStringLiteral("Matični broj:"), txtMaticniBroj);
-    f->addRow(QStringLiteral("Registarski broj:"), txtRegistarskiBroj);
-    f->addRow(QStringLiteral("Kontakt osoba:"), txtKontaktOsoba);
-    f->addRow(QStringLiteral("Osnivački ulog:"), txtOsnivackiUlog);
-    f->addRow(QStringLiteral("Datum registracije:"), dtDatumRegistracije);
-    f->addRow(QStringLiteral("Broj registracije:"), txtBrojRegistracije);
-    f->addRow(QStringLiteral("Reg. broj zdr. osiguranja:"), txtRegBrZdrOs);
+    const auto dugme = [this](const char* ime, void (F_PL_Det::*klik)()) {
+        auto* b = new QPushButton(QStringLiteral("..."));
+        b->setObjectName(QLatin1String(ime));
+        b->setAutoDefault(false);
+        b->setFixedWidth(30);
+        connect(b, &QPushButton::clicked, this, klik);
+        return b;
+    };
+    const auto komanda = [this](const char* ime, const QString& natpis, void (F_PL_Det::*klik)()) {
+        auto* b = new QPushButton(natpis);
+        b->setObjectName(QLatin1String(ime));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, klik);
+        return b;
+    };
+    // A frame of label rows: caption, control, a "..." button or a note.
+    const auto redovi = [](QGroupBox* okvir) { return new QGridLayout(okvir); };
+    const auto redForme = [](QGridLayout* g, const QString& natpis, QWidget* kontrola, QWidget* dodatak = nullptr,
+                        QLabel** natpisOut = nullptr) {
+        const int r = g->rowCount();
+        auto* l = new QLabel(natpis);
+        if (natpisOut) *natpisOut = l;
+        g->addWidget(l, r, 0);
+        g->addWidget(kontrola, r, 1, 1, dodatak ? 1 : 2);
+        if (dodatak) g->addWidget(dodatak, r, 2);
+    };
 
-    postaviTelo(frmOsn);
+    // Tab 0: the general data.
+    QGridLayout* g = redovi(frmOsn);
+    redForme(g, QStringLiteral("Šifra:"), txtSifra);
+    redForme(g, QStringLiteral("Pomoćna šifra:"), txtStaraSifra);
+    redForme(g, QStringLiteral("Naziv:"), txtNaziv);
+    redForme(g, QStringLiteral("Naziv - pun:"), txtNazivPun);
+    redForme(g, QStringLiteral("Mesto:"), lblMesto, dugme("cmdMesto", &F_PL_Det::cmdMesto_Click));
+    redForme(g, QStringLiteral("Opština:"), lblOpstina, dugme("cmdOpstina", &F_PL_Det::cmdOpstina_Click));
+    redForme(g, QStringLiteral("Puna adresa:"), txtAdresa);
+    redForme(g, QStringLiteral("Matični broj:"), txtMaticniBroj);
+    redForme(g, QStringLiteral("Registarski broj:"), txtRegBroj);
+    redForme(g, QStringLiteral("Šifra delatnosti:"), txtSifraDel);
+    redForme(g, QStringLiteral("PIB:"), txtPIB);
+    redForme(g, QStringLiteral("PDV:"), chkPDV);
+    redForme(g, QStringLiteral("PDV broj:"), txtPDV);
+    redForme(g, QStringLiteral("Kontakt osoba:"), txtKontakt);
+    redForme(g, QStringLiteral("Poslovni partner:"), chkPoslovniPartner);
+    redForme(g, QStringLiteral("Vrsta pravnog lica:"), lblVpl, dugme("cmdVpl", &F_PL_Det::cmdVpl_Click));
+    redForme(g, QStringLiteral("Vrsta preduzeća:"), lblVpr, dugme("cmdVpr", &F_PL_Det::cmdVpr_Click));
+    redForme(g, QStringLiteral("Tip preduzeća:"), lblTpl, dugme("cmdTpl", &F_PL_Det::cmdTpl_Click));
+    redForme(g, QStringLiteral("Status pravnog lica:"), lblStatus, dugme("cmdStatus", &F_PL_Det::cmdStatus_Click));
+    redForme(g, QStringLiteral("E-mail:"), txtemail);
+    redForme(g, QStringLiteral("Web:"), txtWeb);
+    redForme(g, QStringLiteral("SWIFT:"), txtSwift, nullptr, &lblSwift);
+    lblSwift->setObjectName(QStringLiteral("lblSwift"));
+
+    // Tab 1: the additional data.
+    frmDodatniPodaci = new QGroupBox;
+    frmDodatniPodaci->setObjectName(QStringLiteral("frmDodatniPodaci"));
+    g = redovi(frmDodatniPodaci);
+    redForme(g, QStringLiteral("Ulica:"), txtUlica);
+    redForme(g, QStringLiteral("Kućni broj:"), txtKucniBroj);
+    redForme(g, QStringLiteral("Broj stana:"), txtBrojStana);
+    redForme(g, QStringLiteral("Sprat:"), txtSprat);
+    redForme(g, QStringLiteral("Napomena:"), txtNapomena);
+    redForme(g, QStringLiteral("Datum osnivanja:"), dtpDatumOsnivanja);
+    redForme(g, QStringLiteral("Datum registracije:"), dtpDatumRegistracije);
+    redForme(g, QStringLiteral("Broj registracije:"), txtBrojRegistracije);
+    redForme(g, QStringLiteral("Osnivački ulog:"), txtOsnivackiUlog);
+    redForme(g, QStringLiteral("Odgovorni radnik:"), lblKorisnik, dugme("cmdKorisnik", &F_PL_Det::cmdKorisnik_Click));
+    redForme(g, QStringLiteral("Povezano PL:"), chkPovezanoPL);
+    redForme(g, QStringLiteral("Reg. broj zdr. os.:"), txtRegBrZdrOs, new QLabel(QStringLiteral("( za zdravstveno osiguranje )")));
+    g->setRowStretch(g->rowCount(), 1);
+
+    // The list tabs: a grid over a local copy, add and delete below it.
+    const auto lista = [this](Lista& l, const char* grid, const std::vector<KolonaGrida>& kolone, const char* kljuc) {
+        l.model = new RecordSetModel(this);
+        l.grid = napraviGrid(grid, l.model, kolone);
+        l.kljuc = QLatin1String(kljuc);
+    };
+    const auto strana = [](QVBoxLayout* v, QTableView* grid, QPushButton* a, QPushButton* b) {
+        v->addWidget(grid);
+        auto* d = new QHBoxLayout;
+        d->addStretch();
+        d->addWidget(a);
+        d->addWidget(b);
+        v->addLayout(d);
+    };
+    const auto okvir = [](const char* ime) {
+        auto* o = new QGroupBox;
+        o->setObjectName(QLatin1String(ime));
+        return o;
+    };
+
+    lista(vlasnici_, "grdVlasnici", kKoloneVlasnika, "Vl_Id");
+    vlasnici_.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    frmVlasnici = okvir("frmVlasnici");
+    strana(new QVBoxLayout(frmVlasnici), vlasnici_.grid,
+           komanda("cmdDodajVlasnika", QStringLiteral("Dodaj vlasnika"), &F_PL_Det::cmdDodajVlasnika_Click),
+           komanda("cmdBrisiVlasnika", QStringLiteral("Briši vlasnika"), &F_PL_Det::cmdBrisiVlasnika_Click));
+
+    lista(racuni_, "grdRacuni", kKoloneRacuna, "Tr_Id");
+    frmTekuciRacuni = okvir("frmTekuciRacuni");
+    strana(new QVBoxLayout(frmTekuciRacuni), racuni_.grid,
+           komanda("cmdDodaj", QStringLiteral("Dodaj tekući račun"), &F_PL_Det::cmdDodaj_Click),
+           komanda("cmdBrisi", QStringLiteral("Briši tekući račun"), &F_PL_Det::cmdBrisi_Click));
+
+    lista(telefoni_, "grdTelefoni", kKoloneTelefona, "Tel_Id");
+    lista(eposte_, "grdEPosta", kKoloneEPoste, "Ep_Id");
+    frmTelefoni = okvir("frmTelefoni");
+    auto* v = new QVBoxLayout(frmTelefoni);
+    cmdDodajTelefon = komanda("cmdDodajTelefon", QStringLiteral("Dodaj telefon"), &F_PL_Det::cmdDodajTelefon_Click);
+    cmdBrisiTelefon = komanda("cmdBrisiTelefon", QStringLiteral("Briši telefon"), &F_PL_Det::cmdBrisiTelefon_Click);
+    cmdDodajEmail = komanda("cmdDodajEmail", QStringLiteral("Dodaj e-poštu"), &F_PL_Det::cmdDodajEmail_Click);
+    cmdBrisiEmail = komanda("cmdBrisiEmail", QStringLiteral("Briši e-poštu"), &F_PL_Det::cmdBrisiEmail_Click);
+    strana(v, telefoni_.grid, cmdDodajTelefon, cmdBrisiTelefon);
+    strana(v, eposte_.grid, cmdDodajEmail, cmdBrisiEmail);
+
+    lista(pj_, "grdPJ", kKolonePJ, "Pj_Id");
+    frmPJ = okvir("frmPJ");
+    strana(new QVBoxLayout(frmPJ), pj_.grid,
+           komanda("cmdDodajPL", QStringLiteral("Dodaj PJ-u"), &F_PL_Det::cmdDodajPL_Click),
+           komanda("cmdBrisiPJ", QStringLiteral("Briši PJ-u"), &F_PL_Det::cmdBrisiPJ_Click));
+
+    // A committed cell writes its row; a row the database refuses is read again.
+    const auto izmene = [this](Lista& l, bool (F_PL_Det::*snimi)(int), void (F_PL_Det::*napuni)(int)) {
+        connect(l.model, &RecordSetModel::izmenjeno, this, [this, &l, snimi, napuni](int r, int) {
+            RecordSet rs;
+            if (!F_PL_Det::red(l, r, rs)) return;
+            const int id = ceo(rs.value(l.kljuc));
+            if (!(this->*snimi)(r)) (this->*napuni)(id);
+        });
+    };
+    izmene(racuni_, &F_PL_Det::snimiRacun, &F_PL_Det::napuniRacune);
+    izmene(telefoni_, &F_PL_Det::snimiTelefon, &F_PL_Det::napuniTelefone);
+    izmene(eposte_, &F_PL_Det::snimiEPostu, &F_PL_Det::napuniEPoste);
+    izmene(pj_, &F_PL_Det::snimiPJ, &F_PL_Det::napuniPJ);
+    // A click on a button cell is its cell button.
+    const auto dugmad = [this](Lista& l, void (F_PL_Det::*klik)(int, const QString&)) {
+        connect(l.grid, &QAbstractItemView::clicked, this, [this, &l, klik](const QModelIndex& i) {
+            const QString polje = l.model->imePolja(i.column());
+            if (l.model->jePrekidac(i.column()) || !(l.model->flags(i) & Qt::ItemIsEditable))
+                (this->*klik)(i.row(), polje);
+        });
+    };
+    dugmad(racuni_, &F_PL_Det::grdRacuni_ButtonClick);
+    dugmad(telefoni_, &F_PL_Det::grdTelefoni_ButtonClick);
+    dugmad(eposte_, &F_PL_Det::grdEPosta_ButtonClick);
+    dugmad(pj_, &F_PL_Det::grdPJ_ButtonClick);
+
+    // Tab 6: days to pay and the default rebate, then the cash-discount rules.
+    frmUsloviPlacanja = okvir("frmUsloviPlacanja");
+    auto* u = new QVBoxLayout(frmUsloviPlacanja);
+    auto* uslovi = new QGridLayout;
+    redForme(uslovi, QStringLiteral("Rok plaćanja:"), txtRokPlacanja, new QLabel(QStringLiteral("(u danima)")));
+    redForme(uslovi, QStringLiteral("Predefinisani rabat:"), txtRabat);
+    u->addLayout(uslovi);
+    frmKassaSkonto = new KassaSkontoOkvir;
+    frmKassaSkonto->postaviNazivPartnera([this] { return txtNaziv->text(); });
+    u->addWidget(frmKassaSkonto, 1);
+
+    SSTab1 = new QTabWidget;
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->addTab(frmOsn, QStringLiteral("Osnovni podaci"));
+    SSTab1->addTab(frmDodatniPodaci, QStringLiteral("Dodatni podaci"));
+    SSTab1->addTab(frmVlasnici, QStringLiteral("Vlasnici"));
+    SSTab1->addTab(frmTekuciRacuni, QStringLiteral("Tekući računi"));
+    SSTab1->addTab(frmTelefoni, QStringLiteral("Telefoni/E-pošta"));
+    SSTab1->addTab(frmPJ, QStringLiteral("PJ-e"));
+    SSTab1->addTab(frmUsloviPlacanja, QStringLiteral("Uslovi plaćanja"));
+    postaviTelo(SSTab1);
 }
 
+F_PL_Det::~F_PL_Det() = default;
+
+// ---- opening
+
 void F_PL_Det::Procitaj() {
-    dtDatumRegistracije->setDate(kBezDatuma);
-    clsPravnaLica_BUS pl;
-    if (pl.Vidi(Pl_Id) && ImaTekuciSlog(pl.rsJedno)) {
-        RecordSet& rs = pl.rsJedno;
-        const auto t = [&](const char* ime) {
-            return modFont::UnicodeUWin(DajTekstPolja(rs.Fields(QLatin1String(ime))));
-        };
-        txtNaziv->setText(t("Pl_Naziv"));
-        txtAdresa->setText(t("Pl_Adresa"));
-        txtMesto->setText(t("MES_NAZIV"));
-        txtPostanskiBroj->setText(t("Mes_Postanski_Broj"));
-        txtPIB->setText(t("Pl_PIB"));
-        chkPDV->setChecked(DajLogickoPolja(rs.Fields(QStringLiteral("Pl_PDV"))));
-        txtMaticniBroj->setText(t("Pl_Maticni_Broj"));
-        txtRegistarskiBroj->setText(t("Pl_Registarski_Broj"));
-        txtKontaktOsoba->setText(t("Pl_Kontakt_Osoba"));
-        txtOsnivackiUlog->setValue(DajBrojPolja(rs.Fields(QStringLiteral("Pl_Osnivacki_Ulog"))));
-        if (!rs.Fields(QStringLiteral("Pl_Datum_Registracije")).isNull())
-            dtDatumRegistracije->setDate(
-                DajDatumPolja(rs.Fields(QStringLiteral("Pl_Datum_Registracije"))).date());
-        txtBrojRegistracije->setText(t("Pl_Broj_Registracije"));
-        txtRegBrZdrOs->setText(t("Pl_Reg_Br_Zdr_Os"));
+    for (int i = 2; i <= 5; ++i) SSTab1->setTabVisible(i, true);
+    if (EditMod == 2) {
+        ocisti();
+        // The lists hang off a saved partner.
+        for (int i = 2; i <= 5; ++i) SSTab1->setTabVisible(i, false);
+    } else {
+        ucitaj();
+        napuniVlasnike();
+        napuniRacune();
+        napuniTelefone();
+        napuniEPoste();
+        napuniPJ();
     }
+    const bool pregled = EditMod == 0;
+    for (QWidget* w : {static_cast<QWidget*>(frmDodatniPodaci), static_cast<QWidget*>(frmVlasnici),
+                       static_cast<QWidget*>(frmTekuciRacuni), static_cast<QWidget*>(frmUsloviPlacanja),
+                       static_cast<QWidget*>(frmPJ)})
+        w->setEnabled(!pregled);
+    // Phones and e-mails stay browsable in view mode.
+    for (QPushButton* b : {cmdDodajTelefon, cmdBrisiTelefon, cmdDodajEmail, cmdBrisiEmail}) b->setEnabled(!pregled);
+    for (QTableView* t : {telefoni_.grid, eposte_.grid})
+        t->setEditTriggers(pregled ? QAbstractItemView::NoEditTriggers
+                                   : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                         QAbstractItemView::AnyKeyPressed);
+    prikaziSwift();
+    // The rules belong to a saved partner: the frame waits for the id.
+    frmKassaSkonto->postaviPlId(Pl_Id);
+}
+
+void F_PL_Det::ocisti() {
+    for (QLabel* l : {lblMesto, lblOpstina, lblVpl, lblVpr, lblTpl, lblStatus, lblKorisnik})
+        postaviVezu(l, QVariant(), QString());
+    for (QLineEdit* t : {txtStaraSifra, txtNaziv, txtNazivPun, txtAdresa, txtMaticniBroj, txtRegBroj, txtSifraDel,
+                         txtPIB, txtPDV, txtKontakt, txtemail, txtWeb, txtSwift, txtUlica, txtKucniBroj, txtBrojStana,
+                         txtSprat, txtNapomena, txtBrojRegistracije, txtOsnivackiUlog, txtRegBrZdrOs, txtRokPlacanja})
+        t->clear();
+    txtRabat->setText(report::formatirajBroj(0, QStringLiteral("##,##0.00")));
+    chkPDV->setChecked(false);
+    chkPovezanoPL->setChecked(false);
+    chkPoslovniPartner->setChecked(true);
+    dtpDatumOsnivanja->setDate(kBezDatuma);
+    dtpDatumRegistracije->setDate(QDate::currentDate());
+    predloziSifru();
+}
+
+void F_PL_Det::predloziSifru() {
+    const QString sifra = DajSledecuSifru(QStringLiteral("Pravna_Lica"), QStringLiteral("Pl_Sifra"), {}, kDuzinaSifre,
+                                          QString(), QString(), QStringLiteral("0"), true);
+    // Past the last five-digit code the proposal no longer fits the column.
+    if (sifra.size() > kDuzinaSifre) {
+        txtSifra->clear();
+        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Predlo`ena {ifra je du`a od 5 znakova !"));
+    }
+    txtSifra->setText(sifra);
+}
+
+void F_PL_Det::ucitaj() {
+    if (Pl_Id == 0 || !pl_.Vidi(Pl_Id) || !ImaTekuciSlog(pl_.rsJedno)) return ocisti();
+    const RecordSet& rs = pl_.rsJedno;
+    const auto v = [&](const char* ime) { return vrednost(rs, QLatin1String(ime)); };
+    const auto prikaz = [&](const char* ime) { return modFont::UnicodeUWin(DajTekstPolja(v(ime)).trimmed()); };
+    const auto kako = [&](const char* ime) { return DajTekstPolja(v(ime)).trimmed(); };
+    const auto datum = [&](QDateEdit* d, const char* ime) {
+        const QDate dan = v(ime).isNull() ? kBezDatuma : DajDatumPolja(v(ime)).date();
+        d->setDate(dan > kBezDatuma ? dan : kBezDatuma);
+    };
+    txtSifra->setText(kako("Pl_Sifra"));
+    txtStaraSifra->setText(kako("Pl_Stara_Sifra"));
+    txtNaziv->setText(prikaz("Pl_Naziv"));
+    txtNazivPun->setText(prikaz("Pl_Naziv_Pun"));
+    postaviVezu(lblMesto, v("Mes_Id"), prikaz("MES_NAZIV"));
+    postaviVezu(lblOpstina, v("Ops_Id"), prikaz("Ops_NAZIV"));
+    txtAdresa->setText(prikaz("Pl_Adresa"));
+    txtMaticniBroj->setText(kako("Pl_Maticni_Broj"));
+    txtRegBroj->setText(kako("Pl_Registarski_Broj"));
+    txtSifraDel->setText(kako("Pl_Sifra_Delatnosti"));
+    txtPIB->setText(kako("Pl_PIB"));
+    chkPDV->setChecked(DajLogickoPolja(v("Pl_PDV")));
+    txtPDV->setText(kako("Pl_PDV_Broj"));
+    txtKontakt->setText(prikaz("Pl_Kontakt_Osoba"));
+    chkPoslovniPartner->setChecked(DajLogickoPolja(v("Pl_Poslovni_Partner")));
+    postaviVezu(lblVpl, v("Vpl_Id"), prikaz("Vpl_NAZIV"));
+    postaviVezu(lblVpr, v("Vpr_Id"), prikaz("Vpr_NAZIV"));
+    postaviVezu(lblTpl, v("Tpl_Id"), prikaz("Tpl_NAZIV"));
+    postaviVezu(lblStatus, v("Spl_Id"), prikaz("Spl_NAZIV"));
+    txtemail->setText(kako("Pl_EMail"));
+    txtWeb->setText(kako("Pl_Web"));
+    txtSwift->setText(kako("Pl_Swift"));
+    txtUlica->setText(prikaz("Pl_Ulica"));
+    txtKucniBroj->setText(prikaz("Pl_Kucni_Broj"));
+    txtBrojStana->setText(prikaz("Pl_Broj_Stana"));
+    txtSprat->setText(prikaz("Pl_Sprat"));
+    txtNapomena->setText(prikaz("Pl_Napomena"));
+    datum(dtpDatumOsnivanja, "Pl_Datum_Osnivanja");
+    datum(dtpDatumRegistracije, "Pl_Datum_Registracije");
+    txtBrojRegistracije->setText(kako("Pl_Broj_Registracije"));
+    txtOsnivackiUlog->setText(QLocale().toString(DajBrojPolja(v("Pl_Osnivacki_Ulog")), 'g', 15));
+    postaviVezu(lblKorisnik, v("Kor_Id"), prikaz("Kor_Korisnicko_Ime"));
+    chkPovezanoPL->setChecked(DajLogickoPolja(v("Pl_Povezano_PL")));
+    txtRegBrZdrOs->setText(kako("Pl_Reg_Br_Zdr_Os"));
+    txtRokPlacanja->setText(report::formatirajBroj(DajBrojPolja(v("Pl_Rok_Placanja")), QStringLiteral("##,##0")));
+    txtRabat->setText(report::formatirajBroj(DajBrojPolja(v("Pl_Rabat")), QStringLiteral("##,##0.00")));
+}
+
+void F_PL_Det::prikaziSwift() {
+    const bool banka = idVeze(lblVpl) == 3;
+    lblSwift->setVisible(banka);
+    txtSwift->setVisible(banka);
+}
+
+bool F_PL_Det::sopstvena() const {
+    const RecordSet& firma = clsKomitent::deljeni().rsJedno;
+    return Pl_Id > 0 && ImaTekuciSlog(firma) && ceo(vrednost(firma, QStringLiteral("Pl_Id"))) == Pl_Id;
+}
+
+// ---- coded fields
+
+void F_PL_Det::postaviVezu(QLabel* l, const QVariant& id, const QString& naziv) {
+    const bool ima = id.isValid() && !id.isNull();
+    l->setProperty(kTag, ima ? QString::number(qlonglong(DajBrojPolja0(id))) : QString());
+    l->setText(ima ? naziv : QString());
+}
+
+int F_PL_Det::idVeze(const QLabel* l) {
+    bool ok = false;
+    const int id = l->property(kTag).toString().trimmed().toInt(&ok);
+    return ok ? id : 0;
+}
+
+bool F_PL_Det::izaberi(QLabel* l, const QString& izbor, const char* id, const char* naziv, const char* ulaz,
+                       int vrednostUlaza) {
+    std::unique_ptr<QObject> f;
+    if (izbor == QLatin1String("F_PL_Izbor_Vrste"))
+        f = std::make_unique<F_PL_Izbor_Vrste>();
+    else if (izbor == QLatin1String("F_PL_Izbor_PodVrste"))
+        f = std::make_unique<F_PL_Izbor_PodVrste>();
+    else if (izbor == QLatin1String("F_PL_Tipovi_Izbor"))
+        f = std::make_unique<F_PL_Tipovi_Izbor>();
+    else if (izbor == QLatin1String("F_Korisnici_Izbor"))
+        f = std::make_unique<F_Korisnici_Izbor>();
+    else
+        f = sifarnici::napraviIzbor(izbor);
+    if (!f) {
+        modMetod::MeniNijeDefinisan();
+        return false;
+    }
+    if (ulaz) f->setProperty(ulaz, vrednostUlaza);
+    Modalno::PrikaziModalno(f.get());
+    const int izabran = f->property(id).toInt();
+    if (izabran <= 0) return false;
+    postaviVezu(l, izabran, modFont::UnicodeUWin(f->property(naziv).toString()));
+    return true;
+}
+
+void F_PL_Det::izaberiIliObrisi(QLabel* l, const QString& izbor, const char* id, const char* naziv) {
+    if (idVeze(l) != 0) return postaviVezu(l, QVariant(), QString());
+    izaberi(l, izbor, id, naziv);
+}
+
+void F_PL_Det::cmdMesto_Click() { izaberi(lblMesto, QStringLiteral("F_Mesta_Izbor"), "Mes_Id", "MES_NAZIV"); }
+
+void F_PL_Det::cmdOpstina_Click() {
+    izaberiIliObrisi(lblOpstina, QStringLiteral("F_Opstine_Izbor"), "Ops_Id", "Ops_NAZIV");
+}
+
+void F_PL_Det::cmdVpl_Click() {
+    // Clearing the kind keeps the subkind.
+    izaberiIliObrisi(lblVpl, QStringLiteral("F_PL_Izbor_Vrste"), "Vpl_Id", "Vpl_NAZIV");
+    prikaziSwift();
+}
+
+void F_PL_Det::cmdVpr_Click() {
+    if (idVeze(lblVpr) != 0) return postaviVezu(lblVpr, QVariant(), QString());
+    const int vrsta = idVeze(lblVpl);
+    if (vrsta == 0) return;
+    izaberi(lblVpr, QStringLiteral("F_PL_Izbor_PodVrste"), "Vpr_Id", "Vpr_NAZIV", "Vpl_Id", vrsta);
+}
+
+void F_PL_Det::cmdTpl_Click() { izaberiIliObrisi(lblTpl, QStringLiteral("F_PL_Tipovi_Izbor"), "Tpl_Id", "Tpl_NAZIV"); }
+
+void F_PL_Det::cmdStatus_Click() {
+    izaberiIliObrisi(lblStatus, QStringLiteral("F_Status_Pravnog_Lica_Izbor"), "Spl_Id", "Spl_NAZIV");
+}
+
+void F_PL_Det::cmdKorisnik_Click() {
+    izaberiIliObrisi(lblKorisnik, QStringLiteral("F_Korisnici_Izbor"), "Kor_Id", "Kor_Korisnicko_Ime");
+}
+
+// ---- saving
+
+bool F_PL_Det::proveri() {
+    const auto greska = [](const char* tekst) {
+        modOpsti::PrikaziGresku(kNaslov, QLatin1String(tekst));
+        return false;
+    };
+    if (txtSifra->text().isEmpty()) return greska("[ifru niste uneli !");
+    if (idVeze(lblMesto) == 0) return greska("Mesto niste uneli !");
+    if (txtNaziv->text().isEmpty()) return greska("Naziv niste uneli !");
+    if (!JeBroj(txtOsnivackiUlog->text())) return greska("Osniva~ki ulog niste dobro uneli !");
+    // Days to pay are whole days, none or more; the rebate any number.
+    const QString rok = txtRokPlacanja->text();
+    if (!JeCeoBroj(rok) || TekstUBroj(rok) < 0) return greska("Rok pla}anja niste dobro uneli !");
+    if (!JeBroj(txtRabat->text())) return greska("Rabat niste dobro uneli !");
+    return true;
 }
 
 void F_PL_Det::Snimi() {
-    if (txtNaziv->text().trimmed().isEmpty())
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Naziv niste uneli !"));
-    const auto u = [](const QLineEdit* t) { return modFont::WinUUnicode(t->text().trimmed()); };
-    clsPravnaLica_BUS pl;
-    // The values the card does not show are written back as they are stored.
-    if (!pl.Vidi(Pl_Id) || !ImaTekuciSlog(pl.rsJedno))
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
-    RecordSet& rs = pl.rsJedno;
-    const auto t = [&](const char* ime) { return DajTekstPolja(rs.Fields(QLatin1String(ime))); };
-    const auto n = [&](const char* ime) { return int(DajBrojPolja(rs.Fields(QLatin1String(ime)))); };
-    const auto b = [&](const char* ime) { return DajLogickoPolja(rs.Fields(QLatin1String(ime))); };
-    const auto d = [&](const char* ime) {
-        return rs.Fields(QLatin1String(ime)).isNull() ? QDateTime()
-                                                       : DajDatumPolja(rs.Fields(QLatin1String(ime)));
-    };
-    const int mesId = pl.DajIdMesta(u(txtMesto), u(txtPostanskiBroj));
-    const QDateTime datumRegistracije = dtDatumRegistracije->date() > kBezDatuma
-                                            ? QDateTime(dtDatumRegistracije->date(), QTime(0, 0))
-                                            : QDateTime();
-    const bool ok = pl.Izmeni(
-        Pl_Id, t("Pl_Sifra"), t("Pl_Stara_Sifra"), u(txtNaziv), t("Pl_Naziv_Pun"), u(txtAdresa),
-        t("Pl_Ulica"), t("Pl_Kucni_Broj"), t("Pl_Sprat"), t("Pl_Broj_Stana"), u(txtMaticniBroj),
-        u(txtRegistarskiBroj), t("Pl_Sifra_Delatnosti"), u(txtPIB), t("Pl_PDV_Broj"),
-        t("Pl_EMail"), t("Pl_Web"), t("Pl_Napomena"), chkPDV->isChecked(),
-        b("Pl_Poslovni_Partner"), u(txtKontaktOsoba), d("Pl_Datum_Osnivanja"), datumRegistracije,
-        u(txtBrojRegistracije), txtOsnivackiUlog->value(), b("Pl_Povezano_PL"), n("Vpl_Id"),
-        n("Vpr_Id"), n("Tpl_Id"), mesId, n("Ops_Id"), n("Spl_Id"), n("Kor_Id"), n("Adr_Id"),
-        DajBrojPolja(rs.Fields(QStringLiteral("Pl_Rabat"))), t("Pl_Swift"), n("Pl_Rok_Placanja"),
-        u(txtRegBrZdrOs));
-    if (!ok) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+    if (!proveri()) return;
+    if (!txtPIB->text().trimmed().isEmpty()) {
+        const int drugi = pl_.DajIDPoPIBu(txtPIB->text(), false);
+        if (drugi > 0 && drugi != Pl_Id) modOpsti::PrikaziGresku(kNaslov, QStringLiteral("PIB ve} postoji !!!"));
+    }
+
+    const auto u = [](const QLineEdit* t) { return modFont::WinUUnicode(t->text()); };
+    const QString sifra = txtSifra->text();
+    const QString staraSifra = txtStaraSifra->text();
+    const double ulog = TekstUBroj(txtOsnivackiUlog->text());
+    const double rabat = TekstUBroj(txtRabat->text());
+    const int rok = TekstUCeoBroj(txtRokPlacanja->text());
+    const QDateTime osnovano = izDatuma(dtpDatumOsnivanja);
+    const QDateTime registrovano = izDatuma(dtpDatumRegistracije);
+
+    if (EditMod == 2) {
+        const int id = pl_.Dodaj(
+            sifra, staraSifra, u(txtNaziv), u(txtNazivPun), u(txtAdresa), u(txtUlica), u(txtKucniBroj), u(txtSprat),
+            u(txtBrojStana), txtMaticniBroj->text(), txtRegBroj->text(), txtSifraDel->text(), txtPIB->text(),
+            txtPDV->text(), txtemail->text(), txtWeb->text(), u(txtNapomena), chkPDV->isChecked(),
+            chkPoslovniPartner->isChecked(), u(txtKontakt), osnovano, registrovano, txtBrojRegistracije->text(), ulog,
+            chkPovezanoPL->isChecked(), idVeze(lblVpl), idVeze(lblVpr), idVeze(lblTpl), idVeze(lblMesto),
+            idVeze(lblOpstina), idVeze(lblStatus), idVeze(lblKorisnik), 0, rabat, txtSwift->text(), rok,
+            txtRegBrZdrOs->text());
+        if (id == -1) modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+        // Below 1 nothing was saved (0: the class has reported it): the add goes on.
+        if (id < 1) return;
+        Pl_Id = id;
+        EditMod = 1;
+        Procitaj();
+        SSTab1->setCurrentIndex(1);
+        return;
+    }
+
+    const bool ok = pl_.Izmeni(
+        Pl_Id, sifra, staraSifra, u(txtNaziv), u(txtNazivPun), u(txtAdresa), u(txtUlica), u(txtKucniBroj),
+        u(txtSprat), u(txtBrojStana), txtMaticniBroj->text(), txtRegBroj->text(), txtSifraDel->text(), txtPIB->text(),
+        txtPDV->text(), txtemail->text(), txtWeb->text(), u(txtNapomena), chkPDV->isChecked(),
+        chkPoslovniPartner->isChecked(), u(txtKontakt), osnovano, registrovano, txtBrojRegistracije->text(), ulog,
+        chkPovezanoPL->isChecked(), idVeze(lblVpl), idVeze(lblVpr), idVeze(lblTpl), idVeze(lblMesto),
+        idVeze(lblOpstina), idVeze(lblStatus), idVeze(lblKorisnik), 0, rabat, txtSwift->text(), rok,
+        txtRegBrZdrOs->text());
+    modStampa::PostaviPodnozjeFirme();
+    if (!ok) return;
+    posleIzmene();
+}
+
+void F_PL_Det::posleIzmene() {
+    if (sopstvena() && racuni_.model->rowCount() == 0) {
+        modOpsti::PrikaziPoruku(2, 2, kMaticna, QStringLiteral("Trebalo bi uneti i teku}i ra~un!!!"));
+        if (modOpsti::PrikaziPoruku(3, 3, kMaticna, QStringLiteral("@elite li to sada uraditi?")) == modOpsti::IzlazDa) {
+            SSTab1->setCurrentIndex(3);
+            return;
+        }
+    }
     accept();
+}
+
+// ---- lists
+
+bool F_PL_Det::red(const Lista& l, int r, RecordSet& rs) {
+    if (r < 0 || r >= l.model->rowCount()) return false;
+    rs = l.model->recordSet();
+    rs.setBookmark(l.model->bookmark(r));
+    return true;
+}
+
+int F_PL_Det::tekuciRed(const Lista& l) {
+    const QModelIndex i = l.grid->currentIndex();
+    return i.isValid() && i.row() < l.model->rowCount() ? i.row() : (l.model->rowCount() > 0 ? 0 : -1);
+}
+
+void F_PL_Det::nadji(Lista& l, int id, const QString& kolona) {
+    int r = l.model->rowCount() > 0 ? 0 : -1;
+    if (id > 0) {
+        RecordSet rs;
+        for (int i = 0; i < l.model->rowCount(); ++i)
+            if (red(l, i, rs) && ceo(rs.value(l.kljuc)) == id) r = i;
+    }
+    if (r < 0) return;
+    int k = -1;
+    for (int i = 0; i < l.model->columnCount() && !kolona.isEmpty(); ++i)
+        if (l.model->imePolja(i).compare(kolona, Qt::CaseInsensitive) == 0) k = i;
+    if (k < 0)
+        for (int i = 0; i < l.model->columnCount() && k < 0; ++i)
+            if (!l.grid->isColumnHidden(i)) k = i;
+    l.grid->setCurrentIndex(l.model->index(r, std::max(k, 0)));
+}
+
+void F_PL_Det::urediCeliju(Lista& l, const QString& polje) {
+    const QModelIndex i = l.grid->currentIndex();
+    if (!i.isValid()) return;
+    for (int k = 0; k < l.model->columnCount(); ++k)
+        if (l.model->imePolja(k).compare(polje, Qt::CaseInsensitive) == 0) {
+            l.grid->setFocus();
+            l.grid->setCurrentIndex(l.model->index(i.row(), k));
+            l.grid->edit(l.grid->currentIndex());
+        }
+}
+
+bool F_PL_Det::potvrdi() {
+    return modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) == modOpsti::IzlazDa;
+}
+
+// -- owners
+
+void F_PL_Det::napuniVlasnike(int id) {
+    pl_.IzlistajVlasnike(Pl_Id);
+    vlasnici_.model->postavi(prepisi(pl_.rsVlasnici, kPoljaVlasnika, [](const RecordSet& rs, QVector<QVariant>& r) {
+        const QVariant prezime = vrednost(rs, QStringLiteral("FL_PREZIME"));
+        const QVariant ime = vrednost(rs, QStringLiteral("FL_IME"));
+        r[indeks(kPoljaVlasnika, "Fl_Naziv")] =
+            prezime.isNull() || ime.isNull()
+                ? QVariant()
+                : QVariant(modFont::UnicodeUWin(prezime.toString() + QLatin1Char(' ') + ime.toString()));
+    }));
+    nadji(vlasnici_, id);
+}
+
+void F_PL_Det::cmdDodajVlasnika_Click() {
+    const F_FL_Izbor::Rezultat osoba = F_FL_Izbor::Izaberi();
+    if (osoba.Fl_Id <= 0) return;
+    const int redBr = DajSledeciBroj(QStringLiteral("Vlasnici"), QStringLiteral("Vl_Red_Br"),
+                                     {{QStringLiteral("Pl_Id"), Pl_Id}}, true);
+    const int vlId = pl_.DodajVlasnika(Pl_Id, osoba.Fl_Id, redBr);
+    napuniVlasnike(vlId);
+}
+
+void F_PL_Det::cmdBrisiVlasnika_Click() {
+    RecordSet rs;
+    if (!red(vlasnici_, tekuciRed(vlasnici_), rs) || !potvrdi()) return;
+    pl_.BrisiVlasnika(ceo(rs.value(QStringLiteral("Vl_Id"))));
+    napuniVlasnike();
+}
+
+// -- accounts
+
+void F_PL_Det::napuniRacune(int id) {
+    tekuciRacun_.Izlistaj(Pl_Id, 0);
+    racuni_.model->postavi(prepisi(tekuciRacun_.rsLista, kPoljaRacuna));
+    nadji(racuni_, id);
+}
+
+namespace {
+F_PL_Izbor::Ulaz izborBanke() {
+    F_PL_Izbor::Ulaz ulaz;
+    ulaz.blnBanka = true;
+    ulaz.dodaj = false;
+    ulaz.izmeni = false;
+    ulaz.naslov = QStringLiteral("Izbor banke");
+    return ulaz;
+}
+}  // namespace
+
+void F_PL_Det::cmdDodaj_Click() {
+    const F_PL_Izbor::Rezultat banka = F_PL_Izbor::Izaberi(izborBanke());
+    if (banka.Pl_Id <= 0) return;
+    const int trId = tekuciRacun_.Dodaj(banka.Pl_Id, Pl_Id, 0, QString(), 0);
+    napuniRacune(trId);
+    nadji(racuni_, trId, QStringLiteral("Banka"));
+    urediCeliju(racuni_, QStringLiteral("Tr_Broj"));
+}
+
+bool F_PL_Det::snimiRacun(int r) {
+    RecordSet rs;
+    if (!red(racuni_, r, rs)) return false;
+    const auto v = [&](const char* ime) { return rs.value(QLatin1String(ime)); };
+    return tekuciRacun_.Izmeni(ceo(v("Tr_Id")), ceo(v("Bank_Id")), tekstCeo(v("Tr_Broj")), false, 0,
+                               DajLogickoPolja(v("Tr_Za_Platu")), false, false, ceo(v("Tr_Red_Br")),
+                               tekstCeo(v("Tr_Iban")), tekstCeo(v("Tr_Swift")), DajLogickoPolja(v("Tr_Za_Stampu")));
+}
+
+void F_PL_Det::grdRacuni_ButtonClick(int r, const QString& polje) {
+    RecordSet rs;
+    if (!red(racuni_, r, rs)) return;
+    const int trId = ceo(rs.value(QStringLiteral("Tr_Id")));
+    if (polje.compare(QLatin1String("Banka"), Qt::CaseInsensitive) == 0) {
+        const F_PL_Izbor::Rezultat banka = F_PL_Izbor::Izaberi(izborBanke());
+        if (banka.Pl_Id <= 0) return;
+        rs.setValue(QStringLiteral("Bank_Id"), banka.Pl_Id);
+        rs.Update();
+        snimiRacun(r);
+        return napuniRacune(trId);
+    }
+    if (!racuni_.model->jePrekidac(rs.indeksPolja(polje))) return;
+    rs.setValue(polje, !DajLogickoPolja(rs.value(polje)));
+    rs.Update();
+    snimiRacun(r);
+    napuniRacune(trId);
+}
+
+void F_PL_Det::cmdBrisi_Click() {
+    RecordSet rs;
+    if (!red(racuni_, tekuciRed(racuni_), rs) || !potvrdi()) return;
+    tekuciRacun_.Brisi(ceo(rs.value(QStringLiteral("Tr_Id"))));
+    napuniRacune();
+}
+
+// -- phones
+
+void F_PL_Det::napuniTelefone(int id) {
+    telefon_.Izlistaj(Pl_Id, 0);
+    telefoni_.model->postavi(prepisi(telefon_.rsLista, kPoljaTelefona, [](const RecordSet& rs, QVector<QVariant>& r) {
+        const int i = indeks(kPoljaTelefona, "Fl_Naziv");
+        if (ceo(vrednost(rs, QStringLiteral("Fl_Id_Kontakt_Osoba"))) <= 0)
+            r[i] = QVariant();
+        else
+            r[i] = modFont::UnicodeUWin(DajTekstPolja(r[i]));
+    }));
+    nadji(telefoni_, id);
+}
+
+void F_PL_Det::cmdDodajTelefon_Click() {
+    const F_Telefoni_Izbor_Tipa::Rezultat tip = F_Telefoni_Izbor_Tipa::Izaberi();
+    if (tip.Tt_Id <= 0) return;
+    napuniTelefone(telefon_.Dodaj(tip.Tt_Id, Pl_Id, 0, QString(), QString(), 0));
+}
+
+bool F_PL_Det::snimiTelefon(int r) {
+    RecordSet rs;
+    if (!red(telefoni_, r, rs)) return false;
+    const auto v = [&](const char* ime) { return rs.value(QLatin1String(ime)); };
+    return telefon_.Izmeni(ceo(v("Tel_Id")), ceo(v("Tt_Id")), tekstCeo(v("Tel_Broj")), tekstCeo(v("Tel_Napomena")),
+                           DajLogickoPolja(v("Tel_Za_Stampu")), ceo(v("Fl_Id_Kontakt_Osoba")));
+}
+
+void F_PL_Det::grdTelefoni_ButtonClick(int r, const QString& polje) {
+    RecordSet rs;
+    if (EditMod == 0 || !red(telefoni_, r, rs)) return;
+    const int telId = ceo(rs.value(QStringLiteral("Tel_Id")));
+    if (polje.compare(QLatin1String("Fl_Naziv"), Qt::CaseInsensitive) == 0) {
+        if (ceo(rs.value(QStringLiteral("Fl_Id_Kontakt_Osoba"))) > 0) {
+            rs.setValue(QStringLiteral("Fl_Id_Kontakt_Osoba"), QVariant());
+            rs.setValue(QStringLiteral("Fl_Naziv"), QVariant());
+        } else {
+            const F_FL_Izbor::Rezultat osoba = F_FL_Izbor::Izaberi();
+            if (osoba.Fl_Id <= 0) return;
+            rs.setValue(QStringLiteral("Fl_Id_Kontakt_Osoba"), osoba.Fl_Id);
+            rs.setValue(QStringLiteral("Fl_Naziv"),
+                        modFont::WinUUnicode(osoba.FL_PREZIME + QLatin1Char(' ') + osoba.FL_IME));
+        }
+    } else if (polje.compare(QLatin1String("Tel_Za_Stampu"), Qt::CaseInsensitive) == 0) {
+        rs.setValue(polje, !DajLogickoPolja(rs.value(polje)));
+    } else {
+        return;
+    }
+    rs.Update();
+    snimiTelefon(r);
+    napuniTelefone(telId);
+}
+
+void F_PL_Det::cmdBrisiTelefon_Click() {
+    RecordSet rs;
+    if (!red(telefoni_, tekuciRed(telefoni_), rs) || !potvrdi()) return;
+    telefon_.Brisi(ceo(rs.value(QStringLiteral("Tel_Id"))));
+    napuniTelefone();
+}
+
+// -- e-mail addresses
+
+void F_PL_Det::napuniEPoste(int id) {
+    telefon_.IzlistajEPoste(Pl_Id);
+    eposte_.model->postavi(prepisi(telefon_.rsEPoste, kPoljaEPoste));
+    nadji(eposte_, id);
+}
+
+void F_PL_Det::cmdDodajEmail_Click() {
+    const int epId = telefon_.DodajEPostu(Pl_Id, 0, QStringLiteral("<adresa>"), QString(), false);
+    napuniEPoste(epId);
+    eposte_.grid->setFocus();
+    nadji(eposte_, epId, QStringLiteral("Ep_Adresa"));
+}
+
+bool F_PL_Det::snimiEPostu(int r) {
+    RecordSet rs;
+    if (!red(eposte_, r, rs)) return false;
+    const auto v = [&](const char* ime) { return rs.value(QLatin1String(ime)); };
+    return telefon_.IzmeniEPostu(ceo(v("Ep_Id")), ceo(v("Oj_Id")), tekstCeo(v("Ep_Adresa")),
+                                 tekstCeo(v("Ep_Napomena")), DajLogickoPolja(v("Ep_Za_Stampu")));
+}
+
+void F_PL_Det::grdEPosta_ButtonClick(int r, const QString& polje) {
+    RecordSet rs;
+    if (EditMod == 0 || !red(eposte_, r, rs)) return;
+    const int epId = ceo(rs.value(QStringLiteral("Ep_Id")));
+    if (polje.compare(QLatin1String("Oj_Naziv"), Qt::CaseInsensitive) == 0) {
+        // Only the firm's own addresses belong to its organisational units.
+        if (!sopstvena()) return;
+        if (ceo(rs.value(QStringLiteral("Oj_Id"))) > 0) {
+            rs.setValue(QStringLiteral("Oj_Id"), QVariant());
+            rs.setValue(QStringLiteral("Oj_Naziv"), QVariant());
+        } else {
+            const F_OJ_Izbor::Rezultat oj = F_OJ_Izbor::Izaberi();
+            if (oj.Oj_Id <= 0) return;
+            rs.setValue(QStringLiteral("Oj_Id"), oj.Oj_Id);
+            rs.setValue(QStringLiteral("Oj_Naziv"), oj.Oj_Naziv);
+        }
+    } else if (polje.compare(QLatin1String("Ep_Za_Stampu"), Qt::CaseInsensitive) == 0) {
+        rs.setValue(polje, !DajLogickoPolja(rs.value(polje)));
+    } else {
+        return;
+    }
+    rs.Update();
+    snimiEPostu(r);
+    napuniEPoste(epId);
+}
+
+void F_PL_Det::cmdBrisiEmail_Click() {
+    RecordSet rs;
+    if (!red(eposte_, tekuciRed(eposte_), rs) || !potvrdi()) return;
+    telefon_.BrisiEPostu(ceo(rs.value(QStringLiteral("Ep_Id"))));
+    napuniEPoste();
+}
+
+// -- business units
+
+void F_PL_Det::napuniPJ(int id) {
+    pl_.IzlistajPoslovneJedinice(Pl_Id, false);
+    RecordSet rs = prepisi(pl_.rsPJLista, kPoljaPJ);
+    rs.setSort(QStringLiteral("Pj_Red_Br"));
+    pj_.model->postavi(rs);
+    nadji(pj_, id);
+}
+
+namespace {
+// The place chooser by name; 0 when none was chosen.
+int izaberiMesto() {
+    std::unique_ptr<QObject> f = sifarnici::napraviIzbor(QStringLiteral("F_Mesta_Izbor"));
+    if (!f) {
+        modMetod::MeniNijeDefinisan();
+        return 0;
+    }
+    Modalno::PrikaziModalno(f.get());
+    return f->property("Mes_Id").toInt();
+}
+}  // namespace
+
+void F_PL_Det::cmdDodajPL_Click() {
+    const int mesId = izaberiMesto();
+    if (mesId <= 0) return;
+    const int redBr = DajSledeciBroj(QStringLiteral("Poslovne_Jedinice"), QStringLiteral("Pj_Red_Br"),
+                                     {{QStringLiteral("Pl_Id"), Pl_Id}}, true);
+    const int pjId = pl_.DodajPoslovnuJedinicu(Pl_Id, mesId, redBr, QString(), QString(), QString(), QString(), false);
+    napuniPJ(pjId);
+    nadji(pj_, pjId, QStringLiteral("Mes_Naziv"));
+    urediCeliju(pj_, QStringLiteral("Pj_Adresa"));
+}
+
+bool F_PL_Det::snimiPJ(int r) {
+    RecordSet rs;
+    if (!red(pj_, r, rs)) return false;
+    const auto v = [&](const char* ime) { return rs.value(QLatin1String(ime)); };
+    return pl_.IzmeniPoslovnuJedinicu(ceo(v("Pj_Id")), ceo(v("Mes_Id")), ceo(v("Pj_Red_Br")),
+                                      DajTekstPolja(v("Pj_Naziv")), tekstCeo(v("Pj_Adresa")),
+                                      tekstCeo(v("Pj_Telefon")), tekstCeo(v("Pj_Kontakt_Osoba")));
+}
+
+void F_PL_Det::grdPJ_ButtonClick(int r, const QString& polje) {
+    RecordSet rs;
+    if (polje.compare(QLatin1String("Mes_Naziv"), Qt::CaseInsensitive) != 0 || !red(pj_, r, rs)) return;
+    const int pjId = ceo(rs.value(QStringLiteral("Pj_Id")));
+    const int mesId = izaberiMesto();
+    if (mesId <= 0) return;
+    rs.setValue(QStringLiteral("Mes_Id"), mesId);
+    rs.Update();
+    snimiPJ(r);
+    napuniPJ(pjId);
+}
+
+void F_PL_Det::cmdBrisiPJ_Click() {
+    RecordSet rs;
+    if (!red(pj_, tekuciRed(pj_), rs) || !potvrdi()) return;
+    pl_.BrisiPoslovnuJedinicu(ceo(rs.value(QStringLiteral("Pj_Id"))));
+    napuniPJ();
 }
 
 }  // namespace zorel

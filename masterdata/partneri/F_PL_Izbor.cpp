@@ -414,13 +414,23 @@ bool F_PL_Izbor::eventFilter(QObject* o, QEvent* e) {
 F_PL_Izbor_PJ::F_PL_Izbor_PJ(QWidget* parent)
     : IzborOkvir({.ime = QStringLiteral("F_PL_Izbor_PJ"),
                   .naslov = QStringLiteral(" Izbor poslovne jedinice"),
-                  .poljePretrage = QStringLiteral("Pj_Naziv"),
+                  .kolone = {{QStringLiteral("Pj_Red_Br"), QStringLiteral("Rbr"), 50},
+                             {QStringLiteral("Pj_Naziv"), QStringLiteral("Naziv "), 250},
+                             {QStringLiteral("Mes_Naziv"), QStringLiteral("Mesto"), 150}},
+                  .poljePretrage = QStringLiteral("Pj_NAZIV"),
                   .velicina = {520, 380}},
-                 parent) {}
+                 parent) {
+    connect(dodajDugme("cmdIzmeni", QStringLiteral("Izmena PL-a")), &QPushButton::clicked, this,
+            &F_PL_Izbor_PJ::cmdIzmeni_Click);
+}
 
 RecordSet F_PL_Izbor_PJ::Lista() {
     clsPravnaLica_BUS pl;
-    pl.IzlistajPoslovneJedinice(Pl_Id);
+    if (blnZaSelekciju)
+        pl.IzlistajPoslovneJediniceZaIzbor(Pl_Id);
+    else
+        pl.IzlistajPoslovneJedinice(Pl_Id);
+    if (pl.rsPJLista.IsOpen()) pl.rsPJLista.setSort(QStringLiteral("Pj_Red_Br"));
     return pl.rsPJLista;
 }
 
@@ -432,6 +442,28 @@ void F_PL_Izbor_PJ::Uzmi(RecordSet& red) {
 void F_PL_Izbor_PJ::Ponisti() {
     Pj_Id = 0;
     Pj_Naziv.clear();
+}
+
+// The card keeps the partner's units; the list is read again so it shows them as saved.
+void F_PL_Izbor_PJ::cmdIzmeni_Click() {
+    if (brojRedova() == 0) return;
+    const QWidget* otvorena = modMetod::OtvorenaForma(QStringLiteral("F_PL_Det"));
+    QObject* o = modMetod::NapraviFormu(QStringLiteral("F_PL_Det"));
+    if (!o) {
+        modMetod::MeniNijeDefinisan();
+        return;
+    }
+    std::unique_ptr<QObject> vlasnik(o == otvorena ? nullptr : o);
+    o->setProperty("EditMod", 1);
+    o->setProperty("Pl_Id", Pl_Id);
+    Modalno::PrikaziModalno(o);
+    Ponisti();
+    Osvezi();
+}
+
+void F_PL_Izbor_PJ::done(int r) {
+    blnZaSelekciju = false;
+    IzborOkvir::done(r);
 }
 
 }  // namespace zorel

@@ -180,21 +180,28 @@ class F_PL_Izbor : public PLIzborOkvir {
     bool pretrazivano_ = false;  // a box was changed since the opening
 };
 
+// The units of the partner in Pl_Id, in their order; blnZaSelekciju (the selection dialogs)
+// reads the selection list. "Izmena PL-a" opens the partner's card and reads the units again.
 class F_PL_Izbor_PJ : public IzborOkvir {
     Q_OBJECT
     Q_PROPERTY(int Pl_Id MEMBER Pl_Id)
+    Q_PROPERTY(bool blnZaSelekciju MEMBER blnZaSelekciju)
     Q_PROPERTY(int Pj_Id MEMBER Pj_Id)
     Q_PROPERTY(QString Pj_Naziv MEMBER Pj_Naziv)
   public:
     explicit F_PL_Izbor_PJ(QWidget* parent = nullptr);
     int Pl_Id = 0;
+    bool blnZaSelekciju = false;
     int Pj_Id = 0;
     QString Pj_Naziv;
+
+    Q_INVOKABLE void cmdIzmeni_Click();
 
   protected:
     RecordSet Lista() override;
     void Uzmi(RecordSet& red) override;
     void Ponisti() override;
+    void done(int r) override;
 };
 
 }  // namespace zorel

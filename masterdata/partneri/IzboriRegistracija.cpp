@@ -4,8 +4,13 @@
 #include "core/modMetod.h"
 #include "masterdata/partneri/F_PL_Det.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
+#include "masterdata/partneri/F_PL_Izbor_PodVrste.h"
+#include "masterdata/partneri/F_PL_Izbor_Vrste.h"
+#include "masterdata/partneri/F_PL_Tipovi_Izbor.h"
 
 namespace zorel::masterdata::partneri {
+
+void registrujProcedurePrenosa();
 
 void registrujIzbore() {
     UslugeFirme::Usluge u;
@@ -20,6 +25,12 @@ void registrujIzbore() {
         return UslugeFirme::Izbor{f.Pj_Id, f.Pj_Naziv};
     };
     UslugeFirme::postavi(u);
+    registrujProcedurePrenosa();
+    modMetod::registruj(QStringLiteral("F_PL_Izbor_PJ"), {[] { return new F_PL_Izbor_PJ; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_PL_Izbor_Vrste"), {[] { return new F_PL_Izbor_Vrste; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_PL_Izbor_PodVrste"),
+                        {[] { return new F_PL_Izbor_PodVrste; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_PL_Tipovi_Izbor"), {[] { return new F_PL_Tipovi_Izbor; }, {QStringLiteral("Show")}});
     // The choosers open the partner card by name.
     modMetod::registruj(QStringLiteral("F_PL_Det"),
                         {[] { return new F_PL_Det; }, {QStringLiteral("Show")}});

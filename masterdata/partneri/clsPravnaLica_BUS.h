@@ -5,7 +5,9 @@
 #include "core/RecordSet.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
+#include <QVector>
 
 namespace zorel {
 
@@ -134,6 +136,80 @@ class clsPravnaLica_BUS {
     // The place of that name and postal code, added when there is none (0 for an empty name);
     // the stand-in card's place until the place chooser exists.
     int DajIdMesta(const QString& strNaziv, const QString& strPostanskiBroj);
+
+    // ---- The partner register (clsPravnaLica_BUS_Registar.cpp).
+    // Gives the partners, in the given order, the codes "00001", "00002", ... (the position
+    // padded to five digits), one bound statement each, in one transaction: every code or none.
+    // False after a reported error (the transaction is then rolled back).
+    bool Resifriraj(const QVector<int>& plIds);
+
+    // ---- The registration form "Obrazac ERP" (clsPravnaLica_BUS_ERP.cpp).
+    // The texts of rptERP's objects for one legal person, by object name: one character per box
+    // counted from the value's right end, names and addresses in YUSCII; empty when the partner
+    // is not found.
+    QHash<QString, QString> PopuniERP_Obrazac(int lngPlId);
+    // rptERP for the partner in the report viewer; with 0 the partner chooser first.
+    void Odstampaj_ERP_Obrazac(int lngPlId);
+
+    // ---- Look-ups by key and the mappings to and from the transfer database
+    // (clsPravnaLica_BUS_Prenos.cpp). A partner is matched by Pl_PIB, a unit by its partner's
+    // Pl_PIB and Pj_Red_Br. The look-ups give the id, 0 when there is none and -1 after a
+    // reported error. The mappings give the id on the other side (created when missing), 0 when
+    // there is nothing to map, -1 when it cannot be created or a step failed; a failed step stops
+    // the mapping, so nothing is created twice.
+    int DajIDPoPIBu(const QString& strPIB, bool blnZaPrenos = false);
+    int DajIdPoStarojSifri(const QString& strStaraSifra);
+    // The bank whose old code is the three-digit bank code of its accounts.
+    int DajIdBankePoStarojSifri(const QString& strStaraSifra);
+    int DajPjIdPoRednomBroju(int lngPlId, int lngRedBr, bool blnZaPrenos = false);
+    // rsJedno / rsLista from the transfer database; false after a reported error.
+    bool VidiNaServeruZaPrenos(int srv_lngPlId);
+    bool IzlistajNaServeruZaPrenos(bool blnBanka);
+    // The first 36 values of Dodaj, added on the transfer database: the new Pl_Id there, -1 when
+    // none came back or after a reported error.
+    int DodajNaServerZaPrenos(const QString& strSifra, const QString& strStaraSifra, const QString& strNaziv,
+                              const QString& strNazivPun, const QString& strAdresa, const QString& strUlica,
+                              const QString& strKucniBroj, const QString& strSprat, const QString& strBrojStana,
+                              const QString& strMaticniBroj, const QString& strRegistarskiBroj,
+                              const QString& strSifraDelatnosti, const QString& strPIB, const QString& strPDV,
+                              const QString& strEmail, const QString& strWeb, const QString& strNapomena,
+                              bool blnPDV, bool blnPoslovniPartner, const QString& strKontaktOsoba,
+                              const QDateTime& dtDatumOsnivanja, const QDateTime& dtDatumRegistracije,
+                              const QString& strBrojRegistracije, double dblOsnivackiUlog, bool blnPovezanoPL,
+                              int lngVplId, int lngVprId, int lngTplId, int lngMesId, int lngOpsId,
+                              int lngSplId, int lngKorId, int lngAdrId, double dblRabat,
+                              const QString& strSwift, int lngRokPlacanja);
+    int NadjiPlIdNaServeruZaPrenos(int lngPlId);
+    int NadjiPlIdUAgenciji(int srv_lngPlId);
+    int NadjiPjIdNaServeru(int agn_lngPjId);
+    int NadjiPjIdUAgenciji(int srv_lngPjId);
+    // As NadjiPjIdUAgenciji, but a unit whose place cannot be mapped is not created (0).
+    int NadjiPjIdKodProdavca(int srv_lngPjId);
+
+  private:
+    int NapraviPravnoLiceNaServeruZaPrenos(int lngPlId);
+    int NapraviPravnoLiceUAgenciji(int srv_lngPlId);
+    int NapraviPoslovnuJedinicuNaServeru(int srv_lngPlId, int agn_lngPjId);
+    int NapraviPoslovnuJedinicuUAgenciji(int lngPlId, int srv_lngPjId);
+    int NapraviPoslovnuJedinicuKodProdavca(int lngPlId, int srv_lngPjId);
+    // The two unit mappings from the transfer database.
+    int nadjiPjIdSaServera(int srv_lngPjId, bool blnKodProdavca);
+
+  public:
+
+    // ---- Payment references under model 97 (masterdata/placanja/PozivNaBroj.cpp). Each loads
+    // the partner first (rsJedno); an empty strOpsSifra means the partner's own municipality's
+    // code. Control digits are two characters, 02 to 98. A failure shows the error box and gives
+    // an empty text.
+    QString DajBrojModela(int lngPlId, const QString& strOpsSifra);
+    QString DajVelikiBrojModela(int lngPlId, const QString& strOpsSifra, const QString& strSufiks);
+    // Control digits, municipality code and tax number; "<niste uneli op{tinu>" (for display)
+    // when no code is passed and the partner has no municipality.
+    QString DajKontrolniBroj(int lngPlId, const QString& strOpsSifra);
+    // The reference of a public-revenue payee, from the debit account of the payroll posting
+    // scheme line of element lngSopId; empty when there is none.
+    QString DajPozivNaBrojZaJP(int lngPlId, int lngSopId);
+    // ---- (end of the transfer look-ups)
 
   private:
     // Fills the list through the named data-layer member; false after an error.

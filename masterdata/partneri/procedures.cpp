@@ -187,9 +187,9 @@ void registrujPravnaLica() {
             "p.Pl_Adresa AS Adresa, (SELECT Min(t.Tel_Broj) FROM Telefoni t WHERE t.Pl_Id = p.Pl_Id) "
             "AS Telefon, p.Vpl_Id, p.Vpr_Id, p.Mes_Id "
             "FROM Pravna_Lica p LEFT JOIN Mesta m ON m.Mes_Id = p.Mes_Id "
-            "UNION ALL SELECT NULL, f.Fl_Id, f.FL_PREZIME || ' ' || f.FL_IME, NULL, NULL, "
-            "(SELECT Min(t.Tel_Broj) FROM Telefoni t WHERE t.Fl_Id = f.Fl_Id), NULL, NULL, NULL "
-            "FROM Fizicka_Lica f ORDER BY 3")));
+            "UNION ALL SELECT NULL, f.Fl_Id, f.FL_PREZIME || ' ' || f.FL_IME, mf.MES_NAZIV, f.Fl_Adresa, "
+            "(SELECT Min(t.Tel_Broj) FROM Telefoni t WHERE t.Fl_Id = f.Fl_Id), NULL, NULL, f.Mes_Id "
+            "FROM Fizicka_Lica f LEFT JOIN Mesta mf ON mf.Mes_Id = f.Mes_Id ORDER BY 3")));
     });
     // The partners of the active firm's open-items statement; until the partner accounts exist,
     // every legal person on either side.
@@ -297,8 +297,9 @@ void registrujPoslovneJedinice() {
                            jedan(p, "PlId")));
     });
     reg("s_Poslovne_Jedinice_Izbor", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QStringLiteral("SELECT Pj_Id, Pj_Red_Br, Pj_Naziv FROM Poslovne_Jedinice "
-                                          "WHERE Pl_Id = :PlId ORDER BY Pj_Red_Br, Pj_Id"),
+        p.vratiSkup(p.upit(QStringLiteral("SELECT j.Pj_Id, j.Pj_Red_Br, j.Pj_Naziv, m.MES_NAZIV "
+                                          "FROM Poslovne_Jedinice j LEFT JOIN Mesta m ON m.Mes_Id = j.Mes_Id "
+                                          "WHERE j.Pl_Id = :PlId ORDER BY j.Pj_Red_Br, j.Pj_Id"),
                            jedan(p, "PlId")));
     });
     reg("s_Poslovne_Jedinice_Brisi", [](PozivProcedure& p) {

@@ -2,14 +2,11 @@
 #include "core/Sesija.h"
 #include "core/Sql.h"
 #include "core/firme/UslugeFirme.h"
-#include "masterdata/partneri/F_PL_Det.h"
 #include "masterdata/partneri/clsOJ.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 
-#include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -51,47 +48,6 @@ TEST_F(PravnaLicaDb, VidiIVlasnici) {
         ASSERT_TRUE(pl.IzlistajVlasnike(plId));
         EXPECT_EQ(pl.rsVlasnici.RecordCount(), vlasnika) << plId;
     }
-}
-
-TEST_F(PravnaLicaDb, DetaljMenjaPodatkeFirme) {
-    const auto unesi = [&](const QString& naziv) {
-        F_PL_Det f;
-        f.EditMod = 1;
-        f.Pl_Id = 1;
-        f.Ucitaj();
-        const auto t = [&](const char* ime) { return f.findChild<QLineEdit*>(QLatin1String(ime)); };
-        t("txtNaziv")->setText(naziv);
-        t("txtAdresa")->setText(QStringLiteral("Glavna 1"));
-        t("txtMesto")->setText(QStringLiteral("Niš"));
-        t("txtPostanskiBroj")->setText(QStringLiteral("18000"));
-        t("txtBrojRegistracije")->setText(QStringLiteral("BD 123"));
-        f.findChild<QDoubleSpinBox*>(QStringLiteral("txtOsnivackiUlog"))->setValue(500.5);
-        f.findChild<QDateEdit*>(QStringLiteral("dtDatumRegistracije"))->setDate(QDate(2010, 5, 6));
-        f.findChild<QPushButton*>(QStringLiteral("cmdSnimi"))->click();
-        return f.result();
-    };
-    EXPECT_EQ(unesi(QString()), QDialog::Rejected);
-    ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Naziv niste uneli !"));
-    EXPECT_EQ(poruke.poruke[0].naslov, QStringLiteral("Pravna lica"));
-
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(unesi(QStringLiteral("Zorel d.o.o.")), QDialog::Accepted);
-    EXPECT_EQ(broj("Mesta"), 1);  // the place is found again, not added twice
-    clsPravnaLica_BUS pl;
-    ASSERT_TRUE(pl.Vidi(1));
-    struct Polje {
-        const char* ime;
-        QString vrednost;
-    };
-    for (const Polje& p : std::vector<Polje>{{"Pl_Naziv", QStringLiteral("Zorel d.o.o.")},
-                                             {"Pl_Adresa", QStringLiteral("Glavna 1")},
-                                             {"MES_NAZIV", QStringLiteral("Niš")},
-                                             {"Mes_Postanski_Broj", QStringLiteral("18000")},
-                                             {"Pl_Broj_Registracije", QStringLiteral("BD 123")},
-                                             {"Pl_Osnivacki_Ulog", QStringLiteral("500.5")}})
-        EXPECT_EQ(pl.rsJedno.value(QLatin1String(p.ime)).toString(), p.vrednost) << p.ime;
-    EXPECT_EQ(pl.rsJedno.value(QStringLiteral("Pl_Datum_Registracije")).toDateTime().date(),
-              QDate(2010, 5, 6));
 }
 
 // The calls the firms and the sign-in make into this folder.

@@ -1,0 +1,43 @@
+// The members of the persons register: the firm of an employment and moving it to a firm.
+#include "core/DBAccess.h"
+#include "core/Transakcija.h"
+#include "core/modOpsti.h"
+#include "masterdata/osobe/clsFizickaLica_BUS.h"
+
+namespace zorel {
+namespace {
+
+const QString kIzvor = QStringLiteral("BUS.FizickaLica");
+
+modOpsti::Parametar id(const char* ime, int vrednost) {
+    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, vrednost);
+}
+
+}  // namespace
+
+int clsFizickaLica_BUS::DajFirmuZaposlenja(int lngRadId) {
+    try {
+        return DBAccess().RunSPReturnInt(QStringLiteral("s_FL_Firma_Zaposlenja"), {id("@RadId", lngRadId)});
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DajFirmuZaposlenja"));
+        return -1;
+    }
+}
+
+bool clsFizickaLica_BUS::PrebaciZaposlenje(int lngRadId, int lngKomId) {
+    try {
+        Transakcija t;
+        if (!DBAccess().RunSP(QStringLiteral("s_FL_Prebaci_Zaposlenje"),
+                              {id("@RadId", lngRadId), id("@KomId", lngKomId)})) {
+            t.Odbaci();
+            return false;
+        }
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("PrebaciZaposlenje"));
+        return false;
+    }
+}
+
+}  // namespace zorel

@@ -1,0 +1,238 @@
+#include "masterdata/partneri/F_Pl_Sel.h"
+
+#include "core/Modalno.h"
+#include "core/Sesija.h"
+#include "core/modFont.h"
+#include "core/modMetod.h"
+#include "core/modStandardneFunkcije.h"
+#include "masterdata/mesta/clsMesta.h"
+#include "masterdata/partneri/F_PL_Izbor_PodVrste.h"
+#include "masterdata/partneri/F_PL_Izbor_Vrste.h"
+#include "masterdata/partneri/F_PL_Tipovi_Izbor.h"
+#include "masterdata/partneri/clsPravnaLica_BUS.h"
+#include "masterdata/sifarnici/Sifarnik.h"
+#include "ui/forma/modForm.h"
+#include "ui/report/modStampa.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace zorel {
+namespace {
+
+using modStandardneFunkcije::DajTekstPolja;
+const char* const kTag = "Tag";
+
+int idIz(const QLabel* l) {
+    const QString t = l->property(kTag).toString().trimmed();
+    return t.isEmpty() || t == QLatin1String("0") ? 0 : t.toInt();
+}
+void postavi(QLabel* l, int id, const QString& naziv) {
+    l->setProperty(kTag, id > 0 ? QString::number(id) : QString());
+    l->setText(id > 0 ? naziv : QString());
+}
+// A criterion whose row is not there is shown as not chosen.
+void prikazi(QLabel* l, int id, const QString& naziv) { postavi(l, naziv.isEmpty() ? 0 : id, naziv); }
+
+QLabel* veza(const char* ime) {
+    auto* l = new QLabel;
+    l->setObjectName(QLatin1String(ime));
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(220);
+    l->setProperty(kTag, QString());
+    return l;
+}
+
+QPushButton* dugme(const char* ime, const QString& tekst) {
+    auto* b = new QPushButton(tekst);
+    b->setObjectName(QLatin1String(ime));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QWidget* red(QLabel* l, QPushButton* b) {
+    auto* w = new QWidget;
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(l, 1);
+    b->setFixedWidth(28);
+    h->addWidget(b);
+    return w;
+}
+
+// The name column of the row whose key equals the id; empty when none.
+QString naziv(const RecordSet& rs, const char* kljuc, const char* polje, int id) {
+    if (!rs.IsOpen() || id <= 0) return QString();
+    RecordSet c = rs.Clone();
+    for (c.MoveFirst(); !c.Eof(); c.MoveNext())
+        if (c.value(QLatin1String(kljuc)).toInt() == id) return DajTekstPolja(c.value(QLatin1String(polje)));
+    return QString();
+}
+
+}  // namespace
+
+F_Pl_Sel::F_Pl_Sel(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("F_Pl_Sel"));
+    setWindowTitle(QStringLiteral("Selekcija"));
+    lblVpl = veza("lblVpl");
+    lblVpr = veza("lblVpr");
+    lblTpl = veza("lblTpl");
+    lblMesto = veza("lblMesto");
+    QPushButton* cmdVpl = dugme("cmdVpl", QStringLiteral("..."));
+    QPushButton* cmdVpr = dugme("cmdVpr", QStringLiteral("..."));
+    QPushButton* cmdTpl = dugme("cmdTpl", QStringLiteral("..."));
+    QPushButton* cmdMesto = dugme("cmdMesto", QStringLiteral("..."));
+    QPushButton* cmdSelektuj = dugme("cmdSelektuj", QStringLiteral("Selektuj"));
+    QPushButton* cmdSve = dugme("cmdSve", modFont::ZaPrikaz(QStringLiteral("Poni{ti uslov")));
+    QPushButton* cmdIzlaz = dugme("cmdIzlaz", QStringLiteral("Izlaz"));
+
+    auto* frame1 = new QGroupBox;
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* f = new QFormLayout(frame1);
+    f->addRow(QStringLiteral("Vrsta pravnog lica:"), red(lblVpl, cmdVpl));
+    f->addRow(QStringLiteral("Vrsta preduzeća:"), red(lblVpr, cmdVpr));
+    f->addRow(QStringLiteral("Tip preduzeća:"), red(lblTpl, cmdTpl));
+    f->addRow(QStringLiteral("Mesto:"), red(lblMesto, cmdMesto));
+    auto* frame2 = new QGroupBox;
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* dugmad = new QHBoxLayout(frame2);
+    dugmad->addStretch();
+    for (QPushButton* b : {cmdSelektuj, cmdSve, cmdIzlaz}) dugmad->addWidget(b);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(frame1);
+    l->addWidget(frame2);
+
+    connect(cmdVpl, &QPushButton::clicked, this, &F_Pl_Sel::cmdVpl_Click);
+    connect(cmdVpr, &QPushButton::clicked, this, &F_Pl_Sel::cmdVpr_Click);
+    connect(cmdTpl, &QPushButton::clicked, this, &F_Pl_Sel::cmdTpl_Click);
+    connect(cmdMesto, &QPushButton::clicked, this, &F_Pl_Sel::cmdMesto_Click);
+    connect(cmdSve, &QPushButton::clicked, this, &F_Pl_Sel::cmdSve_Click);
+    connect(cmdSelektuj, &QPushButton::clicked, this, &F_Pl_Sel::cmdSelektuj_Click);
+    connect(cmdIzlaz, &QPushButton::clicked, this, &F_Pl_Sel::cmdIzlaz_Click);
+}
+
+QString F_Pl_Sel::NazivVrste(int lngVplId) {
+    if (lngVplId <= 0) return QString();
+    clsPravnaLica_BUS pl;
+    pl.IzlistajVrste();
+    return naziv(pl.rsVrste, "Vpl_Id", "Vpl_NAZIV", lngVplId);
+}
+
+QString F_Pl_Sel::NazivPodvrste(int lngVplId, int lngVprId) {
+    if (lngVprId <= 0) return QString();
+    clsPravnaLica_BUS pl;
+    pl.IzlistajPodvrste(lngVplId);
+    return naziv(pl.rsPodVrste, "Vpr_Id", "Vpr_NAZIV", lngVprId);
+}
+
+QString F_Pl_Sel::NazivTipa(int lngTplId) {
+    if (lngTplId <= 0) return QString();
+    clsPravnaLica_BUS pl;
+    pl.VidiTip(lngTplId);
+    return naziv(pl.rsTip, "Tpl_Id", "Tpl_NAZIV", lngTplId);
+}
+
+QString F_Pl_Sel::NazivMesta(int lngMesId) {
+    if (lngMesId <= 0) return QString();
+    clsMesta m;
+    m.Vidi(lngMesId);
+    return naziv(m.rsJedno, "Mes_Id", "MES_NAZIV", lngMesId);
+}
+
+RecordSet F_Pl_Sel::OpisSelekcije(int lngVplId, int lngVprId, int lngTplId, int lngMesId) {
+    RecordSet rs = modStampa::NoviRsLabele();
+    const std::pair<const char*, QString> redovi[] = {
+        {"Vrsta pravnog lica:", NazivVrste(lngVplId)},
+        {"Vrsta Preduze}a:", NazivPodvrste(lngVplId, lngVprId)},
+        {"Tip preduze}a:", NazivTipa(lngTplId)},
+        {"Mesto:", NazivMesta(lngMesId)},
+    };
+    const int ids[] = {lngVplId, lngVprId, lngTplId, lngMesId};
+    int rbr = 0;
+    for (size_t i = 0; i < std::size(redovi); ++i) {
+        if (ids[i] <= 0) continue;
+        rs.AddNew();
+        rs.setValue(QStringLiteral("Rbr"), ++rbr);
+        rs.setValue(QStringLiteral("Labela"), modFont::WinUUnicode(modFont::YuUWin(QLatin1String(redovi[i].first))));
+        rs.setValue(QStringLiteral("Tekst"), redovi[i].second);
+        rs.Update();
+    }
+    if (rs.RecordCount() > 0) rs.MoveFirst();
+    return rs;
+}
+
+void F_Pl_Sel::setVisible(bool visible) {
+    if (visible) Ucitaj();
+    QDialog::setVisible(visible);
+}
+
+void F_Pl_Sel::Ucitaj() {
+    if (ucitan_) return;
+    ucitan_ = true;
+    modForm::PodesiIzgled(this, true);
+    prikazi(lblVpl, lngVplId, modFont::UnicodeUWin(NazivVrste(lngVplId)));
+    prikazi(lblVpr, lngVprId, modFont::UnicodeUWin(NazivPodvrste(lngVplId, lngVprId)));
+    prikazi(lblTpl, lngTplId, modFont::UnicodeUWin(NazivTipa(lngTplId)));
+    prikazi(lblMesto, lngMesId, modFont::UnicodeUWin(NazivMesta(lngMesId)));
+    blnSelektovati = false;
+    if (!sesija().blnOdustao) modForm::PodesiFormu(this, false);
+}
+
+void F_Pl_Sel::cmdVpl_Click() {
+    if (idIz(lblVpl) > 0) return postavi(lblVpl, 0, QString());  // the subkind stays
+    F_PL_Izbor_Vrste izbor;
+    Modalno::PrikaziModalno(&izbor);
+    if (izbor.Vpl_Id > 0) postavi(lblVpl, izbor.Vpl_Id, modFont::UnicodeUWin(izbor.Vpl_NAZIV));
+}
+
+void F_Pl_Sel::cmdVpr_Click() {
+    if (idIz(lblVpr) > 0) return postavi(lblVpr, 0, QString());
+    const int vplId = idIz(lblVpl);
+    if (vplId <= 0) return;
+    F_PL_Izbor_PodVrste izbor;
+    izbor.Vpl_Id = vplId;
+    Modalno::PrikaziModalno(&izbor);
+    if (izbor.Vpr_Id > 0) postavi(lblVpr, izbor.Vpr_Id, modFont::UnicodeUWin(izbor.Vpr_NAZIV));
+}
+
+void F_Pl_Sel::cmdTpl_Click() {
+    if (idIz(lblTpl) > 0) return postavi(lblTpl, 0, QString());
+    F_PL_Tipovi_Izbor izbor;
+    Modalno::PrikaziModalno(&izbor);
+    if (izbor.Tpl_Id > 0) postavi(lblTpl, izbor.Tpl_Id, modFont::UnicodeUWin(izbor.Tpl_NAZIV));
+}
+
+void F_Pl_Sel::cmdMesto_Click() {
+    if (idIz(lblMesto) > 0) return postavi(lblMesto, 0, QString());
+    std::unique_ptr<QObject> izbor = sifarnici::napraviIzbor(QStringLiteral("F_Mesta_Izbor"));
+    if (!izbor) return modMetod::MeniNijeDefinisan();
+    Modalno::PrikaziModalno(izbor.get());
+    const int id = izbor->property("Mes_Id").toInt();
+    if (id > 0) postavi(lblMesto, id, izbor->property("MES_NAZIV").toString());
+}
+
+void F_Pl_Sel::cmdSve_Click() {
+    for (QLabel* l : {lblVpl, lblVpr, lblTpl, lblMesto}) postavi(l, 0, QString());
+}
+
+void F_Pl_Sel::cmdSelektuj_Click() {
+    lngVplId = idIz(lblVpl);
+    lngVprId = idIz(lblVpr);
+    lngTplId = idIz(lblTpl);
+    lngMesId = idIz(lblMesto);
+    blnSelektovati = true;
+    accept();
+}
+
+void F_Pl_Sel::cmdIzlaz_Click() {
+    blnSelektovati = false;
+    reject();
+}
+
+}  // namespace zorel

@@ -1,0 +1,257 @@
+#include "masterdata/partneri/Pre_Adresar.h"
+
+#include "core/Modalno.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "masterdata/partneri/F_Pl_Sel.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <memory>
+
+namespace zorel {
+namespace {
+
+QString S(const char* t) { return QLatin1String(t); }
+
+const QString kNaslov = QStringLiteral("Adresar");
+
+Registar::Opis opisAdresara() {
+    Registar::Opis o;
+    o.ime = S("Pre_Adresar");
+    o.naslov = kNaslov;
+    o.kolone = {{S("Naziv"), S("Naziv / prezime i ime"), 4000},
+                {S("Mesto"), S("Mesto"), 2000},
+                {S("Adresa"), S("Adresa"), 3000},
+                {S("Telefon"), S("Telefon"), 2000}};
+    o.filteri = {S("Naziv"), S("Mesto"), S("Adresa"), S("Telefon")};
+    o.dugmad = {S("Dodaj"), S("Izmeni"), S("Brisi"),  S("Vidi"),      S("Sort"),    S("Selekcija"), S("Filter"),
+                S("Trazi"), S("Stampa"), S("Prvi"),   S("Prethodni"), S("Sledeci"), S("Zadnji")};
+    o.izborKolona = false;
+    return o;
+}
+
+RecordSet praznaLista() {
+    QVector<PoljeDefinicija> polja;
+    for (const char* p : {"Pl_Id", "Fl_Id", "Vpl_Id", "Vpr_Id", "Mes_Id"})
+        polja.push_back({QLatin1String(p), AdoTip::adInteger, 4});
+    for (const char* p : {"Naziv", "Mesto", "Adresa", "Telefon"}) polja.push_back({QLatin1String(p), AdoTip::adVarWChar, 255});
+    return RecordSet::napravi(polja);
+}
+
+}  // namespace
+
+Pre_Adresar::Pre_Adresar(QWidget* parent) : Registar(opisAdresara(), parent) {
+    napraviMeni();
+    for (int i = 0; QLineEdit* box = txtFilter(i); ++i)
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (selekcijaVazi_) return;
+            selekcijaVazi_ = true;
+            if (filterSelekcije().prazan()) return;
+            Ucitaj();
+            Prvi();
+        });
+}
+
+void Pre_Adresar::napraviMeni() {
+    auto* toolbar = findChild<QToolBar*>(S("Toolbar1"));
+    if (auto* sel = findChild<QAction*>(S("Selekcija")))
+        connect(sel, &QAction::triggered, this, &Pre_Adresar::mnuSelekcija_Click);
+
+    const auto stavka = [this](QMenu* m, const char* ime, const char* tekst, std::function<void()> f) {
+        QAction* a = m->addAction(QLatin1String(tekst));
+        a->setObjectName(QLatin1String(ime));
+        if (f) connect(a, &QAction::triggered, this, std::move(f));
+        return a;
+    };
+    const auto komanda = [this](const char* k) { return [this, k] { Komanda(QLatin1String(k)); }; };
+
+    // "Dodaj" carries the two adds; the button itself does nothing.
+    if (QAction* dodaj = findChild<QAction*>(S("Dodaj"))) {
+        auto* m = new QMenu(this);
+        stavka(m, "tlbDodajPL", "1. Dodaj pravno lice", [this] { mnuDodajPL_Click(); });
+        stavka(m, "tlbDodajFL", "2. Dodaj fizicko lice", [this] { mnuDodajFL_Click(); });
+        dodaj->setMenu(m);
+        if (auto* b = qobject_cast<QToolButton*>(toolbar->widgetForAction(dodaj)))
+            b->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+
+    const auto glavni = [&](const char* ime, const char* natpis) {
+        auto* m = new QMenu(this);
+        QAction* a = toolbar->addAction(QLatin1String(natpis));
+        a->setObjectName(QLatin1String(ime));
+        a->setMenu(m);
+        return m;
+    };
+    QMenu* adresar = glavni("mnuAdresar", "Adresar..");
+    stavka(adresar, "mnuDodajPL", "Dodaj pravno lice", [this] { mnuDodajPL_Click(); });
+    stavka(adresar, "mnuDodajFL", "Dodaj fizicko lice", [this] { mnuDodajFL_Click(); });
+    stavka(adresar, "mnuIzmena", "Izmeni", komanda("Izmeni"));
+    stavka(adresar, "mnuBrisi", "Brisi", komanda("Brisi"));
+    stavka(adresar, "mnuVidi", "Vidi", komanda("Vidi"));
+    adresar->addSeparator();
+    QMenu* izvoz = adresar->addMenu(S("Izvoz podataka"));
+    izvoz->setObjectName(S("mnuIzvoz"));
+    izvoz->menuAction()->setObjectName(S("mnuIzvoz"));
+    stavka(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
+    stavka(izvoz, "mnuWord", "U Word", {})->setEnabled(false);
+    adresar->addSeparator();
+    stavka(adresar, "mnuStampa", "Stampa", komanda("Stampa"));
+    adresar->addSeparator();
+    stavka(adresar, "mnuIzlaz1", "Izlaz", [this] { close(); });
+
+    QMenu* izvestaji = glavni("mnuIzvestaji", "..Izvestaji..");
+    stavka(izvestaji, "mnuKartica", "Finansijska kartica partnera", [this] { mnuKartica_Click(); });
+
+    QAction* kraj = toolbar->addAction(S("Izlaz.."));
+    kraj->setObjectName(S("mnuIzlaz"));
+    connect(kraj, &QAction::triggered, this, &QWidget::close);
+}
+
+modRs::Filter Pre_Adresar::filterSelekcije() const {
+    modRs::Filter f;
+    const std::pair<const char*, int> kriterijumi[] = {{"Vpl_Id", lngVplId}, {"Vpr_Id", lngVprId}, {"Mes_Id", lngMesId}};
+    for (const auto& [polje, id] : kriterijumi)
+        if (id > 0) f.uslovi.push_back({.polje = QLatin1String(polje), .vrsta = modRs::Uslov::Vrsta::Jednako, .broj = id});
+    return f;
+}
+
+RecordSet Pre_Adresar::Lista() {
+    pl_.IzlistajAdresar();
+    RecordSet rs = pl_.rsLista.IsOpen() ? pl_.rsLista : praznaLista();
+    const modRs::Filter s = filterSelekcije();
+    if (selekcijaVazi_ && !s.prazan()) rs = s.primeni(rs);
+    if (rs.RecordCount() > 0) rs.MoveFirst();
+    return rs;
+}
+
+void Pre_Adresar::PostaviSelekciju(int vplId, int vprId, int mesId) {
+    lngVplId = vplId;
+    lngVprId = vprId;
+    lngMesId = mesId;
+    selekcijaVazi_ = true;
+    UcitajINadji(QString(), 0);
+}
+
+void Pre_Adresar::UcitajINadji(const QString& polje, int id) {
+    Ucitaj();
+    Prvi();
+    if (id <= 0) return;
+    const int k = rsZ().indeksPolja(polje);
+    if (k < 0) return;
+    for (int r = 0; r < brojRedova(); ++r)
+        if (grid()->model()->index(r, k).data(Qt::EditRole).toInt() == id) return PostaviRed(r);
+}
+
+int Pre_Adresar::tekuciPlId() const { return tekuciRed() < 0 ? 0 : qMax(0, vrednost(S("Pl_Id")).toInt()); }
+int Pre_Adresar::tekuciFlId() const { return tekuciRed() < 0 ? 0 : qMax(0, vrednost(S("Fl_Id")).toInt()); }
+
+int Pre_Adresar::prikaziKarticu(const QString& forma, const char* kljuc, int editMod, int id) {
+    const QWidget* otvorena = modMetod::OtvorenaForma(forma);
+    QObject* o = modMetod::NapraviFormu(forma);
+    if (!o) {
+        modMetod::MeniNijeDefinisan();
+        return -1;
+    }
+    std::unique_ptr<QObject> vlasnik(o == otvorena ? nullptr : o);
+    o->setProperty("EditMod", editMod);
+    o->setProperty(kljuc, id);
+    Modalno::PrikaziModalno(o);
+    return o->property(kljuc).toInt();
+}
+
+void Pre_Adresar::mnuDodajPL_Click() {
+    const int plId = prikaziKarticu(S("F_PL_Det"), "Pl_Id", 2, 0);
+    if (plId > 0) UcitajINadji(S("Pl_Id"), plId);
+}
+
+void Pre_Adresar::mnuDodajFL_Click() {
+    const int flId = prikaziKarticu(S("F_FL_Det"), "Fl_Id", 2, 0);
+    if (flId > 0) UcitajINadji(S("Fl_Id"), flId);
+}
+
+void Pre_Adresar::Izmeni() {
+    if (const int plId = tekuciPlId(); plId > 0) {
+        const int id = prikaziKarticu(S("F_PL_Det"), "Pl_Id", 1, plId);
+        if (id >= 0) UcitajINadji(S("Pl_Id"), id);
+    } else if (const int flId = tekuciFlId(); flId > 0) {
+        const int id = prikaziKarticu(S("F_FL_Det"), "Fl_Id", 1, flId);
+        if (id >= 0) UcitajINadji(S("Fl_Id"), id);
+    }
+}
+
+void Pre_Adresar::Vidi() {
+    if (const int plId = tekuciPlId(); plId > 0)
+        prikaziKarticu(S("F_PL_Det"), "Pl_Id", 0, plId);
+    else if (const int flId = tekuciFlId(); flId > 0)
+        prikaziKarticu(S("F_FL_Det"), "Fl_Id", 0, flId);
+}
+
+void Pre_Adresar::Brisi() {
+    const int plId = tekuciPlId();
+    const int flId = tekuciFlId();
+    if (plId <= 0 && flId <= 0) return;
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, S("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
+    const bool obrisano = plId > 0 ? pl_.Brisi(plId) : fl_.Brisi(flId);
+    if (!obrisano) return modOpsti::PrikaziGresku(kNaslov, S("Neuspe{no brisanje"));
+    UcitajINadji(QString(), 0);
+}
+
+void Pre_Adresar::mnuSelekcija_Click() {
+    F_Pl_Sel sel;
+    sel.lngVplId = lngVplId;
+    sel.lngVprId = lngVprId;
+    sel.lngMesId = lngMesId;
+    Modalno::PrikaziModalno(&sel);
+    // The type row of the dialog has no effect here.
+    if (sel.blnSelektovati) PostaviSelekciju(sel.lngVplId, sel.lngVprId, sel.lngMesId);
+}
+
+RecordSet Pre_Adresar::Labele() { return F_Pl_Sel::OpisSelekcije(lngVplId, lngVprId, 0, lngMesId); }
+
+void Pre_Adresar::Stampaj() {
+    Registar::Stampaj();
+    Prvi();
+}
+
+void Pre_Adresar::UExcel() {
+    Registar::UExcel();
+    Prvi();
+}
+
+void Pre_Adresar::FilterSakriven() {
+    if (!selekcijaVazi_) return;
+    selekcijaVazi_ = false;
+    if (!filterSelekcije().prazan()) Ucitaj();
+}
+
+void Pre_Adresar::mnuKartica_Click() {
+    if (tekuciRed() < 0) return;
+    const QWidget* otvorena = modMetod::OtvorenaForma(S("F_PL_Kartica"));
+    QObject* o = modMetod::NapraviFormu(S("F_PL_Kartica"));
+    if (!o) return modMetod::MeniNijeDefinisan();
+    std::unique_ptr<QObject> vlasnik(o == otvorena ? nullptr : o);
+    const QString naziv = vrednost(S("Naziv")).toString();
+    o->setProperty("lngPlId", tekuciPlId());
+    o->setProperty("lngFlId", tekuciFlId());
+    o->setProperty("strPlNaziv", naziv);
+    o->setProperty("strFlNaziv", naziv);
+    o->setProperty("blnPredracuni", false);
+    o->setProperty("strTip", S("zbirno"));
+    Modalno::PrikaziModalno(o);
+}
+
+void Pre_Adresar::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F10 && e->modifiers() == Qt::NoModifier) {
+        mnuSelekcija_Click();
+        return;
+    }
+    Registar::keyPressEvent(e);
+}
+
+}  // namespace zorel

@@ -1,0 +1,30 @@
+// The members of the partner register: renumbering the codes.
+#include "core/Transakcija.h"
+#include "core/modOpsti.h"
+#include "masterdata/partneri/clsPravnaLica_BUS.h"
+
+namespace zorel {
+
+bool clsPravnaLica_BUS::Resifriraj(const QVector<int>& plIds) {
+    using modOpsti::NapraviParametar;
+    try {
+        Transakcija t;
+        for (int i = 0; i < plIds.size(); ++i) {
+            const QString sifra = QStringLiteral("%1").arg(i + 1, 5, 10, QLatin1Char('0'));
+            // A failed statement is reported by DBAccess and undoes every code given so far.
+            if (!dba_.RunSP(QStringLiteral("s_PL_Izmeni_Sifru"),
+                            {NapraviParametar(QStringLiteral("@PlId"), AdoTip::adInteger, 4, plIds[i]),
+                             NapraviParametar(QStringLiteral("@Sifra"), AdoTip::adVarWChar, 5, sifra)})) {
+                t.Odbaci();
+                return false;
+            }
+        }
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, QStringLiteral("BUS.PravnaLica"), QStringLiteral("Resifriraj"));
+        return false;
+    }
+}
+
+}  // namespace zorel

@@ -1,0 +1,108 @@
+#include "masterdata/placanja/clsNacinPlacanja.h"
+
+#include "core/Sesija.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+
+namespace zorel {
+namespace {
+using modOpsti::NapraviParametar;
+const QString kIzvor = QStringLiteral("BUS.Nacin_Placanja");
+
+modOpsti::Parametar ceo(const char* ime, int v) { return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v); }
+modOpsti::Parametar broj(const char* ime, double v) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adDouble, 8, v);
+}
+modOpsti::Parametar dan(const char* ime, const QDateTime& v) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8, v);
+}
+
+// A listing or view: an error is swallowed and leaves the set without rows.
+bool skup(DBAccess& dba, RecordSet& rs, const char* clan, const QString& ime, const DBAccess::Lista& l = {}) {
+    try {
+        rs = dba.RunSPReturnRS(ime, l);
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QLatin1String(clan));
+        rs = RecordSet();
+    }
+    return rs.IsOpen();
+}
+
+bool radnja(DBAccess& dba, const char* clan, const QString& ime, const DBAccess::Lista& l, bool prijavi) {
+    try {
+        return dba.RunSP(ime, l);
+    } catch (const std::exception& e) {
+        if (prijavi)
+            modOpsti::PrijaviGresku(e, kIzvor, QLatin1String(clan));
+        else
+            modOpsti::ZanemariGresku(kIzvor, QLatin1String(clan));
+        return false;
+    }
+}
+}  // namespace
+
+clsNacinPlacanja::~clsNacinPlacanja() {
+    for (RecordSet* rs : {&rsLista, &rsJedno, &rsVrstePK, &rsPlatneKartice, &rsPlatnaKartica})
+        modStandardneFunkcije::ZatvoriRs(*rs);
+}
+
+bool clsNacinPlacanja::Izlistaj() { return skup(dba_, rsLista, "Izlistaj", QStringLiteral("s_Nacin_Placanja_Lista")); }
+
+bool clsNacinPlacanja::Vidi(int lngNplId) {
+    return skup(dba_, rsJedno, "Vidi", QStringLiteral("s_Nacin_Placanja_Vidi"), {ceo("@NplId", lngNplId)});
+}
+
+bool clsNacinPlacanja::Kopiranje() {
+    return radnja(dba_, "Kopiranje", QStringLiteral("s_Nacin_Placanja_Kopiranje"), {ceo("@KomId", sesija().lngKomId)},
+                  false);
+}
+
+bool clsNacinPlacanja::IzlistajVrstePlatnihKartica() {
+    return skup(dba_, rsVrstePK, "IzlistajVrstePlatnihKartica", QStringLiteral("s_Vrste_Platnih_Kartica_Lista"));
+}
+
+bool clsNacinPlacanja::IzlistajPlatneKartice() {
+    return skup(dba_, rsPlatneKartice, "IzlistajPlatneKartice", QStringLiteral("s_Platne_Kartice_Lista"));
+}
+
+bool clsNacinPlacanja::VidiPlatnuKarticu(int lngPlkId) {
+    return skup(dba_, rsPlatnaKartica, "VidiPlatnuKarticu", QStringLiteral("s_Platne_Kartice_Vidi"),
+                {ceo("@PlkId", lngPlkId)});
+}
+
+int clsNacinPlacanja::DodajPlatnuKarticu(int lngVpkId, int lngPlId, double dblProcenat) {
+    try {
+        const int r = dba_.RunSPReturnInteger(QStringLiteral("s_Platne_Kartice_Dodaj"),
+                                              {ceo("@VpkId", lngVpkId), ceo("@PlId", lngPlId),
+                                               broj("@Procenat", dblProcenat)});
+        return r > 0 ? r : -1;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DodajPlatnuKarticu"));
+        return 0;
+    }
+}
+
+bool clsNacinPlacanja::IzmeniPlatnuKarticu(int lngPlkId, int lngVpkId, int lngPlId, double dblProcenat) {
+    return radnja(dba_, "IzmeniPlatnuKarticu", QStringLiteral("s_Platne_Kartice_Izmeni"),
+                  {ceo("@PlkId", lngPlkId), ceo("@VpkId", lngVpkId), ceo("@PlId", lngPlId),
+                   broj("@Procenat", dblProcenat)},
+                  true);
+}
+
+bool clsNacinPlacanja::BrisiPlatnuKarticu(int lngPlkId) {
+    return radnja(dba_, "BrisiPlatnuKarticu", QStringLiteral("s_Platne_Kartice_Brisi"), {ceo("@PlkId", lngPlkId)},
+                  false);
+}
+
+bool clsNacinPlacanja::PrometPoPlatnimKarticama(const QDateTime& dtOd, const QDateTime& dtDo) {
+    try {
+        rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Vrste_Platnih_Kartica_Promet"),
+                                     {dan("@Od", dtOd), dan("@Do", dtDo), ceo("@KomId", sesija().lngKomId)});
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("PrometPoPlatnimKarticama"));
+        rsLista = RecordSet();
+    }
+    return rsLista.IsOpen();
+}
+
+}  // namespace zorel

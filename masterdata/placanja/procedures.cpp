@@ -1,0 +1,175 @@
+// The procedures of the payment lists that differ from the declared ones: the firm of the
+// payment types, the mark of the invoice statuses, the look-up by account code and the card
+// turnover.
+#include "core/KatalogProcedura.h"
+#include "core/Sesija.h"
+#include "core/Sql.h"
+
+#include <QDateTime>
+
+namespace zorel::masterdata::placanja {
+namespace {
+
+void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(QLatin1String(ime), std::move(p)); }
+QString s(const char* t) { return QLatin1String(t); }
+
+bool imaKolone(const QSqlDatabase& db, const QString& tabela, const QStringList& trazene) {
+    const QStringList k = Sql::kolone(db, tabela);
+    for (const QString& t : trazene)
+        if (!k.contains(t, Qt::CaseInsensitive)) return false;
+    return true;
+}
+
+// The firm a call names, else the active one.
+int firma(const PozivProcedure& p) {
+    const QVariant k = p.p(s("@KomId"));
+    return k.isNull() ? sesija().lngKomId : k.toInt();
+}
+
+QVariant tekst(const PozivProcedure& p, const char* ime, int duzina) {
+    const QVariant v = p.pNull(QLatin1String(ime));
+    return v.isNull() ? v : QVariant(v.toString().left(duzina));
+}
+QVariant id(const PozivProcedure& p, const char* ime) {
+    const int v = p.pInt(QLatin1String(ime));
+    return v > 0 ? QVariant(v) : QVariant();
+}
+int logicki(const PozivProcedure& p, const char* ime) { return p.p(QLatin1String(ime)).toBool() ? -1 : 0; }
+
+// ---- invoice statuses
+
+Sql::Vezivanja status(const PozivProcedure& p) {
+    const QVariant konto = tekst(p, "@Konto", 8);
+    return {{s("Konto"), konto},
+            {s("Naziv"), tekst(p, "@Naziv", 150)},
+            {s("Opis"), tekst(p, "@Opis", 255)},
+            {s("Oznaka"), konto.isNull() ? konto : QVariant(konto.toString().left(5))}};
+}
+
+void registrujStatuse() {
+    reg("s_Status_Racuna_Lista", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(s("SELECT Sr_Id, Sr_Konto, Sr_Naziv AS Sr_NAZIV, Sr_Opis, Sr_Oznaka FROM Status_Racuna "
+                             "ORDER BY Sr_Naziv")));
+    });
+    reg("s_Status_Racuna_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(s("SELECT Sr_Id, Sr_Konto, Sr_Naziv AS Sr_NAZIV, Sr_Opis, Sr_Oznaka FROM Status_Racuna "
+                             "WHERE Sr_Id = :SrId"),
+                           {{s("SrId"), p.pInt(s("@SrId"))}}));
+    });
+    reg("s_Status_Racuna_Dodaj", [](PozivProcedure& p) {
+        p.postaviIzlaz(p.skalar(s("INSERT INTO Status_Racuna (Sr_Konto, Sr_Naziv, Sr_Opis, Sr_Oznaka) "
+                                  "VALUES (:Konto, :Naziv, :Opis, :Oznaka) RETURNING Sr_Id"),
+                                status(p)));
+    });
+    reg("s_Status_Racuna_Izmeni", [](PozivProcedure& p) {
+        Sql::Vezivanja v = status(p);
+        v.push_back({s("SrId"), p.pInt(s("@SrId"))});
+        p.izvrsi(s("UPDATE Status_Racuna SET Sr_Konto = :Konto, Sr_Naziv = :Naziv, Sr_Opis = :Opis, "
+                   "Sr_Oznaka = :Oznaka WHERE Sr_Id = :SrId"),
+                 v);
+    });
+    // -1 when no status has the account code.
+    reg("s_Status_Racuna_Daj_Id", [](PozivProcedure& p) {
+        const QVariant r = p.skalar(s("SELECT MIN(Sr_Id) FROM Status_Racuna WHERE Sr_Konto = :Konto"),
+                                    {{s("Konto"), tekst(p, "@Konto", 8)}});
+        p.postaviIzlaz(r.isNull() ? -1 : r.toInt());
+    });
+}
+
+// ---- payment types
+
+// The cash-desk movement kind's mark and name when its table is there.
+QString upitTipova(const QSqlDatabase& db, const char* uslov) {
+    const bool vbp = imaKolone(db, s("Vrste_Blagajnickih_Promena"), {s("Vbp_Id"), s("Vbp_NAZIV"), s("Vbp_Oznaka")});
+    return s("SELECT t.Tup_Id, t.Kom_Id, t.Tup_Naziv AS Tup_NAZIV, t.Tup_Oznaka, t.Tup_Kolona_U_PK, "
+             "t.Tup_Iskljuciti_Iz_Kartice, t.Tup_Blagajna, t.Vbp_Id, ") +
+           (vbp ? s("b.Vbp_Oznaka, b.Vbp_NAZIV FROM Tipovi_Uplata t "
+                    "LEFT JOIN Vrste_Blagajnickih_Promena b ON b.Vbp_Id = t.Vbp_Id ")
+                : s("CAST(NULL AS VARCHAR(10)) AS Vbp_Oznaka, CAST(NULL AS VARCHAR(150)) AS Vbp_NAZIV "
+                    "FROM Tipovi_Uplata t ")) +
+           QLatin1String(uslov);
+}
+
+Sql::Vezivanja tip(const PozivProcedure& p) {
+    return {{s("VbpId"), id(p, "@VbpId")},
+            {s("Naziv"), tekst(p, "@Naziv", 100)},
+            {s("Oznaka"), tekst(p, "@Oznaka", 10)},
+            {s("KolonaUPK"), p.pInt(s("@KolonaUPK"))},
+            {s("Blagajna"), logicki(p, "@Blagajna")},
+            {s("Iskljuciti"), logicki(p, "@IskljucitiIzKartice")}};
+}
+
+void registrujTipove() {
+    reg("s_Tipovi_Uplata_Lista", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(upitTipova(p.db(), "WHERE t.Kom_Id = :KomId ORDER BY t.Tup_Id"), {{s("KomId"), firma(p)}}));
+    });
+    reg("s_Tipovi_Uplata_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(upitTipova(p.db(), "WHERE t.Tup_Id = :TupId"), {{s("TupId"), p.pInt(s("@TupId"))}}));
+    });
+    reg("s_Tipovi_Uplata_Dodaj", [](PozivProcedure& p) {
+        Sql::Vezivanja v = tip(p);
+        v.push_back({s("KomId"), firma(p)});
+        p.postaviIzlaz(p.skalar(s("INSERT INTO Tipovi_Uplata (Kom_Id, Vbp_Id, Tup_Naziv, Tup_Oznaka, Tup_Kolona_U_PK, "
+                                  "Tup_Blagajna, Tup_Iskljuciti_Iz_Kartice) VALUES (:KomId, :VbpId, :Naziv, :Oznaka, "
+                                  ":KolonaUPK, :Blagajna, :Iskljuciti) RETURNING Tup_Id"),
+                                v));
+    });
+    reg("s_Tipovi_Uplata_Izmeni", [](PozivProcedure& p) {
+        Sql::Vezivanja v = tip(p);
+        v.push_back({s("TupId"), p.pInt(s("@TupId"))});
+        p.izvrsi(s("UPDATE Tipovi_Uplata SET Vbp_Id = :VbpId, Tup_Naziv = :Naziv, Tup_Oznaka = :Oznaka, "
+                   "Tup_Kolona_U_PK = :KolonaUPK, Tup_Blagajna = :Blagajna, Tup_Iskljuciti_Iz_Kartice = :Iskljuciti "
+                   "WHERE Tup_Id = :TupId"),
+                 v);
+    });
+}
+
+// ---- payment methods and cards
+
+void registrujNacine() {
+    // The methods are shared by every firm: there is nothing to copy into one.
+    reg("s_Nacin_Placanja_Kopiranje", [](PozivProcedure&) {});
+    reg("s_Nacin_Placanja_Lista", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(s("SELECT Npl_Id, Npl_Naziv AS Npl_NAZIV, Npl_Oznaka, Npl_Izvod FROM Nacin_Placanja "
+                             "ORDER BY Npl_Id")));
+    });
+    reg("s_Nacin_Placanja_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(s("SELECT Npl_Id, Npl_Naziv AS Npl_NAZIV, Npl_Oznaka, Npl_Izvod FROM Nacin_Placanja "
+                             "WHERE Npl_Id = :NplId"),
+                           {{s("NplId"), p.pInt(s("@NplId"))}}));
+    });
+    reg("s_Vrste_Platnih_Kartica_Lista", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(s("SELECT Vpk_Id, Vpk_Naziv AS Vpk_NAZIV, Vpk_Procenat FROM Vrste_Platnih_Kartica "
+                             "ORDER BY Vpk_Naziv")));
+    });
+    // Card turnover: the daily takings paid by card of each kind, from the first day to the end
+    // of the last, of the firm when the takings carry it. Every kind has a row.
+    reg("s_Vrste_Platnih_Kartica_Promet", [](PozivProcedure& p) {
+        const QSqlDatabase& db = p.db();
+        const QDateTime od(p.pDatum(s("@Od")).date(), QTime(0, 0));
+        const QDateTime doDana(p.pDatum(s("@Do")).date().addDays(1), QTime(0, 0));
+        if (!imaKolone(db, s("Pazar"), {s("Vpk_Id"), s("Paz_Vrednost"), s("Paz_Datum")})) {
+            p.vratiSkup(p.upit(s("SELECT Vpk_Naziv AS Naziv, 0.0 AS Vrednost FROM Vrste_Platnih_Kartica "
+                                 "ORDER BY Vpk_Naziv")));
+            return;
+        }
+        const bool poFirmi = imaKolone(db, s("Pazar"), {s("Kom_Id")});
+        p.vratiSkup(p.upit(
+            s("SELECT v.Vpk_Naziv AS Naziv, COALESCE((SELECT SUM(z.Paz_Vrednost) FROM Pazar z "
+              "WHERE z.Vpk_Id = v.Vpk_Id AND z.Paz_Datum >= :Od AND z.Paz_Datum < :Do") +
+                (poFirmi ? s(" AND z.Kom_Id = :KomId") : QString()) +
+                s("), 0.0) AS Vrednost FROM Vrste_Platnih_Kartica v ORDER BY v.Vpk_Naziv"),
+            poFirmi ? Sql::Vezivanja{{s("Od"), od}, {s("Do"), doDana}, {s("KomId"), firma(p)}}
+                    : Sql::Vezivanja{{s("Od"), od}, {s("Do"), doDana}}));
+    });
+}
+
+}  // namespace
+
+void registrujProcedure() {
+    registrujNacine();
+    registrujStatuse();
+    registrujTipove();
+}
+
+}  // namespace zorel::masterdata::placanja

@@ -1,0 +1,95 @@
+#include "masterdata/valute/Sifarnici.h"
+
+#include "core/RecordSet.h"
+
+namespace zorel::valute {
+
+using sifarnici::Sifarnik;
+using sifarnici::Vrsta;
+
+#define S QStringLiteral
+
+const Sifarnik& Valute() {
+    static const Sifarnik s{
+        .tabela = S("Valute"),
+        .kljuc = S("Val_Id"),
+        .parametarKljuca = S("@ValId"),
+        .prefiks = S("s_Valute"),
+        .izvor = S("BUS.Valute"),
+        .polja = {{.kolona = S("Val_Sifra"), .natpis = S("Šifra:"), .kontrola = S("txtSifra"),
+                   .parametar = S("@Sifra"), .duzina = 3},
+                  {.kolona = S("Val_NAZIV"), .natpis = S("Naziv:"), .kontrola = S("txtNaziv"),
+                   .parametar = S("@Naziv"), .duzina = 50, .vrsta = Vrsta::Naziv},
+                  {.kolona = S("Val_Oznaka"), .natpis = S("Oznaka:"), .kontrola = S("txtOznaka"),
+                   .parametar = S("@Oznaka"), .duzina = 10}},
+        // Checked against the empty text as typed.
+        .provere = {{.kolona = S("Val_Sifra"), .poruka = S("[ifru niste uneli !"), .doslovno = true},
+                    {.kolona = S("Val_NAZIV"), .poruka = S("Naziv niste uneli !"), .doslovno = true},
+                    {.kolona = S("Val_Oznaka"), .poruka = S("Oznaku niste uneli !"), .doslovno = true}},
+        .detalj = {.ime = S("F_Valute_Det"), .naslov = S(" Valuta"), .naslovProvere = S("Valute"),
+                   .naslovSnimanja = S("Valute")},
+        .izbor = {.ime = S("F_Valute_Izbor"),
+                  .naslov = S(" Izbor valute"),
+                  .id = S("Val_Id"),
+                  .naziv = S("Val_NAZIV"),
+                  .dodatno = {S("Val_Oznaka")},
+                  .kolone = {{S("Val_NAZIV"), S("Naziv"), 3500}},
+                  .pretraga = S("Val_NAZIV"),
+                  .dodaj = S("Unos nove valute")},
+        .registar = {.ime = S("F_Valute"),
+                     .naslov = S("Valute"),
+                     .meni = S("mnuValuta"),
+                     .natpisMenija = S("Valuta.."),
+                     .kolone = {{S("Val_Sifra"), S("[ifra"), 1000},
+                                {S("Val_Naziv"), S("Naziv"), 3500},
+                                {S("Val_Oznaka"), S("Oznaka"), 1200}},
+                     .filteri = {S("Val_Sifra"), S("Val_Naziv"), S("Val_Oznaka")},
+                     .tekstovi = {S("Val_Oznaka")},
+                     .skrivenFilter = S("Val_Naziv"),
+                     .sort = S("Val_Sifra"),
+                     .naslovStampe = S("Valute"),
+                     .naslovBrisanja = S("Valute")},
+    };
+    return s;
+}
+
+// Only the register and the dialog come from the declaration: the five procedures carry the
+// owner (@ZokId) and are registered in procedures.cpp.
+const Sifarnik& KamatneStope() {
+    static const Sifarnik s{
+        .tabela = S("Kamatne_Stope"),
+        .kljuc = S("Ks_Id"),
+        .parametarKljuca = S("@KsId"),
+        .prefiks = S("s_Kamatne_Stope"),
+        .izvor = S("BUS.Kamatne_Stope"),
+        .polja = {{.kolona = S("Ks_Red_Br"), .natpis = S("Rbr:"), .kontrola = S("txtRbr"), .parametar = S("@RedBr"),
+                   .duzina = 10, .vrsta = Vrsta::Broj},
+                  {.kolona = S("Ks_Datum"), .natpis = S("Važi od:"), .kontrola = S("txtDatum"),
+                   .parametar = S("@Datum"), .duzina = 10},
+                  {.kolona = S("Ks_Stopa"), .natpis = S("Stopa:"), .kontrola = S("txtStopa"),
+                   .parametar = S("@Stopa"), .duzina = 20, .vrsta = Vrsta::Broj}},
+        .argumentiListe = {modOpsti::NapraviParametar(S("@ZokId"), AdoTip::adInteger, 4, 0)},
+        .detalj = {.ime = S("F_Kamatne_Stope_Det"), .naslov = S(" Kamatna stopa"),
+                   .naslovProvere = S("Kamatna stopa"), .naslovSnimanja = S("Kamatna stopa")},
+        .registar = {.ime = S("F_Kamatne_Stope_List"),
+                     .naslov = S("Kamatne stope"),
+                     .meni = S("mnuStope"),
+                     .natpisMenija = S("Stope.."),
+                     .kolone = {{S("Ks_Red_Br"), S("Rbr"), 800},
+                                {S("Ks_Datum"), S("Važi od"), 1500},
+                                {S("Ks_Stopa"), S("Stopa"), 1200}},
+                     .filteri = {S("Ks_Stopa"), S("Ks_Red_Br"), S("Ks_Datum")},
+                     .sort = S("Ks_Datum"),
+                     .naslovBrisanja = S("Kamatne_Stope"),
+                     .vidiUMeniju = true,
+                     .sortPosleDodavanja = S("Ks_Red_Br"),
+                     .naZadnji = true,
+                     .udeliKolona = false,
+                     .izvoz = false},
+    };
+    return s;
+}
+
+#undef S
+
+}  // namespace zorel::valute

@@ -1,0 +1,90 @@
+#include "sales/izlazne/clsZir.h"
+
+#include "core/Sesija.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+
+#include <exception>
+
+namespace zorel {
+namespace {
+
+const QString kIzvor = QStringLiteral("Zi_Rac");
+
+modOpsti::Parametar ceo(const char* ime, int v) {
+    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
+}
+modOpsti::Parametar logicki(const char* ime, bool v) {
+    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adBoolean, 1, v);
+}
+modOpsti::Parametar realan(const char* ime, double v) {
+    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adDouble, 8, v);
+}
+
+}  // namespace
+
+clsZir::~clsZir() {
+    dba_.reset();
+    modStandardneFunkcije::ZatvoriRs(rsKasse);
+    modStandardneFunkcije::ZatvoriRs(rsKassa);
+}
+
+DBAccess& clsZir::dba() {
+    if (!dba_) dba_ = std::make_unique<DBAccess>();
+    return *dba_;
+}
+
+void clsZir::IzlistajKasse(int lngKomId, int lngPlId, int lngZirId) {
+    try {
+        rsKasse = dba().RunSPReturnRS(QStringLiteral("s_Kassas_Konto_Lista"),
+                                      {ceo("@KomId", lngKomId), ceo("@PlId", lngPlId), ceo("@ZirId", lngZirId)});
+    } catch (const std::exception&) {
+        rsKasse = RecordSet();
+        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("IzlistajKasse"));
+    }
+}
+
+void clsZir::VidiKassu(int lngKskId) {
+    try {
+        rsKassa = dba().RunSPReturnRS(QStringLiteral("s_Kassas_Konto_Vidi"), {ceo("@KskId", lngKskId)});
+    } catch (const std::exception&) {
+        rsKassa = RecordSet();
+        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("VidiKassu"));
+    }
+}
+
+int clsZir::DodajKassu(int lngPlId, int lngZirId, int lngGrpId, int lngRobId, bool blnZaValutu,
+                       int lngRokOd, int lngRokDo, double dblProcenat) {
+    try {
+        return dba().RunSPReturnInteger(
+            QStringLiteral("s_Kassas_Konto_Dodaj"),
+            {ceo("@KomId", sesija().lngKomId), ceo("@PlId", lngPlId), ceo("@ZirId", lngZirId),
+             ceo("@GrpId", lngGrpId), ceo("@RobId", lngRobId), logicki("@ZaValutu", blnZaValutu),
+             ceo("@RokOd", lngRokOd), ceo("@RokDo", lngRokDo), realan("@Procenat", dblProcenat)});
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DodajKassu"));
+        return 0;
+    }
+}
+
+bool clsZir::IzmeniKassu(int lngKskId, bool blnZaValutu, int lngRokOd, int lngRokDo, double dblProcenat) {
+    try {
+        return dba().RunSP(QStringLiteral("s_Kassas_Konto_Izmeni"),
+                           {ceo("@KskId", lngKskId), logicki("@ZaValutu", blnZaValutu), ceo("@RokOd", lngRokOd),
+                            ceo("@RokDo", lngRokDo), realan("@Procenat", dblProcenat)});
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("IzmeniKassu"));
+        return false;
+    }
+}
+
+bool clsZir::BrisiKassu(int lngKskId) {
+    try {
+        return dba().RunSP(QStringLiteral("s_Kassas_Konto_Brisi"), {ceo("@KskId", lngKskId)});
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("BrisiKassu"));
+        return false;
+    }
+}
+
+}  // namespace zorel

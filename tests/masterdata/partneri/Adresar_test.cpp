@@ -1,0 +1,177 @@
+// The address book: each row's commands go to the card of its kind, adds make the new row
+// current, the selection by kind keeps only legal persons, and the financial card gets the ids
+// of the row's kind.
+#include "core/Modalno.h"
+#include "core/Sql.h"
+#include "core/modMetod.h"
+#include "masterdata/partneri/Pre_Adresar.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/TestRukovalac.h"
+
+#include <QTableView>
+#include <functional>
+#include <map>
+
+using namespace zorel;
+
+namespace {
+
+QString t(const char* s) { return QString::fromUtf8(s); }
+
+struct Otvaranje {
+    QString forma;
+    int editMod = -1;
+    int id = -1;
+};
+
+class AdresarDb : public test::BazaTest {
+  protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        mesto_ = id(t("INSERT INTO Mesta (MES_NAZIV) VALUES ('Niš') RETURNING Mes_Id"));
+        pl_ = id(t("INSERT INTO Pravna_Lica (Pl_Naziv, Vpl_Id, Mes_Id) VALUES ('Alfa', 4, :M) RETURNING Pl_Id"),
+                 {{t("M"), mesto_}});
+        drugiPl_ = id(t("INSERT INTO Pravna_Lica (Pl_Naziv, Vpl_Id) VALUES ('Beta', 5) RETURNING Pl_Id"));
+        fl_ = id(t("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME, Mes_Id) VALUES ('Cvetić', 'Ana', :M) RETURNING Fl_Id"),
+                 {{t("M"), mesto_}});
+        Modalno::postaviRukovaoca([this](QObject* o) {
+            const char* kljuc = o->objectName() == QLatin1String("F_FL_Det") ? "Fl_Id" : "Pl_Id";
+            otvorene.push_back({o->objectName(), o->property("EditMod").toInt(), o->property(kljuc).toInt()});
+            if (odgovor) odgovor(o);
+            return 1;
+        });
+    }
+    void TearDown() override {
+        Modalno::postaviRukovaoca({});
+        modMetod::odjavi(t("F_PL_Kartica"));
+        BazaTest::TearDown();
+    }
+    int id(const QString& sql, const Sql::Vezivanja& v = {}) { return Sql::skalar(db(), sql, v).toInt(); }
+    std::unique_ptr<Pre_Adresar> otvori() {
+        auto f = std::make_unique<Pre_Adresar>();
+        f->Ucitaj();
+        return f;
+    }
+    // The Pl_Id / Fl_Id pairs of the rows shown.
+    static QStringList redovi(Pre_Adresar& f) {
+        QStringList l;
+        const int p = f.rsZ().indeksPolja(t("Pl_Id"));
+        const int q = f.rsZ().indeksPolja(t("Fl_Id"));
+        for (int r = 0; r < f.brojRedova(); ++r)
+            l << t("%1/%2")
+                     .arg(f.grid()->model()->index(r, p).data(Qt::EditRole).toInt())
+                     .arg(f.grid()->model()->index(r, q).data(Qt::EditRole).toInt());
+        return l;
+    }
+
+    int mesto_ = 0, pl_ = 0, drugiPl_ = 0, fl_ = 0;
+    std::vector<Otvaranje> otvorene;
+    std::function<void(QObject*)> odgovor;
+};
+
+TEST_F(AdresarDb, RowCommandsOpenTheCardOfTheRowsKind) {
+    struct Slucaj {
+        bool fizicko;
+        const char* komanda;
+        const char* forma;
+        int editMod;
+    };
+    const Slucaj slucajevi[] = {
+        {false, "Izmeni", "F_PL_Det", 1},
+        {false, "Vidi", "F_PL_Det", 0},
+        {true, "Izmeni", "F_FL_Det", 1},
+        {true, "Vidi", "F_FL_Det", 0},
+    };
+    auto f = otvori();
+    for (const Slucaj& s : slucajevi) {
+        otvorene.clear();
+        f->UcitajINadji(t(s.fizicko ? "Fl_Id" : "Pl_Id"), s.fizicko ? fl_ : pl_);
+        f->Komanda(QLatin1String(s.komanda));
+        ASSERT_EQ(otvorene.size(), 1u) << s.komanda;
+        EXPECT_EQ(otvorene[0].forma, t(s.forma));
+        EXPECT_EQ(otvorene[0].editMod, s.editMod);
+        EXPECT_EQ(otvorene[0].id, s.fizicko ? fl_ : pl_);
+        // A change reloads and keeps the person's row current.
+        EXPECT_EQ(s.fizicko ? f->tekuciFlId() : f->tekuciPlId(), s.fizicko ? fl_ : pl_);
+    }
+}
+
+TEST_F(AdresarDb, AddsMakeTheNewRowCurrent) {
+    auto f = otvori();
+    odgovor = [this](QObject* o) {
+        if (o->objectName() == QLatin1String("F_FL_Det"))
+            o->setProperty("Fl_Id", id(t("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('Zec', 'Zoran') RETURNING Fl_Id")));
+        else
+            o->setProperty("Pl_Id", id(t("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Omega') RETURNING Pl_Id")));
+    };
+    f->mnuDodajFL_Click();
+    ASSERT_EQ(otvorene.size(), 1u);
+    EXPECT_EQ(otvorene[0].forma, t("F_FL_Det"));
+    EXPECT_EQ(otvorene[0].editMod, 2);
+    EXPECT_EQ(f->vrednost(t("Naziv")).toString(), t("Zec Zoran"));
+    EXPECT_GT(f->tekuciFlId(), 0);
+    f->mnuDodajPL_Click();
+    EXPECT_EQ(otvorene.back().forma, t("F_PL_Det"));
+    EXPECT_EQ(f->vrednost(t("Naziv")).toString(), t("Omega"));
+    // The button "Dodaj" itself and F5 add nothing.
+    otvorene.clear();
+    f->Komanda(t("Dodaj"));
+    EXPECT_TRUE(otvorene.empty());
+}
+
+TEST_F(AdresarDb, DeleteGoesToTheClassOfTheRowsKind) {
+    test::TestRukovalac poruke;
+    auto f = otvori();
+    const auto pre = redovi(*f).size();
+    f->UcitajINadji(t("Fl_Id"), fl_);
+    poruke.odgovori = {modOpsti::IzlazDa};
+    f->Komanda(t("Brisi"));
+    EXPECT_EQ(Sql::skalar(db(), t("SELECT COUNT(*) FROM Fizicka_Lica")).toInt(), 0);
+    EXPECT_EQ(Sql::skalar(db(), t("SELECT COUNT(*) FROM Pravna_Lica WHERE Pl_Id IN (%1, %2)").arg(pl_).arg(drugiPl_)).toInt(), 2);
+    EXPECT_EQ(redovi(*f).size(), pre - 1);
+    ASSERT_FALSE(poruke.poruke.empty());
+    EXPECT_EQ(poruke.poruke[0].naslov, t("Adresar"));
+}
+
+TEST_F(AdresarDb, SelectionByKindKeepsLegalPersonsAndByPlaceBoth) {
+    auto f = otvori();
+    const auto sve = redovi(*f).size();  // the firm's own legal person is listed too
+    f->PostaviSelekciju(4, 0, 0);
+    EXPECT_EQ(redovi(*f), QStringList{t("%1/0").arg(pl_)});
+    f->PostaviSelekciju(0, 0, mesto_);
+    EXPECT_EQ(redovi(*f), (QStringList{t("%1/0").arg(pl_), t("0/%1").arg(fl_)}));
+    f->PostaviSelekciju(0, 0, 0);
+    EXPECT_EQ(redovi(*f).size(), sve);
+}
+
+TEST_F(AdresarDb, FinancialCardOfANaturalPersonGetsNoLegalPerson) {
+    test::TestRukovalac poruke;
+    auto f = otvori();
+    f->UcitajINadji(t("Fl_Id"), fl_);
+    // Until the partner accounts exist the card is not defined.
+    f->mnuKartica_Click();
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, t("Meni nije definisan"));
+
+    QObject* kartica = nullptr;
+    modMetod::registruj(t("F_PL_Kartica"), {[&kartica] {
+                            kartica = new QObject;
+                            kartica->setObjectName(t("F_PL_Kartica"));
+                            return kartica;
+                        },
+                                            {}});
+    std::map<QString, QVariant> dobijeno;
+    odgovor = [&](QObject* o) {
+        for (const char* p : {"lngPlId", "lngFlId", "strPlNaziv", "strFlNaziv", "blnPredracuni", "strTip"})
+            dobijeno[QLatin1String(p)] = o->property(p);
+    };
+    f->mnuKartica_Click();
+    EXPECT_EQ(dobijeno[t("lngPlId")].toInt(), 0);
+    EXPECT_EQ(dobijeno[t("lngFlId")].toInt(), fl_);
+    EXPECT_EQ(dobijeno[t("strPlNaziv")].toString(), t("Cvetić Ana"));
+    EXPECT_EQ(dobijeno[t("strFlNaziv")].toString(), t("Cvetić Ana"));
+    EXPECT_FALSE(dobijeno[t("blnPredracuni")].toBool());
+    EXPECT_EQ(dobijeno[t("strTip")].toString(), t("zbirno"));
+}
+
+}  // namespace
