@@ -57,28 +57,16 @@ F_Porez_List::F_Porez_List(QWidget* parent)
                            QStringLiteral("Zadnji")},
                 .izborKolona = false},
                parent) {
-    auto* toolbar = findChild<QToolBar*>(QStringLiteral("Toolbar1"));
-    auto* meni = new QMenu(this);
-    const auto stavka = [this](QMenu* m, const char* ime, const char* tekst) {
-        QAction* a = m->addAction(QLatin1String(tekst));
-        a->setObjectName(QLatin1String(ime));
-        return a;
-    };
-    const char* const komande[][2] = {{"mnuDodaj", "Dodaj"}, {"mnuIzmena", "Izmeni"}, {"mnuBrisi", "Brisi"}};
-    for (const auto& k : komande)
-        connect(stavka(meni, k[0], k[1]), &QAction::triggered, this,
-                [this, komanda = QString::fromLatin1(k[1])] { Komanda(komanda); });
+    QMenu* meni = meniNaTraci("mnuPorez", "Porez..");
+    stavkaMenija(meni, "mnuDodaj", "Dodaj", "Dodaj");
+    stavkaMenija(meni, "mnuIzmena", "Izmeni", "Izmeni");
+    stavkaMenija(meni, "mnuBrisi", "Brisi", "Brisi");
     QMenu* izvoz = meni->addMenu(QStringLiteral("Izvoz podataka"));
     izvoz->menuAction()->setObjectName(QStringLiteral("mnuIzvoz"));
-    connect(stavka(izvoz, "mnuExcel", "U Excel"), &QAction::triggered, this, [this] { UExcel(); });
-    connect(stavka(meni, "mnuStampa", "Stampa"), &QAction::triggered, this, [this] { Komanda(QStringLiteral("Stampa")); });
-    connect(stavka(meni, "mnuIzlaz1", "Izlaz"), &QAction::triggered, this, &QWidget::close);
-    QAction* glavni = toolbar->addAction(QStringLiteral("Porez.."));
-    glavni->setObjectName(QStringLiteral("mnuPorez"));
-    glavni->setMenu(meni);
-    QAction* kraj = toolbar->addAction(QStringLiteral("Izlaz.."));
-    kraj->setObjectName(QStringLiteral("mnuIzlaz"));
-    connect(kraj, &QAction::triggered, this, &QWidget::close);
+    stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
+    stavkaMenija(meni, "mnuStampa", "Stampa", "Stampa");
+    stavkaMenija(meni, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    izlazNaTraci();
 }
 
 RecordSet F_Porez_List::Lista() {

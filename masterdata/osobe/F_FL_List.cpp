@@ -100,49 +100,32 @@ F_FL_List::F_FL_List(QWidget* parent) : Registar(opisRegistra(), parent) {
 }
 
 void F_FL_List::napraviMeni() {
-    auto* toolbar = findChild<QToolBar*>(S("Toolbar1"));
     if (auto* sel = findChild<QAction*>(S("Selekcija")))
         connect(sel, &QAction::triggered, this, &F_FL_List::mnuSelekcija_Click);
-    const auto stavka = [this](QMenu* m, const char* ime, const char* tekst, std::function<void()> f) {
-        QAction* a = m->addAction(QLatin1String(tekst));
-        a->setObjectName(QLatin1String(ime));
-        if (f) connect(a, &QAction::triggered, this, std::move(f));
-        return a;
-    };
-    const auto komanda = [this](const char* k) { return [this, k] { Komanda(QLatin1String(k)); }; };
-    const auto glavni = [&](const char* ime, const char* natpis) {
-        auto* m = new QMenu(this);
-        QAction* a = toolbar->addAction(QLatin1String(natpis));
-        a->setObjectName(QLatin1String(ime));
-        a->setMenu(m);
-        return m;
-    };
 
-    QMenu* fl = glavni("mnuFL", "Fizicka lica..");
-    stavka(fl, "mnuDodaj", "Dodaj", komanda("Dodaj"));
-    stavka(fl, "mnuIzmena", "Izmeni", komanda("Izmeni"));
-    stavka(fl, "mnuBrisi", "Brisi", komanda("Brisi"));
-    stavka(fl, "mnuVidi", "Vidi", {});
+    QMenu* fl = meniNaTraci("mnuFL", "Fizicka lica..");
+    stavkaMenija(fl, "mnuDodaj", "Dodaj", "Dodaj");
+    stavkaMenija(fl, "mnuIzmena", "Izmeni", "Izmeni");
+    stavkaMenija(fl, "mnuBrisi", "Brisi", "Brisi");
+    stavkaMenija(fl, "mnuVidi", "Vidi");
     fl->addSeparator()->setObjectName(S("crta2"));
     QMenu* izvoz = fl->addMenu(S("Izvoz podataka"));
     izvoz->setObjectName(S("mnuIzvoz"));
     izvoz->menuAction()->setObjectName(S("mnuIzvoz"));
-    stavka(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
-    stavka(izvoz, "mnuWord", "U Word", {})->setEnabled(false);
+    stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
+    stavkaMenija(izvoz, "mnuWord", "U Word")->setEnabled(false);
     fl->addSeparator();
-    stavka(fl, "mnuStampa", "Stampa", komanda("Stampa"));
+    stavkaMenija(fl, "mnuStampa", "Stampa", "Stampa");
     fl->addSeparator()->setObjectName(S("crta3"));
-    stavka(fl, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    stavkaMenija(fl, "mnuIzlaz1", "Izlaz", [this] { close(); });
 
-    QMenu* alati = glavni("mnuAlati", "..Programski alati ..");
-    stavka(alati, "mnuPrebacivanjeUZaposlene", "Prebacivanje u evidenciju zaposlenih",
-           [this] { mnuPrebacivanjeUZaposlene_Click(); });
-    QMenu* izvestaji = glavni("mnuIzvestaji", "Izvestaji..");
-    stavka(izvestaji, "mnuKartica", "Finansijska kartica", [this] { mnuKartica_Click(); });
+    QMenu* alati = meniNaTraci("mnuAlati", "..Programski alati ..");
+    stavkaMenija(alati, "mnuPrebacivanjeUZaposlene", "Prebacivanje u evidenciju zaposlenih",
+                 [this] { mnuPrebacivanjeUZaposlene_Click(); });
+    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "Izvestaji..");
+    stavkaMenija(izvestaji, "mnuKartica", "Finansijska kartica", [this] { mnuKartica_Click(); });
 
-    QAction* kraj = toolbar->addAction(S("Izlaz.."));
-    kraj->setObjectName(S("mnuIzlaz"));
-    connect(kraj, &QAction::triggered, this, &QWidget::close);
+    izlazNaTraci();
 }
 
 RecordSet F_FL_List::Lista() {

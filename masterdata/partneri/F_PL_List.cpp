@@ -69,57 +69,39 @@ F_PL_List::F_PL_List(QWidget* parent) : Registar(opisRegistra(), parent) {
 }
 
 void F_PL_List::napraviMeni() {
-    auto* toolbar = findChild<QToolBar*>(S("Toolbar1"));
     // "Kolone" lives in the menu "Postavka".
     if (auto* kolone = findChild<QAction*>(S("Kolone"))) kolone->setVisible(false);
     if (auto* sel = findChild<QAction*>(S("Selekcija")))
         connect(sel, &QAction::triggered, this, &F_PL_List::mnuSelekcija_Click);
 
-    const auto stavka = [this](QMenu* m, const char* ime, const char* tekst, std::function<void()> f) {
-        QAction* a = m->addAction(QLatin1String(tekst));
-        a->setObjectName(QLatin1String(ime));
-        if (f) connect(a, &QAction::triggered, this, std::move(f));
-        return a;
-    };
-    const auto komanda = [this](const char* k) { return [this, k] { Komanda(QLatin1String(k)); }; };
-    const auto glavni = [&](const char* ime, const char* natpis) {
-        auto* m = new QMenu(this);
-        QAction* a = toolbar->addAction(QLatin1String(natpis));
-        a->setObjectName(QLatin1String(ime));
-        a->setMenu(m);
-        return m;
-    };
-
-    QMenu* pl = glavni("mnuPL", "Pravna lica..");
-    stavka(pl, "mnuDodaj", "Dodaj", komanda("Dodaj"));
-    stavka(pl, "mnuIzmena", "Izmeni", komanda("Izmeni"));
-    stavka(pl, "mnuBrisi", "Brisi", komanda("Brisi"));
-    stavka(pl, "mnuVidi", "Vidi", komanda("Vidi"));
+    QMenu* pl = meniNaTraci("mnuPL", "Pravna lica..");
+    stavkaMenija(pl, "mnuDodaj", "Dodaj", "Dodaj");
+    stavkaMenija(pl, "mnuIzmena", "Izmeni", "Izmeni");
+    stavkaMenija(pl, "mnuBrisi", "Brisi", "Brisi");
+    stavkaMenija(pl, "mnuVidi", "Vidi", "Vidi");
     pl->addSeparator();
     QMenu* izvoz = pl->addMenu(S("Izvoz podataka"));
     izvoz->setObjectName(S("mnuIzvoz"));
     izvoz->menuAction()->setObjectName(S("mnuIzvoz"));
-    stavka(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
-    stavka(izvoz, "mnuWord", "U Word", {})->setEnabled(false);
+    stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
+    stavkaMenija(izvoz, "mnuWord", "U Word")->setEnabled(false);
     pl->addSeparator();
-    stavka(pl, "mnuStampa", "Stampa", komanda("Stampa"));
+    stavkaMenija(pl, "mnuStampa", "Stampa", "Stampa");
     pl->addSeparator();
-    stavka(pl, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    stavkaMenija(pl, "mnuIzlaz1", "Izlaz", [this] { close(); });
 
-    QMenu* alati = glavni("mnuAlati", "..Programski alati..");
-    stavka(alati, "mnuResifriranje", "Resifriranje", [this] { mnuResifriranje_Click(); });
+    QMenu* alati = meniNaTraci("mnuAlati", "..Programski alati..");
+    stavkaMenija(alati, "mnuResifriranje", "Resifriranje", [this] { mnuResifriranje_Click(); });
 
-    QMenu* izvestaji = glavni("mnuIzvestaji", "..Izvestaji..");
-    stavka(izvestaji, "mnuKartica", "Finansijska kartica partnera", [this] { mnuKartica_Click(); });
-    stavka(izvestaji, "mnuERP", "ERP obrazac", [this] { mnuERP_Click(); });
-    stavka(izvestaji, "mnuPodaciDeca", "Podaci deca", [this] { mnuPodaciDeca_Click(); });
+    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "..Izvestaji..");
+    stavkaMenija(izvestaji, "mnuKartica", "Finansijska kartica partnera", [this] { mnuKartica_Click(); });
+    stavkaMenija(izvestaji, "mnuERP", "ERP obrazac", [this] { mnuERP_Click(); });
+    stavkaMenija(izvestaji, "mnuPodaciDeca", "Podaci deca", [this] { mnuPodaciDeca_Click(); });
 
-    QMenu* postavka = glavni("mnuPostavka", "Postavka");
-    stavka(postavka, "mnuKolone", "Kolone", komanda("Kolone"));
+    QMenu* postavka = meniNaTraci("mnuPostavka", "Postavka");
+    stavkaMenija(postavka, "mnuKolone", "Kolone", "Kolone");
 
-    QAction* kraj = toolbar->addAction(S("Izlaz.."));
-    kraj->setObjectName(S("mnuIzlaz"));
-    connect(kraj, &QAction::triggered, this, &QWidget::close);
+    izlazNaTraci();
 }
 
 void F_PL_List::Show() {

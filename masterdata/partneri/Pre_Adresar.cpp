@@ -63,54 +63,37 @@ void Pre_Adresar::napraviMeni() {
     if (auto* sel = findChild<QAction*>(S("Selekcija")))
         connect(sel, &QAction::triggered, this, &Pre_Adresar::mnuSelekcija_Click);
 
-    const auto stavka = [this](QMenu* m, const char* ime, const char* tekst, std::function<void()> f) {
-        QAction* a = m->addAction(QLatin1String(tekst));
-        a->setObjectName(QLatin1String(ime));
-        if (f) connect(a, &QAction::triggered, this, std::move(f));
-        return a;
-    };
-    const auto komanda = [this](const char* k) { return [this, k] { Komanda(QLatin1String(k)); }; };
-
     // "Dodaj" carries the two adds; the button itself does nothing.
     if (QAction* dodaj = findChild<QAction*>(S("Dodaj"))) {
         auto* m = new QMenu(this);
-        stavka(m, "tlbDodajPL", "1. Dodaj pravno lice", [this] { mnuDodajPL_Click(); });
-        stavka(m, "tlbDodajFL", "2. Dodaj fizicko lice", [this] { mnuDodajFL_Click(); });
+        stavkaMenija(m, "tlbDodajPL", "1. Dodaj pravno lice", [this] { mnuDodajPL_Click(); });
+        stavkaMenija(m, "tlbDodajFL", "2. Dodaj fizicko lice", [this] { mnuDodajFL_Click(); });
         dodaj->setMenu(m);
         if (auto* b = qobject_cast<QToolButton*>(toolbar->widgetForAction(dodaj)))
             b->setPopupMode(QToolButton::MenuButtonPopup);
     }
 
-    const auto glavni = [&](const char* ime, const char* natpis) {
-        auto* m = new QMenu(this);
-        QAction* a = toolbar->addAction(QLatin1String(natpis));
-        a->setObjectName(QLatin1String(ime));
-        a->setMenu(m);
-        return m;
-    };
-    QMenu* adresar = glavni("mnuAdresar", "Adresar..");
-    stavka(adresar, "mnuDodajPL", "Dodaj pravno lice", [this] { mnuDodajPL_Click(); });
-    stavka(adresar, "mnuDodajFL", "Dodaj fizicko lice", [this] { mnuDodajFL_Click(); });
-    stavka(adresar, "mnuIzmena", "Izmeni", komanda("Izmeni"));
-    stavka(adresar, "mnuBrisi", "Brisi", komanda("Brisi"));
-    stavka(adresar, "mnuVidi", "Vidi", komanda("Vidi"));
+    QMenu* adresar = meniNaTraci("mnuAdresar", "Adresar..");
+    stavkaMenija(adresar, "mnuDodajPL", "Dodaj pravno lice", [this] { mnuDodajPL_Click(); });
+    stavkaMenija(adresar, "mnuDodajFL", "Dodaj fizicko lice", [this] { mnuDodajFL_Click(); });
+    stavkaMenija(adresar, "mnuIzmena", "Izmeni", "Izmeni");
+    stavkaMenija(adresar, "mnuBrisi", "Brisi", "Brisi");
+    stavkaMenija(adresar, "mnuVidi", "Vidi", "Vidi");
     adresar->addSeparator();
     QMenu* izvoz = adresar->addMenu(S("Izvoz podataka"));
     izvoz->setObjectName(S("mnuIzvoz"));
     izvoz->menuAction()->setObjectName(S("mnuIzvoz"));
-    stavka(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
-    stavka(izvoz, "mnuWord", "U Word", {})->setEnabled(false);
+    stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
+    stavkaMenija(izvoz, "mnuWord", "U Word")->setEnabled(false);
     adresar->addSeparator();
-    stavka(adresar, "mnuStampa", "Stampa", komanda("Stampa"));
+    stavkaMenija(adresar, "mnuStampa", "Stampa", "Stampa");
     adresar->addSeparator();
-    stavka(adresar, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    stavkaMenija(adresar, "mnuIzlaz1", "Izlaz", [this] { close(); });
 
-    QMenu* izvestaji = glavni("mnuIzvestaji", "..Izvestaji..");
-    stavka(izvestaji, "mnuKartica", "Finansijska kartica partnera", [this] { mnuKartica_Click(); });
+    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "..Izvestaji..");
+    stavkaMenija(izvestaji, "mnuKartica", "Finansijska kartica partnera", [this] { mnuKartica_Click(); });
 
-    QAction* kraj = toolbar->addAction(S("Izlaz.."));
-    kraj->setObjectName(S("mnuIzlaz"));
-    connect(kraj, &QAction::triggered, this, &QWidget::close);
+    izlazNaTraci();
 }
 
 modRs::Filter Pre_Adresar::filterSelekcije() const {

@@ -46,30 +46,23 @@ void F_Sifarnik_Lista::napraviMeni() {
     const sifarnici::OpisRegistra& r = s_.registar;
     auto* toolbar = findChild<QToolBar*>(QStringLiteral("Toolbar1"));
     auto* meni = new QMenu(this);
-    const auto stavka = [this](QMenu* m, const char* ime, const char* tekst, const QString& komanda) {
-        QAction* a = m->addAction(QLatin1String(tekst));
-        a->setObjectName(QLatin1String(ime));
-        if (!komanda.isEmpty()) connect(a, &QAction::triggered, this, [this, komanda] { Komanda(komanda); });
-        return a;
-    };
-    stavka(meni, "mnuDodaj", "Dodaj", QStringLiteral("Dodaj"));
-    stavka(meni, "mnuIzmena", "Izmeni", QStringLiteral("Izmeni"));
-    stavka(meni, "mnuBrisi", "Brisi", QStringLiteral("Brisi"));
-    stavka(meni, "mnuVidi", "Vidi", r.vidiUMeniju ? QStringLiteral("Vidi") : QString());
+    stavkaMenija(meni, "mnuDodaj", "Dodaj", "Dodaj");
+    stavkaMenija(meni, "mnuIzmena", "Izmeni", "Izmeni");
+    stavkaMenija(meni, "mnuBrisi", "Brisi", "Brisi");
+    stavkaMenija(meni, "mnuVidi", "Vidi", r.vidiUMeniju ? "Vidi" : nullptr);
     meni->addSeparator()->setObjectName(QStringLiteral("crta2"));
     if (r.izvoz) {
         QMenu* izvoz = meni->addMenu(QStringLiteral("Izvoz podataka"));
         izvoz->setObjectName(QStringLiteral("mnuIzvoz"));
         izvoz->menuAction()->setObjectName(QStringLiteral("mnuIzvoz"));
-        connect(stavka(izvoz, "mnuExcel", "U Excel", QString()), &QAction::triggered, this,
-                [this] { UExcel(); });
-        stavka(izvoz, "mnuWord", "U Word", QString())->setEnabled(false);
+        stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
+        stavkaMenija(izvoz, "mnuWord", "U Word")->setEnabled(false);
         meni->addSeparator();
     }
-    QAction* stampa = stavka(meni, "mnuStampa", "Stampa", QStringLiteral("Stampa"));
+    QAction* stampa = stavkaMenija(meni, "mnuStampa", "Stampa", "Stampa");
     stampa->setEnabled(!r.naslovStampe.isEmpty());
     meni->addSeparator()->setObjectName(QStringLiteral("crta3"));
-    connect(stavka(meni, "mnuIzlaz1", "Izlaz", QString()), &QAction::triggered, this, &QWidget::close);
+    stavkaMenija(meni, "mnuIzlaz1", "Izlaz", [this] { close(); });
 
     QAction* glavni = toolbar->addAction(r.natpisMenija);
     glavni->setObjectName(r.meni.isEmpty() ? QStringLiteral("mnuMeni") : r.meni);
@@ -81,9 +74,7 @@ void F_Sifarnik_Lista::napraviMeni() {
         a->setObjectName(d.ime);
         a->setMenu(m);
     }
-    QAction* kraj = toolbar->addAction(QStringLiteral("Izlaz.."));
-    kraj->setObjectName(QStringLiteral("mnuIzlaz"));
-    connect(kraj, &QAction::triggered, this, &QWidget::close);
+    izlazNaTraci();
 }
 
 void F_Sifarnik_Lista::Show() {

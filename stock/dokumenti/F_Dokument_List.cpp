@@ -57,31 +57,18 @@ F_Dokument_List::F_Dokument_List(QWidget* parent)
                 .prekidaci = {QStringLiteral("Prenos"), QStringLiteral("Prenos_Stavke"),
                               QStringLiteral("Kd_Br_Dok_Po_Lageru")}},
                parent) {
-    auto* toolbar = findChild<QToolBar*>(QStringLiteral("Toolbar1"));
-    auto* meni = new QMenu(this);
-    const auto stavka = [](QMenu* m, const char* ime, const char* tekst) {
-        QAction* a = m->addAction(QLatin1String(tekst));
-        a->setObjectName(QLatin1String(ime));
-        return a;
-    };
-    const char* const komande[][2] = {
-        {"mnuDodaj", "Dodaj"}, {"mnuIzmeni", "Izmeni"}, {"mnuBrisi", "Brisi"}, {"mnuVidi", "Vidi"}};
-    for (const auto& k : komande)
-        connect(stavka(meni, k[0], k[1]), &QAction::triggered, this,
-                [this, komanda = QString::fromLatin1(k[1])] { Komanda(komanda); });
+    QMenu* meni = meniNaTraci("mnuDokumenti", "Dokumenti..");
+    stavkaMenija(meni, "mnuDodaj", "Dodaj", "Dodaj");
+    stavkaMenija(meni, "mnuIzmeni", "Izmeni", "Izmeni");
+    stavkaMenija(meni, "mnuBrisi", "Brisi", "Brisi");
+    stavkaMenija(meni, "mnuVidi", "Vidi", "Vidi");
     QMenu* izvoz = meni->addMenu(QStringLiteral("Izvoz podataka"));
     izvoz->menuAction()->setObjectName(QStringLiteral("mnuIzvoz"));
-    connect(stavka(izvoz, "mnuExcel", "U Excel"), &QAction::triggered, this, [this] { UExcel(); });
-    stavka(izvoz, "mnuWord", "U Word");
-    connect(stavka(meni, "mnuStampa", "Stampa"), &QAction::triggered, this,
-            [this] { Komanda(QStringLiteral("Stampa")); });
-    connect(stavka(meni, "mnuIzlaz1", "Izlaz"), &QAction::triggered, this, &QWidget::close);
-    QAction* glavni = toolbar->addAction(QStringLiteral("Dokumenti.."));
-    glavni->setObjectName(QStringLiteral("mnuDokumenti"));
-    glavni->setMenu(meni);
-    QAction* kraj = toolbar->addAction(QStringLiteral("Izlaz.."));
-    kraj->setObjectName(QStringLiteral("mnuIzlaz"));
-    connect(kraj, &QAction::triggered, this, &QWidget::close);
+    stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
+    stavkaMenija(izvoz, "mnuWord", "U Word");
+    stavkaMenija(meni, "mnuStampa", "Stampa", "Stampa");
+    stavkaMenija(meni, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    izlazNaTraci();
 }
 
 RecordSet F_Dokument_List::Lista() {

@@ -506,4 +506,32 @@ void Registar::rasporediKolone() {
             zGrid_->setColumnWidth(int(k), modRs::uPiksele(int(std::lround(sirina * udeli_[k]))));
 }
 
+QAction* Registar::stavkaMenija(QMenu* m, const char* ime, const char* tekst, const char* komanda) {
+    if (!komanda) return stavkaMenija(m, ime, tekst, std::function<void()>());
+    const QString k = QLatin1String(komanda);
+    return stavkaMenija(m, ime, tekst, [this, k] { Komanda(k); });
+}
+
+QAction* Registar::stavkaMenija(QMenu* m, const char* ime, const char* tekst, std::function<void()> f) {
+    QAction* a = m->addAction(QLatin1String(tekst));
+    a->setObjectName(QLatin1String(ime));
+    if (f) connect(a, &QAction::triggered, this, std::move(f));
+    return a;
+}
+
+QMenu* Registar::meniNaTraci(const char* ime, const char* natpis) {
+    auto* m = new QMenu(this);
+    QAction* a = findChild<QToolBar*>(QStringLiteral("Toolbar1"))->addAction(QLatin1String(natpis));
+    a->setObjectName(QLatin1String(ime));
+    a->setMenu(m);
+    return m;
+}
+
+QAction* Registar::izlazNaTraci() {
+    QAction* a = findChild<QToolBar*>(QStringLiteral("Toolbar1"))->addAction(QStringLiteral("Izlaz.."));
+    a->setObjectName(QStringLiteral("mnuIzlaz"));
+    connect(a, &QAction::triggered, this, &QWidget::close);
+    return a;
+}
+
 }  // namespace zorel

@@ -33,6 +33,7 @@ class QStatusBar;
 class QFrame;
 class QLabel;
 class QAction;
+class QMenu;
 class QLineEdit;
 
 namespace zorel {
@@ -137,6 +138,15 @@ protected:
     // After a cell of Z_Grid was changed in place (typed or flipped): `red` stands on the
     // changed row of the local list.
     virtual void RedIzmenjen(RecordSet& /*red*/, const QString& /*polje*/) {}
+
+    // Menu entries of a register's own menus, named for tests and rights: `komanda` runs
+    // through Komanda (none: the entry does nothing), `f` runs as it is.
+    QAction* stavkaMenija(QMenu* m, const char* ime, const char* tekst, const char* komanda = nullptr);
+    QAction* stavkaMenija(QMenu* m, const char* ime, const char* tekst, std::function<void()> f);
+    // A button `ime` on Toolbar1 that opens a new menu.
+    QMenu* meniNaTraci(const char* ime, const char* natpis);
+    // The button "Izlaz.." (mnuIzlaz) on Toolbar1 that closes the register.
+    QAction* izlazNaTraci();
 
     IzlazListe zaIzlaz();
     void keyPressEvent(QKeyEvent* e) override;

@@ -51,28 +51,20 @@ F_Prevodi_Lista::F_Prevodi_Lista(QWidget* parent)
             connect(a, &QAction::triggered, this, &F_Prevodi_Lista::PromeniJezik);
 
     auto* meni = new QMenu(this);
-    const auto stavka = [this](QMenu* m, const char* ime, const char* tekst, const char* komanda) {
-        QAction* a = m->addAction(QLatin1String(tekst));
-        a->setObjectName(QLatin1String(ime));
-        const QString k = QLatin1String(komanda);
-        connect(a, &QAction::triggered, this, [this, k] { Komanda(k); });
-    };
-    stavka(meni, "mnuDodaj", "Dodaj", "Dodaj");
-    stavka(meni, "mnuIzmena", "Izmeni", "Izmeni");
-    stavka(meni, "mnuBrisi", "Brisi", "Brisi");
+    stavkaMenija(meni, "mnuDodaj", "Dodaj", "Dodaj");
+    stavkaMenija(meni, "mnuIzmena", "Izmeni", "Izmeni");
+    stavkaMenija(meni, "mnuBrisi", "Brisi", "Brisi");
     QMenu* izvoz = meni->addMenu(QStringLiteral("Izvoz podataka"));
     izvoz->setObjectName(QStringLiteral("mnuIzvoz"));
-    stavka(izvoz, "mnuExcel", "U Excel", "Excel");
-    stavka(meni, "mnuStampa", "Stampa", "Stampa");
+    stavkaMenija(izvoz, "mnuExcel", "U Excel", "Excel");
+    stavkaMenija(meni, "mnuStampa", "Stampa", "Stampa");
     QAction* izlaz1 = meni->addAction(QStringLiteral("Izlaz"));
     izlaz1->setObjectName(QStringLiteral("mnuIzlaz1"));
     connect(izlaz1, &QAction::triggered, this, &QWidget::close);
     QAction* prevod = toolbar->addAction(QStringLiteral("Prevod.."));
     prevod->setObjectName(QStringLiteral("mnuPrevod"));
     prevod->setMenu(meni);
-    QAction* izlaz = toolbar->addAction(QStringLiteral("Izlaz.."));
-    izlaz->setObjectName(QStringLiteral("mnuIzlaz"));
-    connect(izlaz, &QAction::triggered, this, &QWidget::close);
+    izlazNaTraci();
 }
 
 void F_Prevodi_Lista::izaberiJezik() {
