@@ -4,6 +4,13 @@ namespace zorel::finance {
 
 void registrujMeni();
 
-void Registruj() { registrujMeni(); }
+namespace blagajna {
+void Registruj();
+}
+
+void Registruj() {
+    registrujMeni();
+    blagajna::Registruj();
+}
 
 }  // namespace zorel::finance

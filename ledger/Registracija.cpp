@@ -4,6 +4,25 @@ namespace zorel::ledger {
 
 void registrujMeni();
 
-void Registruj() { registrujMeni(); }
+namespace konta {
+void Registruj();
+}
+namespace nalozi {
+void Registruj();
+}
+namespace sheme {
+void Registruj();
+}
+namespace knjizenje {
+void Registruj();
+}
+
+void Registruj() {
+    registrujMeni();
+    konta::Registruj();
+    nalozi::Registruj();
+    sheme::Registruj();
+    knjizenje::Registruj();
+}
 
 }  // namespace zorel::ledger

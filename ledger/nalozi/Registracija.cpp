@@ -1,0 +1,10 @@
+// Journal vouchers, their lines, link records and voucher types.
+#include "core/Shema.h"
+
+namespace zorel::ledger::nalozi {
+
+void Registruj() {
+    Shema::registruj({QStringLiteral("ledger.nalozi"), 51, QStringLiteral(":/ledger/nalozi/schema.sql"), {}});
+}
+
+}  // namespace zorel::ledger::nalozi

@@ -1,0 +1,55 @@
+-- @verzija 1
+-- Journal vouchers: every ledger amount lives in their lines. A header's lines are always
+-- deleted with it, by the procedures that delete headers.
+CREATE TABLE Tipovi_Knjiznih_Naloga (
+    Tkn_Id @ID@,
+    Tkn_NAZIV VARCHAR(150),
+    Tkn_Oznaka VARCHAR(10)
+);
+CREATE TABLE Zag_Kn (
+    Zkn_Id @ID@,
+    Kom_Id INTEGER NOT NULL,
+    Dok_Id INTEGER,
+    Zkn_Red_Br INTEGER,
+    Zkn_Br_Dok VARCHAR(20),
+    Zkn_Dat_Dok DATETIME,
+    Zkn_Dat_Knj DATETIME,
+    Zkn_Opis VARCHAR(250),
+    Dok_Ident INTEGER,
+    Tkn_Id INTEGER,
+    Zkn_Proknjizeno LOGICKI DEFAULT 0 NOT NULL
+);
+CREATE INDEX IX_Zag_Kn_Kom_Datum ON Zag_Kn (Kom_Id, Zkn_Dat_Dok);
+CREATE INDEX IX_Zag_Kn_Dokument ON Zag_Kn (Dok_Id, Dok_Ident);
+CREATE TABLE Stv_Kn (
+    Skn_Id @ID@,
+    Zkn_Id INTEGER NOT NULL,
+    Skn_Red_Br INTEGER,
+    Kon_Id INTEGER,
+    Pl_Id INTEGER,
+    Fl_Id INTEGER,
+    Oj_Id INTEGER,
+    Skn_Duguje DOUBLE PRECISION DEFAULT 0,
+    Skn_Potrazuje DOUBLE PRECISION DEFAULT 0,
+    Skn_Napomena VARCHAR(50),
+    Skn_Veza VARCHAR(50),
+    Skn_Id_Vezan INTEGER,
+    Tkn_Id INTEGER
+);
+CREATE INDEX IX_Stv_Kn_Zkn ON Stv_Kn (Zkn_Id);
+CREATE INDEX IX_Stv_Kn_Kon ON Stv_Kn (Kon_Id);
+-- Link records of a voucher line.
+CREATE TABLE Povezi (
+    Pov_Id @ID@,
+    Kom_Id INTEGER NOT NULL,
+    Skn_Id INTEGER NOT NULL,
+    Kon_Id INTEGER,
+    Kon_Id_Veza INTEGER,
+    Oj_Id INTEGER,
+    Pl_Id INTEGER,
+    Pov_Dat_Dok DATETIME,
+    Pov_Dat_Knj DATETIME,
+    Pov_Duguje DOUBLE PRECISION DEFAULT 0,
+    Pov_Potrazuje DOUBLE PRECISION DEFAULT 0
+);
+CREATE INDEX IX_Povezi_Skn ON Povezi (Skn_Id);
