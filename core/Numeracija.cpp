@@ -34,6 +34,11 @@ struct Filter {
         delovi << izraz + operacija + ime + posle;
         vez.push_back({ime, vrednost});
     }
+    // A year as a range of whole days, so an index on the date column serves.
+    void godina(const QString& kolona, int g) {
+        dodaj(kolona, QStringLiteral(" >= "), QDateTime(QDate(g, 1, 1), QTime(0, 0)));
+        dodaj(kolona, QStringLiteral(" < "), QDateTime(QDate(g + 1, 1, 1), QTime(0, 0)));
+    }
     QString klauzula() const {
         return delovi.isEmpty() ? QString() : QStringLiteral(" WHERE ") + delovi.join(QStringLiteral(" AND "));
     }
@@ -42,12 +47,13 @@ struct Filter {
 // The caller's condition, then the firm (cnBaza's table decides) and the current year.
 Filter opseg(const QSqlDatabase& db, const QString& tabela, const std::vector<Uslov>& uslov,
              bool bezGodine) {
-    const auto m = Dijalekt::motor(db);
     Filter f;
     for (const Uslov& u : uslov) {
-        QString izraz = Dijalekt::navedi(Sql::proveriKolonu(db, tabela, u.kolona));
-        if (u.godina) izraz = Dijalekt::godina(m, izraz);
-        f.dodaj(izraz, QStringLiteral(" = "), u.vrednost);
+        const QString izraz = Dijalekt::navedi(Sql::proveriKolonu(db, tabela, u.kolona));
+        if (u.godina)
+            f.godina(izraz, u.vrednost.toInt());
+        else
+            f.dodaj(izraz, QStringLiteral(" = "), u.vrednost);
     }
     if (!jeTabela(tabela, "Komitenti") && !jeTabela(tabela, "Zag_Prenos")) {
         for (const QString& k : Sql::kolone(modBaza::cnBaza(), tabela))
@@ -58,9 +64,7 @@ Filter opseg(const QSqlDatabase& db, const QString& tabela, const std::vector<Us
     }
     if (!bezGodine) {
         const QString datum = NadjiKolonu(tabela, QStringLiteral("Datum"));
-        if (!datum.isEmpty())
-            f.dodaj(Dijalekt::godina(m, Dijalekt::navedi(datum)), QStringLiteral(" = "),
-                    Sat::danas().year());
+        if (!datum.isEmpty()) f.godina(Dijalekt::navedi(datum), Sat::danas().year());
     }
     return f;
 }

@@ -6,6 +6,7 @@
 #include "core/TestKuka.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -14,6 +15,8 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <sqlite3.h>
+
+#include <memory>
 
 namespace zorel::Sql {
 namespace {
@@ -193,6 +196,88 @@ void izvrsiUpit(QSqlQuery& q, const QString& sql, const Vezivanja& v) {
     if (!q.exec()) throw greskaBaze(q.lastError());
 }
 
+namespace {
+
+// Statements with bindings are prepared once per connection and kept, so that a statement run
+// again (every line of a posting) is neither parsed again nor, on PostgreSQL, prepared and
+// deallocated again. The key is the text with the names it binds: a call binds every name of its
+// key, so no placeholder keeps a value of an earlier run. They are dropped with the catalogue
+// (after DDL and when modBaza closes a connection) and when the connection's driver is no longer
+// the one they were prepared on.
+struct Iskazi {
+    QPointer<QSqlDriver> drajver;
+    QHash<QString, std::shared_ptr<QSqlQuery>> upiti;
+};
+constexpr int kNajviseIskaza = 200;
+
+QHash<QString, Iskazi>& iskazi() {
+    static QHash<QString, Iskazi> k;
+    return k;
+}
+
+QString kljucIskaza(const QString& sql, const Vezivanja& v) {
+    QString k = sql;
+    for (const Vez& b : v) {
+        k += QLatin1Char('\x1f');
+        k += b.ime;
+    }
+    return k;
+}
+
+// The kept statement for the text and names on db, prepared on first use; Greska when it does
+// not prepare.
+std::shared_ptr<QSqlQuery> pripremljen(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
+    QSqlDriver* d = db.driver();
+    Iskazi& k = iskazi()[db.connectionName()];
+    if (k.drajver != d) {
+        k.upiti.clear();
+        k.drajver = d;
+    }
+    const bool pg = d && d->dbmsType() == QSqlDriver::PostgreSQL;
+    const QString kljuc = kljucIskaza(sql, v);
+    auto it = k.upiti.find(kljuc);
+    if (it != k.upiti.end()) {
+        // SQLite finalizes the statements of a connection that closes.
+        if (pg || sqliteIskaz(**it)) return *it;
+        k.upiti.erase(it);
+    }
+    auto q = std::make_shared<QSqlQuery>(db);
+    q->setForwardOnly(true);
+    if (pg) q->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    if (!q->prepare(sql)) throw greskaBaze(q->lastError());
+    if (k.upiti.size() >= kNajviseIskaza) k.upiti.clear();
+    k.upiti.insert(kljuc, q);
+    return q;
+}
+
+// Runs a kept statement; it is reset when the call is done with it, so that it holds no read
+// of SQLite open and no result of PostgreSQL.
+class Pripremljen {
+public:
+    Pripremljen(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) : q_(pripremljen(db, sql, v)) {
+        const auto motor = q_->driver() && q_->driver()->dbmsType() == QSqlDriver::PostgreSQL
+                               ? Dijalekt::Motor::PostgreSQL
+                               : Dijalekt::Motor::SQLite;
+        for (const Vez& b : v)
+            q_->bindValue(b.ime.startsWith(QLatin1Char(':')) ? b.ime : QLatin1Char(':') + b.ime,
+                          Dijalekt::zaVezivanje(motor, b.vrednost));
+        if (!q_->exec()) {
+            const QSqlError e = q_->lastError();
+            q_->finish();
+            throw greskaBaze(e);
+        }
+    }
+    ~Pripremljen() { q_->finish(); }
+    Pripremljen(const Pripremljen&) = delete;
+    Pripremljen& operator=(const Pripremljen&) = delete;
+    QSqlQuery& q() { return *q_; }
+
+private:
+    std::shared_ptr<QSqlQuery> q_;
+};
+
+}  // namespace
+
 RecordSet uSkup(QSqlQuery& q, const QString& sql) {
     const QSqlRecord rec = q.record();
     const int n = rec.count();
@@ -250,12 +335,20 @@ RecordSet uSkup(QSqlQuery& q, const QString& sql) {
 }
 
 RecordSet upit(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
+    if (!v.isEmpty()) {
+        Pripremljen p(db, sql, v);
+        return uSkup(p.q(), sql);
+    }
     QSqlQuery q(db);
     izvrsiUpit(q, sql, v);
     return uSkup(q, sql);
 }
 
 int izvrsi(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
+    if (!v.isEmpty()) {
+        Pripremljen p(db, sql, v);
+        return p.q().numRowsAffected();
+    }
     QSqlQuery q(db);
     izvrsiUpit(q, sql, v);
     // DDL run as a plain statement (the SQL console) changes what the catalogue knows.
@@ -269,6 +362,12 @@ int izvrsi(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
 }
 
 QVariant skalar(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
+    if (!v.isEmpty()) {
+        Pripremljen p(db, sql, v);
+        if (!p.q().next()) return QVariant();
+        QVariant r = p.q().value(0);
+        return r.isNull() ? QVariant() : r;
+    }
     QSqlQuery q(db);
     izvrsiUpit(q, sql, v);
     if (!q.next()) return QVariant();
@@ -316,7 +415,10 @@ QStringList kolone(const QSqlDatabase& db, const QString& tabela) {
     return r;
 }
 
-void zaboraviKatalog() { katalog().clear(); }
+void zaboraviKatalog() {
+    katalog().clear();
+    iskazi().clear();
+}
 
 QString proveriTabelu(const QSqlDatabase& db, const QString& tabela) {
     if (kolone(db, tabela).isEmpty())

@@ -199,11 +199,24 @@ TEST_F(BekapDb, VracanjeCeloIliNista) {
     const QString bekap = putanja(QStringLiteral("b.bak"));
     modBaza::BekapUFajl(bekap);
     izmeni();
+    // A clean restore counts the restore's checkpoints; then the same change is made again.
+    TestKuka::resetuj();
+    modBaza::VratiIzFajla(bekap);
+    const int tacaka = TestKuka::brojTacaka();
+    TestKuka::resetuj();
+    ASSERT_GT(tacaka, 1);
+    izmeni();
     const QStringList pre = nazivi();
-    int n = 1;
-    for (;; ++n) {
+    // A failure at any checkpoint leaves the old database as it was. On PostgreSQL a restore
+    // rebuilds the whole database, so there the first, the middle and the last points stand for
+    // the rest.
+    std::vector<int> tacke;
+    for (int n = 1; n <= tacaka; ++n)
+        if (!jePostgres() || n <= 3 || n >= tacaka - 2 || n == tacaka / 4 || n == tacaka / 2 ||
+            n == 3 * tacaka / 4)
+            tacke.push_back(n);
+    for (const int n : tacke) {
         SCOPED_TRACE(n);
-        ASSERT_LT(n, 100);
         TestKuka::postavi(n);
         bool uspeo = true;
         try {
@@ -212,12 +225,12 @@ TEST_F(BekapDb, VracanjeCeloIliNista) {
             uspeo = false;
         }
         TestKuka::resetuj();
-        if (uspeo) break;
+        ASSERT_FALSE(uspeo);
         ASSERT_TRUE(db().isOpen());
         EXPECT_EQ(nazivi(), pre);
         EXPECT_EQ(ostaci(), QStringList());
     }
-    EXPECT_GT(n, 1);
+    modBaza::VratiIzFajla(bekap);
     EXPECT_EQ(nazivi(), (QStringList{QStringLiteral("prvi"), QStringLiteral("drugi")}));
     EXPECT_EQ(ostaci(), QStringList());
 }
