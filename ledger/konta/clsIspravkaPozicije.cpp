@@ -1,0 +1,72 @@
+#include "ledger/konta/clsIspravkaPozicije.h"
+
+#include "core/DBAccess.h"
+#include "core/Sesija.h"
+#include "core/modStandardneFunkcije.h"
+#include "masterdata/klasifikacija/Clanovi.h"
+
+namespace zorel {
+namespace {
+using namespace klasifikacija;
+const QString kIzvor = QStringLiteral("BUS.Ispravke_Pozicija");
+
+modOpsti::ListaParametara vrednosti(int godina, const QString& aop, double ispravka, bool tekuca) {
+    return {ceo("@Godina", godina), tekst("@AOP", 8, aop), broj("@Ispravka", ispravka),
+            logicki("@TekucaGodina", tekuca)};
+}
+}  // namespace
+
+clsIspravkaPozicije::clsIspravkaPozicije()
+    : rsLista(RecordSet::napravi({})), rsJedno(RecordSet::napravi({})) {}
+
+clsIspravkaPozicije::~clsIspravkaPozicije() {
+    modStandardneFunkcije::ZatvoriRs(rsLista);
+    modStandardneFunkcije::ZatvoriRs(rsJedno);
+}
+
+bool clsIspravkaPozicije::Izlistaj() {
+    return tiho(kIzvor, "Izlistaj", false, [&] {
+        DBAccess dba;
+        rsLista = dba.RunSPReturnRS(QStringLiteral("s_Ispravke_Pozicija_Lista"),
+                                    {ceo("@KomId", sesija().lngKomId)});
+        return rsLista.IsOpen();
+    });
+}
+
+bool clsIspravkaPozicije::Vidi(int lngIpId) {
+    return tiho(kIzvor, "Vidi", false, [&] {
+        DBAccess dba;
+        rsJedno =
+            dba.RunSPReturnRS(QStringLiteral("s_Ispravke_Pozicija_Vidi"), {ceo("@IpId", lngIpId)});
+        return rsJedno.IsOpen();
+    });
+}
+
+int clsIspravkaPozicije::Dodaj(int lngGodina, const QString& strAOP, double dblIspravka,
+                               bool blnTekucaGodina) {
+    return prijavi(kIzvor, "Dodaj", 0, [&] {
+        DBAccess dba;
+        modOpsti::ListaParametara l = vrednosti(lngGodina, strAOP, dblIspravka, blnTekucaGodina);
+        l.prepend(ceo("@KomId", sesija().lngKomId));
+        return dba.RunSPReturnInteger(QStringLiteral("s_Ispravke_Pozicija_Dodaj"), l);
+    });
+}
+
+bool clsIspravkaPozicije::Izmeni(int lngIpId, int lngGodina, const QString& strAOP,
+                                 double dblIspravka, bool blnTekucaGodina) {
+    return prijavi(kIzvor, "Izmeni", false, [&] {
+        DBAccess dba;
+        modOpsti::ListaParametara l = vrednosti(lngGodina, strAOP, dblIspravka, blnTekucaGodina);
+        l.prepend(ceo("@IpId", lngIpId));
+        return dba.RunSP(QStringLiteral("s_Ispravke_Pozicija_Izmeni"), l);
+    });
+}
+
+bool clsIspravkaPozicije::Brisi(int lngIpId) {
+    return tiho(kIzvor, "Brisi", false, [&] {
+        DBAccess dba;
+        return dba.RunSP(QStringLiteral("s_Ispravke_Pozicija_Brisi"), {ceo("@IpId", lngIpId)});
+    });
+}
+
+}  // namespace zorel
