@@ -21,6 +21,7 @@ CREATE TABLE Zag_Kn (
 );
 CREATE INDEX IX_Zag_Kn_Kom_Datum ON Zag_Kn (Kom_Id, Zkn_Dat_Dok);
 CREATE INDEX IX_Zag_Kn_Dokument ON Zag_Kn (Dok_Id, Dok_Ident);
+CREATE INDEX IX_Zag_Kn_Kom_Red_Br ON Zag_Kn (Kom_Id, Zkn_Red_Br);
 CREATE TABLE Stv_Kn (
     Skn_Id @ID@,
     Zkn_Id INTEGER NOT NULL,
@@ -36,7 +37,8 @@ CREATE TABLE Stv_Kn (
     Skn_Id_Vezan INTEGER,
     Tkn_Id INTEGER
 );
-CREATE INDEX IX_Stv_Kn_Zkn ON Stv_Kn (Zkn_Id);
+-- (Zkn_Id, Skn_Red_Br): a voucher's lines in order, and its highest line ordinal from the index.
+CREATE INDEX IX_Stv_Kn_Zkn ON Stv_Kn (Zkn_Id, Skn_Red_Br);
 CREATE INDEX IX_Stv_Kn_Kon ON Stv_Kn (Kon_Id);
 -- Link records of a voucher line.
 CREATE TABLE Povezi (
@@ -53,3 +55,4 @@ CREATE TABLE Povezi (
     Pov_Potrazuje DOUBLE PRECISION DEFAULT 0
 );
 CREATE INDEX IX_Povezi_Skn ON Povezi (Skn_Id);
+CREATE INDEX IX_Povezi_Kom_Pl ON Povezi (Kom_Id, Pl_Id);

@@ -1,0 +1,48 @@
+// clsZKN_BUS: journal voucher headers (Zag_Kn) over clsZKN_DAL. A run-time error is reported
+// with the source "BUS.Zag_Kn" and the member's name; the member then returns 0 or false.
+// The header totals Zkn_Duguje, Zkn_Potrazuje and Saldo are computed from the lines on every
+// read, so they agree with the lines at once.
+#pragma once
+#include "core/RecordSet.h"
+#include "ledger/nalozi/clsZKN_DAL.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace zorel {
+
+class clsZKN_BUS {
+public:
+    clsZKN_BUS();
+    ~clsZKN_BUS();
+    clsZKN_BUS(const clsZKN_BUS&) = delete;
+    clsZKN_BUS& operator=(const clsZKN_BUS&) = delete;
+
+    RecordSet rsLista;     // voucher list
+    RecordSet rsJedan;     // one voucher
+    RecordSet rsKontrola;  // vouchers that are not closed
+
+    // A voucher id of 1 or more lists that voucher alone and ignores every other filter;
+    // otherwise the firm's vouchers by document type, dates and voucher type (0 = every type;
+    // zero dates leave that bound open). Into rsLista; false after an error.
+    bool Izlistaj(int lngZknId, int lngDokId, const QDateTime& dtOd, const QDateTime& dtDo, int lngTknId,
+                  const QDateTime& dtOdKnj, const QDateTime& dtDoKnj);
+    // One voucher into rsJedan.
+    bool Vidi(int lngZknId);
+    // The new Zkn_Id; -1 when the procedure returned nothing; 0 after an error.
+    int Dodaj(int lngDokId, int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
+              const QDateTime& dtDatumKnjizenja, const QString& strOpis, int lngIdent, int lngTknId);
+    // Writes every column given; false after an error.
+    bool Izmeni(int lngZknId, int lngDokId, int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
+                const QDateTime& dtDatumKnjizenja, const QString& strOpis, bool blnProknjizeno, int lngTknId);
+    // Deletes the voucher with its lines; the procedure's result (false when refused).
+    bool Brisi(int lngZknId);
+    // The firm's vouchers of the current calendar year that are not closed into rsKontrola;
+    // the caller counts the rows.
+    bool KontrolaNaloga();
+
+private:
+    clsZKN_DAL dal_;
+};
+
+}  // namespace zorel

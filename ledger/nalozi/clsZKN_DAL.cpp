@@ -1,0 +1,79 @@
+#include "ledger/nalozi/clsZKN_DAL.h"
+
+#include "core/DBAccess.h"
+#include "core/Sat.h"
+#include "core/Sesija.h"
+#include "ledger/nalozi/Clanovi.h"
+
+namespace zorel {
+namespace {
+using namespace nalozi;
+const QString kIzvor = QStringLiteral("BUS.Zag_KN");
+modOpsti::Parametar kom() { return ceo("@KomId", sesija().lngKomId); }
+}  // namespace
+
+RecordSet clsZKN_DAL::Izlistaj(int lngDokId, const QDateTime& dtOd, const QDateTime& dtDo, int lngTknId,
+                               const QDateTime& dtOdKnj, const QDateTime& dtDoKnj) {
+    return tiho(kIzvor, "Izlistaj", RecordSet(), [&] {
+        DBAccess dba;
+        return dba.RunSPReturnRS(QStringLiteral("s_ZKN_Lista"),
+                                 {kom(), ceo("@DokId", lngDokId), datum("@Od", odDatuma(dtOd)),
+                                  datum("@Do", doDatuma(dtDo)), ceo("@TknId", lngTknId),
+                                  datum("@OdKnj", odDatuma(dtOdKnj)), datum("@DoKnj", doDatuma(dtDoKnj))});
+    });
+}
+
+RecordSet clsZKN_DAL::IzlistajPoIDu(int lngZknId) {
+    return tiho(kIzvor, "IzlistajPoIDu", RecordSet(), [&] {
+        DBAccess dba;
+        return dba.RunSPReturnRS(QStringLiteral("s_ZKN_Lista_Po_IDu"), {ceo("@ZknId", lngZknId)});
+    });
+}
+
+RecordSet clsZKN_DAL::Vidi(int lngZknId) {
+    return tiho(kIzvor, "Vidi", RecordSet(), [&] {
+        DBAccess dba;
+        return dba.RunSPReturnRS(QStringLiteral("s_ZKN_Vidi"), {ceo("@ZknId", lngZknId)});
+    });
+}
+
+int clsZKN_DAL::Dodaj(int lngDokId, int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
+                      const QDateTime& dtDatumKnjizenja, const QString& strOpis, int lngIdent, int lngTknId) {
+    return prijavi(kIzvor, "Dodaj", 0, [&] {
+        DBAccess dba;
+        return dba.RunSPReturnInteger(QStringLiteral("s_ZKN_Dodaj"),
+                                      {kom(), ceo("@DokId", lngDokId), ceo("@RedBr", lngRedBr),
+                                       tekst("@BrDok", 20, strBrDok), datum("@Datum", dtDatum),
+                                       datum("@DatumKnjizenja", dtDatumKnjizenja), tekst("@Opis", 250, strOpis),
+                                       ceo("@Ident", lngIdent), ceo("@TknId", lngTknId)});
+    });
+}
+
+bool clsZKN_DAL::Izmeni(int lngZknId, int lngDokId, int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
+                        const QDateTime& dtDatumKnjizenja, const QString& strOpis, bool blnProknjizeno, int lngTknId) {
+    return prijavi(kIzvor, "Izmeni", false, [&] {
+        DBAccess dba;
+        return dba.RunSP(QStringLiteral("s_ZKN_Izmeni"),
+                         {ceo("@ZknId", lngZknId), ceo("@DokId", lngDokId), ceo("@RedBr", lngRedBr),
+                          tekst("@BrDok", 20, strBrDok), datum("@Datum", dtDatum),
+                          datum("@DatumKnjizenja", dtDatumKnjizenja), tekst("@Opis", 250, strOpis),
+                          logicki("@Proknjizeno", blnProknjizeno), ceo("@TknId", lngTknId)});
+    });
+}
+
+bool clsZKN_DAL::Brisi(int lngZknId) {
+    return tiho(kIzvor, "Brisi", false, [&] {
+        DBAccess dba;
+        return dba.RunSP(QStringLiteral("s_ZKN_Brisi"), {ceo("@ZknId", lngZknId)});
+    });
+}
+
+RecordSet clsZKN_DAL::KontrolaNaloga() {
+    return tiho(kIzvor, "KontrolaNaloga", RecordSet(), [&] {
+        DBAccess dba;
+        return dba.RunSPReturnRS(QStringLiteral("s_ZKN_Kontrola_Naloga"),
+                                 {ceo("@Godina", Sat::danas().year()), kom()});
+    });
+}
+
+}  // namespace zorel
