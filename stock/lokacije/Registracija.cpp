@@ -5,6 +5,7 @@
 #include "stock/lokacije/F_Lozinka_Odrzavanja.h"
 #include "stock/lokacije/F_ZLG_Det.h"
 #include "stock/lokacije/F_ZLG_List.h"
+#include "stock/lokacije/F_Zlg_Izbor.h"
 #include "stock/modLager.h"
 
 namespace zorel::stock::lokacije {
@@ -21,6 +22,7 @@ void Registruj() {
     modLager::registrujProcedure();
     forma<F_ZLG_List>("F_ZLG_List");
     forma<F_ZLG_Det>("F_ZLG_Det");
+    forma<F_Zlg_Izbor>("F_Zlg_Izbor");
     forma<F_Lozinka_Odrzavanja>(modLager::kFormaKoda);
 }
 

@@ -1,0 +1,329 @@
+#include "ledger/sheme/clsShemeKnjizenja.h"
+
+#include "core/Greska.h"
+#include "core/Modalno.h"
+#include "core/Sesija.h"
+#include "core/firme/clsKomitent.h"
+#include "core/modMetod.h"
+#include "core/modStandardneFunkcije.h"
+#include "ledger/konta/clsKonta.h"
+#include "ledger/sheme/MapiranjeLagera.h"
+#include "ledger/sheme/UslugeSheme.h"
+#include "masterdata/kontakti/clsTekuciRacun.h"
+#include "stock/dokumenti/clsDokument.h"
+#include "stock/lokacije/clsZLG.h"
+
+#include <QObject>
+#include <QSet>
+#include <exception>
+#include <memory>
+
+namespace zorel {
+namespace {
+
+const QString kIzvor = QStringLiteral("BUS.Shema");
+
+modOpsti::Parametar ceo(const char* ime, int v) {
+    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
+}
+modOpsti::Parametar logicki(const char* ime, bool v) {
+    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adBoolean, 1, v ? -1 : 0);
+}
+
+template <class T, class F>
+T tiho(const char* clan, T podrazumevano, F&& f) {
+    try {
+        return f();
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QLatin1String(clan));
+        return podrazumevano;
+    }
+}
+
+template <class T, class F>
+T prijavi(const char* clan, T podrazumevano, F&& f) {
+    try {
+        return f();
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QLatin1String(clan));
+        return podrazumevano;
+    }
+}
+
+// The fifteen line values after the line's key parameter.
+modOpsti::ListaParametara vrednosti(modOpsti::ListaParametara l, const clsShemeKnjizenja::Stavka& s) {
+    l << ceo("@KonId", s.Kon_Id) << ceo("@KonIdPovez", s.Kon_Id_Povez) << ceo("@KeId", s.Ke_Id)
+      << ceo("@TurId", s.Tur_Id) << ceo("@TrId", s.Tr_Id) << ceo("@ZlgId", s.Zlg_Id) << ceo("@PorId", s.Por_Id)
+      << ceo("@TracId", s.Trac_Id) << ceo("@RobId", s.Rob_Id) << logicki("@Dugovna", s.Sh_Dugovna)
+      << logicki("@Potrazna", s.Sh_Potrazna) << logicki("@PL", s.Sh_Pl)
+      << logicki("@PovezanoPL", s.Sh_Povezano_PL) << ceo("@VbpId", s.Vbp_Id)
+      << modOpsti::NapraviParametar(QStringLiteral("@Predznak"), AdoTip::adChar, 1, s.Sh_Predznak.left(1));
+    return l;
+}
+
+int celo(const RecordSet& rs, const char* polje) { return rs.value(QLatin1String(polje)).toInt(); }
+bool istina(const RecordSet& rs, const char* polje) { return rs.value(QLatin1String(polje)).toInt() != 0; }
+QString tekst(const RecordSet& rs, const char* polje) {
+    return modStandardneFunkcije::DajTekstPolja(rs.value(QLatin1String(polje)));
+}
+
+// The account chooser under the caption; the chosen Kon_Id, 0 when none.
+int izaberiKonto(const QString& naslov) {
+    std::unique_ptr<QObject> izbor(modMetod::NapraviFormu(QStringLiteral("F_Konta_Izbor")));
+    if (!izbor) return 0;
+    if (!naslov.isEmpty()) izbor->setProperty("windowTitle", naslov);
+    Modalno::PrikaziModalno(izbor.get());
+    return izbor->property("Kon_Id").toInt();
+}
+
+// A run-time error of a copy: the scheme's error message, then the error's own text.
+void prikaziGreskuKopije(const std::exception& e) {
+    modOpsti::PrikaziPoruku(4, 4, QStringLiteral("[ema knji`enja"), QStringLiteral("Gre{ka"));
+    const auto* g = dynamic_cast<const Greska*>(&e);
+    modOpsti::PrikaziObavestenje(g ? g->opis() : QString::fromUtf8(e.what()));
+}
+
+}  // namespace
+
+clsShemeKnjizenja::clsShemeKnjizenja() = default;
+clsShemeKnjizenja::~clsShemeKnjizenja() = default;
+
+bool clsShemeKnjizenja::Brisi(int lngZhId) {
+    return tiho("Brisi", false, [&] { return dba_.RunSP(QStringLiteral("s_Zag_Sh_Brisi"), {ceo("@ZhId", lngZhId)}); });
+}
+
+int clsShemeKnjizenja::Dodaj(int lngDokId) {
+    return prijavi("Dodaj", 0, [&] {
+        return dba_.RunSPReturnInteger(QStringLiteral("s_Zag_Sh_Dodaj"),
+                                       {ceo("@KomId", sesija().lngKomId), ceo("@DokId", lngDokId)});
+    });
+}
+
+bool clsShemeKnjizenja::Izmeni(int lngZhId, int lngDokId) {
+    return prijavi("Izmeni", false, [&] {
+        return dba_.RunSP(QStringLiteral("s_Zag_Sh_Izmeni"), {ceo("@ShId", lngZhId), ceo("@DokId", lngDokId)});
+    });
+}
+
+bool clsShemeKnjizenja::Izlistaj() {
+    return tiho("Izlistaj", false, [&] {
+        RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Zag_Sh_Lista"), {ceo("@KomId", sesija().lngKomId)});
+        if (!rs.IsOpen()) return false;
+        rsZlista = std::move(rs);
+        return true;
+    });
+}
+
+bool clsShemeKnjizenja::Vidi(int lngZhId) {
+    return tiho("Vidi", false, [&] {
+        RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Zag_Sh_Vidi"), {ceo("@ZhId", lngZhId)});
+        if (!rs.IsOpen()) return false;
+        rsZJedno = std::move(rs);
+        return true;
+    });
+}
+
+bool clsShemeKnjizenja::BrisiStavku(int lngShId) {
+    return tiho("Brisi", false, [&] { return dba_.RunSP(QStringLiteral("s_Stv_Sh_Brisi"), {ceo("@ShId", lngShId)}); });
+}
+
+int clsShemeKnjizenja::DodajStavku(int lngZhId, const Stavka& s) {
+    return prijavi("Dodaj", 0, [&] {
+        return dba_.RunSPReturnInteger(QStringLiteral("s_Stv_Sh_Dodaj"), vrednosti({ceo("@ZhId", lngZhId)}, s));
+    });
+}
+
+bool clsShemeKnjizenja::IzmeniStavku(int lngShId, const Stavka& s) {
+    return prijavi("Izmeni", false, [&] {
+        return dba_.RunSP(QStringLiteral("s_Stv_Sh_Izmeni"), vrednosti({ceo("@ShId", lngShId)}, s));
+    });
+}
+
+bool clsShemeKnjizenja::IzlistajStavke(int lngZhId) {
+    return tiho("IzlistajStavke", false, [&] {
+        RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Stv_Sh_Lista"), {ceo("@ZhId", lngZhId)});
+        if (!rs.IsOpen()) return false;
+        rsSlista = std::move(rs);
+        return true;
+    });
+}
+
+bool clsShemeKnjizenja::VidiStavku(int lngShId) {
+    return tiho("VidiStavku", false, [&] {
+        RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Stv_Sh_Vidi"), {ceo("@ShId", lngShId)});
+        if (!rs.IsOpen()) return false;
+        rsSJedno = std::move(rs);
+        return true;
+    });
+}
+
+void clsShemeKnjizenja::NapraviMapLag() {
+    rsMapLag = RecordSet::napravi({{QStringLiteral("Zlg_Id_Izvor"), AdoTip::adInteger, 4},
+                                   {QStringLiteral("Zlg_Id_Ponor"), AdoTip::adInteger, 4},
+                                   {QStringLiteral("Zlg_Naziv_Izvor"), AdoTip::adVarWChar, 150},
+                                   {QStringLiteral("Zlg_Naziv_Ponor"), AdoTip::adVarWChar, 150}});
+    lngKomIdMapLag_ = -1;
+}
+
+void clsShemeKnjizenja::NapuniMapLag(int lngKomIdIzvor) {
+    clsZLG zlg;
+    {
+        ZadrziVrednost<int> firma(sesija().lngKomId, lngKomIdIzvor);
+        if (!zlg.NapuniListu()) return;
+    }
+    RecordSet& l = zlg.rsLista;
+    for (l.MoveFirst(); !l.Eof(); l.MoveNext()) {
+        rsMapLag.AddNew();
+        rsMapLag.setValue(QStringLiteral("Zlg_Id_Izvor"), l.value(QStringLiteral("Zlg_Id")));
+        rsMapLag.setValue(QStringLiteral("Zlg_Naziv_Izvor"), l.value(QStringLiteral("Zlg_Naziv")));
+        rsMapLag.Update();
+    }
+    lngKomIdMapLag_ = lngKomIdIzvor;
+}
+
+int clsShemeKnjizenja::KopiranjeSemeKnjizenja(int lngKomIdIzvor, int lngZhIdIzvor) {
+    try {
+        // 1. The source header and lines; the target firm's headers of that type.
+        if (!Vidi(lngZhIdIzvor) || rsZJedno.Eof()) return 0;
+        const int dokId = celo(rsZJedno, "Dok_Id");
+        const QString oznaka = tekst(rsZJedno, "Dok_Oznaka");
+        if (!IzlistajStavke(lngZhIdIzvor)) return 0;
+        const RecordSet izvorneStavke = rsSlista.Clone();
+        if (!Izlistaj()) return 0;
+        // 2. One scheme per type.
+        for (RecordSet z = rsZlista.Clone(); !z.Eof(); z.MoveNext())
+            if (celo(z, "Dok_Id") == dokId) {
+                modOpsti::PrikaziPoruku(2, 2, QStringLiteral("[ema knji`enja!"),
+                                        QStringLiteral("[ema knji`enja ve} postoji!!!"));
+                return 0;
+            }
+
+        // 3.-4. The mapping: built for one source firm and rebuilt when the source firm changes,
+        // so that targets chosen for one firm never stand for another firm's locations. The
+        // documents that name no stock location leave it empty.
+        static const QSet<QString> kBezLagera{QStringLiteral("I"), QStringLiteral("B"), QStringLiteral("PIS"),
+                                              QStringLiteral("PDV"), QStringLiteral("OKR")};
+        if (!rsMapLag.IsOpen() || (lngKomIdMapLag_ != lngKomIdIzvor && rsMapLag.Clone().RecordCount() > 0))
+            NapraviMapLag();
+        if (rsMapLag.Clone().RecordCount() == 0 && !kBezLagera.contains(oznaka)) NapuniMapLag(lngKomIdIzvor);
+
+        // 5. The user maps the source locations; the copy goes on after either button.
+        RecordSet mapa = rsMapLag;
+        mapa.setFilter(QStringLiteral("Zlg_Id_Izvor > 0"));
+        if (mapa.RecordCount() > 0) {
+            std::unique_ptr<QObject> dijalog(modMetod::NapraviFormu(QStringLiteral("Izb_Mapiranje_Lagera")));
+            if (auto* m = dynamic_cast<MapiranjeLagera*>(dijalog.get())) {
+                m->postaviMapu(mapa);
+                Modalno::PrikaziModalno(dijalog.get());
+            }
+        }
+
+        // 6.-7. The header and the lines in their order.
+        const int zhId = Dodaj(dokId);
+        if (zhId <= 0) return 0;
+        for (RecordSet s = izvorneStavke.Clone(); !s.Eof(); s.MoveNext())
+            KopiranjeKnjiznogStava(lngKomIdIzvor, lngZhIdIzvor, zhId, celo(s, "Sh_Id"));
+
+        // 8. Bank statements: a debit and a credit line for each of the firm's own bank accounts
+        // that the user gives an account.
+        if (oznaka == QLatin1String("I")) {
+            clsDokument dok;
+            int keDuguje = 0, kePotrazuje = 0;
+            if (dok.IzlistajKnjizneElemente(dokId))
+                for (RecordSet e = dok.rsLista.Clone(); !e.Eof(); e.MoveNext()) {
+                    const QString naziv = tekst(e, "Ke_Naziv");
+                    if (naziv == QLatin1String("TEKUCI RACUN - DUGUJE") && !keDuguje) keDuguje = celo(e, "Ke_Id");
+                    if (naziv == QLatin1String("TEKUCI RACUN - POTRAZUJE") && !kePotrazuje)
+                        kePotrazuje = celo(e, "Ke_Id");
+                }
+            clsKomitent firma;
+            const int plId = firma.Vidi(sesija().lngKomId) && firma.rsJedno.IsOpen() && !firma.rsJedno.Eof()
+                                 ? celo(firma.rsJedno, "Pl_Id")
+                                 : 0;
+            clsTekuciRacun racuni;
+            if (plId > 0) racuni.Izlistaj(plId, 0);
+            if (racuni.rsLista.IsOpen())
+                for (RecordSet tr = racuni.rsLista.Clone(); !tr.Eof(); tr.MoveNext()) {
+                    const int konId = izaberiKonto(QStringLiteral("Odaberite konto za TR: ") + tekst(tr, "Tr_Broj"));
+                    if (konId <= 0) continue;
+                    Stavka s;
+                    s.Kon_Id = konId;
+                    s.Trac_Id = celo(tr, "Tr_Id");
+                    if (keDuguje > 0) {
+                        s.Ke_Id = keDuguje;
+                        s.Sh_Dugovna = true;
+                        DodajStavku(zhId, s);
+                    }
+                    if (kePotrazuje > 0) {
+                        s.Ke_Id = kePotrazuje;
+                        s.Sh_Dugovna = false;
+                        s.Sh_Potrazna = true;
+                        DodajStavku(zhId, s);
+                    }
+                }
+        }
+        return zhId;
+    } catch (const std::exception& e) {
+        prikaziGreskuKopije(e);
+        return 0;
+    }
+}
+
+int clsShemeKnjizenja::KopiranjeKnjiznogStava(int /*lngKomIdIzvor*/, int /*lngZhIdIzvor*/, int lngZhIdPonor,
+                                              int lngShIdIzvor) {
+    try {
+        if (!VidiStavku(lngShIdIzvor) || rsSJedno.Eof()) return 0;
+        const RecordSet& iz = rsSJedno;
+        // A bank-account line is never copied (the bank statement's lines are made anew), so it
+        // is left out before any question about its account.
+        if (celo(iz, "Trac_Id") > 0) return 0;
+
+        // The account by its number; a missing one may be replaced by a chosen one.
+        const QString konto = tekst(iz, "Kon_Konto");
+        clsKonta konta;
+        int konId = konta.DajId(konto);
+        if (konId <= 0) {
+            if (modOpsti::PrikaziPoruku(3, 3, QStringLiteral("Konta"),
+                                        QStringLiteral("Konto ") + konto +
+                                            QStringLiteral(" ne postoji! @elite li da odaberete neki drugi?")) !=
+                modOpsti::IzlazDa)
+                return 0;
+            konId = izaberiKonto(QString());
+            if (konId <= 0) return 0;
+        }
+
+        // The stock location through the mapping; unmapped: no location filter.
+        int zlgId = 0;
+        if (const int izvor = celo(iz, "Zlg_Id"); izvor > 0 && rsMapLag.IsOpen())
+            for (RecordSet m = rsMapLag.Clone(); !m.Eof(); m.MoveNext())
+                if (celo(m, "Zlg_Id_Izvor") == izvor) {
+                    zlgId = std::max(0, celo(m, "Zlg_Id_Ponor"));
+                    break;
+                }
+
+        // The cash-desk kind of the target firm with the same mark.
+        int vbpId = 0;
+        if (celo(iz, "Vbp_Id") > 0)
+            vbpId = std::max(0, UslugeSheme::NadjiVrstuBlagajne(tekst(iz, "Vbp_NAZIV"), tekst(iz, "Vbp_Oznaka")));
+
+        Stavka s;
+        s.Kon_Id = konId;
+        s.Ke_Id = celo(iz, "Ke_Id");
+        s.Tur_Id = celo(iz, "Tur_Id");
+        s.Tr_Id = celo(iz, "Tr_Id");
+        s.Por_Id = celo(iz, "Por_Id");
+        s.Zlg_Id = zlgId;
+        s.Vbp_Id = vbpId;
+        s.Sh_Dugovna = istina(iz, "Sh_Dugovna");
+        s.Sh_Potrazna = istina(iz, "Sh_Potrazna");
+        s.Sh_Pl = istina(iz, "Sh_Pl");
+        s.Sh_Povezano_PL = istina(iz, "Sh_Povezano_PL");
+        s.Sh_Predznak = tekst(iz, "Sh_Predznak");
+        return std::max(0, DodajStavku(lngZhIdPonor, s));
+    } catch (const std::exception& e) {
+        prikaziGreskuKopije(e);
+        return 0;
+    }
+}
+
+}  // namespace zorel

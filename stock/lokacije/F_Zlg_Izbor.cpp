@@ -1,0 +1,51 @@
+#include "stock/lokacije/F_Zlg_Izbor.h"
+
+#include "core/modStandardneFunkcije.h"
+#include "stock/lokacije/F_ZLG_Det.h"
+
+#include <QPushButton>
+
+namespace zorel {
+
+F_Zlg_Izbor::F_Zlg_Izbor(QWidget* parent)
+    : IzborOkvir({.ime = QStringLiteral("F_Zlg_Izbor"),
+                  .naslov = QStringLiteral(" Izbor lagera"),
+                  .kolone = {{QStringLiteral("Zlg_Naziv"), QStringLiteral("Naziv "), 240},
+                             {QStringLiteral("Zlg_Nas_Lager"), QStringLiteral("Na{ lager"), 70},
+                             {QStringLiteral("Zlg_Tudja_Roba"), QStringLiteral("Tu|a roba"), 70}},
+                  .poljePretrage = QStringLiteral("Zlg_Naziv")},
+                 parent) {
+    connect(dodajDugme("Command1", QStringLiteral("Unos novog lagera")), &QPushButton::clicked, this,
+            &F_Zlg_Izbor::Command1_Click);
+}
+
+RecordSet F_Zlg_Izbor::Lista() {
+    QVector<UslovZLG::Deo> uslov = strWhere;
+    if (blnMaloprodaja) uslov << UslovZLG::jeste(UslovZLG::Kolona::Maloprodaja);
+    if (!cls_.NapuniListuZaIzbor(Tip, uslov)) return {};
+    return cls_.rsLista;
+}
+
+void F_Zlg_Izbor::Uzmi(RecordSet& red) {
+    const auto da = [&](const char* polje) { return red.value(QLatin1String(polje)).toInt() != 0; };
+    blnIzbor = true;
+    Zlg_Id = red.value(QStringLiteral("Zlg_Id")).toInt();
+    Zlg_Naziv = modStandardneFunkcije::DajTekstPolja(red.value(QStringLiteral("Zlg_Naziv")));
+    Zlg_Nas_Lager = da("Zlg_Nas_Lager");
+    Zlg_Magacini = da("Zlg_Magacini");
+    Zlg_Veleprodaja = da("Zlg_Veleprodaja");
+    blnProdCen = da("Zlg_Prod_Cen");
+}
+
+void F_Zlg_Izbor::Ponisti() {
+    blnIzbor = false;
+    Zlg_Id = 0;
+    Zlg_Naziv.clear();
+    Zlg_Nas_Lager = Zlg_Magacini = Zlg_Veleprodaja = blnProdCen = false;
+}
+
+void F_Zlg_Izbor::Command1_Click() {
+    if (F_ZLG_Det::Prikazi(2, 0, this) >= 1) Osvezi();
+}
+
+}  // namespace zorel

@@ -1,0 +1,51 @@
+// F_Zlg_Izbor: the stock-location chooser (" Izbor lagera"), shown modally. The caller may set
+// strWhere (conditions on the location's columns, joined with AND), blnMaloprodaja (retail
+// locations only) and Tip (no effect on the list), and reads blnIzbor, Zlg_Id (0 when nothing
+// was chosen), Zlg_Naziv and the chosen location's flags. The list is the active firm's active
+// locations (clsZLG.NapuniListuZaIzbor), read when the chooser is first shown.
+#pragma once
+#include "core/IzborOkvir.h"
+#include "stock/lokacije/clsZLG.h"
+
+namespace zorel {
+
+class F_Zlg_Izbor : public IzborOkvir {
+    Q_OBJECT
+    Q_PROPERTY(QString Tip MEMBER Tip)
+    Q_PROPERTY(bool blnMaloprodaja MEMBER blnMaloprodaja)
+    Q_PROPERTY(bool blnIzbor MEMBER blnIzbor)
+    Q_PROPERTY(int Zlg_Id MEMBER Zlg_Id)
+    Q_PROPERTY(QString Zlg_Naziv MEMBER Zlg_Naziv)
+    Q_PROPERTY(bool Zlg_Nas_Lager MEMBER Zlg_Nas_Lager)
+    Q_PROPERTY(bool Zlg_Magacini MEMBER Zlg_Magacini)
+    Q_PROPERTY(bool Zlg_Veleprodaja MEMBER Zlg_Veleprodaja)
+    Q_PROPERTY(bool blnProdCen MEMBER blnProdCen)
+public:
+    explicit F_Zlg_Izbor(QWidget* parent = nullptr);
+
+    // In
+    QVector<UslovZLG::Deo> strWhere;
+    bool blnMaloprodaja = false;
+    QString Tip;
+    // Out
+    bool blnIzbor = false;
+    int Zlg_Id = 0;
+    QString Zlg_Naziv;
+    bool Zlg_Nas_Lager = false;
+    bool Zlg_Magacini = false;
+    bool Zlg_Veleprodaja = false;
+    bool blnProdCen = false;
+
+    // "Unos novog lagera": the location dialog in add mode; a saved location reloads the list.
+    Q_INVOKABLE void Command1_Click();
+
+protected:
+    RecordSet Lista() override;
+    void Uzmi(RecordSet& red) override;
+    void Ponisti() override;
+
+private:
+    clsZLG cls_;
+};
+
+}  // namespace zorel

@@ -1,0 +1,92 @@
+#include "core/Modalno.h"
+#include "core/Sesija.h"
+#include "core/Sql.h"
+#include "core/modMetod.h"
+#include "stock/lokacije/F_Zlg_Izbor.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/TestRukovalac.h"
+
+#include <QLineEdit>
+#include <memory>
+
+using namespace zorel;
+
+namespace {
+
+class ZlgIzborDb : public test::BazaTest {
+protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        sesija().lngKomId = 1;
+        sesija().blnPrisutan = false;
+        sesija().lngZlgIdNasLager = 0;
+    }
+    void TearDown() override {
+        sesija().lngKomId = 0;
+        BazaTest::TearDown();
+    }
+    int lager(int redBr, const char* naziv, const char* zastavice = "", int aktivan = -1, int firma = 1) {
+        QString kolone, vrednosti;
+        for (const QString& z : QString::fromLatin1(zastavice).split(u',', Qt::SkipEmptyParts)) {
+            kolone += QStringLiteral(", ") + z;
+            vrednosti += QStringLiteral(", -1");
+        }
+        return Sql::skalar(db(),
+                           QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan%1) "
+                                          "VALUES (:k, :r, :n, :a%2) RETURNING Zlg_Id")
+                               .arg(kolone, vrednosti),
+                           {{QStringLiteral("k"), firma}, {QStringLiteral("r"), redBr},
+                            {QStringLiteral("n"), QLatin1String(naziv)}, {QStringLiteral("a"), aktivan}})
+            .toInt();
+    }
+    test::TestRukovalac poruke;
+};
+
+// The chooser lists the firm's active locations narrowed by its presets; choosing gives the row's
+// id, name and flags; cancelling afterwards gives 0 and nothing.
+TEST_F(ZlgIzborDb, BiraIOdustaje) {
+    lager(1, "Veleprodaja", "Zlg_Veleprodaja");
+    const int mp = lager(2, "Prodavnica", "Zlg_Maloprodaja,Zlg_Prod_Cen");
+    lager(3, "Stari", "", 0);
+    lager(1, "Tudji", "", -1, 2);
+
+    struct Slucaj {
+        bool maloprodaja;
+        QVector<UslovZLG::Deo> uslov;
+        int redova;
+    };
+    const Slucaj slucajevi[] = {
+        {false, {}, 2},
+        {true, {}, 1},
+        {false, {UslovZLG::jeste(UslovZLG::Kolona::Veleprodaja)}, 1},
+        {false, {UslovZLG::nije(UslovZLG::Kolona::Veleprodaja), UslovZLG::nije(UslovZLG::Kolona::Maloprodaja)}, 0},
+    };
+    for (const Slucaj& s : slucajevi) {
+        F_Zlg_Izbor f;
+        f.blnMaloprodaja = s.maloprodaja;
+        f.strWhere = s.uslov;
+        f.Ucitaj();
+        EXPECT_EQ(f.brojRedova(), s.redova);
+    }
+
+    std::unique_ptr<QObject> o(modMetod::NapraviFormu(QStringLiteral("F_Zlg_Izbor")));
+    auto* f = qobject_cast<F_Zlg_Izbor*>(o.get());
+    ASSERT_TRUE(f);
+    f->Ucitaj();
+    f->findChild<QLineEdit*>(QStringLiteral("txtNaziv"))->setText(QStringLiteral("prodav"));
+    ASSERT_EQ(f->brojRedova(), 1);
+    f->cmdOdaberi_Click();
+    EXPECT_TRUE(f->property("blnIzbor").toBool());
+    EXPECT_EQ(f->property("Zlg_Id").toInt(), mp);
+    EXPECT_EQ(f->property("Zlg_Naziv").toString(), "Prodavnica");
+    EXPECT_TRUE(f->property("blnProdCen").toBool());
+    EXPECT_FALSE(f->property("Zlg_Veleprodaja").toBool());
+
+    f->reject();
+    EXPECT_FALSE(f->blnIzbor);
+    EXPECT_EQ(f->Zlg_Id, 0);
+    EXPECT_TRUE(f->Zlg_Naziv.isEmpty());
+    EXPECT_FALSE(f->blnProdCen);
+}
+
+}  // namespace
