@@ -7,6 +7,7 @@
 #include "core/Sesija.h"
 #include "core/modStandardneFunkcije.h"
 #include "masterdata/klasifikacija/Clanovi.h"
+#include "stock/dokumenti/FinansijskoKnjizenje.h"
 
 namespace zorel {
 namespace {
@@ -164,3 +165,59 @@ ProveraStavki DekodirajProveruStavki(int kod) {
 }
 
 }  // namespace zorel
+
+// --- Posting to the ledger: forwarded to the installed engine.
+namespace zorel {
+namespace {
+FinansijskoKnjizenje::Zahtev zahtev(const QString& strDokOznaka, int lngId, const QString& strBrDok,
+                                    const QString& strId, const QString& strProknjizenoPolje) {
+    FinansijskoKnjizenje::Zahtev z;
+    z.strDokOznaka = strDokOznaka;
+    z.lngId = lngId;
+    z.strBrDok = strBrDok;
+    z.strId = strId;
+    z.strProknjizenoPolje = strProknjizenoPolje;
+    return z;
+}
+}  // namespace
+
+int clsDokument::Proknjizi_U_Finansijsko(const QString& strDokOznaka, int lngId, const QString& strBrDok,
+                                         const QString& strId, const QString& strProknjizenoPolje,
+                                         const QDateTime& dtDatum, int lngZknId, bool blnOtvoriti,
+                                         const QString& strSufiks, const QDateTime& dtDatumKnjizenja,
+                                         const QString& strOpis) {
+    const auto& m = FinansijskoKnjizenje::motor();
+    if (!m.Proknjizi) return 0;
+    auto z = zahtev(strDokOznaka, lngId, strBrDok, strId, strProknjizenoPolje);
+    z.dtDatum = dtDatum;
+    z.lngZknId = lngZknId;
+    z.blnOtvoriti = blnOtvoriti;
+    z.strSufiks = strSufiks;
+    z.dtDatumKnjizenja = dtDatumKnjizenja;
+    z.strOpis = strOpis;
+    return m.Proknjizi(z);
+}
+
+bool clsDokument::Rasknjizi_Iz_Finansijskog(const QString& strDokOznaka, int lngId, const QString& strBrDok,
+                                            const QString& strId, const QString& strProknjizenoPolje) {
+    const auto& m = FinansijskoKnjizenje::motor();
+    return m.Rasknjizi && m.Rasknjizi(zahtev(strDokOznaka, lngId, strBrDok, strId, strProknjizenoPolje));
+}
+
+bool clsDokument::Proknjizi_U_Finansijsko_Stari(const QString& strDokOznaka, int lngId, const QString& strBrDok,
+                                                const QString& strId, const QString& strProknjizenoPolje,
+                                                const QDateTime& dtDatum) {
+    const auto& m = FinansijskoKnjizenje::motor();
+    if (!m.ProknjiziStari) return false;
+    auto z = zahtev(strDokOznaka, lngId, strBrDok, strId, strProknjizenoPolje);
+    z.dtDatum = dtDatum;
+    return m.ProknjiziStari(z);
+}
+
+bool clsDokument::Proknjizi_Vise_U_Finansijsko(const QString&, const QString&, const QString&, const QString&,
+                                               const QString&, const QDateTime&, int) {
+    return false;
+}
+
+}  // namespace zorel
+// --- end of posting to the ledger

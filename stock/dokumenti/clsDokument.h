@@ -53,6 +53,30 @@ public:
     // The check code of a document's lines: hundreds = a line with quantity 0, tens = one with
     // purchase price 0, units = one with selling price 0; 0 when none or after an error.
     int ProveriStavkeDokumenta(const QString& strDokOznaka, int lngId);
+
+    // --- Posting to the ledger: forwarded to the engine the ledger folder installs
+    // (FinansijskoKnjizenje.h); without it 0 / false and nothing is written.
+    // The voucher id posted into (a new one, or lngZknId when given), or 0: the posting is
+    // whole or nothing.
+    int Proknjizi_U_Finansijsko(const QString& strDokOznaka, int lngId, const QString& strBrDok,
+                                const QString& strId, const QString& strProknjizenoPolje,
+                                const QDateTime& dtDatum = {}, int lngZknId = 0,
+                                bool blnOtvoriti = false, const QString& strSufiks = {},
+                                const QDateTime& dtDatumKnjizenja = {}, const QString& strOpis = {});
+    // Clears the flag and deletes the document's vouchers of the active firm; false (nothing
+    // changed) after a reported error.
+    bool Rasknjizi_Iz_Finansijskog(const QString& strDokOznaka, int lngId, const QString& strBrDok,
+                                   const QString& strId, const QString& strProknjizenoPolje);
+    // The simpler posting into a new voucher; true on success.
+    bool Proknjizi_U_Finansijsko_Stari(const QString& strDokOznaka, int lngId, const QString& strBrDok,
+                                       const QString& strId, const QString& strProknjizenoPolje,
+                                       const QDateTime& dtDatum = {});
+    // Has no body: several documents go into one voucher through lngZknId. Always false.
+    bool Proknjizi_Vise_U_Finansijsko(const QString& strDokOznaka, const QString& strIds,
+                                      const QString& strBrDok, const QString& strId,
+                                      const QString& strProknjizenoPolje, const QDateTime& dtDatum,
+                                      int lngZknId);
+    // --- end of posting to the ledger
 };
 
 // The three digits of a check code of ProveriStavkeDokumenta.

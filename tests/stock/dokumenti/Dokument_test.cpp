@@ -256,6 +256,7 @@ TEST_F(DokumentDb, Biraci) {
     EXPECT_EQ(o.Dok_Id, 0);
     EXPECT_TRUE(o.Dok_Oznaka.isEmpty());
 
+    Sql::izvrsi(db(), QStringLiteral("DELETE FROM Knjizni_Elementi"));  // the seeded ledger elements
     Sql::izvrsi(db(), QStringLiteral("INSERT INTO Knjizni_Elementi (Dok_Id, Ke_Naziv, Ke_Opis) VALUES "
                                      "(5, 'POREZ', 'Porez'), (5, 'ROBA', 'Vrednost robe'), (5, 'AVANS', 'Avans'), "
                                      "(3, 'DRUGI', 'A drugi tip')"));

@@ -1,0 +1,553 @@
+#include "ledger/knjizenje/FinansijskiMotor.h"
+
+#include "core/DBAccess.h"
+#include "core/Greska.h"
+#include "core/Sat.h"
+#include "core/Sesija.h"
+#include "core/Sql.h"
+#include "core/Transakcija.h"
+#include "core/Zaokruzi.h"
+#include "core/modBaza.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "ledger/knjizenje/KnjizneVrednosti.h"
+#include "ledger/knjizenje/MapaKnjizenja.h"
+#include "ledger/konta/clsKonta.h"
+#include "ledger/nalozi/Numeracija.h"
+#include "ledger/nalozi/clsSKN.h"
+#include "ledger/nalozi/clsZKN_BUS.h"
+#include "ledger/sheme/clsShemeKnjizenja.h"
+#include "masterdata/klasifikacija/Clanovi.h"
+#include "masterdata/partneri/clsPravnaLica_BUS.h"
+#include "stock/dokumenti/clsDokument.h"
+
+#include <QHash>
+#include <optional>
+
+namespace zorel::ledger::knjizenje {
+namespace {
+
+using FinansijskoKnjizenje::Zahtev;
+using klasifikacija::ceo;
+using klasifikacija::logicki;
+using klasifikacija::tekst;
+
+const QString kIzvor = QStringLiteral("BUS.Dokument");
+const QString kNalozi = QStringLiteral("F_ZKN_Lista");
+
+// A member of another class failed and has reported it already (itself or through DBAccess):
+// the posting only unwinds.
+struct Prekid {};
+
+Greska greska(const QString& opis) { return Greska(kIzvor, opis); }
+
+int broj(const RecordSet& rs, int i) { return i < 0 ? 0 : int(modStandardneFunkcije::DajBrojPolja(rs.value(i))); }
+bool istina(const RecordSet& rs, int i) { return i >= 0 && modStandardneFunkcije::DajBrojPolja(rs.value(i)) != 0; }
+
+QDateTime iliDanas(const QDateTime& d) {
+    return d.isValid() && d.date() > QDate(1899, 12, 30) ? d : QDateTime(Sat::danas(), QTime(0, 0));
+}
+
+// ---- reading
+
+std::vector<Vrednost> citajVrednosti(const QString& kod, int id) {
+    const QString ime = KnjizneVrednosti::imeProcedure(kod);
+    if (ime.isEmpty()) throw greska(QStringLiteral("Neispravna oznaka dokumenta: ") + kod);
+    DBAccess dba;
+    RecordSet rs = dba.RunSPReturnRS(ime, {tekst("@DokOznaka", 5, kod), ceo("@Id", id)});
+    if (!rs.IsOpen()) throw Prekid{};  // DBAccess reported it
+    const int el = rs.indeksPolja(QStringLiteral("Element")), vr = rs.indeksPolja(QStringLiteral("Vrednost")),
+              pl = rs.indeksPolja(QStringLiteral("Pl_Id")), fl = rs.indeksPolja(QStringLiteral("Fl_Id")),
+              oj = rs.indeksPolja(QStringLiteral("Oj_Id")), tur = rs.indeksPolja(QStringLiteral("Tur_Id")),
+              tr = rs.indeksPolja(QStringLiteral("Tr_Id")), por = rs.indeksPolja(QStringLiteral("Por_Id")),
+              zlg = rs.indeksPolja(QStringLiteral("Zlg_Id")), trac = rs.indeksPolja(QStringLiteral("Trac_Id")),
+              vbp = rs.indeksPolja(QStringLiteral("Vbp_Id")), rob = rs.indeksPolja(QStringLiteral("Rob_Id")),
+              kon = rs.indeksPolja(QStringLiteral("Kon_Id")),
+              upo = rs.indeksPolja(QStringLiteral("Kon_Id_Upotreba")), lag = rs.indeksPolja(QStringLiteral("Lager"));
+    std::vector<Vrednost> v;
+    v.reserve(size_t(rs.RecordCount()));
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        Vrednost x;
+        if (el >= 0) x.element = rs.value(el).toString();
+        x.iznos = vr < 0 ? 0 : modStandardneFunkcije::DajBrojPolja(rs.value(vr));
+        x.plId = broj(rs, pl);
+        x.flId = broj(rs, fl);
+        x.ojId = broj(rs, oj);
+        x.turId = broj(rs, tur);
+        x.trId = broj(rs, tr);
+        x.porId = broj(rs, por);
+        x.zlgId = broj(rs, zlg);
+        x.tracId = broj(rs, trac);
+        x.vbpId = broj(rs, vbp);
+        x.robId = broj(rs, rob);
+        x.konId = broj(rs, kon);
+        x.konIdUpotreba = broj(rs, upo);
+        x.lager = istina(rs, lag);
+        v.push_back(std::move(x));
+    }
+    return v;
+}
+
+struct Tip {
+    int dokId = 0;  // below 1: the code has no type
+    QString naziv;
+    QString tabela;
+};
+
+Tip citajTip(const QString& kod) {
+    clsDokument d;
+    Tip t;
+    t.dokId = d.NadjiPoOznaci(kod, false);
+    if (t.dokId == 0) throw Prekid{};
+    if (t.dokId < 0) return t;
+    if (!d.Vidi(t.dokId) || !d.rsJedno.IsOpen()) throw Prekid{};
+    if (!d.rsJedno.Eof()) {
+        t.naziv = d.rsJedno.value(QStringLiteral("Dok_Naziv")).toString();
+        t.tabela = d.rsJedno.value(QStringLiteral("Dok_Tabela")).toString().trimmed();
+    }
+    return t;
+}
+
+// The first scheme header of the type in the active firm and its lines; none: nullopt.
+std::optional<std::vector<LinijaSheme>> citajSemu(int dokId) {
+    clsShemeKnjizenja sh;
+    if (!sh.Izlistaj() || !sh.rsZlista.IsOpen()) throw Prekid{};
+    int zhId = 0;
+    RecordSet& z = sh.rsZlista;
+    const int iDok = z.indeksPolja(QStringLiteral("Dok_Id")), iZh = z.indeksPolja(QStringLiteral("Zh_Id"));
+    if (dokId > 0)
+        for (z.MoveFirst(); !z.Eof(); z.MoveNext())
+            if (broj(z, iDok) == dokId) {
+                zhId = broj(z, iZh);
+                break;
+            }
+    if (zhId <= 0) return std::nullopt;
+    if (!sh.IzlistajStavke(zhId) || !sh.rsSlista.IsOpen()) throw Prekid{};
+    RecordSet& s = sh.rsSlista;
+    const int ke = s.indeksPolja(QStringLiteral("Ke_Naziv")), kon = s.indeksPolja(QStringLiteral("Kon_Id")),
+              dug = s.indeksPolja(QStringLiteral("Sh_Dugovna")), pot = s.indeksPolja(QStringLiteral("Sh_Potrazna")),
+              pred = s.indeksPolja(QStringLiteral("Sh_Predznak")), pl = s.indeksPolja(QStringLiteral("Sh_Pl")),
+              pov = s.indeksPolja(QStringLiteral("Sh_Povezano_PL")), tur = s.indeksPolja(QStringLiteral("Tur_Id")),
+              tr = s.indeksPolja(QStringLiteral("Tr_Id")), por = s.indeksPolja(QStringLiteral("Por_Id")),
+              zlg = s.indeksPolja(QStringLiteral("Zlg_Id")), trac = s.indeksPolja(QStringLiteral("Trac_Id")),
+              vbp = s.indeksPolja(QStringLiteral("Vbp_Id")), rob = s.indeksPolja(QStringLiteral("Rob_Id"));
+    std::vector<LinijaSheme> linije;
+    for (s.MoveFirst(); !s.Eof(); s.MoveNext()) {
+        LinijaSheme l;
+        if (ke >= 0) l.keNaziv = s.value(ke).toString();
+        l.konId = broj(s, kon);
+        l.dugovna = istina(s, dug);
+        l.potrazna = istina(s, pot);
+        if (pred >= 0) l.predznak = s.value(pred).toString().trimmed();
+        l.pl = istina(s, pl);
+        l.povezanoPL = istina(s, pov);
+        l.turId = broj(s, tur);
+        l.trId = broj(s, tr);
+        l.porId = broj(s, por);
+        l.zlgId = broj(s, zlg);
+        l.tracId = broj(s, trac);
+        l.vbpId = broj(s, vbp);
+        l.robId = broj(s, rob);
+        linije.push_back(std::move(l));
+    }
+    return linije;
+}
+
+// ---- the header flag
+
+// The map's entry for the code, checked against the caller's column names and, when given, the
+// Dokument row's header table; the table and columns must exist on db.
+MapaKnjizenja::Zaglavlje proveriZaglavlje(const QSqlDatabase& db, const Zahtev& z) {
+    const auto m = MapaKnjizenja::nadji(z.strDokOznaka);
+    if (!m) throw greska(QStringLiteral("Dokument ") + z.strDokOznaka.trimmed() + QStringLiteral(" se ne knji`i."));
+    if (z.strId.trimmed().compare(m->kljuc, Qt::CaseInsensitive) != 0 ||
+        z.strProknjizenoPolje.trimmed().compare(m->proknjizeno, Qt::CaseInsensitive) != 0)
+        throw greska(QStringLiteral("Kolone zaglavlja ne odgovaraju dokumentu ") + z.strDokOznaka.trimmed() +
+                     QStringLiteral("."));
+    Sql::proveriKolonu(db, m->tabela, m->kljuc);
+    Sql::proveriKolonu(db, m->tabela, m->proknjizeno);
+    return *m;
+}
+
+void proveriTabeluTipa(const MapaKnjizenja::Zaglavlje& m, const Tip& t, const QString& kod) {
+    if (t.dokId > 0 && t.tabela.compare(m.tabela, Qt::CaseInsensitive) != 0)
+        throw greska(QStringLiteral("Tabela dokumenta ") + kod.trimmed() + QStringLiteral(" ne odgovara: ") + t.tabela);
+}
+
+void postaviZastavicu(const Zahtev& z, bool vrednost) {
+    DBAccess dba;
+    if (!dba.RunSP(QStringLiteral("s_Dokument_Fin_Zastavica_Postavi"),
+                   {tekst("@DokOznaka", 5, z.strDokOznaka), ceo("@Id", z.lngId), logicki("@Vrednost", vrednost)}))
+        throw Prekid{};
+}
+
+// ---- the walk
+
+struct Vezani {
+    int konId = 0;
+    bool istaStrana = false;
+};
+
+class Knjizenje {
+public:
+    Knjizenje(const QString& dokOznaka, const QString& sufiks, int zknId)
+        : dokOznaka_(dokOznaka), sufiks_(sufiks.trimmed()), zknId_(zknId) {}
+
+    std::vector<int> dodateStavke;
+
+    void linija(const LinijaSheme& l, const std::vector<Vrednost>& vrednosti) {
+        const int sufiksKonto = (!sufiks_.isEmpty() && l.trId != 0) ? sufiksniKonto(l.konId) : 0;
+        const double znak = l.predznak == QLatin1String("-") ? -1.0 : 1.0;
+        double suma = 0;
+        int pl = 0, fl = 0, oj = 0;  // of the last value row read
+        for (const Vrednost& v : vrednosti) {
+            if (!pripada(l, v, dokOznaka_)) continue;
+            pl = v.plId;
+            fl = v.flId;
+            oj = v.ojId;
+            if (v.plId > 0 && l.pl) {
+                if (v.iznos == 0) continue;
+                const std::optional<bool> povezano = povezanoPL(v.plId);
+                // A partner whose flag differs (or is empty) is posted nowhere.
+                if (!povezano || *povezano != l.povezanoPL) continue;
+                const double iznos = znak * ZaokruziNaParno(v.iznos, 2);
+                stavka(l.konId, v.plId, 0, 0, l.dugovna ? iznos : 0, l.potrazna ? iznos : 0);
+            } else if (v.plId <= 0 && l.pl && v.flId > 0) {
+                if (v.iznos == 0) continue;
+                const double iznos = znak * ZaokruziNaParno(v.iznos, 2);
+                stavka(l.konId, 0, v.flId, 0, l.dugovna ? iznos : 0, l.potrazna ? iznos : 0);
+            } else {
+                suma += v.iznos;
+            }
+        }
+        suma = znak * ZaokruziNaParno(suma, 2);
+        if (suma == 0) return;
+        stavka(sufiksKonto > 0 ? sufiksKonto : l.konId, l.pl ? pl : 0, l.pl ? fl : 0, oj, l.dugovna ? suma : 0,
+               l.potrazna ? suma : 0);
+        // The linked accounts follow the scheme account, also when the suffix account took the line.
+        for (const Vezani& vk : vezana(l.konId))
+            stavka(vk.konId, 0, 0, 0, vk.istaStrana == l.dugovna ? suma : 0, vk.istaStrana == l.potrazna ? suma : 0);
+    }
+
+    // The simpler posting's line.
+    void linijaStara(const LinijaSheme& l, const std::vector<Vrednost>& vrednosti) {
+        const bool roba = l.keNaziv.startsWith(QLatin1String("ROBA"));
+        for (const Vrednost& v : vrednosti) {
+            const int pl = l.pl ? v.plId : 0;
+            const double iznos = ZaokruziNaParno(v.iznos, 2);
+            if (!roba) {
+                if (v.element.compare(l.keNaziv, Qt::CaseInsensitive) != 0) continue;
+                // Only the first matching row counts, and only a positive amount.
+                if (v.iznos > 0) {
+                    stavka(v.konId > 0 ? v.konId : l.konId, pl, 0, 0, l.dugovna ? iznos : 0, l.potrazna ? iznos : 0);
+                    for (const Vezani& vk : vezana(l.konId))
+                        stavka(vk.konId, 0, 0, 0, l.dugovna ? iznos : 0, l.potrazna ? iznos : 0);
+                }
+                return;
+            }
+            if (!v.element.startsWith(l.keNaziv) || !(v.konIdUpotreba > 0 || v.lager)) continue;
+            const int kon = v.lager ? v.konId : v.konIdUpotreba;
+            stavka(kon, pl, 0, 0, l.dugovna ? iznos : 0, l.potrazna ? iznos : 0);
+            for (const Vezani& vk : vezana(kon))
+                stavka(vk.konId, 0, 0, 0, l.dugovna ? iznos : 0, l.potrazna ? iznos : 0);
+        }
+    }
+
+private:
+    void stavka(int konId, int plId, int flId, int ojId, double duguje, double potrazuje) {
+        const int id = skn_.Dodaj(zknId_, konId, plId, flId, ojId, duguje, potrazuje, QString(), QString(), 0, 0);
+        if (id <= 0) throw Prekid{};  // the line class reported it; the posting stops
+        dodateStavke.push_back(id);
+    }
+
+    int sufiksniKonto(int konId) {
+        auto it = sufiksi_.constFind(konId);
+        if (it != sufiksi_.constEnd()) return *it;
+        int id = 0;
+        if (!konta_.Vidi(konId) || !konta_.rsJedno.IsOpen()) throw Prekid{};
+        if (!konta_.rsJedno.Eof()) {
+            const QString konto = konta_.rsJedno.value(QStringLiteral("Kon_Konto")).toString().trimmed();
+            id = konta_.DajId(konto + sufiks_);
+            if (id == 0) throw Prekid{};
+            if (id < 0) id = 0;
+        }
+        sufiksi_.insert(konId, id);
+        return id;
+    }
+
+    const std::vector<Vezani>& vezana(int konId) {
+        auto it = vezana_.find(konId);
+        if (it != vezana_.end()) return *it;
+        if (!konta_.IzlistajVezanaKonta(konId) || !konta_.rsLista.IsOpen()) throw Prekid{};
+        std::vector<Vezani> l;
+        RecordSet& rs = konta_.rsLista;
+        const int v = rs.indeksPolja(QStringLiteral("Kon_Id_Vezan")), i = rs.indeksPolja(QStringLiteral("Vk_Ista_Strana"));
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) l.push_back({broj(rs, v), istina(rs, i)});
+        return *vezana_.insert(konId, std::move(l));
+    }
+
+    std::optional<bool> povezanoPL(int plId) {
+        auto it = partneri_.constFind(plId);
+        if (it != partneri_.constEnd()) return *it;
+        // A read that failed leaves the set closed (the data layer reported it).
+        if (!partner_.Vidi(plId) || !partner_.rsJedno.IsOpen()) throw Prekid{};
+        std::optional<bool> f;
+        if (!partner_.rsJedno.Eof()) {
+            const QVariant v = partner_.rsJedno.value(QStringLiteral("Pl_Povezano_PL"));
+            if (v.isValid() && !v.isNull()) f = modStandardneFunkcije::DajBrojPolja(v) != 0;
+        }
+        partneri_.insert(plId, f);
+        return f;
+    }
+
+    QString dokOznaka_;
+    QString sufiks_;
+    int zknId_;
+    clsSKN skn_;
+    clsKonta konta_;
+    clsPravnaLica_BUS partner_;
+    QHash<int, int> sufiksi_;
+    QHash<int, std::vector<Vezani>> vezana_;
+    QHash<int, std::optional<bool>> partneri_;
+};
+
+// ---- the home database
+
+// Holds cnBaza on the sign-in database for its lifetime; restores the connection and
+// strKonekcija on every path.
+class NaPocetnojBazi {
+public:
+    NaPocetnojBazi() : stara_(sesija().strKonekcija) {
+        if (!modBaza::PrebaciNa(sesija().strKonekcijaPocetna))
+            throw greska(QStringLiteral("Veza sa po~etnom bazom nije uspostavljena."));
+    }
+    ~NaPocetnojBazi() {
+        modBaza::PrebaciNa(stara_);
+        sesija().strKonekcija = stara_;
+    }
+    NaPocetnojBazi(const NaPocetnojBazi&) = delete;
+    NaPocetnojBazi& operator=(const NaPocetnojBazi&) = delete;
+
+private:
+    QString stara_;
+};
+
+bool naDrugojBazi() {
+    const Sesija& s = sesija();
+    return !s.strKonekcijaPocetna.isEmpty() && s.strKonekcija != s.strKonekcijaPocetna;
+}
+
+// ---- steps
+
+struct Nalog {
+    int zknId = 0;  // 0: no scheme (the message was shown)
+    QString dokNaziv;
+    std::vector<int> dodateStavke;
+};
+
+// Steps 4 to 8 on cnBaza, inside the caller's transaction.
+Nalog napraviNalog(const Zahtev& z, const MapaKnjizenja::Zaglavlje& m, const std::vector<Vrednost>& vrednosti,
+                   const QDateTime& datum, const QDateTime& datumKnjizenja) {
+    const Tip tip = citajTip(z.strDokOznaka);
+    const auto linije = citajSemu(tip.dokId);
+    Nalog n;
+    n.dokNaziv = tip.naziv;
+    if (!linije) {
+        modOpsti::PrikaziPoruku(4, 4, QStringLiteral("Knji`enje"), QStringLiteral("[ema knji`enja nije definisana."));
+        return n;
+    }
+    proveriTabeluTipa(m, tip, z.strDokOznaka);
+    n.zknId = z.lngZknId;
+    if (n.zknId <= 0) {
+        const int redBr = NumeracijaNaloga::SledeciRedniBroj(NumeracijaNaloga::Opseg::TekucaGodina);
+        clsZKN_BUS zkn;
+        n.zknId = zkn.Dodaj(tip.dokId, redBr, z.strBrDok, datum, datumKnjizenja, z.strOpis, z.lngId, 0);
+        if (n.zknId <= 0) throw Prekid{};
+    }
+    Knjizenje k(z.strDokOznaka, z.strSufiks, n.zknId);
+    for (const LinijaSheme& l : *linije) k.linija(l, vrednosti);
+    n.dodateStavke = std::move(k.dodateStavke);
+    return n;
+}
+
+// Takes back a committed voucher in the home database: the new voucher, or the lines added to a
+// given one.
+void ponistiNalog(const Zahtev& z, const Nalog& n) {
+    NaPocetnojBazi g;
+    Transakcija t;
+    if (z.lngZknId <= 0) {
+        clsZKN_BUS zkn;
+        if (!zkn.Brisi(n.zknId)) throw greska(QStringLiteral("clsZKN_BUS.Brisi"));
+    } else {
+        clsSKN skn;
+        for (int id : n.dodateStavke)
+            if (!skn.Brisi(id)) throw greska(QStringLiteral("clsSKN.Brisi"));
+    }
+    t.Potvrdi();
+}
+
+void ponudiOtvaranje(const QString& naslov, int zknId, bool zatvoriOtvoreni) {
+    if (modOpsti::PrikaziPoruku(3, 3, naslov, QStringLiteral("@elite li otvoriti novi knji`ni nalog ?")) !=
+        modOpsti::IzlazDa)
+        return;
+    if (zatvoriOtvoreni && modStandardneFunkcije::FormaOtvorena(kNalozi)) delete modMetod::DajObjekat(kNalozi);
+    QObject* f = modMetod::DajObjekat(kNalozi);
+    if (!f) {
+        modMetod::MeniNijeDefinisan();
+        return;
+    }
+    f->setProperty("lngZknId", zknId);
+    if (!QMetaObject::invokeMethod(f, "Show")) QMetaObject::invokeMethod(f, "show");
+}
+
+void zatvoriNaloge() {
+    if (modStandardneFunkcije::FormaOtvorena(kNalozi)) delete modMetod::DajObjekat(kNalozi);
+}
+
+int obrisiNaloge(int dokId, int lngId) {
+    if (dokId <= 0) return 0;
+    DBAccess dba;
+    return dba.RunSPReturnInt(QStringLiteral("s_Zag_Kn_Brisi_Po_Dokumentu"),
+                              {ceo("@DokId", dokId), ceo("@DokIdent", lngId), ceo("@KomId", sesija().lngKomId)});
+}
+
+}  // namespace
+
+bool pripada(const LinijaSheme& l, const Vrednost& v, const QString& dokOznaka) {
+    if (v.element.compare(l.keNaziv, Qt::CaseInsensitive) != 0) return false;
+    if (l.turId != 0 && l.keNaziv == QLatin1String("VREDNOST - TROSAK") && v.turId != l.turId) return false;
+    if (l.trId != 0 && v.trId != l.trId) return false;
+    if (l.porId != 0 && v.porId != l.porId) return false;
+    if (l.zlgId != 0 && v.zlgId != l.zlgId) return false;
+    if (l.tracId != 0 && v.tracId != l.tracId) return false;
+    if (l.vbpId != 0 && l.keNaziv == QLatin1String("VREDNOST PROMENE") && dokOznaka == QLatin1String("B") &&
+        v.vbpId != l.vbpId)
+        return false;
+    if (l.robId != 0 && v.robId != l.robId) return false;
+    return true;
+}
+
+int Proknjizi(const Zahtev& z) {
+    try {
+        const QDateTime datum = iliDanas(z.dtDatum);
+        const QDateTime datumKnjizenja =
+            z.dtDatumKnjizenja.isValid() && z.dtDatumKnjizenja.date() > QDate(1899, 12, 30) ? z.dtDatumKnjizenja : datum;
+        // The header flag is checked where it will be set, before anything is written.
+        const MapaKnjizenja::Zaglavlje m = proveriZaglavlje(modBaza::cnBaza(), z);
+        const std::vector<Vrednost> vrednosti = citajVrednosti(z.strDokOznaka, z.lngId);
+
+        if (!naDrugojBazi()) {
+            Transakcija t;
+            const Nalog n = napraviNalog(z, m, vrednosti, datum, datumKnjizenja);
+            if (n.zknId <= 0) {
+                t.Potvrdi();  // nothing was written; a caller's open transaction stays usable
+                return 0;
+            }
+            postaviZastavicu(z, true);
+            t.Potvrdi();
+            if (z.blnOtvoriti) ponudiOtvaranje(n.dokNaziv, n.zknId, true);
+            return n.zknId;
+        }
+
+        // The voucher goes into the sign-in database and is committed there first.
+        Nalog n;
+        {
+            NaPocetnojBazi g;
+            Transakcija t;
+            n = napraviNalog(z, m, vrednosti, datum, datumKnjizenja);
+            t.Potvrdi();
+            if (n.zknId <= 0) return 0;
+        }
+        try {
+            Transakcija t;
+            postaviZastavicu(z, true);
+            t.Potvrdi();
+        } catch (...) {
+            ponistiNalog(z, n);
+            throw;
+        }
+        return n.zknId;
+    } catch (const Prekid&) {
+        return 0;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Proknjizi_U_Finansijsko"));
+        return 0;
+    }
+}
+
+bool Rasknjizi(const Zahtev& z) {
+    try {
+        const MapaKnjizenja::Zaglavlje m = proveriZaglavlje(modBaza::cnBaza(), z);
+        if (!naDrugojBazi()) {
+            Transakcija t;
+            const Tip tip = citajTip(z.strDokOznaka);
+            proveriTabeluTipa(m, tip, z.strDokOznaka);
+            postaviZastavicu(z, false);
+            obrisiNaloge(tip.dokId, z.lngId);
+            t.Potvrdi();
+        } else {
+            // Mirrors the posting: the flag first, then the vouchers in the sign-in database; a
+            // deletion that fails sets the flag back.
+            {
+                Transakcija t;
+                proveriTabeluTipa(m, citajTip(z.strDokOznaka), z.strDokOznaka);
+                postaviZastavicu(z, false);
+                t.Potvrdi();
+            }
+            try {
+                NaPocetnojBazi g;
+                Transakcija t;
+                obrisiNaloge(citajTip(z.strDokOznaka).dokId, z.lngId);
+                t.Potvrdi();
+            } catch (...) {
+                Transakcija t;
+                postaviZastavicu(z, true);
+                t.Potvrdi();
+                throw;
+            }
+        }
+        zatvoriNaloge();
+        return true;
+    } catch (const Prekid&) {
+        return false;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Rasknjizi_Iz_Finansijskog"));
+        return false;
+    }
+}
+
+bool ProknjiziStari(const Zahtev& z) {
+    int zknId = 0;
+    QString naslov;
+    try {
+        const QDateTime datum = iliDanas(z.dtDatum);
+        const MapaKnjizenja::Zaglavlje m = proveriZaglavlje(modBaza::cnBaza(), z);
+        const std::vector<Vrednost> vrednosti = citajVrednosti(z.strDokOznaka, z.lngId);
+        Transakcija t;
+        const Tip tip = citajTip(z.strDokOznaka);
+        naslov = tip.naziv;
+        const auto linije = citajSemu(tip.dokId);
+        if (!linije) {  // silently, as the error hook of this posting does
+            t.Potvrdi();
+            return false;
+        }
+        proveriTabeluTipa(m, tip, z.strDokOznaka);
+        const int redBr = NumeracijaNaloga::SledeciRedniBroj(NumeracijaNaloga::Opseg::SviNalozi);
+        clsZKN_BUS zkn;
+        zknId = zkn.Dodaj(tip.dokId, redBr, z.strBrDok, datum, datum, QString(), 0, 0);
+        if (zknId <= 0) throw Prekid{};
+        Knjizenje k(z.strDokOznaka, QString(), zknId);
+        for (const LinijaSheme& l : *linije) k.linijaStara(l, vrednosti);
+        postaviZastavicu(z, true);
+        t.Potvrdi();
+    } catch (const std::exception&) {
+        return false;
+    } catch (const Prekid&) {
+        return false;
+    }
+    ponudiOtvaranje(naslov, zknId, false);
+    return true;
+}
+
+}  // namespace zorel::ledger::knjizenje

@@ -1,0 +1,47 @@
+// The ledger posting engine behind clsDokument's posting members: one document's booking values
+// walked through the active firm's scheme of its type into a journal voucher, and back.
+//
+// Whole or nothing: header, lines and the document's flag are written in one transaction on
+// cnBaza; any failure rolls it back and the posting returns 0. When the program works on another
+// database than the sign-in one, the voucher goes into the sign-in database and is committed
+// there first, then the flag is set in the database in use; a flag that cannot be set deletes
+// the voucher (or the lines added to a given voucher) again. Unposting mirrors it: the flag is
+// cleared first, then the vouchers of the active firm are deleted from the sign-in database; a
+// deletion that fails sets the flag back.
+#pragma once
+#include "stock/dokumenti/FinansijskoKnjizenje.h"
+
+#include <QString>
+#include <vector>
+
+namespace zorel::ledger::knjizenje {
+
+int Proknjizi(const FinansijskoKnjizenje::Zahtev& z);
+bool Rasknjizi(const FinansijskoKnjizenje::Zahtev& z);
+bool ProknjiziStari(const FinansijskoKnjizenje::Zahtev& z);
+
+// One booking value as the engine reads it (empty numbers are 0).
+struct Vrednost {
+    QString element;
+    double iznos = 0;
+    int plId = 0, flId = 0, ojId = 0;
+    int turId = 0, trId = 0, porId = 0, zlgId = 0, tracId = 0, vbpId = 0, robId = 0;
+    int konId = 0, konIdUpotreba = 0;
+    bool lager = false;
+};
+
+// One scheme line as the engine reads it.
+struct LinijaSheme {
+    QString keNaziv;
+    int konId = 0;
+    bool dugovna = false, potrazna = false, pl = false, povezanoPL = false;
+    QString predznak;
+    int turId = 0, trId = 0, porId = 0, zlgId = 0, tracId = 0, vbpId = 0, robId = 0;
+};
+
+// Whether a value belongs to a scheme line: the element by name (letter case ignored, as a
+// record-set filter compares), then every non-zero filter of the line by equality; Tur_Id only
+// for "VREDNOST - TROSAK", Vbp_Id only for "VREDNOST PROMENE" of documents with code "B".
+bool pripada(const LinijaSheme& l, const Vrednost& v, const QString& dokOznaka);
+
+}  // namespace zorel::ledger::knjizenje
