@@ -1,0 +1,358 @@
+// Posting to the ledger: a fixture document type with a 10-line posting scheme and N fixture
+// documents of 15 booking values each (one partner value), posted through
+// clsDokument::Proknjizi_U_Finansijsko, every document making one voucher of 10 lines; once with
+// a commit per document as the program posts them and once all inside one outer transaction.
+// Then the rows the posting leaves (the voucher headers, their lines and the documents' flags)
+// written raw with prepared statements in one transaction; the ratios of the two.
+
+#include "bench/ledger/Priprema.h"
+#include "core/Dijalekt.h"
+#include "core/Greska.h"
+#include "core/RecordSet.h"
+#include "core/Shema.h"
+#include "core/Sql.h"
+#include "core/Transakcija.h"
+#include "ledger/knjizenje/KnjizneVrednosti.h"
+#include "ledger/knjizenje/MapaKnjizenja.h"
+#include "stock/dokumenti/clsDokument.h"
+
+#include <QDateTime>
+#include <QSqlError>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <optional>
+#include <random>
+
+namespace zorel::bench {
+namespace {
+
+const char* const kKod = "BNCH";
+constexpr int kKonta = 300;
+constexpr int kPartnera = 200;
+
+// The fixture document: a header with its posted-to-ledger flag and its booking values.
+const char* kDdl =
+    "CREATE TABLE Bench_Dokumenti (Bd_Id @ID@, Bd_Broj INTEGER, Bd_Datum DATETIME, "
+    "Bd_Proknjizeno_Fin LOGICKI DEFAULT 0 NOT NULL);\n"
+    "CREATE TABLE Bench_Vrednosti (Bv_Id @ID@, Bd_Id INTEGER NOT NULL, Bv_Element VARCHAR(100), "
+    "Bv_Vrednost DOUBLE PRECISION, Pl_Id INTEGER);\n"
+    "CREATE INDEX IX_Bench_Vrednosti_Bd ON Bench_Vrednosti (Bd_Id);\n";
+
+// The scheme: per line the booking element, how many values of it a document has, the side
+// and whether it is a partner line.
+struct LinijaSheme {
+    const char* element;
+    int vrednosti;
+    bool duguje;
+    bool partner;
+};
+const LinijaSheme kShema[] = {
+    {"NABAVNA VREDNOST", 3, true, false},
+    {"ZAVISNI TROSKOVI", 2, true, false},
+    {"PDV 20", 1, true, false},
+    {"PDV 10", 1, true, false},
+    {"CARINA", 1, true, false},
+    {"DOBAVLJAC", 1, false, true},
+    {"RAZLIKA U CENI", 2, false, false},
+    {"OBRACUNATI PDV", 1, false, false},
+    {"PRODAJNA VREDNOST", 1, false, false},
+    {"AVANS", 2, false, false},
+};
+constexpr int kLinija = int(std::size(kShema));
+
+struct Vrednost {
+    int linija;
+    double iznos;
+    int partner;  // index into the generated partners; -1: none
+};
+struct Dok {
+    int broj;
+    QDateTime datum;
+    std::vector<Vrednost> vrednosti;
+};
+
+std::vector<Dok> generisiDokumente(int n, int partnera) {
+    std::mt19937 g(20261216u);
+    std::vector<Dok> r;
+    const int godina = QDate::currentDate().year();
+    for (int i = 0; i < n; ++i) {
+        Dok d{i + 1, QDateTime(QDate(godina, 1, 1).addDays(i * 364 / n), QTime(0, 0)), {}};
+        for (int l = 0; l < kLinija; ++l)
+            for (int k = 0; k < kShema[l].vrednosti; ++k)
+                d.vrednosti.push_back({l, 1.0 + double(g() % 500000) / 100.0,
+                                       kShema[l].partner ? int(g() % unsigned(partnera)) : -1});
+        r.push_back(std::move(d));
+    }
+    return r;
+}
+
+// The ids the documents refer to: the chart (the scheme posts to the first ten accounts) and
+// the partners, by their index in the generated values.
+struct Sifre {
+    std::vector<int> konta;
+    std::vector<int> partneri;
+};
+
+// One voucher line as the engine writes it.
+struct Linija {
+    int konto;
+    int plId;
+    double duguje;
+    double potrazuje;
+};
+
+// The ten lines of a document: partner lines one per value, summed lines one per scheme line,
+// rounded to 2 (the generated amounts have two decimals).
+std::vector<Linija> linijeDokumenta(const Dok& d, const Sifre& sf) {
+    std::vector<Linija> r;
+    for (int l = 0; l < kLinija; ++l) {
+        double zbir = 0;
+        for (const Vrednost& v : d.vrednosti) {
+            if (v.linija != l) continue;
+            if (kShema[l].partner) {
+                const double a = std::nearbyint(v.iznos * 100.0) / 100.0;
+                r.push_back({sf.konta[size_t(l)], sf.partneri[size_t(v.partner)],
+                             kShema[l].duguje ? a : 0.0, kShema[l].duguje ? 0.0 : a});
+            } else {
+                zbir += v.iznos;
+            }
+        }
+        if (!kShema[l].partner) {
+            const double a = std::nearbyint(zbir * 100.0) / 100.0;
+            r.push_back(
+                {sf.konta[size_t(l)], 0, kShema[l].duguje ? a : 0.0, kShema[l].duguje ? 0.0 : a});
+        }
+    }
+    return r;
+}
+
+// The firm's chart, partners, the fixture type with its booking elements and scheme, the
+// documents and their values.
+Sifre pripremi(const QSqlDatabase& db, const std::vector<Dok>& docs) {
+    Shema::izvrsiDdl(db, s(kDdl));
+    Sifre r;
+    r.konta = kontniPlan(db, 1, kKonta);
+    Transakcija t(db);
+    for (int i = 0; i < kPartnera; ++i)
+        r.partneri.push_back(
+            Sql::skalar(db,
+                        s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_Povezano_PL) "
+                          "VALUES (:s, :n, 0) RETURNING Pl_Id"),
+                        {{s("s"), s("P%1").arg(i + 1)}, {s("n"), s("Partner %1").arg(i + 1)}})
+                .toInt());
+    const int dokId =
+        Sql::skalar(db,
+                    s("INSERT INTO Dokument (Dok_Sifra, Dok_Naziv, Dok_Opis, Dok_Oznaka, "
+                      "Dok_ISO_Oznaka, Dok_Tabela, Dok_Sys) VALUES ('99', 'Bench', 'Bench', :k, "
+                      "'', 'Bench_Dokumenti', 0) RETURNING Dok_Id"),
+                    {{s("k"), s(kKod)}})
+            .toInt();
+    const int zhId =
+        Sql::skalar(db, s("INSERT INTO Zag_Sh (Kom_Id, Dok_Id) VALUES (1, :d) RETURNING Zh_Id"),
+                    {{s("d"), dokId}})
+            .toInt();
+    for (int l = 0; l < kLinija; ++l) {
+        const int keId = Sql::skalar(db,
+                                     s("INSERT INTO Knjizni_Elementi (Dok_Id, Ke_Naziv, Ke_Opis) "
+                                       "VALUES (:d, :n, :n) RETURNING Ke_Id"),
+                                     {{s("d"), dokId}, {s("n"), s(kShema[l].element)}})
+                             .toInt();
+        Sql::izvrsi(db,
+                    s("INSERT INTO Stv_Sh (Zh_Id, Kon_Id, Ke_Id, Sh_Dugovna, Sh_Potrazna, Sh_Pl, "
+                      "Sh_Povezano_PL, Sh_Predznak) VALUES (:z, :k, :e, :d, :p, :pl, 0, '+')"),
+                    {{s("z"), zhId},
+                     {s("k"), r.konta[size_t(l)]},
+                     {s("e"), keId},
+                     {s("d"), kShema[l].duguje ? -1 : 0},
+                     {s("p"), kShema[l].duguje ? 0 : -1},
+                     {s("pl"), kShema[l].partner ? -1 : 0}});
+    }
+    {
+        VisestrukiUpis z(db, s("Bench_Dokumenti"),
+                         {s("Bd_Id"), s("Bd_Broj"), s("Bd_Datum"), s("Bd_Proknjizeno_Fin")});
+        VisestrukiUpis v(db, s("Bench_Vrednosti"),
+                         {s("Bd_Id"), s("Bv_Element"), s("Bv_Vrednost"), s("Pl_Id")});
+        for (const Dok& d : docs) {
+            z.dodaj({d.broj, d.broj, d.datum, 0});
+            for (const Vrednost& x : d.vrednosti)
+                v.dodaj({d.broj, s(kShema[x.linija].element), x.iznos,
+                         x.partner >= 0 ? QVariant(r.partneri[size_t(x.partner)]) : QVariant()});
+        }
+        z.zavrsi();
+        v.zavrsi();
+    }
+    Dijalekt::uskladiIdentitet(db, s("Bench_Dokumenti"), s("Bd_Id"));
+    t.Potvrdi();
+    Sql::izvrsi(db, s("ANALYZE"));
+    return r;
+}
+
+// The values procedure of the fixture type: one indexed read of the document's values.
+void registrujVrednosti() {
+    MapaKnjizenja::registruj(s(kKod), {s("Bench_Dokumenti"), s("Bd_Id"), s("Bd_Proknjizeno_Fin")});
+    KnjizneVrednosti::registruj(s(kKod), [](const QSqlDatabase& db, int id) {
+        RecordSet rs = KnjizneVrednosti::prazanSkup();
+        RecordSet v = Sql::upit(
+            db,
+            s("SELECT Bv_Element, Bv_Vrednost, Pl_Id FROM Bench_Vrednosti WHERE Bd_Id = :id "
+              "ORDER BY Bv_Id"),
+            {{s("id"), id}});
+        for (; !v.Eof(); v.MoveNext())
+            KnjizneVrednosti::dodaj(rs, {.element = v.value(0).toString(),
+                                         .vrednost = v.value(1).toDouble(),
+                                         .plId = v.value(2).toInt()});
+        rs.MoveFirst();
+        return rs;
+    });
+}
+
+bool proknjizi(const Dok& d) {
+    clsDokument dok;
+    return dok.Proknjizi_U_Finansijsko(s(kKod), d.broj, QString::number(d.broj), s("Bd_Id"),
+                                       s("Bd_Proknjizeno_Fin"), d.datum) > 0;
+}
+
+// The rows a posting leaves, written raw: a header per document, its ten lines and its flag,
+// each statement prepared once, in one transaction.
+double sirovo(const QSqlDatabase& db, const std::vector<Dok>& docs, const Sifre& sf, int dokId) {
+    QElapsedTimer tm;
+    tm.start();
+    Transakcija t(db);
+    const auto m = Dijalekt::motor(db);
+    QSqlQuery z(db), st(db), f(db);
+    z.prepare(
+        s("INSERT INTO Zag_Kn (Kom_Id, Dok_Id, Zkn_Red_Br, Zkn_Br_Dok, Zkn_Dat_Dok, Zkn_Dat_Knj, "
+          "Zkn_Opis, "
+          "Dok_Ident, Tkn_Id, Zkn_Proknjizeno) VALUES (1, ?, ?, ?, ?, ?, NULL, ?, NULL, 0) "
+          "RETURNING Zkn_Id"));
+    st.prepare(
+        s("INSERT INTO Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Pl_Id, Fl_Id, Oj_Id, Skn_Duguje, "
+          "Skn_Potrazuje, "
+          "Skn_Napomena, Skn_Veza, Skn_Id_Vezan, Tkn_Id) VALUES (?, ?, ?, ?, NULL, NULL, ?, ?, "
+          "NULL, NULL, NULL, NULL)"));
+    f.prepare(s("UPDATE Bench_Dokumenti SET Bd_Proknjizeno_Fin = 1 WHERE Bd_Id = ?"));
+    for (const Dok& d : docs) {
+        const QVariant datum = Dijalekt::zaVezivanje(m, d.datum);
+        const QVariant v[] = {dokId, d.broj, QString::number(d.broj), datum, datum, d.broj};
+        for (int k = 0; k < 6; ++k) z.bindValue(k, v[k]);
+        if (!z.exec() || !z.next())
+            throw Greska(s("Bench"), s("INSERT naloga: ") + z.lastError().text());
+        const int zknId = z.value(0).toInt();
+        z.finish();
+        int rb = 0;
+        for (const Linija& l : linijeDokumenta(d, sf)) {
+            const QVariant w[] = {zknId,    ++rb,
+                                  l.konto,  l.plId > 0 ? QVariant(l.plId) : QVariant(),
+                                  l.duguje, l.potrazuje};
+            for (int k = 0; k < 6; ++k) st.bindValue(k, w[k]);
+            if (!st.exec()) throw Greska(s("Bench"), s("INSERT stavke: ") + st.lastError().text());
+        }
+        f.bindValue(0, d.broj);
+        if (!f.exec()) throw Greska(s("Bench"), s("UPDATE dokumenta: ") + f.lastError().text());
+    }
+    t.Potvrdi();
+    return sekundi(tm);
+}
+
+bool blizu(double x, double y) { return std::abs(x - y) <= 1e-9 * std::max(1.0, std::abs(y)); }
+
+// What a run left: vouchers, lines, their totals and the documents flagged posted.
+struct Stanje {
+    int naloga = 0, stavki = 0, proknjizenih = 0;
+    double duguje = 0, potrazuje = 0;
+    bool operator==(const Stanje& o) const {
+        return naloga == o.naloga && stavki == o.stavki && proknjizenih == o.proknjizenih &&
+               blizu(duguje, o.duguje) && blizu(potrazuje, o.potrazuje);
+    }
+};
+Stanje stanje(const QSqlDatabase& db) {
+    Stanje r;
+    r.naloga = Sql::skalar(db, s("SELECT COUNT(*) FROM Zag_Kn")).toInt();
+    const RecordSet rs =
+        Sql::upit(db, s("SELECT COUNT(*), SUM(Skn_Duguje), SUM(Skn_Potrazuje) FROM Stv_Kn"));
+    r.stavki = rs.value(0).toInt();
+    r.duguje = rs.value(1).toDouble();
+    r.potrazuje = rs.value(2).toDouble();
+    r.proknjizenih =
+        Sql::skalar(db, s("SELECT COUNT(*) FROM Bench_Dokumenti WHERE Bd_Proknjizeno_Fin <> 0"))
+            .toInt();
+    return r;
+}
+
+}  // namespace
+
+bool MeriKnjizenje(const Motor& m, int dokumenata) {
+    const std::vector<Dok> docs = generisiDokumente(dokumenata, kPartnera);
+    registrujVrednosti();
+    BrojacPoruka poruke;
+    double poDokumentu = 0, jedna = 0, raw = 0;
+    Stanje posle[2];
+    for (int prolaz = 0; prolaz < 2; ++prolaz) {
+        QSqlDatabase db = otvoriGlavnu(m, prolaz == 0 ? "knjizenje" : "jedna");
+        pripremi(db, docs);
+        QElapsedTimer tm;
+        tm.start();
+        {
+            std::optional<Transakcija> t;
+            if (prolaz == 1) t.emplace();
+            for (const Dok& d : docs)
+                if (!proknjizi(d)) {
+                    std::fprintf(stderr, "%s: dokument %d nije proknjizen\n", m.ime, d.broj);
+                    zatvoriGlavnu(db);
+                    return false;
+                }
+            if (t) t->Potvrdi();
+        }
+        (prolaz == 0 ? poDokumentu : jedna) = sekundi(tm);
+        posle[prolaz] = stanje(db);
+        zatvoriGlavnu(db);
+    }
+    Stanje sirovoStanje;
+    {
+        QSqlDatabase db = otvoriGlavnu(m, "sirovo");
+        const Sifre sf = pripremi(db, docs);
+        const int dokId = Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = :k"),
+                                      {{s("k"), s(kKod)}})
+                              .toInt();
+        raw = sirovo(db, docs, sf, dokId);
+        sirovoStanje = stanje(db);
+        zatvoriGlavnu(db);
+    }
+    const double linija = double(docs.size()) * kLinija;
+    std::printf(
+        "%s: knjizenje u finansijsko, %zu dokumenata x %d stavki sheme = %.0f stavki naloga\n",
+        m.ime, docs.size(), kLinija, linija);
+    std::printf("  knjizenje, dokument po transakciji: %8.3f s  (%6.1f us/stavci)\n", poDokumentu,
+                poDokumentu / linija * 1e6);
+    std::printf("  knjizenje, sve u jednoj transakciji: %7.3f s  (%6.1f us/stavci)\n", jedna,
+                jedna / linija * 1e6);
+    std::printf("  sirov upis istih redova:           %8.3f s  (%6.1f us/stavci)\n", raw,
+                raw / linija * 1e6);
+    std::printf(
+        "  odnos knjizenje / sirov upis: %.2f (po dokumentu), %.2f (jedna transakcija); cilj <= "
+        "3\n",
+        poDokumentu / raw, jedna / raw);
+    bool ok = true;
+    for (int p = 0; p < 2; ++p)
+        if (!(posle[p] == sirovoStanje)) {
+            std::fprintf(stderr,
+                         "%s: prolaz %d ostavio %d naloga, %d stavki (%.2f / %.2f), %d "
+                         "proknjizenih; sirovo %d, %d "
+                         "(%.2f / %.2f), %d\n",
+                         m.ime, p + 1, posle[p].naloga, posle[p].stavki, posle[p].duguje,
+                         posle[p].potrazuje, posle[p].proknjizenih, sirovoStanje.naloga,
+                         sirovoStanje.stavki, sirovoStanje.duguje, sirovoStanje.potrazuje,
+                         sirovoStanje.proknjizenih);
+            ok = false;
+        }
+    if (poruke.broj > 0) {
+        std::fprintf(stderr, "%s: %d poruka tokom knjizenja\n", m.ime, poruke.broj);
+        ok = false;
+    }
+    return ok;
+}
+
+}  // namespace zorel::bench

@@ -1,0 +1,100 @@
+// The ledger road on generated data: 10,000 documents posted to the ledger through the posting
+// engine against the same voucher rows inserted raw (bench_Knjizenje.cpp), then the trial
+// balance of a year of 1,000,000 voucher lines through the data layer against one raw
+// aggregate query (bench_BrutoBilans.cpp). SQLite in a temporary folder; the same on
+// PostgreSQL when ZOREL_TEST_PG names a server.
+//
+//   bench_ledger [--dokumenata=N] [--stavki=N] [--samo=knjizenje|bilans]
+//   [--motor=SQLite|PostgreSQL]
+
+#include "app/Moduli.h"
+#include "bench/ledger/Priprema.h"
+#include "core/Dijalekt.h"
+#include "core/KonekcioniString.h"
+#include "core/Sql.h"
+#include "core/modBaza.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+
+using namespace zorel;
+using namespace zorel::bench;
+
+namespace {
+
+bool izmeri(const Motor& m, int dokumenata, int stavki, const char* samo) {
+    bool ok = true;
+    if (!samo || std::strcmp(samo, "knjizenje") == 0) ok = MeriKnjizenje(m, dokumenata) && ok;
+    if (!samo || std::strcmp(samo, "bilans") == 0) ok = MeriBrutoBilans(m, stavki) && ok;
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int dokumenata = 10000;
+    int stavki = 1000000;
+    const char* samo = nullptr;
+    QString motor;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--dokumenata=", 13) == 0)
+            dokumenata = std::max(10, std::atoi(argv[i] + 13));
+        else if (std::strncmp(argv[i], "--stavki=", 9) == 0)
+            stavki = std::max(100, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--samo=", 7) == 0)
+            samo = argv[i] + 7;
+        else if (std::strncmp(argv[i], "--motor=", 8) == 0)
+            motor = QString::fromLatin1(argv[i] + 8);
+    }
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication app(argc, argv);
+    RegistrujModule();
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "Nema privremenog foldera\n");
+        return 1;
+    }
+    int greske = 0;
+    try {
+        const Motor sqlite{"SQLite", [&](const char* ime) {
+                               return s("Provider=SQLite;Data Source=") +
+                                      dir.filePath(QLatin1String(ime) + s(".db"));
+                           }};
+        if (motor.isEmpty() || motor == QLatin1String(sqlite.ime))
+            if (!izmeri(sqlite, dokumenata, stavki, samo)) ++greske;
+        const QString pg = qEnvironmentVariable("ZOREL_TEST_PG");
+        if (!pg.isEmpty() && (motor.isEmpty() || motor == QLatin1String("PostgreSQL"))) {
+            QSqlDatabase admin = modBaza::otvori(s("bench_admin"), pg, false);
+            QStringList baze;
+            const Motor postgres{
+                "PostgreSQL", [&](const char* ime) {
+                    const QString b = s("zbl_%1_%2")
+                                          .arg(QCoreApplication::applicationPid())
+                                          .arg(QLatin1String(ime));
+                    Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b));
+                    Sql::izvrsi(admin, s("CREATE DATABASE ") + Dijalekt::navediTacno(b));
+                    baze << b;
+                    KonekcioniString k = KonekcioniString::parsiraj(pg);
+                    k.baza = b;
+                    return k.tekst();
+                }};
+            if (!izmeri(postgres, dokumenata, stavki, samo)) ++greske;
+            for (const QString& b : baze)
+                Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b) +
+                                       s(" WITH (FORCE)"));
+            admin = QSqlDatabase();
+            modBaza::zatvori(s("bench_admin"));
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Greska: %s\n", e.what());
+        return 1;
+    }
+    return greske == 0 ? 0 : 1;
+}
