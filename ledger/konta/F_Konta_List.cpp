@@ -68,18 +68,9 @@ F_Konta_List::F_Konta_List(QWidget* parent)
         if (QAction* a = findChild<QAction*>(QLatin1String(kljuc)))
             a->setToolTip(QLatin1String(opis));
 
-    QMenu* meni = meniNaTraci("mnuKonta", "Konta..");
-    stavkaMenija(meni, "mnuDodaj", "Dodaj", "Dodaj");
-    stavkaMenija(meni, "mnuIzmeni", "Izmeni", "Izmeni");
-    stavkaMenija(meni, "mnuBrisi", "Brisi", "Brisi");
-    stavkaMenija(meni, "mnuVidi", "Vidi", "Vidi");
+    QMenu* meni = meniRegistra("mnuKonta", "Konta..");
     stavkaMenija(meni, "mnuKopiranje", "Kopiranje");
-    QMenu* izvoz = meni->addMenu(QStringLiteral("Izvoz podataka"));
-    izvoz->menuAction()->setObjectName(QStringLiteral("mnuIzvoz"));
-    stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
-    stavkaMenija(izvoz, "mnuWord", "U Word");
-    stavkaMenija(meni, "mnuStampa", "Stampa", "Stampa");
-    stavkaMenija(meni, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    krajMenija(meni);
     QMenu* alati = meniNaTraci("mnuProgramskiAlati", "Programski alati ..");
     stavkaMenija(alati, "mnuKopiranjeKontnogPlana", "Kopiranje kontnog plana",
                  [this] { mnuKopiranjeKontnogPlana_Click(); });

@@ -57,15 +57,8 @@ F_Porez_List::F_Porez_List(QWidget* parent)
                            QStringLiteral("Zadnji")},
                 .izborKolona = false},
                parent) {
-    QMenu* meni = meniNaTraci("mnuPorez", "Porez..");
-    stavkaMenija(meni, "mnuDodaj", "Dodaj", "Dodaj");
-    stavkaMenija(meni, "mnuIzmena", "Izmeni", "Izmeni");
-    stavkaMenija(meni, "mnuBrisi", "Brisi", "Brisi");
-    QMenu* izvoz = meni->addMenu(QStringLiteral("Izvoz podataka"));
-    izvoz->menuAction()->setObjectName(QStringLiteral("mnuIzvoz"));
-    stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
-    stavkaMenija(meni, "mnuStampa", "Stampa", "Stampa");
-    stavkaMenija(meni, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    QMenu* meni = meniRegistra("mnuPorez", "Porez..", "mnuIzmena", false);
+    krajMenija(meni, false);
     izlazNaTraci();
 }
 

@@ -57,17 +57,8 @@ F_Dokument_List::F_Dokument_List(QWidget* parent)
                 .prekidaci = {QStringLiteral("Prenos"), QStringLiteral("Prenos_Stavke"),
                               QStringLiteral("Kd_Br_Dok_Po_Lageru")}},
                parent) {
-    QMenu* meni = meniNaTraci("mnuDokumenti", "Dokumenti..");
-    stavkaMenija(meni, "mnuDodaj", "Dodaj", "Dodaj");
-    stavkaMenija(meni, "mnuIzmeni", "Izmeni", "Izmeni");
-    stavkaMenija(meni, "mnuBrisi", "Brisi", "Brisi");
-    stavkaMenija(meni, "mnuVidi", "Vidi", "Vidi");
-    QMenu* izvoz = meni->addMenu(QStringLiteral("Izvoz podataka"));
-    izvoz->menuAction()->setObjectName(QStringLiteral("mnuIzvoz"));
-    stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
-    stavkaMenija(izvoz, "mnuWord", "U Word");
-    stavkaMenija(meni, "mnuStampa", "Stampa", "Stampa");
-    stavkaMenija(meni, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    QMenu* meni = meniRegistra("mnuDokumenti", "Dokumenti..");
+    krajMenija(meni);
     izlazNaTraci();
 }
 

@@ -67,17 +67,8 @@ F_ZLG_List::F_ZLG_List(QWidget* parent)
                 .filteri = {QStringLiteral("Zlg_Naziv"), QStringLiteral("Oj_Naziv"), QStringLiteral("Pl_Naziv"),
                             QStringLiteral("Fl_Naziv")}},
                parent) {
-    QMenu* meni = meniNaTraci("mnuLager", "Lager..");
-    stavkaMenija(meni, "mnuDodaj", "Dodaj", "Dodaj");
-    stavkaMenija(meni, "mnuIzmena", "Izmeni", "Izmeni");
-    stavkaMenija(meni, "mnuBrisi", "Brisi", "Brisi");
-    stavkaMenija(meni, "mnuVidi", "Vidi", "Vidi");
-    QMenu* izvoz = meni->addMenu(QStringLiteral("Izvoz podataka"));
-    izvoz->menuAction()->setObjectName(QStringLiteral("mnuIzvoz"));
-    stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
-    stavkaMenija(izvoz, "mnuWord", "U Word");
-    stavkaMenija(meni, "mnuStampa", "Stampa", "Stampa");
-    stavkaMenija(meni, "mnuIzlaz1", "Izlaz", [this] { close(); });
+    QMenu* meni = meniRegistra("mnuLager", "Lager..", "mnuIzmena");
+    krajMenija(meni);
     izlazNaTraci();
 }
 

@@ -534,4 +534,22 @@ QAction* Registar::izlazNaTraci() {
     return a;
 }
 
+QMenu* Registar::meniRegistra(const char* ime, const char* natpis, const char* imeIzmene, bool vidi) {
+    QMenu* meni = meniNaTraci(ime, natpis);
+    stavkaMenija(meni, "mnuDodaj", "Dodaj", "Dodaj");
+    stavkaMenija(meni, imeIzmene, "Izmeni", "Izmeni");
+    stavkaMenija(meni, "mnuBrisi", "Brisi", "Brisi");
+    if (vidi) stavkaMenija(meni, "mnuVidi", "Vidi", "Vidi");
+    return meni;
+}
+
+void Registar::krajMenija(QMenu* meni, bool word) {
+    QMenu* izvoz = meni->addMenu(QStringLiteral("Izvoz podataka"));
+    izvoz->menuAction()->setObjectName(QStringLiteral("mnuIzvoz"));
+    stavkaMenija(izvoz, "mnuExcel", "U Excel", [this] { UExcel(); });
+    if (word) stavkaMenija(izvoz, "mnuWord", "U Word");
+    stavkaMenija(meni, "mnuStampa", "Stampa", "Stampa");
+    stavkaMenija(meni, "mnuIzlaz1", "Izlaz", [this] { close(); });
+}
+
 }  // namespace zorel

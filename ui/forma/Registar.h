@@ -147,6 +147,12 @@ protected:
     QMenu* meniNaTraci(const char* ime, const char* natpis);
     // The button "Izlaz.." (mnuIzlaz) on Toolbar1 that closes the register.
     QAction* izlazNaTraci();
+    // The register's own menu on Toolbar1 opening with "Dodaj", "Izmeni" (named `imeIzmene`),
+    // "Brisi" and, with `vidi`, "Vidi"; krajMenija closes it with "Izvoz podataka" ("U Excel",
+    // and "U Word" without a command when `word`), "Stampa" and "Izlaz".
+    QMenu* meniRegistra(const char* ime, const char* natpis, const char* imeIzmene = "mnuIzmeni",
+                        bool vidi = true);
+    void krajMenija(QMenu* meni, bool word = true);
 
     IzlazListe zaIzlaz();
     void keyPressEvent(QKeyEvent* e) override;
