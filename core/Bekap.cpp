@@ -1,5 +1,7 @@
-// Backup and restore of the main database. SQLite: the backup API into a new file, and a
-// restore that checks the chosen file and swaps it in with the connection closed. PostgreSQL:
+// Backup and restore of the main database. SQLite: the backup API into a new file, which reads
+// through the open connection and so holds what is still only in the write-ahead log, and a
+// restore that checks the chosen file and swaps it in with the connection closed, together with
+// the old database's log and shared-memory files. PostgreSQL:
 // pg_dump and pg_restore started with an argument list, the connection in their environment;
 // the restore goes into a new database that replaces the old one only when it is complete.
 // No file name ever becomes SQL text or a shell line.
@@ -7,6 +9,8 @@
 #include "core/Greska.h"
 #include "core/KonekcioniString.h"
 #include "core/Sql.h"
+#include "core/SqliteVeza.h"
+#include "core/Srpski.h"
 #include "core/Transakcija.h"
 #include "core/modBaza.h"
 
@@ -26,13 +30,6 @@ namespace {
 
 Greska greska(const QString& opis) { return Greska(QStringLiteral("Bekap"), opis); }
 
-sqlite3* sqliteVeza(const QSqlDatabase& db) {
-    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
-    if (h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0)
-        return *static_cast<sqlite3* const*>(h.constData());
-    return nullptr;
-}
-
 // Copies the whole of `izvor` into `odrediste` through the backup API.
 void kopirajSqlite(sqlite3* izvor, sqlite3* odrediste) {
     sqlite3_backup* b = sqlite3_backup_init(odrediste, "main", izvor, "main");
@@ -50,6 +47,13 @@ struct SqliteFajl {
             sqlite3_close(db);
             db = nullptr;
             throw greska(opis);
+        }
+        // The file's text columns and their indexes are declared with it (integrity_check
+        // compares by it).
+        if (!Srpski::registruj(db)) {
+            sqlite3_close(db);
+            db = nullptr;
+            throw greska(QStringLiteral("Kolacija ne moze da se postavi."));
         }
     }
     ~SqliteFajl() { sqlite3_close(db); }
@@ -87,9 +91,32 @@ void staviNaMesto(const QString& privremeni, const QString& putanja) {
     }
 }
 
+// The files beside a database that belong to it: its rollback journal, write-ahead log and the
+// log's shared-memory index.
+constexpr const char* kPrateci[] = {"-journal", "-wal", "-shm"};
+
 void ukloniSqlite(const QString& putanja) {
     QFile::remove(putanja);
-    for (const char* dodatak : {"-journal", "-wal", "-shm"}) QFile::remove(putanja + QLatin1String(dodatak));
+    for (const char* dodatak : kPrateci) QFile::remove(putanja + QLatin1String(dodatak));
+}
+
+// Renames a database together with the files that belong to it, so that no log of one database
+// is ever read as the log of another (SQLite applies a log it finds beside a file). All or
+// nothing: false, and everything where it was, when one of them cannot be moved.
+bool premestiSqlite(const QString& od, const QString& u) {
+    if (!QFile::rename(od, u)) return false;
+    QStringList premesteni;
+    for (const char* dodatak : kPrateci) {
+        const QString d = QLatin1String(dodatak);
+        if (!QFileInfo::exists(od + d)) continue;
+        if (!QFile::rename(od + d, u + d)) {
+            for (const QString& v : premesteni) QFile::rename(u + v, od + v);
+            QFile::rename(u, od);
+            return false;
+        }
+        premesteni << d;
+    }
+    return true;
 }
 
 void bekapSqlite(const QSqlDatabase& db, const QString& putanja) {
@@ -103,6 +130,11 @@ void bekapSqlite(const QSqlDatabase& db, const QString& putanja) {
     try {
         SqliteFajl cilj(privremeni, SQLITE_OPEN_READWRITE);
         kopirajSqlite(izvor, cilj.db);
+        // The copied header keeps the source's write-ahead mode; the backup goes back to the
+        // rollback journal so it is one file that opens with no log beside it, read-only media
+        // included.
+        if (jedanRezultat(cilj.db, "PRAGMA journal_mode = DELETE") != QLatin1String("delete"))
+            throw greska(QString::fromUtf8(sqlite3_errmsg(cilj.db)));
     } catch (...) {
         ukloniSqlite(privremeni);
         throw;
@@ -136,22 +168,26 @@ void vratiSqlite(const QString& putanja) {
         throw;
     }
 
+    // Closing the last connection folds the log into the file and removes it; a log that stays
+    // (another program still has the database open, or kept it on purpose) goes aside with the
+    // old file.
     zatvori(QLatin1String(kCnBaza));
     bool zamenjen = false;
     try {
-        if (!QFile::rename(baza, stari)) throw greska(QStringLiteral("Baza ne moze da se zameni."));
+        if (!premestiSqlite(baza, stari))
+            throw greska(QStringLiteral("Baza ne moze da se zameni."));
         if (!QFile::rename(novi, baza)) {
-            QFile::rename(stari, baza);
+            premestiSqlite(stari, baza);
             throw greska(QStringLiteral("Baza ne moze da se zameni."));
         }
         zamenjen = true;
         otvori(QLatin1String(kCnBaza), konString);
     } catch (...) {
-        // The old database comes back, open.
+        // The old database comes back, open, with its own log.
         zatvori(QLatin1String(kCnBaza));
         if (zamenjen) {
             ukloniSqlite(baza);
-            QFile::rename(stari, baza);
+            premestiSqlite(stari, baza);
         }
         ukloniSqlite(novi);
         try {

@@ -9,6 +9,7 @@
 #include "core/modStandardneFunkcije.h"
 
 #include <type_traits>
+#include <utility>
 
 namespace zorel {
 
@@ -16,7 +17,7 @@ namespace Aktivnosti {
 namespace {
 Kuka kuka_;
 }  // namespace
-void postaviKuku(Kuka k) { kuka_ = std::move(k); }
+Kuka postaviKuku(Kuka k) { return std::exchange(kuka_, std::move(k)); }
 static void zabelezi(const QString& tabela, int vrsta, int id) {
     if (kuka_ && !tabela.isEmpty()) kuka_(tabela, vrsta, sesija().lngKorId, id, QString());
 }

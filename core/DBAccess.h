@@ -49,7 +49,8 @@ public:
 namespace Aktivnosti {
 using Kuka = std::function<void(const QString& tabela, int vrsta, int korId, int zapisId,
                                 const QString& napomena)>;
-void postaviKuku(Kuka k);
+// Gives back the hook it replaces.
+Kuka postaviKuku(Kuka k);
 }  // namespace Aktivnosti
 
 }  // namespace zorel

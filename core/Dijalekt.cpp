@@ -2,7 +2,9 @@
 
 #include "core/Greska.h"
 #include "core/Sql.h"
+#include "core/Srpski.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 #include <QSqlDriver>
 
@@ -12,8 +14,65 @@ Motor motor(const QSqlDatabase& db) {
     return db.driverName() == QLatin1String("QPSQL") ? Motor::PostgreSQL : Motor::SQLite;
 }
 
+namespace {
+
+// The text columns of CREATE TABLE and ALTER TABLE get the Serbian collation, so that ORDER BY,
+// indexes, MIN and MAX of every name follow it with no query changed. A type is a column's
+// when it follows a name (not AS: a cast) and ends the declaration or comes before one of its
+// constraints; literals, quoted names and comments stay as they are.
+QString saKolacijom(const QString& iskaz) {
+    static const QRegularExpression tabela(
+        QStringLiteral("^\\s*(?:CREATE\\s+(?:TEMP\\s+|TEMPORARY\\s+)?TABLE|ALTER\\s+TABLE)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (!tabela.match(iskaz).hasMatch()) return iskaz;
+    static const QRegularExpression tip(
+        QStringLiteral("\\b(\\w+)\\s+((?:VAR)?CHAR\\s*\\(\\s*\\d+\\s*\\)|TEXT)"
+                       "(?=\\s*(?:[,)]|$)|\\s+(?:NOT|NULL|DEFAULT|PRIMARY|UNIQUE|CHECK|REFERENCES|"
+                       "CONSTRAINT)\\b)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString kolacija = QStringLiteral(" COLLATE ") + QLatin1String(Srpski::kKolacija);
+    QString r;
+    r.reserve(iskaz.size() + 64);
+    const auto obradi = [&](QStringView deo) {
+        qsizetype od = 0;
+        auto it = tip.globalMatch(deo);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            if (m.capturedView(1).compare(QLatin1String("AS"), Qt::CaseInsensitive) == 0) continue;
+            r += deo.mid(od, m.capturedEnd(2) - od);
+            r += kolacija;
+            od = m.capturedEnd(2);
+        }
+        r += deo.mid(od);
+    };
+    // Runs of plain text between literals ('...'), quoted names ("...") and comments (-- ...).
+    qsizetype i = 0, pocetak = 0;
+    const qsizetype n = iskaz.size();
+    while (i < n) {
+        const QChar c = iskaz[i];
+        qsizetype kraj = -1;
+        if (c == u'\'' || c == u'"') {
+            kraj = iskaz.indexOf(c, i + 1);
+        } else if (c == u'-' && i + 1 < n && iskaz[i + 1] == u'-') {
+            kraj = iskaz.indexOf(u'\n', i);
+            if (kraj >= 0) --kraj;
+        } else {
+            ++i;
+            continue;
+        }
+        obradi(QStringView(iskaz).mid(pocetak, i - pocetak));
+        kraj = kraj < 0 ? n : kraj + 1;
+        r += QStringView(iskaz).mid(i, kraj - i);
+        i = pocetak = kraj;
+    }
+    obradi(QStringView(iskaz).mid(pocetak));
+    return r;
+}
+
+}  // namespace
+
 QString ddl(Motor m, const QString& tekst) {
-    QString s = tekst;
+    QString s = saKolacijom(tekst);
     // Truth values are integers -1 / 0 on both engines; the name marks the column.
     static const QRegularExpression logicki(QStringLiteral("\\bLOGICKI\\b"));
     s.replace(logicki, QStringLiteral("INTEGER"));
@@ -80,19 +139,36 @@ QString navediTacno(const QString& ime) {
     return QLatin1Char('"') + navedi(ime) + QLatin1Char('"');
 }
 
+namespace {
+
+// "yyyy-MM-dd HH:mm:ss", with ".zzz" when there are milliseconds to keep.
+QString tekstDatuma(const QDate& d, const QTime& t, bool milisekunde) {
+    return d.toString(Qt::ISODate) + QLatin1Char(' ') +
+           t.toString(milisekunde && t.msec() != 0 ? Qt::ISODateWithMs : Qt::ISODate);
+}
+
+}  // namespace
+
 QVariant zaVezivanje(Motor m, const QVariant& v) {
     if (!v.isValid() || v.isNull()) return v;
     switch (v.metaType().id()) {
         case QMetaType::Bool:
             return v.toBool() ? -1 : 0;
-        case QMetaType::QDateTime:
-            if (m == Motor::SQLite)
-                return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-            return v;
-        case QMetaType::QDate:
-            if (m == Motor::SQLite)
-                return v.toDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
-            return QDateTime(v.toDate(), QTime(0, 0));
+        // Dates go to both engines as text without a zone. Given a QDateTime, the PostgreSQL
+        // driver sends a UTC instant, which the server turns into a TIMESTAMP in its session's
+        // zone: a client in another zone would store another day. An invalid date is Null.
+        case QMetaType::QDateTime: {
+            QDateTime d = v.toDateTime();
+            if (!d.isValid()) return QVariant(QMetaType::fromType<QString>());
+            if (d.timeSpec() != Qt::LocalTime) d = d.toLocalTime();  // the time it shows here
+            // TIMESTAMP keeps the milliseconds; SQLite's text stays at whole seconds.
+            return tekstDatuma(d.date(), d.time(), m == Motor::PostgreSQL);
+        }
+        case QMetaType::QDate: {
+            const QDate d = v.toDate();
+            if (!d.isValid()) return QVariant(QMetaType::fromType<QString>());
+            return tekstDatuma(d, QTime(0, 0), false);
+        }
         default:
             return v;
     }

@@ -13,7 +13,8 @@ enum class Motor { SQLite, PostgreSQL };
 Motor motor(const QSqlDatabase& db);
 
 // DDL: "@ID@" becomes the integer identity primary key; DATETIME and BLOB get the engine's
-// names; LOGICKI (a truth value, -1 or 0) is an INTEGER column.
+// names; LOGICKI (a truth value, -1 or 0) is an INTEGER column; text columns (VARCHAR(n),
+// CHAR(n), TEXT) of CREATE TABLE and ALTER TABLE are declared COLLATE SRPSKI (core/Srpski.h).
 QString ddl(Motor m, const QString& tekst);
 
 // Integer year of a date column or expression.
@@ -32,8 +33,9 @@ QString navedi(const QString& ime);
 QString navediTacno(const QString& ime);
 bool jeIme(const QString& ime);
 
-// A value as the engine stores it: dates as "yyyy-MM-dd HH:mm:ss" text on SQLite, truth
-// values as -1 / 0 integers.
+// A value as the engine stores it: dates as plain local "yyyy-MM-dd HH:mm:ss" text on both
+// engines (".zzz" added on PostgreSQL when there are milliseconds), whatever the zones of the
+// client and the server; truth values as -1 / 0 integers.
 QVariant zaVezivanje(Motor m, const QVariant& v);
 
 // After rows were inserted with explicit ids: the identity column goes on above the highest

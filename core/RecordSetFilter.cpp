@@ -1,6 +1,7 @@
 #include "core/RecordSetFilter.h"
 
 #include "core/Greska.h"
+#include "core/Srpski.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -211,7 +212,7 @@ namespace {
 struct SortVrednost {
     int rang = 0;  // 0 Null, 1 number or date, 2 text
     double broj = 0;
-    QString tekst;  // case-folded
+    std::optional<Srpski::Kljuc> tekst;  // names order as the engines order them
 };
 
 SortVrednost zaSort(const QVariant& v) {
@@ -223,7 +224,7 @@ SortVrednost zaSort(const QVariant& v) {
         case Vrsta::Datum:
             return {1, serijski(trenutak(v)), {}};
         case Vrsta::Tekst:
-            return {2, 0, v.toString().toCaseFolded()};
+            return {2, 0, Srpski::Kljuc(v.toString())};
     }
     return {};
 }
@@ -231,7 +232,7 @@ SortVrednost zaSort(const QVariant& v) {
 int poredi(const SortVrednost& a, const SortVrednost& b) {
     if (a.rang != b.rang) return znak(a.rang, b.rang);
     if (a.rang == 1) return znak(a.broj, b.broj);
-    if (a.rang == 2) return znak(QString::compare(a.tekst, b.tekst), 0);
+    if (a.rang == 2) return a.tekst->poredi(*b.tekst);
     return 0;
 }
 }  // namespace

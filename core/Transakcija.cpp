@@ -1,11 +1,14 @@
 #include "core/Transakcija.h"
 
+#include "core/Dijalekt.h"
 #include "core/Greska.h"
+#include "core/SqliteVeza.h"
 #include "core/TestKuka.h"
 #include "core/modBaza.h"
 
 #include <QHash>
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace zorel {
 namespace {
@@ -18,6 +21,20 @@ QHash<QString, Stanje>& stanja() {
     return s;
 }
 Greska greska(const QString& opis) { return Greska(QStringLiteral("Transakcija"), opis); }
+
+// SQLite: the write lock is taken when the transaction begins, so a second process on the file
+// waits for it within the busy time-out. Under a deferred BEGIN it is taken at the first write,
+// after the reads; a writer whose snapshot another process has changed meanwhile cannot wait
+// then and fails at once ("database is locked"). A read-only database has no write lock to
+// take. The driver's COMMIT and ROLLBACK end either kind.
+void zapocni(QSqlDatabase& db) {
+    if (Dijalekt::motor(db) == Dijalekt::Motor::SQLite && !sqliteSamoCitanje(sqliteVeza(db))) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) throw greska(q.lastError().text());
+    } else if (!db.transaction()) {
+        throw greska(db.lastError().text());
+    }
+}
 }  // namespace
 
 Transakcija::Transakcija() : Transakcija(modBaza::cnBaza()) {}
@@ -26,7 +43,7 @@ Transakcija::Transakcija(const QSqlDatabase& db) : db_(db) {
     TestKuka::tacka("pocetak transakcije");
     Stanje& s = stanja()[db_.connectionName()];
     if (s.dubina == 0) {
-        if (!db_.transaction()) throw greska(db_.lastError().text());
+        zapocni(db_);
         s.samoPovratak = false;
     }
     ++s.dubina;

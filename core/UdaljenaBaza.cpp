@@ -4,6 +4,8 @@
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 
+#include <utility>
+
 namespace zorel::modBaza {
 namespace {
 std::function<std::optional<IzabranaLokacija>()> izborLokacije_;
@@ -60,7 +62,9 @@ bool prebaci(const QString& konString, const QString& uspeh, const QString& novi
 }  // namespace
 
 void postaviIzborLokacije(std::function<std::optional<IzabranaLokacija>()> f) { izborLokacije_ = std::move(f); }
-void postaviPrijavuNaUdaljenuBazu(std::function<bool()> f) { prijava_ = std::move(f); }
+std::function<bool()> postaviPrijavuNaUdaljenuBazu(std::function<bool()> f) {
+    return std::exchange(prijava_, std::move(f));
+}
 void postaviPonovnoOtvaranjeGlavnog(std::function<void()> f) { ponovoGlavni_ = std::move(f); }
 
 QString StatusServera() { return status(); }

@@ -15,8 +15,9 @@ struct IzabranaLokacija {
 
 // The site chooser; nothing when closed without a site.
 void postaviIzborLokacije(std::function<std::optional<IzabranaLokacija>()> f);
-// The sign-in on the newly opened database; true when it succeeded.
-void postaviPrijavuNaUdaljenuBazu(std::function<bool()> f);
+// The sign-in on the newly opened database; true when it succeeded. Gives back the one it
+// replaces.
+std::function<bool()> postaviPrijavuNaUdaljenuBazu(std::function<bool()> f);
 // Shows the main window again for the new user and firm, with the new status text.
 void postaviPonovnoOtvaranjeGlavnog(std::function<void()> f);
 

@@ -1,10 +1,13 @@
 #include "core/modBaza.h"
 
+#include "core/Dijalekt.h"
 #include "core/Greska.h"
 #include "core/KonekcioniString.h"
 #include "core/Sesija.h"
 #include "core/Shema.h"
 #include "core/Sql.h"
+#include "core/SqliteVeza.h"
+#include "core/Srpski.h"
 #include "core/Transakcija.h"
 #include "core/modOpsti.h"
 
@@ -23,6 +26,31 @@ IzborFajla izbor_;
 QHash<QString, QString> izvori_;
 
 bool jePrazno(const QString& s) { return s.trimmed().isEmpty() || s == QLatin1String("?"); }
+
+// A file database runs on the write-ahead log: readers do not wait for the writer, and with
+// synchronous=FULL a commit is one sync of the log that a power cut does not undo. A database
+// that cannot take the log (read-only media, a file system without shared memory) goes on in
+// the mode SQLite keeps; any other failure fails the connection.
+void pripremiSqlite(const QSqlDatabase& db) {
+    sqlite3* h = sqliteVeza(db);
+    if (sqliteUFajlu(h) && !sqliteSamoCitanje(h)) {
+        const QString mod = Sql::skalar(db, QStringLiteral("PRAGMA journal_mode = WAL")).toString();
+        if (mod.compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
+            qWarning("SQLite: %s ostaje u rezimu %s", sqlite3_db_filename(h, "main"),
+                     qPrintable(mod));
+    }
+    Sql::izvrsi(db, QStringLiteral("PRAGMA synchronous = FULL"));
+}
+
+// What every connection needs before its first statement, on each engine.
+void pripremiVezu(const QSqlDatabase& db) {
+    if (Dijalekt::motor(db) == Dijalekt::Motor::SQLite) {
+        // References are declared in the schema; SQLite checks them only when told to.
+        Sql::izvrsi(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+        pripremiSqlite(db);
+    }
+    Srpski::registruj(db);  // the order of names (SQLite; on PostgreSQL it lives in the database)
+}
 }  // namespace
 
 QSqlDatabase cnBaza() { return QSqlDatabase::database(QLatin1String(kCnBaza), false); }
@@ -65,6 +93,13 @@ QSqlDatabase otvori(const QString& ime, const QString& konString, bool primeniSh
         db = QSqlDatabase();
         zatvori(ime);
         throw Greska(QStringLiteral("Baza"), opis);
+    }
+    try {
+        pripremiVezu(db);
+    } catch (...) {
+        db = QSqlDatabase();
+        zatvori(ime);
+        throw;
     }
     if (primeniShemu) {
         try {

@@ -2,15 +2,15 @@
 -- Stock locations: a warehouse, shop or consignment store of one firm.
 CREATE TABLE Zag_Lag (
     Zlg_Id @ID@,
-    Kom_Id INTEGER NOT NULL,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
     Zlg_Red_Br INTEGER,
     Zlg_Naziv VARCHAR(100),
-    Pl_Id INTEGER,
-    Fl_Id INTEGER,
-    Oj_Id INTEGER,
-    Mes_Id INTEGER,
+    Pl_Id INTEGER REFERENCES Pravna_Lica,
+    Fl_Id INTEGER REFERENCES Fizicka_Lica,
+    Oj_Id INTEGER REFERENCES Organizacione_Jedinice,
+    Mes_Id INTEGER REFERENCES Mesta,
     Zlg_Adresa VARCHAR(150),
-    Zlg_Id_Diskont INTEGER,
+    Zlg_Id_Diskont INTEGER REFERENCES Zag_Lag,
     Zlg_Prod_Cen LOGICKI DEFAULT 0 NOT NULL,
     Zlg_Tudja_Roba LOGICKI DEFAULT 0 NOT NULL,
     Zlg_Nas_Lager LOGICKI DEFAULT 0 NOT NULL,
@@ -29,8 +29,8 @@ CREATE INDEX IX_Zag_Lag_Kom_Id ON Zag_Lag (Kom_Id, Zlg_Red_Br);
 -- Stock positions: one article in one stock location, with its running totals.
 CREATE TABLE Stv_Lag (
     Slg_Id @ID@,
-    Zlg_Id INTEGER NOT NULL,
-    Rob_Id INTEGER NOT NULL,
+    Zlg_Id INTEGER NOT NULL REFERENCES Zag_Lag,
+    Rob_Id INTEGER NOT NULL REFERENCES Roba,
     Slg_Kol_Ul DOUBLE PRECISION DEFAULT 0,
     Slg_Kol_Izl DOUBLE PRECISION DEFAULT 0,
     Slg_Pros_Cen DOUBLE PRECISION DEFAULT 0,

@@ -55,13 +55,17 @@ double generisi(const QSqlDatabase& db, int stavki) {
         VisestrukiUpis st(
             db, s("Stv_Kn"),
             {s("Zkn_Id"), s("Skn_Red_Br"), s("Kon_Id"), s("Skn_Duguje"), s("Skn_Potrazuje")});
-        int linija = 0;
+        // The headers first: a line may only name a voucher that is already there.
         for (int n = 0; n < naloga; ++n) {
             const bool ps = n < naloga / 100;
             const QDateTime datum(QDate(kGodina, 1, 1).addDays(ps ? 0 : n * 365 / naloga),
                                   QTime(0, 0));
             z.dodaj({n + 1, 1, ps ? 1 : 2 + n % 30, n + 1, QString::number(n + 1), datum, datum,
-                     n + 1, 0, 0});
+                     n + 1, QVariant(), 0});
+        }
+        z.zavrsi();
+        int linija = 0;
+        for (int n = 0; n < naloga; ++n) {
             for (int i = 0; i < kStavkiPoNalogu && linija < stavki; ++i, ++linija) {
                 const double iznos = double(g() % 10000000) / 100.0;
                 const bool d = i % 2 == 0;
@@ -70,7 +74,6 @@ double generisi(const QSqlDatabase& db, int stavki) {
                     {n + 1, i + 1, konta[g() % konta.size()], d ? iznos : 0.0, d ? 0.0 : iznos});
             }
         }
-        z.zavrsi();
         st.zavrsi();
     }
     Dijalekt::uskladiIdentitet(db, s("Zag_Kn"), s("Zkn_Id"));

@@ -3,8 +3,10 @@
 // clsDokument::Proknjizi_U_Finansijsko, every document making one voucher of 10 lines; once with
 // a commit per document as the program posts them and once all inside one outer transaction.
 // Then the rows the posting leaves (the voucher headers, their lines and the documents' flags)
-// written raw with prepared statements in one transaction; the ratios of the two.
+// written raw with prepared statements, with the same commits (one per document, and all in
+// one); the ratios of the two.
 
+#include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "core/Dijalekt.h"
 #include "core/Greska.h"
@@ -216,11 +218,14 @@ bool proknjizi(const Dok& d) {
 }
 
 // The rows a posting leaves, written raw: a header per document, its ten lines and its flag,
-// each statement prepared once, in one transaction.
-double sirovo(const QSqlDatabase& db, const std::vector<Dok>& docs, const Sifre& sf, int dokId) {
+// each statement prepared once; a commit per document as the posting makes them, or one for
+// all.
+double sirovo(const QSqlDatabase& db, const std::vector<Dok>& docs, const Sifre& sf, int dokId,
+              bool poDokumentu) {
     QElapsedTimer tm;
     tm.start();
-    Transakcija t(db);
+    std::optional<Transakcija> sve;
+    if (!poDokumentu) sve.emplace(db);
     const auto m = Dijalekt::motor(db);
     QSqlQuery z(db), st(db), f(db);
     z.prepare(
@@ -235,6 +240,8 @@ double sirovo(const QSqlDatabase& db, const std::vector<Dok>& docs, const Sifre&
           "NULL, NULL, NULL, NULL)"));
     f.prepare(s("UPDATE Bench_Dokumenti SET Bd_Proknjizeno_Fin = 1 WHERE Bd_Id = ?"));
     for (const Dok& d : docs) {
+        std::optional<Transakcija> t;
+        if (poDokumentu) t.emplace(db);
         const QVariant datum = Dijalekt::zaVezivanje(m, d.datum);
         const QVariant v[] = {dokId, d.broj, QString::number(d.broj), datum, datum, d.broj};
         for (int k = 0; k < 6; ++k) z.bindValue(k, v[k]);
@@ -252,8 +259,9 @@ double sirovo(const QSqlDatabase& db, const std::vector<Dok>& docs, const Sifre&
         }
         f.bindValue(0, d.broj);
         if (!f.exec()) throw Greska(s("Bench"), s("UPDATE dokumenta: ") + f.lastError().text());
+        if (t) t->Potvrdi();
     }
-    t.Potvrdi();
+    if (sve) sve->Potvrdi();
     return sekundi(tm);
 }
 
@@ -288,7 +296,7 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
     const std::vector<Dok> docs = generisiDokumente(dokumenata, kPartnera);
     registrujVrednosti();
     BrojacPoruka poruke;
-    double poDokumentu = 0, jedna = 0, raw = 0;
+    double poDokumentu = 0, jedna = 0, rawPoDokumentu = 0, raw = 0;
     Stanje posle[2];
     for (int prolaz = 0; prolaz < 2; ++prolaz) {
         QSqlDatabase db = otvoriGlavnu(m, prolaz == 0 ? "knjizenje" : "jedna");
@@ -310,42 +318,35 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
         posle[prolaz] = stanje(db);
         zatvoriGlavnu(db);
     }
-    Stanje sirovoStanje;
-    {
-        QSqlDatabase db = otvoriGlavnu(m, "sirovo");
+    Stanje sirovoStanje[2];
+    for (int prolaz = 0; prolaz < 2; ++prolaz) {
+        QSqlDatabase db = otvoriGlavnu(m, prolaz == 0 ? "sirovo_po_dokumentu" : "sirovo");
         const Sifre sf = pripremi(db, docs);
         const int dokId = Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = :k"),
                                       {{s("k"), s(kKod)}})
                               .toInt();
-        raw = sirovo(db, docs, sf, dokId);
-        sirovoStanje = stanje(db);
+        (prolaz == 0 ? rawPoDokumentu : raw) = sirovo(db, docs, sf, dokId, prolaz == 0);
+        sirovoStanje[prolaz] = stanje(db);
         zatvoriGlavnu(db);
     }
     const double linija = double(docs.size()) * kLinija;
     std::printf(
         "%s: knjizenje u finansijsko, %zu dokumenata x %d stavki sheme = %.0f stavki naloga\n",
         m.ime, docs.size(), kLinija, linija);
-    std::printf("  knjizenje, dokument po transakciji: %8.3f s  (%6.1f us/stavci)\n", poDokumentu,
-                poDokumentu / linija * 1e6);
-    std::printf("  knjizenje, sve u jednoj transakciji: %7.3f s  (%6.1f us/stavci)\n", jedna,
-                jedna / linija * 1e6);
-    std::printf("  sirov upis istih redova:           %8.3f s  (%6.1f us/stavci)\n", raw,
-                raw / linija * 1e6);
-    std::printf(
-        "  odnos knjizenje / sirov upis: %.2f (po dokumentu), %.2f (jedna transakcija); cilj <= "
-        "3\n",
-        poDokumentu / raw, jedna / raw);
+    const double dok = double(docs.size());
+    bench::ispisi({poDokumentu, rawPoDokumentu, jedna, raw}, dok, linija);
     bool ok = true;
-    for (int p = 0; p < 2; ++p)
-        if (!(posle[p] == sirovoStanje)) {
+    for (int p = 0; p < 4; ++p)
+        if (!(posle[p % 2] == sirovoStanje[p / 2])) {
             std::fprintf(stderr,
                          "%s: prolaz %d ostavio %d naloga, %d stavki (%.2f / %.2f), %d "
                          "proknjizenih; sirovo %d, %d "
                          "(%.2f / %.2f), %d\n",
-                         m.ime, p + 1, posle[p].naloga, posle[p].stavki, posle[p].duguje,
-                         posle[p].potrazuje, posle[p].proknjizenih, sirovoStanje.naloga,
-                         sirovoStanje.stavki, sirovoStanje.duguje, sirovoStanje.potrazuje,
-                         sirovoStanje.proknjizenih);
+                         m.ime, p % 2 + 1, posle[p % 2].naloga, posle[p % 2].stavki,
+                         posle[p % 2].duguje, posle[p % 2].potrazuje, posle[p % 2].proknjizenih,
+                         sirovoStanje[p / 2].naloga, sirovoStanje[p / 2].stavki,
+                         sirovoStanje[p / 2].duguje, sirovoStanje[p / 2].potrazuje,
+                         sirovoStanje[p / 2].proknjizenih);
             ok = false;
         }
     if (poruke.broj > 0) {

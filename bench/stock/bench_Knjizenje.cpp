@@ -1,13 +1,15 @@
 // The stock posting road on a year of documents: 10,000 documents of 10 lines (receipts and
 // issues over 5,000 articles in 20 locations) posted through the common posting frame, each in
 // its own transaction as the program posts them and, to show what the commits cost, all in
-// one; the same rows inserted raw with prepared statements in one transaction; the ratio of
-// the two; then the last 1,000 documents unposted in journal order. SQLite in a temporary
-// file; the same on PostgreSQL when ZOREL_TEST_PG names a server.
+// one; the same rows inserted raw with prepared statements, with the same commits (one per
+// document, and all in one); the ratios of the two; then the last 1,000 documents unposted in
+// journal order. SQLite in a temporary file; the same on PostgreSQL when ZOREL_TEST_PG names a
+// server.
 //
 //   bench_stock [--dokumenata=N]
 
 #include "app/Moduli.h"
+#include "bench/Merenja.h"
 #include "core/Dijalekt.h"
 #include "core/Greska.h"
 #include "core/Sesija.h"
@@ -152,11 +154,12 @@ bool rasknjizi(const Dok& d, int i, const std::vector<double>& cene) {
 }
 
 // The rows a posting leaves, written raw: a position row per line and a journal row per
-// document, prepared once, in one transaction.
-double sirovo(QSqlDatabase db, const std::vector<Dok>& docs) {
+// document, prepared once; a commit per document as the posting makes them, or one for all.
+double sirovo(QSqlDatabase db, const std::vector<Dok>& docs, bool poDokumentu) {
     QElapsedTimer tm;
     tm.start();
-    Transakcija t(db);
+    std::optional<Transakcija> sve;
+    if (!poDokumentu) sve.emplace(db);
     const auto m = Dijalekt::motor(db);
     QSqlQuery p(db), j(db);
     p.prepare(s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, Slg_Prod_Cen, "
@@ -167,6 +170,8 @@ double sirovo(QSqlDatabase db, const std::vector<Dok>& docs) {
     const QVariant sad = Dijalekt::zaVezivanje(m, QDateTime::currentDateTime());
     for (size_t i = 0; i < docs.size(); ++i) {
         const Dok& d = docs[i];
+        std::optional<Transakcija> t;
+        if (poDokumentu) t.emplace(db);
         for (const Stavka& st : d.stavke) {
             const QVariant v[] = {d.zlg, st.rob, st.kolicina, 0.0, st.cena, st.cena, st.kolicina * st.cena, 0.0, 0.0, 0.0};
             for (int k = 0; k < 10; ++k) p.bindValue(k, v[k]);
@@ -176,8 +181,9 @@ double sirovo(QSqlDatabase db, const std::vector<Dok>& docs) {
                               int(i + 1), s("Dokument br. %1").arg(i + 1), sad, sad};
         for (int k = 0; k < 8; ++k) j.bindValue(k, v[k]);
         if (!j.exec()) throw Greska(s("Bench"), s("INSERT dnevnika nije uspeo"));
+        if (t) t->Potvrdi();
     }
-    t.Potvrdi();
+    if (sve) sve->Potvrdi();
     return double(tm.nsecsElapsed()) / 1e9;
 }
 
@@ -195,7 +201,7 @@ std::vector<double> ceneIzlaza(const Dok& d) {
 // One engine: posting per document, posting in one transaction, raw rows, unposting.
 bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBaza) {
     std::vector<int> lageri, robe;
-    double uOkviru = 0, jednaTransakcija = 0, raw = 0, rasknjizeno = 0;
+    double uOkviru = 0, jednaTransakcija = 0, rawPoDokumentu = 0, raw = 0, rasknjizeno = 0;
     std::vector<Dok> docs;
     for (int prolaz = 0; prolaz < 2; ++prolaz) {
         modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza), novaBaza(prolaz == 0 ? "knjizenje" : "jedna"));
@@ -230,16 +236,25 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
         }
         modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
     }
-    raw = sirovo(modBaza::otvori(s("bench_sirovo"), novaBaza("sirovo")), docs);
-    modBaza::zatvori(s("bench_sirovo"));
+    // The raw rows go into a database of their own with the same locations and articles (the
+    // references are checked).
+    for (const bool poDokumentu : {true, false}) {
+        QSqlDatabase db = modBaza::otvori(s("bench_sirovo"),
+                                          novaBaza(poDokumentu ? "sirovo_po_dokumentu" : "sirovo"));
+        std::vector<int> l, r;
+        maticni(db, l, r);
+        if (l != lageri || r != robe) {
+            std::fprintf(stderr, "%s: sifre lagera i robe se razlikuju\n", motor);
+            return false;
+        }
+        (poDokumentu ? rawPoDokumentu : raw) = sirovo(db, docs, poDokumentu);
+        db = QSqlDatabase();
+        modBaza::zatvori(s("bench_sirovo"));
+    }
     const double linija = double(docs.size()) * kStavki;
+    const double dok = double(docs.size());
     std::printf("%s: %zu dokumenata x %d stavki\n", motor, docs.size(), kStavki);
-    std::printf("  knjizenje, dokument po transakciji: %8.3f s  (%6.1f us/stavci)\n", uOkviru, uOkviru / linija * 1e6);
-    std::printf("  knjizenje, sve u jednoj transakciji: %7.3f s  (%6.1f us/stavci)\n", jednaTransakcija,
-                jednaTransakcija / linija * 1e6);
-    std::printf("  sirov upis istih redova:           %8.3f s  (%6.1f us/stavci)\n", raw, raw / linija * 1e6);
-    std::printf("  odnos knjizenje / sirov upis: %.2f (po dokumentu), %.2f (jedna transakcija); cilj <= 3\n",
-                uOkviru / raw, jednaTransakcija / raw);
+    bench::ispisi({uOkviru, rawPoDokumentu, jednaTransakcija, raw}, dok, linija);
     std::printf("  rasknjizavanje poslednjih 1000:     %8.3f s\n", rasknjizeno);
     return true;
 }

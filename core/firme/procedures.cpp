@@ -23,7 +23,7 @@ const QString kVidi = QStringLiteral(
 Sql::Vezivanja vrednosti(const PozivProcedure& p) {
     return {{QStringLiteral("PlId"), p.pNull(QStringLiteral("@PlId"))},
             {QStringLiteral("PjId"),
-             p.p(QStringLiteral("@PjId")).toInt() > 0 ? p.p(QStringLiteral("@PjId")) : QVariant(0)},
+             p.p(QStringLiteral("@PjId")).toInt() > 0 ? p.p(QStringLiteral("@PjId")) : QVariant()},
             {QStringLiteral("Sifra"), p.pNull(QStringLiteral("@Sifra"))},
             {QStringLiteral("Naziv"), p.pNull(QStringLiteral("@Naziv"))},
             {QStringLiteral("Napomena"), p.pNull(QStringLiteral("@Napomena"))},
@@ -84,7 +84,7 @@ void registrujProcedure() {
     // The firm chosen from a sign-in goes into its log row.
     KatalogProcedura::registruj(QStringLiteral("s_Komitenti_Odabir"), [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral(
-                     "UPDATE Korisnici_Log SET Log_Odabran_Kom_Id = :KomId WHERE Log_Id = :LogId"),
+                     "UPDATE Korisnici_Log SET Log_Odabran_Kom_Id = NULLIF(:KomId, 0) WHERE Log_Id = :LogId"),
                  {{QStringLiteral("KomId"), p.p(QStringLiteral("@KomId"))},
                   {QStringLiteral("LogId"), p.p(QStringLiteral("@LogId"))}});
     });

@@ -13,8 +13,8 @@ CREATE TABLE Labele (
 );
 CREATE UNIQUE INDEX Labele_Naziv ON Labele (Lbl_NAZIV);
 CREATE TABLE Prevodi (
-    Lbl_Id INTEGER NOT NULL,
-    Jz_Id INTEGER NOT NULL,
+    Lbl_Id INTEGER NOT NULL REFERENCES Labele,
+    Jz_Id INTEGER NOT NULL REFERENCES Jezici,
     Prev_Tekst VARCHAR(500)
 );
 CREATE UNIQUE INDEX Prevodi_Labela_Jezik ON Prevodi (Lbl_Id, Jz_Id);

@@ -129,14 +129,14 @@ void registrujProcedure() {
         v.append({s("kod"), hesKoda(p, p.pText(s("@BarKod")))});
         p.postaviIzlaz(p.skalar(s("INSERT INTO Korisnici (Fl_Id, Kor_Sifra, Kor_Prezime, Kor_Ime, Kor_Korisnicko_Ime, "
                                   "Kor_Lozinka, Kor_Bar_Kod, Kor_Aktivan) "
-                                  "VALUES (:fl, :sifra, :prezime, :ime, :korime, :loz, :kod, :aktivan) RETURNING Kor_Id"),
+                                  "VALUES (NULLIF(:fl, 0), :sifra, :prezime, :ime, :korime, :loz, :kod, :aktivan) RETURNING Kor_Id"),
                                 v));
     });
     // An empty password or card code keeps the stored one.
     reg("s_Korisnici_Izmeni", [](PozivProcedure& p) {
         Sql::Vezivanja v = podaciKorisnika(p);
         v.append({s("kor"), p.p(s("@KorId"))});
-        p.izvrsi(s("UPDATE Korisnici SET Fl_Id = :fl, Kor_Sifra = :sifra, Kor_Prezime = :prezime, Kor_Ime = :ime, "
+        p.izvrsi(s("UPDATE Korisnici SET Fl_Id = NULLIF(:fl, 0), Kor_Sifra = :sifra, Kor_Prezime = :prezime, Kor_Ime = :ime, "
                    "Kor_Korisnicko_Ime = :korime, Kor_Aktivan = :aktivan WHERE Kor_Id = :kor"),
                  v);
         const QString lozinka = p.pText(s("@Lozinka"));
@@ -148,11 +148,12 @@ void registrujProcedure() {
             p.izvrsi(s("UPDATE Korisnici SET Kor_Bar_Kod = :h WHERE Kor_Id = :kor"),
                      {{s("h"), hesKoda(p, kod)}, {s("kor"), p.p(s("@KorId"))}});
     });
-    // The user and the memberships go; the sign-in and activity logs stay as history.
+    // The user goes with his memberships, firms and shortcuts; the sign-in and activity logs
+    // are history, so a user who has them is refused by the database.
     reg("s_Korisnici_Brisi", [](PozivProcedure& p) {
         const Sql::Vezivanja v{{s("kor"), p.p(s("@KorId"))}};
-        p.izvrsi(s("DELETE FROM Korisnici_OJ WHERE Kor_Id = :kor"), v);
-        p.izvrsi(s("DELETE FROM Korisnici_Uloge WHERE Kor_Id = :kor"), v);
+        for (const char* t : {"Korisnici_OJ", "Korisnici_Uloge", "Komitenti_Korisnici", "Precice"})
+            p.izvrsi(s("DELETE FROM ") + s(t) + s(" WHERE Kor_Id = :kor"), v);
         p.izvrsi(s("DELETE FROM Korisnici WHERE Kor_Id = :kor"), v);
     });
     reg("s_Korisnici_Prijava", prijava);
@@ -167,7 +168,7 @@ void registrujProcedure() {
     });
     reg("s_Korisnici_Evidentiraj_Ulazak", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(s("INSERT INTO Korisnici_Log (Kor_Id, Kom_Id, Log_Datum_Ulaza, Log_Vreme_Ulaza) "
-                                  "VALUES (:kor, :kom, :d, :v) RETURNING Log_Id"),
+                                  "VALUES (:kor, NULLIF(:kom, 0), :d, :v) RETURNING Log_Id"),
                                 {{s("kor"), p.p(s("@KorId"))},
                                  {s("kom"), p.p(s("@KomId"))},
                                  {s("d"), p.p(s("@Datum"))},
@@ -222,8 +223,8 @@ void registrujProcedure() {
     // The time of the action is the procedure's own.
     reg("s_Korisnicke_Aktivnosti_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(s("INSERT INTO Korisnicke_Aktivnosti (Kom_Id, Ka_Tabela, Tka_Id, Kor_Id, Ka_Ident, "
-                                  "Ka_Napomena, Ka_Datum_Vreme) VALUES (:kom, :t, :tka, :kor, :ident, :nap, :dv) "
-                                  "RETURNING Ka_Id"),
+                                  "Ka_Napomena, Ka_Datum_Vreme) VALUES (NULLIF(:kom, 0), :t, :tka, NULLIF(:kor, 0), "
+                                  ":ident, :nap, :dv) RETURNING Ka_Id"),
                                 {{s("kom"), p.p(s("@KomId"))},
                                  {s("t"), p.p(s("@Tabela"))},
                                  {s("tka"), p.p(s("@TkaId"))},

@@ -10,9 +10,9 @@ CREATE TABLE Korisnici (
     Kor_Lozinka VARCHAR(255),
     Kor_Bar_Kod VARCHAR(64),
     Kor_Aktivan LOGICKI,
-    Fl_Id INTEGER
+    Fl_Id INTEGER REFERENCES Fizicka_Lica
 );
-CREATE INDEX Korisnici_Ime ON Korisnici (Kor_Korisnicko_Ime);
+CREATE UNIQUE INDEX Korisnici_Ime ON Korisnici (Kor_Korisnicko_Ime);
 CREATE INDEX Korisnici_Bar_Kod ON Korisnici (Kor_Bar_Kod);
 -- The key of the card-code hash: one per database, made when the database is created, so
 -- every workstation finds a user by the card.
@@ -24,22 +24,22 @@ CREATE TABLE Korisnici_Kljuc (
 -- Log_Odabran_Kom_Id the firm last chosen from this sign-in (s_Komitenti_Odabir).
 CREATE TABLE Korisnici_Log (
     Log_Id @ID@,
-    Kor_Id INTEGER NOT NULL,
-    Kom_Id INTEGER,
+    Kor_Id INTEGER NOT NULL REFERENCES Korisnici,
+    Kom_Id INTEGER REFERENCES Komitenti,
     Log_Datum_Ulaza DATETIME,
     Log_Vreme_Ulaza DATETIME,
     Log_Datum_Izlaza DATETIME,
     Log_Vreme_Izlaza DATETIME,
-    Log_Odabran_Kom_Id INTEGER
+    Log_Odabran_Kom_Id INTEGER REFERENCES Komitenti
 );
 CREATE TABLE Korisnici_OJ (
-    Kor_Id INTEGER NOT NULL,
-    Oj_Id INTEGER NOT NULL,
+    Kor_Id INTEGER NOT NULL REFERENCES Korisnici,
+    Oj_Id INTEGER NOT NULL REFERENCES Organizacione_Jedinice,
     PRIMARY KEY (Kor_Id, Oj_Id)
 );
 CREATE TABLE Korisnici_Uloge (
-    Kor_Id INTEGER NOT NULL,
-    Ulo_Id INTEGER NOT NULL,
+    Kor_Id INTEGER NOT NULL REFERENCES Korisnici,
+    Ulo_Id INTEGER NOT NULL REFERENCES Uloge,
     PRIMARY KEY (Kor_Id, Ulo_Id)
 );
 -- Which actions are logged for which table (names as the writers pass them).
@@ -59,10 +59,10 @@ CREATE TABLE Tipovi_Korisnickih_Aktivnosti (
 );
 CREATE TABLE Korisnicke_Aktivnosti (
     Ka_Id @ID@,
-    Kom_Id INTEGER,
+    Kom_Id INTEGER REFERENCES Komitenti,
     Ka_Tabela VARCHAR(150),
-    Tka_Id INTEGER,
-    Kor_Id INTEGER,
+    Tka_Id INTEGER REFERENCES Tipovi_Korisnickih_Aktivnosti,
+    Kor_Id INTEGER REFERENCES Korisnici,
     Ka_Ident INTEGER,
     Ka_Napomena VARCHAR(150),
     Ka_Datum_Vreme DATETIME
@@ -70,7 +70,7 @@ CREATE TABLE Korisnicke_Aktivnosti (
 CREATE INDEX Korisnicke_Aktivnosti_Vreme ON Korisnicke_Aktivnosti (Kom_Id, Ka_Datum_Vreme);
 -- The first user: no password, so a new database signs straight in.
 INSERT INTO Korisnici (Kor_Sifra, Kor_Prezime, Kor_Ime, Kor_Korisnicko_Ime, Kor_Lozinka, Kor_Bar_Kod, Kor_Aktivan, Fl_Id)
-    VALUES ('01', 'Admin', 'Admin', 'Admin', NULL, NULL, -1, 0);
+    VALUES ('01', 'Admin', 'Admin', 'Admin', NULL, NULL, -1, NULL);
 INSERT INTO Tipovi_Korisnickih_Aktivnosti (Tka_Id, Tka_Naziv) VALUES (1, 'Unos');
 INSERT INTO Tipovi_Korisnickih_Aktivnosti (Tka_Id, Tka_Naziv) VALUES (2, 'Izmena');
 INSERT INTO Tipovi_Korisnickih_Aktivnosti (Tka_Id, Tka_Naziv) VALUES (3, 'Brisanje');

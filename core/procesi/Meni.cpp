@@ -42,7 +42,7 @@ int dodaj(const QSqlDatabase& db, const Proces& p) {
                 QStringLiteral("INSERT INTO Procesi (Proc_Sistemsko_Ime, Proc_Naziv, Proc_Metod, "
                                "Proc_Meni_Rbr, Proc_ToolBar_Rbr, Kls_Id, Kls_Id_BUS, Kls_Id_Baza, "
                                "Proc_Id_Roditelj, Proc_Vidljiv_U_Meniju, Proc_CSharp) VALUES "
-                               "(:s, :n, :m, :r, 0, :k, :kb, :kd, :rod, :v, :c)"),
+                               "(:s, :n, :m, :r, 0, NULLIF(:k, 0), NULLIF(:kb, 0), NULLIF(:kd, 0), :rod, :v, :c)"),
                 {{QStringLiteral("s"), p.sistemskoIme.left(50)},
                  {QStringLiteral("n"), p.naziv.left(70)},
                  {QStringLiteral("m"), p.metod},

@@ -39,7 +39,7 @@ void seme(const QSqlDatabase& db, int verzija) {
                         "INSERT INTO Procesi (Proc_Id, Proc_Sistemsko_Ime, Proc_Naziv, Proc_Metod, "
                         "Proc_Meni_Rbr, Proc_ToolBar_Rbr, Kls_Id, Kls_Id_BUS, Kls_Id_Baza, "
                         "Proc_Id_Roditelj, Proc_Vidljiv_U_Meniju, Proc_CSharp) VALUES "
-                        "(:id, :n, :n, '', :r, 0, 0, 0, 0, 0, -1, 0)"),
+                        "(:id, :n, :n, '', :r, 0, NULL, NULL, NULL, 0, -1, 0)"),
                     {{QStringLiteral("id"), k.id},
                      {QStringLiteral("n"), QString::fromUtf8(k.naziv)},
                      {QStringLiteral("r"), ++rbr}});

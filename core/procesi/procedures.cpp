@@ -106,7 +106,7 @@ void registrujProcese() {
         p.postaviIzlaz(p.skalar(s("INSERT INTO Procesi (Proc_Sistemsko_Ime, Proc_Naziv, Proc_Metod, "
                                   "Proc_Meni_Rbr, Proc_ToolBar_Rbr, Proc_Ikona, Kls_Id, Kls_Id_BUS, "
                                   "Kls_Id_Baza, Proc_Vidljiv_U_Meniju, Proc_CSharp, Proc_Id_Roditelj) "
-                                  "VALUES (:Sis, :Naz, :Met, :RbrM, :RbrT, :Ik, :Kls, :KlsB, :KlsD, "
+                                  "VALUES (:Sis, :Naz, :Met, :RbrM, :RbrT, :Ik, NULLIF(:Kls, 0), NULLIF(:KlsB, 0), NULLIF(:KlsD, 0), "
                                   ":Vid, :CS, :Rod) RETURNING Proc_Id"),
                                 v));
     });
@@ -119,8 +119,8 @@ void registrujProcese() {
         v.push_back({s("Rod"), roditelj > 0 ? QVariant(roditelj) : QVariant()});
         v.push_back({s("Id"), id});
         p.izvrsi(s("UPDATE Procesi SET Proc_Sistemsko_Ime = :Sis, Proc_Naziv = :Naz, Proc_Metod = :Met, "
-                   "Proc_Meni_Rbr = :RbrM, Proc_ToolBar_Rbr = :RbrT, Proc_Ikona = :Ik, Kls_Id = :Kls, "
-                   "Kls_Id_BUS = :KlsB, Kls_Id_Baza = :KlsD, Proc_Vidljiv_U_Meniju = :Vid, "
+                   "Proc_Meni_Rbr = :RbrM, Proc_ToolBar_Rbr = :RbrT, Proc_Ikona = :Ik, Kls_Id = NULLIF(:Kls, 0), "
+                   "Kls_Id_BUS = NULLIF(:KlsB, 0), Kls_Id_Baza = NULLIF(:KlsD, 0), Proc_Vidljiv_U_Meniju = :Vid, "
                    "Proc_CSharp = :CS, Proc_Id_Roditelj = COALESCE(:Rod, Proc_Id_Roditelj) "
                    "WHERE Proc_Id = :Id"),
                  v);

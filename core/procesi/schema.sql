@@ -9,9 +9,9 @@ CREATE TABLE Procesi (
     Proc_Meni_Rbr INTEGER,
     Proc_ToolBar_Rbr INTEGER,
     Proc_Ikona VARCHAR(150),
-    Kls_Id INTEGER,
-    Kls_Id_BUS INTEGER,
-    Kls_Id_Baza INTEGER,
+    Kls_Id INTEGER REFERENCES Klase,
+    Kls_Id_BUS INTEGER REFERENCES Klase,
+    Kls_Id_Baza INTEGER REFERENCES Klase,
     Proc_Id_Roditelj INTEGER NOT NULL DEFAULT 0,
     Proc_Vidljiv_U_Meniju LOGICKI,
     Proc_CSharp LOGICKI,
@@ -23,8 +23,8 @@ CREATE INDEX Procesi_Klasa ON Procesi (Kls_Id);
 -- A user's shortcuts, at most one per process.
 CREATE TABLE Precice (
     Prc_Id @ID@,
-    Proc_Id INTEGER NOT NULL,
-    Kor_Id INTEGER NOT NULL,
+    Proc_Id INTEGER NOT NULL REFERENCES Procesi,
+    Kor_Id INTEGER NOT NULL REFERENCES Korisnici,
     Prc_Red_Br INTEGER
 );
 CREATE UNIQUE INDEX Precice_Proces_Korisnik ON Precice (Proc_Id, Kor_Id);
@@ -33,10 +33,11 @@ CREATE TABLE Uloge (
     Ulo_Sifra VARCHAR(2),
     Ulo_Naziv VARCHAR(50)
 );
+CREATE UNIQUE INDEX Uloge_Sifra ON Uloge (Ulo_Sifra);
 -- Rights per process, of a role (Oj_Id 0) or of an organisational unit (Ulo_Id 0).
 CREATE TABLE Prava_Pristupa (
     Pp_Id @ID@,
-    Proc_Id INTEGER NOT NULL,
+    Proc_Id INTEGER NOT NULL REFERENCES Procesi,
     Ulo_Id INTEGER NOT NULL DEFAULT 0,
     Oj_Id INTEGER NOT NULL DEFAULT 0,
     Pp_Lista LOGICKI,

@@ -7,6 +7,6 @@ CREATE TABLE Racunari (
     Rac_Server LOGICKI,
     Rac_ConnectionString VARCHAR(500),
     Rac_IP VARCHAR(30),
-    Pl_Id INTEGER NOT NULL,
-    Pj_Id INTEGER
+    Pl_Id INTEGER NOT NULL REFERENCES Pravna_Lica,
+    Pj_Id INTEGER REFERENCES Poslovne_Jedinice
 );

@@ -3,7 +3,7 @@
 -- firms, by its mark.
 CREATE TABLE Vrste_Blagajnickih_Promena (
     Vbp_Id @ID@,
-    Kom_Id INTEGER NOT NULL,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
     Vbp_NAZIV VARCHAR(150),
     Vbp_Oznaka VARCHAR(10)
 );

@@ -8,15 +8,15 @@ CREATE TABLE Tipovi_Knjiznih_Naloga (
 );
 CREATE TABLE Zag_Kn (
     Zkn_Id @ID@,
-    Kom_Id INTEGER NOT NULL,
-    Dok_Id INTEGER,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Dok_Id INTEGER REFERENCES Dokument,
     Zkn_Red_Br INTEGER,
     Zkn_Br_Dok VARCHAR(20),
     Zkn_Dat_Dok DATETIME,
     Zkn_Dat_Knj DATETIME,
     Zkn_Opis VARCHAR(250),
     Dok_Ident INTEGER,
-    Tkn_Id INTEGER,
+    Tkn_Id INTEGER REFERENCES Tipovi_Knjiznih_Naloga,
     Zkn_Proknjizeno LOGICKI DEFAULT 0 NOT NULL
 );
 CREATE INDEX IX_Zag_Kn_Kom_Datum ON Zag_Kn (Kom_Id, Zkn_Dat_Dok);
@@ -24,18 +24,18 @@ CREATE INDEX IX_Zag_Kn_Dokument ON Zag_Kn (Dok_Id, Dok_Ident);
 CREATE INDEX IX_Zag_Kn_Kom_Red_Br ON Zag_Kn (Kom_Id, Zkn_Red_Br);
 CREATE TABLE Stv_Kn (
     Skn_Id @ID@,
-    Zkn_Id INTEGER NOT NULL,
+    Zkn_Id INTEGER NOT NULL REFERENCES Zag_Kn,
     Skn_Red_Br INTEGER,
-    Kon_Id INTEGER,
-    Pl_Id INTEGER,
-    Fl_Id INTEGER,
-    Oj_Id INTEGER,
+    Kon_Id INTEGER REFERENCES Konta,
+    Pl_Id INTEGER REFERENCES Pravna_Lica,
+    Fl_Id INTEGER REFERENCES Fizicka_Lica,
+    Oj_Id INTEGER REFERENCES Organizacione_Jedinice,
     Skn_Duguje DOUBLE PRECISION DEFAULT 0,
     Skn_Potrazuje DOUBLE PRECISION DEFAULT 0,
     Skn_Napomena VARCHAR(50),
     Skn_Veza VARCHAR(50),
     Skn_Id_Vezan INTEGER,
-    Tkn_Id INTEGER
+    Tkn_Id INTEGER REFERENCES Tipovi_Knjiznih_Naloga
 );
 -- (Zkn_Id, Skn_Red_Br): a voucher's lines in order, and its highest line ordinal from the index.
 CREATE INDEX IX_Stv_Kn_Zkn ON Stv_Kn (Zkn_Id, Skn_Red_Br);
@@ -43,12 +43,12 @@ CREATE INDEX IX_Stv_Kn_Kon ON Stv_Kn (Kon_Id);
 -- Link records of a voucher line.
 CREATE TABLE Povezi (
     Pov_Id @ID@,
-    Kom_Id INTEGER NOT NULL,
-    Skn_Id INTEGER NOT NULL,
-    Kon_Id INTEGER,
-    Kon_Id_Veza INTEGER,
-    Oj_Id INTEGER,
-    Pl_Id INTEGER,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Skn_Id INTEGER NOT NULL REFERENCES Stv_Kn,
+    Kon_Id INTEGER REFERENCES Konta,
+    Kon_Id_Veza INTEGER REFERENCES Konta,
+    Oj_Id INTEGER REFERENCES Organizacione_Jedinice,
+    Pl_Id INTEGER REFERENCES Pravna_Lica,
     Pov_Dat_Dok DATETIME,
     Pov_Dat_Knj DATETIME,
     Pov_Duguje DOUBLE PRECISION DEFAULT 0,

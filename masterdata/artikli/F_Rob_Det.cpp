@@ -442,6 +442,9 @@ bool F_Rob_Det::snimi() {
     popuniSvojstva();
     const int rez = EditMod == 2 || Rob_Id == 0 ? roba_->Dodaj(false) : roba_->Izmeni(Rob_Id);
     if (rez == -1) {
+        // Another workstation may have saved the same code since the check: the database's
+        // unique code refused this one, and the user hears it as a taken code.
+        if (!sifraSlobodna()) return false;
         modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
         return false;
     }
@@ -460,6 +463,15 @@ bool F_Rob_Det::proveri() {
     if (idIz(lblPorez) <= 0) return greska("Porez niste uneli !");
     if (idIz(lblJM) <= 0) return greska("Jedinicu mere niste uneli !");
 
+    if (!sifraSlobodna()) return false;
+    if (!JeBroj(txtMinimalnaCena->text())) return greska("Minimalna cena nije dobro uneta !");
+    if (!JeBroj(txtPlanskaCena->text())) return greska("Planska cena nije dobro uneta !");
+    if (!JeBroj(txtCenaEUR->text())) return greska("Cena u EVR nije dobro uneta !");
+    if (!JeBroj(txtMasa->text())) return greska("masa nije dobro uneta !");
+    return true;
+}
+
+bool F_Rob_Det::sifraSlobodna() {
     // Another article of the firm with this code. The ids are positive, so the sum of the ids
     // of the firm's rows with the code is this article's own id only when it alone has it.
     const bool dodavanje = EditMod == 2 || Rob_Id == 0;
@@ -475,10 +487,6 @@ bool F_Rob_Det::proveri() {
                                               QString(), QString(), QStringLiteral("0"), true));
         return false;
     }
-    if (!JeBroj(txtMinimalnaCena->text())) return greska("Minimalna cena nije dobro uneta !");
-    if (!JeBroj(txtPlanskaCena->text())) return greska("Planska cena nije dobro uneta !");
-    if (!JeBroj(txtCenaEUR->text())) return greska("Cena u EVR nije dobro uneta !");
-    if (!JeBroj(txtMasa->text())) return greska("masa nije dobro uneta !");
     return true;
 }
 

@@ -54,6 +54,9 @@ class F_Rob_Det : public Detalj {
   private:
     bool snimi();
     bool proveri();
+    // The code check with its message and offer of the next code; false when another article
+    // of the firm has the code.
+    bool sifraSlobodna();
     void popuniSvojstva();
     void postaviPocetno();
     void postaviIzSvojstava();

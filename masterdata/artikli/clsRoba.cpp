@@ -29,8 +29,6 @@ QSqlDatabase veza(bool naServeru) { return naServeru ? modBaza::vezaZaPrenos(fal
 
 // Ids of the links below 1 go as Null.
 QVariant id(int v) { return v < 1 ? QVariant() : QVariant(v); }
-// Type, tax rate and unit on insert: Null only for -1.
-QVariant idNaUnosu(int v) { return v == -1 ? QVariant() : QVariant(v); }
 // Texts are written as they stand: an empty one as an empty text, never as Null.
 QVariant txt(const QString& v) { return v.isNull() ? QVariant(QStringLiteral("")) : QVariant(v); }
 // A Null id reads as -1.
@@ -141,13 +139,13 @@ void clsRoba::CitajKolone(RecordSet& rs) {
 namespace {
 
 // The written columns in table order with their values by the NULL rules.
-Sql::Vezivanja kolone(const clsRoba& r, bool dodaj) {
+Sql::Vezivanja kolone(const clsRoba& r) {
     return {
-        {s("Tr_Id"), dodaj ? idNaUnosu(r.lngTrId) : id(r.lngTrId)},
-        {s("Por_Id"), dodaj ? idNaUnosu(r.lngPorId) : id(r.lngPorId)},
+        {s("Tr_Id"), id(r.lngTrId)},
+        {s("Por_Id"), id(r.lngPorId)},
         {s("Grp_Id"), id(r.lngGrupId)},
         {s("Grp_Id_Kategorija"), id(r.lngGrupIdKategorija)},
-        {s("Jm_Id"), dodaj ? idNaUnosu(r.lngJmId) : id(r.lngJmId)},
+        {s("Jm_Id"), id(r.lngJmId)},
         {s("Kon_Id"), id(r.lngKonId)},
         {s("Pl_Id_Proizvodjac"), id(r.lngPlId)},
         {s("Fl_Id_Proizvodjac"), id(r.lngFlId)},
@@ -234,7 +232,7 @@ int clsRoba::Dodaj(bool blnNaServeru) {
         const QSqlDatabase db = veza(blnNaServeru);
         const int komId = sesija().lngKomId;
         Transakcija t(db);
-        Sql::Vezivanja v = kolone(*this, true);
+        Sql::Vezivanja v = kolone(*this);
         QStringList imena{s("Kom_Id")}, mesta{s(":Kom_Id")};
         for (const Sql::Vez& k : v) {
             imena << k.ime;
@@ -272,7 +270,7 @@ int clsRoba::Izmeni(int robId) {
     if (!Proveri()) return 0;
     try {
         const QSqlDatabase db = modBaza::cnBaza();
-        Sql::Vezivanja v = kolone(*this, false);
+        Sql::Vezivanja v = kolone(*this);
         QStringList dodele;
         for (const Sql::Vez& k : v) dodele << k.ime + s(" = :") + k.ime;
         v.push_back({s("RobIdKljuc"), robId});

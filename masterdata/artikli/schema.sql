@@ -2,16 +2,16 @@
 -- The articles of each firm.
 CREATE TABLE Roba (
     Rob_Id @ID@,
-    Kom_Id INTEGER NOT NULL,
-    Tr_Id INTEGER,
-    Por_Id INTEGER,
-    Grp_Id INTEGER,
-    Grp_Id_Kategorija INTEGER,
-    Jm_Id INTEGER,
-    Kon_Id INTEGER,
-    Pl_Id_Proizvodjac INTEGER,
-    Fl_Id_Proizvodjac INTEGER,
-    Drz_Id_Porekla INTEGER,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Tr_Id INTEGER REFERENCES Tipovi_Roba,
+    Por_Id INTEGER REFERENCES Porezi,
+    Grp_Id INTEGER REFERENCES Grupe_Roba,
+    Grp_Id_Kategorija INTEGER REFERENCES Grupe_Roba,
+    Jm_Id INTEGER REFERENCES Jedinice_Mere,
+    Kon_Id INTEGER REFERENCES Konta,
+    Pl_Id_Proizvodjac INTEGER REFERENCES Pravna_Lica,
+    Fl_Id_Proizvodjac INTEGER REFERENCES Fizicka_Lica,
+    Drz_Id_Porekla INTEGER REFERENCES Drzave,
     Rob_Sifra VARCHAR(20),
     Rob_Stara_Sifra VARCHAR(30),
     Rob_Sifra_Dob VARCHAR(30),
@@ -42,13 +42,14 @@ CREATE TABLE Roba (
     Rob_Lek LOGICKI DEFAULT 0,
     Rob_Pozitivna_Lista LOGICKI DEFAULT 0
 );
-CREATE INDEX IX_Roba_Kom_Sifra ON Roba (Kom_Id, Rob_Sifra);
+-- An article code is unique within its firm.
+CREATE UNIQUE INDEX IX_Roba_Kom_Sifra ON Roba (Kom_Id, Rob_Sifra);
 CREATE INDEX IX_Roba_Bar_Kod ON Roba (Rob_Bar_Kod);
 CREATE INDEX IX_Roba_Stara_Sifra ON Roba (Rob_Stara_Sifra);
 -- Extra barcodes of an article.
 CREATE TABLE Bar_Kodovi (
     Bk_Id @ID@,
-    Rob_Id INTEGER NOT NULL,
+    Rob_Id INTEGER NOT NULL REFERENCES Roba,
     Bk_Kod VARCHAR(15)
 );
 CREATE INDEX IX_Bar_Kodovi_Kod ON Bar_Kodovi (Bk_Kod);
@@ -57,7 +58,7 @@ CREATE INDEX IX_Bar_Kodovi_Rob ON Bar_Kodovi (Rob_Id);
 -- lines of the stock documents (document type and line id).
 CREATE TABLE Serijski_Brojevi (
     Sb_Id @ID@,
-    Rob_Id INTEGER NOT NULL,
+    Rob_Id INTEGER NOT NULL REFERENCES Roba,
     Vn_Id INTEGER,
     Sb_Broj VARCHAR(20),
     Sb_Rok_Vazenja DATETIME,
@@ -67,8 +68,8 @@ CREATE TABLE Serijski_Brojevi (
 CREATE INDEX IX_Serijski_Brojevi_Rob ON Serijski_Brojevi (Rob_Id);
 CREATE TABLE Serijski_Brojevi_Promene (
     Sbp_Id @ID@,
-    Sb_Id INTEGER NOT NULL,
-    Dok_Id INTEGER,
+    Sb_Id INTEGER NOT NULL REFERENCES Serijski_Brojevi,
+    Dok_Id INTEGER REFERENCES Dokument,
     Sbp_Ident INTEGER,
     Sbp_Ulaz DOUBLE PRECISION DEFAULT 0,
     Sbp_Izlaz DOUBLE PRECISION DEFAULT 0

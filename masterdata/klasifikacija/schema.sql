@@ -16,13 +16,14 @@ CREATE TABLE Porezi (
     Por_Pozicija VARCHAR(3),
     Por_Fiskalna_Oznaka VARCHAR(1)
 );
-CREATE INDEX Porezi_Sifra ON Porezi (Por_Sifra);
+CREATE UNIQUE INDEX Porezi_Sifra ON Porezi (Por_Sifra);
 CREATE TABLE Tipovi_Roba (
     Tr_Id @ID@,
     Tr_Sifra VARCHAR(2),
     Tr_Naziv VARCHAR(70),
     Tr_Oznaka VARCHAR(15)
 );
+CREATE UNIQUE INDEX Tipovi_Roba_Sifra ON Tipovi_Roba (Tr_Sifra);
 CREATE TABLE Jedinice_Mere (
     Jm_Id @ID@,
     Jm_Naziv VARCHAR(70),
@@ -30,9 +31,9 @@ CREATE TABLE Jedinice_Mere (
 );
 CREATE TABLE Grupe_Roba (
     Grp_Id @ID@,
-    Kom_Id INTEGER,
+    Kom_Id INTEGER REFERENCES Komitenti,
     Grp_Tip INTEGER,
-    Tr_Id INTEGER,
+    Tr_Id INTEGER REFERENCES Tipovi_Roba,
     Grp_Id_Roditelj INTEGER,
     Grp_Red_Br INTEGER,
     Grp_Naziv VARCHAR(100),

@@ -3,9 +3,9 @@
 -- payroll contributions.
 CREATE TABLE Tekuci_Racuni (
     Tr_Id @ID@,
-    Bank_Id INTEGER,
-    Pl_Id INTEGER,
-    Fl_Id INTEGER,
+    Bank_Id INTEGER REFERENCES Pravna_Lica,
+    Pl_Id INTEGER REFERENCES Pravna_Lica,
+    Fl_Id INTEGER REFERENCES Fizicka_Lica,
     Rad_Id INTEGER,
     Tr_Broj VARCHAR(30),
     Tr_Knjizica LOGICKI,
@@ -24,7 +24,7 @@ CREATE TABLE Uplatni_Tekuci_Racuni (
     Utr_Id @ID@,
     Sop_Id INTEGER,
     Vpr_Id INTEGER,
-    Tr_Id INTEGER,
+    Tr_Id INTEGER REFERENCES Tekuci_Racuni,
     Utr_Osnivac LOGICKI,
     Utr_Radnik LOGICKI,
     Utr_Trudnica LOGICKI,
@@ -38,10 +38,10 @@ CREATE TABLE Tipovi_Telefona (
 );
 CREATE TABLE Telefoni (
     Tel_Id @ID@,
-    Tt_Id INTEGER,
-    Pl_Id INTEGER,
-    Fl_Id INTEGER,
-    Fl_Id_Kontakt_Osoba INTEGER,
+    Tt_Id INTEGER REFERENCES Tipovi_Telefona,
+    Pl_Id INTEGER REFERENCES Pravna_Lica,
+    Fl_Id INTEGER REFERENCES Fizicka_Lica,
+    Fl_Id_Kontakt_Osoba INTEGER REFERENCES Fizicka_Lica,
     Tel_Broj VARCHAR(50),
     Tel_Napomena VARCHAR(70),
     Tel_Za_Stampu LOGICKI
@@ -50,8 +50,8 @@ CREATE INDEX Telefoni_Pl ON Telefoni (Pl_Id);
 CREATE INDEX Telefoni_Fl ON Telefoni (Fl_Id);
 CREATE TABLE E_Posta (
     Ep_Id @ID@,
-    Pl_Id INTEGER,
-    Oj_Id INTEGER,
+    Pl_Id INTEGER REFERENCES Pravna_Lica,
+    Oj_Id INTEGER REFERENCES Organizacione_Jedinice,
     Ep_Adresa VARCHAR(250),
     Ep_Napomena VARCHAR(250),
     Ep_Za_Stampu LOGICKI

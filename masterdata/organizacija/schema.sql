@@ -1,6 +1,6 @@
 -- @verzija 1
 -- Organisational units: the type, the parent (0 or Null: a top-level unit) and the description.
-ALTER TABLE Organizacione_Jedinice ADD COLUMN Toj_Id INTEGER;
+ALTER TABLE Organizacione_Jedinice ADD COLUMN Toj_Id INTEGER REFERENCES Tipovi_Organizacionih_Jedinica;
 ALTER TABLE Organizacione_Jedinice ADD COLUMN OJ_Id_Roditelj INTEGER;
 ALTER TABLE Organizacione_Jedinice ADD COLUMN Oj_Opis VARCHAR(100);
 CREATE INDEX Organizacione_Jedinice_Roditelj ON Organizacione_Jedinice (OJ_Id_Roditelj);
@@ -12,9 +12,9 @@ CREATE TABLE Tipovi_Organizacionih_Jedinica (
 -- Warehouses of a firm; the sequence number identifies one between databases.
 CREATE TABLE Magacini (
     Mag_Id @ID@,
-    Kom_Id INTEGER NOT NULL,
-    Mes_Id INTEGER,
-    Oj_Id INTEGER,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Mes_Id INTEGER REFERENCES Mesta,
+    Oj_Id INTEGER REFERENCES Organizacione_Jedinice,
     Mag_Red_Br INTEGER NOT NULL,
     Mag_Naziv VARCHAR(50),
     Mag_Opis VARCHAR(250)
@@ -29,8 +29,8 @@ CREATE TABLE Oprema (
 -- Building objects of a firm.
 CREATE TABLE Gradjevinski_Objekti (
     Obj_Id @ID@,
-    Kom_Id INTEGER NOT NULL,
-    Mes_Id INTEGER,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Mes_Id INTEGER REFERENCES Mesta,
     Obj_Red_Br INTEGER,
     Obj_Naziv VARCHAR(100),
     Obj_Opis VARCHAR(500)

@@ -481,15 +481,20 @@ void F_PL_Det::ocisti() {
     predloziSifru();
 }
 
+QString F_PL_Det::sledecaSifra() const {
+    return DajSledecuSifru(QStringLiteral("Pravna_Lica"), QStringLiteral("Pl_Sifra"), {}, kDuzinaSifre, QString(),
+                           QString(), QStringLiteral("0"), true);
+}
+
 void F_PL_Det::predloziSifru() {
-    const QString sifra = DajSledecuSifru(QStringLiteral("Pravna_Lica"), QStringLiteral("Pl_Sifra"), {}, kDuzinaSifre,
-                                          QString(), QString(), QStringLiteral("0"), true);
+    const QString sifra = sledecaSifra();
     // Past the last five-digit code the proposal no longer fits the column.
     if (sifra.size() > kDuzinaSifre) {
         txtSifra->clear();
         return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Predlo`ena {ifra je du`a od 5 znakova !"));
     }
     txtSifra->setText(sifra);
+    predlozenaSifra_ = sifra;
 }
 
 void F_PL_Det::ucitaj() {
@@ -667,9 +672,15 @@ void F_PL_Det::Snimi() {
             chkPovezanoPL->isChecked(), idVeze(lblVpl), idVeze(lblVpr), idVeze(lblTpl), idVeze(lblMesto),
             idVeze(lblOpstina), idVeze(lblStatus), idVeze(lblKorisnik), 0, rabat, txtSwift->text(), rok,
             txtRegBrZdrOs->text());
-        if (id == -1) modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
         // Below 1 nothing was saved (0: the class has reported it): the add goes on.
-        if (id < 1) return;
+        if (id < 1) {
+            // Another workstation may have taken the proposed code first (the code is unique):
+            // the next free code is then another one, and the card proposes it.
+            const bool zauzeta = !predlozenaSifra_.isEmpty() && sifra == predlozenaSifra_ && sledecaSifra() != sifra;
+            if (id == -1 || zauzeta) modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+            if (zauzeta) predloziSifru();
+            return;
+        }
         Pl_Id = id;
         EditMod = 1;
         Procitaj();

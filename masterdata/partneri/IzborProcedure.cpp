@@ -111,25 +111,35 @@ void registrujProcedureIzbora() {
         p.postaviIzlaz(v.isNull() ? QVariant() : QVariant(v.toInt()));
     });
 
-    // The legal persons above @PlId with their place and country, for the selection database.
+    // The legal persons above @PlId with their kind, place and country, for the selection
+    // database.
     KatalogProcedura::registruj(QStringLiteral("s_PL_Izbor_Novi"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             QStringLiteral(
-                "SELECT p.Pl_Id, p.Vpl_Id, p.Pl_Sifra, p.Pl_Stara_Sifra, p.Pl_Naziv, p.Pl_Adresa, "
+                "SELECT p.Pl_Id, p.Vpl_Id, v.Vpl_NAZIV AS Vpl_Naziv, v.Vpl_Banka, p.Pl_Sifra, "
+                "p.Pl_Stara_Sifra, p.Pl_Naziv, p.Pl_Adresa, "
                 "p.Pl_PIB, p.Mes_Id, m.Mes_Sifra, m.MES_NAZIV AS Mes_Naziv, m.Mes_Postanski_Broj, "
                 "d.Drz_Id, d.Drz_NAZIV AS Drz_Naziv, d.Drz_Oznaka ") +
-                kPlIzMesta + QStringLiteral("WHERE p.Pl_Id > :PlId ORDER BY p.Pl_Id"),
+                kPlIzMesta +
+                QStringLiteral("LEFT JOIN Vrste_Pravnih_Lica v ON v.Vpl_Id = p.Vpl_Id "
+                               "WHERE p.Pl_Id > :PlId ORDER BY p.Pl_Id"),
             {{QStringLiteral("PlId"), p.pInt(QStringLiteral("@PlId"))}}));
     });
 
-    // One legal person into the selection database with its id; before it its country and its
-    // place when that database lacks them, so that references hold at every step.
+    // One legal person into the selection database with its id; before it its kind, its country
+    // and its place when that database lacks them, so that references hold at every step.
     KatalogProcedura::registruj(QStringLiteral("s_PL_Izbor_Prenesi"), [](PozivProcedure& p) {
         const auto v = [&](const char* ime) { return p.pNull(QLatin1Char('@') + QLatin1String(ime)); };
-        const QVariant drzId = v("DrzId"), mesId = v("MesId");
+        const QVariant drzId = v("DrzId"), mesId = v("MesId"), vplId = v("VplId");
         const auto nema = [&](const char* sql, const QVariant& id) {
             return !p.skalar(QLatin1String(sql), {{QStringLiteral("id"), id}}).isValid();
         };
+        if (!vplId.isNull() && nema("SELECT 1 FROM Vrste_Pravnih_Lica WHERE Vpl_Id = :id", vplId)) {
+            p.izvrsi(QStringLiteral("INSERT INTO Vrste_Pravnih_Lica (Vpl_Id, Vpl_NAZIV, Vpl_Banka) VALUES (:id, :n, :b)"),
+                     {{QStringLiteral("id"), vplId}, {QStringLiteral("n"), v("VplNaziv")},
+                      {QStringLiteral("b"), p.p(QStringLiteral("@VplBanka"))}});
+            Dijalekt::uskladiIdentitet(p.db(), QStringLiteral("Vrste_Pravnih_Lica"), QStringLiteral("Vpl_Id"));
+        }
         if (!drzId.isNull() && nema("SELECT 1 FROM Drzave WHERE Drz_Id = :id", drzId)) {
             p.izvrsi(QStringLiteral("INSERT INTO Drzave (Drz_Id, Drz_NAZIV, Drz_Oznaka) VALUES (:id, :n, :o)"),
                      {{QStringLiteral("id"), drzId}, {QStringLiteral("n"), v("DrzNaziv")},
@@ -147,7 +157,7 @@ void registrujProcedureIzbora() {
         p.izvrsi(QStringLiteral("INSERT INTO Pravna_Lica (Pl_Id, Mes_Id, Vpl_Id, Pl_Sifra, Pl_Stara_Sifra, "
                                 "Pl_Naziv, Pl_Adresa, Pl_PIB) VALUES (:id, :m, :v, :s, :ss, :n, :a, :pib)"),
                  {{QStringLiteral("id"), p.pInt(QStringLiteral("@PlId"))}, {QStringLiteral("m"), mesId},
-                  {QStringLiteral("v"), v("VplId")}, {QStringLiteral("s"), v("Sifra")},
+                  {QStringLiteral("v"), vplId}, {QStringLiteral("s"), v("Sifra")},
                   {QStringLiteral("ss"), v("StaraSifra")}, {QStringLiteral("n"), v("Naziv")},
                   {QStringLiteral("a"), v("Adresa")}, {QStringLiteral("pib"), v("PIB")}});
         Dijalekt::uskladiIdentitet(p.db(), QStringLiteral("Pravna_Lica"), QStringLiteral("Pl_Id"));

@@ -239,6 +239,7 @@ void clsPravnaLica_BUS::PrenesiNovaPravnaLicaZaIzbor(const QString& glavni, cons
         const auto v = [&](const char* polje) { return rs.value(QLatin1String(polje)); };
         pozovi(cilj, QStringLiteral("s_PL_Izbor_Prenesi"),
                {id("@PlId", v("Pl_Id")), id("@MesId", v("Mes_Id")), id("@VplId", v("Vpl_Id")),
+                tekst("@VplNaziv", 100, v("Vpl_Naziv")), id("@VplBanka", v("Vpl_Banka")),
                 tekst("@Sifra", 5, v("Pl_Sifra")), tekst("@StaraSifra", 100, v("Pl_Stara_Sifra")),
                 tekst("@Naziv", 150, v("Pl_Naziv")), tekst("@Adresa", 150, v("Pl_Adresa")),
                 tekst("@PIB", 50, v("Pl_PIB")), tekst("@MesSifra", 10, v("Mes_Sifra")),

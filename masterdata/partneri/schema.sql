@@ -19,9 +19,9 @@ CREATE TABLE Pravna_Lica (
     Pl_Registarski_Broj VARCHAR(20),
     Pl_PIB VARCHAR(50),
     Pl_PDV LOGICKI,
-    Vpr_Id INTEGER,
-    Mes_Id INTEGER,
-    Ops_Id INTEGER,
+    Vpr_Id INTEGER REFERENCES Podvrste_Pravnih_Lica,
+    Mes_Id INTEGER REFERENCES Mesta,
+    Ops_Id INTEGER REFERENCES Opstine,
     Pl_Kontakt_Osoba VARCHAR(100),
     Pl_Datum_Registracije DATETIME,
     Pl_Broj_Registracije VARCHAR(30),
@@ -30,8 +30,8 @@ CREATE TABLE Pravna_Lica (
 );
 CREATE TABLE Poslovne_Jedinice (
     Pj_Id @ID@,
-    Pl_Id INTEGER NOT NULL,
-    Mes_Id INTEGER,
+    Pl_Id INTEGER NOT NULL REFERENCES Pravna_Lica,
+    Mes_Id INTEGER REFERENCES Mesta,
     Pj_Red_Br INTEGER,
     Pj_Naziv VARCHAR(250),
     Pj_Adresa VARCHAR(150)
@@ -45,20 +45,20 @@ CREATE TABLE Fizicka_Lica (
 );
 CREATE TABLE Vlasnici (
     VL_Id @ID@,
-    Pl_Id INTEGER NOT NULL,
-    Fl_Id INTEGER,
+    Pl_Id INTEGER NOT NULL REFERENCES Pravna_Lica,
+    Fl_Id INTEGER REFERENCES Fizicka_Lica,
     Vl_Red_Br INTEGER
 );
 CREATE INDEX Vlasnici_Pl ON Vlasnici (Pl_Id);
 CREATE TABLE Organizacione_Jedinice (
     Oj_Id @ID@,
-    Kom_Id INTEGER,
+    Kom_Id INTEGER REFERENCES Komitenti,
     Oj_Sifra VARCHAR(40),
     Oj_Naziv VARCHAR(250),
     Oj_Oznaka VARCHAR(5)
 );
 -- The legal person of firm 1, named so that the first sign-in asks for the firm's data.
-INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PDV, Vpr_Id) VALUES ('00001', 'Moja firma', 0, 0);
+INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PDV, Vpr_Id) VALUES ('00001', 'Moja firma', 0, NULL);
 -- @verzija 2
 -- The full legal person, its kinds, subkinds, types and statuses, and the countries of places.
 CREATE TABLE Drzave (
@@ -70,7 +70,7 @@ CREATE TABLE Drzave (
 );
 ALTER TABLE Mesta ADD COLUMN Mes_Oznaka VARCHAR(10);
 ALTER TABLE Mesta ADD COLUMN Mes_Sifra VARCHAR(10);
-ALTER TABLE Mesta ADD COLUMN Drz_Id INTEGER;
+ALTER TABLE Mesta ADD COLUMN Drz_Id INTEGER REFERENCES Drzave;
 -- Kinds; a kind with Vpl_Banka set is a kind of banks (the bank lists).
 CREATE TABLE Vrste_Pravnih_Lica (
     Vpl_Id @ID@,
@@ -79,7 +79,7 @@ CREATE TABLE Vrste_Pravnih_Lica (
 );
 CREATE TABLE Podvrste_Pravnih_Lica (
     Vpr_Id @ID@,
-    Vpl_Id INTEGER,
+    Vpl_Id INTEGER REFERENCES Vrste_Pravnih_Lica,
     Vpr_NAZIV VARCHAR(100),
     Vpr_Oznaka VARCHAR(15)
 );
@@ -105,12 +105,12 @@ ALTER TABLE Pravna_Lica ADD COLUMN Pl_PDV_Broj VARCHAR(20);
 ALTER TABLE Pravna_Lica ADD COLUMN Pl_EMail VARCHAR(100);
 ALTER TABLE Pravna_Lica ADD COLUMN Pl_Web VARCHAR(255);
 ALTER TABLE Pravna_Lica ADD COLUMN Pl_Napomena VARCHAR(500);
-ALTER TABLE Pravna_Lica ADD COLUMN Vpl_Id INTEGER;
-ALTER TABLE Pravna_Lica ADD COLUMN Tpl_Id INTEGER;
-ALTER TABLE Pravna_Lica ADD COLUMN Spl_Id INTEGER;
+ALTER TABLE Pravna_Lica ADD COLUMN Vpl_Id INTEGER REFERENCES Vrste_Pravnih_Lica;
+ALTER TABLE Pravna_Lica ADD COLUMN Tpl_Id INTEGER REFERENCES Tipovi_Pravnih_Lica;
+ALTER TABLE Pravna_Lica ADD COLUMN Spl_Id INTEGER REFERENCES Statusi_Pravnih_Lica;
 ALTER TABLE Pravna_Lica ADD COLUMN Pl_Poslovni_Partner LOGICKI;
 ALTER TABLE Pravna_Lica ADD COLUMN Pl_Datum_Osnivanja DATETIME;
-ALTER TABLE Pravna_Lica ADD COLUMN Kor_Id INTEGER;
+ALTER TABLE Pravna_Lica ADD COLUMN Kor_Id INTEGER REFERENCES Korisnici;
 ALTER TABLE Pravna_Lica ADD COLUMN Pl_Povezano_PL LOGICKI;
 ALTER TABLE Pravna_Lica ADD COLUMN Adr_Id INTEGER;
 ALTER TABLE Pravna_Lica ADD COLUMN Pl_Rabat DOUBLE PRECISION;
@@ -119,6 +119,8 @@ ALTER TABLE Pravna_Lica ADD COLUMN Pl_Rok_Placanja INTEGER;
 ALTER TABLE Pravna_Lica ADD COLUMN Pl_Jana_Sifra VARCHAR(20);
 ALTER TABLE Pravna_Lica ADD COLUMN Pl_Poc_Bar_Kod VARCHAR(20);
 CREATE INDEX Pravna_Lica_PIB ON Pravna_Lica (Pl_PIB);
+-- A partner code is unique over all partners (the table has no firm column).
+CREATE UNIQUE INDEX Pravna_Lica_Sifra ON Pravna_Lica (Pl_Sifra);
 CREATE INDEX Mesta_Drz ON Mesta (Drz_Id);
 ALTER TABLE Poslovne_Jedinice ADD COLUMN Pj_Telefon VARCHAR(50);
 ALTER TABLE Poslovne_Jedinice ADD COLUMN Pj_Kontakt_Osoba VARCHAR(150);

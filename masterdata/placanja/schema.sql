@@ -25,8 +25,8 @@ INSERT INTO Vrste_Platnih_Kartica (Vpk_Naziv, Vpk_Procenat) VALUES ('American Ex
 -- Payment cards: a card kind with a partner and its own percentage.
 CREATE TABLE Platne_Kartice (
     Plk_Id @ID@,
-    Vpk_Id INTEGER,
-    Pl_Id INTEGER,
+    Vpk_Id INTEGER REFERENCES Vrste_Platnih_Kartica,
+    Pl_Id INTEGER REFERENCES Pravna_Lica,
     Plk_Procenat DOUBLE PRECISION
 );
 -- Statuses of outgoing invoices; a status is found by its account code, which is unique.
@@ -44,8 +44,8 @@ INSERT INTO Status_Racuna (Sr_Konto, Sr_Naziv, Sr_Opis, Sr_Oznaka) VALUES ('209'
 -- Payment types of bank-statement lines, per firm; Vbp_Id is the cash-desk movement kind.
 CREATE TABLE Tipovi_Uplata (
     Tup_Id @ID@,
-    Kom_Id INTEGER NOT NULL,
-    Vbp_Id INTEGER,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Vbp_Id INTEGER REFERENCES Vrste_Blagajnickih_Promena,
     Tup_Naziv VARCHAR(100),
     Tup_Oznaka VARCHAR(10),
     Tup_Kolona_U_PK INTEGER,

@@ -3,7 +3,7 @@
 -- partner schema's).
 CREATE TABLE Podrucja (
     Pod_Id @ID@,
-    Drz_Id INTEGER,
+    Drz_Id INTEGER REFERENCES Drzave,
     Pod_Naziv VARCHAR(100),
     Pod_Oznaka VARCHAR(10)
 );
@@ -12,3 +12,4 @@ CREATE TABLE Delatnosti (
     Del_Sifra VARCHAR(15),
     Del_Naziv VARCHAR(250)
 );
+CREATE UNIQUE INDEX Delatnosti_Sifra ON Delatnosti (Del_Sifra);

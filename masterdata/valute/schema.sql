@@ -7,11 +7,12 @@ CREATE TABLE Valute (
     Val_Naziv VARCHAR(50),
     Val_Oznaka VARCHAR(10)
 );
+CREATE UNIQUE INDEX Valute_Sifra ON Valute (Val_Sifra);
 CREATE INDEX Valute_Oznaka ON Valute (Val_Oznaka);
 -- One row per currency and day: s_Kurs_Ubaci inserts the missing rows with the rates Null.
 CREATE TABLE Kursna_Lista (
     Kurs_Id @ID@,
-    Val_Id INTEGER NOT NULL,
+    Val_Id INTEGER NOT NULL REFERENCES Valute,
     Kurs_Datum DATETIME NOT NULL,
     Kurs_Donji DOUBLE PRECISION,
     Kurs_Srednji DOUBLE PRECISION,
@@ -21,8 +22,8 @@ CREATE UNIQUE INDEX Kursna_Lista_Dan ON Kursna_Lista (Val_Id, Kurs_Datum);
 CREATE INDEX Kursna_Lista_Datum ON Kursna_Lista (Kurs_Datum);
 CREATE TABLE Zag_Obracuni_Kursnih_Razlika (
     Zokr_Id @ID@,
-    Kom_Id INTEGER NOT NULL,
-    Val_Id INTEGER,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Val_Id INTEGER REFERENCES Valute,
     Zokr_Red_Br INTEGER,
     Zokr_Br_Dok VARCHAR(8),
     Zokr_Datum DATETIME,
@@ -33,8 +34,8 @@ CREATE TABLE Zag_Obracuni_Kursnih_Razlika (
 CREATE INDEX Zag_Obracuni_Kursnih_Razlika_Kom ON Zag_Obracuni_Kursnih_Razlika (Kom_Id, Zokr_Datum);
 CREATE TABLE Stv_Obracuni_Kursnih_Razlika (
     Sokr_Id @ID@,
-    Zokr_Id INTEGER NOT NULL,
-    Pl_Id INTEGER,
+    Zokr_Id INTEGER NOT NULL REFERENCES Zag_Obracuni_Kursnih_Razlika,
+    Pl_Id INTEGER REFERENCES Pravna_Lica,
     Zur_Id INTEGER,
     Zir_Id INTEGER,
     Sokr_Duguje DOUBLE PRECISION,

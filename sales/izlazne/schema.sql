@@ -3,11 +3,11 @@
 -- article group or an article. Scope ids not used by a rule are NULL.
 CREATE TABLE Kassas_Konto (
     Ksk_Id @ID@,
-    Kom_Id INTEGER NOT NULL,
-    Pl_Id INTEGER,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Pl_Id INTEGER REFERENCES Pravna_Lica,
     Zir_Id INTEGER,
-    Grp_Id INTEGER,
-    Rob_Id INTEGER,
+    Grp_Id INTEGER REFERENCES Grupe_Roba,
+    Rob_Id INTEGER REFERENCES Roba,
     Ksk_Za_Valutu LOGICKI DEFAULT 0,
     Ksk_Rok_Od INTEGER DEFAULT 0,
     Ksk_Rok_Do INTEGER DEFAULT 0,

@@ -62,11 +62,12 @@ void registrujProcedure() {
                                           "WHERE Dnevnik.Dnev_Id = :DnevId"),
                            {ceo(p, "DnevId")}));
     });
+    // Without a signed-in user the row names none.
     reg("s_Dnevnik_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             QStringLiteral("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, Dnev_Opis, "
                            "Dnev_Ident, Dnev_Knj, Dnev_Knj_Fin, Kor_Id, Dnev_Datum_Sys, Dnev_Vreme_Sys) VALUES "
-                           "(:KomId, :DokId, :RedBr, :Datum, :Dok, :Opis, :Ident, :Knj, :KnjFin, :KorId, "
+                           "(:KomId, :DokId, :RedBr, :Datum, :Dok, :Opis, :Ident, :Knj, :KnjFin, NULLIF(:KorId, 0), "
                            ":DatumSys, :VremeSys) RETURNING Dnev_Id"),
             {ceo(p, "KomId"), ceo(p, "DokId"), ceo(p, "RedBr"), datum(p, "Datum"), tekst(p, "Dok", 10),
              tekst(p, "Opis", 100), ceo(p, "Ident"), logicki(p, "Knj"), logicki(p, "KnjFin"), ceo(p, "KorId"),

@@ -2,8 +2,8 @@
 -- The stock posting journal: one row per document posted to stock, numbered per firm and year.
 CREATE TABLE Dnevnik (
     Dnev_Id @ID@,
-    Kom_Id INTEGER NOT NULL,
-    Dok_Id INTEGER NOT NULL,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Dok_Id INTEGER NOT NULL REFERENCES Dokument,
     Dnev_Red_Br INTEGER NOT NULL,
     Dnev_Datum DATETIME NOT NULL,
     Dnev_Dok VARCHAR(10) NOT NULL,
@@ -11,7 +11,7 @@ CREATE TABLE Dnevnik (
     Dnev_Opis VARCHAR(100),
     Dnev_Knj LOGICKI DEFAULT 0 NOT NULL,
     Dnev_Knj_Fin LOGICKI DEFAULT 0 NOT NULL,
-    Kor_Id INTEGER,
+    Kor_Id INTEGER REFERENCES Korisnici,
     Dnev_Datum_Sys DATETIME,
     Dnev_Vreme_Sys DATETIME
 );

@@ -15,8 +15,8 @@ CREATE UNIQUE INDEX UX_Dokument_Oznaka ON Dokument (Dok_Oznaka);
 -- lines and numbers them over all stock locations.
 CREATE TABLE Komitenti_Dokumenti (
     Kd_Id @ID@,
-    Kom_Id INTEGER NOT NULL,
-    Dok_Id INTEGER NOT NULL,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Dok_Id INTEGER NOT NULL REFERENCES Dokument,
     Kd_Iskljuciti_Prenos LOGICKI DEFAULT 0 NOT NULL,
     Kd_Iskljuciti_Prenos_Stavki LOGICKI DEFAULT 0 NOT NULL,
     Kd_Br_Dok_Po_Lageru LOGICKI DEFAULT 0 NOT NULL
@@ -25,7 +25,7 @@ CREATE UNIQUE INDEX UX_Komitenti_Dokumenti ON Komitenti_Dokumenti (Kom_Id, Dok_I
 -- The booking elements a type contributes to the ledger.
 CREATE TABLE Knjizni_Elementi (
     Ke_Id @ID@,
-    Dok_Id INTEGER NOT NULL,
+    Dok_Id INTEGER NOT NULL REFERENCES Dokument,
     Ke_Naziv VARCHAR(100) NOT NULL,
     Ke_Opis VARCHAR(255)
 );

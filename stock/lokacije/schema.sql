@@ -2,8 +2,8 @@
 -- The warehouse rows of the stock positions: one per warehouse and position.
 CREATE TABLE Stavke_Magacina (
     Smag_Id @ID@,
-    Mag_Id INTEGER NOT NULL,
-    Slg_Id INTEGER NOT NULL,
+    Mag_Id INTEGER NOT NULL REFERENCES Magacini,
+    Slg_Id INTEGER NOT NULL REFERENCES Stv_Lag,
     Smag_Kol_Ul DOUBLE PRECISION DEFAULT 0 NOT NULL,
     Smag_Kol_Izl DOUBLE PRECISION DEFAULT 0 NOT NULL
 );

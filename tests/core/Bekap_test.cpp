@@ -3,6 +3,7 @@
 #include "core/KonekcioniString.h"
 #include "core/Shema.h"
 #include "core/Sql.h"
+#include "core/SqliteVeza.h"
 #include "core/TestKuka.h"
 #include "core/Transakcija.h"
 #include "core/modBaza.h"
@@ -11,6 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSqlQuery>
 #include <functional>
 
 using namespace zorel;
@@ -30,6 +33,31 @@ QByteArray procitaj(const QString& putanja) {
     QFile f(putanja);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// A plain connection to a SQLite file, as another program would open it, and what it reads of
+// the test table (empty when the file does not hold the table).
+class DrugaVeza {
+public:
+    explicit DrugaVeza(const QString& fajl) {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kIme);
+        d.setDatabaseName(fajl);
+        EXPECT_TRUE(d.open()) << fajl.toStdString();
+    }
+    ~DrugaVeza() {
+        QSqlDatabase::database(kIme, false).close();
+        QSqlDatabase::removeDatabase(kIme);
+    }
+    QStringList nazivi() const {
+        QStringList r;
+        QSqlQuery q(QSqlDatabase::database(kIme, false));
+        if (q.exec(QStringLiteral("SELECT Tb_Naziv FROM Test_Bekap ORDER BY Tb_Id")))
+            while (q.next()) r << q.value(0).toString();
+        return r;
+    }
+
+private:
+    static inline const QString kIme = QStringLiteral("druga_veza");
+};
 
 struct Izbor {
     bool novi;
@@ -73,10 +101,17 @@ protected:
     QString putanja(const QString& ime) const { return QDir(folder()).filePath(ime); }
     QString imeBaze() const { return KonekcioniString::parsiraj(konString()).baza; }
 
+    // The folder's files, without the log and its index that the open database keeps beside it.
+    QStringList fajlovi() {
+        QStringList r = QDir(folder()).entryList(QDir::Files, QDir::Name);
+        r.removeAll(QStringLiteral("zorel.db-wal"));
+        r.removeAll(QStringLiteral("zorel.db-shm"));
+        return r;
+    }
     // What a restore works with besides the database itself and is still there.
     QStringList ostaci() {
         if (!jePostgres())
-            return QDir(folder()).entryList({QStringLiteral("zorel.db?*")}, QDir::Files);
+            return fajlovi().filter(QRegularExpression(QStringLiteral("^zorel\\.db.")));
         QStringList r;
         for (RecordSet rs = Sql::upit(db(), QStringLiteral("SELECT datname FROM pg_database WHERE datname IN (:a, :b)"),
                                       {{QStringLiteral("a"), imeBaze() + QStringLiteral("_vracanje")},
@@ -126,7 +161,7 @@ TEST_F(BekapDb, VracanjeDajeStanjeIzBekapa) {
     EXPECT_EQ(izbori[1].nastavak, QStringLiteral("*.bak"));
     const QStringList ocekivani = jePostgres() ? QStringList{QStringLiteral("it's a; b.bak")}
                                                : QStringList{QStringLiteral("it's a; b.bak"), QStringLiteral("zorel.db")};
-    EXPECT_EQ(QDir(folder()).entryList(QDir::Files, QDir::Name), ocekivani);
+    EXPECT_EQ(fajlovi(), ocekivani);
 }
 
 TEST_F(BekapDb, NeuspesnoVracanjeOstavljaStaruBazu) {
@@ -255,7 +290,7 @@ TEST_F(BekapDb, BekapSaIzboromFajla) {
         SCOPED_TRACE(s.ime);
         izabrani = s.fajl ? putanja(QString::fromLatin1(s.fajl)) : QString();
         if (s.postoji) upisi(izabrani, "staro");
-        const QStringList fajloviPre = QDir(folder()).entryList(QDir::Files);
+        const QStringList fajloviPre = fajlovi();
         poruke.poruke.clear();
         poruke.odgovori = {s.odgovor};
 
@@ -275,7 +310,7 @@ TEST_F(BekapDb, BekapSaIzboromFajla) {
                 if (s.postoji) {
                     EXPECT_EQ(procitaj(izabrani), QByteArray("staro"));
                 }
-                EXPECT_EQ(QDir(folder()).entryList(QDir::Files), fajloviPre);
+                EXPECT_EQ(fajlovi(), fajloviPre);
                 break;
             case Ishod::Izvrsen:
                 ASSERT_GT(poruke.poruke.size(), i);
@@ -293,6 +328,54 @@ TEST_F(BekapDb, BekapSaIzboromFajla) {
         }
         EXPECT_EQ(poruke.poruke.size(), i);
     }
+}
+
+// The database runs on the write-ahead log: a committed row that is still only in the log is in
+// the backup, and the backup is one file that needs no log of its own.
+TEST_F(BekapDb, BekapSadrziIZapiseIzLoga) {
+    if (jePostgres()) GTEST_SKIP() << "samo SQLite";
+    ASSERT_EQ(Sql::skalar(db(), QStringLiteral("PRAGMA journal_mode")).toString(),
+              QStringLiteral("wal"));
+    // No checkpoint moves the rows into the file meanwhile.
+    Sql::izvrsi(db(), QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
+    dodaj(QStringLiteral("u logu"));
+    const QString samoFajl = putanja(QStringLiteral("samo_fajl.db"));
+    ASSERT_TRUE(QFile::copy(putanja(QStringLiteral("zorel.db")), samoFajl));
+    ASSERT_FALSE(DrugaVeza(samoFajl).nazivi().contains(QStringLiteral("u logu")));
+
+    const QString bekap = putanja(QStringLiteral("b.bak"));
+    modBaza::BekapUFajl(bekap);
+    // Bytes 18 and 19 of the header are 1 in the rollback-journal mode, 2 in the log's.
+    EXPECT_EQ(procitaj(bekap).mid(18, 2), QByteArray("\x01\x01"));
+    EXPECT_EQ(
+        DrugaVeza(bekap).nazivi(),
+        (QStringList{QStringLiteral("prvi"), QStringLiteral("drugi"), QStringLiteral("u logu")}));
+    EXPECT_FALSE(QFile::exists(bekap + QStringLiteral("-wal")));
+}
+
+// A log that outlives the connection (kept by SQLITE_FCNTL_PERSIST_WAL, as a program may ask
+// for) is still valid, and SQLite would replay it into any file of that name: a restore puts it
+// aside with the old file, so the restored database reads only its own.
+TEST_F(BekapDb, VracanjeNeCitaStariLog) {
+    if (jePostgres()) GTEST_SKIP() << "samo SQLite";
+    const QString bekap = putanja(QStringLiteral("b.bak"));
+    modBaza::BekapUFajl(bekap);
+    int zadrzati = 1;
+    ASSERT_EQ(sqlite3_file_control(sqliteVeza(db()), "main", SQLITE_FCNTL_PERSIST_WAL, &zadrzati),
+              SQLITE_OK);
+    Sql::izvrsi(db(), QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
+    izmeni();
+
+    modBaza::VratiIzFajla(bekap);
+    EXPECT_EQ(nazivi(), (QStringList{QStringLiteral("prvi"), QStringLiteral("drugi")}));
+    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("PRAGMA integrity_check")).toString(),
+              QStringLiteral("ok"));
+    EXPECT_EQ(ostaci(), QStringList());
+    // The restored database goes on in its own log, also after it is opened again.
+    dodaj(QStringLiteral("posle"));
+    modBaza::otvori(QLatin1String(modBaza::kCnBaza), konString());
+    EXPECT_EQ(nazivi(), (QStringList{QStringLiteral("prvi"), QStringLiteral("drugi"),
+                                     QStringLiteral("posle")}));
 }
 
 // Refused before anything is touched: a backup over the database's own file, and both

@@ -188,7 +188,11 @@ TEST_F(DBAccessDb, AktivnostiDodavanjaIzmeneIBrisanja) {
         int vrsta, korId, id;
     };
     std::vector<Zapis> log;
-    Aktivnosti::postaviKuku([&](const QString& t, int v, int k, int id, const QString&) { log.push_back({t, v, k, id}); });
+    struct VratiKuku {
+        Aktivnosti::Kuka stara;
+        ~VratiKuku() { Aktivnosti::postaviKuku(std::move(stara)); }
+    } vrati{Aktivnosti::postaviKuku(
+        [&](const QString& t, int v, int k, int id, const QString&) { log.push_back({t, v, k, id}); })};
     sesija().lngKorId = 7;
     const int id = dodaj(QStringLiteral("Cacak"));
     ASSERT_TRUE(dba.RunSP(QStringLiteral("s_Test_Mesta_Izmeni"),

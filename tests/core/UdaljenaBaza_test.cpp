@@ -21,7 +21,7 @@ protected:
             if (lokacija.isEmpty()) return std::nullopt;
             return modBaza::IzabranaLokacija{lokacija, QStringLiteral("Beograd")};
         });
-        modBaza::postaviPrijavuNaUdaljenuBazu([this] {
+        prijavaPre = modBaza::postaviPrijavuNaUdaljenuBazu([this] {
             sesija().lngKorId = 42;
             sesija().lngKomId = 9;
             return prijavaUspeva;
@@ -30,12 +30,13 @@ protected:
     }
     void TearDown() override {
         modBaza::postaviIzborLokacije({});
-        modBaza::postaviPrijavuNaUdaljenuBazu({});
+        modBaza::postaviPrijavuNaUdaljenuBazu(std::move(prijavaPre));
         BazaTest::TearDown();
     }
     QString mesto() {
         return Sql::skalar(db(), QStringLiteral("SELECT Par_Vrednost FROM Parametri WHERE Par_Naziv = 'mesto'")).toString();
     }
+    std::function<bool()> prijavaPre;
     QString udaljena;
     QString lokacija;
     bool prijavaUspeva = true;

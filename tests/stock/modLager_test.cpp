@@ -49,6 +49,7 @@ class modLagerDb : public test::BazaTest {
     }
     int id(const QString& sql, const Sql::Vezivanja& v = {}) { return Sql::skalar(db(), sql, v).toInt(); }
     int lager(int redBr, bool maloprodaja = false, int firma = 1) {
+        test::dodajFirmu(db(), firma);
         return id(QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Maloprodaja, Zlg_Aktivan) "
                                  "VALUES (:k, :r, :n, :m, -1) RETURNING Zlg_Id"),
                   {{QStringLiteral("k"), firma},

@@ -90,6 +90,20 @@ void BazaTest::TearDown() {
 
 QSqlDatabase BazaTest::db() const { return modBaza::cnBaza(); }
 
+void dodajFirmu(const QSqlDatabase& db, int komId) {
+    if (Sql::skalar(db, QStringLiteral("SELECT COUNT(*) FROM Komitenti WHERE Kom_Id = :k"),
+                    {{QStringLiteral("k"), komId}})
+            .toInt() > 0)
+        return;
+    Sql::izvrsi(db,
+                QStringLiteral("INSERT INTO Komitenti (Kom_Id, Pl_Id, Kom_Sifra, Kom_NAZIV, Kom_Aktivan) "
+                               "VALUES (:k, 1, :s, :n, -1)"),
+                {{QStringLiteral("k"), komId},
+                 {QStringLiteral("s"), QStringLiteral("F%1").arg(komId)},
+                 {QStringLiteral("n"), QStringLiteral("Firma %1").arg(komId)}});
+    Dijalekt::uskladiIdentitet(db, QStringLiteral("Komitenti"), QStringLiteral("Kom_Id"));
+}
+
 QString otisakTabela(const QSqlDatabase& db, const QStringList& tabele) {
     QCryptographicHash h(QCryptographicHash::Sha1);
     for (const QString& t : tabele) {

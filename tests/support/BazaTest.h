@@ -37,6 +37,10 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
+// Makes sure firm `komId` exists (a row of Komitenti with that id, on the legal person of firm
+// 1), for tests that keep rows of several firms; the firm's code is its id.
+void dodajFirmu(const QSqlDatabase& db, int komId);
+
 // "-- digest" of the rows of the given tables, for whole-or-nothing checks.
 QString otisakTabela(const QSqlDatabase& db, const QStringList& tabele);
 

@@ -52,10 +52,10 @@ const Opis kOpisi[] = {
      {"KlsId"}},
     {"s_Svojstva_Dodaj", Vrsta::Novi,
      "INSERT INTO Svojstva (Kls_Id, Ts_Id, Svoj_Ime, Svoj_Naziv, Svoj_Polje) "
-     "VALUES (:KlsId, :TsId, :Ime, :Naziv, :Polje) RETURNING Svoj_Id",
+     "VALUES (:KlsId, NULLIF(:TsId, 0), :Ime, :Naziv, :Polje) RETURNING Svoj_Id",
      {"KlsId", "TsId", "Ime", "Naziv", "Polje"}},
     {"s_Svojstva_Izmeni", Vrsta::Izvrsi,
-     "UPDATE Svojstva SET Ts_Id = :TsId, Svoj_Ime = :Ime, Svoj_Naziv = :Naziv, Svoj_Polje = :Polje "
+     "UPDATE Svojstva SET Ts_Id = NULLIF(:TsId, 0), Svoj_Ime = :Ime, Svoj_Naziv = :Naziv, Svoj_Polje = :Polje "
      "WHERE Svoj_Id = :SvojId",
      {"SvojId", "TsId", "Ime", "Naziv", "Polje"}},
     {"s_Vrste_Prikaza_Lista", Vrsta::Skup, "SELECT Vp_Id, Vp_Naziv, Vp_Opis FROM Vrste_Prikaza ORDER BY Vp_Id", {}},
@@ -72,7 +72,7 @@ const Opis kOpisi[] = {
     // A new view column is shown and not summed.
     {"s_Prikaz_Svojstva_Dodaj", Vrsta::Novi,
      "INSERT INTO Prikaz_Svojstva (Svoj_Id, Vp_Id, Pri_Id, Psv_Red_Br, Psv_Labela, Psv_Sirina, Psv_Zbirno, "
-     "Psv_Grupisati, Psv_Aktivno) VALUES (:SvojId, :VpId, :PriId, :RedBr, :Labela, :Sirina, 0, :Grupisati, -1) "
+     "Psv_Grupisati, Psv_Aktivno) VALUES (:SvojId, :VpId, NULLIF(:PriId, 0), :RedBr, :Labela, :Sirina, 0, :Grupisati, -1) "
      "RETURNING Psv_Id",
      {"SvojId", "VpId", "PriId", "RedBr", "Labela", "Sirina", "Grupisati"}},
     {"s_Prikaz_Svojstva_Izmeni", Vrsta::Izvrsi,
@@ -89,7 +89,7 @@ const Opis kOpisi[] = {
     {"s_Parametri_Klasa_Vidi", Vrsta::Skup,
      "SELECT Pkl_Id, Kls_Id, Kom_Id, Pkl_Naziv, Pkl_Sadrzaj FROM Parametri_Klasa WHERE Pkl_Id = :PklId", {"PklId"}},
     {"s_Parametri_Klasa_Dodaj", Vrsta::Novi,
-     "INSERT INTO Parametri_Klasa (Kls_Id, Kom_Id, Pkl_Naziv, Pkl_Sadrzaj) VALUES (:KlsId, :komId, :Naziv, :Sadrzaj) "
+     "INSERT INTO Parametri_Klasa (Kls_Id, Kom_Id, Pkl_Naziv, Pkl_Sadrzaj) VALUES (:KlsId, NULLIF(:komId, 0), :Naziv, :Sadrzaj) "
      "RETURNING Pkl_Id",
      {"KlsId", "komId", "Naziv", "Sadrzaj"}},
     {"s_Parametri_Klasa_Brisi", Vrsta::Izvrsi, "DELETE FROM Parametri_Klasa WHERE Pkl_Id = :PklId", {"PklId"}},
@@ -207,7 +207,7 @@ void registrujProcedure() {
     // A general parameter belongs to no firm.
     KatalogProcedura::registruj(QStringLiteral("s_Parametri_Klasa_Izmeni"), [](PozivProcedure& p) {
         const bool opsti = p.p(QStringLiteral("@OpstiParametar")).toBool();
-        p.izvrsi(QStringLiteral("UPDATE Parametri_Klasa SET Kom_Id = :KomId, Pkl_Sadrzaj = :Sadrzaj WHERE Pkl_Id = :PklId"),
+        p.izvrsi(QStringLiteral("UPDATE Parametri_Klasa SET Kom_Id = NULLIF(:KomId, 0), Pkl_Sadrzaj = :Sadrzaj WHERE Pkl_Id = :PklId"),
                  {{QStringLiteral("KomId"), opsti ? QVariant() : p.p(QStringLiteral("@KomId"))},
                   {QStringLiteral("Sadrzaj"), p.p(QStringLiteral("@Sadrzaj"))},
                   {QStringLiteral("PklId"), p.p(QStringLiteral("@PklId"))}});

@@ -14,8 +14,8 @@ CREATE TABLE Tipovi_Svojstava (
 );
 CREATE TABLE Svojstva (
     Svoj_Id @ID@,
-    Kls_Id INTEGER NOT NULL,
-    Ts_Id INTEGER,
+    Kls_Id INTEGER NOT NULL REFERENCES Klase,
+    Ts_Id INTEGER REFERENCES Tipovi_Svojstava,
     Svoj_Ime VARCHAR(50) NOT NULL,
     Svoj_Naziv VARCHAR(70),
     Svoj_Polje VARCHAR(50)
@@ -24,8 +24,8 @@ CREATE INDEX Svojstva_Klasa ON Svojstva (Kls_Id);
 CREATE TABLE Svojstvo_Svojstvo (
     Ss_Id @ID@,
     Tv_Id INTEGER,
-    Svoj_Id_Levo INTEGER NOT NULL,
-    Svoj_Id_Desno INTEGER NOT NULL
+    Svoj_Id_Levo INTEGER NOT NULL REFERENCES Svojstva,
+    Svoj_Id_Desno INTEGER NOT NULL REFERENCES Svojstva
 );
 CREATE TABLE Vrste_Prikaza (
     Vp_Id INTEGER PRIMARY KEY,
@@ -35,8 +35,8 @@ CREATE TABLE Vrste_Prikaza (
 CREATE UNIQUE INDEX Vrste_Prikaza_Naziv ON Vrste_Prikaza (Vp_Naziv);
 CREATE TABLE Prikazi (
     Pri_Id @ID@,
-    Kls_Id INTEGER NOT NULL,
-    Vp_Id INTEGER NOT NULL,
+    Kls_Id INTEGER NOT NULL REFERENCES Klase,
+    Vp_Id INTEGER NOT NULL REFERENCES Vrste_Prikaza,
     Pri_NAZIV VARCHAR(150),
     Pri_Opis VARCHAR(500),
     Pri_SQL VARCHAR(1000)
@@ -44,9 +44,9 @@ CREATE TABLE Prikazi (
 CREATE INDEX Prikazi_Klasa ON Prikazi (Kls_Id, Vp_Id);
 CREATE TABLE Prikaz_Svojstva (
     Psv_Id @ID@,
-    Svoj_Id INTEGER NOT NULL,
-    Vp_Id INTEGER NOT NULL,
-    Pri_Id INTEGER NOT NULL,
+    Svoj_Id INTEGER NOT NULL REFERENCES Svojstva,
+    Vp_Id INTEGER NOT NULL REFERENCES Vrste_Prikaza,
+    Pri_Id INTEGER REFERENCES Prikazi,
     Psv_Red_Br INTEGER,
     Psv_Labela VARCHAR(150),
     Psv_Sirina INTEGER,
@@ -57,16 +57,16 @@ CREATE TABLE Prikaz_Svojstva (
 CREATE INDEX Prikaz_Svojstva_Prikaz ON Prikaz_Svojstva (Pri_Id, Svoj_Id);
 CREATE TABLE Parametri_Klasa (
     Pkl_Id @ID@,
-    Kls_Id INTEGER NOT NULL,
-    Kom_Id INTEGER,
+    Kls_Id INTEGER NOT NULL REFERENCES Klase,
+    Kom_Id INTEGER REFERENCES Komitenti,
     Pkl_Naziv VARCHAR(50) NOT NULL,
     Pkl_Sadrzaj VARCHAR(500)
 );
 CREATE INDEX Parametri_Klasa_Klasa ON Parametri_Klasa (Kls_Id);
 CREATE TABLE SQL_Za_Prikaz (
     Szp_Id @ID@,
-    Kls_Id INTEGER NOT NULL,
-    Vp_Id INTEGER NOT NULL,
+    Kls_Id INTEGER NOT NULL REFERENCES Klase,
+    Vp_Id INTEGER NOT NULL REFERENCES Vrste_Prikaza,
     Szp_SQL VARCHAR(1000)
 );
 CREATE UNIQUE INDEX SQL_Za_Prikaz_Klasa ON SQL_Za_Prikaz (Kls_Id, Vp_Id);

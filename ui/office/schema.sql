@@ -9,8 +9,8 @@ CREATE TABLE Word_Tmpl (
 );
 CREATE TABLE Word_Dok (
     WD_Id @ID@,
-    WT_Id INTEGER,
-    Kor_Id INTEGER,
+    WT_Id INTEGER REFERENCES Word_Tmpl,
+    Kor_Id INTEGER REFERENCES Korisnici,
     WD_Red_Br INTEGER,
     WD_Datum DATETIME,
     WD_NAZIV VARCHAR(50),
@@ -18,7 +18,7 @@ CREATE TABLE Word_Dok (
 );
 CREATE TABLE Excel_Dok (
     ED_Id @ID@,
-    Kor_Id INTEGER,
+    Kor_Id INTEGER REFERENCES Korisnici,
     ED_Red_Br INTEGER,
     ED_Datum DATETIME,
     ED_NAZIV VARCHAR(50),

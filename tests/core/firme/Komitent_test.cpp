@@ -135,13 +135,18 @@ TEST_F(KomitentDb, IzborPoKorisniku) {
     const int druga = dodaj(QStringLiteral("00002"));
     sesija().lngKorId = 0;
     const int treca = dodaj(QStringLiteral("00003"));
-    povezi(treca, 2);
-    povezi(1, 2);
+    const int drugi =
+        Sql::skalar(db(), QStringLiteral("INSERT INTO Korisnici (Kor_Sifra, Kor_Korisnicko_Ime) "
+                                         "VALUES ('02', 'drugi') RETURNING Kor_Id"))
+            .toInt();
+    povezi(treca, drugi);
+    povezi(1, drugi);
     struct Slucaj {
         int korId;
         std::vector<int> firme;
     };
-    for (const Slucaj& s : std::vector<Slucaj>{{1, {1, druga}}, {2, {1, treca}}, {3, {}}}) {
+    for (const Slucaj& s :
+         std::vector<Slucaj>{{1, {1, druga}}, {drugi, {1, treca}}, {drugi + 1, {}}}) {
         sesija().lngKorId = s.korId;
         ASSERT_TRUE(k.Izbor());
         std::vector<int> firme;

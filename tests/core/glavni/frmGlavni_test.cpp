@@ -138,7 +138,7 @@ class GlavniDb : public test::BazaTest {
                 QStringLiteral("INSERT INTO Procesi (Proc_Sistemsko_Ime, Proc_Naziv, Proc_Metod, "
                                "Proc_Meni_Rbr, Proc_ToolBar_Rbr, Kls_Id, Kls_Id_BUS, Kls_Id_Baza, "
                                "Proc_Id_Roditelj, Proc_Vidljiv_U_Meniju, Proc_CSharp) VALUES "
-                               "(:n, :n, :m, :r, 0, :k, :b, :z, :p, -1, :c) RETURNING Proc_Id"),
+                               "(:n, :n, :m, :r, 0, NULLIF(:k, 0), NULLIF(:b, 0), NULLIF(:z, 0), :p, -1, :c) RETURNING Proc_Id"),
                 {{QStringLiteral("n"), naziv},
                  {QStringLiteral("m"), metod},
                  {QStringLiteral("r"), rbr},

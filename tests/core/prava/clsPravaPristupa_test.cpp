@@ -32,7 +32,10 @@ class PravaPristupaDb : public test::BazaTest {
                   .toInt();
         for (int* u : {&uloga1, &uloga2, &tudja}) *u = novaUloga();
         for (int u : {uloga1, uloga2}) clan(t("Korisnici_Uloge"), t("Ulo_Id"), u);
-        clan(t("Korisnici_OJ"), t("Oj_Id"), kOj);
+        jedinica = Sql::skalar(db(), t("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, "
+                                       "Oj_Naziv) VALUES (1, '7', 'Jedinica') RETURNING Oj_Id"))
+                       .toInt();
+        clan(t("Korisnici_OJ"), t("Oj_Id"), jedinica);
         klasa =
             Sql::skalar(db(),
                         t("INSERT INTO Klase (Kls_Ime, Kls_NAZIV) VALUES ('F_Test_Prava', 'Test') "
@@ -45,8 +48,10 @@ class PravaPristupaDb : public test::BazaTest {
     }
 
     int novaUloga() {
-        return Sql::skalar(db(), t("INSERT INTO Uloge (Ulo_Sifra, Ulo_Naziv) VALUES ('09', 'U') "
-                                   "RETURNING Ulo_Id"))
+        return Sql::skalar(db(),
+                           t("INSERT INTO Uloge (Ulo_Sifra, Ulo_Naziv) VALUES (:s, 'U') "
+                             "RETURNING Ulo_Id"),
+                           {{t("s"), QString::number(10 + brojUloga++)}})
             .toInt();
     }
     void clan(const QString& tabela, const QString& kolona, int id) {
@@ -102,7 +107,7 @@ class PravaPristupaDb : public test::BazaTest {
         return false;
     }
 
-    static constexpr int kOj = 7;
+    int jedinica = 0, brojUloga = 0;
     int kor = 0, uloga1 = 0, uloga2 = 0, tudja = 0, klasa = 0;
     clsPravaPristupa k;
     test::TestRukovalac poruke;
@@ -117,8 +122,8 @@ TEST_F(PravaPristupaDb, EfektivniRedPrekoUlogaIJedinice) {
     const int prvi =
         red(proc, uloga1, 0, {{"Pp_Lista", -1}, {"Pp_Dodaj", -1}, {"Pp_Izmeni", QVariant()}});
     red(proc, uloga2, 0, {{"Pp_Izmeni", -1}, {"Pp_Brisi", 0}, {"Pp_Trazi", QVariant()}});
-    red(proc, 0, kOj, {{"Pp_Vidi", -1}, {"Pp_Stampa", -1}, {"Pp_Filter", 0}});
-    red(drugi, 0, kOj, {{"Pp_Sel", -1}});
+    red(proc, 0, jedinica, {{"Pp_Vidi", -1}, {"Pp_Stampa", -1}, {"Pp_Filter", 0}});
+    red(drugi, 0, jedinica, {{"Pp_Sel", -1}});
     const std::vector<bool> ocekivano = {true, true,  true,  false, true,
                                          true, false, false, false, false};
 
@@ -165,7 +170,7 @@ TEST_F(PravaPristupaDb, DodajIzmeniVidiBrisi) {
     k.Vidi(id);
     EXPECT_EQ(zastavice(k.rsJedno), std::vector<bool>(10, false));  // 0, not NULL
     EXPECT_EQ(k.Dodaj(proc, uloga1, 0), id);                        // one row per role
-    const int oj = k.Dodaj(proc, 0, kOj);
+    const int oj = k.Dodaj(proc, 0, jedinica);
     ASSERT_GT(oj, id);
 
     PravaProcesa p;
@@ -182,7 +187,7 @@ TEST_F(PravaPristupaDb, DodajIzmeniVidiBrisi) {
     EXPECT_EQ(k.rsLista.value(t("Oj_Id")).toInt(), 0);
     k.rsLista.MoveNext();
     EXPECT_EQ(k.rsLista.value(t("Pp_Id")).toInt(), oj);
-    EXPECT_EQ(k.rsLista.value(t("Oj_Id")).toInt(), kOj);
+    EXPECT_EQ(k.rsLista.value(t("Oj_Id")).toInt(), jedinica);
 
     EXPECT_TRUE(k.Brisi(id));
     k.Izlistaj(proc);
@@ -198,7 +203,7 @@ TEST_F(PravaPristupaDb, DodajIzmeniVidiBrisi) {
 
 TEST_F(PravaPristupaDb, FirmeKorisnika) {
     Sql::izvrsi(db(), t("INSERT INTO Komitenti (Pl_Id, Pj_Id, Kom_Sifra, Kom_NAZIV, Kom_Aktivan) "
-                        "VALUES (1, 0, '00002', 'Druga', -1)"));
+                        "VALUES (1, NULL, '00002', 'Druga', -1)"));
     const auto pripada = [&] {
         k.IzlistajKomitentePoKorisniku(kor);
         std::map<QString, bool> r;
@@ -250,7 +255,7 @@ TEST_F(PravaPristupaDb, KesPrijave) {
          }},
         {"a role joined", [&] { clsKorisnik_BUS().UbaciUUloge(kor, ostala); }},
         {"a role left", [&] { clsKorisnik_BUS().IzbaciIzUloga(kor, ostala); }},
-        {"a unit left", [&] { clsKorisnik_BUS().IzbaciIzOJ(kor, kOj); }},
+        {"a unit left", [&] { clsKorisnik_BUS().IzbaciIzOJ(kor, jedinica); }},
         {"a firm linked", [&] { k.DodajKomitentaKorisniku(1, kor); }},
         {"a new sign-in", [] { ++sesija().lngLogId; }},
     };

@@ -121,19 +121,37 @@ TEST_F(KorisnikDb, BarKodKaoHesSaKljucem) {
 
 TEST_F(KorisnikDb, ClanstvaIBrisanje) {
     const int id = dodaj(QStringLiteral("pera"), QString());
-    EXPECT_TRUE(bus.UbaciUOJ(id, 7));
-    EXPECT_TRUE(bus.UbaciUOJ(id, 7));
-    EXPECT_TRUE(bus.UbaciUUloge(id, 2));
+    const int oj = Sql::skalar(db(), QStringLiteral("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) "
+                                                    "VALUES (1, '7', 'Jedinica') RETURNING Oj_Id"))
+                       .toInt();
+    const int uloga = Sql::skalar(db(), QStringLiteral("INSERT INTO Uloge (Ulo_Sifra, Ulo_Naziv) VALUES ('02', 'U') "
+                                                       "RETURNING Ulo_Id"))
+                          .toInt();
+    EXPECT_TRUE(bus.UbaciUOJ(id, oj));
+    EXPECT_TRUE(bus.UbaciUOJ(id, oj));
+    EXPECT_TRUE(bus.UbaciUUloge(id, uloga));
     EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM Korisnici_OJ")).toInt(), 1);
-    EXPECT_TRUE(bus.IzbaciIzOJ(id, 7));
+    EXPECT_TRUE(bus.IzbaciIzOJ(id, oj));
     EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM Korisnici_OJ")).toInt(), 0);
+    EXPECT_TRUE(bus.UbaciUOJ(id, oj));
+    const Sql::Vezivanja k{{QStringLiteral("k"), id}};
+    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Komitenti_Korisnici (Kom_Id, Kor_Id) VALUES (1, :k)"), k);
+    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Precice (Proc_Id, Kor_Id) SELECT MIN(Proc_Id), :k FROM Procesi"), k);
     EXPECT_TRUE(bus.Brisi(id));
-    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM Korisnici_Uloge WHERE Kor_Id = :k"),
-                          {{QStringLiteral("k"), id}})
-                  .toInt(),
-              0);
+    for (const char* t : {"Korisnici_OJ", "Korisnici_Uloge", "Komitenti_Korisnici", "Precice"})
+        EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM %1 WHERE Kor_Id = :k").arg(QLatin1String(t)), k)
+                      .toInt(),
+                  0)
+            << t;
     EXPECT_FALSE(polje(QStringLiteral("Kor_Id"), id).isValid());
     EXPECT_TRUE(poruke.poruke.empty());
+
+    // A user who has signed in stays with his sign-in log; the refusal is reported.
+    const int drugi = dodaj(QStringLiteral("mika"), QString());
+    ASSERT_GT(bus.EvidentirajUlazak(drugi), 0);
+    EXPECT_FALSE(bus.Brisi(drugi));
+    EXPECT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(polje(QStringLiteral("Kor_Id"), drugi).toInt(), drugi);
 }
 
 // Logging by the switch and by the table's flag for the kind.
@@ -150,13 +168,15 @@ TEST_F(KorisnikDb, AktivnostPoTabeliIVrsti) {
         {true, "Roba", 3, true},   {true, "Roba", 5, false},   {true, "Zi_Rac", 5, true},
         {true, "Zi_Rac", 1, false}, {true, "Nepostojeca", 1, false},
     };
+    test::dodajFirmu(db(), 4);
+    const int kor = dodaj(QStringLiteral("pera"), QString());
     sesija().lngKomId = 4;
     for (const auto& c : slucajevi) {
         SCOPED_TRACE(testing::Message() << c.ukljuceno << " " << c.tabela << " " << c.vrsta);
         sesija().blnKorisnickeAktivnosti = c.ukljuceno;
         const int pre = aktivnosti();
         TestKuka::resetuj();
-        const int id = clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(QString::fromLatin1(c.tabela), c.vrsta, 3,
+        const int id = clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(QString::fromLatin1(c.tabela), c.vrsta, kor,
                                                                           77, QStringLiteral("Rbr. 5"));
         EXPECT_EQ(id > 0, c.upisano);
         EXPECT_EQ(aktivnosti(), pre + (c.upisano ? 1 : 0));
@@ -170,7 +190,7 @@ TEST_F(KorisnikDb, AktivnostPoTabeliIVrsti) {
         EXPECT_EQ(r.value(0).toInt(), 4);
         EXPECT_EQ(r.value(1).toString(), QString::fromLatin1(c.tabela));
         EXPECT_EQ(r.value(2).toInt(), c.vrsta);
-        EXPECT_EQ(r.value(3).toInt(), 3);
+        EXPECT_EQ(r.value(3).toInt(), kor);
         EXPECT_EQ(r.value(4).toInt(), 77);
         EXPECT_EQ(r.value(5).toString(), QStringLiteral("Rbr. 5"));
         EXPECT_EQ(modStandardneFunkcije::DajDatumPolja(r.value(6)), kSada);
@@ -243,6 +263,7 @@ TEST_F(KorisnikDb, ListaAktivnostiZaCeleDane) {
         sada = t;
         k.DodajKorisnickuAktivnost(QStringLiteral("Roba"), 1, 1, t.time().hour(), QString());
     }
+    test::dodajFirmu(db(), 2);
     sesija().lngKomId = 2;  // another firm's action
     k.DodajKorisnickuAktivnost(QStringLiteral("Roba"), 1, 1, 99, QString());
     sesija().lngKomId = 1;

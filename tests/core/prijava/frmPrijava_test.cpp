@@ -76,7 +76,7 @@ protected:
 
     int dodajFirmu(const QString& naziv) {
         return Sql::skalar(db(), QStringLiteral("INSERT INTO Komitenti (Pl_Id, Pj_Id, Kom_Sifra, Kom_NAZIV, Kom_Aktivan, "
-                                                "Kom_Default) VALUES (1, 0, :s, :n, -1, 0) RETURNING Kom_Id"),
+                                                "Kom_Default) VALUES (1, NULL, :s, :n, -1, 0) RETURNING Kom_Id"),
                            {{QStringLiteral("s"), naziv.left(5)}, {QStringLiteral("n"), naziv}})
             .toInt();
     }
@@ -188,8 +188,11 @@ TEST_F(PrijavaDb, IzborFirmePostavljaSesiju) {
     EXPECT_EQ(modStart::IzaberiKomitenta(true), firme[0]);
     EXPECT_FALSE(sesija().blnPoslovnaJedinica);
     EXPECT_EQ(sesija().strSlikePath, QStringLiteral("/slike"));
-    Sql::izvrsi(db(), QStringLiteral("UPDATE Komitenti SET Pj_Id = 3, Kom_Path_Za_Slike = ' /firma ' WHERE Kom_Id = :id"),
-                {{QStringLiteral("id"), firme[0]}});
+    const int pj = Sql::skalar(db(), QStringLiteral("INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Red_Br, Pj_Naziv) "
+                                                    "VALUES (1, 3, 'Radnja') RETURNING Pj_Id"))
+                       .toInt();
+    Sql::izvrsi(db(), QStringLiteral("UPDATE Komitenti SET Pj_Id = :pj, Kom_Path_Za_Slike = ' /firma ' WHERE Kom_Id = :id"),
+                {{QStringLiteral("pj"), pj}, {QStringLiteral("id"), firme[0]}});
     EXPECT_EQ(modStart::IzaberiKomitenta(false), firme[0]);
     EXPECT_TRUE(sesija().blnPoslovnaJedinica);
     EXPECT_EQ(sesija().strSlikePath, QStringLiteral("/firma"));

@@ -40,8 +40,11 @@ protected:
         uloga = novaUloga("Prodaja");
         Sql::izvrsi(db(), t("INSERT INTO Korisnici_Uloge (Kor_Id, Ulo_Id) VALUES (:k, :u)"),
                     {{t("k"), korisnik}, {t("u"), uloga}});
+        jedinica = Sql::skalar(db(), t("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) "
+                                       "VALUES (1, '7', 'Jedinica') RETURNING Oj_Id"))
+                       .toInt();
         Sql::izvrsi(db(), t("INSERT INTO Korisnici_OJ (Kor_Id, Oj_Id) VALUES (:k, :o)"),
-                    {{t("k"), korisnik}, {t("o"), kOj}});
+                    {{t("k"), korisnik}, {t("o"), jedinica}});
     }
 
     int proces(const char* ime, int roditelj, int rbr, bool vidljiv = true, const QString& metod = {},
@@ -57,8 +60,8 @@ protected:
         return k.Dodaj(p);
     }
     int novaUloga(const char* naziv) {
-        return Sql::skalar(db(), t("INSERT INTO Uloge (Ulo_Sifra, Ulo_Naziv) VALUES ('09', :n) RETURNING Ulo_Id"),
-                           {{t("n"), t(naziv)}})
+        return Sql::skalar(db(), t("INSERT INTO Uloge (Ulo_Sifra, Ulo_Naziv) VALUES (:s, :n) RETURNING Ulo_Id"),
+                           {{t("s"), QString::number(10 + brojUloga++)}, {t("n"), t(naziv)}})
             .toInt();
     }
     void pravo(int procId, int ulo, int oj, const QVariant& lista) {
@@ -84,11 +87,10 @@ protected:
     }
     int broj(const QString& sql, int v) { return Sql::skalar(db(), sql, {{t("v"), v}}).toInt(); }
 
-    static constexpr int kOj = 7;
     clsProcesi k;
     test::TestRukovalac poruke;
     std::map<std::string, int> id;
-    int klasa = 0, korisnik = 0, uloga = 0;
+    int klasa = 0, korisnik = 0, uloga = 0, jedinica = 0, brojUloga = 0;
 };
 
 // What a user gets from the rights of his roles and units: the granted processes with their
@@ -114,9 +116,9 @@ TEST_F(ProcesiDb, ListaPoPravima) {
     };
     for (const Slucaj& s : slucajevi) {
         Sql::izvrsi(db(), t("DELETE FROM Prava_Pristupa WHERE Ulo_Id = :u OR Oj_Id = :o"),
-                    {{t("u"), uloga}, {t("o"), kOj}});
+                    {{t("u"), uloga}, {t("o"), jedinica}});
         for (const Pravo& p : s.prava)
-            pravo(id[p.proces], p.krozUlogu ? uloga : 0, p.krozUlogu ? 0 : kOj, p.lista);
+            pravo(id[p.proces], p.krozUlogu ? uloga : 0, p.krozUlogu ? 0 : jedinica, p.lista);
         k.Izlistaj(korisnik);
         EXPECT_EQ(imena(k.rsLista), s.ocekivano) << s.opis;
         EXPECT_EQ(k.rsLista.RecordCount(), int(s.ocekivano.size())) << s.opis;
@@ -230,7 +232,7 @@ TEST_F(ProcesiDb, DodajVidiIzmeni) {
 
 TEST_F(ProcesiDb, Brisi) {
     pravo(id["A"], uloga, 0, -1);
-    pravo(id["A"], 0, kOj, -1);
+    pravo(id["A"], 0, jedinica, -1);
     sesija().lngKorId = korisnik;
     ASSERT_GT(k.DodajPrecicu(id["A"], 2), 0);
 

@@ -20,6 +20,7 @@ protected:
         BazaTest::TearDown();
     }
     int vrsta(int firma, const char* naziv, const char* oznaka) {
+        test::dodajFirmu(db(), firma);
         return Sql::skalar(db(), QStringLiteral("INSERT INTO Vrste_Blagajnickih_Promena (Kom_Id, Vbp_NAZIV, Vbp_Oznaka) "
                                                 "VALUES (:k, :n, :o) RETURNING Vbp_Id"),
                            {{QStringLiteral("k"), firma}, {QStringLiteral("n"), QLatin1String(naziv)},

@@ -254,6 +254,14 @@ TEST(FinansijskiMotorFilter, Pripada) {
 TEST_F(FinansijskiMotorDb, LinijeNaloga) {
     const int k100 = konto["100"], k200 = konto["200"], k300 = konto["300"], k3001 = konto["3001"],
               k500 = konto["500"], k600 = konto["600"];
+    const auto jedinica = [&](const char* sifra) {
+        return broj(db(), QStringLiteral("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) VALUES (1, '%1', '%1') "
+                                         "RETURNING Oj_Id")
+                              .arg(QLatin1String(sifra)));
+    };
+    const int oj1 = jedinica("1"), oj2 = jedinica("2"), oj3 = jedinica("3"), oj4 = jedinica("4");
+    const int fl = broj(db(), QStringLiteral("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('Peric', 'Pera') "
+                                             "RETURNING Fl_Id"));
     auto vr = [](const char* el, double iznos, int pl = 0, int fl = 0, int oj = 0, int tr = 0) {
         Vrednost v;
         v.element = QLatin1String(el);
@@ -285,13 +293,13 @@ TEST_F(FinansijskiMotorDb, LinijeNaloga) {
         {"zbir koji je 0 ne pise nista", {{"ROBA", linija(k200, true, false)}}, {vr("ROBA", 0.004), vr("PARTNER", 7)}, {}, {}},
         {"partner po redu, zaokruzen, i zbir bez partnera",
          {{"PARTNER", linija(k100, false, true, true, false, "-")}},
-         {vr("PARTNER", 10.004, plObican, 0, 3), vr("PARTNER", 10.006, plObican), vr("PARTNER", 0, plObican), vr("PARTNER", 1.5, 0, 0, 4)}, {},
-         {{k100, plObican, 0, 0, 0, -10.0}, {k100, plObican, 0, 0, 0, -10.01}, {k100, 0, 0, 4, 0, -1.5}}},
-        {"osoba po redu", {{"PARTNER", linija(k100, true, false, true)}}, {vr("PARTNER", 3, 0, 9), vr("PARTNER", 4, 0, 9)}, {},
-         {{k100, 0, 9, 0, 3, 0}, {k100, 0, 9, 0, 4, 0}}},
+         {vr("PARTNER", 10.004, plObican, 0, oj3), vr("PARTNER", 10.006, plObican), vr("PARTNER", 0, plObican), vr("PARTNER", 1.5, 0, 0, oj4)}, {},
+         {{k100, plObican, 0, 0, 0, -10.0}, {k100, plObican, 0, 0, 0, -10.01}, {k100, 0, 0, oj4, 0, -1.5}}},
+        {"osoba po redu", {{"PARTNER", linija(k100, true, false, true)}}, {vr("PARTNER", 3, 0, fl), vr("PARTNER", 4, 0, fl)}, {},
+         {{k100, 0, fl, 0, 3, 0}, {k100, 0, fl, 0, 4, 0}}},
         {"bez Sh_Pl se partneri sabiraju uz jedinicu poslednjeg reda",
-         {{"PARTNER", linija(k100, true, false)}}, {vr("PARTNER", 3, plObican, 0, 1), vr("PARTNER", 4, plPovezan, 0, 2)}, {},
-         {{k100, 0, 0, 2, 7, 0}}},
+         {{"PARTNER", linija(k100, true, false)}}, {vr("PARTNER", 3, plObican, 0, oj1), vr("PARTNER", 4, plPovezan, 0, oj2)}, {},
+         {{k100, 0, 0, oj2, 7, 0}}},
         {"povezano lice samo na povezanoj liniji",
          {{"PARTNER", linija(k100, true, false, true, false)}, {"PARTNER", linija(k300, true, false, true, true)}},
          {vr("PARTNER", 3, plObican), vr("PARTNER", 4, plPovezan)}, {},
@@ -390,6 +398,7 @@ TEST_F(FinansijskiMotorDb, ZadatiNalogIRasknjizavanje) {
 
     // Posted twice, and a voucher of another firm for the same document.
     ASSERT_GT(proknjizi(1), 0);
+    test::dodajFirmu(db(), 2);
     Sql::izvrsi(db(), QStringLiteral("INSERT INTO Zag_Kn (Kom_Id, Dok_Id, Dok_Ident, Zkn_Red_Br) VALUES (2, :d, 1, 1)"),
                 {{QStringLiteral("d"), dokId}});
     EXPECT_TRUE(rasknjizi(1));

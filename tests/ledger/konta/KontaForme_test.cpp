@@ -246,6 +246,7 @@ TEST_F(KontaFormeDb, ListaBrisanjeIKopiranje) {
     EXPECT_TRUE(modalno.prikazane.empty());
 
     // An empty chart takes the chart of the firm chosen (firm 1, the first of the chooser).
+    test::dodajFirmu(db(), 3);
     ZadrziVrednost<int> prazna(sesija().lngKomId, 3);
     F_Konta_List p;
     p.Ucitaj();

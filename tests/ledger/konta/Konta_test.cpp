@@ -113,6 +113,7 @@ TEST_F(KontaDb, BrisiOdbijaKontoUUpotrebi) {
 // firm without accounts: the procedure refuses otherwise.
 TEST_F(KontaDb, KopiranjeSamoUPrazanKontniPlan) {
     clsKonta k;
+    test::dodajFirmu(db(), 2);
     {
         ZadrziVrednost<int> izvor(sesija().lngKomId, 2);
         const int a = konto("2020", "Kupci", true);
@@ -151,9 +152,10 @@ TEST_F(KontaDb, VrednostZaGodinuIPS) {
     const int a = konto("2020", "Kupci");
     const int prazan = konto("2030", "Bez stavki");
     EXPECT_EQ(k.DajVrednostKontaZaGodinu(prazan, 2025), 0.0);
-    nalog(1, QDate(2025, 1, 1), {{a, 100, 0, 7}});
-    nalog(tipZG(), QDate(2025, 12, 31), {{a, 0, 30, 7}});
-    nalog(2, QDate(2025, 6, 30), {{a, 5, 45.5, 8}, {a, 20, 0}});
+    const int p1 = partner("P1"), p2 = partner("P2");
+    nalog(1, QDate(2025, 1, 1), {{a, 100, 0, p1}});
+    nalog(tipZG(), QDate(2025, 12, 31), {{a, 0, 30, p1}});
+    nalog(2, QDate(2025, 6, 30), {{a, 5, 45.5, p2}, {a, 20, 0}});
     nalog(2, QDate(2026, 1, 1), {{a, 1000, 0}});
     EXPECT_DOUBLE_EQ(k.DajVrednostKontaZaGodinu(a, 2025), 100 - 30 + 5 - 45.5 + 20);
     EXPECT_EQ(k.DajVrednostKontaZaGodinu(prazan, 2025), 0.0);
@@ -168,7 +170,7 @@ TEST_F(KontaDb, VrednostZaGodinuIPS) {
             k.rsPS.value(QStringLiteral("Duguje")).toDouble(),
             k.rsPS.value(QStringLiteral("Potrazuje")).toDouble()};
     const std::map<int, std::pair<double, double>> ocekivano{
-        {0, {20, 0}}, {7, {100, 30}}, {8, {5, 45.5}}};
+        {0, {20, 0}}, {p1, {100, 30}}, {p2, {5, 45.5}}};
     EXPECT_EQ(poPartneru, ocekivano);
 }
 
@@ -184,6 +186,7 @@ TEST_F(KontaDb, VrednostPoPrefiksu) {
           {{kupci, 7, 0}});  // late on the period's last day
     nalog(tipZG(), QDate(2025, 12, 31), {{prihodi, 80, 0}, {kupci, 0, 1}});
     nalog(2, QDate(2024, 6, 1), {{kupci, 1000, 0}});
+    test::dodajFirmu(db(), 2);
     {
         ZadrziVrednost<int> druga(sesija().lngKomId, 2);
         const int tudji = konto("2020", "Kupci druge firme");
@@ -238,6 +241,7 @@ TEST_F(KontaDb, AOPiIIspravkePozicija) {
     clsIspravkaPozicije ip;
     const int ipId = ip.Dodaj(2025, QStringLiteral("1234"), -12.5, true);
     ASSERT_GT(ipId, 0);
+    test::dodajFirmu(db(), 2);
     {
         ZadrziVrednost<int> druga(sesija().lngKomId, 2);
         ip.Dodaj(2025, QStringLiteral("0001"), 1, false);

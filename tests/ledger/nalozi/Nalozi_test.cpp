@@ -35,6 +35,7 @@ protected:
     // A voucher of the active firm (or of another, through the guard).
     int nalog(int redBr, const QDateTime& datum, int dokId = 1, int tknId = 0, const QDateTime& knj = {},
               int firma = 1) {
+        test::dodajFirmu(db(), firma);
         ZadrziVrednost<int> k(sesija().lngKomId, firma);
         const int id = zkn.Dodaj(dokId, redBr, QStringLiteral("BR-%1").arg(redBr), datum, knj.isValid() ? knj : datum,
                                  QStringLiteral("opis"), 0, tknId);
@@ -78,10 +79,12 @@ TEST_F(NaloziDb, NumeracijaPoOpsegu) {
 // open (rows without a date too); bounds cover whole days; 0 types mean every type.
 TEST_F(NaloziDb, ListaIFilteri) {
     const QDateTime nula;
+    const int tip = clsFin().DodajTipKnjiznogNaloga(QStringLiteral("Izvodi"), QStringLiteral("IZV"));
+    ASSERT_GT(tip, 0);
     const int a = nalog(1, dan(2026, 3, 1), 1, 0, dan(2026, 3, 5));
     const int b = nalog(2, dan(2026, 3, 31, 18, 45), 2, 0, dan(2026, 4, 2));
-    const int c = nalog(3, dan(1901, 6, 1), 2, 7, dan(1901, 6, 1));
-    const int bezDatuma = nalog(4, nula, 1, 7, nula);
+    const int c = nalog(3, dan(1901, 6, 1), 2, tip, dan(1901, 6, 1));
+    const int bezDatuma = nalog(4, nula, 1, tip, nula);
     nalog(5, dan(2026, 3, 1), 1, 0, {}, 2);
 
     struct Slucaj {
@@ -96,7 +99,7 @@ TEST_F(NaloziDb, ListaIFilteri) {
         {"po idu, ostalo se ne gleda", b, 1, dan(2030, 1, 1), dan(2030, 1, 2), 9, dan(2030, 1, 1), dan(2030, 1, 2), {b}},
         {"sve nule", 0, 0, nula, nula, 0, nula, nula, {a, b, c, bezDatuma}},
         {"vrsta dokumenta", 0, 2, nula, nula, 0, nula, nula, {b, c}},
-        {"tip naloga", 0, 0, nula, nula, 7, nula, nula, {c, bezDatuma}},
+        {"tip naloga", 0, 0, nula, nula, tip, nula, nula, {c, bezDatuma}},
         {"ceo poslednji dan", 0, 0, dan(2026, 3, 1), dan(2026, 3, 31), 0, nula, nula, {a, b}},
         {"samo pocetak", 0, 0, dan(2026, 3, 2), nula, 0, nula, nula, {b}},
         {"datum knjizenja", 0, 0, nula, nula, 0, dan(2026, 4, 1), dan(2026, 4, 30), {b}},
@@ -215,11 +218,14 @@ TEST_F(NaloziDb, Povezi) {
     const int b = nalog(2, dan(2026, 1, 2));
     const int s = stavka(a, 100, 0);
     const int cilj = stavka(b, 0, 100);
+    const int pl = Sql::skalar(db(), QStringLiteral("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('P1', 'Partner') "
+                                                    "RETURNING Pl_Id"))
+                       .toInt();
 
     EXPECT_EQ(skn.DodajPovez(s, 0, 0, 0, 0, dan(1949, 12, 31), dan(2026, 1, 2), 1, 0), 0);
     EXPECT_EQ(broj(QStringLiteral("Povezi")), 0);
-    const int p1 = skn.DodajPovez(s, 0, 0, 0, 4, dan(1950, 1, 1), dan(2026, 1, 2), 30, 0);
-    const int p2 = skn.DodajPovez(s, 0, 0, 0, 4, dan(2026, 1, 2), dan(2026, 1, 2), 20, 5);
+    const int p1 = skn.DodajPovez(s, 0, 0, 0, pl, dan(1950, 1, 1), dan(2026, 1, 2), 30, 0);
+    const int p2 = skn.DodajPovez(s, 0, 0, 0, pl, dan(2026, 1, 2), dan(2026, 1, 2), 20, 5);
     ASSERT_GT(p1, 0);
     ASSERT_GT(p2, p1);
 
@@ -228,12 +234,12 @@ TEST_F(NaloziDb, Povezi) {
     ASSERT_TRUE(skn.IzlistajSumePoveza(s));
     EXPECT_DOUBLE_EQ(skn.rsSumePoveza.value(QStringLiteral("Duguje")).toDouble(), 50.0);
     EXPECT_DOUBLE_EQ(skn.rsSumePoveza.value(QStringLiteral("Potrazuje")).toDouble(), 5.0);
-    ASSERT_TRUE(skn.IzlistajPovezeZaIzbor(4));
+    ASSERT_TRUE(skn.IzlistajPovezeZaIzbor(pl));
     EXPECT_EQ(skn.rsLista.RecordCount(), 2);
     ASSERT_TRUE(skn.IzlistajPovezePoStavkama(dan(2026, 1, 1), dan(2026, 1, 31)));
     EXPECT_EQ(idovi(skn.rsPovezi, "Pov_Id"), (std::set<int>{p2}));
 
-    ASSERT_TRUE(skn.IzmeniPovez(p1, s, 0, 0, 0, 4, dan(2026, 1, 2), dan(2026, 1, 2), 35, 0));
+    ASSERT_TRUE(skn.IzmeniPovez(p1, s, 0, 0, 0, pl, dan(2026, 1, 2), dan(2026, 1, 2), 35, 0));
     ASSERT_TRUE(skn.VidiPovez(p1));
     EXPECT_DOUBLE_EQ(skn.rsPovez.value(QStringLiteral("Pov_Duguje")).toDouble(), 35.0);
 

@@ -63,12 +63,14 @@ protected:
     }
 
     int konto(int firma, const char* broj) {
+        test::dodajFirmu(db(), firma);
         return Sql::skalar(db(), QStringLiteral("INSERT INTO Konta (Kom_Id, Kon_Konto, Kon_Naziv) VALUES (:k, :b, :b) "
                                                 "RETURNING Kon_Id"),
                            {{QStringLiteral("k"), firma}, {QStringLiteral("b"), QLatin1String(broj)}})
             .toInt();
     }
     int lager(int firma, int redBr, const char* ime) {
+        test::dodajFirmu(db(), firma);
         return Sql::skalar(db(), QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
                                                 "VALUES (:k, :r, :n, -1) RETURNING Zlg_Id"),
                            {{QStringLiteral("k"), firma}, {QStringLiteral("r"), redBr}, {QStringLiteral("n"), QLatin1String(ime)}})
@@ -93,6 +95,7 @@ protected:
     }
     // A scheme of another firm, its lines added through the class.
     int shema(int firma, int dokId, const std::vector<Stavka>& stavke) {
+        test::dodajFirmu(db(), firma);
         ZadrziVrednost<int> f(sesija().lngKomId, firma);
         clsShemeKnjizenja s;
         const int zh = s.Dodaj(dokId);
@@ -276,7 +279,10 @@ TEST_F(ShemeKnjizenjaDb, KopijaIzvodaPraviLinijeRacuna) {
             .toInt();
     };
     Stavka banka = st(konto(2, "2410"), keD);
-    banka.Trac_Id = racun(7, "111-1");
+    const int drugoLice = Sql::skalar(db(), QStringLiteral("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) "
+                                                           "VALUES ('P2', 'Drugo lice') RETURNING Pl_Id"))
+                              .toInt();
+    banka.Trac_Id = racun(drugoLice, "111-1");
     const int zh = shema(2, izv, {banka, st(konto(2, "2040"), keO)});
     const int tr1 = racun(1, "160-1");
     racun(1, "205-2");

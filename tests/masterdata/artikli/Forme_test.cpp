@@ -1,6 +1,8 @@
+#include "core/Greska.h"
 #include "core/Modalno.h"
 #include "core/Sesija.h"
 #include "core/Sql.h"
+#include "core/TestKuka.h"
 #include "core/prava/clsPravaPristupa.h"
 #include "masterdata/artikli/F_Rob_Det.h"
 #include "masterdata/artikli/F_Roba_Izbor.h"
@@ -34,6 +36,7 @@ class FormeRobeDb : public test::BazaTest {
   protected:
     void SetUp() override {
         BazaTest::SetUp();
+        test::dodajFirmu(db(), 2);
         PravaSesije::Ponisti();
         Modalno::postaviRukovaoca([this](QObject* f) {
             prikazane.push_back(f->objectName());
@@ -246,17 +249,34 @@ TEST_F(FormeRobeDb, DuplikatSifre) {
     }
     EXPECT_EQ(brojArtikala(), 4);
 
-    // Two rows with the code: changing one of them still meets the other.
-    artikal({"00012", "Dvojnik"});
-    poruke.poruke.clear();
-    poruke.odgovori.clear();
+    // The database holds the code unique within the firm.
+    EXPECT_THROW(artikal({"00012", "Dvojnik"}), Greska);
+    EXPECT_EQ(brojArtikala(), 4);
+}
+
+// Another workstation saves the same code between the dialog's check and its insert: the
+// database refuses the second, and the user hears it as a taken code with the offer of the next.
+TEST_F(FormeRobeDb, SifraZauzetaUMedjuvremenu) {
+    artikal({"00012", "Prvi"});
+    artikal({"00013", "Druge firme", kRoba, kPorez, nullptr, nullptr, nullptr, 2});  // does not count
     F_Rob_Det f;
-    f.EditMod = 1;
-    f.Rob_Id = prvi;
+    f.EditMod = 2;
     f.Ucitaj();
+    popuni(f, t("00013"));
+    TestKuka::postaviRadnju("pocetak transakcije", [&] { artikal({"00013", "Sa druge stanice"}); });
+    poruke.odgovori = {modOpsti::IzlazKlikni, modOpsti::IzlazDa};
     klikni(&f, "cmdSnimi");
-    ASSERT_FALSE(poruke.poruke.empty());
+    ASSERT_EQ(poruke.poruke.size(), 2u);
     EXPECT_EQ(poruke.poruke[0].tekst, t("[ifra ve} postoji !"));
+    EXPECT_EQ(poruke.poruke[1].tekst, t("Ho}ete li da program izgeneri{e slede}u {ifru?"));
+    EXPECT_EQ(deo<QLineEdit>(&f, "txtSifra")->text(), t("00014"));
+    EXPECT_EQ(f.Rob_Id, 0);
+    EXPECT_EQ(brojArtikala(), 3);
+
+    poruke.poruke.clear();
+    klikni(&f, "cmdSnimi");
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_GT(f.Rob_Id, 0);
 }
 
 // Another type clears the group, the same type keeps it; the group chooser gets the type.

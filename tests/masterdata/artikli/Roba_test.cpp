@@ -19,6 +19,10 @@ constexpr int kJm = 750;   // seeded unit "kom"
 
 class RobaDb : public test::BazaTest {
   protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        test::dodajFirmu(db(), 2);
+    }
     // An article written directly, so that the class's own writes are not what is tested.
     int artikal(int komId, const QString& sifra, const QString& barKod = {}, const QVariant& trId = kTip) {
         return Sql::skalar(db(),
@@ -97,46 +101,37 @@ TEST_F(RobaDb, ProvereRedomIBezUpisa) {
     EXPECT_EQ(broj("SELECT COUNT(*) FROM Roba WHERE Rob_NAZIV = 'Hleb'"), 0);
 }
 
-// Type, tax rate and unit: insert writes Null only for -1, change for anything below 1; the
-// other links are Null below 1 on both; empty texts stay empty.
+// The links below 1 are written as Null on insert and on change; empty texts stay empty.
 TEST_F(RobaDb, NullPraviloUnosIIzmena) {
-    struct Slucaj {
-        int id;
-        bool nullNaUnosu;
-    };
-    const Slucaj slucajevi[] = {{0, false}, {-1, true}, {-2, false}};
-    for (const Slucaj& c : slucajevi) {
+    for (const int c : {0, -1, -2}) {
         clsRoba r;
         popuni(r);
-        r.lngTrId = c.id;
-        r.lngJmId = c.id;
-        r.lngGrupId = c.id;
-        r.lngDrzIdPorekla = c.id;
+        r.lngTrId = c;
+        r.lngJmId = c;
+        r.lngGrupId = c;
+        r.lngDrzIdPorekla = c;
         const int id = r.Dodaj();
         ASSERT_GT(id, 0);
         const RecordSet rs = Sql::upit(db(),
                                        t("SELECT Tr_Id, Jm_Id, Grp_Id, Drz_Id_Porekla, Rob_Stara_Sifra, Kom_Id "
                                          "FROM Roba WHERE Rob_Id = :id"),
                                        {{t("id"), id}});
-        for (const char* k : {"Tr_Id", "Jm_Id"}) {
-            EXPECT_EQ(rs.value(t(k)).isNull(), c.nullNaUnosu) << k << " " << c.id;
-            if (!c.nullNaUnosu) {
-                EXPECT_EQ(rs.value(t(k)).toInt(), c.id) << k;
-            }
-        }
-        EXPECT_TRUE(rs.value(t("Grp_Id")).isNull());
-        EXPECT_TRUE(rs.value(t("Drz_Id_Porekla")).isNull());
+        for (const char* k : {"Tr_Id", "Jm_Id", "Grp_Id", "Drz_Id_Porekla"})
+            EXPECT_TRUE(rs.value(t(k)).isNull()) << k << " " << c;
         EXPECT_FALSE(rs.value(t("Rob_Stara_Sifra")).isNull());
         EXPECT_EQ(rs.value(t("Rob_Stara_Sifra")).toString(), QString());
         EXPECT_EQ(rs.value(t("Kom_Id")).toInt(), 1);
 
-        r.lngTrId = c.id;
-        r.lngJmId = c.id;
+        r.lngTrId = kTip;
+        r.lngJmId = kJm;
+        ASSERT_EQ(r.Izmeni(id), id);
+        r.lngTrId = c;
+        r.lngJmId = c;
         ASSERT_EQ(r.Izmeni(id), id);
         EXPECT_EQ(broj("SELECT COUNT(*) FROM Roba WHERE Rob_Id = :id AND Tr_Id IS NULL AND Jm_Id IS NULL",
                        {{t("id"), id}}),
                   1)
-            << c.id;
+            << c;
     }
 }
 

@@ -50,6 +50,7 @@ class GrupeDb : public test::BazaTest {
   protected:
     void SetUp() override {
         BazaTest::SetUp();
+        test::dodajFirmu(db(), 2);
         komId_ = std::make_unique<ZadrziVrednost<int>>(sesija().lngKomId, 1);
     }
     void TearDown() override {

@@ -38,9 +38,10 @@ TEST_F(PoreziDb, DajStopuZaokruzujeNaParnoINulaKadNema) {
     };
     const std::vector<Slucaj> slucajevi = {{20, 20}, {17.5, 18}, {18.5, 18}, {8.5, 8}, {9.4999, 9}, {0, 0}, {QVariant(), 0}};
     clsPorez p;
+    int sifra = 90;
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.stopa.toString().toStdString());
-        EXPECT_EQ(p.DajStopu(porez(QStringLiteral("90"), s.stopa)), s.ocekivano);
+        EXPECT_EQ(p.DajStopu(porez(QString::number(sifra++), s.stopa)), s.ocekivano);
     }
     EXPECT_EQ(p.DajStopu(999999), 0);
 }

@@ -51,11 +51,13 @@ protected:
     static int dodaj(const QSqlDatabase& db, const char* sql, const Sql::Vezivanja& v = {}) {
         return Sql::skalar(db, QLatin1String(sql), v).toInt();
     }
+    // A place with an area, which the copies do not carry over.
     static int mesto(const QSqlDatabase& db, const QString& naziv, const QVariant& postBroj, const QVariant& drzId = {}) {
+        const int pod = dodaj(db, "INSERT INTO Podrucja (Pod_Naziv, Pod_Oznaka) VALUES ('Podrucje', 'P') RETURNING Pod_Id");
         return dodaj(db,
                      "INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj, Mes_Oznaka, Drz_Id, Pod_Id) "
-                     "VALUES (:n, :b, 'OZN', :d, 7) RETURNING Mes_Id",
-                     {{s("n"), naziv}, {s("b"), postBroj}, {s("d"), drzId}});
+                     "VALUES (:n, :b, 'OZN', :d, :p) RETURNING Mes_Id",
+                     {{s("n"), naziv}, {s("b"), postBroj}, {s("d"), drzId}, {s("p"), pod}});
     }
     static int drzava(const QSqlDatabase& db, const char* naziv, const char* oznaka) {
         return dodaj(db, "INSERT INTO Drzave (Drz_NAZIV, Drz_Oznaka) VALUES (:n, :o) RETURNING Drz_Id",
@@ -220,10 +222,17 @@ TEST_F(MestaPrenosDb, OpstinaPrenos) {
 
 class MesneZajedniceDb : public test::BazaTest {
 protected:
-    void mz(const char* sifra) {
-        Sql::izvrsi(db(), s("INSERT INTO Mesne_Zajednice (Ops_Id, Mz_Sifra, Mz_Naziv) VALUES (1, :s, 'MZ')"),
-                    {{s("s"), s(sifra)}});
+    void SetUp() override {
+        BazaTest::SetUp();
+        opstina_ = Sql::skalar(db(), s("INSERT INTO Opstine (Ops_Sifra, Ops_NAZIV) VALUES ('70092', 'Opstina') "
+                                       "RETURNING Ops_Id"))
+                       .toInt();
     }
+    void mz(const char* sifra) {
+        Sql::izvrsi(db(), s("INSERT INTO Mesne_Zajednice (Ops_Id, Mz_Sifra, Mz_Naziv) VALUES (:o, :s, 'MZ')"),
+                    {{s("o"), opstina_}, {s("s"), s(sifra)}});
+    }
+    int opstina_ = 0;
     test::TestRukovalac poruke;
 };
 

@@ -31,6 +31,7 @@ class OrganizacijaTest : public test::BazaTest {
 protected:
     void SetUp() override {
         BazaTest::SetUp();
+        test::dodajFirmu(db(), 2);
         sesija().lngKomId = 1;
         Modalno::postaviRukovaoca([this](QObject* f) { return odgovor ? odgovor(f) : 0; });
     }

@@ -76,12 +76,16 @@ class IzborOsobaDb : public test::BazaTest {
         Modalno::postaviRukovaoca([this, &kartice, prezime](QObject* o) {
             kartice.push_back(o->objectName() + t(" ") + o->property("EditMod").toString() + t(" ") +
                               o->property("Fl_Id").toString());
-            if (o->property("EditMod").toInt() == 2) o->setProperty("Fl_Id", osoba("00009", prezime, "Novi", bg, false, nullptr));
+            if (o->property("EditMod").toInt() == 2) {
+                const QByteArray sifra = QByteArray::number(90 + novih++);  // codes are unique
+                o->setProperty("Fl_Id", osoba(sifra.constData(), prezime, "Novi", bg, false, nullptr));
+            }
             return 1;
         });
     }
 
     int bg = 0, bec = 0, petar = 0, ana = 0, jovan = 0, firma = 0;
+    int novih = 0;
     test::TestRukovalac poruke;
 };
 

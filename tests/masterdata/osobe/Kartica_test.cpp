@@ -40,6 +40,11 @@ class KarticaDb : public test::BazaTest {
             zamene_.push_back(QLatin1String(ime));
         }
         mesto_ = Sql::skalar(db(), t("INSERT INTO Mesta (MES_NAZIV) VALUES ('Niš') RETURNING Mes_Id")).toInt();
+        const int ops = Sql::skalar(db(), t("INSERT INTO Opstine (Ops_NAZIV) VALUES ('Niš') RETURNING Ops_Id")).toInt();
+        mz_ = Sql::skalar(db(), t("INSERT INTO Mesne_Zajednice (Ops_Id, Mz_Sifra, Mz_Naziv) VALUES (:o, '0001', 'MZ') "
+                                  "RETURNING Mz_Id"),
+                          {{t("o"), ops}})
+                  .toInt();
         banka_ = Sql::skalar(db(), t("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Banka') RETURNING Pl_Id")).toInt();
         // The choosers answer by name: the place, the bank, the phone type; others cancel.
         Modalno::postaviRukovaoca([this](QObject* f) {
@@ -65,9 +70,10 @@ class KarticaDb : public test::BazaTest {
     QVariant skalar(const QString& sql) { return Sql::skalar(db(), sql); }
     int osoba(const char* sifra) {
         return skalar(t("INSERT INTO Fizicka_Lica (FL_Sifra, FL_PREZIME, FL_IME, Mes_Id, Mz_Id, Fl_LBO) "
-                        "VALUES ('%1', 'Perić', 'Pera', %2, 7, '12345678901') RETURNING Fl_Id")
+                        "VALUES ('%1', 'Perić', 'Pera', %2, %3, '12345678901') RETURNING Fl_Id")
                           .arg(QLatin1String(sifra))
-                          .arg(mesto_))
+                          .arg(mesto_)
+                          .arg(mz_))
             .toInt();
     }
 
@@ -96,6 +102,7 @@ class KarticaDb : public test::BazaTest {
     test::TestRukovalac poruke;
     std::vector<QString> prikazani;
     int mesto_ = 0;
+    int mz_ = 0;
     int banka_ = 0;
 
   private:
@@ -215,7 +222,7 @@ TEST_F(KarticaDb, IzmenaCuvaLBO) {
     EXPECT_EQ(skalar(t("SELECT FL_PREZIME || '/' || Fl_LBO || '/' || Mz_Id FROM Fizicka_Lica WHERE Fl_Id = %1")
                          .arg(flId))
                   .toString(),
-              t("Jović/12345678901/7"));
+              t("Jović/12345678901/%1").arg(mz_));
     EXPECT_EQ(skalar(t("SELECT FL_Datum_Rodjenja FROM Fizicka_Lica WHERE Fl_Id = %1").arg(flId)).toDateTime().date(),
               QDate(1980, 2, 3));
 
@@ -270,10 +277,10 @@ TEST_F(KarticaDb, BrisanjeRacuna) {
         int zaPlatu;
         bool odbijeno;
     };
+    const int flId = osoba("00001");
     for (const Slucaj& s : {Slucaj{-1, 0, true}, Slucaj{0, -1, true}, Slucaj{0, 0, false}}) {
         poruke.poruke.clear();
         Sql::izvrsi(db(), t("DELETE FROM Tekuci_Racuni"));
-        const int flId = osoba("00001");
         Sql::izvrsi(db(),
                     t("INSERT INTO Tekuci_Racuni (Bank_Id, Fl_Id, Tr_Broj, Tr_Knjizica, Tr_Za_Platu, Tr_PodRacun) "
                       "VALUES (:b, :f, '111', :k, :p, 0)"),

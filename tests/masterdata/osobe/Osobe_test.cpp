@@ -28,9 +28,10 @@ class OsobeDb : public test::BazaTest {
         BazaTest::TearDown();
     }
 
-    // A person through the business class, with a JMBG, a place and a municipality.
+    // A person through the business class, with a JMBG, a place and a municipality; each gets
+    // the next code.
     int dodaj(clsFizickaLica_BUS& fl, const QString& jmbg, int mesId = 0, int opsId = 0) {
-        return fl.Dodaj(t("00001"), t("Petrović"), t("Marko"), t("Jovan"), t("Ulica 1"), jmbg, t("LK1"), t("LBO1"),
+        return fl.Dodaj(QStringLiteral("%1").arg(++sifra_, 5, 10, QLatin1Char('0')), t("Petrović"), t("Marko"), t("Jovan"), t("Ulica 1"), jmbg, t("LK1"), t("LBO1"),
                         QDateTime(QDate(1980, 5, 6), QTime(0, 0)), t("011"), t("064"), t("a@b.rs"), true, true,
                         false, t("napomena"), mesId, opsId, 0, 0, 0, 0);
     }
@@ -54,6 +55,7 @@ class OsobeDb : public test::BazaTest {
     }
 
     test::TestRukovalac poruke;
+    int sifra_ = 0;
 };
 
 // Empty texts, ids of 0 and no birth date are stored as NULL, on the add and on the change;

@@ -83,8 +83,9 @@ class RegistarFLDb : public test::BazaTest {
     int id(const QString& sql, const Sql::Vezivanja& v = {}) { return Sql::skalar(db(), sql, v).toInt(); }
     int osoba(const char* prezime, int mes, const QVariant& rodjen) {
         return id(S("INSERT INTO Fizicka_Lica (FL_Sifra, FL_PREZIME, FL_IME, Mes_Id, FL_Datum_Rodjenja) "
-                    "VALUES ('1', :p, 'I', :m, :d) RETURNING Fl_Id"),
-                  {{S("p"), QString::fromUtf8(prezime)},
+                    "VALUES (:s, :p, 'I', :m, :d) RETURNING Fl_Id"),
+                  {{S("s"), QString::number(++sifra_)},
+                   {S("p"), QString::fromUtf8(prezime)},
                    {S("m"), mes ? QVariant(mes) : QVariant()},
                    {S("d"), rodjen.isValid() ? QVariant(QDateTime(rodjen.toDate(), QTime(0, 0))) : QVariant()}});
     }
@@ -96,6 +97,7 @@ class RegistarFLDb : public test::BazaTest {
     }
 
     int nis_ = 0, bor_ = 0;
+    int sifra_ = 0;
     test::TestRukovalac poruke;
 };
 

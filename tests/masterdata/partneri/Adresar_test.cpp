@@ -29,9 +29,12 @@ class AdresarDb : public test::BazaTest {
     void SetUp() override {
         BazaTest::SetUp();
         mesto_ = id(t("INSERT INTO Mesta (MES_NAZIV) VALUES ('Niš') RETURNING Mes_Id"));
-        pl_ = id(t("INSERT INTO Pravna_Lica (Pl_Naziv, Vpl_Id, Mes_Id) VALUES ('Alfa', 4, :M) RETURNING Pl_Id"),
-                 {{t("M"), mesto_}});
-        drugiPl_ = id(t("INSERT INTO Pravna_Lica (Pl_Naziv, Vpl_Id) VALUES ('Beta', 5) RETURNING Pl_Id"));
+        vrsta_ = id(t("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV) VALUES ('Alfine') RETURNING Vpl_Id"));
+        const int druga = id(t("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV) VALUES ('Betine') RETURNING Vpl_Id"));
+        pl_ = id(t("INSERT INTO Pravna_Lica (Pl_Naziv, Vpl_Id, Mes_Id) VALUES ('Alfa', :V, :M) RETURNING Pl_Id"),
+                 {{t("V"), vrsta_}, {t("M"), mesto_}});
+        drugiPl_ = id(t("INSERT INTO Pravna_Lica (Pl_Naziv, Vpl_Id) VALUES ('Beta', :V) RETURNING Pl_Id"),
+                      {{t("V"), druga}});
         fl_ = id(t("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME, Mes_Id) VALUES ('Cvetić', 'Ana', :M) RETURNING Fl_Id"),
                  {{t("M"), mesto_}});
         Modalno::postaviRukovaoca([this](QObject* o) {
@@ -64,7 +67,7 @@ class AdresarDb : public test::BazaTest {
         return l;
     }
 
-    int mesto_ = 0, pl_ = 0, drugiPl_ = 0, fl_ = 0;
+    int mesto_ = 0, vrsta_ = 0, pl_ = 0, drugiPl_ = 0, fl_ = 0;
     std::vector<Otvaranje> otvorene;
     std::function<void(QObject*)> odgovor;
 };
@@ -136,7 +139,7 @@ TEST_F(AdresarDb, DeleteGoesToTheClassOfTheRowsKind) {
 TEST_F(AdresarDb, SelectionByKindKeepsLegalPersonsAndByPlaceBoth) {
     auto f = otvori();
     const auto sve = redovi(*f).size();  // the firm's own legal person is listed too
-    f->PostaviSelekciju(4, 0, 0);
+    f->PostaviSelekciju(vrsta_, 0, 0);
     EXPECT_EQ(redovi(*f), QStringList{t("%1/0").arg(pl_)});
     f->PostaviSelekciju(0, 0, mesto_);
     EXPECT_EQ(redovi(*f), (QStringList{t("%1/0").arg(pl_), t("0/%1").arg(fl_)}));

@@ -29,14 +29,21 @@ class IzborDb : public test::BazaTest {
     int idPo(const QSqlDatabase& b, const char* sql, const QString& naziv) {
         return Sql::skalar(b, QLatin1String(sql), {{QStringLiteral("n"), naziv}}).toInt();
     }
+    // Each partner gets the next code, on either database.
     int dodajPartnera(const QSqlDatabase& b, const QString& naziv, int mesId = 0, int vplId = 0) {
         izvrsi(b,
                QStringLiteral("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB, Mes_Id, Vpl_Id) "
-                              "VALUES ('00009', :n, '1001', :m, :v)"),
-               {{QStringLiteral("n"), naziv},
+                              "VALUES (:s, :n, '1001', :m, :v)"),
+               {{QStringLiteral("s"), QStringLiteral("9%1").arg(++sifra_, 4, 10, QLatin1Char('0'))},
+                {QStringLiteral("n"), naziv},
                 {QStringLiteral("m"), mesId > 0 ? QVariant(mesId) : QVariant()},
                 {QStringLiteral("v"), vplId > 0 ? QVariant(vplId) : QVariant()}});
         return idPo(b, "SELECT MAX(Pl_Id) FROM Pravna_Lica WHERE Pl_Naziv = :n", naziv);
+    }
+    // No partner left: the firms, which stand on legal persons, go first.
+    void isprazniPartnere(const QSqlDatabase& b) {
+        for (const char* t : {"Komitenti_Korisnici", "Komitenti", "Pravna_Lica"})
+            izvrsi(b, QStringLiteral("DELETE FROM ") + QLatin1String(t));
     }
     int dodajMesto(const char* naziv, const QVariant& drzId) {
         izvrsi(db(), QStringLiteral("INSERT INTO Mesta (MES_NAZIV, Mes_Sifra, Drz_Id) VALUES (:n, 'M1', :d)"),
@@ -95,6 +102,7 @@ class IzborDb : public test::BazaTest {
     }
 
     test::TestRukovalac poruke;
+    int sifra_ = 0;
 };
 
 // What each list holds: partners without a place or a country stay listed; domestic means the
@@ -169,7 +177,7 @@ TEST_F(IzborDb, Svezina) {
         {"forsirano", true, {}, true, true, QString(), 0},
         {"greska racuna kao zastarela", true, [] { TestKuka::postavi(1); }, false, true,
          QStringLiteral("Pl_Naziv DESC"), 1},
-        {"prazna baza", true, [this] { izvrsi(db(), QStringLiteral("DELETE FROM Pravna_Lica")); },
+        {"prazna baza", true, [this] { isprazniPartnere(db()); },
          false, true, QStringLiteral("Pl_Naziv DESC"), 0},
         {"prazna baza ponovo", true, {}, false, true, QStringLiteral("Pl_Naziv DESC"), 0},
     };
@@ -207,8 +215,8 @@ class IzborVpnDb : public IzborDb {
         // The selection database: a second SQLite file with the tables and no partners.
         konIzbor_ = QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/izbor.db");
         QSqlDatabase s = modBaza::otvori(QStringLiteral("test_izbor"), konIzbor_);
-        for (const char* t : {"Pravna_Lica", "Mesta", "Drzave"})
-            Sql::izvrsi(s, QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        isprazniPartnere(s);
+        for (const char* t : {"Mesta", "Drzave"}) izvrsi(s, QStringLiteral("DELETE FROM ") + QLatin1String(t));
         sesija().blnVPNKlijent = true;
         sesija().strKonStringZaIzbor = konIzbor_;
     }

@@ -1,10 +1,12 @@
 // The partner card: the checks in their order, the add that becomes a change, a failed add, the
 // firm's own partner, and the account and unit lists written from their grids.
+#include "core/Dijalekt.h"
 #include "core/Modalno.h"
 #include "core/Sesija.h"
 #include "core/Sql.h"
 #include "core/TestKuka.h"
 #include "core/firme/clsKomitent.h"
+#include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "masterdata/partneri/F_PL_Det.h"
 #include "masterdata/sifarnici/Sifarnik.h"
@@ -44,6 +46,13 @@ class KarticaPLDb : public test::BazaTest {
         mesto_ = skalar(t("INSERT INTO Mesta (MES_NAZIV) VALUES ('Niš') RETURNING Mes_Id")).toInt();
         banka_ = skalar(t("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('00002', 'Banka') RETURNING Pl_Id"))
                      .toInt();
+        // The card knows kind 3 (foreign banks, with SWIFT) and subkind 3 (a limited company,
+        // for the firm's legal footer) by id.
+        Sql::izvrsi(db(), t("INSERT INTO Vrste_Pravnih_Lica (Vpl_Id, Vpl_NAZIV, Vpl_Banka) "
+                            "VALUES (3, 'Banke', -1), (4, 'Preduzeca', 0)"));
+        Sql::izvrsi(db(), t("INSERT INTO Podvrste_Pravnih_Lica (Vpr_Id, Vpl_Id, Vpr_NAZIV) VALUES (3, 4, 'd.o.o.')"));
+        Dijalekt::uskladiIdentitet(db(), t("Vrste_Pravnih_Lica"), t("Vpl_Id"));
+        Dijalekt::uskladiIdentitet(db(), t("Podvrste_Pravnih_Lica"), t("Vpr_Id"));
         // The choosers answer by name: the place, the bank, the kind; others cancel.
         Modalno::postaviRukovaoca([this](QObject* f) {
             const QString ime = f->objectName();
@@ -241,6 +250,37 @@ TEST_F(KarticaPLDb, NeuspeloDodavanje) {
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(poruke.poruke[0].tekst, t("Predlo`ena {ifra je du`a od 5 znakova !"));
     EXPECT_TRUE(u<QLineEdit>(*g, "txtSifra")->text().isEmpty());
+}
+
+// Two workstations propose the same code; the one that saves second is refused by the unique
+// code and its card proposes the next free one, which then saves. A second connection stands
+// for the other workstation (SQLite: both on one file).
+class KarticaPLDveStaniceDb : public KarticaPLDb {
+  protected:
+    bool uFajlu() const override { return true; }
+};
+
+TEST_F(KarticaPLDveStaniceDb, IstaPredlozenaSifra) {
+    auto f = popunjena();
+    ASSERT_EQ(u<QLineEdit>(*f, "txtSifra")->text(), t("00003"));
+    {
+        const QString druga = QStringLiteral("druga_stanica");
+        QSqlDatabase d = modBaza::otvori(druga, konString());
+        Sql::izvrsi(d, t("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('00003', 'Prva stanica')"));
+        d = QSqlDatabase();
+        modBaza::zatvori(druga);
+    }
+    klik(*f, "cmdSnimi");
+    ASSERT_FALSE(poruke.poruke.empty());
+    EXPECT_EQ(poruke.poruke.back().tekst, t("Greska pri unosu"));
+    EXPECT_EQ(f->Pl_Id, 0);
+    EXPECT_EQ(u<QLineEdit>(*f, "txtSifra")->text(), t("00004"));
+    EXPECT_EQ(skalar(t("SELECT count(*) FROM Pravna_Lica WHERE Pl_Sifra = '00003'")).toInt(), 1);
+
+    poruke.poruke.clear();
+    klik(*f, "cmdSnimi");
+    EXPECT_GT(f->Pl_Id, 0);
+    EXPECT_EQ(skalar(t("SELECT Pl_Sifra FROM Pravna_Lica WHERE Pl_Id = %1").arg(f->Pl_Id)).toString(), t("00004"));
 }
 
 // A change of the firm's own partner reads the firm again and rebuilds the legal footer; with no

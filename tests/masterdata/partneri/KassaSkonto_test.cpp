@@ -165,7 +165,8 @@ TEST_F(KassaSkontoDb, FormirajAddsPeriodsForGroupsWithoutRulesOfThisFirm) {
     const int druga = grupa("Druga", 13, 2);
     const int prva = grupa("Prva", 13, 1);
     const int imaPravilo = grupa("Ima pravilo", 13, 3);
-    grupa("Drugi tip", 5, 4);
+    grupa("Drugi tip", 1, 4);
+    test::dodajFirmu(db(), 2);
     const int tudjaFirma = grupa("Druga firma", 13, 5, 2);
     pravilo(imaPravilo, 0, 10);
     pravilo(0, 0, 30);          // a rule without a group stops nothing

@@ -16,6 +16,7 @@ namespace {
 
 // The values a test changes; the rest stay empty.
 struct Vrednosti {
+    QString sifra = QStringLiteral("00002");
     QString naziv = QStringLiteral("Alfa");
     QString kucniBroj;
     QString sifraDelatnosti;
@@ -32,12 +33,12 @@ class PravnaLicaZapisDb : public test::BazaTest {
         BazaTest::TearDown();
     }
     int dodaj(clsPravnaLica_BUS& pl, const Vrednosti& v) {
-        return pl.Dodaj(QStringLiteral("00002"), {}, v.naziv, {}, {}, {}, v.kucniBroj, {}, {}, {}, {},
+        return pl.Dodaj(v.sifra, {}, v.naziv, {}, {}, {}, v.kucniBroj, {}, {}, {}, {},
                         v.sifraDelatnosti, {}, {}, {}, {}, {}, false, false, {}, {}, {}, {}, 0,
                         v.povezano, 0, 0, v.tplId, 0, 0, 0, 0, v.adrId, 0, {}, 0, {});
     }
     bool izmeni(clsPravnaLica_BUS& pl, int plId, const Vrednosti& v) {
-        return pl.Izmeni(plId, QStringLiteral("00002"), {}, v.naziv, {}, {}, {}, v.kucniBroj, {}, {},
+        return pl.Izmeni(plId, v.sifra, {}, v.naziv, {}, {}, {}, v.kucniBroj, {}, {},
                          {}, {}, v.sifraDelatnosti, {}, {}, {}, {}, {}, false, false, {}, {}, {}, {},
                          0, v.povezano, 0, 0, v.tplId, 0, 0, 0, 0, v.adrId, 0, {}, 0, {});
     }
@@ -54,11 +55,12 @@ class PravnaLicaZapisDb : public test::BazaTest {
 TEST_F(PravnaLicaZapisDb, DodajSeceIzmenaNe) {
     const QString sifra16 = QStringLiteral("1234567890123456"), broj12 = QStringLiteral("123456789012");
     clsPravnaLica_BUS pl;
-    const int plId = dodaj(pl, {.kucniBroj = broj12, .sifraDelatnosti = sifra16, .tplId = 7});
+    const int tip = pl.DodajTip(QStringLiteral("Preduzece"), QStringLiteral("DOO"));
+    const int plId = dodaj(pl, {.kucniBroj = broj12, .sifraDelatnosti = sifra16, .tplId = tip});
     ASSERT_GT(plId, 1);
     EXPECT_TRUE(kolona(plId, "Pl_Sifra_Delatnosti").isNull());
     EXPECT_EQ(kolona(plId, "Pl_Kucni_Broj").toString(), broj12.left(10));
-    EXPECT_EQ(kolona(plId, "Tpl_Id").toInt(), 7);
+    EXPECT_EQ(kolona(plId, "Tpl_Id").toInt(), tip);
     EXPECT_TRUE(kolona(plId, "Ops_Id").isNull());  // 0 is stored as NULL
     EXPECT_EQ(kolona(plId, "Pl_Sifra").toString(), QStringLiteral("00002"));
 
@@ -138,27 +140,33 @@ TEST_F(PravnaLicaZapisDb, IzmenaFirmeCitaFirmuPonovo) {
     const int drugi = dodaj(pl, {.naziv = QStringLiteral("Drugi")});
     struct Slucaj {
         int plId;
+        const char* sifra;
         const char* naziv;
         const char* uFirmi;
     };
-    for (const Slucaj& s : {Slucaj{drugi, "Treci", "Moja firma"}, Slucaj{1, "Zorel d.o.o.", "Zorel d.o.o."}}) {
-        ASSERT_TRUE(izmeni(pl, s.plId, {.naziv = QLatin1String(s.naziv)}));
+    for (const Slucaj& s :
+         {Slucaj{drugi, "00002", "Treci", "Moja firma"}, Slucaj{1, "00001", "Zorel d.o.o.", "Zorel d.o.o."}}) {
+        ASSERT_TRUE(izmeni(pl, s.plId, {.sifra = QLatin1String(s.sifra), .naziv = QLatin1String(s.naziv)}));
         EXPECT_EQ(firma.rsJedno.value(QStringLiteral("Pl_Naziv")).toString(), QLatin1String(s.uFirmi)) << s.plId;
     }
 }
 
 // Printable phones sorted by type; one label per run of a type; the contact-person filter.
 TEST_F(PravnaLicaZapisDb, TelefoniKaoString) {
+    const int osoba = Sql::skalar(db(), QStringLiteral("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) "
+                                                       "VALUES ('Kontakt', 'Osoba') RETURNING Fl_Id"))
+                          .toInt();
     struct Tel {
         int ttId;
         const char* broj;
         bool zaStampu;
-        int kontakt;
+        bool kontakt;
     };
-    for (const Tel& t : {Tel{1, "A", true, 5}, Tel{2, "C", true, 0}, Tel{1, "B", true, 0}, Tel{1, "D", false, 5}})
+    for (const Tel& t : {Tel{1, "A", true, true}, Tel{2, "C", true, false}, Tel{1, "B", true, false},
+                         Tel{1, "D", false, true}})
         Sql::izvrsi(db(), QStringLiteral("INSERT INTO Telefoni (Tt_Id, Pl_Id, Fl_Id_Kontakt_Osoba, Tel_Broj, Tel_Za_Stampu) "
                                          "VALUES (:t, 1, :k, :b, :s)"),
-                    {{QStringLiteral("t"), t.ttId}, {QStringLiteral("k"), t.kontakt ? QVariant(t.kontakt) : QVariant(QMetaType(QMetaType::Int))},
+                    {{QStringLiteral("t"), t.ttId}, {QStringLiteral("k"), t.kontakt ? QVariant(osoba) : QVariant(QMetaType(QMetaType::Int))},
                      {QStringLiteral("b"), QLatin1String(t.broj)}, {QStringLiteral("s"), t.zaStampu ? -1 : 0}});
     clsPravnaLica_BUS pl;
     struct Slucaj {
@@ -166,7 +174,7 @@ TEST_F(PravnaLicaZapisDb, TelefoniKaoString) {
         QString linija;
     };
     for (const Slucaj& s : std::vector<Slucaj>{{1, 0, QStringLiteral("Fax: C; Telefon: A, B")},
-                                               {1, 5, QStringLiteral("Telefon: A")},
+                                               {1, osoba, QStringLiteral("Telefon: A")},
                                                {2, 0, QString()}})
         EXPECT_EQ(pl.DajTelefoneKaoString(s.plId, 0, s.kontakt), s.linija) << s.kontakt;
 }

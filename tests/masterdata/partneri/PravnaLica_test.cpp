@@ -21,6 +21,7 @@ class PravnaLicaDb : public test::BazaTest {
         BazaTest::TearDown();
     }
     void izvrsi(const char* sql) { Sql::izvrsi(db(), QLatin1String(sql)); }
+    int id(const char* sql) { return Sql::skalar(db(), QLatin1String(sql)).toInt(); }
     int broj(const char* tabela) {
         return Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM ") + QLatin1String(tabela))
             .toInt();
@@ -42,8 +43,9 @@ TEST_F(PravnaLicaDb, VidiIVlasnici) {
     EXPECT_TRUE(pl.rsJedno.Fields(QStringLiteral("Pl_Datum_Registracije")).isNull());
 
     izvrsi("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Drugo')");
-    izvrsi("INSERT INTO Vlasnici (Pl_Id, Fl_Id, Vl_Red_Br) VALUES (1, 0, 1)");
-    izvrsi("INSERT INTO Vlasnici (Pl_Id, Fl_Id, Vl_Red_Br) VALUES (1, 0, 2)");
+    izvrsi("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('Vlasnik', 'Prvi')");
+    izvrsi("INSERT INTO Vlasnici (Pl_Id, Fl_Id, Vl_Red_Br) SELECT 1, MAX(Fl_Id), 1 FROM Fizicka_Lica");
+    izvrsi("INSERT INTO Vlasnici (Pl_Id, Fl_Id, Vl_Red_Br) VALUES (1, NULL, 2)");
     for (const auto& [plId, vlasnika] : std::vector<std::pair<int, int>>{{1, 2}, {2, 0}}) {
         ASSERT_TRUE(pl.IzlistajVlasnike(plId));
         EXPECT_EQ(pl.rsVlasnici.RecordCount(), vlasnika) << plId;
@@ -81,25 +83,29 @@ TEST_F(PravnaLicaDb, UslugeFirme) {
 }
 
 TEST_F(PravnaLicaDb, OrganizacioneJedinice) {
+    test::dodajFirmu(db(), 2);
     izvrsi(
         "INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) VALUES (1, '1', "
         "'Uprava')");
     izvrsi(
         "INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) VALUES (2, '1', 'Druga "
         "firma')");
-    izvrsi(
+    const int prodaja = id(
         "INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) VALUES (1, '2', "
-        "'Prodaja')");
-    izvrsi("INSERT INTO Korisnici_OJ (Kor_Id, Oj_Id) VALUES (5, 3)");
+        "'Prodaja') RETURNING Oj_Id");
+    const int korisnik =
+        id("INSERT INTO Korisnici (Kor_Prezime, Kor_Korisnicko_Ime) VALUES ('Pera', 'pera') RETURNING Kor_Id");
+    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Korisnici_OJ (Kor_Id, Oj_Id) VALUES (:k, :o)"),
+                {{QStringLiteral("k"), korisnik}, {QStringLiteral("o"), prodaja}});
     clsOJ oj;
     sesija().lngKomId = 1;
     ASSERT_TRUE(oj.Izlistaj());
     EXPECT_EQ(oj.rsLista.RecordCount(), 2);
     EXPECT_EQ(oj.rsLista.value(QStringLiteral("Oj_Naziv")).toString(), QStringLiteral("Uprava"));
-    ASSERT_TRUE(oj.IzlistajPoKorisniku(5));
+    ASSERT_TRUE(oj.IzlistajPoKorisniku(korisnik));
     ASSERT_EQ(oj.rsListaPoKorisniku.RecordCount(), 1);
-    EXPECT_EQ(oj.rsListaPoKorisniku.value(QStringLiteral("Oj_Id")).toInt(), 3);
-    ASSERT_TRUE(oj.IzlistajPoKorisniku(6));
+    EXPECT_EQ(oj.rsListaPoKorisniku.value(QStringLiteral("Oj_Id")).toInt(), prodaja);
+    ASSERT_TRUE(oj.IzlistajPoKorisniku(korisnik + 1));
     EXPECT_EQ(oj.rsListaPoKorisniku.RecordCount(), 0);
 }
 

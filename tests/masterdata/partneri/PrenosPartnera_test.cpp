@@ -42,17 +42,19 @@ protected:
         return dodaj(db, "INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj) VALUES (:n, :b) RETURNING Mes_Id",
                      {{t("n"), t(naziv)}, {t("b"), postBroj ? QVariant(t(postBroj)) : QVariant()}});
     }
-    static int partner(const QSqlDatabase& db, const char* naziv, const char* pib, int mesId, const char* sifra = "") {
+    // Without a code the partner has none (codes are unique).
+    static int partner(const QSqlDatabase& db, const char* naziv, const char* pib, int mesId, const char* sifra = nullptr) {
         return dodaj(db,
                      "INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB, Mes_Id, Pl_PDV, Pl_Povezano_PL, "
                      "Pl_Napomena) VALUES (:s, :n, :p, :m, -1, -1, 'nap') RETURNING Pl_Id",
-                     {{t("s"), t(sifra)}, {t("n"), t(naziv)}, {t("p"), t(pib)}, {t("m"), mesId > 0 ? QVariant(mesId) : QVariant()}});
+                     {{t("s"), sifra ? QVariant(t(sifra)) : QVariant()}, {t("n"), t(naziv)}, {t("p"), t(pib)}, {t("m"), mesId > 0 ? QVariant(mesId) : QVariant()}});
     }
     static int jedinica(const QSqlDatabase& db, int plId, int mesId, int redBr, const char* naziv) {
         return dodaj(db,
                      "INSERT INTO Poslovne_Jedinice (Pl_Id, Mes_Id, Pj_Red_Br, Pj_Naziv, Pj_Adresa) "
                      "VALUES (:p, :m, :r, :n, 'Ulica 1') RETURNING Pj_Id",
-                     {{t("p"), plId}, {t("m"), mesId}, {t("r"), redBr}, {t("n"), t(naziv)}});
+                     {{t("p"), plId}, {t("m"), mesId > 0 ? QVariant(mesId) : QVariant()}, {t("r"), redBr},
+                      {t("n"), t(naziv)}});
     }
     static int broj(const QSqlDatabase& db, const char* tabela) {
         return Sql::skalar(db, t("SELECT count(*) FROM ") + t(tabela)).toInt();

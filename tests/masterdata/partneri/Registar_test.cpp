@@ -36,10 +36,12 @@ class RegistarPLDb : public test::BazaTest {
         bor_ = id(S("INSERT INTO Mesta (MES_NAZIV) VALUES ('Bor') RETURNING Mes_Id"));
     }
     int id(const QString& sql, const Sql::Vezivanja& v = {}) { return Sql::skalar(db(), sql, v).toInt(); }
+    // The partners' codes are x1, x2, ... in the order they are added.
     int partner(const char* naziv, int vpl, int mes, int vpr = 0) {
-        return id(S("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Vpl_Id, Vpr_Id, Mes_Id) VALUES ('x', :n, :v, :p, :m) "
+        return id(S("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Vpl_Id, Vpr_Id, Mes_Id) VALUES (:s, :n, :v, :p, :m) "
                     "RETURNING Pl_Id"),
-                  {{S("n"), QString::fromUtf8(naziv)},
+                  {{S("s"), S("x%1").arg(++partnera_)},
+                   {S("n"), QString::fromUtf8(naziv)},
                    {S("v"), vpl ? QVariant(vpl) : QVariant()},
                    {S("p"), vpr ? QVariant(vpr) : QVariant()},
                    {S("m"), mes ? QVariant(mes) : QVariant()}});
@@ -60,6 +62,7 @@ class RegistarPLDb : public test::BazaTest {
     }
 
     int kupci_ = 0, banke_ = 0, doo_ = 0, nis_ = 0, bor_ = 0;
+    int partnera_ = 0;
     test::TestRukovalac poruke;
 };
 
@@ -211,8 +214,10 @@ TEST_F(RegistarPLDb, TekuciRedPosleBrisanja) {
 }
 
 // Renumbering gives the listed partners 00001, 00002, ... in the order shown, in one
-// transaction: a failure at any step leaves every code as it was and is reported.
+// transaction: a failure at any step leaves every code as it was and is reported; so does a code
+// a partner not listed holds.
 TEST_F(RegistarPLDb, ResifriranjeUJednojTransakciji) {
+    Sql::izvrsi(db(), S("UPDATE Pravna_Lica SET Pl_Sifra = '00009' WHERE Pl_Id = 1"));
     partner("Beta", 0, 0);
     partner("Alfa", 0, 0);
     partner("Delta", 0, 0);
@@ -239,9 +244,18 @@ TEST_F(RegistarPLDb, ResifriranjeUJednojTransakciji) {
         }
     }
     ASSERT_TRUE(uspeh);
-    EXPECT_GT(n, 4);  // the guard, two statements and the commit could each fail
-    EXPECT_EQ(sifre(), (QStringList{S("Alfa=x"), S("Beta=00002"), S("Bravo=00001"), S("Delta=x"),
-                                    S("Moja firma=00001")}));
+    EXPECT_GT(n, 6);  // the guard, four statements and the commit could each fail
+    EXPECT_EQ(sifre(), (QStringList{S("Alfa=x2"), S("Beta=00002"), S("Bravo=00001"), S("Delta=x3"),
+                                    S("Moja firma=00009")}));
+
+    // Read again (the armed hook may have stopped the reload), in name order: the two exchange
+    // their codes.
+    f.UcitajINadji(0);
+    ASSERT_EQ(prikazano(f), (QStringList{S("Beta"), S("Bravo")}));
+    poruke.odgovori = {modOpsti::IzlazDa};
+    f.mnuResifriranje_Click();
+    EXPECT_EQ(sifre(), (QStringList{S("Alfa=x2"), S("Beta=00001"), S("Bravo=00002"), S("Delta=x3"),
+                                    S("Moja firma=00009")}));
 
     // "Ne" changes nothing.
     poruke.odgovori = {7};
@@ -249,6 +263,15 @@ TEST_F(RegistarPLDb, ResifriranjeUJednojTransakciji) {
     const QString posle = test::otisakTabela(db(), {S("Pravna_Lica")});
     f.mnuResifriranje_Click();
     EXPECT_EQ(test::otisakTabela(db(), {S("Pravna_Lica")}), posle);
+
+    // Delta alone would take Beta's 00001: refused and told, nothing changes.
+    f.txtFilter(2)->setText(S("d"));
+    ASSERT_EQ(prikazano(f), QStringList{S("Delta")});
+    poruke.poruke.clear();
+    poruke.odgovori = {modOpsti::IzlazDa};
+    f.mnuResifriranje_Click();
+    EXPECT_EQ(test::otisakTabela(db(), {S("Pravna_Lica")}), posle);
+    EXPECT_GE(poruke.poruke.size(), 2u);  // the question and the error
 }
 
 // A code that does not fit the column is refused on both engines alike.

@@ -75,6 +75,7 @@ TEST_F(PlacanjaDb, TipoviUplataPoFirmi) {
     clsTipUplate tu;
     const int a = tu.Dodaj(0, t("Članarina"), t("ČL"), 0, true, false);
     ASSERT_GT(a, 0);
+    test::dodajFirmu(db(), 2);
     sesija().lngKomId = 2;
     ASSERT_GT(tu.Dodaj(0, t("Druga"), t("D"), 5, false, true), 0);
     sesija().lngKomId = 1;

@@ -79,6 +79,7 @@ TEST_F(KursneRazlikeDb, ZaglavljaIStavke) {
     const int z = k.DodajZaglavljeKursneRazlike(eur, 1, QStringLiteral("1/26-duzi broj"), dan(2026, 3, 31), 117.5,
                                                 QStringLiteral("Mart"));
     ASSERT_GT(z, 0);
+    test::dodajFirmu(db(), 2);
     Sql::izvrsi(db(), QStringLiteral("INSERT INTO Zag_Obracuni_Kursnih_Razlika (Kom_Id, Val_Id, Zokr_Red_Br) VALUES (2, :v, 1)"),
                 {{QStringLiteral("v"), eur}});
     const int s1 = k.DodajStavkuKursneRazlike(z, pl, 0, 0, 0, 0);

@@ -50,9 +50,7 @@ class PreglediDb : public test::BazaTest {
         for (const auto& t : kTabele)
             if (Sql::kolone(db(), QLatin1String(t[0])).isEmpty())
                 Shema::izvrsiDdl(db(), QLatin1String(t[1]));
-        unesi(QStringLiteral("INSERT INTO Komitenti (Pl_Id, Pj_Id, Kom_Sifra, Kom_NAZIV) VALUES "
-                             "(1, 0, '00002', 'Druga')"),
-              {});
+        test::dodajFirmu(db(), 2);
         for (const QVariant& pib : {QVariant(QStringLiteral("")), QVariant(QStringLiteral("  ")),
                                     QVariant(QStringLiteral("100200300"))})
             unesi(QStringLiteral("INSERT INTO Pravna_Lica (Pl_Naziv, Pl_PIB) VALUES ('P', :p)"),

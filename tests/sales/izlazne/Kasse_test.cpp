@@ -16,6 +16,7 @@ QString t(const char* s) { return QString::fromUtf8(s); }
 class KasseDb : public test::BazaTest {
   protected:
     int id(const char* sql) { return Sql::skalar(db(), t(sql)).toInt(); }
+    int kupac() { return id("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Kupac') RETURNING Pl_Id"); }
     // Ksk_Id of each rule of a level, in the order listed.
     QList<int> pravila(int komId, int plId, int zirId) {
         clsZir z;
@@ -29,13 +30,14 @@ class KasseDb : public test::BazaTest {
 };
 
 TEST_F(KasseDb, EachLevelListsOnlyItsOwnRulesOfTheFirm) {
-    const int kupac = id("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Kupac') RETURNING Pl_Id");
+    const int kupac = this->kupac();
     clsZir z;
     const int firme = z.DodajKassu(0, 0, 0, 0, true, 0, 0, 2);
     const int kupca = z.DodajKassu(kupac, 0, 0, 0, false, 0, 15, 3);
     const int racuna = z.DodajKassu(0, 77, 0, 0, false, 16, 30, 1.5);
     {
         // Another firm's rule for the same buyer.
+        test::dodajFirmu(db(), 2);
         ZadrziVrednost<int> druga(sesija().lngKomId, 2);
         z.DodajKassu(kupac, 0, 0, 0, false, 0, 10, 9);
     }
@@ -50,11 +52,12 @@ TEST_F(KasseDb, EachLevelListsOnlyItsOwnRulesOfTheFirm) {
 TEST_F(KasseDb, RuleCarriesGroupAndArticleNamesAndValues) {
     const int grupa = id("INSERT INTO Grupe_Roba (Kom_Id, Tr_Id, Grp_Naziv) VALUES (1, 13, 'Lekovi') RETURNING Grp_Id");
     const int roba = id("INSERT INTO Roba (Kom_Id, Rob_NAZIV) VALUES (1, 'Aspirin') RETURNING Rob_Id");
+    const int pl = kupac();
     clsZir z;
-    const int sGrupom = z.DodajKassu(5, 0, grupa, 0, false, 0, 15, 2.5);
-    const int sRobom = z.DodajKassu(5, 0, 0, roba, true, 16, 30, 1);
+    const int sGrupom = z.DodajKassu(pl, 0, grupa, 0, false, 0, 15, 2.5);
+    const int sRobom = z.DodajKassu(pl, 0, 0, roba, true, 16, 30, 1);
     ASSERT_GT(sGrupom, 0);
-    z.IzlistajKasse(1, 5, 0);
+    z.IzlistajKasse(1, pl, 0);
     ASSERT_EQ(z.rsKasse.RecordCount(), 2);
     ASSERT_TRUE(z.rsKasse.Find(t("Ksk_Id = %1").arg(sGrupom)));
     EXPECT_EQ(z.rsKasse.value(t("Grp_NAZIV")).toString(), t("Lekovi"));
@@ -68,9 +71,10 @@ TEST_F(KasseDb, RuleCarriesGroupAndArticleNamesAndValues) {
 }
 
 TEST_F(KasseDb, ChangeAndDeleteOneRule) {
+    const int pl = kupac();
     clsZir z;
-    const int prvo = z.DodajKassu(5, 0, 0, 0, false, 0, 0, 0);
-    const int drugo = z.DodajKassu(5, 0, 0, 0, false, 0, 0, 0);
+    const int prvo = z.DodajKassu(pl, 0, 0, 0, false, 0, 0, 0);
+    const int drugo = z.DodajKassu(pl, 0, 0, 0, false, 0, 0, 0);
     EXPECT_TRUE(z.IzmeniKassu(prvo, true, 3, 9, 4.25));
     z.VidiKassu(prvo);
     ASSERT_EQ(z.rsKassa.RecordCount(), 1);
@@ -79,16 +83,17 @@ TEST_F(KasseDb, ChangeAndDeleteOneRule) {
     EXPECT_EQ(z.rsKassa.value(t("Ksk_Rok_Do")).toInt(), 9);
     EXPECT_DOUBLE_EQ(z.rsKassa.value(t("Ksk_Procenat")).toDouble(), 4.25);
     EXPECT_TRUE(z.BrisiKassu(prvo));
-    EXPECT_EQ(pravila(1, 5, 0), QList<int>{drugo});
+    EXPECT_EQ(pravila(1, pl, 0), QList<int>{drugo});
 }
 
 TEST_F(KasseDb, PartnerCardReachesTheRulesThroughTheInstalledCalls) {
-    const int novo = UslugeKasse::DodajKassu(8, 0, 0, 0, false, 0, 15, 2);
+    const int pl = kupac();
+    const int novo = UslugeKasse::DodajKassu(pl, 0, 0, 0, false, 0, 15, 2);
     ASSERT_GT(novo, 0);
-    EXPECT_EQ(UslugeKasse::IzlistajKasse(1, 8, 0).RecordCount(), 1);
+    EXPECT_EQ(UslugeKasse::IzlistajKasse(1, pl, 0).RecordCount(), 1);
     EXPECT_TRUE(UslugeKasse::IzmeniKassu(novo, false, 1, 2, 3));
     EXPECT_TRUE(UslugeKasse::BrisiKassu(novo));
-    EXPECT_EQ(UslugeKasse::IzlistajKasse(1, 8, 0).RecordCount(), 0);
+    EXPECT_EQ(UslugeKasse::IzlistajKasse(1, pl, 0).RecordCount(), 0);
 }
 
 TEST_F(KasseDb, FailedProcedureIsNotReportedAsSuccess) {

@@ -218,6 +218,7 @@ TEST_F(clsDnevnikDb, ProknjiziUDnevnik) {
     // A new year starts at 1; an explicit number is taken; the other firm numbers alone.
     ASSERT_TRUE(d.ProknjiziUDnevnik(QStringLiteral("IR"), 13, 1, dan(2027, 1, 2), 0));
     ASSERT_TRUE(d.ProknjiziUDnevnik(QStringLiteral("NIV"), 2, 1, dan(2026, 3, 3), 2));
+    test::dodajFirmu(db(), 2);
     sesija().lngKomId = 2;
     ASSERT_TRUE(d.ProknjiziUDnevnik(QStringLiteral("IR"), 14, 1, dan(2026, 3, 3), 0));
     sesija().lngKomId = 1;
@@ -228,6 +229,12 @@ TEST_F(clsDnevnikDb, ProknjiziUDnevnik) {
     sesija().lngKomId = 2;
     EXPECT_EQ(d.DajRedniBrojKnjizenja(QStringLiteral("IR"), 14), 1);
     sesija().lngKomId = 1;
+    {
+        // Posted without a signed-in user: the row names none.
+        ZadrziVrednost<int> bezKorisnika(sesija().lngKorId, 0);
+        ASSERT_TRUE(d.ProknjiziUDnevnik(QStringLiteral("IR"), 16, 2, dan(2026, 3, 4), 0));
+    }
+    EXPECT_TRUE(Sql::skalar(db(), QStringLiteral("SELECT Kor_Id FROM Dnevnik WHERE Dnev_Ident = 16")).isNull());
 
     // A duplicate writes nothing and reports; an unknown code writes nothing.
     dodaj({"IR", 12, 9, 2026, false});

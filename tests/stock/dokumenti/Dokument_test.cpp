@@ -206,6 +206,7 @@ TEST_F(DokumentDb, DijalogSifraIProvere) {
         QString sifra;
     };
     for (const Predlog& p : {Predlog{9, QStringLiteral("10")}, Predlog{8, QStringLiteral("09")}}) {
+        Sql::izvrsi(db(), QStringLiteral("DELETE FROM Knjizni_Elementi WHERE Dok_Id > :n"), {{QStringLiteral("n"), p.ostaviDo}});
         Sql::izvrsi(db(), QStringLiteral("DELETE FROM Dokument WHERE Dok_Id > :n"), {{QStringLiteral("n"), p.ostaviDo}});
         F_Dokument_Det f;
         f.EditMod = 2;

@@ -36,6 +36,7 @@ class LagerDb : public test::BazaTest {
     }
 
     int lager(int redBr, const char* naziv, int firma = 1, const char* dodatno = "") {
+        test::dodajFirmu(db(), firma);
         return Sql::skalar(db(),
                            QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan%1) "
                                           "VALUES (:k, :r, :n, -1%2) RETURNING Zlg_Id")
@@ -202,6 +203,7 @@ TEST_F(LagerDb, KopijeIzmedjuBaza) {
     sesija().strKonekcijaZaPrenos = QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/prenos.db");
     const QSqlDatabase prenos = modBaza::vezaZaPrenos(false);
     Shema::primeni(prenos);
+    test::dodajFirmu(prenos, 7);
     const auto naPrenosu = [&](int redBr, const char* naziv) {
         return Sql::skalar(prenos,
                            QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Komision, Zlg_Adresa) "
@@ -249,7 +251,10 @@ TEST_F(LagerDb, RegistarZakljucavaSistemske) {
     const int sistemski = lager(1, "Sistemski", 1, "Zlg_Sistemski");
     const int koristi = lager(2, "Koristi se");
     lager(3, "Slobodan");
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id) VALUES (:z, 1)"), {{QStringLiteral("z"), koristi}});
+    const QVariant rob =
+        Sql::skalar(db(), QStringLiteral("INSERT INTO Roba (Kom_Id, Rob_Sifra, Rob_Naziv) VALUES (1, 'A', 'A') RETURNING Rob_Id"));
+    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id) VALUES (:z, :r)"),
+                {{QStringLiteral("z"), koristi}, {QStringLiteral("r"), rob}});
     F_ZLG_List f;
     f.Ucitaj();
     ASSERT_EQ(f.brojRedova(), 3);

@@ -39,6 +39,12 @@ class StavkeMagacinaDb : public test::BazaTest {
                    {QStringLiteral("vu"), ulaz * prosCen},
                    {QStringLiteral("vi"), izlaz * prosCen}});
     }
+    // A position of a new article in a new location.
+    int pozicija(const char* sifra) {
+        const int zlg = id(QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Magacini) "
+                                          "VALUES (1, 1, 'L', -1) RETURNING Zlg_Id"));
+        return pozicija(zlg, sifra, 0, 0, 0);
+    }
     // Kol_Ul/Kol_Izl of every row of the warehouse and position, as "ul/izl".
     QStringList redovi(int magId, int slgId) {
         clsStavkeMagacina s;
@@ -98,22 +104,24 @@ TEST_F(StavkeMagacinaDb, KnjizenjaPoKoracima) {
 // Inside a posting's transaction the rows belong to it: a rollback takes them away.
 TEST_F(StavkeMagacinaDb, DeoTransakcijeKnjizenja) {
     const int mag = magacin(1);
+    const int slg = pozicija("A");
     {
         Transakcija t;
         clsStavkeMagacina s;
-        EXPECT_TRUE(s.ProknjiziUlaz(mag, 77, 3));
+        EXPECT_TRUE(s.ProknjiziUlaz(mag, slg, 3));
         t.Odbaci();
     }
-    EXPECT_TRUE(redovi(mag, 77).isEmpty());
+    EXPECT_TRUE(redovi(mag, slg).isEmpty());
 }
 
 // Add, change, view, delete and list answer what their procedure did: a missing row is false.
 TEST_F(StavkeMagacinaDb, RedoviVracajuPraviRezultat) {
     const int mag = magacin(1);
+    const int slg = pozicija("A");
     clsStavkeMagacina s;
-    const int smag = s.Dodaj(mag, 5, 2, 1);
+    const int smag = s.Dodaj(mag, slg, 2, 1);
     ASSERT_GT(smag, 0);
-    EXPECT_EQ(redovi(mag, 5), QStringList{QStringLiteral("2/1")});
+    EXPECT_EQ(redovi(mag, slg), QStringList{QStringLiteral("2/1")});
     EXPECT_TRUE(s.Izmeni(smag, 7, 3));
     EXPECT_FALSE(s.Izmeni(smag + 100, 7, 3));
     ASSERT_TRUE(s.Vidi(smag));
@@ -121,7 +129,7 @@ TEST_F(StavkeMagacinaDb, RedoviVracajuPraviRezultat) {
     EXPECT_FALSE(s.Vidi(smag + 100));
     EXPECT_TRUE(s.Brisi(smag));
     EXPECT_FALSE(s.Brisi(smag));
-    EXPECT_TRUE(redovi(mag, 5).isEmpty());
+    EXPECT_TRUE(redovi(mag, slg).isEmpty());
     EXPECT_TRUE(poruke.poruke.empty());
 }
 

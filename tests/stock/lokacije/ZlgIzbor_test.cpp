@@ -31,6 +31,7 @@ protected:
             kolone += QStringLiteral(", ") + z;
             vrednosti += QStringLiteral(", -1");
         }
+        test::dodajFirmu(db(), firma);
         return Sql::skalar(db(),
                            QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan%1) "
                                           "VALUES (:k, :r, :n, :a%2) RETURNING Zlg_Id")

@@ -14,6 +14,7 @@ namespace {
 class clsZLGDb : public test::BazaTest {
   protected:
     int dodaj(int komId, int redBr, const QString& naziv) {
+        test::dodajFirmu(db(), komId);
         return Sql::skalar(db(),
                            QStringLiteral(
                                "INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "

@@ -31,6 +31,12 @@ class clsSLGDb : public test::BazaTest {
                             {t("p"), prodCen ? -1 : 0}, {t("m"), magacini ? -1 : 0}})
             .toInt();
     }
+    int magacin() {
+        ++brojMagacina_;
+        return Sql::skalar(db(), t("INSERT INTO Magacini (Kom_Id, Mag_Red_Br, Mag_Naziv) VALUES (1, :r, :n) RETURNING Mag_Id"),
+                           {{t("r"), brojMagacina_}, {t("n"), t("Magacin ") + QString::number(brojMagacina_)}})
+            .toInt();
+    }
     int roba(int trId = kTipRoba) {
         ++brojRobe_;
         return Sql::skalar(db(),
@@ -78,6 +84,7 @@ class clsSLGDb : public test::BazaTest {
     test::TestRukovalac poruke;
     int brojLagera_ = 0;
     int brojRobe_ = 0;
+    int brojMagacina_ = 0;
 };
 
 enum class K { Ulaz, Izlaz, RasUlaz, RasIzlaz };
@@ -254,18 +261,19 @@ TEST_F(clsSLGDb, UslugeNeIduNaLager) {
 TEST_F(clsSLGDb, MagacinPratiPoziciju) {
     const int zlg = lager(false, true);
     const int rob = roba();
+    const int m1 = magacin(), m2 = magacin();
     clsSLG slg;
-    const int slgId = slg.ProknjiziUlaz(zlg, 7, rob, 10, 100, 0, 0, false, false, 0);
+    const int slgId = slg.ProknjiziUlaz(zlg, m1, rob, 10, 100, 0, 0, false, false, 0);
     ASSERT_GT(slgId, 0);
-    EXPECT_EQ(slg.ProknjiziIzlaz(zlg, 7, rob, 4, 0, 0, 0), slgId);
+    EXPECT_EQ(slg.ProknjiziIzlaz(zlg, m1, rob, 4, 0, 0, 0), slgId);
     EXPECT_EQ(mag(slgId, "Smag_Kol_Ul"), 10);
     EXPECT_EQ(mag(slgId, "Smag_Kol_Izl"), 4);
-    EXPECT_EQ(slg.RasknjiziIzlaz(zlg, 7, rob, 4, 100, 0, 0, 0), slgId);
+    EXPECT_EQ(slg.RasknjiziIzlaz(zlg, m1, rob, 4, 100, 0, 0, 0), slgId);
     EXPECT_EQ(mag(slgId, "Smag_Kol_Izl"), 0);
-    EXPECT_EQ(slg.ProknjiziIzlaz(zlg, 8, rob, 1, 0, 0, 0), slgId);
+    EXPECT_EQ(slg.ProknjiziIzlaz(zlg, m2, rob, 1, 0, 0, 0), slgId);
     EXPECT_NEAR(procitaj(zlg, rob)->kolIzl, 1, 1e-12);
     // A refused reversal changes no warehouse row either.
-    EXPECT_EQ(slg.RasknjiziUlaz(zlg, 7, rob, 20, 100, 0, t("PRI"), 1, 0, 0), -1);
+    EXPECT_EQ(slg.RasknjiziUlaz(zlg, m1, rob, 20, 100, 0, t("PRI"), 1, 0, 0), -1);
     EXPECT_EQ(mag(slgId, "Smag_Kol_Ul"), 10);
 }
 
@@ -352,8 +360,9 @@ class KnjizenjeDb : public clsSLGDb {
 TEST_F(KnjizenjeDb, OdbijenaStavkaNeOstavljaNista) {
     const int zlg = lager(false, true);
     const int a = roba(), b = roba();
+    const int mag = magacin();
     const QString pre = otisak();
-    EXPECT_FALSE(proknjizi(1, zlg, 3, {{a, 5, 10, false}, {b, 1, 0, true}}));
+    EXPECT_FALSE(proknjizi(1, zlg, mag, {{a, 5, 10, false}, {b, 1, 0, true}}));
     EXPECT_EQ(otisak(), pre);
     clsSLG slg;
     EXPECT_EQ(slg.DajSlgID(zlg, a), 0);
@@ -364,8 +373,9 @@ TEST_F(KnjizenjeDb, OdbijenaStavkaNeOstavljaNista) {
 TEST_F(KnjizenjeDb, KvarNaSvakomPozivu) {
     const int zlg = lager(false, true);
     const int a = roba(), b = roba();
+    const int mag = magacin();
     clsSLG slg;
-    ASSERT_GT(slg.ProknjiziUlaz(zlg, 3, b, 10, 20, 0, 0, false, false, 0), 0);
+    ASSERT_GT(slg.ProknjiziUlaz(zlg, mag, b, 10, 20, 0, 0, false, false, 0), 0);
     const std::vector<Stavka> stavke{{a, 5, 10, false}, {b, 2, 20, false}, {b, 4, 20, true}};
 
     const auto svakiKvar = [&](const std::function<bool()>& radnja) {
@@ -386,10 +396,10 @@ TEST_F(KnjizenjeDb, KvarNaSvakomPozivu) {
         }
         EXPECT_GT(n, 3);
     };
-    svakiKvar([&] { return proknjizi(1, zlg, 3, stavke); });
+    svakiKvar([&] { return proknjizi(1, zlg, mag, stavke); });
     EXPECT_NEAR(procitaj(zlg, a)->kolUl, 5, 1e-12);
     EXPECT_NEAR(procitaj(zlg, b)->kolIzl, 4, 1e-12);
-    svakiKvar([&] { return rasknjizi(1, zlg, 3, stavke); });
+    svakiKvar([&] { return rasknjizi(1, zlg, mag, stavke); });
     EXPECT_NEAR(procitaj(zlg, a)->kolUl, 0, 1e-12);
     EXPECT_NEAR(procitaj(zlg, b)->kolUl, 10, 1e-12);
     EXPECT_NEAR(procitaj(zlg, b)->kolIzl, 0, 1e-12);

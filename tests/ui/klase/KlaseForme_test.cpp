@@ -588,6 +588,7 @@ TEST_F(KlaseFormeDb, IzborTipaISvojstva) {
               broj(QStringLiteral("SELECT Ts_Id FROM Tipovi_Svojstava WHERE Ts_Opis = 'Datum'")));
 
     // An empty list: "Odaberi" does nothing and the chooser stays open.
+    Sql::izvrsi(db(), QStringLiteral("UPDATE Svojstva SET Ts_Id = NULL"));
     Sql::izvrsi(db(), QStringLiteral("DELETE FROM Tipovi_Svojstava"));
     F_Tipovi_Svojstava_Izbor prazan;
     prazan.show();

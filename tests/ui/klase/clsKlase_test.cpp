@@ -130,6 +130,7 @@ TEST_F(clsKlaseDb, ParametriKlase) {
     k.IzmeniParametar(opsti, QStringLiteral("opste"), true);
     EXPECT_EQ(k.DajSadrzajParametra(QStringLiteral("clsZir"), QStringLiteral("OPIS_DELATNOSTI")), QStringLiteral("opste"));
     {
+        test::dodajFirmu(db(), 2);
         ZadrziVrednost<int> druga(sesija().lngKomId, 2);
         k.DodajParametar(id, QStringLiteral("OPIS_DELATNOSTI"), QStringLiteral("firma 2"));
         EXPECT_EQ(k.DajSadrzajParametra(QStringLiteral("clsZir"), QStringLiteral("OPIS_DELATNOSTI")),

@@ -1,4 +1,5 @@
 // The firm's name and address above every list, and the legal footer, from the seeded firm 1.
+#include "core/Dijalekt.h"
 #include "core/Sesija.h"
 #include "tests/support/BazaTest.h"
 #include "ui/report/StranicaModel.h"
@@ -15,6 +16,11 @@ protected:
     void SetUp() override {
         BazaTest::SetUp();
         sesija().lngKomId = 1;
+        // The subkinds the cases use; 3 is the limited company the footer is for.
+        for (int vpr : {2, 3})
+            izvrsi(QStringLiteral("INSERT INTO Podvrste_Pravnih_Lica (Vpr_Id, Vpr_NAZIV) VALUES (?, ?)"),
+                   {vpr, QStringLiteral("Podvrsta %1").arg(vpr)});
+        Dijalekt::uskladiIdentitet(db(), QStringLiteral("Podvrste_Pravnih_Lica"), QStringLiteral("Vpr_Id"));
     }
 
     void izvrsi(const QString& sql, const QVariantList& vrednosti = {}) {

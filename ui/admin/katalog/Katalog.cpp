@@ -108,15 +108,6 @@ QHash<QString, QVector<Kolona>> sveKolone(const QSqlDatabase& db, QHash<QString,
     return r;
 }
 
-// Integers refer to integers, texts to texts.
-QString vrstaTipa(const QString& tip) {
-    const QString t = tip.toLower();
-    if (t.contains(QLatin1String("int"))) return QStringLiteral("int");
-    if (t.contains(QLatin1String("char")) || t.contains(QLatin1String("text")) || t.contains(QLatin1String("clob")))
-        return QStringLiteral("text");
-    return t.trimmed();
-}
-
 QVector<const Kolona*> kljuc(const QVector<Kolona>& kolone) {
     QVector<const Kolona*> r;
     for (const Kolona& k : kolone)
@@ -174,17 +165,6 @@ QVector<Referenca> Reference(const QSqlDatabase& db) {
     QHash<QString, QString> imena;  // lower case -> as spelled
     const QHash<QString, QVector<Kolona>> kolone = sveKolone(db, &imena);
 
-    // The tables whose key is one column, by that column's name.
-    struct Kljuc {
-        QString tabela;
-        const Kolona* kolona;
-    };
-    QHash<QString, QVector<Kljuc>> jednostruki;
-    for (auto it = kolone.cbegin(); it != kolone.cend(); ++it) {
-        const auto k = kljuc(it.value());
-        if (k.size() == 1) jednostruki[k[0]->ime.toLower()].push_back({imena.value(it.key()), k[0]});
-    }
-
     QVector<Referenca> r;
     QSet<QString> vec;
     const auto dodaj = [&](const Referenca& ref) {
@@ -194,19 +174,6 @@ QVector<Referenca> Reference(const QSqlDatabase& db) {
         vec.insert(oznaka);
         r.push_back(ref);
     };
-
-    for (auto it = kolone.cbegin(); it != kolone.cend(); ++it) {
-        const QString tabela = imena.value(it.key());
-        const bool jedanKljuc = kljuc(it.value()).size() == 1;
-        for (const Kolona& k : it.value()) {
-            if (jedanKljuc && k.kljuc > 0) continue;  // the table's own key
-            for (const Kljuc& cilj : jednostruki.value(k.ime.toLower())) {
-                if (cilj.tabela.compare(tabela, Qt::CaseInsensitive) == 0) continue;
-                if (vrstaTipa(k.tip) != vrstaTipa(cilj.kolona->tip)) continue;
-                dodaj({tabela, k.ime, cilj.tabela, cilj.kolona->ime});
-            }
-        }
-    }
 
     RecordSet rs = Sql::upit(db, jePg(db) ? kPgKljucevi : kSqliteKljucevi);
     for (; !rs.Eof(); rs.MoveNext()) {

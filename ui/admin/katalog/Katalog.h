@@ -40,7 +40,8 @@ QVector<Tabela> Tabele(const QSqlDatabase& db);
 bool NadjiTabelu(const QSqlDatabase& db, const QString& ime, Tabela* t = nullptr);
 // The columns of one table or view in their order; empty when there is no such table.
 QVector<Kolona> Kolone(const QSqlDatabase& db, const QString& tabela);
-// Every reference between base tables, ordered by referring table and column.
+// Every declared reference (foreign key) between base tables, ordered by referring table and
+// column.
 QVector<Referenca> Reference(const QSqlDatabase& db);
 
 // The stable id of a table name (numbered on first request), and the name of an id (empty

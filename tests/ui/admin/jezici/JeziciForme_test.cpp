@@ -166,6 +166,7 @@ TEST_F(JeziciFormeDb, IzborJezika) {
     EXPECT_EQ(f.property("Jz_Oznaka").toString(), QStringLiteral("EN"));
 
     // An empty list: "Odaberi" and Enter do nothing; Esc closes with nothing chosen.
+    Sql::izvrsi(db(), QStringLiteral("DELETE FROM Prevodi"));
     Sql::izvrsi(db(), QStringLiteral("DELETE FROM Jezici"));
     F_Jezici_Izbor prazan;
     prazan.show();

@@ -87,6 +87,7 @@ TEST_F(AktivnostiDb, PeriodCelihDana) {
     aktivnost(QStringLiteral("Roba"), 2, QDateTime(dan, QTime(0, 0)));
     aktivnost(QStringLiteral("Roba"), 3, QDateTime(dan, QTime(23, 59, 59)));
     aktivnost(QStringLiteral("Roba"), 4, QDateTime(dan.addDays(1), QTime(0, 0)));
+    test::dodajFirmu(db(), 2);
     aktivnost(QStringLiteral("Roba"), 5, QDateTime(dan, QTime(12, 0)), 2);  // another firm
 
     ModalniOdgovori m({period({2011, 1, 1}, {2011, 12, 31}, dan, dan)});

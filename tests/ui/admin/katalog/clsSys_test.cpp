@@ -118,7 +118,7 @@ TEST_F(KatalogDb, KljucIKolone) {
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
-// Declared keys and the naming rule: Kom_Id anywhere refers to Komitenti, Pl_Id to Pravna_Lica.
+// The declared keys of the schema and of a table added later.
 TEST_F(KatalogDb, ReferenceKomitenata) {
     Shema::izvrsiDdl(db(), QStringLiteral("CREATE TABLE Test_Ugovor (Tu_Id @ID@, Tu_Firma INTEGER REFERENCES "
                                           "Komitenti (Kom_Id), Tu_Opis VARCHAR(20))"));
@@ -129,13 +129,15 @@ TEST_F(KatalogDb, ReferenceKomitenata) {
     const Parovi podredjene = parovi(deca, "Podredjena_Tabela");
     for (const auto& ocekivan : Parovi{{"Komitenti_Korisnici", "Kom_Id"},
                                        {"Korisnici_Log", "Kom_Id"},
+                                       {"Korisnici_Log", "Log_Odabran_Kom_Id"},
                                        {"Korisnicke_Aktivnosti", "Kom_Id"},
                                        {"Zag_Lag", "Kom_Id"},
                                        {"Test_Ugovor", "Tu_Firma"}})
         EXPECT_TRUE(podredjene.count(ocekivan)) << ocekivan.first.toStdString();
     for (const auto& [tabela, kolona] : podredjene) {
         EXPECT_NE(tabela, QStringLiteral("Komitenti"));
-        EXPECT_TRUE(kolona == QLatin1String("Kom_Id") || kolona == QLatin1String("Tu_Firma")) << kolona.toStdString();
+        EXPECT_TRUE(kolona.endsWith(QLatin1String("Kom_Id")) || kolona == QLatin1String("Tu_Firma"))
+            << kolona.toStdString();
     }
     for (deca.MoveFirst(); !deca.Eof(); deca.MoveNext()) {
         EXPECT_EQ(deca.value(QStringLiteral("rkeyid")).toInt(), komitenti);

@@ -190,6 +190,7 @@ TEST_F(KorisniciFormeDb, RegistarKorisnikaDodaje) {
 }
 
 TEST_F(KorisniciFormeDb, UlogaProvereIZatvaranjePosleDodavanja) {
+    Sql::izvrsi(db(), QStringLiteral("DELETE FROM Korisnici_Uloge"));
     Sql::izvrsi(db(), QStringLiteral("DELETE FROM Uloge"));
     struct Slucaj {
         QString sifra, naziv;

@@ -1,0 +1,156 @@
+#include "core/RecordSet.h"
+#include "core/Shema.h"
+#include "core/Sql.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/QtIspis.h"
+
+#include <QDateTime>
+#include <ctime>
+
+using namespace zorel;
+
+namespace {
+
+// The client's time zone for the length of a test: the C library reads TZ again on tzset(),
+// and Qt's local time goes through the C library.
+class ZonaKlijenta {
+  public:
+    ZonaKlijenta() : bilo_(qgetenv("TZ")), postavljeno_(qEnvironmentVariableIsSet("TZ")) {}
+    ~ZonaKlijenta() {
+        if (postavljeno_)
+            qputenv("TZ", bilo_);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    ZonaKlijenta(const ZonaKlijenta&) = delete;
+    ZonaKlijenta& operator=(const ZonaKlijenta&) = delete;
+    static void postavi(const char* zona) {
+        qputenv("TZ", zona);
+        tzset();
+    }
+
+  private:
+    QByteArray bilo_;
+    bool postavljeno_;
+};
+
+// The client in one zone, the server's session in the other; a day in December is an hour
+// ahead of UTC in Belgrade.
+struct Zone {
+    const char* klijent;
+    const char* server;
+    int pomakKlijenta;  // seconds east of UTC on 16.12.2026
+};
+constexpr Zone kZone[] = {{"Europe/Belgrade", "UTC", 3600}, {"UTC", "Europe/Belgrade", 0}};
+
+QDateTime dt(int g, int m, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
+    return QDateTime(QDate(g, m, d), QTime(h, mi, s, ms));
+}
+
+class DatumiDb : public test::BazaTest {
+  protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        Shema::izvrsiDdl(
+            db(), QStringLiteral("CREATE TABLE Proba_Datumi (Pd_Rb INTEGER, Pd_Datum DATETIME);"));
+    }
+
+    // Sets both zones and checks that Qt's local time follows the client's.
+    void postaviZone(const Zone& z) {
+        ZonaKlijenta::postavi(z.klijent);
+        ASSERT_EQ(dt(2026, 12, 16).offsetFromUtc(), z.pomakKlijenta) << "Qt does not follow TZ";
+        if (jePostgres())
+            Sql::izvrsi(db(), QStringLiteral("SET TIME ZONE '%1'").arg(QLatin1String(z.server)));
+        Sql::izvrsi(db(), QStringLiteral("DELETE FROM Proba_Datumi"));
+    }
+
+    ZonaKlijenta zona_;
+};
+
+// What is written comes back as the same local value, and the server holds that value as it
+// reads, not moved by the distance between the two zones.
+TEST_F(DatumiDb, UpisanoSeVracaBezPomeraja) {
+    struct Slucaj {
+        const char* opis;
+        QVariant upis;
+        QString tekst;  // as the database holds it; empty for Null
+        QDateTime procitano;
+    };
+    for (const Zone& z : kZone) {
+        SCOPED_TRACE(std::string("klijent ") + z.klijent + ", server " + z.server);
+        ASSERT_NO_FATAL_FAILURE(postaviZone(z));
+        const bool pg = jePostgres();
+        const Slucaj slucajevi[] = {
+            {"ponoc", dt(2026, 12, 16), "2026-12-16 00:00:00", dt(2026, 12, 16)},
+            {"ponoc leti", dt(2026, 7, 1), "2026-07-01 00:00:00", dt(2026, 7, 1)},
+            {"poslednja sekunda godine", dt(2026, 12, 31, 23, 59, 59), "2026-12-31 23:59:59",
+             dt(2026, 12, 31, 23, 59, 59)},
+            {"prestupni dan", dt(2028, 2, 29), "2028-02-29 00:00:00", dt(2028, 2, 29)},
+            {"samo datum", QDate(2027, 1, 1), "2027-01-01 00:00:00", dt(2027, 1, 1)},
+            {"pred prelazak na letnje", dt(2026, 3, 29, 1, 30), "2026-03-29 01:30:00",
+             dt(2026, 3, 29, 1, 30)},
+            {"posle prelaska na letnje", dt(2026, 3, 29, 3, 30), "2026-03-29 03:30:00",
+             dt(2026, 3, 29, 3, 30)},
+            {"sat koji se ponavlja pri prelasku na zimsko", dt(2026, 10, 25, 2, 30),
+             "2026-10-25 02:30:00", dt(2026, 10, 25, 2, 30)},
+            // TIMESTAMP keeps milliseconds; SQLite's text holds whole seconds.
+            {"milisekunde", dt(2026, 6, 15, 10, 20, 30, 456),
+             pg ? QStringLiteral("2026-06-15 10:20:30.456") : QStringLiteral("2026-06-15 10:20:30"),
+             dt(2026, 6, 15, 10, 20, 30, pg ? 456 : 0)},
+            {"nevazeci datum", QDate(), QString(), QDateTime()},
+            {"nevazece vreme", QDateTime(), QString(), QDateTime()},
+        };
+        int rb = 0;
+        for (const Slucaj& s : slucajevi)
+            Sql::izvrsi(
+                db(), QStringLiteral("INSERT INTO Proba_Datumi (Pd_Rb, Pd_Datum) VALUES (:rb, :d)"),
+                {{QStringLiteral("rb"), ++rb}, {QStringLiteral("d"), s.upis}});
+
+        RecordSet rs = Sql::upit(
+            db(), QStringLiteral("SELECT Pd_Datum, CAST(Pd_Datum AS VARCHAR(30)) AS Pd_Tekst "
+                                 "FROM Proba_Datumi ORDER BY Pd_Rb"));
+        EXPECT_EQ(rs.Fields(QStringLiteral("Pd_Datum")).Type(), AdoTip::adDBTimeStamp);
+        ASSERT_EQ(rs.RecordCount(), int(std::size(slucajevi)));
+        for (const Slucaj& s : slucajevi) {
+            SCOPED_TRACE(s.opis);
+            EXPECT_EQ(rs.value(1).toString(), s.tekst);
+            if (s.procitano.isValid()) {
+                EXPECT_EQ(rs.value(0).toDateTime(), s.procitano);
+                EXPECT_EQ(rs.value(0).toDateTime().toString(u"yyyy-MM-dd HH:mm:ss.zzz"),
+                          s.procitano.toString(u"yyyy-MM-dd HH:mm:ss.zzz"));
+            } else {
+                EXPECT_FALSE(rs.value(0).isValid()) << rs.value(0).typeName();
+            }
+            rs.MoveNext();
+        }
+    }
+}
+
+// A month's bounds bound as dates select the month's rows, whoever wrote them: the rows here
+// are written as plain text, as a client in any zone writes them.
+TEST_F(DatumiDb, GraniceMesecaUUpitu) {
+    for (const Zone& z : kZone) {
+        SCOPED_TRACE(std::string("klijent ") + z.klijent + ", server " + z.server);
+        ASSERT_NO_FATAL_FAILURE(postaviZone(z));
+        const char* redovi[] = {"2026-11-30 23:30:00", "2026-12-01 00:00:00", "2026-12-31 23:30:00",
+                                "2027-01-01 00:00:00"};
+        for (const char* r : redovi)
+            Sql::izvrsi(db(), QStringLiteral("INSERT INTO Proba_Datumi (Pd_Datum) VALUES (:d)"),
+                        {{QStringLiteral("d"), QString::fromLatin1(r)}});
+
+        RecordSet rs =
+            Sql::upit(db(),
+                      QStringLiteral("SELECT Pd_Datum FROM Proba_Datumi WHERE Pd_Datum >= :od AND "
+                                     "Pd_Datum < :do ORDER BY Pd_Datum"),
+                      {{QStringLiteral("od"), QDate(2026, 12, 1)},
+                       {QStringLiteral("do"), QDate(2027, 1, 1)}});
+        QStringList nadjeno;
+        for (; !rs.Eof(); rs.MoveNext())
+            nadjeno << rs.value(0).toDateTime().toString(u"yyyy-MM-dd HH:mm:ss");
+        EXPECT_EQ(nadjeno, (QStringList{QStringLiteral("2026-12-01 00:00:00"),
+                                        QStringLiteral("2026-12-31 23:30:00")}));
+    }
+}
+
+}  // namespace
