@@ -21,6 +21,16 @@ Kuka postaviKuku(Kuka k) { return std::exchange(kuka_, std::move(k)); }
 static void zabelezi(const QString& tabela, int vrsta, int id) {
     if (kuka_ && !tabela.isEmpty()) kuka_(tabela, vrsta, sesija().lngKorId, id, QString());
 }
+bool uJedinici() { return Transakcija::uToku(modBaza::cnBaza()); }
+void ponistiJedinicu() {
+    const QSqlDatabase db = modBaza::cnBaza();
+    if (!Transakcija::uToku(db)) return;
+    try {
+        Transakcija(db).Odbaci();
+    } catch (const std::exception&) {
+        // The failure being passed on is the one that counts.
+    }
+}
 }  // namespace Aktivnosti
 
 namespace {
@@ -115,17 +125,16 @@ RecordSet DBAccess::RunSQLReturnRS(const QString& sql) {
 }
 
 bool DBAccess::RunSP(const QString& ime, const Lista& lista) {
-    if (!prijavljeno("RunSP(", ime, [&] {
-            pozovi(glavna(), ime, lista);
-            return true;
-        }))
-        return false;
-    const int prviId = lista.isEmpty() ? 0 : lista.first().vrednost.toInt();
-    for (const auto& [glagol, vrsta] : {std::pair{"IZMENI", 2}, std::pair{"BRISI", 3}}) {
-        const QString tabela = TabelaIzImena(ime, QLatin1String(glagol), true);
-        if (!tabela.isEmpty() && tabela != QLatin1String("Tabele")) Aktivnosti::zabelezi(tabela, vrsta, prviId);
-    }
-    return true;
+    // A failed activity row (inside a transaction) is a failure of the call like its own.
+    return prijavljeno("RunSP(", ime, [&] {
+        pozovi(glavna(), ime, lista);
+        const int prviId = lista.isEmpty() ? 0 : lista.first().vrednost.toInt();
+        for (const auto& [glagol, vrsta] : {std::pair{"IZMENI", 2}, std::pair{"BRISI", 3}}) {
+            const QString tabela = TabelaIzImena(ime, QLatin1String(glagol), true);
+            if (!tabela.isEmpty() && tabela != QLatin1String("Tabele")) Aktivnosti::zabelezi(tabela, vrsta, prviId);
+        }
+        return true;
+    });
 }
 
 void DBAccess::RunSQL(const QString& sql) {

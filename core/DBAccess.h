@@ -51,6 +51,11 @@ using Kuka = std::function<void(const QString& tabela, int vrsta, int korId, int
                                 const QString& napomena)>;
 // Gives back the hook it replaces.
 Kuka postaviKuku(Kuka k);
+// Inside a transaction on the main connection the activity row is part of that unit: its
+// failure fails the whole unit instead of being reported and passed over.
+bool uJedinici();
+// Makes the open transaction of the main connection rollback-only (none open: nothing).
+void ponistiJedinicu();
 }  // namespace Aktivnosti
 
 }  // namespace zorel

@@ -1,37 +1,81 @@
 #include "core/Zaokruzi.h"
 
-#include <cfenv>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 
 namespace zorel {
 namespace {
+
 double stepen10(int n) {
-    static const double t[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12,
-                               1e13, 1e14, 1e15};
-    return (n >= 0 && n < 16) ? t[n] : std::pow(10.0, n);
+    static const double t[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    return (n >= 0 && n <= 22) ? t[n] : std::pow(10.0, n);
 }
+
+// Below 2^50 at the target scale a double that is already a whole number of units is taken as
+// is: its ulp there is under a quarter of the unit, so its shortest decimal rounds to the same.
+constexpr double kBrzaGranica = 1125899906842624.0;
+constexpr std::uint64_t kTacnoCeo = std::uint64_t{1} << 53;
+
+double zaokruzi(double x, int decimala, bool parno) {
+    if (!std::isfinite(x) || x == 0.0) return x;
+    if (decimala >= 0 && decimala <= 22) {
+        const double f = stepen10(decimala);
+        const double s = x * f;
+        if (std::fabs(s) < kBrzaGranica) {
+            const double r = std::nearbyint(s);
+            if (r / f == x) return x;
+        }
+    }
+
+    // Shortest round-trip digits: d.ddd...e[+-]EE
+    char buf[40];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific);
+    const char* p = buf;
+    const char* const kraj = res.ptr;
+    char cifre[20];
+    int n = 0;
+    for (; p < kraj && *p != 'e'; ++p)
+        if (*p != '.') cifre[n++] = *p;
+    int eksponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), kraj, eksponent);
+
+    // Digits kept before the rounding point.
+    const int k = eksponent + 1 + decimala;
+    if (k >= n) return x;
+    if (k < 0) return 0.0;
+
+    std::uint64_t m = 0;
+    for (int i = 0; i < k; ++i) m = m * 10 + static_cast<std::uint64_t>(cifre[i] - '0');
+    const int sledeca = cifre[k] - '0';
+    bool gore = sledeca > 5;
+    if (sledeca == 5) {
+        bool ostatak = false;
+        for (int i = k + 1; i < n && !ostatak; ++i) ostatak = cifre[i] != '0';
+        gore = ostatak || !parno || (m & 1u) != 0;
+    }
+    if (gore) ++m;
+    if (m == 0) return 0.0;
+
+    double v;
+    if (m <= kTacnoCeo && decimala >= -22 && decimala <= 22) {
+        // Exact integer and exact power of ten: one correctly rounded operation.
+        const double md = static_cast<double>(m);
+        v = decimala >= 0 ? md / stepen10(decimala) : md * stepen10(-decimala);
+    } else {
+        char tekst[48];
+        const int duz = std::snprintf(tekst, sizeof tekst, "%llue%d", static_cast<unsigned long long>(m), -decimala);
+        std::from_chars(tekst, tekst + duz, v);
+    }
+    return std::signbit(x) ? -v : v;
+}
+
 }  // namespace
 
-// Past 2^52 a double has no fraction left at that scale: it is already rounded, and scaling
-// it would only overflow or lose its last digit.
-constexpr double kBezRazlomka = 4503599627370496.0;
+double ZaokruziNaParno(double x, int decimala) { return zaokruzi(x, decimala, true); }
 
-double ZaokruziNaParno(double x, int decimala) {
-    if (!std::isfinite(x)) return x;
-    const double f = stepen10(decimala);
-    const double s = x * f;
-    if (std::fabs(s) >= kBezRazlomka) return x;
-    double r = std::floor(s);
-    const double ostatak = s - r;
-    if (ostatak > 0.5 || (ostatak == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
-    return r / f;
-}
-
-double ZaokruziOdNule(double x, int decimala) {
-    if (!std::isfinite(x)) return x;
-    const double f = stepen10(decimala);
-    if (std::fabs(x * f) >= kBezRazlomka) return x;
-    return std::round(x * f) / f;
-}
+double ZaokruziOdNule(double x, int decimala) { return zaokruzi(x, decimala, false); }
 
 }  // namespace zorel

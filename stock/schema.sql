@@ -46,3 +46,14 @@ CREATE TABLE Stv_Lag (
 );
 CREATE INDEX IX_Stv_Lag_Zlg_Rob ON Stv_Lag (Zlg_Id, Rob_Id);
 CREATE INDEX IX_Stv_Lag_Rob ON Stv_Lag (Rob_Id);
+-- The purchase value that a receipt of a negative quantity took out at the position's average
+-- price, by the document it was posted with: its reversal puts back exactly that value.
+CREATE TABLE Stv_Lag_Po_Proseku (
+    Slpp_Id @ID@,
+    Slg_Id INTEGER NOT NULL REFERENCES Stv_Lag ON DELETE CASCADE,
+    Slpp_Dok VARCHAR(10) NOT NULL,
+    Slpp_Ident INTEGER NOT NULL,
+    Slpp_Kolicina DOUBLE PRECISION NOT NULL,
+    Slpp_Vrednost DOUBLE PRECISION NOT NULL
+);
+CREATE INDEX IX_Stv_Lag_Po_Proseku ON Stv_Lag_Po_Proseku (Slg_Id, Slpp_Dok, Slpp_Ident);

@@ -159,11 +159,13 @@ bool clsKorisnik_BUS::VidiKorisnickuAktivnost(int kaId) {
 int clsKorisnik_BUS::DodajKorisnickuAktivnost(const QString& tabela, int vrsta, int korId, int ident,
                                               const QString& napomena) {
     if (!sesija().blnKorisnickeAktivnosti) return 0;
-    return uz("DodajKorisnickuAktivnost", 0, [&] {
+    const auto upisi = [&] {
         clsKorisnik_DAL dal;
         if (!dal.TrebaEvidentiratiAktivnost(tabela, vrsta)) return 0;
         return dal.DodajKorisnickuAktivnost(sesija().lngKomId, tabela, vrsta, korId, ident, napomena);
-    });
+    };
+    // Inside a transaction the row's failure is the unit's: it goes on to the caller.
+    return Aktivnosti::uJedinici() ? upisi() : uz("DodajKorisnickuAktivnost", 0, upisi);
 }
 
 bool clsKorisnik_BUS::IzmeniKorisnickuAktivnost(int, int, int, int, const QString&) { return false; }

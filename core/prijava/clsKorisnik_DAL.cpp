@@ -52,6 +52,18 @@ R prijavljeno(const char* clan, F&& f) {
     }
 }
 
+// The activity log inside a transaction: a failure makes the whole unit rollback-only and
+// goes on to the caller unreported; outside one the member's own handling applies.
+template <class F, class R = std::invoke_result_t<F>>
+R uJedinici(F&& f) {
+    try {
+        return f();
+    } catch (...) {
+        Aktivnosti::ponistiJedinicu();
+        throw;
+    }
+}
+
 }  // namespace
 
 DBAccess& clsKorisnik_DAL::dba() {
@@ -104,11 +116,12 @@ RecordSet clsKorisnik_DAL::Prijava(const QString& korisnickoIme, const QString& 
 }
 
 bool clsKorisnik_DAL::TrebaEvidentiratiAktivnost(const QString& tabela, int vrsta) {
-    return zanemareno("TrebaEvidentiratiAktivnost", [&] {
+    const auto pitaj = [&] {
         // A missing answer comes back as -1 and counts as yes.
         return dba().RunSPReturnInteger(s("s_Tabele_Treba_Evidentirati_Aktivnost"),
                                         {tekst("@Naziv", 150, tabela), cel("@TipAktivnosti", vrsta)}) != 0;
-    });
+    };
+    return Aktivnosti::uJedinici() ? uJedinici(pitaj) : zanemareno("TrebaEvidentiratiAktivnost", pitaj);
 }
 
 RecordSet clsKorisnik_DAL::ListaKorisnika() {
@@ -170,13 +183,14 @@ RecordSet clsKorisnik_DAL::VidiKorisnickuAktivnost(int kaId) {
 
 int clsKorisnik_DAL::DodajKorisnickuAktivnost(int komId, const QString& tabela, int vrsta, int korId, int ident,
                                               const QString& napomena) {
-    return prijavljeno("DodajKorisnickuAktivnost", [&] {
+    const auto upisi = [&] {
         // RunSPReturnInt writes no activity row of its own: logging never logs itself.
         return dba().RunSPReturnInt(s("s_Korisnicke_Aktivnosti_Dodaj"),
                                     {cel("@KomId", komId), NapraviParametar(s("@Tabela"), adVarChar, 150, tabela),
                                      cel("@TkaId", vrsta), cel("@KorId", korId), cel("@Ident", ident),
                                      tekst("@Napomena", 150, napomena)});
-    });
+    };
+    return Aktivnosti::uJedinici() ? uJedinici(upisi) : prijavljeno("DodajKorisnickuAktivnost", upisi);
 }
 
 bool clsKorisnik_DAL::BrisiKorisnickuAktivnost(int kaId) {

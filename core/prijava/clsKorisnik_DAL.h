@@ -1,6 +1,7 @@
 // clsKorisnik_DAL: the parameter lists of the users' procedures, run through DBAccess.
 // Members named in the business class's contract swallow their errors (no set, false);
-// the writing members report them ("BUS.Korisnik") and answer 0.
+// the writing members report them ("BUS.Korisnik") and answer 0. The activity-log members,
+// inside a transaction, pass their failure on and make the whole unit fail.
 #pragma once
 #include "core/DBAccess.h"
 #include "core/RecordSet.h"

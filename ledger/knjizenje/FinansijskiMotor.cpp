@@ -175,11 +175,62 @@ void proveriTabeluTipa(const MapaKnjizenja::Zaglavlje& m, const Tip& t, const QS
         throw greska(QStringLiteral("Tabela dokumenta ") + kod.trimmed() + QStringLiteral(" ne odgovara: ") + t.tabela);
 }
 
-void postaviZastavicu(const Zahtev& z, bool vrednost) {
+// Writes the flag only where it differs, under the row's lock: false when the document already
+// had it (another workstation posted or unposted it since the caller read it).
+bool postaviZastavicu(const Zahtev& z, bool vrednost) {
     DBAccess dba;
-    if (!dba.RunSP(QStringLiteral("s_Dokument_Fin_Zastavica_Postavi"),
-                   {tekst("@DokOznaka", 5, z.strDokOznaka), ceo("@Id", z.lngId), logicki("@Vrednost", vrednost)}))
+    return dba.RunSPReturnInt(QStringLiteral("s_Dokument_Fin_Zastavica_Postavi"),
+                              {tekst("@DokOznaka", 5, z.strDokOznaka), ceo("@Id", z.lngId),
+                               logicki("@Vrednost", vrednost)}) > 0;
+}
+
+void odbijeno(bool knjizenje) {
+    modOpsti::PrikaziPoruku(2, 2, QStringLiteral("Knji`enje"),
+                            knjizenje ? QStringLiteral("Dokument je ve} proknji`en")
+                                      : QStringLiteral("Dokument nije proknji`en"));
+}
+
+// The lines a posting added to a voucher it did not make carry the document, so that its
+// unposting takes back exactly them.
+void oznaciStavke(int dokId, int lngId, const std::vector<int>& stavke) {
+    if (stavke.empty()) return;
+    QStringList ids;
+    ids.reserve(qsizetype(stavke.size()));
+    for (int id : stavke) ids << QString::number(id);
+    const QString spisak = ids.join(QLatin1Char(','));
+    DBAccess dba;
+    if (!dba.RunSP(QStringLiteral("s_Stv_Kn_Dokument_Postavi"),
+                   {ceo("@DokId", dokId), ceo("@DokIdent", lngId), tekst("@SknIds", int(spisak.size()), spisak)}))
         throw Prekid{};
+}
+
+// Debit and credit of the voucher after the posting, each rounded to 2 decimals; a difference is
+// told at once (the posting stands).
+struct Ravnoteza {
+    int redBr = 0;
+    double duguje = 0, potrazuje = 0;
+    bool uRavnotezi() const { return duguje == potrazuje; }
+};
+
+Ravnoteza citajRavnotezu(int zknId) {
+    clsZKN_BUS zkn;
+    if (!zkn.Vidi(zknId) || !zkn.rsJedan.IsOpen()) throw Prekid{};
+    Ravnoteza r;
+    RecordSet& rs = zkn.rsJedan;
+    if (rs.Eof()) return r;
+    r.redBr = broj(rs, rs.indeksPolja(QStringLiteral("Zkn_Red_Br")));
+    r.duguje = ZaokruziNaParno(modStandardneFunkcije::DajBrojPolja(rs.value(QStringLiteral("Zkn_Duguje"))), 2);
+    r.potrazuje = ZaokruziNaParno(modStandardneFunkcije::DajBrojPolja(rs.value(QStringLiteral("Zkn_Potrazuje"))), 2);
+    return r;
+}
+
+void javiNeravnotezu(const Ravnoteza& r) {
+    if (r.uRavnotezi()) return;
+    modOpsti::PrikaziPoruku(2, 2, QStringLiteral("Knji`enje"),
+                            QStringLiteral("Nalog br. ") + QString::number(r.redBr) +
+                                QStringLiteral(" nije u ravnote`i: duguje ") + QString::number(r.duguje, 'f', 2) +
+                                QStringLiteral(", potra`uje ") + QString::number(r.potrazuje, 'f', 2) +
+                                QStringLiteral("."));
 }
 
 // ---- the walk
@@ -341,33 +392,47 @@ bool naDrugojBazi() {
 // ---- steps
 
 struct Nalog {
-    int zknId = 0;  // 0: no scheme (the message was shown)
+    int zknId = 0;  // 0: nothing written (no scheme, or the document was posted already)
     QString dokNaziv;
     std::vector<int> dodateStavke;
+    Ravnoteza ravnoteza;
 };
 
-// Steps 4 to 8 on cnBaza, inside the caller's transaction.
-Nalog napraviNalog(const Zahtev& z, const MapaKnjizenja::Zaglavlje& m, const std::vector<Vrednost>& vrednosti,
-                   const QDateTime& datum, const QDateTime& datumKnjizenja) {
-    const Tip tip = citajTip(z.strDokOznaka);
-    const auto linije = citajSemu(tip.dokId);
+// Steps 4 and 5: the type and its scheme, checked against the map; read only.
+struct Sema {
+    Tip tip;
+    std::optional<std::vector<LinijaSheme>> linije;
+};
+
+Sema citajTipISemu(const Zahtev& z, const MapaKnjizenja::Zaglavlje& m) {
+    Sema s;
+    s.tip = citajTip(z.strDokOznaka);
+    s.linije = citajSemu(s.tip.dokId);
+    if (s.linije) proveriTabeluTipa(m, s.tip, z.strDokOznaka);
+    return s;
+}
+
+void bezSeme() {
+    modOpsti::PrikaziPoruku(4, 4, QStringLiteral("Knji`enje"), QStringLiteral("[ema knji`enja nije definisana."));
+}
+
+// Steps 6 to 8 on cnBaza, inside the caller's transaction.
+Nalog napraviNalog(const Zahtev& z, const Sema& s, const std::vector<Vrednost>& vrednosti, const QDateTime& datum,
+                   const QDateTime& datumKnjizenja) {
     Nalog n;
-    n.dokNaziv = tip.naziv;
-    if (!linije) {
-        modOpsti::PrikaziPoruku(4, 4, QStringLiteral("Knji`enje"), QStringLiteral("[ema knji`enja nije definisana."));
-        return n;
-    }
-    proveriTabeluTipa(m, tip, z.strDokOznaka);
+    n.dokNaziv = s.tip.naziv;
     n.zknId = z.lngZknId;
     if (n.zknId <= 0) {
         const int redBr = NumeracijaNaloga::SledeciRedniBroj(NumeracijaNaloga::Opseg::TekucaGodina);
         clsZKN_BUS zkn;
-        n.zknId = zkn.Dodaj(tip.dokId, redBr, z.strBrDok, datum, datumKnjizenja, z.strOpis, z.lngId, 0);
+        n.zknId = zkn.Dodaj(s.tip.dokId, redBr, z.strBrDok, datum, datumKnjizenja, z.strOpis, z.lngId, 0);
         if (n.zknId <= 0) throw Prekid{};
     }
     Knjizenje k(z.strDokOznaka, z.strSufiks, n.zknId);
-    for (const LinijaSheme& l : *linije) k.linija(l, vrednosti);
+    for (const LinijaSheme& l : *s.linije) k.linija(l, vrednosti);
     n.dodateStavke = std::move(k.dodateStavke);
+    if (z.lngZknId > 0) oznaciStavke(s.tip.dokId, z.lngId, n.dodateStavke);
+    n.ravnoteza = citajRavnotezu(n.zknId);
     return n;
 }
 
@@ -438,14 +503,24 @@ int Proknjizi(const Zahtev& z) {
         const std::vector<Vrednost> vrednosti = citajVrednosti(z.strDokOznaka, z.lngId);
 
         if (!naDrugojBazi()) {
-            Transakcija t;
-            const Nalog n = napraviNalog(z, m, vrednosti, datum, datumKnjizenja);
-            if (n.zknId <= 0) {
-                t.Potvrdi();  // nothing was written; a caller's open transaction stays usable
+            Nalog n;
+            bool sema = true, slobodan = true;
+            {
+                Transakcija t;
+                const Sema s = citajTipISemu(z, m);
+                // The flag first, under the row's lock: a second workstation posting the same
+                // document waits here and is refused. Nothing is written before it.
+                sema = s.linije.has_value();
+                slobodan = sema && postaviZastavicu(z, true);
+                if (slobodan) n = napraviNalog(z, s, vrednosti, datum, datumKnjizenja);
+                t.Potvrdi();  // when refused nothing was written; a caller's transaction stays usable
+            }
+            if (!sema) bezSeme();
+            if (!slobodan) {
+                if (sema) odbijeno(true);
                 return 0;
             }
-            postaviZastavicu(z, true);
-            t.Potvrdi();
+            javiNeravnotezu(n.ravnoteza);
             if (z.blnOtvoriti) ponudiOtvaranje(n.dokNaziv, n.zknId, true);
             return n.zknId;
         }
@@ -455,18 +530,30 @@ int Proknjizi(const Zahtev& z) {
         {
             NaPocetnojBazi g;
             Transakcija t;
-            n = napraviNalog(z, m, vrednosti, datum, datumKnjizenja);
+            const Sema s = citajTipISemu(z, m);
+            if (!s.linije) {
+                t.Potvrdi();
+                bezSeme();
+                return 0;
+            }
+            n = napraviNalog(z, s, vrednosti, datum, datumKnjizenja);
             t.Potvrdi();
-            if (n.zknId <= 0) return 0;
         }
+        bool slobodan = false;
         try {
             Transakcija t;
-            postaviZastavicu(z, true);
+            slobodan = postaviZastavicu(z, true);
             t.Potvrdi();
         } catch (...) {
             ponistiNalog(z, n);
             throw;
         }
+        if (!slobodan) {
+            ponistiNalog(z, n);
+            odbijeno(true);
+            return 0;
+        }
+        javiNeravnotezu(n.ravnoteza);
         return n.zknId;
     } catch (const Prekid&) {
         return 0;
@@ -480,20 +567,31 @@ bool Rasknjizi(const Zahtev& z) {
     try {
         const MapaKnjizenja::Zaglavlje m = proveriZaglavlje(modBaza::cnBaza(), z);
         if (!naDrugojBazi()) {
-            Transakcija t;
-            const Tip tip = citajTip(z.strDokOznaka);
-            proveriTabeluTipa(m, tip, z.strDokOznaka);
-            postaviZastavicu(z, false);
-            obrisiNaloge(tip.dokId, z.lngId);
-            t.Potvrdi();
+            bool bioProknjizen = false;
+            {
+                Transakcija t;
+                const Tip tip = citajTip(z.strDokOznaka);
+                proveriTabeluTipa(m, tip, z.strDokOznaka);
+                bioProknjizen = postaviZastavicu(z, false);
+                if (bioProknjizen) obrisiNaloge(tip.dokId, z.lngId);
+                t.Potvrdi();
+            }
+            if (!bioProknjizen) {
+                odbijeno(false);
+                return false;
+            }
         } else {
             // Mirrors the posting: the flag first, then the vouchers in the sign-in database; a
             // deletion that fails sets the flag back.
             {
                 Transakcija t;
                 proveriTabeluTipa(m, citajTip(z.strDokOznaka), z.strDokOznaka);
-                postaviZastavicu(z, false);
+                const bool bioProknjizen = postaviZastavicu(z, false);
                 t.Potvrdi();
+                if (!bioProknjizen) {
+                    odbijeno(false);
+                    return false;
+                }
             }
             try {
                 NaPocetnojBazi g;
@@ -520,6 +618,7 @@ bool Rasknjizi(const Zahtev& z) {
 bool ProknjiziStari(const Zahtev& z) {
     int zknId = 0;
     QString naslov;
+    Ravnoteza ravnoteza;
     try {
         const QDateTime datum = iliDanas(z.dtDatum);
         const MapaKnjizenja::Zaglavlje m = proveriZaglavlje(modBaza::cnBaza(), z);
@@ -533,19 +632,25 @@ bool ProknjiziStari(const Zahtev& z) {
             return false;
         }
         proveriTabeluTipa(m, tip, z.strDokOznaka);
+        if (!postaviZastavicu(z, true)) {
+            t.Potvrdi();  // nothing written
+            odbijeno(true);
+            return false;
+        }
         const int redBr = NumeracijaNaloga::SledeciRedniBroj(NumeracijaNaloga::Opseg::SviNalozi);
         clsZKN_BUS zkn;
         zknId = zkn.Dodaj(tip.dokId, redBr, z.strBrDok, datum, datum, QString(), 0, 0);
         if (zknId <= 0) throw Prekid{};
         Knjizenje k(z.strDokOznaka, QString(), zknId);
         for (const LinijaSheme& l : *linije) k.linijaStara(l, vrednosti);
-        postaviZastavicu(z, true);
+        ravnoteza = citajRavnotezu(zknId);
         t.Potvrdi();
     } catch (const std::exception&) {
         return false;
     } catch (const Prekid&) {
         return false;
     }
+    javiNeravnotezu(ravnoteza);
     ponudiOtvaranje(naslov, zknId, false);
     return true;
 }

@@ -2,7 +2,12 @@
 // walked through the active firm's scheme of its type into a journal voucher, and back.
 //
 // Whole or nothing: header, lines and the document's flag are written in one transaction on
-// cnBaza; any failure rolls it back and the posting returns 0. When the program works on another
+// cnBaza; any failure rolls it back and the posting returns 0. The flag is written first and
+// only when it differs, under the row's lock: a document posted (or unposted) by another
+// workstation since the caller read it is refused with the usual message and nothing is
+// written. The lines added to a given voucher carry the document, so that its unposting takes
+// back exactly them. A voucher that does not balance after the posting is told at once, with
+// its ordinal and both totals; the posting stands. When the program works on another
 // database than the sign-in one, the voucher goes into the sign-in database and is committed
 // there first, then the flag is set in the database in use; a flag that cannot be set deletes
 // the voucher (or the lines added to a given voucher) again. Unposting mirrors it: the flag is

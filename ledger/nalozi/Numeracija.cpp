@@ -1,17 +1,48 @@
 #include "ledger/nalozi/Numeracija.h"
 
+#include "core/Dijalekt.h"
 #include "core/Sat.h"
+#include "core/Sesija.h"
+#include "core/Sql.h"
+#include "core/Transakcija.h"
+#include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
 
 namespace zorel::NumeracijaNaloga {
+namespace {
+
+void zakljucaj(const QSqlDatabase& db, int godina) {
+    Sql::skalar(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_advisory_xact_lock(:k)) AS z"),
+                {{QStringLiteral("k"), kljuc(sesija().lngKomId, godina)}});
+}
+
+}  // namespace
+
+qint64 kljuc(int komId, int godina) {
+    return (qint64(0x5A4B) << 48) | (qint64(quint32(komId)) << 16) | qint64(quint16(godina));
+}
 
 // Zag_Kn has a Kom_Id (the firm limit) and no column ending in "Datum": the year is the
 // caller's condition on Zkn_Dat_Dok.
 int SledeciRedniBroj(Opseg opseg) {
+    const int godina = Sat::danas().year();
+    const QSqlDatabase db = modBaza::cnBaza();
+    if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL && Transakcija::uToku(db)) {
+        // Every year's scope takes in the current year's: its lock first, then the year's.
+        if (opseg == Opseg::SviNalozi) zakljucaj(db, 0);
+        zakljucaj(db, godina);
+    }
     std::vector<modStandardneFunkcije::Uslov> uslov;
-    if (opseg == Opseg::TekucaGodina)
-        uslov.push_back({QStringLiteral("Zkn_Dat_Dok"), Sat::danas().year(), true});
+    if (opseg == Opseg::TekucaGodina) uslov.push_back({QStringLiteral("Zkn_Dat_Dok"), godina, true});
     return modStandardneFunkcije::DajSledeciBroj(QStringLiteral("Zag_Kn"), QStringLiteral("Zkn_Red_Br"), uslov, true);
+}
+
+int Dodaj(Opseg opseg, const std::function<int(int redBr)>& dodaj) {
+    Transakcija t;
+    const int id = dodaj(SledeciRedniBroj(opseg));
+    if (id <= 0) return 0;
+    t.Potvrdi();
+    return id;
 }
 
 }  // namespace zorel::NumeracijaNaloga

@@ -3,6 +3,8 @@
 // current calendar year (of today, Sat::danas), the year-end closing and a voucher copy count
 // every voucher of the firm.
 #pragma once
+#include <QtGlobal>
+#include <functional>
 
 namespace zorel::NumeracijaNaloga {
 
@@ -12,7 +14,18 @@ enum class Opseg {
 };
 
 // The highest Zkn_Red_Br in the scope plus one (1 when there is none), through
-// modStandardneFunkcije::DajSledeciBroj. A database failure raises Greska.
+// modStandardneFunkcije::DajSledeciBroj. A database failure raises Greska. Inside a transaction
+// of cnBaza the scope is locked first, until that transaction ends (PostgreSQL; a SQLite write
+// transaction holds the database already), so two workstations never take the same ordinal
+// when each adds its voucher in the transaction that read it. Outside one it is a proposal.
 int SledeciRedniBroj(Opseg opseg);
+
+// Takes the next ordinal and adds the voucher with it (dodaj gives the new id, 0 or less when
+// it failed) in one transaction; the id, or 0 with nothing written.
+int Dodaj(Opseg opseg, const std::function<int(int redBr)>& dodaj);
+
+// The advisory-lock key of a scope of the active firm: a fixed class in the high bits, then the
+// firm and the year (0 for every year).
+qint64 kljuc(int komId, int godina);
 
 }  // namespace zorel::NumeracijaNaloga

@@ -56,3 +56,9 @@ CREATE TABLE Povezi (
 );
 CREATE INDEX IX_Povezi_Skn ON Povezi (Skn_Id);
 CREATE INDEX IX_Povezi_Kom_Pl ON Povezi (Kom_Id, Pl_Id);
+-- @verzija 2
+-- The document whose posting added the line to a voucher it did not make: its unposting takes
+-- back exactly those lines.
+ALTER TABLE Stv_Kn ADD COLUMN Skn_Dok_Id INTEGER;
+ALTER TABLE Stv_Kn ADD COLUMN Skn_Dok_Ident INTEGER;
+CREATE INDEX IX_Stv_Kn_Dokument ON Stv_Kn (Skn_Dok_Id, Skn_Dok_Ident);

@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <vector>
 
 namespace zorel::Knjizenje {
 namespace {
@@ -23,6 +24,7 @@ QMap<QString, Klasa>& klase() {
 }
 
 const QString kDnevnik = QStringLiteral("Dnevnik knji`enja");
+const QString kDnevnik7 = QStringLiteral("Dnevnik knjizenja");
 
 // Advisory-lock keys of the journal: a fixed class in the high bits, then firm and year.
 qint64 kljuc(int komId, int godina) {
@@ -53,6 +55,20 @@ private:
     modOpsti::RukovalacPorukama* stari_;
 };
 
+std::vector<const Dokument*>& okviri() {
+    static std::vector<const Dokument*> v;
+    return v;
+}
+
+// The document of a frame for as long as its transaction runs.
+class UOkviru {
+public:
+    explicit UOkviru(const Dokument& d) { okviri().push_back(&d); }
+    ~UOkviru() { okviri().pop_back(); }
+    UOkviru(const UOkviru&) = delete;
+    UOkviru& operator=(const UOkviru&) = delete;
+};
+
 QDateTime datumKnjizenja(const QDateTime& d) {
     if (d.isValid() && d.date() > modStandardneFunkcije::NultiDatum().date()) return d;
     return QDateTime(Sat::danas(), QTime(0, 0));
@@ -60,7 +76,25 @@ QDateTime datumKnjizenja(const QDateTime& d) {
 
 bool naPostgresu() { return Dijalekt::motor(modBaza::cnBaza()) == Dijalekt::Motor::PostgreSQL; }
 
+// The document's posted state as stored now: its header flag when the code has one registered,
+// otherwise its posted journal row. Read under the journal lock of the year, it sees what
+// another workstation committed after the caller loaded the document.
+bool proknjizenSada(const Dokument& d, int godina) {
+    const QSqlDatabase db = modBaza::cnBaza();
+    ZakljucajGodinu(db, sesija().lngKomId, godina);
+    const Klasa* k = nadji(d.kod);
+    if (k && !k->zaglavlje.proknjizenoRob.isEmpty()) return Proknjizeno(d.kod, d.id);
+    return Sql::skalar(db,
+                       QStringLiteral("SELECT COUNT(*) FROM Dnevnik WHERE Kom_Id = :k AND Dnev_Dok = :dok AND "
+                                      "Dnev_Ident = :id AND Dnev_Knj <> 0"),
+                       {{QStringLiteral("k"), sesija().lngKomId}, {QStringLiteral("dok"), d.kod},
+                        {QStringLiteral("id"), d.id}})
+               .toInt() > 0;
+}
+
 }  // namespace
+
+const Dokument* tekuciDokument() { return okviri().empty() ? nullptr : okviri().back(); }
 
 void registruj(const QString& kod, Klasa klasa) { klase().insert(kod, std::move(klasa)); }
 void odjavi(const QString& kod) { klase().remove(kod); }
@@ -110,11 +144,16 @@ bool ProknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke, Re
     }
     if (d.proknjizeno) return false;
     bool odbijeno = false;
+    bool vecProknjizen = false;
     try {
+        const UOkviru okvir(d);
         Transakcija t;
-        // Under the journal lock of the year the check is repeated (another workstation may have
-        // posted meanwhile); its number is then drawn under the same lock.
-        if (ugnjezdeno) {
+        // Under the journal lock of the year the posted state and the check are read again
+        // (another workstation may have posted meanwhile); its number is then drawn under the
+        // same lock.
+        if (proknjizenSada(d, datum.date().year())) {
+            vecProknjizen = odbijeno = true;
+        } else if (ugnjezdeno) {
             odbijeno = !dnevnik.ProveraZaKnjizenje(d.kod, d.id, datum);
         } else if (naPostgresu()) {
             Tiho tiho;
@@ -135,6 +174,10 @@ bool ProknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke, Re
         modOpsti::PrijaviGresku(e, QStringLiteral("Knjizenje"), QStringLiteral("ProknjiziUOkviru"));
         return false;
     }
+    if (vecProknjizen) {
+        modOpsti::PrikaziGresku(kDnevnik7, QStringLiteral("Dokument je ve} proknji`en."));
+        return false;
+    }
     if (odbijeno) {
         modOpsti::PrikaziGresku(kDnevnik, QStringLiteral("Knji`enje nije dozvoljeno. Otvorite dnevnik."));
         return false;
@@ -153,9 +196,13 @@ bool RasknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke) {
         return false;
     }
     bool odbijeno = false;
+    bool vecRasknjizen = false;
     try {
+        const UOkviru okvir(d);
         Transakcija t;
-        if (ugnjezdeno) {
+        if (!proknjizenSada(d, datum.date().year())) {
+            vecRasknjizen = odbijeno = true;
+        } else if (ugnjezdeno) {
             odbijeno = !dnevnik.ProveraZaRasknjizavanje(d.kod, d.id, datum);
         } else if (naPostgresu()) {
             Tiho tiho;
@@ -173,6 +220,10 @@ bool RasknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke) {
         }
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, QStringLiteral("Knjizenje"), QStringLiteral("RasknjiziUOkviru"));
+        return false;
+    }
+    if (vecRasknjizen) {
+        modOpsti::PrikaziGresku(kDnevnik, QStringLiteral("Dokument je rasknji`en"));
         return false;
     }
     if (odbijeno) {

@@ -81,13 +81,19 @@ struct Dokument {
     bool proknjizeno = false;  // the header's posted-to-stock flag as loaded
 };
 
+// The document whose posting or unposting frame is running on cnBaza (the innermost one);
+// nullptr outside a frame. The stock positions key what they keep for a reversal by it.
+const Dokument* tekuciDokument();
+
 // Whether the document writes its journal row before or after its lines.
 enum class RedDnevnika { PreStavki, PosleStavki };
 
 // Posts a document in the common frame, on cnBaza: one transaction guard (joining an open one),
 // the journal lock of the year, clsDnevnik::ProveraZaKnjizenje (refused: the error "Knji`enje
 // nije dozvoljeno. Otvorite dnevnik.", title "Dnevnik knji`enja"), nothing when the document is
-// already posted, then `stavke` (the levelling and every line; false rolls everything back),
+// already posted (as loaded; under the journal lock its stored state is read again, and a
+// document that another workstation posted meanwhile is refused with "Dokument je ve}
+// proknji`en.", title "Dnevnik knjizenja"), then `stavke` (the levelling and every line; false rolls everything back),
 // the journal row (ProknjiziUDnevnik with journal number 0), the header flag when the code has
 // one registered, commit. Any failure rolls back and returns false. After the commit `posle`
 // (the stock and card check) runs when given; its result does not undo the posting.
@@ -96,7 +102,8 @@ bool ProknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke,
                       const std::function<void()>& posle = {});
 
 // Unposts in the mirrored frame: clsDnevnik::ProveraZaRasknjizavanje (refused: "Rasknji`avanje
-// nije dozvoljeno. Otvorite dnevnik.", title "Dnevnik knji`enja"), a transaction,
+// nije dozvoljeno. Otvorite dnevnik.", title "Dnevnik knji`enja"), a transaction, the stored
+// state read again under the journal lock (unposted meanwhile: "Dokument je rasknji`en"),
 // RasknjiziIzDnevnika (false: nothing reversed, the document stays posted), `stavke` (each line
 // reversed, the linked levelling unposted), the header flag cleared, commit.
 bool RasknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke);

@@ -6,6 +6,7 @@
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
+#include "stock/dnevnik/Knjizenje.h"
 #include "stock/lokacije/clsStavkeMagacina.h"
 
 namespace zorel {
@@ -15,6 +16,13 @@ namespace {
 QString s(const char* t) { return QString::fromLatin1(t); }
 
 double R(double x, int decimala) { return ZaokruziNaParno(x, decimala); }
+
+// The decimals a movement and the total it changes are kept to: each movement is rounded on
+// its own before it is added, so that its reversal takes back exactly what it added.
+constexpr int kKol = 6;    // quantities
+constexpr int kVred = 10;  // purchase values and selling values issued
+constexpr int kProd = 2;   // selling values received
+double dodaj(double ukupno, double pomak, int decimala) { return R(ukupno + R(pomak, decimala), decimala); }
 double broj(const RecordSet& rs, const char* kolona) {
     const QVariant v = rs.value(QLatin1String(kolona));
     return v.isValid() && !v.isNull() ? v.toDouble() : 0.0;
@@ -241,22 +249,20 @@ int clsSLG::ProknjiziUlaz(int zlgId, int magId, int robId, double q, double naba
         modOpsti::PrikaziGresku(s("Knjizenje"), s("Usluge ne idu na lager!!!"));
         return -1;
     }
-    const double cena = (q < 0 && promenitiCenu) ? dblProsCen : nabavnaCena;
+    const bool poProseku = q < 0 && promenitiCenu;
+    const double cena = poProseku ? dblProsCen : nabavnaCena;
     if (p.prodCen) {
         const double stanjePre = R(dblKolUl - dblKolIzl, 4);
-        dblProdVredUl += q * prodajnaCena;
         if ((uraditiNivelaciju || dblProdCen == 0) && (stanjePre == 0 || dblProdCen == 0)) dblProdCen = prodajnaCena;
-        dblProdVredUl = R(dblProdVredUl + prodajnaVrednost, 2);
+        dblProdVredUl = dodaj(dodaj(dblProdVredUl, q * prodajnaCena, kProd), prodajnaVrednost, kProd);
     }
-    dblKolUl = R(dblKolUl + q, 6);
+    dblKolUl = dodaj(dblKolUl, q, kKol);
     if (R(dblKolIzl, 6) > R(dblKolUl, 6)) {
         modOpsti::PrikaziGresku(s("Knji`enje"), s("Roba ") + opisRobe(*this, p.staraSifra) + s(" ode u minus !!! "));
         return -1;
     }
-    if (q == 0)
-        dblNabVredUl = R(dblNabVredUl + vrednost, 10);
-    else
-        dblNabVredUl += q * cena;
+    const double pomak = R(q == 0 ? vrednost : q * cena, kVred);
+    dblNabVredUl = dodaj(dblNabVredUl, pomak, kVred);
     if (dblKolIzl == 0) dblNabVredIzl = 0;
     const double stanje = dblKolUl - dblKolIzl;
     if (stanje > 0) dblProsCen = (dblNabVredUl - dblNabVredIzl) / stanje;
@@ -266,6 +272,14 @@ int clsSLG::ProknjiziUlaz(int zlgId, int magId, int robId, double q, double naba
     }
     const int id = Upisi(zlgId);
     if (id > 0 && magId > 0 && !magacin(&clsStavkeMagacina::ProknjiziUlaz, magId, id, R(q, 6), false)) return -1;
+    // What left at the average is kept with the document, for its reversal.
+    const Knjizenje::Dokument* dok = Knjizenje::tekuciDokument();
+    if (id > 0 && poProseku && dok) {
+        DBAccess::Lista l{par("@SlgId", id), par("@Dok", dok->kod), par("@Ident", dok->id),
+                          par("@Kolicina", R(q, kKol)), par("@Vrednost", pomak)};
+        PozivProcedure poziv(modBaza::cnBaza(), l);
+        KatalogProcedura::pozovi(s("s_Stv_Lag_Po_Proseku_Dodaj"), poziv);
+    }
     return id;
 }
 
@@ -285,15 +299,15 @@ int clsSLG::ProknjiziIzlaz(int zlgId, int magId, int robId, double q, double pro
         }
         const double stanjePre = dblKolUl - dblKolIzl;
         if (p.prodCen) {
-            dblProdVredIzl = R(dblProdVredIzl + q * prodajnaCena, 10);
-            if (prodajnaVrednost != 0) dblProdVredIzl = R(dblProdVredIzl + prodajnaVrednost, 2);
+            dblProdVredIzl = dodaj(dblProdVredIzl, q * prodajnaCena, kVred);
+            if (prodajnaVrednost != 0) dblProdVredIzl = dodaj(dblProdVredIzl, prodajnaVrednost, kProd);
         }
         if (q < 0 && vrednostIzlaza < 0 && R(stanjePre, 5) == 0) dblProsCen = vrednostIzlaza / q;
-        dblKolIzl = R(dblKolIzl + q, 6);
+        dblKolIzl = dodaj(dblKolIzl, q, kKol);
         if (q != 0 || vrednostIzlaza == 0) {
-            dblNabVredIzl = R(dblNabVredIzl + q * dblProsCen, 10);
+            dblNabVredIzl = dodaj(dblNabVredIzl, q * dblProsCen, kVred);
         } else {
-            dblNabVredIzl = R(dblNabVredIzl + vrednostIzlaza, 10);
+            dblNabVredIzl = dodaj(dblNabVredIzl, vrednostIzlaza, kVred);
             const double stanje = dblKolUl - dblKolIzl;
             if (R(stanje, 2) != 0)
                 dblProsCen = (dblNabVredUl - dblNabVredIzl) / stanje;
@@ -318,16 +332,27 @@ int clsSLG::RasknjiziUlaz(int zlgId, int magId, int robId, double q, double naba
     try {
         const PodaciKnjizenja p = UcitajZaKnjizenje(zlgId, robId);
         if (!p.imaRobe || !p.imaLagera) return -1;
-        dblKolUl = R(dblKolUl - q, 8);
-        dblNabVredUl = R(dblNabVredUl - (q == 0 ? vrednost : q * nabavnaCena), 10);
+        dblKolUl = R(dblKolUl - R(q, kKol), 8);
+        // A receipt that left at the average takes back the value it took out.
+        QVariant zapamceno;
+        const Knjizenje::Dokument* dok = Knjizenje::tekuciDokument();
+        if (q < 0 && dok && lngSlgId > 0) {
+            DBAccess::Lista l{par("@SlgId", lngSlgId), par("@Dok", dok->kod), par("@Ident", dok->id),
+                              par("@Kolicina", R(q, kKol))};
+            PozivProcedure poziv(modBaza::cnBaza(), l);
+            KatalogProcedura::pozovi(s("s_Stv_Lag_Po_Proseku_Uzmi"), poziv);
+            zapamceno = poziv.izlaz();
+        }
+        const double pomak = zapamceno.isValid() && !zapamceno.isNull() ? zapamceno.toDouble()
+                                                                         : (q == 0 ? vrednost : q * nabavnaCena);
+        dblNabVredUl = dodaj(dblNabVredUl, -pomak, kVred);
         const double stanje = R(dblKolUl - dblKolIzl, 8);
         if (stanje > 0)
             dblProsCen = R((dblNabVredUl - dblNabVredIzl) / stanje, 10);
         else if (dblKolUl == 0)
             dblProsCen = 0;
         if (p.prodCen) {
-            dblProdVredUl = R(dblProdVredUl - q * prodajnaCena, 10);
-            dblProdVredUl = R(dblProdVredUl - prodajnaVrednost, 2);
+            dblProdVredUl = dodaj(dodaj(dblProdVredUl, -q * prodajnaCena, kProd), -prodajnaVrednost, kProd);
         }
         // Taking back more than the position holds is refused like a receipt that goes below
         // zero: nothing is written, the warehouse row included, and the caller rolls back.
@@ -348,17 +373,17 @@ int clsSLG::RasknjiziIzlaz(int zlgId, int magId, int robId, double q, double pro
     try {
         const PodaciKnjizenja p = UcitajZaKnjizenje(zlgId, robId);
         if (!p.imaRobe || !p.imaLagera || lngSlgId <= 0) return -1;
-        dblKolIzl = R(dblKolIzl - q, 8);
-        if (q != 0 || vrednostIzlaza == 0)
-            dblNabVredIzl -= q * prosecnaCena;
-        else
-            dblNabVredIzl -= vrednostIzlaza;
+        dblKolIzl = R(dblKolIzl - R(q, kKol), 8);
+        dblNabVredIzl = dodaj(dblNabVredIzl, -(q != 0 || vrednostIzlaza == 0 ? q * prosecnaCena : vrednostIzlaza), kVred);
         const double stanje = R(dblKolUl - dblKolIzl, 8);
         if (stanje > 0)
             dblProsCen = R((dblNabVredUl - dblNabVredIzl) / (dblKolUl - dblKolIzl), 10);
         else if (dblKolUl != 0)
             dblProsCen = prosecnaCena;
-        if (p.prodCen) dblProdVredIzl = dblProdVredIzl - q * prodajnaCena - prodajnaVrednost;
+        if (p.prodCen) {
+            dblProdVredIzl = dodaj(dblProdVredIzl, -q * prodajnaCena, kVred);
+            if (prodajnaVrednost != 0) dblProdVredIzl = dodaj(dblProdVredIzl, -prodajnaVrednost, kVred);
+        }
         const int id = Upisi(zlgId);
         if (id > 0 && magId > 0 && !magacin(&clsStavkeMagacina::RasknjiziIzlaz, magId, id, q, true)) return -1;
         if (id > 0) ProveraStanja(robId);

@@ -80,9 +80,13 @@ class clsSLG {
 
     // ---- Postings. Each returns the position's Slg_Id, or -1 when refused (the message, if
     // any, already shown); the caller then rolls its whole document back. After a success the
-    // properties hold the position as written.
-    // Receipt at dblNabavnaCena (dblVrednost for a value-only line of quantity 0). A database
-    // failure is raised to the caller.
+    // properties hold the position as written. Each movement is rounded to the decimals of its
+    // total before it is added (quantities 6, purchase values 10, selling values received 2),
+    // so that its reversal takes back exactly what it added.
+    // Receipt at dblNabavnaCena (dblVrednost for a value-only line of quantity 0). A negative
+    // quantity leaving at the average (blnPromenitiCenu) inside a posting frame keeps the value
+    // it took out with the frame's document (Stv_Lag_Po_Proseku). A database failure is raised
+    // to the caller.
     int ProknjiziUlaz(int lngZlgId, int lngMagId, int lngRobId, double dblKolicina,
                       double dblNabavnaCena, double dblProdajnaCena, double dblVrednost,
                       bool blnUraditiNivelaciju, bool blnPromenitiCenu, double dblProdajnaVrednost);
@@ -90,7 +94,9 @@ class clsSLG {
     int ProknjiziIzlaz(int lngZlgId, int lngMagId, int lngRobId, double dblKolicina,
                        double dblProdajnaCena, double dblVrednostIzlaza, double dblProdajnaVrednost);
     // Reversal of a receipt with the receipt's own arguments; refused when it would leave the
-    // balance below zero. strDok and lngId take no part.
+    // balance below zero. A negative quantity that its posting sent out at the average takes
+    // back the value kept with the frame's document, not quantity x dblNabavnaCena. strDok and
+    // lngId take no part.
     int RasknjiziUlaz(int lngZlgId, int lngMagId, int lngRobId, double dblKolicina,
                       double dblNabavnaCena, double dblProdajnaCena, const QString& strDok, int lngId,
                       double dblVrednost, double dblProdajnaVrednost);

@@ -3,6 +3,8 @@
 #include "core/KatalogProcedura.h"
 #include "stock/pozicije/Pripremljeni.h"
 
+#include <cmath>
+
 namespace zorel::stock::pozicije {
 namespace {
 
@@ -61,6 +63,14 @@ const QString kStanje = s(
     "SELECT Slg_Kol_Ul, Slg_Kol_Izl, Slg_Kol_Ul - Slg_Kol_Izl AS Stanje FROM Stv_Lag "
     "WHERE Zlg_Id = :ZlgId AND Rob_Id = :RobId");
 
+const QString kPoProsekuDodaj = s(
+    "INSERT INTO Stv_Lag_Po_Proseku (Slg_Id, Slpp_Dok, Slpp_Ident, Slpp_Kolicina, Slpp_Vrednost) "
+    "VALUES (:SlgId, :Dok, :Ident, :Kolicina, :Vrednost)");
+const QString kPoProsekuLista = s(
+    "SELECT Slpp_Id, Slpp_Kolicina, Slpp_Vrednost FROM Stv_Lag_Po_Proseku "
+    "WHERE Slg_Id = :SlgId AND Slpp_Dok = :Dok AND Slpp_Ident = :Ident ORDER BY Slpp_Id");
+const QString kPoProsekuBrisi = s("DELETE FROM Stv_Lag_Po_Proseku WHERE Slpp_Id = :Id");
+
 // The eight totals in the order of the statements' placeholders.
 QVariant d(const PozivProcedure& p, const char* ime) { return p.pDouble(QLatin1String(ime)); }
 
@@ -112,6 +122,27 @@ void registrujProcedure() {
         if (q.next()) id = -1;
         q.finish();
         p.postaviIzlaz(id);
+    });
+    reg("s_Stv_Lag_Po_Proseku_Dodaj", [](PozivProcedure& p) {
+        izvrsiPripremljen(p.db(), kPoProsekuDodaj,
+                          {p.pInt(s("SlgId")), p.pText(s("Dok")), p.pInt(s("Ident")), d(p, "Kolicina"),
+                           d(p, "Vrednost")});
+    });
+    // @Output: the value of the document's first row of that quantity (the row is taken
+    // away); Null when there is none.
+    reg("s_Stv_Lag_Po_Proseku_Uzmi", [](PozivProcedure& p) {
+        QSqlQuery& q = izvrsiPripremljen(p.db(), kPoProsekuLista,
+                                         {p.pInt(s("SlgId")), p.pText(s("Dok")), p.pInt(s("Ident"))});
+        const double kolicina = p.pDouble(s("Kolicina"));
+        QVariant id, vrednost;
+        while (!id.isValid() && q.next())
+            if (std::fabs(q.value(1).toDouble() - kolicina) < 5e-7) {
+                id = q.value(0);
+                vrednost = q.value(2).toDouble();
+            }
+        q.finish();
+        if (id.isValid()) izvrsiPripremljen(p.db(), kPoProsekuBrisi, {id});
+        p.postaviIzlaz(vrednost);
     });
     reg("s_Stv_Lag_Stanje", [](PozivProcedure& p) {
         QSqlQuery& q = izvrsiPripremljen(p.db(), kStanje, {p.pInt(s("ZlgId")), p.pInt(s("RobId"))});

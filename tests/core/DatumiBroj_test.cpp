@@ -3,6 +3,7 @@
 #include "core/modDatumi.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <string>
 
 using namespace zorel;
@@ -113,10 +114,57 @@ TEST(Zaokruzivanje, NaParnoIOdNule) {
         {2.675, 2, 2.68, 2.68},
         {-1.4, 0, -1, -1},
         {0.3, 11, 0.3, 0.3},
+        // Halves whose binary double lies below or above the decimal.
+        {10.005, 2, 10.00, 10.01},
+        {2.345, 2, 2.34, 2.35},
+        {8.345, 2, 8.34, 8.35},
+        {-2.345, 2, -2.34, -2.35},
+        {1.005, 2, 1.00, 1.01},
+        {1000000000000.005, 2, 1000000000000.00, 1000000000000.01},
+        {1000000000000.015, 2, 1000000000000.02, 1000000000000.02},
+        {-999999999999.125, 2, -999999999999.12, -999999999999.13},
+        {999999999999.995, 2, 1000000000000.00, 1000000000000.00},
+        {1.23445, 4, 1.2344, 1.2345},
+        {1.23455, 4, 1.2346, 1.2346},
+        {123456789.12345, 4, 123456789.1234, 123456789.1235},
+        {1000000000000000.5, 0, 1000000000000000, 1000000000000001},
+        {1250, -2, 1200, 1300},
+        // Not halves.
+        {2.3451, 2, 2.35, 2.35},
+        {2.3449, 2, 2.34, 2.34},
+        {0.1 + 0.2, 2, 0.3, 0.3},
+        {-0.004, 2, 0, 0},
+        {999999999999.9999, 4, 999999999999.9999, 999999999999.9999},
+        {1e-300, 2, 0, 0},
+        {1e300, 2, 1e300, 1e300},
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(std::to_string(s.x) + " / " + std::to_string(s.decimala));
-        EXPECT_DOUBLE_EQ(ZaokruziNaParno(s.x, s.decimala), s.naParno);
-        EXPECT_DOUBLE_EQ(ZaokruziOdNule(s.x, s.decimala), s.odNule);
+        EXPECT_EQ(ZaokruziNaParno(s.x, s.decimala), s.naParno);
+        EXPECT_EQ(ZaokruziOdNule(s.x, s.decimala), s.odNule);
+    }
+}
+
+// Every half i + 5/10^(d+1) of a range, near zero and near 10^12 (the double nearest to it,
+// built by one correctly rounded division).
+TEST(Zaokruzivanje, SvePoloviceOpsega) {
+    struct Opseg {
+        long long od;
+        long long broj;
+        int decimala;
+    };
+    const Opseg opsezi[] = {{0, 200000, 2}, {0, 200000, 4}, {100000000000000LL - 50000, 100000, 2},
+                            {-200000, 100000, 2}};
+    for (const auto& o : opsezi) {
+        const double f = std::pow(10.0, o.decimala);
+        for (long long i = o.od; i < o.od + o.broj; ++i) {
+            const double x = double(2 * i + 1) / (2 * f);
+            const long long dole = i, gore = i + 1;
+            const long long parno = (dole % 2 == 0) ? dole : gore;
+            // Negative halves: i + 0.5 lies between i and i + 1, away from zero is i.
+            const long long odNule = i >= 0 ? gore : dole;
+            ASSERT_EQ(ZaokruziNaParno(x, o.decimala), double(parno) / f) << i;
+            ASSERT_EQ(ZaokruziOdNule(x, o.decimala), double(odNule) / f) << i;
+        }
     }
 }

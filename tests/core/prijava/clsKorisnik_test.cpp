@@ -2,6 +2,7 @@
 #include "core/Sesija.h"
 #include "core/Sql.h"
 #include "core/TestKuka.h"
+#include "core/Transakcija.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
 #include "tests/support/BazaTest.h"
@@ -250,6 +251,54 @@ TEST_F(KorisnikDb, NeuspehProvereIUpisa) {
     }
     EXPECT_TRUE(provera);
     EXPECT_TRUE(upis);
+}
+
+// With the log on, the activity rows are part of the unit they log: a failure at any point,
+// the check and the insert of a row included, leaves every table as it was, also where the
+// caller goes on past a failed row.
+TEST_F(KorisnikDb, AktivnostJeDeoJedinice) {
+    sesija().blnKorisnickeAktivnosti = true;
+    oznaci(QStringLiteral("Korisnici"), true, true, false, false);
+    const int id = dodaj(QStringLiteral("pera"), QString());
+    const QStringList tabele{QStringLiteral("Korisnici"), QStringLiteral("Korisnicke_Aktivnosti")};
+    const QString pre = test::otisakTabela(db(), tabele);
+    const int aktivnostiPre = aktivnosti();
+    const auto jedinica = [&](const QString& prezime) {
+        Transakcija t;
+        if (!bus.Izmeni(id, QStringLiteral("02"), prezime, QStringLiteral("I"), QStringLiteral("pera"), QString(),
+                        QString(), true, 0))
+            return false;  // the unit ends without its Potvrdi
+        if (dodaj(QStringLiteral("mika"), QString()) <= 0) return false;
+        try {
+            bus.DodajKorisnickuAktivnost(QStringLiteral("Korisnici"), 1, 1, id, QStringLiteral("Rbr. 1"));
+        } catch (const std::exception&) {
+        }
+        t.Potvrdi();
+        return true;
+    };
+    int n = 1;
+    for (; n < 100; ++n) {
+        SCOPED_TRACE(n);
+        const QString prezime = QStringLiteral("P%1").arg(n);
+        TestKuka::postavi(n);
+        bool pao = false;
+        try {
+            pao = !jedinica(prezime);
+        } catch (const std::exception&) {
+            pao = true;
+        }
+        TestKuka::postavi(0);
+        if (pao) {
+            ASSERT_EQ(test::otisakTabela(db(), tabele), pre);
+            continue;
+        }
+        EXPECT_EQ(polje(QStringLiteral("Kor_Prezime"), id).toString(), prezime);
+        EXPECT_EQ(aktivnosti(), aktivnostiPre + 3);
+        break;
+    }
+    // The checks and the inserts of the three rows are failure points of their own.
+    EXPECT_GT(n, 6);
+    EXPECT_LT(n, 100);
 }
 
 // A period of whole days: the first day from midnight to the end of the last.

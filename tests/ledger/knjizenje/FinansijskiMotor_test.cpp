@@ -9,6 +9,7 @@
 #include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "ledger/knjizenje/MapaKnjizenja.h"
 #include "ledger/konta/clsKonta.h"
+#include "ledger/nalozi/Numeracija.h"
 #include "ledger/sheme/clsShemeKnjizenja.h"
 #include "stock/dokumenti/clsDokument.h"
 #include "tests/support/BazaTest.h"
@@ -88,6 +89,21 @@ std::vector<Stavka> stavke(const QSqlDatabase& db, int zknId) {
 }
 
 int broj(const QSqlDatabase& db, const QString& sql) { return Sql::skalar(db, sql).toInt(); }
+
+// Every table of the database but the engine's own counters.
+QStringList sveTabele(const QSqlDatabase& db) {
+    QStringList t = db.tables();
+    t.removeIf([](const QString& ime) { return ime.startsWith(QLatin1String("sqlite_")); });
+    return t;
+}
+
+// What the user is told after a posting made a voucher that does not balance.
+QString neravnoteza(int redBr, double duguje, double potrazuje) {
+    return QStringLiteral("Nalog br. %1 nije u ravnote`i: duguje %2, potra`uje %3.")
+        .arg(redBr)
+        .arg(duguje, 0, 'f', 2)
+        .arg(potrazuje, 0, 'f', 2);
+}
 
 class FinansijskiMotorDb : public test::BazaTest {
 protected:
@@ -325,12 +341,23 @@ TEST_F(FinansijskiMotorDb, LinijeNaloga) {
         SCOPED_TRACE(s.opis);
         sema(s.sema);
         dokument(++id, s.vrednosti);
+        poruke.poruke.clear();
         const int zkn = proknjizi(id, 0, false, s.sufiks);
         ASSERT_GT(zkn, 0);
         EXPECT_EQ(stavke(db(), zkn), s.ocekivano);
         EXPECT_EQ(zastavica(db(), id), -1);
+        // A voucher that does not balance is told with its ordinal and both totals.
+        double d = 0, p = 0;
+        for (const Stavka& x : s.ocekivano) d += x.duguje, p += x.potrazuje;
+        if (std::abs(d - p) < 0.005) {
+            EXPECT_TRUE(poruke.poruke.empty());
+        } else {
+            ASSERT_EQ(poruke.poruke.size(), 1u);
+            EXPECT_EQ(poruke.poruke[0].tip, 2);
+            EXPECT_EQ(poruke.poruke[0].naslov, QStringLiteral("Knji`enje"));
+            EXPECT_EQ(poruke.poruke[0].tekst, neravnoteza(id, d, p));
+        }
     }
-    EXPECT_TRUE(poruke.poruke.empty());
     // Each posting made its own voucher with the document's data and the next ordinal.
     RecordSet z = Sql::upit(db(), QStringLiteral("SELECT Zkn_Red_Br, Zkn_Br_Dok, Dok_Id, Dok_Ident, Zkn_Opis, Kom_Id "
                                                  "FROM Zag_Kn ORDER BY Zkn_Id"));
@@ -370,10 +397,11 @@ TEST_F(FinansijskiMotorDb, ZaglavljeMoraOdgovaratiMapi) {
     EXPECT_EQ(zastavica(db(), 1), 0);
 }
 
-// Posting into a given voucher adds lines only; unposting finds the vouchers a document made,
-// of the active firm only, also when it was posted twice.
+// Posting into a given voucher adds lines only, and its unposting takes back exactly those;
+// unposting finds the vouchers a document made, of the active firm only, also when it was
+// posted twice. A posted document is not posted again, an unposted one not unposted.
 TEST_F(FinansijskiMotorDb, ZadatiNalogIRasknjizavanje) {
-    sema({{"ROBA", linija(konto["100"], true, false)}});
+    sema({{"ROBA", linija(konto["100"], true, false)}, {"ROBA", linija(konto["300"], false, true)}});
     dokument(1, {{.element = QStringLiteral("ROBA"), .iznos = 5}});
     dokument(2, {{.element = QStringLiteral("ROBA"), .iznos = 7}});
     poruke.odgovori = {modOpsti::IzlazDa};
@@ -384,19 +412,36 @@ TEST_F(FinansijskiMotorDb, ZadatiNalogIRasknjizavanje) {
     EXPECT_EQ(poruke.poruke[0].naslov, QStringLiteral("Test dokument"));
     EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("@elite li otvoriti novi knji`ni nalog ?"));
     EXPECT_EQ(poruke.poruke[1].tekst, QStringLiteral("Meni nije definisan"));
+    poruke.poruke.clear();
 
-    const QString pre = test::otisakTabela(db(), {QStringLiteral("Zag_Kn")});
-    EXPECT_EQ(proknjizi(2, prvi), prvi);
-    EXPECT_EQ(test::otisakTabela(db(), {QStringLiteral("Zag_Kn")}), pre);
-    EXPECT_EQ(stavke(db(), prvi).size(), 2u);
-    EXPECT_EQ(zastavica(db(), 2), -1);
+    const QStringList sve = sveTabele(db());
+    const QString samPrvi = test::otisakTabela(db(), sve);
+    const QString zaglavlja = test::otisakTabela(db(), {QStringLiteral("Zag_Kn")});
+    for (int krug = 0; krug < 2; ++krug) {
+        SCOPED_TRACE(krug);
+        EXPECT_EQ(proknjizi(2, prvi), prvi);
+        EXPECT_EQ(test::otisakTabela(db(), {QStringLiteral("Zag_Kn")}), zaglavlja);
+        EXPECT_EQ(stavke(db(), prvi).size(), 4u);
+        EXPECT_EQ(zastavica(db(), 2), -1);
+        // The second document's unposting leaves the voucher, without its lines.
+        EXPECT_TRUE(rasknjizi(2));
+        EXPECT_EQ(zastavica(db(), 2), 0);
+        EXPECT_EQ(test::otisakTabela(db(), sve), samPrvi);
+    }
+    EXPECT_TRUE(poruke.poruke.empty());
 
-    // The second document's unposting leaves the voucher it was posted into.
-    EXPECT_TRUE(rasknjizi(2));
-    EXPECT_EQ(zastavica(db(), 2), 0);
-    EXPECT_EQ(broj(db(), QStringLiteral("SELECT COUNT(*) FROM Zag_Kn")), 1);
+    // Refused with nothing written: posting a posted document, unposting one that is not posted.
+    EXPECT_EQ(proknjizi(1), 0);
+    EXPECT_FALSE(rasknjizi(2));
+    EXPECT_EQ(test::otisakTabela(db(), sve), samPrvi);
+    ASSERT_EQ(poruke.poruke.size(), 2u);
+    EXPECT_EQ(poruke.poruke[0].tip, 2);
+    EXPECT_EQ(poruke.poruke[0].naslov, QStringLiteral("Knji`enje"));
+    EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Dokument je ve} proknji`en"));
+    EXPECT_EQ(poruke.poruke[1].tekst, QStringLiteral("Dokument nije proknji`en"));
 
-    // Posted twice, and a voucher of another firm for the same document.
+    // Posted twice (the flag cleared by hand), and a voucher of another firm for the same document.
+    Sql::izvrsi(db(), QStringLiteral("UPDATE Test_Fin_Dok SET Tfd_Proknjizeno_Fin = 0 WHERE Tfd_Id = 1"));
     ASSERT_GT(proknjizi(1), 0);
     test::dodajFirmu(db(), 2);
     Sql::izvrsi(db(), QStringLiteral("INSERT INTO Zag_Kn (Kom_Id, Dok_Id, Dok_Ident, Zkn_Red_Br) VALUES (2, :d, 1, 1)"),
@@ -406,18 +451,22 @@ TEST_F(FinansijskiMotorDb, ZadatiNalogIRasknjizavanje) {
     EXPECT_EQ(broj(db(), QStringLiteral("SELECT COUNT(*) FROM Zag_Kn")), 1);
     EXPECT_EQ(broj(db(), QStringLiteral("SELECT COUNT(*) FROM Zag_Kn WHERE Kom_Id = 1")), 0);
     EXPECT_EQ(broj(db(), QStringLiteral("SELECT COUNT(*) FROM Stv_Kn")), 0);
-    // A document never posted: only its flag is written.
-    EXPECT_TRUE(rasknjizi(2));
 }
 
-// Whole or nothing: every call of one posting and of one unposting made to fail in turn leaves
-// the touched tables exactly as before; then the clean run.
+// Whole or nothing, with the activity log on: every call of one posting and of one unposting
+// made to fail in turn leaves every table exactly as before; then the clean run.
 TEST_F(FinansijskiMotorDb, NeuspehUTokuNeOstavljaNista) {
     sema({{"ROBA", linija(konto["200"], true, false)}, {"PARTNER", linija(konto["100"], false, true, true)}});
     dokument(1, {{.element = QStringLiteral("ROBA"), .iznos = 5},
                  {.element = QStringLiteral("PARTNER"), .iznos = 2, .plId = plObican},
                  {.element = QStringLiteral("PARTNER"), .iznos = 3, .plId = plPovezan}});
-    const QStringList tabele{QStringLiteral("Zag_Kn"), QStringLiteral("Stv_Kn"), QStringLiteral("Test_Fin_Dok")};
+    ZadrziVrednost<bool> aktivnosti(sesija().blnKorisnickeAktivnosti, true);
+    for (const char* t : {"ZKN", "Stv_KN"}) {
+        Sql::izvrsi(db(), QStringLiteral("DELETE FROM Tabele WHERE Tab_Naziv = :t"), {{QStringLiteral("t"), QLatin1String(t)}});
+        Sql::izvrsi(db(), QStringLiteral("INSERT INTO Tabele (Tab_Naziv, Tab_Dodaj, Tab_Izmeni, Tab_Brisi) VALUES (:t, -1, -1, -1)"),
+                    {{QStringLiteral("t"), QLatin1String(t)}});
+    }
+    const QStringList tabele = sveTabele(db());
     auto probaj = [&](auto&& poziv, auto&& uspeo) {
         const QString pre = test::otisakTabela(db(), tabele);
         for (int n = 1; n < 500; ++n) {
@@ -439,6 +488,14 @@ TEST_F(FinansijskiMotorDb, NeuspehUTokuNeOstavljaNista) {
     const int tackeKnjizenja = probaj([&] { return proknjizi(1); }, [](int r) { return r > 0; });
     EXPECT_GT(tackeKnjizenja, 8);
     EXPECT_EQ(stavke(db(), broj(db(), QStringLiteral("SELECT MAX(Zkn_Id) FROM Zag_Kn"))).size(), 4u);
+    EXPECT_EQ(broj(db(), QStringLiteral("SELECT COUNT(*) FROM Korisnicke_Aktivnosti")), 5);
+    // Into that voucher and out again.
+    const int prvi = broj(db(), QStringLiteral("SELECT MAX(Zkn_Id) FROM Zag_Kn"));
+    dokument(2, {{.element = QStringLiteral("ROBA"), .iznos = 7}});
+    EXPECT_GT(probaj([&] { return proknjizi(2, prvi); }, [](int r) { return r > 0; }), 3);
+    EXPECT_EQ(stavke(db(), prvi).size(), 7u);  // the scheme account and its two linked ones
+    EXPECT_GT(probaj([&] { return rasknjizi(2); }, [](bool r) { return r; }), 2);
+    EXPECT_EQ(stavke(db(), prvi).size(), 4u);
     EXPECT_EQ(zastavica(db(), 1), -1);
     const int tackeRasknjizavanja = probaj([&] { return rasknjizi(1); }, [](bool r) { return r; });
     EXPECT_GT(tackeRasknjizavanja, 2);
@@ -490,7 +547,8 @@ TEST_F(FinansijskiMotorPrebacivanjeDb, NalogUPocetnojBazi) {
 
     const int zkn = proknjizi(1, 0, true);
     EXPECT_GT(zkn, 0);
-    EXPECT_TRUE(poruke.poruke.empty());
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, neravnoteza(1, 9, 0));
     EXPECT_EQ(sesija().strKonekcija, druga);
     EXPECT_EQ(modBaza::izvorVeze(QLatin1String(modBaza::kCnBaza)), druga);
     EXPECT_EQ(zastavica(db(), 1), -1);
@@ -534,7 +592,132 @@ TEST_F(FinansijskiMotorDb, StaroKnjizenje) {
     EXPECT_EQ(z.value(0).toInt(), 5);
     EXPECT_EQ(z.value(1).toInt(), 0);
     EXPECT_EQ(zastavica(db(), 1), -1);
+    ASSERT_EQ(poruke.poruke.size(), 2u);
+    EXPECT_EQ(poruke.poruke[0].tekst, neravnoteza(5, 15, 0));
+    EXPECT_EQ(poruke.poruke[1].tekst, QStringLiteral("@elite li otvoriti novi knji`ni nalog ?"));
+    // Posted already: refused, nothing written.
+    poruke.poruke.clear();
+    EXPECT_FALSE(d.Proknjizi_U_Finansijsko_Stari(kKod, 1, QStringLiteral("7"), kKljuc, kZastavica, dan(3, 10)));
+    EXPECT_EQ(broj(db(), QStringLiteral("SELECT MAX(Zkn_Id) FROM Zag_Kn")), zkn);
     ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("@elite li otvoriti novi knji`ni nalog ?"));
+    EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Dokument je ve} proknji`en"));
     EXPECT_FALSE(d.Proknjizi_Vise_U_Finansijsko(kKod, QStringLiteral("1"), {}, kKljuc, kZastavica, {}, zkn));
+}
+
+// Two workstations on one database: a second connection stands for the other one (SQLite: both
+// on one file). Its work runs just before this workstation's transaction begins, after the
+// caller read the document: the posting reads the flag again and is refused.
+class FinansijskiMotorDveStaniceDb : public FinansijskiMotorDb {
+protected:
+    bool uFajlu() const override { return true; }
+    void SetUp() override {
+        FinansijskiMotorDb::SetUp();
+        if (HasFatalFailure()) return;
+        druga = modBaza::otvori(kDruga, konString());
+    }
+    void TearDown() override {
+        TestKuka::resetuj();
+        TestKuka::postaviRadnju("", {});
+        druga = QSqlDatabase();
+        modBaza::zatvori(kDruga);
+        FinansijskiMotorDb::TearDown();
+    }
+    // The other workstation's voucher for a document of the fixture type, numbered as a posting
+    // numbers it: the highest ordinal of the current year plus one, under the scope's lock.
+    void nalogDruge(int dokIdent) {
+        Sql::izvrsi(druga, QStringLiteral("BEGIN"));
+        if (jePostgres())
+            Sql::skalar(druga, QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_advisory_xact_lock(:k)) AS z"),
+                        {{QStringLiteral("k"), NumeracijaNaloga::kljuc(1, 2026)}});
+        Sql::izvrsi(druga,
+                    QStringLiteral("INSERT INTO Zag_Kn (Kom_Id, Dok_Id, Dok_Ident, Zkn_Red_Br, Zkn_Dat_Dok) SELECT 1, "
+                                   ":d, :i, COALESCE(MAX(Zkn_Red_Br), 0) + 1, :dan FROM Zag_Kn WHERE Kom_Id = 1 AND "
+                                   "Zkn_Dat_Dok >= :od AND Zkn_Dat_Dok < :do"),
+                    {{QStringLiteral("d"), dokId},
+                     {QStringLiteral("i"), dokIdent},
+                     {QStringLiteral("dan"), dan(3, 11)},
+                     {QStringLiteral("od"), QDateTime(QDate(2026, 1, 1), QTime(0, 0))},
+                     {QStringLiteral("do"), QDateTime(QDate(2027, 1, 1), QTime(0, 0))}});
+        Sql::izvrsi(druga, QStringLiteral("COMMIT"));
+    }
+    void zastavicaDruge(int id, int vrednost) {
+        Sql::izvrsi(druga, QStringLiteral("UPDATE Test_Fin_Dok SET Tfd_Proknjizeno_Fin = :v WHERE Tfd_Id = :id"),
+                    {{QStringLiteral("v"), vrednost}, {QStringLiteral("id"), id}});
+    }
+
+    static inline const QString kDruga = QStringLiteral("druga_stanica");
+    QSqlDatabase druga;
+};
+
+TEST_F(FinansijskiMotorDveStaniceDb, IstiDokument) {
+    sema({{"ROBA", linija(konto["100"], true, false)}, {"ROBA", linija(konto["300"], false, true)}});
+    dokument(1, {{.element = QStringLiteral("ROBA"), .iznos = 5}});
+    const QStringList sve = sveTabele(db());
+
+    // Both read the document unposted; the other one posts it first.
+    ASSERT_EQ(zastavica(db(), 1), 0);
+    QString pre;
+    TestKuka::postaviRadnju("pocetak transakcije", [&] {
+        zastavicaDruge(1, -1);
+        nalogDruge(1);
+        pre = test::otisakTabela(druga, sve);
+    });
+    EXPECT_EQ(proknjizi(1), 0);
+    EXPECT_EQ(test::otisakTabela(db(), sve), pre);
+    EXPECT_EQ(broj(db(), QStringLiteral("SELECT COUNT(*) FROM Zag_Kn")), 1);
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Dokument je ve} proknji`en"));
+
+    // Both read it posted; the other one unposts it first: the second unposting changes nothing.
+    poruke.poruke.clear();
+    TestKuka::postaviRadnju("pocetak transakcije", [&] {
+        zastavicaDruge(1, 0);
+        pre = test::otisakTabela(druga, sve);
+    });
+    EXPECT_FALSE(rasknjizi(1));
+    EXPECT_EQ(test::otisakTabela(db(), sve), pre);
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Dokument nije proknji`en"));
+}
+
+// Postings of this workstation, each after a voucher of the other one, never share an ordinal;
+// on PostgreSQL the scope stays locked from the number's read to the end of the posting.
+TEST_F(FinansijskiMotorDveStaniceDb, RedniBrojeviNaloga) {
+    sema({{"ROBA", linija(konto["100"], true, false)}, {"ROBA", linija(konto["300"], false, true)}});
+    const int n = 20;
+    for (int i = 1; i <= n; ++i) dokument(i, {{.element = QStringLiteral("ROBA"), .iznos = double(i)}});
+    const qint64 k = NumeracijaNaloga::kljuc(1, 2026);
+    auto zauzet = [&] {
+        if (!Sql::skalar(druga, QStringLiteral("SELECT pg_try_advisory_lock(:k)"), {{QStringLiteral("k"), k}}).toBool())
+            return true;
+        Sql::skalar(druga, QStringLiteral("SELECT pg_advisory_unlock(:k)"), {{QStringLiteral("k"), k}});
+        return false;
+    };
+    int zauzetih = 0;
+    std::function<void()> provera = [&] {
+        if (zauzet()) ++zauzetih;
+        TestKuka::postaviRadnju("procedura", provera);
+    };
+    for (int i = 1; i <= n; ++i) {
+        SCOPED_TRACE(i);
+        TestKuka::postaviRadnju("pocetak transakcije", [&] { nalogDruge(100 + i); });
+        ASSERT_GT(proknjizi(i), 0);
+    }
+    if (jePostgres()) {
+        // The other workstation looks at the scope's lock at every procedure of one posting.
+        int zauzetih = 0;
+        std::function<void()> provera = [&] {
+            if (zauzet()) ++zauzetih;
+            TestKuka::postaviRadnju("procedura", provera);
+        };
+        TestKuka::postaviRadnju("procedura", provera);
+        dokument(n + 1, {{.element = QStringLiteral("ROBA"), .iznos = 1}});
+        ASSERT_GT(proknjizi(n + 1), 0);
+        TestKuka::postaviRadnju("", {});
+        EXPECT_GT(zauzetih, 0);
+        EXPECT_FALSE(zauzet());
+    }
+    EXPECT_EQ(broj(db(), QStringLiteral("SELECT COUNT(DISTINCT Zkn_Red_Br) FROM Zag_Kn")),
+              broj(db(), QStringLiteral("SELECT COUNT(*) FROM Zag_Kn")));
+    EXPECT_GE(broj(db(), QStringLiteral("SELECT COUNT(*) FROM Zag_Kn")), 2 * n);
 }

@@ -4,6 +4,7 @@
 #include "core/Sesija.h"
 #include "core/Sql.h"
 #include "core/TestKuka.h"
+#include "core/modBaza.h"
 #include "ledger/nalozi/Numeracija.h"
 #include "ledger/nalozi/clsFin.h"
 #include "ledger/nalozi/clsSKN.h"
@@ -308,6 +309,63 @@ TEST_F(NaloziDb, TipoviKnjiznihNaloga) {
     ASSERT_TRUE(fin.IzlistajTipoveKnjiznihNaloga());
     EXPECT_EQ(idovi(fin.rsLista, "Tkn_Id"), (std::set<int>{b}));
     EXPECT_TRUE(poruke.poruke.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A voucher entered by hand takes its ordinal in the transaction that adds it, with its scope
+// locked on PostgreSQL; a second connection stands for the other workstation.
+class NaloziDveStaniceDb : public NaloziDb {
+protected:
+    bool uFajlu() const override { return true; }
+    void TearDown() override {
+        TestKuka::postaviRadnju("", {});
+        modBaza::zatvori(QStringLiteral("druga_stanica"));
+        NaloziDb::TearDown();
+    }
+};
+
+TEST_F(NaloziDveStaniceDb, RucniUnosPodBravom) {
+    using NumeracijaNaloga::Opseg;
+    QSqlDatabase druga = modBaza::otvori(QStringLiteral("druga_stanica"), konString());
+    auto zauzet = [&](int godina) {
+        const Sql::Vezivanja k{{QStringLiteral("k"), NumeracijaNaloga::kljuc(1, godina)}};
+        if (!Sql::skalar(druga, QStringLiteral("SELECT pg_try_advisory_lock(:k)"), k).toBool()) return true;
+        Sql::skalar(druga, QStringLiteral("SELECT pg_advisory_unlock(:k)"), k);
+        return false;
+    };
+    struct Slucaj {
+        Opseg opseg;
+        int ocekivano;
+        bool godina, sve;  // the locks held while the voucher is added
+    };
+    nalog(7, dan(2025, 5, 1));
+    for (const Slucaj& s : {Slucaj{Opseg::TekucaGodina, 2, true, false}, Slucaj{Opseg::SviNalozi, 8, true, true}}) {
+        // The other workstation's voucher comes in just before the transaction.
+        TestKuka::postaviRadnju("pocetak transakcije", [&] {
+            Sql::izvrsi(druga, QStringLiteral("INSERT INTO Zag_Kn (Kom_Id, Zkn_Red_Br, Zkn_Dat_Dok) VALUES (1, :r, :d)"),
+                        {{QStringLiteral("r"), s.ocekivano - 1}, {QStringLiteral("d"), dan(2026, 1, 2)}});
+        });
+        int redBr = 0;
+        const int id = NumeracijaNaloga::Dodaj(s.opseg, [&](int r) {
+            redBr = r;
+            if (jePostgres()) {
+                EXPECT_EQ(zauzet(2026), s.godina);
+                EXPECT_EQ(zauzet(0), s.sve);
+            }
+            return zkn.Dodaj(1, r, QStringLiteral("R"), dan(2026, 1, 2), dan(2026, 1, 2), QString(), 0, 0);
+        });
+        EXPECT_GT(id, 0);
+        EXPECT_EQ(redBr, s.ocekivano);
+        if (jePostgres()) EXPECT_FALSE(zauzet(2026));
+    }
+    // A voucher that cannot be added leaves nothing.
+    const int pre = broj(QStringLiteral("Zag_Kn"));
+    EXPECT_EQ(NumeracijaNaloga::Dodaj(Opseg::TekucaGodina, [](int) { return 0; }), 0);
+    EXPECT_EQ(broj(QStringLiteral("Zag_Kn")), pre);
+    druga = QSqlDatabase();
 }
 
 }  // namespace

@@ -264,4 +264,79 @@ TEST_F(OkvirKnjizenjaDb, DveRadneStaniceRazlicitiBrojevi) {
     EXPECT_EQ(drugiBroj.load(), 2);
 }
 
+// Two workstations: the other one posts (or unposts) the same document after this one loaded it,
+// at each transaction start of this one's call in turn, the last just before the posting's own;
+// the stale flag is read again under the lock and the second posting is refused with its
+// message, leaving exactly what the other one wrote.
+class DveStaniceKnjizenjeDb : public OkvirKnjizenjaDb {
+protected:
+    bool uFajlu() const override { return true; }
+};
+
+TEST_F(DveStaniceKnjizenjeDb, IstiDokumentSamoJednom) {
+    struct Slucaj {
+        bool knjizenje;
+        const char* druga[3];  // what the other workstation commits
+        const char* poruka;
+    };
+    const Slucaj slucajevi[] = {
+        {true,
+         {"UPDATE Zag_Probe SET Zp_Proknjizeno_Rob = -1 WHERE Zp_Id = 1",
+          "INSERT INTO Stv_Probe (Zp_Id) VALUES (1)",
+          "INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, Dnev_Ident, Dnev_Knj) "
+          "SELECT 1, Dok_Id, 1, '2026-06-01', 'PROB', 1, -1 FROM Dokument WHERE Dok_Oznaka = 'PROB'"},
+         "Dokument je ve} proknji`en."},
+        {false,
+         {"UPDATE Zag_Probe SET Zp_Proknjizeno_Rob = 0 WHERE Zp_Id = 1", "DELETE FROM Stv_Probe WHERE Zp_Id = 1",
+          "UPDATE Dnevnik SET Dnev_Knj = 0 WHERE Dnev_Dok = 'PROB' AND Dnev_Ident = 1"},
+         "Dokument je rasknji`en"},
+    };
+    for (const Slucaj& sl : slucajevi) {
+        SCOPED_TRACE(sl.knjizenje ? "knjizenje" : "rasknjizavanje");
+        bool pre = true;  // the other one ran before this one's call ended
+        int k = 1;
+        for (; pre && k < 50; ++k) {
+            SCOPED_TRACE(k);
+            Sql::izvrsi(db(), QStringLiteral("DELETE FROM Dnevnik"));
+            Sql::izvrsi(db(), QStringLiteral("DELETE FROM Stv_Probe"));
+            Sql::izvrsi(db(), QStringLiteral("DELETE FROM Zag_Probe"));
+            dokument(1);
+            if (!sl.knjizenje) ASSERT_TRUE(proknjizi(1));
+            QString posleDruge;
+            int preostalo = k;
+            std::function<void()> druga = [&] {
+                // Only outside a transaction of this workstation can the other one write.
+                if (Transakcija::uToku(db()) || --preostalo > 0) {
+                    TestKuka::postaviRadnju("pocetak transakcije", druga);
+                    return;
+                }
+                const QString ime = QStringLiteral("druga_stanica");
+                {
+                    QSqlDatabase d = modBaza::otvori(ime, konString(), false);
+                    for (const char* upit : sl.druga) Sql::izvrsi(d, QString::fromLatin1(upit));
+                }
+                modBaza::zatvori(ime);
+                posleDruge = otisak();
+            };
+            TestKuka::postaviRadnju("pocetak transakcije", druga);
+            poruke.poruke.clear();
+            const bool uspelo = sl.knjizenje ? proknjizi(1) : rasknjizi(1);
+            TestKuka::resetuj();
+            pre = !posleDruge.isEmpty();
+            if (!pre) {
+                EXPECT_TRUE(uspelo);
+                break;
+            }
+            EXPECT_FALSE(uspelo);
+            EXPECT_EQ(otisak(), posleDruge);
+            EXPECT_EQ(linija(1), sl.knjizenje ? 1 : 0);
+            bool poruka = false;
+            for (const auto& p : poruke.poruke)
+                poruka = poruka || p.tekst == QLatin1String(sl.poruka) || p.naslov == QLatin1String(sl.poruka);
+            EXPECT_TRUE(poruka);
+        }
+        EXPECT_GT(k, 2);
+    }
+}
+
 }  // namespace

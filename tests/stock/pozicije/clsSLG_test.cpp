@@ -10,6 +10,7 @@
 #include <QDate>
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 
 using namespace zorel;
@@ -323,8 +324,9 @@ TEST_F(clsSLGDb, PozicijePoLageruIRobi) {
 struct Stavka {
     int rob;
     double q;
-    double cena;
+    double cena;  // a receipt's own price; an issue's recorded price, 0: as its posting left it
     bool izlaz;
+    bool poProseku = false;  // a receipt of a negative quantity leaving at the average
 };
 
 class KnjizenjeDb : public clsSLGDb {
@@ -333,10 +335,13 @@ class KnjizenjeDb : public clsSLGDb {
         Knjizenje::Dokument d{.kod = t("PRI"), .id = id, .redBr = id, .datum = QDateTime(QDate::currentDate(), QTime(0, 0))};
         return Knjizenje::ProknjiziUOkviru(d, [&] {
             clsSLG slg;
+            std::vector<double>& cene = zapisano_[id];
+            cene.clear();
             for (const Stavka& s : stavke) {
                 const int r = s.izlaz ? slg.ProknjiziIzlaz(zlg, magId, s.rob, s.q, 0, 0, 0)
-                                      : slg.ProknjiziUlaz(zlg, magId, s.rob, s.q, s.cena, 0, 0, false, false, 0);
+                                      : slg.ProknjiziUlaz(zlg, magId, s.rob, s.q, s.cena, 0, 0, false, s.poProseku, 0);
                 if (r < 0) return false;
+                cene.push_back(slg.dblProsCen);  // what the document line records
             }
             return true;
         });
@@ -345,14 +350,17 @@ class KnjizenjeDb : public clsSLGDb {
         Knjizenje::Dokument d{.kod = t("PRI"), .id = id, .redBr = id, .datum = QDateTime(QDate::currentDate(), QTime(0, 0))};
         return Knjizenje::RasknjiziUOkviru(d, [&] {
             clsSLG slg;
-            for (const Stavka& s : stavke) {
-                const int r = s.izlaz ? slg.RasknjiziIzlaz(zlg, magId, s.rob, s.q, s.cena, 0, 0, 0)
+            for (size_t k = 0; k < stavke.size(); ++k) {
+                const Stavka& s = stavke[k];
+                const double cena = s.izlaz && s.cena == 0 ? zapisano_[id].at(k) : s.cena;
+                const int r = s.izlaz ? slg.RasknjiziIzlaz(zlg, magId, s.rob, s.q, cena, 0, 0, 0)
                                       : slg.RasknjiziUlaz(zlg, magId, s.rob, s.q, s.cena, 0, t("PRI"), id, 0, 0);
                 if (r < 0) return false;
             }
             return true;
         });
     }
+    std::map<int, std::vector<double>> zapisano_;
 };
 
 // One refused line rolls the whole document back, the position created by an earlier line of
@@ -403,6 +411,128 @@ TEST_F(KnjizenjeDb, KvarNaSvakomPozivu) {
     EXPECT_NEAR(procitaj(zlg, a)->kolUl, 0, 1e-12);
     EXPECT_NEAR(procitaj(zlg, b)->kolUl, 10, 1e-12);
     EXPECT_NEAR(procitaj(zlg, b)->kolIzl, 0, 1e-12);
+}
+
+// Posting and unposting in changed orders against values worked out by hand: a return at the
+// average takes back, when unposted, exactly the value it took out (not the document's own
+// price), so every order leaves the positions as the postings that remain make them.
+TEST_F(KnjizenjeDb, RasknjizavanjeVracaStoJeKnjizenje) {
+    sesija().blnServisniRezim = true;  // unposting in any order
+    const int zlg = lager();
+    const int a = roba();
+    const std::map<int, std::vector<Stavka>> dokumenti{
+        {1, {{a, 10, 100, false}}},
+        {2, {{a, 10, 130, false}}},
+        {3, {{a, -5, 200, false, true}}},  // returned at the average, the document says 200
+        {4, {{a, 4, 0, true}}},            // an issue at the average
+    };
+    struct Korak {
+        int dok;  // > 0 posted, < 0 unposted
+        A posle;  // kolUl kolIzl pros nabUl nabIzl (the rest 0)
+    };
+    const std::vector<std::vector<Korak>> nizovi{
+        {{1, {10, 0, 100, 1000, 0}}, {2, {20, 0, 115, 2300, 0}}, {3, {15, 0, 115, 1725, 0}},
+         {-3, {20, 0, 115, 2300, 0}}, {3, {15, 0, 115, 1725, 0}}, {-2, {5, 0, 85, 425, 0}},
+         {-3, {10, 0, 100, 1000, 0}}, {-1, {0, 0, 0, 0, 0}}},
+        {{1, {10, 0, 100, 1000, 0}}, {2, {20, 0, 115, 2300, 0}}, {4, {20, 4, 115, 2300, 460}},
+         {3, {15, 4, 115, 1725, 460}}, {-4, {15, 0, 115, 1725, 0}}, {-3, {20, 0, 115, 2300, 0}},
+         {-2, {10, 0, 100, 1000, 0}}, {-1, {0, 0, 0, 0, 0}}},
+        {{1, {10, 0, 100, 1000, 0}}, {3, {5, 0, 100, 500, 0}}, {2, {15, 0, 120, 1800, 0}},
+         {-1, {5, 0, 160, 800, 0}}, {-3, {10, 0, 130, 1300, 0}}, {-2, {0, 0, 0, 0, 0}}},
+    };
+    int n = 0;
+    for (const auto& niz : nizovi) {
+        SCOPED_TRACE(++n);
+        Sql::izvrsi(db(), t("DELETE FROM Dnevnik"));
+        Sql::izvrsi(db(), t("DELETE FROM Stv_Lag"));
+        int korak = 0;
+        for (const Korak& k : niz) {
+            SCOPED_TRACE(++korak);
+            const int id = std::abs(k.dok);
+            ASSERT_TRUE(k.dok > 0 ? proknjizi(id, zlg, 0, dokumenti.at(id)) : rasknjizi(id, zlg, 0, dokumenti.at(id)));
+            const std::optional<Poz> p = procitaj(zlg, a);
+            ASSERT_TRUE(p.has_value());
+            EXPECT_NEAR(p->kolUl, k.posle[0], 1e-9);
+            EXPECT_NEAR(p->kolIzl, k.posle[1], 1e-9);
+            EXPECT_NEAR(p->pros, k.posle[2], 1e-9);
+            EXPECT_NEAR(p->nabUl, k.posle[3], 1e-9);
+            EXPECT_NEAR(p->nabIzl, k.posle[4], 1e-9);
+        }
+        EXPECT_EQ(Sql::skalar(db(), t("SELECT COUNT(*) FROM Stv_Lag_Po_Proseku")).toInt(), 0);
+    }
+}
+
+// Amounts that no binary double holds: posting and unposting in another order leave the totals
+// exactly as they were, not a residue away.
+TEST_F(KnjizenjeDb, BezOstatkaPosleRasknjizavanja) {
+    sesija().blnServisniRezim = true;
+    const int zlg = lager(true);
+    const int a = roba();
+    ASSERT_TRUE(proknjizi(1, zlg, 0, {{a, 3, 10.01, false}, {a, 7, 3.337, false}}));
+    const Poz pre = *procitaj(zlg, a);
+    const std::vector<Stavka> izlaz{{a, 2.5, 0, true}, {a, 0.3, 0, true}};
+    const std::vector<Stavka> povrat{{a, -1.3, 7.77, false, true}};
+    const std::vector<Stavka> ulaz{{a, 1.1, 0.1, false}, {a, 0.7, 0.2, false}};
+    ASSERT_TRUE(proknjizi(2, zlg, 0, izlaz));
+    ASSERT_TRUE(proknjizi(3, zlg, 0, povrat));
+    ASSERT_TRUE(proknjizi(4, zlg, 0, ulaz));
+    ASSERT_TRUE(rasknjizi(2, zlg, 0, izlaz));
+    ASSERT_TRUE(rasknjizi(4, zlg, 0, ulaz));
+    ASSERT_TRUE(rasknjizi(3, zlg, 0, povrat));
+    const Poz posle = *procitaj(zlg, a);
+    EXPECT_EQ(posle.kolUl, pre.kolUl);
+    EXPECT_EQ(posle.kolIzl, pre.kolIzl);
+    EXPECT_EQ(posle.nabUl, pre.nabUl);
+    EXPECT_EQ(posle.nabIzl, pre.nabIzl);
+    EXPECT_EQ(posle.prodUl, pre.prodUl);
+    EXPECT_EQ(posle.prodIzl, pre.prodIzl);
+    EXPECT_NEAR(posle.pros, pre.pros, 1e-10);
+    EXPECT_EQ(pre.nabUl, 53.389);
+    ASSERT_TRUE(rasknjizi(1, zlg, 0, {{a, 3, 10.01, false}, {a, 7, 3.337, false}}));
+    const Poz nula = *procitaj(zlg, a);
+    for (double v : {nula.kolUl, nula.kolIzl, nula.nabUl, nula.nabIzl, nula.prodUl, nula.prodIzl}) EXPECT_EQ(v, 0.0);
+}
+
+// Whole or nothing with the activity log on: a failure at every data call of a posting and of
+// its unposting leaves every table of the database as it was.
+TEST_F(KnjizenjeDb, KvarSaDnevnikomAktivnostiSveTabele) {
+    sesija().blnKorisnickeAktivnosti = true;
+    Sql::izvrsi(db(), t("DELETE FROM Tabele WHERE Tab_Naziv = 'Dnevnik'"));
+    Sql::izvrsi(db(), t("INSERT INTO Tabele (Tab_Naziv, Tab_Dodaj, Tab_Izmeni, Tab_Brisi, Tab_Proknjizi) "
+                        "VALUES ('Dnevnik', -1, -1, -1, -1)"));
+    const int zlg = lager(false, true);
+    const int a = roba();
+    const int mag = magacin();
+    ASSERT_TRUE(proknjizi(1, zlg, mag, {{a, 10, 100, false}}));
+    const std::vector<Stavka> stavke{{a, 4, 0, true}, {a, -2, 50, false, true}, {a, 3, 120, false}};
+    const QStringList tabele = db().tables(QSql::Tables);
+    ASSERT_GT(tabele.size(), 20);
+    const auto otisakSvih = [&] { return test::otisakTabela(db(), tabele); };
+    for (const bool knjizenje : {true, false}) {
+        SCOPED_TRACE(knjizenje ? "knjizenje" : "rasknjizavanje");
+        const QString pre = otisakSvih();
+        int n = 1;
+        for (;; ++n) {
+            TestKuka::resetuj();
+            TestKuka::postavi(n);
+            const bool uspeh = knjizenje ? proknjizi(2, zlg, mag, stavke) : rasknjizi(2, zlg, mag, stavke);
+            const int tacaka = TestKuka::brojTacaka();
+            TestKuka::resetuj();
+            if (uspeh) {
+                EXPECT_LT(tacaka, n) << "a failure was swallowed at call " << n;
+                break;
+            }
+            ASSERT_EQ(otisakSvih(), pre) << "call " << n;
+            ASSERT_LT(n, 400);
+        }
+        EXPECT_GT(n, 5);
+        EXPECT_NE(otisakSvih(), pre);
+    }
+    EXPECT_GT(Sql::skalar(db(), t("SELECT COUNT(*) FROM Korisnicke_Aktivnosti")).toInt(), 0);
+    const Poz p = *procitaj(zlg, a);
+    EXPECT_NEAR(p.kolUl, 10, 1e-12);
+    EXPECT_NEAR(p.nabUl, 1000, 1e-12);
+    EXPECT_NEAR(p.kolIzl, 0, 1e-12);
 }
 
 }  // namespace
