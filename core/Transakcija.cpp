@@ -9,18 +9,35 @@
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <utility>
+#include <vector>
 
 namespace zorel {
 namespace {
 struct Stanje {
     int dubina = 0;
     bool samoPovratak = false;
+    std::vector<std::function<void()>> predPotvrdom, posleOdbacivanja;
 };
 QHash<QString, Stanje>& stanja() {
     static QHash<QString, Stanje> s;
     return s;
 }
 Greska greska(const QString& opis) { return Greska(QStringLiteral("Transakcija"), opis); }
+
+// The outermost level was rolled back: the work tied to it is undone. Nothing may escape a
+// rollback (it also runs from a destructor).
+void odbaceno(QSqlDatabase& db, Stanje& s) {
+    db.rollback();
+    auto posle = std::exchange(s.posleOdbacivanja, {});
+    s.predPotvrdom.clear();
+    for (auto& f : posle) {
+        try {
+            f();
+        } catch (...) {
+        }
+    }
+}
 
 // SQLite: the write lock is taken when the transaction begins, so a second process on the file
 // waits for it within the busy time-out. Under a deferred BEGIN it is taken at the first write,
@@ -54,7 +71,7 @@ Transakcija::~Transakcija() {
     auto it = stanja().find(db_.connectionName());
     if (it == stanja().end() || it->dubina == 0) return;
     it->samoPovratak = true;
-    if (--it->dubina == 0) db_.rollback();
+    if (--it->dubina == 0) odbaceno(db_, *it);
 }
 
 void Transakcija::Potvrdi() {
@@ -65,7 +82,7 @@ void Transakcija::Potvrdi() {
         TestKuka::tacka("potvrda transakcije");
     } catch (...) {
         s.samoPovratak = true;
-        if (--s.dubina == 0) db_.rollback();
+        if (--s.dubina == 0) odbaceno(db_, s);
         throw;
     }
     if (--s.dubina > 0) {
@@ -73,14 +90,33 @@ void Transakcija::Potvrdi() {
         return;
     }
     if (s.samoPovratak) {
-        db_.rollback();
+        odbaceno(db_, s);
         throw greska(QStringLiteral("Transakcija je ponistena."));
+    }
+    try {
+        for (auto pred = std::exchange(s.predPotvrdom, {}); auto& f : pred) f();
+    } catch (...) {
+        odbaceno(db_, s);
+        throw;
     }
     if (!db_.commit()) {
         const QString opis = db_.lastError().text();
-        db_.rollback();
+        odbaceno(db_, s);
         throw greska(opis);
     }
+    s.posleOdbacivanja.clear();
+}
+
+void Transakcija::predPotvrdom(const QSqlDatabase& db, std::function<void()> f) {
+    Stanje& s = stanja()[db.connectionName()];
+    if (s.dubina == 0) throw greska(QStringLiteral("Transakcija nije u toku."));
+    s.predPotvrdom.push_back(std::move(f));
+}
+
+void Transakcija::posleOdbacivanja(const QSqlDatabase& db, std::function<void()> f) {
+    Stanje& s = stanja()[db.connectionName()];
+    if (s.dubina == 0) throw greska(QStringLiteral("Transakcija nije u toku."));
+    s.posleOdbacivanja.push_back(std::move(f));
 }
 
 void Transakcija::Odbaci() { stanja()[db_.connectionName()].samoPovratak = true; }

@@ -3,6 +3,7 @@
 // ends without Potvrdi, or Odbaci, makes the whole transaction rollback-only.
 #pragma once
 #include <QSqlDatabase>
+#include <functional>
 
 namespace zorel {
 
@@ -19,6 +20,13 @@ public:
     void Potvrdi();
     // Marks the whole transaction rollback-only.
     void Odbaci();
+
+    // Work on another database that stands or falls with db's transaction in progress: `f` of
+    // predPotvrdom runs just before its outermost commit (an exception rolls it back and
+    // Potvrdi raises it); `f` of posleOdbacivanja runs once it was rolled back, whichever way.
+    // Greska when db has no transaction in progress.
+    static void predPotvrdom(const QSqlDatabase& db, std::function<void()> f);
+    static void posleOdbacivanja(const QSqlDatabase& db, std::function<void()> f);
 
     static bool uToku(const QSqlDatabase& db);
     static int dubina(const QSqlDatabase& db);

@@ -11,6 +11,8 @@
 #include "core/Transakcija.h"
 #include "core/modOpsti.h"
 
+#include <utility>
+
 #include <QDir>
 #include <QHash>
 #include <QFileInfo>
@@ -53,7 +55,17 @@ void pripremiVezu(const QSqlDatabase& db) {
 }
 }  // namespace
 
-QSqlDatabase cnBaza() { return QSqlDatabase::database(QLatin1String(kCnBaza), false); }
+namespace {
+QString& aktivnaVeza() {
+    static QString ime = QLatin1String(kCnBaza);
+    return ime;
+}
+}  // namespace
+
+QSqlDatabase cnBaza() { return QSqlDatabase::database(aktivnaVeza(), false); }
+
+NaVezi::NaVezi(const QString& ime) : prethodna_(std::exchange(aktivnaVeza(), ime)) {}
+NaVezi::~NaVezi() { aktivnaVeza() = prethodna_; }
 QSqlDatabase cnPrenos() { return QSqlDatabase::database(QLatin1String(kCnPrenos), false); }
 
 void zatvori(const QString& ime) {

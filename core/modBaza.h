@@ -13,6 +13,19 @@ inline constexpr const char* kCnPrenos = "cnPrenos";
 QSqlDatabase cnBaza();
 QSqlDatabase cnPrenos();
 
+// For as long as it lives, cnBaza() answers with another open connection (the connection
+// named kCnBaza stays open as it is, its transaction included). Nests.
+class NaVezi {
+public:
+    explicit NaVezi(const QString& ime);
+    ~NaVezi();
+    NaVezi(const NaVezi&) = delete;
+    NaVezi& operator=(const NaVezi&) = delete;
+
+private:
+    QString prethodna_;
+};
+
 // Opens (or reopens) the named connection on a connection string and brings its schema up to
 // date. Greska on failure; the connection is then closed.
 QSqlDatabase otvori(const QString& ime, const QString& konString, bool primeniShemu = true);

@@ -23,6 +23,8 @@
 #include "stock/dokumenti/clsDokument.h"
 
 #include <QHash>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace zorel::ledger::knjizenje {
@@ -365,24 +367,57 @@ private:
 
 // ---- the home database
 
-// Holds cnBaza on the sign-in database for its lifetime; restores the connection and
-// strKonekcija on every path.
+// cnBaza answers on the sign-in database for the guard's lifetime: its own connection, opened
+// once, so the connection in use stays open with its transaction; strKonekcija names the
+// sign-in database meanwhile and is restored on every path.
 class NaPocetnojBazi {
 public:
-    NaPocetnojBazi() : stara_(sesija().strKonekcija) {
-        if (!modBaza::PrebaciNa(sesija().strKonekcijaPocetna))
-            throw greska(QStringLiteral("Veza sa po~etnom bazom nije uspostavljena."));
-    }
-    ~NaPocetnojBazi() {
-        modBaza::PrebaciNa(stara_);
-        sesija().strKonekcija = stara_;
-    }
+    NaPocetnojBazi() : stara_(sesija().strKonekcija), veza_(otvorena()) { sesija().strKonekcija = sesija().strKonekcijaPocetna; }
+    ~NaPocetnojBazi() { sesija().strKonekcija = stara_; }
     NaPocetnojBazi(const NaPocetnojBazi&) = delete;
     NaPocetnojBazi& operator=(const NaPocetnojBazi&) = delete;
 
 private:
+    static QString otvorena() {
+        const QString ime = QStringLiteral("cnBazaPocetna");
+        const QString kon = sesija().strKonekcijaPocetna;
+        if (modBaza::izvorVeze(ime) != kon || !QSqlDatabase::database(ime, false).isOpen()) {
+            try {
+                modBaza::otvori(ime, kon, false);
+            } catch (const std::exception&) {
+                throw greska(QStringLiteral("Veza sa po~etnom bazom nije uspostavljena."));
+            }
+        }
+        return ime;
+    }
     QString stara_;
+    modBaza::NaVezi veza_;
 };
+
+// A transaction on the sign-in database that ends with the one in progress on the database in
+// use: committed just before it, rolled back with it; when the commit there fails after this
+// one went in, `ponisti` takes the work back.
+void uJedinici(const QSqlDatabase& uUpotrebi, std::function<void()> ponisti) {
+    struct Kuca {
+        std::optional<Transakcija> t;
+        bool potvrdjena = false;
+    };
+    auto kuca = std::make_shared<Kuca>();
+    {
+        NaPocetnojBazi g;
+        kuca->t.emplace(modBaza::cnBaza());
+    }
+    Transakcija::predPotvrdom(uUpotrebi, [kuca] {
+        kuca->t->Potvrdi();
+        kuca->potvrdjena = true;
+    });
+    Transakcija::posleOdbacivanja(uUpotrebi, [kuca, ponisti = std::move(ponisti)] {
+        if (kuca->potvrdjena)
+            ponisti();
+        else
+            kuca->t.reset();
+    });
+}
 
 bool naDrugojBazi() {
     const Sesija& s = sesija();
@@ -525,32 +560,35 @@ int Proknjizi(const Zahtev& z) {
             return n.zknId;
         }
 
-        // The voucher goes into the sign-in database and is committed there first.
+        // The flag in the database in use and the voucher in the sign-in database go in as one
+        // unit: the voucher's transaction commits just before the one that holds the flag (a
+        // caller's, when one is open), and is rolled back with it.
         Nalog n;
+        bool sema = true, slobodan = true;
         {
-            NaPocetnojBazi g;
             Transakcija t;
-            const Sema s = citajTipISemu(z, m);
-            if (!s.linije) {
-                t.Potvrdi();
-                bezSeme();
-                return 0;
+            const QSqlDatabase uUpotrebi = modBaza::cnBaza();
+            Sema s;
+            {
+                NaPocetnojBazi g;
+                s = citajTipISemu(z, m);
             }
-            n = napraviNalog(z, s, vrednosti, datum, datumKnjizenja);
+            sema = s.linije.has_value();
+            slobodan = sema && postaviZastavicu(z, true);
+            if (slobodan) {
+                auto nalog = std::make_shared<Nalog>();
+                uJedinici(uUpotrebi, [z, nalog] {
+                    if (nalog->zknId > 0) ponistiNalog(z, *nalog);
+                });
+                NaPocetnojBazi g;
+                *nalog = napraviNalog(z, s, vrednosti, datum, datumKnjizenja);
+                n = *nalog;
+            }
             t.Potvrdi();
         }
-        bool slobodan = false;
-        try {
-            Transakcija t;
-            slobodan = postaviZastavicu(z, true);
-            t.Potvrdi();
-        } catch (...) {
-            ponistiNalog(z, n);
-            throw;
-        }
+        if (!sema) bezSeme();
         if (!slobodan) {
-            ponistiNalog(z, n);
-            odbijeno(true);
+            if (sema) odbijeno(true);
             return 0;
         }
         javiNeravnotezu(n.ravnoteza);
@@ -581,29 +619,22 @@ bool Rasknjizi(const Zahtev& z) {
                 return false;
             }
         } else {
-            // Mirrors the posting: the flag first, then the vouchers in the sign-in database; a
-            // deletion that fails sets the flag back.
+            // Mirrors the posting: the flag and the deletion of the vouchers in the sign-in
+            // database as one unit.
+            Transakcija t;
+            const QSqlDatabase uUpotrebi = modBaza::cnBaza();
+            proveriTabeluTipa(m, citajTip(z.strDokOznaka), z.strDokOznaka);
+            if (!postaviZastavicu(z, false)) {
+                t.Potvrdi();
+                odbijeno(false);
+                return false;
+            }
+            uJedinici(uUpotrebi, [] {});
             {
-                Transakcija t;
-                proveriTabeluTipa(m, citajTip(z.strDokOznaka), z.strDokOznaka);
-                const bool bioProknjizen = postaviZastavicu(z, false);
-                t.Potvrdi();
-                if (!bioProknjizen) {
-                    odbijeno(false);
-                    return false;
-                }
-            }
-            try {
                 NaPocetnojBazi g;
-                Transakcija t;
                 obrisiNaloge(citajTip(z.strDokOznaka).dokId, z.lngId);
-                t.Potvrdi();
-            } catch (...) {
-                Transakcija t;
-                postaviZastavicu(z, true);
-                t.Potvrdi();
-                throw;
             }
+            t.Potvrdi();
         }
         zatvoriNaloge();
         return true;

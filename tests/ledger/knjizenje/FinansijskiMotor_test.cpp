@@ -1,9 +1,11 @@
 // The ledger posting engine on a small fixture document: a header table with its flag, a table
 // of booking values read by the registered values function, a map entry and a scheme per case.
 #include "core/Sat.h"
+#include "core/Shema.h"
 #include "core/Sesija.h"
 #include "core/Sql.h"
 #include "core/TestKuka.h"
+#include "core/Transakcija.h"
 #include "core/modBaza.h"
 #include "ledger/knjizenje/FinansijskiMotor.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
@@ -568,6 +570,71 @@ TEST_F(FinansijskiMotorPrebacivanjeDb, NalogUPocetnojBazi) {
     EXPECT_EQ(broj(kuca, QStringLiteral("SELECT COUNT(*) FROM Stv_Kn")), 0);
     EXPECT_EQ(sesija().strKonekcija, druga);
     EXPECT_EQ(modBaza::izvorVeze(QLatin1String(modBaza::kCnBaza)), druga);
+    kuca = QSqlDatabase();
+    modBaza::zatvori(QStringLiteral("pocetna"));
+}
+
+// Inside the caller's transaction on the other database, the caller's write, the flag and the
+// voucher in the sign-in database are one unit: rolled back by the caller, or failing at any
+// point, they leave both databases as they were; committed, all three stand.
+TEST_F(FinansijskiMotorPrebacivanjeDb, JednaJedinicaSaPozivaocem) {
+    if (jePostgres()) GTEST_SKIP() << "two SQLite file databases";
+    sema({{"ROBA", linija(konto["100"], true, false)}});
+    const QString pocetna = konString();
+    const QString druga = QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/druga.db");
+    ASSERT_TRUE(modBaza::PrebaciNa(druga));
+    napraviTabele(db());
+    Shema::izvrsiDdl(db(), QStringLiteral("CREATE TABLE Pozivalac (Pz_Broj INTEGER);"));
+    dokument(1, {{.element = QStringLiteral("ROBA"), .iznos = 9}});
+    QSqlDatabase kuca = modBaza::otvori(QStringLiteral("pocetna"), pocetna, false);
+    const QStringList tabeleKuce = sveTabele(kuca), tabeleDruge = sveTabele(db());
+    const auto stanje = [&] {
+        return test::otisakTabela(kuca, tabeleKuce) + test::otisakTabela(db(), tabeleDruge);
+    };
+    const auto uJedinici = [&](bool potvrdi) {
+        Transakcija t;
+        Sql::izvrsi(db(), QStringLiteral("INSERT INTO Pozivalac (Pz_Broj) VALUES (1)"));
+        const int zkn = proknjizi(1);
+        if (potvrdi) t.Potvrdi();
+        return zkn;
+    };
+    const QString pre = stanje();
+
+    EXPECT_GT(uJedinici(false), 0);
+    EXPECT_EQ(stanje(), pre);
+
+    int n = 1;
+    for (; n < 300; ++n) {
+        TestKuka::resetuj();
+        TestKuka::postavi(n);
+        int zkn = 0;
+        bool potvrdjeno = false;
+        try {
+            zkn = uJedinici(true);
+            potvrdjeno = true;
+        } catch (const std::exception&) {
+        }
+        const bool palo = TestKuka::brojTacaka() >= n;
+        TestKuka::resetuj();
+        if (!palo) {
+            EXPECT_TRUE(potvrdjeno);
+            EXPECT_GT(zkn, 0);
+            break;
+        }
+        // A failure the engine reported leaves the caller free to commit its own write alone.
+        if (potvrdjeno && zkn == 0) {
+            EXPECT_EQ(broj(db(), QStringLiteral("SELECT COUNT(*) FROM Pozivalac")), 1) << n;
+            Sql::izvrsi(db(), QStringLiteral("DELETE FROM Pozivalac"));
+        }
+        EXPECT_EQ(stanje(), pre) << "tacka " << n;
+    }
+    EXPECT_GT(n, 5);
+    EXPECT_EQ(broj(db(), QStringLiteral("SELECT COUNT(*) FROM Pozivalac")), 1);
+    EXPECT_EQ(zastavica(db(), 1), -1);
+    EXPECT_EQ(broj(kuca, QStringLiteral("SELECT COUNT(*) FROM Zag_Kn")), 1);
+    EXPECT_EQ(broj(kuca, QStringLiteral("SELECT COUNT(*) FROM Stv_Kn")), 1);
+    EXPECT_EQ(modBaza::izvorVeze(QLatin1String(modBaza::kCnBaza)), druga);
+    EXPECT_EQ(sesija().strKonekcija, druga);
     kuca = QSqlDatabase();
     modBaza::zatvori(QStringLiteral("pocetna"));
 }
