@@ -535,16 +535,21 @@ TEST_F(FinansijskiMotorDb, SemeKodova) {
 class FinansijskiMotorPrebacivanjeDb : public FinansijskiMotorDb {
 protected:
     bool uFajlu() const override { return true; }
+    // The scheme and document 1 on a second database that cnBaza is switched to.
+    void naDrugu() {
+        sema({{"ROBA", linija(konto["100"], true, false)}});
+        pocetna = konString();
+        druga = QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/druga.db");
+        ASSERT_TRUE(modBaza::PrebaciNa(druga));
+        napraviTabele(db());
+        dokument(1, {{.element = QStringLiteral("ROBA"), .iznos = 9}});
+    }
+    QString pocetna, druga;
 };
 
 TEST_F(FinansijskiMotorPrebacivanjeDb, NalogUPocetnojBazi) {
     if (jePostgres()) GTEST_SKIP() << "two SQLite file databases";
-    sema({{"ROBA", linija(konto["100"], true, false)}});
-    const QString pocetna = konString();
-    const QString druga = QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/druga.db");
-    ASSERT_TRUE(modBaza::PrebaciNa(druga));
-    napraviTabele(db());
-    dokument(1, {{.element = QStringLiteral("ROBA"), .iznos = 9}});
+    ASSERT_NO_FATAL_FAILURE(naDrugu());
     vrednostiDokumenta(db(), 2, {{.element = QStringLiteral("ROBA"), .iznos = 4}});  // no header row
 
     const int zkn = proknjizi(1, 0, true);
@@ -579,13 +584,8 @@ TEST_F(FinansijskiMotorPrebacivanjeDb, NalogUPocetnojBazi) {
 // point, they leave both databases as they were; committed, all three stand.
 TEST_F(FinansijskiMotorPrebacivanjeDb, JednaJedinicaSaPozivaocem) {
     if (jePostgres()) GTEST_SKIP() << "two SQLite file databases";
-    sema({{"ROBA", linija(konto["100"], true, false)}});
-    const QString pocetna = konString();
-    const QString druga = QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/druga.db");
-    ASSERT_TRUE(modBaza::PrebaciNa(druga));
-    napraviTabele(db());
+    ASSERT_NO_FATAL_FAILURE(naDrugu());
     Shema::izvrsiDdl(db(), QStringLiteral("CREATE TABLE Pozivalac (Pz_Broj INTEGER);"));
-    dokument(1, {{.element = QStringLiteral("ROBA"), .iznos = 9}});
     QSqlDatabase kuca = modBaza::otvori(QStringLiteral("pocetna"), pocetna, false);
     const QStringList tabeleKuce = sveTabele(kuca), tabeleDruge = sveTabele(db());
     const auto stanje = [&] {
