@@ -760,11 +760,6 @@ TEST_F(FinansijskiMotorDveStaniceDb, RedniBrojeviNaloga) {
         Sql::skalar(druga, QStringLiteral("SELECT pg_advisory_unlock(:k)"), {{QStringLiteral("k"), k}});
         return false;
     };
-    int zauzetih = 0;
-    std::function<void()> provera = [&] {
-        if (zauzet()) ++zauzetih;
-        TestKuka::postaviRadnju("procedura", provera);
-    };
     for (int i = 1; i <= n; ++i) {
         SCOPED_TRACE(i);
         TestKuka::postaviRadnju("pocetak transakcije", [&] { nalogDruge(100 + i); });
