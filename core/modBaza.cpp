@@ -69,6 +69,9 @@ NaVezi::~NaVezi() { aktivnaVeza() = prethodna_; }
 QSqlDatabase cnPrenos() { return QSqlDatabase::database(QLatin1String(kCnPrenos), false); }
 
 void zatvori(const QString& ime) {
+    if (ime == QLatin1String(kCnBaza) && QSqlDatabase::contains(QLatin1String(kCnPocetna)) &&
+        !Transakcija::uToku(QSqlDatabase::database(QLatin1String(kCnPocetna), false)))
+        zatvori(QLatin1String(kCnPocetna));
     if (QSqlDatabase::contains(ime)) {
         QSqlDatabase::database(ime, false).close();
         QSqlDatabase::removeDatabase(ime);

@@ -9,6 +9,9 @@ namespace zorel::modBaza {
 
 inline constexpr const char* kCnBaza = "cnBaza";
 inline constexpr const char* kCnPrenos = "cnPrenos";
+// The sign-in database while cnBaza works on another one (the ledger posting writes there). It
+// is closed whenever cnBaza is closed or reopened, so it never outlives a restore or a switch.
+inline constexpr const char* kCnPocetna = "cnBazaPocetna";
 
 QSqlDatabase cnBaza();
 QSqlDatabase cnPrenos();

@@ -379,7 +379,7 @@ public:
 
 private:
     static QString otvorena() {
-        const QString ime = QStringLiteral("cnBazaPocetna");
+        const QString ime = QLatin1String(modBaza::kCnPocetna);
         const QString kon = sesija().strKonekcijaPocetna;
         if (modBaza::izvorVeze(ime) != kon || !QSqlDatabase::database(ime, false).isOpen()) {
             try {

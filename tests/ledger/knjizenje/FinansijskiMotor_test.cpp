@@ -635,6 +635,11 @@ TEST_F(FinansijskiMotorPrebacivanjeDb, JednaJedinicaSaPozivaocem) {
     EXPECT_EQ(broj(kuca, QStringLiteral("SELECT COUNT(*) FROM Stv_Kn")), 1);
     EXPECT_EQ(modBaza::izvorVeze(QLatin1String(modBaza::kCnBaza)), druga);
     EXPECT_EQ(sesija().strKonekcija, druga);
+    // The sign-in database's own connection goes whenever cnBaza is reopened (a switch, a
+    // restore), so it never writes into a file that was replaced.
+    EXPECT_TRUE(QSqlDatabase::contains(QLatin1String(modBaza::kCnPocetna)));
+    ASSERT_TRUE(modBaza::PrebaciNa(druga));
+    EXPECT_FALSE(QSqlDatabase::contains(QLatin1String(modBaza::kCnPocetna)));
     kuca = QSqlDatabase();
     modBaza::zatvori(QStringLiteral("pocetna"));
 }
