@@ -22,15 +22,7 @@ static void zabelezi(const QString& tabela, int vrsta, int id) {
     if (kuka_ && !tabela.isEmpty()) kuka_(tabela, vrsta, sesija().lngKorId, id, QString());
 }
 bool uJedinici() { return Transakcija::uToku(modBaza::cnBaza()); }
-void ponistiJedinicu() {
-    const QSqlDatabase db = modBaza::cnBaza();
-    if (!Transakcija::uToku(db)) return;
-    try {
-        Transakcija(db).Odbaci();
-    } catch (const std::exception&) {
-        // The failure being passed on is the one that counts.
-    }
-}
+void ponistiJedinicu() { Transakcija::Odbaci(modBaza::cnBaza()); }
 }  // namespace Aktivnosti
 
 namespace {

@@ -121,6 +121,11 @@ void Transakcija::posleOdbacivanja(const QSqlDatabase& db, std::function<void()>
 
 void Transakcija::Odbaci() { stanja()[db_.connectionName()].samoPovratak = true; }
 
+void Transakcija::Odbaci(const QSqlDatabase& db) {
+    auto it = stanja().find(db.connectionName());
+    if (it != stanja().end() && it->dubina > 0) it->samoPovratak = true;
+}
+
 bool Transakcija::uToku(const QSqlDatabase& db) { return dubina(db) > 0; }
 
 int Transakcija::dubina(const QSqlDatabase& db) {

@@ -20,6 +20,8 @@ public:
     void Potvrdi();
     // Marks the whole transaction rollback-only.
     void Odbaci();
+    // The same for db's transaction in progress, from outside its guards; nothing when none is.
+    static void Odbaci(const QSqlDatabase& db);
 
     // Work on another database that stands or falls with db's transaction in progress: `f` of
     // predPotvrdom runs just before its outermost commit (an exception rolls it back and
