@@ -41,7 +41,8 @@ Sql::Vezivanja zapis(const PozivProcedure& p) {
             tekst(p, "Autor", 150),
             ceo(p, "Godina"),
             tekst(p, "ISBN", 20),
-            {s("DatumPromene"), p.pNull(s("DatumPromene"))},
+            {s("DatumPromene"),
+             p.p(s("DatumPromene"))},  // as given: the change keeps even the zero date
             broj(p, "Rabat"),
             broj(p, "Popust"),
             ceo(p, "BrojStrana"),

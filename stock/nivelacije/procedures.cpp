@@ -160,9 +160,15 @@ void registrujProcedure() {
         p.postaviIzlaz(p.skalar(
             s("INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Red_Br, Sniv_Kolicina, Sniv_Stara_Cena, "
               "Sniv_Nova_Cena, Sniv_Nova_Cena_Bez_PDV, Sniv_Nab_Cena) VALUES (:ZnivId, :RobId, "
-              ":RedBr, :Kolicina, :StaraCena, :NovaCena, :NovaCena, :NabCena) RETURNING Sniv_Id"),
-            {ceo(p, "ZnivId"), ceo(p, "RobId"), ceo(p, "RedBr"), broj(p, "Kolicina"),
-             broj(p, "StaraCena"), broj(p, "NovaCena"), broj(p, "NabCena")}));
+              ":RedBr, :Kolicina, :StaraCena, :NovaCena, :BezPDV, :NabCena) RETURNING Sniv_Id"),
+            {ceo(p, "ZnivId"),
+             ceo(p, "RobId"),
+             ceo(p, "RedBr"),
+             broj(p, "Kolicina"),
+             broj(p, "StaraCena"),
+             broj(p, "NovaCena"),
+             {s("BezPDV"), p.pDouble(s("NovaCena"))},
+             broj(p, "NabCena")}));
     });
     reg("s_Stv_Niv_Izmeni", [](PozivProcedure& p) {
         p.postaviIzlaz(p.izvrsi(

@@ -93,8 +93,8 @@ TEST_F(KnjigeDb, ListaZaIzborIIzdavac) {
     const int a = roba("A", 0);
     roba("B", drugi);
     const int d = roba("D", pet);
-    roba("E", pet, 2);  // another firm
     test::dodajFirmu(db(), 2);
+    roba("E", pet, 2);  // another firm
     dodaj(c, QStringLiteral("x"), QDateTime(), 0, fl);
     dodaj(d, QStringLiteral("y"), QDateTime(), izdavac);
     dodaj(a, QStringLiteral("z"), QDateTime());
