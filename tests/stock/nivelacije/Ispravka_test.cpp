@@ -108,14 +108,14 @@ TEST_F(IspravkaDb, KnjizenjeDelovaIPovratak) {
         ASSERT_TRUE(clsIspravka().Rasknjizi(z));
         EXPECT_EQ(test::otisakTabela(db(), {QStringLiteral("Stv_Lag")}), pre);
         EXPECT_FALSE(clsIspravka().Rasknjizi(z));  // not posted
-        // A later row keeps the next one's number free: the next correction is posted after it.
+        // Posted again under its number and unposted; the next case follows a posted row.
         ASSERT_TRUE(clsIspravka().Proknjizi(z, true, 0));
         ASSERT_TRUE(clsIspravka().Rasknjizi(z));
         Sql::izvrsi(db(),
                     QStringLiteral(
                         "INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
-                        "Dnev_Ident, Dnev_Knj) VALUES (1, 1, :n, '2026-06-02', 'PS', :n, -1)"),
-                    {{QStringLiteral("n"), 2 * k}});
+                        "Dnev_Ident, Dnev_Knj) VALUES (1, 1, :n, '2026-06-02', 'PS', :i, -1)"),
+                    {{QStringLiteral("n"), 2 * k}, {QStringLiteral("i"), 100 + k}});
         Sql::izvrsi(db(), QStringLiteral("DELETE FROM Zag_Ispravka WHERE Zispr_Id = :z"),
                     {{QStringLiteral("z"), z}});
         Sql::izvrsi(db(), QStringLiteral("DELETE FROM Dnevnik WHERE Dnev_Dok = 'ISPR'"));
