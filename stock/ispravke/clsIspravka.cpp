@@ -194,16 +194,22 @@ bool clsIspravka::postaviProknjizeno(int id, bool v) {
     return p.izlaz().toInt() > 0;
 }
 
-// Each part is posted at the position's average and recorded on the line as posted; the line
-// keeps every part it has, so its unposting takes all of them back.
-bool clsIspravka::knjiziStavke(int id) {
+// Loads the header (its location and warehouse, 0 for none) and its lines.
+bool clsIspravka::ucitajStavke(int id, int& zlgId, int& magId) {
     Vidi(id);
     if (!imaRedova(rsZJedno)) return false;
     rsZJedno.MoveFirst();
-    const int zlgId = ceoPolja(rsZJedno, "Zlg_Id");
-    const int magId = ceoPolja(rsZJedno, "Mag_Id");
+    zlgId = ceoPolja(rsZJedno, "Zlg_Id");
+    magId = ceoPolja(rsZJedno, "Mag_Id");
     IzlistajStavke(id);
-    if (!rsSlista.IsOpen()) return false;
+    return rsSlista.IsOpen();
+}
+
+// Each part is posted at the position's average and recorded on the line as posted; the line
+// keeps every part it has, so its unposting takes all of them back.
+bool clsIspravka::knjiziStavke(int id) {
+    int zlgId = 0, magId = 0;
+    if (!ucitajStavke(id, zlgId, magId)) return false;
     for (rsSlista.MoveFirst(); !rsSlista.Eof(); rsSlista.MoveNext()) {
         Linija l = citaj(rsSlista);
         clsSLG slg;
@@ -262,13 +268,8 @@ bool clsIspravka::Proknjizi(int id, bool, int dnevRedBr) {
 // The reversal of what each part recorded: a part with a quantity at the price it was posted
 // at (its value over its quantity), a value-only part by its value.
 bool clsIspravka::rasknjiziStavke(int id) {
-    Vidi(id);
-    if (!imaRedova(rsZJedno)) return false;
-    rsZJedno.MoveFirst();
-    const int zlgId = ceoPolja(rsZJedno, "Zlg_Id");
-    const int magId = ceoPolja(rsZJedno, "Mag_Id");
-    IzlistajStavke(id);
-    if (!rsSlista.IsOpen()) return false;
+    int zlgId = 0, magId = 0;
+    if (!ucitajStavke(id, zlgId, magId)) return false;
     rsSlista.setSort(QStringLiteral("Sispr_Vred_Ul"));
     for (rsSlista.MoveFirst(); !rsSlista.Eof(); rsSlista.MoveNext()) {
         const Linija l = citaj(rsSlista);

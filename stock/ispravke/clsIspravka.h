@@ -56,6 +56,7 @@ class clsIspravka {
     int NadjiIdPoPolaznomDokumentu(const QString& strDokOznaka, int lngIdent);
 
   private:
+    bool ucitajStavke(int lngZisprId, int& zlgId, int& magId);
     bool knjiziStavke(int lngZisprId);
     bool rasknjiziStavke(int lngZisprId);
     bool postaviProknjizeno(int lngZisprId, bool vrednost);

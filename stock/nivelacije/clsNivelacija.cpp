@@ -92,10 +92,20 @@ bool firmaUPDV() {
     return DajLogickoPolja(k.rsJedno.value(QStringLiteral("Pl_PDV")));
 }
 
-// The line's article named for the user.
-QString roba(const RecordSet& stavka) {
-    return DajTekstPolja(stavka.value(QStringLiteral("Rob_Sifra"))) + QLatin1Char(' ') +
-           DajTekstPolja(stavka.value(QStringLiteral("Rob_NAZIV")));
+// The position of a line's article in the location, loaded into slg. Lines are made from
+// positions: an article with none there, or several, is not levelled by guess but named to the
+// user. Its Slg_Id, or 0.
+int pozicija(clsSLG& slg, int zlgId, const RecordSet& stavka) {
+    const int slgId = slg.DajSlgID(zlgId, ceoPolja(stavka, "Rob_Id"));
+    if (slgId <= 0) {
+        modOpsti::PrikaziGresku(
+            QStringLiteral("Nivelacija"),
+            QStringLiteral("Roba ") + DajTekstPolja(stavka.value(QStringLiteral("Rob_Sifra"))) +
+                QLatin1Char(' ') + DajTekstPolja(stavka.value(QStringLiteral("Rob_NAZIV"))) +
+                QStringLiteral(" nema jednu poziciju na lageru nivelacije."));
+        return 0;
+    }
+    return slg.PostaviSvojstva(slgId) ? slgId : 0;
 }
 
 }  // namespace
@@ -258,17 +268,8 @@ bool clsNivelacija::knjiziStavke(int id, bool promeniCenu) {
         const double kolicina = brojPolja(rsSlista, "Sniv_Kolicina");
         const double nova = brojPolja(rsSlista, "Sniv_Nova_Cena");
         clsSLG slg;
-        const int slgId = slg.DajSlgID(zlgId, robId);
-        // Lines are made from positions: one that has none, or several, is not levelled by
-        // guess.
-        if (slgId <= 0) {
-            modOpsti::PrikaziGresku(
-                QStringLiteral("Nivelacija"),
-                QStringLiteral("Roba ") + roba(rsSlista) +
-                    QStringLiteral(" nema jednu poziciju na lageru nivelacije."));
-            return false;
-        }
-        if (!slg.PostaviSvojstva(slgId)) return false;
+        const int slgId = pozicija(slg, zlgId, rsSlista);
+        if (slgId <= 0) return false;
         const double stara = slg.dblProdCen;
         if (!IzmeniStavku(ceoPolja(rsSlista, "Sniv_Id"), robId, ceoPolja(rsSlista, "Sniv_Red_Br"),
                           kolicina, stara, brojPolja(rsSlista, "Sniv_Nova_Cena_Bez_PDV"), nova,
@@ -321,15 +322,8 @@ bool clsNivelacija::Rasknjizi(int id) {
         if (!rsSlista.IsOpen()) return false;
         for (rsSlista.MoveFirst(); !rsSlista.Eof(); rsSlista.MoveNext()) {
             clsSLG slg;
-            const int slgId = slg.DajSlgID(zlgId, ceoPolja(rsSlista, "Rob_Id"));
-            if (slgId <= 0) {
-                modOpsti::PrikaziGresku(
-                    QStringLiteral("Nivelacija"),
-                    QStringLiteral("Roba ") + roba(rsSlista) +
-                        QStringLiteral(" nema jednu poziciju na lageru nivelacije."));
-                return false;
-            }
-            if (!slg.PostaviSvojstva(slgId)) return false;
+            const int slgId = pozicija(slg, zlgId, rsSlista);
+            if (slgId <= 0) return false;
             const double stara = brojPolja(rsSlista, "Sniv_Stara_Cena");
             slg.dblProdCen = stara;
             slg.dblProdVredUl =
