@@ -166,6 +166,14 @@ TEST_F(IspravkaDb, GreskaUSvakojTacki) {
     ASSERT_GT(clsIspravka().DodajStavku(z, r2, 2, 1, 0, 0, 0, 0, 6, 0), 0);
     uSvakojTacki([&] { return clsIspravka().Proknjizi(z, true, 0); });
     uSvakojTacki([&] { return clsIspravka().Rasknjizi(z); });
+    // The journal posts and unposts it again by its code.
+    QString kod = QStringLiteral("ISPR");
+    int zz = z;
+    ASSERT_TRUE(clsDnevnik().ProknjiziDokument(kod, zz));
+    EXPECT_EQ(id(QStringLiteral("SELECT Zispr_Proknjizeno FROM Zag_Ispravka WHERE Zispr_Id = :z"),
+                 {{QStringLiteral("z"), z}}),
+              -1);
+    ASSERT_TRUE(clsDnevnik().RasknjiziDokument(kod, zz));
 }
 
 // The look-up by source document: hand-made ones are never found, of two the first is; a

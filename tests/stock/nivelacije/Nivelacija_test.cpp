@@ -138,6 +138,11 @@ TEST_F(NivelacijaDb, DnevnikIPozicije) {
     ASSERT_EQ(d.rsLista.RecordCount(), 1);
     d.rsLista.MoveFirst();
     EXPECT_EQ(d.rsLista.value(QStringLiteral("Dnev_Ident")).toInt(), rucna);
+
+    // A new row takes the journal number it is given.
+    const int dati = nivelacija(r, 1, 110, 111);
+    ASSERT_TRUE(clsNivelacija().Proknjizi(dati, true, 9));
+    EXPECT_EQ(clsDnevnik().DajRedniBrojKnjizenja(QStringLiteral("NIV"), dati), 9);
 }
 
 // Forcing: the lines of a posted levelling change only by force; the header members return
