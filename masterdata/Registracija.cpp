@@ -42,6 +42,9 @@ void Registruj();
 namespace artikli {
 void Registruj();
 }
+namespace knjige {
+void Registruj();
+}
 namespace valute {
 void Registruj();
 }
@@ -67,6 +70,7 @@ void Registruj() {
     osobe::Registruj();
     klasifikacija::Registruj();
     artikli::Registruj();
+    knjige::Registruj();
     valute::Registruj();
     placanja::Registruj();
 

@@ -4,6 +4,7 @@
 #include "core/parametri/UcitavanjeParametara.h"
 #include "stock/lokacije/clsZLG.h"
 #include "stock/lokacije/procedures.h"
+#include "stock/nivelacije/Registracija.h"
 
 namespace zorel::stock {
 
@@ -30,6 +31,8 @@ void Registruj() {
     dokumenti::Registruj();
     dnevnik::Registruj();
     pozicije::Registruj();
+    nivelacije::Registruj();
+    ispravke::Registruj();
     // The system parameters take the default warehouse from the locations.
     core::parametri::postaviNalazacNasegLagera([]() -> std::optional<int> {
         clsZLG zlg;

@@ -3,6 +3,9 @@
 #pragma once
 #include "core/RecordSet.h"
 #include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+
+#include <QDateTime>
 
 #include <exception>
 
@@ -21,6 +24,19 @@ inline modOpsti::Parametar logicki(const char* ime, bool v) {
 inline modOpsti::Parametar tekst(const char* ime, int sirina, const QString& v) {
     return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, sirina, v.left(sirina));
 }
+
+// A date; an invalid one goes as Null.
+inline modOpsti::Parametar datum(const char* ime, const QDateTime& v) {
+    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8, v.isValid() ? QVariant(v) : QVariant());
+}
+
+// A number or id of the current row; Null as 0.
+inline double brojPolja(const RecordSet& rs, const char* kolona) {
+    return modStandardneFunkcije::DajBrojPolja0(rs.value(QLatin1String(kolona)));
+}
+inline int ceoPolja(const RecordSet& rs, const char* kolona) { return int(brojPolja(rs, kolona)); }
+// An open set with a row.
+inline bool imaRedova(const RecordSet& rs) { return rs.IsOpen() && rs.RecordCount() > 0; }
 
 template <class T, class F>
 T tiho(const QString& izvor, const char* clan, T podrazumevano, F&& f) {

@@ -162,7 +162,7 @@ bool ProknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke, Re
         if (odbijeno) {
             t.Odbaci();
         } else {
-            const auto upisi = [&] { return dnevnik.ProknjiziUDnevnik(d.kod, d.id, d.redBr, datum, 0); };
+            const auto upisi = [&] { return dnevnik.ProknjiziUDnevnik(d.kod, d.id, d.redBr, datum, d.dnevRedBr); };
             if (red == RedDnevnika::PreStavki && !upisi()) return false;
             if (!stavke()) return false;
             if (red == RedDnevnika::PosleStavki && !upisi()) return false;

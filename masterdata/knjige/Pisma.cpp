@@ -1,0 +1,24 @@
+#include "masterdata/knjige/Pisma.h"
+
+namespace zorel::masterdata::knjige {
+
+const ::zorel::sifarnici::Sifarnik& KnjizevnaPisma() {
+    using ::zorel::sifarnici::Vrsta;
+    static const ::zorel::sifarnici::Sifarnik s{
+        .tabela = QStringLiteral("Knjizevna_Pisma"),
+        .kljuc = QStringLiteral("Kpis_Id"),
+        .parametarKljuca = QStringLiteral("@KpisId"),
+        .prefiks = QStringLiteral("s_Knjizevna_Pisma"),
+        .izvor = QStringLiteral("BUS.Knjizevna_Pisma"),
+        .polja = {{.kolona = QStringLiteral("Kpis_Naziv"),
+                   .parametar = QStringLiteral("@Naziv"),
+                   .duzina = 150,
+                   .vrsta = Vrsta::Naziv},
+                  {.kolona = QStringLiteral("Kpis_Oznaka"),
+                   .parametar = QStringLiteral("@Oznaka"),
+                   .duzina = 5}},
+    };
+    return s;
+}
+
+}  // namespace zorel::masterdata::knjige

@@ -1,0 +1,315 @@
+#include "stock/ispravke/clsIspravka.h"
+
+#include "core/KatalogProcedura.h"
+#include "core/Sesija.h"
+#include "core/Zaokruzi.h"
+#include "core/modBaza.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "masterdata/klasifikacija/Clanovi.h"
+#include "stock/dnevnik/Knjizenje.h"
+#include "stock/dnevnik/clsDnevnik.h"
+#include "stock/dokumenti/clsDokument.h"
+#include "stock/pozicije/clsSLG.h"
+
+namespace zorel {
+namespace {
+using klasifikacija::broj;
+using klasifikacija::brojPolja;
+using klasifikacija::ceo;
+using klasifikacija::ceoPolja;
+using klasifikacija::datum;
+using klasifikacija::imaRedova;
+using klasifikacija::logicki;
+using klasifikacija::tekst;
+using modStandardneFunkcije::DajBrojPolja0;
+using modStandardneFunkcije::DajDatumPolja;
+using modStandardneFunkcije::DajLogickoPolja;
+
+const QString kIzvor = QStringLiteral("BUS.Ispravka");
+const QString kKod = QStringLiteral("ISPR");
+
+// A purchase value as the position keeps its movements.
+double vrednost(double x) { return ZaokruziNaParno(x, 10); }
+
+// The position's average price now; 0 when the article has no position there.
+double prosek(int zlgId, int robId) {
+    clsSLG slg;
+    const int id = slg.DajSlgID(zlgId, robId);
+    return id > 0 && slg.PostaviSvojstva(id) ? slg.dblProsCen : 0.0;
+}
+
+// The correction as the posting frame sees it, from its loaded header.
+Knjizenje::Dokument dokument(const RecordSet& z, int id) {
+    Knjizenje::Dokument dok;
+    dok.kod = kKod;
+    dok.id = id;
+    dok.redBr = ceoPolja(z, "Zispr_Red_Br");
+    dok.datum = DajDatumPolja(z.value(QStringLiteral("Zispr_Datum")));
+    dok.proknjizeno = DajLogickoPolja(z.value(QStringLiteral("Zispr_Proknjizeno")));
+    return dok;
+}
+
+// One line as it is posted: its parts and, after the posting, what was posted.
+struct Linija {
+    int id = 0, robId = 0, redBr = 0;
+    double kolUl = 0, kolIzl = 0, prosCena = 0, vredUl = 0, vredIzl = 0, prodVredUl = 0,
+           prodVredIzl = 0;
+    bool izlaz() const { return kolIzl != 0 || vredIzl != 0; }
+    bool ulaz() const { return kolUl != 0 || vredUl != 0; }
+};
+
+Linija citaj(const RecordSet& rs) {
+    Linija l;
+    l.id = ceoPolja(rs, "Sispr_Id");
+    l.robId = ceoPolja(rs, "Rob_Id");
+    l.redBr = ceoPolja(rs, "Sispr_Red_Br");
+    l.kolUl = brojPolja(rs, "Sispr_Kol_Ul");
+    l.kolIzl = brojPolja(rs, "Sispr_Kol_Izl");
+    l.prosCena = brojPolja(rs, "Sispr_Pros_Cena");
+    l.vredUl = brojPolja(rs, "Sispr_Vred_Ul");
+    l.vredIzl = brojPolja(rs, "Sispr_Vred_Izl");
+    l.prodVredUl = brojPolja(rs, "Sispr_Prod_Vred_Ul");
+    l.prodVredIzl = brojPolja(rs, "Sispr_Prod_Vred_Izl");
+    return l;
+}
+
+}  // namespace
+
+clsIspravka::clsIspravka()
+    : rsZlista(RecordSet::napravi({})),
+      rsZJedno(RecordSet::napravi({})),
+      rsSlista(RecordSet::napravi({})),
+      rsSJedno(RecordSet::napravi({})) {}
+
+clsIspravka::~clsIspravka() {
+    for (RecordSet* rs : {&rsZlista, &rsZJedno, &rsSlista, &rsSJedno})
+        modStandardneFunkcije::ZatvoriRs(*rs);
+}
+
+bool clsIspravka::Brisi(int id) {
+    return dba_.RunSP(QStringLiteral("s_Zag_Ispravka_Brisi"), {ceo("@ZisprId", id)});
+}
+
+int clsIspravka::Dodaj(int zlgId, int magId, int redBr, const QString& brDok, const QDateTime& dt,
+                       const QString& napomena, const QString& dokOznaka, int ident) {
+    try {
+        return dba_.RunSPReturnInteger(
+            QStringLiteral("s_Zag_Ispravka_Dodaj"),
+            {ceo("@KomId", sesija().lngKomId), ceo("@ZlgId", zlgId), ceo("@MagId", magId),
+             ceo("@RedBr", redBr), tekst("@BrDok", 20, brDok), datum("@Datum", dt),
+             tekst("@Napomena", 250, napomena), tekst("@DokOznaka", 5, dokOznaka),
+             ceo("@Ident", ident)});
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
+        return 0;
+    }
+}
+
+bool clsIspravka::Izmeni(int id, int zlgId, int magId, int redBr, const QString& brDok,
+                         const QDateTime& dt, const QString& napomena) {
+    return dba_.RunSP(
+        QStringLiteral("s_Zag_Ispravka_Izmeni"),
+        {ceo("@ZisprId", id), ceo("@ZlgId", zlgId), ceo("@MagId", magId), ceo("@RedBr", redBr),
+         tekst("@BrDok", 20, brDok), datum("@Datum", dt), tekst("@Napomena", 250, napomena)});
+}
+
+int clsIspravka::Izlistaj() {
+    rsZlista =
+        dba_.RunSPReturnRS(QStringLiteral("s_Zag_Ispravka_Lista"),
+                           {ceo("@KomId", sesija().lngKomId),
+                            ceo("@ZlgId", sesija().blnPrisutan ? sesija().lngZlgIdNasLager : 0)});
+    return 0;
+}
+
+int clsIspravka::Vidi(int id) {
+    rsZJedno = dba_.RunSPReturnRS(QStringLiteral("s_Zag_Ispravka_Vidi"), {ceo("@ZisprId", id)});
+    return 0;
+}
+
+bool clsIspravka::BrisiStavku(int id) {
+    return dba_.RunSP(QStringLiteral("s_Stv_Ispravka_Brisi"), {ceo("@SisprId", id)});
+}
+
+int clsIspravka::DodajStavku(int zisprId, int robId, int redBr, double kolUl, double kolIzl,
+                             double prosCena, double vredUl, double vredIzl, double prodVredUl,
+                             double prodVredIzl) {
+    try {
+        return dba_.RunSPReturnInteger(
+            QStringLiteral("s_Stv_Ispravka_Dodaj"),
+            {ceo("@ZisprId", zisprId), ceo("@RobId", robId), ceo("@RedBr", redBr),
+             broj("@KolUl", kolUl), broj("@KolIzl", kolIzl), broj("@ProsCena", prosCena),
+             broj("@VredUl", vredUl), broj("@VredIzl", vredIzl), broj("@ProdVredUl", prodVredUl),
+             broj("@ProdVredIzl", prodVredIzl)});
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
+        return 0;
+    }
+}
+
+bool clsIspravka::IzmeniStavku(int sisprId, int robId, int redBr, double kolUl, double kolIzl,
+                               double prosCena, double vredUl, double vredIzl, double prodVredUl,
+                               double prodVredIzl) {
+    return dba_.RunSP(QStringLiteral("s_Stv_Ispravka_Izmeni"),
+                      {ceo("@SisprId", sisprId), ceo("@RobId", robId), ceo("@RedBr", redBr),
+                       broj("@KolUl", kolUl), broj("@KolIzl", kolIzl), broj("@ProsCena", prosCena),
+                       broj("@VredUl", vredUl), broj("@VredIzl", vredIzl),
+                       broj("@ProdVredUl", prodVredUl), broj("@ProdVredIzl", prodVredIzl)});
+}
+
+int clsIspravka::IzlistajStavke(int id) {
+    rsSlista = dba_.RunSPReturnRS(QStringLiteral("s_Stv_Ispravka_Lista"), {ceo("@ZisprId", id)});
+    return 0;
+}
+
+int clsIspravka::VidiStavku(int id) {
+    rsSJedno = dba_.RunSPReturnRS(QStringLiteral("s_Stv_Ispravka_Vidi"), {ceo("@SisprId", id)});
+    return 0;
+}
+
+int clsIspravka::NadjiIdPoPolaznomDokumentu(const QString& dokOznaka, int ident) {
+    try {
+        clsDokument dok;
+        const int dokId = dok.NadjiPoOznaci(dokOznaka);
+        if (dokId < 1) return 0;
+        const modOpsti::ListaParametara l{ceo("@DokId", dokId), ceo("@Ident", ident)};
+        PozivProcedure p(modBaza::cnBaza(), l);
+        KatalogProcedura::pozovi(QStringLiteral("s_Zag_Ispravka_Nadji_Po_Osnovu"), p);
+        RecordSet& rs = p.skup();
+        if (!imaRedova(rs)) return 0;
+        rs.MoveFirst();
+        return ceoPolja(rs, "Zispr_Id");
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Izlistaj"));
+        return 0;
+    }
+}
+
+// ---- Posting
+
+bool clsIspravka::postaviProknjizeno(int id, bool v) {
+    const modOpsti::ListaParametara l{ceo("@ZisprId", id), logicki("@Vrednost", v)};
+    PozivProcedure p(modBaza::cnBaza(), l);
+    KatalogProcedura::pozovi(QStringLiteral("s_Zag_Ispravka_Postavi_Proknjizeno"), p);
+    return p.izlaz().toInt() > 0;
+}
+
+// Loads the header (its location and warehouse, 0 for none) and its lines.
+bool clsIspravka::ucitajStavke(int id, int& zlgId, int& magId) {
+    Vidi(id);
+    if (!imaRedova(rsZJedno)) return false;
+    rsZJedno.MoveFirst();
+    zlgId = ceoPolja(rsZJedno, "Zlg_Id");
+    magId = ceoPolja(rsZJedno, "Mag_Id");
+    IzlistajStavke(id);
+    return rsSlista.IsOpen();
+}
+
+// Each part is posted at the position's average and recorded on the line as posted; the line
+// keeps every part it has, so its unposting takes all of them back.
+bool clsIspravka::knjiziStavke(int id) {
+    int zlgId = 0, magId = 0;
+    if (!ucitajStavke(id, zlgId, magId)) return false;
+    for (rsSlista.MoveFirst(); !rsSlista.Eof(); rsSlista.MoveNext()) {
+        Linija l = citaj(rsSlista);
+        clsSLG slg;
+        if (l.izlaz()) {
+            const double pre = prosek(zlgId, l.robId);
+            if (l.kolIzl == 0) {
+                if (slg.ProknjiziIzlaz(zlgId, magId, l.robId, 0, 0, l.vredIzl, 0) == -1)
+                    return false;
+            } else {
+                l.vredIzl = vrednost(l.kolIzl * pre);
+                if (slg.ProknjiziIzlaz(zlgId, magId, l.robId, l.kolIzl, 0, l.vredIzl, 0) == -1)
+                    return false;
+            }
+            l.prosCena = slg.dblProsCen;
+        }
+        if (l.ulaz()) {
+            const double pre = prosek(zlgId, l.robId);
+            if (l.kolUl == 0) {
+                if (slg.ProknjiziUlaz(zlgId, magId, l.robId, 0, pre, 0, l.vredUl, true, true, 0) ==
+                    -1)
+                    return false;
+            } else {
+                l.vredUl = vrednost(l.kolUl * pre);
+                if (slg.ProknjiziUlaz(zlgId, magId, l.robId, l.kolUl, pre, 0, 0, true, true, 0) ==
+                    -1)
+                    return false;
+            }
+            l.prosCena = slg.dblProsCen;
+        }
+        if (l.prodVredUl != 0 &&
+            slg.ProknjiziUlaz(zlgId, magId, l.robId, 0, 0, 0, 0, false, false, l.prodVredUl) == -1)
+            return false;
+        if (l.prodVredIzl != 0 &&
+            slg.ProknjiziIzlaz(zlgId, magId, l.robId, 0, 0, 0, l.prodVredIzl) == -1)
+            return false;
+        if ((l.izlaz() || l.ulaz()) &&
+            !IzmeniStavku(l.id, l.robId, l.redBr, l.kolUl, l.kolIzl, l.prosCena, l.vredUl,
+                          l.vredIzl, l.prodVredUl, l.prodVredIzl))
+            return false;
+    }
+    return postaviProknjizeno(id, true);
+}
+
+bool clsIspravka::Proknjizi(int id, bool, int dnevRedBr) {
+    Vidi(id);
+    if (!imaRedova(rsZJedno)) return false;
+    rsZJedno.MoveFirst();
+    Knjizenje::Dokument dok = dokument(rsZJedno, id);
+    dok.dnevRedBr = dnevRedBr > 0 ? dnevRedBr : 0;
+    // Its own transaction or the caller's: the guard joins an open one and leaves the commit
+    // to its owner.
+    return Knjizenje::ProknjiziUOkviru(
+        dok, [&] { return knjiziStavke(id); }, Knjizenje::RedDnevnika::PreStavki);
+}
+
+// The reversal of what each part recorded: a part with a quantity at the price it was posted
+// at (its value over its quantity), a value-only part by its value.
+bool clsIspravka::rasknjiziStavke(int id) {
+    int zlgId = 0, magId = 0;
+    if (!ucitajStavke(id, zlgId, magId)) return false;
+    rsSlista.setSort(QStringLiteral("Sispr_Vred_Ul"));
+    for (rsSlista.MoveFirst(); !rsSlista.Eof(); rsSlista.MoveNext()) {
+        const Linija l = citaj(rsSlista);
+        clsSLG slg;
+        if (l.izlaz()) {
+            const double cena = l.kolIzl != 0 ? l.vredIzl / l.kolIzl : l.prosCena;
+            if (slg.RasknjiziIzlaz(zlgId, magId, l.robId, l.kolIzl, cena, 0, l.vredIzl, 0) == -1)
+                return false;
+        }
+        if (l.ulaz()) {
+            const double cena = l.kolUl != 0 ? l.vredUl / l.kolUl : l.prosCena;
+            if (slg.RasknjiziUlaz(zlgId, magId, l.robId, l.kolUl, cena, 0, kKod, l.id, l.vredUl,
+                                  0) == -1)
+                return false;
+        }
+        if (l.prodVredUl != 0 &&
+            slg.RasknjiziUlaz(zlgId, magId, l.robId, 0, 0, 0, kKod, l.id, 0, l.prodVredUl) == -1)
+            return false;
+        if (l.prodVredIzl != 0 &&
+            slg.RasknjiziIzlaz(zlgId, magId, l.robId, 0, 0, 0, 0, l.prodVredIzl) == -1)
+            return false;
+    }
+    return postaviProknjizeno(id, false);
+}
+
+bool clsIspravka::Rasknjizi(int id) {
+    Vidi(id);
+    if (!imaRedova(rsZJedno)) return false;
+    rsZJedno.MoveFirst();
+    Knjizenje::Dokument dok = dokument(rsZJedno, id);
+    if (!dok.proknjizeno) {
+        // Not posted: the check still speaks for itself, then false without a word of ours.
+        clsDnevnik dnevnik;
+        if (!dnevnik.ProveraZaRasknjizavanje(kKod, id, dok.datum))
+            modOpsti::PrikaziGresku(
+                QStringLiteral("Dnevnik knji`enja"),
+                QStringLiteral("Rasknji`avanje nije dozvoljeno. Otvorite dnevnik."));
+        return false;
+    }
+    return Knjizenje::RasknjiziUOkviru(dok, [&] { return rasknjiziStavke(id); });
+}
+
+}  // namespace zorel

@@ -1,0 +1,67 @@
+// clsIspravka: stock value corrections (Zag_Ispravka, Stv_Ispravka) of one stock location and
+// warehouse. A line carries up to three parts (an issue, a receipt, selling values) that
+// posting applies to the article's position at its average price, recording on the line what
+// it posted; unposting takes back exactly that. Every member runs on cnBaza and joins the
+// caller's transaction.
+#pragma once
+#include "core/DBAccess.h"
+#include "core/RecordSet.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace zorel {
+
+class clsIspravka {
+  public:
+    clsIspravka();
+    ~clsIspravka();
+    clsIspravka(const clsIspravka&) = delete;
+    clsIspravka& operator=(const clsIspravka&) = delete;
+
+    RecordSet rsZlista;
+    RecordSet rsZJedno;
+    RecordSet rsSlista;
+    RecordSet rsSJedno;
+
+    bool Brisi(int lngZisprId);
+    // The new Zispr_Id; 0 after a reported error.
+    int Dodaj(int lngZlgId, int lngMagId, int lngRedBr, const QString& strBrdok,
+              const QDateTime& dtDatum, const QString& strNapomena, const QString& strDokOznaka,
+              int lngIdent);
+    // True when the procedure ran; the source document stays.
+    bool Izmeni(int lngZisprId, int lngZlgId, int lngMagId, int lngRedBr, const QString& strBrdok,
+                const QDateTime& dtDatum, const QString& strNapomena);
+    int Izlistaj();
+    int Vidi(int lngZisprId);
+    bool BrisiStavku(int lngSisprId);
+    int DodajStavku(int lngZisprId, int lngRobId, int lngRedBr, double dblKolUl, double dblKolIzl,
+                    double dblProsCena, double dblVredUl, double dblVredIzl, double dblProdVredUl,
+                    double dblProdVredIzl);
+    bool IzmeniStavku(int lngSisprId, int lngRobId, int lngRedBr, double dblKolUl, double dblKolIzl,
+                      double dblProsCena, double dblVredUl, double dblVredIzl, double dblProdVredUl,
+                      double dblProdVredIzl);
+    int IzlistajStavke(int lngZisprId);
+    int VidiStavku(int lngSisprId);
+
+    // Posts the correction: the journal check, the journal row first (lngDnevRedBr when above 0
+    // and the row is new), then every line's parts, the posted flag. With
+    // blnZapocetiTransakciju false it runs in the caller's transaction. False when refused,
+    // already posted, a line was refused, or on a failure; nothing stays written then.
+    bool Proknjizi(int lngZisprId, bool blnZapocetiTransakciju, int lngDnevRedBr);
+    // Takes the posting back at the amounts the lines recorded, lines in ascending
+    // Sispr_Vred_Ul; whole or nothing.
+    bool Rasknjizi(int lngZisprId);
+    // The first correction made for the document (code and id); 0 when none.
+    int NadjiIdPoPolaznomDokumentu(const QString& strDokOznaka, int lngIdent);
+
+  private:
+    bool ucitajStavke(int lngZisprId, int& zlgId, int& magId);
+    bool knjiziStavke(int lngZisprId);
+    bool rasknjiziStavke(int lngZisprId);
+    bool postaviProknjizeno(int lngZisprId, bool vrednost);
+
+    DBAccess dba_;
+};
+
+}  // namespace zorel

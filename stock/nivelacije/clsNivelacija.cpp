@@ -1,0 +1,504 @@
+#include "stock/nivelacije/clsNivelacija.h"
+
+#include "core/Greska.h"
+#include "core/KatalogProcedura.h"
+#include "core/Modalno.h"
+#include "core/Sat.h"
+#include "core/Sesija.h"
+#include "core/Transakcija.h"
+#include "core/Zaokruzi.h"
+#include "core/firme/UslugeFirme.h"
+#include "core/firme/clsKomitent.h"
+#include "core/modBaza.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "masterdata/klasifikacija/Clanovi.h"
+#include "masterdata/knjige/clsKnjige.h"
+#include "masterdata/sifarnici/Sifarnik.h"
+#include "stock/dnevnik/Knjizenje.h"
+#include "stock/dnevnik/clsDnevnik.h"
+#include "stock/dokumenti/clsDokument.h"
+#include "stock/lokacije/clsZLG.h"
+#include "stock/modLager.h"
+#include "stock/pozicije/clsSLG.h"
+#include "ui/dijalozi/Izbori.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace zorel {
+namespace {
+using klasifikacija::broj;
+using klasifikacija::brojPolja;
+using klasifikacija::ceo;
+using klasifikacija::ceoPolja;
+using klasifikacija::datum;
+using klasifikacija::imaRedova;
+using klasifikacija::logicki;
+using klasifikacija::tekst;
+using modStandardneFunkcije::DajBrojPolja0;
+using modStandardneFunkcije::DajDatumPolja;
+using modStandardneFunkcije::DajLogickoPolja;
+using modStandardneFunkcije::DajTekstPolja;
+
+const QString kIzvor = QStringLiteral("BUS.Nivelacija");
+const QString kKod = QStringLiteral("NIV");
+
+double R(double x, int decimala) { return ZaokruziNaParno(x, decimala); }
+// Selling values received are kept to two decimals: the posting and its reversal move exactly
+// the same amount.
+double pomeri(double ukupno, double pomak) { return R(ukupno + R(pomak, 2), 2); }
+
+// A procedure on cnBaza whose failure reaches the caller.
+RecordSet skup(const char* ime, const modOpsti::ListaParametara& l) {
+    PozivProcedure p(modBaza::cnBaza(), l);
+    KatalogProcedura::pozovi(QLatin1String(ime), p);
+    RecordSet rs = std::move(p.skup());
+    if (!rs.IsOpen()) rs = RecordSet::napravi({});
+    rs.MoveFirst();
+    return rs;
+}
+
+QString sufiksGodine() {
+    return QStringLiteral("/") +
+           QString::number(Sat::danas().year() % 100).rightJustified(2, QLatin1Char('0'));
+}
+
+QDateTime danas() { return QDateTime(Sat::danas(), QTime(0, 0)); }
+
+// The number a user types in Izb_Broj; izabran tells whether it was confirmed.
+double procenat(bool& izabran) {
+    izbori::Broj& b = izbori::broj();
+    izbori::Prikazi(b);
+    izabran = b.Izbor;
+    return b.dblBroj;
+}
+
+int izaberi(const QString& forma, const QString& id, const char* presetIme = nullptr,
+            int preset = 0) {
+    std::unique_ptr<QObject> f = sifarnici::napraviIzbor(forma);
+    if (!f) return 0;
+    if (presetIme) f->setProperty(presetIme, preset);
+    Modalno::PrikaziModalno(f.get());
+    return f->property(id.toLatin1().constData()).toInt();
+}
+
+bool firmaUPDV() {
+    clsKomitent k;
+    k.Vidi(sesija().lngKomId);
+    if (!imaRedova(k.rsJedno)) return false;
+    k.rsJedno.MoveFirst();
+    return DajLogickoPolja(k.rsJedno.value(QStringLiteral("Pl_PDV")));
+}
+
+// The position of a line's article in the location, loaded into slg. Lines are made from
+// positions: an article with none there, or several, is not levelled by guess but named to the
+// user. Its Slg_Id, or 0.
+int pozicija(clsSLG& slg, int zlgId, const RecordSet& stavka) {
+    const int slgId = slg.DajSlgID(zlgId, ceoPolja(stavka, "Rob_Id"));
+    if (slgId <= 0) {
+        modOpsti::PrikaziGresku(
+            QStringLiteral("Nivelacija"),
+            QStringLiteral("Roba ") + DajTekstPolja(stavka.value(QStringLiteral("Rob_Sifra"))) +
+                QLatin1Char(' ') + DajTekstPolja(stavka.value(QStringLiteral("Rob_NAZIV"))) +
+                QStringLiteral(" nema jednu poziciju na lageru nivelacije."));
+        return 0;
+    }
+    return slg.PostaviSvojstva(slgId) ? slgId : 0;
+}
+
+}  // namespace
+
+clsNivelacija::clsNivelacija()
+    : rsZlista(RecordSet::napravi({})),
+      rsZJedno(RecordSet::napravi({})),
+      rsSlista(RecordSet::napravi({})),
+      rsSJedno(RecordSet::napravi({})) {}
+
+clsNivelacija::~clsNivelacija() {
+    for (RecordSet* rs : {&rsZlista, &rsZJedno, &rsSlista, &rsSJedno})
+        modStandardneFunkcije::ZatvoriRs(*rs);
+}
+
+// ---- Headers
+
+bool clsNivelacija::Brisi(int id) {
+    return dba_.RunSP(QStringLiteral("s_Zag_Niv_Brisi"), {ceo("@ZnivId", id)});
+}
+
+int clsNivelacija::Dodaj(int zlgId, int redBr, const QString& brDok, const QDateTime& dt,
+                         const QDateTime& dtKnj, const QString& dokOsnov, int ident) {
+    try {
+        QString broj = brDok;
+        if (modLager::BrDokPoLageru(kKod))
+            broj = modStandardneFunkcije::DajSledecuSifru(
+                QStringLiteral("Zag_Niv"), QStringLiteral("Zniv_Br_Dok"),
+                {{QStringLiteral("Zlg_Id"), zlgId}}, 7, QString(), sufiksGodine());
+        return dba_.RunSPReturnInteger(
+            QStringLiteral("s_Zag_Niv_Dodaj"),
+            {ceo("@KomId", sesija().lngKomId), ceo("@ZlgId", zlgId), ceo("@RedBr", redBr),
+             tekst("@BrDok", 20, broj), datum("@Datum", dt), datum("@DatumKnjizenja", dtKnj),
+             tekst("@DokOsnov", 10, dokOsnov), ceo("@Ident", ident)});
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
+        return 0;
+    }
+}
+
+bool clsNivelacija::Izmeni(int id, int zlgId, int redBr, const QString& brDok, const QDateTime& dt,
+                           const QDateTime& dtKnj, const QString& dokOsnov, int ident) {
+    return dba_.RunSP(
+        QStringLiteral("s_Zag_Niv_Izmeni"),
+        {ceo("@ZnivId", id), ceo("@ZlgId", zlgId), ceo("@RedBr", redBr), tekst("@BrDok", 20, brDok),
+         datum("@Datum", dt), datum("@DatumKnjizenja", dtKnj), tekst("@DokOsnov", 10, dokOsnov),
+         ceo("@Ident", ident)});
+}
+
+int clsNivelacija::Izlistaj() {
+    rsZlista =
+        dba_.RunSPReturnRS(QStringLiteral("s_Zag_Niv_Lista"), {ceo("@KomId", sesija().lngKomId)});
+    return 0;
+}
+
+int clsNivelacija::IzlistajPoOsnovu(const QString& dokOsnov, int id) {
+    rsZlista = dba_.RunSPReturnRS(QStringLiteral("s_Zag_Niv_Lista_Po_Osnovu"),
+                                  {tekst("@DokOsnov", 10, dokOsnov), ceo("@Id", id)});
+    return 0;
+}
+
+int clsNivelacija::Vidi(int id) {
+    rsZJedno = dba_.RunSPReturnRS(QStringLiteral("s_Zag_Niv_Vidi"), {ceo("@ZnivId", id)});
+    return 0;
+}
+
+int clsNivelacija::IzlistajZaPrenosNaServerZaPrenos(const QDateTime& od, const QDateTime& do_) {
+    rsZlista =
+        dba_.RunSPReturnRS(QStringLiteral("s_Zag_Niv_Lista_Za_Prenos"),
+                           {ceo("@KomId", sesija().lngKomId), datum("@Od", od), datum("@Do", do_)});
+    return 0;
+}
+
+// ---- Lines
+
+bool clsNivelacija::jeProknjizena(int id) {
+    return modLager::JeProknjizen(QStringLiteral("Nivelacija"), QStringLiteral("Zag_Niv"),
+                                  QStringLiteral("Zniv_Proknjizeno_Rob"), QStringLiteral("Zniv_Id"),
+                                  id);
+}
+
+int clsNivelacija::zaglavljeStavke(int snivId) {
+    VidiStavku(snivId);
+    if (!imaRedova(rsSJedno)) return 0;
+    rsSJedno.MoveFirst();
+    return ceoPolja(rsSJedno, "Zniv_Id");
+}
+
+bool clsNivelacija::BrisiStavku(int snivId, bool silovanje) {
+    try {
+        if (!silovanje && jeProknjizena(zaglavljeStavke(snivId))) return false;
+        return dba_.RunSP(QStringLiteral("s_Stv_Niv_Brisi"), {ceo("@SnivId", snivId)});
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("BrisiStavku"));
+        return false;
+    }
+}
+
+int clsNivelacija::DodajStavku(int znivId, int robId, int redBr, double kolicina, double staraCena,
+                               double novaCena, double nabCena, bool silovanje) {
+    try {
+        if (!silovanje && jeProknjizena(znivId))
+            throw Greska(kIzvor, QStringLiteral("Nivelacija je ve} proknji`ena"));
+        return dba_.RunSPReturnInteger(
+            QStringLiteral("s_Stv_Niv_Dodaj"),
+            {ceo("@ZnivId", znivId), ceo("@RobId", robId), ceo("@RedBr", redBr),
+             broj("@Kolicina", kolicina), broj("@StaraCena", staraCena),
+             broj("@NovaCena", novaCena), broj("@NabCena", nabCena)});
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DodajStavku"));
+        return 0;
+    }
+}
+
+bool clsNivelacija::IzmeniStavku(int snivId, int robId, int redBr, double kolicina,
+                                 double staraCena, double novaCenaBezPDV, double novaCena,
+                                 double nabCena, bool silovanje) {
+    try {
+        if (!silovanje && jeProknjizena(zaglavljeStavke(snivId)))
+            throw Greska(kIzvor, QStringLiteral("Nivelacija je ve} proknji`ena"));
+        return dba_.RunSP(QStringLiteral("s_Stv_Niv_Izmeni"),
+                          {ceo("@SnivId", snivId), ceo("@RobId", robId), ceo("@RedBr", redBr),
+                           broj("@Kolicina", kolicina), broj("@StaraCena", staraCena),
+                           broj("@NovaCenaBezPDV", novaCenaBezPDV), broj("@NovaCena", novaCena),
+                           broj("@NabCena", nabCena)});
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Izmeni"));
+        return false;
+    }
+}
+
+int clsNivelacija::IzlistajStavke(int znivId) {
+    rsSlista = dba_.RunSPReturnRS(QStringLiteral("s_Stv_Niv_Lista"), {ceo("@ZnivId", znivId)});
+    return 0;
+}
+
+int clsNivelacija::VidiStavku(int snivId) {
+    rsSJedno = dba_.RunSPReturnRS(QStringLiteral("s_Stv_Niv_Vidi"), {ceo("@SnivId", snivId)});
+    return 0;
+}
+
+// ---- Posting
+
+bool clsNivelacija::postaviProknjizeno(int id, bool vrednost) {
+    const modOpsti::ListaParametara l{ceo("@ZnivId", id), logicki("@Vrednost", vrednost)};
+    PozivProcedure p(modBaza::cnBaza(), l);
+    KatalogProcedura::pozovi(QStringLiteral("s_Zag_Niv_Postavi_Proknjizeno"), p);
+    return p.izlaz().toInt() > 0;
+}
+
+bool clsNivelacija::knjiziStavke(int id, bool promeniCenu) {
+    Vidi(id);
+    if (!imaRedova(rsZJedno)) return false;
+    rsZJedno.MoveFirst();
+    const int zlgId = ceoPolja(rsZJedno, "Zlg_Id");
+    IzlistajStavke(id);
+    if (!rsSlista.IsOpen()) return false;
+    for (rsSlista.MoveFirst(); !rsSlista.Eof(); rsSlista.MoveNext()) {
+        const int robId = ceoPolja(rsSlista, "Rob_Id");
+        const double kolicina = brojPolja(rsSlista, "Sniv_Kolicina");
+        const double nova = brojPolja(rsSlista, "Sniv_Nova_Cena");
+        clsSLG slg;
+        const int slgId = pozicija(slg, zlgId, rsSlista);
+        if (slgId <= 0) return false;
+        const double stara = slg.dblProdCen;
+        if (!IzmeniStavku(ceoPolja(rsSlista, "Sniv_Id"), robId, ceoPolja(rsSlista, "Sniv_Red_Br"),
+                          kolicina, stara, brojPolja(rsSlista, "Sniv_Nova_Cena_Bez_PDV"), nova,
+                          brojPolja(rsSlista, "Sniv_Nab_Cena"), true))
+            return false;
+        slg.dblProdVredUl = pomeri(slg.dblProdVredUl, (nova - stara) * kolicina);
+        if (promeniCenu) slg.dblProdCen = nova;
+        if (slg.Izmeni(slgId) <= 0) return false;
+    }
+    return postaviProknjizeno(id, true);
+}
+
+bool clsNivelacija::Proknjizi(int id, bool promeniCenu, int dnevRedBr) {
+    Vidi(id);
+    if (!imaRedova(rsZJedno)) return false;
+    rsZJedno.MoveFirst();
+    Knjizenje::Dokument dok;
+    dok.kod = kKod;
+    dok.id = id;
+    dok.redBr = ceoPolja(rsZJedno, "Zniv_Red_Br");
+    dok.datum = DajDatumPolja(rsZJedno.value(QStringLiteral("Zniv_Datum")));
+    dok.proknjizeno = DajLogickoPolja(rsZJedno.value(QStringLiteral("Zniv_Proknjizeno_Rob")));
+    dok.dnevRedBr = dnevRedBr;
+    return Knjizenje::ProknjiziUOkviru(dok, [&] { return knjiziStavke(id, promeniCenu); });
+}
+
+bool clsNivelacija::Rasknjizi(int id) {
+    try {
+        Vidi(id);
+        if (!imaRedova(rsZJedno)) return false;
+        rsZJedno.MoveFirst();
+        const QDateTime dt = DajDatumPolja(rsZJedno.value(QStringLiteral("Zniv_Datum")));
+        const int zlgId = ceoPolja(rsZJedno, "Zlg_Id");
+        if (!DajTekstPolja(rsZJedno.value(QStringLiteral("Zniv_Dok_Osnov"))).trimmed().isEmpty()) {
+            clsDnevnik dnevnik;
+            if (!dnevnik.ProveraZaRasknjizavanje(kKod, id, dt)) {
+                modOpsti::PrikaziGresku(
+                    QStringLiteral("Dnevnik knji`enja"),
+                    QStringLiteral("Rasknji`avanje nije dozvoljeno. Otvorite dnevnik."));
+                return false;
+            }
+        }
+        if (!DajLogickoPolja(rsZJedno.value(QStringLiteral("Zniv_Proknjizeno_Rob")))) return false;
+
+        // Every position is written back or none.
+        Transakcija t;
+        clsDnevnik dnevnik;
+        if (!dnevnik.RasknjiziIzDnevnika(kKod, id)) return false;
+        IzlistajStavke(id);
+        if (!rsSlista.IsOpen()) return false;
+        for (rsSlista.MoveFirst(); !rsSlista.Eof(); rsSlista.MoveNext()) {
+            clsSLG slg;
+            const int slgId = pozicija(slg, zlgId, rsSlista);
+            if (slgId <= 0) return false;
+            const double stara = brojPolja(rsSlista, "Sniv_Stara_Cena");
+            slg.dblProdCen = stara;
+            slg.dblProdVredUl =
+                pomeri(slg.dblProdVredUl, -(brojPolja(rsSlista, "Sniv_Nova_Cena") - stara) *
+                                              brojPolja(rsSlista, "Sniv_Kolicina"));
+            if (slg.Izmeni(slgId) <= 0) return false;
+        }
+        if (!postaviProknjizeno(id, false)) return false;
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Rasknjizi"));
+        return false;
+    }
+}
+
+bool clsNivelacija::RasknjiziVezanuNivelaciju(const QString& dok, int id) {
+    try {
+        Transakcija t;
+        RecordSet rs = skup("s_Zag_Niv_Lista_Proknjizenih_Po_Osnovu",
+                            {tekst("@DokOsnov", 10, dok), ceo("@Id", id)});
+        std::vector<std::pair<int, bool>> vezane;
+        for (; !rs.Eof(); rs.MoveNext())
+            vezane.emplace_back(ceoPolja(rs, "Zniv_Id"),
+                                DajLogickoPolja(rs.value(QStringLiteral("Zniv_Proknjizeno_Fin"))));
+        for (const auto& [znivId, uFinansijskom] : vezane) {
+            if (!Rasknjizi(znivId)) return false;
+            if (uFinansijskom) {
+                clsDokument d;
+                if (!d.Rasknjizi_Iz_Finansijskog(kKod, znivId, QString(), QStringLiteral("Zniv_Id"),
+                                                 QStringLiteral("Zniv_Proknjizeno_Fin")))
+                    return false;
+            }
+            if (!Brisi(znivId)) return false;
+        }
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("RasknjiziVezanuNivelaciju"));
+        return false;
+    }
+}
+
+// ---- Tools
+
+bool clsNivelacija::ProcentualnaPromenaCenaStavki(int znivId) {
+    try {
+        bool izabran = false;
+        const double p = procenat(izabran);
+        if (!izabran) return false;
+        Vidi(znivId);
+        if (!imaRedova(rsZJedno)) return false;
+        rsZJedno.MoveFirst();
+        const int zlgId = ceoPolja(rsZJedno, "Zlg_Id");
+        clsZLG zlg;
+        zlg.PostaviElementarnaSvojstva(zlgId);
+        const bool pdv = firmaUPDV();
+        IzlistajStavke(znivId);
+        if (!rsSlista.IsOpen()) return false;
+        int k = 1;
+        for (rsSlista.MoveFirst(); !rsSlista.Eof(); rsSlista.MoveNext()) {
+            const int robId = ceoPolja(rsSlista, "Rob_Id");
+            clsSLG slg;
+            const int slgId = slg.DajSlgID(zlgId, robId);
+            if (slgId <= 0 || !slg.PostaviSvojstva(slgId)) continue;
+            const double nova = R(slg.dblProdCen * (1 + p / 100), 2);
+            double bezPdv = nova;
+            if (!zlg.blnVeleprodaja && pdv && zlg.blnMaloprodaja)
+                bezPdv = R(nova * 100 / (100 + brojPolja(rsSlista, "Por_Stopa")), 3);
+            IzmeniStavku(ceoPolja(rsSlista, "Sniv_Id"), robId, k,
+                         R(slg.dblKolUl - slg.dblKolIzl, 4), slg.dblProdCen, bezPdv, nova,
+                         slg.dblProsCen, false);
+            ++k;
+        }
+        return true;
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("ProcentualnaPromenaCenaStavki"));
+        return false;
+    }
+}
+
+// A line numbered 1, 2, ... for each row of `rs` whose article (column `kolona`) has one
+// position in the location: its balance, its selling price as the old price, the new price
+// from `nova`, its average; rows without a position take no number. False when a line could
+// not be added.
+bool clsNivelacija::dodajStavke(
+    int znivId, int zlgId, RecordSet& rs, const char* kolona,
+    const std::function<double(const clsSLG&, const RecordSet&)>& nova) {
+    if (!rs.IsOpen()) return true;
+    int k = 1;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        const int robId = ceoPolja(rs, kolona);
+        clsSLG slg;
+        const int slgId = slg.DajSlgID(zlgId, robId);
+        if (slgId <= 0 || !slg.PostaviSvojstva(slgId)) continue;
+        if (DodajStavku(znivId, robId, k++, R(slg.dblKolUl - slg.dblKolIzl, 4), slg.dblProdCen,
+                        nova(slg, rs), slg.dblProsCen, false) <= 0)
+            return false;
+    }
+    return true;
+}
+
+bool clsNivelacija::ProcentualnaPromenaCenaCelogLagera(int znivId, int zlgId) {
+    try {
+        const int trId = izaberi(QStringLiteral("F_Tip_Robe_Izbor"), QStringLiteral("Tr_Id"));
+        const int grpId = trId >= 1 ? izaberi(QStringLiteral("F_Grp_Izbor"),
+                                              QStringLiteral("Grp_Id"), "Tr_Id", trId)
+                                    : 0;
+        bool izabran = false;
+        const double p = procenat(izabran);  // taken whether confirmed or not
+        if (std::fabs(p) < 0.5e-9) return false;
+        clsSLG lista;
+        lista.NapuniListuZaNivelaciju(zlgId, trId, grpId);
+        dodajStavke(znivId, zlgId, lista.rsLista, "Rob_Id",
+                    [p](const clsSLG& slg, const RecordSet&) {
+                        return R(slg.dblProdCen * (1 + p / 100), 2);
+                    });
+        return true;
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("ProcentualnaPromenaCenaCelogLagera"));
+        return false;
+    }
+}
+
+bool clsNivelacija::IzracunavanjeCena(int znivId, int zlgId) {
+    try {
+        const UslugeFirme::Izbor partner = UslugeFirme::IzaberiPravnoLice();
+        if (partner.id == 0) return false;
+        clsKnjige knjige;
+        knjige.Izlistaj(0, 0, partner.id, 0, 0, 0, 0, 0, 0, 2);
+        // Base: the price less the discount; with VAT, to the nearest half unit.
+        dodajStavke(
+            znivId, zlgId, knjige.rsLista, "Knj_Id", [](const clsSLG&, const RecordSet& rs) {
+                const double cena = brojPolja(rs, "Rob_Cena");
+                const double osnovica = cena - brojPolja(rs, "Knj_Popust") / 100 * cena;
+                return modLager::ZaokruziNaPola(osnovica +
+                                                brojPolja(rs, "Por_Stopa") / 100 * osnovica);
+            });
+        return true;
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("IzracunavanjeCena"));
+        return false;
+    }
+}
+
+bool clsNivelacija::ProcentualnaPromenaCenaZaSveKomisionare() {
+    try {
+        Transakcija t;
+        clsZLG lageri;
+        if (!lageri.NapuniListuZaPromenuCenaKomisionara()) return false;
+        std::vector<int> zlgIds;
+        for (lageri.rsLista.MoveFirst(); !lageri.rsLista.Eof(); lageri.rsLista.MoveNext())
+            zlgIds.push_back(ceoPolja(lageri.rsLista, "Zlg_Id"));
+        for (const int zlgId : zlgIds) {
+            const int redBr = modStandardneFunkcije::DajSledeciBroj(QStringLiteral("Zag_Niv"),
+                                                                    QStringLiteral("Zniv_Red_Br"));
+            const QString brDok = modStandardneFunkcije::DajSledecuSifru(
+                QStringLiteral("Zag_Niv"), QStringLiteral("Zniv_Br_Dok"), {}, 7, QString(),
+                sufiksGodine());
+            const int znivId = Dodaj(zlgId, redBr, brDok, danas(), danas(), QString(), 0);
+            if (znivId <= 0) return false;
+            clsSLG lista;
+            lista.NapuniListuZaNivelaciju(zlgId);
+            if (!dodajStavke(
+                    znivId, zlgId, lista.rsLista, "Rob_Id",
+                    [](const clsSLG&, const RecordSet& rs) { return brojPolja(rs, "Rob_Cena"); }))
+                return false;
+        }
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor,
+                                QStringLiteral("ProcentualnaPromenaCenaZaSveKomisionare"));
+        return false;
+    }
+}
+
+}  // namespace zorel

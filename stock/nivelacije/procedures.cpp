@@ -1,0 +1,198 @@
+// The procedures of the price levellings (Zag_Niv, Stv_Niv).
+#include "core/Dijalekt.h"
+#include "core/KatalogProcedura.h"
+#include "core/ParametriProcedure.h"
+#include "core/Sql.h"
+#include "stock/dnevnik/Knjizenje.h"
+
+namespace zorel::stock::nivelacije {
+namespace {
+using namespace ParametriProcedure;
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+void reg(const char* ime, Procedura p) {
+    KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
+}
+
+// The source document's ordinal: the header of its code as the stock posting registry names it.
+QString redBrOsnova(const PozivProcedure& p, Sql::Vezivanja& v) {
+    QString izraz = s("CAST(NULL AS INTEGER)");
+    int n = 0;
+    for (const QString& kod : Knjizenje::kodovi()) {
+        const Knjizenje::Zaglavlje& z = Knjizenje::nadji(kod)->zaglavlje;
+        if (z.tabela.isEmpty() || z.kljuc.isEmpty() || z.redBr.isEmpty() ||
+            Sql::kolone(p.db(), z.tabela).isEmpty())
+            continue;
+        const QString t = Dijalekt::navedi(Sql::proveriTabelu(p.db(), z.tabela));
+        const QString k = Dijalekt::navedi(Sql::proveriKolonu(p.db(), z.tabela, z.kljuc));
+        const QString r = Dijalekt::navedi(Sql::proveriKolonu(p.db(), z.tabela, z.redBr));
+        const QString ime = s("osn") + QString::number(++n);
+        izraz = s("CASE WHEN z.Zniv_Dok_Osnov = :") + ime + s(" THEN (SELECT o.") + r +
+                s(" FROM ") + t + s(" o WHERE o.") + k + s(" = z.Zniv_Ident) ELSE ") + izraz +
+                s(" END");
+        v.push_back({ime, kod});
+    }
+    return izraz;
+}
+
+// The header with its location and the totals of its lines: the value (new - old) x quantity,
+// split by VAT rate as Porezi holds them. The reduced rate is the lowest positive rate of
+// Porezi and every higher rate is a general one; lines at the reduced rate or without VAT make
+// up the "_8" totals, so the two values always add up to the levelling's value. The tax is the
+// part of the value that the rate holds: of a price with VAT in a retail location, on top of
+// the price elsewhere.
+QString zaglavlja(const PozivProcedure& p, Sql::Vezivanja& v, const QString& uslov) {
+    const auto m = Dijalekt::motor(p.db());
+    const QString vred = s("((sn.Sniv_Nova_Cena - sn.Sniv_Stara_Cena) * sn.Sniv_Kolicina)");
+    const QString stopa = s("COALESCE(po.Por_Stopa, 0)");
+    const QString opsta =
+        stopa +
+        s(" > COALESCE((SELECT MIN(px.Por_Stopa) FROM Porezi px WHERE px.Por_Stopa > 0), 0)");
+    const QString porez = vred + s(" * ") + stopa +
+                          s(" / (CASE WHEN zl.Zlg_Maloprodaja <> 0 THEN 100 + ") + stopa +
+                          s(" ELSE 100 END)");
+    const auto suma = [&](const QString& izraz, const QString& kad) {
+        return Dijalekt::zaokruzi(
+            m,
+            s("COALESCE((SELECT SUM(CASE WHEN ") + kad + s(" THEN ") + izraz +
+                s(" ELSE 0 END) FROM Stv_Niv sn LEFT JOIN Roba ro ON ro.Rob_Id = sn.Rob_Id "
+                  "LEFT JOIN Porezi po ON po.Por_Id = ro.Por_Id WHERE sn.Zniv_Id = z.Zniv_Id), 0)"),
+            2);
+    };
+    return s("SELECT z.Zniv_Id, z.Kom_Id, z.Zlg_Id, zl.Zlg_Naziv, zl.Zlg_Finansijski, "
+             "z.Zniv_Red_Br, z.Zniv_Br_Dok, "
+             "z.Zniv_Datum, z.Zniv_Datum_Knjizenja, z.Zniv_Dok_Osnov, z.Zniv_Ident, ") +
+           redBrOsnova(p, v) +
+           s(" AS Red_Br_Osnov, z.Zniv_Proknjizeno_Rob, z.Zniv_Proknjizeno_Fin, ") +
+           suma(vred, s("1 = 1")) + s(" AS Vrednost, ") + suma(vred, opsta) +
+           s(" AS Vrednost_18, ") + suma(vred, s("NOT (") + opsta + s(")")) +
+           s(" AS Vrednost_8, ") + suma(porez, opsta) + s(" AS Porez_18, ") +
+           suma(porez, s("NOT (") + opsta + s(")")) +
+           s(" AS Porez_8 FROM Zag_Niv z LEFT JOIN Zag_Lag zl ON zl.Zlg_Id = z.Zlg_Id ") + uslov;
+}
+
+const char* const kStavke =
+    "SELECT sn.Sniv_Id, sn.Zniv_Id, sn.Rob_Id, ro.Rob_Sifra, ro.Rob_NAZIV, jm.Jm_Oznaka, "
+    "sn.Sniv_Red_Br, "
+    "sn.Sniv_Kolicina, sn.Sniv_Stara_Cena, sn.Sniv_Nova_Cena, sn.Sniv_Nova_Cena_Bez_PDV, "
+    "sn.Sniv_Nab_Cena, "
+    "COALESCE(po.Por_Stopa, 0) AS Por_Stopa, "
+    "(sn.Sniv_Nova_Cena - sn.Sniv_Stara_Cena) * sn.Sniv_Kolicina * COALESCE(po.Por_Stopa, 0) / "
+    "(100 + COALESCE(po.Por_Stopa, 0)) AS Porez, "
+    "(sn.Sniv_Nova_Cena - sn.Sniv_Stara_Cena) * sn.Sniv_Kolicina AS Vrednost "
+    "FROM Stv_Niv sn LEFT JOIN Roba ro ON ro.Rob_Id = sn.Rob_Id LEFT JOIN Porezi po ON po.Por_Id = "
+    "ro.Por_Id "
+    "LEFT JOIN Jedinice_Mere jm ON jm.Jm_Id = ro.Jm_Id ";
+
+}  // namespace
+
+void registrujProcedure() {
+    reg("s_Zag_Niv_Dodaj", [](PozivProcedure& p) {
+        p.postaviIzlaz(p.skalar(
+            s("INSERT INTO Zag_Niv (Kom_Id, Zlg_Id, Zniv_Red_Br, Zniv_Br_Dok, Zniv_Datum, "
+              "Zniv_Datum_Knjizenja, Zniv_Dok_Osnov, Zniv_Ident) VALUES (:KomId, :ZlgId, :RedBr, "
+              ":BrDok, :Datum, :DatumKnjizenja, :DokOsnov, :Ident) RETURNING Zniv_Id"),
+            {ceo(p, "KomId"), ceo(p, "ZlgId"), ceo(p, "RedBr"), tekst(p, "BrDok", 20),
+             datum(p, "Datum"), datum(p, "DatumKnjizenja"), tekst(p, "DokOsnov", 10),
+             ceo(p, "Ident")}));
+    });
+    reg("s_Zag_Niv_Izmeni", [](PozivProcedure& p) {
+        p.postaviIzlaz(p.izvrsi(
+            s("UPDATE Zag_Niv SET Zlg_Id = :ZlgId, Zniv_Red_Br = :RedBr, Zniv_Br_Dok = :BrDok, "
+              "Zniv_Datum = :Datum, Zniv_Datum_Knjizenja = :DatumKnjizenja, "
+              "Zniv_Dok_Osnov = :DokOsnov, Zniv_Ident = :Ident WHERE Zniv_Id = :ZnivId"),
+            {ceo(p, "ZlgId"), ceo(p, "RedBr"), tekst(p, "BrDok", 20), datum(p, "Datum"),
+             datum(p, "DatumKnjizenja"), tekst(p, "DokOsnov", 10), ceo(p, "Ident"),
+             ceo(p, "ZnivId")}));
+    });
+    // The levelling goes with its lines and its journal row: a row left behind unposted would
+    // stop every later posting of its year.
+    reg("s_Zag_Niv_Brisi", [](PozivProcedure& p) {
+        const Sql::Vezivanja v{ceo(p, "ZnivId")};
+        p.izvrsi(
+            s("DELETE FROM Dnevnik WHERE Dnev_Dok = 'NIV' AND Dnev_Ident = :ZnivId AND Kom_Id = "
+              "(SELECT Kom_Id FROM Zag_Niv WHERE Zniv_Id = :Zaglavlje)"),
+            {ceo(p, "ZnivId"), {s("Zaglavlje"), p.pInt(s("ZnivId"))}});
+        p.izvrsi(s("DELETE FROM Stv_Niv WHERE Zniv_Id = :ZnivId"), v);
+        p.postaviIzlaz(p.izvrsi(s("DELETE FROM Zag_Niv WHERE Zniv_Id = :ZnivId"), v));
+    });
+    reg("s_Zag_Niv_Postavi_Proknjizeno", [](PozivProcedure& p) {
+        p.postaviIzlaz(p.izvrsi(
+            s("UPDATE Zag_Niv SET Zniv_Proknjizeno_Rob = :Vrednost WHERE Zniv_Id = :ZnivId"),
+            {logicki(p, "Vrednost"), ceo(p, "ZnivId")}));
+    });
+    reg("s_Zag_Niv_Lista", [](PozivProcedure& p) {
+        Sql::Vezivanja v{ceo(p, "KomId")};
+        p.vratiSkup(p.upit(
+            zaglavlja(p, v, s("WHERE z.Kom_Id = :KomId ORDER BY z.Zniv_Red_Br, z.Zniv_Id")), v));
+    });
+    reg("s_Zag_Niv_Lista_Po_Osnovu", [](PozivProcedure& p) {
+        Sql::Vezivanja v{tekst(p, "DokOsnov", 10), ceo(p, "Id")};
+        p.vratiSkup(p.upit(
+            zaglavlja(
+                p, v,
+                s("WHERE z.Zniv_Dok_Osnov = :DokOsnov AND z.Zniv_Ident = :Id ORDER BY z.Zniv_Id")),
+            v));
+    });
+    // The posted levellings made for a document, newest first (its unposting).
+    reg("s_Zag_Niv_Lista_Proknjizenih_Po_Osnovu", [](PozivProcedure& p) {
+        p.vratiSkup(
+            p.upit(s("SELECT Zniv_Id, Zniv_Proknjizeno_Fin FROM Zag_Niv WHERE Zniv_Proknjizeno_Rob "
+                     "<> 0 AND "
+                     "Zniv_Dok_Osnov = :DokOsnov AND Zniv_Ident = :Id ORDER BY Zniv_Id DESC"),
+                   {tekst(p, "DokOsnov", 10), ceo(p, "Id")}));
+    });
+    reg("s_Zag_Niv_Lista_Za_Prenos", [](PozivProcedure& p) {
+        Sql::Vezivanja v{ceo(p, "KomId"), datum(p, "Od"), datum(p, "Do")};
+        p.vratiSkup(p.upit(
+            zaglavlja(p, v,
+                      s("WHERE z.Kom_Id = :KomId AND z.Zniv_Datum >= :Od AND z.Zniv_Datum <= :Do "
+                        "ORDER BY z.Zniv_Red_Br, z.Zniv_Id")),
+            v));
+    });
+    reg("s_Zag_Niv_Vidi", [](PozivProcedure& p) {
+        Sql::Vezivanja v{ceo(p, "ZnivId")};
+        p.vratiSkup(p.upit(zaglavlja(p, v, s("WHERE z.Zniv_Id = :ZnivId")), v));
+    });
+
+    reg("s_Stv_Niv_Dodaj", [](PozivProcedure& p) {
+        // A new line's price without VAT is its new price until the line is changed or posted.
+        p.postaviIzlaz(p.skalar(
+            s("INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Red_Br, Sniv_Kolicina, Sniv_Stara_Cena, "
+              "Sniv_Nova_Cena, Sniv_Nova_Cena_Bez_PDV, Sniv_Nab_Cena) VALUES (:ZnivId, :RobId, "
+              ":RedBr, :Kolicina, :StaraCena, :NovaCena, :BezPDV, :NabCena) RETURNING Sniv_Id"),
+            {ceo(p, "ZnivId"),
+             ceo(p, "RobId"),
+             ceo(p, "RedBr"),
+             broj(p, "Kolicina"),
+             broj(p, "StaraCena"),
+             broj(p, "NovaCena"),
+             {s("BezPDV"), p.pDouble(s("NovaCena"))},
+             broj(p, "NabCena")}));
+    });
+    reg("s_Stv_Niv_Izmeni", [](PozivProcedure& p) {
+        p.postaviIzlaz(p.izvrsi(
+            s("UPDATE Stv_Niv SET Rob_Id = :RobId, Sniv_Red_Br = :RedBr, Sniv_Kolicina = "
+              ":Kolicina, "
+              "Sniv_Stara_Cena = :StaraCena, Sniv_Nova_Cena_Bez_PDV = :NovaCenaBezPDV, "
+              "Sniv_Nova_Cena = :NovaCena, Sniv_Nab_Cena = :NabCena WHERE Sniv_Id = :SnivId"),
+            {ceo(p, "RobId"), ceo(p, "RedBr"), broj(p, "Kolicina"), broj(p, "StaraCena"),
+             broj(p, "NovaCenaBezPDV"), broj(p, "NovaCena"), broj(p, "NabCena"),
+             ceo(p, "SnivId")}));
+    });
+    reg("s_Stv_Niv_Brisi", [](PozivProcedure& p) {
+        p.postaviIzlaz(
+            p.izvrsi(s("DELETE FROM Stv_Niv WHERE Sniv_Id = :SnivId"), {ceo(p, "SnivId")}));
+    });
+    reg("s_Stv_Niv_Lista", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(QLatin1String(kStavke) +
+                               s("WHERE sn.Zniv_Id = :ZnivId ORDER BY sn.Sniv_Red_Br, sn.Sniv_Id"),
+                           {ceo(p, "ZnivId")}));
+    });
+    reg("s_Stv_Niv_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(
+            p.upit(QLatin1String(kStavke) + s("WHERE sn.Sniv_Id = :SnivId"), {ceo(p, "SnivId")}));
+    });
+}
+
+}  // namespace zorel::stock::nivelacije

@@ -1,0 +1,367 @@
+// Price levellings: posting and unposting against stock positions, the journal rules, the
+// levellings made for a document, the price tools, and whole or nothing.
+#include "core/Modalno.h"
+#include "core/Transakcija.h"
+#include "masterdata/knjige/clsKnjige.h"
+#include "masterdata/partneri/F_PL_Izbor.h"
+#include "stock/dnevnik/clsDnevnik.h"
+#include "stock/dokumenti/clsDokument.h"
+#include "stock/nivelacije/clsNivelacija.h"
+#include "tests/stock/nivelacije/Lager.h"
+#include "ui/dijalozi/Izbori.h"
+
+using namespace zorel;
+
+namespace {
+
+QDateTime dan(int d) { return QDateTime(QDate(2026, 6, d), QTime(0, 0)); }
+
+class NivelacijaDb : public test::LagerDb {
+  protected:
+    void TearDown() override {
+        Modalno::postaviRukovaoca({});
+        LagerDb::TearDown();
+    }
+    // A levelling of one line; osnov names the document it was made for.
+    int nivelacija(int robId, double kolicina, double stara, double nova, const QString& osnov = {},
+                   int ident = 0, int dan_ = 5) {
+        clsNivelacija n;
+        const int z =
+            n.Dodaj(lager, 1, QStringLiteral("0001/26"), dan(dan_), dan(dan_), osnov, ident);
+        EXPECT_GT(z, 0);
+        EXPECT_GT(n.DodajStavku(z, robId, 1, kolicina, stara, nova, 0, false), 0);
+        return z;
+    }
+    bool proknjizena(int z) {
+        return id(QStringLiteral("SELECT Zniv_Proknjizeno_Rob FROM Zag_Niv WHERE Zniv_Id = :z"),
+                  {{QStringLiteral("z"), z}}) != 0;
+    }
+    double staraNaLiniji(int z) {
+        return broj(QStringLiteral("SELECT Sniv_Stara_Cena FROM Stv_Niv WHERE Zniv_Id = :z"),
+                    {{QStringLiteral("z"), z}});
+    }
+};
+
+// Posting moves the selling value by (new - position's price) x quantity and, when asked, sets
+// the new price; unposting takes the value back and restores the line's old price.
+TEST_F(NivelacijaDb, KnjizenjeIRasknjizavanje) {
+    struct Slucaj {
+        const char* opis;
+        double kolicina, cenaPozicije, staraNaLiniji, nova;
+        bool promeniCenu;
+        double pomak, cenaPosle;
+    };
+    const Slucaj slucajevi[] = {
+        {"3 sa 100 na 110", 3, 100, 100, 110, true, 30, 110},
+        {"10 sa 100 na 120", 10, 100, 100, 120, true, 200, 120},
+        {"10 sa 100 na 120 bez promene cene", 10, 100, 100, 120, false, 200, 100},
+        {"pozicija je u medjuvremenu 110", 10, 110, 100, 120, true, 100, 120},
+    };
+    int k = 0;
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.opis);
+        const int r = roba(QStringLiteral("A%1").arg(++k));
+        const int slg = pozicija(r, s.kolicina, 50, s.cenaPozicije);
+        const double vrednostPre = polje(slg, "Slg_Prod_Vred_Ul");
+        const int z = nivelacija(r, s.kolicina, s.staraNaLiniji, s.nova);
+        ASSERT_TRUE(clsNivelacija().Proknjizi(z, s.promeniCenu, 0));
+        EXPECT_TRUE(proknjizena(z));
+        EXPECT_NEAR(polje(slg, "Slg_Prod_Vred_Ul") - vrednostPre, s.pomak, 0.005);
+        EXPECT_NEAR(polje(slg, "Slg_Prod_Cen"), s.cenaPosle, 0.005);
+        EXPECT_NEAR(staraNaLiniji(z), s.cenaPozicije, 0.005);
+        EXPECT_NEAR(polje(slg, "Slg_Kol_Ul"), s.kolicina,
+                    1e-9);  // quantities and purchase side stay
+        EXPECT_NEAR(polje(slg, "Slg_Nab_Vred_Ul"), s.kolicina * 50, 1e-9);
+        EXPECT_EQ(clsDnevnik().DajRedniBrojKnjizenja(QStringLiteral("NIV"), z), k);
+
+        const QString posleKnjizenja = otisak();
+        EXPECT_FALSE(clsNivelacija().Proknjizi(z, s.promeniCenu, 0));  // already posted
+        EXPECT_EQ(otisak(), posleKnjizenja);
+
+        ASSERT_TRUE(clsNivelacija().Rasknjizi(z));
+        EXPECT_FALSE(proknjizena(z));
+        EXPECT_NEAR(polje(slg, "Slg_Prod_Vred_Ul"), vrednostPre, 0.005);
+        EXPECT_NEAR(polje(slg, "Slg_Prod_Cen"), s.cenaPozicije, 0.005);
+        EXPECT_FALSE(clsNivelacija().Rasknjizi(z));                   // not posted
+        ASSERT_TRUE(clsNivelacija().Proknjizi(z, s.promeniCenu, 0));  // again, under its number
+        EXPECT_EQ(clsDnevnik().DajRedniBrojKnjizenja(QStringLiteral("NIV"), z), k);
+    }
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// The journal's part: a levelling made by hand unposts past later rows, one made for a document
+// does not; without its journal row nothing changes; a line without its position refuses the
+// posting by name; the journal screen posts both ways through the registry.
+TEST_F(NivelacijaDb, DnevnikIPozicije) {
+    const int r = roba(QStringLiteral("A1"));
+    const int slg = pozicija(r, 10, 50, 100);
+    const int rucna = nivelacija(r, 10, 100, 110);
+    const int zaDokument = nivelacija(r, 10, 110, 120, QStringLiteral("UR"), 9);
+    const int kasnija = nivelacija(r, 10, 120, 130);
+    for (int z : {rucna, zaDokument, kasnija}) ASSERT_TRUE(clsNivelacija().Proknjizi(z, true, 0));
+
+    const QString pre = otisak();
+    EXPECT_FALSE(clsNivelacija().Rasknjizi(zaDokument));
+    EXPECT_EQ(poslednja(), QStringLiteral("Rasknji`avanje nije dozvoljeno. Otvorite dnevnik."));
+    EXPECT_EQ(otisak(), pre);
+
+    ASSERT_TRUE(clsNivelacija().Rasknjizi(rucna));  // passes the later rows
+    EXPECT_NEAR(polje(slg, "Slg_Prod_Cen"), 100, 0.005);
+
+    // Without its journal row the levelling stays posted and the position as it is.
+    Sql::izvrsi(db(),
+                QStringLiteral("DELETE FROM Dnevnik WHERE Dnev_Dok = 'NIV' AND Dnev_Ident = :z"),
+                {{QStringLiteral("z"), kasnija}});
+    const QString bezReda = otisak();
+    EXPECT_FALSE(clsNivelacija().Rasknjizi(kasnija));
+    EXPECT_EQ(otisak(), bezReda);
+    EXPECT_TRUE(proknjizena(kasnija));
+
+    // A line whose article has no position in the location.
+    poruke.poruke.clear();
+    const int bez = nivelacija(roba(QStringLiteral("B1")), 1, 10, 20);
+    const QString preBez = otisak();
+    EXPECT_FALSE(clsNivelacija().Proknjizi(bez, true, 0));
+    EXPECT_EQ(otisak(), preBez);
+    ASSERT_FALSE(poruke.poruke.empty());
+    EXPECT_TRUE(poruke.poruke.front().tekst.contains(QStringLiteral("B1")));
+
+    // The journal posts and unposts by code; a made-for-a-document levelling stays out of the
+    // journal screen.
+    QString kod = QStringLiteral("NIV");
+    int z = rucna;
+    ASSERT_TRUE(clsDnevnik().ProknjiziDokument(kod, z));
+    EXPECT_TRUE(proknjizena(rucna));
+    clsDnevnik d;
+    ASSERT_TRUE(d.NapuniListu(2026));
+    d.rsLista.setFilter(QStringLiteral("Dnev_Dok = 'NIV'"));
+    ASSERT_EQ(d.rsLista.RecordCount(), 1);
+    d.rsLista.MoveFirst();
+    EXPECT_EQ(d.rsLista.value(QStringLiteral("Dnev_Ident")).toInt(), rucna);
+
+    // A new row takes the journal number it is given.
+    const int dati = nivelacija(r, 1, 110, 111);
+    ASSERT_TRUE(clsNivelacija().Proknjizi(dati, true, 9));
+    EXPECT_EQ(clsDnevnik().DajRedniBrojKnjizenja(QStringLiteral("NIV"), dati), 9);
+}
+
+// Forcing: the lines of a posted levelling change only by force; the header members return
+// their real result.
+TEST_F(NivelacijaDb, Silovanje) {
+    const int r = roba(QStringLiteral("A1"));
+    pozicija(r, 10, 50, 100);
+    const int z = nivelacija(r, 10, 100, 110);
+    clsNivelacija n;
+    n.IzlistajStavke(z);
+    const int sniv = n.rsSlista.value(QStringLiteral("Sniv_Id")).toInt();
+    ASSERT_TRUE(n.Proknjizi(z, true, 0));
+    EXPECT_EQ(n.DodajStavku(z, r, 2, 1, 1, 2, 0, false), 0);
+    EXPECT_FALSE(n.IzmeniStavku(sniv, r, 1, 10, 100, 115, 115, 0, false));
+    EXPECT_FALSE(n.BrisiStavku(sniv, false));
+    EXPECT_GT(n.DodajStavku(z, r, 2, 1, 1, 2, 0, true), 0);
+    EXPECT_TRUE(n.IzmeniStavku(sniv, r, 1, 10, 100, 115, 115, 0, true));
+    EXPECT_TRUE(n.BrisiStavku(sniv, true));
+    EXPECT_FALSE(n.Izmeni(z, 999999, 1, QStringLiteral("x"), dan(5), dan(5), QString(),
+                          0));  // no such location
+}
+
+// Two levellings made for a document are unposted newest first (the older one restores the
+// price it found), the one posted to the ledger leaves the ledger, and both are deleted with
+// their journal rows; any failing data call leaves everything as it was.
+TEST_F(NivelacijaDb, VezaneNivelacijeDokumenta) {
+    const int r = roba(QStringLiteral("A1"));
+    const int slg = pozicija(r, 10, 50, 100);
+    dokument(1);
+    int prva = 0, druga = 0;
+    uKnjizenju = [&](int i) {
+        clsNivelacija n;
+        prva = nivelacija(r, 10, 100, 110, kProba, i);
+        druga = nivelacija(r, 10, 110, 120, kProba, i);
+        return n.Proknjizi(prva, true, 0) && n.Proknjizi(druga, true, 0);
+    };
+    uRasknjizavanju = [](int i) { return clsNivelacija().RasknjiziVezanuNivelaciju(kProba, i); };
+    int i = 1;
+    QString kod = kProba;
+    ASSERT_TRUE(clsDnevnik().ProknjiziDokument(kod, i));
+    EXPECT_NEAR(polje(slg, "Slg_Prod_Cen"), 120, 0.005);
+    Sql::izvrsi(db(),
+                QStringLiteral("UPDATE Zag_Niv SET Zniv_Proknjizeno_Fin = -1 WHERE Zniv_Id = :z"),
+                {{QStringLiteral("z"), druga}});
+
+    clsNivelacija n;
+    n.IzlistajPoOsnovu(kProba, 1);
+    EXPECT_EQ(n.rsZlista.RecordCount(), 2);
+
+    uSvakojTacki([&] {
+        int j = 1;
+        QString k = kProba;
+        return clsDnevnik().RasknjiziDokument(k, j);
+    });
+    EXPECT_NEAR(polje(slg, "Slg_Prod_Cen"), 100, 0.005);
+    EXPECT_NEAR(polje(slg, "Slg_Prod_Vred_Ul"), 1000, 0.005);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zag_Niv"), 0);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Dnevnik WHERE Dnev_Dok = 'NIV'"), 0);
+    EXPECT_FALSE(Knjizenje::Proknjizeno(kProba, 1));
+}
+
+// Whole or nothing for one levelling's posting and unposting.
+TEST_F(NivelacijaDb, GreskaUSvakojTacki) {
+    const int r1 = roba(QStringLiteral("A1"));
+    const int r2 = roba(QStringLiteral("A2"));
+    pozicija(r1, 10, 50, 100);
+    pozicija(r2, 5, 20, 40);
+    const int z = nivelacija(r1, 10, 100, 110);
+    ASSERT_GT(clsNivelacija().DodajStavku(z, r2, 2, 5, 40, 44, 20, false), 0);
+    uSvakojTacki([&] { return clsNivelacija().Proknjizi(z, true, 0); });
+    EXPECT_TRUE(proknjizena(z));
+    uSvakojTacki([&] { return clsNivelacija().Rasknjizi(z); });
+    EXPECT_FALSE(proknjizena(z));
+}
+
+// The price tools: the percentage of the lines (without VAT in a retail location of a VAT
+// payer), book prices from discounts, and the consignment locations in bulk.
+TEST_F(NivelacijaDb, AlatiZaCene) {
+    Sql::izvrsi(db(), QStringLiteral("UPDATE Pravna_Lica SET Pl_PDV = -1 WHERE Pl_Id = "
+                                     "(SELECT Pl_Id FROM Komitenti WHERE Kom_Id = 1)"));
+    double broj_ = 0;
+    bool izbor = true;
+    int partner = 0;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (o->objectName() == QLatin1String("Izb_Broj")) {
+            izbori::broj().dblBroj = broj_;
+            izbori::broj().Izbor = izbor;
+        } else if (auto* pl = qobject_cast<F_PL_Izbor*>(o)) {
+            pl->rez.Pl_Id = partner;
+        }
+        return 1;
+    });
+
+    const int r = roba(QStringLiteral("A1"), 3);  // 18 %
+    const int bezPozicije = roba(QStringLiteral("A2"), 3);
+    pozicija(r, 4, 50, 100);
+    const int z = nivelacija(r, 4, 100, 100);
+    clsNivelacija n;
+    ASSERT_GT(n.DodajStavku(z, bezPozicije, 7, 1, 5, 6, 0, false), 0);
+    broj_ = 10;
+    izbor = false;
+    EXPECT_FALSE(n.ProcentualnaPromenaCenaStavki(z));  // not confirmed
+    izbor = true;
+    ASSERT_TRUE(n.ProcentualnaPromenaCenaStavki(z));
+    n.IzlistajStavke(z);
+    ASSERT_EQ(n.rsSlista.RecordCount(), 2);
+    n.rsSlista.MoveFirst();
+    ASSERT_TRUE(n.rsSlista.Find(QStringLiteral("Rob_Id = ") + QString::number(r)));
+    EXPECT_NEAR(n.rsSlista.value(QStringLiteral("Sniv_Nova_Cena")).toDouble(), 110, 1e-9);
+    EXPECT_NEAR(n.rsSlista.value(QStringLiteral("Sniv_Nova_Cena_Bez_PDV")).toDouble(), 93.22, 1e-9);
+    EXPECT_EQ(n.rsSlista.value(QStringLiteral("Sniv_Red_Br")).toInt(), 1);
+    n.rsSlista.MoveFirst();
+    ASSERT_TRUE(n.rsSlista.Find(QStringLiteral("Rob_Id = ") + QString::number(bezPozicije)));
+    EXPECT_EQ(n.rsSlista.value(QStringLiteral("Sniv_Red_Br")).toInt(), 7);  // kept as it was
+    EXPECT_NEAR(n.rsSlista.value(QStringLiteral("Sniv_Nova_Cena")).toDouble(), 6, 1e-9);
+
+    // Book prices: 1000 - 30 % + 8 % is 756, 999 gives 755.244 and so 755.0.
+    partner = id("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Izdavac') RETURNING Pl_Id");
+    const int k1 = roba(QStringLiteral("K1"), 2, 1000, partner);
+    const int k2 = roba(QStringLiteral("K2"), 2, 999, partner);
+    const int k3 = roba(QStringLiteral("K3"), 2, 500, partner);  // no position: no line
+    for (int k : {k1, k2, k3})
+        Sql::izvrsi(db(), QStringLiteral("INSERT INTO Knjige (Knj_Id, Knj_Popust) VALUES (:k, 30)"),
+                    {{QStringLiteral("k"), k}});
+    pozicija(k1, 2, 600, 900);
+    pozicija(k2, 3, 600, 900);
+    const int zk =
+        clsNivelacija().Dodaj(lager, 2, QStringLiteral("0002/26"), dan(6), dan(6), QString(), 0);
+    ASSERT_TRUE(n.IzracunavanjeCena(zk, lager));
+    n.IzlistajStavke(zk);
+    ASSERT_EQ(n.rsSlista.RecordCount(), 2);
+    n.rsSlista.MoveFirst();
+    EXPECT_NEAR(n.rsSlista.value(QStringLiteral("Sniv_Nova_Cena")).toDouble(), 756, 1e-9);
+    EXPECT_NEAR(n.rsSlista.value(QStringLiteral("Sniv_Kolicina")).toDouble(), 2, 1e-9);
+    n.rsSlista.MoveNext();
+    EXPECT_NEAR(n.rsSlista.value(QStringLiteral("Sniv_Nova_Cena")).toDouble(), 755, 1e-9);
+    EXPECT_NEAR(n.rsSlista.value(QStringLiteral("Sniv_Stara_Cena")).toDouble(), 900, 1e-9);
+    partner = 0;
+    EXPECT_FALSE(n.IzracunavanjeCena(zk, lager));
+
+    // Whole location: a percentage of 0 adds nothing.
+    broj_ = 0;
+    const int zl =
+        clsNivelacija().Dodaj(lager, 3, QStringLiteral("0003/26"), dan(6), dan(6), QString(), 0);
+    EXPECT_FALSE(n.ProcentualnaPromenaCenaCelogLagera(zl, lager));
+    broj_ = 5;
+    ASSERT_TRUE(n.ProcentualnaPromenaCenaCelogLagera(zl, lager));
+    n.IzlistajStavke(zl);
+    EXPECT_EQ(n.rsSlista.RecordCount(), 3);  // every position with a selling price
+
+    // Consignment locations: one levelling each, lines from the positions with a price, new
+    // price the article's.
+    const int kom1 =
+        id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, Zlg_Komision) "
+           "VALUES (1, 5, 'Komision 1', -1, -1) RETURNING Zlg_Id");
+    const int kom2 =
+        id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, Zlg_Komision) "
+           "VALUES (1, 6, 'Komision 2', -1, -1) RETURNING Zlg_Id");
+    id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Komision, Zlg_Tudja_Roba) "
+       "VALUES (1, 7, 'Tudja', -1, -1) RETURNING Zlg_Id");
+    pozicija(k1, 1, 600, 950, kom1);
+    pozicija(k2, 1, 600, 0, kom2);
+    const int pre = id("SELECT COUNT(*) FROM Zag_Niv");
+    ASSERT_TRUE(n.ProcentualnaPromenaCenaZaSveKomisionare());
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zag_Niv") - pre, 2);
+    EXPECT_EQ(id(QStringLiteral(
+                     "SELECT COUNT(*) FROM Stv_Niv s JOIN Zag_Niv z ON z.Zniv_Id = s.Zniv_Id "
+                     "WHERE z.Zlg_Id = :z AND s.Sniv_Nova_Cena = 1000 AND s.Sniv_Stara_Cena = 950"),
+                 {{QStringLiteral("z"), kom1}}),
+              1);
+    EXPECT_EQ(id(QStringLiteral("SELECT COUNT(*) FROM Stv_Niv s JOIN Zag_Niv z ON z.Zniv_Id = "
+                                "s.Zniv_Id WHERE z.Zlg_Id = :z"),
+                 {{QStringLiteral("z"), kom2}}),
+              0);
+}
+
+// The totals of a levelling by VAT rate: the reduced rate is the lowest of Porezi, every
+// higher one general; the two values add up to the whole.
+TEST_F(NivelacijaDb, ZbiroviPoStopama) {
+    const int opsta = roba(QStringLiteral("A1"), 4);    // 20 %
+    const int posebna = roba(QStringLiteral("A2"), 2);  // 8 %
+    const int bez = roba(QStringLiteral("A3"), 1);      // 0 %
+    const int z = nivelacija(opsta, 2, 100, 112);
+    clsNivelacija n;
+    n.DodajStavku(z, posebna, 2, 1, 100, 108, 0, false);
+    n.DodajStavku(z, bez, 3, 1, 10, 15, 0, false);
+    n.Vidi(z);
+    ASSERT_EQ(n.rsZJedno.RecordCount(), 1);
+    const auto v = [&](const char* k) { return n.rsZJedno.value(QLatin1String(k)).toDouble(); };
+    EXPECT_NEAR(v("Vrednost"), 37, 1e-9);
+    EXPECT_NEAR(v("Vrednost_18"), 24, 1e-9);
+    EXPECT_NEAR(v("Vrednost_8"), 13, 1e-9);
+    EXPECT_NEAR(v("Porez_18"), 4, 1e-9);    // 24 x 20 / 120
+    EXPECT_NEAR(v("Porez_8"), 0.59, 1e-9);  // 8 x 8 / 108, rounded
+    EXPECT_EQ(n.rsZJedno.value(QStringLiteral("Zlg_Naziv")).toString(),
+              QStringLiteral("Prodavnica"));
+}
+
+// Numbered per location, a new levelling takes the next number of its location in the year;
+// otherwise the number given.
+TEST_F(NivelacijaDb, BrojPoLageru) {
+    const int drugi =
+        id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv) VALUES (1, 2, 'Drugi') RETURNING "
+           "Zlg_Id");
+    clsNivelacija n;
+    const auto broj_ = [&](int z) {
+        n.Vidi(z);
+        return n.rsZJedno.value(QStringLiteral("Zniv_Br_Dok")).toString();
+    };
+    EXPECT_EQ(broj_(n.Dodaj(lager, 1, QStringLiteral("77"), dan(1), dan(1), QString(), 0)),
+              QStringLiteral("77"));
+    clsDokument d;
+    d.PodesiDokumentKomitenta(d.NadjiPoOznaci(QStringLiteral("NIV")), false, false, true);
+    EXPECT_EQ(broj_(n.Dodaj(lager, 2, QStringLiteral("x"), dan(1), dan(1), QString(), 0)),
+              QStringLiteral("0001/26"));
+    EXPECT_EQ(broj_(n.Dodaj(lager, 3, QStringLiteral("x"), dan(1), dan(1), QString(), 0)),
+              QStringLiteral("0002/26"));
+    EXPECT_EQ(broj_(n.Dodaj(drugi, 4, QStringLiteral("x"), dan(1), dan(1), QString(), 0)),
+              QStringLiteral("0001/26"));
+}
+
+}  // namespace
