@@ -15,7 +15,8 @@
 
 namespace zorel {
 
-EkranIzvestaja::EkranIzvestaja(const char* ime, const char* naslov, const char* imeGrida, QWidget* parent)
+EkranIzvestaja::EkranIzvestaja(const char* ime, const char* naslov, const char* imeGrida,
+                               QWidget* parent)
     : QWidget(parent, Qt::Window), model_(new RecordSetModel(this)), grid_(new QTableView(this)) {
     setObjectName(QLatin1String(ime));
     setWindowTitle(modFont::ZaPrikaz(QLatin1String(naslov)));
@@ -99,7 +100,8 @@ void EkranIzvestaja::dodajPeriod(RecordSet& labele, int rbr, const QDate& od, co
     if (!od.isValid() && !doDana.isValid()) return;
     QString t;
     if (od.isValid()) t = QStringLiteral(" Od: ") + od.toString(QStringLiteral("dd.MM.yyyy"));
-    if (doDana.isValid()) t += QStringLiteral("  Do: ") + doDana.toString(QStringLiteral("dd.MM.yyyy"));
+    if (doDana.isValid())
+        t += QStringLiteral("  Do: ") + doDana.toString(QStringLiteral("dd.MM.yyyy"));
     labele.dodajRed({rbr, QStringLiteral("Za razdoblje:"), t.trimmed()});
 }
 

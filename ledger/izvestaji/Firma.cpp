@@ -14,20 +14,24 @@ QString tekst(const RecordSet& rs, const char* ime) {
 }
 }  // namespace
 
-QString PodaciFirme::punaAdresa() const { return adresa + QStringLiteral(", ") + postanskiBroj + QLatin1Char(' ') + mesto; }
+QString PodaciFirme::punaAdresa() const {
+    return adresa + QStringLiteral(", ") + postanskiBroj + QLatin1Char(' ') + mesto;
+}
 
 PodaciFirme DajPodatkeFirme() {
     PodaciFirme f;
     DBAccess dba;
-    RecordSet k = dba.RunSPReturnRS(
-        QStringLiteral("s_Komitenti_Vidi"),
-        {modOpsti::NapraviParametar(QStringLiteral("@KomId"), AdoTip::adInteger, 4, sesija().lngKomId)});
+    RecordSet k =
+        dba.RunSPReturnRS(QStringLiteral("s_Komitenti_Vidi"),
+                          {modOpsti::NapraviParametar(QStringLiteral("@KomId"), AdoTip::adInteger,
+                                                      4, sesija().lngKomId)});
     if (!k.IsOpen() || k.RecordCount() == 0 || k.indeksPolja(QStringLiteral("Pl_Id")) < 0) return f;
     k.MoveFirst();
     const QVariant plId = k.value(QStringLiteral("Pl_Id"));
     if (plId.isNull()) return f;
-    RecordSet p = dba.RunSPReturnRS(QStringLiteral("s_PL_Vidi"),
-                                    {modOpsti::NapraviParametar(QStringLiteral("@PlId"), AdoTip::adInteger, 4, plId)});
+    RecordSet p = dba.RunSPReturnRS(
+        QStringLiteral("s_PL_Vidi"),
+        {modOpsti::NapraviParametar(QStringLiteral("@PlId"), AdoTip::adInteger, 4, plId)});
     if (!p.IsOpen() || p.RecordCount() == 0) return f;
     p.MoveFirst();
     f.naziv = tekst(p, "Pl_Naziv");
@@ -43,7 +47,8 @@ PodaciFirme DajPodatkeFirme() {
 void DodajZaglavljeFirme(report::Sekcija& s, int vrh) {
     const report::Font f{QStringLiteral("Arial"), 9, true};
     s.tekst(QStringLiteral("txtNaziv"), 0, vrh, 6000, 240, QString(), f);
-    s.tekst(QStringLiteral("txtAdresa"), 0, vrh + 240, 6000, 240, QString(), {QStringLiteral("Arial"), 8});
+    s.tekst(QStringLiteral("txtAdresa"), 0, vrh + 240, 6000, 240, QString(),
+            {QStringLiteral("Arial"), 8});
 }
 
 void PopuniZaglavljeFirme(report::Izvestaj& r, const PodaciFirme& f) {
@@ -53,6 +58,8 @@ void PopuniZaglavljeFirme(report::Izvestaj& r, const PodaciFirme& f) {
 
 QString uYu(const QString& t) { return modFont::WinUYu(modFont::UnicodeUWin(t)); }
 
-QString datumTekst(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString(); }
+QString datumTekst(const QDate& d) {
+    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
 
 }  // namespace zorel::ledger::izvestaji

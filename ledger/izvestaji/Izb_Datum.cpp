@@ -45,7 +45,8 @@ QDateEdit* datum(QWidget* roditelj, const char* ime) {
 }  // namespace
 
 Izb_Datum::Izb_Datum(ledger::izvestaji::IzborDatuma& stanje, QWidget* parent)
-    : IzbDijalog(QStringLiteral("Izb_Datum"), QStringLiteral(" Stampa bruto bilansa"), parent), s_(stanje) {
+    : IzbDijalog(QStringLiteral("Izb_Datum"), QStringLiteral(" Stampa bruto bilansa"), parent),
+      s_(stanje) {
     dtpOd_ = datum(this, "dtpOd");
     dtpDo_ = datum(this, "dtpDo");
     auto* okvir = kontrola<QGroupBox>(this, "Frame1", "Podesite {tampu BRUTO BILANSA:");
@@ -63,8 +64,8 @@ Izb_Datum::Izb_Datum(ledger::izvestaji::IzborDatuma& stanje, QWidget* parent)
     datumi->addRow(kontrola<QLabel>(this, "lblOd", "Od dana:"), dtpOd_);
     datumi->addRow(kontrola<QLabel>(this, "lblDo", "Do dana:"), dtpDo_);
     auto* ok = new QVBoxLayout(okvir);
-    for (QWidget* w : std::initializer_list<QWidget*>{optDatKnj_, optDatDok_, lblGrupe, chkKlasa_, chkDvocifreni_,
-                                                      chkTrocifreni_})
+    for (QWidget* w : std::initializer_list<QWidget*>{optDatKnj_, optDatDok_, lblGrupe, chkKlasa_,
+                                                      chkDvocifreni_, chkTrocifreni_})
         ok->addWidget(w);
     auto* dugmad = new QHBoxLayout;
     dugmad->addStretch();

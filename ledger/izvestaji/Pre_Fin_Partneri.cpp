@@ -25,7 +25,8 @@ using namespace ledger::izvestaji;
 
 namespace {
 modRs::KolonaGrida iznos(const char* polje, const char* naslov) {
-    return {QLatin1String(polje), QLatin1String(naslov), 1300, true, modRs::Poravnanje::Desno, QStringLiteral("##,##0.00")};
+    return {QLatin1String(polje),     QLatin1String(naslov),      1300, true,
+            modRs::Poravnanje::Desno, QStringLiteral("##,##0.00")};
 }
 modRs::KoloneGrida osamIznosa() {
     return {iznos("Duguje_PS", "Duguje PS"),         iznos("Potrazuje_PS", "Potra`uje PS"),
@@ -34,7 +35,8 @@ modRs::KoloneGrida osamIznosa() {
             iznos("Duguje_Saldo", "Duguje Saldo"),   iznos("Potrazuje_Saldo", "Potra`uje Saldo")};
 }
 const QString kSumePunog = QStringLiteral(
-    "Duguje_PS,Potrazuje_PS,Duguje_Promet,Potrazuje_Promet,Duguje_Ukupno,Potrazuje_Ukupno,Duguje_Saldo,Potrazuje_Saldo");
+    "Duguje_PS,Potrazuje_PS,Duguje_Promet,Potrazuje_Promet,Duguje_Ukupno,Potrazuje_Ukupno,Duguje_"
+    "Saldo,Potrazuje_Saldo");
 const QString kSumeKratkog = QStringLiteral("Donos,Duguje,Potrazuje,Saldo");
 }  // namespace
 
@@ -75,7 +77,8 @@ FinStanjeOkvir::FinStanjeOkvir(const char* ime, const char* naslov, Vrsta vrsta,
     g->addWidget(Check1, 3, 0, 1, 4);
     g->addWidget(grid(), 4, 0, 1, 6);
     auto* dugmad = new QHBoxLayout;
-    for (QPushButton* b : {cmdOsvezi, cmdSuma, cmdStampa, cmdExcel, cmdKartica}) dugmad->addWidget(b);
+    for (QPushButton* b : {cmdOsvezi, cmdSuma, cmdStampa, cmdExcel, cmdKartica})
+        dugmad->addWidget(b);
     dugmad->addStretch();
     dugmad->addWidget(cmdIzlaz);
     g->addLayout(dugmad, 5, 0, 1, 6);
@@ -90,14 +93,19 @@ FinStanjeOkvir::FinStanjeOkvir(const char* ime, const char* naslov, Vrsta vrsta,
     connect(cmdKartica, &QPushButton::clicked, this, &FinStanjeOkvir::cmdKartica_Click);
     connect(cmdIzlaz, &QPushButton::clicked, this, &QWidget::close);
     connect(Check1, &QCheckBox::toggled, this, &FinStanjeOkvir::Check1_Click);
-    if (vrsta != Vrsta::Kratki) connect(txtKonto, &QLineEdit::textChanged, this, &FinStanjeOkvir::Ucitaj);
+    if (vrsta != Vrsta::Kratki)
+        connect(txtKonto, &QLineEdit::textChanged, this, &FinStanjeOkvir::Ucitaj);
 }
 
 void FinStanjeOkvir::Ucitaj() {
     const QDate od = dtpOd->date(), doDana = dtpDo->date();
     switch (vrsta_) {
-        case Vrsta::PravnaLica: sve_ = FinPartneri(od, doDana, txtKonto->text()); break;
-        case Vrsta::FizickaLica: sve_ = FinFL(od, doDana, txtKonto->text()); break;
+        case Vrsta::PravnaLica:
+            sve_ = FinPartneri(od, doDana, txtKonto->text());
+            break;
+        case Vrsta::FizickaLica:
+            sve_ = FinFL(od, doDana, txtKonto->text());
+            break;
         case Vrsta::Kratki:
             sve_ = FinPartneriKratki(od, doDana, lblKorisnik_->property("Tag").toInt());
             break;
@@ -106,17 +114,23 @@ void FinStanjeOkvir::Ucitaj() {
 }
 
 void FinStanjeOkvir::Check1_Click() {
-    const QStringList salda = vrsta_ == Vrsta::Kratki
-                                  ? QStringList{QStringLiteral("Saldo")}
-                                  : QStringList{QStringLiteral("Duguje_Saldo"), QStringLiteral("Potrazuje_Saldo")};
+    const QStringList salda =
+        vrsta_ == Vrsta::Kratki
+            ? QStringList{QStringLiteral("Saldo")}
+            : QStringList{QStringLiteral("Duguje_Saldo"), QStringLiteral("Potrazuje_Saldo")};
     modRs::KoloneGrida k;
     if (vrsta_ == Vrsta::FizickaLica)
-        k = {{QStringLiteral("FL_SIFRA"), QStringLiteral("[ifra"), 900}, {QStringLiteral("FL_NAZIV"), QStringLiteral("Naziv"), 3000}};
+        k = {{QStringLiteral("FL_SIFRA"), QStringLiteral("[ifra"), 900},
+             {QStringLiteral("FL_NAZIV"), QStringLiteral("Naziv"), 3000}};
     else
-        k = {{QStringLiteral("PL_SIFRA"), QStringLiteral("[ifra"), 900}, {QStringLiteral("PL_NAZIV"), QStringLiteral("Naziv"), 3000}};
+        k = {{QStringLiteral("PL_SIFRA"), QStringLiteral("[ifra"), 900},
+             {QStringLiteral("PL_NAZIV"), QStringLiteral("Naziv"), 3000}};
     if (vrsta_ == Vrsta::Kratki)
-        k += {{QStringLiteral("Kon_Konto"), QStringLiteral("Konto"), 900}, iznos("Donos", "Donos"), iznos("Duguje", "Duguje"),
-              iznos("Potrazuje", "Potra`uje"), iznos("Saldo", "Saldo")};
+        k += {{QStringLiteral("Kon_Konto"), QStringLiteral("Konto"), 900},
+              iznos("Donos", "Donos"),
+              iznos("Duguje", "Duguje"),
+              iznos("Potrazuje", "Potra`uje"),
+              iznos("Saldo", "Saldo")};
     else
         k += osamIznosa();
     prikazi(Check1->isChecked() ? SaSaldom(sve_, salda) : sve_, k);
@@ -125,7 +139,8 @@ void FinStanjeOkvir::Check1_Click() {
 
 void FinStanjeOkvir::cmdSuma_Click() {
     if (redovi().RecordCount() == 0) return;
-    modRs::PrikaziSume(redovi(), grid(), vrsta_ == Vrsta::Kratki ? kSumeKratkog : kSumePunog, false);
+    modRs::PrikaziSume(redovi(), grid(), vrsta_ == Vrsta::Kratki ? kSumeKratkog : kSumePunog,
+                       false);
     naPrviRed();
 }
 
@@ -133,8 +148,9 @@ RecordSet FinStanjeOkvir::labele() const {
     RecordSet l = modStampa::NoviRsLabele();
     int rbr = 1;
     if (!txtKonto->text().isEmpty())
-        l.dodajRed({rbr++, QStringLiteral("Prefiks konta:"),
-                    txtKonto->text() + (vrsta_ == Vrsta::FizickaLica ? QString() : QStringLiteral("_"))});
+        l.dodajRed(
+            {rbr++, QStringLiteral("Prefiks konta:"),
+             txtKonto->text() + (vrsta_ == Vrsta::FizickaLica ? QString() : QStringLiteral("_"))});
     dodajPeriod(l, rbr, dtpOd->date(), dtpDo->date());
     l.zavrsiUcitavanje();
     return l;
@@ -144,19 +160,22 @@ void FinStanjeOkvir::cmdStampa_Click() {
     if (redovi().RecordCount() == 0) return;
     RecordSet rs = redovi();
     const bool kratki = vrsta_ == Vrsta::Kratki;
-    modStampa::StampajListu(
-        rs, grid(), vrsta_ == Vrsta::FizickaLica ? QStringLiteral("Stanje fizicka lica") : QStringLiteral("Stanje pravnih lica"),
-        labele(),
-        kratki ? kSumeKratkog
-               : QStringLiteral("Duguje_PS,Potrazuje_PS,Duguje_Promet,Potrazuje_Promet,Duguje_Saldo,Potrazuje_Saldo"),
-        true, QString(), QString(), kratki ? 1 : 2);
+    modStampa::StampajListu(rs, grid(),
+                            vrsta_ == Vrsta::FizickaLica ? QStringLiteral("Stanje fizicka lica")
+                                                         : QStringLiteral("Stanje pravnih lica"),
+                            labele(),
+                            kratki
+                                ? kSumeKratkog
+                                : QStringLiteral("Duguje_PS,Potrazuje_PS,Duguje_Promet,Potrazuje_"
+                                                 "Promet,Duguje_Saldo,Potrazuje_Saldo"),
+                            true, QString(), QString(), kratki ? 1 : 2);
     naPrviRed();
 }
 
 void FinStanjeOkvir::cmdExcel_Click() {
     try {
-        modExcel::IzveziListu(redovi(), modRs::Kolone(grid()), QStringLiteral("Finansijsko stanje poslovnih partnera"),
-                              labele());
+        modExcel::IzveziListu(redovi(), modRs::Kolone(grid()),
+                              QStringLiteral("Finansijsko stanje poslovnih partnera"), labele());
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, objectName(), QStringLiteral("cmdExcel_Click"));
     }
@@ -169,25 +188,34 @@ void FinStanjeOkvir::cmdKartica_Click() {
     const bool fl = vrsta_ == Vrsta::FizickaLica;
     const auto polje = [&](const QString& ime) {
         for (int c = 0; c < grid()->model()->columnCount(); ++c)
-            if (grid()->model()->headerData(c, Qt::Horizontal, RecordSetModel::UlogaPolja).toString().compare(
-                    ime, Qt::CaseInsensitive) == 0)
+            if (grid()
+                    ->model()
+                    ->headerData(c, Qt::Horizontal, RecordSetModel::UlogaPolja)
+                    .toString()
+                    .compare(ime, Qt::CaseInsensitive) == 0)
                 return grid()->model()->index(i.row(), c).data(Qt::EditRole);
         return QVariant();
     };
-    QObject* kartica = modMetod::DajObjekat(fl ? QStringLiteral("Pre_Kartica_FL") : QStringLiteral("Pre_Kartica_Partnera"));
+    QObject* kartica = modMetod::DajObjekat(fl ? QStringLiteral("Pre_Kartica_FL")
+                                               : QStringLiteral("Pre_Kartica_Partnera"));
     if (!kartica) return modMetod::MeniNijeDefinisan();
     if (auto* lbl = kartica->findChild<QLabel*>(QStringLiteral("lblPar"))) {
         lbl->setProperty("Tag", polje(fl ? QStringLiteral("Fl_Id") : QStringLiteral("Pl_Id")));
-        lbl->setText(polje(fl ? QStringLiteral("Fl_Sifra") : QStringLiteral("Pl_Sifra")).toString().trimmed() +
+        lbl->setText(polje(fl ? QStringLiteral("Fl_Sifra") : QStringLiteral("Pl_Sifra"))
+                         .toString()
+                         .trimmed() +
                      QLatin1Char(' ') +
-                     polje(fl ? QStringLiteral("Fl_Naziv") : QStringLiteral("Pl_Naziv")).toString().trimmed());
+                     polje(fl ? QStringLiteral("Fl_Naziv") : QStringLiteral("Pl_Naziv"))
+                         .toString()
+                         .trimmed());
     }
     QMetaObject::invokeMethod(kartica, "Osvezi");
     if (auto* w = qobject_cast<QWidget*>(kartica)) modMetod::Prikazi(w);
 }
 
 Pre_Fin_Partneri::Pre_Fin_Partneri(QWidget* parent)
-    : FinStanjeOkvir("Pre_Fin_Partneri", "Finansijsko stanje poslovnih partnera", Vrsta::PravnaLica, parent) {
+    : FinStanjeOkvir("Pre_Fin_Partneri", "Finansijsko stanje poslovnih partnera", Vrsta::PravnaLica,
+                     parent) {
     Ucitaj();
 }
 
@@ -197,7 +225,8 @@ Pre_Fin_FL::Pre_Fin_FL(QWidget* parent)
 }
 
 Pre_Fin_Partneri_Kratki::Pre_Fin_Partneri_Kratki(QWidget* parent)
-    : FinStanjeOkvir("Pre_Fin_Partneri_Kratki", "Finansijsko stanje poslovnih partnera", Vrsta::Kratki, parent),
+    : FinStanjeOkvir("Pre_Fin_Partneri_Kratki", "Finansijsko stanje poslovnih partnera",
+                     Vrsta::Kratki, parent),
       txtPl(txtPl_),
       lblKorisnik(lblKorisnik_) {
     connect(txtPl, &QLineEdit::textChanged, this, &Pre_Fin_Partneri_Kratki::Pretrazi);
@@ -206,7 +235,9 @@ Pre_Fin_Partneri_Kratki::Pre_Fin_Partneri_Kratki(QWidget* parent)
 }
 
 void Pre_Fin_Partneri_Kratki::Pretrazi() {
-    prikazi(ledger::izvestaji::Pretrazi(sve_, modFont::WinUUnicode(txtPl->text()), modFont::WinUUnicode(txtKonto->text())), kolone_);
+    prikazi(ledger::izvestaji::Pretrazi(sve_, modFont::WinUUnicode(txtPl->text()),
+                                        modFont::WinUUnicode(txtKonto->text())),
+            kolone_);
 }
 
 void Pre_Fin_Partneri_Kratki::cmdKorisnik_Click() {

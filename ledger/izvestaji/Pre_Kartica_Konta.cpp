@@ -28,14 +28,19 @@ const modRs::KoloneGrida kKolone = {
     {QStringLiteral("ZKN_RED_BR"), QStringLiteral("Nalog"), 700},
     {QStringLiteral("DOK_OZNAKA"), QStringLiteral("Dok"), 600},
     {QStringLiteral("ZKN_BR_DOK"), QStringLiteral("Br.dok"), 1100},
-    {QStringLiteral("ZKN_DAT_DOK"), QStringLiteral("Dat. dok."), 900, true, modRs::Poravnanje::Opste, QStringLiteral("dd.mm.yy")},
-    {QStringLiteral("ZKN_DAT_KNJ"), QStringLiteral("Dat. knj."), 900, true, modRs::Poravnanje::Opste, QStringLiteral("dd.mm.yy")},
+    {QStringLiteral("ZKN_DAT_DOK"), QStringLiteral("Dat. dok."), 900, true,
+     modRs::Poravnanje::Opste, QStringLiteral("dd.mm.yy")},
+    {QStringLiteral("ZKN_DAT_KNJ"), QStringLiteral("Dat. knj."), 900, true,
+     modRs::Poravnanje::Opste, QStringLiteral("dd.mm.yy")},
     {QStringLiteral("Pl_Stara_Sifra"), QStringLiteral("PL"), 900},
     {QStringLiteral("Oj_Sifra"), QStringLiteral("OJ"), 700},
     {QStringLiteral("Skn_Napomena"), QStringLiteral("Napomena"), 3500},
-    {QStringLiteral("SKN_DUGUJE"), QStringLiteral("Duguje"), 1300, true, modRs::Poravnanje::Desno, QStringLiteral("##,##0.00")},
-    {QStringLiteral("SKN_POTRAZUJE"), QStringLiteral("Potra`uje"), 1300, true, modRs::Poravnanje::Desno, QStringLiteral("##,##0.00")},
-    {QStringLiteral("SALDO"), QStringLiteral("Saldo"), 1300, true, modRs::Poravnanje::Desno, QStringLiteral("##,##0.00")},
+    {QStringLiteral("SKN_DUGUJE"), QStringLiteral("Duguje"), 1300, true, modRs::Poravnanje::Desno,
+     QStringLiteral("##,##0.00")},
+    {QStringLiteral("SKN_POTRAZUJE"), QStringLiteral("Potra`uje"), 1300, true,
+     modRs::Poravnanje::Desno, QStringLiteral("##,##0.00")},
+    {QStringLiteral("SALDO"), QStringLiteral("Saldo"), 1300, true, modRs::Poravnanje::Desno,
+     QStringLiteral("##,##0.00")},
 };
 QString kratakDatum(const QDate& d) { return QLocale::system().toString(d, QLocale::ShortFormat); }
 }  // namespace
@@ -96,12 +101,14 @@ int Pre_Kartica_Konta::ojId() const { return lblOj->property("Tag").toInt(); }
 void Pre_Kartica_Konta::Osvezi(bool blnPitatiZaDonos) {
     if (konId() <= 0) return;
     const auto pitaj = [] {
-        return modOpsti::PrikaziPoruku(3, 3, QStringLiteral("Kartica"), QStringLiteral("@elite li da se prika`e DONOS?")) ==
+        return modOpsti::PrikaziPoruku(3, 3, QStringLiteral("Kartica"),
+                                       QStringLiteral("@elite li da se prika`e DONOS?")) ==
                modOpsti::IzlazDa;
     };
-    prikazi(KarticaKonta(konId(), ojId(), dtpOd->date(), dtpDo->date(), optDatumDokumenta->isChecked(),
-                         blnPitatiZaDonos ? std::function<bool()>(pitaj) : std::function<bool()>()),
-            kKolone);
+    prikazi(
+        KarticaKonta(konId(), ojId(), dtpOd->date(), dtpDo->date(), optDatumDokumenta->isChecked(),
+                     blnPitatiZaDonos ? std::function<bool()>(pitaj) : std::function<bool()>()),
+        kKolone);
 }
 
 void Pre_Kartica_Konta::cmdKonto_Click() {
@@ -160,7 +167,8 @@ void Pre_Kartica_Konta::Command1_Click() {
         activateWindow();
     } else if (o.lngOpcija == 2) {
         if (konId() <= 0) return;
-        RecordSet jedinice = JediniceKartice(konId(), dtpDo->date(), optDatumDokumenta->isChecked());
+        RecordSet jedinice =
+            JediniceKartice(konId(), dtpDo->date(), optDatumDokumenta->isChecked());
         if (jedinice.IsOpen())
             for (jedinice.MoveFirst(); !jedinice.Eof(); jedinice.MoveNext()) {
                 postaviOj(jedinice.value(QStringLiteral("Oj_Id")).toInt(),
@@ -183,7 +191,8 @@ void Pre_Kartica_Konta::cmdExcel_Click() {
     try {
         modExcel::IzveziListu(grid(), QStringLiteral("Kartica konta"), labele);
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, QStringLiteral("Pre_Kartica_Konta"), QStringLiteral("cmdExcel_Click"));
+        modOpsti::PrijaviGresku(e, QStringLiteral("Pre_Kartica_Konta"),
+                                QStringLiteral("cmdExcel_Click"));
     }
     naPrviRed();
 }

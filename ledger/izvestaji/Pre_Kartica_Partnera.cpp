@@ -23,23 +23,27 @@ using namespace ledger::izvestaji;
 
 namespace {
 modRs::KolonaGrida iznos(const char* polje, const char* naslov) {
-    return {QLatin1String(polje), QLatin1String(naslov), 1200, true, modRs::Poravnanje::Desno, QStringLiteral("##,##0.00")};
+    return {QLatin1String(polje),     QLatin1String(naslov),      1200, true,
+            modRs::Poravnanje::Desno, QStringLiteral("##,##0.00")};
 }
 modRs::KoloneGrida kolone(bool pravnoLice) {
     modRs::KoloneGrida k{{QStringLiteral("ZKN_RED_BR"), QStringLiteral("Br"), 600},
                          {QStringLiteral("DOK_OZNAKA"), QStringLiteral("Dok"), 600},
                          {QStringLiteral("ZKN_BR_DOK"), QStringLiteral("Br. dok."), 1100}};
     if (pravnoLice) {
-        k.push_back({QStringLiteral("ZKN_DAT_DOK"), QStringLiteral("Datum dok."), 900, true, modRs::Poravnanje::Opste,
-                     QStringLiteral("dd.mm.yy")});
-        k.push_back({QStringLiteral("ZKN_DAT_KNJ"), QStringLiteral("Datum knj."), 900, true, modRs::Poravnanje::Opste,
-                     QStringLiteral("dd.mm.yy")});
+        k.push_back({QStringLiteral("ZKN_DAT_DOK"), QStringLiteral("Datum dok."), 900, true,
+                     modRs::Poravnanje::Opste, QStringLiteral("dd.mm.yy")});
+        k.push_back({QStringLiteral("ZKN_DAT_KNJ"), QStringLiteral("Datum knj."), 900, true,
+                     modRs::Poravnanje::Opste, QStringLiteral("dd.mm.yy")});
     } else {
-        k.push_back({QStringLiteral("ZKN_DAT_DOK"), QStringLiteral("Datum"), 1000, true, modRs::Poravnanje::Opste,
-                     QStringLiteral("dd.mm.yyyy")});
+        k.push_back({QStringLiteral("ZKN_DAT_DOK"), QStringLiteral("Datum"), 1000, true,
+                     modRs::Poravnanje::Opste, QStringLiteral("dd.mm.yyyy")});
     }
-    k += {{QStringLiteral("KON_KONTO"), QStringLiteral("Konto"), 900}, iznos("SKN_DUGUJE", "Duguje"),
-          iznos("SKN_POTRAZUJE", "Potra`uje"), iznos("DUG_KUM", "Dug (kum)"), iznos("POT_KUM", "Pot (kum)"),
+    k += {{QStringLiteral("KON_KONTO"), QStringLiteral("Konto"), 900},
+          iznos("SKN_DUGUJE", "Duguje"),
+          iznos("SKN_POTRAZUJE", "Potra`uje"),
+          iznos("DUG_KUM", "Dug (kum)"),
+          iznos("POT_KUM", "Pot (kum)"),
           iznos("SALDO", "Saldo")};
     if (pravnoLice) k.push_back({QStringLiteral("Skn_Napomena"), QStringLiteral("Napomena"), 3000});
     return k;
@@ -47,7 +51,8 @@ modRs::KoloneGrida kolone(bool pravnoLice) {
 QString kratakDatum(const QDate& d) { return QLocale::system().toString(d, QLocale::ShortFormat); }
 }  // namespace
 
-KarticaPartneraOkvir::KarticaPartneraOkvir(const char* ime, const char* naslov, bool pravnoLice, QWidget* parent)
+KarticaPartneraOkvir::KarticaPartneraOkvir(const char* ime, const char* naslov, bool pravnoLice,
+                                           QWidget* parent)
     : EkranIzvestaja(ime, naslov, "S_Grid", parent), pravnoLice_(pravnoLice) {
     dtpOd = datum("dtpOd");
     dtpDo = datum("dtpDo");
@@ -81,7 +86,8 @@ KarticaPartneraOkvir::KarticaPartneraOkvir(const char* ime, const char* naslov, 
     g->addLayout(dugmad, 3, 0, 1, 7);
     g->setRowStretch(2, 1);
     resize(1000, 600);
-    sve_ = pravnoLice ? KarticaPartnera(0, dtpOd->date(), dtpDo->date()) : KarticaFL(0, dtpOd->date(), dtpDo->date());
+    sve_ = pravnoLice ? KarticaPartnera(0, dtpOd->date(), dtpDo->date())
+                      : KarticaFL(0, dtpOd->date(), dtpDo->date());
     prikazi(sve_, kolone(pravnoLice));
 
     connect(cmdPar, &QPushButton::clicked, this, &KarticaPartneraOkvir::cmdPar_Click);
@@ -140,13 +146,16 @@ void Pre_Kartica_Partnera::Command1_Click() {
 void Pre_Kartica_Partnera::cmdExcel_Click() {
     RecordSet labele = modStampa::NoviRsLabele();
     int rbr = 1;
-    if (!lblPar->text().isEmpty()) labele.dodajRed({rbr++, QStringLiteral("Naziv:"), lblPar->text()});
+    if (!lblPar->text().isEmpty())
+        labele.dodajRed({rbr++, QStringLiteral("Naziv:"), lblPar->text()});
     dodajPeriod(labele, rbr, dtpOd->date(), dtpDo->date());
     labele.zavrsiUcitavanje();
     try {
-        modExcel::IzveziListu(redovi(), modRs::Kolone(grid()), QStringLiteral("Kartica poslovnog partnera"), labele);
+        modExcel::IzveziListu(redovi(), modRs::Kolone(grid()),
+                              QStringLiteral("Kartica poslovnog partnera"), labele);
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, QStringLiteral("Pre_Kartica_Partnera"), QStringLiteral("cmdExcel_Click"));
+        modOpsti::PrijaviGresku(e, QStringLiteral("Pre_Kartica_Partnera"),
+                                QStringLiteral("cmdExcel_Click"));
     }
     naPrviRed();
 }
@@ -159,11 +168,13 @@ void Pre_Kartica_FL::Command1_Click() {
     RecordSet labele = modStampa::NoviRsLabele();
     labele.dodajRed({1, QStringLiteral("Prefiks konta:"), txtKonto->text()});
     labele.dodajRed({2, QStringLiteral("Za razdoblje: "),
-                     QStringLiteral("Od :") + datumTekst(dtpOd->date()) + QStringLiteral(" do: ") + datumTekst(dtpDo->date())});
+                     QStringLiteral("Od :") + datumTekst(dtpOd->date()) + QStringLiteral(" do: ") +
+                         datumTekst(dtpDo->date())});
     labele.zavrsiUcitavanje();
     RecordSet rs = redovi();
-    modStampa::StampajListu(rs, grid(), QStringLiteral("Kartica fizi~kog lica:  ") + uYu(lblPar->text()), labele, QString(),
-                            true, QString(), QString(), 1);
+    modStampa::StampajListu(rs, grid(),
+                            QStringLiteral("Kartica fizi~kog lica:  ") + uYu(lblPar->text()),
+                            labele, QString(), true, QString(), QString(), 1);
     naPrviRed();
 }
 

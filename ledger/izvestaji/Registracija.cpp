@@ -13,7 +13,8 @@ void registrujProcedure();
 namespace {
 template <class T>
 void forma(const char* ime) {
-    modMetod::registruj(QLatin1String(ime), {[]() -> QObject* { return new T; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QLatin1String(ime),
+                        {[]() -> QObject* { return new T; }, {QStringLiteral("Show")}});
 }
 }  // namespace
 

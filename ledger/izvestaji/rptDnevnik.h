@@ -11,7 +11,7 @@
 namespace zorel::rptDnevnik {
 
 struct Postavke {
-    QString dokument;  // the document type's name; empty: no type given
+    QString dokument;                  // the document type's name; empty: no type given
     QDate dokOd, dokDo, knjOd, knjDo;  // invalid: not given
     ledger::izvestaji::PodaciFirme firma;
 };

@@ -46,8 +46,9 @@ struct Stop {
 };
 
 Salda citajSalda(int godina) {
-    RecordSet rs = DBAccess().RunSPReturnRS(QStringLiteral("s_Konta_Salda_Za_Zatvaranje"),
-                                            {ceo("@KomId", sesija().lngKomId), ceo("@Godina", godina)});
+    RecordSet rs =
+        DBAccess().RunSPReturnRS(QStringLiteral("s_Konta_Salda_Za_Zatvaranje"),
+                                 {ceo("@KomId", sesija().lngKomId), ceo("@Godina", godina)});
     if (!rs.IsOpen()) throw Stop{};
     Salda s;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
@@ -59,17 +60,22 @@ Salda citajSalda(int godina) {
 // none exists.
 std::optional<int> nadji(const QString& cetiri) {
     clsKonta k;
-    for (const QString& broj : {cetiri, cetiri + QStringLiteral("00"), cetiri + QStringLiteral("0000")}) {
+    for (const QString& broj :
+         {cetiri, cetiri + QStringLiteral("00"), cetiri + QStringLiteral("0000")}) {
         const int id = k.DajId(broj);
         if (id == 0) throw Stop{};  // reported
         if (id > 0) return id;
     }
     return std::nullopt;
 }
-int potreban(const char* cetiri, const QString& poruka = QString(), const QString& naslov = kNaslov) {
+int potreban(const char* cetiri, const QString& poruka = QString(),
+             const QString& naslov = kNaslov) {
     const auto id = nadji(QLatin1String(cetiri));
-    if (!id) throw Stop{poruka.isEmpty() ? QStringLiteral("Morate imati konto '%1'").arg(QLatin1String(cetiri)) : poruka,
-                        naslov};
+    if (!id)
+        throw Stop{poruka.isEmpty()
+                       ? QStringLiteral("Morate imati konto '%1'").arg(QLatin1String(cetiri))
+                       : poruka,
+                   naslov};
     return *id;
 }
 
@@ -79,7 +85,8 @@ double zatvori(const Salda& s, int od, int doPrefiksa, bool rashodi, std::vector
     double suma = 0;
     for (const Salda::Konto& k : s.konta) {
         const int prefiks = k.broj.left(2).toInt();
-        if (k.broj.size() < 2 || prefiks < od || prefiks > doPrefiksa || std::fabs(k.saldo) < 0.005) continue;
+        if (k.broj.size() < 2 || prefiks < od || prefiks > doPrefiksa || std::fabs(k.saldo) < 0.005)
+            continue;
         const double b = std::fabs(k.saldo);
         linije.push_back({k.id, rashodi ? 0.0 : b, rashodi ? b : 0.0, true});
         suma += k.saldo;
@@ -129,7 +136,9 @@ int zatvaranje(const char* clan, F&& f) {
     }
 }
 
-Linija linija(int konId, double duguje, double potrazuje) { return {konId, duguje, potrazuje, false}; }
+Linija linija(int konId, double duguje, double potrazuje) {
+    return {konId, duguje, potrazuje, false};
+}
 
 }  // namespace
 
@@ -177,7 +186,8 @@ int clsZKN_BUS::ZatvoriGodinuStara(int lngGodina) {
             double e = 0, r = 0;
             int id = 0;
         };
-        Grupa grupe[] = {{50, 55, 60, 65, "7100"}, {56, 56, 66, 66, "7110"}, {57, 57, 67, 67, "7120"}};
+        Grupa grupe[] = {
+            {50, 55, 60, 65, "7100"}, {56, 56, 66, 66, "7110"}, {57, 57, 67, 67, "7120"}};
         std::vector<Linija> l;
         int k5990 = 0, k6990 = 0;
         for (Grupa& g : grupe) {
