@@ -158,7 +158,7 @@ TEST_F(IzvestajiDb, BrutoBilansIzgled) {
         EXPECT_TRUE(t.contains(QStringLiteral("U K U P N O   PO   K L A S A M A "))) << klasa;
         EXPECT_TRUE(t.contains(QStringLiteral("|Ukupno:|")));
         EXPECT_EQ(t.contains(QStringLiteral("Ukupno po klasi")), klasa) << t.toStdString();
-        EXPECT_EQ(t.contains(QStringLiteral("|Stalna imovina|")), klasa);
+        EXPECT_EQ(t.count(QStringLiteral("|Stalna imovina|")), klasa ? 2 : 1);  // the header, the class row
         EXPECT_TRUE(t.contains(QStringLiteral("Oprema grupa")));
         EXPECT_TRUE(t.contains(QStringLiteral("Ukupno po kontu")));
         EXPECT_FALSE(t.contains(QStringLiteral("aaa1")));  // the class row shows its class alone
@@ -313,13 +313,14 @@ TEST_F(IzvestajiDb, FinansijskoStanje) {
         m[k.value(QStringLiteral("Pl_Naziv")).toString() + QLatin1Char('/') +
           k.value(QStringLiteral("Kon_Konto")).toString()] = v;
     }
-    EXPECT_EQ(m.size(), 4u);
+    EXPECT_EQ(m.size(), 5u);
     EXPECT_EQ(m[QStringLiteral("A/2020")], (QStringList{"100.00", "0.00", "30.00", "70.00"}));
     EXPECT_EQ(m[QStringLiteral("A/2040")], (QStringList{"0.00", "10.00", "0.00", "10.00"}));
     EXPECT_EQ(m[QStringLiteral("B/2020")], (QStringList{"0.00", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(m[QStringLiteral("C/2020")], (QStringList{"5.00", "0.00", "0.00", "5.00"}));
     EXPECT_EQ(SaSaldom(k, {QStringLiteral("Saldo")}).RecordCount(), 3);
     EXPECT_EQ(Pretrazi(k, QStringLiteral("a"), QStringLiteral("204")).RecordCount(), 1);
-    EXPECT_EQ(Pretrazi(k, QString(), QString()).RecordCount(), 4);
+    EXPECT_EQ(Pretrazi(k, QString(), QString()).RecordCount(), 5);
 
     const QStringList puno{"Duguje_PS",     "Potrazuje_PS",     "Duguje_Promet", "Potrazuje_Promet",
                            "Duguje_Ukupno", "Potrazuje_Ukupno", "Duguje_Saldo",  "Potrazuje_Saldo"};
@@ -331,7 +332,7 @@ TEST_F(IzvestajiDb, FinansijskoStanje) {
     EXPECT_EQ(mf.at(QStringLiteral("B")),
               (QStringList{"", "", "50.00", "50.00", "50.00", "50.00", "0.00", "0.00"}));
     EXPECT_EQ(mf.at(QStringLiteral("C")),
-              (QStringList{"5.00", "", "", "", "5.00", "", "5.00", "0.00"}));
+              (QStringList{"5.00", "0.00", "", "", "5.00", "0.00", "5.00", "0.00"}));
     EXPECT_EQ(SaSaldom(f, {QStringLiteral("Duguje_Saldo"), QStringLiteral("Potrazuje_Saldo")})
                   .RecordCount(),
               2);
@@ -481,7 +482,7 @@ TEST_F(ZatvaranjeDb, CeloIliNista) {
                 QStringLiteral("UPDATE Dokument SET Dok_Oznaka = 'ZG' WHERE Dok_Oznaka = 'ZX'"));
 
     TestKuka::resetuj();
-    ASSERT_GT(zkn.ZatvoriGodinu(2025), 0);
+    ASSERT_GT(zkn.ZatvoriGodinu(2026), 0);
     const int tacaka = TestKuka::brojTacaka();
     Sql::izvrsi(
         db(), QStringLiteral(
