@@ -142,6 +142,7 @@ bool meri(const Merenje& m) {
 }  // namespace
 
 bool MeriIzvestaje(const Motor& m, int stavki) {
+    BrojacPoruka poruke;
     QSqlDatabase db = otvoriGlavnu(m, "izvestaji");
     QElapsedTimer tm;
     tm.start();
@@ -250,7 +251,7 @@ bool MeriIzvestaje(const Motor& m, int stavki) {
              }}) &&
         ok;
     zatvoriGlavnu(db);
-    return ok;
+    return ok && poruke.broj == 0;
 }
 
 }  // namespace zorel::bench

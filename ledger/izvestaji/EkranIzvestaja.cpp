@@ -83,6 +83,10 @@ void EkranIzvestaja::naPrviRed() {
     if (model_->rowCount() > 0) grid_->setCurrentIndex(model_->index(0, 0));
 }
 
+void EkranIzvestaja::naPoslednjiRed() {
+    if (model_->rowCount() > 0) grid_->setCurrentIndex(model_->index(model_->rowCount() - 1, 0));
+}
+
 void EkranIzvestaja::sortirajKlikom() {
     grid_->horizontalHeader()->setSectionsClickable(true);
     connect(grid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int i) {

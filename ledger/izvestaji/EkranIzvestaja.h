@@ -39,6 +39,7 @@ class EkranIzvestaja : public QWidget {
     // stands on the first row.
     void prikazi(const RecordSet& rs, const modRs::KoloneGrida& kolone);
     void naPrviRed();
+    void naPoslednjiRed();
     // A click on a header sorts by its field, descending, or ascending when sorted descending.
     void sortirajKlikom();
 

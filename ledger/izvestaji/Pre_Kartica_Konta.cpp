@@ -165,6 +165,7 @@ void Pre_Kartica_Konta::Command1_Click() {
         if (redovi().RecordCount() == 0) return;
         stampaj(false);
         activateWindow();
+        naPoslednjiRed();
     } else if (o.lngOpcija == 2) {
         if (konId() <= 0) return;
         RecordSet jedinice =
