@@ -196,9 +196,15 @@ void FinStanjeOkvir::cmdKartica_Click() {
                 return grid()->model()->index(i.row(), c).data(Qt::EditRole);
         return QVariant();
     };
-    QObject* kartica = modMetod::DajObjekat(fl ? QStringLiteral("Pre_Kartica_FL")
-                                               : QStringLiteral("Pre_Kartica_Partnera"));
+    QObject* kartica = fl && karticaFL_ ? karticaFL_.data()
+                                        : modMetod::DajObjekat(fl ? QStringLiteral("Pre_Kartica_FL")
+                                                                  : QStringLiteral("Pre_Kartica_Partnera"));
     if (!kartica) return modMetod::MeniNijeDefinisan();
+    if (fl && !karticaFL_) {
+        // The dispatcher makes a new card each time: this screen keeps one and owns it.
+        karticaFL_ = qobject_cast<QWidget*>(kartica);
+        if (karticaFL_) karticaFL_->setParent(this, Qt::Window);
+    }
     if (auto* lbl = kartica->findChild<QLabel*>(QStringLiteral("lblPar"))) {
         lbl->setProperty("Tag", polje(fl ? QStringLiteral("Fl_Id") : QStringLiteral("Pl_Id")));
         lbl->setText(polje(fl ? QStringLiteral("Fl_Sifra") : QStringLiteral("Pl_Sifra"))

@@ -6,6 +6,8 @@
 #pragma once
 #include "ledger/izvestaji/EkranIzvestaja.h"
 
+#include <QPointer>
+
 class QCheckBox;
 
 namespace zorel {
@@ -35,6 +37,7 @@ class FinStanjeOkvir : public EkranIzvestaja {
     RecordSet sve_;  // the rows read last
     QLineEdit* txtPl_ = nullptr;
     QLabel* lblKorisnik_ = nullptr;
+    QPointer<QWidget> karticaFL_;  // the natural persons' card this screen reuses
 };
 
 class Pre_Fin_Partneri : public FinStanjeOkvir {
