@@ -118,6 +118,7 @@ RecordSet clsFin::RedoviBrutoBilansa(const QDate& od, const QDate& doDana, bool 
     };
     std::vector<Klasa> klase;     // the class accounts in number order
     QHash<QChar, Sume> poKlasama;  // every account's sums under the first character of its number
+    int kontaSaRedom = 0;
     const int iKonto = rs.indeksPolja(QStringLiteral("Kon_Konto")), iNaziv = rs.indeksPolja(QStringLiteral("Kon_Naziv"));
     const int iPsD = rs.indeksPolja(QStringLiteral("PS_Duguje")), iPsP = rs.indeksPolja(QStringLiteral("PS_Potrazuje"));
     const int iUkD = rs.indeksPolja(QStringLiteral("Uku_Duguje")), iUkP = rs.indeksPolja(QStringLiteral("Uku_Potrazuje"));
@@ -129,8 +130,9 @@ RecordSet clsFin::RedoviBrutoBilansa(const QDate& od, const QDate& doDana, bool 
         if (s.nule()) continue;
         if (!konto.isEmpty()) poKlasama[konto.at(0)].dodaj(s);
         dodajRed(redovi, konto, rs.value(iNaziv), s);
+        ++kontaSaRedom;
     }
-    if (redovi.RecordCount() > 0)
+    if (kontaSaRedom > 0)
         for (const Klasa& k : klase) {
             const Sume s = poKlasama.value(k.konto.at(0));
             if (!s.nule()) dodajRed(redovi, QStringLiteral("aaa") + k.konto, k.naziv, s);
