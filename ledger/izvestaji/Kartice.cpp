@@ -140,27 +140,28 @@ RecordSet KarticaKonta(int konId, int ojId, const QDate& od, const QDate& doDana
     p += {dan("@Od", od), dan("@Do", doDana)};
     RecordSet rs = pozovi("s_Kartica_Konta", p);
     if (rs.IsOpen()) {
-        const int iSifra = rs.indeksPolja(QStringLiteral("Pl_Sifra")),
-                  iStara = rs.indeksPolja(QStringLiteral("Pl_Stara_Sifra"));
-        const int iNaziv = rs.indeksPolja(QStringLiteral("Pl_Naziv")),
-                  iOpis = rs.indeksPolja(QStringLiteral("Zkn_Opis"));
-        const int iNap = rs.indeksPolja(QStringLiteral("Skn_Napomena"));
-        const int iPlfl = rs.indeksPolja(QStringLiteral("Kon_PLFL_Analitika"));
+        const auto i = [&rs](const char* ime) { return rs.indeksPolja(QLatin1String(ime)); };
+        const int iRb = i("Zkn_Red_Br"), iBr = i("Zkn_Br_Dok"), iOzn = i("Dok_Oznaka"),
+                  iDd = i("Zkn_Dat_Dok");
+        const int iDk = i("Zkn_Dat_Knj"), iDug = i("Skn_Duguje"), iPot = i("Skn_Potrazuje"),
+                  iOj = i("Oj_Sifra");
+        const int iSifra = i("Pl_Sifra"), iStara = i("Pl_Stara_Sifra"), iNaziv = i("Pl_Naziv"),
+                  iOpis = i("Zkn_Opis");
+        const int iNap = i("Skn_Napomena"), iPlfl = i("Kon_PLFL_Analitika");
+        redovi.rezervisi(rs.RecordCount() + 1);
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-            const QVariant duguje = rs.value(QStringLiteral("Skn_Duguje")),
-                           potrazuje = rs.value(QStringLiteral("Skn_Potrazuje"));
+            const QVariant duguje = rs.value(iDug), potrazuje = rs.value(iPot);
             dug += broj(duguje);
             pot += broj(potrazuje);
             const QString stara = txt(rs, iStara).trimmed();
             redovi.dodajRed(
-                {rs.value(QStringLiteral("Zkn_Red_Br")), rs.value(QStringLiteral("Zkn_Br_Dok")),
-                 rs.value(QStringLiteral("Dok_Oznaka")), rs.value(QStringLiteral("Zkn_Dat_Dok")),
-                 rs.value(QStringLiteral("Zkn_Dat_Knj")), duguje, potrazuje, dug - pot,
+                {rs.value(iRb), rs.value(iBr), rs.value(iOzn), rs.value(iDd), rs.value(iDk), duguje,
+                 potrazuje, dug - pot,
                  OpisStavke(rs.value(iPlfl).toInt() != 0, txt(rs, iOpis), txt(rs, iNap),
                             txt(rs, iNaziv)),
                  rs.value(iSifra),
                  stara.isEmpty() ? QVariant(txt(rs, iSifra) + QLatin1Char('*')) : QVariant(stara),
-                 rs.value(iNaziv), rs.value(QStringLiteral("Oj_Sifra"))});
+                 rs.value(iNaziv), rs.value(iOj)});
         }
     }
     redovi.zavrsiUcitavanje();
