@@ -16,6 +16,9 @@ void Registruj();
 namespace knjizenje {
 void Registruj();
 }
+namespace izvestaji {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -23,6 +26,7 @@ void Registruj() {
     nalozi::Registruj();
     sheme::Registruj();
     knjizenje::Registruj();
+    izvestaji::Registruj();
 }
 
 }  // namespace zorel::ledger

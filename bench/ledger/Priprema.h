@@ -69,8 +69,10 @@ class BrojacPoruka : public modOpsti::RukovalacPorukama {
     int broj = 0;
 };
 
-// The two measurements of the ledger benchmark; false after a failure (reported on stderr).
+// The measurements of the ledger benchmark; false after a failure (reported on stderr).
 bool MeriKnjizenje(const Motor& m, int dokumenata);
 bool MeriBrutoBilans(const Motor& m, int stavki);
+// The ledger reports and the year-end closing on a year of `stavki` lines.
+bool MeriIzvestaje(const Motor& m, int stavki);
 
 }  // namespace zorel::bench

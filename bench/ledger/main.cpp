@@ -1,10 +1,11 @@
 // The ledger road on generated data: 10,000 documents posted to the ledger through the posting
 // engine against the same voucher rows inserted raw (bench_Knjizenje.cpp), then the trial
 // balance of a year of 1,000,000 voucher lines through the data layer against one raw
-// aggregate query (bench_BrutoBilans.cpp). SQLite in a temporary folder; the same on
+// aggregate query (bench_BrutoBilans.cpp), then the ledger reports and the year-end closing on
+// such a year (bench_Izvestaji.cpp). SQLite in a temporary folder; the same on
 // PostgreSQL when ZOREL_TEST_PG names a server.
 //
-//   bench_ledger [--dokumenata=N] [--stavki=N] [--samo=knjizenje|bilans]
+//   bench_ledger [--dokumenata=N] [--stavki=N] [--samo=knjizenje|bilans|izvestaji]
 //   [--motor=SQLite|PostgreSQL]
 
 #include "app/Moduli.h"
@@ -33,6 +34,7 @@ bool izmeri(const Motor& m, int dokumenata, int stavki, const char* samo) {
     bool ok = true;
     if (!samo || std::strcmp(samo, "knjizenje") == 0) ok = MeriKnjizenje(m, dokumenata) && ok;
     if (!samo || std::strcmp(samo, "bilans") == 0) ok = MeriBrutoBilans(m, stavki) && ok;
+    if (!samo || std::strcmp(samo, "izvestaji") == 0) ok = MeriIzvestaje(m, stavki) && ok;
     return ok;
 }
 

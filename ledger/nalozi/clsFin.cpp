@@ -1,16 +1,64 @@
 #include "ledger/nalozi/clsFin.h"
 
 #include "core/DBAccess.h"
+#include "core/Sesija.h"
+#include "core/Zaokruzi.h"
 #include "core/modStandardneFunkcije.h"
+#include "ledger/izvestaji/IzborDatuma.h"
+#include "ledger/izvestaji/rptBruto_Bilans.h"
+#include "ledger/izvestaji/rptDnevnik.h"
 #include "ledger/nalozi/Clanovi.h"
+#include "stock/dokumenti/clsDokument.h"
+
+#include <cmath>
 
 namespace zorel {
 namespace {
 using namespace nalozi;
 const QString kIzvor = QStringLiteral("BUS.PK");
+
+// Sums are read rounded to 11 decimals; a result within half a unit of that is 0.
+constexpr int kDecimala = 11;
+double zaokruzi(const QVariant& v) { return v.isNull() ? 0.0 : ZaokruziNaParno(v.toDouble(), kDecimala); }
+bool nula(double x) { return std::fabs(x) < 0.5e-11; }
+QVariant iznos(double x) { return nula(x) ? QVariant() : QVariant(ZaokruziNaParno(x, kDecimala)); }
+
+const char* const kIznosi[] = {"PS_DUGUJE",   "PS_POTRAZUJE",  "PROM_DUGUJE",  "PROM_POTRAZUJE",
+                               "UKU_DUGUJE",  "UKU_POTRAZUJE", "SALDO_DUGUJE", "SALDO_POTRAZUJE"};
+
+RecordSet noviBrutoBilans() {
+    QVector<PoljeDefinicija> polja{{QStringLiteral("KON_KONTO"), AdoTip::adVarWChar, 8},
+                                   {QStringLiteral("KON_NAZIV"), AdoTip::adVarWChar, 200}};
+    for (const char* i : kIznosi) polja.push_back({QLatin1String(i), AdoTip::adDouble, 8});
+    polja.push_back({QStringLiteral("Koji"), AdoTip::adInteger, 4});
+    polja.push_back({QStringLiteral("Izveden"), AdoTip::adInteger, 4});
+    return RecordSet::napravi(polja);
+}
+
+struct Sume {
+    double psD = 0, psP = 0, ukD = 0, ukP = 0;
+    bool nule() const { return nula(psD) && nula(psP) && nula(ukD) && nula(ukP); }
+    void dodaj(const Sume& s) {
+        psD += s.psD;
+        psP += s.psP;
+        ukD += s.ukD;
+        ukP += s.ukP;
+    }
+};
+
+// One row by the rule of the trial balance: turnover = total - opening, a negative balance not
+// shown, every zero empty.
+void dodajRed(RecordSet& rs, const QString& konto, const QVariant& naziv, const Sume& s) {
+    const double saldoD = s.ukD - s.ukP;
+    rs.dodajRed({konto, naziv, iznos(s.psD), iznos(s.psP), iznos(s.ukD - s.psD), iznos(s.ukP - s.psP),
+                 iznos(s.ukD), iznos(s.ukP), iznos(std::max(saldoD, 0.0)), iznos(std::max(-saldoD, 0.0)), QVariant(),
+                 QVariant()});
+}
+
+QDate datumIli(const QDateTime& d) { return jeNulti(d) ? QDate() : d.date(); }
 }  // namespace
 
-clsFin::clsFin() : rsLista(RecordSet::napravi({})), rsJedno(RecordSet::napravi({})) {}
+clsFin::clsFin(QObject* parent) : QObject(parent), rsLista(RecordSet::napravi({})), rsJedno(RecordSet::napravi({})) {}
 
 clsFin::~clsFin() {
     modStandardneFunkcije::ZatvoriRs(rsLista);
@@ -53,6 +101,96 @@ bool clsFin::IzlistajTipoveKnjiznihNaloga() {
         DBAccess dba;
         rsLista = dba.RunSPReturnRS(QStringLiteral("s_Tipovi_Knjiznih_Naloga_Lista"));
         return rsLista.IsOpen();
+    });
+}
+
+RecordSet clsFin::RedoviBrutoBilansa(const QDate& od, const QDate& doDana, bool blnDatKnj,
+                                     QHash<QString, QString>* konta) {
+    DBAccess dba;
+    RecordSet rs = dba.RunSPReturnRS(QStringLiteral("s_Fin_Bruto_Bilans"),
+                                     {ceo("@KomId", sesija().lngKomId), datum("@Od", od.startOfDay()),
+                                      datum("@Do", doDana.startOfDay()), logicki("@PoDatumuKnjizenja", blnDatKnj)});
+    if (!rs.IsOpen()) return rs;
+    RecordSet redovi = noviBrutoBilans();
+    struct Klasa {
+        QString konto;
+        QVariant naziv;
+    };
+    std::vector<Klasa> klase;     // the class accounts in number order
+    QHash<QChar, Sume> poKlasama;  // every account's sums under the first character of its number
+    int kontaSaRedom = 0;
+    const int iKonto = rs.indeksPolja(QStringLiteral("Kon_Konto")), iNaziv = rs.indeksPolja(QStringLiteral("Kon_Naziv"));
+    const int iPsD = rs.indeksPolja(QStringLiteral("PS_Duguje")), iPsP = rs.indeksPolja(QStringLiteral("PS_Potrazuje"));
+    const int iUkD = rs.indeksPolja(QStringLiteral("Uku_Duguje")), iUkP = rs.indeksPolja(QStringLiteral("Uku_Potrazuje"));
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        const QString konto = rs.value(iKonto).toString();
+        if (konta) konta->insert(konto, rs.value(iNaziv).toString());
+        if (konto.size() == 1) klase.push_back({konto, rs.value(iNaziv)});
+        const Sume s{zaokruzi(rs.value(iPsD)), zaokruzi(rs.value(iPsP)), zaokruzi(rs.value(iUkD)), zaokruzi(rs.value(iUkP))};
+        if (s.nule()) continue;
+        if (!konto.isEmpty()) poKlasama[konto.at(0)].dodaj(s);
+        dodajRed(redovi, konto, rs.value(iNaziv), s);
+        ++kontaSaRedom;
+    }
+    if (kontaSaRedom > 0)
+        for (const Klasa& k : klase) {
+            const Sume s = poKlasama.value(k.konto.at(0));
+            if (!s.nule()) dodajRed(redovi, QStringLiteral("aaa") + k.konto, k.naziv, s);
+        }
+    redovi.zavrsiUcitavanje();
+    return redovi;
+}
+
+RecordSet clsFin::RedoviDnevnika(int lngDokId, const QDateTime& dtDokOd, const QDateTime& dtDokDo,
+                                 const QDateTime& dtKnjOd, const QDateTime& dtKnjDo) {
+    const auto d = [](const char* ime, const QDateTime& v) {
+        return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8, jeNulti(v) ? QVariant() : QVariant(v));
+    };
+    return DBAccess().RunSPReturnRS(QStringLiteral("s_Fin_Dnevnik"),
+                                    {ceo("@KomId", sesija().lngKomId), ceo("@DokId", lngDokId), d("@DokOd", dtDokOd),
+                                     d("@DokDo", dtDokDo), d("@KnjOd", dtKnjOd), d("@KnjDo", dtKnjDo)});
+}
+
+void clsFin::BrutoBilans() {
+    prijavi(kIzvor, "BrutoBilans", false, [&] {
+        ledger::izvestaji::IzborDatuma& izbor = ledger::izvestaji::izborDatuma();
+        izbor.Izbor = false;
+        ledger::izvestaji::Prikazi(izbor);
+        if (!izbor.Izbor) return false;
+        rptBruto_Bilans::Postavke p;
+        p.Klasa = izbor.Klasa;
+        p.Dvocifreni = izbor.Dvocifreni;
+        p.Trocifreni = izbor.Trocifreni;
+        p.od = izbor.DatOd;
+        p.doDana = izbor.DatDo;
+        rsLista = RedoviBrutoBilansa(izbor.DatOd, izbor.DatDo, izbor.blnDatKnj, &p.rsKonta);
+        if (!rsLista.IsOpen() || rsLista.RecordCount() == 0) return false;
+        p.firma = ledger::izvestaji::DajPodatkeFirme();
+        rptBruto_Bilans::Prikazi(p, rsLista);
+        return true;
+    });
+}
+
+void clsFin::DnevnikGlavneKnjige(int lngDokId, const QDateTime& dtDokOd, const QDateTime& dtDokDo,
+                                 const QDateTime& dtKnjOd, const QDateTime& dtKnjDo) {
+    prijavi(kIzvor, "DnevnikGlavneKnjige", false, [&] {
+        rsLista = RedoviDnevnika(lngDokId, dtDokOd, dtDokDo, dtKnjOd, dtKnjDo);
+        if (!rsLista.IsOpen() || rsLista.RecordCount() == 0) return false;
+        rptDnevnik::Postavke p;
+        p.dokOd = datumIli(dtDokOd);
+        p.dokDo = datumIli(dtDokDo);
+        p.knjOd = datumIli(dtKnjOd);
+        p.knjDo = datumIli(dtKnjDo);
+        if (lngDokId != 0) {
+            clsDokument dok;
+            if (dok.Vidi(lngDokId) && dok.rsJedno.IsOpen() && dok.rsJedno.RecordCount() > 0) {
+                dok.rsJedno.MoveFirst();
+                p.dokument = dok.rsJedno.value(QStringLiteral("Dok_Naziv")).toString();
+            }
+        }
+        p.firma = ledger::izvestaji::DajPodatkeFirme();
+        rptDnevnik::Prikazi(p, rsLista);
+        return true;
     });
 }
 

@@ -1,20 +1,25 @@
-// clsFin: the voucher types (Tipovi_Knjiznih_Naloga, shared by all firms). Adding and
-// changing report their errors with the source "BUS.PK"; the others return without a message.
+// clsFin: the voucher types (Tipovi_Knjiznih_Naloga, shared by all firms) and the data of the
+// ledger's printed reports: the gross trial balance and the journal of the general ledger.
+// Adding and changing types and the two reports report their errors with the source "BUS.PK";
+// the other members return without a message. A menu process reaches it by name
+// ("BrutoBilans").
 #pragma once
 #include "core/RecordSet.h"
 
+#include <QDateTime>
+#include <QHash>
+#include <QObject>
 #include <QString>
 
 namespace zorel {
 
-class clsFin {
+class clsFin : public QObject {
+    Q_OBJECT
 public:
-    clsFin();
-    ~clsFin();
-    clsFin(const clsFin&) = delete;
-    clsFin& operator=(const clsFin&) = delete;
+    explicit clsFin(QObject* parent = nullptr);
+    ~clsFin() override;
 
-    RecordSet rsLista;  // voucher types
+    RecordSet rsLista;  // voucher types; the last report rows
     RecordSet rsJedno;  // one voucher type
 
     // The new Tkn_Id; 0 after an error.
@@ -25,6 +30,24 @@ public:
     bool VidiTipKnjiznogNaloga(int lngTknId);
     // Tkn_Id, Tkn_NAZIV, Tkn_Oznaka into rsLista.
     bool IzlistajTipoveKnjiznihNaloga();
+
+    // The whole gross trial balance: Izb_Datum, the rows, the layout Bruto_Bilans in the viewer.
+    // Nothing without a choice or without rows.
+    Q_INVOKABLE void BrutoBilans();
+    // The journal print of the firm's voucher lines (a zero date: no bound; an id of 0 or less:
+    // every document type) in the layout Dnevnik; nothing without lines.
+    void DnevnikGlavneKnjige(int lngDokId, const QDateTime& dtDokOd, const QDateTime& dtDokDo,
+                             const QDateTime& dtKnjOd, const QDateTime& dtKnjDo);
+
+    // The trial-balance rows of the firm for the whole days od..doDana by the posting date
+    // (or the document date): the account rows in number order, then the class rows ("aaa" +
+    // class); a zero amount is Null. The names of the chart by number go to `konta` when given.
+    // Greska on a database failure.
+    static RecordSet RedoviBrutoBilansa(const QDate& od, const QDate& doDana, bool blnDatKnj,
+                                        QHash<QString, QString>* konta = nullptr);
+    // The journal rows (a zero date or id: no bound), voucher by voucher. Greska on a failure.
+    static RecordSet RedoviDnevnika(int lngDokId, const QDateTime& dtDokOd, const QDateTime& dtDokDo,
+                                    const QDateTime& dtKnjOd, const QDateTime& dtKnjDo);
 };
 
 }  // namespace zorel

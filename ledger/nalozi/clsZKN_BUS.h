@@ -41,6 +41,15 @@ public:
     // the caller counts the rows.
     bool KontrolaNaloga();
 
+    // The year-end closing: one unposted "ZG" voucher of 31 December that closes the expense
+    // (50 to 58) and revenue (60 to 68) accounts through 5990 and 6990 into 7100 and carries
+    // the result through 7120 and 7200 to 3410 (profit) or 3510 (loss). The document type and
+    // every account are found before anything is written, and the header and lines are written
+    // in one transaction: a stop leaves nothing. The new Zkn_Id; 0 when it stopped.
+    int ZatvoriGodinu(int lngGodina);
+    // The older closing with three result groups (7100, 7110, 7120) and 7230; no menu runs it.
+    int ZatvoriGodinuStara(int lngGodina);
+
 private:
     clsZKN_DAL dal_;
 };

@@ -128,6 +128,10 @@ bool stampajBezDijaloga(StranicaModel& model, const QString& stampac) {
 
 }  // namespace
 
+bool StampajBezDijaloga(StranicaModel& model, const QString& stampac) {
+    return stampajBezDijaloga(model, stampac);
+}
+
 RecordSet NoviRsLabele() {
     return RecordSet::napravi({{QStringLiteral("Rbr"), AdoTip::adInteger, 4},
                                {QStringLiteral("Labela"), AdoTip::adVarWChar, 150},

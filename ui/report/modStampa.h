@@ -84,6 +84,9 @@ void StampajListu(RecordSet& rs, const QTableView* grid, const QString& naslov,
                   bool izborStampaca = false);
 void StampajListu(RecordSet& rs, const QTableView* grid, const ParametriListe& p);
 
+// A laid-out report straight to that printer, one copy, without a dialog or the viewer.
+bool StampajBezDijaloga(report::StranicaModel& model, const QString& stampac);
+
 // A document: the header record's fields (by the header columns' fields, in column order) as
 // description lines with their type's suffix, then the note; the items as the table.
 void NapuniLabeleFiltera(const RecordSet& zaglavlje, RecordSet& stavke,

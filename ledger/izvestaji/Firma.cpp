@@ -1,0 +1,65 @@
+#include "ledger/izvestaji/Firma.h"
+
+#include "core/DBAccess.h"
+#include "core/KatalogProcedura.h"
+#include "core/Sesija.h"
+#include "core/modFont.h"
+#include "core/modOpsti.h"
+
+namespace zorel::ledger::izvestaji {
+namespace {
+QString tekst(const RecordSet& rs, const char* ime) {
+    const int i = rs.indeksPolja(QLatin1String(ime));
+    return i < 0 || rs.value(i).isNull() ? QString() : rs.value(i).toString().trimmed();
+}
+}  // namespace
+
+QString PodaciFirme::punaAdresa() const {
+    return adresa + QStringLiteral(", ") + postanskiBroj + QLatin1Char(' ') + mesto;
+}
+
+PodaciFirme DajPodatkeFirme() {
+    PodaciFirme f;
+    DBAccess dba;
+    RecordSet k =
+        dba.RunSPReturnRS(QStringLiteral("s_Komitenti_Vidi"),
+                          {modOpsti::NapraviParametar(QStringLiteral("@KomId"), AdoTip::adInteger,
+                                                      4, sesija().lngKomId)});
+    if (!k.IsOpen() || k.RecordCount() == 0 || k.indeksPolja(QStringLiteral("Pl_Id")) < 0) return f;
+    k.MoveFirst();
+    const QVariant plId = k.value(QStringLiteral("Pl_Id"));
+    if (plId.isNull()) return f;
+    RecordSet p = dba.RunSPReturnRS(
+        QStringLiteral("s_PL_Vidi"),
+        {modOpsti::NapraviParametar(QStringLiteral("@PlId"), AdoTip::adInteger, 4, plId)});
+    if (!p.IsOpen() || p.RecordCount() == 0) return f;
+    p.MoveFirst();
+    f.naziv = tekst(p, "Pl_Naziv");
+    f.adresa = tekst(p, "Pl_Adresa");
+    f.postanskiBroj = tekst(p, "Mes_Postanski_Broj");
+    f.mesto = tekst(p, "MES_NAZIV");
+    f.maticniBroj = tekst(p, "Pl_Maticni_Broj");
+    f.sifraDelatnosti = tekst(p, "Pl_Sifra_Delatnosti");
+    f.pib = tekst(p, "Pl_PIB");
+    return f;
+}
+
+void DodajZaglavljeFirme(report::Sekcija& s, int vrh) {
+    const report::Font f{QStringLiteral("Arial"), 9, true};
+    s.tekst(QStringLiteral("txtNaziv"), 0, vrh, 6000, 240, QString(), f);
+    s.tekst(QStringLiteral("txtAdresa"), 0, vrh + 240, 6000, 240, QString(),
+            {QStringLiteral("Arial"), 8});
+}
+
+void PopuniZaglavljeFirme(report::Izvestaj& r, const PodaciFirme& f) {
+    if (report::Objekat* o = r.objekat(QStringLiteral("txtNaziv"))) o->tekst = uYu(f.naziv);
+    if (report::Objekat* o = r.objekat(QStringLiteral("txtAdresa"))) o->tekst = uYu(f.punaAdresa());
+}
+
+QString uYu(const QString& t) { return modFont::WinUYu(modFont::UnicodeUWin(t)); }
+
+QString datumTekst(const QDate& d) {
+    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+}  // namespace zorel::ledger::izvestaji

@@ -1,0 +1,259 @@
+#include "ledger/izvestaji/Kartice.h"
+
+#include "core/DBAccess.h"
+#include "core/Sesija.h"
+#include "core/modOpsti.h"
+
+#include <cmath>
+
+namespace zorel::ledger::izvestaji {
+namespace {
+
+using modOpsti::NapraviParametar;
+modOpsti::Parametar ceo(const char* ime, int v) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
+}
+modOpsti::Parametar dan(const char* ime, const QDate& d) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8, QDateTime(d, QTime(0, 0)));
+}
+modOpsti::Parametar logicki(const char* ime, bool v) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adBoolean, 1, v);
+}
+modOpsti::Parametar tekst(const char* ime, const QString& t) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, 8, t);
+}
+modOpsti::Parametar firma() { return ceo("@KomId", sesija().lngKomId); }
+
+RecordSet pozovi(const char* procedura, const modOpsti::ListaParametara& p) {
+    return DBAccess().RunSPReturnRS(QLatin1String(procedura), p);
+}
+
+QString txt(const RecordSet& rs, int i) {
+    return i < 0 || rs.value(i).isNull() ? QString() : rs.value(i).toString();
+}
+double broj(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
+
+PoljeDefinicija t(const char* ime, int velicina) {
+    return {QLatin1String(ime), AdoTip::adVarWChar, velicina};
+}
+PoljeDefinicija d(const char* ime) { return {QLatin1String(ime), AdoTip::adDouble, 8}; }
+PoljeDefinicija dt(const char* ime) { return {QLatin1String(ime), AdoTip::adDate, 8}; }
+PoljeDefinicija c(const char* ime) { return {QLatin1String(ime), AdoTip::adInteger, 4}; }
+
+RecordSet noviKartica() {
+    return RecordSet::napravi(
+        {c("ZKN_RED_BR"), t("ZKN_BR_DOK", 40), t("DOK_OZNAKA", 5), dt("ZKN_DAT_DOK"),
+         dt("ZKN_DAT_KNJ"), d("SKN_DUGUJE"), d("SKN_POTRAZUJE"), d("SALDO"), t("Skn_Napomena", 500),
+         t("Pl_Sifra", 10), t("Pl_Stara_Sifra", 30), t("Pl_Naziv", 250), t("Oj_Sifra", 10)});
+}
+
+RecordSet noviKarticaPartnera(bool pravnoLice) {
+    QVector<PoljeDefinicija> p{c("ZKN_RED_BR"), t("ZKN_BR_DOK", 20),
+                               t("DOK_OZNAKA", pravnoLice ? 15 : 5), dt("ZKN_DAT_DOK")};
+    if (pravnoLice) p.push_back(dt("ZKN_DAT_KNJ"));
+    p += {t("KON_KONTO", 8), t("KON_NAZIV", 150), d("SKN_DUGUJE"), d("SKN_POTRAZUJE"),
+          d("DUG_KUM"),      d("POT_KUM"),        d("SALDO")};
+    if (pravnoLice) p.push_back(t("Skn_Napomena", 150));
+    return RecordSet::napravi(p);
+}
+
+RecordSet kartica(const char* procedura, const char* id, int vrednost, const QDate& od,
+                  const QDate& doDana, bool pravnoLice) {
+    RecordSet redovi = noviKarticaPartnera(pravnoLice);
+    RecordSet rs =
+        pozovi(procedura, {firma(), ceo(id, vrednost), dan("@Od", od), dan("@Do", doDana)});
+    if (!rs.IsOpen()) {
+        redovi.zavrsiUcitavanje();
+        return redovi;
+    }
+    double dug = 0, pot = 0;
+    const int iOpis = rs.indeksPolja(QStringLiteral("Zkn_Opis")),
+              iNap = rs.indeksPolja(QStringLiteral("Skn_Napomena"));
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        dug += broj(rs.value(QStringLiteral("Skn_Duguje")));
+        pot += broj(rs.value(QStringLiteral("Skn_Potrazuje")));
+        QVector<QVariant> r{
+            rs.value(QStringLiteral("Zkn_Red_Br")), rs.value(QStringLiteral("Zkn_Br_Dok")),
+            rs.value(QStringLiteral("Dok_Oznaka")), rs.value(QStringLiteral("Zkn_Dat_Dok"))};
+        if (pravnoLice) r.push_back(rs.value(QStringLiteral("Zkn_Dat_Knj")));
+        r += {rs.value(QStringLiteral("Kon_Konto")),
+              rs.value(QStringLiteral("Kon_Naziv")),
+              rs.value(QStringLiteral("Skn_Duguje")),
+              rs.value(QStringLiteral("Skn_Potrazuje")),
+              dug,
+              pot,
+              dug - pot};
+        if (pravnoLice) {
+            QString opis = txt(rs, iOpis);
+            const QString nap = txt(rs, iNap);
+            if (!nap.trimmed().isEmpty())
+                opis += (opis.isEmpty() ? QString() : QStringLiteral(", ")) + nap;
+            r.push_back(opis);
+        }
+        redovi.dodajRed(r);
+    }
+    redovi.zavrsiUcitavanje();
+    return redovi;
+}
+
+}  // namespace
+
+QString OpisStavke(bool plflAnalitika, const QString& opis, const QString& napomena,
+                   const QString& partner) {
+    if (!plflAnalitika) return opis + QLatin1Char(' ') + napomena;
+    const bool imaOpis = !opis.trimmed().isEmpty(), imaNap = !napomena.trimmed().isEmpty();
+    if (!imaOpis && !imaNap) return partner;
+    QString r = opis;
+    if (imaOpis) r += QStringLiteral(", ");
+    r += napomena;
+    if (imaNap) r += QStringLiteral(", ");
+    return r + partner;
+}
+
+RecordSet KarticaKonta(int konId, int ojId, const QDate& od, const QDate& doDana,
+                       bool poDatumuDokumenta, const std::function<bool()>& pitajDonos) {
+    RecordSet redovi = noviKartica();
+    const QDate pocetak(od.year(), 1, 1);
+    const auto osnova = [&] {
+        return modOpsti::ListaParametara{firma(), ceo("@KonId", konId), ceo("@OjId", ojId),
+                                         logicki("@PoDatumuKnjizenja", !poDatumuDokumenta)};
+    };
+    auto p = osnova();
+    p += {dan("@GodOd", pocetak), dan("@Od", od)};
+    RecordSet donos = pozovi("s_Kartica_Konta_Donos", p);
+    double dug = 0, pot = 0;
+    if (donos.IsOpen() && donos.RecordCount() > 0) {
+        donos.MoveFirst();
+        const double dd = broj(donos.value(0)), dp = broj(donos.value(1));
+        // Either side not 0: a storno is negative on its own side.
+        if ((std::fabs(dd) >= 0.005 || std::fabs(dp) >= 0.005) && (!pitajDonos || pitajDonos())) {
+            dug = dd;
+            pot = dp;
+            redovi.dodajRed(
+                {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), dd, dp, dd - dp,
+                 QStringLiteral("Donos:") + pocetak.toString(QStringLiteral("dd.MM.yyyy")) +
+                     QStringLiteral(" - ") + od.toString(QStringLiteral("dd.MM.yyyy")),
+                 QVariant(), QVariant(), QVariant(), QVariant()});
+        }
+    }
+    p = osnova();
+    p += {dan("@Od", od), dan("@Do", doDana)};
+    RecordSet rs = pozovi("s_Kartica_Konta", p);
+    if (rs.IsOpen()) {
+        const auto i = [&rs](const char* ime) { return rs.indeksPolja(QLatin1String(ime)); };
+        const int iRb = i("Zkn_Red_Br"), iBr = i("Zkn_Br_Dok"), iOzn = i("Dok_Oznaka"),
+                  iDd = i("Zkn_Dat_Dok");
+        const int iDk = i("Zkn_Dat_Knj"), iDug = i("Skn_Duguje"), iPot = i("Skn_Potrazuje"),
+                  iOj = i("Oj_Sifra");
+        const int iSifra = i("Pl_Sifra"), iStara = i("Pl_Stara_Sifra"), iNaziv = i("Pl_Naziv"),
+                  iOpis = i("Zkn_Opis");
+        const int iNap = i("Skn_Napomena"), iPlfl = i("Kon_PLFL_Analitika");
+        redovi.rezervisi(rs.RecordCount() + 1);
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            const QVariant duguje = rs.value(iDug), potrazuje = rs.value(iPot);
+            dug += broj(duguje);
+            pot += broj(potrazuje);
+            const QString stara = txt(rs, iStara).trimmed();
+            redovi.dodajRed(
+                {rs.value(iRb), rs.value(iBr), rs.value(iOzn), rs.value(iDd), rs.value(iDk), duguje,
+                 potrazuje, dug - pot,
+                 OpisStavke(rs.value(iPlfl).toInt() != 0, txt(rs, iOpis), txt(rs, iNap),
+                            txt(rs, iNaziv)),
+                 rs.value(iSifra),
+                 stara.isEmpty() ? QVariant(txt(rs, iSifra) + QLatin1Char('*')) : QVariant(stara),
+                 rs.value(iNaziv), rs.value(iOj)});
+        }
+    }
+    redovi.zavrsiUcitavanje();
+    return redovi;
+}
+
+RecordSet JediniceKartice(int konId, const QDate& doDana, bool poDatumuDokumenta) {
+    return pozovi("s_Kartica_Konta_OJ", {firma(), ceo("@KonId", konId), dan("@Do", doDana),
+                                         logicki("@PoDatumuKnjizenja", !poDatumuDokumenta)});
+}
+
+RecordSet KarticaPartnera(int plId, const QDate& od, const QDate& doDana) {
+    return kartica("s_Kartica_Partnera", "@PlId", plId, od, doDana, true);
+}
+RecordSet KarticaFL(int flId, const QDate& od, const QDate& doDana) {
+    return kartica("s_Kartica_FL", "@FlId", flId, od, doDana, false);
+}
+
+RecordSet PrimeniPrefiks(const RecordSet& kartica, const QString& prefiks) {
+    RecordSet izvor = kartica.Clone();
+    RecordSet r = RecordSet::napravi(izvor.definicije());
+    const QString p = prefiks.trimmed();
+    const int iKonto = izvor.indeksPolja(QStringLiteral("KON_KONTO"));
+    const int iD = izvor.indeksPolja(QStringLiteral("SKN_DUGUJE")),
+              iP = izvor.indeksPolja(QStringLiteral("SKN_POTRAZUJE"));
+    const int iDk = izvor.indeksPolja(QStringLiteral("DUG_KUM")),
+              iPk = izvor.indeksPolja(QStringLiteral("POT_KUM"));
+    const int iS = izvor.indeksPolja(QStringLiteral("SALDO"));
+    double dug = 0, pot = 0;
+    for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext()) {
+        const QVariant konto = izvor.value(iKonto);
+        if (konto.isNull() || !konto.toString().startsWith(p)) continue;
+        QVector<QVariant> red(izvor.FieldCount());
+        for (int i = 0; i < red.size(); ++i) red[i] = izvor.value(i);
+        dug += broj(red[iD]);
+        pot += broj(red[iP]);
+        red[iDk] = dug;
+        red[iPk] = pot;
+        red[iS] = dug - pot;
+        r.dodajRed(red);
+    }
+    r.zavrsiUcitavanje();
+    return r;
+}
+
+RecordSet FinPartneri(const QDate& od, const QDate& doDana, const QString& prefiks) {
+    return pozovi("s_Fin_Partneri",
+                  {firma(), dan("@Od", od), dan("@Do", doDana), tekst("@Prefiks", prefiks)});
+}
+RecordSet FinFL(const QDate& od, const QDate& doDana, const QString& prefiks) {
+    return pozovi("s_Fin_FL",
+                  {firma(), dan("@Od", od), dan("@Do", doDana), tekst("@Prefiks", prefiks)});
+}
+RecordSet FinPartneriKratki(const QDate& od, const QDate& doDana, int korId) {
+    return pozovi("s_Fin_Partneri_Kratki",
+                  {firma(), dan("@Od", od), dan("@Do", doDana), ceo("@KorId", korId)});
+}
+
+namespace {
+template <class F>
+RecordSet izdvoji(const RecordSet& rs, F&& uslov) {
+    if (!rs.IsOpen()) return rs;
+    RecordSet izvor = rs.Clone();
+    RecordSet r = RecordSet::napravi(izvor.definicije());
+    for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext()) {
+        if (!uslov(izvor)) continue;
+        QVector<QVariant> red(izvor.FieldCount());
+        for (int i = 0; i < red.size(); ++i) red[i] = izvor.value(i);
+        r.dodajRed(red);
+    }
+    r.zavrsiUcitavanje();
+    return r;
+}
+}  // namespace
+
+RecordSet SaSaldom(const RecordSet& rs, const QStringList& polja) {
+    return izdvoji(rs, [&](const RecordSet& r) {
+        for (const QString& p : polja)
+            if (std::fabs(broj(r.value(p))) >= 0.005) return true;
+        return false;
+    });
+}
+
+RecordSet Pretrazi(const RecordSet& rs, const QString& naziv, const QString& konto) {
+    return izdvoji(rs, [&](const RecordSet& r) {
+        return r.value(QStringLiteral("Pl_Naziv"))
+                   .toString()
+                   .contains(naziv, Qt::CaseInsensitive) &&
+               r.value(QStringLiteral("Kon_Konto"))
+                   .toString()
+                   .startsWith(konto, Qt::CaseInsensitive);
+    });
+}
+
+}  // namespace zorel::ledger::izvestaji
