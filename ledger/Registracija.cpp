@@ -16,6 +16,9 @@ void Registruj();
 namespace knjizenje {
 void Registruj();
 }
+namespace pdv {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -23,6 +26,7 @@ void Registruj() {
     nalozi::Registruj();
     sheme::Registruj();
     knjizenje::Registruj();
+    pdv::Registruj();
 }
 
 }  // namespace zorel::ledger

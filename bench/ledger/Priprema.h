@@ -69,8 +69,10 @@ class BrojacPoruka : public modOpsti::RukovalacPorukama {
     int broj = 0;
 };
 
-// The two measurements of the ledger benchmark; false after a failure (reported on stderr).
+// The measurements of the ledger benchmark; false after a failure (reported on stderr).
 bool MeriKnjizenje(const Motor& m, int dokumenata);
 bool MeriBrutoBilans(const Motor& m, int stavki);
+// The lines of a year's VAT calculation from four fixture sources of `stavki` lines in all.
+bool MeriPDV(const Motor& m, int stavki);
 
 }  // namespace zorel::bench
