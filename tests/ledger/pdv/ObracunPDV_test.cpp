@@ -70,7 +70,7 @@ class ObracunPDVDb : public test::BazaTest {
                    QStringLiteral(
                        "INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Opis, Por_PDV, Por_Pozicija) "
                        "VALUES (:s, :st, :s, -1, :p) RETURNING Por_Id"),
-                   {{QStringLiteral("s"), QString::fromLatin1("9") + QLatin1String(sifra).right(1)},
+                   {{QStringLiteral("s"), QLatin1String(sifra)},
                     {QStringLiteral("st"), s},
                     {QStringLiteral("p"), QLatin1String(pozicija)}})
             .toInt();
@@ -279,6 +279,9 @@ TEST_F(ObracunPDVDb, KnjizneVrednostiIKnjizenje) {
                         .arg(s.value(2).toDouble());
     EXPECT_EQ(knjizeno, (QStringList{"2700 140 0", "4700 0 330", "4790 190 0"}));
     EXPECT_NE(f.vrednost(QStringLiteral("Zop_Proknjizeno_Fin")).toInt(), 0);
+    // The posting offers to open the new voucher.
+    ASSERT_FALSE(poruke.poruke.empty());
+    EXPECT_EQ(poruke.poruke.back().tekst, "@elite li otvoriti novi knji`ni nalog ?");
 
     // Posted: a second posting is refused with the warning, unposting clears the flag.
     poruke.poruke.clear();
