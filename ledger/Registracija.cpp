@@ -19,6 +19,9 @@ void Registruj();
 namespace izvestaji {
 void Registruj();
 }
+namespace pdv {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -27,6 +30,7 @@ void Registruj() {
     sheme::Registruj();
     knjizenje::Registruj();
     izvestaji::Registruj();
+    pdv::Registruj();
 }
 
 }  // namespace zorel::ledger

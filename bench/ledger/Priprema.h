@@ -74,5 +74,7 @@ bool MeriKnjizenje(const Motor& m, int dokumenata);
 bool MeriBrutoBilans(const Motor& m, int stavki);
 // The ledger reports and the year-end closing on a year of `stavki` lines.
 bool MeriIzvestaje(const Motor& m, int stavki);
+// The lines of a year's VAT calculation from four fixture sources of `stavki` lines in all.
+bool MeriPDV(const Motor& m, int stavki);
 
 }  // namespace zorel::bench

@@ -2,10 +2,12 @@
 // engine against the same voucher rows inserted raw (bench_Knjizenje.cpp), then the trial
 // balance of a year of 1,000,000 voucher lines through the data layer against one raw
 // aggregate query (bench_BrutoBilans.cpp), then the ledger reports and the year-end closing on
-// such a year (bench_Izvestaji.cpp). SQLite in a temporary folder; the same on
-// PostgreSQL when ZOREL_TEST_PG names a server.
+// such a year (bench_Izvestaji.cpp), then the lines of a year's VAT calculation from 100,000
+// document lines of four sources against one raw aggregate (bench_PDV.cpp). SQLite in a
+// temporary folder; the same on PostgreSQL when ZOREL_TEST_PG names a server.
 //
-//   bench_ledger [--dokumenata=N] [--stavki=N] [--samo=knjizenje|bilans|izvestaji]
+//   bench_ledger [--dokumenata=N] [--stavki=N] [--stavki-pdv=N]
+//   [--samo=knjizenje|bilans|izvestaji|pdv]
 //   [--motor=SQLite|PostgreSQL]
 
 #include "app/Moduli.h"
@@ -30,11 +32,12 @@ using namespace zorel::bench;
 
 namespace {
 
-bool izmeri(const Motor& m, int dokumenata, int stavki, const char* samo) {
+bool izmeri(const Motor& m, int dokumenata, int stavki, int stavkiPDV, const char* samo) {
     bool ok = true;
     if (!samo || std::strcmp(samo, "knjizenje") == 0) ok = MeriKnjizenje(m, dokumenata) && ok;
     if (!samo || std::strcmp(samo, "bilans") == 0) ok = MeriBrutoBilans(m, stavki) && ok;
     if (!samo || std::strcmp(samo, "izvestaji") == 0) ok = MeriIzvestaje(m, stavki) && ok;
+    if (!samo || std::strcmp(samo, "pdv") == 0) ok = MeriPDV(m, stavkiPDV) && ok;
     return ok;
 }
 
@@ -43,6 +46,7 @@ bool izmeri(const Motor& m, int dokumenata, int stavki, const char* samo) {
 int main(int argc, char** argv) {
     int dokumenata = 10000;
     int stavki = 1000000;
+    int stavkiPDV = 100000;
     const char* samo = nullptr;
     QString motor;
     for (int i = 1; i < argc; ++i) {
@@ -50,6 +54,8 @@ int main(int argc, char** argv) {
             dokumenata = std::max(10, std::atoi(argv[i] + 13));
         else if (std::strncmp(argv[i], "--stavki=", 9) == 0)
             stavki = std::max(100, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--stavki-pdv=", 13) == 0)
+            stavkiPDV = std::max(100, std::atoi(argv[i] + 13));
         else if (std::strncmp(argv[i], "--samo=", 7) == 0)
             samo = argv[i] + 7;
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)
@@ -70,7 +76,7 @@ int main(int argc, char** argv) {
                                       dir.filePath(QLatin1String(ime) + s(".db"));
                            }};
         if (motor.isEmpty() || motor == QLatin1String(sqlite.ime))
-            if (!izmeri(sqlite, dokumenata, stavki, samo)) ++greske;
+            if (!izmeri(sqlite, dokumenata, stavki, stavkiPDV, samo)) ++greske;
         const QString pg = qEnvironmentVariable("ZOREL_TEST_PG");
         if (!pg.isEmpty() && (motor.isEmpty() || motor == QLatin1String("PostgreSQL"))) {
             QSqlDatabase admin = modBaza::otvori(s("bench_admin"), pg, false);
@@ -87,7 +93,7 @@ int main(int argc, char** argv) {
                     k.baza = b;
                     return k.tekst();
                 }};
-            if (!izmeri(postgres, dokumenata, stavki, samo)) ++greske;
+            if (!izmeri(postgres, dokumenata, stavki, stavkiPDV, samo)) ++greske;
             for (const QString& b : baze)
                 Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b) +
                                        s(" WITH (FORCE)"));

@@ -6,6 +6,7 @@
 #include "core/firme/clsKomitent.h"
 #include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
+#include "ledger/GreskeKlase.h"
 #include "ledger/konta/clsKonta.h"
 #include "ledger/sheme/MapiranjeLagera.h"
 #include "ledger/sheme/UslugeSheme.h"
@@ -17,6 +18,7 @@
 #include <QSet>
 #include <exception>
 #include <memory>
+#include <utility>
 
 namespace zorel {
 namespace {
@@ -32,22 +34,11 @@ modOpsti::Parametar logicki(const char* ime, bool v) {
 
 template <class T, class F>
 T tiho(const char* clan, T podrazumevano, F&& f) {
-    try {
-        return f();
-    } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QLatin1String(clan));
-        return podrazumevano;
-    }
+    return GreskeKlase::tiho(kIzvor, clan, podrazumevano, std::forward<F>(f));
 }
-
 template <class T, class F>
 T prijavi(const char* clan, T podrazumevano, F&& f) {
-    try {
-        return f();
-    } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QLatin1String(clan));
-        return podrazumevano;
-    }
+    return GreskeKlase::prijavi(kIzvor, clan, podrazumevano, std::forward<F>(f));
 }
 
 // The fifteen line values after the line's key parameter.

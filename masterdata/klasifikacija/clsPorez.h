@@ -5,9 +5,12 @@
 #include "core/DBAccess.h"
 #include "core/RecordSet.h"
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace zorel {
 
@@ -47,6 +50,24 @@ public:
     // document's subsystem registers the source of its code ("UR", "PRI", ...) at start-up.
     using IzvorSpecifikacije = std::function<RecordSet(const QSqlDatabase& db, int id)>;
     static void registrujSpecifikaciju(const QString& dok, IzvorSpecifikacije izvor);
+
+    // The VAT sources of the VAT calculation, in the same rows summed over a period: per
+    // document code, the firm's documents dated on or after `od` and before `doDatuma` (midnight
+    // of the day after the period's last day), one row per rate with Por_Id, Osnovica (the base)
+    // and Iznos (the tax); further columns are not read, several rows of one rate are added up.
+    // Amounts are signed as the documents book them (a credit note gives negative ones). The
+    // kind says which tax the code's documents carry and where the VAT return counts it.
+    enum class VrstaPDV { Izlazni = 1, Ulazni = 2, Uvoz = 3, Nadoknada = 4 };
+    using PoPeriodu = std::function<RecordSet(const QSqlDatabase& db, int komId, const QDateTime& od,
+                                              const QDateTime& doDatuma)>;
+    struct IzvorPDV {
+        VrstaPDV vrsta = VrstaPDV::Izlazni;
+        PoPeriodu poStopama;
+    };
+    static void registrujPDV(const QString& dok, IzvorPDV izvor);
+    static void odjaviPDV(const QString& dok);
+    // By document code.
+    static std::vector<std::pair<QString, IzvorPDV>> izvoriPDV();
 
 private:
     bool procitaj(const RecordSet& rs);

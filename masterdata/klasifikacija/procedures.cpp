@@ -14,10 +14,21 @@ std::map<QString, clsPorez::IzvorSpecifikacije>& specifikacije() {
     return m;
 }
 
+std::map<QString, clsPorez::IzvorPDV>& izvoriPoPeriodu() {
+    static std::map<QString, clsPorez::IzvorPDV> m;
+    return m;
+}
+
 }  // namespace
 
 void clsPorez::registrujSpecifikaciju(const QString& dok, IzvorSpecifikacije izvor) {
     specifikacije()[dok] = std::move(izvor);
+}
+
+void clsPorez::registrujPDV(const QString& dok, IzvorPDV izvor) { izvoriPoPeriodu()[dok.trimmed()] = std::move(izvor); }
+void clsPorez::odjaviPDV(const QString& dok) { izvoriPoPeriodu().erase(dok.trimmed()); }
+std::vector<std::pair<QString, clsPorez::IzvorPDV>> clsPorez::izvoriPDV() {
+    return {izvoriPoPeriodu().begin(), izvoriPoPeriodu().end()};
 }
 
 namespace masterdata::klasifikacija {

@@ -1,0 +1,74 @@
+#include "ledger/StavkeRegistra.h"
+
+#include "ui/RecordSetModel.h"
+#include "ui/forma/ListaProxy.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTableView>
+#include <algorithm>
+
+namespace zorel::StavkeRegistra {
+
+QPushButton* dugme(QWidget* okvir, const char* ime, const char* natpis) {
+    auto* b = new QPushButton(QLatin1String(natpis), okvir);
+    b->setObjectName(QLatin1String(ime));
+    b->setAutoDefault(false);
+    return b;
+}
+
+void rasporedi(QTableView* grid, const std::vector<QPushButton*>& dugmad) {
+    QWidget* okvir = grid ? grid->parentWidget() : nullptr;
+    if (!okvir || okvir->isHidden() || dugmad.empty()) return;
+    const int sirina = modRs::uPiksele(1000);
+    const int razmak = modRs::uPiksele(70);
+    const int x = okvir->width() - sirina - modRs::uPiksele(50);
+    const int n = int(dugmad.size());
+    const int visina = std::max(20, (grid->height() - razmak * (n - 1)) / n);
+    grid->resize(std::max(50, x - grid->x() - modRs::uPiksele(50)), grid->height());
+    int y = grid->y();
+    for (QPushButton* b : dugmad) {
+        b->setGeometry(x, y, sirina, visina);
+        y += visina + razmak;
+    }
+}
+
+bool prikazane(const QWidget* registar) {
+    const auto* okvir = registar->findChild<QFrame*>(QStringLiteral("frmStavke"));
+    return okvir && !okvir->isHidden();
+}
+
+void prebaci(QWidget* registar) {
+    auto* okvir = registar->findChild<QFrame*>(QStringLiteral("frmStavke"));
+    if (!okvir) return;
+    okvir->setVisible(okvir->isHidden());
+    QResizeEvent e(registar->size(), registar->size());
+    QCoreApplication::sendEvent(registar, &e);
+}
+
+void prikazi(QTableView* grid, const RecordSet& stavke, const modRs::KoloneGrida& kolone,
+             const char* kljuc, int id) {
+    RecordSetModel* m = modRs::ModelGrida(grid);
+    if (!m) return;
+    m->postavi(stavke);
+    if (m->columnCount() > 0) modRs::PostaviKolone(grid, kolone);
+    int red = 0;
+    const int k =
+        kljuc && m->recordSet().IsOpen() ? m->recordSet().indeksPolja(QLatin1String(kljuc)) : -1;
+    if (id > 0 && k >= 0)
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->index(r, k).data(Qt::EditRole).toInt() == id) red = r;
+    lista::PostaviRed(grid, red);
+}
+
+QVariant vrednost(const QTableView* grid, const char* polje) {
+    const QModelIndex i = grid->currentIndex();
+    RecordSetModel* m = modRs::ModelGrida(grid);
+    if (!i.isValid() || !m || !m->recordSet().IsOpen()) return {};
+    const int k = m->recordSet().indeksPolja(QLatin1String(polje));
+    return k < 0 ? QVariant() : m->index(i.row(), k).data(Qt::EditRole);
+}
+
+}  // namespace zorel::StavkeRegistra

@@ -1,0 +1,30 @@
+// The lines area of the ledger's registers with lines (frmStavke with S_Grid): its buttons at
+// the frame's right edge, showing and hiding it, and the lines bound with their columns.
+#pragma once
+#include "core/RecordSet.h"
+#include "ui/forma/modRs.h"
+
+#include <vector>
+
+class QPushButton;
+class QTableView;
+class QWidget;
+
+namespace zorel::StavkeRegistra {
+
+// A named button of the lines frame, never the default button.
+QPushButton* dugme(QWidget* okvir, const char* ime, const char* natpis);
+// The buttons one above the other at the frame's right edge, sharing the grid's height; the
+// grid narrowed to leave them room. Nothing while the frame is hidden.
+void rasporedi(QTableView* grid, const std::vector<QPushButton*>& dugmad);
+// Shows the frame when it is hidden and hides it when shown, then lays the register out again.
+void prebaci(QWidget* registar);
+bool prikazane(const QWidget* registar);
+// The lines bound to the grid with its columns, standing on the row whose `kljuc` is `id` (the
+// first row when none is).
+void prikazi(QTableView* grid, const RecordSet& stavke, const modRs::KoloneGrida& kolone,
+             const char* kljuc = nullptr, int id = 0);
+// The current line's field; a null value when there is none.
+QVariant vrednost(const QTableView* grid, const char* polje);
+
+}  // namespace zorel::StavkeRegistra
