@@ -21,6 +21,9 @@ void Registruj();
 namespace dokumenti {
 void Registruj();
 }
+namespace izbor {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -30,6 +33,7 @@ void Registruj() {
     dokumenti::Registruj();
     dnevnik::Registruj();
     pozicije::Registruj();
+    izbor::Registruj();
     // The system parameters take the default warehouse from the locations.
     core::parametri::postaviNalazacNasegLagera([]() -> std::optional<int> {
         clsZLG zlg;
