@@ -372,6 +372,7 @@ TEST_F(LagerDb, RegistarNasloviIStavke) {
 
     auto* stavke = f.findChild<QAction*>(QStringLiteral("Stavke"));
     ASSERT_TRUE(stavke);
+    f.PostaviRed(0);
     stavke->trigger();
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Meni nije definisan"));
