@@ -33,7 +33,7 @@ IzborOkvir::IzborOkvir(Opis opis, QWidget* parent) : QDialog(parent), opis_(std:
     setObjectName(opis_.ime);
     setWindowTitle(opis_.naslov);
     txtNaziv = new QLineEdit(this);
-    txtNaziv->setObjectName(QStringLiteral("txtNaziv"));
+    txtNaziv->setObjectName(opis_.imePretrage);
     Z_Grid = new QTableWidget(this);
     Z_Grid->setObjectName(QStringLiteral("Z_Grid"));
     Z_Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -62,6 +62,13 @@ IzborOkvir::IzborOkvir(Opis opis, QWidget* parent) : QDialog(parent), opis_(std:
     connect(cmdOdustani, &QPushButton::clicked, this, &IzborOkvir::reject);
     connect(Z_Grid, &QTableWidget::cellDoubleClicked, this, &IzborOkvir::cmdOdaberi_Click);
     connect(Z_Grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &IzborOkvir::sortiraj);
+    connect(Z_Grid, &QTableWidget::cellClicked, this, [this](int red, int) {
+        const QTableWidgetItem* t = Z_Grid->item(red, 0);
+        if (!t || !rs_.IsOpen()) return;
+        RecordSet c = rs_;
+        c.setBookmark(t->data(kUlogaBookmark).toInt());
+        KlikNaCeliju(c);
+    });
     txtNaziv->installEventFilter(this);
 }
 
@@ -118,6 +125,8 @@ void IzborOkvir::prikazi() {
     const QTableWidgetItem* t = Z_Grid->currentRow() >= 0 ? Z_Grid->item(Z_Grid->currentRow(), 0) : nullptr;
     const QVariant bio = t ? t->data(kUlogaBookmark) : QVariant();
     Z_Grid->setRowCount(0);
+    for (int i = 0; i < int(kolone_.size()); ++i)
+        Z_Grid->setColumnHidden(i, skrivene_.contains(kolone_[size_t(i)].polje));
     if (!rs_.IsOpen()) return;
     RecordSet c = rs_;
     int tekuci = -1;
@@ -135,6 +144,11 @@ void IzborOkvir::prikazi() {
         if (bio.isValid() && bio.toInt() == c.bookmark()) tekuci = red;
     }
     if (Z_Grid->rowCount() > 0) Z_Grid->setCurrentCell(tekuci >= 0 ? tekuci : 0, 0);
+}
+
+void IzborOkvir::sakrijKolonu(const QString& polje, bool sakrij) {
+    skrivene_.removeAll(polje);
+    if (sakrij) skrivene_ << polje;
 }
 
 int IzborOkvir::brojRedova() const { return Z_Grid->rowCount(); }

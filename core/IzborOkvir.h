@@ -18,6 +18,7 @@
 
 #include <QDialog>
 #include <QSize>
+#include <QStringList>
 #include <vector>
 
 class QLineEdit;
@@ -42,6 +43,7 @@ public:
         QString poljePretrage;       // the field txtNaziv looks in
         QString sort;                // the list's first order ("Kom_Naziv"); empty: as read
         QSize velicina{420, 360};
+        QString imePretrage = QStringLiteral("txtNaziv");  // the search box's objectName
     };
 
     Q_INVOKABLE void Ucitaj();
@@ -70,6 +72,13 @@ protected:
     void Osvezi();
     // A button of the chooser's own, left of "Odaberi".
     QPushButton* dodajDugme(const char* ime, const QString& tekst);
+    // The list as read, for choosers that mark rows; prikaziPonovo() shows its rows again.
+    RecordSet& lista() { return rs_; }
+    void prikaziPonovo() { prikazi(); }
+    // A click on a cell of Z_Grid, whatever the column: `red` stands on its row.
+    virtual void KlikNaCeliju(RecordSet& /*red*/) {}
+    // The column of that field hidden or shown.
+    void sakrijKolonu(const QString& polje, bool sakrij);
 
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -83,6 +92,7 @@ private:
     bool ucitan_ = false;
     RecordSet rs_;
     std::vector<Kolona> kolone_;
+    QStringList skrivene_;
     QLineEdit* txtNaziv;
     QTableWidget* Z_Grid;
     QHBoxLayout* dugmad_;

@@ -22,6 +22,9 @@ void Registruj();
 namespace dokumenti {
 void Registruj();
 }
+namespace izbor {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -33,6 +36,7 @@ void Registruj() {
     pozicije::Registruj();
     nivelacije::Registruj();
     ispravke::Registruj();
+    izbor::Registruj();
     // The system parameters take the default warehouse from the locations.
     core::parametri::postaviNalazacNasegLagera([]() -> std::optional<int> {
         clsZLG zlg;

@@ -4,23 +4,24 @@
 // one; the same rows inserted raw with prepared statements, with the same commits (one per
 // document, and all in one); the ratios of the two; then the last 1,000 documents unposted in
 // journal order. SQLite in a temporary file; the same on PostgreSQL when ZOREL_TEST_PG names a
-// server.
+// server. Then the stock choosers (bench/stock/bench_Izbor.cpp) on both engines.
 //
-//   bench_stock [--dokumenata=N]
+//   bench_stock [--dokumenata=N] [--samo-izbor]
 
 #include "app/Moduli.h"
 #include "bench/Merenja.h"
+#include "bench/stock/Izbor.h"
 #include "core/Dijalekt.h"
 #include "core/Greska.h"
+#include "core/KonekcioniString.h"
 #include "core/Sesija.h"
 #include "core/Sql.h"
 #include "core/Transakcija.h"
 #include "core/modBaza.h"
-#include "core/KonekcioniString.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/pozicije/clsSLG.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -262,10 +263,15 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
+    bool samoIzbor = false;
+    for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--dokumenata=", 13) == 0) gDokumenata = std::max(10, std::atoi(argv[i] + 13));
+        if (std::strcmp(argv[i], "--samo-izbor") == 0) samoIzbor = true;
+    }
     QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication app(argc, argv);
+    // The choosers are widgets; they run without a screen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     RegistrujModule();
     QTemporaryDir dir;
     if (!dir.isValid()) {
@@ -274,10 +280,11 @@ int main(int argc, char** argv) {
     }
     int greske = 0;
     try {
-        if (!izmeri("SQLite", [&](const char* ime) {
-                return s("Provider=SQLite;Data Source=") + dir.filePath(QLatin1String(ime) + s(".db"));
-            }))
-            ++greske;
+        const auto sqlite = [&](const char* ime) {
+            return s("Provider=SQLite;Data Source=") + dir.filePath(QLatin1String(ime) + s(".db"));
+        };
+        if (!samoIzbor && !izmeri("SQLite", sqlite)) ++greske;
+        if (!bench::izmeriIzbor("SQLite", sqlite)) ++greske;
         const QString pg = qEnvironmentVariable("ZOREL_TEST_PG");
         if (!pg.isEmpty()) {
             const QSqlDatabase admin = modBaza::otvori(s("bench_admin"), pg, false);
@@ -291,7 +298,8 @@ int main(int argc, char** argv) {
                 k.baza = b;
                 return k.tekst();
             };
-            if (!izmeri("PostgreSQL", nova)) ++greske;
+            if (!samoIzbor && !izmeri("PostgreSQL", nova)) ++greske;
+            if (!bench::izmeriIzbor("PostgreSQL", nova)) ++greske;
             for (const QString& b : baze)
                 Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b) + s(" WITH (FORCE)"));
             modBaza::zatvori(s("bench_admin"));

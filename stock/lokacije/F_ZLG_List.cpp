@@ -1,5 +1,6 @@
 #include "stock/lokacije/F_ZLG_List.h"
 
+#include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "stock/lokacije/F_ZLG_Det.h"
@@ -52,7 +53,7 @@ void dodaj(RecordSet& cilj, const RecordSet& izvor) {
 
 F_ZLG_List::F_ZLG_List(QWidget* parent)
     : Registar({.ime = QStringLiteral("F_ZLG_List"),
-                .naslov = kNaslov,
+                .naslov = QStringLiteral("Lageri"),
                 .kolone = {{"Zlg_Red_Br", "Rbr", 600},
                            {"Zlg_Naziv", "Naziv lagera", 2500},
                            {"Oj_Naziv", "Organizaciona jedinica", 2000},
@@ -64,12 +65,28 @@ F_ZLG_List::F_ZLG_List(QWidget* parent)
                            {"Zlg_Tudja_Roba", "Tu|a roba", 900},
                            {"Zlg_Komision", "Komision", 900},
                            {"Zlg_Aktivan", "Aktivan", 900}},
-                .filteri = {QStringLiteral("Zlg_Naziv"), QStringLiteral("Oj_Naziv"), QStringLiteral("Pl_Naziv"),
-                            QStringLiteral("Fl_Naziv")}},
+                .filteri = {QStringLiteral("Zlg_Naziv"), QStringLiteral("Oj_Naziv"),
+                            QStringLiteral("Pl_Naziv"), QStringLiteral("Fl_Naziv")},
+                .naslovExcela = QStringLiteral("Dokumenti")},
                parent) {
     QMenu* meni = meniRegistra("mnuLager", "Lager..", "mnuIzmena");
     krajMenija(meni);
+    if (auto* traka = findChild<QToolBar*>()) {
+        QAction* a = traka->addAction(QStringLiteral("Stavke"));
+        a->setObjectName(QStringLiteral("Stavke"));
+        connect(a, &QAction::triggered, this, &F_ZLG_List::Stavke_Click);
+    }
     izlazNaTraci();
+}
+
+// The stock positions screen of the current location, not modally.
+void F_ZLG_List::Stavke_Click() {
+    if (brojRedova() == 0 || tekuciRed() < 0) return;
+    const QString ime = QStringLiteral("F_SLG");
+    QObject* f = modMetod::NapraviFormu(ime);
+    if (!f) return modMetod::MeniNijeDefinisan();
+    f->setProperty("lngZlgId", tekuciId());
+    if (auto* w = qobject_cast<QWidget*>(f)) modMetod::Prikazi(w);
 }
 
 RecordSet F_ZLG_List::Lista() {

@@ -13,6 +13,9 @@ class F_ZLG_List : public Registar {
   public:
     explicit F_ZLG_List(QWidget* parent = nullptr);
 
+    // "Stavke": the stock positions screen F_SLG on the current location.
+    Q_INVOKABLE void Stavke_Click();
+
   protected:
     RecordSet Lista() override;
     void Dodaj() override;

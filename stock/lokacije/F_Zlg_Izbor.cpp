@@ -4,6 +4,7 @@
 #include "stock/lokacije/F_ZLG_Det.h"
 
 #include <QPushButton>
+#include <QTableWidget>
 
 namespace zorel {
 
@@ -12,14 +13,19 @@ F_Zlg_Izbor::F_Zlg_Izbor(QWidget* parent)
                   .naslov = QStringLiteral(" Izbor lagera"),
                   .kolone = {{QStringLiteral("Zlg_Naziv"), QStringLiteral("Naziv "), 240},
                              {QStringLiteral("Zlg_Nas_Lager"), QStringLiteral("Na{ lager"), 70},
-                             {QStringLiteral("Zlg_Tudja_Roba"), QStringLiteral("Tu|a roba"), 70}},
+                             {QStringLiteral("Zlg_Tudja_Roba"), QStringLiteral("Tu|a roba"), 70},
+                             {QStringLiteral("Izbor"), QStringLiteral("Izbor"), 50}},
                   .poljePretrage = QStringLiteral("Zlg_Naziv")},
                  parent) {
     connect(dodajDugme("Command1", QStringLiteral("Unos novog lagera")), &QPushButton::clicked, this,
             &F_Zlg_Izbor::Command1_Click);
+    cmdSveNista = dodajDugme("cmdSveNista", QString::fromUtf8("Sve / ništa"));
+    connect(cmdSveNista, &QPushButton::clicked, this, &F_Zlg_Izbor::cmdSveNista_Click);
 }
 
 RecordSet F_Zlg_Izbor::Lista() {
+    sakrijKolonu(QStringLiteral("Izbor"), !blnVisestrukIzbor);
+    cmdSveNista->setVisible(blnVisestrukIzbor);
     QVector<UslovZLG::Deo> uslov = strWhere;
     if (blnMaloprodaja) uslov << UslovZLG::jeste(UslovZLG::Kolona::Maloprodaja);
     if (!cls_.NapuniListuZaIzbor(Tip, uslov)) return {};
@@ -42,6 +48,27 @@ void F_Zlg_Izbor::Ponisti() {
     Zlg_Id = 0;
     Zlg_Naziv.clear();
     Zlg_Nas_Lager = Zlg_Magacini = Zlg_Veleprodaja = blnProdCen = false;
+}
+
+void F_Zlg_Izbor::KlikNaCeliju(RecordSet& red) {
+    red.setValue(QStringLiteral("Izbor"),
+                 !modStandardneFunkcije::DajLogickoPolja(red.value(QStringLiteral("Izbor"))));
+    red.Update();
+    prikaziPonovo();
+}
+
+void F_Zlg_Izbor::cmdSveNista_Click() {
+    RecordSet& rs = lista();
+    if (!rs.IsOpen()) return;
+    RecordSet c = rs;
+    for (c.MoveFirst(); !c.Eof(); c.MoveNext()) {
+        c.setValue(QStringLiteral("Izbor"),
+                   !modStandardneFunkcije::DajLogickoPolja(c.value(QStringLiteral("Izbor"))));
+        c.Update();
+    }
+    prikaziPonovo();
+    if (auto* g = findChild<QTableWidget*>(QStringLiteral("Z_Grid")); g && g->rowCount() > 0)
+        g->setCurrentCell(0, 0);
 }
 
 void F_Zlg_Izbor::Command1_Click() {

@@ -3,6 +3,10 @@
 // locations only) and Tip (no effect on the list), and reads blnIzbor, Zlg_Id (0 when nothing
 // was chosen), Zlg_Naziv and the chosen location's flags. The list is the active firm's active
 // locations (clsZLG.NapuniListuZaIzbor), read when the chooser is first shown.
+//
+// With blnVisestrukIzbor several may be marked: the "Izbor" column shows the marks (every row
+// marked at opening), a click on a row inverts its mark, "Sve / ništa" inverts every row, and
+// "Odaberi" only hides the chooser, so the caller reads the marked rows of rsZ() afterwards.
 #pragma once
 #include "core/IzborOkvir.h"
 #include "stock/lokacije/clsZLG.h"
@@ -13,6 +17,7 @@ class F_Zlg_Izbor : public IzborOkvir {
     Q_OBJECT
     Q_PROPERTY(QString Tip MEMBER Tip)
     Q_PROPERTY(bool blnMaloprodaja MEMBER blnMaloprodaja)
+    Q_PROPERTY(bool blnVisestrukIzbor MEMBER blnVisestrukIzbor)
     Q_PROPERTY(bool blnIzbor MEMBER blnIzbor)
     Q_PROPERTY(int Zlg_Id MEMBER Zlg_Id)
     Q_PROPERTY(QString Zlg_Naziv MEMBER Zlg_Naziv)
@@ -26,6 +31,7 @@ public:
     // In
     QVector<UslovZLG::Deo> strWhere;
     bool blnMaloprodaja = false;
+    bool blnVisestrukIzbor = false;
     QString Tip;
     // Out
     bool blnIzbor = false;
@@ -38,14 +44,20 @@ public:
 
     // "Unos novog lagera": the location dialog in add mode; a saved location reloads the list.
     Q_INVOKABLE void Command1_Click();
+    // "Sve / ništa": every row's mark inverted, the first row current.
+    Q_INVOKABLE void cmdSveNista_Click();
+    // The chooser's list; in multiple mode the rows whose Izbor is true are the chosen ones.
+    RecordSet& rsZ() { return lista(); }
 
-protected:
+  protected:
     RecordSet Lista() override;
     void Uzmi(RecordSet& red) override;
     void Ponisti() override;
+    void KlikNaCeliju(RecordSet& red) override;
 
-private:
+  private:
     clsZLG cls_;
+    QPushButton* cmdSveNista;
 };
 
 }  // namespace zorel

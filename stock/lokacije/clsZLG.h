@@ -23,9 +23,28 @@ struct UslovZLG {
     };
     // The columns a condition may name.
     enum class Kolona {
-        ZlgId, RedBr, OjId, PlId, FlId, MesId, IdDiskont,
-        ProdCen, TudjaRoba, NasLager, Veleprodaja, Maloprodaja, Diskont, Komision, Magacini,
-        Aktivan, Finansijski, Lokalni, Sistemski,
+        ZlgId,
+        RedBr,
+        OjId,
+        PlId,
+        FlId,
+        MesId,
+        IdDiskont,
+        ProdCen,
+        TudjaRoba,
+        NasLager,
+        Veleprodaja,
+        Maloprodaja,
+        Diskont,
+        Komision,
+        Magacini,
+        Aktivan,
+        Finansijski,
+        Lokalni,
+        Sistemski,
+        // Not one column: the location of the value or the one whose discount store it is
+        // (Zlg_Id = value OR Zlg_Id_Diskont = value); the operator is not read.
+        LagerIliDiskont,
     };
     enum class Op { Jednako, Razlicito, Vece, Manje };
     // One condition. A truth column compares with true or false (stored -1/0; true is any
@@ -41,6 +60,7 @@ struct UslovZLG {
 
     static Deo jeste(Kolona k) { return {k, Op::Jednako, true}; }
     static Deo nije(Kolona k) { return {k, Op::Jednako, false}; }
+    static Deo lagerIliDiskont(int zlgId) { return {Kolona::LagerIliDiskont, Op::Jednako, zlgId}; }
 };
 
 class clsZLG {

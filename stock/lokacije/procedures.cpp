@@ -4,6 +4,7 @@
 #include "core/Greska.h"
 #include "core/KatalogProcedura.h"
 #include "core/Sql.h"
+#include "stock/lokacije/clsZLG.h"
 #include "ui/admin/katalog/Katalog.h"
 
 #include <QDateTime>
@@ -62,6 +63,7 @@ const char* const kKolone[] = {
     "Zlg_Veleprodaja", "Zlg_Maloprodaja", "Zlg_Diskont",    "Zlg_Komision",   "Zlg_Magacini",
     "Zlg_Aktivan",     "Zlg_Finansijski", "Zlg_Lokalni",    "Zlg_Sistemski"};
 constexpr int kBrojKolona = int(sizeof(kKolone) / sizeof(kKolone[0]));
+static_assert(kBrojKolona == int(UslovZLG::Kolona::LagerIliDiskont));
 
 // The eleven flags that the class writes, with their parameters.
 const std::pair<const char*, const char*> kZastavice[] = {
@@ -88,6 +90,15 @@ void dodajUslove(const PozivProcedure& p, QStringList& uslovi, Sql::Vezivanja& v
         const QString pre = QStringLiteral("@Uslov%1_").arg(i);
         const int k = p.pInt(pre + QStringLiteral("Kolona"));
         const int op = p.pInt(pre + QStringLiteral("Op"));
+        if (k == kBrojKolona) {
+            const QString ime = QStringLiteral("u%1").arg(i);
+            uslovi << QStringLiteral("(Zag_Lag.Zlg_Id = :%1a OR Zag_Lag.Zlg_Id_Diskont = :%1b)")
+                          .arg(ime);
+            const int id = p.p(pre + QStringLiteral("Vrednost")).toInt();
+            v.push_back({ime + QLatin1Char('a'), id});
+            v.push_back({ime + QLatin1Char('b'), id});
+            continue;
+        }
         if (k < 0 || k >= kBrojKolona || op < 0 || op > 3)
             throw Greska(kIzvor, QStringLiteral("Nepoznat uslov lagera."));
         const QString kolona = QStringLiteral("Zag_Lag.") + QLatin1String(kKolone[k]);

@@ -18,12 +18,20 @@ struct UslovSLG {
     };
     QList<Deo> delovi;  // joined by AND
 
+    // Two parts that are not one column (the operator is not read):
+    // the location of the value or the one whose discount store it is,
+    static inline const QString kLagerIliDiskont = QStringLiteral("LagerIliDiskont");
+    // an article whose barcode or one of whose extra barcodes (Bar_Kodovi) equals the text.
+    static inline const QString kBarKod = QStringLiteral("BarKod");
+
     bool prazan() const { return delovi.isEmpty(); }
     UslovSLG& i(const QString& kolona, Op op, const QVariant& vrednost) {
         delovi.push_back({kolona, op, vrednost});
         return *this;
     }
     UslovSLG& i(const QString& kolona, const QVariant& vrednost) { return i(kolona, Op::Jednako, vrednost); }
+    UslovSLG& lagerIliDiskont(int zlgId) { return i(kLagerIliDiskont, Op::Jednako, zlgId); }
+    UslovSLG& barKod(const QString& kod) { return i(kBarKod, Op::Jednako, kod); }
 };
 
 }  // namespace zorel

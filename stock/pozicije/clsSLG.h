@@ -104,11 +104,20 @@ class clsSLG {
     int RasknjiziIzlaz(int lngZlgId, int lngMagId, int lngRobId, double dblKolicina,
                        double dblProsecnaCena, double dblProdajnaCena, double dblVrednostIzlaza,
                        double dblProdajnaVrednost);
+    // The location from which the cash register sells the article: -1 when it has no position
+    // in a local retail or discount-supplied location (only the one numbered lngZlgRedBr when
+    // that is set) or on any error; the one location; or the choice made in
+    // F_Slg_Izbor_Za_MLP_Po_Robi (-1 when none).
+    int IzaberiLagerRobeZaKasu(int lngRobId);
+
     // The check that follows a posting step: true, it checks nothing.
     bool ProveraStanja(int lngRobId);
 
     // ---- Lists (rsLista unless noted). Each returns 0; a failure shows "Gre{ka pri
     // osve`avanju." and keeps the previous list.
+    // The position chooser's list (lngMagId above 0: that warehouse of the location).
+    int NapuniListuZaIzbor(int lngZlgId, int lngMagId, const UslovSLG& strUslov = {},
+                           int lngZlgIdMlp = 0);
     int NapuniListuZaPredracun(int lngZlgId, const UslovSLG& strWhere = {});
     int NapuniListuZaPorudzbu_Realnu();
     int NapuniListuZaPovratnice(int lngZlgId, int lngZurId, int lngZirId);

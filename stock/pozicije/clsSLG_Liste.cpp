@@ -1,10 +1,14 @@
 // The position lists of clsSLG: one procedure each, the result replacing the list property.
 #include "core/Greska.h"
 #include "core/KatalogProcedura.h"
-#include "core/modBaza.h"
+#include "core/Modalno.h"
 #include "core/Sesija.h"
+#include "core/modBaza.h"
+#include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "stock/pozicije/clsSLG.h"
+
+#include <memory>
 
 namespace zorel {
 
@@ -47,6 +51,38 @@ int clsSLG::Napuni(RecordSet& cilj, const QString& procedura, const DBAccess::Li
         modOpsti::PrikaziGresku(naslov, s("Gre{ka pri osve`avanju."));
     }
     return 0;
+}
+
+int clsSLG::NapuniListuZaIzbor(int zlgId, int magId, const UslovSLG& w, int zlgIdMlp) {
+    return Napuni(
+        rsLista, s("s_Stv_Lag_Lista_Za_Izbor"),
+        saUslovom(firma({par("@ZlgId", zlgId), par("@MagId", magId), par("@ZlgIdMlp", zlgIdMlp)}),
+                  w),
+        kStavke);
+}
+
+int clsSLG::IzaberiLagerRobeZaKasu(int robId) {
+    try {
+        PozivProcedure p(modBaza::cnBaza(),
+                         {par("@RobId", robId), par("@ZlgRedBr", sesija().lngZlgRedBr)});
+        KatalogProcedura::pozovi(s("s_Stv_Lag_Lageri_Za_Kasu"), p);
+        RecordSet rs = std::move(p.skup());
+        if (!rs.IsOpen() || rs.RecordCount() == 0) return -1;
+        rs.MoveFirst();
+        if (rs.RecordCount() == 1) return rs.value(s("Zlg_Id")).toInt();
+        // Several: the user picks one through the location chooser of the article.
+        const QString ime = s("F_Slg_Izbor_Za_MLP_Po_Robi");
+        const bool otvorena = modMetod::OtvorenaForma(ime) != nullptr;
+        QObject* f = modMetod::NapraviFormu(ime);
+        if (!f) return -1;
+        const std::unique_ptr<QObject> vlasnik(otvorena ? nullptr : f);
+        f->setProperty("lngRobId", robId);
+        Modalno::PrikaziModalno(f);
+        const int zlgId = f->property("lngZlgId").toInt();
+        return zlgId >= 1 ? zlgId : -1;
+    } catch (const std::exception&) {
+        return -1;
+    }
 }
 
 int clsSLG::NapuniListuZaPredracun(int zlgId, const UslovSLG& w) {

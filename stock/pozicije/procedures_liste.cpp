@@ -45,8 +45,26 @@ QString uslov(const PozivProcedure& p, Sql::Vezivanja& v) {
         const QString n = QString::number(i);
         const QVariant k = p.p(s("U") + n + s("K"));
         if (!k.isValid()) break;
-        const QString lev = izraz(p, k.toString());
         const QVariant vr = p.p(s("U") + n + s("V"));
+        // The two forms that are not one column: a location or the one it supplies, and a
+        // barcode of the article or of its extra barcodes.
+        if (k.toString().compare(UslovSLG::kLagerIliDiskont, Qt::CaseInsensitive) == 0) {
+            r += s(" AND (Zag_Lag.Zlg_Id = :Uv") + n + s("a OR Zag_Lag.Zlg_Id_Diskont = :Uv") + n +
+                 s("b)");
+            v.push_back({s(":Uv") + n + s("a"), vr.toInt()});
+            v.push_back({s(":Uv") + n + s("b"), vr.toInt()});
+            continue;
+        }
+        if (k.toString().compare(UslovSLG::kBarKod, Qt::CaseInsensitive) == 0) {
+            r += s(" AND (Roba.Rob_Bar_Kod = :Uv") + n +
+                 s("a OR EXISTS (SELECT 1 FROM Bar_Kodovi WHERE Bar_Kodovi.Rob_Id = Roba.Rob_Id "
+                   "AND Bar_Kodovi.Bk_Kod = :Uv") +
+                 n + s("b))");
+            v.push_back({s(":Uv") + n + s("a"), vr.toString()});
+            v.push_back({s(":Uv") + n + s("b"), vr.toString()});
+            continue;
+        }
+        const QString lev = izraz(p, k.toString());
         const auto op = UslovSLG::Op(p.pInt(s("U") + n + s("O")));
         const QString mesto = s(":Uv") + n;
         if (!vr.isValid() && (op == UslovSLG::Op::Jednako || op == UslovSLG::Op::Razlicito)) {
@@ -160,6 +178,93 @@ void registrujProcedureListi() {
                   rezervisano(Vrsta::NeproknjizeniRacuni, s("ir"), false) + s(" ON ir.Rob_Id = Roba.Rob_Id") +
                   QLatin1String(kSpojeviRobe) + s(" WHERE Roba.Kom_Id = :KomId") + w + s(" ORDER BY Roba.Rob_Sifra"),
               v);
+    });
+
+    // The position chooser's list. With a warehouse: the firm's articles with their position
+    // in the location and its row in the warehouse, or services; otherwise the active articles
+    // with a position in the location or none anywhere, the balance less the location's
+    // unposted invoices and Prod_Cen by the retail location @ZlgIdMlp or the location's rule.
+    reg("s_Stv_Lag_Lista_Za_Izbor", [](PozivProcedure& p) {
+        const int zlgId = p.pInt(s("ZlgId"));
+        const int magId = p.pInt(s("MagId"));
+        const int mlp = p.pInt(s("ZlgIdMlp"));
+        Sql::Vezivanja v{
+            {s("ZlgId"), zlgId}, {s("ZlgId2"), zlgId}, {s("KomId"), p.pInt(s("KomId"))}};
+        const QString w = uslov(p, v);
+        const QString roba =
+            QLatin1String(kRoba) +
+            s(", Roba.Rob_Sifra_Dob AS Rob_Sifra_Dob, Roba.Rob_Bar_Kod AS Rob_Bar_Kod, "
+              "Roba.Rob_Rabat AS Rob_Rabat, Grupe_Roba.Grp_Naziv AS Grp_Naziv");
+        const QString spojevi =
+            s("FROM Roba LEFT JOIN Stv_Lag ON Stv_Lag.Rob_Id = Roba.Rob_Id AND Stv_Lag.Zlg_Id = "
+              ":ZlgId "
+              "LEFT JOIN Zag_Lag ON Zag_Lag.Zlg_Id = :ZlgId2 "
+              "LEFT JOIN Grupe_Roba ON Grupe_Roba.Grp_Id = Roba.Grp_Id");
+        if (magId > 0) {
+            v.push_back({s("MagId"), magId});
+            const QString stanje =
+                s("COALESCE(Stavke_Magacina.Smag_Kol_Ul - Stavke_Magacina.Smag_Kol_Izl, 0)");
+            lista(p,
+                  s("SELECT ") + QLatin1String(kPozicija) +
+                      s(", Stavke_Magacina.Smag_Id AS Smag_Id, Stavke_Magacina.Mag_Id AS Mag_Id, "
+                        "Stavke_Magacina.Smag_Kol_Ul AS Smag_Kol_Ul, Stavke_Magacina.Smag_Kol_Izl "
+                        "AS Smag_Kol_Izl, ") +
+                      stanje + s(" AS Stanje, Stv_Lag.Slg_Pros_Cen * ") + stanje +
+                      s(" AS NabVred, Stv_Lag.Slg_Prod_Cen * ") + stanje + s(" AS ProdVred, ") +
+                      roba + s(" ") + spojevi +
+                      s(" LEFT JOIN Stavke_Magacina ON Stavke_Magacina.Slg_Id = Stv_Lag.Slg_Id AND "
+                        "Stavke_Magacina.Mag_Id = :MagId") +
+                      QLatin1String(kSpojeviRobe) +
+                      s(" WHERE Roba.Kom_Id = :KomId AND (Stavke_Magacina.Smag_Id IS NOT NULL OR "
+                        "Tipovi_Roba.Tr_Oznaka = ") +
+                      kUsl + s(")") + w + s(" ORDER BY Roba.Rob_Sifra"),
+                  v);
+            return;
+        }
+        v.push_back({s("ZlgIr"), zlgId});
+        QString prodCen = s(
+            "CASE WHEN Zag_Lag.Zlg_Prod_Cen <> 0 THEN Stv_Lag.Slg_Prod_Cen ELSE Roba.Rob_Cena END");
+        QString mlpSpoj;
+        if (mlp > 0) {
+            prodCen = s("mlp.Slg_Prod_Cen");
+            mlpSpoj = s(" LEFT JOIN Stv_Lag mlp ON mlp.Rob_Id = Roba.Rob_Id AND mlp.Zlg_Id = :Mlp");
+            v.push_back({s("Mlp"), mlp});
+        }
+        lista(p,
+              s("SELECT ") + QLatin1String(kPozicija) +
+                  s(", COALESCE(Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl, 0) - "
+                    "COALESCE(ir.Kolicina, 0) AS Stanje, "
+                    "Stv_Lag.Slg_Nab_Vred_Ul - Stv_Lag.Slg_Nab_Vred_Izl AS NabVred, "
+                    "Stv_Lag.Slg_Prod_Vred_Ul - Stv_Lag.Slg_Prod_Vred_Izl AS ProdVred, ") +
+                  roba + s(", Roba.Rob_Broj_Kesa_U_Setu AS Rob_Broj_Kesa_U_Setu, ") + prodCen +
+                  s(" AS Prod_Cen ") + spojevi + mlpSpoj + s(" LEFT JOIN ") +
+                  rezervisano(Vrsta::NeproknjizeniRacuni, s("ir"), false,
+                              s(" AND rz.Zlg_Id = :ZlgIr")) +
+                  s(" ON ir.Rob_Id = Roba.Rob_Id") + QLatin1String(kSpojeviRobe) +
+                  s(" WHERE Roba.Kom_Id = :KomId AND Roba.Rob_Aktivna <> 0 AND (Stv_Lag.Slg_Id IS "
+                    "NOT NULL OR NOT EXISTS "
+                    "(SELECT 1 FROM Stv_Lag sl WHERE sl.Rob_Id = Roba.Rob_Id))") +
+                  w + s(" ORDER BY Roba.Rob_Sifra"),
+              v);
+    });
+
+    // The cash register's locations of an article: its positions in local retail or
+    // discount-supplied locations, only the one numbered @ZlgRedBr when that is above 0.
+    reg("s_Stv_Lag_Lageri_Za_Kasu", [](PozivProcedure& p) {
+        Sql::Vezivanja v{{s("RobId"), p.pInt(s("RobId"))}};
+        QString redBr;
+        if (p.pInt(s("ZlgRedBr")) > 0) {
+            redBr = s(" AND Zag_Lag.Zlg_Red_Br = :RedBr");
+            v.push_back({s("RedBr"), p.pInt(s("ZlgRedBr"))});
+        }
+        lista(
+            p,
+            s("SELECT Stv_Lag.Zlg_Id AS Zlg_Id, Stv_Lag.Slg_Id AS Slg_Id FROM Stv_Lag "
+              "INNER JOIN Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id WHERE Stv_Lag.Rob_Id = :RobId "
+              "AND Zag_Lag.Zlg_Lokalni <> 0 AND (Zag_Lag.Zlg_Maloprodaja <> 0 OR "
+              "Zag_Lag.Zlg_Id_Diskont > 0)") +
+                redBr + s(" ORDER BY Stv_Lag.Zlg_Id"),
+            v);
     });
 
     reg("s_Stv_Lag_Lista_Za_Porudzbu_Realnu", [](PozivProcedure& p) {

@@ -417,7 +417,10 @@ void Registar::Stampaj() {
     if (stampa() && brojRedova() > 0) stampa()(zaIzlaz());
 }
 void Registar::UExcel() {
-    if (excel()) excel()(zaIzlaz());
+    if (!excel()) return;
+    IzlazListe izlaz = zaIzlaz();
+    if (!opis_.naslovExcela.isEmpty()) izlaz.naslov = opis_.naslovExcela;
+    excel()(izlaz);
 }
 void Registar::Sume() {
     if (sume()) sume()(zaIzlaz());

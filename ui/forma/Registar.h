@@ -49,6 +49,7 @@ public:
         modRs::KoloneGrida kolone;   // the columns of Z_Grid
         QStringList filteri;         // fields of the filter boxes, in index order
         QString sume;                // fields totalled in print and "Sume" ("A,B")
+        QString naslovExcela;        // the export's title where it differs (empty: naslov)
         QStringList dugmad;          // toolbar keys; empty: the standard set
         bool stavke = false;         // an items area (frmStavke with S_Grid)
         modRs::KoloneGrida koloneStavki;

@@ -3,12 +3,14 @@
 #include "core/Shema.h"
 #include "core/Sql.h"
 #include "core/modBaza.h"
+#include "core/modMetod.h"
 #include "stock/lokacije/F_ZLG_Det.h"
 #include "stock/lokacije/F_ZLG_List.h"
 #include "stock/lokacije/clsZLG.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -349,6 +351,44 @@ TEST_F(LagerDb, DijalogProvereIDodavanje) {
     EXPECT_TRUE(deo<QCheckBox>(&d, "chkMaloprodaja")->isChecked());
     EXPECT_TRUE(deo<QLabel>(&d, "lblPL")->property("Tag").toString().isEmpty());
     EXPECT_FALSE(deo<QWidget>(&d, "frmOsn")->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The register's titles and its "Stavke": the positions screen on the current location by
+// name, "Meni nije definisan" while no folder supplies it.
+TEST_F(LagerDb, RegistarNasloviIStavke) {
+    const int id = lager(1, "Prvi");
+    F_ZLG_List f;
+    f.Ucitaj();
+    EXPECT_EQ(f.windowTitle(), QStringLiteral(" Lageri"));
+    QString naslov;
+    Registar::postaviExcel([&](const Registar::IzlazListe& l) { naslov = l.naslov; });
+    f.Komanda(QStringLiteral("Excel"));
+    Registar::postaviExcel({});
+    EXPECT_EQ(naslov, QStringLiteral("Dokumenti"));
+
+    auto* stavke = f.findChild<QAction*>(QStringLiteral("Stavke"));
+    ASSERT_TRUE(stavke);
+    f.PostaviRed(0);
+    stavke->trigger();
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Meni nije definisan"));
+
+    modMetod::registruj(QStringLiteral("F_SLG"), {[] {
+                                                      auto* w = new QWidget;
+                                                      w->setObjectName(QStringLiteral("F_SLG"));
+                                                      return static_cast<QObject*>(w);
+                                                  },
+                                                  {}});
+    stavke->trigger();
+    modMetod::odjavi(QStringLiteral("F_SLG"));
+    QWidget* forma = modMetod::OtvorenaForma(QStringLiteral("F_SLG"));
+    ASSERT_TRUE(forma);
+    EXPECT_EQ(forma->property("lngZlgId").toInt(), id);
+    delete forma;
 }
 
 }  // namespace

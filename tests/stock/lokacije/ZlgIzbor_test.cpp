@@ -7,7 +7,9 @@
 #include "tests/support/TestRukovalac.h"
 
 #include <QLineEdit>
+#include <QTableWidget>
 #include <memory>
+#include <set>
 
 using namespace zorel;
 
@@ -88,6 +90,66 @@ TEST_F(ZlgIzborDb, BiraIOdustaje) {
     EXPECT_EQ(f->Zlg_Id, 0);
     EXPECT_TRUE(f->Zlg_Naziv.isEmpty());
     EXPECT_FALSE(f->blnProdCen);
+}
+
+}  // namespace
+
+namespace {
+
+// Multiple mode: every row marked at opening, "Sve / ništa" once unmarks all, a click inverts
+// one row, and after "Odaberi" the marked rows are read from rsZ; single mode hides the column.
+TEST_F(ZlgIzborDb, VisestrukiIzbor) {
+    const int a = lager(1, "Prvi");
+    const int b = lager(2, "Drugi");
+    lager(3, "Treci");
+    const auto oznaceni = [](F_Zlg_Izbor& f) {
+        std::set<int> r;
+        RecordSet rs = f.rsZ().Clone();
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            if (rs.value(QStringLiteral("Izbor")).toBool())
+                r.insert(rs.value(QStringLiteral("Zlg_Id")).toInt());
+        return r;
+    };
+    const auto kolonaIzbor = [](F_Zlg_Izbor& f) {
+        auto* g = f.findChild<QTableWidget*>(QStringLiteral("Z_Grid"));
+        for (int i = 0; i < g->columnCount(); ++i)
+            if (g->horizontalHeaderItem(i)->text() == QStringLiteral("Izbor"))
+                return !g->isColumnHidden(i);
+        return false;
+    };
+
+    F_Zlg_Izbor jedan;
+    jedan.Ucitaj();
+    EXPECT_FALSE(kolonaIzbor(jedan));
+    EXPECT_TRUE(jedan.findChild<QWidget*>(QStringLiteral("cmdSveNista"))->isHidden());
+
+    F_Zlg_Izbor f;
+    f.blnVisestrukIzbor = true;
+    f.Ucitaj();
+    EXPECT_TRUE(kolonaIzbor(f));
+    EXPECT_EQ(oznaceni(f).size(), 3u);
+    f.cmdSveNista_Click();
+    EXPECT_TRUE(oznaceni(f).empty());
+    auto* g = f.findChild<QTableWidget*>(QStringLiteral("Z_Grid"));
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->item(r, 0)->text() != QStringLiteral("Treci")) Q_EMIT g->cellClicked(r, 0);
+    EXPECT_EQ(oznaceni(f), (std::set<int>{a, b}));
+    f.cmdOdaberi_Click();
+    EXPECT_TRUE(f.blnIzbor);
+    EXPECT_EQ(oznaceni(f), (std::set<int>{a, b}));
+}
+
+// The retail chooser's condition of the register's location and the ones supplying it.
+TEST_F(ZlgIzborDb, LagerIliDiskont) {
+    const int kasa = lager(1, "Kasa", "Zlg_Maloprodaja");
+    const int dob = lager(2, "Dobavljac");
+    lager(3, "Ostali");
+    Sql::izvrsi(db(), QStringLiteral("UPDATE Zag_Lag SET Zlg_Id_Diskont = :k WHERE Zlg_Id = :d"),
+                {{QStringLiteral("k"), kasa}, {QStringLiteral("d"), dob}});
+    F_Zlg_Izbor f;
+    f.strWhere = {UslovZLG::lagerIliDiskont(kasa)};
+    f.Ucitaj();
+    EXPECT_EQ(f.brojRedova(), 2);
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+// F_Slg_Izbor_Za_MLP: the retail chooser (" Izbor robe sa lagera") over the positions of the
+// firm's retail locations and of the locations that supply a discount shop, with the firm's
+// services; for a goods receipt of the business kind "BREM", the positions of lngZlgId. A base
+// filter (one location, and "> 0", "= 0" or "Sve") holds under every search; a box filters
+// alone, the name and location boxes together. With "PRIKAZATI KOLICINE NA KASI" off no
+// quantity shows and "Sve" holds. With "IR MULTI IZBOR" on and a retail invoice to fill, each
+// choice adds a line with the quantity of txtKolicina.
+#pragma once
+#include "stock/izbor/IzborPozicije.h"
+#include "stock/pozicije/UslovSLG.h"
+#include "stock/pozicije/clsSLG.h"
+
+class QFrame;
+class QRadioButton;
+
+namespace zorel {
+
+struct UlazIzboraZaMLP {
+    int lngZlgId = 0;        // the location of the "BREM" receipt list
+    int lngMagId = 0;        // accepted, returned unchanged
+    int lngZlgIdFilter = 0;  // only this location; 0: all
+    UslovSLG strWhere;
+    bool blnUlaz = false;  // the chooser serves a receipt into stock
+    int lngZimIdZaSve = 0;
+};
+
+struct RezultatIzboraZaMLP : IzabranaRoba {
+    int lngZlgId = 0;  // the chosen row's location
+    QString strLager;
+    int Sup_Id = 0;  // always 0
+    double Popust = 0;
+};
+
+class F_Slg_Izbor_Za_MLP : public IzborPozicije {
+    Q_OBJECT
+    Q_PROPERTY(int lngZlgId READ zlgId)
+    Q_PROPERTY(QString strLager READ lager)
+    Q_PROPERTY(int Rob_Id READ robId)
+    Q_PROPERTY(QString Rob_NAZIV READ robNaziv)
+    Q_PROPERTY(int Por_Id READ porId)
+    Q_PROPERTY(double Prod_Cen READ prodCen)
+
+  public:
+    using Ulaz = UlazIzboraZaMLP;
+    using Rezultat = RezultatIzboraZaMLP;
+
+    explicit F_Slg_Izbor_Za_MLP(const Ulaz& ulaz = Ulaz(), QWidget* parent = nullptr);
+    static Rezultat Izaberi(const Ulaz& ulaz);
+
+    Ulaz ulaz;
+    Rezultat rez;
+
+    // The options "> 0", "= 0", "Sve": the code and name boxes emptied, the base filter.
+    Q_INVOKABLE void IzaberiOpciju(int opcija);  // 0 optIma, 1 optNema, 2 optSve
+
+  protected:
+    void Otvori() override;
+    void Filtriraj(QLineEdit* promenjen) override;
+    void Uzmi(const RecordSet& red) override;
+    void Dodaj(const RecordSet& red, double kolicina) override;
+    void Ponisti() override;
+
+  private:
+    bool osnova(int red) const;
+    int opcija() const;
+
+    int zlgId() const { return rez.lngZlgId; }
+    QString lager() const { return rez.strLager; }
+    int robId() const { return rez.Rob_Id; }
+    QString robNaziv() const { return rez.Rob_NAZIV; }
+    int porId() const { return rez.Por_Id; }
+    double prodCen() const { return rez.Prod_Cen; }
+
+    clsSLG slg_;
+    bool bezKolicina_ = false;  // "PRIKAZATI KOLICINE NA KASI" off
+    QFrame* Frame;
+    QRadioButton* optIma;
+    QRadioButton* optNema;
+    QRadioButton* optSve;
+};
+
+}  // namespace zorel

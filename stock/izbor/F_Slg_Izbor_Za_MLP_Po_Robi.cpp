@@ -1,0 +1,50 @@
+#include "stock/izbor/F_Slg_Izbor_Za_MLP_Po_Robi.h"
+
+#include "core/modFont.h"
+#include "core/modStandardneFunkcije.h"
+#include "masterdata/artikli/clsRoba.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace zorel {
+
+F_Slg_Izbor_Za_MLP_Po_Robi::F_Slg_Izbor_Za_MLP_Po_Robi(QWidget* parent)
+    : IzborOkvir({.ime = QStringLiteral("F_Slg_Izbor_Za_MLP_Po_Robi"),
+                  .naslov = QStringLiteral(" Izbor lagera robe"),
+                  .kolone = {{QStringLiteral("Zlg_Naziv"), QStringLiteral("Lager"), 200},
+                             {QStringLiteral("Stanje"), QStringLiteral("Koli~ina"), 80},
+                             {QStringLiteral("Slg_Pros_Cen"), QStringLiteral("Pros. cena"), 80},
+                             {QStringLiteral("Slg_Prod_Cen"), QStringLiteral("Prod. cena"), 80}},
+                  .poljePretrage = QStringLiteral("Zlg_Naziv"),
+                  .imePretrage = QStringLiteral("txtLager")},
+                 parent) {
+    lblNaziv = new QLabel(QStringLiteral("Roba: "), this);
+    lblNaziv->setObjectName(QStringLiteral("lblNaziv"));
+    if (auto* l = qobject_cast<QVBoxLayout*>(layout())) l->insertWidget(0, lblNaziv);
+}
+
+RecordSet F_Slg_Izbor_Za_MLP_Po_Robi::Lista() {
+    clsRoba roba;
+    roba.PostaviSvojstvaZaMaloprodaju(lngRobId);
+    lblNaziv->setText(modFont::ZaPrikaz(roba.strNaziv + QStringLiteral(" (") + roba.strJmOznaka +
+                                        QLatin1Char(')')));
+    slg_.NapuniListuLageraPoRobiZaMaloprodaju(lngRobId);
+    return slg_.rsIzbor;
+}
+
+void F_Slg_Izbor_Za_MLP_Po_Robi::Uzmi(RecordSet& red) {
+    using namespace modStandardneFunkcije;
+    lngZlgId = red.value(QStringLiteral("Zlg_Id")).toInt();
+    strLager = DajTekstPolja(red.value(QStringLiteral("Zlg_Naziv")));
+    dblProsCen = DajBrojPolja(red.value(QStringLiteral("Slg_Pros_Cen")));
+    dblProdCen = DajBrojPolja(red.value(QStringLiteral("Slg_Prod_Cen")));
+}
+
+void F_Slg_Izbor_Za_MLP_Po_Robi::Ponisti() {
+    lngZlgId = 0;
+    strLager.clear();
+    dblProsCen = dblProdCen = 0;
+}
+
+}  // namespace zorel
