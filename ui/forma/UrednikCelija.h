@@ -10,6 +10,7 @@
 // What is typed reaches the model as text; RecordSetModel::setData reads it with the same
 // rules and refuses what is no value of the field.
 #pragma once
+#include <QDate>
 #include <QString>
 #include <QStyledItemDelegate>
 #include <QVariant>
