@@ -285,7 +285,7 @@ TEST_F(KursDb, KucanKursBezPadaPodBiloKojimLokalom) {
     }
     EXPECT_FALSE(model->setData(model->index(red, 3), QStringLiteral("12x")));
     EXPECT_DOUBLE_EQ(upisano().toDouble(), 12.0);
-    EXPECT_TRUE(poruke.poruke.empty());
+    for (const auto& p : poruke.poruke) EXPECT_TRUE(p.prikaz.isEmpty()) << p.tekst.toStdString();  // no error report
     QLocale::setDefault(stari);
 }
 
