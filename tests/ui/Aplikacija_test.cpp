@@ -5,9 +5,9 @@
 #include "core/Greska.h"
 #include "tests/support/TestRukovalac.h"
 
+#include <gtest/gtest.h>
 #include <QEvent>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 namespace zorel {
 namespace {
@@ -15,7 +15,8 @@ namespace {
 class Pada : public QWidget {
   public:
     bool event(QEvent* e) override {
-        if (e->type() == QEvent::User) throw Greska(QStringLiteral("Test"), QStringLiteral("Gre{ka u doga|aju"));
+        if (e->type() == QEvent::User)
+            throw Greska(QStringLiteral("Test"), QStringLiteral("Gre{ka u doga|aju"));
         if (int(e->type()) == int(QEvent::User) + 1) throw 7;
         return QWidget::event(e);
     }

@@ -24,7 +24,8 @@ class NatpisiDb : public test::BazaTest {};
 // The texts a user reads on the form, each with where it stands.
 std::vector<std::pair<QString, QString>> natpisi(QWidget& forma) {
     std::vector<std::pair<QString, QString>> r{{QStringLiteral("naslov"), forma.windowTitle()}};
-    for (auto* b : forma.findChildren<QAbstractButton*>()) r.emplace_back(b->objectName(), b->text());
+    for (auto* b : forma.findChildren<QAbstractButton*>())
+        r.emplace_back(b->objectName(), b->text());
     for (auto* l : forma.findChildren<QLabel*>())
         if (l->textFormat() != Qt::RichText) r.emplace_back(l->objectName(), l->text());
     for (auto* g : forma.findChildren<QGroupBox*>()) r.emplace_back(g->objectName(), g->title());
@@ -36,7 +37,8 @@ std::vector<std::pair<QString, QString>> natpisi(QWidget& forma) {
         if (!m) continue;
         for (int k = 0; k < m->columnCount(); ++k)
             if (!g->isColumnHidden(k))
-                r.emplace_back(g->objectName() + QStringLiteral(" kolona"), m->headerData(k, Qt::Horizontal).toString());
+                r.emplace_back(g->objectName() + QStringLiteral(" kolona"),
+                               m->headerData(k, Qt::Horizontal).toString());
     }
     return r;
 }
@@ -75,7 +77,8 @@ TEST_F(NatpisiDb, RegistriIIzboriBezKodnihSlova) {
         });
         if (o) {
             for (const auto& [gde, tekst] : natpisi(*forma)) {
-                EXPECT_FALSE(imaKodnoSlovo(tekst)) << gde.toStdString() << ": " << tekst.toStdString();
+                EXPECT_FALSE(imaKodnoSlovo(tekst))
+                    << gde.toStdString() << ": " << tekst.toStdString();
             }
         }
         if (o) forma->close();

@@ -5,10 +5,10 @@
 #include "ui/Aplikacija.h"
 #include "ui/RecordSetModel.h"
 
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
 #include <QTableView>
-#include <gtest/gtest.h>
 
 namespace zorel {
 namespace {
@@ -19,7 +19,8 @@ RecordSet kursevi() {
                                        {QStringLiteral("Datum"), AdoTip::adDBTimeStamp, 8},
                                        {QStringLiteral("Naziv"), AdoTip::adVarWChar, 20},
                                        {QStringLiteral("Aktivan"), AdoTip::adBoolean, 2}});
-    rs.dodajRed({1, 117.2345, QDateTime(QDate(2026, 5, 4), QTime(0, 0)), QStringLiteral("Evro"), true});
+    rs.dodajRed(
+        {1, 117.2345, QDateTime(QDate(2026, 5, 4), QTime(0, 0)), QStringLiteral("Evro"), true});
     rs.dodajRed({2, QVariant(), QVariant(), QVariant(), false});
     rs.zavrsiUcitavanje();
     return rs;
@@ -34,16 +35,24 @@ class Lokal : public ::testing::Test {
 
 TEST(Unos, BrojeviIDatumi) {
     const std::pair<const char*, std::optional<double>> brojevi[] = {
-        {"117,2345", 117.2345}, {"117.2345", 117.2345}, {" -1,5 ", -1.5}, {"1.234,5", 1234.5},
-        {"12", 12.0},           {"12x", std::nullopt},  {"", std::nullopt}, {"1,2,3", std::nullopt},
+        {"117,2345", 117.2345}, {"117.2345", 117.2345},
+        {" -1,5 ", -1.5},       {"1.234,5", 1234.5},
+        {"12", 12.0},           {"12x", std::nullopt},
+        {"", std::nullopt},     {"1,2,3", std::nullopt},
         {"inf", std::nullopt},  {"1.234.5", std::nullopt},
     };
-    for (const auto& [tekst, broj] : brojevi) EXPECT_EQ(unos::Broj(QString::fromLatin1(tekst)), broj) << tekst;
+    for (const auto& [tekst, broj] : brojevi)
+        EXPECT_EQ(unos::Broj(QString::fromLatin1(tekst)), broj) << tekst;
     const std::pair<const char*, QDate> datumi[] = {
-        {"04.05.2026", QDate(2026, 5, 4)}, {"4.5.2026", QDate(2026, 5, 4)}, {"04.05.2026.", QDate(2026, 5, 4)},
-        {"32.05.2026", QDate()},           {"", QDate()},                   {"2026-05-04", QDate()},
+        {"04.05.2026", QDate(2026, 5, 4)},
+        {"4.5.2026", QDate(2026, 5, 4)},
+        {"04.05.2026.", QDate(2026, 5, 4)},
+        {"32.05.2026", QDate()},
+        {"", QDate()},
+        {"2026-05-04", QDate()},
     };
-    for (const auto& [tekst, datum] : datumi) EXPECT_EQ(unos::Datum(QString::fromLatin1(tekst)), datum) << tekst;
+    for (const auto& [tekst, datum] : datumi)
+        EXPECT_EQ(unos::Datum(QString::fromLatin1(tekst)), datum) << tekst;
 }
 
 // Whatever the desktop's decimal mark, typed text is read by the field's type; a text that is
@@ -68,13 +77,15 @@ TEST_F(Lokal, ModelCitaTekstPoTipuPolja) {
         {2, "", true, QVariant()},
         {3, "12x", true, QStringLiteral("12x")},
     };
-    for (const QLocale& desktop : {QLocale(QLocale::English, QLocale::UnitedStates), SrpskiLokal()}) {
+    for (const QLocale& desktop :
+         {QLocale(QLocale::English, QLocale::UnitedStates), SrpskiLokal()}) {
         QLocale::setDefault(desktop);
         for (const Slucaj& s : slucajevi) {
-            SCOPED_TRACE(testing::Message() << desktop.name().toStdString() << " " << s.kolona << " '" << s.tekst << "'");
+            SCOPED_TRACE(testing::Message() << desktop.name().toStdString() << " " << s.kolona
+                                            << " '" << s.tekst << "'");
             RecordSetModel m(kursevi());
-            m.setIzmenljivaPolja({QStringLiteral("Id"), QStringLiteral("Kurs"), QStringLiteral("Datum"),
-                                  QStringLiteral("Naziv")});
+            m.setIzmenljivaPolja({QStringLiteral("Id"), QStringLiteral("Kurs"),
+                                  QStringLiteral("Datum"), QStringLiteral("Naziv")});
             EXPECT_EQ(m.setData(m.index(0, s.kolona), QString::fromLatin1(s.tekst)), s.prima);
             EXPECT_EQ(m.index(0, s.kolona).data(Qt::EditRole), s.posle);
             if (!s.posle.isValid()) {
@@ -93,7 +104,8 @@ TEST_F(Lokal, UredniciCelijaPoTipuKolone) {
     EXPECT_EQ(QLocale().dayName(4), QStringLiteral("četvrtak"));
 
     RecordSetModel m(kursevi());
-    m.setIzmenljivaPolja({QStringLiteral("Kurs"), QStringLiteral("Datum"), QStringLiteral("Naziv")});
+    m.setIzmenljivaPolja(
+        {QStringLiteral("Kurs"), QStringLiteral("Datum"), QStringLiteral("Naziv")});
     QSortFilterProxyModel proxy;
     proxy.setSourceModel(&m);
     QTableView grid;
