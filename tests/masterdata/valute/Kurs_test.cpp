@@ -12,6 +12,7 @@
 #include "ui/RecordSetModel.h"
 #include "ui/dijalozi/Izbori.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTableView>
@@ -280,6 +281,7 @@ TEST_F(KursDb, KucanKursBezPadaPodBiloKojimLokalom) {
         e->selectAll();
         QTest::keyClicks(e, QLatin1String(s.kucano));
         QTest::keyClick(e, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the delegate commits the closed editor through the queue
         EXPECT_DOUBLE_EQ(upisano().toDouble(), s.kurs);
         EXPECT_DOUBLE_EQ(model->data(model->index(red, 3), Qt::EditRole).toDouble(), s.kurs);
     }
