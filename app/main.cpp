@@ -1,13 +1,13 @@
 // The entry point: the start-up of modStart.Main, then the forms drive the program.
 #include "app/Moduli.h"
 #include "core/modStart.h"
+#include "ui/Aplikacija.h"
 #include "ui/Rukovaoci.h"
 
-#include <QApplication>
-
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    zorel::Aplikacija app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zorel"));
+    zorel::PostaviLokal();
     zorel::RegistrujModule();
     zorel::instalirajRukovaoce();
     if (!zorel::modStart::Main()) return 0;

@@ -31,7 +31,7 @@ bool sadrzi(const QString& tekst, const QString& uzorak) {
 
 IzborOkvir::IzborOkvir(Opis opis, QWidget* parent) : QDialog(parent), opis_(std::move(opis)) {
     setObjectName(opis_.ime);
-    setWindowTitle(opis_.naslov);
+    setWindowTitle(modFont::ZaPrikaz(opis_.naslov));
     txtNaziv = new QLineEdit(this);
     txtNaziv->setObjectName(opis_.imePretrage);
     Z_Grid = new QTableWidget(this);
@@ -73,7 +73,7 @@ IzborOkvir::IzborOkvir(Opis opis, QWidget* parent) : QDialog(parent), opis_(std:
 }
 
 QPushButton* IzborOkvir::dodajDugme(const char* ime, const QString& tekst) {
-    auto* b = new QPushButton(tekst, this);
+    auto* b = new QPushButton(modFont::ZaPrikaz(tekst), this);
     b->setObjectName(QLatin1String(ime));
     b->setAutoDefault(false);
     dugmad_->insertWidget(dugmad_->indexOf(cmdOdaberi) - 1, b);

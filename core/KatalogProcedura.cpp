@@ -1,6 +1,6 @@
 #include "core/KatalogProcedura.h"
 
-#include "core/Greska.h"
+#include "core/TehnickaGreska.h"
 #include "core/TestKuka.h"
 #include "core/Transakcija.h"
 
@@ -51,8 +51,8 @@ void pozovi(const QString& ime, PozivProcedure& poziv) {
     TestKuka::tacka("procedura");
     auto it = katalog().constFind(ime.toLower());
     if (it == katalog().constEnd())
-        throw Greska(QStringLiteral("Baza"),
-                     QStringLiteral("Could not find stored procedure '") + ime + QStringLiteral("'."), 2812);
+        throw TehnickaGreska(QStringLiteral("Baza"), QString(),
+                             QStringLiteral("Could not find stored procedure '") + ime + QStringLiteral("'."), 2812);
     Transakcija t(poziv.db());
     it.value()(poziv);
     t.Potvrdi();

@@ -2,6 +2,7 @@
 
 #include "core/Dijalekt.h"
 #include "core/Greska.h"
+#include "core/TehnickaGreska.h"
 #include "core/Imena.h"
 #include "core/TestKuka.h"
 
@@ -21,9 +22,9 @@
 namespace zorel::Sql {
 namespace {
 
-Greska greskaBaze(const QSqlError& e) {
-    return Greska(QStringLiteral("Baza"), e.databaseText().isEmpty() ? e.text() : e.databaseText(),
-                  e.nativeErrorCode().toInt());
+TehnickaGreska greskaBaze(const QSqlError& e) {
+    return TehnickaGreska(QStringLiteral("Baza"), QString(), e.databaseText().isEmpty() ? e.text() : e.databaseText(),
+                          e.nativeErrorCode().toInt());
 }
 
 // How a fetched value is normalised for its column.
@@ -422,15 +423,15 @@ void zaboraviKatalog() {
 
 QString proveriTabelu(const QSqlDatabase& db, const QString& tabela) {
     if (kolone(db, tabela).isEmpty())
-        throw Greska(QStringLiteral("Baza"), QStringLiteral("Nepostojeca tabela: ") + tabela);
+        throw TehnickaGreska(QStringLiteral("Baza"), QStringLiteral("Nepostojeca tabela: "), tabela);
     return Imena::kanonsko(tabela);
 }
 
 QString proveriKolonu(const QSqlDatabase& db, const QString& tabela, const QString& kolona) {
     for (const QString& k : kolone(db, tabela))
         if (k.compare(kolona, Qt::CaseInsensitive) == 0) return k;
-    throw Greska(QStringLiteral("Baza"),
-                 QStringLiteral("Nepostojeca kolona: ") + tabela + QLatin1Char('.') + kolona);
+    throw TehnickaGreska(QStringLiteral("Baza"), QStringLiteral("Nepostojeca kolona: "),
+                         tabela + QLatin1Char('.') + kolona);
 }
 
 }  // namespace zorel::Sql

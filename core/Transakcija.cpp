@@ -1,7 +1,7 @@
 #include "core/Transakcija.h"
 
 #include "core/Dijalekt.h"
-#include "core/Greska.h"
+#include "core/TehnickaGreska.h"
 #include "core/SqliteVeza.h"
 #include "core/TestKuka.h"
 #include "core/modBaza.h"
@@ -47,9 +47,9 @@ void odbaceno(QSqlDatabase& db, Stanje& s) {
 void zapocni(QSqlDatabase& db) {
     if (Dijalekt::motor(db) == Dijalekt::Motor::SQLite && !sqliteSamoCitanje(sqliteVeza(db))) {
         QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) throw greska(q.lastError().text());
+        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) throw TehnickaGreska(QStringLiteral("Transakcija"), QString(), q.lastError().text());
     } else if (!db.transaction()) {
-        throw greska(db.lastError().text());
+        throw TehnickaGreska(QStringLiteral("Transakcija"), QString(), db.lastError().text());
     }
 }
 }  // namespace

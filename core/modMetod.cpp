@@ -314,6 +314,12 @@ void odjavi(const QString& klasa) {
 
 bool jeRegistrovana(const QString& klasa) { return stanje().tvorci.contains(klasa); }
 
+QStringList RegistrovaneKlase() {
+    QStringList k = stanje().tvorci.keys();
+    k.sort();
+    return k;
+}
+
 QObject* DajObjekat(const QString& ime) { return nadji(ime).objekat; }
 
 int PokreniMetod(const QString& ime, const QString& metod, int lngKlsIdBUS, int lngKlsIdBaza) {

@@ -37,6 +37,8 @@ struct Tvorac {
 void registruj(const QString& klasa, Tvorac t);
 void odjavi(const QString& klasa);
 bool jeRegistrovana(const QString& klasa);
+// Every class supplied so far, sorted.
+QStringList RegistrovaneKlase();
 
 // The open form of that name, else what the registry yields for it; nullptr when the name is
 // unknown, names no object, or its class is not supplied yet. A shared instance stays owned by

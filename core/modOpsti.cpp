@@ -2,6 +2,8 @@
 
 #include "core/Greska.h"
 #include "core/IniCitac.h"
+#include "core/TehnickaGreska.h"
+#include "core/modFont.h"
 
 #include <QCoreApplication>
 #include <QSysInfo>
@@ -58,14 +60,31 @@ QString TekstGreske(const QString& izvorGreske, const QString& opis, const QStri
            QStringLiteral("]  ") + clan + QStringLiteral(" [on ") + ImeRacunara() + u'\r' + opis;
 }
 
+namespace {
+
+// The description as shown: the system's own words converted, a technical detail as it stands.
+QString opisZaPrikaz(const std::exception& e) {
+    if (const auto* t = dynamic_cast<const TehnickaGreska*>(&e)) return modFont::ZaPrikaz(t->tekst()) + t->detalj();
+    if (const auto* g = dynamic_cast<const Greska*>(&e)) return modFont::ZaPrikaz(g->opis());
+    return QString::fromUtf8(e.what());
+}
+
+}  // namespace
+
+QString TekstGreskeZaPrikaz(const std::exception& e, const QString& izvor, const QString& clan) {
+    const auto* g = dynamic_cast<const Greska*>(&e);
+    return TekstGreske(g ? g->izvor() : QString(), opisZaPrikaz(e), izvor, clan);
+}
+
 void PrijaviGresku(const Greska& g, const QString& izvor, const QString& clan) {
-    rukovalacPorukama().obavestenje(TekstGreske(g.izvor(), g.opis(), izvor, clan), imeAplikacije());
+    rukovalacPorukama().izvestajOGresci(TekstGreske(g.izvor(), g.opis(), izvor, clan),
+                                        TekstGreskeZaPrikaz(g, izvor, clan), imeAplikacije());
 }
 
 void PrijaviGresku(const std::exception& e, const QString& izvor, const QString& clan) {
     if (const auto* g = dynamic_cast<const Greska*>(&e)) return PrijaviGresku(*g, izvor, clan);
-    rukovalacPorukama().obavestenje(
-        TekstGreske(QString(), QString::fromUtf8(e.what()), izvor, clan), imeAplikacije());
+    rukovalacPorukama().izvestajOGresci(TekstGreske(QString(), QString::fromUtf8(e.what()), izvor, clan),
+                                        TekstGreskeZaPrikaz(e, izvor, clan), imeAplikacije());
 }
 
 QString CitajIni(const QString& fajl, const QString& sekcija, const QString& kljuc,

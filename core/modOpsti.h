@@ -37,6 +37,13 @@ public:
     virtual ~RukovalacPorukama() = default;
     virtual int poruka(int tip, int ikona, const QString& naslov, const QString& tekst) = 0;
     virtual void obavestenje(const QString& tekst, const QString& naslov) = 0;
+    // An error report: `tekst` as TekstGreske writes it, `prikaz` the same report ready to be
+    // shown (only the system's own texts converted; the technical detail as it stands). By
+    // default a plain message box of `tekst`.
+    virtual void izvestajOGresci(const QString& tekst, const QString& prikaz, const QString& naslov) {
+        (void)prikaz;
+        obavestenje(tekst, naslov);
+    }
 };
 
 // Installs the handler (not owned); nullptr restores the one that only logs to stderr.
@@ -57,6 +64,10 @@ void PrijaviGresku(const std::exception& e, const QString& izvor, const QString&
 // The text of that report.
 QString TekstGreske(const QString& izvorGreske, const QString& opis, const QString& izvor,
                     const QString& clan);
+// The report of `e` as it is shown: the description converted for display when the system
+// wrote it (a Greska), everything else (source, label, member, computer, a technical detail,
+// a foreign exception's text) as it stands.
+QString TekstGreskeZaPrikaz(const std::exception& e, const QString& izvor, const QString& clan);
 // Swallows the error: the caller returns its default value.
 inline void ZanemariGresku(const QString& /*izvor*/, const QString& /*clan*/) {}
 

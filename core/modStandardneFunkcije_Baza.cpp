@@ -1,6 +1,6 @@
 // modStandardneFunkcije: the sum of a column and the choice of a new Excel file.
 #include "core/Dijalekt.h"
-#include "core/Greska.h"
+#include "core/TehnickaGreska.h"
 #include "core/Sesija.h"
 #include "core/Sql.h"
 #include "core/modBaza.h"
@@ -38,7 +38,7 @@ QString IzaberiNoviExcelFajl(const QString& nastavak) {
                                 QStringLiteral("Fajl ve} postoji. @elite li da novi fajl prepi{ete preko njega?")) != 6)
         return QString();
     if (!QFile::remove(putanja))
-        throw Greska(QStringLiteral("modStandardneFunkcije"), QStringLiteral("Fajl nije obrisan: ") + putanja);
+        throw TehnickaGreska(QStringLiteral("modStandardneFunkcije"), QStringLiteral("Fajl nije obrisan: "), putanja);
     return putanja;
 }
 

@@ -1,10 +1,14 @@
 #include "ui/RecordSetModel.h"
 
 #include "core/Greska.h"
+#include "core/modFont.h"
 #include "core/modStandardneFunkcije.h"
+#include "ui/forma/UrednikCelija.h"
 #include "ui/forma/modRs.h"
 
 #include <QLocale>
+#include <cmath>
+#include <optional>
 
 namespace zorel {
 namespace {
@@ -21,6 +25,56 @@ bool jeBrojcaniTip(int tip) {
         default:
             return false;
     }
+}
+
+bool jeCeoTip(int tip) {
+    return tip == AdoTip::adInteger || tip == AdoTip::adSmallInt || tip == AdoTip::adBigInt ||
+           tip == AdoTip::adTinyInt;
+}
+
+bool jeDatumTip(int tip) {
+    return tip == AdoTip::adDate || tip == AdoTip::adDBDate || tip == AdoTip::adDBTimeStamp;
+}
+
+bool jeBrojVrednost(const QVariant& v) {
+    switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::Double:
+        case QMetaType::Float: return true;
+        default: return false;
+    }
+}
+
+// What is given for a field of type `tip` as the value to store: typed text read by the
+// field's type (empty text: Null); nothing when it is no value of that type.
+std::optional<QVariant> vrednostPolja(int tip, const QVariant& dato) {
+    const bool tekst = dato.typeId() == QMetaType::QString;
+    const QString t = tekst ? dato.toString().trimmed() : QString();
+    if (jeCeoTip(tip) || jeBrojcaniTip(tip)) {
+        if (!dato.isValid() || dato.isNull() || (tekst && t.isEmpty())) return QVariant();
+        std::optional<double> d;
+        if (jeBrojVrednost(dato))
+            d = dato.toDouble();
+        else if (tekst)
+            d = unos::Broj(t);
+        if (!d || !std::isfinite(*d)) return std::nullopt;
+        if (!jeCeoTip(tip)) return QVariant(*d);
+        if (*d != std::floor(*d) || std::fabs(*d) > 9.0e15) return std::nullopt;
+        return QVariant(qlonglong(*d));
+    }
+    if (jeDatumTip(tip)) {
+        if (!dato.isValid() || dato.isNull() || (tekst && t.isEmpty())) return QVariant();
+        if (dato.typeId() == QMetaType::QDateTime) return dato;
+        if (dato.typeId() == QMetaType::QDate) return QVariant(QDateTime(dato.toDate(), QTime(0, 0)));
+        const QDate d = tekst ? unos::Datum(t) : QDate();
+        if (!d.isValid()) return std::nullopt;
+        return QVariant(QDateTime(d, QTime(0, 0)));
+    }
+    return dato;
 }
 
 QString zaPrikaz(const QVariant& v) {
@@ -89,6 +143,15 @@ QString RecordSetModel::naslov(int kolona) const {
     return it != naslovi_.constEnd() ? it.value() : imePolja(kolona);
 }
 
+int RecordSetModel::tipPolja(int kolona) const {
+    if (kolona < 0 || kolona >= columnCount()) return 0;
+    return citac_.definicija(kolona).tip;
+}
+
+bool RecordSetModel::jeLogicka(int kolona) const {
+    return jePrekidac(kolona) || tipPolja(kolona) == AdoTip::adBoolean;
+}
+
 QString RecordSetModel::imePolja(int kolona) const {
     if (kolona < 0 || kolona >= columnCount()) return QString();
     return citac_.definicija(kolona).ime;
@@ -148,11 +211,7 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
         }
         return QVariant::fromValue(Qt::AlignVCenter | a);
     }
-    const bool prekidac = jePrekidac(index.column());
-    if (prekidac && role == Qt::CheckStateRole)
-        return modStandardneFunkcije::DajLogickoPolja(data(index, Qt::EditRole)) ? Qt::Checked : Qt::Unchecked;
-    if (role != Qt::DisplayRole && role != Qt::EditRole) return QVariant();
-    if (prekidac && role == Qt::DisplayRole) return QString();
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::CheckStateRole) return QVariant();
     QVariant v;
     try {
         citac_.setBookmark(redovi_[index.row()]);
@@ -161,6 +220,18 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
         return QVariant();  // deleted through another set since the model read it
     }
     if (role == Qt::EditRole) return v;
+    // Truth values are check boxes, never "true", "false" or "-1".
+    const bool logicka = jeLogicka(index.column()) || v.typeId() == QMetaType::Bool;
+    if (role == Qt::CheckStateRole) {
+        if (!logicka) return QVariant();
+        bool da = false;
+        try {
+            da = modStandardneFunkcije::DajLogickoPolja(v);
+        } catch (const Greska&) {
+        }
+        return da ? Qt::Checked : Qt::Unchecked;
+    }
+    if (logicka) return QString();
     const auto f = formati_.constFind(index.column());
     return f != formati_.constEnd() ? QVariant(modRs::Formatiraj(v, f.value())) : QVariant(zaPrikaz(v));
 }
@@ -192,16 +263,9 @@ bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, in
     if (role == Qt::CheckStateRole && jePrekidac(index.column())) {
         nova = value.toInt() == Qt::Checked;
     } else if (role == Qt::EditRole && (flags(index) & Qt::ItemIsEditable)) {
-        const int tip = rs_.definicija(index.column()).tip;
-        if (tip == AdoTip::adInteger || tip == AdoTip::adSmallInt || tip == AdoTip::adBigInt) {
-            const QString t = value.toString().trimmed();
-            bool broj = false;
-            const qlonglong n = t.toLongLong(&broj);
-            if (!t.isEmpty() && !broj) return false;
-            nova = t.isEmpty() ? QVariant() : QVariant(n);
-        } else {
-            nova = value;
-        }
+        const std::optional<QVariant> v = vrednostPolja(rs_.definicija(index.column()).tip, value);
+        if (!v) return false;
+        nova = *v;
     } else {
         return false;
     }
@@ -219,13 +283,15 @@ bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, in
 
 QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal &&
-        (role == Qt::DisplayRole || role == UlogaPolja || role == UlogaFormata || role == UlogaPoravnanja)) {
+        (role == Qt::DisplayRole || role == UlogaPolja || role == UlogaFormata || role == UlogaPoravnanja ||
+         role == UlogaNaslova)) {
         if (section < 0 || section >= columnCount()) return QVariant();
         switch (role) {
             case UlogaPolja: return imePolja(section);
             case UlogaFormata: return format(section);
             case UlogaPoravnanja: return poravnanje(section);
-            default: return naslov(section);
+            case UlogaNaslova: return naslov(section);
+            default: return modFont::ZaPrikaz(naslov(section));
         }
     }
     return QAbstractTableModel::headerData(section, orientation, role);

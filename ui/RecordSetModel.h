@@ -6,9 +6,12 @@
 // Grid-side filtering and sorting go through a QSortFilterProxyModel on top: Qt::EditRole gives
 // the raw value to sort by.
 //
-// Cells may be edited in place: fields named editable take typed values (Qt::EditRole), truth
-// fields named switches show as check boxes that prebaci() flips (a grid's cell button). Each
-// change is written into the set and announced by izmenjeno().
+// Cells may be edited in place: fields named editable take typed values (Qt::EditRole; a text
+// is read by the field's type, and what is no value of that type is refused, so a number
+// field never holds text), truth fields named switches show as check boxes that prebaci()
+// flips (a grid's cell button). Each change is written into the set and announced by
+// izmenjeno(). Truth fields (ADO boolean, or holding true/false) show as check boxes too.
+// Captions are shown converted for display (the 7-bit letters as Serbian letters).
 #pragma once
 #include "core/RecordSet.h"
 
@@ -33,9 +36,11 @@ class RecordSetModel : public QAbstractTableModel {
     // Applies the set's filter and sort to its rows again and shows the result.
     void osvezi();
 
-    // Captions default to the field names.
+    // Captions default to the field names. naslov() gives the caption as it was set, the
+    // header's display role as it is shown, UlogaNaslova as it was set.
     void setNaslov(int kolona, const QString& naslov);
     QString naslov(int kolona) const;
+    static constexpr int UlogaNaslova = Qt::UserRole + 4;
     // The field a column shows; empty out of range. Also the horizontal header's UlogaPolja,
     // so it can be read through proxies.
     QString imePolja(int kolona) const;
@@ -53,6 +58,9 @@ class RecordSetModel : public QAbstractTableModel {
     void setIzmenljivaPolja(const QStringList& polja);
     void setPrekidaci(const QStringList& polja);
     bool jePrekidac(int kolona) const;
+    // The column's ADO field type (0 out of range); a truth column shows a check box.
+    int tipPolja(int kolona) const;
+    bool jeLogicka(int kolona) const;
     // Flips the truth value of a switch cell; false when the cell is none.
     bool prebaci(const QModelIndex& index);
 

@@ -22,9 +22,10 @@ int RukovalacPorukamaWidget::poruka(int tip, int ikona, const QString& naslov,
     return f.Izlaz;
 }
 
-void RukovalacPorukamaWidget::obavestenje(const QString& tekst, const QString& naslov) {
+namespace {
+
+void prikaziObavestenje(QString prikaz, const QString& naslov) {
     // The report texts break lines with a lone carriage return too.
-    QString prikaz = modFont::ZaPrikaz(tekst);
     prikaz.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     QMessageBox box(QMessageBox::NoIcon,
                     naslov.isEmpty() ? QCoreApplication::applicationName() : naslov, prikaz,
@@ -33,6 +34,15 @@ void RukovalacPorukamaWidget::obavestenje(const QString& tekst, const QString& n
     Modalno::PrikaziModalno(&box);
 }
 
+}  // namespace
+
+void RukovalacPorukamaWidget::obavestenje(const QString& tekst, const QString& naslov) {
+    prikaziObavestenje(modFont::ZaPrikaz(tekst), naslov);
+}
+
+void RukovalacPorukamaWidget::izvestajOGresci(const QString&, const QString& prikaz, const QString& naslov) {
+    prikaziObavestenje(prikaz, naslov);
+}
 
 void instalirajRukovaoce() {
     static RukovalacPorukamaWidget rukovalac;

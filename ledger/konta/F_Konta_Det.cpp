@@ -52,7 +52,7 @@ QTableView* noviGrid(const char* ime, RecordSetModel* model) {
 }
 
 QPushButton* dugme(const char* ime, const char* tekst) {
-    auto* b = new QPushButton(QLatin1String(tekst));
+    auto* b = new QPushButton(QString::fromUtf8(tekst));
     b->setObjectName(QLatin1String(ime));
     b->setAutoDefault(false);
     return b;
@@ -280,7 +280,7 @@ void F_Konta_Det::keyPressEvent(QKeyEvent* e) {
 
 void F_Konta_Det::Snimi() {
     const auto greska = [](const QString& naslov, const char* tekst) {
-        modOpsti::PrikaziGresku(naslov, QLatin1String(tekst));
+        modOpsti::PrikaziGresku(naslov, QString::fromUtf8(tekst));
     };
     const QString konto = txtKonto->text();
     if (konto.isEmpty()) return greska(kNaslovProvere, "Konto niste uneli !");

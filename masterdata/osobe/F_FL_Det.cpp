@@ -9,6 +9,7 @@
 #include "masterdata/osobe/clsFizickaLica_BUS.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
 #include "masterdata/sifarnici/Sifarnik.h"
+#include "ui/DatumPolje.h"
 #include "ui/RecordSetModel.h"
 
 #include <QButtonGroup>
@@ -136,12 +137,7 @@ F_FL_Det::F_FL_Det(QWidget* parent) : Detalj(QStringLiteral("F_FL_Det"), QString
     txtMaticniBroj = polje("txtMaticniBroj", 13);
     txtBrojLK = polje("txtBrojLK", 15);
     lblSUP = napraviVezu("lblSUP");
-    dtpDatRodj = new QDateEdit;
-    dtpDatRodj->setObjectName(QStringLiteral("dtpDatRodj"));
-    dtpDatRodj->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    dtpDatRodj->setMinimumDate(kBezDatuma);
-    dtpDatRodj->setSpecialValueText(QStringLiteral(" "));
-    dtpDatRodj->setCalendarPopup(true);
+    dtpDatRodj = new DatumPolje(QStringLiteral("dtpDatRodj"), kBezDatuma);
     lblMestoRodjenja = napraviVezu("lblMestoRodjenja");
     optMuski = new QRadioButton(QStringLiteral("Muški"));
     optMuski->setObjectName(QStringLiteral("optMuski"));

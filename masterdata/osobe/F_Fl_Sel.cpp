@@ -7,6 +7,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "masterdata/mesta/clsMesta.h"
 #include "masterdata/sifarnici/Sifarnik.h"
+#include "ui/DatumPolje.h"
 #include "ui/forma/modForm.h"
 
 #include <QDateEdit>
@@ -37,12 +38,7 @@ void postavi(QLabel* l, int id, const QString& naziv) {
 }
 
 QDateEdit* birac(const char* ime) {
-    auto* d = new QDateEdit;
-    d->setObjectName(QLatin1String(ime));
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    d->setMinimumDate(kBezDatuma);
-    d->setSpecialValueText(QStringLiteral(" "));
-    d->setCalendarPopup(true);
+    auto* d = new DatumPolje(QLatin1String(ime), kBezDatuma);
     d->setDate(kBezDatuma);
     return d;
 }

@@ -17,6 +17,7 @@
 #include "masterdata/partneri/F_PL_Izbor_Vrste.h"
 #include "masterdata/partneri/F_PL_Tipovi_Izbor.h"
 #include "masterdata/sifarnici/Sifarnik.h"
+#include "ui/DatumPolje.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
 #include "ui/report/Izvestaj.h"
@@ -196,15 +197,7 @@ QLabel* napraviVezu(const char* ime) {
     return l;
 }
 
-QDateEdit* napraviDatum(const char* ime) {
-    auto* d = new QDateEdit;
-    d->setObjectName(QLatin1String(ime));
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    d->setMinimumDate(kBezDatuma);
-    d->setSpecialValueText(QStringLiteral(" "));
-    d->setCalendarPopup(true);
-    return d;
-}
+QDateEdit* napraviDatum(const char* ime) { return new DatumPolje(QLatin1String(ime), kBezDatuma); }
 
 QDateTime izDatuma(const QDateEdit* d) {
     return d->date() > kBezDatuma ? QDateTime(d->date(), QTime(0, 0)) : NultiDatum();

@@ -5,8 +5,10 @@
 #include "core/modFont.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prava/clsPravaPristupa.h"
+#include "ui/Aplikacija.h"
 #include "ui/RecordSetModel.h"
 #include "ui/dijalozi/Izbori.h"
+#include "ui/forma/UrednikCelija.h"
 #include "ui/forma/modForm.h"
 #include "ui/forma/modRs.h"
 #include "ui/izvoz/Pre_Sume.h"
@@ -65,7 +67,7 @@ void F_Kurs_Lista::napravi() {
         auto* a = new QAction(tekst, m);
         a->setObjectName(QLatin1String(ime));
         m->addAction(a);
-        if (f) connect(a, &QAction::triggered, this, std::move(f));
+        if (f) connect(a, &QAction::triggered, this, [f = std::move(f), ime] { RadnjaKorisnika(kIme, QLatin1String(ime), f); });
         return a;
     };
     auto* traka = new QMenuBar(this);
@@ -110,6 +112,7 @@ void F_Kurs_Lista::napravi() {
     sGrid_ = grid("S_Grid", frmStavke_);
     modelS_ = new RecordSetModel(this);
     sGrid_->setModel(modelS_);
+    UrednikCelija::postavi(sGrid_);
     ls->addWidget(sGrid_);
     sredina->addWidget(frmStavke_, 2);
     l->addLayout(sredina, 1);
@@ -124,7 +127,9 @@ void F_Kurs_Lista::napravi() {
     connect(grdZg_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         if (!bezOsvezavanja_) poslePomeranja();
     });
-    connect(modelS_, &RecordSetModel::izmenjeno, this, [this](int red, int) { sacuvajRed(red); });
+    connect(modelS_, &RecordSetModel::izmenjeno, this, [this](int red, int) {
+        RadnjaKorisnika(kIme, QStringLiteral("S_Grid_AfterColUpdate"), [&] { sacuvajRed(red); });
+    });
     resize(modRs::uPiksele(9500), modRs::uPiksele(7000));
 }
 

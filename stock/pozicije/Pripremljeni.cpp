@@ -1,7 +1,7 @@
 #include "stock/pozicije/Pripremljeni.h"
 
 #include "core/Dijalekt.h"
-#include "core/Greska.h"
+#include "core/TehnickaGreska.h"
 
 #include <QHash>
 #include <QPointer>
@@ -22,9 +22,9 @@ QHash<QString, Pripremljen>& kes() {
     return k;
 }
 
-Greska greska(const QSqlError& e) {
-    return Greska(QStringLiteral("Baza"), e.databaseText().isEmpty() ? e.text() : e.databaseText(),
-                  e.nativeErrorCode().toInt());
+TehnickaGreska greska(const QSqlError& e) {
+    return TehnickaGreska(QStringLiteral("Baza"), QString(), e.databaseText().isEmpty() ? e.text() : e.databaseText(),
+                          e.nativeErrorCode().toInt());
 }
 
 QSqlQuery& pripremi(Pripremljen& p, const QSqlDatabase& db, const QString& sql) {

@@ -151,6 +151,8 @@ TEST_F(DBAccessDb, GreskaPrijavljenaIliProsledjena) {
         EXPECT_TRUE(p.tekst.contains(QStringLiteral("\r\n<br>[DIDuvivaziDI.DBAccess]  ") + QLatin1String(s.clan)))
             << p.tekst.toStdString();
         EXPECT_TRUE(p.tekst.contains(QStringLiteral(", ...) [on "))) << p.tekst.toStdString();
+        // Label, member and the driver's message are technical: shown as they stand.
+        EXPECT_EQ(p.prikaz, p.tekst);
     }
     // An unknown name fails like a missing procedure.
     poruke.poruke.clear();

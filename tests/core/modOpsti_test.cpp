@@ -1,6 +1,7 @@
 #include "core/modOpsti.h"
 
 #include "core/Greska.h"
+#include "core/TehnickaGreska.h"
 #include "tests/support/TestRukovalac.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,33 @@ TEST(ModOpsti, PrijaviGreskuUObavestenju) {
         EXPECT_EQ(r.poruke[i].tekst, tekstovi[i]);
         EXPECT_EQ(r.poruke[i].naslov, QCoreApplication::applicationName());
     }
+}
+
+// The report converts the system's own words only; labels, members (procedure names,
+// parameters), a technical detail and a foreign exception's text stay as they are.
+TEST(ModOpsti, IzvestajPrikazujeTehnickoKakoJeste) {
+    const QString izvor = QStringLiteral("[DIDuvivaziDI.DBAccess]");
+    const QString clan = QStringLiteral("RunSP(s_Komitenti_Lista @KomId, ...)");
+    const Greska sistemska(QStringLiteral("DIDuvivaziDI.DBAccess"), QStringLiteral("Gre{ka pri ~uvanju"));
+    const TehnickaGreska tehnicka(QStringLiteral("Baza"), QStringLiteral("Nepostoje}a kolona: "),
+                                  QStringLiteral("[T].@K"));
+    const std::runtime_error strana("near \"@KomId\": syntax error");
+    const struct {
+        const std::exception* e;
+        QString izvorGreske, opis;
+    } slucajevi[] = {
+        {&sistemska, QStringLiteral("DIDuvivaziDI.DBAccess"), QStringLiteral("Greška pri čuvanju")},
+        {&tehnicka, QStringLiteral("Baza"), QStringLiteral("Nepostojeća kolona: [T].@K")},
+        {&strana, QString(), QStringLiteral("near \"@KomId\": syntax error")},
+    };
+    test::TestRukovalac r;
+    for (const auto& s : slucajevi) {
+        const QString prikaz = TekstGreske(s.izvorGreske, s.opis, izvor, clan);
+        EXPECT_EQ(TekstGreskeZaPrikaz(*s.e, izvor, clan), prikaz);
+        PrijaviGresku(*s.e, izvor, clan);
+        EXPECT_EQ(r.poruke.back().prikaz, prikaz);
+    }
+    EXPECT_EQ(r.poruke[1].tekst, TekstGreske(QStringLiteral("Baza"), QStringLiteral("Nepostoje}a kolona: [T].@K"), izvor, clan));
 }
 
 TEST(ModOpsti, PorukeStizuDoRukovaoca) {

@@ -13,6 +13,7 @@ struct ZabelezenaPoruka {
     QString naslov;
     QString tekst;
     bool obavestenje = false;  // a plain message box rather than the message dialog
+    QString prikaz;            // an error report as it is shown; empty for other messages
 };
 
 // Installs itself for its lifetime. poruka() answers from `odgovori` in order, then 5.
@@ -23,6 +24,7 @@ public:
 
     int poruka(int tip, int ikona, const QString& naslov, const QString& tekst) override;
     void obavestenje(const QString& tekst, const QString& naslov) override;
+    void izvestajOGresci(const QString& tekst, const QString& prikaz, const QString& naslov) override;
 
     std::vector<ZabelezenaPoruka> poruke;
     std::deque<int> odgovori;

@@ -1,6 +1,6 @@
 #include "app/Moduli.h"
+#include "ui/Aplikacija.h"
 
-#include <QApplication>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QStandardPaths::setTestModeEnabled(true);  // never the user's own data folder
-    QApplication app(argc, argv);
+    zorel::Aplikacija app(argc, argv);  // the program's guard of the event loop
     zorel::RegistrujModule();
     return RUN_ALL_TESTS();
 }

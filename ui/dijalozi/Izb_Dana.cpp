@@ -3,6 +3,7 @@
 #include "core/Sat.h"
 #include "core/modFont.h"
 #include "core/modStandardneFunkcije.h"
+#include "ui/DatumPolje.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -23,13 +24,7 @@ bool nijePostavljen(const QDateTime& d) {
 }
 
 QDateEdit* datumPicker(const char* ime, QWidget* roditelj) {
-    auto* d = new QDateEdit(roditelj);
-    d->setObjectName(QString::fromLatin1(ime));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    d->setMinimumDate(kBezDatuma);
-    d->setSpecialValueText(QStringLiteral(" "));
-    return d;
+    return new DatumPolje(QString::fromLatin1(ime), kBezDatuma, roditelj);
 }
 
 QTimeEdit* vremePicker(const char* ime, QWidget* roditelj) {

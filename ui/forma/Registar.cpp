@@ -2,8 +2,10 @@
 
 #include "core/Sesija.h"
 #include "core/modFont.h"
+#include "ui/Aplikacija.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/ListaProxy.h"
+#include "ui/forma/UrednikCelija.h"
 #include "ui/forma/modForm.h"
 
 #include <QAction>
@@ -91,15 +93,18 @@ void Registar::napravi() {
                                                         : QAbstractItemView::DoubleClicked |
                                                               QAbstractItemView::EditKeyPressed |
                                                               QAbstractItemView::AnyKeyPressed);
+    UrednikCelija::postavi(zGrid_);
     model_->setIzmenljivaPolja(opis_.izmenljiva);
     model_->setPrekidaci(opis_.prekidaci);
     connect(zGrid_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
         model_->prebaci(proxy_->mapToSource(i));
     });
     connect(model_, &RecordSetModel::izmenjeno, this, [this](int red, int kolona) {
-        RecordSet rs = model_->recordSet();
-        rs.setBookmark(model_->bookmark(red));
-        RedIzmenjen(rs, model_->imePolja(kolona));
+        RadnjaKorisnika(opis_.ime, QStringLiteral("RedIzmenjen"), [&] {
+            RecordSet rs = model_->recordSet();
+            rs.setBookmark(model_->bookmark(red));
+            RedIzmenjen(rs, model_->imePolja(kolona));
+        });
     });
     zGrid_->verticalHeader()->setFixedWidth(modRs::uPiksele(270));  // the record selectors
     zGrid_->horizontalHeader()->setSectionsClickable(true);
@@ -130,6 +135,7 @@ void Registar::napravi() {
         sGrid_ = new QTableView(frmStavke_);
         sGrid_->setObjectName(QStringLiteral("S_Grid"));
         sGrid_->setModel(modelStavki_);
+        UrednikCelija::postavi(sGrid_);
         sGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         sGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
         modForm::PostaviLevo(sGrid_, 100);
@@ -391,22 +397,25 @@ void Registar::izaberiKolone(bool stavke) {
 }
 
 void Registar::Komanda(const QString& kljuc) {
-    // Keys and menus reach a command only while its button is enabled.
+    // Keys and menus reach a command only while its button is enabled; a failed command is
+    // reported and the register stays open.
     if (!komandaDozvoljena(kljuc)) return;
-    if (kljuc == QLatin1String("Dodaj")) Dodaj();
-    else if (kljuc == QLatin1String("Izmeni")) { if (tekuciRed() >= 0) Izmeni(); }
-    else if (kljuc == QLatin1String("Brisi")) { if (tekuciRed() >= 0) Brisi(); }
-    else if (kljuc == QLatin1String("Vidi")) { if (tekuciRed() >= 0) Vidi(); }
-    else if (kljuc == QLatin1String("Filter")) PrikaziFilter(!filterPrikazan());
-    else if (kljuc == QLatin1String("Stampa")) Stampaj();
-    else if (kljuc == QLatin1String("Excel")) UExcel();
-    else if (kljuc == QLatin1String("Sum")) Sume();
-    else if (kljuc == QLatin1String("Prvi")) Prvi();
-    else if (kljuc == QLatin1String("Prethodni")) Prethodni();
-    else if (kljuc == QLatin1String("Sledeci")) Sledeci();
-    else if (kljuc == QLatin1String("Zadnji")) Zadnji();
-    else if (kljuc == QLatin1String("Kolone") || kljuc == QLatin1String("KoloneZaglavlja")) izaberiKolone(false);
-    else if (kljuc == QLatin1String("KoloneStavki")) izaberiKolone(true);
+    RadnjaKorisnika(opis_.ime, kljuc, [&] {
+        if (kljuc == QLatin1String("Dodaj")) Dodaj();
+        else if (kljuc == QLatin1String("Izmeni")) { if (tekuciRed() >= 0) Izmeni(); }
+        else if (kljuc == QLatin1String("Brisi")) { if (tekuciRed() >= 0) Brisi(); }
+        else if (kljuc == QLatin1String("Vidi")) { if (tekuciRed() >= 0) Vidi(); }
+        else if (kljuc == QLatin1String("Filter")) PrikaziFilter(!filterPrikazan());
+        else if (kljuc == QLatin1String("Stampa")) Stampaj();
+        else if (kljuc == QLatin1String("Excel")) UExcel();
+        else if (kljuc == QLatin1String("Sum")) Sume();
+        else if (kljuc == QLatin1String("Prvi")) Prvi();
+        else if (kljuc == QLatin1String("Prethodni")) Prethodni();
+        else if (kljuc == QLatin1String("Sledeci")) Sledeci();
+        else if (kljuc == QLatin1String("Zadnji")) Zadnji();
+        else if (kljuc == QLatin1String("Kolone") || kljuc == QLatin1String("KoloneZaglavlja")) izaberiKolone(false);
+        else if (kljuc == QLatin1String("KoloneStavki")) izaberiKolone(true);
+    });
 }
 
 Registar::IzlazListe Registar::zaIzlaz() {

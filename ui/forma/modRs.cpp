@@ -123,7 +123,9 @@ KoloneGrida Kolone(const QTableView* grid) {
         const int k = h->logicalIndex(v);
         KolonaGrida kol;
         kol.polje = m->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja).toString();
-        kol.naslov = m->headerData(k, Qt::Horizontal, Qt::DisplayRole).toString();
+        // The caption as declared; print and export convert it themselves.
+        const QVariant naslov = m->headerData(k, Qt::Horizontal, RecordSetModel::UlogaNaslova);
+        kol.naslov = (naslov.isValid() ? naslov : m->headerData(k, Qt::Horizontal, Qt::DisplayRole)).toString();
         kol.vidljiva = !grid->isColumnHidden(k);
         kol.sirina = kol.vidljiva ? uTwipse(grid->columnWidth(k)) : 0;
         const QVariant p = m->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPoravnanja);

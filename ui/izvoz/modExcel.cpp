@@ -1,6 +1,6 @@
 #include "ui/izvoz/modExcel.h"
 
-#include "core/Greska.h"
+#include "core/TehnickaGreska.h"
 #include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -90,12 +90,18 @@ void izvezi(const RecordSet& rs, const modRs::KoloneGrida& kolone, const QString
     // The close box leaves lngOpcija as it was; here it must not repeat the previous answer.
     o.lngOpcija = 0;
     izbori::Prikazi(o);
-    if (o.lngOpcija == 1) {
-        const QString put = msf::IzaberiNoviExcelFajl(QStringLiteral("xlsx"));
-        if (!put.isEmpty()) IzveziUExcel(rs, kolone, naslov, put, labele);
-    } else if (o.lngOpcija == 2) {
-        const QString put = msf::IzaberiNoviExcelFajl(QStringLiteral("csv"));
-        if (!put.isEmpty()) IzveziUCSV(rs, kolone, put);
+    // A file that cannot be written (a folder that does not exist, a name that is a path) is
+    // reported; the list stays as it is.
+    try {
+        if (o.lngOpcija == 1) {
+            const QString put = msf::IzaberiNoviExcelFajl(QStringLiteral("xlsx"));
+            if (!put.isEmpty()) IzveziUExcel(rs, kolone, naslov, put, labele);
+        } else if (o.lngOpcija == 2) {
+            const QString put = msf::IzaberiNoviExcelFajl(QStringLiteral("csv"));
+            if (!put.isEmpty()) IzveziUCSV(rs, kolone, put);
+        }
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("IzveziListu"));
     }
 }
 
@@ -108,7 +114,7 @@ class Radna {
         opcije.constant_memory = LXW_TRUE;
         const QByteArray ime = QFile::encodeName(putanja);
         wb_ = workbook_new_opt(ime.constData(), &opcije);
-        if (!wb_) throw Greska(kIzvor, QStringLiteral("Fajl nije upisan: ") + putanja);
+        if (!wb_) throw TehnickaGreska(kIzvor, QStringLiteral("Fajl nije upisan: "), putanja);
         ws_ = workbook_add_worksheet(wb_, nullptr);
     }
     // A workbook left unfinished by an error is not left behind.
@@ -122,8 +128,8 @@ class Radna {
         wb_ = nullptr;
         if (e == LXW_NO_ERROR) return;
         QFile::remove(putanja_);
-        throw Greska(kIzvor, QStringLiteral("Fajl nije upisan: ") + putanja_ + QStringLiteral(" (") +
-                                     QString::fromUtf8(lxw_strerror(e)) + QLatin1Char(')'));
+        throw TehnickaGreska(kIzvor, QStringLiteral("Fajl nije upisan: "),
+                             putanja_ + QStringLiteral(" (") + QString::fromUtf8(lxw_strerror(e)) + QLatin1Char(')'));
     }
     lxw_format* format() { return workbook_add_format(wb_); }
     lxw_worksheet* list() const { return ws_; }
@@ -142,7 +148,7 @@ class Radna {
     }
     void proveri(lxw_error e) {
         if (e != LXW_NO_ERROR)
-            throw Greska(kIzvor, QString::fromUtf8(lxw_strerror(e)) + QStringLiteral(": ") + putanja_);
+            throw TehnickaGreska(kIzvor, QString(), QString::fromUtf8(lxw_strerror(e)) + QStringLiteral(": ") + putanja_);
     }
 
   private:
@@ -284,7 +290,7 @@ void IzveziUCSV(const RecordSet& lista, const modRs::KoloneGrida& kolone, const 
     RecordSet rs = lista;
     QFile f(putanja);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Greska(kIzvor, QStringLiteral("Fajl nije upisan: ") + putanja);
+        throw TehnickaGreska(kIzvor, QStringLiteral("Fajl nije upisan: "), putanja);
     QStringEncoder enc("windows-1250");
     if (!enc.isValid()) enc = QStringEncoder(QStringConverter::System);
     QLocale broj;  // "##,##0.00" under the program's number settings
@@ -327,7 +333,7 @@ void IzveziUCSV(const RecordSet& lista, const modRs::KoloneGrida& kolone, const 
         }
     }
     if (f.write(blok) != blok.size() || !f.flush())
-        throw Greska(kIzvor, QStringLiteral("Fajl nije upisan: ") + putanja);
+        throw TehnickaGreska(kIzvor, QStringLiteral("Fajl nije upisan: "), putanja);
     f.close();
 }
 

@@ -12,8 +12,11 @@
 #include "ui/RecordSetModel.h"
 #include "ui/dijalozi/Izbori.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 
 using namespace zorel;
 
@@ -238,6 +241,54 @@ TEST_F(KursDb, IzmenaKursaSamoSaPravomDodavanja) {
             EXPECT_TRUE(upisano.isNull());
         }
     }
+}
+
+// A rate typed into the grid under a desktop that writes a decimal point: the editor takes
+// only a number ("12x" leaves no letter), the decimal comma and the point both give the rate,
+// and a text reaching the model directly is refused; nothing ends the program.
+TEST_F(KursDb, KucanKursBezPadaPodBiloKojimLokalom) {
+    Sat::postavi([] { return QDateTime(QDate(2026, 5, 4), QTime(8, 0)); });
+    const QLocale stari;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    sesija().lngKorId = 1;
+    F_Kurs_Lista f;
+    f.Ucitaj();
+    f.show();
+    auto* grid = test::deo<QTableView>(f, QStringLiteral("S_Grid"));
+    auto* model = qobject_cast<RecordSetModel*>(grid->model());
+    ASSERT_TRUE(model);
+    int red = -1;
+    for (int i = 0; i < model->rowCount(); ++i)
+        if (model->data(model->index(i, 1)).toString() == QLatin1String("Evro")) red = i;
+    ASSERT_GE(red, 0);
+    const auto upisano = [&] {
+        return Sql::skalar(db(), QStringLiteral("SELECT Kurs_Srednji FROM Kursna_Lista WHERE Val_Id = :v AND Kurs_Datum = :d"),
+                           {{QStringLiteral("v"), valuta("EUR")}, {QStringLiteral("d"), dan(2026, 5, 4)}});
+    };
+    const struct {
+        const char* kucano;
+        double kurs;
+    } slucajevi[] = {{"117,2345", 117.2345}, {"117.5", 117.5}, {"12x", 12.0}};
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.kucano);
+        const QModelIndex srednji = model->index(red, 3);
+        grid->setCurrentIndex(srednji);
+        grid->edit(srednji);
+        QLineEdit* e = nullptr;
+        for (QLineEdit* l : grid->viewport()->findChildren<QLineEdit*>())
+            if (l->isVisible()) e = l;
+        ASSERT_TRUE(e);
+        e->selectAll();
+        QTest::keyClicks(e, QLatin1String(s.kucano));
+        QTest::keyClick(e, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the delegate commits the closed editor through the queue
+        EXPECT_DOUBLE_EQ(upisano().toDouble(), s.kurs);
+        EXPECT_DOUBLE_EQ(model->data(model->index(red, 3), Qt::EditRole).toDouble(), s.kurs);
+    }
+    EXPECT_FALSE(model->setData(model->index(red, 3), QStringLiteral("12x")));
+    EXPECT_DOUBLE_EQ(upisano().toDouble(), 12.0);
+    for (const auto& p : poruke.poruke) EXPECT_TRUE(p.prikaz.isEmpty()) << p.tekst.toStdString();  // no error report
+    QLocale::setDefault(stari);
 }
 
 }  // namespace

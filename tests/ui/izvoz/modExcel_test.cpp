@@ -298,6 +298,28 @@ TEST_F(Izvoz, IzveziListuPitaIOtvara) {
     EXPECT_TRUE(m.prikazane.empty());
 }
 
+// A file that cannot be written (here a full path typed as the file's name, so its folder
+// does not exist) is reported once; nothing is asked, nothing written, and the program goes on.
+TEST_F(Izvoz, NeupisanFajlSePrijavljuje) {
+    for (int opcija : {1, 2}) {
+        SCOPED_TRACE(opcija);
+        test::TestRukovalac poruke;
+        ModalniOdgovori m({[opcija](QWidget& f) {
+            deo<QRadioButton>(f, QStringLiteral("optIzbor_%1").arg(opcija - 1))->setChecked(true);
+            klikni(f, "cmdOdaberi");
+        }});
+        izabran = dir_.path() + QStringLiteral("/") + put(opcija == 1 ? "a.xlsx" : "a.csv");
+        EXPECT_NO_THROW(modExcel::IzveziListu(napraviListu(), kolone(), QStringLiteral("Lista")));
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        EXPECT_TRUE(poruke.poruke[0].obavestenje);
+        EXPECT_TRUE(poruke.poruke[0].tekst.contains(QStringLiteral("Fajl nije upisan: ")));
+        // The path is technical detail: shown as it stands.
+        EXPECT_TRUE(poruke.poruke[0].prikaz.contains(izabran));
+        EXPECT_FALSE(QFile::exists(izabran));
+        EXPECT_TRUE(otvoreni.empty());
+    }
+}
+
 TEST_F(Izvoz, LabeleDokumentaUExcel) {
     RecordSet zaglavlje = RecordSet::napravi({{QStringLiteral("Broj"), AdoTip::adVarWChar, 10},
                                               {QStringLiteral("Napomena"), AdoTip::adVarWChar, 50},

@@ -1,0 +1,22 @@
+// A Greska whose description ends in technical detail: a driver's message, SQL text, a
+// procedure's name or a path. The error report converts the system's own text for display
+// and shows the detail as it stands.
+#pragma once
+#include "core/Greska.h"
+
+namespace zorel {
+
+class TehnickaGreska : public Greska {
+  public:
+    // The description is `tekst` (the system's own words, may be empty) followed by `detalj`.
+    TehnickaGreska(QString izvor, const QString& tekst, const QString& detalj, int broj = 0)
+        : Greska(std::move(izvor), tekst + detalj, broj), duzinaTeksta_(tekst.size()) {}
+
+    QString tekst() const { return opis().left(duzinaTeksta_); }
+    QString detalj() const { return opis().mid(duzinaTeksta_); }
+
+  private:
+    qsizetype duzinaTeksta_;
+};
+
+}  // namespace zorel

@@ -1,0 +1,159 @@
+// Cells typed the Serbian way whatever the desktop: numbers with a comma or a point, dates
+// dd.MM.yyyy or empty; what is no value of the field never reaches the set.
+#include "ui/forma/UrednikCelija.h"
+
+#include "ui/Aplikacija.h"
+#include "ui/RecordSetModel.h"
+
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+
+namespace zorel {
+namespace {
+
+RecordSet kursevi() {
+    RecordSet rs = RecordSet::napravi({{QStringLiteral("Id"), AdoTip::adInteger, 4},
+                                       {QStringLiteral("Kurs"), AdoTip::adDouble, 8},
+                                       {QStringLiteral("Datum"), AdoTip::adDBTimeStamp, 8},
+                                       {QStringLiteral("Naziv"), AdoTip::adVarWChar, 20},
+                                       {QStringLiteral("Aktivan"), AdoTip::adBoolean, 2}});
+    rs.dodajRed(
+        {1, 117.2345, QDateTime(QDate(2026, 5, 4), QTime(0, 0)), QStringLiteral("Evro"), true});
+    rs.dodajRed({2, QVariant(), QVariant(), QVariant(), false});
+    rs.zavrsiUcitavanje();
+    return rs;
+}
+
+// The desktop's locale for the test, restored after it.
+class Lokal : public ::testing::Test {
+  protected:
+    void TearDown() override { QLocale::setDefault(stari_); }
+    QLocale stari_;
+};
+
+TEST(Unos, BrojeviIDatumi) {
+    const std::pair<const char*, std::optional<double>> brojevi[] = {
+        {"117,2345", 117.2345}, {"117.2345", 117.2345},
+        {" -1,5 ", -1.5},       {"1.234,5", 1234.5},
+        {"12", 12.0},           {"12x", std::nullopt},
+        {"", std::nullopt},     {"1,2,3", std::nullopt},
+        {"inf", std::nullopt},  {"1.234.5", std::nullopt},
+    };
+    for (const auto& [tekst, broj] : brojevi)
+        EXPECT_EQ(unos::Broj(QString::fromLatin1(tekst)), broj) << tekst;
+    const std::pair<const char*, QDate> datumi[] = {
+        {"04.05.2026", QDate(2026, 5, 4)},
+        {"4.5.2026", QDate(2026, 5, 4)},
+        {"04.05.2026.", QDate(2026, 5, 4)},
+        {"32.05.2026", QDate()},
+        {"", QDate()},
+        {"2026-05-04", QDate()},
+    };
+    for (const auto& [tekst, datum] : datumi)
+        EXPECT_EQ(unos::Datum(QString::fromLatin1(tekst)), datum) << tekst;
+}
+
+// Whatever the desktop's decimal mark, typed text is read by the field's type; a text that is
+// no value of the field is refused and the cell keeps its value.
+TEST_F(Lokal, ModelCitaTekstPoTipuPolja) {
+    struct Slucaj {
+        int kolona;
+        const char* tekst;
+        bool prima;
+        QVariant posle;
+    };
+    const QVariant kurs(117.2345), datum(QDateTime(QDate(2026, 5, 4), QTime(0, 0)));
+    const Slucaj slucajevi[] = {
+        {1, "12x", false, kurs},
+        {1, "117,5", true, 117.5},
+        {1, "117.25", true, 117.25},
+        {1, "", true, QVariant()},
+        {0, "12,5", false, 1},
+        {0, "7", true, qlonglong(7)},
+        {2, "31.02.2026", false, datum},
+        {2, "1.6.2026", true, QDateTime(QDate(2026, 6, 1), QTime(0, 0))},
+        {2, "", true, QVariant()},
+        {3, "12x", true, QStringLiteral("12x")},
+    };
+    for (const QLocale& desktop :
+         {QLocale(QLocale::English, QLocale::UnitedStates), SrpskiLokal()}) {
+        QLocale::setDefault(desktop);
+        for (const Slucaj& s : slucajevi) {
+            SCOPED_TRACE(testing::Message() << desktop.name().toStdString() << " " << s.kolona
+                                            << " '" << s.tekst << "'");
+            RecordSetModel m(kursevi());
+            m.setIzmenljivaPolja({QStringLiteral("Id"), QStringLiteral("Kurs"),
+                                  QStringLiteral("Datum"), QStringLiteral("Naziv")});
+            EXPECT_EQ(m.setData(m.index(0, s.kolona), QString::fromLatin1(s.tekst)), s.prima);
+            EXPECT_EQ(m.index(0, s.kolona).data(Qt::EditRole), s.posle);
+            if (!s.posle.isValid()) {
+                EXPECT_TRUE(m.recordSet().value(s.kolona).isNull());
+            }
+        }
+    }
+}
+
+// The grid's editors: a number cell opens with all its decimals and takes only a number; an
+// empty number or date cell still opens a number or date editor; a truth column is a check box.
+TEST_F(Lokal, UredniciCelijaPoTipuKolone) {
+    PostaviLokal();
+    EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
+    EXPECT_EQ(QLocale().monthName(12), QStringLiteral("decembar"));
+    EXPECT_EQ(QLocale().dayName(4), QStringLiteral("četvrtak"));
+
+    RecordSetModel m(kursevi());
+    m.setIzmenljivaPolja(
+        {QStringLiteral("Kurs"), QStringLiteral("Datum"), QStringLiteral("Naziv")});
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&m);
+    QTableView grid;
+    grid.setModel(&proxy);
+    UrednikCelija::postavi(&grid);
+    grid.show();
+    const auto urednik = [&](int red, int kolona) {
+        const QModelIndex i = proxy.index(red, kolona);
+        grid.setCurrentIndex(i);
+        grid.edit(i);
+        for (QLineEdit* e : grid.viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) return e;
+        return static_cast<QLineEdit*>(nullptr);
+    };
+    const auto potvrdi = [&](QLineEdit* e) {
+        QMetaObject::invokeMethod(grid.itemDelegate(), "commitData", Q_ARG(QWidget*, e));
+        QMetaObject::invokeMethod(grid.itemDelegate(), "closeEditor", Q_ARG(QWidget*, e));
+    };
+
+    QLineEdit* e = urednik(0, 1);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->text(), QStringLiteral("117,2345"));
+    QString t = QStringLiteral("12x");
+    int p = 0;
+    EXPECT_EQ(e->validator()->validate(t, p), QValidator::Invalid);
+    potvrdi(e);  // opened and saved unchanged: the rate keeps its decimals
+    EXPECT_EQ(m.recordSet().value(1), QVariant(117.2345));
+
+    e = urednik(1, 1);
+    ASSERT_TRUE(e);
+    ASSERT_TRUE(e->validator());
+    e->setText(QStringLiteral("0.5"));
+    potvrdi(e);
+    EXPECT_EQ(m.index(1, 1).data(Qt::EditRole), QVariant(0.5));
+
+    e = urednik(0, 2);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->text(), QStringLiteral("04.05.2026"));
+    e->clear();
+    potvrdi(e);
+    EXPECT_TRUE(m.recordSet().value(2).isNull());
+
+    // Truth values: a check box, no text.
+    EXPECT_EQ(m.index(0, 4).data(Qt::CheckStateRole), QVariant(Qt::Checked));
+    EXPECT_EQ(m.index(1, 4).data(Qt::CheckStateRole), QVariant(Qt::Unchecked));
+    EXPECT_EQ(m.index(0, 4).data().toString(), QString());
+    EXPECT_FALSE(m.index(0, 1).data(Qt::CheckStateRole).isValid());
+}
+
+}  // namespace
+}  // namespace zorel
