@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -347,11 +348,19 @@ TEST_F(GlavniDb, PokretanjeProcesa) {
     const auto klikni = [&](int procId) {
         QTreeWidgetItem* it = cvor(tree, procId);
         ASSERT_NE(it, nullptr) << procId;
-        Q_EMIT tree->itemClicked(it, 0);
+        Q_EMIT tree->itemDoubleClicked(it, 0);
     };
 
     klikni(fascikla);
     EXPECT_FALSE(forma->isVisible());
+    // A single click only selects the node; Enter starts the selected one.
+    tree->setCurrentItem(cvor(tree, obrazac));
+    Q_EMIT tree->itemClicked(cvor(tree, obrazac), 0);
+    EXPECT_FALSE(forma->isVisible());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(tree, &enter);
+    EXPECT_TRUE(forma->isVisible());
+    forma->hide();
     klikni(obrazac);
     EXPECT_TRUE(forma->isVisible());
     EXPECT_EQ(forma->lngKlsIdBUS, 7);
