@@ -476,6 +476,9 @@ void frmGlavni::napraviToolbar() {
                                   {nullptr, nullptr},
                                   {"tlbWordObrasci", "2. Word obrasci"},
                                   {"tlbWordDokumenti", "3. Word dokumenti"}});
+    // "Ms Office" does nothing of its own: a click opens its menu.
+    if (auto* b = qobject_cast<QToolButton*>(t->widgetForAction(office)))
+        b->setPopupMode(QToolButton::InstantPopup);
     dugme("Info", QStringLiteral("Info"), QStyle::SP_MessageBoxInformation,
           forma("Pre_Info", true));
     dugme("Upozorenja", QStringLiteral("Kontrola"), QStyle::SP_MessageBoxWarning,
