@@ -111,7 +111,8 @@ bool postavljeno(RecordSet& rs, const char* polje) {
 
 PrimenjenaPrava PrimeniPravaPristupa(QWidget* forma) {
     PrimenjenaPrava r;
-    if (!forma) return r;
+    // No process started yet: there is no rights row to read.
+    if (!forma || sesija().lngProcId <= 0) return r;
     clsPravaPristupa prava;
     prava.DajPravaPristupa(sesija().lngProcId);
     RecordSet& rs = prava.rsJedno;

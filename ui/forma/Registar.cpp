@@ -164,7 +164,8 @@ void Registar::napraviIzborKolona() {
             connect(a, &QAction::triggered, this, [this, k = a->objectName()] { Komanda(k); });
         }
         kolone->setMenu(meni);
-        modForm::OtvaranjeNaKlik(toolbar_, kolone);
+        if (auto* b = qobject_cast<QToolButton*>(toolbar_->widgetForAction(kolone)))
+            b->setPopupMode(QToolButton::InstantPopup);
     } else {
         connect(kolone, &QAction::triggered, this, [this] { Komanda(QStringLiteral("Kolone")); });
     }
@@ -542,7 +543,9 @@ QMenu* Registar::meniNaTraci(const char* ime, const char* natpis) {
     QAction* a = findChild<QToolBar*>(QStringLiteral("Toolbar1"))->addAction(QLatin1String(natpis));
     a->setObjectName(QLatin1String(ime));
     a->setMenu(m);
-    modForm::OtvaranjeNaKlik(toolbar_, a);
+    // The button is only its menu: a click opens it.
+    if (auto* b = qobject_cast<QToolButton*>(toolbar_->widgetForAction(a)))
+        b->setPopupMode(QToolButton::InstantPopup);
     return m;
 }
 

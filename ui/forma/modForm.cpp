@@ -145,7 +145,11 @@ bool TekstDugmeta(const QString& kljuc, QString* natpis, QString* savet) {
 
 void OtvaranjeNaKlik(QToolBar* traka, QAction* a) {
     auto* b = qobject_cast<QToolButton*>(traka->widgetForAction(a));
-    if (b && a->menu() && b->popupMode() == QToolButton::DelayedPopup)
+    if (!b || !a->menu()) return;
+    // A menu entry of the toolbar ("mnu...") is only its menu, whatever mode Qt gave it.
+    const bool samoMeni = a->objectName().startsWith(QLatin1String("mnu"));
+    if (b->popupMode() == QToolButton::DelayedPopup ||
+        (samoMeni && b->popupMode() == QToolButton::MenuButtonPopup))
         b->setPopupMode(QToolButton::InstantPopup);
 }
 

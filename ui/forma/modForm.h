@@ -38,7 +38,7 @@ bool TekstDugmeta(const QString& kljuc, QString* natpis, QString* savet);
 // the main grid under the toolbar.
 void PodesiIzgled(QWidget* forma, bool primeniIkonu);
 // A toolbar button that carries a menu opens it on a click (the default waits for a held
-// press); a split button the form chose (MenuButtonPopup) stays as it is.
+// press); a split button the form chose (MenuButtonPopup) for a command of its own stays.
 void OtvaranjeNaKlik(QToolBar* traka, QAction* a);
 // The size PodesiFormu gives a form on a screen of that size (pixels).
 QSize NovaVelicina(const QSize& ekran, bool promenljiva, bool prisilno);
