@@ -7,6 +7,7 @@
 #include "core/firme/UslugeFirme.h"
 #include "core/firme/clsKomitent.h"
 #include "core/glavni/Pratilac.h"
+#include "core/glavni/UslugeGlavnog.h"
 #include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prava/clsPravaPristupa.h"
@@ -190,6 +191,16 @@ TEST_F(GlavniDb, ModuliIStatus) {
                   QStringLiteral("Korisnik:Admin"));
         EXPECT_EQ(dete<QLabel>(g.get(), QStringLiteral("Panel2"))->text(),
                   QStringLiteral("Firma:Firma d.o.o."));
+        // The firm saved under a new name: the status bar shows it.
+        sesija().lngKomId = 1;
+        Sql::izvrsi(
+            db(), QStringLiteral("UPDATE Pravna_Lica SET Pl_Naziv = 'Nova firma' WHERE Pl_Id = 1"));
+        glavni::OsveziFirmu();
+        EXPECT_EQ(dete<QLabel>(g.get(), QStringLiteral("Panel2"))->text(),
+                  QStringLiteral("Firma:Nova firma"));
+        Sql::izvrsi(db(), QStringLiteral(
+                              "UPDATE Pravna_Lica SET Pl_Naziv = 'Firma d.o.o.' WHERE Pl_Id = 1"));
+        glavni::OsveziFirmu();
         EXPECT_EQ(dete<QLabel>(g.get(), QStringLiteral("Panel3"))->text(),
                   QStringLiteral("Server: lokalni"));
         EXPECT_EQ(dete<QLabel>(g.get(), QStringLiteral("lblMeni"))->text(),
