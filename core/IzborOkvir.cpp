@@ -17,6 +17,9 @@ namespace zorel {
 namespace {
 constexpr int kUlogaBookmark = Qt::UserRole + 1;
 
+// Column widths are declared in twips; the grid takes pixels (96 dpi: 15 twips a pixel).
+int uPiksele(int twipsa) { return (twipsa + 7) / 15; }
+
 // Whether `tekst` holds the parts of `uzorak` between its wildcards, in order.
 bool sadrzi(const QString& tekst, const QString& uzorak) {
     qsizetype od = 0;
@@ -96,13 +99,15 @@ void IzborOkvir::Ucitaj() {
     if (kolone_.empty() && rs_.IsOpen())
         for (int i = 0; i < rs_.FieldCount(); ++i) {
             const QString ime = rs_.definicija(i).ime;
-            if (!ime.endsWith(QLatin1String("_Id"), Qt::CaseInsensitive)) kolone_.push_back({ime, ime, 150});
+            if (!ime.endsWith(QLatin1String("_Id"), Qt::CaseInsensitive))
+                kolone_.push_back({ime, ime, 2250});
         }
     Z_Grid->setColumnCount(int(kolone_.size()));
     QStringList naslovi;
     for (const Kolona& k : kolone_) naslovi << modFont::ZaPrikaz(k.naslov);
     Z_Grid->setHorizontalHeaderLabels(naslovi);
-    for (int i = 0; i < int(kolone_.size()); ++i) Z_Grid->setColumnWidth(i, kolone_[size_t(i)].sirina);
+    for (int i = 0; i < int(kolone_.size()); ++i)
+        Z_Grid->setColumnWidth(i, uPiksele(kolone_[size_t(i)].sirina));
     prikazi();
     IzgledForme::PodesiFormu(this);
     txtNaziv->setFocus();

@@ -34,7 +34,7 @@ public:
     struct Kolona {
         QString polje;
         QString naslov;  // as written in code (YUSCII); converted for display
-        int sirina = 100;
+        int sirina = 1500;  // twips, as the layouts give them
     };
     struct Opis {
         QString ime;
@@ -42,7 +42,7 @@ public:
         std::vector<Kolona> kolone;  // empty: every field not ending in "_Id", by its name
         QString poljePretrage;       // the field txtNaziv looks in
         QString sort;                // the list's first order ("Kom_Naziv"); empty: as read
-        QSize velicina{420, 360};
+        QSize velicina{420, 360};    // pixels
         QString imePretrage = QStringLiteral("txtNaziv");  // the search box's objectName
     };
 

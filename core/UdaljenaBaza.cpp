@@ -1,6 +1,7 @@
 #include "core/UdaljenaBaza.h"
 
 #include "core/Sesija.h"
+#include "core/Tajne.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 
@@ -33,15 +34,19 @@ bool prebaci(const QString& konString, const QString& uspeh, const QString& novi
         }
     };
     try {
+        QString uzrok;
         bool otvorena = true;
         try {
             otvori(QLatin1String(kCnBaza), konString);
             s.strKonekcija = konString;
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
             otvorena = false;
+            uzrok = Tajne::MaskirajLozinku(QString::fromUtf8(e.what()));
         }
         if (!otvorena) {
-            modOpsti::PrikaziGresku(QStringLiteral("Baza"), QStringLiteral("Greska pri konektovanju baze podataka "));
+            modOpsti::PrikaziGresku(
+                QStringLiteral("Baza"),
+                QStringLiteral("Greska pri konektovanju baze podataka ") + uzrok);
             vrati();
             return true;
         }

@@ -8,6 +8,7 @@
 #include "core/Sql.h"
 #include "core/SqliteVeza.h"
 #include "core/Srpski.h"
+#include "core/Tajne.h"
 #include "core/Transakcija.h"
 #include "core/modOpsti.h"
 
@@ -80,6 +81,13 @@ void zatvori(const QString& ime) {
     Transakcija::zaboravi(ime);
     Sql::zaboraviKatalog();
 }
+
+namespace {
+// The cause of a failure as the user is told it: any password in it masked.
+QString uzrok(const std::exception& e) {
+    return Tajne::MaskirajLozinku(QString::fromUtf8(e.what()));
+}
+}  // namespace
 
 QSqlDatabase otvori(const QString& ime, const QString& konString, bool primeniShemu) {
     zatvori(ime);
@@ -172,11 +180,14 @@ bool PoveziBazu() {
     try {
         otvori(QLatin1String(kCnBaza), s.strKonekcija);
         return true;
-    } catch (const std::exception&) {
-        modOpsti::PrikaziGresku(QStringLiteral("Baza"), QStringLiteral("Greska pri konektovanju baze podataka "));
-        modOpsti::PrikaziObavestenje(KonekcioniString::bezLozinke(s.strKonekcija));
-        modOpsti::PrikaziObavestenje(KonekcioniString::bezLozinke(s.strKonekcijaPocetna));
-        modOpsti::PrikaziObavestenje(KonekcioniString::bezLozinke(s.strKonString));
+    } catch (const std::exception& e) {
+        // The cause follows the message; no form of the connection string shows its password.
+        modOpsti::PrikaziGresku(
+            QStringLiteral("Baza"),
+            QStringLiteral("Greska pri konektovanju baze podataka ") + uzrok(e));
+        modOpsti::PrikaziObavestenje(Tajne::MaskirajLozinku(s.strKonekcija));
+        modOpsti::PrikaziObavestenje(Tajne::MaskirajLozinku(s.strKonekcijaPocetna));
+        modOpsti::PrikaziObavestenje(Tajne::MaskirajLozinku(s.strKonString));
         return false;
     }
 }
@@ -252,8 +263,9 @@ bool VratiBazu() {
             throw Greska(QStringLiteral("Baza"), QStringLiteral("Nema fajla."));
         VratiIzFajla(putanja);
         return true;
-    } catch (const std::exception&) {
-        modOpsti::PrikaziPoruku(4, 4, QStringLiteral("Konektovanje"), QStringLiteral("Restore neuspe{an!"));
+    } catch (const std::exception& e) {
+        modOpsti::PrikaziPoruku(4, 4, QStringLiteral("Konektovanje"),
+                                QStringLiteral("Restore neuspe{an!\n") + uzrok(e));
         return false;
     }
 }

@@ -137,8 +137,9 @@ int IzaberiKomitenta(bool blnPostavi) {
             if (!slike.isEmpty()) s.strSlikePath = slike;
             UslugeFirme::NapuniRbrAkoTreba();
         }
+        s.blnSerijskiBrojevi = UslugeFirme::PostojeSerijskiBrojevi(rezultat);
     }
-    s.blnSerijskiBrojevi = UslugeFirme::PostojeSerijskiBrojevi(rezultat);
+    // Nothing chosen: the session keeps the firm it has, and that firm's flags.
     return rezultat;
 }
 

@@ -8,12 +8,13 @@
 namespace zorel {
 
 F_Komitenti_Izbor::F_Komitenti_Izbor(QWidget* parent)
-    : IzborOkvir({.ime = QStringLiteral("F_Komitenti_Izbor"),
-                  .naslov = QStringLiteral(" Izbor komitenta"),
-                  .kolone = {{QStringLiteral("KOM_NAZIV"), QStringLiteral("Naziv komitenta"), 380}},
-                  .poljePretrage = QStringLiteral("Kom_NAZIV"),
-                  .sort = QStringLiteral("Kom_Naziv")},
-                 parent) {
+    : IzborOkvir(
+          {.ime = QStringLiteral("F_Komitenti_Izbor"),
+           .naslov = QStringLiteral(" Izbor komitenta"),
+           .kolone = {{QStringLiteral("KOM_NAZIV"), QStringLiteral("Naziv komitenta"), 5700}},
+           .poljePretrage = QStringLiteral("Kom_NAZIV"),
+           .sort = QStringLiteral("Kom_Naziv")},
+          parent) {
     connect(dodajDugme("Command1", QStringLiteral("Unos novog komitenta")), &QPushButton::clicked, this, [this] {
         UslugeFirme::PrikaziKomitenta(2, 0);
         Osvezi();

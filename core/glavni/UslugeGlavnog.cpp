@@ -1,5 +1,8 @@
 #include "core/glavni/UslugeGlavnog.h"
 
+#include "core/Sesija.h"
+#include "core/firme/clsKomitent.h"
+#include "core/glavni/frmGlavni.h"
 #include "core/modMetod.h"
 
 namespace zorel::glavni {
@@ -11,6 +14,11 @@ std::function<void()> avansi_;
 void postaviPodnozjeFirme(std::function<void()> f) { podnozje_ = std::move(f); }
 void PostaviPodnozjeFirme() {
     if (podnozje_) podnozje_();
+}
+
+void OsveziFirmu() {
+    if (sesija().lngKomId > 0) clsKomitent::deljeni().Vidi(sesija().lngKomId);
+    if (frmGlavni* g = frmGlavni::otvoren()) g->PrikaziStatus();
 }
 
 void postaviSredjivanjeAvansa(std::function<void()> f) { avansi_ = std::move(f); }

@@ -10,6 +10,10 @@ namespace zorel::glavni {
 void postaviPodnozjeFirme(std::function<void()> f);
 void PostaviPodnozjeFirme();
 
+// After the active firm or its legal person was saved: the firm's row read again and the main
+// window's status bar showing it.
+void OsveziFirmu();
+
 // "Sredjivanje avansa": incoming, then outgoing advance links.
 void postaviSredjivanjeAvansa(std::function<void()> f);
 void SredjivanjeAvansa();

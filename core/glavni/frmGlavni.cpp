@@ -1,5 +1,6 @@
 #include "core/glavni/frmGlavni.h"
 
+#include "core/Greska.h"
 #include "core/IzgledForme.h"
 #include "core/Modalno.h"
 #include "core/PromenaKomitenta.h"
@@ -25,6 +26,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -262,9 +264,11 @@ void frmGlavni::napraviKontrole() {
     treeMeni->setObjectName(QStringLiteral("treeMeni"));
     treeMeni->setHeaderHidden(true);
     treeMeni->setColumnCount(1);
-    connect(treeMeni, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it, int) {
+    // A click selects a node; a double click or Enter starts its process.
+    connect(treeMeni, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* it, int) {
         if (it) PokreniCvor(it->data(0, Qt::UserRole).toString());
     });
+    treeMeni->installEventFilter(this);
 
     frmPomocni = new QGroupBox(modFont::ZaPrikaz(QStringLiteral("Pre~ice")), c);
     frmPomocni->setObjectName(QStringLiteral("frmPomocni"));
@@ -325,10 +329,19 @@ void frmGlavni::napraviMeni() {
         m->menuAction()->setObjectName(QString::fromLatin1(ime));
         return m;
     };
+    // A menu entry's failure is reported under the entry's name, and the window goes on.
     const auto stavka = [&](QMenu* m, const char* ime, const QString& naslov, auto&& akcija) {
         QAction* a = m->addAction(naslov);
         a->setObjectName(QString::fromLatin1(ime));
-        connect(a, &QAction::triggered, this, [akcija] { bezGresaka(akcija); });
+        connect(a, &QAction::triggered, this, [akcija, ime] {
+            try {
+                akcija();
+            } catch (const Greska& g) {
+                modOpsti::PrijaviGresku(g, QStringLiteral("frmGlavni"), QString::fromLatin1(ime));
+            } catch (const std::exception& g) {
+                modOpsti::PrijaviGresku(g, QStringLiteral("frmGlavni"), QString::fromLatin1(ime));
+            }
+        });
         return a;
     };
     const auto forma = [](const char* klasa, bool modalno = false) {
@@ -463,6 +476,9 @@ void frmGlavni::napraviToolbar() {
                                   {nullptr, nullptr},
                                   {"tlbWordObrasci", "2. Word obrasci"},
                                   {"tlbWordDokumenti", "3. Word dokumenti"}});
+    // "Ms Office" does nothing of its own: a click opens its menu.
+    if (auto* b = qobject_cast<QToolButton*>(t->widgetForAction(office)))
+        b->setPopupMode(QToolButton::InstantPopup);
     dugme("Info", QStringLiteral("Info"), QStyle::SP_MessageBoxInformation,
           forma("Pre_Info", true));
     dugme("Upozorenja", QStringLiteral("Kontrola"), QStyle::SP_MessageBoxWarning,
@@ -808,6 +824,14 @@ void frmGlavni::PonovoOtvori() {
 // ---- Mouse and layout
 
 bool frmGlavni::eventFilter(QObject* o, QEvent* e) {
+    if (o == treeMeni && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            if (QTreeWidgetItem* it = treeMeni->currentItem())
+                PokreniCvor(it->data(0, Qt::UserRole).toString());
+            return true;
+        }
+    }
     const int vrsta = o->property(kVrsta).toInt();
     auto* l = qobject_cast<QLabel*>(o);
     if (!l || vrsta == Nista) return QMainWindow::eventFilter(o, e);

@@ -69,6 +69,8 @@ class frmGlavni : public QMainWindow {
     // Unloads and shows again the open main window (a new one when none is open).
     static void PonovoOtvori();
     static frmGlavni* otvoren();
+    // The status panels: user, firm, server.
+    void PrikaziStatus();
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -81,7 +83,6 @@ class frmGlavni : public QMainWindow {
     void napraviToolbar();
     void DodajCvorove(int koren);
     void PrikaziAdministraciju();
-    void PrikaziStatus();
     void PrikaziPrenos();
     void Rasporedi();
     void Istovari();

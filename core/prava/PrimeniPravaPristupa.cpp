@@ -70,16 +70,32 @@ QList<QAction*> akcijeForme(QWidget* forma) {
     return sve;
 }
 
-// Button N of the toolbar (separators not counted) and the menu items of the given names.
+const char* const kKomande[] = {"Dodaj", "Izmeni", "Brisi", "Vidi"};
+
+// Whether the toolbar's buttons are named by their commands (the register frame's are).
+bool imenovanaDugmad(const QToolBar* traka) {
+    if (!traka) return false;
+    for (const QAction* a : traka->actions())
+        for (const char* k : kKomande)
+            if (a->objectName() == QLatin1String(k)) return true;
+    return false;
+}
+
+// Button N of the toolbar (separators not counted), or the button of its command on a named
+// toolbar, and the menu items of the given names.
 void omoguci(QToolBar* traka, int dugme, std::initializer_list<const char*> meniji, bool da,
              const QList<QAction*>& akcije) {
     if (traka) {
+        const bool poImenu = imenovanaDugmad(traka);
         int n = 0;
-        for (QAction* a : traka->actions())
-            if (!a->isSeparator() && ++n == dugme) {
+        for (QAction* a : traka->actions()) {
+            if (a->isSeparator()) continue;
+            ++n;
+            if (poImenu ? a->objectName() == QLatin1String(kKomande[dugme - 1]) : n == dugme) {
                 a->setEnabled(da);
                 break;
             }
+        }
     }
     for (QAction* a : akcije)
         for (const char* ime : meniji)
@@ -93,26 +109,34 @@ bool postavljeno(RecordSet& rs, const char* polje) {
 
 }  // namespace
 
-void PrimeniPravaPristupa(QWidget* forma) {
-    if (!forma) return;
+PrimenjenaPrava PrimeniPravaPristupa(QWidget* forma) {
+    PrimenjenaPrava r;
+    // No process started yet: there is no rights row to read.
+    if (!forma || sesija().lngProcId <= 0) return r;
     clsPravaPristupa prava;
     prava.DajPravaPristupa(sesija().lngProcId);
     RecordSet& rs = prava.rsJedno;
-    if (rs.RecordCount() == 0) return;  // no rights row: the form stays as it was designed
+    if (rs.RecordCount() == 0) return r;  // no rights row: the form stays as it was designed
     rs.MoveFirst();
+    r = {.procitana = true,
+         .dodaj = postavljeno(rs, "Pp_Dodaj"),
+         .izmeni = postavljeno(rs, "Pp_Izmeni"),
+         .brisi = postavljeno(rs, "Pp_Brisi"),
+         .vidi = postavljeno(rs, "Pp_Vidi"),
+         .stampa = postavljeno(rs, "Pp_Stampa")};
 
     QToolBar* traka = forma->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
     const QList<QAction*> akcije = akcijeForme(forma);
-    const bool izmeni = postavljeno(rs, "Pp_Izmeni");
-    omoguci(traka, 1, {"mnuDodaj"}, postavljeno(rs, "Pp_Dodaj"), akcije);
-    omoguci(traka, 2, {"mnuIzmena", "mnuIzmeni"}, izmeni, akcije);
-    omoguci(traka, 3, {"mnuBrisi"}, postavljeno(rs, "Pp_Brisi"), akcije);
-    omoguci(traka, 4, {}, postavljeno(rs, "Pp_Vidi"), akcije);
+    omoguci(traka, 1, {"mnuDodaj"}, r.dodaj, akcije);
+    omoguci(traka, 2, {"mnuIzmena", "mnuIzmeni"}, r.izmeni, akcije);
+    omoguci(traka, 3, {"mnuBrisi"}, r.brisi, akcije);
+    omoguci(traka, 4, {}, r.vidi, akcije);
 
     // The articles register: its price column takes edits only with the change right.
     if (forma->objectName() == QLatin1String("F_Rob_List"))
         if (QTableView* grid = forma->findChild<QTableView*>(QStringLiteral("Z_Grid")))
-            ZakljucajKolonu(grid, 5, !izmeni);
+            ZakljucajKolonu(grid, 5, !r.izmeni);
+    return r;
 }
 
 void ZakljucajKolonu(QTableView* grid, int kolona, bool zakljucana) {

@@ -6,12 +6,20 @@ class QTableView;
 
 namespace zorel::modOpsti {
 
+// The rights a form was given; all allowed when no rights row was read.
+struct PrimenjenaPrava {
+    bool procitana = false;  // a rights row existed and was applied
+    bool dodaj = true, izmeni = true, brisi = true, vidi = true, stampa = true;
+};
+
 // The signed-in user's rights on the process last started from the menu (lngProcId) applied
 // to the form's controls by name: buttons 1-4 of `Toolbar1` and the actions `mnuDodaj`,
 // `mnuIzmena` / `mnuIzmeni`, `mnuBrisi` enabled by add / change / delete / view, and for
-// "F_Rob_List" column 5 of `Z_Grid` locked without the change right. Without a rights row the
-// form stays as it is.
-void PrimeniPravaPristupa(QWidget* forma);
+// "F_Rob_List" column 5 of `Z_Grid` locked without the change right. A toolbar whose buttons
+// carry their command names ("Dodaj", "Izmeni", "Brisi", "Vidi") is matched by those names,
+// so a register without some of them has nothing else disabled in their place. Without a
+// rights row the form stays as it is.
+PrimenjenaPrava PrimeniPravaPristupa(QWidget* forma);
 
 // A grid column that takes no edits (its cells open no editor), or that takes them again.
 void ZakljucajKolonu(QTableView* grid, int kolona, bool zakljucana);

@@ -8,7 +8,7 @@ namespace zorel {
 F_Korisnici_Izbor::F_Korisnici_Izbor(QWidget* parent)
     : IzborOkvir({.ime = QStringLiteral("F_Korisnici_Izbor"),
                   .naslov = QStringLiteral(" Izbor korisnika"),
-                  .kolone = {{QStringLiteral("Kor_Korisnicko_Ime"), QStringLiteral("Naziv"), 260}},
+                  .kolone = {{QStringLiteral("Kor_Korisnicko_Ime"), QStringLiteral("Naziv"), 3900}},
                   .poljePretrage = QStringLiteral("Kor_Korisnicko_Ime"),
                   .velicina = {300, 320}},
                  parent) {

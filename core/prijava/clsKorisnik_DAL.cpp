@@ -21,7 +21,7 @@ DBAccess::Lista podaci(const QString& sifra, const QString& prezime, const QStri
                        const QString& korisnickoIme, const QString& lozinka, const QString& barKod,
                        bool aktivan, int flId) {
     return {cel("@FlId", flId),
-            tekst("@Sifra", 2, sifra),
+            tekst("@Sifra", 10, sifra),
             tekst("@Prezime", 50, prezime),
             tekst("@Ime", 30, ime),
             tekst("@KorisnickoIme", 15, korisnickoIme),

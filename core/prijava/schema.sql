@@ -3,7 +3,7 @@
 -- the card code, so both are wider than the texts they stand for.
 CREATE TABLE Korisnici (
     Kor_Id @ID@,
-    Kor_Sifra VARCHAR(2),
+    Kor_Sifra VARCHAR(10),
     Kor_Prezime VARCHAR(50),
     Kor_Ime VARCHAR(30),
     Kor_Korisnicko_Ime VARCHAR(15),

@@ -2,7 +2,9 @@
 
 #include "core/Modalno.h"
 #include "core/Sat.h"
+#include "core/Sesija.h"
 #include "core/firme/UslugeFirme.h"
+#include "core/glavni/UslugeGlavnog.h"
 #include "core/modBaza.h"
 #include "core/modDatumi.h"
 #include "core/modFont.h"
@@ -224,6 +226,7 @@ void F_Komitenti_Det::Snimi() {
                               chkMaticnaFirma->isChecked(), lblSlika->text(),
                               chkAktivan->isChecked(), pocetak))
             return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+        if (Kom_Id == sesija().lngKomId) glavni::OsveziFirmu();
         accept();
     }
 }

@@ -10,8 +10,8 @@ namespace zorel {
 F_Porez_Izbor::F_Porez_Izbor(QWidget* parent)
     : IzborOkvir({.ime = QStringLiteral("F_Porez_Izbor"),
                   .naslov = QStringLiteral(" Izbor poreza"),
-                  .kolone = {{QStringLiteral("Por_Opis"), QStringLiteral("Naziv poreza"), 260},
-                             {QStringLiteral("Por_Stopa"), QStringLiteral("Stopa"), 80}},
+                  .kolone = {{QStringLiteral("Por_Opis"), QStringLiteral("Naziv poreza"), 3900},
+                             {QStringLiteral("Por_Stopa"), QStringLiteral("Stopa"), 1200}},
                   .poljePretrage = QStringLiteral("Por_Opis")},
                  parent) {
     connect(dodajDugme("Command1", QStringLiteral("Unos novog poreza")), &QPushButton::clicked, this,

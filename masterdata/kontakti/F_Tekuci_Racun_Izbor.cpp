@@ -8,8 +8,8 @@ namespace zorel {
 F_Tekuci_Racun_Izbor::F_Tekuci_Racun_Izbor(Ulaz u, QWidget* parent)
     : IzborOkvir({.ime = QStringLiteral("F_Tekuci_Racun_Izbor"),
                   .naslov = u.strNaslov,
-                  .kolone = {{QStringLiteral("Banka"), QStringLiteral("Banka"), 200},
-                             {QStringLiteral("Tr_Broj"), QStringLiteral("Broj ra~una"), 180}},
+                  .kolone = {{QStringLiteral("Banka"), QStringLiteral("Banka"), 3000},
+                             {QStringLiteral("Tr_Broj"), QStringLiteral("Broj ra~una"), 2700}},
                   .poljePretrage = QStringLiteral("Tr_Broj")},
                  parent),
       ulaz(std::move(u)) {

@@ -8,7 +8,7 @@ namespace zorel {
 F_Telefoni_Izbor_Tipa::F_Telefoni_Izbor_Tipa(QWidget* parent)
     : IzborOkvir({.ime = QStringLiteral("F_Telefoni_Izbor_Tipa"),
                   .naslov = QStringLiteral(" Izbor tipa telefona"),
-                  .kolone = {{QStringLiteral("TT_NAZIV"), QStringLiteral("Naziv "), 300}},
+                  .kolone = {{QStringLiteral("TT_NAZIV"), QStringLiteral("Naziv "), 4500}},
                   .poljePretrage = QStringLiteral("Tt_NAZIV")},
                  parent) {
     Ucitaj();

@@ -101,13 +101,22 @@ int clsOpstine::NadjiOpsIdPoSifri(const QString& strSifra, bool blnNaServeruZaPr
     }
 }
 
-int clsOpstine::NadjiOpsIdNaServeruZaPrenos(int lngOpsId) {
+namespace {
+int neuspeh(bool* greska) {
+    if (greska) *greska = true;
+    return 0;
+}
+}  // namespace
+
+int clsOpstine::NadjiOpsIdNaServeruZaPrenos(int lngOpsId, bool* greska) {
     if (lngOpsId <= 0) return 0;
     Vidi(lngOpsId);
     if (!ImaTekuciSlog(rsJedno) || polje(rsJedno, "Ops_Sifra").isEmpty()) return 0;
     const int id = NadjiOpsIdPoSifri(polje(rsJedno, "Ops_Sifra"), true);
-    if (id >= 1 || id == 0) return id;
-    return NapraviOpstinuNaServeruZaPrenos(lngOpsId);
+    if (id >= 1) return id;
+    if (id == 0) return neuspeh(greska);
+    const int novi = NapraviOpstinuNaServeruZaPrenos(lngOpsId);
+    return novi > 0 ? novi : neuspeh(greska);
 }
 
 // The branch and the reference suffix stay behind: the branch is an id of this database.
@@ -139,19 +148,21 @@ int clsOpstine::VidiNaServeruZaPrenos(int lngOpsIdPrenos) {
     return 0;
 }
 
-int clsOpstine::NadjiOpsIdUAgenciji(int lngOpsIdPrenos) {
+int clsOpstine::NadjiOpsIdUAgenciji(int lngOpsIdPrenos, bool* greska) {
     if (lngOpsIdPrenos <= 0) return 0;
     try {
         vidiNaPrenosu(lngOpsIdPrenos);
     } catch (const std::exception& e) {
         // The transfer database could not be read: not the same as a municipality that is not there.
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NadjiOpsIdUAgenciji"));
-        return 0;
+        return neuspeh(greska);
     }
     if (!ImaTekuciSlog(rsJedno) || polje(rsJedno, "Ops_Sifra").isEmpty()) return 0;
     const int id = NadjiOpsIdPoSifri(polje(rsJedno, "Ops_Sifra"), false);
-    if (id >= 1 || id == 0) return id;
-    return NapraviOpstinuUAgenciji();
+    if (id >= 1) return id;
+    if (id == 0) return neuspeh(greska);
+    const int novi = NapraviOpstinuUAgenciji();
+    return novi > 0 ? novi : neuspeh(greska);
 }
 
 int clsOpstine::NapraviOpstinuUAgenciji() {

@@ -24,11 +24,13 @@ public:
     int IzlistajZaMUNKPoObracunu(int lngZiflId, int lngZaposleni);
     int IzlistajZaOPJ(const QDateTime& dtOd, const QDateTime& dtDo, int lngOPJ, int lngZaposleni);
 
-    int NadjiOpsIdNaServeruZaPrenos(int lngOpsId);
+    // The matching municipality on the other side, made there when it has none; 0 for none.
+    // `greska` (when given) tells a reported failure from none, so a transfer stops there.
+    int NadjiOpsIdNaServeruZaPrenos(int lngOpsId, bool* greska = nullptr);
     // -1 when no municipality has the code, 0 after a reported error.
     int NadjiOpsIdPoSifri(const QString& strSifra, bool blnNaServeruZaPrenos);
     int NapraviOpstinuNaServeruZaPrenos(int lngOpsId);
-    int NadjiOpsIdUAgenciji(int lngOpsIdPrenos);
+    int NadjiOpsIdUAgenciji(int lngOpsIdPrenos, bool* greska = nullptr);
     // From rsJedno as the transfer-database view left it.
     int NapraviOpstinuUAgenciji();
     int VidiNaServeruZaPrenos(int lngOpsIdPrenos);

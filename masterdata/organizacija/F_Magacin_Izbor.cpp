@@ -8,7 +8,7 @@ namespace zorel {
 F_Magacin_Izbor::F_Magacin_Izbor(QWidget* parent)
     : IzborOkvir({.ime = QStringLiteral("F_Magacin_Izbor"),
                   .naslov = QStringLiteral(" Izbor magacina"),
-                  .kolone = {{QStringLiteral("Mag_NAZIV"), QStringLiteral("Naziv "), 300}},
+                  .kolone = {{QStringLiteral("Mag_NAZIV"), QStringLiteral("Naziv "), 4500}},
                   .poljePretrage = QStringLiteral("Mag_NAZIV")},
                  parent) {
     Ucitaj();

@@ -18,8 +18,8 @@ using namespace modStandardneFunkcije;
 F_OJ_Izbor::F_OJ_Izbor(QWidget* parent)
     : IzborOkvir({.ime = QStringLiteral("F_OJ_Izbor"),
                   .naslov = QStringLiteral(" Izbor organizacione jedinice"),
-                  .kolone = {{QStringLiteral("Oj_Sifra"), QStringLiteral("[ifra"), 100},
-                             {QStringLiteral("Oj_Naziv"), QStringLiteral("Naziv"), 300}},
+                  .kolone = {{QStringLiteral("Oj_Sifra"), QStringLiteral("[ifra"), 1500},
+                             {QStringLiteral("Oj_Naziv"), QStringLiteral("Naziv"), 4500}},
                   .poljePretrage = QStringLiteral("Oj_Naziv")},
                  parent) {
     txtNaziv = findChild<QLineEdit*>(QStringLiteral("txtNaziv"));

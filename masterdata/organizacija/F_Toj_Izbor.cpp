@@ -8,7 +8,8 @@ namespace zorel {
 F_Toj_Izbor::F_Toj_Izbor(QWidget* parent)
     : IzborOkvir({.ime = QStringLiteral("F_Toj_Izbor"),
                   .naslov = QStringLiteral(" Izbor tipa organizacione jedinice"),
-                  .kolone = {{QStringLiteral("Toj_NAZIV"), QStringLiteral("Naziv tipa organizacione jedinice"), 380}},
+                  .kolone = {{QStringLiteral("Toj_NAZIV"),
+                              QStringLiteral("Naziv tipa organizacione jedinice"), 5700}},
                   .poljePretrage = QStringLiteral("Toj_NAZIV")},
                  parent) {
     Ucitaj();

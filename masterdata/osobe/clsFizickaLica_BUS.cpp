@@ -177,8 +177,12 @@ int clsFizickaLica_BUS::NadjiFlIdNaServeruZaPrenos(int lngFlId) {
         const auto n = [&](const char* polje) { return int(DajBrojPolja0(r.value(QLatin1String(polje)))); };
         int mesId = 0, opsId = 0;
         if (!mapirajMesto(n("Mes_Id"), mesId)) return 0;
-        // 0: no municipality there (the look-up gives no other sign of an error).
-        if (n("Ops_Id") > 0) opsId = clsOpstine().NadjiOpsIdNaServeruZaPrenos(n("Ops_Id"));
+        // A failed municipality look-up stops the copy, as a failed place look-up does.
+        if (n("Ops_Id") > 0) {
+            bool greskaOpstine = false;
+            opsId = clsOpstine().NadjiOpsIdNaServeruZaPrenos(n("Ops_Id"), &greskaOpstine);
+            if (greskaOpstine) return 0;
+        }
         const QDateTime rodjen = DajDatumPolja(r.value(QStringLiteral("FL_Datum_Rodjenja")));
         Zapis z{t("FL_Sifra"), t("FL_PREZIME"), t("Fl_Ime_Oca"), t("FL_IME"), t("Fl_Adresa"), jmbg,
                 t("Fl_Broj_LK"), QString(), rodjen, t("Fl_Telefon"), t("Fl_Mobilni"), t("Fl_Email"),

@@ -3,6 +3,7 @@
 #include "core/Modalno.h"
 #include "core/Sesija.h"
 #include "core/firme/clsKomitent.h"
+#include "core/glavni/UslugeGlavnog.h"
 #include "core/modFont.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
@@ -12,10 +13,10 @@
 #include "masterdata/organizacija/F_OJ_Izbor.h"
 #include "masterdata/osobe/F_FL_Izbor.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
-#include "masterdata/partneri/KassaSkontoOkvir.h"
 #include "masterdata/partneri/F_PL_Izbor_PodVrste.h"
 #include "masterdata/partneri/F_PL_Izbor_Vrste.h"
 #include "masterdata/partneri/F_PL_Tipovi_Izbor.h"
+#include "masterdata/partneri/KassaSkontoOkvir.h"
 #include "masterdata/sifarnici/Sifarnik.h"
 #include "ui/DatumPolje.h"
 #include "ui/RecordSetModel.h"
@@ -691,6 +692,7 @@ void F_PL_Det::Snimi() {
         txtRegBrZdrOs->text());
     modStampa::PostaviPodnozjeFirme();
     if (!ok) return;
+    if (sopstvena()) glavni::OsveziFirmu();
     posleIzmene();
 }
 

@@ -414,9 +414,9 @@ bool F_PL_Izbor::eventFilter(QObject* o, QEvent* e) {
 F_PL_Izbor_PJ::F_PL_Izbor_PJ(QWidget* parent)
     : IzborOkvir({.ime = QStringLiteral("F_PL_Izbor_PJ"),
                   .naslov = QStringLiteral(" Izbor poslovne jedinice"),
-                  .kolone = {{QStringLiteral("Pj_Red_Br"), QStringLiteral("Rbr"), 50},
-                             {QStringLiteral("Pj_Naziv"), QStringLiteral("Naziv "), 250},
-                             {QStringLiteral("Mes_Naziv"), QStringLiteral("Mesto"), 150}},
+                  .kolone = {{QStringLiteral("Pj_Red_Br"), QStringLiteral("Rbr"), 750},
+                             {QStringLiteral("Pj_Naziv"), QStringLiteral("Naziv "), 3750},
+                             {QStringLiteral("Mes_Naziv"), QStringLiteral("Mesto"), 2250}},
                   .poljePretrage = QStringLiteral("Pj_NAZIV"),
                   .velicina = {520, 380}},
                  parent) {

@@ -8,7 +8,7 @@ namespace zorel {
 F_PL_Izbor_PodVrste::F_PL_Izbor_PodVrste(QWidget* parent)
     : IzborOkvir({.ime = QStringLiteral("F_PL_Izbor_PodVrste"),
                   .naslov = QStringLiteral(" Izbor podvrste pravnog lica"),
-                  .kolone = {{QStringLiteral("VPR_NAZIV"), QStringLiteral("Naziv "), 300}},
+                  .kolone = {{QStringLiteral("VPR_NAZIV"), QStringLiteral("Naziv "), 4500}},
                   .poljePretrage = QStringLiteral("VPr_NAZIV")},
                  parent) {}
 

@@ -8,7 +8,7 @@ namespace zorel {
 F_PL_Izbor_Vrste::F_PL_Izbor_Vrste(QWidget* parent)
     : IzborOkvir({.ime = QStringLiteral("F_PL_Izbor_Vrste"),
                   .naslov = QStringLiteral(" Izbor vrste pravnog lica"),
-                  .kolone = {{QStringLiteral("VPL_NAZIV"), QStringLiteral("Naziv "), 300}},
+                  .kolone = {{QStringLiteral("VPL_NAZIV"), QStringLiteral("Naziv "), 4500}},
                   .poljePretrage = QStringLiteral("Vpl_NAZIV")},
                  parent) {}
 

@@ -4,7 +4,6 @@
 #include "core/modFont.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
-#include "core/prava/PrimeniPravaPristupa.h"
 #include "masterdata/partneri/F_Pl_Sel.h"
 #include "ui/RecordSetModel.h"
 #include "ui/admin/katalog/clsSys.h"
@@ -104,10 +103,8 @@ void F_PL_List::napraviMeni() {
     izlazNaTraci();
 }
 
-void F_PL_List::Show() {
-    Registar::Show();
-    modOpsti::PrimeniPravaPristupa(this);
-}
+// The frame applies the rights of the register's process.
+void F_PL_List::Show() { Registar::Show(); }
 
 modRs::Filter F_PL_List::filterSelekcije() const {
     modRs::Filter f;

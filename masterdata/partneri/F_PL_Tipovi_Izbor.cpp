@@ -8,8 +8,8 @@ namespace zorel {
 F_PL_Tipovi_Izbor::F_PL_Tipovi_Izbor(QWidget* parent)
     : IzborOkvir({.ime = QStringLiteral("F_PL_Tipovi_Izbor"),
                   .naslov = QStringLiteral("  Izbor tipa pravnog lica"),
-                  .kolone = {{QStringLiteral("Tpl_NAZIV"), QStringLiteral("Naziv"), 260},
-                             {QStringLiteral("Tpl_Oznaka"), QStringLiteral("Oznaka"), 100}},
+                  .kolone = {{QStringLiteral("Tpl_NAZIV"), QStringLiteral("Naziv"), 3900},
+                             {QStringLiteral("Tpl_Oznaka"), QStringLiteral("Oznaka"), 1500}},
                   .poljePretrage = QStringLiteral("Tpl_NAZIV")},
                  parent) {}
 

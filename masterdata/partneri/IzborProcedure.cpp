@@ -119,7 +119,7 @@ void registrujProcedureIzbora() {
                 "SELECT p.Pl_Id, p.Vpl_Id, v.Vpl_NAZIV AS Vpl_Naziv, v.Vpl_Banka, p.Pl_Sifra, "
                 "p.Pl_Stara_Sifra, p.Pl_Naziv, p.Pl_Adresa, "
                 "p.Pl_PIB, p.Mes_Id, m.Mes_Sifra, m.MES_NAZIV AS Mes_Naziv, m.Mes_Postanski_Broj, "
-                "d.Drz_Id, d.Drz_NAZIV AS Drz_Naziv, d.Drz_Oznaka ") +
+                "d.Drz_Id, d.Drz_NAZIV AS Drz_Naziv, d.Drz_Oznaka, d.Drz_Maticna ") +
                 kPlIzMesta +
                 QStringLiteral("LEFT JOIN Vrste_Pravnih_Lica v ON v.Vpl_Id = p.Vpl_Id "
                                "WHERE p.Pl_Id > :PlId ORDER BY p.Pl_Id"),
@@ -141,9 +141,14 @@ void registrujProcedureIzbora() {
             Dijalekt::uskladiIdentitet(p.db(), QStringLiteral("Vrste_Pravnih_Lica"), QStringLiteral("Vpl_Id"));
         }
         if (!drzId.isNull() && nema("SELECT 1 FROM Drzave WHERE Drz_Id = :id", drzId)) {
-            p.izvrsi(QStringLiteral("INSERT INTO Drzave (Drz_Id, Drz_NAZIV, Drz_Oznaka) VALUES (:id, :n, :o)"),
-                     {{QStringLiteral("id"), drzId}, {QStringLiteral("n"), v("DrzNaziv")},
-                      {QStringLiteral("o"), v("DrzOznaka")}});
+            // The home-country flag comes along: the domestic pick lists read it.
+            p.izvrsi(
+                QStringLiteral("INSERT INTO Drzave (Drz_Id, Drz_NAZIV, Drz_Oznaka, Drz_Maticna) "
+                               "VALUES (:id, :n, :o, :m)"),
+                {{QStringLiteral("id"), drzId},
+                 {QStringLiteral("n"), v("DrzNaziv")},
+                 {QStringLiteral("o"), v("DrzOznaka")},
+                 {QStringLiteral("m"), v("DrzMaticna")}});
             Dijalekt::uskladiIdentitet(p.db(), QStringLiteral("Drzave"), QStringLiteral("Drz_Id"));
         }
         if (!mesId.isNull() && nema("SELECT 1 FROM Mesta WHERE Mes_Id = :id", mesId)) {

@@ -245,7 +245,8 @@ void clsPravnaLica_BUS::PrenesiNovaPravnaLicaZaIzbor(const QString& glavni, cons
                 tekst("@PIB", 50, v("Pl_PIB")), tekst("@MesSifra", 10, v("Mes_Sifra")),
                 tekst("@MesNaziv", 70, v("Mes_Naziv")),
                 tekst("@PostanskiBroj", 15, v("Mes_Postanski_Broj")), id("@DrzId", v("Drz_Id")),
-                tekst("@DrzNaziv", 70, v("Drz_Naziv")), tekst("@DrzOznaka", 10, v("Drz_Oznaka"))});
+                tekst("@DrzNaziv", 70, v("Drz_Naziv")), tekst("@DrzOznaka", 10, v("Drz_Oznaka")),
+                id("@DrzMaticna", v("Drz_Maticna"))});
     }
     t.Potvrdi();
 }

@@ -184,7 +184,9 @@ int clsPravnaLica_BUS::NapraviPravnoLiceNaServeruZaPrenos(int lngPlId) {
     const RecordSet pl = rsJedno;
     const int mesId = clsMesta().NadjiMesIdNaServeruZaPrenos(ceo(pl, "Mes_Id"));
     if (mesId < 1) return -1;
-    const int opsId = clsOpstine().NadjiOpsIdNaServeruZaPrenos(ceo(pl, "Ops_Id"));
+    bool greska = false;
+    const int opsId = clsOpstine().NadjiOpsIdNaServeruZaPrenos(ceo(pl, "Ops_Id"), &greska);
+    if (greska) return -1;
     return DodajNaServerZaPrenos(
         t(pl, "Pl_Sifra"), t(pl, "Pl_Stara_Sifra"), t(pl, "Pl_Naziv"), t(pl, "Pl_Naziv_Pun"), t(pl, "Pl_Adresa"),
         t(pl, "Pl_Ulica"), t(pl, "Pl_Kucni_Broj"), t(pl, "Pl_Sprat"), t(pl, "Pl_Broj_Stana"),
@@ -203,7 +205,9 @@ int clsPravnaLica_BUS::NapraviPravnoLiceUAgenciji(int srv_lngPlId) {
     const int mesId = clsMesta().NadjiMesIdUAgenciji(ceo(pl, "Mes_Id"));
     // 0 is a failed place look-up (-1: a place that cannot be matched, stored as none).
     if (mesId == 0) return -1;
-    const int opsId = clsOpstine().NadjiOpsIdUAgenciji(ceo(pl, "Ops_Id"));
+    bool greska = false;
+    const int opsId = clsOpstine().NadjiOpsIdUAgenciji(ceo(pl, "Ops_Id"), &greska);
+    if (greska) return -1;
     const QString sifra = DajSledecuSifru(QStringLiteral("Pravna_Lica"), QStringLiteral("Pl_Sifra"), {}, 5,
                                           QString(), QString(), QStringLiteral("0"));
     const int r = Dodaj(

@@ -125,3 +125,10 @@ CREATE INDEX Mesta_Drz ON Mesta (Drz_Id);
 ALTER TABLE Poslovne_Jedinice ADD COLUMN Pj_Telefon VARCHAR(50);
 ALTER TABLE Poslovne_Jedinice ADD COLUMN Pj_Kontakt_Osoba VARCHAR(150);
 INSERT INTO Drzave (Drz_NAZIV, Drz_Oznaka, Drz_Pozivni_Broj, Drz_Maticna) VALUES ('Srbija', 'SRB', '381', 1);
+-- @verzija 3
+-- The partner kinds the cards and choosers know: kind 3 is the kind of banks (its bank mark
+-- fills the bank chooser; the card asks for SWIFT for it). Only a database without kinds of
+-- its own gets them, so the ids are 1 to 3.
+INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV, Vpl_Banka)
+SELECT column1, column2 FROM (VALUES ('Kupci', 0), ('Dobavljači', 0), ('Banke', -1)) AS v
+WHERE NOT EXISTS (SELECT 1 FROM Vrste_Pravnih_Lica);

@@ -1,6 +1,7 @@
 // The procedures of the payment lists that differ from the declared ones: the firm of the
 // payment types, the mark of the invoice statuses, the look-up by account code and the card
 // turnover.
+#include "core/Greska.h"
 #include "core/KatalogProcedura.h"
 #include "core/Sesija.h"
 #include "core/Sql.h"
@@ -127,8 +128,22 @@ void registrujTipove() {
 // ---- payment methods and cards
 
 void registrujNacine() {
-    // The methods are shared by every firm: there is nothing to copy into one.
-    reg("s_Nacin_Placanja_Kopiranje", [](PozivProcedure&) {});
+    // The methods are shared by every firm; what a firm holds of its own are its payment types.
+    // A firm without any gets those of firm 1 (the model firm); a firm that does not exist is a
+    // failure, not a copy of nothing.
+    reg("s_Nacin_Placanja_Kopiranje", [](PozivProcedure& p) {
+        const Sql::Vezivanja k{{s("KomId"), firma(p)}};
+        if (!p.skalar(s("SELECT 1 FROM Komitenti WHERE Kom_Id = :KomId"), k).isValid())
+            throw Greska(s("s_Nacin_Placanja_Kopiranje"), s("Firma ne postoji."));
+        if (p.skalar(s("SELECT 1 FROM Tipovi_Uplata WHERE Kom_Id = :KomId"), k).isValid()) return;
+        p.izvrsi(
+            s("INSERT INTO Tipovi_Uplata (Kom_Id, Vbp_Id, Tup_Naziv, Tup_Oznaka, Tup_Kolona_U_PK, "
+              "Tup_Blagajna, Tup_Iskljuciti_Iz_Kartice) SELECT :KomId, Vbp_Id, Tup_Naziv, "
+              "Tup_Oznaka, "
+              "Tup_Kolona_U_PK, Tup_Blagajna, Tup_Iskljuciti_Iz_Kartice FROM Tipovi_Uplata "
+              "WHERE Kom_Id = 1 ORDER BY Tup_Id"),
+            k);
+    });
     reg("s_Nacin_Placanja_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s("SELECT Npl_Id, Npl_Naziv AS Npl_NAZIV, Npl_Oznaka, Npl_Izvod FROM Nacin_Placanja "
                              "ORDER BY Npl_Id")));

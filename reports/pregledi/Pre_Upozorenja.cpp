@@ -6,10 +6,10 @@ Pre_Upozorenja::Pre_Upozorenja(QWidget* parent)
     : PanelPregleda(QStringLiteral("Pre_Upozorenja"), QStringLiteral(" Upozorenja"), parent) {}
 
 void Pre_Upozorenja::PopuniLinije() {
-    // An empty tax number, trailing blanks ignored; a Null one is not counted.
+    // A missing tax number: Null, empty or blanks only.
     PostaviLiniju(0, QStringLiteral("* Broj pravnih lica bez PIB-a: ") +
                          Broj(tabela(QStringLiteral("Pravna_Lica")),
-                              QStringLiteral("LENGTH(RTRIM(Pl_PIB)) = 0")));
+                              QStringLiteral("COALESCE(LENGTH(RTRIM(Pl_PIB)), 0) = 0")));
     // Invoices with a stock location that are not posted to stock.
     PostaviLiniju(
         1, QStringLiteral("* Broj neproknji`enih izlaznih ra~una: ") +

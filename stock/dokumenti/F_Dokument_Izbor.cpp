@@ -7,9 +7,9 @@ namespace zorel {
 F_Dokument_Izbor::F_Dokument_Izbor(QWidget* parent)
     : IzborOkvir({.ime = QStringLiteral("F_Dokument_Izbor"),
                   .naslov = QStringLiteral("  Izbor dokumenata"),
-                  .kolone = {{QStringLiteral("Dok_Sifra"), QStringLiteral("[ifra"), 60},
-                             {QStringLiteral("Dok_Naziv"), QStringLiteral("Naziv"), 240},
-                             {QStringLiteral("Dok_Oznaka"), QStringLiteral("Oznaka"), 80}},
+                  .kolone = {{QStringLiteral("Dok_Sifra"), QStringLiteral("[ifra"), 900},
+                             {QStringLiteral("Dok_Naziv"), QStringLiteral("Naziv"), 3600},
+                             {QStringLiteral("Dok_Oznaka"), QStringLiteral("Oznaka"), 1200}},
                   .poljePretrage = QStringLiteral("Dok_Naziv")},
                  parent) {
     Ucitaj();

@@ -8,7 +8,7 @@ namespace zorel {
 F_Dokument_KE_Izbor::F_Dokument_KE_Izbor(QWidget* parent)
     : IzborOkvir({.ime = QStringLiteral("F_Dokument_KE_Izbor"),
                   .naslov = QStringLiteral("  Izbor knjiznih elemenata"),
-                  .kolone = {{QStringLiteral("Ke_Opis"), QStringLiteral("Naziv"), 320}},
+                  .kolone = {{QStringLiteral("Ke_Opis"), QStringLiteral("Naziv"), 4800}},
                   .poljePretrage = QStringLiteral("Ke_Opis"),
                   .sort = QStringLiteral("Ke_Opis")},
                  parent) {}

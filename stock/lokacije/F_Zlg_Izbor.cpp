@@ -11,10 +11,10 @@ namespace zorel {
 F_Zlg_Izbor::F_Zlg_Izbor(QWidget* parent)
     : IzborOkvir({.ime = QStringLiteral("F_Zlg_Izbor"),
                   .naslov = QStringLiteral(" Izbor lagera"),
-                  .kolone = {{QStringLiteral("Zlg_Naziv"), QStringLiteral("Naziv "), 240},
-                             {QStringLiteral("Zlg_Nas_Lager"), QStringLiteral("Na{ lager"), 70},
-                             {QStringLiteral("Zlg_Tudja_Roba"), QStringLiteral("Tu|a roba"), 70},
-                             {QStringLiteral("Izbor"), QStringLiteral("Izbor"), 50}},
+                  .kolone = {{QStringLiteral("Zlg_Naziv"), QStringLiteral("Naziv "), 3600},
+                             {QStringLiteral("Zlg_Nas_Lager"), QStringLiteral("Na{ lager"), 1050},
+                             {QStringLiteral("Zlg_Tudja_Roba"), QStringLiteral("Tu|a roba"), 1050},
+                             {QStringLiteral("Izbor"), QStringLiteral("Izbor"), 750}},
                   .poljePretrage = QStringLiteral("Zlg_Naziv")},
                  parent) {
     connect(dodajDugme("Command1", QStringLiteral("Unos novog lagera")), &QPushButton::clicked, this,

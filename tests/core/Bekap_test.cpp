@@ -219,7 +219,10 @@ TEST_F(BekapDb, NeuspesnoVracanjeOstavljaStaruBazu) {
         EXPECT_EQ(poruke.poruke[0].tip, 4);
         EXPECT_EQ(poruke.poruke[0].ikona, 4);
         EXPECT_EQ(poruke.poruke[0].naslov, QStringLiteral("Konektovanje"));
-        EXPECT_EQ(poruke.poruke[0].tekst, kNeuspeh);
+        // The failure says why, after its own line.
+        EXPECT_TRUE(poruke.poruke[0].tekst.startsWith(kNeuspeh + u'\n'))
+            << qPrintable(poruke.poruke[0].tekst);
+        EXPECT_GT(poruke.poruke[0].tekst.size(), kNeuspeh.size() + 1);
         ASSERT_TRUE(db().isOpen());
         EXPECT_EQ(nazivi(), pre);
         EXPECT_EQ(ostaci(), QStringList());

@@ -2,6 +2,7 @@
 #include "core/Sesija.h"
 #include "core/Shema.h"
 #include "core/Sql.h"
+#include "core/Tajne.h"
 #include "core/modBaza.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
@@ -150,11 +151,15 @@ TEST_F(PovezivanjeDb, IzborKonekcionogStringa) {
         EXPECT_EQ(poruke.poruke[0].tip, 4);
         EXPECT_EQ(poruke.poruke[0].ikona, 4);
         EXPECT_EQ(poruke.poruke[0].naslov, QStringLiteral("Baza"));
-        EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Greska pri konektovanju baze podataka "));
+        // The message names the cause after its text.
+        const QString pocetak = QStringLiteral("Greska pri konektovanju baze podataka ");
+        EXPECT_TRUE(poruke.poruke[0].tekst.startsWith(pocetak))
+            << qPrintable(poruke.poruke[0].tekst);
+        EXPECT_GT(poruke.poruke[0].tekst.size(), pocetak.size());
+        for (size_t i = 0; i < 4; ++i) EXPECT_FALSE(poruke.poruke[i].tekst.contains(lozinka));
         for (size_t i = 1; i < 4; ++i) {
             EXPECT_TRUE(poruke.poruke[i].obavestenje);
-            EXPECT_EQ(poruke.poruke[i].tekst, KonekcioniString::bezLozinke(s.ocekivan));
-            EXPECT_FALSE(poruke.poruke[i].tekst.contains(lozinka));
+            EXPECT_EQ(poruke.poruke[i].tekst, Tajne::MaskirajLozinku(s.ocekivan));
         }
     }
 }

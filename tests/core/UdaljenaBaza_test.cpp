@@ -66,7 +66,10 @@ TEST_F(UdaljenaBazaDb, NedostupnaBazaVracaPrethodnuVezu) {
     lokacija = QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/nema/folder/x.db");
     EXPECT_TRUE(modBaza::PoveziNaUdaljeniServer());
     ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Greska pri konektovanju baze podataka "));
+    // The message names the cause after its text.
+    const QString pocetak = QStringLiteral("Greska pri konektovanju baze podataka ");
+    EXPECT_TRUE(poruke.poruke[0].tekst.startsWith(pocetak)) << qPrintable(poruke.poruke[0].tekst);
+    EXPECT_GT(poruke.poruke[0].tekst.size(), pocetak.size());
     EXPECT_EQ(mesto(), QStringLiteral("lokalna"));
 }
 
@@ -137,7 +140,8 @@ TEST_F(UdaljenaBazaIzborDb, IzabraniRacunarPrebacujeIliVracaPrethodno) {
         EXPECT_TRUE(modBaza::PoveziNaUdaljeniServer());
         EXPECT_EQ(izbori, std::vector<QString>{QStringLiteral("F_Racunari_Izbor")});
         ASSERT_FALSE(poruke.poruke.empty());
-        EXPECT_EQ(poruke.poruke.back().tekst, c.poruka);
+        EXPECT_TRUE(poruke.poruke.back().tekst.startsWith(c.poruka))
+            << qPrintable(poruke.poruke.back().tekst);
         if (c.prebaceno) {
             EXPECT_EQ(sesija().strKonekcija, c.konString);
             EXPECT_EQ(sesija().lngKorId, 42);

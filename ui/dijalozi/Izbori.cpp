@@ -9,9 +9,25 @@
 #include "ui/dijalozi/Izb_Word.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QHash>
+#include <QStandardPaths>
 
 namespace zorel::izbori {
 namespace {
+
+// The last folder per extension ("pdf", "xlsx"; letter case ignored).
+QHash<QString, QString>& folderi() {
+    static QHash<QString, QString> f;
+    return f;
+}
+
+QString bezTacke(const QString& nastavak) {
+    QString n = nastavak;
+    n.remove(QStringLiteral("*.")).remove(QLatin1Char('.'));
+    return n;
+}
+QString vrstaFajla(const QString& nastavak) { return bezTacke(nastavak).toLower(); }
 
 template <class Forma, class Stanje>
 void prikazi(Stanje& s) {
@@ -78,22 +94,33 @@ void PrikaziWord() {
     Modalno::PrikaziModalno(&f);
 }
 
+QString PoslednjiFolder(const QString& nastavak) {
+    const QString f = folderi().value(vrstaFajla(nastavak));
+    return f.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : f;
+}
+
+void ZaboraviFoldere() { folderi().clear(); }
+
 QString IzaberiFajl(bool novi, const QString& folder, const QString& nastavak) {
+    const QString pocetni = folder.isEmpty() ? PoslednjiFolder(nastavak) : folder;
+    QString put;
     if (novi) {
         FajlaNovog& s = fajlaNovog();
-        s.strIniPath = folder;
+        s.strIniPath = pocetni;
         s.strNastavak = nastavak;
         s.Path.clear();
         Prikazi(s);
-        return s.Path;
+        put = s.Path;
+    } else {
+        Fajla& s = fajla();
+        s.IniPath = pocetni;
+        const QString n = bezTacke(nastavak);
+        s.strNastavak = n.isEmpty() ? QStringLiteral("*.*") : QStringLiteral("*.") + n;
+        Prikazi(s);
+        put = s.blnIzbor ? s.Path : QString();
     }
-    Fajla& s = fajla();
-    s.IniPath = folder;
-    QString n = nastavak;
-    n.remove(QStringLiteral("*.")).remove(QLatin1Char('.'));
-    s.strNastavak = n.isEmpty() ? QStringLiteral("*.*") : QStringLiteral("*.") + n;
-    Prikazi(s);
-    return s.blnIzbor ? s.Path : QString();
+    if (!put.isEmpty()) folderi().insert(vrstaFajla(nastavak), QFileInfo(put).absolutePath());
+    return put;
 }
 
 }  // namespace zorel::izbori

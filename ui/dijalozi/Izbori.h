@@ -95,7 +95,12 @@ void Prikazi(FajlaNovog& s);
 void PrikaziWord();
 
 // A file through Izb_Fajla_Novog or Izb_Fajla, in the form of modBaza's file-chooser hook:
-// the full path, empty when the user left.
+// the full path, empty when the user left. Without a folder the chooser opens where the last
+// file of that extension was chosen during this run, at first in the user's documents folder.
 QString IzaberiFajl(bool novi, const QString& folder, const QString& nastavak);
+// The folder a chooser without a folder opens for that extension.
+QString PoslednjiFolder(const QString& nastavak);
+// Forgets the folders chosen so far (tests).
+void ZaboraviFoldere();
 
 }  // namespace zorel::izbori

@@ -216,8 +216,20 @@ void Registar::Show() {
         Ucitaj();
         if (!sesija().blnOdustao) modForm::PodesiFormu(this, false);
     }
+    primeniPrava();
     show();
     rasporedi();
+}
+
+// The rights of the process that opened the register; print follows the print right here, as
+// the rights screen sets it.
+void Registar::primeniPrava() {
+    prava_ = modOpsti::PrimeniPravaPristupa(this);
+    if (!prava_.procitana) return;
+    for (QAction* a : findChildren<QAction*>())
+        if (a->objectName() == QLatin1String("mnuStampa")) a->setEnabled(prava_.stampa);
+    for (QAction* a : toolbar_->actions())
+        if (a->objectName() == QLatin1String("Stampa")) a->setEnabled(prava_.stampa);
 }
 
 void Registar::Ucitaj() {
@@ -378,6 +390,13 @@ void Registar::UkloniRed() {
 }
 
 bool Registar::komandaDozvoljena(const QString& kljuc) const {
+    const std::pair<const char*, bool> prava[] = {{"Dodaj", prava_.dodaj},
+                                                  {"Izmeni", prava_.izmeni},
+                                                  {"Brisi", prava_.brisi},
+                                                  {"Vidi", prava_.vidi},
+                                                  {"Stampa", prava_.stampa}};
+    for (const auto& [komanda, dozvoljena] : prava)
+        if (kljuc == QLatin1String(komanda) && !dozvoljena) return false;
     for (const QAction* a : toolbar_->actions()) {
         if (a->objectName() == kljuc) return a->isEnabled();
         if (a->menu())
@@ -536,6 +555,9 @@ QMenu* Registar::meniNaTraci(const char* ime, const char* natpis) {
     QAction* a = findChild<QToolBar*>(QStringLiteral("Toolbar1"))->addAction(QLatin1String(natpis));
     a->setObjectName(QLatin1String(ime));
     a->setMenu(m);
+    // The button is only its menu: a click opens it.
+    if (auto* b = qobject_cast<QToolButton*>(toolbar_->widgetForAction(a)))
+        b->setPopupMode(QToolButton::InstantPopup);
     return m;
 }
 

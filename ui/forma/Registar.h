@@ -7,12 +7,13 @@
 // the standard look and layout (modForm), F5-F8 add / change / delete / view, F11 and "Filter"
 // show or hide the filter frame, Esc hides it or closes the register, Home / End / Up / Down
 // and the toolbar move the current row, a click on a heading sorts (descending first), the
-// first status panel reads "3-i od 45". A key acts only while its toolbar button is enabled
-// (rights disable buttons). The grids show the columns the user chose ("Kolone"; kept as the
-// list view of the class named after the register, "_Stavke" appended for the items grid),
-// applied at every fill. Filtering is a predicate over the rows (modRs::Filter):
-// typed text is never an expression, and with every box empty (or the frame hidden) every
-// row shows.
+// first status panel reads "3-i od 45". At every Show the user's rights on the register's
+// process (modOpsti::PrimeniPravaPristupa) disable add, change, delete, view and print on the
+// toolbar and in the menus; a key or a menu entry acts only while its toolbar button is
+// enabled and the rights allow its command. The grids show the columns the user chose ("Kolone";
+// kept as the list view of the class named after the register, "_Stavke" appended for the items
+// grid), applied at every fill. Filtering is a predicate over the rows (modRs::Filter): typed text
+// is never an expression, and with every box empty (or the frame hidden) every row shows.
 //
 // Cells may be edited in place (Opis::izmenljiva, Opis::prekidaci); the register writes each
 // change through RedIzmenjen.
@@ -21,6 +22,7 @@
 // (postaviStampu, postaviExcel, postaviSume); a register may override Stampaj, UExcel, Sume.
 #pragma once
 #include "core/RecordSet.h"
+#include "core/prava/PrimeniPravaPristupa.h"
 #include "ui/forma/modRs.h"
 
 #include <QHash>
@@ -170,6 +172,7 @@ private:
     void osveziStavke();
     void zapamtiUdele();
     bool komandaDozvoljena(const QString& kljuc) const;
+    void primeniPrava();
     void izaberiKolone(bool stavke);
 
     Opis opis_;
@@ -190,6 +193,7 @@ private:
     // The items grid's column choice, read at its first bind after each fill of the list.
     bool stavkeProcitane_ = false;
     QHash<QString, bool> vidljivostStavki_;
+    modOpsti::PrimenjenaPrava prava_;
 };
 
 }  // namespace zorel

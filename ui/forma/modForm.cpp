@@ -13,12 +13,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableView>
 #include <QToolBar>
+#include <QToolButton>
 #include <QToolTip>
 #include <cmath>
 
@@ -141,6 +143,16 @@ bool TekstDugmeta(const QString& kljuc, QString* natpis, QString* savet) {
     return false;
 }
 
+void OtvaranjeNaKlik(QToolBar* traka, QAction* a) {
+    auto* b = qobject_cast<QToolButton*>(traka->widgetForAction(a));
+    if (!b || !a->menu()) return;
+    // A menu entry of the toolbar ("mnu...") is only its menu, whatever mode Qt gave it.
+    const bool samoMeni = a->objectName().startsWith(QLatin1String("mnu"));
+    if (b->popupMode() == QToolButton::DelayedPopup ||
+        (samoMeni && b->popupMode() == QToolButton::MenuButtonPopup))
+        b->setPopupMode(QToolButton::InstantPopup);
+}
+
 void PodesiIzgled(QWidget* forma, bool primeniIkonu) {
     const VrstaForme vrsta = DajVrstuForme(forma, primeniIkonu);
     const QList<QWidget*> kontrole = forma->findChildren<QWidget*>();
@@ -201,6 +213,7 @@ void PodesiIzgled(QWidget* forma, bool primeniIkonu) {
         }
         if (auto* t = qobject_cast<QToolBar*>(k)) {
             for (QAction* a : t->actions()) {
+                OtvaranjeNaKlik(t, a);
                 QString natpis, savet;
                 if (!TekstDugmeta(a->objectName(), &natpis, &savet)) continue;
                 a->setText(natpis);

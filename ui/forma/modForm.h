@@ -14,6 +14,8 @@
 
 class QWidget;
 class QTableView;
+class QToolBar;
+class QAction;
 
 namespace zorel::modForm {
 
@@ -32,8 +34,12 @@ QIcon StandardnaSlika(Slika slika);
 bool TekstDugmeta(const QString& kljuc, QString* natpis, QString* savet);
 
 // The standard look: icon, filter-box fonts, grid fonts ("POVECANJE_SMANJENJE_FONTOVA"),
-// button captions and pictures, toolbar captions and tips, the main grid under the toolbar.
+// button captions and pictures, toolbar captions and tips, toolbar menus opening on a click,
+// the main grid under the toolbar.
 void PodesiIzgled(QWidget* forma, bool primeniIkonu);
+// A toolbar button that carries a menu opens it on a click (the default waits for a held
+// press); a split button the form chose (MenuButtonPopup) for a command of its own stays.
+void OtvaranjeNaKlik(QToolBar* traka, QAction* a);
 // The size PodesiFormu gives a form on a screen of that size (pixels).
 QSize NovaVelicina(const QSize& ekran, bool promenljiva, bool prisilno);
 // Translation, size and the mouse wheel; `prisilno` resizes any form.

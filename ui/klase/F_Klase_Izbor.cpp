@@ -7,7 +7,7 @@ namespace zorel {
 F_Klase_Izbor::F_Klase_Izbor(QWidget* parent)
     : IzborOkvir({.ime = QStringLiteral("F_Klase_Izbor"),
                   .naslov = QStringLiteral(" Izbor klase"),
-                  .kolone = {{QStringLiteral("Kls_NAZIV"), QStringLiteral("Naziv klase"), 360}},
+                  .kolone = {{QStringLiteral("Kls_NAZIV"), QStringLiteral("Naziv klase"), 5400}},
                   .poljePretrage = QStringLiteral("Kls_NAZIV"),
                   .velicina = {420, 420}},
                  parent) {}

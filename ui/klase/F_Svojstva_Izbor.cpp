@@ -14,8 +14,8 @@ namespace zorel {
 F_Svojstva_Izbor::F_Svojstva_Izbor(QWidget* parent)
     : IzborOkvir({.ime = QStringLiteral("F_Svojstva_Izbor"),
                   .naslov = QStringLiteral("  Izbor svojstva"),
-                  .kolone = {{QStringLiteral("Svoj_Ime"), QStringLiteral("Ime svojstva"), 200},
-                             {QStringLiteral("Kls_Ime"), QStringLiteral("Klasa"), 200}},
+                  .kolone = {{QStringLiteral("Svoj_Ime"), QStringLiteral("Ime svojstva"), 3000},
+                             {QStringLiteral("Kls_Ime"), QStringLiteral("Klasa"), 3000}},
                   .velicina = {460, 420}},
                  parent) {
     // The filter boxes stand in for the frame's single search box.

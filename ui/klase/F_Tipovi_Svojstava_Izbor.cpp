@@ -9,7 +9,7 @@ namespace zorel {
 F_Tipovi_Svojstava_Izbor::F_Tipovi_Svojstava_Izbor(QWidget* parent)
     : IzborOkvir({.ime = QStringLiteral("F_Tipovi_Svojstava_Izbor"),
                   .naslov = QStringLiteral("  Izbor tipova svojstava"),
-                  .kolone = {{QStringLiteral("Ts_Opis"), QStringLiteral("Opis"), 300}},
+                  .kolone = {{QStringLiteral("Ts_Opis"), QStringLiteral("Opis"), 4500}},
                   .poljePretrage = QStringLiteral("Ts_Opis"),
                   .velicina = {360, 360}},
                  parent) {

@@ -64,10 +64,10 @@ RecordSet clsKlase::lista(const QString& clan, const QString& procedura, const m
     }
 }
 
+// RunSP reports a failed procedure itself and returns false: the member then fails too.
 int clsKlase::izmena(const QString& clan, const QString& procedura, const modOpsti::ListaParametara& p) {
     try {
-        dba().RunSP(procedura, p);
-        return -1;
+        return dba().RunSP(procedura, p) ? -1 : 0;
     } catch (const Greska& g) {
         modOpsti::PrijaviGresku(g, kIzvor, clan);
     } catch (const std::exception& e) {
@@ -78,11 +78,11 @@ int clsKlase::izmena(const QString& clan, const QString& procedura, const modOps
 
 int clsKlase::brisanje(const QString& clan, const QString& procedura, const modOpsti::ListaParametara& p) {
     try {
-        dba().RunSP(procedura, p);
+        return dba().RunSP(procedura, p) ? -1 : 0;
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, clan);
     }
-    return -1;
+    return 0;
 }
 
 int clsKlase::novi(const QString& clan, const QString& procedura, const modOpsti::ListaParametara& p) {

@@ -8,7 +8,7 @@ namespace zorel {
 F_Tmpl_Izbor::F_Tmpl_Izbor(QWidget* parent)
     : IzborOkvir({.ime = QStringLiteral("F_Tmpl_Izbor"),
                   .naslov = QStringLiteral(" Izbor obrasca"),
-                  .kolone = {{QStringLiteral("WT_NAZIV"), QStringLiteral("Naziv templejta"), 360}},
+                  .kolone = {{QStringLiteral("WT_NAZIV"), QStringLiteral("Naziv templejta"), 5400}},
                   .poljePretrage = QStringLiteral("WT_NAZIV")},
                  parent) {}
 

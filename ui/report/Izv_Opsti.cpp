@@ -4,12 +4,15 @@
 #include "core/Sesija.h"
 #include "core/modBaza.h"
 #include "core/modFont.h"
+#include "core/modOpsti.h"
 #include "ui/forma/modForm.h"
 #include "ui/report/Crtac.h"
 #include "ui/report/StranicaModel.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPrintDialog>
@@ -77,6 +80,37 @@ CRViewer::CRViewer(QWidget* parent) : QWidget(parent) {
     connect(cmdIzvoz_, &QToolButton::clicked, this, &CRViewer::ExportReport);
     connect(cboZoom_, &QComboBox::activated, this,
             [this](int i) { Zoom(cboZoom_->itemData(i).toInt()); });
+    // The page keys reach the viewer before the focused control (the zoom box would take
+    // Page Down and End as zoom steps).
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+bool CRViewer::strana(int taster) {
+    switch (taster) {
+        case Qt::Key_PageUp:
+            ShowPreviousPage();
+            return true;
+        case Qt::Key_PageDown:
+            ShowNextPage();
+            return true;
+        case Qt::Key_Home:
+            ShowFirstPage();
+            return true;
+        case Qt::Key_End:
+            ShowLastPage();
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CRViewer::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() == Qt::NoModifier && strana(k->key())) return true;
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void CRViewer::setReportSource(std::shared_ptr<report::StranicaModel> model) {
@@ -148,7 +182,8 @@ void CRViewer::PrintReport() {
         od = printer.fromPage();
         doStrane = printer.toPage();
     }
-    report::Crtac::stampaj(*model_, printer, od, doStrane);
+    if (!report::Crtac::stampaj(*model_, printer, od, doStrane))
+        modOpsti::PrikaziGresku(QStringLiteral("[tampa"), QStringLiteral("[tampa nije uspela."));
 }
 
 void CRViewer::ExportReport() {
@@ -157,7 +192,10 @@ void CRViewer::ExportReport() {
     if (!izbor) return;
     const QString fajl = izbor(true, QString(), QStringLiteral("pdf"));
     if (fajl.isEmpty()) return;
-    report::Crtac::izveziPdf(*model_, fajl);
+    if (!report::Crtac::izveziPdf(*model_, fajl))
+        modOpsti::PrikaziGresku(
+            QStringLiteral("Izvoz u PDF"),
+            QStringLiteral("Fajl nije snimljen: ") + QDir::toNativeSeparators(fajl));
 }
 
 Izv_Opsti& Izv_Opsti::instanca() {

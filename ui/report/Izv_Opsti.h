@@ -1,6 +1,8 @@
 // Izv_Opsti: the report viewer every printout uses. One window, shown modally; its viewer
 // CRViewer1 shows the pages of a laid-out report with page navigation, zoom, print (through
-// the printer dialog) and export to PDF.
+// the printer dialog) and export to PDF. Page Up, Page Down, Home and End move between the
+// pages wherever the focus is in the viewer (the zoom box keeps its other keys); a print or a
+// PDF that cannot be written says so.
 //
 // Protocol: set rptIzvor (or CRViewer1's source), let CRViewer1 view the report, show the
 // window modally; PrikaziIzvestaj does the three.
@@ -46,8 +48,12 @@ class CRViewer : public QWidget {
     // A PDF file chosen through the file chooser.
     void ExportReport();
 
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
   private:
     void prikazi();
+    bool strana(int taster);
 
     std::shared_ptr<report::StranicaModel> model_;
     QString stampac_;

@@ -17,18 +17,37 @@ QString nazivJezika(int jzId) {
     return modStandardneFunkcije::DajTekstPolja(rs.value(QStringLiteral("Jz_Naziv")));
 }
 
+// Fields that hold identifiers rather than words: addresses, bank and account codes, tax and
+// registry numbers, codes and marks. Their letters are not the language's, so they print as
+// stored ("@", W, Q, X and Y have no Cyrillic letter).
+bool poljeIdentifikatora(const QString& izvor) {
+    static const char* const delovi[] = {"mail",    "web",   "www",    "url",    "iban",
+                                         "swift",   "bic",   "sifra",  "oznaka", "pib",
+                                         "maticni", "racun", "tr_broj"};
+    const QString p = izvor.toLower();
+    for (const char* d : delovi)
+        if (p.contains(QLatin1String(d))) return true;
+    return false;
+}
+
+// A value that is an address whatever its field is called.
+bool izgledaKaoAdresa(const QString& v) {
+    return v.contains(u'@') || v.startsWith(QLatin1String("http"), Qt::CaseInsensitive) ||
+           v.startsWith(QLatin1String("www."), Qt::CaseInsensitive);
+}
+
 // The 7-bit Cyrillic font drew a field's Latin data as Cyrillic letters; with Unicode fonts
 // the field shows its value through a formula that transliterates texts.
 void poljeUCirilici(report::Izvestaj& izvestaj, report::Objekat& o) {
     // Special values and totals (whose value depends on where they are shown) stay as they are.
-    if (o.izvor.isEmpty() || o.izvor.startsWith(u'@')) return;
+    if (o.izvor.isEmpty() || o.izvor.startsWith(u'@') || poljeIdentifikatora(o.izvor)) return;
     for (const report::Zbir& z : izvestaj.zbirovi())
         if (z.ime.compare(o.izvor, Qt::CaseInsensitive) == 0) return;
     const QString izvor = o.izvor;
     const QString ime = QStringLiteral("Cirilica:") + izvor;
     izvestaj.formula(ime, [izvor](const report::Kontekst& k) -> QVariant {
         const QVariant v = k.vrednost(izvor);
-        if (v.typeId() != QMetaType::QString) return v;
+        if (v.typeId() != QMetaType::QString || izgledaKaoAdresa(v.toString())) return v;
         return UCirilicu(v.toString());
     });
     o.izvor = ime;

@@ -7,6 +7,7 @@
 #include "core/firme/UslugeFirme.h"
 #include "core/firme/clsKomitent.h"
 #include "core/glavni/Pratilac.h"
+#include "core/glavni/UslugeGlavnog.h"
 #include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prava/clsPravaPristupa.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -189,6 +191,16 @@ TEST_F(GlavniDb, ModuliIStatus) {
                   QStringLiteral("Korisnik:Admin"));
         EXPECT_EQ(dete<QLabel>(g.get(), QStringLiteral("Panel2"))->text(),
                   QStringLiteral("Firma:Firma d.o.o."));
+        // The firm saved under a new name: the status bar shows it.
+        sesija().lngKomId = 1;
+        Sql::izvrsi(
+            db(), QStringLiteral("UPDATE Pravna_Lica SET Pl_Naziv = 'Nova firma' WHERE Pl_Id = 1"));
+        glavni::OsveziFirmu();
+        EXPECT_EQ(dete<QLabel>(g.get(), QStringLiteral("Panel2"))->text(),
+                  QStringLiteral("Firma:Nova firma"));
+        Sql::izvrsi(db(), QStringLiteral(
+                              "UPDATE Pravna_Lica SET Pl_Naziv = 'Firma d.o.o.' WHERE Pl_Id = 1"));
+        glavni::OsveziFirmu();
         EXPECT_EQ(dete<QLabel>(g.get(), QStringLiteral("Panel3"))->text(),
                   QStringLiteral("Server: lokalni"));
         EXPECT_EQ(dete<QLabel>(g.get(), QStringLiteral("lblMeni"))->text(),
@@ -347,11 +359,19 @@ TEST_F(GlavniDb, PokretanjeProcesa) {
     const auto klikni = [&](int procId) {
         QTreeWidgetItem* it = cvor(tree, procId);
         ASSERT_NE(it, nullptr) << procId;
-        Q_EMIT tree->itemClicked(it, 0);
+        Q_EMIT tree->itemDoubleClicked(it, 0);
     };
 
     klikni(fascikla);
     EXPECT_FALSE(forma->isVisible());
+    // A single click only selects the node; Enter starts the selected one.
+    tree->setCurrentItem(cvor(tree, obrazac));
+    Q_EMIT tree->itemClicked(cvor(tree, obrazac), 0);
+    EXPECT_FALSE(forma->isVisible());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(tree, &enter);
+    EXPECT_TRUE(forma->isVisible());
+    forma->hide();
     klikni(obrazac);
     EXPECT_TRUE(forma->isVisible());
     EXPECT_EQ(forma->lngKlsIdBUS, 7);

@@ -54,6 +54,7 @@ protected:
         Modalno::postaviRukovaoca([this](QObject* f) { return odgovori(f); });
         UslugeFirme::Usluge u;
         u.prikaziPravnoLice = [this](int editMod, int plId) { pravnoLice.push_back({editMod, plId}); };
+        u.postojeSerijskiBrojevi = [](int komId) { return komId > 0; };
         UslugeFirme::postavi(u);
         // Firm 1's legal person has its own name, so no set-up question follows a sign-in.
         Sql::izvrsi(db(), QStringLiteral("UPDATE Pravna_Lica SET Pl_Naziv = 'Firma d.o.o.' WHERE Pl_Id = 1"));
@@ -169,10 +170,13 @@ TEST_F(PrijavaDb, IzborFirme) {
         firma = c.izabrana >= 0 ? firme[c.izabrana] : 0;
         sesija().lngKorId = pera;
         sesija().lngKomId = 77;
+        sesija().blnSerijskiBrojevi = false;
         const int ocekivano = c.rezultat >= 0 ? firme[c.rezultat] : c.rezultat == -1 ? -1 : 0;
         EXPECT_EQ(modStart::IzaberiKomitenta(c.postavi), ocekivano);
         EXPECT_EQ(brojPrikaza("F_Komitenti_Izbor"), c.izbor ? 1 : 0);
         EXPECT_EQ(sesija().lngKomId, c.postavi && ocekivano > 0 ? ocekivano : 77);
+        // A cancelled choice leaves the firm's flags as they were.
+        EXPECT_EQ(sesija().blnSerijskiBrojevi, ocekivano > 0);
         if (ocekivano > 0) {
             EXPECT_EQ(clsKomitent::deljeni().rsJedno.value(QStringLiteral("Kom_Id")).toInt(), ocekivano);
         }

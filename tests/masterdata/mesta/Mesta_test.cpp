@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
 #include <memory>
 
@@ -182,8 +183,10 @@ TEST_F(MestaPrenosDb, OpstinaPrenos) {
     const int vracarPrenos = opstina(prenos_, s("70092"), "Vra~ar");
 
     clsOpstine o;
-    EXPECT_EQ(o.NadjiOpsIdNaServeruZaPrenos(0), 0);
-    EXPECT_EQ(o.NadjiOpsIdNaServeruZaPrenos(bezSifre), 0);
+    bool nema = false;
+    EXPECT_EQ(o.NadjiOpsIdNaServeruZaPrenos(0, &nema), 0);
+    EXPECT_EQ(o.NadjiOpsIdNaServeruZaPrenos(bezSifre, &nema), 0);
+    EXPECT_FALSE(nema);  // none is not a failure
     EXPECT_EQ(o.NadjiOpsIdNaServeruZaPrenos(vracar), vracarPrenos);
     const int zemunPrenos = o.NadjiOpsIdNaServeruZaPrenos(zemun);
     EXPECT_GT(zemunPrenos, vracarPrenos);
@@ -206,8 +209,12 @@ TEST_F(MestaPrenosDb, OpstinaPrenos) {
     const int druga = Sql::skalar(prenos_, s("SELECT Ops_Id FROM Opstine WHERE Ops_Sifra = '11111'")).toInt();
     const int novaLokalna = opstina(db(), s("70190"), "Nova");
     pokvari("s_Opstine_Nadji_Po_Sifri");
-    EXPECT_EQ(o.NadjiOpsIdUAgenciji(druga), 0);
-    EXPECT_EQ(o.NadjiOpsIdNaServeruZaPrenos(novaLokalna), 0);
+    bool greska = false;
+    EXPECT_EQ(o.NadjiOpsIdUAgenciji(druga, &greska), 0);
+    EXPECT_TRUE(greska);  // told apart from "none", so a transfer stops
+    greska = false;
+    EXPECT_EQ(o.NadjiOpsIdNaServeruZaPrenos(novaLokalna, &greska), 0);
+    EXPECT_TRUE(greska);
     EXPECT_EQ(broj(db(), "Opstine"), 4);
     EXPECT_EQ(broj(prenos_, "Opstine"), 3);
     EXPECT_EQ(poruke.poruke.size(), 2u);
@@ -440,6 +447,24 @@ TEST_F(RegistriMestaDb, Izbori) {
         EXPECT_GT(f->property(sl.id).toInt(), 0);
         EXPECT_EQ(f->property(sl.naziv).toString(), sl.prvi);
     }
+}
+
+// The place chooser shows every declared column with its caption, its width given in twips.
+TEST_F(RegistriMestaDb, KoloneIzboraUPikselima) {
+    std::unique_ptr<QObject> o(modMetod::NapraviFormu(s("F_Mesta_Izbor")));
+    auto* f = qobject_cast<QDialog*>(o.get());
+    ASSERT_NE(f, nullptr);
+    f->show();
+    auto* g = f->findChild<QTableWidget*>(s("Z_Grid"));
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->columnCount(), 3);
+    const QStringList naslovi = {s("Naziv naselja"), QString::fromUtf8("Poštanski broj"),
+                                 QString::fromUtf8("Država")};
+    const int sirine[] = {2500 / 15, 1300 / 15};  // the last column stretches
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(g->horizontalHeaderItem(k)->text(), naslovi[k]) << k;
+    for (int k = 0; k < 2; ++k) EXPECT_NEAR(g->columnWidth(k), sirine[k], 1) << k;
+    EXPECT_LT(g->columnWidth(0) + g->columnWidth(1), g->viewport()->width());
+    f->reject();
 }
 
 }  // namespace

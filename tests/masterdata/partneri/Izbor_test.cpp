@@ -203,6 +203,24 @@ TEST_F(IzborDb, Svezina) {
     EXPECT_EQ(b.rsIzbor.RecordCount(), 0);
 }
 
+// A new database knows the kind of banks (kind 3): a legal person entered with it is a bank the
+// bank chooser offers, and only such persons are.
+TEST_F(IzborDb, BankaSeMozeIzabrati) {
+    RecordSet vrste =
+        Sql::upit(db(), QStringLiteral("SELECT Vpl_Id, Vpl_Banka FROM Vrste_Pravnih_Lica "
+                                       "WHERE Vpl_Banka <> 0"));
+    ASSERT_EQ(vrste.RecordCount(), 1);
+    EXPECT_EQ(vrste.value(0).toInt(), 3);
+    dodajPartnera(db(), QStringLiteral("Moja banka"), 0, 3);
+    dodajPartnera(db(), QStringLiteral("Kupac"), 0, 1);
+    clsPravnaLica_BUS b;
+    bool izBaze = true;
+    b.IzborBanaka(izBaze);
+    EXPECT_TRUE(b.rsIzborBanaka.Clone().Find(QStringLiteral("Pl_Naziv = 'Moja banka'")));
+    EXPECT_FALSE(b.rsIzborBanaka.Clone().Find(QStringLiteral("Pl_Naziv = 'Kupac'")));
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
 // The shared instance keeps its lists between openings.
 TEST_F(IzborDb, DeljenaInstanca) {
     EXPECT_EQ(&clsPravnaLica_BUS::deljeni(), &clsPravnaLica_BUS::deljeni());
@@ -250,6 +268,13 @@ TEST_F(IzborVpnDb, ListaIzBazeZaIzbor) {
                                                     "ON d.Drz_Id = m.Drz_Id WHERE p.Pl_Naziv = 'Strana'"));
     ASSERT_EQ(m.RecordCount(), 1);
     EXPECT_EQ(m.value(1).toString(), QStringLiteral("Austrija"));
+    // The home country stays the home country there: the domestic lists are not empty.
+    EXPECT_EQ(
+        Sql::skalar(izbor(), QStringLiteral("SELECT Drz_NAZIV FROM Drzave WHERE Drz_Maticna = 1"))
+            .toString(),
+        Sql::skalar(db(), QStringLiteral("SELECT Drz_NAZIV FROM Drzave WHERE Drz_Maticna = 1"))
+            .toString());
+    EXPECT_EQ(broj(izbor(), "Drzave WHERE Drz_Maticna = 1"), 1);
 
     // Only the selection database is asked for the list: a row only it holds is listed.
     dodajPartnera(izbor(), QStringLiteral("Samo u izboru"));

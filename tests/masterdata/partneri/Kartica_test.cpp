@@ -48,6 +48,7 @@ class KarticaPLDb : public test::BazaTest {
                      .toInt();
         // The card knows kind 3 (foreign banks, with SWIFT) and subkind 3 (a limited company,
         // for the firm's legal footer) by id.
+        Sql::izvrsi(db(), t("DELETE FROM Vrste_Pravnih_Lica"));  // the seeded kinds make way
         Sql::izvrsi(db(), t("INSERT INTO Vrste_Pravnih_Lica (Vpl_Id, Vpl_NAZIV, Vpl_Banka) "
                             "VALUES (3, 'Banke', -1), (4, 'Preduzeca', 0)"));
         Sql::izvrsi(db(), t("INSERT INTO Podvrste_Pravnih_Lica (Vpr_Id, Vpl_Id, Vpr_NAZIV) VALUES (3, 4, 'd.o.o.')"));

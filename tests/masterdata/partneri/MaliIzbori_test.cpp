@@ -39,6 +39,7 @@ QStringList kolona(QWidget& f, int k) {
 
 // Kinds, subkinds of one kind, types: the list, the search, the choice and a cancel after it.
 TEST_F(MaliIzboriDb, VrstePodvrsteTipovi) {
+    Sql::izvrsi(db(), t("DELETE FROM Vrste_Pravnih_Lica"));  // the seeded kinds make way
     const int kupci = dodaj("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV) VALUES ('Kupci') RETURNING Vpl_Id");
     dodaj("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV) VALUES ('Banke') RETURNING Vpl_Id");
     const int druga = dodaj("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV) VALUES ('Dobavljači') RETURNING Vpl_Id");

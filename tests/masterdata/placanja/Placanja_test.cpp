@@ -114,7 +114,34 @@ TEST_F(PlacanjaDb, KarticeIPromet) {
     EXPECT_EQ(n.rsLista.RecordCount(), vrsta);
     for (n.rsLista.MoveFirst(); !n.rsLista.Eof(); n.rsLista.MoveNext())
         EXPECT_DOUBLE_EQ(n.rsLista.value(t("Vrednost")).toDouble(), 0.0);
+}
+
+// A firm without payment types gets those of firm 1, once; a firm that does not exist fails.
+TEST_F(PlacanjaDb, Kopiranje) {
+    for (const char* naziv : {"Uplata", "Isplata"})
+        Sql::izvrsi(
+            db(),
+            t("INSERT INTO Tipovi_Uplata (Kom_Id, Tup_Naziv, Tup_Oznaka) VALUES (1, :n, 'X')"),
+            {{t("n"), t(naziv)}});
+    const int druga = 2;
+    test::dodajFirmu(db(), druga);
+    test::TestRukovalac poruke;
+    const auto tipova = [&](int kom) {
+        return Sql::skalar(db(), t("SELECT COUNT(*) FROM Tipovi_Uplata WHERE Kom_Id = :k"),
+                           {{t("k"), kom}})
+            .toInt();
+    };
+    clsNacinPlacanja n;
+    sesija().lngKomId = druga;
     EXPECT_TRUE(n.Kopiranje());
+    EXPECT_TRUE(n.Kopiranje());
+    EXPECT_EQ(tipova(druga), 2);
+    EXPECT_EQ(tipova(1), 2);
+    EXPECT_TRUE(poruke.poruke.empty());
+    sesija().lngKomId = 999;
+    EXPECT_FALSE(n.Kopiranje());
+    EXPECT_EQ(poruke.poruke.size(), 1u);
+    sesija().lngKomId = 1;
 }
 
 // The two choosers: the card kind shows its percentage; cancelling after a selection gives 0 and "".

@@ -52,7 +52,7 @@ class PreglediDb : public test::BazaTest {
                 Shema::izvrsiDdl(db(), QLatin1String(t[1]));
         test::dodajFirmu(db(), 2);
         for (const QVariant& pib : {QVariant(QStringLiteral("")), QVariant(QStringLiteral("  ")),
-                                    QVariant(QStringLiteral("100200300"))})
+                                    QVariant(), QVariant(QStringLiteral("100200300"))})
             unesi(QStringLiteral("INSERT INTO Pravna_Lica (Pl_Naziv, Pl_PIB) VALUES ('P', :p)"),
                   {{"p", pib}});
         for (int i = 0; i < 3; ++i)
@@ -160,24 +160,30 @@ TEST_F(PreglediDb, Info) {
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
+// A missing tax number counts whether it is empty, blanks or Null.
 TEST_F(PreglediDb, Upozorenja) {
     popuni();
-    EXPECT_EQ(linije("Pre_Upozorenja"), (QStringList{
-                                            "* Broj pravnih lica bez PIB-a: 2",
-                                            "* Broj neproknjiženih izlaznih računa: 1",
-                                            "* Broj neproknjiženih ulaznih računa: 2",
-                                            {},
-                                            {},
-                                            {},
-                                            {},
-                                            {},
-                                            {},
-                                        }));
+    const int bezPiba =
+        Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Pravna_Lica WHERE Pl_PIB IS NULL"))
+            .toInt() +
+        2;
+    EXPECT_EQ(linije("Pre_Upozorenja"),
+              (QStringList{
+                  QStringLiteral("* Broj pravnih lica bez PIB-a: %1").arg(bezPiba),
+                  "* Broj neproknjiženih izlaznih računa: 1",
+                  "* Broj neproknjiženih ulaznih računa: 2",
+                  {},
+                  {},
+                  {},
+                  {},
+                  {},
+                  {},
+              }));
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
 // Without invoices and statements (their tables missing or empty): counts 0, sums nothing; the
-// seeded legal person has no tax number (Null) and is not counted.
+// seeded legal person has no tax number (Null) and is counted.
 TEST_F(PreglediDb, BezDokumenata) {
     const QStringList info = linije("Pre_Info");
     ASSERT_EQ(info.size(), 9);
@@ -190,11 +196,16 @@ TEST_F(PreglediDb, BezDokumenata) {
                                "* Ukupan promet preko izvoda, duguje: , potrazuje: , \r\n"
                                "   a ove godine duguje: , potrazuje: ",
                            }));
-    EXPECT_EQ(linije("Pre_Upozorenja").mid(0, 3), (QStringList{
-                                                      "* Broj pravnih lica bez PIB-a: 0",
-                                                      "* Broj neproknjiženih izlaznih računa: 0",
-                                                      "* Broj neproknjiženih ulaznih računa: 0",
-                                                  }));
+    const int bezPiba =
+        Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Pravna_Lica WHERE Pl_PIB IS NULL"))
+            .toInt();
+    ASSERT_GT(bezPiba, 0);
+    EXPECT_EQ(linije("Pre_Upozorenja").mid(0, 3),
+              (QStringList{
+                  QStringLiteral("* Broj pravnih lica bez PIB-a: %1").arg(bezPiba),
+                  "* Broj neproknjiženih izlaznih računa: 0",
+                  "* Broj neproknjiženih ulaznih računa: 0",
+              }));
     EXPECT_TRUE(poruke.poruke.empty());
 }
 

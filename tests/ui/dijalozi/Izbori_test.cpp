@@ -3,20 +3,21 @@
 #include "ui/dijalozi/Izb_Word.h"
 #include "ui/dijalozi/Izbori.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimeEdit>
-#include <QMouseEvent>
 
 namespace zorel {
 namespace {
@@ -341,6 +342,32 @@ TEST_F(IzboriFajla, KukaIzboraFajla) {
     EXPECT_EQ(m.prikazane, (std::vector<QString>{QStringLiteral("Izb_Fajla_Novog"),
                                                  QStringLiteral("Izb_Fajla"),
                                                  QStringLiteral("Izb_Fajla_Novog")}));
+}
+
+// Without a folder a chooser opens where the last file of the same extension was chosen, at
+// first in the documents folder; each extension keeps its own folder.
+TEST_F(IzboriFajla, PamtiFolderPoVrsti) {
+    izbori::ZaboraviFoldere();
+    const QString dokumenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QStringList otvoreno;
+    ModalniOdgovori m({[&](QWidget& f) {
+                           deo<QLineEdit>(f, "txtFajl")->setText(QStringLiteral("izvoz.pdf"));
+                           klikni(f, "cmdFlopi");
+                       },
+                       [&](QWidget& f) {
+                           otvoreno << izbori::fajlaNovog().strIniPath;
+                           klikni(f, "cmdIzlaz");
+                       },
+                       [&](QWidget& f) {
+                           otvoreno << izbori::fajlaNovog().strIniPath;
+                           klikni(f, "cmdIzlaz");
+                       }});
+    EXPECT_EQ(izbori::IzaberiFajl(true, put(), QStringLiteral("pdf")),
+              put(QStringLiteral("izvoz.pdf")));
+    EXPECT_EQ(izbori::IzaberiFajl(true, QString(), QStringLiteral("PDF")), QString());
+    EXPECT_EQ(izbori::IzaberiFajl(true, QString(), QStringLiteral("xlsx")), QString());
+    EXPECT_EQ(otvoreno, (QStringList{QDir(dir_.path()).absolutePath(), dokumenti}));
+    izbori::ZaboraviFoldere();
 }
 
 TEST_F(Izbori, WordOtvaraRegistar) {

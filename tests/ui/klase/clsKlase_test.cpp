@@ -3,10 +3,12 @@
 #include "core/Greska.h"
 #include "core/Sesija.h"
 #include "core/Sql.h"
+#include "core/TestKuka.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 using namespace zorel;
 
@@ -97,6 +99,28 @@ TEST_F(clsKlaseDb, ObjektiSeme) {
     EXPECT_THROW(k.IzlistajObjekte(k.Dodaj(0, QStringLiteral("F_Bez"), QStringLiteral("F_Bez"), QString(), 1), QString()),
                  Greska);
     EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// A change or delete whose procedure fails is a failure to the caller, reported once.
+TEST_F(clsKlaseDb, NeuspelaIzmenaIBrisanje) {
+    const int id =
+        k.Dodaj(0, QStringLiteral("clsProba"), QStringLiteral("Proba"), QStringLiteral("Proba"), 2);
+    ASSERT_GT(id, 0);
+    poruke.poruke.clear();
+    const std::function<int()> pozivi[] = {
+        [&] {
+            return k.Izmeni(id, 0, QStringLiteral("clsProba"), QStringLiteral("Proba 2"), QString(),
+                            3);
+        },
+        [&] { return k.Brisi(id); }, [&] { return k.BrisiParametar(1); }};
+    for (const auto& poziv : pozivi) {
+        TestKuka::postavi(1);
+        EXPECT_EQ(poziv(), 0);
+        TestKuka::postavi(0);
+    }
+    EXPECT_EQ(poruke.poruke.size(), std::size(pozivi));
+    k.Vidi(id);
+    EXPECT_EQ(k.rsJedno.value(QStringLiteral("Kls_NAZIV")).toString(), QStringLiteral("Proba"));
 }
 
 TEST_F(clsKlaseDb, KlaseISqlTekstovi) {

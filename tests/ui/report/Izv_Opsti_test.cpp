@@ -1,17 +1,20 @@
 // The viewer driven offscreen, the list print's two outputs, and one PDF read back as text.
+#include "ui/report/Izv_Opsti.h"
 #include "core/Modalno.h"
 #include "core/modBaza.h"
+#include "tests/support/TestRukovalac.h"
 #include "ui/report/Crtac.h"
-#include "ui/report/Izv_Opsti.h"
 #include "ui/report/modStampa.h"
 
+#include <gtest/gtest.h>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 namespace zorel {
 namespace {
@@ -120,6 +123,39 @@ TEST(Izv_Opsti, NavigacijaZumIzvoz) {
     RecordSet prazna = mesta(0);
     modStampa::StampajListu(prazna, kGrid, QStringLiteral("Mesta"), RecordSet(), QString(), false);
     EXPECT_EQ(stampano, 1);
+}
+
+// Page keys move between pages wherever the focus is (the zoom box keeps its zoom); a PDF that
+// cannot be written is reported.
+TEST(Izv_Opsti, TasteriStranaIGreskaPdfa) {
+    Kuke kuke;
+    test::TestRukovalac poruke;
+    CRViewer v;
+    v.setReportSource(modStampa::NapraviListu(mesta(150), kGrid, modStampa::ParametriListe{}));
+    v.ViewReport();
+    v.Zoom(100);
+    auto* zum = v.findChild<QComboBox*>(QStringLiteral("cboZoom"));
+    const auto taster = [&](Qt::Key k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(zum, &e);
+    };
+    const int n = v.ReportSource()->brojStrana();
+    ASSERT_GE(n, 3);
+    const std::pair<Qt::Key, int> koraci[] = {
+        {Qt::Key_PageDown, 2}, {Qt::Key_End, n}, {Qt::Key_PageUp, n - 1}, {Qt::Key_Home, 1}};
+    for (const auto& [k, strana] : koraci) {
+        taster(k);
+        EXPECT_EQ(v.GetCurrentPageNumber(), strana) << k;
+        EXPECT_EQ(v.zoom(), 100) << k;
+    }
+
+    modBaza::postaviIzborFajla([](bool, const QString&, const QString&) {
+        return QStringLiteral("/nema/takvog/foldera/lista.pdf");
+    });
+    v.ExportReport();
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tip, 4);
+    EXPECT_TRUE(poruke.poruke[0].tekst.contains(QStringLiteral("lista.pdf")));
 }
 
 TEST(Izv_Opsti, PdfSeCitaKaoTekst) {

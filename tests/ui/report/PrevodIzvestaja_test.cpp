@@ -147,4 +147,37 @@ TEST_F(PrevodIzvestajaDb, PoljaUCirilici) {
     EXPECT_EQ(strana->prva(QStringLiteral("fld8Iznos"))->tekst, QStringLiteral("12.50"));
 }
 
+// Identifiers print as stored in Cyrillic: by their field, or by a value that is an address.
+TEST_F(PrevodIzvestajaDb, IdentifikatoriOstajuLatinicom) {
+    const struct {
+        const char* polje;
+        QString vrednost, ocekivano;
+    } slucajevi[] = {
+        {"Pl_EMail", QStringLiteral("wex@firma.rs"), QStringLiteral("wex@firma.rs")},
+        {"Pl_Web", QStringLiteral("www.quix.rs"), QStringLiteral("www.quix.rs")},
+        {"Tr_IBAN", QStringLiteral("RS35105008123123123173"),
+         QStringLiteral("RS35105008123123123173")},
+        {"Pl_Swift", QStringLiteral("AIKBRS22"), QStringLiteral("AIKBRS22")},
+        {"Pl_Sifra", QStringLiteral("WX-01"), QStringLiteral("WX-01")},
+        {"Kontakt", QStringLiteral("ana@firma.rs"), QStringLiteral("ana@firma.rs")},
+        {"Pl_Naziv", QStringLiteral("Lav"), QStringLiteral("Лав")},
+    };
+    for (const auto& c : slucajevi) {
+        SCOPED_TRACE(c.polje);
+        RecordSet rs = RecordSet::napravi({{QLatin1String(c.polje)}});
+        rs.AddNew();
+        rs.setValue(QLatin1String(c.polje), c.vrednost);
+        rs.Update();
+        report::Izvestaj r;
+        report::Sekcija& d =
+            r.dodajSekciju(QStringLiteral("Detalji"), report::Oblast::Detalji, 300);
+        d.polje(QStringLiteral("fldPolje"), QLatin1String(c.polje), 0, 0, 3000, 300,
+                Font{QStringLiteral("Tahoma"), 12});
+        modMultiKulti::PrevediIzvestaj(r, 2, false, QString());
+        auto strana = r.slozi(rs)->stranica(0);
+        ASSERT_TRUE(strana);
+        EXPECT_EQ(strana->prva(QStringLiteral("fldPolje"))->tekst, c.ocekivano);
+    }
+}
+
 }  // namespace

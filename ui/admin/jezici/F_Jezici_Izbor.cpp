@@ -8,7 +8,7 @@ namespace zorel {
 F_Jezici_Izbor::F_Jezici_Izbor(QWidget* parent)
     : IzborOkvir({.ime = QStringLiteral("F_Jezici_Izbor"),
                   .naslov = QStringLiteral("  Izbor jezika"),
-                  .kolone = {{QStringLiteral("Jz_Naziv"), QStringLiteral("Naziv"), 260}},
+                  .kolone = {{QStringLiteral("Jz_Naziv"), QStringLiteral("Naziv"), 3900}},
                   .poljePretrage = QStringLiteral("Jz_Naziv"),
                   .velicina = {300, 320}},
                  parent) {

@@ -51,7 +51,7 @@ F_Korisnici_Det::F_Korisnici_Det(QWidget* parent)
     : Detalj(QStringLiteral("F_Korisnici_Det"), QStringLiteral(" Korisnik"), parent) {
     SSTab1 = imenuj(new QTabWidget, "SSTab1");
 
-    txtSifra = polje("txtSifra", 2);
+    txtSifra = polje("txtSifra", 10);
     txtPrezime = polje("txtPrezime", 50);
     txtIme = polje("txtIme", 30);
     txtKorisnickoIme = polje("txtKorisnickoIme", 15);

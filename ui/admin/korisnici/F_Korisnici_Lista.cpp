@@ -14,7 +14,7 @@ const QString kPoruke = QStringLiteral("Korisnik");
 
 RecordSet noviSkup() {
     return RecordSet::napravi({{QStringLiteral("Kor_Id"), AdoTip::adInteger, 4},
-                               {QStringLiteral("Kor_Sifra"), AdoTip::adVarWChar, 2},
+                               {QStringLiteral("Kor_Sifra"), AdoTip::adVarWChar, 10},
                                {QStringLiteral("Kor_Prezime"), AdoTip::adVarWChar, 50},
                                {QStringLiteral("Kor_Ime"), AdoTip::adVarWChar, 30},
                                {QStringLiteral("Kor_Korisnicko_Ime"), AdoTip::adVarWChar, 15},

@@ -11,9 +11,9 @@ F_Racunari_Izbor::F_Racunari_Izbor(QWidget* parent)
     : IzborOkvir(
           {.ime = QStringLiteral("F_Racunari_Izbor"),
            .naslov = QStringLiteral(" Racunari"),
-           .kolone = {{QStringLiteral("Rac_NAZIV"), QStringLiteral("Naziv"), 160},
-                      {QStringLiteral("Pl_Naziv"), QStringLiteral("Pravno_Lice"), 160},
-                      {QStringLiteral("Pj_Naziv"), QStringLiteral("Poslovna jedinica"), 160}},
+           .kolone = {{QStringLiteral("Rac_NAZIV"), QStringLiteral("Naziv"), 2400},
+                      {QStringLiteral("Pl_Naziv"), QStringLiteral("Pravno_Lice"), 2400},
+                      {QStringLiteral("Pj_Naziv"), QStringLiteral("Poslovna jedinica"), 2400}},
            .poljePretrage = QStringLiteral("Rac_NAZIV"),
            .velicina = {520, 360}},
           parent) {}

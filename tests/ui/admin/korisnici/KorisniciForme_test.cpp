@@ -111,6 +111,22 @@ TEST_F(KorisniciFormeDb, NoviKorisnikProvereIPrvoSnimanje) {
 }
 
 // A membership ticked in view mode is stored at once; unticking removes it.
+// Past 99 users the code takes a third digit: the box and the column hold it on both engines.
+TEST_F(KorisniciFormeDb, SifraPreko99) {
+    Sql::izvrsi(db(), QStringLiteral("UPDATE Korisnici SET Kor_Sifra = '99'"));
+    F_Korisnici_Det f;
+    f.EditMod = 2;
+    f.Ucitaj();
+    EXPECT_EQ(deo<QLineEdit>(&f, "txtSifra")->text(), QStringLiteral("100"));
+    popuni(&f, {{"txtPrezime", QStringLiteral("Novi")},
+                {"txtIme", QStringLiteral("Novi")},
+                {"txtKorisnickoIme", QStringLiteral("novi")},
+                {"txtLozinka", QStringLiteral("tajna")}});
+    klikni(&f, "cmdSnimi");
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_EQ(broj("SELECT count(*) FROM Korisnici WHERE Kor_Sifra = '100'"), 1);
+}
+
 TEST_F(KorisniciFormeDb, ClanstvaUPregledu) {
     const int kor = noviKorisnik();
     ASSERT_GT(kor, 1);

@@ -1,0 +1,155 @@
+// Every register obeys the rights of the process that opened it: buttons, keys and menu entries.
+#include "core/Sesija.h"
+#include "core/prava/clsPravaPristupa.h"
+#include "core/procesi/clsProcesi.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/TestRukovalac.h"
+#include "ui/forma/Registar.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace zorel;
+
+namespace {
+
+QString t(const char* s) { return QString::fromLatin1(s); }
+
+class F_Prava_Lista : public Registar {
+  public:
+    explicit F_Prava_Lista(QStringList dugmad = {})
+        : Registar({.ime = t("F_Prava_Lista"),
+                    .naslov = t("Prava"),
+                    .kolone = {{"Pr_Naziv", "Naziv", 2000}},
+                    .dugmad = std::move(dugmad)}) {
+        QMenu* m = meniRegistra("mnuPrava", "Prava..");
+        krajMenija(m);
+    }
+
+    QStringList komande;
+
+  protected:
+    RecordSet Lista() override {
+        RecordSet rs = RecordSet::napravi({{t("Pr_Naziv"), AdoTip::adVarWChar, 20}});
+        rs.dodajRed({t("Red")});
+        rs.zavrsiUcitavanje();
+        return rs;
+    }
+    void Dodaj() override { komande << t("Dodaj"); }
+    void Izmeni() override { komande << t("Izmeni"); }
+    void Brisi() override { komande << t("Brisi"); }
+    void Vidi() override { komande << t("Vidi"); }
+    void Stampaj() override { komande << t("Stampa"); }
+};
+
+class RegistarPravaDb : public test::BazaTest {
+  protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        PravaSesije::Ponisti();
+        PodaciProcesa p;
+        p.naziv = p.sistemskoIme = t("Prava");
+        p.metod = t("Show");
+        p.rbrMeni = 1;
+        proces = clsProcesi().Dodaj(p);
+        ppId = k.Dodaj(proces, 1, 0);  // the role of the signed-in Admin
+        ASSERT_GT(ppId, 0);
+        sesija().lngProcId = proces;
+    }
+    void TearDown() override {
+        PravaSesije::Ponisti();
+        sesija().lngProcId = 0;
+        BazaTest::TearDown();
+    }
+    QAction* akcija(QWidget& w, const char* ime) {
+        QAction* a = w.findChild<QAction*>(t(ime));
+        if (!a) ADD_FAILURE() << ime;
+        return a;
+    }
+
+    int proces = 0, ppId = 0;
+    clsPravaPristupa k;
+    test::TestRukovalac poruke;
+};
+
+// Keys, toolbar buttons and menu entries each reach only what the rights allow.
+TEST_F(RegistarPravaDb, KomandePoPravima) {
+    struct Slucaj {
+        bool dodaj, izmeni, brisi, vidi, stampa;
+    };
+    const Slucaj slucajevi[] = {{false, true, false, true, false},
+                                {true, false, true, false, true},
+                                {true, true, true, true, true},
+                                {false, false, false, false, false}};
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(testing::Message() << s.dodaj << s.izmeni << s.brisi << s.vidi << s.stampa);
+        PravaProcesa p;
+        p.lista = true;
+        p.dodaj = s.dodaj;
+        p.izmeni = s.izmeni;
+        p.brisi = s.brisi;
+        p.vidi = s.vidi;
+        p.stampa = s.stampa;
+        ASSERT_TRUE(k.Izmeni(ppId, p));
+        PravaSesije::Ponisti();
+
+        F_Prava_Lista r;
+        r.Show();
+        QStringList dozvoljene;
+        const std::pair<const char*, bool> komande[] = {{"Dodaj", s.dodaj},
+                                                        {"Izmeni", s.izmeni},
+                                                        {"Brisi", s.brisi},
+                                                        {"Vidi", s.vidi},
+                                                        {"Stampa", s.stampa}};
+        for (const auto& [ime, da] : komande) {
+            EXPECT_EQ(akcija(r, ime)->isEnabled(), da) << ime;
+            if (da) dozvoljene << t(ime);
+        }
+        for (const char* meni : {"mnuDodaj", "mnuIzmeni", "mnuBrisi", "mnuStampa"})
+            EXPECT_EQ(akcija(r, meni)->isEnabled(), std::string(meni) == "mnuDodaj"    ? s.dodaj
+                                                    : std::string(meni) == "mnuIzmeni" ? s.izmeni
+                                                    : std::string(meni) == "mnuBrisi"  ? s.brisi
+                                                                                       : s.stampa)
+                << meni;
+
+        // The keys, and the commands reached through Komanda as menu entries reach them.
+        for (Qt::Key taster : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8})
+            QTest::keyClick(&r, taster);
+        r.Komanda(t("Stampa"));
+        EXPECT_EQ(r.komande, dozvoljene);
+        // Buttons that carry other commands keep what the register gave them.
+        EXPECT_TRUE(akcija(r, "Filter")->isEnabled());
+        EXPECT_TRUE(akcija(r, "Prvi")->isEnabled());
+    }
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// A register whose toolbar lacks some of the commands: nothing else is disabled in their place.
+TEST_F(RegistarPravaDb, DrugaDugmadOstaju) {
+    ASSERT_TRUE(k.Izmeni(ppId, PravaProcesa{.lista = true}));
+    F_Prava_Lista r({t("Selekcija"), t("Filter"), t("Stampa"), t("Prvi"), t("Brisi")});
+    r.Show();
+    for (const char* ime : {"Selekcija", "Filter", "Prvi"})
+        EXPECT_TRUE(akcija(r, ime)->isEnabled()) << ime;
+    for (const char* ime : {"Stampa", "Brisi"}) EXPECT_FALSE(akcija(r, ime)->isEnabled()) << ime;
+    QTest::keyClick(&r, Qt::Key_F5);  // no button: the right still holds
+    EXPECT_TRUE(r.komande.isEmpty());
+}
+
+// A menu button of the toolbar opens its menu on one click.
+TEST_F(RegistarPravaDb, MeniSeOtvaraJednimKlikom) {
+    F_Prava_Lista r;
+    r.Show();
+    auto* traka = r.findChild<QToolBar*>(t("Toolbar1"));
+    ASSERT_TRUE(traka);
+    auto* dugme =
+        qobject_cast<QToolButton*>(traka->widgetForAction(r.findChild<QAction*>(t("mnuPrava"))));
+    ASSERT_TRUE(dugme);
+    EXPECT_EQ(dugme->popupMode(), QToolButton::InstantPopup);
+}
+
+}  // namespace
