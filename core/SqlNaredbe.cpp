@@ -171,8 +171,23 @@ namespace {
 
 PGconn* pgVeza(const QSqlDriver* d) {
     const QVariant h = d ? d->handle() : QVariant();
-    if (h.isValid() && qstrcmp(h.typeName(), "PGconn*") == 0) return *static_cast<PGconn* const*>(h.constData());
+    if (h.isValid() && (qstrcmp(h.typeName(), "PGconn*") == 0 || qstrcmp(h.typeName(), "pg_conn*") == 0))
+        return *static_cast<PGconn* const*>(h.constData());
     return nullptr;
+}
+
+// Calls `nadjen(od, do)` for every named parameter (":Ime") outside quotes and comments.
+template <class F>
+void zaParametre(const QString& sql, bool pg, F&& nadjen) {
+    prodji(sql, pg, [&](qsizetype od, qsizetype doKraja) {
+        for (qsizetype i = od; i + 1 < doKraja; ++i) {
+            if (sql[i] != u':' || !pocetakImena(sql[i + 1]) || (i > 0 && sql[i - 1] == u':')) continue;
+            qsizetype j = i + 1;
+            while (j < doKraja && deoImena(sql[j])) ++j;
+            nadjen(i, j);
+            i = j - 1;
+        }
+    });
 }
 
 // The text as the server parses it once the driver has put its own markers in place of the
@@ -180,36 +195,37 @@ PGconn* pgVeza(const QSqlDriver* d) {
 QString bezParametara(const QString& sql) {
     QString r;
     qsizetype posle = 0;
-    prodji(sql, true, [&](qsizetype od, qsizetype doKraja) {
-        for (qsizetype i = od; i + 1 < doKraja; ++i) {
-            if (sql[i] != u':' || !pocetakImena(sql[i + 1]) || (i > 0 && sql[i - 1] == u':')) continue;
-            qsizetype j = i + 1;
-            while (j < doKraja && deoImena(sql[j])) ++j;
-            r += QStringView(sql).mid(posle, i - posle);
-            r += QLatin1String("NULL");
-            posle = j;
-            i = j - 1;
-        }
+    zaParametre(sql, true, [&](qsizetype od, qsizetype doKraja) {
+        r += QStringView(sql).mid(posle, od - posle);
+        r += QLatin1String("NULL");
+        posle = doKraja;
     });
     r += QStringView(sql).mid(posle);
     return r;
 }
 
 // The server's own parser judges the text: the protocol's unnamed statement takes exactly one
-// statement and refuses a second one, whatever quoting hides it. Nothing is run.
-void proveriPostgres(PGconn* c, const QString& sql) {
+// statement and refuses a second one, whatever quoting hides it. Nothing is run. With
+// `saRedovima` the statement must also be one that returns rows (no transaction control).
+void proveriPostgres(PGconn* c, const QString& sql, bool saRedovima) {
     const QByteArray u = sql.toUtf8();
     PGresult* r = PQprepare(c, "", u.constData(), 0, nullptr);
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
-    const QString opis = ok ? QString() : QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+    bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+    QString opis = ok ? QString() : QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
     PQclear(r);
+    if (ok && saRedovima) {
+        r = PQdescribePrepared(c, "");
+        ok = PQresultStatus(r) == PGRES_COMMAND_OK && PQnfields(r) > 0;
+        opis = QStringLiteral("Naredba nije samo za citanje.");
+        PQclear(r);
+    }
     if (!ok) throw Greska(QStringLiteral("Baza"), opis);
 }
 
 }  // namespace
 
 void izvrsiJednu(QSqlQuery& q, const QString& sql, const Sql::Vezivanja& v) {
-    if (PGconn* c = pgVeza(q.driver())) proveriPostgres(c, v.isEmpty() ? sql : bezParametara(sql));
+    if (PGconn* c = pgVeza(q.driver())) proveriPostgres(c, v.isEmpty() ? sql : bezParametara(sql), false);
     // SQLite prepares one statement and refuses a tail.
     Sql::izvrsiUpit(q, sql, v);
     // DDL changes what the catalogue knows.
@@ -219,6 +235,15 @@ void izvrsiJednu(QSqlQuery& q, const QString& sql, const Sql::Vezivanja& v) {
         Imena::registrujIzDdl(sql);
         Sql::zaboraviKatalog();
     }
+}
+
+QStringList parametri(const QString& sql, Dijalekt::Motor motor) {
+    QStringList imena;
+    zaParametre(sql, motor == Dijalekt::Motor::PostgreSQL, [&](qsizetype od, qsizetype doKraja) {
+        const QString ime = sql.mid(od + 1, doKraja - od - 1);
+        if (!imena.contains(ime)) imena << ime;
+    });
+    return imena;
 }
 
 namespace {
@@ -281,6 +306,10 @@ RecordSet citaj(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja
                 q.exec(QStringLiteral("ROLLBACK"));
             }
         });
+        {
+            QSqlQuery q(db);
+            if (PGconn* c = pgVeza(q.driver())) proveriPostgres(c, v.isEmpty() ? sql : bezParametara(sql), true);
+        }
         komanda(QStringLiteral("SET LOCAL statement_timeout = %1").arg(kVremeCitanjaMs));
         return uSkupJedne(db, sql, v);
     }

@@ -19,6 +19,10 @@ namespace zorel::SqlNaredbe {
 // and dollar-quoted bodies. Greska when a quote or a comment is left open.
 QStringList podeli(const QString& skript, Dijalekt::Motor motor);
 
+// The names of the named parameters (":Ime", without the colon) outside quotes and comments,
+// each once, in their order.
+QStringList parametri(const QString& sql, Dijalekt::Motor motor);
+
 // The text as one statement (trimmed, closing ';' removed); Greska when it holds more than one
 // or none.
 QString jedna(const QString& sql, Dijalekt::Motor motor);

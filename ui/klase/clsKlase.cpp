@@ -322,7 +322,13 @@ QString clsKlase::oblik(const QString& sql) {
     return tekst;
 }
 
-void clsKlase::ProveriUpit(const QString& sql) { citaj(oblik(sql), {}); }
+void clsKlase::ProveriUpit(const QString& sql) {
+    // Run once with every parameter Null: the engine judges the text, the rows are dropped.
+    const QString tekst = oblik(sql);
+    Sql::Vezivanja nule;
+    for (const QString& p : SqlNaredbe::parametri(tekst, Dijalekt::motor(modBaza::cnBaza()))) nule.append({p, QVariant()});
+    citaj(tekst, nule);
+}
 
 RecordSet clsKlase::citaj(const QString& sql, const Sql::Vezivanja& parametri) {
     try {
