@@ -8,9 +8,11 @@
 #include "core/Dijalekt.h"
 #include "core/Greska.h"
 #include "core/KonekcioniString.h"
+#include "core/Shema.h"
 #include "core/Sql.h"
 #include "core/SqliteVeza.h"
 #include "core/Srpski.h"
+#include "core/TestKuka.h"
 #include "core/Transakcija.h"
 #include "core/modBaza.h"
 
@@ -100,21 +102,30 @@ void ukloniSqlite(const QString& putanja) {
     for (const char* dodatak : kPrateci) QFile::remove(putanja + QLatin1String(dodatak));
 }
 
-// Renames a database together with the files that belong to it, so that no log of one database
-// is ever read as the log of another (SQLite applies a log it finds beside a file). All or
-// nothing: false, and everything where it was, when one of them cannot be moved.
-bool premestiSqlite(const QString& od, const QString& u) {
-    if (!QFile::rename(od, u)) return false;
-    QStringList premesteni;
+// No log of one database is ever read as the log of another (SQLite applies a log it finds
+// beside a file): the files that belong to a database move with it.
+// `novo` becomes a second name of the file `staro` (a hard link; a copy where the file system
+// has none), the first name untouched.
+bool drugoIme(const QString& staro, const QString& novo) {
+    std::error_code ec;
+    std::filesystem::create_hard_link(std::filesystem::path(staro.toStdU16String()),
+                                      std::filesystem::path(novo.toStdU16String()), ec);
+    return !ec || QFile::copy(staro, novo);
+}
+
+// Puts `od` in place of `u` in one step (an existing `u` is replaced).
+bool zameni(const QString& od, const QString& u) {
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(od.toStdU16String()), std::filesystem::path(u.toStdU16String()),
+                            ec);
+    return !ec;
+}
+
+// Moves the files that belong to database `od` to database `u`'s names.
+bool premestiPratece(const QString& od, const QString& u) {
     for (const char* dodatak : kPrateci) {
         const QString d = QLatin1String(dodatak);
-        if (!QFileInfo::exists(od + d)) continue;
-        if (!QFile::rename(od + d, u + d)) {
-            for (const QString& v : premesteni) QFile::rename(u + v, od + v);
-            QFile::rename(u, od);
-            return false;
-        }
-        premesteni << d;
+        if (QFileInfo::exists(od + d) && !zameni(od + d, u + d)) return false;
     }
     return true;
 }
@@ -142,12 +153,16 @@ void bekapSqlite(const QSqlDatabase& db, const QString& putanja) {
     staviNaMesto(privremeni, putanja);
 }
 
+// Only a whole database of this program replaces the one in use.
+void proveriPotpunost(const QString& zasto) {
+    if (!zasto.isEmpty()) throw greska(QStringLiteral("Fajl nije potpuna baza ovog programa: ") + zasto);
+}
+
 void proveriSqliteFajl(const QString& putanja) {
     SqliteFajl f(putanja, SQLITE_OPEN_READWRITE);
     if (jedanRezultat(f.db, "PRAGMA integrity_check") != QLatin1String("ok"))
         throw greska(QStringLiteral("Fajl nije ispravna baza."));
-    if (jedanRezultat(f.db, "SELECT count(*) FROM sqlite_master WHERE name = 'Sema_Verzija'") != QLatin1String("1"))
-        throw greska(QStringLiteral("Fajl nije baza ovog programa."));
+    proveriPotpunost(Shema::nepotpuna(f.db));
 }
 
 void vratiSqlite(const QString& putanja) {
@@ -170,25 +185,27 @@ void vratiSqlite(const QString& putanja) {
 
     // Closing the last connection folds the log into the file and removes it; a log that stays
     // (another program still has the database open, or kept it on purpose) goes aside with the
-    // old file.
+    // old file. The old database keeps its name until the new one takes it over in one rename,
+    // so a crash at any moment leaves a whole database under the name (the second name is only
+    // a leftover that the next restore clears).
     zatvori(QLatin1String(kCnBaza));
     bool zamenjen = false;
     try {
-        if (!premestiSqlite(baza, stari))
+        if (!drugoIme(baza, stari) || !premestiPratece(baza, stari))
             throw greska(QStringLiteral("Baza ne moze da se zameni."));
-        if (!QFile::rename(novi, baza)) {
-            premestiSqlite(stari, baza);
-            throw greska(QStringLiteral("Baza ne moze da se zameni."));
-        }
+        TestKuka::tacka("Bekap.zamena");
+        if (!zameni(novi, baza)) throw greska(QStringLiteral("Baza ne moze da se zameni."));
         zamenjen = true;
         otvori(QLatin1String(kCnBaza), konString);
     } catch (...) {
         // The old database comes back, open, with its own log.
         zatvori(QLatin1String(kCnBaza));
         if (zamenjen) {
-            ukloniSqlite(baza);
-            premestiSqlite(stari, baza);
+            for (const char* dodatak : kPrateci) QFile::remove(baza + QLatin1String(dodatak));
+            zameni(stari, baza);
         }
+        premestiPratece(stari, baza);
+        ukloniSqlite(stari);
         ukloniSqlite(novi);
         try {
             otvori(QLatin1String(kCnBaza), konString);
@@ -286,31 +303,35 @@ void vratiPostgres(const QString& putanja) {
                 kNovo);
         const QString kProvera = QStringLiteral("zorel_provera");
         auto zatvoriProveru = qScopeGuard([&] { zatvori(kProvera); });
-        if (Sql::kolone(otvori(kProvera, kNovo.tekst(), false), QStringLiteral("Sema_Verzija")).isEmpty()) throw greska(QStringLiteral("Fajl nije baza ovog programa."));
+        proveriPotpunost(Shema::nepotpuna(otvori(kProvera, kNovo.tekst(), false)));
     } catch (...) {
         pokusaj(QStringLiteral("DROP DATABASE IF EXISTS ") + qNovo);
         throw;
     }
 
+    // Both renames are one transaction: the name belongs to the old database or to the new one,
+    // whatever happens between them.
+    const auto zameniImena = [&](const QString& staroIme, const QString& novoIme, const QString& sklonjeno) {
+        Transakcija t(adm);
+        izvrsi(QStringLiteral("ALTER DATABASE ") + staroIme + QStringLiteral(" RENAME TO ") + sklonjeno);
+        izvrsi(QStringLiteral("ALTER DATABASE ") + novoIme + QStringLiteral(" RENAME TO ") + staroIme);
+        t.Potvrdi();
+    };
     zatvori(QLatin1String(kCnBaza));
     bool zamenjena = false;
     try {
         izvrsi(QStringLiteral("DROP DATABASE IF EXISTS ") + qStaro);
-        izvrsi(QStringLiteral("ALTER DATABASE ") + qIme + QStringLiteral(" RENAME TO ") + qStaro);
-        try {
-            izvrsi(QStringLiteral("ALTER DATABASE ") + qNovo + QStringLiteral(" RENAME TO ") + qIme);
-        } catch (...) {
-            pokusaj(QStringLiteral("ALTER DATABASE ") + qStaro + QStringLiteral(" RENAME TO ") + qIme);
-            throw;
-        }
+        zameniImena(qIme, qNovo, qStaro);
         zamenjena = true;
         otvori(QLatin1String(kCnBaza), konString);
     } catch (...) {
         // The old database comes back, open.
         zatvori(QLatin1String(kCnBaza));
         if (zamenjena) {
-            pokusaj(QStringLiteral("DROP DATABASE IF EXISTS ") + qIme);
-            pokusaj(QStringLiteral("ALTER DATABASE ") + qStaro + QStringLiteral(" RENAME TO ") + qIme);
+            try {
+                zameniImena(qIme, qStaro, qNovo);
+            } catch (...) {
+            }
         }
         pokusaj(QStringLiteral("DROP DATABASE IF EXISTS ") + qNovo);
         try {

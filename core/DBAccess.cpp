@@ -4,10 +4,12 @@
 #include "core/KatalogProcedura.h"
 #include "core/Sesija.h"
 #include "core/Sql.h"
+#include "core/SqlNaredbe.h"
 #include "core/Transakcija.h"
 #include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
 
+#include <QSqlQuery>
 #include <type_traits>
 #include <utility>
 
@@ -61,16 +63,22 @@ QDateTime uDatum(const QVariant& v) {
 }
 QString uTekst(const QVariant& v) { return v.isValid() ? v.toString() : QString(); }
 
-// A SQL text command, inside the guard like a procedure.
+// A SQL text command, inside the guard like a procedure: exactly one statement on both engines
+// (a second one is refused before anything runs, and the engine refuses it again).
 RecordSet sqlUpit(const QSqlDatabase& db, const QString& sql) {
+    const QString naredba = SqlNaredbe::jedna(sql, Dijalekt::motor(db));
     Transakcija t(db);
-    RecordSet rs = Sql::upit(db, sql);
+    QSqlQuery q(db);
+    SqlNaredbe::izvrsiJednu(q, naredba);
+    RecordSet rs = Sql::uSkup(q, naredba);
     t.Potvrdi();
     return rs;
 }
 void sqlIzvrsi(const QSqlDatabase& db, const QString& sql) {
+    const QString naredba = SqlNaredbe::jedna(sql, Dijalekt::motor(db));
     Transakcija t(db);
-    Sql::izvrsi(db, sql);
+    QSqlQuery q(db);
+    SqlNaredbe::izvrsiJednu(q, naredba);
     t.Potvrdi();
 }
 

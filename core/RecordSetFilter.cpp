@@ -439,8 +439,14 @@ class FilterParser {
 
     int cinilac() {
         if (tok_.vrsta != Tok::Otvorena) return poredjenje();
+        // Each level of parentheses is a level of this descent: a typed filter nested without
+        // end is refused before it exhausts the stack.
+        if (++dubina_ > kNajvecaDubina)
+            throw Greska(QStringLiteral("ADODB.Recordset"),
+                         QStringLiteral("Filter je ugnezden dublje od %1 nivoa.").arg(kNajvecaDubina), 3001);
         sledeci();
         const int e = izraz();
+        --dubina_;
         if (tok_.vrsta != Tok::Zatvorena) losArgumentRs();
         sledeci();
         return e;
@@ -551,6 +557,8 @@ class FilterParser {
     RsFilter& f_;
     qsizetype i_ = 0;
     Token tok_;
+    static constexpr int kNajvecaDubina = 256;
+    int dubina_ = 0;
 };
 
 RsFilter RsFilter::parsiraj(const QString& tekst, const NadjiPolje& nadji,

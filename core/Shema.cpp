@@ -8,6 +8,7 @@
 #include "core/Transakcija.h"
 
 #include <QCryptographicHash>
+#include <sqlite3.h>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -262,6 +263,69 @@ void primeni(const QSqlDatabase& db) {
         proveriReferenceSqlite(db);
     }
     t.Potvrdi();
+}
+
+QString nepotpuna(const QSqlDatabase& db) {
+    // A connection of that name may have read another database before.
+    Sql::zaboraviKatalog();
+    const QString r = nepotpuna([&](const QString& m) { return verzija(db, m); },
+                                [&](const QString& t) { return !Sql::kolone(db, t).isEmpty(); });
+    Sql::zaboraviKatalog();
+    return r;
+}
+
+QString nepotpuna(sqlite3* db) {
+    // The first column of the first row of a statement with one bound text; empty when none.
+    const auto jedan = [db](const char* sql, const QString& vrednost) {
+        sqlite3_stmt* st = nullptr;
+        QString r;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK) {
+            const QByteArray v = vrednost.toUtf8();
+            sqlite3_bind_text(st, 1, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW)
+                r = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        }
+        sqlite3_finalize(st);
+        return r;
+    };
+    const auto imaTabelu = [&](const QString& t) {
+        return jedan("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)", t)
+                   .toInt() > 0;
+    };
+    const bool verzije = imaTabelu(QStringLiteral("Sema_Verzija"));
+    return nepotpuna(
+        [&](const QString& m) {
+            return verzije ? jedan("SELECT Sv_Verzija FROM Sema_Verzija WHERE Sv_Modul = ?", m).toInt() : 0;
+        },
+        imaTabelu);
+}
+
+QString nepotpuna(const std::function<int(const QString& modul)>& verzijaModula,
+                  const std::function<bool(const QString& tabela)>& imaTabelu) {
+    if (!imaTabelu(QStringLiteral("Sema_Verzija"))) return QStringLiteral("nema tabele verzija");
+    static const QRegularExpression tabela(
+        QStringLiteral("\\b(CREATE|DROP)\\s+TABLE\\s+(?:IF\\s+(?:NOT\\s+)?EXISTS\\s+)?([A-Za-z_][A-Za-z0-9_]*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (const Modul& m : moduli()) {
+        const auto delovi = deloviModula(m);
+        if (delovi.empty()) continue;
+        const int v = verzijaModula(m.ime);
+        if (v < 1 || v > delovi.rbegin()->first)
+            return QStringLiteral("modul %1 u verziji %2").arg(m.ime).arg(v);
+        QStringList tabele;
+        for (const auto& [broj, tekst] : delovi) {
+            if (broj > v) break;
+            for (auto it = tabela.globalMatch(tekst); it.hasNext();) {
+                const auto r = it.next();
+                const QString ime = r.captured(2);
+                if (r.captured(1).compare(QLatin1String("CREATE"), Qt::CaseInsensitive) == 0) tabele << ime;
+                else tabele.removeAll(ime);
+            }
+        }
+        for (const QString& t : tabele)
+            if (!imaTabelu(t)) return QStringLiteral("nema tabele ") + t;
+    }
+    return QString();
 }
 
 QByteArray otisak() {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <functional>
 
+struct sqlite3;
+
 namespace zorel::Shema {
 
 struct Modul {
@@ -36,5 +38,15 @@ QByteArray otisak();
 
 // The version of a module recorded in the database (0 when none).
 int verzija(const QSqlDatabase& db, const QString& modul);
+
+// Why a database is not a whole database of this program, or an empty text when it is: every
+// registered module recorded at a version this build knows, and every table its applied
+// versions create there. The database is read through `verzijaModula` (0 when none, also when
+// there is no version table) and `imaTabelu`.
+QString nepotpuna(const std::function<int(const QString& modul)>& verzijaModula,
+                  const std::function<bool(const QString& tabela)>& imaTabelu);
+QString nepotpuna(const QSqlDatabase& db);
+// The same on a SQLite file's own handle (opened read-only, say: nothing is written).
+QString nepotpuna(sqlite3* db);
 
 }  // namespace zorel::Shema

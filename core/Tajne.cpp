@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <algorithm>
+
 namespace zorel::Tajne {
 namespace {
 
@@ -37,7 +39,10 @@ Raspon vrednostAdo(const QString& s, qsizetype i, qsizetype kraj) {
             }
             r.vrednost += s[j++];
         }
-        r.duzina = j - i;
+        // Whatever follows the closing quote within the pair is masked with it.
+        qsizetype k = qMax(j, kraj);
+        while (k > j && s[k - 1].isSpace()) --k;
+        r.duzina = k - i;
         return r;
     }
     qsizetype j = kraj;
@@ -118,22 +123,47 @@ QList<Raspon> lozinkeLibpq(const QString& s) {
     return r;
 }
 
-// URI: the password between "user:" and '@' of the authority.
-QList<Raspon> lozinkeUri(const QString& s) {
+// URI: the password between "user:" and '@' of the authority, and the value of a "password"
+// query parameter. A password may hold an unencoded '/', '?', '#' or '@': the authority then
+// runs to the last '@' before the query.
+QList<Raspon> lozinkeUri(const QString& s, qsizetype pocetak) {
     QList<Raspon> r;
-    const qsizetype sema = s.indexOf(u"://");
-    const qsizetype pocetak = sema + 3;
-    qsizetype krajAutoriteta = s.size();
-    for (const QChar c : {u'/', u'?', u'#'}) {
+    qsizetype upit = s.indexOf(u'?', pocetak);
+    if (upit < 0) upit = s.size();
+    qsizetype krajAutoriteta = upit;
+    for (const QChar c : {u'/', u'#'}) {
         const qsizetype k = s.indexOf(c, pocetak);
         if (k >= 0 && k < krajAutoriteta) krajAutoriteta = k;
     }
-    const qsizetype et = s.lastIndexOf(u'@', krajAutoriteta - 1);
-    if (et < pocetak) return r;
+    qsizetype et = krajAutoriteta > pocetak ? s.lastIndexOf(u'@', krajAutoriteta - 1) : -1;
+    if (et < pocetak) et = upit > pocetak ? s.lastIndexOf(u'@', upit - 1) : -1;
     const qsizetype dvotacka = s.indexOf(u':', pocetak);
-    if (dvotacka < 0 || dvotacka > et) return r;
-    r.append({dvotacka + 1, et - dvotacka - 1, s.mid(dvotacka + 1, et - dvotacka - 1)});
+    if (et >= pocetak && dvotacka >= 0 && dvotacka < et)
+        r.append({dvotacka + 1, et - dvotacka - 1, s.mid(dvotacka + 1, et - dvotacka - 1)});
+    if (upit < s.size()) {
+        qsizetype i = upit + 1;
+        while (i <= s.size()) {
+            qsizetype kraj = s.indexOf(u'&', i);
+            if (kraj < 0) kraj = s.size();
+            const qsizetype jednako = s.indexOf(u'=', i);
+            if (jednako >= 0 && jednako < kraj &&
+                QStringView(s).mid(i, jednako - i).trimmed().compare(u"password", Qt::CaseInsensitive) == 0)
+                r.append({jednako + 1, kraj - jednako - 1, s.mid(jednako + 1, kraj - jednako - 1)});
+            i = kraj + 1;
+        }
+    }
     return r;
+}
+
+// A ';' outside libpq's single-quoted values.
+bool tackaZarezVanNavoda(const QString& s) {
+    bool uNavodu = false;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (uNavodu && s[i] == u'\\') ++i;
+        else if (s[i] == u'\'') uNavodu = !uNavodu;
+        else if (!uNavodu && s[i] == u';') return true;
+    }
+    return false;
 }
 
 bool jeUri(const QString& s) {
@@ -155,7 +185,7 @@ bool jeLibpq(const QString& s) {
 }
 
 QList<Raspon> lozinke(const QString& s) {
-    if (jeUri(s)) return lozinkeUri(s);
+    if (jeUri(s)) return lozinkeUri(s, s.indexOf(u"://") + 3);
     if (jeLibpq(s)) return lozinkeLibpq(s);
     return lozinkeAdo(s);
 }
@@ -163,9 +193,30 @@ QList<Raspon> lozinke(const QString& s) {
 }  // namespace
 
 QString MaskirajLozinku(const QString& konString) {
-    QString s = konString;
-    const QList<Raspon> r = lozinke(konString);
-    for (qsizetype i = r.size() - 1; i >= 0; --i) s.replace(r[i].od, r[i].duzina, kMaska);
+    // A text may be read as more than one form ("host=h password='a;b'" is also two ADO pairs):
+    // what any form takes for a password is masked, overlapping spans as one.
+    QList<Raspon> r = lozinkeAdo(konString);
+    // libpq where the text has that shape (no ';' outside its quoted values), or where no ADO
+    // pair held a password.
+    if (r.isEmpty() || !tackaZarezVanNavoda(konString)) r += lozinkeLibpq(konString);
+    // A URI also where it stands inside a longer text (a message).
+    for (qsizetype i = konString.indexOf(u"://"); i > 0; i = konString.indexOf(u"://", i + 3))
+        if (konString[i - 1].isLetterOrNumber()) r += lozinkeUri(konString, i + 3);
+    std::sort(r.begin(), r.end(), [](const Raspon& a, const Raspon& b) { return a.od < b.od; });
+    QString s;
+    qsizetype posle = 0;
+    for (const Raspon& x : r) {
+        const qsizetype kraj = x.od + x.duzina;
+        if (kraj <= posle && x.od < posle) continue;  // inside a span already masked
+        if (x.od < posle) {
+            posle = kraj;  // overlaps the last span: it grows
+            continue;
+        }
+        s += QStringView(konString).mid(posle, x.od - posle);
+        s += kMaska;
+        posle = kraj;
+    }
+    s += QStringView(konString).mid(posle);
     return s;
 }
 

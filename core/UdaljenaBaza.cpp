@@ -1,10 +1,20 @@
 #include "core/UdaljenaBaza.h"
 
+#include "core/Greska.h"
+#include "core/KonekcioniString.h"
 #include "core/Sesija.h"
+#include "core/Shema.h"
 #include "core/Tajne.h"
+#include "core/firme/clsKomitent.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
+#include "core/prava/clsPravaPristupa.h"
+#include "core/prijava/clsKorisnik_BUS.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <sqlite3.h>
 #include <utility>
 
 namespace zorel::modBaza {
@@ -17,28 +27,77 @@ QString& status() {
     return s;
 }
 
-// Opens cnBaza on `konString` and signs in there. On any failure the user, the firm and the
+const QString kNijeBazaPrograma = QStringLiteral("Izabrana baza nema shemu ovog programa.");
+
+// Why the database of `konString` is not one of this program, read without writing anything
+// there (a SQLite file is opened read-only and never created); empty when it is. Greska when
+// it cannot be reached.
+QString nijeBazaPrograma(const QString& konString) {
+    const KonekcioniString k = KonekcioniString::parsiraj(konString);
+    if (k.vrsta == KonekcioniString::Vrsta::SQLite) {
+        const QString putanja = k.putanjaFajla();
+        // A file that is not there is a failed connection, and none is made.
+        if (!QFileInfo(putanja).isFile()) throw Greska(QStringLiteral("Baza"), QStringLiteral("Nema fajla: ") + putanja);
+        sqlite3* h = nullptr;
+        const int rc = sqlite3_open_v2(QFile::encodeName(putanja).constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+        const QString r = rc == SQLITE_OK ? Shema::nepotpuna(h) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close(h);
+        return r;
+    }
+    const QString kProvera = QStringLiteral("zorel_udaljena_provera");
+    auto kraj = qScopeGuard([&] { zatvori(kProvera); });
+    return Shema::nepotpuna(otvori(kProvera, konString, false));
+}
+
+// The local session as it stood before the switch: every program-wide value and the rows of the
+// signed-in user and of the firm.
+struct StanjeSesije {
+    Sesija sesija = zorel::sesija();
+    RecordSet korisnik = clsKorisnik_BUS::deljeni().rsJedan;
+    RecordSet firma = clsKomitent::deljeni().rsJedno;
+    void vrati() const {
+        zorel::sesija() = sesija;
+        clsKorisnik_BUS::deljeni().rsJedan = korisnik;
+        clsKomitent::deljeni().rsJedno = firma;
+        PravaSesije::Ponisti();
+    }
+};
+
+// Opens cnBaza on `konString` as it is (a database without this program's schema is refused,
+// nothing is written there) and signs in there. On any failure the whole local session and the
 // connection in use before come back.
 bool prebaci(const QString& konString, const QString& uspeh, const QString& noviStatus) {
-    Sesija& s = sesija();
-    const int korId = s.lngKorId;
-    const int komId = s.lngKomId;
-    const QString konekcija = s.strKonekcija;
+    const StanjeSesije pre;
+    const QString konekcija = pre.sesija.strKonekcija;
     auto vrati = [&] {
-        s.lngKorId = korId;
-        s.lngKomId = komId;
-        s.strKonekcija = konekcija;
+        pre.vrati();
         try {
             otvori(QLatin1String(kCnBaza), konekcija);
         } catch (const std::exception&) {
         }
     };
     try {
+        QString nije;
+        try {
+            nije = nijeBazaPrograma(konString);
+        } catch (const std::exception& e) {
+            modOpsti::PrikaziGresku(
+                QStringLiteral("Baza"),
+                QStringLiteral("Greska pri konektovanju baze podataka ") +
+                    Tajne::MaskirajLozinku(QString::fromUtf8(e.what())));
+            vrati();
+            return true;
+        }
+        if (!nije.isEmpty()) {
+            modOpsti::PrikaziGresku(QStringLiteral("Baza"), kNijeBazaPrograma);
+            vrati();
+            return true;
+        }
         QString uzrok;
         bool otvorena = true;
         try {
-            otvori(QLatin1String(kCnBaza), konString);
-            s.strKonekcija = konString;
+            otvori(QLatin1String(kCnBaza), konString, false);
+            sesija().strKonekcija = konString;
         } catch (const std::exception& e) {
             otvorena = false;
             uzrok = Tajne::MaskirajLozinku(QString::fromUtf8(e.what()));

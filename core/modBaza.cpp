@@ -11,6 +11,7 @@
 #include "core/Tajne.h"
 #include "core/Transakcija.h"
 #include "core/modOpsti.h"
+#include "core/prava/PravoServisa.h"
 
 #include <utility>
 
@@ -237,6 +238,7 @@ QString BekapFolder() {
 }
 
 void BekapBaze() {
+    if (!PravoServisa::Proveri()) return;
     try {
         const QString folder = jePrazno(sesija().strBekapPath) ? BekapFolder() : sesija().strBekapPath;
         QString putanja = izbor_ ? izbor_(true, folder, QStringLiteral("bak")) : QString();
@@ -257,6 +259,7 @@ void BekapBaze() {
 }
 
 bool VratiBazu() {
+    if (!PravoServisa::Proveri()) return false;
     try {
         const QString putanja = izbor_ ? izbor_(false, BekapFolder(), QStringLiteral("*.bak")) : QString();
         if (putanja.isEmpty() || !QFileInfo(putanja).isFile())

@@ -12,6 +12,7 @@
 #include "core/glavni/Pratilac.h"
 #include "core/glavni/UslugeGlavnog.h"
 #include "core/glavni/frmOProgramu.h"
+#include "core/prava/PravoServisa.h"
 #include "core/jezici/modMultiKulti.h"
 #include "core/modBaza.h"
 #include "core/modFont.h"
@@ -576,6 +577,11 @@ void frmGlavni::PrikaziAdministraciju() {
     const StabloMenija::Administracija a = StabloMenija::ProveriAdministraciju(izvor_);
     mnuAdministracija->menuAction()->setVisible(a.administracija);
     mnuPodesavanje->menuAction()->setVisible(a.podesavanje);
+    // The service tools are offered only with the administration right; each refuses a call
+    // without it on its own as well.
+    const bool servis = PravoServisa::Ima();
+    for (const char* ime : {"mnuSkript", "mnuBekap", "mnuRestore"})
+        if (QAction* akcija = findChild<QAction*>(QLatin1String(ime))) akcija->setEnabled(servis);
 }
 
 void frmGlavni::PrikaziStatus() {

@@ -9,6 +9,11 @@ namespace {
 
 const QString kIzvor = QStringLiteral("Lozinka");
 
+// A card code has few digits: its hash is made slow on purpose (some tens of milliseconds on a
+// workstation), so a stolen database does not give the codes back by trying them all.
+constexpr unsigned long long kOperacijeKoda = 2;
+constexpr size_t kMemorijaKoda = 16u << 20;
+
 void inicijalizuj() {
     if (sodium_init() < 0) throw Greska(kIzvor, QStringLiteral("Biblioteka za lozinke se ne mo`e pokrenuti."));
 }
@@ -44,14 +49,17 @@ QString NoviKljuc() {
 
 QString HesKoda(const QString& kljucHex, const QString& kod) {
     inicijalizuj();
-    const QByteArray k = QByteArray::fromHex(kljucHex.toLatin1());
-    if (k.size() < static_cast<int>(crypto_generichash_KEYBYTES_MIN))
+    // The database's own random value is the salt: the same code gives the same hash in one
+    // database (one indexed look-up finds the card), and each guess costs a whole argon2id run.
+    const QByteArray so = QByteArray::fromHex(kljucHex.toLatin1());
+    if (so.size() < static_cast<int>(crypto_pwhash_SALTBYTES))
         throw Greska(kIzvor, QStringLiteral("Nema klju~a za bar-kod."));
     const QByteArray t = kod.toUtf8();
-    unsigned char h[crypto_generichash_BYTES];
-    crypto_generichash(h, sizeof h, reinterpret_cast<const unsigned char*>(t.constData()),
-                       static_cast<unsigned long long>(t.size()),
-                       reinterpret_cast<const unsigned char*>(k.constData()), static_cast<size_t>(k.size()));
+    unsigned char h[32];
+    if (crypto_pwhash(h, sizeof h, t.constData(), static_cast<unsigned long long>(t.size()),
+                      reinterpret_cast<const unsigned char*>(so.constData()), kOperacijeKoda, kMemorijaKoda,
+                      crypto_pwhash_ALG_ARGON2ID13) != 0)
+        throw Greska(kIzvor, QStringLiteral("Bar-kod se ne mo`e zapisati."));
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(h), sizeof h).toHex());
 }
 

@@ -1,6 +1,6 @@
 // Passwords and card codes as the database keeps them: a password as an argon2id hash string
-// (libsodium), a card code as a keyed BLAKE2b hash, so a user can be found by the card without
-// the code being stored.
+// (libsodium), a card code as a raw argon2id hash salted with the database's own random value,
+// so a user can be found by the card without the code being stored.
 #pragma once
 #include <QByteArray>
 #include <QString>
@@ -14,9 +14,10 @@ bool Proveri(const QString& hes, const QString& lozinka);
 // Whether a stored value is a hash string rather than a password kept as typed.
 bool JeHes(const QString& vrednost);
 
-// A new random key for card codes, as hex text.
+// A new random value for card codes (their salt), as hex text.
 QString NoviKljuc();
-// The keyed hash of a card code, as hex text (64 characters).
+// The slow deterministic hash of a card code under the database's value, as hex text (64
+// characters).
 QString HesKoda(const QString& kljucHex, const QString& kod);
 
 }  // namespace zorel::prijava::Lozinka

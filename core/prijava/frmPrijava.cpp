@@ -111,14 +111,18 @@ void frmPrijava::cmdOK_Click() {
     const prijava::PodesavanjaPrijave pod = prijava::ProcitajPodesavanjaPrijave(s.strIniFile);
 
     QString lozinka = txtPassword->text();
-    s.blnServisniRezim = !pod.servisniSufiks.isEmpty() && lozinka.endsWith(pod.servisniSufiks);
-    if (s.blnServisniRezim) {
-        lozinka.chop(pod.servisniSufiks.size());
-        txtPassword->setText(lozinka);
-    }
     const QString ime = modFont::WinUUnicode(txtKorisnickoIme->text());
     clsKorisnik_BUS& korisnik = clsKorisnik_BUS::deljeni();
+    // The password as typed first: a user whose own password ends in the suffix signs in with it.
+    // Service mode is the suffix after the full password.
+    s.blnServisniRezim = false;
     RecordSet rs = korisnik.Prijava(ime, lozinka, QString());
+    if (!imaRed(rs) && !pod.servisniSufiks.isEmpty() && lozinka.endsWith(pod.servisniSufiks)) {
+        lozinka.chop(pod.servisniSufiks.size());
+        txtPassword->setText(lozinka);
+        s.blnServisniRezim = true;
+        rs = korisnik.Prijava(ime, lozinka, QString());
+    }
     s.blnPrisutan = true;
     s.blnVidetiTajnovite = false;
 

@@ -1,5 +1,5 @@
 -- @verzija 1
--- Users. Kor_Lozinka holds an argon2id hash (never the password), Kor_Bar_Kod a keyed hash of
+-- Users. Kor_Lozinka holds an argon2id hash (never the password), Kor_Bar_Kod a salted argon2id hash of
 -- the card code, so both are wider than the texts they stand for.
 CREATE TABLE Korisnici (
     Kor_Id @ID@,

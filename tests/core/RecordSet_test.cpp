@@ -180,6 +180,22 @@ TEST(RecordSetFilter, NeispravanOstavljaPrethodni) {
     EXPECT_EQ(idovi(rs), (Idovi{1, 2}));
 }
 
+// Nesting is limited (the parser descends once per level): a deep but sane filter works, one
+// nested without end is refused like any bad filter instead of exhausting the stack.
+TEST(RecordSetFilter, DubokoUgnezdenOdbijen) {
+    const auto ugnezden = [](int n) {
+        return QString(n, QLatin1Char('(')) + QStringLiteral("Id < 3") + QString(n, QLatin1Char(')'));
+    };
+    RecordSet rs = proba();
+    rs.setFilter(ugnezden(200));
+    EXPECT_EQ(idovi(rs), (Idovi{1, 2}));
+    for (const int n : {300, 1000000}) {
+        const Greska g = greskaOd([&] { rs.setFilter(ugnezden(n)); });
+        EXPECT_EQ(g.izvor(), QStringLiteral("ADODB.Recordset"));
+        EXPECT_EQ(rs.Filter(), ugnezden(200));
+    }
+}
+
 struct SlucajSorta {
     const char* sort;
     Idovi ocekivano;

@@ -1,6 +1,10 @@
 #include "core/Tajne.h"
 
+#include <QStringList>
+#include <QUrl>
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace zorel {
 namespace {
@@ -26,10 +30,75 @@ TEST(Tajne, MaskaLozinkeUSvimOblicima) {
         {"host=h password = 'a b\\' c' user=u", "host=h password = ******** user=u"},
         {"postgresql://zorel:tajna@server:5432/baza", "postgresql://zorel:********@server:5432/baza"},
         {"postgresql://zorel@server/baza", "postgresql://zorel@server/baza"},
+        // A ';' inside a quoted libpq value, or a bare one, is the password's.
+        {"host=h password='a;b' dbname=d", "host=h password=******** dbname=d"},
+        {"host=h password=a;b dbname=d", "host=h password=******** dbname=d"},
+        // Text after a closing ADO quote belongs to the pair.
+        {"Server=h;Password=\"ab\"cd;Database=d", "Server=h;Password=********;Database=d"},
+        // URI: unencoded '/' or '@' in the password, the password as a query parameter, a URI
+        // inside a message.
+        {"postgresql://zorel:ta/jna@server/baza", "postgresql://zorel:********@server/baza"},
+        {"postgres://zorel:a@b@server:5432/baza", "postgres://zorel:********@server:5432/baza"},
+        {"postgresql://server/baza?user=u&password=tajna&sslmode=require",
+         "postgresql://server/baza?user=u&password=********&sslmode=require"},
+        {"Veza nije uspela: postgresql://u:tajna@h/d", "Veza nije uspela: postgresql://u:********@h/d"},
         {"", ""},
     };
     for (const Slucaj& s : slucajevi)
         EXPECT_EQ(Tajne::MaskirajLozinku(QString::fromUtf8(s.ulaz)), QString::fromUtf8(s.maskirano)) << s.ulaz;
+}
+
+// Generated connection strings of every form, with passwords of awkward letters written as each
+// form allows: none may show any of its password after masking.
+TEST(Tajne, NasumicniKonStringoviNeOdajuLozinku) {
+    std::mt19937 gen(26);
+    const QString slova = QStringLiteral("aZ9 ;='\"\\@:/?#&%$-_.,()[]{}");
+    const auto nasumicno = [&](int od, int doN) {
+        return std::uniform_int_distribution<int>(od, doN)(gen);
+    };
+    int proba = 0;
+    for (; proba < 3000; ++proba) {
+        QString l;
+        for (int i = nasumicno(0, 6); i > 0; --i) l += slova[nasumicno(0, int(slova.size()) - 1)];
+        // A core that cannot stand anywhere else in the text.
+        const QString jezgro = QStringLiteral("Qx%1Lz").arg(proba);
+        l.insert(nasumicno(0, int(l.size())), jezgro);
+        for (int i = nasumicno(0, 6); i > 0; --i) l += slova[nasumicno(0, int(slova.size()) - 1)];
+        QString k;
+        switch (nasumicno(0, 2)) {
+            case 0: {  // ADO: quoted with the doubled quote
+                QString v = l;
+                v.replace(u'"', QStringLiteral("\"\""));
+                const QString kljuc = QStringList{QStringLiteral("Password"), QStringLiteral("PWD"),
+                                                  QStringLiteral("pwd"), QStringLiteral("Jet OLEDB:Database Password")}
+                                          [nasumicno(0, 3)];
+                const QString par = kljuc + (nasumicno(0, 1) ? QStringLiteral(" = ") : QStringLiteral("=")) +
+                                    QLatin1Char('"') + v + QLatin1Char('"');
+                QStringList parovi{QStringLiteral("Provider=PostgreSQL"), QStringLiteral("Server=h"),
+                                   QStringLiteral("User ID=u")};
+                parovi.insert(nasumicno(0, 3), par);
+                k = parovi.join(QLatin1Char(';'));
+                break;
+            }
+            case 1: {  // libpq: single quotes, backslash escapes
+                QString v = l;
+                v.replace(QStringLiteral("\\"), QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'"));
+                QStringList parovi{QStringLiteral("host=h"), QStringLiteral("port=5432"), QStringLiteral("dbname=d")};
+                parovi.insert(nasumicno(0, 3), QStringLiteral("password = '") + v + QLatin1Char('\''));
+                k = parovi.join(QLatin1Char(' '));
+                break;
+            }
+            default:  // URI: percent-encoded
+                k = QStringLiteral("postgresql://u:") + QString::fromLatin1(QUrl::toPercentEncoding(l)) +
+                    QStringLiteral("@h:5432/d?sslmode=disable");
+                break;
+        }
+        const QString m = Tajne::MaskirajLozinku(k);
+        // Neither end of the core: a mask that stops inside the password shows one of them.
+        ASSERT_FALSE(m.contains(QStringLiteral("Qx")) || m.contains(QStringLiteral("Lz")))
+            << k.toStdString() << " -> " << m.toStdString();
+        ASSERT_TRUE(m.contains(Tajne::kMaska)) << k.toStdString();
+    }
 }
 
 TEST(Tajne, NepromenjenaMaskaVracaSacuvanuLozinku) {

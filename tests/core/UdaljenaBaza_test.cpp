@@ -1,4 +1,7 @@
+#include "core/Dijalekt.h"
+#include "core/KonekcioniString.h"
 #include "core/Modalno.h"
+#include "core/firme/clsKomitent.h"
 #include "core/Sesija.h"
 #include "core/Sql.h"
 #include "core/UdaljenaBaza.h"
@@ -6,6 +9,9 @@
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 #include "ui/admin/racunari/Registracija.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 using namespace zorel;
 
@@ -33,6 +39,11 @@ protected:
         modBaza::postaviPrijavuNaUdaljenuBazu(std::move(prijavaPre));
         BazaTest::TearDown();
     }
+    // The site's database: a whole database of this program.
+    void pripremiUdaljenu() {
+        modBaza::otvori(QStringLiteral("priprema"), udaljena);
+        modBaza::zatvori(QStringLiteral("priprema"));
+    }
     QString mesto() {
         return Sql::skalar(db(), QStringLiteral("SELECT Par_Vrednost FROM Parametri WHERE Par_Naziv = 'mesto'")).toString();
     }
@@ -50,13 +61,30 @@ TEST_F(UdaljenaBazaDb, BezIzboraNistaSeNeMenja) {
 }
 
 TEST_F(UdaljenaBazaDb, NeuspelaPrijavaVracaPrethodnoStanje) {
+    pripremiUdaljenu();
     lokacija = udaljena;
     prijavaUspeva = false;
+    // A sign-in that fails half-way has already changed more than the user and the firm.
+    sesija().strBekapPath = QStringLiteral("/lokalni/bekap");
+    clsKomitent::deljeni().rsJedno = Sql::upit(db(), QStringLiteral("SELECT Kom_Id, Kom_NAZIV FROM Komitenti"));
+    modBaza::postaviPrijavuNaUdaljenuBazu([] {
+        sesija().lngKorId = 42;
+        sesija().lngKomId = 9;
+        sesija().strBekapPath = QStringLiteral("/udaljeni/bekap");
+        sesija().blnServisniRezim = true;
+        clsKomitent::deljeni().rsJedno = RecordSet();
+        return false;
+    });
     EXPECT_TRUE(modBaza::PoveziNaUdaljeniServer());
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Neuspe{na prijava!"));
     EXPECT_EQ(sesija().lngKorId, 1);
     EXPECT_EQ(sesija().lngKomId, 1);
+    EXPECT_EQ(sesija().strBekapPath, QStringLiteral("/lokalni/bekap"));
+    EXPECT_FALSE(sesija().blnServisniRezim);
+    ASSERT_TRUE(clsKomitent::deljeni().rsJedno.IsOpen());
+    EXPECT_EQ(clsKomitent::deljeni().rsJedno.RecordCount(), 1);
+    clsKomitent::deljeni().rsJedno = RecordSet();
     EXPECT_EQ(sesija().strKonekcija, konString());
     EXPECT_EQ(mesto(), QStringLiteral("lokalna"));
     EXPECT_EQ(modBaza::StatusServera(), QStringLiteral("Server: lokalni"));
@@ -73,8 +101,72 @@ TEST_F(UdaljenaBazaDb, NedostupnaBazaVracaPrethodnuVezu) {
     EXPECT_EQ(mesto(), QStringLiteral("lokalna"));
 }
 
+// A database that is not this program's is refused before anything is written there: a missing
+// file is not made, an empty or a foreign file stays byte for byte, an empty server database
+// gets no table.
+TEST_F(UdaljenaBazaDb, BazaBezSemeOdbijenaINistaNeUpisano) {
+    const QString nema = folder() + QStringLiteral("/nema.db");
+    const QString prazan = folder() + QStringLiteral("/prazan.db");
+    const QString tudja = folder() + QStringLiteral("/tudja.db");
+    {
+        QFile f(prazan);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    {
+        QSqlDatabase t = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tudja"));
+        t.setDatabaseName(tudja);
+        ASSERT_TRUE(t.open());
+        Sql::izvrsi(t, QStringLiteral("CREATE TABLE Sema_Verzija (Sv_Modul VARCHAR(50), Sv_Verzija INTEGER)"));
+        Sql::izvrsi(t, QStringLiteral("INSERT INTO Sema_Verzija VALUES ('core', 1)"));
+        t.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tudja"));
+    const auto sadrzaj = [](const QString& p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(nema)");
+    };
+    QStringList lokacije;
+    for (const QString& p : {nema, prazan, tudja}) lokacije << QStringLiteral("Provider=SQLite;Data Source=") + p;
+    QString praznaServerska;
+    if (jePostgres()) {
+        praznaServerska = KonekcioniString::parsiraj(konString()).baza + QStringLiteral("_prazna");
+        Sql::izvrsi(db(), QStringLiteral("CREATE DATABASE ") + Dijalekt::navediTacno(praznaServerska));
+        lokacije << postgresKonString(praznaServerska);
+    }
+    const QByteArray prazanPre = sadrzaj(prazan), tudjaPre = sadrzaj(tudja);
+    bool prijavljen = false;
+    modBaza::postaviPrijavuNaUdaljenuBazu([&] { return prijavljen = true; });
+    for (const QString& l : lokacije) {
+        SCOPED_TRACE(l.toStdString());
+        lokacija = l;
+        poruke.poruke.clear();
+        EXPECT_TRUE(modBaza::PoveziNaUdaljeniServer());
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        EXPECT_EQ(poruke.poruke[0].tekst, l.endsWith(QLatin1String("/nema.db"))
+                                              ? QStringLiteral("Greska pri konektovanju baze podataka ")
+                                              : QStringLiteral("Izabrana baza nema shemu ovog programa."));
+        EXPECT_FALSE(prijavljen);
+        EXPECT_EQ(sesija().strKonekcija, konString());
+        EXPECT_EQ(mesto(), QStringLiteral("lokalna"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(nema));
+    EXPECT_EQ(sadrzaj(prazan), prazanPre);
+    EXPECT_EQ(sadrzaj(tudja), tudjaPre);
+    if (jePostgres()) {
+        {
+            QSqlDatabase p = modBaza::otvori(QStringLiteral("prazna"), postgresKonString(praznaServerska), false);
+            EXPECT_EQ(Sql::skalar(p, QStringLiteral("SELECT count(*) FROM pg_tables WHERE schemaname = 'public'")).toInt(),
+                      0);
+        }
+        modBaza::zatvori(QStringLiteral("prazna"));
+        Sql::izvrsi(db(), QStringLiteral("DROP DATABASE ") + Dijalekt::navediTacno(praznaServerska) +
+                              QStringLiteral(" WITH (FORCE)"));
+    }
+}
+
 TEST_F(UdaljenaBazaDb, PrelazakIPovratak) {
     if (jePostgres()) GTEST_SKIP() << "the site database here is a SQLite file";
+    pripremiUdaljenu();
     lokacija = udaljena;
     ASSERT_TRUE(modBaza::PoveziNaUdaljeniServer());
     EXPECT_EQ(poruke.poruke.back().tekst, QStringLiteral("Povezivanje sa dislociranim serverom uspe{no!"));
@@ -110,6 +202,7 @@ protected:
 };
 
 TEST_F(UdaljenaBazaIzborDb, IzabraniRacunarPrebacujeIliVracaPrethodno) {
+    pripremiUdaljenu();
     struct Slucaj {
         const char* opis;
         QString konString;

@@ -3,12 +3,13 @@
 #include "core/Dijalekt.h"
 #include "core/Greska.h"
 #include "core/Sesija.h"
+#include "core/SqlNaredbe.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modFont.h"
 #include "core/modStandardneFunkcije.h"
 
-#include <QSet>
+#include <QRegularExpression>
 
 namespace zorel {
 namespace {
@@ -306,56 +307,35 @@ int clsKlase::BrisiPrikaz(int pri) {
 
 // ---- Stored SQL texts
 
-void clsKlase::ProveriUpit(const QString& sql) {
-    // Words outside literals, quoted names and comments; a ';' may only end the text.
-    QStringList reci;
-    QString rec;
-    bool kraj = false;
-    const auto zavrsiRec = [&] {
-        if (!rec.isEmpty()) reci << rec.toUpper();
-        rec.clear();
-    };
-    for (qsizetype i = 0; i < sql.size(); ++i) {
-        const QChar c = sql[i];
-        if (kraj && !c.isSpace()) losUpit(QStringLiteral("vise od jedne naredbe"));
-        if (c == u'\'' || c == u'"') {
-            zavrsiRec();
-            const qsizetype z = sql.indexOf(c, i + 1);
-            if (z < 0) losUpit(QStringLiteral("nezatvoren navodnik"));
-            i = z;
-        } else if (c == u'-' && i + 1 < sql.size() && sql[i + 1] == u'-') {
-            zavrsiRec();
-            const qsizetype z = sql.indexOf(u'\n', i);
-            i = z < 0 ? sql.size() : z;
-        } else if (c == u'/' && i + 1 < sql.size() && sql[i + 1] == u'*') {
-            zavrsiRec();
-            const qsizetype z = sql.indexOf(QStringLiteral("*/"), i + 2);
-            if (z < 0) losUpit(QStringLiteral("nezatvoren komentar"));
-            i = z + 1;
-        } else if (c == u';') {
-            zavrsiRec();
-            kraj = true;
-        } else if (c.isLetterOrNumber() || c == u'_') {
-            rec += c;
-        } else {
-            zavrsiRec();
-        }
+// The shape of a stored text: one statement that is a query. Whether it writes is the engine's
+// judgement when it runs, read-only.
+QString clsKlase::oblik(const QString& sql) {
+    QString tekst;
+    try {
+        tekst = SqlNaredbe::jedna(sql, Dijalekt::motor(modBaza::cnBaza()));
+    } catch (const Greska& g) {
+        losUpit(g.opis());
     }
-    zavrsiRec();
-    if (reci.isEmpty() || (reci.front() != QLatin1String("SELECT") && reci.front() != QLatin1String("WITH")))
-        losUpit(QStringLiteral("nije SELECT"));
-    static const QSet<QString> zabranjene{
-        QStringLiteral("INSERT"),  QStringLiteral("UPDATE"),  QStringLiteral("DELETE"),   QStringLiteral("MERGE"),
-        QStringLiteral("DROP"),    QStringLiteral("ALTER"),   QStringLiteral("CREATE"),   QStringLiteral("TRUNCATE"),
-        QStringLiteral("REPLACE"), QStringLiteral("ATTACH"),  QStringLiteral("DETACH"),   QStringLiteral("PRAGMA"),
-        QStringLiteral("VACUUM"),  QStringLiteral("REINDEX"), QStringLiteral("GRANT"),    QStringLiteral("REVOKE"),
-        QStringLiteral("COPY"),    QStringLiteral("CALL"),    QStringLiteral("EXECUTE"),  QStringLiteral("INTO"),
-        QStringLiteral("LOCK"),    QStringLiteral("SET"),     QStringLiteral("DO"),       QStringLiteral("NOTIFY"),
-        QStringLiteral("LISTEN"),  QStringLiteral("COMMIT"),  QStringLiteral("ROLLBACK"), QStringLiteral("BEGIN"),
-        QStringLiteral("SAVEPOINT"), QStringLiteral("ANALYZE"), QStringLiteral("EXPLAIN"),
-    };
-    for (const QString& r : reci)
-        if (zabranjene.contains(r)) losUpit(QStringLiteral("sadrzi ") + r);
+    const QString prva = tekst.section(QRegularExpression(QStringLiteral("[^A-Za-z_]")), 0, 0,
+                                       QString::SectionSkipEmpty).toUpper();
+    if (prva != QLatin1String("SELECT") && prva != QLatin1String("WITH")) losUpit(QStringLiteral("nije SELECT"));
+    return tekst;
+}
+
+void clsKlase::ProveriUpit(const QString& sql) {
+    // Run once with every parameter Null: the engine judges the text, the rows are dropped.
+    const QString tekst = oblik(sql);
+    Sql::Vezivanja nule;
+    for (const QString& p : SqlNaredbe::parametri(tekst, Dijalekt::motor(modBaza::cnBaza()))) nule.append({p, QVariant()});
+    citaj(tekst, nule);
+}
+
+RecordSet clsKlase::citaj(const QString& sql, const Sql::Vezivanja& parametri) {
+    try {
+        return SqlNaredbe::citaj(modBaza::cnBaza(), sql, parametri);
+    } catch (const Greska& g) {
+        losUpit(g.opis());
+    }
 }
 
 QString clsKlase::SaUslovom(const QString& sql, const QString& strWhere, bool grupisanje) {
@@ -374,33 +354,25 @@ QString clsKlase::tekstSql(int kls, int vp) {
 
 void clsKlase::IzlistajObjekte(int kls, const QString& strWhere, const Sql::Vezivanja& parametri) {
     modStandardneFunkcije::ZatvoriRs(rsObjekti);
-    const QString sql = SaUslovom(tekstSql(kls, kLista), strWhere, true);
-    ProveriUpit(sql);
-    rsObjekti = Sql::upit(modBaza::cnBaza(), sql, parametri);
+    rsObjekti = citaj(oblik(SaUslovom(tekstSql(kls, kLista), strWhere, true)), parametri);
 }
 
 void clsKlase::IzlistajObjekteZaIzbor(int kls, const QString& strWhere, const Sql::Vezivanja& parametri) {
     modStandardneFunkcije::ZatvoriRs(rsObjekti);
-    const QString sql = SaUslovom(tekstSql(kls, kIzbor), strWhere, false);
-    ProveriUpit(sql);
-    rsObjekti = Sql::upit(modBaza::cnBaza(), sql, parametri);
+    rsObjekti = citaj(oblik(SaUslovom(tekstSql(kls, kIzbor), strWhere, false)), parametri);
 }
 
 void clsKlase::VidiObjekat(int kls, const QString& strPK, int id) {
     modStandardneFunkcije::ZatvoriRs(rsObjekat);
     const QString sql = tekstSql(kls, kObjekat) + QStringLiteral(" Where ") + Dijalekt::navedi(strPK) +
                         QStringLiteral(" = :ObjId");
-    ProveriUpit(sql);
-    rsObjekat = Sql::upit(modBaza::cnBaza(), sql, {{QStringLiteral("ObjId"), id}});
+    rsObjekat = citaj(oblik(sql), {{QStringLiteral("ObjId"), id}});
 }
 
 QStringList clsKlase::PoljaUpita(const QString& sql) {
-    ProveriUpit(sql);
-    QString tekst = sql.trimmed();
-    while (tekst.endsWith(QLatin1Char(';'))) tekst = tekst.chopped(1).trimmed();
+    const QString tekst = oblik(sql);
     // The line break keeps a trailing comment from swallowing the closing parenthesis.
-    const RecordSet rs = Sql::upit(modBaza::cnBaza(), QStringLiteral("SELECT * FROM (") + tekst +
-                                                          QStringLiteral("\n) q WHERE 1 = 0"));
+    const RecordSet rs = citaj(QStringLiteral("SELECT * FROM (") + tekst + QStringLiteral("\n) q WHERE 1 = 0"), {});
     QStringList polja;
     for (int i = 0; i < rs.FieldCount(); ++i) polja << rs.definicija(i).ime;
     return polja;

@@ -106,12 +106,15 @@ public:
     void PodesiVidljiveKolone(const QString& strImeKlase, modRs::KoloneGrida& kolone);
     void PodesiNevidljiveKolone(const QString& strImeKlase, modRs::KoloneGrida& kolone);
 
-    // Exactly one SELECT or WITH statement, nothing that writes; Greska otherwise.
+    // Exactly one SELECT or WITH statement that the engine runs read-only (it is run so, and its
+    // rows are dropped); Greska otherwise.
     static void ProveriUpit(const QString& sql);
     // The list text with the condition placed before GROUP BY, or at its end.
     static QString SaUslovom(const QString& sql, const QString& strWhere, bool grupisanje);
 
 private:
+    static QString oblik(const QString& sql);
+    static RecordSet citaj(const QString& sql, const Sql::Vezivanja& parametri);
     DBAccess& dba();
     RecordSet lista(const QString& clan, const QString& procedura, const modOpsti::ListaParametara& p);
     int izmena(const QString& clan, const QString& procedura, const modOpsti::ListaParametara& p);

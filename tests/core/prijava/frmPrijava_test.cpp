@@ -237,8 +237,11 @@ TEST_F(PrijavaDb, SufiksIPrefiksi) {
     firmeKorisnika(1);
     clsKorisnik_BUS().Dodaj(QStringLiteral("03"), QStringLiteral("Q"), QStringLiteral("Q"), QStringLiteral("qera"),
                             QStringLiteral("qwerty"), QString(), true, 0);
+    // A password of its own that ends in the service suffix.
+    clsKorisnik_BUS().Dodaj(QStringLiteral("04"), QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("sufa"),
+                            QStringLiteral("abc5083"), QString(), true, 0);
     Sql::izvrsi(db(), QStringLiteral("INSERT INTO Komitenti_Korisnici (Kom_Id, Kor_Id) SELECT :f, Kor_Id FROM Korisnici "
-                                     "WHERE Kor_Korisnicko_Ime = 'qera'"),
+                                     "WHERE Kor_Korisnicko_Ime IN ('qera', 'sufa')"),
                 {{QStringLiteral("f"), firme[0]}});
     const QString ini = folder() + QStringLiteral("/klijent.ini");
     {
@@ -261,6 +264,9 @@ TEST_F(PrijavaDb, SufiksIPrefiksi) {
         {nullptr, "pera", "ztajna", false, false, true, false},
         {nullptr, "pera", "qpogresna", false, false, true, false},
         {nullptr, "qera", "qwerty", true, false, true, false},
+        {nullptr, "sufa", "abc5083", true, false, true, false},
+        {nullptr, "sufa", "abc50835083", true, true, true, false},
+        {nullptr, "sufa", "abc", false, false, true, false},
         {"da", "pera", "tajna1234", true, true, true, false},
         {"da", "pera", "tajna5083", false, false, true, false},
         {"da", "pera", "atajna", true, false, false, false},
@@ -280,8 +286,8 @@ TEST_F(PrijavaDb, SufiksIPrefiksi) {
         EXPECT_EQ(sesija().blnPrisutan, c.prisutan);
         EXPECT_EQ(sesija().blnVidetiTajnovite, c.tajnoviti);
         EXPECT_EQ(sesija().lngZlgIdNasLager, c.uspeh && (!c.prisutan || c.tajnoviti) ? 0 : 5);
-        if (c.servisni) {  // the suffix is cut off in the box
-            EXPECT_FALSE(dete<QLineEdit>(f.get(), "txtPassword")->text().endsWith(QLatin1String(c.ini ? "1234" : "5083")));
+        if (c.servisni) {  // one suffix is cut off in the box
+            EXPECT_EQ(dete<QLineEdit>(f.get(), "txtPassword")->text(), QString::fromLatin1(c.lozinka).chopped(4));
         }
         if (QWidget* g = glavni()) delete g;
     }

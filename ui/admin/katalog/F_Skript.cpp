@@ -3,6 +3,7 @@
 #include "core/Greska.h"
 #include "core/Sesija.h"
 #include "core/modOpsti.h"
+#include "core/prava/PravoServisa.h"
 #include "ui/RecordSetModel.h"
 #include "ui/admin/katalog/IzvrsenjeSkripta.h"
 #include "ui/forma/modForm.h"
@@ -69,6 +70,7 @@ F_Skript::F_Skript(QWidget* parent) : QWidget(parent) {
 }
 
 void F_Skript::Show() {
+    if (!PravoServisa::Proveri()) return;
     if (!ucitan_) {
         ucitan_ = true;
         modForm::PodesiIzgled(this, true);
@@ -80,6 +82,7 @@ void F_Skript::Show() {
 QString F_Skript::naslovGrida() const { return lblNaslovGrida_->text(); }
 
 void F_Skript::Izvrsi() {
+    if (!PravoServisa::Proveri()) return;
     const QString tekst = txtSkript_->toPlainText();
     try {
         if (chkGrid_->isChecked()) {

@@ -1,12 +1,12 @@
 #include "ui/admin/katalog/IzvrsenjeSkripta.h"
 
+#include "core/Dijalekt.h"
 #include "core/Greska.h"
-#include "core/Imena.h"
 #include "core/Sql.h"
+#include "core/SqlNaredbe.h"
 #include "core/Transakcija.h"
 #include "core/modBaza.h"
 
-#include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace zorel::IzvrsenjeSkripta {
@@ -14,22 +14,27 @@ namespace zorel::IzvrsenjeSkripta {
 RecordSet Izvrsi(const QString& tekst, bool saRezultatom) {
     const QSqlDatabase db = modBaza::cnBaza();
     if (!db.isOpen()) throw Greska(QStringLiteral("Baza"), QStringLiteral("Veza sa bazom nije otvorena."));
+    const QStringList naredbe = SqlNaredbe::podeli(tekst, Dijalekt::motor(db));
+    if (naredbe.isEmpty()) throw Greska(QStringLiteral("F_Skript"), QStringLiteral("Skript nema naredbu."));
     RecordSet rs;
     bool redovi = false;
     {
         Transakcija t(db);
-        QSqlQuery q(db);
-        Sql::izvrsiUpit(q, tekst, {});
-        redovi = q.isSelect();
-        if (redovi && saRezultatom) rs = Sql::uSkup(q, tekst);
+        for (qsizetype i = 0; i < naredbe.size(); ++i) {
+            QSqlQuery q(db);
+            try {
+                SqlNaredbe::izvrsiJednu(q, naredbe[i]);
+            } catch (const Greska& g) {
+                throw Greska(QStringLiteral("F_Skript"), QStringLiteral("Naredba %1 nije uspela:\n%2\n\n%3")
+                                                             .arg(i + 1)
+                                                             .arg(naredbe[i], g.opis()));
+            }
+            if (q.isSelect()) {
+                redovi = true;
+                if (saRezultatom) rs = Sql::uSkup(q, naredbe[i]);
+            }
+        }
         t.Potvrdi();
-    }
-    // DDL changes what the catalogue knows.
-    static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|ALTER|DROP)\\b"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    if (ddl.match(tekst).hasMatch()) {
-        Imena::registrujIzDdl(tekst);
-        Sql::zaboraviKatalog();
     }
     if (saRezultatom && !redovi)
         throw Greska(QStringLiteral("F_Skript"), QStringLiteral("Naredba nije vratila redove za prikaz."));

@@ -1,5 +1,7 @@
-// Typed SQL run as it stands on the main connection (the SQL console's job), inside the
-// transaction guard of cnBaza. Failures raise Greska with the database's text.
+// Typed SQL run on the main connection (the SQL console's job): the script is split into its
+// statements, which run one by one inside one transaction guard of cnBaza, so a failing
+// statement leaves nothing of the script behind. Failures raise Greska with the statement's
+// number and text and the database's message.
 #pragma once
 #include "core/RecordSet.h"
 
@@ -7,8 +9,9 @@
 
 namespace zorel::IzvrsenjeSkripta {
 
-// Runs the text; the rows it returns when `saRezultatom`. A text that returns no rows is still
-// carried out (and committed) before Greska says that there is nothing to show.
+// Runs the script; with `saRezultatom` the rows of its last statement that returns rows. A
+// script that returns no rows is still carried out (and committed) before Greska says that
+// there is nothing to show.
 RecordSet Izvrsi(const QString& tekst, bool saRezultatom);
 
 }  // namespace zorel::IzvrsenjeSkripta

@@ -1,0 +1,21 @@
+#include "core/prava/PravoServisa.h"
+
+#include "core/Sesija.h"
+#include "core/glavni/StabloMenija.h"
+#include "core/modOpsti.h"
+#include "core/prava/clsPravaPristupa.h"
+
+namespace zorel::PravoServisa {
+
+bool Ima() {
+    if (sesija().blnServisniRezim) return true;
+    return StabloMenija::ProveriAdministraciju(StabloMenija::Procitaj(PravaSesije::Procesi())).administracija;
+}
+
+bool Proveri() {
+    if (Ima()) return true;
+    modOpsti::PrikaziPoruku(4, 4, QStringLiteral("Zorel"), kNemaPrava);
+    return false;
+}
+
+}  // namespace zorel::PravoServisa
