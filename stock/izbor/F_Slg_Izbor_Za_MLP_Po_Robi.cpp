@@ -12,10 +12,10 @@ namespace zorel {
 F_Slg_Izbor_Za_MLP_Po_Robi::F_Slg_Izbor_Za_MLP_Po_Robi(QWidget* parent)
     : IzborOkvir({.ime = QStringLiteral("F_Slg_Izbor_Za_MLP_Po_Robi"),
                   .naslov = QStringLiteral(" Izbor lagera robe"),
-                  .kolone = {{QStringLiteral("Zlg_Naziv"), QStringLiteral("Lager"), 200},
-                             {QStringLiteral("Stanje"), QStringLiteral("Koli~ina"), 80},
-                             {QStringLiteral("Slg_Pros_Cen"), QStringLiteral("Pros. cena"), 80},
-                             {QStringLiteral("Slg_Prod_Cen"), QStringLiteral("Prod. cena"), 80}},
+                  .kolone = {{QStringLiteral("Zlg_Naziv"), QStringLiteral("Lager"), 3000},
+                             {QStringLiteral("Stanje"), QStringLiteral("Koli~ina"), 1200},
+                             {QStringLiteral("Slg_Pros_Cen"), QStringLiteral("Pros. cena"), 1200},
+                             {QStringLiteral("Slg_Prod_Cen"), QStringLiteral("Prod. cena"), 1200}},
                   .poljePretrage = QStringLiteral("Zlg_Naziv"),
                   .imePretrage = QStringLiteral("txtLager")},
                  parent) {
