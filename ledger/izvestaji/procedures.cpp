@@ -68,24 +68,21 @@ const QString kSumeFinansijskogStanja = QStringLiteral(
     "Potrazuje_Saldo ");
 
 void bilans() {
-    // Every account of the firm with its opening-balance and all-voucher sums of the period
-    // (Null without lines): the account rows, the class rows and the group names come from it.
+    // The opening-balance and all-voucher sums of the period per account of the firm that has
+    // lines in it, in number order.
     reg("s_Fin_Bruto_Bilans", [](PozivProcedure& p) {
         const QString d = kolonaDatuma(p);
         p.vratiSkup(p.upit(
-            QStringLiteral(
-                "SELECT k.Kon_Konto, k.Kon_Naziv, "
-                "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Duguje END) AS PS_Duguje, "
-                "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Potrazuje END) AS PS_Potrazuje, "
-                "SUM(CASE WHEN z.Zkn_Id IS NULL THEN NULL ELSE s.Skn_Duguje END) AS Uku_Duguje, "
-                "SUM(CASE WHEN z.Zkn_Id IS NULL THEN NULL ELSE s.Skn_Potrazuje END) AS "
-                "Uku_Potrazuje "
-                "FROM Konta k LEFT JOIN Stv_Kn s ON s.Kon_Id = k.Kon_Id "
-                "LEFT JOIN Zag_Kn z ON z.Zkn_Id = s.Zkn_Id AND ") +
+            QStringLiteral("SELECT k.Kon_Konto, k.Kon_Naziv, "
+                           "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Duguje END) AS PS_Duguje, "
+                           "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Potrazuje END) AS PS_Potrazuje, "
+                           "SUM(s.Skn_Duguje) AS Uku_Duguje, SUM(s.Skn_Potrazuje) AS Uku_Potrazuje "
+                           "FROM Konta k JOIN Stv_Kn s ON s.Kon_Id = k.Kon_Id JOIN Zag_Kn z ON "
+                           "z.Zkn_Id = s.Zkn_Id "
+                           "WHERE k.Kom_Id = :KomId AND ") +
                 d + QStringLiteral(" >= :Od AND ") + d +
                 QStringLiteral(
-                    " < :Do WHERE k.Kom_Id = :KomId GROUP BY k.Kon_Id, k.Kon_Konto, k.Kon_Naziv "
-                    "ORDER BY k.Kon_Konto"),
+                    " < :Do GROUP BY k.Kon_Id, k.Kon_Konto, k.Kon_Naziv ORDER BY k.Kon_Konto"),
             {ceo(p, "KomId"),
              {QStringLiteral("Od"), od(p, "Od")},
              {QStringLiteral("Do"), posle(p, "Do")}}));

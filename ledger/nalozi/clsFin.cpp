@@ -111,12 +111,23 @@ RecordSet clsFin::RedoviBrutoBilansa(const QDate& od, const QDate& doDana, bool 
                                      {ceo("@KomId", sesija().lngKomId), datum("@Od", od.startOfDay()),
                                       datum("@Do", doDana.startOfDay()), logicki("@PoDatumuKnjizenja", blnDatKnj)});
     if (!rs.IsOpen()) return rs;
-    RecordSet redovi = noviBrutoBilans();
+    // The chart: the class accounts (one character) and the group names of the layout.
+    RecordSet kontniPlan =
+        dba.RunSPReturnRS(QStringLiteral("s_Konta_Lista"), {ceo("@KomId", sesija().lngKomId)});
+    if (!kontniPlan.IsOpen()) return kontniPlan;
     struct Klasa {
         QString konto;
         QVariant naziv;
     };
-    std::vector<Klasa> klase;     // the class accounts in number order
+    std::vector<Klasa> klase;  // in number order
+    const int pKonto = kontniPlan.indeksPolja(QStringLiteral("Kon_Konto"));
+    const int pNaziv = kontniPlan.indeksPolja(QStringLiteral("Kon_Naziv"));
+    for (kontniPlan.MoveFirst(); !kontniPlan.Eof(); kontniPlan.MoveNext()) {
+        const QString konto = kontniPlan.value(pKonto).toString();
+        if (konta) konta->insert(konto, kontniPlan.value(pNaziv).toString());
+        if (konto.size() == 1) klase.push_back({konto, kontniPlan.value(pNaziv)});
+    }
+    RecordSet redovi = noviBrutoBilans();
     QHash<QChar, Sume> poKlasama;  // every account's sums under the first character of its number
     int kontaSaRedom = 0;
     const int iKonto = rs.indeksPolja(QStringLiteral("Kon_Konto")), iNaziv = rs.indeksPolja(QStringLiteral("Kon_Naziv"));
@@ -124,8 +135,6 @@ RecordSet clsFin::RedoviBrutoBilansa(const QDate& od, const QDate& doDana, bool 
     const int iUkD = rs.indeksPolja(QStringLiteral("Uku_Duguje")), iUkP = rs.indeksPolja(QStringLiteral("Uku_Potrazuje"));
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
         const QString konto = rs.value(iKonto).toString();
-        if (konta) konta->insert(konto, rs.value(iNaziv).toString());
-        if (konto.size() == 1) klase.push_back({konto, rs.value(iNaziv)});
         const Sume s{zaokruzi(rs.value(iPsD)), zaokruzi(rs.value(iPsP)), zaokruzi(rs.value(iUkD)), zaokruzi(rs.value(iUkP))};
         if (s.nule()) continue;
         if (!konto.isEmpty()) poKlasama[konto.at(0)].dodaj(s);
