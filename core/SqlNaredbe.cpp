@@ -5,13 +5,13 @@
 #include "core/SqliteVeza.h"
 #include "core/Transakcija.h"
 
+#include <libpq-fe.h>
+#include <sqlite3.h>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <libpq-fe.h>
-#include <sqlite3.h>
 
 namespace zorel::SqlNaredbe {
 namespace {
@@ -95,7 +95,8 @@ void prodji(const QString& skript, bool pg, F&& kod) {
         const QChar c = skript[i];
         if (c == u'\'' || c == u'"' || (!pg && c == u'`')) {
             // E'...' (PostgreSQL) takes backslash escapes; the letter stands alone before it.
-            const bool kosa = pg && c == u'\'' && i > 0 && (skript[i - 1] == u'E' || skript[i - 1] == u'e') &&
+            const bool kosa = pg && c == u'\'' && i > 0 &&
+                              (skript[i - 1] == u'E' || skript[i - 1] == u'e') &&
                               (i < 2 || !deoImena(skript[i - 2]));
             const qsizetype k = krajNavoda(skript, i, c, kosa);
             if (k < 0) throw greska(QStringLiteral("Nezatvoren navodnik u SQL tekstu."));
@@ -124,7 +125,8 @@ void prodji(const QString& skript, bool pg, F&& kod) {
             }
             if (dubina > 0) throw greska(QStringLiteral("Nezatvoren komentar u SQL tekstu."));
             preskoci(i, j);
-        } else if (pg && c == u'$' && (i == 0 || !(deoImena(skript[i - 1]) || skript[i - 1] == u'$'))) {
+        } else if (pg && c == u'$' &&
+                   (i == 0 || !(deoImena(skript[i - 1]) || skript[i - 1] == u'$'))) {
             const QString oznaka = oznakaDolara(skript, i);
             if (oznaka.isEmpty()) {
                 ++i;
@@ -171,7 +173,8 @@ namespace {
 
 PGconn* pgVeza(const QSqlDriver* d) {
     const QVariant h = d ? d->handle() : QVariant();
-    if (h.isValid() && (qstrcmp(h.typeName(), "PGconn*") == 0 || qstrcmp(h.typeName(), "pg_conn*") == 0))
+    if (h.isValid() &&
+        (qstrcmp(h.typeName(), "PGconn*") == 0 || qstrcmp(h.typeName(), "pg_conn*") == 0))
         return *static_cast<PGconn* const*>(h.constData());
     return nullptr;
 }
@@ -181,7 +184,8 @@ template <class F>
 void zaParametre(const QString& sql, bool pg, F&& nadjen) {
     prodji(sql, pg, [&](qsizetype od, qsizetype doKraja) {
         for (qsizetype i = od; i + 1 < doKraja; ++i) {
-            if (sql[i] != u':' || !pocetakImena(sql[i + 1]) || (i > 0 && sql[i - 1] == u':')) continue;
+            if (sql[i] != u':' || !pocetakImena(sql[i + 1]) || (i > 0 && sql[i - 1] == u':'))
+                continue;
             qsizetype j = i + 1;
             while (j < doKraja && deoImena(sql[j])) ++j;
             nadjen(i, j);
@@ -225,7 +229,8 @@ void proveriPostgres(PGconn* c, const QString& sql, bool saRedovima) {
 }  // namespace
 
 void izvrsiJednu(QSqlQuery& q, const QString& sql, const Sql::Vezivanja& v) {
-    if (PGconn* c = pgVeza(q.driver())) proveriPostgres(c, v.isEmpty() ? sql : bezParametara(sql), false);
+    if (PGconn* c = pgVeza(q.driver()))
+        proveriPostgres(c, v.isEmpty() ? sql : bezParametara(sql), false);
     // SQLite prepares one statement and refuses a tail.
     Sql::izvrsiUpit(q, sql, v);
     // DDL changes what the catalogue knows.
@@ -265,7 +270,8 @@ void proveriSqlite(sqlite3* h, const QString& sql) {
     // Whatever stands after the first statement must prepare to nothing.
     sqlite3_stmt* sledeca = nullptr;
     const char* kraj = u.constData() + u.size();
-    if (rep && rep < kraj && sqlite3_prepare_v2(h, rep, int(kraj - rep), &sledeca, nullptr) == SQLITE_OK && !sledeca) {
+    if (rep && rep < kraj &&
+        sqlite3_prepare_v2(h, rep, int(kraj - rep), &sledeca, nullptr) == SQLITE_OK && !sledeca) {
         rep = nullptr;
     }
     sqlite3_finalize(sledeca);
@@ -282,7 +288,8 @@ RecordSet uSkupJedne(const QSqlDatabase& db, const QString& sql, const Sql::Vezi
 }  // namespace
 
 RecordSet citaj(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& v) {
-    if (!db.isOpen()) throw Greska(QStringLiteral("Baza"), QStringLiteral("Veza sa bazom nije otvorena."));
+    if (!db.isOpen())
+        throw Greska(QStringLiteral("Baza"), QStringLiteral("Veza sa bazom nije otvorena."));
     if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL) {
         // Inside an open transaction a savepoint carries the read-only mode and the time-out, and
         // rolling back to it gives the transaction back as it was.
@@ -308,7 +315,8 @@ RecordSet citaj(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja
         });
         {
             QSqlQuery q(db);
-            if (PGconn* c = pgVeza(q.driver())) proveriPostgres(c, v.isEmpty() ? sql : bezParametara(sql), true);
+            if (PGconn* c = pgVeza(q.driver()))
+                proveriPostgres(c, v.isEmpty() ? sql : bezParametara(sql), true);
         }
         komanda(QStringLiteral("SET LOCAL statement_timeout = %1").arg(kVremeCitanjaMs));
         return uSkupJedne(db, sql, v);
@@ -319,7 +327,8 @@ RecordSet citaj(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja
     // The check above is the engine's; query_only keeps even a statement it misjudged from
     // writing.
     sqlite3_exec(h, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
-    auto kraj = qScopeGuard([&] { sqlite3_exec(h, "PRAGMA query_only = 0", nullptr, nullptr, nullptr); });
+    auto kraj =
+        qScopeGuard([&] { sqlite3_exec(h, "PRAGMA query_only = 0", nullptr, nullptr, nullptr); });
     return uSkupJedne(db, sql, v);
 }
 

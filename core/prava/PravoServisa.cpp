@@ -9,7 +9,8 @@ namespace zorel::PravoServisa {
 
 bool Ima() {
     if (sesija().blnServisniRezim) return true;
-    return StabloMenija::ProveriAdministraciju(StabloMenija::Procitaj(PravaSesije::Procesi())).administracija;
+    return StabloMenija::ProveriAdministraciju(StabloMenija::Procitaj(PravaSesije::Procesi()))
+        .administracija;
 }
 
 bool Proveri() {

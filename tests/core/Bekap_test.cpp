@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <functional>
@@ -196,6 +197,45 @@ TEST_F(BekapDb, NeuspesnoVracanjeOstavljaStaruBazu) {
                  QSqlDatabase::removeDatabase(QStringLiteral("tudja"));
              }
          }},
+        // A backup of a database that holds the version table and nothing else (on SQLite also
+        // one claiming a version this build does not know).
+        {"samo tabela verzija",
+         [this](const QString& p) {
+             if (jePostgres()) {
+                 const QString tudja = imeBaze() + QStringLiteral("_verzije");
+                 const RecordSet verzije = Sql::upit(db(), QStringLiteral("SELECT Sv_Modul, Sv_Verzija FROM Sema_Verzija"));
+                 Sql::izvrsi(db(), QStringLiteral("CREATE DATABASE ") + Dijalekt::navediTacno(tudja));
+                 modBaza::otvori(QLatin1String(modBaza::kCnBaza), postgresKonString(tudja), false);
+                 Sql::izvrsi(db(), QStringLiteral("CREATE TABLE Sema_Verzija (Sv_Modul VARCHAR(50), Sv_Verzija INTEGER)"));
+                 for (RecordSet v = verzije; !v.Eof(); v.MoveNext())
+                     Sql::izvrsi(db(), QStringLiteral("INSERT INTO Sema_Verzija VALUES (:m, :v)"),
+                                 {{QStringLiteral("m"), v.value(0)}, {QStringLiteral("v"), v.value(1)}});
+                 modBaza::BekapUFajl(p);
+                 modBaza::otvori(QLatin1String(modBaza::kCnBaza), konString());
+                 Sql::izvrsi(db(), QStringLiteral("DROP DATABASE ") + Dijalekt::navediTacno(tudja) +
+                                       QStringLiteral(" WITH (FORCE)"));
+             } else {
+                 modBaza::BekapUFajl(p);
+                 DrugaVeza v(p);
+                 QSqlDatabase d = QSqlDatabase::database(QStringLiteral("druga_veza"), false);
+                 QStringList tabele;
+                 for (QSqlQuery q(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                                 "name NOT IN ('Sema_Verzija', 'sqlite_sequence')"),
+                                  d);
+                      q.next();)
+                     tabele << q.value(0).toString();
+                 ASSERT_FALSE(tabele.isEmpty());
+                 for (const QString& t : tabele) ASSERT_TRUE(QSqlQuery(d).exec(QStringLiteral("DROP TABLE ") + t));
+             }
+         }},
+        {"nepoznata verzija",
+         [this](const QString& p) {
+             const QVariant v = Sql::skalar(db(), QStringLiteral("SELECT Sv_Verzija FROM Sema_Verzija WHERE Sv_Modul = 'core'"));
+             Sql::izvrsi(db(), QStringLiteral("UPDATE Sema_Verzija SET Sv_Verzija = 999 WHERE Sv_Modul = 'core'"));
+             modBaza::BekapUFajl(p);
+             Sql::izvrsi(db(), QStringLiteral("UPDATE Sema_Verzija SET Sv_Verzija = :v WHERE Sv_Modul = 'core'"),
+                         {{QStringLiteral("v"), v}});
+         }},
         {"ostecen bekap",
          [](const QString& p) {
              modBaza::BekapUFajl(p);
@@ -269,6 +309,27 @@ TEST_F(BekapDb, VracanjeCeloIliNista) {
         EXPECT_EQ(ostaci(), QStringList());
     }
     modBaza::VratiIzFajla(bekap);
+    EXPECT_EQ(nazivi(), (QStringList{QStringLiteral("prvi"), QStringLiteral("drugi")}));
+    EXPECT_EQ(ostaci(), QStringList());
+}
+
+// The name of the database always holds a whole database: at the moment between keeping the old
+// one aside and putting the new one in its place (where a crash could come), the file under the
+// name is still the old database, and the new one replaces it in one rename.
+TEST_F(BekapDb, ImeBazeUvekDrziCeluBazu) {
+    if (jePostgres()) GTEST_SKIP() << "samo SQLite (PostgreSQL menja imena u jednoj transakciji)";
+    const QString bekap = putanja(QStringLiteral("b.bak"));
+    modBaza::BekapUFajl(bekap);
+    izmeni();
+    const QStringList pre = nazivi();
+    QStringList usred;
+    TestKuka::postaviRadnju("Bekap.zamena", [&] {
+        ASSERT_TRUE(QFileInfo::exists(putanja(QStringLiteral("zorel.db"))));
+        DrugaVeza v(putanja(QStringLiteral("zorel.db")));
+        usred = v.nazivi();
+    });
+    modBaza::VratiIzFajla(bekap);
+    EXPECT_EQ(usred, pre);
     EXPECT_EQ(nazivi(), (QStringList{QStringLiteral("prvi"), QStringLiteral("drugi")}));
     EXPECT_EQ(ostaci(), QStringList());
 }

@@ -295,6 +295,32 @@ TEST_F(DBAccessDb, NtiPozivNeuspesanSveIliNista) {
     TestKuka::resetuj();
 }
 
+// Text SQL runs exactly one statement on both engines: a second one is refused and nothing of
+// the text runs, also where a quote (E'\'' on PostgreSQL) would hide the ';' from a naive reader;
+// a ';' inside a literal is data.
+TEST_F(DBAccessDb, JednaNaredbaPoPozivu) {
+    const QString pre = test::otisakTabela(db(), {QStringLiteral("Test_Mesta")});
+    const char* const odbijene[] = {
+        "INSERT INTO Test_Mesta (Kom_Id, Tm_Naziv) VALUES (1, 'x'); DELETE FROM Test_Mesta",
+        "DELETE FROM Test_Mesta WHERE Tm_Naziv = E'\\''; DELETE FROM Test_Mesta; --'",
+        "SELECT 1; DELETE FROM Test_Mesta",
+    };
+    for (const char* sql : odbijene) {
+        SCOPED_TRACE(sql);
+        poruke.poruke.clear();
+        dba.RunSQL(QString::fromLatin1(sql));
+        EXPECT_FALSE(dba.RunSQLReturnRS(QString::fromLatin1(sql)).IsOpen());
+        EXPECT_EQ(poruke.poruke.size(), 2u);
+        EXPECT_EQ(test::otisakTabela(db(), {QStringLiteral("Test_Mesta")}), pre);
+    }
+    poruke.poruke.clear();
+    dba.RunSQL(QStringLiteral("INSERT INTO Test_Mesta (Kom_Id, Tm_Naziv) VALUES (1, 'a;b');"));
+    RecordSet rs = dba.RunSQLReturnRS(QStringLiteral("SELECT Tm_Naziv FROM Test_Mesta WHERE Tm_Naziv = 'a;b'"));
+    EXPECT_TRUE(poruke.poruke.empty());
+    ASSERT_TRUE(rs.IsOpen());
+    EXPECT_EQ(rs.RecordCount(), 1);
+}
+
 TEST_F(DBAccessDb, BazaZaPrenos) {
     // With no transfer database set, the calls fail: reported or passed on as specified.
     EXPECT_THROW(dba.RunSPReturnRSZaPrenos(QStringLiteral("s_Test_Mesta_Lista")), Greska);

@@ -8,6 +8,7 @@
 #include "core/firme/clsKomitent.h"
 #include "core/glavni/Pratilac.h"
 #include "core/glavni/UslugeGlavnog.h"
+#include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prava/clsPravaPristupa.h"
@@ -267,6 +268,46 @@ TEST_F(GlavniDb, AdministracijaPoTokenu) {
     auto g = otvori();
     EXPECT_FALSE(menuVidljiv(g.get(), "mnuAdministracija"));
     EXPECT_TRUE(menuVidljiv(g.get(), "mnuPodesavanje"));
+}
+
+// The service tools are open only with the right that opens "Administracija" (or in service
+// mode): without it the menu items are disabled and a direct call is refused with a message,
+// before a file is asked for or a form is shown.
+TEST_F(GlavniDb, ServisniAlatiSamoSaPravomAdministracije) {
+    int izboraFajla = 0;
+    modBaza::postaviIzborFajla([&](bool, const QString&, const QString&) {
+        ++izboraFajla;
+        return QString();
+    });
+    const char* const alati[] = {"mnuSkript", "mnuBekap", "mnuRestore"};
+    const auto otvoreni = [&](bool ocekivano) {
+        auto g = otvori();
+        for (const char* ime : alati) {
+            SCOPED_TRACE(ime);
+            ASSERT_TRUE(akcija(g.get(), ime));
+            EXPECT_EQ(akcija(g.get(), ime)->isEnabled(), ocekivano);
+        }
+    };
+    otvoreni(true);  // Admin holds the right
+
+    Sql::izvrsi(db(), QStringLiteral("DELETE FROM Prava_Pristupa WHERE Proc_Id IN (SELECT Proc_Id FROM Procesi "
+                                     "WHERE Proc_Naziv = 'Administracija' AND Proc_Meni_Rbr = 0)"));
+    PravaSesije::Ponisti();
+    sesija().blnServisniRezim = false;
+    otvoreni(false);
+    poruke.poruke.clear();
+    modBaza::BekapBaze();
+    EXPECT_FALSE(modBaza::VratiBazu());
+    modMetod::OtvoriFormu(QStringLiteral("F_Skript"), false);
+    ASSERT_EQ(poruke.poruke.size(), 3u);
+    for (const auto& p : poruke.poruke) EXPECT_EQ(p.tekst, QStringLiteral("Nemate pravo na ovu opciju!"));
+    EXPECT_EQ(izboraFajla, 0);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->objectName() == QLatin1String("F_Skript") && w->isVisible());
+
+    sesija().blnServisniRezim = true;
+    otvoreni(true);
+    modBaza::postaviIzborFajla({});
 }
 
 TEST_F(GlavniDb, DistribuiranaObrada) {

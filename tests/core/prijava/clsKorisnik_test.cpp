@@ -4,6 +4,8 @@
 #include "core/TestKuka.h"
 #include "core/Transakcija.h"
 #include "core/modStandardneFunkcije.h"
+#include "core/Greska.h"
+#include "core/prijava/Lozinka.h"
 #include "core/prijava/clsKorisnik_BUS.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
@@ -118,6 +120,19 @@ TEST_F(KorisnikDb, BarKodKaoHesSaKljucem) {
     ASSERT_TRUE(bus.Izmeni(id, QStringLiteral("02"), QStringLiteral("P"), QStringLiteral("I"), QStringLiteral("konobar"),
                            QString(), QString(), true, 0));
     EXPECT_EQ(prijava(QString(), QString(), QStringLiteral("4001234")), id);
+}
+
+// The card hash is deterministic within a database (so one indexed look-up finds the card) and
+// salted by the database's own value (a code gives another hash in another database).
+TEST(Lozinka, HesKodaStalanISoljenBazom) {
+    namespace L = zorel::prijava::Lozinka;
+    const QString k1 = L::NoviKljuc(), k2 = L::NoviKljuc();
+    const QString h = L::HesKoda(k1, QStringLiteral("40012345"));
+    EXPECT_EQ(h.size(), 64);
+    EXPECT_EQ(L::HesKoda(k1, QStringLiteral("40012345")), h);
+    EXPECT_NE(L::HesKoda(k1, QStringLiteral("40012346")), h);
+    EXPECT_NE(L::HesKoda(k2, QStringLiteral("40012345")), h);
+    EXPECT_THROW(L::HesKoda(QStringLiteral("ab"), QStringLiteral("1")), Greska);
 }
 
 TEST_F(KorisnikDb, ClanstvaIBrisanje) {

@@ -4,6 +4,7 @@
 #include "core/Sesija.h"
 #include "core/Sql.h"
 #include "core/TestKuka.h"
+#include "core/SqlNaredbe.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 
@@ -13,39 +14,6 @@
 using namespace zorel;
 
 namespace {
-
-TEST(clsKlase, ProveraUpita) {
-    struct Slucaj {
-        const char* sql;
-        bool dozvoljen;
-    };
-    const Slucaj slucajevi[] = {
-        {"SELECT a FROM t WHERE x = :x", true},
-        {"  select a from t where b = 'DELETE; DROP'", true},  // words inside literals are data
-        {"WITH q AS (SELECT 1 AS a) SELECT a FROM q", true},
-        {"SELECT a FROM t;", true},
-        {"SELECT a FROM t; DROP TABLE t", false},
-        {"SELECT a FROM t; ", true},
-        {"DELETE FROM t", false},
-        {"WITH q AS (DELETE FROM t RETURNING a) SELECT a FROM q", false},
-        {"SELECT a INTO kopija FROM t", false},
-        {"SELECT a FROM t -- ; DROP TABLE t", true},
-        {"SELECT a FROM t /* x */ WHERE 1 = 1", true},
-        {"SELECT 'a FROM t", false},
-        {"PRAGMA table_info(t)", false},
-        {"", false},
-        {"UPDATE t SET a = 1", false},
-    };
-    for (const Slucaj& s : slucajevi) {
-        bool prosao = true;
-        try {
-            clsKlase::ProveriUpit(QString::fromLatin1(s.sql));
-        } catch (const Greska&) {
-            prosao = false;
-        }
-        EXPECT_EQ(prosao, s.dozvoljen) << s.sql;
-    }
-}
 
 TEST(clsKlase, UslovPreGrupisanja) {
     const QString w = QStringLiteral(" And b = :b");
@@ -73,6 +41,66 @@ protected:
     test::TestRukovalac poruke;
     clsKlase k;
 };
+
+// Stored SQL runs as one read-only statement, judged by the engine: queries of every kind pass,
+// anything that writes or holds a second statement is refused, and nothing changes.
+TEST_F(clsKlaseDb, ProveraUpita) {
+    Sql::izvrsi(db(), QStringLiteral("CREATE TABLE t (a INTEGER, b VARCHAR(20), x INTEGER)"));
+    Sql::izvrsi(db(), QStringLiteral("INSERT INTO t VALUES (1, 'DELETE', 1)"));
+    struct Slucaj {
+        const char* sql;
+        bool dozvoljen;
+    };
+    const Slucaj slucajevi[] = {
+        {"SELECT a FROM t WHERE x = :x", true},
+        {"  select a from t where b = 'DELETE; DROP'", true},  // words inside literals are data
+        {"WITH q AS (SELECT 1 AS a) SELECT a FROM q", true},
+        {"SELECT a FROM t;", true},
+        {"SELECT a FROM t; DROP TABLE t", false},
+        {"SELECT a FROM t; ", true},
+        {"DELETE FROM t", false},
+        {"WITH q AS (DELETE FROM t RETURNING a) SELECT a FROM q", false},
+        {"SELECT a INTO kopija FROM t", false},
+        {"SELECT a FROM t -- ; DROP TABLE t", true},
+        {"SELECT a FROM t /* x */ WHERE 1 = 1", true},
+        {"SELECT 'a FROM t", false},
+        {"PRAGMA table_info(t)", false},
+        {"", false},
+        {"UPDATE t SET a = 1", false},
+        // Functions, joins and subqueries are plain reading (REPLACE is a function).
+        {"SELECT REPLACE(t1.b, 'E', 'e') AS r FROM t t1 JOIN t t2 ON t2.a = t1.a", true},
+        {"SELECT a FROM t WHERE a IN (SELECT MAX(a) FROM t) AND b = 'x''y'", true},
+        {"SELECT a FROM t WHERE b = E'\\'' ; DELETE FROM t; --'", false},
+        {"SELECT setval('t_seq', 5)", false},
+        {"SELECT nextval('t_seq')", false},
+        {"CREATE TABLE z (a INTEGER)", false},
+        {"SELECT 1 FROM t; COMMIT; DELETE FROM t", false},
+    };
+    if (jePostgres()) Sql::izvrsi(db(), QStringLiteral("CREATE SEQUENCE t_seq"));
+    for (const Slucaj& s : slucajevi) {
+        bool prosao = true;
+        try {
+            clsKlase::ProveriUpit(QString::fromLatin1(s.sql));
+        } catch (const Greska& g) {
+            prosao = false;
+            EXPECT_TRUE(g.opis().startsWith(QLatin1String("SQL prikaza nije dozvoljen: "))) << s.sql;
+        }
+        EXPECT_EQ(prosao, s.dozvoljen) << s.sql;
+    }
+    EXPECT_EQ(broj("t"), 1);
+    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT b FROM t")).toString(), QStringLiteral("DELETE"));
+    if (jePostgres()) {
+        EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT last_value FROM t_seq")).toInt(), 1);
+        // Read-only with a time-out, set by the engine for the statement.
+        const RecordSet rs = SqlNaredbe::citaj(
+            db(), QStringLiteral("SELECT current_setting('transaction_read_only') AS r, "
+                                 "current_setting('statement_timeout') AS v"));
+        EXPECT_EQ(rs.value(QStringLiteral("r")).toString(), QStringLiteral("on"));
+        EXPECT_EQ(rs.value(QStringLiteral("v")).toString(), QStringLiteral("30s"));
+    } else {
+        EXPECT_EQ(Sql::skalar(db(), QStringLiteral("PRAGMA query_only")).toInt(), 0);  // back as it was
+    }
+}
 
 TEST_F(clsKlaseDb, ObjektiSeme) {
     const int kls = k.DajId(QStringLiteral("Klase"));

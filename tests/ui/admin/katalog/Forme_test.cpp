@@ -239,6 +239,35 @@ TEST_F(SkriptDb, Izvrsavanje) {
     EXPECT_FALSE(f.isVisible());
 }
 
+// A script runs statement by statement (quotes and comments respected); a failing statement is
+// shown with its number, its text and the engine's message, and nothing of the script stays.
+TEST_F(SkriptDb, SkriptPoNaredbama) {
+    F_Skript f;
+    f.Show();
+    auto* tekst = f.findChild<QPlainTextEdit*>(QStringLiteral("txtSkript"));
+    auto* izvrsi = f.findChild<QPushButton*>(QStringLiteral("cmdSnimi"));
+    const auto napomena = [&] {
+        return Sql::skalar(db(), QStringLiteral("SELECT Kom_Napomena FROM Komitenti WHERE Kom_Id = 1")).toString();
+    };
+    tekst->setPlainText(QStringLiteral("UPDATE Komitenti SET Kom_Napomena = 'a;b' WHERE Kom_Id = 1; -- prva; druga\n"
+                                       "/* ; */ UPDATE Komitenti SET Kom_Napomena = Kom_Napomena || ';c' WHERE Kom_Id = 1;"));
+    izvrsi->click();
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Gotovo !"));
+    EXPECT_EQ(napomena(), QStringLiteral("a;b;c"));
+
+    poruke.poruke.clear();
+    tekst->setPlainText(QStringLiteral("UPDATE Komitenti SET Kom_Napomena = 'nova' WHERE Kom_Id = 1;\n"
+                                       "UPDATE Nema_Tabele SET x = 1;\n"
+                                       "UPDATE Komitenti SET Kom_Napomena = 'treca' WHERE Kom_Id = 1"));
+    izvrsi->click();
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_TRUE(poruke.poruke[0].tekst.startsWith(QStringLiteral("Naredba 2 nije uspela:\nUPDATE Nema_Tabele SET x = 1\n\n")))
+        << poruke.poruke[0].tekst.toStdString();
+    EXPECT_GT(poruke.poruke[0].tekst.size(), QStringLiteral("Naredba 2 nije uspela:\nUPDATE Nema_Tabele SET x = 1\n\n").size());
+    EXPECT_EQ(napomena(), QStringLiteral("a;b;c"));
+}
+
 TEST(KatalogForme, PoImenuIzDispecera) {
     for (const char* ime : {"F_Skript", "Pre_Korisnicke_Aktivnosti"}) {
         std::unique_ptr<QObject> o(modMetod::DajObjekat(QLatin1String(ime)));
