@@ -3,6 +3,9 @@
 // and shows the detail as it stands.
 #pragma once
 #include "core/Greska.h"
+#include "core/modFont.h"
+
+#include <exception>
 
 namespace zorel {
 
@@ -18,5 +21,14 @@ class TehnickaGreska : public Greska {
   private:
     qsizetype duzinaTeksta_;
 };
+
+// A description as it is shown: the system's own words converted for display, a technical
+// detail and a foreign exception's text as they stand.
+inline QString OpisZaPrikaz(const std::exception& e) {
+    if (const auto* t = dynamic_cast<const TehnickaGreska*>(&e))
+        return modFont::ZaPrikaz(t->tekst()) + t->detalj();
+    if (const auto* g = dynamic_cast<const Greska*>(&e)) return modFont::ZaPrikaz(g->opis());
+    return QString::fromUtf8(e.what());
+}
 
 }  // namespace zorel

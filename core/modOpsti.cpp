@@ -3,7 +3,6 @@
 #include "core/Greska.h"
 #include "core/IniCitac.h"
 #include "core/TehnickaGreska.h"
-#include "core/modFont.h"
 
 #include <QCoreApplication>
 #include <QSysInfo>
@@ -60,20 +59,9 @@ QString TekstGreske(const QString& izvorGreske, const QString& opis, const QStri
            QStringLiteral("]  ") + clan + QStringLiteral(" [on ") + ImeRacunara() + u'\r' + opis;
 }
 
-namespace {
-
-// The description as shown: the system's own words converted, a technical detail as it stands.
-QString opisZaPrikaz(const std::exception& e) {
-    if (const auto* t = dynamic_cast<const TehnickaGreska*>(&e)) return modFont::ZaPrikaz(t->tekst()) + t->detalj();
-    if (const auto* g = dynamic_cast<const Greska*>(&e)) return modFont::ZaPrikaz(g->opis());
-    return QString::fromUtf8(e.what());
-}
-
-}  // namespace
-
 QString TekstGreskeZaPrikaz(const std::exception& e, const QString& izvor, const QString& clan) {
     const auto* g = dynamic_cast<const Greska*>(&e);
-    return TekstGreske(g ? g->izvor() : QString(), opisZaPrikaz(e), izvor, clan);
+    return TekstGreske(g ? g->izvor() : QString(), OpisZaPrikaz(e), izvor, clan);
 }
 
 void PrijaviGresku(const Greska& g, const QString& izvor, const QString& clan) {

@@ -212,6 +212,11 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue(Qt::AlignVCenter | a);
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::CheckStateRole) return QVariant();
+    // A text, number or date column holds no truth value: its cells need no look for one.
+    if (role == Qt::CheckStateRole && !jeLogicka(index.column())) {
+        const int tip = citac_.definicija(index.column()).tip;
+        if (tip != AdoTip::adEmpty && !jeCeoTip(tip)) return QVariant();
+    }
     QVariant v;
     try {
         citac_.setBookmark(redovi_[index.row()]);

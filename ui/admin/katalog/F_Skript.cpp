@@ -1,6 +1,6 @@
 #include "ui/admin/katalog/F_Skript.h"
 
-#include "core/Greska.h"
+#include "core/TehnickaGreska.h"
 #include "core/Sesija.h"
 #include "core/modOpsti.h"
 #include "core/prava/PravoServisa.h"
@@ -10,6 +10,7 @@
 #include "ui/forma/modRs.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -95,11 +96,11 @@ void F_Skript::Izvrsi() {
             lblNaslovGrida_->clear();
             IzvrsenjeSkripta::Izvrsi(tekst, false);
         }
-    } catch (const Greska& g) {
-        modOpsti::PrikaziObavestenje(g.opis());
-        return;
     } catch (const std::exception& e) {
-        modOpsti::PrikaziObavestenje(QString::fromLocal8Bit(e.what()));
+        // The driver's message is shown as it stands.
+        const auto* g = dynamic_cast<const Greska*>(&e);
+        modOpsti::rukovalacPorukama().izvestajOGresci(g ? g->opis() : QString::fromLocal8Bit(e.what()),
+                                                      OpisZaPrikaz(e), QCoreApplication::applicationName());
         return;
     }
     modOpsti::PrikaziObavestenje(QStringLiteral("Gotovo !"));

@@ -222,6 +222,7 @@ TEST_F(SkriptDb, Izvrsavanje) {
         EXPECT_TRUE(poruke.poruke[0].obavestenje);
         if (s.poruka.isEmpty()) {
             EXPECT_NE(poruke.poruke[0].tekst, QStringLiteral("Gotovo !"));
+            EXPECT_EQ(poruke.poruke[0].prikaz, poruke.poruke[0].tekst);  // the driver's words as they stand
         } else {
             EXPECT_EQ(poruke.poruke[0].tekst, s.poruka);
         }
