@@ -13,9 +13,6 @@ using namespace klasifikacija;
 const QString kIzvor = QStringLiteral("BUS.Konta");
 
 modOpsti::Parametar kom() { return ceo("@KomId", sesija().lngKomId); }
-modOpsti::Parametar datum(const char* ime, const QDateTime& d) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8, d);
-}
 
 modOpsti::ListaParametara podaci(const QString& konto, const QString& naziv, const QString& opis,
                                  bool aktivan, bool pasivan, bool plfl) {

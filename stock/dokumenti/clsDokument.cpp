@@ -15,9 +15,6 @@ using namespace klasifikacija;
 const QString kIzvor = QStringLiteral("BUS.Dokument");
 
 modOpsti::Parametar kom() { return ceo("@KomId", sesija().lngKomId); }
-modOpsti::Parametar datum(const char* ime, const QDateTime& d) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8, d);
-}
 modOpsti::Parametar tekst8(const char* ime, int sirina, const QString& v) {
     return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adVarChar, sirina, v.left(sirina));
 }
