@@ -142,9 +142,12 @@ TEST_F(UdaljenaBazaDb, BazaBezSemeOdbijenaINistaNeUpisano) {
         poruke.poruke.clear();
         EXPECT_TRUE(modBaza::PoveziNaUdaljeniServer());
         ASSERT_EQ(poruke.poruke.size(), 1u);
-        EXPECT_EQ(poruke.poruke[0].tekst, l.endsWith(QLatin1String("/nema.db"))
-                                              ? QStringLiteral("Greska pri konektovanju baze podataka ")
-                                              : QStringLiteral("Izabrana baza nema shemu ovog programa."));
+        // A failed connection names its cause after the message.
+        if (l.endsWith(QLatin1String("/nema.db")))
+            EXPECT_TRUE(poruke.poruke[0].tekst.startsWith(QStringLiteral("Greska pri konektovanju baze podataka Nema fajla: ")))
+                << poruke.poruke[0].tekst.toStdString();
+        else
+            EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Izabrana baza nema shemu ovog programa."));
         EXPECT_FALSE(prijavljen);
         EXPECT_EQ(sesija().strKonekcija, konString());
         EXPECT_EQ(mesto(), QStringLiteral("lokalna"));

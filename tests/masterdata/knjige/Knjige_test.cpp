@@ -103,6 +103,7 @@ TEST_F(KnjigeDb, ListaZaIzborIIzdavac) {
     k.NapuniListuZaIzbor(pet);
     EXPECT_EQ(sifre(k.rsLista),
               (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D")}));
+    k.rsLista.MoveFirst();
     ASSERT_TRUE(k.rsLista.Find(QStringLiteral("Rob_Sifra = 'C'")));
     EXPECT_EQ(k.rsLista.value(QStringLiteral("Izdavac")).toString(),
               QStringLiteral("Petrovic Ana"));

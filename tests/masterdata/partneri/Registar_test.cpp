@@ -28,6 +28,7 @@ class RegistarPLDb : public test::BazaTest {
   protected:
     void SetUp() override {
         BazaTest::SetUp();
+        Sql::izvrsi(db(), S("DELETE FROM Vrste_Pravnih_Lica"));  // the seeded kinds make way
         kupci_ = id(S("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV) VALUES ('Kupci') RETURNING Vpl_Id"));
         banke_ = id(S("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV) VALUES ('Banke') RETURNING Vpl_Id"));
         doo_ = id(S("INSERT INTO Podvrste_Pravnih_Lica (Vpl_Id, Vpr_NAZIV) VALUES (:v, 'DOO') RETURNING Vpr_Id"),
