@@ -275,9 +275,10 @@ void F_Kurs_Lista::sacuvajRed(int red) {
             r.setValue(QLatin1String(k), s.value(QLatin1String(k)));
         r.Update();
     }
-    const QModelIndex tekuci = sGrid_->currentIndex();
-    modelS_->osvezi();
-    if (tekuci.isValid()) sGrid_->setCurrentIndex(tekuci);
+    // The row is repainted in place: resetting the model under the editor that committed this
+    // cell would open a new editor on a dead focus chain.
+    if (red >= 0 && red < modelS_->rowCount())
+        Q_EMIT modelS_->dataChanged(modelS_->index(red, 0), modelS_->index(red, modelS_->columnCount() - 1));
 }
 
 // The chooser opens on the current year; its year is taken also when it was cancelled.
