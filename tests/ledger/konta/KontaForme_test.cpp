@@ -259,9 +259,8 @@ TEST_F(KontaFormeDb, ListaBrisanjeIKopiranje) {
     ASSERT_EQ(p.brojRedova(), 1);
     EXPECT_EQ(p.vrednost(QStringLiteral("Kon_Konto")).toString(), QStringLiteral("2020"));
     EXPECT_TRUE(poruke.poruke.empty());
-    p.mnuKarticaKonta_Click();  // the account card is not built yet
-    ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Meni nije definisan"));
+    p.mnuKarticaKonta_Click();  // the account card opens without a message
+    EXPECT_TRUE(poruke.poruke.empty());
 }
 
 // "Dodaj" gives this year, "" and 0; a finished cell edit writes the row (a 4-digit AOP number

@@ -317,7 +317,7 @@ TEST_F(ShemeFormeDb, UvozJedneSeme) {
         test::ModalniOdgovori modalni(firmaPaTip(2, ir));
         lista.UvozJedneSeme();
         EXPECT_EQ(sesija().lngKomId, 1);
-        EXPECT_TRUE(poruke.poruke.empty());
+        EXPECT_TRUE(poruke.poruke.empty()) << (poruke.poruke.empty() ? std::string() : poruke.poruke[0].tekst.toStdString());
         EXPECT_EQ(lista.brojRedova(), 0);
     }
     {

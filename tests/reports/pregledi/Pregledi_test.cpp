@@ -147,7 +147,7 @@ TEST_F(PreglediDb, Info) {
     EXPECT_EQ(linije("Pre_Info"),
               (QStringList{
                   QStringLiteral("* Broj komitenata: %1").arg(komitenti + 1),
-                  QStringLiteral("* Broj pravnih lica: %1").arg(pravna + 3),
+                  QStringLiteral("* Broj pravnih lica: %1").arg(pravna + 4),
                   QString::fromUtf8("* Broj fizičkih lica: %1").arg(fizicka + 3),
                   "* Broj ulaznih računa: 4, a ove godine: 3",
                   "* Ukupan rashod po ulaznim računima: 3,130.75, a ove godine: 2,130.75",
