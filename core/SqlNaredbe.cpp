@@ -1,5 +1,7 @@
 #include "core/SqlNaredbe.h"
 
+#include "core/TehnickaGreska.h"
+
 #include "core/Greska.h"
 #include "core/Imena.h"
 #include "core/SqliteVeza.h"
@@ -20,9 +22,10 @@ const QString kIzvor = QStringLiteral("SQL");
 
 Greska greska(const QString& opis) { return Greska(kIzvor, opis); }
 
-Greska greskaBaze(const QSqlError& e) {
-    return Greska(QStringLiteral("Baza"), e.databaseText().isEmpty() ? e.text() : e.databaseText(),
-                  e.nativeErrorCode().toInt());
+TehnickaGreska greskaBaze(const QSqlError& e) {
+    return TehnickaGreska(QStringLiteral("Baza"), QString(),
+                          e.databaseText().isEmpty() ? e.text() : e.databaseText(),
+                          e.nativeErrorCode().toInt());
 }
 
 bool pocetakImena(QChar c) { return c.isLetter() || c == u'_'; }
@@ -223,7 +226,7 @@ void proveriPostgres(PGconn* c, const QString& sql, bool saRedovima) {
         opis = QStringLiteral("Naredba nije samo za citanje.");
         PQclear(r);
     }
-    if (!ok) throw Greska(QStringLiteral("Baza"), opis);
+    if (!ok) throw TehnickaGreska(QStringLiteral("Baza"), QString(), opis);
 }
 
 }  // namespace
@@ -262,7 +265,7 @@ void proveriSqlite(sqlite3* h, const QString& sql) {
     if (sqlite3_prepare_v2(h, u.constData(), int(u.size()), &st, &rep) != SQLITE_OK) {
         const QString opis = QString::fromUtf8(sqlite3_errmsg(h));
         sqlite3_finalize(st);
-        throw Greska(QStringLiteral("Baza"), opis);
+        throw TehnickaGreska(QStringLiteral("Baza"), QString(), opis);
     }
     const bool citanje = st && sqlite3_stmt_readonly(st) && sqlite3_column_count(st) > 0;
     sqlite3_finalize(st);

@@ -1,5 +1,7 @@
 #include "ui/admin/katalog/IzvrsenjeSkripta.h"
 
+#include "core/TehnickaGreska.h"
+
 #include "core/Dijalekt.h"
 #include "core/Greska.h"
 #include "core/Sql.h"
@@ -25,9 +27,10 @@ RecordSet Izvrsi(const QString& tekst, bool saRezultatom) {
             try {
                 SqlNaredbe::izvrsiJednu(q, naredbe[i]);
             } catch (const Greska& g) {
-                throw Greska(QStringLiteral("F_Skript"), QStringLiteral("Naredba %1 nije uspela:\n%2\n\n%3")
-                                                             .arg(i + 1)
-                                                             .arg(naredbe[i], g.opis()));
+                // The statement and the engine's message are shown as they stand.
+                throw TehnickaGreska(QStringLiteral("F_Skript"),
+                                     QStringLiteral("Naredba %1 nije uspela:\n").arg(i + 1),
+                                     naredbe[i] + QStringLiteral("\n\n") + g.opis());
             }
             if (q.isSelect()) {
                 redovi = true;
