@@ -11,6 +11,7 @@
 #include "stock/pozicije/Rezervacije.h"
 #include "stock/pozicije/clsSLG.h"
 #include "tests/support/BazaTest.h"
+#include "ui/Aplikacija.h"
 #include "tests/support/TestRukovalac.h"
 
 #include <QApplication>
@@ -443,7 +444,14 @@ class VisestrukiDb : public SlgIzborDb {
                            "Zlg_Id_Vele INTEGER, Cena DOUBLE PRECISION, Kolicina DOUBLE PRECISION, "
                            "Pros DOUBLE PRECISION, Rabat DOUBLE PRECISION, Izmenjena INTEGER);"));
         sesija().blnIRMultiIzbor = true;
+        // Quantities are typed and shown as in the program, under its own locale.
+        PostaviLokal();
     }
+    void TearDown() override {
+        QLocale::setDefault(stari_);
+        SlgIzborDb::TearDown();
+    }
+    const QLocale stari_;
     int upisi(int dok, int rob, int zlg, int zlgVele, double cena, double kol, double pros,
               double rabat) {
         return Sql::skalar(db(),
