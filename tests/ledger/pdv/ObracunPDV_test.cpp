@@ -2,6 +2,7 @@
 // return figures, the booking values and the posting of "PDV", and the register's refusals of a
 // calculation posted meanwhile.
 #include "core/Sesija.h"
+#include "core/Shema.h"
 #include "core/Sql.h"
 #include "core/TestKuka.h"
 #include "ledger/pdv/F_Obracun_PDV_Lista.h"
@@ -28,10 +29,10 @@ class ObracunPDVDb : public test::BazaTest {
     void SetUp() override {
         BazaTest::SetUp();
         sesija().lngKomId = 1;
-        Sql::izvrsi(db(),
-                    QStringLiteral(
-                        "CREATE TABLE Test_PDV (Kod VARCHAR(10), Kom_Id INTEGER, Datum DATETIME, "
-                        "Por_Id INTEGER, Osnovica DOUBLE PRECISION, Porez DOUBLE PRECISION)"));
+        Shema::izvrsiDdl(db(),
+                         QStringLiteral(
+                             "CREATE TABLE Test_PDV (Kod VARCHAR(10), Kom_Id INTEGER, Datum DATETIME, "
+                             "Por_Id INTEGER, Osnovica DOUBLE PRECISION, Porez DOUBLE PRECISION);"));
         Sql::zaboraviKatalog();
         opsta = stopa("20", 20, "");
         posebna = stopa("10", 10, "");
