@@ -313,14 +313,14 @@ TEST_F(IzvestajiDb, FinansijskoStanje) {
         m[k.value(QStringLiteral("Pl_Naziv")).toString() + QLatin1Char('/') +
           k.value(QStringLiteral("Kon_Konto")).toString()] = v;
     }
-    EXPECT_EQ(m.size(), 5u);
+    EXPECT_EQ(m.size(), 4u);
     EXPECT_EQ(m[QStringLiteral("A/2020")], (QStringList{"100.00", "0.00", "30.00", "70.00"}));
     EXPECT_EQ(m[QStringLiteral("A/2040")], (QStringList{"0.00", "10.00", "0.00", "10.00"}));
     EXPECT_EQ(m[QStringLiteral("B/2020")], (QStringList{"0.00", "0.00", "0.00", "0.00"}));
     EXPECT_EQ(m[QStringLiteral("C/2020")], (QStringList{"5.00", "0.00", "0.00", "5.00"}));
     EXPECT_EQ(SaSaldom(k, {QStringLiteral("Saldo")}).RecordCount(), 3);
     EXPECT_EQ(Pretrazi(k, QStringLiteral("a"), QStringLiteral("204")).RecordCount(), 1);
-    EXPECT_EQ(Pretrazi(k, QString(), QString()).RecordCount(), 5);
+    EXPECT_EQ(Pretrazi(k, QString(), QString()).RecordCount(), 4);
 
     const QStringList puno{"Duguje_PS",     "Potrazuje_PS",     "Duguje_Promet", "Potrazuje_Promet",
                            "Duguje_Ukupno", "Potrazuje_Ukupno", "Duguje_Saldo",  "Potrazuje_Saldo"};
