@@ -19,9 +19,10 @@ inline void ispisi(const Merenja& m, double dokumenata, double stavki) {
     red("sirov upis, dokument po transakciji:", m.sirovoPoDokumentu);
     red("knjizenje, sve u jednoj transakciji:", m.knjizenjeJedna);
     red("sirov upis, sve u jednoj transakciji:", m.sirovoJedna);
-    std::printf("  odnos knjizenje / sirov upis: %.2f (dokument po transakciji), %.2f (jedna "
-                "transakcija); cilj <= 3\n",
-                m.knjizenjePoDokumentu / m.sirovoPoDokumentu, m.knjizenjeJedna / m.sirovoJedna);
+    std::printf(
+        "  odnos knjizenje / sirov upis: %.2f (dokument po transakciji), %.2f (jedna "
+        "transakcija); cilj <= 3\n",
+        m.knjizenjePoDokumentu / m.sirovoPoDokumentu, m.knjizenjeJedna / m.sirovoJedna);
 }
 
 }  // namespace zorel::bench

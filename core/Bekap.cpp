@@ -16,6 +16,7 @@
 #include "core/Transakcija.h"
 #include "core/modBaza.h"
 
+#include <sqlite3.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,7 +26,6 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <filesystem>
-#include <sqlite3.h>
 
 namespace zorel::modBaza {
 namespace {
@@ -44,8 +44,10 @@ void kopirajSqlite(sqlite3* izvor, sqlite3* odrediste) {
 struct SqliteFajl {
     sqlite3* db = nullptr;
     SqliteFajl(const QString& putanja, int zastavice) {
-        if (sqlite3_open_v2(QFile::encodeName(putanja).constData(), &db, zastavice, nullptr) != SQLITE_OK) {
-            const QString opis = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("open");
+        if (sqlite3_open_v2(QFile::encodeName(putanja).constData(), &db, zastavice, nullptr) !=
+            SQLITE_OK) {
+            const QString opis =
+                db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("open");
             sqlite3_close(db);
             db = nullptr;
             throw greska(opis);
@@ -116,8 +118,8 @@ bool drugoIme(const QString& staro, const QString& novo) {
 // Puts `od` in place of `u` in one step (an existing `u` is replaced).
 bool zameni(const QString& od, const QString& u) {
     std::error_code ec;
-    std::filesystem::rename(std::filesystem::path(od.toStdU16String()), std::filesystem::path(u.toStdU16String()),
-                            ec);
+    std::filesystem::rename(std::filesystem::path(od.toStdU16String()),
+                            std::filesystem::path(u.toStdU16String()), ec);
     return !ec;
 }
 
@@ -135,7 +137,8 @@ void bekapSqlite(const QSqlDatabase& db, const QString& putanja) {
     if (!izvor) throw greska(QStringLiteral("Veza sa bazom nije otvorena."));
     const char* ime = sqlite3_db_filename(izvor, "main");
     const QString baza = ime ? QFile::decodeName(ime) : QString();
-    if (!baza.isEmpty() && QFileInfo(baza).canonicalFilePath() == QFileInfo(putanja).canonicalFilePath())
+    if (!baza.isEmpty() &&
+        QFileInfo(baza).canonicalFilePath() == QFileInfo(putanja).canonicalFilePath())
         throw greska(QStringLiteral("Bekap ne moze da se upise preko same baze."));
     const QString privremeni = privremeniPored(putanja);
     try {
@@ -155,7 +158,8 @@ void bekapSqlite(const QSqlDatabase& db, const QString& putanja) {
 
 // Only a whole database of this program replaces the one in use.
 void proveriPotpunost(const QString& zasto) {
-    if (!zasto.isEmpty()) throw greska(QStringLiteral("Fajl nije potpuna baza ovog programa: ") + zasto);
+    if (!zasto.isEmpty())
+        throw greska(QStringLiteral("Fajl nije potpuna baza ovog programa: ") + zasto);
 }
 
 void proveriSqliteFajl(const QString& putanja) {
@@ -222,7 +226,8 @@ QString alatPostgresa(const QString& ime) {
     // The newest installed client tools first, so they are not older than the server.
     QDir koren(QStringLiteral("/usr/lib/postgresql"));
     QStringList verzije = koren.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    std::sort(verzije.begin(), verzije.end(), [](const QString& a, const QString& b) { return a.toInt() > b.toInt(); });
+    std::sort(verzije.begin(), verzije.end(),
+              [](const QString& a, const QString& b) { return a.toInt() > b.toInt(); });
     for (const QString& v : verzije) {
         const QString p = koren.filePath(v + QStringLiteral("/bin/") + ime);
         if (QFileInfo(p).isExecutable()) return p;
@@ -246,11 +251,14 @@ void pokreni(const QString& program, const QStringList& argumenti, const Konekci
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, QStringList{QStringLiteral("--no-password")} + argumenti);
-    if (!p.waitForStarted(30000)) throw greska(QStringLiteral("Program ne moze da se pokrene: ") + program);
+    if (!p.waitForStarted(30000))
+        throw greska(QStringLiteral("Program ne moze da se pokrene: ") + program);
     p.waitForFinished(-1);
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         const QString izlaz = QString::fromLocal8Bit(p.readAll()).trimmed();
-        throw greska(izlaz.isEmpty() ? QFileInfo(program).fileName() + QStringLiteral(" nije uspeo.") : izlaz);
+        throw greska(izlaz.isEmpty()
+                         ? QFileInfo(program).fileName() + QStringLiteral(" nije uspeo.")
+                         : izlaz);
     }
 }
 
@@ -298,8 +306,8 @@ void vratiPostgres(const QString& putanja) {
         KonekcioniString kNovo = k;
         kNovo.baza = novo;
         pokreni(alatPostgresa(QStringLiteral("pg_restore")),
-                {QStringLiteral("--no-owner"), QStringLiteral("--exit-on-error"), QStringLiteral("--dbname"), novo,
-                 QFileInfo(putanja).absoluteFilePath()},
+                {QStringLiteral("--no-owner"), QStringLiteral("--exit-on-error"),
+                 QStringLiteral("--dbname"), novo, QFileInfo(putanja).absoluteFilePath()},
                 kNovo);
         const QString kProvera = QStringLiteral("zorel_provera");
         auto zatvoriProveru = qScopeGuard([&] { zatvori(kProvera); });
@@ -311,10 +319,13 @@ void vratiPostgres(const QString& putanja) {
 
     // Both renames are one transaction: the name belongs to the old database or to the new one,
     // whatever happens between them.
-    const auto zameniImena = [&](const QString& staroIme, const QString& novoIme, const QString& sklonjeno) {
+    const auto zameniImena = [&](const QString& staroIme, const QString& novoIme,
+                                 const QString& sklonjeno) {
         Transakcija t(adm);
-        izvrsi(QStringLiteral("ALTER DATABASE ") + staroIme + QStringLiteral(" RENAME TO ") + sklonjeno);
-        izvrsi(QStringLiteral("ALTER DATABASE ") + novoIme + QStringLiteral(" RENAME TO ") + staroIme);
+        izvrsi(QStringLiteral("ALTER DATABASE ") + staroIme + QStringLiteral(" RENAME TO ") +
+               sklonjeno);
+        izvrsi(QStringLiteral("ALTER DATABASE ") + novoIme + QStringLiteral(" RENAME TO ") +
+               staroIme);
         t.Potvrdi();
     };
     zatvori(QLatin1String(kCnBaza));
@@ -349,8 +360,10 @@ void BekapUFajl(const QString& putanja) {
     QSqlDatabase db = cnBaza();
     if (!db.isOpen()) throw greska(QStringLiteral("Veza sa bazom nije otvorena."));
     if (Transakcija::uToku(db)) throw greska(QStringLiteral("Transakcija je u toku."));
-    if (db.driverName() == QLatin1String("QPSQL")) bekapPostgres(putanja);
-    else bekapSqlite(db, putanja);
+    if (db.driverName() == QLatin1String("QPSQL"))
+        bekapPostgres(putanja);
+    else
+        bekapSqlite(db, putanja);
 }
 
 void VratiIzFajla(const QString& putanja) {
@@ -360,8 +373,10 @@ void VratiIzFajla(const QString& putanja) {
     if (Transakcija::uToku(db)) throw greska(QStringLiteral("Transakcija je u toku."));
     const bool pg = db.driverName() == QLatin1String("QPSQL");
     db = QSqlDatabase();
-    if (pg) vratiPostgres(putanja);
-    else vratiSqlite(putanja);
+    if (pg)
+        vratiPostgres(putanja);
+    else
+        vratiSqlite(putanja);
 }
 
 }  // namespace zorel::modBaza

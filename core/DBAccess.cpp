@@ -33,7 +33,8 @@ const QString kIzvor = QStringLiteral("DIDuvivaziDI.DBAccess");
 
 QSqlDatabase glavna() {
     QSqlDatabase db = modBaza::cnBaza();
-    if (!db.isOpen()) throw Greska(QStringLiteral("Baza"), QStringLiteral("Veza sa bazom nije otvorena."));
+    if (!db.isOpen())
+        throw Greska(QStringLiteral("Baza"), QStringLiteral("Veza sa bazom nije otvorena."));
     return db;
 }
 
@@ -59,7 +60,8 @@ RecordSet skupIz(PozivProcedure& p) {
 int uCeo(const QVariant& v) { return v.isValid() ? v.toInt() : -1; }
 double uDouble(const QVariant& v) { return v.isValid() ? v.toDouble() : -1.0; }
 QDateTime uDatum(const QVariant& v) {
-    return v.isValid() ? modStandardneFunkcije::DajDatumPolja(v) : modStandardneFunkcije::NultiDatum();
+    return v.isValid() ? modStandardneFunkcije::DajDatumPolja(v)
+                       : modStandardneFunkcije::NultiDatum();
 }
 QString uTekst(const QVariant& v) { return v.isValid() ? v.toString() : QString(); }
 
@@ -131,7 +133,8 @@ bool DBAccess::RunSP(const QString& ime, const Lista& lista) {
         const int prviId = lista.isEmpty() ? 0 : lista.first().vrednost.toInt();
         for (const auto& [glagol, vrsta] : {std::pair{"IZMENI", 2}, std::pair{"BRISI", 3}}) {
             const QString tabela = TabelaIzImena(ime, QLatin1String(glagol), true);
-            if (!tabela.isEmpty() && tabela != QLatin1String("Tabele")) Aktivnosti::zabelezi(tabela, vrsta, prviId);
+            if (!tabela.isEmpty() && tabela != QLatin1String("Tabele"))
+                Aktivnosti::zabelezi(tabela, vrsta, prviId);
         }
         return true;
     });
@@ -161,7 +164,8 @@ QDateTime DBAccess::RunSPReturnDate(const QString& ime, const Lista& lista) {
 }
 
 QString DBAccess::RunSPReturnString(const QString& ime, const Lista& lista) {
-    return prijavljeno("RunSPReturnString(", ime, [&] { return uTekst(pozovi(glavna(), ime, lista).izlaz()); });
+    return prijavljeno("RunSPReturnString(", ime,
+                       [&] { return uTekst(pozovi(glavna(), ime, lista).izlaz()); });
 }
 
 // ---- transfer database ----
@@ -172,7 +176,8 @@ RecordSet DBAccess::RunSPReturnRSZaPrenos(const QString& ime, const Lista& lista
 }
 
 RecordSet DBAccess::RunSQLReturnRSZaPrenos(const QString& sql) {
-    return prijavljeno("RunSQLReturnRSZaPrenos(", sql, [&] { return sqlUpit(modBaza::vezaZaPrenos(false), sql); });
+    return prijavljeno("RunSQLReturnRSZaPrenos(", sql,
+                       [&] { return sqlUpit(modBaza::vezaZaPrenos(false), sql); });
 }
 
 void DBAccess::RunSPZaPrenos(const QString& ime, const Lista& lista) {
@@ -196,8 +201,9 @@ QDateTime DBAccess::RunSPReturnDateZaPrenos(const QString& ime, const Lista& lis
 }
 
 QString DBAccess::RunSPReturnStringZaPrenos(const QString& ime, const Lista& lista) {
-    return prijavljeno("RunSPReturnStringZaPrenos(", ime,
-                       [&] { return uTekst(pozovi(modBaza::vezaZaPrenos(false), ime, lista).izlaz()); });
+    return prijavljeno("RunSPReturnStringZaPrenos(", ime, [&] {
+        return uTekst(pozovi(modBaza::vezaZaPrenos(false), ime, lista).izlaz());
+    });
 }
 
 }  // namespace zorel

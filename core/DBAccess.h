@@ -15,7 +15,7 @@
 namespace zorel {
 
 class DBAccess {
-public:
+  public:
     using Lista = modOpsti::ListaParametara;
 
     RecordSet RunSPReturnRS(const QString& ime, const Lista& lista = {});

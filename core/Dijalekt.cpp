@@ -92,7 +92,8 @@ QString ddl(Motor m, const QString& tekst) {
 }
 
 QString godina(Motor m, const QString& izraz) {
-    if (m == Motor::PostgreSQL) return QStringLiteral("CAST(EXTRACT(YEAR FROM %1) AS INTEGER)").arg(izraz);
+    if (m == Motor::PostgreSQL)
+        return QStringLiteral("CAST(EXTRACT(YEAR FROM %1) AS INTEGER)").arg(izraz);
     return QStringLiteral("CAST(strftime('%Y', %1) AS INTEGER)").arg(izraz);
 }
 
@@ -102,7 +103,8 @@ QString likeBezVelicine(Motor m) {
 
 QString vodeciBroj(Motor m, const QString& izraz) {
     if (m == Motor::PostgreSQL)
-        return QStringLiteral("CAST(NULLIF(SUBSTRING(%1 FROM '^[0-9]+'), '') AS BIGINT)").arg(izraz);
+        return QStringLiteral("CAST(NULLIF(SUBSTRING(%1 FROM '^[0-9]+'), '') AS BIGINT)")
+            .arg(izraz);
     // SQLite's CAST reads the leading number itself; a text without one gives Null here.
     return QStringLiteral("CASE WHEN %1 GLOB '[0-9]*' THEN CAST(%1 AS INTEGER) END").arg(izraz);
 }
@@ -124,14 +126,16 @@ void uskladiIdentitet(const QSqlDatabase& db, const QString& tabela, const QStri
     if (motor(db) != Motor::PostgreSQL) return;
     const QString t = navedi(tabela).toLower();
     const QString k = navedi(kolona).toLower();
-    Sql::skalar(db, QStringLiteral("SELECT setval(pg_get_serial_sequence(:t, :k), "
-                                   "(SELECT COALESCE(MAX(%1), 0) + 1 FROM %2), false)")
-                        .arg(k, t),
+    Sql::skalar(db,
+                QStringLiteral("SELECT setval(pg_get_serial_sequence(:t, :k), "
+                               "(SELECT COALESCE(MAX(%1), 0) + 1 FROM %2), false)")
+                    .arg(k, t),
                 {{QStringLiteral("t"), t}, {QStringLiteral("k"), k}});
 }
 
 QString navedi(const QString& ime) {
-    if (!jeIme(ime)) throw Greska(QStringLiteral("Dijalekt"), QStringLiteral("Neispravno ime: ") + ime);
+    if (!jeIme(ime))
+        throw Greska(QStringLiteral("Dijalekt"), QStringLiteral("Neispravno ime: ") + ime);
     return ime;
 }
 
@@ -178,7 +182,8 @@ QString escapeLike(const QString& tekst) {
     QString r;
     r.reserve(tekst.size());
     for (QChar c : tekst) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_')) r += QLatin1Char('\\');
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            r += QLatin1Char('\\');
         r += c;
     }
     return r;

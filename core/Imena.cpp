@@ -1,8 +1,8 @@
 #include "core/Imena.h"
 
 #include <QHash>
-#include <QSet>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace zorel::Imena {
 namespace {
@@ -30,8 +30,10 @@ QStringList delovi(const QString& telo) {
     int pocetak = 0;
     for (int i = 0; i < telo.size(); ++i) {
         const QChar c = telo[i];
-        if (c == QLatin1Char('(')) ++dubina;
-        else if (c == QLatin1Char(')')) --dubina;
+        if (c == QLatin1Char('('))
+            ++dubina;
+        else if (c == QLatin1Char(')'))
+            --dubina;
         else if (c == QLatin1Char(',') && dubina == 0) {
             r << telo.mid(pocetak, i - pocetak);
             pocetak = i + 1;
@@ -48,10 +50,12 @@ void registruj(const QString& ime) {
 
 void registrujIzDdl(const QString& ddl) {
     static const QRegularExpression tabela(
-        QStringLiteral("CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?\"?([A-Za-z_][A-Za-z0-9_]*)\"?\\s*\\("),
+        QStringLiteral(
+            "CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?\"?([A-Za-z_][A-Za-z0-9_]*)\"?\\s*\\("),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression dodaj(
-        QStringLiteral("ALTER\\s+TABLE\\s+\"?([A-Za-z_][A-Za-z0-9_]*)\"?\\s+ADD\\s+(?:COLUMN\\s+)?\"?([A-Za-z_][A-Za-z0-9_]*)\"?\\s+([A-Za-z_]+)"),
+        QStringLiteral("ALTER\\s+TABLE\\s+\"?([A-Za-z_][A-Za-z0-9_]*)\"?\\s+ADD\\s+(?:COLUMN\\s+)?"
+                       "\"?([A-Za-z_][A-Za-z0-9_]*)\"?\\s+([A-Za-z_]+)"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression prvoIme(
         QStringLiteral("^\\s*\"?([A-Za-z_][A-Za-z0-9_]*)\"?(?:\\s+([A-Za-z_]+))?"));
@@ -65,8 +69,10 @@ void registrujIzDdl(const QString& ddl) {
         int i = m.capturedEnd(0);
         const int pocetak = i;
         for (; i < ddl.size() && dubina > 0; ++i) {
-            if (ddl[i] == QLatin1Char('(')) ++dubina;
-            else if (ddl[i] == QLatin1Char(')')) --dubina;
+            if (ddl[i] == QLatin1Char('('))
+                ++dubina;
+            else if (ddl[i] == QLatin1Char(')'))
+                --dubina;
         }
         for (const QString& deo : delovi(ddl.mid(pocetak, i - pocetak - 1))) {
             const auto k = prvoIme.match(deo);

@@ -23,7 +23,8 @@ int uPiksele(int twipsa) { return (twipsa + 7) / 15; }
 // Whether `tekst` holds the parts of `uzorak` between its wildcards, in order.
 bool sadrzi(const QString& tekst, const QString& uzorak) {
     qsizetype od = 0;
-    for (const QString& deo : uzorak.split(QRegularExpression(QStringLiteral("[*%]")), Qt::SkipEmptyParts)) {
+    for (const QString& deo :
+         uzorak.split(QRegularExpression(QStringLiteral("[*%]")), Qt::SkipEmptyParts)) {
         const qsizetype i = tekst.indexOf(deo, od, Qt::CaseInsensitive);
         if (i < 0) return false;
         od = i + deo.size();
@@ -127,7 +128,8 @@ bool IzborOkvir::prolazi(const RecordSet& red) const {
 
 // Shows the passing rows in the set's order; the current row stays on its bookmark.
 void IzborOkvir::prikazi() {
-    const QTableWidgetItem* t = Z_Grid->currentRow() >= 0 ? Z_Grid->item(Z_Grid->currentRow(), 0) : nullptr;
+    const QTableWidgetItem* t =
+        Z_Grid->currentRow() >= 0 ? Z_Grid->item(Z_Grid->currentRow(), 0) : nullptr;
     const QVariant bio = t ? t->data(kUlogaBookmark) : QVariant();
     Z_Grid->setRowCount(0);
     for (int i = 0; i < int(kolone_.size()); ++i)
@@ -161,7 +163,8 @@ int IzborOkvir::brojRedova() const { return Z_Grid->rowCount(); }
 void IzborOkvir::sortiraj(int kolona) {
     if (!rs_.IsOpen() || kolona < 0 || kolona >= int(kolone_.size())) return;
     const QString polje = kolone_[size_t(kolona)].polje;
-    rs_.setSort(rs_.Sort().endsWith(QLatin1String("DESC")) ? polje : polje + QStringLiteral(" DESC"));
+    rs_.setSort(rs_.Sort().endsWith(QLatin1String("DESC")) ? polje
+                                                           : polje + QStringLiteral(" DESC"));
     prikazi();
 }
 
@@ -184,7 +187,8 @@ bool IzborOkvir::eventFilter(QObject* o, QEvent* e) {
     if (o == txtNaziv && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         if ((k == Qt::Key_Up || k == Qt::Key_Down) && Z_Grid->rowCount() > 0) {
-            const int red = std::clamp(Z_Grid->currentRow() + (k == Qt::Key_Up ? -1 : 1), 0, Z_Grid->rowCount() - 1);
+            const int red = std::clamp(Z_Grid->currentRow() + (k == Qt::Key_Up ? -1 : 1), 0,
+                                       Z_Grid->rowCount() - 1);
             Z_Grid->setCurrentCell(red, std::max(0, Z_Grid->currentColumn()));
             return true;
         }

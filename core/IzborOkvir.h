@@ -30,10 +30,10 @@ namespace zorel {
 
 class IzborOkvir : public QDialog {
     Q_OBJECT
-public:
+  public:
     struct Kolona {
         QString polje;
-        QString naslov;  // as written in code (YUSCII); converted for display
+        QString naslov;     // as written in code (YUSCII); converted for display
         int sirina = 1500;  // twips, as the layouts give them
     };
     struct Opis {
@@ -54,10 +54,10 @@ public:
     // The rows shown, in their order (tests and callers that look).
     int brojRedova() const;
 
-public Q_SLOTS:
+  public Q_SLOTS:
     void reject() override;  // "Odustani" and Esc
 
-protected:
+  protected:
     IzborOkvir(Opis opis, QWidget* parent);
 
     virtual RecordSet Lista() = 0;
@@ -83,7 +83,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
-private:
+  private:
     void prikazi();
     void sortiraj(int kolona);
     bool prolazi(const RecordSet& red) const;

@@ -9,9 +9,11 @@
 namespace zorel {
 
 QVariant PozivProcedure::p(const QString& ime) const {
-    const QStringView trazeno = ime.startsWith(QLatin1Char('@')) ? QStringView(ime).mid(1) : QStringView(ime);
+    const QStringView trazeno =
+        ime.startsWith(QLatin1Char('@')) ? QStringView(ime).mid(1) : QStringView(ime);
     for (const auto& par : parametri_) {
-        const QStringView n = par.ime.startsWith(QLatin1Char('@')) ? QStringView(par.ime).mid(1) : QStringView(par.ime);
+        const QStringView n = par.ime.startsWith(QLatin1Char('@')) ? QStringView(par.ime).mid(1)
+                                                                   : QStringView(par.ime);
         if (n.compare(trazeno, Qt::CaseInsensitive) == 0)
             return par.vrednost.isNull() ? QVariant() : par.vrednost;
     }
@@ -29,7 +31,9 @@ QVariant PozivProcedure::pNull(const QString& ime) const {
             return v.toString().isEmpty() ? QVariant() : v;
         case QMetaType::QDateTime:
         case QMetaType::QDate:
-            return v.toDateTime().isValid() && v.toDateTime().date() > QDate(1899, 12, 30) ? v : QVariant();
+            return v.toDateTime().isValid() && v.toDateTime().date() > QDate(1899, 12, 30)
+                       ? v
+                       : QVariant();
         default:
             return v;
     }
@@ -51,8 +55,9 @@ void pozovi(const QString& ime, PozivProcedure& poziv) {
     TestKuka::tacka("procedura");
     auto it = katalog().constFind(ime.toLower());
     if (it == katalog().constEnd())
-        throw TehnickaGreska(QStringLiteral("Baza"), QString(),
-                             QStringLiteral("Could not find stored procedure '") + ime + QStringLiteral("'."), 2812);
+        throw TehnickaGreska(
+            QStringLiteral("Baza"), QString(),
+            QStringLiteral("Could not find stored procedure '") + ime + QStringLiteral("'."), 2812);
     Transakcija t(poziv.db());
     it.value()(poziv);
     t.Potvrdi();

@@ -13,7 +13,7 @@ namespace zorel {
 
 // One call of a procedure: the connection, the input parameters, the output and the rows.
 class PozivProcedure {
-public:
+  public:
     PozivProcedure(const QSqlDatabase& db, const modOpsti::ListaParametara& parametri)
         : db_(db), parametri_(parametri) {}
 
@@ -49,7 +49,7 @@ public:
         return Sql::skalar(db_, sql, v);
     }
 
-private:
+  private:
     QSqlDatabase db_;
     const modOpsti::ListaParametara& parametri_;
     QVariant izlaz_;

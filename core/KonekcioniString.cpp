@@ -59,8 +59,8 @@ QList<Par> parovi(const QString& tekst) {
 
 // A value as it goes back into a string: quoted when it would not read back as it is.
 QString napisi(const QString& v) {
-    if (!v.contains(QLatin1Char(';')) && !v.startsWith(QLatin1Char('"')) && !v.startsWith(QLatin1Char('\'')) &&
-        v.trimmed() == v)
+    if (!v.contains(QLatin1Char(';')) && !v.startsWith(QLatin1Char('"')) &&
+        !v.startsWith(QLatin1Char('\'')) && v.trimmed() == v)
         return v;
     QString q = v;
     q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -80,13 +80,21 @@ KonekcioniString KonekcioniString::parsiraj(const QString& tekst) {
     for (const Par& par : parovi(tekst)) {
         const QString kljuc = par.kljuc.toLower();
         const QString& v = par.vrednost;
-        if (kljuc == QLatin1String("provider")) provajder = v.toLower();
-        else if (kljuc == QLatin1String("data source")) izvor = v;
-        else if (kljuc == QLatin1String("server") || kljuc == QLatin1String("host")) k.server = v;
-        else if (kljuc == QLatin1String("port")) k.port = v.toInt();
-        else if (kljuc == QLatin1String("database") || kljuc == QLatin1String("initial catalog")) k.baza = v;
-        else if (kljuc == QLatin1String("user id") || kljuc == QLatin1String("uid") || kljuc == QLatin1String("user")) k.korisnik = v;
-        else if (jeLozinka(kljuc)) k.lozinka = v;
+        if (kljuc == QLatin1String("provider"))
+            provajder = v.toLower();
+        else if (kljuc == QLatin1String("data source"))
+            izvor = v;
+        else if (kljuc == QLatin1String("server") || kljuc == QLatin1String("host"))
+            k.server = v;
+        else if (kljuc == QLatin1String("port"))
+            k.port = v.toInt();
+        else if (kljuc == QLatin1String("database") || kljuc == QLatin1String("initial catalog"))
+            k.baza = v;
+        else if (kljuc == QLatin1String("user id") || kljuc == QLatin1String("uid") ||
+                 kljuc == QLatin1String("user"))
+            k.korisnik = v;
+        else if (jeLozinka(kljuc))
+            k.lozinka = v;
     }
     if (provajder.startsWith(QLatin1String("sqlite"))) {
         k.vrsta = Vrsta::SQLite;
@@ -100,10 +108,12 @@ KonekcioniString KonekcioniString::parsiraj(const QString& tekst) {
 }
 
 QString KonekcioniString::tekst() const {
-    if (vrsta == Vrsta::SQLite) return QStringLiteral("Provider=SQLite;Data Source=") + napisi(fajl);
+    if (vrsta == Vrsta::SQLite)
+        return QStringLiteral("Provider=SQLite;Data Source=") + napisi(fajl);
     QString s = QStringLiteral("Provider=PostgreSQL;Server=") + napisi(server);
     if (port > 0) s += QStringLiteral(";Port=") + QString::number(port);
-    s += QStringLiteral(";Database=") + napisi(baza) + QStringLiteral(";User ID=") + napisi(korisnik);
+    s += QStringLiteral(";Database=") + napisi(baza) + QStringLiteral(";User ID=") +
+         napisi(korisnik);
     if (!lozinka.isEmpty()) s += QStringLiteral(";Password=") + napisi(lozinka);
     return s;
 }
@@ -119,7 +129,9 @@ QString KonekcioniString::putanjaFajla() const {
 QString KonekcioniString::bezLozinke(const QString& tekst) {
     QStringList delovi;
     for (const Par& p : parovi(tekst))
-        if (!jeLozinka(p.kljuc)) delovi << (p.vrednost.isEmpty() ? p.kljuc : p.kljuc + QLatin1Char('=') + napisi(p.vrednost));
+        if (!jeLozinka(p.kljuc))
+            delovi << (p.vrednost.isEmpty() ? p.kljuc
+                                            : p.kljuc + QLatin1Char('=') + napisi(p.vrednost));
     return delovi.join(QLatin1Char(';'));
 }
 

@@ -1,6 +1,7 @@
 // Connection strings in the ADO style: key=value pairs separated by ';'.
 //   Provider=SQLite;Data Source=<file>
-//   Provider=PostgreSQL;Server=<host or socket folder>;Port=<n>;Database=<name>;User ID=<u>;Password=<p>
+//   Provider=PostgreSQL;Server=<host or socket folder>;Port=<n>;Database=<name>;User
+//   ID=<u>;Password=<p>
 // The older names (Initial Catalog, Data Source as the server, Provider=SQLOLEDB...) of stored
 // site strings name a server database too.
 #pragma once

@@ -40,7 +40,8 @@ struct Filter {
         dodaj(kolona, QStringLiteral(" < "), QDateTime(QDate(g + 1, 1, 1), QTime(0, 0)));
     }
     QString klauzula() const {
-        return delovi.isEmpty() ? QString() : QStringLiteral(" WHERE ") + delovi.join(QStringLiteral(" AND "));
+        return delovi.isEmpty() ? QString()
+                                : QStringLiteral(" WHERE ") + delovi.join(QStringLiteral(" AND "));
     }
 };
 
@@ -88,18 +89,19 @@ int DajSledeciBroj(const QString& tabela, const QString& kolona, const std::vect
     const QString t = Sql::proveriTabelu(db, tabela);
     const QString k = Sql::proveriKolonu(db, t, kolona);
     const Filter f = opseg(db, t, uslov, bezGodine);
-    const QVariant maks = Sql::skalar(db,
-                                      QStringLiteral("SELECT Max(") + Dijalekt::navedi(k) +
-                                          QStringLiteral(") AS Maks FROM ") + Dijalekt::navedi(t) + f.klauzula(),
-                                      f.vez);
+    const QVariant maks =
+        Sql::skalar(db,
+                    QStringLiteral("SELECT Max(") + Dijalekt::navedi(k) +
+                        QStringLiteral(") AS Maks FROM ") + Dijalekt::navedi(t) + f.klauzula(),
+                    f.vez);
     const double sledeci = ZaokruziNaParno(DajBrojPolja(maks) + 1, 0);
     if (!(std::fabs(sledeci) <= std::numeric_limits<int>::max())) prekoracenje();
     return int(sledeci);
 }
 
-QString DajSledecuSifru(const QString& tabela, const QString& kolona, const std::vector<Uslov>& uslov,
-                        int ukupnaDuzina, const QString& prefiks, const QString& sufiks,
-                        const QString& dopuna, bool bezGodine) {
+QString DajSledecuSifru(const QString& tabela, const QString& kolona,
+                        const std::vector<Uslov>& uslov, int ukupnaDuzina, const QString& prefiks,
+                        const QString& sufiks, const QString& dopuna, bool bezGodine) {
     const int sirina = ukupnaDuzina - int(prefiks.size()) - int(sufiks.size());
     if (sirina < 0) prekoracenje();
     const QSqlDatabase db = modBaza::cnBaza();
@@ -123,10 +125,11 @@ QString DajSledecuSifru(const QString& tabela, const QString& kolona, const std:
         f.vez.push_back({od, int(prefiks.size()) + 1});
         f.vez.push_back({bez, okvir});
     }
-    const QVariant maks = Sql::skalar(db,
-                                      QStringLiteral("SELECT Max(") + Dijalekt::vodeciBroj(m, broj) +
-                                          QStringLiteral(") AS Maks FROM ") + Dijalekt::navedi(t) + f.klauzula(),
-                                      f.vez);
+    const QVariant maks =
+        Sql::skalar(db,
+                    QStringLiteral("SELECT Max(") + Dijalekt::vodeciBroj(m, broj) +
+                        QStringLiteral(") AS Maks FROM ") + Dijalekt::navedi(t) + f.klauzula(),
+                    f.vez);
     const QString sledeci = QString::number(maks.isNull() ? 1 : maks.toLongLong() + 1);
     QString sifra;
     for (qsizetype i = sledeci.size(); i < sirina; ++i) sifra += dopuna;

@@ -31,7 +31,8 @@ R Prijavljeno(const QString& izvor, const char* clan, R podrazumevano, F&& poziv
 
 // `rs` gets the call's rows; after an error, or when the call gives no open set, `prazan()`.
 template <class F>
-void CitajTiho(const QString& izvor, const char* clan, RecordSet& rs, RecordSet (*prazan)(), F&& poziv) {
+void CitajTiho(const QString& izvor, const char* clan, RecordSet& rs, RecordSet (*prazan)(),
+               F&& poziv) {
     try {
         rs = poziv();
     } catch (const std::exception&) {

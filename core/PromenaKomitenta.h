@@ -8,8 +8,8 @@ namespace zorel::modOpsti {
 
 struct PromenaKomitenta {
     std::function<int(bool blnPostavi)> izaberiKomitenta;  // the chosen Kom_Id; below 1: none
-    std::function<int(int korId)> evidentirajUlazak;        // a new sign-in row; its id
-    std::function<void()> prikaziGlavni;                    // the main window, loaded afresh
+    std::function<int(int korId)> evidentirajUlazak;       // a new sign-in row; its id
+    std::function<void()> prikaziGlavni;                   // the main window, loaded afresh
 };
 
 void postaviPromenuKomitenta(PromenaKomitenta p);

@@ -71,7 +71,7 @@ void obrisiRed(const VezaZaIzmenu& veza, const QVariant& kljuc);
 
 // Fields("name"): reads and writes one field of the current row.
 class Polje {
-public:
+  public:
     QVariant Value() const;
     operator QVariant() const { return Value(); }
     Polje& operator=(const QVariant& v);
@@ -82,7 +82,7 @@ public:
     int DefinedSize() const;
     int index() const { return i_; }
 
-private:
+  private:
     friend class RecordSet;
     Polje(RecordSet* rs, int i) : rs_(rs), i_(i) {}
     RecordSet* rs_;
@@ -90,12 +90,12 @@ private:
 };
 
 class RecordSet {
-public:
+  public:
     using Bookmark = int;
 
     RecordSet();  // a closed set: "no record set"
     ~RecordSet();
-    RecordSet(const RecordSet&);             // shares rows; copies cursor, filter and sort
+    RecordSet(const RecordSet&);  // shares rows; copies cursor, filter and sort
     RecordSet& operator=(const RecordSet&);
     RecordSet(RecordSet&&) noexcept;
     RecordSet& operator=(RecordSet&&) noexcept;
@@ -142,7 +142,7 @@ public:
     // forward or backward. Found: the cursor stands on the row; else at EOF (BOF backward).
     bool Find(const QString& kriterijum, int preskoci = 0, bool napred = true);
 
-    Bookmark bookmark() const;  // the current row's identity; stable while the set lives
+    Bookmark bookmark() const;     // the current row's identity; stable while the set lives
     void setBookmark(Bookmark b);  // Greska when the row is not visible
 
     // Changes. AddNew starts a new row; writing a field of the current row starts a change;
@@ -165,7 +165,7 @@ public:
     void vezi(const VezaZaIzmenu& veza);
     bool jeVezan() const;
 
-private:
+  private:
     friend class Polje;
     struct Pogled;
     std::shared_ptr<detail::RsPodaci> d_;

@@ -145,7 +145,8 @@ std::optional<double> tekstKaoBroj(const QString& s) {
     return d;
 }
 
-std::optional<int> porediSaVrednoscu(const QVariant& v, const RsFilter::Vrednost& lit, bool logicko) {
+std::optional<int> porediSaVrednoscu(const QVariant& v, const RsFilter::Vrednost& lit,
+                                     bool logicko) {
     const Vrsta k = vrstaVrednosti(v);
     switch (lit.vrsta) {
         case Vrsta::Broj:
@@ -442,8 +443,9 @@ class FilterParser {
         // Each level of parentheses is a level of this descent: a typed filter nested without
         // end is refused before it exhausts the stack.
         if (++dubina_ > kNajvecaDubina)
-            throw Greska(QStringLiteral("ADODB.Recordset"),
-                         QStringLiteral("Filter je ugnezden dublje od %1 nivoa.").arg(kNajvecaDubina), 3001);
+            throw Greska(
+                QStringLiteral("ADODB.Recordset"),
+                QStringLiteral("Filter je ugnezden dublje od %1 nivoa.").arg(kNajvecaDubina), 3001);
         sledeci();
         const int e = izraz();
         --dubina_;

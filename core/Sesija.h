@@ -14,7 +14,8 @@ namespace zorel {
 struct KlijentPodesavanja {
     // "Klijent"
     QString strJezik = QStringLiteral("Srpski_Latinica");
-    QString strPratilac = QStringLiteral("ZorelC.exe");  // the companion program in the program folder
+    QString strPratilac =
+        QStringLiteral("ZorelC.exe");  // the companion program in the program folder
     // "Baza"
     QString strBazaIme = QStringLiteral("?");
     QString strBazaServer = QStringLiteral("?");
@@ -58,9 +59,9 @@ struct Sesija : KlijentPodesavanja, SistemskiParametri {
     bool blnUgostitelj = false;
 
     // Connection
-    QString strKonekcija;           // the connection string in use
-    QString strKonekcijaPocetna;    // the start-up connection string
-    QString strKonekcijaZaPrenos;   // the transfer database; empty until set
+    QString strKonekcija;                            // the connection string in use
+    QString strKonekcijaPocetna;                     // the start-up connection string
+    QString strKonekcijaZaPrenos;                    // the transfer database; empty until set
     QString strBazaKorisnik = QStringLiteral("sa");  // login for built connection strings
     QString strBazaLozinka;                          // its password; never shown or logged
 
@@ -86,7 +87,7 @@ Sesija& sesija();
 // Holds a program-wide value at a new value for the guard's lifetime.
 template <class T>
 class ZadrziVrednost {
-public:
+  public:
     ZadrziVrednost(T& mesto, T nova) : mesto_(mesto), stara_(std::move(mesto)) {
         mesto_ = std::move(nova);
     }
@@ -94,7 +95,7 @@ public:
     ZadrziVrednost(const ZadrziVrednost&) = delete;
     ZadrziVrednost& operator=(const ZadrziVrednost&) = delete;
 
-private:
+  private:
     T& mesto_;
     T stara_;
 };

@@ -7,8 +7,8 @@
 #include "core/Srpski.h"
 #include "core/Transakcija.h"
 
-#include <QCryptographicHash>
 #include <sqlite3.h>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -66,7 +66,9 @@ QStringList iskazi(const QString& tekst) {
 // [(ParentCol)] [ON DELETE CASCADE | SET NULL]" in CREATE TABLE or ALTER TABLE ... ADD COLUMN.
 struct Referenca {
     QString tabela, kolona, roditelj, kolonaRoditelja, akcija;
-    QString ime() const { return (QStringLiteral("fk_") + tabela + QLatin1Char('_') + kolona).toLower().left(63); }
+    QString ime() const {
+        return (QStringLiteral("fk_") + tabela + QLatin1Char('_') + kolona).toLower().left(63);
+    }
 };
 
 const QRegularExpression& klauzulaReference() {
@@ -80,8 +82,9 @@ const QRegularExpression& klauzulaReference() {
 // The statement without its reference clauses, and the references it declares.
 QString odvojiReference(const QString& iskaz, std::vector<Referenca>* reference,
                         const std::function<bool(const QString& roditelj)>& odvoji = {}) {
-    static const QRegularExpression kreiraj(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(\\w+)"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression kreiraj(
+        QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression izmeni(
         QStringLiteral("^\\s*ALTER\\s+TABLE\\s+(\\w+)\\s+ADD\\s+(?:COLUMN\\s+)?(\\w+)"),
         QRegularExpression::CaseInsensitiveOption);
@@ -96,10 +99,13 @@ QString odvojiReference(const QString& iskaz, std::vector<Referenca>* reference,
         if (!r.hasMatch()) continue;
         // The column is the first word of its definition: after the last ',' or '(' before it.
         const QString ispred = l.left(r.capturedStart());
-        const qsizetype pocetak = std::max(ispred.lastIndexOf(QLatin1Char(',')), ispred.lastIndexOf(QLatin1Char('(')));
-        const QString kolona = a.hasMatch() ? a.captured(2) : prvaRec.match(ispred.mid(pocetak + 1)).captured(1);
+        const qsizetype pocetak =
+            std::max(ispred.lastIndexOf(QLatin1Char(',')), ispred.lastIndexOf(QLatin1Char('(')));
+        const QString kolona =
+            a.hasMatch() ? a.captured(2) : prvaRec.match(ispred.mid(pocetak + 1)).captured(1);
         if (reference)
-            reference->push_back({tabela, kolona, r.captured(1), r.captured(2), r.captured(3).simplified().toUpper()});
+            reference->push_back({tabela, kolona, r.captured(1), r.captured(2),
+                                  r.captured(3).simplified().toUpper()});
         if (!odvoji || odvoji(r.captured(1))) l.remove(r.capturedStart(), r.capturedLength());
     }
     return linije.join(QLatin1Char('\n'));
@@ -122,16 +128,19 @@ std::map<int, QString> deloviModula(const Modul& m) {
 
 void registruj(const Modul& m) {
     auto& v = moduli();
-    v.erase(std::remove_if(v.begin(), v.end(), [&](const Modul& x) { return x.ime == m.ime; }), v.end());
+    v.erase(std::remove_if(v.begin(), v.end(), [&](const Modul& x) { return x.ime == m.ime; }),
+            v.end());
     v.push_back(m);
-    std::stable_sort(v.begin(), v.end(), [](const Modul& a, const Modul& b) { return a.redosled < b.redosled; });
+    std::stable_sort(v.begin(), v.end(),
+                     [](const Modul& a, const Modul& b) { return a.redosled < b.redosled; });
     // The names are known before any query reads them back.
     if (!m.resurs.isEmpty()) Imena::registrujIzDdl(procitaj(m.resurs));
 }
 
 void odjavi(const QString& ime) {
     auto& v = moduli();
-    v.erase(std::remove_if(v.begin(), v.end(), [&](const Modul& x) { return x.ime == ime; }), v.end());
+    v.erase(std::remove_if(v.begin(), v.end(), [&](const Modul& x) { return x.ime == ime; }),
+            v.end());
 }
 
 namespace {
@@ -152,21 +161,29 @@ std::vector<Referenca> sveReference() {
 void dodajReferencePostgres(const QSqlDatabase& db) {
     // Referring columns that already have their key (declared inline, or added before).
     QSet<QString> postojece;
-    RecordSet rs = Sql::upit(db, QStringLiteral("SELECT k.table_name, k.column_name FROM information_schema.table_constraints t "
-                                                "JOIN information_schema.key_column_usage k ON k.constraint_schema = t.constraint_schema "
-                                                "AND k.constraint_name = t.constraint_name "
-                                                "WHERE t.constraint_type = 'FOREIGN KEY' AND t.table_schema = current_schema()"));
-    const auto oznaka = [](const QString& t, const QString& k) { return (t + QLatin1Char('.') + k).toLower(); };
-    for (; !rs.Eof(); rs.MoveNext()) postojece.insert(oznaka(rs.value(0).toString(), rs.value(1).toString()));
+    RecordSet rs = Sql::upit(
+        db, QStringLiteral(
+                "SELECT k.table_name, k.column_name FROM information_schema.table_constraints t "
+                "JOIN information_schema.key_column_usage k ON k.constraint_schema = "
+                "t.constraint_schema "
+                "AND k.constraint_name = t.constraint_name "
+                "WHERE t.constraint_type = 'FOREIGN KEY' AND t.table_schema = current_schema()"));
+    const auto oznaka = [](const QString& t, const QString& k) {
+        return (t + QLatin1Char('.') + k).toLower();
+    };
+    for (; !rs.Eof(); rs.MoveNext())
+        postojece.insert(oznaka(rs.value(0).toString(), rs.value(1).toString()));
     for (const Referenca& r : sveReference()) {
         if (postojece.contains(oznaka(r.tabela, r.kolona))) continue;
         if (Sql::kolone(db, r.roditelj).isEmpty()) continue;
         const QStringList kolone = Sql::kolone(db, r.tabela);
         if (!kolone.contains(r.kolona, Qt::CaseInsensitive)) continue;
-        QString sql = QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 FOREIGN KEY (%3) REFERENCES %4")
-                          .arg(Dijalekt::navedi(r.tabela), Dijalekt::navedi(r.ime()), Dijalekt::navedi(r.kolona),
-                               Dijalekt::navedi(r.roditelj));
-        if (!r.kolonaRoditelja.isEmpty()) sql += QStringLiteral(" (") + Dijalekt::navedi(r.kolonaRoditelja) + QLatin1Char(')');
+        QString sql =
+            QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 FOREIGN KEY (%3) REFERENCES %4")
+                .arg(Dijalekt::navedi(r.tabela), Dijalekt::navedi(r.ime()),
+                     Dijalekt::navedi(r.kolona), Dijalekt::navedi(r.roditelj));
+        if (!r.kolonaRoditelja.isEmpty())
+            sql += QStringLiteral(" (") + Dijalekt::navedi(r.kolonaRoditelja) + QLatin1Char(')');
         if (!r.akcija.isEmpty()) sql += QLatin1Char(' ') + r.akcija;
         Sql::izvrsi(db, sql);
         postojece.insert(oznaka(r.tabela, r.kolona));
@@ -176,10 +193,12 @@ void dodajReferencePostgres(const QSqlDatabase& db) {
 // SQLite applies the schema with references unchecked (a folder's seeds may refer to rows of a
 // later folder) and checks every row once all is in.
 void proveriReferenceSqlite(const QSqlDatabase& db) {
-    RecordSet rs = Sql::upit(db, QStringLiteral("SELECT \"table\", rowid, \"parent\" FROM pragma_foreign_key_check"));
+    RecordSet rs = Sql::upit(
+        db, QStringLiteral("SELECT \"table\", rowid, \"parent\" FROM pragma_foreign_key_check"));
     if (rs.Eof()) return;
-    throw Greska(QStringLiteral("Shema"), QStringLiteral("Red tabele %1 (%2) upucuje na nepostojeci red tabele %3.")
-                                              .arg(rs.value(0).toString(), rs.value(1).toString(), rs.value(2).toString()));
+    throw Greska(QStringLiteral("Shema"),
+                 QStringLiteral("Red tabele %1 (%2) upucuje na nepostojeci red tabele %3.")
+                     .arg(rs.value(0).toString(), rs.value(1).toString(), rs.value(2).toString()));
 }
 
 }  // namespace
@@ -187,19 +206,21 @@ void proveriReferenceSqlite(const QSqlDatabase& db) {
 void izvrsiDdl(const QSqlDatabase& db, const QString& ddl) {
     const auto m = Dijalekt::motor(db);
     for (const QString& s : iskazi(ddl))
-        Sql::izvrsi(db, Dijalekt::ddl(m, m == Dijalekt::Motor::PostgreSQL
-                                             ? odvojiReference(s, nullptr,
-                                                               [&](const QString& roditelj) {
-                                                                   return Sql::kolone(db, roditelj).isEmpty();
-                                                               })
-                                             : s));
+        Sql::izvrsi(db, Dijalekt::ddl(
+                            m, m == Dijalekt::Motor::PostgreSQL
+                                   ? odvojiReference(s, nullptr,
+                                                     [&](const QString& roditelj) {
+                                                         return Sql::kolone(db, roditelj).isEmpty();
+                                                     })
+                                   : s));
     Imena::registrujIzDdl(ddl);
     Sql::zaboraviKatalog();
 }
 
 int verzija(const QSqlDatabase& db, const QString& modul) {
     if (Sql::kolone(db, QStringLiteral("Sema_Verzija")).isEmpty()) return 0;
-    return Sql::skalar(db, QStringLiteral("SELECT Sv_Verzija FROM Sema_Verzija WHERE Sv_Modul = :m"),
+    return Sql::skalar(db,
+                       QStringLiteral("SELECT Sv_Verzija FROM Sema_Verzija WHERE Sv_Modul = :m"),
                        {{QStringLiteral("m"), modul}})
         .toInt();
 }
@@ -215,7 +236,8 @@ void primeni(const QSqlDatabase& db) {
             if (ukljuci) Sql::izvrsi(db, QStringLiteral("PRAGMA foreign_keys = ON"));
         }
     } provera{db};
-    if (!pg && !Transakcija::uToku(db) && Sql::skalar(db, QStringLiteral("PRAGMA foreign_keys")).toInt() == 1) {
+    if (!pg && !Transakcija::uToku(db) &&
+        Sql::skalar(db, QStringLiteral("PRAGMA foreign_keys")).toInt() == 1) {
         Sql::izvrsi(db, QStringLiteral("PRAGMA foreign_keys = OFF"));
         provera.ukljuci = true;
     }
@@ -246,9 +268,13 @@ void primeni(const QSqlDatabase& db) {
             izvrsiDdl(db, tekst);
             primenjeno = true;
             if (m.seme) m.seme(db, broj);
-            if (Sql::izvrsi(db, QStringLiteral("UPDATE Sema_Verzija SET Sv_Verzija = :v WHERE Sv_Modul = :m"),
-                            {{QStringLiteral("v"), broj}, {QStringLiteral("m"), m.ime}}) == 0)
-                Sql::izvrsi(db, QStringLiteral("INSERT INTO Sema_Verzija (Sv_Modul, Sv_Verzija) VALUES (:m, :v)"),
+            if (Sql::izvrsi(
+                    db,
+                    QStringLiteral("UPDATE Sema_Verzija SET Sv_Verzija = :v WHERE Sv_Modul = :m"),
+                    {{QStringLiteral("v"), broj}, {QStringLiteral("m"), m.ime}}) == 0)
+                Sql::izvrsi(db,
+                            QStringLiteral(
+                                "INSERT INTO Sema_Verzija (Sv_Modul, Sv_Verzija) VALUES (:m, :v)"),
                             {{QStringLiteral("m"), m.ime}, {QStringLiteral("v"), broj}});
             t.Potvrdi();
         }
@@ -289,13 +315,18 @@ QString nepotpuna(sqlite3* db) {
         return r;
     };
     const auto imaTabelu = [&](const QString& t) {
-        return jedan("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = lower(?)", t)
+        return jedan(
+                   "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND lower(name) = "
+                   "lower(?)",
+                   t)
                    .toInt() > 0;
     };
     const bool verzije = imaTabelu(QStringLiteral("Sema_Verzija"));
     return nepotpuna(
         [&](const QString& m) {
-            return verzije ? jedan("SELECT Sv_Verzija FROM Sema_Verzija WHERE Sv_Modul = ?", m).toInt() : 0;
+            return verzije
+                       ? jedan("SELECT Sv_Verzija FROM Sema_Verzija WHERE Sv_Modul = ?", m).toInt()
+                       : 0;
         },
         imaTabelu);
 }
@@ -304,7 +335,8 @@ QString nepotpuna(const std::function<int(const QString& modul)>& verzijaModula,
                   const std::function<bool(const QString& tabela)>& imaTabelu) {
     if (!imaTabelu(QStringLiteral("Sema_Verzija"))) return QStringLiteral("nema tabele verzija");
     static const QRegularExpression tabela(
-        QStringLiteral("\\b(CREATE|DROP)\\s+TABLE\\s+(?:IF\\s+(?:NOT\\s+)?EXISTS\\s+)?([A-Za-z_][A-Za-z0-9_]*)"),
+        QStringLiteral("\\b(CREATE|DROP)\\s+TABLE\\s+(?:IF\\s+(?:NOT\\s+)?EXISTS\\s+)?([A-Za-z_][A-"
+                       "Za-z0-9_]*)"),
         QRegularExpression::CaseInsensitiveOption);
     for (const Modul& m : moduli()) {
         const auto delovi = deloviModula(m);
@@ -318,8 +350,10 @@ QString nepotpuna(const std::function<int(const QString& modul)>& verzijaModula,
             for (auto it = tabela.globalMatch(tekst); it.hasNext();) {
                 const auto r = it.next();
                 const QString ime = r.captured(2);
-                if (r.captured(1).compare(QLatin1String("CREATE"), Qt::CaseInsensitive) == 0) tabele << ime;
-                else tabele.removeAll(ime);
+                if (r.captured(1).compare(QLatin1String("CREATE"), Qt::CaseInsensitive) == 0)
+                    tabele << ime;
+                else
+                    tabele.removeAll(ime);
             }
         }
         for (const QString& t : tabele)

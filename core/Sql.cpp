@@ -2,10 +2,11 @@
 
 #include "core/Dijalekt.h"
 #include "core/Greska.h"
-#include "core/TehnickaGreska.h"
 #include "core/Imena.h"
+#include "core/TehnickaGreska.h"
 #include "core/TestKuka.h"
 
+#include <sqlite3.h>
 #include <QHash>
 #include <QPointer>
 #include <QRegularExpression>
@@ -15,7 +16,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlResult>
-#include <sqlite3.h>
 
 #include <memory>
 
@@ -23,7 +23,8 @@ namespace zorel::Sql {
 namespace {
 
 TehnickaGreska greskaBaze(const QSqlError& e) {
-    return TehnickaGreska(QStringLiteral("Baza"), QString(), e.databaseText().isEmpty() ? e.text() : e.databaseText(),
+    return TehnickaGreska(QStringLiteral("Baza"), QString(),
+                          e.databaseText().isEmpty() ? e.text() : e.databaseText(),
                           e.nativeErrorCode().toInt());
 }
 
@@ -43,8 +44,10 @@ QDateTime citajDatum(const QString& s) {
         return true;
     };
     int g, m, d, h = 0, mi = 0, se = 0, ms = 0;
-    if (s.size() < 10 || !cifre(0, 4, &g) || !cifre(5, 2, &m) || !cifre(8, 2, &d)) return QDateTime();
-    if (s.size() >= 19 && !(cifre(11, 2, &h) && cifre(14, 2, &mi) && cifre(17, 2, &se))) return QDateTime();
+    if (s.size() < 10 || !cifre(0, 4, &g) || !cifre(5, 2, &m) || !cifre(8, 2, &d))
+        return QDateTime();
+    if (s.size() >= 19 && !(cifre(11, 2, &h) && cifre(14, 2, &mi) && cifre(17, 2, &se)))
+        return QDateTime();
     if (s.size() >= 23 && s[19] == QLatin1Char('.')) cifre(20, 3, &ms);
     return QDateTime(QDate(g, m, d), QTime(h, mi, se, ms));
 }
@@ -83,10 +86,10 @@ Kolona kolona(const QString& ime, Vrsta v, int velicinaTeksta = 0) {
         Pretvori pretvori;
     };
     static const Opis opisi[] = {
-        {AdoTip::adInteger, 4, Pretvori::UInt},          {AdoTip::adBigInt, 8, Pretvori::Nista},
-        {AdoTip::adDouble, 8, Pretvori::UDouble},        {AdoTip::adDBTimeStamp, 8, Pretvori::UDatum},
-        {AdoTip::adVarWChar, 0, Pretvori::UTekst},       {AdoTip::adLongVarBinary, 0, Pretvori::Nista},
-        {AdoTip::adBoolean, 1, Pretvori::Nista},         {AdoTip::adEmpty, 0, Pretvori::Nista},
+        {AdoTip::adInteger, 4, Pretvori::UInt},    {AdoTip::adBigInt, 8, Pretvori::Nista},
+        {AdoTip::adDouble, 8, Pretvori::UDouble},  {AdoTip::adDBTimeStamp, 8, Pretvori::UDatum},
+        {AdoTip::adVarWChar, 0, Pretvori::UTekst}, {AdoTip::adLongVarBinary, 0, Pretvori::Nista},
+        {AdoTip::adBoolean, 1, Pretvori::Nista},   {AdoTip::adEmpty, 0, Pretvori::Nista},
     };
     const Opis& o = opisi[int(v)];
     Kolona k;
@@ -103,7 +106,8 @@ Kolona kolonaSqlite(const char* decl, const QString& ime) {
     const auto ima = [&](const char* rec) { return t.contains(QLatin1String(rec)); };
     if (ima("BIGINT")) return kolona(ime, Vrsta::Veliki);
     if (ima("INT") || ima("BOOL")) return kolona(ime, Vrsta::Ceo);  // truth values are -1 / 0
-    if (ima("CHAR") || ima("TEXT") || ima("CLOB")) return kolona(ime, Vrsta::Tekst, velicinaIzTipa(t));
+    if (ima("CHAR") || ima("TEXT") || ima("CLOB"))
+        return kolona(ime, Vrsta::Tekst, velicinaIzTipa(t));
     if (ima("DATE") || ima("TIME")) return kolona(ime, Vrsta::Datum);
     if (ima("BLOB")) return kolona(ime, Vrsta::Binarni);
     return kolona(ime, Vrsta::Realan);  // REAL, DOUBLE, FLOAT, NUMERIC, DECIMAL
@@ -171,9 +175,9 @@ sqlite3_stmt* sqliteIskaz(QSqlQuery& q) {
 void odrediTip(Kolona& k, const QVariant& v) {
     const int t = v.metaType().id();
     const Vrsta vrsta = (t == QMetaType::LongLong || t == QMetaType::Int) ? Vrsta::Veliki
-                        : t == QMetaType::Double                         ? Vrsta::Realan
-                        : t == QMetaType::QByteArray                     ? Vrsta::Binarni
-                                                                         : Vrsta::Tekst;
+                        : t == QMetaType::Double                          ? Vrsta::Realan
+                        : t == QMetaType::QByteArray                      ? Vrsta::Binarni
+                                                                          : Vrsta::Tekst;
     const Kolona tip = kolona(k.def.ime, vrsta);
     k.def = tip.def;  // the values stay as they came
 }
@@ -227,7 +231,8 @@ QString kljucIskaza(const QString& sql, const Vezivanja& v) {
 
 // The kept statement for the text and names on db, prepared on first use; Greska when it does
 // not prepare.
-std::shared_ptr<QSqlQuery> pripremljen(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
+std::shared_ptr<QSqlQuery> pripremljen(const QSqlDatabase& db, const QString& sql,
+                                       const Vezivanja& v) {
     QSqlDriver* d = db.driver();
     Iskazi& k = iskazi()[db.connectionName()];
     if (k.drajver != d) {
@@ -254,8 +259,9 @@ std::shared_ptr<QSqlQuery> pripremljen(const QSqlDatabase& db, const QString& sq
 // Runs a kept statement; it is reset when the call is done with it, so that it holds no read
 // of SQLite open and no result of PostgreSQL.
 class Pripremljen {
-public:
-    Pripremljen(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) : q_(pripremljen(db, sql, v)) {
+  public:
+    Pripremljen(const QSqlDatabase& db, const QString& sql, const Vezivanja& v)
+        : q_(pripremljen(db, sql, v)) {
         const auto motor = q_->driver() && q_->driver()->dbmsType() == QSqlDriver::PostgreSQL
                                ? Dijalekt::Motor::PostgreSQL
                                : Dijalekt::Motor::SQLite;
@@ -273,7 +279,7 @@ public:
     Pripremljen& operator=(const Pripremljen&) = delete;
     QSqlQuery& q() { return *q_; }
 
-private:
+  private:
     std::shared_ptr<QSqlQuery> q_;
 };
 
@@ -301,7 +307,8 @@ RecordSet uSkup(QSqlQuery& q, const QString& sql) {
                 }
             if (!nadjen) ime = Imena::kanonsko(ime);
         }
-        kolone[i] = st ? kolonaSqlite(sqlite3_column_decltype(st, i), ime) : kolonaIzPolja(rec.field(i), ime);
+        kolone[i] = st ? kolonaSqlite(sqlite3_column_decltype(st, i), ime)
+                       : kolonaIzPolja(rec.field(i), ime);
         if (Imena::jeLogicko(ime)) {  // -1 / 0 as an integer, typed as a truth value
             kolone[i].def = kolona(ime, Vrsta::Logicki).def;
             kolone[i].pretvori = Pretvori::UInt;
@@ -319,14 +326,16 @@ RecordSet uSkup(QSqlQuery& q, const QString& sql) {
             QVariant v = q.value(i);
             if (v.isNull()) continue;
             if (netipizovanih && kolone[i].def.tip == AdoTip::adEmpty) odrediTip(kolone[i], v);
-            red[i] = pretvori[i] == Pretvori::Nista ? std::move(v) : normalizuj(std::move(v), pretvori[i], kes[i]);
+            red[i] = pretvori[i] == Pretvori::Nista ? std::move(v)
+                                                    : normalizuj(std::move(v), pretvori[i], kes[i]);
         }
         redovi.push_back(std::move(red));
     }
 
     RecordSet rs = RecordSet::napravi({});
     for (auto& k : kolone) {
-        if (k.def.tip == AdoTip::adEmpty) k.def = kolona(k.def.ime, Vrsta::Tekst).def;  // only Nulls
+        if (k.def.tip == AdoTip::adEmpty)
+            k.def = kolona(k.def.ime, Vrsta::Tekst).def;  // only Nulls
         rs.dodajPolje(k.def);
     }
     rs.rezervisi(int(redovi.size()));
@@ -401,11 +410,12 @@ QStringList kolone(const QSqlDatabase& db, const QString& tabela) {
     if (it != katalog().constEnd()) return it.value();
     QStringList r;
     if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL) {
-        RecordSet rs = upit(db,
-                            QStringLiteral("SELECT column_name FROM information_schema.columns "
-                                           "WHERE table_schema = current_schema() AND table_name = :t "
-                                           "ORDER BY ordinal_position"),
-                            {{QStringLiteral("t"), tabela.toLower()}});
+        RecordSet rs =
+            upit(db,
+                 QStringLiteral("SELECT column_name FROM information_schema.columns "
+                                "WHERE table_schema = current_schema() AND table_name = :t "
+                                "ORDER BY ordinal_position"),
+                 {{QStringLiteral("t"), tabela.toLower()}});
         for (; !rs.Eof(); rs.MoveNext()) r << Imena::kanonsko(rs.value(0).toString());
     } else {
         RecordSet rs = upit(db, QStringLiteral("SELECT name FROM pragma_table_info(:t)"),
@@ -423,7 +433,8 @@ void zaboraviKatalog() {
 
 QString proveriTabelu(const QSqlDatabase& db, const QString& tabela) {
     if (kolone(db, tabela).isEmpty())
-        throw TehnickaGreska(QStringLiteral("Baza"), QStringLiteral("Nepostojeca tabela: "), tabela);
+        throw TehnickaGreska(QStringLiteral("Baza"), QStringLiteral("Nepostojeca tabela: "),
+                             tabela);
     return Imena::kanonsko(tabela);
 }
 
@@ -452,19 +463,22 @@ QVariant upisiRed(const VezaZaIzmenu& veza, const QVector<PoljeDefinicija>& polj
     for (int i = 0; i < polja.size(); ++i) {
         if (!izmenjeno[size_t(i)]) continue;
         const QString ime = Sql::proveriKolonu(db, veza.tabela, polja[i].ime);
-        if (novRed && ime.compare(veza.kljuc, Qt::CaseInsensitive) == 0 && !novi[i].isValid()) continue;
+        if (novRed && ime.compare(veza.kljuc, Qt::CaseInsensitive) == 0 && !novi[i].isValid())
+            continue;
         kolone << Dijalekt::navedi(ime);
         v.push_back({QStringLiteral(":p") + QString::number(v.size()), novi[i]});
     }
     if (novRed) {
         QString sql;
         if (kolone.isEmpty()) {
-            sql = QStringLiteral("INSERT INTO ") + t + QStringLiteral(" DEFAULT VALUES RETURNING ") + k;
+            sql = QStringLiteral("INSERT INTO ") + t +
+                  QStringLiteral(" DEFAULT VALUES RETURNING ") + k;
         } else {
             QStringList mesta;
             for (const auto& b : v) mesta << b.ime;
-            sql = QStringLiteral("INSERT INTO ") + t + QStringLiteral(" (") + kolone.join(QLatin1Char(',')) +
-                  QStringLiteral(") VALUES (") + mesta.join(QLatin1Char(',')) + QStringLiteral(") RETURNING ") + k;
+            sql = QStringLiteral("INSERT INTO ") + t + QStringLiteral(" (") +
+                  kolone.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                  mesta.join(QLatin1Char(',')) + QStringLiteral(") RETURNING ") + k;
         }
         return Sql::skalar(db, sql, v);
     }
@@ -477,8 +491,10 @@ QVariant upisiRed(const VezaZaIzmenu& veza, const QVector<PoljeDefinicija>& polj
     QStringList dodele;
     for (int i = 0; i < kolone.size(); ++i) dodele << kolone[i] + QStringLiteral(" = ") + v[i].ime;
     v.push_back({QStringLiteral(":kljuc"), stari[kljucIndeks]});
-    const int n = Sql::izvrsi(db, QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + dodele.join(QLatin1Char(',')) +
-                                      QStringLiteral(" WHERE ") + k + QStringLiteral(" = :kljuc"),
+    const int n = Sql::izvrsi(db,
+                              QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") +
+                                  dodele.join(QLatin1Char(',')) + QStringLiteral(" WHERE ") + k +
+                                  QStringLiteral(" = :kljuc"),
                               v);
     if (n == 0)
         throw Greska(QStringLiteral("Baza"), QStringLiteral("Red za izmenu nije pronadjen."));
@@ -489,8 +505,9 @@ void obrisiRed(const VezaZaIzmenu& veza, const QVariant& kljuc) {
     TestKuka::tacka("brisanje reda");
     QSqlDatabase db = QSqlDatabase::database(veza.konekcija, false);
     Sql::izvrsi(db,
-                QStringLiteral("DELETE FROM ") + Dijalekt::navedi(veza.tabela) + QStringLiteral(" WHERE ") +
-                    Dijalekt::navedi(veza.kljuc) + QStringLiteral(" = :kljuc"),
+                QStringLiteral("DELETE FROM ") + Dijalekt::navedi(veza.tabela) +
+                    QStringLiteral(" WHERE ") + Dijalekt::navedi(veza.kljuc) +
+                    QStringLiteral(" = :kljuc"),
                 {{QStringLiteral(":kljuc"), kljuc}});
 }
 

@@ -147,7 +147,10 @@ QList<Raspon> lozinkeUri(const QString& s, qsizetype pocetak) {
             if (kraj < 0) kraj = s.size();
             const qsizetype jednako = s.indexOf(u'=', i);
             if (jednako >= 0 && jednako < kraj &&
-                QStringView(s).mid(i, jednako - i).trimmed().compare(u"password", Qt::CaseInsensitive) == 0)
+                QStringView(s)
+                        .mid(i, jednako - i)
+                        .trimmed()
+                        .compare(u"password", Qt::CaseInsensitive) == 0)
                 r.append({jednako + 1, kraj - jednako - 1, s.mid(jednako + 1, kraj - jednako - 1)});
             i = kraj + 1;
         }
@@ -159,9 +162,12 @@ QList<Raspon> lozinkeUri(const QString& s, qsizetype pocetak) {
 bool tackaZarezVanNavoda(const QString& s) {
     bool uNavodu = false;
     for (qsizetype i = 0; i < s.size(); ++i) {
-        if (uNavodu && s[i] == u'\\') ++i;
-        else if (s[i] == u'\'') uNavodu = !uNavodu;
-        else if (!uNavodu && s[i] == u';') return true;
+        if (uNavodu && s[i] == u'\\')
+            ++i;
+        else if (s[i] == u'\'')
+            uNavodu = !uNavodu;
+        else if (!uNavodu && s[i] == u';')
+            return true;
     }
     return false;
 }
@@ -241,7 +247,8 @@ bool JeTajnaKolona(const QString& tabela, const QString& kolona) {
 QVariant Prikaz(const QString& tabela, const QString& kolona, const QVariant& v) {
     if (!JeTajnaKolona(tabela, kolona) || v.isNull()) return v;
     const QString k = kolona.toLower();
-    if (k.contains(u"connectionstring") || k.contains(u"konstring")) return MaskirajLozinku(v.toString());
+    if (k.contains(u"connectionstring") || k.contains(u"konstring"))
+        return MaskirajLozinku(v.toString());
     return kMaska;
 }
 

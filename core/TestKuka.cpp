@@ -26,9 +26,9 @@ void tacka(const char* gde) {
         r();
     }
     if (preostalo > 0 && --preostalo == 0)
-        throw Greska(QStringLiteral("TestKuka"),
-                     QStringLiteral("Namerna greska u tacki ") + QString::number(broj) +
-                         QStringLiteral(" (") + QLatin1String(gde) + QStringLiteral(")"));
+        throw Greska(QStringLiteral("TestKuka"), QStringLiteral("Namerna greska u tacki ") +
+                                                     QString::number(broj) + QStringLiteral(" (") +
+                                                     QLatin1String(gde) + QStringLiteral(")"));
 }
 
 int brojTacaka() { return broj; }

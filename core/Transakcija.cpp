@@ -1,8 +1,8 @@
 #include "core/Transakcija.h"
 
 #include "core/Dijalekt.h"
-#include "core/TehnickaGreska.h"
 #include "core/SqliteVeza.h"
+#include "core/TehnickaGreska.h"
 #include "core/TestKuka.h"
 #include "core/modBaza.h"
 
@@ -47,7 +47,8 @@ void odbaceno(QSqlDatabase& db, Stanje& s) {
 void zapocni(QSqlDatabase& db) {
     if (Dijalekt::motor(db) == Dijalekt::Motor::SQLite && !sqliteSamoCitanje(sqliteVeza(db))) {
         QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) throw TehnickaGreska(QStringLiteral("Transakcija"), QString(), q.lastError().text());
+        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            throw TehnickaGreska(QStringLiteral("Transakcija"), QString(), q.lastError().text());
     } else if (!db.transaction()) {
         throw TehnickaGreska(QStringLiteral("Transakcija"), QString(), db.lastError().text());
     }

@@ -8,7 +8,7 @@
 namespace zorel {
 
 class Transakcija {
-public:
+  public:
     Transakcija();  // on cnBaza
     explicit Transakcija(const QSqlDatabase& db);
     ~Transakcija();
@@ -35,7 +35,7 @@ public:
     // Forgets the state of a connection that was closed.
     static void zaboravi(const QString& konekcija);
 
-private:
+  private:
     QSqlDatabase db_;
     bool zavrsen_ = false;
 };

@@ -11,10 +11,10 @@
 #include "core/prava/clsPravaPristupa.h"
 #include "core/prijava/clsKorisnik_BUS.h"
 
+#include <sqlite3.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <sqlite3.h>
 #include <utility>
 
 namespace zorel::modBaza {
@@ -37,10 +37,13 @@ QString nijeBazaPrograma(const QString& konString) {
     if (k.vrsta == KonekcioniString::Vrsta::SQLite) {
         const QString putanja = k.putanjaFajla();
         // A file that is not there is a failed connection, and none is made.
-        if (!QFileInfo(putanja).isFile()) throw Greska(QStringLiteral("Baza"), QStringLiteral("Nema fajla: ") + putanja);
+        if (!QFileInfo(putanja).isFile())
+            throw Greska(QStringLiteral("Baza"), QStringLiteral("Nema fajla: ") + putanja);
         sqlite3* h = nullptr;
-        const int rc = sqlite3_open_v2(QFile::encodeName(putanja).constData(), &h, SQLITE_OPEN_READONLY, nullptr);
-        const QString r = rc == SQLITE_OK ? Shema::nepotpuna(h) : QString::fromUtf8(sqlite3_errstr(rc));
+        const int rc = sqlite3_open_v2(QFile::encodeName(putanja).constData(), &h,
+                                       SQLITE_OPEN_READONLY, nullptr);
+        const QString r =
+            rc == SQLITE_OK ? Shema::nepotpuna(h) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(h);
         return r;
     }
@@ -81,10 +84,9 @@ bool prebaci(const QString& konString, const QString& uspeh, const QString& novi
         try {
             nije = nijeBazaPrograma(konString);
         } catch (const std::exception& e) {
-            modOpsti::PrikaziGresku(
-                QStringLiteral("Baza"),
-                QStringLiteral("Greska pri konektovanju baze podataka ") +
-                    Tajne::MaskirajLozinku(QString::fromUtf8(e.what())));
+            modOpsti::PrikaziGresku(QStringLiteral("Baza"),
+                                    QStringLiteral("Greska pri konektovanju baze podataka ") +
+                                        Tajne::MaskirajLozinku(QString::fromUtf8(e.what())));
             vrati();
             return true;
         }
@@ -125,7 +127,9 @@ bool prebaci(const QString& konString, const QString& uspeh, const QString& novi
 }
 }  // namespace
 
-void postaviIzborLokacije(std::function<std::optional<IzabranaLokacija>()> f) { izborLokacije_ = std::move(f); }
+void postaviIzborLokacije(std::function<std::optional<IzabranaLokacija>()> f) {
+    izborLokacije_ = std::move(f);
+}
 std::function<bool()> postaviPrijavuNaUdaljenuBazu(std::function<bool()> f) {
     return std::exchange(prijava_, std::move(f));
 }
@@ -146,7 +150,8 @@ bool PoveziNaUdaljeniServer() {
 }
 
 bool PoveziNaLokalniServer() {
-    return prebaci(sesija().strKonekcijaPocetna, QStringLiteral("Razvezivanje sa dislociranim serverom uspe{no!"),
+    return prebaci(sesija().strKonekcijaPocetna,
+                   QStringLiteral("Razvezivanje sa dislociranim serverom uspe{no!"),
                    QStringLiteral("Server: lokalni"));
 }
 

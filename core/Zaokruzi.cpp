@@ -9,8 +9,9 @@ namespace zorel {
 namespace {
 
 double stepen10(int n) {
-    static const double t[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static const double t[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     return (n >= 0 && n <= 22) ? t[n] : std::pow(10.0, n);
 }
 
@@ -32,7 +33,8 @@ double zaokruzi(double x, int decimala, bool parno) {
 
     // Shortest round-trip digits: d.ddd...e[+-]EE
     char buf[40];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific);
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific);
     const char* p = buf;
     const char* const kraj = res.ptr;
     char cifre[20];
@@ -66,7 +68,8 @@ double zaokruzi(double x, int decimala, bool parno) {
         v = decimala >= 0 ? md / stepen10(decimala) : md * stepen10(-decimala);
     } else {
         char tekst[48];
-        const int duz = std::snprintf(tekst, sizeof tekst, "%llue%d", static_cast<unsigned long long>(m), -decimala);
+        const int duz = std::snprintf(tekst, sizeof tekst, "%llue%d",
+                                      static_cast<unsigned long long>(m), -decimala);
         std::from_chars(tekst, tekst + duz, v);
     }
     return std::signbit(x) ? -v : v;

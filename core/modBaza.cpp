@@ -16,8 +16,8 @@
 #include <utility>
 
 #include <QDir>
-#include <QHash>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlError>
 
 namespace zorel::modBaza {
@@ -107,7 +107,8 @@ QSqlDatabase otvori(const QString& ime, const QString& konString, bool primeniSh
             db.setDatabaseName(k.baza);
             db.setUserName(k.korisnik);
             db.setPassword(k.lozinka);
-            db.setConnectOptions(QStringLiteral("connect_timeout=10;options='-c client_min_messages=warning'"));
+            db.setConnectOptions(
+                QStringLiteral("connect_timeout=10;options='-c client_min_messages=warning'"));
             break;
         case KonekcioniString::Vrsta::Nepoznata:
             throw Greska(QStringLiteral("Baza"), QStringLiteral("Neispravan konekcioni string."));
@@ -150,7 +151,8 @@ QSqlDatabase vezaZaPrenos(bool rezervaCnPrenos) {
         if (p.isOpen()) return p;
     }
     if (s.isEmpty())
-        throw Greska(QStringLiteral("Baza"), QStringLiteral("Veza sa bazom za prenos nije zadata."));
+        throw Greska(QStringLiteral("Baza"),
+                     QStringLiteral("Veza sa bazom za prenos nije zadata."));
     if (s == sesija().strKonekcija && cnBaza().isOpen()) return cnBaza();
     QSqlDatabase p = cnPrenos();
     if (p.isOpen() && izvori_.value(QLatin1String(kCnPrenos)) == s) return p;
@@ -233,19 +235,23 @@ IzborFajla izborFajla() { return izbor_; }
 
 QString BekapFolder() {
     QString f = sesija().strProgramPath;
-    f.replace(QStringLiteral("Aplikacija"), QStringLiteral("Baza") + QDir::separator() + QStringLiteral("Bekap"));
+    f.replace(QStringLiteral("Aplikacija"),
+              QStringLiteral("Baza") + QDir::separator() + QStringLiteral("Bekap"));
     return f + QDir::separator();
 }
 
 void BekapBaze() {
     if (!PravoServisa::Proveri()) return;
     try {
-        const QString folder = jePrazno(sesija().strBekapPath) ? BekapFolder() : sesija().strBekapPath;
+        const QString folder =
+            jePrazno(sesija().strBekapPath) ? BekapFolder() : sesija().strBekapPath;
         QString putanja = izbor_ ? izbor_(true, folder, QStringLiteral("bak")) : QString();
         if (putanja.isEmpty()) return;
         if (QFileInfo::exists(putanja)) {
-            if (modOpsti::PrikaziPoruku(3, 3, QStringLiteral("Bekap"),
-                                        QStringLiteral("Fajl ve} postoji. @elite li da novi fajl prepi{ete preko njega?")) !=
+            if (modOpsti::PrikaziPoruku(
+                    3, 3, QStringLiteral("Bekap"),
+                    QStringLiteral(
+                        "Fajl ve} postoji. @elite li da novi fajl prepi{ete preko njega?")) !=
                 modOpsti::IzlazDa)
                 return;
         }
@@ -261,7 +267,8 @@ void BekapBaze() {
 bool VratiBazu() {
     if (!PravoServisa::Proveri()) return false;
     try {
-        const QString putanja = izbor_ ? izbor_(false, BekapFolder(), QStringLiteral("*.bak")) : QString();
+        const QString putanja =
+            izbor_ ? izbor_(false, BekapFolder(), QStringLiteral("*.bak")) : QString();
         if (putanja.isEmpty() || !QFileInfo(putanja).isFile())
             throw Greska(QStringLiteral("Baza"), QStringLiteral("Nema fajla."));
         VratiIzFajla(putanja);

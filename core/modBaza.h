@@ -19,13 +19,13 @@ QSqlDatabase cnPrenos();
 // For as long as it lives, cnBaza() answers with another open connection (the connection
 // named kCnBaza stays open as it is, its transaction included). Nests.
 class NaVezi {
-public:
+  public:
     explicit NaVezi(const QString& ime);
     ~NaVezi();
     NaVezi(const NaVezi&) = delete;
     NaVezi& operator=(const NaVezi&) = delete;
 
-private:
+  private:
     QString prethodna_;
 };
 
@@ -51,7 +51,8 @@ bool PrebaciNa(const QString& konString);
 
 // How a file is chosen: new (may not exist yet) or existing, the folder first offered and the
 // extension. Installed by the widget layer; tests install their own. Empty: cancelled.
-using IzborFajla = std::function<QString(bool novi, const QString& folder, const QString& nastavak)>;
+using IzborFajla =
+    std::function<QString(bool novi, const QString& folder, const QString& nastavak)>;
 void postaviIzborFajla(IzborFajla f);
 IzborFajla izborFajla();
 

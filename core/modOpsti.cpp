@@ -71,8 +71,9 @@ void PrijaviGresku(const Greska& g, const QString& izvor, const QString& clan) {
 
 void PrijaviGresku(const std::exception& e, const QString& izvor, const QString& clan) {
     if (const auto* g = dynamic_cast<const Greska*>(&e)) return PrijaviGresku(*g, izvor, clan);
-    rukovalacPorukama().izvestajOGresci(TekstGreske(QString(), QString::fromUtf8(e.what()), izvor, clan),
-                                        TekstGreskeZaPrikaz(e, izvor, clan), imeAplikacije());
+    rukovalacPorukama().izvestajOGresci(
+        TekstGreske(QString(), QString::fromUtf8(e.what()), izvor, clan),
+        TekstGreskeZaPrikaz(e, izvor, clan), imeAplikacije());
 }
 
 QString CitajIni(const QString& fajl, const QString& sekcija, const QString& kljuc,

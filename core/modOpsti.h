@@ -33,14 +33,15 @@ constexpr int IzlazOdustajem = 8;
 // How messages reach the user. poruka() shows F_Poruka and returns its answer; obavestenje()
 // is the plain system message box with one OK button and the application's title.
 class RukovalacPorukama {
-public:
+  public:
     virtual ~RukovalacPorukama() = default;
     virtual int poruka(int tip, int ikona, const QString& naslov, const QString& tekst) = 0;
     virtual void obavestenje(const QString& tekst, const QString& naslov) = 0;
     // An error report: `tekst` as TekstGreske writes it, `prikaz` the same report ready to be
     // shown (only the system's own texts converted; the technical detail as it stands). By
     // default a plain message box of `tekst`.
-    virtual void izvestajOGresci(const QString& tekst, const QString& prikaz, const QString& naslov) {
+    virtual void izvestajOGresci(const QString& tekst, const QString& prikaz,
+                                 const QString& naslov) {
         (void)prikaz;
         obavestenje(tekst, naslov);
     }

@@ -75,9 +75,9 @@ int DajSledeciBroj(const QString& tabela, const QString& kolona,
                    const std::vector<Uslov>& uslov = {}, bool bezGodine = false,
                    bool naPrenosu = false);
 QString DajSledecuSifru(const QString& tabela, const QString& kolona,
-                        const std::vector<Uslov>& uslov, int ukupnaDuzina,
-                        const QString& prefiks, const QString& sufiks,
-                        const QString& dopuna = QStringLiteral("0"), bool bezGodine = false);
+                        const std::vector<Uslov>& uslov, int ukupnaDuzina, const QString& prefiks,
+                        const QString& sufiks, const QString& dopuna = QStringLiteral("0"),
+                        bool bezGodine = false);
 
 // The amount in words, in YUSCII, joined without blanks.
 QString IznosSlovima(double iznos, const QString& valuta, const QString& razlomak);

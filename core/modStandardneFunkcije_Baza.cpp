@@ -1,8 +1,8 @@
 // modStandardneFunkcije: the sum of a column and the choice of a new Excel file.
 #include "core/Dijalekt.h"
-#include "core/TehnickaGreska.h"
 #include "core/Sesija.h"
 #include "core/Sql.h"
+#include "core/TehnickaGreska.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -17,13 +17,17 @@ double DajSumu(const QString& tabela, const QString& kolona, const QString& klju
     const QSqlDatabase db = modBaza::cnBaza();
     const auto m = Dijalekt::motor(db);
     const QString t = Sql::proveriTabelu(db, tabela);
-    const auto ime = [&](const QString& k) { return Dijalekt::navedi(Sql::proveriKolonu(db, t, k)); };
+    const auto ime = [&](const QString& k) {
+        return Dijalekt::navedi(Sql::proveriKolonu(db, t, k));
+    };
     QString sql = QStringLiteral("SELECT Sum(") + ime(kolona) + QStringLiteral(") AS Suma FROM ") +
-                  Dijalekt::navedi(t) + QStringLiteral(" WHERE ") + ime(kljuc) + QStringLiteral(" = :id");
+                  Dijalekt::navedi(t) + QStringLiteral(" WHERE ") + ime(kljuc) +
+                  QStringLiteral(" = :id");
     Sql::Vezivanja v{{QStringLiteral(":id"), id}};
     for (const Uslov& u : dodatniUslov) {
         const QString naziv = QStringLiteral(":u") + QString::number(v.size());
-        sql += QStringLiteral(" AND ") + (u.godina ? Dijalekt::godina(m, ime(u.kolona)) : ime(u.kolona)) +
+        sql += QStringLiteral(" AND ") +
+               (u.godina ? Dijalekt::godina(m, ime(u.kolona)) : ime(u.kolona)) +
                QStringLiteral(" = ") + naziv;
         v.push_back({naziv, u.vrednost});
     }
@@ -34,11 +38,13 @@ QString IzaberiNoviExcelFajl(const QString& nastavak) {
     const modBaza::IzborFajla izbor = modBaza::izborFajla();
     const QString putanja = izbor ? izbor(true, sesija().strExcelPath, nastavak) : QString();
     if (putanja.isEmpty() || !QFileInfo::exists(putanja)) return putanja;
-    if (modOpsti::PrikaziPoruku(3, 3, QStringLiteral("Excel"),
-                                QStringLiteral("Fajl ve} postoji. @elite li da novi fajl prepi{ete preko njega?")) != 6)
+    if (modOpsti::PrikaziPoruku(
+            3, 3, QStringLiteral("Excel"),
+            QStringLiteral("Fajl ve} postoji. @elite li da novi fajl prepi{ete preko njega?")) != 6)
         return QString();
     if (!QFile::remove(putanja))
-        throw TehnickaGreska(QStringLiteral("modStandardneFunkcije"), QStringLiteral("Fajl nije obrisan: "), putanja);
+        throw TehnickaGreska(QStringLiteral("modStandardneFunkcije"),
+                             QStringLiteral("Fajl nije obrisan: "), putanja);
     return putanja;
 }
 

@@ -50,11 +50,13 @@ void ProcitajPodesavanja(const QString& programFolder) {
     static_cast<KlijentPodesavanja&>(s) = ProcitajKlijentIni(s.strIniFile, s.strProgramPath);
     // The login of connection strings the program builds is installation configuration,
     // kept outside "klijent.ini" and never shown.
-    const QString konfiguracija = QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
-                                      .filePath(QStringLiteral("baza.ini"));
-    s.strBazaKorisnik = modOpsti::CitajIni(konfiguracija, QStringLiteral("Baza"), QStringLiteral("Korisnik"),
-                                           QStringLiteral("sa"));
-    s.strBazaLozinka = modOpsti::CitajIni(konfiguracija, QStringLiteral("Baza"), QStringLiteral("Lozinka"), QString());
+    const QString konfiguracija =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+            .filePath(QStringLiteral("baza.ini"));
+    s.strBazaKorisnik = modOpsti::CitajIni(konfiguracija, QStringLiteral("Baza"),
+                                           QStringLiteral("Korisnik"), QStringLiteral("sa"));
+    s.strBazaLozinka = modOpsti::CitajIni(konfiguracija, QStringLiteral("Baza"),
+                                          QStringLiteral("Lozinka"), QString());
 }
 
 void PostaviJezik() {
@@ -90,7 +92,8 @@ bool Main() {
 void ZavrsiProgram() {
     zavrsen_ = true;
     // Leaving through "Izlaz" signs out like closing the main window does.
-    if (sesija().lngLogId > 0 && modBaza::cnBaza().isOpen()) clsKorisnik_BUS().EvidentirajIzlazak(sesija().lngLogId);
+    if (sesija().lngLogId > 0 && modBaza::cnBaza().isOpen())
+        clsKorisnik_BUS().EvidentirajIzlazak(sesija().lngLogId);
     modBaza::DiskonektujBazu();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() != QLatin1String("frmGlavni")) w->close();
@@ -133,7 +136,9 @@ int IzaberiKomitenta(bool blnPostavi) {
         const bool imaRed = firma.IsOpen() && firma.RecordCount() > 0;
         s.blnPoslovnaJedinica = imaRed && firma.value(QStringLiteral("Pj_Id")).toInt() > 0;
         if (imaRed) {
-            const QString slike = modStandardneFunkcije::DajTekstPolja(firma.value(QStringLiteral("Kom_Path_Za_Slike"))).trimmed();
+            const QString slike = modStandardneFunkcije::DajTekstPolja(
+                                      firma.value(QStringLiteral("Kom_Path_Za_Slike")))
+                                      .trimmed();
             if (!slike.isEmpty()) s.strSlikePath = slike;
             UslugeFirme::NapuniRbrAkoTreba();
         }

@@ -20,7 +20,7 @@ void registrujProcedureIzbora();
 void registrujIzbore();
 void registrujRegistre();
 void registrujAdresar();
-}
+}  // namespace partneri
 namespace kontakti {
 void Registruj();
 }
@@ -75,7 +75,9 @@ void Registruj() {
     placanja::Registruj();
 
     UslugeFirme::Usluge u;
-    u.prikaziKomitenta = [](int editMod, int komId) { return F_Komitenti_Det::Prikazi(editMod, komId); };
+    u.prikaziKomitenta = [](int editMod, int komId) {
+        return F_Komitenti_Det::Prikazi(editMod, komId);
+    };
     u.prikaziPravnoLice = [](int editMod, int plId) {
         F_PL_Det f;
         f.EditMod = editMod;

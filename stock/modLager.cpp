@@ -8,8 +8,8 @@
 #include "core/Sesija.h"
 #include "core/Sql.h"
 #include "core/Zaokruzi.h"
-#include "core/modFont.h"
 #include "core/modBaza.h"
+#include "core/modFont.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -50,7 +50,8 @@ QString podrazumevani(const QVector<UslovZLG::Deo>& uslov, bool prvi, const char
     return QString();
 }
 
-modOpsti::ListaParametara zaglavlje(const QString& tabela, const QString& kolona, const QString& kljuc, int id) {
+modOpsti::ListaParametara zaglavlje(const QString& tabela, const QString& kolona,
+                                    const QString& kljuc, int id) {
     return {NapraviParametar(QStringLiteral("@Tabela"), AdoTip::adVarWChar, 128, tabela),
             NapraviParametar(QStringLiteral("@Kolona"), AdoTip::adVarWChar, 128, kolona),
             NapraviParametar(QStringLiteral("@Kljuc"), AdoTip::adVarWChar, 128, kljuc),
@@ -82,7 +83,8 @@ Zastavica proveriZastavicu(const QSqlDatabase& db, const PozivProcedure& p) {
     throw Greska(QStringLiteral("Baza"), QStringLiteral("Nepoznata oznaka knji`enja dokumenta."));
 }
 
-void postavi(const QString& tabela, const QString& kolona, const QString& kljuc, int id, bool vrednost) {
+void postavi(const QString& tabela, const QString& kolona, const QString& kljuc, int id,
+             bool vrednost) {
     modOpsti::ListaParametara l = zaglavlje(tabela, kolona, kljuc, id);
     l << NapraviParametar(QStringLiteral("@Vrednost"), AdoTip::adBoolean, 2, vrednost);
     PozivProcedure p(modBaza::cnBaza(), l);
@@ -91,34 +93,39 @@ void postavi(const QString& tabela, const QString& kolona, const QString& kljuc,
 
 }  // namespace
 
-bool ProveriRaspolozivost(const RecordSet& rsZaglavlje, const RecordSet& rsRoba, double dblKolicina) {
+bool ProveriRaspolozivost(const RecordSet& rsZaglavlje, const RecordSet& rsRoba,
+                          double dblKolicina) {
     if (DajBrojPolja0(rsZaglavlje.value(QStringLiteral("Otp"))) > 0) return true;
     const int zlgId = int(DajBrojPolja0(rsZaglavlje.value(QStringLiteral("Zlg_Id"))));
     const int magId = rsZaglavlje.indeksPolja(QStringLiteral("Mag_Id")) < 0
                           ? 0
                           : int(DajBrojPolja0(rsZaglavlje.value(QStringLiteral("Mag_Id"))));
     const int robId = int(DajBrojPolja0(rsRoba.value(QStringLiteral("Rob_Id"))));
-    const bool usluga = DajTekstPolja(rsRoba.value(QStringLiteral("Tr_Oznaka"))) == QLatin1String("USL");
+    const bool usluga =
+        DajTekstPolja(rsRoba.value(QStringLiteral("Tr_Oznaka"))) == QLatin1String("USL");
     clsSLG slg;
     // An article without a position in the location has nothing there.
-    const double stanje = slg.DajSlgID(zlgId, robId) == 0 ? 0.0 : slg.DajStanje(zlgId, magId, robId);
+    const double stanje =
+        slg.DajSlgID(zlgId, robId) == 0 ? 0.0 : slg.DajStanje(zlgId, magId, robId);
     if (usluga || stanje >= dblKolicina) {
         if (sesija().blnPredracunskeKolicine && !usluga) {
             const double rezervisano = slg.DajKolicinuPoPredracunima(zlgId, robId);
             if (stanje - rezervisano < dblKolicina) {
                 const QString naslov = QStringLiteral("Ra~un");
                 modOpsti::PrikaziPoruku(2, 2, naslov,
-                                        QStringLiteral("Robe ima, ali je rezervisana(") + uFormatu(rezervisano) +
-                                            QLatin1Char(')'));
-                modOpsti::PrikaziPoruku(2, 2, naslov,
-                                        QStringLiteral("Raspolo`iva koli~ina: ") + uFormatu(stanje - rezervisano));
+                                        QStringLiteral("Robe ima, ali je rezervisana(") +
+                                            uFormatu(rezervisano) + QLatin1Char(')'));
+                modOpsti::PrikaziPoruku(
+                    2, 2, naslov,
+                    QStringLiteral("Raspolo`iva koli~ina: ") + uFormatu(stanje - rezervisano));
             }
         }
         return true;
     }
     modOpsti::PrikaziPoruku(4, 4, QStringLiteral("Izlazni ra~un"),
                             QStringLiteral("Na lageru imate ") + QString::number(stanje, 'g', 15) +
-                                QLatin1Char(' ') + DajTekstPolja(rsRoba.value(QStringLiteral("Jm_Oznaka"))));
+                                QLatin1Char(' ') +
+                                DajTekstPolja(rsRoba.value(QStringLiteral("Jm_Oznaka"))));
     return true;
 }
 
@@ -168,7 +175,8 @@ bool BrDokPoLageru(const QString& strDok) {
     try {
         clsDokument dok;
         const int id = dok.NadjiPoOznaci(strDok);
-        if (id < 1 || !dok.Vidi(id) || !dok.rsJedno.IsOpen() || dok.rsJedno.RecordCount() == 0) return false;
+        if (id < 1 || !dok.Vidi(id) || !dok.rsJedno.IsOpen() || dok.rsJedno.RecordCount() == 0)
+            return false;
         dok.rsJedno.MoveFirst();
         return DajLogickoPolja(dok.rsJedno.value(QStringLiteral("Kd_Br_Dok_Po_Lageru")));
     } catch (const std::exception&) {
@@ -176,18 +184,18 @@ bool BrDokPoLageru(const QString& strDok) {
     }
 }
 
-void NasilnoProknjizi(const QString&, const QString& strTabela, const QString& strKolona, const QString& strKljuc,
-                      int lngId) {
+void NasilnoProknjizi(const QString&, const QString& strTabela, const QString& strKolona,
+                      const QString& strKljuc, int lngId) {
     postavi(strTabela, strKolona, strKljuc, lngId, true);
 }
 
-void NasilnoRasknjizi(const QString&, const QString& strTabela, const QString& strKolona, const QString& strKljuc,
-                      int lngId) {
+void NasilnoRasknjizi(const QString&, const QString& strTabela, const QString& strKolona,
+                      const QString& strKljuc, int lngId) {
     postavi(strTabela, strKolona, strKljuc, lngId, false);
 }
 
-bool JeProknjizen(const QString&, const QString& strTabela, const QString& strKolona, const QString& strKljuc,
-                  int lngId) {
+bool JeProknjizen(const QString&, const QString& strTabela, const QString& strKolona,
+                  const QString& strKljuc, int lngId) {
     const modOpsti::ListaParametara l = zaglavlje(strTabela, strKolona, strKljuc, lngId);
     PozivProcedure p(modBaza::cnBaza(), l);
     KatalogProcedura::pozovi(QStringLiteral("s_Zaglavlje_Dokumenta_Proknjizeno"), p);
@@ -200,8 +208,9 @@ bool JeProknjizen(const QString&, const QString& strTabela, const QString& strKo
 bool ProveriLagerIKarticu(const QString&, int) {
     if (!sesija().blnProveravatiLager) return true;
     DBAccess dba;
-    const int n = dba.RunSPReturnInt(QStringLiteral("s_Testiranje_Kartica_Broj"),
-                                     {NapraviParametar(QStringLiteral("@KomId"), AdoTip::adInteger, 4, sesija().lngKomId)});
+    const int n = dba.RunSPReturnInt(
+        QStringLiteral("s_Testiranje_Kartica_Broj"),
+        {NapraviParametar(QStringLiteral("@KomId"), AdoTip::adInteger, 4, sesija().lngKomId)});
     return std::max(n, 0) == 0;
 }
 
@@ -211,11 +220,14 @@ bool ProveraStavki(const QString& strDok, int lngId) {
         const int kod = dok.ProveriStavkeDokumenta(strDok, lngId);
         const zorel::ProveraStavki p = DekodirajProveruStavki(kod);
         const QString naslov = QStringLiteral("Provera stavki!");
-        if (p.nultaKolicina) modOpsti::PrikaziPoruku(2, 2, naslov, QStringLiteral("Imate stavku sa 0 koli~inom!!!"));
+        if (p.nultaKolicina)
+            modOpsti::PrikaziPoruku(2, 2, naslov, QStringLiteral("Imate stavku sa 0 koli~inom!!!"));
         if (p.nultaNabavnaCena)
-            modOpsti::PrikaziPoruku(2, 2, naslov, QStringLiteral("Imate stavku sa 0 nabavnom cenom!!!"));
+            modOpsti::PrikaziPoruku(2, 2, naslov,
+                                    QStringLiteral("Imate stavku sa 0 nabavnom cenom!!!"));
         if (p.nultaProdajnaCena)
-            modOpsti::PrikaziPoruku(2, 2, naslov, QStringLiteral("Imate stavku sa 0 prodajnom cenom!!!"));
+            modOpsti::PrikaziPoruku(2, 2, naslov,
+                                    QStringLiteral("Imate stavku sa 0 prodajnom cenom!!!"));
         return kod < 1;
     } catch (const std::exception&) {
         return false;
@@ -246,26 +258,31 @@ double ZaokruziNaPola(double dblBroj) {
 
 void registrujProcedure() {
     // The posted flag of a registered document header, by its key.
-    KatalogProcedura::registruj(QStringLiteral("s_Zaglavlje_Dokumenta_Postavi_Proknjizeno"), [](PozivProcedure& p) {
-        const Zastavica z = proveriZastavicu(p.db(), p);
-        p.izvrsi(QStringLiteral("UPDATE ") + Dijalekt::navedi(z.tabela) + QStringLiteral(" SET ") +
-                     Dijalekt::navedi(z.kolona) + QStringLiteral(" = :v WHERE ") + Dijalekt::navedi(z.kljuc) +
-                     QStringLiteral(" = :id"),
-                 {{QStringLiteral("v"), p.p(QStringLiteral("@Vrednost")).toBool()},
-                  {QStringLiteral("id"), p.pInt(QStringLiteral("@Id"))}});
-    });
-    KatalogProcedura::registruj(QStringLiteral("s_Zaglavlje_Dokumenta_Proknjizeno"), [](PozivProcedure& p) {
-        const Zastavica z = proveriZastavicu(p.db(), p);
-        p.vratiSkup(p.upit(QStringLiteral("SELECT ") + Dijalekt::navedi(z.kolona) + QStringLiteral(" AS Proknjizen FROM ") +
-                               Dijalekt::navedi(z.tabela) + QStringLiteral(" WHERE ") + Dijalekt::navedi(z.kljuc) +
-                               QStringLiteral(" = :id"),
-                           {{QStringLiteral("id"), p.pInt(QStringLiteral("@Id"))}}));
-    });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Zaglavlje_Dokumenta_Postavi_Proknjizeno"), [](PozivProcedure& p) {
+            const Zastavica z = proveriZastavicu(p.db(), p);
+            p.izvrsi(QStringLiteral("UPDATE ") + Dijalekt::navedi(z.tabela) +
+                         QStringLiteral(" SET ") + Dijalekt::navedi(z.kolona) +
+                         QStringLiteral(" = :v WHERE ") + Dijalekt::navedi(z.kljuc) +
+                         QStringLiteral(" = :id"),
+                     {{QStringLiteral("v"), p.p(QStringLiteral("@Vrednost")).toBool()},
+                      {QStringLiteral("id"), p.pInt(QStringLiteral("@Id"))}});
+        });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Zaglavlje_Dokumenta_Proknjizeno"), [](PozivProcedure& p) {
+            const Zastavica z = proveriZastavicu(p.db(), p);
+            p.vratiSkup(p.upit(QStringLiteral("SELECT ") + Dijalekt::navedi(z.kolona) +
+                                   QStringLiteral(" AS Proknjizen FROM ") +
+                                   Dijalekt::navedi(z.tabela) + QStringLiteral(" WHERE ") +
+                                   Dijalekt::navedi(z.kljuc) + QStringLiteral(" = :id"),
+                               {{QStringLiteral("id"), p.pInt(QStringLiteral("@Id"))}}));
+        });
     // Stock positions of the firm that disagree with their card.
     KatalogProcedura::registruj(QStringLiteral("s_Testiranje_Kartica_Broj"), [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(QStringLiteral("SELECT COUNT(*) FROM Q_Testiranje_Kartica q "
-                                               "JOIN Zag_Lag z ON z.Zlg_Id = q.Zlg_Id WHERE z.Kom_Id = :kom"),
-                                {{QStringLiteral("kom"), p.pInt(QStringLiteral("@KomId"))}}));
+        p.postaviIzlaz(
+            p.skalar(QStringLiteral("SELECT COUNT(*) FROM Q_Testiranje_Kartica q "
+                                    "JOIN Zag_Lag z ON z.Zlg_Id = q.Zlg_Id WHERE z.Kom_Id = :kom"),
+                     {{QStringLiteral("kom"), p.pInt(QStringLiteral("@KomId"))}}));
     });
 }
 

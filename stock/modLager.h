@@ -15,7 +15,8 @@ namespace zorel::modLager {
 // The availability check of an issue before its line is saved: the header (Otp, Zlg_Id,
 // Mag_Id), the article (Rob_Id, Tr_Oznaka, Jm_Oznaka) and the line's quantity. Warns about
 // reserved goods or a short balance (an article without a position has 0); always true.
-bool ProveriRaspolozivost(const RecordSet& rsZaglavlje, const RecordSet& rsRoba, double dblKolicina);
+bool ProveriRaspolozivost(const RecordSet& rsZaglavlje, const RecordSet& rsRoba,
+                          double dblKolicina);
 
 // The default location among the active firm's locations that match the condition: the first
 // one's Zlg_Id as text when there is exactly one, or when blnPrvi is set, or for the layouts
@@ -42,10 +43,10 @@ bool BrDokPoLageru(const QString& strDok);
 // column and key column must be those of a document header registered for stock posting (or a
 // "...Proknjizeno..." column of that header); anything else raises Greska. The document's name
 // is accepted and not used.
-void NasilnoProknjizi(const QString& strDokument, const QString& strTabela, const QString& strKolona,
-                      const QString& strKljuc, int lngId);
-void NasilnoRasknjizi(const QString& strDokument, const QString& strTabela, const QString& strKolona,
-                      const QString& strKljuc, int lngId);
+void NasilnoProknjizi(const QString& strDokument, const QString& strTabela,
+                      const QString& strKolona, const QString& strKljuc, int lngId);
+void NasilnoRasknjizi(const QString& strDokument, const QString& strTabela,
+                      const QString& strKolona, const QString& strKljuc, int lngId);
 // True when exactly one header row has the id and its flag is set (Null: false).
 bool JeProknjizen(const QString& strDokument, const QString& strTabela, const QString& strKolona,
                   const QString& strKljuc, int lngId);

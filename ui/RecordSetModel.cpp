@@ -44,8 +44,10 @@ bool jeBrojVrednost(const QVariant& v) {
         case QMetaType::ULongLong:
         case QMetaType::Short:
         case QMetaType::Double:
-        case QMetaType::Float: return true;
-        default: return false;
+        case QMetaType::Float:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -69,7 +71,8 @@ std::optional<QVariant> vrednostPolja(int tip, const QVariant& dato) {
     if (jeDatumTip(tip)) {
         if (!dato.isValid() || dato.isNull() || (tekst && t.isEmpty())) return QVariant();
         if (dato.typeId() == QMetaType::QDateTime) return dato;
-        if (dato.typeId() == QMetaType::QDate) return QVariant(QDateTime(dato.toDate(), QTime(0, 0)));
+        if (dato.typeId() == QMetaType::QDate)
+            return QVariant(QDateTime(dato.toDate(), QTime(0, 0)));
         const QDate d = tekst ? unos::Datum(t) : QDate();
         if (!d.isValid()) return std::nullopt;
         return QVariant(QDateTime(d, QTime(0, 0)));
@@ -171,7 +174,8 @@ QString RecordSetModel::format(int kolona) const { return formati_.value(kolona)
 void RecordSetModel::setPoravnanje(int kolona, int poravnanje) {
     poravnanja_.insert(kolona, poravnanje);
     if (kolona >= 0 && kolona < columnCount() && rowCount() > 0)
-        Q_EMIT dataChanged(index(0, kolona), index(rowCount() - 1, kolona), {Qt::TextAlignmentRole});
+        Q_EMIT dataChanged(index(0, kolona), index(rowCount() - 1, kolona),
+                           {Qt::TextAlignmentRole});
 }
 
 int RecordSetModel::poravnanje(int kolona) const {
@@ -204,14 +208,22 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole) {
         Qt::Alignment a = brojevi_[index.column()] ? Qt::AlignRight : Qt::AlignLeft;
         switch (poravnanje(index.column())) {
-            case modRs::Poravnanje::Levo: a = Qt::AlignLeft; break;
-            case modRs::Poravnanje::Desno: a = Qt::AlignRight; break;
-            case modRs::Poravnanje::Centar: a = Qt::AlignHCenter; break;
-            default: break;
+            case modRs::Poravnanje::Levo:
+                a = Qt::AlignLeft;
+                break;
+            case modRs::Poravnanje::Desno:
+                a = Qt::AlignRight;
+                break;
+            case modRs::Poravnanje::Centar:
+                a = Qt::AlignHCenter;
+                break;
+            default:
+                break;
         }
         return QVariant::fromValue(Qt::AlignVCenter | a);
     }
-    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::CheckStateRole) return QVariant();
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::CheckStateRole)
+        return QVariant();
     // A text, number or date column holds no truth value: its cells need no look for one.
     if (role == Qt::CheckStateRole && !jeLogicka(index.column())) {
         const int tip = citac_.definicija(index.column()).tip;
@@ -238,7 +250,8 @@ QVariant RecordSetModel::data(const QModelIndex& index, int role) const {
     }
     if (logicka) return QString();
     const auto f = formati_.constFind(index.column());
-    return f != formati_.constEnd() ? QVariant(modRs::Formatiraj(v, f.value())) : QVariant(zaPrikaz(v));
+    return f != formati_.constEnd() ? QVariant(modRs::Formatiraj(v, f.value()))
+                                    : QVariant(zaPrikaz(v));
 }
 
 void RecordSetModel::setIzmenljivaPolja(const QStringList& polja) { izmenljiva_ = polja; }
@@ -263,7 +276,8 @@ bool RecordSetModel::prebaci(const QModelIndex& index) {
 }
 
 bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (!index.isValid() || index.row() >= int(redovi_.size()) || index.column() >= columnCount()) return false;
+    if (!index.isValid() || index.row() >= int(redovi_.size()) || index.column() >= columnCount())
+        return false;
     QVariant nova;
     if (role == Qt::CheckStateRole && jePrekidac(index.column())) {
         nova = value.toInt() == Qt::Checked;
@@ -288,15 +302,20 @@ bool RecordSetModel::setData(const QModelIndex& index, const QVariant& value, in
 
 QVariant RecordSetModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal &&
-        (role == Qt::DisplayRole || role == UlogaPolja || role == UlogaFormata || role == UlogaPoravnanja ||
-         role == UlogaNaslova)) {
+        (role == Qt::DisplayRole || role == UlogaPolja || role == UlogaFormata ||
+         role == UlogaPoravnanja || role == UlogaNaslova)) {
         if (section < 0 || section >= columnCount()) return QVariant();
         switch (role) {
-            case UlogaPolja: return imePolja(section);
-            case UlogaFormata: return format(section);
-            case UlogaPoravnanja: return poravnanje(section);
-            case UlogaNaslova: return naslov(section);
-            default: return modFont::ZaPrikaz(naslov(section));
+            case UlogaPolja:
+                return imePolja(section);
+            case UlogaFormata:
+                return format(section);
+            case UlogaPoravnanja:
+                return poravnanje(section);
+            case UlogaNaslova:
+                return naslov(section);
+            default:
+                return modFont::ZaPrikaz(naslov(section));
         }
     }
     return QAbstractTableModel::headerData(section, orientation, role);

@@ -40,7 +40,8 @@ void RukovalacPorukamaWidget::obavestenje(const QString& tekst, const QString& n
     prikaziObavestenje(modFont::ZaPrikaz(tekst), naslov);
 }
 
-void RukovalacPorukamaWidget::izvestajOGresci(const QString&, const QString& prikaz, const QString& naslov) {
+void RukovalacPorukamaWidget::izvestajOGresci(const QString&, const QString& prikaz,
+                                              const QString& naslov) {
     prikaziObavestenje(prikaz, naslov);
 }
 

@@ -9,7 +9,8 @@ class RukovalacPorukamaWidget : public modOpsti::RukovalacPorukama {
   public:
     int poruka(int tip, int ikona, const QString& naslov, const QString& tekst) override;
     void obavestenje(const QString& tekst, const QString& naslov) override;
-    void izvestajOGresci(const QString& tekst, const QString& prikaz, const QString& naslov) override;
+    void izvestajOGresci(const QString& tekst, const QString& prikaz,
+                         const QString& naslov) override;
 };
 
 void instalirajRukovaoce();

@@ -10,8 +10,10 @@ namespace {
 void sakrij(QTableView* grid, const QStringList& reci) {
     if (!grid || !grid->model()) return;
     for (int k = 0; k < grid->model()->columnCount(); ++k) {
-        const QString polje =
-            grid->model()->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja).toString().toUpper();
+        const QString polje = grid->model()
+                                  ->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja)
+                                  .toString()
+                                  .toUpper();
         for (const QString& r : reci)
             if (polje.contains(r)) {
                 grid->setColumnHidden(k, true);
@@ -24,7 +26,8 @@ void sakrij(QTableView* grid, const QStringList& reci) {
 
 void SakrijKoloneVrednosti(QTableView* zaglavlje, QTableView* stavke) {
     sakrij(zaglavlje, {QStringLiteral("VRED"), QStringLiteral("PDV"), QStringLiteral("POREZ")});
-    sakrij(stavke, {QStringLiteral("VRED"), QStringLiteral("PDV"), QStringLiteral("CEN"), QStringLiteral("POREZ")});
+    sakrij(stavke, {QStringLiteral("VRED"), QStringLiteral("PDV"), QStringLiteral("CEN"),
+                    QStringLiteral("POREZ")});
 }
 
 }  // namespace zorel::modOpsti

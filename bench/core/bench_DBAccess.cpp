@@ -3,23 +3,24 @@
 //
 //   bench_core [benchmark flags] [--redova=N]   (100000 rows unless told)
 
+#include "app/Moduli.h"
 #include "core/DBAccess.h"
 #include "core/Dijalekt.h"
 #include "core/Greska.h"
 #include "core/KatalogProcedura.h"
 #include "core/RecordSet.h"
-#include "app/Moduli.h"
 #include "core/Shema.h"
 #include "core/Transakcija.h"
 #include "core/modBaza.h"
 
+#include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -27,7 +28,6 @@
 #include <map>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 using namespace zorel;
 
@@ -47,12 +47,12 @@ const QString kSort = QStringLiteral("Br_Datum DESC, Br_Id");
 
 // Fixed seed; raw generator output only, so every standard library gives the same rows.
 void napuni(const QSqlDatabase& db, int redova) {
-    static const char* const reci[] = {"Artikal", "Alat", "Akumulator", "Boja", "Cement", "Daska",
-                                       "Eksponat", "Filter", "Guma", "Hladnjak", "Izolacija", "Kabl",
-                                       "Lampa", "Motor", "Novine", "Ormar", "Pumpa", "Ruda",
-                                       "Sijalica", "Tkanina"};
-    static const char* const mesta[] = {"Beograd", "Novi Sad", "Nis", "Kragujevac", "Subotica",
-                                        "Kraljevo", "Vranje", "Cacak"};
+    static const char* const reci[] = {
+        "Artikal", "Alat",  "Akumulator", "Boja",      "Cement",   "Daska",  "Eksponat",
+        "Filter",  "Guma",  "Hladnjak",   "Izolacija", "Kabl",     "Lampa",  "Motor",
+        "Novine",  "Ormar", "Pumpa",      "Ruda",      "Sijalica", "Tkanina"};
+    static const char* const mesta[] = {"Beograd",  "Novi Sad", "Nis",    "Kragujevac",
+                                        "Subotica", "Kraljevo", "Vranje", "Cacak"};
     std::mt19937 g(20240611u);
     const auto broj = [&](unsigned n) { return int(g() % n); };
     const QDateTime pocetak(QDate(2020, 1, 1), QTime(0, 0));
@@ -77,14 +77,16 @@ void napuni(const QSqlDatabase& db, int redova) {
         q.bindValue(QStringLiteral(":n"), QString::fromLatin1(reci[broj(20)]) + QLatin1Char(' ') +
                                               QString::number(broj(10000)));
         // Every tenth description is Null.
-        q.bindValue(QStringLiteral(":o"), broj(10) == 0 ? QVariant()
-                                                        : QVariant(QStringLiteral("Opis stavke broj ") +
-                                                                   QString::number(r)));
+        q.bindValue(QStringLiteral(":o"),
+                    broj(10) == 0
+                        ? QVariant()
+                        : QVariant(QStringLiteral("Opis stavke broj ") + QString::number(r)));
         q.bindValue(QStringLiteral(":m"), QString::fromLatin1(mesta[broj(8)]));
         q.bindValue(QStringLiteral(":oz"), QStringLiteral("OZ-") + QString::number(broj(1000)));
         q.bindValue(QStringLiteral(":d"), Dijalekt::zaVezivanje(motor, datum));
         q.bindValue(QStringLiteral(":v"), Dijalekt::zaVezivanje(motor, datum.addDays(broj(60))));
-        q.bindValue(QStringLiteral(":iz"), Dijalekt::zaVezivanje(motor, datum.addSecs(broj(86400))));
+        q.bindValue(QStringLiteral(":iz"),
+                    Dijalekt::zaVezivanje(motor, datum.addSecs(broj(86400))));
         if (!q.exec()) throw Greska(QStringLiteral("Bench"), QStringLiteral("INSERT nije uspeo"));
     }
     t.Potvrdi();
@@ -185,7 +187,7 @@ BENCHMARK(BM_FilterISort)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The console output, plus the mean wall time of each benchmark for the closing ratio.
 // With repetitions the "mean" aggregate is taken; otherwise the iterations themselves.
 class Reporter : public benchmark::ConsoleReporter {
-public:
+  public:
     // Colour only on a terminal: a custom reporter does not see --benchmark_color.
     Reporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -195,7 +197,8 @@ public:
             Srednje& s = srednje_[r.run_name.function_name];
             if (r.run_type == Run::RT_Aggregate) {
                 if (r.aggregate_name == "mean")
-                    s.mean = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
+                    s.mean =
+                        r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
             } else {
                 s.sekundi += r.real_accumulated_time;
                 s.iteracija += r.iterations;
@@ -210,7 +213,7 @@ public:
         return it->second.iteracija ? it->second.sekundi / double(it->second.iteracija) : 0;
     }
 
-private:
+  private:
     struct Srednje {
         double sekundi = 0;
         qint64 iteracija = 0;
@@ -224,7 +227,8 @@ private:
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--redova=", 9) == 0) gRedova = std::max(1, std::atoi(argv[i] + 9));
+        if (std::strncmp(argv[i], "--redova=", 9) == 0)
+            gRedova = std::max(1, std::atoi(argv[i] + 9));
 
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
@@ -236,9 +240,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        const QSqlDatabase db = modBaza::otvori(
-            QString::fromLatin1(modBaza::kCnBaza),
-            QStringLiteral("Provider=SQLite;Data Source=") + dir.filePath(QStringLiteral("bench.db")));
+        const QSqlDatabase db = modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza),
+                                                QStringLiteral("Provider=SQLite;Data Source=") +
+                                                    dir.filePath(QStringLiteral("bench.db")));
         Shema::izvrsiDdl(db, QString::fromLatin1(kTabela));
         napuni(db, gRedova);
     } catch (const std::exception& e) {
@@ -257,7 +261,8 @@ int main(int argc, char** argv) {
     const double rs = reporter.srednje("BM_DBAccessURecordSet");
     const double uMemoriji = reporter.srednje("BM_GoliQSqlQueryUMemoriju");
     if (goli > 0 && rs > 0) std::printf("DBAccess/QSqlQuery: %.2f\n", rs / goli);
-    if (uMemoriji > 0 && rs > 0) std::printf("DBAccess/QSqlQuery u memoriji: %.2f\n", rs / uMemoriji);
+    if (uMemoriji > 0 && rs > 0)
+        std::printf("DBAccess/QSqlQuery u memoriji: %.2f\n", rs / uMemoriji);
 
     modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
     return 0;

@@ -10,11 +10,11 @@
 #include "core/modBaza.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 
+#include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,8 +28,9 @@ namespace {
 int gPartnera = 50000;
 
 void napuni(const QSqlDatabase& db, int partnera) {
-    static const char* const reci[] = {"Marko", "Promet", "Trgovina", "Gradnja", "Servis", "Agro",
-                                       "Elektro", "Transport", "Market", "Pekara", "Stolarija", "Auto"};
+    static const char* const reci[] = {"Marko",  "Promet", "Trgovina",  "Gradnja",
+                                       "Servis", "Agro",   "Elektro",   "Transport",
+                                       "Market", "Pekara", "Stolarija", "Auto"};
     std::mt19937 g(20261216u);
     const auto broj = [&](unsigned n) { return int(g() % n); };
     Transakcija t(db);
@@ -37,20 +38,23 @@ void napuni(const QSqlDatabase& db, int partnera) {
     m.prepare(QStringLiteral("INSERT INTO Mesta (MES_NAZIV, Drz_Id) VALUES (:n, 1)"));
     for (int i = 0; i < 200; ++i) {
         m.bindValue(QStringLiteral(":n"), QStringLiteral("Mesto %1").arg(i));
-        if (!m.exec()) throw Greska(QStringLiteral("Bench"), QStringLiteral("INSERT mesta nije uspeo"));
+        if (!m.exec())
+            throw Greska(QStringLiteral("Bench"), QStringLiteral("INSERT mesta nije uspeo"));
     }
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Stara_Sifra, Pl_Naziv, Pl_PIB, Mes_Id) "
-                             "VALUES (:s, :ss, :n, :p, :m)"));
+    q.prepare(QStringLiteral(
+        "INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Stara_Sifra, Pl_Naziv, Pl_PIB, Mes_Id) "
+        "VALUES (:s, :ss, :n, :p, :m)"));
     for (int r = 0; r < partnera; ++r) {
         q.bindValue(QStringLiteral(":s"), QStringLiteral("%1").arg(r + 2, 5, 10, QLatin1Char('0')));
         q.bindValue(QStringLiteral(":ss"), QString::number(broj(1000)));
         q.bindValue(QStringLiteral(":n"), QString::fromLatin1(reci[broj(12)]) + QLatin1Char(' ') +
-                                              QString::fromLatin1(reci[broj(12)]) + QStringLiteral(" d.o.o. ") +
-                                              QString::number(r));
+                                              QString::fromLatin1(reci[broj(12)]) +
+                                              QStringLiteral(" d.o.o. ") + QString::number(r));
         q.bindValue(QStringLiteral(":p"), QString::number(100000000 + broj(900000000)));
         q.bindValue(QStringLiteral(":m"), broj(10) == 0 ? QVariant() : QVariant(1 + broj(200)));
-        if (!q.exec()) throw Greska(QStringLiteral("Bench"), QStringLiteral("INSERT partnera nije uspeo"));
+        if (!q.exec())
+            throw Greska(QStringLiteral("Bench"), QStringLiteral("INSERT partnera nije uspeo"));
     }
     t.Potvrdi();
 }
@@ -98,8 +102,8 @@ void BM_FilterPoSlovu(benchmark::State& state) {
         QStringList delovi = tekst.split(QLatin1Char('*'), Qt::SkipEmptyParts);
         QStringList uslovi;
         for (QString& d : delovi)
-            uslovi << QStringLiteral("Pl_Naziv LIKE '%") + d.replace(QLatin1Char('\''), QStringLiteral("''")) +
-                          QStringLiteral("%'");
+            uslovi << QStringLiteral("Pl_Naziv LIKE '%") +
+                          d.replace(QLatin1Char('\''), QStringLiteral("''")) + QStringLiteral("%'");
         rs.setFilter(uslovi.join(QStringLiteral(" AND ")));
         vidljivih = 0;
         for (rs.MoveFirst(); !rs.Eof() && vidljivih < 60; rs.MoveNext()) {
@@ -120,7 +124,8 @@ BENCHMARK(BM_FilterPoSlovu)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--partnera=", 11) == 0) gPartnera = std::max(1, std::atoi(argv[i] + 11));
+        if (std::strncmp(argv[i], "--partnera=", 11) == 0)
+            gPartnera = std::max(1, std::atoi(argv[i] + 11));
 
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
@@ -132,9 +137,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        const QSqlDatabase db = modBaza::otvori(
-            QString::fromLatin1(modBaza::kCnBaza),
-            QStringLiteral("Provider=SQLite;Data Source=") + dir.filePath(QStringLiteral("izbor.db")));
+        const QSqlDatabase db = modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza),
+                                                QStringLiteral("Provider=SQLite;Data Source=") +
+                                                    dir.filePath(QStringLiteral("izbor.db")));
         napuni(db, gPartnera);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Priprema baze: %s\n", e.what());

@@ -11,8 +11,8 @@
 #include "masterdata/artikli/clsRoba.h"
 #include "ui/RecordSetModel.h"
 
-#include <QSqlQuery>
 #include <benchmark/benchmark.h>
+#include <QSqlQuery>
 
 #include <random>
 
@@ -23,7 +23,9 @@ namespace {
 constexpr int kArtikala = 50000;
 
 QString dodatniBarKod(int r) { return QStringLiteral("99%1").arg(r, 11, 10, QLatin1Char('0')); }
-QString barKod(int r) { return QStringLiteral("86%1").arg(r * 7919 % 100000000, 11, 10, QLatin1Char('0')); }
+QString barKod(int r) {
+    return QStringLiteral("86%1").arg(r * 7919 % 100000000, 11, 10, QLatin1Char('0'));
+}
 
 // The articles of firm 1: codes 00001.., four in five with a barcode, one in ten with an
 // extra barcode. Once per run.
@@ -34,34 +36,40 @@ bool pripremi(benchmark::State& state) {
         if (stanje < 0) state.SkipWithError("artikli nisu upisani");
         return stanje > 0;
     }
-    static const char* const reci[] = {"Sok", "Voda", "Hleb", "Mleko", "Sir", "Kafa", "Caj", "Secer",
-                                       "Ulje", "Brasno", "Keks", "Pivo"};
+    static const char* const reci[] = {"Sok", "Voda",  "Hleb", "Mleko",  "Sir",  "Kafa",
+                                       "Caj", "Secer", "Ulje", "Brasno", "Keks", "Pivo"};
     try {
         const QSqlDatabase db = modBaza::cnBaza();
         std::mt19937 g(20261216u);
         Transakcija t(db);
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, Rob_Sifra, Rob_Sifra_Dob, "
-                                 "Rob_Stara_Sifra, Rob_NAZIV, Rob_Bar_Kod, Rob_Cena, Rob_Aktivna) "
-                                 "VALUES (1, 13, 4, 750, :s, :d, :ss, :n, :b, :c, -1)"));
+        q.prepare(QStringLiteral(
+            "INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, Rob_Sifra, Rob_Sifra_Dob, "
+            "Rob_Stara_Sifra, Rob_NAZIV, Rob_Bar_Kod, Rob_Cena, Rob_Aktivna) "
+            "VALUES (1, 13, 4, 750, :s, :d, :ss, :n, :b, :c, -1)"));
         for (int r = 1; r <= kArtikala; ++r) {
             q.bindValue(QStringLiteral(":s"), QStringLiteral("%1").arg(r, 5, 10, QLatin1Char('0')));
             q.bindValue(QStringLiteral(":d"), QStringLiteral("D%1").arg(g() % 100000));
             q.bindValue(QStringLiteral(":ss"), QString::number(g() % 10000));
-            q.bindValue(QStringLiteral(":n"), QString::fromLatin1(reci[g() % 12]) + QLatin1Char(' ') +
-                                                  QString::fromLatin1(reci[g() % 12]) + QLatin1Char(' ') +
-                                                  QString::number(r));
+            q.bindValue(QStringLiteral(":n"), QString::fromLatin1(reci[g() % 12]) +
+                                                  QLatin1Char(' ') +
+                                                  QString::fromLatin1(reci[g() % 12]) +
+                                                  QLatin1Char(' ') + QString::number(r));
             q.bindValue(QStringLiteral(":b"), r % 5 == 0 ? QVariant() : QVariant(barKod(r)));
             q.bindValue(QStringLiteral(":c"), double(g() % 100000) / 100.0);
-            if (!q.exec()) throw Greska(QStringLiteral("Bench"), QStringLiteral("INSERT robe nije uspeo"));
+            if (!q.exec())
+                throw Greska(QStringLiteral("Bench"), QStringLiteral("INSERT robe nije uspeo"));
         }
         QSqlQuery bk(db);
-        bk.prepare(QStringLiteral("INSERT INTO Bar_Kodovi (Rob_Id, Bk_Kod) "
-                                  "SELECT Rob_Id, :k FROM Roba WHERE Kom_Id = 1 AND Rob_Sifra = :s"));
+        bk.prepare(
+            QStringLiteral("INSERT INTO Bar_Kodovi (Rob_Id, Bk_Kod) "
+                           "SELECT Rob_Id, :k FROM Roba WHERE Kom_Id = 1 AND Rob_Sifra = :s"));
         for (int r = 10; r <= kArtikala; r += 10) {
             bk.bindValue(QStringLiteral(":k"), dodatniBarKod(r));
-            bk.bindValue(QStringLiteral(":s"), QStringLiteral("%1").arg(r, 5, 10, QLatin1Char('0')));
-            if (!bk.exec()) throw Greska(QStringLiteral("Bench"), QStringLiteral("INSERT bar-koda nije uspeo"));
+            bk.bindValue(QStringLiteral(":s"),
+                         QStringLiteral("%1").arg(r, 5, 10, QLatin1Char('0')));
+            if (!bk.exec())
+                throw Greska(QStringLiteral("Bench"), QStringLiteral("INSERT bar-koda nije uspeo"));
         }
         t.Potvrdi();
         stanje = 1;
@@ -103,13 +111,18 @@ void pretraga(benchmark::State& state, RobaPretraga::Polje polje, const QString&
         p.trazi(polje, kucano.left(1 + i % int(kucano.size())));
         ++i;
         vidljivih = p.rowCount();
-        for (int r = 0; r < std::min(vidljivih, 40); ++r) benchmark::DoNotOptimize(p.index(r, kolona).data());
+        for (int r = 0; r < std::min(vidljivih, 40); ++r)
+            benchmark::DoNotOptimize(p.index(r, kolona).data());
     }
     state.counters["vidljivih"] = vidljivih;
 }
 
-void BM_RobaFilterNaziv(benchmark::State& state) { pretraga(state, RobaPretraga::Naziv, QStringLiteral("kafa s")); }
-void BM_RobaFilterSifra(benchmark::State& state) { pretraga(state, RobaPretraga::Sifra, QStringLiteral("1200")); }
+void BM_RobaFilterNaziv(benchmark::State& state) {
+    pretraga(state, RobaPretraga::Naziv, QStringLiteral("kafa s"));
+}
+void BM_RobaFilterSifra(benchmark::State& state) {
+    pretraga(state, RobaPretraga::Sifra, QStringLiteral("1200"));
+}
 
 // DajRobId by barcode: in turn one of the main column and one that stands only among the
 // extra barcodes.
@@ -119,7 +132,8 @@ void BM_RobaPoBarKodu(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         const int r = 1 + (i * 37) % kArtikala;
-        const QString kod = i++ % 2 ? dodatniBarKod(10 * (1 + r % (kArtikala / 10))) : barKod(r % 5 ? r : r + 1);
+        const QString kod =
+            i++ % 2 ? dodatniBarKod(10 * (1 + r % (kArtikala / 10))) : barKod(r % 5 ? r : r + 1);
         benchmark::DoNotOptimize(roba.DajRobId(QString(), QString(), kod));
     }
 }

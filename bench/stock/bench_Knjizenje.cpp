@@ -64,13 +64,20 @@ struct Dok {
 void maticni(const QSqlDatabase& db, std::vector<int>& lageri, std::vector<int>& robe) {
     Transakcija t(db);
     for (int i = 0; i < kLagera; ++i)
-        lageri.push_back(Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, Zlg_Prod_Cen) "
-                                           "VALUES (1, :r, :n, -1, :p) RETURNING Zlg_Id"),
-                                     {{s("r"), i + 1}, {s("n"), s("Lager %1").arg(i + 1)}, {s("p"), i % 4 == 0 ? -1 : 0}})
-                             .toInt());
+        lageri.push_back(
+            Sql::skalar(
+                db,
+                s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, Zlg_Prod_Cen) "
+                  "VALUES (1, :r, :n, -1, :p) RETURNING Zlg_Id"),
+                {{s("r"), i + 1},
+                 {s("n"), s("Lager %1").arg(i + 1)},
+                 {s("p"), i % 4 == 0 ? -1 : 0}})
+                .toInt());
     QSqlQuery q(db);
-    q.prepare(s("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV, Rob_Aktivna) VALUES (1, 13, :s, :n, -1) "
-                "RETURNING Rob_Id"));
+    q.prepare(
+        s("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV, Rob_Aktivna) VALUES (1, 13, :s, "
+          ":n, -1) "
+          "RETURNING Rob_Id"));
     for (int i = 0; i < kArtikala; ++i) {
         q.bindValue(0, s("%1").arg(i + 1, 5, 10, QLatin1Char('0')));
         q.bindValue(1, s("Artikal %1").arg(i + 1));
@@ -96,9 +103,12 @@ std::vector<Dok> dokumenti(const std::vector<int>& lageri, const std::vector<int
             std::vector<int> ima;
             for (int k = 0; k < 200 && int(ima.size()) < kStavki; ++k) {
                 const int rob = robe[g() % robe.size()];
-                if (stanje[{d.zlg, rob}] >= 1 && std::find(ima.begin(), ima.end(), rob) == ima.end()) ima.push_back(rob);
+                if (stanje[{d.zlg, rob}] >= 1 &&
+                    std::find(ima.begin(), ima.end(), rob) == ima.end())
+                    ima.push_back(rob);
             }
-            if (int(ima.size()) < kStavki) d.izlaz = false;
+            if (int(ima.size()) < kStavki)
+                d.izlaz = false;
             else
                 for (int rob : ima) {
                     double& st = stanje[{d.zlg, rob}];
@@ -132,8 +142,8 @@ bool proknjizi(const Dok& d, int i) {
         clsSLG slg;
         for (const Stavka& st : d.stavke) {
             const int r = d.izlaz ? slg.ProknjiziIzlaz(d.zlg, 0, st.rob, st.kolicina, 0, 0, 0)
-                                  : slg.ProknjiziUlaz(d.zlg, 0, st.rob, st.kolicina, st.cena, st.cena * 1.2, 0, false,
-                                                      false, 0);
+                                  : slg.ProknjiziUlaz(d.zlg, 0, st.rob, st.kolicina, st.cena,
+                                                      st.cena * 1.2, 0, false, false, 0);
             if (r < 0) return false;
         }
         return true;
@@ -145,9 +155,10 @@ bool rasknjizi(const Dok& d, int i, const std::vector<double>& cene) {
         clsSLG slg;
         for (size_t k = 0; k < d.stavke.size(); ++k) {
             const Stavka& st = d.stavke[k];
-            const int r = d.izlaz ? slg.RasknjiziIzlaz(d.zlg, 0, st.rob, st.kolicina, cene[k], 0, 0, 0)
-                                  : slg.RasknjiziUlaz(d.zlg, 0, st.rob, st.kolicina, st.cena, st.cena * 1.2, s("PRI"),
-                                                      i + 1, 0, 0);
+            const int r = d.izlaz
+                              ? slg.RasknjiziIzlaz(d.zlg, 0, st.rob, st.kolicina, cene[k], 0, 0, 0)
+                              : slg.RasknjiziUlaz(d.zlg, 0, st.rob, st.kolicina, st.cena,
+                                                  st.cena * 1.2, s("PRI"), i + 1, 0, 0);
             if (r < 0) return false;
         }
         return true;
@@ -163,23 +174,35 @@ double sirovo(QSqlDatabase db, const std::vector<Dok>& docs, bool poDokumentu) {
     if (!poDokumentu) sve.emplace(db);
     const auto m = Dijalekt::motor(db);
     QSqlQuery p(db), j(db);
-    p.prepare(s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, Slg_Prod_Cen, "
-                "Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, Slg_Prod_Vred_Izl) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    j.prepare(s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, Dnev_Ident, Dnev_Opis, "
-                "Dnev_Knj, Kor_Id, Dnev_Datum_Sys, Dnev_Vreme_Sys) VALUES (1, ?, ?, ?, ?, ?, ?, -1, 1, ?, ?)"));
+    p.prepare(s(
+        "INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, Slg_Prod_Cen, "
+        "Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, Slg_Prod_Vred_Izl) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    j.prepare(
+        s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, Dnev_Ident, "
+          "Dnev_Opis, "
+          "Dnev_Knj, Kor_Id, Dnev_Datum_Sys, Dnev_Vreme_Sys) VALUES (1, ?, ?, ?, ?, ?, ?, -1, 1, "
+          "?, ?)"));
     const QVariant sad = Dijalekt::zaVezivanje(m, QDateTime::currentDateTime());
     for (size_t i = 0; i < docs.size(); ++i) {
         const Dok& d = docs[i];
         std::optional<Transakcija> t;
         if (poDokumentu) t.emplace(db);
         for (const Stavka& st : d.stavke) {
-            const QVariant v[] = {d.zlg, st.rob, st.kolicina, 0.0, st.cena, st.cena, st.kolicina * st.cena, 0.0, 0.0, 0.0};
+            const QVariant v[] = {d.zlg,   st.rob,  st.kolicina,           0.0,
+                                  st.cena, st.cena, st.kolicina * st.cena, 0.0,
+                                  0.0,     0.0};
             for (int k = 0; k < 10; ++k) p.bindValue(k, v[k]);
             if (!p.exec()) throw Greska(s("Bench"), s("INSERT pozicije nije uspeo"));
         }
-        const QVariant v[] = {d.izlaz ? 4 : 2, int(i + 1), Dijalekt::zaVezivanje(m, d.datum), d.izlaz ? s("OTP") : s("PRI"),
-                              int(i + 1), s("Dokument br. %1").arg(i + 1), sad, sad};
+        const QVariant v[] = {d.izlaz ? 4 : 2,
+                              int(i + 1),
+                              Dijalekt::zaVezivanje(m, d.datum),
+                              d.izlaz ? s("OTP") : s("PRI"),
+                              int(i + 1),
+                              s("Dokument br. %1").arg(i + 1),
+                              sad,
+                              sad};
         for (int k = 0; k < 8; ++k) j.bindValue(k, v[k]);
         if (!j.exec()) throw Greska(s("Bench"), s("INSERT dnevnika nije uspeo"));
         if (t) t->Potvrdi();
@@ -205,7 +228,8 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
     double uOkviru = 0, jednaTransakcija = 0, rawPoDokumentu = 0, raw = 0, rasknjizeno = 0;
     std::vector<Dok> docs;
     for (int prolaz = 0; prolaz < 2; ++prolaz) {
-        modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza), novaBaza(prolaz == 0 ? "knjizenje" : "jedna"));
+        modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza),
+                        novaBaza(prolaz == 0 ? "knjizenje" : "jedna"));
         sesija().lngKomId = 1;
         sesija().lngKorId = 1;
         lageri.clear();
@@ -265,7 +289,8 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
 int main(int argc, char** argv) {
     bool samoIzbor = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--dokumenata=", 13) == 0) gDokumenata = std::max(10, std::atoi(argv[i] + 13));
+        if (std::strncmp(argv[i], "--dokumenata=", 13) == 0)
+            gDokumenata = std::max(10, std::atoi(argv[i] + 13));
         if (std::strcmp(argv[i], "--samo-izbor") == 0) samoIzbor = true;
     }
     QStandardPaths::setTestModeEnabled(true);
@@ -290,7 +315,8 @@ int main(int argc, char** argv) {
             const QSqlDatabase admin = modBaza::otvori(s("bench_admin"), pg, false);
             QStringList baze;
             const auto nova = [&](const char* ime) {
-                const QString b = s("zb_%1_%2").arg(QCoreApplication::applicationPid()).arg(QLatin1String(ime));
+                const QString b =
+                    s("zb_%1_%2").arg(QCoreApplication::applicationPid()).arg(QLatin1String(ime));
                 Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b));
                 Sql::izvrsi(admin, s("CREATE DATABASE ") + Dijalekt::navediTacno(b));
                 baze << b;
@@ -301,7 +327,8 @@ int main(int argc, char** argv) {
             if (!samoIzbor && !izmeri("PostgreSQL", nova)) ++greske;
             if (!bench::izmeriIzbor("PostgreSQL", nova)) ++greske;
             for (const QString& b : baze)
-                Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b) + s(" WITH (FORCE)"));
+                Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b) +
+                                       s(" WITH (FORCE)"));
             modBaza::zatvori(s("bench_admin"));
         }
     } catch (const std::exception& e) {

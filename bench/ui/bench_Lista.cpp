@@ -15,11 +15,11 @@
 #include "ui/report/StranicaModel.h"
 #include "ui/report/modStampa.h"
 
+#include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -71,12 +71,12 @@ class Memorija {
 };
 
 void napraviListu(int redova) {
-    static const char* const reci[] = {"Artikal", "Alat", "Akumulator", "Boja", "Cement", "Daska",
-                                       "Eksponat", "Filter", "Guma", "Hladnjak", "Izolacija", "Kabl",
-                                       "Lampa", "Motor", "Novine", "Ormar", "Pumpa", "Ruda",
-                                       "Šljiva", "Tkanina"};
-    static const char* const mesta[] = {"Beograd", "Novi Sad", "Niš", "Kragujevac", "Subotica",
-                                        "Kraljevo", "Vranje", "Čačak"};
+    static const char* const reci[] = {"Artikal",   "Alat",     "Akumulator", "Boja",   "Cement",
+                                       "Daska",     "Eksponat", "Filter",     "Guma",   "Hladnjak",
+                                       "Izolacija", "Kabl",     "Lampa",      "Motor",  "Novine",
+                                       "Ormar",     "Pumpa",    "Ruda",       "Šljiva", "Tkanina"};
+    static const char* const mesta[] = {"Beograd",  "Novi Sad", "Niš",    "Kragujevac",
+                                        "Subotica", "Kraljevo", "Vranje", "Čačak"};
     struct P {
         const char* ime;
         int tip;
@@ -116,13 +116,14 @@ void napraviListu(int redova) {
     const QDateTime pocetak(QDate(2020, 1, 1), QTime(0, 0));
     for (int r = 0; r < redova; ++r) {
         const QDateTime datum = pocetak.addSecs(qint64(broj(4 * 365)) * 86400 + broj(86400));
-        gLista->dodajRed({r + 1, QStringLiteral("S%1").arg(100000 + r),
-                          QString::fromUtf8(reci[broj(20)]) + u' ' + QString::number(broj(10000)),
-                          broj(10) == 0 ? QVariant() : QVariant(QStringLiteral("Opis stavke; broj ") + QString::number(r)),
-                          QString::fromUtf8(mesta[broj(8)]), QStringLiteral("OZ-%1").arg(broj(1000)),
-                          broj(1000), broj(4), datum.date().year(), broj(100000) / 100.0,
-                          broj(500000) / 100.0, broj(3) == 0 ? 10.0 : 20.0, datum,
-                          datum.addDays(broj(60)), broj(2) == 0 ? -1 : 0});
+        gLista->dodajRed(
+            {r + 1, QStringLiteral("S%1").arg(100000 + r),
+             QString::fromUtf8(reci[broj(20)]) + u' ' + QString::number(broj(10000)),
+             broj(10) == 0 ? QVariant()
+                           : QVariant(QStringLiteral("Opis stavke; broj ") + QString::number(r)),
+             QString::fromUtf8(mesta[broj(8)]), QStringLiteral("OZ-%1").arg(broj(1000)), broj(1000),
+             broj(4), datum.date().year(), broj(100000) / 100.0, broj(500000) / 100.0,
+             broj(3) == 0 ? 10.0 : 20.0, datum, datum.addDays(broj(60)), broj(2) == 0 ? -1 : 0});
     }
     gLista->zavrsiUcitavanje();
 }
@@ -173,7 +174,8 @@ void BM_CeoPdf(benchmark::State& state) {
 void BM_Xlsx(benchmark::State& state) {
     Memorija m(state);
     const QString put = gDir->filePath(QStringLiteral("lista.xlsx"));
-    for (auto _ : state) modExcel::UpisiExcel(*gLista, gKolone, QStringLiteral("Spisak stavki"), put);
+    for (auto _ : state)
+        modExcel::UpisiExcel(*gLista, gKolone, QStringLiteral("Spisak stavki"), put);
     state.counters["MB"] = QFile(put).size() / 1048576.0;
     state.SetItemsProcessed(state.iterations() * gLista->RecordCount());
 }
@@ -197,7 +199,8 @@ BENCHMARK(BM_Csv)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--redova=", 9) == 0) gRedova = std::max(1, std::atoi(argv[i] + 9));
+        if (std::strncmp(argv[i], "--redova=", 9) == 0)
+            gRedova = std::max(1, std::atoi(argv[i] + 9));
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
@@ -210,8 +213,8 @@ int main(int argc, char** argv) {
     }
     gDir = &dir;
     napraviListu(gRedova);
-    std::fprintf(stderr, "Lista %d x %d: VmRSS %.1f MB\n", gLista->RecordCount(), gLista->FieldCount(),
-                 statusKb("VmRSS:") / 1024);
+    std::fprintf(stderr, "Lista %d x %d: VmRSS %.1f MB\n", gLista->RecordCount(),
+                 gLista->FieldCount(), statusKb("VmRSS:") / 1024);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -15,10 +15,11 @@ F_Komitenti_Izbor::F_Komitenti_Izbor(QWidget* parent)
            .poljePretrage = QStringLiteral("Kom_NAZIV"),
            .sort = QStringLiteral("Kom_Naziv")},
           parent) {
-    connect(dodajDugme("Command1", QStringLiteral("Unos novog komitenta")), &QPushButton::clicked, this, [this] {
-        UslugeFirme::PrikaziKomitenta(2, 0);
-        Osvezi();
-    });
+    connect(dodajDugme("Command1", QStringLiteral("Unos novog komitenta")), &QPushButton::clicked,
+            this, [this] {
+                UslugeFirme::PrikaziKomitenta(2, 0);
+                Osvezi();
+            });
     Ucitaj();
 }
 

@@ -13,20 +13,20 @@ class F_Komitenti_Izbor : public IzborOkvir {
     Q_PROPERTY(QString Kom_NAZIV MEMBER Kom_NAZIV)
     Q_PROPERTY(bool blnIzbor MEMBER blnIzbor)
 
-public:
+  public:
     explicit F_Komitenti_Izbor(QWidget* parent = nullptr);
 
     int Kom_Id = 0;
     QString Kom_NAZIV;
     bool blnIzbor = false;
 
-protected:
+  protected:
     RecordSet Lista() override;
     void Uzmi(RecordSet& red) override;
     void Ponisti() override;
     void Pritisnuto() override { blnIzbor = true; }
 
-private:
+  private:
     clsKomitent komitent_;
 };
 

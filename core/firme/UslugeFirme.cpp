@@ -55,7 +55,9 @@ RecordSet OrganizacioneJedinice() {
     return usluge_.organizacioneJedinice ? usluge_.organizacioneJedinice() : RecordSet();
 }
 
-RecordSet OjKorisnika(int korId) { return usluge_.ojKorisnika ? usluge_.ojKorisnika(korId) : RecordSet(); }
+RecordSet OjKorisnika(int korId) {
+    return usluge_.ojKorisnika ? usluge_.ojKorisnika(korId) : RecordSet();
+}
 
 void OdstampajErpObrazac(int plId) {
     if (usluge_.odstampajErpObrazac) usluge_.odstampajErpObrazac(plId);

@@ -1,8 +1,8 @@
 // What the firm subsystem, the sign-in and the administration forms call in the later folders:
 // the firm's detail form (masterdata), the legal person's detail form and chooser, the
 // business-unit chooser, the natural-person chooser and the organisational units (partners), the
-// serial-number question (articles) and the numbering of purchase calculations (purchasing). Those folders install the calls at
-// registration; until then each does nothing and answers "none".
+// serial-number question (articles) and the numbering of purchase calculations (purchasing). Those
+// folders install the calls at registration; until then each does nothing and answers "none".
 #pragma once
 #include "core/RecordSet.h"
 

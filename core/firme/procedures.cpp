@@ -83,8 +83,8 @@ void registrujProcedure() {
     });
     // The firm chosen from a sign-in goes into its log row.
     KatalogProcedura::registruj(QStringLiteral("s_Komitenti_Odabir"), [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral(
-                     "UPDATE Korisnici_Log SET Log_Odabran_Kom_Id = NULLIF(:KomId, 0) WHERE Log_Id = :LogId"),
+        p.izvrsi(QStringLiteral("UPDATE Korisnici_Log SET Log_Odabran_Kom_Id = NULLIF(:KomId, 0) "
+                                "WHERE Log_Id = :LogId"),
                  {{QStringLiteral("KomId"), p.p(QStringLiteral("@KomId"))},
                   {QStringLiteral("LogId"), p.p(QStringLiteral("@LogId"))}});
     });

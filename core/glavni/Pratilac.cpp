@@ -23,13 +23,15 @@ void postaviPokretac(Pokretac p) { pokretac_ = std::move(p); }
 bool PokreniPratioca(int komId, int procId) {
     const QString ime = sesija().strPratilac;
     // Only a plain file name of the program folder, never a path taken from the settings.
-    if (ime.isEmpty() || ime.contains(u'/') || ime.contains(u'\\') || ime == u"." || ime == u"..") return false;
+    if (ime.isEmpty() || ime.contains(u'/') || ime.contains(u'\\') || ime == u"." || ime == u"..")
+        return false;
     const QDir folder(QDir::fromNativeSeparators(sesija().strProgramPath));
     const QFileInfo fajl(folder.filePath(ime));
     if (!fajl.isFile()) return false;
-    return pokreni(fajl.absoluteFilePath(),
-                   {QStringLiteral("Kom_Id=%1").arg(komId), QStringLiteral("Proc_Id=%1").arg(procId)},
-                   folder.absolutePath());
+    return pokreni(
+        fajl.absoluteFilePath(),
+        {QStringLiteral("Kom_Id=%1").arg(komId), QStringLiteral("Proc_Id=%1").arg(procId)},
+        folder.absolutePath());
 }
 
 }  // namespace zorel::glavni

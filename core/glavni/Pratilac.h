@@ -8,7 +8,8 @@
 namespace zorel::glavni {
 
 // Starts a program detached with its arguments in its working folder; true when it started.
-using Pokretac = std::function<bool(const QString& program, const QStringList& args, const QString& folder)>;
+using Pokretac =
+    std::function<bool(const QString& program, const QStringList& args, const QString& folder)>;
 
 // Replaces the start (tests); an empty function restores QProcess::startDetached.
 void postaviPokretac(Pokretac p);

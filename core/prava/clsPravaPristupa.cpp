@@ -1,8 +1,8 @@
 #include "core/prava/clsPravaPristupa.h"
 
+#include "core/PoziviClana.h"
 #include "core/Sesija.h"
 #include "core/modBaza.h"
-#include "core/PoziviClana.h"
 #include "core/modOpsti.h"
 #include "core/procesi/clsProcesi.h"
 
@@ -201,7 +201,8 @@ bool clsPravaPristupa::Brisi(int ppId) {
 }
 
 void clsPravaPristupa::DajPravaPristupa(int procId) {
-    modOpsti::CitajTiho(kIzvor, "DajPravaPristupa", rsJedno, praznaPrava, [&] { return PravaSesije::Prava(procId); });
+    modOpsti::CitajTiho(kIzvor, "DajPravaPristupa", rsJedno, praznaPrava,
+                        [&] { return PravaSesije::Prava(procId); });
 }
 
 void clsPravaPristupa::DajPravaPristupaPoKorisniku(int procId, int korId) {
@@ -236,10 +237,12 @@ bool clsPravaPristupa::BrisiKomitentaKorisniku(int komId, int korId) {
 }
 
 void clsPravaPristupa::IzlistajKomitentePoKorisniku(int korId) {
-    modOpsti::CitajTiho(kIzvor, "IzlistajKomitentePoKorisniku", rsLista, praznaListaKomitenata, [&] {
-        return dba_.RunSPReturnRS(QStringLiteral("s_Prava_Pristupa_Lista_Komitenata_Po_Korisniku"),
-                                  {ceo("@KorId", korId)});
-    });
+    modOpsti::CitajTiho(kIzvor, "IzlistajKomitentePoKorisniku", rsLista, praznaListaKomitenata,
+                        [&] {
+                            return dba_.RunSPReturnRS(
+                                QStringLiteral("s_Prava_Pristupa_Lista_Komitenata_Po_Korisniku"),
+                                {ceo("@KorId", korId)});
+                        });
 }
 
 bool clsPravaPristupa::ImaPravoPristupaDa(const QString& forma, const QString& pravo, int korId) {

@@ -20,8 +20,9 @@ struct PravaProcesa {
 };
 
 class clsPravaPristupa {
-public:
-    RecordSet rsLista;  // rights rows of a process (Pp_Id, Ulo_Id, Oj_Id, the ten flags), or a user's firms
+  public:
+    RecordSet rsLista;  // rights rows of a process (Pp_Id, Ulo_Id, Oj_Id, the ten flags), or a
+                        // user's firms
     RecordSet rsJedno;  // one rights row
 
     void Izlistaj(int procId);
@@ -41,7 +42,7 @@ public:
     // of the named form; korId 0 is the signed-in user. Errors reach the caller.
     bool ImaPravoPristupaDa(const QString& forma, const QString& pravo, int korId = 0);
 
-private:
+  private:
     DBAccess dba_;
 };
 

@@ -23,8 +23,10 @@ RecordSet F_Korisnici_Izbor::Lista() {
 
 void F_Korisnici_Izbor::Uzmi(RecordSet& red) {
     Kor_Id = red.value(QStringLiteral("Kor_Id")).toInt();
-    Kor_Korisnicko_Ime = modStandardneFunkcije::DajTekstPolja(red.value(QStringLiteral("Kor_Korisnicko_Ime")));
-    blnImaLozinku = modStandardneFunkcije::DajLogickoPolja(red.value(QStringLiteral("Kor_Ima_Lozinku")));
+    Kor_Korisnicko_Ime =
+        modStandardneFunkcije::DajTekstPolja(red.value(QStringLiteral("Kor_Korisnicko_Ime")));
+    blnImaLozinku =
+        modStandardneFunkcije::DajLogickoPolja(red.value(QStringLiteral("Kor_Ima_Lozinku")));
 }
 
 void F_Korisnici_Izbor::Ponisti() {

@@ -11,14 +11,14 @@ class F_Korisnici_Izbor : public IzborOkvir {
     Q_PROPERTY(QString Kor_Korisnicko_Ime MEMBER Kor_Korisnicko_Ime)
     Q_PROPERTY(bool blnImaLozinku MEMBER blnImaLozinku)
 
-public:
+  public:
     explicit F_Korisnici_Izbor(QWidget* parent = nullptr);
 
     int Kor_Id = 0;
     QString Kor_Korisnicko_Ime;
     bool blnImaLozinku = false;
 
-protected:
+  protected:
     RecordSet Lista() override;
     void Uzmi(RecordSet& red) override;
     void Ponisti() override;

@@ -15,7 +15,8 @@ constexpr unsigned long long kOperacijeKoda = 2;
 constexpr size_t kMemorijaKoda = 16u << 20;
 
 void inicijalizuj() {
-    if (sodium_init() < 0) throw Greska(kIzvor, QStringLiteral("Biblioteka za lozinke se ne mo`e pokrenuti."));
+    if (sodium_init() < 0)
+        throw Greska(kIzvor, QStringLiteral("Biblioteka za lozinke se ne mo`e pokrenuti."));
 }
 
 }  // namespace
@@ -25,7 +26,8 @@ QString Hes(const QString& lozinka) {
     const QByteArray l = lozinka.toUtf8();
     char hes[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str_alg(hes, l.constData(), static_cast<unsigned long long>(l.size()),
-                              crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                              crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                              crypto_pwhash_MEMLIMIT_INTERACTIVE,
                               crypto_pwhash_ALG_ARGON2ID13) != 0)
         throw Greska(kIzvor, QStringLiteral("Lozinka se ne mo`e zapisati."));
     return QString::fromLatin1(hes);
@@ -35,7 +37,8 @@ bool Proveri(const QString& hes, const QString& lozinka) {
     inicijalizuj();
     const QByteArray h = hes.toLatin1();
     const QByteArray l = lozinka.toUtf8();
-    return crypto_pwhash_str_verify(h.constData(), l.constData(), static_cast<unsigned long long>(l.size())) == 0;
+    return crypto_pwhash_str_verify(h.constData(), l.constData(),
+                                    static_cast<unsigned long long>(l.size())) == 0;
 }
 
 bool JeHes(const QString& vrednost) { return vrednost.startsWith(QLatin1String("$argon2id$")); }
@@ -57,8 +60,8 @@ QString HesKoda(const QString& kljucHex, const QString& kod) {
     const QByteArray t = kod.toUtf8();
     unsigned char h[32];
     if (crypto_pwhash(h, sizeof h, t.constData(), static_cast<unsigned long long>(t.size()),
-                      reinterpret_cast<const unsigned char*>(so.constData()), kOperacijeKoda, kMemorijaKoda,
-                      crypto_pwhash_ALG_ARGON2ID13) != 0)
+                      reinterpret_cast<const unsigned char*>(so.constData()), kOperacijeKoda,
+                      kMemorijaKoda, crypto_pwhash_ALG_ARGON2ID13) != 0)
         throw Greska(kIzvor, QStringLiteral("Bar-kod se ne mo`e zapisati."));
     return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(h), sizeof h).toHex());
 }

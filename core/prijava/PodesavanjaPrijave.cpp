@@ -14,11 +14,15 @@ QChar slovo(const QString& v) {
 PodesavanjaPrijave ProcitajPodesavanjaPrijave(const QString& iniFajl) {
     const QString sekcija = QStringLiteral("Prijava");
     PodesavanjaPrijave p;
-    p.servisniSufiks =
-        modOpsti::CitajIni(iniFajl, sekcija, QStringLiteral("ServisniSufiks"), QStringLiteral("5083")).trimmed();
-    p.prviPrefiks = slovo(modOpsti::CitajIni(iniFajl, sekcija, QStringLiteral("PrviPrefiks"), QStringLiteral("q")).trimmed());
-    p.drugiPrefiks =
-        slovo(modOpsti::CitajIni(iniFajl, sekcija, QStringLiteral("DrugiPrefiks"), QStringLiteral("x")).trimmed());
+    p.servisniSufiks = modOpsti::CitajIni(iniFajl, sekcija, QStringLiteral("ServisniSufiks"),
+                                          QStringLiteral("5083"))
+                           .trimmed();
+    p.prviPrefiks = slovo(
+        modOpsti::CitajIni(iniFajl, sekcija, QStringLiteral("PrviPrefiks"), QStringLiteral("q"))
+            .trimmed());
+    p.drugiPrefiks = slovo(
+        modOpsti::CitajIni(iniFajl, sekcija, QStringLiteral("DrugiPrefiks"), QStringLiteral("x"))
+            .trimmed());
     if (p.drugiPrefiks == p.prviPrefiks) p.drugiPrefiks = QChar();
     return p;
 }

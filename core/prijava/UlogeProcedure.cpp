@@ -28,20 +28,23 @@ void registrujProcedureUloga() {
         p.vratiSkup(p.upit(s(kKolone) + s(" ORDER BY Ulo_Sifra, Ulo_Id")));
     });
     reg("s_Uloge_Lista_Po_Korisniku", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(s("SELECT Ulo_Id FROM Korisnici_Uloge WHERE Kor_Id = :kor ORDER BY Ulo_Id"),
-                           {{s("kor"), p.p(s("@KorId"))}}));
+        p.vratiSkup(
+            p.upit(s("SELECT Ulo_Id FROM Korisnici_Uloge WHERE Kor_Id = :kor ORDER BY Ulo_Id"),
+                   {{s("kor"), p.p(s("@KorId"))}}));
     });
     reg("s_Uloge_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s(kKolone) + s(" WHERE Ulo_Id = :id"), {{s("id"), p.p(s("@UloId"))}}));
     });
     reg("s_Uloge_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
-            s("INSERT INTO Uloge (Ulo_Sifra, Ulo_Naziv) VALUES (:sifra, :naziv) RETURNING Ulo_Id"), podaci(p)));
+            s("INSERT INTO Uloge (Ulo_Sifra, Ulo_Naziv) VALUES (:sifra, :naziv) RETURNING Ulo_Id"),
+            podaci(p)));
     });
     reg("s_Uloge_Izmeni", [](PozivProcedure& p) {
         Sql::Vezivanja v = podaci(p);
         v.append({s("id"), p.p(s("@UloId"))});
-        p.izvrsi(s("UPDATE Uloge SET Ulo_Sifra = :sifra, Ulo_Naziv = :naziv WHERE Ulo_Id = :id"), v);
+        p.izvrsi(s("UPDATE Uloge SET Ulo_Sifra = :sifra, Ulo_Naziv = :naziv WHERE Ulo_Id = :id"),
+                 v);
     });
     // The role's memberships and rights rows go with it (the catalogue runs the procedure as
     // one transaction), so no user keeps rights through a role that no longer exists.

@@ -43,23 +43,26 @@ bool clsKorisnik_BUS::Vidi(int korId) {
 }
 
 int clsKorisnik_BUS::Dodaj(const QString& sifra, const QString& prezime, const QString& ime,
-                           const QString& korisnickoIme, const QString& lozinka, const QString& barKod,
-                           bool aktivan, int flId) {
+                           const QString& korisnickoIme, const QString& lozinka,
+                           const QString& barKod, bool aktivan, int flId) {
     return uz("Dodaj", 0, [&] {
-        return clsKorisnik_DAL().Dodaj(sifra, prezime, ime, korisnickoIme, lozinka, barKod, aktivan, flId);
+        return clsKorisnik_DAL().Dodaj(sifra, prezime, ime, korisnickoIme, lozinka, barKod, aktivan,
+                                       flId);
     });
 }
 
-bool clsKorisnik_BUS::Izmeni(int korId, const QString& sifra, const QString& prezime, const QString& ime,
-                             const QString& korisnickoIme, const QString& lozinka, const QString& barKod,
-                             bool aktivan, int flId) {
+bool clsKorisnik_BUS::Izmeni(int korId, const QString& sifra, const QString& prezime,
+                             const QString& ime, const QString& korisnickoIme,
+                             const QString& lozinka, const QString& barKod, bool aktivan,
+                             int flId) {
     return uz("Izmeni", false, [&] {
-        return clsKorisnik_DAL().Izmeni(korId, sifra, prezime, ime, korisnickoIme, lozinka, barKod, aktivan, flId);
+        return clsKorisnik_DAL().Izmeni(korId, sifra, prezime, ime, korisnickoIme, lozinka, barKod,
+                                        aktivan, flId);
     });
 }
 
-bool clsKorisnik_BUS::IzmeniTabelu(int tabId, const QString& opis, bool dodaj, bool izmeni, bool brisi,
-                                   bool proknjizi) {
+bool clsKorisnik_BUS::IzmeniTabelu(int tabId, const QString& opis, bool dodaj, bool izmeni,
+                                   bool brisi, bool proknjizi) {
     return uz("IzmeniTabelu", false, [&] {
         clsKorisnik_DAL().IzmeniTabelu(tabId, opis, dodaj, izmeni, brisi, proknjizi);
         return true;
@@ -75,8 +78,10 @@ bool clsKorisnik_BUS::Brisi(int korId) {
     });
 }
 
-RecordSet clsKorisnik_BUS::Prijava(const QString& korisnickoIme, const QString& lozinka, const QString& barKod) {
-    return uz("Prijava", RecordSet(), [&] { return clsKorisnik_DAL().Prijava(korisnickoIme, lozinka, barKod); });
+RecordSet clsKorisnik_BUS::Prijava(const QString& korisnickoIme, const QString& lozinka,
+                                   const QString& barKod) {
+    return uz("Prijava", RecordSet(),
+              [&] { return clsKorisnik_DAL().Prijava(korisnickoIme, lozinka, barKod); });
 }
 
 bool clsKorisnik_BUS::ListaKorisnika() {
@@ -112,7 +117,8 @@ int clsKorisnik_BUS::EvidentirajUlazak(int korId) {
 bool clsKorisnik_BUS::EvidentirajIzlazak(int logId) {
     return uz("EvidentirajIzlazak", false, [&] {
         const QDateTime sada = Sat::sada();
-        clsKorisnik_DAL().EvidentirajIzlazak(logId, modDatumi::SamoDatum(sada), modDatumi::SamoVreme(sada));
+        clsKorisnik_DAL().EvidentirajIzlazak(logId, modDatumi::SamoDatum(sada),
+                                             modDatumi::SamoVreme(sada));
         return true;
     });
 }
@@ -156,19 +162,22 @@ bool clsKorisnik_BUS::VidiKorisnickuAktivnost(int kaId) {
     });
 }
 
-int clsKorisnik_BUS::DodajKorisnickuAktivnost(const QString& tabela, int vrsta, int korId, int ident,
-                                              const QString& napomena) {
+int clsKorisnik_BUS::DodajKorisnickuAktivnost(const QString& tabela, int vrsta, int korId,
+                                              int ident, const QString& napomena) {
     if (!sesija().blnKorisnickeAktivnosti) return 0;
     const auto upisi = [&] {
         clsKorisnik_DAL dal;
         if (!dal.TrebaEvidentiratiAktivnost(tabela, vrsta)) return 0;
-        return dal.DodajKorisnickuAktivnost(sesija().lngKomId, tabela, vrsta, korId, ident, napomena);
+        return dal.DodajKorisnickuAktivnost(sesija().lngKomId, tabela, vrsta, korId, ident,
+                                            napomena);
     };
     // Inside a transaction the row's failure is the unit's: it goes on to the caller.
     return Aktivnosti::uJedinici() ? upisi() : uz("DodajKorisnickuAktivnost", 0, upisi);
 }
 
-bool clsKorisnik_BUS::IzmeniKorisnickuAktivnost(int, int, int, int, const QString&) { return false; }
+bool clsKorisnik_BUS::IzmeniKorisnickuAktivnost(int, int, int, int, const QString&) {
+    return false;
+}
 
 bool clsKorisnik_BUS::BrisiKorisnickuAktivnost(int kaId) {
     return uz("BrisiKorisnickuAktivnost", false, [&] {
@@ -179,8 +188,8 @@ bool clsKorisnik_BUS::BrisiKorisnickuAktivnost(int kaId) {
 
 bool clsKorisnik_BUS::ListaKorisnickihAktivnosti(const QDateTime& od, const QDateTime& do_) {
     uz("ListaKorisnickihAktivnosti", false, [&] {
-        rsKe = clsKorisnik_DAL().ListaKorisnickihAktivnosti(sesija().lngKomId, modDatumi::SamoDatum(od),
-                                                            modDatumi::SamoDatum(do_).addDays(1));
+        rsKe = clsKorisnik_DAL().ListaKorisnickihAktivnosti(
+            sesija().lngKomId, modDatumi::SamoDatum(od), modDatumi::SamoDatum(do_).addDays(1));
         return true;
     });
     return false;

@@ -13,7 +13,7 @@
 namespace zorel {
 
 class clsKorisnik_BUS {
-public:
+  public:
     clsKorisnik_BUS() = default;
     ~clsKorisnik_BUS();
     clsKorisnik_BUS(const clsKorisnik_BUS&) = delete;
@@ -28,13 +28,15 @@ public:
 
     bool Vidi(int korId);
     // The new Kor_Id; -1 when the procedure gave none; 0 after a reported error.
-    int Dodaj(const QString& sifra, const QString& prezime, const QString& ime, const QString& korisnickoIme,
-              const QString& lozinka, const QString& barKod, bool aktivan, int flId);
+    int Dodaj(const QString& sifra, const QString& prezime, const QString& ime,
+              const QString& korisnickoIme, const QString& lozinka, const QString& barKod,
+              bool aktivan, int flId);
     // An empty password or bar code keeps the stored one.
     bool Izmeni(int korId, const QString& sifra, const QString& prezime, const QString& ime,
-                const QString& korisnickoIme, const QString& lozinka, const QString& barKod, bool aktivan,
-                int flId);
-    bool IzmeniTabelu(int tabId, const QString& opis, bool dodaj, bool izmeni, bool brisi, bool proknjizi);
+                const QString& korisnickoIme, const QString& lozinka, const QString& barKod,
+                bool aktivan, int flId);
+    bool IzmeniTabelu(int tabId, const QString& opis, bool dodaj, bool izmeni, bool brisi,
+                      bool proknjizi);
     bool Brisi(int korId);
     // The matching user (Kor_Id, Kor_Korisnicko_Ime); an empty set when none matches, no set
     // when the call failed.
@@ -54,9 +56,11 @@ public:
     bool VidiKorisnickuAktivnost(int kaId);
     // Writes an activity row when logging is on and Tabele asks for the table and kind; the
     // new row's id, or 0 when nothing was written. Never raises.
-    int DodajKorisnickuAktivnost(const QString& tabela, int vrsta, int korId, int ident, const QString& napomena);
+    int DodajKorisnickuAktivnost(const QString& tabela, int vrsta, int korId, int ident,
+                                 const QString& napomena);
     // No procedure changes an activity row: nothing is done.
-    bool IzmeniKorisnickuAktivnost(int kaId, int tabId, int vrsta, int korId, const QString& napomena);
+    bool IzmeniKorisnickuAktivnost(int kaId, int tabId, int vrsta, int korId,
+                                   const QString& napomena);
     bool BrisiKorisnickuAktivnost(int kaId);
     // The active firm's actions on the days from `od` to `do_`, both whole, into rsKe.
     bool ListaKorisnickihAktivnosti(const QDateTime& od, const QDateTime& do_);

@@ -11,11 +11,15 @@ using namespace AdoTip;
 QString s(const char* t) { return QString::fromLatin1(t); }
 const QString kIzvor = QStringLiteral("BUS.Korisnik");
 
-modOpsti::Parametar cel(const char* ime, int v) { return NapraviParametar(s(ime), adInteger, 4, v); }
+modOpsti::Parametar cel(const char* ime, int v) {
+    return NapraviParametar(s(ime), adInteger, 4, v);
+}
 modOpsti::Parametar tekst(const char* ime, int velicina, const QString& v) {
     return NapraviParametar(s(ime), adVarWChar, velicina, v);
 }
-modOpsti::Parametar logicko(const char* ime, bool v) { return NapraviParametar(s(ime), adBoolean, 1, v); }
+modOpsti::Parametar logicko(const char* ime, bool v) {
+    return NapraviParametar(s(ime), adBoolean, 1, v);
+}
 
 DBAccess::Lista podaci(const QString& sifra, const QString& prezime, const QString& ime,
                        const QString& korisnickoIme, const QString& lozinka, const QString& barKod,
@@ -72,21 +76,24 @@ DBAccess& clsKorisnik_DAL::dba() {
 }
 
 RecordSet clsKorisnik_DAL::Vidi(int korId) {
-    return zanemareno("Vidi", [&] { return dba().RunSPReturnRS(s("s_Korisnici_Vidi"), {cel("@KorId", korId)}); });
+    return zanemareno(
+        "Vidi", [&] { return dba().RunSPReturnRS(s("s_Korisnici_Vidi"), {cel("@KorId", korId)}); });
 }
 
 int clsKorisnik_DAL::Dodaj(const QString& sifra, const QString& prezime, const QString& ime,
-                           const QString& korisnickoIme, const QString& lozinka, const QString& barKod,
-                           bool aktivan, int flId) {
+                           const QString& korisnickoIme, const QString& lozinka,
+                           const QString& barKod, bool aktivan, int flId) {
     return prijavljeno("Dodaj", [&] {
-        return dba().RunSPReturnInteger(s("s_Korisnici_Dodaj"),
-                                        podaci(sifra, prezime, ime, korisnickoIme, lozinka, barKod, aktivan, flId));
+        return dba().RunSPReturnInteger(
+            s("s_Korisnici_Dodaj"),
+            podaci(sifra, prezime, ime, korisnickoIme, lozinka, barKod, aktivan, flId));
     });
 }
 
-bool clsKorisnik_DAL::Izmeni(int korId, const QString& sifra, const QString& prezime, const QString& ime,
-                             const QString& korisnickoIme, const QString& lozinka, const QString& barKod,
-                             bool aktivan, int flId) {
+bool clsKorisnik_DAL::Izmeni(int korId, const QString& sifra, const QString& prezime,
+                             const QString& ime, const QString& korisnickoIme,
+                             const QString& lozinka, const QString& barKod, bool aktivan,
+                             int flId) {
     return prijavljeno("Izmeni", [&] {
         DBAccess::Lista l{cel("@KorId", korId)};
         l += podaci(sifra, prezime, ime, korisnickoIme, lozinka, barKod, aktivan, flId);
@@ -94,38 +101,44 @@ bool clsKorisnik_DAL::Izmeni(int korId, const QString& sifra, const QString& pre
     });
 }
 
-bool clsKorisnik_DAL::IzmeniTabelu(int tabId, const QString& opis, bool dodaj, bool izmeni, bool brisi,
-                                   bool proknjizi) {
+bool clsKorisnik_DAL::IzmeniTabelu(int tabId, const QString& opis, bool dodaj, bool izmeni,
+                                   bool brisi, bool proknjizi) {
     return prijavljeno("IzmeniTabelu", [&] {
-        return dba().RunSP(s("s_Tabele_Izmeni"), {cel("@TabId", tabId), tekst("@Opis", 150, opis),
-                                                  logicko("@Dodaj", dodaj), logicko("@Izmeni", izmeni),
-                                                  logicko("@Brisi", brisi), logicko("@Proknjizi", proknjizi)});
+        return dba().RunSP(s("s_Tabele_Izmeni"),
+                           {cel("@TabId", tabId), tekst("@Opis", 150, opis),
+                            logicko("@Dodaj", dodaj), logicko("@Izmeni", izmeni),
+                            logicko("@Brisi", brisi), logicko("@Proknjizi", proknjizi)});
     });
 }
 
 bool clsKorisnik_DAL::Brisi(int korId) {
-    return zanemareno("Brisi", [&] { return dba().RunSP(s("s_Korisnici_Brisi"), {cel("@KorId", korId)}); });
+    return zanemareno("Brisi",
+                      [&] { return dba().RunSP(s("s_Korisnici_Brisi"), {cel("@KorId", korId)}); });
 }
 
-RecordSet clsKorisnik_DAL::Prijava(const QString& korisnickoIme, const QString& lozinka, const QString& barKod) {
+RecordSet clsKorisnik_DAL::Prijava(const QString& korisnickoIme, const QString& lozinka,
+                                   const QString& barKod) {
     return zanemareno("Prijava", [&] {
-        return dba().RunSPReturnRS(s("s_Korisnici_Prijava"), {tekst("@KorisnickoIme", 15, korisnickoIme),
-                                                              tekst("@Lozinka", 10, lozinka),
-                                                              tekst("@Barkod", 20, barKod)});
+        return dba().RunSPReturnRS(s("s_Korisnici_Prijava"),
+                                   {tekst("@KorisnickoIme", 15, korisnickoIme),
+                                    tekst("@Lozinka", 10, lozinka), tekst("@Barkod", 20, barKod)});
     });
 }
 
 bool clsKorisnik_DAL::TrebaEvidentiratiAktivnost(const QString& tabela, int vrsta) {
     const auto pitaj = [&] {
         // A missing answer comes back as -1 and counts as yes.
-        return dba().RunSPReturnInteger(s("s_Tabele_Treba_Evidentirati_Aktivnost"),
-                                        {tekst("@Naziv", 150, tabela), cel("@TipAktivnosti", vrsta)}) != 0;
+        return dba().RunSPReturnInteger(
+                   s("s_Tabele_Treba_Evidentirati_Aktivnost"),
+                   {tekst("@Naziv", 150, tabela), cel("@TipAktivnosti", vrsta)}) != 0;
     };
-    return Aktivnosti::uJedinici() ? uJedinici(pitaj) : zanemareno("TrebaEvidentiratiAktivnost", pitaj);
+    return Aktivnosti::uJedinici() ? uJedinici(pitaj)
+                                   : zanemareno("TrebaEvidentiratiAktivnost", pitaj);
 }
 
 RecordSet clsKorisnik_DAL::ListaKorisnika() {
-    return zanemareno("ListaKorisnika", [&] { return dba().RunSPReturnRS(s("s_Korisnici_Lista")); });
+    return zanemareno("ListaKorisnika",
+                      [&] { return dba().RunSPReturnRS(s("s_Korisnici_Lista")); });
 }
 
 RecordSet clsKorisnik_DAL::IzlistajTabele() {
@@ -133,17 +146,20 @@ RecordSet clsKorisnik_DAL::IzlistajTabele() {
 }
 
 RecordSet clsKorisnik_DAL::IzborKorisnika() {
-    return zanemareno("IzborKorisnika", [&] { return dba().RunSPReturnRS(s("s_Korisnici_Izbor")); });
+    return zanemareno("IzborKorisnika",
+                      [&] { return dba().RunSPReturnRS(s("s_Korisnici_Izbor")); });
 }
 
-int clsKorisnik_DAL::EvidentirajUlazak(int korId, int komId, const QDateTime& datum, const QDateTime& vreme) {
+int clsKorisnik_DAL::EvidentirajUlazak(int korId, int komId, const QDateTime& datum,
+                                       const QDateTime& vreme) {
     return dba().RunSPReturnInteger(s("s_Korisnici_Evidentiraj_Ulazak"),
                                     {cel("@KorId", korId), cel("@KomId", komId),
                                      NapraviParametar(s("@Datum"), adDate, 8, datum),
                                      NapraviParametar(s("@Vreme"), adDate, 8, vreme)});
 }
 
-bool clsKorisnik_DAL::EvidentirajIzlazak(int logId, const QDateTime& datum, const QDateTime& vreme) {
+bool clsKorisnik_DAL::EvidentirajIzlazak(int logId, const QDateTime& datum,
+                                         const QDateTime& vreme) {
     return zanemareno("EvidentirajIzlazak", [&] {
         return dba().RunSP(s("s_Korisnici_Evidentiraj_Izlazak"),
                            {cel("@LogId", logId), NapraviParametar(s("@Datum"), adDBDate, 8, datum),
@@ -159,19 +175,22 @@ bool clsKorisnik_DAL::UbaciUOJ(int korId, int ojId) {
 
 bool clsKorisnik_DAL::IzbaciIzOJ(int korId, int ojId) {
     return prijavljeno("IzbaciIzOJ", [&] {
-        return dba().RunSP(s("s_Korisnici_Izbaci_Iz_OJ"), {cel("@KorId", korId), cel("@OjId", ojId)});
+        return dba().RunSP(s("s_Korisnici_Izbaci_Iz_OJ"),
+                           {cel("@KorId", korId), cel("@OjId", ojId)});
     });
 }
 
 bool clsKorisnik_DAL::UbaciUUloge(int korId, int uloId) {
     return prijavljeno("UbaciUUloge", [&] {
-        return dba().RunSP(s("s_Korisnici_Ubaci_U_Uloge"), {cel("@KorId", korId), cel("@UloId", uloId)});
+        return dba().RunSP(s("s_Korisnici_Ubaci_U_Uloge"),
+                           {cel("@KorId", korId), cel("@UloId", uloId)});
     });
 }
 
 bool clsKorisnik_DAL::IzbaciIzUloga(int korId, int uloId) {
     return prijavljeno("IzbaciIzUloga", [&] {
-        return dba().RunSP(s("s_Korisnici_Izbaci_Iz_Uloga"), {cel("@KorId", korId), cel("@UloId", uloId)});
+        return dba().RunSP(s("s_Korisnici_Izbaci_Iz_Uloga"),
+                           {cel("@KorId", korId), cel("@UloId", uloId)});
     });
 }
 
@@ -181,16 +200,18 @@ RecordSet clsKorisnik_DAL::VidiKorisnickuAktivnost(int kaId) {
     });
 }
 
-int clsKorisnik_DAL::DodajKorisnickuAktivnost(int komId, const QString& tabela, int vrsta, int korId, int ident,
-                                              const QString& napomena) {
+int clsKorisnik_DAL::DodajKorisnickuAktivnost(int komId, const QString& tabela, int vrsta,
+                                              int korId, int ident, const QString& napomena) {
     const auto upisi = [&] {
         // RunSPReturnInt writes no activity row of its own: logging never logs itself.
-        return dba().RunSPReturnInt(s("s_Korisnicke_Aktivnosti_Dodaj"),
-                                    {cel("@KomId", komId), NapraviParametar(s("@Tabela"), adVarChar, 150, tabela),
-                                     cel("@TkaId", vrsta), cel("@KorId", korId), cel("@Ident", ident),
-                                     tekst("@Napomena", 150, napomena)});
+        return dba().RunSPReturnInt(
+            s("s_Korisnicke_Aktivnosti_Dodaj"),
+            {cel("@KomId", komId), NapraviParametar(s("@Tabela"), adVarChar, 150, tabela),
+             cel("@TkaId", vrsta), cel("@KorId", korId), cel("@Ident", ident),
+             tekst("@Napomena", 150, napomena)});
     };
-    return Aktivnosti::uJedinici() ? uJedinici(upisi) : prijavljeno("DodajKorisnickuAktivnost", upisi);
+    return Aktivnosti::uJedinici() ? uJedinici(upisi)
+                                   : prijavljeno("DodajKorisnickuAktivnost", upisi);
 }
 
 bool clsKorisnik_DAL::BrisiKorisnickuAktivnost(int kaId) {
@@ -199,7 +220,8 @@ bool clsKorisnik_DAL::BrisiKorisnickuAktivnost(int kaId) {
     });
 }
 
-RecordSet clsKorisnik_DAL::ListaKorisnickihAktivnosti(int komId, const QDateTime& od, const QDateTime& do_) {
+RecordSet clsKorisnik_DAL::ListaKorisnickihAktivnosti(int komId, const QDateTime& od,
+                                                      const QDateTime& do_) {
     return zanemareno("ListaKorisnickihAktivnosti", [&] {
         return dba().RunSPReturnRS(s("s_Korisnicke_Aktivnosti_Lista"),
                                    {cel("@KomId", komId), NapraviParametar(s("@Od"), adDate, 8, od),

@@ -13,14 +13,16 @@
 namespace zorel {
 
 class clsKorisnik_DAL {
-public:
+  public:
     RecordSet Vidi(int korId);
-    int Dodaj(const QString& sifra, const QString& prezime, const QString& ime, const QString& korisnickoIme,
-              const QString& lozinka, const QString& barKod, bool aktivan, int flId);
+    int Dodaj(const QString& sifra, const QString& prezime, const QString& ime,
+              const QString& korisnickoIme, const QString& lozinka, const QString& barKod,
+              bool aktivan, int flId);
     bool Izmeni(int korId, const QString& sifra, const QString& prezime, const QString& ime,
-                const QString& korisnickoIme, const QString& lozinka, const QString& barKod, bool aktivan,
-                int flId);
-    bool IzmeniTabelu(int tabId, const QString& opis, bool dodaj, bool izmeni, bool brisi, bool proknjizi);
+                const QString& korisnickoIme, const QString& lozinka, const QString& barKod,
+                bool aktivan, int flId);
+    bool IzmeniTabelu(int tabId, const QString& opis, bool dodaj, bool izmeni, bool brisi,
+                      bool proknjizi);
     bool Brisi(int korId);
     RecordSet Prijava(const QString& korisnickoIme, const QString& lozinka, const QString& barKod);
     bool TrebaEvidentiratiAktivnost(const QString& tabela, int vrsta);
@@ -40,7 +42,7 @@ public:
     bool BrisiKorisnickuAktivnost(int kaId);
     RecordSet ListaKorisnickihAktivnosti(int komId, const QDateTime& od, const QDateTime& do_);
 
-private:
+  private:
     DBAccess& dba();
     std::unique_ptr<DBAccess> dba_;
 };

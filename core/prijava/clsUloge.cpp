@@ -29,12 +29,14 @@ RecordSet praznaPoKorisniku() { return RecordSet::napravi({celo("Ulo_Id")}); }
 }  // namespace
 
 clsUloge::~clsUloge() {
-    for (RecordSet* rs : {&rsLista, &rsJedna, &rsListaPoKorisniku}) modStandardneFunkcije::ZatvoriRs(*rs);
+    for (RecordSet* rs : {&rsLista, &rsJedna, &rsListaPoKorisniku})
+        modStandardneFunkcije::ZatvoriRs(*rs);
 }
 
 bool clsUloge::IzlistajPoKorisniku(int korId) {
     modOpsti::CitajTiho(kIzvor, "IzlistajPoKorisniku", rsListaPoKorisniku, praznaPoKorisniku, [&] {
-        return dba_.RunSPReturnRS(QStringLiteral("s_Uloge_Lista_Po_Korisniku"), {ceo("@KorId", korId)});
+        return dba_.RunSPReturnRS(QStringLiteral("s_Uloge_Lista_Po_Korisniku"),
+                                  {ceo("@KorId", korId)});
     });
     return false;
 }
@@ -61,8 +63,9 @@ int clsUloge::Dodaj(const QString& sifra, const QString& naziv) {
 
 bool clsUloge::Izmeni(int uloId, const QString& sifra, const QString& naziv) {
     return modOpsti::Prijavljeno(kIzvor, "Izmeni", false, [&] {
-        return dba_.RunSP(QStringLiteral("s_Uloge_Izmeni"),
-                          {ceo("@UloId", uloId), tekst("@Sifra", 2, sifra), tekst("@Naziv", 50, naziv)});
+        return dba_.RunSP(
+            QStringLiteral("s_Uloge_Izmeni"),
+            {ceo("@UloId", uloId), tekst("@Sifra", 2, sifra), tekst("@Naziv", 50, naziv)});
     });
 }
 

@@ -13,7 +13,7 @@
 namespace zorel {
 
 class clsUloge {
-public:
+  public:
     clsUloge() = default;
     ~clsUloge();
     clsUloge(const clsUloge&) = delete;
@@ -33,7 +33,7 @@ public:
     bool Izmeni(int uloId, const QString& sifra, const QString& naziv);
     bool Brisi(int uloId);
 
-private:
+  private:
     DBAccess dba_;
 };
 

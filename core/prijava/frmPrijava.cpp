@@ -22,13 +22,13 @@
 namespace zorel {
 
 class frmPrijava::Obrada {
-public:
+  public:
     explicit Obrada(frmPrijava* f) : f_(f) { ++f_->dubina_; }
     ~Obrada() {
         if (--f_->dubina_ == 0 && f_->istovarena_ && f_->brisiPoIstovaru_) f_->deleteLater();
     }
 
-private:
+  private:
     frmPrijava* f_;
 };
 
@@ -143,7 +143,8 @@ void frmPrijava::cmdOK_Click() {
     }
 
     if (!imaRed(rs)) {
-        modOpsti::PrikaziPoruku(4, 4, kNaslov, QStringLiteral("Ne valja lozinka ili korisni~ko ime!"));
+        modOpsti::PrikaziPoruku(4, 4, kNaslov,
+                                QStringLiteral("Ne valja lozinka ili korisni~ko ime!"));
         txtPassword->setFocus();
         txtPassword->selectAll();
         ponudiPodatkeFirme();
@@ -176,10 +177,11 @@ void frmPrijava::cmdOK_Click() {
         PrijavaUspesna = true;
         s.lngKorId = korId;
         korisnik.Vidi(korId);
-        s.strKorisnickoIme =
-            imaRed(korisnik.rsJedan)
-                ? modStandardneFunkcije::DajTekstPolja(korisnik.rsJedan.value(QStringLiteral("Kor_Korisnicko_Ime"))).trimmed()
-                : QString();
+        s.strKorisnickoIme = imaRed(korisnik.rsJedan)
+                                 ? modStandardneFunkcije::DajTekstPolja(
+                                       korisnik.rsJedan.value(QStringLiteral("Kor_Korisnicko_Ime")))
+                                       .trimmed()
+                                 : QString();
         if (!blnPrijavaNaUdaljeniServer) modStart::PrikaziGlavni();
     }
     if (!s.blnPrisutan) s.lngZlgIdNasLager = 0;
@@ -193,8 +195,11 @@ void frmPrijava::ponudiPodatkeFirme() {
     komitent.Vidi(1);
     RecordSet& rs = komitent.rsJedno;
     if (!imaRed(rs) || sesija().lngKorId <= 0) return;
-    if (modStandardneFunkcije::DajTekstPolja(rs.value(QStringLiteral("Pl_Naziv"))) != QLatin1String("Moja firma")) return;
-    modOpsti::PrikaziPoruku(1, 1, QStringLiteral("Setup"), QStringLiteral("Trebalo bi da unesete podatke o firmi!"));
+    if (modStandardneFunkcije::DajTekstPolja(rs.value(QStringLiteral("Pl_Naziv"))) !=
+        QLatin1String("Moja firma"))
+        return;
+    modOpsti::PrikaziPoruku(1, 1, QStringLiteral("Setup"),
+                            QStringLiteral("Trebalo bi da unesete podatke o firmi!"));
     UslugeFirme::PrikaziPravnoLice(1, rs.value(QStringLiteral("Pl_Id")).toInt());
 }
 

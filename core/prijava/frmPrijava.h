@@ -19,7 +19,7 @@ class frmPrijava : public QDialog {
     Q_PROPERTY(bool PrijavaUspesna MEMBER PrijavaUspesna)
     Q_PROPERTY(bool blnKorisnikNemaLozinku MEMBER blnKorisnikNemaLozinku)
 
-public:
+  public:
     explicit frmPrijava(QWidget* parent = nullptr);
 
     bool blnPrijavaNaUdaljeniServer = false;
@@ -32,10 +32,10 @@ public:
     // The form deletes itself once unloaded (a form shown modelessly by start-up).
     void brisiPoIstovaru() { brisiPoIstovaru_ = true; }
 
-public Q_SLOTS:
+  public Q_SLOTS:
     void reject() override;  // Esc and the close box: "Izlaz"
 
-private:
+  private:
     void izaberiKorisnika();
     void cmdOK_Click();
     void cmdCancel_Click();

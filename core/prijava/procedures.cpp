@@ -18,9 +18,12 @@ void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(s(ime), std
 // The linked person's surname and first name; Null while the persons' table is not there.
 QString flNaziv(const PozivProcedure& p) {
     const QStringList k = Sql::kolone(p.db(), s("Fizicka_Lica"));
-    if (k.contains(s("FL_PREZIME"), Qt::CaseInsensitive) && k.contains(s("FL_IME"), Qt::CaseInsensitive))
-        return s("(SELECT TRIM(COALESCE(f.FL_PREZIME, '') || ' ' || COALESCE(f.FL_IME, '')) FROM Fizicka_Lica f "
-                 "WHERE f.Fl_Id = k.Fl_Id)");
+    if (k.contains(s("FL_PREZIME"), Qt::CaseInsensitive) &&
+        k.contains(s("FL_IME"), Qt::CaseInsensitive))
+        return s(
+            "(SELECT TRIM(COALESCE(f.FL_PREZIME, '') || ' ' || COALESCE(f.FL_IME, '')) FROM "
+            "Fizicka_Lica f "
+            "WHERE f.Fl_Id = k.Fl_Id)");
     return s("CAST(NULL AS VARCHAR(150))");
 }
 
@@ -53,8 +56,8 @@ Sql::Vezivanja podaciKorisnika(const PozivProcedure& p) {
 }
 
 RecordSet prijavljen(const QVariant& id, const QVariant& ime) {
-    RecordSet rs = RecordSet::napravi({{s("Kor_Id"), AdoTip::adInteger, 4},
-                                       {s("Kor_Korisnicko_Ime"), AdoTip::adVarWChar, 15}});
+    RecordSet rs = RecordSet::napravi(
+        {{s("Kor_Id"), AdoTip::adInteger, 4}, {s("Kor_Korisnicko_Ime"), AdoTip::adVarWChar, 15}});
     if (id.isValid()) rs.dodajRed({id, ime});
     rs.zavrsiUcitavanje();
     return rs;
@@ -66,9 +69,10 @@ RecordSet prijavljen(const QVariant& id, const QVariant& ime) {
 void prijava(PozivProcedure& p) {
     const QString kod = p.pText(s("@Barkod"));
     if (!kod.isEmpty()) {
-        RecordSet r = p.upit(s("SELECT Kor_Id, Kor_Korisnicko_Ime FROM Korisnici WHERE Kor_Bar_Kod = :h "
-                               "AND COALESCE(Kor_Aktivan, 0) <> 0 ORDER BY Kor_Id"),
-                             {{s("h"), L::HesKoda(kljucKoda(p), kod)}});
+        RecordSet r =
+            p.upit(s("SELECT Kor_Id, Kor_Korisnicko_Ime FROM Korisnici WHERE Kor_Bar_Kod = :h "
+                     "AND COALESCE(Kor_Aktivan, 0) <> 0 ORDER BY Kor_Id"),
+                   {{s("h"), L::HesKoda(kljucKoda(p), kod)}});
         p.vratiSkup(r.Eof() ? prijavljen({}, {}) : prijavljen(r.value(0), r.value(1)));
         return;
     }
@@ -98,7 +102,8 @@ void prijava(PozivProcedure& p) {
     p.vratiSkup(prijavljen({}, {}));
 }
 
-void clanstvo(const char* ime, const char* tabela, const char* kolona, const char* parametar, bool ubaci) {
+void clanstvo(const char* ime, const char* tabela, const char* kolona, const char* parametar,
+              bool ubaci) {
     const QString t = s(tabela), k = s(kolona), par = s(parametar);
     reg(ime, [t, k, par, ubaci](PozivProcedure& p) {
         const Sql::Vezivanja v{{s("kor"), p.p(s("@KorId"))}, {s("id"), p.p(par)}};
@@ -115,28 +120,32 @@ void clanstvo(const char* ime, const char* tabela, const char* kolona, const cha
 
 void registrujProcedure() {
     reg("s_Korisnici_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(s("SELECT k.Kor_Id, k.Kor_Sifra, k.Kor_Prezime, k.Kor_Ime, k.Kor_Korisnicko_Ime, ") +
-                               s(kImaLozinku) +
-                               s(", CAST(NULL AS VARCHAR(20)) AS Kor_Bar_Kod, "
-                                 "CASE WHEN k.Kor_Bar_Kod IS NULL THEN 0 ELSE -1 END AS Kor_Ima_Bar_Kod, "
-                                 "k.Kor_Aktivan, k.Fl_Id, ") +
-                               flNaziv(p) + s(" AS Fl_Naziv FROM Korisnici k WHERE k.Kor_Id = :id"),
-                           {{s("id"), p.p(s("@KorId"))}}));
+        p.vratiSkup(p.upit(
+            s("SELECT k.Kor_Id, k.Kor_Sifra, k.Kor_Prezime, k.Kor_Ime, k.Kor_Korisnicko_Ime, ") +
+                s(kImaLozinku) +
+                s(", CAST(NULL AS VARCHAR(20)) AS Kor_Bar_Kod, "
+                  "CASE WHEN k.Kor_Bar_Kod IS NULL THEN 0 ELSE -1 END AS Kor_Ima_Bar_Kod, "
+                  "k.Kor_Aktivan, k.Fl_Id, ") +
+                flNaziv(p) + s(" AS Fl_Naziv FROM Korisnici k WHERE k.Kor_Id = :id"),
+            {{s("id"), p.p(s("@KorId"))}}));
     });
     reg("s_Korisnici_Dodaj", [](PozivProcedure& p) {
         Sql::Vezivanja v = podaciKorisnika(p);
         v.append({s("loz"), hesLozinke(p.pText(s("@Lozinka")))});
         v.append({s("kod"), hesKoda(p, p.pText(s("@BarKod")))});
-        p.postaviIzlaz(p.skalar(s("INSERT INTO Korisnici (Fl_Id, Kor_Sifra, Kor_Prezime, Kor_Ime, Kor_Korisnicko_Ime, "
-                                  "Kor_Lozinka, Kor_Bar_Kod, Kor_Aktivan) "
-                                  "VALUES (NULLIF(:fl, 0), :sifra, :prezime, :ime, :korime, :loz, :kod, :aktivan) RETURNING Kor_Id"),
-                                v));
+        p.postaviIzlaz(p.skalar(
+            s("INSERT INTO Korisnici (Fl_Id, Kor_Sifra, Kor_Prezime, Kor_Ime, Kor_Korisnicko_Ime, "
+              "Kor_Lozinka, Kor_Bar_Kod, Kor_Aktivan) "
+              "VALUES (NULLIF(:fl, 0), :sifra, :prezime, :ime, :korime, :loz, :kod, :aktivan) "
+              "RETURNING Kor_Id"),
+            v));
     });
     // An empty password or card code keeps the stored one.
     reg("s_Korisnici_Izmeni", [](PozivProcedure& p) {
         Sql::Vezivanja v = podaciKorisnika(p);
         v.append({s("kor"), p.p(s("@KorId"))});
-        p.izvrsi(s("UPDATE Korisnici SET Fl_Id = NULLIF(:fl, 0), Kor_Sifra = :sifra, Kor_Prezime = :prezime, Kor_Ime = :ime, "
+        p.izvrsi(s("UPDATE Korisnici SET Fl_Id = NULLIF(:fl, 0), Kor_Sifra = :sifra, Kor_Prezime = "
+                   ":prezime, Kor_Ime = :ime, "
                    "Kor_Korisnicko_Ime = :korime, Kor_Aktivan = :aktivan WHERE Kor_Id = :kor"),
                  v);
         const QString lozinka = p.pText(s("@Lozinka"));
@@ -158,25 +167,30 @@ void registrujProcedure() {
     });
     reg("s_Korisnici_Prijava", prijava);
     reg("s_Korisnici_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(s("SELECT k.Kor_Id, k.Kor_Sifra, k.Kor_Prezime, k.Kor_Ime, k.Kor_Korisnicko_Ime, "
-                             "k.Kor_Aktivan, ") +
-                           flNaziv(p) + s(" AS Fl_Naziv FROM Korisnici k ORDER BY k.Kor_Id")));
+        p.vratiSkup(p.upit(
+            s("SELECT k.Kor_Id, k.Kor_Sifra, k.Kor_Prezime, k.Kor_Ime, k.Kor_Korisnicko_Ime, "
+              "k.Kor_Aktivan, ") +
+            flNaziv(p) + s(" AS Fl_Naziv FROM Korisnici k ORDER BY k.Kor_Id")));
     });
     reg("s_Korisnici_Izbor", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s("SELECT k.Kor_Id, k.Kor_Korisnicko_Ime, ") + s(kImaLozinku) +
-                           s(" FROM Korisnici k WHERE COALESCE(k.Kor_Aktivan, 0) <> 0 ORDER BY k.Kor_Korisnicko_Ime")));
+                           s(" FROM Korisnici k WHERE COALESCE(k.Kor_Aktivan, 0) <> 0 ORDER BY "
+                             "k.Kor_Korisnicko_Ime")));
     });
     reg("s_Korisnici_Evidentiraj_Ulazak", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(s("INSERT INTO Korisnici_Log (Kor_Id, Kom_Id, Log_Datum_Ulaza, Log_Vreme_Ulaza) "
-                                  "VALUES (:kor, NULLIF(:kom, 0), :d, :v) RETURNING Log_Id"),
-                                {{s("kor"), p.p(s("@KorId"))},
-                                 {s("kom"), p.p(s("@KomId"))},
-                                 {s("d"), p.p(s("@Datum"))},
-                                 {s("v"), p.p(s("@Vreme"))}}));
+        p.postaviIzlaz(p.skalar(
+            s("INSERT INTO Korisnici_Log (Kor_Id, Kom_Id, Log_Datum_Ulaza, Log_Vreme_Ulaza) "
+              "VALUES (:kor, NULLIF(:kom, 0), :d, :v) RETURNING Log_Id"),
+            {{s("kor"), p.p(s("@KorId"))},
+             {s("kom"), p.p(s("@KomId"))},
+             {s("d"), p.p(s("@Datum"))},
+             {s("v"), p.p(s("@Vreme"))}}));
     });
     reg("s_Korisnici_Evidentiraj_Izlazak", [](PozivProcedure& p) {
-        p.izvrsi(s("UPDATE Korisnici_Log SET Log_Datum_Izlaza = :d, Log_Vreme_Izlaza = :v WHERE Log_Id = :id"),
-                 {{s("d"), p.p(s("@Datum"))}, {s("v"), p.p(s("@Vreme"))}, {s("id"), p.p(s("@LogId"))}});
+        p.izvrsi(
+            s("UPDATE Korisnici_Log SET Log_Datum_Izlaza = :d, Log_Vreme_Izlaza = :v WHERE Log_Id "
+              "= :id"),
+            {{s("d"), p.p(s("@Datum"))}, {s("v"), p.p(s("@Vreme"))}, {s("id"), p.p(s("@LogId"))}});
     });
     clanstvo("s_Korisnici_Ubaci_U_OJ", "Korisnici_OJ", "Oj_Id", "@OjId", true);
     clanstvo("s_Korisnici_Izbaci_Iz_OJ", "Korisnici_OJ", "Oj_Id", "@OjId", false);
@@ -184,11 +198,13 @@ void registrujProcedure() {
     clanstvo("s_Korisnici_Izbaci_Iz_Uloga", "Korisnici_Uloge", "Ulo_Id", "@UloId", false);
 
     reg("s_Tabele_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(s("SELECT Tab_Id, Tab_Naziv, Tab_Opis, Tab_Dodaj, Tab_Izmeni, Tab_Brisi, Tab_Proknjizi "
-                             "FROM Tabele ORDER BY Tab_Naziv")));
+        p.vratiSkup(p.upit(
+            s("SELECT Tab_Id, Tab_Naziv, Tab_Opis, Tab_Dodaj, Tab_Izmeni, Tab_Brisi, Tab_Proknjizi "
+              "FROM Tabele ORDER BY Tab_Naziv")));
     });
     reg("s_Tabele_Izmeni", [](PozivProcedure& p) {
-        p.izvrsi(s("UPDATE Tabele SET Tab_Opis = :opis, Tab_Dodaj = :d, Tab_Izmeni = :i, Tab_Brisi = :b, "
+        p.izvrsi(s("UPDATE Tabele SET Tab_Opis = :opis, Tab_Dodaj = :d, Tab_Izmeni = :i, Tab_Brisi "
+                   "= :b, "
                    "Tab_Proknjizi = :p WHERE Tab_Id = :id"),
                  {{s("opis"), p.p(s("@Opis"))},
                   {s("d"), p.p(s("@Dodaj")).toBool()},
@@ -201,50 +217,64 @@ void registrujProcedure() {
     reg("s_Tabele_Treba_Evidentirati_Aktivnost", [](PozivProcedure& p) {
         const char* kolona = nullptr;
         switch (p.pInt(s("@TipAktivnosti"))) {
-            case 1: kolona = "Tab_Dodaj"; break;
-            case 2: kolona = "Tab_Izmeni"; break;
-            case 3: kolona = "Tab_Brisi"; break;
-            case 5: kolona = "Tab_Proknjizi"; break;
+            case 1:
+                kolona = "Tab_Dodaj";
+                break;
+            case 2:
+                kolona = "Tab_Izmeni";
+                break;
+            case 3:
+                kolona = "Tab_Brisi";
+                break;
+            case 5:
+                kolona = "Tab_Proknjizi";
+                break;
         }
         int odgovor = 0;
         if (kolona) {
-            const QVariant v = p.skalar(s("SELECT ") + s(kolona) + s(" FROM Tabele WHERE Tab_Naziv = :n"),
-                                        {{s("n"), p.pText(s("@Naziv"))}});
+            const QVariant v =
+                p.skalar(s("SELECT ") + s(kolona) + s(" FROM Tabele WHERE Tab_Naziv = :n"),
+                         {{s("n"), p.pText(s("@Naziv"))}});
             odgovor = v.toInt() != 0 ? -1 : 0;
         }
         p.postaviIzlaz(odgovor);
     });
 
     reg("s_Korisnicke_Aktivnosti_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(s("SELECT Ka_Id, Kom_Id, Ka_Tabela, Tka_Id, Kor_Id, Ka_Ident, Ka_Napomena, Ka_Datum_Vreme "
+        p.vratiSkup(p.upit(s("SELECT Ka_Id, Kom_Id, Ka_Tabela, Tka_Id, Kor_Id, Ka_Ident, "
+                             "Ka_Napomena, Ka_Datum_Vreme "
                              "FROM Korisnicke_Aktivnosti WHERE Ka_Id = :id"),
                            {{s("id"), p.p(s("@KaId"))}}));
     });
     // The time of the action is the procedure's own.
     reg("s_Korisnicke_Aktivnosti_Dodaj", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(s("INSERT INTO Korisnicke_Aktivnosti (Kom_Id, Ka_Tabela, Tka_Id, Kor_Id, Ka_Ident, "
-                                  "Ka_Napomena, Ka_Datum_Vreme) VALUES (NULLIF(:kom, 0), :t, :tka, NULLIF(:kor, 0), "
-                                  ":ident, :nap, :dv) RETURNING Ka_Id"),
-                                {{s("kom"), p.p(s("@KomId"))},
-                                 {s("t"), p.p(s("@Tabela"))},
-                                 {s("tka"), p.p(s("@TkaId"))},
-                                 {s("kor"), p.p(s("@KorId"))},
-                                 {s("ident"), p.p(s("@Ident"))},
-                                 {s("nap"), p.p(s("@Napomena"))},
-                                 {s("dv"), Sat::sada()}}));
+        p.postaviIzlaz(p.skalar(
+            s("INSERT INTO Korisnicke_Aktivnosti (Kom_Id, Ka_Tabela, Tka_Id, Kor_Id, Ka_Ident, "
+              "Ka_Napomena, Ka_Datum_Vreme) VALUES (NULLIF(:kom, 0), :t, :tka, NULLIF(:kor, 0), "
+              ":ident, :nap, :dv) RETURNING Ka_Id"),
+            {{s("kom"), p.p(s("@KomId"))},
+             {s("t"), p.p(s("@Tabela"))},
+             {s("tka"), p.p(s("@TkaId"))},
+             {s("kor"), p.p(s("@KorId"))},
+             {s("ident"), p.p(s("@Ident"))},
+             {s("nap"), p.p(s("@Napomena"))},
+             {s("dv"), Sat::sada()}}));
     });
     reg("s_Korisnicke_Aktivnosti_Brisi", [](PozivProcedure& p) {
-        p.izvrsi(s("DELETE FROM Korisnicke_Aktivnosti WHERE Ka_Id = :id"), {{s("id"), p.p(s("@KaId"))}});
+        p.izvrsi(s("DELETE FROM Korisnicke_Aktivnosti WHERE Ka_Id = :id"),
+                 {{s("id"), p.p(s("@KaId"))}});
     });
     // From "@Od" inclusive to "@Do" exclusive.
     reg("s_Korisnicke_Aktivnosti_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(s("SELECT a.Ka_Id, a.Ka_Tabela AS name, t.Tka_Naziv, k.Kor_Korisnicko_Ime, a.Ka_Datum_Vreme, "
-                             "a.Ka_Napomena, a.Ka_Ident FROM Korisnicke_Aktivnosti a "
-                             "LEFT JOIN Tipovi_Korisnickih_Aktivnosti t ON t.Tka_Id = a.Tka_Id "
-                             "LEFT JOIN Korisnici k ON k.Kor_Id = a.Kor_Id "
-                             "WHERE a.Kom_Id = :kom AND a.Ka_Datum_Vreme >= :od AND a.Ka_Datum_Vreme < :dok "
-                             "ORDER BY a.Ka_Datum_Vreme, a.Ka_Id"),
-                           {{s("kom"), p.p(s("@KomId"))}, {s("od"), p.p(s("@Od"))}, {s("dok"), p.p(s("@Do"))}}));
+        p.vratiSkup(p.upit(
+            s("SELECT a.Ka_Id, a.Ka_Tabela AS name, t.Tka_Naziv, k.Kor_Korisnicko_Ime, "
+              "a.Ka_Datum_Vreme, "
+              "a.Ka_Napomena, a.Ka_Ident FROM Korisnicke_Aktivnosti a "
+              "LEFT JOIN Tipovi_Korisnickih_Aktivnosti t ON t.Tka_Id = a.Tka_Id "
+              "LEFT JOIN Korisnici k ON k.Kor_Id = a.Kor_Id "
+              "WHERE a.Kom_Id = :kom AND a.Ka_Datum_Vreme >= :od AND a.Ka_Datum_Vreme < :dok "
+              "ORDER BY a.Ka_Datum_Vreme, a.Ka_Id"),
+            {{s("kom"), p.p(s("@KomId"))}, {s("od"), p.p(s("@Od"))}, {s("dok"), p.p(s("@Do"))}}));
     });
 }
 

@@ -38,21 +38,23 @@ int dodaj(const QSqlDatabase& db, const Proces& p) {
                                       {{QStringLiteral("r"), p.roditelj}})
                               .toInt()
                         : 0;
-    Sql::izvrsi(db,
-                QStringLiteral("INSERT INTO Procesi (Proc_Sistemsko_Ime, Proc_Naziv, Proc_Metod, "
-                               "Proc_Meni_Rbr, Proc_ToolBar_Rbr, Kls_Id, Kls_Id_BUS, Kls_Id_Baza, "
-                               "Proc_Id_Roditelj, Proc_Vidljiv_U_Meniju, Proc_CSharp) VALUES "
-                               "(:s, :n, :m, :r, 0, NULLIF(:k, 0), NULLIF(:kb, 0), NULLIF(:kd, 0), :rod, :v, :c)"),
-                {{QStringLiteral("s"), p.sistemskoIme.left(50)},
-                 {QStringLiteral("n"), p.naziv.left(70)},
-                 {QStringLiteral("m"), p.metod},
-                 {QStringLiteral("r"), rbr},
-                 {QStringLiteral("k"), p.klsId},
-                 {QStringLiteral("kb"), p.klsBUS},
-                 {QStringLiteral("kd"), p.klsBaza},
-                 {QStringLiteral("rod"), p.roditelj},
-                 {QStringLiteral("v"), true},
-                 {QStringLiteral("c"), p.pratilac}});
+    Sql::izvrsi(
+        db,
+        QStringLiteral(
+            "INSERT INTO Procesi (Proc_Sistemsko_Ime, Proc_Naziv, Proc_Metod, "
+            "Proc_Meni_Rbr, Proc_ToolBar_Rbr, Kls_Id, Kls_Id_BUS, Kls_Id_Baza, "
+            "Proc_Id_Roditelj, Proc_Vidljiv_U_Meniju, Proc_CSharp) VALUES "
+            "(:s, :n, :m, :r, 0, NULLIF(:k, 0), NULLIF(:kb, 0), NULLIF(:kd, 0), :rod, :v, :c)"),
+        {{QStringLiteral("s"), p.sistemskoIme.left(50)},
+         {QStringLiteral("n"), p.naziv.left(70)},
+         {QStringLiteral("m"), p.metod},
+         {QStringLiteral("r"), rbr},
+         {QStringLiteral("k"), p.klsId},
+         {QStringLiteral("kb"), p.klsBUS},
+         {QStringLiteral("kd"), p.klsBaza},
+         {QStringLiteral("rod"), p.roditelj},
+         {QStringLiteral("v"), true},
+         {QStringLiteral("c"), p.pratilac}});
     const int id = Sql::skalar(db, QStringLiteral("SELECT MAX(Proc_Id) FROM Procesi")).toInt();
     DodeliPravaAdministratorima(db, id);
     return id;

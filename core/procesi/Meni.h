@@ -25,16 +25,16 @@ enum Modul : int {
 inline constexpr int kUlogaAdministratora = 1;
 
 struct StavkaMenija {
-    int modul = 0;                   // the root's Proc_Id; 0: a top-level process
-    const char* grupa = "";          // folder process under the root ("": directly under it)
-    const char* naziv = "";          // Proc_Naziv (UTF-8)
-    const char* klasa = "";          // Kls_Ime of the form or class ("": a folder)
-    const char* metod = "Show";      // Proc_Metod
-    const char* sistemskoIme = "";   // Proc_Sistemsko_Ime; "" takes the class name
-    bool pratilac = false;           // served by the companion program
-    bool uMeniju = true;             // false: a permission token (Proc_Meni_Rbr 0)
-    const char* klasaBUS = "";       // Kls_Id_BUS by class name
-    const char* klasaBaza = "";      // Kls_Id_Baza by class name
+    int modul = 0;                  // the root's Proc_Id; 0: a top-level process
+    const char* grupa = "";         // folder process under the root ("": directly under it)
+    const char* naziv = "";         // Proc_Naziv (UTF-8)
+    const char* klasa = "";         // Kls_Ime of the form or class ("": a folder)
+    const char* metod = "Show";     // Proc_Metod
+    const char* sistemskoIme = "";  // Proc_Sistemsko_Ime; "" takes the class name
+    bool pratilac = false;          // served by the companion program
+    bool uMeniju = true;            // false: a permission token (Proc_Meni_Rbr 0)
+    const char* klasaBUS = "";      // Kls_Id_BUS by class name
+    const char* klasaBaza = "";     // Kls_Id_Baza by class name
 };
 using Meni = std::vector<StavkaMenija>;
 

@@ -23,14 +23,14 @@ struct PodaciProcesa {
 };
 
 class clsProcesi {
-public:
+  public:
     // Proc_Id, Proc_Id_Roditelj (0 at the top), Proc_Naziv, Proc_Metod, Proc_Meni_Rbr,
     // Proc_ToolBar_Rbr, Proc_Ikona, Proc_Vidljiv_U_Meniju, Kls_Id, Kls_Ime, Kls_Id_BUS,
     // Kls_Id_Baza, Broj_Vidljive_Dece, Proc_Ikona_Indeks, Proc_Ikona_Sel_Indeks.
     RecordSet rsLista;
-    RecordSet rsJedan;     // Vidi: the process with its three classes' names and "Proc_C#"
-    RecordSet rsPrecice;   // IzlistajPrecice: Prc_Id, Proc_Naziv in Prc_Red_Br order
-    RecordSet rsPrecica;   // VidiPrecicu: Proc_Id, Prc_Red_Br
+    RecordSet rsJedan;    // Vidi: the process with its three classes' names and "Proc_C#"
+    RecordSet rsPrecice;  // IzlistajPrecice: Prc_Id, Proc_Naziv in Prc_Red_Br order
+    RecordSet rsPrecica;  // VidiPrecicu: Proc_Id, Prc_Red_Br
 
     // A process list without rows: the columns of rsLista in their order.
     static RecordSet PraznaLista();
@@ -56,7 +56,7 @@ public:
     int DajId(const QString& sistemskoIme, int roditeljId);
     bool IzmeniPrecicu(int prcId, int redBr);
 
-private:
+  private:
     DBAccess dba_;
 };
 

@@ -7,7 +7,8 @@ namespace zorel::core::racunari {
 void registrujProcedure();
 
 void Registruj() {
-    Shema::registruj({QStringLiteral("core.racunari"), 16, QStringLiteral(":/core/racunari/schema.sql"), {}});
+    Shema::registruj(
+        {QStringLiteral("core.racunari"), 16, QStringLiteral(":/core/racunari/schema.sql"), {}});
     registrujProcedure();
 }
 

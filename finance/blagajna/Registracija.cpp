@@ -8,7 +8,10 @@ namespace zorel::finance::blagajna {
 void registrujProcedure();
 
 void Registruj() {
-    Shema::registruj({QStringLiteral("finance.blagajna"), 75, QStringLiteral(":/finance/blagajna/schema.sql"), {}});
+    Shema::registruj({QStringLiteral("finance.blagajna"),
+                      75,
+                      QStringLiteral(":/finance/blagajna/schema.sql"),
+                      {}});
     registrujProcedure();
     UslugeSheme::postavi({.nadjiVrstuBlagajne = [](const QString& naziv, const QString& oznaka) {
         clsBlagajnaVP vp;

@@ -13,7 +13,8 @@ modOpsti::Parametar ceo(const char* ime, int v) {
     return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
 }
 modOpsti::Parametar tekst(const char* ime, int sirina, const QString& v) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, sirina, v.left(sirina));
+    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, sirina,
+                                      v.left(sirina));
 }
 
 }  // namespace
@@ -36,7 +37,8 @@ bool clsBlagajnaVP::Izlistaj() {
 
 bool clsBlagajnaVP::Vidi(int lngVbpId) {
     try {
-        RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Vrste_Blagajnickih_Promena_Vidi"), {ceo("@VbpId", lngVbpId)});
+        RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Vrste_Blagajnickih_Promena_Vidi"),
+                                          {ceo("@VbpId", lngVbpId)});
         if (!rs.IsOpen()) return false;
         rsJedan = std::move(rs);
         return true;
@@ -50,7 +52,8 @@ int clsBlagajnaVP::Dodaj(const QString& strNaziv, const QString& strOznaka) {
     try {
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_Vrste_Blagajnickih_Promena_Dodaj"),
-            {ceo("@KomId", sesija().lngKomId), tekst("@Naziv", 150, strNaziv), tekst("@Oznaka", 5, strOznaka)});
+            {ceo("@KomId", sesija().lngKomId), tekst("@Naziv", 150, strNaziv),
+             tekst("@Oznaka", 5, strOznaka)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
         return 0;
@@ -59,12 +62,14 @@ int clsBlagajnaVP::Dodaj(const QString& strNaziv, const QString& strOznaka) {
 
 int clsBlagajnaVP::NadjiUAgenciji(const QString& strNaziv, const QString& strOznaka) {
     try {
-        const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Vrste_Blagajnickih_Promena_Daj_Id"),
-                                               {ceo("@KomId", sesija().lngKomId), tekst("@Oznaka", 5, strOznaka)});
+        const int id = dba_.RunSPReturnInteger(
+            QStringLiteral("s_Vrste_Blagajnickih_Promena_Daj_Id"),
+            {ceo("@KomId", sesija().lngKomId), tekst("@Oznaka", 5, strOznaka)});
         if (id > 0) return id;
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_Vrste_Blagajnickih_Promena_Dodaj"),
-            {ceo("@KomId", sesija().lngKomId), tekst("@Naziv", 150, strNaziv), tekst("@Oznaka", 5, strOznaka)});
+            {ceo("@KomId", sesija().lngKomId), tekst("@Naziv", 150, strNaziv),
+             tekst("@Oznaka", 5, strOznaka)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NadjiUAgenciji"));
         return 0;

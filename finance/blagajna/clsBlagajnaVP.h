@@ -9,7 +9,7 @@
 namespace zorel {
 
 class clsBlagajnaVP {
-public:
+  public:
     clsBlagajnaVP();
     ~clsBlagajnaVP();
     clsBlagajnaVP(const clsBlagajnaVP&) = delete;
@@ -28,7 +28,7 @@ public:
     // 0 after a reported error.
     int NadjiUAgenciji(const QString& strNaziv, const QString& strOznaka);
 
-private:
+  private:
     DBAccess dba_;
 };
 

@@ -196,9 +196,10 @@ void FinStanjeOkvir::cmdKartica_Click() {
                 return grid()->model()->index(i.row(), c).data(Qt::EditRole);
         return QVariant();
     };
-    QObject* kartica = fl && karticaFL_ ? karticaFL_.data()
-                                        : modMetod::DajObjekat(fl ? QStringLiteral("Pre_Kartica_FL")
-                                                                  : QStringLiteral("Pre_Kartica_Partnera"));
+    QObject* kartica = fl && karticaFL_
+                           ? karticaFL_.data()
+                           : modMetod::DajObjekat(fl ? QStringLiteral("Pre_Kartica_FL")
+                                                     : QStringLiteral("Pre_Kartica_Partnera"));
     if (!kartica) return modMetod::MeniNijeDefinisan();
     if (fl && !karticaFL_) {
         // The dispatcher makes a new card each time: this screen keeps one and owns it.

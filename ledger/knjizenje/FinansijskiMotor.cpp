@@ -44,8 +44,12 @@ struct Prekid {};
 
 Greska greska(const QString& opis) { return Greska(kIzvor, opis); }
 
-int broj(const RecordSet& rs, int i) { return i < 0 ? 0 : int(modStandardneFunkcije::DajBrojPolja(rs.value(i))); }
-bool istina(const RecordSet& rs, int i) { return i >= 0 && modStandardneFunkcije::DajBrojPolja(rs.value(i)) != 0; }
+int broj(const RecordSet& rs, int i) {
+    return i < 0 ? 0 : int(modStandardneFunkcije::DajBrojPolja(rs.value(i)));
+}
+bool istina(const RecordSet& rs, int i) {
+    return i >= 0 && modStandardneFunkcije::DajBrojPolja(rs.value(i)) != 0;
+}
 
 QDateTime iliDanas(const QDateTime& d) {
     return d.isValid() && d.date() > QDate(1899, 12, 30) ? d : QDateTime(Sat::danas(), QTime(0, 0));
@@ -59,14 +63,21 @@ std::vector<Vrednost> citajVrednosti(const QString& kod, int id) {
     DBAccess dba;
     RecordSet rs = dba.RunSPReturnRS(ime, {tekst("@DokOznaka", 5, kod), ceo("@Id", id)});
     if (!rs.IsOpen()) throw Prekid{};  // DBAccess reported it
-    const int el = rs.indeksPolja(QStringLiteral("Element")), vr = rs.indeksPolja(QStringLiteral("Vrednost")),
-              pl = rs.indeksPolja(QStringLiteral("Pl_Id")), fl = rs.indeksPolja(QStringLiteral("Fl_Id")),
-              oj = rs.indeksPolja(QStringLiteral("Oj_Id")), tur = rs.indeksPolja(QStringLiteral("Tur_Id")),
-              tr = rs.indeksPolja(QStringLiteral("Tr_Id")), por = rs.indeksPolja(QStringLiteral("Por_Id")),
-              zlg = rs.indeksPolja(QStringLiteral("Zlg_Id")), trac = rs.indeksPolja(QStringLiteral("Trac_Id")),
-              vbp = rs.indeksPolja(QStringLiteral("Vbp_Id")), rob = rs.indeksPolja(QStringLiteral("Rob_Id")),
+    const int el = rs.indeksPolja(QStringLiteral("Element")),
+              vr = rs.indeksPolja(QStringLiteral("Vrednost")),
+              pl = rs.indeksPolja(QStringLiteral("Pl_Id")),
+              fl = rs.indeksPolja(QStringLiteral("Fl_Id")),
+              oj = rs.indeksPolja(QStringLiteral("Oj_Id")),
+              tur = rs.indeksPolja(QStringLiteral("Tur_Id")),
+              tr = rs.indeksPolja(QStringLiteral("Tr_Id")),
+              por = rs.indeksPolja(QStringLiteral("Por_Id")),
+              zlg = rs.indeksPolja(QStringLiteral("Zlg_Id")),
+              trac = rs.indeksPolja(QStringLiteral("Trac_Id")),
+              vbp = rs.indeksPolja(QStringLiteral("Vbp_Id")),
+              rob = rs.indeksPolja(QStringLiteral("Rob_Id")),
               kon = rs.indeksPolja(QStringLiteral("Kon_Id")),
-              upo = rs.indeksPolja(QStringLiteral("Kon_Id_Upotreba")), lag = rs.indeksPolja(QStringLiteral("Lager"));
+              upo = rs.indeksPolja(QStringLiteral("Kon_Id_Upotreba")),
+              lag = rs.indeksPolja(QStringLiteral("Lager"));
     std::vector<Vrednost> v;
     v.reserve(size_t(rs.RecordCount()));
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
@@ -117,7 +128,8 @@ std::optional<std::vector<LinijaSheme>> citajSemu(int dokId) {
     if (!sh.Izlistaj() || !sh.rsZlista.IsOpen()) throw Prekid{};
     int zhId = 0;
     RecordSet& z = sh.rsZlista;
-    const int iDok = z.indeksPolja(QStringLiteral("Dok_Id")), iZh = z.indeksPolja(QStringLiteral("Zh_Id"));
+    const int iDok = z.indeksPolja(QStringLiteral("Dok_Id")),
+              iZh = z.indeksPolja(QStringLiteral("Zh_Id"));
     if (dokId > 0)
         for (z.MoveFirst(); !z.Eof(); z.MoveNext())
             if (broj(z, iDok) == dokId) {
@@ -127,13 +139,20 @@ std::optional<std::vector<LinijaSheme>> citajSemu(int dokId) {
     if (zhId <= 0) return std::nullopt;
     if (!sh.IzlistajStavke(zhId) || !sh.rsSlista.IsOpen()) throw Prekid{};
     RecordSet& s = sh.rsSlista;
-    const int ke = s.indeksPolja(QStringLiteral("Ke_Naziv")), kon = s.indeksPolja(QStringLiteral("Kon_Id")),
-              dug = s.indeksPolja(QStringLiteral("Sh_Dugovna")), pot = s.indeksPolja(QStringLiteral("Sh_Potrazna")),
-              pred = s.indeksPolja(QStringLiteral("Sh_Predznak")), pl = s.indeksPolja(QStringLiteral("Sh_Pl")),
-              pov = s.indeksPolja(QStringLiteral("Sh_Povezano_PL")), tur = s.indeksPolja(QStringLiteral("Tur_Id")),
-              tr = s.indeksPolja(QStringLiteral("Tr_Id")), por = s.indeksPolja(QStringLiteral("Por_Id")),
-              zlg = s.indeksPolja(QStringLiteral("Zlg_Id")), trac = s.indeksPolja(QStringLiteral("Trac_Id")),
-              vbp = s.indeksPolja(QStringLiteral("Vbp_Id")), rob = s.indeksPolja(QStringLiteral("Rob_Id"));
+    const int ke = s.indeksPolja(QStringLiteral("Ke_Naziv")),
+              kon = s.indeksPolja(QStringLiteral("Kon_Id")),
+              dug = s.indeksPolja(QStringLiteral("Sh_Dugovna")),
+              pot = s.indeksPolja(QStringLiteral("Sh_Potrazna")),
+              pred = s.indeksPolja(QStringLiteral("Sh_Predznak")),
+              pl = s.indeksPolja(QStringLiteral("Sh_Pl")),
+              pov = s.indeksPolja(QStringLiteral("Sh_Povezano_PL")),
+              tur = s.indeksPolja(QStringLiteral("Tur_Id")),
+              tr = s.indeksPolja(QStringLiteral("Tr_Id")),
+              por = s.indeksPolja(QStringLiteral("Por_Id")),
+              zlg = s.indeksPolja(QStringLiteral("Zlg_Id")),
+              trac = s.indeksPolja(QStringLiteral("Trac_Id")),
+              vbp = s.indeksPolja(QStringLiteral("Vbp_Id")),
+              rob = s.indeksPolja(QStringLiteral("Rob_Id"));
     std::vector<LinijaSheme> linije;
     for (s.MoveFirst(); !s.Eof(); s.MoveNext()) {
         LinijaSheme l;
@@ -162,11 +181,13 @@ std::optional<std::vector<LinijaSheme>> citajSemu(int dokId) {
 // Dokument row's header table; the table and columns must exist on db.
 MapaKnjizenja::Zaglavlje proveriZaglavlje(const QSqlDatabase& db, const Zahtev& z) {
     const auto m = MapaKnjizenja::nadji(z.strDokOznaka);
-    if (!m) throw greska(QStringLiteral("Dokument ") + z.strDokOznaka.trimmed() + QStringLiteral(" se ne knji`i."));
+    if (!m)
+        throw greska(QStringLiteral("Dokument ") + z.strDokOznaka.trimmed() +
+                     QStringLiteral(" se ne knji`i."));
     if (z.strId.trimmed().compare(m->kljuc, Qt::CaseInsensitive) != 0 ||
         z.strProknjizenoPolje.trimmed().compare(m->proknjizeno, Qt::CaseInsensitive) != 0)
-        throw greska(QStringLiteral("Kolone zaglavlja ne odgovaraju dokumentu ") + z.strDokOznaka.trimmed() +
-                     QStringLiteral("."));
+        throw greska(QStringLiteral("Kolone zaglavlja ne odgovaraju dokumentu ") +
+                     z.strDokOznaka.trimmed() + QStringLiteral("."));
     Sql::proveriKolonu(db, m->tabela, m->kljuc);
     Sql::proveriKolonu(db, m->tabela, m->proknjizeno);
     return *m;
@@ -174,7 +195,8 @@ MapaKnjizenja::Zaglavlje proveriZaglavlje(const QSqlDatabase& db, const Zahtev& 
 
 void proveriTabeluTipa(const MapaKnjizenja::Zaglavlje& m, const Tip& t, const QString& kod) {
     if (t.dokId > 0 && t.tabela.compare(m.tabela, Qt::CaseInsensitive) != 0)
-        throw greska(QStringLiteral("Tabela dokumenta ") + kod.trimmed() + QStringLiteral(" ne odgovara: ") + t.tabela);
+        throw greska(QStringLiteral("Tabela dokumenta ") + kod.trimmed() +
+                     QStringLiteral(" ne odgovara: ") + t.tabela);
 }
 
 // Writes the flag only where it differs, under the row's lock: false when the document already
@@ -202,7 +224,8 @@ void oznaciStavke(int dokId, int lngId, const std::vector<int>& stavke) {
     const QString spisak = ids.join(QLatin1Char(','));
     DBAccess dba;
     if (!dba.RunSP(QStringLiteral("s_Stv_Kn_Dokument_Postavi"),
-                   {ceo("@DokId", dokId), ceo("@DokIdent", lngId), tekst("@SknIds", int(spisak.size()), spisak)}))
+                   {ceo("@DokId", dokId), ceo("@DokIdent", lngId),
+                    tekst("@SknIds", int(spisak.size()), spisak)}))
         throw Prekid{};
 }
 
@@ -221,8 +244,10 @@ Ravnoteza citajRavnotezu(int zknId) {
     RecordSet& rs = zkn.rsJedan;
     if (rs.Eof()) return r;
     r.redBr = broj(rs, rs.indeksPolja(QStringLiteral("Zkn_Red_Br")));
-    r.duguje = ZaokruziNaParno(modStandardneFunkcije::DajBrojPolja(rs.value(QStringLiteral("Zkn_Duguje"))), 2);
-    r.potrazuje = ZaokruziNaParno(modStandardneFunkcije::DajBrojPolja(rs.value(QStringLiteral("Zkn_Potrazuje"))), 2);
+    r.duguje = ZaokruziNaParno(
+        modStandardneFunkcije::DajBrojPolja(rs.value(QStringLiteral("Zkn_Duguje"))), 2);
+    r.potrazuje = ZaokruziNaParno(
+        modStandardneFunkcije::DajBrojPolja(rs.value(QStringLiteral("Zkn_Potrazuje"))), 2);
     return r;
 }
 
@@ -230,9 +255,9 @@ void javiNeravnotezu(const Ravnoteza& r) {
     if (r.uRavnotezi()) return;
     modOpsti::PrikaziPoruku(2, 2, QStringLiteral("Knji`enje"),
                             QStringLiteral("Nalog br. ") + QString::number(r.redBr) +
-                                QStringLiteral(" nije u ravnote`i: duguje ") + QString::number(r.duguje, 'f', 2) +
-                                QStringLiteral(", potra`uje ") + QString::number(r.potrazuje, 'f', 2) +
-                                QStringLiteral("."));
+                                QStringLiteral(" nije u ravnote`i: duguje ") +
+                                QString::number(r.duguje, 'f', 2) + QStringLiteral(", potra`uje ") +
+                                QString::number(r.potrazuje, 'f', 2) + QStringLiteral("."));
 }
 
 // ---- the walk
@@ -243,7 +268,7 @@ struct Vezani {
 };
 
 class Knjizenje {
-public:
+  public:
     Knjizenje(const QString& dokOznaka, const QString& sufiks, int zknId)
         : dokOznaka_(dokOznaka), sufiks_(sufiks.trimmed()), zknId_(zknId) {}
 
@@ -276,11 +301,13 @@ public:
         }
         suma = znak * ZaokruziNaParno(suma, 2);
         if (suma == 0) return;
-        stavka(sufiksKonto > 0 ? sufiksKonto : l.konId, l.pl ? pl : 0, l.pl ? fl : 0, oj, l.dugovna ? suma : 0,
-               l.potrazna ? suma : 0);
-        // The linked accounts follow the scheme account, also when the suffix account took the line.
+        stavka(sufiksKonto > 0 ? sufiksKonto : l.konId, l.pl ? pl : 0, l.pl ? fl : 0, oj,
+               l.dugovna ? suma : 0, l.potrazna ? suma : 0);
+        // The linked accounts follow the scheme account, also when the suffix account took the
+        // line.
         for (const Vezani& vk : vezana(l.konId))
-            stavka(vk.konId, 0, 0, 0, vk.istaStrana == l.dugovna ? suma : 0, vk.istaStrana == l.potrazna ? suma : 0);
+            stavka(vk.konId, 0, 0, 0, vk.istaStrana == l.dugovna ? suma : 0,
+                   vk.istaStrana == l.potrazna ? suma : 0);
     }
 
     // The simpler posting's line.
@@ -293,7 +320,8 @@ public:
                 if (v.element.compare(l.keNaziv, Qt::CaseInsensitive) != 0) continue;
                 // Only the first matching row counts, and only a positive amount.
                 if (v.iznos > 0) {
-                    stavka(v.konId > 0 ? v.konId : l.konId, pl, 0, 0, l.dugovna ? iznos : 0, l.potrazna ? iznos : 0);
+                    stavka(v.konId > 0 ? v.konId : l.konId, pl, 0, 0, l.dugovna ? iznos : 0,
+                           l.potrazna ? iznos : 0);
                     for (const Vezani& vk : vezana(l.konId))
                         stavka(vk.konId, 0, 0, 0, l.dugovna ? iznos : 0, l.potrazna ? iznos : 0);
                 }
@@ -307,9 +335,10 @@ public:
         }
     }
 
-private:
+  private:
     void stavka(int konId, int plId, int flId, int ojId, double duguje, double potrazuje) {
-        const int id = skn_.Dodaj(zknId_, konId, plId, flId, ojId, duguje, potrazuje, QString(), QString(), 0, 0);
+        const int id = skn_.Dodaj(zknId_, konId, plId, flId, ojId, duguje, potrazuje, QString(),
+                                  QString(), 0, 0);
         if (id <= 0) throw Prekid{};  // the line class reported it; the posting stops
         dodateStavke.push_back(id);
     }
@@ -320,7 +349,8 @@ private:
         int id = 0;
         if (!konta_.Vidi(konId) || !konta_.rsJedno.IsOpen()) throw Prekid{};
         if (!konta_.rsJedno.Eof()) {
-            const QString konto = konta_.rsJedno.value(QStringLiteral("Kon_Konto")).toString().trimmed();
+            const QString konto =
+                konta_.rsJedno.value(QStringLiteral("Kon_Konto")).toString().trimmed();
             id = konta_.DajId(konto + sufiks_);
             if (id == 0) throw Prekid{};
             if (id < 0) id = 0;
@@ -335,7 +365,8 @@ private:
         if (!konta_.IzlistajVezanaKonta(konId) || !konta_.rsLista.IsOpen()) throw Prekid{};
         std::vector<Vezani> l;
         RecordSet& rs = konta_.rsLista;
-        const int v = rs.indeksPolja(QStringLiteral("Kon_Id_Vezan")), i = rs.indeksPolja(QStringLiteral("Vk_Ista_Strana"));
+        const int v = rs.indeksPolja(QStringLiteral("Kon_Id_Vezan")),
+                  i = rs.indeksPolja(QStringLiteral("Vk_Ista_Strana"));
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) l.push_back({broj(rs, v), istina(rs, i)});
         return *vezana_.insert(konId, std::move(l));
     }
@@ -371,13 +402,15 @@ private:
 // once, so the connection in use stays open with its transaction; strKonekcija names the
 // sign-in database meanwhile and is restored on every path.
 class NaPocetnojBazi {
-public:
-    NaPocetnojBazi() : stara_(sesija().strKonekcija), veza_(otvorena()) { sesija().strKonekcija = sesija().strKonekcijaPocetna; }
+  public:
+    NaPocetnojBazi() : stara_(sesija().strKonekcija), veza_(otvorena()) {
+        sesija().strKonekcija = sesija().strKonekcijaPocetna;
+    }
     ~NaPocetnojBazi() { sesija().strKonekcija = stara_; }
     NaPocetnojBazi(const NaPocetnojBazi&) = delete;
     NaPocetnojBazi& operator=(const NaPocetnojBazi&) = delete;
 
-private:
+  private:
     static QString otvorena() {
         const QString ime = QLatin1String(modBaza::kCnPocetna);
         const QString kon = sesija().strKonekcijaPocetna;
@@ -448,19 +481,21 @@ Sema citajTipISemu(const Zahtev& z, const MapaKnjizenja::Zaglavlje& m) {
 }
 
 void bezSeme() {
-    modOpsti::PrikaziPoruku(4, 4, QStringLiteral("Knji`enje"), QStringLiteral("[ema knji`enja nije definisana."));
+    modOpsti::PrikaziPoruku(4, 4, QStringLiteral("Knji`enje"),
+                            QStringLiteral("[ema knji`enja nije definisana."));
 }
 
 // Steps 6 to 8 on cnBaza, inside the caller's transaction.
-Nalog napraviNalog(const Zahtev& z, const Sema& s, const std::vector<Vrednost>& vrednosti, const QDateTime& datum,
-                   const QDateTime& datumKnjizenja) {
+Nalog napraviNalog(const Zahtev& z, const Sema& s, const std::vector<Vrednost>& vrednosti,
+                   const QDateTime& datum, const QDateTime& datumKnjizenja) {
     Nalog n;
     n.dokNaziv = s.tip.naziv;
     n.zknId = z.lngZknId;
     if (n.zknId <= 0) {
         const int redBr = NumeracijaNaloga::SledeciRedniBroj(NumeracijaNaloga::Opseg::TekucaGodina);
         clsZKN_BUS zkn;
-        n.zknId = zkn.Dodaj(s.tip.dokId, redBr, z.strBrDok, datum, datumKnjizenja, z.strOpis, z.lngId, 0);
+        n.zknId =
+            zkn.Dodaj(s.tip.dokId, redBr, z.strBrDok, datum, datumKnjizenja, z.strOpis, z.lngId, 0);
         if (n.zknId <= 0) throw Prekid{};
     }
     Knjizenje k(z.strDokOznaka, z.strSufiks, n.zknId);
@@ -488,10 +523,12 @@ void ponistiNalog(const Zahtev& z, const Nalog& n) {
 }
 
 void ponudiOtvaranje(const QString& naslov, int zknId, bool zatvoriOtvoreni) {
-    if (modOpsti::PrikaziPoruku(3, 3, naslov, QStringLiteral("@elite li otvoriti novi knji`ni nalog ?")) !=
+    if (modOpsti::PrikaziPoruku(3, 3, naslov,
+                                QStringLiteral("@elite li otvoriti novi knji`ni nalog ?")) !=
         modOpsti::IzlazDa)
         return;
-    if (zatvoriOtvoreni && modStandardneFunkcije::FormaOtvorena(kNalozi)) delete modMetod::DajObjekat(kNalozi);
+    if (zatvoriOtvoreni && modStandardneFunkcije::FormaOtvorena(kNalozi))
+        delete modMetod::DajObjekat(kNalozi);
     QObject* f = modMetod::DajObjekat(kNalozi);
     if (!f) {
         modMetod::MeniNijeDefinisan();
@@ -508,21 +545,23 @@ void zatvoriNaloge() {
 int obrisiNaloge(int dokId, int lngId) {
     if (dokId <= 0) return 0;
     DBAccess dba;
-    return dba.RunSPReturnInt(QStringLiteral("s_Zag_Kn_Brisi_Po_Dokumentu"),
-                              {ceo("@DokId", dokId), ceo("@DokIdent", lngId), ceo("@KomId", sesija().lngKomId)});
+    return dba.RunSPReturnInt(
+        QStringLiteral("s_Zag_Kn_Brisi_Po_Dokumentu"),
+        {ceo("@DokId", dokId), ceo("@DokIdent", lngId), ceo("@KomId", sesija().lngKomId)});
 }
 
 }  // namespace
 
 bool pripada(const LinijaSheme& l, const Vrednost& v, const QString& dokOznaka) {
     if (v.element.compare(l.keNaziv, Qt::CaseInsensitive) != 0) return false;
-    if (l.turId != 0 && l.keNaziv == QLatin1String("VREDNOST - TROSAK") && v.turId != l.turId) return false;
+    if (l.turId != 0 && l.keNaziv == QLatin1String("VREDNOST - TROSAK") && v.turId != l.turId)
+        return false;
     if (l.trId != 0 && v.trId != l.trId) return false;
     if (l.porId != 0 && v.porId != l.porId) return false;
     if (l.zlgId != 0 && v.zlgId != l.zlgId) return false;
     if (l.tracId != 0 && v.tracId != l.tracId) return false;
-    if (l.vbpId != 0 && l.keNaziv == QLatin1String("VREDNOST PROMENE") && dokOznaka == QLatin1String("B") &&
-        v.vbpId != l.vbpId)
+    if (l.vbpId != 0 && l.keNaziv == QLatin1String("VREDNOST PROMENE") &&
+        dokOznaka == QLatin1String("B") && v.vbpId != l.vbpId)
         return false;
     if (l.robId != 0 && v.robId != l.robId) return false;
     return true;
@@ -532,7 +571,9 @@ int Proknjizi(const Zahtev& z) {
     try {
         const QDateTime datum = iliDanas(z.dtDatum);
         const QDateTime datumKnjizenja =
-            z.dtDatumKnjizenja.isValid() && z.dtDatumKnjizenja.date() > QDate(1899, 12, 30) ? z.dtDatumKnjizenja : datum;
+            z.dtDatumKnjizenja.isValid() && z.dtDatumKnjizenja.date() > QDate(1899, 12, 30)
+                ? z.dtDatumKnjizenja
+                : datum;
         // The header flag is checked where it will be set, before anything is written.
         const MapaKnjizenja::Zaglavlje m = proveriZaglavlje(modBaza::cnBaza(), z);
         const std::vector<Vrednost> vrednosti = citajVrednosti(z.strDokOznaka, z.lngId);
@@ -548,7 +589,8 @@ int Proknjizi(const Zahtev& z) {
                 sema = s.linije.has_value();
                 slobodan = sema && postaviZastavicu(z, true);
                 if (slobodan) n = napraviNalog(z, s, vrednosti, datum, datumKnjizenja);
-                t.Potvrdi();  // when refused nothing was written; a caller's transaction stays usable
+                t.Potvrdi();  // when refused nothing was written; a caller's transaction stays
+                              // usable
             }
             if (!sema) bezSeme();
             if (!slobodan) {

@@ -27,7 +27,8 @@ QString imeProcedure(const QString& kod) {
 void registruj(const QString& kod, Izvor izvor) {
     const QString ime = imeProcedure(kod);
     if (ime.isEmpty())
-        throw Greska(QStringLiteral("KnjizneVrednosti"), QStringLiteral("Neispravna oznaka dokumenta: ") + kod);
+        throw Greska(QStringLiteral("KnjizneVrednosti"),
+                     QStringLiteral("Neispravna oznaka dokumenta: ") + kod);
     registar().insert(kod.trimmed(), izvor);
     KatalogProcedura::registruj(ime, [izvor](PozivProcedure& p) {
         RecordSet rs = izvor(p.db(), p.pInt(QStringLiteral("@Id")));
@@ -41,7 +42,8 @@ void odjavi(const QString& kod) {
     const QString k = kod.trimmed();
     if (!registar().remove(k)) return;
     // The catalogue keeps no removal: the name now answers with an empty set.
-    KatalogProcedura::registruj(imeProcedure(k), [](PozivProcedure& p) { p.vratiSkup(prazanSkup()); });
+    KatalogProcedura::registruj(imeProcedure(k),
+                                [](PozivProcedure& p) { p.vratiSkup(prazanSkup()); });
 }
 
 bool jeRegistrovan(const QString& kod) { return registar().contains(kod.trimmed()); }
@@ -57,7 +59,9 @@ QStringList kolone(bool saKontima) {
                   QStringLiteral("Fl_Id"),   QStringLiteral("Oj_Id"),    QStringLiteral("Tur_Id"),
                   QStringLiteral("Tr_Id"),   QStringLiteral("Por_Id"),   QStringLiteral("Zlg_Id"),
                   QStringLiteral("Trac_Id"), QStringLiteral("Vbp_Id"),   QStringLiteral("Rob_Id")};
-    if (saKontima) k << QStringLiteral("Kon_Id") << QStringLiteral("Kon_Id_Upotreba") << QStringLiteral("Lager");
+    if (saKontima)
+        k << QStringLiteral("Kon_Id") << QStringLiteral("Kon_Id_Upotreba")
+          << QStringLiteral("Lager");
     return k;
 }
 
@@ -79,9 +83,11 @@ RecordSet prazanSkup(bool saKontima) {
 }
 
 void dodaj(RecordSet& rs, const Vrednost& v) {
-    QVector<QVariant> red{v.element, v.vrednost, id(v.plId),  id(v.flId),   id(v.ojId),  id(v.turId),
-                          id(v.trId), id(v.porId),  id(v.zlgId), id(v.tracId), id(v.vbpId), id(v.robId)};
-    if (rs.FieldCount() > red.size()) red << id(v.konId) << id(v.konIdUpotreba) << QVariant(v.lager ? -1 : 0);
+    QVector<QVariant> red{v.element,   v.vrednost,   id(v.plId),  id(v.flId),
+                          id(v.ojId),  id(v.turId),  id(v.trId),  id(v.porId),
+                          id(v.zlgId), id(v.tracId), id(v.vbpId), id(v.robId)};
+    if (rs.FieldCount() > red.size())
+        red << id(v.konId) << id(v.konIdUpotreba) << QVariant(v.lager ? -1 : 0);
     rs.dodajRed(std::move(red));
 }
 

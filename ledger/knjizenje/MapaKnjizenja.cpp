@@ -62,7 +62,8 @@ QHash<QString, Zaglavlje>& dodati() {
 std::optional<Zaglavlje> nadji(const QString& kod) {
     const QString k = kod.trimmed();
     if (const Unos* u = fiksni(k))
-        return Zaglavlje{QLatin1String(u->tabela), QLatin1String(u->kljuc), QLatin1String(u->proknjizeno)};
+        return Zaglavlje{QLatin1String(u->tabela), QLatin1String(u->kljuc),
+                         QLatin1String(u->proknjizeno)};
     const auto it = dodati().constFind(k);
     if (it == dodati().constEnd()) return std::nullopt;
     return *it;

@@ -9,7 +9,8 @@ void registrujProcedure();
 
 void Registruj() {
     registrujProcedure();
-    FinansijskoKnjizenje::postavi({.Proknjizi = Proknjizi, .Rasknjizi = Rasknjizi, .ProknjiziStari = ProknjiziStari});
+    FinansijskoKnjizenje::postavi(
+        {.Proknjizi = Proknjizi, .Rasknjizi = Rasknjizi, .ProknjiziStari = ProknjiziStari});
 }
 
 }  // namespace zorel::ledger::knjizenje

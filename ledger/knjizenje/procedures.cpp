@@ -19,34 +19,41 @@ void registrujProcedure() {
     // differs is written, under the row's lock: the output is 1 when it was changed, 0 when it
     // already had the value (another workstation came first). A header row that does not exist
     // is an error.
-    KatalogProcedura::registruj(QStringLiteral("s_Dokument_Fin_Zastavica_Postavi"), [](PozivProcedure& p) {
-        const QString kod = p.pText(QStringLiteral("@DokOznaka"));
-        const auto m = MapaKnjizenja::nadji(kod);
-        if (!m) throw Greska(kIzvor, QStringLiteral("Dokument ") + kod.trimmed() + QStringLiteral(" se ne knji`i."));
-        const QString t = Sql::proveriTabelu(p.db(), m->tabela);
-        const QString k = Sql::proveriKolonu(p.db(), t, m->kljuc);
-        const QString f = Sql::proveriKolonu(p.db(), t, m->proknjizeno);
-        const bool v = p.p(QStringLiteral("@Vrednost")).toBool();
-        const Sql::Vezivanja id{{QStringLiteral("id"), p.pInt(QStringLiteral("@Id"))}};
-        Sql::Vezivanja vez = id;
-        vez.push_back({QStringLiteral("v"), v ? -1 : 0});
-        const QString tabela = Dijalekt::navedi(t), kljuc = Dijalekt::navedi(k), flag = Dijalekt::navedi(f);
-        const int n = p.izvrsi(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + flag +
-                                   QStringLiteral(" = :v WHERE ") + kljuc + QStringLiteral(" = :id AND COALESCE(") + flag +
-                                   (v ? QStringLiteral(", 0) = 0") : QStringLiteral(", 0) <> 0")),
-                               vez);
-        if (n <= 0 && p.skalar(QStringLiteral("SELECT COUNT(*) FROM ") + tabela + QStringLiteral(" WHERE ") + kljuc +
-                                   QStringLiteral(" = :id"),
-                               id)
-                              .toLongLong() == 0)
-            throw Greska(kIzvor, QStringLiteral("Dokument nije prona|en."));
-        p.postaviIzlaz(n > 0 ? 1 : 0);
-    });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Dokument_Fin_Zastavica_Postavi"), [](PozivProcedure& p) {
+            const QString kod = p.pText(QStringLiteral("@DokOznaka"));
+            const auto m = MapaKnjizenja::nadji(kod);
+            if (!m)
+                throw Greska(kIzvor, QStringLiteral("Dokument ") + kod.trimmed() +
+                                         QStringLiteral(" se ne knji`i."));
+            const QString t = Sql::proveriTabelu(p.db(), m->tabela);
+            const QString k = Sql::proveriKolonu(p.db(), t, m->kljuc);
+            const QString f = Sql::proveriKolonu(p.db(), t, m->proknjizeno);
+            const bool v = p.p(QStringLiteral("@Vrednost")).toBool();
+            const Sql::Vezivanja id{{QStringLiteral("id"), p.pInt(QStringLiteral("@Id"))}};
+            Sql::Vezivanja vez = id;
+            vez.push_back({QStringLiteral("v"), v ? -1 : 0});
+            const QString tabela = Dijalekt::navedi(t), kljuc = Dijalekt::navedi(k),
+                          flag = Dijalekt::navedi(f);
+            const int n =
+                p.izvrsi(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + flag +
+                             QStringLiteral(" = :v WHERE ") + kljuc +
+                             QStringLiteral(" = :id AND COALESCE(") + flag +
+                             (v ? QStringLiteral(", 0) = 0") : QStringLiteral(", 0) <> 0")),
+                         vez);
+            if (n <= 0 && p.skalar(QStringLiteral("SELECT COUNT(*) FROM ") + tabela +
+                                       QStringLiteral(" WHERE ") + kljuc + QStringLiteral(" = :id"),
+                                   id)
+                                  .toLongLong() == 0)
+                throw Greska(kIzvor, QStringLiteral("Dokument nije prona|en."));
+            p.postaviIzlaz(n > 0 ? 1 : 0);
+        });
 
     // "@DokId", "@DokIdent", "@SknIds": marks the lines (ids separated by commas) that the
     // document's posting added to a voucher it did not make.
     KatalogProcedura::registruj(QStringLiteral("s_Stv_Kn_Dokument_Postavi"), [](PozivProcedure& p) {
-        const QStringList ids = p.pText(QStringLiteral("@SknIds")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        const QStringList ids =
+            p.pText(QStringLiteral("@SknIds")).split(QLatin1Char(','), Qt::SkipEmptyParts);
         constexpr int kDeo = 200;
         for (int od = 0; od < ids.size(); od += kDeo) {
             Sql::Vezivanja v{{QStringLiteral("DokId"), p.pInt(QStringLiteral("@DokId"))},
@@ -57,7 +64,8 @@ void registrujProcedure() {
                 imena << QLatin1Char(':') + ime;
                 v.push_back({ime, ids[i].trimmed().toInt()});
             }
-            p.izvrsi(QStringLiteral("UPDATE Stv_Kn SET Skn_Dok_Id = :DokId, Skn_Dok_Ident = :DokIdent WHERE Skn_Id IN (") +
+            p.izvrsi(QStringLiteral("UPDATE Stv_Kn SET Skn_Dok_Id = :DokId, Skn_Dok_Ident = "
+                                    ":DokIdent WHERE Skn_Id IN (") +
                          imena.join(QStringLiteral(", ")) + QStringLiteral(")"),
                      v);
         }
@@ -66,23 +74,35 @@ void registrujProcedure() {
     // "@DokId", "@DokIdent", "@KomId": the firm's vouchers that a document made, with their lines
     // and the lines' link records, and the lines it added to the firm's other vouchers; the
     // number of vouchers deleted.
-    KatalogProcedura::registruj(QStringLiteral("s_Zag_Kn_Brisi_Po_Dokumentu"), [](PozivProcedure& p) {
+    KatalogProcedura::registruj(QStringLiteral("s_Zag_Kn_Brisi_Po_Dokumentu"), [](PozivProcedure&
+                                                                                      p) {
         const Sql::Vezivanja v{{QStringLiteral("DokId"), p.pInt(QStringLiteral("@DokId"))},
                                {QStringLiteral("DokIdent"), p.pInt(QStringLiteral("@DokIdent"))},
                                {QStringLiteral("KomId"), p.pInt(QStringLiteral("@KomId"))}};
         const QString naloga = QStringLiteral(
-            "SELECT Zkn_Id FROM Zag_Kn WHERE Dok_Id = :DokId AND Dok_Ident = :DokIdent AND Kom_Id = :KomId");
+            "SELECT Zkn_Id FROM Zag_Kn WHERE Dok_Id = :DokId AND Dok_Ident = :DokIdent AND Kom_Id "
+            "= :KomId");
         const QString dodate = QStringLiteral(
-            "SELECT Skn_Id FROM Stv_Kn WHERE Skn_Dok_Id = :DokId AND Skn_Dok_Ident = :DokIdent AND Zkn_Id IN "
+            "SELECT Skn_Id FROM Stv_Kn WHERE Skn_Dok_Id = :DokId AND Skn_Dok_Ident = :DokIdent AND "
+            "Zkn_Id IN "
             "(SELECT Zkn_Id FROM Zag_Kn WHERE Kom_Id = :KomId)");
-        p.izvrsi(QStringLiteral("DELETE FROM Povezi WHERE Skn_Id IN (") + dodate + QStringLiteral(")"), v);
-        p.izvrsi(QStringLiteral("DELETE FROM Stv_Kn WHERE Skn_Id IN (") + dodate + QStringLiteral(")"), v);
-        p.izvrsi(QStringLiteral("DELETE FROM Povezi WHERE Skn_Id IN (SELECT Skn_Id FROM Stv_Kn WHERE Zkn_Id IN (") +
-                     naloga + QStringLiteral("))"),
-                 v);
-        p.izvrsi(QStringLiteral("DELETE FROM Stv_Kn WHERE Zkn_Id IN (") + naloga + QStringLiteral(")"), v);
-        p.postaviIzlaz(p.izvrsi(
-            QStringLiteral("DELETE FROM Zag_Kn WHERE Dok_Id = :DokId AND Dok_Ident = :DokIdent AND Kom_Id = :KomId"), v));
+        p.izvrsi(
+            QStringLiteral("DELETE FROM Povezi WHERE Skn_Id IN (") + dodate + QStringLiteral(")"),
+            v);
+        p.izvrsi(
+            QStringLiteral("DELETE FROM Stv_Kn WHERE Skn_Id IN (") + dodate + QStringLiteral(")"),
+            v);
+        p.izvrsi(
+            QStringLiteral(
+                "DELETE FROM Povezi WHERE Skn_Id IN (SELECT Skn_Id FROM Stv_Kn WHERE Zkn_Id IN (") +
+                naloga + QStringLiteral("))"),
+            v);
+        p.izvrsi(
+            QStringLiteral("DELETE FROM Stv_Kn WHERE Zkn_Id IN (") + naloga + QStringLiteral(")"),
+            v);
+        p.postaviIzlaz(p.izvrsi(QStringLiteral("DELETE FROM Zag_Kn WHERE Dok_Id = :DokId AND "
+                                               "Dok_Ident = :DokIdent AND Kom_Id = :KomId"),
+                                v));
     });
 }
 

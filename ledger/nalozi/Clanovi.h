@@ -22,7 +22,11 @@ inline modOpsti::Parametar datum(const char* ime, const QDateTime& d) {
 // A date left at zero (none, or on or before the zero date 30 December 1899).
 inline bool jeNulti(const QDateTime& d) { return !d.isValid() || d.date() <= QDate(1899, 12, 30); }
 // The open bounds of a list: a zero start is 1 January 1900, a zero end 31 December 2100.
-inline QDateTime odDatuma(const QDateTime& d) { return jeNulti(d) ? QDateTime(QDate(1900, 1, 1), QTime(0, 0)) : d; }
-inline QDateTime doDatuma(const QDateTime& d) { return jeNulti(d) ? QDateTime(QDate(2100, 12, 31), QTime(0, 0)) : d; }
+inline QDateTime odDatuma(const QDateTime& d) {
+    return jeNulti(d) ? QDateTime(QDate(1900, 1, 1), QTime(0, 0)) : d;
+}
+inline QDateTime doDatuma(const QDateTime& d) {
+    return jeNulti(d) ? QDateTime(QDate(2100, 12, 31), QTime(0, 0)) : d;
+}
 
 }  // namespace zorel::nalozi

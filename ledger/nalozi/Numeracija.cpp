@@ -33,8 +33,10 @@ int SledeciRedniBroj(Opseg opseg) {
         zakljucaj(db, godina);
     }
     std::vector<modStandardneFunkcije::Uslov> uslov;
-    if (opseg == Opseg::TekucaGodina) uslov.push_back({QStringLiteral("Zkn_Dat_Dok"), godina, true});
-    return modStandardneFunkcije::DajSledeciBroj(QStringLiteral("Zag_Kn"), QStringLiteral("Zkn_Red_Br"), uslov, true);
+    if (opseg == Opseg::TekucaGodina)
+        uslov.push_back({QStringLiteral("Zkn_Dat_Dok"), godina, true});
+    return modStandardneFunkcije::DajSledeciBroj(QStringLiteral("Zag_Kn"),
+                                                 QStringLiteral("Zkn_Red_Br"), uslov, true);
 }
 
 int Dodaj(Opseg opseg, const std::function<int(int redBr)>& dodaj) {

@@ -6,7 +6,8 @@ namespace zorel::ledger::nalozi {
 void registrujProcedure();
 
 void Registruj() {
-    Shema::registruj({QStringLiteral("ledger.nalozi"), 51, QStringLiteral(":/ledger/nalozi/schema.sql"), {}});
+    Shema::registruj(
+        {QStringLiteral("ledger.nalozi"), 51, QStringLiteral(":/ledger/nalozi/schema.sql"), {}});
     registrujProcedure();
 }
 

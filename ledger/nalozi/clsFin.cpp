@@ -19,12 +19,14 @@ const QString kIzvor = QStringLiteral("BUS.PK");
 
 // Sums are read rounded to 11 decimals; a result within half a unit of that is 0.
 constexpr int kDecimala = 11;
-double zaokruzi(const QVariant& v) { return v.isNull() ? 0.0 : ZaokruziNaParno(v.toDouble(), kDecimala); }
+double zaokruzi(const QVariant& v) {
+    return v.isNull() ? 0.0 : ZaokruziNaParno(v.toDouble(), kDecimala);
+}
 bool nula(double x) { return std::fabs(x) < 0.5e-11; }
 QVariant iznos(double x) { return nula(x) ? QVariant() : QVariant(ZaokruziNaParno(x, kDecimala)); }
 
-const char* const kIznosi[] = {"PS_DUGUJE",   "PS_POTRAZUJE",  "PROM_DUGUJE",  "PROM_POTRAZUJE",
-                               "UKU_DUGUJE",  "UKU_POTRAZUJE", "SALDO_DUGUJE", "SALDO_POTRAZUJE"};
+const char* const kIznosi[] = {"PS_DUGUJE",  "PS_POTRAZUJE",  "PROM_DUGUJE",  "PROM_POTRAZUJE",
+                               "UKU_DUGUJE", "UKU_POTRAZUJE", "SALDO_DUGUJE", "SALDO_POTRAZUJE"};
 
 RecordSet noviBrutoBilans() {
     QVector<PoljeDefinicija> polja{{QStringLiteral("KON_KONTO"), AdoTip::adVarWChar, 8},
@@ -50,15 +52,16 @@ struct Sume {
 // shown, every zero empty.
 void dodajRed(RecordSet& rs, const QString& konto, const QVariant& naziv, const Sume& s) {
     const double saldoD = s.ukD - s.ukP;
-    rs.dodajRed({konto, naziv, iznos(s.psD), iznos(s.psP), iznos(s.ukD - s.psD), iznos(s.ukP - s.psP),
-                 iznos(s.ukD), iznos(s.ukP), iznos(std::max(saldoD, 0.0)), iznos(std::max(-saldoD, 0.0)), QVariant(),
-                 QVariant()});
+    rs.dodajRed({konto, naziv, iznos(s.psD), iznos(s.psP), iznos(s.ukD - s.psD),
+                 iznos(s.ukP - s.psP), iznos(s.ukD), iznos(s.ukP), iznos(std::max(saldoD, 0.0)),
+                 iznos(std::max(-saldoD, 0.0)), QVariant(), QVariant()});
 }
 
 QDate datumIli(const QDateTime& d) { return jeNulti(d) ? QDate() : d.date(); }
 }  // namespace
 
-clsFin::clsFin(QObject* parent) : QObject(parent), rsLista(RecordSet::napravi({})), rsJedno(RecordSet::napravi({})) {}
+clsFin::clsFin(QObject* parent)
+    : QObject(parent), rsLista(RecordSet::napravi({})), rsJedno(RecordSet::napravi({})) {}
 
 clsFin::~clsFin() {
     modStandardneFunkcije::ZatvoriRs(rsLista);
@@ -68,30 +71,35 @@ clsFin::~clsFin() {
 int clsFin::DodajTipKnjiznogNaloga(const QString& strNaziv, const QString& strOznaka) {
     return prijavi(kIzvor, "DodajTipKnjiznogNaloga", 0, [&] {
         DBAccess dba;
-        return dba.RunSPReturnInteger(QStringLiteral("s_Tipovi_Knjiznih_Naloga_Dodaj"),
-                                      {tekst("@Naziv", 150, strNaziv), tekst("@Oznaka", 10, strOznaka)});
+        return dba.RunSPReturnInteger(
+            QStringLiteral("s_Tipovi_Knjiznih_Naloga_Dodaj"),
+            {tekst("@Naziv", 150, strNaziv), tekst("@Oznaka", 10, strOznaka)});
     });
 }
 
-bool clsFin::IzmeniTipKnjiznogNaloga(int lngTknId, const QString& strNaziv, const QString& strOznaka) {
+bool clsFin::IzmeniTipKnjiznogNaloga(int lngTknId, const QString& strNaziv,
+                                     const QString& strOznaka) {
     return prijavi(kIzvor, "IzmeniTipKnjiznogNaloga", false, [&] {
         DBAccess dba;
         return dba.RunSP(QStringLiteral("s_Tipovi_Knjiznih_Naloga_Izmeni"),
-                         {ceo("@TknId", lngTknId), tekst("@Naziv", 150, strNaziv), tekst("@Oznaka", 10, strOznaka)});
+                         {ceo("@TknId", lngTknId), tekst("@Naziv", 150, strNaziv),
+                          tekst("@Oznaka", 10, strOznaka)});
     });
 }
 
 bool clsFin::BrisiTipKnjiznogNaloga(int lngTknId) {
     return tiho(kIzvor, "BrisiTipKnjiznogNaloga", false, [&] {
         DBAccess dba;
-        return dba.RunSP(QStringLiteral("s_Tipovi_Knjiznih_Naloga_Brisi"), {ceo("@TknId", lngTknId)});
+        return dba.RunSP(QStringLiteral("s_Tipovi_Knjiznih_Naloga_Brisi"),
+                         {ceo("@TknId", lngTknId)});
     });
 }
 
 bool clsFin::VidiTipKnjiznogNaloga(int lngTknId) {
     return tiho(kIzvor, "VidiTipKnjiznogNaloga", false, [&] {
         DBAccess dba;
-        rsJedno = dba.RunSPReturnRS(QStringLiteral("s_Tipovi_Knjiznih_Naloga_Vidi"), {ceo("@TknId", lngTknId)});
+        rsJedno = dba.RunSPReturnRS(QStringLiteral("s_Tipovi_Knjiznih_Naloga_Vidi"),
+                                    {ceo("@TknId", lngTknId)});
         return rsJedno.IsOpen();
     });
 }
@@ -107,9 +115,10 @@ bool clsFin::IzlistajTipoveKnjiznihNaloga() {
 RecordSet clsFin::RedoviBrutoBilansa(const QDate& od, const QDate& doDana, bool blnDatKnj,
                                      QHash<QString, QString>* konta) {
     DBAccess dba;
-    RecordSet rs = dba.RunSPReturnRS(QStringLiteral("s_Fin_Bruto_Bilans"),
-                                     {ceo("@KomId", sesija().lngKomId), datum("@Od", od.startOfDay()),
-                                      datum("@Do", doDana.startOfDay()), logicki("@PoDatumuKnjizenja", blnDatKnj)});
+    RecordSet rs = dba.RunSPReturnRS(
+        QStringLiteral("s_Fin_Bruto_Bilans"),
+        {ceo("@KomId", sesija().lngKomId), datum("@Od", od.startOfDay()),
+         datum("@Do", doDana.startOfDay()), logicki("@PoDatumuKnjizenja", blnDatKnj)});
     if (!rs.IsOpen()) return rs;
     // The chart: the class accounts (one character) and the group names of the layout.
     RecordSet kontniPlan =
@@ -130,12 +139,16 @@ RecordSet clsFin::RedoviBrutoBilansa(const QDate& od, const QDate& doDana, bool 
     RecordSet redovi = noviBrutoBilans();
     QHash<QChar, Sume> poKlasama;  // every account's sums under the first character of its number
     int kontaSaRedom = 0;
-    const int iKonto = rs.indeksPolja(QStringLiteral("Kon_Konto")), iNaziv = rs.indeksPolja(QStringLiteral("Kon_Naziv"));
-    const int iPsD = rs.indeksPolja(QStringLiteral("PS_Duguje")), iPsP = rs.indeksPolja(QStringLiteral("PS_Potrazuje"));
-    const int iUkD = rs.indeksPolja(QStringLiteral("Uku_Duguje")), iUkP = rs.indeksPolja(QStringLiteral("Uku_Potrazuje"));
+    const int iKonto = rs.indeksPolja(QStringLiteral("Kon_Konto")),
+              iNaziv = rs.indeksPolja(QStringLiteral("Kon_Naziv"));
+    const int iPsD = rs.indeksPolja(QStringLiteral("PS_Duguje")),
+              iPsP = rs.indeksPolja(QStringLiteral("PS_Potrazuje"));
+    const int iUkD = rs.indeksPolja(QStringLiteral("Uku_Duguje")),
+              iUkP = rs.indeksPolja(QStringLiteral("Uku_Potrazuje"));
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
         const QString konto = rs.value(iKonto).toString();
-        const Sume s{zaokruzi(rs.value(iPsD)), zaokruzi(rs.value(iPsP)), zaokruzi(rs.value(iUkD)), zaokruzi(rs.value(iUkP))};
+        const Sume s{zaokruzi(rs.value(iPsD)), zaokruzi(rs.value(iPsP)), zaokruzi(rs.value(iUkD)),
+                     zaokruzi(rs.value(iUkP))};
         if (s.nule()) continue;
         if (!konto.isEmpty()) poKlasama[konto.at(0)].dodaj(s);
         dodajRed(redovi, konto, rs.value(iNaziv), s);
@@ -153,11 +166,13 @@ RecordSet clsFin::RedoviBrutoBilansa(const QDate& od, const QDate& doDana, bool 
 RecordSet clsFin::RedoviDnevnika(int lngDokId, const QDateTime& dtDokOd, const QDateTime& dtDokDo,
                                  const QDateTime& dtKnjOd, const QDateTime& dtKnjDo) {
     const auto d = [](const char* ime, const QDateTime& v) {
-        return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8, jeNulti(v) ? QVariant() : QVariant(v));
+        return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8,
+                                          jeNulti(v) ? QVariant() : QVariant(v));
     };
-    return DBAccess().RunSPReturnRS(QStringLiteral("s_Fin_Dnevnik"),
-                                    {ceo("@KomId", sesija().lngKomId), ceo("@DokId", lngDokId), d("@DokOd", dtDokOd),
-                                     d("@DokDo", dtDokDo), d("@KnjOd", dtKnjOd), d("@KnjDo", dtKnjDo)});
+    return DBAccess().RunSPReturnRS(
+        QStringLiteral("s_Fin_Dnevnik"),
+        {ceo("@KomId", sesija().lngKomId), ceo("@DokId", lngDokId), d("@DokOd", dtDokOd),
+         d("@DokDo", dtDokDo), d("@KnjOd", dtKnjOd), d("@KnjDo", dtKnjDo)});
 }
 
 void clsFin::BrutoBilans() {

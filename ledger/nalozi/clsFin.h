@@ -15,7 +15,7 @@ namespace zorel {
 
 class clsFin : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit clsFin(QObject* parent = nullptr);
     ~clsFin() override;
 
@@ -46,8 +46,9 @@ public:
     static RecordSet RedoviBrutoBilansa(const QDate& od, const QDate& doDana, bool blnDatKnj,
                                         QHash<QString, QString>* konta = nullptr);
     // The journal rows (a zero date or id: no bound), voucher by voucher. Greska on a failure.
-    static RecordSet RedoviDnevnika(int lngDokId, const QDateTime& dtDokOd, const QDateTime& dtDokDo,
-                                    const QDateTime& dtKnjOd, const QDateTime& dtKnjDo);
+    static RecordSet RedoviDnevnika(int lngDokId, const QDateTime& dtDokOd,
+                                    const QDateTime& dtDokDo, const QDateTime& dtKnjOd,
+                                    const QDateTime& dtKnjDo);
 };
 
 }  // namespace zorel

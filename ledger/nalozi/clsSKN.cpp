@@ -12,7 +12,8 @@ const QString kIzvor = QStringLiteral("Stv_KN");
 modOpsti::Parametar kom() { return ceo("@KomId", sesija().lngKomId); }
 
 // A list member: the procedure's rows into the set; whether it is open.
-bool lista(const char* clan, RecordSet& rs, const char* procedura, const modOpsti::ListaParametara& l) {
+bool lista(const char* clan, RecordSet& rs, const char* procedura,
+           const modOpsti::ListaParametara& l) {
     return tiho(kIzvor, clan, false, [&] {
         DBAccess dba;
         rs = dba.RunSPReturnRS(QLatin1String(procedura), l);
@@ -27,11 +28,11 @@ bool komanda(const char* clan, const char* procedura, const modOpsti::ListaParam
 }
 // The values of a link record after its line.
 modOpsti::ListaParametara vrednostiPoveza(int lngKonId, int lngKonIdVeza, int lngOjId, int lngPlId,
-                                          const QDateTime& dtDatDok, const QDateTime& dtDatKnj, double dblDuguje,
-                                          double dblPotrazuje) {
-    return {ceo("@KonId", lngKonId), ceo("@KonIdVeza", lngKonIdVeza), ceo("@OjId", lngOjId), ceo("@PlId", lngPlId),
-            datum("@DatDok", dtDatDok), datum("@DatKnj", dtDatKnj), broj("@Duguje", dblDuguje),
-            broj("@Potrazuje", dblPotrazuje)};
+                                          const QDateTime& dtDatDok, const QDateTime& dtDatKnj,
+                                          double dblDuguje, double dblPotrazuje) {
+    return {ceo("@KonId", lngKonId),    ceo("@KonIdVeza", lngKonIdVeza), ceo("@OjId", lngOjId),
+            ceo("@PlId", lngPlId),      datum("@DatDok", dtDatDok),      datum("@DatKnj", dtDatKnj),
+            broj("@Duguje", dblDuguje), broj("@Potrazuje", dblPotrazuje)};
 }
 modOpsti::ListaParametara period(const QDateTime& dtOd, const QDateTime& dtDo) {
     return {kom(), datum("@Od", odDatuma(dtOd)), datum("@Do", doDatuma(dtDo))};
@@ -39,11 +40,16 @@ modOpsti::ListaParametara period(const QDateTime& dtOd, const QDateTime& dtDo) {
 }  // namespace
 
 clsSKN::clsSKN()
-    : rsLista(RecordSet::napravi({})), rsJedan(RecordSet::napravi({})), rsRekapitulacija(RecordSet::napravi({})),
-      rsPovezi(RecordSet::napravi({})), rsPovez(RecordSet::napravi({})), rsSumePoveza(RecordSet::napravi({})) {}
+    : rsLista(RecordSet::napravi({})),
+      rsJedan(RecordSet::napravi({})),
+      rsRekapitulacija(RecordSet::napravi({})),
+      rsPovezi(RecordSet::napravi({})),
+      rsPovez(RecordSet::napravi({})),
+      rsSumePoveza(RecordSet::napravi({})) {}
 
 clsSKN::~clsSKN() {
-    for (RecordSet* rs : {&rsLista, &rsJedan, &rsRekapitulacija, &rsPovezi, &rsPovez, &rsSumePoveza})
+    for (RecordSet* rs :
+         {&rsLista, &rsJedan, &rsRekapitulacija, &rsPovezi, &rsPovez, &rsSumePoveza})
         modStandardneFunkcije::ZatvoriRs(*rs);
 }
 
@@ -52,32 +58,37 @@ bool clsSKN::Izlistaj(int lngZknId) {
 }
 
 bool clsSKN::IzlistajSinteticki(int lngZknId) {
-    return lista("IzlistajSinteticki", rsLista, "s_SKN_Lista_Sinteticka", {ceo("@ZknId", lngZknId)});
-}
-
-bool clsSKN::IzlistajRekapitulacijuPoKontimaIOJ(int lngZknId) {
-    return lista("IzlistajRekapitulacijuPoKontimaIOJ", rsRekapitulacija, "s_SKN_Rekapitulacija_Po_Kontima_I_OJ",
+    return lista("IzlistajSinteticki", rsLista, "s_SKN_Lista_Sinteticka",
                  {ceo("@ZknId", lngZknId)});
 }
 
-bool clsSKN::Vidi(int lngSknId) { return lista("Vidi", rsJedan, "s_Stv_KN_Vidi", {ceo("@SknId", lngSknId)}); }
+bool clsSKN::IzlistajRekapitulacijuPoKontimaIOJ(int lngZknId) {
+    return lista("IzlistajRekapitulacijuPoKontimaIOJ", rsRekapitulacija,
+                 "s_SKN_Rekapitulacija_Po_Kontima_I_OJ", {ceo("@ZknId", lngZknId)});
+}
 
-int clsSKN::Dodaj(int lngZknId, int lngKonId, int lngPlId, int lngFlId, int lngOjId, double dblDuguje,
-                  double dblPotrazuje, const QString& strNapomena, const QString& strVeza, int lngSknIdVezan,
-                  int lngTknId) {
+bool clsSKN::Vidi(int lngSknId) {
+    return lista("Vidi", rsJedan, "s_Stv_KN_Vidi", {ceo("@SknId", lngSknId)});
+}
+
+int clsSKN::Dodaj(int lngZknId, int lngKonId, int lngPlId, int lngFlId, int lngOjId,
+                  double dblDuguje, double dblPotrazuje, const QString& strNapomena,
+                  const QString& strVeza, int lngSknIdVezan, int lngTknId) {
     return prijavi(kIzvor, "Dodaj", 0, [&] {
         DBAccess dba;
-        return dba.RunSPReturnInteger(QStringLiteral("s_Stv_KN_Dodaj"),
-                                      {ceo("@ZknId", lngZknId), ceo("@KonId", lngKonId), ceo("@PlId", lngPlId),
-                                       ceo("@FlId", lngFlId), ceo("@OjId", lngOjId), broj("@Duguje", dblDuguje),
-                                       broj("@Potrazuje", dblPotrazuje), tekst("@Napomena", 50, strNapomena),
-                                       tekst("@Veza", 50, strVeza), ceo("@SknIdVezan", lngSknIdVezan),
-                                       ceo("@TknId", lngTknId)});
+        return dba.RunSPReturnInteger(
+            QStringLiteral("s_Stv_KN_Dodaj"),
+            {ceo("@ZknId", lngZknId), ceo("@KonId", lngKonId), ceo("@PlId", lngPlId),
+             ceo("@FlId", lngFlId), ceo("@OjId", lngOjId), broj("@Duguje", dblDuguje),
+             broj("@Potrazuje", dblPotrazuje), tekst("@Napomena", 50, strNapomena),
+             tekst("@Veza", 50, strVeza), ceo("@SknIdVezan", lngSknIdVezan),
+             ceo("@TknId", lngTknId)});
     });
 }
 
-bool clsSKN::Izmeni(int lngSknId, int lngKonId, int lngPlId, int lngFlId, int lngOjId, double dblDuguje,
-                    double dblPotrazuje, const QString& strNapomena, const QString& strVeza, int lngTknId) {
+bool clsSKN::Izmeni(int lngSknId, int lngKonId, int lngPlId, int lngFlId, int lngOjId,
+                    double dblDuguje, double dblPotrazuje, const QString& strNapomena,
+                    const QString& strVeza, int lngTknId) {
     return prijavi(kIzvor, "Izmeni", false, [&] {
         DBAccess dba;
         return dba.RunSP(QStringLiteral("s_Stv_KN_Izmeni"),
@@ -88,7 +99,9 @@ bool clsSKN::Izmeni(int lngSknId, int lngKonId, int lngPlId, int lngFlId, int ln
     });
 }
 
-bool clsSKN::Brisi(int lngSknId) { return komanda("Brisi", "s_Stv_KN_Brisi", {ceo("@SknId", lngSknId)}); }
+bool clsSKN::Brisi(int lngSknId) {
+    return komanda("Brisi", "s_Stv_KN_Brisi", {ceo("@SknId", lngSknId)});
+}
 
 bool clsSKN::SaberiStavke(int lngZknId) {
     return komanda("SaberiStavke", "s_Zkn_Saberi_Stavke", {ceo("@ZknId", lngZknId)});
@@ -99,81 +112,100 @@ bool clsSKN::IzlistajPoveze(int lngSknId) {
 }
 
 bool clsSKN::IzlistajSumePoveza(int lngSknId) {
-    return lista("IzlistajSumePoveza", rsSumePoveza, "s_Povezi_Sume_Lista", {kom(), ceo("@SknId", lngSknId)});
+    return lista("IzlistajSumePoveza", rsSumePoveza, "s_Povezi_Sume_Lista",
+                 {kom(), ceo("@SknId", lngSknId)});
 }
 
 bool clsSKN::IzlistajPovezePoStavkama(const QDateTime& dtOd, const QDateTime& dtDo) {
-    return lista("IzlistajPovezePoStavkama", rsPovezi, "s_Povezi_Pregled_Po_Stavkama", period(dtOd, dtDo));
+    return lista("IzlistajPovezePoStavkama", rsPovezi, "s_Povezi_Pregled_Po_Stavkama",
+                 period(dtOd, dtDo));
 }
 
-bool clsSKN::IzlistajPovezePoStavkamaGrupisanoPoVezanimKontima(const QDateTime& dtOd, const QDateTime& dtDo,
-                                                               int lngKonId, int lngDokId) {
+bool clsSKN::IzlistajPovezePoStavkamaGrupisanoPoVezanimKontima(const QDateTime& dtOd,
+                                                               const QDateTime& dtDo, int lngKonId,
+                                                               int lngDokId) {
     return lista("IzlistajPovezePoStavkamaGrupisanoPoVezanimKontima", rsPovezi,
                  "s_Povezi_Pregled_Po_Stavkama_Grupisano_Po_Vezanim_Kontima",
-                 period(dtOd, dtDo) + modOpsti::ListaParametara{ceo("@KonId", lngKonId), ceo("@DokId", lngDokId)});
+                 period(dtOd, dtDo) +
+                     modOpsti::ListaParametara{ceo("@KonId", lngKonId), ceo("@DokId", lngDokId)});
 }
 
-bool clsSKN::IzlistajPovezePoStavkamaGrupisanoPoOJ(const QDateTime& dtOd, const QDateTime& dtDo, int lngKonId,
-                                                   int lngDokId) {
-    return lista("IzlistajPovezePoStavkamaGrupisanoPoOJ", rsPovezi, "s_Povezi_Pregled_Po_Stavkama_Grupisano_Po_OJ",
-                 period(dtOd, dtDo) + modOpsti::ListaParametara{ceo("@KonId", lngKonId), ceo("@DokId", lngDokId)});
+bool clsSKN::IzlistajPovezePoStavkamaGrupisanoPoOJ(const QDateTime& dtOd, const QDateTime& dtDo,
+                                                   int lngKonId, int lngDokId) {
+    return lista("IzlistajPovezePoStavkamaGrupisanoPoOJ", rsPovezi,
+                 "s_Povezi_Pregled_Po_Stavkama_Grupisano_Po_OJ",
+                 period(dtOd, dtDo) +
+                     modOpsti::ListaParametara{ceo("@KonId", lngKonId), ceo("@DokId", lngDokId)});
 }
 
-bool clsSKN::VidiPovez(int lngPovId) { return lista("VidiPovez", rsPovez, "s_Povezi_Vidi", {ceo("@PovId", lngPovId)}); }
+bool clsSKN::VidiPovez(int lngPovId) {
+    return lista("VidiPovez", rsPovez, "s_Povezi_Vidi", {ceo("@PovId", lngPovId)});
+}
 
 int clsSKN::DodajPovez(int lngSknId, int lngKonId, int lngKonIdVeza, int lngOjId, int lngPlId,
-                       const QDateTime& dtDatDok, const QDateTime& dtDatKnj, double dblDuguje, double dblPotrazuje) {
+                       const QDateTime& dtDatDok, const QDateTime& dtDatKnj, double dblDuguje,
+                       double dblPotrazuje) {
     return prijavi(kIzvor, "DodajPovez", 0, [&] {
         DBAccess dba;
-        return dba.RunSPReturnInteger(QStringLiteral("s_Povezi_Dodaj"),
-                                      modOpsti::ListaParametara{kom(), ceo("@SknId", lngSknId)} +
-                                          vrednostiPoveza(lngKonId, lngKonIdVeza, lngOjId, lngPlId, dtDatDok,
-                                                          dtDatKnj, dblDuguje, dblPotrazuje));
+        return dba.RunSPReturnInteger(
+            QStringLiteral("s_Povezi_Dodaj"),
+            modOpsti::ListaParametara{kom(), ceo("@SknId", lngSknId)} +
+                vrednostiPoveza(lngKonId, lngKonIdVeza, lngOjId, lngPlId, dtDatDok, dtDatKnj,
+                                dblDuguje, dblPotrazuje));
     });
 }
 
-bool clsSKN::IzmeniPovez(int lngPovId, int lngSknId, int lngKonId, int lngKonIdVeza, int lngOjId, int lngPlId,
-                         const QDateTime& dtDatDok, const QDateTime& dtDatKnj, double dblDuguje,
-                         double dblPotrazuje) {
+bool clsSKN::IzmeniPovez(int lngPovId, int lngSknId, int lngKonId, int lngKonIdVeza, int lngOjId,
+                         int lngPlId, const QDateTime& dtDatDok, const QDateTime& dtDatKnj,
+                         double dblDuguje, double dblPotrazuje) {
     return prijavi(kIzvor, "IzmeniPovez", false, [&] {
         DBAccess dba;
-        return dba.RunSP(QStringLiteral("s_Povezi_Izmeni"),
-                         modOpsti::ListaParametara{ceo("@PovId", lngPovId), ceo("@SknId", lngSknId)} +
-                             vrednostiPoveza(lngKonId, lngKonIdVeza, lngOjId, lngPlId, dtDatDok, dtDatKnj, dblDuguje,
-                                             dblPotrazuje));
+        return dba.RunSP(
+            QStringLiteral("s_Povezi_Izmeni"),
+            modOpsti::ListaParametara{ceo("@PovId", lngPovId), ceo("@SknId", lngSknId)} +
+                vrednostiPoveza(lngKonId, lngKonIdVeza, lngOjId, lngPlId, dtDatDok, dtDatKnj,
+                                dblDuguje, dblPotrazuje));
     });
 }
 
-bool clsSKN::BrisiPovez(int lngPovId) { return komanda("BrisiPovez", "s_Povezi_Brisi", {ceo("@PovId", lngPovId)}); }
+bool clsSKN::BrisiPovez(int lngPovId) {
+    return komanda("BrisiPovez", "s_Povezi_Brisi", {ceo("@PovId", lngPovId)});
+}
 
-bool clsSKN::IzlistajPovezeZaPregled(int lngDokId, const QDateTime& dtOd, const QDateTime& dtDo, int lngTknId,
-                                     const QDateTime& dtOdKnj, const QDateTime& dtDoKnj) {
+bool clsSKN::IzlistajPovezeZaPregled(int lngDokId, const QDateTime& dtOd, const QDateTime& dtDo,
+                                     int lngTknId, const QDateTime& dtOdKnj,
+                                     const QDateTime& dtDoKnj) {
     return lista("IzlistajPovezeZaPregled", rsLista, "s_Povezi_Pregled",
-                 {kom(), ceo("@DokId", lngDokId), datum("@Od", odDatuma(dtOd)), datum("@Do", doDatuma(dtDo)),
-                  ceo("@TknId", lngTknId), datum("@OdKnj", odDatuma(dtOdKnj)), datum("@DoKnj", doDatuma(dtDoKnj))});
+                 {kom(), ceo("@DokId", lngDokId), datum("@Od", odDatuma(dtOd)),
+                  datum("@Do", doDatuma(dtDo)), ceo("@TknId", lngTknId),
+                  datum("@OdKnj", odDatuma(dtOdKnj)), datum("@DoKnj", doDatuma(dtDoKnj))});
 }
 
 bool clsSKN::IzlistajPovezeZaPregledStavke(int lngZknId, const QString& strSknVeza, int lngPlId) {
-    return lista("IzlistajPovezeZaPregledStavke", rsPovezi, "s_Povezi_Pregled_Stavke",
-                 {ceo("@ZknId", lngZknId), tekst("@SknVeza", 50, strSknVeza), ceo("@PlId", lngPlId)});
+    return lista(
+        "IzlistajPovezeZaPregledStavke", rsPovezi, "s_Povezi_Pregled_Stavke",
+        {ceo("@ZknId", lngZknId), tekst("@SknVeza", 50, strSknVeza), ceo("@PlId", lngPlId)});
 }
 
 bool clsSKN::IzlistajPovezeZaIzbor(int lngPlId) {
     return prijavi(kIzvor, "IzlistajPovezeZaIzbor", false, [&] {
         DBAccess dba;
-        rsLista = dba.RunSPReturnRS(QStringLiteral("s_Povezi_Izbor"), {kom(), ceo("@PlId", lngPlId)});
+        rsLista =
+            dba.RunSPReturnRS(QStringLiteral("s_Povezi_Izbor"), {kom(), ceo("@PlId", lngPlId)});
         return rsLista.IsOpen();
     });
 }
 
 bool clsSKN::PrenosPoveza(int lngSknIdIzvor, int lngZknIdCilj, int lngSknIdCilj) {
     return komanda("PrenosPoveza", "s_Povezi_Prenos",
-                   {ceo("@SknIdIzvor", lngSknIdIzvor), ceo("@ZknIdCilj", lngZknIdCilj), ceo("@SknIdCilj", lngSknIdCilj)});
+                   {ceo("@SknIdIzvor", lngSknIdIzvor), ceo("@ZknIdCilj", lngZknIdCilj),
+                    ceo("@SknIdCilj", lngSknIdCilj)});
 }
 
 bool clsSKN::PrenosStavkePoveza(int lngPovId, int lngZknIdCilj, int lngSknIdCilj) {
     return komanda("PrenosStavkePoveza", "s_Povezi_Prenos_Stavke",
-                   {ceo("@PovId", lngPovId), ceo("@ZknIdCilj", lngZknIdCilj), ceo("@SknIdCilj", lngSknIdCilj)});
+                   {ceo("@PovId", lngPovId), ceo("@ZknIdCilj", lngZknIdCilj),
+                    ceo("@SknIdCilj", lngSknIdCilj)});
 }
 
 }  // namespace zorel

@@ -11,7 +11,7 @@
 namespace zorel {
 
 class clsSKN {
-public:
+  public:
     clsSKN();
     ~clsSKN();
     clsSKN(const clsSKN&) = delete;
@@ -36,11 +36,12 @@ public:
     // The new Skn_Id (its Skn_Red_Br is the next within the voucher); -1 when the procedure
     // returned nothing; 0 after an error.
     int Dodaj(int lngZknId, int lngKonId, int lngPlId, int lngFlId, int lngOjId, double dblDuguje,
-              double dblPotrazuje, const QString& strNapomena, const QString& strVeza, int lngSknIdVezan,
-              int lngTknId);
+              double dblPotrazuje, const QString& strNapomena, const QString& strVeza,
+              int lngSknIdVezan, int lngTknId);
     // Writes the line except its main-line reference; false after an error.
     bool Izmeni(int lngSknId, int lngKonId, int lngPlId, int lngFlId, int lngOjId, double dblDuguje,
-                double dblPotrazuje, const QString& strNapomena, const QString& strVeza, int lngTknId);
+                double dblPotrazuje, const QString& strNapomena, const QString& strVeza,
+                int lngTknId);
     // Deletes the line (its linked lines stay); the procedure's result.
     bool Brisi(int lngSknId);
     // The header totals are computed from the lines on every read: nothing to store.
@@ -53,24 +54,27 @@ public:
     // The firm's link records whose document date lies in the period into rsPovezi.
     bool IzlistajPovezePoStavkama(const QDateTime& dtOd, const QDateTime& dtDo);
     // The same grouped by linked account, limited to an account and a document type (0 = all).
-    bool IzlistajPovezePoStavkamaGrupisanoPoVezanimKontima(const QDateTime& dtOd, const QDateTime& dtDo,
-                                                           int lngKonId, int lngDokId);
+    bool IzlistajPovezePoStavkamaGrupisanoPoVezanimKontima(const QDateTime& dtOd,
+                                                           const QDateTime& dtDo, int lngKonId,
+                                                           int lngDokId);
     // The same grouped by organisational unit.
-    bool IzlistajPovezePoStavkamaGrupisanoPoOJ(const QDateTime& dtOd, const QDateTime& dtDo, int lngKonId,
-                                               int lngDokId);
+    bool IzlistajPovezePoStavkamaGrupisanoPoOJ(const QDateTime& dtOd, const QDateTime& dtDo,
+                                               int lngKonId, int lngDokId);
     // One link record into rsPovez.
     bool VidiPovez(int lngPovId);
     // The new link record's id; 0, with nothing written, when the document date's year is
     // before 1950; 0 after an error.
     int DodajPovez(int lngSknId, int lngKonId, int lngKonIdVeza, int lngOjId, int lngPlId,
-                   const QDateTime& dtDatDok, const QDateTime& dtDatKnj, double dblDuguje, double dblPotrazuje);
-    bool IzmeniPovez(int lngPovId, int lngSknId, int lngKonId, int lngKonIdVeza, int lngOjId, int lngPlId,
-                     const QDateTime& dtDatDok, const QDateTime& dtDatKnj, double dblDuguje, double dblPotrazuje);
+                   const QDateTime& dtDatDok, const QDateTime& dtDatKnj, double dblDuguje,
+                   double dblPotrazuje);
+    bool IzmeniPovez(int lngPovId, int lngSknId, int lngKonId, int lngKonIdVeza, int lngOjId,
+                     int lngPlId, const QDateTime& dtDatDok, const QDateTime& dtDatKnj,
+                     double dblDuguje, double dblPotrazuje);
     bool BrisiPovez(int lngPovId);
     // Link review of the firm's lines that carry link records, by the voucher filters of
     // clsZKN_BUS::Izlistaj (zero dates open), into rsLista.
-    bool IzlistajPovezeZaPregled(int lngDokId, const QDateTime& dtOd, const QDateTime& dtDo, int lngTknId,
-                                 const QDateTime& dtOdKnj, const QDateTime& dtDoKnj);
+    bool IzlistajPovezeZaPregled(int lngDokId, const QDateTime& dtOd, const QDateTime& dtDo,
+                                 int lngTknId, const QDateTime& dtOdKnj, const QDateTime& dtDoKnj);
     // Link records of a voucher's lines with that link text and partner into rsPovezi.
     bool IzlistajPovezeZaPregledStavke(int lngZknId, const QString& strSknVeza, int lngPlId);
     // Link records of a partner to choose from into rsLista.

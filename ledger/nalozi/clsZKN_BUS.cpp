@@ -10,7 +10,9 @@ const QString kIzvor = QStringLiteral("BUS.Zag_Kn");
 }  // namespace
 
 clsZKN_BUS::clsZKN_BUS()
-    : rsLista(RecordSet::napravi({})), rsJedan(RecordSet::napravi({})), rsKontrola(RecordSet::napravi({})) {}
+    : rsLista(RecordSet::napravi({})),
+      rsJedan(RecordSet::napravi({})),
+      rsKontrola(RecordSet::napravi({})) {}
 
 clsZKN_BUS::~clsZKN_BUS() {
     modStandardneFunkcije::ZatvoriRs(rsLista);
@@ -18,8 +20,8 @@ clsZKN_BUS::~clsZKN_BUS() {
     modStandardneFunkcije::ZatvoriRs(rsKontrola);
 }
 
-bool clsZKN_BUS::Izlistaj(int lngZknId, int lngDokId, const QDateTime& dtOd, const QDateTime& dtDo, int lngTknId,
-                          const QDateTime& dtOdKnj, const QDateTime& dtDoKnj) {
+bool clsZKN_BUS::Izlistaj(int lngZknId, int lngDokId, const QDateTime& dtOd, const QDateTime& dtDo,
+                          int lngTknId, const QDateTime& dtOdKnj, const QDateTime& dtDoKnj) {
     return prijavi(kIzvor, "Izlistaj", false, [&] {
         rsLista = lngZknId >= 1 ? dal_.IzlistajPoIDu(lngZknId)
                                 : dal_.Izlistaj(lngDokId, dtOd, dtDo, lngTknId, dtOdKnj, dtDoKnj);
@@ -35,17 +37,20 @@ bool clsZKN_BUS::Vidi(int lngZknId) {
 }
 
 int clsZKN_BUS::Dodaj(int lngDokId, int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
-                      const QDateTime& dtDatumKnjizenja, const QString& strOpis, int lngIdent, int lngTknId) {
+                      const QDateTime& dtDatumKnjizenja, const QString& strOpis, int lngIdent,
+                      int lngTknId) {
     return prijavi(kIzvor, "Dodaj", 0, [&] {
-        return dal_.Dodaj(lngDokId, lngRedBr, strBrDok, dtDatum, dtDatumKnjizenja, strOpis, lngIdent, lngTknId);
+        return dal_.Dodaj(lngDokId, lngRedBr, strBrDok, dtDatum, dtDatumKnjizenja, strOpis,
+                          lngIdent, lngTknId);
     });
 }
 
-bool clsZKN_BUS::Izmeni(int lngZknId, int lngDokId, int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
-                        const QDateTime& dtDatumKnjizenja, const QString& strOpis, bool blnProknjizeno, int lngTknId) {
+bool clsZKN_BUS::Izmeni(int lngZknId, int lngDokId, int lngRedBr, const QString& strBrDok,
+                        const QDateTime& dtDatum, const QDateTime& dtDatumKnjizenja,
+                        const QString& strOpis, bool blnProknjizeno, int lngTknId) {
     return prijavi(kIzvor, "Izmeni", false, [&] {
-        return dal_.Izmeni(lngZknId, lngDokId, lngRedBr, strBrDok, dtDatum, dtDatumKnjizenja, strOpis,
-                           blnProknjizeno, lngTknId);
+        return dal_.Izmeni(lngZknId, lngDokId, lngRedBr, strBrDok, dtDatum, dtDatumKnjizenja,
+                           strOpis, blnProknjizeno, lngTknId);
     });
 }
 

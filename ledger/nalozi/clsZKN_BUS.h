@@ -12,7 +12,7 @@
 namespace zorel {
 
 class clsZKN_BUS {
-public:
+  public:
     clsZKN_BUS();
     ~clsZKN_BUS();
     clsZKN_BUS(const clsZKN_BUS&) = delete;
@@ -25,16 +25,18 @@ public:
     // A voucher id of 1 or more lists that voucher alone and ignores every other filter;
     // otherwise the firm's vouchers by document type, dates and voucher type (0 = every type;
     // zero dates leave that bound open). Into rsLista; false after an error.
-    bool Izlistaj(int lngZknId, int lngDokId, const QDateTime& dtOd, const QDateTime& dtDo, int lngTknId,
-                  const QDateTime& dtOdKnj, const QDateTime& dtDoKnj);
+    bool Izlistaj(int lngZknId, int lngDokId, const QDateTime& dtOd, const QDateTime& dtDo,
+                  int lngTknId, const QDateTime& dtOdKnj, const QDateTime& dtDoKnj);
     // One voucher into rsJedan.
     bool Vidi(int lngZknId);
     // The new Zkn_Id; -1 when the procedure returned nothing; 0 after an error.
     int Dodaj(int lngDokId, int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
-              const QDateTime& dtDatumKnjizenja, const QString& strOpis, int lngIdent, int lngTknId);
+              const QDateTime& dtDatumKnjizenja, const QString& strOpis, int lngIdent,
+              int lngTknId);
     // Writes every column given; false after an error.
-    bool Izmeni(int lngZknId, int lngDokId, int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
-                const QDateTime& dtDatumKnjizenja, const QString& strOpis, bool blnProknjizeno, int lngTknId);
+    bool Izmeni(int lngZknId, int lngDokId, int lngRedBr, const QString& strBrDok,
+                const QDateTime& dtDatum, const QDateTime& dtDatumKnjizenja, const QString& strOpis,
+                bool blnProknjizeno, int lngTknId);
     // Deletes the voucher with its lines; the procedure's result (false when refused).
     bool Brisi(int lngZknId);
     // The firm's vouchers of the current calendar year that are not closed into rsKontrola;
@@ -50,7 +52,7 @@ public:
     // The older closing with three result groups (7100, 7110, 7120) and 7230; no menu runs it.
     int ZatvoriGodinuStara(int lngGodina);
 
-private:
+  private:
     clsZKN_DAL dal_;
 };
 

@@ -12,14 +12,15 @@ const QString kIzvor = QStringLiteral("BUS.Zag_KN");
 modOpsti::Parametar kom() { return ceo("@KomId", sesija().lngKomId); }
 }  // namespace
 
-RecordSet clsZKN_DAL::Izlistaj(int lngDokId, const QDateTime& dtOd, const QDateTime& dtDo, int lngTknId,
-                               const QDateTime& dtOdKnj, const QDateTime& dtDoKnj) {
+RecordSet clsZKN_DAL::Izlistaj(int lngDokId, const QDateTime& dtOd, const QDateTime& dtDo,
+                               int lngTknId, const QDateTime& dtOdKnj, const QDateTime& dtDoKnj) {
     return tiho(kIzvor, "Izlistaj", RecordSet(), [&] {
         DBAccess dba;
-        return dba.RunSPReturnRS(QStringLiteral("s_ZKN_Lista"),
-                                 {kom(), ceo("@DokId", lngDokId), datum("@Od", odDatuma(dtOd)),
-                                  datum("@Do", doDatuma(dtDo)), ceo("@TknId", lngTknId),
-                                  datum("@OdKnj", odDatuma(dtOdKnj)), datum("@DoKnj", doDatuma(dtDoKnj))});
+        return dba.RunSPReturnRS(
+            QStringLiteral("s_ZKN_Lista"),
+            {kom(), ceo("@DokId", lngDokId), datum("@Od", odDatuma(dtOd)),
+             datum("@Do", doDatuma(dtDo)), ceo("@TknId", lngTknId),
+             datum("@OdKnj", odDatuma(dtOdKnj)), datum("@DoKnj", doDatuma(dtDoKnj))});
     });
 }
 
@@ -38,19 +39,21 @@ RecordSet clsZKN_DAL::Vidi(int lngZknId) {
 }
 
 int clsZKN_DAL::Dodaj(int lngDokId, int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
-                      const QDateTime& dtDatumKnjizenja, const QString& strOpis, int lngIdent, int lngTknId) {
+                      const QDateTime& dtDatumKnjizenja, const QString& strOpis, int lngIdent,
+                      int lngTknId) {
     return prijavi(kIzvor, "Dodaj", 0, [&] {
         DBAccess dba;
-        return dba.RunSPReturnInteger(QStringLiteral("s_ZKN_Dodaj"),
-                                      {kom(), ceo("@DokId", lngDokId), ceo("@RedBr", lngRedBr),
-                                       tekst("@BrDok", 20, strBrDok), datum("@Datum", dtDatum),
-                                       datum("@DatumKnjizenja", dtDatumKnjizenja), tekst("@Opis", 250, strOpis),
-                                       ceo("@Ident", lngIdent), ceo("@TknId", lngTknId)});
+        return dba.RunSPReturnInteger(
+            QStringLiteral("s_ZKN_Dodaj"),
+            {kom(), ceo("@DokId", lngDokId), ceo("@RedBr", lngRedBr), tekst("@BrDok", 20, strBrDok),
+             datum("@Datum", dtDatum), datum("@DatumKnjizenja", dtDatumKnjizenja),
+             tekst("@Opis", 250, strOpis), ceo("@Ident", lngIdent), ceo("@TknId", lngTknId)});
     });
 }
 
-bool clsZKN_DAL::Izmeni(int lngZknId, int lngDokId, int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
-                        const QDateTime& dtDatumKnjizenja, const QString& strOpis, bool blnProknjizeno, int lngTknId) {
+bool clsZKN_DAL::Izmeni(int lngZknId, int lngDokId, int lngRedBr, const QString& strBrDok,
+                        const QDateTime& dtDatum, const QDateTime& dtDatumKnjizenja,
+                        const QString& strOpis, bool blnProknjizeno, int lngTknId) {
     return prijavi(kIzvor, "Izmeni", false, [&] {
         DBAccess dba;
         return dba.RunSP(QStringLiteral("s_ZKN_Izmeni"),

@@ -10,7 +10,7 @@
 namespace zorel {
 
 class clsZKN_DAL {
-public:
+  public:
     // s_ZKN_Lista: the firm's vouchers of a document type (0 = every type) and voucher type
     // (0 = every type) in the document-date and posting-date ranges; a zero start date counts
     // from 1 January 1900, a zero end date up to 31 December 2100.
@@ -22,9 +22,11 @@ public:
     RecordSet Vidi(int lngZknId);
     // The new Zkn_Id; -1 when the procedure returned nothing; 0 after an error. Not posted.
     int Dodaj(int lngDokId, int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
-              const QDateTime& dtDatumKnjizenja, const QString& strOpis, int lngIdent, int lngTknId);
-    bool Izmeni(int lngZknId, int lngDokId, int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
-                const QDateTime& dtDatumKnjizenja, const QString& strOpis, bool blnProknjizeno, int lngTknId);
+              const QDateTime& dtDatumKnjizenja, const QString& strOpis, int lngIdent,
+              int lngTknId);
+    bool Izmeni(int lngZknId, int lngDokId, int lngRedBr, const QString& strBrDok,
+                const QDateTime& dtDatum, const QDateTime& dtDatumKnjizenja, const QString& strOpis,
+                bool blnProknjizeno, int lngTknId);
     // Deletes the voucher with its lines; false when the database refused.
     bool Brisi(int lngZknId);
     // s_ZKN_Kontrola_Naloga: the firm's vouchers of the current calendar year that are not

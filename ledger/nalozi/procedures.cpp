@@ -19,14 +19,22 @@ namespace {
 
 const QString kIzvor = QStringLiteral("Baza");
 
-void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(QLatin1String(ime), std::move(p)); }
+void reg(const char* ime, Procedura p) {
+    KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
+}
 
 QString param(const char* ime) { return QLatin1Char('@') + QLatin1String(ime); }
 
 // A value under its binding name; ids of 0 or less, empty texts and zero dates as Null.
-Sql::Vez n(const PozivProcedure& p, const char* ime) { return {QLatin1String(ime), p.pNull(param(ime))}; }
-Sql::Vez ceo(const PozivProcedure& p, const char* ime) { return {QLatin1String(ime), p.pInt(param(ime))}; }
-Sql::Vez broj(const PozivProcedure& p, const char* ime) { return {QLatin1String(ime), p.pDouble(param(ime))}; }
+Sql::Vez n(const PozivProcedure& p, const char* ime) {
+    return {QLatin1String(ime), p.pNull(param(ime))};
+}
+Sql::Vez ceo(const PozivProcedure& p, const char* ime) {
+    return {QLatin1String(ime), p.pInt(param(ime))};
+}
+Sql::Vez broj(const PozivProcedure& p, const char* ime) {
+    return {QLatin1String(ime), p.pDouble(param(ime))};
+}
 Sql::Vez tekst(const PozivProcedure& p, const char* ime, int sirina) {
     const QString t = p.pText(param(ime)).left(sirina);
     return {QLatin1String(ime), t.isEmpty() ? QVariant() : QVariant(t)};
@@ -47,7 +55,8 @@ struct Uslovi {
         delovi << deo;
         vez.push_back(std::move(v));
     }
-    void period(const PozivProcedure& p, const QString& kolona, const char* od, const char* doDana) {
+    void period(const PozivProcedure& p, const QString& kolona, const char* od,
+                const char* doDana) {
         const QDateTime o = p.pDatum(param(od));
         const QDateTime d = p.pDatum(param(doDana));
         if (o.isValid() && o.date() > QDate(1900, 1, 1))
@@ -59,9 +68,13 @@ struct Uslovi {
     }
     // An id filter where 0 (or less) means every value.
     void id(const PozivProcedure& p, const QString& kolona, const char* ime) {
-        if (p.pInt(param(ime)) > 0) dodaj(kolona + QStringLiteral(" = :") + QLatin1String(ime), ceo(p, ime));
+        if (p.pInt(param(ime)) > 0)
+            dodaj(kolona + QStringLiteral(" = :") + QLatin1String(ime), ceo(p, ime));
     }
-    QString gde() const { return delovi.isEmpty() ? QString() : QStringLiteral(" WHERE ") + delovi.join(QStringLiteral(" AND ")); }
+    QString gde() const {
+        return delovi.isEmpty() ? QString()
+                                : QStringLiteral(" WHERE ") + delovi.join(QStringLiteral(" AND "));
+    }
 };
 
 // The voucher filter of the lists: the active firm, document type and voucher type (0 = all),
@@ -82,17 +95,21 @@ Uslovi usloviNaloga(const PozivProcedure& p) {
 const QString kZaglavlje = QStringLiteral(
     "SELECT z.Zkn_Id, z.Kom_Id, z.Dok_Id, d.Dok_Naziv, z.Zkn_Red_Br, z.Zkn_Br_Dok, z.Zkn_Dat_Dok, "
     "z.Zkn_Dat_Knj, z.Zkn_Opis, z.Dok_Ident, z.Tkn_Id, z.Zkn_Proknjizeno, "
-    "(SELECT COALESCE(SUM(s.Skn_Duguje), 0.0) FROM Stv_Kn s WHERE s.Zkn_Id = z.Zkn_Id) AS Zkn_Duguje, "
-    "(SELECT COALESCE(SUM(s.Skn_Potrazuje), 0.0) FROM Stv_Kn s WHERE s.Zkn_Id = z.Zkn_Id) AS Zkn_Potrazuje "
+    "(SELECT COALESCE(SUM(s.Skn_Duguje), 0.0) FROM Stv_Kn s WHERE s.Zkn_Id = z.Zkn_Id) AS "
+    "Zkn_Duguje, "
+    "(SELECT COALESCE(SUM(s.Skn_Potrazuje), 0.0) FROM Stv_Kn s WHERE s.Zkn_Id = z.Zkn_Id) AS "
+    "Zkn_Potrazuje "
     "FROM Zag_Kn z LEFT JOIN Dokument d ON d.Dok_Id = z.Dok_Id");
 const QString kSaSaldom = QStringLiteral(
     "SELECT x.Zkn_Id, x.Kom_Id, x.Dok_Id, x.Dok_Naziv, x.Zkn_Red_Br, x.Zkn_Br_Dok, x.Zkn_Dat_Dok, "
-    "x.Zkn_Dat_Knj, x.Zkn_Opis, x.Dok_Ident, x.Tkn_Id, x.Zkn_Proknjizeno, x.Zkn_Duguje, x.Zkn_Potrazuje, "
+    "x.Zkn_Dat_Knj, x.Zkn_Opis, x.Dok_Ident, x.Tkn_Id, x.Zkn_Proknjizeno, x.Zkn_Duguje, "
+    "x.Zkn_Potrazuje, "
     "x.Zkn_Duguje - x.Zkn_Potrazuje AS Saldo");
 const QString kRedosled = QStringLiteral(" ORDER BY COALESCE(x.Zkn_Red_Br, 0), x.Zkn_Id");
 
 RecordSet listaZaglavlja(const PozivProcedure& p, const Uslovi& u) {
-    return p.upit(kSaSaldom + QStringLiteral(" FROM (") + kZaglavlje + u.gde() + QStringLiteral(") x") + kRedosled,
+    return p.upit(kSaSaldom + QStringLiteral(" FROM (") + kZaglavlje + u.gde() +
+                      QStringLiteral(") x") + kRedosled,
                   u.vez);
 }
 
@@ -107,32 +124,38 @@ void registrujZaglavlja() {
         p.vratiSkup(listaZaglavlja(p, u));
     });
     reg("s_ZKN_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kSaSaldom + QStringLiteral(", t.Tkn_NAZIV FROM (") + kZaglavlje +
-                               QStringLiteral(" WHERE z.Zkn_Id = :ZknId) x "
-                                              "LEFT JOIN Tipovi_Knjiznih_Naloga t ON t.Tkn_Id = x.Tkn_Id"),
-                           {ceo(p, "ZknId")}));
+        p.vratiSkup(
+            p.upit(kSaSaldom + QStringLiteral(", t.Tkn_NAZIV FROM (") + kZaglavlje +
+                       QStringLiteral(" WHERE z.Zkn_Id = :ZknId) x "
+                                      "LEFT JOIN Tipovi_Knjiznih_Naloga t ON t.Tkn_Id = x.Tkn_Id"),
+                   {ceo(p, "ZknId")}));
     });
     reg("s_ZKN_Dodaj", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(QStringLiteral("INSERT INTO Zag_Kn (Kom_Id, Dok_Id, Zkn_Red_Br, Zkn_Br_Dok, Zkn_Dat_Dok, "
-                                               "Zkn_Dat_Knj, Zkn_Opis, Dok_Ident, Tkn_Id, Zkn_Proknjizeno) VALUES "
-                                               "(:KomId, :DokId, :RedBr, :BrDok, :Datum, :DatumKnjizenja, :Opis, :Ident, "
-                                               ":TknId, 0) RETURNING Zkn_Id"),
-                                {ceo(p, "KomId"), n(p, "DokId"), ceo(p, "RedBr"), tekst(p, "BrDok", 20),
-                                 n(p, "Datum"), n(p, "DatumKnjizenja"), tekst(p, "Opis", 250), n(p, "Ident"),
-                                 n(p, "TknId")}));
+        p.postaviIzlaz(p.skalar(
+            QStringLiteral(
+                "INSERT INTO Zag_Kn (Kom_Id, Dok_Id, Zkn_Red_Br, Zkn_Br_Dok, Zkn_Dat_Dok, "
+                "Zkn_Dat_Knj, Zkn_Opis, Dok_Ident, Tkn_Id, Zkn_Proknjizeno) VALUES "
+                "(:KomId, :DokId, :RedBr, :BrDok, :Datum, :DatumKnjizenja, :Opis, :Ident, "
+                ":TknId, 0) RETURNING Zkn_Id"),
+            {ceo(p, "KomId"), n(p, "DokId"), ceo(p, "RedBr"), tekst(p, "BrDok", 20), n(p, "Datum"),
+             n(p, "DatumKnjizenja"), tekst(p, "Opis", 250), n(p, "Ident"), n(p, "TknId")}));
     });
     reg("s_ZKN_Izmeni", [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("UPDATE Zag_Kn SET Dok_Id = :DokId, Zkn_Red_Br = :RedBr, Zkn_Br_Dok = :BrDok, "
-                                "Zkn_Dat_Dok = :Datum, Zkn_Dat_Knj = :DatumKnjizenja, Zkn_Opis = :Opis, "
-                                "Zkn_Proknjizeno = :Proknjizeno, Tkn_Id = :TknId WHERE Zkn_Id = :ZknId"),
-                 {n(p, "DokId"), ceo(p, "RedBr"), tekst(p, "BrDok", 20), n(p, "Datum"), n(p, "DatumKnjizenja"),
-                  tekst(p, "Opis", 250), logicki(p, "Proknjizeno"), n(p, "TknId"), ceo(p, "ZknId")});
+        p.izvrsi(QStringLiteral(
+                     "UPDATE Zag_Kn SET Dok_Id = :DokId, Zkn_Red_Br = :RedBr, Zkn_Br_Dok = :BrDok, "
+                     "Zkn_Dat_Dok = :Datum, Zkn_Dat_Knj = :DatumKnjizenja, Zkn_Opis = :Opis, "
+                     "Zkn_Proknjizeno = :Proknjizeno, Tkn_Id = :TknId WHERE Zkn_Id = :ZknId"),
+                 {n(p, "DokId"), ceo(p, "RedBr"), tekst(p, "BrDok", 20), n(p, "Datum"),
+                  n(p, "DatumKnjizenja"), tekst(p, "Opis", 250), logicki(p, "Proknjizeno"),
+                  n(p, "TknId"), ceo(p, "ZknId")});
     });
     // The link records of the lines, the lines, then the header: one transaction (the
     // catalogue's guard).
     reg("s_ZKN_Brisi", [](PozivProcedure& p) {
         const Sql::Vezivanja v{ceo(p, "ZknId")};
-        p.izvrsi(QStringLiteral("DELETE FROM Povezi WHERE Skn_Id IN (SELECT Skn_Id FROM Stv_Kn WHERE Zkn_Id = :ZknId)"), v);
+        p.izvrsi(QStringLiteral("DELETE FROM Povezi WHERE Skn_Id IN (SELECT Skn_Id FROM Stv_Kn "
+                                "WHERE Zkn_Id = :ZknId)"),
+                 v);
         p.izvrsi(QStringLiteral("DELETE FROM Stv_Kn WHERE Zkn_Id = :ZknId"), v);
         p.izvrsi(QStringLiteral("DELETE FROM Zag_Kn WHERE Zkn_Id = :ZknId"), v);
     });
@@ -143,82 +166,111 @@ void registrujZaglavlja() {
         const int godina = p.pInt(QStringLiteral("@Godina"));
         const QString d = Dijalekt::zaokruzi(m, QStringLiteral("SUM(s.Skn_Duguje)"), 2);
         const QString c = Dijalekt::zaokruzi(m, QStringLiteral("SUM(s.Skn_Potrazuje)"), 2);
-        p.vratiSkup(p.upit(QStringLiteral("SELECT z.Zkn_Id, z.Zkn_Red_Br, z.Zkn_Br_Dok, z.Zkn_Dat_Dok, z.Dok_Id, "
-                                          "SUM(s.Skn_Duguje) AS Zkn_Duguje, SUM(s.Skn_Potrazuje) AS Zkn_Potrazuje "
-                                          "FROM Zag_Kn z JOIN Stv_Kn s ON s.Zkn_Id = z.Zkn_Id "
-                                          "WHERE z.Kom_Id = :KomId AND z.Zkn_Dat_Dok >= :Od AND z.Zkn_Dat_Dok < :Do "
-                                          "GROUP BY z.Zkn_Id, z.Zkn_Red_Br, z.Zkn_Br_Dok, z.Zkn_Dat_Dok, z.Dok_Id "
-                                          "HAVING COALESCE(") +
-                               d + QStringLiteral(", 0) <> COALESCE(") + c +
-                               QStringLiteral(", 0) ORDER BY z.Zkn_Red_Br, z.Zkn_Id"),
-                           {ceo(p, "KomId"), {QStringLiteral("Od"), QDateTime(QDate(godina, 1, 1), QTime(0, 0))},
-                            {QStringLiteral("Do"), QDateTime(QDate(godina + 1, 1, 1), QTime(0, 0))}}));
+        p.vratiSkup(
+            p.upit(QStringLiteral(
+                       "SELECT z.Zkn_Id, z.Zkn_Red_Br, z.Zkn_Br_Dok, z.Zkn_Dat_Dok, z.Dok_Id, "
+                       "SUM(s.Skn_Duguje) AS Zkn_Duguje, SUM(s.Skn_Potrazuje) AS Zkn_Potrazuje "
+                       "FROM Zag_Kn z JOIN Stv_Kn s ON s.Zkn_Id = z.Zkn_Id "
+                       "WHERE z.Kom_Id = :KomId AND z.Zkn_Dat_Dok >= :Od AND z.Zkn_Dat_Dok < :Do "
+                       "GROUP BY z.Zkn_Id, z.Zkn_Red_Br, z.Zkn_Br_Dok, z.Zkn_Dat_Dok, z.Dok_Id "
+                       "HAVING COALESCE(") +
+                       d + QStringLiteral(", 0) <> COALESCE(") + c +
+                       QStringLiteral(", 0) ORDER BY z.Zkn_Red_Br, z.Zkn_Id"),
+                   {ceo(p, "KomId"),
+                    {QStringLiteral("Od"), QDateTime(QDate(godina, 1, 1), QTime(0, 0))},
+                    {QStringLiteral("Do"), QDateTime(QDate(godina + 1, 1, 1), QTime(0, 0))}}));
     });
 }
 
 // ---- lines ----
 
 const QString kStavka = QStringLiteral(
-    "SELECT s.Skn_Id, s.Zkn_Id, s.Skn_Red_Br, s.Kon_Id, s.Pl_Id, s.Fl_Id, s.Oj_Id, k.Kon_Konto, k.Kon_Naziv, "
+    "SELECT s.Skn_Id, s.Zkn_Id, s.Skn_Red_Br, s.Kon_Id, s.Pl_Id, s.Fl_Id, s.Oj_Id, k.Kon_Konto, "
+    "k.Kon_Naziv, "
     "pl.Pl_Naziv, CASE WHEN f.Fl_Id IS NULL THEN NULL ELSE "
     "TRIM(COALESCE(f.FL_PREZIME, '') || ' ' || COALESCE(f.FL_IME, '')) END AS Fl_Naziv, "
-    "oj.Oj_Sifra, oj.Oj_Naziv, oj.Oj_Oznaka, s.Skn_Duguje, s.Skn_Potrazuje, s.Skn_Napomena, s.Skn_Veza, "
+    "oj.Oj_Sifra, oj.Oj_Naziv, oj.Oj_Oznaka, s.Skn_Duguje, s.Skn_Potrazuje, s.Skn_Napomena, "
+    "s.Skn_Veza, "
     "s.Skn_Id_Vezan, s.Tkn_Id "
-    "FROM Stv_Kn s LEFT JOIN Konta k ON k.Kon_Id = s.Kon_Id LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = s.Pl_Id "
-    "LEFT JOIN Fizicka_Lica f ON f.Fl_Id = s.Fl_Id LEFT JOIN Organizacione_Jedinice oj ON oj.Oj_Id = s.Oj_Id");
+    "FROM Stv_Kn s LEFT JOIN Konta k ON k.Kon_Id = s.Kon_Id LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = "
+    "s.Pl_Id "
+    "LEFT JOIN Fizicka_Lica f ON f.Fl_Id = s.Fl_Id LEFT JOIN Organizacione_Jedinice oj ON oj.Oj_Id "
+    "= s.Oj_Id");
 
 void registrujStavke() {
     reg("s_Stv_KN_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kStavka + QStringLiteral(" WHERE s.Zkn_Id = :ZknId ORDER BY s.Skn_Red_Br, s.Skn_Id"),
-                           {ceo(p, "ZknId")}));
+        p.vratiSkup(p.upit(
+            kStavka + QStringLiteral(" WHERE s.Zkn_Id = :ZknId ORDER BY s.Skn_Red_Br, s.Skn_Id"),
+            {ceo(p, "ZknId")}));
     });
     reg("s_Stv_KN_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kStavka + QStringLiteral(" WHERE s.Skn_Id = :SknId"), {ceo(p, "SknId")}));
+        p.vratiSkup(
+            p.upit(kStavka + QStringLiteral(" WHERE s.Skn_Id = :SknId"), {ceo(p, "SknId")}));
     });
     // Summed per account; lines of one account with different notes stay apart.
     reg("s_SKN_Lista_Sinteticka", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QStringLiteral("SELECT s.Kon_Id, k.Kon_Konto, k.Kon_Naziv, SUM(s.Skn_Duguje) AS Duguje, "
-                                          "SUM(s.Skn_Potrazuje) AS Potrazuje, s.Skn_Napomena "
-                                          "FROM Stv_Kn s LEFT JOIN Konta k ON k.Kon_Id = s.Kon_Id WHERE s.Zkn_Id = :ZknId "
-                                          "GROUP BY s.Kon_Id, k.Kon_Konto, k.Kon_Naziv, s.Skn_Napomena "
-                                          "ORDER BY k.Kon_Konto, s.Kon_Id, s.Skn_Napomena"),
-                           {ceo(p, "ZknId")}));
+        p.vratiSkup(p.upit(
+            QStringLiteral(
+                "SELECT s.Kon_Id, k.Kon_Konto, k.Kon_Naziv, SUM(s.Skn_Duguje) AS Duguje, "
+                "SUM(s.Skn_Potrazuje) AS Potrazuje, s.Skn_Napomena "
+                "FROM Stv_Kn s LEFT JOIN Konta k ON k.Kon_Id = s.Kon_Id WHERE s.Zkn_Id = :ZknId "
+                "GROUP BY s.Kon_Id, k.Kon_Konto, k.Kon_Naziv, s.Skn_Napomena "
+                "ORDER BY k.Kon_Konto, s.Kon_Id, s.Skn_Napomena"),
+            {ceo(p, "ZknId")}));
     });
     reg("s_SKN_Rekapitulacija_Po_Kontima_I_OJ", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QStringLiteral("SELECT s.Kon_Id, k.Kon_Konto, k.Kon_Naziv, s.Oj_Id, oj.Oj_Sifra, oj.Oj_Naziv, "
-                                          "SUM(s.Skn_Duguje) AS Duguje, SUM(s.Skn_Potrazuje) AS Potrazuje, "
-                                          "SUM(s.Skn_Duguje) - SUM(s.Skn_Potrazuje) AS Saldo "
-                                          "FROM Stv_Kn s LEFT JOIN Konta k ON k.Kon_Id = s.Kon_Id "
-                                          "LEFT JOIN Organizacione_Jedinice oj ON oj.Oj_Id = s.Oj_Id "
-                                          "WHERE s.Zkn_Id = :ZknId "
-                                          "GROUP BY s.Kon_Id, k.Kon_Konto, k.Kon_Naziv, s.Oj_Id, oj.Oj_Sifra, oj.Oj_Naziv "
-                                          "ORDER BY k.Kon_Konto, s.Kon_Id, oj.Oj_Sifra, s.Oj_Id"),
-                           {ceo(p, "ZknId")}));
+        p.vratiSkup(p.upit(
+            QStringLiteral(
+                "SELECT s.Kon_Id, k.Kon_Konto, k.Kon_Naziv, s.Oj_Id, oj.Oj_Sifra, oj.Oj_Naziv, "
+                "SUM(s.Skn_Duguje) AS Duguje, SUM(s.Skn_Potrazuje) AS Potrazuje, "
+                "SUM(s.Skn_Duguje) - SUM(s.Skn_Potrazuje) AS Saldo "
+                "FROM Stv_Kn s LEFT JOIN Konta k ON k.Kon_Id = s.Kon_Id "
+                "LEFT JOIN Organizacione_Jedinice oj ON oj.Oj_Id = s.Oj_Id "
+                "WHERE s.Zkn_Id = :ZknId "
+                "GROUP BY s.Kon_Id, k.Kon_Konto, k.Kon_Naziv, s.Oj_Id, oj.Oj_Sifra, oj.Oj_Naziv "
+                "ORDER BY k.Kon_Konto, s.Kon_Id, oj.Oj_Sifra, s.Oj_Id"),
+            {ceo(p, "ZknId")}));
     });
     // One statement: the line takes the next ordinal within its voucher (the highest from the
     // (Zkn_Id, Skn_Red_Br) index, plus one). The casts type the values for PostgreSQL.
     // The ordinal is read through the (Zkn_Id, Skn_Red_Br) index and the line inserted apart:
     // an INSERT that reads its own table makes SQLite build a temporary copy for every line.
     reg("s_Stv_KN_Dodaj", [](PozivProcedure& p) {
-        const int redBr = p.skalar(QStringLiteral("SELECT MAX(Skn_Red_Br) FROM Stv_Kn WHERE Zkn_Id = :ZknId"),
-                                   {ceo(p, "ZknId")})
-                              .toInt() +
-                          1;
+        const int redBr =
+            p.skalar(QStringLiteral("SELECT MAX(Skn_Red_Br) FROM Stv_Kn WHERE Zkn_Id = :ZknId"),
+                     {ceo(p, "ZknId")})
+                .toInt() +
+            1;
         p.postaviIzlaz(p.skalar(
-            QStringLiteral("INSERT INTO Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Pl_Id, Fl_Id, Oj_Id, Skn_Duguje, "
-                           "Skn_Potrazuje, Skn_Napomena, Skn_Veza, Skn_Id_Vezan, Tkn_Id) VALUES (:ZknId, :RedBr, "
-                           ":KonId, :PlId, :FlId, :OjId, :Duguje, :Potrazuje, :Napomena, :Veza, :SknIdVezan, :TknId) "
-                           "RETURNING Skn_Id"),
-            {ceo(p, "ZknId"), {QStringLiteral("RedBr"), redBr}, n(p, "KonId"), n(p, "PlId"), n(p, "FlId"),
-             n(p, "OjId"), broj(p, "Duguje"), broj(p, "Potrazuje"), tekst(p, "Napomena", 50), tekst(p, "Veza", 50),
-             n(p, "SknIdVezan"), n(p, "TknId")}));
+            QStringLiteral(
+                "INSERT INTO Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Pl_Id, Fl_Id, Oj_Id, Skn_Duguje, "
+                "Skn_Potrazuje, Skn_Napomena, Skn_Veza, Skn_Id_Vezan, Tkn_Id) VALUES (:ZknId, "
+                ":RedBr, "
+                ":KonId, :PlId, :FlId, :OjId, :Duguje, :Potrazuje, :Napomena, :Veza, :SknIdVezan, "
+                ":TknId) "
+                "RETURNING Skn_Id"),
+            {ceo(p, "ZknId"),
+             {QStringLiteral("RedBr"), redBr},
+             n(p, "KonId"),
+             n(p, "PlId"),
+             n(p, "FlId"),
+             n(p, "OjId"),
+             broj(p, "Duguje"),
+             broj(p, "Potrazuje"),
+             tekst(p, "Napomena", 50),
+             tekst(p, "Veza", 50),
+             n(p, "SknIdVezan"),
+             n(p, "TknId")}));
     });
     reg("s_Stv_KN_Izmeni", [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("UPDATE Stv_Kn SET Kon_Id = :KonId, Pl_Id = :PlId, Fl_Id = :FlId, Oj_Id = :OjId, "
-                                "Skn_Duguje = :Duguje, Skn_Potrazuje = :Potrazuje, Skn_Napomena = :Napomena, "
-                                "Skn_Veza = :Veza, Tkn_Id = :TknId WHERE Skn_Id = :SknId"),
-                 {n(p, "KonId"), n(p, "PlId"), n(p, "FlId"), n(p, "OjId"), broj(p, "Duguje"), broj(p, "Potrazuje"),
-                  tekst(p, "Napomena", 50), tekst(p, "Veza", 50), n(p, "TknId"), ceo(p, "SknId")});
+        p.izvrsi(
+            QStringLiteral(
+                "UPDATE Stv_Kn SET Kon_Id = :KonId, Pl_Id = :PlId, Fl_Id = :FlId, Oj_Id = :OjId, "
+                "Skn_Duguje = :Duguje, Skn_Potrazuje = :Potrazuje, Skn_Napomena = :Napomena, "
+                "Skn_Veza = :Veza, Tkn_Id = :TknId WHERE Skn_Id = :SknId"),
+            {n(p, "KonId"), n(p, "PlId"), n(p, "FlId"), n(p, "OjId"), broj(p, "Duguje"),
+             broj(p, "Potrazuje"), tekst(p, "Napomena", 50), tekst(p, "Veza", 50), n(p, "TknId"),
+             ceo(p, "SknId")});
     });
     // The line and its link records; its linked lines stay (the screen removes only this row).
     reg("s_Stv_KN_Brisi", [](PozivProcedure& p) {
@@ -233,36 +285,45 @@ void registrujStavke() {
 // ---- link records ----
 
 const QString kPovez = QStringLiteral(
-    "SELECT p.Pov_Id, p.Kom_Id, p.Skn_Id, s.Zkn_Id, p.Kon_Id, k.Kon_Konto, k.Kon_Naziv, p.Kon_Id_Veza, "
-    "kv.Kon_Konto AS Kon_Konto_Veza, kv.Kon_Naziv AS Kon_Naziv_Veza, p.Oj_Id, oj.Oj_Sifra, oj.Oj_Naziv, "
+    "SELECT p.Pov_Id, p.Kom_Id, p.Skn_Id, s.Zkn_Id, p.Kon_Id, k.Kon_Konto, k.Kon_Naziv, "
+    "p.Kon_Id_Veza, "
+    "kv.Kon_Konto AS Kon_Konto_Veza, kv.Kon_Naziv AS Kon_Naziv_Veza, p.Oj_Id, oj.Oj_Sifra, "
+    "oj.Oj_Naziv, "
     "p.Pl_Id, pl.Pl_Naziv, p.Pov_Dat_Dok, p.Pov_Dat_Knj, p.Pov_Duguje, p.Pov_Potrazuje, "
     "z.Zkn_Red_Br, z.Zkn_Br_Dok, s.Skn_Veza "
-    "FROM Povezi p LEFT JOIN Stv_Kn s ON s.Skn_Id = p.Skn_Id LEFT JOIN Zag_Kn z ON z.Zkn_Id = s.Zkn_Id "
+    "FROM Povezi p LEFT JOIN Stv_Kn s ON s.Skn_Id = p.Skn_Id LEFT JOIN Zag_Kn z ON z.Zkn_Id = "
+    "s.Zkn_Id "
     "LEFT JOIN Konta k ON k.Kon_Id = p.Kon_Id LEFT JOIN Konta kv ON kv.Kon_Id = p.Kon_Id_Veza "
-    "LEFT JOIN Organizacione_Jedinice oj ON oj.Oj_Id = p.Oj_Id LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = p.Pl_Id");
+    "LEFT JOIN Organizacione_Jedinice oj ON oj.Oj_Id = p.Oj_Id LEFT JOIN Pravna_Lica pl ON "
+    "pl.Pl_Id = p.Pl_Id");
 const QString kRedPoveza = QStringLiteral(" ORDER BY p.Pov_Dat_Dok, p.Pov_Id");
 
 // Link records of a period grouped by one column (the linked account or the unit), limited to
 // an account and a document type when given.
-void grupisano(PozivProcedure& p, const QString& kolone, const QString& spoj, const QString& grupa) {
+void grupisano(PozivProcedure& p, const QString& kolone, const QString& spoj,
+               const QString& grupa) {
     Uslovi u;
     u.dodaj(QStringLiteral("p.Kom_Id = :KomId"), ceo(p, "KomId"));
     u.period(p, QStringLiteral("p.Pov_Dat_Dok"), "Od", "Do");
     u.id(p, QStringLiteral("p.Kon_Id"), "KonId");
     u.id(p, QStringLiteral("z.Dok_Id"), "DokId");
-    p.vratiSkup(p.upit(QStringLiteral("SELECT ") + kolone +
-                           QStringLiteral(", SUM(p.Pov_Duguje) AS Duguje, SUM(p.Pov_Potrazuje) AS Potrazuje, "
-                                          "SUM(p.Pov_Duguje) - SUM(p.Pov_Potrazuje) AS Saldo "
-                                          "FROM Povezi p LEFT JOIN Stv_Kn s ON s.Skn_Id = p.Skn_Id "
-                                          "LEFT JOIN Zag_Kn z ON z.Zkn_Id = s.Zkn_Id ") +
-                           spoj + u.gde() + QStringLiteral(" GROUP BY ") + grupa + QStringLiteral(" ORDER BY ") + grupa,
-                       u.vez));
+    p.vratiSkup(p.upit(
+        QStringLiteral("SELECT ") + kolone +
+            QStringLiteral(", SUM(p.Pov_Duguje) AS Duguje, SUM(p.Pov_Potrazuje) AS Potrazuje, "
+                           "SUM(p.Pov_Duguje) - SUM(p.Pov_Potrazuje) AS Saldo "
+                           "FROM Povezi p LEFT JOIN Stv_Kn s ON s.Skn_Id = p.Skn_Id "
+                           "LEFT JOIN Zag_Kn z ON z.Zkn_Id = s.Zkn_Id ") +
+            spoj + u.gde() + QStringLiteral(" GROUP BY ") + grupa + QStringLiteral(" ORDER BY ") +
+            grupa,
+        u.vez));
 }
 
 // A target line must belong to the target voucher.
 void proveriCilj(const PozivProcedure& p) {
-    if (p.skalar(QStringLiteral("SELECT COUNT(*) FROM Stv_Kn WHERE Skn_Id = :SknIdCilj AND Zkn_Id = :ZknIdCilj"),
-                 {ceo(p, "SknIdCilj"), ceo(p, "ZknIdCilj")})
+    if (p.skalar(
+             QStringLiteral(
+                 "SELECT COUNT(*) FROM Stv_Kn WHERE Skn_Id = :SknIdCilj AND Zkn_Id = :ZknIdCilj"),
+             {ceo(p, "SknIdCilj"), ceo(p, "ZknIdCilj")})
             .toLongLong() == 0)
         throw Greska(kIzvor, QStringLiteral("Stavka nije na tom nalogu."));
 }
@@ -274,16 +335,19 @@ bool preGranice(const QVariant& datum) {
 
 void registrujPoveze() {
     reg("s_Povezi_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kPovez + QStringLiteral(" WHERE p.Kom_Id = :KomId AND p.Skn_Id = :SknId") + kRedPoveza,
-                           {ceo(p, "KomId"), ceo(p, "SknId")}));
+        p.vratiSkup(p.upit(
+            kPovez + QStringLiteral(" WHERE p.Kom_Id = :KomId AND p.Skn_Id = :SknId") + kRedPoveza,
+            {ceo(p, "KomId"), ceo(p, "SknId")}));
     });
     // One row, 0 without link records.
     reg("s_Povezi_Sume_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QStringLiteral("SELECT COALESCE(SUM(Pov_Duguje), 0.0) AS Duguje, "
-                                          "COALESCE(SUM(Pov_Potrazuje), 0.0) AS Potrazuje, "
-                                          "COALESCE(SUM(Pov_Duguje), 0.0) - COALESCE(SUM(Pov_Potrazuje), 0.0) AS Saldo "
-                                          "FROM Povezi WHERE Kom_Id = :KomId AND Skn_Id = :SknId"),
-                           {ceo(p, "KomId"), ceo(p, "SknId")}));
+        p.vratiSkup(p.upit(
+            QStringLiteral(
+                "SELECT COALESCE(SUM(Pov_Duguje), 0.0) AS Duguje, "
+                "COALESCE(SUM(Pov_Potrazuje), 0.0) AS Potrazuje, "
+                "COALESCE(SUM(Pov_Duguje), 0.0) - COALESCE(SUM(Pov_Potrazuje), 0.0) AS Saldo "
+                "FROM Povezi WHERE Kom_Id = :KomId AND Skn_Id = :SknId"),
+            {ceo(p, "KomId"), ceo(p, "SknId")}));
     });
     reg("s_Povezi_Pregled_Po_Stavkama", [](PozivProcedure& p) {
         Uslovi u;
@@ -310,20 +374,24 @@ void registrujPoveze() {
             p.postaviIzlaz(0);
             return;
         }
-        p.postaviIzlaz(p.skalar(QStringLiteral("INSERT INTO Povezi (Kom_Id, Skn_Id, Kon_Id, Kon_Id_Veza, Oj_Id, Pl_Id, "
-                                               "Pov_Dat_Dok, Pov_Dat_Knj, Pov_Duguje, Pov_Potrazuje) VALUES (:KomId, "
-                                               ":SknId, :KonId, :KonIdVeza, :OjId, :PlId, :DatDok, :DatKnj, :Duguje, "
-                                               ":Potrazuje) RETURNING Pov_Id"),
-                                {ceo(p, "KomId"), ceo(p, "SknId"), n(p, "KonId"), n(p, "KonIdVeza"), n(p, "OjId"),
-                                 n(p, "PlId"), n(p, "DatDok"), n(p, "DatKnj"), broj(p, "Duguje"),
-                                 broj(p, "Potrazuje")}));
+        p.postaviIzlaz(p.skalar(
+            QStringLiteral("INSERT INTO Povezi (Kom_Id, Skn_Id, Kon_Id, Kon_Id_Veza, Oj_Id, Pl_Id, "
+                           "Pov_Dat_Dok, Pov_Dat_Knj, Pov_Duguje, Pov_Potrazuje) VALUES (:KomId, "
+                           ":SknId, :KonId, :KonIdVeza, :OjId, :PlId, :DatDok, :DatKnj, :Duguje, "
+                           ":Potrazuje) RETURNING Pov_Id"),
+            {ceo(p, "KomId"), ceo(p, "SknId"), n(p, "KonId"), n(p, "KonIdVeza"), n(p, "OjId"),
+             n(p, "PlId"), n(p, "DatDok"), n(p, "DatKnj"), broj(p, "Duguje"),
+             broj(p, "Potrazuje")}));
     });
     reg("s_Povezi_Izmeni", [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("UPDATE Povezi SET Skn_Id = :SknId, Kon_Id = :KonId, Kon_Id_Veza = :KonIdVeza, "
-                                "Oj_Id = :OjId, Pl_Id = :PlId, Pov_Dat_Dok = :DatDok, Pov_Dat_Knj = :DatKnj, "
-                                "Pov_Duguje = :Duguje, Pov_Potrazuje = :Potrazuje WHERE Pov_Id = :PovId"),
-                 {ceo(p, "SknId"), n(p, "KonId"), n(p, "KonIdVeza"), n(p, "OjId"), n(p, "PlId"), n(p, "DatDok"),
-                  n(p, "DatKnj"), broj(p, "Duguje"), broj(p, "Potrazuje"), ceo(p, "PovId")});
+        p.izvrsi(
+            QStringLiteral(
+                "UPDATE Povezi SET Skn_Id = :SknId, Kon_Id = :KonId, Kon_Id_Veza = :KonIdVeza, "
+                "Oj_Id = :OjId, Pl_Id = :PlId, Pov_Dat_Dok = :DatDok, Pov_Dat_Knj = :DatKnj, "
+                "Pov_Duguje = :Duguje, Pov_Potrazuje = :Potrazuje WHERE Pov_Id = :PovId"),
+            {ceo(p, "SknId"), n(p, "KonId"), n(p, "KonIdVeza"), n(p, "OjId"), n(p, "PlId"),
+             n(p, "DatDok"), n(p, "DatKnj"), broj(p, "Duguje"), broj(p, "Potrazuje"),
+             ceo(p, "PovId")});
     });
     reg("s_Povezi_Brisi", [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral("DELETE FROM Povezi WHERE Pov_Id = :PovId"), {ceo(p, "PovId")});
@@ -332,16 +400,22 @@ void registrujPoveze() {
     reg("s_Povezi_Pregled", [](PozivProcedure& p) {
         const Uslovi u = usloviNaloga(p);
         p.vratiSkup(p.upit(
-            QStringLiteral("SELECT z.Zkn_Id, z.Zkn_Red_Br, z.Zkn_Br_Dok, z.Zkn_Dat_Dok, z.Zkn_Dat_Knj, z.Dok_Id, d.Dok_Naziv, "
-                           "s.Skn_Id, s.Skn_Veza, s.Kon_Id, k.Kon_Konto, k.Kon_Naziv, s.Pl_Id, pl.Pl_Naziv, "
-                           "s.Skn_Duguje, s.Skn_Potrazuje, SUM(p.Pov_Duguje) AS Pov_Duguje, "
-                           "SUM(p.Pov_Potrazuje) AS Pov_Potrazuje "
-                           "FROM Zag_Kn z JOIN Stv_Kn s ON s.Zkn_Id = z.Zkn_Id JOIN Povezi p ON p.Skn_Id = s.Skn_Id "
-                           "LEFT JOIN Dokument d ON d.Dok_Id = z.Dok_Id LEFT JOIN Konta k ON k.Kon_Id = s.Kon_Id "
-                           "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = s.Pl_Id") +
+            QStringLiteral(
+                "SELECT z.Zkn_Id, z.Zkn_Red_Br, z.Zkn_Br_Dok, z.Zkn_Dat_Dok, z.Zkn_Dat_Knj, "
+                "z.Dok_Id, d.Dok_Naziv, "
+                "s.Skn_Id, s.Skn_Veza, s.Kon_Id, k.Kon_Konto, k.Kon_Naziv, s.Pl_Id, pl.Pl_Naziv, "
+                "s.Skn_Duguje, s.Skn_Potrazuje, SUM(p.Pov_Duguje) AS Pov_Duguje, "
+                "SUM(p.Pov_Potrazuje) AS Pov_Potrazuje "
+                "FROM Zag_Kn z JOIN Stv_Kn s ON s.Zkn_Id = z.Zkn_Id JOIN Povezi p ON p.Skn_Id = "
+                "s.Skn_Id "
+                "LEFT JOIN Dokument d ON d.Dok_Id = z.Dok_Id LEFT JOIN Konta k ON k.Kon_Id = "
+                "s.Kon_Id "
+                "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = s.Pl_Id") +
                 u.gde() +
-                QStringLiteral(" GROUP BY z.Zkn_Id, z.Zkn_Red_Br, z.Zkn_Br_Dok, z.Zkn_Dat_Dok, z.Zkn_Dat_Knj, z.Dok_Id, "
-                               "d.Dok_Naziv, s.Skn_Id, s.Skn_Red_Br, s.Skn_Veza, s.Kon_Id, k.Kon_Konto, k.Kon_Naziv, s.Pl_Id, "
+                QStringLiteral(" GROUP BY z.Zkn_Id, z.Zkn_Red_Br, z.Zkn_Br_Dok, z.Zkn_Dat_Dok, "
+                               "z.Zkn_Dat_Knj, z.Dok_Id, "
+                               "d.Dok_Naziv, s.Skn_Id, s.Skn_Red_Br, s.Skn_Veza, s.Kon_Id, "
+                               "k.Kon_Konto, k.Kon_Naziv, s.Pl_Id, "
                                "pl.Pl_Naziv, s.Skn_Duguje, s.Skn_Potrazuje "
                                "ORDER BY z.Zkn_Red_Br, z.Zkn_Id, s.Skn_Red_Br, s.Skn_Id"),
             u.vez));
@@ -356,8 +430,9 @@ void registrujPoveze() {
         p.vratiSkup(p.upit(kPovez + u.gde() + kRedPoveza, u.vez));
     });
     reg("s_Povezi_Izbor", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kPovez + QStringLiteral(" WHERE p.Kom_Id = :KomId AND p.Pl_Id = :PlId") + kRedPoveza,
-                           {ceo(p, "KomId"), ceo(p, "PlId")}));
+        p.vratiSkup(p.upit(
+            kPovez + QStringLiteral(" WHERE p.Kom_Id = :KomId AND p.Pl_Id = :PlId") + kRedPoveza,
+            {ceo(p, "KomId"), ceo(p, "PlId")}));
     });
     reg("s_Povezi_Prenos", [](PozivProcedure& p) {
         proveriCilj(p);
@@ -378,8 +453,12 @@ const sifarnici::Sifarnik kTipovi{
     .parametarKljuca = QStringLiteral("@TknId"),
     .prefiks = QStringLiteral("s_Tipovi_Knjiznih_Naloga"),
     .izvor = QStringLiteral("BUS.PK"),
-    .polja = {{.kolona = QStringLiteral("Tkn_NAZIV"), .parametar = QStringLiteral("@Naziv"), .duzina = 150},
-              {.kolona = QStringLiteral("Tkn_Oznaka"), .parametar = QStringLiteral("@Oznaka"), .duzina = 10}},
+    .polja = {{.kolona = QStringLiteral("Tkn_NAZIV"),
+               .parametar = QStringLiteral("@Naziv"),
+               .duzina = 150},
+              {.kolona = QStringLiteral("Tkn_Oznaka"),
+               .parametar = QStringLiteral("@Oznaka"),
+               .duzina = 10}},
 };
 
 }  // namespace

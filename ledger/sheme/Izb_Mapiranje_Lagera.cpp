@@ -17,7 +17,8 @@ constexpr int kUlogaBookmark = Qt::UserRole + 1;
 }
 
 Izb_Mapiranje_Lagera::Izb_Mapiranje_Lagera(QWidget* parent)
-    : IzbDijalog(QStringLiteral("Izb_Mapiranje_Lagera"), QStringLiteral("Mapiranje lagera"), parent) {
+    : IzbDijalog(QStringLiteral("Izb_Mapiranje_Lagera"), QStringLiteral("Mapiranje lagera"),
+                 parent) {
     grdZ = new QTableWidget(0, 2, this);
     grdZ->setObjectName(QStringLiteral("grdZ"));
     grdZ->setHorizontalHeaderLabels({QStringLiteral("Izvor"), QStringLiteral("Ponor")});
@@ -36,7 +37,8 @@ Izb_Mapiranje_Lagera::Izb_Mapiranje_Lagera(QWidget* parent)
     l->addWidget(grdZ);
     l->addLayout(dugmad);
     resize(460, 320);
-    connect(grdZ, &QTableWidget::cellDoubleClicked, this, [this](int red, int) { grdZ_ButtonClick(red); });
+    connect(grdZ, &QTableWidget::cellDoubleClicked, this,
+            [this](int red, int) { grdZ_ButtonClick(red); });
     connect(cmdOdaberi, &QPushButton::clicked, this, &Izb_Mapiranje_Lagera::cmdOdaberi_Click);
     connect(cmdOdustani, &QPushButton::clicked, this, &Izb_Mapiranje_Lagera::cmdOdustani_Click);
 }
@@ -60,12 +62,13 @@ void Izb_Mapiranje_Lagera::prikazi() {
     for (c.MoveFirst(); !c.Eof(); c.MoveNext()) {
         const int red = grdZ->rowCount();
         grdZ->insertRow(red);
-        auto* izvor =
-            new QTableWidgetItem(modStandardneFunkcije::DajTekstPolja(c.value(QStringLiteral("Zlg_Naziv_Izvor"))));
+        auto* izvor = new QTableWidgetItem(
+            modStandardneFunkcije::DajTekstPolja(c.value(QStringLiteral("Zlg_Naziv_Izvor"))));
         izvor->setData(kUlogaBookmark, c.bookmark());
         grdZ->setItem(red, 0, izvor);
-        grdZ->setItem(red, 1, new QTableWidgetItem(
-                                  modStandardneFunkcije::DajTekstPolja(c.value(QStringLiteral("Zlg_Naziv_Ponor")))));
+        grdZ->setItem(red, 1,
+                      new QTableWidgetItem(modStandardneFunkcije::DajTekstPolja(
+                          c.value(QStringLiteral("Zlg_Naziv_Ponor")))));
     }
     if (grdZ->rowCount() > 0) grdZ->setCurrentCell(0, 0);
 }
@@ -87,7 +90,8 @@ void Izb_Mapiranje_Lagera::grdZ_ButtonClick(int red) {
         c.setValue(QStringLiteral("Zlg_Naziv_Ponor"), izbor->property("Zlg_Naziv").toString());
     }
     c.Update();
-    grdZ->item(red, 1)->setText(modStandardneFunkcije::DajTekstPolja(c.value(QStringLiteral("Zlg_Naziv_Ponor"))));
+    grdZ->item(red, 1)->setText(
+        modStandardneFunkcije::DajTekstPolja(c.value(QStringLiteral("Zlg_Naziv_Ponor"))));
 }
 
 void Izb_Mapiranje_Lagera::cmdOdaberi_Click() {

@@ -13,7 +13,7 @@ namespace zorel {
 class Izb_Mapiranje_Lagera : public IzbDijalog, public MapiranjeLagera {
     Q_OBJECT
     Q_PROPERTY(bool blnUredu MEMBER blnUredu)
-public:
+  public:
     explicit Izb_Mapiranje_Lagera(QWidget* parent = nullptr);
     ~Izb_Mapiranje_Lagera() override;
 
@@ -26,10 +26,10 @@ public:
     Q_INVOKABLE void cmdOdaberi_Click();
     Q_INVOKABLE void cmdOdustani_Click();
 
-protected:
+  protected:
     void pripremi() override;
 
-private:
+  private:
     void prikazi();
 
     RecordSet rs_;

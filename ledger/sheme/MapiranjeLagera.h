@@ -7,7 +7,7 @@
 namespace zorel {
 
 class MapiranjeLagera {
-public:
+  public:
     virtual ~MapiranjeLagera() = default;
     virtual void postaviMapu(const RecordSet& rsMapLag) = 0;
 };

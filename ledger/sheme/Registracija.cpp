@@ -11,13 +11,16 @@
 namespace zorel::ledger::sheme {
 
 void Registruj() {
-    Shema::registruj({QStringLiteral("ledger.sheme"), 52, QStringLiteral(":/ledger/sheme/schema.sql"), {}});
+    Shema::registruj(
+        {QStringLiteral("ledger.sheme"), 52, QStringLiteral(":/ledger/sheme/schema.sql"), {}});
     registrujProcedure();
     modMetod::registruj(QStringLiteral("Izb_Mapiranje_Lagera"),
                         {[] { return new Izb_Mapiranje_Lagera; }, {QStringLiteral("Show")}});
-    modMetod::registruj(QStringLiteral("F_Zh_Lista"), {[] { return new F_Zh_Lista; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_Zh_Lista"),
+                        {[] { return new F_Zh_Lista; }, {QStringLiteral("Show")}});
     modMetod::registruj(QStringLiteral("F_Zh_Det"), {[] { return new F_Zh_Det; }, {}});
-    modMetod::registruj(QStringLiteral("F_Zh_Stavka_Det"), {[] { return new F_Zh_Stavka_Det; }, {}});
+    modMetod::registruj(QStringLiteral("F_Zh_Stavka_Det"),
+                        {[] { return new F_Zh_Stavka_Det; }, {}});
 }
 
 }  // namespace zorel::ledger::sheme

@@ -42,18 +42,23 @@ T prijavi(const char* clan, T podrazumevano, F&& f) {
 }
 
 // The fifteen line values after the line's key parameter.
-modOpsti::ListaParametara vrednosti(modOpsti::ListaParametara l, const clsShemeKnjizenja::Stavka& s) {
+modOpsti::ListaParametara vrednosti(modOpsti::ListaParametara l,
+                                    const clsShemeKnjizenja::Stavka& s) {
     l << ceo("@KonId", s.Kon_Id) << ceo("@KonIdPovez", s.Kon_Id_Povez) << ceo("@KeId", s.Ke_Id)
-      << ceo("@TurId", s.Tur_Id) << ceo("@TrId", s.Tr_Id) << ceo("@ZlgId", s.Zlg_Id) << ceo("@PorId", s.Por_Id)
-      << ceo("@TracId", s.Trac_Id) << ceo("@RobId", s.Rob_Id) << logicki("@Dugovna", s.Sh_Dugovna)
-      << logicki("@Potrazna", s.Sh_Potrazna) << logicki("@PL", s.Sh_Pl)
-      << logicki("@PovezanoPL", s.Sh_Povezano_PL) << ceo("@VbpId", s.Vbp_Id)
-      << modOpsti::NapraviParametar(QStringLiteral("@Predznak"), AdoTip::adChar, 1, s.Sh_Predznak.left(1));
+      << ceo("@TurId", s.Tur_Id) << ceo("@TrId", s.Tr_Id) << ceo("@ZlgId", s.Zlg_Id)
+      << ceo("@PorId", s.Por_Id) << ceo("@TracId", s.Trac_Id) << ceo("@RobId", s.Rob_Id)
+      << logicki("@Dugovna", s.Sh_Dugovna) << logicki("@Potrazna", s.Sh_Potrazna)
+      << logicki("@PL", s.Sh_Pl) << logicki("@PovezanoPL", s.Sh_Povezano_PL)
+      << ceo("@VbpId", s.Vbp_Id)
+      << modOpsti::NapraviParametar(QStringLiteral("@Predznak"), AdoTip::adChar, 1,
+                                    s.Sh_Predznak.left(1));
     return l;
 }
 
 int celo(const RecordSet& rs, const char* polje) { return rs.value(QLatin1String(polje)).toInt(); }
-bool istina(const RecordSet& rs, const char* polje) { return rs.value(QLatin1String(polje)).toInt() != 0; }
+bool istina(const RecordSet& rs, const char* polje) {
+    return rs.value(QLatin1String(polje)).toInt() != 0;
+}
 QString tekst(const RecordSet& rs, const char* polje) {
     return modStandardneFunkcije::DajTekstPolja(rs.value(QLatin1String(polje)));
 }
@@ -80,7 +85,9 @@ clsShemeKnjizenja::clsShemeKnjizenja() = default;
 clsShemeKnjizenja::~clsShemeKnjizenja() = default;
 
 bool clsShemeKnjizenja::Brisi(int lngZhId) {
-    return tiho("Brisi", false, [&] { return dba_.RunSP(QStringLiteral("s_Zag_Sh_Brisi"), {ceo("@ZhId", lngZhId)}); });
+    return tiho("Brisi", false, [&] {
+        return dba_.RunSP(QStringLiteral("s_Zag_Sh_Brisi"), {ceo("@ZhId", lngZhId)});
+    });
 }
 
 int clsShemeKnjizenja::Dodaj(int lngDokId) {
@@ -92,13 +99,15 @@ int clsShemeKnjizenja::Dodaj(int lngDokId) {
 
 bool clsShemeKnjizenja::Izmeni(int lngZhId, int lngDokId) {
     return prijavi("Izmeni", false, [&] {
-        return dba_.RunSP(QStringLiteral("s_Zag_Sh_Izmeni"), {ceo("@ShId", lngZhId), ceo("@DokId", lngDokId)});
+        return dba_.RunSP(QStringLiteral("s_Zag_Sh_Izmeni"),
+                          {ceo("@ShId", lngZhId), ceo("@DokId", lngDokId)});
     });
 }
 
 bool clsShemeKnjizenja::Izlistaj() {
     return tiho("Izlistaj", false, [&] {
-        RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Zag_Sh_Lista"), {ceo("@KomId", sesija().lngKomId)});
+        RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Zag_Sh_Lista"),
+                                          {ceo("@KomId", sesija().lngKomId)});
         if (!rs.IsOpen()) return false;
         rsZlista = std::move(rs);
         return true;
@@ -115,12 +124,15 @@ bool clsShemeKnjizenja::Vidi(int lngZhId) {
 }
 
 bool clsShemeKnjizenja::BrisiStavku(int lngShId) {
-    return tiho("Brisi", false, [&] { return dba_.RunSP(QStringLiteral("s_Stv_Sh_Brisi"), {ceo("@ShId", lngShId)}); });
+    return tiho("Brisi", false, [&] {
+        return dba_.RunSP(QStringLiteral("s_Stv_Sh_Brisi"), {ceo("@ShId", lngShId)});
+    });
 }
 
 int clsShemeKnjizenja::DodajStavku(int lngZhId, const Stavka& s) {
     return prijavi("Dodaj", 0, [&] {
-        return dba_.RunSPReturnInteger(QStringLiteral("s_Stv_Sh_Dodaj"), vrednosti({ceo("@ZhId", lngZhId)}, s));
+        return dba_.RunSPReturnInteger(QStringLiteral("s_Stv_Sh_Dodaj"),
+                                       vrednosti({ceo("@ZhId", lngZhId)}, s));
     });
 }
 
@@ -132,7 +144,8 @@ bool clsShemeKnjizenja::IzmeniStavku(int lngShId, const Stavka& s) {
 
 bool clsShemeKnjizenja::IzlistajStavke(int lngZhId) {
     return tiho("IzlistajStavke", false, [&] {
-        RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Stv_Sh_Lista"), {ceo("@ZhId", lngZhId)});
+        RecordSet rs =
+            dba_.RunSPReturnRS(QStringLiteral("s_Stv_Sh_Lista"), {ceo("@ZhId", lngZhId)});
         if (!rs.IsOpen()) return false;
         rsSlista = std::move(rs);
         return true;
@@ -192,17 +205,21 @@ int clsShemeKnjizenja::KopiranjeSemeKnjizenja(int lngKomIdIzvor, int lngZhIdIzvo
         // 3.-4. The mapping: built for one source firm and rebuilt when the source firm changes,
         // so that targets chosen for one firm never stand for another firm's locations. The
         // documents that name no stock location leave it empty.
-        static const QSet<QString> kBezLagera{QStringLiteral("I"), QStringLiteral("B"), QStringLiteral("PIS"),
-                                              QStringLiteral("PDV"), QStringLiteral("OKR")};
-        if (!rsMapLag.IsOpen() || (lngKomIdMapLag_ != lngKomIdIzvor && rsMapLag.Clone().RecordCount() > 0))
+        static const QSet<QString> kBezLagera{QStringLiteral("I"), QStringLiteral("B"),
+                                              QStringLiteral("PIS"), QStringLiteral("PDV"),
+                                              QStringLiteral("OKR")};
+        if (!rsMapLag.IsOpen() ||
+            (lngKomIdMapLag_ != lngKomIdIzvor && rsMapLag.Clone().RecordCount() > 0))
             NapraviMapLag();
-        if (rsMapLag.Clone().RecordCount() == 0 && !kBezLagera.contains(oznaka)) NapuniMapLag(lngKomIdIzvor);
+        if (rsMapLag.Clone().RecordCount() == 0 && !kBezLagera.contains(oznaka))
+            NapuniMapLag(lngKomIdIzvor);
 
         // 5. The user maps the source locations; the copy goes on after either button.
         RecordSet mapa = rsMapLag;
         mapa.setFilter(QStringLiteral("Zlg_Id_Izvor > 0"));
         if (mapa.RecordCount() > 0) {
-            std::unique_ptr<QObject> dijalog(modMetod::NapraviFormu(QStringLiteral("Izb_Mapiranje_Lagera")));
+            std::unique_ptr<QObject> dijalog(
+                modMetod::NapraviFormu(QStringLiteral("Izb_Mapiranje_Lagera")));
             if (auto* m = dynamic_cast<MapiranjeLagera*>(dijalog.get())) {
                 m->postaviMapu(mapa);
                 Modalno::PrikaziModalno(dijalog.get());
@@ -223,19 +240,22 @@ int clsShemeKnjizenja::KopiranjeSemeKnjizenja(int lngKomIdIzvor, int lngZhIdIzvo
             if (dok.IzlistajKnjizneElemente(dokId))
                 for (RecordSet e = dok.rsLista.Clone(); !e.Eof(); e.MoveNext()) {
                     const QString naziv = tekst(e, "Ke_Naziv");
-                    if (naziv == QLatin1String("TEKUCI RACUN - DUGUJE") && !keDuguje) keDuguje = celo(e, "Ke_Id");
+                    if (naziv == QLatin1String("TEKUCI RACUN - DUGUJE") && !keDuguje)
+                        keDuguje = celo(e, "Ke_Id");
                     if (naziv == QLatin1String("TEKUCI RACUN - POTRAZUJE") && !kePotrazuje)
                         kePotrazuje = celo(e, "Ke_Id");
                 }
             clsKomitent firma;
-            const int plId = firma.Vidi(sesija().lngKomId) && firma.rsJedno.IsOpen() && !firma.rsJedno.Eof()
-                                 ? celo(firma.rsJedno, "Pl_Id")
-                                 : 0;
+            const int plId =
+                firma.Vidi(sesija().lngKomId) && firma.rsJedno.IsOpen() && !firma.rsJedno.Eof()
+                    ? celo(firma.rsJedno, "Pl_Id")
+                    : 0;
             clsTekuciRacun racuni;
             if (plId > 0) racuni.Izlistaj(plId, 0);
             if (racuni.rsLista.IsOpen())
                 for (RecordSet tr = racuni.rsLista.Clone(); !tr.Eof(); tr.MoveNext()) {
-                    const int konId = izaberiKonto(QStringLiteral("Odaberite konto za TR: ") + tekst(tr, "Tr_Broj"));
+                    const int konId = izaberiKonto(QStringLiteral("Odaberite konto za TR: ") +
+                                                   tekst(tr, "Tr_Broj"));
                     if (konId <= 0) continue;
                     Stavka s;
                     s.Kon_Id = konId;
@@ -260,8 +280,8 @@ int clsShemeKnjizenja::KopiranjeSemeKnjizenja(int lngKomIdIzvor, int lngZhIdIzvo
     }
 }
 
-int clsShemeKnjizenja::KopiranjeKnjiznogStava(int /*lngKomIdIzvor*/, int /*lngZhIdIzvor*/, int lngZhIdPonor,
-                                              int lngShIdIzvor) {
+int clsShemeKnjizenja::KopiranjeKnjiznogStava(int /*lngKomIdIzvor*/, int /*lngZhIdIzvor*/,
+                                              int lngZhIdPonor, int lngShIdIzvor) {
     try {
         if (!VidiStavku(lngShIdIzvor) || rsSJedno.Eof()) return 0;
         const RecordSet& iz = rsSJedno;
@@ -274,9 +294,10 @@ int clsShemeKnjizenja::KopiranjeKnjiznogStava(int /*lngKomIdIzvor*/, int /*lngZh
         clsKonta konta;
         int konId = konta.DajId(konto);
         if (konId <= 0) {
-            if (modOpsti::PrikaziPoruku(3, 3, QStringLiteral("Konta"),
-                                        QStringLiteral("Konto ") + konto +
-                                            QStringLiteral(" ne postoji! @elite li da odaberete neki drugi?")) !=
+            if (modOpsti::PrikaziPoruku(
+                    3, 3, QStringLiteral("Konta"),
+                    QStringLiteral("Konto ") + konto +
+                        QStringLiteral(" ne postoji! @elite li da odaberete neki drugi?")) !=
                 modOpsti::IzlazDa)
                 return 0;
             konId = izaberiKonto(QString());
@@ -295,7 +316,8 @@ int clsShemeKnjizenja::KopiranjeKnjiznogStava(int /*lngKomIdIzvor*/, int /*lngZh
         // The cash-desk kind of the target firm with the same mark.
         int vbpId = 0;
         if (celo(iz, "Vbp_Id") > 0)
-            vbpId = std::max(0, UslugeSheme::NadjiVrstuBlagajne(tekst(iz, "Vbp_NAZIV"), tekst(iz, "Vbp_Oznaka")));
+            vbpId = std::max(0, UslugeSheme::NadjiVrstuBlagajne(tekst(iz, "Vbp_NAZIV"),
+                                                                tekst(iz, "Vbp_Oznaka")));
 
         Stavka s;
         s.Kon_Id = konId;

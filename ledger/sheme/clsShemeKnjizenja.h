@@ -11,7 +11,7 @@
 namespace zorel {
 
 class clsShemeKnjizenja {
-public:
+  public:
     // The values of one line, as DodajStavku and IzmeniStavku write them. Ids of 0 or less are
     // stored as Null (no filter).
     struct Stavka {
@@ -69,9 +69,10 @@ public:
     // Copies one line into the target header: the account by its number, the location through
     // the mapping, the cash-desk kind by its mark; bank-account lines are left out. The new
     // Sh_Id; 0 when the line was left out or after an error.
-    int KopiranjeKnjiznogStava(int lngKomIdIzvor, int lngZhIdIzvor, int lngZhIdPonor, int lngShIdIzvor);
+    int KopiranjeKnjiznogStava(int lngKomIdIzvor, int lngZhIdIzvor, int lngZhIdPonor,
+                               int lngShIdIzvor);
 
-private:
+  private:
     void NapraviMapLag();
     // The source firm's locations as mapping rows with no target; lngKomId is switched to that
     // firm for the listing and restored on every path.

@@ -10,7 +10,9 @@ namespace {
 
 const QString kIzvor = QStringLiteral("Baza");
 
-void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(QLatin1String(ime), std::move(p)); }
+void reg(const char* ime, Procedura p) {
+    KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
+}
 
 Sql::Vez ceo(const PozivProcedure& p, const char* ime, const char* vez = nullptr) {
     return {QLatin1String(vez ? vez : ime), p.pInt(QLatin1Char('@') + QLatin1String(ime))};
@@ -32,17 +34,21 @@ const QString kZaglavlje = QStringLiteral(
 QString stavka(const PozivProcedure& p, bool jedna) {
     const bool tur = !Sql::kolone(p.db(), QStringLiteral("Tipovi_Ulaznih_Racuna")).isEmpty();
     const bool vbp = !Sql::kolone(p.db(), QStringLiteral("Vrste_Blagajnickih_Promena")).isEmpty();
-    QString sql = QStringLiteral(
-        "SELECT s.Sh_Id, s.Zh_Id, s.Kon_Id, k.Kon_Konto, k.Kon_Naziv, s.Ke_Id, ke.Ke_Naziv, ke.Ke_Opis, "
-        "s.Tur_Id, %1, s.Tr_Id, tr.Tr_Oznaka, s.Zlg_Id, zl.Zlg_Naziv, s.Por_Id, po.Por_Stopa, "
-        "s.Trac_Id, tk.Tr_Broj, s.Vbp_Id, %2, s.Rob_Id, ro.Rob_NAZIV, "
-        "s.Sh_Dugovna, s.Sh_Potrazna, s.Sh_Pl, s.Sh_Povezano_PL, s.Sh_Predznak")
-                      .arg(tur ? QStringLiteral("tu.Tur_NAZIV, tu.Tur_Oznaka")
-                               : QStringLiteral("NULL AS Tur_NAZIV, NULL AS Tur_Oznaka"),
-                           vbp ? QStringLiteral("vb.Vbp_Oznaka") : QStringLiteral("NULL AS Vbp_Oznaka"));
+    QString sql =
+        QStringLiteral(
+            "SELECT s.Sh_Id, s.Zh_Id, s.Kon_Id, k.Kon_Konto, k.Kon_Naziv, s.Ke_Id, ke.Ke_Naziv, "
+            "ke.Ke_Opis, "
+            "s.Tur_Id, %1, s.Tr_Id, tr.Tr_Oznaka, s.Zlg_Id, zl.Zlg_Naziv, s.Por_Id, po.Por_Stopa, "
+            "s.Trac_Id, tk.Tr_Broj, s.Vbp_Id, %2, s.Rob_Id, ro.Rob_NAZIV, "
+            "s.Sh_Dugovna, s.Sh_Potrazna, s.Sh_Pl, s.Sh_Povezano_PL, s.Sh_Predznak")
+            .arg(tur ? QStringLiteral("tu.Tur_NAZIV, tu.Tur_Oznaka")
+                     : QStringLiteral("NULL AS Tur_NAZIV, NULL AS Tur_Oznaka"),
+                 vbp ? QStringLiteral("vb.Vbp_Oznaka") : QStringLiteral("NULL AS Vbp_Oznaka"));
     if (jedna)
-        sql += QStringLiteral(", s.Kon_Id_Povez, kp.Kon_Konto AS Povez_Kon_Konto, kp.Kon_Naziv AS Povez_Kon_Naziv, "
-                              "tr.Tr_Naziv AS Tr_NAZIV, po.Por_Opis, %1")
+        sql += QStringLiteral(
+                   ", s.Kon_Id_Povez, kp.Kon_Konto AS Povez_Kon_Konto, kp.Kon_Naziv AS "
+                   "Povez_Kon_Naziv, "
+                   "tr.Tr_Naziv AS Tr_NAZIV, po.Por_Opis, %1")
                    .arg(vbp ? QStringLiteral("vb.Vbp_NAZIV") : QStringLiteral("NULL AS Vbp_NAZIV"));
     sql += QStringLiteral(
         " FROM Stv_Sh s "
@@ -54,28 +60,41 @@ QString stavka(const PozivProcedure& p, bool jedna) {
         "LEFT JOIN Tekuci_Racuni tk ON tk.Tr_Id = s.Trac_Id "
         "LEFT JOIN Roba ro ON ro.Rob_Id = s.Rob_Id ");
     if (tur) sql += QStringLiteral("LEFT JOIN Tipovi_Ulaznih_Racuna tu ON tu.Tur_Id = s.Tur_Id ");
-    if (vbp) sql += QStringLiteral("LEFT JOIN Vrste_Blagajnickih_Promena vb ON vb.Vbp_Id = s.Vbp_Id ");
+    if (vbp)
+        sql += QStringLiteral("LEFT JOIN Vrste_Blagajnickih_Promena vb ON vb.Vbp_Id = s.Vbp_Id ");
     if (jedna) sql += QStringLiteral("LEFT JOIN Konta kp ON kp.Kon_Id = s.Kon_Id_Povez ");
     return sql;
 }
 
 // The fifteen line values in their order.
 Sql::Vezivanja vrednosti(const PozivProcedure& p) {
-    return {id(p, "KonId"),     id(p, "KonIdPovez"),  id(p, "KeId"),       id(p, "TurId"),
-            id(p, "TrId"),      id(p, "ZlgId"),       id(p, "PorId"),      id(p, "TracId"),
-            id(p, "RobId"),     logicki(p, "Dugovna"), logicki(p, "Potrazna"), logicki(p, "PL"),
-            logicki(p, "PovezanoPL"), id(p, "VbpId"),
-            {QStringLiteral("Predznak"),
-             p.pText(QStringLiteral("@Predznak")).left(1) == QLatin1String("-") ? QStringLiteral("-")
-                                                                                 : QStringLiteral("+")}};
+    return {
+        id(p, "KonId"),
+        id(p, "KonIdPovez"),
+        id(p, "KeId"),
+        id(p, "TurId"),
+        id(p, "TrId"),
+        id(p, "ZlgId"),
+        id(p, "PorId"),
+        id(p, "TracId"),
+        id(p, "RobId"),
+        logicki(p, "Dugovna"),
+        logicki(p, "Potrazna"),
+        logicki(p, "PL"),
+        logicki(p, "PovezanoPL"),
+        id(p, "VbpId"),
+        {QStringLiteral("Predznak"),
+         p.pText(QStringLiteral("@Predznak")).left(1) == QLatin1String("-") ? QStringLiteral("-")
+                                                                            : QStringLiteral("+")}};
 }
 
 }  // namespace
 
 void registrujProcedure() {
     reg("s_Zag_Sh_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kZaglavlje + QStringLiteral("WHERE z.Kom_Id = :KomId ORDER BY d.Dok_Sifra, z.Zh_Id"),
-                           {ceo(p, "KomId")}));
+        p.vratiSkup(p.upit(
+            kZaglavlje + QStringLiteral("WHERE z.Kom_Id = :KomId ORDER BY d.Dok_Sifra, z.Zh_Id"),
+            {ceo(p, "KomId")}));
     });
     reg("s_Zag_Sh_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(kZaglavlje + QStringLiteral("WHERE z.Zh_Id = :ZhId"), {ceo(p, "ZhId")}));
@@ -84,16 +103,21 @@ void registrujProcedure() {
     // that no failed statement spoils an open transaction.
     reg("s_Zag_Sh_Dodaj", [](PozivProcedure& p) {
         const Sql::Vezivanja v{ceo(p, "KomId"), ceo(p, "DokId")};
-        if (p.skalar(QStringLiteral("SELECT COUNT(*) FROM Zag_Sh WHERE Kom_Id = :KomId AND Dok_Id = :DokId"), v)
+        if (p.skalar(QStringLiteral(
+                         "SELECT COUNT(*) FROM Zag_Sh WHERE Kom_Id = :KomId AND Dok_Id = :DokId"),
+                     v)
                 .toLongLong() > 0)
             throw Greska(kIzvor, QStringLiteral("[ema knji`enja ve} postoji!!!"));
         p.postaviIzlaz(p.skalar(
-            QStringLiteral("INSERT INTO Zag_Sh (Kom_Id, Dok_Id) VALUES (:KomId, :DokId) RETURNING Zh_Id"), v));
+            QStringLiteral(
+                "INSERT INTO Zag_Sh (Kom_Id, Dok_Id) VALUES (:KomId, :DokId) RETURNING Zh_Id"),
+            v));
     });
     reg("s_Zag_Sh_Izmeni", [](PozivProcedure& p) {
         const Sql::Vezivanja v{ceo(p, "ShId", "ZhId"), ceo(p, "DokId")};
-        if (p.skalar(QStringLiteral("SELECT COUNT(*) FROM Zag_Sh a JOIN Zag_Sh b ON b.Kom_Id = a.Kom_Id "
-                                    "AND b.Zh_Id <> a.Zh_Id WHERE a.Zh_Id = :ZhId AND b.Dok_Id = :DokId"),
+        if (p.skalar(QStringLiteral(
+                         "SELECT COUNT(*) FROM Zag_Sh a JOIN Zag_Sh b ON b.Kom_Id = a.Kom_Id "
+                         "AND b.Zh_Id <> a.Zh_Id WHERE a.Zh_Id = :ZhId AND b.Dok_Id = :DokId"),
                      v)
                 .toLongLong() > 0)
             throw Greska(kIzvor, QStringLiteral("[ema knji`enja ve} postoji!!!"));
@@ -107,31 +131,38 @@ void registrujProcedure() {
     });
     // In Sh_Id order, the order the lines were added: the posting engine walks them so.
     reg("s_Stv_Sh_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(stavka(p, false) + QStringLiteral("WHERE s.Zh_Id = :ZhId ORDER BY s.Sh_Id"),
-                           {ceo(p, "ZhId")}));
+        p.vratiSkup(
+            p.upit(stavka(p, false) + QStringLiteral("WHERE s.Zh_Id = :ZhId ORDER BY s.Sh_Id"),
+                   {ceo(p, "ZhId")}));
     });
     reg("s_Stv_Sh_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(stavka(p, true) + QStringLiteral("WHERE s.Sh_Id = :ShId"), {ceo(p, "ShId")}));
+        p.vratiSkup(
+            p.upit(stavka(p, true) + QStringLiteral("WHERE s.Sh_Id = :ShId"), {ceo(p, "ShId")}));
     });
     reg("s_Stv_Sh_Dodaj", [](PozivProcedure& p) {
         Sql::Vezivanja v = vrednosti(p);
         v.prepend(ceo(p, "ZhId"));
-        p.postaviIzlaz(p.skalar(
-            QStringLiteral("INSERT INTO Stv_Sh (Zh_Id, Kon_Id, Kon_Id_Povez, Ke_Id, Tur_Id, Tr_Id, Zlg_Id, Por_Id, "
-                           "Trac_Id, Rob_Id, Sh_Dugovna, Sh_Potrazna, Sh_Pl, Sh_Povezano_PL, Vbp_Id, Sh_Predznak) "
-                           "VALUES (:ZhId, :KonId, :KonIdPovez, :KeId, :TurId, :TrId, :ZlgId, :PorId, :TracId, "
-                           ":RobId, :Dugovna, :Potrazna, :PL, :PovezanoPL, :VbpId, :Predznak) RETURNING Sh_Id"),
-            v));
+        p.postaviIzlaz(p.skalar(QStringLiteral("INSERT INTO Stv_Sh (Zh_Id, Kon_Id, Kon_Id_Povez, "
+                                               "Ke_Id, Tur_Id, Tr_Id, Zlg_Id, Por_Id, "
+                                               "Trac_Id, Rob_Id, Sh_Dugovna, Sh_Potrazna, Sh_Pl, "
+                                               "Sh_Povezano_PL, Vbp_Id, Sh_Predznak) "
+                                               "VALUES (:ZhId, :KonId, :KonIdPovez, :KeId, :TurId, "
+                                               ":TrId, :ZlgId, :PorId, :TracId, "
+                                               ":RobId, :Dugovna, :Potrazna, :PL, :PovezanoPL, "
+                                               ":VbpId, :Predznak) RETURNING Sh_Id"),
+                                v));
     });
     reg("s_Stv_Sh_Izmeni", [](PozivProcedure& p) {
         Sql::Vezivanja v = vrednosti(p);
         v.prepend(ceo(p, "ShId"));
-        p.izvrsi(QStringLiteral("UPDATE Stv_Sh SET Kon_Id = :KonId, Kon_Id_Povez = :KonIdPovez, Ke_Id = :KeId, "
-                                "Tur_Id = :TurId, Tr_Id = :TrId, Zlg_Id = :ZlgId, Por_Id = :PorId, "
-                                "Trac_Id = :TracId, Rob_Id = :RobId, Sh_Dugovna = :Dugovna, "
-                                "Sh_Potrazna = :Potrazna, Sh_Pl = :PL, Sh_Povezano_PL = :PovezanoPL, "
-                                "Vbp_Id = :VbpId, Sh_Predznak = :Predznak WHERE Sh_Id = :ShId"),
-                 v);
+        p.izvrsi(
+            QStringLiteral(
+                "UPDATE Stv_Sh SET Kon_Id = :KonId, Kon_Id_Povez = :KonIdPovez, Ke_Id = :KeId, "
+                "Tur_Id = :TurId, Tr_Id = :TrId, Zlg_Id = :ZlgId, Por_Id = :PorId, "
+                "Trac_Id = :TracId, Rob_Id = :RobId, Sh_Dugovna = :Dugovna, "
+                "Sh_Potrazna = :Potrazna, Sh_Pl = :PL, Sh_Povezano_PL = :PovezanoPL, "
+                "Vbp_Id = :VbpId, Sh_Predznak = :Predznak WHERE Sh_Id = :ShId"),
+            v);
     });
     reg("s_Stv_Sh_Brisi", [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral("DELETE FROM Stv_Sh WHERE Sh_Id = :ShId"), {ceo(p, "ShId")});

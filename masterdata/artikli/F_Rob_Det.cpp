@@ -262,7 +262,8 @@ F_Rob_Det::F_Rob_Det(QWidget* parent)
     modelBK_->setIzmenljivaPolja({QStringLiteral("Bk_Kod")});
     grdBK = grid("grdBK", modelBK_);
     QPushButton* cmdDodajPL = dugme("cmdDodajPL", QStringLiteral("Dodaj bar-kod"));
-    QPushButton* cmdBrisiPJ = dugme("cmdBrisiPJ", modFont::ZaPrikaz(QStringLiteral("Bri{i bar-kod")));
+    QPushButton* cmdBrisiPJ =
+        dugme("cmdBrisiPJ", modFont::ZaPrikaz(QStringLiteral("Bri{i bar-kod")));
     auto* bk = new QWidget;
     auto* lbk = new QVBoxLayout(bk);
     lbk->addWidget(grdBK, 1);
@@ -422,8 +423,9 @@ void F_Rob_Det::postaviSliku(const QString& putanja) {
     if (putanja.trimmed().isEmpty() || !QFileInfo(putanja).isFile()) return;
     const QPixmap p(putanja);
     if (p.isNull() || p.width() <= 0 || p.height() <= 0) return;
-    imgSlika->setPixmap(p.height() > p.width() ? p.scaledToHeight(kStranaSlike, Qt::SmoothTransformation)
-                                               : p.scaledToWidth(kStranaSlike, Qt::SmoothTransformation));
+    imgSlika->setPixmap(p.height() > p.width()
+                            ? p.scaledToHeight(kStranaSlike, Qt::SmoothTransformation)
+                            : p.scaledToWidth(kStranaSlike, Qt::SmoothTransformation));
 }
 
 // ---- Save
@@ -475,16 +477,17 @@ bool F_Rob_Det::sifraSlobodna() {
     // Another article of the firm with this code. The ids are positive, so the sum of the ids
     // of the firm's rows with the code is this article's own id only when it alone has it.
     const bool dodavanje = EditMod == 2 || Rob_Id == 0;
-    const double zbir = DajSumu(QStringLiteral("Roba"), QStringLiteral("Rob_Id"), QStringLiteral("Kom_Id"),
-                                sesija().lngKomId,
-                                {{QStringLiteral("Rob_Sifra"), txtSifra->text().trimmed()}});
+    const double zbir =
+        DajSumu(QStringLiteral("Roba"), QStringLiteral("Rob_Id"), QStringLiteral("Kom_Id"),
+                sesija().lngKomId, {{QStringLiteral("Rob_Sifra"), txtSifra->text().trimmed()}});
     if (zbir > 0 && (dodavanje || zbir != double(Rob_Id))) {
         modOpsti::PrikaziGresku(kNaslov, QStringLiteral("[ifra ve} postoji !"));
-        if (modOpsti::PrikaziPoruku(3, 3, kNaslov,
-                                    QStringLiteral("Ho}ete li da program izgeneri{e slede}u {ifru?")) ==
+        if (modOpsti::PrikaziPoruku(
+                3, 3, kNaslov, QStringLiteral("Ho}ete li da program izgeneri{e slede}u {ifru?")) ==
             modOpsti::IzlazDa)
-            txtSifra->setText(DajSledecuSifru(QStringLiteral("Roba"), QStringLiteral("Rob_Sifra"), {}, 5,
-                                              QString(), QString(), QStringLiteral("0"), true));
+            txtSifra->setText(DajSledecuSifru(QStringLiteral("Roba"), QStringLiteral("Rob_Sifra"),
+                                              {}, 5, QString(), QString(), QStringLiteral("0"),
+                                              true));
         return false;
     }
     return true;
@@ -533,7 +536,8 @@ void F_Rob_Det::popuniSvojstva() {
     r.blnEkoTaksa = chkEkoTaksa->isChecked();
     r.blnLek = chkLek->isChecked();
     r.blnPozitivnaLista = chkPozitivnaLista->isChecked();
-    if (dodavanje && sesija().strVrstaDelatnosti != QLatin1String("UGOSTITELJ")) r.blnPrikazNaKasi = false;
+    if (dodavanje && sesija().strVrstaDelatnosti != QLatin1String("UGOSTITELJ"))
+        r.blnPrikazNaKasi = false;
 }
 
 // A blank price becomes 0; one that is no number becomes 0 and keeps the focus.
@@ -613,7 +617,8 @@ void F_Rob_Det::cmdSlika_Click() {
     f.IniPath = sesija().strSlikePath;
     f.strNastavak = QStringLiteral("*.*");
     izbori::Prikazi(f);
-    if (f.blnIzbor && !f.Path.trimmed().isEmpty() && QFileInfo(f.Path).isFile()) postaviSliku(f.Path);
+    if (f.blnIzbor && !f.Path.trimmed().isEmpty() && QFileInfo(f.Path).isFile())
+        postaviSliku(f.Path);
 }
 
 // ---- Extra barcodes
@@ -684,10 +689,11 @@ void F_Rob_Det::napuniSerijskeBrojeve(int sbId) {
     }
     rsSB_.zavrsiUcitavanje();
     modelSB_->postavi(rsSB_);
-    modRs::PostaviKolone(grdSerijskiBrojevi,
-                         {{QStringLiteral("Vn_Naziv"), QStringLiteral("Vrsta nabavke"), 3000},
-                          {QStringLiteral("Sb_Broj"),
-                           modFont::ZaPrikaz(QStringLiteral("Serijski broj / {ifra nabavke")), 3000}});
+    modRs::PostaviKolone(
+        grdSerijskiBrojevi,
+        {{QStringLiteral("Vn_Naziv"), QStringLiteral("Vrsta nabavke"), 3000},
+         {QStringLiteral("Sb_Broj"),
+          modFont::ZaPrikaz(QStringLiteral("Serijski broj / {ifra nabavke")), 3000}});
     staniNa(grdSerijskiBrojevi, modelSB_, "Sb_Id", sbId);
     punjenje_ = false;
 }

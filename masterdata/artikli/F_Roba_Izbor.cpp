@@ -32,8 +32,8 @@ using modStandardneFunkcije::DajTekstPolja;
 // ---- The search
 
 const char* RobaPretraga::imePolja(Polje p) {
-    static const char* const imena[] = {"Rob_Sifra", "Rob_Sifra_Dob", "Rob_Stara_Sifra", "Rob_Bar_Kod",
-                                        "Rob_NAZIV"};
+    static const char* const imena[] = {"Rob_Sifra", "Rob_Sifra_Dob", "Rob_Stara_Sifra",
+                                        "Rob_Bar_Kod", "Rob_NAZIV"};
     return imena[p];
 }
 
@@ -50,8 +50,9 @@ void RobaPretraga::osvezi() {
         // The set's visible rows in its order are the model's rows.
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
             for (int p = 0; p < BrojPolja; ++p)
-                tekstovi_[size_t(p)].push_back(k[size_t(p)] < 0 ? QString()
-                                                                : DajTekstPolja(rs.value(k[size_t(p)])).toCaseFolded());
+                tekstovi_[size_t(p)].push_back(
+                    k[size_t(p)] < 0 ? QString()
+                                     : DajTekstPolja(rs.value(k[size_t(p)])).toCaseFolded());
     }
     invalidateFilter();
 }
@@ -90,7 +91,8 @@ QPushButton* dugme(QWidget* roditelj, QLayout* l, const char* ime, const QString
     return b;
 }
 
-const char* const kImenaPolja[] = {"txtSifra", "txtSifraDob", "txtStaraSifra", "txtBarKod", "txtNaziv"};
+const char* const kImenaPolja[] = {"txtSifra", "txtSifraDob", "txtStaraSifra", "txtBarKod",
+                                   "txtNaziv"};
 
 QVariant vrednost(const RecordSet& rs, const char* ime) {
     const int i = rs.indeksPolja(QLatin1String(ime));
@@ -109,7 +111,8 @@ F_Roba_Izbor::F_Roba_Izbor(const Ulaz& u, QWidget* parent) : QDialog(parent), ul
         e->setObjectName(QLatin1String(kImenaPolja[p]));
         e->setProperty("Index", p);
         e->installEventFilter(this);
-        connect(e, &QLineEdit::textChanged, this, [this, p] { promenjeno(RobaPretraga::Polje(p)); });
+        connect(e, &QLineEdit::textChanged, this,
+                [this, p] { promenjeno(RobaPretraga::Polje(p)); });
         pretrage->addWidget(e, p == RobaPretraga::Naziv ? 3 : 1);
         polja_[size_t(p)] = e;
     }
@@ -173,8 +176,10 @@ void F_Roba_Izbor::Ucitaj() {
     const Sesija& s = sesija();
     prvo_ = polje(s.blnIRBarKod ? RobaPretraga::BarKod : RobaPretraga::Naziv);
     static const std::pair<const char*, RobaPretraga::Polje> kPretrage[] = {
-        {"SIFRA", RobaPretraga::Sifra},        {"STARA SIFRA", RobaPretraga::StaraSifra},
-        {"SIFRA DOBAVLJACA", RobaPretraga::SifraDob}, {"BAR-KOD", RobaPretraga::BarKod},
+        {"SIFRA", RobaPretraga::Sifra},
+        {"STARA SIFRA", RobaPretraga::StaraSifra},
+        {"SIFRA DOBAVLJACA", RobaPretraga::SifraDob},
+        {"BAR-KOD", RobaPretraga::BarKod},
         {"NAZIV", RobaPretraga::Naziv}};
     const QString pretraga = s.strPretragaRobe.trimmed();
     for (const auto& [ime, p] : kPretrage)
@@ -195,14 +200,17 @@ void F_Roba_Izbor::procitajListu() {
 // Binds the grid to the list as it stands, without a search, on the article when it is shown.
 void F_Roba_Izbor::vezi(int robId) {
     model_->postavi(lista_.IsOpen() ? lista_ : RecordSet());
-    modRs::PostaviKolone(Z_Grid, {{QStringLiteral("Rob_Sifra"), modFont::ZaPrikaz(QStringLiteral("[ifra")), 800},
-                                  {QStringLiteral("Rob_Sifra_Dob"), modFont::ZaPrikaz(QStringLiteral("[ifra  dob.")), 1000},
-                                  {QStringLiteral("Rob_Stara_Sifra"), modFont::ZaPrikaz(QStringLiteral("Stara {ifra")), 1000},
-                                  {QStringLiteral("Rob_Bar_Kod"), QStringLiteral("Bar-kod"), 1400},
-                                  {QStringLiteral("Rob_NAZIV"), QStringLiteral("Naziv robe"), 4000},
-                                  {QStringLiteral("Rob_Broj_Kesa_U_Setu"), QStringLiteral("Pak"), 700,
-                                   true, modRs::Poravnanje::Desno, QStringLiteral("##,##0.00")},
-                                  {QStringLiteral("Tr_Oznaka"), QStringLiteral("Tip"), 600}});
+    modRs::PostaviKolone(
+        Z_Grid,
+        {{QStringLiteral("Rob_Sifra"), modFont::ZaPrikaz(QStringLiteral("[ifra")), 800},
+         {QStringLiteral("Rob_Sifra_Dob"), modFont::ZaPrikaz(QStringLiteral("[ifra  dob.")), 1000},
+         {QStringLiteral("Rob_Stara_Sifra"), modFont::ZaPrikaz(QStringLiteral("Stara {ifra")),
+          1000},
+         {QStringLiteral("Rob_Bar_Kod"), QStringLiteral("Bar-kod"), 1400},
+         {QStringLiteral("Rob_NAZIV"), QStringLiteral("Naziv robe"), 4000},
+         {QStringLiteral("Rob_Broj_Kesa_U_Setu"), QStringLiteral("Pak"), 700, true,
+          modRs::Poravnanje::Desno, QStringLiteral("##,##0.00")},
+         {QStringLiteral("Tr_Oznaka"), QStringLiteral("Tip"), 600}});
     pretraga_->osvezi();
     pretraga_->ponisti();
     int red = 0;
@@ -362,7 +370,9 @@ bool F_Roba_Izbor::eventFilter(QObject* o, QEvent* e) {
     const int n = pretraga_->rowCount();
     if (i == RobaPretraga::Naziv && n == 0) return true;
     if (k == Qt::Key_Up || k == Qt::Key_Down) {
-        if (n > 0) lista::PostaviRed(Z_Grid, std::clamp(tekuciRed() + (k == Qt::Key_Up ? -1 : 1), 0, n - 1));
+        if (n > 0)
+            lista::PostaviRed(Z_Grid,
+                              std::clamp(tekuciRed() + (k == Qt::Key_Up ? -1 : 1), 0, n - 1));
         return true;
     }
     if (k == Qt::Key_Left && i > RobaPretraga::Sifra) {
@@ -388,12 +398,15 @@ void F_Roba_Izbor::keyPressEvent(QKeyEvent* e) {
 namespace masterdata::artikli {
 
 void registrujForme() {
-    modMetod::registruj(QStringLiteral("F_Roba_Izbor"),
-                        {[] { return static_cast<QObject*>(new F_Roba_Izbor); }, {QStringLiteral("Show")}});
-    modMetod::registruj(QStringLiteral("F_Rob_Det"),
-                        {[] { return static_cast<QObject*>(new F_Rob_Det); }, {QStringLiteral("Show")}});
-    modMetod::registruj(QStringLiteral("F_Roba_Sel"),
-                        {[] { return static_cast<QObject*>(new F_Roba_Sel); }, {QStringLiteral("Show")}});
+    modMetod::registruj(
+        QStringLiteral("F_Roba_Izbor"),
+        {[] { return static_cast<QObject*>(new F_Roba_Izbor); }, {QStringLiteral("Show")}});
+    modMetod::registruj(
+        QStringLiteral("F_Rob_Det"),
+        {[] { return static_cast<QObject*>(new F_Rob_Det); }, {QStringLiteral("Show")}});
+    modMetod::registruj(
+        QStringLiteral("F_Roba_Sel"),
+        {[] { return static_cast<QObject*>(new F_Roba_Sel); }, {QStringLiteral("Show")}});
 }
 
 }  // namespace masterdata::artikli

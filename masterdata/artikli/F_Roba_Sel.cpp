@@ -131,7 +131,10 @@ void F_Roba_Sel::Ucitaj() {
     postavi(lblTip, lngTrId, tip);
     postavi(lblGrupa, lngGrpId, grupa);
     postavi(lblPL, lngPlId, strProizvodjac);
-    (bytUgovori == 0 ? optUgovoriDa : bytUgovori == 1 ? optUgovoriNe : optUgovoriSve)->setChecked(true);
+    (bytUgovori == 0   ? optUgovoriDa
+     : bytUgovori == 1 ? optUgovoriNe
+                       : optUgovoriSve)
+        ->setChecked(true);
     blnSelektovati = false;
     if (!sesija().blnOdustao) modForm::PodesiFormu(this, false);
 }

@@ -7,7 +7,10 @@ void registrujProcedure();
 void registrujForme();
 
 void Registruj() {
-    Shema::registruj({QStringLiteral("masterdata.artikli"), 38, QStringLiteral(":/masterdata/artikli/schema.sql"), {}});
+    Shema::registruj({QStringLiteral("masterdata.artikli"),
+                      38,
+                      QStringLiteral(":/masterdata/artikli/schema.sql"),
+                      {}});
     registrujProcedure();
     registrujForme();
 }

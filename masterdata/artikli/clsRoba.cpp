@@ -25,7 +25,9 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 const QString kNaslov = QStringLiteral("Roba");
 constexpr int kDuzinaSifre = 5;
 
-QSqlDatabase veza(bool naServeru) { return naServeru ? modBaza::vezaZaPrenos(false) : modBaza::cnBaza(); }
+QSqlDatabase veza(bool naServeru) {
+    return naServeru ? modBaza::vezaZaPrenos(false) : modBaza::cnBaza();
+}
 
 // Ids of the links below 1 go as Null.
 QVariant id(int v) { return v < 1 ? QVariant() : QVariant(v); }
@@ -35,17 +37,23 @@ QVariant txt(const QString& v) { return v.isNull() ? QVariant(QStringLiteral("")
 int citajId(const QVariant& v) { return v.isNull() || !v.isValid() ? -1 : v.toInt(); }
 
 void aktivnost(int vrsta, int robId) {
-    clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(kNaslov, vrsta, sesija().lngKorId, robId, QString());
+    clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(kNaslov, vrsta, sesija().lngKorId, robId,
+                                                        QString());
 }
 
 // The ledger accounts belong to a later subsystem: joined while the table exists.
-bool imaKonta(const QSqlDatabase& db) { return !Sql::kolone(db, QStringLiteral("Konta")).isEmpty(); }
+bool imaKonta(const QSqlDatabase& db) {
+    return !Sql::kolone(db, QStringLiteral("Konta")).isEmpty();
+}
 
 QString kontaKolone(bool konta) {
     return konta ? s("Konta.Kon_Konto, Konta.Kon_Naziv")
-                 : s("CAST(NULL AS VARCHAR(20)) AS Kon_Konto, CAST(NULL AS VARCHAR(100)) AS Kon_Naziv");
+                 : s("CAST(NULL AS VARCHAR(20)) AS Kon_Konto, CAST(NULL AS VARCHAR(100)) AS "
+                     "Kon_Naziv");
 }
-QString kontaSpoj(bool konta) { return konta ? s(" LEFT JOIN Konta ON Konta.Kon_Id = Roba.Kon_Id") : QString(); }
+QString kontaSpoj(bool konta) {
+    return konta ? s(" LEFT JOIN Konta ON Konta.Kon_Id = Roba.Kon_Id") : QString();
+}
 
 // The joins every full article row shares; the type with an inner join.
 const char* const kSpojevi =
@@ -68,7 +76,9 @@ QString uslovListe(const UslovRobe& u, Sql::Vezivanja& v) {
         v.push_back({s("TrOznaka"), u.tipOznaka});
     }
     if (!u.tipOznakaIzuzeta.isEmpty()) {
-        w += s(" AND Roba.Tr_Id IN (SELECT Tr_Id FROM Tipovi_Roba WHERE Tr_Oznaka <> :TrOznakaIzuzeta)");
+        w +=
+            s(" AND Roba.Tr_Id IN (SELECT Tr_Id FROM Tipovi_Roba WHERE Tr_Oznaka <> "
+              ":TrOznakaIzuzeta)");
         v.push_back({s("TrOznakaIzuzeta"), u.tipOznakaIzuzeta});
     }
     return w;
@@ -89,7 +99,8 @@ int prviId(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& v) 
 clsRoba::clsRoba() : rsLista(RecordSet::napravi({})), rsTipRobe(RecordSet::napravi({})) {}
 
 clsRoba::~clsRoba() {
-    for (RecordSet* rs : {&rsLista, &rsTipRobe, &rsBarKodovi, &rsBarKod, &rsEkoZ, &rsEkoS}) rs->Close();
+    for (RecordSet* rs : {&rsLista, &rsTipRobe, &rsBarKodovi, &rsBarKod, &rsEkoZ, &rsEkoS})
+        rs->Close();
 }
 
 // ---- Properties and rows
@@ -200,13 +211,14 @@ bool clsRoba::Proveri() {
 bool clsRoba::PostaviInicijalneVrednosti() {
     lngRobId = lngTrId = lngPorId = lngGrupId = lngGrupIdKategorija = lngJmId = lngKonId = 0;
     lngPlId = lngFlId = lngDrzIdPorekla = 0;
-    for (QString* t : {&strNaziv, &strStaraSifra, &strSifraDob, &strBarKod, &strJKLOznaka, &strHemijskiNaziv,
-                       &strSlika, &strNapomenaOpo, &strGrupa, &strKategorija, &strJmNaziv, &strJmOznaka, &strPorez,
-                       &strTipRobe, &strOznakaTipaRobe, &strProizvodjac, &strFLProizvodjac, &strKonto,
-                       &strKontoNaziv, &strDrzavaPorekla})
+    for (QString* t :
+         {&strNaziv,         &strStaraSifra,    &strSifraDob,    &strBarKod,     &strJKLOznaka,
+          &strHemijskiNaziv, &strSlika,         &strNapomenaOpo, &strGrupa,      &strKategorija,
+          &strJmNaziv,       &strJmOznaka,      &strPorez,       &strTipRobe,    &strOznakaTipaRobe,
+          &strProizvodjac,   &strFLProizvodjac, &strKonto,       &strKontoNaziv, &strDrzavaPorekla})
         t->clear();
-    for (double* d : {&dblCena, &dblPlanskaCena, &dblCenaEUR, &dblMinimalnaCena, &dblRabat, &dblCarinskaStopa,
-                      &dblStopa, &dblSirina, &dblDuzina, &dblVisina, &dblMasa})
+    for (double* d : {&dblCena, &dblPlanskaCena, &dblCenaEUR, &dblMinimalnaCena, &dblRabat,
+                      &dblCarinskaStopa, &dblStopa, &dblSirina, &dblDuzina, &dblVisina, &dblMasa})
         *d = 0;
     lngPeriod = 0;
     blnImaPorez = blnPrikazNaKasi = blnAktivna = true;
@@ -216,9 +228,11 @@ bool clsRoba::PostaviInicijalneVrednosti() {
         // The next number after the firm's greatest numeric code; "99999" stays, so that the
         // dialog's duplicate check meets it.
         const QString sledeca = modStandardneFunkcije::DajSledecuSifru(
-            QStringLiteral("Roba"), QStringLiteral("Rob_Sifra"), {{QStringLiteral("Kom_Id"), sesija().lngKomId}},
-            kDuzinaSifre, QString(), QString(), QStringLiteral("0"), true);
-        strSifra = sledeca.size() > kDuzinaSifre ? QString(kDuzinaSifre, QLatin1Char('9')) : sledeca;
+            QStringLiteral("Roba"), QStringLiteral("Rob_Sifra"),
+            {{QStringLiteral("Kom_Id"), sesija().lngKomId}}, kDuzinaSifre, QString(), QString(),
+            QStringLiteral("0"), true);
+        strSifra =
+            sledeca.size() > kDuzinaSifre ? QString(kDuzinaSifre, QLatin1Char('9')) : sledeca;
         return true;
     } catch (const std::exception&) {
         strSifra.clear();
@@ -239,24 +253,27 @@ int clsRoba::Dodaj(bool blnNaServeru) {
             mesta << QLatin1Char(':') + k.ime;
         }
         v.push_front({s("Kom_Id"), komId});
-        const int noviId = Sql::skalar(db,
-                                       s("INSERT INTO Roba (") + imena.join(s(", ")) + s(") VALUES (") +
-                                           mesta.join(s(", ")) + s(") RETURNING Rob_Id"),
-                                       v)
-                               .toInt();
+        const int noviId =
+            Sql::skalar(db,
+                        s("INSERT INTO Roba (") + imena.join(s(", ")) + s(") VALUES (") +
+                            mesta.join(s(", ")) + s(") RETURNING Rob_Id"),
+                        v)
+                .toInt();
         if (noviId > 0) {
             aktivnost(1, noviId);
             // Pharmacy: an empty position in each active non-consignment location of the firm
             // that owns the article, on the same database.
             if (sesija().strVrstaDelatnosti == QLatin1String("FARM"))
-                Sql::izvrsi(db,
-                            s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
-                              "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, "
-                              "Slg_Prod_Vred_Izl, Slg_Minimalna_Kolicina, Slg_Maksimalna_Kolicina, "
-                              "Slg_Optimalna_Kolicina, Slg_Oznaka) "
-                              "SELECT Zlg_Id, CAST(:RobId AS INTEGER), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '' "
-                              "FROM Zag_Lag WHERE Kom_Id = :KomId AND Zlg_Aktivan <> 0 AND Zlg_Komision = 0"),
-                            {{s("RobId"), noviId}, {s("KomId"), komId}});
+                Sql::izvrsi(
+                    db,
+                    s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
+                      "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, "
+                      "Slg_Prod_Vred_Izl, Slg_Minimalna_Kolicina, Slg_Maksimalna_Kolicina, "
+                      "Slg_Optimalna_Kolicina, Slg_Oznaka) "
+                      "SELECT Zlg_Id, CAST(:RobId AS INTEGER), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '' "
+                      "FROM Zag_Lag WHERE Kom_Id = :KomId AND Zlg_Aktivan <> 0 AND Zlg_Komision = "
+                      "0"),
+                    {{s("RobId"), noviId}, {s("KomId"), komId}});
         }
         t.Potvrdi();
         lngRobId = noviId;
@@ -274,7 +291,8 @@ int clsRoba::Izmeni(int robId) {
         QStringList dodele;
         for (const Sql::Vez& k : v) dodele << k.ime + s(" = :") + k.ime;
         v.push_back({s("RobIdKljuc"), robId});
-        const int n = Sql::izvrsi(db, s("UPDATE Roba SET ") + dodele.join(s(", ")) + s(" WHERE Rob_Id = :RobIdKljuc"), v);
+        const int n = Sql::izvrsi(
+            db, s("UPDATE Roba SET ") + dodele.join(s(", ")) + s(" WHERE Rob_Id = :RobIdKljuc"), v);
         if (n < 1) return -1;  // no such row
         aktivnost(2, robId);
         return robId;
@@ -285,7 +303,8 @@ int clsRoba::Izmeni(int robId) {
 
 bool clsRoba::Brisi(int robId) {
     try {
-        Sql::izvrsi(modBaza::cnBaza(), s("DELETE FROM Roba WHERE Rob_Id = :RobId"), {{s("RobId"), robId}});
+        Sql::izvrsi(modBaza::cnBaza(), s("DELETE FROM Roba WHERE Rob_Id = :RobId"),
+                    {{s("RobId"), robId}});
         aktivnost(3, robId);
         return true;
     } catch (const std::exception&) {
@@ -301,12 +320,15 @@ bool clsRoba::PostaviSvojstva(int robId, bool blnNaServeru) {
         const bool konta = imaKonta(db);
         RecordSet rs = Sql::upit(
             db,
-            s("SELECT Roba.*, Grupe_Roba.Grp_Red_Br, Grupe_Roba.Grp_Naziv, Kat.Grp_Naziv AS Kategorija, "
+            s("SELECT Roba.*, Grupe_Roba.Grp_Red_Br, Grupe_Roba.Grp_Naziv, Kat.Grp_Naziv AS "
+              "Kategorija, "
               "Porezi.Por_Stopa, Porezi.Por_Opis, Tipovi_Roba.Tr_Naziv, Tipovi_Roba.Tr_Oznaka, "
               "Jedinice_Mere.Jm_Naziv, Jedinice_Mere.Jm_Oznaka, Pravna_Lica.Pl_Naziv, "
-              "COALESCE(Fizicka_Lica.FL_PREZIME, '') || ' ' || COALESCE(Fizicka_Lica.FL_IME, '') AS Fl_Naziv, "
+              "COALESCE(Fizicka_Lica.FL_PREZIME, '') || ' ' || COALESCE(Fizicka_Lica.FL_IME, '') "
+              "AS Fl_Naziv, "
               "Drzave.Drz_NAZIV AS Drz_Naziv, ") +
-                kontaKolone(konta) + QLatin1String(kSpojevi) + kontaSpoj(konta) + s(" WHERE Roba.Rob_Id = :RobId"),
+                kontaKolone(konta) + QLatin1String(kSpojevi) + kontaSpoj(konta) +
+                s(" WHERE Roba.Rob_Id = :RobId"),
             {{s("RobId"), robId}});
         if (rs.RecordCount() == 0) return false;
         rs.MoveFirst();
@@ -336,14 +358,15 @@ bool clsRoba::PostaviSvojstva(int robId, bool blnNaServeru) {
 
 bool clsRoba::PostaviSvojstvaZaMaloprodaju(int robId) {
     try {
-        RecordSet rs = Sql::upit(
-            modBaza::cnBaza(),
-            s("SELECT Roba.*, Porezi.Por_Stopa, Porezi.Por_Opis, Tipovi_Roba.Tr_Naziv, Tipovi_Roba.Tr_Oznaka, "
-              "Jedinice_Mere.Jm_Naziv, Jedinice_Mere.Jm_Oznaka FROM Roba "
-              "INNER JOIN Tipovi_Roba ON Tipovi_Roba.Tr_Id = Roba.Tr_Id "
-              "LEFT JOIN Porezi ON Porezi.Por_Id = Roba.Por_Id "
-              "LEFT JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id WHERE Roba.Rob_Id = :RobId"),
-            {{s("RobId"), robId}});
+        RecordSet rs = Sql::upit(modBaza::cnBaza(),
+                                 s("SELECT Roba.*, Porezi.Por_Stopa, Porezi.Por_Opis, "
+                                   "Tipovi_Roba.Tr_Naziv, Tipovi_Roba.Tr_Oznaka, "
+                                   "Jedinice_Mere.Jm_Naziv, Jedinice_Mere.Jm_Oznaka FROM Roba "
+                                   "INNER JOIN Tipovi_Roba ON Tipovi_Roba.Tr_Id = Roba.Tr_Id "
+                                   "LEFT JOIN Porezi ON Porezi.Por_Id = Roba.Por_Id "
+                                   "LEFT JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id "
+                                   "WHERE Roba.Rob_Id = :RobId"),
+                                 {{s("RobId"), robId}});
         if (rs.RecordCount() == 0) return false;
         rs.MoveFirst();
         CitajKolone(rs);
@@ -363,7 +386,8 @@ bool clsRoba::PostaviSvojstvaZaMaloprodaju(int robId) {
 
 bool clsRoba::PostaviElementarnaSvojstva(int robId) {
     try {
-        RecordSet rs = Sql::upit(modBaza::cnBaza(), s("SELECT * FROM Roba WHERE Rob_Id = :RobId"), {{s("RobId"), robId}});
+        RecordSet rs = Sql::upit(modBaza::cnBaza(), s("SELECT * FROM Roba WHERE Rob_Id = :RobId"),
+                                 {{s("RobId"), robId}});
         if (rs.RecordCount() == 0) return false;
         rs.MoveFirst();
         CitajKolone(rs);
@@ -390,11 +414,13 @@ void clsRoba::NapuniIz(RecordSet& cilj, const QString& sql, const UslovRobe& usl
 
 void clsRoba::NapuniListuTipovaRobe(const QString&) {
     try {
-        RecordSet rs = Sql::upit(modBaza::cnBaza(), s("SELECT * FROM Tipovi_Roba ORDER BY Tr_Sifra"));
+        RecordSet rs =
+            Sql::upit(modBaza::cnBaza(), s("SELECT * FROM Tipovi_Roba ORDER BY Tr_Sifra"));
         rs.MoveFirst();
         rsTipRobe = std::move(rs);
     } catch (const std::exception&) {
-        modOpsti::PrikaziGresku(QStringLiteral("Tip robe"), QStringLiteral("Gre{ka pri osve`avanju."));
+        modOpsti::PrikaziGresku(QStringLiteral("Tip robe"),
+                                QStringLiteral("Gre{ka pri osve`avanju."));
     }
 }
 
@@ -404,15 +430,18 @@ void clsRoba::NapuniListu(const UslovRobe& uslov, bool blnNaServeru) {
         konta = imaKonta(veza(blnNaServeru));
     } catch (const std::exception&) {
     }
-    NapuniIz(rsLista,
-             s("SELECT Roba.*, Roba.Rob_Stara_Sifra AS Temp_Id, Grupe_Roba.Grp_Red_Br, Grupe_Roba.Grp_Naziv, "
-               "Grupe_Roba.Grp_Oznaka, Kat.Grp_Naziv AS Kategorija, Porezi.Por_Stopa, Porezi.Por_Opis, "
-               "Tipovi_Roba.Tr_Naziv, Tipovi_Roba.Tr_Oznaka, Jedinice_Mere.Jm_Naziv, Jedinice_Mere.Jm_Oznaka, ") +
-                 (konta ? s("Konta.Kon_Konto") : s("CAST(NULL AS VARCHAR(20)) AS Kon_Konto")) +
-                 s(", Pravna_Lica.Pl_Sifra, Pravna_Lica.Pl_Stara_Sifra, Pravna_Lica.Pl_Naziv, "
-                   "Drzave.Drz_NAZIV AS Drz_Naziv") +
-                 QLatin1String(kSpojevi) + kontaSpoj(konta),
-             uslov, blnNaServeru, kNaslov);
+    NapuniIz(
+        rsLista,
+        s("SELECT Roba.*, Roba.Rob_Stara_Sifra AS Temp_Id, Grupe_Roba.Grp_Red_Br, "
+          "Grupe_Roba.Grp_Naziv, "
+          "Grupe_Roba.Grp_Oznaka, Kat.Grp_Naziv AS Kategorija, Porezi.Por_Stopa, Porezi.Por_Opis, "
+          "Tipovi_Roba.Tr_Naziv, Tipovi_Roba.Tr_Oznaka, Jedinice_Mere.Jm_Naziv, "
+          "Jedinice_Mere.Jm_Oznaka, ") +
+            (konta ? s("Konta.Kon_Konto") : s("CAST(NULL AS VARCHAR(20)) AS Kon_Konto")) +
+            s(", Pravna_Lica.Pl_Sifra, Pravna_Lica.Pl_Stara_Sifra, Pravna_Lica.Pl_Naziv, "
+              "Drzave.Drz_NAZIV AS Drz_Naziv") +
+            QLatin1String(kSpojevi) + kontaSpoj(konta),
+        uslov, blnNaServeru, kNaslov);
 }
 
 void clsRoba::NapuniListuZaPorudzbuZaBrem(int lngZlgId, int lngGodina) {
@@ -423,14 +452,18 @@ void clsRoba::NapuniListuZaPorudzbuZaBrem(int lngZlgId, int lngGodina) {
         v.push_back({s("ZlgId"), lngZlgId});
         RecordSet rs = Sql::upit(
             modBaza::cnBaza(),
-            s("SELECT Roba.*, Grupe_Roba.Grp_Red_Br, Grupe_Roba.Grp_Naziv, Grupe_Roba.Grp_Oznaka, Porezi.Por_Stopa, "
-              "Porezi.Por_Opis, Tipovi_Roba.Tr_Naziv, Tipovi_Roba.Tr_Oznaka, Jedinice_Mere.Jm_Naziv, "
-              "Jedinice_Mere.Jm_Oznaka FROM Roba INNER JOIN Tipovi_Roba ON Tipovi_Roba.Tr_Id = Roba.Tr_Id "
+            s("SELECT Roba.*, Grupe_Roba.Grp_Red_Br, Grupe_Roba.Grp_Naziv, Grupe_Roba.Grp_Oznaka, "
+              "Porezi.Por_Stopa, "
+              "Porezi.Por_Opis, Tipovi_Roba.Tr_Naziv, Tipovi_Roba.Tr_Oznaka, "
+              "Jedinice_Mere.Jm_Naziv, "
+              "Jedinice_Mere.Jm_Oznaka FROM Roba INNER JOIN Tipovi_Roba ON Tipovi_Roba.Tr_Id = "
+              "Roba.Tr_Id "
               "LEFT JOIN Porezi ON Porezi.Por_Id = Roba.Por_Id "
               "LEFT JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id "
               "LEFT JOIN Grupe_Roba ON Grupe_Roba.Grp_Id = Roba.Grp_Id") +
                 w +
-                s(" AND Roba.Rob_Id IN (SELECT Spt.Rob_Id FROM Stv_Plan_Troskova Spt INNER JOIN Zag_Plan_Troskova Zpt "
+                s(" AND Roba.Rob_Id IN (SELECT Spt.Rob_Id FROM Stv_Plan_Troskova Spt INNER JOIN "
+                  "Zag_Plan_Troskova Zpt "
                   "ON Zpt.Zpt_Id = Spt.Zpt_Id WHERE Zpt.Zpt_Godina = :Godina AND Zpt.Oj_Id IN "
                   "(SELECT Oj_Id FROM Zag_Lag WHERE Zlg_Id = :ZlgId)) ORDER BY Roba.Rob_Sifra"),
             v);
@@ -443,9 +476,12 @@ void clsRoba::NapuniListuZaPorudzbuZaBrem(int lngZlgId, int lngGodina) {
 
 void clsRoba::NapuniListuZaPopis(const UslovRobe& uslov) {
     NapuniIz(rsLista,
-             s("SELECT Roba.*, Grupe_Roba.Grp_Red_Br, Grupe_Roba.Grp_Naziv, Porezi.Por_Stopa, Porezi.Por_Opis, "
-               "Tipovi_Roba.Tr_Naziv, Tipovi_Roba.Tr_Oznaka, Jedinice_Mere.Jm_Naziv, Jedinice_Mere.Jm_Oznaka, "
-               "(SELECT SUM(Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl) FROM Stv_Lag WHERE Stv_Lag.Rob_Id = Roba.Rob_Id) "
+             s("SELECT Roba.*, Grupe_Roba.Grp_Red_Br, Grupe_Roba.Grp_Naziv, Porezi.Por_Stopa, "
+               "Porezi.Por_Opis, "
+               "Tipovi_Roba.Tr_Naziv, Tipovi_Roba.Tr_Oznaka, Jedinice_Mere.Jm_Naziv, "
+               "Jedinice_Mere.Jm_Oznaka, "
+               "(SELECT SUM(Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl) FROM Stv_Lag WHERE "
+               "Stv_Lag.Rob_Id = Roba.Rob_Id) "
                "AS Kolicina FROM Roba INNER JOIN Tipovi_Roba ON Tipovi_Roba.Tr_Id = Roba.Tr_Id "
                "INNER JOIN Porezi ON Porezi.Por_Id = Roba.Por_Id "
                "INNER JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id "
@@ -461,44 +497,53 @@ void clsRoba::NapuniListuZaIzbor(const UslovRobe& uslov) {
 
 bool clsRoba::ImaPorez(int robId) {
     try {
-        return DajLogickoPolja(Sql::skalar(modBaza::cnBaza(), s("SELECT Rob_Ima_Porez FROM Roba WHERE Rob_Id = :RobId"),
-                                           {{s("RobId"), robId}}));
+        return DajLogickoPolja(Sql::skalar(
+            modBaza::cnBaza(), s("SELECT Rob_Ima_Porez FROM Roba WHERE Rob_Id = :RobId"),
+            {{s("RobId"), robId}}));
     } catch (const std::exception&) {
         return false;
     }
 }
 
 bool clsRoba::ImaSifreDobavljaca() {
-    return prviId(modBaza::cnBaza(), s("SELECT MIN(Rob_Id) FROM Roba WHERE LENGTH(Rob_Sifra_Dob) > 2"), {}) > 0;
+    return prviId(modBaza::cnBaza(),
+                  s("SELECT MIN(Rob_Id) FROM Roba WHERE LENGTH(Rob_Sifra_Dob) > 2"), {}) > 0;
 }
 
 bool clsRoba::ImaStareSifre() {
-    return prviId(modBaza::cnBaza(), s("SELECT MIN(Rob_Id) FROM Roba WHERE LENGTH(Rob_Stara_Sifra) > 2"), {}) > 0;
+    return prviId(modBaza::cnBaza(),
+                  s("SELECT MIN(Rob_Id) FROM Roba WHERE LENGTH(Rob_Stara_Sifra) > 2"), {}) > 0;
 }
 
 int clsRoba::DajPorId(int robId) {
-    return prviId(modBaza::cnBaza(), s("SELECT Por_Id FROM Roba WHERE Rob_Id = :RobId"), {{s("RobId"), robId}});
+    return prviId(modBaza::cnBaza(), s("SELECT Por_Id FROM Roba WHERE Rob_Id = :RobId"),
+                  {{s("RobId"), robId}});
 }
 
 // ---- Look-ups
 
 int clsRoba::DajRobIdPoSifri(const QString& sifra, bool blnZaPrenos, int srvKomId) {
     if (!blnZaPrenos)
-        return prviId(modBaza::cnBaza(), s("SELECT MIN(Rob_Id) FROM Roba WHERE Kom_Id = :KomId AND Rob_Sifra = :Sifra"),
-                      {{s("KomId"), sesija().lngKomId}, {s("Sifra"), sifra}});
+        return prviId(
+            modBaza::cnBaza(),
+            s("SELECT MIN(Rob_Id) FROM Roba WHERE Kom_Id = :KomId AND Rob_Sifra = :Sifra"),
+            {{s("KomId"), sesija().lngKomId}, {s("Sifra"), sifra}});
     try {
         const QSqlDatabase db = modBaza::vezaZaPrenos(false);
         if (srvKomId > 0)
-            return prviId(db, s("SELECT MIN(Rob_Id) FROM Roba WHERE Kom_Id = :KomId AND Rob_Sifra = :Sifra"),
-                          {{s("KomId"), srvKomId}, {s("Sifra"), sifra}});
-        return prviId(db, s("SELECT MIN(Rob_Id) FROM Roba WHERE Rob_Sifra = :Sifra"), {{s("Sifra"), sifra}});
+            return prviId(
+                db, s("SELECT MIN(Rob_Id) FROM Roba WHERE Kom_Id = :KomId AND Rob_Sifra = :Sifra"),
+                {{s("KomId"), srvKomId}, {s("Sifra"), sifra}});
+        return prviId(db, s("SELECT MIN(Rob_Id) FROM Roba WHERE Rob_Sifra = :Sifra"),
+                      {{s("Sifra"), sifra}});
     } catch (const std::exception&) {
         return -1;
     }
 }
 
 int clsRoba::DajRobIdPoBarkodu(const QString& barKod) {
-    return prviId(modBaza::cnBaza(), s("SELECT MIN(Rob_Id) FROM Roba WHERE Kom_Id = :KomId AND Rob_Bar_Kod = :Kod"),
+    return prviId(modBaza::cnBaza(),
+                  s("SELECT MIN(Rob_Id) FROM Roba WHERE Kom_Id = :KomId AND Rob_Bar_Kod = :Kod"),
                   {{s("KomId"), sesija().lngKomId}, {s("Kod"), barKod}});
 }
 
@@ -517,17 +562,25 @@ int clsRoba::DajRobId(const QString& sifra, const QString& staraSifra, const QSt
     const QSqlDatabase db = modBaza::cnBaza();
     // With more than one key the first given counts.
     if (!sifra.isEmpty())
-        return prviId(db, s("SELECT MIN(Rob_Id) FROM Roba WHERE Kom_Id = :KomId AND Rob_Sifra = :Kljuc"),
-                      {{s("KomId"), komId}, {s("Kljuc"), sifra}});
+        return prviId(
+            db, s("SELECT MIN(Rob_Id) FROM Roba WHERE Kom_Id = :KomId AND Rob_Sifra = :Kljuc"),
+            {{s("KomId"), komId}, {s("Kljuc"), sifra}});
     if (!staraSifra.isEmpty())
-        return prviId(db, s("SELECT MIN(Rob_Id) FROM Roba WHERE Kom_Id = :KomId AND Rob_Stara_Sifra = :Kljuc"),
-                      {{s("KomId"), komId}, {s("Kljuc"), staraSifra}});
+        return prviId(
+            db,
+            s("SELECT MIN(Rob_Id) FROM Roba WHERE Kom_Id = :KomId AND Rob_Stara_Sifra = :Kljuc"),
+            {{s("KomId"), komId}, {s("Kljuc"), staraSifra}});
     if (!barKod.isEmpty())
         return prviId(db,
-                      s("SELECT MIN(Rob_Id) FROM (SELECT Rob_Id FROM Roba WHERE Kom_Id = :KomId AND Rob_Bar_Kod = :Kljuc "
-                        "UNION SELECT Roba.Rob_Id FROM Roba INNER JOIN Bar_Kodovi ON Bar_Kodovi.Rob_Id = Roba.Rob_Id "
+                      s("SELECT MIN(Rob_Id) FROM (SELECT Rob_Id FROM Roba WHERE Kom_Id = :KomId "
+                        "AND Rob_Bar_Kod = :Kljuc "
+                        "UNION SELECT Roba.Rob_Id FROM Roba INNER JOIN Bar_Kodovi ON "
+                        "Bar_Kodovi.Rob_Id = Roba.Rob_Id "
                         "WHERE Roba.Kom_Id = :KomId2 AND Bar_Kodovi.Bk_Kod = :Kljuc2) Nadjeni"),
-                      {{s("KomId"), komId}, {s("Kljuc"), barKod}, {s("KomId2"), komId}, {s("Kljuc2"), barKod}});
+                      {{s("KomId"), komId},
+                       {s("Kljuc"), barKod},
+                       {s("KomId2"), komId},
+                       {s("Kljuc2"), barKod}});
     return -1;
 }
 
@@ -535,7 +588,8 @@ int clsRoba::DajRobIdPoSifriDobavljaca(const QString& sifraDobavljaca, int grpId
     const QString sifra = sifraDobavljaca.trimmed();
     if (sifra.isEmpty()) return -1;
     Sql::Vezivanja v{{s("KomId"), sesija().lngKomId}, {s("Sifra"), sifra}};
-    QString sql = s("SELECT MIN(Rob_Id) FROM Roba WHERE Kom_Id = :KomId AND Rob_Sifra_Dob = :Sifra");
+    QString sql =
+        s("SELECT MIN(Rob_Id) FROM Roba WHERE Kom_Id = :KomId AND Rob_Sifra_Dob = :Sifra");
     if (grpId > 0) {
         sql += s(" AND Grp_Id = :GrpId");
         v.push_back({s("GrpId"), grpId});
@@ -554,7 +608,9 @@ modOpsti::Parametar kod(const QString& v) {
 }
 }  // namespace
 
-bool clsRoba::BrisiBarKod(int bkId) { return dba_.RunSP(QStringLiteral("s_Bar_Kodovi_Brisi"), {ceo("@BkId", bkId)}); }
+bool clsRoba::BrisiBarKod(int bkId) {
+    return dba_.RunSP(QStringLiteral("s_Bar_Kodovi_Brisi"), {ceo("@BkId", bkId)});
+}
 
 void clsRoba::IzlistajBarKodove(int robId) {
     RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Bar_Kodovi_Lista"), {ceo("@RobId", robId)});
@@ -568,7 +624,8 @@ void clsRoba::VidiBarKod(int bkId) {
 
 int clsRoba::DodajBarKod(int robId, const QString& strKod) {
     try {
-        const int r = dba_.RunSPReturnInteger(QStringLiteral("s_Bar_Kodovi_Dodaj"), {ceo("@RobId", robId), kod(strKod)});
+        const int r = dba_.RunSPReturnInteger(QStringLiteral("s_Bar_Kodovi_Dodaj"),
+                                              {ceo("@RobId", robId), kod(strKod)});
         return r > 0 ? r : 0;
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kNaslov, QStringLiteral("DodajBarKod"));

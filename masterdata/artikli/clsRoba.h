@@ -13,10 +13,12 @@ namespace zorel {
 // narrowed to the active firm. The callers' conditions are " Where Rob_Aktivna = 1 ",
 // " Where Tr_Oznaka = 'USL'" and " Where Tr_Oznaka <> 'INV'".
 struct UslovRobe {
-    bool samoAktivne = false;   // Rob_Aktivna = 1
-    QString tipOznaka;          // Tr_Oznaka = this, when not empty
-    QString tipOznakaIzuzeta;   // Tr_Oznaka <> this, when not empty
-    bool prazan() const { return !samoAktivne && tipOznaka.isEmpty() && tipOznakaIzuzeta.isEmpty(); }
+    bool samoAktivne = false;  // Rob_Aktivna = 1
+    QString tipOznaka;         // Tr_Oznaka = this, when not empty
+    QString tipOznakaIzuzeta;  // Tr_Oznaka <> this, when not empty
+    bool prazan() const {
+        return !samoAktivne && tipOznaka.isEmpty() && tipOznakaIzuzeta.isEmpty();
+    }
 };
 
 class clsRoba {

@@ -24,7 +24,8 @@ modOpsti::Parametar tekst(const char* ime, int tip, int sirina, const QString& v
 // A zero date goes as Null.
 modOpsti::Parametar datum(const char* ime, const QDateTime& v) {
     const bool nula = !v.isValid() || v.date() <= modStandardneFunkcije::NultiDatum().date();
-    return NapraviParametar(QLatin1String(ime), AdoTip::adDBTimeStamp, 8, nula ? QVariant() : QVariant(v));
+    return NapraviParametar(QLatin1String(ime), AdoTip::adDBTimeStamp, 8,
+                            nula ? QVariant() : QVariant(v));
 }
 
 }  // namespace
@@ -39,10 +40,11 @@ clsSerijskiBrojevi::~clsSerijskiBrojevi() {
     for (RecordSet* rs : {&rsZlista, &rsZJedan, &rsSlista, &rsSJedan}) rs->Close();
 }
 
-bool clsSerijskiBrojevi::lista(RecordSet& cilj, const QString& ime, const DBAccess::Lista& parametri,
-                               bool otvoreno) {
+bool clsSerijskiBrojevi::lista(RecordSet& cilj, const QString& ime,
+                               const DBAccess::Lista& parametri, bool otvoreno) {
     // The data-access call reports its own failure and gives no set; the old one stays.
-    RecordSet rs = otvoreno ? dba_.RunSPReturnRS_Otvoreno(ime, parametri) : dba_.RunSPReturnRS(ime, parametri);
+    RecordSet rs =
+        otvoreno ? dba_.RunSPReturnRS_Otvoreno(ime, parametri) : dba_.RunSPReturnRS(ime, parametri);
     if (!rs.IsOpen()) return false;
     cilj = std::move(rs);
     return true;
@@ -63,16 +65,20 @@ bool clsSerijskiBrojevi::Izlistaj(int lngRobId, int lngDokId, int lngIdent) {
                  {ceo("@RobId", lngRobId), ceo("@DokId", lngDokId), ceo("@Ident", lngIdent)});
 }
 
-bool clsSerijskiBrojevi::IzlistajSveKlasicno(const QDateTime& dtOd, const QDateTime& dtDo, int lngRobId) {
+bool clsSerijskiBrojevi::IzlistajSveKlasicno(const QDateTime& dtOd, const QDateTime& dtDo,
+                                             int lngRobId) {
     const QDate nula = modStandardneFunkcije::NultiDatum().date();
-    const QDateTime od = !dtOd.isValid() || dtOd.date() <= nula ? QDateTime(QDate(1900, 1, 1), QTime(0, 0)) : dtOd;
-    const QDateTime d = !dtDo.isValid() || dtDo.date() <= nula ? QDateTime(QDate(2900, 12, 31), QTime(0, 0)) : dtDo;
+    const QDateTime od =
+        !dtOd.isValid() || dtOd.date() <= nula ? QDateTime(QDate(1900, 1, 1), QTime(0, 0)) : dtOd;
+    const QDateTime d =
+        !dtDo.isValid() || dtDo.date() <= nula ? QDateTime(QDate(2900, 12, 31), QTime(0, 0)) : dtDo;
     return lista(rsZlista, QStringLiteral("s_Serijski_Brojevi_Lista_Sve_Klasicno"),
                  {datum("@Od", od), datum("@Do", d), ceo("@RobId", lngRobId)}, true);
 }
 
 bool clsSerijskiBrojevi::IzlistajPoRobi(int lngRobId) {
-    return lista(rsZlista, QStringLiteral("s_Serijski_Brojevi_Lista_Po_Robi"), {ceo("@RobId", lngRobId)});
+    return lista(rsZlista, QStringLiteral("s_Serijski_Brojevi_Lista_Po_Robi"),
+                 {ceo("@RobId", lngRobId)});
 }
 
 QString clsSerijskiBrojevi::DajSerijskeBrojeveKaoTekst(int lngRobId) {
@@ -88,18 +94,21 @@ bool clsSerijskiBrojevi::Vidi(int lngSbId, int lngDokId, int lngIdent) {
                  {ceo("@SbId", lngSbId), ceo("@DokId", lngDokId), ceo("@Ident", lngIdent)});
 }
 
-int clsSerijskiBrojevi::Dodaj(int lngRobId, const QString& strBroj, int lngVnId, const QDateTime& dtRokVazenja,
-                              const QString& strBrojCertifikata, const QDateTime& dtDatumCertifikata) {
-    return broj("Dodaj", QStringLiteral("s_Serijski_Brojevi_Dodaj"),
-                {ceo("@RobId", lngRobId), ceo("@VnId", lngVnId), tekst("@Broj", AdoTip::adVarWChar, 20, strBroj),
-                 datum("@RokVazenja", dtRokVazenja),
-                 tekst("@BrojCertifikata", AdoTip::adVarWChar, 50, strBrojCertifikata),
-                 datum("@DatumCertifikata", dtDatumCertifikata)},
-                true);
+int clsSerijskiBrojevi::Dodaj(int lngRobId, const QString& strBroj, int lngVnId,
+                              const QDateTime& dtRokVazenja, const QString& strBrojCertifikata,
+                              const QDateTime& dtDatumCertifikata) {
+    return broj(
+        "Dodaj", QStringLiteral("s_Serijski_Brojevi_Dodaj"),
+        {ceo("@RobId", lngRobId), ceo("@VnId", lngVnId),
+         tekst("@Broj", AdoTip::adVarWChar, 20, strBroj), datum("@RokVazenja", dtRokVazenja),
+         tekst("@BrojCertifikata", AdoTip::adVarWChar, 50, strBrojCertifikata),
+         datum("@DatumCertifikata", dtDatumCertifikata)},
+        true);
 }
 
 bool clsSerijskiBrojevi::Izmeni(int lngSbId, const QString& strBroj, const QDateTime& dtRokVazenja,
-                                const QString& strBrojCertifikata, const QDateTime& dtDatumCertifikata) {
+                                const QString& strBrojCertifikata,
+                                const QDateTime& dtDatumCertifikata) {
     return dba_.RunSP(QStringLiteral("s_Serijski_Brojevi_Izmeni"),
                       {ceo("@SbId", lngSbId), tekst("@Broj", AdoTip::adVarWChar, 20, strBroj),
                        datum("@RokVazenja", dtRokVazenja),
@@ -112,17 +121,20 @@ bool clsSerijskiBrojevi::Brisi(int lngSbId) {
 }
 
 bool clsSerijskiBrojevi::IzlistajStavke(int lngSbId) {
-    return lista(rsSlista, QStringLiteral("s_Serijski_Brojevi_Promene_Lista"), {ceo("@SbId", lngSbId)});
+    return lista(rsSlista, QStringLiteral("s_Serijski_Brojevi_Promene_Lista"),
+                 {ceo("@SbId", lngSbId)});
 }
 
 bool clsSerijskiBrojevi::VidiStavku(int lngSbpId) {
-    return lista(rsSJedan, QStringLiteral("s_Serijski_Brojevi_Promene_Vidi"), {ceo("@SbpId", lngSbpId)});
+    return lista(rsSJedan, QStringLiteral("s_Serijski_Brojevi_Promene_Vidi"),
+                 {ceo("@SbpId", lngSbpId)});
 }
 
-int clsSerijskiBrojevi::DodajStavku(int lngSbId, int lngDokId, int lngIdent, double dblUlaz, double dblIzlaz) {
+int clsSerijskiBrojevi::DodajStavku(int lngSbId, int lngDokId, int lngIdent, double dblUlaz,
+                                    double dblIzlaz) {
     return broj("DodajStavku", QStringLiteral("s_Serijski_Brojevi_Promene_Dodaj"),
-                {ceo("@SbId", lngSbId), ceo("@DokId", lngDokId), ceo("@Ident", lngIdent), realan("@Ulaz", dblUlaz),
-                 realan("@Izlaz", dblIzlaz)},
+                {ceo("@SbId", lngSbId), ceo("@DokId", lngDokId), ceo("@Ident", lngIdent),
+                 realan("@Ulaz", dblUlaz), realan("@Izlaz", dblIzlaz)},
                 true);
 }
 
@@ -134,7 +146,8 @@ bool clsSerijskiBrojevi::IzmeniStavku(int lngSbpId, int lngDokId, int lngIdent, 
 }
 
 bool clsSerijskiBrojevi::BrisiStavku(int lngSbpId) {
-    return dba_.RunSP(QStringLiteral("s_Serijski_Brojevi_Promene_Brisi"), {ceo("@SbpId", lngSbpId)});
+    return dba_.RunSP(QStringLiteral("s_Serijski_Brojevi_Promene_Brisi"),
+                      {ceo("@SbpId", lngSbpId)});
 }
 
 bool clsSerijskiBrojevi::BrisiStavkePoDokumentu(const QString& strDok, int lngIdentId) {
@@ -153,8 +166,8 @@ int clsSerijskiBrojevi::RobaImaSerijskeBrojeve(int lngRobId) {
 }
 
 bool clsSerijskiBrojevi::PostojeSerijskiBrojevi(int komId) {
-    return broj("PostojeSerijskiBrojevi", QStringLiteral("s_Serijski_Brojevi_Postoje"), {ceo("@KomId", komId)},
-                false) != 0;
+    return broj("PostojeSerijskiBrojevi", QStringLiteral("s_Serijski_Brojevi_Postoje"),
+                {ceo("@KomId", komId)}, false) != 0;
 }
 
 int clsSerijskiBrojevi::DajIdStavke(int lngSbId, int lngDokId, int lngIdent) {
@@ -164,11 +177,13 @@ int clsSerijskiBrojevi::DajIdStavke(int lngSbId, int lngDokId, int lngIdent) {
 
 int clsSerijskiBrojevi::DajIdSerijskogBroja(int lngRobId, const QString& strOznaka) {
     return broj("DajIdSerijskogBroja", QStringLiteral("s_Serijski_Brojevi_Daj_Id"),
-                {ceo("@RobId", lngRobId), tekst("@Oznaka", AdoTip::adVarChar, 25, strOznaka)}, true);
+                {ceo("@RobId", lngRobId), tekst("@Oznaka", AdoTip::adVarChar, 25, strOznaka)},
+                true);
 }
 
 int clsSerijskiBrojevi::DajIdSerijskogBrojaPoVrstiNabavke(int lngRobId, int lngVnId) {
-    return broj("DajIdSerijskogBrojaPoVrstiNabavke", QStringLiteral("s_Serijski_Brojevi_Daj_Id_PoVrsti_Nabavke"),
+    return broj("DajIdSerijskogBrojaPoVrstiNabavke",
+                QStringLiteral("s_Serijski_Brojevi_Daj_Id_PoVrsti_Nabavke"),
                 {ceo("@RobId", lngRobId), ceo("@BnId", lngVnId)}, true);
 }
 

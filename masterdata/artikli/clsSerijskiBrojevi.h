@@ -64,7 +64,8 @@ class clsSerijskiBrojevi {
     int DajIdSerijskogBrojaPoVrstiNabavke(int lngRobId, int lngVnId);
 
   private:
-    bool lista(RecordSet& cilj, const QString& ime, const DBAccess::Lista& parametri, bool otvoreno = false);
+    bool lista(RecordSet& cilj, const QString& ime, const DBAccess::Lista& parametri,
+               bool otvoreno = false);
     int broj(const char* clan, const QString& ime, const DBAccess::Lista& parametri, bool prijavi);
 
     DBAccess dba_;

@@ -5,7 +5,9 @@
 namespace zorel::masterdata::artikli {
 namespace {
 
-void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(QLatin1String(ime), std::move(p)); }
+void reg(const char* ime, Procedura p) {
+    KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
+}
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 
@@ -21,31 +23,36 @@ bool imaTabelu(const PozivProcedure& p, const char* tabela) {
 
 void barKodovi() {
     reg("s_Bar_Kodovi_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(s("SELECT Bk_Id, Bk_Kod FROM Bar_Kodovi WHERE Rob_Id = :RobId ORDER BY Bk_Kod, Bk_Id"),
-                           {{s("RobId"), p.pInt(s("@RobId"))}}));
+        p.vratiSkup(p.upit(
+            s("SELECT Bk_Id, Bk_Kod FROM Bar_Kodovi WHERE Rob_Id = :RobId ORDER BY Bk_Kod, Bk_Id"),
+            {{s("RobId"), p.pInt(s("@RobId"))}}));
     });
     reg("s_Bar_Kodovi_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s("SELECT Bk_Id, Rob_Id, Bk_Kod FROM Bar_Kodovi WHERE Bk_Id = :BkId"),
                            {{s("BkId"), p.pInt(s("@BkId"))}}));
     });
     reg("s_Bar_Kodovi_Dodaj", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(s("INSERT INTO Bar_Kodovi (Rob_Id, Bk_Kod) VALUES (:RobId, :Kod) RETURNING Bk_Id"),
-                                {{s("RobId"), p.pInt(s("@RobId"))}, {s("Kod"), tekst(p, "@Kod", 15)}}));
+        p.postaviIzlaz(p.skalar(
+            s("INSERT INTO Bar_Kodovi (Rob_Id, Bk_Kod) VALUES (:RobId, :Kod) RETURNING Bk_Id"),
+            {{s("RobId"), p.pInt(s("@RobId"))}, {s("Kod"), tekst(p, "@Kod", 15)}}));
     });
     reg("s_Bar_Kodovi_Izmeni", [](PozivProcedure& p) {
         p.izvrsi(s("UPDATE Bar_Kodovi SET Bk_Kod = :Kod WHERE Bk_Id = :BkId"),
                  {{s("Kod"), tekst(p, "@Kod", 15)}, {s("BkId"), p.pInt(s("@BkId"))}});
     });
     reg("s_Bar_Kodovi_Brisi", [](PozivProcedure& p) {
-        p.izvrsi(s("DELETE FROM Bar_Kodovi WHERE Bk_Id = :BkId"), {{s("BkId"), p.pInt(s("@BkId"))}});
+        p.izvrsi(s("DELETE FROM Bar_Kodovi WHERE Bk_Id = :BkId"),
+                 {{s("BkId"), p.pInt(s("@BkId"))}});
     });
 }
 
 // The columns of a serial-number list row; the line (:DokId, :Ident) decides Pripada.
 const char* const kSbKolone =
     "SELECT sb.Sb_Id, r.Rob_NAZIV, sb.Sb_Broj, sb.Sb_Rok_Vazenja, "
-    "COALESCE((SELECT SUM(p.Sbp_Ulaz) FROM Serijski_Brojevi_Promene p WHERE p.Sb_Id = sb.Sb_Id), 0) AS Ulaz, "
-    "COALESCE((SELECT SUM(p.Sbp_Izlaz) FROM Serijski_Brojevi_Promene p WHERE p.Sb_Id = sb.Sb_Id), 0) AS Izlaz, "
+    "COALESCE((SELECT SUM(p.Sbp_Ulaz) FROM Serijski_Brojevi_Promene p WHERE p.Sb_Id = sb.Sb_Id), "
+    "0) AS Ulaz, "
+    "COALESCE((SELECT SUM(p.Sbp_Izlaz) FROM Serijski_Brojevi_Promene p WHERE p.Sb_Id = sb.Sb_Id), "
+    "0) AS Izlaz, "
     "CASE WHEN EXISTS (SELECT 1 FROM Serijski_Brojevi_Promene p WHERE p.Sb_Id = sb.Sb_Id "
     "AND p.Dok_Id = :DokId AND p.Sbp_Ident = :Ident) THEN 1 ELSE 0 END AS Pripada "
     "FROM Serijski_Brojevi sb LEFT JOIN Roba r ON r.Rob_Id = sb.Rob_Id ";
@@ -53,11 +60,13 @@ const char* const kSbKolone =
 // The movement's Dokument text: the document type's name while the document types exist.
 QString sbpUpit(const PozivProcedure& p, const char* uslov) {
     const bool dok = imaTabelu(p, "Dokument");
-    return s("SELECT sbp.Sbp_Id, sbp.Sb_Id, sbp.Dok_Id, sbp.Sbp_Ident, CAST(NULL AS INTEGER) AS Red_Br, "
+    return s("SELECT sbp.Sbp_Id, sbp.Sb_Id, sbp.Dok_Id, sbp.Sbp_Ident, CAST(NULL AS INTEGER) AS "
+             "Red_Br, "
              "CAST(NULL AS DATE) AS Datum, ") +
            (dok ? s("SUBSTR(d.Dok_Naziv, 1, 50)") : s("CAST(NULL AS VARCHAR(50))")) +
            s(" AS Dokument, sbp.Sbp_Ulaz, sbp.Sbp_Izlaz FROM Serijski_Brojevi_Promene sbp ") +
-           (dok ? s("LEFT JOIN Dokument d ON d.Dok_Id = sbp.Dok_Id ") : QString()) + QLatin1String(uslov);
+           (dok ? s("LEFT JOIN Dokument d ON d.Dok_Id = sbp.Dok_Id ") : QString()) +
+           QLatin1String(uslov);
 }
 
 // The line movements named by document code: the document type found by its mark.
@@ -66,25 +75,27 @@ const char* const kPoDokumentu =
 
 void serijskiBrojevi() {
     reg("s_Serijski_Brojevi_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QLatin1String(kSbKolone) +
-                               s("WHERE (:Svi = 0 OR sb.Rob_Id = :RobId) ORDER BY sb.Sb_Broj, sb.Sb_Id"),
-                           {{s("DokId"), p.pInt(s("@DokId"))},
-                            {s("Ident"), p.pInt(s("@Ident"))},
-                            {s("Svi"), p.pInt(s("@RobId"))},
-                            {s("RobId"), p.pInt(s("@RobId"))}}));
+        p.vratiSkup(
+            p.upit(QLatin1String(kSbKolone) +
+                       s("WHERE (:Svi = 0 OR sb.Rob_Id = :RobId) ORDER BY sb.Sb_Broj, sb.Sb_Id"),
+                   {{s("DokId"), p.pInt(s("@DokId"))},
+                    {s("Ident"), p.pInt(s("@Ident"))},
+                    {s("Svi"), p.pInt(s("@RobId"))},
+                    {s("RobId"), p.pInt(s("@RobId"))}}));
     });
     // Serial numbers whose expiry date falls in the period, and those without one.
     reg("s_Serijski_Brojevi_Lista_Sve_Klasicno", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QLatin1String(kSbKolone) +
-                               s("WHERE (:Svi = 0 OR sb.Rob_Id = :RobId) AND (sb.Sb_Rok_Vazenja IS NULL OR "
-                                 "(sb.Sb_Rok_Vazenja >= :Od AND sb.Sb_Rok_Vazenja <= :Do)) "
-                                 "ORDER BY sb.Sb_Broj, sb.Sb_Id"),
-                           {{s("DokId"), 0},
-                            {s("Ident"), 0},
-                            {s("Svi"), p.pInt(s("@RobId"))},
-                            {s("RobId"), p.pInt(s("@RobId"))},
-                            {s("Od"), p.p(s("@Od"))},
-                            {s("Do"), p.p(s("@Do"))}}));
+        p.vratiSkup(
+            p.upit(QLatin1String(kSbKolone) +
+                       s("WHERE (:Svi = 0 OR sb.Rob_Id = :RobId) AND (sb.Sb_Rok_Vazenja IS NULL OR "
+                         "(sb.Sb_Rok_Vazenja >= :Od AND sb.Sb_Rok_Vazenja <= :Do)) "
+                         "ORDER BY sb.Sb_Broj, sb.Sb_Id"),
+                   {{s("DokId"), 0},
+                    {s("Ident"), 0},
+                    {s("Svi"), p.pInt(s("@RobId"))},
+                    {s("RobId"), p.pInt(s("@RobId"))},
+                    {s("Od"), p.p(s("@Od"))},
+                    {s("Do"), p.p(s("@Do"))}}));
     });
     reg("s_Serijski_Brojevi_Lista_Po_Robi", [](PozivProcedure& p) {
         const bool vn = imaTabelu(p, "Vrste_Nabavki");
@@ -105,26 +116,28 @@ void serijskiBrojevi() {
                             {s("SbId"), p.pInt(s("@SbId"))}}));
     });
     reg("s_Serijski_Brojevi_Dodaj", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(
-            s("INSERT INTO Serijski_Brojevi (Rob_Id, Vn_Id, Sb_Broj, Sb_Rok_Vazenja, Sb_Broj_Certifikata, "
-              "Sb_Datum_Certifikata) VALUES (:RobId, :VnId, :Broj, :Rok, :BrojC, :DatumC) RETURNING Sb_Id"),
-            {{s("RobId"), p.pInt(s("@RobId"))},
-             {s("VnId"), p.pNull(s("@VnId"))},
-             {s("Broj"), tekst(p, "@Broj", 20)},
-             {s("Rok"), p.pNull(s("@RokVazenja"))},
-             {s("BrojC"), tekst(p, "@BrojCertifikata", 50)},
-             {s("DatumC"), p.pNull(s("@DatumCertifikata"))}}));
+        p.postaviIzlaz(p.skalar(s("INSERT INTO Serijski_Brojevi (Rob_Id, Vn_Id, Sb_Broj, "
+                                  "Sb_Rok_Vazenja, Sb_Broj_Certifikata, "
+                                  "Sb_Datum_Certifikata) VALUES (:RobId, :VnId, :Broj, :Rok, "
+                                  ":BrojC, :DatumC) RETURNING Sb_Id"),
+                                {{s("RobId"), p.pInt(s("@RobId"))},
+                                 {s("VnId"), p.pNull(s("@VnId"))},
+                                 {s("Broj"), tekst(p, "@Broj", 20)},
+                                 {s("Rok"), p.pNull(s("@RokVazenja"))},
+                                 {s("BrojC"), tekst(p, "@BrojCertifikata", 50)},
+                                 {s("DatumC"), p.pNull(s("@DatumCertifikata"))}}));
     });
     // A change without certificate keeps the stored one (the movements screen passes none).
     reg("s_Serijski_Brojevi_Izmeni", [](PozivProcedure& p) {
-        p.izvrsi(s("UPDATE Serijski_Brojevi SET Sb_Broj = :Broj, Sb_Rok_Vazenja = :Rok, "
-                   "Sb_Broj_Certifikata = COALESCE(:BrojC, Sb_Broj_Certifikata), "
-                   "Sb_Datum_Certifikata = COALESCE(:DatumC, Sb_Datum_Certifikata) WHERE Sb_Id = :SbId"),
-                 {{s("Broj"), tekst(p, "@Broj", 20)},
-                  {s("Rok"), p.pNull(s("@RokVazenja"))},
-                  {s("BrojC"), tekst(p, "@BrojCertifikata", 50)},
-                  {s("DatumC"), p.pNull(s("@DatumCertifikata"))},
-                  {s("SbId"), p.pInt(s("@SbId"))}});
+        p.izvrsi(
+            s("UPDATE Serijski_Brojevi SET Sb_Broj = :Broj, Sb_Rok_Vazenja = :Rok, "
+              "Sb_Broj_Certifikata = COALESCE(:BrojC, Sb_Broj_Certifikata), "
+              "Sb_Datum_Certifikata = COALESCE(:DatumC, Sb_Datum_Certifikata) WHERE Sb_Id = :SbId"),
+            {{s("Broj"), tekst(p, "@Broj", 20)},
+             {s("Rok"), p.pNull(s("@RokVazenja"))},
+             {s("BrojC"), tekst(p, "@BrojCertifikata", 50)},
+             {s("DatumC"), p.pNull(s("@DatumCertifikata"))},
+             {s("SbId"), p.pInt(s("@SbId"))}});
     });
     // The movements go with the serial number (the catalogue runs this in one transaction).
     reg("s_Serijski_Brojevi_Brisi", [](PozivProcedure& p) {
@@ -137,19 +150,22 @@ void serijskiBrojevi() {
                            {{s("SbId"), p.pInt(s("@SbId"))}}));
     });
     reg("s_Serijski_Brojevi_Promene_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(sbpUpit(p, "WHERE sbp.Sbp_Id = :SbpId"), {{s("SbpId"), p.pInt(s("@SbpId"))}}));
+        p.vratiSkup(
+            p.upit(sbpUpit(p, "WHERE sbp.Sbp_Id = :SbpId"), {{s("SbpId"), p.pInt(s("@SbpId"))}}));
     });
     reg("s_Serijski_Brojevi_Promene_Dodaj", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(s("INSERT INTO Serijski_Brojevi_Promene (Sb_Id, Dok_Id, Sbp_Ident, Sbp_Ulaz, "
-                                  "Sbp_Izlaz) VALUES (:SbId, :DokId, :Ident, :Ulaz, :Izlaz) RETURNING Sbp_Id"),
-                                {{s("SbId"), p.pInt(s("@SbId"))},
-                                 {s("DokId"), p.pNull(s("@DokId"))},
-                                 {s("Ident"), p.pNull(s("@Ident"))},
-                                 {s("Ulaz"), p.pDouble(s("@Ulaz"))},
-                                 {s("Izlaz"), p.pDouble(s("@Izlaz"))}}));
+        p.postaviIzlaz(
+            p.skalar(s("INSERT INTO Serijski_Brojevi_Promene (Sb_Id, Dok_Id, Sbp_Ident, Sbp_Ulaz, "
+                       "Sbp_Izlaz) VALUES (:SbId, :DokId, :Ident, :Ulaz, :Izlaz) RETURNING Sbp_Id"),
+                     {{s("SbId"), p.pInt(s("@SbId"))},
+                      {s("DokId"), p.pNull(s("@DokId"))},
+                      {s("Ident"), p.pNull(s("@Ident"))},
+                      {s("Ulaz"), p.pDouble(s("@Ulaz"))},
+                      {s("Izlaz"), p.pDouble(s("@Izlaz"))}}));
     });
     reg("s_Serijski_Brojevi_Promene_Izmeni", [](PozivProcedure& p) {
-        p.izvrsi(s("UPDATE Serijski_Brojevi_Promene SET Dok_Id = :DokId, Sbp_Ident = :Ident, Sbp_Ulaz = :Ulaz, "
+        p.izvrsi(s("UPDATE Serijski_Brojevi_Promene SET Dok_Id = :DokId, Sbp_Ident = :Ident, "
+                   "Sbp_Ulaz = :Ulaz, "
                    "Sbp_Izlaz = :Izlaz WHERE Sbp_Id = :SbpId"),
                  {{s("DokId"), p.pNull(s("@DokId"))},
                   {s("Ident"), p.pNull(s("@Ident"))},
@@ -158,7 +174,8 @@ void serijskiBrojevi() {
                   {s("SbpId"), p.pInt(s("@SbpId"))}});
     });
     reg("s_Serijski_Brojevi_Promene_Brisi", [](PozivProcedure& p) {
-        p.izvrsi(s("DELETE FROM Serijski_Brojevi_Promene WHERE Sbp_Id = :SbpId"), {{s("SbpId"), p.pInt(s("@SbpId"))}});
+        p.izvrsi(s("DELETE FROM Serijski_Brojevi_Promene WHERE Sbp_Id = :SbpId"),
+                 {{s("SbpId"), p.pInt(s("@SbpId"))}});
     });
     // Without document types no movement can name a code: nothing to delete or find.
     reg("s_Serijski_Brojevi_Promene_Brisi_Po_Dokumentu", [](PozivProcedure& p) {
@@ -168,8 +185,9 @@ void serijskiBrojevi() {
     });
     reg("s_Serijski_Brojevi_Promene_Ima_Promena", [](PozivProcedure& p) {
         if (!imaTabelu(p, "Dokument")) return p.postaviIzlaz(0);
-        p.postaviIzlaz(p.skalar(s("SELECT COUNT(*) FROM Serijski_Brojevi_Promene") + QLatin1String(kPoDokumentu),
-                                {{s("Ident"), p.pInt(s("@IdentId"))}, {s("Dok"), p.pText(s("@Dok"))}}));
+        p.postaviIzlaz(p.skalar(
+            s("SELECT COUNT(*) FROM Serijski_Brojevi_Promene") + QLatin1String(kPoDokumentu),
+            {{s("Ident"), p.pInt(s("@IdentId"))}, {s("Dok"), p.pText(s("@Dok"))}}));
     });
     reg("s_Serijski_Brojevi_Ima_Po_Robi", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(s("SELECT COUNT(*) FROM Serijski_Brojevi WHERE Rob_Id = :RobId"),
@@ -177,26 +195,31 @@ void serijskiBrojevi() {
     });
     // The firm keeps serial numbers when any of its articles has one.
     reg("s_Serijski_Brojevi_Postoje", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(s("SELECT COUNT(*) FROM Serijski_Brojevi sb INNER JOIN Roba r ON r.Rob_Id = sb.Rob_Id "
-                                  "WHERE r.Kom_Id = :KomId"),
-                                {{s("KomId"), p.pInt(s("@KomId"))}}));
+        p.postaviIzlaz(p.skalar(
+            s("SELECT COUNT(*) FROM Serijski_Brojevi sb INNER JOIN Roba r ON r.Rob_Id = sb.Rob_Id "
+              "WHERE r.Kom_Id = :KomId"),
+            {{s("KomId"), p.pInt(s("@KomId"))}}));
     });
     // With serial number 0: the line's movement whatever its serial number.
     reg("s_Serijski_Brojevi_Promene_Daj_Id", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(s("SELECT MIN(Sbp_Id) FROM Serijski_Brojevi_Promene WHERE Dok_Id = :DokId "
-                                  "AND Sbp_Ident = :Ident AND (:Svi = 0 OR Sb_Id = :SbId)"),
-                                {{s("DokId"), p.pInt(s("@DokId"))},
-                                 {s("Ident"), p.pInt(s("@Ident"))},
-                                 {s("Svi"), p.pInt(s("@SbId"))},
-                                 {s("SbId"), p.pInt(s("@SbId"))}}));
+        p.postaviIzlaz(
+            p.skalar(s("SELECT MIN(Sbp_Id) FROM Serijski_Brojevi_Promene WHERE Dok_Id = :DokId "
+                       "AND Sbp_Ident = :Ident AND (:Svi = 0 OR Sb_Id = :SbId)"),
+                     {{s("DokId"), p.pInt(s("@DokId"))},
+                      {s("Ident"), p.pInt(s("@Ident"))},
+                      {s("Svi"), p.pInt(s("@SbId"))},
+                      {s("SbId"), p.pInt(s("@SbId"))}}));
     });
     reg("s_Serijski_Brojevi_Daj_Id", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(s("SELECT MIN(Sb_Id) FROM Serijski_Brojevi WHERE Rob_Id = :RobId AND Sb_Broj = :Oznaka"),
-                                {{s("RobId"), p.pInt(s("@RobId"))}, {s("Oznaka"), p.pText(s("@Oznaka"))}}));
+        p.postaviIzlaz(
+            p.skalar(s("SELECT MIN(Sb_Id) FROM Serijski_Brojevi WHERE Rob_Id = :RobId AND Sb_Broj "
+                       "= :Oznaka"),
+                     {{s("RobId"), p.pInt(s("@RobId"))}, {s("Oznaka"), p.pText(s("@Oznaka"))}}));
     });
     reg("s_Serijski_Brojevi_Daj_Id_PoVrsti_Nabavke", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(s("SELECT MIN(Sb_Id) FROM Serijski_Brojevi WHERE Rob_Id = :RobId AND Vn_Id = :VnId"),
-                                {{s("RobId"), p.pInt(s("@RobId"))}, {s("VnId"), p.pInt(s("@BnId"))}}));
+        p.postaviIzlaz(p.skalar(
+            s("SELECT MIN(Sb_Id) FROM Serijski_Brojevi WHERE Rob_Id = :RobId AND Vn_Id = :VnId"),
+            {{s("RobId"), p.pInt(s("@RobId"))}, {s("VnId"), p.pInt(s("@BnId"))}}));
     });
 }
 

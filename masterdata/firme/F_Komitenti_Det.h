@@ -15,7 +15,7 @@ class F_Komitenti_Det : public Detalj {
     Q_OBJECT
     Q_PROPERTY(int Kom_Id MEMBER Kom_Id)
 
-public:
+  public:
     explicit F_Komitenti_Det(QWidget* parent = nullptr);
 
     int Kom_Id = 0;
@@ -23,11 +23,11 @@ public:
     // Shows the dialog modally with EditMod and Kom_Id; its Kom_Id afterwards.
     static int Prikazi(int editMod, int komId, QWidget* parent = nullptr);
 
-protected:
+  protected:
     void Procitaj() override;
     void Snimi() override;
 
-private:
+  private:
     void novi();
     void procitaj();
     void cmdPL_Click();

@@ -33,15 +33,21 @@ void dodaj(RecordSet& cilj, RecordSet& izvor) {
     cilj.AddNew();
     cilj.setValue(QStringLiteral("Kom_Id"), izvor.value(QStringLiteral("Kom_Id")));
     cilj.setValue(QStringLiteral("Pl_Id"), izvor.value(QStringLiteral("Pl_Id")));
-    cilj.setValue(QStringLiteral("Kom_Sifra"), DajTekstPolja(izvor.Fields(QStringLiteral("Kom_Sifra"))));
-    cilj.setValue(QStringLiteral("Kom_Naziv"), DajTekstPolja(izvor.Fields(QStringLiteral("Kom_NAZIV"))));
-    cilj.setValue(QStringLiteral("Pl_Naziv"), DajTekstPolja(izvor.Fields(QStringLiteral("Pl_Naziv"))));
-    cilj.setValue(QStringLiteral("Pj"), pjNaziv.trimmed().isEmpty()
-                                            ? QString()
-                                            : DajTekstPolja(izvor.Fields(QStringLiteral("Pj_Red_Br"))) +
-                                                  QLatin1Char(':') + pjNaziv);
-    cilj.setValue(QStringLiteral("Kom_Maticna_Firma"), DajLogickoPolja(izvor.Fields(QStringLiteral("Kom_Maticna_Firma"))));
-    cilj.setValue(QStringLiteral("Kom_Aktivan"), DajLogickoPolja(izvor.Fields(QStringLiteral("Kom_Aktivan"))));
+    cilj.setValue(QStringLiteral("Kom_Sifra"),
+                  DajTekstPolja(izvor.Fields(QStringLiteral("Kom_Sifra"))));
+    cilj.setValue(QStringLiteral("Kom_Naziv"),
+                  DajTekstPolja(izvor.Fields(QStringLiteral("Kom_NAZIV"))));
+    cilj.setValue(QStringLiteral("Pl_Naziv"),
+                  DajTekstPolja(izvor.Fields(QStringLiteral("Pl_Naziv"))));
+    cilj.setValue(QStringLiteral("Pj"),
+                  pjNaziv.trimmed().isEmpty()
+                      ? QString()
+                      : DajTekstPolja(izvor.Fields(QStringLiteral("Pj_Red_Br"))) +
+                            QLatin1Char(':') + pjNaziv);
+    cilj.setValue(QStringLiteral("Kom_Maticna_Firma"),
+                  DajLogickoPolja(izvor.Fields(QStringLiteral("Kom_Maticna_Firma"))));
+    cilj.setValue(QStringLiteral("Kom_Aktivan"),
+                  DajLogickoPolja(izvor.Fields(QStringLiteral("Kom_Aktivan"))));
     cilj.Update();
 }
 
@@ -58,38 +64,44 @@ RecordSet procitaj(int komId) {
 }  // namespace
 
 F_Komitenti_List::F_Komitenti_List(QWidget* parent)
-    : Registar({.ime = QStringLiteral("F_Komitenti_List"),
-                .naslov = kNaslov,
-                .kolone = {{"Kom_Sifra", "[ifra", 1050},
-                           {"Kom_Naziv", "Naziv ", 3300},
-                           {"Pl_Naziv", "Pravno lice", 3300},
-                           {"PJ", "Poslovna jedinica", 2400},
-                           {"Kom_Maticna_Firma", "Mati~na firma", 1350},
-                           {"Kom_Aktivan", "Aktivan", 1050}},
-                .filteri = {QStringLiteral("Kom_Sifra"), QStringLiteral("Kom_Naziv"), QStringLiteral("Pl_Naziv"),
-                            QStringLiteral("PJ")},
-                .dugmad = {QStringLiteral("Dodaj"), QStringLiteral("Izmeni"), QStringLiteral("Brisi"),
-                           QStringLiteral("Vidi"), QStringLiteral("Filter"), QStringLiteral("Prvi"),
-                           QStringLiteral("Prethodni"), QStringLiteral("Sledeci"), QStringLiteral("Zadnji")},
-                .stalneKolone = true},
-               parent) {
+    : Registar(
+          {.ime = QStringLiteral("F_Komitenti_List"),
+           .naslov = kNaslov,
+           .kolone = {{"Kom_Sifra", "[ifra", 1050},
+                      {"Kom_Naziv", "Naziv ", 3300},
+                      {"Pl_Naziv", "Pravno lice", 3300},
+                      {"PJ", "Poslovna jedinica", 2400},
+                      {"Kom_Maticna_Firma", "Mati~na firma", 1350},
+                      {"Kom_Aktivan", "Aktivan", 1050}},
+           .filteri = {QStringLiteral("Kom_Sifra"), QStringLiteral("Kom_Naziv"),
+                       QStringLiteral("Pl_Naziv"), QStringLiteral("PJ")},
+           .dugmad = {QStringLiteral("Dodaj"), QStringLiteral("Izmeni"), QStringLiteral("Brisi"),
+                      QStringLiteral("Vidi"), QStringLiteral("Filter"), QStringLiteral("Prvi"),
+                      QStringLiteral("Prethodni"), QStringLiteral("Sledeci"),
+                      QStringLiteral("Zadnji")},
+           .stalneKolone = true},
+          parent) {
     auto* izvestaji = new QMenu(this);
     QAction* erp = izvestaji->addAction(QStringLiteral("ERP obrazac"));
     erp->setObjectName(QStringLiteral("mnuERP"));
     connect(erp, &QAction::triggered, this, [this] {
-        if (brojRedova() > 0) UslugeFirme::OdstampajErpObrazac(vrednost(QStringLiteral("Pl_Id")).toInt());
+        if (brojRedova() > 0)
+            UslugeFirme::OdstampajErpObrazac(vrednost(QStringLiteral("Pl_Id")).toInt());
     });
     QAction* deca = izvestaji->addAction(QStringLiteral("Podaci deca"));
     deca->setObjectName(QStringLiteral("mnuPodaciDeca"));
     connect(deca, &QAction::triggered, this, [this] {
         if (tekuciRed() < 0) return;
         try {
-            clsSys().IzlistajDecu(QStringLiteral("Komitenti"), vrednost(QStringLiteral("Kom_Id")).toInt());
+            clsSys().IzlistajDecu(QStringLiteral("Komitenti"),
+                                  vrednost(QStringLiteral("Kom_Id")).toInt());
         } catch (const std::exception& e) {
-            modOpsti::PrijaviGresku(e, QStringLiteral("F_Komitenti_List"), QStringLiteral("mnuPodaciDeca_Click"));
+            modOpsti::PrijaviGresku(e, QStringLiteral("F_Komitenti_List"),
+                                    QStringLiteral("mnuPodaciDeca_Click"));
         }
     });
-    QAction* meni = findChild<QToolBar*>(QStringLiteral("Toolbar1"))->addAction(QStringLiteral("..Izvestaji.."));
+    QAction* meni = findChild<QToolBar*>(QStringLiteral("Toolbar1"))
+                        ->addAction(QStringLiteral("..Izvestaji.."));
     meni->setObjectName(QStringLiteral("mnuIzvestaji"));
     meni->setMenu(izvestaji);
 }
@@ -116,13 +128,18 @@ void F_Komitenti_List::Izmeni() {
     OsveziRed(procitaj(id));
 }
 
-void F_Komitenti_List::Vidi() { F_Komitenti_Det::Prikazi(0, vrednost(QStringLiteral("Kom_Id")).toInt(), this); }
+void F_Komitenti_List::Vidi() {
+    F_Komitenti_Det::Prikazi(0, vrednost(QStringLiteral("Kom_Id")).toInt(), this);
+}
 
 void F_Komitenti_List::Brisi() {
     const int id = vrednost(QStringLiteral("Kom_Id")).toInt();
     if (id <= 0 || id == 1) return;  // firm 1 keeps the database
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
-    if (!komitent_.Brisi(id)) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
+    if (!komitent_.Brisi(id))
+        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
     UkloniRed();
 }
 

@@ -10,17 +10,17 @@ namespace zorel {
 
 class F_Komitenti_List : public Registar {
     Q_OBJECT
-public:
+  public:
     explicit F_Komitenti_List(QWidget* parent = nullptr);
 
-protected:
+  protected:
     RecordSet Lista() override;
     void Dodaj() override;
     void Izmeni() override;
     void Brisi() override;
     void Vidi() override;
 
-private:
+  private:
     clsKomitent komitent_;
 };
 

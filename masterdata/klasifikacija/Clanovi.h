@@ -22,12 +22,14 @@ inline modOpsti::Parametar logicki(const char* ime, bool v) {
 }
 // A text cut to the column's width, as the parameter would.
 inline modOpsti::Parametar tekst(const char* ime, int sirina, const QString& v) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, sirina, v.left(sirina));
+    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, sirina,
+                                      v.left(sirina));
 }
 
 // A date; an invalid one goes as Null.
 inline modOpsti::Parametar datum(const char* ime, const QDateTime& v) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8, v.isValid() ? QVariant(v) : QVariant());
+    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8,
+                                      v.isValid() ? QVariant(v) : QVariant());
 }
 
 // A number or id of the current row; Null as 0.

@@ -47,7 +47,8 @@ QLabel* oznaka(const char* ime) {
 
 }  // namespace
 
-F_Grp_Det::F_Grp_Det(QWidget* parent) : Detalj(QStringLiteral("F_Grp_Det"), QStringLiteral(" Grupa robe"), parent) {
+F_Grp_Det::F_Grp_Det(QWidget* parent)
+    : Detalj(QStringLiteral("F_Grp_Det"), QStringLiteral(" Grupa robe"), parent) {
     txtNaziv = polje("txtNaziv", 100);
     txtOpis = polje("txtOpis", 250);
     txtRbr = polje("txtRbr", 10);
@@ -115,8 +116,9 @@ void F_Grp_Det::prikaziSliku(const QString& put) {
         imgSlika->clear();
         return;
     }
-    imgSlika->setPixmap(p.height() > p.width() ? p.scaledToHeight(kStranaSlike, Qt::SmoothTransformation)
-                                               : p.scaledToWidth(kStranaSlike, Qt::SmoothTransformation));
+    imgSlika->setPixmap(p.height() > p.width()
+                            ? p.scaledToHeight(kStranaSlike, Qt::SmoothTransformation)
+                            : p.scaledToWidth(kStranaSlike, Qt::SmoothTransformation));
 }
 
 // A new group takes the given type, or the parent's, and the next ordinal within that type.
@@ -139,8 +141,9 @@ void F_Grp_Det::pripremiNovu() {
         }
         postaviTip(tip, naziv);
         try {
-            txtRbr->setText(QString::number(DajSledeciBroj(QStringLiteral("Grupe_Roba"), QStringLiteral("Grp_Red_Br"),
-                                                           {{QStringLiteral("Tr_Id"), tip}}, true)));
+            txtRbr->setText(QString::number(
+                DajSledeciBroj(QStringLiteral("Grupe_Roba"), QStringLiteral("Grp_Red_Br"),
+                               {{QStringLiteral("Tr_Id"), tip}}, true)));
         } catch (const std::exception& e) {
             modOpsti::PrijaviGresku(e, QStringLiteral("F_Grp_Det"), QStringLiteral("Form_Load"));
         }
@@ -185,11 +188,14 @@ void F_Grp_Det::cmdSlika_Click() {
     f.blnIzbor = false;
     f.Path.clear();
     izbori::Prikazi(f);
-    if (f.blnIzbor && !f.Path.trimmed().isEmpty() && QFileInfo::exists(f.Path)) prikaziSliku(f.Path);
+    if (f.blnIzbor && !f.Path.trimmed().isEmpty() && QFileInfo::exists(f.Path))
+        prikaziSliku(f.Path);
 }
 
 void F_Grp_Det::Snimi() {
-    const auto greska = [](const char* tekst) { modOpsti::PrikaziGresku(kNaslov, QLatin1String(tekst)); };
+    const auto greska = [](const char* tekst) {
+        modOpsti::PrikaziGresku(kNaslov, QLatin1String(tekst));
+    };
     const QString rbr = txtRbr->text().trimmed();
     if (rbr.isEmpty() || !JeCeoBroj(rbr)) return greska("Redni broj niste uneli !");
     const QString tag = lblTipRobe->property(kTag).toString();

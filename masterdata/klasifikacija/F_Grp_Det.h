@@ -17,7 +17,7 @@ class F_Grp_Det : public Detalj {
     Q_PROPERTY(int Grp_Id_Roditelj MEMBER Grp_Id_Roditelj)
     Q_PROPERTY(int Tr_Id MEMBER Tr_Id)
     Q_PROPERTY(int lngTip MEMBER lngTip)
-public:
+  public:
     explicit F_Grp_Det(QWidget* parent = nullptr);
 
     int Grp_Id = 0;
@@ -31,11 +31,11 @@ public:
     void cmdTipRobe_Click();
     void cmdSlika_Click();
 
-protected:
+  protected:
     void Procitaj() override;
     void Snimi() override;
 
-private:
+  private:
     void pripremiNovu();
     void postaviTip(int trId, const QString& naziv);
     void prikaziSliku(const QString& put);

@@ -80,7 +80,8 @@ void F_Grp_Izbor::cmdOdaberi_Click() {
     if (clsGrp().ImaPodgrupa(Grp_Id)) {
         Grp_Id = 0;
         Grp_NAZIV.clear();
-        modOpsti::PrikaziPoruku(2, 2, QStringLiteral("Grupe roba"), QStringLiteral("Ova grupa ima podgrupe!!!"));
+        modOpsti::PrikaziPoruku(2, 2, QStringLiteral("Grupe roba"),
+                                QStringLiteral("Ova grupa ima podgrupe!!!"));
         return;
     }
     accept();

@@ -16,7 +16,7 @@ class F_Grp_Izbor : public QDialog {
     Q_PROPERTY(int lngTip MEMBER lngTip)
     Q_PROPERTY(int Grp_Id MEMBER Grp_Id)
     Q_PROPERTY(QString Grp_NAZIV MEMBER Grp_NAZIV)
-public:
+  public:
     explicit F_Grp_Izbor(QWidget* parent = nullptr);
 
     int Tr_Id = 0;
@@ -30,13 +30,13 @@ public:
     void cmdOdaberi_Click();
     void cmdGrupe_Click();
 
-public Q_SLOTS:
+  public Q_SLOTS:
     void reject() override;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
 
-private:
+  private:
     void napuni();
 
     bool ucitan_ = false;

@@ -30,8 +30,8 @@ F_Grp_List::F_Grp_List(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral(" Grupe"));
     Toolbar1 = new QToolBar;
     Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    for (const char* k : {"Dodaj", "Izmeni", "Brisi", "Vidi", "Sort", "Selekcija", "Filter", "Trazi", "Stampa", "Prvi",
-                          "Prethodni", "Sledeci", "Zadnji"}) {
+    for (const char* k : {"Dodaj", "Izmeni", "Brisi", "Vidi", "Sort", "Selekcija", "Filter",
+                          "Trazi", "Stampa", "Prvi", "Prethodni", "Sledeci", "Zadnji"}) {
         QAction* a = Toolbar1->addAction(QLatin1String(k));
         a->setObjectName(QLatin1String(k));
         connect(a, &QAction::triggered, this, [this, k] { Komanda(QLatin1String(k)); });
@@ -39,7 +39,9 @@ F_Grp_List::F_Grp_List(QWidget* parent) : QWidget(parent) {
     const auto stavka = [this](QMenu* m, const char* ime, const char* tekst, const char* komanda) {
         QAction* a = m->addAction(QLatin1String(tekst));
         a->setObjectName(QLatin1String(ime));
-        if (komanda) connect(a, &QAction::triggered, this, [this, komanda] { Komanda(QLatin1String(komanda)); });
+        if (komanda)
+            connect(a, &QAction::triggered, this,
+                    [this, komanda] { Komanda(QLatin1String(komanda)); });
         return a;
     };
     auto* grupe = new QMenu(this);
@@ -48,7 +50,8 @@ F_Grp_List::F_Grp_List(QWidget* parent) : QWidget(parent) {
     stavka(grupe, "mnuBrisi", "Brisi", "Brisi");
     stavka(grupe, "mnuVidi", "Vidi", "Vidi");
     stavka(grupe, "mnuStampa", "Stampa", nullptr);
-    connect(stavka(grupe, "mnuIzlaz1", "Izlaz", nullptr), &QAction::triggered, this, &QWidget::close);
+    connect(stavka(grupe, "mnuIzlaz1", "Izlaz", nullptr), &QAction::triggered, this,
+            &QWidget::close);
     QAction* g = Toolbar1->addAction(QStringLiteral("Grupe.."));
     g->setObjectName(QStringLiteral("mnuGrupe"));
     g->setMenu(grupe);
@@ -78,7 +81,8 @@ void F_Grp_List::Show() {
     if (!ucitan_) {
         ucitan_ = true;
         modForm::PodesiIzgled(this, true);
-        setWindowTitle(lngTip == 0 ? QStringLiteral("Grupe roba") : QStringLiteral("Kategorije roba"));
+        setWindowTitle(lngTip == 0 ? QStringLiteral("Grupe roba")
+                                   : QStringLiteral("Kategorije roba"));
         Ucitaj();
         if (!sesija().blnOdustao) modForm::PodesiFormu(this, false);
     }
@@ -92,7 +96,8 @@ void F_Grp_List::Ucitaj() {
     clsTipRobe t;
     t.Izlistaj();
     napuniStabloTipova(treeOj, t.rsLista, g.rsLista);
-    if (treeOj->topLevelItemCount() > 0 && !treeOj->currentItem()) treeOj->setCurrentItem(treeOj->topLevelItem(0));
+    if (treeOj->topLevelItemCount() > 0 && !treeOj->currentItem())
+        treeOj->setCurrentItem(treeOj->topLevelItem(0));
 }
 
 void F_Grp_List::Komanda(const QString& kljuc) {
@@ -107,7 +112,8 @@ void F_Grp_List::Dodaj() {
     if (!c) return;
     const QString k = kljucCvora(c);
     const bool tip = k.startsWith(QLatin1Char('T'));
-    const int id = F_Grp_Det::Prikazi(2, 0, tip ? 0 : grupaCvora(c), tip ? k.mid(1).toInt() : 0, lngTip, this);
+    const int id =
+        F_Grp_Det::Prikazi(2, 0, tip ? 0 : grupaCvora(c), tip ? k.mid(1).toInt() : 0, lngTip, this);
     if (id <= 0) return;
     clsGrp g;
     g.PostaviSvojstva(id);
@@ -132,20 +138,30 @@ void F_Grp_List::Brisi() {
     QTreeWidgetItem* c = treeOj->currentItem();
     const int id = grupaCvora(c);
     if (id <= 0) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
-    if (!clsGrp().Brisi(id)) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
+    if (!clsGrp().Brisi(id))
+        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
     delete c;
 }
 
 void F_Grp_List::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
-        case Qt::Key_F5: return Komanda(QStringLiteral("Dodaj"));
-        case Qt::Key_F6: return Komanda(QStringLiteral("Izmeni"));
+        case Qt::Key_F5:
+            return Komanda(QStringLiteral("Dodaj"));
+        case Qt::Key_F6:
+            return Komanda(QStringLiteral("Izmeni"));
         case Qt::Key_F7:
-        case Qt::Key_Delete: return Komanda(QStringLiteral("Brisi"));
-        case Qt::Key_F8: return Komanda(QStringLiteral("Vidi"));
-        case Qt::Key_Escape: close(); return;
-        default: QWidget::keyPressEvent(e);
+        case Qt::Key_Delete:
+            return Komanda(QStringLiteral("Brisi"));
+        case Qt::Key_F8:
+            return Komanda(QStringLiteral("Vidi"));
+        case Qt::Key_Escape:
+            close();
+            return;
+        default:
+            QWidget::keyPressEvent(e);
     }
 }
 

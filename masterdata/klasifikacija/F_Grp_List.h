@@ -15,7 +15,7 @@ namespace zorel {
 class F_Grp_List : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int lngTip MEMBER lngTip)
-public:
+  public:
     explicit F_Grp_List(QWidget* parent = nullptr);
 
     int lngTip = 0;
@@ -25,13 +25,13 @@ public:
     void Ucitaj();
     QTreeWidget* stablo() const { return treeOj; }
 
-public Q_SLOTS:
+  public Q_SLOTS:
     void Komanda(const QString& kljuc);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
 
-private:
+  private:
     void Dodaj();
     void Izmeni(int editMod);
     void Brisi();

@@ -19,7 +19,8 @@ const QString kNaslov = QStringLiteral("Porez");
 QString broj(double d) { return QString::number(d, 'g', 15); }
 }  // namespace
 
-F_Porez_Det::F_Porez_Det(QWidget* parent) : Detalj(QStringLiteral("F_Porez_Det"), QStringLiteral(" Porez"), parent) {
+F_Porez_Det::F_Porez_Det(QWidget* parent)
+    : Detalj(QStringLiteral("F_Porez_Det"), QStringLiteral(" Porez"), parent) {
     auto* f = new QFormLayout(frmOsn);
     txtSifra = polje("txtSifra", 2);
     txtStopa = polje("txtStopa", 20);
@@ -78,7 +79,9 @@ void F_Porez_Det::txtStopa_Validate() {
 }
 
 void F_Porez_Det::Snimi() {
-    const auto greska = [](const char* tekst) { modOpsti::PrikaziGresku(kNaslov, QLatin1String(tekst)); };
+    const auto greska = [](const char* tekst) {
+        modOpsti::PrikaziGresku(kNaslov, QLatin1String(tekst));
+    };
     if (txtSifra->text().trimmed().isEmpty()) return greska("[ifru niste uneli !");
     if (txtStopa->text().trimmed().isEmpty()) return greska("Stopu niste uneli !");
     if (txtOpis->text().trimmed().isEmpty()) return greska("Opis niste uneli !");

@@ -12,7 +12,7 @@ namespace zorel {
 class F_Porez_Det : public Detalj {
     Q_OBJECT
     Q_PROPERTY(int Por_Id MEMBER Por_Id)
-public:
+  public:
     explicit F_Porez_Det(QWidget* parent = nullptr);
 
     int Por_Id = 0;
@@ -23,11 +23,11 @@ public:
     // caret stays in the box.
     void txtStopa_Validate();
 
-protected:
+  protected:
     void Procitaj() override;
     void Snimi() override;
 
-private:
+  private:
     clsPorez cls_;
     QLineEdit* txtSifra;
     QLineEdit* txtStopa;

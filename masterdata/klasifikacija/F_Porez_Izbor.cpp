@@ -14,8 +14,8 @@ F_Porez_Izbor::F_Porez_Izbor(QWidget* parent)
                              {QStringLiteral("Por_Stopa"), QStringLiteral("Stopa"), 1200}},
                   .poljePretrage = QStringLiteral("Por_Opis")},
                  parent) {
-    connect(dodajDugme("Command1", QStringLiteral("Unos novog poreza")), &QPushButton::clicked, this,
-            &F_Porez_Izbor::Command1_Click);
+    connect(dodajDugme("Command1", QStringLiteral("Unos novog poreza")), &QPushButton::clicked,
+            this, &F_Porez_Izbor::Command1_Click);
 }
 
 RecordSet F_Porez_Izbor::Lista() {

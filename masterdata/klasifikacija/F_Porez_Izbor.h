@@ -11,19 +11,19 @@ class F_Porez_Izbor : public IzborOkvir {
     Q_PROPERTY(int Por_Id MEMBER Por_Id)
     Q_PROPERTY(QString Por_Opis MEMBER Por_Opis)
     Q_PROPERTY(double Por_Stopa MEMBER Por_Stopa)
-public:
+  public:
     explicit F_Porez_Izbor(QWidget* parent = nullptr);
 
     int Por_Id = 0;
     QString Por_Opis;
     double Por_Stopa = 0;
 
-protected:
+  protected:
     RecordSet Lista() override;
     void Uzmi(RecordSet& red) override;
     void Ponisti() override;
 
-private:
+  private:
     void Command1_Click();
 
     clsPorez cls_;

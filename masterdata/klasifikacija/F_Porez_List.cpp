@@ -28,11 +28,15 @@ RecordSet noviSkup() {
 void dodaj(RecordSet& cilj, RecordSet& izvor) {
     cilj.AddNew();
     cilj.setValue(QStringLiteral("Por_Id"), izvor.value(QStringLiteral("Por_Id")));
-    cilj.setValue(QStringLiteral("Por_Sifra"), DajTekstPolja(izvor.value(QStringLiteral("Por_Sifra"))));
+    cilj.setValue(QStringLiteral("Por_Sifra"),
+                  DajTekstPolja(izvor.value(QStringLiteral("Por_Sifra"))));
     cilj.setValue(QStringLiteral("Por_Stopa"), izvor.value(QStringLiteral("Por_Stopa")));
-    cilj.setValue(QStringLiteral("Por_Opis"), modFont::UnicodeUWin(DajTekstPolja(izvor.value(QStringLiteral("Por_Opis")))));
-    cilj.setValue(QStringLiteral("Por_PDV"), DajLogickoPolja(izvor.value(QStringLiteral("Por_PDV"))));
-    cilj.setValue(QStringLiteral("Por_Pozicija"), DajTekstPolja(izvor.value(QStringLiteral("Por_Pozicija"))));
+    cilj.setValue(QStringLiteral("Por_Opis"),
+                  modFont::UnicodeUWin(DajTekstPolja(izvor.value(QStringLiteral("Por_Opis")))));
+    cilj.setValue(QStringLiteral("Por_PDV"),
+                  DajLogickoPolja(izvor.value(QStringLiteral("Por_PDV"))));
+    cilj.setValue(QStringLiteral("Por_Pozicija"),
+                  DajTekstPolja(izvor.value(QStringLiteral("Por_Pozicija"))));
     cilj.setValue(QStringLiteral("Por_Fiskalna_Oznaka"),
                   DajTekstPolja(izvor.value(QStringLiteral("Por_Fiskalna_Oznaka"))));
     cilj.Update();
@@ -41,22 +45,23 @@ void dodaj(RecordSet& cilj, RecordSet& izvor) {
 }  // namespace
 
 F_Porez_List::F_Porez_List(QWidget* parent)
-    : Registar({.ime = QStringLiteral("F_Porez_List"),
-                .naslov = QStringLiteral("Porezi"),
-                .kolone = {{"Por_Sifra", "[ifra", 700},
-                           {"Por_Opis", "Opis", 3000},
-                           {"Por_Stopa", "Stopa", 800},
-                           {"Por_PDV", "PDV", 600},
-                           {"Por_Pozicija", "Pozicija", 900},
-                           {"Por_Fiskalna_Oznaka", "Fiskalna oznaka", 1400}},
-                .filteri = {QStringLiteral("Por_Opis")},
-                .dugmad = {QStringLiteral("Dodaj"), QStringLiteral("Izmeni"), QStringLiteral("Brisi"),
-                           QStringLiteral("Vidi"), QStringLiteral("Sort"), QStringLiteral("Selekcija"),
-                           QStringLiteral("Filter"), QStringLiteral("Trazi"), QStringLiteral("Stampa"),
-                           QStringLiteral("Prvi"), QStringLiteral("Prethodni"), QStringLiteral("Sledeci"),
-                           QStringLiteral("Zadnji")},
-                .izborKolona = false},
-               parent) {
+    : Registar(
+          {.ime = QStringLiteral("F_Porez_List"),
+           .naslov = QStringLiteral("Porezi"),
+           .kolone = {{"Por_Sifra", "[ifra", 700},
+                      {"Por_Opis", "Opis", 3000},
+                      {"Por_Stopa", "Stopa", 800},
+                      {"Por_PDV", "PDV", 600},
+                      {"Por_Pozicija", "Pozicija", 900},
+                      {"Por_Fiskalna_Oznaka", "Fiskalna oznaka", 1400}},
+           .filteri = {QStringLiteral("Por_Opis")},
+           .dugmad = {QStringLiteral("Dodaj"), QStringLiteral("Izmeni"), QStringLiteral("Brisi"),
+                      QStringLiteral("Vidi"), QStringLiteral("Sort"), QStringLiteral("Selekcija"),
+                      QStringLiteral("Filter"), QStringLiteral("Trazi"), QStringLiteral("Stampa"),
+                      QStringLiteral("Prvi"), QStringLiteral("Prethodni"),
+                      QStringLiteral("Sledeci"), QStringLiteral("Zadnji")},
+           .izborKolona = false},
+          parent) {
     QMenu* meni = meniRegistra("mnuPorez", "Porez..", "mnuIzmena", false);
     krajMenija(meni, false);
     izlazNaTraci();
@@ -101,8 +106,11 @@ void F_Porez_List::Vidi() {
 
 void F_Porez_List::Brisi() {
     if (brojRedova() == 0) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
-    if (!cls_.Brisi(tekuciId())) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
+    if (!cls_.Brisi(tekuciId()))
+        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
     UkloniRed();
 }
 

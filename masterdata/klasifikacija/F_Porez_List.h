@@ -10,10 +10,10 @@ namespace zorel {
 
 class F_Porez_List : public Registar {
     Q_OBJECT
-public:
+  public:
     explicit F_Porez_List(QWidget* parent = nullptr);
 
-protected:
+  protected:
     RecordSet Lista() override;
     void Dodaj() override;
     void Izmeni() override;
@@ -22,7 +22,7 @@ protected:
     void Stampaj() override;
     void UExcel() override;
 
-private:
+  private:
     // The rate read again, in the register's fields; a closed set when it is gone.
     RecordSet procitaj(int porId);
     int tekuciId() const;

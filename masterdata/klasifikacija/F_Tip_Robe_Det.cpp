@@ -10,7 +10,8 @@
 
 namespace zorel {
 
-F_Tip_Robe_Det::F_Tip_Robe_Det(QWidget* parent) : F_Sifarnik_Det(klasifikacija::TipoviRoba(), parent) {}
+F_Tip_Robe_Det::F_Tip_Robe_Det(QWidget* parent)
+    : F_Sifarnik_Det(klasifikacija::TipoviRoba(), parent) {}
 
 int F_Tip_Robe_Det::Prikazi(int editMod, int trId, QWidget* parent) {
     F_Tip_Robe_Det f(parent);
@@ -22,8 +23,9 @@ int F_Tip_Robe_Det::Prikazi(int editMod, int trId, QWidget* parent) {
 
 QString F_Tip_Robe_Det::SledecaSifra() {
     try {
-        return modStandardneFunkcije::DajSledecuSifru(QStringLiteral("Tipovi_Roba"), QStringLiteral("Tr_Sifra"), {}, 2,
-                                                      QString(), QString(), QStringLiteral("0"), true);
+        return modStandardneFunkcije::DajSledecuSifru(QStringLiteral("Tipovi_Roba"),
+                                                      QStringLiteral("Tr_Sifra"), {}, 2, QString(),
+                                                      QString(), QStringLiteral("0"), true);
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, QStringLiteral("F_Tip_Robe_Det"), QStringLiteral("Form_Load"));
         return QString();
@@ -36,7 +38,8 @@ void F_Tip_Robe_Det::Procitaj() {
         if (auto* t = findChild<QLineEdit*>(QStringLiteral("txtSifra"))) t->setText(SledecaSifra());
 }
 
-F_Tip_Robe_List::F_Tip_Robe_List(QWidget* parent) : F_Sifarnik_Lista(klasifikacija::TipoviRoba(), parent) {}
+F_Tip_Robe_List::F_Tip_Robe_List(QWidget* parent)
+    : F_Sifarnik_Lista(klasifikacija::TipoviRoba(), parent) {}
 
 void F_Tip_Robe_List::Dodaj() {
     const int id = F_Tip_Robe_Det::Prikazi(2, 0, this);

@@ -9,23 +9,23 @@ namespace zorel {
 
 class F_Tip_Robe_Det : public F_Sifarnik_Det {
     Q_OBJECT
-public:
+  public:
     explicit F_Tip_Robe_Det(QWidget* parent = nullptr);
 
     static int Prikazi(int editMod, int trId, QWidget* parent = nullptr);
     // The code proposed for a new type.
     static QString SledecaSifra();
 
-protected:
+  protected:
     void Procitaj() override;
 };
 
 class F_Tip_Robe_List : public F_Sifarnik_Lista {
     Q_OBJECT
-public:
+  public:
     explicit F_Tip_Robe_List(QWidget* parent = nullptr);
 
-protected:
+  protected:
     void Dodaj() override;
 };
 

@@ -26,15 +26,17 @@ void forma(const char* ime) {
 }  // namespace
 
 void Registruj() {
-    Shema::registruj({QStringLiteral("masterdata.klasifikacija"), 37,
-                      QStringLiteral(":/masterdata/klasifikacija/schema.sql"),
-                      [](const QSqlDatabase& db, int verzija) {
-                          // The fixed rows are seeded with their ids.
-                          if (verzija != 1) return;
-                          Dijalekt::uskladiIdentitet(db, QStringLiteral("Porezi"), QStringLiteral("Por_Id"));
-                          Dijalekt::uskladiIdentitet(db, QStringLiteral("Tipovi_Roba"), QStringLiteral("Tr_Id"));
-                          Dijalekt::uskladiIdentitet(db, QStringLiteral("Jedinice_Mere"), QStringLiteral("Jm_Id"));
-                      }});
+    Shema::registruj(
+        {QStringLiteral("masterdata.klasifikacija"), 37,
+         QStringLiteral(":/masterdata/klasifikacija/schema.sql"),
+         [](const QSqlDatabase& db, int verzija) {
+             // The fixed rows are seeded with their ids.
+             if (verzija != 1) return;
+             Dijalekt::uskladiIdentitet(db, QStringLiteral("Porezi"), QStringLiteral("Por_Id"));
+             Dijalekt::uskladiIdentitet(db, QStringLiteral("Tipovi_Roba"), QStringLiteral("Tr_Id"));
+             Dijalekt::uskladiIdentitet(db, QStringLiteral("Jedinice_Mere"),
+                                        QStringLiteral("Jm_Id"));
+         }});
     registrujProcedure();
     sifarnici::registruj(zorel::klasifikacija::TipoviRoba());
     sifarnici::registruj(zorel::klasifikacija::JediniceMere());

@@ -25,8 +25,10 @@ std::vector<Grupa> grupeIz(RecordSet rs) {
     std::vector<Grupa> r;
     if (!rs.IsOpen()) return r;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-        r.push_back({rs.value(QStringLiteral("Grp_Id")).toInt(), rs.value(QStringLiteral("Roditelj")).toInt(),
-                     rs.value(QStringLiteral("Tr_Id")).toInt(), DajTekstPolja(rs.value(QStringLiteral("Grp_Naziv")))});
+        r.push_back({rs.value(QStringLiteral("Grp_Id")).toInt(),
+                     rs.value(QStringLiteral("Roditelj")).toInt(),
+                     rs.value(QStringLiteral("Tr_Id")).toInt(),
+                     DajTekstPolja(rs.value(QStringLiteral("Grp_Naziv")))});
     return r;
 }
 
@@ -34,7 +36,8 @@ using Deca = std::map<int, std::vector<const Grupa*>>;
 
 // Each group with its subgroups below it, depth first; a group is placed once, so a loop of
 // parents in the data cannot recurse for ever.
-void dodajDecu(QTreeWidgetItem* cvor, const std::vector<const Grupa*>& nivo, const Deca& deca, QSet<int>& postavljene) {
+void dodajDecu(QTreeWidgetItem* cvor, const std::vector<const Grupa*>& nivo, const Deca& deca,
+               QSet<int>& postavljene) {
     for (const Grupa* g : nivo) {
         if (postavljene.contains(g->id)) continue;
         postavljene.insert(g->id);
@@ -64,7 +67,9 @@ QTreeWidgetItem* noviCvor(const QString& kljuc, const QString& tekst) {
     return c;
 }
 
-QString kljucCvora(const QTreeWidgetItem* c) { return c ? c->data(0, kUlogaKljuca).toString() : QString(); }
+QString kljucCvora(const QTreeWidgetItem* c) {
+    return c ? c->data(0, kUlogaKljuca).toString() : QString();
+}
 
 int grupaCvora(const QTreeWidgetItem* c) {
     const QString k = kljucCvora(c);
@@ -79,12 +84,14 @@ void napuniStabloTipova(QTreeWidget* stablo, RecordSet tipovi, RecordSet grupe) 
     if (!tipovi.IsOpen()) return;
     for (tipovi.MoveFirst(); !tipovi.Eof(); tipovi.MoveNext()) {
         const int trId = tipovi.value(QStringLiteral("Tr_Id")).toInt();
-        QTreeWidgetItem* koren = noviCvor(QStringLiteral("T%1").arg(trId), DajTekstPolja(tipovi.value(QStringLiteral("Tr_Naziv"))));
+        QTreeWidgetItem* koren = noviCvor(QStringLiteral("T%1").arg(trId),
+                                          DajTekstPolja(tipovi.value(QStringLiteral("Tr_Naziv"))));
         stablo->addTopLevelItem(koren);
         std::vector<const Grupa*> prvi;
         for (const Grupa& x : g)
             if (x.trId == trId && x.roditelj == 0) prvi.push_back(&x);
-        std::stable_sort(prvi.begin(), prvi.end(), [](const Grupa* a, const Grupa* b) { return a->id < b->id; });
+        std::stable_sort(prvi.begin(), prvi.end(),
+                         [](const Grupa* a, const Grupa* b) { return a->id < b->id; });
         dodajDecu(koren, prvi, deca, postavljene);
     }
 }
@@ -96,7 +103,8 @@ void napuniStabloGrupa(QTreeWidget* stablo, RecordSet grupe) {
     std::vector<const Grupa*> koreni;
     for (const Grupa& x : g)
         if (x.roditelj == 0) koreni.push_back(&x);
-    std::stable_sort(koreni.begin(), koreni.end(), [](const Grupa* a, const Grupa* b) { return a->naziv < b->naziv; });
+    std::stable_sort(koreni.begin(), koreni.end(),
+                     [](const Grupa* a, const Grupa* b) { return a->naziv < b->naziv; });
     QSet<int> postavljene;
     auto* koren = stablo->invisibleRootItem();
     dodajDecu(koren, koreni, deca, postavljene);

@@ -23,10 +23,10 @@ clsGrp::~clsGrp() { ZatvoriRs(rsLista); }
 // A failed read keeps the previous list.
 void clsGrp::lista(const Uslov& uslov, bool listovi) {
     try {
-        RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Grupe_Roba_Lista"),
-                                          {ceo("@KomId", sesija().lngKomId), ceo("@Tip", uslov.tip),
-                                           ceo("@TrId", uslov.trId), ceo("@RedBr", uslov.redBr),
-                                           logicki("@Listovi", listovi)});
+        RecordSet rs = dba_.RunSPReturnRS(
+            QStringLiteral("s_Grupe_Roba_Lista"),
+            {ceo("@KomId", sesija().lngKomId), ceo("@Tip", uslov.tip), ceo("@TrId", uslov.trId),
+             ceo("@RedBr", uslov.redBr), logicki("@Listovi", listovi)});
         if (!rs.IsOpen()) throw Greska(kIzvor, QStringLiteral("NapuniListu"));
         rsLista = rs;
     } catch (const std::exception&) {
@@ -62,7 +62,8 @@ bool clsGrp::PostaviSvojstva(int grpId, bool naServeru) {
 bool clsGrp::PostaviInicijalneVrednosti() {
     return tiho(kIzvor, "PostaviInicijalneVrednosti", false, [&] {
         lngTip = 0;
-        lngRbr = DajSledeciBroj(QStringLiteral("Grupe_Roba"), QStringLiteral("Grp_Red_Br"), {}, true);
+        lngRbr =
+            DajSledeciBroj(QStringLiteral("Grupe_Roba"), QStringLiteral("Grp_Red_Br"), {}, true);
         strNaziv.clear();
         strOpis.clear();
         strSlika.clear();
@@ -111,13 +112,15 @@ int clsGrp::Izmeni(int grpId) {
 }
 
 bool clsGrp::Brisi(int grpId) {
-    return tiho(kIzvor, "Brisi", false,
-                [&] { return dba_.RunSP(QStringLiteral("s_Grupe_Roba_Brisi"), {ceo("@GrpId", grpId)}); });
+    return tiho(kIzvor, "Brisi", false, [&] {
+        return dba_.RunSP(QStringLiteral("s_Grupe_Roba_Brisi"), {ceo("@GrpId", grpId)});
+    });
 }
 
 int clsGrp::NadjiPoNazivu(const QString& naziv, bool) {
     return tiho(kIzvor, "NadjiPoNazivu", -1, [&] {
-        return dba_.RunSPReturnInteger(QStringLiteral("s_Grupe_Roba_Nadji_Po_Nazivu"), {tekst("@Naziv", 100, naziv)});
+        return dba_.RunSPReturnInteger(QStringLiteral("s_Grupe_Roba_Nadji_Po_Nazivu"),
+                                       {tekst("@Naziv", 100, naziv)});
     });
 }
 
@@ -130,20 +133,23 @@ int clsGrp::NadjiPoNazivuUPoslovnojJedinici(const QString& naziv) {
 
 int clsGrp::NadjiPoOznaci(const QString& oznaka) {
     return tiho(kIzvor, "NadjiPoOznaci", -1, [&] {
-        return dba_.RunSPReturnInteger(QStringLiteral("s_Grupe_Roba_Nadji_Po_Oznaci"), {tekst("@Oznaka", 30, oznaka)});
+        return dba_.RunSPReturnInteger(QStringLiteral("s_Grupe_Roba_Nadji_Po_Oznaci"),
+                                       {tekst("@Oznaka", 30, oznaka)});
     });
 }
 
 int clsGrp::NadjiPoNazivuINadgrupi(const QString& naziv, int grpIdRoditelj) {
     return tiho(kIzvor, "NadjiPoNazivuINadgrupi", -1, [&] {
-        return dba_.RunSPReturnInteger(QStringLiteral("s_Grupe_Roba_Nadji_Po_Nazivu_I_Nadgrupi"),
-                                       {tekst("@Naziv", 100, naziv), ceo("@GrpIdRoditelj", grpIdRoditelj)});
+        return dba_.RunSPReturnInteger(
+            QStringLiteral("s_Grupe_Roba_Nadji_Po_Nazivu_I_Nadgrupi"),
+            {tekst("@Naziv", 100, naziv), ceo("@GrpIdRoditelj", grpIdRoditelj)});
     });
 }
 
 bool clsGrp::ImaPodgrupa(int grpId) {
     return tiho(kIzvor, "ImaPodgrupa", false, [&] {
-        return dba_.RunSPReturnInteger(QStringLiteral("s_Grupe_Roba_Broj_Podgrupa"), {ceo("@GrpId", grpId)}) > 0;
+        return dba_.RunSPReturnInteger(QStringLiteral("s_Grupe_Roba_Broj_Podgrupa"),
+                                       {ceo("@GrpId", grpId)}) > 0;
     });
 }
 

@@ -20,7 +20,7 @@ struct UslovGrupa {
 };
 
 class clsGrp {
-public:
+  public:
     using Uslov = UslovGrupa;
 
     ~clsGrp();
@@ -57,7 +57,7 @@ public:
     int NadjiGrpIdKodAkvizitera(int srvGrpId);
     int NadjiGrpIdUPoslovnojJedinicu(int srvGrpId);
 
-private:
+  private:
     void lista(const Uslov& uslov, bool listovi);
     bool proveri() const;
     modOpsti::ListaParametara vrednosti() const;

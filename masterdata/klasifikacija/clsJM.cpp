@@ -16,7 +16,8 @@ clsJM::~clsJM() {
 }
 
 int clsJM::Izlistaj() {
-    rsLista = tiho(kIzvor, "Izlistaj", RecordSet(), [&] { return dba_.RunSPReturnRS(QStringLiteral("s_JM_Lista")); });
+    rsLista = tiho(kIzvor, "Izlistaj", RecordSet(),
+                   [&] { return dba_.RunSPReturnRS(QStringLiteral("s_JM_Lista")); });
     return 0;
 }
 
@@ -33,19 +34,22 @@ int clsJM::Dodaj(const QString& naziv, const QString& oznaka, bool uPoslovnoj) {
     return prijavi(kIzvor, "Dodaj", 0, [&] {
         const modOpsti::ListaParametara l{tekst("@Naziv", 70, naziv), tekst("@Oznaka", 15, oznaka)};
         const QString ime = QStringLiteral("s_JM_Dodaj");
-        return uPoslovnoj ? dba_.RunSPReturnIntegerZaPrenos(ime, l) : dba_.RunSPReturnInteger(ime, l);
+        return uPoslovnoj ? dba_.RunSPReturnIntegerZaPrenos(ime, l)
+                          : dba_.RunSPReturnInteger(ime, l);
     });
 }
 
 bool clsJM::Izmeni(int jmId, const QString& naziv, const QString& oznaka) {
     return tiho(kIzvor, "Izmeni", false, [&] {
-        return dba_.RunSP(QStringLiteral("s_JM_Izmeni"), {ceo("@JmId", jmId), tekst("@Naziv", 70, modFont::WinUUnicode(naziv)),
-                                                         tekst("@Oznaka", 15, oznaka)});
+        return dba_.RunSP(QStringLiteral("s_JM_Izmeni"),
+                          {ceo("@JmId", jmId), tekst("@Naziv", 70, modFont::WinUUnicode(naziv)),
+                           tekst("@Oznaka", 15, oznaka)});
     });
 }
 
 bool clsJM::Brisi(int jmId) {
-    return tiho(kIzvor, "Brisi", false, [&] { return dba_.RunSP(QStringLiteral("s_JM_Brisi"), {ceo("@JmId", jmId)}); });
+    return tiho(kIzvor, "Brisi", false,
+                [&] { return dba_.RunSP(QStringLiteral("s_JM_Brisi"), {ceo("@JmId", jmId)}); });
 }
 
 int clsJM::NadjiPoNazivu(const QString& naziv, const QString& oznaka) {
@@ -59,8 +63,9 @@ int clsJM::NadjiPoNazivu(const QString& naziv, const QString& oznaka) {
 
 int clsJM::NadjiPoNazivuUPoslovnojJedinici(const QString& naziv, const QString& oznaka) {
     const int id = tiho(kIzvor, "NadjiPoNazivuUPoslovnojJedinici", -2, [&] {
-        return dba_.RunSPReturnIntegerZaPrenos(QStringLiteral("s_JM_Nadji_Po_Nazivu"),
-                                               {tekst("@Naziv", 70, naziv), logicki("@BezVelicine", false)});
+        return dba_.RunSPReturnIntegerZaPrenos(
+            QStringLiteral("s_JM_Nadji_Po_Nazivu"),
+            {tekst("@Naziv", 70, naziv), logicki("@BezVelicine", false)});
     });
     if (id == -2) return -1;
     return id > 0 ? id : Dodaj(naziv, oznaka, true);

@@ -10,7 +10,7 @@
 namespace zorel {
 
 class clsJM {
-public:
+  public:
     ~clsJM();
 
     RecordSet rsLista;
@@ -27,7 +27,7 @@ public:
     int NadjiPoNazivu(const QString& naziv, const QString& oznaka);
     int NadjiPoNazivuUPoslovnojJedinici(const QString& naziv, const QString& oznaka);
 
-private:
+  private:
     DBAccess dba_;
 };
 

@@ -24,8 +24,8 @@ clsPorez::~clsPorez() {
 
 bool clsPorez::PostaviInicijalneVrednosti() {
     return tiho(kIzvor, "PostaviInicijalneVrednosti", false, [&] {
-        strSifra = DajSledecuSifru(QStringLiteral("Porezi"), QStringLiteral("Por_Sifra"), {}, 2, QString(), QString(),
-                                   QStringLiteral("0"));
+        strSifra = DajSledecuSifru(QStringLiteral("Porezi"), QStringLiteral("Por_Sifra"), {}, 2,
+                                   QString(), QString(), QStringLiteral("0"));
         dblStopa = dblStopaO = dblStopaV = dblStopaN = 0;
         strOpis.clear();
         strOpisO.clear();
@@ -61,13 +61,15 @@ bool clsPorez::procitaj(const RecordSet& izvor) {
 
 bool clsPorez::PostaviSvojstva(int porId) {
     return tiho(kIzvor, "PostaviSvojstva", false, [&] {
-        return procitaj(dba_.RunSPReturnRS(QStringLiteral("s_Porezi_Vidi"), {ceo("@PorId", porId)}));
+        return procitaj(
+            dba_.RunSPReturnRS(QStringLiteral("s_Porezi_Vidi"), {ceo("@PorId", porId)}));
     });
 }
 
 bool clsPorez::PostaviSvojstvaPoStopi(double stopa) {
     return tiho(kIzvor, "PostaviSvojstvaPoStopi", false, [&] {
-        return procitaj(dba_.RunSPReturnRS(QStringLiteral("s_Porezi_Vidi_Po_Stopi"), {broj("@Stopa", stopa)}));
+        return procitaj(
+            dba_.RunSPReturnRS(QStringLiteral("s_Porezi_Vidi_Po_Stopi"), {broj("@Stopa", stopa)}));
     });
 }
 
@@ -92,12 +94,12 @@ bool clsPorez::proveri() const {
 }
 
 modOpsti::ListaParametara clsPorez::vrednosti() const {
-    return {tekst("@Sifra", 2, strSifra),         broj("@Stopa", dblStopa),
-            broj("@StopaO", dblStopaO),           broj("@StopaV", dblStopaV),
-            broj("@StopaN", dblStopaN),           tekst("@Opis", 150, strOpis),
-            tekst("@OpisO", 150, strOpisO),       tekst("@OpisV", 150, strOpisV),
-            tekst("@OpisN", 150, strOpisN),       logicki("@PDV", blnPDV),
-            tekst("@Pozicija", 3, strPozicija),   tekst("@FiskalnaOznaka", 1, strFiskalnaOznaka)};
+    return {tekst("@Sifra", 2, strSifra),       broj("@Stopa", dblStopa),
+            broj("@StopaO", dblStopaO),         broj("@StopaV", dblStopaV),
+            broj("@StopaN", dblStopaN),         tekst("@Opis", 150, strOpis),
+            tekst("@OpisO", 150, strOpisO),     tekst("@OpisV", 150, strOpisV),
+            tekst("@OpisN", 150, strOpisN),     logicki("@PDV", blnPDV),
+            tekst("@Pozicija", 3, strPozicija), tekst("@FiskalnaOznaka", 1, strFiskalnaOznaka)};
 }
 
 int clsPorez::Izmeni(int porId) {
@@ -110,8 +112,9 @@ int clsPorez::Izmeni(int porId) {
 }
 
 bool clsPorez::Brisi(int porId) {
-    return tiho(kIzvor, "Brisi", false,
-                [&] { return dba_.RunSP(QStringLiteral("s_Porezi_Brisi"), {ceo("@PorId", porId)}); });
+    return tiho(kIzvor, "Brisi", false, [&] {
+        return dba_.RunSP(QStringLiteral("s_Porezi_Brisi"), {ceo("@PorId", porId)});
+    });
 }
 
 int clsPorez::Dodaj() {
@@ -139,9 +142,10 @@ int clsPorez::DajStopu(int porId) {
 
 int clsPorez::SpecifikacijaPoDokumentu(const QString& dok, int id) {
     RecordSet rs = tiho(kIzvor, "SpecifikacijaPoDokumentu", RecordSet(), [&] {
-        return dba_.RunSPReturnRS(QStringLiteral("s_Porezi_Specifikacija_Po_Dokumentu"),
-                                  {modOpsti::NapraviParametar(QStringLiteral("@Dok"), AdoTip::adVarChar, 5, dok),
-                                   ceo("@Id", id)});
+        return dba_.RunSPReturnRS(
+            QStringLiteral("s_Porezi_Specifikacija_Po_Dokumentu"),
+            {modOpsti::NapraviParametar(QStringLiteral("@Dok"), AdoTip::adVarChar, 5, dok),
+             ceo("@Id", id)});
     });
     rsLista = rs;
     return 0;

@@ -15,7 +15,7 @@
 namespace zorel {
 
 class clsPorez {
-public:
+  public:
     ~clsPorez();
 
     int lngPorId = 0;
@@ -58,8 +58,8 @@ public:
     // Amounts are signed as the documents book them (a credit note gives negative ones). The
     // kind says which tax the code's documents carry and where the VAT return counts it.
     enum class VrstaPDV { Izlazni = 1, Ulazni = 2, Uvoz = 3, Nadoknada = 4 };
-    using PoPeriodu = std::function<RecordSet(const QSqlDatabase& db, int komId, const QDateTime& od,
-                                              const QDateTime& doDatuma)>;
+    using PoPeriodu = std::function<RecordSet(const QSqlDatabase& db, int komId,
+                                              const QDateTime& od, const QDateTime& doDatuma)>;
     struct IzvorPDV {
         VrstaPDV vrsta = VrstaPDV::Izlazni;
         PoPeriodu poStopama;
@@ -69,7 +69,7 @@ public:
     // By document code.
     static std::vector<std::pair<QString, IzvorPDV>> izvoriPDV();
 
-private:
+  private:
     bool procitaj(const RecordSet& rs);
     bool proveri() const;
     modOpsti::ListaParametara vrednosti() const;

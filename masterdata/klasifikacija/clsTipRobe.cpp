@@ -22,35 +22,39 @@ void clsTipRobe::Izlistaj() {
 }
 
 void clsTipRobe::Vidi(int trId) {
-    RecordSet rs = tiho(kIzvor, "Vidi", RecordSet(),
-                        [&] { return dba_.RunSPReturnRS(QStringLiteral("s_Tipovi_Roba_Vidi"), {ceo("@TrId", trId)}); });
+    RecordSet rs = tiho(kIzvor, "Vidi", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(QStringLiteral("s_Tipovi_Roba_Vidi"), {ceo("@TrId", trId)});
+    });
     if (rs.IsOpen()) rsJedno = rs;
 }
 
 int clsTipRobe::Dodaj(const QString& sifra, const QString& naziv, const QString& oznaka) {
     return prijavi(kIzvor, "Dodaj", 0, [&] {
-        return dba_.RunSPReturnInteger(QStringLiteral("s_Tipovi_Roba_Dodaj"),
-                                       {tekst("@Sifra", 2, sifra), tekst("@Naziv", 70, naziv),
-                                        tekst("@Oznaka", 15, oznaka)});
+        return dba_.RunSPReturnInteger(
+            QStringLiteral("s_Tipovi_Roba_Dodaj"),
+            {tekst("@Sifra", 2, sifra), tekst("@Naziv", 70, naziv), tekst("@Oznaka", 15, oznaka)});
     });
 }
 
-bool clsTipRobe::Izmeni(int trId, const QString& sifra, const QString& naziv, const QString& oznaka) {
+bool clsTipRobe::Izmeni(int trId, const QString& sifra, const QString& naziv,
+                        const QString& oznaka) {
     return prijavi(kIzvor, "Izmeni", false, [&] {
         return dba_.RunSP(QStringLiteral("s_Tipovi_Roba_Izmeni"),
-                          {ceo("@TrId", trId), tekst("@Sifra", 2, sifra), tekst("@Naziv", 70, naziv),
-                           tekst("@Oznaka", 15, oznaka)});
+                          {ceo("@TrId", trId), tekst("@Sifra", 2, sifra),
+                           tekst("@Naziv", 70, naziv), tekst("@Oznaka", 15, oznaka)});
     });
 }
 
 bool clsTipRobe::Brisi(int trId) {
-    return tiho(kIzvor, "Brisi", false,
-                [&] { return dba_.RunSP(QStringLiteral("s_Tipovi_Roba_Brisi"), {ceo("@TrId", trId)}); });
+    return tiho(kIzvor, "Brisi", false, [&] {
+        return dba_.RunSP(QStringLiteral("s_Tipovi_Roba_Brisi"), {ceo("@TrId", trId)});
+    });
 }
 
 int clsTipRobe::DajId(const QString& oznaka) {
     return prijavi(kIzvor, "DajId", 0, [&] {
-        return dba_.RunSPReturnInteger(QStringLiteral("s_Tipovi_Roba_Daj_Id"), {tekst("@Oznaka", 15, oznaka)});
+        return dba_.RunSPReturnInteger(QStringLiteral("s_Tipovi_Roba_Daj_Id"),
+                                       {tekst("@Oznaka", 15, oznaka)});
     });
 }
 

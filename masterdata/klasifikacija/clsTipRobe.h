@@ -10,7 +10,7 @@
 namespace zorel {
 
 class clsTipRobe {
-public:
+  public:
     ~clsTipRobe();
 
     RecordSet rsLista;
@@ -24,7 +24,7 @@ public:
     // The type with that mark ("USL", "ROB", ...); -1 when there is none.
     int DajId(const QString& oznaka);
 
-private:
+  private:
     DBAccess dba_;
 };
 

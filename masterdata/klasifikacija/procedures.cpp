@@ -25,7 +25,9 @@ void clsPorez::registrujSpecifikaciju(const QString& dok, IzvorSpecifikacije izv
     specifikacije()[dok] = std::move(izvor);
 }
 
-void clsPorez::registrujPDV(const QString& dok, IzvorPDV izvor) { izvoriPoPeriodu()[dok.trimmed()] = std::move(izvor); }
+void clsPorez::registrujPDV(const QString& dok, IzvorPDV izvor) {
+    izvoriPoPeriodu()[dok.trimmed()] = std::move(izvor);
+}
 void clsPorez::odjaviPDV(const QString& dok) { izvoriPoPeriodu().erase(dok.trimmed()); }
 std::vector<std::pair<QString, clsPorez::IzvorPDV>> clsPorez::izvoriPDV() {
     return {izvoriPoPeriodu().begin(), izvoriPoPeriodu().end()};
@@ -35,28 +37,41 @@ namespace masterdata::klasifikacija {
 namespace {
 
 Sql::Vez v(const char* ime, const QVariant& vrednost) { return {QLatin1String(ime), vrednost}; }
-QVariant par(const PozivProcedure& p, const char* ime) { return p.p(QLatin1Char('@') + QLatin1String(ime)); }
-QVariant parNull(const PozivProcedure& p, const char* ime) { return p.pNull(QLatin1Char('@') + QLatin1String(ime)); }
+QVariant par(const PozivProcedure& p, const char* ime) {
+    return p.p(QLatin1Char('@') + QLatin1String(ime));
+}
+QVariant parNull(const PozivProcedure& p, const char* ime) {
+    return p.pNull(QLatin1Char('@') + QLatin1String(ime));
+}
 // A text as given (an empty text stays empty).
 QVariant parTekst(const PozivProcedure& p, const char* ime) { return par(p, ime).toString(); }
 
 const QString kPorezi = QStringLiteral(
-    "SELECT Por_Id, Por_Sifra, Por_Stopa, Por_Stopa_O, Por_Stopa_V, Por_Stopa_N, Por_Opis, Por_Opis_O, "
+    "SELECT Por_Id, Por_Sifra, Por_Stopa, Por_Stopa_O, Por_Stopa_V, Por_Stopa_N, Por_Opis, "
+    "Por_Opis_O, "
     "Por_Opis_V, Por_Opis_N, Por_PDV, Por_Pozicija, Por_Fiskalna_Oznaka FROM Porezi ");
 
 Sql::Vezivanja vrednostiPoreza(const PozivProcedure& p) {
-    return {v("Sifra", parTekst(p, "Sifra")),     v("Stopa", par(p, "Stopa").toDouble()),
-            v("StopaO", par(p, "StopaO").toDouble()), v("StopaV", par(p, "StopaV").toDouble()),
-            v("StopaN", par(p, "StopaN").toDouble()), v("Opis", parTekst(p, "Opis")),
-            v("OpisO", parTekst(p, "OpisO")),     v("OpisV", parTekst(p, "OpisV")),
-            v("OpisN", parTekst(p, "OpisN")),     v("PDV", par(p, "PDV").toBool()),
-            v("Pozicija", parTekst(p, "Pozicija")), v("FiskalnaOznaka", parTekst(p, "FiskalnaOznaka"))};
+    return {v("Sifra", parTekst(p, "Sifra")),
+            v("Stopa", par(p, "Stopa").toDouble()),
+            v("StopaO", par(p, "StopaO").toDouble()),
+            v("StopaV", par(p, "StopaV").toDouble()),
+            v("StopaN", par(p, "StopaN").toDouble()),
+            v("Opis", parTekst(p, "Opis")),
+            v("OpisO", parTekst(p, "OpisO")),
+            v("OpisV", parTekst(p, "OpisV")),
+            v("OpisN", parTekst(p, "OpisN")),
+            v("PDV", par(p, "PDV").toBool()),
+            v("Pozicija", parTekst(p, "Pozicija")),
+            v("FiskalnaOznaka", parTekst(p, "FiskalnaOznaka"))};
 }
 
 // A rate that articles use stays: the articles' table is checked when it exists.
 void proveriUpotrebuPoreza(const PozivProcedure& p, int porId) {
     if (Sql::kolone(p.db(), QStringLiteral("Roba")).isEmpty()) return;
-    const int n = p.skalar(QStringLiteral("SELECT COUNT(*) FROM Roba WHERE Por_Id = :id"), {v("id", porId)}).toInt();
+    const int n =
+        p.skalar(QStringLiteral("SELECT COUNT(*) FROM Roba WHERE Por_Id = :id"), {v("id", porId)})
+            .toInt();
     if (n > 0)
         throw Greska(QStringLiteral("s_Porezi_Brisi"),
                      QStringLiteral("Porez koriste artikli (%1), ne moze se obrisati.").arg(n));
@@ -67,7 +82,8 @@ void porezi() {
         p.vratiSkup(p.upit(kPorezi + QStringLiteral("ORDER BY Por_Sifra, Por_Id")));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Porezi_Vidi"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kPorezi + QStringLiteral("WHERE Por_Id = :id"), {v("id", p.pInt(QStringLiteral("@PorId")))}));
+        p.vratiSkup(p.upit(kPorezi + QStringLiteral("WHERE Por_Id = :id"),
+                           {v("id", p.pInt(QStringLiteral("@PorId")))}));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Porezi_Vidi_Po_Stopi"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(kPorezi + QStringLiteral("WHERE Por_Stopa = :s ORDER BY Por_Id"),
@@ -75,22 +91,27 @@ void porezi() {
     });
     KatalogProcedura::registruj(QStringLiteral("s_Porezi_Dodaj"), [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
-            QStringLiteral("INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Stopa_O, Por_Stopa_V, Por_Stopa_N, "
-                           "Por_Opis, Por_Opis_O, Por_Opis_V, Por_Opis_N, Por_PDV, Por_Pozicija, "
-                           "Por_Fiskalna_Oznaka) VALUES (:Sifra, :Stopa, :StopaO, :StopaV, :StopaN, :Opis, "
-                           ":OpisO, :OpisV, :OpisN, :PDV, :Pozicija, :FiskalnaOznaka) RETURNING Por_Id"),
+            QStringLiteral(
+                "INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Stopa_O, Por_Stopa_V, Por_Stopa_N, "
+                "Por_Opis, Por_Opis_O, Por_Opis_V, Por_Opis_N, Por_PDV, Por_Pozicija, "
+                "Por_Fiskalna_Oznaka) VALUES (:Sifra, :Stopa, :StopaO, :StopaV, :StopaN, :Opis, "
+                ":OpisO, :OpisV, :OpisN, :PDV, :Pozicija, :FiskalnaOznaka) RETURNING Por_Id"),
             vrednostiPoreza(p)));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Porezi_Izmeni"), [](PozivProcedure& p) {
         Sql::Vezivanja b = vrednostiPoreza(p);
         b.push_back(v("id", p.pInt(QStringLiteral("@PorId"))));
         const int n = p.izvrsi(
-            QStringLiteral("UPDATE Porezi SET Por_Sifra = :Sifra, Por_Stopa = :Stopa, Por_Stopa_O = :StopaO, "
-                           "Por_Stopa_V = :StopaV, Por_Stopa_N = :StopaN, Por_Opis = :Opis, Por_Opis_O = :OpisO, "
-                           "Por_Opis_V = :OpisV, Por_Opis_N = :OpisN, Por_PDV = :PDV, Por_Pozicija = :Pozicija, "
-                           "Por_Fiskalna_Oznaka = :FiskalnaOznaka WHERE Por_Id = :id"),
+            QStringLiteral(
+                "UPDATE Porezi SET Por_Sifra = :Sifra, Por_Stopa = :Stopa, Por_Stopa_O = :StopaO, "
+                "Por_Stopa_V = :StopaV, Por_Stopa_N = :StopaN, Por_Opis = :Opis, Por_Opis_O = "
+                ":OpisO, "
+                "Por_Opis_V = :OpisV, Por_Opis_N = :OpisN, Por_PDV = :PDV, Por_Pozicija = "
+                ":Pozicija, "
+                "Por_Fiskalna_Oznaka = :FiskalnaOznaka WHERE Por_Id = :id"),
             b);
-        if (n == 0) throw Greska(QStringLiteral("s_Porezi_Izmeni"), QStringLiteral("Porez ne postoji."));
+        if (n == 0)
+            throw Greska(QStringLiteral("s_Porezi_Izmeni"), QStringLiteral("Porez ne postoji."));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Porezi_Brisi"), [](PozivProcedure& p) {
         const int id = p.pInt(QStringLiteral("@PorId"));
@@ -99,27 +120,30 @@ void porezi() {
     });
     // One row per rate of the document, from the source its subsystem registered; with no
     // source, no rows.
-    KatalogProcedura::registruj(QStringLiteral("s_Porezi_Specifikacija_Po_Dokumentu"), [](PozivProcedure& p) {
-        const auto i = specifikacije().find(p.pText(QStringLiteral("@Dok")).trimmed());
-        if (i != specifikacije().end() && i->second) {
-            p.vratiSkup(i->second(p.db(), p.pInt(QStringLiteral("@Id"))));
-            return;
-        }
-        p.vratiSkup(p.upit(QStringLiteral("SELECT Por_Id, Por_Opis, Por_Stopa, Por_Stopa AS Osnovica, "
-                                          "Por_Stopa AS Iznos FROM Porezi WHERE 1 = 0")));
-    });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Porezi_Specifikacija_Po_Dokumentu"), [](PozivProcedure& p) {
+            const auto i = specifikacije().find(p.pText(QStringLiteral("@Dok")).trimmed());
+            if (i != specifikacije().end() && i->second) {
+                p.vratiSkup(i->second(p.db(), p.pInt(QStringLiteral("@Id"))));
+                return;
+            }
+            p.vratiSkup(
+                p.upit(QStringLiteral("SELECT Por_Id, Por_Opis, Por_Stopa, Por_Stopa AS Osnovica, "
+                                      "Por_Stopa AS Iznos FROM Porezi WHERE 1 = 0")));
+        });
 }
 
 const QString kGrupe = QStringLiteral(
-    "SELECT g.Grp_Id, g.Kom_Id, g.Grp_Tip, g.Tr_Id, g.Grp_Id_Roditelj, g.Grp_Red_Br, g.Grp_Naziv, g.Grp_Opis, "
+    "SELECT g.Grp_Id, g.Kom_Id, g.Grp_Tip, g.Tr_Id, g.Grp_Id_Roditelj, g.Grp_Red_Br, g.Grp_Naziv, "
+    "g.Grp_Opis, "
     "g.Grp_Oznaka, g.Grp_Slika, COALESCE(g.Grp_Id_Roditelj, 0) AS Roditelj, t.Tr_Naziv "
     "FROM Grupe_Roba g LEFT JOIN Tipovi_Roba t ON t.Tr_Id = g.Tr_Id ");
 
 Sql::Vezivanja vrednostiGrupe(const PozivProcedure& p) {
-    return {v("KomId", parNull(p, "KomId")),   v("Tip", par(p, "Tip").toInt()),
-            v("TrId", parNull(p, "TrId")),     v("Roditelj", parNull(p, "GrpIdRoditelj")),
+    return {v("KomId", parNull(p, "KomId")),     v("Tip", par(p, "Tip").toInt()),
+            v("TrId", parNull(p, "TrId")),       v("Roditelj", parNull(p, "GrpIdRoditelj")),
             v("RedBr", par(p, "RedBr").toInt()), v("Naziv", parTekst(p, "Naziv")),
-            v("Opis", parTekst(p, "Opis")),   v("Oznaka", parTekst(p, "Oznaka")),
+            v("Opis", parTekst(p, "Opis")),      v("Oznaka", parTekst(p, "Oznaka")),
             v("Slika", parTekst(p, "Slika"))};
 }
 
@@ -150,63 +174,80 @@ void grupe() {
             b.push_back(v("rb", rb));
         }
         if (p.p(QStringLiteral("@Listovi")).toBool())
-            sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Grupe_Roba c WHERE c.Grp_Id_Roditelj = g.Grp_Id)");
+            sql += QStringLiteral(
+                " AND NOT EXISTS (SELECT 1 FROM Grupe_Roba c WHERE c.Grp_Id_Roditelj = g.Grp_Id)");
         p.vratiSkup(p.upit(sql + QStringLiteral(" ORDER BY g.Grp_Red_Br, g.Grp_Id"), b));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Grupe_Roba_Vidi"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kGrupe + QStringLiteral("WHERE g.Grp_Id = :id"), {v("id", p.pInt(QStringLiteral("@GrpId")))}));
+        p.vratiSkup(p.upit(kGrupe + QStringLiteral("WHERE g.Grp_Id = :id"),
+                           {v("id", p.pInt(QStringLiteral("@GrpId")))}));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Grupe_Roba_Dodaj"), [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(
-            QStringLiteral("INSERT INTO Grupe_Roba (Kom_Id, Grp_Tip, Tr_Id, Grp_Id_Roditelj, Grp_Red_Br, Grp_Naziv, "
-                           "Grp_Opis, Grp_Oznaka, Grp_Slika) VALUES (:KomId, :Tip, :TrId, :Roditelj, :RedBr, :Naziv, "
-                           ":Opis, :Oznaka, :Slika) RETURNING Grp_Id"),
-            vrednostiGrupe(p)));
+        p.postaviIzlaz(p.skalar(QStringLiteral("INSERT INTO Grupe_Roba (Kom_Id, Grp_Tip, Tr_Id, "
+                                               "Grp_Id_Roditelj, Grp_Red_Br, Grp_Naziv, "
+                                               "Grp_Opis, Grp_Oznaka, Grp_Slika) VALUES (:KomId, "
+                                               ":Tip, :TrId, :Roditelj, :RedBr, :Naziv, "
+                                               ":Opis, :Oznaka, :Slika) RETURNING Grp_Id"),
+                                vrednostiGrupe(p)));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Grupe_Roba_Izmeni"), [](PozivProcedure& p) {
         Sql::Vezivanja b = vrednostiGrupe(p);
         b.push_back(v("id", p.pInt(QStringLiteral("@GrpId"))));
-        const int n = p.izvrsi(QStringLiteral("UPDATE Grupe_Roba SET Kom_Id = :KomId, Grp_Tip = :Tip, Tr_Id = :TrId, "
-                                              "Grp_Id_Roditelj = :Roditelj, Grp_Red_Br = :RedBr, Grp_Naziv = :Naziv, "
-                                              "Grp_Opis = :Opis, Grp_Oznaka = :Oznaka, Grp_Slika = :Slika "
-                                              "WHERE Grp_Id = :id"),
-                               b);
-        if (n == 0) throw Greska(QStringLiteral("s_Grupe_Roba_Izmeni"), QStringLiteral("Grupa ne postoji."));
+        const int n = p.izvrsi(
+            QStringLiteral("UPDATE Grupe_Roba SET Kom_Id = :KomId, Grp_Tip = :Tip, Tr_Id = :TrId, "
+                           "Grp_Id_Roditelj = :Roditelj, Grp_Red_Br = :RedBr, Grp_Naziv = :Naziv, "
+                           "Grp_Opis = :Opis, Grp_Oznaka = :Oznaka, Grp_Slika = :Slika "
+                           "WHERE Grp_Id = :id"),
+            b);
+        if (n == 0)
+            throw Greska(QStringLiteral("s_Grupe_Roba_Izmeni"),
+                         QStringLiteral("Grupa ne postoji."));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Grupe_Roba_Brisi"), [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("DELETE FROM Grupe_Roba WHERE Grp_Id = :id"), {v("id", p.pInt(QStringLiteral("@GrpId")))});
+        p.izvrsi(QStringLiteral("DELETE FROM Grupe_Roba WHERE Grp_Id = :id"),
+                 {v("id", p.pInt(QStringLiteral("@GrpId")))});
     });
-    KatalogProcedura::registruj(QStringLiteral("s_Grupe_Roba_Nadji_Po_Nazivu"), [](PozivProcedure& p) {
-        prvaGrupa(p, QStringLiteral("Grp_Naziv = :n"), {v("n", parTekst(p, "Naziv"))});
-    });
-    KatalogProcedura::registruj(QStringLiteral("s_Grupe_Roba_Nadji_Po_Oznaci"), [](PozivProcedure& p) {
-        prvaGrupa(p, QStringLiteral("Grp_Oznaka = :o"), {v("o", parTekst(p, "Oznaka"))});
-    });
-    KatalogProcedura::registruj(QStringLiteral("s_Grupe_Roba_Nadji_Po_Nazivu_I_Nadgrupi"), [](PozivProcedure& p) {
-        prvaGrupa(p, QStringLiteral("Grp_Naziv = :n AND COALESCE(Grp_Id_Roditelj, 0) = :r"),
-                  {v("n", parTekst(p, "Naziv")), v("r", p.pInt(QStringLiteral("@GrpIdRoditelj")))});
-    });
-    KatalogProcedura::registruj(QStringLiteral("s_Grupe_Roba_Broj_Podgrupa"), [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(QStringLiteral("SELECT COUNT(*) FROM Grupe_Roba WHERE Grp_Id_Roditelj = :id"),
-                                {v("id", p.pInt(QStringLiteral("@GrpId")))}));
-    });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Grupe_Roba_Nadji_Po_Nazivu"), [](PozivProcedure& p) {
+            prvaGrupa(p, QStringLiteral("Grp_Naziv = :n"), {v("n", parTekst(p, "Naziv"))});
+        });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Grupe_Roba_Nadji_Po_Oznaci"), [](PozivProcedure& p) {
+            prvaGrupa(p, QStringLiteral("Grp_Oznaka = :o"), {v("o", parTekst(p, "Oznaka"))});
+        });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Grupe_Roba_Nadji_Po_Nazivu_I_Nadgrupi"), [](PozivProcedure& p) {
+            prvaGrupa(
+                p, QStringLiteral("Grp_Naziv = :n AND COALESCE(Grp_Id_Roditelj, 0) = :r"),
+                {v("n", parTekst(p, "Naziv")), v("r", p.pInt(QStringLiteral("@GrpIdRoditelj")))});
+        });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Grupe_Roba_Broj_Podgrupa"), [](PozivProcedure& p) {
+            p.postaviIzlaz(p.skalar(
+                QStringLiteral("SELECT COUNT(*) FROM Grupe_Roba WHERE Grp_Id_Roditelj = :id"),
+                {v("id", p.pInt(QStringLiteral("@GrpId")))}));
+        });
 }
 
 void tipoviIJedinice() {
     KatalogProcedura::registruj(QStringLiteral("s_Tipovi_Roba_Daj_Id"), [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(QStringLiteral("SELECT Tr_Id FROM Tipovi_Roba WHERE Tr_Oznaka = :o ORDER BY Tr_Id"),
-                                {v("o", parTekst(p, "Oznaka"))}));
+        p.postaviIzlaz(p.skalar(
+            QStringLiteral("SELECT Tr_Id FROM Tipovi_Roba WHERE Tr_Oznaka = :o ORDER BY Tr_Id"),
+            {v("o", parTekst(p, "Oznaka"))}));
     });
     // The unit of that name: compared exactly, or (@BezVelicine) without letter case, which
     // is compared here so that both engines treat every letter alike.
     KatalogProcedura::registruj(QStringLiteral("s_JM_Nadji_Po_Nazivu"), [](PozivProcedure& p) {
         const QString naziv = parTekst(p, "Naziv").toString();
         if (!p.p(QStringLiteral("@BezVelicine")).toBool()) {
-            p.postaviIzlaz(p.skalar(QStringLiteral("SELECT Jm_Id FROM Jedinice_Mere WHERE Jm_Naziv = :n ORDER BY Jm_Id"),
-                                    {v("n", naziv)}));
+            p.postaviIzlaz(
+                p.skalar(QStringLiteral(
+                             "SELECT Jm_Id FROM Jedinice_Mere WHERE Jm_Naziv = :n ORDER BY Jm_Id"),
+                         {v("n", naziv)}));
             return;
         }
-        RecordSet rs = p.upit(QStringLiteral("SELECT Jm_Id, Jm_Naziv FROM Jedinice_Mere ORDER BY Jm_Id"));
+        RecordSet rs =
+            p.upit(QStringLiteral("SELECT Jm_Id, Jm_Naziv FROM Jedinice_Mere ORDER BY Jm_Id"));
         const QString trazi = naziv.toUpper();
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
             if (rs.value(1).toString().toUpper() == trazi) return p.postaviIzlaz(rs.value(0));

@@ -14,10 +14,10 @@ class F_Tekuci_Racun_Izbor : public IzborOkvir {
     Q_PROPERTY(QString Tr_Broj READ tr_Broj WRITE set_Tr_Broj)
     Q_PROPERTY(QString Banka READ banka WRITE set_Banka)
 
-public:
+  public:
     struct Ulaz {
-        int Pl_Id = 0;  // the partner whose accounts are offered (0 when a person is meant)
-        int Fl_Id = 0;  // the natural person
+        int Pl_Id = 0;      // the partner whose accounts are offered (0 when a person is meant)
+        int Fl_Id = 0;      // the natural person
         QString strNaslov;  // window caption; empty when not given
     };
     struct Rezultat {
@@ -33,12 +33,12 @@ public:
     const Ulaz ulaz;
     Rezultat rez;  // also readable after the chooser has closed
 
-protected:
+  protected:
     RecordSet Lista() override;
     void Uzmi(RecordSet& red) override;
     void Ponisti() override;
 
-private:
+  private:
     int tr_Id() const { return rez.Tr_Id; }
     void set_Tr_Id(int v) { rez.Tr_Id = v; }
     QString tr_Broj() const { return rez.Tr_Broj; }

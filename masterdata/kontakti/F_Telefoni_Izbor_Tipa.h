@@ -11,7 +11,7 @@ class F_Telefoni_Izbor_Tipa : public IzborOkvir {
     Q_PROPERTY(int Tt_Id READ tt_Id WRITE set_Tt_Id)
     Q_PROPERTY(QString Tt_NAZIV READ tt_NAZIV WRITE set_Tt_NAZIV)
 
-public:
+  public:
     struct Rezultat {
         int Tt_Id = 0;
         QString Tt_NAZIV;
@@ -23,12 +23,12 @@ public:
 
     Rezultat rez;  // also readable after the chooser has closed
 
-protected:
+  protected:
     RecordSet Lista() override;
     void Uzmi(RecordSet& red) override;
     void Ponisti() override;
 
-private:
+  private:
     int tt_Id() const { return rez.Tt_Id; }
     void set_Tt_Id(int v) { rez.Tt_Id = v; }
     QString tt_NAZIV() const { return rez.Tt_NAZIV; }

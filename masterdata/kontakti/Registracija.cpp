@@ -8,11 +8,13 @@ namespace zorel::masterdata::kontakti {
 void registrujProcedure();
 
 void Registruj() {
-    Shema::registruj({QStringLiteral("masterdata.kontakti"), 32, QStringLiteral(":/masterdata/kontakti/schema.sql"),
+    Shema::registruj({QStringLiteral("masterdata.kontakti"), 32,
+                      QStringLiteral(":/masterdata/kontakti/schema.sql"),
                       [](const QSqlDatabase& db, int verzija) {
                           // The phone types are seeded with their ids.
                           if (verzija == 1)
-                              Dijalekt::uskladiIdentitet(db, QStringLiteral("Tipovi_Telefona"), QStringLiteral("Tt_Id"));
+                              Dijalekt::uskladiIdentitet(db, QStringLiteral("Tipovi_Telefona"),
+                                                         QStringLiteral("Tt_Id"));
                       }});
     // The account list carries the salary flag also as Za_Platu: a truth value, so that the
     // readers' "Za_Platu = 1" finds -1 as "Tr_Za_Platu = 1" does.

@@ -11,7 +11,7 @@
 namespace zorel {
 
 class clsTekuciRacun {
-public:
+  public:
     // The twelve values a change writes, as a row of the list or view carries them.
     struct Racun {
         int Tr_Id = 0;
@@ -42,12 +42,13 @@ public:
     // The new Tr_Id; -1 when none came back; 0 after a reported error.
     int Dodaj(int bankId, int plId, int flId, const QString& broj, int radId);
     bool Izmeni(int trId, int bankId, const QString& broj, bool knjizica, int radId, bool zaPlatu,
-                bool podracun, bool posebnaIsplata, int redBr, const QString& iban, const QString& swift,
-                bool zaStampu);
+                bool podracun, bool posebnaIsplata, int redBr, const QString& iban,
+                const QString& swift, bool zaStampu);
     bool Izmeni(const Racun& r);
     bool Brisi(int trId);
     // The payee account of the contribution element for the subkind and flags; -1 when none.
-    int DajId(const QString& element, int vprId, bool osnivac, bool radnik, bool trudnica, bool bolovanje);
+    int DajId(const QString& element, int vprId, bool osnivac, bool radnik, bool trudnica,
+              bool bolovanje);
     void IzlistajPoBroju(const QString& broj);
     void IzlistajUplatneRacune(int sopId);
     void VidiUplatniRacun(int utrId);
@@ -56,7 +57,7 @@ public:
                             bool trudnica, bool bolovanje);
     bool BrisiUplatniRacun(int utrId);
 
-private:
+  private:
     DBAccess& dba();
     std::unique_ptr<DBAccess> dba_;
 };

@@ -11,7 +11,8 @@ const QString kIzvor = QStringLiteral("DAL.Telefoni");
 
 clsTelefoni::~clsTelefoni() {
     dba_.reset();
-    for (RecordSet* rs : {&rsLista, &rsJedan, &rsTipovi, &rsEPoste, &rsEPosta}) modStandardneFunkcije::ZatvoriRs(*rs);
+    for (RecordSet* rs : {&rsLista, &rsJedan, &rsTipovi, &rsEPoste, &rsEPosta})
+        modStandardneFunkcije::ZatvoriRs(*rs);
 }
 
 DBAccess& clsTelefoni::dba() {
@@ -20,65 +21,75 @@ DBAccess& clsTelefoni::dba() {
 }
 
 void clsTelefoni::IzlistajTipove() {
-    tiho(kIzvor, "IzlistajTipove", [&] { rsTipovi = dba().RunSPReturnRS(QStringLiteral("s_Telefoni_Lista_Tipovi")); });
+    tiho(kIzvor, "IzlistajTipove",
+         [&] { rsTipovi = dba().RunSPReturnRS(QStringLiteral("s_Telefoni_Lista_Tipovi")); });
 }
 
 void clsTelefoni::Izlistaj(int plId, int flId) {
     tiho(kIzvor, "Izlistaj", [&] {
-        rsLista = dba().RunSPReturnRS(QStringLiteral("s_Telefoni_Lista"), {ceo("@PlId", plId), ceo("@FlId", flId)});
+        rsLista = dba().RunSPReturnRS(QStringLiteral("s_Telefoni_Lista"),
+                                      {ceo("@PlId", plId), ceo("@FlId", flId)});
     });
 }
 
 void clsTelefoni::Vidi(int telId) {
-    tiho(kIzvor, "Vidi",
-         [&] { rsJedan = dba().RunSPReturnRS(QStringLiteral("s_Telefoni_Vidi"), {ceo("@TelId", telId)}); });
+    tiho(kIzvor, "Vidi", [&] {
+        rsJedan = dba().RunSPReturnRS(QStringLiteral("s_Telefoni_Vidi"), {ceo("@TelId", telId)});
+    });
 }
 
 int clsTelefoni::Dodaj(int ttId, int plId, int flId, const QString& broj, const QString& napomena,
                        int flIdKontaktOsoba) {
     return prijavi<int>(kIzvor, "Dodaj", [&] {
-        return dba().RunSPReturnInteger(QStringLiteral("s_Telefoni_Dodaj"),
-                                        {ceo("@TtId", ttId), ceo("@PlId", plId), ceo("@FlId", flId),
-                                         ceo("@FlIdKontaktOsoba", flIdKontaktOsoba), tekst("@Broj", 50, broj),
-                                         tekst("@Napomena", 70, napomena)});
+        return dba().RunSPReturnInteger(
+            QStringLiteral("s_Telefoni_Dodaj"),
+            {ceo("@TtId", ttId), ceo("@PlId", plId), ceo("@FlId", flId),
+             ceo("@FlIdKontaktOsoba", flIdKontaktOsoba), tekst("@Broj", 50, broj),
+             tekst("@Napomena", 70, napomena)});
     });
 }
 
-bool clsTelefoni::Izmeni(int telId, int ttId, const QString& broj, const QString& napomena, bool zaStampu,
-                         int flIdKontaktOsoba) {
+bool clsTelefoni::Izmeni(int telId, int ttId, const QString& broj, const QString& napomena,
+                         bool zaStampu, int flIdKontaktOsoba) {
     return prijavi<bool>(kIzvor, "Izmeni", [&] {
         return dba().RunSP(QStringLiteral("s_Telefoni_Izmeni"),
-                           {ceo("@TelId", telId), ceo("@TtId", ttId), ceo("@FlIdKontaktOsoba", flIdKontaktOsoba),
-                            tekst("@Broj", 50, broj), tekst("@Napomena", 70, napomena),
-                            logicki("@ZaStampu", zaStampu)});
+                           {ceo("@TelId", telId), ceo("@TtId", ttId),
+                            ceo("@FlIdKontaktOsoba", flIdKontaktOsoba), tekst("@Broj", 50, broj),
+                            tekst("@Napomena", 70, napomena), logicki("@ZaStampu", zaStampu)});
     });
 }
 
 bool clsTelefoni::Brisi(int telId) {
     bool ok = false;
-    tiho(kIzvor, "Brisi", [&] { ok = dba().RunSP(QStringLiteral("s_Telefoni_Brisi"), {ceo("@TelId", telId)}); });
+    tiho(kIzvor, "Brisi",
+         [&] { ok = dba().RunSP(QStringLiteral("s_Telefoni_Brisi"), {ceo("@TelId", telId)}); });
     return ok;
 }
 
 void clsTelefoni::IzlistajEPoste(int plId) {
-    tiho(kIzvor, "IzlistajEPoste",
-         [&] { rsEPoste = dba().RunSPReturnRS(QStringLiteral("s_E_Posta_Lista"), {ceo("@PlId", plId)}); });
-}
-
-void clsTelefoni::VidiEPostu(int epId) {
-    tiho(kIzvor, "VidiEPostu",
-         [&] { rsEPosta = dba().RunSPReturnRS(QStringLiteral("s_E_Posta_Vidi"), {ceo("@EpId", epId)}); });
-}
-
-int clsTelefoni::DodajEPostu(int plId, int ojId, const QString& adresa, const QString& napomena, bool zaStampu) {
-    return prijavi<int>(kIzvor, "DodajEPostu", [&] {
-        return dba().RunSPReturnInteger(QStringLiteral("s_E_Posta_Dodaj"),
-                                        {ceo("@PlId", plId), ceo("@OjId", ojId), tekst("@Adresa", 250, adresa),
-                                         tekst("@Napomena", 250, napomena), logicki("@ZaStampu", zaStampu)});
+    tiho(kIzvor, "IzlistajEPoste", [&] {
+        rsEPoste = dba().RunSPReturnRS(QStringLiteral("s_E_Posta_Lista"), {ceo("@PlId", plId)});
     });
 }
 
-bool clsTelefoni::IzmeniEPostu(int epId, int ojId, const QString& adresa, const QString& napomena, bool zaStampu) {
+void clsTelefoni::VidiEPostu(int epId) {
+    tiho(kIzvor, "VidiEPostu", [&] {
+        rsEPosta = dba().RunSPReturnRS(QStringLiteral("s_E_Posta_Vidi"), {ceo("@EpId", epId)});
+    });
+}
+
+int clsTelefoni::DodajEPostu(int plId, int ojId, const QString& adresa, const QString& napomena,
+                             bool zaStampu) {
+    return prijavi<int>(kIzvor, "DodajEPostu", [&] {
+        return dba().RunSPReturnInteger(
+            QStringLiteral("s_E_Posta_Dodaj"),
+            {ceo("@PlId", plId), ceo("@OjId", ojId), tekst("@Adresa", 250, adresa),
+             tekst("@Napomena", 250, napomena), logicki("@ZaStampu", zaStampu)});
+    });
+}
+
+bool clsTelefoni::IzmeniEPostu(int epId, int ojId, const QString& adresa, const QString& napomena,
+                               bool zaStampu) {
     return prijavi<bool>(kIzvor, "IzmeniEPostu", [&] {
         return dba().RunSP(QStringLiteral("s_E_Posta_Izmeni"),
                            {ceo("@EpId", epId), ceo("@OjId", ojId), tekst("@Adresa", 250, adresa),
@@ -88,7 +99,8 @@ bool clsTelefoni::IzmeniEPostu(int epId, int ojId, const QString& adresa, const 
 
 bool clsTelefoni::BrisiEPostu(int epId) {
     bool ok = false;
-    tiho(kIzvor, "BrisiEPostu", [&] { ok = dba().RunSP(QStringLiteral("s_E_Posta_Brisi"), {ceo("@EpId", epId)}); });
+    tiho(kIzvor, "BrisiEPostu",
+         [&] { ok = dba().RunSP(QStringLiteral("s_E_Posta_Brisi"), {ceo("@EpId", epId)}); });
     return ok;
 }
 

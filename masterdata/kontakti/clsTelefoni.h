@@ -11,7 +11,7 @@
 namespace zorel {
 
 class clsTelefoni {
-public:
+  public:
     RecordSet rsLista;   // phones
     RecordSet rsJedan;   // one phone
     RecordSet rsTipovi;  // phone types: Tt_Id, Tt_NAZIV
@@ -26,17 +26,20 @@ public:
     void Vidi(int telId);
     // The new Tel_Id; -1 when none came back; 0 after a reported error. The procedure sets the
     // print flag.
-    int Dodaj(int ttId, int plId, int flId, const QString& broj, const QString& napomena, int flIdKontaktOsoba);
+    int Dodaj(int ttId, int plId, int flId, const QString& broj, const QString& napomena,
+              int flIdKontaktOsoba);
     bool Izmeni(int telId, int ttId, const QString& broj, const QString& napomena, bool zaStampu,
                 int flIdKontaktOsoba);
     bool Brisi(int telId);
     void IzlistajEPoste(int plId);
     void VidiEPostu(int epId);
-    int DodajEPostu(int plId, int ojId, const QString& adresa, const QString& napomena, bool zaStampu);
-    bool IzmeniEPostu(int epId, int ojId, const QString& adresa, const QString& napomena, bool zaStampu);
+    int DodajEPostu(int plId, int ojId, const QString& adresa, const QString& napomena,
+                    bool zaStampu);
+    bool IzmeniEPostu(int epId, int ojId, const QString& adresa, const QString& napomena,
+                      bool zaStampu);
     bool BrisiEPostu(int epId);
 
-private:
+  private:
     DBAccess& dba();
     std::unique_ptr<DBAccess> dba_;
 };

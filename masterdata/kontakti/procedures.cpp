@@ -44,7 +44,8 @@ const QString kRacun = QStringLiteral(
 const QString kUplatni = QStringLiteral(
     "SELECT u.Utr_Id, u.Sop_Id, u.Vpr_Id, u.Tr_Id, u.Utr_Osnivac, u.Utr_Radnik, u.Utr_Trudnica, "
     "u.Utr_Bolovanje, t.Tr_Broj, v.Vpr_NAZIV FROM Uplatni_Tekuci_Racuni u "
-    "LEFT JOIN Tekuci_Racuni t ON t.Tr_Id = u.Tr_Id LEFT JOIN Podvrste_Pravnih_Lica v ON v.Vpr_Id = u.Vpr_Id ");
+    "LEFT JOIN Tekuci_Racuni t ON t.Tr_Id = u.Tr_Id LEFT JOIN Podvrste_Pravnih_Lica v ON v.Vpr_Id "
+    "= u.Vpr_Id ");
 
 const QString kTelefon = QStringLiteral(
     "SELECT t.Tel_Id, t.Tt_Id, t.Pl_Id, t.Fl_Id, t.Fl_Id_Kontakt_Osoba, t.Tel_Broj, "
@@ -59,22 +60,25 @@ const QString kEPosta = QStringLiteral(
 
 void racuni() {
     KatalogProcedura::registruj(QStringLiteral("s_Tekuci_Racuni_Lista"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kRacun + QStringLiteral("WHERE t.Pl_Id = :PlId OR t.Fl_Id = :FlId ORDER BY t.Tr_Id"),
-                           {broj(p, "PlId"), broj(p, "FlId")}));
+        p.vratiSkup(p.upit(
+            kRacun + QStringLiteral("WHERE t.Pl_Id = :PlId OR t.Fl_Id = :FlId ORDER BY t.Tr_Id"),
+            {broj(p, "PlId"), broj(p, "FlId")}));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Tekuci_Racuni_Vidi"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(kRacun + QStringLiteral("WHERE t.Tr_Id = :TrId"), {broj(p, "TrId")}));
     });
-    KatalogProcedura::registruj(QStringLiteral("s_Tekuci_Racuni_Lista_Po_Broju"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kRacun + QStringLiteral("WHERE t.Tr_Broj = :Broj ORDER BY t.Tr_Id"),
-                           {{QStringLiteral("Broj"), p.pText(QStringLiteral("@Broj"))}}));
-    });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Tekuci_Racuni_Lista_Po_Broju"), [](PozivProcedure& p) {
+            p.vratiSkup(p.upit(kRacun + QStringLiteral("WHERE t.Tr_Broj = :Broj ORDER BY t.Tr_Id"),
+                               {{QStringLiteral("Broj"), p.pText(QStringLiteral("@Broj"))}}));
+        });
     // A new account is neither a savings book nor flagged for anything.
     KatalogProcedura::registruj(QStringLiteral("s_Tekuci_Racuni_Dodaj"), [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
-            QStringLiteral("INSERT INTO Tekuci_Racuni (Bank_Id, Pl_Id, Fl_Id, Rad_Id, Tr_Broj, Tr_Knjizica, "
-                           "Tr_Za_Platu, Tr_PodRacun, Tr_Posebna_Isplata, Tr_Red_Br, Tr_Za_Stampu) "
-                           "VALUES (:BankId, :PlId, :FlId, :RadId, :Broj, 0, 0, 0, 0, 0, 0) RETURNING Tr_Id"),
+            QStringLiteral(
+                "INSERT INTO Tekuci_Racuni (Bank_Id, Pl_Id, Fl_Id, Rad_Id, Tr_Broj, Tr_Knjizica, "
+                "Tr_Za_Platu, Tr_PodRacun, Tr_Posebna_Isplata, Tr_Red_Br, Tr_Za_Stampu) "
+                "VALUES (:BankId, :PlId, :FlId, :RadId, :Broj, 0, 0, 0, 0, 0, 0) RETURNING Tr_Id"),
             {id(p, "BankId"), id(p, "PlId"), id(p, "FlId"), id(p, "RadId"), tekst(p, "Broj", 30)}));
     });
     // Every value of the account is written: a caller sends the current ones it keeps.
@@ -86,87 +90,111 @@ void racuni() {
                                 "Tr_Za_Stampu = :ZaStampu WHERE Tr_Id = :TrId"),
                  {id(p, "BankId"), tekst(p, "Broj", 30), logicki(p, "Knjizica"), id(p, "RadId"),
                   logicki(p, "ZaPlatu"), logicki(p, "Podracun"), logicki(p, "PosebnaIsplata"),
-                  broj(p, "RedBr"), tekst(p, "Iban", 70), tekst(p, "Swift", 70), logicki(p, "ZaStampu"),
-                  broj(p, "TrId")});
+                  broj(p, "RedBr"), tekst(p, "Iban", 70), tekst(p, "Swift", 70),
+                  logicki(p, "ZaStampu"), broj(p, "TrId")});
     });
     // The payee accounts that name the account go with it.
     KatalogProcedura::registruj(QStringLiteral("s_Tekuci_Racuni_Brisi"), [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("DELETE FROM Uplatni_Tekuci_Racuni WHERE Tr_Id = :TrId"), {broj(p, "TrId")});
-        p.izvrsi(QStringLiteral("DELETE FROM Tekuci_Racuni WHERE Tr_Id = :TrId"), {broj(p, "TrId")});
+        p.izvrsi(QStringLiteral("DELETE FROM Uplatni_Tekuci_Racuni WHERE Tr_Id = :TrId"),
+                 {broj(p, "TrId")});
+        p.izvrsi(QStringLiteral("DELETE FROM Tekuci_Racuni WHERE Tr_Id = :TrId"),
+                 {broj(p, "TrId")});
     });
 }
 
 void uplatniRacuni() {
-    KatalogProcedura::registruj(QStringLiteral("s_Uplatni_Tekuci_Racuni_Lista"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kUplatni + QStringLiteral("WHERE u.Sop_Id = :SopId ORDER BY u.Utr_Id"), {broj(p, "SopId")}));
-    });
-    KatalogProcedura::registruj(QStringLiteral("s_Uplatni_Tekuci_Racuni_Vidi"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kUplatni + QStringLiteral("WHERE u.Utr_Id = :UtrId"), {broj(p, "UtrId")}));
-    });
-    KatalogProcedura::registruj(QStringLiteral("s_Uplatni_Tekuci_Racuni_Dodaj"), [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(
-            QStringLiteral("INSERT INTO Uplatni_Tekuci_Racuni (Sop_Id, Vpr_Id, Tr_Id, Utr_Osnivac, Utr_Radnik, "
-                           "Utr_Trudnica, Utr_Bolovanje) VALUES (:SopId, :VprId, :TrId, 0, 0, 0, 0) "
-                           "RETURNING Utr_Id"),
-            {id(p, "SopId"), id(p, "VprId"), id(p, "TrId")}));
-    });
-    KatalogProcedura::registruj(QStringLiteral("s_Uplatni_Tekuci_Racuni_Izmeni"), [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("UPDATE Uplatni_Tekuci_Racuni SET Sop_Id = :SopId, Vpr_Id = :VprId, "
-                                "Tr_Id = :TrId, Utr_Osnivac = :Osnivac, Utr_Radnik = :Radnik, "
-                                "Utr_Trudnica = :Trudnica, Utr_Bolovanje = :Bolovanje WHERE Utr_Id = :UtrId"),
-                 {id(p, "SopId"), id(p, "VprId"), id(p, "TrId"), logicki(p, "Osnivac"), logicki(p, "Radnik"),
-                  logicki(p, "Trudnica"), logicki(p, "Bolovanje"), broj(p, "UtrId")});
-    });
-    KatalogProcedura::registruj(QStringLiteral("s_Uplatni_Tekuci_Racuni_Brisi"), [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("DELETE FROM Uplatni_Tekuci_Racuni WHERE Utr_Id = :UtrId"), {broj(p, "UtrId")});
-    });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Uplatni_Tekuci_Racuni_Lista"), [](PozivProcedure& p) {
+            p.vratiSkup(
+                p.upit(kUplatni + QStringLiteral("WHERE u.Sop_Id = :SopId ORDER BY u.Utr_Id"),
+                       {broj(p, "SopId")}));
+        });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Uplatni_Tekuci_Racuni_Vidi"), [](PozivProcedure& p) {
+            p.vratiSkup(
+                p.upit(kUplatni + QStringLiteral("WHERE u.Utr_Id = :UtrId"), {broj(p, "UtrId")}));
+        });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Uplatni_Tekuci_Racuni_Dodaj"), [](PozivProcedure& p) {
+            p.postaviIzlaz(p.skalar(
+                QStringLiteral(
+                    "INSERT INTO Uplatni_Tekuci_Racuni (Sop_Id, Vpr_Id, Tr_Id, Utr_Osnivac, "
+                    "Utr_Radnik, "
+                    "Utr_Trudnica, Utr_Bolovanje) VALUES (:SopId, :VprId, :TrId, 0, 0, 0, 0) "
+                    "RETURNING Utr_Id"),
+                {id(p, "SopId"), id(p, "VprId"), id(p, "TrId")}));
+        });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Uplatni_Tekuci_Racuni_Izmeni"), [](PozivProcedure& p) {
+            p.izvrsi(
+                QStringLiteral(
+                    "UPDATE Uplatni_Tekuci_Racuni SET Sop_Id = :SopId, Vpr_Id = :VprId, "
+                    "Tr_Id = :TrId, Utr_Osnivac = :Osnivac, Utr_Radnik = :Radnik, "
+                    "Utr_Trudnica = :Trudnica, Utr_Bolovanje = :Bolovanje WHERE Utr_Id = :UtrId"),
+                {id(p, "SopId"), id(p, "VprId"), id(p, "TrId"), logicki(p, "Osnivac"),
+                 logicki(p, "Radnik"), logicki(p, "Trudnica"), logicki(p, "Bolovanje"),
+                 broj(p, "UtrId")});
+        });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Uplatni_Tekuci_Racuni_Brisi"), [](PozivProcedure& p) {
+            p.izvrsi(QStringLiteral("DELETE FROM Uplatni_Tekuci_Racuni WHERE Utr_Id = :UtrId"),
+                     {broj(p, "UtrId")});
+        });
     // The payee account of an element's scheme lines for the subkind and the four flags; Null
     // when there is none.
-    KatalogProcedura::registruj(QStringLiteral("s_Uplatni_Tekuci_Racuni_Daj_Id"), [](PozivProcedure& p) {
-        const Sql::Vezivanja v = {broj(p, "VprId"), logicki(p, "Osnivac"), logicki(p, "Radnik"),
-                                  logicki(p, "Trudnica"), logicki(p, "Bolovanje")};
-        QVariant nadjen;
-        for (int sopId : ElementiSeme::stavke(p.db(), p.pText(QStringLiteral("@Element")))) {
-            Sql::Vezivanja vs = v;
-            vs.push_back({QStringLiteral("SopId"), sopId});
-            nadjen = p.skalar(QStringLiteral("SELECT MIN(Utr_Id) FROM Uplatni_Tekuci_Racuni WHERE Sop_Id = :SopId "
-                                             "AND Vpr_Id = :VprId AND COALESCE(Utr_Osnivac, 0) = :Osnivac "
-                                             "AND COALESCE(Utr_Radnik, 0) = :Radnik "
-                                             "AND COALESCE(Utr_Trudnica, 0) = :Trudnica "
-                                             "AND COALESCE(Utr_Bolovanje, 0) = :Bolovanje"),
-                              vs);
-            if (nadjen.isValid() && !nadjen.isNull()) break;
-        }
-        p.postaviIzlaz(nadjen);
-    });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Uplatni_Tekuci_Racuni_Daj_Id"), [](PozivProcedure& p) {
+            const Sql::Vezivanja v = {broj(p, "VprId"), logicki(p, "Osnivac"), logicki(p, "Radnik"),
+                                      logicki(p, "Trudnica"), logicki(p, "Bolovanje")};
+            QVariant nadjen;
+            for (int sopId : ElementiSeme::stavke(p.db(), p.pText(QStringLiteral("@Element")))) {
+                Sql::Vezivanja vs = v;
+                vs.push_back({QStringLiteral("SopId"), sopId});
+                nadjen = p.skalar(
+                    QStringLiteral(
+                        "SELECT MIN(Utr_Id) FROM Uplatni_Tekuci_Racuni WHERE Sop_Id = :SopId "
+                        "AND Vpr_Id = :VprId AND COALESCE(Utr_Osnivac, 0) = :Osnivac "
+                        "AND COALESCE(Utr_Radnik, 0) = :Radnik "
+                        "AND COALESCE(Utr_Trudnica, 0) = :Trudnica "
+                        "AND COALESCE(Utr_Bolovanje, 0) = :Bolovanje"),
+                    vs);
+                if (nadjen.isValid() && !nadjen.isNull()) break;
+            }
+            p.postaviIzlaz(nadjen);
+        });
 }
 
 void telefoni() {
     KatalogProcedura::registruj(QStringLiteral("s_Telefoni_Lista_Tipovi"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QStringLiteral("SELECT Tt_Id, Tt_NAZIV FROM Tipovi_Telefona ORDER BY Tt_Id")));
+        p.vratiSkup(
+            p.upit(QStringLiteral("SELECT Tt_Id, Tt_NAZIV FROM Tipovi_Telefona ORDER BY Tt_Id")));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Telefoni_Lista"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kTelefon + QStringLiteral("WHERE t.Pl_Id = :PlId OR t.Fl_Id = :FlId ORDER BY t.Tel_Id"),
-                           {broj(p, "PlId"), broj(p, "FlId")}));
+        p.vratiSkup(p.upit(
+            kTelefon + QStringLiteral("WHERE t.Pl_Id = :PlId OR t.Fl_Id = :FlId ORDER BY t.Tel_Id"),
+            {broj(p, "PlId"), broj(p, "FlId")}));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Telefoni_Vidi"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kTelefon + QStringLiteral("WHERE t.Tel_Id = :TelId"), {broj(p, "TelId")}));
+        p.vratiSkup(
+            p.upit(kTelefon + QStringLiteral("WHERE t.Tel_Id = :TelId"), {broj(p, "TelId")}));
     });
     // A new phone is printed on documents until the user says otherwise.
     KatalogProcedura::registruj(QStringLiteral("s_Telefoni_Dodaj"), [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
-            QStringLiteral("INSERT INTO Telefoni (Tt_Id, Pl_Id, Fl_Id, Fl_Id_Kontakt_Osoba, Tel_Broj, "
-                           "Tel_Napomena, Tel_Za_Stampu) VALUES (:TtId, :PlId, :FlId, :FlIdKontaktOsoba, "
-                           ":Broj, :Napomena, -1) RETURNING Tel_Id"),
-            {id(p, "TtId"), id(p, "PlId"), id(p, "FlId"), id(p, "FlIdKontaktOsoba"), tekst(p, "Broj", 50),
-             tekst(p, "Napomena", 70)}));
+            QStringLiteral(
+                "INSERT INTO Telefoni (Tt_Id, Pl_Id, Fl_Id, Fl_Id_Kontakt_Osoba, Tel_Broj, "
+                "Tel_Napomena, Tel_Za_Stampu) VALUES (:TtId, :PlId, :FlId, :FlIdKontaktOsoba, "
+                ":Broj, :Napomena, -1) RETURNING Tel_Id"),
+            {id(p, "TtId"), id(p, "PlId"), id(p, "FlId"), id(p, "FlIdKontaktOsoba"),
+             tekst(p, "Broj", 50), tekst(p, "Napomena", 70)}));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Telefoni_Izmeni"), [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("UPDATE Telefoni SET Tt_Id = :TtId, Fl_Id_Kontakt_Osoba = :FlIdKontaktOsoba, "
-                                "Tel_Broj = :Broj, Tel_Napomena = :Napomena, Tel_Za_Stampu = :ZaStampu "
-                                "WHERE Tel_Id = :TelId"),
-                 {id(p, "TtId"), id(p, "FlIdKontaktOsoba"), tekst(p, "Broj", 50), tekst(p, "Napomena", 70),
-                  logicki(p, "ZaStampu"), broj(p, "TelId")});
+        p.izvrsi(QStringLiteral(
+                     "UPDATE Telefoni SET Tt_Id = :TtId, Fl_Id_Kontakt_Osoba = :FlIdKontaktOsoba, "
+                     "Tel_Broj = :Broj, Tel_Napomena = :Napomena, Tel_Za_Stampu = :ZaStampu "
+                     "WHERE Tel_Id = :TelId"),
+                 {id(p, "TtId"), id(p, "FlIdKontaktOsoba"), tekst(p, "Broj", 50),
+                  tekst(p, "Napomena", 70), logicki(p, "ZaStampu"), broj(p, "TelId")});
     });
     KatalogProcedura::registruj(QStringLiteral("s_Telefoni_Brisi"), [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral("DELETE FROM Telefoni WHERE Tel_Id = :TelId"), {broj(p, "TelId")});
@@ -175,23 +203,27 @@ void telefoni() {
 
 void ePosta() {
     KatalogProcedura::registruj(QStringLiteral("s_E_Posta_Lista"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kEPosta + QStringLiteral("WHERE e.Pl_Id = :PlId ORDER BY e.Ep_Id"), {broj(p, "PlId")}));
+        p.vratiSkup(p.upit(kEPosta + QStringLiteral("WHERE e.Pl_Id = :PlId ORDER BY e.Ep_Id"),
+                           {broj(p, "PlId")}));
     });
     KatalogProcedura::registruj(QStringLiteral("s_E_Posta_Vidi"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(kEPosta + QStringLiteral("WHERE e.Ep_Id = :EpId"), {broj(p, "EpId")}));
     });
     KatalogProcedura::registruj(QStringLiteral("s_E_Posta_Dodaj"), [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(
-            QStringLiteral("INSERT INTO E_Posta (Pl_Id, Oj_Id, Ep_Adresa, Ep_Napomena, Ep_Za_Stampu) "
-                           "VALUES (:PlId, :OjId, :Adresa, :Napomena, :ZaStampu) RETURNING Ep_Id"),
-            {id(p, "PlId"), id(p, "OjId"), tekst(p, "Adresa", 250), tekst(p, "Napomena", 250),
-             logicki(p, "ZaStampu")}));
+        p.postaviIzlaz(
+            p.skalar(QStringLiteral(
+                         "INSERT INTO E_Posta (Pl_Id, Oj_Id, Ep_Adresa, Ep_Napomena, Ep_Za_Stampu) "
+                         "VALUES (:PlId, :OjId, :Adresa, :Napomena, :ZaStampu) RETURNING Ep_Id"),
+                     {id(p, "PlId"), id(p, "OjId"), tekst(p, "Adresa", 250),
+                      tekst(p, "Napomena", 250), logicki(p, "ZaStampu")}));
     });
     KatalogProcedura::registruj(QStringLiteral("s_E_Posta_Izmeni"), [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("UPDATE E_Posta SET Oj_Id = :OjId, Ep_Adresa = :Adresa, Ep_Napomena = :Napomena, "
-                                "Ep_Za_Stampu = :ZaStampu WHERE Ep_Id = :EpId"),
-                 {id(p, "OjId"), tekst(p, "Adresa", 250), tekst(p, "Napomena", 250), logicki(p, "ZaStampu"),
-                  broj(p, "EpId")});
+        p.izvrsi(
+            QStringLiteral(
+                "UPDATE E_Posta SET Oj_Id = :OjId, Ep_Adresa = :Adresa, Ep_Napomena = :Napomena, "
+                "Ep_Za_Stampu = :ZaStampu WHERE Ep_Id = :EpId"),
+            {id(p, "OjId"), tekst(p, "Adresa", 250), tekst(p, "Napomena", 250),
+             logicki(p, "ZaStampu"), broj(p, "EpId")});
     });
     KatalogProcedura::registruj(QStringLiteral("s_E_Posta_Brisi"), [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral("DELETE FROM E_Posta WHERE Ep_Id = :EpId"), {broj(p, "EpId")});

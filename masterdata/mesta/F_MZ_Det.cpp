@@ -14,7 +14,8 @@ void F_MZ_Det::Procitaj() {
     // The rate shows as a number, 0 when none is stored.
     auto* samodoprinos = findChild<QLineEdit*>(QStringLiteral("txtSamodoprinos"));
     if (samodoprinos->text().isEmpty()) samodoprinos->setText(QStringLiteral("0"));
-    if (EditMod == 2) findChild<QLineEdit*>(QStringLiteral("txtSifra"))->setText(clsMZ::PredloziSifru());
+    if (EditMod == 2)
+        findChild<QLineEdit*>(QStringLiteral("txtSifra"))->setText(clsMZ::PredloziSifru());
 }
 
 }  // namespace zorel

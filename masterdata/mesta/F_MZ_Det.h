@@ -7,10 +7,10 @@ namespace zorel {
 
 class F_MZ_Det : public F_Sifarnik_Det {
     Q_OBJECT
-public:
+  public:
     explicit F_MZ_Det(QWidget* parent = nullptr);
 
-protected:
+  protected:
     void Procitaj() override;
 };
 

@@ -7,7 +7,8 @@
 
 namespace zorel {
 
-F_Opstine_Det::F_Opstine_Det(QWidget* parent) : F_Sifarnik_Det(masterdata::mesta::kOpstine, parent) {}
+F_Opstine_Det::F_Opstine_Det(QWidget* parent)
+    : F_Sifarnik_Det(masterdata::mesta::kOpstine, parent) {}
 
 void F_Opstine_Det::Snimi() {
     auto* lbl = findChild<QLabel*>(QStringLiteral("lblOpstina"));

@@ -7,10 +7,10 @@ namespace zorel {
 
 class F_Opstine_Det : public F_Sifarnik_Det {
     Q_OBJECT
-public:
+  public:
     explicit F_Opstine_Det(QWidget* parent = nullptr);
 
-protected:
+  protected:
     void Snimi() override;
 };
 

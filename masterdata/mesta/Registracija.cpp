@@ -10,11 +10,16 @@ namespace zorel::masterdata::mesta {
 void registrujProcedure();
 
 void Registruj() {
-    Shema::registruj({QStringLiteral("masterdata.mesta"), 34, QStringLiteral(":/masterdata/mesta/schema.sql"), {}});
+    Shema::registruj({QStringLiteral("masterdata.mesta"),
+                      34,
+                      QStringLiteral(":/masterdata/mesta/schema.sql"),
+                      {}});
     for (const sifarnici::Sifarnik* s : {&kMesta, &kOpstine, &kMZ}) sifarnici::registruj(*s);
     // The two dialogs with their own differences replace the declared ones.
-    modMetod::registruj(QStringLiteral("F_Opstine_Det"), {[] { return new F_Opstine_Det; }, {QStringLiteral("Show")}});
-    modMetod::registruj(QStringLiteral("F_MZ_Det"), {[] { return new F_MZ_Det; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_Opstine_Det"),
+                        {[] { return new F_Opstine_Det; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_MZ_Det"),
+                        {[] { return new F_MZ_Det; }, {QStringLiteral("Show")}});
     registrujProcedure();
 }
 

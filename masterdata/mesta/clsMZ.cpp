@@ -9,11 +9,14 @@ namespace {
 const QString kIzvor = QStringLiteral("Mesne_Zajednice");
 constexpr int kDuzinaSifre = 4;  // Mz_Sifra
 
-QVariantMap vrednosti(const QString& sifra, const QString& naziv, double samodoprinos, const QString& racun,
-                      const QString& poziv, int opsId) {
-    return {{QStringLiteral("Mz_Sifra"), sifra},         {QStringLiteral("Mz_Naziv"), naziv},
-            {QStringLiteral("Mz_Samodoprinos"), samodoprinos}, {QStringLiteral("Mz_Tekuci_Racun"), racun},
-            {QStringLiteral("Mz_Poziv_Na_Broj"), poziv}, {QStringLiteral("Ops_Id"), opsId}};
+QVariantMap vrednosti(const QString& sifra, const QString& naziv, double samodoprinos,
+                      const QString& racun, const QString& poziv, int opsId) {
+    return {{QStringLiteral("Mz_Sifra"), sifra},
+            {QStringLiteral("Mz_Naziv"), naziv},
+            {QStringLiteral("Mz_Samodoprinos"), samodoprinos},
+            {QStringLiteral("Mz_Tekuci_Racun"), racun},
+            {QStringLiteral("Mz_Poziv_Na_Broj"), poziv},
+            {QStringLiteral("Ops_Id"), opsId}};
 }
 
 }  // namespace
@@ -22,22 +25,26 @@ clsMZ::clsMZ() : clsSifarnik(masterdata::mesta::kMZ) {}
 
 int clsMZ::Izlistaj(int lngOpsId) {
     try {
-        rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Mesne_Zajednice_Lista"),
-                                     {modOpsti::NapraviParametar(QStringLiteral("@OpsId"), AdoTip::adInteger, 4, lngOpsId)});
+        rsLista = dba_.RunSPReturnRS(
+            QStringLiteral("s_Mesne_Zajednice_Lista"),
+            {modOpsti::NapraviParametar(QStringLiteral("@OpsId"), AdoTip::adInteger, 4, lngOpsId)});
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Izlistaj"));
     }
     return 0;
 }
 
-int clsMZ::Dodaj(const QString& strSifra, const QString& strNaziv, double dblSamodoprinos, const QString& strRacun,
-                 const QString& strPozivNaBroj, int lngOpsId) {
-    return clsSifarnik::Dodaj(vrednosti(strSifra, strNaziv, dblSamodoprinos, strRacun, strPozivNaBroj, lngOpsId));
+int clsMZ::Dodaj(const QString& strSifra, const QString& strNaziv, double dblSamodoprinos,
+                 const QString& strRacun, const QString& strPozivNaBroj, int lngOpsId) {
+    return clsSifarnik::Dodaj(
+        vrednosti(strSifra, strNaziv, dblSamodoprinos, strRacun, strPozivNaBroj, lngOpsId));
 }
 
-int clsMZ::Izmeni(int lngMzId, const QString& strSifra, const QString& strNaziv, double dblSamodoprinos,
-                  const QString& strRacun, const QString& strPozivNaBroj, int lngOpsId) {
-    return clsSifarnik::Izmeni(lngMzId, vrednosti(strSifra, strNaziv, dblSamodoprinos, strRacun, strPozivNaBroj, lngOpsId))
+int clsMZ::Izmeni(int lngMzId, const QString& strSifra, const QString& strNaziv,
+                  double dblSamodoprinos, const QString& strRacun, const QString& strPozivNaBroj,
+                  int lngOpsId) {
+    return clsSifarnik::Izmeni(lngMzId, vrednosti(strSifra, strNaziv, dblSamodoprinos, strRacun,
+                                                  strPozivNaBroj, lngOpsId))
                ? -1
                : 0;
 }
@@ -47,16 +54,18 @@ int clsMZ::Brisi(int lngMzId) { return clsSifarnik::Brisi(lngMzId) ? -1 : 0; }
 QString clsMZ::PredloziSifru() {
     QString sifra;
     try {
-        sifra = modStandardneFunkcije::DajSledecuSifru(QStringLiteral("Mesne_Zajednice"), QStringLiteral("Mz_Sifra"), {},
-                                                        kDuzinaSifre, QString(), QString());
+        sifra = modStandardneFunkcije::DajSledecuSifru(QStringLiteral("Mesne_Zajednice"),
+                                                       QStringLiteral("Mz_Sifra"), {}, kDuzinaSifre,
+                                                       QString(), QString());
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("PredloziSifru"));
         return QString();
     }
     // A fifth digit would be cut by the column and repeat an existing code.
     if (sifra.size() > kDuzinaSifre) {
-        modOpsti::PrikaziGresku(QStringLiteral("Mesne zajednice"),
-                                QStringLiteral("[ifra ") + sifra + QStringLiteral(" ima vi{e od 4 znaka!"));
+        modOpsti::PrikaziGresku(
+            QStringLiteral("Mesne zajednice"),
+            QStringLiteral("[ifra ") + sifra + QStringLiteral(" ima vi{e od 4 znaka!"));
         return QString();
     }
     return sifra;

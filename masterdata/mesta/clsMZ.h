@@ -6,21 +6,22 @@
 namespace zorel {
 
 class clsMZ : public clsSifarnik {
-public:
+  public:
     clsMZ();
 
     int Izlistaj(int lngOpsId = -1);
-    int Dodaj(const QString& strSifra, const QString& strNaziv, double dblSamodoprinos, const QString& strRacun,
-              const QString& strPozivNaBroj, int lngOpsId);
-    int Izmeni(int lngMzId, const QString& strSifra, const QString& strNaziv, double dblSamodoprinos,
-               const QString& strRacun, const QString& strPozivNaBroj, int lngOpsId);
+    int Dodaj(const QString& strSifra, const QString& strNaziv, double dblSamodoprinos,
+              const QString& strRacun, const QString& strPozivNaBroj, int lngOpsId);
+    int Izmeni(int lngMzId, const QString& strSifra, const QString& strNaziv,
+               double dblSamodoprinos, const QString& strRacun, const QString& strPozivNaBroj,
+               int lngOpsId);
     int Brisi(int lngMzId);
 
     // The code proposed for a new community: the highest code plus one, four digits with
     // leading zeros; an empty text after the message when it no longer fits the code column.
     static QString PredloziSifru();
 
-private:
+  private:
     DBAccess dba_;
 };
 

@@ -17,17 +17,21 @@ const QString kIzvor = QStringLiteral("Mesta");
 modOpsti::Parametar tekst(const char* ime, int duzina, const QString& v) {
     return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, duzina, v.left(duzina));
 }
-modOpsti::Parametar ceo(const char* ime, int v) { return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v); }
+modOpsti::Parametar ceo(const char* ime, int v) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
+}
 
 QString polje(const RecordSet& rs, const char* ime) {
-    return rs.indeksPolja(QLatin1String(ime)) >= 0 ? DajTekstPolja(rs.value(QLatin1String(ime))) : QString();
+    return rs.indeksPolja(QLatin1String(ime)) >= 0 ? DajTekstPolja(rs.value(QLatin1String(ime)))
+                                                   : QString();
 }
 
 // The country of that mark in the database the call reaches; 0 without a mark or match.
 template <class Poziv>
 int drzavaPoOznaci(const QString& oznaka, Poziv poziv) {
     if (oznaka.isEmpty()) return 0;
-    const int id = poziv(QStringLiteral("s_Drzave_Nadji_Po_Oznaci"), modOpsti::ListaParametara{tekst("@Oznaka", 10, oznaka)});
+    const int id = poziv(QStringLiteral("s_Drzave_Nadji_Po_Oznaci"),
+                         modOpsti::ListaParametara{tekst("@Oznaka", 10, oznaka)});
     return id > 0 ? id : 0;
 }
 
@@ -35,8 +39,8 @@ int drzavaPoOznaci(const QString& oznaka, Poziv poziv) {
 
 clsMesta::clsMesta() : clsSifarnik(masterdata::mesta::kMesta) {}
 
-int clsMesta::Dodaj(const QString& strNaziv, const QString& strPostanskiBroj, const QString& strOznaka, int lngDrzId,
-                    int lngPodId) {
+int clsMesta::Dodaj(const QString& strNaziv, const QString& strPostanskiBroj,
+                    const QString& strOznaka, int lngDrzId, int lngPodId) {
     return clsSifarnik::Dodaj({{QStringLiteral("MES_NAZIV"), strNaziv},
                                {QStringLiteral("Mes_Postanski_Broj"), strPostanskiBroj},
                                {QStringLiteral("Mes_Oznaka"), strOznaka},
@@ -53,11 +57,13 @@ bool clsMesta::Izmeni(int lngMesId, const QString& strNaziv, const QString& strP
                                           {QStringLiteral("Pod_Id"), lngPodId}});
 }
 
-int clsMesta::NadjiMesIdPoPostanskomBroju(const QString& strPostanskiBroj, bool blnNaServeruZaPrenos) {
+int clsMesta::NadjiMesIdPoPostanskomBroju(const QString& strPostanskiBroj,
+                                          bool blnNaServeruZaPrenos) {
     try {
         const modOpsti::ListaParametara l{tekst("@PostanskiBroj", 15, strPostanskiBroj)};
         const QString ime = QStringLiteral("s_Mesta_Nadji_Po_Postanskom_Broju");
-        return blnNaServeruZaPrenos ? dba_.RunSPReturnIntegerZaPrenos(ime, l) : dba_.RunSPReturnInteger(ime, l);
+        return blnNaServeruZaPrenos ? dba_.RunSPReturnIntegerZaPrenos(ime, l)
+                                    : dba_.RunSPReturnInteger(ime, l);
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NadjiMesIdPoPostanskomBroju"));
         return 0;
@@ -84,13 +90,16 @@ int clsMesta::NapraviMestoNaServeruZaPrenos(int lngMesId) {
     try {
         Vidi(lngMesId);
         if (!ImaTekuciSlog(rsJedno)) return 0;
-        const int drzId = drzavaPoOznaci(polje(rsJedno, "Drz_Oznaka"), [&](const QString& ime, const auto& l) {
-            return dba_.RunSPReturnIntegerZaPrenos(ime, l);
-        });
+        const int drzId =
+            drzavaPoOznaci(polje(rsJedno, "Drz_Oznaka"), [&](const QString& ime, const auto& l) {
+                return dba_.RunSPReturnIntegerZaPrenos(ime, l);
+            });
         return dba_.RunSPReturnIntegerZaPrenos(
             QStringLiteral("s_Mesta_Dodaj"),
-            {tekst("@Naziv", 70, polje(rsJedno, "MES_NAZIV")), tekst("@PostanskiBroj", 15, polje(rsJedno, "Mes_Postanski_Broj")),
-             tekst("@Oznaka", 10, polje(rsJedno, "Mes_Oznaka")), ceo("@DrzId", drzId), ceo("@PodId", 0)});
+            {tekst("@Naziv", 70, polje(rsJedno, "MES_NAZIV")),
+             tekst("@PostanskiBroj", 15, polje(rsJedno, "Mes_Postanski_Broj")),
+             tekst("@Oznaka", 10, polje(rsJedno, "Mes_Oznaka")), ceo("@DrzId", drzId),
+             ceo("@PodId", 0)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NapraviMestoNaServeruZaPrenos"));
         return 0;
@@ -134,13 +143,15 @@ int clsMesta::NadjiMesIdUAgenciji(int lngMesIdPrenos) {
 int clsMesta::NapraviMestoUAgenciji(int /*lngMesIdPrenos*/) {
     try {
         if (!ImaTekuciSlog(rsJedno)) return 0;
-        const int drzId = drzavaPoOznaci(polje(rsJedno, "Drz_Oznaka"), [&](const QString& ime, const auto& l) {
-            return dba_.RunSPReturnInteger(ime, l);
-        });
+        const int drzId = drzavaPoOznaci(
+            polje(rsJedno, "Drz_Oznaka"),
+            [&](const QString& ime, const auto& l) { return dba_.RunSPReturnInteger(ime, l); });
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_Mesta_Dodaj"),
-            {tekst("@Naziv", 70, polje(rsJedno, "MES_NAZIV")), tekst("@PostanskiBroj", 15, polje(rsJedno, "Mes_Postanski_Broj")),
-             tekst("@Oznaka", 10, polje(rsJedno, "Mes_Oznaka")), ceo("@DrzId", drzId), ceo("@PodId", 0)});
+            {tekst("@Naziv", 70, polje(rsJedno, "MES_NAZIV")),
+             tekst("@PostanskiBroj", 15, polje(rsJedno, "Mes_Postanski_Broj")),
+             tekst("@Oznaka", 10, polje(rsJedno, "Mes_Oznaka")), ceo("@DrzId", drzId),
+             ceo("@PodId", 0)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NapraviMestoUAgenciji"));
         return 0;

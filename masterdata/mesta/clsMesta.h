@@ -9,15 +9,15 @@
 namespace zorel {
 
 class clsMesta : public clsSifarnik {
-public:
+  public:
     clsMesta();
 
     using clsSifarnik::Dodaj;
     using clsSifarnik::Izmeni;
-    int Dodaj(const QString& strNaziv, const QString& strPostanskiBroj, const QString& strOznaka, int lngDrzId,
-              int lngPodId);
-    bool Izmeni(int lngMesId, const QString& strNaziv, const QString& strPostanskiBroj, const QString& strOznaka,
-                int lngDrzId, int lngPodId);
+    int Dodaj(const QString& strNaziv, const QString& strPostanskiBroj, const QString& strOznaka,
+              int lngDrzId, int lngPodId);
+    bool Izmeni(int lngMesId, const QString& strNaziv, const QString& strPostanskiBroj,
+                const QString& strOznaka, int lngDrzId, int lngPodId);
 
     int NadjiMesIdNaServeruZaPrenos(int lngMesId);
     // -1 when no place has the code, 0 after a reported error.
@@ -28,7 +28,7 @@ public:
     int NapraviMestoUAgenciji(int lngMesIdPrenos);
     int VidiNaServeruZaPrenos(int lngMesIdPrenos);
 
-private:
+  private:
     void vidiNaPrenosu(int id);  // raises on an error
     DBAccess dba_;
 };

@@ -19,7 +19,9 @@ const QString kIzvor = QStringLiteral("Opstine");
 modOpsti::Parametar tekst(const char* ime, int duzina, const QString& v) {
     return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, duzina, v.left(duzina));
 }
-modOpsti::Parametar ceo(const char* ime, int v) { return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v); }
+modOpsti::Parametar ceo(const char* ime, int v) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
+}
 modOpsti::Parametar broj(const char* ime, double v) {
     return NapraviParametar(QLatin1String(ime), AdoTip::adDouble, 8, v);
 }
@@ -28,40 +30,48 @@ modOpsti::Parametar datum(const char* ime, const QDateTime& v) {
 }
 
 QString polje(const RecordSet& rs, const char* ime) {
-    return rs.indeksPolja(QLatin1String(ime)) >= 0 ? DajTekstPolja(rs.value(QLatin1String(ime))) : QString();
+    return rs.indeksPolja(QLatin1String(ime)) >= 0 ? DajTekstPolja(rs.value(QLatin1String(ime)))
+                                                   : QString();
 }
 double iznos(const RecordSet& rs, const char* ime) {
-    return rs.indeksPolja(QLatin1String(ime)) >= 0 ? DajBrojPolja(rs.value(QLatin1String(ime))) : 0.0;
+    return rs.indeksPolja(QLatin1String(ime)) >= 0 ? DajBrojPolja(rs.value(QLatin1String(ime)))
+                                                   : 0.0;
 }
 
 QVariantMap vrednosti(int filijala, const QString& sifra, const QString& naziv, double samodoprinos,
                       const QString& racun, const QString& sufiks) {
-    return {{QStringLiteral("Ops_Id_Filijala"), filijala},       {QStringLiteral("Ops_Sifra"), sifra},
-            {QStringLiteral("Ops_NAZIV"), naziv},                {QStringLiteral("Ops_Samodoprinos"), samodoprinos},
-            {QStringLiteral("Ops_Tekuci_Racun"), racun},         {QStringLiteral("Ops_Poziv_Na_Broj_Sufiks"), sufiks}};
+    return {{QStringLiteral("Ops_Id_Filijala"), filijala},
+            {QStringLiteral("Ops_Sifra"), sifra},
+            {QStringLiteral("Ops_NAZIV"), naziv},
+            {QStringLiteral("Ops_Samodoprinos"), samodoprinos},
+            {QStringLiteral("Ops_Tekuci_Racun"), racun},
+            {QStringLiteral("Ops_Poziv_Na_Broj_Sufiks"), sufiks}};
 }
 
 }  // namespace
 
 clsOpstine::clsOpstine() : clsSifarnik(masterdata::mesta::kOpstine) {}
 
-int clsOpstine::Dodaj(int lngOpsIdFilijala, const QString& strSifra, const QString& strNaziv, double dblSamodoprinos,
-                      const QString& strTekuciRacun, const QString& strPozivNaBrojSufiks) {
-    return clsSifarnik::Dodaj(
-        vrednosti(lngOpsIdFilijala, strSifra, strNaziv, dblSamodoprinos, strTekuciRacun, strPozivNaBrojSufiks));
+int clsOpstine::Dodaj(int lngOpsIdFilijala, const QString& strSifra, const QString& strNaziv,
+                      double dblSamodoprinos, const QString& strTekuciRacun,
+                      const QString& strPozivNaBrojSufiks) {
+    return clsSifarnik::Dodaj(vrednosti(lngOpsIdFilijala, strSifra, strNaziv, dblSamodoprinos,
+                                        strTekuciRacun, strPozivNaBrojSufiks));
 }
 
-bool clsOpstine::Izmeni(int lngOpsId, int lngOpsIdFilijala, const QString& strSifra, const QString& strNaziv,
-                        double dblSamodoprinos, const QString& strTekuciRacun, const QString& strPozivNaBrojSufiks) {
+bool clsOpstine::Izmeni(int lngOpsId, int lngOpsIdFilijala, const QString& strSifra,
+                        const QString& strNaziv, double dblSamodoprinos,
+                        const QString& strTekuciRacun, const QString& strPozivNaBrojSufiks) {
     return clsSifarnik::Izmeni(
-        lngOpsId, vrednosti(lngOpsIdFilijala, strSifra, strNaziv, dblSamodoprinos, strTekuciRacun, strPozivNaBrojSufiks));
+        lngOpsId, vrednosti(lngOpsIdFilijala, strSifra, strNaziv, dblSamodoprinos, strTekuciRacun,
+                            strPozivNaBrojSufiks));
 }
 
 int clsOpstine::IzlistajZaMUNK(const QDateTime& dtOd, const QDateTime& dtDo, int lngZaposleni) {
     try {
         rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Opstine_Lista_Za_MUN_K"),
-                                     {ceo("@KomId", sesija().lngKomId), datum("@Od", dtOd), datum("@Do", dtDo),
-                                      ceo("@Zaposleni", lngZaposleni)});
+                                     {ceo("@KomId", sesija().lngKomId), datum("@Od", dtOd),
+                                      datum("@Do", dtDo), ceo("@Zaposleni", lngZaposleni)});
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("IzlistajZaMUNK"));
     }
@@ -79,11 +89,13 @@ int clsOpstine::IzlistajZaMUNKPoObracunu(int lngZiflId, int lngZaposleni) {
     return 0;
 }
 
-int clsOpstine::IzlistajZaOPJ(const QDateTime& dtOd, const QDateTime& dtDo, int lngOPJ, int lngZaposleni) {
+int clsOpstine::IzlistajZaOPJ(const QDateTime& dtOd, const QDateTime& dtDo, int lngOPJ,
+                              int lngZaposleni) {
     try {
-        rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Opstine_Lista_Za_OPJ"),
-                                     {ceo("@KomId", sesija().lngKomId), datum("@Od", dtOd), datum("@Do", dtDo),
-                                      ceo("@OPJ", lngOPJ), ceo("@Zaposleni", lngZaposleni)});
+        rsLista = dba_.RunSPReturnRS(
+            QStringLiteral("s_Opstine_Lista_Za_OPJ"),
+            {ceo("@KomId", sesija().lngKomId), datum("@Od", dtOd), datum("@Do", dtDo),
+             ceo("@OPJ", lngOPJ), ceo("@Zaposleni", lngZaposleni)});
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("IzlistajZaOPJ"));
     }
@@ -94,7 +106,8 @@ int clsOpstine::NadjiOpsIdPoSifri(const QString& strSifra, bool blnNaServeruZaPr
     try {
         const modOpsti::ListaParametara l{tekst("@Sifra", 10, strSifra)};
         const QString ime = QStringLiteral("s_Opstine_Nadji_Po_Sifri");
-        return blnNaServeruZaPrenos ? dba_.RunSPReturnIntegerZaPrenos(ime, l) : dba_.RunSPReturnInteger(ime, l);
+        return blnNaServeruZaPrenos ? dba_.RunSPReturnIntegerZaPrenos(ime, l)
+                                    : dba_.RunSPReturnInteger(ime, l);
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NadjiOpsIdPoSifri"));
         return 0;
@@ -126,7 +139,8 @@ int clsOpstine::NapraviOpstinuNaServeruZaPrenos(int lngOpsId) {
         if (!ImaTekuciSlog(rsJedno)) return 0;
         return dba_.RunSPReturnIntegerZaPrenos(
             QStringLiteral("s_Opstine_Dodaj"),
-            {tekst("@Sifra", 10, polje(rsJedno, "Ops_Sifra")), tekst("@Naziv", 70, polje(rsJedno, "Ops_NAZIV")),
+            {tekst("@Sifra", 10, polje(rsJedno, "Ops_Sifra")),
+             tekst("@Naziv", 70, polje(rsJedno, "Ops_NAZIV")),
              broj("@Samodoprinos", iznos(rsJedno, "Ops_Samodoprinos")),
              tekst("@TekuciRacun", 30, polje(rsJedno, "Ops_Tekuci_Racun"))});
     } catch (const std::exception& e) {
@@ -153,7 +167,8 @@ int clsOpstine::NadjiOpsIdUAgenciji(int lngOpsIdPrenos, bool* greska) {
     try {
         vidiNaPrenosu(lngOpsIdPrenos);
     } catch (const std::exception& e) {
-        // The transfer database could not be read: not the same as a municipality that is not there.
+        // The transfer database could not be read: not the same as a municipality that is not
+        // there.
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NadjiOpsIdUAgenciji"));
         return neuspeh(greska);
     }
@@ -171,8 +186,10 @@ int clsOpstine::NapraviOpstinuUAgenciji() {
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_Opstine_Dodaj"),
             {ceo("@OpsIdFilijala", 0), tekst("@Sifra", 10, polje(rsJedno, "Ops_Sifra")),
-             tekst("@Naziv", 70, polje(rsJedno, "Ops_NAZIV")), broj("@Samodoprinos", iznos(rsJedno, "Ops_Samodoprinos")),
-             tekst("@TekuciRacun", 30, polje(rsJedno, "Ops_Tekuci_Racun")), tekst("@PozivNaBrojSufiks", 50, QString())});
+             tekst("@Naziv", 70, polje(rsJedno, "Ops_NAZIV")),
+             broj("@Samodoprinos", iznos(rsJedno, "Ops_Samodoprinos")),
+             tekst("@TekuciRacun", 30, polje(rsJedno, "Ops_Tekuci_Racun")),
+             tekst("@PozivNaBrojSufiks", 50, QString())});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NapraviOpstinuUAgenciji"));
         return 0;

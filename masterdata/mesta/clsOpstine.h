@@ -10,15 +10,17 @@
 namespace zorel {
 
 class clsOpstine : public clsSifarnik {
-public:
+  public:
     clsOpstine();
 
     using clsSifarnik::Dodaj;
     using clsSifarnik::Izmeni;
-    int Dodaj(int lngOpsIdFilijala, const QString& strSifra, const QString& strNaziv, double dblSamodoprinos,
-              const QString& strTekuciRacun, const QString& strPozivNaBrojSufiks);
-    bool Izmeni(int lngOpsId, int lngOpsIdFilijala, const QString& strSifra, const QString& strNaziv,
-                double dblSamodoprinos, const QString& strTekuciRacun, const QString& strPozivNaBrojSufiks);
+    int Dodaj(int lngOpsIdFilijala, const QString& strSifra, const QString& strNaziv,
+              double dblSamodoprinos, const QString& strTekuciRacun,
+              const QString& strPozivNaBrojSufiks);
+    bool Izmeni(int lngOpsId, int lngOpsIdFilijala, const QString& strSifra,
+                const QString& strNaziv, double dblSamodoprinos, const QString& strTekuciRacun,
+                const QString& strPozivNaBrojSufiks);
 
     int IzlistajZaMUNK(const QDateTime& dtOd, const QDateTime& dtDo, int lngZaposleni);
     int IzlistajZaMUNKPoObracunu(int lngZiflId, int lngZaposleni);
@@ -35,7 +37,7 @@ public:
     int NapraviOpstinuUAgenciji();
     int VidiNaServeruZaPrenos(int lngOpsIdPrenos);
 
-private:
+  private:
     void vidiNaPrenosu(int id);  // raises on an error
     DBAccess dba_;
 };

@@ -7,7 +7,9 @@
 namespace zorel::masterdata::mesta {
 namespace {
 
-void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(QLatin1String(ime), std::move(p)); }
+void reg(const char* ime, Procedura p) {
+    KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
+}
 QString s(const char* t) { return QLatin1String(t); }
 
 bool ima(const PozivProcedure& p, const char* ime) {
@@ -18,30 +20,36 @@ bool ima(const PozivProcedure& p, const char* ime) {
 
 // PL: how many legal persons have the place (none shows nothing); MESTO: the place as the
 // address book prints it.
-const QString kMesta = s(
-    "SELECT m.Mes_Id, m.MES_NAZIV, m.Mes_Postanski_Broj, m.Mes_Oznaka, m.Drz_Id, d.Drz_NAZIV, d.Drz_Oznaka, "
-    "m.Pod_Id, p.Pod_NAZIV, ");
-const QString kMestaIz = s(" FROM Mesta m LEFT JOIN Drzave d ON d.Drz_Id = m.Drz_Id "
-                           "LEFT JOIN Podrucja p ON p.Pod_Id = m.Pod_Id ");
+const QString kMesta =
+    s("SELECT m.Mes_Id, m.MES_NAZIV, m.Mes_Postanski_Broj, m.Mes_Oznaka, m.Drz_Id, d.Drz_NAZIV, "
+      "d.Drz_Oznaka, "
+      "m.Pod_Id, p.Pod_NAZIV, ");
+const QString kMestaIz =
+    s(" FROM Mesta m LEFT JOIN Drzave d ON d.Drz_Id = m.Drz_Id "
+      "LEFT JOIN Podrucja p ON p.Pod_Id = m.Pod_Id ");
 
-const QString kOpstine = s(
-    "SELECT o.Ops_Id, o.Ops_Sifra, o.Ops_NAZIV, o.Ops_Samodoprinos, o.Ops_Tekuci_Racun, "
-    "o.Ops_Poziv_Na_Broj_Sufiks, o.Ops_Id_Filijala, f.Ops_NAZIV AS Filijala_NAZIV "
-    "FROM Opstine o LEFT JOIN Opstine f ON f.Ops_Id = o.Ops_Id_Filijala ");
+const QString kOpstine =
+    s("SELECT o.Ops_Id, o.Ops_Sifra, o.Ops_NAZIV, o.Ops_Samodoprinos, o.Ops_Tekuci_Racun, "
+      "o.Ops_Poziv_Na_Broj_Sufiks, o.Ops_Id_Filijala, f.Ops_NAZIV AS Filijala_NAZIV "
+      "FROM Opstine o LEFT JOIN Opstine f ON f.Ops_Id = o.Ops_Id_Filijala ");
 
-const QString kMZ = s(
-    "SELECT z.Mz_Id, z.Ops_Id, z.Mz_Sifra, z.Mz_Naziv, o.Ops_NAZIV AS Ops_Naziv, z.Mz_Tekuci_Racun, "
-    "z.Mz_Poziv_Na_Broj, z.Mz_Samodoprinos FROM Mesne_Zajednice z LEFT JOIN Opstine o ON o.Ops_Id = z.Ops_Id ");
+const QString kMZ =
+    s("SELECT z.Mz_Id, z.Ops_Id, z.Mz_Sifra, z.Mz_Naziv, o.Ops_NAZIV AS Ops_Naziv, "
+      "z.Mz_Tekuci_Racun, "
+      "z.Mz_Poziv_Na_Broj, z.Mz_Samodoprinos FROM Mesne_Zajednice z LEFT JOIN Opstine o ON "
+      "o.Ops_Id = z.Ops_Id ");
 
 void registrujMesta() {
     reg("s_Mesta_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kMesta +
-                           s("NULLIF((SELECT COUNT(*) FROM Pravna_Lica l WHERE l.Mes_Id = m.Mes_Id), 0) AS PL") +
-                           kMestaIz + s("ORDER BY m.Mes_Id")));
+        p.vratiSkup(p.upit(
+            kMesta +
+            s("NULLIF((SELECT COUNT(*) FROM Pravna_Lica l WHERE l.Mes_Id = m.Mes_Id), 0) AS PL") +
+            kMestaIz + s("ORDER BY m.Mes_Id")));
     });
     reg("s_Mesta_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(kMesta +
-                               s("TRIM(COALESCE(m.Mes_Postanski_Broj, '') || ' ' || COALESCE(m.MES_NAZIV, '')) AS MESTO") +
+                               s("TRIM(COALESCE(m.Mes_Postanski_Broj, '') || ' ' || "
+                                 "COALESCE(m.MES_NAZIV, '')) AS MESTO") +
                                kMestaIz + s("WHERE m.Mes_Id = :id"),
                            {{s("id"), p.p(s("@MesId"))}}));
     });
@@ -49,19 +57,21 @@ void registrujMesta() {
         // The partner card names a place by name and postal code only: it takes the place
         // that has both, and adds it when there is none.
         if (!ima(p, "@DrzId")) {
-            const Sql::Vezivanja v = {{s("n"), p.p(s("@Naziv"))}, {s("b"), p.pText(s("@PostanskiBroj"))}};
+            const Sql::Vezivanja v = {{s("n"), p.p(s("@Naziv"))},
+                                      {s("b"), p.pText(s("@PostanskiBroj"))}};
             const QVariant id = p.skalar(s("SELECT Min(Mes_Id) FROM Mesta WHERE MES_NAZIV = :n "
                                            "AND COALESCE(Mes_Postanski_Broj, '') = :b"),
                                          v);
             if (id.isValid()) return p.postaviIzlaz(id);
         }
-        p.postaviIzlaz(p.skalar(s("INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj, Mes_Oznaka, Drz_Id, Pod_Id) "
-                                  "VALUES (:n, :b, :o, :d, :p) RETURNING Mes_Id"),
-                                {{s("n"), p.pNull(s("@Naziv"))},
-                                 {s("b"), p.pNull(s("@PostanskiBroj"))},
-                                 {s("o"), p.pNull(s("@Oznaka"))},
-                                 {s("d"), p.pNull(s("@DrzId"))},
-                                 {s("p"), p.pNull(s("@PodId"))}}));
+        p.postaviIzlaz(p.skalar(
+            s("INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj, Mes_Oznaka, Drz_Id, Pod_Id) "
+              "VALUES (:n, :b, :o, :d, :p) RETURNING Mes_Id"),
+            {{s("n"), p.pNull(s("@Naziv"))},
+             {s("b"), p.pNull(s("@PostanskiBroj"))},
+             {s("o"), p.pNull(s("@Oznaka"))},
+             {s("d"), p.pNull(s("@DrzId"))},
+             {s("p"), p.pNull(s("@PodId"))}}));
     });
     // Of several places with the code, the first added.
     reg("s_Mesta_Nadji_Po_Postanskom_Broju", [](PozivProcedure& p) {
@@ -71,7 +81,8 @@ void registrujMesta() {
 }
 
 void registrujOpstine() {
-    reg("s_Opstine_Lista", [](PozivProcedure& p) { p.vratiSkup(p.upit(kOpstine + s("ORDER BY o.Ops_Id"))); });
+    reg("s_Opstine_Lista",
+        [](PozivProcedure& p) { p.vratiSkup(p.upit(kOpstine + s("ORDER BY o.Ops_Id"))); });
     reg("s_Opstine_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(kOpstine + s("WHERE o.Ops_Id = :id"), {{s("id"), p.p(s("@OpsId"))}}));
     });
@@ -80,7 +91,8 @@ void registrujOpstine() {
         const bool prva = !p.skalar(s("SELECT Min(Ops_Id) FROM Opstine")).isValid();
         const QVariant filijala = p.pNull(s("@OpsIdFilijala"));
         const QVariant id = p.skalar(
-            s("INSERT INTO Opstine (Ops_Id_Filijala, Ops_Sifra, Ops_NAZIV, Ops_Samodoprinos, Ops_Tekuci_Racun, "
+            s("INSERT INTO Opstine (Ops_Id_Filijala, Ops_Sifra, Ops_NAZIV, Ops_Samodoprinos, "
+              "Ops_Tekuci_Racun, "
               "Ops_Poziv_Na_Broj_Sufiks) VALUES (:f, :s, :n, :sd, :r, :pb) RETURNING Ops_Id"),
             {{s("f"), filijala},
              {s("s"), p.pNull(s("@Sifra"))},
@@ -89,7 +101,8 @@ void registrujOpstine() {
              {s("r"), p.pNull(s("@TekuciRacun"))},
              {s("pb"), p.pNull(s("@PozivNaBrojSufiks"))}});
         if (prva && filijala.isNull())
-            p.izvrsi(s("UPDATE Opstine SET Ops_Id_Filijala = Ops_Id WHERE Ops_Id = :id"), {{s("id"), id}});
+            p.izvrsi(s("UPDATE Opstine SET Ops_Id_Filijala = Ops_Id WHERE Ops_Id = :id"),
+                     {{s("id"), id}});
         p.postaviIzlaz(id);
     });
     reg("s_Opstine_Nadji_Po_Sifri", [](PozivProcedure& p) {

@@ -37,7 +37,8 @@ W* imenuj(W* w, const char* ime) {
 }
 }  // namespace
 
-F_Magacin_Det::F_Magacin_Det(QWidget* parent) : Detalj(QStringLiteral("F_Magacin_Det"), QStringLiteral(" Magacin"), parent) {
+F_Magacin_Det::F_Magacin_Det(QWidget* parent)
+    : Detalj(QStringLiteral("F_Magacin_Det"), QStringLiteral(" Magacin"), parent) {
     txtRedniBroj = polje("txtRedniBroj", 10);
     txtNaziv = polje("txtNaziv", 50);
     txtOpis = polje("txtOpis", 250);
@@ -76,9 +77,11 @@ void F_Magacin_Det::Procitaj() {
     ocisti();
     if (EditMod == 2) {
         try {
-            txtRedniBroj->setText(QString::number(DajSledeciBroj(QStringLiteral("Magacini"), QStringLiteral("Mag_Red_Br"), {}, true)));
+            txtRedniBroj->setText(QString::number(DajSledeciBroj(
+                QStringLiteral("Magacini"), QStringLiteral("Mag_Red_Br"), {}, true)));
         } catch (const std::exception& e) {
-            modOpsti::PrijaviGresku(e, QStringLiteral("F_Magacin_Det"), QStringLiteral("Form_Load"));
+            modOpsti::PrijaviGresku(e, QStringLiteral("F_Magacin_Det"),
+                                    QStringLiteral("Form_Load"));
         }
         return;
     }
@@ -119,10 +122,12 @@ void F_Magacin_Det::cmdOJ_Click() {
 }
 
 void F_Magacin_Det::Snimi() {
-    if (txtNaziv->text().trimmed().isEmpty()) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Obavezan naziv"));
+    if (txtNaziv->text().trimmed().isEmpty())
+        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Obavezan naziv"));
     if (mesId_ <= 0) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Obavezno mesto"));
     const QString rb = txtRedniBroj->text().trimmed();
-    if (rb.isEmpty()) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Obavezan redni broj"));
+    if (rb.isEmpty())
+        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Obavezan redni broj"));
     int redBr = 0;
     try {
         if (!JeCeoBroj(rb)) throw std::invalid_argument("redni broj");

@@ -14,7 +14,7 @@ class F_Magacin_Det : public Detalj {
     Q_OBJECT
     Q_PROPERTY(int Mag_Id MEMBER Mag_Id)
 
-public:
+  public:
     explicit F_Magacin_Det(QWidget* parent = nullptr);
 
     int Mag_Id = 0;
@@ -22,12 +22,12 @@ public:
     // Shows the dialog modally; its Mag_Id afterwards.
     static int Prikazi(int editMod, int magId, QWidget* parent = nullptr);
 
-protected:
+  protected:
     void Procitaj() override;
     void Snimi() override;
     void done(int r) override;
 
-private:
+  private:
     void ocisti();
     void cmdMesto_Click();
     void cmdOJ_Click();

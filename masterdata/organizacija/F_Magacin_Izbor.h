@@ -11,7 +11,7 @@ class F_Magacin_Izbor : public IzborOkvir {
     Q_PROPERTY(int Mag_Id READ mag_Id WRITE set_Mag_Id)
     Q_PROPERTY(QString Mag_NAZIV READ mag_NAZIV WRITE set_Mag_NAZIV)
 
-public:
+  public:
     struct Rezultat {
         int Mag_Id = 0;
         QString Mag_NAZIV;
@@ -22,12 +22,12 @@ public:
 
     Rezultat rez;
 
-protected:
+  protected:
     RecordSet Lista() override;
     void Uzmi(RecordSet& red) override;
     void Ponisti() override;
 
-private:
+  private:
     int mag_Id() const { return rez.Mag_Id; }
     void set_Mag_Id(int v) { rez.Mag_Id = v; }
     QString mag_NAZIV() const { return rez.Mag_NAZIV; }

@@ -25,8 +25,10 @@ const sifarnici::Sifarnik& Magacini() {
                      .kolone = {{QStringLiteral("Mag_Red_Br"), QStringLiteral("Rbr"), 600},
                                 {QStringLiteral("Mag_Naziv"), QStringLiteral("Naziv "), 3000},
                                 {QStringLiteral("Mes_Naziv"), QStringLiteral("Mesto"), 2000},
-                                {QStringLiteral("Oj_Naziv"), QStringLiteral("Organizaciona jedinica"), 2500}},
-                     .filteri = {QStringLiteral("Mag_Naziv"), QStringLiteral("Mes_Naziv"), QStringLiteral("Oj_Naziv")},
+                                {QStringLiteral("Oj_Naziv"),
+                                 QStringLiteral("Organizaciona jedinica"), 2500}},
+                     .filteri = {QStringLiteral("Mag_Naziv"), QStringLiteral("Mes_Naziv"),
+                                 QStringLiteral("Oj_Naziv")},
                      .skrivenFilter = QStringLiteral("Mag_Naziv"),
                      .naslovStampe = QStringLiteral("Magacini"),
                      .naslovBrisanja = QStringLiteral("Lager"),
@@ -72,7 +74,8 @@ RecordSet kopija(const RecordSet& izvor) {
 
 }  // namespace
 
-F_Magacin_List::F_Magacin_List(QWidget* parent) : F_Sifarnik_Lista(organizacija::Magacini(), parent) {}
+F_Magacin_List::F_Magacin_List(QWidget* parent)
+    : F_Sifarnik_Lista(organizacija::Magacini(), parent) {}
 
 RecordSet F_Magacin_List::Lista() {
     magacin_.Izlistaj();
@@ -112,8 +115,11 @@ void F_Magacin_List::Vidi() { F_Magacin_Det::Prikazi(0, tekuciId(), this); }
 
 void F_Magacin_List::Brisi() {
     const QString naslov = QStringLiteral("Lager");
-    if (modOpsti::PrikaziPoruku(3, 3, naslov, QStringLiteral("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
-    if (!magacin_.Brisi(tekuciId())) return modOpsti::PrikaziGresku(naslov, QStringLiteral("Neuspe{no brisanje"));
+    if (modOpsti::PrikaziPoruku(3, 3, naslov, QStringLiteral("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
+    if (!magacin_.Brisi(tekuciId()))
+        return modOpsti::PrikaziGresku(naslov, QStringLiteral("Neuspe{no brisanje"));
     UkloniRed();
 }
 

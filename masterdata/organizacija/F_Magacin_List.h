@@ -14,17 +14,17 @@ const sifarnici::Sifarnik& Magacini();
 
 class F_Magacin_List : public F_Sifarnik_Lista {
     Q_OBJECT
-public:
+  public:
     explicit F_Magacin_List(QWidget* parent = nullptr);
 
-protected:
+  protected:
     RecordSet Lista() override;
     void Dodaj() override;
     void Izmeni() override;
     void Brisi() override;
     void Vidi() override;
 
-private:
+  private:
     int tekuciId() const;
     // The row read again through the class; a closed set when it is gone.
     RecordSet procitaj(int id);

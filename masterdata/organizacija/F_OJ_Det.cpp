@@ -89,8 +89,10 @@ void F_OJ_Det::cmdTip_Click() {
 }
 
 void F_OJ_Det::Snimi() {
-    if (txtSifra->text().isEmpty()) return modOpsti::PrikaziGresku(kNaslovProvere, QStringLiteral("[ifru niste uneli !"));
-    if (txtNaziv->text().isEmpty()) return modOpsti::PrikaziGresku(kNaslovProvere, QStringLiteral("Naziv niste uneli !"));
+    if (txtSifra->text().isEmpty())
+        return modOpsti::PrikaziGresku(kNaslovProvere, QStringLiteral("[ifru niste uneli !"));
+    if (txtNaziv->text().isEmpty())
+        return modOpsti::PrikaziGresku(kNaslovProvere, QStringLiteral("Naziv niste uneli !"));
     if (txtOznaka->text().isEmpty())
         return modOpsti::PrikaziGresku(kNaslovProvere, QStringLiteral("Oznaku niste uneli !"));
     const QString naziv = modFont::WinUUnicode(txtNaziv->text());
@@ -102,7 +104,8 @@ void F_OJ_Det::Snimi() {
         if (id > 0) Oj_Id = id;
         accept();
     } else if (EditMod == 1) {
-        if (oj_.Izmeni(Oj_Id, txtSifra->text(), naziv, opis, oznaka, tojId_, OJ_Id_Roditelj)) accept();
+        if (oj_.Izmeni(Oj_Id, txtSifra->text(), naziv, opis, oznaka, tojId_, OJ_Id_Roditelj))
+            accept();
     }
 }
 

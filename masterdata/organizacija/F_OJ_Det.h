@@ -14,7 +14,7 @@ class F_OJ_Det : public Detalj {
     Q_PROPERTY(int Oj_Id MEMBER Oj_Id)
     Q_PROPERTY(int OJ_Id_Roditelj MEMBER OJ_Id_Roditelj)
 
-public:
+  public:
     explicit F_OJ_Det(QWidget* parent = nullptr);
 
     int Oj_Id = 0;
@@ -23,11 +23,11 @@ public:
     // Shows the dialog modally; its Oj_Id afterwards.
     static int Prikazi(int editMod, int ojId, int roditelj, QWidget* parent = nullptr);
 
-protected:
+  protected:
     void Procitaj() override;
     void Snimi() override;
 
-private:
+  private:
     void ocisti();
     void cmdTip_Click();
 

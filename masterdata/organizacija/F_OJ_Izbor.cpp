@@ -63,7 +63,8 @@ RecordSet F_OJ_Izbor::Lista() {
     RecordSet rs = RecordSet::napravi(sve_.definicije());
     RecordSet c = sve_.Clone();
     for (c.MoveFirst(); !c.Eof(); c.MoveNext()) {
-        if (!DajTekstPolja(c.value(QStringLiteral("Oj_Sifra"))).contains(t, Qt::CaseInsensitive)) continue;
+        if (!DajTekstPolja(c.value(QStringLiteral("Oj_Sifra"))).contains(t, Qt::CaseInsensitive))
+            continue;
         QVector<QVariant> red(c.FieldCount());
         for (int i = 0; i < c.FieldCount(); ++i) red[i] = c.value(i);
         rs.dodajRed(red);
@@ -100,7 +101,8 @@ bool F_OJ_Izbor::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
         if (o == txtSifra && (k == Qt::Key_Up || k == Qt::Key_Down) && grid_->rowCount() > 0) {
-            const int red = std::clamp(grid_->currentRow() + (k == Qt::Key_Up ? -1 : 1), 0, grid_->rowCount() - 1);
+            const int red = std::clamp(grid_->currentRow() + (k == Qt::Key_Up ? -1 : 1), 0,
+                                       grid_->rowCount() - 1);
             grid_->setCurrentCell(red, std::max(0, grid_->currentColumn()));
             return true;
         }

@@ -18,7 +18,7 @@ class F_OJ_Izbor : public IzborOkvir {
     Q_PROPERTY(QString Oj_Sifra READ oj_Sifra WRITE set_Oj_Sifra)
     Q_PROPERTY(QString Oj_Naziv READ oj_Naziv WRITE set_Oj_Naziv)
 
-public:
+  public:
     struct Rezultat {
         int Oj_Id = 0;
         QString Oj_Sifra;
@@ -31,13 +31,13 @@ public:
     bool blnSektori = false;
     Rezultat rez;
 
-protected:
+  protected:
     RecordSet Lista() override;
     void Uzmi(RecordSet& red) override;
     void Ponisti() override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
-private:
+  private:
     void traziSifru();
 
     int oj_Id() const { return rez.Oj_Id; }

@@ -83,7 +83,8 @@ void F_Oj_List::napraviMeni() {
     akcija(padajuci, "tlbIstiNivo", "Dodaj u isti nivo", QStringLiteral("tlbIstiNivo"));
     akcija(padajuci, "tlbNizi", "Dodaj u nizi nivo", QStringLiteral("tlbNizi"));
     d->setMenu(padajuci);
-    if (auto* b = qobject_cast<QToolButton*>(toolbar->widgetForAction(d))) b->setPopupMode(QToolButton::MenuButtonPopup);
+    if (auto* b = qobject_cast<QToolButton*>(toolbar->widgetForAction(d)))
+        b->setPopupMode(QToolButton::MenuButtonPopup);
     for (const char* k : {"Izmeni", "Brisi", "Vidi"}) {
         const QString kljuc = QLatin1String(k);
         QAction* a = toolbar->addAction(kljuc);
@@ -121,11 +122,14 @@ void F_Oj_List::napraviStablo() {
     std::map<int, std::vector<Jedinica>> deca;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
         deca[int(DajBrojPolja0(rs.value(QStringLiteral("OJ_Id_Roditelj"))))].push_back(
-            {int(DajBrojPolja0(rs.value(QStringLiteral("Oj_Id")))), DajTekstPolja(rs.value(QStringLiteral("Oj_Naziv")))});
+            {int(DajBrojPolja0(rs.value(QStringLiteral("Oj_Id")))),
+             DajTekstPolja(rs.value(QStringLiteral("Oj_Naziv")))});
     for (auto& [roditelj, d] : deca)
-        std::sort(d.begin(), d.end(), [](const Jedinica& a, const Jedinica& b) { return a.id < b.id; });
+        std::sort(d.begin(), d.end(),
+                  [](const Jedinica& a, const Jedinica& b) { return a.id < b.id; });
     std::set<int> dodate;  // a broken parent link never loops
-    const std::function<void(int, QTreeWidgetItem*)> grana = [&](int roditelj, QTreeWidgetItem* cvor) {
+    const std::function<void(int, QTreeWidgetItem*)> grana = [&](int roditelj,
+                                                                 QTreeWidgetItem* cvor) {
         const auto it = deca.find(roditelj);
         if (it == deca.end()) return;
         for (const Jedinica& j : it->second)
@@ -171,8 +175,9 @@ void F_Oj_List::Komanda(const QString& kljuc) {
         dodaj(meni && izabran ? idCvora(izabran->parent()) : 0);
     } else if (kljuc == QLatin1String("NiziNivo") || kljuc == QLatin1String("tlbNizi")) {
         if (prazno || !izabran)
-            return void(modOpsti::PrikaziPoruku(2, 2, kNaslov,
-                                                QStringLiteral("Za unos prve OJ-e iskoristite opciju 'Ubaci u isti nivo'")));
+            return void(modOpsti::PrikaziPoruku(
+                2, 2, kNaslov,
+                QStringLiteral("Za unos prve OJ-e iskoristite opciju 'Ubaci u isti nivo'")));
         dodaj(idCvora(izabran));
     } else if (prazno || !izabran) {
         return;
@@ -191,7 +196,8 @@ void F_Oj_List::dodaj(int roditelj) {
     if (id <= 0) return;
     oj_.Vidi(id);
     RecordSet& rs = oj_.rsJedan;
-    const QString naziv = rs.IsOpen() && !rs.Eof() ? DajTekstPolja(rs.value(QStringLiteral("Oj_Naziv"))) : QString();
+    const QString naziv =
+        rs.IsOpen() && !rs.Eof() ? DajTekstPolja(rs.value(QStringLiteral("Oj_Naziv"))) : QString();
     QTreeWidgetItem* gore = roditelj != 0 ? cvor(roditelj) : nullptr;
     TreeView1->setCurrentItem(noviCvor(id, naziv, gore));
 }
@@ -209,18 +215,25 @@ void F_Oj_List::izmeni(int editMod) {
 }
 
 void F_Oj_List::brisi() {
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
     QTreeWidgetItem* c = TreeView1->currentItem();
-    if (!oj_.Brisi(idCvora(c))) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+    if (!oj_.Brisi(idCvora(c)))
+        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
     delete c;
 }
 
 void F_Oj_List::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
-        case Qt::Key_F6: return Komanda(QStringLiteral("Izmeni"));
-        case Qt::Key_F7: return Komanda(QStringLiteral("Brisi"));
-        case Qt::Key_F8: return Komanda(QStringLiteral("Vidi"));
-        default: QWidget::keyPressEvent(e);
+        case Qt::Key_F6:
+            return Komanda(QStringLiteral("Izmeni"));
+        case Qt::Key_F7:
+            return Komanda(QStringLiteral("Brisi"));
+        case Qt::Key_F8:
+            return Komanda(QStringLiteral("Vidi"));
+        default:
+            QWidget::keyPressEvent(e);
     }
 }
 

@@ -14,7 +14,7 @@ namespace zorel {
 
 class F_Oj_List : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit F_Oj_List(QWidget* parent = nullptr);
 
     // The load the first time, then shows the window.
@@ -27,16 +27,16 @@ public:
     int izabranaJedinica() const;
     void izaberi(int ojId);
 
-public Q_SLOTS:
+  public Q_SLOTS:
     // Menu: "IstiNivo", "NiziNivo"; toolbar drop-down: "tlbIstiNivo", "tlbNizi"; "Izmeni",
     // "Vidi", "Brisi".
     void Komanda(const QString& kljuc);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
     void napraviMeni();
     void napraviStablo();
     QTreeWidgetItem* noviCvor(int ojId, const QString& naziv, QTreeWidgetItem* roditelj);

@@ -11,7 +11,7 @@ class F_Toj_Izbor : public IzborOkvir {
     Q_PROPERTY(int Toj_Id READ toj_Id WRITE set_Toj_Id)
     Q_PROPERTY(QString Toj_NAZIV READ toj_NAZIV WRITE set_Toj_NAZIV)
 
-public:
+  public:
     struct Rezultat {
         int Toj_Id = 0;
         QString Toj_NAZIV;
@@ -22,12 +22,12 @@ public:
 
     Rezultat rez;
 
-protected:
+  protected:
     RecordSet Lista() override;
     void Uzmi(RecordSet& red) override;
     void Ponisti() override;
 
-private:
+  private:
     int toj_Id() const { return rez.Toj_Id; }
     void set_Toj_Id(int v) { rez.Toj_Id = v; }
     QString toj_NAZIV() const { return rez.Toj_NAZIV; }

@@ -23,8 +23,10 @@ void forma(const char* ime) {
 }  // namespace
 
 void Registruj() {
-    Shema::registruj({QStringLiteral("masterdata.organizacija"), 35,
-                      QStringLiteral(":/masterdata/organizacija/schema.sql"), {}});
+    Shema::registruj({QStringLiteral("masterdata.organizacija"),
+                      35,
+                      QStringLiteral(":/masterdata/organizacija/schema.sql"),
+                      {}});
     // After the partners' procedures: the unit list here carries the tree's columns.
     registrujProcedure();
     sifarnici::registruj(zorel::organizacija::Oprema());

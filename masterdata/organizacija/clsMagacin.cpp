@@ -13,7 +13,8 @@ modOpsti::Parametar ceo(const char* ime, int v) {
     return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
 }
 
-modOpsti::ListaParametara podaci(int mesId, int ojId, int redBr, const QString& naziv, const QString& opis) {
+modOpsti::ListaParametara podaci(int mesId, int ojId, int redBr, const QString& naziv,
+                                 const QString& opis) {
     return {ceo("@KomId", sesija().lngKomId),
             ceo("@MesId", mesId),
             ceo("@OjId", ojId),
@@ -30,7 +31,8 @@ clsMagacin::~clsMagacin() {
 
 bool clsMagacin::Izlistaj() {
     try {
-        rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Magacini_Lista"), {ceo("@KomId", sesija().lngKomId)});
+        rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Magacini_Lista"),
+                                     {ceo("@KomId", sesija().lngKomId)});
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Izlistaj"));
         rsLista = RecordSet();
@@ -48,7 +50,8 @@ bool clsMagacin::Vidi(int lngMagId) {
     return rsJedno.IsOpen();
 }
 
-int clsMagacin::Dodaj(int lngMesId, int lngOjId, int lngRedBr, const QString& strNaziv, const QString& strOpis) {
+int clsMagacin::Dodaj(int lngMesId, int lngOjId, int lngRedBr, const QString& strNaziv,
+                      const QString& strOpis) {
     try {
         return dba_.RunSPReturnInteger(QStringLiteral("s_Magacini_Dodaj"),
                                        podaci(lngMesId, lngOjId, lngRedBr, strNaziv, strOpis));
@@ -58,8 +61,8 @@ int clsMagacin::Dodaj(int lngMesId, int lngOjId, int lngRedBr, const QString& st
     }
 }
 
-bool clsMagacin::Izmeni(int lngMagId, int lngMesId, int lngOjId, int lngRedBr, const QString& strNaziv,
-                        const QString& strOpis) {
+bool clsMagacin::Izmeni(int lngMagId, int lngMesId, int lngOjId, int lngRedBr,
+                        const QString& strNaziv, const QString& strOpis) {
     try {
         modOpsti::ListaParametara l = podaci(lngMesId, lngOjId, lngRedBr, strNaziv, strOpis);
         l.prepend(ceo("@MagId", lngMagId));

@@ -9,7 +9,7 @@
 namespace zorel {
 
 class clsMagacin {
-public:
+  public:
     clsMagacin() = default;
     ~clsMagacin();
     clsMagacin(const clsMagacin&) = delete;
@@ -21,14 +21,15 @@ public:
     bool Izlistaj();
     bool Vidi(int lngMagId);
     // The new id; -1 when the procedure gave none; 0 after a reported error.
-    int Dodaj(int lngMesId, int lngOjId, int lngRedBr, const QString& strNaziv, const QString& strOpis);
+    int Dodaj(int lngMesId, int lngOjId, int lngRedBr, const QString& strNaziv,
+              const QString& strOpis);
     bool Izmeni(int lngMagId, int lngMesId, int lngOjId, int lngRedBr, const QString& strNaziv,
                 const QString& strOpis);
     bool Brisi(int lngMagId);
     // The id of the firm's warehouse with that number; -1 when none; 0 after a reported error.
     int DajIdPoRednomBroju(int lngRedBr);
 
-private:
+  private:
     DBAccess dba_;
 };
 

@@ -27,7 +27,8 @@ clsObjekat::~clsObjekat() {
 
 bool clsObjekat::Izlistaj() {
     try {
-        rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Gradjevinski_Objekti_Lista"), {ceo("@KomId", sesija().lngKomId)});
+        rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Gradjevinski_Objekti_Lista"),
+                                     {ceo("@KomId", sesija().lngKomId)});
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Izlistaj"));
         rsLista = RecordSet();
@@ -37,7 +38,8 @@ bool clsObjekat::Izlistaj() {
 
 bool clsObjekat::Vidi(int lngObjId) {
     try {
-        rsJedno = dba_.RunSPReturnRS(QStringLiteral("s_Gradjevinski_Objekti_Vidi"), {ceo("@ObjId", lngObjId)});
+        rsJedno = dba_.RunSPReturnRS(QStringLiteral("s_Gradjevinski_Objekti_Vidi"),
+                                     {ceo("@ObjId", lngObjId)});
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Vidi"));
         rsJedno = RecordSet();
@@ -56,7 +58,8 @@ int clsObjekat::Dodaj(int lngMesId, int lngRedBr, const QString& strNaziv, const
     }
 }
 
-bool clsObjekat::Izmeni(int lngObjId, int lngMesId, int lngRedBr, const QString& strNaziv, const QString& strOpis) {
+bool clsObjekat::Izmeni(int lngObjId, int lngMesId, int lngRedBr, const QString& strNaziv,
+                        const QString& strOpis) {
     try {
         modOpsti::ListaParametara l = podaci(lngMesId, lngRedBr, strNaziv, strOpis);
         l.prepend(ceo("@ObjId", lngObjId));
@@ -69,7 +72,8 @@ bool clsObjekat::Izmeni(int lngObjId, int lngMesId, int lngRedBr, const QString&
 
 bool clsObjekat::Brisi(int lngObjId) {
     try {
-        return dba_.RunSP(QStringLiteral("s_Gradjevinski_Objekti_Brisi"), {ceo("@ObjId", lngObjId)});
+        return dba_.RunSP(QStringLiteral("s_Gradjevinski_Objekti_Brisi"),
+                          {ceo("@ObjId", lngObjId)});
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Brisi"));
         return false;

@@ -8,7 +8,7 @@
 namespace zorel {
 
 class clsObjekat {
-public:
+  public:
     clsObjekat() = default;
     ~clsObjekat();
     clsObjekat(const clsObjekat&) = delete;
@@ -21,10 +21,11 @@ public:
     bool Vidi(int lngObjId);
     // The new id; -1 when the procedure gave none; 0 after a reported error.
     int Dodaj(int lngMesId, int lngRedBr, const QString& strNaziv, const QString& strOpis);
-    bool Izmeni(int lngObjId, int lngMesId, int lngRedBr, const QString& strNaziv, const QString& strOpis);
+    bool Izmeni(int lngObjId, int lngMesId, int lngRedBr, const QString& strNaziv,
+                const QString& strOpis);
     bool Brisi(int lngObjId);
 
-private:
+  private:
     DBAccess dba_;
 };
 

@@ -50,11 +50,13 @@ bool clsOprema::Vidi(int lngOprId) {
 }
 
 int clsOprema::Dodaj(const QString& strNaziv, const QString& strOznaka) {
-    return cls_.Dodaj({{QStringLiteral("Opr_NAZIV"), strNaziv}, {QStringLiteral("Opr_Oznaka"), strOznaka}});
+    return cls_.Dodaj(
+        {{QStringLiteral("Opr_NAZIV"), strNaziv}, {QStringLiteral("Opr_Oznaka"), strOznaka}});
 }
 
 bool clsOprema::Izmeni(int lngOprId, const QString& strNaziv, const QString& strOznaka) {
-    return cls_.Izmeni(lngOprId, {{QStringLiteral("Opr_NAZIV"), strNaziv}, {QStringLiteral("Opr_Oznaka"), strOznaka}});
+    return cls_.Izmeni(lngOprId, {{QStringLiteral("Opr_NAZIV"), strNaziv},
+                                  {QStringLiteral("Opr_Oznaka"), strOznaka}});
 }
 
 bool clsOprema::Brisi(int lngOprId) { return cls_.Brisi(lngOprId); }

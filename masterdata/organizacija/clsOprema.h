@@ -13,7 +13,7 @@ const sifarnici::Sifarnik& Oprema();
 }  // namespace organizacija
 
 class clsOprema {
-public:
+  public:
     clsOprema();
 
     RecordSet rsLista;  // Opr_Id, Opr_NAZIV, Opr_Oznaka
@@ -26,7 +26,7 @@ public:
     bool Izmeni(int lngOprId, const QString& strNaziv, const QString& strOznaka);
     bool Brisi(int lngOprId);
 
-private:
+  private:
     clsSifarnik cls_;
 };
 

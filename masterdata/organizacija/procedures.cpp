@@ -21,18 +21,20 @@ Sql::Vez tekst(const PozivProcedure& p, const char* ime, int sirina) {
     return {QLatin1String(ime), t.isEmpty() ? QVariant() : QVariant(t)};
 }
 
-void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(QLatin1String(ime), std::move(p)); }
+void reg(const char* ime, Procedura p) {
+    KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
+}
 
 // A table whose rows refer to that row of `tabela` (by the schema's references); empty when
 // none does.
 QString uUpotrebi(const QSqlDatabase& db, const QString& tabela, int red) {
     for (const katalog::Referenca& r : katalog::Reference(db)) {
         if (r.nadredjena.compare(tabela, Qt::CaseInsensitive) != 0) continue;
-        const QVariant n = Sql::skalar(db,
-                                       QStringLiteral("SELECT COUNT(*) FROM ") + Dijalekt::navedi(r.podredjena) +
-                                           QStringLiteral(" WHERE ") + Dijalekt::navedi(r.kolona) +
-                                           QStringLiteral(" = :id"),
-                                       {{QStringLiteral("id"), red}});
+        const QVariant n = Sql::skalar(
+            db,
+            QStringLiteral("SELECT COUNT(*) FROM ") + Dijalekt::navedi(r.podredjena) +
+                QStringLiteral(" WHERE ") + Dijalekt::navedi(r.kolona) + QStringLiteral(" = :id"),
+            {{QStringLiteral("id"), red}});
         if (n.toLongLong() > 0) return r.podredjena;
     }
     return QString();
@@ -42,7 +44,8 @@ QString uUpotrebi(const QSqlDatabase& db, const QString& tabela, int red) {
 
 const QString kJedinice = QStringLiteral(
     "SELECT o.Oj_Id, o.Kom_Id, COALESCE(o.Toj_Id, 0) AS Toj_Id, "
-    "COALESCE(o.OJ_Id_Roditelj, 0) AS OJ_Id_Roditelj, o.Oj_Sifra, o.Oj_Naziv, o.Oj_Opis, o.Oj_Oznaka ");
+    "COALESCE(o.OJ_Id_Roditelj, 0) AS OJ_Id_Roditelj, o.Oj_Sifra, o.Oj_Naziv, o.Oj_Opis, "
+    "o.Oj_Oznaka ");
 
 // Units that group other units of their firm.
 const QString kSektor = QStringLiteral(
@@ -51,9 +54,10 @@ const QString kSektor = QStringLiteral(
 void jedinice() {
     // The parent and the type with the columns the users and rights read; ordered by code.
     reg("s_OJ_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kJedinice + QStringLiteral("FROM Organizacione_Jedinice o WHERE o.Kom_Id = :KomId "
-                                                      "ORDER BY o.Oj_Sifra, o.Oj_Id"),
-                           {id(p, "KomId")}));
+        p.vratiSkup(p.upit(
+            kJedinice + QStringLiteral("FROM Organizacione_Jedinice o WHERE o.Kom_Id = :KomId "
+                                       "ORDER BY o.Oj_Sifra, o.Oj_Id"),
+            {id(p, "KomId")}));
     });
     // "@Sektori" true: only the units that have units under them.
     reg("s_OJ_Izbor", [](PozivProcedure& p) {
@@ -66,56 +70,69 @@ void jedinice() {
     });
     // The units directly under a sector. No cost plan is kept, so the year selects nothing more.
     const auto poSektoru = [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kJedinice + QStringLiteral("FROM Organizacione_Jedinice o "
-                                                      "WHERE o.OJ_Id_Roditelj = :OjIdSektor ORDER BY o.Oj_Id"),
-                           {id(p, "OjIdSektor")}));
+        p.vratiSkup(p.upit(
+            kJedinice + QStringLiteral("FROM Organizacione_Jedinice o "
+                                       "WHERE o.OJ_Id_Roditelj = :OjIdSektor ORDER BY o.Oj_Id"),
+            {id(p, "OjIdSektor")}));
     };
     reg("s_OJ_Lista_Po_Sektoru", poSektoru);
     reg("s_OJ_Lista_Po_Sektoru_Za_Plan_Troskova", poSektoru);
     reg("s_OJ_Lista_Sektora_Za_Plan_Troskova", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kJedinice + QStringLiteral("FROM Organizacione_Jedinice o WHERE ") + kSektor +
-                           QStringLiteral(" ORDER BY o.Oj_Sifra, o.Oj_Id")));
+        p.vratiSkup(p.upit(kJedinice + QStringLiteral("FROM Organizacione_Jedinice o WHERE ") +
+                           kSektor + QStringLiteral(" ORDER BY o.Oj_Sifra, o.Oj_Id")));
     });
     reg("s_OJ_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kJedinice + QStringLiteral(", t.Toj_NAZIV FROM Organizacione_Jedinice o "
-                                                      "LEFT JOIN Tipovi_Organizacionih_Jedinica t ON t.Toj_Id = o.Toj_Id "
-                                                      "WHERE o.Oj_Id = :OJId"),
-                           {id(p, "OJId")}));
+        p.vratiSkup(p.upit(
+            kJedinice +
+                QStringLiteral(", t.Toj_NAZIV FROM Organizacione_Jedinice o "
+                               "LEFT JOIN Tipovi_Organizacionih_Jedinica t ON t.Toj_Id = o.Toj_Id "
+                               "WHERE o.Oj_Id = :OJId"),
+            {id(p, "OJId")}));
     });
     reg("s_OJ_Dodaj", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(QStringLiteral("INSERT INTO Organizacione_Jedinice (Kom_Id, Toj_Id, OJ_Id_Roditelj, "
-                                               "Oj_Sifra, Oj_Naziv, Oj_Opis, Oj_Oznaka) VALUES (:KomId, :TojId, "
-                                               ":OjIdRoditelj, :Sifra, :Naziv, :Opis, :Oznaka) RETURNING Oj_Id"),
-                                {id(p, "KomId"), id(p, "TojId"), id(p, "OjIdRoditelj"), tekst(p, "Sifra", 40),
-                                 tekst(p, "Naziv", 250), tekst(p, "Opis", 100), tekst(p, "Oznaka", 5)}));
+        p.postaviIzlaz(p.skalar(
+            QStringLiteral("INSERT INTO Organizacione_Jedinice (Kom_Id, Toj_Id, OJ_Id_Roditelj, "
+                           "Oj_Sifra, Oj_Naziv, Oj_Opis, Oj_Oznaka) VALUES (:KomId, :TojId, "
+                           ":OjIdRoditelj, :Sifra, :Naziv, :Opis, :Oznaka) RETURNING Oj_Id"),
+            {id(p, "KomId"), id(p, "TojId"), id(p, "OjIdRoditelj"), tekst(p, "Sifra", 40),
+             tekst(p, "Naziv", 250), tekst(p, "Opis", 100), tekst(p, "Oznaka", 5)}));
     });
     // A change never moves a unit: the parent stays as it was added (and no loop can form).
     reg("s_OJ_Izmeni", [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("UPDATE Organizacione_Jedinice SET Toj_Id = :TojId, Oj_Sifra = :Sifra, "
-                                "Oj_Naziv = :Naziv, Oj_Opis = :Opis, Oj_Oznaka = :Oznaka WHERE Oj_Id = :OJId"),
-                 {id(p, "TojId"), tekst(p, "Sifra", 40), tekst(p, "Naziv", 250), tekst(p, "Opis", 100),
-                  tekst(p, "Oznaka", 5), id(p, "OJId")});
+        p.izvrsi(QStringLiteral(
+                     "UPDATE Organizacione_Jedinice SET Toj_Id = :TojId, Oj_Sifra = :Sifra, "
+                     "Oj_Naziv = :Naziv, Oj_Opis = :Opis, Oj_Oznaka = :Oznaka WHERE Oj_Id = :OJId"),
+                 {id(p, "TojId"), tekst(p, "Sifra", 40), tekst(p, "Naziv", 250),
+                  tekst(p, "Opis", 100), tekst(p, "Oznaka", 5), id(p, "OJId")});
     });
     // A unit that has units under it or that other rows use stays.
     reg("s_OJ_Brisi", [](PozivProcedure& p) {
         const Sql::Vez jedinica = id(p, "OJId");
-        if (p.skalar(QStringLiteral("SELECT COUNT(*) FROM Organizacione_Jedinice WHERE OJ_Id_Roditelj = :OJId"),
-                     {jedinica})
+        if (p.skalar(
+                 QStringLiteral(
+                     "SELECT COUNT(*) FROM Organizacione_Jedinice WHERE OJ_Id_Roditelj = :OJId"),
+                 {jedinica})
                 .toLongLong() > 0)
             throw Greska(kIzvor, QStringLiteral("Organizaciona jedinica ima podre|ene jedinice."));
-        const QString tabela = uUpotrebi(p.db(), QStringLiteral("Organizacione_Jedinice"), p.pInt(QStringLiteral("@OJId")));
+        const QString tabela = uUpotrebi(p.db(), QStringLiteral("Organizacione_Jedinice"),
+                                         p.pInt(QStringLiteral("@OJId")));
         if (!tabela.isEmpty())
-            throw Greska(kIzvor, QStringLiteral("Organizaciona jedinica se koristi (") + tabela + QStringLiteral(")."));
-        p.izvrsi(QStringLiteral("DELETE FROM Organizacione_Jedinice WHERE Oj_Id = :OJId"), {jedinica});
+            throw Greska(kIzvor, QStringLiteral("Organizaciona jedinica se koristi (") + tabela +
+                                     QStringLiteral(")."));
+        p.izvrsi(QStringLiteral("DELETE FROM Organizacione_Jedinice WHERE Oj_Id = :OJId"),
+                 {jedinica});
     });
     reg("s_OJ_Nadji_Po_Sifri", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(QStringLiteral("SELECT MIN(Oj_Id) FROM Organizacione_Jedinice "
-                                               "WHERE Kom_Id = :KomId AND Oj_Sifra = :Sifra"),
-                                {id(p, "KomId"), {QStringLiteral("Sifra"), p.pText(QStringLiteral("@Sifra")).left(40)}}));
+        p.postaviIzlaz(
+            p.skalar(QStringLiteral("SELECT MIN(Oj_Id) FROM Organizacione_Jedinice "
+                                    "WHERE Kom_Id = :KomId AND Oj_Sifra = :Sifra"),
+                     {id(p, "KomId"),
+                      {QStringLiteral("Sifra"), p.pText(QStringLiteral("@Sifra")).left(40)}}));
     });
     reg("s_TOJ_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QStringLiteral("SELECT Toj_Id, Toj_NAZIV FROM Tipovi_Organizacionih_Jedinica "
-                                          "ORDER BY Toj_Id")));
+        p.vratiSkup(
+            p.upit(QStringLiteral("SELECT Toj_Id, Toj_NAZIV FROM Tipovi_Organizacionih_Jedinica "
+                                  "ORDER BY Toj_Id")));
     });
 }
 
@@ -130,50 +147,67 @@ const QString kMagaciniIz = QStringLiteral(
 
 // A sequence number is the warehouse's identity between databases: one per firm.
 void proveriRedniBroj(const PozivProcedure& p, const QVariant& firma, int redBr, int magId) {
-    if (p.skalar(QStringLiteral("SELECT COUNT(*) FROM Magacini WHERE Kom_Id = :KomId AND Mag_Red_Br = :RedBr "
-                                "AND Mag_Id <> :MagId"),
-                 {{QStringLiteral("KomId"), firma}, {QStringLiteral("RedBr"), redBr}, {QStringLiteral("MagId"), magId}})
+    if (p.skalar(QStringLiteral(
+                     "SELECT COUNT(*) FROM Magacini WHERE Kom_Id = :KomId AND Mag_Red_Br = :RedBr "
+                     "AND Mag_Id <> :MagId"),
+                 {{QStringLiteral("KomId"), firma},
+                  {QStringLiteral("RedBr"), redBr},
+                  {QStringLiteral("MagId"), magId}})
             .toLongLong() > 0)
         throw Greska(kIzvor, QStringLiteral("Redni broj magacina ve} postoji."));
 }
 
 void magacini() {
     reg("s_Magacini_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kMagacini + kMagaciniIz + QStringLiteral("WHERE m.Kom_Id = :KomId ORDER BY m.Mag_Red_Br, m.Mag_Id"),
-                           {id(p, "KomId")}));
+        p.vratiSkup(
+            p.upit(kMagacini + kMagaciniIz +
+                       QStringLiteral("WHERE m.Kom_Id = :KomId ORDER BY m.Mag_Red_Br, m.Mag_Id"),
+                   {id(p, "KomId")}));
     });
     reg("s_Magacini_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kMagacini + QStringLiteral(", m.Mag_Opis ") + kMagaciniIz + QStringLiteral("WHERE m.Mag_Id = :MagId"),
+        p.vratiSkup(p.upit(kMagacini + QStringLiteral(", m.Mag_Opis ") + kMagaciniIz +
+                               QStringLiteral("WHERE m.Mag_Id = :MagId"),
                            {id(p, "MagId")}));
     });
     reg("s_Magacini_Dodaj", [](PozivProcedure& p) {
         proveriRedniBroj(p, p.pInt(QStringLiteral("@KomId")), p.pInt(QStringLiteral("@RedBr")), 0);
-        p.postaviIzlaz(p.skalar(QStringLiteral("INSERT INTO Magacini (Kom_Id, Mes_Id, Oj_Id, Mag_Red_Br, Mag_Naziv, "
-                                               "Mag_Opis) VALUES (:KomId, :MesId, :OjId, :RedBr, :Naziv, :Opis) "
-                                               "RETURNING Mag_Id"),
-                                {broj(p, "KomId"), id(p, "MesId"), id(p, "OjId"), broj(p, "RedBr"),
-                                 tekst(p, "Naziv", 50), tekst(p, "Opis", 250)}));
+        p.postaviIzlaz(p.skalar(
+            QStringLiteral("INSERT INTO Magacini (Kom_Id, Mes_Id, Oj_Id, Mag_Red_Br, Mag_Naziv, "
+                           "Mag_Opis) VALUES (:KomId, :MesId, :OjId, :RedBr, :Naziv, :Opis) "
+                           "RETURNING Mag_Id"),
+            {broj(p, "KomId"), id(p, "MesId"), id(p, "OjId"), broj(p, "RedBr"),
+             tekst(p, "Naziv", 50), tekst(p, "Opis", 250)}));
     });
     // The warehouse stays with its firm, whichever firm is active when it is changed.
     reg("s_Magacini_Izmeni", [](PozivProcedure& p) {
         const int magId = p.pInt(QStringLiteral("@MagId"));
-        const QVariant firma = p.skalar(QStringLiteral("SELECT Kom_Id FROM Magacini WHERE Mag_Id = :MagId"),
-                                        {{QStringLiteral("MagId"), magId}});
+        const QVariant firma =
+            p.skalar(QStringLiteral("SELECT Kom_Id FROM Magacini WHERE Mag_Id = :MagId"),
+                     {{QStringLiteral("MagId"), magId}});
         proveriRedniBroj(p, firma, p.pInt(QStringLiteral("@RedBr")), magId);
-        p.izvrsi(QStringLiteral("UPDATE Magacini SET Mes_Id = :MesId, Oj_Id = :OjId, Mag_Red_Br = :RedBr, "
-                                "Mag_Naziv = :Naziv, Mag_Opis = :Opis WHERE Mag_Id = :MagId"),
-                 {id(p, "MesId"), id(p, "OjId"), broj(p, "RedBr"), tekst(p, "Naziv", 50), tekst(p, "Opis", 250),
+        p.izvrsi(QStringLiteral(
+                     "UPDATE Magacini SET Mes_Id = :MesId, Oj_Id = :OjId, Mag_Red_Br = :RedBr, "
+                     "Mag_Naziv = :Naziv, Mag_Opis = :Opis WHERE Mag_Id = :MagId"),
+                 {id(p, "MesId"),
+                  id(p, "OjId"),
+                  broj(p, "RedBr"),
+                  tekst(p, "Naziv", 50),
+                  tekst(p, "Opis", 250),
                   {QStringLiteral("MagId"), magId}});
     });
     reg("s_Magacini_Brisi", [](PozivProcedure& p) {
-        const QString tabela = uUpotrebi(p.db(), QStringLiteral("Magacini"), p.pInt(QStringLiteral("@MagId")));
+        const QString tabela =
+            uUpotrebi(p.db(), QStringLiteral("Magacini"), p.pInt(QStringLiteral("@MagId")));
         if (!tabela.isEmpty())
-            throw Greska(kIzvor, QStringLiteral("Magacin se koristi (") + tabela + QStringLiteral(")."));
+            throw Greska(kIzvor,
+                         QStringLiteral("Magacin se koristi (") + tabela + QStringLiteral(")."));
         p.izvrsi(QStringLiteral("DELETE FROM Magacini WHERE Mag_Id = :MagId"), {id(p, "MagId")});
     });
     reg("s_Magacini_Daj_Id_Po_Rednom_Broju", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(QStringLiteral("SELECT MIN(Mag_Id) FROM Magacini WHERE Kom_Id = :KomId AND Mag_Red_Br = :RedBr"),
-                                {broj(p, "KomId"), broj(p, "RedBr")}));
+        p.postaviIzlaz(p.skalar(
+            QStringLiteral(
+                "SELECT MIN(Mag_Id) FROM Magacini WHERE Kom_Id = :KomId AND Mag_Red_Br = :RedBr"),
+            {broj(p, "KomId"), broj(p, "RedBr")}));
     });
 }
 
@@ -185,25 +219,31 @@ const QString kObjekti = QStringLiteral(
 
 void objekti() {
     reg("s_Gradjevinski_Objekti_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kObjekti + QStringLiteral("WHERE g.Kom_Id = :KomId ORDER BY g.Obj_Red_Br, g.Obj_Id"),
-                           {id(p, "KomId")}));
+        p.vratiSkup(p.upit(
+            kObjekti + QStringLiteral("WHERE g.Kom_Id = :KomId ORDER BY g.Obj_Red_Br, g.Obj_Id"),
+            {id(p, "KomId")}));
     });
     reg("s_Gradjevinski_Objekti_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(kObjekti + QStringLiteral("WHERE g.Obj_Id = :ObjId"), {id(p, "ObjId")}));
     });
     reg("s_Gradjevinski_Objekti_Dodaj", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(QStringLiteral("INSERT INTO Gradjevinski_Objekti (Kom_Id, Mes_Id, Obj_Red_Br, Obj_Naziv, "
-                                               "Obj_Opis) VALUES (:KomId, :MesId, :RedBr, :Naziv, :Opis) RETURNING Obj_Id"),
-                                {broj(p, "KomId"), id(p, "MesId"), broj(p, "RedBr"), tekst(p, "Naziv", 100),
-                                 tekst(p, "Opis", 500)}));
+        p.postaviIzlaz(p.skalar(
+            QStringLiteral(
+                "INSERT INTO Gradjevinski_Objekti (Kom_Id, Mes_Id, Obj_Red_Br, Obj_Naziv, "
+                "Obj_Opis) VALUES (:KomId, :MesId, :RedBr, :Naziv, :Opis) RETURNING Obj_Id"),
+            {broj(p, "KomId"), id(p, "MesId"), broj(p, "RedBr"), tekst(p, "Naziv", 100),
+             tekst(p, "Opis", 500)}));
     });
     reg("s_Gradjevinski_Objekti_Izmeni", [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("UPDATE Gradjevinski_Objekti SET Mes_Id = :MesId, Obj_Red_Br = :RedBr, "
-                                "Obj_Naziv = :Naziv, Obj_Opis = :Opis WHERE Obj_Id = :ObjId"),
-                 {id(p, "MesId"), broj(p, "RedBr"), tekst(p, "Naziv", 100), tekst(p, "Opis", 500), id(p, "ObjId")});
+        p.izvrsi(
+            QStringLiteral("UPDATE Gradjevinski_Objekti SET Mes_Id = :MesId, Obj_Red_Br = :RedBr, "
+                           "Obj_Naziv = :Naziv, Obj_Opis = :Opis WHERE Obj_Id = :ObjId"),
+            {id(p, "MesId"), broj(p, "RedBr"), tekst(p, "Naziv", 100), tekst(p, "Opis", 500),
+             id(p, "ObjId")});
     });
     reg("s_Gradjevinski_Objekti_Brisi", [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("DELETE FROM Gradjevinski_Objekti WHERE Obj_Id = :ObjId"), {id(p, "ObjId")});
+        p.izvrsi(QStringLiteral("DELETE FROM Gradjevinski_Objekti WHERE Obj_Id = :ObjId"),
+                 {id(p, "ObjId")});
     });
 }
 

@@ -39,14 +39,20 @@ const char* const kTag = "Tag";
 const QDate kBezDatuma(1899, 12, 30);
 
 const QVector<PoljeDefinicija> kPoljaRacuna = {
-    {QStringLiteral("Tr_Id"), AdoTip::adInteger, 4},      {QStringLiteral("Bank_Id"), AdoTip::adInteger, 4},
-    {QStringLiteral("Banka"), AdoTip::adVarWChar, 70},    {QStringLiteral("Tr_Broj"), AdoTip::adVarWChar, 30},
-    {QStringLiteral("TR_Knjizica"), AdoTip::adBoolean, 1}, {QStringLiteral("Za_Platu"), AdoTip::adBoolean, 1},
-    {QStringLiteral("Tr_Podracun"), AdoTip::adBoolean, 1}, {QStringLiteral("Rad_Id"), AdoTip::adInteger, 4},
+    {QStringLiteral("Tr_Id"), AdoTip::adInteger, 4},
+    {QStringLiteral("Bank_Id"), AdoTip::adInteger, 4},
+    {QStringLiteral("Banka"), AdoTip::adVarWChar, 70},
+    {QStringLiteral("Tr_Broj"), AdoTip::adVarWChar, 30},
+    {QStringLiteral("TR_Knjizica"), AdoTip::adBoolean, 1},
+    {QStringLiteral("Za_Platu"), AdoTip::adBoolean, 1},
+    {QStringLiteral("Tr_Podracun"), AdoTip::adBoolean, 1},
+    {QStringLiteral("Rad_Id"), AdoTip::adInteger, 4},
 };
 const QVector<PoljeDefinicija> kPoljaTelefona = {
-    {QStringLiteral("Tel_Id"), AdoTip::adInteger, 4},      {QStringLiteral("Tt_Id"), AdoTip::adInteger, 4},
-    {QStringLiteral("Tt_Naziv"), AdoTip::adVarWChar, 30},  {QStringLiteral("Tel_Broj"), AdoTip::adVarWChar, 30},
+    {QStringLiteral("Tel_Id"), AdoTip::adInteger, 4},
+    {QStringLiteral("Tt_Id"), AdoTip::adInteger, 4},
+    {QStringLiteral("Tt_Naziv"), AdoTip::adVarWChar, 30},
+    {QStringLiteral("Tel_Broj"), AdoTip::adVarWChar, 30},
     {QStringLiteral("Tel_Napomena"), AdoTip::adVarWChar, 70},
 };
 
@@ -54,9 +60,12 @@ struct KolonaGrida {
     const char* polje;
     const char* naslov;  // 7-bit code
 };
-const KolonaGrida kKoloneRacuna[] = {
-    {"Banka", "Banka"}, {"Tr_Broj", "Broj"}, {"Tr_Podracun", "Podra~un"}, {"Za_Platu", "Za isplatu"}};
-const KolonaGrida kKoloneTelefona[] = {{"Tt_Naziv", "Tip"}, {"Tel_Broj", "Broj"}, {"Tel_Napomena", "Napomena"}};
+const KolonaGrida kKoloneRacuna[] = {{"Banka", "Banka"},
+                                     {"Tr_Broj", "Broj"},
+                                     {"Tr_Podracun", "Podra~un"},
+                                     {"Za_Platu", "Za isplatu"}};
+const KolonaGrida kKoloneTelefona[] = {
+    {"Tt_Naziv", "Tip"}, {"Tel_Broj", "Broj"}, {"Tel_Napomena", "Napomena"}};
 
 QVariant vrednost(const RecordSet& rs, const QString& ime) {
     return rs.indeksPolja(ime) >= 0 ? rs.value(ime) : QVariant();
@@ -78,8 +87,9 @@ RecordSet prepisi(RecordSet& lista, const QVector<PoljeDefinicija>& polja) {
     return rs;
 }
 
-QTableView* napraviGrid(const char* ime, RecordSetModel* model, const KolonaGrida* kolone, int brojKolona,
-                        const QStringList& izmenljiva, const QStringList& prekidaci) {
+QTableView* napraviGrid(const char* ime, RecordSetModel* model, const KolonaGrida* kolone,
+                        int brojKolona, const QStringList& izmenljiva,
+                        const QStringList& prekidaci) {
     auto* g = new QTableView;
     g->setObjectName(QLatin1String(ime));
     model->setIzmenljivaPolja(izmenljiva);
@@ -95,7 +105,8 @@ QTableView* napraviGrid(const char* ime, RecordSetModel* model, const KolonaGrid
         for (int k = 0; k < model->columnCount(); ++k) {
             int vidljiva = -1;
             for (int i = 0; i < brojKolona; ++i)
-                if (model->imePolja(k).compare(QLatin1String(kolone[i].polje), Qt::CaseInsensitive) == 0)
+                if (model->imePolja(k).compare(QLatin1String(kolone[i].polje),
+                                               Qt::CaseInsensitive) == 0)
                     vidljiva = i;
             g->setColumnHidden(k, vidljiva < 0);
             if (vidljiva >= 0) {
@@ -126,7 +137,8 @@ bool tekuci(const QTableView* g, const RecordSetModel* m, RecordSet& red) {
 
 }  // namespace
 
-F_FL_Det::F_FL_Det(QWidget* parent) : Detalj(QStringLiteral("F_FL_Det"), QStringLiteral("Fizicko lice"), parent) {
+F_FL_Det::F_FL_Det(QWidget* parent)
+    : Detalj(QStringLiteral("F_FL_Det"), QStringLiteral("Fizicko lice"), parent) {
     txtSifra = polje("txtSifra", 5);
     txtPrezime = polje("txtPrezime", 50);
     txtImeOca = polje("txtImeOca", 30);
@@ -232,25 +244,33 @@ F_FL_Det::F_FL_Det(QWidget* parent) : Detalj(QStringLiteral("F_FL_Det"), QString
     // Tab 1: the accounts. The number is typed in the grid, the two flags are cell buttons.
     racuni_ = new RecordSetModel(this);
     grdRacuni = napraviGrid("grdRacuni", racuni_, kKoloneRacuna, int(std::size(kKoloneRacuna)),
-                            {QStringLiteral("Tr_Broj")}, {QStringLiteral("Tr_Podracun"), QStringLiteral("Za_Platu")});
+                            {QStringLiteral("Tr_Broj")},
+                            {QStringLiteral("Tr_Podracun"), QStringLiteral("Za_Platu")});
     connect(grdRacuni, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
-        if (racuni_->jePrekidac(i.column())) grdRacuni_ButtonClick(i.row(), racuni_->imePolja(i.column()));
+        if (racuni_->jePrekidac(i.column()))
+            grdRacuni_ButtonClick(i.row(), racuni_->imePolja(i.column()));
     });
     connect(racuni_, &RecordSetModel::izmenjeno, this, [this](int red, int) { snimiRacun(red); });
     auto* frmTekuciRacuni = new QGroupBox;
     frmTekuciRacuni->setObjectName(QStringLiteral("frmTekuciRacuni"));
-    strana(frmTekuciRacuni, grdRacuni, komanda("cmdDodaj", QStringLiteral("Dodaj račun"), &F_FL_Det::cmdDodaj_Click),
+    strana(frmTekuciRacuni, grdRacuni,
+           komanda("cmdDodaj", QStringLiteral("Dodaj račun"), &F_FL_Det::cmdDodaj_Click),
            komanda("cmdBrisi", QStringLiteral("Briši račun"), &F_FL_Det::cmdBrisi_Click));
 
     // Tab 2: the phones; number and note are typed in the grid.
     telefoni_ = new RecordSetModel(this);
-    grdTelefoni = napraviGrid("grdTelefoni", telefoni_, kKoloneTelefona, int(std::size(kKoloneTelefona)),
-                              {QStringLiteral("Tel_Broj"), QStringLiteral("Tel_Napomena")}, {});
-    connect(telefoni_, &RecordSetModel::izmenjeno, this, [this](int red, int) { snimiTelefon(red); });
+    grdTelefoni =
+        napraviGrid("grdTelefoni", telefoni_, kKoloneTelefona, int(std::size(kKoloneTelefona)),
+                    {QStringLiteral("Tel_Broj"), QStringLiteral("Tel_Napomena")}, {});
+    connect(telefoni_, &RecordSetModel::izmenjeno, this,
+            [this](int red, int) { snimiTelefon(red); });
     auto* Frame2 = new QGroupBox;
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    strana(Frame2, grdTelefoni, komanda("cmdDodajTelefon", QStringLiteral("Dodaj telefon"), &F_FL_Det::cmdDodajTelefon_Click),
-           komanda("cmdBrisiTelefon", QStringLiteral("Briši telefon"), &F_FL_Det::cmdBrisiTelefon_Click));
+    strana(Frame2, grdTelefoni,
+           komanda("cmdDodajTelefon", QStringLiteral("Dodaj telefon"),
+                   &F_FL_Det::cmdDodajTelefon_Click),
+           komanda("cmdBrisiTelefon", QStringLiteral("Briši telefon"),
+                   &F_FL_Det::cmdBrisiTelefon_Click));
 
     SSTab1 = new QTabWidget;
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -278,12 +298,13 @@ void F_FL_Det::Procitaj() {
 }
 
 void F_FL_Det::novaOsoba() {
-    for (QLabel* l : {lblMesto, lblOpstina, lblSUP, lblMestoRodjenja, lblPL}) postaviVezu(l, QVariant(), QString());
-    for (QLineEdit* t : {txtPrezime, txtImeOca, txtIme, txtAdresa, txtMaticniBroj, txtBrojLK, txtTel, txtMob, txtEmail,
-                         txtNapomena})
+    for (QLabel* l : {lblMesto, lblOpstina, lblSUP, lblMestoRodjenja, lblPL})
+        postaviVezu(l, QVariant(), QString());
+    for (QLineEdit* t : {txtPrezime, txtImeOca, txtIme, txtAdresa, txtMaticniBroj, txtBrojLK,
+                         txtTel, txtMob, txtEmail, txtNapomena})
         t->clear();
-    txtSifra->setText(DajSledecuSifru(QStringLiteral("Fizicka_Lica"), QStringLiteral("Fl_Sifra"), {}, 5, QString(),
-                                      QString(), QStringLiteral("0"), true));
+    txtSifra->setText(DajSledecuSifru(QStringLiteral("Fizicka_Lica"), QStringLiteral("Fl_Sifra"),
+                                      {}, 5, QString(), QString(), QStringLiteral("0"), true));
     dtpDatRodj->setDate(kBezDatuma);
     chkZaposlen->setChecked(false);
     optMuski->setChecked(true);
@@ -316,7 +337,8 @@ void F_FL_Det::ucitajOsobu() {
     txtMob->setText(kako("Fl_Mobilni"));
     txtEmail->setText(kako("Fl_Email"));
     txtNapomena->setText(naziv("Fl_Napomena"));
-    const QDate rodjen = v("FL_Datum_Rodjenja").isNull() ? kBezDatuma : DajDatumPolja(v("FL_Datum_Rodjenja")).date();
+    const QDate rodjen =
+        v("FL_Datum_Rodjenja").isNull() ? kBezDatuma : DajDatumPolja(v("FL_Datum_Rodjenja")).date();
     dtpDatRodj->setDate(rodjen > kBezDatuma ? rodjen : kBezDatuma);
     chkZaposlen->setChecked(DajLogickoPolja(v("FL_Zaposlen")));
     (DajLogickoPolja(v("Fl_Pol")) ? optMuski : optZenski)->setChecked(true);
@@ -371,39 +393,48 @@ void F_FL_Det::cmdPL_Click() {
 void F_FL_Det::Snimi() {
     const auto prazno = [](const QLineEdit* t) { return t->text().trimmed().isEmpty(); };
     if (prazno(txtSifra))
-        return modOpsti::PrikaziGresku(QStringLiteral("Fizi~ko lice"), QStringLiteral("[ifru niste uneli !"));
+        return modOpsti::PrikaziGresku(QStringLiteral("Fizi~ko lice"),
+                                       QStringLiteral("[ifru niste uneli !"));
     if (idVeze(lblMesto) == 0)
-        return modOpsti::PrikaziGresku(QStringLiteral("Fizi~ko"), QStringLiteral("Mesto niste uneli !"));
+        return modOpsti::PrikaziGresku(QStringLiteral("Fizi~ko"),
+                                       QStringLiteral("Mesto niste uneli !"));
     if (prazno(txtPrezime))
-        return modOpsti::PrikaziGresku(QStringLiteral("Fizi~ko lice"), QStringLiteral("Prezime niste uneli !"));
+        return modOpsti::PrikaziGresku(QStringLiteral("Fizi~ko lice"),
+                                       QStringLiteral("Prezime niste uneli !"));
     if (prazno(txtIme))
-        return modOpsti::PrikaziGresku(QStringLiteral("Fizi~ko lice"), QStringLiteral("Ime niste uneli !"));
+        return modOpsti::PrikaziGresku(QStringLiteral("Fizi~ko lice"),
+                                       QStringLiteral("Ime niste uneli !"));
 
     const auto u = [](const QLineEdit* t) { return modFont::WinUUnicode(t->text()); };
-    const QDateTime rodjen = dtpDatRodj->date() > kBezDatuma ? QDateTime(dtpDatRodj->date(), QTime(0, 0)) : NultiDatum();
+    const QDateTime rodjen =
+        dtpDatRodj->date() > kBezDatuma ? QDateTime(dtpDatRodj->date(), QTime(0, 0)) : NultiDatum();
     clsFizickaLica_BUS fl;
     if (EditMod == 2) {
-        const int id = fl.Dodaj(txtSifra->text(), u(txtPrezime), u(txtImeOca), u(txtIme), u(txtAdresa),
-                                txtMaticniBroj->text(), txtBrojLK->text(), QString(), rodjen, txtTel->text(),
-                                txtMob->text(), txtEmail->text(), chkZaposlen->isChecked(), optMuski->isChecked(),
-                                optUBraku->isChecked(), u(txtNapomena), idVeze(lblMesto), idVeze(lblOpstina), 0,
-                                idVeze(lblMestoRodjenja), idVeze(lblSUP), idVeze(lblPL));
+        const int id = fl.Dodaj(
+            txtSifra->text(), u(txtPrezime), u(txtImeOca), u(txtIme), u(txtAdresa),
+            txtMaticniBroj->text(), txtBrojLK->text(), QString(), rodjen, txtTel->text(),
+            txtMob->text(), txtEmail->text(), chkZaposlen->isChecked(), optMuski->isChecked(),
+            optUBraku->isChecked(), u(txtNapomena), idVeze(lblMesto), idVeze(lblOpstina), 0,
+            idVeze(lblMestoRodjenja), idVeze(lblSUP), idVeze(lblPL));
         if (id == -1)
-            return modOpsti::PrikaziGresku(QStringLiteral("Fizicko lice"), QStringLiteral("Greska pri unosu"));
+            return modOpsti::PrikaziGresku(QStringLiteral("Fizicko lice"),
+                                           QStringLiteral("Greska pri unosu"));
         Fl_Id = id;
         return id > 0 ? accept() : reject();
     }
     // The local community and the health insurance number are not on the card: they are
     // written back as stored, so a change from here never clears them.
     if (!fl.Vidi(Fl_Id) || !ImaTekuciSlog(fl.rsJedno))
-        return modOpsti::PrikaziGresku(QStringLiteral("Fizicko lice"), QStringLiteral("Greska pri unosu"));
+        return modOpsti::PrikaziGresku(QStringLiteral("Fizicko lice"),
+                                       QStringLiteral("Greska pri unosu"));
     const int mzId = int(DajBrojPolja0(vrednost(fl.rsJedno, QStringLiteral("Mz_Id"))));
     const QString lbo = DajTekstPolja(vrednost(fl.rsJedno, QStringLiteral("Fl_LBO")));
-    const bool ok = fl.Izmeni(Fl_Id, txtSifra->text(), u(txtPrezime), u(txtImeOca), u(txtIme), u(txtAdresa),
-                              txtMaticniBroj->text(), txtBrojLK->text(), lbo, DatumBezVremena(rodjen), txtTel->text(),
-                              txtMob->text(), txtEmail->text(), chkZaposlen->isChecked(), optMuski->isChecked(),
-                              optUBraku->isChecked(), u(txtNapomena), idVeze(lblMesto), idVeze(lblOpstina), mzId,
-                              idVeze(lblMestoRodjenja), idVeze(lblSUP), idVeze(lblPL));
+    const bool ok = fl.Izmeni(
+        Fl_Id, txtSifra->text(), u(txtPrezime), u(txtImeOca), u(txtIme), u(txtAdresa),
+        txtMaticniBroj->text(), txtBrojLK->text(), lbo, DatumBezVremena(rodjen), txtTel->text(),
+        txtMob->text(), txtEmail->text(), chkZaposlen->isChecked(), optMuski->isChecked(),
+        optUBraku->isChecked(), u(txtNapomena), idVeze(lblMesto), idVeze(lblOpstina), mzId,
+        idVeze(lblMestoRodjenja), idVeze(lblSUP), idVeze(lblPL));
     if (ok) accept();
 }
 
@@ -464,9 +495,11 @@ void F_FL_Det::grdRacuni_ButtonClick(int red, const QString& polje) {
 void F_FL_Det::cmdBrisi_Click() {
     RecordSet rs;
     if (!tekuci(grdRacuni, racuni_, rs)) return;
-    if (DajLogickoPolja(rs.value(QStringLiteral("TR_Knjizica"))) || DajLogickoPolja(rs.value(QStringLiteral("Za_Platu"))))
-        return modOpsti::PrikaziGresku(QStringLiteral("Teku}i ra~un"),
-                                       QStringLiteral("Ovaj ra~un se mo`e obrisati iz evidencije zaposlenih!"));
+    if (DajLogickoPolja(rs.value(QStringLiteral("TR_Knjizica"))) ||
+        DajLogickoPolja(rs.value(QStringLiteral("Za_Platu"))))
+        return modOpsti::PrikaziGresku(
+            QStringLiteral("Teku}i ra~un"),
+            QStringLiteral("Ovaj ra~un se mo`e obrisati iz evidencije zaposlenih!"));
     tekuciRacun_.Brisi(rs.value(QStringLiteral("Tr_Id")).toInt());
     napuniRacune();
 }
@@ -520,7 +553,8 @@ void F_FL_Det::cmdBrisiTelefon_Click() {
 namespace zorel::masterdata::osobe {
 
 void registrujKarticu() {
-    modMetod::registruj(QStringLiteral("F_FL_Det"), {[] { return new F_FL_Det; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_FL_Det"),
+                        {[] { return new F_FL_Det; }, {QStringLiteral("Show")}});
 }
 
 }  // namespace zorel::masterdata::osobe

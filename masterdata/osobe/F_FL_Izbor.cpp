@@ -18,14 +18,16 @@ using modStandardneFunkcije::DajTekstPolja;
 
 namespace {
 
-const char* const kPolja[][2] = {{"txtSifra", "FL_Sifra"}, {"txtNaziv", "FL_PREZIME"}, {"txtIme", "FL_IME"}};
+const char* const kPolja[][2] = {
+    {"txtSifra", "FL_Sifra"}, {"txtNaziv", "FL_PREZIME"}, {"txtIme", "FL_IME"}};
 
 }  // namespace
 
 F_FL_Izbor::F_FL_Izbor(const Ulaz& u, QWidget* parent)
-    : PLIzborOkvir(QStringLiteral("F_FL_Izbor"),
-                   {{"Fl_Sifra", "[ifra", 900}, {"FL_PREZIME", "Prezime", 2400}, {"FL_IME", "Ime", 2000}},
-                   parent),
+    : PLIzborOkvir(
+          QStringLiteral("F_FL_Izbor"),
+          {{"Fl_Sifra", "[ifra", 900}, {"FL_PREZIME", "Prezime", 2400}, {"FL_IME", "Ime", 2000}},
+          parent),
       ulaz(u),
       fl_(std::make_unique<clsFizickaLica_BUS>()) {
     setWindowTitle(QStringLiteral(" Izbor fizickog lica"));

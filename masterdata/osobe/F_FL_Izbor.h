@@ -60,7 +60,7 @@ class F_FL_Izbor : public PLIzborOkvir {
     void kartica(int editMod, int flId);
 
     std::unique_ptr<clsFizickaLica_BUS> fl_;
-    bool procitana_ = false;  // the list of this opening is read
+    bool procitana_ = false;          // the list of this opening is read
     std::vector<QLineEdit*> polja_;   // txtSifra, txtNaziv, txtIme
     QLineEdit* poslednje_ = nullptr;  // the box typed in last
     QPushButton* Command3;

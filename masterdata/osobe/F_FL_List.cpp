@@ -35,13 +35,15 @@ Registar::Opis opisRegistra() {
                 {S("Mes_Naziv"), S("Mesto"), 1500},
                 {S("FL_Adresa"), S("Adresa"), 2000},
                 {S("FL_Maticni_Broj"), S("Mati~ni broj"), 1400},
-                {S("FL_Datum_Rodjenja"), S("Datum ro|enja"), 1100, true, modRs::Poravnanje::Opste, S("dd.mm.yyyy")},
+                {S("FL_Datum_Rodjenja"), S("Datum ro|enja"), 1100, true, modRs::Poravnanje::Opste,
+                 S("dd.mm.yyyy")},
                 {S("FL_Zaposlen"), S("Zaposlen"), 800},
                 {S("Pl_Naziv"), S("Firma"), 2000}};
-    o.filteri = {S("FL_Sifra"), S("FL_Prezime"), S("FL_Ime_Oca"),      S("FL_Ime"),
-                 S("Mes_Naziv"), S("FL_Adresa"), S("FL_Maticni_Broj"), S("Pl_Naziv")};
-    o.dugmad = {S("Dodaj"),  S("Izmeni"), S("Brisi"),  S("Vidi"),      S("Sort"),    S("Selekcija"), S("Filter"),
-                S("Trazi"),  S("Stampa"), S("Prvi"),   S("Prethodni"), S("Sledeci"), S("Zadnji")};
+    o.filteri = {S("FL_Sifra"),  S("FL_Prezime"), S("FL_Ime_Oca"),      S("FL_Ime"),
+                 S("Mes_Naziv"), S("FL_Adresa"),  S("FL_Maticni_Broj"), S("Pl_Naziv")};
+    o.dugmad = {S("Dodaj"),     S("Izmeni"),  S("Brisi"), S("Vidi"),   S("Sort"),
+                S("Selekcija"), S("Filter"),  S("Trazi"), S("Stampa"), S("Prvi"),
+                S("Prethodni"), S("Sledeci"), S("Zadnji")};
     o.izborKolona = false;
     return o;
 }
@@ -136,7 +138,8 @@ RecordSet F_FL_List::Lista() {
     RecordSet c = fl_.rsLista.Clone();
     const int mes = c.indeksPolja(S("Mes_Id")), rodjen = c.indeksPolja(S("FL_Datum_Rodjenja"));
     for (c.MoveFirst(); !c.Eof(); c.MoveNext())
-        if (selekcija.prolazi(mes < 0 ? QVariant() : c.value(mes), rodjen < 0 ? QVariant() : c.value(rodjen), godina))
+        if (selekcija.prolazi(mes < 0 ? QVariant() : c.value(mes),
+                              rodjen < 0 ? QVariant() : c.value(rodjen), godina))
             prepisi(c, rs);
     if (rs.RecordCount() > 0) rs.MoveFirst();
     return rs;
@@ -202,8 +205,10 @@ void F_FL_List::Izmeni() {
 void F_FL_List::Vidi() { prikaziKarticu(0, tekuciFlId()); }
 
 void F_FL_List::Brisi() {
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslovBrisanja, S("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
-    if (!fl_.Brisi(tekuciFlId())) return modOpsti::PrikaziGresku(kNaslovBrisanja, S("Neuspe{no brisanje"));
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovBrisanja, S("Jeste li sigurni?")) != modOpsti::IzlazDa)
+        return;
+    if (!fl_.Brisi(tekuciFlId()))
+        return modOpsti::PrikaziGresku(kNaslovBrisanja, S("Neuspe{no brisanje"));
     UkloniRed();
 }
 
@@ -215,7 +220,9 @@ RecordSet F_FL_List::Labele() {
     rs.AddNew();
     rs.setValue(S("Rbr"), 1);
     rs.setValue(S("Labela"), S("Mesto:"));
-    rs.setValue(S("Tekst"), ImaTekuciSlog(m.rsJedno) ? DajTekstPolja(m.rsJedno.value(S("MES_NAZIV"))) : QString());
+    rs.setValue(S("Tekst"), ImaTekuciSlog(m.rsJedno)
+                                ? DajTekstPolja(m.rsJedno.value(S("MES_NAZIV")))
+                                : QString());
     rs.Update();
     rs.MoveFirst();
     return rs;
@@ -276,8 +283,9 @@ void F_FL_List::mnuPrebacivanjeUZaposlene_Click() {
                                             ? clsKomitent::deljeni().rsJedno.value(S("Pl_Naziv"))
                                             : QVariant());
     if (modOpsti::PrikaziPoruku(3, 3, naslov,
-                                S("@elite li da ga zaposlite u firmu ") + modFont::WinUYu(modFont::UnicodeUWin(firma)) +
-                                    S(" ?")) != modOpsti::IzlazDa)
+                                S("@elite li da ga zaposlite u firmu ") +
+                                    modFont::WinUYu(modFont::UnicodeUWin(firma)) + S(" ?")) !=
+        modOpsti::IzlazDa)
         return;
     fl_.PrebaciZaposlenje(radId, sesija().lngKomId);
 }

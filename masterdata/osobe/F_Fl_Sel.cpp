@@ -62,7 +62,9 @@ bool SelekcijaFL::prolazi(const QVariant& mesId, const QVariant& datumRodjenja, 
     if (lngMesId > 0 && (mesId.isNull() || mesId.toInt() != lngMesId)) return false;
     const bool od = imaDatum(dtRodjOd), doDatuma = imaDatum(dtRodjDo);
     if (!od && !doDatuma) return true;
-    const QDate rodjen = datumRodjenja.isNull() ? QDate() : modStandardneFunkcije::DajDatumPolja(datumRodjenja).date();
+    const QDate rodjen = datumRodjenja.isNull()
+                             ? QDate()
+                             : modStandardneFunkcije::DajDatumPolja(datumRodjenja).date();
     if (!imaDatum(rodjen)) return false;
     const QDate rodjendan = uGodini(rodjen, godina);
     if (od && rodjendan < uGodini(dtRodjOd, godina)) return false;
@@ -130,14 +132,17 @@ void F_Fl_Sel::Ucitaj() {
         m.Vidi(lngMesId);
         if (modStandardneFunkcije::ImaTekuciSlog(m.rsJedno))
             postavi(lblMesto, lngMesId,
-                    modFont::UnicodeUWin(modStandardneFunkcije::DajTekstPolja(m.rsJedno.value(QStringLiteral("MES_NAZIV")))));
+                    modFont::UnicodeUWin(modStandardneFunkcije::DajTekstPolja(
+                        m.rsJedno.value(QStringLiteral("MES_NAZIV")))));
     }
     postaviDatum(true, dtRodjOd);
     postaviDatum(false, dtRodjDo);
     blnSelektovati = false;
 }
 
-void F_Fl_Sel::postaviDatum(bool od, const QDate& d) { (od ? dtpRodjOd : dtpRodjDo)->setDate(imaDatum(d) ? d : kBezDatuma); }
+void F_Fl_Sel::postaviDatum(bool od, const QDate& d) {
+    (od ? dtpRodjOd : dtpRodjDo)->setDate(imaDatum(d) ? d : kBezDatuma);
+}
 
 QDate F_Fl_Sel::datum(bool od) const {
     const QDate d = (od ? dtpRodjOd : dtpRodjDo)->date();
@@ -150,7 +155,8 @@ void F_Fl_Sel::cmdMesto_Click() {
     if (!izbor) return modMetod::MeniNijeDefinisan();
     Modalno::PrikaziModalno(izbor.get());
     const int id = izbor->property("Mes_Id").toInt();
-    if (id > 0) postavi(lblMesto, id, modFont::UnicodeUWin(izbor->property("MES_NAZIV").toString()));
+    if (id > 0)
+        postavi(lblMesto, id, modFont::UnicodeUWin(izbor->property("MES_NAZIV").toString()));
 }
 
 void F_Fl_Sel::cmdSve_Click() {

@@ -23,8 +23,8 @@ class PLFLIzborOkvir : public PLIzborOkvir {
 
   protected:
     // `polja`: the data fields of the boxes txtFilter 0, 1, ...
-    PLFLIzborOkvir(const QString& ime, const std::vector<Kolona>& kolone, const std::vector<const char*>& polja,
-                   QWidget* parent);
+    PLFLIzborOkvir(const QString& ime, const std::vector<Kolona>& kolone,
+                   const std::vector<const char*>& polja, QWidget* parent);
 
     modRs::Filter Pretraga(const RecordSet& lista, QString& samoSaVrednoscu) override;
     void Pripremi() override;
@@ -40,8 +40,8 @@ class PLFLIzborOkvir : public PLIzborOkvir {
 };
 
 struct UlazIzboraPLFL {
-    int bytIno = 0;   // 0 domestic, 1 foreign, 2 all; any other value: no list
-    QString naslov;   // empty: " Izbor pravnog/fizickog lica"
+    int bytIno = 0;  // 0 domestic, 1 foreign, 2 all; any other value: no list
+    QString naslov;  // empty: " Izbor pravnog/fizickog lica"
 };
 // What F_PLFL_Izbor gives back; one of the two ids is above 0 after a choice.
 struct RezultatIzboraPLFL {

@@ -12,7 +12,8 @@ void proveriRadi(const PozivProcedure& p, const char* procedura) {
         for (const QString& k : Sql::kolone(p.db(), QStringLiteral("Radi")))
             ima = ima || k.compare(QLatin1String(kolona), Qt::CaseInsensitive) == 0;
         if (!ima)
-            throw Greska(QLatin1String(procedura), QStringLiteral("Evidencija zaposlenih (tabela Radi) ne postoji."));
+            throw Greska(QLatin1String(procedura),
+                         QStringLiteral("Evidencija zaposlenih (tabela Radi) ne postoji."));
     }
 }
 

@@ -12,7 +12,10 @@ void registrujProcedure();
 void registrujKarticu();
 
 void Registruj() {
-    Shema::registruj({QStringLiteral("masterdata.osobe"), 36, QStringLiteral(":/masterdata/osobe/schema.sql"), {}});
+    Shema::registruj({QStringLiteral("masterdata.osobe"),
+                      36,
+                      QStringLiteral(":/masterdata/osobe/schema.sql"),
+                      {}});
     registrujProcedure();
 
     UslugeFirme::Usluge u;
@@ -21,8 +24,10 @@ void Registruj() {
         return UslugeFirme::Izbor{r.Fl_Id, r.Fl_Naziv};
     };
     UslugeFirme::postavi(u);
-    modMetod::registruj(QStringLiteral("F_FL_Izbor"), {[] { return new F_FL_Izbor; }, {QStringLiteral("Show")}});
-    modMetod::registruj(QStringLiteral("F_PLFL_Izbor"), {[] { return new F_PLFL_Izbor; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_FL_Izbor"),
+                        {[] { return new F_FL_Izbor; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_PLFL_Izbor"),
+                        {[] { return new F_PLFL_Izbor; }, {QStringLiteral("Show")}});
     modMetod::registruj(QStringLiteral("F_PLFL_Izbor_TR"),
                         {[] { return new F_PLFL_Izbor_TR; }, {QStringLiteral("Show")}});
     registrujKarticu();

@@ -42,11 +42,10 @@ Zapis zapis(const QString& strSifra, const QString& strPrezime, const QString& s
             bool blnZaposlen, bool blnPol, bool blnBracnoStanje, const QString& strNapomena,
             int lngMesId, int lngOpsId, int lngMzId, int lngMesIdRodjenja, int lngMesIdSUP,
             int lngPlIdFirma) {
-    return Zapis{strSifra,         strPrezime,  strImeOca,   strIme,         strAdresa,
-                 strJMBG,          strBrojLK,   strLBO,      dtDatumRodjenja, strTel,
-                 strMobilni,       strEmail,    blnZaposlen, blnPol,         blnBracnoStanje,
-                 strNapomena,      lngMesId,    lngOpsId,    lngMzId,        lngMesIdRodjenja,
-                 lngMesIdSUP,      lngPlIdFirma};
+    return Zapis{strSifra,    strPrezime,       strImeOca,       strIme,      strAdresa,  strJMBG,
+                 strBrojLK,   strLBO,           dtDatumRodjenja, strTel,      strMobilni, strEmail,
+                 blnZaposlen, blnPol,           blnBracnoStanje, strNapomena, lngMesId,   lngOpsId,
+                 lngMzId,     lngMesIdRodjenja, lngMesIdSUP,     lngPlIdFirma};
 }
 
 // The person's place on the transfer database (-1: none to match); false after a reported
@@ -63,7 +62,8 @@ clsFizickaLica_BUS::~clsFizickaLica_BUS() {
 }
 
 bool clsFizickaLica_BUS::IzlistajAkvizitere() {
-    return lista("IzlistajAkvizitere", rsLista, [](clsFizickaLica_DAL& d) { return d.IzlistajAkvizitere(); });
+    return lista("IzlistajAkvizitere", rsLista,
+                 [](clsFizickaLica_DAL& d) { return d.IzlistajAkvizitere(); });
 }
 
 bool clsFizickaLica_BUS::Izlistaj() {
@@ -74,52 +74,53 @@ bool clsFizickaLica_BUS::Vidi(int lngFlId) {
     return lista("Vidi", rsJedno, [&](clsFizickaLica_DAL& d) { return d.Vidi(lngFlId); });
 }
 
-int clsFizickaLica_BUS::Dodaj(const QString& strSifra, const QString& strPrezime, const QString& strImeOca,
-                              const QString& strIme, const QString& strAdresa, const QString& strJMBG,
-                              const QString& strBrojLK, const QString& strLBO, const QDateTime& dtDatumRodjenja,
-                              const QString& strTel, const QString& strMobilni, const QString& strEmail,
-                              bool blnZaposlen, bool blnPol, bool blnBracnoStanje, const QString& strNapomena,
-                              int lngMesId, int lngOpsId, int lngMzId, int lngMesIdRodjenja, int lngMesIdSUP,
-                              int lngPlIdFirma) {
+int clsFizickaLica_BUS::Dodaj(const QString& strSifra, const QString& strPrezime,
+                              const QString& strImeOca, const QString& strIme,
+                              const QString& strAdresa, const QString& strJMBG,
+                              const QString& strBrojLK, const QString& strLBO,
+                              const QDateTime& dtDatumRodjenja, const QString& strTel,
+                              const QString& strMobilni, const QString& strEmail, bool blnZaposlen,
+                              bool blnPol, bool blnBracnoStanje, const QString& strNapomena,
+                              int lngMesId, int lngOpsId, int lngMzId, int lngMesIdRodjenja,
+                              int lngMesIdSUP, int lngPlIdFirma) {
     return clan("FizickoLice", 0, [&](clsFizickaLica_DAL& d) {
-        return d.Dodaj(zapis(strSifra, strPrezime, strImeOca, strIme, strAdresa, strJMBG, strBrojLK, strLBO,
-                             dtDatumRodjenja, strTel, strMobilni, strEmail, blnZaposlen, blnPol, blnBracnoStanje,
-                             strNapomena, lngMesId, lngOpsId, lngMzId, lngMesIdRodjenja, lngMesIdSUP,
-                             lngPlIdFirma));
+        return d.Dodaj(zapis(strSifra, strPrezime, strImeOca, strIme, strAdresa, strJMBG, strBrojLK,
+                             strLBO, dtDatumRodjenja, strTel, strMobilni, strEmail, blnZaposlen,
+                             blnPol, blnBracnoStanje, strNapomena, lngMesId, lngOpsId, lngMzId,
+                             lngMesIdRodjenja, lngMesIdSUP, lngPlIdFirma));
     });
 }
 
-int clsFizickaLica_BUS::DodajNaServerZaPrenos(const QString& strSifra, const QString& strPrezime,
-                                              const QString& strImeOca, const QString& strIme,
-                                              const QString& strAdresa, const QString& strJMBG,
-                                              const QString& strBrojLK, const QString& strLBO,
-                                              const QDateTime& dtDatumRodjenja, const QString& strTel,
-                                              const QString& strMobilni, const QString& strEmail,
-                                              bool blnZaposlen, bool blnPol, bool blnBracnoStanje,
-                                              const QString& strNapomena, int lngMesId, int lngOpsId,
-                                              int lngMzId, int lngMesIdRodjenja, int lngMesIdSUP,
-                                              int lngPlIdFirma) {
+int clsFizickaLica_BUS::DodajNaServerZaPrenos(
+    const QString& strSifra, const QString& strPrezime, const QString& strImeOca,
+    const QString& strIme, const QString& strAdresa, const QString& strJMBG,
+    const QString& strBrojLK, const QString& strLBO, const QDateTime& dtDatumRodjenja,
+    const QString& strTel, const QString& strMobilni, const QString& strEmail, bool blnZaposlen,
+    bool blnPol, bool blnBracnoStanje, const QString& strNapomena, int lngMesId, int lngOpsId,
+    int lngMzId, int lngMesIdRodjenja, int lngMesIdSUP, int lngPlIdFirma) {
     return clan("DodajNaServerZaPrenos", 0, [&](clsFizickaLica_DAL& d) {
-        return d.DodajNaServerZaPrenos(zapis(strSifra, strPrezime, strImeOca, strIme, strAdresa, strJMBG,
-                                             strBrojLK, strLBO, dtDatumRodjenja, strTel, strMobilni, strEmail,
-                                             blnZaposlen, blnPol, blnBracnoStanje, strNapomena, lngMesId,
-                                             lngOpsId, lngMzId, lngMesIdRodjenja, lngMesIdSUP, lngPlIdFirma));
+        return d.DodajNaServerZaPrenos(zapis(
+            strSifra, strPrezime, strImeOca, strIme, strAdresa, strJMBG, strBrojLK, strLBO,
+            dtDatumRodjenja, strTel, strMobilni, strEmail, blnZaposlen, blnPol, blnBracnoStanje,
+            strNapomena, lngMesId, lngOpsId, lngMzId, lngMesIdRodjenja, lngMesIdSUP, lngPlIdFirma));
     });
 }
 
 bool clsFizickaLica_BUS::Izmeni(int lngFlId, const QString& strSifra, const QString& strPrezime,
-                                const QString& strImeOca, const QString& strIme, const QString& strAdresa,
-                                const QString& strJMBG, const QString& strBrojLK, const QString& strLBO,
+                                const QString& strImeOca, const QString& strIme,
+                                const QString& strAdresa, const QString& strJMBG,
+                                const QString& strBrojLK, const QString& strLBO,
                                 const QDateTime& dtDatumRodjenja, const QString& strTel,
-                                const QString& strMobilni, const QString& strEmail, bool blnZaposlen,
-                                bool blnPol, bool blnBracnoStanje, const QString& strNapomena, int lngMesId,
-                                int lngOpsId, int lngMzId, int lngMesIdRodjenja, int lngMesIdSUP,
-                                int lngPlIdFirma) {
+                                const QString& strMobilni, const QString& strEmail,
+                                bool blnZaposlen, bool blnPol, bool blnBracnoStanje,
+                                const QString& strNapomena, int lngMesId, int lngOpsId, int lngMzId,
+                                int lngMesIdRodjenja, int lngMesIdSUP, int lngPlIdFirma) {
     return clan("FizickoLice", false, [&](clsFizickaLica_DAL& d) {
-        return d.Izmeni(lngFlId, zapis(strSifra, strPrezime, strImeOca, strIme, strAdresa, strJMBG, strBrojLK,
-                                       strLBO, dtDatumRodjenja, strTel, strMobilni, strEmail, blnZaposlen, blnPol,
-                                       blnBracnoStanje, strNapomena, lngMesId, lngOpsId, lngMzId,
-                                       lngMesIdRodjenja, lngMesIdSUP, lngPlIdFirma));
+        return d.Izmeni(
+            lngFlId, zapis(strSifra, strPrezime, strImeOca, strIme, strAdresa, strJMBG, strBrojLK,
+                           strLBO, dtDatumRodjenja, strTel, strMobilni, strEmail, blnZaposlen,
+                           blnPol, blnBracnoStanje, strNapomena, lngMesId, lngOpsId, lngMzId,
+                           lngMesIdRodjenja, lngMesIdSUP, lngPlIdFirma));
     });
 }
 
@@ -132,7 +133,8 @@ int clsFizickaLica_BUS::DajIDRadnika(int lngFlId) {
 }
 
 int clsFizickaLica_BUS::DajIDPoJMBGu(const QString& strJMBG, bool /*blnZaPrenos*/) {
-    return clan("DajIDPoJMBGu", 0, [&](clsFizickaLica_DAL& d) { return d.DajIDPoJMBGu(strJMBG, false); });
+    return clan("DajIDPoJMBGu", 0,
+                [&](clsFizickaLica_DAL& d) { return d.DajIDPoJMBGu(strJMBG, false); });
 }
 
 QString clsFizickaLica_BUS::DajTelefoneKaoString(int lngFlId) {
@@ -162,10 +164,13 @@ int clsFizickaLica_BUS::NadjiFlIdNaServeruZaPrenos(int lngFlId) {
         RecordSet& r = rsJedno;
         if (!r.IsOpen() || r.RecordCount() == 0) return 0;
         r.MoveFirst();
-        const auto t = [&](const char* polje) { return DajTekstPolja(r.value(QLatin1String(polje))); };
+        const auto t = [&](const char* polje) {
+            return DajTekstPolja(r.value(QLatin1String(polje)));
+        };
         const QString jmbg = t("Fl_JMBG");
         if (jmbg.isEmpty()) {
-            modOpsti::PrikaziPoruku(4, 4, QStringLiteral("Prenos!"), QStringLiteral("JMBG-a nema!!!"));
+            modOpsti::PrikaziPoruku(4, 4, QStringLiteral("Prenos!"),
+                                    QStringLiteral("JMBG-a nema!!!"));
             return 0;
         }
         // A failed look-up is not "none": creating then would make a second copy.
@@ -174,7 +179,9 @@ int clsFizickaLica_BUS::NadjiFlIdNaServeruZaPrenos(int lngFlId) {
         if (greska) return 0;
         if (naServeru >= 1) return naServeru;
 
-        const auto n = [&](const char* polje) { return int(DajBrojPolja0(r.value(QLatin1String(polje)))); };
+        const auto n = [&](const char* polje) {
+            return int(DajBrojPolja0(r.value(QLatin1String(polje))));
+        };
         int mesId = 0, opsId = 0;
         if (!mapirajMesto(n("Mes_Id"), mesId)) return 0;
         // A failed municipality look-up stops the copy, as a failed place look-up does.
@@ -184,18 +191,35 @@ int clsFizickaLica_BUS::NadjiFlIdNaServeruZaPrenos(int lngFlId) {
             if (greskaOpstine) return 0;
         }
         const QDateTime rodjen = DajDatumPolja(r.value(QStringLiteral("FL_Datum_Rodjenja")));
-        Zapis z{t("FL_Sifra"), t("FL_PREZIME"), t("Fl_Ime_Oca"), t("FL_IME"), t("Fl_Adresa"), jmbg,
-                t("Fl_Broj_LK"), QString(), rodjen, t("Fl_Telefon"), t("Fl_Mobilni"), t("Fl_Email"),
+        Zapis z{t("FL_Sifra"),
+                t("FL_PREZIME"),
+                t("Fl_Ime_Oca"),
+                t("FL_IME"),
+                t("Fl_Adresa"),
+                jmbg,
+                t("Fl_Broj_LK"),
+                QString(),
+                rodjen,
+                t("Fl_Telefon"),
+                t("Fl_Mobilni"),
+                t("Fl_Email"),
                 DajLogickoPolja(r.value(QStringLiteral("FL_Zaposlen"))),
                 DajLogickoPolja(r.value(QStringLiteral("Fl_Pol"))),
-                DajLogickoPolja(r.value(QStringLiteral("Fl_Bracno_Stanje"))), t("Fl_Napomena"), mesId, opsId,
-                0, -1, -1, -1};
+                DajLogickoPolja(r.value(QStringLiteral("Fl_Bracno_Stanje"))),
+                t("Fl_Napomena"),
+                mesId,
+                opsId,
+                0,
+                -1,
+                -1,
+                -1};
         return d.DodajNaServerZaPrenos(z);
     });
 }
 
 int clsFizickaLica_BUS::DodajDete(int lngFlIdRoditelj, int lngFlIdDete) {
-    return clan("DodajDete", 0, [&](clsFizickaLica_DAL& d) { return d.DodajDete(lngFlIdRoditelj, lngFlIdDete); });
+    return clan("DodajDete", 0,
+                [&](clsFizickaLica_DAL& d) { return d.DodajDete(lngFlIdRoditelj, lngFlIdDete); });
 }
 
 bool clsFizickaLica_BUS::BrisiDete(int lngDecId) {
@@ -203,7 +227,8 @@ bool clsFizickaLica_BUS::BrisiDete(int lngDecId) {
 }
 
 bool clsFizickaLica_BUS::IzlistajDecu(int lngFlIdRoditelj) {
-    return lista("IzlistajDecu", rsDeca, [&](clsFizickaLica_DAL& d) { return d.IzlistajDecu(lngFlIdRoditelj); });
+    return lista("IzlistajDecu", rsDeca,
+                 [&](clsFizickaLica_DAL& d) { return d.IzlistajDecu(lngFlIdRoditelj); });
 }
 
 }  // namespace zorel

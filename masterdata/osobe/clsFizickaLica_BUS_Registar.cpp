@@ -17,7 +17,8 @@ modOpsti::Parametar id(const char* ime, int vrednost) {
 
 int clsFizickaLica_BUS::DajFirmuZaposlenja(int lngRadId) {
     try {
-        return DBAccess().RunSPReturnInt(QStringLiteral("s_FL_Firma_Zaposlenja"), {id("@RadId", lngRadId)});
+        return DBAccess().RunSPReturnInt(QStringLiteral("s_FL_Firma_Zaposlenja"),
+                                         {id("@RadId", lngRadId)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DajFirmuZaposlenja"));
         return -1;

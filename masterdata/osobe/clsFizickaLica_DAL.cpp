@@ -29,8 +29,8 @@ bool imaDatum(const QDateTime& d) { return d.isValid() && d.date() > QDate(1899,
 // passes the zero date for no birth date, the change NULL.
 Lista parametri(const clsFizickaLica_DAL::Zapis& z, bool izmena, bool saFirmom) {
     const QVariant rodjen = imaDatum(z.dtDatumRodjenja) ? QVariant(z.dtDatumRodjenja)
-                            : izmena                     ? QVariant()
-                                                         : QVariant(modStandardneFunkcije::NultiDatum());
+                            : izmena                    ? QVariant()
+                                     : QVariant(modStandardneFunkcije::NultiDatum());
     Lista l = {id("@MesId", z.lngMesId), id("@OpsId", z.lngOpsId), id("@MzId", z.lngMzId),
                id("@MesIdRodjenja", z.lngMesIdRodjenja), id("@MesIdSUP", z.lngMesIdSUP)};
     if (saFirmom) l << id("@PlIdFirma", z.lngPlIdFirma);
@@ -83,7 +83,8 @@ bool tiho(const char* clan, F&& f) {
 }  // namespace
 
 RecordSet clsFizickaLica_DAL::IzlistajAkvizitere() {
-    return skup("IzlistajAkvizitere", [&] { return dba_.RunSPReturnRS(QStringLiteral("s_FL_Akviziteri_Lista")); });
+    return skup("IzlistajAkvizitere",
+                [&] { return dba_.RunSPReturnRS(QStringLiteral("s_FL_Akviziteri_Lista")); });
 }
 
 RecordSet clsFizickaLica_DAL::Izlistaj() {
@@ -91,11 +92,15 @@ RecordSet clsFizickaLica_DAL::Izlistaj() {
 }
 
 RecordSet clsFizickaLica_DAL::Vidi(int lngFlId) {
-    return skup("Vidi", [&] { return dba_.RunSPReturnRS(QStringLiteral("s_FL_Vidi"), {id("@FlId", lngFlId)}); });
+    return skup("Vidi", [&] {
+        return dba_.RunSPReturnRS(QStringLiteral("s_FL_Vidi"), {id("@FlId", lngFlId)});
+    });
 }
 
 int clsFizickaLica_DAL::Dodaj(const Zapis& z) {
-    return skalar("Dodaj", [&] { return dba_.RunSPReturnInteger(QStringLiteral("s_FL_Dodaj"), parametri(z, false, true)); });
+    return skalar("Dodaj", [&] {
+        return dba_.RunSPReturnInteger(QStringLiteral("s_FL_Dodaj"), parametri(z, false, true));
+    });
 }
 
 bool clsFizickaLica_DAL::Izmeni(int lngFlId, const Zapis& z) {
@@ -108,17 +113,20 @@ bool clsFizickaLica_DAL::Izmeni(int lngFlId, const Zapis& z) {
 
 int clsFizickaLica_DAL::DodajNaServerZaPrenos(const Zapis& z) {
     return skalar("DodajNaServerZaPrenos", [&] {
-        return dba_.RunSPReturnIntegerZaPrenos(QStringLiteral("s_FL_Dodaj"), parametri(z, false, false));
+        return dba_.RunSPReturnIntegerZaPrenos(QStringLiteral("s_FL_Dodaj"),
+                                               parametri(z, false, false));
     });
 }
 
 bool clsFizickaLica_DAL::Brisi(int lngFlId) {
-    return tiho("Brisi", [&] { return dba_.RunSP(QStringLiteral("s_FL_Brisi"), {id("@FlId", lngFlId)}); });
+    return tiho("Brisi",
+                [&] { return dba_.RunSP(QStringLiteral("s_FL_Brisi"), {id("@FlId", lngFlId)}); });
 }
 
 int clsFizickaLica_DAL::DajIDRadnika(int lngFlId) {
     return skalar("DajIDRadnika", [&] {
-        return dba_.RunSPReturnInteger(QStringLiteral("s_FL_Daj_ID_Radnika"), {id("@FlId", lngFlId)});
+        return dba_.RunSPReturnInteger(QStringLiteral("s_FL_Daj_ID_Radnika"),
+                                       {id("@FlId", lngFlId)});
     });
 }
 
@@ -128,20 +136,24 @@ int clsFizickaLica_DAL::DajIDPoJMBGu(const QString& strJMBG, bool blnZaPrenos, b
         [&] {
             const Lista l = {tekst("@JMBG", 13, strJMBG)};
             const QString ime = QStringLiteral("s_FL_Daj_ID_Po_JMBGu");
-            return blnZaPrenos ? dba_.RunSPReturnIntegerZaPrenos(ime, l) : dba_.RunSPReturnInteger(ime, l);
+            return blnZaPrenos ? dba_.RunSPReturnIntegerZaPrenos(ime, l)
+                               : dba_.RunSPReturnInteger(ime, l);
         },
         greska);
 }
 
 int clsFizickaLica_DAL::DodajDete(int lngFlIdRoditelj, int lngFlIdDete) {
     return skalar("DodajDete", [&] {
-        return dba_.RunSPReturnInteger(QStringLiteral("s_FL_Dodaj_Dete"),
-                                       {id("@FlIdRoditelj", lngFlIdRoditelj), id("@FlIdDete", lngFlIdDete)});
+        return dba_.RunSPReturnInteger(
+            QStringLiteral("s_FL_Dodaj_Dete"),
+            {id("@FlIdRoditelj", lngFlIdRoditelj), id("@FlIdDete", lngFlIdDete)});
     });
 }
 
 bool clsFizickaLica_DAL::BrisiDete(int lngDecId) {
-    return tiho("BrisiDete", [&] { return dba_.RunSP(QStringLiteral("s_FL_Brisi_Dete"), {id("@DecId", lngDecId)}); });
+    return tiho("BrisiDete", [&] {
+        return dba_.RunSP(QStringLiteral("s_FL_Brisi_Dete"), {id("@DecId", lngDecId)});
+    });
 }
 
 RecordSet clsFizickaLica_DAL::IzlistajDecu(int lngFlId) {
@@ -154,7 +166,8 @@ RecordSet clsFizickaLica_DAL::IzlistajDecu(int lngFlId) {
 }
 
 int clsFizickaLica_DAL::DajNajveciID() {
-    return skalar("DajNajveciID", [&] { return dba_.RunSPReturnInteger(QStringLiteral("s_FL_Najveci_ID")); });
+    return skalar("DajNajveciID",
+                  [&] { return dba_.RunSPReturnInteger(QStringLiteral("s_FL_Najveci_ID")); });
 }
 
 }  // namespace zorel

@@ -12,7 +12,9 @@ namespace {
 
 QString ime(const char* naziv) { return QLatin1Char('@') + QLatin1String(naziv); }
 
-Sql::Vez id(const PozivProcedure& p, const char* naziv) { return {QLatin1String(naziv), p.pNull(ime(naziv))}; }
+Sql::Vez id(const PozivProcedure& p, const char* naziv) {
+    return {QLatin1String(naziv), p.pNull(ime(naziv))};
+}
 Sql::Vez tekst(const PozivProcedure& p, const char* naziv, int sirina) {
     const QString t = p.pText(ime(naziv)).left(sirina);
     return {QLatin1String(naziv), t.isEmpty() ? QVariant() : QVariant(t)};
@@ -20,7 +22,9 @@ Sql::Vez tekst(const PozivProcedure& p, const char* naziv, int sirina) {
 Sql::Vez logicki(const PozivProcedure& p, const char* naziv) {
     return {QLatin1String(naziv), p.p(ime(naziv)).toBool()};
 }
-Sql::Vez datum(const PozivProcedure& p, const char* naziv) { return {QLatin1String(naziv), p.pNull(ime(naziv))}; }
+Sql::Vez datum(const PozivProcedure& p, const char* naziv) {
+    return {QLatin1String(naziv), p.pNull(ime(naziv))};
+}
 
 // A scalar as "@Output": NULL stays none.
 QVariant izlaz(const QVariant& v) { return v.isNull() ? QVariant() : QVariant(v.toInt()); }
@@ -33,7 +37,8 @@ bool imaKolonu(const QSqlDatabase& db, const QString& tabela, const QString& kol
 
 const QString kLista = QStringLiteral(
     "SELECT f.Fl_Id, f.FL_Sifra, f.FL_PREZIME, f.Fl_Ime_Oca, f.FL_IME, f.Mes_Id, m.MES_NAZIV, "
-    "f.Fl_Adresa, f.Fl_JMBG, f.Fl_Broj_LK, f.FL_Zaposlen, f.FL_Datum_Rodjenja, p.Pl_Naziv, f.Fl_Email "
+    "f.Fl_Adresa, f.Fl_JMBG, f.Fl_Broj_LK, f.FL_Zaposlen, f.FL_Datum_Rodjenja, p.Pl_Naziv, "
+    "f.Fl_Email "
     "FROM Fizicka_Lica f LEFT JOIN Mesta m ON m.Mes_Id = f.Mes_Id "
     "LEFT JOIN Pravna_Lica p ON p.Pl_Id = f.Pl_Id_Firma ");
 
@@ -48,25 +53,26 @@ const QString kVidi = QStringLiteral(
     "CASE WHEN COALESCE(d.Drz_Maticna, 0) <> 0 THEN -1 ELSE 0 END AS Domaci "
     "FROM Fizicka_Lica f LEFT JOIN Mesta m ON m.Mes_Id = f.Mes_Id "
     "LEFT JOIN Drzave d ON d.Drz_Id = m.Drz_Id LEFT JOIN Opstine o ON o.Ops_Id = f.Ops_Id "
-    "LEFT JOIN Mesta r ON r.Mes_Id = f.Mes_Id_Rodjenja LEFT JOIN Mesta s ON s.Mes_Id = f.Mes_Id_SUP "
+    "LEFT JOIN Mesta r ON r.Mes_Id = f.Mes_Id_Rodjenja LEFT JOIN Mesta s ON s.Mes_Id = "
+    "f.Mes_Id_SUP "
     "LEFT JOIN Pravna_Lica p ON p.Pl_Id = f.Pl_Id_Firma WHERE f.Fl_Id = :FlId");
 
 // The values of s_FL_Dodaj and s_FL_Izmeni, by column.
 Sql::Vezivanja vrednosti(const PozivProcedure& p) {
-    return {id(p, "MesId"),           id(p, "OpsId"),         id(p, "MzId"),
-            id(p, "MesIdRodjenja"),   id(p, "MesIdSUP"),      id(p, "PlIdFirma"),
+    return {id(p, "MesId"),           id(p, "OpsId"),          id(p, "MzId"),
+            id(p, "MesIdRodjenja"),   id(p, "MesIdSUP"),       id(p, "PlIdFirma"),
             tekst(p, "Sifra", 5),     tekst(p, "Prezime", 50), tekst(p, "ImeOca", 30),
-            tekst(p, "Ime", 30),      tekst(p, "Adresa", 50), tekst(p, "JMBG", 13),
-            tekst(p, "BrojLK", 15),   tekst(p, "LBO", 11),    datum(p, "DatumRodjenja"),
+            tekst(p, "Ime", 30),      tekst(p, "Adresa", 50),  tekst(p, "JMBG", 13),
+            tekst(p, "BrojLK", 15),   tekst(p, "LBO", 11),     datum(p, "DatumRodjenja"),
             tekst(p, "Tel", 30),      tekst(p, "Mobilni", 30), tekst(p, "Email", 100),
-            logicki(p, "Zaposlen"),   logicki(p, "Pol"),      logicki(p, "BracnoStanje"),
+            logicki(p, "Zaposlen"),   logicki(p, "Pol"),       logicki(p, "BracnoStanje"),
             tekst(p, "Napomena", 255)};
 }
 
 // What refers to a person: table and column.
-const char* const kReference[][2] = {{"Tekuci_Racuni", "Fl_Id"}, {"Telefoni", "Fl_Id"},
+const char* const kReference[][2] = {{"Tekuci_Racuni", "Fl_Id"},          {"Telefoni", "Fl_Id"},
                                      {"Telefoni", "Fl_Id_Kontakt_Osoba"}, {"Vlasnici", "Fl_Id"},
-                                     {"Deca", "Fl_Id_Roditelj"}, {"Deca", "Fl_Id_Dete"}};
+                                     {"Deca", "Fl_Id_Roditelj"},          {"Deca", "Fl_Id_Dete"}};
 
 }  // namespace
 
@@ -75,7 +81,8 @@ void registrujProcedure() {
         p.vratiSkup(p.upit(kLista + QStringLiteral("ORDER BY f.Fl_Id")));
     });
     KatalogProcedura::registruj(QStringLiteral("s_FL_Akviziteri_Lista"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kLista + QStringLiteral("WHERE COALESCE(f.FL_Zaposlen, 0) <> 0 ORDER BY f.Fl_Id")));
+        p.vratiSkup(p.upit(
+            kLista + QStringLiteral("WHERE COALESCE(f.FL_Zaposlen, 0) <> 0 ORDER BY f.Fl_Id")));
     });
     KatalogProcedura::registruj(QStringLiteral("s_FL_Vidi"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(kVidi, {{QStringLiteral("FlId"), p.pInt(QStringLiteral("@FlId"))}}));
@@ -83,26 +90,32 @@ void registrujProcedure() {
     KatalogProcedura::registruj(QStringLiteral("s_FL_Dodaj"), [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             QStringLiteral(
-                "INSERT INTO Fizicka_Lica (Mes_Id, Ops_Id, Mz_Id, Mes_Id_Rodjenja, Mes_Id_SUP, Pl_Id_Firma, "
+                "INSERT INTO Fizicka_Lica (Mes_Id, Ops_Id, Mz_Id, Mes_Id_Rodjenja, Mes_Id_SUP, "
+                "Pl_Id_Firma, "
                 "FL_Sifra, FL_PREZIME, Fl_Ime_Oca, FL_IME, Fl_Adresa, Fl_JMBG, Fl_Broj_LK, Fl_LBO, "
-                "FL_Datum_Rodjenja, Fl_Telefon, Fl_Mobilni, Fl_Email, FL_Zaposlen, Fl_Pol, Fl_Bracno_Stanje, "
-                "Fl_Napomena) VALUES (:MesId, :OpsId, :MzId, :MesIdRodjenja, :MesIdSUP, :PlIdFirma, :Sifra, "
-                ":Prezime, :ImeOca, :Ime, :Adresa, :JMBG, :BrojLK, :LBO, :DatumRodjenja, :Tel, :Mobilni, "
+                "FL_Datum_Rodjenja, Fl_Telefon, Fl_Mobilni, Fl_Email, FL_Zaposlen, Fl_Pol, "
+                "Fl_Bracno_Stanje, "
+                "Fl_Napomena) VALUES (:MesId, :OpsId, :MzId, :MesIdRodjenja, :MesIdSUP, "
+                ":PlIdFirma, :Sifra, "
+                ":Prezime, :ImeOca, :Ime, :Adresa, :JMBG, :BrojLK, :LBO, :DatumRodjenja, :Tel, "
+                ":Mobilni, "
                 ":Email, :Zaposlen, :Pol, :BracnoStanje, :Napomena) RETURNING Fl_Id"),
             vrednosti(p)));
     });
     KatalogProcedura::registruj(QStringLiteral("s_FL_Izmeni"), [](PozivProcedure& p) {
         Sql::Vezivanja v = vrednosti(p);
         v << Sql::Vez{QStringLiteral("FlId"), p.pInt(QStringLiteral("@FlId"))};
-        p.izvrsi(QStringLiteral(
-                     "UPDATE Fizicka_Lica SET Mes_Id = :MesId, Ops_Id = :OpsId, Mz_Id = :MzId, "
-                     "Mes_Id_Rodjenja = :MesIdRodjenja, Mes_Id_SUP = :MesIdSUP, Pl_Id_Firma = :PlIdFirma, "
-                     "FL_Sifra = :Sifra, FL_PREZIME = :Prezime, Fl_Ime_Oca = :ImeOca, FL_IME = :Ime, "
-                     "Fl_Adresa = :Adresa, Fl_JMBG = :JMBG, Fl_Broj_LK = :BrojLK, Fl_LBO = :LBO, "
-                     "FL_Datum_Rodjenja = :DatumRodjenja, Fl_Telefon = :Tel, Fl_Mobilni = :Mobilni, "
-                     "Fl_Email = :Email, FL_Zaposlen = :Zaposlen, Fl_Pol = :Pol, "
-                     "Fl_Bracno_Stanje = :BracnoStanje, Fl_Napomena = :Napomena WHERE Fl_Id = :FlId"),
-                 v);
+        p.izvrsi(
+            QStringLiteral(
+                "UPDATE Fizicka_Lica SET Mes_Id = :MesId, Ops_Id = :OpsId, Mz_Id = :MzId, "
+                "Mes_Id_Rodjenja = :MesIdRodjenja, Mes_Id_SUP = :MesIdSUP, Pl_Id_Firma = "
+                ":PlIdFirma, "
+                "FL_Sifra = :Sifra, FL_PREZIME = :Prezime, Fl_Ime_Oca = :ImeOca, FL_IME = :Ime, "
+                "Fl_Adresa = :Adresa, Fl_JMBG = :JMBG, Fl_Broj_LK = :BrojLK, Fl_LBO = :LBO, "
+                "FL_Datum_Rodjenja = :DatumRodjenja, Fl_Telefon = :Tel, Fl_Mobilni = :Mobilni, "
+                "Fl_Email = :Email, FL_Zaposlen = :Zaposlen, Fl_Pol = :Pol, "
+                "Fl_Bracno_Stanje = :BracnoStanje, Fl_Napomena = :Napomena WHERE Fl_Id = :FlId"),
+            v);
     });
     KatalogProcedura::registruj(QStringLiteral("s_FL_Brisi"), [](PozivProcedure& p) {
         const int flId = p.pInt(QStringLiteral("@FlId"));
@@ -111,38 +124,44 @@ void registrujProcedure() {
             const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = :FlId")
                                     .arg(QLatin1String(tabela), QLatin1String(kolona));
             if (p.skalar(sql, {{QStringLiteral("FlId"), flId}}).isValid())
-                throw Greska(QStringLiteral("s_FL_Brisi"),
-                             QStringLiteral("Fizicko lice se koristi (%1).").arg(QLatin1String(tabela)));
+                throw Greska(
+                    QStringLiteral("s_FL_Brisi"),
+                    QStringLiteral("Fizicko lice se koristi (%1).").arg(QLatin1String(tabela)));
         }
-        p.izvrsi(QStringLiteral("DELETE FROM Fizicka_Lica WHERE Fl_Id = :FlId"), {{QStringLiteral("FlId"), flId}});
+        p.izvrsi(QStringLiteral("DELETE FROM Fizicka_Lica WHERE Fl_Id = :FlId"),
+                 {{QStringLiteral("FlId"), flId}});
     });
     // The person's first employment; none while the employees' table is not there.
     KatalogProcedura::registruj(QStringLiteral("s_FL_Daj_ID_Radnika"), [](PozivProcedure& p) {
         if (!imaKolonu(p.db(), QStringLiteral("Radi"), QStringLiteral("Fl_Id"))) return;
-        p.postaviIzlaz(izlaz(p.skalar(QStringLiteral("SELECT MIN(Rad_Id) FROM Radi WHERE Fl_Id = :FlId"),
-                                      {{QStringLiteral("FlId"), p.pInt(QStringLiteral("@FlId"))}})));
+        p.postaviIzlaz(
+            izlaz(p.skalar(QStringLiteral("SELECT MIN(Rad_Id) FROM Radi WHERE Fl_Id = :FlId"),
+                           {{QStringLiteral("FlId"), p.pInt(QStringLiteral("@FlId"))}})));
     });
     // The first person with that JMBG; none for an empty JMBG.
     KatalogProcedura::registruj(QStringLiteral("s_FL_Daj_ID_Po_JMBGu"), [](PozivProcedure& p) {
         const Sql::Vez jmbg = tekst(p, "JMBG", 13);
         if (jmbg.vrednost.isNull()) return;
-        p.postaviIzlaz(izlaz(p.skalar(QStringLiteral("SELECT MIN(Fl_Id) FROM Fizicka_Lica WHERE Fl_JMBG = :JMBG"), {jmbg})));
+        p.postaviIzlaz(izlaz(p.skalar(
+            QStringLiteral("SELECT MIN(Fl_Id) FROM Fizicka_Lica WHERE Fl_JMBG = :JMBG"), {jmbg})));
     });
     KatalogProcedura::registruj(QStringLiteral("s_FL_Dodaj_Dete"), [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(QStringLiteral("INSERT INTO Deca (Fl_Id_Roditelj, Fl_Id_Dete) "
-                                               "VALUES (:FlIdRoditelj, :FlIdDete) RETURNING Dec_Id"),
-                                {id(p, "FlIdRoditelj"), id(p, "FlIdDete")}));
+        p.postaviIzlaz(
+            p.skalar(QStringLiteral("INSERT INTO Deca (Fl_Id_Roditelj, Fl_Id_Dete) "
+                                    "VALUES (:FlIdRoditelj, :FlIdDete) RETURNING Dec_Id"),
+                     {id(p, "FlIdRoditelj"), id(p, "FlIdDete")}));
     });
     KatalogProcedura::registruj(QStringLiteral("s_FL_Brisi_Dete"), [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral("DELETE FROM Deca WHERE Dec_Id = :DecId"),
                  {{QStringLiteral("DecId"), p.pInt(QStringLiteral("@DecId"))}});
     });
     KatalogProcedura::registruj(QStringLiteral("s_FL_Lista_Dece"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QStringLiteral("SELECT d.Dec_Id, d.Fl_Id_Roditelj, d.Fl_Id_Dete, f.FL_PREZIME, "
-                                          "f.FL_IME, f.FL_Datum_Rodjenja FROM Deca d "
-                                          "JOIN Fizicka_Lica f ON f.Fl_Id = d.Fl_Id_Dete "
-                                          "WHERE d.Fl_Id_Roditelj = :FlId ORDER BY d.Dec_Id"),
-                           {{QStringLiteral("FlId"), p.pInt(QStringLiteral("@FlId"))}}));
+        p.vratiSkup(
+            p.upit(QStringLiteral("SELECT d.Dec_Id, d.Fl_Id_Roditelj, d.Fl_Id_Dete, f.FL_PREZIME, "
+                                  "f.FL_IME, f.FL_Datum_Rodjenja FROM Deca d "
+                                  "JOIN Fizicka_Lica f ON f.Fl_Id = d.Fl_Id_Dete "
+                                  "WHERE d.Fl_Id_Roditelj = :FlId ORDER BY d.Dec_Id"),
+                   {{QStringLiteral("FlId"), p.pInt(QStringLiteral("@FlId"))}}));
     });
     KatalogProcedura::registruj(QStringLiteral("s_FL_Najveci_ID"), [](PozivProcedure& p) {
         p.postaviIzlaz(izlaz(p.skalar(QStringLiteral("SELECT MAX(Fl_Id) FROM Fizicka_Lica"))));

@@ -7,7 +7,8 @@
 namespace zorel::masterdata::partneri {
 
 void registrujAdresar() {
-    modMetod::registruj(QStringLiteral("Pre_Adresar"), {[] { return new Pre_Adresar; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("Pre_Adresar"),
+                        {[] { return new Pre_Adresar; }, {QStringLiteral("Show")}});
     UslugeFirme::Usluge u;
     u.odstampajErpObrazac = [](int plId) { clsPravnaLica_BUS().Odstampaj_ERP_Obrazac(plId); };
     UslugeFirme::postavi(u);

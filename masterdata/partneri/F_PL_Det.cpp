@@ -75,7 +75,7 @@ using AdoTip::adInteger;
 using AdoTip::adVarWChar;
 
 const std::vector<PoljeKopije> kPoljaVlasnika = {
-    {"Vl_Id", adInteger, 4, "VL_Id"}, {"Pl_Id", adInteger, 4},     {"Fl_Id", adInteger, 4},
+    {"Vl_Id", adInteger, 4, "VL_Id"}, {"Pl_Id", adInteger, 4},       {"Fl_Id", adInteger, 4},
     {"Vl_Red_Br", adInteger, 4},      {"Fl_Naziv", adVarWChar, 150},
 };
 const std::vector<KolonaGrida> kKoloneVlasnika = {
@@ -84,47 +84,62 @@ const std::vector<KolonaGrida> kKoloneVlasnika = {
 };
 
 const std::vector<PoljeKopije> kPoljaRacuna = {
-    {"Tr_Id", adInteger, 4},       {"Bank_Id", adInteger, 4},     {"Tr_Red_Br", adInteger, 4},
-    {"Banka", adVarWChar, 70},     {"Tr_Broj", adVarWChar, 30},   {"Tr_Za_Platu", adBoolean, 1},
-    {"Tr_Iban", adVarWChar, 70},   {"Tr_Swift", adVarWChar, 70},  {"Tr_Za_Stampu", adBoolean, 1},
+    {"Tr_Id", adInteger, 4},     {"Bank_Id", adInteger, 4},    {"Tr_Red_Br", adInteger, 4},
+    {"Banka", adVarWChar, 70},   {"Tr_Broj", adVarWChar, 30},  {"Tr_Za_Platu", adBoolean, 1},
+    {"Tr_Iban", adVarWChar, 70}, {"Tr_Swift", adVarWChar, 70}, {"Tr_Za_Stampu", adBoolean, 1},
 };
 const std::vector<KolonaGrida> kKoloneRacuna = {
-    {"Tr_Red_Br", "Rbr", Celija::Izmena, true},  {"Banka", "Banka", Celija::Dugme},
-    {"Tr_Broj", "Broj", Celija::Izmena},         {"Tr_Za_Platu", "Za platu", Celija::Prekidac, true},
-    {"Tr_Iban", "IBAN", Celija::Izmena},         {"Tr_Swift", "SWIFT", Celija::Skrivena},
+    {"Tr_Red_Br", "Rbr", Celija::Izmena, true},
+    {"Banka", "Banka", Celija::Dugme},
+    {"Tr_Broj", "Broj", Celija::Izmena},
+    {"Tr_Za_Platu", "Za platu", Celija::Prekidac, true},
+    {"Tr_Iban", "IBAN", Celija::Izmena},
+    {"Tr_Swift", "SWIFT", Celija::Skrivena},
     {"Tr_Za_Stampu", "Za {tampu", Celija::Prekidac, true},
 };
 
 const std::vector<PoljeKopije> kPoljaTelefona = {
-    {"Tel_Id", adInteger, 4},          {"Tt_Id", adInteger, 4},
-    {"Fl_Id_Kontakt_Osoba", adInteger, 4}, {"Tt_Naziv", adVarWChar, 30, "Tt_NAZIV"},
-    {"Tel_Broj", adVarWChar, 30},      {"Fl_Naziv", adVarWChar, 150},
-    {"Tel_Napomena", adVarWChar, 70},  {"Tel_Za_Stampu", adBoolean, 1},
+    {"Tel_Id", adInteger, 4},
+    {"Tt_Id", adInteger, 4},
+    {"Fl_Id_Kontakt_Osoba", adInteger, 4},
+    {"Tt_Naziv", adVarWChar, 30, "Tt_NAZIV"},
+    {"Tel_Broj", adVarWChar, 30},
+    {"Fl_Naziv", adVarWChar, 150},
+    {"Tel_Napomena", adVarWChar, 70},
+    {"Tel_Za_Stampu", adBoolean, 1},
 };
 const std::vector<KolonaGrida> kKoloneTelefona = {
-    {"Tt_Naziv", "Tip", Celija::Zakljucana},         {"Tel_Broj", "Broj", Celija::Izmena},
-    {"Fl_Naziv", "Kontakt osoba", Celija::Dugme},    {"Tel_Napomena", "Napomena", Celija::Izmena},
+    {"Tt_Naziv", "Tip", Celija::Zakljucana},
+    {"Tel_Broj", "Broj", Celija::Izmena},
+    {"Fl_Naziv", "Kontakt osoba", Celija::Dugme},
+    {"Tel_Napomena", "Napomena", Celija::Izmena},
     {"Tel_Za_Stampu", "Za {tampu", Celija::Prekidac, true},
 };
 
 const std::vector<PoljeKopije> kPoljaEPoste = {
-    {"Ep_Id", adInteger, 4},          {"Oj_Id", adInteger, 4},         {"Ep_Adresa", adVarWChar, 250},
-    {"Oj_Naziv", adVarWChar, 250},    {"Ep_Napomena", adVarWChar, 250}, {"Ep_Za_Stampu", adBoolean, 1},
+    {"Ep_Id", adInteger, 4},       {"Oj_Id", adInteger, 4},          {"Ep_Adresa", adVarWChar, 250},
+    {"Oj_Naziv", adVarWChar, 250}, {"Ep_Napomena", adVarWChar, 250}, {"Ep_Za_Stampu", adBoolean, 1},
 };
 const std::vector<KolonaGrida> kKoloneEPoste = {
-    {"Ep_Adresa", "Adresa", Celija::Izmena},       {"Oj_Naziv", "Org. jed", Celija::Dugme},
-    {"Ep_Napomena", "Napomena", Celija::Izmena},   {"Ep_Za_Stampu", "Za {tampu", Celija::Prekidac, true},
+    {"Ep_Adresa", "Adresa", Celija::Izmena},
+    {"Oj_Naziv", "Org. jed", Celija::Dugme},
+    {"Ep_Napomena", "Napomena", Celija::Izmena},
+    {"Ep_Za_Stampu", "Za {tampu", Celija::Prekidac, true},
 };
 
 const std::vector<PoljeKopije> kPoljaPJ = {
-    {"Pj_Id", adInteger, 4},           {"Mes_Id", adInteger, 4},         {"Pj_Red_Br", adInteger, 4},
-    {"Mes_Naziv", adVarWChar, 150, "MES_NAZIV"}, {"Pj_Adresa", adVarWChar, 150},
-    {"Pj_Naziv", adVarWChar, 250},     {"Pj_Telefon", adVarWChar, 50},   {"Pj_Kontakt_Osoba", adVarWChar, 150},
+    {"Pj_Id", adInteger, 4},        {"Mes_Id", adInteger, 4},
+    {"Pj_Red_Br", adInteger, 4},    {"Mes_Naziv", adVarWChar, 150, "MES_NAZIV"},
+    {"Pj_Adresa", adVarWChar, 150}, {"Pj_Naziv", adVarWChar, 250},
+    {"Pj_Telefon", adVarWChar, 50}, {"Pj_Kontakt_Osoba", adVarWChar, 150},
 };
 const std::vector<KolonaGrida> kKolonePJ = {
-    {"Pj_Red_Br", "Red br", Celija::Izmena, true},  {"Mes_Naziv", "Mesto", Celija::Dugme},
-    {"Pj_Adresa", "Adresa", Celija::Izmena},        {"Pj_Naziv", "Naziv", Celija::Izmena},
-    {"Pj_Telefon", "Telefon", Celija::Izmena},      {"Pj_Kontakt_Osoba", "Kontakt osoba ", Celija::Izmena},
+    {"Pj_Red_Br", "Red br", Celija::Izmena, true},
+    {"Mes_Naziv", "Mesto", Celija::Dugme},
+    {"Pj_Adresa", "Adresa", Celija::Izmena},
+    {"Pj_Naziv", "Naziv", Celija::Izmena},
+    {"Pj_Telefon", "Telefon", Celija::Izmena},
+    {"Pj_Kontakt_Osoba", "Kontakt osoba ", Celija::Izmena},
 };
 
 QVariant vrednost(const RecordSet& rs, const QString& ime) {
@@ -136,12 +151,14 @@ QVariant vrednost(const RecordSet& rs, const QString& ime) {
 RecordSet prepisi(RecordSet& lista, const std::vector<PoljeKopije>& polja,
                   const std::function<void(const RecordSet&, QVector<QVariant>&)>& izvedi = {}) {
     QVector<PoljeDefinicija> definicije;
-    for (const PoljeKopije& p : polja) definicije.push_back({QLatin1String(p.ime), p.tip, p.velicina});
+    for (const PoljeKopije& p : polja)
+        definicije.push_back({QLatin1String(p.ime), p.tip, p.velicina});
     RecordSet rs = RecordSet::napravi(definicije);
     if (lista.IsOpen() && lista.RecordCount() > 0) {
         for (lista.MoveFirst(); !lista.Eof(); lista.MoveNext()) {
             QVector<QVariant> red;
-            for (const PoljeKopije& p : polja) red.push_back(vrednost(lista, QLatin1String(p.izvor ? p.izvor : p.ime)));
+            for (const PoljeKopije& p : polja)
+                red.push_back(vrednost(lista, QLatin1String(p.izvor ? p.izvor : p.ime)));
             if (izvedi) izvedi(lista, red);
             rs.dodajRed(red);
         }
@@ -156,7 +173,8 @@ int indeks(const std::vector<PoljeKopije>& polja, const char* ime) {
     return -1;
 }
 
-QTableView* napraviGrid(const char* ime, RecordSetModel* model, const std::vector<KolonaGrida>& kolone) {
+QTableView* napraviGrid(const char* ime, RecordSetModel* model,
+                        const std::vector<KolonaGrida>& kolone) {
     auto* g = new QTableView;
     g->setObjectName(QLatin1String(ime));
     QStringList izmenljiva, prekidaci;
@@ -178,7 +196,8 @@ QTableView* napraviGrid(const char* ime, RecordSetModel* model, const std::vecto
             int vidljiva = -1;
             for (size_t i = 0; i < kolone.size(); ++i)
                 if (kolone[i].celija != Celija::Skrivena &&
-                    model->imePolja(k).compare(QLatin1String(kolone[i].polje), Qt::CaseInsensitive) == 0)
+                    model->imePolja(k).compare(QLatin1String(kolone[i].polje),
+                                               Qt::CaseInsensitive) == 0)
                     vidljiva = int(i);
             g->setColumnHidden(k, vidljiva < 0);
             if (vidljiva < 0) continue;
@@ -212,7 +231,8 @@ int ceo(const QVariant& v) { return int(DajBrojPolja0(v)); }
 }  // namespace
 
 F_PL_Det::F_PL_Det(QWidget* parent)
-    : Detalj(QStringLiteral("F_PL_Det"), QStringLiteral(" Pravno lice - detaljan pregled"), parent) {
+    : Detalj(QStringLiteral("F_PL_Det"), QStringLiteral(" Pravno lice - detaljan pregled"),
+             parent) {
     // Every box takes what the add and the change store.
     txtSifra = polje("txtSifra", kDuzinaSifre);
     txtStaraSifra = polje("txtStaraSifra", 100);
@@ -229,7 +249,8 @@ F_PL_Det::F_PL_Det(QWidget* parent)
     chkPDV->setObjectName(QStringLiteral("chkPDV"));
     txtPDV = polje("txtPDV", 20);
     txtKontakt = polje("txtKontakt", 100);
-    chkPoslovniPartner = new QCheckBox(QStringLiteral("(ukoliko je pravno lice kupac ili dobavljač )"));
+    chkPoslovniPartner =
+        new QCheckBox(QStringLiteral("(ukoliko je pravno lice kupac ili dobavljač )"));
     chkPoslovniPartner->setObjectName(QStringLiteral("chkPoslovniPartner"));
     lblVpl = napraviVezu("lblVpl");
     lblVpr = napraviVezu("lblVpr");
@@ -272,8 +293,8 @@ F_PL_Det::F_PL_Det(QWidget* parent)
     };
     // A frame of label rows: caption, control, a "..." button or a note.
     const auto redovi = [](QGroupBox* okvir) { return new QGridLayout(okvir); };
-    const auto redForme = [](QGridLayout* g, const QString& natpis, QWidget* kontrola, QWidget* dodatak = nullptr,
-                        QLabel** natpisOut = nullptr) {
+    const auto redForme = [](QGridLayout* g, const QString& natpis, QWidget* kontrola,
+                             QWidget* dodatak = nullptr, QLabel** natpisOut = nullptr) {
         const int r = g->rowCount();
         auto* l = new QLabel(natpis);
         if (natpisOut) *natpisOut = l;
@@ -289,7 +310,8 @@ F_PL_Det::F_PL_Det(QWidget* parent)
     redForme(g, QStringLiteral("Naziv:"), txtNaziv);
     redForme(g, QStringLiteral("Naziv - pun:"), txtNazivPun);
     redForme(g, QStringLiteral("Mesto:"), lblMesto, dugme("cmdMesto", &F_PL_Det::cmdMesto_Click));
-    redForme(g, QStringLiteral("Opština:"), lblOpstina, dugme("cmdOpstina", &F_PL_Det::cmdOpstina_Click));
+    redForme(g, QStringLiteral("Opština:"), lblOpstina,
+             dugme("cmdOpstina", &F_PL_Det::cmdOpstina_Click));
     redForme(g, QStringLiteral("Puna adresa:"), txtAdresa);
     redForme(g, QStringLiteral("Matični broj:"), txtMaticniBroj);
     redForme(g, QStringLiteral("Registarski broj:"), txtRegBroj);
@@ -299,10 +321,13 @@ F_PL_Det::F_PL_Det(QWidget* parent)
     redForme(g, QStringLiteral("PDV broj:"), txtPDV);
     redForme(g, QStringLiteral("Kontakt osoba:"), txtKontakt);
     redForme(g, QStringLiteral("Poslovni partner:"), chkPoslovniPartner);
-    redForme(g, QStringLiteral("Vrsta pravnog lica:"), lblVpl, dugme("cmdVpl", &F_PL_Det::cmdVpl_Click));
-    redForme(g, QStringLiteral("Vrsta preduzeća:"), lblVpr, dugme("cmdVpr", &F_PL_Det::cmdVpr_Click));
+    redForme(g, QStringLiteral("Vrsta pravnog lica:"), lblVpl,
+             dugme("cmdVpl", &F_PL_Det::cmdVpl_Click));
+    redForme(g, QStringLiteral("Vrsta preduzeća:"), lblVpr,
+             dugme("cmdVpr", &F_PL_Det::cmdVpr_Click));
     redForme(g, QStringLiteral("Tip preduzeća:"), lblTpl, dugme("cmdTpl", &F_PL_Det::cmdTpl_Click));
-    redForme(g, QStringLiteral("Status pravnog lica:"), lblStatus, dugme("cmdStatus", &F_PL_Det::cmdStatus_Click));
+    redForme(g, QStringLiteral("Status pravnog lica:"), lblStatus,
+             dugme("cmdStatus", &F_PL_Det::cmdStatus_Click));
     redForme(g, QStringLiteral("E-mail:"), txtemail);
     redForme(g, QStringLiteral("Web:"), txtWeb);
     redForme(g, QStringLiteral("SWIFT:"), txtSwift, nullptr, &lblSwift);
@@ -321,13 +346,16 @@ F_PL_Det::F_PL_Det(QWidget* parent)
     redForme(g, QStringLiteral("Datum registracije:"), dtpDatumRegistracije);
     redForme(g, QStringLiteral("Broj registracije:"), txtBrojRegistracije);
     redForme(g, QStringLiteral("Osnivački ulog:"), txtOsnivackiUlog);
-    redForme(g, QStringLiteral("Odgovorni radnik:"), lblKorisnik, dugme("cmdKorisnik", &F_PL_Det::cmdKorisnik_Click));
+    redForme(g, QStringLiteral("Odgovorni radnik:"), lblKorisnik,
+             dugme("cmdKorisnik", &F_PL_Det::cmdKorisnik_Click));
     redForme(g, QStringLiteral("Povezano PL:"), chkPovezanoPL);
-    redForme(g, QStringLiteral("Reg. broj zdr. os.:"), txtRegBrZdrOs, new QLabel(QStringLiteral("( za zdravstveno osiguranje )")));
+    redForme(g, QStringLiteral("Reg. broj zdr. os.:"), txtRegBrZdrOs,
+             new QLabel(QStringLiteral("( za zdravstveno osiguranje )")));
     g->setRowStretch(g->rowCount(), 1);
 
     // The list tabs: a grid over a local copy, add and delete below it.
-    const auto lista = [this](Lista& l, const char* grid, const std::vector<KolonaGrida>& kolone, const char* kljuc) {
+    const auto lista = [this](Lista& l, const char* grid, const std::vector<KolonaGrida>& kolone,
+                              const char* kljuc) {
         l.model = new RecordSetModel(this);
         l.grid = napraviGrid(grid, l.model, kolone);
         l.kljuc = QLatin1String(kljuc);
@@ -350,8 +378,10 @@ F_PL_Det::F_PL_Det(QWidget* parent)
     vlasnici_.grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     frmVlasnici = okvir("frmVlasnici");
     strana(new QVBoxLayout(frmVlasnici), vlasnici_.grid,
-           komanda("cmdDodajVlasnika", QStringLiteral("Dodaj vlasnika"), &F_PL_Det::cmdDodajVlasnika_Click),
-           komanda("cmdBrisiVlasnika", QStringLiteral("Briši vlasnika"), &F_PL_Det::cmdBrisiVlasnika_Click));
+           komanda("cmdDodajVlasnika", QStringLiteral("Dodaj vlasnika"),
+                   &F_PL_Det::cmdDodajVlasnika_Click),
+           komanda("cmdBrisiVlasnika", QStringLiteral("Briši vlasnika"),
+                   &F_PL_Det::cmdBrisiVlasnika_Click));
 
     lista(racuni_, "grdRacuni", kKoloneRacuna, "Tr_Id");
     frmTekuciRacuni = okvir("frmTekuciRacuni");
@@ -363,10 +393,14 @@ F_PL_Det::F_PL_Det(QWidget* parent)
     lista(eposte_, "grdEPosta", kKoloneEPoste, "Ep_Id");
     frmTelefoni = okvir("frmTelefoni");
     auto* v = new QVBoxLayout(frmTelefoni);
-    cmdDodajTelefon = komanda("cmdDodajTelefon", QStringLiteral("Dodaj telefon"), &F_PL_Det::cmdDodajTelefon_Click);
-    cmdBrisiTelefon = komanda("cmdBrisiTelefon", QStringLiteral("Briši telefon"), &F_PL_Det::cmdBrisiTelefon_Click);
-    cmdDodajEmail = komanda("cmdDodajEmail", QStringLiteral("Dodaj e-poštu"), &F_PL_Det::cmdDodajEmail_Click);
-    cmdBrisiEmail = komanda("cmdBrisiEmail", QStringLiteral("Briši e-poštu"), &F_PL_Det::cmdBrisiEmail_Click);
+    cmdDodajTelefon = komanda("cmdDodajTelefon", QStringLiteral("Dodaj telefon"),
+                              &F_PL_Det::cmdDodajTelefon_Click);
+    cmdBrisiTelefon = komanda("cmdBrisiTelefon", QStringLiteral("Briši telefon"),
+                              &F_PL_Det::cmdBrisiTelefon_Click);
+    cmdDodajEmail =
+        komanda("cmdDodajEmail", QStringLiteral("Dodaj e-poštu"), &F_PL_Det::cmdDodajEmail_Click);
+    cmdBrisiEmail =
+        komanda("cmdBrisiEmail", QStringLiteral("Briši e-poštu"), &F_PL_Det::cmdBrisiEmail_Click);
     strana(v, telefoni_.grid, cmdDodajTelefon, cmdBrisiTelefon);
     strana(v, eposte_.grid, cmdDodajEmail, cmdBrisiEmail);
 
@@ -377,7 +411,8 @@ F_PL_Det::F_PL_Det(QWidget* parent)
            komanda("cmdBrisiPJ", QStringLiteral("Briši PJ-u"), &F_PL_Det::cmdBrisiPJ_Click));
 
     // A committed cell writes its row; a row the database refuses is read again.
-    const auto izmene = [this](Lista& l, bool (F_PL_Det::*snimi)(int), void (F_PL_Det::*napuni)(int)) {
+    const auto izmene = [this](Lista& l, bool (F_PL_Det::*snimi)(int),
+                               void (F_PL_Det::*napuni)(int)) {
         connect(l.model, &RecordSetModel::izmenjeno, this, [this, &l, snimi, napuni](int r, int) {
             RecordSet rs;
             if (!F_PL_Det::red(l, r, rs)) return;
@@ -406,7 +441,8 @@ F_PL_Det::F_PL_Det(QWidget* parent)
     frmUsloviPlacanja = okvir("frmUsloviPlacanja");
     auto* u = new QVBoxLayout(frmUsloviPlacanja);
     auto* uslovi = new QGridLayout;
-    redForme(uslovi, QStringLiteral("Rok plaćanja:"), txtRokPlacanja, new QLabel(QStringLiteral("(u danima)")));
+    redForme(uslovi, QStringLiteral("Rok plaćanja:"), txtRokPlacanja,
+             new QLabel(QStringLiteral("(u danima)")));
     redForme(uslovi, QStringLiteral("Predefinisani rabat:"), txtRabat);
     u->addLayout(uslovi);
     frmKassaSkonto = new KassaSkontoOkvir;
@@ -445,14 +481,16 @@ void F_PL_Det::Procitaj() {
     }
     const bool pregled = EditMod == 0;
     for (QWidget* w : {static_cast<QWidget*>(frmDodatniPodaci), static_cast<QWidget*>(frmVlasnici),
-                       static_cast<QWidget*>(frmTekuciRacuni), static_cast<QWidget*>(frmUsloviPlacanja),
-                       static_cast<QWidget*>(frmPJ)})
+                       static_cast<QWidget*>(frmTekuciRacuni),
+                       static_cast<QWidget*>(frmUsloviPlacanja), static_cast<QWidget*>(frmPJ)})
         w->setEnabled(!pregled);
     // Phones and e-mails stay browsable in view mode.
-    for (QPushButton* b : {cmdDodajTelefon, cmdBrisiTelefon, cmdDodajEmail, cmdBrisiEmail}) b->setEnabled(!pregled);
+    for (QPushButton* b : {cmdDodajTelefon, cmdBrisiTelefon, cmdDodajEmail, cmdBrisiEmail})
+        b->setEnabled(!pregled);
     for (QTableView* t : {telefoni_.grid, eposte_.grid})
         t->setEditTriggers(pregled ? QAbstractItemView::NoEditTriggers
-                                   : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                   : QAbstractItemView::DoubleClicked |
+                                         QAbstractItemView::EditKeyPressed |
                                          QAbstractItemView::AnyKeyPressed);
     prikaziSwift();
     // The rules belong to a saved partner: the frame waits for the id.
@@ -462,9 +500,28 @@ void F_PL_Det::Procitaj() {
 void F_PL_Det::ocisti() {
     for (QLabel* l : {lblMesto, lblOpstina, lblVpl, lblVpr, lblTpl, lblStatus, lblKorisnik})
         postaviVezu(l, QVariant(), QString());
-    for (QLineEdit* t : {txtStaraSifra, txtNaziv, txtNazivPun, txtAdresa, txtMaticniBroj, txtRegBroj, txtSifraDel,
-                         txtPIB, txtPDV, txtKontakt, txtemail, txtWeb, txtSwift, txtUlica, txtKucniBroj, txtBrojStana,
-                         txtSprat, txtNapomena, txtBrojRegistracije, txtOsnivackiUlog, txtRegBrZdrOs, txtRokPlacanja})
+    for (QLineEdit* t : {txtStaraSifra,
+                         txtNaziv,
+                         txtNazivPun,
+                         txtAdresa,
+                         txtMaticniBroj,
+                         txtRegBroj,
+                         txtSifraDel,
+                         txtPIB,
+                         txtPDV,
+                         txtKontakt,
+                         txtemail,
+                         txtWeb,
+                         txtSwift,
+                         txtUlica,
+                         txtKucniBroj,
+                         txtBrojStana,
+                         txtSprat,
+                         txtNapomena,
+                         txtBrojRegistracije,
+                         txtOsnivackiUlog,
+                         txtRegBrZdrOs,
+                         txtRokPlacanja})
         t->clear();
     txtRabat->setText(report::formatirajBroj(0, QStringLiteral("##,##0.00")));
     chkPDV->setChecked(false);
@@ -476,8 +533,8 @@ void F_PL_Det::ocisti() {
 }
 
 QString F_PL_Det::sledecaSifra() const {
-    return DajSledecuSifru(QStringLiteral("Pravna_Lica"), QStringLiteral("Pl_Sifra"), {}, kDuzinaSifre, QString(),
-                           QString(), QStringLiteral("0"), true);
+    return DajSledecuSifru(QStringLiteral("Pravna_Lica"), QStringLiteral("Pl_Sifra"), {},
+                           kDuzinaSifre, QString(), QString(), QStringLiteral("0"), true);
 }
 
 void F_PL_Det::predloziSifru() {
@@ -485,7 +542,8 @@ void F_PL_Det::predloziSifru() {
     // Past the last five-digit code the proposal no longer fits the column.
     if (sifra.size() > kDuzinaSifre) {
         txtSifra->clear();
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Predlo`ena {ifra je du`a od 5 znakova !"));
+        return modOpsti::PrikaziGresku(kNaslov,
+                                       QStringLiteral("Predlo`ena {ifra je du`a od 5 znakova !"));
     }
     txtSifra->setText(sifra);
     predlozenaSifra_ = sifra;
@@ -495,7 +553,9 @@ void F_PL_Det::ucitaj() {
     if (Pl_Id == 0 || !pl_.Vidi(Pl_Id) || !ImaTekuciSlog(pl_.rsJedno)) return ocisti();
     const RecordSet& rs = pl_.rsJedno;
     const auto v = [&](const char* ime) { return vrednost(rs, QLatin1String(ime)); };
-    const auto prikaz = [&](const char* ime) { return modFont::UnicodeUWin(DajTekstPolja(v(ime)).trimmed()); };
+    const auto prikaz = [&](const char* ime) {
+        return modFont::UnicodeUWin(DajTekstPolja(v(ime)).trimmed());
+    };
     const auto kako = [&](const char* ime) { return DajTekstPolja(v(ime)).trimmed(); };
     const auto datum = [&](QDateEdit* d, const char* ime) {
         const QDate dan = v(ime).isNull() ? kBezDatuma : DajDatumPolja(v(ime)).date();
@@ -535,8 +595,10 @@ void F_PL_Det::ucitaj() {
     postaviVezu(lblKorisnik, v("Kor_Id"), prikaz("Kor_Korisnicko_Ime"));
     chkPovezanoPL->setChecked(DajLogickoPolja(v("Pl_Povezano_PL")));
     txtRegBrZdrOs->setText(kako("Pl_Reg_Br_Zdr_Os"));
-    txtRokPlacanja->setText(report::formatirajBroj(DajBrojPolja(v("Pl_Rok_Placanja")), QStringLiteral("##,##0")));
-    txtRabat->setText(report::formatirajBroj(DajBrojPolja(v("Pl_Rabat")), QStringLiteral("##,##0.00")));
+    txtRokPlacanja->setText(
+        report::formatirajBroj(DajBrojPolja(v("Pl_Rok_Placanja")), QStringLiteral("##,##0")));
+    txtRabat->setText(
+        report::formatirajBroj(DajBrojPolja(v("Pl_Rabat")), QStringLiteral("##,##0.00")));
 }
 
 void F_PL_Det::prikaziSwift() {
@@ -547,7 +609,8 @@ void F_PL_Det::prikaziSwift() {
 
 bool F_PL_Det::sopstvena() const {
     const RecordSet& firma = clsKomitent::deljeni().rsJedno;
-    return Pl_Id > 0 && ImaTekuciSlog(firma) && ceo(vrednost(firma, QStringLiteral("Pl_Id"))) == Pl_Id;
+    return Pl_Id > 0 && ImaTekuciSlog(firma) &&
+           ceo(vrednost(firma, QStringLiteral("Pl_Id"))) == Pl_Id;
 }
 
 // ---- coded fields
@@ -564,8 +627,8 @@ int F_PL_Det::idVeze(const QLabel* l) {
     return ok ? id : 0;
 }
 
-bool F_PL_Det::izaberi(QLabel* l, const QString& izbor, const char* id, const char* naziv, const char* ulaz,
-                       int vrednostUlaza) {
+bool F_PL_Det::izaberi(QLabel* l, const QString& izbor, const char* id, const char* naziv,
+                       const char* ulaz, int vrednostUlaza) {
     std::unique_ptr<QObject> f;
     if (izbor == QLatin1String("F_PL_Izbor_Vrste"))
         f = std::make_unique<F_PL_Izbor_Vrste>();
@@ -589,12 +652,15 @@ bool F_PL_Det::izaberi(QLabel* l, const QString& izbor, const char* id, const ch
     return true;
 }
 
-void F_PL_Det::izaberiIliObrisi(QLabel* l, const QString& izbor, const char* id, const char* naziv) {
+void F_PL_Det::izaberiIliObrisi(QLabel* l, const QString& izbor, const char* id,
+                                const char* naziv) {
     if (idVeze(l) != 0) return postaviVezu(l, QVariant(), QString());
     izaberi(l, izbor, id, naziv);
 }
 
-void F_PL_Det::cmdMesto_Click() { izaberi(lblMesto, QStringLiteral("F_Mesta_Izbor"), "Mes_Id", "MES_NAZIV"); }
+void F_PL_Det::cmdMesto_Click() {
+    izaberi(lblMesto, QStringLiteral("F_Mesta_Izbor"), "Mes_Id", "MES_NAZIV");
+}
 
 void F_PL_Det::cmdOpstina_Click() {
     izaberiIliObrisi(lblOpstina, QStringLiteral("F_Opstine_Izbor"), "Ops_Id", "Ops_NAZIV");
@@ -613,14 +679,18 @@ void F_PL_Det::cmdVpr_Click() {
     izaberi(lblVpr, QStringLiteral("F_PL_Izbor_PodVrste"), "Vpr_Id", "Vpr_NAZIV", "Vpl_Id", vrsta);
 }
 
-void F_PL_Det::cmdTpl_Click() { izaberiIliObrisi(lblTpl, QStringLiteral("F_PL_Tipovi_Izbor"), "Tpl_Id", "Tpl_NAZIV"); }
+void F_PL_Det::cmdTpl_Click() {
+    izaberiIliObrisi(lblTpl, QStringLiteral("F_PL_Tipovi_Izbor"), "Tpl_Id", "Tpl_NAZIV");
+}
 
 void F_PL_Det::cmdStatus_Click() {
-    izaberiIliObrisi(lblStatus, QStringLiteral("F_Status_Pravnog_Lica_Izbor"), "Spl_Id", "Spl_NAZIV");
+    izaberiIliObrisi(lblStatus, QStringLiteral("F_Status_Pravnog_Lica_Izbor"), "Spl_Id",
+                     "Spl_NAZIV");
 }
 
 void F_PL_Det::cmdKorisnik_Click() {
-    izaberiIliObrisi(lblKorisnik, QStringLiteral("F_Korisnici_Izbor"), "Kor_Id", "Kor_Korisnicko_Ime");
+    izaberiIliObrisi(lblKorisnik, QStringLiteral("F_Korisnici_Izbor"), "Kor_Id",
+                     "Kor_Korisnicko_Ime");
 }
 
 // ---- saving
@@ -645,7 +715,8 @@ void F_PL_Det::Snimi() {
     if (!proveri()) return;
     if (!txtPIB->text().trimmed().isEmpty()) {
         const int drugi = pl_.DajIDPoPIBu(txtPIB->text(), false);
-        if (drugi > 0 && drugi != Pl_Id) modOpsti::PrikaziGresku(kNaslov, QStringLiteral("PIB ve} postoji !!!"));
+        if (drugi > 0 && drugi != Pl_Id)
+            modOpsti::PrikaziGresku(kNaslov, QStringLiteral("PIB ve} postoji !!!"));
     }
 
     const auto u = [](const QLineEdit* t) { return modFont::WinUUnicode(t->text()); };
@@ -659,19 +730,22 @@ void F_PL_Det::Snimi() {
 
     if (EditMod == 2) {
         const int id = pl_.Dodaj(
-            sifra, staraSifra, u(txtNaziv), u(txtNazivPun), u(txtAdresa), u(txtUlica), u(txtKucniBroj), u(txtSprat),
-            u(txtBrojStana), txtMaticniBroj->text(), txtRegBroj->text(), txtSifraDel->text(), txtPIB->text(),
-            txtPDV->text(), txtemail->text(), txtWeb->text(), u(txtNapomena), chkPDV->isChecked(),
-            chkPoslovniPartner->isChecked(), u(txtKontakt), osnovano, registrovano, txtBrojRegistracije->text(), ulog,
-            chkPovezanoPL->isChecked(), idVeze(lblVpl), idVeze(lblVpr), idVeze(lblTpl), idVeze(lblMesto),
-            idVeze(lblOpstina), idVeze(lblStatus), idVeze(lblKorisnik), 0, rabat, txtSwift->text(), rok,
-            txtRegBrZdrOs->text());
+            sifra, staraSifra, u(txtNaziv), u(txtNazivPun), u(txtAdresa), u(txtUlica),
+            u(txtKucniBroj), u(txtSprat), u(txtBrojStana), txtMaticniBroj->text(),
+            txtRegBroj->text(), txtSifraDel->text(), txtPIB->text(), txtPDV->text(),
+            txtemail->text(), txtWeb->text(), u(txtNapomena), chkPDV->isChecked(),
+            chkPoslovniPartner->isChecked(), u(txtKontakt), osnovano, registrovano,
+            txtBrojRegistracije->text(), ulog, chkPovezanoPL->isChecked(), idVeze(lblVpl),
+            idVeze(lblVpr), idVeze(lblTpl), idVeze(lblMesto), idVeze(lblOpstina), idVeze(lblStatus),
+            idVeze(lblKorisnik), 0, rabat, txtSwift->text(), rok, txtRegBrZdrOs->text());
         // Below 1 nothing was saved (0: the class has reported it): the add goes on.
         if (id < 1) {
             // Another workstation may have taken the proposed code first (the code is unique):
             // the next free code is then another one, and the card proposes it.
-            const bool zauzeta = !predlozenaSifra_.isEmpty() && sifra == predlozenaSifra_ && sledecaSifra() != sifra;
-            if (id == -1 || zauzeta) modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
+            const bool zauzeta =
+                !predlozenaSifra_.isEmpty() && sifra == predlozenaSifra_ && sledecaSifra() != sifra;
+            if (id == -1 || zauzeta)
+                modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
             if (zauzeta) predloziSifru();
             return;
         }
@@ -683,12 +757,13 @@ void F_PL_Det::Snimi() {
     }
 
     const bool ok = pl_.Izmeni(
-        Pl_Id, sifra, staraSifra, u(txtNaziv), u(txtNazivPun), u(txtAdresa), u(txtUlica), u(txtKucniBroj),
-        u(txtSprat), u(txtBrojStana), txtMaticniBroj->text(), txtRegBroj->text(), txtSifraDel->text(), txtPIB->text(),
-        txtPDV->text(), txtemail->text(), txtWeb->text(), u(txtNapomena), chkPDV->isChecked(),
-        chkPoslovniPartner->isChecked(), u(txtKontakt), osnovano, registrovano, txtBrojRegistracije->text(), ulog,
-        chkPovezanoPL->isChecked(), idVeze(lblVpl), idVeze(lblVpr), idVeze(lblTpl), idVeze(lblMesto),
-        idVeze(lblOpstina), idVeze(lblStatus), idVeze(lblKorisnik), 0, rabat, txtSwift->text(), rok,
+        Pl_Id, sifra, staraSifra, u(txtNaziv), u(txtNazivPun), u(txtAdresa), u(txtUlica),
+        u(txtKucniBroj), u(txtSprat), u(txtBrojStana), txtMaticniBroj->text(), txtRegBroj->text(),
+        txtSifraDel->text(), txtPIB->text(), txtPDV->text(), txtemail->text(), txtWeb->text(),
+        u(txtNapomena), chkPDV->isChecked(), chkPoslovniPartner->isChecked(), u(txtKontakt),
+        osnovano, registrovano, txtBrojRegistracije->text(), ulog, chkPovezanoPL->isChecked(),
+        idVeze(lblVpl), idVeze(lblVpr), idVeze(lblTpl), idVeze(lblMesto), idVeze(lblOpstina),
+        idVeze(lblStatus), idVeze(lblKorisnik), 0, rabat, txtSwift->text(), rok,
         txtRegBrZdrOs->text());
     modStampa::PostaviPodnozjeFirme();
     if (!ok) return;
@@ -698,8 +773,10 @@ void F_PL_Det::Snimi() {
 
 void F_PL_Det::posleIzmene() {
     if (sopstvena() && racuni_.model->rowCount() == 0) {
-        modOpsti::PrikaziPoruku(2, 2, kMaticna, QStringLiteral("Trebalo bi uneti i teku}i ra~un!!!"));
-        if (modOpsti::PrikaziPoruku(3, 3, kMaticna, QStringLiteral("@elite li to sada uraditi?")) == modOpsti::IzlazDa) {
+        modOpsti::PrikaziPoruku(2, 2, kMaticna,
+                                QStringLiteral("Trebalo bi uneti i teku}i ra~un!!!"));
+        if (modOpsti::PrikaziPoruku(3, 3, kMaticna, QStringLiteral("@elite li to sada uraditi?")) ==
+            modOpsti::IzlazDa) {
             SSTab1->setCurrentIndex(3);
             return;
         }
@@ -718,7 +795,8 @@ bool F_PL_Det::red(const Lista& l, int r, RecordSet& rs) {
 
 int F_PL_Det::tekuciRed(const Lista& l) {
     const QModelIndex i = l.grid->currentIndex();
-    return i.isValid() && i.row() < l.model->rowCount() ? i.row() : (l.model->rowCount() > 0 ? 0 : -1);
+    return i.isValid() && i.row() < l.model->rowCount() ? i.row()
+                                                        : (l.model->rowCount() > 0 ? 0 : -1);
 }
 
 void F_PL_Det::nadji(Lista& l, int id, const QString& kolona) {
@@ -750,21 +828,24 @@ void F_PL_Det::urediCeliju(Lista& l, const QString& polje) {
 }
 
 bool F_PL_Det::potvrdi() {
-    return modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) == modOpsti::IzlazDa;
+    return modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) ==
+           modOpsti::IzlazDa;
 }
 
 // -- owners
 
 void F_PL_Det::napuniVlasnike(int id) {
     pl_.IzlistajVlasnike(Pl_Id);
-    vlasnici_.model->postavi(prepisi(pl_.rsVlasnici, kPoljaVlasnika, [](const RecordSet& rs, QVector<QVariant>& r) {
-        const QVariant prezime = vrednost(rs, QStringLiteral("FL_PREZIME"));
-        const QVariant ime = vrednost(rs, QStringLiteral("FL_IME"));
-        r[indeks(kPoljaVlasnika, "Fl_Naziv")] =
-            prezime.isNull() || ime.isNull()
-                ? QVariant()
-                : QVariant(modFont::UnicodeUWin(prezime.toString() + QLatin1Char(' ') + ime.toString()));
-    }));
+    vlasnici_.model->postavi(
+        prepisi(pl_.rsVlasnici, kPoljaVlasnika, [](const RecordSet& rs, QVector<QVariant>& r) {
+            const QVariant prezime = vrednost(rs, QStringLiteral("FL_PREZIME"));
+            const QVariant ime = vrednost(rs, QStringLiteral("FL_IME"));
+            r[indeks(kPoljaVlasnika, "Fl_Naziv")] =
+                prezime.isNull() || ime.isNull()
+                    ? QVariant()
+                    : QVariant(modFont::UnicodeUWin(prezime.toString() + QLatin1Char(' ') +
+                                                    ime.toString()));
+        }));
     nadji(vlasnici_, id);
 }
 
@@ -818,7 +899,8 @@ bool F_PL_Det::snimiRacun(int r) {
     const auto v = [&](const char* ime) { return rs.value(QLatin1String(ime)); };
     return tekuciRacun_.Izmeni(ceo(v("Tr_Id")), ceo(v("Bank_Id")), tekstCeo(v("Tr_Broj")), false, 0,
                                DajLogickoPolja(v("Tr_Za_Platu")), false, false, ceo(v("Tr_Red_Br")),
-                               tekstCeo(v("Tr_Iban")), tekstCeo(v("Tr_Swift")), DajLogickoPolja(v("Tr_Za_Stampu")));
+                               tekstCeo(v("Tr_Iban")), tekstCeo(v("Tr_Swift")),
+                               DajLogickoPolja(v("Tr_Za_Stampu")));
 }
 
 void F_PL_Det::grdRacuni_ButtonClick(int r, const QString& polje) {
@@ -851,13 +933,14 @@ void F_PL_Det::cmdBrisi_Click() {
 
 void F_PL_Det::napuniTelefone(int id) {
     telefon_.Izlistaj(Pl_Id, 0);
-    telefoni_.model->postavi(prepisi(telefon_.rsLista, kPoljaTelefona, [](const RecordSet& rs, QVector<QVariant>& r) {
-        const int i = indeks(kPoljaTelefona, "Fl_Naziv");
-        if (ceo(vrednost(rs, QStringLiteral("Fl_Id_Kontakt_Osoba"))) <= 0)
-            r[i] = QVariant();
-        else
-            r[i] = modFont::UnicodeUWin(DajTekstPolja(r[i]));
-    }));
+    telefoni_.model->postavi(
+        prepisi(telefon_.rsLista, kPoljaTelefona, [](const RecordSet& rs, QVector<QVariant>& r) {
+            const int i = indeks(kPoljaTelefona, "Fl_Naziv");
+            if (ceo(vrednost(rs, QStringLiteral("Fl_Id_Kontakt_Osoba"))) <= 0)
+                r[i] = QVariant();
+            else
+                r[i] = modFont::UnicodeUWin(DajTekstPolja(r[i]));
+        }));
     nadji(telefoni_, id);
 }
 
@@ -871,8 +954,9 @@ bool F_PL_Det::snimiTelefon(int r) {
     RecordSet rs;
     if (!red(telefoni_, r, rs)) return false;
     const auto v = [&](const char* ime) { return rs.value(QLatin1String(ime)); };
-    return telefon_.Izmeni(ceo(v("Tel_Id")), ceo(v("Tt_Id")), tekstCeo(v("Tel_Broj")), tekstCeo(v("Tel_Napomena")),
-                           DajLogickoPolja(v("Tel_Za_Stampu")), ceo(v("Fl_Id_Kontakt_Osoba")));
+    return telefon_.Izmeni(ceo(v("Tel_Id")), ceo(v("Tt_Id")), tekstCeo(v("Tel_Broj")),
+                           tekstCeo(v("Tel_Napomena")), DajLogickoPolja(v("Tel_Za_Stampu")),
+                           ceo(v("Fl_Id_Kontakt_Osoba")));
 }
 
 void F_PL_Det::grdTelefoni_ButtonClick(int r, const QString& polje) {
@@ -989,9 +1073,11 @@ int izaberiMesto() {
 void F_PL_Det::cmdDodajPL_Click() {
     const int mesId = izaberiMesto();
     if (mesId <= 0) return;
-    const int redBr = DajSledeciBroj(QStringLiteral("Poslovne_Jedinice"), QStringLiteral("Pj_Red_Br"),
-                                     {{QStringLiteral("Pl_Id"), Pl_Id}}, true);
-    const int pjId = pl_.DodajPoslovnuJedinicu(Pl_Id, mesId, redBr, QString(), QString(), QString(), QString(), false);
+    const int redBr =
+        DajSledeciBroj(QStringLiteral("Poslovne_Jedinice"), QStringLiteral("Pj_Red_Br"),
+                       {{QStringLiteral("Pl_Id"), Pl_Id}}, true);
+    const int pjId = pl_.DodajPoslovnuJedinicu(Pl_Id, mesId, redBr, QString(), QString(), QString(),
+                                               QString(), false);
     napuniPJ(pjId);
     nadji(pj_, pjId, QStringLiteral("Mes_Naziv"));
     urediCeliju(pj_, QStringLiteral("Pj_Adresa"));
@@ -1008,7 +1094,8 @@ bool F_PL_Det::snimiPJ(int r) {
 
 void F_PL_Det::grdPJ_ButtonClick(int r, const QString& polje) {
     RecordSet rs;
-    if (polje.compare(QLatin1String("Mes_Naziv"), Qt::CaseInsensitive) != 0 || !red(pj_, r, rs)) return;
+    if (polje.compare(QLatin1String("Mes_Naziv"), Qt::CaseInsensitive) != 0 || !red(pj_, r, rs))
+        return;
     const int pjId = ceo(rs.value(QStringLiteral("Pj_Id")));
     const int mesId = izaberiMesto();
     if (mesId <= 0) return;

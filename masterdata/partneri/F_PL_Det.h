@@ -83,7 +83,7 @@ class F_PL_Det : public Detalj {
     void ucitaj();
     void predloziSifru();
     QString sledecaSifra() const;  // the next free code
-    QString predlozenaSifra_;  // the last code the card proposed
+    QString predlozenaSifra_;      // the last code the card proposed
     void prikaziSwift();
     bool proveri();
     bool sopstvena() const;  // the partner is the active firm's own legal person

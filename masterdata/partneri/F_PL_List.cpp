@@ -26,29 +26,29 @@ const QString kNaslovBrisanja = S("Pravno lice");
 
 Registar::Opis opisRegistra() {
     Registar::Opis o{.ime = S("F_PL_List"), .naslov = kNaslov};
-    o.kolone = {{S("Pl_Sifra"), S("[ifra"), 700},
-                {S("Pl_Stara_Sifra"), S("Pomo}. {ifra"), 900},
-                {S("Pl_Naziv"), S("Naziv"), 3500},
-                {S("MES_NAZIV"), S("Mesto"), 1500},
-                {S("Pl_Adresa"), S("Adresa"), 2500},
-                {S("Pl_Maticni_Broj"), S("Mati~ni broj"), 1200},
-                {S("Tpl_Oznaka"), S("Tip"), 600},
-                {S("Spl_Oznaka"), S("Status"), 700},
-                {S("Pl_PIB"), S("PIB"), 1200},
-                {S("Pl_PDV"), S("pdv"), 400},
-                {S("Pl_Poslovni_Partner"), S("Pp"), 400}};
-    o.filteri = {S("Pl_Sifra"),        S("Pl_Stara_Sifra"), S("Pl_Naziv"),   S("MES_NAZIV"), S("Pl_Adresa"),
-                 S("Pl_Maticni_Broj"), S("Tpl_Oznaka"),     S("Spl_Oznaka"), S("Pl_PIB")};
-    o.dugmad = {S("Dodaj"),  S("Izmeni"), S("Brisi"),  S("Vidi"),      S("Sort"),    S("Selekcija"), S("Filter"),
-                S("Trazi"),  S("Stampa"), S("Prvi"),   S("Prethodni"), S("Sledeci"), S("Zadnji")};
+    o.kolone = {
+        {S("Pl_Sifra"), S("[ifra"), 700},        {S("Pl_Stara_Sifra"), S("Pomo}. {ifra"), 900},
+        {S("Pl_Naziv"), S("Naziv"), 3500},       {S("MES_NAZIV"), S("Mesto"), 1500},
+        {S("Pl_Adresa"), S("Adresa"), 2500},     {S("Pl_Maticni_Broj"), S("Mati~ni broj"), 1200},
+        {S("Tpl_Oznaka"), S("Tip"), 600},        {S("Spl_Oznaka"), S("Status"), 700},
+        {S("Pl_PIB"), S("PIB"), 1200},           {S("Pl_PDV"), S("pdv"), 400},
+        {S("Pl_Poslovni_Partner"), S("Pp"), 400}};
+    o.filteri = {S("Pl_Sifra"),   S("Pl_Stara_Sifra"), S("Pl_Naziv"),
+                 S("MES_NAZIV"),  S("Pl_Adresa"),      S("Pl_Maticni_Broj"),
+                 S("Tpl_Oznaka"), S("Spl_Oznaka"),     S("Pl_PIB")};
+    o.dugmad = {S("Dodaj"),     S("Izmeni"),  S("Brisi"), S("Vidi"),   S("Sort"),
+                S("Selekcija"), S("Filter"),  S("Trazi"), S("Stampa"), S("Prvi"),
+                S("Prethodni"), S("Sledeci"), S("Zadnji")};
     return o;
 }
 
 // The fields of an empty list, for when the list cannot be read.
 RecordSet praznaLista() {
     QVector<PoljeDefinicija> polja{{S("Pl_Id"), AdoTip::adInteger, 4}};
-    for (const char* p : {"Vpl_Id", "Vpr_Id", "Tpl_Id", "Mes_Id"}) polja.push_back({QLatin1String(p), AdoTip::adInteger, 4});
-    for (const modRs::KolonaGrida& k : opisRegistra().kolone) polja.push_back({k.polje, AdoTip::adVarWChar, 255});
+    for (const char* p : {"Vpl_Id", "Vpr_Id", "Tpl_Id", "Mes_Id"})
+        polja.push_back({QLatin1String(p), AdoTip::adInteger, 4});
+    for (const modRs::KolonaGrida& k : opisRegistra().kolone)
+        polja.push_back({k.polje, AdoTip::adVarWChar, 255});
     return RecordSet::napravi(polja);
 }
 
@@ -93,7 +93,8 @@ void F_PL_List::napraviMeni() {
     stavkaMenija(alati, "mnuResifriranje", "Resifriranje", [this] { mnuResifriranje_Click(); });
 
     QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "..Izvestaji..");
-    stavkaMenija(izvestaji, "mnuKartica", "Finansijska kartica partnera", [this] { mnuKartica_Click(); });
+    stavkaMenija(izvestaji, "mnuKartica", "Finansijska kartica partnera",
+                 [this] { mnuKartica_Click(); });
     stavkaMenija(izvestaji, "mnuERP", "ERP obrazac", [this] { mnuERP_Click(); });
     stavkaMenija(izvestaji, "mnuPodaciDeca", "Podaci deca", [this] { mnuPodaciDeca_Click(); });
 
@@ -111,7 +112,9 @@ modRs::Filter F_PL_List::filterSelekcije() const {
     const std::pair<const char*, int> kriterijumi[] = {
         {"Vpl_Id", lngVplId}, {"Vpr_Id", lngVprId}, {"Tpl_Id", lngTplId}, {"Mes_Id", lngMesId}};
     for (const auto& [polje, id] : kriterijumi)
-        if (id > 0) f.uslovi.push_back({.polje = QLatin1String(polje), .vrsta = modRs::Uslov::Vrsta::Jednako, .broj = id});
+        if (id > 0)
+            f.uslovi.push_back(
+                {.polje = QLatin1String(polje), .vrsta = modRs::Uslov::Vrsta::Jednako, .broj = id});
     return f;
 }
 
@@ -180,7 +183,8 @@ void F_PL_List::Vidi() { prikaziKarticu(0, tekuciPlId()); }
 void F_PL_List::Brisi() {
     const int plId = tekuciPlId();
     if (plId <= 0) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslovBrisanja, S("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovBrisanja, S("Jeste li sigurni?")) != modOpsti::IzlazDa)
+        return;
     if (!pl_.Brisi(plId)) return modOpsti::PrikaziGresku(kNaslovBrisanja, S("Neuspe{no brisanje"));
     UcitajINadji(0);
     const int r = nadjiRed([plId](int id) { return id > plId; });
@@ -197,10 +201,13 @@ void F_PL_List::mnuSelekcija_Click() {
     sel.lngTplId = lngTplId;
     sel.lngMesId = lngMesId;
     Modalno::PrikaziModalno(&sel);
-    if (sel.blnSelektovati) PostaviSelekciju(sel.lngVplId, sel.lngVprId, sel.lngTplId, sel.lngMesId);
+    if (sel.blnSelektovati)
+        PostaviSelekciju(sel.lngVplId, sel.lngVprId, sel.lngTplId, sel.lngMesId);
 }
 
-RecordSet F_PL_List::Labele() { return F_Pl_Sel::OpisSelekcije(lngVplId, lngVprId, lngTplId, lngMesId); }
+RecordSet F_PL_List::Labele() {
+    return F_Pl_Sel::OpisSelekcije(lngVplId, lngVprId, lngTplId, lngMesId);
+}
 
 void F_PL_List::Stampaj() {
     Registar::Stampaj();
@@ -253,11 +260,14 @@ void F_PL_List::mnuPodaciDeca_Click() {
 }
 
 void F_PL_List::mnuResifriranje_Click() {
-    if (modOpsti::PrikaziPoruku(3, 3, S("Re{ifriranje"), S("Jeste li sigurni ?")) != modOpsti::IzlazDa) return;
+    if (modOpsti::PrikaziPoruku(3, 3, S("Re{ifriranje"), S("Jeste li sigurni ?")) !=
+        modOpsti::IzlazDa)
+        return;
     // The rows as shown: the current sort, the selection and the typed filter.
     QVector<int> ids;
     const int k = rsZ().indeksPolja(S("Pl_Id"));
-    for (int r = 0; k >= 0 && r < brojRedova(); ++r) ids.push_back(grid()->model()->index(r, k).data(Qt::EditRole).toInt());
+    for (int r = 0; k >= 0 && r < brojRedova(); ++r)
+        ids.push_back(grid()->model()->index(r, k).data(Qt::EditRole).toInt());
     pl_.Resifriraj(ids);
     UcitajINadji(0);
 }

@@ -37,7 +37,9 @@ void postavi(QLabel* l, int id, const QString& naziv) {
     l->setText(id > 0 ? naziv : QString());
 }
 // A criterion whose row is not there is shown as not chosen.
-void prikazi(QLabel* l, int id, const QString& naziv) { postavi(l, naziv.isEmpty() ? 0 : id, naziv); }
+void prikazi(QLabel* l, int id, const QString& naziv) {
+    postavi(l, naziv.isEmpty() ? 0 : id, naziv);
+}
 
 QLabel* veza(const char* ime) {
     auto* l = new QLabel;
@@ -71,7 +73,8 @@ QString naziv(const RecordSet& rs, const char* kljuc, const char* polje, int id)
     if (!rs.IsOpen() || id <= 0) return QString();
     RecordSet c = rs.Clone();
     for (c.MoveFirst(); !c.Eof(); c.MoveNext())
-        if (c.value(QLatin1String(kljuc)).toInt() == id) return DajTekstPolja(c.value(QLatin1String(polje)));
+        if (c.value(QLatin1String(kljuc)).toInt() == id)
+            return DajTekstPolja(c.value(QLatin1String(polje)));
     return QString();
 }
 
@@ -159,7 +162,8 @@ RecordSet F_Pl_Sel::OpisSelekcije(int lngVplId, int lngVprId, int lngTplId, int 
         if (ids[i] <= 0) continue;
         rs.AddNew();
         rs.setValue(QStringLiteral("Rbr"), ++rbr);
-        rs.setValue(QStringLiteral("Labela"), modFont::WinUUnicode(modFont::YuUWin(QLatin1String(redovi[i].first))));
+        rs.setValue(QStringLiteral("Labela"),
+                    modFont::WinUUnicode(modFont::YuUWin(QLatin1String(redovi[i].first))));
         rs.setValue(QStringLiteral("Tekst"), redovi[i].second);
         rs.Update();
     }

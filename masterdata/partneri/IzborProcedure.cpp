@@ -26,9 +26,12 @@ enum class Koji { Svi, Domaci, Inostrani };
 
 QString uslov(Koji koji) {
     switch (koji) {
-        case Koji::Domaci: return kDomaci;
-        case Koji::Inostrani: return QStringLiteral("NOT (") + kDomaci + QLatin1Char(')');
-        case Koji::Svi: break;
+        case Koji::Domaci:
+            return kDomaci;
+        case Koji::Inostrani:
+            return QStringLiteral("NOT (") + kDomaci + QLatin1Char(')');
+        case Koji::Svi:
+            break;
     }
     return QString();
 }
@@ -40,8 +43,10 @@ QString pravnaLica(Koji koji, bool banke, bool saTR) {
     QStringList uslovi;
     if (banke) uslovi << kBanka;
     if (koji != Koji::Svi) uslovi << uslov(koji);
-    if (!uslovi.isEmpty()) sql += QStringLiteral("WHERE ") + uslovi.join(QStringLiteral(" AND ")) + QLatin1Char(' ');
-    return sql + (saTR ? QStringLiteral("ORDER BY p.Pl_Naziv, t.Tr_Broj") : QStringLiteral("ORDER BY p.Pl_Naziv"));
+    if (!uslovi.isEmpty())
+        sql += QStringLiteral("WHERE ") + uslovi.join(QStringLiteral(" AND ")) + QLatin1Char(' ');
+    return sql + (saTR ? QStringLiteral("ORDER BY p.Pl_Naziv, t.Tr_Broj")
+                       : QStringLiteral("ORDER BY p.Pl_Naziv"));
 }
 
 bool imaKolonu(const QSqlDatabase& db, const QString& tabela, const QString& kolona) {
@@ -53,27 +58,33 @@ bool imaKolonu(const QSqlDatabase& db, const QString& tabela, const QString& kol
 // Legal and natural persons together; the persons' code and place when their table has them.
 QString pravnaIFizickaLica(const QSqlDatabase& db, Koji koji, bool saTR) {
     const QString tr = saTR ? QStringLiteral(", t.Tr_Id, t.Tr_Broj ") : QStringLiteral(" ");
-    QString pl = QStringLiteral(
-                     "SELECT p.Pl_Id, 0 AS Fl_Id, p.Pl_Sifra AS Sifra, p.Pl_Stara_Sifra AS Stara_Sifra, "
-                     "p.Pl_Naziv AS Naziv, m.MES_NAZIV AS Mes_Naziv, p.Pl_Maticni_Broj AS Mat_Broj, "
-                     "COALESCE(p.Pl_PDV, 0) AS PDV") +
-                 tr + kPlIzMesta;
+    QString pl =
+        QStringLiteral(
+            "SELECT p.Pl_Id, 0 AS Fl_Id, p.Pl_Sifra AS Sifra, p.Pl_Stara_Sifra AS Stara_Sifra, "
+            "p.Pl_Naziv AS Naziv, m.MES_NAZIV AS Mes_Naziv, p.Pl_Maticni_Broj AS Mat_Broj, "
+            "COALESCE(p.Pl_PDV, 0) AS PDV") +
+        tr + kPlIzMesta;
     if (saTR) pl += QStringLiteral("JOIN Tekuci_Racuni t ON t.Pl_Id = p.Pl_Id ");
     if (koji != Koji::Svi) pl += QStringLiteral("WHERE ") + uslov(koji) + QLatin1Char(' ');
 
     const bool flMesto = imaKolonu(db, QStringLiteral("Fizicka_Lica"), QStringLiteral("Mes_Id"));
     const bool flSifra = imaKolonu(db, QStringLiteral("Fizicka_Lica"), QStringLiteral("FL_Sifra"));
-    QString fl = QStringLiteral("SELECT 0 AS Pl_Id, f.Fl_Id, ") +
-                 (flSifra ? QStringLiteral("f.FL_Sifra") : QStringLiteral("NULL")) +
-                 QStringLiteral(
-                     ", NULL, TRIM(COALESCE(f.FL_PREZIME, '') || ' ' || COALESCE(f.FL_IME, '')), ") +
-                 (flMesto ? QStringLiteral("m.MES_NAZIV") : QStringLiteral("NULL")) +
-                 QStringLiteral(", f.Fl_JMBG, 0") + tr + QStringLiteral("FROM Fizicka_Lica f ");
+    QString fl =
+        QStringLiteral("SELECT 0 AS Pl_Id, f.Fl_Id, ") +
+        (flSifra ? QStringLiteral("f.FL_Sifra") : QStringLiteral("NULL")) +
+        QStringLiteral(
+            ", NULL, TRIM(COALESCE(f.FL_PREZIME, '') || ' ' || COALESCE(f.FL_IME, '')), ") +
+        (flMesto ? QStringLiteral("m.MES_NAZIV") : QStringLiteral("NULL")) +
+        QStringLiteral(", f.Fl_JMBG, 0") + tr + QStringLiteral("FROM Fizicka_Lica f ");
     if (flMesto)
-        fl += QStringLiteral("LEFT JOIN Mesta m ON m.Mes_Id = f.Mes_Id LEFT JOIN Drzave d ON d.Drz_Id = m.Drz_Id ");
+        fl += QStringLiteral(
+            "LEFT JOIN Mesta m ON m.Mes_Id = f.Mes_Id LEFT JOIN Drzave d ON d.Drz_Id = m.Drz_Id ");
     if (saTR) fl += QStringLiteral("JOIN Tekuci_Racuni t ON t.Fl_Id = f.Fl_Id ");
-    if (koji == Koji::Domaci) fl += flMesto ? QStringLiteral("WHERE ") + uslov(koji) + QLatin1Char(' ') : QStringLiteral("WHERE 1 = 0 ");
-    else if (koji == Koji::Inostrani && flMesto) fl += QStringLiteral("WHERE ") + uslov(koji) + QLatin1Char(' ');
+    if (koji == Koji::Domaci)
+        fl += flMesto ? QStringLiteral("WHERE ") + uslov(koji) + QLatin1Char(' ')
+                      : QStringLiteral("WHERE 1 = 0 ");
+    else if (koji == Koji::Inostrani && flMesto)
+        fl += QStringLiteral("WHERE ") + uslov(koji) + QLatin1Char(' ');
     return pl + QStringLiteral("UNION ALL ") + fl + QStringLiteral("ORDER BY 5") +
            (saTR ? QStringLiteral(", 10") : QString());
 }
@@ -129,16 +140,21 @@ void registrujProcedureIzbora() {
     // One legal person into the selection database with its id; before it its kind, its country
     // and its place when that database lacks them, so that references hold at every step.
     KatalogProcedura::registruj(QStringLiteral("s_PL_Izbor_Prenesi"), [](PozivProcedure& p) {
-        const auto v = [&](const char* ime) { return p.pNull(QLatin1Char('@') + QLatin1String(ime)); };
+        const auto v = [&](const char* ime) {
+            return p.pNull(QLatin1Char('@') + QLatin1String(ime));
+        };
         const QVariant drzId = v("DrzId"), mesId = v("MesId"), vplId = v("VplId");
         const auto nema = [&](const char* sql, const QVariant& id) {
             return !p.skalar(QLatin1String(sql), {{QStringLiteral("id"), id}}).isValid();
         };
         if (!vplId.isNull() && nema("SELECT 1 FROM Vrste_Pravnih_Lica WHERE Vpl_Id = :id", vplId)) {
-            p.izvrsi(QStringLiteral("INSERT INTO Vrste_Pravnih_Lica (Vpl_Id, Vpl_NAZIV, Vpl_Banka) VALUES (:id, :n, :b)"),
-                     {{QStringLiteral("id"), vplId}, {QStringLiteral("n"), v("VplNaziv")},
+            p.izvrsi(QStringLiteral("INSERT INTO Vrste_Pravnih_Lica (Vpl_Id, Vpl_NAZIV, Vpl_Banka) "
+                                    "VALUES (:id, :n, :b)"),
+                     {{QStringLiteral("id"), vplId},
+                      {QStringLiteral("n"), v("VplNaziv")},
                       {QStringLiteral("b"), p.p(QStringLiteral("@VplBanka"))}});
-            Dijalekt::uskladiIdentitet(p.db(), QStringLiteral("Vrste_Pravnih_Lica"), QStringLiteral("Vpl_Id"));
+            Dijalekt::uskladiIdentitet(p.db(), QStringLiteral("Vrste_Pravnih_Lica"),
+                                       QStringLiteral("Vpl_Id"));
         }
         if (!drzId.isNull() && nema("SELECT 1 FROM Drzave WHERE Drz_Id = :id", drzId)) {
             // The home-country flag comes along: the domestic pick lists read it.
@@ -154,17 +170,24 @@ void registrujProcedureIzbora() {
         if (!mesId.isNull() && nema("SELECT 1 FROM Mesta WHERE Mes_Id = :id", mesId)) {
             p.izvrsi(QStringLiteral("INSERT INTO Mesta (Mes_Id, Drz_Id, Mes_Sifra, MES_NAZIV, "
                                     "Mes_Postanski_Broj) VALUES (:id, :d, :s, :n, :b)"),
-                     {{QStringLiteral("id"), mesId}, {QStringLiteral("d"), drzId},
-                      {QStringLiteral("s"), v("MesSifra")}, {QStringLiteral("n"), v("MesNaziv")},
+                     {{QStringLiteral("id"), mesId},
+                      {QStringLiteral("d"), drzId},
+                      {QStringLiteral("s"), v("MesSifra")},
+                      {QStringLiteral("n"), v("MesNaziv")},
                       {QStringLiteral("b"), v("PostanskiBroj")}});
             Dijalekt::uskladiIdentitet(p.db(), QStringLiteral("Mesta"), QStringLiteral("Mes_Id"));
         }
-        p.izvrsi(QStringLiteral("INSERT INTO Pravna_Lica (Pl_Id, Mes_Id, Vpl_Id, Pl_Sifra, Pl_Stara_Sifra, "
-                                "Pl_Naziv, Pl_Adresa, Pl_PIB) VALUES (:id, :m, :v, :s, :ss, :n, :a, :pib)"),
-                 {{QStringLiteral("id"), p.pInt(QStringLiteral("@PlId"))}, {QStringLiteral("m"), mesId},
-                  {QStringLiteral("v"), vplId}, {QStringLiteral("s"), v("Sifra")},
-                  {QStringLiteral("ss"), v("StaraSifra")}, {QStringLiteral("n"), v("Naziv")},
-                  {QStringLiteral("a"), v("Adresa")}, {QStringLiteral("pib"), v("PIB")}});
+        p.izvrsi(QStringLiteral(
+                     "INSERT INTO Pravna_Lica (Pl_Id, Mes_Id, Vpl_Id, Pl_Sifra, Pl_Stara_Sifra, "
+                     "Pl_Naziv, Pl_Adresa, Pl_PIB) VALUES (:id, :m, :v, :s, :ss, :n, :a, :pib)"),
+                 {{QStringLiteral("id"), p.pInt(QStringLiteral("@PlId"))},
+                  {QStringLiteral("m"), mesId},
+                  {QStringLiteral("v"), vplId},
+                  {QStringLiteral("s"), v("Sifra")},
+                  {QStringLiteral("ss"), v("StaraSifra")},
+                  {QStringLiteral("n"), v("Naziv")},
+                  {QStringLiteral("a"), v("Adresa")},
+                  {QStringLiteral("pib"), v("PIB")}});
         Dijalekt::uskladiIdentitet(p.db(), QStringLiteral("Pravna_Lica"), QStringLiteral("Pl_Id"));
     });
 }

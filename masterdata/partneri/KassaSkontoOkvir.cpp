@@ -69,7 +69,8 @@ double broj(const QString& naslov, const QString& tekst) {
 
 }  // namespace
 
-KassaSkontoOkvir::KassaSkontoOkvir(QWidget* parent) : QGroupBox(QStringLiteral("Kassa skonto"), parent) {
+KassaSkontoOkvir::KassaSkontoOkvir(QWidget* parent)
+    : QGroupBox(QStringLiteral("Kassa skonto"), parent) {
     setObjectName(QStringLiteral("frmKassasKonto"));
     farm_ = sesija().strVrstaDelatnosti == QLatin1String("FARM");
 
@@ -91,7 +92,8 @@ KassaSkontoOkvir::KassaSkontoOkvir(QWidget* parent) : QGroupBox(QStringLiteral("
     grdKassasKonto->setModel(model_);
 
     auto* dugmad = new QHBoxLayout;
-    for (QPushButton* b : {cmdStampa, cmdExcel, cmdFormirajKassu, cmdDodajKassu, cmdBrisiKassu}) dugmad->addWidget(b);
+    for (QPushButton* b : {cmdStampa, cmdExcel, cmdFormirajKassu, cmdDodajKassu, cmdBrisiKassu})
+        dugmad->addWidget(b);
     dugmad->addStretch();
     auto* l = new QVBoxLayout(this);
     l->addLayout(dugmad);
@@ -116,7 +118,8 @@ KassaSkontoOkvir::KassaSkontoOkvir(QWidget* parent) : QGroupBox(QStringLiteral("
         sacuvaj(tekuci);
         Napuni();
         // A changed flag leaves the list on its first row, an edited cell on the same rule.
-        if (model_->imePolja(kolona).compare(kZaValutu, Qt::CaseInsensitive) != 0) postaviTekuci(kskId);
+        if (model_->imePolja(kolona).compare(kZaValutu, Qt::CaseInsensitive) != 0)
+            postaviTekuci(kskId);
     });
 
     setEnabled(false);
@@ -136,10 +139,11 @@ void KassaSkontoOkvir::Napuni() {
         RecordSet izvor = UslugeKasse::IzlistajKasse(sesija().lngKomId, plId_, 0);
         if (izvor.IsOpen())
             for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext())
-                rs.dodajRed({izvor.value(kKskId), DajTekstPolja(izvor.value(QStringLiteral("Grp_NAZIV"))),
+                rs.dodajRed({izvor.value(kKskId),
+                             DajTekstPolja(izvor.value(QStringLiteral("Grp_NAZIV"))),
                              DajTekstPolja(izvor.value(QStringLiteral("Rob_NAZIV"))),
-                             DajLogickoPolja(izvor.value(kZaValutu)), izvor.value(kOd), izvor.value(kDo),
-                             izvor.value(kProcenat)});
+                             DajLogickoPolja(izvor.value(kZaValutu)), izvor.value(kOd),
+                             izvor.value(kDo), izvor.value(kProcenat)});
     }
     rs.zavrsiUcitavanje();
     rs.setSort(kGrupa);
@@ -157,7 +161,8 @@ void KassaSkontoOkvir::vezi() {
                                           {kDo, QStringLiteral("Do (dana)"), 1000},
                                           {kProcenat, QStringLiteral("Procenat"), 1100, true,
                                            modRs::Poravnanje::Desno, QStringLiteral("##,##0.00")}});
-    if (model_->rowCount() > 0) grdKassasKonto->setCurrentIndex(model_->index(0, rs_.indeksPolja(kOd)));
+    if (model_->rowCount() > 0)
+        grdKassasKonto->setCurrentIndex(model_->index(0, rs_.indeksPolja(kOd)));
 }
 
 int KassaSkontoOkvir::tekuciKskId() const {
@@ -190,7 +195,8 @@ void KassaSkontoOkvir::cmdDodajKassu_Click() {
     int grpId = 0;
     int robId = 0;
     if (farm_) {
-        if (std::unique_ptr<QObject> izbor = sifarnici::napraviIzbor(QStringLiteral("F_Grp_Izbor"))) {
+        if (std::unique_ptr<QObject> izbor =
+                sifarnici::napraviIzbor(QStringLiteral("F_Grp_Izbor"))) {
             izbor->setProperty("Tr_Id", kTipRobe);
             Modalno::PrikaziModalno(izbor.get());
             grpId = izbor->property("Grp_Id").toInt();
@@ -209,7 +215,9 @@ void KassaSkontoOkvir::cmdDodajKassu_Click() {
 
 void KassaSkontoOkvir::cmdBrisiKassu_Click() {
     if (plId_ <= 0 || model_->rowCount() == 0) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslovPoruke, QStringLiteral("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslovPoruke, QStringLiteral("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
     if (!UslugeKasse::BrisiKassu(tekuciKskId()))
         modOpsti::PrikaziGresku(kNaslovPoruke, QStringLiteral("Neuspe{no brisanje"));
     Napuni();
@@ -217,9 +225,11 @@ void KassaSkontoOkvir::cmdBrisiKassu_Click() {
 
 void KassaSkontoOkvir::cmdFormirajKassu_Click() {
     if (plId_ <= 0 || !farm_) return;
-    const int n = int(std::nearbyint(broj(QStringLiteral("Broj perioda"), QStringLiteral("Broj perioda"))));
+    const int n =
+        int(std::nearbyint(broj(QStringLiteral("Broj perioda"), QStringLiteral("Broj perioda"))));
     if (n == 0) return;
-    const int l = int(std::trunc(broj(QStringLiteral("Duzina perioda"), QStringLiteral("Du`ina perioda"))));
+    const int l =
+        int(std::trunc(broj(QStringLiteral("Duzina perioda"), QStringLiteral("Du`ina perioda"))));
     // A negative length would give ranges running backwards.
     if (l <= 0) return;
 
@@ -228,7 +238,8 @@ void KassaSkontoOkvir::cmdFormirajKassu_Click() {
     RecordSet pravila = UslugeKasse::IzlistajKasse(sesija().lngKomId, plId_, 0);
     if (pravila.IsOpen())
         for (pravila.MoveFirst(); !pravila.Eof(); pravila.MoveNext())
-            if (const int g = int(DajBrojPolja(pravila.value(QStringLiteral("Grp_Id")))); g > 0) saPravilima.insert(g);
+            if (const int g = int(DajBrojPolja(pravila.value(QStringLiteral("Grp_Id")))); g > 0)
+                saPravilima.insert(g);
 
     clsGrp grupe;
     grupe.NapuniListu({.trId = kTipRobe});
@@ -237,7 +248,8 @@ void KassaSkontoOkvir::cmdFormirajKassu_Click() {
         for (grupe.rsLista.MoveFirst(); !grupe.rsLista.Eof(); grupe.rsLista.MoveNext()) {
             const int grpId = grupe.rsLista.value(QStringLiteral("Grp_Id")).toInt();
             if (grpId <= 0 || saPravilima.contains(grpId)) continue;
-            for (const auto& [od, do_] : periodi) UslugeKasse::DodajKassu(plId_, 0, grpId, 0, false, od, do_, 0);
+            for (const auto& [od, do_] : periodi)
+                UslugeKasse::DodajKassu(plId_, 0, grpId, 0, false, od, do_, 0);
         }
     }
     Napuni();

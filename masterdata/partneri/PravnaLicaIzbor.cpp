@@ -35,11 +35,13 @@ QString gVezaIzbora;
 QSqlDatabase veza(const QString& ime) {
     QSqlDatabase db = QSqlDatabase::database(ime, false);
     if (!db.isOpen())
-        throw Greska(QStringLiteral("Baza"), QStringLiteral("Veza sa bazom za izbor nije otvorena."));
+        throw Greska(QStringLiteral("Baza"),
+                     QStringLiteral("Veza sa bazom za izbor nije otvorena."));
     return db;
 }
 
-PozivProcedure pozovi(const QSqlDatabase& db, const QString& ime, const modOpsti::ListaParametara& l) {
+PozivProcedure pozovi(const QSqlDatabase& db, const QString& ime,
+                      const modOpsti::ListaParametara& l) {
     PozivProcedure p(db, l);
     KatalogProcedura::pozovi(ime, p);
     return p;
@@ -130,7 +132,9 @@ RecordSet clsPravnaLica_DAL::IzborBanaka() { return lista(dba_, "s_PL_Izbor_Bana
 RecordSet clsPravnaLica_DAL::Izbor() { return lista(dba_, "s_PL_Izbor"); }
 RecordSet clsPravnaLica_DAL::IzborDomacih() { return lista(dba_, "s_PL_Izbor_Domacih"); }
 RecordSet clsPravnaLica_DAL::IzborInostranih() { return lista(dba_, "s_PL_Izbor_Inostranih"); }
-RecordSet clsPravnaLica_DAL::IzborInostranihBanaka() { return lista(dba_, "s_PL_Izbor_Inostranih_Banaka"); }
+RecordSet clsPravnaLica_DAL::IzborInostranihBanaka() {
+    return lista(dba_, "s_PL_Izbor_Inostranih_Banaka");
+}
 RecordSet clsPravnaLica_DAL::IzborBanakaSaTR() { return lista(dba_, "s_PL_Izbor_Banaka_Sa_TR"); }
 RecordSet clsPravnaLica_DAL::IzborSaTR() { return lista(dba_, "s_PL_Izbor_Sa_TR"); }
 RecordSet clsPravnaLica_DAL::IzborDomacihPLFL() { return lista(dba_, "s_PLFL_Izbor_Domaci"); }
@@ -152,9 +156,13 @@ int clsPravnaLica_DAL::DajNajveciID() {
 
 // ---- The business layer
 
-void clsPravnaLica_BUS::IzborBanaka(bool& b) { OsveziListuZaIzbor(rsIzborBanaka, "IzborBanaka", b); }
+void clsPravnaLica_BUS::IzborBanaka(bool& b) {
+    OsveziListuZaIzbor(rsIzborBanaka, "IzborBanaka", b);
+}
 void clsPravnaLica_BUS::Izbor(bool& b) { OsveziListuZaIzbor(rsIzbor, "Izbor", b); }
-void clsPravnaLica_BUS::IzborDomacih(bool& b) { OsveziListuZaIzbor(rsIzborDomaci, "IzborDomacih", b); }
+void clsPravnaLica_BUS::IzborDomacih(bool& b) {
+    OsveziListuZaIzbor(rsIzborDomaci, "IzborDomacih", b);
+}
 void clsPravnaLica_BUS::IzborInostranih(bool& b) {
     OsveziListuZaIzbor(rsIzborInostrani, "IzborInostranih", b);
 }
@@ -176,7 +184,8 @@ void clsPravnaLica_BUS::IzborPLFLSaTR(bool& b) {
     OsveziListuZaIzbor(rsIzborPLFLSaTR, "IzborPLFLSaTR", b);
 }
 
-bool clsPravnaLica_BUS::OsveziListuZaIzbor(RecordSet& lista, const char* clan, bool blnIzvuciIzBaze) {
+bool clsPravnaLica_BUS::OsveziListuZaIzbor(RecordSet& lista, const char* clan,
+                                           bool blnIzvuciIzBaze) {
     try {
         const ClanListe citaj = clanListe(QLatin1String(clan));
         clsPravnaLica_DAL dal;
@@ -190,8 +199,8 @@ bool clsPravnaLica_BUS::OsveziListuZaIzbor(RecordSet& lista, const char* clan, b
                 clsPravnaLica_DAL izbor;
                 const int najveciZaIzbor = izbor.DajNajveciID();
                 if (najveci != najveciZaIzbor)
-                    PrenesiNovaPravnaLicaZaIzbor(QLatin1String(modBaza::kCnBaza), kVezaZaIzbor, najveci,
-                                                 najveciZaIzbor);
+                    PrenesiNovaPravnaLicaZaIzbor(QLatin1String(modBaza::kCnBaza), kVezaZaIzbor,
+                                                 najveci, najveciZaIzbor);
                 procitano = (izbor.*citaj)();
             }
             lista = procitano;
@@ -228,8 +237,8 @@ void clsPravnaLica_BUS::PrenesiNovaPravnaLicaZaIzbor(const QString& glavni, cons
     const auto tekst = [](const char* ime, int velicina, const QVariant& v) {
         return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, velicina, v);
     };
-    PozivProcedure novi = pozovi(veza(glavni), QStringLiteral("s_PL_Izbor_Novi"),
-                                 {id("@PlId", najveciZaIzbor)});
+    PozivProcedure novi =
+        pozovi(veza(glavni), QStringLiteral("s_PL_Izbor_Novi"), {id("@PlId", najveciZaIzbor)});
     RecordSet rs = std::move(novi.skup());
     if (!rs.IsOpen() || rs.RecordCount() == 0) return;
 

@@ -30,8 +30,9 @@ Registar::Opis opisAdresara() {
                 {S("Adresa"), S("Adresa"), 3000},
                 {S("Telefon"), S("Telefon"), 2000}};
     o.filteri = {S("Naziv"), S("Mesto"), S("Adresa"), S("Telefon")};
-    o.dugmad = {S("Dodaj"), S("Izmeni"), S("Brisi"),  S("Vidi"),      S("Sort"),    S("Selekcija"), S("Filter"),
-                S("Trazi"), S("Stampa"), S("Prvi"),   S("Prethodni"), S("Sledeci"), S("Zadnji")};
+    o.dugmad = {S("Dodaj"),     S("Izmeni"),  S("Brisi"), S("Vidi"),   S("Sort"),
+                S("Selekcija"), S("Filter"),  S("Trazi"), S("Stampa"), S("Prvi"),
+                S("Prethodni"), S("Sledeci"), S("Zadnji")};
     o.izborKolona = false;
     return o;
 }
@@ -40,7 +41,8 @@ RecordSet praznaLista() {
     QVector<PoljeDefinicija> polja;
     for (const char* p : {"Pl_Id", "Fl_Id", "Vpl_Id", "Vpr_Id", "Mes_Id"})
         polja.push_back({QLatin1String(p), AdoTip::adInteger, 4});
-    for (const char* p : {"Naziv", "Mesto", "Adresa", "Telefon"}) polja.push_back({QLatin1String(p), AdoTip::adVarWChar, 255});
+    for (const char* p : {"Naziv", "Mesto", "Adresa", "Telefon"})
+        polja.push_back({QLatin1String(p), AdoTip::adVarWChar, 255});
     return RecordSet::napravi(polja);
 }
 
@@ -91,16 +93,20 @@ void Pre_Adresar::napraviMeni() {
     stavkaMenija(adresar, "mnuIzlaz1", "Izlaz", [this] { close(); });
 
     QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "..Izvestaji..");
-    stavkaMenija(izvestaji, "mnuKartica", "Finansijska kartica partnera", [this] { mnuKartica_Click(); });
+    stavkaMenija(izvestaji, "mnuKartica", "Finansijska kartica partnera",
+                 [this] { mnuKartica_Click(); });
 
     izlazNaTraci();
 }
 
 modRs::Filter Pre_Adresar::filterSelekcije() const {
     modRs::Filter f;
-    const std::pair<const char*, int> kriterijumi[] = {{"Vpl_Id", lngVplId}, {"Vpr_Id", lngVprId}, {"Mes_Id", lngMesId}};
+    const std::pair<const char*, int> kriterijumi[] = {
+        {"Vpl_Id", lngVplId}, {"Vpr_Id", lngVprId}, {"Mes_Id", lngMesId}};
     for (const auto& [polje, id] : kriterijumi)
-        if (id > 0) f.uslovi.push_back({.polje = QLatin1String(polje), .vrsta = modRs::Uslov::Vrsta::Jednako, .broj = id});
+        if (id > 0)
+            f.uslovi.push_back(
+                {.polje = QLatin1String(polje), .vrsta = modRs::Uslov::Vrsta::Jednako, .broj = id});
     return f;
 }
 
@@ -131,8 +137,12 @@ void Pre_Adresar::UcitajINadji(const QString& polje, int id) {
         if (grid()->model()->index(r, k).data(Qt::EditRole).toInt() == id) return PostaviRed(r);
 }
 
-int Pre_Adresar::tekuciPlId() const { return tekuciRed() < 0 ? 0 : qMax(0, vrednost(S("Pl_Id")).toInt()); }
-int Pre_Adresar::tekuciFlId() const { return tekuciRed() < 0 ? 0 : qMax(0, vrednost(S("Fl_Id")).toInt()); }
+int Pre_Adresar::tekuciPlId() const {
+    return tekuciRed() < 0 ? 0 : qMax(0, vrednost(S("Pl_Id")).toInt());
+}
+int Pre_Adresar::tekuciFlId() const {
+    return tekuciRed() < 0 ? 0 : qMax(0, vrednost(S("Fl_Id")).toInt());
+}
 
 int Pre_Adresar::prikaziKarticu(const QString& forma, const char* kljuc, int editMod, int id) {
     const QWidget* otvorena = modMetod::OtvorenaForma(forma);

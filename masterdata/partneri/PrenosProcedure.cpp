@@ -5,7 +5,9 @@
 namespace zorel::masterdata::partneri {
 namespace {
 
-void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(QLatin1String(ime), std::move(p)); }
+void reg(const char* ime, Procedura p) {
+    KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
+}
 
 // The first id of the query for a non-empty text key; none otherwise.
 void poTekstu(PozivProcedure& p, const char* parametar, const char* sql) {
@@ -21,11 +23,13 @@ void registrujProcedurePrenosa() {
         poTekstu(p, "@PIB", "SELECT MIN(Pl_Id) FROM Pravna_Lica WHERE Pl_PIB = :Kljuc");
     });
     reg("s_PL_Daj_ID_Po_Staroj_Sifri", [](PozivProcedure& p) {
-        poTekstu(p, "@StaraSifra", "SELECT MIN(Pl_Id) FROM Pravna_Lica WHERE Pl_Stara_Sifra = :Kljuc");
+        poTekstu(p, "@StaraSifra",
+                 "SELECT MIN(Pl_Id) FROM Pravna_Lica WHERE Pl_Stara_Sifra = :Kljuc");
     });
     reg("s_PL_Daj_Id_Banke_Po_Staroj_Sifri", [](PozivProcedure& p) {
         poTekstu(p, "@StaraSifra",
-                 "SELECT MIN(p.Pl_Id) FROM Pravna_Lica p JOIN Vrste_Pravnih_Lica v ON v.Vpl_Id = p.Vpl_Id "
+                 "SELECT MIN(p.Pl_Id) FROM Pravna_Lica p JOIN Vrste_Pravnih_Lica v ON v.Vpl_Id = "
+                 "p.Vpl_Id "
                  "WHERE v.Vpl_Banka = -1 AND p.Pl_Stara_Sifra = :Kljuc");
     });
     reg("s_Poslovne_Jedinice_Daj_ID_Po_Red_Br", [](PozivProcedure& p) {

@@ -17,10 +17,14 @@ void registrujProcedureRegistra();
 void registrujRegistre() {
     registrujProcedureRegistra();
     osobe::registrujProcedureRegistra();
-    modMetod::registruj(QStringLiteral("F_PL_List"), {[] { return new F_PL_List; }, {QStringLiteral("Show")}});
-    modMetod::registruj(QStringLiteral("F_FL_List"), {[] { return new F_FL_List; }, {QStringLiteral("Show")}});
-    modMetod::registruj(QStringLiteral("F_Pl_Sel"), {[] { return new F_Pl_Sel; }, {QStringLiteral("Show")}});
-    modMetod::registruj(QStringLiteral("F_Fl_Sel"), {[] { return new F_Fl_Sel; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_PL_List"),
+                        {[] { return new F_PL_List; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_FL_List"),
+                        {[] { return new F_FL_List; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_Pl_Sel"),
+                        {[] { return new F_Pl_Sel; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_Fl_Sel"),
+                        {[] { return new F_Fl_Sel; }, {QStringLiteral("Show")}});
 }
 
 }  // namespace partneri

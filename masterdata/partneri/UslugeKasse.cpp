@@ -31,7 +31,8 @@ int DodajKassu(int plId, int zirId, int grpId, int robId, bool zaValutu, int rok
 }
 
 bool IzmeniKassu(int kskId, bool zaValutu, int rokOd, int rokDo, double procenat) {
-    return usluge_.izmeniKassu ? usluge_.izmeniKassu(kskId, zaValutu, rokOd, rokDo, procenat) : false;
+    return usluge_.izmeniKassu ? usluge_.izmeniKassu(kskId, zaValutu, rokOd, rokDo, procenat)
+                               : false;
 }
 
 bool BrisiKassu(int kskId) { return usluge_.brisiKassu ? usluge_.brisiKassu(kskId) : false; }

@@ -17,7 +17,8 @@ struct Usluge {
                       int rokDo, double procenat)>
         dodajKassu;
     // clsZir.IzmeniKassu
-    std::function<bool(int kskId, bool zaValutu, int rokOd, int rokDo, double procenat)> izmeniKassu;
+    std::function<bool(int kskId, bool zaValutu, int rokOd, int rokDo, double procenat)>
+        izmeniKassu;
     // clsZir.BrisiKassu
     std::function<bool(int kskId)> brisiKassu;
 };
@@ -29,7 +30,7 @@ void ponisti();
 
 RecordSet IzlistajKasse(int komId, int plId, int zirId);  // a closed set until installed
 int DodajKassu(int plId, int zirId, int grpId, int robId, bool zaValutu, int rokOd, int rokDo,
-               double procenat);                         // 0 until installed
+               double procenat);  // 0 until installed
 bool IzmeniKassu(int kskId, bool zaValutu, int rokOd, int rokDo, double procenat);
 bool BrisiKassu(int kskId);
 

@@ -25,18 +25,21 @@ modOpsti::Parametar tekst(const char* ime, int sirina, const QString& v) {
 modOpsti::Parametar firma() { return ceo("@KomId", sesija().lngKomId); }
 
 // The six values of the add and change after the leading ids.
-modOpsti::ListaParametara podaci(int tojId, int roditelj, const QString& sifra, const QString& naziv,
-                                 const QString& opis, const QString& oznaka) {
-    return {ceo("@TojId", tojId),        ceo("@OjIdRoditelj", roditelj), tekst("@Sifra", 40, sifra),
-            tekst("@Naziv", 250, naziv), tekst("@Opis", 100, opis),      tekst("@Oznaka", 5, oznaka)};
+modOpsti::ListaParametara podaci(int tojId, int roditelj, const QString& sifra,
+                                 const QString& naziv, const QString& opis, const QString& oznaka) {
+    return {ceo("@TojId", tojId),       ceo("@OjIdRoditelj", roditelj),
+            tekst("@Sifra", 40, sifra), tekst("@Naziv", 250, naziv),
+            tekst("@Opis", 100, opis),  tekst("@Oznaka", 5, oznaka)};
 }
 }  // namespace
 
 clsOJ::~clsOJ() {
-    for (RecordSet* rs : {&rsListaTOJ, &rsLista, &rsJedan, &rsListaPoKorisniku}) modStandardneFunkcije::ZatvoriRs(*rs);
+    for (RecordSet* rs : {&rsListaTOJ, &rsLista, &rsJedan, &rsListaPoKorisniku})
+        modStandardneFunkcije::ZatvoriRs(*rs);
 }
 
-bool clsOJ::lista(const char* procedura, const char* clan, const modOpsti::ListaParametara& l, RecordSet& u) {
+bool clsOJ::lista(const char* procedura, const char* clan, const modOpsti::ListaParametara& l,
+                  RecordSet& u) {
     try {
         u = dba_.RunSPReturnRS(QLatin1String(procedura), l);
     } catch (const std::exception&) {
@@ -49,8 +52,10 @@ bool clsOJ::lista(const char* procedura, const char* clan, const modOpsti::Lista
 bool clsOJ::IzlistajTOJ() { return lista("s_TOJ_Lista", "IzlistajTOJ", {}, rsListaTOJ); }
 
 bool clsOJ::IzlistajZaIzbor(bool blnSektori) {
-    return lista("s_OJ_Izbor", "IzlistajZaIzbor",
-                 {firma(), NapraviParametar(QStringLiteral("@Sektori"), AdoTip::adBoolean, 1, blnSektori)}, rsLista);
+    return lista(
+        "s_OJ_Izbor", "IzlistajZaIzbor",
+        {firma(), NapraviParametar(QStringLiteral("@Sektori"), AdoTip::adBoolean, 1, blnSektori)},
+        rsLista);
 }
 
 bool clsOJ::Izlistaj() {
@@ -60,7 +65,8 @@ bool clsOJ::Izlistaj() {
 }
 
 bool clsOJ::IzlistajPoSektoru(int lngOjIdSektor) {
-    return lista("s_OJ_Lista_Po_Sektoru", "IzlistajPoSektoru", {ceo("@OjIdSektor", lngOjIdSektor)}, rsLista);
+    return lista("s_OJ_Lista_Po_Sektoru", "IzlistajPoSektoru", {ceo("@OjIdSektor", lngOjIdSektor)},
+                 rsLista);
 }
 
 bool clsOJ::IzlistajPoSektoruZaPlanTroskova(int lngOjIdSektor, int lngGodina) {
@@ -74,13 +80,16 @@ bool clsOJ::IzlistajSektoreZaPlanTroskova(int lngGodina) {
 }
 
 bool clsOJ::IzlistajPoKorisniku(int korId) {
-    return lista("s_OJ_Lista_Po_Korisniku", "IzlistajPoKorisniku", {ceo("@KorId", korId)}, rsListaPoKorisniku);
+    return lista("s_OJ_Lista_Po_Korisniku", "IzlistajPoKorisniku", {ceo("@KorId", korId)},
+                 rsListaPoKorisniku);
 }
 
-bool clsOJ::Vidi(int lngOjId) { return lista("s_OJ_Vidi", "Vidi", {ceo("@OJId", lngOjId)}, rsJedan); }
+bool clsOJ::Vidi(int lngOjId) {
+    return lista("s_OJ_Vidi", "Vidi", {ceo("@OJId", lngOjId)}, rsJedan);
+}
 
-int clsOJ::Dodaj(const QString& strSifra, const QString& strNaziv, const QString& strOpis, const QString& strOznaka,
-                 int lngTojId, int lngOjIDRoditelj) {
+int clsOJ::Dodaj(const QString& strSifra, const QString& strNaziv, const QString& strOpis,
+                 const QString& strOznaka, int lngTojId, int lngOjIDRoditelj) {
     try {
         modOpsti::ListaParametara l{firma()};
         l += podaci(lngTojId, lngOjIDRoditelj, strSifra, strNaziv, strOpis, strOznaka);
@@ -91,11 +100,13 @@ int clsOJ::Dodaj(const QString& strSifra, const QString& strNaziv, const QString
     }
 }
 
-bool clsOJ::Izmeni(int lngOjId, const QString& strSifra, const QString& strNaziv, const QString& strOpis,
-                   const QString& strOznaka, int lngTojId, int lngOjIDRoditelj) {
+bool clsOJ::Izmeni(int lngOjId, const QString& strSifra, const QString& strNaziv,
+                   const QString& strOpis, const QString& strOznaka, int lngTojId,
+                   int lngOjIDRoditelj) {
     try {
         modOpsti::ListaParametara l{ceo("@OJId", lngOjId)};
-        l += podaci(lngTojId, lngOjIDRoditelj, strSifra, modFont::WinUUnicode(strNaziv), strOpis, strOznaka);
+        l += podaci(lngTojId, lngOjIDRoditelj, strSifra, modFont::WinUUnicode(strNaziv), strOpis,
+                    strOznaka);
         return dba_.RunSP(QStringLiteral("s_OJ_Izmeni"), l);
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Izmeni"));
@@ -115,8 +126,9 @@ bool clsOJ::Brisi(int lngOjId) {
 int clsOJ::NadjiPoSifri(const QString& strSifra, bool blnNaDislociranojBazi) {
     try {
         const modOpsti::ListaParametara l{firma(), tekst("@Sifra", 40, strSifra)};
-        return blnNaDislociranojBazi ? dba_.RunSPReturnIntegerZaPrenos(QStringLiteral("s_OJ_Nadji_Po_Sifri"), l)
-                                     : dba_.RunSPReturnInteger(QStringLiteral("s_OJ_Nadji_Po_Sifri"), l);
+        return blnNaDislociranojBazi
+                   ? dba_.RunSPReturnIntegerZaPrenos(QStringLiteral("s_OJ_Nadji_Po_Sifri"), l)
+                   : dba_.RunSPReturnInteger(QStringLiteral("s_OJ_Nadji_Po_Sifri"), l);
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NadjiPoSifri"));
         return 0;

@@ -33,11 +33,12 @@ class clsOJ {
     bool Vidi(int lngOjId);
     // The new id; -1 when the procedure gave none; 0 after a reported error. The caller
     // converts the texts.
-    int Dodaj(const QString& strSifra, const QString& strNaziv, const QString& strOpis, const QString& strOznaka,
-              int lngTojId, int lngOjIDRoditelj);
+    int Dodaj(const QString& strSifra, const QString& strNaziv, const QString& strOpis,
+              const QString& strOznaka, int lngTojId, int lngOjIDRoditelj);
     // The name goes through modFont::WinUUnicode here. A change never moves the unit.
-    bool Izmeni(int lngOjId, const QString& strSifra, const QString& strNaziv, const QString& strOpis,
-                const QString& strOznaka, int lngTojId, int lngOjIDRoditelj);
+    bool Izmeni(int lngOjId, const QString& strSifra, const QString& strNaziv,
+                const QString& strOpis, const QString& strOznaka, int lngTojId,
+                int lngOjIDRoditelj);
     // False when the unit has units under it or is in use.
     bool Brisi(int lngOjId);
     // The id of the firm's unit with that code, on the transfer database when
@@ -45,7 +46,8 @@ class clsOJ {
     int NadjiPoSifri(const QString& strSifra, bool blnNaDislociranojBazi);
 
   private:
-    bool lista(const char* procedura, const char* clan, const modOpsti::ListaParametara& l, RecordSet& u);
+    bool lista(const char* procedura, const char* clan, const modOpsti::ListaParametara& l,
+               RecordSet& u);
 
     DBAccess dba_;
 };

@@ -46,8 +46,8 @@ bool lista(const char* ime, RecordSet& rs, F&& f) {
 }  // namespace
 
 clsPravnaLica_BUS::~clsPravnaLica_BUS() {
-    for (RecordSet* rs :
-         {&rsLista, &rsJedno, &rsVrste, &rsPodVrste, &rsVlasnici, &rsTip, &rsTipovi, &rsIzborBanaka})
+    for (RecordSet* rs : {&rsLista, &rsJedno, &rsVrste, &rsPodVrste, &rsVlasnici, &rsTip, &rsTipovi,
+                          &rsIzborBanaka})
         ZatvoriRs(*rs);
 }
 
@@ -56,7 +56,8 @@ bool clsPravnaLica_BUS::IzlistajVrste() {
 }
 
 bool clsPravnaLica_BUS::IzlistajZaIOS(const QString& strTip) {
-    return lista("IzlistajZaIOS", rsLista, [&](clsPravnaLica_DAL& d) { return d.IzlistajZaIOS(strTip); });
+    return lista("IzlistajZaIOS", rsLista,
+                 [&](clsPravnaLica_DAL& d) { return d.IzlistajZaIOS(strTip); });
 }
 
 bool clsPravnaLica_BUS::IzlistajPodvrste(int lngVplId) {
@@ -65,7 +66,8 @@ bool clsPravnaLica_BUS::IzlistajPodvrste(int lngVplId) {
 }
 
 bool clsPravnaLica_BUS::Izlistaj_Sa_TR(bool blnBanka) {
-    return lista("Izlistaj_Sa_TR", rsLista, [&](clsPravnaLica_DAL& d) { return d.Izlistaj_Sa_TR(blnBanka); });
+    return lista("Izlistaj_Sa_TR", rsLista,
+                 [&](clsPravnaLica_DAL& d) { return d.Izlistaj_Sa_TR(blnBanka); });
 }
 
 bool clsPravnaLica_BUS::Izlistaj(bool blnBanka) {
@@ -73,11 +75,13 @@ bool clsPravnaLica_BUS::Izlistaj(bool blnBanka) {
 }
 
 bool clsPravnaLica_BUS::IzlistajDomace() {
-    return lista("IzlistajDomace", rsLista, [](clsPravnaLica_DAL& d) { return d.IzlistajDomace(); });
+    return lista("IzlistajDomace", rsLista,
+                 [](clsPravnaLica_DAL& d) { return d.IzlistajDomace(); });
 }
 
 bool clsPravnaLica_BUS::IzlistajInostrane() {
-    return lista("IzlistajInostrane", rsLista, [](clsPravnaLica_DAL& d) { return d.IzlistajInostrane(); });
+    return lista("IzlistajInostrane", rsLista,
+                 [](clsPravnaLica_DAL& d) { return d.IzlistajInostrane(); });
 }
 
 bool clsPravnaLica_BUS::IzlistajInostraneBanke() {
@@ -86,31 +90,29 @@ bool clsPravnaLica_BUS::IzlistajInostraneBanke() {
 }
 
 bool clsPravnaLica_BUS::IzlistajAdresar() {
-    return lista("IzlistajAdresar", rsLista, [](clsPravnaLica_DAL& d) { return d.IzlistajAdresar(); });
+    return lista("IzlistajAdresar", rsLista,
+                 [](clsPravnaLica_DAL& d) { return d.IzlistajAdresar(); });
 }
 
 bool clsPravnaLica_BUS::Vidi(int lngPlId) {
     return lista("Vidi", rsJedno, [&](clsPravnaLica_DAL& d) { return d.Vidi(lngPlId); });
 }
 
-int clsPravnaLica_BUS::Dodaj(const QString& strSifra, const QString& strStaraSifra,
-                             const QString& strNaziv, const QString& strNazivPun,
-                             const QString& strAdresa, const QString& strUlica,
-                             const QString& strKucniBroj, const QString& strSprat,
-                             const QString& strBrojStana, const QString& strMaticniBroj,
-                             const QString& strRegistarskiBroj, const QString& strSifraDelatnosti,
-                             const QString& strPIB, const QString& strPDV, const QString& strEmail,
-                             const QString& strWeb, const QString& strNapomena, bool blnPDV,
-                             bool blnPoslovniPartner, const QString& strKontaktOsoba,
-                             const QDateTime& dtDatumOsnivanja, const QDateTime& dtDatumRegistracije,
-                             const QString& strBrojRegistracije, double dblOsnivackiUlog,
-                             bool blnPovezanoPL, int lngVplId, int lngVprId, int lngTplId,
-                             int lngMesId, int lngOpsId, int lngSplId, int lngKorId, int lngAdrId,
-                             double dblRabat, const QString& strSwift, int lngRokPlacanja,
-                             const QString& strRegBrZdrOs) {
+int clsPravnaLica_BUS::Dodaj(
+    const QString& strSifra, const QString& strStaraSifra, const QString& strNaziv,
+    const QString& strNazivPun, const QString& strAdresa, const QString& strUlica,
+    const QString& strKucniBroj, const QString& strSprat, const QString& strBrojStana,
+    const QString& strMaticniBroj, const QString& strRegistarskiBroj,
+    const QString& strSifraDelatnosti, const QString& strPIB, const QString& strPDV,
+    const QString& strEmail, const QString& strWeb, const QString& strNapomena, bool blnPDV,
+    bool blnPoslovniPartner, const QString& strKontaktOsoba, const QDateTime& dtDatumOsnivanja,
+    const QDateTime& dtDatumRegistracije, const QString& strBrojRegistracije,
+    double dblOsnivackiUlog, bool blnPovezanoPL, int lngVplId, int lngVprId, int lngTplId,
+    int lngMesId, int lngOpsId, int lngSplId, int lngKorId, int lngAdrId, double dblRabat,
+    const QString& strSwift, int lngRokPlacanja, const QString& strRegBrZdrOs) {
     const clsPravnaLica_DAL::Zapis z{
-        strSifra, strStaraSifra, strNaziv, strNazivPun, strAdresa, strUlica, strKucniBroj,
-        strSprat, strBrojStana, strMaticniBroj, strRegistarskiBroj,
+        strSifra, strStaraSifra, strNaziv, strNazivPun, strAdresa, strUlica, strKucniBroj, strSprat,
+        strBrojStana, strMaticniBroj, strRegistarskiBroj,
         // A code longer than the column is not a code: the partner is stored without one.
         strSifraDelatnosti.size() > 15 ? QString() : strSifraDelatnosti, strPIB, strPDV, strEmail,
         strWeb, strNapomena, blnPDV, blnPoslovniPartner, strKontaktOsoba, dtDatumOsnivanja,
@@ -120,30 +122,55 @@ int clsPravnaLica_BUS::Dodaj(const QString& strSifra, const QString& strStaraSif
     return clan("PravnoLice", -1, [&](clsPravnaLica_DAL& d) { return d.Dodaj(z); });
 }
 
-bool clsPravnaLica_BUS::Izmeni(int lngPlId, const QString& strSifra, const QString& strStaraSifra,
-                               const QString& strNaziv, const QString& strNazivPun,
-                               const QString& strAdresa, const QString& strUlica,
-                               const QString& strKucniBroj, const QString& strSprat,
-                               const QString& strBrojStana, const QString& strMaticniBroj,
-                               const QString& strRegistarskiBroj,
-                               const QString& strSifraDelatnosti, const QString& strPIB,
-                               const QString& strPDV, const QString& strEmail,
-                               const QString& strWeb, const QString& strNapomena, bool blnPDV,
-                               bool blnPoslovniPartner, const QString& strKontaktOsoba,
-                               const QDateTime& dtDatumOsnivanja,
-                               const QDateTime& dtDatumRegistracije,
-                               const QString& strBrojRegistracije, double dblOsnivackiUlog,
-                               bool blnPovezanoPL, int lngVplId, int lngVprId, int lngTplId,
-                               int lngMesId, int lngOpsId, int lngSplId, int lngKorId,
-                               int lngAdrId, double dblRabat, const QString& strSwift,
-                               int lngRokPlacanja, const QString& strRegBrZdrOs) {
-    const clsPravnaLica_DAL::Zapis z{
-        strSifra, strStaraSifra, strNaziv, strNazivPun, strAdresa, strUlica, strKucniBroj,
-        strSprat, strBrojStana, strMaticniBroj, strRegistarskiBroj, strSifraDelatnosti, strPIB,
-        strPDV, strEmail, strWeb, strNapomena, blnPDV, blnPoslovniPartner, strKontaktOsoba,
-        dtDatumOsnivanja, dtDatumRegistracije, strBrojRegistracije, dblOsnivackiUlog,
-        blnPovezanoPL, lngVplId, lngVprId, lngTplId, lngMesId, lngOpsId, lngSplId, lngKorId,
-        lngAdrId, dblRabat, strSwift, lngRokPlacanja, strRegBrZdrOs};
+bool clsPravnaLica_BUS::Izmeni(
+    int lngPlId, const QString& strSifra, const QString& strStaraSifra, const QString& strNaziv,
+    const QString& strNazivPun, const QString& strAdresa, const QString& strUlica,
+    const QString& strKucniBroj, const QString& strSprat, const QString& strBrojStana,
+    const QString& strMaticniBroj, const QString& strRegistarskiBroj,
+    const QString& strSifraDelatnosti, const QString& strPIB, const QString& strPDV,
+    const QString& strEmail, const QString& strWeb, const QString& strNapomena, bool blnPDV,
+    bool blnPoslovniPartner, const QString& strKontaktOsoba, const QDateTime& dtDatumOsnivanja,
+    const QDateTime& dtDatumRegistracije, const QString& strBrojRegistracije,
+    double dblOsnivackiUlog, bool blnPovezanoPL, int lngVplId, int lngVprId, int lngTplId,
+    int lngMesId, int lngOpsId, int lngSplId, int lngKorId, int lngAdrId, double dblRabat,
+    const QString& strSwift, int lngRokPlacanja, const QString& strRegBrZdrOs) {
+    const clsPravnaLica_DAL::Zapis z{strSifra,
+                                     strStaraSifra,
+                                     strNaziv,
+                                     strNazivPun,
+                                     strAdresa,
+                                     strUlica,
+                                     strKucniBroj,
+                                     strSprat,
+                                     strBrojStana,
+                                     strMaticniBroj,
+                                     strRegistarskiBroj,
+                                     strSifraDelatnosti,
+                                     strPIB,
+                                     strPDV,
+                                     strEmail,
+                                     strWeb,
+                                     strNapomena,
+                                     blnPDV,
+                                     blnPoslovniPartner,
+                                     strKontaktOsoba,
+                                     dtDatumOsnivanja,
+                                     dtDatumRegistracije,
+                                     strBrojRegistracije,
+                                     dblOsnivackiUlog,
+                                     blnPovezanoPL,
+                                     lngVplId,
+                                     lngVprId,
+                                     lngTplId,
+                                     lngMesId,
+                                     lngOpsId,
+                                     lngSplId,
+                                     lngKorId,
+                                     lngAdrId,
+                                     dblRabat,
+                                     strSwift,
+                                     lngRokPlacanja,
+                                     strRegBrZdrOs};
     return clan("PravnoLice", false, [&](clsPravnaLica_DAL& d) {
         if (!d.Izmeni(lngPlId, z)) return false;
         // The active firm shows its own legal person's values: read it again.
@@ -172,7 +199,8 @@ QString clsPravnaLica_BUS::DajTelefoneKaoString(int lngPlId, int lngJzIdParameta
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
             if (!DajLogickoPolja(rs.Fields(QStringLiteral("Tel_Za_Stampu")))) continue;
             if (lngFlIdKontaktOsoba != 0 &&
-                DajBrojPolja(rs.Fields(QStringLiteral("Fl_Id_Kontakt_Osoba"))) != lngFlIdKontaktOsoba)
+                DajBrojPolja(rs.Fields(QStringLiteral("Fl_Id_Kontakt_Osoba"))) !=
+                    lngFlIdKontaktOsoba)
                 continue;
             const QString tip = DajTekstPolja(rs.Fields(QStringLiteral("Tt_NAZIV")));
             const QString broj = DajTekstPolja(rs.Fields(QStringLiteral("Tel_Broj")));
@@ -191,11 +219,13 @@ QString clsPravnaLica_BUS::DajTelefoneKaoString(int lngPlId, int lngJzIdParameta
 }
 
 bool clsPravnaLica_BUS::Izlistaj_PLFL_Sa_TR() {
-    return lista("Izlistaj_PLFL_Sa_TR", rsLista, [](clsPravnaLica_DAL& d) { return d.Izlistaj_PLFL_Sa_TR(); });
+    return lista("Izlistaj_PLFL_Sa_TR", rsLista,
+                 [](clsPravnaLica_DAL& d) { return d.Izlistaj_PLFL_Sa_TR(); });
 }
 
 bool clsPravnaLica_BUS::Izlistaj_PLFL(int bytIno) {
-    return lista("Izlistaj_PLFL", rsLista, [&](clsPravnaLica_DAL& d) { return d.Izlistaj_PLFL(bytIno); });
+    return lista("Izlistaj_PLFL", rsLista,
+                 [&](clsPravnaLica_DAL& d) { return d.Izlistaj_PLFL(bytIno); });
 }
 
 int clsPravnaLica_BUS::DodajVlasnika(int lngPlId, int lngFlId, int lngRedBr) {
@@ -204,11 +234,13 @@ int clsPravnaLica_BUS::DodajVlasnika(int lngPlId, int lngFlId, int lngRedBr) {
 }
 
 bool clsPravnaLica_BUS::IzlistajVlasnike(int lngPlId) {
-    return lista("IzlistajVlasnike", rsVlasnici, [&](clsPravnaLica_DAL& d) { return d.IzlistajVlasnike(lngPlId); });
+    return lista("IzlistajVlasnike", rsVlasnici,
+                 [&](clsPravnaLica_DAL& d) { return d.IzlistajVlasnike(lngPlId); });
 }
 
 bool clsPravnaLica_BUS::BrisiVlasnika(int lngVlId) {
-    return clan("BrisiVlasnika", false, [&](clsPravnaLica_DAL& d) { return d.BrisiVlasnika(lngVlId); });
+    return clan("BrisiVlasnika", false,
+                [&](clsPravnaLica_DAL& d) { return d.BrisiVlasnika(lngVlId); });
 }
 
 int clsPravnaLica_BUS::DodajPoslovnuJedinicu(int lngPlId, int lngMesId, int lngRedBr,
@@ -216,12 +248,16 @@ int clsPravnaLica_BUS::DodajPoslovnuJedinicu(int lngPlId, int lngMesId, int lngR
                                              const QString& strTelefon,
                                              const QString& strKontaktOsoba, bool blnNaServeru) {
     try {
-        const DBAccess::Lista l = {id("@PlId", lngPlId),          id("@MesId", lngMesId),
-                                   id("@RedBr", lngRedBr),        tekst("@Naziv", 250, strNaziv),
-                                   tekst("@Adresa", 150, strAdresa), tekst("@Telefon", 50, strTelefon),
+        const DBAccess::Lista l = {id("@PlId", lngPlId),
+                                   id("@MesId", lngMesId),
+                                   id("@RedBr", lngRedBr),
+                                   tekst("@Naziv", 250, strNaziv),
+                                   tekst("@Adresa", 150, strAdresa),
+                                   tekst("@Telefon", 50, strTelefon),
                                    tekst("@KontaktOsoba", 150, strKontaktOsoba)};
         const QString ime = QStringLiteral("s_Poslovne_Jedinice_Dodaj");
-        return blnNaServeru ? dba_.RunSPReturnIntegerZaPrenos(ime, l) : dba_.RunSPReturnInteger(ime, l);
+        return blnNaServeru ? dba_.RunSPReturnIntegerZaPrenos(ime, l)
+                            : dba_.RunSPReturnInteger(ime, l);
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DodajPoslovnuJedinicu"));
         return 0;
@@ -233,11 +269,11 @@ bool clsPravnaLica_BUS::IzmeniPoslovnuJedinicu(int lngPjId, int lngMesId, int ln
                                                const QString& strTelefon,
                                                const QString& strKontaktOsoba) {
     try {
-        return dba_.RunSP(QStringLiteral("s_Poslovne_Jedinice_Izmeni"),
-                          {id("@PjId", lngPjId), id("@MesId", lngMesId), id("@RedBr", lngRedBr),
-                           tekst("@Naziv", 250, strNaziv), tekst("@Adresa", 150, strAdresa),
-                           tekst("@Telefon", 50, strTelefon),
-                           tekst("@KontaktOsoba", 150, strKontaktOsoba)});
+        return dba_.RunSP(
+            QStringLiteral("s_Poslovne_Jedinice_Izmeni"),
+            {id("@PjId", lngPjId), id("@MesId", lngMesId), id("@RedBr", lngRedBr),
+             tekst("@Naziv", 250, strNaziv), tekst("@Adresa", 150, strAdresa),
+             tekst("@Telefon", 50, strTelefon), tekst("@KontaktOsoba", 150, strKontaktOsoba)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("IzmeniPoslovnuJedinicu"));
         return false;
@@ -261,14 +297,16 @@ RecordSet jedinice(DBAccess& dba, const char* clanIme, const QString& ime, int v
 }  // namespace
 
 bool clsPravnaLica_BUS::IzlistajPoslovneJedinice(int lngPlId, bool blnNaServeru) {
-    rsPJLista = jedinice(dba_, "IzlistajPoslovneJedinice", QStringLiteral("s_Poslovne_Jedinice_Lista"),
-                         lngPlId, "@PlId", blnNaServeru);
+    rsPJLista =
+        jedinice(dba_, "IzlistajPoslovneJedinice", QStringLiteral("s_Poslovne_Jedinice_Lista"),
+                 lngPlId, "@PlId", blnNaServeru);
     return false;
 }
 
 bool clsPravnaLica_BUS::IzlistajPoslovneJediniceZaIzbor(int lngPlId, bool blnNaServeru) {
-    rsPJLista = jedinice(dba_, "IzlistajPoslovneJedinice", QStringLiteral("s_Poslovne_Jedinice_Izbor"),
-                         lngPlId, "@PlId", blnNaServeru);
+    rsPJLista =
+        jedinice(dba_, "IzlistajPoslovneJedinice", QStringLiteral("s_Poslovne_Jedinice_Izbor"),
+                 lngPlId, "@PlId", blnNaServeru);
     return false;
 }
 
@@ -288,7 +326,8 @@ bool clsPravnaLica_BUS::BrisiPoslovnuJedinicu(int lngPjId) {
 }
 
 bool clsPravnaLica_BUS::IzlistajTipove() {
-    return lista("IzlistajTipove", rsTipovi, [](clsPravnaLica_DAL& d) { return d.IzlistajTipove(); });
+    return lista("IzlistajTipove", rsTipovi,
+                 [](clsPravnaLica_DAL& d) { return d.IzlistajTipove(); });
 }
 
 bool clsPravnaLica_BUS::VidiTip(int lngTplId) {
@@ -296,7 +335,8 @@ bool clsPravnaLica_BUS::VidiTip(int lngTplId) {
 }
 
 int clsPravnaLica_BUS::DodajTip(const QString& strNaziv, const QString& strOznaka) {
-    return clan("DodajTip", -1, [&](clsPravnaLica_DAL& d) { return d.DodajTip(strNaziv, strOznaka); });
+    return clan("DodajTip", -1,
+                [&](clsPravnaLica_DAL& d) { return d.DodajTip(strNaziv, strOznaka); });
 }
 
 bool clsPravnaLica_BUS::IzmeniTip(int lngTplId, const QString& strNaziv, const QString& strOznaka) {

@@ -79,8 +79,8 @@ class clsPravnaLica_BUS {
               const QString& strKucniBroj, const QString& strSprat, const QString& strBrojStana,
               const QString& strMaticniBroj, const QString& strRegistarskiBroj,
               const QString& strSifraDelatnosti, const QString& strPIB, const QString& strPDV,
-              const QString& strEmail, const QString& strWeb, const QString& strNapomena, bool blnPDV,
-              bool blnPoslovniPartner, const QString& strKontaktOsoba,
+              const QString& strEmail, const QString& strWeb, const QString& strNapomena,
+              bool blnPDV, bool blnPoslovniPartner, const QString& strKontaktOsoba,
               const QDateTime& dtDatumOsnivanja, const QDateTime& dtDatumRegistracije,
               const QString& strBrojRegistracije, double dblOsnivackiUlog, bool blnPovezanoPL,
               int lngVplId, int lngVprId, int lngTplId, int lngMesId, int lngOpsId, int lngSplId,
@@ -98,9 +98,9 @@ class clsPravnaLica_BUS {
                 bool blnPoslovniPartner, const QString& strKontaktOsoba,
                 const QDateTime& dtDatumOsnivanja, const QDateTime& dtDatumRegistracije,
                 const QString& strBrojRegistracije, double dblOsnivackiUlog, bool blnPovezanoPL,
-                int lngVplId, int lngVprId, int lngTplId, int lngMesId, int lngOpsId,
-                int lngSplId, int lngKorId, int lngAdrId, double dblRabat,
-                const QString& strSwift, int lngRokPlacanja, const QString& strRegBrZdrOs);
+                int lngVplId, int lngVprId, int lngTplId, int lngMesId, int lngOpsId, int lngSplId,
+                int lngKorId, int lngAdrId, double dblRabat, const QString& strSwift,
+                int lngRokPlacanja, const QString& strRegBrZdrOs);
     // False when the delete failed (for example a partner still referred to).
     bool Brisi(int lngPlId);
     // The printable phones: "Fax: C; Telefon: A, B" (types by name, in the language, 0: the
@@ -167,18 +167,18 @@ class clsPravnaLica_BUS {
     bool IzlistajNaServeruZaPrenos(bool blnBanka);
     // The first 36 values of Dodaj, added on the transfer database: the new Pl_Id there, -1 when
     // none came back or after a reported error.
-    int DodajNaServerZaPrenos(const QString& strSifra, const QString& strStaraSifra, const QString& strNaziv,
-                              const QString& strNazivPun, const QString& strAdresa, const QString& strUlica,
-                              const QString& strKucniBroj, const QString& strSprat, const QString& strBrojStana,
-                              const QString& strMaticniBroj, const QString& strRegistarskiBroj,
-                              const QString& strSifraDelatnosti, const QString& strPIB, const QString& strPDV,
-                              const QString& strEmail, const QString& strWeb, const QString& strNapomena,
-                              bool blnPDV, bool blnPoslovniPartner, const QString& strKontaktOsoba,
-                              const QDateTime& dtDatumOsnivanja, const QDateTime& dtDatumRegistracije,
-                              const QString& strBrojRegistracije, double dblOsnivackiUlog, bool blnPovezanoPL,
-                              int lngVplId, int lngVprId, int lngTplId, int lngMesId, int lngOpsId,
-                              int lngSplId, int lngKorId, int lngAdrId, double dblRabat,
-                              const QString& strSwift, int lngRokPlacanja);
+    int DodajNaServerZaPrenos(
+        const QString& strSifra, const QString& strStaraSifra, const QString& strNaziv,
+        const QString& strNazivPun, const QString& strAdresa, const QString& strUlica,
+        const QString& strKucniBroj, const QString& strSprat, const QString& strBrojStana,
+        const QString& strMaticniBroj, const QString& strRegistarskiBroj,
+        const QString& strSifraDelatnosti, const QString& strPIB, const QString& strPDV,
+        const QString& strEmail, const QString& strWeb, const QString& strNapomena, bool blnPDV,
+        bool blnPoslovniPartner, const QString& strKontaktOsoba, const QDateTime& dtDatumOsnivanja,
+        const QDateTime& dtDatumRegistracije, const QString& strBrojRegistracije,
+        double dblOsnivackiUlog, bool blnPovezanoPL, int lngVplId, int lngVprId, int lngTplId,
+        int lngMesId, int lngOpsId, int lngSplId, int lngKorId, int lngAdrId, double dblRabat,
+        const QString& strSwift, int lngRokPlacanja);
     int NadjiPlIdNaServeruZaPrenos(int lngPlId);
     int NadjiPlIdUAgenciji(int srv_lngPlId);
     int NadjiPjIdNaServeru(int agn_lngPjId);
@@ -196,7 +196,6 @@ class clsPravnaLica_BUS {
     int nadjiPjIdSaServera(int srv_lngPjId, bool blnKodProdavca);
 
   public:
-
     // ---- Payment references under model 97 (masterdata/placanja/PozivNaBroj.cpp). Each loads
     // the partner first (rsJedno); an empty strOpsSifra means the partner's own municipality's
     // code. Control digits are two characters, 02 to 98. A failure shows the error box and gives
@@ -215,8 +214,8 @@ class clsPravnaLica_BUS {
     // Fills the list through the named data-layer member; false after an error.
     bool OsveziListuZaIzbor(RecordSet& lista, const char* clan, bool blnIzvuciIzBaze);
     // Copies the legal persons the selection database lacks into it.
-    void PrenesiNovaPravnaLicaZaIzbor(const QString& glavni, const QString& zaIzbor, int najveciGlavni,
-                                      int najveciZaIzbor);
+    void PrenesiNovaPravnaLicaZaIzbor(const QString& glavni, const QString& zaIzbor,
+                                      int najveciGlavni, int najveciZaIzbor);
 
     DBAccess dba_;
 };

@@ -17,7 +17,8 @@ QString uYu(const QString& t) { return modFont::WinUYu(modFont::UnicodeUWin(t));
 
 // One character per box, box 1 the value's last character.
 void kutije(QHash<QString, QString>& v, const char* prefiks, int n, const QString& vrednost) {
-    for (int k = 1; k <= n; ++k) v.insert(QLatin1String(prefiks) + QString::number(k), CifraSDesna(vrednost, k));
+    for (int k = 1; k <= n; ++k)
+        v.insert(QLatin1String(prefiks) + QString::number(k), CifraSDesna(vrednost, k));
 }
 
 // A house or flat number without blanks and "/": a last character that is not a digit is its
@@ -45,7 +46,8 @@ QString telefon(RecordSet& telefoni, int tip) {
 // rest right-aligned in seven boxes; any other number right-aligned in ten.
 QString zaKutije(QString broj) {
     broj.remove(QLatin1Char('/')).remove(QLatin1Char('-')).remove(QLatin1Char(' '));
-    if (broj.startsWith(QLatin1Char('0'))) return broj.left(3) + DopuniTekst(broj.mid(3), 7, QStringLiteral(" "), false);
+    if (broj.startsWith(QLatin1Char('0')))
+        return broj.left(3) + DopuniTekst(broj.mid(3), 7, QStringLiteral(" "), false);
     return DopuniTekst(broj, 10, QStringLiteral(" "), false);
 }
 
@@ -114,7 +116,8 @@ QHash<QString, QString> clsPravnaLica_BUS::PopuniERP_Obrazac(int lngPlId) {
 
     const QDateTime osnivanje = DajDatumPolja(p.value(QStringLiteral("Pl_Datum_Osnivanja")));
     const bool imaDatum = osnivanje.isValid() && osnivanje.date() != NultiDatum().date();
-    kutije(v, "txtDatumOsnivanja", 8, imaDatum ? osnivanje.toString(QStringLiteral("ddMMyyyy")) : QString());
+    kutije(v, "txtDatumOsnivanja", 8,
+           imaDatum ? osnivanje.toString(QStringLiteral("ddMMyyyy")) : QString());
     return v;
 }
 

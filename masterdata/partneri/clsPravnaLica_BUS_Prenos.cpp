@@ -18,7 +18,8 @@ modOpsti::Parametar id(const char* ime, int vrednost) {
     return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, vrednost);
 }
 modOpsti::Parametar tekst(const char* ime, int velicina, const QString& vrednost) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, velicina, vrednost.left(velicina));
+    return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, velicina,
+                            vrednost.left(velicina));
 }
 modOpsti::Parametar logicki(const char* ime, bool vrednost) {
     return NapraviParametar(QLatin1String(ime), AdoTip::adBoolean, 1, vrednost);
@@ -32,26 +33,34 @@ modOpsti::Parametar datum(const char* ime, const QDateTime& vrednost) {
 }
 
 QString t(const RecordSet& rs, const char* polje) {
-    return rs.indeksPolja(QLatin1String(polje)) >= 0 ? DajTekstPolja(rs.value(QLatin1String(polje))) : QString();
+    return rs.indeksPolja(QLatin1String(polje)) >= 0 ? DajTekstPolja(rs.value(QLatin1String(polje)))
+                                                     : QString();
 }
 int ceo(const RecordSet& rs, const char* polje) {
-    return rs.indeksPolja(QLatin1String(polje)) >= 0 ? int(DajBrojPolja(rs.value(QLatin1String(polje)))) : 0;
+    return rs.indeksPolja(QLatin1String(polje)) >= 0
+               ? int(DajBrojPolja(rs.value(QLatin1String(polje))))
+               : 0;
 }
 bool da(const RecordSet& rs, const char* polje) {
-    return rs.indeksPolja(QLatin1String(polje)) >= 0 && DajLogickoPolja(rs.value(QLatin1String(polje)));
+    return rs.indeksPolja(QLatin1String(polje)) >= 0 &&
+           DajLogickoPolja(rs.value(QLatin1String(polje)));
 }
 QDateTime dan(const RecordSet& rs, const char* polje) {
-    return rs.indeksPolja(QLatin1String(polje)) >= 0 ? DajDatumPolja(rs.value(QLatin1String(polje))) : QDateTime();
+    return rs.indeksPolja(QLatin1String(polje)) >= 0 ? DajDatumPolja(rs.value(QLatin1String(polje)))
+                                                     : QDateTime();
 }
 double iznos(const RecordSet& rs, const char* polje) {
-    return rs.indeksPolja(QLatin1String(polje)) >= 0 ? DajBrojPolja(rs.value(QLatin1String(polje))) : 0;
+    return rs.indeksPolja(QLatin1String(polje)) >= 0 ? DajBrojPolja(rs.value(QLatin1String(polje)))
+                                                     : 0;
 }
 
 // A scalar look-up on the main or the transfer database: the id, 0 for none, -1 after a
 // reported error.
-int potrazi(DBAccess& dba, const char* clan, const QString& ime, const DBAccess::Lista& l, bool blnZaPrenos) {
+int potrazi(DBAccess& dba, const char* clan, const QString& ime, const DBAccess::Lista& l,
+            bool blnZaPrenos) {
     try {
-        const int r = blnZaPrenos ? dba.RunSPReturnIntegerZaPrenos(ime, l) : dba.RunSPReturnInt(ime, l);
+        const int r =
+            blnZaPrenos ? dba.RunSPReturnIntegerZaPrenos(ime, l) : dba.RunSPReturnInt(ime, l);
         return r > 0 ? r : 0;
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QLatin1String(clan));
@@ -62,8 +71,8 @@ int potrazi(DBAccess& dba, const char* clan, const QString& ime, const DBAccess:
 }  // namespace
 
 int clsPravnaLica_BUS::DajIDPoPIBu(const QString& strPIB, bool blnZaPrenos) {
-    return potrazi(dba_, "PravnoLice", QStringLiteral("s_PL_Daj_ID_Po_PIBu"), {tekst("@PIB", 50, strPIB)},
-                   blnZaPrenos);
+    return potrazi(dba_, "PravnoLice", QStringLiteral("s_PL_Daj_ID_Po_PIBu"),
+                   {tekst("@PIB", 50, strPIB)}, blnZaPrenos);
 }
 
 int clsPravnaLica_BUS::DajIdPoStarojSifri(const QString& strStaraSifra) {
@@ -72,18 +81,21 @@ int clsPravnaLica_BUS::DajIdPoStarojSifri(const QString& strStaraSifra) {
 }
 
 int clsPravnaLica_BUS::DajIdBankePoStarojSifri(const QString& strStaraSifra) {
-    return potrazi(dba_, "DajIdBankePoStarojSifri", QStringLiteral("s_PL_Daj_Id_Banke_Po_Staroj_Sifri"),
+    return potrazi(dba_, "DajIdBankePoStarojSifri",
+                   QStringLiteral("s_PL_Daj_Id_Banke_Po_Staroj_Sifri"),
                    {tekst("@StaraSifra", 50, strStaraSifra)}, false);
 }
 
 int clsPravnaLica_BUS::DajPjIdPoRednomBroju(int lngPlId, int lngRedBr, bool blnZaPrenos) {
-    return potrazi(dba_, "DajPjIdPoRednomBroju", QStringLiteral("s_Poslovne_Jedinice_Daj_ID_Po_Red_Br"),
+    return potrazi(dba_, "DajPjIdPoRednomBroju",
+                   QStringLiteral("s_Poslovne_Jedinice_Daj_ID_Po_Red_Br"),
                    {id("@PlId", lngPlId), id("@RedBr", lngRedBr)}, blnZaPrenos);
 }
 
 bool clsPravnaLica_BUS::VidiNaServeruZaPrenos(int srv_lngPlId) {
     try {
-        rsJedno = dba_.RunSPReturnRSZaPrenos(QStringLiteral("s_PL_Vidi"), {id("@PlId", srv_lngPlId)});
+        rsJedno =
+            dba_.RunSPReturnRSZaPrenos(QStringLiteral("s_PL_Vidi"), {id("@PlId", srv_lngPlId)});
         return true;
     } catch (const std::exception& e) {
         rsJedno = RecordSet();
@@ -94,7 +106,8 @@ bool clsPravnaLica_BUS::VidiNaServeruZaPrenos(int srv_lngPlId) {
 
 bool clsPravnaLica_BUS::IzlistajNaServeruZaPrenos(bool blnBanka) {
     try {
-        rsLista = dba_.RunSPReturnRSZaPrenos(QStringLiteral("s_PL_Lista"), {logicki("@Banka", blnBanka)});
+        rsLista =
+            dba_.RunSPReturnRSZaPrenos(QStringLiteral("s_PL_Lista"), {logicki("@Banka", blnBanka)});
         return true;
     } catch (const std::exception& e) {
         rsLista = RecordSet();
@@ -104,41 +117,56 @@ bool clsPravnaLica_BUS::IzlistajNaServeruZaPrenos(bool blnBanka) {
 }
 
 int clsPravnaLica_BUS::DodajNaServerZaPrenos(
-    const QString& strSifra, const QString& strStaraSifra, const QString& strNaziv, const QString& strNazivPun,
-    const QString& strAdresa, const QString& strUlica, const QString& strKucniBroj, const QString& strSprat,
-    const QString& strBrojStana, const QString& strMaticniBroj, const QString& strRegistarskiBroj,
-    const QString& strSifraDelatnosti, const QString& strPIB, const QString& strPDV, const QString& strEmail,
-    const QString& strWeb, const QString& strNapomena, bool blnPDV, bool blnPoslovniPartner,
-    const QString& strKontaktOsoba, const QDateTime& dtDatumOsnivanja, const QDateTime& dtDatumRegistracije,
-    const QString& strBrojRegistracije, double dblOsnivackiUlog, bool blnPovezanoPL, int lngVplId, int lngVprId,
-    int lngTplId, int lngMesId, int lngOpsId, int lngSplId, int lngKorId, int lngAdrId, double dblRabat,
+    const QString& strSifra, const QString& strStaraSifra, const QString& strNaziv,
+    const QString& strNazivPun, const QString& strAdresa, const QString& strUlica,
+    const QString& strKucniBroj, const QString& strSprat, const QString& strBrojStana,
+    const QString& strMaticniBroj, const QString& strRegistarskiBroj,
+    const QString& strSifraDelatnosti, const QString& strPIB, const QString& strPDV,
+    const QString& strEmail, const QString& strWeb, const QString& strNapomena, bool blnPDV,
+    bool blnPoslovniPartner, const QString& strKontaktOsoba, const QDateTime& dtDatumOsnivanja,
+    const QDateTime& dtDatumRegistracije, const QString& strBrojRegistracije,
+    double dblOsnivackiUlog, bool blnPovezanoPL, int lngVplId, int lngVprId, int lngTplId,
+    int lngMesId, int lngOpsId, int lngSplId, int lngKorId, int lngAdrId, double dblRabat,
     const QString& strSwift, int lngRokPlacanja) {
     try {
         // The order of s_PL_Dodaj; the registration number of the health insurer is not carried.
-        const DBAccess::Lista l = {
-            tekst("@Sifra", 5, strSifra),           tekst("@StaraSifra", 15, strStaraSifra),
-            tekst("@Naziv", 150, strNaziv),         tekst("@NazivPun", 300, strNazivPun),
-            tekst("@Adresa", 150, strAdresa),       tekst("@Ulica", 100, strUlica),
-            tekst("@KucniBroj", 10, strKucniBroj),  tekst("@Sprat", 5, strSprat),
-            tekst("@BrojStana", 10, strBrojStana),  tekst("@MaticniBroj", 20, strMaticniBroj),
-            tekst("@RegistarskiBroj", 20, strRegistarskiBroj),
-            tekst("@SifraDelatnosti", 15, strSifraDelatnosti),
-            tekst("@PIB", 50, strPIB),              tekst("@PDVBroj", 20, strPDV),
-            tekst("@Email", 100, strEmail),         tekst("@Web", 255, strWeb),
-            tekst("@Napomena", 500, strNapomena),   id("@VplId", lngVplId),
-            id("@VprId", lngVprId),                 id("@TplId", lngTplId),
-            id("@MesId", lngMesId),                 id("@OpsId", lngOpsId),
-            id("@SplId", lngSplId),                 logicki("@PDV", blnPDV),
-            logicki("@PoslovniPartner", blnPoslovniPartner),
-            tekst("@KontaktOsoba", 100, strKontaktOsoba),
-            datum("@DatumOsnivanja", dtDatumOsnivanja),
-            datum("@DatumRegistracije", dtDatumRegistracije),
-            tekst("@BrojRegistracije", 30, strBrojRegistracije),
-            broj("@OsnivackiUlog", dblOsnivackiUlog),
-            id("@KorId", lngKorId),                 logicki("@PovezanoPL", blnPovezanoPL),
-            id("@AdrId", lngAdrId),                 broj("@Rabat", dblRabat),
-            tekst("@Swift", 70, strSwift),          id("@RokPlacanja", lngRokPlacanja),
-            tekst("@RegBrZdrOs", 30, QString())};
+        const DBAccess::Lista l = {tekst("@Sifra", 5, strSifra),
+                                   tekst("@StaraSifra", 15, strStaraSifra),
+                                   tekst("@Naziv", 150, strNaziv),
+                                   tekst("@NazivPun", 300, strNazivPun),
+                                   tekst("@Adresa", 150, strAdresa),
+                                   tekst("@Ulica", 100, strUlica),
+                                   tekst("@KucniBroj", 10, strKucniBroj),
+                                   tekst("@Sprat", 5, strSprat),
+                                   tekst("@BrojStana", 10, strBrojStana),
+                                   tekst("@MaticniBroj", 20, strMaticniBroj),
+                                   tekst("@RegistarskiBroj", 20, strRegistarskiBroj),
+                                   tekst("@SifraDelatnosti", 15, strSifraDelatnosti),
+                                   tekst("@PIB", 50, strPIB),
+                                   tekst("@PDVBroj", 20, strPDV),
+                                   tekst("@Email", 100, strEmail),
+                                   tekst("@Web", 255, strWeb),
+                                   tekst("@Napomena", 500, strNapomena),
+                                   id("@VplId", lngVplId),
+                                   id("@VprId", lngVprId),
+                                   id("@TplId", lngTplId),
+                                   id("@MesId", lngMesId),
+                                   id("@OpsId", lngOpsId),
+                                   id("@SplId", lngSplId),
+                                   logicki("@PDV", blnPDV),
+                                   logicki("@PoslovniPartner", blnPoslovniPartner),
+                                   tekst("@KontaktOsoba", 100, strKontaktOsoba),
+                                   datum("@DatumOsnivanja", dtDatumOsnivanja),
+                                   datum("@DatumRegistracije", dtDatumRegistracije),
+                                   tekst("@BrojRegistracije", 30, strBrojRegistracije),
+                                   broj("@OsnivackiUlog", dblOsnivackiUlog),
+                                   id("@KorId", lngKorId),
+                                   logicki("@PovezanoPL", blnPovezanoPL),
+                                   id("@AdrId", lngAdrId),
+                                   broj("@Rabat", dblRabat),
+                                   tekst("@Swift", 70, strSwift),
+                                   id("@RokPlacanja", lngRokPlacanja),
+                                   tekst("@RegBrZdrOs", 30, QString())};
         const int r = dba_.RunSPReturnIntegerZaPrenos(QStringLiteral("s_PL_Dodaj"), l);
         return r > 0 ? r : -1;
     } catch (const std::exception& e) {
@@ -155,7 +183,8 @@ int clsPravnaLica_BUS::NadjiPlIdNaServeruZaPrenos(int lngPlId) {
     if (!ImaTekuciSlog(rsJedno)) return 0;
     const QString pib = t(rsJedno, "Pl_PIB");
     if (pib.isEmpty()) {
-        modOpsti::PrikaziGresku(QStringLiteral("Prenos!"), t(rsJedno, "Pl_Naziv") + QStringLiteral(" nema PIB!!! "));
+        modOpsti::PrikaziGresku(QStringLiteral("Prenos!"),
+                                t(rsJedno, "Pl_Naziv") + QStringLiteral(" nema PIB!!! "));
         return 0;
     }
     const int srv = DajIDPoPIBu(pib, true);
@@ -169,7 +198,8 @@ int clsPravnaLica_BUS::NadjiPlIdUAgenciji(int srv_lngPlId) {
     if (!ImaTekuciSlog(rsJedno)) return 0;
     const QString pib = t(rsJedno, "Pl_PIB");
     if (pib.isEmpty()) {
-        modOpsti::PrikaziGresku(QStringLiteral("Prenos!"), t(rsJedno, "Pl_Naziv") + QStringLiteral(" nema PIB!!! "));
+        modOpsti::PrikaziGresku(QStringLiteral("Prenos!"),
+                                t(rsJedno, "Pl_Naziv") + QStringLiteral(" nema PIB!!! "));
         return 0;
     }
     const int agn = DajIDPoPIBu(pib, false);
@@ -188,14 +218,15 @@ int clsPravnaLica_BUS::NapraviPravnoLiceNaServeruZaPrenos(int lngPlId) {
     const int opsId = clsOpstine().NadjiOpsIdNaServeruZaPrenos(ceo(pl, "Ops_Id"), &greska);
     if (greska) return -1;
     return DodajNaServerZaPrenos(
-        t(pl, "Pl_Sifra"), t(pl, "Pl_Stara_Sifra"), t(pl, "Pl_Naziv"), t(pl, "Pl_Naziv_Pun"), t(pl, "Pl_Adresa"),
-        t(pl, "Pl_Ulica"), t(pl, "Pl_Kucni_Broj"), t(pl, "Pl_Sprat"), t(pl, "Pl_Broj_Stana"),
-        t(pl, "Pl_Maticni_Broj"), t(pl, "Pl_Registarski_Broj"), t(pl, "Pl_Sifra_Delatnosti"), t(pl, "Pl_PIB"),
-        t(pl, "Pl_PDV_Broj"), t(pl, "Pl_EMail"), t(pl, "Pl_Web"), t(pl, "Pl_Napomena"), da(pl, "Pl_PDV"),
-        da(pl, "Pl_Poslovni_Partner"), t(pl, "Pl_Kontakt_Osoba"), dan(pl, "Pl_Datum_Osnivanja"),
-        dan(pl, "Pl_Datum_Registracije"), t(pl, "Pl_Broj_Registracije"), iznos(pl, "Pl_Osnivacki_Ulog"),
-        da(pl, "Pl_Povezano_PL"), ceo(pl, "Vpl_Id"), ceo(pl, "Vpr_Id"), 0, mesId, opsId > 0 ? opsId : 0, 0, 0, 0,
-        0, QString(), 0);
+        t(pl, "Pl_Sifra"), t(pl, "Pl_Stara_Sifra"), t(pl, "Pl_Naziv"), t(pl, "Pl_Naziv_Pun"),
+        t(pl, "Pl_Adresa"), t(pl, "Pl_Ulica"), t(pl, "Pl_Kucni_Broj"), t(pl, "Pl_Sprat"),
+        t(pl, "Pl_Broj_Stana"), t(pl, "Pl_Maticni_Broj"), t(pl, "Pl_Registarski_Broj"),
+        t(pl, "Pl_Sifra_Delatnosti"), t(pl, "Pl_PIB"), t(pl, "Pl_PDV_Broj"), t(pl, "Pl_EMail"),
+        t(pl, "Pl_Web"), t(pl, "Pl_Napomena"), da(pl, "Pl_PDV"), da(pl, "Pl_Poslovni_Partner"),
+        t(pl, "Pl_Kontakt_Osoba"), dan(pl, "Pl_Datum_Osnivanja"), dan(pl, "Pl_Datum_Registracije"),
+        t(pl, "Pl_Broj_Registracije"), iznos(pl, "Pl_Osnivacki_Ulog"), da(pl, "Pl_Povezano_PL"),
+        ceo(pl, "Vpl_Id"), ceo(pl, "Vpr_Id"), 0, mesId, opsId > 0 ? opsId : 0, 0, 0, 0, 0,
+        QString(), 0);
 }
 
 int clsPravnaLica_BUS::NapraviPravnoLiceUAgenciji(int srv_lngPlId) {
@@ -208,17 +239,18 @@ int clsPravnaLica_BUS::NapraviPravnoLiceUAgenciji(int srv_lngPlId) {
     bool greska = false;
     const int opsId = clsOpstine().NadjiOpsIdUAgenciji(ceo(pl, "Ops_Id"), &greska);
     if (greska) return -1;
-    const QString sifra = DajSledecuSifru(QStringLiteral("Pravna_Lica"), QStringLiteral("Pl_Sifra"), {}, 5,
-                                          QString(), QString(), QStringLiteral("0"));
+    const QString sifra = DajSledecuSifru(QStringLiteral("Pravna_Lica"), QStringLiteral("Pl_Sifra"),
+                                          {}, 5, QString(), QString(), QStringLiteral("0"));
     const int r = Dodaj(
-        sifra, t(pl, "Pl_Stara_Sifra"), t(pl, "Pl_Naziv"), t(pl, "Pl_Naziv_Pun"), t(pl, "Pl_Adresa"),
-        t(pl, "Pl_Ulica"), t(pl, "Pl_Kucni_Broj"), t(pl, "Pl_Sprat"), t(pl, "Pl_Broj_Stana"),
-        t(pl, "Pl_Maticni_Broj"), t(pl, "Pl_Registarski_Broj"), t(pl, "Pl_Sifra_Delatnosti"), t(pl, "Pl_PIB"),
-        t(pl, "Pl_PDV_Broj"), t(pl, "Pl_EMail"), t(pl, "Pl_Web"), t(pl, "Pl_Napomena"), da(pl, "Pl_PDV"),
-        da(pl, "Pl_Poslovni_Partner"), t(pl, "Pl_Kontakt_Osoba"), dan(pl, "Pl_Datum_Osnivanja"),
-        dan(pl, "Pl_Datum_Registracije"), t(pl, "Pl_Broj_Registracije"), iznos(pl, "Pl_Osnivacki_Ulog"), false,
-        ceo(pl, "Vpl_Id"), ceo(pl, "Vpr_Id"), 0, mesId > 0 ? mesId : 0, opsId > 0 ? opsId : 0, 0, 0, 0, 0,
-        QString(), 0, QString());
+        sifra, t(pl, "Pl_Stara_Sifra"), t(pl, "Pl_Naziv"), t(pl, "Pl_Naziv_Pun"),
+        t(pl, "Pl_Adresa"), t(pl, "Pl_Ulica"), t(pl, "Pl_Kucni_Broj"), t(pl, "Pl_Sprat"),
+        t(pl, "Pl_Broj_Stana"), t(pl, "Pl_Maticni_Broj"), t(pl, "Pl_Registarski_Broj"),
+        t(pl, "Pl_Sifra_Delatnosti"), t(pl, "Pl_PIB"), t(pl, "Pl_PDV_Broj"), t(pl, "Pl_EMail"),
+        t(pl, "Pl_Web"), t(pl, "Pl_Napomena"), da(pl, "Pl_PDV"), da(pl, "Pl_Poslovni_Partner"),
+        t(pl, "Pl_Kontakt_Osoba"), dan(pl, "Pl_Datum_Osnivanja"), dan(pl, "Pl_Datum_Registracije"),
+        t(pl, "Pl_Broj_Registracije"), iznos(pl, "Pl_Osnivacki_Ulog"), false, ceo(pl, "Vpl_Id"),
+        ceo(pl, "Vpr_Id"), 0, mesId > 0 ? mesId : 0, opsId > 0 ? opsId : 0, 0, 0, 0, 0, QString(),
+        0, QString());
     return r > 0 ? r : -1;
 }
 
@@ -242,14 +274,19 @@ int clsPravnaLica_BUS::NapraviPoslovnuJedinicuNaServeru(int srv_lngPlId, int agn
     const RecordSet pj = rsPJJedna;
     const int mesId = clsMesta().NadjiMesIdNaServeruZaPrenos(ceo(pj, "Mes_Id"));
     if (mesId == 0) return -1;
-    const int r = DodajPoslovnuJedinicu(srv_lngPlId, mesId > 0 ? mesId : 0, ceo(pj, "Pj_Red_Br"), t(pj, "Pj_Naziv"),
-                                        t(pj, "Pj_Adresa"), t(pj, "Pj_Telefon"), t(pj, "Pj_Kontakt_Osoba"), true);
+    const int r = DodajPoslovnuJedinicu(srv_lngPlId, mesId > 0 ? mesId : 0, ceo(pj, "Pj_Red_Br"),
+                                        t(pj, "Pj_Naziv"), t(pj, "Pj_Adresa"), t(pj, "Pj_Telefon"),
+                                        t(pj, "Pj_Kontakt_Osoba"), true);
     return r > 0 ? r : -1;
 }
 
-int clsPravnaLica_BUS::NadjiPjIdUAgenciji(int srv_lngPjId) { return nadjiPjIdSaServera(srv_lngPjId, false); }
+int clsPravnaLica_BUS::NadjiPjIdUAgenciji(int srv_lngPjId) {
+    return nadjiPjIdSaServera(srv_lngPjId, false);
+}
 
-int clsPravnaLica_BUS::NadjiPjIdKodProdavca(int srv_lngPjId) { return nadjiPjIdSaServera(srv_lngPjId, true); }
+int clsPravnaLica_BUS::NadjiPjIdKodProdavca(int srv_lngPjId) {
+    return nadjiPjIdSaServera(srv_lngPjId, true);
+}
 
 int clsPravnaLica_BUS::nadjiPjIdSaServera(int srv_lngPjId, bool blnKodProdavca) {
     if (srv_lngPjId <= 0) return 0;
@@ -268,8 +305,9 @@ namespace {
 // The unit of the transfer database (in rsPJJedna) added here for the mapped partner.
 int dodajJedinicu(clsPravnaLica_BUS& b, int plId, int mesId) {
     const RecordSet& pj = b.rsPJJedna;
-    const int r = b.DodajPoslovnuJedinicu(plId, mesId > 0 ? mesId : 0, ceo(pj, "Pj_Red_Br"), t(pj, "Pj_Naziv"),
-                                          t(pj, "Pj_Adresa"), t(pj, "Pj_Telefon"), t(pj, "Pj_Kontakt_Osoba"), false);
+    const int r = b.DodajPoslovnuJedinicu(plId, mesId > 0 ? mesId : 0, ceo(pj, "Pj_Red_Br"),
+                                          t(pj, "Pj_Naziv"), t(pj, "Pj_Adresa"),
+                                          t(pj, "Pj_Telefon"), t(pj, "Pj_Kontakt_Osoba"), false);
     return r > 0 ? r : -1;
 }
 }  // namespace

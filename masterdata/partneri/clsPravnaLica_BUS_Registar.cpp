@@ -13,11 +13,14 @@ bool clsPravnaLica_BUS::Resifriraj(const QVector<int>& plIds) {
         // them; a code a partner not listed holds is refused.
         for (const bool dodeli : {false, true}) {
             for (int i = 0; i < plIds.size(); ++i) {
-                const QString sifra = dodeli ? QStringLiteral("%1").arg(i + 1, 5, 10, QLatin1Char('0')) : QString();
+                const QString sifra =
+                    dodeli ? QStringLiteral("%1").arg(i + 1, 5, 10, QLatin1Char('0')) : QString();
                 // A failed statement is reported by DBAccess and undoes every code given so far.
-                if (!dba_.RunSP(QStringLiteral("s_PL_Izmeni_Sifru"),
-                                {NapraviParametar(QStringLiteral("@PlId"), AdoTip::adInteger, 4, plIds[i]),
-                                 NapraviParametar(QStringLiteral("@Sifra"), AdoTip::adVarWChar, 5, sifra)})) {
+                if (!dba_.RunSP(
+                        QStringLiteral("s_PL_Izmeni_Sifru"),
+                        {NapraviParametar(QStringLiteral("@PlId"), AdoTip::adInteger, 4, plIds[i]),
+                         NapraviParametar(QStringLiteral("@Sifra"), AdoTip::adVarWChar, 5,
+                                          sifra)})) {
                     t.Odbaci();
                     return false;
                 }

@@ -94,7 +94,8 @@ int skalar(const char* clan, F&& f) {
 }  // namespace
 
 RecordSet clsPravnaLica_DAL::IzlistajVrste() {
-    return skup("IzlistajVrste", [&] { return dba_.RunSPReturnRS(QStringLiteral("s_PL_Lista_Vrste")); });
+    return skup("IzlistajVrste",
+                [&] { return dba_.RunSPReturnRS(QStringLiteral("s_PL_Lista_Vrste")); });
 }
 
 RecordSet clsPravnaLica_DAL::IzlistajPodvrste(int lngVplId) {
@@ -105,7 +106,8 @@ RecordSet clsPravnaLica_DAL::IzlistajPodvrste(int lngVplId) {
 
 RecordSet clsPravnaLica_DAL::Izlistaj_Sa_TR(bool blnBanka) {
     return skup("Izlistaj", [&] {
-        return dba_.RunSPReturnRS(QStringLiteral("s_PL_Lista_Sa_TR"), {logicki("@Banka", blnBanka)});
+        return dba_.RunSPReturnRS(QStringLiteral("s_PL_Lista_Sa_TR"),
+                                  {logicki("@Banka", blnBanka)});
     });
 }
 
@@ -116,7 +118,8 @@ RecordSet clsPravnaLica_DAL::Izlistaj(bool blnBanka) {
 }
 
 RecordSet clsPravnaLica_DAL::IzlistajDomace() {
-    return skup("IzlistajDomace", [&] { return dba_.RunSPReturnRS(QStringLiteral("s_PL_Lista_Domacih")); });
+    return skup("IzlistajDomace",
+                [&] { return dba_.RunSPReturnRS(QStringLiteral("s_PL_Lista_Domacih")); });
 }
 
 RecordSet clsPravnaLica_DAL::IzlistajInostrane() {
@@ -130,24 +133,29 @@ RecordSet clsPravnaLica_DAL::IzlistajInostraneBanke() {
 }
 
 RecordSet clsPravnaLica_DAL::IzlistajAdresar() {
-    return skup("IzlistajAdresar", [&] { return dba_.RunSPReturnRS(QStringLiteral("s_PLFL_Adresar")); });
+    return skup("IzlistajAdresar",
+                [&] { return dba_.RunSPReturnRS(QStringLiteral("s_PLFL_Adresar")); });
 }
 
 RecordSet clsPravnaLica_DAL::IzlistajZaIOS(const QString& strTip) {
     return skup("IzlistajZaIOS", [&] {
-        return dba_.RunSPReturnRS(QStringLiteral("s_PL_Lista_Za_IOS"),
-                                  {id("@KomId", sesija().lngKomId),
-                                   NapraviParametar(QStringLiteral("@Tip"), AdoTip::adVarChar, 15, strTip)});
+        return dba_.RunSPReturnRS(
+            QStringLiteral("s_PL_Lista_Za_IOS"),
+            {id("@KomId", sesija().lngKomId),
+             NapraviParametar(QStringLiteral("@Tip"), AdoTip::adVarChar, 15, strTip)});
     });
 }
 
 RecordSet clsPravnaLica_DAL::Vidi(int lngPlId) {
-    return skup("Vidi", [&] { return dba_.RunSPReturnRS(QStringLiteral("s_PL_Vidi"), {id("@PlId", lngPlId)}); });
+    return skup("Vidi", [&] {
+        return dba_.RunSPReturnRS(QStringLiteral("s_PL_Vidi"), {id("@PlId", lngPlId)});
+    });
 }
 
 int clsPravnaLica_DAL::Dodaj(const Zapis& z) {
     return skalar("Dodaj", [&] {
-        return dba_.RunSPReturnInteger(QStringLiteral("s_PL_Dodaj"), parametri(z, z.strKucniBroj.left(10), false));
+        return dba_.RunSPReturnInteger(QStringLiteral("s_PL_Dodaj"),
+                                       parametri(z, z.strKucniBroj.left(10), false));
     });
 }
 
@@ -169,24 +177,28 @@ bool clsPravnaLica_DAL::Brisi(int lngPlId) {
 }
 
 RecordSet clsPravnaLica_DAL::Izlistaj_PLFL_Sa_TR() {
-    return skup("Izlistaj_PLFL_Sa_TR", [&] { return dba_.RunSPReturnRS(QStringLiteral("s_PLFL_Lista_Sa_TR")); });
+    return skup("Izlistaj_PLFL_Sa_TR",
+                [&] { return dba_.RunSPReturnRS(QStringLiteral("s_PLFL_Lista_Sa_TR")); });
 }
 
 RecordSet clsPravnaLica_DAL::Izlistaj_PLFL(int bytIno) {
-    return skup("Izlistaj_PLFL",
-                [&] { return dba_.RunSPReturnRS(QStringLiteral("s_PLFL_Lista"), {id("@Ino", bytIno)}); });
+    return skup("Izlistaj_PLFL", [&] {
+        return dba_.RunSPReturnRS(QStringLiteral("s_PLFL_Lista"), {id("@Ino", bytIno)});
+    });
 }
 
 int clsPravnaLica_DAL::DodajVlasnika(int lngPlId, int lngFlId, int lngRedBr) {
     return skalar("DodajVlasnika", [&] {
-        return dba_.RunSPReturnInteger(QStringLiteral("s_Vlasnici_Dodaj"),
-                                       {id("@PlId", lngPlId), id("@FlId", lngFlId), id("@RedBr", lngRedBr)});
+        return dba_.RunSPReturnInteger(
+            QStringLiteral("s_Vlasnici_Dodaj"),
+            {id("@PlId", lngPlId), id("@FlId", lngFlId), id("@RedBr", lngRedBr)});
     });
 }
 
 RecordSet clsPravnaLica_DAL::IzlistajVlasnike(int lngPlId) {
-    return skup("IzlistajVlasnike",
-                [&] { return dba_.RunSPReturnRS(QStringLiteral("s_Vlasnici_Lista"), {id("@PlId", lngPlId)}); });
+    return skup("IzlistajVlasnike", [&] {
+        return dba_.RunSPReturnRS(QStringLiteral("s_Vlasnici_Lista"), {id("@PlId", lngPlId)});
+    });
 }
 
 bool clsPravnaLica_DAL::BrisiVlasnika(int lngVlId) {
@@ -205,14 +217,16 @@ RecordSet clsPravnaLica_DAL::IzlistajTipove() {
 
 RecordSet clsPravnaLica_DAL::VidiTip(int lngTplId) {
     return skup("VidiTip", [&] {
-        return dba_.RunSPReturnRS(QStringLiteral("s_Tipovi_Pravnih_Lica_Vidi"), {id("@TplId", lngTplId)});
+        return dba_.RunSPReturnRS(QStringLiteral("s_Tipovi_Pravnih_Lica_Vidi"),
+                                  {id("@TplId", lngTplId)});
     });
 }
 
 int clsPravnaLica_DAL::DodajTip(const QString& strNaziv, const QString& strOznaka) {
     return skalar("DodajTip", [&] {
-        return dba_.RunSPReturnInteger(QStringLiteral("s_Tipovi_Pravnih_Lica_Dodaj"),
-                                       {tekst("@Naziv", 150, strNaziv), tekst("@Oznaka", 15, strOznaka)});
+        return dba_.RunSPReturnInteger(
+            QStringLiteral("s_Tipovi_Pravnih_Lica_Dodaj"),
+            {tekst("@Naziv", 150, strNaziv), tekst("@Oznaka", 15, strOznaka)});
     });
 }
 

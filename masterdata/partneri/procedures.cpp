@@ -5,7 +5,9 @@
 namespace zorel::masterdata::partneri {
 namespace {
 
-void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(QLatin1String(ime), std::move(p)); }
+void reg(const char* ime, Procedura p) {
+    KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
+}
 
 QString s(const char* t) { return QLatin1String(t); }
 
@@ -63,13 +65,16 @@ const Kolona kKolone[] = {
 QVariant vrednost(const PozivProcedure& p, const Kolona& k) {
     const QString ime = QLatin1Char('@') + QLatin1String(k.parametar);
     switch (k.vrsta) {
-        case Vrsta::Logicki: return p.p(ime).toBool();
-        case Vrsta::Broj: return p.p(ime).isNull() ? QVariant(0) : p.p(ime);
+        case Vrsta::Logicki:
+            return p.p(ime).toBool();
+        case Vrsta::Broj:
+            return p.p(ime).isNull() ? QVariant(0) : p.p(ime);
         case Vrsta::Tekst: {
             const QVariant v = p.pNull(ime);
             return v.isNull() ? v : QVariant(v.toString().left(k.sirina));
         }
-        default: return p.pNull(ime);
+        default:
+            return p.pNull(ime);
     }
 }
 
@@ -92,8 +97,10 @@ QString insertPL() {
 QString updatePL() {
     QStringList dodele;
     for (const Kolona& k : kKolone)
-        dodele << QStringLiteral("%1 = :%2").arg(QLatin1String(k.kolona), QLatin1String(k.parametar));
-    return QStringLiteral("UPDATE Pravna_Lica SET %1 WHERE Pl_Id = :PlId").arg(dodele.join(QStringLiteral(", ")));
+        dodele
+            << QStringLiteral("%1 = :%2").arg(QLatin1String(k.kolona), QLatin1String(k.parametar));
+    return QStringLiteral("UPDATE Pravna_Lica SET %1 WHERE Pl_Id = :PlId")
+        .arg(dodele.join(QStringLiteral(", ")));
 }
 
 // The joins every partner list and view share: place, its country, municipality, kind,
@@ -126,7 +133,8 @@ QString listaPL(const QString& uslov) {
 // Each legal person once per bank account (and once without, when it has none).
 QString listaPLSaTR(const QString& uslov) {
     return QLatin1String(kKoloneListe) + QStringLiteral(", r.Tr_Id, r.Tr_Broj") +
-           QLatin1String(kSpojevi) + QStringLiteral("LEFT JOIN Tekuci_Racuni r ON r.Pl_Id = p.Pl_Id ") +
+           QLatin1String(kSpojevi) +
+           QStringLiteral("LEFT JOIN Tekuci_Racuni r ON r.Pl_Id = p.Pl_Id ") +
            (uslov.isEmpty() ? QString() : QStringLiteral("WHERE ") + uslov) +
            QStringLiteral(" ORDER BY p.Pl_Naziv, r.Tr_Id");
 }
@@ -134,16 +142,20 @@ QString listaPLSaTR(const QString& uslov) {
 // Legal and natural persons together; a natural person's row carries its Fl_Id and Pl_Id NULL.
 QString listaPLFL(const QString& uslovPL, bool saTR) {
     const QString tr = saTR ? QStringLiteral(", r.Tr_Id, r.Tr_Broj") : QString();
-    const QString trPL = saTR ? QStringLiteral("LEFT JOIN Tekuci_Racuni r ON r.Pl_Id = p.Pl_Id ") : QString();
-    const QString trFL = saTR ? QStringLiteral(" LEFT JOIN Tekuci_Racuni r ON r.Fl_Id = f.Fl_Id") : QString();
+    const QString trPL =
+        saTR ? QStringLiteral("LEFT JOIN Tekuci_Racuni r ON r.Pl_Id = p.Pl_Id ") : QString();
+    const QString trFL =
+        saTR ? QStringLiteral(" LEFT JOIN Tekuci_Racuni r ON r.Fl_Id = f.Fl_Id") : QString();
     return QStringLiteral(
-               "SELECT p.Pl_Id, NULL AS Fl_Id, p.Pl_Sifra AS Sifra, p.Pl_Stara_Sifra AS Stara_Sifra, "
+               "SELECT p.Pl_Id, NULL AS Fl_Id, p.Pl_Sifra AS Sifra, p.Pl_Stara_Sifra AS "
+               "Stara_Sifra, "
                "p.Pl_Naziv AS Naziv, m.MES_NAZIV AS Mes_Naziv, p.Pl_Maticni_Broj AS Mat_Broj, "
                "p.Pl_PDV AS PDV") +
            tr + QLatin1String(kSpojevi) + trPL +
            (uslovPL.isEmpty() ? QString() : QStringLiteral("WHERE ") + uslovPL) +
            QStringLiteral(
-               " UNION ALL SELECT NULL, f.Fl_Id, NULL, NULL, f.FL_PREZIME || ' ' || f.FL_IME, NULL, "
+               " UNION ALL SELECT NULL, f.Fl_Id, NULL, NULL, f.FL_PREZIME || ' ' || f.FL_IME, "
+               "NULL, "
                "f.Fl_JMBG, 0") +
            tr + QStringLiteral(" FROM Fizicka_Lica f") + trFL + QStringLiteral(" ORDER BY 5");
 }
@@ -154,15 +166,17 @@ Sql::Vezivanja jedan(const PozivProcedure& p, const char* ime) {
 
 void registrujPravnaLica() {
     reg("s_PL_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(
-            QStringLiteral("SELECT p.*, m.MES_NAZIV, m.Mes_Postanski_Broj, d.Drz_NAZIV, "
-                           "d.Drz_Pozivni_Broj, o.Ops_NAZIV, o.Ops_Sifra, v.Vpl_NAZIV, pv.Vpr_NAZIV, "
-                           "pv.Vpr_Oznaka, t.Tpl_NAZIV, t.Tpl_Oznaka, st.Spl_Naziv AS Spl_NAZIV, "
-                           "st.Spl_Oznaka, k.Kor_Korisnicko_Ime, "
-                           "CASE WHEN d.Drz_Maticna = 1 THEN -1 ELSE 0 END AS Domaci") +
-                QLatin1String(kSpojevi) +
-                QStringLiteral("LEFT JOIN Korisnici k ON k.Kor_Id = p.Kor_Id WHERE p.Pl_Id = :PlId"),
-            jedan(p, "PlId")));
+        p.vratiSkup(
+            p.upit(QStringLiteral(
+                       "SELECT p.*, m.MES_NAZIV, m.Mes_Postanski_Broj, d.Drz_NAZIV, "
+                       "d.Drz_Pozivni_Broj, o.Ops_NAZIV, o.Ops_Sifra, v.Vpl_NAZIV, pv.Vpr_NAZIV, "
+                       "pv.Vpr_Oznaka, t.Tpl_NAZIV, t.Tpl_Oznaka, st.Spl_Naziv AS Spl_NAZIV, "
+                       "st.Spl_Oznaka, k.Kor_Korisnicko_Ime, "
+                       "CASE WHEN d.Drz_Maticna = 1 THEN -1 ELSE 0 END AS Domaci") +
+                       QLatin1String(kSpojevi) +
+                       QStringLiteral(
+                           "LEFT JOIN Korisnici k ON k.Kor_Id = p.Kor_Id WHERE p.Pl_Id = :PlId"),
+                   jedan(p, "PlId")));
     });
     reg("s_PL_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(listaPL(p.p(s("@Banka")).toBool() ? s(kBanka) : QString())));
@@ -171,30 +185,39 @@ void registrujPravnaLica() {
         p.vratiSkup(p.upit(listaPLSaTR(p.p(s("@Banka")).toBool() ? s(kBanka) : QString())));
     });
     reg("s_PL_Lista_Domacih", [](PozivProcedure& p) { p.vratiSkup(p.upit(listaPL(s(kDomaci)))); });
-    reg("s_PL_Lista_Inostranih", [](PozivProcedure& p) { p.vratiSkup(p.upit(listaPL(s(kInostrani)))); });
+    reg("s_PL_Lista_Inostranih",
+        [](PozivProcedure& p) { p.vratiSkup(p.upit(listaPL(s(kInostrani)))); });
     reg("s_PL_Lista_Inostranih_Banaka", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(listaPL(s(kInostrani) + QStringLiteral(" AND ") + s(kBanka))));
     });
     // @Ino: 0 domestic, 1 foreign, anything else all.
     reg("s_PLFL_Lista", [](PozivProcedure& p) {
         const int ino = p.pInt(s("@Ino"));
-        p.vratiSkup(p.upit(listaPLFL(ino == 0 ? s(kDomaci) : ino == 1 ? s(kInostrani) : QString(), false)));
+        p.vratiSkup(p.upit(listaPLFL(ino == 0   ? s(kDomaci)
+                                     : ino == 1 ? s(kInostrani)
+                                                : QString(),
+                                     false)));
     });
-    reg("s_PLFL_Lista_Sa_TR", [](PozivProcedure& p) { p.vratiSkup(p.upit(listaPLFL(QString(), true))); });
+    reg("s_PLFL_Lista_Sa_TR",
+        [](PozivProcedure& p) { p.vratiSkup(p.upit(listaPLFL(QString(), true))); });
     reg("s_PLFL_Adresar", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(QStringLiteral(
             "SELECT p.Pl_Id, NULL AS Fl_Id, p.Pl_Naziv AS Naziv, m.MES_NAZIV AS Mesto, "
-            "p.Pl_Adresa AS Adresa, (SELECT Min(t.Tel_Broj) FROM Telefoni t WHERE t.Pl_Id = p.Pl_Id) "
+            "p.Pl_Adresa AS Adresa, (SELECT Min(t.Tel_Broj) FROM Telefoni t WHERE t.Pl_Id = "
+            "p.Pl_Id) "
             "AS Telefon, p.Vpl_Id, p.Vpr_Id, p.Mes_Id "
             "FROM Pravna_Lica p LEFT JOIN Mesta m ON m.Mes_Id = p.Mes_Id "
-            "UNION ALL SELECT NULL, f.Fl_Id, f.FL_PREZIME || ' ' || f.FL_IME, mf.MES_NAZIV, f.Fl_Adresa, "
-            "(SELECT Min(t.Tel_Broj) FROM Telefoni t WHERE t.Fl_Id = f.Fl_Id), NULL, NULL, f.Mes_Id "
+            "UNION ALL SELECT NULL, f.Fl_Id, f.FL_PREZIME || ' ' || f.FL_IME, mf.MES_NAZIV, "
+            "f.Fl_Adresa, "
+            "(SELECT Min(t.Tel_Broj) FROM Telefoni t WHERE t.Fl_Id = f.Fl_Id), NULL, NULL, "
+            "f.Mes_Id "
             "FROM Fizicka_Lica f LEFT JOIN Mesta mf ON mf.Mes_Id = f.Mes_Id ORDER BY 3")));
     });
     // The partners of the active firm's open-items statement; until the partner accounts exist,
     // every legal person on either side.
     reg("s_PL_Lista_Za_IOS", [](PozivProcedure& p) { p.vratiSkup(p.upit(listaPL(QString()))); });
-    reg("s_PL_Dodaj", [](PozivProcedure& p) { p.postaviIzlaz(p.skalar(insertPL(), vezivanja(p))); });
+    reg("s_PL_Dodaj",
+        [](PozivProcedure& p) { p.postaviIzlaz(p.skalar(insertPL(), vezivanja(p))); });
     reg("s_PL_Izmeni", [](PozivProcedure& p) {
         Sql::Vezivanja v = vezivanja(p);
         v.push_back({s("PlId"), p.p(s("@PlId"))});
@@ -205,7 +228,8 @@ void registrujPravnaLica() {
     });
     // The place of that name and postal code, added when there is none.
     reg("s_Mesta_Dodaj", [](PozivProcedure& p) {
-        const Sql::Vezivanja v = {{s("n"), p.p(s("@Naziv"))}, {s("b"), p.pText(s("@PostanskiBroj"))}};
+        const Sql::Vezivanja v = {{s("n"), p.p(s("@Naziv"))},
+                                  {s("b"), p.pText(s("@PostanskiBroj"))}};
         QVariant id = p.skalar(QStringLiteral("SELECT Min(Mes_Id) FROM Mesta WHERE MES_NAZIV = :n "
                                               "AND COALESCE(Mes_Postanski_Broj, '') = :b"),
                                v);
@@ -220,44 +244,57 @@ void registrujPravnaLica() {
 
 void registrujVrsteITipove() {
     reg("s_PL_Lista_Vrste", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QStringLiteral("SELECT Vpl_Id, Vpl_NAZIV FROM Vrste_Pravnih_Lica ORDER BY Vpl_NAZIV")));
+        p.vratiSkup(p.upit(
+            QStringLiteral("SELECT Vpl_Id, Vpl_NAZIV FROM Vrste_Pravnih_Lica ORDER BY Vpl_NAZIV")));
     });
     reg("s_PL_Lista_PodVrste", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QStringLiteral("SELECT Vpr_Id, Vpl_Id, Vpr_NAZIV, Vpr_Oznaka FROM Podvrste_Pravnih_Lica "
-                                          "WHERE Vpl_Id = :VplId ORDER BY Vpr_NAZIV"),
-                           jedan(p, "VplId")));
+        p.vratiSkup(
+            p.upit(QStringLiteral(
+                       "SELECT Vpr_Id, Vpl_Id, Vpr_NAZIV, Vpr_Oznaka FROM Podvrste_Pravnih_Lica "
+                       "WHERE Vpl_Id = :VplId ORDER BY Vpr_NAZIV"),
+                   jedan(p, "VplId")));
     });
     reg("s_Tipovi_Pravnih_Lica_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QStringLiteral("SELECT Tpl_Id, Tpl_NAZIV, Tpl_Oznaka FROM Tipovi_Pravnih_Lica ORDER BY Tpl_NAZIV")));
+        p.vratiSkup(p.upit(QStringLiteral(
+            "SELECT Tpl_Id, Tpl_NAZIV, Tpl_Oznaka FROM Tipovi_Pravnih_Lica ORDER BY Tpl_NAZIV")));
     });
     reg("s_Tipovi_Pravnih_Lica_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QStringLiteral("SELECT Tpl_Id, Tpl_NAZIV, Tpl_Oznaka FROM Tipovi_Pravnih_Lica WHERE Tpl_Id = :TplId"),
+        p.vratiSkup(p.upit(QStringLiteral("SELECT Tpl_Id, Tpl_NAZIV, Tpl_Oznaka FROM "
+                                          "Tipovi_Pravnih_Lica WHERE Tpl_Id = :TplId"),
                            jedan(p, "TplId")));
     });
     reg("s_Tipovi_Pravnih_Lica_Dodaj", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(QStringLiteral("INSERT INTO Tipovi_Pravnih_Lica (Tpl_NAZIV, Tpl_Oznaka) "
-                                               "VALUES (:Naziv, :Oznaka) RETURNING Tpl_Id"),
-                                {{s("Naziv"), p.pNull(s("@Naziv"))}, {s("Oznaka"), p.pNull(s("@Oznaka"))}}));
+        p.postaviIzlaz(
+            p.skalar(QStringLiteral("INSERT INTO Tipovi_Pravnih_Lica (Tpl_NAZIV, Tpl_Oznaka) "
+                                    "VALUES (:Naziv, :Oznaka) RETURNING Tpl_Id"),
+                     {{s("Naziv"), p.pNull(s("@Naziv"))}, {s("Oznaka"), p.pNull(s("@Oznaka"))}}));
     });
     reg("s_Tipovi_Pravnih_Lica_Izmeni", [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("UPDATE Tipovi_Pravnih_Lica SET Tpl_NAZIV = :Naziv, Tpl_Oznaka = :Oznaka "
-                                "WHERE Tpl_Id = :TplId"),
-                 {{s("Naziv"), p.pNull(s("@Naziv"))}, {s("Oznaka"), p.pNull(s("@Oznaka"))}, {s("TplId"), p.p(s("@TplId"))}});
+        p.izvrsi(QStringLiteral(
+                     "UPDATE Tipovi_Pravnih_Lica SET Tpl_NAZIV = :Naziv, Tpl_Oznaka = :Oznaka "
+                     "WHERE Tpl_Id = :TplId"),
+                 {{s("Naziv"), p.pNull(s("@Naziv"))},
+                  {s("Oznaka"), p.pNull(s("@Oznaka"))},
+                  {s("TplId"), p.p(s("@TplId"))}});
     });
     reg("s_Tipovi_Pravnih_Lica_Brisi", [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("DELETE FROM Tipovi_Pravnih_Lica WHERE Tpl_Id = :TplId"), jedan(p, "TplId"));
+        p.izvrsi(QStringLiteral("DELETE FROM Tipovi_Pravnih_Lica WHERE Tpl_Id = :TplId"),
+                 jedan(p, "TplId"));
     });
     reg("s_Vlasnici_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(QStringLiteral("INSERT INTO Vlasnici (Pl_Id, Fl_Id, Vl_Red_Br) "
                                                "VALUES (:PlId, :FlId, :RedBr) RETURNING VL_Id"),
-                                {{s("PlId"), p.pNull(s("@PlId"))}, {s("FlId"), p.pNull(s("@FlId"))},
+                                {{s("PlId"), p.pNull(s("@PlId"))},
+                                 {s("FlId"), p.pNull(s("@FlId"))},
                                  {s("RedBr"), p.p(s("@RedBr"))}}));
     });
     reg("s_Vlasnici_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QStringLiteral("SELECT v.VL_Id, v.Pl_Id, v.Fl_Id, v.Vl_Red_Br, f.FL_IME, f.FL_PREZIME, "
-                                          "f.Fl_JMBG FROM Vlasnici v LEFT JOIN Fizicka_Lica f ON f.Fl_Id = v.Fl_Id "
-                                          "WHERE v.Pl_Id = :PlId ORDER BY v.Vl_Red_Br, v.VL_Id"),
-                           jedan(p, "PlId")));
+        p.vratiSkup(
+            p.upit(QStringLiteral(
+                       "SELECT v.VL_Id, v.Pl_Id, v.Fl_Id, v.Vl_Red_Br, f.FL_IME, f.FL_PREZIME, "
+                       "f.Fl_JMBG FROM Vlasnici v LEFT JOIN Fizicka_Lica f ON f.Fl_Id = v.Fl_Id "
+                       "WHERE v.Pl_Id = :PlId ORDER BY v.Vl_Red_Br, v.VL_Id"),
+                   jedan(p, "PlId")));
     });
     reg("s_Vlasnici_Brisi", [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral("DELETE FROM Vlasnici WHERE VL_Id = :VlId"), jedan(p, "VlId"));
@@ -276,41 +313,49 @@ void registrujPoslovneJedinice() {
     reg("s_Poslovne_Jedinice_Dodaj", [](PozivProcedure& p) {
         Sql::Vezivanja v = jedinica(p);
         v.push_back({s("PlId"), p.p(s("@PlId"))});
-        p.postaviIzlaz(p.skalar(QStringLiteral("INSERT INTO Poslovne_Jedinice (Pl_Id, Mes_Id, Pj_Red_Br, Pj_Naziv, "
-                                               "Pj_Adresa, Pj_Telefon, Pj_Kontakt_Osoba) VALUES (:PlId, :MesId, "
-                                               ":RedBr, :Naziv, :Adresa, :Telefon, :KontaktOsoba) RETURNING Pj_Id"),
-                                v));
+        p.postaviIzlaz(p.skalar(
+            QStringLiteral("INSERT INTO Poslovne_Jedinice (Pl_Id, Mes_Id, Pj_Red_Br, Pj_Naziv, "
+                           "Pj_Adresa, Pj_Telefon, Pj_Kontakt_Osoba) VALUES (:PlId, :MesId, "
+                           ":RedBr, :Naziv, :Adresa, :Telefon, :KontaktOsoba) RETURNING Pj_Id"),
+            v));
     });
     reg("s_Poslovne_Jedinice_Izmeni", [](PozivProcedure& p) {
         Sql::Vezivanja v = jedinica(p);
         v.push_back({s("PjId"), p.p(s("@PjId"))});
-        p.izvrsi(QStringLiteral("UPDATE Poslovne_Jedinice SET Mes_Id = :MesId, Pj_Red_Br = :RedBr, Pj_Naziv = :Naziv, "
-                                "Pj_Adresa = :Adresa, Pj_Telefon = :Telefon, Pj_Kontakt_Osoba = :KontaktOsoba "
-                                "WHERE Pj_Id = :PjId"),
+        p.izvrsi(QStringLiteral(
+                     "UPDATE Poslovne_Jedinice SET Mes_Id = :MesId, Pj_Red_Br = :RedBr, Pj_Naziv = "
+                     ":Naziv, "
+                     "Pj_Adresa = :Adresa, Pj_Telefon = :Telefon, Pj_Kontakt_Osoba = :KontaktOsoba "
+                     "WHERE Pj_Id = :PjId"),
                  v);
     });
     reg("s_Poslovne_Jedinice_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QStringLiteral("SELECT j.Pj_Id, j.Pj_Red_Br, j.Pj_Naziv, j.Pj_Adresa, j.Pj_Telefon, "
-                                          "j.Pj_Kontakt_Osoba, j.Mes_Id, m.MES_NAZIV "
-                                          "FROM Poslovne_Jedinice j LEFT JOIN Mesta m ON m.Mes_Id = j.Mes_Id "
-                                          "WHERE j.Pl_Id = :PlId ORDER BY j.Pj_Red_Br, j.Pj_Id"),
-                           jedan(p, "PlId")));
+        p.vratiSkup(p.upit(
+            QStringLiteral("SELECT j.Pj_Id, j.Pj_Red_Br, j.Pj_Naziv, j.Pj_Adresa, j.Pj_Telefon, "
+                           "j.Pj_Kontakt_Osoba, j.Mes_Id, m.MES_NAZIV "
+                           "FROM Poslovne_Jedinice j LEFT JOIN Mesta m ON m.Mes_Id = j.Mes_Id "
+                           "WHERE j.Pl_Id = :PlId ORDER BY j.Pj_Red_Br, j.Pj_Id"),
+            jedan(p, "PlId")));
     });
     reg("s_Poslovne_Jedinice_Izbor", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QStringLiteral("SELECT j.Pj_Id, j.Pj_Red_Br, j.Pj_Naziv, m.MES_NAZIV "
-                                          "FROM Poslovne_Jedinice j LEFT JOIN Mesta m ON m.Mes_Id = j.Mes_Id "
-                                          "WHERE j.Pl_Id = :PlId ORDER BY j.Pj_Red_Br, j.Pj_Id"),
-                           jedan(p, "PlId")));
+        p.vratiSkup(p.upit(
+            QStringLiteral("SELECT j.Pj_Id, j.Pj_Red_Br, j.Pj_Naziv, m.MES_NAZIV "
+                           "FROM Poslovne_Jedinice j LEFT JOIN Mesta m ON m.Mes_Id = j.Mes_Id "
+                           "WHERE j.Pl_Id = :PlId ORDER BY j.Pj_Red_Br, j.Pj_Id"),
+            jedan(p, "PlId")));
     });
     reg("s_Poslovne_Jedinice_Brisi", [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("DELETE FROM Poslovne_Jedinice WHERE Pj_Id = :PjId"), jedan(p, "PjId"));
+        p.izvrsi(QStringLiteral("DELETE FROM Poslovne_Jedinice WHERE Pj_Id = :PjId"),
+                 jedan(p, "PjId"));
     });
     reg("s_Poslovne_Jedinice_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QStringLiteral("SELECT j.Pj_Id, j.Pj_Naziv, j.Pj_Adresa, j.Pj_Telefon, j.Pj_Kontakt_Osoba, "
-                                          "j.Pj_Red_Br, j.Mes_Id, m.MES_NAZIV, j.Pl_Id "
-                                          "FROM Poslovne_Jedinice j LEFT JOIN Mesta m ON m.Mes_Id = j.Mes_Id "
-                                          "WHERE j.Pj_Id = :PjId"),
-                           jedan(p, "PjId")));
+        p.vratiSkup(
+            p.upit(QStringLiteral(
+                       "SELECT j.Pj_Id, j.Pj_Naziv, j.Pj_Adresa, j.Pj_Telefon, j.Pj_Kontakt_Osoba, "
+                       "j.Pj_Red_Br, j.Mes_Id, m.MES_NAZIV, j.Pl_Id "
+                       "FROM Poslovne_Jedinice j LEFT JOIN Mesta m ON m.Mes_Id = j.Mes_Id "
+                       "WHERE j.Pj_Id = :PjId"),
+                   jedan(p, "PjId")));
     });
 }
 

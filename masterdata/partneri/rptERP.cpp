@@ -12,9 +12,9 @@ namespace zorel::rptERP {
 using namespace report;
 
 const GrupaKutija kKutije[] = {
-    {"txtPIB", 9},          {"txtJMBG", 13},        {"txtMatBr", 8},       {"txtKucniBrojSlovo", 1},
-    {"txtKucniBroj", 3},    {"txtSprat", 2},        {"txtStanSlovo", 1},   {"txtStan", 3},
-    {"txtTelefon", 10},     {"txtFax", 10},         {"txtSifraDel", 5},    {"txtDatumOsnivanja", 8},
+    {"txtPIB", 9},       {"txtJMBG", 13}, {"txtMatBr", 8},     {"txtKucniBrojSlovo", 1},
+    {"txtKucniBroj", 3}, {"txtSprat", 2}, {"txtStanSlovo", 1}, {"txtStan", 3},
+    {"txtTelefon", 10},  {"txtFax", 10},  {"txtSifraDel", 5},  {"txtDatumOsnivanja", 8},
 };
 const int kBrojGrupa = int(std::size(kKutije));
 
@@ -23,9 +23,9 @@ namespace {
 const char* const kTekstovi[] = {"txtNazivPun", "txtNaziv", "txtImeIPrezime", "txtOpstina",
                                  "txtMesto",    "txtUlica", "txtEmail",       "txtNazivDelatnosti"};
 // Written in YUSCII (the e-mail is not).
-const char* const kYu[] = {"txtNazivPun", "txtNaziv", "txtImeIPrezime", "txtOpstina", "txtMesto",
-                           "txtUlica", "txtNazivDelatnosti", "txtKucniBrojSlovo", "txtKucniBroj",
-                           "txtStanSlovo"};
+const char* const kYu[] = {"txtNazivPun",  "txtNaziv",    "txtImeIPrezime",     "txtOpstina",
+                           "txtMesto",     "txtUlica",    "txtNazivDelatnosti", "txtKucniBrojSlovo",
+                           "txtKucniBroj", "txtStanSlovo"};
 
 constexpr int kSirinaKutije = 280;
 constexpr int kVisinaKutije = 300;
@@ -37,10 +37,12 @@ constexpr int kSirina = 10900;
 void kutije(Sekcija& s, const QString& prefiks, int n, int levo, int vrh) {
     for (int k = 1; k <= n; ++k) {
         const int x = levo + (n - k) * kSirinaKutije;
-        const QString ime = n == 1 && prefiks.endsWith(QLatin1String("Slovo")) ? prefiks
-                                                                                 : prefiks + QString::number(k);
+        const QString ime = n == 1 && prefiks.endsWith(QLatin1String("Slovo"))
+                                ? prefiks
+                                : prefiks + QString::number(k);
         s.okvir(QStringLiteral("okv") + ime.mid(3), x, vrh, kSirinaKutije, kVisinaKutije);
-        Objekat& o = s.polje(ime, ime, x, vrh + 30, kSirinaKutije, kVisinaKutije - 40, {QStringLiteral("Arial"), 10});
+        Objekat& o = s.polje(ime, ime, x, vrh + 30, kSirinaKutije, kVisinaKutije - 40,
+                             {QStringLiteral("Arial"), 10});
         o.poravnanje = Poravnanje::Centar;
     }
 }
@@ -51,16 +53,16 @@ int n(const char* prefiks) {
     return 0;
 }
 
-void tekst(Sekcija& s, const char* ime, int levo, int vrh, int sirina, const char* t, double velicina = 8,
-           bool podebljan = false, Poravnanje p = Poravnanje::Levo) {
+void tekst(Sekcija& s, const char* ime, int levo, int vrh, int sirina, const char* t,
+           double velicina = 8, bool podebljan = false, Poravnanje p = Poravnanje::Levo) {
     Objekat& o = s.tekst(QLatin1String(ime), levo, vrh, sirina, 260, QLatin1String(t),
                          {QStringLiteral("ZurichCond"), velicina, podebljan});
     o.poravnanje = p;
 }
 
 void vrednost(Sekcija& s, const char* ime, int vrh, int sirina = kSirina - kPolje) {
-    s.polje(QLatin1String(ime), QLatin1String(ime), kPolje + 40, vrh + 30, sirina - 80, kVisinaKutije - 40,
-            {QStringLiteral("Arial"), 9});
+    s.polje(QLatin1String(ime), QLatin1String(ime), kPolje + 40, vrh + 30, sirina - 80,
+            kVisinaKutije - 40, {QStringLiteral("Arial"), 9});
     s.okvir(QStringLiteral("okv") + QLatin1String(ime + 3), kPolje, vrh, sirina, kVisinaKutije);
 }
 
@@ -71,7 +73,8 @@ bool UYuSciiju(const QString& objekat) {
         const QLatin1String p(y);
         if (objekat == p) return true;
         // Numbered boxes of a YUSCII group ("txtKucniBroj1").
-        if (objekat.startsWith(p) && objekat.size() > p.size() && objekat.at(p.size()).isDigit()) return true;
+        if (objekat.startsWith(p) && objekat.size() > p.size() && objekat.at(p.size()).isDigit())
+            return true;
     }
     return false;
 }
@@ -102,7 +105,8 @@ Izvestaj napravi() {
     tekst(s, "lblOrganizacionaJedinica", 0, 560, 2400, "Organizaciona jedinica");
     s.linija(QStringLiteral("linOrganizacionaJedinica"), 2400, 800, 6000, 800);
     tekst(s, "lblPrijava", 0, 1000, kSirina, "PRIJAVA", 14, true, Poravnanje::Centar);
-    tekst(s, "lblZaEvidentiranje", 0, 1350, kSirina, "ZA EVIDENTIRANJE POSLODAVACA", 11, true, Poravnanje::Centar);
+    tekst(s, "lblZaEvidentiranje", 0, 1350, kSirina, "ZA EVIDENTIRANJE POSLODAVACA", 11, true,
+          Poravnanje::Centar);
     tekst(s, "lblPopunjavaPodnosilac", 0, 1700, kSirina, "popunjava podnosilac prijave", 8, false,
           Poravnanje::Centar);
 
@@ -115,9 +119,11 @@ Izvestaj napravi() {
     tekst(s, "lblJMBG", 0, y + 30, kPolje, "Jedinstveni mati~ni broj gra|ana (JMBG)");
     kutije(s, QStringLiteral("txtJMBG"), n("txtJMBG"), kPolje, y);
     y += kRed;
-    Objekat& mb = s.tekst(QStringLiteral("lblMatBr"), 0, y, kPolje - 100, 400,
-                          QStringLiteral("Mati~ni broj lica (pravnog lica, radnje, stalne poslovne jedinice stranog lica)"),
-                          {QStringLiteral("ZurichCond"), 8});
+    Objekat& mb = s.tekst(
+        QStringLiteral("lblMatBr"), 0, y, kPolje - 100, 400,
+        QStringLiteral(
+            "Mati~ni broj lica (pravnog lica, radnje, stalne poslovne jedinice stranog lica)"),
+        {QStringLiteral("ZurichCond"), 8});
     mb.mozeRasti = true;
     kutije(s, QStringLiteral("txtMatBr"), n("txtMatBr"), kPolje, y);
     y += kRed + 100;
@@ -178,18 +184,25 @@ Izvestaj napravi() {
     y += kRed + 300;
     tekst(s, "lblSavetnik", 0, y, kSirina, "Prijavu, odnosno njen deo pripremio poreski savetnik");
     y += 650;
-    for (int i = 0; i < 3; ++i) s.linija(QStringLiteral("linSavetnik%1").arg(i + 1), i * 3700, y, i * 3700 + 3300, y);
-    tekst(s, "lblPotpisSavetnika", 0, y + 40, 3300, "(potpis poreskog savetnika)", 7, false, Poravnanje::Centar);
-    tekst(s, "lblPIBSavetnika", 3700, y + 40, 3300, "(PIB poreskog savetnika)", 7, false, Poravnanje::Centar);
-    tekst(s, "lblJMBGSavetnika", 7400, y + 40, 3300, "(JMBG poreskog savetnika)", 7, false, Poravnanje::Centar);
+    for (int i = 0; i < 3; ++i)
+        s.linija(QStringLiteral("linSavetnik%1").arg(i + 1), i * 3700, y, i * 3700 + 3300, y);
+    tekst(s, "lblPotpisSavetnika", 0, y + 40, 3300, "(potpis poreskog savetnika)", 7, false,
+          Poravnanje::Centar);
+    tekst(s, "lblPIBSavetnika", 3700, y + 40, 3300, "(PIB poreskog savetnika)", 7, false,
+          Poravnanje::Centar);
+    tekst(s, "lblJMBGSavetnika", 7400, y + 40, 3300, "(JMBG poreskog savetnika)", 7, false,
+          Poravnanje::Centar);
     y += kRed + 200;
     tekst(s, "lblIzjava", 0, y, kSirina,
-          "Pod krivi~nom i materijalnom odgovorno{}u izjavljujem da su podaci u prijavi potpuni i ta~ni");
+          "Pod krivi~nom i materijalnom odgovorno{}u izjavljujem da su podaci u prijavi potpuni i "
+          "ta~ni");
     y += 750;
-    for (int i = 0; i < 3; ++i) s.linija(QStringLiteral("linPotpis%1").arg(i + 1), i * 3700, y, i * 3700 + 3300, y);
+    for (int i = 0; i < 3; ++i)
+        s.linija(QStringLiteral("linPotpis%1").arg(i + 1), i * 3700, y, i * 3700 + 3300, y);
     tekst(s, "lblMestoPotpisa", 0, y + 40, 3300, "(Mesto)", 7, false, Poravnanje::Centar);
     tekst(s, "lblDatumPotpisa", 3700, y + 40, 3300, "(Datum)", 7, false, Poravnanje::Centar);
-    tekst(s, "lblPotpisOdgovornog", 7400, y + 40, 3300, "(Potpis odgovornog lica)", 7, false, Poravnanje::Centar);
+    tekst(s, "lblPotpisOdgovornog", 7400, y + 40, 3300, "(Potpis odgovornog lica)", 7, false,
+          Poravnanje::Centar);
     y += kRed + 200;
     tekst(s, "lblPoreskaUprava", 0, y, 5000, "popunjava Poreska uprava:", 8, true);
     y += 300;

@@ -17,7 +17,8 @@ namespace {
 const QString kNaslov = QStringLiteral("Tipovi uplata");
 }
 
-F_Tip_Uplate_Det::F_Tip_Uplate_Det(QWidget* parent) : F_Sifarnik_Det(placanja::TipoviUplata(), parent) {
+F_Tip_Uplate_Det::F_Tip_Uplate_Det(QWidget* parent)
+    : F_Sifarnik_Det(placanja::TipoviUplata(), parent) {
     chkBlagajna = new QCheckBox;
     chkBlagajna->setObjectName(QStringLiteral("chkBlagajna"));
     chkIskljucitiIzKartice = new QCheckBox;
@@ -41,7 +42,8 @@ void F_Tip_Uplate_Det::Procitaj() {
     if (!modStandardneFunkcije::ImaTekuciSlog(tu.rsJedno)) return;
     using modStandardneFunkcije::DajLogickoPolja;
     chkBlagajna->setChecked(DajLogickoPolja(tu.rsJedno.value(QStringLiteral("Tup_Blagajna"))));
-    chkIskljucitiIzKartice->setChecked(DajLogickoPolja(tu.rsJedno.value(QStringLiteral("Tup_Iskljuciti_Iz_Kartice"))));
+    chkIskljucitiIzKartice->setChecked(
+        DajLogickoPolja(tu.rsJedno.value(QStringLiteral("Tup_Iskljuciti_Iz_Kartice"))));
 }
 
 void F_Tip_Uplate_Det::Snimi() {
@@ -52,8 +54,10 @@ void F_Tip_Uplate_Det::Snimi() {
     const QString naziv = tekst("txtNaziv");
     const QString oznaka = tekst("txtOznaka");
     const QString kolona = tekst("txtKolonaUPK").trimmed();
-    if (naziv.trimmed().isEmpty()) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Naziv niste uneli !"));
-    if (oznaka.trimmed().isEmpty()) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Oznaku niste uneli !"));
+    if (naziv.trimmed().isEmpty())
+        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Naziv niste uneli !"));
+    if (oznaka.trimmed().isEmpty())
+        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Oznaku niste uneli !"));
     bool ceo = true;
     const int kolonaUPK = kolona.isEmpty() ? 0 : kolona.toInt(&ceo);
     if (!ceo || kolonaUPK < 0)
@@ -64,7 +68,8 @@ void F_Tip_Uplate_Det::Snimi() {
     const QString n = modFont::WinUUnicode(naziv);
     const QString o = modFont::WinUUnicode(oznaka);
     if (EditMod == 2) {
-        const int id = tu.Dodaj(vbpId, n, o, kolonaUPK, chkBlagajna->isChecked(), chkIskljucitiIzKartice->isChecked());
+        const int id = tu.Dodaj(vbpId, n, o, kolonaUPK, chkBlagajna->isChecked(),
+                                chkIskljucitiIzKartice->isChecked());
         if (id == -1) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
         if (id == 0) return;
         postaviId(id);

@@ -9,14 +9,14 @@ namespace zorel {
 
 class F_Tip_Uplate_Det : public F_Sifarnik_Det {
     Q_OBJECT
-public:
+  public:
     explicit F_Tip_Uplate_Det(QWidget* parent = nullptr);
 
-protected:
+  protected:
     void Procitaj() override;
     void Snimi() override;
 
-private:
+  private:
     QCheckBox* chkBlagajna;
     QCheckBox* chkIskljucitiIzKartice;
 };

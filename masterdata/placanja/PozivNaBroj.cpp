@@ -54,7 +54,8 @@ QString kontrolneCifre(const QString& cifre) {
 QString vodeceCifre(const QString& t) {
     QString c;
     for (const QChar z : t) {
-        if (z == QLatin1Char(' ') || z == QLatin1Char('\t') || z == QLatin1Char('\n') || z == QLatin1Char('\r'))
+        if (z == QLatin1Char(' ') || z == QLatin1Char('\t') || z == QLatin1Char('\n') ||
+            z == QLatin1Char('\r'))
             continue;
         if (z < QLatin1Char('0') || z > QLatin1Char('9')) break;
         c += z;
@@ -63,8 +64,9 @@ QString vodeceCifre(const QString& t) {
 }
 
 QString polje(const RecordSet& rs, const char* ime) {
-    return modStandardneFunkcije::ImaTekuciSlog(rs) && rs.indeksPolja(QLatin1String(ime)) >= 0 ? DajTekstPolja(rs.value(QLatin1String(ime)))
-                                                                          : QString();
+    return modStandardneFunkcije::ImaTekuciSlog(rs) && rs.indeksPolja(QLatin1String(ime)) >= 0
+               ? DajTekstPolja(rs.value(QLatin1String(ime)))
+               : QString();
 }
 int idPolja(const RecordSet& rs, const char* ime) {
     return modStandardneFunkcije::ImaTekuciSlog(rs) && rs.indeksPolja(QLatin1String(ime)) >= 0
@@ -96,7 +98,8 @@ QString clsPravnaLica_BUS::DajBrojModela(int lngPlId, const QString& strOpsSifra
     }
 }
 
-QString clsPravnaLica_BUS::DajVelikiBrojModela(int lngPlId, const QString& strOpsSifra, const QString& strSufiks) {
+QString clsPravnaLica_BUS::DajVelikiBrojModela(int lngPlId, const QString& strOpsSifra,
+                                               const QString& strSufiks) {
     try {
         Vidi(lngPlId);
         const QString telo =
@@ -150,7 +153,8 @@ QString clsPravnaLica_BUS::DajPozivNaBrojZaJP(int lngPlId, int lngSopId) {
         if (!ima) return QString();
         const QString staraSifra = polje(rsJedno, "Pl_Stara_Sifra");
         if (staraSifra.isEmpty()) greska("Pravno lice nema staru sifru");
-        const QString telo = staraSifra + konto + QStringLiteral("00") + QStringLiteral("04") + QStringLiteral("610");
+        const QString telo = staraSifra + konto + QStringLiteral("00") + QStringLiteral("04") +
+                             QStringLiteral("610");
         if (!samoCifre(telo)) greska("Poziv na broj nije broj");
         return kontrolneCifre(telo) + telo;
     } catch (const std::exception& e) {

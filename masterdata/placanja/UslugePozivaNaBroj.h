@@ -20,7 +20,8 @@ struct StavkaSheme {
 using ElementSheme = std::function<QString(int lngSopId)>;
 // The lines of the first posting scheme of the active firm whose Dok_Oznaka is the code;
 // nullopt when the firm has no such scheme.
-using StavkeSheme = std::function<std::optional<std::vector<StavkaSheme>>(const QString& strDokOznaka)>;
+using StavkeSheme =
+    std::function<std::optional<std::vector<StavkaSheme>>(const QString& strDokOznaka)>;
 
 void postaviElementSheme(ElementSheme f);  // an empty function removes it
 void postaviStavkeSheme(StavkeSheme f);

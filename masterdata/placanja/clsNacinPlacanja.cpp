@@ -9,7 +9,9 @@ namespace {
 using modOpsti::NapraviParametar;
 const QString kIzvor = QStringLiteral("BUS.Nacin_Placanja");
 
-modOpsti::Parametar ceo(const char* ime, int v) { return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v); }
+modOpsti::Parametar ceo(const char* ime, int v) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
+}
 modOpsti::Parametar broj(const char* ime, double v) {
     return NapraviParametar(QLatin1String(ime), AdoTip::adDouble, 8, v);
 }
@@ -18,7 +20,8 @@ modOpsti::Parametar dan(const char* ime, const QDateTime& v) {
 }
 
 // A listing or view: an error is swallowed and leaves the set without rows.
-bool skup(DBAccess& dba, RecordSet& rs, const char* clan, const QString& ime, const DBAccess::Lista& l = {}) {
+bool skup(DBAccess& dba, RecordSet& rs, const char* clan, const QString& ime,
+          const DBAccess::Lista& l = {}) {
     try {
         rs = dba.RunSPReturnRS(ime, l);
     } catch (const std::exception&) {
@@ -28,7 +31,8 @@ bool skup(DBAccess& dba, RecordSet& rs, const char* clan, const QString& ime, co
     return rs.IsOpen();
 }
 
-bool radnja(DBAccess& dba, const char* clan, const QString& ime, const DBAccess::Lista& l, bool prijavi) {
+bool radnja(DBAccess& dba, const char* clan, const QString& ime, const DBAccess::Lista& l,
+            bool prijavi) {
     try {
         return dba.RunSP(ime, l);
     } catch (const std::exception& e) {
@@ -46,23 +50,28 @@ clsNacinPlacanja::~clsNacinPlacanja() {
         modStandardneFunkcije::ZatvoriRs(*rs);
 }
 
-bool clsNacinPlacanja::Izlistaj() { return skup(dba_, rsLista, "Izlistaj", QStringLiteral("s_Nacin_Placanja_Lista")); }
+bool clsNacinPlacanja::Izlistaj() {
+    return skup(dba_, rsLista, "Izlistaj", QStringLiteral("s_Nacin_Placanja_Lista"));
+}
 
 bool clsNacinPlacanja::Vidi(int lngNplId) {
-    return skup(dba_, rsJedno, "Vidi", QStringLiteral("s_Nacin_Placanja_Vidi"), {ceo("@NplId", lngNplId)});
+    return skup(dba_, rsJedno, "Vidi", QStringLiteral("s_Nacin_Placanja_Vidi"),
+                {ceo("@NplId", lngNplId)});
 }
 
 bool clsNacinPlacanja::Kopiranje() {
-    return radnja(dba_, "Kopiranje", QStringLiteral("s_Nacin_Placanja_Kopiranje"), {ceo("@KomId", sesija().lngKomId)},
-                  false);
+    return radnja(dba_, "Kopiranje", QStringLiteral("s_Nacin_Placanja_Kopiranje"),
+                  {ceo("@KomId", sesija().lngKomId)}, false);
 }
 
 bool clsNacinPlacanja::IzlistajVrstePlatnihKartica() {
-    return skup(dba_, rsVrstePK, "IzlistajVrstePlatnihKartica", QStringLiteral("s_Vrste_Platnih_Kartica_Lista"));
+    return skup(dba_, rsVrstePK, "IzlistajVrstePlatnihKartica",
+                QStringLiteral("s_Vrste_Platnih_Kartica_Lista"));
 }
 
 bool clsNacinPlacanja::IzlistajPlatneKartice() {
-    return skup(dba_, rsPlatneKartice, "IzlistajPlatneKartice", QStringLiteral("s_Platne_Kartice_Lista"));
+    return skup(dba_, rsPlatneKartice, "IzlistajPlatneKartice",
+                QStringLiteral("s_Platne_Kartice_Lista"));
 }
 
 bool clsNacinPlacanja::VidiPlatnuKarticu(int lngPlkId) {
@@ -72,9 +81,9 @@ bool clsNacinPlacanja::VidiPlatnuKarticu(int lngPlkId) {
 
 int clsNacinPlacanja::DodajPlatnuKarticu(int lngVpkId, int lngPlId, double dblProcenat) {
     try {
-        const int r = dba_.RunSPReturnInteger(QStringLiteral("s_Platne_Kartice_Dodaj"),
-                                              {ceo("@VpkId", lngVpkId), ceo("@PlId", lngPlId),
-                                               broj("@Procenat", dblProcenat)});
+        const int r = dba_.RunSPReturnInteger(
+            QStringLiteral("s_Platne_Kartice_Dodaj"),
+            {ceo("@VpkId", lngVpkId), ceo("@PlId", lngPlId), broj("@Procenat", dblProcenat)});
         return r > 0 ? r : -1;
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DodajPlatnuKarticu"));
@@ -82,7 +91,8 @@ int clsNacinPlacanja::DodajPlatnuKarticu(int lngVpkId, int lngPlId, double dblPr
     }
 }
 
-bool clsNacinPlacanja::IzmeniPlatnuKarticu(int lngPlkId, int lngVpkId, int lngPlId, double dblProcenat) {
+bool clsNacinPlacanja::IzmeniPlatnuKarticu(int lngPlkId, int lngVpkId, int lngPlId,
+                                           double dblProcenat) {
     return radnja(dba_, "IzmeniPlatnuKarticu", QStringLiteral("s_Platne_Kartice_Izmeni"),
                   {ceo("@PlkId", lngPlkId), ceo("@VpkId", lngVpkId), ceo("@PlId", lngPlId),
                    broj("@Procenat", dblProcenat)},
@@ -90,14 +100,15 @@ bool clsNacinPlacanja::IzmeniPlatnuKarticu(int lngPlkId, int lngVpkId, int lngPl
 }
 
 bool clsNacinPlacanja::BrisiPlatnuKarticu(int lngPlkId) {
-    return radnja(dba_, "BrisiPlatnuKarticu", QStringLiteral("s_Platne_Kartice_Brisi"), {ceo("@PlkId", lngPlkId)},
-                  false);
+    return radnja(dba_, "BrisiPlatnuKarticu", QStringLiteral("s_Platne_Kartice_Brisi"),
+                  {ceo("@PlkId", lngPlkId)}, false);
 }
 
 bool clsNacinPlacanja::PrometPoPlatnimKarticama(const QDateTime& dtOd, const QDateTime& dtDo) {
     try {
-        rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Vrste_Platnih_Kartica_Promet"),
-                                     {dan("@Od", dtOd), dan("@Do", dtDo), ceo("@KomId", sesija().lngKomId)});
+        rsLista = dba_.RunSPReturnRS(
+            QStringLiteral("s_Vrste_Platnih_Kartica_Promet"),
+            {dan("@Od", dtOd), dan("@Do", dtDo), ceo("@KomId", sesija().lngKomId)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("PrometPoPlatnimKarticama"));
         rsLista = RecordSet();

@@ -11,7 +11,7 @@
 namespace zorel {
 
 class clsNacinPlacanja {
-public:
+  public:
     clsNacinPlacanja() = default;
     ~clsNacinPlacanja();
     clsNacinPlacanja(const clsNacinPlacanja&) = delete;
@@ -38,7 +38,7 @@ public:
     // to dtDo (whole days).
     bool PrometPoPlatnimKarticama(const QDateTime& dtOd, const QDateTime& dtDo);
 
-private:
+  private:
     DBAccess dba_;
 };
 

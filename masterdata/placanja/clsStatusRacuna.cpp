@@ -8,7 +8,9 @@ namespace {
 using modOpsti::NapraviParametar;
 const QString kIzvor = QStringLiteral("BUS.Status_Racuna");
 
-modOpsti::Parametar ceo(const char* ime, int v) { return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v); }
+modOpsti::Parametar ceo(const char* ime, int v) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
+}
 modOpsti::Parametar tekst(const char* ime, int duzina, const QString& v) {
     return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, duzina, v);
 }
@@ -34,7 +36,8 @@ bool clsStatusRacuna::Izlistaj() {
 
 bool clsStatusRacuna::Vidi(int lngSrId) {
     try {
-        rsJedno = dba_.RunSPReturnRS(QStringLiteral("s_Status_Racuna_Vidi"), {ceo("@SrId", lngSrId)});
+        rsJedno =
+            dba_.RunSPReturnRS(QStringLiteral("s_Status_Racuna_Vidi"), {ceo("@SrId", lngSrId)});
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Vidi"));
         rsJedno = RecordSet();
@@ -42,9 +45,11 @@ bool clsStatusRacuna::Vidi(int lngSrId) {
     return rsJedno.IsOpen();
 }
 
-int clsStatusRacuna::Dodaj(const QString& strKonto, const QString& strNaziv, const QString& strOpis) {
+int clsStatusRacuna::Dodaj(const QString& strKonto, const QString& strNaziv,
+                           const QString& strOpis) {
     try {
-        const int r = dba_.RunSPReturnInteger(QStringLiteral("s_Status_Racuna_Dodaj"), podaci(strKonto, strNaziv, strOpis));
+        const int r = dba_.RunSPReturnInteger(QStringLiteral("s_Status_Racuna_Dodaj"),
+                                              podaci(strKonto, strNaziv, strOpis));
         return r > 0 ? r : -1;
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
@@ -52,7 +57,8 @@ int clsStatusRacuna::Dodaj(const QString& strKonto, const QString& strNaziv, con
     }
 }
 
-bool clsStatusRacuna::Izmeni(int lngSrId, const QString& strKonto, const QString& strNaziv, const QString& strOpis) {
+bool clsStatusRacuna::Izmeni(int lngSrId, const QString& strKonto, const QString& strNaziv,
+                             const QString& strOpis) {
     try {
         DBAccess::Lista l = podaci(strKonto, strNaziv, strOpis);
         l.prepend(ceo("@SrId", lngSrId));
@@ -74,7 +80,8 @@ bool clsStatusRacuna::Brisi(int lngSrId) {
 
 int clsStatusRacuna::DajId(const QString& strKonto) {
     try {
-        return dba_.RunSPReturnInt(QStringLiteral("s_Status_Racuna_Daj_Id"), {tekst("@Konto", 8, strKonto)});
+        return dba_.RunSPReturnInt(QStringLiteral("s_Status_Racuna_Daj_Id"),
+                                   {tekst("@Konto", 8, strKonto)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DajId"));
         return 0;

@@ -7,7 +7,7 @@
 namespace zorel {
 
 class clsStatusRacuna {
-public:
+  public:
     clsStatusRacuna() = default;
     ~clsStatusRacuna();
     clsStatusRacuna(const clsStatusRacuna&) = delete;
@@ -20,12 +20,13 @@ public:
     bool Vidi(int lngSrId);
     // The new Sr_Id; -1 when none came back; 0 after a reported error.
     int Dodaj(const QString& strKonto, const QString& strNaziv, const QString& strOpis);
-    bool Izmeni(int lngSrId, const QString& strKonto, const QString& strNaziv, const QString& strOpis);
+    bool Izmeni(int lngSrId, const QString& strKonto, const QString& strNaziv,
+                const QString& strOpis);
     bool Brisi(int lngSrId);
     // The status with that account code; -1 when none; 0 after a reported error.
     int DajId(const QString& strKonto);
 
-private:
+  private:
     DBAccess dba_;
 };
 

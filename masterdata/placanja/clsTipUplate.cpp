@@ -9,17 +9,20 @@ namespace {
 using modOpsti::NapraviParametar;
 const QString kIzvor = QStringLiteral("BUS.Tipovi_Uplata");
 
-modOpsti::Parametar ceo(const char* ime, int v) { return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v); }
+modOpsti::Parametar ceo(const char* ime, int v) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
+}
 modOpsti::Parametar tekst(const char* ime, int duzina, const QString& v) {
     return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, duzina, v);
 }
 modOpsti::Parametar logicki(const char* ime, bool v) {
     return NapraviParametar(QLatin1String(ime), AdoTip::adBoolean, 1, v);
 }
-DBAccess::Lista podaci(int vbpId, const QString& naziv, const QString& oznaka, int kolona, bool blagajna,
-                       bool iskljuciti) {
-    return {ceo("@VbpId", vbpId),        tekst("@Naziv", 100, naziv),         tekst("@Oznaka", 10, oznaka),
-            ceo("@KolonaUPK", kolona),   logicki("@Blagajna", blagajna), logicki("@IskljucitiIzKartice", iskljuciti)};
+DBAccess::Lista podaci(int vbpId, const QString& naziv, const QString& oznaka, int kolona,
+                       bool blagajna, bool iskljuciti) {
+    return {ceo("@VbpId", vbpId),           tekst("@Naziv", 100, naziv),
+            tekst("@Oznaka", 10, oznaka),   ceo("@KolonaUPK", kolona),
+            logicki("@Blagajna", blagajna), logicki("@IskljucitiIzKartice", iskljuciti)};
 }
 }  // namespace
 
@@ -30,7 +33,8 @@ clsTipUplate::~clsTipUplate() {
 
 bool clsTipUplate::Izlistaj() {
     try {
-        rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Tipovi_Uplata_Lista"), {ceo("@KomId", sesija().lngKomId)});
+        rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Tipovi_Uplata_Lista"),
+                                     {ceo("@KomId", sesija().lngKomId)});
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Izlistaj"));
         rsLista = RecordSet();
@@ -40,7 +44,8 @@ bool clsTipUplate::Izlistaj() {
 
 bool clsTipUplate::Vidi(int lngTupId) {
     try {
-        rsJedno = dba_.RunSPReturnRS(QStringLiteral("s_Tipovi_Uplata_Vidi"), {ceo("@TupId", lngTupId)});
+        rsJedno =
+            dba_.RunSPReturnRS(QStringLiteral("s_Tipovi_Uplata_Vidi"), {ceo("@TupId", lngTupId)});
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Vidi"));
         rsJedno = RecordSet();
@@ -48,10 +53,11 @@ bool clsTipUplate::Vidi(int lngTupId) {
     return rsJedno.IsOpen();
 }
 
-int clsTipUplate::Dodaj(int lngVbpId, const QString& strNaziv, const QString& strOznaka, int lngKolonaUPK,
-                        bool blnBlagajna, bool blnIskljucitiIzKartice) {
+int clsTipUplate::Dodaj(int lngVbpId, const QString& strNaziv, const QString& strOznaka,
+                        int lngKolonaUPK, bool blnBlagajna, bool blnIskljucitiIzKartice) {
     try {
-        DBAccess::Lista l = podaci(lngVbpId, strNaziv, strOznaka, lngKolonaUPK, blnBlagajna, blnIskljucitiIzKartice);
+        DBAccess::Lista l = podaci(lngVbpId, strNaziv, strOznaka, lngKolonaUPK, blnBlagajna,
+                                   blnIskljucitiIzKartice);
         l.prepend(ceo("@KomId", sesija().lngKomId));
         const int r = dba_.RunSPReturnInteger(QStringLiteral("s_Tipovi_Uplata_Dodaj"), l);
         return r > 0 ? r : -1;
@@ -61,10 +67,12 @@ int clsTipUplate::Dodaj(int lngVbpId, const QString& strNaziv, const QString& st
     }
 }
 
-bool clsTipUplate::Izmeni(int lngTupId, int lngVbpId, const QString& strNaziv, const QString& strOznaka,
-                          int lngKolonaUPK, bool blnBlagajna, bool blnIskljucitiIzKartice) {
+bool clsTipUplate::Izmeni(int lngTupId, int lngVbpId, const QString& strNaziv,
+                          const QString& strOznaka, int lngKolonaUPK, bool blnBlagajna,
+                          bool blnIskljucitiIzKartice) {
     try {
-        DBAccess::Lista l = podaci(lngVbpId, strNaziv, strOznaka, lngKolonaUPK, blnBlagajna, blnIskljucitiIzKartice);
+        DBAccess::Lista l = podaci(lngVbpId, strNaziv, strOznaka, lngKolonaUPK, blnBlagajna,
+                                   blnIskljucitiIzKartice);
         l.prepend(ceo("@TupId", lngTupId));
         return dba_.RunSP(QStringLiteral("s_Tipovi_Uplata_Izmeni"), l);
     } catch (const std::exception& e) {

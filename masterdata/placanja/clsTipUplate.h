@@ -7,7 +7,7 @@
 namespace zorel {
 
 class clsTipUplate {
-public:
+  public:
     clsTipUplate() = default;
     ~clsTipUplate();
     clsTipUplate(const clsTipUplate&) = delete;
@@ -21,13 +21,13 @@ public:
     bool Izlistaj();
     bool Vidi(int lngTupId);
     // The new id; -1 when none came back; 0 after a reported error.
-    int Dodaj(int lngVbpId, const QString& strNaziv, const QString& strOznaka, int lngKolonaUPK, bool blnBlagajna,
-              bool blnIskljucitiIzKartice);
-    bool Izmeni(int lngTupId, int lngVbpId, const QString& strNaziv, const QString& strOznaka, int lngKolonaUPK,
-                bool blnBlagajna, bool blnIskljucitiIzKartice);
+    int Dodaj(int lngVbpId, const QString& strNaziv, const QString& strOznaka, int lngKolonaUPK,
+              bool blnBlagajna, bool blnIskljucitiIzKartice);
+    bool Izmeni(int lngTupId, int lngVbpId, const QString& strNaziv, const QString& strOznaka,
+                int lngKolonaUPK, bool blnBlagajna, bool blnIskljucitiIzKartice);
     bool Brisi(int lngTupId);
 
-private:
+  private:
     DBAccess dba_;
 };
 

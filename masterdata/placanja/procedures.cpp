@@ -11,7 +11,9 @@
 namespace zorel::masterdata::placanja {
 namespace {
 
-void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(QLatin1String(ime), std::move(p)); }
+void reg(const char* ime, Procedura p) {
+    KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
+}
 QString s(const char* t) { return QLatin1String(t); }
 
 bool imaKolone(const QSqlDatabase& db, const QString& tabela, const QStringList& trazene) {
@@ -35,7 +37,9 @@ QVariant id(const PozivProcedure& p, const char* ime) {
     const int v = p.pInt(QLatin1String(ime));
     return v > 0 ? QVariant(v) : QVariant();
 }
-int logicki(const PozivProcedure& p, const char* ime) { return p.p(QLatin1String(ime)).toBool() ? -1 : 0; }
+int logicki(const PozivProcedure& p, const char* ime) {
+    return p.p(QLatin1String(ime)).toBool() ? -1 : 0;
+}
 
 // ---- invoice statuses
 
@@ -49,30 +53,35 @@ Sql::Vezivanja status(const PozivProcedure& p) {
 
 void registrujStatuse() {
     reg("s_Status_Racuna_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(s("SELECT Sr_Id, Sr_Konto, Sr_Naziv AS Sr_NAZIV, Sr_Opis, Sr_Oznaka FROM Status_Racuna "
-                             "ORDER BY Sr_Naziv")));
+        p.vratiSkup(p.upit(
+            s("SELECT Sr_Id, Sr_Konto, Sr_Naziv AS Sr_NAZIV, Sr_Opis, Sr_Oznaka FROM Status_Racuna "
+              "ORDER BY Sr_Naziv")));
     });
     reg("s_Status_Racuna_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(s("SELECT Sr_Id, Sr_Konto, Sr_Naziv AS Sr_NAZIV, Sr_Opis, Sr_Oznaka FROM Status_Racuna "
-                             "WHERE Sr_Id = :SrId"),
-                           {{s("SrId"), p.pInt(s("@SrId"))}}));
+        p.vratiSkup(p.upit(
+            s("SELECT Sr_Id, Sr_Konto, Sr_Naziv AS Sr_NAZIV, Sr_Opis, Sr_Oznaka FROM Status_Racuna "
+              "WHERE Sr_Id = :SrId"),
+            {{s("SrId"), p.pInt(s("@SrId"))}}));
     });
     reg("s_Status_Racuna_Dodaj", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(s("INSERT INTO Status_Racuna (Sr_Konto, Sr_Naziv, Sr_Opis, Sr_Oznaka) "
-                                  "VALUES (:Konto, :Naziv, :Opis, :Oznaka) RETURNING Sr_Id"),
-                                status(p)));
+        p.postaviIzlaz(
+            p.skalar(s("INSERT INTO Status_Racuna (Sr_Konto, Sr_Naziv, Sr_Opis, Sr_Oznaka) "
+                       "VALUES (:Konto, :Naziv, :Opis, :Oznaka) RETURNING Sr_Id"),
+                     status(p)));
     });
     reg("s_Status_Racuna_Izmeni", [](PozivProcedure& p) {
         Sql::Vezivanja v = status(p);
         v.push_back({s("SrId"), p.pInt(s("@SrId"))});
-        p.izvrsi(s("UPDATE Status_Racuna SET Sr_Konto = :Konto, Sr_Naziv = :Naziv, Sr_Opis = :Opis, "
-                   "Sr_Oznaka = :Oznaka WHERE Sr_Id = :SrId"),
-                 v);
+        p.izvrsi(
+            s("UPDATE Status_Racuna SET Sr_Konto = :Konto, Sr_Naziv = :Naziv, Sr_Opis = :Opis, "
+              "Sr_Oznaka = :Oznaka WHERE Sr_Id = :SrId"),
+            v);
     });
     // -1 when no status has the account code.
     reg("s_Status_Racuna_Daj_Id", [](PozivProcedure& p) {
-        const QVariant r = p.skalar(s("SELECT MIN(Sr_Id) FROM Status_Racuna WHERE Sr_Konto = :Konto"),
-                                    {{s("Konto"), tekst(p, "@Konto", 8)}});
+        const QVariant r =
+            p.skalar(s("SELECT MIN(Sr_Id) FROM Status_Racuna WHERE Sr_Konto = :Konto"),
+                     {{s("Konto"), tekst(p, "@Konto", 8)}});
         p.postaviIzlaz(r.isNull() ? -1 : r.toInt());
     });
 }
@@ -81,12 +90,15 @@ void registrujStatuse() {
 
 // The cash-desk movement kind's mark and name when its table is there.
 QString upitTipova(const QSqlDatabase& db, const char* uslov) {
-    const bool vbp = imaKolone(db, s("Vrste_Blagajnickih_Promena"), {s("Vbp_Id"), s("Vbp_NAZIV"), s("Vbp_Oznaka")});
-    return s("SELECT t.Tup_Id, t.Kom_Id, t.Tup_Naziv AS Tup_NAZIV, t.Tup_Oznaka, t.Tup_Kolona_U_PK, "
+    const bool vbp = imaKolone(db, s("Vrste_Blagajnickih_Promena"),
+                               {s("Vbp_Id"), s("Vbp_NAZIV"), s("Vbp_Oznaka")});
+    return s("SELECT t.Tup_Id, t.Kom_Id, t.Tup_Naziv AS Tup_NAZIV, t.Tup_Oznaka, "
+             "t.Tup_Kolona_U_PK, "
              "t.Tup_Iskljuciti_Iz_Kartice, t.Tup_Blagajna, t.Vbp_Id, ") +
            (vbp ? s("b.Vbp_Oznaka, b.Vbp_NAZIV FROM Tipovi_Uplata t "
                     "LEFT JOIN Vrste_Blagajnickih_Promena b ON b.Vbp_Id = t.Vbp_Id ")
-                : s("CAST(NULL AS VARCHAR(10)) AS Vbp_Oznaka, CAST(NULL AS VARCHAR(150)) AS Vbp_NAZIV "
+                : s("CAST(NULL AS VARCHAR(10)) AS Vbp_Oznaka, CAST(NULL AS VARCHAR(150)) AS "
+                    "Vbp_NAZIV "
                     "FROM Tipovi_Uplata t ")) +
            QLatin1String(uslov);
 }
@@ -102,26 +114,31 @@ Sql::Vezivanja tip(const PozivProcedure& p) {
 
 void registrujTipove() {
     reg("s_Tipovi_Uplata_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(upitTipova(p.db(), "WHERE t.Kom_Id = :KomId ORDER BY t.Tup_Id"), {{s("KomId"), firma(p)}}));
+        p.vratiSkup(p.upit(upitTipova(p.db(), "WHERE t.Kom_Id = :KomId ORDER BY t.Tup_Id"),
+                           {{s("KomId"), firma(p)}}));
     });
     reg("s_Tipovi_Uplata_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(upitTipova(p.db(), "WHERE t.Tup_Id = :TupId"), {{s("TupId"), p.pInt(s("@TupId"))}}));
+        p.vratiSkup(p.upit(upitTipova(p.db(), "WHERE t.Tup_Id = :TupId"),
+                           {{s("TupId"), p.pInt(s("@TupId"))}}));
     });
     reg("s_Tipovi_Uplata_Dodaj", [](PozivProcedure& p) {
         Sql::Vezivanja v = tip(p);
         v.push_back({s("KomId"), firma(p)});
-        p.postaviIzlaz(p.skalar(s("INSERT INTO Tipovi_Uplata (Kom_Id, Vbp_Id, Tup_Naziv, Tup_Oznaka, Tup_Kolona_U_PK, "
-                                  "Tup_Blagajna, Tup_Iskljuciti_Iz_Kartice) VALUES (:KomId, :VbpId, :Naziv, :Oznaka, "
-                                  ":KolonaUPK, :Blagajna, :Iskljuciti) RETURNING Tup_Id"),
-                                v));
+        p.postaviIzlaz(p.skalar(
+            s("INSERT INTO Tipovi_Uplata (Kom_Id, Vbp_Id, Tup_Naziv, Tup_Oznaka, Tup_Kolona_U_PK, "
+              "Tup_Blagajna, Tup_Iskljuciti_Iz_Kartice) VALUES (:KomId, :VbpId, :Naziv, :Oznaka, "
+              ":KolonaUPK, :Blagajna, :Iskljuciti) RETURNING Tup_Id"),
+            v));
     });
     reg("s_Tipovi_Uplata_Izmeni", [](PozivProcedure& p) {
         Sql::Vezivanja v = tip(p);
         v.push_back({s("TupId"), p.pInt(s("@TupId"))});
-        p.izvrsi(s("UPDATE Tipovi_Uplata SET Vbp_Id = :VbpId, Tup_Naziv = :Naziv, Tup_Oznaka = :Oznaka, "
-                   "Tup_Kolona_U_PK = :KolonaUPK, Tup_Blagajna = :Blagajna, Tup_Iskljuciti_Iz_Kartice = :Iskljuciti "
-                   "WHERE Tup_Id = :TupId"),
-                 v);
+        p.izvrsi(
+            s("UPDATE Tipovi_Uplata SET Vbp_Id = :VbpId, Tup_Naziv = :Naziv, Tup_Oznaka = :Oznaka, "
+              "Tup_Kolona_U_PK = :KolonaUPK, Tup_Blagajna = :Blagajna, Tup_Iskljuciti_Iz_Kartice = "
+              ":Iskljuciti "
+              "WHERE Tup_Id = :TupId"),
+            v);
     });
 }
 
@@ -145,17 +162,20 @@ void registrujNacine() {
             k);
     });
     reg("s_Nacin_Placanja_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(s("SELECT Npl_Id, Npl_Naziv AS Npl_NAZIV, Npl_Oznaka, Npl_Izvod FROM Nacin_Placanja "
-                             "ORDER BY Npl_Id")));
+        p.vratiSkup(p.upit(
+            s("SELECT Npl_Id, Npl_Naziv AS Npl_NAZIV, Npl_Oznaka, Npl_Izvod FROM Nacin_Placanja "
+              "ORDER BY Npl_Id")));
     });
     reg("s_Nacin_Placanja_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(s("SELECT Npl_Id, Npl_Naziv AS Npl_NAZIV, Npl_Oznaka, Npl_Izvod FROM Nacin_Placanja "
-                             "WHERE Npl_Id = :NplId"),
-                           {{s("NplId"), p.pInt(s("@NplId"))}}));
+        p.vratiSkup(p.upit(
+            s("SELECT Npl_Id, Npl_Naziv AS Npl_NAZIV, Npl_Oznaka, Npl_Izvod FROM Nacin_Placanja "
+              "WHERE Npl_Id = :NplId"),
+            {{s("NplId"), p.pInt(s("@NplId"))}}));
     });
     reg("s_Vrste_Platnih_Kartica_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(s("SELECT Vpk_Id, Vpk_Naziv AS Vpk_NAZIV, Vpk_Procenat FROM Vrste_Platnih_Kartica "
-                             "ORDER BY Vpk_Naziv")));
+        p.vratiSkup(p.upit(
+            s("SELECT Vpk_Id, Vpk_Naziv AS Vpk_NAZIV, Vpk_Procenat FROM Vrste_Platnih_Kartica "
+              "ORDER BY Vpk_Naziv")));
     });
     // Card turnover: the daily takings paid by card of each kind, from the first day to the end
     // of the last, of the firm when the takings carry it. Every kind has a row.
@@ -164,8 +184,9 @@ void registrujNacine() {
         const QDateTime od(p.pDatum(s("@Od")).date(), QTime(0, 0));
         const QDateTime doDana(p.pDatum(s("@Do")).date().addDays(1), QTime(0, 0));
         if (!imaKolone(db, s("Pazar"), {s("Vpk_Id"), s("Paz_Vrednost"), s("Paz_Datum")})) {
-            p.vratiSkup(p.upit(s("SELECT Vpk_Naziv AS Naziv, 0.0 AS Vrednost FROM Vrste_Platnih_Kartica "
-                                 "ORDER BY Vpk_Naziv")));
+            p.vratiSkup(
+                p.upit(s("SELECT Vpk_Naziv AS Naziv, 0.0 AS Vrednost FROM Vrste_Platnih_Kartica "
+                         "ORDER BY Vpk_Naziv")));
             return;
         }
         const bool poFirmi = imaKolone(db, s("Pazar"), {s("Kom_Id")});

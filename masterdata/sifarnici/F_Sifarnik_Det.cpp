@@ -99,12 +99,19 @@ void F_Sifarnik_Det::Procitaj() {
                 QLabel* l = veze_[p.kolona];
                 l->setProperty(kTag, DajBrojKaoTekstPolja(v));
                 const QString n = p.veza.kolonaNaziva;
-                l->setText(rs.indeksPolja(n) >= 0 ? modFont::UnicodeUWin(DajTekstPolja(rs.value(n))) : QString());
+                l->setText(rs.indeksPolja(n) >= 0 ? modFont::UnicodeUWin(DajTekstPolja(rs.value(n)))
+                                                  : QString());
                 break;
             }
-            case Vrsta::Naziv: tekstovi_[p.kolona]->setText(modFont::UnicodeUWin(DajTekstPolja(v))); break;
-            case Vrsta::Broj: tekstovi_[p.kolona]->setText(DajBrojKaoTekstPolja(v)); break;
-            case Vrsta::Tekst: tekstovi_[p.kolona]->setText(DajTekstPolja(v)); break;
+            case Vrsta::Naziv:
+                tekstovi_[p.kolona]->setText(modFont::UnicodeUWin(DajTekstPolja(v)));
+                break;
+            case Vrsta::Broj:
+                tekstovi_[p.kolona]->setText(DajBrojKaoTekstPolja(v));
+                break;
+            case Vrsta::Tekst:
+                tekstovi_[p.kolona]->setText(DajTekstPolja(v));
+                break;
         }
     }
 }
@@ -118,14 +125,16 @@ void F_Sifarnik_Det::izaberi(const sifarnici::Polje& p) {
         l->clear();
         return;
     }
-    if (p.veza.nulaJePrazno && l->property(kTag).toString() == QLatin1String("0")) l->setProperty(kTag, QString());
+    if (p.veza.nulaJePrazno && l->property(kTag).toString() == QLatin1String("0"))
+        l->setProperty(kTag, QString());
     std::unique_ptr<QObject> izbor = sifarnici::napraviIzbor(p.veza.izbor);
     if (!izbor) return modMetod::MeniNijeDefinisan();
     Modalno::PrikaziModalno(izbor.get());
     const int id = izbor->property(p.veza.izborId.toLatin1().constData()).toInt();
     if (id <= 0) return;
     l->setProperty(kTag, QString::number(id));
-    l->setText(modFont::UnicodeUWin(izbor->property(p.veza.izborNaziv.toLatin1().constData()).toString()));
+    l->setText(
+        modFont::UnicodeUWin(izbor->property(p.veza.izborNaziv.toLatin1().constData()).toString()));
 }
 
 QString F_Sifarnik_Det::tekst(const sifarnici::Polje& p) const {
@@ -138,10 +147,18 @@ QVariantMap F_Sifarnik_Det::vrednosti() const {
     for (const sifarnici::Polje& p : s_.polja) {
         const QString t = tekst(p);
         switch (p.vrsta) {
-            case Vrsta::Veza: v[p.kolona] = t.trimmed().isEmpty() ? 0 : TekstUCeoBroj(t); break;
-            case Vrsta::Broj: v[p.kolona] = t.trimmed().isEmpty() ? 0.0 : TekstUBroj(t); break;
-            case Vrsta::Naziv: v[p.kolona] = modFont::WinUUnicode(t); break;
-            case Vrsta::Tekst: v[p.kolona] = t; break;
+            case Vrsta::Veza:
+                v[p.kolona] = t.trimmed().isEmpty() ? 0 : TekstUCeoBroj(t);
+                break;
+            case Vrsta::Broj:
+                v[p.kolona] = t.trimmed().isEmpty() ? 0.0 : TekstUBroj(t);
+                break;
+            case Vrsta::Naziv:
+                v[p.kolona] = modFont::WinUUnicode(t);
+                break;
+            case Vrsta::Tekst:
+                v[p.kolona] = t;
+                break;
         }
     }
     return v;

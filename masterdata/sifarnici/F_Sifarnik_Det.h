@@ -14,7 +14,7 @@ namespace zorel {
 
 class F_Sifarnik_Det : public Detalj {
     Q_OBJECT
-public:
+  public:
     explicit F_Sifarnik_Det(const sifarnici::Sifarnik& s, QWidget* parent = nullptr);
 
     // The entry's id (the property named by the declaration's key).
@@ -23,13 +23,14 @@ public:
 
     // Shows the dialog modally with that mode and id (the one the dispatcher supplies under the
     // declared name, so a list's own dialog, unless one is open already); the id afterwards.
-    static int Prikazi(const sifarnici::Sifarnik& s, int editMod, int id, QWidget* parent = nullptr);
+    static int Prikazi(const sifarnici::Sifarnik& s, int editMod, int id,
+                       QWidget* parent = nullptr);
 
-protected:
+  protected:
     void Procitaj() override;
     void Snimi() override;
 
-private:
+  private:
     void ocisti();
     void izaberi(const sifarnici::Polje& p);
     QString tekst(const sifarnici::Polje& p) const;

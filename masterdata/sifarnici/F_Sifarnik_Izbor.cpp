@@ -17,7 +17,8 @@ IzborOkvir::Opis opis(const sifarnici::Sifarnik& s) {
     IzborOkvir::Opis o;
     o.ime = s.izbor.ime;
     o.naslov = s.izbor.naslov;
-    for (const sifarnici::Kolona& k : s.izbor.kolone) o.kolone.push_back({k.polje, k.naslov, k.sirina});
+    for (const sifarnici::Kolona& k : s.izbor.kolone)
+        o.kolone.push_back({k.polje, k.naslov, k.sirina});
     o.poljePretrage = s.izbor.pretraga;
     o.sort = s.izbor.sort;
     return o;
@@ -36,10 +37,11 @@ F_Sifarnik_Izbor::F_Sifarnik_Izbor(const sifarnici::Sifarnik& s, QWidget* parent
     setProperty(ime(s_.izbor.naziv), QString());
     for (const QString& d : s_.izbor.dodatno) setProperty(ime(d), QString());
     if (!s_.izbor.dodaj.isEmpty())
-        connect(dodajDugme("Command1", s_.izbor.dodaj), &QPushButton::clicked, this, &F_Sifarnik_Izbor::Command1_Click);
+        connect(dodajDugme("Command1", s_.izbor.dodaj), &QPushButton::clicked, this,
+                &F_Sifarnik_Izbor::Command1_Click);
     if (!s_.izbor.izmeniDugme.isEmpty())
-        connect(dodajDugme(ime(s_.izbor.izmeniDugme).constData(), s_.izbor.izmeni), &QPushButton::clicked, this,
-                &F_Sifarnik_Izbor::izmeni_Click);
+        connect(dodajDugme(ime(s_.izbor.izmeniDugme).constData(), s_.izbor.izmeni),
+                &QPushButton::clicked, this, &F_Sifarnik_Izbor::izmeni_Click);
 }
 
 int F_Sifarnik_Izbor::Id() const { return property(ime(s_.izbor.id)).toInt(); }
@@ -53,7 +55,8 @@ RecordSet F_Sifarnik_Izbor::Lista() {
 
 void F_Sifarnik_Izbor::Uzmi(RecordSet& red) {
     const auto polje = [&](const QString& k) {
-        return red.indeksPolja(k) >= 0 ? modStandardneFunkcije::DajTekstPolja(red.value(k)) : QString();
+        return red.indeksPolja(k) >= 0 ? modStandardneFunkcije::DajTekstPolja(red.value(k))
+                                       : QString();
     };
     setProperty(ime(s_.izbor.id), red.value(s_.kljuc).toInt());
     setProperty(ime(s_.izbor.naziv), polje(s_.izbor.naziv));

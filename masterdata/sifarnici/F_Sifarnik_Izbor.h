@@ -14,22 +14,22 @@ namespace zorel {
 
 class F_Sifarnik_Izbor : public IzborOkvir {
     Q_OBJECT
-public:
+  public:
     explicit F_Sifarnik_Izbor(const sifarnici::Sifarnik& s, QWidget* parent = nullptr);
 
     int Id() const;
     QString Naziv() const;
 
-public Q_SLOTS:
+  public Q_SLOTS:
     void reject() override;
 
-protected:
+  protected:
     RecordSet Lista() override;
     void Uzmi(RecordSet& red) override;
     void Ponisti() override;
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
     void Command1_Click();
     void izmeni_Click();
     int tekuciId();

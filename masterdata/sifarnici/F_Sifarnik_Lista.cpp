@@ -22,11 +22,12 @@ Registar::Opis opisRegistra(const sifarnici::Sifarnik& s) {
     Registar::Opis o{.ime = r.ime, .naslov = r.naslovStampe};
     for (const sifarnici::Kolona& k : r.kolone) o.kolone.push_back({k.polje, k.naslov, k.sirina});
     o.filteri = r.filteri;
-    o.dugmad = QStringList{QStringLiteral("Dodaj"),  QStringLiteral("Izmeni"),    QStringLiteral("Brisi"),
-                           QStringLiteral("Vidi"),   QStringLiteral("Sort"),      QStringLiteral("Selekcija"),
-                           QStringLiteral("Filter"), QStringLiteral("Trazi"),     QStringLiteral("Stampa"),
-                           QStringLiteral("Prvi"),   QStringLiteral("Prethodni"), QStringLiteral("Sledeci"),
-                           QStringLiteral("Zadnji")};
+    o.dugmad = QStringList{
+        QStringLiteral("Dodaj"),  QStringLiteral("Izmeni"),    QStringLiteral("Brisi"),
+        QStringLiteral("Vidi"),   QStringLiteral("Sort"),      QStringLiteral("Selekcija"),
+        QStringLiteral("Filter"), QStringLiteral("Trazi"),     QStringLiteral("Stampa"),
+        QStringLiteral("Prvi"),   QStringLiteral("Prethodni"), QStringLiteral("Sledeci"),
+        QStringLiteral("Zadnji")};
     if (r.stavke) o.dugmad << QStringLiteral("Stavke");
     o.stalneKolone = !r.udeliKolona;
     o.izborKolona = false;
@@ -69,7 +70,8 @@ void F_Sifarnik_Lista::napraviMeni() {
     glavni->setMenu(meni);
     for (const sifarnici::DodatniMeni& d : r.meniji) {
         auto* m = new QMenu(this);
-        for (const sifarnici::StavkaMenija& st : d.stavke) m->addAction(st.natpis)->setObjectName(st.ime);
+        for (const sifarnici::StavkaMenija& st : d.stavke)
+            m->addAction(st.natpis)->setObjectName(st.ime);
         QAction* a = toolbar->addAction(d.natpis);
         a->setObjectName(d.ime);
         a->setMenu(m);
@@ -93,7 +95,8 @@ RecordSet F_Sifarnik_Lista::prepisi(const RecordSet& izvor) const {
     std::vector<int> tekstovi;
     for (int i = 0; i < polja.size(); ++i) {
         bool t = false;
-        for (const QString& k : s_.registar.tekstovi) t = t || k.compare(polja[i].ime, Qt::CaseInsensitive) == 0;
+        for (const QString& k : s_.registar.tekstovi)
+            t = t || k.compare(polja[i].ime, Qt::CaseInsensitive) == 0;
         tekstovi.push_back(t);
     }
     RecordSet c = izvor.Clone();
@@ -115,7 +118,8 @@ RecordSet F_Sifarnik_Lista::Lista() {
     if (!rs.IsOpen()) {
         // The list could not be read (the data layer has said so): an empty list.
         QVector<PoljeDefinicija> polja{{s_.kljuc, AdoTip::adInteger, 4}};
-        for (const sifarnici::Kolona& k : s_.registar.kolone) polja.push_back({k.polje, AdoTip::adVarWChar, 255});
+        for (const sifarnici::Kolona& k : s_.registar.kolone)
+            polja.push_back({k.polje, AdoTip::adVarWChar, 255});
         rs = RecordSet::napravi(polja);
     }
     if (!s_.registar.sort.isEmpty()) rs.setSort(s_.registar.sort);
@@ -167,8 +171,11 @@ void F_Sifarnik_Lista::Vidi() { F_Sifarnik_Det::Prikazi(s_, 0, tekuciId(), this)
 
 void F_Sifarnik_Lista::Brisi() {
     const QString& naslov = s_.registar.naslovBrisanja;
-    if (modOpsti::PrikaziPoruku(3, 3, naslov, QStringLiteral("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
-    if (!cls_.Brisi(tekuciId())) return modOpsti::PrikaziGresku(naslov, QStringLiteral("Neuspe{no brisanje"));
+    if (modOpsti::PrikaziPoruku(3, 3, naslov, QStringLiteral("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
+    if (!cls_.Brisi(tekuciId()))
+        return modOpsti::PrikaziGresku(naslov, QStringLiteral("Neuspe{no brisanje"));
     UkloniRed();
 }
 

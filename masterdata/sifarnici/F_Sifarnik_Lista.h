@@ -17,7 +17,7 @@ namespace zorel {
 
 class F_Sifarnik_Lista : public Registar {
     Q_OBJECT
-public:
+  public:
     explicit F_Sifarnik_Lista(const sifarnici::Sifarnik& s, QWidget* parent = nullptr);
 
     // The frame's load sequence; then, where declared, the last row becomes current.
@@ -25,7 +25,7 @@ public:
 
     const sifarnici::Sifarnik& sifarnik() const { return s_; }
 
-protected:
+  protected:
     RecordSet Lista() override;
     void Dodaj() override;
     void Izmeni() override;
@@ -34,7 +34,7 @@ protected:
     void Stampaj() override;
     void UExcel() override;
 
-private:
+  private:
     void napraviMeni();
     // A copy of the class's set (the register never shares the class's rows); a closed set when
     // the source is closed.

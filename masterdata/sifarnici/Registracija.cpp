@@ -30,11 +30,14 @@ void registruj(const Sifarnik& s) {
     registrujProcedure(s);
     if (!s.izbor.ime.isEmpty()) izbori()[s.izbor.ime] = &s;
     if (!s.detalj.ime.isEmpty())
-        modMetod::registruj(s.detalj.ime, {[&s] { return new F_Sifarnik_Det(s); }, {QStringLiteral("Show")}});
+        modMetod::registruj(s.detalj.ime,
+                            {[&s] { return new F_Sifarnik_Det(s); }, {QStringLiteral("Show")}});
     if (!s.izbor.ime.isEmpty())
-        modMetod::registruj(s.izbor.ime, {[&s] { return new F_Sifarnik_Izbor(s); }, {QStringLiteral("Show")}});
+        modMetod::registruj(s.izbor.ime,
+                            {[&s] { return new F_Sifarnik_Izbor(s); }, {QStringLiteral("Show")}});
     if (!s.registar.ime.isEmpty())
-        modMetod::registruj(s.registar.ime, {[&s] { return new F_Sifarnik_Lista(s); }, {QStringLiteral("Show")}});
+        modMetod::registruj(s.registar.ime,
+                            {[&s] { return new F_Sifarnik_Lista(s); }, {QStringLiteral("Show")}});
 }
 
 }  // namespace zorel::sifarnici
@@ -42,13 +45,18 @@ void registruj(const Sifarnik& s) {
 namespace zorel::masterdata::sifarnici {
 
 void Registruj() {
-    Shema::registruj({QStringLiteral("masterdata.sifarnici"), 33, QStringLiteral(":/masterdata/sifarnici/schema.sql"), {}});
+    Shema::registruj({QStringLiteral("masterdata.sifarnici"),
+                      33,
+                      QStringLiteral(":/masterdata/sifarnici/schema.sql"),
+                      {}});
     using namespace zorel::sifarnici;
-    for (const Sifarnik* s : {&kDrzave, &kPodrucja, &kStatusiPravnihLica, &kDelatnosti}) registruj(*s);
+    for (const Sifarnik* s : {&kDrzave, &kPodrucja, &kStatusiPravnihLica, &kDelatnosti})
+        registruj(*s);
     // The country of a mark: the lowest id that has it, 0 when none does.
     KatalogProcedura::registruj(QStringLiteral("s_Drzave_Nadji_Po_Oznaci"), [](PozivProcedure& p) {
-        const QVariant id = p.skalar(QStringLiteral("SELECT MIN(Drz_Id) FROM Drzave WHERE Drz_Oznaka = :o"),
-                                     {{QStringLiteral("o"), p.p(QStringLiteral("@Oznaka"))}});
+        const QVariant id =
+            p.skalar(QStringLiteral("SELECT MIN(Drz_Id) FROM Drzave WHERE Drz_Oznaka = :o"),
+                     {{QStringLiteral("o"), p.p(QStringLiteral("@Oznaka"))}});
         p.postaviIzlaz(id.isNull() ? QVariant(0) : id);
     });
 }

@@ -24,7 +24,8 @@ QString izbor(const Sifarnik& s) {
                        .arg(navedi(p.veza.tabela), a, navedi(kljucVeze(p)), navedi(p.kolona));
     }
     for (const QString& k : s.ostaleKolone) kolone << QStringLiteral("t.") + navedi(k);
-    return QStringLiteral("SELECT %1 FROM %2 t%3").arg(kolone.join(QStringLiteral(", ")), navedi(s.tabela), spojevi);
+    return QStringLiteral("SELECT %1 FROM %2 t%3")
+        .arg(kolone.join(QStringLiteral(", ")), navedi(s.tabela), spojevi);
 }
 
 // The bound values of the add and change: empty texts and ids of 0 become Null.
@@ -32,7 +33,8 @@ Sql::Vezivanja vrednosti(const Sifarnik& s, const PozivProcedure& p) {
     Sql::Vezivanja v;
     int i = 0;
     for (const Polje* f : s.parametri())
-        v.push_back({QStringLiteral("p%1").arg(i++), f->vrsta == Vrsta::Broj ? p.p(f->parametar) : p.pNull(f->parametar)});
+        v.push_back({QStringLiteral("p%1").arg(i++),
+                     f->vrsta == Vrsta::Broj ? p.p(f->parametar) : p.pNull(f->parametar)});
     return v;
 }
 
@@ -68,13 +70,15 @@ void registrujProcedure(const Sifarnik& s) {
         izmene << navedi(f->kolona) + QStringLiteral(" = ") + m;
     }
     const QString dodaj = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
-                              .arg(tabela, kolone.join(QStringLiteral(", ")), mesta.join(QStringLiteral(", ")), kljuc);
+                              .arg(tabela, kolone.join(QStringLiteral(", ")),
+                                   mesta.join(QStringLiteral(", ")), kljuc);
     const QString izmeni = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = :id")
                                .arg(tabela, izmene.join(QStringLiteral(", ")), kljuc);
     const QString brisi = QStringLiteral("DELETE FROM %1 WHERE %2 = :id").arg(tabela, kljuc);
     const QString pk = s.parametarKljuca;
 
-    KatalogProcedura::registruj(s.procedura("Lista"), [lista](PozivProcedure& p) { p.vratiSkup(p.upit(lista)); });
+    KatalogProcedura::registruj(s.procedura("Lista"),
+                                [lista](PozivProcedure& p) { p.vratiSkup(p.upit(lista)); });
     KatalogProcedura::registruj(s.procedura("Vidi"), [vidi, pk](PozivProcedure& p) {
         p.vratiSkup(p.upit(vidi, {{QStringLiteral("id"), p.p(pk)}}));
     });

@@ -33,14 +33,14 @@ enum class Vrsta {
 // A reference to another list: label lbl<kontrola> (its "Tag" holds the id as text, its text
 // the name) with the "..." button cmd<kontrola>.
 struct Veza {
-    QString tabela;        // the referenced table, joined for its name ("Drzave")
-    QString kljuc;         // its key; empty: the field's own column
-    QString kolonaNaziva;  // its name column, delivered by the list and the view ("Drz_Naziv")
-    QString izbor;         // the chooser, made by name ("F_Drzave_Izbor")
-    QString izborId;       // the chooser's public id ("Drz_Id")
-    QString izborNaziv;    // and name ("Drz_NAZIV")
-    bool nulaJePrazno = true;           // a tag "0" is cleared before the chooser opens
-    bool brisiKadJePostavljena = false; // the button clears a set reference instead of choosing
+    QString tabela;            // the referenced table, joined for its name ("Drzave")
+    QString kljuc;             // its key; empty: the field's own column
+    QString kolonaNaziva;      // its name column, delivered by the list and the view ("Drz_Naziv")
+    QString izbor;             // the chooser, made by name ("F_Drzave_Izbor")
+    QString izborId;           // the chooser's public id ("Drz_Id")
+    QString izborNaziv;        // and name ("Drz_NAZIV")
+    bool nulaJePrazno = true;  // a tag "0" is cleared before the chooser opens
+    bool brisiKadJePostavljena = false;  // the button clears a set reference instead of choosing
 };
 
 // One field of the entry, in the dialog's order.
@@ -51,14 +51,14 @@ struct Polje {
     QString parametar;  // the parameter of the add and change ("@Naziv")
     int duzina = 50;    // the longest text
     Vrsta vrsta = Vrsta::Tekst;
-    Veza veza;          // Vrsta::Veza only
+    Veza veza;  // Vrsta::Veza only
 };
 
 // One check of the save, in order: a required field (text, or a chosen reference) or a number.
 struct Provera {
     QString kolona;
-    QString poruka;  // "Naziv niste uneli !"
-    bool broj = false;  // the field must hold a number (blank passes)
+    QString poruka;         // "Naziv niste uneli !"
+    bool broj = false;      // the field must hold a number (blank passes)
     bool doslovno = false;  // a required text compared as typed: blanks pass
 };
 
@@ -80,15 +80,15 @@ struct OpisDetalja {
 };
 
 struct OpisIzbora {
-    QString ime;     // "F_Drzave_Izbor"; empty: the list has no chooser
-    QString naslov;  // " Izbor drzave"
-    QString id;      // the public id ("Drz_Id")
-    QString naziv;   // the public name ("Drz_NAZIV")
+    QString ime;          // "F_Drzave_Izbor"; empty: the list has no chooser
+    QString naslov;       // " Izbor drzave"
+    QString id;           // the public id ("Drz_Id")
+    QString naziv;        // the public name ("Drz_NAZIV")
     QStringList dodatno;  // further values returned (column names, also the property names)
     std::vector<Kolona> kolone;
-    QString pretraga;  // the name column the search box looks in
-    QString sort;      // the order on opening; empty: as listed
-    QString dodaj;     // the caption of Command1 that adds an entry; empty: not offered
+    QString pretraga;     // the name column the search box looks in
+    QString sort;         // the order on opening; empty: as listed
+    QString dodaj;        // the caption of Command1 that adds an entry; empty: not offered
     bool naNovi = false;  // after an add the new entry is the current row
     // A button that changes the current entry ("cmdIzmeni", "Izmena mesta"); empty: none.
     QString izmeniDugme;
@@ -111,30 +111,30 @@ struct DodatniMeni {
 // The register's values and differences (the register frame reads them). The key field is the
 // declaration's `kljuc`; the list call's arguments are its `argumentiListe`.
 struct OpisRegistra {
-    QString ime;             // "F_Drzave"
-    QString naslov;          // the caption at load
-    QString meni;            // the top menu's objectName ("mnuDrzava")
-    QString natpisMenija;    // and caption ("Drzava..")
+    QString ime;           // "F_Drzave"
+    QString naslov;        // the caption at load
+    QString meni;          // the top menu's objectName ("mnuDrzava")
+    QString natpisMenija;  // and caption ("Drzava..")
     std::vector<Kolona> kolone;
-    QStringList filteri;     // the fields of txtFilter(0..n), box 0 first
-    QStringList tekstovi;    // text columns copied trimmed, "" for Null (DajTekstPolja)
-    QString skrivenFilter;   // the name column when the filter frame is hidden; empty: no filter
-    QString sort;            // the default sort after loading; empty: as listed
-    QString naslovStampe;    // print and export title (7-bit); empty: print does nothing and
-                             // mnuStampa is not available
-    QString naslovBrisanja;  // the title of the delete question
-    bool izgledSIkonom = true;     // false: the standard look keeps the form's own icon
-    bool napraviFilter = false;    // the filter is built by modRs.NapraviFilter ("*" splits the
-                                   // text into parts; the frame's filter does so in every register)
-    bool vidiUMeniju = false;      // mnuVidi opens the view
-    bool stavke = false;           // a toolbar button "Stavke" that does nothing
-    std::vector<DodatniMeni> meniji;  // further top menus without commands
+    QStringList filteri;        // the fields of txtFilter(0..n), box 0 first
+    QStringList tekstovi;       // text columns copied trimmed, "" for Null (DajTekstPolja)
+    QString skrivenFilter;      // the name column when the filter frame is hidden; empty: no filter
+    QString sort;               // the default sort after loading; empty: as listed
+    QString naslovStampe;       // print and export title (7-bit); empty: print does nothing and
+                                // mnuStampa is not available
+    QString naslovBrisanja;     // the title of the delete question
+    bool izgledSIkonom = true;  // false: the standard look keeps the form's own icon
+    bool napraviFilter = false;  // the filter is built by modRs.NapraviFilter ("*" splits the
+                                 // text into parts; the frame's filter does so in every register)
+    bool vidiUMeniju = false;    // mnuVidi opens the view
+    bool stavke = false;         // a toolbar button "Stavke" that does nothing
+    std::vector<DodatniMeni> meniji;   // further top menus without commands
     bool posleDodavanjaNadji = false;  // after an add: hidden-frame filter, the new row current
-    QString sortPosleDodavanja;    // after an add the list is sorted by it; empty: not re-sorted
-    bool naZadnji = false;         // after loading and after an add the last row is current
-    bool udeliKolona = true;       // column proportions computed and applied on resize
+    QString sortPosleDodavanja;  // after an add the list is sorted by it; empty: not re-sorted
+    bool naZadnji = false;       // after loading and after an add the last row is current
+    bool udeliKolona = true;     // column proportions computed and applied on resize
     bool zanemariGreskeRasporeda = true;
-    bool izvoz = true;             // the export menu
+    bool izvoz = true;  // the export menu
 };
 
 struct Sifarnik {
@@ -145,8 +145,8 @@ struct Sifarnik {
     QString izvor;            // the error source of the class ("BUS.Drzave")
     std::vector<Polje> polja;
     std::vector<Provera> provere;
-    QStringList ostaleKolone;     // further columns the list and the view return
-    QStringList redParametara;    // the columns in the order of the add; empty: as polja
+    QStringList ostaleKolone;   // further columns the list and the view return
+    QStringList redParametara;  // the columns in the order of the add; empty: as polja
     modOpsti::ListaParametara argumentiListe;  // the list call's arguments
     OpisDetalja detalj;
     OpisIzbora izbor;
@@ -155,13 +155,15 @@ struct Sifarnik {
     const Polje* polje(const QString& kolona) const;
     // The fields in the order of the add and change parameters.
     std::vector<const Polje*> parametri() const;
-    QString procedura(const char* radnja) const { return prefiks + QLatin1Char('_') + QLatin1String(radnja); }
+    QString procedura(const char* radnja) const {
+        return prefiks + QLatin1Char('_') + QLatin1String(radnja);
+    }
 };
 
 // Registers the five procedures of the declared table (plain SQL of both engines).
 void registrujProcedure(const Sifarnik& s);
-// Registers the procedures and the dialog, chooser and register by name (the declaration must outlive
-// the program: a static constant).
+// Registers the procedures and the dialog, chooser and register by name (the declaration must
+// outlive the program: a static constant).
 void registruj(const Sifarnik& s);
 // A new chooser of that name: a declared list's, else the one the dispatcher supplies (never
 // an open one, which may be the caller's own); nullptr when there is none.

@@ -5,14 +5,14 @@
 namespace zorel {
 
 class clsDrzave : public clsSifarnik {
-public:
+  public:
     clsDrzave();
 
     // The id of the country with that mark; 0 when none has it (and after an error message);
     // -1 when the procedure gave no id.
     int NadjiPoOznaci(const QString& oznaka);
 
-private:
+  private:
     DBAccess dba_;
 };
 

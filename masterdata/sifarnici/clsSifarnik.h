@@ -11,7 +11,7 @@
 namespace zorel {
 
 class clsSifarnik {
-public:
+  public:
     explicit clsSifarnik(const sifarnici::Sifarnik& s) : s_(s) {}
     ~clsSifarnik();
     clsSifarnik(const clsSifarnik&) = delete;
@@ -28,7 +28,7 @@ public:
 
     const sifarnici::Sifarnik& sifarnik() const { return s_; }
 
-private:
+  private:
     modOpsti::ListaParametara parametri(const QVariantMap& vrednosti) const;
     modOpsti::Parametar kljuc(int id) const;
 

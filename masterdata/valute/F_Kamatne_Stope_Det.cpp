@@ -18,7 +18,8 @@ const QString kNaslov = QStringLiteral("Kamatna stopa");
 
 }  // namespace
 
-F_Kamatne_Stope_Det::F_Kamatne_Stope_Det(QWidget* parent) : F_Sifarnik_Det(valute::KamatneStope(), parent) {
+F_Kamatne_Stope_Det::F_Kamatne_Stope_Det(QWidget* parent)
+    : F_Sifarnik_Det(valute::KamatneStope(), parent) {
     txtRbr_ = findChild<QLineEdit*>(QStringLiteral("txtRbr"));
     txtStopa_ = findChild<QLineEdit*>(QStringLiteral("txtStopa"));
     // The declared date row holds the picker instead of its text box.
@@ -43,10 +44,11 @@ void F_Kamatne_Stope_Det::Procitaj() {
     dtpDatum_->setDate(Sat::danas());
     if (EditMod == 2 || Id() == 0) {
         try {
-            txtRbr_->setText(QString::number(
-                DajSledeciBroj(QStringLiteral("Kamatne_Stope"), QStringLiteral("Ks_Red_Br"), {}, true)));
+            txtRbr_->setText(QString::number(DajSledeciBroj(
+                QStringLiteral("Kamatne_Stope"), QStringLiteral("Ks_Red_Br"), {}, true)));
         } catch (const std::exception& e) {
-            modOpsti::PrijaviGresku(e, QStringLiteral("F_Kamatne_Stope_Det"), QStringLiteral("Form_Load"));
+            modOpsti::PrijaviGresku(e, QStringLiteral("F_Kamatne_Stope_Det"),
+                                    QStringLiteral("Form_Load"));
         }
         return;
     }

@@ -12,14 +12,14 @@ namespace zorel {
 
 class F_Kamatne_Stope_Det : public F_Sifarnik_Det {
     Q_OBJECT
-public:
+  public:
     explicit F_Kamatne_Stope_Det(QWidget* parent = nullptr);
 
-protected:
+  protected:
     void Procitaj() override;
     void Snimi() override;
 
-private:
+  private:
     clsKamatneStope ks_;
     QLineEdit* txtRbr_;
     QLineEdit* txtStopa_;

@@ -63,11 +63,14 @@ void F_Kurs_Lista::napravi() {
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(2);
 
-    const auto akcija = [this](QWidget* m, const char* ime, const QString& tekst, std::function<void()> f) {
+    const auto akcija = [this](QWidget* m, const char* ime, const QString& tekst,
+                               std::function<void()> f) {
         auto* a = new QAction(tekst, m);
         a->setObjectName(QLatin1String(ime));
         m->addAction(a);
-        if (f) connect(a, &QAction::triggered, this, [f = std::move(f), ime] { RadnjaKorisnika(kIme, QLatin1String(ime), f); });
+        if (f)
+            connect(a, &QAction::triggered, this,
+                    [f = std::move(f), ime] { RadnjaKorisnika(kIme, QLatin1String(ime), f); });
         return a;
     };
     auto* traka = new QMenuBar(this);
@@ -79,7 +82,8 @@ void F_Kurs_Lista::napravi() {
     akcija(kurs, "mnuIzlaz1", QStringLiteral("Izlaz"), {});
     QMenu* izv = traka->addMenu(QStringLiteral("..Izvestaji.."));
     izv->setObjectName(QStringLiteral("mnuIzvestaji"));
-    akcija(izv, "mnuListaDanaBezKursa", QStringLiteral("Lista dana bez kursa"), [this] { ListaDanaBezKursa(); });
+    akcija(izv, "mnuListaDanaBezKursa", QStringLiteral("Lista dana bez kursa"),
+           [this] { ListaDanaBezKursa(); });
     QAction* izlaz = traka->addAction(QStringLiteral("Izlaz.."));
     izlaz->setObjectName(QStringLiteral("mnuIzlaz"));
     connect(izlaz, &QAction::triggered, this, &QWidget::close);
@@ -144,15 +148,18 @@ void F_Kurs_Lista::Ucitaj() {
     setWindowTitle(QStringLiteral("Kursna lista"));
     // Rates are changed only with the add right on this form's process.
     try {
-        izmenljivo_ = clsPravaPristupa().ImaPravoPristupaDa(kIme, QStringLiteral("Dodaj"), sesija().lngKorId);
+        izmenljivo_ =
+            clsPravaPristupa().ImaPravoPristupaDa(kIme, QStringLiteral("Dodaj"), sesija().lngKorId);
     } catch (const std::exception& e) {
         izmenljivo_ = false;
         modOpsti::PrijaviGresku(e, kIme, QStringLiteral("Form_Load"));
     }
-    modelS_->setIzmenljivaPolja(izmenljivo_ ? QStringList{QStringLiteral("Kurs_Donji"), QStringLiteral("Kurs_Srednji"),
+    modelS_->setIzmenljivaPolja(izmenljivo_ ? QStringList{QStringLiteral("Kurs_Donji"),
+                                                          QStringLiteral("Kurs_Srednji"),
                                                           QStringLiteral("Kurs_Gornji")}
                                             : QStringList{});
-    sGrid_->setEditTriggers(izmenljivo_ ? QAbstractItemView::AllEditTriggers : QAbstractItemView::NoEditTriggers);
+    sGrid_->setEditTriggers(izmenljivo_ ? QAbstractItemView::AllEditTriggers
+                                        : QAbstractItemView::NoEditTriggers);
     lngGodina = Sat::danas().year();
     napraviDane();
     staniNaDanas();
@@ -160,7 +167,8 @@ void F_Kurs_Lista::Ucitaj() {
 }
 
 QString F_Kurs_Lista::ImeDana(const QDate& d) {
-    static const char* const imena[] = {"Ponedeljak", "Utorak", "Sreda", "^etvrtak", "Petak", "Subota", "Nedelja"};
+    static const char* const imena[] = {"Ponedeljak", "Utorak", "Sreda",  "^etvrtak",
+                                        "Petak",      "Subota", "Nedelja"};
     if (!d.isValid()) return QString();
     return modFont::WinUUnicode(modFont::YuUWin(QLatin1String(imena[d.dayOfWeek() - 1])));
 }
@@ -174,7 +182,8 @@ void F_Kurs_Lista::napraviDane() {
     const QDate prvi(lngGodina, 1, 1);
     if (prvi.isValid()) {
         int rbr = 1;
-        for (QDate d = prvi; d.year() == lngGodina; d = d.addDays(1)) rsZ_.dodajRed({rbr++, dan(d), ImeDana(d)});
+        for (QDate d = prvi; d.year() == lngGodina; d = d.addDays(1))
+            rsZ_.dodajRed({rbr++, dan(d), ImeDana(d)});
     }
     rsZ_.zavrsiUcitavanje();
     modelZ_->postavi(rsZ_);
@@ -218,12 +227,15 @@ void F_Kurs_Lista::Zadnji() { PostaviDan(modelZ_->rowCount() - 1); }
 void F_Kurs_Lista::poslePomeranja() {
     const int red = tekuciDan();
     const int n = modelZ_->rowCount();
-    panel1_->setText(n == 0 || red < 0 ? QString() : QStringLiteral("%1-i od %2").arg(red + 1).arg(n));
+    panel1_->setText(n == 0 || red < 0 ? QString()
+                                       : QStringLiteral("%1-i od %2").arg(red + 1).arg(n));
     if (red >= 0) {
         const QDate d = modelZ_->data(modelZ_->index(red, 1), Qt::EditRole).toDateTime().date();
-        const QString ime = modelZ_->data(modelZ_->index(red, 2), Qt::EditRole).toString().trimmed();
-        frmStavke_->setTitle(QStringLiteral("Kursna lista na dan: ") + d.toString(QStringLiteral("dd.MM.yyyy")) +
-                             QStringLiteral(" (") + ime + QLatin1Char(')'));
+        const QString ime =
+            modelZ_->data(modelZ_->index(red, 2), Qt::EditRole).toString().trimmed();
+        frmStavke_->setTitle(QStringLiteral("Kursna lista na dan: ") +
+                             d.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" (") + ime +
+                             QLatin1Char(')'));
     }
     prikaziKurseve();
 }
@@ -242,8 +254,10 @@ void F_Kurs_Lista::prikaziKurseve() {
     RecordSet& izvor = kurs_.rsLista;
     if (izvor.IsOpen())
         for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext())
-            rsS_.dodajRed({izvor.value(QStringLiteral("Kurs_Id")), izvor.value(QStringLiteral("Val_NAZIV")),
-                           izvor.value(QStringLiteral("Kurs_Donji")), izvor.value(QStringLiteral("Kurs_Srednji")),
+            rsS_.dodajRed({izvor.value(QStringLiteral("Kurs_Id")),
+                           izvor.value(QStringLiteral("Val_NAZIV")),
+                           izvor.value(QStringLiteral("Kurs_Donji")),
+                           izvor.value(QStringLiteral("Kurs_Srednji")),
                            izvor.value(QStringLiteral("Kurs_Gornji"))});
     rsS_.zavrsiUcitavanje();
     rsS_.setSort(QStringLiteral("Val_Naziv"));
@@ -278,7 +292,8 @@ void F_Kurs_Lista::sacuvajRed(int red) {
     // The row is repainted in place: resetting the model under the editor that committed this
     // cell would open a new editor on a dead focus chain.
     if (red >= 0 && red < modelS_->rowCount())
-        Q_EMIT modelS_->dataChanged(modelS_->index(red, 0), modelS_->index(red, modelS_->columnCount() - 1));
+        Q_EMIT modelS_->dataChanged(modelS_->index(red, 0),
+                                    modelS_->index(red, modelS_->columnCount() - 1));
 }
 
 // The chooser opens on the current year; its year is taken also when it was cancelled.
@@ -297,10 +312,11 @@ void F_Kurs_Lista::ListaDanaBezKursa() {
     kurs_.IzlistajNepopunjeneDane(dan(Sat::danas()));
     RecordSet& izvor = kurs_.rsLista;
     if (!izvor.IsOpen() || izvor.RecordCount() == 0) return;
-    RecordSet zbir = RecordSet::napravi(
-        {{QStringLiteral("Naziv"), AdoTip::adVarChar, 50}, {QStringLiteral("Vrednost"), AdoTip::adDouble, 8}});
+    RecordSet zbir = RecordSet::napravi({{QStringLiteral("Naziv"), AdoTip::adVarChar, 50},
+                                         {QStringLiteral("Vrednost"), AdoTip::adDouble, 8}});
     for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext())
-        zbir.dodajRed({DajDatumPolja(izvor.value(QStringLiteral("Kurs_Datum"))).toString(QStringLiteral("dd.MM.yyyy")),
+        zbir.dodajRed({DajDatumPolja(izvor.value(QStringLiteral("Kurs_Datum")))
+                           .toString(QStringLiteral("dd.MM.yyyy")),
                        izvor.value(QStringLiteral("Kurs_Srednji"))});
     zbir.zavrsiUcitavanje();
     Pre_Sume::Prikazi(zbir, false, RecordSet());
@@ -308,12 +324,18 @@ void F_Kurs_Lista::ListaDanaBezKursa() {
 
 void F_Kurs_Lista::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
-        case Qt::Key_Home: return Prvi();
-        case Qt::Key_Up: return Prethodni();
-        case Qt::Key_Down: return Sledeci();
-        case Qt::Key_End: return Zadnji();
-        case Qt::Key_F10: return IzaberiGodinu();
-        default: QWidget::keyPressEvent(e);
+        case Qt::Key_Home:
+            return Prvi();
+        case Qt::Key_Up:
+            return Prethodni();
+        case Qt::Key_Down:
+            return Sledeci();
+        case Qt::Key_End:
+            return Zadnji();
+        case Qt::Key_F10:
+            return IzaberiGodinu();
+        default:
+            QWidget::keyPressEvent(e);
     }
 }
 

@@ -22,7 +22,7 @@ class RecordSetModel;
 class F_Kurs_Lista : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int lngGodina MEMBER lngGodina)
-public:
+  public:
     explicit F_Kurs_Lista(QWidget* parent = nullptr);
     ~F_Kurs_Lista() override;
 
@@ -49,11 +49,11 @@ public:
     // The name of the weekday as stored ("^etvrtak" in the 7-bit code).
     static QString ImeDana(const QDate& d);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
     void napravi();
     void napraviDane();
     // Today when the list holds it, else the last day.

@@ -17,7 +17,8 @@ enum class Vrsta { Ulazni, Izlazni };  // Zur_Id, Zir_Id
 struct Izvor {
     // The firm's invoices in the currency dated up to the day and still open on it: Pl_Id, Id
     // (the invoice), Iznos (the open amount in the currency, > 0), Kurs (the invoice's own rate).
-    std::function<RecordSet(const QSqlDatabase& db, int komId, int valId, const QDateTime& datum)> otvorene;
+    std::function<RecordSet(const QSqlDatabase& db, int komId, int valId, const QDateTime& datum)>
+        otvorene;
     // The invoice's ordinal (Zur_Red_Br / Zir_Red_Br) for the lines; Null when unknown.
     std::function<QVariant(const QSqlDatabase& db, int id)> redniBroj;
 };

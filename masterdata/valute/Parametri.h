@@ -17,7 +17,8 @@ inline modOpsti::Parametar datum(const char* ime, const QDateTime& v) {
     return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8, v);
 }
 // A text cut to the parameter's size.
-inline modOpsti::Parametar tekst(const char* ime, int sirina, const QString& v, int tip = AdoTip::adVarWChar) {
+inline modOpsti::Parametar tekst(const char* ime, int sirina, const QString& v,
+                                 int tip = AdoTip::adVarWChar) {
     return modOpsti::NapraviParametar(QLatin1String(ime), tip, sirina, v.left(sirina));
 }
 

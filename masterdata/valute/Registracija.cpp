@@ -10,7 +10,10 @@ namespace zorel::masterdata::valute {
 void registrujProcedure();
 
 void Registruj() {
-    Shema::registruj({QStringLiteral("masterdata.valute"), 31, QStringLiteral(":/masterdata/valute/schema.sql"), {}});
+    Shema::registruj({QStringLiteral("masterdata.valute"),
+                      31,
+                      QStringLiteral(":/masterdata/valute/schema.sql"),
+                      {}});
     sifarnici::registruj(zorel::valute::Valute());
     sifarnici::registruj(zorel::valute::KamatneStope());
     // After the declared ones: the rates' procedures carry the owner, the currencies' delete
@@ -18,7 +21,8 @@ void Registruj() {
     registrujProcedure();
     modMetod::registruj(QStringLiteral("F_Kamatne_Stope_Det"),
                         {[] { return new F_Kamatne_Stope_Det; }, {QStringLiteral("Show")}});
-    modMetod::registruj(QStringLiteral("F_Kurs_Lista"), {[] { return new F_Kurs_Lista; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_Kurs_Lista"),
+                        {[] { return new F_Kurs_Lista; }, {QStringLiteral("Show")}});
 }
 
 }  // namespace zorel::masterdata::valute

@@ -33,26 +33,30 @@ QDate clsKamatneStope::Datum(int godina, int mesec, int dan) {
 
 void clsKamatneStope::Izlistaj(int lngZokId) {
     Tiho(kIzvor, "Izlistaj", 0, [&] {
-        rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Kamatne_Stope_Lista"), {ceo("@ZokId", lngZokId)});
+        rsLista =
+            dba_.RunSPReturnRS(QStringLiteral("s_Kamatne_Stope_Lista"), {ceo("@ZokId", lngZokId)});
         return 0;
     });
 }
 
 void clsKamatneStope::Vidi(int lngKsId) {
     Tiho(kIzvor, "Vidi", 0, [&] {
-        rsJedno = dba_.RunSPReturnRS(QStringLiteral("s_Kamatne_Stope_Vidi"), {ceo("@KsId", lngKsId)});
+        rsJedno =
+            dba_.RunSPReturnRS(QStringLiteral("s_Kamatne_Stope_Vidi"), {ceo("@KsId", lngKsId)});
         return 0;
     });
 }
 
 int clsKamatneStope::Dodaj(int lngZokId, int lngRedBr, const QDateTime& dtDatum, double dblStopa) {
     return Prijavljeno(kIzvor, "Dodaj", 0, [&] {
-        const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Kamatne_Stope_Dodaj"), red(lngZokId, lngRedBr, dtDatum, dblStopa));
+        const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Kamatne_Stope_Dodaj"),
+                                               red(lngZokId, lngRedBr, dtDatum, dblStopa));
         return id > 0 ? id : -1;
     });
 }
 
-bool clsKamatneStope::Izmeni(int lngKsId, int lngZokId, int lngRedBr, const QDateTime& dtDatum, double dblStopa) {
+bool clsKamatneStope::Izmeni(int lngKsId, int lngZokId, int lngRedBr, const QDateTime& dtDatum,
+                             double dblStopa) {
     return Prijavljeno(kIzvor, "Izmeni", false, [&] {
         modOpsti::ListaParametara l = red(lngZokId, lngRedBr, dtDatum, dblStopa);
         l.prepend(ceo("@KsId", lngKsId));
@@ -61,31 +65,36 @@ bool clsKamatneStope::Izmeni(int lngKsId, int lngZokId, int lngRedBr, const QDat
 }
 
 bool clsKamatneStope::Brisi(int lngKsId) {
-    return Tiho(kIzvor, "Brisi", false,
-                [&] { return dba_.RunSP(QStringLiteral("s_Kamatne_Stope_Brisi"), {ceo("@KsId", lngKsId)}); });
+    return Tiho(kIzvor, "Brisi", false, [&] {
+        return dba_.RunSP(QStringLiteral("s_Kamatne_Stope_Brisi"), {ceo("@KsId", lngKsId)});
+    });
 }
 
 double clsKamatneStope::DajStopu(int lngGodina, int lngMesec, int lngZokId) {
     return Prijavljeno(kIzvor, "DajStopu", 0.0, [&] {
-        return dba_.RunSPReturnDouble(QStringLiteral("s_Kamatne_Stope_Daj_Stopu"),
-                                      {ceo("@Godina", lngGodina), ceo("@Mesec", lngMesec), ceo("@ZokId", lngZokId)});
+        return dba_.RunSPReturnDouble(
+            QStringLiteral("s_Kamatne_Stope_Daj_Stopu"),
+            {ceo("@Godina", lngGodina), ceo("@Mesec", lngMesec), ceo("@ZokId", lngZokId)});
     });
 }
 
 double clsKamatneStope::DajStopuPoNovom(int lngGodina, int lngMesec, int lngDan, int lngZokId) {
     return Prijavljeno(kIzvor, "DajStopuPoNovom", 0.0, [&] {
         const QDateTime dtum(Datum(lngGodina, lngMesec, lngDan), QTime(0, 0));
-        return dba_.RunSPReturnDouble(QStringLiteral("s_Kamatne_Stope_Daj_Stopu_Po_Novom"),
-                                      {ceo("@Godina", lngGodina), ceo("@Mesec", lngMesec), ceo("@Dan", lngDan),
-                                       datum("@Dtum", dtum), ceo("@ZokId", lngZokId)});
+        return dba_.RunSPReturnDouble(
+            QStringLiteral("s_Kamatne_Stope_Daj_Stopu_Po_Novom"),
+            {ceo("@Godina", lngGodina), ceo("@Mesec", lngMesec), ceo("@Dan", lngDan),
+             datum("@Dtum", dtum), ceo("@ZokId", lngZokId)});
     });
 }
 
-double clsKamatneStope::DajDanPromeneStope(int lngGodina, int lngMesec, int lngDanOd, int lngDanDo, int lngZokId) {
+double clsKamatneStope::DajDanPromeneStope(int lngGodina, int lngMesec, int lngDanOd, int lngDanDo,
+                                           int lngZokId) {
     return Prijavljeno(kIzvor, "DajDanPromeneStope", 0.0, [&] {
-        const double d = dba_.RunSPReturnDouble(QStringLiteral("s_Kamatne_Stope_Daj_Dan_Promene_Stope"),
-                                                {ceo("@Godina", lngGodina), ceo("@Mesec", lngMesec),
-                                                 ceo("@DanOd", lngDanOd), ceo("@DanDo", lngDanDo), ceo("@ZokId", lngZokId)});
+        const double d = dba_.RunSPReturnDouble(
+            QStringLiteral("s_Kamatne_Stope_Daj_Dan_Promene_Stope"),
+            {ceo("@Godina", lngGodina), ceo("@Mesec", lngMesec), ceo("@DanOd", lngDanOd),
+             ceo("@DanDo", lngDanDo), ceo("@ZokId", lngZokId)});
         return d < 0 ? d : ZaokruziNaParno(d, 0);
     });
 }

@@ -12,7 +12,7 @@
 namespace zorel {
 
 class clsKamatneStope {
-public:
+  public:
     ~clsKamatneStope();
 
     RecordSet rsLista;  // Ks_Id, Ks_Red_Br, Ks_Datum, Ks_Stopa of one owner
@@ -32,12 +32,13 @@ public:
     // (day 0 is the last day of the previous month).
     double DajStopuPoNovom(int lngGodina, int lngMesec, int lngDan, int lngZokId);
     // The first day after lngDanOd, up to lngDanDo, on which a new rate becomes valid.
-    double DajDanPromeneStope(int lngGodina, int lngMesec, int lngDanOd, int lngDanDo, int lngZokId);
+    double DajDanPromeneStope(int lngGodina, int lngMesec, int lngDanOd, int lngDanDo,
+                              int lngZokId);
 
     // The calendar date of (year, month, day) with the day carried outside the month.
     static QDate Datum(int godina, int mesec, int dan);
 
-private:
+  private:
     DBAccess dba_;
 };
 

@@ -22,10 +22,10 @@ modOpsti::ListaParametara oznakaIDan(const QString& oznaka, const QDateTime& d) 
     return {tekst("@Oznaka", 8, oznaka, AdoTip::adVarChar), datum("@Datum", d)};
 }
 
-modOpsti::ListaParametara zaglavlje(int valId, int redBr, const QString& brDok, const QDateTime& d, double kurs,
-                                    const QString& napomena) {
-    return {ceo("@ValId", valId),   ceo("@RedBr", redBr), tekst("@BrDok", 8, brDok),
-            datum("@Datum", d),     broj("@Kurs", kurs),  tekst("@Napomena", 150, napomena)};
+modOpsti::ListaParametara zaglavlje(int valId, int redBr, const QString& brDok, const QDateTime& d,
+                                    double kurs, const QString& napomena) {
+    return {ceo("@ValId", valId), ceo("@RedBr", redBr), tekst("@BrDok", 8, brDok),
+            datum("@Datum", d),   broj("@Kurs", kurs),  tekst("@Napomena", 150, napomena)};
 }
 
 modOpsti::ListaParametara stavka(int plId, int zurId, int zirId, double duguje, double potrazuje) {
@@ -36,7 +36,8 @@ modOpsti::ListaParametara stavka(int plId, int zurId, int zirId, double duguje, 
 }  // namespace
 
 clsKurs::~clsKurs() {
-    for (RecordSet* rs : {&rsLista, &rsJedno, &rsZokrLista, &rsZokrJedan, &rsSokrLista, &rsSokrJedan})
+    for (RecordSet* rs :
+         {&rsLista, &rsJedno, &rsZokrLista, &rsZokrJedan, &rsSokrLista, &rsSokrJedan})
         modStandardneFunkcije::ZatvoriRs(*rs);
 }
 
@@ -45,7 +46,8 @@ clsKurs::~clsKurs() {
 void clsKurs::IzlistajNepopunjeneDane(const QDateTime& dtDatum) {
     Tiho(kIzvor, "IzlistajNepopunjeneDane", 0, [&] {
         dba_.RunSP(QStringLiteral("s_Kurs_Ubaci"), {datum("@Datum", dtDatum)});
-        rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Kurs_Lista_Nepopunjenih"), {datum("@Datum", dtDatum)});
+        rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Kurs_Lista_Nepopunjenih"),
+                                     {datum("@Datum", dtDatum)});
         return 0;
     });
 }
@@ -68,22 +70,25 @@ void clsKurs::Vidi(int lngKursId) {
 
 bool clsKurs::Izmeni(int lngKursId, double dblDonji, double dblSrednji, double dblGornji) {
     return Prijavljeno(kIzvor, "Izmeni", false, [&] {
-        return dba_.RunSP(QStringLiteral("s_Kurs_Izmeni"), {ceo("@KursId", lngKursId), broj("@Donji", dblDonji),
-                                                            broj("@Srednji", dblSrednji), broj("@Gornji", dblGornji)});
+        return dba_.RunSP(QStringLiteral("s_Kurs_Izmeni"),
+                          {ceo("@KursId", lngKursId), broj("@Donji", dblDonji),
+                           broj("@Srednji", dblSrednji), broj("@Gornji", dblGornji)});
     });
 }
 
 // Callers take a result of 1 or less as "no rate for the day".
 double clsKurs::DajKursPoOznaci(const QString& strOznaka, const QDateTime& dtDatum) {
     return Tiho(kIzvor, "DajKursPoOznaci", 0.0, [&] {
-        const double k = dba_.RunSPReturnDouble(QStringLiteral("s_Kurs_Daj_Po_Oznaci"), oznakaIDan(strOznaka, dtDatum));
+        const double k = dba_.RunSPReturnDouble(QStringLiteral("s_Kurs_Daj_Po_Oznaci"),
+                                                oznakaIDan(strOznaka, dtDatum));
         return k > 0 ? k : 1.0;
     });
 }
 
 double clsKurs::DajGornjiKursPoOznaci(const QString& strOznaka, const QDateTime& dtDatum) {
     return Tiho(kIzvor, "DajGornjiKursPoOznaci", 0.0, [&] {
-        return dba_.RunSPReturnDouble(QStringLiteral("s_Kurs_Daj_Gornji_Po_Oznaci"), oznakaIDan(strOznaka, dtDatum));
+        return dba_.RunSPReturnDouble(QStringLiteral("s_Kurs_Daj_Gornji_Po_Oznaci"),
+                                      oznakaIDan(strOznaka, dtDatum));
     });
 }
 
@@ -99,25 +104,31 @@ void clsKurs::IzlistajZaglavljaKursnihRazlika() {
 
 void clsKurs::VidiZaglavljeKursneRazlike(int lngZokrId) {
     Tiho(kIzvor, "VidiZaglavljeKursneRazlike", 0, [&] {
-        rsZokrJedan = dba_.RunSPReturnRS(QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Vidi"), {ceo("@ZokrId", lngZokrId)});
+        rsZokrJedan = dba_.RunSPReturnRS(QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Vidi"),
+                                         {ceo("@ZokrId", lngZokrId)});
         return 0;
     });
 }
 
-int clsKurs::DodajZaglavljeKursneRazlike(int lngValId, int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
-                                         double dblKurs, const QString& strNapomena) {
+int clsKurs::DodajZaglavljeKursneRazlike(int lngValId, int lngRedBr, const QString& strBrDok,
+                                         const QDateTime& dtDatum, double dblKurs,
+                                         const QString& strNapomena) {
     return Prijavljeno(kIzvor, "DodajZaglavljeKursneRazlike", -1, [&] {
-        modOpsti::ListaParametara l = zaglavlje(lngValId, lngRedBr, strBrDok, dtDatum, dblKurs, strNapomena);
+        modOpsti::ListaParametara l =
+            zaglavlje(lngValId, lngRedBr, strBrDok, dtDatum, dblKurs, strNapomena);
         l.prepend(ceo("@KomId", sesija().lngKomId));
-        const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Dodaj"), l);
+        const int id =
+            dba_.RunSPReturnInteger(QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Dodaj"), l);
         return id > 0 ? id : -1;
     });
 }
 
-bool clsKurs::IzmeniZaglavljeKursneRazlike(int lngZokrId, int lngValId, int lngRedBr, const QString& strBrDok,
-                                           const QDateTime& dtDatum, double dblKurs, const QString& strNapomena) {
+bool clsKurs::IzmeniZaglavljeKursneRazlike(int lngZokrId, int lngValId, int lngRedBr,
+                                           const QString& strBrDok, const QDateTime& dtDatum,
+                                           double dblKurs, const QString& strNapomena) {
     return Prijavljeno(kIzvor, "IzmeniZaglavljeKursneRazlike", false, [&] {
-        modOpsti::ListaParametara l = zaglavlje(lngValId, lngRedBr, strBrDok, dtDatum, dblKurs, strNapomena);
+        modOpsti::ListaParametara l =
+            zaglavlje(lngValId, lngRedBr, strBrDok, dtDatum, dblKurs, strNapomena);
         l.prepend(ceo("@ZokrId", lngZokrId));
         return dba_.RunSP(QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Izmeni"), l);
     });
@@ -125,36 +136,40 @@ bool clsKurs::IzmeniZaglavljeKursneRazlike(int lngZokrId, int lngValId, int lngR
 
 bool clsKurs::BrisiZaglavljeKursneRazlike(int lngZokrId) {
     return Tiho(kIzvor, "BrisiZaglavljeKursneRazlike", false, [&] {
-        return dba_.RunSP(QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Brisi"), {ceo("@ZokrId", lngZokrId)});
+        return dba_.RunSP(QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Brisi"),
+                          {ceo("@ZokrId", lngZokrId)});
     });
 }
 
 void clsKurs::IzlistajStavkeKursnihRazlika(int lngZokrId) {
     Tiho(kIzvor, "IzlistajStavkeKursnihRazlika", 0, [&] {
-        rsSokrLista = dba_.RunSPReturnRS(QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Lista"), {ceo("@ZokrId", lngZokrId)});
+        rsSokrLista = dba_.RunSPReturnRS(QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Lista"),
+                                         {ceo("@ZokrId", lngZokrId)});
         return 0;
     });
 }
 
 void clsKurs::VidiStavkuKursneRazlike(int lngSokrId) {
     Tiho(kIzvor, "VidiStavkuKursneRazlike", 0, [&] {
-        rsSokrJedan = dba_.RunSPReturnRS(QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Vidi"), {ceo("@SokrId", lngSokrId)});
+        rsSokrJedan = dba_.RunSPReturnRS(QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Vidi"),
+                                         {ceo("@SokrId", lngSokrId)});
         return 0;
     });
 }
 
-int clsKurs::DodajStavkuKursneRazlike(int lngZokrId, int lngPlId, int lngZurId, int lngZirId, double dblDuguje,
-                                      double dblPotrazuje) {
+int clsKurs::DodajStavkuKursneRazlike(int lngZokrId, int lngPlId, int lngZurId, int lngZirId,
+                                      double dblDuguje, double dblPotrazuje) {
     return Prijavljeno(kIzvor, "DodajStavkuKursneRazlike", -1, [&] {
         modOpsti::ListaParametara l = stavka(lngPlId, lngZurId, lngZirId, dblDuguje, dblPotrazuje);
         l.prepend(ceo("@ZokrId", lngZokrId));
-        const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Dodaj"), l);
+        const int id =
+            dba_.RunSPReturnInteger(QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Dodaj"), l);
         return id > 0 ? id : -1;
     });
 }
 
-bool clsKurs::IzmeniStavkuKursneRazlike(int lngSokrId, int lngPlId, int lngZurId, int lngZirId, double dblDuguje,
-                                        double dblPotrazuje) {
+bool clsKurs::IzmeniStavkuKursneRazlike(int lngSokrId, int lngPlId, int lngZurId, int lngZirId,
+                                        double dblDuguje, double dblPotrazuje) {
     return Prijavljeno(kIzvor, "IzmeniStavkuKursneRazlike", false, [&] {
         modOpsti::ListaParametara l = stavka(lngPlId, lngZurId, lngZirId, dblDuguje, dblPotrazuje);
         l.prepend(ceo("@SokrId", lngSokrId));
@@ -164,20 +179,23 @@ bool clsKurs::IzmeniStavkuKursneRazlike(int lngSokrId, int lngPlId, int lngZurId
 
 bool clsKurs::BrisiStavkuKursneRazlike(int lngSokrId) {
     return Tiho(kIzvor, "BrisiStavkuKursneRazlike", false, [&] {
-        return dba_.RunSP(QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Brisi"), {ceo("@SokrId", lngSokrId)});
+        return dba_.RunSP(QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Brisi"),
+                          {ceo("@SokrId", lngSokrId)});
     });
 }
 
 bool clsKurs::NapraviStavkeObracunaKursnihRazlika(int lngZokrId) {
     return Tiho(kIzvor, "NapraviStavkeObracunaKursnihRazlika", false, [&] {
-        return dba_.RunSP(QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Napravi"), {ceo("@ZokrId", lngZokrId)});
+        return dba_.RunSP(QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Napravi"),
+                          {ceo("@ZokrId", lngZokrId)});
     });
 }
 
 double clsKurs::DajPoslednjiKurs(int lngZizId, int lngZurId, int lngZirId) {
     return Prijavljeno(kIzvor, "DajPoslednjiKurs", -1.0, [&] {
-        const double k = dba_.RunSPReturnDouble(QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Daj_Poslednji_Kurs"),
-                                                {ceo("@ZizId", lngZizId), ceo("@ZurId", lngZurId), ceo("@ZirId", lngZirId)});
+        const double k = dba_.RunSPReturnDouble(
+            QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Daj_Poslednji_Kurs"),
+            {ceo("@ZizId", lngZizId), ceo("@ZurId", lngZurId), ceo("@ZirId", lngZirId)});
         return k > 0 ? k : -1.0;
     });
 }

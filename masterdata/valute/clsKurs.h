@@ -14,7 +14,7 @@
 namespace zorel {
 
 class clsKurs {
-public:
+  public:
     ~clsKurs();
 
     RecordSet rsLista;  // a day's rates, or the days without rates
@@ -43,17 +43,19 @@ public:
     void IzlistajZaglavljaKursnihRazlika();
     void VidiZaglavljeKursneRazlike(int lngZokrId);
     // The new Zokr_Id; -1 when none or after a reported error.
-    int DodajZaglavljeKursneRazlike(int lngValId, int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
-                                    double dblKurs, const QString& strNapomena);
-    bool IzmeniZaglavljeKursneRazlike(int lngZokrId, int lngValId, int lngRedBr, const QString& strBrDok,
-                                      const QDateTime& dtDatum, double dblKurs, const QString& strNapomena);
+    int DodajZaglavljeKursneRazlike(int lngValId, int lngRedBr, const QString& strBrDok,
+                                    const QDateTime& dtDatum, double dblKurs,
+                                    const QString& strNapomena);
+    bool IzmeniZaglavljeKursneRazlike(int lngZokrId, int lngValId, int lngRedBr,
+                                      const QString& strBrDok, const QDateTime& dtDatum,
+                                      double dblKurs, const QString& strNapomena);
     bool BrisiZaglavljeKursneRazlike(int lngZokrId);
     void IzlistajStavkeKursnihRazlika(int lngZokrId);
     void VidiStavkuKursneRazlike(int lngSokrId);
-    int DodajStavkuKursneRazlike(int lngZokrId, int lngPlId, int lngZurId, int lngZirId, double dblDuguje,
-                                 double dblPotrazuje);
-    bool IzmeniStavkuKursneRazlike(int lngSokrId, int lngPlId, int lngZurId, int lngZirId, double dblDuguje,
-                                   double dblPotrazuje);
+    int DodajStavkuKursneRazlike(int lngZokrId, int lngPlId, int lngZurId, int lngZirId,
+                                 double dblDuguje, double dblPotrazuje);
+    bool IzmeniStavkuKursneRazlike(int lngSokrId, int lngPlId, int lngZurId, int lngZirId,
+                                   double dblDuguje, double dblPotrazuje);
     bool BrisiStavkuKursneRazlike(int lngSokrId);
     // Makes the calculation's lines from the open invoices (see IzvoriKursnihRazlika.h).
     bool NapraviStavkeObracunaKursnihRazlika(int lngZokrId);
@@ -61,7 +63,7 @@ public:
     // statement; -1 when there is none or after a reported error.
     double DajPoslednjiKurs(int lngZizId, int lngZurId, int lngZirId);
 
-private:
+  private:
     DBAccess dba_;
 };
 

@@ -10,7 +10,9 @@ namespace {
 const QString kIzvor = QStringLiteral("BUS.Valute");
 
 QVariantMap polja(const QString& sifra, const QString& naziv, const QString& oznaka) {
-    return {{QStringLiteral("Val_Sifra"), sifra}, {QStringLiteral("Val_NAZIV"), naziv}, {QStringLiteral("Val_Oznaka"), oznaka}};
+    return {{QStringLiteral("Val_Sifra"), sifra},
+            {QStringLiteral("Val_NAZIV"), naziv},
+            {QStringLiteral("Val_Oznaka"), oznaka}};
 }
 
 }  // namespace
@@ -23,30 +25,37 @@ int clsValuta::Dodaj(const QString& strSifra, const QString& strNaziv, const QSt
     return clsSifarnik::Dodaj(polja(strSifra, strNaziv, strOznaka));
 }
 
-bool clsValuta::Izmeni(int lngValId, const QString& strSifra, const QString& strNaziv, const QString& strOznaka) {
+bool clsValuta::Izmeni(int lngValId, const QString& strSifra, const QString& strNaziv,
+                       const QString& strOznaka) {
     return clsSifarnik::Izmeni(lngValId, polja(strSifra, strNaziv, strOznaka));
 }
 
 int clsValuta::DajPoOznaci(const QString& strOznaka) {
     return modOpsti::Prijavljeno(kIzvor, "DajPoOznaci", 0, [&] {
-        return dba_.RunSPReturnInteger(QStringLiteral("s_Valute_Daj_Po_Oznaci"), {tekst("@Oznaka", 10, strOznaka)});
+        return dba_.RunSPReturnInteger(QStringLiteral("s_Valute_Daj_Po_Oznaci"),
+                                       {tekst("@Oznaka", 10, strOznaka)});
     });
 }
 
 // Matched by mark only: a currency with the same mark and another code or name counts as found.
-int clsValuta::NadjiNaServeruZaPrenos(const QString& strSifra, const QString& strNaziv, const QString& strOznaka) {
+int clsValuta::NadjiNaServeruZaPrenos(const QString& strSifra, const QString& strNaziv,
+                                      const QString& strOznaka) {
     return modOpsti::Prijavljeno(kIzvor, "NadjiNaServeruZaPrenos", 0, [&] {
-        const int id = dba_.RunSPReturnIntegerZaPrenos(QStringLiteral("s_Valute_Daj_Id"), {tekst("@Oznaka", 5, strOznaka)});
+        const int id = dba_.RunSPReturnIntegerZaPrenos(QStringLiteral("s_Valute_Daj_Id"),
+                                                       {tekst("@Oznaka", 5, strOznaka)});
         if (id > 0) return id;
-        return dba_.RunSPReturnIntegerZaPrenos(QStringLiteral("s_Valute_Dodaj"),
-                                               {tekst("@Sifra", 3, strSifra), tekst("@Naziv", 50, strNaziv),
-                                                tekst("@Oznaka", 5, strOznaka)});
+        return dba_.RunSPReturnIntegerZaPrenos(
+            QStringLiteral("s_Valute_Dodaj"),
+            {tekst("@Sifra", 3, strSifra), tekst("@Naziv", 50, strNaziv),
+             tekst("@Oznaka", 5, strOznaka)});
     });
 }
 
-int clsValuta::NadjiUAgenciji(const QString& strSifra, const QString& strNaziv, const QString& strOznaka) {
+int clsValuta::NadjiUAgenciji(const QString& strSifra, const QString& strNaziv,
+                              const QString& strOznaka) {
     return modOpsti::Prijavljeno(kIzvor, "NadjiUAgenciji", 0, [&] {
-        const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Valute_Daj_Id"), {tekst("@Oznaka", 5, strOznaka)});
+        const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Valute_Daj_Id"),
+                                               {tekst("@Oznaka", 5, strOznaka)});
         if (id > 0) return id;
         return dba_.RunSPReturnInteger(QStringLiteral("s_Valute_Dodaj"),
                                        {tekst("@Sifra", 3, strSifra), tekst("@Naziv", 50, strNaziv),

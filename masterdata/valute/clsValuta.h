@@ -8,22 +8,24 @@
 namespace zorel {
 
 class clsValuta : public clsSifarnik {
-public:
+  public:
     clsValuta();
 
     using clsSifarnik::Dodaj;
     using clsSifarnik::Izmeni;
     // The new Val_Id; -1 when the procedure gives none; 0 after a reported error.
     int Dodaj(const QString& strSifra, const QString& strNaziv, const QString& strOznaka);
-    bool Izmeni(int lngValId, const QString& strSifra, const QString& strNaziv, const QString& strOznaka);
+    bool Izmeni(int lngValId, const QString& strSifra, const QString& strNaziv,
+                const QString& strOznaka);
     // Val_Id of the currency with that mark ("din" is the dinar); -1 when none has it.
     int DajPoOznaci(const QString& strOznaka);
     // Found by mark (only) on the transfer database, else added there.
-    int NadjiNaServeruZaPrenos(const QString& strSifra, const QString& strNaziv, const QString& strOznaka);
+    int NadjiNaServeruZaPrenos(const QString& strSifra, const QString& strNaziv,
+                               const QString& strOznaka);
     // The same on the main database.
     int NadjiUAgenciji(const QString& strSifra, const QString& strNaziv, const QString& strOznaka);
 
-private:
+  private:
     DBAccess dba_;
 };
 

@@ -17,9 +17,15 @@ using KursneRazlike::Vrsta;
 const QString kDomaca = QStringLiteral("din");
 
 Sql::Vez v(const char* ime, const QVariant& vrednost) { return {QLatin1String(ime), vrednost}; }
-int ceo(const PozivProcedure& p, const char* ime) { return p.pInt(QLatin1Char('@') + QLatin1String(ime)); }
-double broj(const PozivProcedure& p, const char* ime) { return p.pDouble(QLatin1Char('@') + QLatin1String(ime)); }
-QString tekst(const PozivProcedure& p, const char* ime) { return p.pText(QLatin1Char('@') + QLatin1String(ime)); }
+int ceo(const PozivProcedure& p, const char* ime) {
+    return p.pInt(QLatin1Char('@') + QLatin1String(ime));
+}
+double broj(const PozivProcedure& p, const char* ime) {
+    return p.pDouble(QLatin1Char('@') + QLatin1String(ime));
+}
+QString tekst(const PozivProcedure& p, const char* ime) {
+    return p.pText(QLatin1Char('@') + QLatin1String(ime));
+}
 QDateTime dan(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
 // A date parameter as its day (midnight); rate rows are keyed by the day.
 QDateTime danPar(const PozivProcedure& p, const char* ime) {
@@ -46,13 +52,17 @@ void valute() {
     // A currency that calculations or filled rates name stays; its unfilled rate rows go with it.
     KatalogProcedura::registruj(QStringLiteral("s_Valute_Brisi"), [](PozivProcedure& p) {
         const int id = ceo(p, "ValId");
-        const int n = p.skalar(QStringLiteral("SELECT (SELECT COUNT(*) FROM Zag_Obracuni_Kursnih_Razlika WHERE Val_Id = :a) "
-                                              "+ (SELECT COUNT(*) FROM Kursna_Lista WHERE Val_Id = :b AND "
-                                              "(Kurs_Donji <> 0 OR Kurs_Srednji <> 0 OR Kurs_Gornji <> 0))"),
-                               {v("a", id), v("b", id)})
-                          .toInt();
+        const int n =
+            p.skalar(
+                 QStringLiteral(
+                     "SELECT (SELECT COUNT(*) FROM Zag_Obracuni_Kursnih_Razlika WHERE Val_Id = :a) "
+                     "+ (SELECT COUNT(*) FROM Kursna_Lista WHERE Val_Id = :b AND "
+                     "(Kurs_Donji <> 0 OR Kurs_Srednji <> 0 OR Kurs_Gornji <> 0))"),
+                 {v("a", id), v("b", id)})
+                .toInt();
         if (n > 0)
-            throw Greska(QStringLiteral("s_Valute_Brisi"), QStringLiteral("Valuta se koristi, ne moze se obrisati."));
+            throw Greska(QStringLiteral("s_Valute_Brisi"),
+                         QStringLiteral("Valuta se koristi, ne moze se obrisati."));
         p.izvrsi(QStringLiteral("DELETE FROM Kursna_Lista WHERE Val_Id = :id"), {v("id", id)});
         p.izvrsi(QStringLiteral("DELETE FROM Valute WHERE Val_Id = :id"), {v("id", id)});
     });
@@ -61,13 +71,15 @@ void valute() {
 // ---- rates
 
 const QString kKurs = QStringLiteral(
-    "SELECT k.Kurs_Id, v.Val_Naziv AS Val_NAZIV, k.Kurs_Donji, k.Kurs_Srednji, k.Kurs_Gornji, k.Val_Id, "
+    "SELECT k.Kurs_Id, v.Val_Naziv AS Val_NAZIV, k.Kurs_Donji, k.Kurs_Srednji, k.Kurs_Gornji, "
+    "k.Val_Id, "
     "k.Kurs_Datum FROM Kursna_Lista k JOIN Valute v ON v.Val_Id = k.Val_Id ");
 
 // A rate of the currency with the mark on the day (lowest currency id first); none without a row.
 void kursPoOznaci(PozivProcedure& p, const char* kolona) {
-    izlaz(p, p.skalar(QStringLiteral("SELECT k.%1 FROM Kursna_Lista k JOIN Valute v ON v.Val_Id = k.Val_Id "
-                                     "WHERE v.Val_Oznaka = :o AND k.Kurs_Datum = :d ORDER BY v.Val_Id")
+    izlaz(p, p.skalar(QStringLiteral(
+                          "SELECT k.%1 FROM Kursna_Lista k JOIN Valute v ON v.Val_Id = k.Val_Id "
+                          "WHERE v.Val_Oznaka = :o AND k.Kurs_Datum = :d ORDER BY v.Val_Id")
                           .arg(QLatin1String(kolona)),
                       {v("o", tekst(p, "Oznaka")), v("d", danPar(p, "Datum"))}));
 }
@@ -78,24 +90,29 @@ void kursevi() {
     // same moment from making a second row (the NOT EXISTS alone would not on the server).
     KatalogProcedura::registruj(QStringLiteral("s_Kurs_Ubaci"), [](PozivProcedure& p) {
         const QDateTime d = danPar(p, "Datum");
-        p.izvrsi(QStringLiteral("INSERT INTO Kursna_Lista (Val_Id, Kurs_Datum) SELECT v.Val_Id, :d1 FROM Valute v "
-                                "WHERE NOT EXISTS (SELECT 1 FROM Kursna_Lista k WHERE k.Val_Id = v.Val_Id "
-                                "AND k.Kurs_Datum = :d2) ON CONFLICT (Val_Id, Kurs_Datum) DO NOTHING"),
-                 {v("d1", d), v("d2", d)});
+        p.izvrsi(
+            QStringLiteral(
+                "INSERT INTO Kursna_Lista (Val_Id, Kurs_Datum) SELECT v.Val_Id, :d1 FROM Valute v "
+                "WHERE NOT EXISTS (SELECT 1 FROM Kursna_Lista k WHERE k.Val_Id = v.Val_Id "
+                "AND k.Kurs_Datum = :d2) ON CONFLICT (Val_Id, Kurs_Datum) DO NOTHING"),
+            {v("d1", d), v("d2", d)});
     });
     KatalogProcedura::registruj(QStringLiteral("s_Kurs_Lista"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kKurs + QStringLiteral("WHERE k.Kurs_Datum = :d ORDER BY v.Val_Naziv, k.Kurs_Id"),
-                           {v("d", danPar(p, "Datum"))}));
+        p.vratiSkup(p.upit(
+            kKurs + QStringLiteral("WHERE k.Kurs_Datum = :d ORDER BY v.Val_Naziv, k.Kurs_Id"),
+            {v("d", danPar(p, "Datum"))}));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Kurs_Vidi"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kKurs + QStringLiteral("WHERE k.Kurs_Id = :id"), {v("id", ceo(p, "KursId"))}));
+        p.vratiSkup(
+            p.upit(kKurs + QStringLiteral("WHERE k.Kurs_Id = :id"), {v("id", ceo(p, "KursId"))}));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Kurs_Izmeni"), [](PozivProcedure& p) {
-        nePostoji("s_Kurs_Izmeni",
-                  p.izvrsi(QStringLiteral("UPDATE Kursna_Lista SET Kurs_Donji = :dn, Kurs_Srednji = :sr, "
-                                          "Kurs_Gornji = :gr WHERE Kurs_Id = :id"),
-                           {v("dn", broj(p, "Donji")), v("sr", broj(p, "Srednji")), v("gr", broj(p, "Gornji")),
-                            v("id", ceo(p, "KursId"))}));
+        nePostoji(
+            "s_Kurs_Izmeni",
+            p.izvrsi(QStringLiteral("UPDATE Kursna_Lista SET Kurs_Donji = :dn, Kurs_Srednji = :sr, "
+                                    "Kurs_Gornji = :gr WHERE Kurs_Id = :id"),
+                     {v("dn", broj(p, "Donji")), v("sr", broj(p, "Srednji")),
+                      v("gr", broj(p, "Gornji")), v("id", ceo(p, "KursId"))}));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Kurs_Daj_Po_Oznaci"),
                                 [](PozivProcedure& p) { kursPoOznaci(p, "Kurs_Srednji"); });
@@ -107,15 +124,18 @@ void kursevi() {
     KatalogProcedura::registruj(QStringLiteral("s_Kurs_Lista_Nepopunjenih"), [](PozivProcedure& p) {
         const QDate doDana = danPar(p, "Datum").date();
         const QDate od(doDana.year(), 1, 1);
-        const int valuta = p.skalar(QStringLiteral("SELECT COUNT(*) FROM Valute WHERE Val_Oznaka IS NULL OR "
-                                                   "Val_Oznaka <> :dom"),
-                                    {v("dom", kDomaca)})
-                               .toInt();
-        RecordSet popunjeni = p.upit(
-            QStringLiteral("SELECT k.Kurs_Datum, COUNT(*) AS Broj FROM Kursna_Lista k JOIN Valute v ON v.Val_Id = k.Val_Id "
-                           "WHERE k.Kurs_Datum >= :od AND k.Kurs_Datum <= :do AND k.Kurs_Srednji > 0 "
-                           "AND (v.Val_Oznaka IS NULL OR v.Val_Oznaka <> :dom) GROUP BY k.Kurs_Datum"),
-            {v("od", dan(od)), v("do", dan(doDana)), v("dom", kDomaca)});
+        const int valuta =
+            p.skalar(QStringLiteral("SELECT COUNT(*) FROM Valute WHERE Val_Oznaka IS NULL OR "
+                                    "Val_Oznaka <> :dom"),
+                     {v("dom", kDomaca)})
+                .toInt();
+        RecordSet popunjeni =
+            p.upit(QStringLiteral(
+                       "SELECT k.Kurs_Datum, COUNT(*) AS Broj FROM Kursna_Lista k JOIN Valute v ON "
+                       "v.Val_Id = k.Val_Id "
+                       "WHERE k.Kurs_Datum >= :od AND k.Kurs_Datum <= :do AND k.Kurs_Srednji > 0 "
+                       "AND (v.Val_Oznaka IS NULL OR v.Val_Oznaka <> :dom) GROUP BY k.Kurs_Datum"),
+                   {v("od", dan(od)), v("do", dan(doDana)), v("dom", kDomaca)});
         QHash<QDate, int> broj;
         for (popunjeni.MoveFirst(); !popunjeni.Eof(); popunjeni.MoveNext())
             broj[popunjeni.value(0).toDateTime().date()] = popunjeni.value(1).toInt();
@@ -123,7 +143,8 @@ void kursevi() {
                                            {QStringLiteral("Kurs_Srednji"), AdoTip::adDouble, 8}});
         if (doDana.isValid() && valuta > 0)
             for (QDate d = od; d <= doDana; d = d.addDays(1))
-                if (const int nema = valuta - broj.value(d); nema > 0) rs.dodajRed({dan(d), double(nema)});
+                if (const int nema = valuta - broj.value(d); nema > 0)
+                    rs.dodajRed({dan(d), double(nema)});
         rs.zavrsiUcitavanje();
         p.vratiSkup(rs);
     });
@@ -134,23 +155,30 @@ void kursevi() {
 const QString kZaglavlje = QStringLiteral(
     "SELECT z.Zokr_Id, z.Zokr_Red_Br, z.Zokr_Br_Dok, z.Zokr_Datum, z.Zokr_Napomena, z.Zokr_Kurs, "
     "z.Zokr_Proknjizeno_Fin, v.Val_Naziv AS Val_NAZIV, "
-    "(SELECT COALESCE(SUM(s.Sokr_Duguje), 0) FROM Stv_Obracuni_Kursnih_Razlika s WHERE s.Zokr_Id = z.Zokr_Id) AS Duguje, "
-    "(SELECT COALESCE(SUM(s.Sokr_Potrazuje), 0) FROM Stv_Obracuni_Kursnih_Razlika s WHERE s.Zokr_Id = z.Zokr_Id) "
-    "AS Potrazuje, z.Val_Id, z.Kom_Id FROM Zag_Obracuni_Kursnih_Razlika z LEFT JOIN Valute v ON v.Val_Id = z.Val_Id ");
+    "(SELECT COALESCE(SUM(s.Sokr_Duguje), 0) FROM Stv_Obracuni_Kursnih_Razlika s WHERE s.Zokr_Id = "
+    "z.Zokr_Id) AS Duguje, "
+    "(SELECT COALESCE(SUM(s.Sokr_Potrazuje), 0) FROM Stv_Obracuni_Kursnih_Razlika s WHERE "
+    "s.Zokr_Id = z.Zokr_Id) "
+    "AS Potrazuje, z.Val_Id, z.Kom_Id FROM Zag_Obracuni_Kursnih_Razlika z LEFT JOIN Valute v ON "
+    "v.Val_Id = z.Val_Id ");
 
 Sql::Vezivanja vrednostiZaglavlja(const PozivProcedure& p) {
-    return {v("ValId", ceo(p, "ValId")),         v("RedBr", ceo(p, "RedBr")),
-            v("BrDok", tekst(p, "BrDok").left(8)), v("Datum", p.pDatum(QStringLiteral("@Datum"))),
-            v("Kurs", broj(p, "Kurs")),          v("Napomena", tekst(p, "Napomena").left(150))};
+    return {v("ValId", ceo(p, "ValId")),
+            v("RedBr", ceo(p, "RedBr")),
+            v("BrDok", tekst(p, "BrDok").left(8)),
+            v("Datum", p.pDatum(QStringLiteral("@Datum"))),
+            v("Kurs", broj(p, "Kurs")),
+            v("Napomena", tekst(p, "Napomena").left(150))};
 }
 
 // The lines with the partner's name and the invoices' ordinals from their owners' sources.
 RecordSet stavke(const PozivProcedure& p, const QString& uslov, const Sql::Vezivanja& b) {
-    RecordSet izvor = p.upit(
-        QStringLiteral("SELECT s.Sokr_Id, s.Pl_Id, pl.Pl_Naziv, s.Zur_Id, s.Zir_Id, s.Sokr_Duguje, s.Sokr_Potrazuje "
-                       "FROM Stv_Obracuni_Kursnih_Razlika s LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = s.Pl_Id WHERE ") +
-            uslov + QStringLiteral(" ORDER BY s.Sokr_Id"),
-        b);
+    RecordSet izvor = p.upit(QStringLiteral("SELECT s.Sokr_Id, s.Pl_Id, pl.Pl_Naziv, s.Zur_Id, "
+                                            "s.Zir_Id, s.Sokr_Duguje, s.Sokr_Potrazuje "
+                                            "FROM Stv_Obracuni_Kursnih_Razlika s LEFT JOIN "
+                                            "Pravna_Lica pl ON pl.Pl_Id = s.Pl_Id WHERE ") +
+                                 uslov + QStringLiteral(" ORDER BY s.Sokr_Id"),
+                             b);
     RecordSet rs = RecordSet::napravi({{QStringLiteral("Sokr_Id"), AdoTip::adInteger, 4},
                                        {QStringLiteral("Pl_Id"), AdoTip::adInteger, 4},
                                        {QStringLiteral("Pl_Naziv"), AdoTip::adVarWChar, 150},
@@ -165,7 +193,8 @@ RecordSet stavke(const PozivProcedure& p, const QString& uslov, const Sql::Veziv
         return id.toInt() > 0 && i && i->redniBroj ? i->redniBroj(p.db(), id.toInt()) : QVariant();
     };
     for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext()) {
-        const QVariant zur = izvor.value(QStringLiteral("Zur_Id")), zir = izvor.value(QStringLiteral("Zir_Id"));
+        const QVariant zur = izvor.value(QStringLiteral("Zur_Id")),
+                       zir = izvor.value(QStringLiteral("Zir_Id"));
         rs.dodajRed({izvor.value(QStringLiteral("Sokr_Id")), izvor.value(QStringLiteral("Pl_Id")),
                      izvor.value(QStringLiteral("Pl_Naziv")), zur, redni(Vrsta::Ulazni, zur), zir,
                      redni(Vrsta::Izlazni, zir), izvor.value(QStringLiteral("Sokr_Duguje")),
@@ -191,9 +220,10 @@ Sql::Vezivanja vrednostiStavke(const PozivProcedure& p) {
 //   (entered by hand) stay. A posted calculation is refused: its lines are in the ledger.
 void napravi(PozivProcedure& p) {
     const int zokrId = ceo(p, "ZokrId");
-    RecordSet z = p.upit(QStringLiteral("SELECT Kom_Id, Val_Id, Zokr_Datum, Zokr_Kurs, Zokr_Proknjizeno_Fin "
-                                        "FROM Zag_Obracuni_Kursnih_Razlika WHERE Zokr_Id = :id"),
-                         {v("id", zokrId)});
+    RecordSet z =
+        p.upit(QStringLiteral("SELECT Kom_Id, Val_Id, Zokr_Datum, Zokr_Kurs, Zokr_Proknjizeno_Fin "
+                              "FROM Zag_Obracuni_Kursnih_Razlika WHERE Zokr_Id = :id"),
+               {v("id", zokrId)});
     const QString ime = QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Napravi");
     if (z.RecordCount() == 0) throw Greska(ime, QStringLiteral("Obracun ne postoji."));
     if (z.value(QStringLiteral("Zokr_Proknjizeno_Fin")).toInt() != 0)
@@ -209,114 +239,155 @@ void napravi(PozivProcedure& p) {
     for (const Vrsta vr : {Vrsta::Ulazni, Vrsta::Izlazni}) {
         const KursneRazlike::Izvor* izv = KursneRazlike::izvor(vr);
         if (!izv || !izv->otvorene || valId <= 0) continue;
-        const QString kolona = vr == Vrsta::Ulazni ? QStringLiteral("Zur_Id") : QStringLiteral("Zir_Id");
-        const QString prethodni = QStringLiteral(
-            "SELECT z.Zokr_Kurs FROM Stv_Obracuni_Kursnih_Razlika s JOIN Zag_Obracuni_Kursnih_Razlika z "
-            "ON z.Zokr_Id = s.Zokr_Id WHERE s.%1 = :fak AND z.Kom_Id = :kom AND z.Zokr_Id <> :zokr AND "
-            "(z.Zokr_Datum < :d1 OR (z.Zokr_Datum = :d2 AND z.Zokr_Id < :zokr2)) "
-            "ORDER BY z.Zokr_Datum DESC, z.Zokr_Id DESC").arg(kolona);
+        const QString kolona =
+            vr == Vrsta::Ulazni ? QStringLiteral("Zur_Id") : QStringLiteral("Zir_Id");
+        const QString prethodni =
+            QStringLiteral(
+                "SELECT z.Zokr_Kurs FROM Stv_Obracuni_Kursnih_Razlika s JOIN "
+                "Zag_Obracuni_Kursnih_Razlika z "
+                "ON z.Zokr_Id = s.Zokr_Id WHERE s.%1 = :fak AND z.Kom_Id = :kom AND z.Zokr_Id <> "
+                ":zokr AND "
+                "(z.Zokr_Datum < :d1 OR (z.Zokr_Datum = :d2 AND z.Zokr_Id < :zokr2)) "
+                "ORDER BY z.Zokr_Datum DESC, z.Zokr_Id DESC")
+                .arg(kolona);
         RecordSet o = izv->otvorene(p.db(), komId, valId, datum);
         for (o.MoveFirst(); o.IsOpen() && !o.Eof(); o.MoveNext()) {
             const int id = o.value(QStringLiteral("Id")).toInt();
             const double iznos = o.value(QStringLiteral("Iznos")).toDouble();
             if (id <= 0 || iznos == 0) continue;
-            const QVariant ranije = p.skalar(prethodni, {v("fak", id), v("kom", komId), v("zokr", zokrId),
-                                                         v("d1", datum), v("d2", datum), v("zokr2", zokrId)});
-            const double staro = ranije.isNull() ? o.value(QStringLiteral("Kurs")).toDouble() : ranije.toDouble();
+            const QVariant ranije =
+                p.skalar(prethodni, {v("fak", id), v("kom", komId), v("zokr", zokrId),
+                                     v("d1", datum), v("d2", datum), v("zokr2", zokrId)});
+            const double staro =
+                ranije.isNull() ? o.value(QStringLiteral("Kurs")).toDouble() : ranije.toDouble();
             double razlika = ZaokruziNaParno(iznos * (kurs - staro), 2);
             if (razlika == 0) continue;
             if (vr == Vrsta::Ulazni) razlika = -razlika;  // a debt that grows is a loss
-            p.izvrsi(QStringLiteral("INSERT INTO Stv_Obracuni_Kursnih_Razlika (Zokr_Id, Pl_Id, Zur_Id, Zir_Id, "
-                                    "Sokr_Duguje, Sokr_Potrazuje) VALUES (:z, :pl, :zur, :zir, :d, :p)"),
-                     {v("z", zokrId), v("pl", o.value(QStringLiteral("Pl_Id")).toInt()),
-                      v("zur", vr == Vrsta::Ulazni ? id : 0), v("zir", vr == Vrsta::Izlazni ? id : 0),
-                      v("d", razlika > 0 ? razlika : 0.0), v("p", razlika < 0 ? -razlika : 0.0)});
+            p.izvrsi(
+                QStringLiteral(
+                    "INSERT INTO Stv_Obracuni_Kursnih_Razlika (Zokr_Id, Pl_Id, Zur_Id, Zir_Id, "
+                    "Sokr_Duguje, Sokr_Potrazuje) VALUES (:z, :pl, :zur, :zir, :d, :p)"),
+                {v("z", zokrId), v("pl", o.value(QStringLiteral("Pl_Id")).toInt()),
+                 v("zur", vr == Vrsta::Ulazni ? id : 0), v("zir", vr == Vrsta::Izlazni ? id : 0),
+                 v("d", razlika > 0 ? razlika : 0.0), v("p", razlika < 0 ? -razlika : 0.0)});
         }
     }
 }
 
 void kursneRazlike() {
-    KatalogProcedura::registruj(QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Lista"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kZaglavlje + QStringLiteral("WHERE z.Kom_Id = :kom ORDER BY z.Zokr_Datum, z.Zokr_Id"),
-                           {v("kom", ceo(p, "KomId"))}));
-    });
-    KatalogProcedura::registruj(QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Vidi"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kZaglavlje + QStringLiteral("WHERE z.Zokr_Id = :id"), {v("id", ceo(p, "ZokrId"))}));
-    });
-    KatalogProcedura::registruj(QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Dodaj"), [](PozivProcedure& p) {
-        Sql::Vezivanja b = vrednostiZaglavlja(p);
-        b.push_back(v("KomId", ceo(p, "KomId")));
-        izlaz(p, p.skalar(QStringLiteral("INSERT INTO Zag_Obracuni_Kursnih_Razlika (Kom_Id, Val_Id, Zokr_Red_Br, "
-                                         "Zokr_Br_Dok, Zokr_Datum, Zokr_Kurs, Zokr_Napomena, Zokr_Proknjizeno_Fin) "
-                                         "VALUES (:KomId, :ValId, :RedBr, :BrDok, :Datum, :Kurs, :Napomena, 0) "
-                                         "RETURNING Zokr_Id"),
-                          b));
-    });
-    KatalogProcedura::registruj(QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Izmeni"), [](PozivProcedure& p) {
-        Sql::Vezivanja b = vrednostiZaglavlja(p);
-        b.push_back(v("id", ceo(p, "ZokrId")));
-        nePostoji("s_Zag_Obracuni_Kursnih_Razlika_Izmeni",
-                  p.izvrsi(QStringLiteral("UPDATE Zag_Obracuni_Kursnih_Razlika SET Val_Id = :ValId, Zokr_Red_Br = :RedBr, "
-                                          "Zokr_Br_Dok = :BrDok, Zokr_Datum = :Datum, Zokr_Kurs = :Kurs, "
-                                          "Zokr_Napomena = :Napomena WHERE Zokr_Id = :id"),
-                           b));
-    });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Lista"), [](PozivProcedure& p) {
+            p.vratiSkup(
+                p.upit(kZaglavlje +
+                           QStringLiteral("WHERE z.Kom_Id = :kom ORDER BY z.Zokr_Datum, z.Zokr_Id"),
+                       {v("kom", ceo(p, "KomId"))}));
+        });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Vidi"), [](PozivProcedure& p) {
+            p.vratiSkup(p.upit(kZaglavlje + QStringLiteral("WHERE z.Zokr_Id = :id"),
+                               {v("id", ceo(p, "ZokrId"))}));
+        });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Dodaj"), [](PozivProcedure& p) {
+            Sql::Vezivanja b = vrednostiZaglavlja(p);
+            b.push_back(v("KomId", ceo(p, "KomId")));
+            izlaz(
+                p,
+                p.skalar(
+                    QStringLiteral(
+                        "INSERT INTO Zag_Obracuni_Kursnih_Razlika (Kom_Id, Val_Id, Zokr_Red_Br, "
+                        "Zokr_Br_Dok, Zokr_Datum, Zokr_Kurs, Zokr_Napomena, Zokr_Proknjizeno_Fin) "
+                        "VALUES (:KomId, :ValId, :RedBr, :BrDok, :Datum, :Kurs, :Napomena, 0) "
+                        "RETURNING Zokr_Id"),
+                    b));
+        });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Izmeni"), [](PozivProcedure& p) {
+            Sql::Vezivanja b = vrednostiZaglavlja(p);
+            b.push_back(v("id", ceo(p, "ZokrId")));
+            nePostoji("s_Zag_Obracuni_Kursnih_Razlika_Izmeni",
+                      p.izvrsi(QStringLiteral(
+                                   "UPDATE Zag_Obracuni_Kursnih_Razlika SET Val_Id = :ValId, "
+                                   "Zokr_Red_Br = :RedBr, "
+                                   "Zokr_Br_Dok = :BrDok, Zokr_Datum = :Datum, Zokr_Kurs = :Kurs, "
+                                   "Zokr_Napomena = :Napomena WHERE Zokr_Id = :id"),
+                               b));
+        });
     // The lines go with their calculation.
-    KatalogProcedura::registruj(QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Brisi"), [](PozivProcedure& p) {
-        const int id = ceo(p, "ZokrId");
-        p.izvrsi(QStringLiteral("DELETE FROM Stv_Obracuni_Kursnih_Razlika WHERE Zokr_Id = :id"), {v("id", id)});
-        p.izvrsi(QStringLiteral("DELETE FROM Zag_Obracuni_Kursnih_Razlika WHERE Zokr_Id = :id"), {v("id", id)});
-    });
-    KatalogProcedura::registruj(QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Lista"), [](PozivProcedure& p) {
-        p.vratiSkup(stavke(p, QStringLiteral("s.Zokr_Id = :id"), {v("id", ceo(p, "ZokrId"))}));
-    });
-    KatalogProcedura::registruj(QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Vidi"), [](PozivProcedure& p) {
-        p.vratiSkup(stavke(p, QStringLiteral("s.Sokr_Id = :id"), {v("id", ceo(p, "SokrId"))}));
-    });
-    KatalogProcedura::registruj(QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Dodaj"), [](PozivProcedure& p) {
-        Sql::Vezivanja b = vrednostiStavke(p);
-        b.push_back(v("ZokrId", ceo(p, "ZokrId")));
-        izlaz(p, p.skalar(QStringLiteral("INSERT INTO Stv_Obracuni_Kursnih_Razlika (Zokr_Id, Pl_Id, Zur_Id, Zir_Id, "
-                                         "Sokr_Duguje, Sokr_Potrazuje) VALUES (:ZokrId, :PlId, :ZurId, :ZirId, "
-                                         ":Duguje, :Potrazuje) RETURNING Sokr_Id"),
-                          b));
-    });
-    KatalogProcedura::registruj(QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Izmeni"), [](PozivProcedure& p) {
-        Sql::Vezivanja b = vrednostiStavke(p);
-        b.push_back(v("id", ceo(p, "SokrId")));
-        nePostoji("s_Stv_Obracuni_Kursnih_Razlika_Izmeni",
-                  p.izvrsi(QStringLiteral("UPDATE Stv_Obracuni_Kursnih_Razlika SET Pl_Id = :PlId, Zur_Id = :ZurId, "
-                                          "Zir_Id = :ZirId, Sokr_Duguje = :Duguje, Sokr_Potrazuje = :Potrazuje "
-                                          "WHERE Sokr_Id = :id"),
-                           b));
-    });
-    KatalogProcedura::registruj(QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Brisi"), [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("DELETE FROM Stv_Obracuni_Kursnih_Razlika WHERE Sokr_Id = :id"),
-                 {v("id", ceo(p, "SokrId"))});
-    });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Brisi"), [](PozivProcedure& p) {
+            const int id = ceo(p, "ZokrId");
+            p.izvrsi(QStringLiteral("DELETE FROM Stv_Obracuni_Kursnih_Razlika WHERE Zokr_Id = :id"),
+                     {v("id", id)});
+            p.izvrsi(QStringLiteral("DELETE FROM Zag_Obracuni_Kursnih_Razlika WHERE Zokr_Id = :id"),
+                     {v("id", id)});
+        });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Lista"), [](PozivProcedure& p) {
+            p.vratiSkup(stavke(p, QStringLiteral("s.Zokr_Id = :id"), {v("id", ceo(p, "ZokrId"))}));
+        });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Vidi"), [](PozivProcedure& p) {
+            p.vratiSkup(stavke(p, QStringLiteral("s.Sokr_Id = :id"), {v("id", ceo(p, "SokrId"))}));
+        });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Dodaj"), [](PozivProcedure& p) {
+            Sql::Vezivanja b = vrednostiStavke(p);
+            b.push_back(v("ZokrId", ceo(p, "ZokrId")));
+            izlaz(
+                p,
+                p.skalar(
+                    QStringLiteral(
+                        "INSERT INTO Stv_Obracuni_Kursnih_Razlika (Zokr_Id, Pl_Id, Zur_Id, Zir_Id, "
+                        "Sokr_Duguje, Sokr_Potrazuje) VALUES (:ZokrId, :PlId, :ZurId, :ZirId, "
+                        ":Duguje, :Potrazuje) RETURNING Sokr_Id"),
+                    b));
+        });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Izmeni"), [](PozivProcedure& p) {
+            Sql::Vezivanja b = vrednostiStavke(p);
+            b.push_back(v("id", ceo(p, "SokrId")));
+            nePostoji(
+                "s_Stv_Obracuni_Kursnih_Razlika_Izmeni",
+                p.izvrsi(
+                    QStringLiteral(
+                        "UPDATE Stv_Obracuni_Kursnih_Razlika SET Pl_Id = :PlId, Zur_Id = :ZurId, "
+                        "Zir_Id = :ZirId, Sokr_Duguje = :Duguje, Sokr_Potrazuje = :Potrazuje "
+                        "WHERE Sokr_Id = :id"),
+                    b));
+        });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Brisi"), [](PozivProcedure& p) {
+            p.izvrsi(QStringLiteral("DELETE FROM Stv_Obracuni_Kursnih_Razlika WHERE Sokr_Id = :id"),
+                     {v("id", ceo(p, "SokrId"))});
+        });
     KatalogProcedura::registruj(QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Napravi"), napravi);
     // The rate of the latest calculation (by date, then id) with a line on the invoice, among
     // those dated not after the statement when its date is known.
-    KatalogProcedura::registruj(QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Daj_Poslednji_Kurs"),
-                                [](PozivProcedure& p) {
-        const int zur = ceo(p, "ZurId"), zir = ceo(p, "ZirId");
-        if (zur <= 0 && zir <= 0) return;
-        QString sql = QStringLiteral("SELECT z.Zokr_Kurs FROM Stv_Obracuni_Kursnih_Razlika s JOIN "
-                                     "Zag_Obracuni_Kursnih_Razlika z ON z.Zokr_Id = s.Zokr_Id WHERE ") +
-                      (zur > 0 ? QStringLiteral("s.Zur_Id = :id") : QStringLiteral("s.Zir_Id = :id"));
-        Sql::Vezivanja b{v("id", zur > 0 ? zur : zir)};
-        const QDateTime d = KursneRazlike::datumIzvoda(p.db(), ceo(p, "ZizId"));
-        if (d.isValid()) {
-            sql += QStringLiteral(" AND z.Zokr_Datum <= :d");
-            b.push_back(v("d", d));
-        }
-        izlaz(p, p.skalar(sql + QStringLiteral(" ORDER BY z.Zokr_Datum DESC, z.Zokr_Id DESC"), b));
-    });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Stv_Obracuni_Kursnih_Razlika_Daj_Poslednji_Kurs"), [](PozivProcedure& p) {
+            const int zur = ceo(p, "ZurId"), zir = ceo(p, "ZirId");
+            if (zur <= 0 && zir <= 0) return;
+            QString sql =
+                QStringLiteral(
+                    "SELECT z.Zokr_Kurs FROM Stv_Obracuni_Kursnih_Razlika s JOIN "
+                    "Zag_Obracuni_Kursnih_Razlika z ON z.Zokr_Id = s.Zokr_Id WHERE ") +
+                (zur > 0 ? QStringLiteral("s.Zur_Id = :id") : QStringLiteral("s.Zir_Id = :id"));
+            Sql::Vezivanja b{v("id", zur > 0 ? zur : zir)};
+            const QDateTime d = KursneRazlike::datumIzvoda(p.db(), ceo(p, "ZizId"));
+            if (d.isValid()) {
+                sql += QStringLiteral(" AND z.Zokr_Datum <= :d");
+                b.push_back(v("d", d));
+            }
+            izlaz(p,
+                  p.skalar(sql + QStringLiteral(" ORDER BY z.Zokr_Datum DESC, z.Zokr_Id DESC"), b));
+        });
 }
 
 // ---- interest rates
 
-const QString kStope = QStringLiteral("SELECT Ks_Id, Ks_Red_Br, Ks_Datum, Ks_Stopa, Zok_Id FROM Kamatne_Stope ");
+const QString kStope =
+    QStringLiteral("SELECT Ks_Id, Ks_Red_Br, Ks_Datum, Ks_Stopa, Zok_Id FROM Kamatne_Stope ");
 
 // Whose rows give a calculation's rates. With the calculations' table present its kind of rate
 // decides (0 the general rates of owner 0, 1 its fixed rate, 2 its own rows); without it, or
@@ -330,32 +401,38 @@ struct Vlasnik {
 Vlasnik vlasnik(const PozivProcedure& p, int zokId) {
     if (zokId <= 0) return {};
     if (!Sql::kolone(p.db(), QStringLiteral("Zaglavlja_Obracuna_Kamata")).isEmpty()) {
-        RecordSet z = p.upit(QStringLiteral("SELECT Zok_Tip_Stope, Zok_Fiksna_Stopa FROM Zaglavlja_Obracuna_Kamata "
-                                            "WHERE Zok_Id = :id"),
-                             {v("id", zokId)});
+        RecordSet z = p.upit(
+            QStringLiteral("SELECT Zok_Tip_Stope, Zok_Fiksna_Stopa FROM Zaglavlja_Obracuna_Kamata "
+                           "WHERE Zok_Id = :id"),
+            {v("id", zokId)});
         if (z.RecordCount() > 0) {
             switch (z.value(0).toInt()) {
-                case 1: return {zokId, true, z.value(1)};
-                case 2: return {zokId};
-                default: return {};
+                case 1:
+                    return {zokId, true, z.value(1)};
+                case 2:
+                    return {zokId};
+                default:
+                    return {};
             }
         }
     }
-    const int n = p.skalar(QStringLiteral("SELECT COUNT(*) FROM Kamatne_Stope WHERE Zok_Id = :id"), {v("id", zokId)})
+    const int n = p.skalar(QStringLiteral("SELECT COUNT(*) FROM Kamatne_Stope WHERE Zok_Id = :id"),
+                           {v("id", zokId)})
                       .toInt();
     return n > 0 ? Vlasnik{zokId} : Vlasnik{};
 }
 
 // The rate valid on the day: the latest row that starts on it or before.
 QVariant stopaNaDan(const PozivProcedure& p, int zokId, const QDate& d) {
-    return p.skalar(QStringLiteral("SELECT Ks_Stopa FROM Kamatne_Stope WHERE Zok_Id = :z AND Ks_Datum < :d "
-                                   "ORDER BY Ks_Datum DESC, Ks_Id DESC"),
-                    {v("z", zokId), v("d", dan(d.addDays(1)))});
+    return p.skalar(
+        QStringLiteral("SELECT Ks_Stopa FROM Kamatne_Stope WHERE Zok_Id = :z AND Ks_Datum < :d "
+                       "ORDER BY Ks_Datum DESC, Ks_Id DESC"),
+        {v("z", zokId), v("d", dan(d.addDays(1)))});
 }
 
 Sql::Vezivanja vrednostiStope(const PozivProcedure& p) {
-    return {v("ZokId", ceo(p, "ZokId")), v("RedBr", ceo(p, "RedBr")), v("Datum", danPar(p, "Datum")),
-            v("Stopa", broj(p, "Stopa"))};
+    return {v("ZokId", ceo(p, "ZokId")), v("RedBr", ceo(p, "RedBr")),
+            v("Datum", danPar(p, "Datum")), v("Stopa", broj(p, "Stopa"))};
 }
 
 void kamatneStope() {
@@ -364,23 +441,27 @@ void kamatneStope() {
                            {v("z", ceo(p, "ZokId"))}));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Kamatne_Stope_Vidi"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kStope + QStringLiteral("WHERE Ks_Id = :id"), {v("id", ceo(p, "KsId"))}));
+        p.vratiSkup(
+            p.upit(kStope + QStringLiteral("WHERE Ks_Id = :id"), {v("id", ceo(p, "KsId"))}));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Kamatne_Stope_Dodaj"), [](PozivProcedure& p) {
-        izlaz(p, p.skalar(QStringLiteral("INSERT INTO Kamatne_Stope (Zok_Id, Ks_Red_Br, Ks_Datum, Ks_Stopa) "
-                                         "VALUES (:ZokId, :RedBr, :Datum, :Stopa) RETURNING Ks_Id"),
+        izlaz(p, p.skalar(QStringLiteral(
+                              "INSERT INTO Kamatne_Stope (Zok_Id, Ks_Red_Br, Ks_Datum, Ks_Stopa) "
+                              "VALUES (:ZokId, :RedBr, :Datum, :Stopa) RETURNING Ks_Id"),
                           vrednostiStope(p)));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Kamatne_Stope_Izmeni"), [](PozivProcedure& p) {
         Sql::Vezivanja b = vrednostiStope(p);
         b.push_back(v("id", ceo(p, "KsId")));
-        nePostoji("s_Kamatne_Stope_Izmeni",
-                  p.izvrsi(QStringLiteral("UPDATE Kamatne_Stope SET Zok_Id = :ZokId, Ks_Red_Br = :RedBr, "
-                                          "Ks_Datum = :Datum, Ks_Stopa = :Stopa WHERE Ks_Id = :id"),
-                           b));
+        nePostoji(
+            "s_Kamatne_Stope_Izmeni",
+            p.izvrsi(QStringLiteral("UPDATE Kamatne_Stope SET Zok_Id = :ZokId, Ks_Red_Br = :RedBr, "
+                                    "Ks_Datum = :Datum, Ks_Stopa = :Stopa WHERE Ks_Id = :id"),
+                     b));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Kamatne_Stope_Brisi"), [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("DELETE FROM Kamatne_Stope WHERE Ks_Id = :id"), {v("id", ceo(p, "KsId"))});
+        p.izvrsi(QStringLiteral("DELETE FROM Kamatne_Stope WHERE Ks_Id = :id"),
+                 {v("id", ceo(p, "KsId"))});
     });
     // The month's rate: the one valid on its first day, else the first that starts within it.
     KatalogProcedura::registruj(QStringLiteral("s_Kamatne_Stope_Daj_Stopu"), [](PozivProcedure& p) {
@@ -390,33 +471,40 @@ void kamatneStope() {
         if (!prvi.isValid()) return;
         QVariant s = stopaNaDan(p, w.zokId, prvi);
         if (s.isNull())
-            s = p.skalar(QStringLiteral("SELECT Ks_Stopa FROM Kamatne_Stope WHERE Zok_Id = :z AND Ks_Datum >= :od "
-                                        "AND Ks_Datum < :do ORDER BY Ks_Datum, Ks_Id"),
-                         {v("z", w.zokId), v("od", dan(prvi)), v("do", dan(prvi.addMonths(1)))});
+            s = p.skalar(
+                QStringLiteral(
+                    "SELECT Ks_Stopa FROM Kamatne_Stope WHERE Zok_Id = :z AND Ks_Datum >= :od "
+                    "AND Ks_Datum < :do ORDER BY Ks_Datum, Ks_Id"),
+                {v("z", w.zokId), v("od", dan(prvi)), v("do", dan(prvi.addMonths(1)))});
         izlaz(p, s);
     });
     // The rate valid on "@Dtum" (the caller has carried the day into the right month).
-    KatalogProcedura::registruj(QStringLiteral("s_Kamatne_Stope_Daj_Stopu_Po_Novom"), [](PozivProcedure& p) {
-        const Vlasnik w = vlasnik(p, ceo(p, "ZokId"));
-        if (w.fiksna) return izlaz(p, w.stopa);
-        const QDate d = p.pDatum(QStringLiteral("@Dtum")).date();
-        if (d.isValid()) izlaz(p, stopaNaDan(p, w.zokId, d));
-    });
+    KatalogProcedura::registruj(QStringLiteral("s_Kamatne_Stope_Daj_Stopu_Po_Novom"),
+                                [](PozivProcedure& p) {
+                                    const Vlasnik w = vlasnik(p, ceo(p, "ZokId"));
+                                    if (w.fiksna) return izlaz(p, w.stopa);
+                                    const QDate d = p.pDatum(QStringLiteral("@Dtum")).date();
+                                    if (d.isValid()) izlaz(p, stopaNaDan(p, w.zokId, d));
+                                });
     // The first day after "@DanOd", up to "@DanDo", on which a row starts; when several start
     // within the stretch, the earliest.
-    KatalogProcedura::registruj(QStringLiteral("s_Kamatne_Stope_Daj_Dan_Promene_Stope"), [](PozivProcedure& p) {
-        const Vlasnik w = vlasnik(p, ceo(p, "ZokId"));
-        const QDate prvi(ceo(p, "Godina"), ceo(p, "Mesec"), 1);
-        if (w.fiksna || !prvi.isValid()) return;
-        const QDate od = prvi.addDays(ceo(p, "DanOd")), doDana = prvi.addDays(ceo(p, "DanDo"));
-        const QVariant d = p.skalar(QStringLiteral("SELECT Ks_Datum FROM Kamatne_Stope WHERE Zok_Id = :z AND "
-                                                   "Ks_Datum >= :od AND Ks_Datum < :do ORDER BY Ks_Datum"),
-                                    {v("z", w.zokId), v("od", dan(od)), v("do", dan(doDana))});
-        if (d.isNull()) return;
-        QDateTime dt = d.toDateTime();
-        if (!dt.isValid()) dt = QDateTime::fromString(d.toString().left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (dt.isValid()) p.postaviIzlaz(double(prvi.daysTo(dt.date()) + 1));
-    });
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Kamatne_Stope_Daj_Dan_Promene_Stope"), [](PozivProcedure& p) {
+            const Vlasnik w = vlasnik(p, ceo(p, "ZokId"));
+            const QDate prvi(ceo(p, "Godina"), ceo(p, "Mesec"), 1);
+            if (w.fiksna || !prvi.isValid()) return;
+            const QDate od = prvi.addDays(ceo(p, "DanOd")), doDana = prvi.addDays(ceo(p, "DanDo"));
+            const QVariant d =
+                p.skalar(QStringLiteral("SELECT Ks_Datum FROM Kamatne_Stope WHERE Zok_Id = :z AND "
+                                        "Ks_Datum >= :od AND Ks_Datum < :do ORDER BY Ks_Datum"),
+                         {v("z", w.zokId), v("od", dan(od)), v("do", dan(doDana))});
+            if (d.isNull()) return;
+            QDateTime dt = d.toDateTime();
+            if (!dt.isValid())
+                dt = QDateTime::fromString(d.toString().left(19),
+                                           QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            if (dt.isValid()) p.postaviIzlaz(double(prvi.daysTo(dt.date()) + 1));
+        });
 }
 
 }  // namespace

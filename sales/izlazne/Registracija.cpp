@@ -8,7 +8,8 @@ namespace zorel::sales::izlazne {
 void registrujProcedure();
 
 void Registruj() {
-    Shema::registruj({QStringLiteral("sales.izlazne"), 60, QStringLiteral(":/sales/izlazne/schema.sql"), {}});
+    Shema::registruj(
+        {QStringLiteral("sales.izlazne"), 60, QStringLiteral(":/sales/izlazne/schema.sql"), {}});
     registrujProcedure();
 
     // The partner card keeps a buyer's rules through these members.
@@ -18,8 +19,8 @@ void Registruj() {
         z.IzlistajKasse(komId, plId, zirId);
         return z.rsKasse;
     };
-    u.dodajKassu = [](int plId, int zirId, int grpId, int robId, bool zaValutu, int rokOd, int rokDo,
-                      double procenat) {
+    u.dodajKassu = [](int plId, int zirId, int grpId, int robId, bool zaValutu, int rokOd,
+                      int rokDo, double procenat) {
         return clsZir().DodajKassu(plId, zirId, grpId, robId, zaValutu, rokOd, rokDo, procenat);
     };
     u.izmeniKassu = [](int kskId, bool zaValutu, int rokOd, int rokDo, double procenat) {

@@ -36,8 +36,9 @@ DBAccess& clsZir::dba() {
 
 void clsZir::IzlistajKasse(int lngKomId, int lngPlId, int lngZirId) {
     try {
-        rsKasse = dba().RunSPReturnRS(QStringLiteral("s_Kassas_Konto_Lista"),
-                                      {ceo("@KomId", lngKomId), ceo("@PlId", lngPlId), ceo("@ZirId", lngZirId)});
+        rsKasse = dba().RunSPReturnRS(
+            QStringLiteral("s_Kassas_Konto_Lista"),
+            {ceo("@KomId", lngKomId), ceo("@PlId", lngPlId), ceo("@ZirId", lngZirId)});
     } catch (const std::exception&) {
         rsKasse = RecordSet();
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("IzlistajKasse"));
@@ -46,7 +47,8 @@ void clsZir::IzlistajKasse(int lngKomId, int lngPlId, int lngZirId) {
 
 void clsZir::VidiKassu(int lngKskId) {
     try {
-        rsKassa = dba().RunSPReturnRS(QStringLiteral("s_Kassas_Konto_Vidi"), {ceo("@KskId", lngKskId)});
+        rsKassa =
+            dba().RunSPReturnRS(QStringLiteral("s_Kassas_Konto_Vidi"), {ceo("@KskId", lngKskId)});
     } catch (const std::exception&) {
         rsKassa = RecordSet();
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("VidiKassu"));
@@ -67,11 +69,13 @@ int clsZir::DodajKassu(int lngPlId, int lngZirId, int lngGrpId, int lngRobId, bo
     }
 }
 
-bool clsZir::IzmeniKassu(int lngKskId, bool blnZaValutu, int lngRokOd, int lngRokDo, double dblProcenat) {
+bool clsZir::IzmeniKassu(int lngKskId, bool blnZaValutu, int lngRokOd, int lngRokDo,
+                         double dblProcenat) {
     try {
-        return dba().RunSP(QStringLiteral("s_Kassas_Konto_Izmeni"),
-                           {ceo("@KskId", lngKskId), logicki("@ZaValutu", blnZaValutu), ceo("@RokOd", lngRokOd),
-                            ceo("@RokDo", lngRokDo), realan("@Procenat", dblProcenat)});
+        return dba().RunSP(
+            QStringLiteral("s_Kassas_Konto_Izmeni"),
+            {ceo("@KskId", lngKskId), logicki("@ZaValutu", blnZaValutu), ceo("@RokOd", lngRokOd),
+             ceo("@RokDo", lngRokDo), realan("@Procenat", dblProcenat)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("IzmeniKassu"));
         return false;

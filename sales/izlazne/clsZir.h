@@ -24,7 +24,8 @@ class clsZir {
     int DodajKassu(int lngPlId, int lngZirId, int lngGrpId, int lngRobId, bool blnZaValutu,
                    int lngRokOd, int lngRokDo, double dblProcenat);
     // False when the change failed (reported).
-    bool IzmeniKassu(int lngKskId, bool blnZaValutu, int lngRokOd, int lngRokDo, double dblProcenat);
+    bool IzmeniKassu(int lngKskId, bool blnZaValutu, int lngRokOd, int lngRokDo,
+                     double dblProcenat);
     // False when the delete failed.
     bool BrisiKassu(int lngKskId);
 

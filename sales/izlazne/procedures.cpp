@@ -24,15 +24,16 @@ Sql::Vezivanja vrednosti(const PozivProcedure& p) {
 void registrujProcedure() {
     // One level: the firm's own rules (0, 0), a buyer's (buyer, 0) or an invoice's (0, invoice).
     KatalogProcedura::registruj(s("s_Kassas_Konto_Lista"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QLatin1String(kKolone) +
-                               s("WHERE k.Kom_Id = :KomId AND COALESCE(k.Pl_Id, 0) = :PlId "
-                                 "AND COALESCE(k.Zir_Id, 0) = :ZirId ORDER BY k.Ksk_Id"),
-                           {{s("KomId"), p.pInt(s("@KomId"))},
-                            {s("PlId"), qMax(0, p.pInt(s("@PlId")))},
-                            {s("ZirId"), qMax(0, p.pInt(s("@ZirId")))}}));
+        p.vratiSkup(p.upit(
+            QLatin1String(kKolone) + s("WHERE k.Kom_Id = :KomId AND COALESCE(k.Pl_Id, 0) = :PlId "
+                                       "AND COALESCE(k.Zir_Id, 0) = :ZirId ORDER BY k.Ksk_Id"),
+            {{s("KomId"), p.pInt(s("@KomId"))},
+             {s("PlId"), qMax(0, p.pInt(s("@PlId")))},
+             {s("ZirId"), qMax(0, p.pInt(s("@ZirId")))}}));
     });
     KatalogProcedura::registruj(s("s_Kassas_Konto_Vidi"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QLatin1String(kKolone) + s("WHERE k.Ksk_Id = :KskId"), {{s("KskId"), p.pInt(s("@KskId"))}}));
+        p.vratiSkup(p.upit(QLatin1String(kKolone) + s("WHERE k.Ksk_Id = :KskId"),
+                           {{s("KskId"), p.pInt(s("@KskId"))}}));
     });
     KatalogProcedura::registruj(s("s_Kassas_Konto_Dodaj"), [](PozivProcedure& p) {
         Sql::Vezivanja v = vrednosti(p);
@@ -41,20 +42,23 @@ void registrujProcedure() {
               {s("ZirId"), p.pNull(s("@ZirId"))},
               {s("GrpId"), p.pNull(s("@GrpId"))},
               {s("RobId"), p.pNull(s("@RobId"))}};
-        p.postaviIzlaz(p.skalar(s("INSERT INTO Kassas_Konto (Kom_Id, Pl_Id, Zir_Id, Grp_Id, Rob_Id, Ksk_Za_Valutu, "
-                                  "Ksk_Rok_Od, Ksk_Rok_Do, Ksk_Procenat) VALUES (:KomId, :PlId, :ZirId, :GrpId, "
-                                  ":RobId, :ZaValutu, :RokOd, :RokDo, :Procenat) RETURNING Ksk_Id"),
-                                v));
+        p.postaviIzlaz(p.skalar(
+            s("INSERT INTO Kassas_Konto (Kom_Id, Pl_Id, Zir_Id, Grp_Id, Rob_Id, Ksk_Za_Valutu, "
+              "Ksk_Rok_Od, Ksk_Rok_Do, Ksk_Procenat) VALUES (:KomId, :PlId, :ZirId, :GrpId, "
+              ":RobId, :ZaValutu, :RokOd, :RokDo, :Procenat) RETURNING Ksk_Id"),
+            v));
     });
     KatalogProcedura::registruj(s("s_Kassas_Konto_Izmeni"), [](PozivProcedure& p) {
         Sql::Vezivanja v = vrednosti(p);
         v.push_back({s("KskId"), p.pInt(s("@KskId"))});
-        p.izvrsi(s("UPDATE Kassas_Konto SET Ksk_Za_Valutu = :ZaValutu, Ksk_Rok_Od = :RokOd, Ksk_Rok_Do = :RokDo, "
+        p.izvrsi(s("UPDATE Kassas_Konto SET Ksk_Za_Valutu = :ZaValutu, Ksk_Rok_Od = :RokOd, "
+                   "Ksk_Rok_Do = :RokDo, "
                    "Ksk_Procenat = :Procenat WHERE Ksk_Id = :KskId"),
                  v);
     });
     KatalogProcedura::registruj(s("s_Kassas_Konto_Brisi"), [](PozivProcedure& p) {
-        p.izvrsi(s("DELETE FROM Kassas_Konto WHERE Ksk_Id = :KskId"), {{s("KskId"), p.pInt(s("@KskId"))}});
+        p.izvrsi(s("DELETE FROM Kassas_Konto WHERE Ksk_Id = :KskId"),
+                 {{s("KskId"), p.pInt(s("@KskId"))}});
     });
 }
 

@@ -32,9 +32,11 @@ qint64 kljuc(int komId, int godina) {
 }
 
 // The header's checked table, key and flag column; false when the code has none.
-bool zastavica(const QSqlDatabase& db, const QString& kod, QString& tabela, QString& kljucK, QString& kolona) {
+bool zastavica(const QSqlDatabase& db, const QString& kod, QString& tabela, QString& kljucK,
+               QString& kolona) {
     const Klasa* k = nadji(kod);
-    if (!k || k->zaglavlje.tabela.isEmpty() || k->zaglavlje.kljuc.isEmpty() || k->zaglavlje.proknjizenoRob.isEmpty())
+    if (!k || k->zaglavlje.tabela.isEmpty() || k->zaglavlje.kljuc.isEmpty() ||
+        k->zaglavlje.proknjizenoRob.isEmpty())
         return false;
     const Zaglavlje& z = k->zaglavlje;
     tabela = Dijalekt::navedi(Sql::proveriTabelu(db, z.tabela));
@@ -45,13 +47,13 @@ bool zastavica(const QSqlDatabase& db, const QString& kod, QString& tabela, QStr
 
 // Swallows the messages of a repeated check: the user has seen them once already.
 class Tiho : public modOpsti::RukovalacPorukama {
-public:
+  public:
     Tiho() : stari_(&modOpsti::rukovalacPorukama()) { modOpsti::postaviRukovaocaPorukama(this); }
     ~Tiho() override { modOpsti::postaviRukovaocaPorukama(stari_); }
     int poruka(int, int, const QString&, const QString&) override { return modOpsti::IzlazKlikni; }
     void obavestenje(const QString&, const QString&) override {}
 
-private:
+  private:
     modOpsti::RukovalacPorukama* stari_;
 };
 
@@ -62,7 +64,7 @@ std::vector<const Dokument*>& okviri() {
 
 // The document of a frame for as long as its transaction runs.
 class UOkviru {
-public:
+  public:
     explicit UOkviru(const Dokument& d) { okviri().push_back(&d); }
     ~UOkviru() { okviri().pop_back(); }
     UOkviru(const UOkviru&) = delete;
@@ -85,9 +87,11 @@ bool proknjizenSada(const Dokument& d, int godina) {
     const Klasa* k = nadji(d.kod);
     if (k && !k->zaglavlje.proknjizenoRob.isEmpty()) return Proknjizeno(d.kod, d.id);
     return Sql::skalar(db,
-                       QStringLiteral("SELECT COUNT(*) FROM Dnevnik WHERE Kom_Id = :k AND Dnev_Dok = :dok AND "
-                                      "Dnev_Ident = :id AND Dnev_Knj <> 0"),
-                       {{QStringLiteral("k"), sesija().lngKomId}, {QStringLiteral("dok"), d.kod},
+                       QStringLiteral(
+                           "SELECT COUNT(*) FROM Dnevnik WHERE Kom_Id = :k AND Dnev_Dok = :dok AND "
+                           "Dnev_Ident = :id AND Dnev_Knj <> 0"),
+                       {{QStringLiteral("k"), sesija().lngKomId},
+                        {QStringLiteral("dok"), d.kod},
                         {QStringLiteral("id"), d.id}})
                .toInt() > 0;
 }
@@ -108,8 +112,9 @@ bool PostaviProknjizeno(const QString& kod, int id, bool vrednost) {
     const QSqlDatabase db = modBaza::cnBaza();
     QString t, k, kol;
     if (!zastavica(db, kod, t, k, kol)) return false;
-    return Sql::izvrsi(db, QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + kol + QStringLiteral(" = :v WHERE ") +
-                               k + QStringLiteral(" = :id"),
+    return Sql::izvrsi(db,
+                       QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + kol +
+                           QStringLiteral(" = :v WHERE ") + k + QStringLiteral(" = :id"),
                        {{QStringLiteral("v"), vrednost ? -1 : 0}, {QStringLiteral("id"), id}}) > 0;
 }
 
@@ -117,8 +122,9 @@ bool Proknjizeno(const QString& kod, int id) {
     const QSqlDatabase db = modBaza::cnBaza();
     QString t, k, kol;
     if (!zastavica(db, kod, t, k, kol)) return false;
-    return Sql::skalar(db, QStringLiteral("SELECT ") + kol + QStringLiteral(" FROM ") + t + QStringLiteral(" WHERE ") + k +
-                               QStringLiteral(" = :id"),
+    return Sql::skalar(db,
+                       QStringLiteral("SELECT ") + kol + QStringLiteral(" FROM ") + t +
+                           QStringLiteral(" WHERE ") + k + QStringLiteral(" = :id"),
                        {{QStringLiteral("id"), id}})
                .toInt() != 0;
 }
@@ -126,8 +132,10 @@ bool Proknjizeno(const QString& kod, int id) {
 bool ZakljucajGodinu(const QSqlDatabase& db, int komId, int godina, bool samoPokusaj) {
     if (Dijalekt::motor(db) != Dijalekt::Motor::PostgreSQL) return true;
     const Sql::Vezivanja v{{QStringLiteral("k"), kljuc(komId, godina)}};
-    if (samoPokusaj) return Sql::skalar(db, QStringLiteral("SELECT pg_try_advisory_xact_lock(:k)"), v).toBool();
-    Sql::skalar(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_advisory_xact_lock(:k)) AS z"), v);
+    if (samoPokusaj)
+        return Sql::skalar(db, QStringLiteral("SELECT pg_try_advisory_xact_lock(:k)"), v).toBool();
+    Sql::skalar(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_advisory_xact_lock(:k)) AS z"),
+                v);
     return true;
 }
 
@@ -139,7 +147,8 @@ bool ProknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke, Re
     // A document's own check runs before its transaction, so the user reads its message with
     // nothing held; a check inside another posting runs in that posting's transaction.
     if (!ugnjezdeno && !dnevnik.ProveraZaKnjizenje(d.kod, d.id, datum)) {
-        modOpsti::PrikaziGresku(kDnevnik, QStringLiteral("Knji`enje nije dozvoljeno. Otvorite dnevnik."));
+        modOpsti::PrikaziGresku(kDnevnik,
+                                QStringLiteral("Knji`enje nije dozvoljeno. Otvorite dnevnik."));
         return false;
     }
     if (d.proknjizeno) return false;
@@ -162,12 +171,16 @@ bool ProknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke, Re
         if (odbijeno) {
             t.Odbaci();
         } else {
-            const auto upisi = [&] { return dnevnik.ProknjiziUDnevnik(d.kod, d.id, d.redBr, datum, d.dnevRedBr); };
+            const auto upisi = [&] {
+                return dnevnik.ProknjiziUDnevnik(d.kod, d.id, d.redBr, datum, d.dnevRedBr);
+            };
             if (red == RedDnevnika::PreStavki && !upisi()) return false;
             if (!stavke()) return false;
             if (red == RedDnevnika::PosleStavki && !upisi()) return false;
             const Klasa* k = nadji(d.kod);
-            if (k && !k->zaglavlje.proknjizenoRob.isEmpty() && !PostaviProknjizeno(d.kod, d.id, true)) return false;
+            if (k && !k->zaglavlje.proknjizenoRob.isEmpty() &&
+                !PostaviProknjizeno(d.kod, d.id, true))
+                return false;
             t.Potvrdi();
         }
     } catch (const std::exception& e) {
@@ -179,7 +192,8 @@ bool ProknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke, Re
         return false;
     }
     if (odbijeno) {
-        modOpsti::PrikaziGresku(kDnevnik, QStringLiteral("Knji`enje nije dozvoljeno. Otvorite dnevnik."));
+        modOpsti::PrikaziGresku(kDnevnik,
+                                QStringLiteral("Knji`enje nije dozvoljeno. Otvorite dnevnik."));
         return false;
     }
     if (posle) posle();
@@ -215,7 +229,9 @@ bool RasknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke) {
             if (!dnevnik.RasknjiziIzDnevnika(d.kod, d.id)) return false;
             if (!stavke()) return false;
             const Klasa* k = nadji(d.kod);
-            if (k && !k->zaglavlje.proknjizenoRob.isEmpty() && !PostaviProknjizeno(d.kod, d.id, false)) return false;
+            if (k && !k->zaglavlje.proknjizenoRob.isEmpty() &&
+                !PostaviProknjizeno(d.kod, d.id, false))
+                return false;
             t.Potvrdi();
         }
     } catch (const std::exception& e) {

@@ -74,10 +74,10 @@ bool ZakljucajGodinu(const QSqlDatabase& db, int komId, int godina, bool samoPok
 
 // One stock document as the frame sees it.
 struct Dokument {
-    QString kod;          // the document code ("PRI")
-    int id = 0;           // its header id
-    int redBr = 0;        // its own ordinal (for the journal's description)
-    QDateTime datum;      // its date; invalid or the zero date: today
+    QString kod;               // the document code ("PRI")
+    int id = 0;                // its header id
+    int redBr = 0;             // its own ordinal (for the journal's description)
+    QDateTime datum;           // its date; invalid or the zero date: today
     bool proknjizeno = false;  // the header's posted-to-stock flag as loaded
     // The journal number a new row takes (a levelling or correction made for a document takes
     // the one before the document's); 0: the next number of the year.
@@ -96,10 +96,11 @@ enum class RedDnevnika { PreStavki, PosleStavki };
 // nije dozvoljeno. Otvorite dnevnik.", title "Dnevnik knji`enja"), nothing when the document is
 // already posted (as loaded; under the journal lock its stored state is read again, and a
 // document that another workstation posted meanwhile is refused with "Dokument je ve}
-// proknji`en.", title "Dnevnik knjizenja"), then `stavke` (the levelling and every line; false rolls everything back),
-// the journal row (ProknjiziUDnevnik with the document's dnevRedBr), the header flag when the code has
-// one registered, commit. Any failure rolls back and returns false. After the commit `posle`
-// (the stock and card check) runs when given; its result does not undo the posting.
+// proknji`en.", title "Dnevnik knjizenja"), then `stavke` (the levelling and every line; false
+// rolls everything back), the journal row (ProknjiziUDnevnik with the document's dnevRedBr), the
+// header flag when the code has one registered, commit. Any failure rolls back and returns false.
+// After the commit `posle` (the stock and card check) runs when given; its result does not undo the
+// posting.
 bool ProknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke,
                       RedDnevnika red = RedDnevnika::PosleStavki,
                       const std::function<void()>& posle = {});

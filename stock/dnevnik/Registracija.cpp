@@ -6,7 +6,8 @@ namespace zorel::stock::dnevnik {
 void registrujProcedure();
 
 void Registruj() {
-    Shema::registruj({QStringLiteral("stock.dnevnik"), 43, QStringLiteral(":/stock/dnevnik/schema.sql"), {}});
+    Shema::registruj(
+        {QStringLiteral("stock.dnevnik"), 43, QStringLiteral(":/stock/dnevnik/schema.sql"), {}});
     registrujProcedure();
 }
 

@@ -27,7 +27,8 @@ const QString kDnevnik7 = QStringLiteral("Dnevnik knjizenja");
 
 modOpsti::Parametar kom() { return ceo("@KomId", sesija().lngKomId); }
 modOpsti::Parametar datum(const char* ime, const QDateTime& d) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8, d.isValid() ? QVariant(d) : QVariant());
+    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8,
+                                      d.isValid() ? QVariant(d) : QVariant());
 }
 
 // Runs a journal procedure on cnBaza; failures reach the caller as Greska.
@@ -45,15 +46,22 @@ QVariant izlaz(const char* ime, const modOpsti::ListaParametara& l) {
     return p.izlaz();
 }
 
-bool postavljen(const QDateTime& d) { return d.isValid() && d.date() > modStandardneFunkcije::NultiDatum().date(); }
+bool postavljen(const QDateTime& d) {
+    return d.isValid() && d.date() > modStandardneFunkcije::NultiDatum().date();
+}
 // The date of a check: the zero date means today.
-int godinaDatuma(const QDateTime& d) { return postavljen(d) ? d.date().year() : Sat::danas().year(); }
-
-void aktivnost(int vrsta, int id) {
-    clsKorisnik_BUS().DodajKorisnickuAktivnost(QStringLiteral("Dnevnik"), vrsta, sesija().lngKorId, id, QString());
+int godinaDatuma(const QDateTime& d) {
+    return postavljen(d) ? d.date().year() : Sat::danas().year();
 }
 
-void zakljucaj(int godina) { Knjizenje::ZakljucajGodinu(modBaza::cnBaza(), sesija().lngKomId, godina); }
+void aktivnost(int vrsta, int id) {
+    clsKorisnik_BUS().DodajKorisnickuAktivnost(QStringLiteral("Dnevnik"), vrsta, sesija().lngKorId,
+                                               id, QString());
+}
+
+void zakljucaj(int godina) {
+    Knjizenje::ZakljucajGodinu(modBaza::cnBaza(), sesija().lngKomId, godina);
+}
 
 }  // namespace
 
@@ -136,13 +144,15 @@ int clsDnevnik::Dodaj() {
     if (!proveriSvojstva()) return 0;
     try {
         const QDateTime sada = Sat::sada();
-        const QVariant id = izlaz("s_Dnevnik_Dodaj",
-                                  {kom(), ceo("@DokId", lngDokId), ceo("@RedBr", lngRedBr), datum("@Datum", datDatum),
-                                   tekst("@Dok", 10, strDok), tekst("@Opis", 100, strOpis), ceo("@Ident", lngIdent),
-                                   logicki("@Knj", blnKnj), logicki("@KnjFin", blnKnjFin),
-                                   ceo("@KorId", sesija().lngKorId), datum("@DatumSys", QDateTime(sada.date(), QTime(0, 0))),
-                                   datum("@VremeSys",
-                                         QDateTime(modStandardneFunkcije::NultiDatum().date(), sada.time()))});
+        const QVariant id =
+            izlaz("s_Dnevnik_Dodaj",
+                  {kom(), ceo("@DokId", lngDokId), ceo("@RedBr", lngRedBr),
+                   datum("@Datum", datDatum), tekst("@Dok", 10, strDok),
+                   tekst("@Opis", 100, strOpis), ceo("@Ident", lngIdent), logicki("@Knj", blnKnj),
+                   logicki("@KnjFin", blnKnjFin), ceo("@KorId", sesija().lngKorId),
+                   datum("@DatumSys", QDateTime(sada.date(), QTime(0, 0))),
+                   datum("@VremeSys",
+                         QDateTime(modStandardneFunkcije::NultiDatum().date(), sada.time()))});
         const int novi = id.isValid() ? id.toInt() : -1;
         if (novi > 0) aktivnost(1, novi);
         return novi > 0 ? novi : -1;
@@ -154,10 +164,11 @@ int clsDnevnik::Dodaj() {
 int clsDnevnik::Izmeni(int id) {
     if (!proveriSvojstva()) return 0;
     try {
-        const QVariant n = izlaz("s_Dnevnik_Izmeni",
-                                 {ceo("@DnevId", id), ceo("@RedBr", lngRedBr), datum("@Datum", datDatum),
-                                  tekst("@Dok", 10, strDok), tekst("@Opis", 100, strOpis), ceo("@Ident", lngIdent),
-                                  logicki("@Knj", blnKnj), logicki("@KnjFin", blnKnjFin)});
+        const QVariant n =
+            izlaz("s_Dnevnik_Izmeni",
+                  {ceo("@DnevId", id), ceo("@RedBr", lngRedBr), datum("@Datum", datDatum),
+                   tekst("@Dok", 10, strDok), tekst("@Opis", 100, strOpis), ceo("@Ident", lngIdent),
+                   logicki("@Knj", blnKnj), logicki("@KnjFin", blnKnjFin)});
         // A row that is not there was not changed.
         if (n.toInt() < 1) return -1;
         aktivnost(2, id);
@@ -232,14 +243,16 @@ bool clsDnevnik::ProveraZaKnjizenje(const QString& dok, int ident, const QDateTi
         }
 
         RecordSet stanje = skup("s_Dnevnik_Stanje_Godina", {kom(), ceo("@Godina", godina)});
-        if (stanje.value(QStringLiteral("Ranije")).toInt() > 0 && stanje.value(QStringLiteral("PS")).toInt() == 0 &&
-            dok != QLatin1String("PS")) {
-            modOpsti::PrikaziGresku(kDnevnik, QStringLiteral("Nemate po~etno stanje u teku}oj godini."));
+        if (stanje.value(QStringLiteral("Ranije")).toInt() > 0 &&
+            stanje.value(QStringLiteral("PS")).toInt() == 0 && dok != QLatin1String("PS")) {
+            modOpsti::PrikaziGresku(kDnevnik,
+                                    QStringLiteral("Nemate po~etno stanje u teku}oj godini."));
             return false;
         }
         const QVariant kasnija = stanje.value(QStringLiteral("Kasnija"));
         if (!kasnija.isNull() && sesija().strVrstaDelatnosti != QLatin1String("MURALCI")) {
-            modOpsti::PrikaziGresku(kDnevnik, QStringLiteral("Postoje knji`enja u ") + QString::number(kasnija.toInt()) +
+            modOpsti::PrikaziGresku(kDnevnik, QStringLiteral("Postoje knji`enja u ") +
+                                                  QString::number(kasnija.toInt()) +
                                                   QStringLiteral("-oj godini."));
             return false;
         }
@@ -258,7 +271,8 @@ bool clsDnevnik::ProveraZaKnjizenje(const QString& dok, int ident, const QDateTi
             }
         }
         if (svojih > 1) {
-            modOpsti::PrikaziGresku(kDnevnik7, QStringLiteral("Duplo knji`enje; zovite programera."));
+            modOpsti::PrikaziGresku(kDnevnik7,
+                                    QStringLiteral("Duplo knji`enje; zovite programera."));
             broj = 0;
         } else if (svojih == 1 && svojProknjizen) {
             modOpsti::PrikaziGresku(kDnevnik7, QStringLiteral("Dokument je ve} proknji`en."));
@@ -274,17 +288,21 @@ bool clsDnevnik::ProveraZaKnjizenje(const QString& dok, int ident, const QDateTi
             // Another document: by its code and id, so a same id of another code counts too.
             const bool drugi = god.value(QStringLiteral("Dnev_Dok")).toString() != dok ||
                                god.value(QStringLiteral("Dnev_Ident")).toInt() != ident;
-            if (drugi && god.value(QStringLiteral("Dnev_Red_Br")).toInt() < broj) nizeNeproknjizen = true;
+            if (drugi && god.value(QStringLiteral("Dnev_Red_Br")).toInt() < broj)
+                nizeNeproknjizen = true;
         }
         const bool odbijen = svojih > 0 ? nizeNeproknjizen
-                                        : nekiNeproknjizen && dok != QLatin1String("NIV") && dok != QLatin1String("ISPR");
+                                        : nekiNeproknjizen && dok != QLatin1String("NIV") &&
+                                              dok != QLatin1String("ISPR");
         if (odbijen) {
-            modOpsti::PrikaziGresku(kDnevnik7, QStringLiteral("Dokument nije poslednji neproknji`eni!"));
+            modOpsti::PrikaziGresku(kDnevnik7,
+                                    QStringLiteral("Dokument nije poslednji neproknji`eni!"));
             return false;
         }
         return true;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, QStringLiteral("BUS.Dnevnik"), QStringLiteral("ProveraZaKnjizenje"));
+        modOpsti::PrijaviGresku(e, QStringLiteral("BUS.Dnevnik"),
+                                QStringLiteral("ProveraZaKnjizenje"));
         return false;
     }
 }
@@ -301,7 +319,8 @@ bool clsDnevnik::ProveraZaRasknjizavanje(const QString& dok, int ident, const QD
         const int id = dokId > 0 ? nadjiRed(dokId, ident) : 0;
         if (id > 0 && !ucitaj(id)) return false;
         if (id < 0) {
-            modOpsti::PrikaziGresku(QStringLiteral("Duplo knji`enje; zovite programera."), kDnevnik7);
+            modOpsti::PrikaziGresku(QStringLiteral("Duplo knji`enje; zovite programera."),
+                                    kDnevnik7);
             return false;
         }
         if (id == 0) return false;
@@ -322,7 +341,8 @@ bool clsDnevnik::ProveraZaRasknjizavanje(const QString& dok, int ident, const QD
             if (god.value(QStringLiteral("Dnev_Id")).toInt() == id) break;
         }
         if (i == redovi.size()) {
-            modOpsti::PrikaziGresku(kDnevnik, QStringLiteral("Zapis u dnevniku ne postoji za teku}u godinu!"));
+            modOpsti::PrikaziGresku(
+                kDnevnik, QStringLiteral("Zapis u dnevniku ne postoji za teku}u godinu!"));
             return false;
         }
         if (!DajLogickoPolja(god.value(QStringLiteral("Dnev_Knj")))) {
@@ -339,13 +359,14 @@ bool clsDnevnik::ProveraZaRasknjizavanje(const QString& dok, int ident, const QD
         god.setBookmark(redovi[j]);
         return !DajLogickoPolja(god.value(QStringLiteral("Dnev_Knj")));
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, QStringLiteral("BUS.Dnevnik"), QStringLiteral("ProveraZaRasknjizavanje"));
+        modOpsti::PrijaviGresku(e, QStringLiteral("BUS.Dnevnik"),
+                                QStringLiteral("ProveraZaRasknjizavanje"));
         return false;
     }
 }
 
-bool clsDnevnik::ProknjiziUDnevnik(const QString& oznaka, int dokumentId, int redBrDokumenta, const QDateTime& dtDatum,
-                                   int dnevRedBr) {
+bool clsDnevnik::ProknjiziUDnevnik(const QString& oznaka, int dokumentId, int redBrDokumenta,
+                                   const QDateTime& dtDatum, int dnevRedBr) {
     clsDokument d;
     const int dokId = d.NadjiPoOznaci(oznaka);
     // A code without a type writes nothing.
@@ -396,11 +417,13 @@ bool clsDnevnik::ProknjiziDokument(QString& dok, int& ident) {
     const Knjizenje::Klasa* k = Knjizenje::nadji(dok);
     if (!k || !k->Proknjizi) return false;
     try {
-        if (k->ProknjiziUgostiteljskiRacun && sesija().strVrstaDelatnosti == QLatin1String("UGOSTITELJ"))
+        if (k->ProknjiziUgostiteljskiRacun &&
+            sesija().strVrstaDelatnosti == QLatin1String("UGOSTITELJ"))
             k->ProknjiziUgostiteljskiRacun(ident);
         return k->Proknjizi(ident);
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, QStringLiteral("BUS.Dnevnik"), QStringLiteral("ProknjiziDokument"));
+        modOpsti::PrijaviGresku(e, QStringLiteral("BUS.Dnevnik"),
+                                QStringLiteral("ProknjiziDokument"));
         return false;
     }
 }
@@ -411,7 +434,8 @@ bool clsDnevnik::RasknjiziDokument(QString& dok, int& ident) {
     try {
         return k->Rasknjizi(ident);
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, QStringLiteral("BUS.Dnevnik"), QStringLiteral("RasknjiziDokument"));
+        modOpsti::PrijaviGresku(e, QStringLiteral("BUS.Dnevnik"),
+                                QStringLiteral("RasknjiziDokument"));
         return false;
     }
 }

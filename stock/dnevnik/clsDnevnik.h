@@ -12,7 +12,7 @@
 namespace zorel {
 
 class clsDnevnik {
-public:
+  public:
     clsDnevnik();
     ~clsDnevnik();
     clsDnevnik(const clsDnevnik&) = delete;
@@ -55,7 +55,8 @@ public:
 
     // May the document be posted with this date (invalid or the zero date: today)? False after
     // the error message of the refusal. Writes nothing.
-    bool ProveraZaKnjizenje(const QString& strDok, int lngIdent, const QDateTime& dtDatumZaKnjizenje);
+    bool ProveraZaKnjizenje(const QString& strDok, int lngIdent,
+                            const QDateTime& dtDatumZaKnjizenje);
     // True when the firm has no unposted row in the year of the date.
     bool ProveraZaKnjizenje_Jednostavna(const QString& strDok, int lngIdent,
                                         const QDateTime& dtDatumZaKnjizenje);
@@ -77,7 +78,7 @@ public:
     bool ProknjiziDokument(QString& strDok, int& lngIdent);
     bool RasknjiziDokument(QString& strDok, int& lngIdent);
 
-private:
+  private:
     bool proveriSvojstva();
     // The members' work without their error rules: failures reach the caller as Greska, so a
     // check inside a posting refuses on any failed read.

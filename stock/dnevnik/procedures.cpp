@@ -21,7 +21,9 @@ Sql::Vez datum(const PozivProcedure& p, const char* ime) {
     return {QLatin1String(ime), v.isValid() && !v.isNull() ? QVariant(v.toDateTime()) : QVariant()};
 }
 
-void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(QLatin1String(ime), std::move(p)); }
+void reg(const char* ime, Procedura p) {
+    KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
+}
 
 QString godina(const PozivProcedure& p, const QString& kolona) {
     return Dijalekt::godina(Dijalekt::motor(p.db()), kolona);
@@ -37,14 +39,17 @@ QList<Spoj> spojevi(const QSqlDatabase& db) {
     for (const QString& kod : Knjizenje::kodovi()) {
         const Knjizenje::Klasa* k = Knjizenje::nadji(kod);
         const Knjizenje::Zaglavlje& z = k->zaglavlje;
-        if (z.tabela.isEmpty() || z.kljuc.isEmpty() || Sql::kolone(db, z.tabela).isEmpty()) continue;
+        if (z.tabela.isEmpty() || z.kljuc.isEmpty() || Sql::kolone(db, z.tabela).isEmpty())
+            continue;
         if (z.redBr.isEmpty() && z.izvor.isEmpty()) continue;
         Spoj s;
         s.kod = kod;
         s.tabela = Dijalekt::navedi(Sql::proveriTabelu(db, z.tabela));
         s.kljuc = Dijalekt::navedi(Sql::proveriKolonu(db, z.tabela, z.kljuc));
-        if (!z.redBr.isEmpty()) s.redBr = Dijalekt::navedi(Sql::proveriKolonu(db, z.tabela, z.redBr));
-        if (!z.izvor.isEmpty()) s.izvor = Dijalekt::navedi(Sql::proveriKolonu(db, z.tabela, z.izvor));
+        if (!z.redBr.isEmpty())
+            s.redBr = Dijalekt::navedi(Sql::proveriKolonu(db, z.tabela, z.redBr));
+        if (!z.izvor.isEmpty())
+            s.izvor = Dijalekt::navedi(Sql::proveriKolonu(db, z.tabela, z.izvor));
         s.oznaka = z.oznakaOpisa;
         s.preskociURasknjizavanju = z.preskocitiURasknjizavanju;
         l << s;
@@ -56,43 +61,53 @@ QList<Spoj> spojevi(const QSqlDatabase& db) {
 
 void registrujProcedure() {
     reg("s_Dnevnik_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QStringLiteral("SELECT Dnevnik.*, Dokument.Dok_Oznaka, Korisnici.Kor_Korisnicko_Ime "
-                                          "FROM Dnevnik INNER JOIN Dokument ON Dokument.Dok_Id = Dnevnik.Dok_Id "
-                                          "LEFT JOIN Korisnici ON Korisnici.Kor_Id = Dnevnik.Kor_Id "
-                                          "WHERE Dnevnik.Dnev_Id = :DnevId"),
-                           {ceo(p, "DnevId")}));
+        p.vratiSkup(p.upit(
+            QStringLiteral("SELECT Dnevnik.*, Dokument.Dok_Oznaka, Korisnici.Kor_Korisnicko_Ime "
+                           "FROM Dnevnik INNER JOIN Dokument ON Dokument.Dok_Id = Dnevnik.Dok_Id "
+                           "LEFT JOIN Korisnici ON Korisnici.Kor_Id = Dnevnik.Kor_Id "
+                           "WHERE Dnevnik.Dnev_Id = :DnevId"),
+            {ceo(p, "DnevId")}));
     });
     // Without a signed-in user the row names none.
     reg("s_Dnevnik_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
-            QStringLiteral("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, Dnev_Opis, "
-                           "Dnev_Ident, Dnev_Knj, Dnev_Knj_Fin, Kor_Id, Dnev_Datum_Sys, Dnev_Vreme_Sys) VALUES "
-                           "(:KomId, :DokId, :RedBr, :Datum, :Dok, :Opis, :Ident, :Knj, :KnjFin, NULLIF(:KorId, 0), "
+            QStringLiteral("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, "
+                           "Dnev_Dok, Dnev_Opis, "
+                           "Dnev_Ident, Dnev_Knj, Dnev_Knj_Fin, Kor_Id, Dnev_Datum_Sys, "
+                           "Dnev_Vreme_Sys) VALUES "
+                           "(:KomId, :DokId, :RedBr, :Datum, :Dok, :Opis, :Ident, :Knj, :KnjFin, "
+                           "NULLIF(:KorId, 0), "
                            ":DatumSys, :VremeSys) RETURNING Dnev_Id"),
-            {ceo(p, "KomId"), ceo(p, "DokId"), ceo(p, "RedBr"), datum(p, "Datum"), tekst(p, "Dok", 10),
-             tekst(p, "Opis", 100), ceo(p, "Ident"), logicki(p, "Knj"), logicki(p, "KnjFin"), ceo(p, "KorId"),
-             datum(p, "DatumSys"), datum(p, "VremeSys")}));
+            {ceo(p, "KomId"), ceo(p, "DokId"), ceo(p, "RedBr"), datum(p, "Datum"),
+             tekst(p, "Dok", 10), tekst(p, "Opis", 100), ceo(p, "Ident"), logicki(p, "Knj"),
+             logicki(p, "KnjFin"), ceo(p, "KorId"), datum(p, "DatumSys"), datum(p, "VremeSys")}));
     });
     reg("s_Dnevnik_Izmeni", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.izvrsi(QStringLiteral("UPDATE Dnevnik SET Dnev_Red_Br = :RedBr, Dnev_Datum = :Datum, "
-                                               "Dnev_Dok = :Dok, Dnev_Opis = :Opis, Dnev_Ident = :Ident, "
-                                               "Dnev_Knj = :Knj, Dnev_Knj_Fin = :KnjFin WHERE Dnev_Id = :DnevId"),
-                                {ceo(p, "RedBr"), datum(p, "Datum"), tekst(p, "Dok", 10), tekst(p, "Opis", 100),
-                                 ceo(p, "Ident"), logicki(p, "Knj"), logicki(p, "KnjFin"), ceo(p, "DnevId")}));
+        p.postaviIzlaz(p.izvrsi(
+            QStringLiteral("UPDATE Dnevnik SET Dnev_Red_Br = :RedBr, Dnev_Datum = :Datum, "
+                           "Dnev_Dok = :Dok, Dnev_Opis = :Opis, Dnev_Ident = :Ident, "
+                           "Dnev_Knj = :Knj, Dnev_Knj_Fin = :KnjFin WHERE Dnev_Id = :DnevId"),
+            {ceo(p, "RedBr"), datum(p, "Datum"), tekst(p, "Dok", 10), tekst(p, "Opis", 100),
+             ceo(p, "Ident"), logicki(p, "Knj"), logicki(p, "KnjFin"), ceo(p, "DnevId")}));
     });
     reg("s_Dnevnik_Brisi", [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral("DELETE FROM Dnevnik WHERE Dnev_Id = :DnevId"), {ceo(p, "DnevId")});
     });
     // The firm's rows of one document.
     reg("s_Dnevnik_Nadji", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QStringLiteral("SELECT Dnev_Id FROM Dnevnik WHERE Dok_Id = :DokId AND Dnev_Ident = :Ident "
-                                          "AND Kom_Id = :KomId ORDER BY Dnev_Id"),
-                           {ceo(p, "DokId"), ceo(p, "Ident"), ceo(p, "KomId")}));
+        p.vratiSkup(
+            p.upit(QStringLiteral(
+                       "SELECT Dnev_Id FROM Dnevnik WHERE Dok_Id = :DokId AND Dnev_Ident = :Ident "
+                       "AND Kom_Id = :KomId ORDER BY Dnev_Id"),
+                   {ceo(p, "DokId"), ceo(p, "Ident"), ceo(p, "KomId")}));
     });
     reg("s_Dnevnik_Broj_Neproknjizenih", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(QStringLiteral("SELECT COUNT(Dnev_Id) AS Broj FROM Dnevnik WHERE Kom_Id = :KomId AND ") +
-                                    godina(p, QStringLiteral("Dnev_Datum")) + QStringLiteral(" = :Godina AND Dnev_Knj = 0"),
-                                {ceo(p, "KomId"), ceo(p, "Godina")}));
+        p.postaviIzlaz(
+            p.skalar(QStringLiteral(
+                         "SELECT COUNT(Dnev_Id) AS Broj FROM Dnevnik WHERE Kom_Id = :KomId AND ") +
+                         godina(p, QStringLiteral("Dnev_Datum")) +
+                         QStringLiteral(" = :Godina AND Dnev_Knj = 0"),
+                     {ceo(p, "KomId"), ceo(p, "Godina")}));
     });
     // What the posting check asks of the other years: rows in earlier years, opening stock
     // (Dok_Id 1) in this one, and the year of the first row of a later year by journal number.
@@ -102,16 +117,21 @@ void registrujProcedure() {
         RecordSet rs = RecordSet::napravi({{QStringLiteral("Ranije"), AdoTip::adInteger, 4},
                                            {QStringLiteral("PS"), AdoTip::adInteger, 4},
                                            {QStringLiteral("Kasnija"), AdoTip::adInteger, 4}});
-        const QVariant ranije = p.skalar(
-            QStringLiteral("SELECT COUNT(*) FROM Dnevnik WHERE Kom_Id = :KomId AND ") + g + QStringLiteral(" < :Godina"), v);
-        const QVariant ps = p.skalar(QStringLiteral("SELECT COUNT(*) FROM Dnevnik WHERE Kom_Id = :KomId AND ") + g +
-                                         QStringLiteral(" = :Godina AND Dok_Id = 1"),
-                                     v);
-        const QVariant kasnija = p.skalar(QStringLiteral("SELECT ") + g +
-                                              QStringLiteral(" FROM Dnevnik WHERE Kom_Id = :KomId AND ") + g +
-                                              QStringLiteral(" > :Godina ORDER BY Dnev_Red_Br, Dnev_Id LIMIT 1"),
-                                          v);
-        rs.dodajRed({ranije.toInt(), ps.toInt(), kasnija.isNull() ? QVariant() : QVariant(kasnija.toInt())});
+        const QVariant ranije =
+            p.skalar(QStringLiteral("SELECT COUNT(*) FROM Dnevnik WHERE Kom_Id = :KomId AND ") + g +
+                         QStringLiteral(" < :Godina"),
+                     v);
+        const QVariant ps =
+            p.skalar(QStringLiteral("SELECT COUNT(*) FROM Dnevnik WHERE Kom_Id = :KomId AND ") + g +
+                         QStringLiteral(" = :Godina AND Dok_Id = 1"),
+                     v);
+        const QVariant kasnija =
+            p.skalar(QStringLiteral("SELECT ") + g +
+                         QStringLiteral(" FROM Dnevnik WHERE Kom_Id = :KomId AND ") + g +
+                         QStringLiteral(" > :Godina ORDER BY Dnev_Red_Br, Dnev_Id LIMIT 1"),
+                     v);
+        rs.dodajRed({ranije.toInt(), ps.toInt(),
+                     kasnija.isNull() ? QVariant() : QVariant(kasnija.toInt())});
         rs.zavrsiUcitavanje();
         p.vratiSkup(rs);
     });
@@ -119,8 +139,9 @@ void registrujProcedure() {
     // document made for another one (a levelling or a short work order of a retail bill) that
     // the unposting check leaves out.
     reg("s_Dnevnik_Lista_Godine", [](PozivProcedure& p) {
-        QString sql = QStringLiteral("SELECT Dnevnik.Dnev_Id, Dnevnik.Dok_Id, Dnevnik.Dnev_Red_Br, Dnevnik.Dnev_Dok, "
-                                     "Dnevnik.Dnev_Ident, Dnevnik.Dnev_Knj, ");
+        QString sql = QStringLiteral(
+            "SELECT Dnevnik.Dnev_Id, Dnevnik.Dok_Id, Dnevnik.Dnev_Red_Br, Dnevnik.Dnev_Dok, "
+            "Dnevnik.Dnev_Ident, Dnevnik.Dnev_Knj, ");
         QString preskociv = QStringLiteral("0");
         QString spojevi_;
         Sql::Vezivanja v{ceo(p, "KomId"), ceo(p, "Godina")};
@@ -129,14 +150,17 @@ void registrujProcedure() {
             if (s.izvor.isEmpty() || !s.preskociURasknjizavanju) continue;
             const QString a = QStringLiteral("h") + QString::number(++n);
             const QString kod = QStringLiteral("k") + QString::number(n);
-            spojevi_ += QStringLiteral(" LEFT JOIN ") + s.tabela + QLatin1Char(' ') + a + QStringLiteral(" ON ") + a +
-                        QLatin1Char('.') + s.kljuc + QStringLiteral(" = Dnevnik.Dnev_Ident AND Dnevnik.Dnev_Dok = :") + kod;
+            spojevi_ += QStringLiteral(" LEFT JOIN ") + s.tabela + QLatin1Char(' ') + a +
+                        QStringLiteral(" ON ") + a + QLatin1Char('.') + s.kljuc +
+                        QStringLiteral(" = Dnevnik.Dnev_Ident AND Dnevnik.Dnev_Dok = :") + kod;
             v.push_back({kod, s.kod});
             preskociv = QStringLiteral("CASE WHEN COALESCE(") + a + QLatin1Char('.') + s.izvor +
-                        QStringLiteral(", 0) <> 0 THEN 1 ELSE ") + preskociv + QStringLiteral(" END");
+                        QStringLiteral(", 0) <> 0 THEN 1 ELSE ") + preskociv +
+                        QStringLiteral(" END");
         }
         sql += preskociv + QStringLiteral(" AS Preskociv FROM Dnevnik") + spojevi_ +
-               QStringLiteral(" WHERE Dnevnik.Kom_Id = :KomId AND ") + godina(p, QStringLiteral("Dnevnik.Dnev_Datum")) +
+               QStringLiteral(" WHERE Dnevnik.Kom_Id = :KomId AND ") +
+               godina(p, QStringLiteral("Dnevnik.Dnev_Datum")) +
                QStringLiteral(" = :Godina ORDER BY Dnevnik.Dnev_Red_Br, Dnevnik.Dnev_Id");
         p.vratiSkup(p.upit(sql, v));
     });
@@ -152,27 +176,37 @@ void registrujProcedure() {
             const QString a = QStringLiteral("h") + QString::number(++n);
             const QString kod = QStringLiteral("k") + QString::number(n);
             const QString oz = QStringLiteral("o") + QString::number(n);
-            spojevi_ += QStringLiteral(" LEFT JOIN ") + s.tabela + QLatin1Char(' ') + a + QStringLiteral(" ON ") + a +
-                        QLatin1Char('.') + s.kljuc + QStringLiteral(" = Dnevnik.Dnev_Ident AND Dnevnik.Dnev_Dok = :") + kod;
+            spojevi_ += QStringLiteral(" LEFT JOIN ") + s.tabela + QLatin1Char(' ') + a +
+                        QStringLiteral(" ON ") + a + QLatin1Char('.') + s.kljuc +
+                        QStringLiteral(" = Dnevnik.Dnev_Ident AND Dnevnik.Dnev_Dok = :") + kod;
             v.push_back({kod, s.kod});
             if (!s.redBr.isEmpty() && !s.oznaka.isEmpty()) {
                 opis = QStringLiteral("CASE WHEN ") + a + QLatin1Char('.') + s.kljuc +
-                       QStringLiteral(" IS NOT NULL THEN CAST(:") + oz + QStringLiteral(" AS VARCHAR(50)) || CAST(") + a +
-                       QLatin1Char('.') + s.redBr + QStringLiteral(" AS VARCHAR(10)) ELSE ") + opis + QStringLiteral(" END");
+                       QStringLiteral(" IS NOT NULL THEN CAST(:") + oz +
+                       QStringLiteral(" AS VARCHAR(50)) || CAST(") + a + QLatin1Char('.') +
+                       s.redBr + QStringLiteral(" AS VARCHAR(10)) ELSE ") + opis +
+                       QStringLiteral(" END");
                 v.push_back({oz, s.oznaka});
             }
             if (!s.izvor.isEmpty())
-                iskljuci += QStringLiteral(" AND COALESCE(") + a + QLatin1Char('.') + s.izvor + QStringLiteral(", 0) = 0");
+                iskljuci += QStringLiteral(" AND COALESCE(") + a + QLatin1Char('.') + s.izvor +
+                            QStringLiteral(", 0) = 0");
         }
-        const QString sql =
-            QStringLiteral("SELECT Dnevnik.*, CASE WHEN Dokument.Dok_Oznaka IN ('PS', 'UR', 'PRED', 'INPRI', 'VIS', "
-                           "'PRI', 'PREN') THEN 1 ELSE 0 END AS Ulaz, ") +
-            opis + QStringLiteral(" AS Opis, Korisnici.Kor_Korisnicko_Ime FROM Dnevnik "
-                                  "INNER JOIN Dokument ON Dokument.Dok_Id = Dnevnik.Dok_Id") +
-            spojevi_ + QStringLiteral(" LEFT JOIN Korisnici ON Korisnici.Kor_Id = Dnevnik.Kor_Id "
-                                      "WHERE Dnevnik.Kom_Id = :KomId AND ") +
-            godina(p, QStringLiteral("Dnevnik.Dnev_Datum")) + QStringLiteral(" = :Godina") + iskljuci +
-            QStringLiteral(" ORDER BY Dnevnik.Dnev_Red_Br, Dnevnik.Dnev_Id");
+        const QString sql = QStringLiteral(
+                                "SELECT Dnevnik.*, CASE WHEN Dokument.Dok_Oznaka IN ('PS', 'UR', "
+                                "'PRED', 'INPRI', 'VIS', "
+                                "'PRI', 'PREN') THEN 1 ELSE 0 END AS Ulaz, ") +
+                            opis +
+                            QStringLiteral(
+                                " AS Opis, Korisnici.Kor_Korisnicko_Ime FROM Dnevnik "
+                                "INNER JOIN Dokument ON Dokument.Dok_Id = Dnevnik.Dok_Id") +
+                            spojevi_ +
+                            QStringLiteral(
+                                " LEFT JOIN Korisnici ON Korisnici.Kor_Id = Dnevnik.Kor_Id "
+                                "WHERE Dnevnik.Kom_Id = :KomId AND ") +
+                            godina(p, QStringLiteral("Dnevnik.Dnev_Datum")) +
+                            QStringLiteral(" = :Godina") + iskljuci +
+                            QStringLiteral(" ORDER BY Dnevnik.Dnev_Red_Br, Dnevnik.Dnev_Id");
         p.vratiSkup(p.upit(sql, v));
     });
 }

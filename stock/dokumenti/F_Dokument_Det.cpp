@@ -42,8 +42,8 @@ int F_Dokument_Det::Prikazi(int editMod, int dokId, QWidget* parent) {
 
 void F_Dokument_Det::Procitaj() {
     if (EditMod == 2) {
-        txtSifra->setText(DajSledecuSifru(QStringLiteral("Dokument"), QStringLiteral("Dok_Sifra"), {}, 2, QString(),
-                                          QString(), QStringLiteral("0")));
+        txtSifra->setText(DajSledecuSifru(QStringLiteral("Dokument"), QStringLiteral("Dok_Sifra"),
+                                          {}, 2, QString(), QString(), QStringLiteral("0")));
         for (QLineEdit* e : {txtNaziv, txtOpis, txtOznaka, txtISOOznaka}) e->clear();
         return;
     }
@@ -53,12 +53,14 @@ void F_Dokument_Det::Procitaj() {
     txtNaziv->setText(modFont::UnicodeUWin(DajTekstPolja(r.value(QStringLiteral("Dok_Naziv")))));
     txtOpis->setText(modFont::UnicodeUWin(DajTekstPolja(r.value(QStringLiteral("Dok_Opis")))));
     txtOznaka->setText(modFont::UnicodeUWin(DajTekstPolja(r.value(QStringLiteral("Dok_Oznaka")))));
-    txtISOOznaka->setText(modFont::UnicodeUWin(DajTekstPolja(r.value(QStringLiteral("Dok_ISO_Oznaka")))));
+    txtISOOznaka->setText(
+        modFont::UnicodeUWin(DajTekstPolja(r.value(QStringLiteral("Dok_ISO_Oznaka")))));
 }
 
 void F_Dokument_Det::keyPressEvent(QKeyEvent* e) {
     // Enter saves, except in the description box.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() != txtOpis && EditMod != 0) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() != txtOpis &&
+        EditMod != 0) {
         Snimi();
         return;
     }
@@ -66,7 +68,9 @@ void F_Dokument_Det::keyPressEvent(QKeyEvent* e) {
 }
 
 void F_Dokument_Det::Snimi() {
-    const auto greska = [](const char* tekst) { modOpsti::PrikaziGresku(kNaslov, QLatin1String(tekst)); };
+    const auto greska = [](const char* tekst) {
+        modOpsti::PrikaziGresku(kNaslov, QLatin1String(tekst));
+    };
     if (txtSifra->text().isEmpty()) return greska("[ifru niste uneli !");
     if (txtNaziv->text().isEmpty()) return greska("Naziv niste uneli !");
     if (txtOznaka->text().isEmpty()) return greska("Oznaku niste uneli !");
@@ -82,7 +86,8 @@ void F_Dokument_Det::Snimi() {
         accept();
         return;
     }
-    if (!cls_.Izmeni(Dok_Id, txtSifra->text(), naziv, opis, oznaka, iso)) return greska("Greska pri unosu");
+    if (!cls_.Izmeni(Dok_Id, txtSifra->text(), naziv, opis, oznaka, iso))
+        return greska("Greska pri unosu");
     accept();
 }
 

@@ -11,19 +11,19 @@ namespace zorel {
 class F_Dokument_Det : public Detalj {
     Q_OBJECT
     Q_PROPERTY(int Dok_Id MEMBER Dok_Id)
-public:
+  public:
     explicit F_Dokument_Det(QWidget* parent = nullptr);
 
     int Dok_Id = 0;
 
     static int Prikazi(int editMod, int dokId, QWidget* parent = nullptr);
 
-protected:
+  protected:
     void Procitaj() override;
     void Snimi() override;
     void keyPressEvent(QKeyEvent* e) override;
 
-private:
+  private:
     clsDokument cls_;
     QLineEdit* txtSifra;
     QLineEdit* txtNaziv;

@@ -11,19 +11,19 @@ class F_Dokument_Izbor : public IzborOkvir {
     Q_PROPERTY(int Dok_Id MEMBER Dok_Id)
     Q_PROPERTY(QString Dok_Oznaka MEMBER Dok_Oznaka)
     Q_PROPERTY(QString Dok_Naziv MEMBER Dok_Naziv)
-public:
+  public:
     explicit F_Dokument_Izbor(QWidget* parent = nullptr);
 
     int Dok_Id = 0;
     QString Dok_Oznaka;
     QString Dok_Naziv;
 
-protected:
+  protected:
     RecordSet Lista() override;
     void Uzmi(RecordSet& red) override;
     void Ponisti() override;
 
-private:
+  private:
     clsDokument cls_;
 };
 

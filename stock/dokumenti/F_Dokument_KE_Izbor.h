@@ -12,7 +12,7 @@ class F_Dokument_KE_Izbor : public IzborOkvir {
     Q_PROPERTY(int Ke_Id MEMBER Ke_Id)
     Q_PROPERTY(QString Ke_Naziv MEMBER Ke_Naziv)
     Q_PROPERTY(QString Ke_Opis MEMBER Ke_Opis)
-public:
+  public:
     explicit F_Dokument_KE_Izbor(QWidget* parent = nullptr);
 
     int Dok_Id = 0;
@@ -20,12 +20,12 @@ public:
     QString Ke_Naziv;
     QString Ke_Opis;
 
-protected:
+  protected:
     RecordSet Lista() override;
     void Uzmi(RecordSet& red) override;
     void Ponisti() override;
 
-private:
+  private:
     clsDokument cls_;
 };
 

@@ -28,7 +28,8 @@ RecordSet noviSkup() {
 
 void prepisi(RecordSet& cilj, RecordSet& izvor) {
     cilj.setValue(QStringLiteral("Dok_Id"), izvor.value(QStringLiteral("Dok_Id")));
-    cilj.setValue(QStringLiteral("Dok_Sifra"), DajTekstPolja(izvor.value(QStringLiteral("Dok_Sifra"))).trimmed());
+    cilj.setValue(QStringLiteral("Dok_Sifra"),
+                  DajTekstPolja(izvor.value(QStringLiteral("Dok_Sifra"))).trimmed());
     for (const char* t : {"Dok_Naziv", "Dok_Oznaka", "Dok_ISO_Oznaka"})
         cilj.setValue(QLatin1String(t), DajTekstPolja(izvor.value(QLatin1String(t))));
     for (const char* l : {"Dok_Sys", "Prenos", "Prenos_Stavke", "Kd_Br_Dok_Po_Lageru"})
@@ -38,25 +39,27 @@ void prepisi(RecordSet& cilj, RecordSet& izvor) {
 }  // namespace
 
 F_Dokument_List::F_Dokument_List(QWidget* parent)
-    : Registar({.ime = QStringLiteral("F_Dokument_List"),
-                .naslov = QStringLiteral("Dokument"),
-                .kolone = {{"Dok_Sifra", "Sifra", 600},
-                           {"Dok_Naziv", "Naziv ", 2800},
-                           {"Dok_Oznaka", "Oznaka", 800},
-                           {"Dok_ISO_Oznaka", "ISO oznaka", 1600},
-                           {"Dok_Sys", "Sistemski", 900},
-                           {"Prenos", "Prenos", 800},
-                           {"Prenos_Stavke", "Prenos stavki", 1200},
-                           {"Kd_Br_Dok_Po_Lageru", "Broj po lageru", 1300}},
-                .filteri = {QStringLiteral("Dok_Oznaka"), QStringLiteral("Dok_Sifra"), QStringLiteral("Dok_Naziv")},
-                .dugmad = {QStringLiteral("Dodaj"), QStringLiteral("Izmeni"), QStringLiteral("Brisi"),
-                           QStringLiteral("Vidi"), QStringLiteral("Filter"), QStringLiteral("Stampa"),
-                           QStringLiteral("Prvi"), QStringLiteral("Prethodni"), QStringLiteral("Sledeci"),
-                           QStringLiteral("Zadnji")},
-                .izborKolona = false,
-                .prekidaci = {QStringLiteral("Prenos"), QStringLiteral("Prenos_Stavke"),
-                              QStringLiteral("Kd_Br_Dok_Po_Lageru")}},
-               parent) {
+    : Registar(
+          {.ime = QStringLiteral("F_Dokument_List"),
+           .naslov = QStringLiteral("Dokument"),
+           .kolone = {{"Dok_Sifra", "Sifra", 600},
+                      {"Dok_Naziv", "Naziv ", 2800},
+                      {"Dok_Oznaka", "Oznaka", 800},
+                      {"Dok_ISO_Oznaka", "ISO oznaka", 1600},
+                      {"Dok_Sys", "Sistemski", 900},
+                      {"Prenos", "Prenos", 800},
+                      {"Prenos_Stavke", "Prenos stavki", 1200},
+                      {"Kd_Br_Dok_Po_Lageru", "Broj po lageru", 1300}},
+           .filteri = {QStringLiteral("Dok_Oznaka"), QStringLiteral("Dok_Sifra"),
+                       QStringLiteral("Dok_Naziv")},
+           .dugmad = {QStringLiteral("Dodaj"), QStringLiteral("Izmeni"), QStringLiteral("Brisi"),
+                      QStringLiteral("Vidi"), QStringLiteral("Filter"), QStringLiteral("Stampa"),
+                      QStringLiteral("Prvi"), QStringLiteral("Prethodni"),
+                      QStringLiteral("Sledeci"), QStringLiteral("Zadnji")},
+           .izborKolona = false,
+           .prekidaci = {QStringLiteral("Prenos"), QStringLiteral("Prenos_Stavke"),
+                         QStringLiteral("Kd_Br_Dok_Po_Lageru")}},
+          parent) {
     QMenu* meni = meniRegistra("mnuDokumenti", "Dokumenti..");
     krajMenija(meni);
     izlazNaTraci();
@@ -89,7 +92,9 @@ RecordSet F_Dokument_List::procitaj(int dokId) {
 
 int F_Dokument_List::tekuciId() const { return vrednost(QStringLiteral("Dok_Id")).toInt(); }
 
-bool F_Dokument_List::sistemski() const { return DajLogickoPolja(vrednost(QStringLiteral("Dok_Sys"))); }
+bool F_Dokument_List::sistemski() const {
+    return DajLogickoPolja(vrednost(QStringLiteral("Dok_Sys")));
+}
 
 void F_Dokument_List::Dodaj() {
     const int id = F_Dokument_Det::Prikazi(2, 0, this);
@@ -99,7 +104,8 @@ void F_Dokument_List::Dodaj() {
 void F_Dokument_List::Izmeni() {
     if (brojRedova() == 0) return;
     if (sistemski())
-        modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Ovaj dokument je sistemski i ne bi se trebao menjati!!!"));
+        modOpsti::PrikaziGresku(
+            kNaslov, QStringLiteral("Ovaj dokument je sistemski i ne bi se trebao menjati!!!"));
     const int id = tekuciId();
     F_Dokument_Det::Prikazi(1, id, this);
     OsveziRed(procitaj(id));
@@ -112,9 +118,13 @@ void F_Dokument_List::Vidi() {
 void F_Dokument_List::Brisi() {
     if (brojRedova() == 0) return;
     if (sistemski())
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Ovaj dokument je sistemski i ne mo`e se brisati!!!"));
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
-    if (!cls_.Brisi(tekuciId())) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+        return modOpsti::PrikaziGresku(
+            kNaslov, QStringLiteral("Ovaj dokument je sistemski i ne mo`e se brisati!!!"));
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
+    if (!cls_.Brisi(tekuciId()))
+        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
     UkloniRed();
 }
 

@@ -10,10 +10,10 @@ namespace zorel {
 
 class F_Dokument_List : public Registar {
     Q_OBJECT
-public:
+  public:
     explicit F_Dokument_List(QWidget* parent = nullptr);
 
-protected:
+  protected:
     RecordSet Lista() override;
     void Dodaj() override;
     void Izmeni() override;
@@ -23,7 +23,7 @@ protected:
     void UExcel() override;
     void RedIzmenjen(RecordSet& red, const QString& polje) override;
 
-private:
+  private:
     // The type read again, in the register's fields; a closed set when it is gone.
     RecordSet procitaj(int dokId);
     int tekuciId() const;

@@ -19,11 +19,13 @@ void forma(const char* ime) {
 }  // namespace
 
 void Registruj() {
-    Shema::registruj({QStringLiteral("stock.dokumenti"), 42, QStringLiteral(":/stock/dokumenti/schema.sql"),
+    Shema::registruj({QStringLiteral("stock.dokumenti"), 42,
+                      QStringLiteral(":/stock/dokumenti/schema.sql"),
                       [](const QSqlDatabase& db, int verzija) {
                           // The system's own types are seeded with their ids ("PS" is 1).
                           if (verzija == 1)
-                              Dijalekt::uskladiIdentitet(db, QStringLiteral("Dokument"), QStringLiteral("Dok_Id"));
+                              Dijalekt::uskladiIdentitet(db, QStringLiteral("Dokument"),
+                                                         QStringLiteral("Dok_Id"));
                       }});
     registrujProcedure();
     forma<F_Dokument_List>("F_Dokument_List");

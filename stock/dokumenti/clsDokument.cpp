@@ -16,12 +16,15 @@ const QString kIzvor = QStringLiteral("BUS.Dokument");
 
 modOpsti::Parametar kom() { return ceo("@KomId", sesija().lngKomId); }
 modOpsti::Parametar tekst8(const char* ime, int sirina, const QString& v) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adVarChar, sirina, v.left(sirina));
+    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adVarChar, sirina,
+                                      v.left(sirina));
 }
 }  // namespace
 
 clsDokument::clsDokument()
-    : rsLista(RecordSet::napravi({})), rsJedno(RecordSet::napravi({})), rsStavke(RecordSet::napravi({})) {}
+    : rsLista(RecordSet::napravi({})),
+      rsJedno(RecordSet::napravi({})),
+      rsStavke(RecordSet::napravi({})) {}
 
 clsDokument::~clsDokument() {
     modStandardneFunkcije::ZatvoriRs(rsLista);
@@ -32,7 +35,8 @@ clsDokument::~clsDokument() {
 bool clsDokument::IzlistajKnjizneElemente(int lngDokId) {
     return tiho(kIzvor, "IzlistajKnjizneElemente", false, [&] {
         DBAccess dba;
-        rsLista = dba.RunSPReturnRS(QStringLiteral("s_Dokument_Knjizni_Elementi_Lista"), {ceo("@DokId", lngDokId)});
+        rsLista = dba.RunSPReturnRS(QStringLiteral("s_Dokument_Knjizni_Elementi_Lista"),
+                                    {ceo("@DokId", lngDokId)});
         return rsLista.IsOpen();
     });
 }
@@ -42,7 +46,8 @@ bool clsDokument::IzlistajVrednostiKnjiznihElemenata(const QString& strDokOznaka
         const QString kod = strDokOznaka.trimmed();
         // The code becomes part of a procedure name: only a plain name that is registered.
         if (!Dijalekt::jeIme(kod)) return false;
-        const QString ime = QStringLiteral("s_Dokument_") + kod + QStringLiteral("_Knjizni_Elementi_Vrednosti_Lista");
+        const QString ime = QStringLiteral("s_Dokument_") + kod +
+                            QStringLiteral("_Knjizni_Elementi_Vrednosti_Lista");
         if (!KatalogProcedura::postoji(ime)) return false;
         DBAccess dba;
         rsLista = dba.RunSPReturnRS(ime, {tekst("@DokOznaka", 5, strDokOznaka), ceo("@Id", lngId)});
@@ -70,7 +75,8 @@ bool clsDokument::Izlistaj() {
 bool clsDokument::Vidi(int lngDokId) {
     return tiho(kIzvor, "Vidi", false, [&] {
         DBAccess dba;
-        rsJedno = dba.RunSPReturnRS(QStringLiteral("s_Dokument_Vidi"), {ceo("@DokId", lngDokId), kom()});
+        rsJedno =
+            dba.RunSPReturnRS(QStringLiteral("s_Dokument_Vidi"), {ceo("@DokId", lngDokId), kom()});
         return rsJedno.IsOpen();
     });
 }
@@ -87,13 +93,14 @@ int clsDokument::Dodaj(const QString& strSifra, const QString& strNaziv, const Q
 }
 
 bool clsDokument::Izmeni(int lngDokId, const QString& strSifra, const QString& strNaziv,
-                         const QString& strOpis, const QString& strOznaka, const QString& strISOOznaka) {
+                         const QString& strOpis, const QString& strOznaka,
+                         const QString& strISOOznaka) {
     return prijavi(kIzvor, "Izmeni", false, [&] {
         DBAccess dba;
         return dba.RunSP(QStringLiteral("s_Dokument_Izmeni"),
-                         {ceo("@DokId", lngDokId), tekst("@Sifra", 2, strSifra), tekst("@Naziv", 50, strNaziv),
-                          tekst("@Opis", 255, strOpis), tekst("@Oznaka", 5, strOznaka),
-                          tekst("@ISOOznaka", 50, strISOOznaka)});
+                         {ceo("@DokId", lngDokId), tekst("@Sifra", 2, strSifra),
+                          tekst("@Naziv", 50, strNaziv), tekst("@Opis", 255, strOpis),
+                          tekst("@Oznaka", 5, strOznaka), tekst("@ISOOznaka", 50, strISOOznaka)});
     });
 }
 
@@ -110,25 +117,28 @@ int clsDokument::NadjiPoOznaci(const QString& strOznaka, bool blnServerZaPrenos)
         DBAccess dba;
         const modOpsti::ListaParametara l{tekst("@Oznaka", 5, strOznaka)};
         const QString ime = QStringLiteral("s_Dokument_Nadji");
-        return blnServerZaPrenos ? dba.RunSPReturnIntegerZaPrenos(ime, l) : dba.RunSPReturnInt(ime, l);
+        return blnServerZaPrenos ? dba.RunSPReturnIntegerZaPrenos(ime, l)
+                                 : dba.RunSPReturnInt(ime, l);
     });
 }
 
 QString clsDokument::NadjiISOOznaku(const QString& strOznaka, bool /*blnServerZaPrenos*/) {
     return prijavi(kIzvor, "NadjiISOOznaku", QString(), [&] {
         DBAccess dba;
-        return dba.RunSPReturnString(QStringLiteral("s_Dokument_Nadji_ISO_Oznaku"), {tekst("@Oznaka", 5, strOznaka)});
+        return dba.RunSPReturnString(QStringLiteral("s_Dokument_Nadji_ISO_Oznaku"),
+                                     {tekst("@Oznaka", 5, strOznaka)});
     });
 }
 
-void clsDokument::PodesiDokumentKomitenta(int lngDokId, bool blnIskljucitiPrenos, bool blnIskljucitiPrenosStavki,
-                                          bool blnBrDokPoLageru) {
+void clsDokument::PodesiDokumentKomitenta(int lngDokId, bool blnIskljucitiPrenos,
+                                          bool blnIskljucitiPrenosStavki, bool blnBrDokPoLageru) {
     tiho(kIzvor, "PodesiDokumentKomitenta", false, [&] {
         DBAccess dba;
-        return dba.RunSP(QStringLiteral("s_Komitenti_Dokumenti_Podesi"),
-                         {ceo("@DokId", lngDokId), kom(), logicki("@IskljucitiPrenos", blnIskljucitiPrenos),
-                          logicki("@IskljucitiPrenosStavki", blnIskljucitiPrenosStavki),
-                          logicki("@BrDokPoLageru", blnBrDokPoLageru)});
+        return dba.RunSP(
+            QStringLiteral("s_Komitenti_Dokumenti_Podesi"),
+            {ceo("@DokId", lngDokId), kom(), logicki("@IskljucitiPrenos", blnIskljucitiPrenos),
+             logicki("@IskljucitiPrenosStavki", blnIskljucitiPrenosStavki),
+             logicki("@BrDokPoLageru", blnBrDokPoLageru)});
     });
 }
 
@@ -146,8 +156,9 @@ bool clsDokument::IzlistajPoStopama(const QString& strDok, int lngZlgId, const Q
 int clsDokument::ProveriStavkeDokumenta(const QString& strDokOznaka, int lngId) {
     return tiho(kIzvor, "ProveriStavkeDokumenta", 0, [&] {
         DBAccess dba;
-        const int kod = dba.RunSPReturnInt(QStringLiteral("s_Proveri_Stavke_Dokumenta"),
-                                           {kom(), tekst8("@DokOznaka", 15, strDokOznaka), ceo("@Id", lngId)});
+        const int kod =
+            dba.RunSPReturnInt(QStringLiteral("s_Proveri_Stavke_Dokumenta"),
+                               {kom(), tekst8("@DokOznaka", 15, strDokOznaka), ceo("@Id", lngId)});
         return kod > 0 ? kod : 0;
     });
 }
@@ -178,11 +189,10 @@ FinansijskoKnjizenje::Zahtev zahtev(const QString& strDokOznaka, int lngId, cons
 }
 }  // namespace
 
-int clsDokument::Proknjizi_U_Finansijsko(const QString& strDokOznaka, int lngId, const QString& strBrDok,
-                                         const QString& strId, const QString& strProknjizenoPolje,
-                                         const QDateTime& dtDatum, int lngZknId, bool blnOtvoriti,
-                                         const QString& strSufiks, const QDateTime& dtDatumKnjizenja,
-                                         const QString& strOpis) {
+int clsDokument::Proknjizi_U_Finansijsko(
+    const QString& strDokOznaka, int lngId, const QString& strBrDok, const QString& strId,
+    const QString& strProknjizenoPolje, const QDateTime& dtDatum, int lngZknId, bool blnOtvoriti,
+    const QString& strSufiks, const QDateTime& dtDatumKnjizenja, const QString& strOpis) {
     const auto& m = FinansijskoKnjizenje::motor();
     if (!m.Proknjizi) return 0;
     auto z = zahtev(strDokOznaka, lngId, strBrDok, strId, strProknjizenoPolje);
@@ -195,14 +205,17 @@ int clsDokument::Proknjizi_U_Finansijsko(const QString& strDokOznaka, int lngId,
     return m.Proknjizi(z);
 }
 
-bool clsDokument::Rasknjizi_Iz_Finansijskog(const QString& strDokOznaka, int lngId, const QString& strBrDok,
-                                            const QString& strId, const QString& strProknjizenoPolje) {
+bool clsDokument::Rasknjizi_Iz_Finansijskog(const QString& strDokOznaka, int lngId,
+                                            const QString& strBrDok, const QString& strId,
+                                            const QString& strProknjizenoPolje) {
     const auto& m = FinansijskoKnjizenje::motor();
-    return m.Rasknjizi && m.Rasknjizi(zahtev(strDokOznaka, lngId, strBrDok, strId, strProknjizenoPolje));
+    return m.Rasknjizi &&
+           m.Rasknjizi(zahtev(strDokOznaka, lngId, strBrDok, strId, strProknjizenoPolje));
 }
 
-bool clsDokument::Proknjizi_U_Finansijsko_Stari(const QString& strDokOznaka, int lngId, const QString& strBrDok,
-                                                const QString& strId, const QString& strProknjizenoPolje,
+bool clsDokument::Proknjizi_U_Finansijsko_Stari(const QString& strDokOznaka, int lngId,
+                                                const QString& strBrDok, const QString& strId,
+                                                const QString& strProknjizenoPolje,
                                                 const QDateTime& dtDatum) {
     const auto& m = FinansijskoKnjizenje::motor();
     if (!m.ProknjiziStari) return false;
@@ -211,8 +224,9 @@ bool clsDokument::Proknjizi_U_Finansijsko_Stari(const QString& strDokOznaka, int
     return m.ProknjiziStari(z);
 }
 
-bool clsDokument::Proknjizi_Vise_U_Finansijsko(const QString&, const QString&, const QString&, const QString&,
-                                               const QString&, const QDateTime&, int) {
+bool clsDokument::Proknjizi_Vise_U_Finansijsko(const QString&, const QString&, const QString&,
+                                               const QString&, const QString&, const QDateTime&,
+                                               int) {
     return false;
 }
 

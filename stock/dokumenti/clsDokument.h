@@ -10,7 +10,7 @@
 namespace zorel {
 
 class clsDokument {
-public:
+  public:
     clsDokument();
     ~clsDokument();
     clsDokument(const clsDokument&) = delete;
@@ -62,14 +62,16 @@ public:
                                 const QString& strId, const QString& strProknjizenoPolje,
                                 const QDateTime& dtDatum = {}, int lngZknId = 0,
                                 bool blnOtvoriti = false, const QString& strSufiks = {},
-                                const QDateTime& dtDatumKnjizenja = {}, const QString& strOpis = {});
+                                const QDateTime& dtDatumKnjizenja = {},
+                                const QString& strOpis = {});
     // Clears the flag and deletes the document's vouchers of the active firm; false (nothing
     // changed) after a reported error.
     bool Rasknjizi_Iz_Finansijskog(const QString& strDokOznaka, int lngId, const QString& strBrDok,
                                    const QString& strId, const QString& strProknjizenoPolje);
     // The simpler posting into a new voucher; true on success.
-    bool Proknjizi_U_Finansijsko_Stari(const QString& strDokOznaka, int lngId, const QString& strBrDok,
-                                       const QString& strId, const QString& strProknjizenoPolje,
+    bool Proknjizi_U_Finansijsko_Stari(const QString& strDokOznaka, int lngId,
+                                       const QString& strBrDok, const QString& strId,
+                                       const QString& strProknjizenoPolje,
                                        const QDateTime& dtDatum = {});
     // Has no body: several documents go into one voucher through lngZknId. Always false.
     bool Proknjizi_Vise_U_Finansijsko(const QString& strDokOznaka, const QString& strIds,

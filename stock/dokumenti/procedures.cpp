@@ -24,17 +24,21 @@ Sql::Vez logicki(const PozivProcedure& p, const char* ime) {
     return {QLatin1String(ime), p.p(QLatin1Char('@') + QLatin1String(ime)).toBool() ? -1 : 0};
 }
 
-void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(QLatin1String(ime), std::move(p)); }
+void reg(const char* ime, Procedura p) {
+    KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
+}
 
 // A type with the active firm's settings; a firm without a settings row transfers everything
 // and numbers over all stock locations.
 const QString kTip = QStringLiteral(
     "SELECT d.Dok_Id, d.Dok_Sifra, d.Dok_Naziv, d.Dok_Oznaka, d.Dok_ISO_Oznaka, d.Dok_Sys, "
     "CASE WHEN COALESCE(kd.Kd_Iskljuciti_Prenos, 0) = 0 THEN -1 ELSE 0 END AS Prenos, "
-    "CASE WHEN COALESCE(kd.Kd_Iskljuciti_Prenos_Stavki, 0) = 0 THEN -1 ELSE 0 END AS Prenos_Stavke, "
+    "CASE WHEN COALESCE(kd.Kd_Iskljuciti_Prenos_Stavki, 0) = 0 THEN -1 ELSE 0 END AS "
+    "Prenos_Stavke, "
     "CASE WHEN COALESCE(kd.Kd_Br_Dok_Po_Lageru, 0) = 0 THEN 0 ELSE -1 END AS Kd_Br_Dok_Po_Lageru");
 const QString kIzTipa = QStringLiteral(
-    " FROM Dokument d LEFT JOIN Komitenti_Dokumenti kd ON kd.Dok_Id = d.Dok_Id AND kd.Kom_Id = :KomId");
+    " FROM Dokument d LEFT JOIN Komitenti_Dokumenti kd ON kd.Dok_Id = d.Dok_Id AND kd.Kom_Id = "
+    ":KomId");
 
 RecordSet prazneStavke() {
     return RecordSet::napravi({{QStringLiteral("Sifra"), AdoTip::adVarWChar, 50},
@@ -45,7 +49,8 @@ RecordSet prazneStavke() {
 }
 
 RecordSet stavke(const PozivProcedure& p) {
-    const StavkeDokumenta::Izvor* izvor = StavkeDokumenta::nadji(p.pText(QStringLiteral("@DokOznaka")));
+    const StavkeDokumenta::Izvor* izvor =
+        StavkeDokumenta::nadji(p.pText(QStringLiteral("@DokOznaka")));
     if (!izvor || !izvor->stavke) return prazneStavke();
     return izvor->stavke(p.db(), p.pInt(QStringLiteral("@KomId")), p.pInt(QStringLiteral("@Id")));
 }
@@ -54,7 +59,8 @@ RecordSet stavke(const PozivProcedure& p) {
 
 void registrujProcedure() {
     reg("s_Dokument_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kTip + kIzTipa + QStringLiteral(" ORDER BY d.Dok_Sifra, d.Dok_Id"), {ceo(p, "KomId")}));
+        p.vratiSkup(p.upit(kTip + kIzTipa + QStringLiteral(" ORDER BY d.Dok_Sifra, d.Dok_Id"),
+                           {ceo(p, "KomId")}));
     });
     reg("s_Dokument_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(kTip + QStringLiteral(", d.Dok_Opis, d.Dok_Tabela") + kIzTipa +
@@ -62,54 +68,66 @@ void registrujProcedure() {
                            {ceo(p, "KomId"), ceo(p, "DokId")}));
     });
     reg("s_Dokument_Dodaj", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(QStringLiteral("INSERT INTO Dokument (Dok_Sifra, Dok_Naziv, Dok_Opis, Dok_Oznaka, "
-                                               "Dok_ISO_Oznaka, Dok_Sys) VALUES (:Sifra, :Naziv, :Opis, :Oznaka, "
-                                               ":ISOOznaka, 0) RETURNING Dok_Id"),
-                                {tekst(p, "Sifra", 2), tekst(p, "Naziv", 50), tekst(p, "Opis", 255),
-                                 tekst(p, "Oznaka", 5), tekst(p, "ISOOznaka", 50)}));
+        p.postaviIzlaz(p.skalar(
+            QStringLiteral("INSERT INTO Dokument (Dok_Sifra, Dok_Naziv, Dok_Opis, Dok_Oznaka, "
+                           "Dok_ISO_Oznaka, Dok_Sys) VALUES (:Sifra, :Naziv, :Opis, :Oznaka, "
+                           ":ISOOznaka, 0) RETURNING Dok_Id"),
+            {tekst(p, "Sifra", 2), tekst(p, "Naziv", 50), tekst(p, "Opis", 255),
+             tekst(p, "Oznaka", 5), tekst(p, "ISOOznaka", 50)}));
     });
     reg("s_Dokument_Izmeni", [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("UPDATE Dokument SET Dok_Sifra = :Sifra, Dok_Naziv = :Naziv, Dok_Opis = :Opis, "
-                                "Dok_Oznaka = :Oznaka, Dok_ISO_Oznaka = :ISOOznaka WHERE Dok_Id = :DokId"),
-                 {tekst(p, "Sifra", 2), tekst(p, "Naziv", 50), tekst(p, "Opis", 255), tekst(p, "Oznaka", 5),
-                  tekst(p, "ISOOznaka", 50), ceo(p, "DokId")});
+        p.izvrsi(
+            QStringLiteral(
+                "UPDATE Dokument SET Dok_Sifra = :Sifra, Dok_Naziv = :Naziv, Dok_Opis = :Opis, "
+                "Dok_Oznaka = :Oznaka, Dok_ISO_Oznaka = :ISOOznaka WHERE Dok_Id = :DokId"),
+            {tekst(p, "Sifra", 2), tekst(p, "Naziv", 50), tekst(p, "Opis", 255),
+             tekst(p, "Oznaka", 5), tekst(p, "ISOOznaka", 50), ceo(p, "DokId")});
     });
     // A system type, or one the stock journal names, stays; with a type go its settings and
     // booking elements.
     reg("s_Dokument_Brisi", [](PozivProcedure& p) {
         const Sql::Vezivanja v{ceo(p, "DokId")};
-        if (p.skalar(QStringLiteral("SELECT COUNT(*) FROM Dokument WHERE Dok_Id = :DokId AND Dok_Sys <> 0"), v)
+        if (p.skalar(QStringLiteral(
+                         "SELECT COUNT(*) FROM Dokument WHERE Dok_Id = :DokId AND Dok_Sys <> 0"),
+                     v)
                 .toLongLong() > 0)
             throw Greska(kIzvor, QStringLiteral("Sistemski dokument se ne moze brisati."));
         if (!Sql::kolone(p.db(), QStringLiteral("Dnevnik")).isEmpty() &&
-            p.skalar(QStringLiteral("SELECT COUNT(*) FROM Dnevnik WHERE Dok_Id = :DokId"), v).toLongLong() > 0)
+            p.skalar(QStringLiteral("SELECT COUNT(*) FROM Dnevnik WHERE Dok_Id = :DokId"), v)
+                    .toLongLong() > 0)
             throw Greska(kIzvor, QStringLiteral("Dokument postoji u dnevniku knjizenja."));
         p.izvrsi(QStringLiteral("DELETE FROM Komitenti_Dokumenti WHERE Dok_Id = :DokId"), v);
         p.izvrsi(QStringLiteral("DELETE FROM Knjizni_Elementi WHERE Dok_Id = :DokId"), v);
         p.izvrsi(QStringLiteral("DELETE FROM Dokument WHERE Dok_Id = :DokId"), v);
     });
     reg("s_Dokument_Nadji", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(QStringLiteral("SELECT MIN(Dok_Id) FROM Dokument WHERE Dok_Oznaka = :Oznaka"),
-                                {tekst(p, "Oznaka", 5)}));
+        p.postaviIzlaz(
+            p.skalar(QStringLiteral("SELECT MIN(Dok_Id) FROM Dokument WHERE Dok_Oznaka = :Oznaka"),
+                     {tekst(p, "Oznaka", 5)}));
     });
     reg("s_Dokument_Nadji_ISO_Oznaku", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(QStringLiteral("SELECT Dok_ISO_Oznaka FROM Dokument WHERE Dok_Oznaka = :Oznaka "
-                                               "ORDER BY Dok_Id"),
-                                {tekst(p, "Oznaka", 5)}));
+        p.postaviIzlaz(p.skalar(
+            QStringLiteral("SELECT Dok_ISO_Oznaka FROM Dokument WHERE Dok_Oznaka = :Oznaka "
+                           "ORDER BY Dok_Id"),
+            {tekst(p, "Oznaka", 5)}));
     });
     reg("s_Komitenti_Dokumenti_Podesi", [](PozivProcedure& p) {
         const Sql::Vezivanja v{ceo(p, "DokId"), ceo(p, "KomId"), logicki(p, "IskljucitiPrenos"),
                                logicki(p, "IskljucitiPrenosStavki"), logicki(p, "BrDokPoLageru")};
-        const int n = p.izvrsi(QStringLiteral("UPDATE Komitenti_Dokumenti SET Kd_Iskljuciti_Prenos = :IskljucitiPrenos, "
-                                              "Kd_Iskljuciti_Prenos_Stavki = :IskljucitiPrenosStavki, "
-                                              "Kd_Br_Dok_Po_Lageru = :BrDokPoLageru "
-                                              "WHERE Dok_Id = :DokId AND Kom_Id = :KomId"),
-                               v);
-        if (n == 0)
-            p.izvrsi(QStringLiteral("INSERT INTO Komitenti_Dokumenti (Dok_Id, Kom_Id, Kd_Iskljuciti_Prenos, "
-                                    "Kd_Iskljuciti_Prenos_Stavki, Kd_Br_Dok_Po_Lageru) VALUES (:DokId, :KomId, "
-                                    ":IskljucitiPrenos, :IskljucitiPrenosStavki, :BrDokPoLageru)"),
+        const int n =
+            p.izvrsi(QStringLiteral(
+                         "UPDATE Komitenti_Dokumenti SET Kd_Iskljuciti_Prenos = :IskljucitiPrenos, "
+                         "Kd_Iskljuciti_Prenos_Stavki = :IskljucitiPrenosStavki, "
+                         "Kd_Br_Dok_Po_Lageru = :BrDokPoLageru "
+                         "WHERE Dok_Id = :DokId AND Kom_Id = :KomId"),
                      v);
+        if (n == 0)
+            p.izvrsi(
+                QStringLiteral(
+                    "INSERT INTO Komitenti_Dokumenti (Dok_Id, Kom_Id, Kd_Iskljuciti_Prenos, "
+                    "Kd_Iskljuciti_Prenos_Stavki, Kd_Br_Dok_Po_Lageru) VALUES (:DokId, :KomId, "
+                    ":IskljucitiPrenos, :IskljucitiPrenosStavki, :BrDokPoLageru)"),
+                v);
     });
     reg("s_Dokument_Knjizni_Elementi_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(QStringLiteral("SELECT Ke_Id, Ke_Naziv, Ke_Opis FROM Knjizni_Elementi "
@@ -131,20 +149,23 @@ void registrujProcedure() {
         p.postaviIzlaz((kolicina ? 100 : 0) + (nabavna ? 10 : 0) + (prodajna ? 1 : 0));
     });
     reg("s_Dokument_Lista_Po_Stopama", [](PozivProcedure& p) {
-        const StavkeDokumenta::Izvor* izvor = StavkeDokumenta::nadji(p.pText(QStringLiteral("@Dok")));
+        const StavkeDokumenta::Izvor* izvor =
+            StavkeDokumenta::nadji(p.pText(QStringLiteral("@Dok")));
         if (izvor && izvor->poStopama) {
-            p.vratiSkup(izvor->poStopama(p.db(), p.pInt(QStringLiteral("@KomId")), p.pInt(QStringLiteral("@ZlgId")),
-                                         p.pDatum(QStringLiteral("@Od")), p.pDatum(QStringLiteral("@Do"))));
+            p.vratiSkup(izvor->poStopama(
+                p.db(), p.pInt(QStringLiteral("@KomId")), p.pInt(QStringLiteral("@ZlgId")),
+                p.pDatum(QStringLiteral("@Od")), p.pDatum(QStringLiteral("@Do"))));
             return;
         }
-        RecordSet rs = RecordSet::napravi({{QStringLiteral("Datum"), AdoTip::adDate, 8},
-                                           {QStringLiteral("Osnov"), AdoTip::adVarWChar, 100},
-                                           {QStringLiteral("Nabavna_Vrednost"), AdoTip::adDouble, 8},
-                                           {QStringLiteral("RuC"), AdoTip::adDouble, 8},
-                                           {QStringLiteral("Prodajna_Vrednost_Bez_PDV"), AdoTip::adDouble, 8},
-                                           {QStringLiteral("Poreska_Stopa"), AdoTip::adDouble, 8},
-                                           {QStringLiteral("Iznos_Poreza"), AdoTip::adDouble, 8},
-                                           {QStringLiteral("Prodajna_Vrednost"), AdoTip::adDouble, 8}});
+        RecordSet rs =
+            RecordSet::napravi({{QStringLiteral("Datum"), AdoTip::adDate, 8},
+                                {QStringLiteral("Osnov"), AdoTip::adVarWChar, 100},
+                                {QStringLiteral("Nabavna_Vrednost"), AdoTip::adDouble, 8},
+                                {QStringLiteral("RuC"), AdoTip::adDouble, 8},
+                                {QStringLiteral("Prodajna_Vrednost_Bez_PDV"), AdoTip::adDouble, 8},
+                                {QStringLiteral("Poreska_Stopa"), AdoTip::adDouble, 8},
+                                {QStringLiteral("Iznos_Poreza"), AdoTip::adDouble, 8},
+                                {QStringLiteral("Prodajna_Vrednost"), AdoTip::adDouble, 8}});
         p.vratiSkup(rs);
     });
 }

@@ -32,12 +32,14 @@ W* imenuj(W* w, const char* ime) {
 }
 }  // namespace
 
-F_ZLG_Det::F_ZLG_Det(QWidget* parent) : Detalj(QStringLiteral("F_ZLG_Det"), QStringLiteral(" Lager"), parent) {
+F_ZLG_Det::F_ZLG_Det(QWidget* parent)
+    : Detalj(QStringLiteral("F_ZLG_Det"), QStringLiteral(" Lager"), parent) {
     txtRbr = polje("txtRbr", 10);
     txtNaziv = polje("txtNaziv", 100);
     txtAdresa = polje("txtAdresa", 150);
     auto* f = new QFormLayout(frmOsn);
-    const auto veza = [&](const char* oznaka, const char* dugme, const char* natpis, void (F_ZLG_Det::*klik)()) {
+    const auto veza = [&](const char* oznaka, const char* dugme, const char* natpis,
+                          void (F_ZLG_Det::*klik)()) {
         auto* l = imenuj(new QLabel, oznaka);
         l->setFrameShape(QFrame::StyledPanel);
         l->setProperty(kTag, QString());
@@ -63,18 +65,22 @@ F_ZLG_Det::F_ZLG_Det(QWidget* parent) : Detalj(QStringLiteral("F_ZLG_Det"), QStr
     lblFL = veza("lblFL", "cmdFL", "Fizičko lice:", &F_ZLG_Det::cmdFL_Click);
     lblMesto = veza("lblMesto", "cmdMesto", "Mesto:", &F_ZLG_Det::cmdMesto_Click);
     f->addRow(QStringLiteral("Adresa:"), txtAdresa);
-    chkProdCen = kvadrat("chkProdCen", "Prodajna cena:", "( da li se lager vodi po prodajnoj ceni )");
+    chkProdCen =
+        kvadrat("chkProdCen", "Prodajna cena:", "( da li se lager vodi po prodajnoj ceni )");
     chkTudjaRoba = kvadrat("chkTudjaRoba", "Tuđa roba:", "");
-    chkNasLager = kvadrat("chkNasLager", "Naš lager:", "( da li se lager nalazi u okviru matične firme )");
+    chkNasLager =
+        kvadrat("chkNasLager", "Naš lager:", "( da li se lager nalazi u okviru matične firme )");
     chkVeleprodaja = kvadrat("chkVeleprodaja", "Veleprodaja:", "");
     chkMaloprodaja = kvadrat("chkMaloprodaja", "Maloprodaja:", "");
     chkKomision = kvadrat("chkKomision", "Komision:", "");
     chkDiskont = kvadrat("chkDiskont", "Diskontna malop.:", "");
     lblLager = veza("lblLager", "cmdLager", "MLP diskont:", &F_ZLG_Det::cmdLager_Click);
     lblLager->setToolTip(QStringLiteral("( maloprodajni lager u koji se vrši prenos )"));
-    chkMagacini = kvadrat("chkMagacini", "Magacini:", "( da li se vodi analitika robe po magacinima - skladištima )");
+    chkMagacini = kvadrat(
+        "chkMagacini", "Magacini:", "( da li se vodi analitika robe po magacinima - skladištima )");
     chkAktivan = kvadrat("chkAktivan", "Aktivan:", "( da li se lager još uvek koristi )");
-    chkFinansijski = kvadrat("chkFinansijski", "Finansijski:", "( da li se lager vodi samo finansijski )");
+    chkFinansijski =
+        kvadrat("chkFinansijski", "Finansijski:", "( da li se lager vodi samo finansijski )");
     chkLokalni = kvadrat("chkLokalni", "Lokalni:", "( da li se lager nalazi na lokalnom serveru )");
     postaviTelo(frmOsn);
 }
@@ -176,8 +182,10 @@ void F_ZLG_Det::cmdLager_Click() {
 
 void F_ZLG_Det::Snimi() {
     const QString rbr = txtRbr->text().trimmed();
-    if (rbr.isEmpty()) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Obavezan redni broj"));
-    if (!JeCeoBroj(rbr)) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Redni broj je neispravno une{en"));
+    if (rbr.isEmpty())
+        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Obavezan redni broj"));
+    if (!JeCeoBroj(rbr))
+        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Redni broj je neispravno une{en"));
     if (txtNaziv->text().trimmed().isEmpty())
         return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Naziv je obavezan za unos."));
     int redBr = 0;

@@ -37,15 +37,16 @@ RecordSet noviSkup() {
 
 const char* const kIdovi[] = {"Zlg_ID", "Pl_ID", "Fl_ID", "Zlg_Red_Br"};
 const char* const kNazivi[] = {"Zlg_Naziv", "Pl_Naziv", "Fl_Naziv", "Oj_Naziv", "Mes_Naziv"};
-const char* const kZastavice[] = {"Zlg_Prod_Cen", "Zlg_Nas_Lager", "Zlg_Tudja_Roba",
-                                  "Zlg_Sistemski", "Zlg_Aktivan",  "Zlg_Komision"};
+const char* const kZastavice[] = {"Zlg_Prod_Cen",  "Zlg_Nas_Lager", "Zlg_Tudja_Roba",
+                                  "Zlg_Sistemski", "Zlg_Aktivan",   "Zlg_Komision"};
 
 // One row copied by name from the class's list.
 void dodaj(RecordSet& cilj, const RecordSet& izvor) {
     cilj.AddNew();
     for (const char* k : kIdovi) cilj.setValue(QLatin1String(k), izvor.value(QLatin1String(k)));
     for (const char* k : kNazivi) cilj.setValue(QLatin1String(k), izvor.value(QLatin1String(k)));
-    for (const char* k : kZastavice) cilj.setValue(QLatin1String(k), DajLogickoPolja(izvor.value(QLatin1String(k))));
+    for (const char* k : kZastavice)
+        cilj.setValue(QLatin1String(k), DajLogickoPolja(izvor.value(QLatin1String(k))));
     cilj.Update();
 }
 
@@ -126,7 +127,8 @@ RecordSet F_ZLG_List::procitaj(int zlgId) {
 int F_ZLG_List::tekuciId() const { return vrednost(QStringLiteral("Zlg_ID")).toInt(); }
 
 bool F_ZLG_List::menjaSe() const {
-    return brojRedova() > 0 && tekuciRed() >= 0 && !DajLogickoPolja(vrednost(QStringLiteral("Zlg_Sistemski")));
+    return brojRedova() > 0 && tekuciRed() >= 0 &&
+           !DajLogickoPolja(vrednost(QStringLiteral("Zlg_Sistemski")));
 }
 
 void F_ZLG_List::Dodaj() {
@@ -156,8 +158,11 @@ void F_ZLG_List::Vidi() {
 
 void F_ZLG_List::Brisi() {
     if (!menjaSe()) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
-    if (!zlg_.Brisi(tekuciId())) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
+    if (!zlg_.Brisi(tekuciId()))
+        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
     UkloniRed();
 }
 

@@ -17,8 +17,8 @@ F_Zlg_Izbor::F_Zlg_Izbor(QWidget* parent)
                              {QStringLiteral("Izbor"), QStringLiteral("Izbor"), 750}},
                   .poljePretrage = QStringLiteral("Zlg_Naziv")},
                  parent) {
-    connect(dodajDugme("Command1", QStringLiteral("Unos novog lagera")), &QPushButton::clicked, this,
-            &F_Zlg_Izbor::Command1_Click);
+    connect(dodajDugme("Command1", QStringLiteral("Unos novog lagera")), &QPushButton::clicked,
+            this, &F_Zlg_Izbor::Command1_Click);
     cmdSveNista = dodajDugme("cmdSveNista", QString::fromUtf8("Sve / ništa"));
     connect(cmdSveNista, &QPushButton::clicked, this, &F_Zlg_Izbor::cmdSveNista_Click);
 }

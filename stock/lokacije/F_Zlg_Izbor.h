@@ -25,7 +25,7 @@ class F_Zlg_Izbor : public IzborOkvir {
     Q_PROPERTY(bool Zlg_Magacini MEMBER Zlg_Magacini)
     Q_PROPERTY(bool Zlg_Veleprodaja MEMBER Zlg_Veleprodaja)
     Q_PROPERTY(bool blnProdCen MEMBER blnProdCen)
-public:
+  public:
     explicit F_Zlg_Izbor(QWidget* parent = nullptr);
 
     // In

@@ -18,7 +18,8 @@ void forma(const char* ime) {
 }  // namespace
 
 void Registruj() {
-    Shema::registruj({QStringLiteral("stock.lokacije"), 41, QStringLiteral(":/stock/lokacije/schema.sql"), {}});
+    Shema::registruj(
+        {QStringLiteral("stock.lokacije"), 41, QStringLiteral(":/stock/lokacije/schema.sql"), {}});
     modLager::registrujProcedure();
     forma<F_ZLG_List>("F_ZLG_List");
     forma<F_ZLG_Det>("F_ZLG_Det");

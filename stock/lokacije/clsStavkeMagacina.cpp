@@ -12,8 +12,12 @@ namespace {
 using modOpsti::NapraviParametar;
 const QString kIzvor = QStringLiteral("BUS.Stavke_Magacina");
 
-modOpsti::Parametar ceo(const char* ime, int v) { return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v); }
-modOpsti::Parametar broj(const char* ime, double v) { return NapraviParametar(QLatin1String(ime), AdoTip::adDouble, 8, v); }
+modOpsti::Parametar ceo(const char* ime, int v) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
+}
+modOpsti::Parametar broj(const char* ime, double v) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adDouble, 8, v);
+}
 modOpsti::Parametar datum(const char* ime, const QDate& d) {
     return NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8, d.startOfDay());
 }
@@ -43,14 +47,16 @@ bool clsStavkeMagacina::lista(const QString& procedura, const modOpsti::ListaPar
         rsLista = std::move(rs);
         return true;
     } catch (const std::exception&) {
-        modOpsti::PrikaziGresku(QStringLiteral("Stavke magacina"), QStringLiteral("Gre{ka pri osve`avanju."));
+        modOpsti::PrikaziGresku(QStringLiteral("Stavke magacina"),
+                                QStringLiteral("Gre{ka pri osve`avanju."));
         return false;
     }
 }
 
 bool clsStavkeMagacina::IzlistajStanjeNaDan(int lngMagId, const QDate& od, const QDate& doDatuma) {
     return lista(QStringLiteral("s_Stavke_Magacina_Stanje_Na_Dan"),
-                 {ceo("@KomId", sesija().lngKomId), ceo("@MagId", lngMagId), datum("@Od", od), datum("@Do", doDatuma)});
+                 {ceo("@KomId", sesija().lngKomId), ceo("@MagId", lngMagId), datum("@Od", od),
+                  datum("@Do", doDatuma)});
 }
 
 bool clsStavkeMagacina::IzlistajKolicineNaDan(int lngMagId, int lngRobId, const QDate& doDatuma) {
@@ -63,18 +69,20 @@ bool clsStavkeMagacina::IzlistajDinamiku(int lngMagId, int lngRobId, const QDate
                  {ceo("@MagId", lngMagId), ceo("@RobId", lngRobId), datum("@Do", doDatuma)});
 }
 
-bool clsStavkeMagacina::IzlistajStanjePoLagerima(int lngMagId, int lngRobId, const QDate& doDatuma) {
+bool clsStavkeMagacina::IzlistajStanjePoLagerima(int lngMagId, int lngRobId,
+                                                 const QDate& doDatuma) {
     return lista(QStringLiteral("s_Stavke_Magacina_Stanje_Po_Lagerima"),
                  {ceo("@MagId", lngMagId), ceo("@RobId", lngRobId), datum("@Do", doDatuma)});
 }
 
-bool clsStavkeMagacina::IzlistajStanje(int lngZlgId, int lngMagId, int lngTrId, int lngGrpId, int lngRobId,
-                                       int intVrstaRobe) {
+bool clsStavkeMagacina::IzlistajStanje(int lngZlgId, int lngMagId, int lngTrId, int lngGrpId,
+                                       int lngRobId, int intVrstaRobe) {
     try {
-        rsStanje = dba_.RunSPReturnRS(QStringLiteral("s_Stavke_Magacina_Stanje"),
-                                      {ceo("@KomId", sesija().lngKomId), ceo("@ZlgId", lngZlgId), ceo("@MagId", lngMagId),
-                                       ceo("@TrId", lngTrId), ceo("@GrpId", lngGrpId), ceo("@RobId", lngRobId),
-                                       ceo("@VrstaRobe", intVrstaRobe)});
+        rsStanje = dba_.RunSPReturnRS(
+            QStringLiteral("s_Stavke_Magacina_Stanje"),
+            {ceo("@KomId", sesija().lngKomId), ceo("@ZlgId", lngZlgId), ceo("@MagId", lngMagId),
+             ceo("@TrId", lngTrId), ceo("@GrpId", lngGrpId), ceo("@RobId", lngRobId),
+             ceo("@VrstaRobe", intVrstaRobe)});
     } catch (const std::exception&) {
         rsStanje = RecordSet();
     }
@@ -83,7 +91,8 @@ bool clsStavkeMagacina::IzlistajStanje(int lngZlgId, int lngMagId, int lngTrId, 
 
 bool clsStavkeMagacina::Izlistaj(int lngMagId, int lngSlgId) {
     try {
-        PozivProcedure p = pozovi(QStringLiteral("s_Stavke_Magacina_Lista"), {ceo("@MagId", lngMagId), ceo("@SlgId", lngSlgId)});
+        PozivProcedure p = pozovi(QStringLiteral("s_Stavke_Magacina_Lista"),
+                                  {ceo("@MagId", lngMagId), ceo("@SlgId", lngSlgId)});
         rsLista = std::move(p.skup());
         rsLista.MoveFirst();
         return true;
@@ -95,7 +104,8 @@ bool clsStavkeMagacina::Izlistaj(int lngMagId, int lngSlgId) {
 
 bool clsStavkeMagacina::Vidi(int lngSmagId) {
     try {
-        PozivProcedure p = pozovi(QStringLiteral("s_Stavke_Magacina_Vidi"), {ceo("@SmagId", lngSmagId)});
+        PozivProcedure p =
+            pozovi(QStringLiteral("s_Stavke_Magacina_Vidi"), {ceo("@SmagId", lngSmagId)});
         rsJedno = std::move(p.skup());
         rsJedno.MoveFirst();
         return rsJedno.RecordCount() > 0;
@@ -108,7 +118,8 @@ bool clsStavkeMagacina::Vidi(int lngSmagId) {
 int clsStavkeMagacina::Dodaj(int lngMagId, int lngSlgId, double dblKolUl, double dblKolIzl) {
     try {
         return pozovi(QStringLiteral("s_Stavke_Magacina_Dodaj"),
-                      {ceo("@MagId", lngMagId), ceo("@SlgId", lngSlgId), broj("@KolUl", dblKolUl), broj("@KolIzl", dblKolIzl)})
+                      {ceo("@MagId", lngMagId), ceo("@SlgId", lngSlgId), broj("@KolUl", dblKolUl),
+                       broj("@KolIzl", dblKolIzl)})
             .izlaz()
             .toInt();
     } catch (const std::exception& e) {
@@ -120,7 +131,8 @@ int clsStavkeMagacina::Dodaj(int lngMagId, int lngSlgId, double dblKolUl, double
 bool clsStavkeMagacina::Izmeni(int lngSmagId, double dblKolUl, double dblKolIzl) {
     try {
         return pozovi(QStringLiteral("s_Stavke_Magacina_Izmeni"),
-                      {ceo("@SmagId", lngSmagId), broj("@KolUl", dblKolUl), broj("@KolIzl", dblKolIzl)})
+                      {ceo("@SmagId", lngSmagId), broj("@KolUl", dblKolUl),
+                       broj("@KolIzl", dblKolIzl)})
                    .izlaz()
                    .toInt() > 0;
     } catch (const std::exception& e) {
@@ -131,16 +143,20 @@ bool clsStavkeMagacina::Izmeni(int lngSmagId, double dblKolUl, double dblKolIzl)
 
 bool clsStavkeMagacina::Brisi(int lngSmagId) {
     try {
-        return pozovi(QStringLiteral("s_Stavke_Magacina_Brisi"), {ceo("@SmagId", lngSmagId)}).izlaz().toInt() > 0;
+        return pozovi(QStringLiteral("s_Stavke_Magacina_Brisi"), {ceo("@SmagId", lngSmagId)})
+                   .izlaz()
+                   .toInt() > 0;
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Brisi"));
         return false;
     }
 }
 
-bool clsStavkeMagacina::knjizi(const QString& procedura, int lngMagId, int lngSlgId, double dblKolicina) {
+bool clsStavkeMagacina::knjizi(const QString& procedura, int lngMagId, int lngSlgId,
+                               double dblKolicina) {
     try {
-        return pozovi(procedura, {ceo("@MagId", lngMagId), ceo("@SlgId", lngSlgId), broj("@Kolicina", dblKolicina)})
+        return pozovi(procedura, {ceo("@MagId", lngMagId), ceo("@SlgId", lngSlgId),
+                                  broj("@Kolicina", dblKolicina)})
                    .izlaz()
                    .toInt() > 0;
     } catch (const std::exception&) {
@@ -151,19 +167,23 @@ bool clsStavkeMagacina::knjizi(const QString& procedura, int lngMagId, int lngSl
 }
 
 bool clsStavkeMagacina::ProknjiziUlaz(int lngMagId, int lngSlgId, double dblKolicina) {
-    return knjizi(QStringLiteral("s_Stavke_Magacina_Proknjizi_Ulaz"), lngMagId, lngSlgId, dblKolicina);
+    return knjizi(QStringLiteral("s_Stavke_Magacina_Proknjizi_Ulaz"), lngMagId, lngSlgId,
+                  dblKolicina);
 }
 
 bool clsStavkeMagacina::RasknjiziUlaz(int lngMagId, int lngSlgId, double dblKolicina) {
-    return knjizi(QStringLiteral("s_Stavke_Magacina_Rasknjizi_Ulaz"), lngMagId, lngSlgId, dblKolicina);
+    return knjizi(QStringLiteral("s_Stavke_Magacina_Rasknjizi_Ulaz"), lngMagId, lngSlgId,
+                  dblKolicina);
 }
 
 bool clsStavkeMagacina::ProknjiziIzlaz(int lngMagId, int lngSlgId, double dblKolicina) {
-    return knjizi(QStringLiteral("s_Stavke_Magacina_Proknjizi_Izlaz"), lngMagId, lngSlgId, dblKolicina);
+    return knjizi(QStringLiteral("s_Stavke_Magacina_Proknjizi_Izlaz"), lngMagId, lngSlgId,
+                  dblKolicina);
 }
 
 bool clsStavkeMagacina::RasknjiziIzlaz(int lngMagId, int lngSlgId, double dblKolicina) {
-    return knjizi(QStringLiteral("s_Stavke_Magacina_Rasknjizi_Izlaz"), lngMagId, lngSlgId, dblKolicina);
+    return knjizi(QStringLiteral("s_Stavke_Magacina_Rasknjizi_Izlaz"), lngMagId, lngSlgId,
+                  dblKolicina);
 }
 
 }  // namespace zorel

@@ -19,7 +19,9 @@ const QString kIzvor = QStringLiteral("BUS.Zag_KN");
 const QString kNaslov = QStringLiteral("Lager");
 const QString kGreskaListe = QStringLiteral("Gre{ka pri osve`avanju.");
 
-modOpsti::Parametar ceo(const QString& ime, int v) { return NapraviParametar(ime, AdoTip::adInteger, 4, v); }
+modOpsti::Parametar ceo(const QString& ime, int v) {
+    return NapraviParametar(ime, AdoTip::adInteger, 4, v);
+}
 modOpsti::Parametar ceo(const char* ime, int v) { return ceo(QLatin1String(ime), v); }
 modOpsti::Parametar logicki(const char* ime, bool v) {
     return NapraviParametar(QLatin1String(ime), AdoTip::adBoolean, 2, v);
@@ -35,7 +37,8 @@ void dodajUslove(modOpsti::ListaParametara& l, const QVector<UslovZLG::Deo>& del
         const QString pre = QStringLiteral("@Uslov%1_").arg(i + 1);
         l << ceo(pre + QStringLiteral("Kolona"), int(delovi[i].kolona))
           << ceo(pre + QStringLiteral("Op"), int(delovi[i].op))
-          << NapraviParametar(pre + QStringLiteral("Vrednost"), AdoTip::adInteger, 4, delovi[i].vrednost);
+          << NapraviParametar(pre + QStringLiteral("Vrednost"), AdoTip::adInteger, 4,
+                              delovi[i].vrednost);
     }
 }
 
@@ -45,26 +48,32 @@ int veza(const RecordSet& rs, const char* kolona) {
     return v.isValid() && !v.isNull() ? v.toInt() : -1;
 }
 QString ime(const RecordSet& rs, const char* kolona) {
-    return rs.indeksPolja(QLatin1String(kolona)) < 0 ? QString()
-                                                       : DajTekstPolja(rs.value(QLatin1String(kolona))).trimmed();
+    return rs.indeksPolja(QLatin1String(kolona)) < 0
+               ? QString()
+               : DajTekstPolja(rs.value(QLatin1String(kolona))).trimmed();
 }
 // A flag that must be set (-1/0); Null fails the load.
 bool obavezna(const RecordSet& rs, const char* kolona) {
     const QVariant v = rs.value(QLatin1String(kolona));
     if (!v.isValid() || v.isNull())
-        throw Greska(kIzvor, QStringLiteral("Nedostaje ") + QLatin1String(kolona) + QLatin1Char('.'));
+        throw Greska(kIzvor,
+                     QStringLiteral("Nedostaje ") + QLatin1String(kolona) + QLatin1Char('.'));
     return DajLogickoPolja(v);
 }
-bool zastavica(const RecordSet& rs, const char* kolona) { return DajLogickoPolja(rs.value(QLatin1String(kolona))); }
+bool zastavica(const RecordSet& rs, const char* kolona) {
+    return DajLogickoPolja(rs.value(QLatin1String(kolona)));
+}
 
-PozivProcedure pozovi(const QSqlDatabase& db, const QString& procedura, const modOpsti::ListaParametara& l) {
+PozivProcedure pozovi(const QSqlDatabase& db, const QString& procedura,
+                      const modOpsti::ListaParametara& l) {
     PozivProcedure p(db, l);
     KatalogProcedura::pozovi(procedura, p);
     return p;
 }
 
 void aktivnost(int vrsta, int id) {
-    clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(QStringLiteral("Zag_Lag"), vrsta, sesija().lngKorId, id, QString());
+    clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(QStringLiteral("Zag_Lag"), vrsta,
+                                                        sesija().lngKorId, id, QString());
 }
 }  // namespace
 
@@ -76,10 +85,12 @@ void clsZLG::ocisti() {
     lngZlgId = 0;
     lngRbr = 0;
     lngPlId = lngFlId = lngOjId = lngMesId = lngZlgIdDiskont = -1;
-    for (QString* s : {&strNaziv, &strPL, &strFl, &strOj, &strMesto, &strMestoOznaka, &strDiskont, &strAdresa})
+    for (QString* s :
+         {&strNaziv, &strPL, &strFl, &strOj, &strMesto, &strMestoOznaka, &strDiskont, &strAdresa})
         s->clear();
-    for (bool* b : {&blnProdCen, &blnTudjaRoba, &blnNasLager, &blnVeleprodaja, &blnMaloprodaja, &blnKomision,
-                    &blnDiskont, &blnMagacini, &blnAktivan, &blnFinansijski, &blnLokalni})
+    for (bool* b :
+         {&blnProdCen, &blnTudjaRoba, &blnNasLager, &blnVeleprodaja, &blnMaloprodaja, &blnKomision,
+          &blnDiskont, &blnMagacini, &blnAktivan, &blnFinansijski, &blnLokalni})
         *b = false;
 }
 
@@ -90,10 +101,11 @@ bool clsZLG::PostaviInicSvojstva() {
         return false;
     }
     lngOjId = lngPlId = lngFlId = lngZlgId = lngMesId = -1;
-    for (QString* s : {&strNaziv, &strPL, &strOj, &strMesto, &strMestoOznaka, &strAdresa}) s->clear();
+    for (QString* s : {&strNaziv, &strPL, &strOj, &strMesto, &strMestoOznaka, &strAdresa})
+        s->clear();
     blnNasLager = blnAktivan = blnLokalni = true;
-    for (bool* b : {&blnProdCen, &blnTudjaRoba, &blnVeleprodaja, &blnMaloprodaja, &blnKomision, &blnDiskont,
-                    &blnMagacini, &blnFinansijski})
+    for (bool* b : {&blnProdCen, &blnTudjaRoba, &blnVeleprodaja, &blnMaloprodaja, &blnKomision,
+                    &blnDiskont, &blnMagacini, &blnFinansijski})
         *b = false;
     return true;
 }
@@ -152,7 +164,8 @@ bool clsZLG::PostaviSvojstva(int id) {
 
 bool clsZLG::PostaviElementarnaSvojstva(int id) {
     try {
-        PozivProcedure p = pozovi(modBaza::cnBaza(), QStringLiteral("s_Zag_Lag_Vidi"), {ceo("@ZlgId", id)});
+        PozivProcedure p =
+            pozovi(modBaza::cnBaza(), QStringLiteral("s_Zag_Lag_Vidi"), {ceo("@ZlgId", id)});
         if (ucitaj(p.skup(), false, true)) return true;
     } catch (const std::exception&) {
     }
@@ -162,8 +175,9 @@ bool clsZLG::PostaviElementarnaSvojstva(int id) {
 
 bool clsZLG::PostaviSvojstvaZaPrenos(int id) {
     try {
-        PozivProcedure p = pozovi(modBaza::vezaZaPrenos(false), QStringLiteral("s_Zag_Lag_Vidi"),
-                                  {ceo("@ZlgId", id), logicki("@Imena", true), logicki("@BezOsobe", true)});
+        PozivProcedure p =
+            pozovi(modBaza::vezaZaPrenos(false), QStringLiteral("s_Zag_Lag_Vidi"),
+                   {ceo("@ZlgId", id), logicki("@Imena", true), logicki("@BezOsobe", true)});
         if (ucitaj(p.skup(), true, false)) return true;
     } catch (const std::exception&) {
     }
@@ -175,7 +189,8 @@ bool clsZLG::napuni(const QString& procedura, const modOpsti::ListaParametara& l
     try {
         // A read-only list with the class's own message, so not through DBAccess, whose
         // members report failures themselves.
-        PozivProcedure p = pozovi(zaPrenos ? modBaza::vezaZaPrenos(false) : modBaza::cnBaza(), procedura, l);
+        PozivProcedure p =
+            pozovi(zaPrenos ? modBaza::vezaZaPrenos(false) : modBaza::cnBaza(), procedura, l);
         RecordSet rs = std::move(p.skup());
         if (!rs.IsOpen()) rs = RecordSet::napravi({});
         rs.MoveFirst();
@@ -199,20 +214,23 @@ bool clsZLG::NapuniListu(const UslovZLG& uslov) {
 }
 
 bool clsZLG::NapuniListuZaPromenuCenaKomisionara() {
-    return napuni(QStringLiteral("s_Zag_Lag_Lista_Za_Promenu_Cena_Komisionara"), {ceo("@KomId", sesija().lngKomId)},
-                  false);
+    return napuni(QStringLiteral("s_Zag_Lag_Lista_Za_Promenu_Cena_Komisionara"),
+                  {ceo("@KomId", sesija().lngKomId)}, false);
 }
 
 bool clsZLG::NapuniListuZaPS(int intGodina) {
-    return napuni(QStringLiteral("s_Zag_Lag_Lista_Za_PS"), {ceo("@KomId", sesija().lngKomId), ceo("@Godina", intGodina)},
-                  false);
+    return napuni(QStringLiteral("s_Zag_Lag_Lista_Za_PS"),
+                  {ceo("@KomId", sesija().lngKomId), ceo("@Godina", intGodina)}, false);
 }
 
-bool clsZLG::NapuniListuNaServeruZaPrenos() { return napuni(QStringLiteral("s_Zag_Lag_Lista_Sve"), {}, true); }
+bool clsZLG::NapuniListuNaServeruZaPrenos() {
+    return napuni(QStringLiteral("s_Zag_Lag_Lista_Sve"), {}, true);
+}
 
 bool clsZLG::NapuniListuZaIzbor(QString& /*strTip*/, const QVector<UslovZLG::Deo>& uslov) {
     const Sesija& s = sesija();
-    modOpsti::ListaParametara l = {ceo("@KomId", s.lngKomId), ceo("@ZlgIdIzuzet", s.blnPrisutan ? s.lngZlgIdNasLager : 0)};
+    modOpsti::ListaParametara l = {ceo("@KomId", s.lngKomId),
+                                   ceo("@ZlgIdIzuzet", s.blnPrisutan ? s.lngZlgIdNasLager : 0)};
     dodajUslove(l, uslov);
     RecordSet izvor;
     try {
@@ -239,9 +257,11 @@ bool clsZLG::NapuniListuZaIzbor(QString& /*strTip*/, const QVector<UslovZLG::Deo
                                        {QStringLiteral("Zlg_Magacini"), AdoTip::adBoolean, 2},
                                        {QStringLiteral("Zlg_Veleprodaja"), AdoTip::adBoolean, 2},
                                        {QStringLiteral("Izbor"), AdoTip::adBoolean, 2}});
-    static const char* const kKopija[] = {"Zlg_Id", "Pl_Id", "Fl_Id", "Zlg_Red_Br", "Zlg_Naziv", "Pl_Naziv", "Mes_Naziv"};
-    static const char* const kZastavice[] = {"Zlg_Prod_Cen", "Zlg_Nas_Lager", "Zlg_Tudja_Roba", "Zlg_Sistemski",
-                                            "Zlg_Aktivan",  "Zlg_Magacini",  "Zlg_Veleprodaja"};
+    static const char* const kKopija[] = {"Zlg_Id",    "Pl_Id",    "Fl_Id",    "Zlg_Red_Br",
+                                          "Zlg_Naziv", "Pl_Naziv", "Mes_Naziv"};
+    static const char* const kZastavice[] = {"Zlg_Prod_Cen",   "Zlg_Nas_Lager", "Zlg_Tudja_Roba",
+                                             "Zlg_Sistemski",  "Zlg_Aktivan",   "Zlg_Magacini",
+                                             "Zlg_Veleprodaja"};
     for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext()) {
         rs.AddNew();
         for (const char* k : kKopija) rs.setValue(QLatin1String(k), izvor.value(QLatin1String(k)));
@@ -278,7 +298,8 @@ int clsZLG::upisi(bool nov, int id) {
         logicki("@Finansijski", blnFinansijski),
         logicki("@Lokalni", blnLokalni)};
     try {
-        if (nov) return dba_.RunSPReturnInteger(QStringLiteral("s_Zag_Lag_Dodaj"), l);  // logs the add
+        if (nov)
+            return dba_.RunSPReturnInteger(QStringLiteral("s_Zag_Lag_Dodaj"), l);  // logs the add
         l.prepend(ceo("@ZlgId", id));
         const int r = dba_.RunSPReturnInt(QStringLiteral("s_Zag_Lag_Izmeni"), l);
         if (r > 0) aktivnost(2, r);
@@ -316,7 +337,8 @@ bool clsZLG::ImaRobe(int id) {
 
 bool clsZLG::ImaViseTipovaULageru(int id) {
     try {
-        return dba_.RunSPReturnInt(QStringLiteral("s_Zag_Lag_Broj_Tipova"), {ceo("@ZlgId", id)}) > 1;
+        return dba_.RunSPReturnInt(QStringLiteral("s_Zag_Lag_Broj_Tipova"), {ceo("@ZlgId", id)}) >
+               1;
     } catch (const std::exception&) {
         return false;
     }
@@ -325,7 +347,9 @@ bool clsZLG::ImaViseTipovaULageru(int id) {
 int clsZLG::NadjiZlgIdPoRednomBroju(int rbr, bool zaPrenos, int komIdServer) {
     const QString ime = QStringLiteral("s_Zag_Lag_Nadji_Po_Rednom_Broju");
     try {
-        if (zaPrenos) return dba_.RunSPReturnIntegerZaPrenos(ime, {ceo("@RedBr", rbr), ceo("@KomId", komIdServer)});
+        if (zaPrenos)
+            return dba_.RunSPReturnIntegerZaPrenos(
+                ime, {ceo("@RedBr", rbr), ceo("@KomId", komIdServer)});
         return dba_.RunSPReturnInteger(ime, {ceo("@RedBr", rbr), ceo("@KomId", sesija().lngKomId)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NadjiZlgIdPoRednomBroju"));
@@ -337,8 +361,10 @@ int clsZLG::NadjiZlgIdPoNazivu(const QString& naziv, bool zaPrenos, int komIdSer
     const QString ime = QStringLiteral("s_Zag_Lag_Nadji_Po_Nazivu");
     try {
         if (zaPrenos)
-            return dba_.RunSPReturnIntegerZaPrenos(ime, {tekst("@Naziv", 100, naziv), ceo("@KomId", komIdServer)});
-        return dba_.RunSPReturnInteger(ime, {tekst("@Naziv", 100, naziv), ceo("@KomId", sesija().lngKomId)});
+            return dba_.RunSPReturnIntegerZaPrenos(
+                ime, {tekst("@Naziv", 100, naziv), ceo("@KomId", komIdServer)});
+        return dba_.RunSPReturnInteger(
+            ime, {tekst("@Naziv", 100, naziv), ceo("@KomId", sesija().lngKomId)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NadjiZlgIdPoNazivu"));
         return 0;
@@ -399,7 +425,8 @@ int clsZLG::napraviKopiju(bool naPrenos, int komId) {
                                          logicki("@Aktivan", blnAktivan),
                                          logicki("@Finansijski", blnFinansijski)};
     const QString ime = QStringLiteral("s_Zag_Lag_Kopija");
-    const int id = naPrenos ? dba_.RunSPReturnIntegerZaPrenos(ime, l) : dba_.RunSPReturnInteger(ime, l);
+    const int id =
+        naPrenos ? dba_.RunSPReturnIntegerZaPrenos(ime, l) : dba_.RunSPReturnInteger(ime, l);
     if (id < 1) throw Greska(kIzvor, QStringLiteral("Lager nije upisan."));
     return id;
 }
@@ -415,7 +442,8 @@ int clsZLG::NapraviLagerNaServeruZaPrenos(int, int komIdServer) {
 
 int clsZLG::NapraviLagerUAgenciji(int idPrenos) {
     try {
-        if (!PostaviSvojstvaZaPrenos(idPrenos)) throw Greska(kIzvor, QStringLiteral("Lager ne postoji."));
+        if (!PostaviSvojstvaZaPrenos(idPrenos))
+            throw Greska(kIzvor, QStringLiteral("Lager ne postoji."));
         return napraviKopiju(false, sesija().lngKomId);
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NapraviLagerUAgenciji"));

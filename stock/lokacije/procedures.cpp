@@ -14,11 +14,14 @@ namespace {
 
 const QString kIzvor = QStringLiteral("Baza");
 
-void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(QLatin1String(ime), std::move(p)); }
+void reg(const char* ime, Procedura p) {
+    KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
+}
 
 // The names a location list carries from the tables it links to.
 const QString kIzbor = QStringLiteral(
-    "SELECT Zag_Lag.*, Pravna_Lica.Pl_Sifra AS Pl_Sifra, Pravna_Lica.Pl_Stara_Sifra AS Pl_Stara_Sifra, "
+    "SELECT Zag_Lag.*, Pravna_Lica.Pl_Sifra AS Pl_Sifra, Pravna_Lica.Pl_Stara_Sifra AS "
+    "Pl_Stara_Sifra, "
     "Pravna_Lica.Pl_Naziv AS Pl_Naziv, "
     "Fizicka_Lica.Fl_Prezime || ' ' || Fizicka_Lica.Fl_Ime AS Fl_Naziv, "
     "Organizacione_Jedinice.Oj_Naziv AS Oj_Naziv, Mesta.Mes_Naziv AS Mes_Naziv, "
@@ -58,20 +61,20 @@ const QString kJedanZaPrenos = QStringLiteral(
 // The condition columns in the order of UslovZLG::Kolona; the first seven are ids.
 constexpr int kIdKolona = 7;
 const char* const kKolone[] = {
-    "Zlg_Id",          "Zlg_Red_Br",      "Oj_Id",          "Pl_Id",          "Fl_Id",
-    "Mes_Id",          "Zlg_Id_Diskont",  "Zlg_Prod_Cen",   "Zlg_Tudja_Roba", "Zlg_Nas_Lager",
-    "Zlg_Veleprodaja", "Zlg_Maloprodaja", "Zlg_Diskont",    "Zlg_Komision",   "Zlg_Magacini",
-    "Zlg_Aktivan",     "Zlg_Finansijski", "Zlg_Lokalni",    "Zlg_Sistemski"};
+    "Zlg_Id",          "Zlg_Red_Br",      "Oj_Id",        "Pl_Id",          "Fl_Id",
+    "Mes_Id",          "Zlg_Id_Diskont",  "Zlg_Prod_Cen", "Zlg_Tudja_Roba", "Zlg_Nas_Lager",
+    "Zlg_Veleprodaja", "Zlg_Maloprodaja", "Zlg_Diskont",  "Zlg_Komision",   "Zlg_Magacini",
+    "Zlg_Aktivan",     "Zlg_Finansijski", "Zlg_Lokalni",  "Zlg_Sistemski"};
 constexpr int kBrojKolona = int(sizeof(kKolone) / sizeof(kKolone[0]));
 static_assert(kBrojKolona == int(UslovZLG::Kolona::LagerIliDiskont));
 
 // The eleven flags that the class writes, with their parameters.
 const std::pair<const char*, const char*> kZastavice[] = {
-    {"Zlg_Prod_Cen", "ProdCen"},       {"Zlg_Tudja_Roba", "TudjaRoba"},
-    {"Zlg_Nas_Lager", "NasLager"},     {"Zlg_Veleprodaja", "Veleprodaja"},
+    {"Zlg_Prod_Cen", "ProdCen"},        {"Zlg_Tudja_Roba", "TudjaRoba"},
+    {"Zlg_Nas_Lager", "NasLager"},      {"Zlg_Veleprodaja", "Veleprodaja"},
     {"Zlg_Maloprodaja", "Maloprodaja"}, {"Zlg_Komision", "Komision"},
-    {"Zlg_Diskont", "Diskont"},        {"Zlg_Magacini", "Magacini"},
-    {"Zlg_Aktivan", "Aktivan"},        {"Zlg_Finansijski", "Finansijski"},
+    {"Zlg_Diskont", "Diskont"},         {"Zlg_Magacini", "Magacini"},
+    {"Zlg_Aktivan", "Aktivan"},         {"Zlg_Finansijski", "Finansijski"},
     {"Zlg_Lokalni", "Lokalni"}};
 // The links, stored as Null when not above 0.
 const std::pair<const char*, const char*> kVeze[] = {{"Oj_Id", "OjId"},
@@ -112,19 +115,21 @@ void dodajUslove(const PozivProcedure& p, QStringList& uslovi, Sql::Vezivanja& v
         }
         static const char* const kOp[] = {" = ", " <> ", " > ", " < "};
         const QString ime = QStringLiteral("u%1").arg(i);
-        uslovi << QStringLiteral("COALESCE(") + kolona + QStringLiteral(", 0)") + QLatin1String(kOp[op]) +
-                      QLatin1Char(':') + ime;
+        uslovi << QStringLiteral("COALESCE(") + kolona + QStringLiteral(", 0)") +
+                      QLatin1String(kOp[op]) + QLatin1Char(':') + ime;
         v.push_back({ime, vrednost.toInt()});
     }
 }
 
 QString gde(const QStringList& uslovi) {
-    return uslovi.isEmpty() ? QString() : QStringLiteral(" WHERE ") + uslovi.join(QStringLiteral(" AND "));
+    return uslovi.isEmpty() ? QString()
+                            : QStringLiteral(" WHERE ") + uslovi.join(QStringLiteral(" AND "));
 }
 
 // The values of an add or change, in the order of `kolone`.
 void podaci(const PozivProcedure& p, QStringList& kolone, Sql::Vezivanja& v) {
-    kolone << QStringLiteral("Zlg_Red_Br") << QStringLiteral("Zlg_Naziv") << QStringLiteral("Zlg_Adresa");
+    kolone << QStringLiteral("Zlg_Red_Br") << QStringLiteral("Zlg_Naziv")
+           << QStringLiteral("Zlg_Adresa");
     v.push_back({QStringLiteral("Zlg_Red_Br"), p.pInt(QStringLiteral("@RedBr"))});
     v.push_back({QStringLiteral("Zlg_Naziv"), p.pText(QStringLiteral("@Naziv")).left(100)});
     v.push_back({QStringLiteral("Zlg_Adresa"), p.pText(QStringLiteral("@Adresa")).left(150)});
@@ -148,11 +153,11 @@ QString uUpotrebi(const QSqlDatabase& db, int zlgId) {
     for (const katalog::Referenca& r : katalog::Reference(db)) {
         if (r.nadredjena.compare(QLatin1String("Zag_Lag"), Qt::CaseInsensitive) != 0) continue;
         if (r.podredjena.compare(QLatin1String("Zag_Lag"), Qt::CaseInsensitive) == 0) continue;
-        const QVariant n = Sql::skalar(db,
-                                       QStringLiteral("SELECT COUNT(*) FROM ") + Dijalekt::navedi(r.podredjena) +
-                                           QStringLiteral(" WHERE ") + Dijalekt::navedi(r.kolona) +
-                                           QStringLiteral(" = :id"),
-                                       {{QStringLiteral("id"), zlgId}});
+        const QVariant n = Sql::skalar(
+            db,
+            QStringLiteral("SELECT COUNT(*) FROM ") + Dijalekt::navedi(r.podredjena) +
+                QStringLiteral(" WHERE ") + Dijalekt::navedi(r.kolona) + QStringLiteral(" = :id"),
+            {{QStringLiteral("id"), zlgId}});
         if (n.toLongLong() > 0) return r.podredjena;
     }
     return QString();
@@ -181,11 +186,14 @@ void lokacije() {
             v.push_back({QStringLiteral("izuzet"), izuzet});
         }
         dodajUslove(p, uslovi, v);
-        p.vratiSkup(p.upit(kIzbor + gde(uslovi) + QStringLiteral(" ORDER BY Zag_Lag.Zlg_Red_Br, Zag_Lag.Zlg_Id"), v));
+        p.vratiSkup(p.upit(
+            kIzbor + gde(uslovi) + QStringLiteral(" ORDER BY Zag_Lag.Zlg_Red_Br, Zag_Lag.Zlg_Id"),
+            v));
     });
     // The chooser's list: the firm's active locations, ordered by unit (none first) and number.
     reg("s_Zag_Lag_Lista_Za_Izbor", [](PozivProcedure& p) {
-        QStringList uslovi{QStringLiteral("Zag_Lag.Kom_Id = :kom"), QStringLiteral("Zag_Lag.Zlg_Aktivan <> 0")};
+        QStringList uslovi{QStringLiteral("Zag_Lag.Kom_Id = :kom"),
+                           QStringLiteral("Zag_Lag.Zlg_Aktivan <> 0")};
         Sql::Vezivanja v{{QStringLiteral("kom"), p.pInt(QStringLiteral("@KomId"))}};
         if (const int izuzet = p.pInt(QStringLiteral("@ZlgIdIzuzet")); izuzet > 0) {
             uslovi << QStringLiteral("Zag_Lag.Zlg_Id <> :izuzet");
@@ -193,30 +201,34 @@ void lokacije() {
         }
         dodajUslove(p, uslovi, v);
         p.vratiSkup(p.upit(
-            QStringLiteral("SELECT Zag_Lag.*, Pravna_Lica.Pl_Naziv AS Pl_Naziv, Mesta.Mes_Naziv AS Mes_Naziv, "
-                           "Mesta.Mes_Oznaka AS Mes_Oznaka FROM Zag_Lag "
-                           "LEFT JOIN Pravna_Lica ON Pravna_Lica.Pl_Id = Zag_Lag.Pl_Id "
-                           "LEFT JOIN Mesta ON Mesta.Mes_Id = Zag_Lag.Mes_Id") +
+            QStringLiteral(
+                "SELECT Zag_Lag.*, Pravna_Lica.Pl_Naziv AS Pl_Naziv, Mesta.Mes_Naziv AS Mes_Naziv, "
+                "Mesta.Mes_Oznaka AS Mes_Oznaka FROM Zag_Lag "
+                "LEFT JOIN Pravna_Lica ON Pravna_Lica.Pl_Id = Zag_Lag.Pl_Id "
+                "LEFT JOIN Mesta ON Mesta.Mes_Id = Zag_Lag.Mes_Id") +
                 gde(uslovi) +
-                QStringLiteral(" ORDER BY COALESCE(Zag_Lag.Oj_Id, 0), Zag_Lag.Zlg_Red_Br, Zag_Lag.Zlg_Id"),
+                QStringLiteral(
+                    " ORDER BY COALESCE(Zag_Lag.Oj_Id, 0), Zag_Lag.Zlg_Red_Br, Zag_Lag.Zlg_Id"),
             v));
     });
     reg("s_Zag_Lag_Lista_Za_Promenu_Cena_Komisionara", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QStringLiteral("SELECT * FROM Zag_Lag WHERE Kom_Id = :kom AND Zlg_Komision <> 0 "
-                                          "AND Zlg_Nas_Lager = 0 AND Zlg_Tudja_Roba = 0 "
-                                          "ORDER BY Zlg_Red_Br, Zlg_Id"),
-                           {{QStringLiteral("kom"), p.pInt(QStringLiteral("@KomId"))}}));
+        p.vratiSkup(
+            p.upit(QStringLiteral("SELECT * FROM Zag_Lag WHERE Kom_Id = :kom AND Zlg_Komision <> 0 "
+                                  "AND Zlg_Nas_Lager = 0 AND Zlg_Tudja_Roba = 0 "
+                                  "ORDER BY Zlg_Red_Br, Zlg_Id"),
+                   {{QStringLiteral("kom"), p.pInt(QStringLiteral("@KomId"))}}));
     });
     // Active locations with a stock-card movement in the year before @Godina.
     reg("s_Zag_Lag_Lista_Za_PS", [](PozivProcedure& p) {
         const auto m = Dijalekt::motor(p.db());
-        p.vratiSkup(p.upit(QStringLiteral("SELECT * FROM Zag_Lag WHERE Kom_Id = :kom AND Zlg_Aktivan <> 0 "
-                                          "AND EXISTS (SELECT 1 FROM Q_Kartica k WHERE k.Zlg_Id = Zag_Lag.Zlg_Id "
-                                          "AND ") +
-                               Dijalekt::godina(m, QStringLiteral("k.Datum")) +
-                               QStringLiteral(" = :godina) ORDER BY Zlg_Id"),
-                           {{QStringLiteral("kom"), p.pInt(QStringLiteral("@KomId"))},
-                            {QStringLiteral("godina"), p.pInt(QStringLiteral("@Godina")) - 1}}));
+        p.vratiSkup(p.upit(
+            QStringLiteral("SELECT * FROM Zag_Lag WHERE Kom_Id = :kom AND Zlg_Aktivan <> 0 "
+                           "AND EXISTS (SELECT 1 FROM Q_Kartica k WHERE k.Zlg_Id = Zag_Lag.Zlg_Id "
+                           "AND ") +
+                Dijalekt::godina(m, QStringLiteral("k.Datum")) +
+                QStringLiteral(" = :godina) ORDER BY Zlg_Id"),
+            {{QStringLiteral("kom"), p.pInt(QStringLiteral("@KomId"))},
+             {QStringLiteral("godina"), p.pInt(QStringLiteral("@Godina")) - 1}}));
     });
     reg("s_Zag_Lag_Lista_Sve", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(QStringLiteral("SELECT * FROM Zag_Lag ORDER BY Zlg_Red_Br, Zlg_Id")));
@@ -225,7 +237,8 @@ void lokacije() {
     reg("s_Zag_Lag_Vidi", [](PozivProcedure& p) {
         const Sql::Vezivanja v{{QStringLiteral("ZlgId"), p.pInt(QStringLiteral("@ZlgId"))}};
         if (!p.p(QStringLiteral("@Imena")).toBool())
-            return p.vratiSkup(p.upit(QStringLiteral("SELECT * FROM Zag_Lag WHERE Zlg_Id = :ZlgId"), v));
+            return p.vratiSkup(
+                p.upit(QStringLiteral("SELECT * FROM Zag_Lag WHERE Zlg_Id = :ZlgId"), v));
         p.vratiSkup(p.upit(p.p(QStringLiteral("@BezOsobe")).toBool() ? kJedanZaPrenos : kJedan, v));
     });
     reg("s_Zag_Lag_Dodaj", [](PozivProcedure& p) {
@@ -234,10 +247,11 @@ void lokacije() {
         podaci(p, kolone, v);
         QStringList imena;
         for (const QString& k : kolone) imena << QLatin1Char(':') + k;
-        p.postaviIzlaz(p.skalar(QStringLiteral("INSERT INTO Zag_Lag (") + kolone.join(QStringLiteral(", ")) +
-                                    QStringLiteral(") VALUES (") + imena.join(QStringLiteral(", ")) +
-                                    QStringLiteral(") RETURNING Zlg_Id"),
-                                v));
+        p.postaviIzlaz(
+            p.skalar(QStringLiteral("INSERT INTO Zag_Lag (") + kolone.join(QStringLiteral(", ")) +
+                         QStringLiteral(") VALUES (") + imena.join(QStringLiteral(", ")) +
+                         QStringLiteral(") RETURNING Zlg_Id"),
+                     v));
     });
     // A system location is never changed: no row, no result.
     reg("s_Zag_Lag_Izmeni", [](PozivProcedure& p) {
@@ -257,7 +271,8 @@ void lokacije() {
         const int id = p.pInt(QStringLiteral("@ZlgId"));
         const QString tabela = uUpotrebi(p.db(), id);
         if (!tabela.isEmpty())
-            throw Greska(kIzvor, QStringLiteral("Lager se koristi (") + tabela + QStringLiteral(")."));
+            throw Greska(kIzvor,
+                         QStringLiteral("Lager se koristi (") + tabela + QStringLiteral(")."));
         if (p.izvrsi(QStringLiteral("DELETE FROM Zag_Lag WHERE Zlg_Id = :id AND Zlg_Sistemski = 0"),
                      {{QStringLiteral("id"), id}}) == 0)
             throw Greska(kIzvor, QStringLiteral("Lager nije obrisan."));
@@ -265,12 +280,13 @@ void lokacije() {
     // A copy from another database: links are not carried over; Fl_Id and Zlg_Lokalni keep
     // the table's defaults.
     reg("s_Zag_Lag_Kopija", [](PozivProcedure& p) {
-        QStringList kolone{QStringLiteral("Kom_Id"), QStringLiteral("Zlg_Red_Br"), QStringLiteral("Zlg_Naziv"),
-                           QStringLiteral("Zlg_Adresa")};
-        Sql::Vezivanja v{{QStringLiteral("Kom_Id"), p.pInt(QStringLiteral("@KomId"))},
-                         {QStringLiteral("Zlg_Red_Br"), p.pInt(QStringLiteral("@RedBr"))},
-                         {QStringLiteral("Zlg_Naziv"), p.pText(QStringLiteral("@Naziv")).left(100)},
-                         {QStringLiteral("Zlg_Adresa"), p.pText(QStringLiteral("@Adresa")).left(150)}};
+        QStringList kolone{QStringLiteral("Kom_Id"), QStringLiteral("Zlg_Red_Br"),
+                           QStringLiteral("Zlg_Naziv"), QStringLiteral("Zlg_Adresa")};
+        Sql::Vezivanja v{
+            {QStringLiteral("Kom_Id"), p.pInt(QStringLiteral("@KomId"))},
+            {QStringLiteral("Zlg_Red_Br"), p.pInt(QStringLiteral("@RedBr"))},
+            {QStringLiteral("Zlg_Naziv"), p.pText(QStringLiteral("@Naziv")).left(100)},
+            {QStringLiteral("Zlg_Adresa"), p.pText(QStringLiteral("@Adresa")).left(150)}};
         for (const auto& [kolona, ime] : kZastavice) {
             if (QLatin1String(ime) == QLatin1String("Lokalni")) continue;
             kolone << QLatin1String(kolona);
@@ -278,44 +294,53 @@ void lokacije() {
         }
         QStringList imena;
         for (const QString& k : kolone) imena << QLatin1Char(':') + k;
-        p.postaviIzlaz(p.skalar(QStringLiteral("INSERT INTO Zag_Lag (") + kolone.join(QStringLiteral(", ")) +
-                                    QStringLiteral(") VALUES (") + imena.join(QStringLiteral(", ")) +
-                                    QStringLiteral(") RETURNING Zlg_Id"),
-                                v));
+        p.postaviIzlaz(
+            p.skalar(QStringLiteral("INSERT INTO Zag_Lag (") + kolone.join(QStringLiteral(", ")) +
+                         QStringLiteral(") VALUES (") + imena.join(QStringLiteral(", ")) +
+                         QStringLiteral(") RETURNING Zlg_Id"),
+                     v));
     });
     reg("s_Zag_Lag_Nadji_Po_Rednom_Broju", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(QStringLiteral("SELECT MIN(Zlg_Id) FROM Zag_Lag WHERE Kom_Id = :kom AND Zlg_Red_Br = :rb"),
-                                {{QStringLiteral("kom"), p.pInt(QStringLiteral("@KomId"))},
-                                 {QStringLiteral("rb"), p.pInt(QStringLiteral("@RedBr"))}}));
+        p.postaviIzlaz(p.skalar(
+            QStringLiteral(
+                "SELECT MIN(Zlg_Id) FROM Zag_Lag WHERE Kom_Id = :kom AND Zlg_Red_Br = :rb"),
+            {{QStringLiteral("kom"), p.pInt(QStringLiteral("@KomId"))},
+             {QStringLiteral("rb"), p.pInt(QStringLiteral("@RedBr"))}}));
     });
     reg("s_Zag_Lag_Nadji_Po_Nazivu", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(QStringLiteral("SELECT MIN(Zlg_Id) FROM Zag_Lag WHERE Kom_Id = :kom AND Zlg_Naziv = :n"),
-                                {{QStringLiteral("kom"), p.pInt(QStringLiteral("@KomId"))},
-                                 {QStringLiteral("n"), p.pText(QStringLiteral("@Naziv")).left(100)}}));
+        p.postaviIzlaz(
+            p.skalar(QStringLiteral(
+                         "SELECT MIN(Zlg_Id) FROM Zag_Lag WHERE Kom_Id = :kom AND Zlg_Naziv = :n"),
+                     {{QStringLiteral("kom"), p.pInt(QStringLiteral("@KomId"))},
+                      {QStringLiteral("n"), p.pText(QStringLiteral("@Naziv")).left(100)}}));
     });
     reg("s_Zag_Lag_Nadji_Izvor_Za_Diskont", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(QStringLiteral("SELECT MIN(Zlg_Id) FROM Zag_Lag WHERE Zlg_Id_Diskont = :id"),
-                                {{QStringLiteral("id"), p.pInt(QStringLiteral("@ZlgId"))}}));
+        p.postaviIzlaz(
+            p.skalar(QStringLiteral("SELECT MIN(Zlg_Id) FROM Zag_Lag WHERE Zlg_Id_Diskont = :id"),
+                     {{QStringLiteral("id"), p.pInt(QStringLiteral("@ZlgId"))}}));
     });
     // Of the locations whose discount store is @ZlgId, the one holding most of the article
     // (the lowest id among equals).
     reg("s_Zag_Lag_Nadji_Id_Za_Diskont_Po_Robi", [](PozivProcedure& p) {
         const RecordSet rs = p.upit(
-            QStringLiteral("SELECT z.Zlg_Id FROM Zag_Lag z JOIN Stv_Lag s ON s.Zlg_Id = z.Zlg_Id "
-                           "WHERE z.Zlg_Id_Diskont = :zlg AND s.Rob_Id = :rob "
-                           "ORDER BY COALESCE(s.Slg_Kol_Ul, 0) - COALESCE(s.Slg_Kol_Izl, 0) DESC, z.Zlg_Id"),
+            QStringLiteral(
+                "SELECT z.Zlg_Id FROM Zag_Lag z JOIN Stv_Lag s ON s.Zlg_Id = z.Zlg_Id "
+                "WHERE z.Zlg_Id_Diskont = :zlg AND s.Rob_Id = :rob "
+                "ORDER BY COALESCE(s.Slg_Kol_Ul, 0) - COALESCE(s.Slg_Kol_Izl, 0) DESC, z.Zlg_Id"),
             {{QStringLiteral("zlg"), p.pInt(QStringLiteral("@ZlgId"))},
              {QStringLiteral("rob"), p.pInt(QStringLiteral("@RobId"))}});
         if (rs.RecordCount() > 0) p.postaviIzlaz(rs.value(0));
     });
     reg("s_Zag_Lag_Ima_Robe", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(QStringLiteral("SELECT COUNT(*) AS Uslo_Robe FROM Stv_Lag WHERE Zlg_Id = :id"),
-                                {{QStringLiteral("id"), p.pInt(QStringLiteral("@ZlgId"))}}));
+        p.postaviIzlaz(
+            p.skalar(QStringLiteral("SELECT COUNT(*) AS Uslo_Robe FROM Stv_Lag WHERE Zlg_Id = :id"),
+                     {{QStringLiteral("id"), p.pInt(QStringLiteral("@ZlgId"))}}));
     });
     reg("s_Zag_Lag_Broj_Tipova", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(QStringLiteral("SELECT COUNT(DISTINCT Roba.Tr_Id) FROM Stv_Lag "
-                                               "JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id WHERE Stv_Lag.Zlg_Id = :id"),
-                                {{QStringLiteral("id"), p.pInt(QStringLiteral("@ZlgId"))}}));
+        p.postaviIzlaz(p.skalar(
+            QStringLiteral("SELECT COUNT(DISTINCT Roba.Tr_Id) FROM Stv_Lag "
+                           "JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id WHERE Stv_Lag.Zlg_Id = :id"),
+            {{QStringLiteral("id"), p.pInt(QStringLiteral("@ZlgId"))}}));
     });
 }
 

@@ -10,7 +10,9 @@
 namespace zorel::stock::lokacije {
 namespace {
 
-void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(QLatin1String(ime), std::move(p)); }
+void reg(const char* ime, Procedura p) {
+    KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
+}
 
 Sql::Vez ceo(const PozivProcedure& p, const char* ime) {
     return {QLatin1String(ime), p.pInt(QLatin1Char('@') + QLatin1String(ime))};
@@ -21,8 +23,10 @@ Sql::Vez broj(const PozivProcedure& p, const char* ime) {
 
 // The first row of a warehouse and position; Null when there is none.
 QVariant prviRed(const PozivProcedure& p) {
-    return p.skalar(QStringLiteral("SELECT MIN(Smag_Id) FROM Stavke_Magacina WHERE Mag_Id = :MagId AND Slg_Id = :SlgId"),
-                    {ceo(p, "MagId"), ceo(p, "SlgId")});
+    return p.skalar(
+        QStringLiteral(
+            "SELECT MIN(Smag_Id) FROM Stavke_Magacina WHERE Mag_Id = :MagId AND Slg_Id = :SlgId"),
+        {ceo(p, "MagId"), ceo(p, "SlgId")});
 }
 
 // Adds @Kolicina (with `znak`) to one quantity column of the first row. "@Output" 1 when a
@@ -31,15 +35,17 @@ void promeni(PozivProcedure& p, const char* kolona, double znak) {
     const QVariant id = prviRed(p);
     if (!id.isValid() || id.isNull()) return p.postaviIzlaz(0);
     const QString k = QLatin1String(kolona);
-    p.izvrsi(QStringLiteral("UPDATE Stavke_Magacina SET ") + k + QStringLiteral(" = COALESCE(") + k +
-                 QStringLiteral(", 0) + :kol WHERE Smag_Id = :id"),
-             {{QStringLiteral("kol"), znak * p.pDouble(QStringLiteral("@Kolicina"))}, {QStringLiteral("id"), id}});
+    p.izvrsi(QStringLiteral("UPDATE Stavke_Magacina SET ") + k + QStringLiteral(" = COALESCE(") +
+                 k + QStringLiteral(", 0) + :kol WHERE Smag_Id = :id"),
+             {{QStringLiteral("kol"), znak * p.pDouble(QStringLiteral("@Kolicina"))},
+              {QStringLiteral("id"), id}});
     p.postaviIzlaz(1);
 }
 
 // The period of the card lists: movements dated from the first day through the last.
 Sql::Vezivanja period(const QDate& od, const QDate& doDatuma) {
-    return {{QStringLiteral("od"), od.startOfDay()}, {QStringLiteral("do"), doDatuma.addDays(1).startOfDay()}};
+    return {{QStringLiteral("od"), od.startOfDay()},
+            {QStringLiteral("do"), doDatuma.addDays(1).startOfDay()}};
 }
 const QString kUPeriodu = QStringLiteral(" k.Datum >= :od AND k.Datum < :do ");
 
@@ -47,39 +53,54 @@ void posting() {
     reg("s_Stavke_Magacina_Proknjizi_Ulaz", [](PozivProcedure& p) {
         const QVariant id = prviRed(p);
         if (!id.isValid() || id.isNull()) {
-            p.izvrsi(QStringLiteral("INSERT INTO Stavke_Magacina (Mag_Id, Slg_Id, Smag_Kol_Ul, Smag_Kol_Izl) "
-                                    "VALUES (:MagId, :SlgId, :kol, 0)"),
-                     {ceo(p, "MagId"), ceo(p, "SlgId"), {QStringLiteral("kol"), p.pDouble(QStringLiteral("@Kolicina"))}});
+            p.izvrsi(QStringLiteral(
+                         "INSERT INTO Stavke_Magacina (Mag_Id, Slg_Id, Smag_Kol_Ul, Smag_Kol_Izl) "
+                         "VALUES (:MagId, :SlgId, :kol, 0)"),
+                     {ceo(p, "MagId"),
+                      ceo(p, "SlgId"),
+                      {QStringLiteral("kol"), p.pDouble(QStringLiteral("@Kolicina"))}});
             return p.postaviIzlaz(1);
         }
         promeni(p, "Smag_Kol_Ul", 1);
     });
-    reg("s_Stavke_Magacina_Rasknjizi_Ulaz", [](PozivProcedure& p) { promeni(p, "Smag_Kol_Ul", -1); });
-    reg("s_Stavke_Magacina_Proknjizi_Izlaz", [](PozivProcedure& p) { promeni(p, "Smag_Kol_Izl", 1); });
-    reg("s_Stavke_Magacina_Rasknjizi_Izlaz", [](PozivProcedure& p) { promeni(p, "Smag_Kol_Izl", -1); });
+    reg("s_Stavke_Magacina_Rasknjizi_Ulaz",
+        [](PozivProcedure& p) { promeni(p, "Smag_Kol_Ul", -1); });
+    reg("s_Stavke_Magacina_Proknjizi_Izlaz",
+        [](PozivProcedure& p) { promeni(p, "Smag_Kol_Izl", 1); });
+    reg("s_Stavke_Magacina_Rasknjizi_Izlaz",
+        [](PozivProcedure& p) { promeni(p, "Smag_Kol_Izl", -1); });
 }
 
 void redovi() {
     reg("s_Stavke_Magacina_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QStringLiteral("SELECT * FROM Stavke_Magacina WHERE Mag_Id = :MagId AND Slg_Id = :SlgId "
-                                          "ORDER BY Smag_Id"),
-                           {ceo(p, "MagId"), ceo(p, "SlgId")}));
+        p.vratiSkup(
+            p.upit(QStringLiteral(
+                       "SELECT * FROM Stavke_Magacina WHERE Mag_Id = :MagId AND Slg_Id = :SlgId "
+                       "ORDER BY Smag_Id"),
+                   {ceo(p, "MagId"), ceo(p, "SlgId")}));
     });
     reg("s_Stavke_Magacina_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QStringLiteral("SELECT * FROM Stavke_Magacina WHERE Smag_Id = :SmagId"), {ceo(p, "SmagId")}));
+        p.vratiSkup(p.upit(QStringLiteral("SELECT * FROM Stavke_Magacina WHERE Smag_Id = :SmagId"),
+                           {ceo(p, "SmagId")}));
     });
     reg("s_Stavke_Magacina_Dodaj", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(QStringLiteral("INSERT INTO Stavke_Magacina (Mag_Id, Slg_Id, Smag_Kol_Ul, Smag_Kol_Izl) "
-                                               "VALUES (:MagId, :SlgId, :KolUl, :KolIzl) RETURNING Smag_Id"),
-                                {ceo(p, "MagId"), ceo(p, "SlgId"), broj(p, "KolUl"), broj(p, "KolIzl")}));
+        p.postaviIzlaz(
+            p.skalar(QStringLiteral(
+                         "INSERT INTO Stavke_Magacina (Mag_Id, Slg_Id, Smag_Kol_Ul, Smag_Kol_Izl) "
+                         "VALUES (:MagId, :SlgId, :KolUl, :KolIzl) RETURNING Smag_Id"),
+                     {ceo(p, "MagId"), ceo(p, "SlgId"), broj(p, "KolUl"), broj(p, "KolIzl")}));
     });
     reg("s_Stavke_Magacina_Izmeni", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.izvrsi(QStringLiteral("UPDATE Stavke_Magacina SET Smag_Kol_Ul = :KolUl, Smag_Kol_Izl = :KolIzl "
-                                               "WHERE Smag_Id = :SmagId"),
-                                {broj(p, "KolUl"), broj(p, "KolIzl"), ceo(p, "SmagId")}));
+        p.postaviIzlaz(
+            p.izvrsi(QStringLiteral(
+                         "UPDATE Stavke_Magacina SET Smag_Kol_Ul = :KolUl, Smag_Kol_Izl = :KolIzl "
+                         "WHERE Smag_Id = :SmagId"),
+                     {broj(p, "KolUl"), broj(p, "KolIzl"), ceo(p, "SmagId")}));
     });
     reg("s_Stavke_Magacina_Brisi", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.izvrsi(QStringLiteral("DELETE FROM Stavke_Magacina WHERE Smag_Id = :SmagId"), {ceo(p, "SmagId")}));
+        p.postaviIzlaz(
+            p.izvrsi(QStringLiteral("DELETE FROM Stavke_Magacina WHERE Smag_Id = :SmagId"),
+                     {ceo(p, "SmagId")}));
     });
 }
 
@@ -109,15 +130,17 @@ void stanje() {
             {grp, "r.Grp_Id", {QStringLiteral("Grp_Naziv")}, {QStringLiteral("g.Grp_Naziv")}},
             {rob,
              "r.Rob_Id",
-             {QStringLiteral("Rob_Stara_Sifra"), QStringLiteral("Rob_Naziv"), QStringLiteral("Rob_Jm")},
-             {QStringLiteral("r.Rob_Stara_Sifra"), QStringLiteral("r.Rob_Naziv"), QStringLiteral("j.Jm_Oznaka")}},
+             {QStringLiteral("Rob_Stara_Sifra"), QStringLiteral("Rob_Naziv"),
+              QStringLiteral("Rob_Jm")},
+             {QStringLiteral("r.Rob_Stara_Sifra"), QStringLiteral("r.Rob_Naziv"),
+              QStringLiteral("j.Jm_Oznaka")}},
         };
         int n = 0;
         for (const Nivo& nv : nivoi) {
             ++n;
             for (int i = 0; i < nv.imena.size(); ++i)
-                kolone << (nv.vrednost != 0 ? nv.izrazi[i] : QStringLiteral("NULL")) + QStringLiteral(" AS ") +
-                              nv.imena[i];
+                kolone << (nv.vrednost != 0 ? nv.izrazi[i] : QStringLiteral("NULL")) +
+                              QStringLiteral(" AS ") + nv.imena[i];
             if (nv.vrednost == 0) continue;
             grupe << QLatin1String(nv.id) << nv.izrazi;
             if (nv.vrednost > 0) {
@@ -128,26 +151,33 @@ void stanje() {
         }
         if (vrsta == 1) uslovi << QStringLiteral("z.Zlg_Tudja_Roba = 0");
         if (vrsta == 0) uslovi << QStringLiteral("z.Zlg_Tudja_Roba <> 0");
-        const QString kolicina = poMagacinima
-                                     ? QStringLiteral("(COALESCE(m.Smag_Kol_Ul, 0) - COALESCE(m.Smag_Kol_Izl, 0))")
-                                     : QStringLiteral("(COALESCE(s.Slg_Kol_Ul, 0) - COALESCE(s.Slg_Kol_Izl, 0))");
-        kolone << (rob != 0 ? QStringLiteral("SUM(") + kolicina + QLatin1Char(')') : QStringLiteral("NULL")) +
+        const QString kolicina =
+            poMagacinima
+                ? QStringLiteral("(COALESCE(m.Smag_Kol_Ul, 0) - COALESCE(m.Smag_Kol_Izl, 0))")
+                : QStringLiteral("(COALESCE(s.Slg_Kol_Ul, 0) - COALESCE(s.Slg_Kol_Izl, 0))");
+        kolone << (rob != 0 ? QStringLiteral("SUM(") + kolicina + QLatin1Char(')')
+                            : QStringLiteral("NULL")) +
                       QStringLiteral(" AS Stanje");
-        kolone << (poMagacinima ? QStringLiteral("SUM(") + kolicina + QStringLiteral(" * COALESCE(s.Slg_Pros_Cen, 0))")
-                                : QStringLiteral("SUM(COALESCE(s.Slg_Nab_Vred_Ul, 0) - COALESCE(s.Slg_Nab_Vred_Izl, 0))")) +
+        kolone << (poMagacinima ? QStringLiteral("SUM(") + kolicina +
+                                      QStringLiteral(" * COALESCE(s.Slg_Pros_Cen, 0))")
+                                : QStringLiteral("SUM(COALESCE(s.Slg_Nab_Vred_Ul, 0) - "
+                                                 "COALESCE(s.Slg_Nab_Vred_Izl, 0))")) +
                       QStringLiteral(" AS Vrednost");
         QString sql = QStringLiteral("SELECT ") + kolone.join(QStringLiteral(", ")) +
-                      QStringLiteral(" FROM Stv_Lag s JOIN Zag_Lag z ON z.Zlg_Id = s.Zlg_Id "
-                                     "JOIN Roba r ON r.Rob_Id = s.Rob_Id "
-                                     "LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id "
-                                     "LEFT JOIN Grupe_Roba g ON g.Grp_Id = r.Grp_Id "
-                                     "LEFT JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id ");
+                      QStringLiteral(
+                          " FROM Stv_Lag s JOIN Zag_Lag z ON z.Zlg_Id = s.Zlg_Id "
+                          "JOIN Roba r ON r.Rob_Id = s.Rob_Id "
+                          "LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id "
+                          "LEFT JOIN Grupe_Roba g ON g.Grp_Id = r.Grp_Id "
+                          "LEFT JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id ");
         if (poMagacinima)
-            sql += QStringLiteral("JOIN Stavke_Magacina m ON m.Slg_Id = s.Slg_Id JOIN Magacini mg ON mg.Mag_Id = m.Mag_Id ");
+            sql += QStringLiteral(
+                "JOIN Stavke_Magacina m ON m.Slg_Id = s.Slg_Id JOIN Magacini mg ON mg.Mag_Id = "
+                "m.Mag_Id ");
         sql += QStringLiteral("WHERE ") + uslovi.join(QStringLiteral(" AND "));
         if (!grupe.isEmpty())
-            sql += QStringLiteral(" GROUP BY ") + grupe.join(QStringLiteral(", ")) + QStringLiteral(" ORDER BY ") +
-                   grupe.join(QStringLiteral(", "));
+            sql += QStringLiteral(" GROUP BY ") + grupe.join(QStringLiteral(", ")) +
+                   QStringLiteral(" ORDER BY ") + grupe.join(QStringLiteral(", "));
         p.vratiSkup(p.upit(sql, v));
     });
 }
@@ -156,7 +186,8 @@ void stanje() {
 void kartica() {
     reg("s_Stavke_Magacina_Stanje_Na_Dan", [](PozivProcedure& p) {
         const int mag = p.pInt(QStringLiteral("@MagId"));
-        Sql::Vezivanja v = period(p.pDatum(QStringLiteral("@Od")).date(), p.pDatum(QStringLiteral("@Do")).date());
+        Sql::Vezivanja v =
+            period(p.pDatum(QStringLiteral("@Od")).date(), p.pDatum(QStringLiteral("@Do")).date());
         QString uslov = kUPeriodu;
         if (mag != 0) {
             uslov += QStringLiteral(" AND k.Mag_Id = :mag ");
@@ -168,20 +199,24 @@ void kartica() {
         const QString naziv = mag != 0 ? QStringLiteral("''") : QStringLiteral("MAX(mg.Mag_Naziv)");
         p.vratiSkup(p.upit(
             QStringLiteral("SELECT k.Mag_Id, k.Rob_Id, ") + naziv +
-                QStringLiteral(" AS Mag_Naziv, r.Rob_Sifra, r.Rob_Stara_Sifra, r.Rob_Sifra_Dob, r.Rob_Naziv, "
-                               "j.Jm_Oznaka AS Rob_Jm, SUM(k.Kol_Ul) AS Kol_Ul, SUM(k.Kol_Izl) AS Kol_Izl, "
-                               "SUM(k.Kol_Ul) - SUM(k.Kol_Izl) AS Stanje, SUM(k.Nab_Vred_Ul) AS Nab_Vred_Ul, "
-                               "SUM(k.Nab_Vred_Izl) AS Nab_Vred_Izl, "
-                               "SUM(k.Nab_Vred_Ul) - SUM(k.Nab_Vred_Izl) AS NabVred, "
-                               "CASE WHEN SUM(k.Kol_Ul) - SUM(k.Kol_Izl) = 0 THEN 0 ELSE "
-                               "(SUM(k.Nab_Vred_Ul) - SUM(k.Nab_Vred_Izl)) / (SUM(k.Kol_Ul) - SUM(k.Kol_Izl)) END "
-                               "AS Slg_Pros_Cen "
-                               "FROM Q_Kartica k JOIN Magacini mg ON mg.Mag_Id = k.Mag_Id "
-                               "JOIN Roba r ON r.Rob_Id = k.Rob_Id LEFT JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id "
-                               "WHERE") +
+                QStringLiteral(
+                    " AS Mag_Naziv, r.Rob_Sifra, r.Rob_Stara_Sifra, r.Rob_Sifra_Dob, r.Rob_Naziv, "
+                    "j.Jm_Oznaka AS Rob_Jm, SUM(k.Kol_Ul) AS Kol_Ul, SUM(k.Kol_Izl) AS Kol_Izl, "
+                    "SUM(k.Kol_Ul) - SUM(k.Kol_Izl) AS Stanje, SUM(k.Nab_Vred_Ul) AS Nab_Vred_Ul, "
+                    "SUM(k.Nab_Vred_Izl) AS Nab_Vred_Izl, "
+                    "SUM(k.Nab_Vred_Ul) - SUM(k.Nab_Vred_Izl) AS NabVred, "
+                    "CASE WHEN SUM(k.Kol_Ul) - SUM(k.Kol_Izl) = 0 THEN 0 ELSE "
+                    "(SUM(k.Nab_Vred_Ul) - SUM(k.Nab_Vred_Izl)) / (SUM(k.Kol_Ul) - SUM(k.Kol_Izl)) "
+                    "END "
+                    "AS Slg_Pros_Cen "
+                    "FROM Q_Kartica k JOIN Magacini mg ON mg.Mag_Id = k.Mag_Id "
+                    "JOIN Roba r ON r.Rob_Id = k.Rob_Id LEFT JOIN Jedinice_Mere j ON j.Jm_Id = "
+                    "r.Jm_Id "
+                    "WHERE") +
                 uslov +
-                QStringLiteral("GROUP BY k.Mag_Id, k.Rob_Id, r.Rob_Sifra, r.Rob_Stara_Sifra, r.Rob_Sifra_Dob, "
-                               "r.Rob_Naziv, j.Jm_Oznaka ORDER BY k.Mag_Id, r.Rob_Sifra"),
+                QStringLiteral(
+                    "GROUP BY k.Mag_Id, k.Rob_Id, r.Rob_Sifra, r.Rob_Stara_Sifra, r.Rob_Sifra_Dob, "
+                    "r.Rob_Naziv, j.Jm_Oznaka ORDER BY k.Mag_Id, r.Rob_Sifra"),
             v));
     });
     // The movements of a warehouse and article in the year of @Do, up to it.
@@ -196,25 +231,30 @@ void kartica() {
     reg("s_Stavke_Magacina_Kolicine_Na_Dan", [godina](PozivProcedure& p) {
         Sql::Vezivanja v;
         const QString iz = godina(p, v);
-        p.vratiSkup(p.upit(QStringLiteral("SELECT SUM(k.Kol_Ul) AS Kol_Ul, SUM(k.Kol_Izl) AS Kol_Izl, "
-                                          "SUM(k.Kol_Ul) - SUM(k.Kol_Izl) AS Stanje") + iz,
-                           v));
+        p.vratiSkup(
+            p.upit(QStringLiteral("SELECT SUM(k.Kol_Ul) AS Kol_Ul, SUM(k.Kol_Izl) AS Kol_Izl, "
+                                  "SUM(k.Kol_Ul) - SUM(k.Kol_Izl) AS Stanje") +
+                       iz,
+                   v));
     });
     reg("s_Stavke_Magacina_Dinamika", [godina](PozivProcedure& p) {
         Sql::Vezivanja v;
         const QString iz = godina(p, v);
-        p.vratiSkup(p.upit(QStringLiteral("SELECT k.Datum, SUM(k.Kol_Ul) AS Kol_Ul, SUM(k.Kol_Izl) AS Kol_Izl") + iz +
-                               QStringLiteral("GROUP BY k.Datum ORDER BY k.Datum"),
-                           v));
+        p.vratiSkup(p.upit(
+            QStringLiteral("SELECT k.Datum, SUM(k.Kol_Ul) AS Kol_Ul, SUM(k.Kol_Izl) AS Kol_Izl") +
+                iz + QStringLiteral("GROUP BY k.Datum ORDER BY k.Datum"),
+            v));
     });
     reg("s_Stavke_Magacina_Stanje_Po_Lagerima", [godina](PozivProcedure& p) {
         Sql::Vezivanja v;
         QString iz = godina(p, v);
-        iz.replace(QStringLiteral(" FROM Q_Kartica k "), QStringLiteral(" FROM Q_Kartica k JOIN Zag_Lag z ON z.Zlg_Id = k.Zlg_Id "));
-        p.vratiSkup(p.upit(QStringLiteral("SELECT z.Zlg_Red_Br, z.Zlg_Naziv, SUM(k.Kol_Ul) AS Kol_Ul, "
-                                          "SUM(k.Kol_Izl) AS Kol_Izl, SUM(k.Kol_Ul) - SUM(k.Kol_Izl) AS Stanje") +
-                               iz + QStringLiteral("GROUP BY z.Zlg_Red_Br, z.Zlg_Naziv ORDER BY z.Zlg_Red_Br"),
-                           v));
+        iz.replace(QStringLiteral(" FROM Q_Kartica k "),
+                   QStringLiteral(" FROM Q_Kartica k JOIN Zag_Lag z ON z.Zlg_Id = k.Zlg_Id "));
+        p.vratiSkup(p.upit(
+            QStringLiteral("SELECT z.Zlg_Red_Br, z.Zlg_Naziv, SUM(k.Kol_Ul) AS Kol_Ul, "
+                           "SUM(k.Kol_Izl) AS Kol_Izl, SUM(k.Kol_Ul) - SUM(k.Kol_Izl) AS Stanje") +
+                iz + QStringLiteral("GROUP BY z.Zlg_Red_Br, z.Zlg_Naziv ORDER BY z.Zlg_Red_Br"),
+            v));
     });
 }
 

@@ -23,14 +23,16 @@ QHash<QString, Pripremljen>& kes() {
 }
 
 TehnickaGreska greska(const QSqlError& e) {
-    return TehnickaGreska(QStringLiteral("Baza"), QString(), e.databaseText().isEmpty() ? e.text() : e.databaseText(),
+    return TehnickaGreska(QStringLiteral("Baza"), QString(),
+                          e.databaseText().isEmpty() ? e.text() : e.databaseText(),
                           e.nativeErrorCode().toInt());
 }
 
 QSqlQuery& pripremi(Pripremljen& p, const QSqlDatabase& db, const QString& sql) {
     auto q = std::make_shared<QSqlQuery>(db);
     q->setForwardOnly(true);
-    if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL) q->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL)
+        q->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     if (!q->prepare(sql)) throw greska(q->lastError());
     p.drajver = db.driver();
     p.upit = std::move(q);

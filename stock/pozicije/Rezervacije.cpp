@@ -33,11 +33,13 @@ QString upit(Vrsta vrsta) {
     if (l.isEmpty())
         return QStringLiteral(
             "SELECT CAST(NULL AS INTEGER) AS Zlg_Id, CAST(NULL AS INTEGER) AS Rob_Id, "
-            "CAST(NULL AS TIMESTAMP) AS Datum, CAST(0 AS DOUBLE PRECISION) AS Kolicina WHERE 1 = 0");
+            "CAST(NULL AS TIMESTAMP) AS Datum, CAST(0 AS DOUBLE PRECISION) AS Kolicina WHERE 1 = "
+            "0");
     QStringList delovi;
     for (int i = 0; i < l.size(); ++i)
-        delovi << QStringLiteral("SELECT iz%1.Zlg_Id, iz%1.Rob_Id, iz%1.Datum, iz%1.Kolicina FROM (%2) iz%1 "
-                                 "WHERE iz%1.Vazi_Do IS NULL OR iz%1.Vazi_Do >= :RezDanas")
+        delovi << QStringLiteral(
+                      "SELECT iz%1.Zlg_Id, iz%1.Rob_Id, iz%1.Datum, iz%1.Kolicina FROM (%2) iz%1 "
+                      "WHERE iz%1.Vazi_Do IS NULL OR iz%1.Vazi_Do >= :RezDanas")
                       .arg(i)
                       .arg(l[i].upit);
     return delovi.join(QStringLiteral(" UNION ALL "));

@@ -29,7 +29,9 @@ struct UslovSLG {
         delovi.push_back({kolona, op, vrednost});
         return *this;
     }
-    UslovSLG& i(const QString& kolona, const QVariant& vrednost) { return i(kolona, Op::Jednako, vrednost); }
+    UslovSLG& i(const QString& kolona, const QVariant& vrednost) {
+        return i(kolona, Op::Jednako, vrednost);
+    }
     UslovSLG& lagerIliDiskont(int zlgId) { return i(kLagerIliDiskont, Op::Jednako, zlgId); }
     UslovSLG& barKod(const QString& kod) { return i(kBarKod, Op::Jednako, kod); }
 };

@@ -22,12 +22,16 @@ double R(double x, int decimala) { return ZaokruziNaParno(x, decimala); }
 constexpr int kKol = 6;    // quantities
 constexpr int kVred = 10;  // purchase values and selling values issued
 constexpr int kProd = 2;   // selling values received
-double dodaj(double ukupno, double pomak, int decimala) { return R(ukupno + R(pomak, decimala), decimala); }
+double dodaj(double ukupno, double pomak, int decimala) {
+    return R(ukupno + R(pomak, decimala), decimala);
+}
 double broj(const RecordSet& rs, const char* kolona) {
     const QVariant v = rs.value(QLatin1String(kolona));
     return v.isValid() && !v.isNull() ? v.toDouble() : 0.0;
 }
-QString tekst(const RecordSet& rs, const char* kolona) { return rs.value(QLatin1String(kolona)).toString(); }
+QString tekst(const RecordSet& rs, const char* kolona) {
+    return rs.value(QLatin1String(kolona)).toString();
+}
 
 modOpsti::Parametar par(const char* ime, const QVariant& v) {
     return modOpsti::NapraviParametar(QLatin1String(ime), 0, 0, v);
@@ -98,12 +102,12 @@ bool clsSLG::ProveraUnosa() { return true; }
 int clsSLG::Dodaj(int zlgId) {
     if (!ProveraUnosa()) return 0;
     try {
-        return dba_.RunSPReturnInt(s("s_Stv_Lag_Dodaj"),
-                                   {par("@ZlgId", zlgId), par("@RobId", lngRobId), par("@KolUl", dblKolUl),
-                                    par("@KolIzl", dblKolIzl), par("@ProsCen", dblProsCen),
-                                    par("@ProdCen", dblProdCen), par("@NabVredUl", dblNabVredUl),
-                                    par("@NabVredIzl", dblNabVredIzl), par("@ProdVredUl", dblProdVredUl),
-                                    par("@ProdVredIzl", dblProdVredIzl)});
+        return dba_.RunSPReturnInt(
+            s("s_Stv_Lag_Dodaj"),
+            {par("@ZlgId", zlgId), par("@RobId", lngRobId), par("@KolUl", dblKolUl),
+             par("@KolIzl", dblKolIzl), par("@ProsCen", dblProsCen), par("@ProdCen", dblProdCen),
+             par("@NabVredUl", dblNabVredUl), par("@NabVredIzl", dblNabVredIzl),
+             par("@ProdVredUl", dblProdVredUl), par("@ProdVredIzl", dblProdVredIzl)});
     } catch (const std::exception&) {
         return -1;
     }
@@ -112,11 +116,12 @@ int clsSLG::Dodaj(int zlgId) {
 int clsSLG::Izmeni(int slgId) {
     if (!ProveraUnosa()) return 0;
     try {
-        return dba_.RunSPReturnInt(s("s_Stv_Lag_Izmeni"),
-                                   {par("@SlgId", slgId), par("@KolUl", dblKolUl), par("@KolIzl", dblKolIzl),
-                                    par("@ProsCen", dblProsCen), par("@ProdCen", dblProdCen),
-                                    par("@NabVredUl", dblNabVredUl), par("@NabVredIzl", dblNabVredIzl),
-                                    par("@ProdVredUl", dblProdVredUl), par("@ProdVredIzl", dblProdVredIzl)});
+        return dba_.RunSPReturnInt(
+            s("s_Stv_Lag_Izmeni"),
+            {par("@SlgId", slgId), par("@KolUl", dblKolUl), par("@KolIzl", dblKolIzl),
+             par("@ProsCen", dblProsCen), par("@ProdCen", dblProdCen),
+             par("@NabVredUl", dblNabVredUl), par("@NabVredIzl", dblNabVredIzl),
+             par("@ProdVredUl", dblProdVredUl), par("@ProdVredIzl", dblProdVredIzl)});
     } catch (const std::exception&) {
         return -1;
     }
@@ -124,10 +129,11 @@ int clsSLG::Izmeni(int slgId) {
 
 int clsSLG::IzmeniMinMaxKolicine(int slgId) {
     try {
-        return dba_.RunSPReturnInt(s("s_Stv_Lag_Izmeni_MinMax"),
-                                   {par("@SlgId", slgId), par("@Min", dblMinimalnaKolicina),
-                                    par("@Maks", dblMaksimalnaKolicina), par("@Opt", dblOptimalnaKolicina),
-                                    par("@Oznaka", strOznaka.isNull() ? s("") : strOznaka)});
+        return dba_.RunSPReturnInt(
+            s("s_Stv_Lag_Izmeni_MinMax"),
+            {par("@SlgId", slgId), par("@Min", dblMinimalnaKolicina),
+             par("@Maks", dblMaksimalnaKolicina), par("@Opt", dblOptimalnaKolicina),
+             par("@Oznaka", strOznaka.isNull() ? s("") : strOznaka)});
     } catch (const std::exception&) {
         return -1;
     }
@@ -144,13 +150,15 @@ bool clsSLG::Brisi(int slgId) {
 
 int clsSLG::DajSlgID(int zlgId, int robId) {
     try {
-        return dba_.RunSPReturnInt(s("s_Stv_Lag_Nadji"), {par("@ZlgId", zlgId), par("@RobId", robId)});
+        return dba_.RunSPReturnInt(s("s_Stv_Lag_Nadji"),
+                                   {par("@ZlgId", zlgId), par("@RobId", robId)});
     } catch (const std::exception&) {
         return -1;
     }
 }
 
-int clsSLG::DajRobId(const QString& sifra, const QString& staraSifra, const QString& barKod, int zlgId) {
+int clsSLG::DajRobId(const QString& sifra, const QString& staraSifra, const QString& barKod,
+                     int zlgId) {
     // The one text given names the column; the text itself is bound.
     int kolona = 0;
     QString trazeno = sifra;
@@ -161,8 +169,9 @@ int clsSLG::DajRobId(const QString& sifra, const QString& staraSifra, const QStr
         kolona = 2;
         trazeno = barKod;
     }
-    const int id = dba_.RunSPReturnInt(s("s_Stv_Lag_Roba_Po_Kodu"),
-                                       {par("@ZlgId", zlgId), par("@Kolona", kolona), par("@Tekst", trazeno)});
+    const int id =
+        dba_.RunSPReturnInt(s("s_Stv_Lag_Roba_Po_Kodu"),
+                            {par("@ZlgId", zlgId), par("@Kolona", kolona), par("@Tekst", trazeno)});
     return id > 0 ? id : -1;
 }
 
@@ -178,7 +187,8 @@ double clsSLG::DajStanje(int zlgId, int, int robId) {
 
 double clsSLG::DajKolicinuPoPredracunima(int zlgId, int robId) {
     try {
-        RecordSet rs = citaj(s("s_Stv_Lag_Predracuni"), {par("@ZlgId", zlgId), par("@RobId", robId)});
+        RecordSet rs =
+            citaj(s("s_Stv_Lag_Predracuni"), {par("@ZlgId", zlgId), par("@RobId", robId)});
         return rs.Eof() ? 0.0 : R(broj(rs, "Kolicina"), 3);
     } catch (const std::exception&) {
         return -1;
@@ -201,7 +211,8 @@ void izvedeni(clsSLG& slg) {
 // change an existing one, so its presence is asked first: a false answer then means the write
 // failed, and the line is refused so that the caller rolls back (the catalogue's failure may
 // come before the procedure's own transaction level, which then marks nothing).
-bool magacin(bool (clsStavkeMagacina::*clan)(int, int, double), int magId, int slgId, double q, bool mozeBezReda) {
+bool magacin(bool (clsStavkeMagacina::*clan)(int, int, double), int magId, int slgId, double q,
+             bool mozeBezReda) {
     clsStavkeMagacina mag;
     if (mozeBezReda) {
         if (!mag.Izlistaj(magId, slgId)) return false;
@@ -241,8 +252,9 @@ int clsSLG::Upisi(int zlgId) {
     return id > 0 ? id : -1;
 }
 
-int clsSLG::ProknjiziUlaz(int zlgId, int magId, int robId, double q, double nabavnaCena, double prodajnaCena,
-                          double vrednost, bool uraditiNivelaciju, bool promenitiCenu, double prodajnaVrednost) {
+int clsSLG::ProknjiziUlaz(int zlgId, int magId, int robId, double q, double nabavnaCena,
+                          double prodajnaCena, double vrednost, bool uraditiNivelaciju,
+                          bool promenitiCenu, double prodajnaVrednost) {
     const PodaciKnjizenja p = UcitajZaKnjizenje(zlgId, robId);
     if (!p.imaRobe || !p.imaLagera) return -1;
     if (p.tipRobe.toUpper() == QLatin1String("USLUGE")) {
@@ -253,12 +265,15 @@ int clsSLG::ProknjiziUlaz(int zlgId, int magId, int robId, double q, double naba
     const double cena = poProseku ? dblProsCen : nabavnaCena;
     if (p.prodCen) {
         const double stanjePre = R(dblKolUl - dblKolIzl, 4);
-        if ((uraditiNivelaciju || dblProdCen == 0) && (stanjePre == 0 || dblProdCen == 0)) dblProdCen = prodajnaCena;
-        dblProdVredUl = dodaj(dodaj(dblProdVredUl, q * prodajnaCena, kProd), prodajnaVrednost, kProd);
+        if ((uraditiNivelaciju || dblProdCen == 0) && (stanjePre == 0 || dblProdCen == 0))
+            dblProdCen = prodajnaCena;
+        dblProdVredUl =
+            dodaj(dodaj(dblProdVredUl, q * prodajnaCena, kProd), prodajnaVrednost, kProd);
     }
     dblKolUl = dodaj(dblKolUl, q, kKol);
     if (R(dblKolIzl, 6) > R(dblKolUl, 6)) {
-        modOpsti::PrikaziGresku(s("Knji`enje"), s("Roba ") + opisRobe(*this, p.staraSifra) + s(" ode u minus !!! "));
+        modOpsti::PrikaziGresku(
+            s("Knji`enje"), s("Roba ") + opisRobe(*this, p.staraSifra) + s(" ode u minus !!! "));
         return -1;
     }
     const double pomak = R(q == 0 ? vrednost : q * cena, kVred);
@@ -271,7 +286,9 @@ int clsSLG::ProknjiziUlaz(int zlgId, int magId, int robId, double q, double naba
         return -1;
     }
     const int id = Upisi(zlgId);
-    if (id > 0 && magId > 0 && !magacin(&clsStavkeMagacina::ProknjiziUlaz, magId, id, R(q, 6), false)) return -1;
+    if (id > 0 && magId > 0 &&
+        !magacin(&clsStavkeMagacina::ProknjiziUlaz, magId, id, R(q, 6), false))
+        return -1;
     // What left at the average is kept with the document, for its reversal.
     const Knjizenje::Dokument* dok = Knjizenje::tekuciDokument();
     if (id > 0 && poProseku && dok) {
@@ -291,8 +308,9 @@ int clsSLG::ProknjiziIzlaz(int zlgId, int magId, int robId, double q, double pro
         if (p.tipRobe == QLatin1String("Usluge")) return 0;
         if (lngSlgId <= 0) {
             if (q >= 0) {
-                modOpsti::PrikaziGresku(s("Knji`enje"),
-                                        s("Robe: ") + opisRobe(*this, p.staraSifra) + s(" uop{te nema na lageru. "));
+                modOpsti::PrikaziGresku(
+                    s("Knji`enje"),
+                    s("Robe: ") + opisRobe(*this, p.staraSifra) + s(" uop{te nema na lageru. "));
                 return -1;
             }
             dblProdCen = prodajnaCena;
@@ -300,7 +318,8 @@ int clsSLG::ProknjiziIzlaz(int zlgId, int magId, int robId, double q, double pro
         const double stanjePre = dblKolUl - dblKolIzl;
         if (p.prodCen) {
             dblProdVredIzl = dodaj(dblProdVredIzl, q * prodajnaCena, kVred);
-            if (prodajnaVrednost != 0) dblProdVredIzl = dodaj(dblProdVredIzl, prodajnaVrednost, kProd);
+            if (prodajnaVrednost != 0)
+                dblProdVredIzl = dodaj(dblProdVredIzl, prodajnaVrednost, kProd);
         }
         if (q < 0 && vrednostIzlaza < 0 && R(stanjePre, 5) == 0) dblProsCen = vrednostIzlaza / q;
         dblKolIzl = dodaj(dblKolIzl, q, kKol);
@@ -316,19 +335,23 @@ int clsSLG::ProknjiziIzlaz(int zlgId, int magId, int robId, double q, double pro
         }
         if (R(dblKolUl - dblKolIzl, 4) < 0) {
             if (sesija().blnPrikazatiKolicineNaKasi)
-                modOpsti::PrikaziGresku(s("Knji`enje"), s("Koli~ina: ") + opisRobe(*this, p.staraSifra) + s(" ode u minus. "));
+                modOpsti::PrikaziGresku(
+                    s("Knji`enje"),
+                    s("Koli~ina: ") + opisRobe(*this, p.staraSifra) + s(" ode u minus. "));
             return -1;
         }
         const int id = Upisi(zlgId);
-        if (id > 0 && magId > 0 && !magacin(&clsStavkeMagacina::ProknjiziIzlaz, magId, id, q, true)) return -1;
+        if (id > 0 && magId > 0 && !magacin(&clsStavkeMagacina::ProknjiziIzlaz, magId, id, q, true))
+            return -1;
         return id;
     } catch (const std::exception&) {
         return -1;
     }
 }
 
-int clsSLG::RasknjiziUlaz(int zlgId, int magId, int robId, double q, double nabavnaCena, double prodajnaCena,
-                          const QString&, int, double vrednost, double prodajnaVrednost) {
+int clsSLG::RasknjiziUlaz(int zlgId, int magId, int robId, double q, double nabavnaCena,
+                          double prodajnaCena, const QString&, int, double vrednost,
+                          double prodajnaVrednost) {
     try {
         const PodaciKnjizenja p = UcitajZaKnjizenje(zlgId, robId);
         if (!p.imaRobe || !p.imaLagera) return -1;
@@ -337,14 +360,15 @@ int clsSLG::RasknjiziUlaz(int zlgId, int magId, int robId, double q, double naba
         QVariant zapamceno;
         const Knjizenje::Dokument* dok = Knjizenje::tekuciDokument();
         if (q < 0 && dok && lngSlgId > 0) {
-            DBAccess::Lista l{par("@SlgId", lngSlgId), par("@Dok", dok->kod), par("@Ident", dok->id),
-                              par("@Kolicina", R(q, kKol))};
+            DBAccess::Lista l{par("@SlgId", lngSlgId), par("@Dok", dok->kod),
+                              par("@Ident", dok->id), par("@Kolicina", R(q, kKol))};
             PozivProcedure poziv(modBaza::cnBaza(), l);
             KatalogProcedura::pozovi(s("s_Stv_Lag_Po_Proseku_Uzmi"), poziv);
             zapamceno = poziv.izlaz();
         }
-        const double pomak = zapamceno.isValid() && !zapamceno.isNull() ? zapamceno.toDouble()
-                                                                         : (q == 0 ? vrednost : q * nabavnaCena);
+        const double pomak = zapamceno.isValid() && !zapamceno.isNull()
+                                 ? zapamceno.toDouble()
+                                 : (q == 0 ? vrednost : q * nabavnaCena);
         dblNabVredUl = dodaj(dblNabVredUl, -pomak, kVred);
         const double stanje = R(dblKolUl - dblKolIzl, 8);
         if (stanje > 0)
@@ -352,7 +376,8 @@ int clsSLG::RasknjiziUlaz(int zlgId, int magId, int robId, double q, double naba
         else if (dblKolUl == 0)
             dblProsCen = 0;
         if (p.prodCen) {
-            dblProdVredUl = dodaj(dodaj(dblProdVredUl, -q * prodajnaCena, kProd), -prodajnaVrednost, kProd);
+            dblProdVredUl =
+                dodaj(dodaj(dblProdVredUl, -q * prodajnaCena, kProd), -prodajnaVrednost, kProd);
         }
         // Taking back more than the position holds is refused like a receipt that goes below
         // zero: nothing is written, the warehouse row included, and the caller rolls back.
@@ -361,20 +386,24 @@ int clsSLG::RasknjiziUlaz(int zlgId, int magId, int robId, double q, double naba
             return -1;
         }
         const int id = Upisi(zlgId);
-        if (id > 0 && magId > 0 && !magacin(&clsStavkeMagacina::RasknjiziUlaz, magId, id, R(q, 6), true)) return -1;
+        if (id > 0 && magId > 0 &&
+            !magacin(&clsStavkeMagacina::RasknjiziUlaz, magId, id, R(q, 6), true))
+            return -1;
         return id;
     } catch (const std::exception&) {
         return -1;
     }
 }
 
-int clsSLG::RasknjiziIzlaz(int zlgId, int magId, int robId, double q, double prosecnaCena, double prodajnaCena,
-                           double vrednostIzlaza, double prodajnaVrednost) {
+int clsSLG::RasknjiziIzlaz(int zlgId, int magId, int robId, double q, double prosecnaCena,
+                           double prodajnaCena, double vrednostIzlaza, double prodajnaVrednost) {
     try {
         const PodaciKnjizenja p = UcitajZaKnjizenje(zlgId, robId);
         if (!p.imaRobe || !p.imaLagera || lngSlgId <= 0) return -1;
         dblKolIzl = R(dblKolIzl - R(q, kKol), 8);
-        dblNabVredIzl = dodaj(dblNabVredIzl, -(q != 0 || vrednostIzlaza == 0 ? q * prosecnaCena : vrednostIzlaza), kVred);
+        dblNabVredIzl =
+            dodaj(dblNabVredIzl,
+                  -(q != 0 || vrednostIzlaza == 0 ? q * prosecnaCena : vrednostIzlaza), kVred);
         const double stanje = R(dblKolUl - dblKolIzl, 8);
         if (stanje > 0)
             dblProsCen = R((dblNabVredUl - dblNabVredIzl) / (dblKolUl - dblKolIzl), 10);
@@ -382,10 +411,12 @@ int clsSLG::RasknjiziIzlaz(int zlgId, int magId, int robId, double q, double pro
             dblProsCen = prosecnaCena;
         if (p.prodCen) {
             dblProdVredIzl = dodaj(dblProdVredIzl, -q * prodajnaCena, kVred);
-            if (prodajnaVrednost != 0) dblProdVredIzl = dodaj(dblProdVredIzl, -prodajnaVrednost, kVred);
+            if (prodajnaVrednost != 0)
+                dblProdVredIzl = dodaj(dblProdVredIzl, -prodajnaVrednost, kVred);
         }
         const int id = Upisi(zlgId);
-        if (id > 0 && magId > 0 && !magacin(&clsStavkeMagacina::RasknjiziIzlaz, magId, id, q, true)) return -1;
+        if (id > 0 && magId > 0 && !magacin(&clsStavkeMagacina::RasknjiziIzlaz, magId, id, q, true))
+            return -1;
         if (id > 0) ProveraStanja(robId);
         return id;
     } catch (const std::exception&) {

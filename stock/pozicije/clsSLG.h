@@ -92,14 +92,15 @@ class clsSLG {
                       bool blnUraditiNivelaciju, bool blnPromenitiCenu, double dblProdajnaVrednost);
     // Issue at the position's average price; 0 for a service (nothing posted).
     int ProknjiziIzlaz(int lngZlgId, int lngMagId, int lngRobId, double dblKolicina,
-                       double dblProdajnaCena, double dblVrednostIzlaza, double dblProdajnaVrednost);
+                       double dblProdajnaCena, double dblVrednostIzlaza,
+                       double dblProdajnaVrednost);
     // Reversal of a receipt with the receipt's own arguments; refused when it would leave the
     // balance below zero. A negative quantity that its posting sent out at the average takes
     // back the value kept with the frame's document, not quantity x dblNabavnaCena. strDok and
     // lngId take no part.
     int RasknjiziUlaz(int lngZlgId, int lngMagId, int lngRobId, double dblKolicina,
-                      double dblNabavnaCena, double dblProdajnaCena, const QString& strDok, int lngId,
-                      double dblVrednost, double dblProdajnaVrednost);
+                      double dblNabavnaCena, double dblProdajnaCena, const QString& strDok,
+                      int lngId, double dblVrednost, double dblProdajnaVrednost);
     // Reversal of an issue at the price the line recorded; -1 when there is no position.
     int RasknjiziIzlaz(int lngZlgId, int lngMagId, int lngRobId, double dblKolicina,
                        double dblProsecnaCena, double dblProdajnaCena, double dblVrednostIzlaza,

@@ -17,14 +17,17 @@ namespace {
 QString s(const char* t) { return QString::fromLatin1(t); }
 const QString kStavke = QStringLiteral("Stavke lagera");
 
-modOpsti::Parametar par(const QString& ime, const QVariant& v) { return modOpsti::NapraviParametar(ime, 0, 0, v); }
+modOpsti::Parametar par(const QString& ime, const QVariant& v) {
+    return modOpsti::NapraviParametar(ime, 0, 0, v);
+}
 modOpsti::Parametar par(const char* ime, const QVariant& v) { return par(QLatin1String(ime), v); }
 
 // The caller's condition as typed parameters of the procedure.
 DBAccess::Lista saUslovom(DBAccess::Lista l, const UslovSLG& u) {
     for (int i = 0; i < u.delovi.size(); ++i) {
         const QString n = QString::number(i);
-        l << par(s("@U") + n + s("K"), u.delovi[i].kolona) << par(s("@U") + n + s("O"), int(u.delovi[i].op))
+        l << par(s("@U") + n + s("K"), u.delovi[i].kolona)
+          << par(s("@U") + n + s("O"), int(u.delovi[i].op))
           << par(s("@U") + n + s("V"), u.delovi[i].vrednost);
     }
     return l;
@@ -37,8 +40,8 @@ DBAccess::Lista firma(DBAccess::Lista l = {}) {
 
 }  // namespace
 
-int clsSLG::Napuni(RecordSet& cilj, const QString& procedura, const DBAccess::Lista& lista, const QString& naslov,
-                   bool naPrenosu) {
+int clsSLG::Napuni(RecordSet& cilj, const QString& procedura, const DBAccess::Lista& lista,
+                   const QString& naslov, bool naPrenosu) {
     try {
         // Run on the catalogue directly so that a failure is raised and reported here once.
         PozivProcedure p(naPrenosu ? modBaza::vezaZaPrenos(false) : modBaza::cnBaza(), lista);
@@ -86,7 +89,8 @@ int clsSLG::IzaberiLagerRobeZaKasu(int robId) {
 }
 
 int clsSLG::NapuniListuZaPredracun(int zlgId, const UslovSLG& w) {
-    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Predracun"), saUslovom(firma({par("@ZlgId", zlgId)}), w), kStavke);
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Predracun"),
+                  saUslovom(firma({par("@ZlgId", zlgId)}), w), kStavke);
 }
 int clsSLG::NapuniListuZaPorudzbu_Realnu() {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Porudzbu_Realnu"), firma(), kStavke);
@@ -96,33 +100,42 @@ int clsSLG::NapuniListuZaMaloprodaju(const UslovSLG& w) {
                   saUslovom(firma({par("@ZlgRedBr", sesija().lngZlgRedBr)}), w), kStavke);
 }
 int clsSLG::NapuniListuZaMaloprodajuBREM(int zlgId) {
-    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Maloprodaju_BREM"), firma({par("@ZlgId", zlgId)}), kStavke);
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Maloprodaju_BREM"), firma({par("@ZlgId", zlgId)}),
+                  kStavke);
 }
 int clsSLG::NapuniListuLageraPoRobiZaMaloprodaju(int robId) {
-    return Napuni(rsIzbor, s("s_Stv_Lag_Lista_Lagera_Po_Robi_Za_Maloprodaju"), {par("@RobId", robId)}, s("Lageri"));
+    return Napuni(rsIzbor, s("s_Stv_Lag_Lista_Lagera_Po_Robi_Za_Maloprodaju"),
+                  {par("@RobId", robId)}, s("Lageri"));
 }
-int clsSLG::NapuniListuZaRadniNalog() { return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Radni_Nalog"), firma(), kStavke); }
+int clsSLG::NapuniListuZaRadniNalog() {
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Radni_Nalog"), firma(), kStavke);
+}
 int clsSLG::NapuniListuSaSvimLagerima() {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Sa_Svim_Lagerima"), firma(), kStavke);
 }
 int clsSLG::NapuniListuZaMinMaxKolicine(int zlgId) {
-    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_MinMax_Kolicine"), {par("@ZlgId", zlgId)}, kStavke);
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_MinMax_Kolicine"), {par("@ZlgId", zlgId)},
+                  kStavke);
 }
 int clsSLG::NapuniListuZaNivelaciju(int zlgId, int trId, int grpId) {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Nivelaciju"),
                   {par("@ZlgId", zlgId), par("@TrId", trId), par("@GrpId", grpId)}, kStavke);
 }
 int clsSLG::NadjiGdjeIma(int robId, const UslovSLG& w) {
-    return Napuni(rsIzbor, s("s_Stv_Lag_Nadji_Gdje_Ima"), saUslovom(firma({par("@RobId", robId)}), w), kStavke);
+    return Napuni(rsIzbor, s("s_Stv_Lag_Nadji_Gdje_Ima"),
+                  saUslovom(firma({par("@RobId", robId)}), w), kStavke);
 }
 int clsSLG::NadjiPoIDuZaKafic(int robId) {
-    return Napuni(rsIzbor, s("s_Stv_Lag_Nadji_Po_IDu_Za_Kafic"), firma({par("@RobId", robId)}), kStavke);
+    return Napuni(rsIzbor, s("s_Stv_Lag_Nadji_Po_IDu_Za_Kafic"), firma({par("@RobId", robId)}),
+                  kStavke);
 }
 int clsSLG::NapuniListuZaProveruKolicina_FARM(int robId) {
-    return Napuni(rsJedan, s("s_Stv_Lag_Lista_Za_Proveru_Kolicina_FARM"), {par("@RobId", robId)}, kStavke);
+    return Napuni(rsJedan, s("s_Stv_Lag_Lista_Za_Proveru_Kolicina_FARM"), {par("@RobId", robId)},
+                  kStavke);
 }
 int clsSLG::NapuniListuNaServeruZaPrenos(int zlgId) {
-    return Napuni(rsLista, s("s_Stv_Lag_Lista_Na_Serveru_Za_Prenos"), {par("@ZlgId", zlgId)}, kStavke, true);
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Na_Serveru_Za_Prenos"), {par("@ZlgId", zlgId)},
+                  kStavke, true);
 }
 
 // The lists over documents of later subsystems (incoming and outgoing invoice lines, goods
@@ -132,22 +145,24 @@ int clsSLG::NapuniListuZaPovratnice(int zlgId, int zurId, int zirId) {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Povratnice"),
                   {par("@ZlgId", zlgId), par("@ZurId", zurId), par("@ZirId", zirId)}, kStavke);
 }
-int clsSLG::NapuniListuZaOdjavu(int zlgId, int plId, int flId, const QDateTime& dtDo, const UslovSLG&,
-                                const QString& strSta) {
+int clsSLG::NapuniListuZaOdjavu(int zlgId, int plId, int flId, const QDateTime& dtDo,
+                                const UslovSLG&, const QString& strSta) {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Odjavu"),
                   {par("@ZlgId", zlgId), par("@PlId", plId), par("@FlId", flId), par("@Do", dtDo),
                    par("@Sta", strSta)},
                   kStavke);
 }
 int clsSLG::NapuniListuZaKnjizaru(int zlgId, const UslovSLG& w) {
-    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Knjizaru"), saUslovom(firma({par("@ZlgId", zlgId)}), w), kStavke);
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Knjizaru"),
+                  saUslovom(firma({par("@ZlgId", zlgId)}), w), kStavke);
 }
 int clsSLG::NapuniListuZaPorudzbenicu(int plId) {
-    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Porudzbenicu"), firma({par("@PlId", plId)}), kStavke);
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Porudzbenicu"), firma({par("@PlId", plId)}),
+                  kStavke);
 }
 int clsSLG::NapuniListuOtvorenihStavkiPrijemnice(int zlgId, int robId) {
-    return Napuni(rsLista, s("s_Stv_Lag_Lista_Otvorenih_Stavki_Prijemnice"), {par("@ZlgId", zlgId), par("@RobId", robId)},
-                  kStavke);
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Otvorenih_Stavki_Prijemnice"),
+                  {par("@ZlgId", zlgId), par("@RobId", robId)}, kStavke);
 }
 
 }  // namespace zorel

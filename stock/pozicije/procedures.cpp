@@ -9,25 +9,29 @@ namespace zorel::stock::pozicije {
 namespace {
 
 QString s(const char* t) { return QString::fromLatin1(t); }
-void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(QLatin1String(ime), std::move(p)); }
+void reg(const char* ime, Procedura p) {
+    KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
+}
 
 // One position with its article, as PostaviSvojstva reads it.
-const QString kVidi = s(
-    "SELECT Stv_Lag.*, Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl AS Stanje, "
-    "Stv_Lag.Slg_Nab_Vred_Ul - Stv_Lag.Slg_Nab_Vred_Izl AS NabVred, "
-    "Stv_Lag.Slg_Prod_Vred_Ul - Stv_Lag.Slg_Prod_Vred_Izl AS ProdVred, "
-    "Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Naziv AS Rob_Naziv, Jedinice_Mere.Jm_Oznaka AS Rob_Jm "
-    "FROM Stv_Lag INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id "
-    "LEFT JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id "
-    "WHERE Stv_Lag.Slg_Id = :SlgId");
+const QString kVidi =
+    s("SELECT Stv_Lag.*, Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl AS Stanje, "
+      "Stv_Lag.Slg_Nab_Vred_Ul - Stv_Lag.Slg_Nab_Vred_Izl AS NabVred, "
+      "Stv_Lag.Slg_Prod_Vred_Ul - Stv_Lag.Slg_Prod_Vred_Izl AS ProdVred, "
+      "Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Naziv AS Rob_Naziv, Jedinice_Mere.Jm_Oznaka AS Rob_Jm "
+      "FROM Stv_Lag INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id "
+      "LEFT JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id "
+      "WHERE Stv_Lag.Slg_Id = :SlgId");
 
 // What a posting step needs in one read: the article with its type and unit, the location's
 // flags and the article's first position in the location (Null columns when it has none).
 const QString kZaKnjizenje = s(
     "SELECT Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Stara_Sifra AS Rob_Stara_Sifra, "
-    "Roba.Rob_Naziv AS Rob_Naziv, Tipovi_Roba.Tr_Naziv AS Tr_Naziv, Jedinice_Mere.Jm_Oznaka AS Rob_Jm, "
+    "Roba.Rob_Naziv AS Rob_Naziv, Tipovi_Roba.Tr_Naziv AS Tr_Naziv, Jedinice_Mere.Jm_Oznaka AS "
+    "Rob_Jm, "
     "Zag_Lag.Zlg_Id AS Lager, Zag_Lag.Zlg_Prod_Cen AS Zlg_Prod_Cen, "
-    "Stv_Lag.Slg_Id AS Slg_Id, Stv_Lag.Slg_Kol_Ul AS Slg_Kol_Ul, Stv_Lag.Slg_Kol_Izl AS Slg_Kol_Izl, "
+    "Stv_Lag.Slg_Id AS Slg_Id, Stv_Lag.Slg_Kol_Ul AS Slg_Kol_Ul, Stv_Lag.Slg_Kol_Izl AS "
+    "Slg_Kol_Izl, "
     "Stv_Lag.Slg_Pros_Cen AS Slg_Pros_Cen, Stv_Lag.Slg_Prod_Cen AS Slg_Prod_Cen, "
     "Stv_Lag.Slg_Nab_Vred_Ul AS Slg_Nab_Vred_Ul, Stv_Lag.Slg_Nab_Vred_Izl AS Slg_Nab_Vred_Izl, "
     "Stv_Lag.Slg_Prod_Vred_Ul AS Slg_Prod_Vred_Ul, Stv_Lag.Slg_Prod_Vred_Izl AS Slg_Prod_Vred_Izl, "
@@ -41,34 +45,36 @@ const QString kZaKnjizenje = s(
     "LEFT JOIN Stv_Lag ON Stv_Lag.Rob_Id = Roba.Rob_Id AND Stv_Lag.Zlg_Id = :ZlgId2 "
     "WHERE Roba.Rob_Id = :RobId ORDER BY Stv_Lag.Slg_Id LIMIT 1");
 
-const QString kDodaj = s(
-    "INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, Slg_Prod_Cen, "
-    "Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, Slg_Prod_Vred_Izl, Slg_Minimalna_Kolicina, "
-    "Slg_Maksimalna_Kolicina, Slg_Optimalna_Kolicina, Slg_Oznaka) "
-    "VALUES (:ZlgId, :RobId, :KolUl, :KolIzl, :ProsCen, :ProdCen, :NabVredUl, :NabVredIzl, "
-    ":ProdVredUl, :ProdVredIzl, 0, 0, 0, '') RETURNING Slg_Id");
+const QString kDodaj =
+    s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, Slg_Prod_Cen, "
+      "Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, Slg_Prod_Vred_Izl, "
+      "Slg_Minimalna_Kolicina, "
+      "Slg_Maksimalna_Kolicina, Slg_Optimalna_Kolicina, Slg_Oznaka) "
+      "VALUES (:ZlgId, :RobId, :KolUl, :KolIzl, :ProsCen, :ProdCen, :NabVredUl, :NabVredIzl, "
+      ":ProdVredUl, :ProdVredIzl, 0, 0, 0, '') RETURNING Slg_Id");
 
-const QString kIzmeni = s(
-    "UPDATE Stv_Lag SET Slg_Kol_Ul = :KolUl, Slg_Kol_Izl = :KolIzl, Slg_Pros_Cen = :ProsCen, "
-    "Slg_Prod_Cen = :ProdCen, Slg_Nab_Vred_Ul = :NabVredUl, Slg_Nab_Vred_Izl = :NabVredIzl, "
-    "Slg_Prod_Vred_Ul = :ProdVredUl, Slg_Prod_Vred_Izl = :ProdVredIzl WHERE Slg_Id = :SlgId");
+const QString kIzmeni =
+    s("UPDATE Stv_Lag SET Slg_Kol_Ul = :KolUl, Slg_Kol_Izl = :KolIzl, Slg_Pros_Cen = :ProsCen, "
+      "Slg_Prod_Cen = :ProdCen, Slg_Nab_Vred_Ul = :NabVredUl, Slg_Nab_Vred_Izl = :NabVredIzl, "
+      "Slg_Prod_Vred_Ul = :ProdVredUl, Slg_Prod_Vred_Izl = :ProdVredIzl WHERE Slg_Id = :SlgId");
 
-const QString kIzmeniMinMax = s(
-    "UPDATE Stv_Lag SET Slg_Minimalna_Kolicina = :Min, Slg_Maksimalna_Kolicina = :Maks, "
-    "Slg_Optimalna_Kolicina = :Opt, Slg_Oznaka = :Oznaka WHERE Slg_Id = :SlgId");
+const QString kIzmeniMinMax =
+    s("UPDATE Stv_Lag SET Slg_Minimalna_Kolicina = :Min, Slg_Maksimalna_Kolicina = :Maks, "
+      "Slg_Optimalna_Kolicina = :Opt, Slg_Oznaka = :Oznaka WHERE Slg_Id = :SlgId");
 
-const QString kNadji = s("SELECT Slg_Id FROM Stv_Lag WHERE Zlg_Id = :ZlgId AND Rob_Id = :RobId LIMIT 2");
+const QString kNadji =
+    s("SELECT Slg_Id FROM Stv_Lag WHERE Zlg_Id = :ZlgId AND Rob_Id = :RobId LIMIT 2");
 
-const QString kStanje = s(
-    "SELECT Slg_Kol_Ul, Slg_Kol_Izl, Slg_Kol_Ul - Slg_Kol_Izl AS Stanje FROM Stv_Lag "
-    "WHERE Zlg_Id = :ZlgId AND Rob_Id = :RobId");
+const QString kStanje =
+    s("SELECT Slg_Kol_Ul, Slg_Kol_Izl, Slg_Kol_Ul - Slg_Kol_Izl AS Stanje FROM Stv_Lag "
+      "WHERE Zlg_Id = :ZlgId AND Rob_Id = :RobId");
 
-const QString kPoProsekuDodaj = s(
-    "INSERT INTO Stv_Lag_Po_Proseku (Slg_Id, Slpp_Dok, Slpp_Ident, Slpp_Kolicina, Slpp_Vrednost) "
-    "VALUES (:SlgId, :Dok, :Ident, :Kolicina, :Vrednost)");
-const QString kPoProsekuLista = s(
-    "SELECT Slpp_Id, Slpp_Kolicina, Slpp_Vrednost FROM Stv_Lag_Po_Proseku "
-    "WHERE Slg_Id = :SlgId AND Slpp_Dok = :Dok AND Slpp_Ident = :Ident ORDER BY Slpp_Id");
+const QString kPoProsekuDodaj =
+    s("INSERT INTO Stv_Lag_Po_Proseku (Slg_Id, Slpp_Dok, Slpp_Ident, Slpp_Kolicina, Slpp_Vrednost) "
+      "VALUES (:SlgId, :Dok, :Ident, :Kolicina, :Vrednost)");
+const QString kPoProsekuLista =
+    s("SELECT Slpp_Id, Slpp_Kolicina, Slpp_Vrednost FROM Stv_Lag_Po_Proseku "
+      "WHERE Slg_Id = :SlgId AND Slpp_Dok = :Dok AND Slpp_Ident = :Ident ORDER BY Slpp_Id");
 const QString kPoProsekuBrisi = s("DELETE FROM Stv_Lag_Po_Proseku WHERE Slpp_Id = :Id");
 
 // The eight totals in the order of the statements' placeholders.
@@ -87,10 +93,11 @@ void registrujProcedure() {
         p.vratiSkup(procitaj(q, kZaKnjizenje));
     });
     reg("s_Stv_Lag_Dodaj", [](PozivProcedure& p) {
-        QSqlQuery& q = izvrsiPripremljen(
-            p.db(), kDodaj,
-            {p.pInt(s("ZlgId")), p.pInt(s("RobId")), d(p, "KolUl"), d(p, "KolIzl"), d(p, "ProsCen"), d(p, "ProdCen"),
-             d(p, "NabVredUl"), d(p, "NabVredIzl"), d(p, "ProdVredUl"), d(p, "ProdVredIzl")});
+        QSqlQuery& q =
+            izvrsiPripremljen(p.db(), kDodaj,
+                              {p.pInt(s("ZlgId")), p.pInt(s("RobId")), d(p, "KolUl"),
+                               d(p, "KolIzl"), d(p, "ProsCen"), d(p, "ProdCen"), d(p, "NabVredUl"),
+                               d(p, "NabVredIzl"), d(p, "ProdVredUl"), d(p, "ProdVredIzl")});
         const QVariant id = q.next() ? q.value(0) : QVariant();
         q.finish();
         p.postaviIzlaz(id.isValid() ? QVariant(id.toInt()) : QVariant(-1));
@@ -100,19 +107,21 @@ void registrujProcedure() {
         const int id = p.pInt(s("SlgId"));
         QSqlQuery& q = izvrsiPripremljen(
             p.db(), kIzmeni,
-            {d(p, "KolUl"), d(p, "KolIzl"), d(p, "ProsCen"), d(p, "ProdCen"), d(p, "NabVredUl"), d(p, "NabVredIzl"),
-             d(p, "ProdVredUl"), d(p, "ProdVredIzl"), id});
+            {d(p, "KolUl"), d(p, "KolIzl"), d(p, "ProsCen"), d(p, "ProdCen"), d(p, "NabVredUl"),
+             d(p, "NabVredIzl"), d(p, "ProdVredUl"), d(p, "ProdVredIzl"), id});
         p.postaviIzlaz(q.numRowsAffected() > 0 ? id : -1);
     });
     reg("s_Stv_Lag_Izmeni_MinMax", [](PozivProcedure& p) {
         const int id = p.pInt(s("SlgId"));
-        QSqlQuery& q = izvrsiPripremljen(
-            p.db(), kIzmeniMinMax, {d(p, "Min"), d(p, "Maks"), d(p, "Opt"), p.pText(s("Oznaka")), id});
+        QSqlQuery& q =
+            izvrsiPripremljen(p.db(), kIzmeniMinMax,
+                              {d(p, "Min"), d(p, "Maks"), d(p, "Opt"), p.pText(s("Oznaka")), id});
         p.postaviIzlaz(q.numRowsAffected() > 0 ? id : -1);
     });
     // @Output: the number of rows deleted.
     reg("s_Stv_Lag_Brisi", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.izvrsi(s("DELETE FROM Stv_Lag WHERE Slg_Id = :SlgId"), {{s("SlgId"), p.pInt(s("SlgId"))}}));
+        p.postaviIzlaz(p.izvrsi(s("DELETE FROM Stv_Lag WHERE Slg_Id = :SlgId"),
+                                {{s("SlgId"), p.pInt(s("SlgId"))}}));
     });
     // @Output: 0 for no position, its Slg_Id for one, -1 for several.
     reg("s_Stv_Lag_Nadji", [](PozivProcedure& p) {
@@ -125,14 +134,14 @@ void registrujProcedure() {
     });
     reg("s_Stv_Lag_Po_Proseku_Dodaj", [](PozivProcedure& p) {
         izvrsiPripremljen(p.db(), kPoProsekuDodaj,
-                          {p.pInt(s("SlgId")), p.pText(s("Dok")), p.pInt(s("Ident")), d(p, "Kolicina"),
-                           d(p, "Vrednost")});
+                          {p.pInt(s("SlgId")), p.pText(s("Dok")), p.pInt(s("Ident")),
+                           d(p, "Kolicina"), d(p, "Vrednost")});
     });
     // @Output: the value of the document's first row of that quantity (the row is taken
     // away); Null when there is none.
     reg("s_Stv_Lag_Po_Proseku_Uzmi", [](PozivProcedure& p) {
-        QSqlQuery& q = izvrsiPripremljen(p.db(), kPoProsekuLista,
-                                         {p.pInt(s("SlgId")), p.pText(s("Dok")), p.pInt(s("Ident"))});
+        QSqlQuery& q = izvrsiPripremljen(
+            p.db(), kPoProsekuLista, {p.pInt(s("SlgId")), p.pText(s("Dok")), p.pInt(s("Ident"))});
         const double kolicina = p.pDouble(s("Kolicina"));
         QVariant id, vrednost;
         while (!id.isValid() && q.next())

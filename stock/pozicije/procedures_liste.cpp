@@ -13,7 +13,9 @@ namespace zorel::stock::pozicije {
 namespace {
 
 QString s(const char* t) { return QString::fromLatin1(t); }
-void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(QLatin1String(ime), std::move(p)); }
+void reg(const char* ime, Procedura p) {
+    KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
+}
 
 using Rezervacije::Vrsta;
 
@@ -68,18 +70,33 @@ QString uslov(const PozivProcedure& p, Sql::Vezivanja& v) {
         const auto op = UslovSLG::Op(p.pInt(s("U") + n + s("O")));
         const QString mesto = s(":Uv") + n;
         if (!vr.isValid() && (op == UslovSLG::Op::Jednako || op == UslovSLG::Op::Razlicito)) {
-            r += s(" AND ") + lev + (op == UslovSLG::Op::Jednako ? s(" IS NULL") : s(" IS NOT NULL"));
+            r += s(" AND ") + lev +
+                 (op == UslovSLG::Op::Jednako ? s(" IS NULL") : s(" IS NOT NULL"));
             continue;
         }
         QString o;
         switch (op) {
-            case UslovSLG::Op::Jednako: o = s(" = "); break;
-            case UslovSLG::Op::Razlicito: o = s(" <> "); break;
-            case UslovSLG::Op::Vece: o = s(" > "); break;
-            case UslovSLG::Op::VeceIliJednako: o = s(" >= "); break;
-            case UslovSLG::Op::Manje: o = s(" < "); break;
-            case UslovSLG::Op::ManjeIliJednako: o = s(" <= "); break;
-            case UslovSLG::Op::Slicno: o = s(" ") + Dijalekt::likeBezVelicine(Dijalekt::motor(p.db())) + s(" "); break;
+            case UslovSLG::Op::Jednako:
+                o = s(" = ");
+                break;
+            case UslovSLG::Op::Razlicito:
+                o = s(" <> ");
+                break;
+            case UslovSLG::Op::Vece:
+                o = s(" > ");
+                break;
+            case UslovSLG::Op::VeceIliJednako:
+                o = s(" >= ");
+                break;
+            case UslovSLG::Op::Manje:
+                o = s(" < ");
+                break;
+            case UslovSLG::Op::ManjeIliJednako:
+                o = s(" <= ");
+                break;
+            case UslovSLG::Op::Slicno:
+                o = s(" ") + Dijalekt::likeBezVelicine(Dijalekt::motor(p.db())) + s(" ");
+                break;
         }
         r += s(" AND ") + lev + o + mesto;
         v.push_back({mesto, vr});
@@ -107,32 +124,36 @@ const char* const kRoba =
 // The position's columns without its Rob_Id, for the lists that left-join positions to every
 // article: Rob_Id comes from the article, so a row without a position still names it.
 const char* const kPozicija =
-    "Stv_Lag.Slg_Id, Stv_Lag.Zlg_Id, Stv_Lag.Slg_Kol_Ul, Stv_Lag.Slg_Kol_Izl, Stv_Lag.Slg_Pros_Cen, "
-    "Stv_Lag.Slg_Prod_Cen, Stv_Lag.Slg_Nab_Vred_Ul, Stv_Lag.Slg_Nab_Vred_Izl, Stv_Lag.Slg_Prod_Vred_Ul, "
+    "Stv_Lag.Slg_Id, Stv_Lag.Zlg_Id, Stv_Lag.Slg_Kol_Ul, Stv_Lag.Slg_Kol_Izl, "
+    "Stv_Lag.Slg_Pros_Cen, "
+    "Stv_Lag.Slg_Prod_Cen, Stv_Lag.Slg_Nab_Vred_Ul, Stv_Lag.Slg_Nab_Vred_Izl, "
+    "Stv_Lag.Slg_Prod_Vred_Ul, "
     "Stv_Lag.Slg_Prod_Vred_Izl, Stv_Lag.Slg_Minimalna_Kolicina, Stv_Lag.Slg_Maksimalna_Kolicina, "
     "Stv_Lag.Slg_Optimalna_Kolicina, Stv_Lag.Slg_Oznaka";
 
 // The position set over positions joined to their article and location.
 QString skupPozicija(const QString& prodCen = s("Stv_Lag.Slg_Prod_Cen")) {
-    return s("SELECT ") + QLatin1String(kPozicija) + s(", Zag_Lag.Zlg_Naziv AS Zlg_Naziv, ") + QLatin1String(kIzvedene) + s(", ") +
-           QLatin1String(kRoba) + s(", ") + prodCen +
+    return s("SELECT ") + QLatin1String(kPozicija) + s(", Zag_Lag.Zlg_Naziv AS Zlg_Naziv, ") +
+           QLatin1String(kIzvedene) + s(", ") + QLatin1String(kRoba) + s(", ") + prodCen +
            s(" AS Prod_Cen FROM Stv_Lag INNER JOIN Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id"
              " INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id") +
            QLatin1String(kSpojeviRobe);
 }
 
 // The reserved quantity of a kind per article (and location), as a derived table.
-QString rezervisano(Vrsta vrsta, const QString& alias, bool poLageru, const QString& uslovDatuma = {}) {
+QString rezervisano(Vrsta vrsta, const QString& alias, bool poLageru,
+                    const QString& uslovDatuma = {}) {
     const QString grupa = poLageru ? s("Zlg_Id, Rob_Id") : s("Rob_Id");
-    return s("(SELECT ") + grupa + s(", SUM(Kolicina) AS Kolicina FROM (") + Rezervacije::upit(vrsta) +
-           s(") rz WHERE 1 = 1") + uslovDatuma + s(" GROUP BY ") + grupa + s(") ") + alias;
+    return s("(SELECT ") + grupa + s(", SUM(Kolicina) AS Kolicina FROM (") +
+           Rezervacije::upit(vrsta) + s(") rz WHERE 1 = 1") + uslovDatuma + s(" GROUP BY ") +
+           grupa + s(") ") + alias;
 }
 
 const QString kUsl = s("'USL'");
 
-
-
-bool imaTabelu(const QSqlDatabase& db, const char* t) { return !Sql::kolone(db, QLatin1String(t)).isEmpty(); }
+bool imaTabelu(const QSqlDatabase& db, const char* t) {
+    return !Sql::kolone(db, QLatin1String(t)).isEmpty();
+}
 
 void lista(PozivProcedure& p, const QString& sql, Sql::Vezivanja v) {
     if (sql.contains(s(":RezDanas"))) v.push_back({s(":RezDanas"), Rezervacije::danas()});
@@ -145,38 +166,49 @@ void registrujProcedureListi() {
     // @Output: the first article of the location whose code (@Kolona 0), old code (1) or
     // barcode (2) equals @Tekst; -1 when none.
     reg("s_Stv_Lag_Roba_Po_Kodu", [](PozivProcedure& p) {
-        static const char* const kolone[] = {"Roba.Rob_Sifra", "Roba.Rob_Stara_Sifra", "Roba.Rob_Bar_Kod"};
+        static const char* const kolone[] = {"Roba.Rob_Sifra", "Roba.Rob_Stara_Sifra",
+                                             "Roba.Rob_Bar_Kod"};
         const int k = qBound(0, p.pInt(s("Kolona")), 2);
-        const QVariant id = p.skalar(s("SELECT Roba.Rob_Id FROM Roba INNER JOIN Stv_Lag ON Stv_Lag.Rob_Id = Roba.Rob_Id "
-                                       "WHERE Stv_Lag.Zlg_Id = :ZlgId AND ") +
-                                         QLatin1String(kolone[k]) + s(" = :Tekst ORDER BY Stv_Lag.Slg_Id"),
-                                     {{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("Tekst"), p.pText(s("Tekst"))}});
+        const QVariant id = p.skalar(
+            s("SELECT Roba.Rob_Id FROM Roba INNER JOIN Stv_Lag ON Stv_Lag.Rob_Id = Roba.Rob_Id "
+              "WHERE Stv_Lag.Zlg_Id = :ZlgId AND ") +
+                QLatin1String(kolone[k]) + s(" = :Tekst ORDER BY Stv_Lag.Slg_Id"),
+            {{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("Tekst"), p.pText(s("Tekst"))}});
         p.postaviIzlaz(id.isValid() ? id.toInt() : -1);
     });
     reg("s_Stv_Lag_Predracuni", [](PozivProcedure& p) {
         lista(p,
-              s("SELECT SUM(r.Kolicina) AS Kolicina FROM (") + Rezervacije::upit(Vrsta::Predracuni) +
+              s("SELECT SUM(r.Kolicina) AS Kolicina FROM (") +
+                  Rezervacije::upit(Vrsta::Predracuni) +
                   s(") r WHERE r.Zlg_Id = :ZlgId AND r.Rob_Id = :RobId"),
               {{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("RobId"), p.pInt(s("RobId"))}});
     });
 
     reg("s_Stv_Lag_Lista_Za_Predracun", [](PozivProcedure& p) {
-        Sql::Vezivanja v{{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("ZlgId2"), p.pInt(s("ZlgId"))},
+        Sql::Vezivanja v{{s("ZlgId"), p.pInt(s("ZlgId"))},
+                         {s("ZlgId2"), p.pInt(s("ZlgId"))},
                          {s("KomId"), p.pInt(s("KomId"))}};
         const QString w = uslov(p, v);
         lista(p,
-              s("SELECT ") + QLatin1String(kPozicija) + s(", Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl - COALESCE(ir.Kolicina, 0) AS Stanje, "
-                "Stv_Lag.Slg_Nab_Vred_Ul - Stv_Lag.Slg_Nab_Vred_Izl AS NabVred, "
-                "Stv_Lag.Slg_Prod_Vred_Ul - Stv_Lag.Slg_Prod_Vred_Izl AS ProdVred, ") +
+              s("SELECT ") + QLatin1String(kPozicija) +
+                  s(", Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl - COALESCE(ir.Kolicina, 0) AS "
+                    "Stanje, "
+                    "Stv_Lag.Slg_Nab_Vred_Ul - Stv_Lag.Slg_Nab_Vred_Izl AS NabVred, "
+                    "Stv_Lag.Slg_Prod_Vred_Ul - Stv_Lag.Slg_Prod_Vred_Izl AS ProdVred, ") +
                   QLatin1String(kRoba) +
-                  s(", Roba.Rob_Sifra_Dob AS Rob_Sifra_Dob, Roba.Rob_Bar_Kod AS Rob_Bar_Kod, Roba.Rob_Rabat AS Rob_Rabat, "
-                    "Roba.Rob_Broj_Kesa_U_Setu AS Rob_Broj_Kesa_U_Setu, Grupe_Roba.Grp_Naziv AS Grp_Naziv, "
-                    "CASE WHEN Zag_Lag.Zlg_Prod_Cen <> 0 THEN Stv_Lag.Slg_Prod_Cen ELSE Roba.Rob_Cena END AS Prod_Cen "
-                    "FROM Roba LEFT JOIN Stv_Lag ON Stv_Lag.Rob_Id = Roba.Rob_Id AND Stv_Lag.Zlg_Id = :ZlgId "
+                  s(", Roba.Rob_Sifra_Dob AS Rob_Sifra_Dob, Roba.Rob_Bar_Kod AS Rob_Bar_Kod, "
+                    "Roba.Rob_Rabat AS Rob_Rabat, "
+                    "Roba.Rob_Broj_Kesa_U_Setu AS Rob_Broj_Kesa_U_Setu, Grupe_Roba.Grp_Naziv AS "
+                    "Grp_Naziv, "
+                    "CASE WHEN Zag_Lag.Zlg_Prod_Cen <> 0 THEN Stv_Lag.Slg_Prod_Cen ELSE "
+                    "Roba.Rob_Cena END AS Prod_Cen "
+                    "FROM Roba LEFT JOIN Stv_Lag ON Stv_Lag.Rob_Id = Roba.Rob_Id AND "
+                    "Stv_Lag.Zlg_Id = :ZlgId "
                     "LEFT JOIN Zag_Lag ON Zag_Lag.Zlg_Id = :ZlgId2 "
                     "LEFT JOIN Grupe_Roba ON Grupe_Roba.Grp_Id = Roba.Grp_Id LEFT JOIN ") +
-                  rezervisano(Vrsta::NeproknjizeniRacuni, s("ir"), false) + s(" ON ir.Rob_Id = Roba.Rob_Id") +
-                  QLatin1String(kSpojeviRobe) + s(" WHERE Roba.Kom_Id = :KomId") + w + s(" ORDER BY Roba.Rob_Sifra"),
+                  rezervisano(Vrsta::NeproknjizeniRacuni, s("ir"), false) +
+                  s(" ON ir.Rob_Id = Roba.Rob_Id") + QLatin1String(kSpojeviRobe) +
+                  s(" WHERE Roba.Kom_Id = :KomId") + w + s(" ORDER BY Roba.Rob_Sifra"),
               v);
     });
 
@@ -268,21 +300,24 @@ void registrujProcedureListi() {
     });
 
     reg("s_Stv_Lag_Lista_Za_Porudzbu_Realnu", [](PozivProcedure& p) {
-        lista(p,
-              s("SELECT ") + QLatin1String(kPozicija) + s(", Zag_Lag.Zlg_Naziv AS Zlg_Naziv, "
-                "Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl - COALESCE(por.Kolicina, 0) AS Stanje, "
-                "Stv_Lag.Slg_Nab_Vred_Ul - Stv_Lag.Slg_Nab_Vred_Izl AS NabVred, "
-                "Stv_Lag.Slg_Prod_Vred_Ul - Stv_Lag.Slg_Prod_Vred_Izl AS ProdVred, ") +
-                  QLatin1String(kRoba) +
-                  s(", Roba.Rob_Sifra_Dob AS Rob_Sifra_Dob, Roba.Rob_Bar_Kod AS Rob_Bar_Kod, "
-                    "Roba.Rob_Broj_Kesa_U_Setu AS Rob_Broj_Kesa_U_Setu, Roba.Rob_Rabat AS Rob_Rabat, "
-                    "CASE WHEN Zag_Lag.Zlg_Prod_Cen <> 0 THEN Stv_Lag.Slg_Prod_Cen ELSE Roba.Rob_Cena END AS Prod_Cen "
-                    "FROM Roba LEFT JOIN Stv_Lag ON Stv_Lag.Rob_Id = Roba.Rob_Id "
-                    "LEFT JOIN Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id LEFT JOIN ") +
-                  rezervisano(Vrsta::Porudzbine, s("por"), false) + s(" ON por.Rob_Id = Roba.Rob_Id") +
-                  QLatin1String(kSpojeviRobe) +
-                  s(" WHERE Roba.Rob_Aktivna <> 0 AND Roba.Kom_Id = :KomId ORDER BY Roba.Rob_Sifra"),
-              {{s("KomId"), p.pInt(s("KomId"))}});
+        lista(
+            p,
+            s("SELECT ") + QLatin1String(kPozicija) +
+                s(", Zag_Lag.Zlg_Naziv AS Zlg_Naziv, "
+                  "Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl - COALESCE(por.Kolicina, 0) AS Stanje, "
+                  "Stv_Lag.Slg_Nab_Vred_Ul - Stv_Lag.Slg_Nab_Vred_Izl AS NabVred, "
+                  "Stv_Lag.Slg_Prod_Vred_Ul - Stv_Lag.Slg_Prod_Vred_Izl AS ProdVred, ") +
+                QLatin1String(kRoba) +
+                s(", Roba.Rob_Sifra_Dob AS Rob_Sifra_Dob, Roba.Rob_Bar_Kod AS Rob_Bar_Kod, "
+                  "Roba.Rob_Broj_Kesa_U_Setu AS Rob_Broj_Kesa_U_Setu, Roba.Rob_Rabat AS Rob_Rabat, "
+                  "CASE WHEN Zag_Lag.Zlg_Prod_Cen <> 0 THEN Stv_Lag.Slg_Prod_Cen ELSE "
+                  "Roba.Rob_Cena END AS Prod_Cen "
+                  "FROM Roba LEFT JOIN Stv_Lag ON Stv_Lag.Rob_Id = Roba.Rob_Id "
+                  "LEFT JOIN Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id LEFT JOIN ") +
+                rezervisano(Vrsta::Porudzbine, s("por"), false) +
+                s(" ON por.Rob_Id = Roba.Rob_Id") + QLatin1String(kSpojeviRobe) +
+                s(" WHERE Roba.Rob_Aktivna <> 0 AND Roba.Kom_Id = :KomId ORDER BY Roba.Rob_Sifra"),
+            {{s("KomId"), p.pInt(s("KomId"))}});
     });
 
     // Retail: active articles with their positions in retail or discount-supplied locations
@@ -297,12 +332,14 @@ void registrujProcedureListi() {
             v.push_back({s("RedBr"), p.pInt(s("ZlgRedBr"))});
         }
         lista(p,
-              s("SELECT ") + QLatin1String(kPozicija) + s(", Zag_Lag.Zlg_Naziv AS Zlg_Naziv, "
-                "COALESCE(Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl, 0) AS Stanje, "
-                "Stv_Lag.Slg_Nab_Vred_Ul - Stv_Lag.Slg_Nab_Vred_Izl AS NabVred, "
-                "Stv_Lag.Slg_Prod_Vred_Ul - Stv_Lag.Slg_Prod_Vred_Izl AS ProdVred, ") +
+              s("SELECT ") + QLatin1String(kPozicija) +
+                  s(", Zag_Lag.Zlg_Naziv AS Zlg_Naziv, "
+                    "COALESCE(Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl, 0) AS Stanje, "
+                    "Stv_Lag.Slg_Nab_Vred_Ul - Stv_Lag.Slg_Nab_Vred_Izl AS NabVred, "
+                    "Stv_Lag.Slg_Prod_Vred_Ul - Stv_Lag.Slg_Prod_Vred_Izl AS ProdVred, ") +
                   QLatin1String(kRoba) +
-                  s(", Roba.Grp_Id AS Grp_Id, Roba.Rob_Sifra_Dob AS Rob_Sifra_Dob, Roba.Rob_Bar_Kod AS Rob_Bar_Kod, ") +
+                  s(", Roba.Grp_Id AS Grp_Id, Roba.Rob_Sifra_Dob AS Rob_Sifra_Dob, "
+                    "Roba.Rob_Bar_Kod AS Rob_Bar_Kod, ") +
                   (knjige ? s("COALESCE(Knjige.Knj_Popust, 0)") : s("0")) +
                   s(" AS Popust, CASE WHEN Tipovi_Roba.Tr_Oznaka = ") + kUsl +
                   s(" THEN Roba.Rob_Cena ELSE Stv_Lag.Slg_Prod_Cen END AS Prod_Cen "
@@ -310,7 +347,8 @@ void registrujProcedureListi() {
                     "LEFT JOIN Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id") +
                   (knjige ? s(" LEFT JOIN Knjige ON Knjige.Knj_Id = Roba.Rob_Id") : QString()) +
                   QLatin1String(kSpojeviRobe) + s(" WHERE Roba.Rob_Aktivna <> 0") + w +
-                  s(" AND ((Zag_Lag.Kom_Id = :KomId AND (Zag_Lag.Zlg_Maloprodaja <> 0 OR Zag_Lag.Zlg_Id_Diskont > 0)") +
+                  s(" AND ((Zag_Lag.Kom_Id = :KomId AND (Zag_Lag.Zlg_Maloprodaja <> 0 OR "
+                    "Zag_Lag.Zlg_Id_Diskont > 0)") +
                   redBr + s(") OR (Roba.Kom_Id = :KomId2 AND Tipovi_Roba.Tr_Oznaka = ") + kUsl +
                   s(")) ORDER BY Roba.Rob_Sifra"),
               v);
@@ -318,16 +356,20 @@ void registrujProcedureListi() {
 
     reg("s_Stv_Lag_Lista_Za_Maloprodaju_BREM", [](PozivProcedure& p) {
         lista(p,
-              s("SELECT ") + QLatin1String(kPozicija) + s(", Zag_Lag.Zlg_Naziv AS Zlg_Naziv, "
-                "COALESCE(Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl, 0) AS Stanje, "
-                "Stv_Lag.Slg_Nab_Vred_Ul - Stv_Lag.Slg_Nab_Vred_Izl AS NabVred, "
-                "Stv_Lag.Slg_Prod_Vred_Ul - Stv_Lag.Slg_Prod_Vred_Izl AS ProdVred, ") +
+              s("SELECT ") + QLatin1String(kPozicija) +
+                  s(", Zag_Lag.Zlg_Naziv AS Zlg_Naziv, "
+                    "COALESCE(Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl, 0) AS Stanje, "
+                    "Stv_Lag.Slg_Nab_Vred_Ul - Stv_Lag.Slg_Nab_Vred_Izl AS NabVred, "
+                    "Stv_Lag.Slg_Prod_Vred_Ul - Stv_Lag.Slg_Prod_Vred_Izl AS ProdVred, ") +
                   QLatin1String(kRoba) +
-                  s(", Roba.Grp_Id AS Grp_Id, Roba.Rob_Sifra_Dob AS Rob_Sifra_Dob, Roba.Rob_Bar_Kod AS Rob_Bar_Kod, "
+                  s(", Roba.Grp_Id AS Grp_Id, Roba.Rob_Sifra_Dob AS Rob_Sifra_Dob, "
+                    "Roba.Rob_Bar_Kod AS Rob_Bar_Kod, "
                     "0 AS Popust, Stv_Lag.Slg_Prod_Cen AS Prod_Cen "
-                    "FROM Roba LEFT JOIN Stv_Lag ON Stv_Lag.Rob_Id = Roba.Rob_Id AND Stv_Lag.Zlg_Id = :ZlgId "
+                    "FROM Roba LEFT JOIN Stv_Lag ON Stv_Lag.Rob_Id = Roba.Rob_Id AND "
+                    "Stv_Lag.Zlg_Id = :ZlgId "
                     "LEFT JOIN Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id") +
-                  QLatin1String(kSpojeviRobe) + s(" WHERE Roba.Kom_Id = :KomId AND COALESCE(Tipovi_Roba.Tr_Oznaka, '') <> ") +
+                  QLatin1String(kSpojeviRobe) +
+                  s(" WHERE Roba.Kom_Id = :KomId AND COALESCE(Tipovi_Roba.Tr_Oznaka, '') <> ") +
                   kUsl + s(" ORDER BY Roba.Rob_Sifra"),
               {{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("KomId"), p.pInt(s("KomId"))}});
     });
@@ -335,7 +377,8 @@ void registrujProcedureListi() {
     reg("s_Stv_Lag_Lista_Lagera_Po_Robi_Za_Maloprodaju", [](PozivProcedure& p) {
         lista(p,
               s("SELECT Stv_Lag.Zlg_Id AS Zlg_Id, Stv_Lag.Slg_Id AS Slg_Id, "
-                "Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl AS Stanje, Stv_Lag.Slg_Pros_Cen AS Slg_Pros_Cen, "
+                "Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl AS Stanje, Stv_Lag.Slg_Pros_Cen AS "
+                "Slg_Pros_Cen, "
                 "Stv_Lag.Slg_Prod_Cen AS Slg_Prod_Cen, Zag_Lag.Zlg_Naziv AS Zlg_Naziv "
                 "FROM Stv_Lag INNER JOIN Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id "
                 "WHERE Stv_Lag.Rob_Id = :RobId AND Zag_Lag.Zlg_Lokalni <> 0 "
@@ -344,15 +387,19 @@ void registrujProcedureListi() {
     });
 
     reg("s_Stv_Lag_Lista_Za_Radni_Nalog", [](PozivProcedure& p) {
-        lista(p, skupPozicija() + s(" WHERE Zag_Lag.Kom_Id = :KomId AND Zag_Lag.Zlg_Maloprodaja = 0 ORDER BY Roba.Rob_Sifra"),
+        lista(p,
+              skupPozicija() + s(" WHERE Zag_Lag.Kom_Id = :KomId AND Zag_Lag.Zlg_Maloprodaja = 0 "
+                                 "ORDER BY Roba.Rob_Sifra"),
               {{s("KomId"), p.pInt(s("KomId"))}});
     });
 
     reg("s_Stv_Lag_Lista_Sa_Svim_Lagerima", [](PozivProcedure& p) {
         QString sql = skupPozicija();
-        sql.replace(s(" AS Prod_Cen FROM"), s(" AS Prod_Cen, CAST(NULL AS DOUBLE PRECISION) AS Porudzba FROM"));
+        sql.replace(s(" AS Prod_Cen FROM"),
+                    s(" AS Prod_Cen, CAST(NULL AS DOUBLE PRECISION) AS Porudzba FROM"));
         lista(p,
-              sql + s(" WHERE Zag_Lag.Zlg_Id > 0 AND Zag_Lag.Kom_Id = :KomId ORDER BY Zag_Lag.Zlg_Naziv, "
+              sql + s(" WHERE Zag_Lag.Zlg_Id > 0 AND Zag_Lag.Kom_Id = :KomId ORDER BY "
+                      "Zag_Lag.Zlg_Naziv, "
                       "Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl"),
               {{s("KomId"), p.pInt(s("KomId"))}});
     });
@@ -361,16 +408,19 @@ void registrujProcedureListi() {
     reg("s_Stv_Lag_Lista_Za_MinMax_Kolicine", [](PozivProcedure& p) {
         const int godina = QDate::currentDate().year();
         lista(p,
-              s("SELECT Stv_Lag.*, Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Stara_Sifra AS Rob_Stara_Sifra, "
+              s("SELECT Stv_Lag.*, Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Stara_Sifra AS "
+                "Rob_Stara_Sifra, "
                 "Roba.Rob_Sifra_Dob AS Rob_Sifra_Dob, Roba.Rob_Naziv AS Rob_Naziv, "
                 "Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl AS Stanje, "
-                "Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl - COALESCE(ir.Kolicina, 0) AS Realno_Stanje, "
+                "Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl - COALESCE(ir.Kolicina, 0) AS "
+                "Realno_Stanje, "
                 "Jedinice_Mere.Jm_Oznaka AS Jm_Oznaka, Roba.Rob_Cena AS Rob_Cena "
                 "FROM Stv_Lag INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id "
                 "INNER JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id LEFT JOIN ") +
                   rezervisano(Vrsta::NeproknjizeniRacuni, s("ir"), true,
                               s(" AND rz.Datum >= :Od AND rz.Datum < :Do")) +
-                  s(" ON ir.Rob_Id = Stv_Lag.Rob_Id AND ir.Zlg_Id = Stv_Lag.Zlg_Id WHERE Stv_Lag.Zlg_Id = :ZlgId"),
+                  s(" ON ir.Rob_Id = Stv_Lag.Rob_Id AND ir.Zlg_Id = Stv_Lag.Zlg_Id WHERE "
+                    "Stv_Lag.Zlg_Id = :ZlgId"),
               {{s("Od"), QDateTime(QDate(godina, 1, 1), QTime(0, 0))},
                {s("Do"), QDateTime(QDate(godina + 1, 1, 1), QTime(0, 0))},
                {s("ZlgId"), p.pInt(s("ZlgId"))}});
@@ -388,7 +438,8 @@ void registrujProcedureListi() {
             v.push_back({s("GrpId"), p.pInt(s("GrpId"))});
         }
         lista(p,
-              s("SELECT Stv_Lag.*, Roba.Rob_Cena AS Rob_Cena FROM Stv_Lag INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id "
+              s("SELECT Stv_Lag.*, Roba.Rob_Cena AS Rob_Cena FROM Stv_Lag INNER JOIN Roba ON "
+                "Roba.Rob_Id = Stv_Lag.Rob_Id "
                 "WHERE Stv_Lag.Zlg_Id = :ZlgId AND Stv_Lag.Slg_Prod_Cen > 0") +
                   w + s(" ORDER BY Roba.Rob_Sifra"),
               v);
@@ -399,48 +450,61 @@ void registrujProcedureListi() {
         const QString w = uslov(p, v);
         lista(p,
               skupPozicija() +
-                  s(" WHERE Stv_Lag.Rob_Id = :RobId AND Zag_Lag.Kom_Id = :KomId AND Stv_Lag.Slg_Kol_Ul > Stv_Lag.Slg_Kol_Izl") + w,
+                  s(" WHERE Stv_Lag.Rob_Id = :RobId AND Zag_Lag.Kom_Id = :KomId AND "
+                    "Stv_Lag.Slg_Kol_Ul > Stv_Lag.Slg_Kol_Izl") +
+                  w,
               v);
     });
 
     reg("s_Stv_Lag_Nadji_Po_IDu_Za_Kafic", [](PozivProcedure& p) {
         lista(p,
               skupPozicija() + s(" WHERE Stv_Lag.Rob_Id = :RobId AND Zag_Lag.Kom_Id = :KomId "
-                                 "AND Zag_Lag.Zlg_Naziv IN ('Kafic', 'Skladiste') AND Zag_Lag.Zlg_Maloprodaja = 0"),
+                                 "AND Zag_Lag.Zlg_Naziv IN ('Kafic', 'Skladiste') AND "
+                                 "Zag_Lag.Zlg_Maloprodaja = 0"),
               {{s("RobId"), p.pInt(s("RobId"))}, {s("KomId"), p.pInt(s("KomId"))}});
     });
 
     // Pharmacy: every position of one article with what customer orders and invoices without
     // a delivery note hold back.
     reg("s_Stv_Lag_Lista_Za_Proveru_Kolicina_FARM", [](PozivProcedure& p) {
-        lista(p,
-              s("SELECT Stv_Lag.*, Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl AS Stanje, "
-                "COALESCE(por.Kolicina, 0) + COALESCE(ir.Kolicina, 0) AS Rezervisano, "
-                "Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl - COALESCE(por.Kolicina, 0) - COALESCE(ir.Kolicina, 0) "
-                "AS Raspolozivo, Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Stara_Sifra AS Rob_Stara_Sifra, "
-                "Roba.Rob_Sifra_Dob AS Rob_Sifra_Dob, Roba.Rob_Bar_Kod AS Rob_Bar_Kod, Roba.Rob_Naziv AS Rob_Naziv, "
-                "Jedinice_Mere.Jm_Oznaka AS Jm_Oznaka, Pravna_Lica.Pl_Naziv AS Proizvodjac, Roba.Por_Id AS Por_Id, "
-                "CASE WHEN Roba.Rob_Lek <> 0 THEN '+' ELSE '-' END AS Rob_Lek, "
-                "CASE WHEN Roba.Rob_Pozitivna_Lista <> 0 THEN '+' ELSE '-' END AS Rob_Pozitivna_Lista, "
-                "Roba.Rob_Cena AS Rob_Cena, Porezi.Por_Stopa AS Por_Stopa, "
-                "Roba.Rob_Broj_Kesa_U_Setu AS Rob_Broj_Kesa_U_Setu "
-                "FROM Stv_Lag INNER JOIN Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id "
-                "INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id "
-                "LEFT JOIN Pravna_Lica ON Pravna_Lica.Pl_Id = Roba.Pl_Id_Proizvodjac LEFT JOIN ") +
-                  rezervisano(Vrsta::Porudzbine, s("por"), false) + s(" ON por.Rob_Id = Stv_Lag.Rob_Id LEFT JOIN ") +
-                  rezervisano(Vrsta::RacuniBezOtpremnice, s("ir"), false) + s(" ON ir.Rob_Id = Stv_Lag.Rob_Id") +
-                  s(" LEFT JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id"
-                    " LEFT JOIN Porezi ON Porezi.Por_Id = Roba.Por_Id WHERE Stv_Lag.Rob_Id = :RobId"),
-              {{s("RobId"), p.pInt(s("RobId"))}});
+        lista(
+            p,
+            s("SELECT Stv_Lag.*, Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl AS Stanje, "
+              "COALESCE(por.Kolicina, 0) + COALESCE(ir.Kolicina, 0) AS Rezervisano, "
+              "Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl - COALESCE(por.Kolicina, 0) - "
+              "COALESCE(ir.Kolicina, 0) "
+              "AS Raspolozivo, Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Stara_Sifra AS "
+              "Rob_Stara_Sifra, "
+              "Roba.Rob_Sifra_Dob AS Rob_Sifra_Dob, Roba.Rob_Bar_Kod AS Rob_Bar_Kod, "
+              "Roba.Rob_Naziv AS Rob_Naziv, "
+              "Jedinice_Mere.Jm_Oznaka AS Jm_Oznaka, Pravna_Lica.Pl_Naziv AS Proizvodjac, "
+              "Roba.Por_Id AS Por_Id, "
+              "CASE WHEN Roba.Rob_Lek <> 0 THEN '+' ELSE '-' END AS Rob_Lek, "
+              "CASE WHEN Roba.Rob_Pozitivna_Lista <> 0 THEN '+' ELSE '-' END AS "
+              "Rob_Pozitivna_Lista, "
+              "Roba.Rob_Cena AS Rob_Cena, Porezi.Por_Stopa AS Por_Stopa, "
+              "Roba.Rob_Broj_Kesa_U_Setu AS Rob_Broj_Kesa_U_Setu "
+              "FROM Stv_Lag INNER JOIN Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id "
+              "INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id "
+              "LEFT JOIN Pravna_Lica ON Pravna_Lica.Pl_Id = Roba.Pl_Id_Proizvodjac LEFT JOIN ") +
+                rezervisano(Vrsta::Porudzbine, s("por"), false) +
+                s(" ON por.Rob_Id = Stv_Lag.Rob_Id LEFT JOIN ") +
+                rezervisano(Vrsta::RacuniBezOtpremnice, s("ir"), false) +
+                s(" ON ir.Rob_Id = Stv_Lag.Rob_Id") +
+                s(" LEFT JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id"
+                  " LEFT JOIN Porezi ON Porezi.Por_Id = Roba.Por_Id WHERE Stv_Lag.Rob_Id = :RobId"),
+            {{s("RobId"), p.pInt(s("RobId"))}});
     });
 
     // On the transfer database: the location's positions with the unposted invoices there.
     reg("s_Stv_Lag_Lista_Na_Serveru_Za_Prenos", [](PozivProcedure& p) {
         lista(p,
-              s("SELECT Stv_Lag.*, Roba.Rob_Sifra AS Rob_Sifra, COALESCE(ir.Kolicina, 0) AS Kol_Izl_Zir "
+              s("SELECT Stv_Lag.*, Roba.Rob_Sifra AS Rob_Sifra, COALESCE(ir.Kolicina, 0) AS "
+                "Kol_Izl_Zir "
                 "FROM Stv_Lag INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id LEFT JOIN ") +
                   rezervisano(Vrsta::NeproknjizeniRacuni, s("ir"), true) +
-                  s(" ON ir.Rob_Id = Stv_Lag.Rob_Id AND ir.Zlg_Id = Stv_Lag.Zlg_Id WHERE Stv_Lag.Zlg_Id = :ZlgId"),
+                  s(" ON ir.Rob_Id = Stv_Lag.Rob_Id AND ir.Zlg_Id = Stv_Lag.Zlg_Id WHERE "
+                    "Stv_Lag.Zlg_Id = :ZlgId"),
               {{s("ZlgId"), p.pInt(s("ZlgId"))}});
     });
 }

@@ -38,7 +38,7 @@ QByteArray procitaj(const QString& putanja) {
 // A plain connection to a SQLite file, as another program would open it, and what it reads of
 // the test table (empty when the file does not hold the table).
 class DrugaVeza {
-public:
+  public:
     explicit DrugaVeza(const QString& fajl) {
         QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kIme);
         d.setDatabaseName(fajl);
@@ -56,7 +56,7 @@ public:
         return r;
     }
 
-private:
+  private:
     static inline const QString kIme = QStringLiteral("druga_veza");
 };
 
@@ -66,12 +66,13 @@ struct Izbor {
 };
 
 class BekapDb : public test::BazaTest {
-protected:
+  protected:
     bool uFajlu() const override { return true; }
 
     void SetUp() override {
         BazaTest::SetUp();
-        Shema::izvrsiDdl(db(), QStringLiteral("CREATE TABLE Test_Bekap (Tb_Id @ID@, Tb_Naziv VARCHAR(50));"));
+        Shema::izvrsiDdl(
+            db(), QStringLiteral("CREATE TABLE Test_Bekap (Tb_Id @ID@, Tb_Naziv VARCHAR(50));"));
         dodaj(QStringLiteral("prvi"));
         dodaj(QStringLiteral("drugi"));
         modBaza::postaviIzborFajla([this](bool novi, const QString&, const QString& nastavak) {
@@ -85,17 +86,21 @@ protected:
     }
 
     void dodaj(const QString& naziv) {
-        Sql::izvrsi(db(), QStringLiteral("INSERT INTO Test_Bekap (Tb_Naziv) VALUES (:n)"), {{QStringLiteral("n"), naziv}});
+        Sql::izvrsi(db(), QStringLiteral("INSERT INTO Test_Bekap (Tb_Naziv) VALUES (:n)"),
+                    {{QStringLiteral("n"), naziv}});
     }
     QStringList nazivi() {
         QStringList r;
-        for (RecordSet rs = Sql::upit(db(), QStringLiteral("SELECT Tb_Naziv FROM Test_Bekap ORDER BY Tb_Id"));
+        for (RecordSet rs =
+                 Sql::upit(db(), QStringLiteral("SELECT Tb_Naziv FROM Test_Bekap ORDER BY Tb_Id"));
              !rs.Eof(); rs.MoveNext())
             r << rs.value(0).toString();
         return r;
     }
     void izmeni() {
-        Sql::izvrsi(db(), QStringLiteral("UPDATE Test_Bekap SET Tb_Naziv = 'izmenjen' WHERE Tb_Naziv = 'prvi'"));
+        Sql::izvrsi(
+            db(),
+            QStringLiteral("UPDATE Test_Bekap SET Tb_Naziv = 'izmenjen' WHERE Tb_Naziv = 'prvi'"));
         Sql::izvrsi(db(), QStringLiteral("DELETE FROM Test_Bekap WHERE Tb_Naziv = 'drugi'"));
         dodaj(QStringLiteral("posle bekapa"));
     }
@@ -114,15 +119,17 @@ protected:
         if (!jePostgres())
             return fajlovi().filter(QRegularExpression(QStringLiteral("^zorel\\.db.")));
         QStringList r;
-        for (RecordSet rs = Sql::upit(db(), QStringLiteral("SELECT datname FROM pg_database WHERE datname IN (:a, :b)"),
-                                      {{QStringLiteral("a"), imeBaze() + QStringLiteral("_vracanje")},
-                                       {QStringLiteral("b"), imeBaze() + QStringLiteral("_staro")}});
+        for (RecordSet rs = Sql::upit(
+                 db(), QStringLiteral("SELECT datname FROM pg_database WHERE datname IN (:a, :b)"),
+                 {{QStringLiteral("a"), imeBaze() + QStringLiteral("_vracanje")},
+                  {QStringLiteral("b"), imeBaze() + QStringLiteral("_staro")}});
              !rs.Eof(); rs.MoveNext())
             r << rs.value(0).toString();
         return r;
     }
     void proveriDaJeBekap(const QString& p) {
-        EXPECT_TRUE(procitaj(p).startsWith(jePostgres() ? "PGDMP" : "SQLite format 3")) << p.toStdString();
+        EXPECT_TRUE(procitaj(p).startsWith(jePostgres() ? "PGDMP" : "SQLite format 3"))
+            << p.toStdString();
     }
 
     test::TestRukovalac poruke;
@@ -160,8 +167,9 @@ TEST_F(BekapDb, VracanjeDajeStanjeIzBekapa) {
     EXPECT_EQ(izbori[0].nastavak, QStringLiteral("bak"));
     EXPECT_FALSE(izbori[1].novi);
     EXPECT_EQ(izbori[1].nastavak, QStringLiteral("*.bak"));
-    const QStringList ocekivani = jePostgres() ? QStringList{QStringLiteral("it's a; b.bak")}
-                                               : QStringList{QStringLiteral("it's a; b.bak"), QStringLiteral("zorel.db")};
+    const QStringList ocekivani =
+        jePostgres() ? QStringList{QStringLiteral("it's a; b.bak")}
+                     : QStringList{QStringLiteral("it's a; b.bak"), QStringLiteral("zorel.db")};
     EXPECT_EQ(fajlovi(), ocekivani);
 }
 
@@ -179,7 +187,8 @@ TEST_F(BekapDb, NeuspesnoVracanjeOstavljaStaruBazu) {
              if (jePostgres()) {
                  // A dump of a database that is not ours.
                  const QString tudja = imeBaze() + QStringLiteral("_tudja");
-                 Sql::izvrsi(db(), QStringLiteral("CREATE DATABASE ") + Dijalekt::navediTacno(tudja));
+                 Sql::izvrsi(db(),
+                             QStringLiteral("CREATE DATABASE ") + Dijalekt::navediTacno(tudja));
                  modBaza::otvori(QLatin1String(modBaza::kCnBaza), postgresKonString(tudja), false);
                  Sql::izvrsi(db(), QStringLiteral("CREATE TABLE T (a INTEGER)"));
                  modBaza::BekapUFajl(p);
@@ -188,7 +197,8 @@ TEST_F(BekapDb, NeuspesnoVracanjeOstavljaStaruBazu) {
                                        QStringLiteral(" WITH (FORCE)"));
              } else {
                  {
-                     QSqlDatabase t = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tudja"));
+                     QSqlDatabase t = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                                QStringLiteral("tudja"));
                      t.setDatabaseName(p);
                      ASSERT_TRUE(t.open());
                      Sql::izvrsi(t, QStringLiteral("CREATE TABLE T (a INTEGER)"));
@@ -203,13 +213,19 @@ TEST_F(BekapDb, NeuspesnoVracanjeOstavljaStaruBazu) {
          [this](const QString& p) {
              if (jePostgres()) {
                  const QString tudja = imeBaze() + QStringLiteral("_verzije");
-                 const RecordSet verzije = Sql::upit(db(), QStringLiteral("SELECT Sv_Modul, Sv_Verzija FROM Sema_Verzija"));
-                 Sql::izvrsi(db(), QStringLiteral("CREATE DATABASE ") + Dijalekt::navediTacno(tudja));
+                 const RecordSet verzije = Sql::upit(
+                     db(), QStringLiteral("SELECT Sv_Modul, Sv_Verzija FROM Sema_Verzija"));
+                 Sql::izvrsi(db(),
+                             QStringLiteral("CREATE DATABASE ") + Dijalekt::navediTacno(tudja));
                  modBaza::otvori(QLatin1String(modBaza::kCnBaza), postgresKonString(tudja), false);
-                 Sql::izvrsi(db(), QStringLiteral("CREATE TABLE Sema_Verzija (Sv_Modul VARCHAR(50), Sv_Verzija INTEGER)"));
+                 Sql::izvrsi(
+                     db(),
+                     QStringLiteral(
+                         "CREATE TABLE Sema_Verzija (Sv_Modul VARCHAR(50), Sv_Verzija INTEGER)"));
                  for (RecordSet v = verzije; !v.Eof(); v.MoveNext())
-                     Sql::izvrsi(db(), QStringLiteral("INSERT INTO Sema_Verzija VALUES (:m, :v)"),
-                                 {{QStringLiteral("m"), v.value(0)}, {QStringLiteral("v"), v.value(1)}});
+                     Sql::izvrsi(
+                         db(), QStringLiteral("INSERT INTO Sema_Verzija VALUES (:m, :v)"),
+                         {{QStringLiteral("m"), v.value(0)}, {QStringLiteral("v"), v.value(1)}});
                  modBaza::BekapUFajl(p);
                  modBaza::otvori(QLatin1String(modBaza::kCnBaza), konString());
                  Sql::izvrsi(db(), QStringLiteral("DROP DATABASE ") + Dijalekt::navediTacno(tudja) +
@@ -219,22 +235,30 @@ TEST_F(BekapDb, NeuspesnoVracanjeOstavljaStaruBazu) {
                  DrugaVeza v(p);
                  QSqlDatabase d = QSqlDatabase::database(QStringLiteral("druga_veza"), false);
                  QStringList tabele;
-                 for (QSqlQuery q(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
-                                                 "name NOT IN ('Sema_Verzija', 'sqlite_sequence')"),
-                                  d);
+                 for (QSqlQuery q(
+                          QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                         "name NOT IN ('Sema_Verzija', 'sqlite_sequence')"),
+                          d);
                       q.next();)
                      tabele << q.value(0).toString();
                  ASSERT_FALSE(tabele.isEmpty());
-                 for (const QString& t : tabele) ASSERT_TRUE(QSqlQuery(d).exec(QStringLiteral("DROP TABLE ") + t));
+                 for (const QString& t : tabele)
+                     ASSERT_TRUE(QSqlQuery(d).exec(QStringLiteral("DROP TABLE ") + t));
              }
          }},
         {"nepoznata verzija",
          [this](const QString& p) {
-             const QVariant v = Sql::skalar(db(), QStringLiteral("SELECT Sv_Verzija FROM Sema_Verzija WHERE Sv_Modul = 'core'"));
-             Sql::izvrsi(db(), QStringLiteral("UPDATE Sema_Verzija SET Sv_Verzija = 999 WHERE Sv_Modul = 'core'"));
+             const QVariant v = Sql::skalar(
+                 db(),
+                 QStringLiteral("SELECT Sv_Verzija FROM Sema_Verzija WHERE Sv_Modul = 'core'"));
+             Sql::izvrsi(db(),
+                         QStringLiteral(
+                             "UPDATE Sema_Verzija SET Sv_Verzija = 999 WHERE Sv_Modul = 'core'"));
              modBaza::BekapUFajl(p);
-             Sql::izvrsi(db(), QStringLiteral("UPDATE Sema_Verzija SET Sv_Verzija = :v WHERE Sv_Modul = 'core'"),
-                         {{QStringLiteral("v"), v}});
+             Sql::izvrsi(
+                 db(),
+                 QStringLiteral("UPDATE Sema_Verzija SET Sv_Verzija = :v WHERE Sv_Modul = 'core'"),
+                 {{QStringLiteral("v"), v}});
          }},
         {"ostecen bekap",
          [](const QString& p) {
@@ -365,8 +389,9 @@ TEST_F(BekapDb, BekapSaIzboromFajla) {
             EXPECT_EQ(poruke.poruke[i].tip, 3);
             EXPECT_EQ(poruke.poruke[i].ikona, 3);
             EXPECT_EQ(poruke.poruke[i].naslov, QStringLiteral("Bekap"));
-            EXPECT_EQ(poruke.poruke[i].tekst,
-                      QStringLiteral("Fajl ve} postoji. @elite li da novi fajl prepi{ete preko njega?"));
+            EXPECT_EQ(
+                poruke.poruke[i].tekst,
+                QStringLiteral("Fajl ve} postoji. @elite li da novi fajl prepi{ete preko njega?"));
             ++i;
         }
         switch (s.ishod) {
@@ -457,7 +482,8 @@ TEST_F(BekapDb, OdbijaNebezbedno) {
         EXPECT_THROW(modBaza::VratiIzFajla(bekap), Greska);
         t.Potvrdi();
     }
-    EXPECT_EQ(nazivi(), (QStringList{QStringLiteral("prvi"), QStringLiteral("drugi"), QStringLiteral("u transakciji")}));
+    EXPECT_EQ(nazivi(), (QStringList{QStringLiteral("prvi"), QStringLiteral("drugi"),
+                                     QStringLiteral("u transakciji")}));
     EXPECT_FALSE(QFile::exists(putanja(QStringLiteral("t.bak"))));
 }
 

@@ -19,24 +19,28 @@ namespace {
 // A small table and its procedures, as a business folder would register them.
 void registrujProcedure() {
     KatalogProcedura::registruj(QStringLiteral("s_Test_Mesta_Lista"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QStringLiteral("SELECT Tm_Id, Tm_Naziv, Tm_Datum, Tm_Iznos FROM Test_Mesta "
-                                          "WHERE Kom_Id = :k ORDER BY Tm_Id"),
-                           {{QStringLiteral("k"), p.p(QStringLiteral("@KomId"))}}));
+        p.vratiSkup(
+            p.upit(QStringLiteral("SELECT Tm_Id, Tm_Naziv, Tm_Datum, Tm_Iznos FROM Test_Mesta "
+                                  "WHERE Kom_Id = :k ORDER BY Tm_Id"),
+                   {{QStringLiteral("k"), p.p(QStringLiteral("@KomId"))}}));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Test_Mesta_Dodaj"), [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(QStringLiteral("INSERT INTO Test_Mesta (Kom_Id, Tm_Naziv, Tm_Datum, Tm_Iznos) "
-                                               "VALUES (:k, :n, :d, :i) RETURNING Tm_Id"),
-                                {{QStringLiteral("k"), p.p(QStringLiteral("@KomId"))},
-                                 {QStringLiteral("n"), p.pNull(QStringLiteral("@Naziv"))},
-                                 {QStringLiteral("d"), p.pNull(QStringLiteral("@Datum"))},
-                                 {QStringLiteral("i"), p.p(QStringLiteral("@Iznos"))}}));
+        p.postaviIzlaz(
+            p.skalar(QStringLiteral("INSERT INTO Test_Mesta (Kom_Id, Tm_Naziv, Tm_Datum, Tm_Iznos) "
+                                    "VALUES (:k, :n, :d, :i) RETURNING Tm_Id"),
+                     {{QStringLiteral("k"), p.p(QStringLiteral("@KomId"))},
+                      {QStringLiteral("n"), p.pNull(QStringLiteral("@Naziv"))},
+                      {QStringLiteral("d"), p.pNull(QStringLiteral("@Datum"))},
+                      {QStringLiteral("i"), p.p(QStringLiteral("@Iznos"))}}));
     });
     KatalogProcedura::registruj(QStringLiteral("s_Test_Mesta_Izmeni"), [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral("UPDATE Test_Mesta SET Tm_Naziv = :n WHERE Tm_Id = :id"),
-                 {{QStringLiteral("n"), p.p(QStringLiteral("@Naziv"))}, {QStringLiteral("id"), p.p(QStringLiteral("@TmId"))}});
+                 {{QStringLiteral("n"), p.p(QStringLiteral("@Naziv"))},
+                  {QStringLiteral("id"), p.p(QStringLiteral("@TmId"))}});
     });
     KatalogProcedura::registruj(QStringLiteral("s_Test_Mesta_Brisi"), [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("DELETE FROM Test_Mesta WHERE Tm_Id = :id"), {{QStringLiteral("id"), p.p(QStringLiteral("@TmId"))}});
+        p.izvrsi(QStringLiteral("DELETE FROM Test_Mesta WHERE Tm_Id = :id"),
+                 {{QStringLiteral("id"), p.p(QStringLiteral("@TmId"))}});
     });
     KatalogProcedura::registruj(QStringLiteral("s_Test_Mesta_Suma"), [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(QStringLiteral("SELECT Sum(Tm_Iznos) FROM Test_Mesta")));
@@ -50,7 +54,8 @@ void registrujProcedure() {
     });
     // Adds a row, then fails: nothing of it may stay.
     KatalogProcedura::registruj(QStringLiteral("s_Test_Mesta_Pogresna"), [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("INSERT INTO Test_Mesta (Kom_Id, Tm_Naziv) VALUES (1, 'pre greske')"));
+        p.izvrsi(
+            QStringLiteral("INSERT INTO Test_Mesta (Kom_Id, Tm_Naziv) VALUES (1, 'pre greske')"));
         p.izvrsi(QStringLiteral("SELECT Nepostojeca FROM Test_Mesta"));
     });
 }
@@ -60,20 +65,24 @@ const char* kTabela =
     "Tm_Iznos DOUBLE PRECISION);";
 
 class DBAccessDb : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
         Shema::izvrsiDdl(db(), QString::fromLatin1(kTabela));
         registrujProcedure();
     }
     int dodaj(const QString& naziv, double iznos = 0) {
-        return dba.RunSPReturnInteger(QStringLiteral("s_Test_Mesta_Dodaj"),
-                                      {NapraviParametar(QStringLiteral("@KomId"), 3, 4, 1),
-                                       NapraviParametar(QStringLiteral("@Naziv"), 202, 50, naziv),
-                                       NapraviParametar(QStringLiteral("@Datum"), 7, 8, QDateTime(QDate(2011, 3, 5), QTime(10, 30))),
-                                       NapraviParametar(QStringLiteral("@Iznos"), 5, 8, iznos)});
+        return dba.RunSPReturnInteger(
+            QStringLiteral("s_Test_Mesta_Dodaj"),
+            {NapraviParametar(QStringLiteral("@KomId"), 3, 4, 1),
+             NapraviParametar(QStringLiteral("@Naziv"), 202, 50, naziv),
+             NapraviParametar(QStringLiteral("@Datum"), 7, 8,
+                              QDateTime(QDate(2011, 3, 5), QTime(10, 30))),
+             NapraviParametar(QStringLiteral("@Iznos"), 5, 8, iznos)});
     }
-    int brojRedova() { return Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM Test_Mesta")).toInt(); }
+    int brojRedova() {
+        return Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM Test_Mesta")).toInt();
+    }
     DBAccess dba;
     test::TestRukovalac poruke;
 };
@@ -93,25 +102,35 @@ TEST_F(DBAccessDb, ListaVracaTipiziraneKoloneIPrazanSkup) {
     EXPECT_EQ(rs.Fields(QStringLiteral("tm_id")).Value().metaType().id(), QMetaType::Int);
     EXPECT_EQ(rs.Fields(QStringLiteral("Tm_Id")).Value().toInt(), id);
     EXPECT_EQ(rs.Fields(QStringLiteral("Tm_Naziv")).Value().toString(), QStringLiteral("Ni\u0161"));
-    EXPECT_EQ(rs.Fields(QStringLiteral("Tm_Datum")).Value().toDateTime(), QDateTime(QDate(2011, 3, 5), QTime(10, 30)));
+    EXPECT_EQ(rs.Fields(QStringLiteral("Tm_Datum")).Value().toDateTime(),
+              QDateTime(QDate(2011, 3, 5), QTime(10, 30)));
     EXPECT_EQ(rs.Fields(QStringLiteral("Tm_Datum")).Type(), AdoTip::adDBTimeStamp);
     EXPECT_DOUBLE_EQ(rs.Fields(QStringLiteral("Tm_Iznos")).Value().toDouble(), 12.5);
 }
 
 TEST_F(DBAccessDb, PrazanIzlazDajeDogovoreneVrednosti) {
     const QString nema = QStringLiteral("@TmId");
-    EXPECT_EQ(dba.RunSPReturnInteger(QStringLiteral("s_Test_Mesta_Naziv"), {NapraviParametar(nema, 3, 4, 99)}), -1);
-    EXPECT_EQ(dba.RunSPReturnInt(QStringLiteral("s_Test_Mesta_Naziv"), {NapraviParametar(nema, 3, 4, 99)}), -1);
+    EXPECT_EQ(dba.RunSPReturnInteger(QStringLiteral("s_Test_Mesta_Naziv"),
+                                     {NapraviParametar(nema, 3, 4, 99)}),
+              -1);
+    EXPECT_EQ(dba.RunSPReturnInt(QStringLiteral("s_Test_Mesta_Naziv"),
+                                 {NapraviParametar(nema, 3, 4, 99)}),
+              -1);
     EXPECT_EQ(dba.RunSPReturnDouble(QStringLiteral("s_Test_Mesta_Suma")), -1.0);
-    EXPECT_EQ(dba.RunSPReturnDate(QStringLiteral("s_Test_Mesta_Datum")), modStandardneFunkcije::NultiDatum());
-    EXPECT_EQ(dba.RunSPReturnString(QStringLiteral("s_Test_Mesta_Naziv"), {NapraviParametar(nema, 3, 4, 99)}), QString());
+    EXPECT_EQ(dba.RunSPReturnDate(QStringLiteral("s_Test_Mesta_Datum")),
+              modStandardneFunkcije::NultiDatum());
+    EXPECT_EQ(dba.RunSPReturnString(QStringLiteral("s_Test_Mesta_Naziv"),
+                                    {NapraviParametar(nema, 3, 4, 99)}),
+              QString());
 
     const int id = dodaj(QStringLiteral("Kraljevo"), 2.25);
     dodaj(QStringLiteral("Vranje"), 1.5);
-    EXPECT_EQ(dba.RunSPReturnString(QStringLiteral("s_Test_Mesta_Naziv"), {NapraviParametar(nema, 3, 4, id)}),
+    EXPECT_EQ(dba.RunSPReturnString(QStringLiteral("s_Test_Mesta_Naziv"),
+                                    {NapraviParametar(nema, 3, 4, id)}),
               QStringLiteral("Kraljevo"));
     EXPECT_DOUBLE_EQ(dba.RunSPReturnDouble(QStringLiteral("s_Test_Mesta_Suma")), 3.75);
-    EXPECT_EQ(dba.RunSPReturnDate(QStringLiteral("s_Test_Mesta_Datum")), QDateTime(QDate(2011, 3, 5), QTime(10, 30)));
+    EXPECT_EQ(dba.RunSPReturnDate(QStringLiteral("s_Test_Mesta_Datum")),
+              QDateTime(QDate(2011, 3, 5), QTime(10, 30)));
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
@@ -126,10 +145,13 @@ TEST_F(DBAccessDb, GreskaPrijavljenaIliProsledjena) {
     };
     const std::vector<Slucaj> slucajevi = {
         {"RunSPReturnRS(", [&] { EXPECT_FALSE(dba.RunSPReturnRS(ime).IsOpen()); }, true},
-        {"RunSPReturnRS_Otvoreno(", [&] { EXPECT_FALSE(dba.RunSPReturnRS_Otvoreno(ime).IsOpen()); }, true},
+        {"RunSPReturnRS_Otvoreno(", [&] { EXPECT_FALSE(dba.RunSPReturnRS_Otvoreno(ime).IsOpen()); },
+         true},
         {"RunSP(", [&] { EXPECT_FALSE(dba.RunSP(ime)); }, true},
         {"RunSPReturnString(", [&] { EXPECT_EQ(dba.RunSPReturnString(ime), QString()); }, true},
-        {"RunSQLReturnRS(", [&] { EXPECT_FALSE(dba.RunSQLReturnRS(QStringLiteral("SELECT x FROM nema")).IsOpen()); }, true},
+        {"RunSQLReturnRS(",
+         [&] { EXPECT_FALSE(dba.RunSQLReturnRS(QStringLiteral("SELECT x FROM nema")).IsOpen()); },
+         true},
         {"RunSQL(", [&] { dba.RunSQL(QStringLiteral("DELETE FROM nema")); }, true},
         {"RunSPReturnInteger(", [&] { EXPECT_THROW(dba.RunSPReturnInteger(ime), Greska); }, false},
         {"RunSPReturnInt(", [&] { EXPECT_THROW(dba.RunSPReturnInt(ime), Greska); }, false},
@@ -148,7 +170,8 @@ TEST_F(DBAccessDb, GreskaPrijavljenaIliProsledjena) {
         ASSERT_EQ(poruke.poruke.size(), 1u);
         const auto& p = poruke.poruke.front();
         EXPECT_TRUE(p.obavestenje);
-        EXPECT_TRUE(p.tekst.contains(QStringLiteral("\r\n<br>[DIDuvivaziDI.DBAccess]  ") + QLatin1String(s.clan)))
+        EXPECT_TRUE(p.tekst.contains(QStringLiteral("\r\n<br>[DIDuvivaziDI.DBAccess]  ") +
+                                     QLatin1String(s.clan)))
             << p.tekst.toStdString();
         EXPECT_TRUE(p.tekst.contains(QStringLiteral(", ...) [on "))) << p.tekst.toStdString();
         // Label, member and the driver's message are technical: shown as they stand.
@@ -193,16 +216,21 @@ TEST_F(DBAccessDb, AktivnostiDodavanjaIzmeneIBrisanja) {
     struct VratiKuku {
         Aktivnosti::Kuka stara;
         ~VratiKuku() { Aktivnosti::postaviKuku(std::move(stara)); }
-    } vrati{Aktivnosti::postaviKuku(
-        [&](const QString& t, int v, int k, int id, const QString&) { log.push_back({t, v, k, id}); })};
+    } vrati{Aktivnosti::postaviKuku([&](const QString& t, int v, int k, int id, const QString&) {
+        log.push_back({t, v, k, id});
+    })};
     sesija().lngKorId = 7;
     const int id = dodaj(QStringLiteral("Cacak"));
-    ASSERT_TRUE(dba.RunSP(QStringLiteral("s_Test_Mesta_Izmeni"),
-                          {NapraviParametar(QStringLiteral("@TmId"), 3, 4, id), NapraviParametar(QStringLiteral("@Naziv"), 202, 50, QStringLiteral("Ča"))}));
-    ASSERT_TRUE(dba.RunSP(QStringLiteral("s_Test_Mesta_Brisi"), {NapraviParametar(QStringLiteral("@TmId"), 3, 4, id)}));
+    ASSERT_TRUE(
+        dba.RunSP(QStringLiteral("s_Test_Mesta_Izmeni"),
+                  {NapraviParametar(QStringLiteral("@TmId"), 3, 4, id),
+                   NapraviParametar(QStringLiteral("@Naziv"), 202, 50, QStringLiteral("Ča"))}));
+    ASSERT_TRUE(dba.RunSP(QStringLiteral("s_Test_Mesta_Brisi"),
+                          {NapraviParametar(QStringLiteral("@TmId"), 3, 4, id)}));
     // A failed add (no id) is not logged; a read is not logged.
     EXPECT_THROW(dba.RunSPReturnInteger(QStringLiteral("s_Test_Mesta_Pogresna_Dodaj")), Greska);
-    dba.RunSPReturnRS(QStringLiteral("s_Test_Mesta_Lista"), {NapraviParametar(QStringLiteral("@KomId"), 3, 4, 1)});
+    dba.RunSPReturnRS(QStringLiteral("s_Test_Mesta_Lista"),
+                      {NapraviParametar(QStringLiteral("@KomId"), 3, 4, 1)});
     Aktivnosti::postaviKuku({});
     ASSERT_EQ(log.size(), 3u);
     EXPECT_EQ(log[0].tabela, QStringLiteral("Test_Mesta"));
@@ -270,11 +298,16 @@ TEST_F(DBAccessDb, NtiPozivNeuspesanSveIliNista) {
     auto posao = [&] {
         Transakcija t;
         const int id = dodaj(QStringLiteral("novo"), 1);
-        dba.RunSPReturnInteger(QStringLiteral("s_Test_Mesta_Dodaj"),
-                               {NapraviParametar(QStringLiteral("@KomId"), 3, 4, 1), NapraviParametar(QStringLiteral("@Naziv"), 202, 50, QStringLiteral("drugo")),
-                                NapraviParametar(QStringLiteral("@Datum"), 7, 8, QVariant()), NapraviParametar(QStringLiteral("@Iznos"), 5, 8, 2.0)});
-        if (!dba.RunSP(QStringLiteral("s_Test_Mesta_Izmeni"),
-                       {NapraviParametar(QStringLiteral("@TmId"), 3, 4, id), NapraviParametar(QStringLiteral("@Naziv"), 202, 50, QStringLiteral("izmenjeno"))}))
+        dba.RunSPReturnInteger(
+            QStringLiteral("s_Test_Mesta_Dodaj"),
+            {NapraviParametar(QStringLiteral("@KomId"), 3, 4, 1),
+             NapraviParametar(QStringLiteral("@Naziv"), 202, 50, QStringLiteral("drugo")),
+             NapraviParametar(QStringLiteral("@Datum"), 7, 8, QVariant()),
+             NapraviParametar(QStringLiteral("@Iznos"), 5, 8, 2.0)});
+        if (!dba.RunSP(
+                QStringLiteral("s_Test_Mesta_Izmeni"),
+                {NapraviParametar(QStringLiteral("@TmId"), 3, 4, id),
+                 NapraviParametar(QStringLiteral("@Naziv"), 202, 50, QStringLiteral("izmenjeno"))}))
             throw Greska(QStringLiteral("test"), QStringLiteral("izmena"));
         t.Potvrdi();
     };
@@ -315,7 +348,8 @@ TEST_F(DBAccessDb, JednaNaredbaPoPozivu) {
     }
     poruke.poruke.clear();
     dba.RunSQL(QStringLiteral("INSERT INTO Test_Mesta (Kom_Id, Tm_Naziv) VALUES (1, 'a;b');"));
-    RecordSet rs = dba.RunSQLReturnRS(QStringLiteral("SELECT Tm_Naziv FROM Test_Mesta WHERE Tm_Naziv = 'a;b'"));
+    RecordSet rs = dba.RunSQLReturnRS(
+        QStringLiteral("SELECT Tm_Naziv FROM Test_Mesta WHERE Tm_Naziv = 'a;b'"));
     EXPECT_TRUE(poruke.poruke.empty());
     ASSERT_TRUE(rs.IsOpen());
     EXPECT_EQ(rs.RecordCount(), 1);
@@ -328,15 +362,19 @@ TEST_F(DBAccessDb, BazaZaPrenos) {
     EXPECT_FALSE(dba.RunSQLReturnRSZaPrenos(QStringLiteral("SELECT 1")).IsOpen());
     EXPECT_EQ(poruke.poruke.size(), 1u);
 
-    const QString prenos = QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/prenos.db");
+    const QString prenos =
+        QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/prenos.db");
     sesija().strKonekcijaZaPrenos = prenos;
     Shema::izvrsiDdl(modBaza::vezaZaPrenos(false), QString::fromLatin1(kTabela));
-    const modOpsti::ListaParametara lista = {NapraviParametar(QStringLiteral("@KomId"), 3, 4, 1),
-                                             NapraviParametar(QStringLiteral("@Naziv"), 202, 50, QStringLiteral("preneto")),
-                                             NapraviParametar(QStringLiteral("@Datum"), 7, 8, QVariant()),
-                                             NapraviParametar(QStringLiteral("@Iznos"), 5, 8, 4.0)};
+    const modOpsti::ListaParametara lista = {
+        NapraviParametar(QStringLiteral("@KomId"), 3, 4, 1),
+        NapraviParametar(QStringLiteral("@Naziv"), 202, 50, QStringLiteral("preneto")),
+        NapraviParametar(QStringLiteral("@Datum"), 7, 8, QVariant()),
+        NapraviParametar(QStringLiteral("@Iznos"), 5, 8, 4.0)};
     EXPECT_EQ(dba.RunSPReturnIntegerZaPrenos(QStringLiteral("s_Test_Mesta_Dodaj"), lista), 1);
-    EXPECT_EQ(dba.RunSPReturnRSZaPrenos(QStringLiteral("s_Test_Mesta_Lista"), {lista.first()}).RecordCount(), 1);
+    EXPECT_EQ(dba.RunSPReturnRSZaPrenos(QStringLiteral("s_Test_Mesta_Lista"), {lista.first()})
+                  .RecordCount(),
+              1);
     EXPECT_EQ(brojRedova(), 0);  // the main database is untouched
 
     // RunSPReturnIntegerZaPrenos alone falls back to cnPrenos.
@@ -348,8 +386,9 @@ TEST_F(DBAccessDb, BazaZaPrenos) {
 
 TEST_F(DBAccessDb, SkupZaIzmenuUpisujePoKljucu) {
     const int id = dodaj(QStringLiteral("Staro"));
-    RecordSet rs = Sql::otvoriZaIzmenu(db(), QStringLiteral("SELECT * FROM Test_Mesta WHERE Tm_Id = :id"),
-                                       {{QStringLiteral("id"), id}}, QStringLiteral("Test_Mesta"), QStringLiteral("Tm_Id"));
+    RecordSet rs = Sql::otvoriZaIzmenu(
+        db(), QStringLiteral("SELECT * FROM Test_Mesta WHERE Tm_Id = :id"),
+        {{QStringLiteral("id"), id}}, QStringLiteral("Test_Mesta"), QStringLiteral("Tm_Id"));
     rs.Fields(QStringLiteral("Tm_Naziv")) = QStringLiteral("Novo");
     rs.Update();
     rs.AddNew();
@@ -359,7 +398,8 @@ TEST_F(DBAccessDb, SkupZaIzmenuUpisujePoKljucu) {
     rs.Update();
     const int novi = rs.Fields(QStringLiteral("Tm_Id")).Value().toInt();
     EXPECT_GT(novi, id);
-    RecordSet sve = Sql::upit(db(), QStringLiteral("SELECT Tm_Id, Tm_Naziv, Tm_Datum FROM Test_Mesta ORDER BY Tm_Id"));
+    RecordSet sve = Sql::upit(
+        db(), QStringLiteral("SELECT Tm_Id, Tm_Naziv, Tm_Datum FROM Test_Mesta ORDER BY Tm_Id"));
     ASSERT_EQ(sve.RecordCount(), 2);
     EXPECT_EQ(sve.value(1).toString(), QStringLiteral("Novo"));
     sve.MoveNext();
@@ -370,11 +410,14 @@ TEST_F(DBAccessDb, SkupZaIzmenuUpisujePoKljucu) {
     rs.Delete();
     EXPECT_EQ(brojRedova(), 1);
     // A column the table does not have is refused, and nothing is written.
-    RecordSet spoj = Sql::otvoriZaIzmenu(db(), QStringLiteral("SELECT Tm_Id, Tm_Naziv, 1 AS Dodatno FROM Test_Mesta"), {},
-                                         QStringLiteral("Test_Mesta"), QStringLiteral("Tm_Id"));
+    RecordSet spoj = Sql::otvoriZaIzmenu(
+        db(), QStringLiteral("SELECT Tm_Id, Tm_Naziv, 1 AS Dodatno FROM Test_Mesta"), {},
+        QStringLiteral("Test_Mesta"), QStringLiteral("Tm_Id"));
     spoj.Fields(QStringLiteral("Dodatno")) = 5;
     EXPECT_THROW(spoj.Update(), Greska);
-    EXPECT_THROW(Sql::otvoriZaIzmenu(db(), QStringLiteral("SELECT 1"), {}, QStringLiteral("Nema"), QStringLiteral("Id")), Greska);
+    EXPECT_THROW(Sql::otvoriZaIzmenu(db(), QStringLiteral("SELECT 1"), {}, QStringLiteral("Nema"),
+                                     QStringLiteral("Id")),
+                 Greska);
 }
 
 }  // namespace

@@ -153,7 +153,9 @@ TEST(Zaokruzivanje, SvePoloviceOpsega) {
         long long broj;
         int decimala;
     };
-    const Opseg opsezi[] = {{0, 200000, 2}, {0, 200000, 4}, {100000000000000LL - 50000, 100000, 2},
+    const Opseg opsezi[] = {{0, 200000, 2},
+                            {0, 200000, 4},
+                            {100000000000000LL - 50000, 100000, 2},
                             {-200000, 100000, 2}};
     for (const auto& o : opsezi) {
         const double f = std::pow(10.0, o.decimala);

@@ -26,14 +26,16 @@ const char* kTabele =
     "CREATE TABLE Test_Dok (Td_Id @ID@, Kom_Id INTEGER, Td_Br_Dok VARCHAR(20), Td_Red_Br INTEGER, "
     "Td_Vrsta INTEGER, Td_Datum DATETIME, Td_Val_Datum DATETIME);\n"
     "CREATE TABLE Test_Bez (Tb_Id @ID@, Tb_Sifra VARCHAR(20), Tb_Red_Br INTEGER);\n"
-    "CREATE TABLE Zag_Prenos (Zpr_Id @ID@, Kom_Id INTEGER, Zpr_Red_Br INTEGER, Zpr_Datum DATETIME);\n"
-    "CREATE TABLE Test_Zu (Tz_Id @ID@, Kom_Id INTEGER, Tz_Datum DATETIME, Zur_Datum_Knjizenja DATETIME, "
+    "CREATE TABLE Zag_Prenos (Zpr_Id @ID@, Kom_Id INTEGER, Zpr_Red_Br INTEGER, Zpr_Datum "
+    "DATETIME);\n"
+    "CREATE TABLE Test_Zu (Tz_Id @ID@, Kom_Id INTEGER, Tz_Datum DATETIME, Zur_Datum_Knjizenja "
+    "DATETIME, "
     "Tz_Napomena VARCHAR(20));";
 
 QDateTime dan(int godina) { return QDateTime(QDate(godina, 6, 15), QTime(9, 0)); }
 
 class NumeracijaDb : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
         Shema::izvrsiDdl(db(), QString::fromLatin1(kTabele));
@@ -52,8 +54,9 @@ protected:
             v.push_back({it.key(), it.value()});
         }
         Sql::izvrsi(baza,
-                    QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + red.keys().join(QLatin1Char(',')) +
-                        QStringLiteral(") VALUES (") + mesta.join(QLatin1Char(',')) + QLatin1Char(')'),
+                    QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") +
+                        red.keys().join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                        mesta.join(QLatin1Char(',')) + QLatin1Char(')'),
                     v);
     }
     void upisi(const QString& tabela, const QVariantMap& red) { upisi(db(), tabela, red); }
@@ -90,7 +93,8 @@ TEST_F(NumeracijaDb, NadjiKolonu) {
         {QStringLiteral("Zag_Prenos"), QStringLiteral("Kom_Id"), QString()},
     };
     for (const auto& s : slucajevi)
-        EXPECT_EQ(NadjiKolonu(s.tabela, s.sufiks), s.kolona) << s.tabela.toStdString() << " " << s.sufiks.toStdString();
+        EXPECT_EQ(NadjiKolonu(s.tabela, s.sufiks), s.kolona)
+            << s.tabela.toStdString() << " " << s.sufiks.toStdString();
 }
 
 TEST_F(NumeracijaDb, SledecaSifra) {
@@ -112,36 +116,120 @@ TEST_F(NumeracijaDb, SledecaSifra) {
     const std::vector<Slucaj> slucajevi = {
         {"prazna tabela", kDok, {}, 7, {}, s11, false, QStringLiteral("0001/11")},
         {"sledeci", kDok, {{1, 2011, "0012/11"}}, 7, {}, s11, false, QStringLiteral("0013/11")},
-        {"nova cifra", kDok, {{1, 2011, "0099/11"}, {1, 2011, "0012/11"}}, 7, {}, s11, false,
+        {"nova cifra",
+         kDok,
+         {{1, 2011, "0099/11"}, {1, 2011, "0012/11"}},
+         7,
+         {},
+         s11,
+         false,
          QStringLiteral("0100/11")},
-        {"pet cifara", kDok, {{1, 2011, "9999/26"}}, 7, {}, QStringLiteral("/26"), false,
+        {"pet cifara",
+         kDok,
+         {{1, 2011, "9999/26"}},
+         7,
+         {},
+         QStringLiteral("/26"),
+         false,
          QStringLiteral("10000/26")},
-        {"pet cifara se ne ponavlja", kDok, {{1, 2011, "9999/26"}, {1, 2011, "10000/26"}}, 7, {},
-         QStringLiteral("/26"), false, QStringLiteral("10001/26")},
+        {"pet cifara se ne ponavlja",
+         kDok,
+         {{1, 2011, "9999/26"}, {1, 2011, "10000/26"}},
+         7,
+         {},
+         QStringLiteral("/26"),
+         false,
+         QStringLiteral("10001/26")},
         {"sirina samo raste", kBez, {{0, 0, "009999"}}, 6, {}, {}, false, QStringLiteral("010000")},
-        {"prefiks", kDok, {{1, 2011, "R-0005"}, {1, 2011, "R-0007"}, {1, 2011, "Q-0100"}, {1, 2011, "0500"}},
-         6, QStringLiteral("R-"), {}, false, QStringLiteral("R-0008")},
-        {"prefiks od cifara", kDok, {{1, 2011, "11-0042"}, {1, 2011, "12-0100"}}, 7, QStringLiteral("11-"), {},
-         false, QStringLiteral("11-0043")},
-        {"drugi sufiks", kDok, {{1, 2011, "0012/11"}, {1, 2011, "0050/10"}, {1, 2011, "0060/111"}}, 7, {}, s11,
-         false, QStringLiteral("0013/11")},
-        {"bez broja izmedju", kDok, {{1, 2011, "/11"}, {1, 2011, "X/11"}}, 7, {}, s11, false,
+        {"prefiks",
+         kDok,
+         {{1, 2011, "R-0005"}, {1, 2011, "R-0007"}, {1, 2011, "Q-0100"}, {1, 2011, "0500"}},
+         6,
+         QStringLiteral("R-"),
+         {},
+         false,
+         QStringLiteral("R-0008")},
+        {"prefiks od cifara",
+         kDok,
+         {{1, 2011, "11-0042"}, {1, 2011, "12-0100"}},
+         7,
+         QStringLiteral("11-"),
+         {},
+         false,
+         QStringLiteral("11-0043")},
+        {"drugi sufiks",
+         kDok,
+         {{1, 2011, "0012/11"}, {1, 2011, "0050/10"}, {1, 2011, "0060/111"}},
+         7,
+         {},
+         s11,
+         false,
+         QStringLiteral("0013/11")},
+        {"bez broja izmedju",
+         kDok,
+         {{1, 2011, "/11"}, {1, 2011, "X/11"}},
+         7,
+         {},
+         s11,
+         false,
          QStringLiteral("0001/11")},
-        {"druga firma", kDok, {{1, 2011, "0012/11"}, {2, 2011, "0050/11"}}, 7, {}, s11, false,
+        {"druga firma",
+         kDok,
+         {{1, 2011, "0012/11"}, {2, 2011, "0050/11"}},
+         7,
+         {},
+         s11,
+         false,
          QStringLiteral("0013/11")},
-        {"druga godina", kDok, {{1, 2011, "0012/11"}, {1, 2010, "0050/11"}}, 7, {}, s11, false,
+        {"druga godina",
+         kDok,
+         {{1, 2011, "0012/11"}, {1, 2010, "0050/11"}},
+         7,
+         {},
+         s11,
+         false,
          QStringLiteral("0013/11")},
-        {"bez godine", kDok, {{1, 2011, "0012/11"}, {1, 2010, "0050/11"}}, 7, {}, s11, true,
+        {"bez godine",
+         kDok,
+         {{1, 2011, "0012/11"}, {1, 2010, "0050/11"}},
+         7,
+         {},
+         s11,
+         true,
          QStringLiteral("0051/11")},
         {"sifra artikla", kBez, {}, 5, {}, {}, false, QStringLiteral("00001")},
-        {"sifre artikala", kBez, {{0, 0, "00009"}, {0, 0, "ABC"}, {0, 0, "00010"}}, 5, {}, {}, false,
+        {"sifre artikala",
+         kBez,
+         {{0, 0, "00009"}, {0, 0, "ABC"}, {0, 0, "00010"}},
+         5,
+         {},
+         {},
+         false,
          QStringLiteral("00011")},
-        {"procenat u prefiksu", kDok, {{1, 2011, "AB0050"}, {1, 2011, "A%0003"}}, 6, QStringLiteral("A%"), {},
-         false, QStringLiteral("A%0004")},
-        {"podvlaka u prefiksu", kDok, {{1, 2011, "AB0050"}, {1, 2011, "A_0003"}}, 6, QStringLiteral("A_"), {},
-         false, QStringLiteral("A_0004")},
-        {"procenat u sufiksu", kDok, {{1, 2011, "0050/1"}, {1, 2011, "0003%1"}}, 6, {}, QStringLiteral("%1"),
-         false, QStringLiteral("0004%1")},
+        {"procenat u prefiksu",
+         kDok,
+         {{1, 2011, "AB0050"}, {1, 2011, "A%0003"}},
+         6,
+         QStringLiteral("A%"),
+         {},
+         false,
+         QStringLiteral("A%0004")},
+        {"podvlaka u prefiksu",
+         kDok,
+         {{1, 2011, "AB0050"}, {1, 2011, "A_0003"}},
+         6,
+         QStringLiteral("A_"),
+         {},
+         false,
+         QStringLiteral("A_0004")},
+        {"procenat u sufiksu",
+         kDok,
+         {{1, 2011, "0050/1"}, {1, 2011, "0003%1"}},
+         6,
+         {},
+         QStringLiteral("%1"),
+         false,
+         QStringLiteral("0004%1")},
     };
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.opis);
@@ -152,8 +240,10 @@ TEST_F(NumeracijaDb, SledecaSifra) {
             else
                 dok(r.kom, r.godina, 0, QString::fromLatin1(r.sifra));
         }
-        const QString kolona = s.tabela == kBez ? QStringLiteral("Tb_Sifra") : QStringLiteral("Td_Br_Dok");
-        EXPECT_EQ(DajSledecuSifru(s.tabela, kolona, {}, s.duzina, s.prefiks, s.sufiks, QStringLiteral("0"), s.bezGodine),
+        const QString kolona =
+            s.tabela == kBez ? QStringLiteral("Tb_Sifra") : QStringLiteral("Td_Br_Dok");
+        EXPECT_EQ(DajSledecuSifru(s.tabela, kolona, {}, s.duzina, s.prefiks, s.sufiks,
+                                  QStringLiteral("0"), s.bezGodine),
                   s.ocekivano);
     }
 }
@@ -162,8 +252,9 @@ TEST_F(NumeracijaDb, SledecaSifraUslovIKomitenti) {
     dok(1, 2011, 0, QStringLiteral("0012/11"), 1);
     dok(1, 2011, 0, QStringLiteral("0004/11"), 2);
     const std::vector<Uslov> vrsta2 = {{QStringLiteral("Td_Vrsta"), 2}};
-    EXPECT_EQ(DajSledecuSifru(kDok, QStringLiteral("Td_Br_Dok"), vrsta2, 7, {}, QStringLiteral("/11")),
-              QStringLiteral("0005/11"));
+    EXPECT_EQ(
+        DajSledecuSifru(kDok, QStringLiteral("Td_Br_Dok"), vrsta2, 7, {}, QStringLiteral("/11")),
+        QStringLiteral("0005/11"));
 
     // The firms' register is numbered over all its rows, whatever the active firm: its Kom_Id is
     // the row's own key (the seeded firm 1 holds "00001").
@@ -172,8 +263,9 @@ TEST_F(NumeracijaDb, SledecaSifraUslovIKomitenti) {
                                             {QStringLiteral("Kom_NAZIV"), QString::fromLatin1(s)},
                                             {QStringLiteral("Kom_Sifra"), QString::fromLatin1(s)},
                                             {QStringLiteral("Kom_Datum_Pocetka"), dan(2005)}});
-    EXPECT_EQ(DajSledecuSifru(QStringLiteral("Komitenti"), QStringLiteral("Kom_Sifra"), {}, 5, {}, {}),
-              QStringLiteral("00010"));
+    EXPECT_EQ(
+        DajSledecuSifru(QStringLiteral("Komitenti"), QStringLiteral("Kom_Sifra"), {}, 5, {}, {}),
+        QStringLiteral("00010"));
 }
 
 TEST_F(NumeracijaDb, SledeciBroj) {
@@ -226,14 +318,18 @@ TEST_F(NumeracijaDb, SledeciBroj) {
 TEST_F(NumeracijaDb, SledeciBrojNaPrenosu) {
     const QSqlDatabase prenos = modBaza::otvori(
         QLatin1String(modBaza::kCnPrenos),
-        QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/prenos.db"), false);
-    Shema::izvrsiDdl(prenos, QStringLiteral("CREATE TABLE Test_Dok (Td_Id @ID@, Kom_Id INTEGER, Td_Red_Br INTEGER, "
-                                            "Td_Val_Datum DATETIME, Td_Kraj_Datum DATETIME);"));
+        QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/prenos.db"),
+        false);
+    Shema::izvrsiDdl(
+        prenos,
+        QStringLiteral("CREATE TABLE Test_Dok (Td_Id @ID@, Kom_Id INTEGER, Td_Red_Br INTEGER, "
+                       "Td_Val_Datum DATETIME, Td_Kraj_Datum DATETIME);"));
     const auto red = [&](int kom, int redBr, int godina, int krajGodina) {
-        upisi(prenos, kDok, {{QStringLiteral("Kom_Id"), kom},
-                             {QStringLiteral("Td_Red_Br"), redBr},
-                             {QStringLiteral("Td_Val_Datum"), dan(godina)},
-                             {QStringLiteral("Td_Kraj_Datum"), dan(krajGodina)}});
+        upisi(prenos, kDok,
+              {{QStringLiteral("Kom_Id"), kom},
+               {QStringLiteral("Td_Red_Br"), redBr},
+               {QStringLiteral("Td_Val_Datum"), dan(godina)},
+               {QStringLiteral("Td_Kraj_Datum"), dan(krajGodina)}});
     };
     red(1, 5, 2011, 2010);
     red(2, 50, 2011, 2011);
@@ -247,27 +343,41 @@ TEST_F(NumeracijaDb, SledeciBrojNaPrenosu) {
 TEST_F(NumeracijaDb, NepostojeceImeIliDuzina) {
     const QString bd = QStringLiteral("Td_Br_Dok");
     const std::vector<std::pair<const char*, std::function<void()>>> pozivi = {
-        {"NadjiKolonu tabela", [] { NadjiKolonu(QStringLiteral("Nema_Tabele"), QStringLiteral("Datum")); }},
-        {"DajSledeciBroj tabela", [] { DajSledeciBroj(QStringLiteral("Nema_Tabele"), QStringLiteral("X_Red_Br")); }},
+        {"NadjiKolonu tabela",
+         [] { NadjiKolonu(QStringLiteral("Nema_Tabele"), QStringLiteral("Datum")); }},
+        {"DajSledeciBroj tabela",
+         [] { DajSledeciBroj(QStringLiteral("Nema_Tabele"), QStringLiteral("X_Red_Br")); }},
         {"DajSledeciBroj kolona", [] { DajSledeciBroj(kDok, QStringLiteral("Td_Nema")); }},
-        {"DajSledeciBroj uslov", [] { DajSledeciBroj(kDok, QStringLiteral("Td_Red_Br"), {{QStringLiteral("Td_Nema"), 1}}); }},
-        {"DajSledeciBroj ime", [] { DajSledeciBroj(kDok, QStringLiteral("Td_Red_Br) FROM Test_Dok --")); }},
-        {"DajSledecuSifru tabela", [] { DajSledecuSifru(QStringLiteral("Nema_Tabele"), QStringLiteral("X"), {}, 5, {}, {}); }},
-        {"DajSledecuSifru kolona", [] { DajSledecuSifru(kDok, QStringLiteral("Td_Nema"), {}, 5, {}, {}); }},
-        {"DajSledecuSifru duzina", [&] { DajSledecuSifru(kDok, bd, {}, 3, QStringLiteral("AB"), QStringLiteral("/11")); }},
+        {"DajSledeciBroj uslov",
+         [] {
+             DajSledeciBroj(kDok, QStringLiteral("Td_Red_Br"), {{QStringLiteral("Td_Nema"), 1}});
+         }},
+        {"DajSledeciBroj ime",
+         [] { DajSledeciBroj(kDok, QStringLiteral("Td_Red_Br) FROM Test_Dok --")); }},
+        {"DajSledecuSifru tabela",
+         [] {
+             DajSledecuSifru(QStringLiteral("Nema_Tabele"), QStringLiteral("X"), {}, 5, {}, {});
+         }},
+        {"DajSledecuSifru kolona",
+         [] { DajSledecuSifru(kDok, QStringLiteral("Td_Nema"), {}, 5, {}, {}); }},
+        {"DajSledecuSifru duzina",
+         [&] { DajSledecuSifru(kDok, bd, {}, 3, QStringLiteral("AB"), QStringLiteral("/11")); }},
     };
     for (const auto& [opis, poziv] : pozivi) EXPECT_THROW(poziv(), Greska) << opis;
-    EXPECT_EQ(DajSledecuSifru(kDok, bd, {}, 5, QStringLiteral("AB"), QStringLiteral("/11")), QStringLiteral("AB1/11"));
+    EXPECT_EQ(DajSledecuSifru(kDok, bd, {}, 5, QStringLiteral("AB"), QStringLiteral("/11")),
+              QStringLiteral("AB1/11"));
 }
 
 // ---- sums and the Excel file ----
 
 class SumaDb : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
-        Shema::izvrsiDdl(db(), QStringLiteral("CREATE TABLE Test_Stavke (Ts_Id @ID@, Ts_Zag_Id INTEGER, "
-                                              "Ts_Vrsta INTEGER, Ts_Iznos DOUBLE PRECISION, Ts_Datum DATETIME);"));
+        Shema::izvrsiDdl(
+            db(),
+            QStringLiteral("CREATE TABLE Test_Stavke (Ts_Id @ID@, Ts_Zag_Id INTEGER, "
+                           "Ts_Vrsta INTEGER, Ts_Iznos DOUBLE PRECISION, Ts_Datum DATETIME);"));
         prethodniIzbor_ = modBaza::izborFajla();
     }
     void TearDown() override {
@@ -275,13 +385,14 @@ protected:
         BazaTest::TearDown();
     }
     void stavka(int zag, int vrsta, const QVariant& iznos, int godina) {
-        Sql::izvrsi(db(),
-                    QStringLiteral("INSERT INTO Test_Stavke (Ts_Zag_Id, Ts_Vrsta, Ts_Iznos, Ts_Datum) "
-                                   "VALUES (:z, :v, :i, :d)"),
-                    {{QStringLiteral("z"), zag},
-                     {QStringLiteral("v"), vrsta},
-                     {QStringLiteral("i"), iznos},
-                     {QStringLiteral("d"), QDateTime(QDate(godina, 3, 1), QTime(0, 0))}});
+        Sql::izvrsi(
+            db(),
+            QStringLiteral("INSERT INTO Test_Stavke (Ts_Zag_Id, Ts_Vrsta, Ts_Iznos, Ts_Datum) "
+                           "VALUES (:z, :v, :i, :d)"),
+            {{QStringLiteral("z"), zag},
+             {QStringLiteral("v"), vrsta},
+             {QStringLiteral("i"), iznos},
+             {QStringLiteral("d"), QDateTime(QDate(godina, 3, 1), QTime(0, 0))}});
     }
 
     test::TestRukovalac poruke;
@@ -294,7 +405,8 @@ TEST_F(SumaDb, DajSumu) {
     stavka(1, 2, 1.0, 2010);
     stavka(2, 1, 100.0, 2011);
     stavka(3, 1, QVariant(QMetaType::fromType<double>()), 2011);
-    const QString t = QStringLiteral("Test_Stavke"), iz = QStringLiteral("Ts_Iznos"), k = QStringLiteral("Ts_Zag_Id");
+    const QString t = QStringLiteral("Test_Stavke"), iz = QStringLiteral("Ts_Iznos"),
+                  k = QStringLiteral("Ts_Zag_Id");
     struct Slucaj {
         int id;
         std::vector<Uslov> uslov;
@@ -308,7 +420,8 @@ TEST_F(SumaDb, DajSumu) {
         {1, {{QStringLiteral("Ts_Vrsta"), 2}}, 5.5},
         {1, {{QStringLiteral("Ts_Vrsta"), 2}, {QStringLiteral("Ts_Datum"), 2011, true}}, 4.5},
     };
-    for (const auto& s : slucajevi) EXPECT_DOUBLE_EQ(DajSumu(t, iz, k, s.id, s.uslov), s.suma) << s.id;
+    for (const auto& s : slucajevi)
+        EXPECT_DOUBLE_EQ(DajSumu(t, iz, k, s.id, s.uslov), s.suma) << s.id;
 
     EXPECT_THROW(DajSumu(QStringLiteral("Nema_Tabele"), iz, k, 1), Greska);
     EXPECT_THROW(DajSumu(t, QStringLiteral("Ts_Nema"), k, 1), Greska);
@@ -362,7 +475,9 @@ TEST_F(SumaDb, IzaberiNoviExcelFajl) {
             EXPECT_EQ(p.tip, 3);
             EXPECT_EQ(p.ikona, 3);
             EXPECT_EQ(p.naslov, QStringLiteral("Excel"));
-            EXPECT_EQ(p.tekst, QStringLiteral("Fajl ve} postoji. @elite li da novi fajl prepi{ete preko njega?"));
+            EXPECT_EQ(
+                p.tekst,
+                QStringLiteral("Fajl ve} postoji. @elite li da novi fajl prepi{ete preko njega?"));
         }
         EXPECT_EQ(QFile::exists(postojeci), s.ostaje);
     }

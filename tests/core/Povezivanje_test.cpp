@@ -33,14 +33,17 @@ TEST(Povezivanje, KonekcioniStringCitanjeIZapis) {
          "Provider=SQLite;Data Source=/d/zorel.db"},
         {" provider = sqlite ; DATA SOURCE = x.db ;", Vrsta::SQLite, "x.db", "", 0, "", "", "",
          "Provider=SQLite;Data Source=x.db"},
-        {"Provider=PostgreSQL;Server=h;Port=5433;Database=d;User ID=u;Password=p", Vrsta::PostgreSQL, "", "h", 5433,
-         "d", "u", "p", "Provider=PostgreSQL;Server=h;Port=5433;Database=d;User ID=u;Password=p"},
-        {"Provider=SQLOLEDB.1;User ID=sa;Password=x;Initial Catalog=Firma1;Data Source=SRV1", Vrsta::PostgreSQL, "",
-         "SRV1", 0, "Firma1", "sa", "x", "Provider=PostgreSQL;Server=SRV1;Database=Firma1;User ID=sa;Password=x"},
-        {"Provider=PostgreSQL;Host=h;Database=d;Uid=u;Pwd=p", Vrsta::PostgreSQL, "", "h", 0, "d", "u", "p",
-         "Provider=PostgreSQL;Server=h;Database=d;User ID=u;Password=p"},
-        {"Provider=PostgreSQL;Server=h;Database=d;User ID=u;Password=\"a;b\"\"c\"", Vrsta::PostgreSQL, "", "h", 0,
-         "d", "u", "a;b\"c", "Provider=PostgreSQL;Server=h;Database=d;User ID=u;Password=\"a;b\"\"c\""},
+        {"Provider=PostgreSQL;Server=h;Port=5433;Database=d;User ID=u;Password=p",
+         Vrsta::PostgreSQL, "", "h", 5433, "d", "u", "p",
+         "Provider=PostgreSQL;Server=h;Port=5433;Database=d;User ID=u;Password=p"},
+        {"Provider=SQLOLEDB.1;User ID=sa;Password=x;Initial Catalog=Firma1;Data Source=SRV1",
+         Vrsta::PostgreSQL, "", "SRV1", 0, "Firma1", "sa", "x",
+         "Provider=PostgreSQL;Server=SRV1;Database=Firma1;User ID=sa;Password=x"},
+        {"Provider=PostgreSQL;Host=h;Database=d;Uid=u;Pwd=p", Vrsta::PostgreSQL, "", "h", 0, "d",
+         "u", "p", "Provider=PostgreSQL;Server=h;Database=d;User ID=u;Password=p"},
+        {"Provider=PostgreSQL;Server=h;Database=d;User ID=u;Password=\"a;b\"\"c\"",
+         Vrsta::PostgreSQL, "", "h", 0, "d", "u", "a;b\"c",
+         "Provider=PostgreSQL;Server=h;Database=d;User ID=u;Password=\"a;b\"\"c\""},
         {"Provider=SQLite;Data Source='/d/a;b.db'", Vrsta::SQLite, "/d/a;b.db", "", 0, "", "", "",
          "Provider=SQLite;Data Source=\"/d/a;b.db\""},
         {"?", Vrsta::Nepoznata, "", "", 0, "", "", "", nullptr},
@@ -64,7 +67,8 @@ TEST(Povezivanje, KonekcioniStringCitanjeIZapis) {
 
 TEST(Povezivanje, BezLozinke) {
     const std::vector<std::pair<const char*, const char*>> slucajevi = {
-        {"Provider=PostgreSQL;Server=h;User ID=u;Password=tajna", "Provider=PostgreSQL;Server=h;User ID=u"},
+        {"Provider=PostgreSQL;Server=h;User ID=u;Password=tajna",
+         "Provider=PostgreSQL;Server=h;User ID=u"},
         {"Pwd=tajna;Server=h", "Server=h"},
         {"Server=h; PASSWORD = tajna ;Database=d", "Server=h;Database=d"},
         {"Provider=SQLite;Data Source=x.db", "Provider=SQLite;Data Source=x.db"},
@@ -72,21 +76,26 @@ TEST(Povezivanje, BezLozinke) {
         {"?", "?"},
     };
     for (const auto& [tekst, ocekivano] : slucajevi)
-        EXPECT_EQ(KonekcioniString::bezLozinke(QString::fromLatin1(tekst)), QString::fromLatin1(ocekivano)) << tekst;
+        EXPECT_EQ(KonekcioniString::bezLozinke(QString::fromLatin1(tekst)),
+                  QString::fromLatin1(ocekivano))
+            << tekst;
 }
 
 class PovezivanjeDb : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
-        Shema::izvrsiDdl(db(), QStringLiteral("CREATE TABLE Test_Veza (Tv_Id @ID@, Tv_Naziv VARCHAR(20));"));
+        Shema::izvrsiDdl(
+            db(), QStringLiteral("CREATE TABLE Test_Veza (Tv_Id @ID@, Tv_Naziv VARCHAR(20));"));
         Sql::izvrsi(db(), QStringLiteral("INSERT INTO Test_Veza (Tv_Naziv) VALUES ('znak')"));
     }
     // A PostgreSQL server that is not there: a socket folder that does not exist.
     QString nemaServera() const { return QDir(folder()).filePath(QStringLiteral("nema")); }
     bool imaZnak() {
         return !Sql::kolone(db(), QStringLiteral("Test_Veza")).isEmpty() &&
-               Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM Test_Veza WHERE Tv_Naziv = 'znak'")).toInt() == 1;
+               Sql::skalar(db(),
+                           QStringLiteral("SELECT count(*) FROM Test_Veza WHERE Tv_Naziv = 'znak'"))
+                       .toInt() == 1;
     }
     test::TestRukovalac poruke;
 };
@@ -122,10 +131,13 @@ TEST_F(PovezivanjeDb, IzborKonekcionogStringa) {
     const std::vector<Slucaj> slucajevi = {
         {"Ime i Server", QStringLiteral("Firma1"), nemaServera(), konString(), izgradjen, false},
         {"Ime ?", QStringLiteral("?"), QStringLiteral("SRV1"), konString(), konString(), true},
-        {"Ime prazno", QStringLiteral("  "), QStringLiteral("SRV1"), konString(), konString(), true},
+        {"Ime prazno", QStringLiteral("  "), QStringLiteral("SRV1"), konString(), konString(),
+         true},
         {"Server ?", QStringLiteral("Firma1"), QStringLiteral("?"), konString(), konString(), true},
-        {"KonString ?", QStringLiteral("?"), QStringLiteral("?"), QStringLiteral("?"), QStringLiteral("?"), false},
-        {"KonString ne odgovara", QStringLiteral("?"), QStringLiteral("?"), saLozinkom, saLozinkom, false},
+        {"KonString ?", QStringLiteral("?"), QStringLiteral("?"), QStringLiteral("?"),
+         QStringLiteral("?"), false},
+        {"KonString ne odgovara", QStringLiteral("?"), QStringLiteral("?"), saLozinkom, saLozinkom,
+         false},
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.ime);
@@ -188,11 +200,15 @@ TEST_F(PovezivanjeDb, PrebacivanjeNaBazuKojaOdbijaOstavljaPrethodnu) {
     }
     std::vector<std::pair<const char*, QString>> odbijaju = {
         {"prazan", QString()},
-        {"folder ne postoji", QStringLiteral("Provider=SQLite;Data Source=") + QDir(folder()).filePath(QStringLiteral("nema/x.db"))},
+        {"folder ne postoji", QStringLiteral("Provider=SQLite;Data Source=") +
+                                  QDir(folder()).filePath(QStringLiteral("nema/x.db"))},
         {"fajl nije baza", QStringLiteral("Provider=SQLite;Data Source=") + smece},
-        {"server ne postoji", QStringLiteral("Provider=PostgreSQL;Server=") + nemaServera() + QStringLiteral(";Database=x;User ID=u")},
+        {"server ne postoji", QStringLiteral("Provider=PostgreSQL;Server=") + nemaServera() +
+                                  QStringLiteral(";Database=x;User ID=u")},
     };
-    if (jePostgres()) odbijaju.push_back({"baza ne postoji", postgresKonString(QStringLiteral("nema_takve_baze"))});
+    if (jePostgres())
+        odbijaju.push_back(
+            {"baza ne postoji", postgresKonString(QStringLiteral("nema_takve_baze"))});
     for (const auto& [ime, ks] : odbijaju) {
         SCOPED_TRACE(ime);
         EXPECT_FALSE(modBaza::PrebaciNa(ks));
@@ -202,7 +218,8 @@ TEST_F(PovezivanjeDb, PrebacivanjeNaBazuKojaOdbijaOstavljaPrethodnu) {
         EXPECT_TRUE(imaZnak());
     }
 
-    const QString druga = QStringLiteral("Provider=SQLite;Data Source=") + QDir(folder()).filePath(QStringLiteral("druga.db"));
+    const QString druga = QStringLiteral("Provider=SQLite;Data Source=") +
+                          QDir(folder()).filePath(QStringLiteral("druga.db"));
     ASSERT_TRUE(modBaza::PrebaciNa(druga));
     EXPECT_EQ(sesija().strKonekcija, druga);
     EXPECT_EQ(sesija().strKonekcijaPocetna, konString());

@@ -184,7 +184,8 @@ TEST(RecordSetFilter, NeispravanOstavljaPrethodni) {
 // nested without end is refused like any bad filter instead of exhausting the stack.
 TEST(RecordSetFilter, DubokoUgnezdenOdbijen) {
     const auto ugnezden = [](int n) {
-        return QString(n, QLatin1Char('(')) + QStringLiteral("Id < 3") + QString(n, QLatin1Char(')'));
+        return QString(n, QLatin1Char('(')) + QStringLiteral("Id < 3") +
+               QString(n, QLatin1Char(')'));
     };
     RecordSet rs = proba();
     rs.setFilter(ugnezden(200));

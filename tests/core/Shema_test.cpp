@@ -1,6 +1,6 @@
+#include "core/Shema.h"
 #include "core/Greska.h"
 #include "core/RecordSet.h"
-#include "core/Shema.h"
 #include "core/Sql.h"
 #include "tests/support/BazaTest.h"
 
@@ -11,7 +11,7 @@ using namespace zorel;
 namespace {
 
 class ShemaDb : public test::BazaTest {
-protected:
+  protected:
     void TearDown() override {
         Shema::odjavi(QStringLiteral("proba"));
         BazaTest::TearDown();
@@ -33,24 +33,29 @@ TEST_F(ShemaDb, NovaBazaImaSemuIPonovnaPrimenaNistaNeMenja) {
     EXPECT_TRUE(imaTabelu(QStringLiteral("Parametri")));
     Sql::izvrsi(db(), QStringLiteral("INSERT INTO Parametri (Par_Naziv) VALUES ('x')"));
     Shema::primeni(db());
-    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM Parametri WHERE Par_Naziv = 'x'")).toInt(), 1);
+    EXPECT_EQ(
+        Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM Parametri WHERE Par_Naziv = 'x'"))
+            .toInt(),
+        1);
 }
 
 // Each version goes in whole with its seeds, or not at all; a later start applies what is new.
 TEST_F(ShemaDb, VerzijeSePrimenjujuCeleIRedom) {
     std::vector<int> semena;
-    pisi("-- @verzija 1\n"
-         "CREATE TABLE Proba_A (Pa_Id @ID@, Pa_Naziv VARCHAR(40));\n"
-         "INSERT INTO Proba_A (Pa_Naziv) VALUES ('seme; sa tackom-zarezom');\n"
-         "-- @verzija 2\n"
-         "CREATE TABLE Proba_B (Pb_Id @ID@, Pb_Datum DATETIME);\n"
-         "INSERT INTO Nepostojeca VALUES (1);\n");
+    pisi(
+        "-- @verzija 1\n"
+        "CREATE TABLE Proba_A (Pa_Id @ID@, Pa_Naziv VARCHAR(40));\n"
+        "INSERT INTO Proba_A (Pa_Naziv) VALUES ('seme; sa tackom-zarezom');\n"
+        "-- @verzija 2\n"
+        "CREATE TABLE Proba_B (Pb_Id @ID@, Pb_Datum DATETIME);\n"
+        "INSERT INTO Nepostojeca VALUES (1);\n");
     registruj([&](const QSqlDatabase&, int v) { semena.push_back(v); });
     try {
         Shema::primeni(db());
         ADD_FAILURE() << "no error";
     } catch (const Greska& g) {
-        EXPECT_TRUE(g.opis().contains(QStringLiteral("epostojeca"), Qt::CaseInsensitive)) << g.opis().toStdString();
+        EXPECT_TRUE(g.opis().contains(QStringLiteral("epostojeca"), Qt::CaseInsensitive))
+            << g.opis().toStdString();
     }
     EXPECT_EQ(Shema::verzija(db(), QStringLiteral("proba")), 1);
     EXPECT_TRUE(imaTabelu(QStringLiteral("Proba_A")));
@@ -58,11 +63,12 @@ TEST_F(ShemaDb, VerzijeSePrimenjujuCeleIRedom) {
     EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT Pa_Naziv FROM Proba_A")).toString(),
               QStringLiteral("seme; sa tackom-zarezom"));
 
-    pisi("-- @verzija 1\n"
-         "CREATE TABLE Proba_A (Pa_Id @ID@, Pa_Naziv VARCHAR(40));\n"
-         "INSERT INTO Proba_A (Pa_Naziv) VALUES ('seme; sa tackom-zarezom');\n"
-         "-- @verzija 2\n"
-         "CREATE TABLE Proba_B (Pb_Id @ID@, Pb_Datum DATETIME);\n");
+    pisi(
+        "-- @verzija 1\n"
+        "CREATE TABLE Proba_A (Pa_Id @ID@, Pa_Naziv VARCHAR(40));\n"
+        "INSERT INTO Proba_A (Pa_Naziv) VALUES ('seme; sa tackom-zarezom');\n"
+        "-- @verzija 2\n"
+        "CREATE TABLE Proba_B (Pb_Id @ID@, Pb_Datum DATETIME);\n");
     Shema::primeni(db());
     EXPECT_EQ(Shema::verzija(db(), QStringLiteral("proba")), 2);
     EXPECT_TRUE(imaTabelu(QStringLiteral("Proba_B")));
@@ -79,11 +85,15 @@ namespace {
 
 // Truth columns hold -1 / 0 on both engines and filter as the callers write them ("= 1").
 TEST_F(ShemaDb, LogickaKolona) {
-    Shema::izvrsiDdl(db(), QStringLiteral("CREATE TABLE Proba_L (Pl_Id @ID@, Pl_Default LOGICKI, Pl_Broj INTEGER);"));
+    Shema::izvrsiDdl(
+        db(),
+        QStringLiteral("CREATE TABLE Proba_L (Pl_Id @ID@, Pl_Default LOGICKI, Pl_Broj INTEGER);"));
     for (const QVariant& v : {QVariant(true), QVariant(false), QVariant()})
-        Sql::izvrsi(db(), QStringLiteral("INSERT INTO Proba_L (Pl_Default, Pl_Broj) VALUES (:d, 1)"),
+        Sql::izvrsi(db(),
+                    QStringLiteral("INSERT INTO Proba_L (Pl_Default, Pl_Broj) VALUES (:d, 1)"),
                     {{QStringLiteral("d"), v}});
-    RecordSet rs = Sql::upit(db(), QStringLiteral("SELECT Pl_Default, Pl_Broj FROM Proba_L ORDER BY Pl_Id"));
+    RecordSet rs =
+        Sql::upit(db(), QStringLiteral("SELECT Pl_Default, Pl_Broj FROM Proba_L ORDER BY Pl_Id"));
     EXPECT_EQ(rs.Fields(QStringLiteral("Pl_Default")).Type(), AdoTip::adBoolean);
     EXPECT_EQ(rs.Fields(QStringLiteral("Pl_Broj")).Type(), AdoTip::adInteger);
     EXPECT_EQ(rs.value(0), QVariant(-1));
@@ -91,8 +101,9 @@ TEST_F(ShemaDb, LogickaKolona) {
         const char* filter;
         int redova;
     };
-    for (const Slucaj& s : {Slucaj{"Pl_Default = 1", 1}, Slucaj{"Pl_Default = -1", 1}, Slucaj{"Pl_Default = 0", 1},
-                            Slucaj{"Pl_Default <> 0", 1}, Slucaj{"Pl_Broj = -1", 0}}) {
+    for (const Slucaj& s :
+         {Slucaj{"Pl_Default = 1", 1}, Slucaj{"Pl_Default = -1", 1}, Slucaj{"Pl_Default = 0", 1},
+          Slucaj{"Pl_Default <> 0", 1}, Slucaj{"Pl_Broj = -1", 0}}) {
         rs.setFilter(QLatin1String(s.filter));
         EXPECT_EQ(rs.RecordCount(), s.redova) << s.filter;
     }

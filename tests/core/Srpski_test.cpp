@@ -191,15 +191,15 @@ TEST_F(SrpskiDb, DodataKolonaSaIndeksom) {
 // tables that use it.
 TEST_F(SrpskiDb, VlasnikBazeBezSuperkorisnikaPraviKolaciju) {
     if (!jePostgres()) GTEST_SKIP() << "PostgreSQL";
-    QString uloga =
-        QStringLiteral("zorel_vlasnik_%1").arg(QCoreApplication::applicationPid());
+    QString uloga = QStringLiteral("zorel_vlasnik_%1").arg(QCoreApplication::applicationPid());
     const QString baza = uloga + QStringLiteral("_baza");
     const QString admin = QStringLiteral("srpski_admin"), veza = QStringLiteral("srpski_vlasnik");
     QSqlDatabase a = modBaza::otvori(admin, postgresKonString(QStringLiteral("postgres")), false);
     // The tests' own login is such a login when it may not make roles: then it stands for itself.
-    const bool praviUlogu = Sql::skalar(a, QStringLiteral("SELECT rolsuper OR rolcreaterole FROM pg_roles "
-                                                          "WHERE rolname = current_user"))
-                                .toBool();
+    const bool praviUlogu =
+        Sql::skalar(a, QStringLiteral("SELECT rolsuper OR rolcreaterole FROM pg_roles "
+                                      "WHERE rolname = current_user"))
+            .toBool();
     auto kraj = qScopeGuard([&] {
         modBaza::zatvori(veza);
         Sql::izvrsi(a, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(baza));
@@ -209,13 +209,16 @@ TEST_F(SrpskiDb, VlasnikBazeBezSuperkorisnikaPraviKolaciju) {
     });
     if (praviUlogu) {
         Sql::izvrsi(
-            a, QStringLiteral("CREATE ROLE %1 LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE").arg(uloga));
-        Sql::izvrsi(a,
-                    QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0").arg(baza, uloga));
+            a,
+            QStringLiteral("CREATE ROLE %1 LOGIN NOSUPERUSER NOCREATEDB NOCREATEROLE").arg(uloga));
+        Sql::izvrsi(
+            a, QStringLiteral("CREATE DATABASE %1 OWNER %2 TEMPLATE template0").arg(baza, uloga));
     } else {
         uloga = Sql::skalar(a, QStringLiteral("SELECT current_user")).toString();
-        EXPECT_FALSE(Sql::skalar(a, QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user"))
-                         .toBool());
+        EXPECT_FALSE(
+            Sql::skalar(
+                a, QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user"))
+                .toBool());
         Sql::izvrsi(a, QStringLiteral("CREATE DATABASE %1 TEMPLATE template0").arg(baza));
     }
     KonekcioniString k = KonekcioniString::parsiraj(postgresKonString(baza));

@@ -1,8 +1,8 @@
 #include "core/Tajne.h"
 
+#include <gtest/gtest.h>
 #include <QStringList>
 #include <QUrl>
-#include <gtest/gtest.h>
 
 #include <random>
 
@@ -28,7 +28,8 @@ TEST(Tajne, MaskaLozinkeUSvimOblicima) {
         {"host=localhost port=5432 password=tajna dbname=zorel",
          "host=localhost port=5432 password=******** dbname=zorel"},
         {"host=h password = 'a b\\' c' user=u", "host=h password = ******** user=u"},
-        {"postgresql://zorel:tajna@server:5432/baza", "postgresql://zorel:********@server:5432/baza"},
+        {"postgresql://zorel:tajna@server:5432/baza",
+         "postgresql://zorel:********@server:5432/baza"},
         {"postgresql://zorel@server/baza", "postgresql://zorel@server/baza"},
         // A ';' inside a quoted libpq value, or a bare one, is the password's.
         {"host=h password='a;b' dbname=d", "host=h password=******** dbname=d"},
@@ -41,11 +42,13 @@ TEST(Tajne, MaskaLozinkeUSvimOblicima) {
         {"postgres://zorel:a@b@server:5432/baza", "postgres://zorel:********@server:5432/baza"},
         {"postgresql://server/baza?user=u&password=tajna&sslmode=require",
          "postgresql://server/baza?user=u&password=********&sslmode=require"},
-        {"Veza nije uspela: postgresql://u:tajna@h/d", "Veza nije uspela: postgresql://u:********@h/d"},
+        {"Veza nije uspela: postgresql://u:tajna@h/d",
+         "Veza nije uspela: postgresql://u:********@h/d"},
         {"", ""},
     };
     for (const Slucaj& s : slucajevi)
-        EXPECT_EQ(Tajne::MaskirajLozinku(QString::fromUtf8(s.ulaz)), QString::fromUtf8(s.maskirano)) << s.ulaz;
+        EXPECT_EQ(Tajne::MaskirajLozinku(QString::fromUtf8(s.ulaz)), QString::fromUtf8(s.maskirano))
+            << s.ulaz;
 }
 
 // Generated connection strings of every form, with passwords of awkward letters written as each
@@ -69,27 +72,32 @@ TEST(Tajne, NasumicniKonStringoviNeOdajuLozinku) {
             case 0: {  // ADO: quoted with the doubled quote
                 QString v = l;
                 v.replace(u'"', QStringLiteral("\"\""));
-                const QString kljuc = QStringList{QStringLiteral("Password"), QStringLiteral("PWD"),
-                                                  QStringLiteral("pwd"), QStringLiteral("Jet OLEDB:Database Password")}
-                                          [nasumicno(0, 3)];
-                const QString par = kljuc + (nasumicno(0, 1) ? QStringLiteral(" = ") : QStringLiteral("=")) +
-                                    QLatin1Char('"') + v + QLatin1Char('"');
-                QStringList parovi{QStringLiteral("Provider=PostgreSQL"), QStringLiteral("Server=h"),
-                                   QStringLiteral("User ID=u")};
+                const QString kljuc = QStringList{
+                    QStringLiteral("Password"), QStringLiteral("PWD"), QStringLiteral("pwd"),
+                    QStringLiteral("Jet OLEDB:Database Password")}[nasumicno(0, 3)];
+                const QString par =
+                    kljuc + (nasumicno(0, 1) ? QStringLiteral(" = ") : QStringLiteral("=")) +
+                    QLatin1Char('"') + v + QLatin1Char('"');
+                QStringList parovi{QStringLiteral("Provider=PostgreSQL"),
+                                   QStringLiteral("Server=h"), QStringLiteral("User ID=u")};
                 parovi.insert(nasumicno(0, 3), par);
                 k = parovi.join(QLatin1Char(';'));
                 break;
             }
             case 1: {  // libpq: single quotes, backslash escapes
                 QString v = l;
-                v.replace(QStringLiteral("\\"), QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'"));
-                QStringList parovi{QStringLiteral("host=h"), QStringLiteral("port=5432"), QStringLiteral("dbname=d")};
-                parovi.insert(nasumicno(0, 3), QStringLiteral("password = '") + v + QLatin1Char('\''));
+                v.replace(QStringLiteral("\\"), QStringLiteral("\\\\"))
+                    .replace(u'\'', QStringLiteral("\\'"));
+                QStringList parovi{QStringLiteral("host=h"), QStringLiteral("port=5432"),
+                                   QStringLiteral("dbname=d")};
+                parovi.insert(nasumicno(0, 3),
+                              QStringLiteral("password = '") + v + QLatin1Char('\''));
                 k = parovi.join(QLatin1Char(' '));
                 break;
             }
             default:  // URI: percent-encoded
-                k = QStringLiteral("postgresql://u:") + QString::fromLatin1(QUrl::toPercentEncoding(l)) +
+                k = QStringLiteral("postgresql://u:") +
+                    QString::fromLatin1(QUrl::toPercentEncoding(l)) +
                     QStringLiteral("@h:5432/d?sslmode=disable");
                 break;
         }
@@ -102,13 +110,15 @@ TEST(Tajne, NasumicniKonStringoviNeOdajuLozinku) {
 }
 
 TEST(Tajne, NepromenjenaMaskaVracaSacuvanuLozinku) {
-    const QString sacuvano = QStringLiteral("Provider=PostgreSQL;Server=h;Password=\"ta;jna\";Database=d");
+    const QString sacuvano =
+        QStringLiteral("Provider=PostgreSQL;Server=h;Password=\"ta;jna\";Database=d");
     const QString prikazano = Tajne::MaskirajLozinku(sacuvano);
     EXPECT_FALSE(prikazano.contains(QStringLiteral("jna")));
     // Unchanged: the stored text comes back whole; another server keeps the password.
     EXPECT_EQ(Tajne::VratiLozinku(prikazano, sacuvano), sacuvano);
-    EXPECT_EQ(Tajne::VratiLozinku(QStringLiteral("Provider=PostgreSQL;Server=novi;Password=********;Database=d"),
-                                  sacuvano),
+    EXPECT_EQ(Tajne::VratiLozinku(
+                  QStringLiteral("Provider=PostgreSQL;Server=novi;Password=********;Database=d"),
+                  sacuvano),
               QStringLiteral("Provider=PostgreSQL;Server=novi;Password=\"ta;jna\";Database=d"));
     // A typed password is kept as typed.
     EXPECT_EQ(Tajne::VratiLozinku(QStringLiteral("Server=h;Password=nova"), sacuvano),
@@ -119,16 +129,22 @@ TEST(Tajne, NepromenjenaMaskaVracaSacuvanuLozinku) {
 }
 
 TEST(Tajne, TajneKoloneSeMaskiraju) {
-    EXPECT_EQ(Tajne::Prikaz(QStringLiteral("KORISNICI"), QStringLiteral("Kor_Lozinka"), QStringLiteral("$argon2id$...")),
+    EXPECT_EQ(Tajne::Prikaz(QStringLiteral("KORISNICI"), QStringLiteral("Kor_Lozinka"),
+                            QStringLiteral("$argon2id$...")),
               QVariant(Tajne::kMaska));
-    EXPECT_EQ(Tajne::Prikaz(QStringLiteral("Korisnici"), QStringLiteral("kor_bar_kod"), QStringLiteral("ab12")),
+    EXPECT_EQ(Tajne::Prikaz(QStringLiteral("Korisnici"), QStringLiteral("kor_bar_kod"),
+                            QStringLiteral("ab12")),
               QVariant(Tajne::kMaska));
-    EXPECT_TRUE(Tajne::Prikaz(QStringLiteral("Korisnici"), QStringLiteral("Kor_Lozinka"), QVariant()).isNull());
+    EXPECT_TRUE(
+        Tajne::Prikaz(QStringLiteral("Korisnici"), QStringLiteral("Kor_Lozinka"), QVariant())
+            .isNull());
     EXPECT_EQ(Tajne::Prikaz(QStringLiteral("Racunari"), QStringLiteral("Rac_ConnectionString"),
                             QStringLiteral("Server=h;Password=x"))
                   .toString(),
               QStringLiteral("Server=h;Password=********"));
-    EXPECT_EQ(Tajne::Prikaz(QStringLiteral("Korisnici"), QStringLiteral("Kor_Ime"), QStringLiteral("Pera")).toString(),
+    EXPECT_EQ(Tajne::Prikaz(QStringLiteral("Korisnici"), QStringLiteral("Kor_Ime"),
+                            QStringLiteral("Pera"))
+                  .toString(),
               QStringLiteral("Pera"));
 }
 

@@ -1,10 +1,10 @@
+#include "core/UdaljenaBaza.h"
 #include "core/Dijalekt.h"
 #include "core/KonekcioniString.h"
 #include "core/Modalno.h"
-#include "core/firme/clsKomitent.h"
 #include "core/Sesija.h"
 #include "core/Sql.h"
-#include "core/UdaljenaBaza.h"
+#include "core/firme/clsKomitent.h"
 #include "core/modBaza.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
@@ -18,11 +18,12 @@ using namespace zorel;
 namespace {
 
 class UdaljenaBazaDb : public test::BazaTest {
-protected:
+  protected:
     bool uFajlu() const override { return true; }
     void SetUp() override {
         BazaTest::SetUp();
-        udaljena = QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/udaljena.db");
+        udaljena = QStringLiteral("Provider=SQLite;Data Source=") + folder() +
+                   QStringLiteral("/udaljena.db");
         modBaza::postaviIzborLokacije([this]() -> std::optional<modBaza::IzabranaLokacija> {
             if (lokacija.isEmpty()) return std::nullopt;
             return modBaza::IzabranaLokacija{lokacija, QStringLiteral("Beograd")};
@@ -32,7 +33,10 @@ protected:
             sesija().lngKomId = 9;
             return prijavaUspeva;
         });
-        Sql::izvrsi(db(), QStringLiteral("INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('mesto', 'lokalna')"));
+        Sql::izvrsi(
+            db(),
+            QStringLiteral(
+                "INSERT INTO Parametri (Par_Naziv, Par_Vrednost) VALUES ('mesto', 'lokalna')"));
     }
     void TearDown() override {
         modBaza::postaviIzborLokacije({});
@@ -45,7 +49,10 @@ protected:
         modBaza::zatvori(QStringLiteral("priprema"));
     }
     QString mesto() {
-        return Sql::skalar(db(), QStringLiteral("SELECT Par_Vrednost FROM Parametri WHERE Par_Naziv = 'mesto'")).toString();
+        return Sql::skalar(
+                   db(),
+                   QStringLiteral("SELECT Par_Vrednost FROM Parametri WHERE Par_Naziv = 'mesto'"))
+            .toString();
     }
     std::function<bool()> prijavaPre;
     QString udaljena;
@@ -66,7 +73,8 @@ TEST_F(UdaljenaBazaDb, NeuspelaPrijavaVracaPrethodnoStanje) {
     prijavaUspeva = false;
     // A sign-in that fails half-way has already changed more than the user and the firm.
     sesija().strBekapPath = QStringLiteral("/lokalni/bekap");
-    clsKomitent::deljeni().rsJedno = Sql::upit(db(), QStringLiteral("SELECT Kom_Id, Kom_NAZIV FROM Komitenti"));
+    clsKomitent::deljeni().rsJedno =
+        Sql::upit(db(), QStringLiteral("SELECT Kom_Id, Kom_NAZIV FROM Komitenti"));
     modBaza::postaviPrijavuNaUdaljenuBazu([] {
         sesija().lngKorId = 42;
         sesija().lngKomId = 9;
@@ -91,7 +99,8 @@ TEST_F(UdaljenaBazaDb, NeuspelaPrijavaVracaPrethodnoStanje) {
 }
 
 TEST_F(UdaljenaBazaDb, NedostupnaBazaVracaPrethodnuVezu) {
-    lokacija = QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/nema/folder/x.db");
+    lokacija = QStringLiteral("Provider=SQLite;Data Source=") + folder() +
+               QStringLiteral("/nema/folder/x.db");
     EXPECT_TRUE(modBaza::PoveziNaUdaljeniServer());
     ASSERT_EQ(poruke.poruke.size(), 1u);
     // The message names the cause after its text.
@@ -113,10 +122,12 @@ TEST_F(UdaljenaBazaDb, BazaBezSemeOdbijenaINistaNeUpisano) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     {
-        QSqlDatabase t = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tudja"));
+        QSqlDatabase t =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tudja"));
         t.setDatabaseName(tudja);
         ASSERT_TRUE(t.open());
-        Sql::izvrsi(t, QStringLiteral("CREATE TABLE Sema_Verzija (Sv_Modul VARCHAR(50), Sv_Verzija INTEGER)"));
+        Sql::izvrsi(t, QStringLiteral(
+                           "CREATE TABLE Sema_Verzija (Sv_Modul VARCHAR(50), Sv_Verzija INTEGER)"));
         Sql::izvrsi(t, QStringLiteral("INSERT INTO Sema_Verzija VALUES ('core', 1)"));
         t.close();
     }
@@ -126,11 +137,13 @@ TEST_F(UdaljenaBazaDb, BazaBezSemeOdbijenaINistaNeUpisano) {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(nema)");
     };
     QStringList lokacije;
-    for (const QString& p : {nema, prazan, tudja}) lokacije << QStringLiteral("Provider=SQLite;Data Source=") + p;
+    for (const QString& p : {nema, prazan, tudja})
+        lokacije << QStringLiteral("Provider=SQLite;Data Source=") + p;
     QString praznaServerska;
     if (jePostgres()) {
         praznaServerska = KonekcioniString::parsiraj(konString()).baza + QStringLiteral("_prazna");
-        Sql::izvrsi(db(), QStringLiteral("CREATE DATABASE ") + Dijalekt::navediTacno(praznaServerska));
+        Sql::izvrsi(db(),
+                    QStringLiteral("CREATE DATABASE ") + Dijalekt::navediTacno(praznaServerska));
         lokacije << postgresKonString(praznaServerska);
     }
     const QByteArray prazanPre = sadrzaj(prazan), tudjaPre = sadrzaj(tudja);
@@ -144,10 +157,12 @@ TEST_F(UdaljenaBazaDb, BazaBezSemeOdbijenaINistaNeUpisano) {
         ASSERT_EQ(poruke.poruke.size(), 1u);
         // A failed connection names its cause after the message.
         if (l.endsWith(QLatin1String("/nema.db")))
-            EXPECT_TRUE(poruke.poruke[0].tekst.startsWith(QStringLiteral("Greska pri konektovanju baze podataka Nema fajla: ")))
+            EXPECT_TRUE(poruke.poruke[0].tekst.startsWith(
+                QStringLiteral("Greska pri konektovanju baze podataka Nema fajla: ")))
                 << poruke.poruke[0].tekst.toStdString();
         else
-            EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Izabrana baza nema shemu ovog programa."));
+            EXPECT_EQ(poruke.poruke[0].tekst,
+                      QStringLiteral("Izabrana baza nema shemu ovog programa."));
         EXPECT_FALSE(prijavljen);
         EXPECT_EQ(sesija().strKonekcija, konString());
         EXPECT_EQ(mesto(), QStringLiteral("lokalna"));
@@ -157,12 +172,17 @@ TEST_F(UdaljenaBazaDb, BazaBezSemeOdbijenaINistaNeUpisano) {
     EXPECT_EQ(sadrzaj(tudja), tudjaPre);
     if (jePostgres()) {
         {
-            QSqlDatabase p = modBaza::otvori(QStringLiteral("prazna"), postgresKonString(praznaServerska), false);
-            EXPECT_EQ(Sql::skalar(p, QStringLiteral("SELECT count(*) FROM pg_tables WHERE schemaname = 'public'")).toInt(),
-                      0);
+            QSqlDatabase p = modBaza::otvori(QStringLiteral("prazna"),
+                                             postgresKonString(praznaServerska), false);
+            EXPECT_EQ(
+                Sql::skalar(
+                    p, QStringLiteral("SELECT count(*) FROM pg_tables WHERE schemaname = 'public'"))
+                    .toInt(),
+                0);
         }
         modBaza::zatvori(QStringLiteral("prazna"));
-        Sql::izvrsi(db(), QStringLiteral("DROP DATABASE ") + Dijalekt::navediTacno(praznaServerska) +
+        Sql::izvrsi(db(), QStringLiteral("DROP DATABASE ") +
+                              Dijalekt::navediTacno(praznaServerska) +
                               QStringLiteral(" WITH (FORCE)"));
     }
 }
@@ -172,12 +192,14 @@ TEST_F(UdaljenaBazaDb, PrelazakIPovratak) {
     pripremiUdaljenu();
     lokacija = udaljena;
     ASSERT_TRUE(modBaza::PoveziNaUdaljeniServer());
-    EXPECT_EQ(poruke.poruke.back().tekst, QStringLiteral("Povezivanje sa dislociranim serverom uspe{no!"));
+    EXPECT_EQ(poruke.poruke.back().tekst,
+              QStringLiteral("Povezivanje sa dislociranim serverom uspe{no!"));
     EXPECT_EQ(modBaza::StatusServera(), QStringLiteral("Server: Beograd"));
     EXPECT_EQ(sesija().lngKorId, 42);
     EXPECT_EQ(mesto(), QString());  // the site's own, new database
     ASSERT_TRUE(modBaza::PoveziNaLokalniServer());
-    EXPECT_EQ(poruke.poruke.back().tekst, QStringLiteral("Razvezivanje sa dislociranim serverom uspe{no!"));
+    EXPECT_EQ(poruke.poruke.back().tekst,
+              QStringLiteral("Razvezivanje sa dislociranim serverom uspe{no!"));
     EXPECT_EQ(modBaza::StatusServera(), QStringLiteral("Server: lokalni"));
     EXPECT_EQ(mesto(), QStringLiteral("lokalna"));
 }
@@ -185,7 +207,7 @@ TEST_F(UdaljenaBazaDb, PrelazakIPovratak) {
 // The switch with the site chooser installed at start-up: the user picks a registered computer,
 // whose stored connection string (password included) is opened as it stands.
 class UdaljenaBazaIzborDb : public UdaljenaBazaDb {
-protected:
+  protected:
     void SetUp() override {
         UdaljenaBazaDb::SetUp();
         ui::admin::racunari::PoveziIzborLokacije();
@@ -217,16 +239,18 @@ TEST_F(UdaljenaBazaIzborDb, IzabraniRacunarPrebacujeIliVracaPrethodno) {
         {"prijava uspeva", udaljena + QStringLiteral(";Password=tajna"), true,
          QStringLiteral("Povezivanje sa dislociranim serverom uspe{no!"), true},
         {"prijava ne uspeva", udaljena, false, QStringLiteral("Neuspe{na prijava!"), false},
-        {"losa veza", QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/nema/x.db"), true,
-         QStringLiteral("Greska pri konektovanju baze podataka "), false},
+        {"losa veza",
+         QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/nema/x.db"),
+         true, QStringLiteral("Greska pri konektovanju baze podataka "), false},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.opis);
         // the site database is a SQLite file: from PostgreSQL only the failures are tried
         if (c.prebaceno && jePostgres()) continue;
         Sql::izvrsi(db(), QStringLiteral("DELETE FROM Racunari"));
-        Sql::izvrsi(db(), QStringLiteral("INSERT INTO Racunari (Pl_Id, Rac_NAZIV, Rac_ConnectionString) "
-                                         "VALUES (1, 'Beograd', :k)"),
+        Sql::izvrsi(db(),
+                    QStringLiteral("INSERT INTO Racunari (Pl_Id, Rac_NAZIV, Rac_ConnectionString) "
+                                   "VALUES (1, 'Beograd', :k)"),
                     {{QStringLiteral("k"), c.konString}});
         sesija().lngKorId = 1;
         sesija().lngKomId = 1;

@@ -63,7 +63,8 @@ TEST(ModOpsti, PrijaviGreskuUObavestenju) {
 TEST(ModOpsti, IzvestajPrikazujeTehnickoKakoJeste) {
     const QString izvor = QStringLiteral("[DIDuvivaziDI.DBAccess]");
     const QString clan = QStringLiteral("RunSP(s_Komitenti_Lista @KomId, ...)");
-    const Greska sistemska(QStringLiteral("DIDuvivaziDI.DBAccess"), QStringLiteral("Gre{ka pri ~uvanju"));
+    const Greska sistemska(QStringLiteral("DIDuvivaziDI.DBAccess"),
+                           QStringLiteral("Gre{ka pri ~uvanju"));
     const TehnickaGreska tehnicka(QStringLiteral("Baza"), QStringLiteral("Nepostoje}a kolona: "),
                                   QStringLiteral("[T].@K"));
     const std::runtime_error strana("near \"@KomId\": syntax error");
@@ -82,7 +83,9 @@ TEST(ModOpsti, IzvestajPrikazujeTehnickoKakoJeste) {
         PrijaviGresku(*s.e, izvor, clan);
         EXPECT_EQ(r.poruke.back().prikaz, prikaz);
     }
-    EXPECT_EQ(r.poruke[1].tekst, TekstGreske(QStringLiteral("Baza"), QStringLiteral("Nepostoje}a kolona: [T].@K"), izvor, clan));
+    EXPECT_EQ(r.poruke[1].tekst,
+              TekstGreske(QStringLiteral("Baza"), QStringLiteral("Nepostoje}a kolona: [T].@K"),
+                          izvor, clan));
 }
 
 TEST(ModOpsti, PorukeStizuDoRukovaoca) {

@@ -20,9 +20,11 @@ using namespace zorel;
 namespace {
 
 TEST(modLager, ZaokruziNaPola) {
-    const std::pair<double, double> slucajevi[] = {
-        {2.24, 2}, {2.25, 2.5}, {2.74, 2.5}, {2.75, 3}, {-0.3, -0.5}, {-0.8, -1}, {3, 3}, {0.1 + 0.15, 0.5}};
-    for (const auto& [broj, ocekivano] : slucajevi) EXPECT_EQ(modLager::ZaokruziNaPola(broj), ocekivano) << broj;
+    const std::pair<double, double> slucajevi[] = {{2.24, 2}, {2.25, 2.5},      {2.74, 2.5},
+                                                   {2.75, 3}, {-0.3, -0.5},     {-0.8, -1},
+                                                   {3, 3},    {0.1 + 0.15, 0.5}};
+    for (const auto& [broj, ocekivano] : slucajevi)
+        EXPECT_EQ(modLager::ZaokruziNaPola(broj), ocekivano) << broj;
 }
 
 class modLagerDb : public test::BazaTest {
@@ -47,15 +49,19 @@ class modLagerDb : public test::BazaTest {
         s.strIniFile.clear();
         BazaTest::TearDown();
     }
-    int id(const QString& sql, const Sql::Vezivanja& v = {}) { return Sql::skalar(db(), sql, v).toInt(); }
+    int id(const QString& sql, const Sql::Vezivanja& v = {}) {
+        return Sql::skalar(db(), sql, v).toInt();
+    }
     int lager(int redBr, bool maloprodaja = false, int firma = 1) {
         test::dodajFirmu(db(), firma);
-        return id(QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Maloprodaja, Zlg_Aktivan) "
-                                 "VALUES (:k, :r, :n, :m, -1) RETURNING Zlg_Id"),
-                  {{QStringLiteral("k"), firma},
-                   {QStringLiteral("r"), redBr},
-                   {QStringLiteral("n"), QStringLiteral("Lager %1").arg(redBr)},
-                   {QStringLiteral("m"), maloprodaja ? -1 : 0}});
+        return id(
+            QStringLiteral(
+                "INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Maloprodaja, Zlg_Aktivan) "
+                "VALUES (:k, :r, :n, :m, -1) RETURNING Zlg_Id"),
+            {{QStringLiteral("k"), firma},
+             {QStringLiteral("r"), redBr},
+             {QStringLiteral("n"), QStringLiteral("Lager %1").arg(redBr)},
+             {QStringLiteral("m"), maloprodaja ? -1 : 0}});
     }
     void ddl(const char* sql) { Shema::izvrsiDdl(db(), QLatin1String(sql)); }
 
@@ -67,12 +73,17 @@ class modLagerDb : public test::BazaTest {
 // has reservations subtracted; reservations warn only with "PREDRACUNSKE KOLICINE" on.
 TEST_F(modLagerDb, ProveriRaspolozivost) {
     const int zlg = lager(1);
-    const int rob = id(QStringLiteral("INSERT INTO Roba (Kom_Id, Rob_Sifra, Rob_Naziv) VALUES (1, 'A', 'A') RETURNING Rob_Id"));
-    ddl("CREATE TABLE T_Predracun (Zlg_Id INTEGER, Rob_Id INTEGER, Datum DATETIME, Vazi_Do DATETIME, Kolicina DOUBLE PRECISION);");
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO T_Predracun (Zlg_Id, Rob_Id, Kolicina) VALUES (:z, :r, 3)"),
-                {{QStringLiteral("z"), zlg}, {QStringLiteral("r"), rob}});
-    Rezervacije::registruj({Rezervacije::Vrsta::Predracuni, QStringLiteral("test"),
-                            QStringLiteral("SELECT Zlg_Id, Rob_Id, Datum, Vazi_Do, Kolicina FROM T_Predracun")});
+    const int rob = id(QStringLiteral(
+        "INSERT INTO Roba (Kom_Id, Rob_Sifra, Rob_Naziv) VALUES (1, 'A', 'A') RETURNING Rob_Id"));
+    ddl("CREATE TABLE T_Predracun (Zlg_Id INTEGER, Rob_Id INTEGER, Datum DATETIME, Vazi_Do "
+        "DATETIME, Kolicina DOUBLE PRECISION);");
+    Sql::izvrsi(
+        db(),
+        QStringLiteral("INSERT INTO T_Predracun (Zlg_Id, Rob_Id, Kolicina) VALUES (:z, :r, 3)"),
+        {{QStringLiteral("z"), zlg}, {QStringLiteral("r"), rob}});
+    Rezervacije::registruj(
+        {Rezervacije::Vrsta::Predracuni, QStringLiteral("test"),
+         QStringLiteral("SELECT Zlg_Id, Rob_Id, Datum, Vazi_Do, Kolicina FROM T_Predracun")});
     RecordSet zaglavlje = RecordSet::napravi({{QStringLiteral("Otp"), AdoTip::adInteger, 4},
                                               {QStringLiteral("Zlg_Id"), AdoTip::adInteger, 4},
                                               {QStringLiteral("Mag_Id"), AdoTip::adInteger, 4}});
@@ -102,8 +113,11 @@ TEST_F(modLagerDb, ProveriRaspolozivost) {
     EXPECT_TRUE(modLager::ProveriRaspolozivost(zaglavlje, roba("USL"), 2));
     EXPECT_TRUE(tekstovi().isEmpty());
 
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl) VALUES (:z, :r, 10, 5)"),
-                {{QStringLiteral("z"), zlg}, {QStringLiteral("r"), rob}});
+    Sql::izvrsi(
+        db(),
+        QStringLiteral(
+            "INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl) VALUES (:z, :r, 10, 5)"),
+        {{QStringLiteral("z"), zlg}, {QStringLiteral("r"), rob}});
     modLager::ProveriRaspolozivost(zaglavlje, roba("ROB"), 6);
     EXPECT_EQ(tekstovi(), QStringList{QStringLiteral("Izlazni ra~un|Na lageru imate 5 kom")});
     modLager::ProveriRaspolozivost(zaglavlje, roba("ROB"), 4);
@@ -144,7 +158,11 @@ TEST_F(modLagerDb, PodrazumevaniLager) {
         {"", {}, true, QString::number(prvi), QString()},
         {"KOLMAR", {}, false, QString::number(prvi), QStringLiteral("Lager 1")},
         {"SEVRA", {}, false, QString::number(prvi), QStringLiteral("Lager 1")},
-        {"", {UslovZLG::jeste(K::Maloprodaja)}, false, QString::number(drugi), QStringLiteral("Lager 2")},
+        {"",
+         {UslovZLG::jeste(K::Maloprodaja)},
+         false,
+         QString::number(drugi),
+         QStringLiteral("Lager 2")},
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.tip);
@@ -173,14 +191,19 @@ TEST_F(modLagerDb, BrDokPoLageru) {
 // The forced commands set and clear a registered header's posted flag by its key; a table or
 // column that is not a registered header's flag is refused before any SQL runs.
 TEST_F(modLagerDb, NasilnoKnjizenje) {
-    ddl("CREATE TABLE T_Zaglavlje (Tz_Id @ID@, Tz_Proknjizeno_Rob LOGICKI DEFAULT 0 NOT NULL, Tz_Opis VARCHAR(20));");
-    Knjizenje::registruj(QStringLiteral("TST"), {.Proknjizi = [](int&) { return true; },
-                                                 .Rasknjizi = [](int&) { return true; },
-                                                 .zaglavlje = {QStringLiteral("T_Zaglavlje"), QStringLiteral("Tz_Id"),
-                                                               QStringLiteral("Tz_Proknjizeno_Rob")}});
-    const int a = id(QStringLiteral("INSERT INTO T_Zaglavlje (Tz_Opis) VALUES ('a') RETURNING Tz_Id"));
-    const int b = id(QStringLiteral("INSERT INTO T_Zaglavlje (Tz_Opis) VALUES ('b') RETURNING Tz_Id"));
-    const QString t = QStringLiteral("T_Zaglavlje"), k = QStringLiteral("Tz_Proknjizeno_Rob"), kl = QStringLiteral("Tz_Id");
+    ddl("CREATE TABLE T_Zaglavlje (Tz_Id @ID@, Tz_Proknjizeno_Rob LOGICKI DEFAULT 0 NOT NULL, "
+        "Tz_Opis VARCHAR(20));");
+    Knjizenje::registruj(QStringLiteral("TST"),
+                         {.Proknjizi = [](int&) { return true; },
+                          .Rasknjizi = [](int&) { return true; },
+                          .zaglavlje = {QStringLiteral("T_Zaglavlje"), QStringLiteral("Tz_Id"),
+                                        QStringLiteral("Tz_Proknjizeno_Rob")}});
+    const int a =
+        id(QStringLiteral("INSERT INTO T_Zaglavlje (Tz_Opis) VALUES ('a') RETURNING Tz_Id"));
+    const int b =
+        id(QStringLiteral("INSERT INTO T_Zaglavlje (Tz_Opis) VALUES ('b') RETURNING Tz_Id"));
+    const QString t = QStringLiteral("T_Zaglavlje"), k = QStringLiteral("Tz_Proknjizeno_Rob"),
+                  kl = QStringLiteral("Tz_Id");
     EXPECT_FALSE(modLager::JeProknjizen({}, t, k, kl, a));
     modLager::NasilnoProknjizi(QStringLiteral("Test"), t, k, kl, a);
     EXPECT_TRUE(modLager::JeProknjizen({}, t, k, kl, a));
@@ -198,14 +221,19 @@ TEST_F(modLagerDb, NasilnoKnjizenje) {
         {"T_Zaglavlje", "Tz_Proknjizeno_Rob", "Tz_Opis"},
     };
     for (const auto& o : odbijeni) {
-        EXPECT_THROW(modLager::NasilnoProknjizi({}, QLatin1String(o.tabela), QLatin1String(o.kolona),
-                                                QLatin1String(o.kljuc), a),
+        EXPECT_THROW(modLager::NasilnoProknjizi({}, QLatin1String(o.tabela),
+                                                QLatin1String(o.kolona), QLatin1String(o.kljuc), a),
                      std::exception)
             << o.kolona;
-        EXPECT_THROW(modLager::JeProknjizen({}, QLatin1String(o.tabela), QLatin1String(o.kolona), QLatin1String(o.kljuc), a),
+        EXPECT_THROW(modLager::JeProknjizen({}, QLatin1String(o.tabela), QLatin1String(o.kolona),
+                                            QLatin1String(o.kljuc), a),
                      std::exception);
     }
-    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM T_Zaglavlje WHERE Tz_Proknjizeno_Rob <> 0")).toInt(), 0);
+    EXPECT_EQ(
+        Sql::skalar(
+            db(), QStringLiteral("SELECT COUNT(*) FROM T_Zaglavlje WHERE Tz_Proknjizeno_Rob <> 0"))
+            .toInt(),
+        0);
     EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Zag_Lag")).toInt(), 0);
 }
 
@@ -215,12 +243,14 @@ TEST_F(modLagerDb, ProveriLagerIKarticu) {
     ddl("CREATE TABLE Q_Testiranje_Kartica (Slg_Id INTEGER, Zlg_Id INTEGER);");
     const int nas = lager(1);
     const int tudji = lager(1, false, 2);
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Q_Testiranje_Kartica (Slg_Id, Zlg_Id) VALUES (1, :z)"),
+    Sql::izvrsi(db(),
+                QStringLiteral("INSERT INTO Q_Testiranje_Kartica (Slg_Id, Zlg_Id) VALUES (1, :z)"),
                 {{QStringLiteral("z"), tudji}});
     EXPECT_TRUE(modLager::ProveriLagerIKarticu(QStringLiteral("PRI"), 1));
     sesija().blnProveravatiLager = true;
     EXPECT_TRUE(modLager::ProveriLagerIKarticu(QStringLiteral("PRI"), 1));
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Q_Testiranje_Kartica (Slg_Id, Zlg_Id) VALUES (2, :z)"),
+    Sql::izvrsi(db(),
+                QStringLiteral("INSERT INTO Q_Testiranje_Kartica (Slg_Id, Zlg_Id) VALUES (2, :z)"),
                 {{QStringLiteral("z"), nas}});
     EXPECT_FALSE(modLager::ProveriLagerIKarticu(QStringLiteral("PRI"), 1));
     sesija().blnProveravatiLager = false;
@@ -229,24 +259,25 @@ TEST_F(modLagerDb, ProveriLagerIKarticu) {
 
 // Zero quantity and zero selling price warn, the purchase price does not; clean lines: true.
 TEST_F(modLagerDb, ProveraStavki) {
-    StavkeDokumenta::registruj(QStringLiteral("TST"), {.stavke = [](const QSqlDatabase&, int, int id) {
-        RecordSet rs = RecordSet::napravi({{QStringLiteral("Sifra"), AdoTip::adVarWChar, 20},
-                                           {QStringLiteral("Kol_Ul"), AdoTip::adDouble, 8},
-                                           {QStringLiteral("Kol_Izl"), AdoTip::adDouble, 8},
-                                           {QStringLiteral("Pros_Cena"), AdoTip::adDouble, 8},
-                                           {QStringLiteral("Prod_Cena"), AdoTip::adDouble, 8}});
-        const double red[2][4] = {{5, 0, 10, 12}, {0, 0, 10, 0}};
-        for (int i = 0; i < (id == 1 ? 1 : 2); ++i) {
-            rs.AddNew();
-            rs.setValue(QStringLiteral("Sifra"), QStringLiteral("A"));
-            rs.setValue(QStringLiteral("Kol_Ul"), red[i][0]);
-            rs.setValue(QStringLiteral("Kol_Izl"), red[i][1]);
-            rs.setValue(QStringLiteral("Pros_Cena"), red[i][2]);
-            rs.setValue(QStringLiteral("Prod_Cena"), red[i][3]);
-            rs.Update();
-        }
-        return rs;
-    }});
+    StavkeDokumenta::registruj(
+        QStringLiteral("TST"), {.stavke = [](const QSqlDatabase&, int, int id) {
+            RecordSet rs = RecordSet::napravi({{QStringLiteral("Sifra"), AdoTip::adVarWChar, 20},
+                                               {QStringLiteral("Kol_Ul"), AdoTip::adDouble, 8},
+                                               {QStringLiteral("Kol_Izl"), AdoTip::adDouble, 8},
+                                               {QStringLiteral("Pros_Cena"), AdoTip::adDouble, 8},
+                                               {QStringLiteral("Prod_Cena"), AdoTip::adDouble, 8}});
+            const double red[2][4] = {{5, 0, 10, 12}, {0, 0, 10, 0}};
+            for (int i = 0; i < (id == 1 ? 1 : 2); ++i) {
+                rs.AddNew();
+                rs.setValue(QStringLiteral("Sifra"), QStringLiteral("A"));
+                rs.setValue(QStringLiteral("Kol_Ul"), red[i][0]);
+                rs.setValue(QStringLiteral("Kol_Izl"), red[i][1]);
+                rs.setValue(QStringLiteral("Pros_Cena"), red[i][2]);
+                rs.setValue(QStringLiteral("Prod_Cena"), red[i][3]);
+                rs.Update();
+            }
+            return rs;
+        }});
     EXPECT_TRUE(modLager::ProveraStavki(QStringLiteral("TST"), 1));
     EXPECT_TRUE(poruke.poruke.empty());
     EXPECT_FALSE(modLager::ProveraStavki(QStringLiteral("TST"), 2));

@@ -62,7 +62,8 @@ void BazaTest::SetUp() {
         Sql::skalar(a, QStringLiteral("SELECT pg_advisory_unlock(7310002)"));
         konString_ = postgresKonString(imeBaze_);
     } else if (uFajlu()) {
-        konString_ = QStringLiteral("Provider=SQLite;Data Source=") + dir_->filePath(QStringLiteral("zorel.db"));
+        konString_ = QStringLiteral("Provider=SQLite;Data Source=") +
+                     dir_->filePath(QStringLiteral("zorel.db"));
     } else {
         konString_ = QStringLiteral("Provider=SQLite;Data Source=:memory:");
     }
@@ -80,7 +81,8 @@ void BazaTest::TearDown() {
     modBaza::zatvori(QStringLiteral("ZaPrenos"));
     if (postgres_ && !imeBaze_.isEmpty()) {
         try {
-            Sql::izvrsi(admin(), QStringLiteral("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(imeBaze_) +
+            Sql::izvrsi(admin(), QStringLiteral("DROP DATABASE IF EXISTS ") +
+                                     Dijalekt::navediTacno(imeBaze_) +
                                      QStringLiteral(" WITH (FORCE)"));
         } catch (...) {
         }
@@ -95,12 +97,13 @@ void dodajFirmu(const QSqlDatabase& db, int komId) {
                     {{QStringLiteral("k"), komId}})
             .toInt() > 0)
         return;
-    Sql::izvrsi(db,
-                QStringLiteral("INSERT INTO Komitenti (Kom_Id, Pl_Id, Kom_Sifra, Kom_NAZIV, Kom_Aktivan) "
-                               "VALUES (:k, 1, :s, :n, -1)"),
-                {{QStringLiteral("k"), komId},
-                 {QStringLiteral("s"), QStringLiteral("F%1").arg(komId)},
-                 {QStringLiteral("n"), QStringLiteral("Firma %1").arg(komId)}});
+    Sql::izvrsi(
+        db,
+        QStringLiteral("INSERT INTO Komitenti (Kom_Id, Pl_Id, Kom_Sifra, Kom_NAZIV, Kom_Aktivan) "
+                       "VALUES (:k, 1, :s, :n, -1)"),
+        {{QStringLiteral("k"), komId},
+         {QStringLiteral("s"), QStringLiteral("F%1").arg(komId)},
+         {QStringLiteral("n"), QStringLiteral("Firma %1").arg(komId)}});
     Dijalekt::uskladiIdentitet(db, QStringLiteral("Komitenti"), QStringLiteral("Kom_Id"));
 }
 

@@ -5,16 +5,16 @@
 // Test suites that use it end their names in "Db": scripts/check runs those a second time
 // against PostgreSQL.
 #pragma once
+#include <gtest/gtest.h>
 #include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 
 namespace zorel::test {
 
 class BazaTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -30,7 +30,7 @@ protected:
     // The server's connection string with another database, for tests that need a second one.
     static QString postgresKonString(const QString& baza);
 
-private:
+  private:
     bool postgres_ = false;
     QString konString_;
     QString imeBaze_;

@@ -9,8 +9,12 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 inline void PrintTo(const QDateTime& d, std::ostream* os) {
     *os << d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toStdString();
 }
-inline void PrintTo(const QDate& d, std::ostream* os) { *os << d.toString(Qt::ISODate).toStdString(); }
+inline void PrintTo(const QDate& d, std::ostream* os) {
+    *os << d.toString(Qt::ISODate).toStdString();
+}
 inline void PrintTo(const QVariant& v, std::ostream* os) {
-    if (!v.isValid()) *os << "Null";
-    else *os << v.typeName() << "(" << v.toString().toStdString() << ")";
+    if (!v.isValid())
+        *os << "Null";
+    else
+        *os << v.typeName() << "(" << v.toString().toStdString() << ")";
 }

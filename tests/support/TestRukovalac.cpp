@@ -17,7 +17,8 @@ void TestRukovalac::obavestenje(const QString& tekst, const QString& naslov) {
     poruke.push_back({0, 0, naslov, tekst, true});
 }
 
-void TestRukovalac::izvestajOGresci(const QString& tekst, const QString& prikaz, const QString& naslov) {
+void TestRukovalac::izvestajOGresci(const QString& tekst, const QString& prikaz,
+                                    const QString& naslov) {
     poruke.push_back({0, 0, naslov, tekst, true, prikaz});
 }
 

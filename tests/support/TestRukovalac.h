@@ -18,13 +18,14 @@ struct ZabelezenaPoruka {
 
 // Installs itself for its lifetime. poruka() answers from `odgovori` in order, then 5.
 class TestRukovalac : public modOpsti::RukovalacPorukama {
-public:
+  public:
     TestRukovalac();
     ~TestRukovalac() override;
 
     int poruka(int tip, int ikona, const QString& naslov, const QString& tekst) override;
     void obavestenje(const QString& tekst, const QString& naslov) override;
-    void izvestajOGresci(const QString& tekst, const QString& prikaz, const QString& naslov) override;
+    void izvestajOGresci(const QString& tekst, const QString& prikaz,
+                         const QString& naslov) override;
 
     std::vector<ZabelezenaPoruka> poruke;
     std::deque<int> odgovori;

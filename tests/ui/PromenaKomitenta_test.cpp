@@ -1,8 +1,8 @@
 #include "core/PromenaKomitenta.h"
 #include "core/Sesija.h"
 
-#include <QWidget>
 #include <gtest/gtest.h>
+#include <QWidget>
 
 using namespace zorel;
 

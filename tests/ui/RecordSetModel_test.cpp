@@ -1,7 +1,7 @@
 #include "ui/RecordSetModel.h"
 
-#include <QAbstractItemModelTester>
 #include <gtest/gtest.h>
+#include <QAbstractItemModelTester>
 #include <QLocale>
 
 namespace zorel {
@@ -28,19 +28,22 @@ std::vector<int> idovi(const QAbstractItemModel& m) {
 // Qt's model tester, its complaints turned into test failures.
 void proveriStrukturu(QAbstractItemModel& m) {
     static QtMessageHandler prethodni = nullptr;
-    prethodni = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext& c, const QString& poruka) {
-        if (c.category && qstrcmp(c.category, "qt.modeltest") == 0 && t != QtDebugMsg)
-            ADD_FAILURE() << poruka.toStdString();
-        else if (prethodni)
-            prethodni(t, c, poruka);
-    });
+    prethodni =
+        qInstallMessageHandler([](QtMsgType t, const QMessageLogContext& c, const QString& poruka) {
+            if (c.category && qstrcmp(c.category, "qt.modeltest") == 0 && t != QtDebugMsg)
+                ADD_FAILURE() << poruka.toStdString();
+            else if (prethodni)
+                prethodni(t, c, poruka);
+        });
     {
-        QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::Warning);
+        QAbstractItemModelTester tester(&m,
+                                        QAbstractItemModelTester::FailureReportingMode::Warning);
         if (auto* rsm = qobject_cast<RecordSetModel*>(&m)) rsm->osvezi();  // a reset under watch
     }
     qInstallMessageHandler(prethodni);
     for (int r = 0; r < m.rowCount(); ++r)
-        for (int k = 0; k < m.columnCount(); ++k) EXPECT_FALSE(m.flags(m.index(r, k)) & Qt::ItemIsEditable);
+        for (int k = 0; k < m.columnCount(); ++k)
+            EXPECT_FALSE(m.flags(m.index(r, k)) & Qt::ItemIsEditable);
 }
 
 TEST(RecordSetModel, StrukturaTabele) {

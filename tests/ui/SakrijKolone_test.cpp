@@ -1,10 +1,10 @@
+#include "ui/SakrijKolone.h"
 #include "core/RecordSet.h"
 #include "ui/RecordSetModel.h"
-#include "ui/SakrijKolone.h"
 
+#include <gtest/gtest.h>
 #include <QSortFilterProxyModel>
 #include <QTableView>
-#include <gtest/gtest.h>
 
 using namespace zorel;
 

@@ -67,7 +67,8 @@ void Izb_Broj::keyPressEvent(QKeyEvent* e) {
 
 void Izb_Broj::odaberi() {
     const QString tekst = txtBroj_->text();
-    s_.dblBroj = modStandardneFunkcije::JeBroj(tekst) ? modStandardneFunkcije::TekstUBroj(tekst) : 0;
+    s_.dblBroj =
+        modStandardneFunkcije::JeBroj(tekst) ? modStandardneFunkcije::TekstUBroj(tekst) : 0;
     s_.strBroj = tekst;
     s_.Izbor = true;
     accept();

@@ -77,7 +77,8 @@ Izb_Dana::Izb_Dana(izbori::Dana& stanje, QWidget* parent)
     for (auto [chk, dtp] : {std::pair{chkOd_, dtpOd_}, std::pair{chkDo_, dtpDo_}}) {
         connect(chk, &QCheckBox::toggled, this, [this, dtp](bool da) {
             dtp->setEnabled(da);
-            if (!da) dtp->setDate(kBezDatuma);
+            if (!da)
+                dtp->setDate(kBezDatuma);
             else if (dtp->date() == kBezDatuma) {
                 const int godina = Sat::danas().year();
                 dtp->setDate(dtp == dtpOd_ ? QDate(godina, 1, 1) : QDate(godina, 12, 31));

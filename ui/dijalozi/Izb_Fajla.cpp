@@ -50,7 +50,8 @@ IzbFajlaOsnova::IzbFajlaOsnova(const QString& ime, QWidget* parent)
       direktorijumi_(new QListWidget(this)),
       lblPut_(new QLabel(this)) {
     drv_->setObjectName(QStringLiteral("drv"));
-    for (const QFileInfo& d : QDir::drives()) drv_->addItem(QDir::toNativeSeparators(d.absoluteFilePath()));
+    for (const QFileInfo& d : QDir::drives())
+        drv_->addItem(QDir::toNativeSeparators(d.absoluteFilePath()));
     direktorijumi_->setObjectName(QStringLiteral("Direktorijumi"));
     lblPut_->setObjectName(QStringLiteral("lblPut"));
     lblPut_->setTextFormat(Qt::PlainText);
@@ -88,7 +89,8 @@ bool IzbFajlaOsnova::postaviFolder(const QString& folder) {
     folder_ = nativno(dir.absolutePath());
     direktorijumi_->clear();
     if (!dir.isRoot()) direktorijumi_->addItem(kGore);
-    direktorijumi_->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
+    direktorijumi_->addItems(
+        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
     // The drive is the longest drive path the folder starts with.
     int d = -1;
     for (int i = 0; i < drv_->count(); ++i) {
@@ -114,7 +116,9 @@ QString IzbFajlaOsnova::punPut() const {
 void IzbFajlaOsnova::osveziPut() { lblPut_->setText(punPut()); }
 
 Izb_Fajla::Izb_Fajla(izbori::Fajla& stanje, QWidget* parent)
-    : IzbFajlaOsnova(QStringLiteral("Izb_Fajla"), parent), s_(stanje), fajlovi_(new QListWidget(this)) {
+    : IzbFajlaOsnova(QStringLiteral("Izb_Fajla"), parent),
+      s_(stanje),
+      fajlovi_(new QListWidget(this)) {
     fajlovi_->setObjectName(QStringLiteral("Fajlovi"));
     mreza_->addWidget(labela("Fajlovi:", this), 2, 1);
     mreza_->addWidget(fajlovi_, 3, 1);
@@ -150,12 +154,15 @@ QString Izb_Fajla::imeFajla() const {
 void Izb_Fajla::promenjenFolder() {
     const QSignalBlocker b(fajlovi_);
     fajlovi_->clear();
-    fajlovi_->addItems(QDir(folder()).entryList(obrasci_, QDir::Files, QDir::Name | QDir::IgnoreCase));
+    fajlovi_->addItems(
+        QDir(folder()).entryList(obrasci_, QDir::Files, QDir::Name | QDir::IgnoreCase));
     if (fajlovi_->count() > 0) fajlovi_->setCurrentRow(0);
 }
 
 Izb_Fajla_Novog::Izb_Fajla_Novog(izbori::FajlaNovog& stanje, QWidget* parent)
-    : IzbFajlaOsnova(QStringLiteral("Izb_Fajla_Novog"), parent), s_(stanje), txtFajl_(new QLineEdit(this)) {
+    : IzbFajlaOsnova(QStringLiteral("Izb_Fajla_Novog"), parent),
+      s_(stanje),
+      txtFajl_(new QLineEdit(this)) {
     txtFajl_->setObjectName(QStringLiteral("txtFajl"));
     txtFajl_->setText(QStringLiteral("Novi.txt"));
     mreza_->addWidget(labela("Naziv fajla:", this), 2, 1);
@@ -179,7 +186,8 @@ void Izb_Fajla_Novog::pripremi() {
     if (nastavak.compare(QStringLiteral("xls"), Qt::CaseInsensitive) == 0)
         nastavak = QStringLiteral("xlsx");
     const QString ime = s_.strIniIme.isEmpty() ? QStringLiteral("Novi") : s_.strIniIme;
-    txtFajl_->setText(ime + QLatin1Char('.') + (nastavak.isEmpty() ? QStringLiteral("txt") : nastavak));
+    txtFajl_->setText(ime + QLatin1Char('.') +
+                      (nastavak.isEmpty() ? QStringLiteral("txt") : nastavak));
     if (!(jeFolder(s_.strIniPath) && postaviFolder(s_.strIniPath))) postaviFolder(QDir::rootPath());
 }
 

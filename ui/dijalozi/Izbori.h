@@ -10,13 +10,13 @@ namespace zorel::izbori {
 
 // Izb_Dana: a period, optionally with times of day.
 struct Dana {
-    QString strTip;            // "10" / "01" / "11" dates, then "00" / "11" times
-    QString strNaslov;         // caption when not empty; cleared when the window closes
-    QDateTime dtOd;            // invalid (or day 0): not set
+    QString strTip;     // "10" / "01" / "11" dates, then "00" / "11" times
+    QString strNaslov;  // caption when not empty; cleared when the window closes
+    QDateTime dtOd;     // invalid (or day 0): not set
     QDateTime dtDo;
-    QDateTime dtVremeOd;       // time of day on day 0
+    QDateTime dtVremeOd;  // time of day on day 0
     QDateTime dtVremeDo;
-    bool blnNulaUNull = false; // a defaulted date shows empty, with a check box
+    bool blnNulaUNull = false;  // a defaulted date shows empty, with a check box
     bool blnIzbor = false;
 };
 

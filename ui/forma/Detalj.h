@@ -17,14 +17,14 @@ class Detalj : public QDialog {
     Q_OBJECT
     Q_PROPERTY(int EditMod MEMBER EditMod)
 
-public:
+  public:
     int EditMod = 0;
 
     // The load; runs once, on the first show at the latest.
     Q_INVOKABLE void Ucitaj();
     void setVisible(bool visible) override;
 
-protected:
+  protected:
     Detalj(const QString& ime, const QString& naslov, QWidget* parent);
 
     virtual void Procitaj() = 0;  // fills the controls by EditMod
@@ -37,7 +37,7 @@ protected:
 
     QGroupBox* frmOsn;
 
-private:
+  private:
     bool ucitan_ = false;
     QPushButton* cmdSnimi;
     QPushButton* cmdOdustani;

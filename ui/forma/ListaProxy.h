@@ -11,21 +11,22 @@ class QTableView;
 namespace zorel {
 
 class ListaProxy : public QSortFilterProxyModel {
-public:
+  public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
     void postavi(modRs::Filter f) {
         filter_ = std::move(f);
         invalidateFilter();
     }
 
-protected:
+  protected:
     bool filterAcceptsRow(int red, const QModelIndex& roditelj) const override {
         if (filter_.prazan()) return true;
         const QAbstractItemModel* m = sourceModel();
-        return filter_.prolazi([&](int k) { return m->index(red, k, roditelj).data(Qt::EditRole); });
+        return filter_.prolazi(
+            [&](int k) { return m->index(red, k, roditelj).data(Qt::EditRole); });
     }
 
-private:
+  private:
     modRs::Filter filter_;
 };
 

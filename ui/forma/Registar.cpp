@@ -40,10 +40,11 @@ Registar::Kuka& sume() {
 }
 
 const QStringList& standardnaDugmad() {
-    static const QStringList d{QStringLiteral("Dodaj"),  QStringLiteral("Izmeni"),    QStringLiteral("Brisi"),
-                               QStringLiteral("Vidi"),   QStringLiteral("Filter"),    QStringLiteral("Stampa"),
-                               QStringLiteral("Excel"),  QStringLiteral("Sum"),       QStringLiteral("Prvi"),
-                               QStringLiteral("Prethodni"), QStringLiteral("Sledeci"), QStringLiteral("Zadnji")};
+    static const QStringList d{
+        QStringLiteral("Dodaj"),     QStringLiteral("Izmeni"),  QStringLiteral("Brisi"),
+        QStringLiteral("Vidi"),      QStringLiteral("Filter"),  QStringLiteral("Stampa"),
+        QStringLiteral("Excel"),     QStringLiteral("Sum"),     QStringLiteral("Prvi"),
+        QStringLiteral("Prethodni"), QStringLiteral("Sledeci"), QStringLiteral("Zadnji")};
     return d;
 }
 
@@ -70,7 +71,8 @@ void Registar::napravi() {
     toolbar_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     for (const QString& kljuc : opis_.dugmad.isEmpty() ? standardnaDugmad() : opis_.dugmad) {
         if (kljuc == QLatin1String("Kolone")) continue;
-        QAction* a = toolbar_->addAction(kljuc == QLatin1String("Excel") ? QStringLiteral("U Excel") : kljuc);
+        QAction* a = toolbar_->addAction(kljuc == QLatin1String("Excel") ? QStringLiteral("U Excel")
+                                                                         : kljuc);
         a->setObjectName(kljuc);
         connect(a, &QAction::triggered, this, [this, kljuc] { Komanda(kljuc); });
     }
@@ -90,15 +92,14 @@ void Registar::napravi() {
     zGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     zGrid_->setSelectionMode(QAbstractItemView::SingleSelection);
     zGrid_->setEditTriggers(opis_.izmenljiva.isEmpty() ? QAbstractItemView::NoEditTriggers
-                                                        : QAbstractItemView::DoubleClicked |
-                                                              QAbstractItemView::EditKeyPressed |
-                                                              QAbstractItemView::AnyKeyPressed);
+                                                       : QAbstractItemView::DoubleClicked |
+                                                             QAbstractItemView::EditKeyPressed |
+                                                             QAbstractItemView::AnyKeyPressed);
     UrednikCelija::postavi(zGrid_);
     model_->setIzmenljivaPolja(opis_.izmenljiva);
     model_->setPrekidaci(opis_.prekidaci);
-    connect(zGrid_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
-        model_->prebaci(proxy_->mapToSource(i));
-    });
+    connect(zGrid_, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& i) { model_->prebaci(proxy_->mapToSource(i)); });
     connect(model_, &RecordSetModel::izmenjeno, this, [this](int red, int kolona) {
         RadnjaKorisnika(opis_.ime, QStringLiteral("RedIzmenjen"), [&] {
             RecordSet rs = model_->recordSet();
@@ -114,9 +115,8 @@ void Registar::napravi() {
     connect(zGrid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) {
         Sortiraj(proxy_->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja).toString());
     });
-    connect(zGrid_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-        modForm::PoravnajFiltere(this, zGrid_);
-    });
+    connect(zGrid_->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this] { modForm::PoravnajFiltere(this, zGrid_); });
     connect(zGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
         osveziStatus();
         osveziStavke();
@@ -286,7 +286,8 @@ void Registar::osveziStavke() {
     if (!stavkeProcitane_ && opis_.izborKolona) {
         modForm::PodesiKoloneGrida(opis_.ime + QStringLiteral("_Stavke"), sGrid_);
         vidljivostStavki_.clear();
-        for (const modRs::KolonaGrida& k : modRs::Kolone(sGrid_)) vidljivostStavki_.insert(k.polje, k.vidljiva);
+        for (const modRs::KolonaGrida& k : modRs::Kolone(sGrid_))
+            vidljivostStavki_.insert(k.polje, k.vidljiva);
         stavkeProcitane_ = true;
         return;
     }
@@ -341,11 +342,13 @@ void Registar::Filtriraj() {
 void Registar::Sortiraj(const QString& polje) {
     RecordSet& rs = model_->recordSet();
     if (polje.isEmpty() || !rs.IsOpen()) return;
-    const bool opadajuce = !rs.Sort().trimmed().endsWith(QLatin1String("DESC"), Qt::CaseInsensitive);
+    const bool opadajuce =
+        !rs.Sort().trimmed().endsWith(QLatin1String("DESC"), Qt::CaseInsensitive);
     rs.setSort(polje + (opadajuce ? QStringLiteral(" DESC") : QString()));
     model_->osvezi();
     const int k = rs.indeksPolja(polje);
-    zGrid_->horizontalHeader()->setSortIndicator(k, opadajuce ? Qt::DescendingOrder : Qt::AscendingOrder);
+    zGrid_->horizontalHeader()->setSortIndicator(
+        k, opadajuce ? Qt::DescendingOrder : Qt::AscendingOrder);
     PostaviRed(0);
 }
 
@@ -420,25 +423,44 @@ void Registar::Komanda(const QString& kljuc) {
     // reported and the register stays open.
     if (!komandaDozvoljena(kljuc)) return;
     RadnjaKorisnika(opis_.ime, kljuc, [&] {
-        if (kljuc == QLatin1String("Dodaj")) Dodaj();
-        else if (kljuc == QLatin1String("Izmeni")) { if (tekuciRed() >= 0) Izmeni(); }
-        else if (kljuc == QLatin1String("Brisi")) { if (tekuciRed() >= 0) Brisi(); }
-        else if (kljuc == QLatin1String("Vidi")) { if (tekuciRed() >= 0) Vidi(); }
-        else if (kljuc == QLatin1String("Filter")) PrikaziFilter(!filterPrikazan());
-        else if (kljuc == QLatin1String("Stampa")) Stampaj();
-        else if (kljuc == QLatin1String("Excel")) UExcel();
-        else if (kljuc == QLatin1String("Sum")) Sume();
-        else if (kljuc == QLatin1String("Prvi")) Prvi();
-        else if (kljuc == QLatin1String("Prethodni")) Prethodni();
-        else if (kljuc == QLatin1String("Sledeci")) Sledeci();
-        else if (kljuc == QLatin1String("Zadnji")) Zadnji();
-        else if (kljuc == QLatin1String("Kolone") || kljuc == QLatin1String("KoloneZaglavlja")) izaberiKolone(false);
-        else if (kljuc == QLatin1String("KoloneStavki")) izaberiKolone(true);
+        if (kljuc == QLatin1String("Dodaj"))
+            Dodaj();
+        else if (kljuc == QLatin1String("Izmeni")) {
+            if (tekuciRed() >= 0) Izmeni();
+        } else if (kljuc == QLatin1String("Brisi")) {
+            if (tekuciRed() >= 0) Brisi();
+        } else if (kljuc == QLatin1String("Vidi")) {
+            if (tekuciRed() >= 0) Vidi();
+        } else if (kljuc == QLatin1String("Filter"))
+            PrikaziFilter(!filterPrikazan());
+        else if (kljuc == QLatin1String("Stampa"))
+            Stampaj();
+        else if (kljuc == QLatin1String("Excel"))
+            UExcel();
+        else if (kljuc == QLatin1String("Sum"))
+            Sume();
+        else if (kljuc == QLatin1String("Prvi"))
+            Prvi();
+        else if (kljuc == QLatin1String("Prethodni"))
+            Prethodni();
+        else if (kljuc == QLatin1String("Sledeci"))
+            Sledeci();
+        else if (kljuc == QLatin1String("Zadnji"))
+            Zadnji();
+        else if (kljuc == QLatin1String("Kolone") || kljuc == QLatin1String("KoloneZaglavlja"))
+            izaberiKolone(false);
+        else if (kljuc == QLatin1String("KoloneStavki"))
+            izaberiKolone(true);
     });
 }
 
 Registar::IzlazListe Registar::zaIzlaz() {
-    return {modRs::PrikazaniRedovi(zGrid_), modRs::Kolone(zGrid_), zGrid_, opis_.naslov, opis_.sume, Labele()};
+    return {modRs::PrikazaniRedovi(zGrid_),
+            modRs::Kolone(zGrid_),
+            zGrid_,
+            opis_.naslov,
+            opis_.sume,
+            Labele()};
 }
 
 void Registar::Stampaj() {
@@ -456,22 +478,42 @@ void Registar::Sume() {
 
 void Registar::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
-        case Qt::Key_F5: Komanda(QStringLiteral("Dodaj")); break;
-        case Qt::Key_F6: Komanda(QStringLiteral("Izmeni")); break;
-        case Qt::Key_F7: Komanda(QStringLiteral("Brisi")); break;
-        case Qt::Key_F8: Komanda(QStringLiteral("Vidi")); break;
-        case Qt::Key_F11: Komanda(QStringLiteral("Filter")); break;
-        case Qt::Key_Home: Komanda(QStringLiteral("Prvi")); break;
-        case Qt::Key_End: Komanda(QStringLiteral("Zadnji")); break;
-        case Qt::Key_Up: Komanda(QStringLiteral("Prethodni")); break;
-        case Qt::Key_Down: Komanda(QStringLiteral("Sledeci")); break;
+        case Qt::Key_F5:
+            Komanda(QStringLiteral("Dodaj"));
+            break;
+        case Qt::Key_F6:
+            Komanda(QStringLiteral("Izmeni"));
+            break;
+        case Qt::Key_F7:
+            Komanda(QStringLiteral("Brisi"));
+            break;
+        case Qt::Key_F8:
+            Komanda(QStringLiteral("Vidi"));
+            break;
+        case Qt::Key_F11:
+            Komanda(QStringLiteral("Filter"));
+            break;
+        case Qt::Key_Home:
+            Komanda(QStringLiteral("Prvi"));
+            break;
+        case Qt::Key_End:
+            Komanda(QStringLiteral("Zadnji"));
+            break;
+        case Qt::Key_Up:
+            Komanda(QStringLiteral("Prethodni"));
+            break;
+        case Qt::Key_Down:
+            Komanda(QStringLiteral("Sledeci"));
+            break;
         case Qt::Key_Escape:
             if (filterPrikazan())
                 PrikaziFilter(false);
             else
                 close();
             break;
-        default: QWidget::keyPressEvent(e); return;
+        default:
+            QWidget::keyPressEvent(e);
+            return;
     }
     e->accept();
 }
@@ -482,8 +524,12 @@ bool Registar::eventFilter(QObject* o, QEvent* e) {
         const auto* k = static_cast<QKeyEvent*>(e);
         const int i = box->property("Index").toInt();
         switch (k->key()) {
-            case Qt::Key_Down: Komanda(QStringLiteral("Sledeci")); return true;
-            case Qt::Key_Up: Komanda(QStringLiteral("Prethodni")); return true;
+            case Qt::Key_Down:
+                Komanda(QStringLiteral("Sledeci"));
+                return true;
+            case Qt::Key_Up:
+                Komanda(QStringLiteral("Prethodni"));
+                return true;
             case Qt::Key_Left:
                 if (box->cursorPosition() == 0 && txtFilter(i - 1)) {
                     txtFilter(i - 1)->setFocus();
@@ -496,7 +542,8 @@ bool Registar::eventFilter(QObject* o, QEvent* e) {
                     return true;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return QWidget::eventFilter(o, e);
@@ -543,7 +590,8 @@ QAction* Registar::stavkaMenija(QMenu* m, const char* ime, const char* tekst, co
     return stavkaMenija(m, ime, tekst, [this, k] { Komanda(k); });
 }
 
-QAction* Registar::stavkaMenija(QMenu* m, const char* ime, const char* tekst, std::function<void()> f) {
+QAction* Registar::stavkaMenija(QMenu* m, const char* ime, const char* tekst,
+                                std::function<void()> f) {
     QAction* a = m->addAction(QLatin1String(tekst));
     a->setObjectName(QLatin1String(ime));
     if (f) connect(a, &QAction::triggered, this, std::move(f));
@@ -562,13 +610,15 @@ QMenu* Registar::meniNaTraci(const char* ime, const char* natpis) {
 }
 
 QAction* Registar::izlazNaTraci() {
-    QAction* a = findChild<QToolBar*>(QStringLiteral("Toolbar1"))->addAction(QStringLiteral("Izlaz.."));
+    QAction* a =
+        findChild<QToolBar*>(QStringLiteral("Toolbar1"))->addAction(QStringLiteral("Izlaz.."));
     a->setObjectName(QStringLiteral("mnuIzlaz"));
     connect(a, &QAction::triggered, this, &QWidget::close);
     return a;
 }
 
-QMenu* Registar::meniRegistra(const char* ime, const char* natpis, const char* imeIzmene, bool vidi) {
+QMenu* Registar::meniRegistra(const char* ime, const char* natpis, const char* imeIzmene,
+                              bool vidi) {
     QMenu* meni = meniNaTraci(ime, natpis);
     stavkaMenija(meni, "mnuDodaj", "Dodaj", "Dodaj");
     stavkaMenija(meni, imeIzmene, "Izmeni", "Izmeni");

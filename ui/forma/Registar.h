@@ -44,22 +44,22 @@ class RecordSetModel;
 
 class Registar : public QWidget {
     Q_OBJECT
-public:
+  public:
     struct Opis {
-        QString ime;                 // objectName: "F_Korisnici_Lista"
-        QString naslov;              // caption, and the title of print, export and messages
-        modRs::KoloneGrida kolone;   // the columns of Z_Grid
-        QStringList filteri;         // fields of the filter boxes, in index order
-        QString sume;                // fields totalled in print and "Sume" ("A,B")
-        QString naslovExcela;        // the export's title where it differs (empty: naslov)
-        QStringList dugmad;          // toolbar keys; empty: the standard set
-        bool stavke = false;         // an items area (frmStavke with S_Grid)
+        QString ime;                // objectName: "F_Korisnici_Lista"
+        QString naslov;             // caption, and the title of print, export and messages
+        modRs::KoloneGrida kolone;  // the columns of Z_Grid
+        QStringList filteri;        // fields of the filter boxes, in index order
+        QString sume;               // fields totalled in print and "Sume" ("A,B")
+        QString naslovExcela;       // the export's title where it differs (empty: naslov)
+        QStringList dugmad;         // toolbar keys; empty: the standard set
+        bool stavke = false;        // an items area (frmStavke with S_Grid)
         modRs::KoloneGrida koloneStavki;
-        double udeoZaglavlja = 2;    // the main grid's share of the height with items
-        bool stalneKolone = false;   // column widths stay as declared when the form resizes
-        bool izborKolona = true;     // the user's column choice ("Kolone"); off where metadata decides
-        QStringList izmenljiva;      // fields of Z_Grid edited in place
-        QStringList prekidaci;       // truth fields of Z_Grid shown as check boxes; a click flips one
+        double udeoZaglavlja = 2;   // the main grid's share of the height with items
+        bool stalneKolone = false;  // column widths stay as declared when the form resizes
+        bool izborKolona = true;  // the user's column choice ("Kolone"); off where metadata decides
+        QStringList izmenljiva;   // fields of Z_Grid edited in place
+        QStringList prekidaci;    // truth fields of Z_Grid shown as check boxes; a click flips one
     };
 
     // What printing, export and totals receive: the rows as shown, the grid's columns.
@@ -121,10 +121,10 @@ public:
     void OsveziRed(const RecordSet& red);
     void UkloniRed();
 
-public Q_SLOTS:
+  public Q_SLOTS:
     void Komanda(const QString& kljuc);
 
-protected:
+  protected:
     virtual RecordSet Lista() = 0;
     virtual void Dodaj() {}
     virtual void Izmeni() {}
@@ -144,7 +144,8 @@ protected:
 
     // Menu entries of a register's own menus, named for tests and rights: `komanda` runs
     // through Komanda (none: the entry does nothing), `f` runs as it is.
-    QAction* stavkaMenija(QMenu* m, const char* ime, const char* tekst, const char* komanda = nullptr);
+    QAction* stavkaMenija(QMenu* m, const char* ime, const char* tekst,
+                          const char* komanda = nullptr);
     QAction* stavkaMenija(QMenu* m, const char* ime, const char* tekst, std::function<void()> f);
     // A button `ime` on Toolbar1 that opens a new menu.
     QMenu* meniNaTraci(const char* ime, const char* natpis);
@@ -162,7 +163,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
-private:
+  private:
     void napravi();
     void napraviFiltere();
     void napraviIzborKolona();

@@ -12,7 +12,8 @@ void Registruj() {
     IzgledForme::postavi([](QWidget* f) { modForm::PodesiIzgled(f, true); },
                          [](QWidget* f) { modForm::PodesiFormu(f, false); });
     modForm::postaviPrevodForme([](QWidget* f) { modMultiKulti::PrevediFormu(f); });
-    modForm::postaviPrevodTeksta([](const QString& t, int) { return modMultiKulti::PrevediTekst(t, 0); });
+    modForm::postaviPrevodTeksta(
+        [](const QString& t, int) { return modMultiKulti::PrevediTekst(t, 0); });
     modForm::postaviTocak([](QWidget* f) { modMis::PrikaciTocak(f); });
 }
 

@@ -84,16 +84,20 @@ void PostaviVrh(QWidget* w, int t) { w->move(w->x(), modRs::uPiksele(t)); }
 void PostaviLevo(QWidget* w, int t) { w->move(modRs::uPiksele(t), w->y()); }
 
 void postaviPrevodForme(std::function<void(QWidget*)> f) { prevodForme() = std::move(f); }
-void postaviPrevodTeksta(std::function<QString(const QString&, int)> f) { prevodTeksta() = std::move(f); }
+void postaviPrevodTeksta(std::function<QString(const QString&, int)> f) {
+    prevodTeksta() = std::move(f);
+}
 void postaviTocak(std::function<void(QWidget*)> f) { tocak() = std::move(f); }
 
 VrstaForme DajVrstuForme(const QWidget* forma, bool primeniIkonu) {
     const QString ime = forma->objectName().toUpper();
-    if (primeniIkonu && (ime.startsWith(QLatin1String("IZB")) || ime.endsWith(QLatin1String("IZBOR"))))
+    if (primeniIkonu &&
+        (ime.startsWith(QLatin1String("IZB")) || ime.endsWith(QLatin1String("IZBOR"))))
         return VrstaForme::Izbor;
     if (ime.startsWith(QLatin1String("PRE"))) return VrstaForme::Pregled;
     if (primeniIkonu && ime.contains(QLatin1String("_SEL"))) return VrstaForme::Selekcija;
-    if (imaKontrolu(forma, "frmStavke") || imaKontrolu(forma, "S_Grid")) return VrstaForme::SaStavkama;
+    if (imaKontrolu(forma, "frmStavke") || imaKontrolu(forma, "S_Grid"))
+        return VrstaForme::SaStavkama;
     if (primeniIkonu && ime.contains(QLatin1String("_DET"))) return VrstaForme::Detalj;
     return VrstaForme::Ostalo;
 }
@@ -109,10 +113,14 @@ QIcon StandardnaIkona(VrstaForme vrsta) {
 
 QIcon StandardnaSlika(Slika slika) {
     switch (slika) {
-        case Slika::Odustani: return ikonaStila(QStyle::SP_DialogCancelButton);
-        case Slika::Odaberi: return ikonaStila(QStyle::SP_DialogOkButton);
-        case Slika::Izlaz: return ikonaStila(QStyle::SP_DialogCloseButton);
-        case Slika::Selektuj: return ikonaStila(QStyle::SP_DialogApplyButton);
+        case Slika::Odustani:
+            return ikonaStila(QStyle::SP_DialogCancelButton);
+        case Slika::Odaberi:
+            return ikonaStila(QStyle::SP_DialogOkButton);
+        case Slika::Izlaz:
+            return ikonaStila(QStyle::SP_DialogCloseButton);
+        case Slika::Selektuj:
+            return ikonaStila(QStyle::SP_DialogApplyButton);
     }
     return {};
 }
@@ -124,14 +132,22 @@ bool TekstDugmeta(const QString& kljuc, QString* natpis, QString* savet) {
         const char* savet;
     };
     static const Dugme dugmad[] = {
-        {"Dodaj", "Dodaj", "Dodaj <F5>"},         {"Izmeni", "Izmeni", "Izmeni <F6>"},
-        {"Brisi", "Brisi", "Brisi <F7>"},         {"Vidi", "Vidi", "Vidi <F8>"},
-        {"Sort", "Sort", "Sortiranje <F9>"},      {"Selekcija", "Izbor", "Selekcija <F10>"},
-        {"Filter", "Filter", "Filter <F11>"},     {"Trazi", "Trazi", "Trazi <F12>"},
-        {"Stavke", "Stavke", "Stavke"},           {"Stampa", "Print", "Stampa"},
-        {"stampa", "Print", "Stampa"},            {"Printer2", "Print", "Stampa"},
-        {"Sum", "Sume", "Sume"},                  {"Prvi", "Prvi", "Prvi"},
-        {"Prethodni", "Preth", "Prethodni"},      {"Sledeci", "Sled.", "Sled."},
+        {"Dodaj", "Dodaj", "Dodaj <F5>"},
+        {"Izmeni", "Izmeni", "Izmeni <F6>"},
+        {"Brisi", "Brisi", "Brisi <F7>"},
+        {"Vidi", "Vidi", "Vidi <F8>"},
+        {"Sort", "Sort", "Sortiranje <F9>"},
+        {"Selekcija", "Izbor", "Selekcija <F10>"},
+        {"Filter", "Filter", "Filter <F11>"},
+        {"Trazi", "Trazi", "Trazi <F12>"},
+        {"Stavke", "Stavke", "Stavke"},
+        {"Stampa", "Print", "Stampa"},
+        {"stampa", "Print", "Stampa"},
+        {"Printer2", "Print", "Stampa"},
+        {"Sum", "Sume", "Sume"},
+        {"Prvi", "Prvi", "Prvi"},
+        {"Prethodni", "Preth", "Prethodni"},
+        {"Sledeci", "Sled.", "Sled."},
         {"Zadnji", "Zadnji", "Zadnji"},
     };
     for (const Dugme& d : dugmad)
@@ -199,7 +215,8 @@ void PodesiIzgled(QWidget* forma, bool primeniIkonu) {
         const QString ime = k->objectName();
         if (auto* b = qobject_cast<QAbstractButton*>(k)) {
             if (ime == QLatin1String("cmdDodajStavku")) b->setText(QStringLiteral("Dodaj stavku"));
-            if (ime == QLatin1String("cmdBrisiStavku")) b->setText(modFont::ZaPrikaz(QStringLiteral("Bri{i stavku")));
+            if (ime == QLatin1String("cmdBrisiStavku"))
+                b->setText(modFont::ZaPrikaz(QStringLiteral("Bri{i stavku")));
             if (ime == QLatin1String("cmdOdustani")) {
                 if (slike) b->setIcon(StandardnaSlika(Slika::Odustani));
                 if (selekcija) b->setIcon(StandardnaSlika(Slika::Izlaz));
@@ -270,8 +287,8 @@ void PodesiFormu(QWidget* forma, bool prisilno) {
         forma->resize(NovaVelicina(e, promenljiva, prisilno));
 
     const QString ime = forma->objectName().toUpper();
-    if (tocak() && !ime.contains(QLatin1String("AKTIVNOSTI")) && ime.endsWith(QLatin1String("DET")) &&
-        forma->property("EditMod").toInt() != 2)
+    if (tocak() && !ime.contains(QLatin1String("AKTIVNOSTI")) &&
+        ime.endsWith(QLatin1String("DET")) && forma->property("EditMod").toInt() != 2)
         tocak()(forma);
 }
 
@@ -322,7 +339,8 @@ void RasporediKontroleListe(QWidget* forma, double udeoZaglavlja) {
         for (QLabel* p : paneli) ukupno += p->minimumWidth();
         if (ukupno > 0)
             for (QLabel* p : paneli)
-                p->setMinimumWidth(int(std::lround(double(forma->width()) * p->minimumWidth() / ukupno)));
+                p->setMinimumWidth(
+                    int(std::lround(double(forma->width()) * p->minimumWidth() / ukupno)));
     }
 }
 
@@ -341,6 +359,8 @@ void PoravnajFiltere(QWidget* forma, const QTableView* grid) {
     }
 }
 
-int DajIndeksKolone(const QTableView* grid, const QString& polje) { return modRs::DajIndeksKolone(grid, polje); }
+int DajIndeksKolone(const QTableView* grid, const QString& polje) {
+    return modRs::DajIndeksKolone(grid, polje);
+}
 
 }  // namespace zorel::modForm

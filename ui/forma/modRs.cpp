@@ -29,11 +29,15 @@ bool jeDatum(int tip) {
 // The text a value is searched in: what the grid shows for dates, numbers in full.
 QString tekstZaPretragu(const QVariant& v) {
     switch (v.typeId()) {
-        case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("dd.MM.yyyy"));
-        case QMetaType::QDate: return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+        case QMetaType::QDateTime:
+            return v.toDateTime().toString(QStringLiteral("dd.MM.yyyy"));
+        case QMetaType::QDate:
+            return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
         case QMetaType::Double:
-        case QMetaType::Float: return QString::number(v.toDouble(), 'g', 15);
-        default: return v.toString();
+        case QMetaType::Float:
+            return QString::number(v.toDouble(), 'g', 15);
+        default:
+            return v.toString();
     }
 }
 
@@ -125,7 +129,8 @@ KoloneGrida Kolone(const QTableView* grid) {
         kol.polje = m->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja).toString();
         // The caption as declared; print and export convert it themselves.
         const QVariant naslov = m->headerData(k, Qt::Horizontal, RecordSetModel::UlogaNaslova);
-        kol.naslov = (naslov.isValid() ? naslov : m->headerData(k, Qt::Horizontal, Qt::DisplayRole)).toString();
+        kol.naslov = (naslov.isValid() ? naslov : m->headerData(k, Qt::Horizontal, Qt::DisplayRole))
+                         .toString();
         kol.vidljiva = !grid->isColumnHidden(k);
         kol.sirina = kol.vidljiva ? uTwipse(grid->columnWidth(k)) : 0;
         const QVariant p = m->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPoravnanja);
@@ -143,8 +148,9 @@ void PostaviKolone(QTableView* grid, const KoloneGrida& kolone) {
     QHeaderView* h = grid->horizontalHeader();
     auto kolonaPogleda = [&](const QString& polje) {
         for (int k = 0; k < m->columnCount(); ++k)
-            if (m->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja).toString().compare(
-                    polje, Qt::CaseInsensitive) == 0)
+            if (m->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja)
+                    .toString()
+                    .compare(polje, Qt::CaseInsensitive) == 0)
                 return k;
         return -1;
     };
@@ -189,8 +195,10 @@ RecordSet PrikazaniRedovi(const QTableView* grid) {
 QString Formatiraj(const QVariant& v, const QString& format) {
     if (!v.isValid() || v.isNull()) return QString();
     switch (v.typeId()) {
-        case QMetaType::QDateTime: return v.toDateTime().toString(qtFormatDatuma(format));
-        case QMetaType::QDate: return v.toDate().toString(qtFormatDatuma(format));
+        case QMetaType::QDateTime:
+            return v.toDateTime().toString(qtFormatDatuma(format));
+        case QMetaType::QDate:
+            return v.toDate().toString(qtFormatDatuma(format));
         case QMetaType::Double:
         case QMetaType::Float:
         case QMetaType::Int:
@@ -200,14 +208,16 @@ QString Formatiraj(const QVariant& v, const QString& format) {
             const qsizetype tacka = format.indexOf(u'.');
             int decimala = 0;
             if (tacka >= 0)
-                for (qsizetype i = tacka + 1; i < format.size() && (format[i] == u'0' || format[i] == u'#'); ++i)
+                for (qsizetype i = tacka + 1;
+                     i < format.size() && (format[i] == u'0' || format[i] == u'#'); ++i)
                     ++decimala;
             QLocale l;
             if (!format.left(tacka < 0 ? format.size() : tacka).contains(u','))
                 l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
             return l.toString(v.toDouble(), 'f', decimala);
         }
-        default: return v.toString();
+        default:
+            return v.toString();
     }
 }
 
@@ -300,7 +310,8 @@ Filter NapraviFilter(std::vector<FilterPolje>& polja, const RecordSet* rs) {
 std::vector<QLineEdit*> FilterPolja(QWidget* forma) {
     std::vector<QLineEdit*> r;
     if (!forma) return r;
-    for (QLineEdit* e : forma->findChildren<QLineEdit*>(QStringLiteral("txtFilter"))) r.push_back(e);
+    for (QLineEdit* e : forma->findChildren<QLineEdit*>(QStringLiteral("txtFilter")))
+        r.push_back(e);
     std::stable_sort(r.begin(), r.end(), [](QLineEdit* a, QLineEdit* b) {
         return a->property("Index").toInt() < b->property("Index").toInt();
     });
@@ -366,7 +377,8 @@ QString FormatirajBroj(double vrednost, int decimala, bool nule) {
     return r + grupisi(celo) + QLatin1Char('.') + deo;
 }
 
-RecordSet NapraviRsIzGrida(const RecordSet& rs, const KoloneGrida& kolone, bool nule, int decimala) {
+RecordSet NapraviRsIzGrida(const RecordSet& rs, const KoloneGrida& kolone, bool nule,
+                           int decimala) {
     if (!rs.IsOpen()) return RecordSet();
     QVector<PoljeDefinicija> polja;
     std::vector<int> izvori;
@@ -380,13 +392,15 @@ RecordSet NapraviRsIzGrida(const RecordSet& rs, const KoloneGrida& kolone, bool 
     std::vector<int> tipovi, mesta;
     for (int i : izvori) {
         tipovi.push_back(rs.definicija(i).tip);
-        const bool cena = rs.definicija(i).ime.compare(QLatin1String("Znl_Prod_Cena"), Qt::CaseInsensitive) == 0;
+        const bool cena =
+            rs.definicija(i).ime.compare(QLatin1String("Znl_Prod_Cena"), Qt::CaseInsensitive) == 0;
         mesta.push_back(cena && decimala >= 1 ? 4 : decimala);
     }
     return kopiraj(rs, polja, [&](int k, const RecordSet& red) -> QVariant {
         const QVariant v = red.value(izvori[size_t(k)]);
         const int tip = tipovi[size_t(k)];
-        if (tip == AdoTip::adBoolean) return msf::DajLogickoPolja(v) ? QStringLiteral("*") : QStringLiteral(" ");
+        if (tip == AdoTip::adBoolean)
+            return msf::DajLogickoPolja(v) ? QStringLiteral("*") : QStringLiteral(" ");
         if (!v.isValid() || v.isNull()) return QVariant();
         if (jeTekst(tip)) return v.toString().trimmed();
         if (jeDatum(tip)) return datumZaStampu(v);
@@ -402,8 +416,8 @@ RecordSet NapraviRsIzGrida(const RecordSet& rs, const QTableView* grid, bool nul
 // ---- Totals
 
 RecordSet NapraviSume(const RecordSet& izvor, const KoloneGrida& kolone, const QString& lista) {
-    RecordSet zbir = RecordSet::napravi(
-        {{QStringLiteral("Naziv"), AdoTip::adVarWChar, 70}, {QStringLiteral("Vrednost"), AdoTip::adDouble, 8}});
+    RecordSet zbir = RecordSet::napravi({{QStringLiteral("Naziv"), AdoTip::adVarWChar, 70},
+                                         {QStringLiteral("Vrednost"), AdoTip::adDouble, 8}});
     QStringList stavke;
     for (const QString& s : lista.split(u',', Qt::SkipEmptyParts)) stavke << s.trimmed();
     QStringList polja;
@@ -438,8 +452,8 @@ PrikazSuma& prikazSuma() {
 
 void postaviPrikazSuma(PrikazSuma f) { prikazSuma() = std::move(f); }
 
-void PrikaziSume(const RecordSet& rs, const QTableView* grid, const QString& lista, bool sakritiSumu,
-                 const RecordSet& labele) {
+void PrikaziSume(const RecordSet& rs, const QTableView* grid, const QString& lista,
+                 bool sakritiSumu, const RecordSet& labele) {
     PrikaziZbir(NapraviSume(rs, grid, lista), sakritiSumu, labele);
 }
 

@@ -83,7 +83,7 @@ struct Uslov {
 
 // The filter of a list: conditions joined with AND. Empty: every row passes.
 class Filter {
-public:
+  public:
     QVector<Uslov> uslovi;
 
     bool prazan() const { return uslovi.isEmpty(); }
@@ -158,12 +158,14 @@ RecordSet NapraviSume(const RecordSet& rs, const QTableView* grid, const QString
 // The totals window: the list's totals, whether its print hides the total line, and the
 // description lines (an empty set when none). Installed by the export topic; until then
 // PrikaziSume only builds the totals.
-using PrikazSuma = std::function<void(const RecordSet& zbir, bool sakritiSumu, const RecordSet& labele)>;
+using PrikazSuma =
+    std::function<void(const RecordSet& zbir, bool sakritiSumu, const RecordSet& labele)>;
 void postaviPrikazSuma(PrikazSuma f);
-void PrikaziSume(const RecordSet& rs, const QTableView* grid, const QString& lista, bool sakritiSumu,
-                 const RecordSet& labele = RecordSet());
+void PrikaziSume(const RecordSet& rs, const QTableView* grid, const QString& lista,
+                 bool sakritiSumu, const RecordSet& labele = RecordSet());
 // The totals window over a totals set made elsewhere ("Naziv", "Vrednost").
-void PrikaziZbir(const RecordSet& zbir, bool sakritiSumu = false, const RecordSet& labele = RecordSet());
+void PrikaziZbir(const RecordSet& zbir, bool sakritiSumu = false,
+                 const RecordSet& labele = RecordSet());
 
 // ---- Documents (cnBaza, one transaction; names checked against the schema, ids bound)
 

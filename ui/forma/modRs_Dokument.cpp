@@ -29,9 +29,12 @@ QVariant ukljuceno(const RecordSet& rs, int i) {
 QVariant negirano(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return v;
     switch (v.typeId()) {
-        case QMetaType::Int: return -v.toInt();
-        case QMetaType::LongLong: return -v.toLongLong();
-        default: return -v.toDouble();
+        case QMetaType::Int:
+            return -v.toInt();
+        case QMetaType::LongLong:
+            return -v.toLongLong();
+        default:
+            return -v.toDouble();
     }
 }
 
@@ -59,15 +62,17 @@ int KopirajDokument(const KopijaDokumenta& d, int id) {
     Transakcija t(db);
     const Sql::Vezivanja vId{{QStringLiteral(":Id"), id}};
     RecordSet z = Sql::otvoriZaIzmenu(db,
-                                      QStringLiteral("SELECT * FROM ") + Dijalekt::navedi(tz) + QStringLiteral(" WHERE ") +
-                                          Dijalekt::navedi(kz) + QStringLiteral(" = :Id"),
+                                      QStringLiteral("SELECT * FROM ") + Dijalekt::navedi(tz) +
+                                          QStringLiteral(" WHERE ") + Dijalekt::navedi(kz) +
+                                          QStringLiteral(" = :Id"),
                                       vId, tz, kz);
     if (z.Eof())
-        throw Greska(QStringLiteral("modRs"), QStringLiteral("Dokument ne postoji: ") + QString::number(id));
+        throw Greska(QStringLiteral("modRs"),
+                     QStringLiteral("Dokument ne postoji: ") + QString::number(id));
     RecordSet s = Sql::otvoriZaIzmenu(db,
-                                      QStringLiteral("SELECT * FROM ") + Dijalekt::navedi(ts) + QStringLiteral(" WHERE ") +
-                                          Dijalekt::navedi(vezaStavke) + QStringLiteral(" = :Id ORDER BY ") +
-                                          Dijalekt::navedi(ks),
+                                      QStringLiteral("SELECT * FROM ") + Dijalekt::navedi(ts) +
+                                          QStringLiteral(" WHERE ") + Dijalekt::navedi(vezaStavke) +
+                                          QStringLiteral(" = :Id ORDER BY ") + Dijalekt::navedi(ks),
                                       vId, ts, ks);
 
     const QVector<QVariant> izvor = red(z);
@@ -81,7 +86,8 @@ int KopirajDokument(const KopijaDokumenta& d, int id) {
             z.setValue(i, izvor[i]);
         if (isto(ime, oznaka))
             z.setValue(i, ukljuceno(z, i));
-        else if (isto(ime, proknjizeno) || ime.contains(QLatin1String("PROKNJIZENO_FIN"), Qt::CaseInsensitive))
+        else if (isto(ime, proknjizeno) ||
+                 ime.contains(QLatin1String("PROKNJIZENO_FIN"), Qt::CaseInsensitive))
             z.setValue(i, 0);
     }
     z.Update();
@@ -123,7 +129,9 @@ void PrenumerisiStavke(const QString& tabela, const QString& kolona, const QStri
         // PostgreSQL keeps unquoted names in lower case.
         QSqlIndex pk = db.primaryIndex(t);
         if (pk.isEmpty()) pk = db.primaryIndex(t.toLower());
-        if (pk.isEmpty()) throw Greska(QStringLiteral("modRs"), QStringLiteral("Tabela nema primarni kljuc: ") + t);
+        if (pk.isEmpty())
+            throw Greska(QStringLiteral("modRs"),
+                         QStringLiteral("Tabela nema primarni kljuc: ") + t);
         red = pk.fieldName(0);
     }
     const QString r = Dijalekt::navedi(Sql::proveriKolonu(db, t, red));
@@ -131,11 +139,13 @@ void PrenumerisiStavke(const QString& tabela, const QString& kolona, const QStri
     // The numbers come from a derived table, read before any row changes on both engines.
     Sql::izvrsi(db,
                 QStringLiteral("UPDATE ") + tn + QStringLiteral(" SET ") + k +
-                    QStringLiteral(" = n.rb FROM (SELECT ") + r + QStringLiteral(" AS kr, ROW_NUMBER() OVER (ORDER BY "
-                                                                            "CASE WHEN ") +
-                    k + QStringLiteral(" IS NULL THEN 1 ELSE 0 END, ") + k + QStringLiteral(", ") + r +
-                    QStringLiteral(") AS rb FROM ") + tn + QStringLiteral(" WHERE ") + dok +
-                    QStringLiteral(" = :Id) n WHERE ") + tn + QLatin1Char('.') + r + QStringLiteral(" = n.kr"),
+                    QStringLiteral(" = n.rb FROM (SELECT ") + r +
+                    QStringLiteral(" AS kr, ROW_NUMBER() OVER (ORDER BY "
+                                   "CASE WHEN ") +
+                    k + QStringLiteral(" IS NULL THEN 1 ELSE 0 END, ") + k + QStringLiteral(", ") +
+                    r + QStringLiteral(") AS rb FROM ") + tn + QStringLiteral(" WHERE ") + dok +
+                    QStringLiteral(" = :Id) n WHERE ") + tn + QLatin1Char('.') + r +
+                    QStringLiteral(" = n.kr"),
                 {{QStringLiteral(":Id"), id}});
 }
 

@@ -3,8 +3,8 @@
 #include "core/Modalno.h"
 #include "core/Sesija.h"
 #include "core/modFont.h"
-#include "ui/forma/modForm.h"
 #include "ui/RecordSetModel.h"
+#include "ui/forma/modForm.h"
 #include "ui/report/modStampa.h"
 
 #include <QApplication>

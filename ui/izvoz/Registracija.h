@@ -5,4 +5,4 @@ namespace zorel::ui::izvoz {
 void Registruj();
 // The registers' "U Excel" command through modExcel::IzveziListu (part of Registruj).
 void PoveziIzvozRegistara();
-}
+}  // namespace zorel::ui::izvoz

@@ -7,12 +7,12 @@
 #include "ui/dijalozi/Izbori.h"
 #include "ui/report/modStampa.h"
 
+#include <xlsxwriter.h>
 #include <QDesktopServices>
 #include <QFile>
 #include <QLocale>
 #include <QStringEncoder>
 #include <QUrl>
-#include <xlsxwriter.h>
 
 namespace zorel::modExcel {
 namespace {
@@ -37,15 +37,19 @@ Vrsta vrstaPolja(int tip) {
     switch (tip) {
         case AdoTip::adDate:
         case AdoTip::adDBDate:
-        case AdoTip::adDBTimeStamp: return Vrsta::Datum;
-        case AdoTip::adBoolean: return Vrsta::Logicka;
+        case AdoTip::adDBTimeStamp:
+            return Vrsta::Datum;
+        case AdoTip::adBoolean:
+            return Vrsta::Logicka;
         case AdoTip::adSmallInt:
         case AdoTip::adInteger:
         case AdoTip::adDouble:
         case AdoTip::adCurrency:
         case AdoTip::adTinyInt:
-        case AdoTip::adBigInt: return Vrsta::Broj;
-        default: return jeTekst(tip) ? Vrsta::Tekst : Vrsta::Ostalo;
+        case AdoTip::adBigInt:
+            return Vrsta::Broj;
+        default:
+            return jeTekst(tip) ? Vrsta::Tekst : Vrsta::Ostalo;
     }
 }
 
@@ -129,7 +133,8 @@ class Radna {
         if (e == LXW_NO_ERROR) return;
         QFile::remove(putanja_);
         throw TehnickaGreska(kIzvor, QStringLiteral("Fajl nije upisan: "),
-                             putanja_ + QStringLiteral(" (") + QString::fromUtf8(lxw_strerror(e)) + QLatin1Char(')'));
+                             putanja_ + QStringLiteral(" (") + QString::fromUtf8(lxw_strerror(e)) +
+                                 QLatin1Char(')'));
     }
     lxw_format* format() { return workbook_add_format(wb_); }
     lxw_worksheet* list() const { return ws_; }
@@ -148,7 +153,9 @@ class Radna {
     }
     void proveri(lxw_error e) {
         if (e != LXW_NO_ERROR)
-            throw TehnickaGreska(kIzvor, QString(), QString::fromUtf8(lxw_strerror(e)) + QStringLiteral(": ") + putanja_);
+            throw TehnickaGreska(
+                kIzvor, QString(),
+                QString::fromUtf8(lxw_strerror(e)) + QStringLiteral(": ") + putanja_);
     }
 
   private:
@@ -183,7 +190,8 @@ void IzveziUExcel(const RecordSet& lista, const modRs::KoloneGrida& kolone, cons
                   const QString& putanja, const RecordSet& labele) {
     UpisiExcel(lista, kolone, naslov, putanja, labele);
     if (modOpsti::PrikaziPoruku(3, 3, QStringLiteral("Excel"),
-                                QStringLiteral("Zelite li da otvorite Excel fajl ?")) != modOpsti::IzlazDa)
+                                QStringLiteral("Zelite li da otvorite Excel fajl ?")) !=
+        modOpsti::IzlazDa)
         return;
     if (otvaranje())
         otvaranje()(putanja);
@@ -241,13 +249,19 @@ void UpisiExcel(const RecordSet& lista, const modRs::KoloneGrida& kolone, const 
             if (jeNull(v)) continue;
             const int c = kol[k].pozicija;
             switch (kol[k].vrsta) {
-                case Vrsta::Datum: r.tekst(red, c, datum(v)); break;
-                case Vrsta::Logicka: r.broj(red, c, istina(v) ? 1 : 0); break;
+                case Vrsta::Datum:
+                    r.tekst(red, c, datum(v));
+                    break;
+                case Vrsta::Logicka:
+                    r.broj(red, c, istina(v) ? 1 : 0);
+                    break;
                 case Vrsta::Broj: {
                     bool ok = false;
                     const double broj = v.toDouble(&ok);
-                    if (ok) r.broj(red, c, broj);
-                    else r.tekst(red, c, v.toString());
+                    if (ok)
+                        r.broj(red, c, broj);
+                    else
+                        r.tekst(red, c, v.toString());
                     break;
                 }
                 case Vrsta::Tekst: {
@@ -270,8 +284,8 @@ void UpisiExcel(const RecordSet& lista, const modRs::KoloneGrida& kolone, const 
         const int c = kol[k].pozicija;
         double sirina = 12;
         if (kol[k].vrsta == Vrsta::Tekst)
-            sirina = double(std::min<qsizetype>(
-                std::max(kolone[c].naslov.size(), najduzi[k]) + 2, 255));
+            sirina =
+                double(std::min<qsizetype>(std::max(kolone[c].naslov.size(), najduzi[k]) + 2, 255));
         r.proveri(worksheet_set_column(ws, c, c, sirina, nullptr));
     }
     r.zatvori();
@@ -313,9 +327,15 @@ void IzveziUCSV(const RecordSet& lista, const modRs::KoloneGrida& kolone, const 
             const QVariant v = rs.value(kol[k].polje);
             if (jeNull(v)) continue;
             switch (kol[k].vrsta) {
-                case Vrsta::Datum: linija += datum(v); break;
-                case Vrsta::Logicka: linija += istina(v) ? u'1' : u'0'; break;
-                case Vrsta::Tekst: linija += PoljeCSV(v.toString()); break;
+                case Vrsta::Datum:
+                    linija += datum(v);
+                    break;
+                case Vrsta::Logicka:
+                    linija += istina(v) ? u'1' : u'0';
+                    break;
+                case Vrsta::Tekst:
+                    linija += PoljeCSV(v.toString());
+                    break;
                 case Vrsta::Broj:
                 case Vrsta::Ostalo: {
                     bool ok = false;

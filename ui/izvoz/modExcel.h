@@ -20,7 +20,8 @@ namespace zorel::modExcel {
 // it and, for a workbook, offers to open it. An empty or closed list does nothing.
 void IzveziListu(const RecordSet& rs, const modRs::KoloneGrida& kolone, const QString& naslov,
                  const RecordSet& labele = RecordSet());
-void IzveziListu(const QTableView* grid, const QString& naslov, const RecordSet& labele = RecordSet());
+void IzveziListu(const QTableView* grid, const QString& naslov,
+                 const RecordSet& labele = RecordSet());
 
 // The header record's non-blank fields, by the header grid's columns, as description lines
 // (caption, value), then the items exported as IzveziListu does.

@@ -17,19 +17,19 @@ namespace zorel {
 
 class clsKlase : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit clsKlase(QObject* parent = nullptr);
     ~clsKlase() override;
 
-    RecordSet rsLista, rsJedno, rsSvojstva, rsSvojstvo, rsPrikaziSvojstava, rsPrikazSvojstva, rsPrikazi,
-        rsPrikaz, rsSQLi, rsSQL, rsParametri, rsParametar, rsVrstePrikaza, rsTipoviSvojstava, rsObjekti,
-        rsObjekat;
+    RecordSet rsLista, rsJedno, rsSvojstva, rsSvojstvo, rsPrikaziSvojstava, rsPrikazSvojstva,
+        rsPrikazi, rsPrikaz, rsSQLi, rsSQL, rsParametri, rsParametar, rsVrstePrikaza,
+        rsTipoviSvojstava, rsObjekti, rsObjekat;
 
     // Classes
     int Izlistaj();
     int Vidi(int lngKlsId);
-    int Dodaj(int lngKlsIdRoditelj, const QString& strIme, const QString& strNaziv, const QString& strTabela,
-              int lngTip);
+    int Dodaj(int lngKlsIdRoditelj, const QString& strIme, const QString& strNaziv,
+              const QString& strTabela, int lngTip);
     int Izmeni(int lngKlsId, int lngKlsIdRoditelj, const QString& strIme, const QString& strNaziv,
                const QString& strTabela, int lngTip);
     int Brisi(int lngKlsId);
@@ -57,10 +57,10 @@ public:
     // View columns
     int IzlistajPrikazeSvojstava(int lngSvojId, int lngVpId);
     int VidiPrikazSvojstva(int lngPsvId);
-    int DodajPrikazSvojstva(int lngSvojId, int lngVpId, int lngPriId, int lngRbr, const QString& strLabela,
-                            int lngSirina, bool blnGrupisati);
-    int IzmeniPrikazSvojstva(int lngPsvId, int lngRbr, const QString& strLabela, int lngSirina, bool blnZbirno,
-                             bool blnGrupisati, bool blnAktivno);
+    int DodajPrikazSvojstva(int lngSvojId, int lngVpId, int lngPriId, int lngRbr,
+                            const QString& strLabela, int lngSirina, bool blnGrupisati);
+    int IzmeniPrikazSvojstva(int lngPsvId, int lngRbr, const QString& strLabela, int lngSirina,
+                             bool blnZbirno, bool blnGrupisati, bool blnAktivno);
     int BrisiPrikazSvojstva(int lngPsvId);
 
     // Class parameters
@@ -84,14 +84,17 @@ public:
     int VidiPrikaz(int lngPriId);
     int DodajPrikaz(int lngKlsId, int lngVpId, const QString& strNaziv, const QString& strOpis,
                     const QString& strSQL);
-    int IzmeniPrikaz(int lngPriId, const QString& strNaziv, const QString& strOpis, const QString& strSQL);
+    int IzmeniPrikaz(int lngPriId, const QString& strNaziv, const QString& strOpis,
+                     const QString& strSQL);
     int BrisiPrikaz(int lngPriId);
 
     // The rows of a database class. `strWhere` is the caller's condition (" And ..."), written in
     // code with named parameters whose values come in `parametri`. Failures (no text, a text
     // that is not one read-only statement, SQL the engine refuses) raise Greska.
-    void IzlistajObjekte(int lngKlsIdBaza, const QString& strWhere, const Sql::Vezivanja& parametri = {});
-    void IzlistajObjekteZaIzbor(int lngKlsIdBaza, const QString& strWhere, const Sql::Vezivanja& parametri = {});
+    void IzlistajObjekte(int lngKlsIdBaza, const QString& strWhere,
+                         const Sql::Vezivanja& parametri = {});
+    void IzlistajObjekteZaIzbor(int lngKlsIdBaza, const QString& strWhere,
+                                const Sql::Vezivanja& parametri = {});
     // One row by its key column (a checked name) and id (bound).
     void VidiObjekat(int lngKlsId, const QString& strPK, int lngObjId);
     // The field names of a stored SQL text, read without its rows (the text checked as above
@@ -99,7 +102,8 @@ public:
     QStringList PoljaUpita(const QString& strSQL);
 
     // The grid's columns as the class's list view (width in percent of the grid's width, twips).
-    void NapuniSvojstvaIzGrida(const QString& strImeKlase, const modRs::KoloneGrida& kolone, int sirinaGrida);
+    void NapuniSvojstvaIzGrida(const QString& strImeKlase, const modRs::KoloneGrida& kolone,
+                               int sirinaGrida);
     // Visibility of the grid's columns from the class's list view: all, or only showing, or
     // only hiding. The class is registered by the first one when missing.
     void PodesiVidljivostKolonaUGridu(const QString& strImeKlase, modRs::KoloneGrida& kolone);
@@ -112,18 +116,19 @@ public:
     // The list text with the condition placed before GROUP BY, or at its end.
     static QString SaUslovom(const QString& sql, const QString& strWhere, bool grupisanje);
 
-private:
+  private:
     static QString oblik(const QString& sql);
     static RecordSet citaj(const QString& sql, const Sql::Vezivanja& parametri);
     DBAccess& dba();
-    RecordSet lista(const QString& clan, const QString& procedura, const modOpsti::ListaParametara& p);
+    RecordSet lista(const QString& clan, const QString& procedura,
+                    const modOpsti::ListaParametara& p);
     int izmena(const QString& clan, const QString& procedura, const modOpsti::ListaParametara& p);
     int brisanje(const QString& clan, const QString& procedura, const modOpsti::ListaParametara& p);
     int novi(const QString& clan, const QString& procedura, const modOpsti::ListaParametara& p);
     QString tekstSql(int lngKlsId, int lngVpId);
     int prikazListe(const QString& strImeKlase, bool registruj, int* vpId, int* priId);
-    void vidljivost(const QString& strImeKlase, modRs::KoloneGrida& kolone, bool registruj, bool prikazi,
-                    bool sakrij);
+    void vidljivost(const QString& strImeKlase, modRs::KoloneGrida& kolone, bool registruj,
+                    bool prikazi, bool sakrij);
     std::unique_ptr<DBAccess> dba_;
 };
 

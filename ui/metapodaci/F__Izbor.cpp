@@ -116,10 +116,10 @@ F__Izbor::F__Izbor(QWidget* parent) : QDialog(parent) {
     connect(cmdOdaberi_, &QPushButton::clicked, this, &F__Izbor::Odaberi);
     connect(cmdOdustani_, &QPushButton::clicked, this, &F__Izbor::reject);
     connect(zGrid_->horizontalHeader(), &QHeaderView::sectionClicked, this, &F__Izbor::sortiraj);
-    connect(zGrid_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-        modForm::PoravnajFiltere(this, zGrid_);
-    });
-    connect(zGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &F__Izbor::osveziStatus);
+    connect(zGrid_->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this] { modForm::PoravnajFiltere(this, zGrid_); });
+    connect(zGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &F__Izbor::osveziStatus);
     connect(proxy_, &QAbstractItemModel::modelReset, this, &F__Izbor::osveziStatus);
     connect(proxy_, &QAbstractItemModel::layoutChanged, this, &F__Izbor::osveziStatus);
 }
@@ -207,8 +207,9 @@ void F__Izbor::postaviKolone() {
     zaSvaki(svojstva, [&](const RecordSet& s) {
         const int k = rs.indeksPolja(msf::DajTekstPolja(s.value(QStringLiteral("Svoj_Ime"))));
         if (k < 0) return;
-        const double sirina = std::llround(msf::DajBrojPolja(s.value(QStringLiteral("Psv_Sirina")))) *
-                              sirinaGrida / double(ukupno == 0 ? 1 : ukupno);
+        const double sirina =
+            std::llround(msf::DajBrojPolja(s.value(QStringLiteral("Psv_Sirina")))) * sirinaGrida /
+            double(ukupno == 0 ? 1 : ukupno);
         sirine[size_t(k)] = sirina;
         zGrid_->setColumnHidden(k, false);
         zGrid_->setColumnWidth(k, std::max(0, modRs::uPiksele(int(std::lround(sirina)))));
@@ -279,7 +280,8 @@ void F__Izbor::rasporedi() {
         const QSignalBlocker b(zGrid_->horizontalHeader());
         for (int k = 0; k < model_->columnCount() && k < int(udeli_.size()); ++k)
             if (!zGrid_->isColumnHidden(k))
-                zGrid_->setColumnWidth(k, std::max(0, modRs::uPiksele(int(std::lround(udeli_[size_t(k)] * sirina)))));
+                zGrid_->setColumnWidth(
+                    k, std::max(0, modRs::uPiksele(int(std::lround(udeli_[size_t(k)] * sirina)))));
     }
     int x = modRs::uTwipse(zGrid_->x() - frmFilter_->x()) + kSelektori;
     const QHeaderView* h = zGrid_->horizontalHeader();
@@ -289,7 +291,9 @@ void F__Izbor::rasporedi() {
         const bool vidljiva = !zGrid_->isColumnHidden(k);
         const int w = modRs::uTwipse(zGrid_->columnWidth(k));
         for (QLineEdit* e : filteri_)
-            if (e->property("DataField").toString().compare(model_->imePolja(k), Qt::CaseInsensitive) == 0) {
+            if (e->property("DataField")
+                    .toString()
+                    .compare(model_->imePolja(k), Qt::CaseInsensitive) == 0) {
                 modForm::PostaviLevo(e, x);
                 modForm::PostaviSirinu(e, w);
                 e->setVisible(vidljiva);
@@ -324,7 +328,8 @@ void F__Izbor::sortiraj(int kolona) {
     RecordSet& rs = model_->recordSet();
     const QString polje = model_->imePolja(kolona);
     if (!rs.IsOpen() || polje.isEmpty()) return;
-    const bool opadajuce = !rs.Sort().trimmed().endsWith(QLatin1String("DESC"), Qt::CaseInsensitive);
+    const bool opadajuce =
+        !rs.Sort().trimmed().endsWith(QLatin1String("DESC"), Qt::CaseInsensitive);
     rs.setSort(polje + (opadajuce ? QStringLiteral(" DESC") : QString()));
     model_->osvezi();
     postaviRed(0);
@@ -439,7 +444,8 @@ bool F__Izbor::eventFilter(QObject* o, QEvent* e) {
                 if (brojRedova() > 0) postaviRed(std::max(0, tekuciRed() - 1));
                 return true;
             case Qt::Key_Left:
-                if (box->cursorPosition() == 0 && txtFilter(i - 1) && txtFilter(i - 1)->isVisible()) {
+                if (box->cursorPosition() == 0 && txtFilter(i - 1) &&
+                    txtFilter(i - 1)->isVisible()) {
                     txtFilter(i - 1)->setFocus();
                     return true;
                 }
@@ -451,7 +457,8 @@ bool F__Izbor::eventFilter(QObject* o, QEvent* e) {
                     return true;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return QDialog::eventFilter(o, e);

@@ -30,13 +30,13 @@ class RecordSetModel;
 
 class F__Izbor : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit F__Izbor(QWidget* parent = nullptr);
     ~F__Izbor() override;
 
-    QString strImeKlase;       // cleared when the chooser closes
-    QString strPK;             // cleared when the chooser closes
-    int lngId = 0;             // the chosen row's key; 0 at load and after a cancel
+    QString strImeKlase;  // cleared when the chooser closes
+    QString strPK;        // cleared when the chooser closes
+    int lngId = 0;        // the chosen row's key; 0 at load and after a cancel
     bool blnIzabrano = false;
     RecordSet rsDet;           // the chosen row; a cancel leaves it as it was
     QPointer<QWidget> frmDet;  // the detail form of "Unos" and "Izmena"
@@ -55,16 +55,16 @@ public:
     int brojFiltera() const { return int(filteri_.size()); }
     QString tekstStatusa() const;
 
-public Q_SLOTS:
+  public Q_SLOTS:
     void reject() override;  // "Odustani", Esc and the close box
     void done(int r) override;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
-private:
+  private:
     void ucitaj();
     void ucitajListu();
     void postaviKolone();

@@ -32,14 +32,15 @@ constexpr int kPeriod = 4;
 constexpr int kFilter = 5;
 
 Registar::Opis opisPregleda() {
-    return {.ime = QStringLiteral("F__Pregled"),
-            .naslov = QString(),
-            .dugmad = {QStringLiteral("Selekcija"), QStringLiteral("Filter"), QStringLiteral("Stampa"),
-                       QStringLiteral("Sum"), QStringLiteral("Prvi"), QStringLiteral("Prethodni"),
-                       QStringLiteral("Sledeci"), QStringLiteral("Zadnji")},
-            // One form shows every class: its columns are the class's own, not a choice kept
-            // under the form's name.
-            .izborKolona = false};
+    return {
+        .ime = QStringLiteral("F__Pregled"),
+        .naslov = QString(),
+        .dugmad = {QStringLiteral("Selekcija"), QStringLiteral("Filter"), QStringLiteral("Stampa"),
+                   QStringLiteral("Sum"), QStringLiteral("Prvi"), QStringLiteral("Prethodni"),
+                   QStringLiteral("Sledeci"), QStringLiteral("Zadnji")},
+        // One form shows every class: its columns are the class's own, not a choice kept
+        // under the form's name.
+        .izborKolona = false};
 }
 
 void prijavi(const std::exception& e, const QString& clan) {
@@ -153,9 +154,9 @@ bool F__Pregled::nadjiPoslovniObjekat() {
         return true;
     }
     if (nov) delete o;
-    modOpsti::PrijaviGresku(
-        Greska(kIzvor, QStringLiteral("Poslovna klasa \"") + ime + QStringLiteral("\" ne daje listu objekata")),
-        kIzvor, QStringLiteral("Form_Load"));
+    modOpsti::PrijaviGresku(Greska(kIzvor, QStringLiteral("Poslovna klasa \"") + ime +
+                                               QStringLiteral("\" ne daje listu objekata")),
+                            kIzvor, QStringLiteral("Form_Load"));
     return false;
 }
 
@@ -171,7 +172,8 @@ QStringList F__Pregled::poljaListe() {
     QStringList polja;
     if (!bus_) return polja;
     bus_->IzlistajObjekte(lngKlsIdBaza, QStringLiteral(" And 1 = 0"));
-    for (int i = 0; i < bus_->rsObjekti.FieldCount(); ++i) polja << bus_->rsObjekti.definicija(i).ime;
+    for (int i = 0; i < bus_->rsObjekti.FieldCount(); ++i)
+        polja << bus_->rsObjekti.definicija(i).ime;
     return polja;
 }
 
@@ -191,7 +193,8 @@ void F__Pregled::Selekcija() {
         zaSvaki(svojstva, [&](const RecordSet& svojstvo) {
             if (!msf::DajLogickoPolja(svojstvo.value(QStringLiteral("Psv_Aktivno")))) return;
             // Only a plain name that the list has goes into the condition; the dates are bound.
-            const QString ime = msf::DajTekstPolja(svojstvo.value(QStringLiteral("Svoj_Ime"))).trimmed();
+            const QString ime =
+                msf::DajTekstPolja(svojstvo.value(QStringLiteral("Svoj_Ime"))).trimmed();
             if (!Dijalekt::jeIme(ime)) return;
             if (!procitana) {
                 polja = poljaListe();
@@ -218,7 +221,8 @@ void F__Pregled::Selekcija() {
                 parametri_.push_back({QStringLiteral("DatumOd"), QDateTime(od_, QTime(0, 0))});
             }
             if (do_.isValid()) {
-                strWhere_ += QStringLiteral("       And ") + kolona + QStringLiteral(" <= :DatumDo");
+                strWhere_ +=
+                    QStringLiteral("       And ") + kolona + QStringLiteral(" <= :DatumDo");
                 parametri_.push_back({QStringLiteral("DatumDo"), QDateTime(do_, QTime(0, 0))});
             }
         });
@@ -284,7 +288,8 @@ void F__Pregled::napraviFiltere() {
         meta_.IzlistajSvojstva(lngKlsIdBaza, kFilter, pri);
         zaSvaki(meta_.rsSvojstva, [&](const RecordSet& svojstvo) {
             if (svojstvo.value(QStringLiteral("Psv_Id")).toInt() <= 0) return;
-            const int k = rsZ().indeksPolja(msf::DajTekstPolja(svojstvo.value(QStringLiteral("Svoj_Ime"))));
+            const int k =
+                rsZ().indeksPolja(msf::DajTekstPolja(svojstvo.value(QStringLiteral("Svoj_Ime"))));
             if (k >= 0) polja << rsZ().definicija(k).ime;
         });
     }
@@ -299,7 +304,8 @@ void F__Pregled::napraviZbir() {
         meta_.IzlistajSvojstva(lngKlsIdBaza, kLista, pri);
         zaSvaki(meta_.rsSvojstva, [&](const RecordSet& svojstvo) {
             if (msf::DajLogickoPolja(svojstvo.value(QStringLiteral("Psv_Zbirno"))))
-                zbir_ += msf::DajTekstPolja(svojstvo.value(QStringLiteral("Svoj_Ime"))) + QLatin1Char(',');
+                zbir_ += msf::DajTekstPolja(svojstvo.value(QStringLiteral("Svoj_Ime"))) +
+                         QLatin1Char(',');
         });
     }
     postaviZbirnaPolja(zbir_);
@@ -310,7 +316,9 @@ RecordSet F__Pregled::PeriodLinija() const {
     if (!od_.isValid() && !do_.isValid()) return labele;
     QString tekst;
     if (od_.isValid()) tekst = QStringLiteral(" Od: ") + od_.toString(QStringLiteral("dd.MM.yyyy"));
-    if (do_.isValid()) tekst = tekst.trimmed() + QStringLiteral("  Do: ") + do_.toString(QStringLiteral("dd.MM.yyyy"));
+    if (do_.isValid())
+        tekst =
+            tekst.trimmed() + QStringLiteral("  Do: ") + do_.toString(QStringLiteral("dd.MM.yyyy"));
     labele.dodajRed({4, QStringLiteral("Za razdoblje:"), tekst.trimmed()});
     labele.zavrsiUcitavanje();
     return labele;
@@ -330,14 +338,16 @@ void F__Pregled::rasporedi() {
 void F__Pregled::Stampaj() {
     if (brojRedova() == 0) return;
     RecordSet redovi = modRs::PrikazaniRedovi(grid());
-    modStampa::StampajListu(redovi, grid(), windowTitle(), PeriodLinija(), zbir_, true, QString(), QString(), 0,
-                            true, QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x"),
-                            QStringLiteral("x"), true, false, false, 2, 0, QString(), false);
+    modStampa::StampajListu(redovi, grid(), windowTitle(), PeriodLinija(), zbir_, true, QString(),
+                            QString(), 0, true, QStringLiteral("x"), QStringLiteral("x"),
+                            QStringLiteral("x"), QStringLiteral("x"), true, false, false, 2, 0,
+                            QString(), false);
     Zadnji();
 }
 
 void F__Pregled::UExcel() {
-    modExcel::IzveziListu(modRs::PrikazaniRedovi(grid()), modRs::Kolone(grid()), naslov_, PeriodLinija());
+    modExcel::IzveziListu(modRs::PrikazaniRedovi(grid()), modRs::Kolone(grid()), naslov_,
+                          PeriodLinija());
     osvezi();
     if (brojRedova() > 0) Prvi();
 }

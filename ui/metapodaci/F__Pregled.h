@@ -21,7 +21,7 @@ class F__Pregled : public Registar {
     Q_OBJECT
     Q_PROPERTY(int lngKlsIdBUS MEMBER lngKlsIdBUS)
     Q_PROPERTY(int lngKlsIdBaza MEMBER lngKlsIdBaza)
-public:
+  public:
     explicit F__Pregled(QWidget* parent = nullptr);
     ~F__Pregled() override;
 
@@ -44,7 +44,7 @@ public:
     // The period as a description line (Rbr 4, "Za razdoblje:"), for print and export.
     RecordSet PeriodLinija() const;
 
-protected:
+  protected:
     RecordSet Lista() override;
     RecordSet Labele() override { return PeriodLinija(); }
     void Stampaj() override;
@@ -53,7 +53,7 @@ protected:
     void FilterSakriven() override;
     void keyPressEvent(QKeyEvent* e) override;
 
-private:
+  private:
     void napraviMeni();
     bool otvori();
     bool nadjiPoslovniObjekat();
@@ -72,9 +72,9 @@ private:
     Sql::Vezivanja parametri_;
     QString naslov_;
     QString zbir_;
-    clsKlase meta_;                  // the metadata of the database class
-    QPointer<clsKlase> bus_;         // the business object that lists the rows
-    bool busNas_ = false;            // made for this form, released with it
+    clsKlase meta_;           // the metadata of the database class
+    QPointer<clsKlase> bus_;  // the business object that lists the rows
+    bool busNas_ = false;     // made for this form, released with it
 };
 
 }  // namespace zorel

@@ -10,7 +10,8 @@ namespace zorel::ui::metapodaci {
 void Registruj() {
     modMetod::registruj(QStringLiteral("F__Pregled"),
                         {[]() -> QObject* { return new F__Pregled; }, {QStringLiteral("Show")}});
-    modMetod::registruj(QStringLiteral("clsKlase"), {[]() -> QObject* { return new clsKlase; }, {}});
+    modMetod::registruj(QStringLiteral("clsKlase"),
+                        {[]() -> QObject* { return new clsKlase; }, {}});
 }
 
 }  // namespace zorel::ui::metapodaci

@@ -17,9 +17,12 @@ constexpr double kTwipsPoIncu = 1440.0;
 
 int qtPoravnanje(Poravnanje p) {
     switch (p) {
-        case Poravnanje::Desno: return Qt::AlignRight;
-        case Poravnanje::Centar: return Qt::AlignHCenter;
-        default: return Qt::AlignLeft;
+        case Poravnanje::Desno:
+            return Qt::AlignRight;
+        case Poravnanje::Centar:
+            return Qt::AlignHCenter;
+        default:
+            return Qt::AlignLeft;
     }
 }
 
@@ -104,7 +107,8 @@ void nacrtaj(QPainter& p, StranicaModel& model, const Stranica& stranica) {
                 const QString t = model.tekst(s);
                 if (t.isEmpty()) break;
                 if (s.prelom) {
-                    p.drawText(s.mesto, qtPoravnanje(s.poravnanje) | Qt::AlignTop | Qt::TextWordWrap, t);
+                    p.drawText(s.mesto,
+                               qtPoravnanje(s.poravnanje) | Qt::AlignTop | Qt::TextWordWrap, t);
                     break;
                 }
                 // One line: cut at the object's width, placed by its alignment.
@@ -117,8 +121,10 @@ void nacrtaj(QPainter& p, StranicaModel& model, const Stranica& stranica) {
                     sirina = f.mere.horizontalAdvance(red);
                 }
                 qreal x = s.mesto.left();
-                if (s.poravnanje == Poravnanje::Desno) x = s.mesto.left() + s.mesto.width() - sirina;
-                else if (s.poravnanje == Poravnanje::Centar) x = s.mesto.left() + (s.mesto.width() - sirina) / 2;
+                if (s.poravnanje == Poravnanje::Desno)
+                    x = s.mesto.left() + s.mesto.width() - sirina;
+                else if (s.poravnanje == Poravnanje::Centar)
+                    x = s.mesto.left() + (s.mesto.width() - sirina) / 2;
                 p.drawText(QPointF(x, s.mesto.top() + f.mere.ascent()), red);
                 break;
             }
@@ -167,8 +173,7 @@ QImage slika(StranicaModel& model, int i, double zoom) {
     const auto st = model.stranica(i);
     const double skala = zoom * 96.0 / kTwipsPoIncu;
     QImage img(std::max(1, int(std::lround(model.sirinaPapira() * skala))),
-               std::max(1, int(std::lround(model.visinaPapira() * skala))),
-               QImage::Format_RGB32);
+               std::max(1, int(std::lround(model.visinaPapira() * skala))), QImage::Format_RGB32);
     img.fill(Qt::white);
     if (!st) return img;
     QPainter p(&img);

@@ -38,11 +38,13 @@ QToolButton* dugme(QWidget* roditelj, const char* ime, const QString& tekst, con
 CRViewer::CRViewer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CRViewer1"));
     cmdPrva_ = dugme(this, "cmdPrva", QStringLiteral("|<"), QStringLiteral("Prva strana"));
-    cmdPrethodna_ = dugme(this, "cmdPrethodna", QStringLiteral("<"), QStringLiteral("Prethodna strana"));
+    cmdPrethodna_ =
+        dugme(this, "cmdPrethodna", QStringLiteral("<"), QStringLiteral("Prethodna strana"));
     lblStrana_ = new QLabel(this);
     lblStrana_->setObjectName(QStringLiteral("lblStrana"));
     cmdSledeca_ = dugme(this, "cmdSledeca", QStringLiteral(">"), QStringLiteral("Slede}a strana"));
-    cmdPoslednja_ = dugme(this, "cmdPoslednja", QStringLiteral(">|"), QStringLiteral("Poslednja strana"));
+    cmdPoslednja_ =
+        dugme(this, "cmdPoslednja", QStringLiteral(">|"), QStringLiteral("Poslednja strana"));
     cboZoom_ = new QComboBox(this);
     cboZoom_->setObjectName(QStringLiteral("cboZoom"));
     for (int z : {50, 75, 100, 130, 150, 200, 300}) cboZoom_->addItem(QString::number(z) + u'%', z);
@@ -52,9 +54,9 @@ CRViewer::CRViewer(QWidget* parent) : QWidget(parent) {
 
     auto* traka = new QHBoxLayout;
     traka->setContentsMargins(4, 2, 4, 2);
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdPrva_, cmdPrethodna_, lblStrana_,
-                                                      cmdSledeca_, cmdPoslednja_, cboZoom_,
-                                                      cmdStampa_, cmdIzvoz_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cmdPrva_, cmdPrethodna_, lblStrana_, cmdSledeca_,
+                                         cmdPoslednja_, cboZoom_, cmdStampa_, cmdIzvoz_})
         traka->addWidget(w);
     traka->addStretch();
 

@@ -62,8 +62,8 @@ Objekat& Sekcija::okvir(const QString& ime, int levo, int vrh, int sirina, int v
     return o;
 }
 
-Objekat& Sekcija::slika(const QString& ime, const QString& putanja, int levo, int vrh,
-                        int sirina, int visina) {
+Objekat& Sekcija::slika(const QString& ime, const QString& putanja, int levo, int vrh, int sirina,
+                        int visina) {
     Objekat& o = okvir(ime, levo, vrh, sirina, visina);
     o.vrsta = VrstaObjekta::Slika;
     o.putanja = putanja;

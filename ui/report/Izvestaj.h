@@ -28,8 +28,12 @@ constexpr int kA4Visina = 16838;
 struct PodesavanjeStrane {
     Orijentacija orijentacija = Orijentacija::Uspravno;
     int levo = 480, desno = 476, gore = 567, dole = 567;  // margins
-    int sirinaPapira() const { return orijentacija == Orijentacija::Polozeno ? kA4Visina : kA4Sirina; }
-    int visinaPapira() const { return orijentacija == Orijentacija::Polozeno ? kA4Sirina : kA4Visina; }
+    int sirinaPapira() const {
+        return orijentacija == Orijentacija::Polozeno ? kA4Visina : kA4Sirina;
+    }
+    int visinaPapira() const {
+        return orijentacija == Orijentacija::Polozeno ? kA4Sirina : kA4Visina;
+    }
 };
 
 struct Font {
@@ -41,7 +45,7 @@ struct Font {
 
 // What formulas and conditions read while a section is laid out.
 class Kontekst {
-public:
+  public:
     virtual ~Kontekst() = default;
     // A column of the data, a formula, a total or a special value (see Izvor), by name.
     virtual QVariant vrednost(const QString& ime) const = 0;
@@ -77,8 +81,8 @@ struct Objekat {
     QString izvor;   // a field's column, formula, total or special source
     QString format;  // numbers: "##,##0.00", "#,##0", "0.000"; dates: "dd.MM.yyyy"
     bool vidljiv = true;
-    Uslov uslov;             // shown only when it holds, besides vidljiv
-    bool mozeRasti = false;  // texts and fields: wrap and grow downwards
+    Uslov uslov;                // shown only when it holds, besides vidljiv
+    bool mozeRasti = false;     // texts and fields: wrap and grow downwards
     bool doDnaSekcije = false;  // lines and boxes: reach the bottom of a section that grew
     QColor boja = Qt::black;
     int debljina = 15;  // lines and boxes
@@ -120,9 +124,9 @@ struct Sekcija {
 
 struct Grupa {
     QString ime;
-    QString izvor;  // column or formula whose change starts a new group
-    bool zadrziZajedno = false;     // the whole group on one page when it fits on one
-    bool ponoviZaglavlje = false;   // its header again on a page that starts inside it
+    QString izvor;                 // column or formula whose change starts a new group
+    bool zadrziZajedno = false;    // the whole group on one page when it fits on one
+    bool ponoviZaglavlje = false;  // its header again on a page that starts inside it
 };
 
 enum class Operacija { Suma, Broj, Najmanji, Najveci };
@@ -143,7 +147,7 @@ struct Zbir {
 class StranicaModel;
 
 class Izvestaj {
-public:
+  public:
     PodesavanjeStrane strana;
     bool tekstoviUYu = true;  // texts are 7-bit YUSCII (or code page) and become Unicode
     bool poljaUYu = false;    // the same for the values of fields (the data is Unicode)
@@ -167,7 +171,7 @@ public:
     // left alone). Pages are laid out when they are first asked for.
     std::shared_ptr<StranicaModel> slozi(const RecordSet& podaci) const;
 
-private:
+  private:
     std::deque<Sekcija> sekcije_;
     std::vector<Grupa> grupe_;
     std::vector<std::pair<QString, Formula>> formule_;

@@ -27,7 +27,7 @@ double broj(const QVariant& v, bool* ok) {
 }  // namespace
 
 class KontekstSlagaca : public Kontekst {
-public:
+  public:
     KontekstSlagaca(Slagac& s, int red, const Slagac::Stanje* st, int broj)
         : s_(s), red_(red), st_(st), broj_(broj) {}
     QVariant vrednost(const QString& ime) const override {
@@ -41,7 +41,7 @@ public:
     int strana() const override { return broj_; }
     int redniBroj() const override { return red_ >= 0 ? red_ + 1 : 0; }
 
-private:
+  private:
     Slagac& s_;
     int red_;
     const Slagac::Stanje* st_;
@@ -73,8 +73,8 @@ Slagac::Slagac(const Izvestaj& izvestaj, const RecordSet& podaci) : izv_(izvesta
     // A total is kept only when something can show it: a visible object or a formula.
     zbirAktivan_.assign(zbirovi.size(), 0);
     for (std::size_t i = 0; i < zbirovi.size(); ++i) {
-        izvoriZbirova_.push_back(izvori_.value(zbirovi[i].izvor.toLower(),
-                                               {VrstaIzvora::Kolona, -1}));
+        izvoriZbirova_.push_back(
+            izvori_.value(zbirovi[i].izvor.toLower(), {VrstaIzvora::Kolona, -1}));
         bool aktivan = zbirovi[i].zaFormule;
         for (const Sekcija& sek : izv_.sekcije())
             for (const Objekat& o : sek.objekti)
@@ -93,10 +93,18 @@ Slagac::Slagac(const Izvestaj& izvestaj, const RecordSet& podaci) : izv_(izvesta
     for (const Sekcija& sek : izv_.sekcije()) {
         const bool grupaVazi = sek.grupa >= 0 && std::size_t(sek.grupa) < grupa;
         switch (sek.oblast) {
-            case Oblast::ZaglavljeIzvestaja: zaglavljeIzv_.push_back(i); break;
-            case Oblast::ZaglavljeStrane: zaglavljeStrane_.push_back(i); break;
-            case Oblast::Detalji: detalji_.push_back(i); break;
-            case Oblast::PodnozjeIzvestaja: podnozjeIzv_.push_back(i); break;
+            case Oblast::ZaglavljeIzvestaja:
+                zaglavljeIzv_.push_back(i);
+                break;
+            case Oblast::ZaglavljeStrane:
+                zaglavljeStrane_.push_back(i);
+                break;
+            case Oblast::Detalji:
+                detalji_.push_back(i);
+                break;
+            case Oblast::PodnozjeIzvestaja:
+                podnozjeIzv_.push_back(i);
+                break;
             case Oblast::PodnozjeStrane:
                 podnozjeStrane_.push_back(i);
                 if (sek.vidljiva) visinaPodnozjaStrane_ += sek.visina;
@@ -131,7 +139,8 @@ QVariant Slagac::vrednost(const QString& ime, int red, const Stanje* s, int broj
     const auto it = izvori_.constFind(ime.toLower());
     if (it == izvori_.cend()) return {};
     switch (it->vrsta) {
-        case VrstaIzvora::Kolona: return kolona(red, it->indeks);
+        case VrstaIzvora::Kolona:
+            return kolona(red, it->indeks);
         case VrstaIzvora::Formula: {
             const KontekstSlagaca k(*this, red, s, broj);
             return izv_.formule()[std::size_t(it->indeks)].second(k);
@@ -140,17 +149,25 @@ QVariant Slagac::vrednost(const QString& ime, int red, const Stanje* s, int broj
             if (!s) return {};
             const Akum& a = s->akum[std::size_t(it->indeks)];
             switch (izv_.zbirovi()[std::size_t(it->indeks)].operacija) {
-                case Operacija::Suma: return a.suma;
-                case Operacija::Broj: return a.broj;
-                case Operacija::Najmanji: return a.broj ? QVariant(a.najmanji) : QVariant();
-                case Operacija::Najveci: return a.broj ? QVariant(a.najveci) : QVariant();
+                case Operacija::Suma:
+                    return a.suma;
+                case Operacija::Broj:
+                    return a.broj;
+                case Operacija::Najmanji:
+                    return a.broj ? QVariant(a.najmanji) : QVariant();
+                case Operacija::Najveci:
+                    return a.broj ? QVariant(a.najveci) : QVariant();
             }
             return {};
         }
-        case VrstaIzvora::Strana: return broj;
-        case VrstaIzvora::UkupnoStrana: return kraj_ ? slozeno_ : 0;
-        case VrstaIzvora::DatumStampe: return datumStampe_;
-        case VrstaIzvora::RedniBroj: return red >= 0 ? red + 1 : 0;
+        case VrstaIzvora::Strana:
+            return broj;
+        case VrstaIzvora::UkupnoStrana:
+            return kraj_ ? slozeno_ : 0;
+        case VrstaIzvora::DatumStampe:
+            return datumStampe_;
+        case VrstaIzvora::RedniBroj:
+            return red >= 0 ? red + 1 : 0;
     }
     return {};
 }
@@ -161,8 +178,10 @@ void Slagac::akumuliraj(Stanje& s, int red, int brojStrane) {
         if (!zbirAktivan_[i]) continue;
         const IzvorVrednosti& iz = izvoriZbirova_[i];
         QVariant v;
-        if (iz.vrsta == VrstaIzvora::Kolona) v = kolona(red, iz.indeks);
-        else v = vrednost(zbirovi[i].izvor, red, &s, brojStrane);
+        if (iz.vrsta == VrstaIzvora::Kolona)
+            v = kolona(red, iz.indeks);
+        else
+            v = vrednost(zbirovi[i].izvor, red, &s, brojStrane);
         bool ok = false;
         const double x = broj(v, &ok);
         Akum& a = s.akum[i];
@@ -264,8 +283,8 @@ int Slagac::visina(const Sekcija& sek, int red, const Stanje& s, int broj) {
                               ? tekstZaPrikaz(o.tekst)
                               : tekstVrednosti(vrednost(o.izvor, red, &s, broj), o.format);
         const QFontMetricsF m(Crtac::qfont(o.font));
-        const QRectF r = m.boundingRect(QRectF(0, 0, std::max(o.sirina, 1), 1e9),
-                                        Qt::TextWordWrap, t);
+        const QRectF r =
+            m.boundingRect(QRectF(0, 0, std::max(o.sirina, 1), 1e9), Qt::TextWordWrap, t);
         h = std::max(h, o.vrh + std::max(o.visina, int(std::ceil(r.height()))));
     }
     return h;
@@ -315,8 +334,8 @@ void Slagac::postavi(const Sekcija& sek, int red, const Stanje& s, int broj, int
             case VrstaObjekta::Okvir:
             case VrstaObjekta::Slika:
                 st.vrsta = o.vrsta == VrstaObjekta::Okvir ? Stavka::Okvir : Stavka::Slika;
-                st.mesto = QRect(x + o.levo, y + o.vrh, o.sirina,
-                                 o.visina + (o.doDnaSekcije ? rast : 0));
+                st.mesto =
+                    QRect(x + o.levo, y + o.vrh, o.sirina, o.visina + (o.doDnaSekcije ? rast : 0));
                 st.putanja = o.putanja;
                 break;
         }
@@ -392,10 +411,18 @@ bool Slagac::slozi(Stanje& s, int broj, Stranica* izlaz) {
         }
         const Korak k = kk[std::size_t(s.korak)];
         switch (k.tip) {
-            case Korak::Akumuliraj: akumuliraj(s, k.red, broj); break;
-            case Korak::Resetuj: resetuj(s, Opseg::Grupa, k.indeks); break;
-            case Korak::Otvori: s.otvorena[std::size_t(k.indeks)] = 1; break;
-            case Korak::Zatvori: s.otvorena[std::size_t(k.indeks)] = 0; break;
+            case Korak::Akumuliraj:
+                akumuliraj(s, k.red, broj);
+                break;
+            case Korak::Resetuj:
+                resetuj(s, Opseg::Grupa, k.indeks);
+                break;
+            case Korak::Otvori:
+                s.otvorena[std::size_t(k.indeks)] = 1;
+                break;
+            case Korak::Zatvori:
+                s.otvorena[std::size_t(k.indeks)] = 0;
+                break;
             case Korak::Sekcija: {
                 const Sekcija& sek = sve[std::size_t(k.indeks)];
                 if (!vidljiva(sek, k.red, s, broj)) {
@@ -434,7 +461,8 @@ bool Slagac::slozi(Stanje& s, int broj, Stranica* izlaz) {
     const int redPodnozja = std::max(s.poslednji, 0);
     for (int idx : podnozjeStrane_) {
         const Sekcija& sek = sve[std::size_t(idx)];
-        if (sek.vidljiva && vidljiva(sek, redPodnozja, s, broj)) stavi(sek, redPodnozja, sek.visina);
+        if (sek.vidljiva && vidljiva(sek, redPodnozja, s, broj))
+            stavi(sek, redPodnozja, sek.visina);
     }
     return dalje;
 }
@@ -450,8 +478,10 @@ std::shared_ptr<const Stranica> Slagac::stranica(int i) {
         st->broj = broj;
         const bool dalje = slozi(s, broj, st.get());
         ++slozeno_;
-        if (dalje) pocetci_.push_back(std::move(s));
-        else kraj_ = true;
+        if (dalje)
+            pocetci_.push_back(std::move(s));
+        else
+            kraj_ = true;
         kes_.emplace_front(broj - 1, st);
         if (kes_.size() > kKesStrana) kes_.pop_back();
         if (broj - 1 == i) return st;
@@ -471,8 +501,10 @@ int Slagac::brojStrana() {
         Stanje s = pocetci_[std::size_t(slozeno_)];
         const bool dalje = slozi(s, slozeno_ + 1, nullptr);
         ++slozeno_;
-        if (dalje) pocetci_.push_back(std::move(s));
-        else kraj_ = true;
+        if (dalje)
+            pocetci_.push_back(std::move(s));
+        else
+            kraj_ = true;
     }
     return slozeno_;
 }
@@ -483,9 +515,7 @@ StranicaModel::StranicaModel(const Izvestaj& izvestaj, const RecordSet& podaci)
     : slagac_(std::make_unique<Slagac>(izvestaj, podaci)) {}
 StranicaModel::~StranicaModel() = default;
 
-const PodesavanjeStrane& StranicaModel::podesavanje() const {
-    return slagac_->izvestaj().strana;
-}
+const PodesavanjeStrane& StranicaModel::podesavanje() const { return slagac_->izvestaj().strana; }
 int StranicaModel::sirinaPapira() const { return podesavanje().sirinaPapira(); }
 int StranicaModel::visinaPapira() const { return podesavanje().visinaPapira(); }
 std::shared_ptr<const Stranica> StranicaModel::stranica(int i) { return slagac_->stranica(i); }

@@ -12,7 +12,7 @@
 namespace zorel::report {
 
 class Slagac {
-public:
+  public:
     Slagac(const Izvestaj& izvestaj, const RecordSet& podaci);
 
     const Izvestaj& izvestaj() const { return izv_; }
@@ -21,7 +21,7 @@ public:
     int poznatoStrana() const { return slozeno_; }
     bool prebrojano() const { return kraj_; }
 
-private:
+  private:
     friend class KontekstSlagaca;
 
     struct Akum {
@@ -31,17 +31,17 @@ private:
         int broj = 0;
     };
     struct Stanje {
-        int red = -1;    // row of the step stream: -1 report header, n the end
-        int korak = 0;   // step within that row
-        int poslednji = -1;  // last row placed, for the page footer
+        int red = -1;            // row of the step stream: -1 report header, n the end
+        int korak = 0;           // step within that row
+        int poslednji = -1;      // last row placed, for the page footer
         bool prelomPre = false;  // a "new page after" waits for the next section
         std::vector<Akum> akum;
         std::vector<char> otvorena;  // groups whose header was placed and footer not yet
     };
     struct Korak {
         enum Tip { Sekcija, Akumuliraj, Resetuj, Otvori, Zatvori } tip;
-        int indeks;        // section or group
-        int red;           // the row the section reads
+        int indeks;               // section or group
+        int red;                  // the row the section reads
         bool akumuliraj = false;  // the row's first detail section: totals take the row first
         int pocetakGrupe = -1;    // the first header section of this group
     };

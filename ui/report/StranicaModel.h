@@ -18,8 +18,8 @@ namespace zorel::report {
 struct Stavka {
     enum Vrsta { Tekst, Linija, Okvir, Slika };
     Vrsta vrsta = Tekst;
-    QRect mesto;   // texts, boxes, pictures
-    QLine linija;  // lines
+    QRect mesto;    // texts, boxes, pictures
+    QLine linija;   // lines
     QString tekst;  // Unicode; holds a mark for the page count when ukupnoStrana is set
     Font font;
     Poravnanje poravnanje = Poravnanje::Podrazumevano;
@@ -44,7 +44,7 @@ struct Stranica {
 class Slagac;
 
 class StranicaModel {
-public:
+  public:
     StranicaModel(const Izvestaj& izvestaj, const RecordSet& podaci);
     ~StranicaModel();
 
@@ -54,14 +54,14 @@ public:
 
     // Page i (0-based); nullptr past the last page.
     std::shared_ptr<const Stranica> stranica(int i);
-    int brojStrana();            // lays out (counts) to the end
-    int poznatoStrana() const;   // pages known so far
-    bool prebrojano() const;     // the count is final
+    int brojStrana();           // lays out (counts) to the end
+    int poznatoStrana() const;  // pages known so far
+    bool prebrojano() const;    // the count is final
 
     // An item's text as drawn: with the page count when it shows it.
     QString tekst(const Stavka& s);
 
-private:
+  private:
     std::unique_ptr<Slagac> slagac_;
 };
 

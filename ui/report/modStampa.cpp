@@ -3,9 +3,9 @@
 #include "core/DBAccess.h"
 #include "core/KatalogProcedura.h"
 #include "core/Modalno.h"
-#include "core/modBaza.h"
 #include "core/Sesija.h"
 #include "core/Zaokruzi.h"
+#include "core/modBaza.h"
 #include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -140,10 +140,14 @@ RecordSet NoviRsLabele() {
 
 Poravnanje PoravnanjeIzGrida(int poravnanje) {
     switch (poravnanje) {
-        case 0: return Poravnanje::Levo;
-        case 1: return Poravnanje::Desno;
-        case 2: return Poravnanje::Centar;
-        default: return Poravnanje::Podrazumevano;
+        case 0:
+            return Poravnanje::Levo;
+        case 1:
+            return Poravnanje::Desno;
+        case 2:
+            return Poravnanje::Centar;
+        default:
+            return Poravnanje::Podrazumevano;
     }
 }
 
@@ -172,8 +176,10 @@ std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::Ko
             detalji.visina = std::max(detalji.visina, o.vrh + o.visina + 10);
         }
     for (Objekat& o : detalji.objekti)
-        if (o.vrsta == VrstaObjekta::Linija) o.visina = detalji.visina;
-        else if (o.vrsta == VrstaObjekta::Okvir) o.visina = detalji.visina;
+        if (o.vrsta == VrstaObjekta::Linija)
+            o.visina = detalji.visina;
+        else if (o.vrsta == VrstaObjekta::Okvir)
+            o.visina = detalji.visina;
 
     // 2. An empty list prints nothing.
     if (!rs.IsOpen() || rs.RecordCount() == 0) return nullptr;
@@ -231,7 +237,8 @@ std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::Ko
                 const int n = brojPosle(ime, labela ? 9 : 8);
                 if (n >= 1 && n <= 12 && opis[std::size_t(n)].ima) {
                     o.vidljiv = true;
-                    o.tekst = uYu(labela ? opis[std::size_t(n)].labela : opis[std::size_t(n)].tekst);
+                    o.tekst =
+                        uYu(labela ? opis[std::size_t(n)].labela : opis[std::size_t(n)].tekst);
                 } else {
                     o.vidljiv = false;
                 }
@@ -307,11 +314,10 @@ std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::Ko
     // 9. The title.
     r.objekat(QStringLiteral("txtNaslov"))->tekst = p.naslov;
     // 14. Signatures; in landscape the right-hand ones move 4000 twips to the right.
-    const std::pair<const char*, const QString*> potpisi[] = {
-        {"tstPotpisLevo1", &p.potpisLevo1},
-        {"tstPotpisDesno1", &p.potpisDesno1},
-        {"tstPotpisDesno2", &p.potpisDesno2},
-        {"tstPotpisDesno3", &p.potpisDesno3}};
+    const std::pair<const char*, const QString*> potpisi[] = {{"tstPotpisLevo1", &p.potpisLevo1},
+                                                              {"tstPotpisDesno1", &p.potpisDesno1},
+                                                              {"tstPotpisDesno2", &p.potpisDesno2},
+                                                              {"tstPotpisDesno3", &p.potpisDesno3}};
     for (const auto& [ime, tekst] : potpisi) {
         const QString imeObjekta = QString::fromLatin1(ime);
         Objekat& o = *r.objekat(imeObjekta);
@@ -387,8 +393,10 @@ void StampajListu(RecordSet& rs, const modRs::KoloneGrida& grid, const Parametri
     // 12. The printer.
     const QString stampac = p.izborStampaca ? IzaberiStampac().printerName() : TrenutniStampac();
     // 20. The viewer, or the printer without a dialog.
-    if (p.pregled) Izv_Opsti::PrikaziIzvestaj(model, stampac);
-    else stampajBezDijaloga(*model, stampac);
+    if (p.pregled)
+        Izv_Opsti::PrikaziIzvestaj(model, stampac);
+    else
+        stampajBezDijaloga(*model, stampac);
     // 21.
     if (rs.IsOpen() && rs.RecordCount() > 0) rs.MoveFirst();
 }
@@ -472,8 +480,9 @@ RecordSet LabeleDokumenta(const RecordSet& zaglavlje, const modRs::KoloneGrida& 
             case AdoTip::adDate:
             case AdoTip::adDBDate:
             case AdoTip::adDBTimeStamp:
-                tekst = modStandardneFunkcije::DajDatumPolja(v).toString(QStringLiteral("dd.MM.yyyy")) +
-                        QStringLiteral(".g. ");
+                tekst =
+                    modStandardneFunkcije::DajDatumPolja(v).toString(QStringLiteral("dd.MM.yyyy")) +
+                    QStringLiteral(".g. ");
                 break;
             case AdoTip::adTinyInt:
             case AdoTip::adSmallInt:
@@ -564,13 +573,12 @@ void PostaviPodnozjeFirme() {
     const auto lista = QStringLiteral("s_Vlasnici_Lista");
     if (KatalogProcedura::postoji(lista)) {
         RecordSet vl = DBAccess().RunSPReturnRS(
-            lista, {modOpsti::NapraviParametar(QStringLiteral("@PlId"), AdoTip::adInteger, 4,
-                                               plId)});
+            lista,
+            {modOpsti::NapraviParametar(QStringLiteral("@PlId"), AdoTip::adInteger, 4, plId)});
         if (vl.IsOpen()) vlasnika = vl.RecordCount();
     }
-    QString t = vlasnika == 1
-                    ? QStringLiteral("Jedno~lano dru{tvo sa ograni~enom odgovorno{}u ")
-                    : QStringLiteral("Dru{tvo sa ograni~enom odgovorno{}u, ");
+    QString t = vlasnika == 1 ? QStringLiteral("Jedno~lano dru{tvo sa ograni~enom odgovorno{}u ")
+                              : QStringLiteral("Dru{tvo sa ograni~enom odgovorno{}u, ");
     t += QStringLiteral(" registrovano u Agenciji za privredne registre ");
     const QVariant datum = v("Pl_Datum_Registracije");
     if (!datum.isNull())

@@ -32,22 +32,22 @@ report::Poravnanje PoravnanjeIzGrida(int poravnanje);
 // passes.
 struct ParametriListe {
     QString naslov;
-    RecordSet labele;          // description lines; a closed or empty set shows none
-    QString sume;              // fields of the columns that get a total (list 5)
-    bool pregled = true;       // the report viewer; false: straight to the printer
-    QString izostavi;          // fields left out of the print (list 7)
-    QString prazne;            // fields whose cells stay empty (list 8)
-    int orijentacija = 0;      // 2 landscape, else portrait
-    bool nule = true;          // print zero numbers
+    RecordSet labele;      // description lines; a closed or empty set shows none
+    QString sume;          // fields of the columns that get a total (list 5)
+    bool pregled = true;   // the report viewer; false: straight to the printer
+    QString izostavi;      // fields left out of the print (list 7)
+    QString prazne;        // fields whose cells stay empty (list 8)
+    int orijentacija = 0;  // 2 landscape, else portrait
+    bool nule = true;      // print zero numbers
     QString potpisLevo1 = QStringLiteral("x");
     QString potpisDesno1 = QStringLiteral("x");
     QString potpisDesno2 = QStringLiteral("x");
     QString potpisDesno3 = QStringLiteral("x");
     bool datumStampe = true;
-    bool odvojiGrid = true;    // kept for the callers; a column list is never bound
+    bool odvojiGrid = true;  // kept for the callers; a column list is never bound
     bool logo = false;
     int decimala = 2;
-    int velicinaFonta = 0;     // of the data fields; 0 keeps the layout's
+    int velicinaFonta = 0;  // of the data fields; 0 keeps the layout's
     QString napomena;
     bool izborStampaca = false;
 };
@@ -70,8 +70,7 @@ void StampajListu(RecordSet& rs, const modRs::KoloneGrida& grid, const QString& 
                   const QString& potpisDesno2 = QStringLiteral("x"),
                   const QString& potpisDesno3 = QStringLiteral("x"), bool datumStampe = true,
                   bool odvojiGrid = true, bool logo = false, int decimala = 2,
-                  int velicinaFonta = 0, const QString& napomena = {},
-                  bool izborStampaca = false);
+                  int velicinaFonta = 0, const QString& napomena = {}, bool izborStampaca = false);
 void StampajListu(RecordSet& rs, const QTableView* grid, const QString& naslov,
                   const RecordSet& labele, const QString& sume, bool pregled = true,
                   const QString& izostavi = {}, const QString& prazne = {}, int orijentacija = 0,
@@ -80,8 +79,7 @@ void StampajListu(RecordSet& rs, const QTableView* grid, const QString& naslov,
                   const QString& potpisDesno2 = QStringLiteral("x"),
                   const QString& potpisDesno3 = QStringLiteral("x"), bool datumStampe = true,
                   bool odvojiGrid = true, bool logo = false, int decimala = 2,
-                  int velicinaFonta = 0, const QString& napomena = {},
-                  bool izborStampaca = false);
+                  int velicinaFonta = 0, const QString& napomena = {}, bool izborStampaca = false);
 void StampajListu(RecordSet& rs, const QTableView* grid, const ParametriListe& p);
 
 // A laid-out report straight to that printer, one copy, without a dialog or the viewer.

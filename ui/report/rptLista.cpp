@@ -27,11 +27,13 @@ Izvestaj napravi() {
     r.strana.desno = 351;
     const int p = kSirinaUspravno;
 
-    Sekcija& zaglavlje = r.dodajSekciju(QStringLiteral("Section1"), Oblast::ZaglavljeIzvestaja, 560);
+    Sekcija& zaglavlje =
+        r.dodajSekciju(QStringLiteral("Section1"), Oblast::ZaglavljeIzvestaja, 560);
     zaglavlje.tekst(QStringLiteral("txtNaziv"), 150, 0, 7000, 260, QString(), font(10, true));
     zaglavlje.tekst(QStringLiteral("txtAdresa"), 150, 260, 7000, 260, QString(), font(10));
-    zaglavlje.tekst(QStringLiteral("lblDatumStampe"), p - 2100, 0, 1100, 200,
-                    QStringLiteral("Datum {tampe:"), font(8))
+    zaglavlje
+        .tekst(QStringLiteral("lblDatumStampe"), p - 2100, 0, 1100, 200,
+               QStringLiteral("Datum {tampe:"), font(8))
         .poravnanje = Poravnanje::Desno;
     zaglavlje.polje(QStringLiteral("dtDatumStampe"), Izvor::DatumStampe, p - 900, 0, 900, 200,
                     font(8));
@@ -40,8 +42,9 @@ Izvestaj napravi() {
     logo.slika(QStringLiteral("pctLogo"), QString(), 4500, 50, 2000, 900);
 
     Sekcija& naslov = r.dodajSekciju(QStringLiteral("Section20"), Oblast::ZaglavljeIzvestaja, 600);
-    naslov.tekst(QStringLiteral("txtNaslov"), 150, 80, 10800, 480, QStringLiteral("Naslov"),
-                 font(20, true))
+    naslov
+        .tekst(QStringLiteral("txtNaslov"), 150, 80, 10800, 480, QStringLiteral("Naslov"),
+               font(20, true))
         .poravnanje = Poravnanje::Centar;
 
     for (int n = 1; n <= 12; ++n) {
@@ -51,8 +54,8 @@ Izvestaj napravi() {
                 font(12, true));
         s.tekst(QStringLiteral("lblTekst") + b, 3600, 20, 7300, 260, QStringLiteral("lbl"),
                 font(10));
-        Objekat& broj = s.tekst(QStringLiteral("lblBroj") + b, 3600, 0, 2500, 280, QString(),
-                                font(12));
+        Objekat& broj =
+            s.tekst(QStringLiteral("lblBroj") + b, 3600, 0, 2500, 280, QString(), font(12));
         broj.vidljiv = false;
     }
     // A little space before the table on the first page.
@@ -72,19 +75,18 @@ Izvestaj napravi() {
     detalji.okvir(QStringLiteral("Line0"), 70, 0, p + 205 - 70, kVisinaDetalja).doDnaSekcije = true;
     for (int n = 1; n <= kPrikazanihPolja; ++n) {
         // Two of them are written in lower case in the design.
-        const QString ime = n == 14 ? QStringLiteral("polje14")
-                          : n == 15 ? QStringLiteral("polje15")
-                                    : QStringLiteral("Polje") + QString::number(n);
+        const QString ime = n == 14   ? QStringLiteral("polje14")
+                            : n == 15 ? QStringLiteral("polje15")
+                                      : QStringLiteral("Polje") + QString::number(n);
         detalji.polje(ime, QStringLiteral("Polje_") + QString::number(n), 120 + (n - 1) * 400, 30,
                       380, 200, font(8));
     }
     for (int n = 1; n <= 25; ++n) {
-        const QString ime = n == 13 ? QStringLiteral("linija13")
-                          : n == 14 ? QStringLiteral("linija14")
-                                    : QStringLiteral("Linija") + QString::number(n);
+        const QString ime = n == 13   ? QStringLiteral("linija13")
+                            : n == 14 ? QStringLiteral("linija14")
+                                      : QStringLiteral("Linija") + QString::number(n);
         // Linija15 stands in page header b as well; here it draws the column's rows.
-        if (n == 15)
-            zaglavljeB.linija(ime, 70 + n * 400, 0, 70 + n * 400, 0);
+        if (n == 15) zaglavljeB.linija(ime, 70 + n * 400, 0, 70 + n * 400, 0);
         Objekat& l = detalji.linija(ime, 70 + n * 400, 0, 70 + n * 400, kVisinaDetalja);
         l.doDnaSekcije = true;
     }
@@ -95,18 +97,21 @@ Izvestaj napravi() {
     ukupno.tekst(QStringLiteral("txtUkupno"), 150, 60, 1500, 260, QStringLiteral("Ukupno:"),
                  font(10, true));
     for (int n = 1; n <= kPrikazanihPolja; ++n) {
-        const QString ime = n == 14 ? QStringLiteral("suma14") : QStringLiteral("Suma") + QString::number(n);
+        const QString ime =
+            n == 14 ? QStringLiteral("suma14") : QStringLiteral("Suma") + QString::number(n);
         Objekat& s = ukupno.polje(ime, QStringLiteral("Zbir_Suma_") + QString::number(n),
                                   120 + (n - 1) * 400, 60, 380, 260, font(10, true));
         s.poravnanje = Poravnanje::Desno;
         s.format = QStringLiteral("##,##0.00");
     }
 
-    Sekcija& napomena = r.dodajSekciju(QStringLiteral("secNapomena"), Oblast::PodnozjeIzvestaja, 400);
+    Sekcija& napomena =
+        r.dodajSekciju(QStringLiteral("secNapomena"), Oblast::PodnozjeIzvestaja, 400);
     napomena.tekst(QStringLiteral("txtNapomena"), 150, 100, p - 150, 260, QString(), font(10))
         .mozeRasti = true;
 
-    Sekcija& potpisi1 = r.dodajSekciju(QStringLiteral("secPotpisi1"), Oblast::PodnozjeIzvestaja, 1000);
+    Sekcija& potpisi1 =
+        r.dodajSekciju(QStringLiteral("secPotpisi1"), Oblast::PodnozjeIzvestaja, 1000);
     potpisi1.tekst(QStringLiteral("tstPotpisLevo1"), 500, 350, 3200, 260, QString(), font(10))
         .poravnanje = Poravnanje::Centar;
     potpisi1.linija(QStringLiteral("crtaPotpisLevo1"), 500, 900, 3700, 900);
@@ -115,7 +120,8 @@ Izvestaj napravi() {
     potpisi1.linija(QStringLiteral("crtaPotpisDesno1"), 7000, 900, 10200, 900);
     for (int n = 2; n <= 3; ++n) {
         const QString b = QString::number(n);
-        Sekcija& s = r.dodajSekciju(QStringLiteral("secPotpisi") + b, Oblast::PodnozjeIzvestaja, 1000);
+        Sekcija& s =
+            r.dodajSekciju(QStringLiteral("secPotpisi") + b, Oblast::PodnozjeIzvestaja, 1000);
         s.tekst(QStringLiteral("tstPotpisDesno") + b, 7000, 350, 3200, 260, QString(), font(10))
             .poravnanje = Poravnanje::Centar;
         s.linija(QStringLiteral("crtaPotpisDesno") + b, 7000, 900, 10200, 900);

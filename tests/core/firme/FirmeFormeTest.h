@@ -6,9 +6,9 @@
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 
+#include <gtest/gtest.h>
 #include <QPushButton>
 #include <functional>
-#include <gtest/gtest.h>
 #include <vector>
 
 namespace zorel::test {

@@ -1,19 +1,19 @@
+#include "core/glavni/Pratilac.h"
 #include "core/KlijentIni.h"
 #include "core/Sesija.h"
-#include "core/glavni/Pratilac.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace zorel;
 
 namespace {
 
 class Pratilac : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { glavni::postaviPokretac({}); }
 
     QTemporaryDir folder;
@@ -29,7 +29,8 @@ TEST_F(Pratilac, PokreceProgramSaArgumentima) {
     skript.write("#!/bin/sh\nprintf '%s\\n' \"$@\" > argumenti.txt\n");
     skript.close();
     skript.setPermissions(skript.permissions() | QFileDevice::ExeOwner);
-    glavni::postaviPokretac([this](const QString& program, const QStringList& args, const QString& radni) {
+    glavni::postaviPokretac([this](const QString& program, const QStringList& args,
+                                   const QString& radni) {
         ++pokretanja;
         QProcess p;
         p.setWorkingDirectory(radni);

@@ -141,7 +141,8 @@ class GlavniDb : public test::BazaTest {
                 QStringLiteral("INSERT INTO Procesi (Proc_Sistemsko_Ime, Proc_Naziv, Proc_Metod, "
                                "Proc_Meni_Rbr, Proc_ToolBar_Rbr, Kls_Id, Kls_Id_BUS, Kls_Id_Baza, "
                                "Proc_Id_Roditelj, Proc_Vidljiv_U_Meniju, Proc_CSharp) VALUES "
-                               "(:n, :n, :m, :r, 0, NULLIF(:k, 0), NULLIF(:b, 0), NULLIF(:z, 0), :p, -1, :c) RETURNING Proc_Id"),
+                               "(:n, :n, :m, :r, 0, NULLIF(:k, 0), NULLIF(:b, 0), NULLIF(:z, 0), "
+                               ":p, -1, :c) RETURNING Proc_Id"),
                 {{QStringLiteral("n"), naziv},
                  {QStringLiteral("m"), metod},
                  {QStringLiteral("r"), rbr},
@@ -290,8 +291,10 @@ TEST_F(GlavniDb, ServisniAlatiSamoSaPravomAdministracije) {
     };
     otvoreni(true);  // Admin holds the right
 
-    Sql::izvrsi(db(), QStringLiteral("DELETE FROM Prava_Pristupa WHERE Proc_Id IN (SELECT Proc_Id FROM Procesi "
-                                     "WHERE Proc_Naziv = 'Administracija' AND Proc_Meni_Rbr = 0)"));
+    Sql::izvrsi(
+        db(),
+        QStringLiteral("DELETE FROM Prava_Pristupa WHERE Proc_Id IN (SELECT Proc_Id FROM Procesi "
+                       "WHERE Proc_Naziv = 'Administracija' AND Proc_Meni_Rbr = 0)"));
     PravaSesije::Ponisti();
     sesija().blnServisniRezim = false;
     otvoreni(false);
@@ -300,7 +303,8 @@ TEST_F(GlavniDb, ServisniAlatiSamoSaPravomAdministracije) {
     EXPECT_FALSE(modBaza::VratiBazu());
     modMetod::OtvoriFormu(QStringLiteral("F_Skript"), false);
     ASSERT_EQ(poruke.poruke.size(), 3u);
-    for (const auto& p : poruke.poruke) EXPECT_EQ(p.tekst, QStringLiteral("Nemate pravo na ovu opciju!"));
+    for (const auto& p : poruke.poruke)
+        EXPECT_EQ(p.tekst, QStringLiteral("Nemate pravo na ovu opciju!"));
     EXPECT_EQ(izboraFajla, 0);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->objectName() == QLatin1String("F_Skript") && w->isVisible());
@@ -536,8 +540,8 @@ TEST_F(GlavniDb, PromenaJezika) {
 TEST_F(GlavniDb, StalniMeni) {
     sesija().strPrenos = QStringLiteral("AGENCIJA");
     auto g = otvori();
-    const char* const kasnije[] = {"mnuSredjivanjeAvansa", "mnuPrijemOdKomitenta", "mnuSifarnikNaPJ",
-                                   "tlbPrihodiRashodi"};
+    const char* const kasnije[] = {"mnuSredjivanjeAvansa", "mnuPrijemOdKomitenta",
+                                   "mnuSifarnikNaPJ", "tlbPrihodiRashodi"};
     for (const char* ime : kasnije) {
         SCOPED_TRACE(ime);
         poruke.poruke.clear();
@@ -556,19 +560,16 @@ TEST_F(GlavniDb, StalniMeni) {
         return 0;
     });
     poruke.poruke.clear();
-    for (const auto& [meni, forma] : {std::pair{"mnuEvidencijaKomitenata", "F_Komitenti_List"},
-                                      std::pair{"mnuKlase", "F_Klase_List"},
-                                      std::pair{"mnuKorisnici", "F_Korisnici_Lista"},
-                                      std::pair{"mnuUloge", "F_Uloge_List"},
-                                      std::pair{"mnuProcesi", "F_Procesi_List"},
-                                      std::pair{"mnuAktivnostiDefinicija", "F_Tabele_Lista"},
-                                      std::pair{"mnuAktivnostiHronologija", "Pre_Korisnicke_Aktivnosti"},
-                                      std::pair{"mnuRacunari", "F_Racunari_Lista"},
-                                      std::pair{"mnuPrevodi", "F_Prevodi_Lista"},
-                                      std::pair{"mnuSkript", "F_Skript"},
-                                      std::pair{"tlbExcel", "F_Excel_List"},
-                                      std::pair{"tlbWordObrasci", "F_Templates_List"},
-                                      std::pair{"tlbWordDokumenti", "F_Docs_List"}}) {
+    for (const auto& [meni, forma] :
+         {std::pair{"mnuEvidencijaKomitenata", "F_Komitenti_List"},
+          std::pair{"mnuKlase", "F_Klase_List"}, std::pair{"mnuKorisnici", "F_Korisnici_Lista"},
+          std::pair{"mnuUloge", "F_Uloge_List"}, std::pair{"mnuProcesi", "F_Procesi_List"},
+          std::pair{"mnuAktivnostiDefinicija", "F_Tabele_Lista"},
+          std::pair{"mnuAktivnostiHronologija", "Pre_Korisnicke_Aktivnosti"},
+          std::pair{"mnuRacunari", "F_Racunari_Lista"}, std::pair{"mnuPrevodi", "F_Prevodi_Lista"},
+          std::pair{"mnuSkript", "F_Skript"}, std::pair{"tlbExcel", "F_Excel_List"},
+          std::pair{"tlbWordObrasci", "F_Templates_List"},
+          std::pair{"tlbWordDokumenti", "F_Docs_List"}}) {
         SCOPED_TRACE(meni);
         akcija(g.get(), meni)->trigger();
         QPointer<QWidget> registar;

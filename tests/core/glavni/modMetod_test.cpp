@@ -1,13 +1,13 @@
-#include "core/Modalno.h"
 #include "core/modMetod.h"
+#include "core/Modalno.h"
 #include "tests/support/TestRukovalac.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QEvent>
 #include <QMap>
 #include <QPointer>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <stdexcept>
 
 using namespace zorel;
@@ -18,7 +18,7 @@ class FormaProba : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int lngKlsIdBUS MEMBER lngKlsIdBUS)
     Q_PROPERTY(int lngKlsIdBaza MEMBER lngKlsIdBaza)
-public:
+  public:
     int lngKlsIdBUS = 7;
     int lngKlsIdBaza = 8;
     int pozvano = 0;
@@ -33,7 +33,7 @@ class BezSvojstava : public QWidget {
 class KlasaProba : public QObject {
     Q_OBJECT
     Q_PROPERTY(int lngKlsIdBUS MEMBER lngKlsIdBUS)
-public:
+  public:
     KlasaProba() { ++zivih; }
     ~KlasaProba() override { --zivih; }
     int lngKlsIdBUS = 0;
@@ -43,10 +43,11 @@ public:
     static inline int videoBUS = -1;
 };
 
-const QStringList kKlase = {"F_Mesta", "F_ZLG_List", "F_Drzave", "F_Valute", "F_Sss_List", "clsPrenos"};
+const QStringList kKlase = {"F_Mesta",  "F_ZLG_List", "F_Drzave",
+                            "F_Valute", "F_Sss_List", "clsPrenos"};
 
 class ModMetod : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         forma<FormaProba>("F_Mesta", {"Show", "Osvezi"});
         forma<FormaProba>("F_ZLG_List", {"Show"});
@@ -83,7 +84,9 @@ protected:
     static FormaProba* dajFormu(const char* ime) {
         return qobject_cast<FormaProba*>(modMetod::DajObjekat(QString::fromLatin1(ime)));
     }
-    static void obrisiZatvorene() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static void obrisiZatvorene() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     test::TestRukovalac poruke;
     QMap<QString, int> napravljeno;
@@ -98,9 +101,11 @@ TEST_F(ModMetod, RegistarImeNacinKlasa) {
     for (const auto& u : r) {
         ++poNacinu[u.nacin];
         ++puta[u.ime];
-        const QString klasa = u.nacin == modMetod::Nacin::Nijedna ? QString() : svojaKlasa.value(u.ime, u.ime);
+        const QString klasa =
+            u.nacin == modMetod::Nacin::Nijedna ? QString() : svojaKlasa.value(u.ime, u.ime);
         EXPECT_EQ(u.klasa, klasa) << u.ime.toStdString();
-        EXPECT_TRUE(!u.ime.startsWith(u"cls") || u.nacin == modMetod::Nacin::Nova) << u.ime.toStdString();
+        EXPECT_TRUE(!u.ime.startsWith(u"cls") || u.nacin == modMetod::Nacin::Nova)
+            << u.ime.toStdString();
     }
     EXPECT_EQ(poNacinu[modMetod::Nacin::Deljena], 42);
     EXPECT_EQ(poNacinu[modMetod::Nacin::Nova], 138);
@@ -197,8 +202,8 @@ TEST_F(ModMetod, IdoviSamoIznadNule) {
     };
     FormaProba* f = dajFormu("F_Mesta");
     ASSERT_NE(f, nullptr);
-    for (const Slucaj& s : {Slucaj{0, 0, 7, 8}, Slucaj{5, 0, 5, 8}, Slucaj{0, 6, 7, 6}, Slucaj{5, 6, 5, 6},
-                            Slucaj{-1, -2, 7, 8}}) {
+    for (const Slucaj& s : {Slucaj{0, 0, 7, 8}, Slucaj{5, 0, 5, 8}, Slucaj{0, 6, 7, 6},
+                            Slucaj{5, 6, 5, 6}, Slucaj{-1, -2, 7, 8}}) {
         f->lngKlsIdBUS = 7;
         f->lngKlsIdBaza = 8;
         modMetod::PokreniMetod("F_Mesta", "Osvezi", s.bus, s.baza);
@@ -216,7 +221,8 @@ TEST_F(ModMetod, IdoviSamoIznadNule) {
 TEST_F(ModMetod, PozivaSeSamoNavedeniMetod) {
     FormaProba* f = dajFormu("F_Mesta");
     ASSERT_NE(f, nullptr);
-    for (const char* metod : {"Skriveno", "Nema", "", "osvezi"}) modMetod::PokreniMetod("F_Mesta", metod, 0, 0);
+    for (const char* metod : {"Skriveno", "Nema", "", "osvezi"})
+        modMetod::PokreniMetod("F_Mesta", metod, 0, 0);
     EXPECT_EQ(f->pozvano, 0);
     EXPECT_FALSE(f->isVisible());
     modMetod::PokreniMetod("F_Mesta", "Osvezi", 0, 0);

@@ -11,13 +11,14 @@ using namespace zorel;
 namespace {
 
 class UlogeDb : public test::BazaTest {
-protected:
+  protected:
     int broj(const QString& sql, int id) {
         return Sql::skalar(db(), sql, {{QStringLiteral("id"), id}}).toInt();
     }
     int noviKorisnik() {
-        return korisnik.Dodaj(QStringLiteral("02"), QStringLiteral("Peri\u0107"), QStringLiteral("Pera"),
-                              QStringLiteral("pera"), QString(), QString(), true, 0);
+        return korisnik.Dodaj(QStringLiteral("02"), QStringLiteral("Peri\u0107"),
+                              QStringLiteral("Pera"), QStringLiteral("pera"), QString(), QString(),
+                              true, 0);
     }
 
     clsUloge uloge;
@@ -31,7 +32,8 @@ TEST_F(UlogeDb, DodajVidiIzmeniIListe) {
     uloge.Vidi(id);
     ASSERT_EQ(uloge.rsJedna.RecordCount(), 1);
     EXPECT_EQ(uloge.rsJedna.value(QStringLiteral("Ulo_Sifra")).toString(), QStringLiteral("07"));
-    EXPECT_EQ(uloge.rsJedna.value(QStringLiteral("Ulo_NAZIV")).toString(), QStringLiteral("Knjigovo\u0111e"));
+    EXPECT_EQ(uloge.rsJedna.value(QStringLiteral("Ulo_NAZIV")).toString(),
+              QStringLiteral("Knjigovo\u0111e"));
 
     EXPECT_TRUE(uloge.Izmeni(id, QStringLiteral("08"), QStringLiteral("Blagajnici")));
     uloge.Izlistaj();
@@ -39,7 +41,8 @@ TEST_F(UlogeDb, DodajVidiIzmeniIListe) {
     for (uloge.rsLista.MoveFirst(); !uloge.rsLista.Eof(); uloge.rsLista.MoveNext())
         nazivi << uloge.rsLista.value(QStringLiteral("Ulo_Sifra")).toString() + QLatin1Char(' ') +
                       uloge.rsLista.value(QStringLiteral("Ulo_NAZIV")).toString();
-    EXPECT_EQ(nazivi, QStringList({QStringLiteral("01 Administratori"), QStringLiteral("08 Blagajnici")}));
+    EXPECT_EQ(nazivi,
+              QStringList({QStringLiteral("01 Administratori"), QStringLiteral("08 Blagajnici")}));
 
     // The user's roles: the ids only.
     const int kor = noviKorisnik();
@@ -69,27 +72,34 @@ TEST_F(UlogeDb, BrisanjeNosiClanstvaIPrava) {
     sesija().lngKorId = kor;
     ASSERT_EQ(PravaSesije::Prava(proc).RecordCount(), 1);
 
-    const int pravaAdmina = broj(QStringLiteral("SELECT count(*) FROM Prava_Pristupa WHERE Ulo_Id = :id"), 1);
+    const int pravaAdmina =
+        broj(QStringLiteral("SELECT count(*) FROM Prava_Pristupa WHERE Ulo_Id = :id"), 1);
     EXPECT_TRUE(uloge.Brisi(id));
     EXPECT_EQ(broj(QStringLiteral("SELECT count(*) FROM Uloge WHERE Ulo_Id = :id"), id), 0);
-    EXPECT_EQ(broj(QStringLiteral("SELECT count(*) FROM Korisnici_Uloge WHERE Ulo_Id = :id"), id), 0);
-    EXPECT_EQ(broj(QStringLiteral("SELECT count(*) FROM Prava_Pristupa WHERE Ulo_Id = :id"), id), 0);
+    EXPECT_EQ(broj(QStringLiteral("SELECT count(*) FROM Korisnici_Uloge WHERE Ulo_Id = :id"), id),
+              0);
+    EXPECT_EQ(broj(QStringLiteral("SELECT count(*) FROM Prava_Pristupa WHERE Ulo_Id = :id"), id),
+              0);
     EXPECT_EQ(PravaSesije::Prava(proc).RecordCount(), 0);
     // The other role keeps its members and rights.
-    EXPECT_EQ(broj(QStringLiteral("SELECT count(*) FROM Korisnici_Uloge WHERE Ulo_Id = :id"), 1), 1);
-    EXPECT_EQ(broj(QStringLiteral("SELECT count(*) FROM Prava_Pristupa WHERE Ulo_Id = :id"), 1), pravaAdmina);
+    EXPECT_EQ(broj(QStringLiteral("SELECT count(*) FROM Korisnici_Uloge WHERE Ulo_Id = :id"), 1),
+              1);
+    EXPECT_EQ(broj(QStringLiteral("SELECT count(*) FROM Prava_Pristupa WHERE Ulo_Id = :id"), 1),
+              pravaAdmina);
 }
 
 // Through DBAccess: add, change and delete under "Uloge" with kinds 1, 2 and 3.
 TEST_F(UlogeDb, AktivnostiPodImenomUloge) {
     sesija().blnKorisnickeAktivnosti = true;
-    Sql::izvrsi(db(), QStringLiteral("UPDATE Tabele SET Tab_Dodaj = -1, Tab_Izmeni = -1, Tab_Brisi = -1 "
-                                     "WHERE Tab_Naziv = 'Uloge'"));
+    Sql::izvrsi(db(),
+                QStringLiteral("UPDATE Tabele SET Tab_Dodaj = -1, Tab_Izmeni = -1, Tab_Brisi = -1 "
+                               "WHERE Tab_Naziv = 'Uloge'"));
     const int id = uloge.Dodaj(QStringLiteral("02"), QStringLiteral("Prodavci"));
     uloge.Izmeni(id, QStringLiteral("02"), QStringLiteral("Prodavci i blagajnici"));
     uloge.Brisi(id);
-    const RecordSet rs = Sql::upit(db(), QStringLiteral("SELECT Ka_Tabela, Tka_Id, Ka_Ident, Kor_Id FROM "
-                                                        "Korisnicke_Aktivnosti ORDER BY Ka_Id"));
+    const RecordSet rs =
+        Sql::upit(db(), QStringLiteral("SELECT Ka_Tabela, Tka_Id, Ka_Ident, Kor_Id FROM "
+                                       "Korisnicke_Aktivnosti ORDER BY Ka_Id"));
     RecordSet r = rs;
     QStringList zapisi;
     for (r.MoveFirst(); !r.Eof(); r.MoveNext())

@@ -1,10 +1,10 @@
+#include "core/Greska.h"
 #include "core/Sat.h"
 #include "core/Sesija.h"
 #include "core/Sql.h"
 #include "core/TestKuka.h"
 #include "core/Transakcija.h"
 #include "core/modStandardneFunkcije.h"
-#include "core/Greska.h"
 #include "core/prijava/Lozinka.h"
 #include "core/prijava/clsKorisnik_BUS.h"
 #include "tests/support/BazaTest.h"
@@ -17,7 +17,7 @@ namespace {
 const QDateTime kSada(QDate(2011, 3, 5), QTime(10, 30, 15));
 
 class KorisnikDb : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
         Sat::postavi([this] { return sada; });
@@ -26,9 +26,10 @@ protected:
         Sat::postavi({});
         BazaTest::TearDown();
     }
-    int dodaj(const QString& ime, const QString& lozinka, const QString& barKod = {}, bool aktivan = true) {
-        return bus.Dodaj(QStringLiteral("02"), QStringLiteral("Peri\u0107"), QStringLiteral("Pera"), ime, lozinka,
-                         barKod, aktivan, 0);
+    int dodaj(const QString& ime, const QString& lozinka, const QString& barKod = {},
+              bool aktivan = true) {
+        return bus.Dodaj(QStringLiteral("02"), QStringLiteral("Peri\u0107"), QStringLiteral("Pera"),
+                         ime, lozinka, barKod, aktivan, 0);
     }
     int prijava(const QString& ime, const QString& lozinka, const QString& barKod = {}) {
         RecordSet rs = bus.Prijava(ime, lozinka, barKod);
@@ -36,14 +37,20 @@ protected:
         return rs.IsOpen() && !rs.Eof() ? rs.value(QStringLiteral("Kor_Id")).toInt() : 0;
     }
     QVariant polje(const QString& kolona, int korId) {
-        return Sql::skalar(db(), QStringLiteral("SELECT ") + kolona + QStringLiteral(" FROM Korisnici WHERE Kor_Id = :id"),
+        return Sql::skalar(db(),
+                           QStringLiteral("SELECT ") + kolona +
+                               QStringLiteral(" FROM Korisnici WHERE Kor_Id = :id"),
                            {{QStringLiteral("id"), korId}});
     }
-    int aktivnosti() { return Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM Korisnicke_Aktivnosti")).toInt(); }
+    int aktivnosti() {
+        return Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM Korisnicke_Aktivnosti"))
+            .toInt();
+    }
     void oznaci(const QString& tabela, bool dodaj, bool izmeni, bool brisi, bool proknjizi) {
-        const int id = Sql::skalar(db(), QStringLiteral("SELECT Tab_Id FROM Tabele WHERE Tab_Naziv = :n"),
-                                   {{QStringLiteral("n"), tabela}})
-                           .toInt();
+        const int id =
+            Sql::skalar(db(), QStringLiteral("SELECT Tab_Id FROM Tabele WHERE Tab_Naziv = :n"),
+                        {{QStringLiteral("n"), tabela}})
+                .toInt();
         ASSERT_GT(id, 0) << tabela.toStdString();
         ASSERT_TRUE(bus.IzmeniTabelu(id, QStringLiteral("opis"), dodaj, izmeni, brisi, proknjizi));
     }
@@ -73,28 +80,34 @@ TEST_F(KorisnikDb, LozinkaSeCuvaSamoKaoHes) {
         EXPECT_FALSE(bus.rsJedan.value(i).toString().startsWith(QLatin1Char('$'))) << i;
 
     // An empty password on change keeps the stored one; a new one replaces it.
-    ASSERT_TRUE(bus.Izmeni(id, QStringLiteral("02"), QStringLiteral("P"), QStringLiteral("Pera"), QStringLiteral("pera"),
-                           QString(), QString(), true, 0));
+    ASSERT_TRUE(bus.Izmeni(id, QStringLiteral("02"), QStringLiteral("P"), QStringLiteral("Pera"),
+                           QStringLiteral("pera"), QString(), QString(), true, 0));
     EXPECT_EQ(prijava(QStringLiteral("pera"), QStringLiteral("tajna")), id);
-    ASSERT_TRUE(bus.Izmeni(id, QStringLiteral("02"), QStringLiteral("P"), QStringLiteral("Pera"), QStringLiteral("pera"),
-                           QStringLiteral("nova"), QString(), true, 0));
+    ASSERT_TRUE(bus.Izmeni(id, QStringLiteral("02"), QStringLiteral("P"), QStringLiteral("Pera"),
+                           QStringLiteral("pera"), QStringLiteral("nova"), QString(), true, 0));
     EXPECT_EQ(prijava(QStringLiteral("pera"), QStringLiteral("tajna")), 0);
     EXPECT_EQ(prijava(QStringLiteral("pera"), QStringLiteral("nova")), id);
 
     // An inactive user is refused.
-    ASSERT_TRUE(bus.Izmeni(id, QStringLiteral("02"), QStringLiteral("P"), QStringLiteral("Pera"), QStringLiteral("pera"),
-                           QString(), QString(), false, 0));
+    ASSERT_TRUE(bus.Izmeni(id, QStringLiteral("02"), QStringLiteral("P"), QStringLiteral("Pera"),
+                           QStringLiteral("pera"), QString(), QString(), false, 0));
     EXPECT_EQ(prijava(QStringLiteral("pera"), QStringLiteral("nova")), 0);
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
 // A password held as typed (an older database) still signs in and is replaced by its hash.
 TEST_F(KorisnikDb, LozinkaKaoOtkucanaPostajeHes) {
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Korisnici (Kor_Korisnicko_Ime, Kor_Lozinka, Kor_Aktivan) "
-                                     "VALUES ('stari', 'staro', -1)"));
-    const int id = Sql::skalar(db(), QStringLiteral("SELECT Kor_Id FROM Korisnici WHERE Kor_Korisnicko_Ime = 'stari'")).toInt();
+    Sql::izvrsi(
+        db(), QStringLiteral("INSERT INTO Korisnici (Kor_Korisnicko_Ime, Kor_Lozinka, Kor_Aktivan) "
+                             "VALUES ('stari', 'staro', -1)"));
+    const int id =
+        Sql::skalar(
+            db(), QStringLiteral("SELECT Kor_Id FROM Korisnici WHERE Kor_Korisnicko_Ime = 'stari'"))
+            .toInt();
     EXPECT_EQ(prijava(QStringLiteral("stari"), QStringLiteral("pogresno")), 0);
-    EXPECT_TRUE(polje(QStringLiteral("Kor_Lozinka"), id).toString().startsWith(QLatin1String("$argon2id$")));
+    EXPECT_TRUE(polje(QStringLiteral("Kor_Lozinka"), id)
+                    .toString()
+                    .startsWith(QLatin1String("$argon2id$")));
     EXPECT_EQ(prijava(QStringLiteral("stari"), QStringLiteral("staro")), id);
 }
 
@@ -117,8 +130,8 @@ TEST_F(KorisnikDb, BarKodKaoHesSaKljucem) {
     EXPECT_TRUE(bus.rsJedan.Fields(QStringLiteral("Kor_Bar_Kod")).isNull());
     EXPECT_EQ(bus.rsJedan.value(QStringLiteral("Kor_Ima_Bar_Kod")).toInt(), -1);
 
-    ASSERT_TRUE(bus.Izmeni(id, QStringLiteral("02"), QStringLiteral("P"), QStringLiteral("I"), QStringLiteral("konobar"),
-                           QString(), QString(), true, 0));
+    ASSERT_TRUE(bus.Izmeni(id, QStringLiteral("02"), QStringLiteral("P"), QStringLiteral("I"),
+                           QStringLiteral("konobar"), QString(), QString(), true, 0));
     EXPECT_EQ(prijava(QString(), QString(), QStringLiteral("4001234")), id);
 }
 
@@ -137,12 +150,16 @@ TEST(Lozinka, HesKodaStalanISoljenBazom) {
 
 TEST_F(KorisnikDb, ClanstvaIBrisanje) {
     const int id = dodaj(QStringLiteral("pera"), QString());
-    const int oj = Sql::skalar(db(), QStringLiteral("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) "
-                                                    "VALUES (1, '7', 'Jedinica') RETURNING Oj_Id"))
-                       .toInt();
-    const int uloga = Sql::skalar(db(), QStringLiteral("INSERT INTO Uloge (Ulo_Sifra, Ulo_Naziv) VALUES ('02', 'U') "
-                                                       "RETURNING Ulo_Id"))
-                          .toInt();
+    const int oj =
+        Sql::skalar(
+            db(), QStringLiteral("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) "
+                                 "VALUES (1, '7', 'Jedinica') RETURNING Oj_Id"))
+            .toInt();
+    const int uloga =
+        Sql::skalar(db(),
+                    QStringLiteral("INSERT INTO Uloge (Ulo_Sifra, Ulo_Naziv) VALUES ('02', 'U') "
+                                   "RETURNING Ulo_Id"))
+            .toInt();
     EXPECT_TRUE(bus.UbaciUOJ(id, oj));
     EXPECT_TRUE(bus.UbaciUOJ(id, oj));
     EXPECT_TRUE(bus.UbaciUUloge(id, uloga));
@@ -151,13 +168,21 @@ TEST_F(KorisnikDb, ClanstvaIBrisanje) {
     EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM Korisnici_OJ")).toInt(), 0);
     EXPECT_TRUE(bus.UbaciUOJ(id, oj));
     const Sql::Vezivanja k{{QStringLiteral("k"), id}};
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Komitenti_Korisnici (Kom_Id, Kor_Id) VALUES (1, :k)"), k);
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Precice (Proc_Id, Kor_Id) SELECT MIN(Proc_Id), :k FROM Procesi"), k);
+    Sql::izvrsi(
+        db(), QStringLiteral("INSERT INTO Komitenti_Korisnici (Kom_Id, Kor_Id) VALUES (1, :k)"), k);
+    Sql::izvrsi(db(),
+                QStringLiteral(
+                    "INSERT INTO Precice (Proc_Id, Kor_Id) SELECT MIN(Proc_Id), :k FROM Procesi"),
+                k);
     EXPECT_TRUE(bus.Brisi(id));
     for (const char* t : {"Korisnici_OJ", "Korisnici_Uloge", "Komitenti_Korisnici", "Precice"})
-        EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT count(*) FROM %1 WHERE Kor_Id = :k").arg(QLatin1String(t)), k)
-                      .toInt(),
-                  0)
+        EXPECT_EQ(
+            Sql::skalar(
+                db(),
+                QStringLiteral("SELECT count(*) FROM %1 WHERE Kor_Id = :k").arg(QLatin1String(t)),
+                k)
+                .toInt(),
+            0)
             << t;
     EXPECT_FALSE(polje(QStringLiteral("Kor_Id"), id).isValid());
     EXPECT_TRUE(poruke.poruke.empty());
@@ -180,8 +205,8 @@ TEST_F(KorisnikDb, AktivnostPoTabeliIVrsti) {
         int vrsta;
         bool upisano;
     } slucajevi[] = {
-        {false, "Roba", 1, false}, {true, "Roba", 1, true},    {true, "Roba", 2, false},
-        {true, "Roba", 3, true},   {true, "Roba", 5, false},   {true, "Zi_Rac", 5, true},
+        {false, "Roba", 1, false},  {true, "Roba", 1, true},         {true, "Roba", 2, false},
+        {true, "Roba", 3, true},    {true, "Roba", 5, false},        {true, "Zi_Rac", 5, true},
         {true, "Zi_Rac", 1, false}, {true, "Nepostojeca", 1, false},
     };
     test::dodajFirmu(db(), 4);
@@ -192,17 +217,19 @@ TEST_F(KorisnikDb, AktivnostPoTabeliIVrsti) {
         sesija().blnKorisnickeAktivnosti = c.ukljuceno;
         const int pre = aktivnosti();
         TestKuka::resetuj();
-        const int id = clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(QString::fromLatin1(c.tabela), c.vrsta, kor,
-                                                                          77, QStringLiteral("Rbr. 5"));
+        const int id = clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(
+            QString::fromLatin1(c.tabela), c.vrsta, kor, 77, QStringLiteral("Rbr. 5"));
         EXPECT_EQ(id > 0, c.upisano);
         EXPECT_EQ(aktivnosti(), pre + (c.upisano ? 1 : 0));
         if (!c.ukljuceno) {
             EXPECT_EQ(TestKuka::brojTacaka(), 0);  // no call at all
         }
         if (!c.upisano) continue;
-        RecordSet r = Sql::upit(db(), QStringLiteral("SELECT Kom_Id, Ka_Tabela, Tka_Id, Kor_Id, Ka_Ident, Ka_Napomena, "
-                                                     "Ka_Datum_Vreme FROM Korisnicke_Aktivnosti WHERE Ka_Id = :id"),
-                                {{QStringLiteral("id"), id}});
+        RecordSet r = Sql::upit(
+            db(),
+            QStringLiteral("SELECT Kom_Id, Ka_Tabela, Tka_Id, Kor_Id, Ka_Ident, Ka_Napomena, "
+                           "Ka_Datum_Vreme FROM Korisnicke_Aktivnosti WHERE Ka_Id = :id"),
+            {{QStringLiteral("id"), id}});
         EXPECT_EQ(r.value(0).toInt(), 4);
         EXPECT_EQ(r.value(1).toString(), QString::fromLatin1(c.tabela));
         EXPECT_EQ(r.value(2).toInt(), c.vrsta);
@@ -219,11 +246,13 @@ TEST_F(KorisnikDb, DBAccessBeleziKrozKuku) {
     sesija().blnKorisnickeAktivnosti = true;
     oznaci(QStringLiteral("Korisnici"), true, false, true, false);
     const int id = dodaj(QStringLiteral("pera"), QString());
-    bus.Izmeni(id, QStringLiteral("02"), QStringLiteral("P"), QStringLiteral("I"), QStringLiteral("pera"), QString(),
-               QString(), true, 0);
+    bus.Izmeni(id, QStringLiteral("02"), QStringLiteral("P"), QStringLiteral("I"),
+               QStringLiteral("pera"), QString(), QString(), true, 0);
     bus.Brisi(id);
-    RecordSet r = Sql::upit(db(), QStringLiteral("SELECT Ka_Tabela, Tka_Id, Ka_Ident, Kor_Id FROM Korisnicke_Aktivnosti "
-                                                 "ORDER BY Ka_Id"));
+    RecordSet r = Sql::upit(
+        db(),
+        QStringLiteral("SELECT Ka_Tabela, Tka_Id, Ka_Ident, Kor_Id FROM Korisnicke_Aktivnosti "
+                       "ORDER BY Ka_Id"));
     ASSERT_EQ(r.RecordCount(), 2);
     for (int vrsta : {1, 3}) {
         EXPECT_EQ(r.value(0).toString(), QStringLiteral("Korisnici"));
@@ -246,8 +275,8 @@ TEST_F(KorisnikDb, NeuspehProvereIUpisa) {
         poruke.poruke.clear();
         const QString prezime = QStringLiteral("P%1").arg(n);
         TestKuka::postavi(n);
-        bus.Izmeni(id, QStringLiteral("02"), prezime, QStringLiteral("I"), QStringLiteral("pera"), QString(), QString(),
-                   true, 0);
+        bus.Izmeni(id, QStringLiteral("02"), prezime, QStringLiteral("I"), QStringLiteral("pera"),
+                   QString(), QString(), true, 0);
         TestKuka::postavi(0);
         const bool izmenjen = polje(QStringLiteral("Kor_Prezime"), id).toString() == prezime;
         if (aktivnosti() > 0) {
@@ -280,12 +309,13 @@ TEST_F(KorisnikDb, AktivnostJeDeoJedinice) {
     const int aktivnostiPre = aktivnosti();
     const auto jedinica = [&](const QString& prezime) {
         Transakcija t;
-        if (!bus.Izmeni(id, QStringLiteral("02"), prezime, QStringLiteral("I"), QStringLiteral("pera"), QString(),
-                        QString(), true, 0))
+        if (!bus.Izmeni(id, QStringLiteral("02"), prezime, QStringLiteral("I"),
+                        QStringLiteral("pera"), QString(), QString(), true, 0))
             return false;  // the unit ends without its Potvrdi
         if (dodaj(QStringLiteral("mika"), QString()) <= 0) return false;
         try {
-            bus.DodajKorisnickuAktivnost(QStringLiteral("Korisnici"), 1, 1, id, QStringLiteral("Rbr. 1"));
+            bus.DodajKorisnickuAktivnost(QStringLiteral("Korisnici"), 1, 1, id,
+                                         QStringLiteral("Rbr. 1"));
         } catch (const std::exception&) {
         }
         t.Potvrdi();
@@ -322,8 +352,9 @@ TEST_F(KorisnikDb, ListaAktivnostiZaCeleDane) {
     oznaci(QStringLiteral("Roba"), true, false, false, false);
     clsKorisnik_BUS& k = clsKorisnik_BUS::deljeni();
     const QDate dan(2011, 1, 1);
-    for (const QDateTime& t : {QDateTime(dan.addDays(-1), QTime(23, 59, 59)), QDateTime(dan, QTime(0, 0)),
-                               QDateTime(dan, QTime(23, 59, 59)), QDateTime(dan.addDays(1), QTime(0, 0))}) {
+    for (const QDateTime& t :
+         {QDateTime(dan.addDays(-1), QTime(23, 59, 59)), QDateTime(dan, QTime(0, 0)),
+          QDateTime(dan, QTime(23, 59, 59)), QDateTime(dan.addDays(1), QTime(0, 0))}) {
         sada = t;
         k.DodajKorisnickuAktivnost(QStringLiteral("Roba"), 1, 1, t.time().hour(), QString());
     }
@@ -338,7 +369,8 @@ TEST_F(KorisnikDb, ListaAktivnostiZaCeleDane) {
     k.rsKe.MoveFirst();
     EXPECT_EQ(k.rsKe.value(QStringLiteral("name")).toString(), QStringLiteral("Roba"));
     EXPECT_EQ(k.rsKe.value(QStringLiteral("Tka_Naziv")).toString(), QStringLiteral("Unos"));
-    EXPECT_EQ(k.rsKe.value(QStringLiteral("Kor_Korisnicko_Ime")).toString(), QStringLiteral("Admin"));
+    EXPECT_EQ(k.rsKe.value(QStringLiteral("Kor_Korisnicko_Ime")).toString(),
+              QStringLiteral("Admin"));
     EXPECT_EQ(k.rsKe.value(QStringLiteral("Ka_Ident")).toInt(), 0);
     k.rsKe.MoveNext();
     EXPECT_EQ(k.rsKe.value(QStringLiteral("Ka_Ident")).toInt(), 23);

@@ -1,3 +1,4 @@
+#include "core/prijava/frmPrijava.h"
 #include "core/Modalno.h"
 #include "core/PromenaKomitenta.h"
 #include "core/Sat.h"
@@ -11,7 +12,6 @@
 #include "core/modStart.h"
 #include "core/prijava/F_Korisnici_Izbor.h"
 #include "core/prijava/clsKorisnik_BUS.h"
-#include "core/prijava/frmPrijava.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 
@@ -43,7 +43,7 @@ QWidget* glavni() {
 }
 
 class PrijavaDb : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
         Sesija& s = sesija();
@@ -53,13 +53,17 @@ protected:
         Sat::postavi([this] { return sada; });
         Modalno::postaviRukovaoca([this](QObject* f) { return odgovori(f); });
         UslugeFirme::Usluge u;
-        u.prikaziPravnoLice = [this](int editMod, int plId) { pravnoLice.push_back({editMod, plId}); };
+        u.prikaziPravnoLice = [this](int editMod, int plId) {
+            pravnoLice.push_back({editMod, plId});
+        };
         u.postojeSerijskiBrojevi = [](int komId) { return komId > 0; };
         UslugeFirme::postavi(u);
         // Firm 1's legal person has its own name, so no set-up question follows a sign-in.
-        Sql::izvrsi(db(), QStringLiteral("UPDATE Pravna_Lica SET Pl_Naziv = 'Firma d.o.o.' WHERE Pl_Id = 1"));
-        pera = clsKorisnik_BUS().Dodaj(QStringLiteral("02"), QStringLiteral("Peri\u0107"), QStringLiteral("Pera"),
-                                       QStringLiteral("pera"), QStringLiteral("tajna"), QString(), true, 0);
+        Sql::izvrsi(db(), QStringLiteral(
+                              "UPDATE Pravna_Lica SET Pl_Naziv = 'Firma d.o.o.' WHERE Pl_Id = 1"));
+        pera = clsKorisnik_BUS().Dodaj(QStringLiteral("02"), QStringLiteral("Peri\u0107"),
+                                       QStringLiteral("Pera"), QStringLiteral("pera"),
+                                       QStringLiteral("tajna"), QString(), true, 0);
         ASSERT_GT(pera, 0);
         firme = {dodajFirmu(QStringLiteral("Alfa")), dodajFirmu(QStringLiteral("Beta")),
                  dodajFirmu(QStringLiteral("Gama"))};
@@ -76,19 +80,27 @@ protected:
     }
 
     int dodajFirmu(const QString& naziv) {
-        return Sql::skalar(db(), QStringLiteral("INSERT INTO Komitenti (Pl_Id, Pj_Id, Kom_Sifra, Kom_NAZIV, Kom_Aktivan, "
-                                                "Kom_Default) VALUES (1, NULL, :s, :n, -1, 0) RETURNING Kom_Id"),
-                           {{QStringLiteral("s"), naziv.left(5)}, {QStringLiteral("n"), naziv}})
+        return Sql::skalar(
+                   db(),
+                   QStringLiteral(
+                       "INSERT INTO Komitenti (Pl_Id, Pj_Id, Kom_Sifra, Kom_NAZIV, Kom_Aktivan, "
+                       "Kom_Default) VALUES (1, NULL, :s, :n, -1, 0) RETURNING Kom_Id"),
+                   {{QStringLiteral("s"), naziv.left(5)}, {QStringLiteral("n"), naziv}})
             .toInt();
     }
     // The user's firms: the first `broj` of firme, the one at `podrazumevana` marked default.
     void firmeKorisnika(int broj, int podrazumevana = -1) {
-        Sql::izvrsi(db(), QStringLiteral("DELETE FROM Komitenti_Korisnici WHERE Kor_Id = :k"), {{QStringLiteral("k"), pera}});
+        Sql::izvrsi(db(), QStringLiteral("DELETE FROM Komitenti_Korisnici WHERE Kor_Id = :k"),
+                    {{QStringLiteral("k"), pera}});
         for (int i = 0; i < 3; ++i) {
-            Sql::izvrsi(db(), QStringLiteral("UPDATE Komitenti SET Kom_Default = :d WHERE Kom_Id = :id"),
-                        {{QStringLiteral("d"), i == podrazumevana ? 1 : 0}, {QStringLiteral("id"), firme[i]}});
+            Sql::izvrsi(db(),
+                        QStringLiteral("UPDATE Komitenti SET Kom_Default = :d WHERE Kom_Id = :id"),
+                        {{QStringLiteral("d"), i == podrazumevana ? 1 : 0},
+                         {QStringLiteral("id"), firme[i]}});
             if (i < broj)
-                Sql::izvrsi(db(), QStringLiteral("INSERT INTO Komitenti_Korisnici (Kom_Id, Kor_Id) VALUES (:f, :k)"),
+                Sql::izvrsi(db(),
+                            QStringLiteral(
+                                "INSERT INTO Komitenti_Korisnici (Kom_Id, Kor_Id) VALUES (:f, :k)"),
                             {{QStringLiteral("f"), firme[i]}, {QStringLiteral("k"), pera}});
         }
     }
@@ -117,7 +129,9 @@ protected:
         }
         return 0;
     }
-    int brojPrikaza(const char* ime) const { return int(prikazani.count(QString::fromLatin1(ime))); }
+    int brojPrikaza(const char* ime) const {
+        return int(prikazani.count(QString::fromLatin1(ime)));
+    }
 
     // Loads the form with the user chosen, types the password and presses "Ulaz".
     std::unique_ptr<frmPrijava> prijavi(const QString& lozinka) {
@@ -129,9 +143,10 @@ protected:
         return f;
     }
     RecordSet log() {
-        return Sql::upit(db(), QStringLiteral("SELECT Log_Id, Kor_Id, Kom_Id, Log_Datum_Ulaza, Log_Vreme_Ulaza, "
-                                              "Log_Datum_Izlaza, Log_Vreme_Izlaza, Log_Odabran_Kom_Id "
-                                              "FROM Korisnici_Log ORDER BY Log_Id"));
+        return Sql::upit(
+            db(), QStringLiteral("SELECT Log_Id, Kor_Id, Kom_Id, Log_Datum_Ulaza, Log_Vreme_Ulaza, "
+                                 "Log_Datum_Izlaza, Log_Vreme_Izlaza, Log_Odabran_Kom_Id "
+                                 "FROM Korisnici_Log ORDER BY Log_Id"));
     }
 
     QDateTime sada = kPocetak;
@@ -154,17 +169,18 @@ TEST_F(PrijavaDb, IzborFirme) {
         int rezultat;       // index, or -1 (no firm at all) / -2 (none chosen)
         bool izbor;         // the chooser was shown
     } slucajevi[] = {
-        {true, 0, -1, -1, -1, false}, {false, 0, -1, -1, -1, false},
-        {true, 1, -1, -1, 0, false},  {false, 1, -1, -1, 0, false},
-        {true, 3, 1, -1, 1, false},   {false, 3, 1, 2, 2, true},
-        {true, 3, -1, 0, 0, true},    {true, 3, -1, -1, -2, true},
-        {false, 3, -1, -1, -2, true}, {true, 3, 9, 2, 2, true},
+        {true, 0, -1, -1, -1, false}, {false, 0, -1, -1, -1, false}, {true, 1, -1, -1, 0, false},
+        {false, 1, -1, -1, 0, false}, {true, 3, 1, -1, 1, false},    {false, 3, 1, 2, 2, true},
+        {true, 3, -1, 0, 0, true},    {true, 3, -1, -1, -2, true},   {false, 3, -1, -1, -2, true},
+        {true, 3, 9, 2, 2, true},
     };
     for (const auto& c : slucajevi) {
-        SCOPED_TRACE(testing::Message() << c.postavi << " " << c.firmi << " " << c.podrazumevana << " " << c.izabrana);
+        SCOPED_TRACE(testing::Message()
+                     << c.postavi << " " << c.firmi << " " << c.podrazumevana << " " << c.izabrana);
         firmeKorisnika(c.firmi, c.podrazumevana == 9 ? 0 : c.podrazumevana);
         if (c.podrazumevana == 9)
-            Sql::izvrsi(db(), QStringLiteral("UPDATE Komitenti SET Kom_Default = 1 WHERE Kom_Id = :id"),
+            Sql::izvrsi(db(),
+                        QStringLiteral("UPDATE Komitenti SET Kom_Default = 1 WHERE Kom_Id = :id"),
                         {{QStringLiteral("id"), firme[1]}});
         prikazani.clear();
         firma = c.izabrana >= 0 ? firme[c.izabrana] : 0;
@@ -178,7 +194,8 @@ TEST_F(PrijavaDb, IzborFirme) {
         // A cancelled choice leaves the firm's flags as they were.
         EXPECT_EQ(sesija().blnSerijskiBrojevi, ocekivano > 0);
         if (ocekivano > 0) {
-            EXPECT_EQ(clsKomitent::deljeni().rsJedno.value(QStringLiteral("Kom_Id")).toInt(), ocekivano);
+            EXPECT_EQ(clsKomitent::deljeni().rsJedno.value(QStringLiteral("Kom_Id")).toInt(),
+                      ocekivano);
         }
     }
     EXPECT_TRUE(poruke.poruke.empty());
@@ -192,11 +209,16 @@ TEST_F(PrijavaDb, IzborFirmePostavljaSesiju) {
     EXPECT_EQ(modStart::IzaberiKomitenta(true), firme[0]);
     EXPECT_FALSE(sesija().blnPoslovnaJedinica);
     EXPECT_EQ(sesija().strSlikePath, QStringLiteral("/slike"));
-    const int pj = Sql::skalar(db(), QStringLiteral("INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Red_Br, Pj_Naziv) "
-                                                    "VALUES (1, 3, 'Radnja') RETURNING Pj_Id"))
-                       .toInt();
-    Sql::izvrsi(db(), QStringLiteral("UPDATE Komitenti SET Pj_Id = :pj, Kom_Path_Za_Slike = ' /firma ' WHERE Kom_Id = :id"),
-                {{QStringLiteral("pj"), pj}, {QStringLiteral("id"), firme[0]}});
+    const int pj =
+        Sql::skalar(db(),
+                    QStringLiteral("INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Red_Br, Pj_Naziv) "
+                                   "VALUES (1, 3, 'Radnja') RETURNING Pj_Id"))
+            .toInt();
+    Sql::izvrsi(
+        db(),
+        QStringLiteral(
+            "UPDATE Komitenti SET Pj_Id = :pj, Kom_Path_Za_Slike = ' /firma ' WHERE Kom_Id = :id"),
+        {{QStringLiteral("pj"), pj}, {QStringLiteral("id"), firme[0]}});
     EXPECT_EQ(modStart::IzaberiKomitenta(false), firme[0]);
     EXPECT_TRUE(sesija().blnPoslovnaJedinica);
     EXPECT_EQ(sesija().strSlikePath, QStringLiteral("/firma"));
@@ -235,14 +257,17 @@ TEST_F(PrijavaDb, PogresnaPaIspravnaLozinka) {
 // The service suffix and the prefix letters switch modes; the password is checked every time.
 TEST_F(PrijavaDb, SufiksIPrefiksi) {
     firmeKorisnika(1);
-    clsKorisnik_BUS().Dodaj(QStringLiteral("03"), QStringLiteral("Q"), QStringLiteral("Q"), QStringLiteral("qera"),
-                            QStringLiteral("qwerty"), QString(), true, 0);
+    clsKorisnik_BUS().Dodaj(QStringLiteral("03"), QStringLiteral("Q"), QStringLiteral("Q"),
+                            QStringLiteral("qera"), QStringLiteral("qwerty"), QString(), true, 0);
     // A password of its own that ends in the service suffix.
-    clsKorisnik_BUS().Dodaj(QStringLiteral("04"), QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("sufa"),
-                            QStringLiteral("abc5083"), QString(), true, 0);
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Komitenti_Korisnici (Kom_Id, Kor_Id) SELECT :f, Kor_Id FROM Korisnici "
-                                     "WHERE Kor_Korisnicko_Ime IN ('qera', 'sufa')"),
-                {{QStringLiteral("f"), firme[0]}});
+    clsKorisnik_BUS().Dodaj(QStringLiteral("04"), QStringLiteral("S"), QStringLiteral("S"),
+                            QStringLiteral("sufa"), QStringLiteral("abc5083"), QString(), true, 0);
+    Sql::izvrsi(
+        db(),
+        QStringLiteral(
+            "INSERT INTO Komitenti_Korisnici (Kom_Id, Kor_Id) SELECT :f, Kor_Id FROM Korisnici "
+            "WHERE Kor_Korisnicko_Ime IN ('qera', 'sufa')"),
+        {{QStringLiteral("f"), firme[0]}});
     const QString ini = folder() + QStringLiteral("/klijent.ini");
     {
         QFile fajl(ini);
@@ -287,7 +312,8 @@ TEST_F(PrijavaDb, SufiksIPrefiksi) {
         EXPECT_EQ(sesija().blnVidetiTajnovite, c.tajnoviti);
         EXPECT_EQ(sesija().lngZlgIdNasLager, c.uspeh && (!c.prisutan || c.tajnoviti) ? 0 : 5);
         if (c.servisni) {  // one suffix is cut off in the box
-            EXPECT_EQ(dete<QLineEdit>(f.get(), "txtPassword")->text(), QString::fromLatin1(c.lozinka).chopped(4));
+            EXPECT_EQ(dete<QLineEdit>(f.get(), "txtPassword")->text(),
+                      QString::fromLatin1(c.lozinka).chopped(4));
         }
         if (QWidget* g = glavni()) delete g;
     }
@@ -295,7 +321,8 @@ TEST_F(PrijavaDb, SufiksIPrefiksi) {
 
 // A user without a password is signed in while the form loads; the form is never shown.
 TEST_F(PrijavaDb, KorisnikBezLozinke) {
-    Sql::izvrsi(db(), QStringLiteral("UPDATE Pravna_Lica SET Pl_Naziv = 'Moja firma' WHERE Pl_Id = 1"));
+    Sql::izvrsi(db(),
+                QStringLiteral("UPDATE Pravna_Lica SET Pl_Naziv = 'Moja firma' WHERE Pl_Id = 1"));
     korisnik = QStringLiteral("Admin");
     frmPrijava f;
     EXPECT_FALSE(f.Ucitaj());
@@ -379,9 +406,11 @@ TEST_F(PrijavaDb, PrijavniLogPosleDvePromeneFirme) {
         EXPECT_EQ(r.value(QStringLiteral("Kor_Id")).toInt(), pera);
         EXPECT_EQ(r.value(QStringLiteral("Kom_Id")).toInt(), firme[i]);
         const QDateTime ulaz = kPocetak.addSecs(3600 * i), izlaz = kPocetak.addSecs(3600 * (i + 1));
-        EXPECT_EQ(DajDatumPolja(r.value(QStringLiteral("Log_Datum_Ulaza"))), QDateTime(ulaz.date(), QTime(0, 0)));
+        EXPECT_EQ(DajDatumPolja(r.value(QStringLiteral("Log_Datum_Ulaza"))),
+                  QDateTime(ulaz.date(), QTime(0, 0)));
         EXPECT_EQ(DajDatumPolja(r.value(QStringLiteral("Log_Vreme_Ulaza"))).time(), ulaz.time());
-        EXPECT_EQ(DajDatumPolja(r.value(QStringLiteral("Log_Datum_Izlaza"))), QDateTime(izlaz.date(), QTime(0, 0)));
+        EXPECT_EQ(DajDatumPolja(r.value(QStringLiteral("Log_Datum_Izlaza"))),
+                  QDateTime(izlaz.date(), QTime(0, 0)));
         EXPECT_EQ(DajDatumPolja(r.value(QStringLiteral("Log_Vreme_Izlaza"))).time(), izlaz.time());
         const QVariant odabran = r.value(QStringLiteral("Log_Odabran_Kom_Id"));
         if (i < 2) {
@@ -396,7 +425,7 @@ TEST_F(PrijavaDb, PrijavniLogPosleDvePromeneFirme) {
 }
 
 class PrijavaFajlDb : public PrijavaDb {
-protected:
+  protected:
     bool uFajlu() const override { return true; }
 };
 
@@ -412,7 +441,9 @@ TEST_F(PrijavaFajlDb, IzlazBeleziVremeIzlaska) {
     modBaza::otvori(QLatin1String(modBaza::kCnBaza), konString());
     RecordSet r = log();
     ASSERT_EQ(r.RecordCount(), 1);
-    EXPECT_EQ(modStandardneFunkcije::DajDatumPolja(r.value(QStringLiteral("Log_Vreme_Izlaza"))).time(), QTime(8, 10));
+    EXPECT_EQ(
+        modStandardneFunkcije::DajDatumPolja(r.value(QStringLiteral("Log_Vreme_Izlaza"))).time(),
+        QTime(8, 10));
 }
 
 // The sign-in in another database writes its own row; the row left behind is not touched
@@ -422,7 +453,9 @@ TEST_F(PrijavaFajlDb, PrijavaNaUdaljeniServer) {
     auto f = prijavi(QStringLiteral("tajna"));
     const int prvi = sesija().lngLogId;
     QWidget* g = glavni();
-    modBaza::postaviIzborLokacije([this] { return modBaza::IzabranaLokacija{konString(), QStringLiteral("Filijala")}; });
+    modBaza::postaviIzborLokacije([this] {
+        return modBaza::IzabranaLokacija{konString(), QStringLiteral("Filijala")};
+    });
     EXPECT_TRUE(modBaza::PoveziNaUdaljeniServer());
     modBaza::postaviIzborLokacije({});
     EXPECT_EQ(brojPrikaza("frmPrijava"), 1);
@@ -437,8 +470,8 @@ TEST_F(PrijavaFajlDb, PrijavaNaUdaljeniServer) {
 
 // The chooser by its controls: only active users, filtered while typing, Up and Down.
 TEST_F(PrijavaDb, IzborKorisnika) {
-    clsKorisnik_BUS().Dodaj(QStringLiteral("04"), QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("neaktivan"),
-                            QString(), QString(), false, 0);
+    clsKorisnik_BUS().Dodaj(QStringLiteral("04"), QStringLiteral("N"), QStringLiteral("N"),
+                            QStringLiteral("neaktivan"), QString(), QString(), false, 0);
     F_Korisnici_Izbor c;
     auto* grid = dete<QTableWidget>(&c, "Z_Grid");
     ASSERT_EQ(grid->rowCount(), 2);

@@ -1,5 +1,5 @@
-#include "core/Sql.h"
 #include "core/procesi/Meni.h"
+#include "core/Sql.h"
 #include "core/procesi/clsProcesi.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
@@ -11,8 +11,10 @@ namespace {
 QString t(const char* s) { return QString::fromUtf8(s); }
 
 class MeniDb : public test::BazaTest {
-protected:
-    int broj(const char* sql, const Sql::Vezivanja& v = {}) { return Sql::skalar(db(), t(sql), v).toInt(); }
+  protected:
+    int broj(const char* sql, const Sql::Vezivanja& v = {}) {
+        return Sql::skalar(db(), t(sql), v).toInt();
+    }
     // Whether rsLista holds the process.
     bool naListi(int procId) {
         RecordSet rs = k.rsLista;
@@ -28,8 +30,9 @@ protected:
 // companion program's reports, all held by the administrators' role that Admin is in.
 TEST_F(MeniDb, SemeNoveBaze) {
     const std::vector<std::pair<int, const char*>> koreni = {
-        {1, "Opšti matični podaci"}, {15, "Robno"},           {116, "Proizvodnja"},    {129, "Maloprodaja"},
-        {26, "Finansije"},           {22, "Osnovna sredstva"}, {23, "Obračun zarada"}, {24, "Glavna  knjiga"}};
+        {1, "Opšti matični podaci"}, {15, "Robno"},         {116, "Proizvodnja"},
+        {129, "Maloprodaja"},        {26, "Finansije"},     {22, "Osnovna sredstva"},
+        {23, "Obračun zarada"},      {24, "Glavna  knjiga"}};
     k.Izlistaj(1);
     int rbr = 0;
     for (const auto& [id, naziv] : koreni) {
@@ -68,25 +71,31 @@ TEST_F(MeniDb, SemeNoveBaze) {
 // left alone, classes registered, the administrators granted.
 TEST_F(MeniDb, UpisiMeni) {
     using procesi::StavkaMenija;
-    const int ranije = broj("SELECT COALESCE(MAX(Proc_Meni_Rbr), 0) FROM Procesi WHERE Proc_Id_Roditelj = 15");
-    procesi::UpisiMeni(db(), {
-                                 StavkaMenija{procesi::Robno, "Test grupa", "Prvi", "F_Test_Prvi"},
-                                 StavkaMenija{procesi::Robno, "Test grupa", "Drugi", "F_Test_Drugi"},
-                             });
-    procesi::UpisiMeni(db(), {
-                                 StavkaMenija{procesi::Robno, "Test grupa", "Prvi", "F_Test_Prvi"},
-                                 StavkaMenija{procesi::Robno, "Test grupa", "Treći", "F_Test_Treci"},
-                             });
+    const int ranije =
+        broj("SELECT COALESCE(MAX(Proc_Meni_Rbr), 0) FROM Procesi WHERE Proc_Id_Roditelj = 15");
+    procesi::UpisiMeni(db(),
+                       {
+                           StavkaMenija{procesi::Robno, "Test grupa", "Prvi", "F_Test_Prvi"},
+                           StavkaMenija{procesi::Robno, "Test grupa", "Drugi", "F_Test_Drugi"},
+                       });
+    procesi::UpisiMeni(db(),
+                       {
+                           StavkaMenija{procesi::Robno, "Test grupa", "Prvi", "F_Test_Prvi"},
+                           StavkaMenija{procesi::Robno, "Test grupa", "Treći", "F_Test_Treci"},
+                       });
     EXPECT_EQ(broj("SELECT COUNT(*) FROM Procesi WHERE Proc_Naziv = 'Test grupa'"), 1);
     const int grupa = broj("SELECT Proc_Id FROM Procesi WHERE Proc_Naziv = 'Test grupa'");
-    EXPECT_EQ(broj("SELECT Proc_Id_Roditelj FROM Procesi WHERE Proc_Id = :g", {{t("g"), grupa}}), 15);
-    EXPECT_EQ(broj("SELECT Proc_Meni_Rbr FROM Procesi WHERE Proc_Id = :g", {{t("g"), grupa}}), ranije + 1);
+    EXPECT_EQ(broj("SELECT Proc_Id_Roditelj FROM Procesi WHERE Proc_Id = :g", {{t("g"), grupa}}),
+              15);
+    EXPECT_EQ(broj("SELECT Proc_Meni_Rbr FROM Procesi WHERE Proc_Id = :g", {{t("g"), grupa}}),
+              ranije + 1);
 
-    RecordSet rs = Sql::upit(db(),
-                             t("SELECT p.Proc_Naziv, p.Proc_Meni_Rbr, p.Proc_Metod, k.Kls_Ime FROM Procesi p "
-                               "LEFT JOIN Klase k ON k.Kls_Id = p.Kls_Id WHERE p.Proc_Id_Roditelj = :g "
-                               "ORDER BY p.Proc_Meni_Rbr"),
-                             {{t("g"), grupa}});
+    RecordSet rs =
+        Sql::upit(db(),
+                  t("SELECT p.Proc_Naziv, p.Proc_Meni_Rbr, p.Proc_Metod, k.Kls_Ime FROM Procesi p "
+                    "LEFT JOIN Klase k ON k.Kls_Id = p.Kls_Id WHERE p.Proc_Id_Roditelj = :g "
+                    "ORDER BY p.Proc_Meni_Rbr"),
+                  {{t("g"), grupa}});
     const std::vector<std::pair<const char*, const char*>> ocekivano = {
         {"Prvi", "F_Test_Prvi"}, {"Drugi", "F_Test_Drugi"}, {"Treći", "F_Test_Treci"}};
     ASSERT_EQ(rs.RecordCount(), int(ocekivano.size()));
@@ -102,7 +111,8 @@ TEST_F(MeniDb, UpisiMeni) {
 
     // Role 1 holds the group and its entries, so Admin sees them.
     EXPECT_EQ(broj("SELECT COUNT(*) FROM Prava_Pristupa WHERE Ulo_Id = 1 AND Pp_Lista = -1 AND "
-                   "(Proc_Id = :g OR Proc_Id IN (SELECT Proc_Id FROM Procesi WHERE Proc_Id_Roditelj = :g2))",
+                   "(Proc_Id = :g OR Proc_Id IN (SELECT Proc_Id FROM Procesi WHERE "
+                   "Proc_Id_Roditelj = :g2))",
                    {{t("g"), grupa}, {t("g2"), grupa}}),
               4);
     k.Izlistaj(1);

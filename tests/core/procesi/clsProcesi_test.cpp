@@ -1,6 +1,6 @@
+#include "core/procesi/clsProcesi.h"
 #include "core/Sesija.h"
 #include "core/Sql.h"
-#include "core/procesi/clsProcesi.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 
@@ -19,11 +19,13 @@ QString t(const char* s) { return QString::fromUtf8(s); }
 //                      |  |- T (token, menu ordinal 0)
 //                      |- S (hidden in the menu)
 class ProcesiDb : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
-        klasa = Sql::skalar(db(), t("INSERT INTO Klase (Kls_Ime, Kls_NAZIV) VALUES ('F_Test_List', 'Test lista') "
-                                    "RETURNING Kls_Id"))
+        klasa = Sql::skalar(
+                    db(),
+                    t("INSERT INTO Klase (Kls_Ime, Kls_NAZIV) VALUES ('F_Test_List', 'Test lista') "
+                      "RETURNING Kls_Id"))
                     .toInt();
         id["K"] = proces("K", 0, 1);
         id["G"] = proces("G", id["K"], 1);
@@ -34,21 +36,23 @@ protected:
         id["D"] = proces("D", 0, 2);
         id["C"] = proces("C", id["D"], 1, true, t("Show"));
         for (const auto& [ime, v] : id) ASSERT_GT(v, 0) << ime;
-        korisnik = Sql::skalar(db(), t("INSERT INTO Korisnici (Kor_Sifra, Kor_Korisnicko_Ime, Kor_Aktivan) "
-                                       "VALUES ('02', 'pera', -1) RETURNING Kor_Id"))
+        korisnik = Sql::skalar(
+                       db(), t("INSERT INTO Korisnici (Kor_Sifra, Kor_Korisnicko_Ime, Kor_Aktivan) "
+                               "VALUES ('02', 'pera', -1) RETURNING Kor_Id"))
                        .toInt();
         uloga = novaUloga("Prodaja");
         Sql::izvrsi(db(), t("INSERT INTO Korisnici_Uloge (Kor_Id, Ulo_Id) VALUES (:k, :u)"),
                     {{t("k"), korisnik}, {t("u"), uloga}});
-        jedinica = Sql::skalar(db(), t("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) "
-                                       "VALUES (1, '7', 'Jedinica') RETURNING Oj_Id"))
-                       .toInt();
+        jedinica =
+            Sql::skalar(db(), t("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) "
+                                "VALUES (1, '7', 'Jedinica') RETURNING Oj_Id"))
+                .toInt();
         Sql::izvrsi(db(), t("INSERT INTO Korisnici_OJ (Kor_Id, Oj_Id) VALUES (:k, :o)"),
                     {{t("k"), korisnik}, {t("o"), jedinica}});
     }
 
-    int proces(const char* ime, int roditelj, int rbr, bool vidljiv = true, const QString& metod = {},
-               int kls = 0) {
+    int proces(const char* ime, int roditelj, int rbr, bool vidljiv = true,
+               const QString& metod = {}, int kls = 0) {
         PodaciProcesa p;
         p.sistemskoIme = t("sis") + t(ime);
         p.naziv = t("Proces ") + t(ime);
@@ -60,12 +64,16 @@ protected:
         return k.Dodaj(p);
     }
     int novaUloga(const char* naziv) {
-        return Sql::skalar(db(), t("INSERT INTO Uloge (Ulo_Sifra, Ulo_Naziv) VALUES (:s, :n) RETURNING Ulo_Id"),
-                           {{t("s"), QString::number(10 + brojUloga++)}, {t("n"), t(naziv)}})
+        return Sql::skalar(
+                   db(),
+                   t("INSERT INTO Uloge (Ulo_Sifra, Ulo_Naziv) VALUES (:s, :n) RETURNING Ulo_Id"),
+                   {{t("s"), QString::number(10 + brojUloga++)}, {t("n"), t(naziv)}})
             .toInt();
     }
     void pravo(int procId, int ulo, int oj, const QVariant& lista) {
-        Sql::izvrsi(db(), t("INSERT INTO Prava_Pristupa (Proc_Id, Ulo_Id, Oj_Id, Pp_Lista) VALUES (:p, :u, :o, :l)"),
+        Sql::izvrsi(db(),
+                    t("INSERT INTO Prava_Pristupa (Proc_Id, Ulo_Id, Oj_Id, Pp_Lista) VALUES (:p, "
+                      ":u, :o, :l)"),
                     {{t("p"), procId}, {t("u"), ulo}, {t("o"), oj}, {t("l"), lista}});
     }
     // The names of the listed processes of the tree.
@@ -123,7 +131,8 @@ TEST_F(ProcesiDb, ListaPoPravima) {
         EXPECT_EQ(imena(k.rsLista), s.ocekivano) << s.opis;
         EXPECT_EQ(k.rsLista.RecordCount(), int(s.ocekivano.size())) << s.opis;
         for (const Pravo& p : s.prava)
-            EXPECT_EQ(k.PravoPristupa(id[p.proces], korisnik), s.ocekivano.count(p.proces) > 0) << s.opis;
+            EXPECT_EQ(k.PravoPristupa(id[p.proces], korisnik), s.ocekivano.count(p.proces) > 0)
+                << s.opis;
     }
     // An ancestor that comes only with its child is no right on its own; another role's
     // grant is not the user's.
@@ -137,17 +146,21 @@ TEST_F(ProcesiDb, ListaPoPravima) {
 
 TEST_F(ProcesiDb, SviProcesiIKolone) {
     k.Izlistaj(0);
-    EXPECT_EQ(k.rsLista.RecordCount(), Sql::skalar(db(), t("SELECT COUNT(*) FROM Procesi")).toInt());
+    EXPECT_EQ(k.rsLista.RecordCount(),
+              Sql::skalar(db(), t("SELECT COUNT(*) FROM Procesi")).toInt());
     EXPECT_EQ(imena(k.rsLista).size(), id.size());  // hidden and ordinal-0 ones included
     for (const char* kolona :
-         {"Proc_Id", "Proc_Id_Roditelj", "Proc_Naziv", "Proc_Metod", "Proc_Meni_Rbr", "Proc_ToolBar_Rbr",
-          "Proc_Ikona", "Proc_Vidljiv_U_Meniju", "Kls_Id", "Kls_Ime", "Kls_Id_BUS", "Kls_Id_Baza",
-          "Broj_Vidljive_Dece", "Proc_Ikona_Indeks", "Proc_Ikona_Sel_Indeks"})
+         {"Proc_Id", "Proc_Id_Roditelj", "Proc_Naziv", "Proc_Metod", "Proc_Meni_Rbr",
+          "Proc_ToolBar_Rbr", "Proc_Ikona", "Proc_Vidljiv_U_Meniju", "Kls_Id", "Kls_Ime",
+          "Kls_Id_BUS", "Kls_Id_Baza", "Broj_Vidljive_Dece", "Proc_Ikona_Indeks",
+          "Proc_Ikona_Sel_Indeks"})
         EXPECT_GE(k.rsLista.indeksPolja(t(kolona)), 0) << kolona;
 
     // Children the menu would show: visible, with an ordinal above 0.
-    const std::vector<std::pair<const char*, int>> deca = {{"K", 1}, {"G", 2}, {"A", 0}, {"S", 0}, {"D", 1}};
-    for (const auto& [ime, n] : deca) EXPECT_EQ(red(id[ime])[t("Broj_Vidljive_Dece")].toInt(), n) << ime;
+    const std::vector<std::pair<const char*, int>> deca = {
+        {"K", 1}, {"G", 2}, {"A", 0}, {"S", 0}, {"D", 1}};
+    for (const auto& [ime, n] : deca)
+        EXPECT_EQ(red(id[ime])[t("Broj_Vidljive_Dece")].toInt(), n) << ime;
     for (const char* ime : {"K", "D"}) {
         const QVariant r = red(id[ime])[t("Proc_Id_Roditelj")];
         EXPECT_FALSE(r.isNull()) << ime;
@@ -182,13 +195,20 @@ TEST_F(ProcesiDb, DodajVidiIzmeni) {
     k.Vidi(novi);
     ASSERT_EQ(k.rsJedan.RecordCount(), 1);
     const std::vector<std::pair<const char*, QVariant>> polja = {
-        {"Proc_Sistemsko_Ime", t("procPregled")}, {"Proc_Naziv", t("Pregled čekova")},
-        {"Kls_Id", klasa},                        {"Kls_NAZIV", t("Test lista")},
-        {"Kls_Id_BUS", klasa},                    {"BUS_NAZIV", t("Test lista")},
-        {"Kls_Id_Baza", klasa},                   {"Baza_NAZIV", t("Test lista")},
-        {"Proc_Metod", t("Prikazi")},             {"Proc_Meni_Rbr", 3},
-        {"Proc_ToolBar_Rbr", 4},                  {"Proc_Ikona", t("/ikone/pregled.ico")},
-        {"Proc_Vidljiv_U_Meniju", false},         {"Proc_C#", true}};
+        {"Proc_Sistemsko_Ime", t("procPregled")},
+        {"Proc_Naziv", t("Pregled čekova")},
+        {"Kls_Id", klasa},
+        {"Kls_NAZIV", t("Test lista")},
+        {"Kls_Id_BUS", klasa},
+        {"BUS_NAZIV", t("Test lista")},
+        {"Kls_Id_Baza", klasa},
+        {"Baza_NAZIV", t("Test lista")},
+        {"Proc_Metod", t("Prikazi")},
+        {"Proc_Meni_Rbr", 3},
+        {"Proc_ToolBar_Rbr", 4},
+        {"Proc_Ikona", t("/ikone/pregled.ico")},
+        {"Proc_Vidljiv_U_Meniju", false},
+        {"Proc_C#", true}};
     for (const auto& [ime, v] : polja) {
         ASSERT_GE(k.rsJedan.indeksPolja(t(ime)), 0) << ime;
         if (v.metaType().id() == QMetaType::Bool)
@@ -243,13 +263,18 @@ TEST_F(ProcesiDb, Brisi) {
 
     EXPECT_TRUE(k.Brisi(id["A"]));
     for (const char* tabela : {"Procesi", "Prava_Pristupa", "Precice"})
-        EXPECT_EQ(broj(t("SELECT COUNT(*) FROM ") + t(tabela) + t(" WHERE Proc_Id = :v"), id["A"]), 0) << tabela;
+        EXPECT_EQ(broj(t("SELECT COUNT(*) FROM ") + t(tabela) + t(" WHERE Proc_Id = :v"), id["A"]),
+                  0)
+            << tabela;
     EXPECT_EQ(broj(t("SELECT COUNT(*) FROM Procesi WHERE Proc_Id = :v"), id["B"]), 1);
 }
 
 TEST_F(ProcesiDb, DajId) {
-    const std::vector<std::tuple<const char*, int, int>> slucajevi = {
-        {"sisA", id["G"], id["A"]}, {"sisA", 0, 0}, {"sisK", 0, id["K"]}, {"sisK", id["D"], 0}, {"nema", 0, 0}};
+    const std::vector<std::tuple<const char*, int, int>> slucajevi = {{"sisA", id["G"], id["A"]},
+                                                                      {"sisA", 0, 0},
+                                                                      {"sisK", 0, id["K"]},
+                                                                      {"sisK", id["D"], 0},
+                                                                      {"nema", 0, 0}};
     for (const auto& [ime, roditelj, ocekivano] : slucajevi)
         EXPECT_EQ(k.DajId(t(ime), roditelj), ocekivano) << ime << " " << roditelj;
     EXPECT_TRUE(poruke.poruke.empty());
@@ -268,7 +293,8 @@ TEST_F(ProcesiDb, Precice) {
         k.IzlistajPrecice(korId);
         std::vector<std::pair<int, QString>> r;
         for (k.rsPrecice.MoveFirst(); !k.rsPrecice.Eof(); k.rsPrecice.MoveNext())
-            r.emplace_back(k.rsPrecice.value(t("Prc_Id")).toInt(), k.rsPrecice.value(t("Proc_Naziv")).toString());
+            r.emplace_back(k.rsPrecice.value(t("Prc_Id")).toInt(),
+                           k.rsPrecice.value(t("Proc_Naziv")).toString());
         return r;
     };
     using Spisak = std::vector<std::pair<int, QString>>;

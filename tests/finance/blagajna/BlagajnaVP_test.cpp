@@ -10,7 +10,7 @@ using namespace zorel;
 namespace {
 
 class BlagajnaVPDb : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
         sesija().lngKomId = 1;
@@ -21,14 +21,19 @@ protected:
     }
     int vrsta(int firma, const char* naziv, const char* oznaka) {
         test::dodajFirmu(db(), firma);
-        return Sql::skalar(db(), QStringLiteral("INSERT INTO Vrste_Blagajnickih_Promena (Kom_Id, Vbp_NAZIV, Vbp_Oznaka) "
-                                                "VALUES (:k, :n, :o) RETURNING Vbp_Id"),
-                           {{QStringLiteral("k"), firma}, {QStringLiteral("n"), QLatin1String(naziv)},
-                            {QStringLiteral("o"), QLatin1String(oznaka)}})
+        return Sql::skalar(
+                   db(),
+                   QStringLiteral(
+                       "INSERT INTO Vrste_Blagajnickih_Promena (Kom_Id, Vbp_NAZIV, Vbp_Oznaka) "
+                       "VALUES (:k, :n, :o) RETURNING Vbp_Id"),
+                   {{QStringLiteral("k"), firma},
+                    {QStringLiteral("n"), QLatin1String(naziv)},
+                    {QStringLiteral("o"), QLatin1String(oznaka)}})
             .toInt();
     }
     long long brojVrsta() {
-        return Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Vrste_Blagajnickih_Promena")).toLongLong();
+        return Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Vrste_Blagajnickih_Promena"))
+            .toLongLong();
     }
     test::TestRukovalac poruke;
 };
@@ -47,10 +52,12 @@ TEST_F(BlagajnaVPDb, NadjiUAgencijiPoOznaci) {
     ASSERT_TRUE(vp.Vidi(nova));
     EXPECT_EQ(vp.rsJedan.value(QStringLiteral("Vbp_NAZIV")).toString(), "Isplata");
     EXPECT_EQ(vp.rsJedan.value(QStringLiteral("Vbp_Oznaka")).toString(), "IS");
-    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT Kom_Id FROM Vrste_Blagajnickih_Promena WHERE Vbp_Id = :i"),
-                          {{QStringLiteral("i"), nova}})
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        Sql::skalar(
+            db(), QStringLiteral("SELECT Kom_Id FROM Vrste_Blagajnickih_Promena WHERE Vbp_Id = :i"),
+            {{QStringLiteral("i"), nova}})
+            .toInt(),
+        1);
     // The scheme copy reaches the same look-up.
     EXPECT_EQ(UslugeSheme::NadjiVrstuBlagajne(QStringLiteral("x"), QStringLiteral("IS")), nova);
 

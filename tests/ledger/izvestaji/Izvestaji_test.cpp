@@ -158,7 +158,8 @@ TEST_F(IzvestajiDb, BrutoBilansIzgled) {
         EXPECT_TRUE(t.contains(QStringLiteral("U K U P N O   PO   K L A S A M A "))) << klasa;
         EXPECT_TRUE(t.contains(QStringLiteral("|Ukupno:|")));
         EXPECT_EQ(t.contains(QStringLiteral("Ukupno po klasi")), klasa) << t.toStdString();
-        EXPECT_EQ(t.count(QStringLiteral("|Stalna imovina|")), klasa ? 2 : 1);  // the header, the class row
+        EXPECT_EQ(t.count(QStringLiteral("|Stalna imovina|")),
+                  klasa ? 2 : 1);  // the header, the class row
         EXPECT_TRUE(t.contains(QStringLiteral("Oprema grupa")));
         EXPECT_TRUE(t.contains(QStringLiteral("Ukupno po kontu")));
         EXPECT_FALSE(t.contains(QStringLiteral("aaa1")));  // the class row shows its class alone

@@ -1,13 +1,13 @@
 // The ledger posting engine on a small fixture document: a header table with its flag, a table
 // of booking values read by the registered values function, a map entry and a scheme per case.
+#include "ledger/knjizenje/FinansijskiMotor.h"
 #include "core/Sat.h"
-#include "core/Shema.h"
 #include "core/Sesija.h"
+#include "core/Shema.h"
 #include "core/Sql.h"
 #include "core/TestKuka.h"
 #include "core/Transakcija.h"
 #include "core/modBaza.h"
-#include "ledger/knjizenje/FinansijskiMotor.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "ledger/knjizenje/MapaKnjizenja.h"
 #include "ledger/konta/clsKonta.h"
@@ -35,10 +35,12 @@ QDateTime dan(int m, int d) { return QDateTime(QDate(2026, m, d), QTime(0, 0)); 
 void napraviTabele(const QSqlDatabase& db) {
     Sql::izvrsi(db, QStringLiteral("CREATE TABLE Test_Fin_Dok (Tfd_Id INTEGER PRIMARY KEY, "
                                    "Tfd_Proknjizeno_Fin INTEGER DEFAULT 0 NOT NULL)"));
-    Sql::izvrsi(db, QStringLiteral("CREATE TABLE Test_Fin_Vrednosti (Tfv_Id INTEGER PRIMARY KEY, Tfd_Id INTEGER, "
-                                   "Element VARCHAR(100), Vrednost DOUBLE PRECISION, Pl_Id INTEGER, Fl_Id INTEGER, "
-                                   "Oj_Id INTEGER, Tur_Id INTEGER, Tr_Id INTEGER, Por_Id INTEGER, Zlg_Id INTEGER, "
-                                   "Trac_Id INTEGER, Vbp_Id INTEGER, Rob_Id INTEGER)"));
+    Sql::izvrsi(
+        db, QStringLiteral(
+                "CREATE TABLE Test_Fin_Vrednosti (Tfv_Id INTEGER PRIMARY KEY, Tfd_Id INTEGER, "
+                "Element VARCHAR(100), Vrednost DOUBLE PRECISION, Pl_Id INTEGER, Fl_Id INTEGER, "
+                "Oj_Id INTEGER, Tur_Id INTEGER, Tr_Id INTEGER, Por_Id INTEGER, Zlg_Id INTEGER, "
+                "Trac_Id INTEGER, Vbp_Id INTEGER, Rob_Id INTEGER)"));
     Sql::zaboraviKatalog();
 }
 
@@ -46,11 +48,12 @@ void registrujDokument() {
     MapaKnjizenja::registruj(kKod, {QStringLiteral("Test_Fin_Dok"), kKljuc, kZastavica});
     KnjizneVrednosti::registruj(kKod, [](const QSqlDatabase& db, int id) {
         RecordSet rs = KnjizneVrednosti::prazanSkup();
-        RecordSet r = Sql::upit(db,
-                                QStringLiteral("SELECT Element, Vrednost, Pl_Id, Fl_Id, Oj_Id, Tur_Id, Tr_Id, Por_Id, "
-                                               "Zlg_Id, Trac_Id, Vbp_Id, Rob_Id FROM Test_Fin_Vrednosti "
-                                               "WHERE Tfd_Id = :id ORDER BY Tfv_Id"),
-                                {{QStringLiteral("id"), id}});
+        RecordSet r = Sql::upit(
+            db,
+            QStringLiteral("SELECT Element, Vrednost, Pl_Id, Fl_Id, Oj_Id, Tur_Id, Tr_Id, Por_Id, "
+                           "Zlg_Id, Trac_Id, Vbp_Id, Rob_Id FROM Test_Fin_Vrednosti "
+                           "WHERE Tfd_Id = :id ORDER BY Tfv_Id"),
+            {{QStringLiteral("id"), id}});
         for (; !r.Eof(); r.MoveNext()) {
             QVector<QVariant> red;
             for (int i = 0; i < r.FieldCount(); ++i) red << r.value(i);
@@ -74,19 +77,20 @@ struct Stavka {
     }
 };
 std::ostream& operator<<(std::ostream& os, const Stavka& s) {
-    return os << "{kon " << s.konId << ", pl " << s.plId << ", fl " << s.flId << ", oj " << s.ojId << ", "
-              << s.duguje << " / " << s.potrazuje << "}";
+    return os << "{kon " << s.konId << ", pl " << s.plId << ", fl " << s.flId << ", oj " << s.ojId
+              << ", " << s.duguje << " / " << s.potrazuje << "}";
 }
 
 std::vector<Stavka> stavke(const QSqlDatabase& db, int zknId) {
     std::vector<Stavka> r;
-    RecordSet rs = Sql::upit(db,
-                             QStringLiteral("SELECT Kon_Id, Pl_Id, Fl_Id, Oj_Id, Skn_Duguje, Skn_Potrazuje FROM Stv_Kn "
-                                            "WHERE Zkn_Id = :z ORDER BY Skn_Id"),
-                             {{QStringLiteral("z"), zknId}});
+    RecordSet rs = Sql::upit(
+        db,
+        QStringLiteral("SELECT Kon_Id, Pl_Id, Fl_Id, Oj_Id, Skn_Duguje, Skn_Potrazuje FROM Stv_Kn "
+                       "WHERE Zkn_Id = :z ORDER BY Skn_Id"),
+        {{QStringLiteral("z"), zknId}});
     for (; !rs.Eof(); rs.MoveNext())
-        r.push_back({rs.value(0).toInt(), rs.value(1).toInt(), rs.value(2).toInt(), rs.value(3).toInt(),
-                     rs.value(4).toDouble(), rs.value(5).toDouble()});
+        r.push_back({rs.value(0).toInt(), rs.value(1).toInt(), rs.value(2).toInt(),
+                     rs.value(3).toInt(), rs.value(4).toDouble(), rs.value(5).toDouble()});
     return r;
 }
 
@@ -108,20 +112,28 @@ QString neravnoteza(int redBr, double duguje, double potrazuje) {
 }
 
 class FinansijskiMotorDb : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
         Sat::postavi([] { return QDateTime(QDate(2026, 6, 20), QTime(10, 30)); });
         napraviTabele(db());
         registrujDokument();
-        Sql::izvrsi(db(), QStringLiteral("INSERT INTO Dokument (Dok_Sifra, Dok_Naziv, Dok_Oznaka, Dok_Tabela, Dok_Sys) "
-                                         "VALUES ('90', 'Test dokument', 'TFD', 'Test_Fin_Dok', 0)"));
+        Sql::izvrsi(
+            db(),
+            QStringLiteral(
+                "INSERT INTO Dokument (Dok_Sifra, Dok_Naziv, Dok_Oznaka, Dok_Tabela, Dok_Sys) "
+                "VALUES ('90', 'Test dokument', 'TFD', 'Test_Fin_Dok', 0)"));
         dokId = broj(db(), QStringLiteral("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'TFD'"));
         for (const char* e : {"ROBA", "PARTNER", "VREDNOST - TROSAK"})
-            Sql::izvrsi(db(), QStringLiteral("INSERT INTO Knjizni_Elementi (Dok_Id, Ke_Naziv, Ke_Opis) VALUES (:d, :n, :o)"),
-                        {{QStringLiteral("d"), dokId}, {QStringLiteral("n"), QLatin1String(e)},
-                         {QStringLiteral("o"), QLatin1String(e)}});
-        for (const char* k : {"100", "200", "300", "3001", "500", "600"}) konto[k] = konta.Dodaj(QLatin1String(k), QLatin1String(k), {}, false, false, false);
+            Sql::izvrsi(
+                db(),
+                QStringLiteral(
+                    "INSERT INTO Knjizni_Elementi (Dok_Id, Ke_Naziv, Ke_Opis) VALUES (:d, :n, :o)"),
+                {{QStringLiteral("d"), dokId},
+                 {QStringLiteral("n"), QLatin1String(e)},
+                 {QStringLiteral("o"), QLatin1String(e)}});
+        for (const char* k : {"100", "200", "300", "3001", "500", "600"})
+            konto[k] = konta.Dodaj(QLatin1String(k), QLatin1String(k), {}, false, false, false);
         konta.DodajVezaniKonto(konto["200"], konto["500"], true);
         konta.DodajVezaniKonto(konto["200"], konto["600"], false);
         plObican = partner("P1", false);
@@ -136,17 +148,21 @@ protected:
     }
 
     int partner(const char* sifra, bool povezan) {
-        return Sql::skalar(db(), QStringLiteral("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_Povezano_PL) "
-                                                "VALUES (:s, :n, :p) RETURNING Pl_Id"),
-                           {{QStringLiteral("s"), QLatin1String(sifra)},
-                            {QStringLiteral("n"), QLatin1String(sifra)},
-                            {QStringLiteral("p"), povezan ? -1 : 0}})
+        return Sql::skalar(
+                   db(),
+                   QStringLiteral("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_Povezano_PL) "
+                                  "VALUES (:s, :n, :p) RETURNING Pl_Id"),
+                   {{QStringLiteral("s"), QLatin1String(sifra)},
+                    {QStringLiteral("n"), QLatin1String(sifra)},
+                    {QStringLiteral("p"), povezan ? -1 : 0}})
             .toInt();
     }
     int element(const char* naziv) {
-        return broj(db(), QStringLiteral("SELECT Ke_Id FROM Knjizni_Elementi WHERE Dok_Id = %1 AND Ke_Naziv = '%2'")
-                              .arg(dokId)
-                              .arg(QLatin1String(naziv)));
+        return broj(db(),
+                    QStringLiteral(
+                        "SELECT Ke_Id FROM Knjizni_Elementi WHERE Dok_Id = %1 AND Ke_Naziv = '%2'")
+                        .arg(dokId)
+                        .arg(QLatin1String(naziv)));
     }
     // Replaces the firm's scheme of the fixture type with these lines.
     void sema(const std::vector<std::pair<const char*, clsShemeKnjizenja::Stavka>>& linije) {
@@ -161,42 +177,51 @@ protected:
         }
     }
     void dokument(int id, const std::vector<Vrednost>& vrednosti) {
-        Sql::izvrsi(db(), QStringLiteral("INSERT INTO Test_Fin_Dok (Tfd_Id) VALUES (:id)"), {{QStringLiteral("id"), id}});
+        Sql::izvrsi(db(), QStringLiteral("INSERT INTO Test_Fin_Dok (Tfd_Id) VALUES (:id)"),
+                    {{QStringLiteral("id"), id}});
         vrednostiDokumenta(db(), id, vrednosti);
     }
-    static void vrednostiDokumenta(const QSqlDatabase& db, int id, const std::vector<Vrednost>& vrednosti) {
+    static void vrednostiDokumenta(const QSqlDatabase& db, int id,
+                                   const std::vector<Vrednost>& vrednosti) {
         auto n = [](int v) { return v ? QVariant(v) : QVariant(); };
         for (const Vrednost& v : vrednosti)
-            Sql::izvrsi(db,
-                        QStringLiteral("INSERT INTO Test_Fin_Vrednosti (Tfv_Id, Tfd_Id, Element, Vrednost, Pl_Id, Fl_Id, "
-                                       "Oj_Id, Tur_Id, Tr_Id, Por_Id, Zlg_Id, Trac_Id, Vbp_Id, Rob_Id) VALUES ((SELECT "
-                                       "COALESCE(MAX(Tfv_Id), 0) + 1 FROM Test_Fin_Vrednosti), :d, :e, :v, :pl, :fl, "
-                                       ":oj, :tur, :tr, :por, :zlg, :trac, :vbp, :rob)"),
-                        {{QStringLiteral("d"), id},
-                         {QStringLiteral("e"), v.element},
-                         {QStringLiteral("v"), v.iznos},
-                         {QStringLiteral("pl"), n(v.plId)},
-                         {QStringLiteral("fl"), n(v.flId)},
-                         {QStringLiteral("oj"), n(v.ojId)},
-                         {QStringLiteral("tur"), n(v.turId)},
-                         {QStringLiteral("tr"), n(v.trId)},
-                         {QStringLiteral("por"), n(v.porId)},
-                         {QStringLiteral("zlg"), n(v.zlgId)},
-                         {QStringLiteral("trac"), n(v.tracId)},
-                         {QStringLiteral("vbp"), n(v.vbpId)},
-                         {QStringLiteral("rob"), n(v.robId)}});
+            Sql::izvrsi(
+                db,
+                QStringLiteral(
+                    "INSERT INTO Test_Fin_Vrednosti (Tfv_Id, Tfd_Id, Element, Vrednost, Pl_Id, "
+                    "Fl_Id, "
+                    "Oj_Id, Tur_Id, Tr_Id, Por_Id, Zlg_Id, Trac_Id, Vbp_Id, Rob_Id) VALUES "
+                    "((SELECT "
+                    "COALESCE(MAX(Tfv_Id), 0) + 1 FROM Test_Fin_Vrednosti), :d, :e, :v, :pl, :fl, "
+                    ":oj, :tur, :tr, :por, :zlg, :trac, :vbp, :rob)"),
+                {{QStringLiteral("d"), id},
+                 {QStringLiteral("e"), v.element},
+                 {QStringLiteral("v"), v.iznos},
+                 {QStringLiteral("pl"), n(v.plId)},
+                 {QStringLiteral("fl"), n(v.flId)},
+                 {QStringLiteral("oj"), n(v.ojId)},
+                 {QStringLiteral("tur"), n(v.turId)},
+                 {QStringLiteral("tr"), n(v.trId)},
+                 {QStringLiteral("por"), n(v.porId)},
+                 {QStringLiteral("zlg"), n(v.zlgId)},
+                 {QStringLiteral("trac"), n(v.tracId)},
+                 {QStringLiteral("vbp"), n(v.vbpId)},
+                 {QStringLiteral("rob"), n(v.robId)}});
     }
     int proknjizi(int id, int zknId = 0, bool otvoriti = false, const QString& sufiks = {}) {
         clsDokument d;
-        return d.Proknjizi_U_Finansijsko(kKod, id, QStringLiteral("BR-%1").arg(id), kKljuc, kZastavica, dan(3, 10),
-                                         zknId, otvoriti, sufiks, dan(3, 12), QStringLiteral("Opis"));
+        return d.Proknjizi_U_Finansijsko(kKod, id, QStringLiteral("BR-%1").arg(id), kKljuc,
+                                         kZastavica, dan(3, 10), zknId, otvoriti, sufiks,
+                                         dan(3, 12), QStringLiteral("Opis"));
     }
     bool rasknjizi(int id) {
         clsDokument d;
         return d.Rasknjizi_Iz_Finansijskog(kKod, id, QString(), kKljuc, kZastavica);
     }
     int zastavica(const QSqlDatabase& baza, int id) {
-        return Sql::skalar(baza, QStringLiteral("SELECT Tfd_Proknjizeno_Fin FROM Test_Fin_Dok WHERE Tfd_Id = :id"),
+        return Sql::skalar(baza,
+                           QStringLiteral(
+                               "SELECT Tfd_Proknjizeno_Fin FROM Test_Fin_Dok WHERE Tfd_Id = :id"),
                            {{QStringLiteral("id"), id}})
             .toInt();
     }
@@ -209,8 +234,8 @@ protected:
     test::TestRukovalac poruke;
 };
 
-clsShemeKnjizenja::Stavka linija(int konId, bool dug, bool pot, bool pl = false, bool povezano = false,
-                                 const char* predznak = "+") {
+clsShemeKnjizenja::Stavka linija(int konId, bool dug, bool pot, bool pl = false,
+                                 bool povezano = false, const char* predznak = "+") {
     clsShemeKnjizenja::Stavka s;
     s.Kon_Id = konId;
     s.Sh_Dugovna = dug;
@@ -250,17 +275,27 @@ TEST(FinansijskiMotorFilter, Pripada) {
         {"isti element", l("ROBA"), v("ROBA"), "TFD", true},
         {"drugi element", l("ROBA"), v("PDV"), "TFD", false},
         {"prazan element", l("ROBA"), v(""), "TFD", false},
-        {"Tur_Id na trosku", sa(l("VREDNOST - TROSAK"), &LinijaSheme::turId, 4), sa(v("VREDNOST - TROSAK"), &Vrednost::turId, 5), "UR", false},
-        {"Tur_Id na trosku, isti", sa(l("VREDNOST - TROSAK"), &LinijaSheme::turId, 4), sa(v("VREDNOST - TROSAK"), &Vrednost::turId, 4), "UR", true},
-        {"Tur_Id na drugom elementu se ne gleda", sa(l("ROBA"), &LinijaSheme::turId, 4), sa(v("ROBA"), &Vrednost::turId, 5), "UR", true},
-        {"Vbp_Id na promeni blagajne", sa(l("VREDNOST PROMENE"), &LinijaSheme::vbpId, 2), sa(v("VREDNOST PROMENE"), &Vrednost::vbpId, 3), "B", false},
-        {"Vbp_Id na promeni drugog dokumenta", sa(l("VREDNOST PROMENE"), &LinijaSheme::vbpId, 2), sa(v("VREDNOST PROMENE"), &Vrednost::vbpId, 3), "TFD", true},
-        {"Vbp_Id na drugom elementu blagajne", sa(l("BLAGAJNA"), &LinijaSheme::vbpId, 2), sa(v("BLAGAJNA"), &Vrednost::vbpId, 3), "B", true},
-        {"Tr_Id", sa(l("ROBA"), &LinijaSheme::trId, 7), sa(v("ROBA"), &Vrednost::trId, 8), "TFD", false},
+        {"Tur_Id na trosku", sa(l("VREDNOST - TROSAK"), &LinijaSheme::turId, 4),
+         sa(v("VREDNOST - TROSAK"), &Vrednost::turId, 5), "UR", false},
+        {"Tur_Id na trosku, isti", sa(l("VREDNOST - TROSAK"), &LinijaSheme::turId, 4),
+         sa(v("VREDNOST - TROSAK"), &Vrednost::turId, 4), "UR", true},
+        {"Tur_Id na drugom elementu se ne gleda", sa(l("ROBA"), &LinijaSheme::turId, 4),
+         sa(v("ROBA"), &Vrednost::turId, 5), "UR", true},
+        {"Vbp_Id na promeni blagajne", sa(l("VREDNOST PROMENE"), &LinijaSheme::vbpId, 2),
+         sa(v("VREDNOST PROMENE"), &Vrednost::vbpId, 3), "B", false},
+        {"Vbp_Id na promeni drugog dokumenta", sa(l("VREDNOST PROMENE"), &LinijaSheme::vbpId, 2),
+         sa(v("VREDNOST PROMENE"), &Vrednost::vbpId, 3), "TFD", true},
+        {"Vbp_Id na drugom elementu blagajne", sa(l("BLAGAJNA"), &LinijaSheme::vbpId, 2),
+         sa(v("BLAGAJNA"), &Vrednost::vbpId, 3), "B", true},
+        {"Tr_Id", sa(l("ROBA"), &LinijaSheme::trId, 7), sa(v("ROBA"), &Vrednost::trId, 8), "TFD",
+         false},
         {"Por_Id", sa(l("ROBA"), &LinijaSheme::porId, 7), v("ROBA"), "TFD", false},
-        {"Zlg_Id", sa(l("ROBA"), &LinijaSheme::zlgId, 7), sa(v("ROBA"), &Vrednost::zlgId, 7), "TFD", true},
-        {"Trac_Id", sa(l("ROBA"), &LinijaSheme::tracId, 7), sa(v("ROBA"), &Vrednost::tracId, 1), "TFD", false},
-        {"Rob_Id", sa(l("ROBA"), &LinijaSheme::robId, 7), sa(v("ROBA"), &Vrednost::robId, 1), "TFD", false},
+        {"Zlg_Id", sa(l("ROBA"), &LinijaSheme::zlgId, 7), sa(v("ROBA"), &Vrednost::zlgId, 7), "TFD",
+         true},
+        {"Trac_Id", sa(l("ROBA"), &LinijaSheme::tracId, 7), sa(v("ROBA"), &Vrednost::tracId, 1),
+         "TFD", false},
+        {"Rob_Id", sa(l("ROBA"), &LinijaSheme::robId, 7), sa(v("ROBA"), &Vrednost::robId, 1), "TFD",
+         false},
         {"filter 0 ne suzava", l("ROBA"), sa(v("ROBA"), &Vrednost::robId, 1), "TFD", true},
     };
     for (const Slucaj& s : slucajevi)
@@ -273,13 +308,16 @@ TEST_F(FinansijskiMotorDb, LinijeNaloga) {
     const int k100 = konto["100"], k200 = konto["200"], k300 = konto["300"], k3001 = konto["3001"],
               k500 = konto["500"], k600 = konto["600"];
     const auto jedinica = [&](const char* sifra) {
-        return broj(db(), QStringLiteral("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) VALUES (1, '%1', '%1') "
+        return broj(db(), QStringLiteral("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, "
+                                         "Oj_Naziv) VALUES (1, '%1', '%1') "
                                          "RETURNING Oj_Id")
                               .arg(QLatin1String(sifra)));
     };
     const int oj1 = jedinica("1"), oj2 = jedinica("2"), oj3 = jedinica("3"), oj4 = jedinica("4");
-    const int fl = broj(db(), QStringLiteral("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('Peric', 'Pera') "
-                                             "RETURNING Fl_Id"));
+    const int fl = broj(
+        db(),
+        QStringLiteral("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('Peric', 'Pera') "
+                       "RETURNING Fl_Id"));
     auto vr = [](const char* el, double iznos, int pl = 0, int fl = 0, int oj = 0, int tr = 0) {
         Vrednost v;
         v.element = QLatin1String(el);
@@ -302,40 +340,93 @@ TEST_F(FinansijskiMotorDb, LinijeNaloga) {
         std::vector<Stavka> ocekivano;
     };
     const std::vector<Slucaj> slucajevi = {
-        {"zbir se zaokruzuje, ne redovi", {{"ROBA", linija(k100, true, false)}}, {vr("ROBA", 10.004), vr("ROBA", 10.004)}, {},
+        {"zbir se zaokruzuje, ne redovi",
+         {{"ROBA", linija(k100, true, false)}},
+         {vr("ROBA", 10.004), vr("ROBA", 10.004)},
+         {},
          {{k100, 0, 0, 0, 20.01, 0}}},
-        {"minus ostaje na svojoj strani", {{"ROBA", linija(k100, true, false, false, false, "-")}}, {vr("ROBA", 100)}, {},
+        {"minus ostaje na svojoj strani",
+         {{"ROBA", linija(k100, true, false, false, false, "-")}},
+         {vr("ROBA", 100)},
+         {},
          {{k100, 0, 0, 0, -100, 0}}},
-        {"obe strane i nijedna", {{"ROBA", linija(k100, true, true)}, {"ROBA", linija(k300, false, false)}}, {vr("ROBA", 5)}, {},
+        {"obe strane i nijedna",
+         {{"ROBA", linija(k100, true, true)}, {"ROBA", linija(k300, false, false)}},
+         {vr("ROBA", 5)},
+         {},
          {{k100, 0, 0, 0, 5, 5}, {k300, 0, 0, 0, 0, 0}}},
-        {"zbir koji je 0 ne pise nista", {{"ROBA", linija(k200, true, false)}}, {vr("ROBA", 0.004), vr("PARTNER", 7)}, {}, {}},
+        {"zbir koji je 0 ne pise nista",
+         {{"ROBA", linija(k200, true, false)}},
+         {vr("ROBA", 0.004), vr("PARTNER", 7)},
+         {},
+         {}},
         {"partner po redu, zaokruzen, i zbir bez partnera",
          {{"PARTNER", linija(k100, false, true, true, false, "-")}},
-         {vr("PARTNER", 10.004, plObican, 0, oj3), vr("PARTNER", 10.006, plObican), vr("PARTNER", 0, plObican), vr("PARTNER", 1.5, 0, 0, oj4)}, {},
-         {{k100, plObican, 0, 0, 0, -10.0}, {k100, plObican, 0, 0, 0, -10.01}, {k100, 0, 0, oj4, 0, -1.5}}},
-        {"osoba po redu", {{"PARTNER", linija(k100, true, false, true)}}, {vr("PARTNER", 3, 0, fl), vr("PARTNER", 4, 0, fl)}, {},
+         {vr("PARTNER", 10.004, plObican, 0, oj3), vr("PARTNER", 10.006, plObican),
+          vr("PARTNER", 0, plObican), vr("PARTNER", 1.5, 0, 0, oj4)},
+         {},
+         {{k100, plObican, 0, 0, 0, -10.0},
+          {k100, plObican, 0, 0, 0, -10.01},
+          {k100, 0, 0, oj4, 0, -1.5}}},
+        {"osoba po redu",
+         {{"PARTNER", linija(k100, true, false, true)}},
+         {vr("PARTNER", 3, 0, fl), vr("PARTNER", 4, 0, fl)},
+         {},
          {{k100, 0, fl, 0, 3, 0}, {k100, 0, fl, 0, 4, 0}}},
         {"bez Sh_Pl se partneri sabiraju uz jedinicu poslednjeg reda",
-         {{"PARTNER", linija(k100, true, false)}}, {vr("PARTNER", 3, plObican, 0, oj1), vr("PARTNER", 4, plPovezan, 0, oj2)}, {},
+         {{"PARTNER", linija(k100, true, false)}},
+         {vr("PARTNER", 3, plObican, 0, oj1), vr("PARTNER", 4, plPovezan, 0, oj2)},
+         {},
          {{k100, 0, 0, oj2, 7, 0}}},
         {"povezano lice samo na povezanoj liniji",
-         {{"PARTNER", linija(k100, true, false, true, false)}, {"PARTNER", linija(k300, true, false, true, true)}},
-         {vr("PARTNER", 3, plObican), vr("PARTNER", 4, plPovezan)}, {},
+         {{"PARTNER", linija(k100, true, false, true, false)},
+          {"PARTNER", linija(k300, true, false, true, true)}},
+         {vr("PARTNER", 3, plObican), vr("PARTNER", 4, plPovezan)},
+         {},
          {{k100, plObican, 0, 0, 3, 0}, {k300, plPovezan, 0, 0, 4, 0}}},
-        {"vezana konta na istoj i suprotnoj strani", {{"ROBA", linija(k200, true, false)}}, {vr("ROBA", 8)}, {},
+        {"vezana konta na istoj i suprotnoj strani",
+         {{"ROBA", linija(k200, true, false)}},
+         {vr("ROBA", 8)},
+         {},
          {{k200, 0, 0, 0, 8, 0}, {k500, 0, 0, 0, 8, 0}, {k600, 0, 0, 0, 0, 8}}},
-        {"vezana konta ne prate partnera", {{"PARTNER", linija(k200, false, true, true)}}, {vr("PARTNER", 8, plObican)}, {},
+        {"vezana konta ne prate partnera",
+         {{"PARTNER", linija(k200, false, true, true)}},
+         {vr("PARTNER", 8, plObican)},
+         {},
          {{k200, plObican, 0, 0, 0, 8}}},
-        {"sufiks na liniji tipa robe", {{"ROBA", saTr(linija(k300, true, false), 5)}}, {vr("ROBA", 6, 0, 0, 0, 5)}, QStringLiteral(" 1 "),
+        {"sufiks na liniji tipa robe",
+         {{"ROBA", saTr(linija(k300, true, false), 5)}},
+         {vr("ROBA", 6, 0, 0, 0, 5)},
+         QStringLiteral(" 1 "),
          {{k3001, 0, 0, 0, 6, 0}}},
         {"sufiks bez konta ostaje na kontu seme, vezana prate konto seme",
-         {{"ROBA", saTr(linija(k200, true, false), 5)}}, {vr("ROBA", 6, 0, 0, 0, 5)}, QStringLiteral("9"),
+         {{"ROBA", saTr(linija(k200, true, false), 5)}},
+         {vr("ROBA", 6, 0, 0, 0, 5)},
+         QStringLiteral("9"),
          {{k200, 0, 0, 0, 6, 0}, {k500, 0, 0, 0, 6, 0}, {k600, 0, 0, 0, 0, 6}}},
-        {"linija bez tipa robe ne gleda sufiks", {{"ROBA", linija(k300, true, false)}}, {vr("ROBA", 6)}, QStringLiteral("1"),
+        {"linija bez tipa robe ne gleda sufiks",
+         {{"ROBA", linija(k300, true, false)}},
+         {vr("ROBA", 6)},
+         QStringLiteral("1"),
          {{k300, 0, 0, 0, 6, 0}}},
-        {"trosak samo svoje vrste", {{"VREDNOST - TROSAK", [&] { auto s = linija(k100, true, false); s.Tur_Id = 2; return s; }()}},
-         {[&] { auto v = vr("VREDNOST - TROSAK", 5); v.turId = 2; return v; }(),
-          [&] { auto v = vr("VREDNOST - TROSAK", 7); v.turId = 3; return v; }()}, {},
+        {"trosak samo svoje vrste",
+         {{"VREDNOST - TROSAK",
+           [&] {
+               auto s = linija(k100, true, false);
+               s.Tur_Id = 2;
+               return s;
+           }()}},
+         {[&] {
+              auto v = vr("VREDNOST - TROSAK", 5);
+              v.turId = 2;
+              return v;
+          }(),
+          [&] {
+              auto v = vr("VREDNOST - TROSAK", 7);
+              v.turId = 3;
+              return v;
+          }()},
+         {},
          {{k100, 0, 0, 0, 5, 0}}},
     };
     int id = 0;
@@ -361,8 +452,9 @@ TEST_F(FinansijskiMotorDb, LinijeNaloga) {
         }
     }
     // Each posting made its own voucher with the document's data and the next ordinal.
-    RecordSet z = Sql::upit(db(), QStringLiteral("SELECT Zkn_Red_Br, Zkn_Br_Dok, Dok_Id, Dok_Ident, Zkn_Opis, Kom_Id "
-                                                 "FROM Zag_Kn ORDER BY Zkn_Id"));
+    RecordSet z = Sql::upit(
+        db(), QStringLiteral("SELECT Zkn_Red_Br, Zkn_Br_Dok, Dok_Id, Dok_Ident, Zkn_Opis, Kom_Id "
+                             "FROM Zag_Kn ORDER BY Zkn_Id"));
     ASSERT_EQ(z.RecordCount(), int(slucajevi.size()));
     z.MoveLast();
     EXPECT_EQ(z.value(0).toInt(), id);
@@ -391,8 +483,11 @@ TEST_F(FinansijskiMotorDb, ZaglavljeMoraOdgovaratiMapi) {
     sema({{"ROBA", linija(konto["100"], true, false)}});
     dokument(1, {{.element = QStringLiteral("ROBA"), .iznos = 5}});
     clsDokument d;
-    EXPECT_EQ(d.Proknjizi_U_Finansijsko(kKod, 1, QStringLiteral("1"), kKljuc, QStringLiteral("Tfd_Id")), 0);
-    Sql::izvrsi(db(), QStringLiteral("UPDATE Dokument SET Dok_Tabela = 'Zag_Kn' WHERE Dok_Oznaka = 'TFD'"));
+    EXPECT_EQ(
+        d.Proknjizi_U_Finansijsko(kKod, 1, QStringLiteral("1"), kKljuc, QStringLiteral("Tfd_Id")),
+        0);
+    Sql::izvrsi(
+        db(), QStringLiteral("UPDATE Dokument SET Dok_Tabela = 'Zag_Kn' WHERE Dok_Oznaka = 'TFD'"));
     EXPECT_EQ(proknjizi(1), 0);
     EXPECT_EQ(poruke.poruke.size(), 2u);
     EXPECT_EQ(broj(db(), QStringLiteral("SELECT COUNT(*) FROM Zag_Kn")), 0);
@@ -403,7 +498,8 @@ TEST_F(FinansijskiMotorDb, ZaglavljeMoraOdgovaratiMapi) {
 // unposting finds the vouchers a document made, of the active firm only, also when it was
 // posted twice. A posted document is not posted again, an unposted one not unposted.
 TEST_F(FinansijskiMotorDb, ZadatiNalogIRasknjizavanje) {
-    sema({{"ROBA", linija(konto["100"], true, false)}, {"ROBA", linija(konto["300"], false, true)}});
+    sema(
+        {{"ROBA", linija(konto["100"], true, false)}, {"ROBA", linija(konto["300"], false, true)}});
     dokument(1, {{.element = QStringLiteral("ROBA"), .iznos = 5}});
     dokument(2, {{.element = QStringLiteral("ROBA"), .iznos = 7}});
     poruke.odgovori = {modOpsti::IzlazDa};
@@ -443,11 +539,15 @@ TEST_F(FinansijskiMotorDb, ZadatiNalogIRasknjizavanje) {
     EXPECT_EQ(poruke.poruke[1].tekst, QStringLiteral("Dokument nije proknji`en"));
 
     // Posted twice (the flag cleared by hand), and a voucher of another firm for the same document.
-    Sql::izvrsi(db(), QStringLiteral("UPDATE Test_Fin_Dok SET Tfd_Proknjizeno_Fin = 0 WHERE Tfd_Id = 1"));
+    Sql::izvrsi(db(),
+                QStringLiteral("UPDATE Test_Fin_Dok SET Tfd_Proknjizeno_Fin = 0 WHERE Tfd_Id = 1"));
     ASSERT_GT(proknjizi(1), 0);
     test::dodajFirmu(db(), 2);
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Zag_Kn (Kom_Id, Dok_Id, Dok_Ident, Zkn_Red_Br) VALUES (2, :d, 1, 1)"),
-                {{QStringLiteral("d"), dokId}});
+    Sql::izvrsi(
+        db(),
+        QStringLiteral(
+            "INSERT INTO Zag_Kn (Kom_Id, Dok_Id, Dok_Ident, Zkn_Red_Br) VALUES (2, :d, 1, 1)"),
+        {{QStringLiteral("d"), dokId}});
     EXPECT_TRUE(rasknjizi(1));
     EXPECT_EQ(zastavica(db(), 1), 0);
     EXPECT_EQ(broj(db(), QStringLiteral("SELECT COUNT(*) FROM Zag_Kn")), 1);
@@ -458,14 +558,18 @@ TEST_F(FinansijskiMotorDb, ZadatiNalogIRasknjizavanje) {
 // Whole or nothing, with the activity log on: every call of one posting and of one unposting
 // made to fail in turn leaves every table exactly as before; then the clean run.
 TEST_F(FinansijskiMotorDb, NeuspehUTokuNeOstavljaNista) {
-    sema({{"ROBA", linija(konto["200"], true, false)}, {"PARTNER", linija(konto["100"], false, true, true)}});
+    sema({{"ROBA", linija(konto["200"], true, false)},
+          {"PARTNER", linija(konto["100"], false, true, true)}});
     dokument(1, {{.element = QStringLiteral("ROBA"), .iznos = 5},
                  {.element = QStringLiteral("PARTNER"), .iznos = 2, .plId = plObican},
                  {.element = QStringLiteral("PARTNER"), .iznos = 3, .plId = plPovezan}});
     ZadrziVrednost<bool> aktivnosti(sesija().blnKorisnickeAktivnosti, true);
     for (const char* t : {"ZKN", "Stv_KN"}) {
-        Sql::izvrsi(db(), QStringLiteral("DELETE FROM Tabele WHERE Tab_Naziv = :t"), {{QStringLiteral("t"), QLatin1String(t)}});
-        Sql::izvrsi(db(), QStringLiteral("INSERT INTO Tabele (Tab_Naziv, Tab_Dodaj, Tab_Izmeni, Tab_Brisi) VALUES (:t, -1, -1, -1)"),
+        Sql::izvrsi(db(), QStringLiteral("DELETE FROM Tabele WHERE Tab_Naziv = :t"),
+                    {{QStringLiteral("t"), QLatin1String(t)}});
+        Sql::izvrsi(db(),
+                    QStringLiteral("INSERT INTO Tabele (Tab_Naziv, Tab_Dodaj, Tab_Izmeni, "
+                                   "Tab_Brisi) VALUES (:t, -1, -1, -1)"),
                     {{QStringLiteral("t"), QLatin1String(t)}});
     }
     const QStringList tabele = sveTabele(db());
@@ -489,7 +593,8 @@ TEST_F(FinansijskiMotorDb, NeuspehUTokuNeOstavljaNista) {
     };
     const int tackeKnjizenja = probaj([&] { return proknjizi(1); }, [](int r) { return r > 0; });
     EXPECT_GT(tackeKnjizenja, 8);
-    EXPECT_EQ(stavke(db(), broj(db(), QStringLiteral("SELECT MAX(Zkn_Id) FROM Zag_Kn"))).size(), 4u);
+    EXPECT_EQ(stavke(db(), broj(db(), QStringLiteral("SELECT MAX(Zkn_Id) FROM Zag_Kn"))).size(),
+              4u);
     EXPECT_EQ(broj(db(), QStringLiteral("SELECT COUNT(*) FROM Korisnicke_Aktivnosti")), 5);
     // Into that voucher and out again.
     const int prvi = broj(db(), QStringLiteral("SELECT MAX(Zkn_Id) FROM Zag_Kn"));
@@ -510,36 +615,44 @@ TEST_F(FinansijskiMotorDb, NeuspehUTokuNeOstavljaNista) {
 TEST_F(FinansijskiMotorDb, SemeKodova) {
     for (const QString& kod : MapaKnjizenja::fiksniKodovi()) {
         SCOPED_TRACE(kod.toStdString());
-        RecordSet rs = Sql::upit(db(), QStringLiteral("SELECT Dok_Tabela, (SELECT COUNT(*) FROM Knjizni_Elementi k "
-                                                      "WHERE k.Dok_Id = d.Dok_Id) FROM Dokument d WHERE Dok_Oznaka = :k"),
-                                 {{QStringLiteral("k"), kod}});
+        RecordSet rs = Sql::upit(
+            db(),
+            QStringLiteral("SELECT Dok_Tabela, (SELECT COUNT(*) FROM Knjizni_Elementi k "
+                           "WHERE k.Dok_Id = d.Dok_Id) FROM Dokument d WHERE Dok_Oznaka = :k"),
+            {{QStringLiteral("k"), kod}});
         ASSERT_EQ(rs.RecordCount(), 1);
         EXPECT_EQ(rs.value(0).toString(), MapaKnjizenja::nadji(kod)->tabela);
         EXPECT_GT(rs.value(1).toInt(), 0);
     }
     EXPECT_EQ(MapaKnjizenja::fiksniKodovi().size(), 28);
-    for (const auto& [kod, el] : std::vector<std::pair<const char*, const char*>>{
-             {"UR", "VREDNOST - TROSAK"}, {"B", "VREDNOST PROMENE"}, {"I", "TEKUCI RACUN - DUGUJE"},
-             {"I", "TEKUCI RACUN - POTRAZUJE"}})
-        EXPECT_EQ(broj(db(), QStringLiteral("SELECT COUNT(*) FROM Knjizni_Elementi k JOIN Dokument d ON d.Dok_Id = "
-                                            "k.Dok_Id WHERE d.Dok_Oznaka = '%1' AND k.Ke_Naziv = '%2'")
-                                 .arg(QLatin1String(kod), QLatin1String(el))),
-                  1)
+    for (const auto& [kod, el] :
+         std::vector<std::pair<const char*, const char*>>{{"UR", "VREDNOST - TROSAK"},
+                                                          {"B", "VREDNOST PROMENE"},
+                                                          {"I", "TEKUCI RACUN - DUGUJE"},
+                                                          {"I", "TEKUCI RACUN - POTRAZUJE"}})
+        EXPECT_EQ(
+            broj(db(), QStringLiteral(
+                           "SELECT COUNT(*) FROM Knjizni_Elementi k JOIN Dokument d ON d.Dok_Id = "
+                           "k.Dok_Id WHERE d.Dok_Oznaka = '%1' AND k.Ke_Naziv = '%2'")
+                           .arg(QLatin1String(kod), QLatin1String(el))),
+            1)
             << kod << " " << el;
     // A fixed code cannot be re-pointed.
-    EXPECT_FALSE(MapaKnjizenja::registruj(QStringLiteral("IR"), {QStringLiteral("Test_Fin_Dok"), kKljuc, kZastavica}));
+    EXPECT_FALSE(MapaKnjizenja::registruj(QStringLiteral("IR"),
+                                          {QStringLiteral("Test_Fin_Dok"), kKljuc, kZastavica}));
 }
 
 // The voucher goes into the sign-in database, the flag into the database in use; no question;
 // the connection is back afterwards. A flag that cannot be set takes the voucher back.
 class FinansijskiMotorPrebacivanjeDb : public FinansijskiMotorDb {
-protected:
+  protected:
     bool uFajlu() const override { return true; }
     // The scheme and document 1 on a second database that cnBaza is switched to.
     void naDrugu() {
         sema({{"ROBA", linija(konto["100"], true, false)}});
         pocetna = konString();
-        druga = QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/druga.db");
+        druga =
+            QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/druga.db");
         ASSERT_TRUE(modBaza::PrebaciNa(druga));
         napraviTabele(db());
         dokument(1, {{.element = QStringLiteral("ROBA"), .iznos = 9}});
@@ -550,7 +663,8 @@ protected:
 TEST_F(FinansijskiMotorPrebacivanjeDb, NalogUPocetnojBazi) {
     if (jePostgres()) GTEST_SKIP() << "two SQLite file databases";
     ASSERT_NO_FATAL_FAILURE(naDrugu());
-    vrednostiDokumenta(db(), 2, {{.element = QStringLiteral("ROBA"), .iznos = 4}});  // no header row
+    vrednostiDokumenta(db(), 2,
+                       {{.element = QStringLiteral("ROBA"), .iznos = 4}});  // no header row
 
     const int zkn = proknjizi(1, 0, true);
     EXPECT_GT(zkn, 0);
@@ -651,16 +765,21 @@ TEST_F(FinansijskiMotorDb, StaroKnjizenje) {
     sema({{"PARTNER", linija(konto["200"], true, false, true)}});
     dokument(1, {{.element = QStringLiteral("PARTNER"), .iznos = 5.004, .plId = plObican},
                  {.element = QStringLiteral("PARTNER"), .iznos = 7, .plId = plPovezan}});
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Zag_Kn (Kom_Id, Dok_Id, Zkn_Red_Br, Zkn_Dat_Dok) VALUES (1, 1, 4, :d)"),
-                {{QStringLiteral("d"), QDateTime(QDate(2020, 1, 1), QTime(0, 0))}});
+    Sql::izvrsi(
+        db(),
+        QStringLiteral(
+            "INSERT INTO Zag_Kn (Kom_Id, Dok_Id, Zkn_Red_Br, Zkn_Dat_Dok) VALUES (1, 1, 4, :d)"),
+        {{QStringLiteral("d"), QDateTime(QDate(2020, 1, 1), QTime(0, 0))}});
     clsDokument d;
-    EXPECT_TRUE(d.Proknjizi_U_Finansijsko_Stari(kKod, 1, QStringLiteral("7"), kKljuc, kZastavica, dan(3, 10)));
+    EXPECT_TRUE(d.Proknjizi_U_Finansijsko_Stari(kKod, 1, QStringLiteral("7"), kKljuc, kZastavica,
+                                                dan(3, 10)));
     const int zkn = broj(db(), QStringLiteral("SELECT MAX(Zkn_Id) FROM Zag_Kn"));
     EXPECT_EQ(stavke(db(), zkn), (std::vector<Stavka>{{konto["200"], plObican, 0, 0, 5, 0},
-                                                       {konto["500"], 0, 0, 0, 5, 0},
-                                                       {konto["600"], 0, 0, 0, 5, 0}}));
-    RecordSet z = Sql::upit(db(), QStringLiteral("SELECT Zkn_Red_Br, Dok_Ident FROM Zag_Kn WHERE Zkn_Id = :z"),
-                            {{QStringLiteral("z"), zkn}});
+                                                      {konto["500"], 0, 0, 0, 5, 0},
+                                                      {konto["600"], 0, 0, 0, 5, 0}}));
+    RecordSet z = Sql::upit(
+        db(), QStringLiteral("SELECT Zkn_Red_Br, Dok_Ident FROM Zag_Kn WHERE Zkn_Id = :z"),
+        {{QStringLiteral("z"), zkn}});
     EXPECT_EQ(z.value(0).toInt(), 5);
     EXPECT_EQ(z.value(1).toInt(), 0);
     EXPECT_EQ(zastavica(db(), 1), -1);
@@ -669,18 +788,20 @@ TEST_F(FinansijskiMotorDb, StaroKnjizenje) {
     EXPECT_EQ(poruke.poruke[1].tekst, QStringLiteral("@elite li otvoriti novi knji`ni nalog ?"));
     // Posted already: refused, nothing written.
     poruke.poruke.clear();
-    EXPECT_FALSE(d.Proknjizi_U_Finansijsko_Stari(kKod, 1, QStringLiteral("7"), kKljuc, kZastavica, dan(3, 10)));
+    EXPECT_FALSE(d.Proknjizi_U_Finansijsko_Stari(kKod, 1, QStringLiteral("7"), kKljuc, kZastavica,
+                                                 dan(3, 10)));
     EXPECT_EQ(broj(db(), QStringLiteral("SELECT MAX(Zkn_Id) FROM Zag_Kn")), zkn);
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Dokument je ve} proknji`en"));
-    EXPECT_FALSE(d.Proknjizi_Vise_U_Finansijsko(kKod, QStringLiteral("1"), {}, kKljuc, kZastavica, {}, zkn));
+    EXPECT_FALSE(
+        d.Proknjizi_Vise_U_Finansijsko(kKod, QStringLiteral("1"), {}, kKljuc, kZastavica, {}, zkn));
 }
 
 // Two workstations on one database: a second connection stands for the other one (SQLite: both
 // on one file). Its work runs just before this workstation's transaction begins, after the
 // caller read the document: the posting reads the flag again and is refused.
 class FinansijskiMotorDveStaniceDb : public FinansijskiMotorDb {
-protected:
+  protected:
     bool uFajlu() const override { return true; }
     void SetUp() override {
         FinansijskiMotorDb::SetUp();
@@ -699,22 +820,28 @@ protected:
     void nalogDruge(int dokIdent) {
         Sql::izvrsi(druga, QStringLiteral("BEGIN"));
         if (jePostgres())
-            Sql::skalar(druga, QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_advisory_xact_lock(:k)) AS z"),
-                        {{QStringLiteral("k"), NumeracijaNaloga::kljuc(1, 2026)}});
-        Sql::izvrsi(druga,
-                    QStringLiteral("INSERT INTO Zag_Kn (Kom_Id, Dok_Id, Dok_Ident, Zkn_Red_Br, Zkn_Dat_Dok) SELECT 1, "
-                                   ":d, :i, COALESCE(MAX(Zkn_Red_Br), 0) + 1, :dan FROM Zag_Kn WHERE Kom_Id = 1 AND "
-                                   "Zkn_Dat_Dok >= :od AND Zkn_Dat_Dok < :do"),
-                    {{QStringLiteral("d"), dokId},
-                     {QStringLiteral("i"), dokIdent},
-                     {QStringLiteral("dan"), dan(3, 11)},
-                     {QStringLiteral("od"), QDateTime(QDate(2026, 1, 1), QTime(0, 0))},
-                     {QStringLiteral("do"), QDateTime(QDate(2027, 1, 1), QTime(0, 0))}});
+            Sql::skalar(
+                druga,
+                QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_advisory_xact_lock(:k)) AS z"),
+                {{QStringLiteral("k"), NumeracijaNaloga::kljuc(1, 2026)}});
+        Sql::izvrsi(
+            druga,
+            QStringLiteral(
+                "INSERT INTO Zag_Kn (Kom_Id, Dok_Id, Dok_Ident, Zkn_Red_Br, Zkn_Dat_Dok) SELECT 1, "
+                ":d, :i, COALESCE(MAX(Zkn_Red_Br), 0) + 1, :dan FROM Zag_Kn WHERE Kom_Id = 1 AND "
+                "Zkn_Dat_Dok >= :od AND Zkn_Dat_Dok < :do"),
+            {{QStringLiteral("d"), dokId},
+             {QStringLiteral("i"), dokIdent},
+             {QStringLiteral("dan"), dan(3, 11)},
+             {QStringLiteral("od"), QDateTime(QDate(2026, 1, 1), QTime(0, 0))},
+             {QStringLiteral("do"), QDateTime(QDate(2027, 1, 1), QTime(0, 0))}});
         Sql::izvrsi(druga, QStringLiteral("COMMIT"));
     }
     void zastavicaDruge(int id, int vrednost) {
-        Sql::izvrsi(druga, QStringLiteral("UPDATE Test_Fin_Dok SET Tfd_Proknjizeno_Fin = :v WHERE Tfd_Id = :id"),
-                    {{QStringLiteral("v"), vrednost}, {QStringLiteral("id"), id}});
+        Sql::izvrsi(
+            druga,
+            QStringLiteral("UPDATE Test_Fin_Dok SET Tfd_Proknjizeno_Fin = :v WHERE Tfd_Id = :id"),
+            {{QStringLiteral("v"), vrednost}, {QStringLiteral("id"), id}});
     }
 
     static inline const QString kDruga = QStringLiteral("druga_stanica");
@@ -722,7 +849,8 @@ protected:
 };
 
 TEST_F(FinansijskiMotorDveStaniceDb, IstiDokument) {
-    sema({{"ROBA", linija(konto["100"], true, false)}, {"ROBA", linija(konto["300"], false, true)}});
+    sema(
+        {{"ROBA", linija(konto["100"], true, false)}, {"ROBA", linija(konto["300"], false, true)}});
     dokument(1, {{.element = QStringLiteral("ROBA"), .iznos = 5}});
     const QStringList sve = sveTabele(db());
 
@@ -755,14 +883,19 @@ TEST_F(FinansijskiMotorDveStaniceDb, IstiDokument) {
 // Postings of this workstation, each after a voucher of the other one, never share an ordinal;
 // on PostgreSQL the scope stays locked from the number's read to the end of the posting.
 TEST_F(FinansijskiMotorDveStaniceDb, RedniBrojeviNaloga) {
-    sema({{"ROBA", linija(konto["100"], true, false)}, {"ROBA", linija(konto["300"], false, true)}});
+    sema(
+        {{"ROBA", linija(konto["100"], true, false)}, {"ROBA", linija(konto["300"], false, true)}});
     const int n = 20;
-    for (int i = 1; i <= n; ++i) dokument(i, {{.element = QStringLiteral("ROBA"), .iznos = double(i)}});
+    for (int i = 1; i <= n; ++i)
+        dokument(i, {{.element = QStringLiteral("ROBA"), .iznos = double(i)}});
     const qint64 k = NumeracijaNaloga::kljuc(1, 2026);
     auto zauzet = [&] {
-        if (!Sql::skalar(druga, QStringLiteral("SELECT pg_try_advisory_lock(:k)"), {{QStringLiteral("k"), k}}).toBool())
+        if (!Sql::skalar(druga, QStringLiteral("SELECT pg_try_advisory_lock(:k)"),
+                         {{QStringLiteral("k"), k}})
+                 .toBool())
             return true;
-        Sql::skalar(druga, QStringLiteral("SELECT pg_advisory_unlock(:k)"), {{QStringLiteral("k"), k}});
+        Sql::skalar(druga, QStringLiteral("SELECT pg_advisory_unlock(:k)"),
+                    {{QStringLiteral("k"), k}});
         return false;
     };
     for (int i = 1; i <= n; ++i) {

@@ -38,10 +38,11 @@ class KontaTest : public BazaTest {
 
     // A partner (legal person) for the lines' Pl_Id.
     int partner(const char* naziv) {
-        return Sql::skalar(db(),
-                           QStringLiteral("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES (:n, :n) "
-                                          "RETURNING Pl_Id"),
-                           {{QStringLiteral("n"), QLatin1String(naziv)}})
+        return Sql::skalar(
+                   db(),
+                   QStringLiteral("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES (:n, :n) "
+                                  "RETURNING Pl_Id"),
+                   {{QStringLiteral("n"), QLatin1String(naziv)}})
             .toInt();
     }
 

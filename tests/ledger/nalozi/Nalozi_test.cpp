@@ -20,10 +20,12 @@ using namespace zorel;
 
 namespace {
 
-QDateTime dan(int g, int m, int d, int h = 0, int mi = 0) { return QDateTime(QDate(g, m, d), QTime(h, mi)); }
+QDateTime dan(int g, int m, int d, int h = 0, int mi = 0) {
+    return QDateTime(QDate(g, m, d), QTime(h, mi));
+}
 
 class NaloziDb : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
         Sat::postavi([] { return dan(2026, 1, 2, 9, 30); });
@@ -34,12 +36,12 @@ protected:
         BazaTest::TearDown();
     }
     // A voucher of the active firm (or of another, through the guard).
-    int nalog(int redBr, const QDateTime& datum, int dokId = 1, int tknId = 0, const QDateTime& knj = {},
-              int firma = 1) {
+    int nalog(int redBr, const QDateTime& datum, int dokId = 1, int tknId = 0,
+              const QDateTime& knj = {}, int firma = 1) {
         test::dodajFirmu(db(), firma);
         ZadrziVrednost<int> k(sesija().lngKomId, firma);
-        const int id = zkn.Dodaj(dokId, redBr, QStringLiteral("BR-%1").arg(redBr), datum, knj.isValid() ? knj : datum,
-                                 QStringLiteral("opis"), 0, tknId);
+        const int id = zkn.Dodaj(dokId, redBr, QStringLiteral("BR-%1").arg(redBr), datum,
+                                 knj.isValid() ? knj : datum, QStringLiteral("opis"), 0, tknId);
         EXPECT_GT(id, 0);
         return id;
     }
@@ -50,7 +52,8 @@ protected:
     }
     static std::set<int> idovi(RecordSet& rs, const char* kolona = "Zkn_Id") {
         std::set<int> s;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) s.insert(rs.value(QLatin1String(kolona)).toInt());
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            s.insert(rs.value(QLatin1String(kolona)).toInt());
         return s;
     }
     int broj(const QString& tabela) {
@@ -80,7 +83,8 @@ TEST_F(NaloziDb, NumeracijaPoOpsegu) {
 // open (rows without a date too); bounds cover whole days; 0 types mean every type.
 TEST_F(NaloziDb, ListaIFilteri) {
     const QDateTime nula;
-    const int tip = clsFin().DodajTipKnjiznogNaloga(QStringLiteral("Izvodi"), QStringLiteral("IZV"));
+    const int tip =
+        clsFin().DodajTipKnjiznogNaloga(QStringLiteral("Izvodi"), QStringLiteral("IZV"));
     ASSERT_GT(tip, 0);
     const int a = nalog(1, dan(2026, 3, 1), 1, 0, dan(2026, 3, 5));
     const int b = nalog(2, dan(2026, 3, 31, 18, 45), 2, 0, dan(2026, 4, 2));
@@ -97,7 +101,15 @@ TEST_F(NaloziDb, ListaIFilteri) {
         std::set<int> ocekivano;
     };
     const std::vector<Slucaj> slucajevi{
-        {"po idu, ostalo se ne gleda", b, 1, dan(2030, 1, 1), dan(2030, 1, 2), 9, dan(2030, 1, 1), dan(2030, 1, 2), {b}},
+        {"po idu, ostalo se ne gleda",
+         b,
+         1,
+         dan(2030, 1, 1),
+         dan(2030, 1, 2),
+         9,
+         dan(2030, 1, 1),
+         dan(2030, 1, 2),
+         {b}},
         {"sve nule", 0, 0, nula, nula, 0, nula, nula, {a, b, c, bezDatuma}},
         {"vrsta dokumenta", 0, 2, nula, nula, 0, nula, nula, {b, c}},
         {"tip naloga", 0, 0, nula, nula, tip, nula, nula, {c, bezDatuma}},
@@ -106,7 +118,8 @@ TEST_F(NaloziDb, ListaIFilteri) {
         {"datum knjizenja", 0, 0, nula, nula, 0, dan(2026, 4, 1), dan(2026, 4, 30), {b}},
     };
     for (const Slucaj& s : slucajevi) {
-        ASSERT_TRUE(zkn.Izlistaj(s.zknId, s.dokId, s.od, s.doD, s.tknId, s.odKnj, s.doKnj)) << s.ime;
+        ASSERT_TRUE(zkn.Izlistaj(s.zknId, s.dokId, s.od, s.doD, s.tknId, s.odKnj, s.doKnj))
+            << s.ime;
         EXPECT_EQ(idovi(zkn.rsLista), s.ocekivano) << s.ime;
     }
     ASSERT_TRUE(zkn.Izlistaj(a, 0, nula, nula, 0, nula, nula));
@@ -162,9 +175,15 @@ TEST_F(NaloziDb, SumeIzStavki) {
 
 // Lines are joined to their account, partner and unit; the synthetic view sums per account.
 TEST_F(NaloziDb, StavkeISintetika) {
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Konta (Kom_Id, Kon_Konto, Kon_Naziv) VALUES (1, '2040', 'Kupci')"));
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('Peric', 'Pera')"));
-    const int kon = Sql::skalar(db(), QStringLiteral("SELECT Kon_Id FROM Konta WHERE Kon_Konto = '2040'")).toInt();
+    Sql::izvrsi(
+        db(), QStringLiteral(
+                  "INSERT INTO Konta (Kom_Id, Kon_Konto, Kon_Naziv) VALUES (1, '2040', 'Kupci')"));
+    Sql::izvrsi(
+        db(),
+        QStringLiteral("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('Peric', 'Pera')"));
+    const int kon =
+        Sql::skalar(db(), QStringLiteral("SELECT Kon_Id FROM Konta WHERE Kon_Konto = '2040'"))
+            .toInt();
     const int fl = Sql::skalar(db(), QStringLiteral("SELECT MAX(Fl_Id) FROM Fizicka_Lica")).toInt();
     const int a = nalog(1, dan(2026, 1, 2));
     const int s = skn.Dodaj(a, kon, 0, fl, 0, 10, 0, QString(), QString(), 0, 0);
@@ -173,7 +192,8 @@ TEST_F(NaloziDb, StavkeISintetika) {
 
     ASSERT_TRUE(skn.Vidi(s));
     EXPECT_EQ(skn.rsJedan.value(QStringLiteral("Kon_Konto")).toString(), QStringLiteral("2040"));
-    EXPECT_EQ(skn.rsJedan.value(QStringLiteral("Fl_Naziv")).toString(), QStringLiteral("Peric Pera"));
+    EXPECT_EQ(skn.rsJedan.value(QStringLiteral("Fl_Naziv")).toString(),
+              QStringLiteral("Peric Pera"));
     ASSERT_TRUE(skn.IzlistajSinteticki(a));
     ASSERT_EQ(skn.rsLista.RecordCount(), 2);
     ASSERT_TRUE(skn.rsLista.Find(QStringLiteral("Kon_Konto = '2040'")));
@@ -191,7 +211,8 @@ TEST_F(NaloziDb, BrisanjeSaStavkama) {
     stavka(b, 3, 0);
     ASSERT_GT(skn.DodajPovez(s, 0, 0, 0, 0, dan(2026, 1, 2), dan(2026, 1, 2), 1, 0), 0);
 
-    const QStringList tabele{QStringLiteral("Zag_Kn"), QStringLiteral("Stv_Kn"), QStringLiteral("Povezi")};
+    const QStringList tabele{QStringLiteral("Zag_Kn"), QStringLiteral("Stv_Kn"),
+                             QStringLiteral("Povezi")};
     const QString pre = test::otisakTabela(db(), tabele);
     // The checkpoints of one delete, counted on a voucher that does not exist.
     TestKuka::resetuj();
@@ -207,7 +228,10 @@ TEST_F(NaloziDb, BrisanjeSaStavkama) {
     EXPECT_FALSE(poruke.poruke.empty());  // each refusal was reported
 
     ASSERT_TRUE(zkn.Brisi(a));
-    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Stv_Kn WHERE Zkn_Id = :z"), {{QStringLiteral("z"), a}}).toInt(), 0);
+    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Stv_Kn WHERE Zkn_Id = :z"),
+                          {{QStringLiteral("z"), a}})
+                  .toInt(),
+              0);
     EXPECT_EQ(broj(QStringLiteral("Stv_Kn")), 1);
     EXPECT_EQ(broj(QStringLiteral("Povezi")), 0);
     EXPECT_EQ(broj(QStringLiteral("Zag_Kn")), 1);
@@ -219,9 +243,12 @@ TEST_F(NaloziDb, Povezi) {
     const int b = nalog(2, dan(2026, 1, 2));
     const int s = stavka(a, 100, 0);
     const int cilj = stavka(b, 0, 100);
-    const int pl = Sql::skalar(db(), QStringLiteral("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('P1', 'Partner') "
-                                                    "RETURNING Pl_Id"))
-                       .toInt();
+    const int pl =
+        Sql::skalar(
+            db(),
+            QStringLiteral("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('P1', 'Partner') "
+                           "RETURNING Pl_Id"))
+            .toInt();
 
     EXPECT_EQ(skn.DodajPovez(s, 0, 0, 0, 0, dan(1949, 12, 31), dan(2026, 1, 2), 1, 0), 0);
     EXPECT_EQ(broj(QStringLiteral("Povezi")), 0);
@@ -265,12 +292,9 @@ TEST_F(NaloziDb, KontrolaNaloga) {
         bool nezatvoren;
     };
     const std::vector<Slucaj> slucajevi{
-        {100, 100, dan(2026, 1, 2), 1, false},
-        {100, 99.99, dan(2026, 1, 2), 1, true},
-        {10.001, 10.004, dan(2026, 6, 30), 1, false},
-        {0, 0, dan(2026, 1, 2), 1, false},
-        {50, 0, dan(2025, 12, 31), 1, false},
-        {50, 0, dan(2026, 1, 2), 2, false},
+        {100, 100, dan(2026, 1, 2), 1, false},          {100, 99.99, dan(2026, 1, 2), 1, true},
+        {10.001, 10.004, dan(2026, 6, 30), 1, false},   {0, 0, dan(2026, 1, 2), 1, false},
+        {50, 0, dan(2025, 12, 31), 1, false},           {50, 0, dan(2026, 1, 2), 2, false},
         {0.005, 0, dan(2026, 12, 31, 23, 59), 1, true},
     };
     std::set<int> ocekivano;
@@ -294,16 +318,19 @@ TEST_F(NaloziDb, TipoviKnjiznihNaloga) {
     const int b = fin.DodajTipKnjiznogNaloga(QStringLiteral("Blagajna"), QStringLiteral("BLG"));
     ASSERT_GT(a, 0);
     ASSERT_GT(b, a);
-    ASSERT_TRUE(fin.IzmeniTipKnjiznogNaloga(a, QStringLiteral("Izvodi banke"), QStringLiteral("IZB")));
+    ASSERT_TRUE(
+        fin.IzmeniTipKnjiznogNaloga(a, QStringLiteral("Izvodi banke"), QStringLiteral("IZB")));
     ASSERT_TRUE(fin.VidiTipKnjiznogNaloga(a));
-    EXPECT_EQ(fin.rsJedno.value(QStringLiteral("Tkn_NAZIV")).toString(), QStringLiteral("Izvodi banke"));
+    EXPECT_EQ(fin.rsJedno.value(QStringLiteral("Tkn_NAZIV")).toString(),
+              QStringLiteral("Izvodi banke"));
     EXPECT_EQ(fin.rsJedno.value(QStringLiteral("Tkn_Oznaka")).toString(), QStringLiteral("IZB"));
     ASSERT_TRUE(fin.IzlistajTipoveKnjiznihNaloga());
     EXPECT_EQ(idovi(fin.rsLista, "Tkn_Id"), (std::set<int>{a, b}));
 
     const int z = nalog(1, dan(2026, 1, 2), 1, b);
     ASSERT_TRUE(zkn.Vidi(z));
-    EXPECT_EQ(zkn.rsJedan.value(QStringLiteral("Tkn_NAZIV")).toString(), QStringLiteral("Blagajna"));
+    EXPECT_EQ(zkn.rsJedan.value(QStringLiteral("Tkn_NAZIV")).toString(),
+              QStringLiteral("Blagajna"));
 
     ASSERT_TRUE(fin.BrisiTipKnjiznogNaloga(a));
     ASSERT_TRUE(fin.IzlistajTipoveKnjiznihNaloga());
@@ -318,7 +345,7 @@ namespace {
 // A voucher entered by hand takes its ordinal in the transaction that adds it, with its scope
 // locked on PostgreSQL; a second connection stands for the other workstation.
 class NaloziDveStaniceDb : public NaloziDb {
-protected:
+  protected:
     bool uFajlu() const override { return true; }
     void TearDown() override {
         TestKuka::postaviRadnju("", {});
@@ -332,7 +359,8 @@ TEST_F(NaloziDveStaniceDb, RucniUnosPodBravom) {
     QSqlDatabase druga = modBaza::otvori(QStringLiteral("druga_stanica"), konString());
     auto zauzet = [&](int godina) {
         const Sql::Vezivanja k{{QStringLiteral("k"), NumeracijaNaloga::kljuc(1, godina)}};
-        if (!Sql::skalar(druga, QStringLiteral("SELECT pg_try_advisory_lock(:k)"), k).toBool()) return true;
+        if (!Sql::skalar(druga, QStringLiteral("SELECT pg_try_advisory_lock(:k)"), k).toBool())
+            return true;
         Sql::skalar(druga, QStringLiteral("SELECT pg_advisory_unlock(:k)"), k);
         return false;
     };
@@ -342,11 +370,15 @@ TEST_F(NaloziDveStaniceDb, RucniUnosPodBravom) {
         bool godina, sve;  // the locks held while the voucher is added
     };
     nalog(7, dan(2025, 5, 1));
-    for (const Slucaj& s : {Slucaj{Opseg::TekucaGodina, 2, true, false}, Slucaj{Opseg::SviNalozi, 8, true, true}}) {
+    for (const Slucaj& s :
+         {Slucaj{Opseg::TekucaGodina, 2, true, false}, Slucaj{Opseg::SviNalozi, 8, true, true}}) {
         // The other workstation's voucher comes in just before the transaction.
         TestKuka::postaviRadnju("pocetak transakcije", [&] {
-            Sql::izvrsi(druga, QStringLiteral("INSERT INTO Zag_Kn (Kom_Id, Zkn_Red_Br, Zkn_Dat_Dok) VALUES (1, :r, :d)"),
-                        {{QStringLiteral("r"), s.ocekivano - 1}, {QStringLiteral("d"), dan(2026, 1, 2)}});
+            Sql::izvrsi(
+                druga,
+                QStringLiteral(
+                    "INSERT INTO Zag_Kn (Kom_Id, Zkn_Red_Br, Zkn_Dat_Dok) VALUES (1, :r, :d)"),
+                {{QStringLiteral("r"), s.ocekivano - 1}, {QStringLiteral("d"), dan(2026, 1, 2)}});
         });
         int redBr = 0;
         const int id = NumeracijaNaloga::Dodaj(s.opseg, [&](int r) {
@@ -355,7 +387,8 @@ TEST_F(NaloziDveStaniceDb, RucniUnosPodBravom) {
                 EXPECT_EQ(zauzet(2026), s.godina);
                 EXPECT_EQ(zauzet(0), s.sve);
             }
-            return zkn.Dodaj(1, r, QStringLiteral("R"), dan(2026, 1, 2), dan(2026, 1, 2), QString(), 0, 0);
+            return zkn.Dodaj(1, r, QStringLiteral("R"), dan(2026, 1, 2), dan(2026, 1, 2), QString(),
+                             0, 0);
         });
         EXPECT_GT(id, 0);
         EXPECT_EQ(redBr, s.ocekivano);

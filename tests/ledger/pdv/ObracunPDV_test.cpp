@@ -29,10 +29,10 @@ class ObracunPDVDb : public test::BazaTest {
     void SetUp() override {
         BazaTest::SetUp();
         sesija().lngKomId = 1;
-        Shema::izvrsiDdl(db(),
-                         QStringLiteral(
-                             "CREATE TABLE Test_PDV (Kod VARCHAR(10), Kom_Id INTEGER, Datum DATETIME, "
-                             "Por_Id INTEGER, Osnovica DOUBLE PRECISION, Porez DOUBLE PRECISION);"));
+        Shema::izvrsiDdl(
+            db(), QStringLiteral(
+                      "CREATE TABLE Test_PDV (Kod VARCHAR(10), Kom_Id INTEGER, Datum DATETIME, "
+                      "Por_Id INTEGER, Osnovica DOUBLE PRECISION, Porez DOUBLE PRECISION);"));
         Sql::zaboraviKatalog();
         opsta = stopa("20", 20, "");
         posebna = stopa("10", 10, "");

@@ -319,7 +319,8 @@ TEST_F(ShemeFormeDb, DISABLED_UvozJedneSeme) {
         test::ModalniOdgovori modalni(firmaPaTip(2, ir));
         lista.UvozJedneSeme();
         EXPECT_EQ(sesija().lngKomId, 1);
-        EXPECT_TRUE(poruke.poruke.empty()) << (poruke.poruke.empty() ? std::string() : poruke.poruke[0].tekst.toStdString());
+        EXPECT_TRUE(poruke.poruke.empty())
+            << (poruke.poruke.empty() ? std::string() : poruke.poruke[0].tekst.toStdString());
         EXPECT_EQ(lista.brojRedova(), 0);
     }
     {

@@ -20,7 +20,7 @@ namespace {
 using Stavka = clsShemeKnjizenja::Stavka;
 
 class ShemeKnjizenjaDb : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
         sesija().lngKomId = 1;
@@ -64,33 +64,50 @@ protected:
 
     int konto(int firma, const char* broj) {
         test::dodajFirmu(db(), firma);
-        return Sql::skalar(db(), QStringLiteral("INSERT INTO Konta (Kom_Id, Kon_Konto, Kon_Naziv) VALUES (:k, :b, :b) "
-                                                "RETURNING Kon_Id"),
-                           {{QStringLiteral("k"), firma}, {QStringLiteral("b"), QLatin1String(broj)}})
+        return Sql::skalar(
+                   db(),
+                   QStringLiteral(
+                       "INSERT INTO Konta (Kom_Id, Kon_Konto, Kon_Naziv) VALUES (:k, :b, :b) "
+                       "RETURNING Kon_Id"),
+                   {{QStringLiteral("k"), firma}, {QStringLiteral("b"), QLatin1String(broj)}})
             .toInt();
     }
     int lager(int firma, int redBr, const char* ime) {
         test::dodajFirmu(db(), firma);
-        return Sql::skalar(db(), QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
-                                                "VALUES (:k, :r, :n, -1) RETURNING Zlg_Id"),
-                           {{QStringLiteral("k"), firma}, {QStringLiteral("r"), redBr}, {QStringLiteral("n"), QLatin1String(ime)}})
+        return Sql::skalar(db(),
+                           QStringLiteral(
+                               "INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+                               "VALUES (:k, :r, :n, -1) RETURNING Zlg_Id"),
+                           {{QStringLiteral("k"), firma},
+                            {QStringLiteral("r"), redBr},
+                            {QStringLiteral("n"), QLatin1String(ime)}})
             .toInt();
     }
     QString naziv(int zlgId) {
-        return Sql::skalar(db(), QStringLiteral("SELECT Zlg_Naziv FROM Zag_Lag WHERE Zlg_Id = :i"), {{QStringLiteral("i"), zlgId}})
+        return Sql::skalar(db(), QStringLiteral("SELECT Zlg_Naziv FROM Zag_Lag WHERE Zlg_Id = :i"),
+                           {{QStringLiteral("i"), zlgId}})
             .toString();
     }
     int dok(const char* oznaka) {
-        return Sql::skalar(db(), QStringLiteral("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = :o"),
+        return Sql::skalar(db(),
+                           QStringLiteral("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = :o"),
                            {{QStringLiteral("o"), QLatin1String(oznaka)}})
             .toInt();
     }
     // The type's element of that name (added when the type has none).
     int element(int dokId, const char* ime) {
-        const Sql::Vezivanja v{{QStringLiteral("d"), dokId}, {QStringLiteral("n"), QLatin1String(ime)}};
-        const QVariant id = Sql::skalar(db(), QStringLiteral("SELECT MIN(Ke_Id) FROM Knjizni_Elementi WHERE Dok_Id = :d AND Ke_Naziv = :n"), v);
+        const Sql::Vezivanja v{{QStringLiteral("d"), dokId},
+                               {QStringLiteral("n"), QLatin1String(ime)}};
+        const QVariant id = Sql::skalar(
+            db(),
+            QStringLiteral(
+                "SELECT MIN(Ke_Id) FROM Knjizni_Elementi WHERE Dok_Id = :d AND Ke_Naziv = :n"),
+            v);
         if (id.toInt() > 0) return id.toInt();
-        return Sql::skalar(db(), QStringLiteral("INSERT INTO Knjizni_Elementi (Dok_Id, Ke_Naziv) VALUES (:d, :n) RETURNING Ke_Id"), v)
+        return Sql::skalar(db(),
+                           QStringLiteral("INSERT INTO Knjizni_Elementi (Dok_Id, Ke_Naziv) VALUES "
+                                          "(:d, :n) RETURNING Ke_Id"),
+                           v)
             .toInt();
     }
     // A scheme of another firm, its lines added through the class.
@@ -208,17 +225,21 @@ TEST_F(ShemeKnjizenjaDb, KopijaStavkuPoStavku) {
     const int l1 = lager(2, 1, "Izvor A"), l2 = lager(2, 2, "Izvor B"), cilj = lager(1, 1, "Cilj");
     konto(1, "1320");
     const int izabran = konto(1, "9999");
-    const int vbp = Sql::skalar(db(), QStringLiteral("INSERT INTO Vrste_Blagajnickih_Promena (Kom_Id, Vbp_NAZIV, Vbp_Oznaka) "
-                                                     "VALUES (2, 'Uplata', 'UP') RETURNING Vbp_Id"))
-                        .toInt();
+    const int vbp =
+        Sql::skalar(
+            db(),
+            QStringLiteral("INSERT INTO Vrste_Blagajnickih_Promena (Kom_Id, Vbp_NAZIV, Vbp_Oznaka) "
+                           "VALUES (2, 'Uplata', 'UP') RETURNING Vbp_Id"))
+            .toInt();
     const int k1320 = konto(2, "1320");
     Stavka sVbp = st(k1320, ke);
     sVbp.Vbp_Id = vbp;
     sVbp.Sh_Predznak = QStringLiteral("-");
     sVbp.Sh_Pl = true;
     sVbp.Tr_Id = 1;
-    const int zh = shema(2, pri, {st(k1320, ke, l1), st(konto(2, "2010"), ke), st(konto(2, "2020"), ke),
-                                  st(k1320, ke, l2), sVbp});
+    const int zh = shema(2, pri,
+                         {st(k1320, ke, l1), st(konto(2, "2010"), ke), st(konto(2, "2020"), ke),
+                          st(k1320, ke, l2), sVbp});
     poruke.odgovori = {modOpsti::IzlazNe, modOpsti::IzlazDa};
     kontaIzbora = {izabran};
     naMapiranju = [&](Izb_Mapiranje_Lagera& m) {
@@ -243,7 +264,8 @@ TEST_F(ShemeKnjizenjaDb, KopijaStavkuPoStavku) {
         int zlgId;
         const char* predznak;
     };
-    const Ocekivano ocekivano[] = {{"1320", cilj, "+"}, {"9999", 0, "+"}, {"1320", 0, "+"}, {"1320", 0, "-"}};
+    const Ocekivano ocekivano[] = {
+        {"1320", cilj, "+"}, {"9999", 0, "+"}, {"1320", 0, "+"}, {"1320", 0, "-"}};
     ASSERT_EQ(l.RecordCount(), 4);
     for (const Ocekivano& o : ocekivano) {
         EXPECT_EQ(l.value(QStringLiteral("Kon_Konto")).toString(), o.konto);
@@ -254,10 +276,12 @@ TEST_F(ShemeKnjizenjaDb, KopijaStavkuPoStavku) {
     l.MoveLast();
     const int noviVbp = l.value(QStringLiteral("Vbp_Id")).toInt();
     EXPECT_NE(noviVbp, vbp);
-    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT Kom_Id FROM Vrste_Blagajnickih_Promena WHERE Vbp_Id = :i"),
-                          {{QStringLiteral("i"), noviVbp}})
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        Sql::skalar(
+            db(), QStringLiteral("SELECT Kom_Id FROM Vrste_Blagajnickih_Promena WHERE Vbp_Id = :i"),
+            {{QStringLiteral("i"), noviVbp}})
+            .toInt(),
+        1);
     EXPECT_EQ(l.value(QStringLiteral("Vbp_Oznaka")).toString(), "UP");
     EXPECT_NE(l.value(QStringLiteral("Sh_Pl")).toInt(), 0);
     EXPECT_EQ(l.value(QStringLiteral("Tr_Id")).toInt(), 1);
@@ -268,20 +292,24 @@ TEST_F(ShemeKnjizenjaDb, KopijaStavkuPoStavku) {
 // target firm's own bank accounts given an account gets one debit and one credit line.
 TEST_F(ShemeKnjizenjaDb, KopijaIzvodaPraviLinijeRacuna) {
     const int izv = dok("I");
-    const int keD = element(izv, "TEKUCI RACUN - DUGUJE"), keP = element(izv, "TEKUCI RACUN - POTRAZUJE");
+    const int keD = element(izv, "TEKUCI RACUN - DUGUJE"),
+              keP = element(izv, "TEKUCI RACUN - POTRAZUJE");
     const int keO = element(izv, "VREDNOST");
     lager(2, 1, "Izvor");
     konto(1, "2040");
     const int k2410 = konto(1, "2410");
     const auto racun = [&](int plId, const char* b) {
-        return Sql::skalar(db(), QStringLiteral("INSERT INTO Tekuci_Racuni (Pl_Id, Tr_Broj) VALUES (:p, :b) RETURNING Tr_Id"),
+        return Sql::skalar(db(),
+                           QStringLiteral("INSERT INTO Tekuci_Racuni (Pl_Id, Tr_Broj) VALUES (:p, "
+                                          ":b) RETURNING Tr_Id"),
                            {{QStringLiteral("p"), plId}, {QStringLiteral("b"), QLatin1String(b)}})
             .toInt();
     };
     Stavka banka = st(konto(2, "2410"), keD);
-    const int drugoLice = Sql::skalar(db(), QStringLiteral("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) "
-                                                           "VALUES ('P2', 'Drugo lice') RETURNING Pl_Id"))
-                              .toInt();
+    const int drugoLice =
+        Sql::skalar(db(), QStringLiteral("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) "
+                                         "VALUES ('P2', 'Drugo lice') RETURNING Pl_Id"))
+            .toInt();
     banka.Trac_Id = racun(drugoLice, "111-1");
     const int zh = shema(2, izv, {banka, st(konto(2, "2040"), keO)});
     const int tr1 = racun(1, "160-1");
@@ -292,14 +320,17 @@ TEST_F(ShemeKnjizenjaDb, KopijaIzvodaPraviLinijeRacuna) {
     const int novi = s.KopiranjeSemeKnjizenja(2, zh);
     ASSERT_GT(novi, 0);
     EXPECT_EQ(mapiranja, 0);
-    EXPECT_EQ(naslovi, (QStringList{"Odaberite konto za TR: 160-1", "Odaberite konto za TR: 205-2"}));
+    EXPECT_EQ(naslovi,
+              (QStringList{"Odaberite konto za TR: 160-1", "Odaberite konto za TR: 205-2"}));
     RecordSet l = linije(novi);
     struct Ocekivano {
         const char* konto;
         int keId, tracId;
         bool dug, pot;
     };
-    const Ocekivano ocekivano[] = {{"2040", keO, 0, true, false}, {"2410", keD, tr1, true, false}, {"2410", keP, tr1, false, true}};
+    const Ocekivano ocekivano[] = {{"2040", keO, 0, true, false},
+                                   {"2410", keD, tr1, true, false},
+                                   {"2410", keP, tr1, false, true}};
     ASSERT_EQ(l.RecordCount(), 3);
     for (const Ocekivano& o : ocekivano) {
         EXPECT_EQ(l.value(QStringLiteral("Kon_Konto")).toString(), o.konto);
@@ -339,9 +370,11 @@ TEST_F(ShemeKnjizenjaDb, MapiranjeZaDruguFirmu) {
     konto(1, "1320");
     const char* oznake[] = {"PRI", "OTP", "IR"};
     std::vector<int> sheme;
-    sheme.push_back(shema(2, dok(oznake[0]), {st(konto(2, "1320"), element(dok(oznake[0]), "V"), a)}));
+    sheme.push_back(
+        shema(2, dok(oznake[0]), {st(konto(2, "1320"), element(dok(oznake[0]), "V"), a)}));
     const int k3 = konto(3, "1320");
-    for (int i = 1; i < 3; ++i) sheme.push_back(shema(3, dok(oznake[i]), {st(k3, element(dok(oznake[i]), "V"), b)}));
+    for (int i = 1; i < 3; ++i)
+        sheme.push_back(shema(3, dok(oznake[i]), {st(k3, element(dok(oznake[i]), "V"), b)}));
 
     clsShemeKnjizenja s;
     std::vector<QStringList> vidjeno;
@@ -382,7 +415,10 @@ TEST_F(ShemeKnjizenjaDb, FirmaVracenaNaSvakomPutu) {
     konto(1, "1320");
     const int zh = shema(2, pri, {st(konto(2, "1320"), element(pri, "V"), lager(2, 1, "Izvor"))});
     const auto ocisti = [&] {
-        Sql::izvrsi(db(), QStringLiteral("DELETE FROM Stv_Sh WHERE Zh_Id IN (SELECT Zh_Id FROM Zag_Sh WHERE Kom_Id = 1)"));
+        Sql::izvrsi(
+            db(),
+            QStringLiteral(
+                "DELETE FROM Stv_Sh WHERE Zh_Id IN (SELECT Zh_Id FROM Zag_Sh WHERE Kom_Id = 1)"));
         Sql::izvrsi(db(), QStringLiteral("DELETE FROM Zag_Sh WHERE Kom_Id = 1"));
     };
     TestKuka::resetuj();

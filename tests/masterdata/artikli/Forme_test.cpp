@@ -42,9 +42,11 @@ class FormeRobeDb : public test::BazaTest {
             prikazane.push_back(f->objectName());
             return odgovor ? odgovor(f) : 0;
         });
-        grupa = Sql::skalar(db(), t("INSERT INTO Grupe_Roba (Kom_Id, Grp_Tip, Tr_Id, Grp_Red_Br, Grp_Naziv) "
-                                    "VALUES (1, 0, 13, 1, 'Pice') RETURNING Grp_Id"))
-                    .toInt();
+        grupa =
+            Sql::skalar(db(),
+                        t("INSERT INTO Grupe_Roba (Kom_Id, Grp_Tip, Tr_Id, Grp_Red_Br, Grp_Naziv) "
+                          "VALUES (1, 0, 13, 1, 'Pice') RETURNING Grp_Id"))
+                .toInt();
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
@@ -65,9 +67,12 @@ class FormeRobeDb : public test::BazaTest {
     int artikal(const Artikal& a) {
         const auto ili = [](const char* s) { return s ? QVariant(t(s)) : QVariant(); };
         return Sql::skalar(db(),
-                           t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Grp_Id, Jm_Id, Pl_Id_Proizvodjac, Rob_Sifra, "
-                             "Rob_NAZIV, Rob_Bar_Kod, Rob_Sifra_Dob, Rob_Stara_Sifra, Rob_Cena, Rob_Aktivna, "
-                             "Rob_Prikaz_Na_Kasi, Rob_Broj_Kesa_U_Setu) VALUES (:k, :tr, :p, :g, :jm, 1, :s, :n, "
+                           t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Grp_Id, Jm_Id, "
+                             "Pl_Id_Proizvodjac, Rob_Sifra, "
+                             "Rob_NAZIV, Rob_Bar_Kod, Rob_Sifra_Dob, Rob_Stara_Sifra, Rob_Cena, "
+                             "Rob_Aktivna, "
+                             "Rob_Prikaz_Na_Kasi, Rob_Broj_Kesa_U_Setu) VALUES (:k, :tr, :p, :g, "
+                             ":jm, 1, :s, :n, "
                              ":b, :d, :ss, 12.5, -1, -1, 6) RETURNING Rob_Id"),
                            {{t("k"), a.komId},
                             {t("tr"), a.trId},
@@ -83,7 +88,8 @@ class FormeRobeDb : public test::BazaTest {
     }
     int brojArtikala() { return Sql::skalar(db(), t("SELECT count(*) FROM Roba")).toInt(); }
     QVariant kolona(int robId, const char* k) {
-        return Sql::skalar(db(), t("SELECT ") + t(k) + t(" FROM Roba WHERE Rob_Id = :id"), {{t("id"), robId}});
+        return Sql::skalar(db(), t("SELECT ") + t(k) + t(" FROM Roba WHERE Rob_Id = :id"),
+                           {{t("id"), robId}});
     }
 
     template <class T = QWidget>
@@ -93,7 +99,9 @@ class FormeRobeDb : public test::BazaTest {
         return w;
     }
     static void klikni(QObject* f, const char* ime) { deo<QPushButton>(f, ime)->click(); }
-    static QString tag(QObject* f, const char* ime) { return deo<QLabel>(f, ime)->property("Tag").toString(); }
+    static QString tag(QObject* f, const char* ime) {
+        return deo<QLabel>(f, ime)->property("Tag").toString();
+    }
     static void postaviTag(QObject* f, const char* ime, const QString& v) {
         deo<QLabel>(f, ime)->setProperty("Tag", v);
     }
@@ -258,7 +266,8 @@ TEST_F(FormeRobeDb, DuplikatSifre) {
 // database refuses the second, and the user hears it as a taken code with the offer of the next.
 TEST_F(FormeRobeDb, SifraZauzetaUMedjuvremenu) {
     artikal({"00012", "Prvi"});
-    artikal({"00013", "Druge firme", kRoba, kPorez, nullptr, nullptr, nullptr, 2});  // does not count
+    artikal(
+        {"00013", "Druge firme", kRoba, kPorez, nullptr, nullptr, nullptr, 2});  // does not count
     F_Rob_Det f;
     f.EditMod = 2;
     f.Ucitaj();
@@ -351,7 +360,8 @@ TEST_F(FormeRobeDb, Snimanje) {
         EXPECT_EQ(kolona(f.Rob_Id, "Rob_Planska_Cena").toDouble(), 0.0);
         EXPECT_EQ(kolona(f.Rob_Id, "Rob_Masa").toDouble(), 0.0);
         EXPECT_EQ(kolona(f.Rob_Id, "Rob_Cena").toDouble(), 150.5);
-        EXPECT_EQ(kolona(f.Rob_Id, "Rob_Prikaz_Na_Kasi").toInt(), std::string(vrsta) == "UGOSTITELJ" ? -1 : 0);
+        EXPECT_EQ(kolona(f.Rob_Id, "Rob_Prikaz_Na_Kasi").toInt(),
+                  std::string(vrsta) == "UGOSTITELJ" ? -1 : 0);
         EXPECT_TRUE(kolona(f.Rob_Id, "Grp_Id").isNull());
     }
 
@@ -411,8 +421,9 @@ TEST_F(FormeRobeDb, BarKodovi) {
     };
     const auto kodovi = [&] {
         QStringList k;
-        RecordSet rs = Sql::upit(db(), t("SELECT Bk_Kod FROM Bar_Kodovi WHERE Rob_Id = :r ORDER BY Bk_Kod"),
-                                 {{t("r"), robId}});
+        RecordSet rs =
+            Sql::upit(db(), t("SELECT Bk_Kod FROM Bar_Kodovi WHERE Rob_Id = :r ORDER BY Bk_Kod"),
+                      {{t("r"), robId}});
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) k << rs.value(0).toString();
         return k;
     };
@@ -429,7 +440,7 @@ TEST_F(FormeRobeDb, BarKodovi) {
     EXPECT_EQ(kodovi(), (QStringList{t("860111"), t("860222")}));
     ASSERT_EQ(grid->model()->rowCount(), 2);
     EXPECT_EQ(grid->currentIndex().row(), 0);  // the new code, first by code
-    const int kod = 1;  // Bk_Kod, after Bk_Id
+    const int kod = 1;                         // Bk_Kod, after Bk_Id
     EXPECT_TRUE(grid->model()->setData(grid->model()->index(1, kod), t(" 860333 ")));
     EXPECT_EQ(kodovi(), (QStringList{t("860111"), t("860333")}));
     grid->setCurrentIndex(grid->model()->index(0, kod));
@@ -444,12 +455,15 @@ TEST_F(FormeRobeDb, BarKodovi) {
 TEST_F(FormeRobeDb, SerijskiBrojevi) {
     const int robId = artikal({"00001", "Sok"});
     for (const char* broj : {"B1", "A2"})
-        Sql::izvrsi(db(), t("INSERT INTO Serijski_Brojevi (Rob_Id, Sb_Broj, Sb_Broj_Certifikata) VALUES (:r, :b, 'C9')"),
+        Sql::izvrsi(db(),
+                    t("INSERT INTO Serijski_Brojevi (Rob_Id, Sb_Broj, Sb_Broj_Certifikata) VALUES "
+                      "(:r, :b, 'C9')"),
                     {{t("r"), robId}, {t("b"), t(broj)}});
     const auto brojevi = [&] {
         QStringList b;
-        RecordSet rs = Sql::upit(db(), t("SELECT Sb_Broj FROM Serijski_Brojevi WHERE Rob_Id = :r ORDER BY Sb_Broj"),
-                                 {{t("r"), robId}});
+        RecordSet rs = Sql::upit(
+            db(), t("SELECT Sb_Broj FROM Serijski_Brojevi WHERE Rob_Id = :r ORDER BY Sb_Broj"),
+            {{t("r"), robId}});
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) b << rs.value(0).toString();
         return b;
     };
@@ -597,10 +611,14 @@ TEST_F(FormeRobeDb, IzborPrvoPolje) {
         const char* polje;
     };
     const Slucaj slucajevi[] = {
-        {false, "", "txtNaziv"},           {true, "", "txtBarKod"},
-        {true, "SIFRA", "txtSifra"},       {false, "STARA SIFRA", "txtStaraSifra"},
-        {false, "SIFRA DOBAVLJACA", "txtSifraDob"}, {false, "BAR-KOD", "txtBarKod"},
-        {true, "NAZIV", "txtNaziv"},       {true, "nesto", "txtBarKod"},
+        {false, "", "txtNaziv"},
+        {true, "", "txtBarKod"},
+        {true, "SIFRA", "txtSifra"},
+        {false, "STARA SIFRA", "txtStaraSifra"},
+        {false, "SIFRA DOBAVLJACA", "txtSifraDob"},
+        {false, "BAR-KOD", "txtBarKod"},
+        {true, "NAZIV", "txtNaziv"},
+        {true, "nesto", "txtBarKod"},
     };
     for (const Slucaj& s : slucajevi) {
         sesija().blnIRBarKod = s.barKod;

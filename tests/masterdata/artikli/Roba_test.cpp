@@ -24,12 +24,18 @@ class RobaDb : public test::BazaTest {
         test::dodajFirmu(db(), 2);
     }
     // An article written directly, so that the class's own writes are not what is tested.
-    int artikal(int komId, const QString& sifra, const QString& barKod = {}, const QVariant& trId = kTip) {
-        return Sql::skalar(db(),
-                           t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Rob_Sifra, Rob_NAZIV, Rob_Bar_Kod) "
-                             "VALUES (:k, :tr, :p, :s, :n, :b) RETURNING Rob_Id"),
-                           {{t("k"), komId}, {t("tr"), trId}, {t("p"), kPorez}, {t("s"), sifra},
-                            {t("n"), t("Artikal ") + sifra}, {t("b"), barKod}})
+    int artikal(int komId, const QString& sifra, const QString& barKod = {},
+                const QVariant& trId = kTip) {
+        return Sql::skalar(
+                   db(),
+                   t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Rob_Sifra, Rob_NAZIV, Rob_Bar_Kod) "
+                     "VALUES (:k, :tr, :p, :s, :n, :b) RETURNING Rob_Id"),
+                   {{t("k"), komId},
+                    {t("tr"), trId},
+                    {t("p"), kPorez},
+                    {t("s"), sifra},
+                    {t("n"), t("Artikal ") + sifra},
+                    {t("b"), barKod}})
             .toInt();
     }
     // A valid new article in the properties.
@@ -40,7 +46,9 @@ class RobaDb : public test::BazaTest {
         r.lngPorId = kPorez;
         r.lngJmId = kJm;
     }
-    int broj(const char* sql, const Sql::Vezivanja& v = {}) { return Sql::skalar(db(), t(sql), v).toInt(); }
+    int broj(const char* sql, const Sql::Vezivanja& v = {}) {
+        return Sql::skalar(db(), t(sql), v).toInt();
+    }
     test::TestRukovalac poruke;
 };
 
@@ -112,10 +120,11 @@ TEST_F(RobaDb, NullPraviloUnosIIzmena) {
         r.lngDrzIdPorekla = c;
         const int id = r.Dodaj();
         ASSERT_GT(id, 0);
-        const RecordSet rs = Sql::upit(db(),
-                                       t("SELECT Tr_Id, Jm_Id, Grp_Id, Drz_Id_Porekla, Rob_Stara_Sifra, Kom_Id "
-                                         "FROM Roba WHERE Rob_Id = :id"),
-                                       {{t("id"), id}});
+        const RecordSet rs =
+            Sql::upit(db(),
+                      t("SELECT Tr_Id, Jm_Id, Grp_Id, Drz_Id_Porekla, Rob_Stara_Sifra, Kom_Id "
+                        "FROM Roba WHERE Rob_Id = :id"),
+                      {{t("id"), id}});
         for (const char* k : {"Tr_Id", "Jm_Id", "Grp_Id", "Drz_Id_Porekla"})
             EXPECT_TRUE(rs.value(t(k)).isNull()) << k << " " << c;
         EXPECT_FALSE(rs.value(t("Rob_Stara_Sifra")).isNull());
@@ -128,9 +137,10 @@ TEST_F(RobaDb, NullPraviloUnosIIzmena) {
         r.lngTrId = c;
         r.lngJmId = c;
         ASSERT_EQ(r.Izmeni(id), id);
-        EXPECT_EQ(broj("SELECT COUNT(*) FROM Roba WHERE Rob_Id = :id AND Tr_Id IS NULL AND Jm_Id IS NULL",
-                       {{t("id"), id}}),
-                  1)
+        EXPECT_EQ(
+            broj("SELECT COUNT(*) FROM Roba WHERE Rob_Id = :id AND Tr_Id IS NULL AND Jm_Id IS NULL",
+                 {{t("id"), id}}),
+            1)
             << c;
     }
 }
@@ -190,8 +200,9 @@ TEST_F(RobaDb, TrazenjaPoKljucevima) {
     const int a = artikal(1, t("00001"), t("111"));
     const int b = artikal(1, t("O'1"));
     const int tudji = artikal(2, t("00002"), t("444"));
-    Sql::izvrsi(db(), t("UPDATE Roba SET Rob_Stara_Sifra = 'S1', Rob_Sifra_Dob = 'D-1' WHERE Rob_Id = :id"),
-                {{t("id"), a}});
+    Sql::izvrsi(
+        db(), t("UPDATE Roba SET Rob_Stara_Sifra = 'S1', Rob_Sifra_Dob = 'D-1' WHERE Rob_Id = :id"),
+        {{t("id"), a}});
     clsRoba r;
     ASSERT_GT(r.DodajBarKod(a, t("222")), 0);
     ASSERT_GT(r.DodajBarKod(tudji, t("333")), 0);
@@ -201,12 +212,13 @@ TEST_F(RobaDb, TrazenjaPoKljucevima) {
         int ocekivan;
     };
     const Slucaj slucajevi[] = {
-        {"00001", "", "", a},  {"O'1", "", "", b},     {"", "S1", "", a}, {"", "", "111", a},
-        {"", "", "222", a},    {"", "", "333", -1},    {"", "", "444", -1}, {"00002", "", "", -1},
-        {"", "", "", -1},      {"", "", "999", -1},
+        {"00001", "", "", a}, {"O'1", "", "", b},  {"", "S1", "", a},   {"", "", "111", a},
+        {"", "", "222", a},   {"", "", "333", -1}, {"", "", "444", -1}, {"00002", "", "", -1},
+        {"", "", "", -1},     {"", "", "999", -1},
     };
     for (const Slucaj& c : slucajevi)
-        EXPECT_EQ(r.DajRobId(t(c.sifra), t(c.stara), t(c.bar)), c.ocekivan) << c.sifra << c.stara << c.bar;
+        EXPECT_EQ(r.DajRobId(t(c.sifra), t(c.stara), t(c.bar)), c.ocekivan)
+            << c.sifra << c.stara << c.bar;
 
     // The plain barcode look-up reads Rob_Bar_Kod only.
     EXPECT_EQ(r.DajRobIdPoBarkodu(t("111")), a);
@@ -250,7 +262,8 @@ TEST_F(RobaDb, DodatniBarKodovi) {
 TEST_F(RobaDb, ListeUFirmiIPoUslovu) {
     const int roba = artikal(1, t("00002"));
     const int usluga = artikal(1, t("00001"));
-    Sql::izvrsi(db(), t("UPDATE Roba SET Tr_Id = 1, Rob_Aktivna = -1 WHERE Rob_Id = :id"), {{t("id"), usluga}});
+    Sql::izvrsi(db(), t("UPDATE Roba SET Tr_Id = 1, Rob_Aktivna = -1 WHERE Rob_Id = :id"),
+                {{t("id"), usluga}});
     artikal(2, t("00003"));
     artikal(1, t("00004"), {}, QVariant());  // no type: left out of the full list
     clsRoba r;
@@ -324,8 +337,9 @@ TEST_F(RobaFarmacijaDb, PozicijeSamoUAktivnimLokacijamaFirme) {
         }
     }
     ASSERT_GT(id, 0);
-    const RecordSet rs = Sql::upit(db(), t("SELECT Zlg_Id, Slg_Kol_Ul, Slg_Oznaka FROM Stv_Lag WHERE Rob_Id = :id"),
-                                   {{t("id"), id}});
+    const RecordSet rs =
+        Sql::upit(db(), t("SELECT Zlg_Id, Slg_Kol_Ul, Slg_Oznaka FROM Stv_Lag WHERE Rob_Id = :id"),
+                  {{t("id"), id}});
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.value(t("Zlg_Id")).toInt(), l1);
     EXPECT_DOUBLE_EQ(rs.value(t("Slg_Kol_Ul")).toDouble(), 0);

@@ -77,9 +77,11 @@ TEST_F(SerijskiBrojeviDb, ListeStanjaIPripadnost) {
 
     // A change without certificate keeps the stored one.
     ASSERT_TRUE(sb.Izmeni(a1, t("A1x"), {}, {}, {}));
-    const RecordSet rs = Sql::upit(db(), t("SELECT Sb_Broj, Sb_Rok_Vazenja, Sb_Broj_Certifikata FROM Serijski_Brojevi "
-                                           "WHERE Sb_Id = :id"),
-                                   {{t("id"), a1}});
+    const RecordSet rs =
+        Sql::upit(db(),
+                  t("SELECT Sb_Broj, Sb_Rok_Vazenja, Sb_Broj_Certifikata FROM Serijski_Brojevi "
+                    "WHERE Sb_Id = :id"),
+                  {{t("id"), a1}});
     EXPECT_EQ(rs.value(t("Sb_Broj")).toString(), t("A1x"));
     EXPECT_TRUE(rs.value(t("Sb_Rok_Vazenja")).isNull());
     EXPECT_EQ(rs.value(t("Sb_Broj_Certifikata")).toString(), t("C-1"));

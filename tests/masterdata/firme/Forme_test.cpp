@@ -249,8 +249,9 @@ TEST_F(KomitentiFormeDb, RegistarPoslovnaJedinicaIErp) {
         QStringLiteral(
             "INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Red_Br, Pj_Naziv) VALUES (1, 3, 'Radnja')"));
     firma(QStringLiteral("00002"), QStringLiteral("Druga"));
-    Sql::izvrsi(db(), QStringLiteral("UPDATE Komitenti SET Pj_Id = (SELECT Max(Pj_Id) FROM Poslovne_Jedinice) "
-                                     "WHERE Kom_Id = 1"));
+    Sql::izvrsi(db(), QStringLiteral(
+                          "UPDATE Komitenti SET Pj_Id = (SELECT Max(Pj_Id) FROM Poslovne_Jedinice) "
+                          "WHERE Kom_Id = 1"));
     static std::vector<int> erp;  // the hook outlives the test
     erp.clear();
     UslugeFirme::postavi({.odstampajErpObrazac = [](int plId) { erp.push_back(plId); }});

@@ -84,8 +84,9 @@ TEST_F(GrupeDb, ListeLookupiINulaKaoNull) {
         ZadrziVrednost<int> druga(sesija().lngKomId, 2);
         grupa(QStringLiteral("Tudja"), 13, 0, 1);
     }
-    RecordSet rs = Sql::upit(db(), QStringLiteral("SELECT Tr_Id, Grp_Id_Roditelj FROM Grupe_Roba WHERE Grp_Id = :id"),
-                             {{QStringLiteral("id"), bez}});
+    RecordSet rs = Sql::upit(
+        db(), QStringLiteral("SELECT Tr_Id, Grp_Id_Roditelj FROM Grupe_Roba WHERE Grp_Id = :id"),
+        {{QStringLiteral("id"), bez}});
     EXPECT_TRUE(rs.Fields(0).isNull());
     EXPECT_TRUE(rs.Fields(1).isNull());
 
@@ -97,7 +98,8 @@ TEST_F(GrupeDb, ListeLookupiINulaKaoNull) {
     // Leaves only: the group with a subgroup is left out.
     c.NapuniListuZaIzbor();
     QList<int> listovi;
-    for (c.rsLista.MoveFirst(); !c.rsLista.Eof(); c.rsLista.MoveNext()) listovi << c.rsLista.value(QStringLiteral("Grp_Id")).toInt();
+    for (c.rsLista.MoveFirst(); !c.rsLista.Eof(); c.rsLista.MoveNext())
+        listovi << c.rsLista.value(QStringLiteral("Grp_Id")).toInt();
     EXPECT_EQ(listovi, (QList<int>{mleko, bez}));
     c.NapuniListu({.redBr = 2});
     EXPECT_EQ(c.rsLista.RecordCount(), 1);
@@ -133,12 +135,15 @@ TEST_F(GrupeDb, StabloRegistraIBrisanje) {
     F_Grp_List l;
     l.Show();
     EXPECT_EQ(l.windowTitle(), QStringLiteral("Grupe roba"));
-    EXPECT_EQ(oblik(l.stablo()), QStringLiteral("T1[%1] T2 T3 T13[%2[%3[%4]] %5]").arg(g(u), g(b), g(b1), g(b11), g(a)));
+    EXPECT_EQ(
+        oblik(l.stablo()),
+        QStringLiteral("T1[%1] T2 T3 T13[%2[%3[%4]] %5]").arg(g(u), g(b), g(b1), g(b11), g(a)));
 
     // A refused delete keeps the node; a delete takes the node with those below it.
     l.stablo()->setCurrentItem(cvor(l.stablo(), g(b1)));
-    KatalogProcedura::registruj(QStringLiteral("s_Grupe_Roba_Brisi"),
-                                [](PozivProcedure&) { throw Greska(QStringLiteral("test"), QStringLiteral("odbijeno")); });
+    KatalogProcedura::registruj(QStringLiteral("s_Grupe_Roba_Brisi"), [](PozivProcedure&) {
+        throw Greska(QStringLiteral("test"), QStringLiteral("odbijeno"));
+    });
     poruke.odgovori = {modOpsti::IzlazDa};
     l.Komanda(QStringLiteral("Brisi"));
     EXPECT_EQ(poruke.poruke.back().tekst, QStringLiteral("Neuspe{no brisanje"));
@@ -161,8 +166,10 @@ TEST_F(GrupeDb, PodgrupaNasledjujeTip) {
     int novi = 0;
     test::ModalniOdgovori m({[&](QWidget& w) {
         auto& f = static_cast<F_Grp_Det&>(w);
-        EXPECT_EQ(deo<QLabel>(f, QStringLiteral("lblTipRobe"))->property("Tag").toString(), QStringLiteral("2"));
-        EXPECT_EQ(deo<QLabel>(f, QStringLiteral("lblTipRobe"))->text(), QStringLiteral("PROIZVODI"));
+        EXPECT_EQ(deo<QLabel>(f, QStringLiteral("lblTipRobe"))->property("Tag").toString(),
+                  QStringLiteral("2"));
+        EXPECT_EQ(deo<QLabel>(f, QStringLiteral("lblTipRobe"))->text(),
+                  QStringLiteral("PROIZVODI"));
         EXPECT_EQ(deo<QLineEdit>(f, QStringLiteral("txtRbr"))->text(), QStringLiteral("10"));
         deo<QLineEdit>(f, QStringLiteral("txtNaziv"))->setText(QStringLiteral("Sokovi"));
         klikni(f, "cmdSnimi");
@@ -170,7 +177,8 @@ TEST_F(GrupeDb, PodgrupaNasledjujeTip) {
     }});
     l.Komanda(QStringLiteral("Dodaj"));
     ASSERT_GT(novi, 0);
-    EXPECT_EQ(oblik(cvor(l.stablo(), g(roditelj))), QStringLiteral("%1[%2]").arg(g(roditelj), g(novi)));
+    EXPECT_EQ(oblik(cvor(l.stablo(), g(roditelj))),
+              QStringLiteral("%1[%2]").arg(g(roditelj), g(novi)));
     clsGrp s;
     ASSERT_TRUE(s.PostaviSvojstva(novi));
     EXPECT_EQ(s.lngTrId, 2);

@@ -19,14 +19,20 @@ namespace {
 
 class PoreziDb : public test::BazaTest {
   protected:
-    int porez(const QString& sifra, const QVariant& stopa, const QString& opis = QStringLiteral("Porez")) {
-        return Sql::skalar(db(), QStringLiteral("INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Opis) "
-                                                "VALUES (:s, :st, :o) RETURNING Por_Id"),
-                           {{QStringLiteral("s"), sifra}, {QStringLiteral("st"), stopa}, {QStringLiteral("o"), opis}})
+    int porez(const QString& sifra, const QVariant& stopa,
+              const QString& opis = QStringLiteral("Porez")) {
+        return Sql::skalar(db(),
+                           QStringLiteral("INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Opis) "
+                                          "VALUES (:s, :st, :o) RETURNING Por_Id"),
+                           {{QStringLiteral("s"), sifra},
+                            {QStringLiteral("st"), stopa},
+                            {QStringLiteral("o"), opis}})
             .toInt();
     }
     void isprazni() { Sql::izvrsi(db(), QStringLiteral("DELETE FROM Porezi")); }
-    int brojPoreza() { return Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Porezi")).toInt(); }
+    int brojPoreza() {
+        return Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Porezi")).toInt();
+    }
 
     test::TestRukovalac poruke;
 };
@@ -36,7 +42,8 @@ TEST_F(PoreziDb, DajStopuZaokruzujeNaParnoINulaKadNema) {
         QVariant stopa;
         int ocekivano;
     };
-    const std::vector<Slucaj> slucajevi = {{20, 20}, {17.5, 18}, {18.5, 18}, {8.5, 8}, {9.4999, 9}, {0, 0}, {QVariant(), 0}};
+    const std::vector<Slucaj> slucajevi = {{20, 20},    {17.5, 18}, {18.5, 18},     {8.5, 8},
+                                           {9.4999, 9}, {0, 0},     {QVariant(), 0}};
     clsPorez p;
     int sifra = 90;
     for (const Slucaj& s : slucajevi) {
@@ -68,8 +75,13 @@ TEST_F(PoreziDb, ProvereDijalogaIKlase) {
     };
     const std::vector<Slucaj> slucajevi = {
         {"sve prazno", {}, {}, {}, QStringLiteral("[ifru niste uneli !")},
-        {"bez stope", QStringLiteral("05"), QStringLiteral(" "), {}, QStringLiteral("Stopu niste uneli !")},
-        {"bez opisa", QStringLiteral("05"), QStringLiteral("8"), QStringLiteral("  "), QStringLiteral("Opis niste uneli !")},
+        {"bez stope",
+         QStringLiteral("05"),
+         QStringLiteral(" "),
+         {},
+         QStringLiteral("Stopu niste uneli !")},
+        {"bez opisa", QStringLiteral("05"), QStringLiteral("8"), QStringLiteral("  "),
+         QStringLiteral("Opis niste uneli !")},
         {"decimalna stopa", QStringLiteral("05"), QStringLiteral("8.5"), QStringLiteral("Snizena"),
          QStringLiteral("Stopu niste ispravno uneli !")},
         {"slova", QStringLiteral("05"), QStringLiteral("osam"), QStringLiteral("Snizena"),
@@ -116,7 +128,9 @@ TEST_F(PoreziDb, ProvereDijalogaIKlase) {
 // A change writes back the further rates as they were loaded.
 TEST_F(PoreziDb, IzmenaCuvaOstaleStope) {
     const int id = porez(QStringLiteral("07"), 10, QStringLiteral("Stara"));
-    Sql::izvrsi(db(), QStringLiteral("UPDATE Porezi SET Por_Stopa_O = 3, Por_Opis_N = 'dodatni' WHERE Por_Id = :id"),
+    Sql::izvrsi(db(),
+                QStringLiteral(
+                    "UPDATE Porezi SET Por_Stopa_O = 3, Por_Opis_N = 'dodatni' WHERE Por_Id = :id"),
                 {{QStringLiteral("id"), id}});
     F_Porez_Det f;
     f.EditMod = 1;
@@ -126,8 +140,10 @@ TEST_F(PoreziDb, IzmenaCuvaOstaleStope) {
     deo<QLineEdit>(f, QStringLiteral("txtOpis"))->setText(QStringLiteral("Nova"));
     klikni(f, "cmdSnimi");
     EXPECT_EQ(f.result(), QDialog::Accepted);
-    RecordSet rs = Sql::upit(db(), QStringLiteral("SELECT Por_Opis, Por_Stopa_O, Por_Opis_N FROM Porezi WHERE Por_Id = :id"),
-                             {{QStringLiteral("id"), id}});
+    RecordSet rs = Sql::upit(
+        db(),
+        QStringLiteral("SELECT Por_Opis, Por_Stopa_O, Por_Opis_N FROM Porezi WHERE Por_Id = :id"),
+        {{QStringLiteral("id"), id}});
     EXPECT_EQ(rs.value(0).toString(), QStringLiteral("Nova"));
     EXPECT_EQ(rs.value(1).toDouble(), 3.0);
     EXPECT_EQ(rs.value(2).toString(), QStringLiteral("dodatni"));
@@ -141,7 +157,8 @@ TEST_F(PoreziDb, PorezUUpotrebiSeNeBrise) {
     Sql::zaboraviKatalog();
     const int koristi = porez(QStringLiteral("50"), 10, QStringLiteral("Koristi se"));
     const int slobodan = porez(QStringLiteral("51"), 11, QStringLiteral("Slobodan"));
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Roba (Kom_Id, Por_Id) VALUES (1, :p)"), {{QStringLiteral("p"), koristi}});
+    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Roba (Kom_Id, Por_Id) VALUES (1, :p)"),
+                {{QStringLiteral("p"), koristi}});
     EXPECT_FALSE(clsPorez().Brisi(koristi));
 
     F_Porez_List l;

@@ -26,7 +26,8 @@ class TipoviIJediniceDb : public test::BazaTest {
         BazaTest::TearDown();
     }
     int brojJedinica(const QString& naziv) {
-        return Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Jedinice_Mere WHERE Jm_Naziv = :n"),
+        return Sql::skalar(db(),
+                           QStringLiteral("SELECT COUNT(*) FROM Jedinice_Mere WHERE Jm_Naziv = :n"),
                            {{QStringLiteral("n"), naziv}})
             .toInt();
     }
@@ -39,7 +40,8 @@ TEST_F(TipoviIJediniceDb, JedinicaPoNazivu) {
     clsJM jm;
     EXPECT_EQ(jm.NadjiPoNazivu(QStringLiteral("KOMAD"), QStringLiteral("x")), 750);
     EXPECT_EQ(jm.NadjiPoNazivu(QStringLiteral("Kilogram"), QStringLiteral("x")), 751);
-    for (const QString& naziv : {QStringLiteral("pak' od 6"), QStringLiteral("Šaka"), QStringLiteral("%")}) {
+    for (const QString& naziv :
+         {QStringLiteral("pak' od 6"), QStringLiteral("Šaka"), QStringLiteral("%")}) {
         SCOPED_TRACE(naziv.toStdString());
         const int id = jm.NadjiPoNazivu(naziv, QStringLiteral("pk"));
         EXPECT_GT(id, 753);
@@ -66,7 +68,8 @@ TEST_F(TipoviIJediniceDb, PredlogSifreTipa) {
     EXPECT_EQ(F_Tip_Robe_Det::SledecaSifra(), QStringLiteral("01"));
     clsTipRobe t;
     for (int i = 1; i <= 12; ++i)
-        t.Dodaj(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Tip"), QStringLiteral("T"));
+        t.Dodaj(QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Tip"),
+                QStringLiteral("T"));
     F_Tip_Robe_Det f;
     f.EditMod = 2;
     f.Ucitaj();
@@ -88,8 +91,11 @@ TEST_F(TipoviIJediniceDb, IzmenaIBrisanjeVracajuIshod) {
     clsJM jm;
     EXPECT_TRUE(t.Izmeni(13, QStringLiteral("13"), QStringLiteral("ROBA"), QStringLiteral("ROB")));
     EXPECT_TRUE(jm.Izmeni(753, QStringLiteral("metar"), QStringLiteral("m")));
-    const auto pada = [](PozivProcedure&) { throw Greska(QStringLiteral("test"), QStringLiteral("odbijeno")); };
-    for (const char* ime : {"s_Tipovi_Roba_Izmeni", "s_Tipovi_Roba_Brisi", "s_JM_Izmeni", "s_JM_Brisi"})
+    const auto pada = [](PozivProcedure&) {
+        throw Greska(QStringLiteral("test"), QStringLiteral("odbijeno"));
+    };
+    for (const char* ime :
+         {"s_Tipovi_Roba_Izmeni", "s_Tipovi_Roba_Brisi", "s_JM_Izmeni", "s_JM_Brisi"})
         KatalogProcedura::registruj(QLatin1String(ime), pada);
     EXPECT_FALSE(t.Izmeni(13, QStringLiteral("13"), QStringLiteral("ROBA"), QStringLiteral("ROB")));
     EXPECT_FALSE(t.Brisi(13));

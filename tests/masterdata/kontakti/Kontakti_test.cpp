@@ -1,8 +1,8 @@
 #include "core/Modalno.h"
 #include "core/Sql.h"
 #include "masterdata/kontakti/ElementiSeme.h"
-#include "masterdata/kontakti/F_Telefoni_Izbor_Tipa.h"
 #include "masterdata/kontakti/F_Tekuci_Racun_Izbor.h"
+#include "masterdata/kontakti/F_Telefoni_Izbor_Tipa.h"
 #include "masterdata/kontakti/clsTekuciRacun.h"
 #include "masterdata/kontakti/clsTelefoni.h"
 #include "tests/support/BazaTest.h"
@@ -17,15 +17,18 @@ using namespace zorel;
 namespace {
 
 class KontaktiTest : public test::BazaTest {
-protected:
+  protected:
     int pravnoLice(const QString& naziv) {
-        return Sql::skalar(db(), QStringLiteral("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES (:n) RETURNING Pl_Id"),
-                           {{QStringLiteral("n"), naziv}})
+        return Sql::skalar(
+                   db(),
+                   QStringLiteral("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES (:n) RETURNING Pl_Id"),
+                   {{QStringLiteral("n"), naziv}})
             .toInt();
     }
     int fizickoLice(const QString& prezime, const QString& ime) {
         return Sql::skalar(db(),
-                           QStringLiteral("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES (:p, :i) RETURNING Fl_Id"),
+                           QStringLiteral("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES "
+                                          "(:p, :i) RETURNING Fl_Id"),
                            {{QStringLiteral("p"), prezime}, {QStringLiteral("i"), ime}})
             .toInt();
     }
@@ -60,14 +63,16 @@ TEST_F(TekuciRacunDb, IzmeniPiseSveVrednosti) {
     EXPECT_EQ(s.Tr_Id, id);
     EXPECT_EQ(s.Bank_Id, banka);
     EXPECT_EQ(s.Tr_Broj, QStringLiteral("160-1-12"));
-    EXPECT_TRUE(s.Tr_Knjizica && s.Tr_Za_Platu && s.Tr_PodRacun && s.Tr_Posebna_Isplata && s.Tr_Za_Stampu);
+    EXPECT_TRUE(s.Tr_Knjizica && s.Tr_Za_Platu && s.Tr_PodRacun && s.Tr_Posebna_Isplata &&
+                s.Tr_Za_Stampu);
     EXPECT_EQ(s.Rad_Id, 9);
     EXPECT_EQ(s.Tr_Red_Br, 2);
     EXPECT_EQ(s.Tr_Iban, QStringLiteral("RS35160"));
     EXPECT_EQ(s.Tr_Swift, QStringLiteral("DBDBRSBG"));
     EXPECT_EQ(polje(tr.rsLista, "Banka").toString(), QStringLiteral("Banka Intesa"));
     // The readers' filters, under both names of the salary flag.
-    for (const char* f : {"Tr_Za_Platu = 1", "Za_Platu = 1", "Tr_Za_Stampu = 1 And Tr_Red_Br > 0"}) {
+    for (const char* f :
+         {"Tr_Za_Platu = 1", "Za_Platu = 1", "Tr_Za_Stampu = 1 And Tr_Red_Br > 0"}) {
         tr.rsLista.setFilter(QLatin1String(f));
         EXPECT_EQ(tr.rsLista.RecordCount(), 1) << f;
     }
@@ -77,8 +82,10 @@ TEST_F(TekuciRacunDb, IzmeniPiseSveVrednosti) {
     EXPECT_EQ(polje(tr.rsLista, "Pl_Id").toInt(), pl);
 
     // Empty values are stored as Null.
-    ASSERT_TRUE(tr.Izmeni(id, 0, QStringLiteral("160-1-12"), false, 0, false, false, false, 0, {}, {}, false));
-    EXPECT_TRUE(Sql::skalar(db(), QStringLiteral("SELECT Tr_Iban FROM Tekuci_Racuni WHERE Tr_Id = :i"),
+    ASSERT_TRUE(tr.Izmeni(id, 0, QStringLiteral("160-1-12"), false, 0, false, false, false, 0, {},
+                          {}, false));
+    EXPECT_TRUE(Sql::skalar(db(),
+                            QStringLiteral("SELECT Tr_Iban FROM Tekuci_Racuni WHERE Tr_Id = :i"),
                             {{QStringLiteral("i"), id}})
                     .isNull());
     EXPECT_TRUE(tr.Brisi(id));
@@ -91,7 +98,8 @@ TEST_F(TekuciRacunDb, IzmeniPiseSveVrednosti) {
 // while no scheme line carries the element.
 TEST_F(TekuciRacunDb, DajId) {
     clsTekuciRacun tr;
-    const int racun = tr.Dodaj(0, pravnoLice(QStringLiteral("Fond PIO")), 0, QStringLiteral("840-1"), 0);
+    const int racun =
+        tr.Dodaj(0, pravnoLice(QStringLiteral("Fond PIO")), 0, QStringLiteral("840-1"), 0);
     EXPECT_EQ(tr.DajId(QStringLiteral("RADNIK_PIO"), 3, false, true, false, false), -1);
 
     ElementiSeme::postavi([](const QSqlDatabase&, const QString& element) {
@@ -114,7 +122,8 @@ TEST_F(TekuciRacunDb, DajId) {
         {"POSLODAVAC_PIO", 3, false, true, false, false, -1},
     };
     for (const Slucaj& s : slucajevi)
-        EXPECT_EQ(tr.DajId(QLatin1String(s.element), s.vprId, s.osnivac, s.radnik, s.trudnica, s.bolovanje),
+        EXPECT_EQ(tr.DajId(QLatin1String(s.element), s.vprId, s.osnivac, s.radnik, s.trudnica,
+                           s.bolovanje),
                   s.ocekivano ? s.ocekivano : utr)
             << s.element << ' ' << s.vprId << s.osnivac << s.bolovanje;
     ElementiSeme::postavi({});
@@ -136,9 +145,11 @@ TEST_F(TelefoniDb, TipoviSeme) {
     t.IzlistajTipove();
     std::vector<std::pair<int, QString>> tipovi;
     for (t.rsTipovi.MoveFirst(); !t.rsTipovi.Eof(); t.rsTipovi.MoveNext())
-        tipovi.emplace_back(polje(t.rsTipovi, "Tt_Id").toInt(), polje(t.rsTipovi, "Tt_NAZIV").toString());
-    const std::vector<std::pair<int, QString>> ocekivano = {
-        {1, QStringLiteral("Telefon")}, {2, QStringLiteral("Fax")}, {3, QStringLiteral("Telefon/Fax")}};
+        tipovi.emplace_back(polje(t.rsTipovi, "Tt_Id").toInt(),
+                            polje(t.rsTipovi, "Tt_NAZIV").toString());
+    const std::vector<std::pair<int, QString>> ocekivano = {{1, QStringLiteral("Telefon")},
+                                                            {2, QStringLiteral("Fax")},
+                                                            {3, QStringLiteral("Telefon/Fax")}};
     EXPECT_EQ(tipovi, ocekivano);
 }
 
@@ -147,7 +158,8 @@ TEST_F(TelefoniDb, TelefoniIEPosta) {
     const int pl = pravnoLice(QStringLiteral("Kupac"));
     const int kontakt = fizickoLice(QStringLiteral("Petrović"), QStringLiteral("Ana"));
     clsTelefoni t;
-    const int tel = t.Dodaj(2, pl, 0, QString(50, QLatin1Char('9')), QStringLiteral("centrala"), kontakt);
+    const int tel =
+        t.Dodaj(2, pl, 0, QString(50, QLatin1Char('9')), QStringLiteral("centrala"), kontakt);
     ASSERT_GT(tel, 0);
     ASSERT_GT(t.Dodaj(1, 0, kontakt, QStringLiteral("064"), {}, 0), 0);
     t.Izlistaj(pl, 0);
@@ -169,9 +181,10 @@ TEST_F(TelefoniDb, TelefoniIEPosta) {
     t.Izlistaj(pl, 0);
     EXPECT_EQ(t.rsLista.RecordCount(), 0);
 
-    const int oj = Sql::skalar(db(), QStringLiteral("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Naziv) "
-                                                    "VALUES (1, 'Prodaja') RETURNING Oj_Id"))
-                       .toInt();
+    const int oj =
+        Sql::skalar(db(), QStringLiteral("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Naziv) "
+                                         "VALUES (1, 'Prodaja') RETURNING Oj_Id"))
+            .toInt();
     const int ep = t.DodajEPostu(pl, oj, QStringLiteral("a@b.rs"), {}, true);
     ASSERT_GT(ep, 0);
     ASSERT_TRUE(t.IzmeniEPostu(ep, oj, QStringLiteral("c@b.rs"), QStringLiteral("prodaja"), false));
@@ -186,7 +199,7 @@ TEST_F(TelefoniDb, TelefoniIEPosta) {
 }
 
 class KontaktiIzborDb : public KontaktiTest {
-protected:
+  protected:
     void TearDown() override {
         Modalno::postaviRukovaoca({});
         KontaktiTest::TearDown();
@@ -197,8 +210,12 @@ protected:
         for (int r = 0; r < g->rowCount(); ++r) l << g->item(r, k)->text();
         return l;
     }
-    static void kucaj(QObject* f, const QString& t) { f->findChild<QLineEdit*>(QStringLiteral("txtNaziv"))->setText(t); }
-    static void klikni(QObject* f, const char* ime) { f->findChild<QPushButton*>(QLatin1String(ime))->click(); }
+    static void kucaj(QObject* f, const QString& t) {
+        f->findChild<QLineEdit*>(QStringLiteral("txtNaziv"))->setText(t);
+    }
+    static void klikni(QObject* f, const char* ime) {
+        f->findChild<QPushButton*>(QLatin1String(ime))->click();
+    }
 };
 
 // Only the owner's accounts are offered: the search box narrows them and never reaches another
@@ -244,7 +261,8 @@ TEST_F(KontaktiIzborDb, TekuciRacun) {
         static_cast<F_Tekuci_Racun_Izbor*>(f)->cmdOdaberi_Click();
         return 1;
     });
-    const F_Tekuci_Racun_Izbor::Rezultat r = F_Tekuci_Racun_Izbor::Izaberi({a, 0, QStringLiteral("Racun kupca")});
+    const F_Tekuci_Racun_Izbor::Rezultat r =
+        F_Tekuci_Racun_Izbor::Izaberi({a, 0, QStringLiteral("Racun kupca")});
     EXPECT_EQ(r.Tr_Id, a1);
     EXPECT_EQ(r.Tr_Broj, QStringLiteral("111-1"));
     EXPECT_EQ(r.Banka, QStringLiteral("Banka"));
@@ -252,7 +270,8 @@ TEST_F(KontaktiIzborDb, TekuciRacun) {
         static_cast<QDialog*>(f)->reject();
         return 0;
     });
-    const F_Tekuci_Racun_Izbor::Rezultat o = F_Tekuci_Racun_Izbor::Izaberi({a, 0, QStringLiteral("x")});
+    const F_Tekuci_Racun_Izbor::Rezultat o =
+        F_Tekuci_Racun_Izbor::Izaberi({a, 0, QStringLiteral("x")});
     EXPECT_EQ(o.Tr_Id, 0);
     EXPECT_TRUE(o.Tr_Broj.isEmpty() && o.Banka.isEmpty());
 }

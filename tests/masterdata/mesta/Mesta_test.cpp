@@ -11,10 +11,10 @@
 #include "masterdata/mesta/clsMesta.h"
 #include "masterdata/mesta/clsOpstine.h"
 #include "masterdata/sifarnici/F_Sifarnik_Det.h"
-#include "ui/forma/Registar.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
+#include "ui/forma/Registar.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -37,10 +37,11 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 
 // A main database and a transfer database (SQLite, with the whole schema).
 class MestaPrenosDb : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
-        const QString prenos = QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/prenos.db");
+        const QString prenos = QStringLiteral("Provider=SQLite;Data Source=") + folder() +
+                               QStringLiteral("/prenos.db");
         sesija().strKonekcijaZaPrenos = prenos;
         prenos_ = modBaza::otvori(QStringLiteral("ZaPrenos"), prenos, true);
     }
@@ -53,15 +54,20 @@ protected:
         return Sql::skalar(db, QLatin1String(sql), v).toInt();
     }
     // A place with an area, which the copies do not carry over.
-    static int mesto(const QSqlDatabase& db, const QString& naziv, const QVariant& postBroj, const QVariant& drzId = {}) {
-        const int pod = dodaj(db, "INSERT INTO Podrucja (Pod_Naziv, Pod_Oznaka) VALUES ('Podrucje', 'P') RETURNING Pod_Id");
-        return dodaj(db,
-                     "INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj, Mes_Oznaka, Drz_Id, Pod_Id) "
-                     "VALUES (:n, :b, 'OZN', :d, :p) RETURNING Mes_Id",
-                     {{s("n"), naziv}, {s("b"), postBroj}, {s("d"), drzId}, {s("p"), pod}});
+    static int mesto(const QSqlDatabase& db, const QString& naziv, const QVariant& postBroj,
+                     const QVariant& drzId = {}) {
+        const int pod = dodaj(db,
+                              "INSERT INTO Podrucja (Pod_Naziv, Pod_Oznaka) VALUES ('Podrucje', "
+                              "'P') RETURNING Pod_Id");
+        return dodaj(
+            db,
+            "INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj, Mes_Oznaka, Drz_Id, Pod_Id) "
+            "VALUES (:n, :b, 'OZN', :d, :p) RETURNING Mes_Id",
+            {{s("n"), naziv}, {s("b"), postBroj}, {s("d"), drzId}, {s("p"), pod}});
     }
     static int drzava(const QSqlDatabase& db, const char* naziv, const char* oznaka) {
-        return dodaj(db, "INSERT INTO Drzave (Drz_NAZIV, Drz_Oznaka) VALUES (:n, :o) RETURNING Drz_Id",
+        return dodaj(db,
+                     "INSERT INTO Drzave (Drz_NAZIV, Drz_Oznaka) VALUES (:n, :o) RETURNING Drz_Id",
                      {{s("n"), s(naziv)}, {s("o"), s(oznaka)}});
     }
     static int broj(const QSqlDatabase& db, const char* tabela) {
@@ -103,9 +109,11 @@ TEST_F(MestaPrenosDb, MestoNaServeruZaPrenos) {
     EXPECT_EQ(m.NadjiMesIdNaServeruZaPrenos(beograd), beogradPrenos);
     const int novo = m.NadjiMesIdNaServeruZaPrenos(ljubljana);
     EXPECT_GT(novo, beogradPrenos);
-    RecordSet r = Sql::upit(prenos_, s("SELECT MES_NAZIV, Mes_Postanski_Broj, Mes_Oznaka, Drz_Id, Pod_Id FROM Mesta "
-                                       "WHERE Mes_Id = :id"),
-                            {{s("id"), novo}});
+    RecordSet r =
+        Sql::upit(prenos_,
+                  s("SELECT MES_NAZIV, Mes_Postanski_Broj, Mes_Oznaka, Drz_Id, Pod_Id FROM Mesta "
+                    "WHERE Mes_Id = :id"),
+                  {{s("id"), novo}});
     ASSERT_EQ(r.RecordCount(), 1);
     EXPECT_EQ(r.value(0).toString(), s("Ljubljana"));
     EXPECT_EQ(r.value(1).toString(), s("SI-1000"));
@@ -131,7 +139,8 @@ TEST_F(MestaPrenosDb, MestoNaServeruZaPrenos) {
 TEST_F(MestaPrenosDb, MestoUAgenciji) {
     const int srbPrenos = drzava(prenos_, "Srbija", "SRB");
     drzava(prenos_, "Hrvatska", "HRV");
-    const int srb = Sql::skalar(db(), s("SELECT Drz_Id FROM Drzave WHERE Drz_Oznaka = 'SRB'")).toInt();
+    const int srb =
+        Sql::skalar(db(), s("SELECT Drz_Id FROM Drzave WHERE Drz_Oznaka = 'SRB'")).toInt();
     const int bezBroja = mesto(prenos_, s("Selo"), s(""));
     const int beogradPrenos = mesto(prenos_, s("Beograd"), s("11000"));
     const int noviSadPrenos = mesto(prenos_, s("Novi Sad"), s("21000"), srbPrenos);
@@ -149,8 +158,9 @@ TEST_F(MestaPrenosDb, MestoUAgenciji) {
     EXPECT_EQ(m.NadjiMesIdUAgenciji(beogradPrenos), beograd);
     const int noviSad = m.NadjiMesIdUAgenciji(noviSadPrenos);
     EXPECT_GT(noviSad, beograd);
-    RecordSet r = Sql::upit(db(), s("SELECT Mes_Postanski_Broj, Drz_Id, Pod_Id FROM Mesta WHERE Mes_Id = :id"),
-                            {{s("id"), noviSad}});
+    RecordSet r = Sql::upit(
+        db(), s("SELECT Mes_Postanski_Broj, Drz_Id, Pod_Id FROM Mesta WHERE Mes_Id = :id"),
+        {{s("id"), noviSad}});
     ASSERT_EQ(r.RecordCount(), 1);
     EXPECT_EQ(r.value(0).toString(), s("21000"));
     EXPECT_EQ(r.value(1).toInt(), srb);
@@ -170,11 +180,13 @@ TEST_F(MestaPrenosDb, MestoUAgenciji) {
 
 TEST_F(MestaPrenosDb, OpstinaPrenos) {
     const auto opstina = [](const QSqlDatabase& db, const QVariant& sifra, const char* naziv) {
-        return dodaj(db,
-                     "INSERT INTO Opstine (Ops_Sifra, Ops_NAZIV, Ops_Samodoprinos, Ops_Tekuci_Racun, "
-                     "Ops_Poziv_Na_Broj_Sufiks, Ops_Id_Filijala) VALUES (:s, :n, 2.5, '840-0000-12', '97', 1) "
-                     "RETURNING Ops_Id",
-                     {{s("s"), sifra}, {s("n"), s(naziv)}});
+        return dodaj(
+            db,
+            "INSERT INTO Opstine (Ops_Sifra, Ops_NAZIV, Ops_Samodoprinos, Ops_Tekuci_Racun, "
+            "Ops_Poziv_Na_Broj_Sufiks, Ops_Id_Filijala) VALUES (:s, :n, 2.5, '840-0000-12', '97', "
+            "1) "
+            "RETURNING Ops_Id",
+            {{s("s"), sifra}, {s("n"), s(naziv)}});
     };
     const int bezSifre = opstina(db(), QVariant(), "Bez");
     const int vracar = opstina(db(), s("70092"), "Vra~ar");
@@ -191,9 +203,11 @@ TEST_F(MestaPrenosDb, OpstinaPrenos) {
     const int zemunPrenos = o.NadjiOpsIdNaServeruZaPrenos(zemun);
     EXPECT_GT(zemunPrenos, vracarPrenos);
     // Created with its whole code, rate and account; no branch, no suffix.
-    RecordSet r = Sql::upit(prenos_, s("SELECT Ops_Sifra, Ops_Samodoprinos, Ops_Tekuci_Racun, Ops_Id_Filijala, "
-                                       "Ops_Poziv_Na_Broj_Sufiks FROM Opstine WHERE Ops_Id = :id"),
-                            {{s("id"), zemunPrenos}});
+    RecordSet r =
+        Sql::upit(prenos_,
+                  s("SELECT Ops_Sifra, Ops_Samodoprinos, Ops_Tekuci_Racun, Ops_Id_Filijala, "
+                    "Ops_Poziv_Na_Broj_Sufiks FROM Opstine WHERE Ops_Id = :id"),
+                  {{s("id"), zemunPrenos}});
     ASSERT_EQ(r.RecordCount(), 1);
     EXPECT_EQ(r.value(0).toString(), s("70084"));
     EXPECT_DOUBLE_EQ(r.value(1).toDouble(), 2.5);
@@ -206,7 +220,8 @@ TEST_F(MestaPrenosDb, OpstinaPrenos) {
     EXPECT_TRUE(poruke.poruke.empty());
 
     // A failed search: reported, 0, nothing created on either side.
-    const int druga = Sql::skalar(prenos_, s("SELECT Ops_Id FROM Opstine WHERE Ops_Sifra = '11111'")).toInt();
+    const int druga =
+        Sql::skalar(prenos_, s("SELECT Ops_Id FROM Opstine WHERE Ops_Sifra = '11111'")).toInt();
     const int novaLokalna = opstina(db(), s("70190"), "Nova");
     pokvari("s_Opstine_Nadji_Po_Sifri");
     bool greska = false;
@@ -222,22 +237,27 @@ TEST_F(MestaPrenosDb, OpstinaPrenos) {
     masterdata::mesta::registrujProcedure();
     const int nova = o.NadjiOpsIdUAgenciji(druga);
     EXPECT_GT(nova, novaLokalna);
-    EXPECT_TRUE(Sql::upit(db(), s("SELECT Ops_Id_Filijala FROM Opstine WHERE Ops_Id = :id"), {{s("id"), nova}})
+    EXPECT_TRUE(Sql::upit(db(), s("SELECT Ops_Id_Filijala FROM Opstine WHERE Ops_Id = :id"),
+                          {{s("id"), nova}})
                     .Fields(0)
                     .isNull());
 }
 
 class MesneZajedniceDb : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
-        opstina_ = Sql::skalar(db(), s("INSERT INTO Opstine (Ops_Sifra, Ops_NAZIV) VALUES ('70092', 'Opstina') "
-                                       "RETURNING Ops_Id"))
-                       .toInt();
+        opstina_ =
+            Sql::skalar(db(),
+                        s("INSERT INTO Opstine (Ops_Sifra, Ops_NAZIV) VALUES ('70092', 'Opstina') "
+                          "RETURNING Ops_Id"))
+                .toInt();
     }
     void mz(const char* sifra) {
-        Sql::izvrsi(db(), s("INSERT INTO Mesne_Zajednice (Ops_Id, Mz_Sifra, Mz_Naziv) VALUES (:o, :s, 'MZ')"),
-                    {{s("o"), opstina_}, {s("s"), s(sifra)}});
+        Sql::izvrsi(
+            db(),
+            s("INSERT INTO Mesne_Zajednice (Ops_Id, Mz_Sifra, Mz_Naziv) VALUES (:o, :s, 'MZ')"),
+            {{s("o"), opstina_}, {s("s"), s(sifra)}});
     }
     int opstina_ = 0;
     test::TestRukovalac poruke;
@@ -275,7 +295,7 @@ TEST_F(MesneZajedniceDb, PredlogSifre) {
 
 // The check messages of the three dialogs, in their order, and what passes.
 class ProvereMestaDb : public test::BazaTest {
-protected:
+  protected:
     test::TestRukovalac poruke;
 };
 
@@ -284,30 +304,76 @@ TEST_F(ProvereMestaDb, PorukeProvera) {
     struct Slucaj {
         const char* opis;
         const char* dijalog;
-        std::vector<std::pair<const char*, const char*>> polja;  // box or reference label, text or tag
+        std::vector<std::pair<const char*, const char*>>
+            polja;  // box or reference label, text or tag
         QString naslov;
         QString poruka;  // empty: saved
     };
     const std::vector<Slucaj> slucajevi = {
-        {"mesto bez naziva", "F_Mesta_Det", {{"lblDrzava", "1"}}, s("Mesta"), s("Naziv niste uneli !")},
-        {"mesto bez drzave", "F_Mesta_Det", {{"txtNaziv", "Beograd"}}, s("Mesta"), s("Dr`avu niste uneli !")},
+        {"mesto bez naziva",
+         "F_Mesta_Det",
+         {{"lblDrzava", "1"}},
+         s("Mesta"),
+         s("Naziv niste uneli !")},
+        {"mesto bez drzave",
+         "F_Mesta_Det",
+         {{"txtNaziv", "Beograd"}},
+         s("Mesta"),
+         s("Dr`avu niste uneli !")},
         {"mesto", "F_Mesta_Det", {{"txtNaziv", "Beograd"}, {"lblDrzava", "1"}}, {}, {}},
-        {"opstina bez sifre", "F_Opstine_Det", {{"txtNaziv", "Zemun"}}, s("Opstine"), s("[ifru niste uneli !")},
-        {"opstina bez naziva", "F_Opstine_Det", {{"txtSifra", "70084"}}, s("Opstine"), s("Naziv niste uneli !")},
-        {"opstina, samodoprinos slovima", "F_Opstine_Det",
-         {{"txtSifra", "70084"}, {"txtNaziv", "Zemun"}, {"txtSamodoprinos", "abc"}, {"lblOpstina", "1"}},
-         s("Opstine"), s("Procenat samodoprinosa niste uneli !")},
-        {"opstina bez filijale", "F_Opstine_Det", {{"txtSifra", "70084"}, {"txtNaziv", "Zemun"}}, s("Opstine"),
+        {"opstina bez sifre",
+         "F_Opstine_Det",
+         {{"txtNaziv", "Zemun"}},
+         s("Opstine"),
+         s("[ifru niste uneli !")},
+        {"opstina bez naziva",
+         "F_Opstine_Det",
+         {{"txtSifra", "70084"}},
+         s("Opstine"),
+         s("Naziv niste uneli !")},
+        {"opstina, samodoprinos slovima",
+         "F_Opstine_Det",
+         {{"txtSifra", "70084"},
+          {"txtNaziv", "Zemun"},
+          {"txtSamodoprinos", "abc"},
+          {"lblOpstina", "1"}},
+         s("Opstine"),
+         s("Procenat samodoprinosa niste uneli !")},
+        {"opstina bez filijale",
+         "F_Opstine_Det",
+         {{"txtSifra", "70084"}, {"txtNaziv", "Zemun"}},
+         s("Opstine"),
          s("Filijalu niste uneli !")},
-        {"opstina", "F_Opstine_Det", {{"txtSifra", "70084"}, {"txtNaziv", "Zemun"}, {"lblOpstina", "1"}}, {}, {}},
-        {"mz bez sifre", "F_MZ_Det", {{"txtSifra", ""}, {"txtNaziv", "Centar"}, {"lblOpstina", "1"}},
-         s("Mesne zajednice"), s("[ifru niste uneli !")},
-        {"mz bez opstine", "F_MZ_Det", {{"txtNaziv", "Centar"}}, s("Mesne zajednice"), s("Op{tinu niste uneli !")},
-        {"mz bez naziva", "F_MZ_Det", {{"lblOpstina", "1"}}, s("Mesne zajednice"), s("Naziv niste uneli !")},
-        {"mz, samodoprinos slovima", "F_MZ_Det", {{"txtNaziv", "Centar"}, {"lblOpstina", "1"}, {"txtSamodoprinos", "x"}},
-         s("Mesne zajednice"), s("Procenat samodoprinosa niste uneli !")},
-        {"mz, prazan samodoprinos", "F_MZ_Det", {{"txtNaziv", "Centar"}, {"lblOpstina", "1"}, {"txtSamodoprinos", ""}},
-         {}, {}},
+        {"opstina",
+         "F_Opstine_Det",
+         {{"txtSifra", "70084"}, {"txtNaziv", "Zemun"}, {"lblOpstina", "1"}},
+         {},
+         {}},
+        {"mz bez sifre",
+         "F_MZ_Det",
+         {{"txtSifra", ""}, {"txtNaziv", "Centar"}, {"lblOpstina", "1"}},
+         s("Mesne zajednice"),
+         s("[ifru niste uneli !")},
+        {"mz bez opstine",
+         "F_MZ_Det",
+         {{"txtNaziv", "Centar"}},
+         s("Mesne zajednice"),
+         s("Op{tinu niste uneli !")},
+        {"mz bez naziva",
+         "F_MZ_Det",
+         {{"lblOpstina", "1"}},
+         s("Mesne zajednice"),
+         s("Naziv niste uneli !")},
+        {"mz, samodoprinos slovima",
+         "F_MZ_Det",
+         {{"txtNaziv", "Centar"}, {"lblOpstina", "1"}, {"txtSamodoprinos", "x"}},
+         s("Mesne zajednice"),
+         s("Procenat samodoprinosa niste uneli !")},
+        {"mz, prazan samodoprinos",
+         "F_MZ_Det",
+         {{"txtNaziv", "Centar"}, {"lblOpstina", "1"}, {"txtSamodoprinos", ""}},
+         {},
+         {}},
     };
     for (const Slucaj& sl : slucajevi) {
         SCOPED_TRACE(sl.opis);
@@ -351,7 +417,8 @@ TEST_F(ProvereMestaDb, PrvaOpstinaJeSvojaFilijala) {
     klikni(f, "cmdSnimi");
     EXPECT_TRUE(poruke.poruke.empty());
     ASSERT_GT(f.Id(), 0);
-    RecordSet r = Sql::upit(db(), s("SELECT Ops_Id, Ops_Id_Filijala, Ops_Samodoprinos FROM Opstine"));
+    RecordSet r =
+        Sql::upit(db(), s("SELECT Ops_Id, Ops_Id_Filijala, Ops_Samodoprinos FROM Opstine"));
     ASSERT_EQ(r.RecordCount(), 1);
     EXPECT_EQ(r.value(1).toInt(), f.Id());
     EXPECT_EQ(r.value(2).toDouble(), 0.0);
@@ -372,21 +439,34 @@ namespace {
 
 // One open of each register and chooser on a small list.
 class RegistriMestaDb : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
-        dodaj("INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj, Drz_Id) VALUES ('Zemun', '11080', 1) RETURNING Mes_Id");
-        beograd_ = dodaj("INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj, Drz_Id) VALUES ('Beograd', '11000', 1) "
-                         "RETURNING Mes_Id");
-        Sql::izvrsi(db(), s("INSERT INTO Pravna_Lica (Pl_Naziv, Mes_Id) VALUES ('Kupac', :m)"), {{s("m"), beograd_}});
-        vracar_ = dodaj("INSERT INTO Opstine (Ops_Sifra, Ops_NAZIV) VALUES ('70092', 'Vra~ar') RETURNING Ops_Id");
-        zemun_ = dodaj("INSERT INTO Opstine (Ops_Sifra, Ops_NAZIV, Ops_Id_Filijala) VALUES ('70084', 'Zemun', :f) "
-                       "RETURNING Ops_Id",
-                       {{s("f"), vracar_}});
-        Sql::izvrsi(db(), s("INSERT INTO Mesne_Zajednice (Ops_Id, Mz_Sifra, Mz_Naziv) VALUES (:o, '0001', 'Centar')"),
+        dodaj(
+            "INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj, Drz_Id) VALUES ('Zemun', '11080', "
+            "1) RETURNING Mes_Id");
+        beograd_ = dodaj(
+            "INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj, Drz_Id) VALUES ('Beograd', '11000', "
+            "1) "
+            "RETURNING Mes_Id");
+        Sql::izvrsi(db(), s("INSERT INTO Pravna_Lica (Pl_Naziv, Mes_Id) VALUES ('Kupac', :m)"),
+                    {{s("m"), beograd_}});
+        vracar_ = dodaj(
+            "INSERT INTO Opstine (Ops_Sifra, Ops_NAZIV) VALUES ('70092', 'Vra~ar') RETURNING "
+            "Ops_Id");
+        zemun_ = dodaj(
+            "INSERT INTO Opstine (Ops_Sifra, Ops_NAZIV, Ops_Id_Filijala) VALUES ('70084', 'Zemun', "
+            ":f) "
+            "RETURNING Ops_Id",
+            {{s("f"), vracar_}});
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Mesne_Zajednice (Ops_Id, Mz_Sifra, Mz_Naziv) VALUES (:o, "
+                      "'0001', 'Centar')"),
                     {{s("o"), zemun_}});
     }
-    int dodaj(const char* sql, const Sql::Vezivanja& v = {}) { return Sql::skalar(db(), QLatin1String(sql), v).toInt(); }
+    int dodaj(const char* sql, const Sql::Vezivanja& v = {}) {
+        return Sql::skalar(db(), QLatin1String(sql), v).toInt();
+    }
 
     int beograd_ = 0, vracar_ = 0, zemun_ = 0;
     test::TestRukovalac poruke;
@@ -400,7 +480,7 @@ TEST_F(RegistriMestaDb, Registri) {
         QVariant vrednost;
     };
     const std::vector<Slucaj> slucajevi = {
-        {"F_Mesta", 2, "PL", QVariant()},  // Zemun: no partner, nothing shown
+        {"F_Mesta", 2, "PL", QVariant()},                      // Zemun: no partner, nothing shown
         {"F_Opstine_List", 2, "Filijala_Naziv", s("Vra~ar")},  // sorted by code: Zemun first
         {"F_MZ_List", 1, "Ops_Naziv", s("Zemun")},
     };

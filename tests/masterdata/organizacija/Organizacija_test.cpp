@@ -28,7 +28,7 @@ using namespace zorel;
 namespace {
 
 class OrganizacijaTest : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
         test::dodajFirmu(db(), 2);
@@ -42,29 +42,35 @@ protected:
     }
 
     int jedinica(const char* naziv, int roditelj = 0, int firma = 1) {
-        return Sql::skalar(db(),
-                           QStringLiteral("INSERT INTO Organizacione_Jedinice (Kom_Id, OJ_Id_Roditelj, Oj_Sifra, Oj_Naziv, "
-                                          "Oj_Oznaka) VALUES (:k, :r, :s, :n, 'X') RETURNING Oj_Id"),
-                           {{QStringLiteral("k"), firma},
-                            {QStringLiteral("r"), roditelj},
-                            {QStringLiteral("s"), QLatin1String(naziv)},
-                            {QStringLiteral("n"), QLatin1String(naziv)}})
+        return Sql::skalar(
+                   db(),
+                   QStringLiteral("INSERT INTO Organizacione_Jedinice (Kom_Id, OJ_Id_Roditelj, "
+                                  "Oj_Sifra, Oj_Naziv, "
+                                  "Oj_Oznaka) VALUES (:k, :r, :s, :n, 'X') RETURNING Oj_Id"),
+                   {{QStringLiteral("k"), firma},
+                    {QStringLiteral("r"), roditelj},
+                    {QStringLiteral("s"), QLatin1String(naziv)},
+                    {QStringLiteral("n"), QLatin1String(naziv)}})
             .toInt();
     }
     int mesto(const char* naziv) {
-        return Sql::skalar(db(), QStringLiteral("INSERT INTO Mesta (MES_NAZIV) VALUES (:n) RETURNING Mes_Id"),
-                           {{QStringLiteral("n"), QLatin1String(naziv)}})
+        return Sql::skalar(
+                   db(),
+                   QStringLiteral("INSERT INTO Mesta (MES_NAZIV) VALUES (:n) RETURNING Mes_Id"),
+                   {{QStringLiteral("n"), QLatin1String(naziv)}})
             .toInt();
     }
     int magacin(int redBr, int firma = 1, int ojId = 0) {
-        return Sql::skalar(db(),
-                           QStringLiteral("INSERT INTO Magacini (Kom_Id, Mes_Id, Oj_Id, Mag_Red_Br, Mag_Naziv) "
-                                          "VALUES (:k, :m, :o, :r, :n) RETURNING Mag_Id"),
-                           {{QStringLiteral("k"), firma},
-                            {QStringLiteral("m"), mesto("Novi Sad")},
-                            {QStringLiteral("o"), ojId > 0 ? QVariant(ojId) : QVariant()},
-                            {QStringLiteral("r"), redBr},
-                            {QStringLiteral("n"), QStringLiteral("Magacin %1").arg(redBr)}})
+        return Sql::skalar(
+                   db(),
+                   QStringLiteral(
+                       "INSERT INTO Magacini (Kom_Id, Mes_Id, Oj_Id, Mag_Red_Br, Mag_Naziv) "
+                       "VALUES (:k, :m, :o, :r, :n) RETURNING Mag_Id"),
+                   {{QStringLiteral("k"), firma},
+                    {QStringLiteral("m"), mesto("Novi Sad")},
+                    {QStringLiteral("o"), ojId > 0 ? QVariant(ojId) : QVariant()},
+                    {QStringLiteral("r"), redBr},
+                    {QStringLiteral("n"), QStringLiteral("Magacin %1").arg(redBr)}})
             .toInt();
     }
 
@@ -74,7 +80,9 @@ protected:
         EXPECT_TRUE(w) << ime;
         return w;
     }
-    static void upisi(QObject* f, const char* ime, const QString& t) { deo<QLineEdit>(f, ime)->setText(t); }
+    static void upisi(QObject* f, const char* ime, const QString& t) {
+        deo<QLineEdit>(f, ime)->setText(t);
+    }
     static void klikni(QObject* f, const char* ime) { deo<QPushButton>(f, ime)->click(); }
 
     // The node texts under a node (nullptr: the top level), in tree order.
@@ -141,7 +149,8 @@ TEST_F(OrganizacioneJediniceDb, DodavanjeINivoi) {
         ASSERT_EQ(poruke.poruke.size(), 1u) << k;
         EXPECT_EQ(poruke.poruke[0].tip, 2);
         EXPECT_EQ(poruke.poruke[0].naslov, QStringLiteral("OJ"));
-        EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Za unos prve OJ-e iskoristite opciju 'Ubaci u isti nivo'"));
+        EXPECT_EQ(poruke.poruke[0].tekst,
+                  QStringLiteral("Za unos prve OJ-e iskoristite opciju 'Ubaci u isti nivo'"));
         poruke.poruke.clear();
     }
     // Nothing is selected: change, view and delete do nothing.
@@ -181,7 +190,9 @@ TEST_F(OrganizacioneJediniceDb, DodavanjeINivoi) {
     };
     f.Komanda(QStringLiteral("Izmeni"));
     EXPECT_EQ(deca(t, f.cvor(uprava)), (QStringList{"Prodaja i marketing", "Nabavka"}));
-    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT OJ_Id_Roditelj FROM Organizacione_Jedinice WHERE Oj_Id = :i"),
+    EXPECT_EQ(Sql::skalar(db(),
+                          QStringLiteral(
+                              "SELECT OJ_Id_Roditelj FROM Organizacione_Jedinice WHERE Oj_Id = :i"),
                           {{QStringLiteral("i"), prodaja}})
                   .toInt(),
               uprava);
@@ -201,7 +212,9 @@ TEST_F(OrganizacioneJediniceDb, BrisanjeOdbijenoSaDecomIliUUpotrebi) {
     clsOJ oj;
     for (int id : {roditelj, uMagacinu, korisnika}) {
         EXPECT_FALSE(oj.Brisi(id)) << id;
-        EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Organizacione_Jedinice WHERE Oj_Id = :i"),
+        EXPECT_EQ(Sql::skalar(db(),
+                              QStringLiteral(
+                                  "SELECT COUNT(*) FROM Organizacione_Jedinice WHERE Oj_Id = :i"),
                               {{QStringLiteral("i"), id}})
                       .toInt(),
                   1);
@@ -222,10 +235,12 @@ TEST_F(OrganizacioneJediniceDb, BrisanjeOdbijenoSaDecomIliUUpotrebi) {
     f.izaberi(slobodna);
     f.Komanda(QStringLiteral("Brisi"));
     EXPECT_EQ(f.cvor(slobodna), nullptr);
-    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Organizacione_Jedinice WHERE Oj_Id = :i"),
-                          {{QStringLiteral("i"), slobodna}})
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        Sql::skalar(db(),
+                    QStringLiteral("SELECT COUNT(*) FROM Organizacione_Jedinice WHERE Oj_Id = :i"),
+                    {{QStringLiteral("i"), slobodna}})
+            .toInt(),
+        0);
 }
 
 // The dialog's checks in their order, under "OJi"; nothing is written.
@@ -251,7 +266,9 @@ TEST_F(OrganizacioneJediniceDb, ProvereDijaloga) {
         EXPECT_EQ(poruke.poruke[0].naslov, QStringLiteral("OJi"));
         EXPECT_EQ(d.Oj_Id, 0);
     }
-    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Organizacione_Jedinice")).toInt(), 0);
+    EXPECT_EQ(
+        Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Organizacione_Jedinice")).toInt(),
+        0);
 }
 
 // The chooser: the code box and the name box each narrow the list alone; cancelling after a
@@ -285,11 +302,15 @@ TEST_F(OrganizacioneJediniceDb, NadjiPoSifri) {
     EXPECT_EQ(oj.NadjiPoSifri(QStringLiteral("0042"), false), id);
     EXPECT_EQ(oj.NadjiPoSifri(QStringLiteral("0043"), false), -1);
 
-    sesija().strKonekcijaZaPrenos = QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/prenos.db");
-    Shema::izvrsiDdl(modBaza::vezaZaPrenos(false),
-                     QStringLiteral("CREATE TABLE Organizacione_Jedinice (Oj_Id @ID@, Kom_Id INTEGER, Oj_Sifra VARCHAR(40));\n"
-                                    "INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra) VALUES (1, '0001');\n"
-                                    "INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra) VALUES (1, '0042');\n"));
+    sesija().strKonekcijaZaPrenos =
+        QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/prenos.db");
+    Shema::izvrsiDdl(
+        modBaza::vezaZaPrenos(false),
+        QStringLiteral(
+            "CREATE TABLE Organizacione_Jedinice (Oj_Id @ID@, Kom_Id INTEGER, Oj_Sifra "
+            "VARCHAR(40));\n"
+            "INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra) VALUES (1, '0001');\n"
+            "INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra) VALUES (1, '0042');\n"));
     EXPECT_EQ(oj.NadjiPoSifri(QStringLiteral("0042"), true), 2);
     EXPECT_EQ(oj.NadjiPoSifri(QStringLiteral("0099"), true), -1);
     sesija().strKonekcijaZaPrenos.clear();
@@ -327,9 +348,10 @@ TEST_F(MagaciniDb, ProvereDijaloga) {
         {"x", "Glavni", false, "Neispravan redni broj"},
         {"2", "Glavni", false, "Redni broj ve} postoji"},
     };
-    const int mes = Sql::skalar(db(), QStringLiteral("SELECT Mes_Id FROM Magacini WHERE Mag_Id = :i"),
-                                {{QStringLiteral("i"), prvi}})
-                        .toInt();
+    const int mes =
+        Sql::skalar(db(), QStringLiteral("SELECT Mes_Id FROM Magacini WHERE Mag_Id = :i"),
+                    {{QStringLiteral("i"), prvi}})
+            .toInt();
     const auto postaviMesto = [&](const QVariant& m) {
         Sql::izvrsi(db(), QStringLiteral("UPDATE Magacini SET Mes_Id = :m WHERE Mag_Id = :i"),
                     {{QStringLiteral("m"), m}, {QStringLiteral("i"), prvi}});
@@ -368,7 +390,8 @@ TEST_F(MagaciniDb, ProvereDijaloga) {
     clsMagacin m;
     m.Vidi(prvi);
     EXPECT_EQ(m.rsJedno.value(QStringLiteral("Mag_Red_Br")).toInt(), 3);
-    EXPECT_EQ(m.rsJedno.value(QStringLiteral("Mag_Opis")).toString(), QStringLiteral("Hladnjača, ćošak, đubrivo"));
+    EXPECT_EQ(m.rsJedno.value(QStringLiteral("Mag_Opis")).toString(),
+              QStringLiteral("Hladnjača, ćošak, đubrivo"));
 }
 
 // The class: the procedures refuse a number used in the firm; the number maps to the id.

@@ -22,7 +22,8 @@ QString t(const char* s) { return QString::fromUtf8(s); }
 
 void isprazniDeljene() {
     clsPravnaLica_BUS& pl = clsPravnaLica_BUS::deljeni();
-    for (RecordSet* rs : {&pl.rsIzborDomacihPLFL, &pl.rsIzborInostranihPLFL, &pl.rsIzborPLFL, &pl.rsIzborPLFLSaTR})
+    for (RecordSet* rs :
+         {&pl.rsIzborDomacihPLFL, &pl.rsIzborInostranihPLFL, &pl.rsIzborPLFL, &pl.rsIzborPLFLSaTR})
         *rs = RecordSet();
 }
 
@@ -32,16 +33,21 @@ class IzborOsobaDb : public test::BazaTest {
         BazaTest::SetUp();
         PravaSesije::Ponisti();
         isprazniDeljene();
-        const int srb = Sql::skalar(db(), t("SELECT MIN(Drz_Id) FROM Drzave WHERE Drz_Maticna = 1")).toInt();
-        const int aut = umetni("INSERT INTO Drzave (Drz_NAZIV, Drz_Maticna) VALUES ('Austrija', 0) RETURNING Drz_Id");
-        bg = umetni("INSERT INTO Mesta (MES_NAZIV, Drz_Id) VALUES ('Beograd', :d) RETURNING Mes_Id", {{t("d"), srb}});
-        bec = umetni("INSERT INTO Mesta (MES_NAZIV, Drz_Id) VALUES ('Bec', :d) RETURNING Mes_Id", {{t("d"), aut}});
+        const int srb =
+            Sql::skalar(db(), t("SELECT MIN(Drz_Id) FROM Drzave WHERE Drz_Maticna = 1")).toInt();
+        const int aut = umetni(
+            "INSERT INTO Drzave (Drz_NAZIV, Drz_Maticna) VALUES ('Austrija', 0) RETURNING Drz_Id");
+        bg = umetni("INSERT INTO Mesta (MES_NAZIV, Drz_Id) VALUES ('Beograd', :d) RETURNING Mes_Id",
+                    {{t("d"), srb}});
+        bec = umetni("INSERT INTO Mesta (MES_NAZIV, Drz_Id) VALUES ('Bec', :d) RETURNING Mes_Id",
+                     {{t("d"), aut}});
         petar = osoba("00001", "Petrović", "Petar ", bg, true, "LK 1 ");
         ana = osoba("00002", "Anić", "Ana", bec, false, nullptr);
         jovan = osoba("00003", "O'Neil", "Jovan", bg, false, nullptr);
-        firma = umetni("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PDV, Mes_Id, Pl_Maticni_Broj) "
-                       "VALUES ('00010', 'Beta doo', -1, :m, '123') RETURNING Pl_Id",
-                       {{t("m"), bg}});
+        firma = umetni(
+            "INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PDV, Mes_Id, Pl_Maticni_Broj) "
+            "VALUES ('00010', 'Beta doo', -1, :m, '123') RETURNING Pl_Id",
+            {{t("m"), bg}});
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
@@ -50,12 +56,21 @@ class IzborOsobaDb : public test::BazaTest {
         BazaTest::TearDown();
     }
 
-    int umetni(const char* sql, const Sql::Vezivanja& v = {}) { return Sql::skalar(db(), t(sql), v).toInt(); }
-    int osoba(const char* sifra, const char* prezime, const char* ime, int mesto, bool zaposlen, const char* lk) {
-        return umetni("INSERT INTO Fizicka_Lica (FL_Sifra, FL_PREZIME, FL_IME, Mes_Id, FL_Zaposlen, Fl_Broj_LK, "
-                      "Fl_JMBG) VALUES (:s, :p, :i, :m, :z, :lk, :s) RETURNING Fl_Id",
-                      {{t("s"), t(sifra)}, {t("p"), t(prezime)}, {t("i"), t(ime)}, {t("m"), mesto},
-                       {t("z"), zaposlen ? -1 : 0}, {t("lk"), lk ? QVariant(t(lk)) : QVariant()}});
+    int umetni(const char* sql, const Sql::Vezivanja& v = {}) {
+        return Sql::skalar(db(), t(sql), v).toInt();
+    }
+    int osoba(const char* sifra, const char* prezime, const char* ime, int mesto, bool zaposlen,
+              const char* lk) {
+        return umetni(
+            "INSERT INTO Fizicka_Lica (FL_Sifra, FL_PREZIME, FL_IME, Mes_Id, FL_Zaposlen, "
+            "Fl_Broj_LK, "
+            "Fl_JMBG) VALUES (:s, :p, :i, :m, :z, :lk, :s) RETURNING Fl_Id",
+            {{t("s"), t(sifra)},
+             {t("p"), t(prezime)},
+             {t("i"), t(ime)},
+             {t("m"), mesto},
+             {t("z"), zaposlen ? -1 : 0},
+             {t("lk"), lk ? QVariant(t(lk)) : QVariant()}});
     }
 
     // A column of the rows a chooser shows, in their order.
@@ -74,11 +89,12 @@ class IzborOsobaDb : public test::BazaTest {
     // Answers the person card: the person it saves is added here.
     void karticaDodaje(std::vector<QString>& kartice, const char* prezime) {
         Modalno::postaviRukovaoca([this, &kartice, prezime](QObject* o) {
-            kartice.push_back(o->objectName() + t(" ") + o->property("EditMod").toString() + t(" ") +
-                              o->property("Fl_Id").toString());
+            kartice.push_back(o->objectName() + t(" ") + o->property("EditMod").toString() +
+                              t(" ") + o->property("Fl_Id").toString());
             if (o->property("EditMod").toInt() == 2) {
                 const QByteArray sifra = QByteArray::number(90 + novih++);  // codes are unique
-                o->setProperty("Fl_Id", osoba(sifra.constData(), prezime, "Novi", bg, false, nullptr));
+                o->setProperty("Fl_Id",
+                               osoba(sifra.constData(), prezime, "Novi", bg, false, nullptr));
             }
             return 1;
         });
@@ -146,7 +162,8 @@ TEST_F(IzborOsobaDb, IzborOdustajanjeIAkviziteri) {
     // The firm's services reach the same chooser.
     radnja = [](F_FL_Izbor* f) { f->cmdOdaberi_Click(); };
     EXPECT_EQ(UslugeFirme::IzaberiFizickoLice().id, ana);
-    EXPECT_EQ(liste, (std::vector<std::vector<int>>{{petar}, {ana, jovan, petar}, {ana, jovan, petar}}));
+    EXPECT_EQ(liste,
+              (std::vector<std::vector<int>>{{petar}, {ana, jovan, petar}, {ana, jovan, petar}}));
 }
 
 // A person entered or changed through a chooser's card is listed at once and current.
@@ -193,7 +210,9 @@ TEST_F(IzborOsobaDb, KombinovaniPoVrstiIPretrazi) {
         {2, {"", "", "", "beograd"}, {t("Beta doo"), t("O'Neil Jovan"), t("Petrović Petar")}},
         {2, {"", "", "o'n"}, {t("O'Neil Jovan")}},
         {2, {"0000", "", "", "", "0001"}, {t("Petrović Petar")}},
-        {2, {"", "", "", "", ""}, {t("Anić Ana"), t("Beta doo"), t("Moja firma"), t("O'Neil Jovan"), t("Petrović Petar")}},
+        {2,
+         {"", "", "", "", ""},
+         {t("Anić Ana"), t("Beta doo"), t("Moja firma"), t("O'Neil Jovan"), t("Petrović Petar")}},
         {3, {}, {}},
     };
     for (const Slucaj& s : slucajevi) {
@@ -206,7 +225,8 @@ TEST_F(IzborOsobaDb, KombinovaniPoVrstiIPretrazi) {
         RecordSet rs = f.prikazani();
         std::vector<QString> n;
         if (rs.IsOpen())
-            for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) n.push_back(rs.value(t("Naziv")).toString());
+            for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+                n.push_back(rs.value(t("Naziv")).toString());
         std::sort(n.begin(), n.end());
         EXPECT_EQ(n, s.nazivi);
     }

@@ -32,20 +32,28 @@ class KarticaDb : public test::BazaTest {
         for (const char* ime : {"F_Mesta_Izbor", "F_Opstine_Izbor"}) {
             if (sifarnici::napraviIzbor(QLatin1String(ime))) continue;
             modMetod::registruj(QLatin1String(ime), {[ime] {
-                                    auto* o = new QObject;
-                                    o->setObjectName(QLatin1String(ime));
-                                    return o;
-                                },
+                                                         auto* o = new QObject;
+                                                         o->setObjectName(QLatin1String(ime));
+                                                         return o;
+                                                     },
                                                      {}});
             zamene_.push_back(QLatin1String(ime));
         }
-        mesto_ = Sql::skalar(db(), t("INSERT INTO Mesta (MES_NAZIV) VALUES ('Niš') RETURNING Mes_Id")).toInt();
-        const int ops = Sql::skalar(db(), t("INSERT INTO Opstine (Ops_NAZIV) VALUES ('Niš') RETURNING Ops_Id")).toInt();
-        mz_ = Sql::skalar(db(), t("INSERT INTO Mesne_Zajednice (Ops_Id, Mz_Sifra, Mz_Naziv) VALUES (:o, '0001', 'MZ') "
-                                  "RETURNING Mz_Id"),
+        mesto_ =
+            Sql::skalar(db(), t("INSERT INTO Mesta (MES_NAZIV) VALUES ('Niš') RETURNING Mes_Id"))
+                .toInt();
+        const int ops =
+            Sql::skalar(db(), t("INSERT INTO Opstine (Ops_NAZIV) VALUES ('Niš') RETURNING Ops_Id"))
+                .toInt();
+        mz_ = Sql::skalar(db(),
+                          t("INSERT INTO Mesne_Zajednice (Ops_Id, Mz_Sifra, Mz_Naziv) VALUES (:o, "
+                            "'0001', 'MZ') "
+                            "RETURNING Mz_Id"),
                           {{t("o"), ops}})
                   .toInt();
-        banka_ = Sql::skalar(db(), t("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Banka') RETURNING Pl_Id")).toInt();
+        banka_ = Sql::skalar(
+                     db(), t("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Banka') RETURNING Pl_Id"))
+                     .toInt();
         // The choosers answer by name: the place, the bank, the phone type; others cancel.
         Modalno::postaviRukovaoca([this](QObject* f) {
             prikazani.push_back(f->objectName());
@@ -69,7 +77,8 @@ class KarticaDb : public test::BazaTest {
 
     QVariant skalar(const QString& sql) { return Sql::skalar(db(), sql); }
     int osoba(const char* sifra) {
-        return skalar(t("INSERT INTO Fizicka_Lica (FL_Sifra, FL_PREZIME, FL_IME, Mes_Id, Mz_Id, Fl_LBO) "
+        return skalar(t("INSERT INTO Fizicka_Lica (FL_Sifra, FL_PREZIME, FL_IME, Mes_Id, Mz_Id, "
+                        "Fl_LBO) "
                         "VALUES ('%1', 'Perić', 'Pera', %2, %3, '12345678901') RETURNING Fl_Id")
                           .arg(QLatin1String(sifra))
                           .arg(mesto_)
@@ -90,11 +99,13 @@ class KarticaDb : public test::BazaTest {
     }
     static void klik(const F_FL_Det& f, const char* ime) { u<QPushButton>(f, ime)->click(); }
     // Types into a cell of a grid, as the user does; the field by name.
-    static bool upisi(const F_FL_Det& f, const char* grid, int red, const char* polje, const QString& v) {
+    static bool upisi(const F_FL_Det& f, const char* grid, int red, const char* polje,
+                      const QString& v) {
         QAbstractItemModel* m = u<QTableView>(f, grid)->model();
         for (int k = 0; k < m->columnCount(); ++k)
-            if (m->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja).toString().compare(QLatin1String(polje),
-                                                                                       Qt::CaseInsensitive) == 0)
+            if (m->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja)
+                    .toString()
+                    .compare(QLatin1String(polje), Qt::CaseInsensitive) == 0)
                 return m->setData(m->index(red, k), v);
         return false;
     }
@@ -145,9 +156,13 @@ TEST_F(KarticaDb, ProvereRedom) {
             EXPECT_TRUE(poruke.poruke.empty());
             EXPECT_EQ(f->result(), QDialog::Accepted);
             ASSERT_GT(f->Fl_Id, 0);
-            EXPECT_EQ(skalar(t("SELECT FL_PREZIME FROM Fizicka_Lica WHERE Fl_Id = %1").arg(f->Fl_Id)).toString(),
-                      t("Perić"));
-            EXPECT_EQ(skalar(t("SELECT Mes_Id FROM Fizicka_Lica WHERE Fl_Id = %1").arg(f->Fl_Id)).toInt(), mesto_);
+            EXPECT_EQ(
+                skalar(t("SELECT FL_PREZIME FROM Fizicka_Lica WHERE Fl_Id = %1").arg(f->Fl_Id))
+                    .toString(),
+                t("Perić"));
+            EXPECT_EQ(
+                skalar(t("SELECT Mes_Id FROM Fizicka_Lica WHERE Fl_Id = %1").arg(f->Fl_Id)).toInt(),
+                mesto_);
         }
     }
 }
@@ -184,7 +199,8 @@ TEST_F(KarticaDb, PrviSnimakOtvaraKartice) {
 
     klik(*f, "cmdDodaj");
     klik(*f, "cmdDodajTelefon");
-    EXPECT_EQ(prikazani, (std::vector<QString>{t("F_Mesta_Izbor"), t("F_PL_Izbor"), t("F_Telefoni_Izbor_Tipa")}));
+    EXPECT_EQ(prikazani, (std::vector<QString>{t("F_Mesta_Izbor"), t("F_PL_Izbor"),
+                                               t("F_Telefoni_Izbor_Tipa")}));
     ASSERT_EQ(racuni->model()->rowCount(), 1);
     ASSERT_EQ(telefoni->model()->rowCount(), 1);
     EXPECT_EQ(racuni->currentIndex().row(), 0);
@@ -193,9 +209,12 @@ TEST_F(KarticaDb, PrviSnimakOtvaraKartice) {
     EXPECT_TRUE(upisi(*f, "grdRacuni", 0, "Tr_Broj", t(" 160-123-45 ")));
     EXPECT_TRUE(upisi(*f, "grdTelefoni", 0, "Tel_Broj", t("064 111")));
     EXPECT_TRUE(upisi(*f, "grdTelefoni", 0, "Tel_Napomena", t("posao")));
-    const QString racun = t("SELECT Tr_Broj FROM Tekuci_Racuni WHERE Fl_Id = %1 AND Bank_Id = %2").arg(flId).arg(banka_);
+    const QString racun = t("SELECT Tr_Broj FROM Tekuci_Racuni WHERE Fl_Id = %1 AND Bank_Id = %2")
+                              .arg(flId)
+                              .arg(banka_);
     EXPECT_EQ(skalar(racun).toString(), t("160-123-45"));
-    EXPECT_EQ(skalar(t("SELECT Tel_Broj || '/' || Tel_Napomena || '/' || Tt_Id FROM Telefoni WHERE Fl_Id = %1")
+    EXPECT_EQ(skalar(t("SELECT Tel_Broj || '/' || Tel_Napomena || '/' || Tt_Id FROM Telefoni WHERE "
+                       "Fl_Id = %1")
                          .arg(flId))
                   .toString(),
               t("064 111/posao/2"));
@@ -219,11 +238,14 @@ TEST_F(KarticaDb, IzmenaCuvaLBO) {
     klik(*f, "cmdSnimi");
     EXPECT_TRUE(poruke.poruke.empty());
     EXPECT_EQ(f->result(), QDialog::Accepted);
-    EXPECT_EQ(skalar(t("SELECT FL_PREZIME || '/' || Fl_LBO || '/' || Mz_Id FROM Fizicka_Lica WHERE Fl_Id = %1")
+    EXPECT_EQ(skalar(t("SELECT FL_PREZIME || '/' || Fl_LBO || '/' || Mz_Id FROM Fizicka_Lica WHERE "
+                       "Fl_Id = %1")
                          .arg(flId))
                   .toString(),
               t("Jović/12345678901/%1").arg(mz_));
-    EXPECT_EQ(skalar(t("SELECT FL_Datum_Rodjenja FROM Fizicka_Lica WHERE Fl_Id = %1").arg(flId)).toDateTime().date(),
+    EXPECT_EQ(skalar(t("SELECT FL_Datum_Rodjenja FROM Fizicka_Lica WHERE Fl_Id = %1").arg(flId))
+                  .toDateTime()
+                  .date(),
               QDate(1980, 2, 3));
 
     auto pregled = otvori(0, flId);
@@ -235,9 +257,11 @@ TEST_F(KarticaDb, IzmenaCuvaLBO) {
 
 // "..." beside a filled municipality clears it; on an empty one it opens the chooser.
 TEST_F(KarticaDb, DugmeOpstineBriseIliBira) {
-    const int opstina = skalar(t("INSERT INTO Opstine (Ops_NAZIV) VALUES ('Centar') RETURNING Ops_Id")).toInt();
+    const int opstina =
+        skalar(t("INSERT INTO Opstine (Ops_NAZIV) VALUES ('Centar') RETURNING Ops_Id")).toInt();
     const int flId = osoba("00001");
-    Sql::izvrsi(db(), t("UPDATE Fizicka_Lica SET Ops_Id = :o WHERE Fl_Id = :id"), {{t("o"), opstina}, {t("id"), flId}});
+    Sql::izvrsi(db(), t("UPDATE Fizicka_Lica SET Ops_Id = :o WHERE Fl_Id = :id"),
+                {{t("o"), opstina}, {t("id"), flId}});
     auto f = otvori(1, flId);
     QLabel* l = u<QLabel>(*f, "lblOpstina");
     EXPECT_EQ(l->text(), t("Centar"));
@@ -254,13 +278,15 @@ TEST_F(KarticaDb, DugmeOpstineBriseIliBira) {
 TEST_F(KarticaDb, RacunCuvaSveVrednosti) {
     const int flId = osoba("00001");
     Sql::izvrsi(db(),
-                t("INSERT INTO Tekuci_Racuni (Bank_Id, Fl_Id, Rad_Id, Tr_Broj, Tr_Knjizica, Tr_Za_Platu, Tr_PodRacun, "
+                t("INSERT INTO Tekuci_Racuni (Bank_Id, Fl_Id, Rad_Id, Tr_Broj, Tr_Knjizica, "
+                  "Tr_Za_Platu, Tr_PodRacun, "
                   "Tr_Posebna_Isplata, Tr_Red_Br, Tr_Iban, Tr_Swift, Tr_Za_Stampu) "
                   "VALUES (:b, :f, 5, '111', 0, -1, 0, -1, 3, 'RS35', 'SWX', -1)"),
                 {{t("b"), banka_}, {t("f"), flId}});
-    const QString stanje = t("SELECT Bank_Id || '/' || Rad_Id || '/' || Tr_Broj || '/' || Tr_Knjizica || '/' || "
-                             "Tr_Za_Platu || '/' || Tr_PodRacun || '/' || Tr_Posebna_Isplata || '/' || Tr_Red_Br || "
-                             "'/' || Tr_Iban || '/' || Tr_Swift || '/' || Tr_Za_Stampu FROM Tekuci_Racuni");
+    const QString stanje =
+        t("SELECT Bank_Id || '/' || Rad_Id || '/' || Tr_Broj || '/' || Tr_Knjizica || '/' || "
+          "Tr_Za_Platu || '/' || Tr_PodRacun || '/' || Tr_Posebna_Isplata || '/' || Tr_Red_Br || "
+          "'/' || Tr_Iban || '/' || Tr_Swift || '/' || Tr_Za_Stampu FROM Tekuci_Racuni");
     auto f = otvori(1, flId);
     EXPECT_TRUE(upisi(*f, "grdRacuni", 0, "Tr_Broj", t("222")));
     EXPECT_EQ(skalar(stanje).toString(), t("%1/5/222/0/-1/0/-1/3/RS35/SWX/-1").arg(banka_));
@@ -282,7 +308,8 @@ TEST_F(KarticaDb, BrisanjeRacuna) {
         poruke.poruke.clear();
         Sql::izvrsi(db(), t("DELETE FROM Tekuci_Racuni"));
         Sql::izvrsi(db(),
-                    t("INSERT INTO Tekuci_Racuni (Bank_Id, Fl_Id, Tr_Broj, Tr_Knjizica, Tr_Za_Platu, Tr_PodRacun) "
+                    t("INSERT INTO Tekuci_Racuni (Bank_Id, Fl_Id, Tr_Broj, Tr_Knjizica, "
+                      "Tr_Za_Platu, Tr_PodRacun) "
                       "VALUES (:b, :f, '111', :k, :p, 0)"),
                     {{t("b"), banka_}, {t("f"), flId}, {t("k"), s.knjizica}, {t("p"), s.zaPlatu}});
         auto f = otvori(1, flId);
@@ -291,7 +318,8 @@ TEST_F(KarticaDb, BrisanjeRacuna) {
         if (s.odbijeno) {
             ASSERT_EQ(poruke.poruke.size(), 1u);
             EXPECT_EQ(poruke.poruke[0].naslov, t("Teku}i ra~un"));
-            EXPECT_EQ(poruke.poruke[0].tekst, t("Ovaj ra~un se mo`e obrisati iz evidencije zaposlenih!"));
+            EXPECT_EQ(poruke.poruke[0].tekst,
+                      t("Ovaj ra~un se mo`e obrisati iz evidencije zaposlenih!"));
             EXPECT_EQ(ostalo, 1);
         } else {
             EXPECT_TRUE(poruke.poruke.empty());

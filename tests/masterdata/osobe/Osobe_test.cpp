@@ -31,17 +31,23 @@ class OsobeDb : public test::BazaTest {
     // A person through the business class, with a JMBG, a place and a municipality; each gets
     // the next code.
     int dodaj(clsFizickaLica_BUS& fl, const QString& jmbg, int mesId = 0, int opsId = 0) {
-        return fl.Dodaj(QStringLiteral("%1").arg(++sifra_, 5, 10, QLatin1Char('0')), t("Petrović"), t("Marko"), t("Jovan"), t("Ulica 1"), jmbg, t("LK1"), t("LBO1"),
-                        QDateTime(QDate(1980, 5, 6), QTime(0, 0)), t("011"), t("064"), t("a@b.rs"), true, true,
-                        false, t("napomena"), mesId, opsId, 0, 0, 0, 0);
+        return fl.Dodaj(QStringLiteral("%1").arg(++sifra_, 5, 10, QLatin1Char('0')), t("Petrović"),
+                        t("Marko"), t("Jovan"), t("Ulica 1"), jmbg, t("LK1"), t("LBO1"),
+                        QDateTime(QDate(1980, 5, 6), QTime(0, 0)), t("011"), t("064"), t("a@b.rs"),
+                        true, true, false, t("napomena"), mesId, opsId, 0, 0, 0, 0);
     }
-    static QVariant polje(const RecordSet& rs, const char* ime) { return rs.value(QLatin1String(ime)); }
+    static QVariant polje(const RecordSet& rs, const char* ime) {
+        return rs.value(QLatin1String(ime));
+    }
     QVariant kolona(const QSqlDatabase& b, const char* ime, int flId) {
-        return Sql::skalar(b, QStringLiteral("SELECT %1 FROM Fizicka_Lica WHERE Fl_Id = :id").arg(QLatin1String(ime)),
-                           {{t("id"), flId}});
+        return Sql::skalar(
+            b,
+            QStringLiteral("SELECT %1 FROM Fizicka_Lica WHERE Fl_Id = :id").arg(QLatin1String(ime)),
+            {{t("id"), flId}});
     }
     int broj(const QSqlDatabase& b, const char* tabela) {
-        return Sql::skalar(b, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))).toInt();
+        return Sql::skalar(b, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela)))
+            .toInt();
     }
 
     // The transfer database: a SQLite file with the whole schema, one place ahead of ours so
@@ -50,7 +56,8 @@ class OsobeDb : public test::BazaTest {
         const QString kon = t("Provider=SQLite;Data Source=") + folder() + t("/prenos.db");
         QSqlDatabase p = modBaza::otvori(QLatin1String(modBaza::kCnPrenos), kon);
         sesija().strKonekcijaZaPrenos = kon;
-        Sql::izvrsi(p, t("INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj) VALUES ('Drugo', '21000')"));
+        Sql::izvrsi(
+            p, t("INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj) VALUES ('Drugo', '21000')"));
         return p;
     }
 
@@ -63,21 +70,28 @@ class OsobeDb : public test::BazaTest {
 TEST_F(OsobeDb, DodajIzmeniVidi) {
     clsFizickaLica_BUS fl;
     const int mesto = Sql::skalar(db(), t("INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj) "
-                                         "VALUES ('Beograd', '11000') RETURNING Mes_Id")).toInt();
-    const int id = fl.Dodaj(t("123456"), QString(60, QLatin1Char('P')), QString(), t("Ana"), QString(),
-                            t("01234567890123"), QString(), QString(), QDateTime(), QString(), QString(), QString(),
-                            false, false, true, QString(), mesto, 0, -1, 0, 0, 0);
+                                          "VALUES ('Beograd', '11000') RETURNING Mes_Id"))
+                          .toInt();
+    const int id =
+        fl.Dodaj(t("123456"), QString(60, QLatin1Char('P')), QString(), t("Ana"), QString(),
+                 t("01234567890123"), QString(), QString(), QDateTime(), QString(), QString(),
+                 QString(), false, false, true, QString(), mesto, 0, -1, 0, 0, 0);
     ASSERT_GT(id, 0);
     struct Slucaj {
         const char* kolona;
         QVariant ocekivano;  // invalid: NULL
     };
     const std::vector<Slucaj> posleDodavanja = {
-        {"FL_Sifra", t("12345")},          {"FL_PREZIME", QString(50, QLatin1Char('P'))},
-        {"Fl_Ime_Oca", QVariant()},        {"Fl_JMBG", t("0123456789012")},
-        {"FL_Datum_Rodjenja", QVariant()}, {"Ops_Id", QVariant()},
-        {"Mz_Id", QVariant()},             {"Pl_Id_Firma", QVariant()},
-        {"Fl_Bracno_Stanje", -1},          {"FL_Zaposlen", 0},
+        {"FL_Sifra", t("12345")},
+        {"FL_PREZIME", QString(50, QLatin1Char('P'))},
+        {"Fl_Ime_Oca", QVariant()},
+        {"Fl_JMBG", t("0123456789012")},
+        {"FL_Datum_Rodjenja", QVariant()},
+        {"Ops_Id", QVariant()},
+        {"Mz_Id", QVariant()},
+        {"Pl_Id_Firma", QVariant()},
+        {"Fl_Bracno_Stanje", -1},
+        {"FL_Zaposlen", 0},
     };
     for (const Slucaj& s : posleDodavanja) {
         const QVariant v = kolona(db(), s.kolona, id);
@@ -95,9 +109,9 @@ TEST_F(OsobeDb, DodajIzmeniVidi) {
 
     // A change with a birth date, then without one: NULL again; the LBO reads back for the card.
     const auto izmeni = [&](const QDateTime& rodjen) {
-        return fl.Izmeni(id, t("00007"), t("Ilić"), t("Pera"), t("Ana"), t("Adresa"), t("0101980710001"), t("LK"),
-                         t("12345678901"), rodjen, t("011"), t("064"), t("x@y.rs"), true, false, false, t("n"), 0, 0,
-                         0, 0, 0, 0);
+        return fl.Izmeni(id, t("00007"), t("Ilić"), t("Pera"), t("Ana"), t("Adresa"),
+                         t("0101980710001"), t("LK"), t("12345678901"), rodjen, t("011"), t("064"),
+                         t("x@y.rs"), true, false, false, t("n"), 0, 0, 0, 0, 0, 0);
     };
     ASSERT_TRUE(izmeni(QDateTime(QDate(1980, 1, 1), QTime(0, 0))));
     ASSERT_TRUE(fl.Vidi(id));
@@ -126,7 +140,8 @@ TEST_F(OsobeDb, TelefoniKaoTekst) {
         const char* tekst;
     };
     const std::vector<Slucaj> slucajevi = {
-        {"dva istog tipa i jedan drugog", {{1, "064-1", -1}, {2, "011-2", -1}, {1, "065-3", -1}},
+        {"dva istog tipa i jedan drugog",
+         {{1, "064-1", -1}, {2, "011-2", -1}, {1, "065-3", -1}},
          "Fax: 011-2; Telefon: 064-1, 065-3"},
         {"nijedan za stampu", {{1, "064-1", 0}, {2, "011-2", 0}}, ""},
         {"preskocen", {{1, "064-1", -1}, {1, "065-2", 0}}, "Telefon: 064-1"},
@@ -136,8 +151,11 @@ TEST_F(OsobeDb, TelefoniKaoTekst) {
     for (const Slucaj& s : slucajevi) {
         const int id = dodaj(fl, QString());
         for (const Telefon& tel : s.telefoni)
-            Sql::izvrsi(db(), t("INSERT INTO Telefoni (Tt_Id, Fl_Id, Tel_Broj, Tel_Za_Stampu) VALUES (:t, :f, :b, :s)"),
-                        {{t("t"), tel.tip}, {t("f"), id}, {t("b"), t(tel.broj)}, {t("s"), tel.zaStampu}});
+            Sql::izvrsi(
+                db(),
+                t("INSERT INTO Telefoni (Tt_Id, Fl_Id, Tel_Broj, Tel_Za_Stampu) VALUES (:t, :f, "
+                  ":b, :s)"),
+                {{t("t"), tel.tip}, {t("f"), id}, {t("b"), t(tel.broj)}, {t("s"), tel.zaStampu}});
         EXPECT_EQ(fl.DajTelefoneKaoString(id), t(s.tekst)) << s.opis;
     }
 }
@@ -157,7 +175,8 @@ TEST_F(OsobeDb, DecaIBrisanje) {
     EXPECT_EQ(poruke.poruke.size(), 1u);
     EXPECT_TRUE(fl.BrisiDete(dec));
     EXPECT_TRUE(fl.Brisi(dete));
-    Sql::izvrsi(db(), t("INSERT INTO Tekuci_Racuni (Fl_Id, Tr_Broj) VALUES (:f, '160-1')"), {{t("f"), treci}});
+    Sql::izvrsi(db(), t("INSERT INTO Tekuci_Racuni (Fl_Id, Tr_Broj) VALUES (:f, '160-1')"),
+                {{t("f"), treci}});
     EXPECT_FALSE(fl.Brisi(treci));
     EXPECT_EQ(broj(db(), "Fizicka_Lica"), 2);
 }
@@ -179,7 +198,8 @@ TEST_F(OsobeDb, TrazenjaPoJMBGuIRadniku) {
 TEST_F(OsobeDb, NadjiFlIdNaServeruZaPrenos) {
     clsFizickaLica_BUS fl;
     const int mesto = Sql::skalar(db(), t("INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj) "
-                                         "VALUES ('Beograd', '11000') RETURNING Mes_Id")).toInt();
+                                          "VALUES ('Beograd', '11000') RETURNING Mes_Id"))
+                          .toInt();
     const int saJmbg = dodaj(fl, t("0101980710001"), mesto);
     const int bezJmbg = dodaj(fl, QString(), mesto);
     const QSqlDatabase p = prenos();
@@ -192,9 +212,9 @@ TEST_F(OsobeDb, NadjiFlIdNaServeruZaPrenos) {
         const char* opis;
         int flId;
         std::function<void()> pre;
-        bool nadjen;          // an id on the transfer database
-        int osobaTamo;        // persons there afterwards
-        const char* poruka;   // expected message text (empty: none)
+        bool nadjen;         // an id on the transfer database
+        int osobaTamo;       // persons there afterwards
+        const char* poruka;  // expected message text (empty: none)
     };
     const std::vector<Slucaj> slucajevi = {
         {"nula", 0, {}, false, 0, ""},
@@ -234,7 +254,8 @@ TEST_F(OsobeDb, NadjiFlIdNaServeruZaPrenos) {
     }
     // The copy: its place is the transfer database's place with the same postal code.
     const int mestoTamo = kolona(p, "Mes_Id", naServeru).toInt();
-    EXPECT_EQ(Sql::skalar(p, t("SELECT Mes_Postanski_Broj FROM Mesta WHERE Mes_Id = :id"), {{t("id"), mestoTamo}})
+    EXPECT_EQ(Sql::skalar(p, t("SELECT Mes_Postanski_Broj FROM Mesta WHERE Mes_Id = :id"),
+                          {{t("id"), mestoTamo}})
                   .toString(),
               t("11000"));
     EXPECT_NE(mestoTamo, mesto);

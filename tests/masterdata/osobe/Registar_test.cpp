@@ -42,17 +42,24 @@ TEST(SelekcijaFL, Rodjendani) {
         {"mart: april", mart1, mart31, 2026, QDate(1970, 4, 1), false},
         {"mart: bez datuma", mart1, mart31, 2026, QVariant(), false},
         {"mart: nulti datum", mart1, mart31, 2026, nula, false},
-        {"mart: vreme uz datum", mart1, mart31, 2026, QDateTime(QDate(1999, 3, 5), QTime(10, 0)), true},
-        {"decembar-januar: decembar", QDate(2000, 12, 1), QDate(2000, 1, 31), 2026, QDate(1980, 12, 15), false},
-        {"decembar-januar: januar", QDate(2000, 12, 1), QDate(2000, 1, 31), 2026, QDate(1980, 1, 10), false},
+        {"mart: vreme uz datum", mart1, mart31, 2026, QDateTime(QDate(1999, 3, 5), QTime(10, 0)),
+         true},
+        {"decembar-januar: decembar", QDate(2000, 12, 1), QDate(2000, 1, 31), 2026,
+         QDate(1980, 12, 15), false},
+        {"decembar-januar: januar", QDate(2000, 12, 1), QDate(2000, 1, 31), 2026,
+         QDate(1980, 1, 10), false},
         {"od 10. juna: isti dan", QDate(2020, 6, 10), QDate(), 2026, QDate(1990, 6, 10), true},
         {"od 10. juna: dan ranije", QDate(2020, 6, 10), QDate(), 2026, QDate(1990, 6, 9), false},
         {"od 10. juna: kraj godine", QDate(2020, 6, 10), QDate(), 2026, QDate(1990, 12, 31), true},
         {"od 10. juna: bez datuma", QDate(2020, 6, 10), QDate(), 2026, QVariant(), false},
-        {"do 28. februara: 29. februar je 1. mart", QDate(), QDate(2021, 2, 28), 2026, QDate(1992, 2, 29), false},
-        {"do 28. februara, prestupna godina", QDate(), QDate(2021, 2, 28), 2024, QDate(1992, 2, 29), false},
-        {"do 29. februara u neprestupnoj: 1. mart", QDate(), QDate(2024, 2, 29), 2026, QDate(1990, 3, 1), true},
-        {"do 29. februara u neprestupnoj: 2. mart", QDate(), QDate(2024, 2, 29), 2026, QDate(1990, 3, 2), false},
+        {"do 28. februara: 29. februar je 1. mart", QDate(), QDate(2021, 2, 28), 2026,
+         QDate(1992, 2, 29), false},
+        {"do 28. februara, prestupna godina", QDate(), QDate(2021, 2, 28), 2024, QDate(1992, 2, 29),
+         false},
+        {"do 29. februara u neprestupnoj: 1. mart", QDate(), QDate(2024, 2, 29), 2026,
+         QDate(1990, 3, 1), true},
+        {"do 29. februara u neprestupnoj: 2. mart", QDate(), QDate(2024, 2, 29), 2026,
+         QDate(1990, 3, 2), false},
         {"bez prozora: bez datuma", QDate(), QDate(), 2026, QVariant(), true},
         {"nulti datumi prozora ne ogranicavaju", nula, nula, 2026, QVariant(), true},
     };
@@ -80,19 +87,24 @@ class RegistarFLDb : public test::BazaTest {
         Sat::postavi({});
         BazaTest::TearDown();
     }
-    int id(const QString& sql, const Sql::Vezivanja& v = {}) { return Sql::skalar(db(), sql, v).toInt(); }
+    int id(const QString& sql, const Sql::Vezivanja& v = {}) {
+        return Sql::skalar(db(), sql, v).toInt();
+    }
     int osoba(const char* prezime, int mes, const QVariant& rodjen) {
-        return id(S("INSERT INTO Fizicka_Lica (FL_Sifra, FL_PREZIME, FL_IME, Mes_Id, FL_Datum_Rodjenja) "
-                    "VALUES (:s, :p, 'I', :m, :d) RETURNING Fl_Id"),
-                  {{S("s"), QString::number(++sifra_)},
-                   {S("p"), QString::fromUtf8(prezime)},
-                   {S("m"), mes ? QVariant(mes) : QVariant()},
-                   {S("d"), rodjen.isValid() ? QVariant(QDateTime(rodjen.toDate(), QTime(0, 0))) : QVariant()}});
+        return id(
+            S("INSERT INTO Fizicka_Lica (FL_Sifra, FL_PREZIME, FL_IME, Mes_Id, FL_Datum_Rodjenja) "
+              "VALUES (:s, :p, 'I', :m, :d) RETURNING Fl_Id"),
+            {{S("s"), QString::number(++sifra_)},
+             {S("p"), QString::fromUtf8(prezime)},
+             {S("m"), mes ? QVariant(mes) : QVariant()},
+             {S("d"),
+              rodjen.isValid() ? QVariant(QDateTime(rodjen.toDate(), QTime(0, 0))) : QVariant()}});
     }
     static QStringList prikazano(F_FL_List& f) {
         const int k = f.rsZ().indeksPolja(S("FL_Prezime"));
         QStringList r;
-        for (int i = 0; i < f.brojRedova(); ++i) r << f.grid()->model()->index(i, k).data(Qt::EditRole).toString();
+        for (int i = 0; i < f.brojRedova(); ++i)
+            r << f.grid()->model()->index(i, k).data(Qt::EditRole).toString();
         return r;
     }
 
@@ -118,7 +130,8 @@ TEST_F(RegistarFLDb, SelekcijaMestaIRodjendana) {
         klikni(sel, "cmdSelektuj");
     }});
     QTest::keyClick(&f, Qt::Key_F10);
-    EXPECT_EQ(prikazano(f), (QStringList{QString::fromUtf8("Marković"), QString::fromUtf8("Jović")}));
+    EXPECT_EQ(prikazano(f),
+              (QStringList{QString::fromUtf8("Marković"), QString::fromUtf8("Jović")}));
 
     f.PostaviSelekciju({nis_, f.selekcija.dtRodjOd, f.selekcija.dtRodjDo});
     EXPECT_EQ(prikazano(f), QStringList{QString::fromUtf8("Marković")});
@@ -158,13 +171,17 @@ class PrebacivanjeDb : public RegistarFLDb {
     // The employees' table as far as the move reads it, when its subsystem has not made it.
     void napraviRadi() {
         if (!Sql::kolone(db(), S("Radi")).isEmpty()) return;
-        Sql::izvrsi(db(), Dijalekt::ddl(Dijalekt::motor(db()),
-                                        S("CREATE TABLE Radi (Rad_Id @ID@, Fl_Id INTEGER, Kom_Id INTEGER)")));
+        Sql::izvrsi(db(), Dijalekt::ddl(
+                              Dijalekt::motor(db()),
+                              S("CREATE TABLE Radi (Rad_Id @ID@, Fl_Id INTEGER, Kom_Id INTEGER)")));
     }
     int zaposli(int flId, int komId) {
-        return id(S("INSERT INTO Radi (Fl_Id, Kom_Id) VALUES (:f, :k) RETURNING Rad_Id"), {{S("f"), flId}, {S("k"), komId}});
+        return id(S("INSERT INTO Radi (Fl_Id, Kom_Id) VALUES (:f, :k) RETURNING Rad_Id"),
+                  {{S("f"), flId}, {S("k"), komId}});
     }
-    int firma(int radId) { return id(S("SELECT Kom_Id FROM Radi WHERE Rad_Id = :r"), {{S("r"), radId}}); }
+    int firma(int radId) {
+        return id(S("SELECT Kom_Id FROM Radi WHERE Rad_Id = :r"), {{S("r"), radId}});
+    }
     QStringList tekstovi() const {
         QStringList r;
         for (const auto& p : poruke.poruke) r << p.naslov + QLatin1Char('|') + p.tekst.left(30);
@@ -172,7 +189,8 @@ class PrebacivanjeDb : public RegistarFLDb {
     }
 };
 
-// Without the employees' subsystem: the card is not there, and the move reports and changes nothing.
+// Without the employees' subsystem: the card is not there, and the move reports and changes
+// nothing.
 TEST_F(PrebacivanjeDb, BezEvidencijeZaposlenih) {
     osoba("Perić", nis_, QVariant());
     F_FL_List f;
@@ -204,7 +222,8 @@ TEST_F(PrebacivanjeDb, PremestajUAktivnuFirmu) {
         int brojPoruka;
         int firmaPosle;
     };
-    const std::vector<Slucaj> slucajevi = {{1, {}, 1, 1}, {2, {5, 7}, 2, 2}, {2, {5, modOpsti::IzlazDa}, 2, 1}};
+    const std::vector<Slucaj> slucajevi = {
+        {1, {}, 1, 1}, {2, {5, 7}, 2, 2}, {2, {5, modOpsti::IzlazDa}, 2, 1}};
     for (const Slucaj& s : slucajevi) {
         Sql::izvrsi(db(), S("DELETE FROM Radi"));
         const int rad = zaposli(fl, s.firmaZaposlenja);

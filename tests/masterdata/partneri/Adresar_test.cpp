@@ -29,17 +29,23 @@ class AdresarDb : public test::BazaTest {
     void SetUp() override {
         BazaTest::SetUp();
         mesto_ = id(t("INSERT INTO Mesta (MES_NAZIV) VALUES ('Niš') RETURNING Mes_Id"));
-        vrsta_ = id(t("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV) VALUES ('Alfine') RETURNING Vpl_Id"));
-        const int druga = id(t("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV) VALUES ('Betine') RETURNING Vpl_Id"));
-        pl_ = id(t("INSERT INTO Pravna_Lica (Pl_Naziv, Vpl_Id, Mes_Id) VALUES ('Alfa', :V, :M) RETURNING Pl_Id"),
+        vrsta_ =
+            id(t("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV) VALUES ('Alfine') RETURNING Vpl_Id"));
+        const int druga =
+            id(t("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV) VALUES ('Betine') RETURNING Vpl_Id"));
+        pl_ = id(t("INSERT INTO Pravna_Lica (Pl_Naziv, Vpl_Id, Mes_Id) VALUES ('Alfa', :V, :M) "
+                   "RETURNING Pl_Id"),
                  {{t("V"), vrsta_}, {t("M"), mesto_}});
-        drugiPl_ = id(t("INSERT INTO Pravna_Lica (Pl_Naziv, Vpl_Id) VALUES ('Beta', :V) RETURNING Pl_Id"),
-                      {{t("V"), druga}});
-        fl_ = id(t("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME, Mes_Id) VALUES ('Cvetić', 'Ana', :M) RETURNING Fl_Id"),
+        drugiPl_ =
+            id(t("INSERT INTO Pravna_Lica (Pl_Naziv, Vpl_Id) VALUES ('Beta', :V) RETURNING Pl_Id"),
+               {{t("V"), druga}});
+        fl_ = id(t("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME, Mes_Id) VALUES ('Cvetić', 'Ana', "
+                   ":M) RETURNING Fl_Id"),
                  {{t("M"), mesto_}});
         Modalno::postaviRukovaoca([this](QObject* o) {
             const char* kljuc = o->objectName() == QLatin1String("F_FL_Det") ? "Fl_Id" : "Pl_Id";
-            otvorene.push_back({o->objectName(), o->property("EditMod").toInt(), o->property(kljuc).toInt()});
+            otvorene.push_back(
+                {o->objectName(), o->property("EditMod").toInt(), o->property(kljuc).toInt()});
             if (odgovor) odgovor(o);
             return 1;
         });
@@ -49,7 +55,9 @@ class AdresarDb : public test::BazaTest {
         modMetod::odjavi(t("F_PL_Kartica"));
         BazaTest::TearDown();
     }
-    int id(const QString& sql, const Sql::Vezivanja& v = {}) { return Sql::skalar(db(), sql, v).toInt(); }
+    int id(const QString& sql, const Sql::Vezivanja& v = {}) {
+        return Sql::skalar(db(), sql, v).toInt();
+    }
     std::unique_ptr<Pre_Adresar> otvori() {
         auto f = std::make_unique<Pre_Adresar>();
         f->Ucitaj();
@@ -103,9 +111,12 @@ TEST_F(AdresarDb, AddsMakeTheNewRowCurrent) {
     auto f = otvori();
     odgovor = [this](QObject* o) {
         if (o->objectName() == QLatin1String("F_FL_Det"))
-            o->setProperty("Fl_Id", id(t("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('Zec', 'Zoran') RETURNING Fl_Id")));
+            o->setProperty("Fl_Id", id(t("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES "
+                                         "('Zec', 'Zoran') RETURNING Fl_Id")));
         else
-            o->setProperty("Pl_Id", id(t("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Omega') RETURNING Pl_Id")));
+            o->setProperty(
+                "Pl_Id",
+                id(t("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Omega') RETURNING Pl_Id")));
     };
     f->mnuDodajFL_Click();
     ASSERT_EQ(otvorene.size(), 1u);
@@ -130,7 +141,12 @@ TEST_F(AdresarDb, DeleteGoesToTheClassOfTheRowsKind) {
     poruke.odgovori = {modOpsti::IzlazDa};
     f->Komanda(t("Brisi"));
     EXPECT_EQ(Sql::skalar(db(), t("SELECT COUNT(*) FROM Fizicka_Lica")).toInt(), 0);
-    EXPECT_EQ(Sql::skalar(db(), t("SELECT COUNT(*) FROM Pravna_Lica WHERE Pl_Id IN (%1, %2)").arg(pl_).arg(drugiPl_)).toInt(), 2);
+    EXPECT_EQ(
+        Sql::skalar(
+            db(),
+            t("SELECT COUNT(*) FROM Pravna_Lica WHERE Pl_Id IN (%1, %2)").arg(pl_).arg(drugiPl_))
+            .toInt(),
+        2);
     EXPECT_EQ(redovi(*f).size(), pre - 1);
     ASSERT_FALSE(poruke.poruke.empty());
     EXPECT_EQ(poruke.poruke[0].naslov, t("Adresar"));
@@ -158,14 +174,15 @@ TEST_F(AdresarDb, FinancialCardOfANaturalPersonGetsNoLegalPerson) {
 
     QObject* kartica = nullptr;
     modMetod::registruj(t("F_PL_Kartica"), {[&kartica] {
-                            kartica = new QObject;
-                            kartica->setObjectName(t("F_PL_Kartica"));
-                            return kartica;
-                        },
+                                                kartica = new QObject;
+                                                kartica->setObjectName(t("F_PL_Kartica"));
+                                                return kartica;
+                                            },
                                             {}});
     std::map<QString, QVariant> dobijeno;
     odgovor = [&](QObject* o) {
-        for (const char* p : {"lngPlId", "lngFlId", "strPlNaziv", "strFlNaziv", "blnPredracuni", "strTip"})
+        for (const char* p :
+             {"lngPlId", "lngFlId", "strPlNaziv", "strFlNaziv", "blnPredracuni", "strTip"})
             dobijeno[QLatin1String(p)] = o->property(p);
     };
     f->mnuKartica_Click();

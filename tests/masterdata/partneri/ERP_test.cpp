@@ -29,7 +29,9 @@ QString kutije(const QHash<QString, QString>& v, const char* prefiks, int n) {
 
 class ERPDb : public test::BazaTest {
   protected:
-    int id(const QString& sql, const Sql::Vezivanja& v = {}) { return Sql::skalar(db(), sql, v).toInt(); }
+    int id(const QString& sql, const Sql::Vezivanja& v = {}) {
+        return Sql::skalar(db(), sql, v).toInt();
+    }
     int partner(const QString& pib, const QString& kucniBroj = {}, const QString& stan = {}) {
         return id(t("INSERT INTO Pravna_Lica (Pl_Naziv, Pl_PIB, Pl_Kucni_Broj, Pl_Broj_Stana) "
                     "VALUES ('Firma', :Pib, :Kb, :St) RETURNING Pl_Id"),
@@ -56,13 +58,52 @@ TEST_F(ERPDb, BoxesOfNumbersAndPhones) {
         const char* faxKutije;
     };
     const Slucaj slucajevi[] = {
-        {"100200300", "12a", "5b", {{1, "011/123-4567"}, {2, "011/222-333"}},
-         "100200300", ".12", "a", "..5", "b", "0111234567", "011.222333"},
-        {"12345", "12/3", "", {{1, "123456"}}, "....12345", "123", "", "...", "", "....123456", ".........."},
+        {"100200300",
+         "12a",
+         "5b",
+         {{1, "011/123-4567"}, {2, "011/222-333"}},
+         "100200300",
+         ".12",
+         "a",
+         "..5",
+         "b",
+         "0111234567",
+         "011.222333"},
+        {"12345",
+         "12/3",
+         "",
+         {{1, "123456"}},
+         "....12345",
+         "123",
+         "",
+         "...",
+         "",
+         "....123456",
+         ".........."},
         // Only a phone of type 3: it is both phone and fax, cleaned the same way.
-        {"", "", "7", {{3, "021 555-111"}}, ".........", "...", "", "..7", "", "021.555111", "021.555111"},
+        {"",
+         "",
+         "7",
+         {{3, "021 555-111"}},
+         ".........",
+         "...",
+         "",
+         "..7",
+         "",
+         "021.555111",
+         "021.555111"},
         // The first phone of type 1 wins over an earlier one of type 3.
-        {"1", " 4 / 5 ", "", {{3, "999"}, {1, "0641234567"}}, "........1", ".45", "", "...", "", "0641234567", ".......999"},
+        {"1",
+         " 4 / 5 ",
+         "",
+         {{3, "999"}, {1, "0641234567"}},
+         "........1",
+         ".45",
+         "",
+         "...",
+         "",
+         "0641234567",
+         ".......999"},
     };
     for (const Slucaj& s : slucajevi) {
         const int pl = partner(t(s.pib), t(s.kucniBroj), t(s.stan));
@@ -84,13 +125,15 @@ TEST_F(ERPDb, OwnerActivityDateAndTexts) {
     const int mes = id(t("INSERT INTO Mesta (MES_NAZIV) VALUES ('Beograd') RETURNING Mes_Id"));
     Sql::izvrsi(db(), t("INSERT INTO Delatnosti (Del_Sifra, Del_Naziv) VALUES ('6201', 'Drugo'), "
                         "('62010', 'Računarsko programiranje')"));
-    const int pl = id(t("INSERT INTO Pravna_Lica (Pl_Naziv, Pl_Naziv_Pun, Pl_Ulica, Pl_EMail, Pl_Sifra_Delatnosti, "
-                        "Pl_Maticni_Broj, Pl_Sprat, Ops_Id, Mes_Id, Pl_Datum_Osnivanja) VALUES ('Žito', :Pun, "
-                        "'Šumska', 'info@zito.rs', '62010', '07654321', '3', :Ops, :Mes, :Dat) RETURNING Pl_Id"),
-                      {{t("Pun"), t("Žito Promet\r\nd.o.o.")},
-                       {t("Ops"), ops},
-                       {t("Mes"), mes},
-                       {t("Dat"), QDateTime(QDate(2010, 5, 4), QTime(0, 0))}});
+    const int pl = id(
+        t("INSERT INTO Pravna_Lica (Pl_Naziv, Pl_Naziv_Pun, Pl_Ulica, Pl_EMail, "
+          "Pl_Sifra_Delatnosti, "
+          "Pl_Maticni_Broj, Pl_Sprat, Ops_Id, Mes_Id, Pl_Datum_Osnivanja) VALUES ('Žito', :Pun, "
+          "'Šumska', 'info@zito.rs', '62010', '07654321', '3', :Ops, :Mes, :Dat) RETURNING Pl_Id"),
+        {{t("Pun"), t("Žito Promet\r\nd.o.o.")},
+         {t("Ops"), ops},
+         {t("Mes"), mes},
+         {t("Dat"), QDateTime(QDate(2010, 5, 4), QTime(0, 0))}});
     clsPravnaLica_BUS b;
     QHash<QString, QString> v = b.PopuniERP_Obrazac(pl);
     // No owner: empty name and personal number.
@@ -108,8 +151,9 @@ TEST_F(ERPDb, OwnerActivityDateAndTexts) {
     EXPECT_EQ(kutije(v, "txtSprat", 2), t(".3"));
     EXPECT_EQ(kutije(v, "txtDatumOsnivanja", 8), t("04052010"));
 
-    const int fl = id(t("INSERT INTO Fizicka_Lica (FL_IME, FL_PREZIME, Fl_JMBG) VALUES ('Đorđe', 'Perić', "
-                        "'0101970710123') RETURNING Fl_Id"));
+    const int fl =
+        id(t("INSERT INTO Fizicka_Lica (FL_IME, FL_PREZIME, Fl_JMBG) VALUES ('Đorđe', 'Perić', "
+             "'0101970710123') RETURNING Fl_Id"));
     EXPECT_GT(b.DodajVlasnika(pl, fl, 1), 0);
     v = b.PopuniERP_Obrazac(pl);
     EXPECT_EQ(kutije(v, "txtJMBG", 13), t("0101970710123"));
@@ -121,8 +165,9 @@ TEST_F(ERPDb, MissingPartnerGivesNothing) {
 }
 
 TEST_F(ERPDb, FormIsLaidOutForTheViewerInUnicode) {
-    const int pl = id(t("INSERT INTO Pravna_Lica (Pl_Naziv, Pl_PIB, Pl_EMail) VALUES ('Žito', '100200300', "
-                        "'a@b.rs') RETURNING Pl_Id"));
+    const int pl =
+        id(t("INSERT INTO Pravna_Lica (Pl_Naziv, Pl_PIB, Pl_EMail) VALUES ('Žito', '100200300', "
+             "'a@b.rs') RETURNING Pl_Id"));
     std::shared_ptr<report::StranicaModel> model;
     std::vector<QString> prikazane;
     Modalno::postaviRukovaoca([&](QObject* o) {
@@ -149,7 +194,8 @@ TEST_F(ERPDb, FormIsLaidOutForTheViewerInUnicode) {
     EXPECT_EQ(tekst("lblObrazac"), t("Obrazac ERP"));
     EXPECT_EQ(tekst("lblJMBG"), t("Jedinstveni matični broj građana (JMBG)"));
     // Every value object of the form is on the page.
-    for (const QString& ime : rptERP::ImenaVrednosti()) EXPECT_NE(s->prva(ime), nullptr) << ime.toStdString();
+    for (const QString& ime : rptERP::ImenaVrednosti())
+        EXPECT_NE(s->prva(ime), nullptr) << ime.toStdString();
 }
 
 }  // namespace

@@ -31,13 +31,14 @@ class IzborDb : public test::BazaTest {
     }
     // Each partner gets the next code, on either database.
     int dodajPartnera(const QSqlDatabase& b, const QString& naziv, int mesId = 0, int vplId = 0) {
-        izvrsi(b,
-               QStringLiteral("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB, Mes_Id, Vpl_Id) "
-                              "VALUES (:s, :n, '1001', :m, :v)"),
-               {{QStringLiteral("s"), QStringLiteral("9%1").arg(++sifra_, 4, 10, QLatin1Char('0'))},
-                {QStringLiteral("n"), naziv},
-                {QStringLiteral("m"), mesId > 0 ? QVariant(mesId) : QVariant()},
-                {QStringLiteral("v"), vplId > 0 ? QVariant(vplId) : QVariant()}});
+        izvrsi(
+            b,
+            QStringLiteral("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB, Mes_Id, Vpl_Id) "
+                           "VALUES (:s, :n, '1001', :m, :v)"),
+            {{QStringLiteral("s"), QStringLiteral("9%1").arg(++sifra_, 4, 10, QLatin1Char('0'))},
+             {QStringLiteral("n"), naziv},
+             {QStringLiteral("m"), mesId > 0 ? QVariant(mesId) : QVariant()},
+             {QStringLiteral("v"), vplId > 0 ? QVariant(vplId) : QVariant()}});
         return idPo(b, "SELECT MAX(Pl_Id) FROM Pravna_Lica WHERE Pl_Naziv = :n", naziv);
     }
     // No partner left: the firms, which stand on legal persons, go first.
@@ -46,13 +47,17 @@ class IzborDb : public test::BazaTest {
             izvrsi(b, QStringLiteral("DELETE FROM ") + QLatin1String(t));
     }
     int dodajMesto(const char* naziv, const QVariant& drzId) {
-        izvrsi(db(), QStringLiteral("INSERT INTO Mesta (MES_NAZIV, Mes_Sifra, Drz_Id) VALUES (:n, 'M1', :d)"),
+        izvrsi(db(),
+               QStringLiteral(
+                   "INSERT INTO Mesta (MES_NAZIV, Mes_Sifra, Drz_Id) VALUES (:n, 'M1', :d)"),
                {{QStringLiteral("n"), QLatin1String(naziv)}, {QStringLiteral("d"), drzId}});
-        return idPo(db(), "SELECT MAX(Mes_Id) FROM Mesta WHERE MES_NAZIV = :n", QLatin1String(naziv));
+        return idPo(db(), "SELECT MAX(Mes_Id) FROM Mesta WHERE MES_NAZIV = :n",
+                    QLatin1String(naziv));
     }
     void dodajRacun(const char* kolona, int id, const char* broj) {
         izvrsi(db(),
-               QStringLiteral("INSERT INTO Tekuci_Racuni (%1, Tr_Broj) VALUES (:id, :b)").arg(QLatin1String(kolona)),
+               QStringLiteral("INSERT INTO Tekuci_Racuni (%1, Tr_Broj) VALUES (:id, :b)")
+                   .arg(QLatin1String(kolona)),
                {{QStringLiteral("id"), id}, {QStringLiteral("b"), QLatin1String(broj)}});
     }
 
@@ -60,13 +65,19 @@ class IzborDb : public test::BazaTest {
     void napuni() {
         izvrsi(db(), QStringLiteral("INSERT INTO Drzave (Drz_NAZIV, Drz_Oznaka, Drz_Maticna) "
                                     "VALUES ('Austrija', 'AUT', 0)"));
-        const int srb = idPo(db(), "SELECT Drz_Id FROM Drzave WHERE Drz_Maticna = 1 AND Drz_NAZIV = :n",
-                             QStringLiteral("Srbija"));
-        const int aut = idPo(db(), "SELECT Drz_Id FROM Drzave WHERE Drz_NAZIV = :n", QStringLiteral("Austrija"));
+        const int srb =
+            idPo(db(), "SELECT Drz_Id FROM Drzave WHERE Drz_Maticna = 1 AND Drz_NAZIV = :n",
+                 QStringLiteral("Srbija"));
+        const int aut = idPo(db(), "SELECT Drz_Id FROM Drzave WHERE Drz_NAZIV = :n",
+                             QStringLiteral("Austrija"));
         const int bg = dodajMesto("Beograd", srb), bec = dodajMesto("Bec", aut),
                   nigde = dodajMesto("Nigde", QVariant());
-        izvrsi(db(), QStringLiteral("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV, Vpl_Banka) VALUES ('Banka', -1)"));
-        izvrsi(db(), QStringLiteral("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV, Vpl_Banka) VALUES ('Firma', 0)"));
+        izvrsi(db(),
+               QStringLiteral(
+                   "INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV, Vpl_Banka) VALUES ('Banka', -1)"));
+        izvrsi(db(),
+               QStringLiteral(
+                   "INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV, Vpl_Banka) VALUES ('Firma', 0)"));
         const int banka = idPo(db(), "SELECT Vpl_Id FROM Vrste_Pravnih_Lica WHERE Vpl_NAZIV = :n",
                                QStringLiteral("Banka"));
         const int firma = idPo(db(), "SELECT Vpl_Id FROM Vrste_Pravnih_Lica WHERE Vpl_NAZIV = :n",
@@ -76,8 +87,11 @@ class IzborDb : public test::BazaTest {
         const int bankaD = dodajPartnera(db(), QStringLiteral("Banka D"), bg, banka);
         dodajPartnera(db(), QStringLiteral("Banka S"), bec, banka);
         dodajPartnera(db(), QStringLiteral("Bez drzave"), nigde);
-        izvrsi(db(), QStringLiteral("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('Petrovic', 'Petar')"));
-        const int fl = idPo(db(), "SELECT Fl_Id FROM Fizicka_Lica WHERE FL_PREZIME = :n", QStringLiteral("Petrovic"));
+        izvrsi(db(),
+               QStringLiteral(
+                   "INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('Petrovic', 'Petar')"));
+        const int fl = idPo(db(), "SELECT Fl_Id FROM Fizicka_Lica WHERE FL_PREZIME = :n",
+                            QStringLiteral("Petrovic"));
         dodajRacun("Pl_Id", domaca, "160-1");
         dodajRacun("Pl_Id", domaca, "160-2");
         dodajRacun("Pl_Id", bankaD, "908-1");
@@ -86,8 +100,9 @@ class IzborDb : public test::BazaTest {
 
     static QStringList nazivi(const RecordSet& rs) {
         RecordSet c = rs.Clone();
-        const QString polje = c.indeksPolja(QStringLiteral("Pl_Naziv")) >= 0 ? QStringLiteral("Pl_Naziv")
-                                                                              : QStringLiteral("Naziv");
+        const QString polje = c.indeksPolja(QStringLiteral("Pl_Naziv")) >= 0
+                                  ? QStringLiteral("Pl_Naziv")
+                                  : QStringLiteral("Naziv");
         QStringList n;
         for (c.MoveFirst(); !c.Eof(); c.MoveNext()) n << c.value(polje).toString();
         std::sort(n.begin(), n.end());
@@ -109,33 +124,60 @@ class IzborDb : public test::BazaTest {
 // home country; natural persons join the combined lists.
 TEST_F(IzborDb, SadrzajLista) {
     napuni();
-    const QStringList sviPl = {"Banka D", "Banka S", "Bez drzave", "Domaca", "Moja firma", "Strana"};
+    const QStringList sviPl = {"Banka D", "Banka S",    "Bez drzave",
+                               "Domaca",  "Moja firma", "Strana"};
     struct Slucaj {
         Clan clan;
         RecordSet clsPravnaLica_BUS::*lista;
         QStringList nazivi;
         std::vector<const char*> kolone;
     };
-    const std::vector<const char*> pl = {"Pl_Id", "Pl_Sifra", "Pl_Stara_Sifra", "Pl_Naziv", "Mes_Naziv", "Pl_PIB"};
+    const std::vector<const char*> pl = {"Pl_Id",    "Pl_Sifra",  "Pl_Stara_Sifra",
+                                         "Pl_Naziv", "Mes_Naziv", "Pl_PIB"};
     const std::vector<const char*> plTr = {"Pl_Id", "Pl_Naziv", "Tr_Id", "Tr_Broj"};
-    const std::vector<const char*> plfl = {"Pl_Id", "Fl_Id", "Sifra", "Stara_Sifra", "Naziv",
-                                           "Mes_Naziv", "Mat_Broj", "PDV"};
+    const std::vector<const char*> plfl = {"Pl_Id", "Fl_Id",     "Sifra",    "Stara_Sifra",
+                                           "Naziv", "Mes_Naziv", "Mat_Broj", "PDV"};
     const std::vector<const char*> plflTr = {"Pl_Id", "Fl_Id", "Naziv", "Tr_Id", "Tr_Broj"};
     const std::vector<Slucaj> slucajevi = {
         {&clsPravnaLica_BUS::Izbor, &clsPravnaLica_BUS::rsIzbor, sviPl, pl},
-        {&clsPravnaLica_BUS::IzborBanaka, &clsPravnaLica_BUS::rsIzborBanaka, {"Banka D", "Banka S"}, pl},
-        {&clsPravnaLica_BUS::IzborDomacih, &clsPravnaLica_BUS::rsIzborDomaci, {"Banka D", "Domaca"}, pl},
-        {&clsPravnaLica_BUS::IzborInostranih, &clsPravnaLica_BUS::rsIzborInostrani,
-         {"Banka S", "Bez drzave", "Moja firma", "Strana"}, pl},
-        {&clsPravnaLica_BUS::IzborInostranihBanaka, &clsPravnaLica_BUS::rsIzborInoBanke, {"Banka S"}, pl},
-        {&clsPravnaLica_BUS::IzborBanakaSaTR, &clsPravnaLica_BUS::rsIzborBanakaSaTR, {"Banka D"}, plTr},
-        {&clsPravnaLica_BUS::IzborSaTR, &clsPravnaLica_BUS::rsIzborSaTR, {"Banka D", "Domaca", "Domaca"}, plTr},
-        {&clsPravnaLica_BUS::IzborDomacihPLFL, &clsPravnaLica_BUS::rsIzborDomacihPLFL, {"Banka D", "Domaca"}, plfl},
-        {&clsPravnaLica_BUS::IzborInostranihPLFL, &clsPravnaLica_BUS::rsIzborInostranihPLFL,
-         {"Banka S", "Bez drzave", "Moja firma", "Petrovic Petar", "Strana"}, plfl},
-        {&clsPravnaLica_BUS::IzborPLFL, &clsPravnaLica_BUS::rsIzborPLFL, sviPl + QStringList{"Petrovic Petar"}, plfl},
-        {&clsPravnaLica_BUS::IzborPLFLSaTR, &clsPravnaLica_BUS::rsIzborPLFLSaTR,
-         {"Banka D", "Domaca", "Domaca", "Petrovic Petar"}, plflTr},
+        {&clsPravnaLica_BUS::IzborBanaka,
+         &clsPravnaLica_BUS::rsIzborBanaka,
+         {"Banka D", "Banka S"},
+         pl},
+        {&clsPravnaLica_BUS::IzborDomacih,
+         &clsPravnaLica_BUS::rsIzborDomaci,
+         {"Banka D", "Domaca"},
+         pl},
+        {&clsPravnaLica_BUS::IzborInostranih,
+         &clsPravnaLica_BUS::rsIzborInostrani,
+         {"Banka S", "Bez drzave", "Moja firma", "Strana"},
+         pl},
+        {&clsPravnaLica_BUS::IzborInostranihBanaka,
+         &clsPravnaLica_BUS::rsIzborInoBanke,
+         {"Banka S"},
+         pl},
+        {&clsPravnaLica_BUS::IzborBanakaSaTR,
+         &clsPravnaLica_BUS::rsIzborBanakaSaTR,
+         {"Banka D"},
+         plTr},
+        {&clsPravnaLica_BUS::IzborSaTR,
+         &clsPravnaLica_BUS::rsIzborSaTR,
+         {"Banka D", "Domaca", "Domaca"},
+         plTr},
+        {&clsPravnaLica_BUS::IzborDomacihPLFL,
+         &clsPravnaLica_BUS::rsIzborDomacihPLFL,
+         {"Banka D", "Domaca"},
+         plfl},
+        {&clsPravnaLica_BUS::IzborInostranihPLFL,
+         &clsPravnaLica_BUS::rsIzborInostranihPLFL,
+         {"Banka S", "Bez drzave", "Moja firma", "Petrovic Petar", "Strana"},
+         plfl},
+        {&clsPravnaLica_BUS::IzborPLFL, &clsPravnaLica_BUS::rsIzborPLFL,
+         sviPl + QStringList{"Petrovic Petar"}, plfl},
+        {&clsPravnaLica_BUS::IzborPLFLSaTR,
+         &clsPravnaLica_BUS::rsIzborPLFLSaTR,
+         {"Banka D", "Domaca", "Domaca", "Petrovic Petar"},
+         plflTr},
     };
     clsPravnaLica_BUS b;
     for (size_t i = 0; i < slucajevi.size(); ++i) {
@@ -147,7 +189,8 @@ TEST_F(IzborDb, SadrzajLista) {
         QStringList ocekivano = s.nazivi;
         std::sort(ocekivano.begin(), ocekivano.end());
         EXPECT_EQ(nazivi(rs), ocekivano) << i;
-        for (const char* k : s.kolone) EXPECT_GE(rs.indeksPolja(QLatin1String(k)), 0) << i << " " << k;
+        for (const char* k : s.kolone)
+            EXPECT_GE(rs.indeksPolja(QLatin1String(k)), 0) << i << " " << k;
     }
     // A natural person's row carries its Fl_Id and a Pl_Id no legal person has.
     RecordSet c = b.rsIzborPLFL.Clone();
@@ -177,8 +220,8 @@ TEST_F(IzborDb, Svezina) {
         {"forsirano", true, {}, true, true, QString(), 0},
         {"greska racuna kao zastarela", true, [] { TestKuka::postavi(1); }, false, true,
          QStringLiteral("Pl_Naziv DESC"), 1},
-        {"prazna baza", true, [this] { isprazniPartnere(db()); },
-         false, true, QStringLiteral("Pl_Naziv DESC"), 0},
+        {"prazna baza", true, [this] { isprazniPartnere(db()); }, false, true,
+         QStringLiteral("Pl_Naziv DESC"), 0},
         {"prazna baza ponovo", true, {}, false, true, QStringLiteral("Pl_Naziv DESC"), 0},
     };
     clsPravnaLica_BUS b;
@@ -197,7 +240,8 @@ TEST_F(IzborDb, Svezina) {
         ASSERT_TRUE(b.rsIzbor.IsOpen()) << s.ime;
         EXPECT_EQ(b.rsIzbor.Sort(), s.sort) << s.ime;
         EXPECT_EQ(int(poruke.poruke.size()), s.poruka) << s.ime;
-        if (s.poruka) EXPECT_TRUE(poruke.poruke[0].tekst.contains(QStringLiteral("DAL.PravnaLica"))) << s.ime;
+        if (s.poruka)
+            EXPECT_TRUE(poruke.poruke[0].tekst.contains(QStringLiteral("DAL.PravnaLica"))) << s.ime;
         TestKuka::postavi(0);
     }
     EXPECT_EQ(b.rsIzbor.RecordCount(), 0);
@@ -231,16 +275,19 @@ class IzborVpnDb : public IzborDb {
     void SetUp() override {
         IzborDb::SetUp();
         // The selection database: a second SQLite file with the tables and no partners.
-        konIzbor_ = QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/izbor.db");
+        konIzbor_ =
+            QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/izbor.db");
         QSqlDatabase s = modBaza::otvori(QStringLiteral("test_izbor"), konIzbor_);
         isprazniPartnere(s);
-        for (const char* t : {"Mesta", "Drzave"}) izvrsi(s, QStringLiteral("DELETE FROM ") + QLatin1String(t));
+        for (const char* t : {"Mesta", "Drzave"})
+            izvrsi(s, QStringLiteral("DELETE FROM ") + QLatin1String(t));
         sesija().blnVPNKlijent = true;
         sesija().strKonStringZaIzbor = konIzbor_;
     }
     QSqlDatabase izbor() { return QSqlDatabase::database(QStringLiteral("test_izbor"), false); }
     int broj(const QSqlDatabase& b, const char* tabela) {
-        return Sql::skalar(b, QStringLiteral("SELECT count(*) FROM ") + QLatin1String(tabela)).toInt();
+        return Sql::skalar(b, QStringLiteral("SELECT count(*) FROM ") + QLatin1String(tabela))
+            .toInt();
     }
     void glavnaNetaknuta() {
         EXPECT_EQ(modBaza::izvorVeze(QLatin1String(modBaza::kCnBaza)), konString());
@@ -263,9 +310,10 @@ TEST_F(IzborVpnDb, ListaIzBazeZaIzbor) {
     EXPECT_EQ(broj(izbor(), "Drzave"), 2);
     EXPECT_EQ(b.rsIzbor.RecordCount(), broj(db(), "Pravna_Lica"));
     EXPECT_TRUE(b.rsIzbor.Clone().Find(QStringLiteral("Pl_Naziv = 'O''Brien d.o.o.'")));
-    RecordSet m = Sql::upit(izbor(), QStringLiteral("SELECT m.MES_NAZIV, d.Drz_NAZIV FROM Pravna_Lica p "
-                                                    "JOIN Mesta m ON m.Mes_Id = p.Mes_Id JOIN Drzave d "
-                                                    "ON d.Drz_Id = m.Drz_Id WHERE p.Pl_Naziv = 'Strana'"));
+    RecordSet m =
+        Sql::upit(izbor(), QStringLiteral("SELECT m.MES_NAZIV, d.Drz_NAZIV FROM Pravna_Lica p "
+                                          "JOIN Mesta m ON m.Mes_Id = p.Mes_Id JOIN Drzave d "
+                                          "ON d.Drz_Id = m.Drz_Id WHERE p.Pl_Naziv = 'Strana'"));
     ASSERT_EQ(m.RecordCount(), 1);
     EXPECT_EQ(m.value(1).toString(), QStringLiteral("Austrija"));
     // The home country stays the home country there: the domestic lists are not empty.
@@ -297,7 +345,8 @@ TEST_F(IzborVpnDb, GreskaVracaStanje) {
         izvrsi(izbor(), QStringLiteral("DELETE FROM Mesta"));
         izvrsi(izbor(), QStringLiteral("DELETE FROM Drzave"));
     };
-    const QStringList tabele = {QStringLiteral("Pravna_Lica"), QStringLiteral("Mesta"), QStringLiteral("Drzave")};
+    const QStringList tabele = {QStringLiteral("Pravna_Lica"), QStringLiteral("Mesta"),
+                                QStringLiteral("Drzave")};
     const QString pre = test::otisakTabela(izbor(), tabele);
     const int tacakaOtvaranja = tacaka([&] { b.Izbor(f); });
     ASSERT_GT(tacakaOtvaranja, 4);
@@ -329,8 +378,8 @@ TEST_F(IzborVpnDb, GreskaVracaStanje) {
 // A selection database that cannot be opened: the error box never shows its password, and the
 // main database serves the next opening outside VPN mode.
 TEST_F(IzborVpnDb, LozinkaSeNePrikazuje) {
-    sesija().strKonStringZaIzbor =
-        QStringLiteral("Provider=PostgreSQL;Server=127.0.0.1;Port=1;Database=x;User ID=u;Password=TajnaIzbora7");
+    sesija().strKonStringZaIzbor = QStringLiteral(
+        "Provider=PostgreSQL;Server=127.0.0.1;Port=1;Database=x;User ID=u;Password=TajnaIzbora7");
     clsPravnaLica_BUS b;
     bool f = false;
     b.Izbor(f);

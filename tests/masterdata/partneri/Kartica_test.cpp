@@ -36,22 +36,24 @@ class KarticaPLDb : public test::BazaTest {
         for (const char* ime : {"F_Mesta_Izbor"}) {
             if (sifarnici::napraviIzbor(QLatin1String(ime))) continue;
             modMetod::registruj(QLatin1String(ime), {[ime] {
-                                    auto* o = new QObject;
-                                    o->setObjectName(QLatin1String(ime));
-                                    return o;
-                                },
+                                                         auto* o = new QObject;
+                                                         o->setObjectName(QLatin1String(ime));
+                                                         return o;
+                                                     },
                                                      {}});
             zamene_.push_back(QLatin1String(ime));
         }
         mesto_ = skalar(t("INSERT INTO Mesta (MES_NAZIV) VALUES ('Niš') RETURNING Mes_Id")).toInt();
-        banka_ = skalar(t("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('00002', 'Banka') RETURNING Pl_Id"))
+        banka_ = skalar(t("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('00002', 'Banka') "
+                          "RETURNING Pl_Id"))
                      .toInt();
         // The card knows kind 3 (foreign banks, with SWIFT) and subkind 3 (a limited company,
         // for the firm's legal footer) by id.
         Sql::izvrsi(db(), t("DELETE FROM Vrste_Pravnih_Lica"));  // the seeded kinds make way
         Sql::izvrsi(db(), t("INSERT INTO Vrste_Pravnih_Lica (Vpl_Id, Vpl_NAZIV, Vpl_Banka) "
                             "VALUES (3, 'Banke', -1), (4, 'Preduzeca', 0)"));
-        Sql::izvrsi(db(), t("INSERT INTO Podvrste_Pravnih_Lica (Vpr_Id, Vpl_Id, Vpr_NAZIV) VALUES (3, 4, 'd.o.o.')"));
+        Sql::izvrsi(db(), t("INSERT INTO Podvrste_Pravnih_Lica (Vpr_Id, Vpl_Id, Vpr_NAZIV) VALUES "
+                            "(3, 4, 'd.o.o.')"));
         Dijalekt::uskladiIdentitet(db(), t("Vrste_Pravnih_Lica"), t("Vpl_Id"));
         Dijalekt::uskladiIdentitet(db(), t("Podvrste_Pravnih_Lica"), t("Vpr_Id"));
         // The choosers answer by name: the place, the bank, the kind; others cancel.
@@ -92,9 +94,12 @@ class KarticaPLDb : public test::BazaTest {
         return f.findChild<T*>(QLatin1String(ime));
     }
     static void klik(const F_PL_Det& f, const char* ime) { u<QPushButton>(f, ime)->click(); }
-    static void upisi(const F_PL_Det& f, const char* ime, const QString& v) { u<QLineEdit>(f, ime)->setText(v); }
+    static void upisi(const F_PL_Det& f, const char* ime, const QString& v) {
+        u<QLineEdit>(f, ime)->setText(v);
+    }
     // Types into a cell of a grid, as the user does; the field by name.
-    static bool celija(const F_PL_Det& f, const char* grid, int red, const char* polje, const QString& v) {
+    static bool celija(const F_PL_Det& f, const char* grid, int red, const char* polje,
+                       const QString& v) {
         QAbstractItemModel* m = u<QTableView>(f, grid)->model();
         for (int k = 0; k < m->columnCount(); ++k)
             if (m->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja)
@@ -174,7 +179,9 @@ TEST_F(KarticaPLDb, ProvereRedom) {
             EXPECT_TRUE(poruke.poruke.empty());
             ASSERT_GT(f->Pl_Id, 0);
             const auto broj = [&](const char* kolona) {
-                return skalar(t("SELECT %1 FROM Pravna_Lica WHERE Pl_Id = %2").arg(QLatin1String(kolona)).arg(f->Pl_Id))
+                return skalar(t("SELECT %1 FROM Pravna_Lica WHERE Pl_Id = %2")
+                                  .arg(QLatin1String(kolona))
+                                  .arg(f->Pl_Id))
                     .toDouble();
             };
             EXPECT_EQ(broj("Pl_Rok_Placanja"), 15);
@@ -187,7 +194,8 @@ TEST_F(KarticaPLDb, ProvereRedom) {
 // The first save of an add keeps the card open as a change of the new partner, on "Dodatni
 // podaci" with all seven tabs; a PIB another partner has is a warning only.
 TEST_F(KarticaPLDb, DodavanjePostajeIzmena) {
-    Sql::izvrsi(db(), t("UPDATE Pravna_Lica SET Pl_PIB = '100200300' WHERE Pl_Id = %1").arg(banka_));
+    Sql::izvrsi(db(),
+                t("UPDATE Pravna_Lica SET Pl_PIB = '100200300' WHERE Pl_Id = %1").arg(banka_));
     auto f = popunjena();
     EXPECT_EQ(u<QLineEdit>(*f, "txtSifra")->text(), t("00003"));
     QTabWidget* tabovi = u<QTabWidget>(*f, "SSTab1");
@@ -214,11 +222,12 @@ TEST_F(KarticaPLDb, DodavanjePostajeIzmena) {
     EXPECT_EQ(f->result(), 0);  // still open
     EXPECT_EQ(tabovi->currentIndex(), 1);
     for (int i = 0; i <= 6; ++i) EXPECT_TRUE(tabovi->isTabVisible(i)) << i;
-    EXPECT_EQ(skalar(t("SELECT Pl_Naziv || '/' || Pl_Sifra || '/' || Vpl_Id || '/' || Mes_Id || '/' || "
-                       "Pl_Poslovni_Partner FROM Pravna_Lica WHERE Pl_Id = %1")
-                         .arg(plId))
-                  .toString(),
-              t("Novi d.o.o./00003/4/%1/-1").arg(mesto_));
+    EXPECT_EQ(
+        skalar(t("SELECT Pl_Naziv || '/' || Pl_Sifra || '/' || Vpl_Id || '/' || Mes_Id || '/' || "
+                 "Pl_Poslovni_Partner FROM Pravna_Lica WHERE Pl_Id = %1")
+                   .arg(plId))
+            .toString(),
+        t("Novi d.o.o./00003/4/%1/-1").arg(mesto_));
 
     // The second save changes the same partner and closes; its own PIB raises nothing.
     Sql::izvrsi(db(), t("UPDATE Pravna_Lica SET Pl_PIB = NULL WHERE Pl_Id = %1").arg(banka_));
@@ -228,7 +237,8 @@ TEST_F(KarticaPLDb, DodavanjePostajeIzmena) {
     EXPECT_TRUE(poruke.poruke.empty());
     EXPECT_EQ(f->result(), QDialog::Accepted);
     EXPECT_EQ(skalar(t("SELECT count(*) FROM Pravna_Lica")).toInt(), 3);
-    EXPECT_EQ(skalar(t("SELECT Pl_Naziv FROM Pravna_Lica WHERE Pl_Id = %1").arg(plId)).toString(), t("Novi a.d."));
+    EXPECT_EQ(skalar(t("SELECT Pl_Naziv FROM Pravna_Lica WHERE Pl_Id = %1").arg(plId)).toString(),
+              t("Novi a.d."));
 }
 
 // An add that saves nothing (the error already told) stays an add with what was typed; a
@@ -267,7 +277,8 @@ TEST_F(KarticaPLDveStaniceDb, IstaPredlozenaSifra) {
     {
         const QString druga = QStringLiteral("druga_stanica");
         QSqlDatabase d = modBaza::otvori(druga, konString());
-        Sql::izvrsi(d, t("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('00003', 'Prva stanica')"));
+        Sql::izvrsi(
+            d, t("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('00003', 'Prva stanica')"));
         d = QSqlDatabase();
         modBaza::zatvori(druga);
     }
@@ -281,13 +292,16 @@ TEST_F(KarticaPLDveStaniceDb, IstaPredlozenaSifra) {
     poruke.poruke.clear();
     klik(*f, "cmdSnimi");
     EXPECT_GT(f->Pl_Id, 0);
-    EXPECT_EQ(skalar(t("SELECT Pl_Sifra FROM Pravna_Lica WHERE Pl_Id = %1").arg(f->Pl_Id)).toString(), t("00004"));
+    EXPECT_EQ(
+        skalar(t("SELECT Pl_Sifra FROM Pravna_Lica WHERE Pl_Id = %1").arg(f->Pl_Id)).toString(),
+        t("00004"));
 }
 
 // A change of the firm's own partner reads the firm again and rebuilds the legal footer; with no
 // account it asks for one: "Da" shows the accounts and keeps the card open, "Ne" closes it.
 TEST_F(KarticaPLDb, SopstvenaFirma) {
-    Sql::izvrsi(db(), t("UPDATE Pravna_Lica SET Mes_Id = %1, Vpr_Id = 3, Pl_Osnivacki_Ulog = 1000 WHERE Pl_Id = 1")
+    Sql::izvrsi(db(), t("UPDATE Pravna_Lica SET Mes_Id = %1, Vpr_Id = 3, Pl_Osnivacki_Ulog = 1000 "
+                        "WHERE Pl_Id = 1")
                           .arg(mesto_));
     clsKomitent& firma = clsKomitent::deljeni();
     firma.Vidi(1);
@@ -321,7 +335,9 @@ TEST_F(KarticaPLDb, SopstvenaFirma) {
     // With an account nothing is asked; another partner is never asked about.
     for (int plId : {1, banka_}) {
         if (plId == 1) {
-            Sql::izvrsi(db(), t("INSERT INTO Tekuci_Racuni (Bank_Id, Pl_Id, Tr_Broj) VALUES (%1, 1, '1')").arg(banka_));
+            Sql::izvrsi(db(),
+                        t("INSERT INTO Tekuci_Racuni (Bank_Id, Pl_Id, Tr_Broj) VALUES (%1, 1, '1')")
+                            .arg(banka_));
         }
         poruke.poruke.clear();
         auto f = otvori(1, plId);
@@ -346,14 +362,18 @@ TEST_F(KarticaPLDb, RacuniIJedinice) {
     Sql::izvrsi(db(), t("UPDATE Tekuci_Racuni SET Tr_Swift = 'SWX'"));
     f = otvori(1, banka_);
     f->grdRacuni_ButtonClick(0, t("Tr_Za_Platu"));
-    EXPECT_EQ(skalar(t("SELECT Tr_Broj || '/' || Tr_Red_Br || '/' || Tr_Iban || '/' || Tr_Swift || '/' || "
-                       "Tr_Za_Platu || '/' || Bank_Id FROM Tekuci_Racuni WHERE Pl_Id = %1")
-                         .arg(banka_))
-                  .toString(),
-              t("160-1/2/RS35/SWX/-1/%1").arg(banka_));
+    EXPECT_EQ(
+        skalar(
+            t("SELECT Tr_Broj || '/' || Tr_Red_Br || '/' || Tr_Iban || '/' || Tr_Swift || '/' || "
+              "Tr_Za_Platu || '/' || Bank_Id FROM Tekuci_Racuni WHERE Pl_Id = %1")
+                .arg(banka_))
+            .toString(),
+        t("160-1/2/RS35/SWX/-1/%1").arg(banka_));
 
     for (int i = 0; i < 2; ++i) klik(*f, "cmdDodajPL");
-    EXPECT_EQ(skalar(t("SELECT count(*) FROM Poslovne_Jedinice WHERE Pl_Id = %1").arg(banka_)).toInt(), 2);
+    EXPECT_EQ(
+        skalar(t("SELECT count(*) FROM Poslovne_Jedinice WHERE Pl_Id = %1").arg(banka_)).toInt(),
+        2);
     EXPECT_EQ(vidi(*f, "grdPJ", 0, "Pj_Red_Br"), t("1"));
     EXPECT_EQ(vidi(*f, "grdPJ", 1, "Pj_Red_Br"), t("2"));
     EXPECT_TRUE(celija(*f, "grdPJ", 0, "Pj_Red_Br", t("5")));

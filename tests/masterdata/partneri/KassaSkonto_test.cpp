@@ -73,7 +73,8 @@ class KassaSkontoDb : public test::BazaTest {
     int id(const QString& sql) { return Sql::skalar(db(), sql).toInt(); }
     int id(const char* sql) { return id(t(sql)); }
     int grupa(const char* naziv, int trId, int redBr, int komId = 1) {
-        return id(t("INSERT INTO Grupe_Roba (Kom_Id, Tr_Id, Grp_Red_Br, Grp_Naziv, Grp_Tip) VALUES (%1, %2, %3, '%4', 0) "
+        return id(t("INSERT INTO Grupe_Roba (Kom_Id, Tr_Id, Grp_Red_Br, Grp_Naziv, Grp_Tip) VALUES "
+                    "(%1, %2, %3, '%4', 0) "
                     "RETURNING Grp_Id")
                       .arg(komId)
                       .arg(trId)
@@ -81,7 +82,8 @@ class KassaSkontoDb : public test::BazaTest {
                       .arg(t(naziv)));
     }
     int pravilo(int grpId, int rokOd, int rokDo, int komId = 1) {
-        return id(t("INSERT INTO Kassas_Konto (Kom_Id, Pl_Id, Grp_Id, Ksk_Za_Valutu, Ksk_Rok_Od, Ksk_Rok_Do, Ksk_Procenat) "
+        return id(t("INSERT INTO Kassas_Konto (Kom_Id, Pl_Id, Grp_Id, Ksk_Za_Valutu, Ksk_Rok_Od, "
+                    "Ksk_Rok_Do, Ksk_Procenat) "
                     "VALUES (%1, %2, %3, 0, %4, %5, 0) RETURNING Ksk_Id")
                       .arg(komId)
                       .arg(partner_)
@@ -91,13 +93,18 @@ class KassaSkontoDb : public test::BazaTest {
     }
     // "group:from-to" of the partner's rules of firm 1, in the order they were added.
     QStringList pravila() {
-        const RecordSet rs = Sql::upit(db(), t("SELECT COALESCE(Grp_Id, 0) AS G, Ksk_Rok_Od, Ksk_Rok_Do FROM Kassas_Konto "
-                                               "WHERE Kom_Id = 1 AND Pl_Id = :Pl ORDER BY Ksk_Id"),
-                                       {{t("Pl"), partner_}});
+        const RecordSet rs =
+            Sql::upit(db(),
+                      t("SELECT COALESCE(Grp_Id, 0) AS G, Ksk_Rok_Od, Ksk_Rok_Do FROM Kassas_Konto "
+                        "WHERE Kom_Id = 1 AND Pl_Id = :Pl ORDER BY Ksk_Id"),
+                      {{t("Pl"), partner_}});
         QStringList l;
         RecordSet r = rs;
         for (r.MoveFirst(); !r.Eof(); r.MoveNext())
-            l << t("%1:%2-%3").arg(r.value(0).toInt()).arg(r.value(1).toInt()).arg(r.value(2).toInt());
+            l << t("%1:%2-%3")
+                     .arg(r.value(0).toInt())
+                     .arg(r.value(1).toInt())
+                     .arg(r.value(2).toInt());
         return l;
     }
     std::unique_ptr<KassaSkontoOkvir> okvir(const char* vrsta) {
@@ -110,7 +117,8 @@ class KassaSkontoDb : public test::BazaTest {
     static QStringList vidljive(const KassaSkontoOkvir& f) {
         QStringList l;
         for (int k = 0; k < f.grid()->model()->columnCount(); ++k)
-            if (!f.grid()->isColumnHidden(k)) l << f.grid()->model()->headerData(k, Qt::Horizontal).toString();
+            if (!f.grid()->isColumnHidden(k))
+                l << f.grid()->model()->headerData(k, Qt::Horizontal).toString();
         return l;
     }
 
@@ -138,7 +146,8 @@ TEST_F(KassaSkontoDb, DisabledUntilThePartnerHasAnId) {
 
 TEST_F(KassaSkontoDb, ColumnsAndAddFollowTheBusinessKind) {
     auto ostali = okvir("AGENCIJA");
-    EXPECT_EQ(vidljive(*ostali), (QStringList{t("Za valutu"), t("Od (dana)"), t("Do (dana)"), t("Procenat")}));
+    EXPECT_EQ(vidljive(*ostali),
+              (QStringList{t("Za valutu"), t("Od (dana)"), t("Do (dana)"), t("Procenat")}));
     EXPECT_TRUE(ostali->findChild<QPushButton*>(t("cmdFormirajKassu"))->isHidden());
     ostali->cmdDodajKassu_Click();
     EXPECT_EQ(pravila(), QStringList{t("0:0-0")});
@@ -146,7 +155,8 @@ TEST_F(KassaSkontoDb, ColumnsAndAddFollowTheBusinessKind) {
     EXPECT_TRUE(prikazane.empty());  // no chooser
 
     auto farm = okvir("FARM");
-    EXPECT_EQ(vidljive(*farm), (QStringList{t("Grupa"), t("Roba"), t("Od (dana)"), t("Do (dana)"), t("Procenat")}));
+    EXPECT_EQ(vidljive(*farm),
+              (QStringList{t("Grupa"), t("Roba"), t("Od (dana)"), t("Do (dana)"), t("Procenat")}));
     EXPECT_FALSE(farm->findChild<QPushButton*>(t("cmdFormirajKassu"))->isHidden());
     // Both choosers cancelled: nothing.
     farm->cmdDodajKassu_Click();
@@ -169,8 +179,8 @@ TEST_F(KassaSkontoDb, FormirajAddsPeriodsForGroupsWithoutRulesOfThisFirm) {
     test::dodajFirmu(db(), 2);
     const int tudjaFirma = grupa("Druga firma", 13, 5, 2);
     pravilo(imaPravilo, 0, 10);
-    pravilo(0, 0, 30);          // a rule without a group stops nothing
-    pravilo(druga, 0, 5, 2);    // another firm's rule for the group does not count
+    pravilo(0, 0, 30);        // a rule without a group stops nothing
+    pravilo(druga, 0, 5, 2);  // another firm's rule for the group does not count
     auto f = okvir("FARM");
     const QStringList pre = pravila();
 
@@ -178,7 +188,8 @@ TEST_F(KassaSkontoDb, FormirajAddsPeriodsForGroupsWithoutRulesOfThisFirm) {
     f->cmdFormirajKassu_Click();
     QStringList ocekivano = pre;
     for (int g : {prva, druga})
-        for (const char* opseg : {"0-15", "16-30", "31-45"}) ocekivano << t("%1:%2").arg(g).arg(t(opseg));
+        for (const char* opseg : {"0-15", "16-30", "31-45"})
+            ocekivano << t("%1:%2").arg(g).arg(t(opseg));
     EXPECT_EQ(pravila(), ocekivano);
     EXPECT_FALSE(pravila().join(u' ').contains(t("%1:").arg(tudjaFirma)));
     EXPECT_EQ(f->rsKassasKonto().RecordCount(), ocekivano.size());
@@ -222,16 +233,27 @@ TEST_F(KassaSkontoDb, EditedCellIsSavedAndTheRuleStaysCurrent) {
     const int k = m->recordSet().indeksPolja(t("Ksk_Procenat"));
     int red = -1;
     for (int r = 0; r < m->rowCount(); ++r)
-        if (m->index(r, m->recordSet().indeksPolja(t("Ksk_Id"))).data(Qt::EditRole).toInt() == drugo) red = r;
+        if (m->index(r, m->recordSet().indeksPolja(t("Ksk_Id"))).data(Qt::EditRole).toInt() ==
+            drugo)
+            red = r;
     ASSERT_GE(red, 0);
     ASSERT_TRUE(m->setData(m->index(red, k), 2.5, Qt::EditRole));
     EXPECT_EQ(f->tekuciKskId(), drugo);
-    EXPECT_DOUBLE_EQ(Sql::skalar(db(), t("SELECT Ksk_Procenat FROM Kassas_Konto WHERE Ksk_Id = %1").arg(drugo)).toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(
+        Sql::skalar(db(), t("SELECT Ksk_Procenat FROM Kassas_Konto WHERE Ksk_Id = %1").arg(drugo))
+            .toDouble(),
+        2.5);
 
     // The cell button flips the flag of the current rule.
     f->grdKassasKonto_ButtonClick();
-    EXPECT_EQ(Sql::skalar(db(), t("SELECT Ksk_Za_Valutu FROM Kassas_Konto WHERE Ksk_Id = %1").arg(drugo)).toInt(), -1);
-    EXPECT_EQ(Sql::skalar(db(), t("SELECT Ksk_Rok_Do FROM Kassas_Konto WHERE Ksk_Id = %1").arg(drugo)).toInt(), 20);
+    EXPECT_EQ(
+        Sql::skalar(db(), t("SELECT Ksk_Za_Valutu FROM Kassas_Konto WHERE Ksk_Id = %1").arg(drugo))
+            .toInt(),
+        -1);
+    EXPECT_EQ(
+        Sql::skalar(db(), t("SELECT Ksk_Rok_Do FROM Kassas_Konto WHERE Ksk_Id = %1").arg(drugo))
+            .toInt(),
+        20);
 }
 
 TEST_F(KassaSkontoDb, DeleteAsksAndEmptiesTheGrid) {

@@ -26,8 +26,10 @@ namespace {
 QString t(const char* s) { return QString::fromUtf8(s); }
 
 class MaliIzboriDb : public test::BazaTest {
-protected:
-    int dodaj(const char* sql, const Sql::Vezivanja& v = {}) { return Sql::skalar(db(), t(sql), v).toInt(); }
+  protected:
+    int dodaj(const char* sql, const Sql::Vezivanja& v = {}) {
+        return Sql::skalar(db(), t(sql), v).toInt();
+    }
 };
 
 QStringList kolona(QWidget& f, int k) {
@@ -40,17 +42,29 @@ QStringList kolona(QWidget& f, int k) {
 // Kinds, subkinds of one kind, types: the list, the search, the choice and a cancel after it.
 TEST_F(MaliIzboriDb, VrstePodvrsteTipovi) {
     Sql::izvrsi(db(), t("DELETE FROM Vrste_Pravnih_Lica"));  // the seeded kinds make way
-    const int kupci = dodaj("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV) VALUES ('Kupci') RETURNING Vpl_Id");
+    const int kupci =
+        dodaj("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV) VALUES ('Kupci') RETURNING Vpl_Id");
     dodaj("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV) VALUES ('Banke') RETURNING Vpl_Id");
-    const int druga = dodaj("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV) VALUES ('Dobavljači') RETURNING Vpl_Id");
-    const int dd = dodaj("INSERT INTO Podvrste_Pravnih_Lica (Vpl_Id, Vpr_NAZIV) VALUES (:v, 'D.o.o.') RETURNING Vpr_Id",
-                         {{t("v"), kupci}});
-    dodaj("INSERT INTO Podvrste_Pravnih_Lica (Vpl_Id, Vpr_NAZIV) VALUES (:v, 'A.D.') RETURNING Vpr_Id", {{t("v"), kupci}});
-    dodaj("INSERT INTO Podvrste_Pravnih_Lica (Vpl_Id, Vpr_NAZIV) VALUES (:v, 'Preduzetnik') RETURNING Vpr_Id",
-          {{t("v"), druga}});
-    const int jp = dodaj("INSERT INTO Tipovi_Pravnih_Lica (Tpl_NAZIV, Tpl_Oznaka) VALUES ('Javno preduzeće', 'JP') "
-                         "RETURNING Tpl_Id");
-    dodaj("INSERT INTO Tipovi_Pravnih_Lica (Tpl_NAZIV, Tpl_Oznaka) VALUES ('Privatno', 'PR') RETURNING Tpl_Id");
+    const int druga =
+        dodaj("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV) VALUES ('Dobavljači') RETURNING Vpl_Id");
+    const int dd = dodaj(
+        "INSERT INTO Podvrste_Pravnih_Lica (Vpl_Id, Vpr_NAZIV) VALUES (:v, 'D.o.o.') RETURNING "
+        "Vpr_Id",
+        {{t("v"), kupci}});
+    dodaj(
+        "INSERT INTO Podvrste_Pravnih_Lica (Vpl_Id, Vpr_NAZIV) VALUES (:v, 'A.D.') RETURNING "
+        "Vpr_Id",
+        {{t("v"), kupci}});
+    dodaj(
+        "INSERT INTO Podvrste_Pravnih_Lica (Vpl_Id, Vpr_NAZIV) VALUES (:v, 'Preduzetnik') "
+        "RETURNING Vpr_Id",
+        {{t("v"), druga}});
+    const int jp = dodaj(
+        "INSERT INTO Tipovi_Pravnih_Lica (Tpl_NAZIV, Tpl_Oznaka) VALUES ('Javno preduzeće', 'JP') "
+        "RETURNING Tpl_Id");
+    dodaj(
+        "INSERT INTO Tipovi_Pravnih_Lica (Tpl_NAZIV, Tpl_Oznaka) VALUES ('Privatno', 'PR') "
+        "RETURNING Tpl_Id");
 
     struct Slucaj {
         const char* ime;
@@ -64,17 +78,37 @@ TEST_F(MaliIzboriDb, VrstePodvrsteTipovi) {
         QStringList vrednosti;
     };
     const Slucaj kSlucajevi[] = {
-        {"F_PL_Izbor_Vrste", [] { return new F_PL_Izbor_Vrste; }, {t("Banke"), t("Dobavljači"), t("Kupci")}, "up",
-         {t("Kupci")}, "Vpl_Id", kupci, {t("Vpl_NAZIV")}, {t("Kupci")}},
+        {"F_PL_Izbor_Vrste",
+         [] { return new F_PL_Izbor_Vrste; },
+         {t("Banke"), t("Dobavljači"), t("Kupci")},
+         "up",
+         {t("Kupci")},
+         "Vpl_Id",
+         kupci,
+         {t("Vpl_NAZIV")},
+         {t("Kupci")}},
         {"F_PL_Izbor_PodVrste",
          [kupci] {
              auto* f = new F_PL_Izbor_PodVrste;
              f->Vpl_Id = kupci;
              return f;
          },
-         {t("A.D."), t("D.o.o.")}, "o.o", {t("D.o.o.")}, "Vpr_Id", dd, {t("Vpr_NAZIV")}, {t("D.o.o.")}},
-        {"F_PL_Tipovi_Izbor", [] { return new F_PL_Tipovi_Izbor; }, {t("Javno preduzeće"), t("Privatno")}, "ć",
-         {t("Javno preduzeće")}, "Tpl_Id", jp, {t("Tpl_NAZIV"), t("Tpl_Oznaka")}, {t("Javno preduzeće"), t("JP")}},
+         {t("A.D."), t("D.o.o.")},
+         "o.o",
+         {t("D.o.o.")},
+         "Vpr_Id",
+         dd,
+         {t("Vpr_NAZIV")},
+         {t("D.o.o.")}},
+        {"F_PL_Tipovi_Izbor",
+         [] { return new F_PL_Tipovi_Izbor; },
+         {t("Javno preduzeće"), t("Privatno")},
+         "ć",
+         {t("Javno preduzeće")},
+         "Tpl_Id",
+         jp,
+         {t("Tpl_NAZIV"), t("Tpl_Oznaka")},
+         {t("Javno preduzeće"), t("JP")}},
     };
     for (const Slucaj& s : kSlucajevi) {
         SCOPED_TRACE(s.ime);
@@ -99,7 +133,8 @@ TEST_F(MaliIzboriDb, VrstePodvrsteTipovi) {
         }
     }
     // Registered by name for the card.
-    for (const char* ime : {"F_PL_Izbor_Vrste", "F_PL_Izbor_PodVrste", "F_PL_Tipovi_Izbor", "F_PL_Izbor_PJ"})
+    for (const char* ime :
+         {"F_PL_Izbor_Vrste", "F_PL_Izbor_PodVrste", "F_PL_Tipovi_Izbor", "F_PL_Izbor_PJ"})
         EXPECT_TRUE(modMetod::jeRegistrovana(t(ime))) << ime;
 }
 
@@ -108,10 +143,10 @@ TEST_F(MaliIzboriDb, VrstePodvrsteTipovi) {
 TEST_F(MaliIzboriDb, PoslovneJedinice) {
     // A stand-in card: the chooser reaches the card by name.
     modMetod::registruj(t("F_PL_Det"), {[] {
-                                           auto* d = new QDialog;
-                                           d->setObjectName(t("F_PL_Det"));
-                                           return d;
-                                       },
+                                            auto* d = new QDialog;
+                                            d->setObjectName(t("F_PL_Det"));
+                                            return d;
+                                        },
                                         {t("Show")}});
     const int bg = dodaj("INSERT INTO Mesta (MES_NAZIV) VALUES ('Beograd') RETURNING Mes_Id");
     const int pl = dodaj("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Alfa') RETURNING Pl_Id");
@@ -133,33 +168,38 @@ TEST_F(MaliIzboriDb, PoslovneJedinice) {
         EXPECT_FALSE(f.blnZaSelekciju);
     }
 
-    for (const auto& [rbr, naziv] : std::vector<std::pair<int, const char*>>{{2, "Druga"}, {1, "Prva"}})
-        dodaj("INSERT INTO Poslovne_Jedinice (Pl_Id, Mes_Id, Pj_Red_Br, Pj_Naziv) VALUES (:p, :m, :r, :n) "
-              "RETURNING Pj_Id",
-              {{t("p"), pl}, {t("m"), bg}, {t("r"), rbr}, {t("n"), t(naziv)}});
+    for (const auto& [rbr, naziv] :
+         std::vector<std::pair<int, const char*>>{{2, "Druga"}, {1, "Prva"}})
+        dodaj(
+            "INSERT INTO Poslovne_Jedinice (Pl_Id, Mes_Id, Pj_Red_Br, Pj_Naziv) VALUES (:p, :m, "
+            ":r, :n) "
+            "RETURNING Pj_Id",
+            {{t("p"), pl}, {t("m"), bg}, {t("r"), rbr}, {t("n"), t(naziv)}});
     for (const bool zaSelekciju : {false, true}) {
         SCOPED_TRACE(zaSelekciju);
         F_PL_Izbor_PJ f;
         f.Pl_Id = pl;
         f.blnZaSelekciju = zaSelekciju;
         int kartica = 0;
-        test::ModalniOdgovori m({[&](QWidget& w) {
-                                     EXPECT_EQ(kolona(w, 0), (QStringList{t("1"), t("2")}));
-                                     EXPECT_EQ(kolona(w, 1), (QStringList{t("Prva"), t("Druga")}));
-                                     EXPECT_EQ(kolona(w, 2), (QStringList{t("Beograd"), t("Beograd")}));
-                                     klikni(w, "cmdIzmeni");
-                                     EXPECT_EQ(f.brojRedova(), 3);
-                                     auto* g = deo<QTableWidget>(w, t("Z_Grid"));
-                                     g->setCurrentCell(2, 0);
-                                     klikni(w, "cmdOdaberi");
-                                 },
-                                 [&](QWidget& card) {
-                                     EXPECT_EQ(card.property("EditMod").toInt(), 1);
-                                     kartica = card.property("Pl_Id").toInt();
-                                     dodaj("INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Red_Br, Pj_Naziv) "
-                                           "VALUES (:p, 3, 'Treca') RETURNING Pj_Id",
-                                           {{t("p"), pl}});
-                                 }});
+        test::ModalniOdgovori m(
+            {[&](QWidget& w) {
+                 EXPECT_EQ(kolona(w, 0), (QStringList{t("1"), t("2")}));
+                 EXPECT_EQ(kolona(w, 1), (QStringList{t("Prva"), t("Druga")}));
+                 EXPECT_EQ(kolona(w, 2), (QStringList{t("Beograd"), t("Beograd")}));
+                 klikni(w, "cmdIzmeni");
+                 EXPECT_EQ(f.brojRedova(), 3);
+                 auto* g = deo<QTableWidget>(w, t("Z_Grid"));
+                 g->setCurrentCell(2, 0);
+                 klikni(w, "cmdOdaberi");
+             },
+             [&](QWidget& card) {
+                 EXPECT_EQ(card.property("EditMod").toInt(), 1);
+                 kartica = card.property("Pl_Id").toInt();
+                 dodaj(
+                     "INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Red_Br, Pj_Naziv) "
+                     "VALUES (:p, 3, 'Treca') RETURNING Pj_Id",
+                     {{t("p"), pl}});
+             }});
         Modalno::PrikaziModalno(&f);
         EXPECT_EQ(kartica, pl);
         EXPECT_EQ(f.Pj_Naziv, t("Treca"));

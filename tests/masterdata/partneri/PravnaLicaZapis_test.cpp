@@ -38,14 +38,15 @@ class PravnaLicaZapisDb : public test::BazaTest {
                         v.povezano, 0, 0, v.tplId, 0, 0, 0, 0, v.adrId, 0, {}, 0, {});
     }
     bool izmeni(clsPravnaLica_BUS& pl, int plId, const Vrednosti& v) {
-        return pl.Izmeni(plId, v.sifra, {}, v.naziv, {}, {}, {}, v.kucniBroj, {}, {},
-                         {}, {}, v.sifraDelatnosti, {}, {}, {}, {}, {}, false, false, {}, {}, {}, {},
-                         0, v.povezano, 0, 0, v.tplId, 0, 0, 0, 0, v.adrId, 0, {}, 0, {});
+        return pl.Izmeni(plId, v.sifra, {}, v.naziv, {}, {}, {}, v.kucniBroj, {}, {}, {}, {},
+                         v.sifraDelatnosti, {}, {}, {}, {}, {}, false, false, {}, {}, {}, {}, 0,
+                         v.povezano, 0, 0, v.tplId, 0, 0, 0, 0, v.adrId, 0, {}, 0, {});
     }
     QVariant kolona(int plId, const char* ime) {
-        return Sql::skalar(db(), QStringLiteral("SELECT %1 FROM Pravna_Lica WHERE Pl_Id = :id")
-                                     .arg(QLatin1String(ime)),
-                           {{QStringLiteral("id"), plId}});
+        return Sql::skalar(
+            db(),
+            QStringLiteral("SELECT %1 FROM Pravna_Lica WHERE Pl_Id = :id").arg(QLatin1String(ime)),
+            {{QStringLiteral("id"), plId}});
     }
     test::TestRukovalac poruke;
 };
@@ -53,7 +54,8 @@ class PravnaLicaZapisDb : public test::BazaTest {
 // The add drops an over-long activity code and cuts the house number; the change passes both
 // as they are (the procedure stores at most the column's width).
 TEST_F(PravnaLicaZapisDb, DodajSeceIzmenaNe) {
-    const QString sifra16 = QStringLiteral("1234567890123456"), broj12 = QStringLiteral("123456789012");
+    const QString sifra16 = QStringLiteral("1234567890123456"),
+                  broj12 = QStringLiteral("123456789012");
     clsPravnaLica_BUS pl;
     const int tip = pl.DodajTip(QStringLiteral("Preduzece"), QStringLiteral("DOO"));
     const int plId = dodaj(pl, {.kucniBroj = broj12, .sifraDelatnosti = sifra16, .tplId = tip});
@@ -67,7 +69,8 @@ TEST_F(PravnaLicaZapisDb, DodajSeceIzmenaNe) {
     std::vector<modOpsti::ListaParametara> pozivi;
     KatalogProcedura::registruj(QStringLiteral("s_PL_Izmeni"),
                                 [&](PozivProcedure& p) { pozivi.push_back(p.parametri()); });
-    ASSERT_TRUE(izmeni(pl, plId, {.kucniBroj = broj12, .sifraDelatnosti = sifra16, .povezano = true, .adrId = 3}));
+    ASSERT_TRUE(izmeni(
+        pl, plId, {.kucniBroj = broj12, .sifraDelatnosti = sifra16, .povezano = true, .adrId = 3}));
     ASSERT_EQ(pozivi.size(), 1u);
     const auto& l = pozivi[0];
     ASSERT_EQ(l.size(), 38);
@@ -92,7 +95,8 @@ TEST_F(PravnaLicaZapisDb, DodajIzmeniVidiBrisi) {
     clsPravnaLica_BUS pl;
     const int plId = dodaj(pl, {.naziv = QStringLiteral("Beta")});
     ASSERT_GT(plId, 0);
-    ASSERT_TRUE(izmeni(pl, plId, {.naziv = QStringLiteral("Gama"), .kucniBroj = QStringLiteral("12a")}));
+    ASSERT_TRUE(
+        izmeni(pl, plId, {.naziv = QStringLiteral("Gama"), .kucniBroj = QStringLiteral("12a")}));
     ASSERT_TRUE(pl.Vidi(plId));
     ASSERT_EQ(pl.rsJedno.RecordCount(), 1);
     EXPECT_EQ(pl.rsJedno.value(QStringLiteral("Pl_Naziv")).toString(), QStringLiteral("Gama"));
@@ -109,24 +113,39 @@ TEST_F(PravnaLicaZapisDb, DodajIzmeniVidiBrisi) {
 
 // Domestic: the country of the partner's place is the home country.
 TEST_F(PravnaLicaZapisDb, Domaci) {
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Drzave (Drz_NAZIV, Drz_Maticna) VALUES ('Italija', 0)"));
-    const int domace = Sql::skalar(db(), QStringLiteral("SELECT Drz_Id FROM Drzave WHERE Drz_Maticna = 1")).toInt();
-    const int strano = Sql::skalar(db(), QStringLiteral("SELECT Drz_Id FROM Drzave WHERE Drz_Maticna = 0")).toInt();
+    Sql::izvrsi(
+        db(), QStringLiteral("INSERT INTO Drzave (Drz_NAZIV, Drz_Maticna) VALUES ('Italija', 0)"));
+    const int domace =
+        Sql::skalar(db(), QStringLiteral("SELECT Drz_Id FROM Drzave WHERE Drz_Maticna = 1"))
+            .toInt();
+    const int strano =
+        Sql::skalar(db(), QStringLiteral("SELECT Drz_Id FROM Drzave WHERE Drz_Maticna = 0"))
+            .toInt();
     struct Slucaj {
         QVariant drzId;  // Null: a place without a country; invalid: no place
         bool domaci;
     };
     clsPravnaLica_BUS pl;
-    for (const Slucaj& s : std::vector<Slucaj>{{domace, true}, {strano, false}, {QVariant(QMetaType(QMetaType::Int)), false}, {QVariant(), false}}) {
+    for (const Slucaj& s : std::vector<Slucaj>{{domace, true},
+                                               {strano, false},
+                                               {QVariant(QMetaType(QMetaType::Int)), false},
+                                               {QVariant(), false}}) {
         int mesId = 0;
         if (s.drzId.isValid())
-            mesId = Sql::skalar(db(), QStringLiteral("INSERT INTO Mesta (MES_NAZIV, Drz_Id) VALUES ('M', :d) RETURNING Mes_Id"),
-                                {{QStringLiteral("d"), s.drzId}})
-                        .toInt();
-        const int plId = pl.Dodaj({}, {}, QStringLiteral("P"), {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {},
-                                  false, false, {}, {}, {}, {}, 0, false, 0, 0, 0, mesId, 0, 0, 0, 0, 0, {}, 0, {});
+            mesId =
+                Sql::skalar(
+                    db(),
+                    QStringLiteral(
+                        "INSERT INTO Mesta (MES_NAZIV, Drz_Id) VALUES ('M', :d) RETURNING Mes_Id"),
+                    {{QStringLiteral("d"), s.drzId}})
+                    .toInt();
+        const int plId = pl.Dodaj({}, {}, QStringLiteral("P"), {}, {}, {}, {}, {}, {}, {}, {}, {},
+                                  {}, {}, {}, {}, {}, false, false, {}, {}, {}, {}, 0, false, 0, 0,
+                                  0, mesId, 0, 0, 0, 0, 0, {}, 0, {});
         ASSERT_TRUE(pl.Vidi(plId));
-        EXPECT_EQ(modStandardneFunkcije::DajLogickoPolja(pl.rsJedno.value(QStringLiteral("Domaci"))), s.domaci)
+        EXPECT_EQ(
+            modStandardneFunkcije::DajLogickoPolja(pl.rsJedno.value(QStringLiteral("Domaci"))),
+            s.domaci)
             << s.drzId.toInt();
     }
 }
@@ -144,30 +163,40 @@ TEST_F(PravnaLicaZapisDb, IzmenaFirmeCitaFirmuPonovo) {
         const char* naziv;
         const char* uFirmi;
     };
-    for (const Slucaj& s :
-         {Slucaj{drugi, "00002", "Treci", "Moja firma"}, Slucaj{1, "00001", "Zorel d.o.o.", "Zorel d.o.o."}}) {
-        ASSERT_TRUE(izmeni(pl, s.plId, {.sifra = QLatin1String(s.sifra), .naziv = QLatin1String(s.naziv)}));
-        EXPECT_EQ(firma.rsJedno.value(QStringLiteral("Pl_Naziv")).toString(), QLatin1String(s.uFirmi)) << s.plId;
+    for (const Slucaj& s : {Slucaj{drugi, "00002", "Treci", "Moja firma"},
+                            Slucaj{1, "00001", "Zorel d.o.o.", "Zorel d.o.o."}}) {
+        ASSERT_TRUE(
+            izmeni(pl, s.plId, {.sifra = QLatin1String(s.sifra), .naziv = QLatin1String(s.naziv)}));
+        EXPECT_EQ(firma.rsJedno.value(QStringLiteral("Pl_Naziv")).toString(),
+                  QLatin1String(s.uFirmi))
+            << s.plId;
     }
 }
 
 // Printable phones sorted by type; one label per run of a type; the contact-person filter.
 TEST_F(PravnaLicaZapisDb, TelefoniKaoString) {
-    const int osoba = Sql::skalar(db(), QStringLiteral("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) "
-                                                       "VALUES ('Kontakt', 'Osoba') RETURNING Fl_Id"))
-                          .toInt();
+    const int osoba =
+        Sql::skalar(db(), QStringLiteral("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) "
+                                         "VALUES ('Kontakt', 'Osoba') RETURNING Fl_Id"))
+            .toInt();
     struct Tel {
         int ttId;
         const char* broj;
         bool zaStampu;
         bool kontakt;
     };
-    for (const Tel& t : {Tel{1, "A", true, true}, Tel{2, "C", true, false}, Tel{1, "B", true, false},
-                         Tel{1, "D", false, true}})
-        Sql::izvrsi(db(), QStringLiteral("INSERT INTO Telefoni (Tt_Id, Pl_Id, Fl_Id_Kontakt_Osoba, Tel_Broj, Tel_Za_Stampu) "
-                                         "VALUES (:t, 1, :k, :b, :s)"),
-                    {{QStringLiteral("t"), t.ttId}, {QStringLiteral("k"), t.kontakt ? QVariant(osoba) : QVariant(QMetaType(QMetaType::Int))},
-                     {QStringLiteral("b"), QLatin1String(t.broj)}, {QStringLiteral("s"), t.zaStampu ? -1 : 0}});
+    for (const Tel& t : {Tel{1, "A", true, true}, Tel{2, "C", true, false},
+                         Tel{1, "B", true, false}, Tel{1, "D", false, true}})
+        Sql::izvrsi(
+            db(),
+            QStringLiteral(
+                "INSERT INTO Telefoni (Tt_Id, Pl_Id, Fl_Id_Kontakt_Osoba, Tel_Broj, Tel_Za_Stampu) "
+                "VALUES (:t, 1, :k, :b, :s)"),
+            {{QStringLiteral("t"), t.ttId},
+             {QStringLiteral("k"),
+              t.kontakt ? QVariant(osoba) : QVariant(QMetaType(QMetaType::Int))},
+             {QStringLiteral("b"), QLatin1String(t.broj)},
+             {QStringLiteral("s"), t.zaStampu ? -1 : 0}});
     clsPravnaLica_BUS pl;
     struct Slucaj {
         int plId, kontakt;
@@ -198,16 +227,20 @@ TEST_F(PravnaLicaZapisDb, TipoviVlasniciJedinice) {
     EXPECT_EQ(pl.rsVlasnici.value(QStringLiteral("Vl_Red_Br")).toInt(), 1);
     ASSERT_TRUE(pl.BrisiVlasnika(pl.rsVlasnici.value(QStringLiteral("VL_Id")).toInt()));
 
-    const int pjId = pl.DodajPoslovnuJedinicu(1, 0, 1, QStringLiteral("Centrala"), {}, QStringLiteral("011"), {}, false);
+    const int pjId = pl.DodajPoslovnuJedinicu(1, 0, 1, QStringLiteral("Centrala"), {},
+                                              QStringLiteral("011"), {}, false);
     ASSERT_GT(pjId, 0);
-    ASSERT_TRUE(pl.IzmeniPoslovnuJedinicu(pjId, 0, 2, QStringLiteral("Magacin"), {}, {}, QStringLiteral("Pera")));
-    for (const auto& [id, redova] : std::vector<std::pair<int, int>>{{pjId, 1}, {0, 0}, {pjId + 1, 0}}) {
+    ASSERT_TRUE(pl.IzmeniPoslovnuJedinicu(pjId, 0, 2, QStringLiteral("Magacin"), {}, {},
+                                          QStringLiteral("Pera")));
+    for (const auto& [id, redova] :
+         std::vector<std::pair<int, int>>{{pjId, 1}, {0, 0}, {pjId + 1, 0}}) {
         pl.VidiPoslovnuJedinicu(id);
         EXPECT_EQ(pl.rsPJJedna.RecordCount(), redova) << id;
     }
     EXPECT_EQ(pl.rsPJJedna.IsOpen(), true);
     pl.VidiPoslovnuJedinicu(pjId);
-    EXPECT_EQ(pl.rsPJJedna.value(QStringLiteral("Pj_Kontakt_Osoba")).toString(), QStringLiteral("Pera"));
+    EXPECT_EQ(pl.rsPJJedna.value(QStringLiteral("Pj_Kontakt_Osoba")).toString(),
+              QStringLiteral("Pera"));
     pl.IzlistajPoslovneJediniceZaIzbor(1);
     EXPECT_EQ(pl.rsPJLista.RecordCount(), 1);
     ASSERT_TRUE(pl.BrisiPoslovnuJedinicu(pjId));

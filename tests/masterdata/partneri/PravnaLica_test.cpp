@@ -44,7 +44,8 @@ TEST_F(PravnaLicaDb, VidiIVlasnici) {
 
     izvrsi("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Drugo')");
     izvrsi("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('Vlasnik', 'Prvi')");
-    izvrsi("INSERT INTO Vlasnici (Pl_Id, Fl_Id, Vl_Red_Br) SELECT 1, MAX(Fl_Id), 1 FROM Fizicka_Lica");
+    izvrsi(
+        "INSERT INTO Vlasnici (Pl_Id, Fl_Id, Vl_Red_Br) SELECT 1, MAX(Fl_Id), 1 FROM Fizicka_Lica");
     izvrsi("INSERT INTO Vlasnici (Pl_Id, Fl_Id, Vl_Red_Br) VALUES (1, NULL, 2)");
     for (const auto& [plId, vlasnika] : std::vector<std::pair<int, int>>{{1, 2}, {2, 0}}) {
         ASSERT_TRUE(pl.IzlistajVlasnike(plId));
@@ -64,7 +65,8 @@ TEST_F(PravnaLicaDb, UslugeFirme) {
         if (f->objectName() == QLatin1String("F_PL_Izbor")) {
             QMetaObject::invokeMethod(f, "Ucitaj");
             for (QLineEdit* e : f->findChildren<QLineEdit*>(QStringLiteral("txtFilter")))
-                if (e->property("Index").toInt() == 2) e->setText(QStringLiteral("bet"));  // the name
+                if (e->property("Index").toInt() == 2)
+                    e->setText(QStringLiteral("bet"));  // the name
             QMetaObject::invokeMethod(f, "cmdOdaberi_Click");
         }
         return 1;
@@ -90,11 +92,12 @@ TEST_F(PravnaLicaDb, OrganizacioneJedinice) {
     izvrsi(
         "INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) VALUES (2, '1', 'Druga "
         "firma')");
-    const int prodaja = id(
-        "INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) VALUES (1, '2', "
-        "'Prodaja') RETURNING Oj_Id");
+    const int prodaja =
+        id("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) VALUES (1, '2', "
+           "'Prodaja') RETURNING Oj_Id");
     const int korisnik =
-        id("INSERT INTO Korisnici (Kor_Prezime, Kor_Korisnicko_Ime) VALUES ('Pera', 'pera') RETURNING Kor_Id");
+        id("INSERT INTO Korisnici (Kor_Prezime, Kor_Korisnicko_Ime) VALUES ('Pera', 'pera') "
+           "RETURNING Kor_Id");
     Sql::izvrsi(db(), QStringLiteral("INSERT INTO Korisnici_OJ (Kor_Id, Oj_Id) VALUES (:k, :o)"),
                 {{QStringLiteral("k"), korisnik}, {QStringLiteral("o"), prodaja}});
     clsOJ oj;

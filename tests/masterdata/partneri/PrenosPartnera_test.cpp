@@ -23,7 +23,7 @@ QString t(const char* s) { return QString::fromUtf8(s); }
 
 // The main database and a transfer database (SQLite, whole schema).
 class PrenosPartneraDb : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
         const QString prenos = t("Provider=SQLite;Data Source=") + folder() + t("/prenos.db");
@@ -39,28 +39,39 @@ protected:
         return Sql::skalar(db, t(sql), v).toInt();
     }
     static int mesto(const QSqlDatabase& db, const char* naziv, const char* postBroj) {
-        return dodaj(db, "INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj) VALUES (:n, :b) RETURNING Mes_Id",
-                     {{t("n"), t(naziv)}, {t("b"), postBroj ? QVariant(t(postBroj)) : QVariant()}});
+        return dodaj(
+            db,
+            "INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj) VALUES (:n, :b) RETURNING Mes_Id",
+            {{t("n"), t(naziv)}, {t("b"), postBroj ? QVariant(t(postBroj)) : QVariant()}});
     }
     // Without a code the partner has none (codes are unique).
-    static int partner(const QSqlDatabase& db, const char* naziv, const char* pib, int mesId, const char* sifra = nullptr) {
-        return dodaj(db,
-                     "INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB, Mes_Id, Pl_PDV, Pl_Povezano_PL, "
-                     "Pl_Napomena) VALUES (:s, :n, :p, :m, -1, -1, 'nap') RETURNING Pl_Id",
-                     {{t("s"), sifra ? QVariant(t(sifra)) : QVariant()}, {t("n"), t(naziv)}, {t("p"), t(pib)}, {t("m"), mesId > 0 ? QVariant(mesId) : QVariant()}});
+    static int partner(const QSqlDatabase& db, const char* naziv, const char* pib, int mesId,
+                       const char* sifra = nullptr) {
+        return dodaj(
+            db,
+            "INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB, Mes_Id, Pl_PDV, Pl_Povezano_PL, "
+            "Pl_Napomena) VALUES (:s, :n, :p, :m, -1, -1, 'nap') RETURNING Pl_Id",
+            {{t("s"), sifra ? QVariant(t(sifra)) : QVariant()},
+             {t("n"), t(naziv)},
+             {t("p"), t(pib)},
+             {t("m"), mesId > 0 ? QVariant(mesId) : QVariant()}});
     }
     static int jedinica(const QSqlDatabase& db, int plId, int mesId, int redBr, const char* naziv) {
-        return dodaj(db,
-                     "INSERT INTO Poslovne_Jedinice (Pl_Id, Mes_Id, Pj_Red_Br, Pj_Naziv, Pj_Adresa) "
-                     "VALUES (:p, :m, :r, :n, 'Ulica 1') RETURNING Pj_Id",
-                     {{t("p"), plId}, {t("m"), mesId > 0 ? QVariant(mesId) : QVariant()}, {t("r"), redBr},
-                      {t("n"), t(naziv)}});
+        return dodaj(
+            db,
+            "INSERT INTO Poslovne_Jedinice (Pl_Id, Mes_Id, Pj_Red_Br, Pj_Naziv, Pj_Adresa) "
+            "VALUES (:p, :m, :r, :n, 'Ulica 1') RETURNING Pj_Id",
+            {{t("p"), plId},
+             {t("m"), mesId > 0 ? QVariant(mesId) : QVariant()},
+             {t("r"), redBr},
+             {t("n"), t(naziv)}});
     }
     static int broj(const QSqlDatabase& db, const char* tabela) {
         return Sql::skalar(db, t("SELECT count(*) FROM ") + t(tabela)).toInt();
     }
     static void pokvari(const char* ime) {
-        KatalogProcedura::registruj(t(ime), [](PozivProcedure&) { throw Greska(t("Baza"), t("veza prekinuta")); });
+        KatalogProcedura::registruj(
+            t(ime), [](PozivProcedure&) { throw Greska(t("Baza"), t("veza prekinuta")); });
     }
 
     QSqlDatabase prenos_;
@@ -103,27 +114,32 @@ TEST_F(PrenosPartneraDb, PreslikavanjaPartneraIJedinica) {
 
     const Preslikavanje kTabela[] = {
         {"no partner", Smer::PlNaServer, nullptr, Ishod::Nula, nullptr, nullptr},
-        {"no tax number", Smer::PlNaServer, "bezPib", Ishod::Nula, nullptr, "Bez PIB-a nema PIB!!! "},
+        {"no tax number", Smer::PlNaServer, "bezPib", Ishod::Nula, nullptr,
+         "Bez PIB-a nema PIB!!! "},
         {"found by tax number", Smer::PlNaServer, "beta", Ishod::Postojeci, "betaS", nullptr},
-        {"created on the transfer database", Smer::PlNaServer, "alfa", Ishod::Novi, nullptr, nullptr},
+        {"created on the transfer database", Smer::PlNaServer, "alfa", Ishod::Novi, nullptr,
+         nullptr},
         {"found again", Smer::PlNaServer, "alfa", Ishod::Postojeci, "alfa>", nullptr},
         {"place without postal code", Smer::PlNaServer, "seljak", Ishod::Minus, nullptr,
          "Mesto Selo bez po{tanskog broja!!!"},
-        {"no tax number there", Smer::PlUAgenciju, "bezPibS", Ishod::Nula, nullptr, "Prazan nema PIB!!! "},
+        {"no tax number there", Smer::PlUAgenciju, "bezPibS", Ishod::Nula, nullptr,
+         "Prazan nema PIB!!! "},
         {"found here", Smer::PlUAgenciju, "betaS", Ishod::Postojeci, "beta", nullptr},
         {"created here", Smer::PlUAgenciju, "gamaS", Ishod::Novi, nullptr, nullptr},
         {"created here without place", Smer::PlUAgenciju, "deltaS", Ishod::Novi, nullptr,
          "Mesto Zaseok nema po{tanski broj!!!"},
-        {"unit to the transfer database", Smer::PjNaServer, "pjAlfa", Ishod::Novi, nullptr, nullptr},
+        {"unit to the transfer database", Smer::PjNaServer, "pjAlfa", Ishod::Novi, nullptr,
+         nullptr},
         {"unit mapped twice", Smer::PjNaServer, "pjAlfa", Ishod::Postojeci, "pjAlfa>", nullptr},
         {"unit here", Smer::PjUAgenciju, "pjGamaS", Ishod::Novi, nullptr, nullptr},
-        {"unit here mapped twice", Smer::PjUAgenciju, "pjGamaS", Ishod::Postojeci, "pjGamaS>", nullptr},
-        {"unit whose partner has no tax number", Smer::PjUAgenciju, "pjBezPibS", Ishod::Nula, nullptr,
-         "Prazan nema PIB!!! "},
-        {"seller: unit whose place cannot be mapped", Smer::PjKodProdavca, "pjDeltaS", Ishod::Nula, nullptr,
-         "Mesto Zaseok nema po{tanski broj!!!"},
-        {"agency: the same unit, without place", Smer::PjUAgenciju, "pjDeltaS", Ishod::Novi, nullptr,
-         "Mesto Zaseok nema po{tanski broj!!!"},
+        {"unit here mapped twice", Smer::PjUAgenciju, "pjGamaS", Ishod::Postojeci, "pjGamaS>",
+         nullptr},
+        {"unit whose partner has no tax number", Smer::PjUAgenciju, "pjBezPibS", Ishod::Nula,
+         nullptr, "Prazan nema PIB!!! "},
+        {"seller: unit whose place cannot be mapped", Smer::PjKodProdavca, "pjDeltaS", Ishod::Nula,
+         nullptr, "Mesto Zaseok nema po{tanski broj!!!"},
+        {"agency: the same unit, without place", Smer::PjUAgenciju, "pjDeltaS", Ishod::Novi,
+         nullptr, "Mesto Zaseok nema po{tanski broj!!!"},
     };
 
     std::map<std::string, int> mapirano;  // "name>": what the first mapping gave
@@ -131,7 +147,8 @@ TEST_F(PrenosPartneraDb, PreslikavanjaPartneraIJedinica) {
         SCOPED_TRACE(p.opis);
         poruke.poruke.clear();
         const bool naServer = p.smer == Smer::PlNaServer || p.smer == Smer::PjNaServer;
-        const bool jedinice = p.smer == Smer::PjNaServer || p.smer == Smer::PjUAgenciju || p.smer == Smer::PjKodProdavca;
+        const bool jedinice = p.smer == Smer::PjNaServer || p.smer == Smer::PjUAgenciju ||
+                              p.smer == Smer::PjKodProdavca;
         const QSqlDatabase cilj = naServer ? prenos_ : db();
         const char* tabela = jedinice ? "Poslovne_Jedinice" : "Pravna_Lica";
         const int pre = broj(cilj, tabela);
@@ -139,11 +156,21 @@ TEST_F(PrenosPartneraDb, PreslikavanjaPartneraIJedinica) {
         clsPravnaLica_BUS pl;
         int r = 0;
         switch (p.smer) {
-            case Smer::PlNaServer: r = pl.NadjiPlIdNaServeruZaPrenos(izvor); break;
-            case Smer::PlUAgenciju: r = pl.NadjiPlIdUAgenciji(izvor); break;
-            case Smer::PjNaServer: r = pl.NadjiPjIdNaServeru(izvor); break;
-            case Smer::PjUAgenciju: r = pl.NadjiPjIdUAgenciji(izvor); break;
-            case Smer::PjKodProdavca: r = pl.NadjiPjIdKodProdavca(izvor); break;
+            case Smer::PlNaServer:
+                r = pl.NadjiPlIdNaServeruZaPrenos(izvor);
+                break;
+            case Smer::PlUAgenciju:
+                r = pl.NadjiPlIdUAgenciji(izvor);
+                break;
+            case Smer::PjNaServer:
+                r = pl.NadjiPjIdNaServeru(izvor);
+                break;
+            case Smer::PjUAgenciju:
+                r = pl.NadjiPjIdUAgenciji(izvor);
+                break;
+            case Smer::PjKodProdavca:
+                r = pl.NadjiPjIdKodProdavca(izvor);
+                break;
         }
         switch (p.ishod) {
             case Ishod::Novi:
@@ -155,8 +182,12 @@ TEST_F(PrenosPartneraDb, PreslikavanjaPartneraIJedinica) {
                 EXPECT_EQ(r, mapirano.count(p.postojeci) ? mapirano[p.postojeci] : id[p.postojeci]);
                 EXPECT_EQ(broj(cilj, tabela), pre);
                 break;
-            case Ishod::Nula: EXPECT_EQ(r, 0); break;
-            case Ishod::Minus: EXPECT_EQ(r, -1); break;
+            case Ishod::Nula:
+                EXPECT_EQ(r, 0);
+                break;
+            case Ishod::Minus:
+                EXPECT_EQ(r, -1);
+                break;
         }
         if (p.ishod == Ishod::Nula || p.ishod == Ishod::Minus) {
             EXPECT_EQ(broj(cilj, tabela), pre);
@@ -171,10 +202,12 @@ TEST_F(PrenosPartneraDb, PreslikavanjaPartneraIJedinica) {
 
     // What the copies carry: the partner's values and mapped place; a new local code; the place
     // that cannot be matched left empty.
-    RecordSet s = Sql::upit(prenos_, t("SELECT Pl_Sifra, Pl_Naziv, Pl_PIB, Pl_PDV, Pl_Povezano_PL, Pl_Napomena, "
-                                       "m.Mes_Postanski_Broj FROM Pravna_Lica p JOIN Mesta m ON m.Mes_Id = p.Mes_Id "
-                                       "WHERE Pl_Id = :id"),
-                            {{t("id"), mapirano["alfa>"]}});
+    RecordSet s =
+        Sql::upit(prenos_,
+                  t("SELECT Pl_Sifra, Pl_Naziv, Pl_PIB, Pl_PDV, Pl_Povezano_PL, Pl_Napomena, "
+                    "m.Mes_Postanski_Broj FROM Pravna_Lica p JOIN Mesta m ON m.Mes_Id = p.Mes_Id "
+                    "WHERE Pl_Id = :id"),
+                  {{t("id"), mapirano["alfa>"]}});
     ASSERT_EQ(s.RecordCount(), 1);
     EXPECT_EQ(s.value(0).toString(), t("00002"));
     EXPECT_EQ(s.value(2).toString(), t("100"));
@@ -182,17 +215,20 @@ TEST_F(PrenosPartneraDb, PreslikavanjaPartneraIJedinica) {
     EXPECT_EQ(s.value(4).toInt(), -1);
     EXPECT_EQ(s.value(5).toString(), t("nap"));
     EXPECT_EQ(s.value(6).toString(), t("11000"));
-    RecordSet a = Sql::upit(db(), t("SELECT p.Pl_Sifra, p.Pl_Povezano_PL, p.Mes_Id, m.Mes_Postanski_Broj FROM Pravna_Lica p "
-                                    "LEFT JOIN Mesta m ON m.Mes_Id = p.Mes_Id WHERE p.Pl_PIB IN ('300', '500') "
-                                    "ORDER BY p.Pl_PIB"));
+    RecordSet a = Sql::upit(
+        db(),
+        t("SELECT p.Pl_Sifra, p.Pl_Povezano_PL, p.Mes_Id, m.Mes_Postanski_Broj FROM Pravna_Lica p "
+          "LEFT JOIN Mesta m ON m.Mes_Id = p.Mes_Id WHERE p.Pl_PIB IN ('300', '500') "
+          "ORDER BY p.Pl_PIB"));
     ASSERT_EQ(a.RecordCount(), 2);
     EXPECT_EQ(a.value(0).toString().size(), 5);
     EXPECT_EQ(a.value(1).toInt(), 0);
     EXPECT_EQ(a.value(3).toString(), t("21000"));
     a.MoveNext();
     EXPECT_TRUE(a.value(2).isNull());
-    RecordSet j = Sql::upit(db(), t("SELECT Pj_Red_Br, Pj_Naziv, Pj_Adresa FROM Poslovne_Jedinice WHERE Pj_Id = :id"),
-                            {{t("id"), mapirano["pjGamaS>"]}});
+    RecordSet j = Sql::upit(
+        db(), t("SELECT Pj_Red_Br, Pj_Naziv, Pj_Adresa FROM Poslovne_Jedinice WHERE Pj_Id = :id"),
+        {{t("id"), mapirano["pjGamaS>"]}});
     ASSERT_EQ(j.RecordCount(), 1);
     EXPECT_EQ(j.value(0).toInt(), 3);
     EXPECT_EQ(j.value(1).toString(), t("Gama magacin"));
@@ -211,9 +247,11 @@ TEST_F(PrenosPartneraDb, GreskaZaustavljaPreslikavanje) {
         const char* opis;
         std::function<int(clsPravnaLica_BUS&)> poziv;
     } kSlucajevi[] = {
-        {"partner to the transfer database", [&](clsPravnaLica_BUS& b) { return b.NadjiPlIdNaServeruZaPrenos(alfa); }},
+        {"partner to the transfer database",
+         [&](clsPravnaLica_BUS& b) { return b.NadjiPlIdNaServeruZaPrenos(alfa); }},
         {"partner here", [&](clsPravnaLica_BUS& b) { return b.NadjiPlIdUAgenciji(gamaS); }},
-        {"unit to the transfer database", [&](clsPravnaLica_BUS& b) { return b.NadjiPjIdNaServeru(pj); }},
+        {"unit to the transfer database",
+         [&](clsPravnaLica_BUS& b) { return b.NadjiPjIdNaServeru(pj); }},
         {"unit here", [&](clsPravnaLica_BUS& b) { return b.NadjiPjIdUAgenciji(pjS); }},
     };
     const QStringList tabele{t("Pravna_Lica"), t("Poslovne_Jedinice")};
@@ -241,12 +279,17 @@ TEST_F(PrenosPartneraDb, GreskaZaustavljaPreslikavanje) {
 
 // The look-ups by key: first match, none, an empty key, the bank by its three-digit code.
 TEST_F(PrenosPartneraDb, PoKljucu) {
-    const int banka = Sql::skalar(db(), t("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV, Vpl_Banka) VALUES ('Banke', -1) "
-                                          "RETURNING Vpl_Id")).toInt();
+    const int banka =
+        Sql::skalar(db(),
+                    t("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV, Vpl_Banka) VALUES ('Banke', -1) "
+                      "RETURNING Vpl_Id"))
+            .toInt();
     const int obicna = partner(db(), "Kupac", "100", 0);
-    Sql::izvrsi(db(), t("UPDATE Pravna_Lica SET Pl_Stara_Sifra = '160' WHERE Pl_Id = :id"), {{t("id"), obicna}});
+    Sql::izvrsi(db(), t("UPDATE Pravna_Lica SET Pl_Stara_Sifra = '160' WHERE Pl_Id = :id"),
+                {{t("id"), obicna}});
     const int b = partner(db(), "Banka", "200", 0);
-    Sql::izvrsi(db(), t("UPDATE Pravna_Lica SET Pl_Stara_Sifra = '160', Vpl_Id = :v WHERE Pl_Id = :id"),
+    Sql::izvrsi(db(),
+                t("UPDATE Pravna_Lica SET Pl_Stara_Sifra = '160', Vpl_Id = :v WHERE Pl_Id = :id"),
                 {{t("v"), banka}, {t("id"), b}});
     const int pj = jedinica(db(), b, 0, 4, "Filijala");
     const int naPrenosu = partner(prenos_, "Kupac", "100", 0);

@@ -1,8 +1,8 @@
 // The partner register: the selection combined with the typed filter, the selection dialog,
 // the current row after a delete, and renumbering in one transaction.
 #include "core/DBAccess.h"
-#include "core/Sql.h"
 #include "core/Sesija.h"
+#include "core/Sql.h"
 #include "core/TestKuka.h"
 #include "core/prava/clsPravaPristupa.h"
 #include "core/procesi/clsProcesi.h"
@@ -29,17 +29,23 @@ class RegistarPLDb : public test::BazaTest {
     void SetUp() override {
         BazaTest::SetUp();
         Sql::izvrsi(db(), S("DELETE FROM Vrste_Pravnih_Lica"));  // the seeded kinds make way
-        kupci_ = id(S("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV) VALUES ('Kupci') RETURNING Vpl_Id"));
-        banke_ = id(S("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV) VALUES ('Banke') RETURNING Vpl_Id"));
-        doo_ = id(S("INSERT INTO Podvrste_Pravnih_Lica (Vpl_Id, Vpr_NAZIV) VALUES (:v, 'DOO') RETURNING Vpr_Id"),
+        kupci_ =
+            id(S("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV) VALUES ('Kupci') RETURNING Vpl_Id"));
+        banke_ =
+            id(S("INSERT INTO Vrste_Pravnih_Lica (Vpl_NAZIV) VALUES ('Banke') RETURNING Vpl_Id"));
+        doo_ = id(S("INSERT INTO Podvrste_Pravnih_Lica (Vpl_Id, Vpr_NAZIV) VALUES (:v, 'DOO') "
+                    "RETURNING Vpr_Id"),
                   {{S("v"), kupci_}});
         nis_ = id(S("INSERT INTO Mesta (MES_NAZIV) VALUES ('Niš') RETURNING Mes_Id"));
         bor_ = id(S("INSERT INTO Mesta (MES_NAZIV) VALUES ('Bor') RETURNING Mes_Id"));
     }
-    int id(const QString& sql, const Sql::Vezivanja& v = {}) { return Sql::skalar(db(), sql, v).toInt(); }
+    int id(const QString& sql, const Sql::Vezivanja& v = {}) {
+        return Sql::skalar(db(), sql, v).toInt();
+    }
     // The partners' codes are x1, x2, ... in the order they are added.
     int partner(const char* naziv, int vpl, int mes, int vpr = 0) {
-        return id(S("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Vpl_Id, Vpr_Id, Mes_Id) VALUES (:s, :n, :v, :p, :m) "
+        return id(S("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Vpl_Id, Vpr_Id, Mes_Id) VALUES "
+                    "(:s, :n, :v, :p, :m) "
                     "RETURNING Pl_Id"),
                   {{S("s"), S("x%1").arg(++partnera_)},
                    {S("n"), QString::fromUtf8(naziv)},
@@ -51,12 +57,14 @@ class RegistarPLDb : public test::BazaTest {
     static QStringList prikazano(F_PL_List& f, const char* polje = "Pl_Naziv") {
         const int k = f.rsZ().indeksPolja(QLatin1String(polje));
         QStringList r;
-        for (int i = 0; i < f.brojRedova(); ++i) r << f.grid()->model()->index(i, k).data(Qt::EditRole).toString();
+        for (int i = 0; i < f.brojRedova(); ++i)
+            r << f.grid()->model()->index(i, k).data(Qt::EditRole).toString();
         return r;
     }
     QStringList sifre() {
         QStringList r;
-        RecordSet rs = Sql::upit(db(), S("SELECT Pl_Naziv, Pl_Sifra FROM Pravna_Lica ORDER BY Pl_Naziv"));
+        RecordSet rs =
+            Sql::upit(db(), S("SELECT Pl_Naziv, Pl_Sifra FROM Pravna_Lica ORDER BY Pl_Naziv"));
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
             r << rs.value(0).toString() + QLatin1Char('=') + rs.value(1).toString();
         return r;
@@ -77,7 +85,8 @@ TEST_F(RegistarPLDb, SelekcijaITekstualniFilter) {
     partner("Omega", 0, nis_);
     F_PL_List f;
     f.Show();
-    const QStringList sve{S("Alfa"), S("Alfabet"), S("Beta"), S("Gama"), S("Moja firma"), S("Omega")};
+    const QStringList sve{S("Alfa"), S("Alfabet"),    S("Beta"),
+                          S("Gama"), S("Moja firma"), S("Omega")};
     ASSERT_EQ(prikazano(f), sve);
 
     struct Slucaj {
@@ -95,7 +104,8 @@ TEST_F(RegistarPLDb, SelekcijaITekstualniFilter) {
         {0, 0, 0, S("ta"), {S("Beta")}},
     };
     for (const Slucaj& s : slucajevi) {
-        SCOPED_TRACE(s.naziv.toStdString() + " " + std::to_string(s.vpl) + "/" + std::to_string(s.mes));
+        SCOPED_TRACE(s.naziv.toStdString() + " " + std::to_string(s.vpl) + "/" +
+                     std::to_string(s.mes));
         f.txtFilter(2)->setText(s.naziv);
         f.PostaviSelekciju(s.vpl, s.vpr, 0, s.mes);
         EXPECT_EQ(prikazano(f), s.vidi);
@@ -117,9 +127,11 @@ TEST_F(RegistarPLDb, SelekcijaITekstualniFilter) {
     RecordSet l = F_Pl_Sel::OpisSelekcije(kupci_, 0, 0, nis_);
     QStringList linije;
     for (l.MoveFirst(); !l.Eof(); l.MoveNext())
-        linije << QStringLiteral("%1 %2 %3").arg(l.value(S("Rbr")).toInt()).arg(l.value(S("Labela")).toString(),
-                                                                                l.value(S("Tekst")).toString());
-    EXPECT_EQ(linije, (QStringList{S("1 Vrsta pravnog lica: Kupci"), QString::fromUtf8("2 Mesto: Niš")}));
+        linije << QStringLiteral("%1 %2 %3")
+                      .arg(l.value(S("Rbr")).toInt())
+                      .arg(l.value(S("Labela")).toString(), l.value(S("Tekst")).toString());
+    EXPECT_EQ(linije,
+              (QStringList{S("1 Vrsta pravnog lica: Kupci"), QString::fromUtf8("2 Mesto: Niš")}));
     l = F_Pl_Sel::OpisSelekcije(kupci_, doo_, 0, 0);
     l.MoveLast();
     EXPECT_EQ(l.value(S("Labela")).toString(), QString::fromUtf8("Vrsta Preduzeća:"));
@@ -146,17 +158,20 @@ TEST_F(RegistarPLDb, DijalogSelekcije) {
                                         klikni(sel, "cmdVpr");  // no kind yet: nothing opens
                                         klikni(sel, "cmdVpl");
                                         klikni(sel, "cmdVpr");
-                                        EXPECT_EQ(sel.findChild<QLabel*>(S("lblVpl"))->text(), S("Kupci"));
+                                        EXPECT_EQ(sel.findChild<QLabel*>(S("lblVpl"))->text(),
+                                                  S("Kupci"));
                                         klikni(sel, "cmdSelektuj");
                                     },
                                     odaberi("Kupci"), odaberi("DOO")});
     QTest::keyClick(&f, Qt::Key_F10);
-    EXPECT_EQ(odgovori.prikazane, (std::vector<QString>{S("F_Pl_Sel"), S("F_PL_Izbor_Vrste"), S("F_PL_Izbor_PodVrste")}));
+    EXPECT_EQ(odgovori.prikazane, (std::vector<QString>{S("F_Pl_Sel"), S("F_PL_Izbor_Vrste"),
+                                                        S("F_PL_Izbor_PodVrste")}));
     EXPECT_EQ(f.lngVplId, kupci_);
     EXPECT_EQ(f.lngVprId, doo_);
     EXPECT_EQ(prikazano(f), QStringList{S("Alfabet")});
 
-    // Opening again shows the criteria; "Izlaz" changes nothing, "Poni{ti uslov" + "Selektuj" clears.
+    // Opening again shows the criteria; "Izlaz" changes nothing, "Poni{ti uslov" + "Selektuj"
+    // clears.
     odgovori.koraci = {[&](QWidget& sel) {
         EXPECT_EQ(sel.findChild<QLabel*>(S("lblVpr"))->text(), S("DOO"));
         klikni(sel, "cmdSve");
@@ -279,9 +294,10 @@ TEST_F(RegistarPLDb, ResifriranjeUJednojTransakciji) {
 TEST_F(RegistarPLDb, PredugackaSifraSeOdbija) {
     const int a = partner("A", 0, 0);
     const QString pre = test::otisakTabela(db(), {S("Pravna_Lica")});
-    EXPECT_FALSE(DBAccess().RunSP(S("s_PL_Izmeni_Sifru"),
-                                  {modOpsti::NapraviParametar(S("@PlId"), AdoTip::adInteger, 4, a),
-                                   modOpsti::NapraviParametar(S("@Sifra"), AdoTip::adVarWChar, 6, S("100000"))}));
+    EXPECT_FALSE(DBAccess().RunSP(
+        S("s_PL_Izmeni_Sifru"),
+        {modOpsti::NapraviParametar(S("@PlId"), AdoTip::adInteger, 4, a),
+         modOpsti::NapraviParametar(S("@Sifra"), AdoTip::adVarWChar, 6, S("100000"))}));
     EXPECT_EQ(test::otisakTabela(db(), {S("Pravna_Lica")}), pre);
     EXPECT_EQ(poruke.poruke.size(), 1u);
 }

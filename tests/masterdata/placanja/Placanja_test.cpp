@@ -41,7 +41,8 @@ TEST_F(PlacanjaDb, Seme) {
     clsNacinPlacanja n;
     ASSERT_TRUE(n.Izlistaj());
     EXPECT_EQ(redovi(n.rsLista, {t("Npl_Id"), t("Npl_NAZIV")}),
-              (QStringList{t("1|Virmanski"), t("2|Čekovima"), t("3|Platnom karticom"), t("4|Gotovinski")}));
+              (QStringList{t("1|Virmanski"), t("2|Čekovima"), t("3|Platnom karticom"),
+                           t("4|Gotovinski")}));
     ASSERT_TRUE(n.Vidi(3));
     EXPECT_EQ(n.rsJedno.value(t("Npl_NAZIV")).toString(), t("Platnom karticom"));
     ASSERT_TRUE(n.IzlistajVrstePlatnihKartica());
@@ -97,7 +98,9 @@ TEST_F(PlacanjaDb, TipoviUplataPoFirmi) {
 // Cards, the turnover per kind (every kind, 0 without takings) and the copy that has nothing to do.
 TEST_F(PlacanjaDb, KarticeIPromet) {
     clsNacinPlacanja n;
-    const int pl = Sql::skalar(db(), t("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Banka') RETURNING Pl_Id")).toInt();
+    const int pl =
+        Sql::skalar(db(), t("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Banka') RETURNING Pl_Id"))
+            .toInt();
     const int k = n.DodajPlatnuKarticu(1, pl, 1.5);
     ASSERT_GT(k, 0);
     ASSERT_TRUE(n.IzmeniPlatnuKarticu(k, 2, pl, 2.25));
@@ -110,7 +113,8 @@ TEST_F(PlacanjaDb, KarticeIPromet) {
 
     ASSERT_TRUE(n.IzlistajVrstePlatnihKartica());
     const int vrsta = n.rsVrstePK.RecordCount();
-    ASSERT_TRUE(n.PrometPoPlatnimKarticama(QDateTime(QDate(2026, 1, 1), QTime()), QDateTime(QDate(2026, 1, 31), QTime())));
+    ASSERT_TRUE(n.PrometPoPlatnimKarticama(QDateTime(QDate(2026, 1, 1), QTime()),
+                                           QDateTime(QDate(2026, 1, 31), QTime())));
     EXPECT_EQ(n.rsLista.RecordCount(), vrsta);
     for (n.rsLista.MoveFirst(); !n.rsLista.Eof(); n.rsLista.MoveNext())
         EXPECT_DOUBLE_EQ(n.rsLista.value(t("Vrednost")).toDouble(), 0.0);
@@ -144,9 +148,11 @@ TEST_F(PlacanjaDb, Kopiranje) {
     sesija().lngKomId = 1;
 }
 
-// The two choosers: the card kind shows its percentage; cancelling after a selection gives 0 and "".
+// The two choosers: the card kind shows its percentage; cancelling after a selection gives 0 and
+// "".
 TEST_F(PlacanjaDb, Biraci) {
-    Sql::izvrsi(db(), t("UPDATE Vrste_Platnih_Kartica SET Vpk_Procenat = 1.5 WHERE Vpk_Naziv = 'Visa'"));
+    Sql::izvrsi(db(),
+                t("UPDATE Vrste_Platnih_Kartica SET Vpk_Procenat = 1.5 WHERE Vpk_Naziv = 'Visa'"));
     const struct {
         const char* ime;
         const char* id;
@@ -168,7 +174,8 @@ TEST_F(PlacanjaDb, Biraci) {
                 deo<QLineEdit>(w, t("txtNaziv"))->setText(t(b.trazi));
                 auto* g = deo<QTableWidget>(w, t("Z_Grid"));
                 ASSERT_EQ(g->rowCount(), 1);
-                EXPECT_EQ(g->item(0, b.kolona)->text().replace(QLatin1Char(','), QLatin1Char('.')), t(b.vidi));
+                EXPECT_EQ(g->item(0, b.kolona)->text().replace(QLatin1Char(','), QLatin1Char('.')),
+                          t(b.vidi));
                 klikni(w, odustani ? "cmdOdustani" : "cmdOdaberi");
             }});
             Modalno::PrikaziModalno(o.get());
@@ -230,9 +237,11 @@ TEST_F(PlacanjaDb, DijalogTipaUplate) {
     const int id = f->property("Tup_Id").toInt();
     ASSERT_GT(id, 0);
     o.reset();
-    RecordSet r = Sql::upit(db(), t("SELECT Tup_Naziv, Tup_Oznaka, Tup_Kolona_U_PK, Tup_Blagajna, "
-                                    "Tup_Iskljuciti_Iz_Kartice, Kom_Id FROM Tipovi_Uplata WHERE Tup_Id = :id"),
-                            {{t("id"), id}});
+    RecordSet r =
+        Sql::upit(db(),
+                  t("SELECT Tup_Naziv, Tup_Oznaka, Tup_Kolona_U_PK, Tup_Blagajna, "
+                    "Tup_Iskljuciti_Iz_Kartice, Kom_Id FROM Tipovi_Uplata WHERE Tup_Id = :id"),
+                  {{t("id"), id}});
     ASSERT_EQ(r.RecordCount(), 1);
     EXPECT_EQ(r.value(0).toString(), t("Članarina"));
     EXPECT_EQ(r.value(1).toString(), t("ČL"));

@@ -61,17 +61,20 @@ struct Slucaj {
 };
 
 const Slucaj kSlucajevi[] = {
-    {"15-digit body", Clan::Broj, Partner::SaOpstinom, "654321", "", 0, "654321123456789", nullptr, nullptr},
-    {"15-digit body, decimal", Clan::Veliki, Partner::SaOpstinom, "654321", "", 0, "654321123456789", nullptr, nullptr},
+    {"15-digit body", Clan::Broj, Partner::SaOpstinom, "654321", "", 0, "654321123456789", nullptr,
+     nullptr},
+    {"15-digit body, decimal", Clan::Veliki, Partner::SaOpstinom, "654321", "", 0,
+     "654321123456789", nullptr, nullptr},
     {"26-digit body, decimal", Clan::Veliki, Partner::SaOpstinom, "12345678901234567", "", 0,
      "12345678901234567123456789", nullptr, nullptr},
-    {"own municipality", Clan::Broj, Partner::SaOpstinom, "", "", 0, "70092123456789", nullptr, nullptr},
+    {"own municipality", Clan::Broj, Partner::SaOpstinom, "", "", 0, "70092123456789", nullptr,
+     nullptr},
     {"own municipality, decimal with suffix", Clan::Veliki, Partner::SaOpstinom, "", "0042", 0,
      "700921234567890042", nullptr, nullptr},
-    {"municipality without code: tax number alone", Clan::Broj, Partner::OpstinaBezSifre, "", "", 0, "123456789",
-     nullptr, nullptr},
-    {"leading-number reading stops at the dash", Clan::Broj, Partner::PibSaCrtom, "70092", "", 0, "7009210", nullptr,
-     nullptr},
+    {"municipality without code: tax number alone", Clan::Broj, Partner::OpstinaBezSifre, "", "", 0,
+     "123456789", nullptr, nullptr},
+    {"leading-number reading stops at the dash", Clan::Broj, Partner::PibSaCrtom, "70092", "", 0,
+     "7009210", nullptr, nullptr},
     {"no municipality: error", Clan::Broj, Partner::BezOpstine, "", "", 0, nullptr, "", "Vidi"},
     {"suffix with a letter: error", Clan::Veliki, Partner::SaOpstinom, "", "12a", 0, nullptr, "",
      "DajVelikiBrojModela"},
@@ -79,20 +82,22 @@ const Slucaj kSlucajevi[] = {
     {"control 09", Clan::Veliki, Partner::SaOpstinom, "", nullptr, 9, nullptr, "09", nullptr},
     {"control 10", Clan::Veliki, Partner::SaOpstinom, "", nullptr, 10, nullptr, "10", nullptr},
     {"control 98", Clan::Veliki, Partner::SaOpstinom, "", nullptr, 98, nullptr, "98", nullptr},
-    {"reference with passed municipality", Clan::Kontrolni, Partner::SaOpstinom, "654321", "", 0, "654321123456789",
-     nullptr, nullptr},
-    {"reference with own municipality", Clan::Kontrolni, Partner::SaOpstinom, "", "", 0, "70092123456789", nullptr,
-     nullptr},
+    {"reference with passed municipality", Clan::Kontrolni, Partner::SaOpstinom, "654321", "", 0,
+     "654321123456789", nullptr, nullptr},
+    {"reference with own municipality", Clan::Kontrolni, Partner::SaOpstinom, "", "", 0,
+     "70092123456789", nullptr, nullptr},
     {"reference without municipality", Clan::Kontrolni, Partner::BezOpstine, "", "", 0, nullptr,
      "<niste uneli opštinu>", nullptr},
 };
 
 class PozivNaBrojDb : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
         const auto opstina = [&](const QVariant& sifra) {
-            return Sql::skalar(db(), t("INSERT INTO Opstine (Ops_Sifra, Ops_NAZIV) VALUES (:s, 'O') RETURNING Ops_Id"),
+            return Sql::skalar(db(),
+                               t("INSERT INTO Opstine (Ops_Sifra, Ops_NAZIV) VALUES (:s, 'O') "
+                                 "RETURNING Ops_Id"),
                                {{t("s"), sifra}})
                 .toInt();
         };
@@ -100,7 +105,8 @@ protected:
         const int bez = opstina(QVariant());
         const auto partner = [&](const QVariant& opsId, const char* pib, const char* staraSifra) {
             return Sql::skalar(db(),
-                               t("INSERT INTO Pravna_Lica (Pl_Naziv, Pl_PIB, Ops_Id, Pl_Stara_Sifra, Pl_PDV) "
+                               t("INSERT INTO Pravna_Lica (Pl_Naziv, Pl_PIB, Ops_Id, "
+                                 "Pl_Stara_Sifra, Pl_PDV) "
                                  "VALUES ('P', :p, :o, :s, 0) RETURNING Pl_Id"),
                                {{t("p"), t(pib)}, {t("o"), opsId}, {t("s"), t(staraSifra)}})
                 .toInt();
@@ -129,9 +135,15 @@ TEST_F(PozivNaBrojDb, KontrolniBrojeviModela97) {
         QString sufiks = s.sufiks ? t(s.sufiks) : sufiksZa(t(kOpstina) + t(kPib), s.cilj);
         QString r;
         switch (s.clan) {
-            case Clan::Broj: r = pl.DajBrojModela(plId, ops); break;
-            case Clan::Veliki: r = pl.DajVelikiBrojModela(plId, ops, sufiks); break;
-            case Clan::Kontrolni: r = pl.DajKontrolniBroj(plId, ops); break;
+            case Clan::Broj:
+                r = pl.DajBrojModela(plId, ops);
+                break;
+            case Clan::Veliki:
+                r = pl.DajVelikiBrojModela(plId, ops, sufiks);
+                break;
+            case Clan::Kontrolni:
+                r = pl.DajKontrolniBroj(plId, ops);
+                break;
         }
         if (s.telo) {
             const QString telo = t(s.telo);
@@ -158,12 +170,15 @@ TEST_F(PozivNaBrojDb, PozivNaBrojZaJP) {
     clsPravnaLica_BUS pl;
     EXPECT_EQ(pl.DajPozivNaBrojZaJP(plId, 7), QString());
 
-    UslugePozivaNaBroj::postaviElementSheme([](int sopId) { return sopId == 7 ? t("POR") : t("X"); });
-    UslugePozivaNaBroj::postaviStavkeSheme([](const QString& dok) -> std::optional<std::vector<UslugePozivaNaBroj::StavkaSheme>> {
-        if (dok != t("OP")) return std::nullopt;
-        return std::vector<UslugePozivaNaBroj::StavkaSheme>{
-            {t("POR"), false, t("11111199")}, {t("POR"), true, t("84071112")}, {t("DOP"), true, t("84071212")}};
-    });
+    UslugePozivaNaBroj::postaviElementSheme(
+        [](int sopId) { return sopId == 7 ? t("POR") : t("X"); });
+    UslugePozivaNaBroj::postaviStavkeSheme(
+        [](const QString& dok) -> std::optional<std::vector<UslugePozivaNaBroj::StavkaSheme>> {
+            if (dok != t("OP")) return std::nullopt;
+            return std::vector<UslugePozivaNaBroj::StavkaSheme>{{t("POR"), false, t("11111199")},
+                                                                {t("POR"), true, t("84071112")},
+                                                                {t("DOP"), true, t("84071212")}};
+        });
     const QString telo = t("12345") + t("840711") + t("00") + t("04") + t("610");
     EXPECT_EQ(pl.DajPozivNaBrojZaJP(plId, 7), iso7064(telo) + telo);
     EXPECT_EQ(pl.DajPozivNaBrojZaJP(plId, 8), QString());  // no debit line of that element

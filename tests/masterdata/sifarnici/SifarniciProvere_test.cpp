@@ -41,24 +41,41 @@ TEST_F(SifarniciDb, ProvereSnimanja) {
         {&kDrzave, {{S("txtNaziv"), S("Hrvatska")}}, {}, {}},  // mark and code are free
         {&kPodrucja, {{S("txtNaziv"), S("   ")}}, S("Obavezan naziv"), S("Podrucja")},
         {&kPodrucja, {{S("txtNaziv"), S("Banat")}}, S("Obavezna dr`ava"), S("Podrucja")},
-        {&kStatusiPravnihLica, {{S("txtOznaka"), S("AD")}}, S("Naziv niste uneli !"), S("Status pravnog lica")},
-        {&kStatusiPravnihLica, {{S("txtNaziv"), S("Akcionarsko")}}, S("Oznaku niste uneli !"),
+        {&kStatusiPravnihLica,
+         {{S("txtOznaka"), S("AD")}},
+         S("Naziv niste uneli !"),
          S("Status pravnog lica")},
-        {&kStatusiPravnihLica, {{S("txtNaziv"), S("  ")}, {S("txtOznaka"), S("X")}}, {}, {}},  // blanks pass
-        {&kDelatnosti, {{S("txtNaziv"), S("Uzgoj")}}, S("[ifra je obavezna za unos!"), S("Delatnosti")},
-        {&kDelatnosti, {{S("txtSifra"), S("01.11")}}, S("Naziv je obavezan za unos !"), S("Delatnosti")},
+        {&kStatusiPravnihLica,
+         {{S("txtNaziv"), S("Akcionarsko")}},
+         S("Oznaku niste uneli !"),
+         S("Status pravnog lica")},
+        {&kStatusiPravnihLica,
+         {{S("txtNaziv"), S("  ")}, {S("txtOznaka"), S("X")}},
+         {},
+         {}},  // blanks pass
+        {&kDelatnosti,
+         {{S("txtNaziv"), S("Uzgoj")}},
+         S("[ifra je obavezna za unos!"),
+         S("Delatnosti")},
+        {&kDelatnosti,
+         {{S("txtSifra"), S("01.11")}},
+         S("Naziv je obavezan za unos !"),
+         S("Delatnosti")},
         {&kMesta, {}, S("Naziv niste uneli !"), S("Mesta")},
         {&kMesta, {{S("txtNaziv"), S("Novi Sad")}}, S("Dr`avu niste uneli !"), S("Mesta")},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE((c.s->tabela + QLatin1Char(' ') + c.poruka).toStdString());
         poruke.poruke.clear();
-        const auto redova = [&] { return Sql::skalar(db(), S("SELECT count(*) FROM ") + c.s->tabela).toInt(); };
+        const auto redova = [&] {
+            return Sql::skalar(db(), S("SELECT count(*) FROM ") + c.s->tabela).toInt();
+        };
         const int pre = redova();
         F_Sifarnik_Det f(*c.s);
         f.EditMod = 2;
         f.Ucitaj();
-        for (const auto& [kontrola, tekst] : c.tekstovi) deo<QLineEdit>(f, kontrola)->setText(tekst);
+        for (const auto& [kontrola, tekst] : c.tekstovi)
+            deo<QLineEdit>(f, kontrola)->setText(tekst);
         klikni(f, "cmdSnimi");
         if (c.poruka.isEmpty()) {
             EXPECT_TRUE(poruke.poruke.empty());
@@ -78,7 +95,8 @@ TEST_F(SifarniciDb, ProvereSnimanja) {
 // What the lists store: an activity code exactly as typed, an area with its country; the
 // register of areas shows the country's name.
 TEST_F(SifarniciDb, SnimljeneVrednosti) {
-    const int srbija = Sql::skalar(db(), S("SELECT Drz_Id FROM Drzave WHERE Drz_Maticna = 1")).toInt();
+    const int srbija =
+        Sql::skalar(db(), S("SELECT Drz_Id FROM Drzave WHERE Drz_Maticna = 1")).toInt();
     ASSERT_GT(srbija, 0);
     {
         F_Sifarnik_Det f(kDelatnosti);
@@ -121,7 +139,8 @@ TEST_F(SifarniciDb, SnimljeneVrednosti) {
 
 TEST_F(SifarniciDb, DrzavaPoOznaci) {
     Sql::izvrsi(db(), S("INSERT INTO Drzave (Drz_NAZIV, Drz_Oznaka) VALUES ('Hrvatska', 'HR')"));
-    const int hr = Sql::skalar(db(), S("SELECT Drz_Id FROM Drzave WHERE Drz_Oznaka = 'HR'")).toInt();
+    const int hr =
+        Sql::skalar(db(), S("SELECT Drz_Id FROM Drzave WHERE Drz_Oznaka = 'HR'")).toInt();
     clsDrzave c;
     EXPECT_EQ(c.NadjiPoOznaci(S("HR")), hr);
     EXPECT_EQ(c.NadjiPoOznaci(S("XX")), 0);

@@ -32,12 +32,21 @@ const Sifarnik kReke{
     .parametarKljuca = S("@TrId"),
     .prefiks = S("s_Test_Reke"),
     .izvor = S("BUS.TestReke"),
-    .polja = {{.kolona = S("Tr_Naziv"), .natpis = S("Naziv:"), .kontrola = S("txtNaziv"), .parametar = S("@Naziv"),
-               .duzina = 70, .vrsta = Vrsta::Naziv},
-              {.kolona = S("Tr_Oznaka"), .natpis = S("Oznaka:"), .kontrola = S("txtOznaka"),
-               .parametar = S("@Oznaka"), .duzina = 10}},
+    .polja = {{.kolona = S("Tr_Naziv"),
+               .natpis = S("Naziv:"),
+               .kontrola = S("txtNaziv"),
+               .parametar = S("@Naziv"),
+               .duzina = 70,
+               .vrsta = Vrsta::Naziv},
+              {.kolona = S("Tr_Oznaka"),
+               .natpis = S("Oznaka:"),
+               .kontrola = S("txtOznaka"),
+               .parametar = S("@Oznaka"),
+               .duzina = 10}},
     .provere = {{S("Tr_Naziv"), S("Naziv niste uneli !")}},
-    .detalj = {.ime = S("F_TestReke_Det"), .naslov = S(" Reka"), .naslovProvere = S("Reke"),
+    .detalj = {.ime = S("F_TestReke_Det"),
+               .naslov = S(" Reka"),
+               .naslovProvere = S("Reke"),
                .naslovSnimanja = S("Reka")},
     .registar = {.ime = S("F_TestReke"),
                  .naslov = S("Reke"),
@@ -55,14 +64,17 @@ class SifarnikListaDb : public test::BazaTest {
   protected:
     void SetUp() override {
         BazaTest::SetUp();
-        Sql::izvrsi(db(), Dijalekt::ddl(Dijalekt::motor(db()),
-                                        S("CREATE TABLE Test_Reke (Tr_Id @ID@, Tr_Naziv VARCHAR(70), "
-                                          "Tr_Oznaka VARCHAR(10))")));
+        Sql::izvrsi(db(),
+                    Dijalekt::ddl(Dijalekt::motor(db()),
+                                  S("CREATE TABLE Test_Reke (Tr_Id @ID@, Tr_Naziv VARCHAR(70), "
+                                    "Tr_Oznaka VARCHAR(10))")));
         registrujProcedure(kReke);
     }
     int reka(const QVariant& naziv, const QVariant& oznaka = QVariant()) {
-        return Sql::skalar(db(), S("INSERT INTO Test_Reke (Tr_Naziv, Tr_Oznaka) VALUES (:n, :o) RETURNING Tr_Id"),
-                           {{S("n"), naziv}, {S("o"), oznaka}})
+        return Sql::skalar(
+                   db(),
+                   S("INSERT INTO Test_Reke (Tr_Naziv, Tr_Oznaka) VALUES (:n, :o) RETURNING Tr_Id"),
+                   {{S("n"), naziv}, {S("o"), oznaka}})
             .toInt();
     }
     int broj() { return Sql::skalar(db(), S("SELECT count(*) FROM Test_Reke")).toInt(); }
@@ -93,7 +105,8 @@ TEST_F(SifarnikListaDb, FilterKakoSeKuca) {
     F_Sifarnik_Lista f(kReke);
     f.Show();
     reka(S("Tisa"));  // not seen while the register is open
-    const QStringList sve{S("Dunav"), S("Sava"), S("Morava"), S("Crni Timok"), S("Reka O'Nil"), QString()};
+    const QStringList sve{S("Dunav"),      S("Sava"),       S("Morava"),
+                          S("Crni Timok"), S("Reka O'Nil"), QString()};
     EXPECT_EQ(prikazano(f), sve);
     struct Slucaj {
         QString naziv, oznaka;
@@ -119,7 +132,8 @@ TEST_F(SifarnikListaDb, FilterKakoSeKuca) {
         if (s.vidi.isEmpty())
             EXPECT_EQ(f.tekstStatusa(), QString());
         else
-            EXPECT_TRUE(f.tekstStatusa().endsWith(S("-i od %1").arg(s.vidi.size()))) << f.tekstStatusa().toStdString();
+            EXPECT_TRUE(f.tekstStatusa().endsWith(S("-i od %1").arg(s.vidi.size())))
+                << f.tekstStatusa().toStdString();
     }
     // Hiding the frame shows every row; the boxes keep their texts, applied again on showing.
     f.txtFilter(0)->setText(S("ava"));
@@ -153,8 +167,8 @@ TEST_F(SifarnikListaDb, SortPoZaglavlju) {
         QStringList nazivi;
     };
     const Klik klikovi[] = {
-        {naziv, {S("Tisa"), S("Sava"), S("Dunav")}},   // descending first
-        {naziv, {S("Dunav"), S("Sava"), S("Tisa")}},   // then ascending
+        {naziv, {S("Tisa"), S("Sava"), S("Dunav")}},  // descending first
+        {naziv, {S("Dunav"), S("Sava"), S("Tisa")}},  // then ascending
         {naziv, {S("Tisa"), S("Sava"), S("Dunav")}},
         {oznaka, {S("Tisa"), S("Sava"), S("Dunav")}},  // after a descending sort: ascending
         {oznaka, {S("Dunav"), S("Sava"), S("Tisa")}},
@@ -171,7 +185,8 @@ TEST_F(SifarnikListaDb, KretanjeIStatus) {
         F_Sifarnik_Lista prazan(kReke);
         prazan.Show();
         test::ModalniOdgovori m;
-        for (Qt::Key k : {Qt::Key_Down, Qt::Key_End, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8}) QTest::keyClick(&prazan, k);
+        for (Qt::Key k : {Qt::Key_Down, Qt::Key_End, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8})
+            QTest::keyClick(&prazan, k);
         EXPECT_EQ(prazan.tekstStatusa(), QString());
         EXPECT_TRUE(m.prikazane.empty());
         EXPECT_TRUE(poruke.poruke.empty());
@@ -259,22 +274,27 @@ TEST_F(SifarnikListaDb, IzmenaPonovoCita) {
     f.Show();
     f.Sledeci();
     // Changed elsewhere meanwhile.
-    Sql::izvrsi(db(), S("UPDATE Test_Reke SET Tr_Naziv = 'Donau' WHERE Tr_Id = :id"), {{S("id"), id}});
+    Sql::izvrsi(db(), S("UPDATE Test_Reke SET Tr_Naziv = 'Donau' WHERE Tr_Id = :id"),
+                {{S("id"), id}});
     struct Slucaj {
         const char* opis;
         test::ModalniOdgovori::Korak korak;
         QString naziv;
     };
     const Slucaj slucajevi[] = {
-        {"odustani", [](QWidget& d) {
+        {"odustani",
+         [](QWidget& d) {
              EXPECT_EQ(deo<QLineEdit>(d, S("txtNaziv"))->text(), S("Donau"));
              unesi(d, S("Nista"));
              klikni(d, "cmdOdustani");
-         }, S("Donau")},
-        {"snimi", [](QWidget& d) {
+         },
+         S("Donau")},
+        {"snimi",
+         [](QWidget& d) {
              unesi(d, S("Dunav"), S("D"));
              klikni(d, "cmdSnimi");
-         }, S("Dunav")},
+         },
+         S("Dunav")},
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.opis);
@@ -287,7 +307,8 @@ TEST_F(SifarnikListaDb, IzmenaPonovoCita) {
     }
     EXPECT_EQ(prikazano(f, "Tr_Oznaka"), (QStringList{QString(), S("D"), QString()}));
     // The view opens read-only and reads nothing back.
-    test::ModalniOdgovori m({[](QWidget& d) { EXPECT_FALSE(deo<QWidget>(d, S("frmOsn"))->isEnabled()); }});
+    test::ModalniOdgovori m(
+        {[](QWidget& d) { EXPECT_FALSE(deo<QWidget>(d, S("frmOsn"))->isEnabled()); }});
     QTest::keyClick(&f, Qt::Key_F8);
     EXPECT_EQ(m.prikazane.size(), 1u);
 }
@@ -339,7 +360,10 @@ TEST_F(SifarnikListaDb, Brisanje) {
         EXPECT_EQ(prikazano(f), s.redovi);
         EXPECT_EQ(broj(), s.uBazi);
     }
-    EXPECT_EQ(Sql::skalar(db(), S("SELECT count(*) FROM Test_Reke WHERE Tr_Id = :id"), {{S("id"), dunav}}).toInt(), 0);
+    EXPECT_EQ(
+        Sql::skalar(db(), S("SELECT count(*) FROM Test_Reke WHERE Tr_Id = :id"), {{S("id"), dunav}})
+            .toInt(),
+        0);
     EXPECT_EQ(f.vrednost(S("Tr_Naziv")).toString(), S("Tisa"));
 }
 
@@ -349,19 +373,22 @@ TEST_F(SifarnikListaDb, MeniIDugmad) {
     Sifarnik decl = kReke;
     decl.registar.vidiUMeniju = true;
     decl.registar.stavke = true;
-    decl.registar.meniji = {{S("mnuIzvestaji"), S("Izvestaji.."), {{S("mnuKartica"), S("Kartica robe")}}}};
+    decl.registar.meniji = {
+        {S("mnuIzvestaji"), S("Izvestaji.."), {{S("mnuKartica"), S("Kartica robe")}}}};
     F_Sifarnik_Lista f(decl);
     f.Show();
     auto akcija = [&](const char* ime) { return f.findChild<QAction*>(QLatin1String(ime)); };
-    for (const char* ime : {"mnuReka", "mnuDodaj", "mnuIzmena", "mnuBrisi", "mnuVidi", "mnuExcel", "mnuWord",
-                            "mnuStampa", "mnuIzlaz1", "mnuIzlaz", "mnuIzvestaji", "mnuKartica", "Stavke", "Sort",
-                            "Selekcija", "Trazi"})
+    for (const char* ime : {"mnuReka", "mnuDodaj", "mnuIzmena", "mnuBrisi", "mnuVidi", "mnuExcel",
+                            "mnuWord", "mnuStampa", "mnuIzlaz1", "mnuIzlaz", "mnuIzvestaji",
+                            "mnuKartica", "Stavke", "Sort", "Selekcija", "Trazi"})
         EXPECT_TRUE(akcija(ime)) << ime;
     EXPECT_EQ(akcija("mnuReka")->text(), S("Reka.."));
     EXPECT_FALSE(akcija("mnuWord")->isEnabled());
     // Buttons and items without a command open nothing and ask nothing.
-    test::ModalniOdgovori m({[](QWidget& d) { EXPECT_FALSE(deo<QWidget>(d, S("frmOsn"))->isEnabled()); }});
-    for (const char* ime : {"Stavke", "Sort", "Selekcija", "Trazi", "mnuKartica"}) akcija(ime)->trigger();
+    test::ModalniOdgovori m(
+        {[](QWidget& d) { EXPECT_FALSE(deo<QWidget>(d, S("frmOsn"))->isEnabled()); }});
+    for (const char* ime : {"Stavke", "Sort", "Selekcija", "Trazi", "mnuKartica"})
+        akcija(ime)->trigger();
     for (Qt::Key k : {Qt::Key_F9, Qt::Key_F10, Qt::Key_F12}) QTest::keyClick(&f, k);
     EXPECT_TRUE(m.prikazane.empty());
     EXPECT_TRUE(poruke.poruke.empty());

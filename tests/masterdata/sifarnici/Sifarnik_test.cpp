@@ -1,3 +1,4 @@
+#include "masterdata/sifarnici/Sifarnik.h"
 #include "core/Dijalekt.h"
 #include "core/Greska.h"
 #include "core/KatalogProcedura.h"
@@ -5,7 +6,6 @@
 #include "core/modMetod.h"
 #include "masterdata/sifarnici/F_Sifarnik_Det.h"
 #include "masterdata/sifarnici/F_Sifarnik_Izbor.h"
-#include "masterdata/sifarnici/Sifarnik.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
@@ -32,16 +32,24 @@ const Sifarnik kZemlje{
     .parametarKljuca = QStringLiteral("@TzId"),
     .prefiks = QStringLiteral("s_Test_Zemlje"),
     .izvor = QStringLiteral("BUS.TestZemlje"),
-    .polja = {{.kolona = QStringLiteral("Tz_Naziv"), .natpis = QStringLiteral("Naziv:"),
-               .kontrola = QStringLiteral("txtNaziv"), .parametar = QStringLiteral("@Naziv"),
-               .duzina = 70, .vrsta = Vrsta::Naziv}},
+    .polja = {{.kolona = QStringLiteral("Tz_Naziv"),
+               .natpis = QStringLiteral("Naziv:"),
+               .kontrola = QStringLiteral("txtNaziv"),
+               .parametar = QStringLiteral("@Naziv"),
+               .duzina = 70,
+               .vrsta = Vrsta::Naziv}},
     .provere = {{QStringLiteral("Tz_Naziv"), QStringLiteral("Naziv niste uneli !")}},
-    .detalj = {.ime = QStringLiteral("F_TestZemlje_Det"), .naslov = QStringLiteral(" Zemlja"),
-               .naslovProvere = QStringLiteral("Zemlje"), .naslovSnimanja = QStringLiteral("Zemlja")},
-    .izbor = {.ime = QStringLiteral("F_TestZemlje_Izbor"), .naslov = QStringLiteral(" Izbor zemlje"),
-              .id = QStringLiteral("Tz_Id"), .naziv = QStringLiteral("Tz_NAZIV"),
+    .detalj = {.ime = QStringLiteral("F_TestZemlje_Det"),
+               .naslov = QStringLiteral(" Zemlja"),
+               .naslovProvere = QStringLiteral("Zemlje"),
+               .naslovSnimanja = QStringLiteral("Zemlja")},
+    .izbor = {.ime = QStringLiteral("F_TestZemlje_Izbor"),
+              .naslov = QStringLiteral(" Izbor zemlje"),
+              .id = QStringLiteral("Tz_Id"),
+              .naziv = QStringLiteral("Tz_NAZIV"),
               .kolone = {{QStringLiteral("Tz_Naziv"), QStringLiteral("Naziv"), 200}},
-              .pretraga = QStringLiteral("Tz_NAZIV"), .dodaj = QStringLiteral("Unos nove zemlje"),
+              .pretraga = QStringLiteral("Tz_NAZIV"),
+              .dodaj = QStringLiteral("Unos nove zemlje"),
               .naNovi = true},
 };
 
@@ -51,29 +59,45 @@ const Sifarnik kOblasti{
     .parametarKljuca = QStringLiteral("@TobId"),
     .prefiks = QStringLiteral("s_Test_Oblasti"),
     .izvor = QStringLiteral("BUS.TestOblasti"),
-    .polja = {{.kolona = QStringLiteral("Tob_Naziv"), .natpis = QStringLiteral("Naziv:"),
-               .kontrola = QStringLiteral("txtNaziv"), .parametar = QStringLiteral("@Naziv"),
-               .duzina = 100, .vrsta = Vrsta::Naziv},
-              {.kolona = QStringLiteral("Tz_Id"), .natpis = QStringLiteral("Zemlja:"),
-               .kontrola = QStringLiteral("Zemlja"), .parametar = QStringLiteral("@TzId"),
+    .polja = {{.kolona = QStringLiteral("Tob_Naziv"),
+               .natpis = QStringLiteral("Naziv:"),
+               .kontrola = QStringLiteral("txtNaziv"),
+               .parametar = QStringLiteral("@Naziv"),
+               .duzina = 100,
+               .vrsta = Vrsta::Naziv},
+              {.kolona = QStringLiteral("Tz_Id"),
+               .natpis = QStringLiteral("Zemlja:"),
+               .kontrola = QStringLiteral("Zemlja"),
+               .parametar = QStringLiteral("@TzId"),
                .vrsta = Vrsta::Veza,
-               .veza = {.tabela = QStringLiteral("Test_Zemlje"), .kolonaNaziva = QStringLiteral("Tz_Naziv"),
-                        .izbor = QStringLiteral("F_TestZemlje_Izbor"), .izborId = QStringLiteral("Tz_Id"),
+               .veza = {.tabela = QStringLiteral("Test_Zemlje"),
+                        .kolonaNaziva = QStringLiteral("Tz_Naziv"),
+                        .izbor = QStringLiteral("F_TestZemlje_Izbor"),
+                        .izborId = QStringLiteral("Tz_Id"),
                         .izborNaziv = QStringLiteral("Tz_NAZIV")}},
-              {.kolona = QStringLiteral("Tob_Oznaka"), .natpis = QStringLiteral("Oznaka:"),
-               .kontrola = QStringLiteral("txtOznaka"), .parametar = QStringLiteral("@Opis"), .duzina = 10},
-              {.kolona = QStringLiteral("Tob_Povrsina"), .natpis = QStringLiteral("Povr{ina:"),
-               .kontrola = QStringLiteral("txtPovrsina"), .parametar = QStringLiteral("@Povrsina"),
+              {.kolona = QStringLiteral("Tob_Oznaka"),
+               .natpis = QStringLiteral("Oznaka:"),
+               .kontrola = QStringLiteral("txtOznaka"),
+               .parametar = QStringLiteral("@Opis"),
+               .duzina = 10},
+              {.kolona = QStringLiteral("Tob_Povrsina"),
+               .natpis = QStringLiteral("Povr{ina:"),
+               .kontrola = QStringLiteral("txtPovrsina"),
+               .parametar = QStringLiteral("@Povrsina"),
                .vrsta = Vrsta::Broj}},
     .provere = {{QStringLiteral("Tob_Naziv"), QStringLiteral("Obavezan naziv")},
                 {QStringLiteral("Tz_Id"), QStringLiteral("Obavezna zemlja")},
                 {QStringLiteral("Tob_Povrsina"), QStringLiteral("Povr{ina nije broj"), true}},
-    .redParametara = {QStringLiteral("Tz_Id"), QStringLiteral("Tob_Naziv"), QStringLiteral("Tob_Oznaka"),
-                      QStringLiteral("Tob_Povrsina")},
-    .detalj = {.ime = QStringLiteral("F_TestOblasti_Det"), .naslov = QStringLiteral(" Oblast"),
-               .naslovProvere = QStringLiteral("Oblasti"), .naslovSnimanja = QStringLiteral("Oblast")},
-    .izbor = {.ime = QStringLiteral("F_TestOblasti_Izbor"), .naslov = QStringLiteral(" Izbor oblasti"),
-              .id = QStringLiteral("Tob_Id"), .naziv = QStringLiteral("Tob_NAZIV"),
+    .redParametara = {QStringLiteral("Tz_Id"), QStringLiteral("Tob_Naziv"),
+                      QStringLiteral("Tob_Oznaka"), QStringLiteral("Tob_Povrsina")},
+    .detalj = {.ime = QStringLiteral("F_TestOblasti_Det"),
+               .naslov = QStringLiteral(" Oblast"),
+               .naslovProvere = QStringLiteral("Oblasti"),
+               .naslovSnimanja = QStringLiteral("Oblast")},
+    .izbor = {.ime = QStringLiteral("F_TestOblasti_Izbor"),
+              .naslov = QStringLiteral(" Izbor oblasti"),
+              .id = QStringLiteral("Tob_Id"),
+              .naziv = QStringLiteral("Tob_NAZIV"),
               .dodatno = {QStringLiteral("Tob_Oznaka")},
               .kolone = {{QStringLiteral("Tob_Naziv"), QStringLiteral("Naziv"), 200}},
               .pretraga = QStringLiteral("Tob_NAZIV")},
@@ -86,10 +110,11 @@ class SifarnikDb : public test::BazaTest {
         const auto m = Dijalekt::motor(db());
         Sql::izvrsi(db(), Dijalekt::ddl(m, QStringLiteral("CREATE TABLE Test_Zemlje (Tz_Id @ID@, "
                                                           "Tz_Naziv VARCHAR(70))")));
-        Sql::izvrsi(db(), Dijalekt::ddl(m, QStringLiteral(
-                                               "CREATE TABLE Test_Oblasti (Tob_Id @ID@, Tz_Id INTEGER, "
-                                               "Tob_Naziv VARCHAR(100), Tob_Oznaka VARCHAR(10), "
-                                               "Tob_Povrsina DOUBLE PRECISION)")));
+        Sql::izvrsi(db(),
+                    Dijalekt::ddl(
+                        m, QStringLiteral("CREATE TABLE Test_Oblasti (Tob_Id @ID@, Tz_Id INTEGER, "
+                                          "Tob_Naziv VARCHAR(100), Tob_Oznaka VARCHAR(10), "
+                                          "Tob_Povrsina DOUBLE PRECISION)")));
         for (const Sifarnik* s : {&kZemlje, &kOblasti}) registruj(*s);
     }
     void TearDown() override {
@@ -100,8 +125,10 @@ class SifarnikDb : public test::BazaTest {
         BazaTest::TearDown();
     }
     int zemlja(const QString& naziv) {
-        return Sql::skalar(db(), QStringLiteral("INSERT INTO Test_Zemlje (Tz_Naziv) VALUES (:n) RETURNING Tz_Id"),
-                           {{QStringLiteral("n"), naziv.isNull() ? QVariant() : QVariant(naziv)}})
+        return Sql::skalar(
+                   db(),
+                   QStringLiteral("INSERT INTO Test_Zemlje (Tz_Naziv) VALUES (:n) RETURNING Tz_Id"),
+                   {{QStringLiteral("n"), naziv.isNull() ? QVariant() : QVariant(naziv)}})
             .toInt();
     }
     RecordSet oblasti() {
@@ -109,7 +136,9 @@ class SifarnikDb : public test::BazaTest {
                                               "FROM Test_Oblasti ORDER BY Tob_Id"));
     }
     // The tests' stand-in for a procedure (a failing add or change).
-    static void zameni(const QString& ime, Procedura p) { KatalogProcedura::registruj(ime, std::move(p)); }
+    static void zameni(const QString& ime, Procedura p) {
+        KatalogProcedura::registruj(ime, std::move(p));
+    }
 
     test::TestRukovalac poruke;
 };
@@ -174,10 +203,13 @@ TEST_F(SifarnikDb, DodavanjeProvereIVrednosti) {
 TEST_F(SifarnikDb, IzmenaIPregled) {
     const int srbija = zemlja(QStringLiteral("Srbija"));
     zemlja(QStringLiteral("Austrija"));
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Test_Oblasti (Tz_Id, Tob_Naziv, Tob_Oznaka, Tob_Povrsina) "
-                                     "VALUES (:z, 'Srem', 'SR', 3486)"),
-                {{QStringLiteral("z"), srbija}});
-    const int id = Sql::skalar(db(), QStringLiteral("SELECT Max(Tob_Id) FROM Test_Oblasti")).toInt();
+    Sql::izvrsi(
+        db(),
+        QStringLiteral("INSERT INTO Test_Oblasti (Tz_Id, Tob_Naziv, Tob_Oznaka, Tob_Povrsina) "
+                       "VALUES (:z, 'Srem', 'SR', 3486)"),
+        {{QStringLiteral("z"), srbija}});
+    const int id =
+        Sql::skalar(db(), QStringLiteral("SELECT Max(Tob_Id) FROM Test_Oblasti")).toInt();
 
     // Change: the entry as stored; the land chooser cancelled keeps the land.
     {
@@ -223,7 +255,9 @@ TEST_F(SifarnikDb, IzmenaIPregled) {
 TEST_F(SifarnikDb, NeuspesnoSnimanje) {
     zemlja(QStringLiteral("Srbija"));
     const auto bezId = [](PozivProcedure&) {};
-    const auto pada = [](PozivProcedure&) { throw Greska(QStringLiteral("test"), QStringLiteral("odbijeno")); };
+    const auto pada = [](PozivProcedure&) {
+        throw Greska(QStringLiteral("test"), QStringLiteral("odbijeno"));
+    };
     struct Slucaj {
         const char* opis;
         int editMod;
@@ -239,7 +273,8 @@ TEST_F(SifarnikDb, NeuspesnoSnimanje) {
         {"greska klase, lista zatvara", 2, pada, true, false, true},
         {"odbijena izmena", 1, pada, false, true, false},
     };
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Test_Oblasti (Tz_Id, Tob_Naziv) VALUES (1, 'Srem')"));
+    Sql::izvrsi(db(),
+                QStringLiteral("INSERT INTO Test_Oblasti (Tz_Id, Tob_Naziv) VALUES (1, 'Srem')"));
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.opis);
         registrujProcedure(kOblasti);
@@ -256,7 +291,8 @@ TEST_F(SifarnikDb, NeuspesnoSnimanje) {
         if (s.editMod == 2) klikni(f, "cmdZemlja");
         klikni(f, "cmdSnimi");
         EXPECT_EQ(f.result() == QDialog::Accepted, s.zatvoren);
-        EXPECT_EQ(!poruke.poruke.empty() && poruke.poruke.back().tekst == QStringLiteral("Greska pri unosu"),
+        EXPECT_EQ(!poruke.poruke.empty() &&
+                      poruke.poruke.back().tekst == QStringLiteral("Greska pri unosu"),
                   s.greskaPriUnosu);
         if (s.greskaPriUnosu) {
             EXPECT_EQ(poruke.poruke.back().naslov, QStringLiteral("Oblast"));
@@ -338,8 +374,10 @@ TEST_F(SifarnikIzborDb, PretragaISortiranje) {
     };
     const std::vector<Slucaj> slucajevi = {
         {QStringLiteral("slo"), {QStringLiteral("Slovenija")}},
-        {QStringLiteral("IJA"), {QStringLiteral("Srbija"), QStringLiteral("Slovenija"), QStringLiteral("Austrija")}},
-        {QStringLiteral("s*ija"), {QStringLiteral("Srbija"), QStringLiteral("Slovenija"), QStringLiteral("Austrija")}},
+        {QStringLiteral("IJA"),
+         {QStringLiteral("Srbija"), QStringLiteral("Slovenija"), QStringLiteral("Austrija")}},
+        {QStringLiteral("s*ija"),
+         {QStringLiteral("Srbija"), QStringLiteral("Slovenija"), QStringLiteral("Austrija")}},
         {QStringLiteral("'"), {}},
         {QStringLiteral("x"), {}},
     };
@@ -357,9 +395,11 @@ TEST_F(SifarnikIzborDb, PretragaISortiranje) {
     auto* h = deo<QTableWidget>(f, QStringLiteral("Z_Grid"))->horizontalHeader();
     // Descending first, then ascending.
     Q_EMIT h->sectionClicked(0);
-    EXPECT_LT(redovi(f).indexOf(QStringLiteral("Srbija")), redovi(f).indexOf(QStringLiteral("Austrija")));
+    EXPECT_LT(redovi(f).indexOf(QStringLiteral("Srbija")),
+              redovi(f).indexOf(QStringLiteral("Austrija")));
     Q_EMIT h->sectionClicked(0);
-    EXPECT_GT(redovi(f).indexOf(QStringLiteral("Srbija")), redovi(f).indexOf(QStringLiteral("Austrija")));
+    EXPECT_GT(redovi(f).indexOf(QStringLiteral("Srbija")),
+              redovi(f).indexOf(QStringLiteral("Austrija")));
 }
 
 TEST_F(SifarnikIzborDb, OdabirIOdustajanje) {
@@ -376,7 +416,10 @@ TEST_F(SifarnikIzborDb, OdabirIOdustajanje) {
     QTest::keyClick(&f, Qt::Key_Return);
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.Naziv(), QStringLiteral("Austrija"));
-    EXPECT_EQ(f.Id(), Sql::skalar(db(), QStringLiteral("SELECT Tz_Id FROM Test_Zemlje WHERE Tz_Naziv = 'Austrija'")).toInt());
+    EXPECT_EQ(f.Id(),
+              Sql::skalar(
+                  db(), QStringLiteral("SELECT Tz_Id FROM Test_Zemlje WHERE Tz_Naziv = 'Austrija'"))
+                  .toInt());
 
     // The close box after a choice: id 0, the name of the earlier choice.
     F_Sifarnik_Izbor z(kZemlje);
@@ -432,7 +475,10 @@ TEST_F(SifarnikIzborDb, DodavanjeIzIzbora) {
         EXPECT_EQ(f.Naziv(), s.tekuci);
     }
     // A list that does not offer it has no button; its chooser returns the further values.
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Test_Oblasti (Tz_Id, Tob_Naziv, Tob_Oznaka) VALUES (1, 'Srem', 'SR')"));
+    Sql::izvrsi(
+        db(),
+        QStringLiteral(
+            "INSERT INTO Test_Oblasti (Tz_Id, Tob_Naziv, Tob_Oznaka) VALUES (1, 'Srem', 'SR')"));
     F_Sifarnik_Izbor o(kOblasti);
     o.show();
     EXPECT_FALSE(o.findChild<QPushButton*>(QStringLiteral("Command1")));

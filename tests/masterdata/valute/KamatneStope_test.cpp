@@ -26,12 +26,18 @@ class KamatneStopeDb : public test::BazaTest {
         BazaTest::TearDown();
     }
     void stopa(int zokId, int redBr, const QDateTime& d, double s) {
-        Sql::izvrsi(db(), QStringLiteral("INSERT INTO Kamatne_Stope (Zok_Id, Ks_Red_Br, Ks_Datum, Ks_Stopa) "
-                                         "VALUES (:z, :r, :d, :s)"),
-                    {{QStringLiteral("z"), zokId}, {QStringLiteral("r"), redBr}, {QStringLiteral("d"), d},
-                     {QStringLiteral("s"), s}});
+        Sql::izvrsi(
+            db(),
+            QStringLiteral("INSERT INTO Kamatne_Stope (Zok_Id, Ks_Red_Br, Ks_Datum, Ks_Stopa) "
+                           "VALUES (:z, :r, :d, :s)"),
+            {{QStringLiteral("z"), zokId},
+             {QStringLiteral("r"), redBr},
+             {QStringLiteral("d"), d},
+             {QStringLiteral("s"), s}});
     }
-    int redova() { return Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Kamatne_Stope")).toInt(); }
+    int redova() {
+        return Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Kamatne_Stope")).toInt();
+    }
 
     test::TestRukovalac poruke;
 };
@@ -104,9 +110,12 @@ TEST_F(KamatneStopeDb, DijalogProveravaStopu) {
         const char* poruka;  // empty: saved
     };
     const std::vector<Slucaj> slucajevi = {
-        {" ", "5", "Redni broj niste uneli !"},       {"1,5x", "5", "Redni broj ste neispravno uneli !"},
-        {"3", "  ", "Stopu niste uneli !"},           {"3", "pet", "Stopu ste neispravno uneli !"},
-        {"3", "0", "Stopu niste dobro uneli !"},      {"3", "-2", "Stopu niste dobro uneli !"},
+        {" ", "5", "Redni broj niste uneli !"},
+        {"1,5x", "5", "Redni broj ste neispravno uneli !"},
+        {"3", "  ", "Stopu niste uneli !"},
+        {"3", "pet", "Stopu ste neispravno uneli !"},
+        {"3", "0", "Stopu niste dobro uneli !"},
+        {"3", "-2", "Stopu niste dobro uneli !"},
         {"3", "7.5", ""},
     };
     for (const Slucaj& s : slucajevi) {

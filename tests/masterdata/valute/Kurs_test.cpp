@@ -42,25 +42,36 @@ class KursDb : public test::BazaTest {
             .toInt();
     }
     int novaValuta(const char* sifra, const char* naziv, const char* oznaka) {
-        return Sql::skalar(db(), QStringLiteral("INSERT INTO Valute (Val_Sifra, Val_Naziv, Val_Oznaka) VALUES (:s, :n, :o) "
-                                                "RETURNING Val_Id"),
-                           {{QStringLiteral("s"), QLatin1String(sifra)},
-                            {QStringLiteral("n"), QLatin1String(naziv)},
-                            {QStringLiteral("o"), QLatin1String(oznaka)}})
+        return Sql::skalar(
+                   db(),
+                   QStringLiteral(
+                       "INSERT INTO Valute (Val_Sifra, Val_Naziv, Val_Oznaka) VALUES (:s, :n, :o) "
+                       "RETURNING Val_Id"),
+                   {{QStringLiteral("s"), QLatin1String(sifra)},
+                    {QStringLiteral("n"), QLatin1String(naziv)},
+                    {QStringLiteral("o"), QLatin1String(oznaka)}})
             .toInt();
     }
     void kurs(int valId, const QDateTime& d, const QVariant& srednji, const QVariant& gornji) {
-        Sql::izvrsi(db(), QStringLiteral("INSERT INTO Kursna_Lista (Val_Id, Kurs_Datum, Kurs_Donji, Kurs_Srednji, Kurs_Gornji) "
-                                         "VALUES (:v, :d, :dn, :s, :g)"),
-                    {{QStringLiteral("v"), valId}, {QStringLiteral("d"), d}, {QStringLiteral("dn"), srednji},
-                     {QStringLiteral("s"), srednji}, {QStringLiteral("g"), gornji}});
+        Sql::izvrsi(db(),
+                    QStringLiteral("INSERT INTO Kursna_Lista (Val_Id, Kurs_Datum, Kurs_Donji, "
+                                   "Kurs_Srednji, Kurs_Gornji) "
+                                   "VALUES (:v, :d, :dn, :s, :g)"),
+                    {{QStringLiteral("v"), valId},
+                     {QStringLiteral("d"), d},
+                     {QStringLiteral("dn"), srednji},
+                     {QStringLiteral("s"), srednji},
+                     {QStringLiteral("g"), gornji}});
     }
     int redova(const QDateTime& d) {
-        return Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Kursna_Lista WHERE Kurs_Datum = :d"),
-                           {{QStringLiteral("d"), d}})
+        return Sql::skalar(
+                   db(), QStringLiteral("SELECT COUNT(*) FROM Kursna_Lista WHERE Kurs_Datum = :d"),
+                   {{QStringLiteral("d"), d}})
             .toInt();
     }
-    int brojValuta() { return Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Valute")).toInt(); }
+    int brojValuta() {
+        return Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Valute")).toInt();
+    }
 
     test::TestRukovalac poruke;
 };
@@ -108,8 +119,12 @@ TEST_F(KursDb, UbaciJeIdempotentno) {
     const int eur = valuta("EUR");
     kurs(eur, d, 117.1, 117.4);
     DBAccess dba;
-    ASSERT_TRUE(dba.RunSP(QStringLiteral("s_Kurs_Ubaci"), {modOpsti::NapraviParametar(QStringLiteral("@Datum"), AdoTip::adDate, 8, d)}));
-    ASSERT_TRUE(dba.RunSP(QStringLiteral("s_Kurs_Ubaci"), {modOpsti::NapraviParametar(QStringLiteral("@Datum"), AdoTip::adDate, 8, d)}));
+    ASSERT_TRUE(
+        dba.RunSP(QStringLiteral("s_Kurs_Ubaci"),
+                  {modOpsti::NapraviParametar(QStringLiteral("@Datum"), AdoTip::adDate, 8, d)}));
+    ASSERT_TRUE(
+        dba.RunSP(QStringLiteral("s_Kurs_Ubaci"),
+                  {modOpsti::NapraviParametar(QStringLiteral("@Datum"), AdoTip::adDate, 8, d)}));
     clsKurs k;
     k.Izlistaj(QDateTime(d.date(), QTime(9, 30)));
     EXPECT_EQ(redova(d), brojValuta());
@@ -141,9 +156,13 @@ TEST_F(KursDb, DaniBezKursa) {
     k.IzlistajNepopunjeneDane(QDateTime(QDate(2026, 1, 4), QTime(11, 0)));
     QStringList dani;
     for (k.rsLista.MoveFirst(); !k.rsLista.Eof(); k.rsLista.MoveNext())
-        dani << k.rsLista.value(QStringLiteral("Kurs_Datum")).toDateTime().toString(QStringLiteral("d.M")) +
-                    QLatin1Char('=') + QString::number(k.rsLista.value(QStringLiteral("Kurs_Srednji")).toDouble());
-    EXPECT_EQ(dani, (QStringList{QStringLiteral("2.1=1"), QStringLiteral("3.1=2"), QStringLiteral("4.1=2")}));
+        dani << k.rsLista.value(QStringLiteral("Kurs_Datum"))
+                        .toDateTime()
+                        .toString(QStringLiteral("d.M")) +
+                    QLatin1Char('=') +
+                    QString::number(k.rsLista.value(QStringLiteral("Kurs_Srednji")).toDouble());
+    EXPECT_EQ(dani, (QStringList{QStringLiteral("2.1=1"), QStringLiteral("3.1=2"),
+                                 QStringLiteral("4.1=2")}));
     // The day itself was visited.
     EXPECT_EQ(redova(dan(2026, 1, 4)), brojValuta());
 }
@@ -160,8 +179,10 @@ TEST_F(KursDb, RegistarDanaUGodini) {
         QString naslov;
     };
     const std::vector<Slucaj> slucajevi = {
-        {QDate(2025, 1, 5), 0, 365, QStringLiteral("5-i od 365"), QStringLiteral("Kursna lista na dan: 05.01.2025 (Nedelja)")},
-        {QDate(2024, 3, 1), 0, 366, QStringLiteral("61-i od 366"), QStringLiteral("Kursna lista na dan: 01.03.2024 (Petak)")},
+        {QDate(2025, 1, 5), 0, 365, QStringLiteral("5-i od 365"),
+         QStringLiteral("Kursna lista na dan: 05.01.2025 (Nedelja)")},
+        {QDate(2024, 3, 1), 0, 366, QStringLiteral("61-i od 366"),
+         QStringLiteral("Kursna lista na dan: 01.03.2024 (Petak)")},
         {QDate(2026, 6, 18), 2024, 366, QStringLiteral("366-i od 366"),
          QString::fromUtf8("Kursna lista na dan: 31.12.2024 (Utorak)")},
         {QDate(2026, 6, 18), 0, 365, QStringLiteral("169-i od 365"),
@@ -229,9 +250,11 @@ TEST_F(KursDb, IzmenaKursaSamoSaPravomDodavanja) {
         const QModelIndex srednji = model->index(red, 3);
         EXPECT_EQ(bool(model->flags(srednji) & Qt::ItemIsEditable), s.dozvoljeno);
         model->setData(srednji, 117.1234);
-        const QVariant upisano = Sql::skalar(db(), QStringLiteral("SELECT Kurs_Srednji FROM Kursna_Lista WHERE Val_Id = :v "
-                                                                  "AND Kurs_Datum = :d"),
-                                             {{QStringLiteral("v"), valuta("EUR")}, {QStringLiteral("d"), dan(2026, 5, 4)}});
+        const QVariant upisano = Sql::skalar(
+            db(),
+            QStringLiteral("SELECT Kurs_Srednji FROM Kursna_Lista WHERE Val_Id = :v "
+                           "AND Kurs_Datum = :d"),
+            {{QStringLiteral("v"), valuta("EUR")}, {QStringLiteral("d"), dan(2026, 5, 4)}});
         if (s.dozvoljeno) {
             EXPECT_DOUBLE_EQ(upisano.toDouble(), 117.1234);
             EXPECT_DOUBLE_EQ(model->data(srednji, Qt::EditRole).toDouble(), 117.1234);
@@ -262,8 +285,11 @@ TEST_F(KursDb, KucanKursBezPadaPodBiloKojimLokalom) {
         if (model->data(model->index(i, 1)).toString() == QLatin1String("Evro")) red = i;
     ASSERT_GE(red, 0);
     const auto upisano = [&] {
-        return Sql::skalar(db(), QStringLiteral("SELECT Kurs_Srednji FROM Kursna_Lista WHERE Val_Id = :v AND Kurs_Datum = :d"),
-                           {{QStringLiteral("v"), valuta("EUR")}, {QStringLiteral("d"), dan(2026, 5, 4)}});
+        return Sql::skalar(
+            db(),
+            QStringLiteral(
+                "SELECT Kurs_Srednji FROM Kursna_Lista WHERE Val_Id = :v AND Kurs_Datum = :d"),
+            {{QStringLiteral("v"), valuta("EUR")}, {QStringLiteral("d"), dan(2026, 5, 4)}});
     };
     const struct {
         const char* kucano;
@@ -281,13 +307,15 @@ TEST_F(KursDb, KucanKursBezPadaPodBiloKojimLokalom) {
         e->selectAll();
         QTest::keyClicks(e, QLatin1String(s.kucano));
         QTest::keyClick(e, Qt::Key_Return);
-        QCoreApplication::processEvents();  // the delegate commits the closed editor through the queue
+        QCoreApplication::processEvents();  // the delegate commits the closed editor through the
+                                            // queue
         EXPECT_DOUBLE_EQ(upisano().toDouble(), s.kurs);
         EXPECT_DOUBLE_EQ(model->data(model->index(red, 3), Qt::EditRole).toDouble(), s.kurs);
     }
     EXPECT_FALSE(model->setData(model->index(red, 3), QStringLiteral("12x")));
     EXPECT_DOUBLE_EQ(upisano().toDouble(), 12.0);
-    for (const auto& p : poruke.poruke) EXPECT_TRUE(p.prikaz.isEmpty()) << p.tekst.toStdString();  // no error report
+    for (const auto& p : poruke.poruke)
+        EXPECT_TRUE(p.prikaz.isEmpty()) << p.tekst.toStdString();  // no error report
     QLocale::setDefault(stari);
 }
 

@@ -31,19 +31,27 @@ class KursneRazlikeDb : public test::BazaTest {
   protected:
     void SetUp() override {
         BazaTest::SetUp();
-        eur = Sql::skalar(db(), QStringLiteral("SELECT Val_Id FROM Valute WHERE Val_Oznaka = 'EUR'")).toInt();
-        pl = Sql::skalar(db(), QStringLiteral("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Kupac doo') RETURNING Pl_Id")).toInt();
+        eur =
+            Sql::skalar(db(), QStringLiteral("SELECT Val_Id FROM Valute WHERE Val_Oznaka = 'EUR'"))
+                .toInt();
+        pl = Sql::skalar(
+                 db(),
+                 QStringLiteral(
+                     "INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Kupac doo') RETURNING Pl_Id"))
+                 .toInt();
         for (auto [vrsta, f] : {std::pair{KursneRazlike::Vrsta::Izlazni, &izlazne},
                                 std::pair{KursneRazlike::Vrsta::Ulazni, &ulazne}}) {
-            KursneRazlike::registruj(vrsta, {.otvorene = [this, f](const QSqlDatabase&, int komId, int valId,
-                                                                   const QDateTime&) {
-                                                 return otvorene(komId == 1 && valId == eur ? *f : std::vector<Faktura>{});
-                                             },
-                                             .redniBroj = [f](const QSqlDatabase&, int id) -> QVariant {
-                                                 for (const Faktura& x : *f)
-                                                     if (x.id == id) return x.redBr;
-                                                 return {};
-                                             }});
+            KursneRazlike::registruj(
+                vrsta,
+                {.otvorene =
+                     [this, f](const QSqlDatabase&, int komId, int valId, const QDateTime&) {
+                         return otvorene(komId == 1 && valId == eur ? *f : std::vector<Faktura>{});
+                     },
+                 .redniBroj = [f](const QSqlDatabase&, int id) -> QVariant {
+                     for (const Faktura& x : *f)
+                         if (x.id == id) return x.redBr;
+                     return {};
+                 }});
         }
     }
     void TearDown() override {
@@ -76,11 +84,13 @@ class KursneRazlikeDb : public test::BazaTest {
 // from the partner chooser starts at zeros.
 TEST_F(KursneRazlikeDb, ZaglavljaIStavke) {
     clsKurs k;
-    const int z = k.DodajZaglavljeKursneRazlike(eur, 1, QStringLiteral("1/26-duzi broj"), dan(2026, 3, 31), 117.5,
-                                                QStringLiteral("Mart"));
+    const int z = k.DodajZaglavljeKursneRazlike(eur, 1, QStringLiteral("1/26-duzi broj"),
+                                                dan(2026, 3, 31), 117.5, QStringLiteral("Mart"));
     ASSERT_GT(z, 0);
     test::dodajFirmu(db(), 2);
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Zag_Obracuni_Kursnih_Razlika (Kom_Id, Val_Id, Zokr_Red_Br) VALUES (2, :v, 1)"),
+    Sql::izvrsi(db(),
+                QStringLiteral("INSERT INTO Zag_Obracuni_Kursnih_Razlika (Kom_Id, Val_Id, "
+                               "Zokr_Red_Br) VALUES (2, :v, 1)"),
                 {{QStringLiteral("v"), eur}});
     const int s1 = k.DodajStavkuKursneRazlike(z, pl, 0, 0, 0, 0);
     const int s2 = k.DodajStavkuKursneRazlike(z, pl, 0, 0, 0, 0);
@@ -88,19 +98,23 @@ TEST_F(KursneRazlikeDb, ZaglavljaIStavke) {
     ASSERT_TRUE(k.IzmeniStavkuKursneRazlike(s1, pl, 0, 501, 40.5, 0));
     ASSERT_TRUE(k.IzmeniStavkuKursneRazlike(s2, pl, 601, 0, 0, 12.25));
     k.VidiStavkuKursneRazlike(s1);
-    EXPECT_EQ(k.rsSokrJedan.value(QStringLiteral("Pl_Naziv")).toString(), QStringLiteral("Kupac doo"));
+    EXPECT_EQ(k.rsSokrJedan.value(QStringLiteral("Pl_Naziv")).toString(),
+              QStringLiteral("Kupac doo"));
     EXPECT_EQ(k.rsSokrJedan.value(QStringLiteral("Zir_Red_Br")).toInt(), 7);
     EXPECT_TRUE(k.rsSokrJedan.value(QStringLiteral("Zur_Red_Br")).isNull());
 
     k.IzlistajZaglavljaKursnihRazlika();
     ASSERT_EQ(k.rsZokrLista.RecordCount(), 1);
-    EXPECT_EQ(k.rsZokrLista.value(QStringLiteral("Zokr_Br_Dok")).toString(), QStringLiteral("1/26-duz"));
+    EXPECT_EQ(k.rsZokrLista.value(QStringLiteral("Zokr_Br_Dok")).toString(),
+              QStringLiteral("1/26-duz"));
     EXPECT_EQ(k.rsZokrLista.value(QStringLiteral("Val_NAZIV")).toString(), QStringLiteral("Evro"));
     EXPECT_DOUBLE_EQ(k.rsZokrLista.value(QStringLiteral("Duguje")).toDouble(), 40.5);
     EXPECT_DOUBLE_EQ(k.rsZokrLista.value(QStringLiteral("Potrazuje")).toDouble(), 12.25);
     // Deleting the calculation takes its lines.
     ASSERT_TRUE(k.BrisiZaglavljeKursneRazlike(z));
-    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Stv_Obracuni_Kursnih_Razlika")).toInt(), 0);
+    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Stv_Obracuni_Kursnih_Razlika"))
+                  .toInt(),
+              0);
 }
 
 // Making the lines revalues each open invoice from the rate it was last carried at; a claim
@@ -109,14 +123,18 @@ TEST_F(KursneRazlikeDb, ZaglavljaIStavke) {
 TEST_F(KursneRazlikeDb, PravljenjeStavkiIPoslednjiKurs) {
     izlazne[0].plId = ulazne[0].plId = pl;
     clsKurs k;
-    const int mart = k.DodajZaglavljeKursneRazlike(eur, 1, QStringLiteral("1/26"), dan(2026, 3, 31), 117.5, {});
-    const int april = k.DodajZaglavljeKursneRazlike(eur, 2, QStringLiteral("2/26"), dan(2026, 4, 30), 118.0, {});
+    const int mart =
+        k.DodajZaglavljeKursneRazlike(eur, 1, QStringLiteral("1/26"), dan(2026, 3, 31), 117.5, {});
+    const int april =
+        k.DodajZaglavljeKursneRazlike(eur, 2, QStringLiteral("2/26"), dan(2026, 4, 30), 118.0, {});
     ASSERT_GT(k.DodajStavkuKursneRazlike(mart, pl, 0, 0, 5, 0), 0);  // by hand
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(k.NapraviStavkeObracunaKursnihRazlika(mart));
-    EXPECT_EQ(linije(k, mart), (QStringList{QStringLiteral("0/0:5/0"), QStringLiteral("601/0:100/0"),
-                                            QStringLiteral("0/501:500/0")}));
+    EXPECT_EQ(linije(k, mart),
+              (QStringList{QStringLiteral("0/0:5/0"), QStringLiteral("601/0:100/0"),
+                           QStringLiteral("0/501:500/0")}));
     ASSERT_TRUE(k.NapraviStavkeObracunaKursnihRazlika(april));
-    EXPECT_EQ(linije(k, april), (QStringList{QStringLiteral("601/0:0/100"), QStringLiteral("0/501:500/0")}));
+    EXPECT_EQ(linije(k, april),
+              (QStringList{QStringLiteral("601/0:0/100"), QStringLiteral("0/501:500/0")}));
 
     struct Slucaj {
         const char* opis;
@@ -138,8 +156,11 @@ TEST_F(KursneRazlikeDb, PravljenjeStavkiIPoslednjiKurs) {
         EXPECT_DOUBLE_EQ(k.DajPoslednjiKurs(12, s.zur, s.zir), s.kurs);
     }
     // A posted calculation keeps its lines.
-    Sql::izvrsi(db(), QStringLiteral("UPDATE Zag_Obracuni_Kursnih_Razlika SET Zokr_Proknjizeno_Fin = -1 WHERE Zokr_Id = :z"),
-                {{QStringLiteral("z"), april}});
+    Sql::izvrsi(
+        db(),
+        QStringLiteral(
+            "UPDATE Zag_Obracuni_Kursnih_Razlika SET Zokr_Proknjizeno_Fin = -1 WHERE Zokr_Id = :z"),
+        {{QStringLiteral("z"), april}});
     ulazne.clear();
     EXPECT_FALSE(k.NapraviStavkeObracunaKursnihRazlika(april));
     EXPECT_EQ(linije(k, april).size(), 2);

@@ -17,7 +17,9 @@ namespace {
 
 class ValuteDb : public test::BazaTest {
   protected:
-    int brojValuta() { return Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Valute")).toInt(); }
+    int brojValuta() {
+        return Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Valute")).toInt();
+    }
     test::TestRukovalac poruke;
 };
 
@@ -31,9 +33,12 @@ TEST_F(ValuteDb, PoOznaci) {
     EXPECT_EQ(v.rsJedno.value(QStringLiteral("Val_Oznaka")).toString(), QStringLiteral("din"));
     EXPECT_EQ(v.DajPoOznaci(QStringLiteral("XYZ")), -1);
     const int pre = brojValuta();
-    EXPECT_EQ(v.NadjiUAgenciji(QStringLiteral("999"), QStringLiteral("Drugi naziv"), QStringLiteral("din")), din);
+    EXPECT_EQ(v.NadjiUAgenciji(QStringLiteral("999"), QStringLiteral("Drugi naziv"),
+                               QStringLiteral("din")),
+              din);
     EXPECT_EQ(brojValuta(), pre);
-    const int chf = v.NadjiUAgenciji(QStringLiteral("756"), QStringLiteral("Svajcarski franak"), QStringLiteral("CHF"));
+    const int chf = v.NadjiUAgenciji(QStringLiteral("756"), QStringLiteral("Svajcarski franak"),
+                                     QStringLiteral("CHF"));
     EXPECT_GT(chf, din);
     EXPECT_EQ(v.DajPoOznaci(QStringLiteral("CHF")), chf);
     EXPECT_TRUE(poruke.poruke.empty());
@@ -77,18 +82,25 @@ TEST_F(ValuteDb, DijalogIBrisanje) {
     clsValuta v;
     const int eur = v.DajPoOznaci(QStringLiteral("EUR"));
     const int gbp = v.DajPoOznaci(QStringLiteral("GBP"));
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Kursna_Lista (Val_Id, Kurs_Datum, Kurs_Srednji) VALUES (:v, :d, 117.2)"),
-                {{QStringLiteral("v"), eur}, {QStringLiteral("d"), QDateTime(QDate(2026, 2, 2), QTime(0, 0))}});
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Kursna_Lista (Val_Id, Kurs_Datum) VALUES (:v, :d)"),
-                {{QStringLiteral("v"), gbp}, {QStringLiteral("d"), QDateTime(QDate(2026, 2, 2), QTime(0, 0))}});
+    Sql::izvrsi(
+        db(),
+        QStringLiteral(
+            "INSERT INTO Kursna_Lista (Val_Id, Kurs_Datum, Kurs_Srednji) VALUES (:v, :d, 117.2)"),
+        {{QStringLiteral("v"), eur},
+         {QStringLiteral("d"), QDateTime(QDate(2026, 2, 2), QTime(0, 0))}});
+    Sql::izvrsi(db(),
+                QStringLiteral("INSERT INTO Kursna_Lista (Val_Id, Kurs_Datum) VALUES (:v, :d)"),
+                {{QStringLiteral("v"), gbp},
+                 {QStringLiteral("d"), QDateTime(QDate(2026, 2, 2), QTime(0, 0))}});
     EXPECT_FALSE(v.Brisi(eur));
     EXPECT_GT(v.DajPoOznaci(QStringLiteral("EUR")), 0);
     EXPECT_TRUE(v.Brisi(gbp));
     EXPECT_EQ(v.DajPoOznaci(QStringLiteral("GBP")), -1);
-    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Kursna_Lista WHERE Val_Id = :v"),
-                          {{QStringLiteral("v"), gbp}})
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Kursna_Lista WHERE Val_Id = :v"),
+                    {{QStringLiteral("v"), gbp}})
+            .toInt(),
+        0);
 }
 
 }  // namespace

@@ -16,7 +16,9 @@ QString t(const char* s) { return QString::fromUtf8(s); }
 class KasseDb : public test::BazaTest {
   protected:
     int id(const char* sql) { return Sql::skalar(db(), t(sql)).toInt(); }
-    int kupac() { return id("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Kupac') RETURNING Pl_Id"); }
+    int kupac() {
+        return id("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Kupac') RETURNING Pl_Id");
+    }
     // Ksk_Id of each rule of a level, in the order listed.
     QList<int> pravila(int komId, int plId, int zirId) {
         clsZir z;
@@ -46,12 +48,19 @@ TEST_F(KasseDb, EachLevelListsOnlyItsOwnRulesOfTheFirm) {
     EXPECT_EQ(pravila(1, 0, 77), QList<int>{racuna});
     EXPECT_EQ(pravila(2, kupac, 0).size(), 1);
     // Scope ids not used by a rule are stored as NULL.
-    EXPECT_EQ(Sql::skalar(db(), t("SELECT COUNT(*) FROM Kassas_Konto WHERE Zir_Id IS NULL AND Grp_Id IS NULL")).toInt(), 3);
+    EXPECT_EQ(
+        Sql::skalar(db(),
+                    t("SELECT COUNT(*) FROM Kassas_Konto WHERE Zir_Id IS NULL AND Grp_Id IS NULL"))
+            .toInt(),
+        3);
 }
 
 TEST_F(KasseDb, RuleCarriesGroupAndArticleNamesAndValues) {
-    const int grupa = id("INSERT INTO Grupe_Roba (Kom_Id, Tr_Id, Grp_Naziv) VALUES (1, 13, 'Lekovi') RETURNING Grp_Id");
-    const int roba = id("INSERT INTO Roba (Kom_Id, Rob_NAZIV) VALUES (1, 'Aspirin') RETURNING Rob_Id");
+    const int grupa =
+        id("INSERT INTO Grupe_Roba (Kom_Id, Tr_Id, Grp_Naziv) VALUES (1, 13, 'Lekovi') RETURNING "
+           "Grp_Id");
+    const int roba =
+        id("INSERT INTO Roba (Kom_Id, Rob_NAZIV) VALUES (1, 'Aspirin') RETURNING Rob_Id");
     const int pl = kupac();
     clsZir z;
     const int sGrupom = z.DodajKassu(pl, 0, grupa, 0, false, 0, 15, 2.5);

@@ -12,7 +12,9 @@ using namespace zorel;
 
 namespace {
 
-QDateTime dan(int godina, int mesec = 6, int d = 15) { return QDateTime(QDate(godina, mesec, d), QTime(0, 0)); }
+QDateTime dan(int godina, int mesec = 6, int d = 15) {
+    return QDateTime(QDate(godina, mesec, d), QTime(0, 0));
+}
 
 // One journal row as a test lays it down.
 struct Red {
@@ -24,7 +26,7 @@ struct Red {
 };
 
 class clsDnevnikDb : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
         Sat::postavi([] { return QDateTime(QDate(2026, 6, 20), QTime(10, 30)); });
@@ -35,28 +37,37 @@ protected:
         BazaTest::TearDown();
     }
     int dodaj(const Red& r, int komId = 1) {
-        return Sql::skalar(db(),
-                           QStringLiteral("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
-                                          "Dnev_Ident, Dnev_Opis, Dnev_Knj, Dnev_Knj_Fin, Kor_Id) SELECT :kom, Dok_Id, "
-                                          ":rb, :dat, Dok_Oznaka, :id, 'opis', :knj, 0, 1 FROM Dokument "
-                                          "WHERE Dok_Oznaka = :dok RETURNING Dnev_Id"),
-                           {{QStringLiteral("kom"), komId},
-                            {QStringLiteral("rb"), r.redBr},
-                            {QStringLiteral("dat"), dan(r.godina)},
-                            {QStringLiteral("id"), r.ident},
-                            {QStringLiteral("knj"), r.knj ? -1 : 0},
-                            {QStringLiteral("dok"), QLatin1String(r.dok)}})
+        return Sql::skalar(
+                   db(),
+                   QStringLiteral(
+                       "INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+                       "Dnev_Ident, Dnev_Opis, Dnev_Knj, Dnev_Knj_Fin, Kor_Id) SELECT :kom, "
+                       "Dok_Id, "
+                       ":rb, :dat, Dok_Oznaka, :id, 'opis', :knj, 0, 1 FROM Dokument "
+                       "WHERE Dok_Oznaka = :dok RETURNING Dnev_Id"),
+                   {{QStringLiteral("kom"), komId},
+                    {QStringLiteral("rb"), r.redBr},
+                    {QStringLiteral("dat"), dan(r.godina)},
+                    {QStringLiteral("id"), r.ident},
+                    {QStringLiteral("knj"), r.knj ? -1 : 0},
+                    {QStringLiteral("dok"), QLatin1String(r.dok)}})
             .toInt();
     }
     void dodaj(const std::vector<Red>& redovi) {
         for (const Red& r : redovi) dodaj(r);
     }
     RecordSet redovi() {
-        return Sql::upit(db(), QStringLiteral("SELECT Dnev_Id, Kom_Id, Dnev_Dok, Dnev_Ident, Dnev_Red_Br, Dnev_Datum, "
-                                              "Dnev_Opis, Dnev_Knj, Kor_Id FROM Dnevnik ORDER BY Dnev_Id"));
+        return Sql::upit(
+            db(),
+            QStringLiteral("SELECT Dnev_Id, Kom_Id, Dnev_Dok, Dnev_Ident, Dnev_Red_Br, Dnev_Datum, "
+                           "Dnev_Opis, Dnev_Knj, Kor_Id FROM Dnevnik ORDER BY Dnev_Id"));
     }
-    QString poslednja() const { return poruke.poruke.empty() ? QString() : poruke.poruke.back().tekst; }
-    QString naslov() const { return poruke.poruke.empty() ? QString() : poruke.poruke.back().naslov; }
+    QString poslednja() const {
+        return poruke.poruke.empty() ? QString() : poruke.poruke.back().tekst;
+    }
+    QString naslov() const {
+        return poruke.poruke.empty() ? QString() : poruke.poruke.back().naslov;
+    }
 
     test::TestRukovalac poruke;
 };
@@ -70,37 +81,88 @@ TEST_F(clsDnevnikDb, ProveraZaKnjizenje) {
         int ident;
         QDateTime datum;
         bool prolazi;
-        QString poruka;  // the last message; empty: none
+        QString poruka;      // the last message; empty: none
         QString vrsta = {};  // business kind
     };
     const QString nijePoslednji = QStringLiteral("Dokument nije poslednji neproknji`eni!");
-    const std::vector<Red> jedanNeproknjizen = {{"PS", 1, 1, 2026, true}, {"IR", 5, 2, 2026, false},
-                                                {"UR", 7, 3, 2026, true}};
+    const std::vector<Red> jedanNeproknjizen = {
+        {"PS", 1, 1, 2026, true}, {"IR", 5, 2, 2026, false}, {"UR", 7, 3, 2026, true}};
     const std::vector<Slucaj> slucajevi = {
         {"prazan dnevnik", {}, "IR", 1, dan(2026), true, {}},
-        {"sve proknjizeno, godina bez PS", {{"IR", 1, 1, 2025, true}, {"IR", 2, 1, 2026, true}}, "UR", 3, dan(2026),
-         true, {}},
-        {"nov dokument uz neproknjizen", jedanNeproknjizen, "IR", 9, dan(2026), false, nijePoslednji},
+        {"sve proknjizeno, godina bez PS",
+         {{"IR", 1, 1, 2025, true}, {"IR", 2, 1, 2026, true}},
+         "UR",
+         3,
+         dan(2026),
+         true,
+         {}},
+        {"nov dokument uz neproknjizen", jedanNeproknjizen, "IR", 9, dan(2026), false,
+         nijePoslednji},
         {"nivelacija uz neproknjizen", jedanNeproknjizen, "NIV", 9, dan(2026), true, {}},
         {"ispravka uz neproknjizen", jedanNeproknjizen, "ISPR", 9, dan(2026), true, {}},
-        {"mala slova nisu nivelacija", jedanNeproknjizen, "niv", 9, dan(2026), false, nijePoslednji},
+        {"mala slova nisu nivelacija", jedanNeproknjizen, "niv", 9, dan(2026), false,
+         nijePoslednji},
         {"neproknjizen se knjizi ponovo", jedanNeproknjizen, "IR", 5, dan(2026), true, {}},
-        {"vec proknjizen", jedanNeproknjizen, "UR", 7, dan(2026), false, QStringLiteral("Dokument je ve} proknji`en.")},
+        {"vec proknjizen", jedanNeproknjizen, "UR", 7, dan(2026), false,
+         QStringLiteral("Dokument je ve} proknji`en.")},
         {"datum 0 je danas", jedanNeproknjizen, "IR", 9, QDateTime(), false, nijePoslednji},
         {"neproknjizen u drugoj godini ne smeta", jedanNeproknjizen, "IR", 9, dan(2027), true, {}},
         {"nizi neproknjizen drugog dokumenta",
-         {{"IR", 5, 1, 2026, false}, {"UR", 7, 2, 2026, false}}, "UR", 7, dan(2026), false, nijePoslednji},
-        {"najnizi neproknjizen", {{"IR", 5, 1, 2026, false}, {"UR", 7, 2, 2026, false}}, "IR", 5, dan(2026), true, {}},
+         {{"IR", 5, 1, 2026, false}, {"UR", 7, 2, 2026, false}},
+         "UR",
+         7,
+         dan(2026),
+         false,
+         nijePoslednji},
+        {"najnizi neproknjizen",
+         {{"IR", 5, 1, 2026, false}, {"UR", 7, 2, 2026, false}},
+         "IR",
+         5,
+         dan(2026),
+         true,
+         {}},
         {"isti id drugog koda je drugi dokument",
-         {{"UR", 5, 1, 2026, false}, {"IR", 5, 2, 2026, false}}, "IR", 5, dan(2026), false, nijePoslednji},
-        {"bez pocetnog stanja", {{"IR", 1, 1, 2025, true}, {"IR", 2, 1, 2026, false}}, "UR", 3, dan(2026), false,
+         {{"UR", 5, 1, 2026, false}, {"IR", 5, 2, 2026, false}},
+         "IR",
+         5,
+         dan(2026),
+         false,
+         nijePoslednji},
+        {"bez pocetnog stanja",
+         {{"IR", 1, 1, 2025, true}, {"IR", 2, 1, 2026, false}},
+         "UR",
+         3,
+         dan(2026),
+         false,
          QStringLiteral("Nemate po~etno stanje u teku}oj godini.")},
-        {"pocetno stanje sme", {{"IR", 1, 1, 2025, true}, {"PS", 2, 1, 2026, false}}, "PS", 2, dan(2026), true, {}},
-        {"kasnija godina", {{"IR", 1, 1, 2026, false}, {"IR", 2, 1, 2027, true}}, "IR", 1, dan(2026), false,
+        {"pocetno stanje sme",
+         {{"IR", 1, 1, 2025, true}, {"PS", 2, 1, 2026, false}},
+         "PS",
+         2,
+         dan(2026),
+         true,
+         {}},
+        {"kasnija godina",
+         {{"IR", 1, 1, 2026, false}, {"IR", 2, 1, 2027, true}},
+         "IR",
+         1,
+         dan(2026),
+         false,
          QStringLiteral("Postoje knji`enja u 2027-oj godini.")},
-        {"kasnija godina kod muralaca", {{"IR", 1, 1, 2026, false}, {"IR", 2, 1, 2027, true}}, "IR", 1, dan(2026),
-         true, {}, QStringLiteral("MURALCI")},
-        {"dupli red", {{"IR", 5, 1, 2026, false}, {"IR", 5, 2, 2026, false}}, "IR", 5, dan(2026), true,
+        {"kasnija godina kod muralaca",
+         {{"IR", 1, 1, 2026, false}, {"IR", 2, 1, 2027, true}},
+         "IR",
+         1,
+         dan(2026),
+         true,
+         {},
+         QStringLiteral("MURALCI")},
+        {"dupli red",
+         {{"IR", 5, 1, 2026, false}, {"IR", 5, 2, 2026, false}},
+         "IR",
+         5,
+         dan(2026),
+         true,
          QStringLiteral("Duplo knji`enje; zovite programera.")},
     };
     for (const Slucaj& s : slucajevi) {
@@ -132,21 +194,80 @@ TEST_F(clsDnevnikDb, ProveraZaRasknjizavanje) {
         bool jednosmerno = false;
     };
     const std::vector<Slucaj> slucajevi = {
-        {"poslednji proknjizen", {{"IR", 1, 1, 2026, true}, {"IR", 2, 2, 2026, true}}, "IR", 2, 2026, true, {}},
-        {"posle njega proknjizen", {{"IR", 1, 1, 2026, true}, {"IR", 2, 2, 2026, true}}, "IR", 1, 2026, false, {}},
-        {"posle njega neproknjizen", {{"IR", 1, 1, 2026, true}, {"IR", 2, 2, 2026, false}}, "IR", 1, 2026, true, {}},
+        {"poslednji proknjizen",
+         {{"IR", 1, 1, 2026, true}, {"IR", 2, 2, 2026, true}},
+         "IR",
+         2,
+         2026,
+         true,
+         {}},
+        {"posle njega proknjizen",
+         {{"IR", 1, 1, 2026, true}, {"IR", 2, 2, 2026, true}},
+         "IR",
+         1,
+         2026,
+         false,
+         {}},
+        {"posle njega neproknjizen",
+         {{"IR", 1, 1, 2026, true}, {"IR", 2, 2, 2026, false}},
+         "IR",
+         1,
+         2026,
+         true,
+         {}},
         {"bez reda", {{"IR", 1, 1, 2026, true}}, "UR", 1, 2026, false, {}},
-        {"vec rasknjizen", {{"IR", 1, 1, 2026, false}}, "IR", 1, 2026, false, QStringLiteral("Dokument je rasknji`en")},
-        {"red u drugoj godini", {{"IR", 1, 1, 2025, true}}, "IR", 1, 2026, false, QStringLiteral("Dnevnik knji`enja")},
-        {"dupli red", {{"IR", 1, 1, 2026, true}, {"IR", 1, 2, 2026, true}}, "IR", 1, 2026, false,
+        {"vec rasknjizen",
+         {{"IR", 1, 1, 2026, false}},
+         "IR",
+         1,
+         2026,
+         false,
+         QStringLiteral("Dokument je rasknji`en")},
+        {"red u drugoj godini",
+         {{"IR", 1, 1, 2025, true}},
+         "IR",
+         1,
+         2026,
+         false,
+         QStringLiteral("Dnevnik knji`enja")},
+        {"dupli red",
+         {{"IR", 1, 1, 2026, true}, {"IR", 1, 2, 2026, true}},
+         "IR",
+         1,
+         2026,
+         false,
          QStringLiteral("Duplo knji`enje; zovite programera.")},
         {"servisni rezim", {}, "IR", 1, 2026, true, {}, true},
-        {"jednosmerno knjizenje", {{"IR", 1, 1, 2026, true}}, "IR", 1, 2026, false, {}, false, true},
-        {"nivelacija preskace red istog broja", {{"NIV", 3, 1, 2026, true}, {"IR", 1, 1, 2026, true}}, "NIV", 3, 2026,
-         true, {}},
-        {"nivelacija ne preskace sledeci broj", {{"NIV", 3, 1, 2026, true}, {"IR", 1, 2, 2026, true}}, "NIV", 3, 2026,
-         false, {}},
-        {"samo nivelacija preskace", {{"UR", 3, 1, 2026, true}, {"IR", 1, 1, 2026, true}}, "UR", 3, 2026, false, {}},
+        {"jednosmerno knjizenje",
+         {{"IR", 1, 1, 2026, true}},
+         "IR",
+         1,
+         2026,
+         false,
+         {},
+         false,
+         true},
+        {"nivelacija preskace red istog broja",
+         {{"NIV", 3, 1, 2026, true}, {"IR", 1, 1, 2026, true}},
+         "NIV",
+         3,
+         2026,
+         true,
+         {}},
+        {"nivelacija ne preskace sledeci broj",
+         {{"NIV", 3, 1, 2026, true}, {"IR", 1, 2, 2026, true}},
+         "NIV",
+         3,
+         2026,
+         false,
+         {}},
+        {"samo nivelacija preskace",
+         {{"UR", 3, 1, 2026, true}, {"IR", 1, 1, 2026, true}},
+         "UR",
+         3,
+         2026,
+         false,
+         {}},
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.opis);
@@ -156,7 +277,8 @@ TEST_F(clsDnevnikDb, ProveraZaRasknjizavanje) {
         sesija().blnJednosmernoKnjizenje = s.jednosmerno;
         poruke.poruke.clear();
         clsDnevnik d;
-        EXPECT_EQ(d.ProveraZaRasknjizavanje(QLatin1String(s.dok), s.ident, dan(s.godina)), s.prolazi);
+        EXPECT_EQ(d.ProveraZaRasknjizavanje(QLatin1String(s.dok), s.ident, dan(s.godina)),
+                  s.prolazi);
         EXPECT_EQ(naslov(), s.naslov);
     }
 }
@@ -164,15 +286,19 @@ TEST_F(clsDnevnikDb, ProveraZaRasknjizavanje) {
 // A levelling made for another document is passed over by the unposting check and left out
 // of the journal list; the list describes a registered document by its header's ordinal.
 TEST_F(clsDnevnikDb, DokumentiNapravljeniZaDrugePreskacuSe) {
-    Sql::izvrsi(db(), QStringLiteral("CREATE TABLE Zag_Niv_Probe (Zn_Id INTEGER, Zn_Red_Br INTEGER, Zn_Ident INTEGER)"));
+    Sql::izvrsi(
+        db(),
+        QStringLiteral(
+            "CREATE TABLE Zag_Niv_Probe (Zn_Id INTEGER, Zn_Red_Br INTEGER, Zn_Ident INTEGER)"));
     Sql::zaboraviKatalog();
     Sql::izvrsi(db(), QStringLiteral("INSERT INTO Zag_Niv_Probe VALUES (3, 41, 0), (4, 42, 9)"));
-    Knjizenje::registruj(QStringLiteral("NIV"), {.zaglavlje = {.tabela = QStringLiteral("Zag_Niv_Probe"),
-                                                               .kljuc = QStringLiteral("Zn_Id"),
-                                                               .oznakaOpisa = QStringLiteral("Nivelacija br. "),
-                                                               .redBr = QStringLiteral("Zn_Red_Br"),
-                                                               .izvor = QStringLiteral("Zn_Ident"),
-                                                               .preskocitiURasknjizavanju = true}});
+    Knjizenje::registruj(QStringLiteral("NIV"),
+                         {.zaglavlje = {.tabela = QStringLiteral("Zag_Niv_Probe"),
+                                        .kljuc = QStringLiteral("Zn_Id"),
+                                        .oznakaOpisa = QStringLiteral("Nivelacija br. "),
+                                        .redBr = QStringLiteral("Zn_Red_Br"),
+                                        .izvor = QStringLiteral("Zn_Ident"),
+                                        .preskocitiURasknjizavanju = true}});
     dodaj({{"IR", 1, 1, 2026, true}, {"NIV", 3, 2, 2026, true}, {"NIV", 4, 3, 2026, true}});
     clsDnevnik d;
     EXPECT_TRUE(d.ProveraZaRasknjizavanje(QStringLiteral("NIV"), 3, dan(2026)));
@@ -184,7 +310,8 @@ TEST_F(clsDnevnikDb, DokumentiNapravljeniZaDrugePreskacuSe) {
     EXPECT_EQ(d.rsLista.value(QStringLiteral("Opis")).toString(), QStringLiteral("opis"));
     EXPECT_EQ(d.rsLista.value(QStringLiteral("Ulaz")).toInt(), 0);
     d.rsLista.MoveNext();
-    EXPECT_EQ(d.rsLista.value(QStringLiteral("Opis")).toString(), QStringLiteral("Nivelacija br. 41"));
+    EXPECT_EQ(d.rsLista.value(QStringLiteral("Opis")).toString(),
+              QStringLiteral("Nivelacija br. 41"));
     EXPECT_EQ(d.rsLista.value(QStringLiteral("Kor_Korisnicko_Ime")).toString().isEmpty(), false);
     Sql::izvrsi(db(), QStringLiteral("DROP TABLE Zag_Niv_Probe"));
     Sql::zaboraviKatalog();
@@ -198,7 +325,8 @@ TEST_F(clsDnevnikDb, ProknjiziUDnevnik) {
     RecordSet rs = redovi();
     ASSERT_EQ(rs.RecordCount(), 2);
     EXPECT_EQ(rs.value(QStringLiteral("Dnev_Red_Br")).toInt(), 1);
-    EXPECT_EQ(rs.value(QStringLiteral("Dnev_Opis")).toString(), QStringLiteral("Izlazni racun br. 7"));
+    EXPECT_EQ(rs.value(QStringLiteral("Dnev_Opis")).toString(),
+              QStringLiteral("Izlazni racun br. 7"));
     EXPECT_NE(rs.value(QStringLiteral("Dnev_Knj")).toInt(), 0);
     EXPECT_EQ(rs.value(QStringLiteral("Kor_Id")).toInt(), 1);
     rs.MoveNext();
@@ -212,7 +340,8 @@ TEST_F(clsDnevnikDb, ProknjiziUDnevnik) {
     ASSERT_EQ(rs.RecordCount(), 2);
     EXPECT_EQ(rs.value(QStringLiteral("Dnev_Red_Br")).toInt(), 1);
     EXPECT_EQ(rs.value(QStringLiteral("Dnev_Datum")).toDateTime().date(), QDate(2026, 3, 1));
-    EXPECT_EQ(rs.value(QStringLiteral("Dnev_Opis")).toString(), QStringLiteral("Izlazni racun br. 7"));
+    EXPECT_EQ(rs.value(QStringLiteral("Dnev_Opis")).toString(),
+              QStringLiteral("Izlazni racun br. 7"));
     EXPECT_NE(rs.value(QStringLiteral("Dnev_Knj")).toInt(), 0);
 
     // A new year starts at 1; an explicit number is taken; the other firm numbers alone.
@@ -234,7 +363,9 @@ TEST_F(clsDnevnikDb, ProknjiziUDnevnik) {
         ZadrziVrednost<int> bezKorisnika(sesija().lngKorId, 0);
         ASSERT_TRUE(d.ProknjiziUDnevnik(QStringLiteral("IR"), 16, 2, dan(2026, 3, 4), 0));
     }
-    EXPECT_TRUE(Sql::skalar(db(), QStringLiteral("SELECT Kor_Id FROM Dnevnik WHERE Dnev_Ident = 16")).isNull());
+    EXPECT_TRUE(
+        Sql::skalar(db(), QStringLiteral("SELECT Kor_Id FROM Dnevnik WHERE Dnev_Ident = 16"))
+            .isNull());
 
     // A duplicate writes nothing and reports; an unknown code writes nothing.
     dodaj({"IR", 12, 9, 2026, false});

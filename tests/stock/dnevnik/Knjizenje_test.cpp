@@ -1,16 +1,16 @@
 // The common posting frame and the dispatch by document code, over a small fixture document
 // (header Zag_Probe, lines Stv_Probe): whole or nothing, journal numbers kept on reposting,
 // and two workstations drawing distinct numbers on PostgreSQL.
+#include "stock/dnevnik/Knjizenje.h"
 #include "core/KatalogProcedura.h"
 #include "core/Sat.h"
 #include "core/Sesija.h"
 #include "core/Shema.h"
 #include "core/Sql.h"
-#include "core/modStandardneFunkcije.h"
 #include "core/TestKuka.h"
 #include "core/Transakcija.h"
 #include "core/modBaza.h"
-#include "stock/dnevnik/Knjizenje.h"
+#include "core/modStandardneFunkcije.h"
 #include "stock/dnevnik/clsDnevnik.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
@@ -31,9 +31,10 @@ struct Probni {
     static inline bool uTransakciji = true;
 
     static Knjizenje::Dokument zaglavlje(int id) {
-        RecordSet rs = Sql::upit(modBaza::cnBaza(),
-                                 QStringLiteral("SELECT Zp_Red_Br, Zp_Datum FROM Zag_Probe WHERE Zp_Id = :id"),
-                                 {{QStringLiteral("id"), id}});
+        RecordSet rs =
+            Sql::upit(modBaza::cnBaza(),
+                      QStringLiteral("SELECT Zp_Red_Br, Zp_Datum FROM Zag_Probe WHERE Zp_Id = :id"),
+                      {{QStringLiteral("id"), id}});
         return {kKod, id, rs.value(0).toInt(), modStandardneFunkcije::DajDatumPolja(rs.value(1)),
                 Knjizenje::Proknjizeno(kKod, id)};
     }
@@ -42,7 +43,8 @@ struct Probni {
             uTransakciji = uTransakciji && Transakcija::uToku(modBaza::cnBaza());
             for (int i = 1; i <= 2; ++i) {
                 if (i == 2 && odbijLiniju) return false;
-                const modOpsti::ListaParametara l{modOpsti::NapraviParametar(QStringLiteral("@ZpId"), 3, 4, id)};
+                const modOpsti::ListaParametara l{
+                    modOpsti::NapraviParametar(QStringLiteral("@ZpId"), 3, 4, id)};
                 PozivProcedure p(modBaza::cnBaza(), l);
                 KatalogProcedura::pozovi(QStringLiteral("s_Stv_Probe_Dodaj"), p);
             }
@@ -51,7 +53,8 @@ struct Probni {
     }
     static bool Rasknjizi(int& id) {
         return Knjizenje::RasknjiziUOkviru(zaglavlje(id), [&] {
-            const modOpsti::ListaParametara l{modOpsti::NapraviParametar(QStringLiteral("@ZpId"), 3, 4, id)};
+            const modOpsti::ListaParametara l{
+                modOpsti::NapraviParametar(QStringLiteral("@ZpId"), 3, 4, id)};
             PozivProcedure p(modBaza::cnBaza(), l);
             KatalogProcedura::pozovi(QStringLiteral("s_Stv_Probe_Brisi"), p);
             return true;
@@ -60,28 +63,35 @@ struct Probni {
 };
 
 class OkvirKnjizenjaDb : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
         Sat::postavi([] { return QDateTime(QDate(2026, 6, 20), QTime(9, 0)); });
-        Shema::izvrsiDdl(db(), QStringLiteral("CREATE TABLE Zag_Probe (Zp_Id INTEGER, Zp_Red_Br INTEGER, Zp_Datum "
-                                              "DATETIME, Zp_Proknjizeno_Rob LOGICKI DEFAULT 0 NOT NULL);\n"
-                                              "CREATE TABLE Stv_Probe (Zp_Id INTEGER);\n"));
+        Shema::izvrsiDdl(
+            db(),
+            QStringLiteral("CREATE TABLE Zag_Probe (Zp_Id INTEGER, Zp_Red_Br INTEGER, Zp_Datum "
+                           "DATETIME, Zp_Proknjizeno_Rob LOGICKI DEFAULT 0 NOT NULL);\n"
+                           "CREATE TABLE Stv_Probe (Zp_Id INTEGER);\n"));
         Sql::zaboraviKatalog();
-        Sql::izvrsi(db(), QStringLiteral("INSERT INTO Dokument (Dok_Sifra, Dok_Naziv, Dok_Oznaka, Dok_Sys) "
-                                         "VALUES ('90', 'Proba', :k, 0)"),
-                    {{QStringLiteral("k"), kKod}});
+        Sql::izvrsi(
+            db(),
+            QStringLiteral("INSERT INTO Dokument (Dok_Sifra, Dok_Naziv, Dok_Oznaka, Dok_Sys) "
+                           "VALUES ('90', 'Proba', :k, 0)"),
+            {{QStringLiteral("k"), kKod}});
         KatalogProcedura::registruj(QStringLiteral("s_Stv_Probe_Dodaj"), [](PozivProcedure& p) {
-            p.izvrsi(QStringLiteral("INSERT INTO Stv_Probe (Zp_Id) VALUES (:id)"), {{QStringLiteral("id"), p.pInt("@ZpId")}});
+            p.izvrsi(QStringLiteral("INSERT INTO Stv_Probe (Zp_Id) VALUES (:id)"),
+                     {{QStringLiteral("id"), p.pInt("@ZpId")}});
         });
         KatalogProcedura::registruj(QStringLiteral("s_Stv_Probe_Brisi"), [](PozivProcedure& p) {
-            p.izvrsi(QStringLiteral("DELETE FROM Stv_Probe WHERE Zp_Id = :id"), {{QStringLiteral("id"), p.pInt("@ZpId")}});
+            p.izvrsi(QStringLiteral("DELETE FROM Stv_Probe WHERE Zp_Id = :id"),
+                     {{QStringLiteral("id"), p.pInt("@ZpId")}});
         });
-        Knjizenje::registruj(kKod, {.Proknjizi = &Probni::Proknjizi,
-                                    .Rasknjizi = &Probni::Rasknjizi,
-                                    .zaglavlje = {.tabela = QStringLiteral("Zag_Probe"),
-                                                  .kljuc = QStringLiteral("Zp_Id"),
-                                                  .proknjizenoRob = QStringLiteral("Zp_Proknjizeno_Rob")}});
+        Knjizenje::registruj(
+            kKod, {.Proknjizi = &Probni::Proknjizi,
+                   .Rasknjizi = &Probni::Rasknjizi,
+                   .zaglavlje = {.tabela = QStringLiteral("Zag_Probe"),
+                                 .kljuc = QStringLiteral("Zp_Id"),
+                                 .proknjizenoRob = QStringLiteral("Zp_Proknjizeno_Rob")}});
         Probni::odbijLiniju = false;
         Probni::uTransakciji = true;
     }
@@ -94,9 +104,14 @@ protected:
         Sql::zaboraviKatalog();
         BazaTest::TearDown();
     }
-    void dokument(int id, int redBr = 1, const QDateTime& datum = QDateTime(QDate(2026, 6, 1), QTime(0, 0))) {
-        Sql::izvrsi(db(), QStringLiteral("INSERT INTO Zag_Probe (Zp_Id, Zp_Red_Br, Zp_Datum) VALUES (:id, :rb, :d)"),
-                    {{QStringLiteral("id"), id}, {QStringLiteral("rb"), redBr}, {QStringLiteral("d"), datum}});
+    void dokument(int id, int redBr = 1,
+                  const QDateTime& datum = QDateTime(QDate(2026, 6, 1), QTime(0, 0))) {
+        Sql::izvrsi(db(),
+                    QStringLiteral(
+                        "INSERT INTO Zag_Probe (Zp_Id, Zp_Red_Br, Zp_Datum) VALUES (:id, :rb, :d)"),
+                    {{QStringLiteral("id"), id},
+                     {QStringLiteral("rb"), redBr},
+                     {QStringLiteral("d"), datum}});
     }
     int broj(int id) { return clsDnevnik().DajRedniBrojKnjizenja(kKod, id); }
     int linija(int id) {
@@ -104,8 +119,10 @@ protected:
                            {{QStringLiteral("id"), id}})
             .toInt();
     }
-    QString otisak() { return test::otisakTabela(db(), {QStringLiteral("Dnevnik"), QStringLiteral("Zag_Probe"),
-                                                        QStringLiteral("Stv_Probe")}); }
+    QString otisak() {
+        return test::otisakTabela(db(), {QStringLiteral("Dnevnik"), QStringLiteral("Zag_Probe"),
+                                         QStringLiteral("Stv_Probe")});
+    }
     bool proknjizi(int id) {
         QString kod = kKod;
         return clsDnevnik().ProknjiziDokument(kod, id);
@@ -135,7 +152,8 @@ TEST_F(OkvirKnjizenjaDb, KnjizenjeRasknjizavanjeIPonovo) {
     poruke.poruke.clear();
     EXPECT_FALSE(rasknjizi(1));  // a later row is posted
     ASSERT_FALSE(poruke.poruke.empty());
-    EXPECT_EQ(poruke.poruke.back().tekst, QStringLiteral("Rasknji`avanje nije dozvoljeno. Otvorite dnevnik."));
+    EXPECT_EQ(poruke.poruke.back().tekst,
+              QStringLiteral("Rasknji`avanje nije dozvoljeno. Otvorite dnevnik."));
     ASSERT_TRUE(rasknjizi(2));
     ASSERT_TRUE(rasknjizi(1));
     EXPECT_FALSE(Knjizenje::Proknjizeno(kKod, 1));
@@ -145,7 +163,8 @@ TEST_F(OkvirKnjizenjaDb, KnjizenjeRasknjizavanjeIPonovo) {
     EXPECT_FALSE(proknjizi(3));  // unposted rows wait
     ASSERT_GE(poruke.poruke.size(), 2u);
     EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Dokument nije poslednji neproknji`eni!"));
-    EXPECT_EQ(poruke.poruke.back().tekst, QStringLiteral("Knji`enje nije dozvoljeno. Otvorite dnevnik."));
+    EXPECT_EQ(poruke.poruke.back().tekst,
+              QStringLiteral("Knji`enje nije dozvoljeno. Otvorite dnevnik."));
     EXPECT_FALSE(proknjizi(2));  // the lower one first
     ASSERT_TRUE(proknjizi(1));
     ASSERT_TRUE(proknjizi(2));
@@ -160,7 +179,8 @@ TEST_F(OkvirKnjizenjaDb, KnjizenjeRasknjizavanjeIPonovo) {
 TEST_F(OkvirKnjizenjaDb, DispecerPoTacnomKodu) {
     dokument(1);
     const QString pre = otisak();
-    for (const QString& kod : {QStringLiteral("prob"), QString(), QStringLiteral("ZKLJ"), QStringLiteral("IR")}) {
+    for (const QString& kod :
+         {QStringLiteral("prob"), QString(), QStringLiteral("ZKLJ"), QStringLiteral("IR")}) {
         SCOPED_TRACE(kod.toStdString());
         QString k = kod;
         int id = 1;
@@ -227,16 +247,24 @@ TEST_F(OkvirKnjizenjaDb, DveRadneStaniceRazlicitiBrojevi) {
         // The second workstation follows the journal's protocol on its own connection.
         drugi = std::thread([&] {
             {
-                QSqlDatabase d = QSqlDatabase::cloneDatabase(QLatin1String(modBaza::kCnBaza), QStringLiteral("drugi"));
+                QSqlDatabase d = QSqlDatabase::cloneDatabase(QLatin1String(modBaza::kCnBaza),
+                                                             QStringLiteral("drugi"));
                 if (d.open() && d.transaction()) {
                     drugiPoceo = true;
                     Knjizenje::ZakljucajGodinu(d, 1, 2026);
-                    const int n = Sql::skalar(d, QStringLiteral("SELECT COALESCE(MAX(Dnev_Red_Br), 0) + 1 FROM Dnevnik "
-                                                                "WHERE Kom_Id = 1 AND EXTRACT(YEAR FROM Dnev_Datum) = 2026"))
-                                      .toInt();
-                    Sql::izvrsi(d, QStringLiteral("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
-                                                  "Dnev_Ident, Dnev_Knj) VALUES (1, 1, :n, '2026-06-02', 'PS', 77, -1)"),
-                                {{QStringLiteral("n"), n}});
+                    const int n =
+                        Sql::skalar(
+                            d, QStringLiteral(
+                                   "SELECT COALESCE(MAX(Dnev_Red_Br), 0) + 1 FROM Dnevnik "
+                                   "WHERE Kom_Id = 1 AND EXTRACT(YEAR FROM Dnev_Datum) = 2026"))
+                            .toInt();
+                    Sql::izvrsi(
+                        d,
+                        QStringLiteral(
+                            "INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, "
+                            "Dnev_Dok, "
+                            "Dnev_Ident, Dnev_Knj) VALUES (1, 1, :n, '2026-06-02', 'PS', 77, -1)"),
+                        {{QStringLiteral("n"), n}});
                     d.commit();
                     drugiBroj = n;
                 }
@@ -251,8 +279,10 @@ TEST_F(OkvirKnjizenjaDb, DveRadneStaniceRazlicitiBrojevi) {
                 std::this_thread::yield();
                 continue;
             }
-            ceka = Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' "
-                                                    "AND NOT granted"))
+            ceka = Sql::skalar(
+                       db(),
+                       QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' "
+                                      "AND NOT granted"))
                        .toInt() > 0;
         }
         EXPECT_TRUE(ceka) << "the second posting did not wait for the journal lock";
@@ -269,7 +299,7 @@ TEST_F(OkvirKnjizenjaDb, DveRadneStaniceRazlicitiBrojevi) {
 // the stale flag is read again under the lock and the second posting is refused with its
 // message, leaving exactly what the other one wrote.
 class DveStaniceKnjizenjeDb : public OkvirKnjizenjaDb {
-protected:
+  protected:
     bool uFajlu() const override { return true; }
 };
 
@@ -283,11 +313,14 @@ TEST_F(DveStaniceKnjizenjeDb, IstiDokumentSamoJednom) {
         {true,
          {"UPDATE Zag_Probe SET Zp_Proknjizeno_Rob = -1 WHERE Zp_Id = 1",
           "INSERT INTO Stv_Probe (Zp_Id) VALUES (1)",
-          "INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, Dnev_Ident, Dnev_Knj) "
-          "SELECT 1, Dok_Id, 1, '2026-06-01', 'PROB', 1, -1 FROM Dokument WHERE Dok_Oznaka = 'PROB'"},
+          "INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, Dnev_Ident, "
+          "Dnev_Knj) "
+          "SELECT 1, Dok_Id, 1, '2026-06-01', 'PROB', 1, -1 FROM Dokument WHERE Dok_Oznaka = "
+          "'PROB'"},
          "Dokument je ve} proknji`en."},
         {false,
-         {"UPDATE Zag_Probe SET Zp_Proknjizeno_Rob = 0 WHERE Zp_Id = 1", "DELETE FROM Stv_Probe WHERE Zp_Id = 1",
+         {"UPDATE Zag_Probe SET Zp_Proknjizeno_Rob = 0 WHERE Zp_Id = 1",
+          "DELETE FROM Stv_Probe WHERE Zp_Id = 1",
           "UPDATE Dnevnik SET Dnev_Knj = 0 WHERE Dnev_Dok = 'PROB' AND Dnev_Ident = 1"},
          "Dokument je rasknji`en"},
     };
@@ -332,7 +365,8 @@ TEST_F(DveStaniceKnjizenjeDb, IstiDokumentSamoJednom) {
             EXPECT_EQ(linija(1), sl.knjizenje ? 1 : 0);
             bool poruka = false;
             for (const auto& p : poruke.poruke)
-                poruka = poruka || p.tekst == QLatin1String(sl.poruka) || p.naslov == QLatin1String(sl.poruka);
+                poruka = poruka || p.tekst == QLatin1String(sl.poruka) ||
+                         p.naslov == QLatin1String(sl.poruka);
             EXPECT_TRUE(poruka);
         }
         EXPECT_GT(k, 2);

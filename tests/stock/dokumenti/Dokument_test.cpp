@@ -21,13 +21,15 @@ using namespace zorel;
 namespace {
 
 class DokumentDb : public test::BazaTest {
-protected:
+  protected:
     void TearDown() override {
         Modalno::postaviRukovaoca({});
         StavkeDokumenta::odjavi(QStringLiteral("PROB"));
         BazaTest::TearDown();
     }
-    int brojTipova() { return Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Dokument")).toInt(); }
+    int brojTipova() {
+        return Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Dokument")).toInt();
+    }
     template <class T>
     static T* deo(QObject& f, const QString& ime) {
         T* w = f.findChild<T*>(ime);
@@ -46,8 +48,9 @@ protected:
 TEST_F(DokumentDb, SistemskiTipoviILookup) {
     clsDokument d;
     EXPECT_EQ(d.NadjiPoOznaci(QStringLiteral("PS")), 1);
-    for (const char* kod : {"PRI", "UR", "OTP", "IR", "TREB", "PREN", "PRED", "RN", "INTR", "INOTP", "RASH", "INPRI",
-                            "REV", "RAZD", "VIS", "MANJ", "PIS", "MPR", "NIV", "ULPOV", "ISPR", "IPOV", "IPOR", "ZG"})
+    for (const char* kod : {"PRI",  "UR",    "OTP",  "IR",    "TREB", "PREN", "PRED", "RN",
+                            "INTR", "INOTP", "RASH", "INPRI", "REV",  "RAZD", "VIS",  "MANJ",
+                            "PIS",  "MPR",   "NIV",  "ULPOV", "ISPR", "IPOV", "IPOR", "ZG"})
         EXPECT_GT(d.NadjiPoOznaci(QLatin1String(kod)), 1) << kod;
     EXPECT_EQ(d.NadjiPoOznaci(QStringLiteral("ir")), -1);
     EXPECT_EQ(d.NadjiPoOznaci(QStringLiteral("ZKLJ")), -1);
@@ -60,8 +63,8 @@ TEST_F(DokumentDb, SistemskiTipoviILookup) {
 // Add, change, the firm settings (per firm, flags as negations), delete; a system type stays.
 TEST_F(DokumentDb, ClanoviIPodesavanjaFirme) {
     clsDokument d;
-    const int id = d.Dodaj(QStringLiteral("40"), QStringLiteral("Proba"), QStringLiteral("opis"), QStringLiteral("PRB"),
-                           QStringLiteral("ISO-1"));
+    const int id = d.Dodaj(QStringLiteral("40"), QStringLiteral("Proba"), QStringLiteral("opis"),
+                           QStringLiteral("PRB"), QStringLiteral("ISO-1"));
     ASSERT_GT(id, 0);
     EXPECT_EQ(d.NadjiPoOznaci(QStringLiteral("PRB")), id);
     EXPECT_EQ(d.NadjiISOOznaku(QStringLiteral("PRB")), QStringLiteral("ISO-1"));
@@ -77,7 +80,8 @@ TEST_F(DokumentDb, ClanoviIPodesavanjaFirme) {
     const auto stanje = [&](int firma) {
         ZadrziVrednost<int> k(sesija().lngKomId, firma);
         RecordSet r = red(d, id);
-        return Stanje{r.value(QStringLiteral("Prenos")).toInt(), r.value(QStringLiteral("Prenos_Stavke")).toInt(),
+        return Stanje{r.value(QStringLiteral("Prenos")).toInt(),
+                      r.value(QStringLiteral("Prenos_Stavke")).toInt(),
                       r.value(QStringLiteral("Kd_Br_Dok_Po_Lageru")).toInt()};
     };
     EXPECT_EQ(stanje(1).prenos, -1);  // no settings row: everything transferred
@@ -97,7 +101,8 @@ TEST_F(DokumentDb, ClanoviIPodesavanjaFirme) {
     EXPECT_EQ(brojTipova(), pre);
     EXPECT_TRUE(d.Brisi(id));
     EXPECT_EQ(brojTipova(), pre - 1);
-    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Komitenti_Dokumenti")).toInt(), 0);
+    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Komitenti_Dokumenti")).toInt(),
+              0);
 }
 
 // The check code of a document's lines and its three digits.
@@ -106,16 +111,18 @@ TEST_F(DokumentDb, ProveriStavkeDokumenta) {
         double kolUl, kolIzl, pros, prod;
     };
     static std::vector<Linija> linije;
-    StavkeDokumenta::registruj(QStringLiteral("PROB"), {.stavke = [](const QSqlDatabase&, int, int) {
-        RecordSet rs = RecordSet::napravi({{QStringLiteral("Sifra"), AdoTip::adVarWChar, 20},
-                                           {QStringLiteral("Kol_Ul"), AdoTip::adDouble, 8},
-                                           {QStringLiteral("Kol_Izl"), AdoTip::adDouble, 8},
-                                           {QStringLiteral("Pros_Cena"), AdoTip::adDouble, 8},
-                                           {QStringLiteral("Prod_Cena"), AdoTip::adDouble, 8}});
-        for (const Linija& l : linije) rs.dodajRed({QStringLiteral("A"), l.kolUl, l.kolIzl, l.pros, l.prod});
-        rs.zavrsiUcitavanje();
-        return rs;
-    }});
+    StavkeDokumenta::registruj(
+        QStringLiteral("PROB"), {.stavke = [](const QSqlDatabase&, int, int) {
+            RecordSet rs = RecordSet::napravi({{QStringLiteral("Sifra"), AdoTip::adVarWChar, 20},
+                                               {QStringLiteral("Kol_Ul"), AdoTip::adDouble, 8},
+                                               {QStringLiteral("Kol_Izl"), AdoTip::adDouble, 8},
+                                               {QStringLiteral("Pros_Cena"), AdoTip::adDouble, 8},
+                                               {QStringLiteral("Prod_Cena"), AdoTip::adDouble, 8}});
+            for (const Linija& l : linije)
+                rs.dodajRed({QStringLiteral("A"), l.kolUl, l.kolIzl, l.pros, l.prod});
+            rs.zavrsiUcitavanje();
+            return rs;
+        }});
     struct Slucaj {
         const char* opis;
         std::vector<Linija> linije;
@@ -157,7 +164,8 @@ TEST_F(DokumentDb, RegistarSistemskogTipa) {
         return 0;
     });
     clsDokument d;
-    const int id = d.Dodaj(QStringLiteral("99"), QStringLiteral("Probni"), {}, QStringLiteral("PRB"), {});
+    const int id =
+        d.Dodaj(QStringLiteral("99"), QStringLiteral("Probni"), {}, QStringLiteral("PRB"), {});
     ASSERT_GT(id, 0);
     F_Dokument_List l;
     l.Show();
@@ -169,14 +177,16 @@ TEST_F(DokumentDb, RegistarSistemskogTipa) {
     poruke.poruke.clear();
     l.Komanda(QStringLiteral("Brisi"));
     ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Ovaj dokument je sistemski i ne mo`e se brisati!!!"));
+    EXPECT_EQ(poruke.poruke[0].tekst,
+              QStringLiteral("Ovaj dokument je sistemski i ne mo`e se brisati!!!"));
     EXPECT_EQ(poruke.poruke[0].naslov, QStringLiteral("Dokument"));
     EXPECT_EQ(l.brojRedova(), n);
 
     poruke.poruke.clear();
     l.Komanda(QStringLiteral("Izmeni"));
     ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Ovaj dokument je sistemski i ne bi se trebao menjati!!!"));
+    EXPECT_EQ(poruke.poruke[0].tekst,
+              QStringLiteral("Ovaj dokument je sistemski i ne bi se trebao menjati!!!"));
     EXPECT_EQ(otvoreni, std::vector<int>{1});
 
     // The "Prenos" cell of the first row: the firm's exclusion flag becomes its negation.
@@ -184,10 +194,11 @@ TEST_F(DokumentDb, RegistarSistemskogTipa) {
     const int kol = m->recordSet().indeksPolja(QStringLiteral("Prenos"));
     ASSERT_GE(kol, 0);
     ASSERT_TRUE(m->setData(m->index(0, kol), Qt::Unchecked, Qt::CheckStateRole));
-    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT Kd_Iskljuciti_Prenos FROM Komitenti_Dokumenti "
-                                               "WHERE Dok_Id = 1 AND Kom_Id = 1"))
-                  .toInt(),
-              -1);
+    EXPECT_EQ(
+        Sql::skalar(db(), QStringLiteral("SELECT Kd_Iskljuciti_Prenos FROM Komitenti_Dokumenti "
+                                         "WHERE Dok_Id = 1 AND Kom_Id = 1"))
+            .toInt(),
+        -1);
 
     l.Zadnji();
     ASSERT_EQ(l.vrednost(QStringLiteral("Dok_Id")).toInt(), id);
@@ -206,8 +217,10 @@ TEST_F(DokumentDb, DijalogSifraIProvere) {
         QString sifra;
     };
     for (const Predlog& p : {Predlog{9, QStringLiteral("10")}, Predlog{8, QStringLiteral("09")}}) {
-        Sql::izvrsi(db(), QStringLiteral("DELETE FROM Knjizni_Elementi WHERE Dok_Id > :n"), {{QStringLiteral("n"), p.ostaviDo}});
-        Sql::izvrsi(db(), QStringLiteral("DELETE FROM Dokument WHERE Dok_Id > :n"), {{QStringLiteral("n"), p.ostaviDo}});
+        Sql::izvrsi(db(), QStringLiteral("DELETE FROM Knjizni_Elementi WHERE Dok_Id > :n"),
+                    {{QStringLiteral("n"), p.ostaviDo}});
+        Sql::izvrsi(db(), QStringLiteral("DELETE FROM Dokument WHERE Dok_Id > :n"),
+                    {{QStringLiteral("n"), p.ostaviDo}});
         F_Dokument_Det f;
         f.EditMod = 2;
         f.Ucitaj();
@@ -257,10 +270,13 @@ TEST_F(DokumentDb, Biraci) {
     EXPECT_EQ(o.Dok_Id, 0);
     EXPECT_TRUE(o.Dok_Oznaka.isEmpty());
 
-    Sql::izvrsi(db(), QStringLiteral("DELETE FROM Knjizni_Elementi"));  // the seeded ledger elements
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Knjizni_Elementi (Dok_Id, Ke_Naziv, Ke_Opis) VALUES "
-                                     "(5, 'POREZ', 'Porez'), (5, 'ROBA', 'Vrednost robe'), (5, 'AVANS', 'Avans'), "
-                                     "(3, 'DRUGI', 'A drugi tip')"));
+    Sql::izvrsi(db(),
+                QStringLiteral("DELETE FROM Knjizni_Elementi"));  // the seeded ledger elements
+    Sql::izvrsi(db(),
+                QStringLiteral(
+                    "INSERT INTO Knjizni_Elementi (Dok_Id, Ke_Naziv, Ke_Opis) VALUES "
+                    "(5, 'POREZ', 'Porez'), (5, 'ROBA', 'Vrednost robe'), (5, 'AVANS', 'Avans'), "
+                    "(3, 'DRUGI', 'A drugi tip')"));
     F_Dokument_KE_Izbor ke;
     ke.Dok_Id = 5;
     ke.Ucitaj();

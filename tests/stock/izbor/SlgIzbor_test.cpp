@@ -11,8 +11,8 @@
 #include "stock/pozicije/Rezervacije.h"
 #include "stock/pozicije/clsSLG.h"
 #include "tests/support/BazaTest.h"
-#include "ui/Aplikacija.h"
 #include "tests/support/TestRukovalac.h"
+#include "ui/Aplikacija.h"
 
 #include <QApplication>
 #include <QKeyEvent>

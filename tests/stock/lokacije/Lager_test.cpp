@@ -39,22 +39,29 @@ class LagerDb : public test::BazaTest {
 
     int lager(int redBr, const char* naziv, int firma = 1, const char* dodatno = "") {
         test::dodajFirmu(db(), firma);
-        return Sql::skalar(db(),
-                           QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan%1) "
-                                          "VALUES (:k, :r, :n, -1%2) RETURNING Zlg_Id")
-                               .arg(*dodatno ? QStringLiteral(", ") + QLatin1String(dodatno) : QString(),
-                                    *dodatno ? QStringLiteral(", -1") : QString()),
-                           {{QStringLiteral("k"), firma}, {QStringLiteral("r"), redBr}, {QStringLiteral("n"), QLatin1String(naziv)}})
+        return Sql::skalar(
+                   db(),
+                   QStringLiteral(
+                       "INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan%1) "
+                       "VALUES (:k, :r, :n, -1%2) RETURNING Zlg_Id")
+                       .arg(*dodatno ? QStringLiteral(", ") + QLatin1String(dodatno) : QString(),
+                            *dodatno ? QStringLiteral(", -1") : QString()),
+                   {{QStringLiteral("k"), firma},
+                    {QStringLiteral("r"), redBr},
+                    {QStringLiteral("n"), QLatin1String(naziv)}})
             .toInt();
     }
     QVariant kolona(int zlgId, const char* k) {
-        return Sql::skalar(db(), QStringLiteral("SELECT %1 FROM Zag_Lag WHERE Zlg_Id = :i").arg(QLatin1String(k)),
-                           {{QStringLiteral("i"), zlgId}});
+        return Sql::skalar(
+            db(), QStringLiteral("SELECT %1 FROM Zag_Lag WHERE Zlg_Id = :i").arg(QLatin1String(k)),
+            {{QStringLiteral("i"), zlgId}});
     }
     int jedinica(const char* naziv) {
-        return Sql::skalar(db(), QStringLiteral("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) "
-                                                "VALUES (1, :n, :n) RETURNING Oj_Id"),
-                           {{QStringLiteral("n"), QLatin1String(naziv)}})
+        return Sql::skalar(
+                   db(),
+                   QStringLiteral("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) "
+                                  "VALUES (1, :n, :n) RETURNING Oj_Id"),
+                   {{QStringLiteral("n"), QLatin1String(naziv)}})
             .toInt();
     }
 
@@ -202,15 +209,18 @@ TEST_F(LagerDb, ListaZaIzbor) {
 // Locations matched by number between the databases: the local twin of a remote number 3 is
 // found whatever its name, or made with no links; an id of 0 touches nothing.
 TEST_F(LagerDb, KopijeIzmedjuBaza) {
-    sesija().strKonekcijaZaPrenos = QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/prenos.db");
+    sesija().strKonekcijaZaPrenos =
+        QStringLiteral("Provider=SQLite;Data Source=") + folder() + QStringLiteral("/prenos.db");
     const QSqlDatabase prenos = modBaza::vezaZaPrenos(false);
     Shema::primeni(prenos);
     test::dodajFirmu(prenos, 7);
     const auto naPrenosu = [&](int redBr, const char* naziv) {
-        return Sql::skalar(prenos,
-                           QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Komision, Zlg_Adresa) "
-                                          "VALUES (7, :r, :n, -1, 'Ulica 1') RETURNING Zlg_Id"),
-                           {{QStringLiteral("r"), redBr}, {QStringLiteral("n"), QLatin1String(naziv)}})
+        return Sql::skalar(
+                   prenos,
+                   QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, "
+                                  "Zlg_Komision, Zlg_Adresa) "
+                                  "VALUES (7, :r, :n, -1, 'Ulica 1') RETURNING Zlg_Id"),
+                   {{QStringLiteral("r"), redBr}, {QStringLiteral("n"), QLatin1String(naziv)}})
             .toInt();
     };
     const int tri = lager(3, "Lokalni treci");
@@ -254,7 +264,8 @@ TEST_F(LagerDb, RegistarZakljucavaSistemske) {
     const int koristi = lager(2, "Koristi se");
     lager(3, "Slobodan");
     const QVariant rob =
-        Sql::skalar(db(), QStringLiteral("INSERT INTO Roba (Kom_Id, Rob_Sifra, Rob_Naziv) VALUES (1, 'A', 'A') RETURNING Rob_Id"));
+        Sql::skalar(db(), QStringLiteral("INSERT INTO Roba (Kom_Id, Rob_Sifra, Rob_Naziv) VALUES "
+                                         "(1, 'A', 'A') RETURNING Rob_Id"));
     Sql::izvrsi(db(), QStringLiteral("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id) VALUES (:z, :r)"),
                 {{QStringLiteral("z"), koristi}, {QStringLiteral("r"), rob}});
     F_ZLG_List f;
@@ -325,7 +336,8 @@ TEST_F(LagerDb, DijalogProvereIDodavanje) {
     odgovor = [&](QObject* d) {
         QMetaObject::invokeMethod(d, "Ucitaj");
         EXPECT_EQ(deo<QLineEdit>(d, "txtRbr")->text(), QStringLiteral("2"));
-        for (const char* c : {"chkNasLager", "chkAktivan", "chkLokalni"}) EXPECT_TRUE(deo<QCheckBox>(d, c)->isChecked()) << c;
+        for (const char* c : {"chkNasLager", "chkAktivan", "chkLokalni"})
+            EXPECT_TRUE(deo<QCheckBox>(d, c)->isChecked()) << c;
         for (const char* l : {"lblOJ", "lblPL", "lblFL", "lblMesto", "lblLager"}) {
             EXPECT_TRUE(deo<QLabel>(d, l)->text().isEmpty()) << l;
             EXPECT_TRUE(deo<QLabel>(d, l)->property("Tag").toString().isEmpty()) << l;

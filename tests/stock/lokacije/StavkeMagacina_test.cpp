@@ -19,18 +19,26 @@ class StavkeMagacinaDb : public test::BazaTest {
         sesija().lngKomId = 0;
         BazaTest::TearDown();
     }
-    int id(const QString& sql, const Sql::Vezivanja& v = {}) { return Sql::skalar(db(), sql, v).toInt(); }
+    int id(const QString& sql, const Sql::Vezivanja& v = {}) {
+        return Sql::skalar(db(), sql, v).toInt();
+    }
     int magacin(int redBr) {
-        return id(QStringLiteral("INSERT INTO Magacini (Kom_Id, Mag_Red_Br, Mag_Naziv) VALUES (1, :r, :n) RETURNING Mag_Id"),
-                  {{QStringLiteral("r"), redBr}, {QStringLiteral("n"), QStringLiteral("Magacin %1").arg(redBr)}});
+        return id(QStringLiteral("INSERT INTO Magacini (Kom_Id, Mag_Red_Br, Mag_Naziv) VALUES (1, "
+                                 ":r, :n) RETURNING Mag_Id"),
+                  {{QStringLiteral("r"), redBr},
+                   {QStringLiteral("n"), QStringLiteral("Magacin %1").arg(redBr)}});
     }
     // A position of a new article in the location with its totals.
     int pozicija(int zlgId, const char* sifra, double ulaz, double izlaz, double prosCen) {
-        const int rob = id(QStringLiteral("INSERT INTO Roba (Kom_Id, Rob_Sifra, Rob_Stara_Sifra, Rob_Naziv, Tr_Id, Jm_Id) "
-                                          "VALUES (1, :s, :s, :s, 13, 750) RETURNING Rob_Id"),
-                           {{QStringLiteral("s"), QLatin1String(sifra)}});
-        return id(QStringLiteral("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
-                                 "Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl) VALUES (:z, :r, :u, :i, :c, :vu, :vi) RETURNING Slg_Id"),
+        const int rob =
+            id(QStringLiteral(
+                   "INSERT INTO Roba (Kom_Id, Rob_Sifra, Rob_Stara_Sifra, Rob_Naziv, Tr_Id, Jm_Id) "
+                   "VALUES (1, :s, :s, :s, 13, 750) RETURNING Rob_Id"),
+               {{QStringLiteral("s"), QLatin1String(sifra)}});
+        return id(QStringLiteral(
+                      "INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
+                      "Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl) VALUES (:z, :r, :u, :i, :c, :vu, :vi) "
+                      "RETURNING Slg_Id"),
                   {{QStringLiteral("z"), zlgId},
                    {QStringLiteral("r"), rob},
                    {QStringLiteral("u"), ulaz},
@@ -41,8 +49,9 @@ class StavkeMagacinaDb : public test::BazaTest {
     }
     // A position of a new article in a new location.
     int pozicija(const char* sifra) {
-        const int zlg = id(QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Magacini) "
-                                          "VALUES (1, 1, 'L', -1) RETURNING Zlg_Id"));
+        const int zlg =
+            id(QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Magacini) "
+                              "VALUES (1, 1, 'L', -1) RETURNING Zlg_Id"));
         return pozicija(zlg, sifra, 0, 0, 0);
     }
     // Kol_Ul/Kol_Izl of every row of the warehouse and position, as "ul/izl".
@@ -51,7 +60,8 @@ class StavkeMagacinaDb : public test::BazaTest {
         EXPECT_TRUE(s.Izlistaj(magId, slgId));
         QStringList r;
         for (s.rsLista.MoveFirst(); !s.rsLista.Eof(); s.rsLista.MoveNext())
-            r << QStringLiteral("%1/%2").arg(s.rsLista.value(QStringLiteral("Smag_Kol_Ul")).toDouble())
+            r << QStringLiteral("%1/%2")
+                     .arg(s.rsLista.value(QStringLiteral("Smag_Kol_Ul")).toDouble())
                      .arg(s.rsLista.value(QStringLiteral("Smag_Kol_Izl")).toDouble());
         return r;
     }
@@ -61,8 +71,9 @@ class StavkeMagacinaDb : public test::BazaTest {
 // The posting members step by step on one warehouse row; the first receipt creates it, the
 // other members need it and write nothing without it.
 TEST_F(StavkeMagacinaDb, KnjizenjaPoKoracima) {
-    const int zlg = id(QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Magacini) "
-                                      "VALUES (1, 1, 'L', -1) RETURNING Zlg_Id"));
+    const int zlg =
+        id(QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Magacini) "
+                          "VALUES (1, 1, 'L', -1) RETURNING Zlg_Id"));
     const int mag = magacin(1);
     const int drugi = magacin(2);
     const int slg = pozicija(zlg, "A", 0, 0, 0);
@@ -75,24 +86,28 @@ TEST_F(StavkeMagacinaDb, KnjizenjaPoKoracima) {
         QStringList stanje;  // rows of `mag` after the step
     };
     const Korak koraci[] = {
-        {PI, mag, 1, false, {}},
-        {RU, mag, 1, false, {}},
-        {RI, mag, 1, false, {}},
-        {PU, mag, 10, true, {"10/0"}},
-        {PU, mag, 5, true, {"15/0"}},
-        {RU, mag, 2.5, true, {"12.5/0"}},
-        {PI, mag, 4, true, {"12.5/4"}},
-        {RI, mag, 1, true, {"12.5/3"}},
+        {PI, mag, 1, false, {}},           {RU, mag, 1, false, {}},
+        {RI, mag, 1, false, {}},           {PU, mag, 10, true, {"10/0"}},
+        {PU, mag, 5, true, {"15/0"}},      {RU, mag, 2.5, true, {"12.5/0"}},
+        {PI, mag, 4, true, {"12.5/4"}},    {RI, mag, 1, true, {"12.5/3"}},
         {PI, drugi, 2, false, {"12.5/3"}},
     };
     clsStavkeMagacina s;
     for (const Korak& k : koraci) {
         bool r = false;
         switch (k.clan) {
-            case PU: r = s.ProknjiziUlaz(k.magId, slg, k.kolicina); break;
-            case RU: r = s.RasknjiziUlaz(k.magId, slg, k.kolicina); break;
-            case PI: r = s.ProknjiziIzlaz(k.magId, slg, k.kolicina); break;
-            case RI: r = s.RasknjiziIzlaz(k.magId, slg, k.kolicina); break;
+            case PU:
+                r = s.ProknjiziUlaz(k.magId, slg, k.kolicina);
+                break;
+            case RU:
+                r = s.RasknjiziUlaz(k.magId, slg, k.kolicina);
+                break;
+            case PI:
+                r = s.ProknjiziIzlaz(k.magId, slg, k.kolicina);
+                break;
+            case RI:
+                r = s.RasknjiziIzlaz(k.magId, slg, k.kolicina);
+                break;
         }
         EXPECT_EQ(r, k.rezultat) << int(k.clan) << " " << k.kolicina;
         EXPECT_EQ(redovi(mag, slg), k.stanje) << int(k.clan) << " " << k.kolicina;
@@ -136,10 +151,12 @@ TEST_F(StavkeMagacinaDb, RedoviVracajuPraviRezultat) {
 // The levels of the stock levels screen: grouped by location, warehouse and article with the
 // warehouse balances valued at the average price; by location alone the positions' value.
 TEST_F(StavkeMagacinaDb, StanjePoNivoima) {
-    const int zlg = id(QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Magacini) "
-                                      "VALUES (1, 1, 'Lager', -1) RETURNING Zlg_Id"));
-    const int tudji = id(QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Tudja_Roba) "
-                                        "VALUES (1, 2, 'Tudji', -1) RETURNING Zlg_Id"));
+    const int zlg =
+        id(QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Magacini) "
+                          "VALUES (1, 1, 'Lager', -1) RETURNING Zlg_Id"));
+    const int tudji =
+        id(QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Tudja_Roba) "
+                          "VALUES (1, 2, 'Tudji', -1) RETURNING Zlg_Id"));
     const int m1 = magacin(1);
     const int m2 = magacin(2);
     const int a = pozicija(zlg, "A", 10, 4, 2);
@@ -159,7 +176,8 @@ TEST_F(StavkeMagacinaDb, StanjePoNivoima) {
                       s.rsStanje.value(QStringLiteral("Rob_Jm")).toString())
                  .arg(s.rsStanje.value(QStringLiteral("Stanje")).toDouble())
                  .arg(s.rsStanje.value(QStringLiteral("Vrednost")).toDouble());
-    EXPECT_EQ(r, (QStringList{"Magacin 1 A kom 4 8", "Magacin 2 A kom 0 0", "Magacin 2 B kom 5 50"}));
+    EXPECT_EQ(r,
+              (QStringList{"Magacin 1 A kom 4 8", "Magacin 2 A kom 0 0", "Magacin 2 B kom 5 50"}));
 
     struct Slucaj {
         int vrsta;
@@ -169,7 +187,8 @@ TEST_F(StavkeMagacinaDb, StanjePoNivoima) {
         ASSERT_TRUE(s.IzlistajStanje(0, 0, 0, 0, 0, c.vrsta));
         ASSERT_EQ(s.rsStanje.RecordCount(), 1);
         EXPECT_TRUE(s.rsStanje.value(QStringLiteral("Stanje")).isNull()) << c.vrsta;
-        EXPECT_DOUBLE_EQ(s.rsStanje.value(QStringLiteral("Vrednost")).toDouble(), c.vrednost) << c.vrsta;
+        EXPECT_DOUBLE_EQ(s.rsStanje.value(QStringLiteral("Vrednost")).toDouble(), c.vrednost)
+            << c.vrsta;
     }
     EXPECT_TRUE(poruke.poruke.empty());
 }

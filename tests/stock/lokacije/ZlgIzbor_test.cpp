@@ -16,7 +16,7 @@ using namespace zorel;
 namespace {
 
 class ZlgIzborDb : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
         sesija().lngKomId = 1;
@@ -27,7 +27,8 @@ protected:
         sesija().lngKomId = 0;
         BazaTest::TearDown();
     }
-    int lager(int redBr, const char* naziv, const char* zastavice = "", int aktivan = -1, int firma = 1) {
+    int lager(int redBr, const char* naziv, const char* zastavice = "", int aktivan = -1,
+              int firma = 1) {
         QString kolone, vrednosti;
         for (const QString& z : QString::fromLatin1(zastavice).split(u',', Qt::SkipEmptyParts)) {
             kolone += QStringLiteral(", ") + z;
@@ -35,11 +36,14 @@ protected:
         }
         test::dodajFirmu(db(), firma);
         return Sql::skalar(db(),
-                           QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan%1) "
-                                          "VALUES (:k, :r, :n, :a%2) RETURNING Zlg_Id")
+                           QStringLiteral(
+                               "INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan%1) "
+                               "VALUES (:k, :r, :n, :a%2) RETURNING Zlg_Id")
                                .arg(kolone, vrednosti),
-                           {{QStringLiteral("k"), firma}, {QStringLiteral("r"), redBr},
-                            {QStringLiteral("n"), QLatin1String(naziv)}, {QStringLiteral("a"), aktivan}})
+                           {{QStringLiteral("k"), firma},
+                            {QStringLiteral("r"), redBr},
+                            {QStringLiteral("n"), QLatin1String(naziv)},
+                            {QStringLiteral("a"), aktivan}})
             .toInt();
     }
     test::TestRukovalac poruke;
@@ -62,7 +66,10 @@ TEST_F(ZlgIzborDb, BiraIOdustaje) {
         {false, {}, 2},
         {true, {}, 1},
         {false, {UslovZLG::jeste(UslovZLG::Kolona::Veleprodaja)}, 1},
-        {false, {UslovZLG::nije(UslovZLG::Kolona::Veleprodaja), UslovZLG::nije(UslovZLG::Kolona::Maloprodaja)}, 0},
+        {false,
+         {UslovZLG::nije(UslovZLG::Kolona::Veleprodaja),
+          UslovZLG::nije(UslovZLG::Kolona::Maloprodaja)},
+         0},
     };
     for (const Slucaj& s : slucajevi) {
         F_Zlg_Izbor f;

@@ -1,7 +1,7 @@
+#include "stock/pozicije/Rezervacije.h"
 #include "core/Sesija.h"
 #include "core/Shema.h"
 #include "core/Sql.h"
-#include "stock/pozicije/Rezervacije.h"
 #include "stock/pozicije/clsSLG.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
@@ -21,38 +21,54 @@ class RezervacijeDb : public test::BazaTest {
   protected:
     void SetUp() override {
         test::BazaTest::SetUp();
-        Shema::izvrsiDdl(db(), t("CREATE TABLE Test_Rezervacije (Vrsta INTEGER, Zlg_Id INTEGER, Rob_Id INTEGER, "
-                                 "Datum DATETIME, Rok DATETIME, Kolicina DOUBLE PRECISION);"));
-        for (const auto v : {Rezervacije::Vrsta::Predracuni, Rezervacije::Vrsta::NeproknjizeniRacuni})
-            Rezervacije::registruj({v, t("test"),
-                                    t("SELECT Zlg_Id, Rob_Id, Datum, Rok AS Vazi_Do, Kolicina FROM Test_Rezervacije "
-                                      "WHERE Vrsta = ") + QString::number(int(v))});
-        zlg_ = Sql::skalar(db(), t("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
-                                   "VALUES (1, 1, 'Magacin', -1) RETURNING Zlg_Id"))
-                   .toInt();
+        Shema::izvrsiDdl(
+            db(), t("CREATE TABLE Test_Rezervacije (Vrsta INTEGER, Zlg_Id INTEGER, Rob_Id INTEGER, "
+                    "Datum DATETIME, Rok DATETIME, Kolicina DOUBLE PRECISION);"));
+        for (const auto v :
+             {Rezervacije::Vrsta::Predracuni, Rezervacije::Vrsta::NeproknjizeniRacuni})
+            Rezervacije::registruj(
+                {v, t("test"),
+                 t("SELECT Zlg_Id, Rob_Id, Datum, Rok AS Vazi_Do, Kolicina FROM Test_Rezervacije "
+                   "WHERE Vrsta = ") +
+                     QString::number(int(v))});
+        zlg_ =
+            Sql::skalar(db(), t("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+                                "VALUES (1, 1, 'Magacin', -1) RETURNING Zlg_Id"))
+                .toInt();
     }
     void TearDown() override {
-        for (const auto v : {Rezervacije::Vrsta::Predracuni, Rezervacije::Vrsta::NeproknjizeniRacuni})
+        for (const auto v :
+             {Rezervacije::Vrsta::Predracuni, Rezervacije::Vrsta::NeproknjizeniRacuni})
             Rezervacije::odjavi(v, t("test"));
         test::BazaTest::TearDown();
     }
     int roba(const QString& sifra) {
-        return Sql::skalar(db(), t("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV, Rob_Aktivna) "
-                                   "VALUES (1, 13, :s, :s2, -1) RETURNING Rob_Id"),
+        return Sql::skalar(db(),
+                           t("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV, Rob_Aktivna) "
+                             "VALUES (1, 13, :s, :s2, -1) RETURNING Rob_Id"),
                            {{t("s"), sifra}, {t("s2"), sifra}})
             .toInt();
     }
     void pozicija(int rob, double stanje) {
-        Sql::izvrsi(db(), t("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl) VALUES (:z, :r, :k, 0)"),
+        Sql::izvrsi(db(),
+                    t("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl) VALUES (:z, "
+                      ":r, :k, 0)"),
                     {{t("z"), zlg_}, {t("r"), rob}, {t("k"), stanje}});
     }
     void rezervisi(Rezervacije::Vrsta v, int zlg, int rob, double kol, const QVariant& rok) {
-        Sql::izvrsi(db(), t("INSERT INTO Test_Rezervacije (Vrsta, Zlg_Id, Rob_Id, Datum, Rok, Kolicina) "
-                            "VALUES (:v, :z, :r, :d, :rok, :k)"),
-                    {{t("v"), int(v)}, {t("z"), zlg}, {t("r"), rob}, {t("d"), QDateTime(QDate::currentDate(), QTime(0, 0))},
-                     {t("rok"), rok}, {t("k"), kol}});
+        Sql::izvrsi(db(),
+                    t("INSERT INTO Test_Rezervacije (Vrsta, Zlg_Id, Rob_Id, Datum, Rok, Kolicina) "
+                      "VALUES (:v, :z, :r, :d, :rok, :k)"),
+                    {{t("v"), int(v)},
+                     {t("z"), zlg},
+                     {t("r"), rob},
+                     {t("d"), QDateTime(QDate::currentDate(), QTime(0, 0))},
+                     {t("rok"), rok},
+                     {t("k"), kol}});
     }
-    static QVariant dan(int pomak) { return QDateTime(QDate::currentDate().addDays(pomak), QTime(0, 0)); }
+    static QVariant dan(int pomak) {
+        return QDateTime(QDate::currentDate().addDays(pomak), QTime(0, 0));
+    }
 
     test::TestRukovalac poruke;
     int zlg_ = 0;

@@ -19,52 +19,64 @@ namespace {
 
 QString t(const char* s) { return QString::fromUtf8(s); }
 
-constexpr int kTipRoba = 13;     // seeded "ROBA"
-constexpr int kTipUSLUGE = 1;    // seeded "USLUGE"
+constexpr int kTipRoba = 13;   // seeded "ROBA"
+constexpr int kTipUSLUGE = 1;  // seeded "USLUGE"
 
 class clsSLGDb : public test::BazaTest {
   protected:
     int lager(bool prodCen = false, bool magacini = false) {
         return Sql::skalar(db(),
-                           t("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, Zlg_Magacini, Zlg_Aktivan) "
+                           t("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, "
+                             "Zlg_Magacini, Zlg_Aktivan) "
                              "VALUES (1, :r, :n, :p, :m, -1) RETURNING Zlg_Id"),
-                           {{t("r"), ++brojLagera_}, {t("n"), t("Lager ") + QString::number(brojLagera_)},
-                            {t("p"), prodCen ? -1 : 0}, {t("m"), magacini ? -1 : 0}})
+                           {{t("r"), ++brojLagera_},
+                            {t("n"), t("Lager ") + QString::number(brojLagera_)},
+                            {t("p"), prodCen ? -1 : 0},
+                            {t("m"), magacini ? -1 : 0}})
             .toInt();
     }
     int magacin() {
         ++brojMagacina_;
-        return Sql::skalar(db(), t("INSERT INTO Magacini (Kom_Id, Mag_Red_Br, Mag_Naziv) VALUES (1, :r, :n) RETURNING Mag_Id"),
-                           {{t("r"), brojMagacina_}, {t("n"), t("Magacin ") + QString::number(brojMagacina_)}})
+        return Sql::skalar(db(),
+                           t("INSERT INTO Magacini (Kom_Id, Mag_Red_Br, Mag_Naziv) VALUES (1, :r, "
+                             ":n) RETURNING Mag_Id"),
+                           {{t("r"), brojMagacina_},
+                            {t("n"), t("Magacin ") + QString::number(brojMagacina_)}})
             .toInt();
     }
     int roba(int trId = kTipRoba) {
         ++brojRobe_;
         return Sql::skalar(db(),
-                           t("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_Stara_Sifra, Rob_NAZIV, Rob_Bar_Kod) "
+                           t("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_Stara_Sifra, "
+                             "Rob_NAZIV, Rob_Bar_Kod) "
                              "VALUES (1, :tr, :s, :ss, :n, :b) RETURNING Rob_Id"),
-                           {{t("tr"), trId}, {t("s"), QString::number(10000 + brojRobe_)},
+                           {{t("tr"), trId},
+                            {t("s"), QString::number(10000 + brojRobe_)},
                             {t("ss"), t("S") + QString::number(brojRobe_)},
                             {t("n"), t("Artikal ") + QString::number(brojRobe_)},
                             {t("b"), t("860") + QString::number(brojRobe_)}})
             .toInt();
     }
     int tip(const QString& naziv) {
-        return Sql::skalar(db(), t("INSERT INTO Tipovi_Roba (Tr_Sifra, Tr_Naziv, Tr_Oznaka) VALUES ('99', :n, 'X') "
-                                   "RETURNING Tr_Id"),
+        return Sql::skalar(db(),
+                           t("INSERT INTO Tipovi_Roba (Tr_Sifra, Tr_Naziv, Tr_Oznaka) VALUES "
+                             "('99', :n, 'X') "
+                             "RETURNING Tr_Id"),
                            {{t("n"), naziv}})
             .toInt();
     }
     int pozicija(int zlg, int rob, double kolUl) {
         return Sql::skalar(db(),
-                           t("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl) VALUES (:z, :r, :k, 0) "
+                           t("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl) VALUES "
+                             "(:z, :r, :k, 0) "
                              "RETURNING Slg_Id"),
                            {{t("z"), zlg}, {t("r"), rob}, {t("k"), kolUl}})
             .toInt();
     }
     // The eight totals of the article's only position; nullopt when it has none.
     struct Poz {
-        double kolUl = 0, kolIzl = 0, pros = 0, nabUl = 0, nabIzl = 0, prodCen = 0, prodUl = 0, prodIzl = 0;
+        double kolUl = 0, kolIzl = 0, pros = 0, nabUl = 0, nabIzl = 0, prodCen = 0, prodUl = 0,
+               prodIzl = 0;
     };
     std::optional<Poz> procitaj(int zlg, int rob) {
         RecordSet rs = Sql::upit(db(), t("SELECT * FROM Stv_Lag WHERE Zlg_Id = :z AND Rob_Id = :r"),
@@ -72,15 +84,20 @@ class clsSLGDb : public test::BazaTest {
         if (rs.Eof()) return std::nullopt;
         EXPECT_EQ(rs.RecordCount(), 1);
         const auto d = [&](const char* k) { return rs.value(QLatin1String(k)).toDouble(); };
-        return Poz{d("Slg_Kol_Ul"), d("Slg_Kol_Izl"), d("Slg_Pros_Cen"), d("Slg_Nab_Vred_Ul"),
-                   d("Slg_Nab_Vred_Izl"), d("Slg_Prod_Cen"), d("Slg_Prod_Vred_Ul"), d("Slg_Prod_Vred_Izl")};
+        return Poz{d("Slg_Kol_Ul"),       d("Slg_Kol_Izl"),      d("Slg_Pros_Cen"),
+                   d("Slg_Nab_Vred_Ul"),  d("Slg_Nab_Vred_Izl"), d("Slg_Prod_Cen"),
+                   d("Slg_Prod_Vred_Ul"), d("Slg_Prod_Vred_Izl")};
     }
     int mag(int slg, const char* kolona) {
-        return int(Sql::skalar(db(), t("SELECT ") + QLatin1String(kolona) + t(" FROM Stavke_Magacina WHERE Slg_Id = :s"),
+        return int(Sql::skalar(db(),
+                               t("SELECT ") + QLatin1String(kolona) +
+                                   t(" FROM Stavke_Magacina WHERE Slg_Id = :s"),
                                {{t("s"), slg}})
                        .toDouble());
     }
-    QString otisak() { return test::otisakTabela(db(), {t("Stv_Lag"), t("Stavke_Magacina"), t("Dnevnik")}); }
+    QString otisak() {
+        return test::otisakTabela(db(), {t("Stv_Lag"), t("Stavke_Magacina"), t("Dnevnik")});
+    }
 
     test::TestRukovalac poruke;
     int brojLagera_ = 0;
@@ -95,19 +112,34 @@ using A = std::array<double, 8>;  // kolUl kolIzl pros nabUl nabIzl prodCen prod
 struct Korak {
     K k;
     double q;
-    double cena = 0;    // purchase price (receipt, reversals); the issue takes none
-    double prod = 0;    // selling price
-    double vr = 0;      // value of a value-only line
-    bool niv = false;   // blnUraditiNivelaciju
+    double cena = 0;   // purchase price (receipt, reversals); the issue takes none
+    double prod = 0;   // selling price
+    double vr = 0;     // value of a value-only line
+    bool niv = false;  // blnUraditiNivelaciju
     bool promeni = false;
-    int rezultat = 1;   // 1: a position id, 0, -1
+    int rezultat = 1;  // 1: a position id, 0, -1
     std::optional<A> posle;
 
-    Korak& v(double x) { vr = x; return *this; }
-    Korak& nivelacija() { niv = true; return *this; }
-    Korak& poProsecnoj() { promeni = true; return *this; }
-    Korak& odbijen() { rezultat = -1; return *this; }
-    Korak& stanje(const A& a) { posle = a; return *this; }
+    Korak& v(double x) {
+        vr = x;
+        return *this;
+    }
+    Korak& nivelacija() {
+        niv = true;
+        return *this;
+    }
+    Korak& poProsecnoj() {
+        promeni = true;
+        return *this;
+    }
+    Korak& odbijen() {
+        rezultat = -1;
+        return *this;
+    }
+    Korak& stanje(const A& a) {
+        posle = a;
+        return *this;
+    }
 };
 Korak ul(double q, double cena, double prod = 0) { return {K::Ulaz, q, cena, prod}; }
 Korak iz(double q, double prod = 0) { return {K::Izlaz, q, 0, prod}; }
@@ -129,8 +161,7 @@ TEST_F(clsSLGDb, ProsecnaCenaIZaokruzivanje) {
           iz(5).stanje({20, 5, 115, 2300, 575, 0, 0, 0})}},
         {"izlaz u minus -0.0001 odbijen, -0.00004 prolazi",
          false,
-         {ul(10, 100),
-          iz(10.0001).odbijen().stanje({10, 0, 100, 1000, 0, 0, 0, 0}),
+         {ul(10, 100), iz(10.0001).odbijen().stanje({10, 0, 100, 1000, 0, 0, 0, 0}),
           iz(10.00004).stanje({10, 10.00004, 100, 1000, 1000.004, 0, 0, 0})}},
         {"izlaz robe koje nema", false, {iz(1).odbijen()}},
         {"stavke samo vrednosti",
@@ -185,7 +216,8 @@ TEST_F(clsSLGDb, ProsecnaCenaIZaokruzivanje) {
             int r = 0;
             switch (k.k) {
                 case K::Ulaz:
-                    r = slg.ProknjiziUlaz(zlg, 0, rob, k.q, k.cena, k.prod, k.vr, k.niv, k.promeni, 0);
+                    r = slg.ProknjiziUlaz(zlg, 0, rob, k.q, k.cena, k.prod, k.vr, k.niv, k.promeni,
+                                          0);
                     break;
                 case K::Izlaz:
                     r = slg.ProknjiziIzlaz(zlg, 0, rob, k.q, k.prod, k.vr, 0);
@@ -332,14 +364,18 @@ struct Stavka {
 class KnjizenjeDb : public clsSLGDb {
   protected:
     bool proknjizi(int id, int zlg, int magId, const std::vector<Stavka>& stavke) {
-        Knjizenje::Dokument d{.kod = t("PRI"), .id = id, .redBr = id, .datum = QDateTime(QDate::currentDate(), QTime(0, 0))};
+        Knjizenje::Dokument d{.kod = t("PRI"),
+                              .id = id,
+                              .redBr = id,
+                              .datum = QDateTime(QDate::currentDate(), QTime(0, 0))};
         return Knjizenje::ProknjiziUOkviru(d, [&] {
             clsSLG slg;
             std::vector<double>& cene = zapisano_[id];
             cene.clear();
             for (const Stavka& s : stavke) {
                 const int r = s.izlaz ? slg.ProknjiziIzlaz(zlg, magId, s.rob, s.q, 0, 0, 0)
-                                      : slg.ProknjiziUlaz(zlg, magId, s.rob, s.q, s.cena, 0, 0, false, s.poProseku, 0);
+                                      : slg.ProknjiziUlaz(zlg, magId, s.rob, s.q, s.cena, 0, 0,
+                                                          false, s.poProseku, 0);
                 if (r < 0) return false;
                 cene.push_back(slg.dblProsCen);  // what the document line records
             }
@@ -347,14 +383,18 @@ class KnjizenjeDb : public clsSLGDb {
         });
     }
     bool rasknjizi(int id, int zlg, int magId, const std::vector<Stavka>& stavke) {
-        Knjizenje::Dokument d{.kod = t("PRI"), .id = id, .redBr = id, .datum = QDateTime(QDate::currentDate(), QTime(0, 0))};
+        Knjizenje::Dokument d{.kod = t("PRI"),
+                              .id = id,
+                              .redBr = id,
+                              .datum = QDateTime(QDate::currentDate(), QTime(0, 0))};
         return Knjizenje::RasknjiziUOkviru(d, [&] {
             clsSLG slg;
             for (size_t k = 0; k < stavke.size(); ++k) {
                 const Stavka& s = stavke[k];
                 const double cena = s.izlaz && s.cena == 0 ? zapisano_[id].at(k) : s.cena;
                 const int r = s.izlaz ? slg.RasknjiziIzlaz(zlg, magId, s.rob, s.q, cena, 0, 0, 0)
-                                      : slg.RasknjiziUlaz(zlg, magId, s.rob, s.q, s.cena, 0, t("PRI"), id, 0, 0);
+                                      : slg.RasknjiziUlaz(zlg, magId, s.rob, s.q, s.cena, 0,
+                                                          t("PRI"), id, 0, 0);
                 if (r < 0) return false;
             }
             return true;
@@ -431,14 +471,28 @@ TEST_F(KnjizenjeDb, RasknjizavanjeVracaStoJeKnjizenje) {
         A posle;  // kolUl kolIzl pros nabUl nabIzl (the rest 0)
     };
     const std::vector<std::vector<Korak>> nizovi{
-        {{1, {10, 0, 100, 1000, 0}}, {2, {20, 0, 115, 2300, 0}}, {3, {15, 0, 115, 1725, 0}},
-         {-3, {20, 0, 115, 2300, 0}}, {3, {15, 0, 115, 1725, 0}}, {-2, {5, 0, 85, 425, 0}},
-         {-3, {10, 0, 100, 1000, 0}}, {-1, {0, 0, 0, 0, 0}}},
-        {{1, {10, 0, 100, 1000, 0}}, {2, {20, 0, 115, 2300, 0}}, {4, {20, 4, 115, 2300, 460}},
-         {3, {15, 4, 115, 1725, 460}}, {-4, {15, 0, 115, 1725, 0}}, {-3, {20, 0, 115, 2300, 0}},
-         {-2, {10, 0, 100, 1000, 0}}, {-1, {0, 0, 0, 0, 0}}},
-        {{1, {10, 0, 100, 1000, 0}}, {3, {5, 0, 100, 500, 0}}, {2, {15, 0, 120, 1800, 0}},
-         {-1, {5, 0, 160, 800, 0}}, {-3, {10, 0, 130, 1300, 0}}, {-2, {0, 0, 0, 0, 0}}},
+        {{1, {10, 0, 100, 1000, 0}},
+         {2, {20, 0, 115, 2300, 0}},
+         {3, {15, 0, 115, 1725, 0}},
+         {-3, {20, 0, 115, 2300, 0}},
+         {3, {15, 0, 115, 1725, 0}},
+         {-2, {5, 0, 85, 425, 0}},
+         {-3, {10, 0, 100, 1000, 0}},
+         {-1, {0, 0, 0, 0, 0}}},
+        {{1, {10, 0, 100, 1000, 0}},
+         {2, {20, 0, 115, 2300, 0}},
+         {4, {20, 4, 115, 2300, 460}},
+         {3, {15, 4, 115, 1725, 460}},
+         {-4, {15, 0, 115, 1725, 0}},
+         {-3, {20, 0, 115, 2300, 0}},
+         {-2, {10, 0, 100, 1000, 0}},
+         {-1, {0, 0, 0, 0, 0}}},
+        {{1, {10, 0, 100, 1000, 0}},
+         {3, {5, 0, 100, 500, 0}},
+         {2, {15, 0, 120, 1800, 0}},
+         {-1, {5, 0, 160, 800, 0}},
+         {-3, {10, 0, 130, 1300, 0}},
+         {-2, {0, 0, 0, 0, 0}}},
     };
     int n = 0;
     for (const auto& niz : nizovi) {
@@ -449,7 +503,8 @@ TEST_F(KnjizenjeDb, RasknjizavanjeVracaStoJeKnjizenje) {
         for (const Korak& k : niz) {
             SCOPED_TRACE(++korak);
             const int id = std::abs(k.dok);
-            ASSERT_TRUE(k.dok > 0 ? proknjizi(id, zlg, 0, dokumenti.at(id)) : rasknjizi(id, zlg, 0, dokumenti.at(id)));
+            ASSERT_TRUE(k.dok > 0 ? proknjizi(id, zlg, 0, dokumenti.at(id))
+                                  : rasknjizi(id, zlg, 0, dokumenti.at(id)));
             const std::optional<Poz> p = procitaj(zlg, a);
             ASSERT_TRUE(p.has_value());
             EXPECT_NEAR(p->kolUl, k.posle[0], 1e-9);
@@ -490,7 +545,8 @@ TEST_F(KnjizenjeDb, BezOstatkaPosleRasknjizavanja) {
     EXPECT_EQ(pre.nabUl, 53.389);
     ASSERT_TRUE(rasknjizi(1, zlg, 0, {{a, 3, 10.01, false}, {a, 7, 3.337, false}}));
     const Poz nula = *procitaj(zlg, a);
-    for (double v : {nula.kolUl, nula.kolIzl, nula.nabUl, nula.nabIzl, nula.prodUl, nula.prodIzl}) EXPECT_EQ(v, 0.0);
+    for (double v : {nula.kolUl, nula.kolIzl, nula.nabUl, nula.nabIzl, nula.prodUl, nula.prodIzl})
+        EXPECT_EQ(v, 0.0);
 }
 
 // Whole or nothing with the activity log on: a failure at every data call of a posting and of
@@ -498,8 +554,9 @@ TEST_F(KnjizenjeDb, BezOstatkaPosleRasknjizavanja) {
 TEST_F(KnjizenjeDb, KvarSaDnevnikomAktivnostiSveTabele) {
     sesija().blnKorisnickeAktivnosti = true;
     Sql::izvrsi(db(), t("DELETE FROM Tabele WHERE Tab_Naziv = 'Dnevnik'"));
-    Sql::izvrsi(db(), t("INSERT INTO Tabele (Tab_Naziv, Tab_Dodaj, Tab_Izmeni, Tab_Brisi, Tab_Proknjizi) "
-                        "VALUES ('Dnevnik', -1, -1, -1, -1)"));
+    Sql::izvrsi(db(),
+                t("INSERT INTO Tabele (Tab_Naziv, Tab_Dodaj, Tab_Izmeni, Tab_Brisi, Tab_Proknjizi) "
+                  "VALUES ('Dnevnik', -1, -1, -1, -1)"));
     const int zlg = lager(false, true);
     const int a = roba();
     const int mag = magacin();
@@ -515,7 +572,8 @@ TEST_F(KnjizenjeDb, KvarSaDnevnikomAktivnostiSveTabele) {
         for (;; ++n) {
             TestKuka::resetuj();
             TestKuka::postavi(n);
-            const bool uspeh = knjizenje ? proknjizi(2, zlg, mag, stavke) : rasknjizi(2, zlg, mag, stavke);
+            const bool uspeh =
+                knjizenje ? proknjizi(2, zlg, mag, stavke) : rasknjizi(2, zlg, mag, stavke);
             const int tacaka = TestKuka::brojTacaka();
             TestKuka::resetuj();
             if (uspeh) {

@@ -1,7 +1,7 @@
+#include "ui/dijalozi/Izbori.h"
 #include "core/Sat.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "ui/dijalozi/Izb_Word.h"
-#include "ui/dijalozi/Izbori.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -112,7 +112,8 @@ TEST_F(Izbori, GodineSedamDoZadate) {
         ModalniOdgovori m({[&](QWidget& f) {
             auto* g = deo<QTableView>(f, "grdZ");
             ASSERT_EQ(g->model()->rowCount(), 7);
-            EXPECT_EQ(g->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Godina"));
+            EXPECT_EQ(g->model()->headerData(0, Qt::Horizontal).toString(),
+                      QStringLiteral("Godina"));
             EXPECT_EQ(g->model()->index(0, 0).data(Qt::EditRole).toInt(), c.prva);
             EXPECT_EQ(g->currentIndex().row(), 6);
             EXPECT_EQ(g->currentIndex().data(Qt::EditRole).toInt(), c.poslednja);
@@ -178,9 +179,12 @@ TEST_F(Izbori, OpcijeIzborOdustajanjeIZatvaranje) {
     const auto izaberi = [](int opcija) {
         return [opcija](QWidget& f) {
             for (int i = 0; i < 5; ++i)
-                EXPECT_EQ(deo<QRadioButton>(f, QStringLiteral("optIzbor_%1").arg(i))->isVisible(), i < 2);
+                EXPECT_EQ(deo<QRadioButton>(f, QStringLiteral("optIzbor_%1").arg(i))->isVisible(),
+                          i < 2);
             EXPECT_TRUE(deo<QRadioButton>(f, "optIzbor_0")->isChecked());
-            if (opcija > 0) deo<QRadioButton>(f, QStringLiteral("optIzbor_%1").arg(opcija - 1))->setChecked(true);
+            if (opcija > 0)
+                deo<QRadioButton>(f, QStringLiteral("optIzbor_%1").arg(opcija - 1))
+                    ->setChecked(true);
             klikni(f, "cmdOdaberi");
         };
     };
@@ -204,7 +208,8 @@ TEST_F(Izbori, OpcijeChkPredpodesavanjeIOdustajanje) {
     ModalniOdgovori m({[](QWidget& f) {
                            EXPECT_TRUE(deo<QCheckBox>(f, "chkIzbor_2")->isVisible());
                            EXPECT_FALSE(deo<QCheckBox>(f, "chkIzbor_3")->isVisible());
-                           EXPECT_EQ(deo<QCheckBox>(f, "chkIzbor_0")->text(), QStringLiteral("Ulaz"));
+                           EXPECT_EQ(deo<QCheckBox>(f, "chkIzbor_0")->text(),
+                                     QStringLiteral("Ulaz"));
                            EXPECT_TRUE(deo<QCheckBox>(f, "chkIzbor_1")->isChecked());
                            deo<QCheckBox>(f, "chkIzbor_0")->setChecked(true);
                            klikni(f, "cmdOdaberi");
@@ -267,14 +272,14 @@ TEST_F(IzboriFajla, PostojeciFajl) {
     s.IniPath = put();
     ModalniOdgovori m({[&](QWidget& f) {
                            auto* d = deo<QListWidget>(f, "Direktorijumi");
-                           const auto nadjeni = d->findItems(QStringLiteral("prazan"), Qt::MatchExactly);
+                           const auto nadjeni =
+                               d->findItems(QStringLiteral("prazan"), Qt::MatchExactly);
                            ASSERT_EQ(nadjeni.size(), 1);
                            Q_EMIT d->itemActivated(nadjeni.first());
                            EXPECT_EQ(deo<QListWidget>(f, "Fajlovi")->count(), 0);
                            klikni(f, "cmdFlopi");
                        },
-                       [&](QWidget& f) { klikni(f, "cmdIzlaz"); },
-                       [&](QWidget&) {}});
+                       [&](QWidget& f) { klikni(f, "cmdIzlaz"); }, [&](QWidget&) {}});
     izbori::Prikazi(s);
     EXPECT_EQ(s.Path, put(QStringLiteral("prazan")) + sep);
     izbori::Prikazi(s);
@@ -317,13 +322,13 @@ TEST_F(IzboriFajla, NoviFajl) {
     izbori::FajlaNovog s;
     s.strIniPath = put();
     ModalniOdgovori m({[&](QWidget& f) {
-                           deo<QLineEdit>(f, "txtFajl")->setText(QStringLiteral("izvoz.csv"));
-                           EXPECT_EQ(deo<QLabel>(f, "lblPut")->text(), put(QStringLiteral("izvoz.csv")));
-                           deo<QLineEdit>(f, "txtFajl")->clear();
-                           klikni(f, "cmdFlopi");  // no name: stays open
-                           EXPECT_TRUE(f.isVisible());
-                           klikni(f, "cmdIzlaz");
-                       }});
+        deo<QLineEdit>(f, "txtFajl")->setText(QStringLiteral("izvoz.csv"));
+        EXPECT_EQ(deo<QLabel>(f, "lblPut")->text(), put(QStringLiteral("izvoz.csv")));
+        deo<QLineEdit>(f, "txtFajl")->clear();
+        klikni(f, "cmdFlopi");  // no name: stays open
+        EXPECT_TRUE(f.isVisible());
+        klikni(f, "cmdIzlaz");
+    }});
     s.Path = QStringLiteral("staro");
     izbori::Prikazi(s);
     EXPECT_EQ(s.Path, QString());
@@ -336,12 +341,14 @@ TEST_F(IzboriFajla, KukaIzboraFajla) {
                            klikni(f, "cmdFlopi");
                        },
                        [](QWidget&) {}});
-    EXPECT_EQ(izbori::IzaberiFajl(true, put(), QStringLiteral("bak")), put(QStringLiteral("Novi.bak")));
-    EXPECT_EQ(izbori::IzaberiFajl(false, put(), QStringLiteral("txt")), put(QStringLiteral("b.txt")));
+    EXPECT_EQ(izbori::IzaberiFajl(true, put(), QStringLiteral("bak")),
+              put(QStringLiteral("Novi.bak")));
+    EXPECT_EQ(izbori::IzaberiFajl(false, put(), QStringLiteral("txt")),
+              put(QStringLiteral("b.txt")));
     EXPECT_EQ(izbori::IzaberiFajl(true, put(), QStringLiteral("bak")), QString());  // closed
-    EXPECT_EQ(m.prikazane, (std::vector<QString>{QStringLiteral("Izb_Fajla_Novog"),
-                                                 QStringLiteral("Izb_Fajla"),
-                                                 QStringLiteral("Izb_Fajla_Novog")}));
+    EXPECT_EQ(m.prikazane,
+              (std::vector<QString>{QStringLiteral("Izb_Fajla_Novog"), QStringLiteral("Izb_Fajla"),
+                                    QStringLiteral("Izb_Fajla_Novog")}));
 }
 
 // Without a folder a chooser opens where the last file of the same extension was chosen, at

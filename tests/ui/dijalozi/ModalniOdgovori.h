@@ -3,12 +3,12 @@
 #pragma once
 #include "core/Modalno.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QDialog>
 #include <QString>
 #include <deque>
 #include <functional>
-#include <gtest/gtest.h>
 #include <vector>
 
 namespace zorel::test {
@@ -45,7 +45,8 @@ class ModalniOdgovori {
 template <class T>
 T* deo(QWidget& forma, const QString& ime) {
     T* t = forma.findChild<T*>(ime);
-    if (!t) ADD_FAILURE() << "no " << ime.toStdString() << " in " << forma.objectName().toStdString();
+    if (!t)
+        ADD_FAILURE() << "no " << ime.toStdString() << " in " << forma.objectName().toStdString();
     return t;
 }
 

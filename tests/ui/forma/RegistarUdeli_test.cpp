@@ -1,16 +1,16 @@
 #include "ui/forma/Registar.h"
 
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QTableView>
 #include <cmath>
-#include <gtest/gtest.h>
 
 using namespace zorel;
 
 namespace {
 
 class F_Udeli_Lista : public Registar {
-public:
+  public:
     explicit F_Udeli_Lista(bool stalne)
         : Registar({.ime = QStringLiteral("F_Udeli_Lista"),
                     .naslov = QStringLiteral("Udeli"),
@@ -19,7 +19,7 @@ public:
                     .stalneKolone = stalne,
                     .izborKolona = false}) {}
 
-protected:
+  protected:
     RecordSet Lista() override {
         RecordSet rs = RecordSet::napravi({{QStringLiteral("Ud_A"), AdoTip::adVarWChar, 10},
                                            {QStringLiteral("Ud_B"), AdoTip::adVarWChar, 10},
@@ -49,8 +49,9 @@ TEST(RegistarUdeli, KoloneZadrzavajuUdeoIFilteriPrate) {
             int levo = g->x() + 18;  // the record selectors: 270 twips
             std::vector<int> pocetak;
             for (int k = 0; k < 3; ++k) {
-                const int ocekivana = stalne ? (deklarisane[k] + 7) / 15
-                                             : (int(std::lround(mesta * (prve[k] / ukupno))) + 7) / 15;
+                const int ocekivana = stalne
+                                          ? (deklarisane[k] + 7) / 15
+                                          : (int(std::lround(mesta * (prve[k] / ukupno))) + 7) / 15;
                 EXPECT_EQ(g->columnWidth(k), ocekivana) << sirina << " " << k;
                 pocetak.push_back(levo);
                 levo += g->columnWidth(k);

@@ -5,6 +5,7 @@
 #include "ui/izvoz/Registracija.h"
 #include "ui/report/Registracija.h"
 
+#include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
@@ -15,7 +16,6 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
-#include <gtest/gtest.h>
 
 using namespace zorel;
 
@@ -23,36 +23,45 @@ namespace {
 
 // A small concrete register: its declarations, its list and what its commands open.
 class F_Proba_Lista : public Registar {
-public:
+  public:
     explicit F_Proba_Lista(int redova)
-        : Registar({.ime = QStringLiteral("F_Proba_Lista"),
-                    .naslov = QStringLiteral("Proba"),
-                    .kolone = {{"Pr_Sifra", "[ifra", 900}, {"Pr_Naziv", "Naziv", 3000},
-                               {"Pr_Iznos", "Iznos", 1500, true, modRs::Poravnanje::Desno, "#,##0.00"}},
-                    .filteri = {QStringLiteral("Pr_Naziv"), QStringLiteral("Pr_Sifra")},
-                    .sume = QStringLiteral("Pr_Iznos")}),
+        : Registar(
+              {.ime = QStringLiteral("F_Proba_Lista"),
+               .naslov = QStringLiteral("Proba"),
+               .kolone = {{"Pr_Sifra", "[ifra", 900},
+                          {"Pr_Naziv", "Naziv", 3000},
+                          {"Pr_Iznos", "Iznos", 1500, true, modRs::Poravnanje::Desno, "#,##0.00"}},
+               .filteri = {QStringLiteral("Pr_Naziv"), QStringLiteral("Pr_Sifra")},
+               .sume = QStringLiteral("Pr_Iznos")}),
           redova_(redova) {}
 
     std::vector<QString> komande;
 
-protected:
+  protected:
     RecordSet Lista() override {
         RecordSet rs = RecordSet::napravi({{QStringLiteral("Pr_Id"), AdoTip::adInteger, 4},
                                            {QStringLiteral("Pr_Sifra"), AdoTip::adInteger, 4},
                                            {QStringLiteral("Pr_Naziv"), AdoTip::adVarWChar, 50},
                                            {QStringLiteral("Pr_Iznos"), AdoTip::adDouble, 8}});
         for (int i = 1; i <= redova_; ++i)
-            rs.dodajRed({i, 100 + i % 7, i == 2 ? QStringLiteral("O'Neil") : QStringLiteral("Red %1").arg(i),
+            rs.dodajRed({i, 100 + i % 7,
+                         i == 2 ? QStringLiteral("O'Neil") : QStringLiteral("Red %1").arg(i),
                          i == 3 ? QVariant() : QVariant(i * 1.5)});
         rs.zavrsiUcitavanje();
         return rs;
     }
     void Dodaj() override { komande.push_back(QStringLiteral("Dodaj")); }
-    void Izmeni() override { komande.push_back(QStringLiteral("Izmeni ") + vrednost("Pr_Id").toString()); }
-    void Brisi() override { komande.push_back(QStringLiteral("Brisi ") + vrednost("Pr_Id").toString()); }
-    void Vidi() override { komande.push_back(QStringLiteral("Vidi ") + vrednost("Pr_Id").toString()); }
+    void Izmeni() override {
+        komande.push_back(QStringLiteral("Izmeni ") + vrednost("Pr_Id").toString());
+    }
+    void Brisi() override {
+        komande.push_back(QStringLiteral("Brisi ") + vrednost("Pr_Id").toString());
+    }
+    void Vidi() override {
+        komande.push_back(QStringLiteral("Vidi ") + vrednost("Pr_Id").toString());
+    }
 
-private:
+  private:
     int redova_;
 };
 
@@ -71,7 +80,8 @@ TEST(Registar, IzgledIStatus) {
     for (const char* ime : {"Toolbar1", "frmFilter", "Z_Grid", "StatusBar1"})
         EXPECT_TRUE(r.findChild<QWidget*>(QLatin1String(ime))) << ime;
     EXPECT_EQ(r.windowTitle(), QStringLiteral(" Proba"));
-    EXPECT_EQ(r.findChild<QAction*>(QStringLiteral("Dodaj"))->toolTip(), QStringLiteral("Dodaj <F5>"));
+    EXPECT_EQ(r.findChild<QAction*>(QStringLiteral("Dodaj"))->toolTip(),
+              QStringLiteral("Dodaj <F5>"));
     EXPECT_EQ(r.tekstStatusa(), QStringLiteral("1-i od 45"));
     r.PostaviRed(2);
     EXPECT_EQ(r.tekstStatusa(), QStringLiteral("3-i od 45"));
@@ -81,7 +91,8 @@ TEST(Registar, IzgledIStatus) {
     for (const auto& c : k)
         if (c.vidljiva) vidljive << c.polje;
     EXPECT_EQ(vidljive, QStringList({"Pr_Sifra", "Pr_Naziv", "Pr_Iznos"}));
-    QAbstractItemModelTester tester(r.grid()->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester tester(r.grid()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     r.txtFilter(0)->setText(QStringLiteral("Red 1"));
     r.Sortiraj(QStringLiteral("Pr_Iznos"));
     r.Ucitaj();
@@ -96,17 +107,18 @@ TEST(Registar, TasteriIKomande) {
         const char* komanda;  // the command it gave, or ""
     };
     const Korak koraci[] = {
-        {Qt::Key_Down, "2-i od 5", ""},     {Qt::Key_F6, "2-i od 5", "Izmeni 2"},
-        {Qt::Key_End, "5-i od 5", ""},      {Qt::Key_Down, "5-i od 5", ""},
+        {Qt::Key_Down, "2-i od 5", ""},      {Qt::Key_F6, "2-i od 5", "Izmeni 2"},
+        {Qt::Key_End, "5-i od 5", ""},       {Qt::Key_Down, "5-i od 5", ""},
         {Qt::Key_F7, "5-i od 5", "Brisi 5"}, {Qt::Key_Home, "1-i od 5", ""},
-        {Qt::Key_Up, "1-i od 5", ""},       {Qt::Key_F8, "1-i od 5", "Vidi 1"},
+        {Qt::Key_Up, "1-i od 5", ""},        {Qt::Key_F8, "1-i od 5", "Vidi 1"},
         {Qt::Key_F5, "1-i od 5", "Dodaj"},
     };
     for (const Korak& k : koraci) {
         r.komande.clear();
         taster(&r, k.taster);
         EXPECT_EQ(r.tekstStatusa(), QLatin1String(k.status)) << k.taster;
-        EXPECT_EQ(r.komande, k.komanda[0] ? std::vector<QString>{QLatin1String(k.komanda)} : std::vector<QString>{})
+        EXPECT_EQ(r.komande, k.komanda[0] ? std::vector<QString>{QLatin1String(k.komanda)}
+                                          : std::vector<QString>{})
             << k.taster;
     }
     r.findChild<QAction*>(QStringLiteral("Zadnji"))->trigger();
@@ -116,7 +128,8 @@ TEST(Registar, TasteriIKomande) {
     F_Proba_Lista prazan(0);
     prazan.Show();
     EXPECT_EQ(prazan.tekstStatusa(), QString());
-    for (Qt::Key t : {Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_Down, Qt::Key_F5}) taster(&prazan, t);
+    for (Qt::Key t : {Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_Down, Qt::Key_F5})
+        taster(&prazan, t);
     EXPECT_EQ(prazan.komande, std::vector<QString>{QStringLiteral("Dodaj")});
 }
 
@@ -183,7 +196,8 @@ TEST(Registar, SortiranjeNaslovom) {
     const int iznos = r.rsZ().indeksPolja("Pr_Iznos");
     const std::vector<std::vector<int>> posle = {{4, 2, 1, 3}, {3, 1, 2, 4}, {4, 2, 1, 3}};
     for (const auto& p : posle) {
-        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(iznos) + 5, 5));
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                          QPoint(h->sectionViewportPosition(iznos) + 5, 5));
         EXPECT_EQ(idovi(r), p);  // descending first, then ascending (Null first), then again
     }
 }

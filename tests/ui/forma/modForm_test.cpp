@@ -7,18 +7,18 @@
 
 #include <array>
 
+#include <gtest/gtest.h>
 #include <QAction>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTableView>
 #include <QToolBar>
-#include <gtest/gtest.h>
 
 using namespace zorel;
 using namespace zorel::modForm;
@@ -143,7 +143,9 @@ TEST(modForm, IzgledTrakeDugmadIFontova) {
         double grid, filter;  // point sizes after the set-up, relative to before
     };
     const Slucaj slucajevi[] = {
-        {"+2", "F_Test_Lista", 2, 8}, {"-2", "F_Test_Lista", 0, 8}, {"0", "F_Test_Lista", 0, 8},
+        {"+2", "F_Test_Lista", 2, 8},
+        {"-2", "F_Test_Lista", 0, 8},
+        {"0", "F_Test_Lista", 0, 8},
         {"0", "F_Kasa_Bar_Kod", 0, 0},
     };
     for (const Slucaj& s : slucajevi) {
@@ -193,8 +195,8 @@ TEST(modForm, VelicinaITocak) {
         QSize nova;
     };
     const Velicina velicine[] = {
-        {{800, 600}, true, false, {760, 540}}, {{800, 600}, true, true, {760, 540}},
-        {{800, 600}, false, true, {600, 480}}, {{1920, 1080}, true, false, {1536, 864}},
+        {{800, 600}, true, false, {760, 540}},   {{800, 600}, true, true, {760, 540}},
+        {{800, 600}, false, true, {600, 480}},   {{1920, 1080}, true, false, {1536, 864}},
         {{1920, 1080}, true, true, {1440, 864}},
     };
     for (const Velicina& v : velicine)
@@ -248,7 +250,8 @@ TEST(modForm, FilteriNadKolonama) {
     rs.zavrsiUcitavanje();
     RecordSetModel m(rs);
     f.zGrid->setModel(&m);
-    modRs::PostaviKolone(f.zGrid, {{"Sifra", "[ifra", 900}, {"Opis", "Opis", 1500}, {"Naziv", "Naziv", 3000}});
+    modRs::PostaviKolone(
+        f.zGrid, {{"Sifra", "[ifra", 900}, {"Opis", "Opis", 1500}, {"Naziv", "Naziv", 3000}});
     PoravnajFiltere(&f.w, f.zGrid);
     EXPECT_EQ(f.txt->x(), 4 + 18);  // grid left + 270 twips
     EXPECT_EQ(f.txt->width(), 60);

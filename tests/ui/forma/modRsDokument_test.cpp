@@ -4,8 +4,8 @@
 #include "core/Shema.h"
 #include "core/Sql.h"
 #include "core/TestKuka.h"
-#include "ui/forma/modRs.h"
 #include "tests/support/BazaTest.h"
+#include "ui/forma/modRs.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,12 @@ namespace {
 const char* kTabele =
     "CREATE TABLE Test_Zag (Tz_Id @ID@, Kom_Id INTEGER, Tz_Red_Br INTEGER, Tz_Br_Dok VARCHAR(20), "
     "Tz_Storno LOGICKI, Tz_Proknjizeno INTEGER, Tz_Proknjizeno_Fin INTEGER, Tz_Datum DATETIME);\n"
-    "CREATE TABLE Test_St (Ts_Id @ID@, Tz_Id INTEGER, Ts_Red_Br INTEGER, Ts_Kolicina DOUBLE PRECISION, "
+    "CREATE TABLE Test_St (Ts_Id @ID@, Tz_Id INTEGER, Ts_Red_Br INTEGER, Ts_Kolicina DOUBLE "
+    "PRECISION, "
     "Ts_Opis VARCHAR(20));";
 
 class modRsDokumentDb : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
         Shema::izvrsiDdl(db(), QString::fromLatin1(kTabele));
@@ -34,27 +35,33 @@ protected:
         BazaTest::TearDown();
     }
     int zaglavlje(int redBr, const QString& brDok) {
-        Sql::izvrsi(db(),
-                    "INSERT INTO Test_Zag (Kom_Id, Tz_Red_Br, Tz_Br_Dok, Tz_Storno, Tz_Proknjizeno, "
-                    "Tz_Proknjizeno_Fin, Tz_Datum) VALUES (1, :r, :b, 0, -1, -1, :d)",
-                    {{":r", redBr}, {":b", brDok}, {":d", QDateTime(QDate(2011, 5, 2), QTime(0, 0))}});
+        Sql::izvrsi(
+            db(),
+            "INSERT INTO Test_Zag (Kom_Id, Tz_Red_Br, Tz_Br_Dok, Tz_Storno, Tz_Proknjizeno, "
+            "Tz_Proknjizeno_Fin, Tz_Datum) VALUES (1, :r, :b, 0, -1, -1, :d)",
+            {{":r", redBr}, {":b", brDok}, {":d", QDateTime(QDate(2011, 5, 2), QTime(0, 0))}});
         return Sql::skalar(db(), "SELECT Max(Tz_Id) FROM Test_Zag").toInt();
     }
     void stavka(int zag, QVariant redBr, double kol, const QString& opis) {
-        Sql::izvrsi(db(), "INSERT INTO Test_St (Tz_Id, Ts_Red_Br, Ts_Kolicina, Ts_Opis) VALUES (:z, :r, :k, :o)",
-                    {{":z", zag}, {":r", redBr}, {":k", kol}, {":o", opis}});
+        Sql::izvrsi(
+            db(),
+            "INSERT INTO Test_St (Tz_Id, Ts_Red_Br, Ts_Kolicina, Ts_Opis) VALUES (:z, :r, :k, :o)",
+            {{":z", zag}, {":r", redBr}, {":k", kol}, {":o", opis}});
     }
     QStringList stavke(int zag) {
-        RecordSet rs = Sql::upit(db(), "SELECT Ts_Red_Br, Ts_Kolicina, Ts_Opis FROM Test_St WHERE Tz_Id = :z ORDER BY Ts_Id",
-                                 {{":z", zag}});
+        RecordSet rs = Sql::upit(
+            db(),
+            "SELECT Ts_Red_Br, Ts_Kolicina, Ts_Opis FROM Test_St WHERE Tz_Id = :z ORDER BY Ts_Id",
+            {{":z", zag}});
         QStringList r;
         for (; !rs.Eof(); rs.MoveNext())
-            r << rs.value(0).toString() + u'|' + rs.value(1).toString() + u'|' + rs.value(2).toString();
+            r << rs.value(0).toString() + u'|' + rs.value(1).toString() + u'|' +
+                     rs.value(2).toString();
         return r;
     }
     static modRs::KopijaDokumenta opis() {
-        return {"Tz_Id", "Ts_Id", "Test_Zag", "Test_St", "Tz_Red_Br", "Ts_Red_Br", "Tz_Storno", "Tz_Proknjizeno",
-                "Ts_Kolicina"};
+        return {"Tz_Id",     "Ts_Id",     "Test_Zag",       "Test_St",    "Tz_Red_Br",
+                "Ts_Red_Br", "Tz_Storno", "Tz_Proknjizeno", "Ts_Kolicina"};
     }
 };
 
@@ -111,11 +118,9 @@ TEST_F(modRsDokumentDb, Prenumeracija) {
         QStringList posle;
     };
     const std::vector<Slucaj> slucajevi = {
-        {{1, 2, 4, 7}, {"1", "2", "3", "4"}},
-        {{7, 4, 2, 1}, {"4", "3", "2", "1"}},
-        {{0, 0, 0}, {"1", "2", "3"}},              // ties by the row key
-        {{5, 3, 5, 3}, {"3", "1", "4", "2"}},
-        {{QVariant(), 2, 1}, {"3", "2", "1"}},     // Null last
+        {{1, 2, 4, 7}, {"1", "2", "3", "4"}}, {{7, 4, 2, 1}, {"4", "3", "2", "1"}},
+        {{0, 0, 0}, {"1", "2", "3"}},  // ties by the row key
+        {{5, 3, 5, 3}, {"3", "1", "4", "2"}}, {{QVariant(), 2, 1}, {"3", "2", "1"}},  // Null last
     };
     for (const Slucaj& s : slucajevi) {
         const int z = zaglavlje(1, "D");

@@ -2,12 +2,12 @@
 
 #include "ui/RecordSetModel.h"
 
+#include <gtest/gtest.h>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 using namespace zorel;
 using namespace zorel::modRs;
@@ -21,8 +21,10 @@ RecordSet lista() {
                                        {QStringLiteral("Datum"), AdoTip::adDBTimeStamp, 8},
                                        {QStringLiteral("Placeno"), AdoTip::adBoolean, 1},
                                        {QStringLiteral("Znl_Prod_Cena"), AdoTip::adDouble, 8}});
-    rs.dodajRed({1, QStringLiteral("  O'Brajan  "), 12345.5, QDateTime(QDate(2011, 3, 1), QTime(10, 0)), -1, 2.5});
-    rs.dodajRed({2, QStringLiteral("Čačak"), -123.0, QDateTime(QDate(1899, 12, 30), QTime(14, 5, 9)), 0, 0.123456});
+    rs.dodajRed({1, QStringLiteral("  O'Brajan  "), 12345.5,
+                 QDateTime(QDate(2011, 3, 1), QTime(10, 0)), -1, 2.5});
+    rs.dodajRed({2, QStringLiteral("Čačak"), -123.0,
+                 QDateTime(QDate(1899, 12, 30), QTime(14, 5, 9)), 0, 0.123456});
     rs.dodajRed({12, QVariant(), 0.0, QVariant(), QVariant(), QVariant()});
     rs.zavrsiUcitavanje();
     return rs;
@@ -31,7 +33,8 @@ RecordSet lista() {
 KoloneGrida kolone() {
     return {{QStringLiteral("Naziv"), QStringLiteral("Naziv"), 3000},
             {QStringLiteral("Id"), QStringLiteral("[ifra"), 800},
-            {QStringLiteral("Iznos"), QStringLiteral("Iznos"), 1500, true, Poravnanje::Desno, QStringLiteral("#,##0.00")},
+            {QStringLiteral("Iznos"), QStringLiteral("Iznos"), 1500, true, Poravnanje::Desno,
+             QStringLiteral("#,##0.00")},
             {QStringLiteral("Skriveno"), QStringLiteral("x"), 900},  // no such field
             {QStringLiteral("Datum"), QStringLiteral("Datum"), 1200},
             {QStringLiteral("Placeno"), QStringLiteral("P"), 300, false},
@@ -61,8 +64,7 @@ TEST(modRs, RsIzGridaVrednostiIFormati) {
     }
     EXPECT_EQ(imena, QStringList({"Naziv", "Id", "Iznos", "Datum", "Placeno", "Znl_Prod_Cena"}));
     EXPECT_EQ(redovi(p), QStringList({"O'Brajan|1|12,345.50|01.03.11|*|2.50",
-                                      "Čačak|2|-123.00|14.05.09| |0.1235",
-                                      "<N>|12||<N>| |<N>"}));
+                                      "Čačak|2|-123.00|14.05.09| |0.1235", "<N>|12||<N>| |<N>"}));
 }
 
 TEST(modRs, FormatBroja) {
@@ -73,13 +75,22 @@ TEST(modRs, FormatBroja) {
         const char* tekst;
     };
     const Slucaj slucajevi[] = {
-        {12345.5, 2, false, "12,345.50"}, {-123, 2, false, "-123.00"},   {2.7, 0, false, "2"},
-        {0, 2, false, ""},                {0, 2, true, "0.00"},          {0.0000004, 2, false, ""},
-        {1234567.125, 2, false, "1,234,567.12"}, {2.5, 4, false, "2.50"}, {1.23456, 4, false, "1.2346"},
-        {9.999, 2, false, "10.00"},       {-0.4, 0, false, "-0"},        {2.25, 1, false, "2.20"},
+        {12345.5, 2, false, "12,345.50"},
+        {-123, 2, false, "-123.00"},
+        {2.7, 0, false, "2"},
+        {0, 2, false, ""},
+        {0, 2, true, "0.00"},
+        {0.0000004, 2, false, ""},
+        {1234567.125, 2, false, "1,234,567.12"},
+        {2.5, 4, false, "2.50"},
+        {1.23456, 4, false, "1.2346"},
+        {9.999, 2, false, "10.00"},
+        {-0.4, 0, false, "-0"},
+        {2.25, 1, false, "2.20"},
     };
     for (const Slucaj& s : slucajevi)
-        EXPECT_EQ(FormatirajBroj(s.v, s.decimala, s.nule), QString::fromUtf8(s.tekst)) << s.v << " " << s.decimala;
+        EXPECT_EQ(FormatirajBroj(s.v, s.decimala, s.nule), QString::fromUtf8(s.tekst))
+            << s.v << " " << s.decimala;
 }
 
 TEST(modRs, Sume) {
@@ -91,7 +102,7 @@ TEST(modRs, Sume) {
         {"Iznos", {"Iznos|12222.5"}},
         {"Id, Iznos", {"Id|15", "Iznos|12222.5"}},  // grid order, not list order
         {"Iznos,Nema", {"Iznos|12222.5"}},          // not a grid field: no row
-        {"Izn", {}},                                 // items, not parts of names
+        {"Izn", {}},                                // items, not parts of names
         {"", {}},
     };
     for (const Slucaj& s : slucajevi) {
@@ -113,14 +124,14 @@ TEST(modRs, Filter) {
     };
     const std::vector<Slucaj> slucajevi = {
         {{f("Naziv", ""), f("Id", "")}, {1, 2, 12}, {"", ""}},  // no filter: every row, Null too
-        {{f("Naziv", "o'b")}, {1}, {"o'b"}},                     // an apostrophe is text
+        {{f("Naziv", "o'b")}, {1}, {"o'b"}},                    // an apostrophe is text
         {{f("Naziv", "' OR 1=1 OR '")}, {}, {"' OR 1=1 OR '"}},
         {{f("Naziv", "*bra*")}, {1}, {"*bra*"}},
-        {{f("Naziv", "o*an")}, {1}, {"o*an"}},                   // both parts
+        {{f("Naziv", "o*an")}, {1}, {"o*an"}},  // both parts
         {{f("Naziv", "o**x")}, {}, {"o*x"}},
-        {{f("Naziv", "%")}, {}, {"%"}},                          // no wildcards
+        {{f("Naziv", "%")}, {}, {"%"}},  // no wildcards
         {{f("Naziv", "*")}, {1, 2, 12}, {"*"}},
-        {{f("Id", "1")}, {1}, {"1"}},                            // whole numbers: equality
+        {{f("Id", "1")}, {1}, {"1"}},  // whole numbers: equality
         {{f("Id", "1*2")}, {}, {"1*2"}},
         {{f("Id", "abc")}, {}, {"abc"}},
         {{f("Id", "12"), f("Naziv", "")}, {12}, {"12", ""}},
@@ -207,19 +218,26 @@ TEST(modRs, KoloneIRedoviGrida) {
     const KoloneGrida k = Kolone(&grid);
     QStringList opis;
     for (const KolonaGrida& c : k)
-        opis << QStringLiteral("%1:%2:%3:%4:%5").arg(c.polje, c.naslov).arg(c.sirina).arg(c.vidljiva).arg(c.format);
-    EXPECT_EQ(opis, QStringList({"Naziv:Naziv:3000:1:", "Id:[ifra:795:1:", "Iznos:Iznos:1500:1:#,##0.00",
-                                 "Datum:Datum:1200:1:", "Placeno:P:0:0:", "Znl_Prod_Cena:Cena:900:1:"}));
+        opis << QStringLiteral("%1:%2:%3:%4:%5")
+                    .arg(c.polje, c.naslov)
+                    .arg(c.sirina)
+                    .arg(c.vidljiva)
+                    .arg(c.format);
+    EXPECT_EQ(opis,
+              QStringList({"Naziv:Naziv:3000:1:", "Id:[ifra:795:1:", "Iznos:Iznos:1500:1:#,##0.00",
+                           "Datum:Datum:1200:1:", "Placeno:P:0:0:", "Znl_Prod_Cena:Cena:900:1:"}));
     EXPECT_EQ(k[2].poravnanje, Poravnanje::Desno);
     EXPECT_EQ(model.index(0, 2).data().toString(), QLocale().toString(12345.5, 'f', 2));
-    EXPECT_EQ(model.index(0, 2).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(model.index(0, 2).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+              Qt::AlignRight);
 
     const RecordSet prikazano = PrikazaniRedovi(&grid);
     QStringList idovi;
     for (const QString& r : redovi(prikazano)) idovi << r.section(u'|', 0, 0);
     EXPECT_EQ(idovi, QStringList({"12", "2", "1"}));
     EXPECT_EQ(DajIndeksKolone(&grid, QStringLiteral("Id")), 1);
-    EXPECT_EQ(redovi(NapraviRsIzGrida(prikazano, &grid, true, 0))[0], QStringLiteral("<N>|12|0|<N>|<N>"));
+    EXPECT_EQ(redovi(NapraviRsIzGrida(prikazano, &grid, true, 0))[0],
+              QStringLiteral("<N>|12|0|<N>|<N>"));
 }
 
 }  // namespace

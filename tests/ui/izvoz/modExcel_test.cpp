@@ -1,3 +1,4 @@
+#include "ui/izvoz/modExcel.h"
 #include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
 #include "tests/support/TestRukovalac.h"
@@ -7,7 +8,6 @@
 #include "ui/forma/Registar.h"
 #include "ui/izvoz/Pre_Sume.h"
 #include "ui/izvoz/Registracija.h"
-#include "ui/izvoz/modExcel.h"
 #include "ui/report/Izv_Opsti.h"
 #include "ui/report/StranicaModel.h"
 
@@ -199,8 +199,8 @@ TEST_F(Izvoz, MapaCelijaRadneSveske) {
         // Texts: the longer of caption and values, plus 2, at most 255; others 12; the hidden
         // and the unbound column keep the default.
         const QJsonObject sirine = s[QStringLiteral("sirine")].toObject();
-        const std::pair<const char*, double> ocekivaneSirine[] = {
-            {"A", 7}, {"C", 255}, {"D", 12}, {"F", 12}, {"G", 12}, {"H", 12}};
+        const std::pair<const char*, double> ocekivaneSirine[] = {{"A", 7},  {"C", 255}, {"D", 12},
+                                                                  {"F", 12}, {"G", 12},  {"H", 12}};
         // The file holds a width of n characters as n and the cell padding (5 of 7 pixels).
         for (const auto& [k, w] : ocekivaneSirine)
             EXPECT_NEAR(sirine[QString::fromLatin1(k)].toDouble(), w + 182.0 / 256, 0.01) << k;
@@ -228,12 +228,14 @@ TEST_F(Izvoz, PoljeCSVSaNavodnicima) {
         {"'apostrof', zarez", "'apostrof', zarez"},
     };
     for (const auto& [ulaz, izlaz] : slucajevi)
-        EXPECT_EQ(modExcel::PoljeCSV(QString::fromLatin1(ulaz)), QString::fromLatin1(izlaz)) << ulaz;
+        EXPECT_EQ(modExcel::PoljeCSV(QString::fromLatin1(ulaz)), QString::fromLatin1(izlaz))
+            << ulaz;
 }
 
 TEST_F(Izvoz, CSVBajtZaBajt) {
     RecordSet rs = napraviListu();
-    rs.dodajRed({QStringLiteral("C;3"), QString(), QStringLiteral("\"Naš\" 1\r\n2"), -0.5, QVariant(), 0, 1234567});
+    rs.dodajRed({QStringLiteral("C;3"), QString(), QStringLiteral("\"Naš\" 1\r\n2"), -0.5,
+                 QVariant(), 0, 1234567});
     rs.zavrsiUcitavanje();
     modExcel::IzveziUCSV(rs, kolone(), put("lista.csv"));
     QFile f(put("lista.csv"));
@@ -241,7 +243,9 @@ TEST_F(Izvoz, CSVBajtZaBajt) {
     const QByteArray ocekivano =
         "Sifra;Naziv;Iznos;Datum;Aktivan;Kol\r\n"
         "A1;\x8aljiva;1,234.50;01.03.2011;1;7.00\r\n"
-        "B2;" + QByteArray(300, 'n') + ";;;0;\r\n"
+        "B2;" +
+        QByteArray(300, 'n') +
+        ";;;0;\r\n"
         "\"C;3\";\"\"\"Na\x9a\"\" 1\r\n2\";-0.50;;0;1,234,567.00\r\n";
     EXPECT_EQ(f.readAll(), ocekivano);
 }
@@ -341,7 +345,8 @@ TEST_F(Izvoz, LabeleDokumentaUExcel) {
     const QJsonObject celije = procitajRadnuSvesku(izabran)[QStringLiteral("celije")].toObject();
     EXPECT_EQ(celije[QStringLiteral("A5")].toString(), QStringLiteral("Broj dok."));
     EXPECT_EQ(celije[QStringLiteral("C5")].toString(), QStringLiteral("12/11"));
-    EXPECT_EQ(celije[QStringLiteral("A6")].toString(), QStringLiteral("Partner dok."));  // blank skipped
+    EXPECT_EQ(celije[QStringLiteral("A6")].toString(),
+              QStringLiteral("Partner dok."));  // blank skipped
     EXPECT_EQ(celije[QStringLiteral("C6")].toString(), QStringLiteral("Kuća"));
     EXPECT_EQ(celije[QStringLiteral("A8")].toString(), QStringLiteral("Šifra"));
     EXPECT_TRUE(otvoreni.empty());
@@ -396,10 +401,12 @@ TEST_F(Izvoz, ZbirneVrednostiStampa) {
             const auto strana = pregled->rptIzvor->stranica(0);
             ASSERT_TRUE(strana);
             ASSERT_TRUE(strana->prva(QStringLiteral("txtNaslov")));
-            EXPECT_EQ(strana->prva(QStringLiteral("txtNaslov"))->tekst, QStringLiteral("Zbirne vrednosti"));
+            EXPECT_EQ(strana->prva(QStringLiteral("txtNaslov"))->tekst,
+                      QStringLiteral("Zbirne vrednosti"));
             EXPECT_EQ(strana->prva(QStringLiteral("txtUkupno")) != nullptr, !sakriti);
             std::vector<QString> polja;
-            for (const report::Stavka* s : strana->objekta(QStringLiteral("Polje2"))) polja.push_back(s->tekst);
+            for (const report::Stavka* s : strana->objekta(QStringLiteral("Polje2")))
+                polja.push_back(s->tekst);
             EXPECT_EQ(polja, std::vector<QString>{QStringLiteral("15.125")});  // 4 places
         }});
         klikni(f, "cmdStampaMasina");
@@ -414,7 +421,8 @@ Registar::Opis opisRegistra() {
     o.ime = QStringLiteral("F_Izvoz_Lista");
     o.naslov = QStringLiteral("Lista");
     for (const modRs::KolonaGrida& k : kolone())
-        if (k.polje == QStringLiteral("Sifra") || k.polje == QStringLiteral("Iznos")) o.kolone.push_back(k);
+        if (k.polje == QStringLiteral("Sifra") || k.polje == QStringLiteral("Iznos"))
+            o.kolone.push_back(k);
     o.sume = QStringLiteral("Iznos");
     return o;
 }
@@ -444,7 +452,8 @@ TEST_F(Izvoz, RegistarSumeIExcel) {
     r.findChild<QAction*>(QStringLiteral("Sum"))->trigger();
     r.findChild<QAction*>(QStringLiteral("Excel"))->trigger();
     Registar::postaviExcel({});
-    EXPECT_EQ(m.prikazane, (std::vector<QString>{QStringLiteral("Pre_Sume"), QStringLiteral("Izb_Opcije")}));
+    EXPECT_EQ(m.prikazane,
+              (std::vector<QString>{QStringLiteral("Pre_Sume"), QStringLiteral("Izb_Opcije")}));
     QFile csv(izabran);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_EQ(csv.readAll(), QByteArray("Sifra;Iznos\r\nA1;1,234.50\r\nB2;\r\n"));

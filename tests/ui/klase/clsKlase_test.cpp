@@ -3,8 +3,8 @@
 #include "core/Greska.h"
 #include "core/Sesija.h"
 #include "core/Sql.h"
-#include "core/TestKuka.h"
 #include "core/SqlNaredbe.h"
+#include "core/TestKuka.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 
@@ -17,16 +17,18 @@ namespace {
 
 TEST(clsKlase, UslovPreGrupisanja) {
     const QString w = QStringLiteral(" And b = :b");
-    EXPECT_EQ(clsKlase::SaUslovom(QStringLiteral("SELECT a FROM t WHERE 1 = 1 group by a"), w, true),
-              QStringLiteral("SELECT a FROM t WHERE 1 = 1  And b = :b group by a"));
+    EXPECT_EQ(
+        clsKlase::SaUslovom(QStringLiteral("SELECT a FROM t WHERE 1 = 1 group by a"), w, true),
+        QStringLiteral("SELECT a FROM t WHERE 1 = 1  And b = :b group by a"));
     EXPECT_EQ(clsKlase::SaUslovom(QStringLiteral("SELECT a FROM t WHERE 1 = 1"), w, true),
               QStringLiteral("SELECT a FROM t WHERE 1 = 1 And b = :b"));
-    EXPECT_EQ(clsKlase::SaUslovom(QStringLiteral("SELECT a FROM t WHERE 1 = 1 GROUP BY a"), w, false),
-              QStringLiteral("SELECT a FROM t WHERE 1 = 1 GROUP BY a And b = :b"));
+    EXPECT_EQ(
+        clsKlase::SaUslovom(QStringLiteral("SELECT a FROM t WHERE 1 = 1 GROUP BY a"), w, false),
+        QStringLiteral("SELECT a FROM t WHERE 1 = 1 GROUP BY a And b = :b"));
 }
 
 class clsKlaseDb : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
         sesija().lngKomId = 1;
@@ -36,7 +38,8 @@ protected:
         BazaTest::TearDown();
     }
     int broj(const char* tabela) {
-        return Sql::skalar(db(), QStringLiteral("SELECT Count(*) FROM ") + QLatin1String(tabela)).toInt();
+        return Sql::skalar(db(), QStringLiteral("SELECT Count(*) FROM ") + QLatin1String(tabela))
+            .toInt();
     }
     test::TestRukovalac poruke;
     clsKlase k;
@@ -83,12 +86,14 @@ TEST_F(clsKlaseDb, ProveraUpita) {
             clsKlase::ProveriUpit(QString::fromLatin1(s.sql));
         } catch (const Greska& g) {
             prosao = false;
-            EXPECT_TRUE(g.opis().startsWith(QLatin1String("SQL prikaza nije dozvoljen: "))) << s.sql;
+            EXPECT_TRUE(g.opis().startsWith(QLatin1String("SQL prikaza nije dozvoljen: ")))
+                << s.sql;
         }
         EXPECT_EQ(prosao, s.dozvoljen) << s.sql;
     }
     EXPECT_EQ(broj("t"), 1);
-    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT b FROM t")).toString(), QStringLiteral("DELETE"));
+    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT b FROM t")).toString(),
+              QStringLiteral("DELETE"));
     if (jePostgres()) {
         EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT last_value FROM t_seq")).toInt(), 1);
         // Read-only with a time-out, set by the engine for the statement.
@@ -98,7 +103,8 @@ TEST_F(clsKlaseDb, ProveraUpita) {
         EXPECT_EQ(rs.value(QStringLiteral("r")).toString(), QStringLiteral("on"));
         EXPECT_EQ(rs.value(QStringLiteral("v")).toString(), QStringLiteral("30s"));
     } else {
-        EXPECT_EQ(Sql::skalar(db(), QStringLiteral("PRAGMA query_only")).toInt(), 0);  // back as it was
+        EXPECT_EQ(Sql::skalar(db(), QStringLiteral("PRAGMA query_only")).toInt(),
+                  0);  // back as it was
     }
 }
 
@@ -108,11 +114,13 @@ TEST_F(clsKlaseDb, ObjektiSeme) {
     EXPECT_EQ(k.DajId(QStringLiteral("Nema")), -1);
     EXPECT_EQ(k.DajVpId(QStringLiteral("Lista")), 1);
 
-    k.IzlistajObjekte(kls, QStringLiteral(" And Kls_Ime = :Ime"), {{QStringLiteral("Ime"), QStringLiteral("Klase")}});
+    k.IzlistajObjekte(kls, QStringLiteral(" And Kls_Ime = :Ime"),
+                      {{QStringLiteral("Ime"), QStringLiteral("Klase")}});
     EXPECT_EQ(k.rsObjekti.RecordCount(), 1);
     k.IzlistajObjekte(kls, QString());
     EXPECT_GE(k.rsObjekti.RecordCount(), 1);
-    k.IzlistajObjekteZaIzbor(kls, QStringLiteral(" And Kls_Id = :Id"), {{QStringLiteral("Id"), kls}});
+    k.IzlistajObjekteZaIzbor(kls, QStringLiteral(" And Kls_Id = :Id"),
+                             {{QStringLiteral("Id"), kls}});
     EXPECT_EQ(k.rsObjekti.RecordCount(), 1);
     k.VidiObjekat(kls, QStringLiteral("Kls_Id"), kls);
     ASSERT_EQ(k.rsObjekat.RecordCount(), 1);
@@ -120,12 +128,15 @@ TEST_F(clsKlaseDb, ObjektiSeme) {
 
     EXPECT_THROW(k.VidiObjekat(kls, QStringLiteral("Kls_Id = 1 OR 1"), kls), Greska);
     // A stored text that is more than one read-only statement never runs.
-    ASSERT_TRUE(k.AzurirajSQL(kls, 1, QStringLiteral("SELECT Kls_Id FROM Klase WHERE 1 = 1; DELETE FROM Klase")));
+    ASSERT_TRUE(k.AzurirajSQL(
+        kls, 1, QStringLiteral("SELECT Kls_Id FROM Klase WHERE 1 = 1; DELETE FROM Klase")));
     EXPECT_THROW(k.IzlistajObjekte(kls, QString()), Greska);
     EXPECT_GT(broj("Klase"), 0);
     // A class without a text of the kind fails to its caller.
-    EXPECT_THROW(k.IzlistajObjekte(k.Dodaj(0, QStringLiteral("F_Bez"), QStringLiteral("F_Bez"), QString(), 1), QString()),
-                 Greska);
+    EXPECT_THROW(
+        k.IzlistajObjekte(
+            k.Dodaj(0, QStringLiteral("F_Bez"), QStringLiteral("F_Bez"), QString(), 1), QString()),
+        Greska);
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
@@ -152,9 +163,11 @@ TEST_F(clsKlaseDb, NeuspelaIzmenaIBrisanje) {
 }
 
 TEST_F(clsKlaseDb, KlaseISqlTekstovi) {
-    const int id = k.Dodaj(0, QStringLiteral("clsProba"), QStringLiteral("Proba"), QStringLiteral("Proba"), 2);
+    const int id =
+        k.Dodaj(0, QStringLiteral("clsProba"), QStringLiteral("Proba"), QStringLiteral("Proba"), 2);
     ASSERT_GT(id, 0);
-    EXPECT_EQ(k.Izmeni(id, 0, QStringLiteral("clsProba"), QStringLiteral("Proba 2"), QString(), 3), -1);
+    EXPECT_EQ(k.Izmeni(id, 0, QStringLiteral("clsProba"), QStringLiteral("Proba 2"), QString(), 3),
+              -1);
     k.Vidi(id);
     EXPECT_EQ(k.rsJedno.value(QStringLiteral("Kls_NAZIV")).toString(), QStringLiteral("Proba 2"));
     EXPECT_EQ(k.rsJedno.value(QStringLiteral("Kls_Tip")).toInt(), 3);
@@ -163,41 +176,58 @@ TEST_F(clsKlaseDb, KlaseISqlTekstovi) {
     EXPECT_TRUE(k.AzurirajSQL(id, 1, QStringLiteral("SELECT 2 AS a")));
     k.IzlistajSQL(id, 1);
     ASSERT_EQ(k.rsSQLi.RecordCount(), 1);
-    EXPECT_EQ(k.rsSQLi.value(QStringLiteral("Szp_SQL")).toString(), QStringLiteral("SELECT 2 AS a"));
+    EXPECT_EQ(k.rsSQLi.value(QStringLiteral("Szp_SQL")).toString(),
+              QStringLiteral("SELECT 2 AS a"));
 
-    const int svoj = k.DodajSvojstvo(id, 0, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("A"));
+    const int svoj =
+        k.DodajSvojstvo(id, 0, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("A"));
     k.DodajParametar(id, QStringLiteral("NASLOV"), QStringLiteral("x"));
     EXPECT_GT(svoj, 0);
     EXPECT_EQ(k.Brisi(id), -1);  // with everything that hangs on it
     EXPECT_EQ(k.DajId(QStringLiteral("clsProba")), -1);
-    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT Count(*) FROM Svojstva WHERE Svoj_Id = :s"), {{"s", svoj}}).toInt(), 0);
-    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT Count(*) FROM SQL_Za_Prikaz WHERE Kls_Id = :k"), {{"k", id}}).toInt(), 0);
+    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT Count(*) FROM Svojstva WHERE Svoj_Id = :s"),
+                          {{"s", svoj}})
+                  .toInt(),
+              0);
+    EXPECT_EQ(
+        Sql::skalar(db(), QStringLiteral("SELECT Count(*) FROM SQL_Za_Prikaz WHERE Kls_Id = :k"),
+                    {{"k", id}})
+            .toInt(),
+        0);
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
 TEST_F(clsKlaseDb, ParametriKlase) {
     const int id = k.Dodaj(0, QStringLiteral("clsZir"), QStringLiteral("clsZir"), QString(), 2);
-    EXPECT_EQ(k.DajSadrzajParametra(QStringLiteral("clsZir"), QStringLiteral("OPIS_DELATNOSTI")), QString());
-    const int opsti = k.DodajParametar(id, QStringLiteral("OPIS_DELATNOSTI"), QStringLiteral("opste"));
+    EXPECT_EQ(k.DajSadrzajParametra(QStringLiteral("clsZir"), QStringLiteral("OPIS_DELATNOSTI")),
+              QString());
+    const int opsti =
+        k.DodajParametar(id, QStringLiteral("OPIS_DELATNOSTI"), QStringLiteral("opste"));
     k.IzmeniParametar(opsti, QStringLiteral("opste"), true);
-    EXPECT_EQ(k.DajSadrzajParametra(QStringLiteral("clsZir"), QStringLiteral("OPIS_DELATNOSTI")), QStringLiteral("opste"));
+    EXPECT_EQ(k.DajSadrzajParametra(QStringLiteral("clsZir"), QStringLiteral("OPIS_DELATNOSTI")),
+              QStringLiteral("opste"));
     {
         test::dodajFirmu(db(), 2);
         ZadrziVrednost<int> druga(sesija().lngKomId, 2);
         k.DodajParametar(id, QStringLiteral("OPIS_DELATNOSTI"), QStringLiteral("firma 2"));
-        EXPECT_EQ(k.DajSadrzajParametra(QStringLiteral("clsZir"), QStringLiteral("OPIS_DELATNOSTI")),
-                  QStringLiteral("firma 2"));
+        EXPECT_EQ(
+            k.DajSadrzajParametra(QStringLiteral("clsZir"), QStringLiteral("OPIS_DELATNOSTI")),
+            QStringLiteral("firma 2"));
         k.IzlistajParametre(id);
         ASSERT_EQ(k.rsParametri.RecordCount(), 2);
-        EXPECT_EQ(k.rsParametri.value(QStringLiteral("Pkl_Sadrzaj")).toString(), QStringLiteral("firma 2"));
+        EXPECT_EQ(k.rsParametri.value(QStringLiteral("Pkl_Sadrzaj")).toString(),
+                  QStringLiteral("firma 2"));
     }
-    EXPECT_EQ(k.DajSadrzajParametra(QStringLiteral("clsZir"), QStringLiteral("OPIS_DELATNOSTI")), QStringLiteral("opste"));
+    EXPECT_EQ(k.DajSadrzajParametra(QStringLiteral("clsZir"), QStringLiteral("OPIS_DELATNOSTI")),
+              QStringLiteral("opste"));
 }
 
 TEST_F(clsKlaseDb, KoloneGridaKaoPrikazListe) {
     const QString forma = QStringLiteral("F_Proba_List");
-    const modRs::KoloneGrida kolone = {{"Pr_Sifra", "[ifra", 1000}, {"Pr_Naziv", "Naziv", 3000},
-                                       {QString(), "Nevezana", 500}, {"Pr_Iznos", "Iznos", 1250}};
+    const modRs::KoloneGrida kolone = {{"Pr_Sifra", "[ifra", 1000},
+                                       {"Pr_Naziv", "Naziv", 3000},
+                                       {QString(), "Nevezana", 500},
+                                       {"Pr_Iznos", "Iznos", 1250}};
     k.NapuniSvojstvaIzGrida(forma, kolone, 10000);
     const int kls = k.DajId(forma);
     ASSERT_GT(kls, 0);
@@ -206,27 +236,34 @@ TEST_F(clsKlaseDb, KoloneGridaKaoPrikazListe) {
     EXPECT_EQ(k.rsJedno.value(QStringLiteral("Kls_Tip")).toInt(), 1);
     k.IzlistajPrikaze(kls, 1);
     ASSERT_EQ(k.rsPrikazi.RecordCount(), 1);
-    EXPECT_EQ(k.rsPrikazi.value(QStringLiteral("Pri_NAZIV")).toString(), QStringLiteral("Prikaz br. 1"));
+    EXPECT_EQ(k.rsPrikazi.value(QStringLiteral("Pri_NAZIV")).toString(),
+              QStringLiteral("Prikaz br. 1"));
     const int pri = k.rsPrikazi.value(QStringLiteral("Pri_Id")).toInt();
 
     k.IzlistajSvojstvaPoVrstiPrikaza(kls, 1, pri);
     QStringList opis;
     for (RecordSet& rs = k.rsSvojstva; !rs.Eof(); rs.MoveNext())
-        opis << QStringLiteral("%1:%2:%3:%4").arg(rs.value("Svoj_Ime").toString(), rs.value("Psv_Labela").toString(),
-                                                  rs.value("Psv_Red_Br").toString(), rs.value("Psv_Sirina").toString());
-    EXPECT_EQ(opis, QStringList({"Pr_Sifra:Šifra:1:10", "Pr_Naziv:Naziv:2:30", "Pr_Iznos:Iznos:4:12"}));
+        opis << QStringLiteral("%1:%2:%3:%4")
+                    .arg(rs.value("Svoj_Ime").toString(), rs.value("Psv_Labela").toString(),
+                         rs.value("Psv_Red_Br").toString(), rs.value("Psv_Sirina").toString());
+    EXPECT_EQ(opis,
+              QStringList({"Pr_Sifra:Šifra:1:10", "Pr_Naziv:Naziv:2:30", "Pr_Iznos:Iznos:4:12"}));
 
     const int pre = broj("Prikaz_Svojstva") + broj("Svojstva") + broj("Prikazi") + broj("Klase");
     k.NapuniSvojstvaIzGrida(forma, kolone, 10000);  // the second time adds nothing
     EXPECT_EQ(broj("Prikaz_Svojstva") + broj("Svojstva") + broj("Prikazi") + broj("Klase"), pre);
 
     // A property outside the view hides its column, but only under the full pass.
-    k.DodajSvojstvo(kls, 0, QStringLiteral("Pr_Skriven"), QStringLiteral("S"), QStringLiteral("Pr_Skriven"));
+    k.DodajSvojstvo(kls, 0, QStringLiteral("Pr_Skriven"), QStringLiteral("S"),
+                    QStringLiteral("Pr_Skriven"));
     k.IzlistajSvojstva(kls, 1, pri);
     for (RecordSet& rs = k.rsSvojstva; !rs.Eof(); rs.MoveNext())
         if (rs.value("Svoj_Ime").toString() == QLatin1String("Pr_Naziv"))
-            k.IzmeniPrikazSvojstva(rs.value("Psv_Id").toInt(), 2, QStringLiteral("Naziv"), 30, false, false, false);
-    const modRs::KoloneGrida pocetne = {{"Pr_Sifra", "", 1000, false}, {"Pr_Naziv", "", 1000}, {"Pr_Skriven", "", 1000},
+            k.IzmeniPrikazSvojstva(rs.value("Psv_Id").toInt(), 2, QStringLiteral("Naziv"), 30,
+                                   false, false, false);
+    const modRs::KoloneGrida pocetne = {{"Pr_Sifra", "", 1000, false},
+                                        {"Pr_Naziv", "", 1000},
+                                        {"Pr_Skriven", "", 1000},
                                         {"Pr_Drugo", "", 1000}};
     const auto vidljive = [](const modRs::KoloneGrida& kk) {
         QString r;

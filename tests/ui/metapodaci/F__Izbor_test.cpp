@@ -20,7 +20,7 @@ using test::klikni;
 using test::ModalniOdgovori;
 
 class F__IzborDb : public test::MetaKlasa {
-protected:
+  protected:
     // Shows the chooser of the fixture class; `korak` acts on the open window.
     void prikazi(F__Izbor& f, ModalniOdgovori::Korak korak) {
         f.strImeKlase = QStringLiteral("clsTestDok");
@@ -69,7 +69,8 @@ TEST_F(F__IzborDb, SirineKolonaPoUdelu) {
                 ASSERT_GT(sirina("Td_Broj"), 0);
                 EXPECT_NEAR(double(sirina("Td_Opis")) / sirina("Td_Broj"), c.odnos, 0.05);
                 // Together they fill the grid less the record selectors and the scroll bar.
-                EXPECT_NEAR(sirina("Td_Broj") + sirina("Td_Opis"), g->width() - modRs::uPiksele(650), 2);
+                EXPECT_NEAR(sirina("Td_Broj") + sirina("Td_Opis"),
+                            g->width() - modRs::uPiksele(650), 2);
             }
         });
     }
@@ -81,7 +82,8 @@ TEST_F(F__IzborDb, BezPrikazaSveKoloneSkriveneINistaNeNastaje) {
     F__Izbor f;
     prikazi(f, [&](QWidget&) {
         EXPECT_EQ(f.brojRedova(), 4);
-        for (const modRs::KolonaGrida& kol : modRs::Kolone(f.grid())) EXPECT_FALSE(kol.vidljiva) << kol.polje.toStdString();
+        for (const modRs::KolonaGrida& kol : modRs::Kolone(f.grid()))
+            EXPECT_FALSE(kol.vidljiva) << kol.polje.toStdString();
         EXPECT_EQ(f.brojFiltera(), 1);  // box 0, bound to nothing
         EXPECT_FALSE(f.txtFilter(0)->isVisible());
     });
@@ -114,7 +116,7 @@ TEST_F(F__IzborDb, TriFilteraTriPolja) {
         f.txtFilter(1)->clear();
         f.txtFilter(0)->clear();
         EXPECT_EQ(f.brojRedova(), 4);  // empty boxes: no filter
-        f.Osvezi();                   // a reload keeps the boxes
+        f.Osvezi();                    // a reload keeps the boxes
         EXPECT_EQ(f.brojFiltera(), 3);
     });
 }
@@ -127,8 +129,11 @@ TEST_F(F__IzborDb, OdaberiPaOdustani) {
     prikazi(f, [&](QWidget& w) {
         const int r = red(f, "D-2");
         ASSERT_GE(r, 0);
-        f.grid()->setCurrentIndex(f.grid()->model()->index(r, modRs::DajIndeksKolone(f.grid(), QStringLiteral("Td_Broj"))));
-        izabran = f.grid()->currentIndex().siblingAtColumn(modRs::DajIndeksKolone(f.grid(), QStringLiteral("Td_Id")))
+        f.grid()->setCurrentIndex(f.grid()->model()->index(
+            r, modRs::DajIndeksKolone(f.grid(), QStringLiteral("Td_Broj"))));
+        izabran = f.grid()
+                      ->currentIndex()
+                      .siblingAtColumn(modRs::DajIndeksKolone(f.grid(), QStringLiteral("Td_Id")))
                       .data(Qt::EditRole)
                       .toInt();
         klikni(w, "cmdOdaberi");

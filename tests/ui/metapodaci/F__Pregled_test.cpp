@@ -35,7 +35,7 @@ ModalniOdgovori::Korak period(QDate presetOd, QDate presetDo, QDate od, QDate do
 }
 
 class F__PregledDb : public test::MetaKlasa {
-protected:
+  protected:
     std::unique_ptr<F__Pregled> otvori() {
         auto f = std::make_unique<F__Pregled>();
         f->lngKlsIdBUS = bus;
@@ -46,7 +46,8 @@ protected:
     static QStringList brojevi(const F__Pregled& f) {
         QStringList r;
         RecordSet rs = modRs::PrikazaniRedovi(f.grid());
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) r << rs.value(QStringLiteral("Td_Broj")).toString();
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            r << rs.value(QStringLiteral("Td_Broj")).toString();
         r.sort();
         return r;
     }
@@ -69,7 +70,8 @@ TEST_F(F__PregledDb, PeriodJeVezanUslovNadPoljemListe) {
     ModalniOdgovori m({period({2024, 1, 1}, {2024, 5, 17}, {2024, 3, 1}, {2024, 12, 31})});
     auto f = otvori();
     ASSERT_EQ(m.prikazane.size(), 1u);
-    EXPECT_EQ(f->strWhere(), QStringLiteral(" And Td_Datum >= :DatumOd       And Td_Datum <= :DatumDo"));
+    EXPECT_EQ(f->strWhere(),
+              QStringLiteral(" And Td_Datum >= :DatumOd       And Td_Datum <= :DatumDo"));
     ASSERT_EQ(f->parametri().size(), 2);
     EXPECT_EQ(f->parametri()[0].vrednost.toDateTime(), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
     EXPECT_EQ(brojevi(*f), (QStringList{"D-2", "D-4"}));
@@ -79,7 +81,8 @@ TEST_F(F__PregledDb, PeriodJeVezanUslovNadPoljemListe) {
     ASSERT_EQ(l.RecordCount(), 1);
     EXPECT_EQ(l.value(QStringLiteral("Rbr")).toInt(), 4);
     EXPECT_EQ(l.value(QStringLiteral("Labela")).toString(), QStringLiteral("Za razdoblje:"));
-    EXPECT_EQ(l.value(QStringLiteral("Tekst")).toString(), QStringLiteral("Od: 01.03.2024  Do: 31.12.2024"));
+    EXPECT_EQ(l.value(QStringLiteral("Tekst")).toString(),
+              QStringLiteral("Od: 01.03.2024  Do: 31.12.2024"));
 
     // F10 offers the period in force; a cancelled dialog keeps it.
     m.koraci.push_back([](QWidget& d) {
@@ -121,10 +124,11 @@ TEST_F(F__PregledDb, BezPrikazaNistaNeNastajeICelaLista) {
     EXPECT_EQ(brojPrikaza(), 0);
     // The columns are the class's: no column choice kept under the form's own name.
     EXPECT_EQ(otvori()->findChild<QAction*>(QStringLiteral("Kolone")), nullptr);
-    EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Prikazi p JOIN Klase k ON "
-                                               "k.Kls_Id = p.Kls_Id WHERE k.Kls_Ime = 'F__Pregled'"))
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Prikazi p JOIN Klase k ON "
+                                         "k.Kls_Id = p.Kls_Id WHERE k.Kls_Ime = 'F__Pregled'"))
+            .toInt(),
+        0);
 
     // Without either class there is nothing to show.
     for (auto [b, d] : {std::pair{0, kls}, std::pair{bus, 0}}) {
@@ -172,7 +176,8 @@ TEST_F(F__PregledDb, KoloneIzPrikazaListeISume) {
         EXPECT_EQ(k.format, QString::fromLatin1(c.format));
     }
     // Widths keep the view's proportions when the grid lays them out.
-    EXPECT_NEAR(double(kolonaGrida(*f, "Td_Iznos").sirina) / kolonaGrida(*f, "Td_Broj").sirina, 1.5, 0.1);
+    EXPECT_NEAR(double(kolonaGrida(*f, "Td_Iznos").sirina) / kolonaGrida(*f, "Td_Broj").sirina, 1.5,
+                0.1);
     EXPECT_EQ(f->zbirnaPolja(), QStringLiteral("Td_Iznos,Td_Kom,"));
 
     // "Sum" totals the shown rows of the summed columns.
@@ -229,13 +234,16 @@ TEST_F(F__PregledDb, StampaNosiNaslovIPeriod) {
         for (const report::Stavka& st : s->stavke) tekstovi << st.tekst;
     });
     f->findChild<QAction*>(QStringLiteral("Stampa"))->trigger();
-    EXPECT_TRUE(tekstovi.contains(QStringLiteral("Test dokumenti"))) << tekstovi.join(u'|').toStdString();
+    EXPECT_TRUE(tekstovi.contains(QStringLiteral("Test dokumenti")))
+        << tekstovi.join(u'|').toStdString();
     EXPECT_TRUE(tekstovi.contains(QStringLiteral("Za razdoblje:")));
     EXPECT_TRUE(tekstovi.contains(QStringLiteral("Od: 01.01.2024  Do: 17.05.2024")));
 }
 
 TEST_F(F__PregledDb, MeniOtvaraKlaseKrozDispecer) {
-    const RecordSet p = Sql::upit(db(), QStringLiteral("SELECT Kls_Id_BUS, Kls_Id_Baza FROM Procesi WHERE Proc_Naziv = 'Pregled'"));
+    const RecordSet p = Sql::upit(
+        db(),
+        QStringLiteral("SELECT Kls_Id_BUS, Kls_Id_Baza FROM Procesi WHERE Proc_Naziv = 'Pregled'"));
     ASSERT_EQ(p.RecordCount(), 1);
     const int idBus = p.value(0).toInt();
     const int idBaza = p.value(1).toInt();

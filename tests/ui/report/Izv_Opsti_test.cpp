@@ -73,7 +73,9 @@ TEST(Izv_Opsti, NavigacijaZumIzvoz) {
         EXPECT_EQ(v->ReportSource(), prozor->rptIzvor);
         EXPECT_EQ(v->zoom(), 130);
         auto* strana = v->findChild<QLabel*>(QStringLiteral("lblStrana"));
-        auto klik = [&](const char* ime) { v->findChild<QToolButton*>(QString::fromLatin1(ime))->click(); };
+        auto klik = [&](const char* ime) {
+            v->findChild<QToolButton*>(QString::fromLatin1(ime))->click();
+        };
         EXPECT_EQ(v->GetCurrentPageNumber(), 1);
         EXPECT_EQ(strana->text(), QStringLiteral("1 od 1+"));
         klik("cmdSledeca");
@@ -103,7 +105,8 @@ TEST(Izv_Opsti, NavigacijaZumIzvoz) {
     });
     RecordSet rs = mesta(150);
     rs.MoveLast();
-    modStampa::StampajListu(rs, kGrid, QStringLiteral("Mesta"), modStampa::NoviRsLabele(), QString());
+    modStampa::StampajListu(rs, kGrid, QStringLiteral("Mesta"), modStampa::NoviRsLabele(),
+                            QString());
     EXPECT_EQ(prikaza, 1);
     EXPECT_EQ(dijaloga, 1);
     EXPECT_TRUE(QFile::exists(pdf));
@@ -168,7 +171,8 @@ TEST(Izv_Opsti, PdfSeCitaKaoTekst) {
     const auto m = modStampa::NapraviListu(mesta(3), kGrid, p);
     ASSERT_TRUE(report::Crtac::izveziPdf(*m, pdf));
     QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(pdftotext.waitForFinished(30000));
     const QString tekst = QString::fromUtf8(pdftotext.readAllStandardOutput());
     for (const char* t : {"Spisak mesta - Društvo", "Šifra", "Čačak 2", "Ukupno:", "63.00",

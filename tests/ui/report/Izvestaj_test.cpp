@@ -39,9 +39,8 @@ TEST(Izvestaj, GrupeZbiroviIUslovi) {
     r.zbir(QStringLiteral("ZbirGrupe"), QStringLiteral("Iznos"), Operacija::Suma, Opseg::Grupa, g);
     r.zbir(QStringLiteral("Ukupno"), QStringLiteral("Iznos"));
     r.zbir(QStringLiteral("Broj"), QStringLiteral("Iznos"), Operacija::Broj);
-    r.formula(QStringLiteral("Dupli"), [](const Kontekst& k) {
-        return k.vrednost(QStringLiteral("Iznos")).toDouble() * 2;
-    });
+    r.formula(QStringLiteral("Dupli"),
+              [](const Kontekst& k) { return k.vrednost(QStringLiteral("Iznos")).toDouble() * 2; });
     r.dodajSekciju(QStringLiteral("ZG"), Oblast::ZaglavljeGrupe, 200, g)
         .polje(QStringLiteral("fGrupa"), QStringLiteral("Grupa"), 0, 0, 1000, 200);
     Sekcija& d = r.dodajSekciju(QStringLiteral("D"), Oblast::Detalji, 200);
@@ -57,7 +56,9 @@ TEST(Izvestaj, GrupeZbiroviIUslovi) {
     };
     Sekcija& velik = r.dodajSekciju(QStringLiteral("Velik"), Oblast::Detalji, 200);
     velik.tekst(QStringLiteral("tVelik"), 0, 0, 1000, 200, QStringLiteral("veliki"));
-    velik.uslov = [](const Kontekst& k) { return k.vrednost(QStringLiteral("Iznos")).toDouble() > 4; };
+    velik.uslov = [](const Kontekst& k) {
+        return k.vrednost(QStringLiteral("Iznos")).toDouble() > 4;
+    };
     r.dodajSekciju(QStringLiteral("PG"), Oblast::PodnozjeGrupe, 200, g)
         .polje(QStringLiteral("fZbirGrupe"), QStringLiteral("ZbirGrupe"), 0, 0, 1000, 200);
     Sekcija& kraj = r.dodajSekciju(QStringLiteral("PI"), Oblast::PodnozjeIzvestaja, 200);
@@ -67,11 +68,10 @@ TEST(Izvestaj, GrupeZbiroviIUslovi) {
     const auto m = r.slozi(podaci({{"A", 1}, {"A", 2}, {"B", 3}, {"B", 5}}));
     ASSERT_EQ(m->brojStrana(), 1);
     const std::vector<QString> ocekivano = {
-        "fGrupa=A",    "fIznos=1.00", "fTekuci=1",  "fDupli=2",     "fIznos=2.00",
-        "fTekuci=3",   "fDupli=4",    "fPre=2",     "fZbirGrupe=3", "fGrupa=B",
-        "fIznos=3.00", "fTekuci=6",   "fDupli=6",   "fIznos=5.00",  "fTekuci=11",
-        "fDupli=10",   "fPre=5",      "tVelik=veliki", "fZbirGrupe=8", "fUkupno=11",
-        "fBroj=4"};
+        "fGrupa=A",     "fIznos=1.00", "fTekuci=1",    "fDupli=2",  "fIznos=2.00", "fTekuci=3",
+        "fDupli=4",     "fPre=2",      "fZbirGrupe=3", "fGrupa=B",  "fIznos=3.00", "fTekuci=6",
+        "fDupli=6",     "fIznos=5.00", "fTekuci=11",   "fDupli=10", "fPre=5",      "tVelik=veliki",
+        "fZbirGrupe=8", "fUkupno=11",  "fBroj=4"};
     EXPECT_EQ(tekstovi(*m, 0), ocekivano);
     // Sections follow one another down the page.
     const auto s = m->stranica(0);
@@ -109,10 +109,13 @@ TEST(Izvestaj, StraneSaDonosomPrenosomIBrojemOd) {
         const auto s = m->stranica(i);
         EXPECT_EQ(s->objekta(QStringLiteral("tNaslov")).size(), 1u);
         double naStrani = 0;
-        for (const Stavka* st : s->objekta(QStringLiteral("fIznos"))) naStrani += st->tekst.toDouble();
+        for (const Stavka* st : s->objekta(QStringLiteral("fIznos")))
+            naStrani += st->tekst.toDouble();
         EXPECT_EQ(s->objekta(QStringLiteral("fIznos")).size(), redova[i]);
-        if (i > 0) EXPECT_EQ(s->prva(QStringLiteral("fDonos"))->tekst.toDouble(), zbir);
-        else EXPECT_EQ(s->prva(QStringLiteral("fDonos")), nullptr);
+        if (i > 0)
+            EXPECT_EQ(s->prva(QStringLiteral("fDonos"))->tekst.toDouble(), zbir);
+        else
+            EXPECT_EQ(s->prva(QStringLiteral("fDonos")), nullptr);
         zbir += naStrani;
         EXPECT_EQ(s->prva(QStringLiteral("fPrenos"))->tekst.toDouble(), zbir);
         EXPECT_EQ(s->prva(QStringLiteral("fStrane"))->tekst.toDouble(), naStrani);
@@ -135,15 +138,17 @@ TEST(Izvestaj, RastZadrzavanjeINoviList) {
     d.polje(QStringLiteral("fIznos"), QStringLiteral("Iznos"), 0, 0, 1000, 100);
     Objekat& dug = d.tekst(QStringLiteral("tDug"), 1000, 0, 300, 100, QStringLiteral("a b c"));
     dug.mozeRasti = true;
-    dug.uslov = [](const Kontekst& k) { return k.vrednost(QStringLiteral("Iznos")).toDouble() == 1; };
+    dug.uslov = [](const Kontekst& k) {
+        return k.vrednost(QStringLiteral("Iznos")).toDouble() == 1;
+    };
     Sekcija& kraj = r.dodajSekciju(QStringLiteral("PI"), Oblast::PodnozjeIzvestaja, 100);
     kraj.noviListPre = true;
     kraj.tekst(QStringLiteral("tKraj"), 0, 0, 1000, 100, QStringLiteral("kraj"));
 
     // A: 3 rows, the first one two lines high; B with its header 600 twips, which fit a page
     // but not the rest of the first one.
-    const auto m = r.slozi(podaci({{"A", 1}, {"A", 2}, {"A", 3}, {"B", 4}, {"B", 5}, {"B", 6},
-                                   {"B", 7}, {"B", 8}}));
+    const auto m = r.slozi(
+        podaci({{"A", 1}, {"A", 2}, {"A", 3}, {"B", 4}, {"B", 5}, {"B", 6}, {"B", 7}, {"B", 8}}));
     ASSERT_EQ(m->brojStrana(), 3);
     const auto s1 = m->stranica(0);
     // The text of row 1 wraps, so row 2 stands lower than one row's height below it.

@@ -12,15 +12,17 @@ namespace zorel {
 namespace {
 
 class ZaglavljeFirmeDb : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
         sesija().lngKomId = 1;
         // The subkinds the cases use; 3 is the limited company the footer is for.
         for (int vpr : {2, 3})
-            izvrsi(QStringLiteral("INSERT INTO Podvrste_Pravnih_Lica (Vpr_Id, Vpr_NAZIV) VALUES (?, ?)"),
+            izvrsi(QStringLiteral(
+                       "INSERT INTO Podvrste_Pravnih_Lica (Vpr_Id, Vpr_NAZIV) VALUES (?, ?)"),
                    {vpr, QStringLiteral("Podvrsta %1").arg(vpr)});
-        Dijalekt::uskladiIdentitet(db(), QStringLiteral("Podvrste_Pravnih_Lica"), QStringLiteral("Vpr_Id"));
+        Dijalekt::uskladiIdentitet(db(), QStringLiteral("Podvrste_Pravnih_Lica"),
+                                   QStringLiteral("Vpr_Id"));
     }
 
     void izvrsi(const QString& sql, const QVariantList& vrednosti = {}) {
@@ -32,9 +34,10 @@ protected:
 
     void postaviFirmu(const QVariant& ulog, int vpr, int vlasnika, const QVariant& datum,
                       const QVariant& broj) {
-        izvrsi(QStringLiteral("UPDATE Pravna_Lica SET Pl_Osnivacki_Ulog = ?, Vpr_Id = ?, "
-                              "Pl_Datum_Registracije = ?, Pl_Broj_Registracije = ? WHERE Pl_Id = 1"),
-               {ulog, vpr, datum, broj});
+        izvrsi(
+            QStringLiteral("UPDATE Pravna_Lica SET Pl_Osnivacki_Ulog = ?, Vpr_Id = ?, "
+                           "Pl_Datum_Registracije = ?, Pl_Broj_Registracije = ? WHERE Pl_Id = 1"),
+            {ulog, vpr, datum, broj});
         izvrsi(QStringLiteral("DELETE FROM Vlasnici WHERE Pl_Id = 1"));
         for (int i = 1; i <= vlasnika; ++i)
             izvrsi(QStringLiteral("INSERT INTO Vlasnici (Pl_Id, Vl_Red_Br) VALUES (1, ?)"), {i});
@@ -55,7 +58,8 @@ TEST_F(ZaglavljeFirmeDb, NazivIAdresaNaListi) {
     const auto m = modStampa::NapraviListu(rs, {k}, {});
     const auto s = m->stranica(0);
     EXPECT_EQ(s->prva(QStringLiteral("txtNaziv"))->tekst, QString::fromUtf8("Moja firma Šabac"));
-    EXPECT_EQ(s->prva(QStringLiteral("txtAdresa"))->tekst, QString::fromUtf8("Bulevar 1, 32000 Čačak"));
+    EXPECT_EQ(s->prva(QStringLiteral("txtAdresa"))->tekst,
+              QString::fromUtf8("Bulevar 1, 32000 Čačak"));
 }
 
 TEST_F(ZaglavljeFirmeDb, PodnozjeFirme) {

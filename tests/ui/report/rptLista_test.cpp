@@ -1,13 +1,13 @@
 // The page model of the generic list print: column placement, the lists of left-out and empty
 // columns, totals, the 26-column cap, signatures, description lines and page breaks.
+#include "ui/report/rptLista.h"
 #include "core/Sesija.h"
 #include "ui/report/StranicaModel.h"
 #include "ui/report/modStampa.h"
-#include "ui/report/rptLista.h"
 
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <map>
 
 namespace zorel {
@@ -16,7 +16,8 @@ namespace {
 using report::Stavka;
 using report::StranicaModel;
 
-modRs::KolonaGrida kolona(const QString& polje, int sirina, bool vidljiva = true, int poravnanje = 3) {
+modRs::KolonaGrida kolona(const QString& polje, int sirina, bool vidljiva = true,
+                          int poravnanje = 3) {
     modRs::KolonaGrida k;
     k.polje = polje;
     k.naslov = polje;
@@ -77,27 +78,76 @@ TEST(rptLista, RasporedKolona) {
     const modRs::KoloneGrida abc = {kolona("A", 2000), kolona("B", 3000), kolona("C", 1000)};
     const std::vector<Slucaj> slucajevi = {
         // G = 6000: every position scaled by 10950 / 6000.
-        {"skaliranje", abc, "C", "", "",
-         {{"txt1", 150, 3540}, {"txt2", 3796, 5435}, {"txt3", 9271, 1785}, {"txt4", -1},
-          {"Linija1", 3778}, {"Linija2", 9253}, {"Linija3", -1},
-          {"Polje1", 160, 3500}, {"Polje2", 3869, 5425}, {"Polje3", 9344, 1775}, {"Polje4", -1},
-          {"Suma3", 8977, 2215}, {"Suma1", -1}, {"Suma2", -1}, {"txtUkupno", 150, 1500},
+        {"skaliranje",
+         abc,
+         "C",
+         "",
+         "",
+         {{"txt1", 150, 3540},
+          {"txt2", 3796, 5435},
+          {"txt3", 9271, 1785},
+          {"txt4", -1},
+          {"Linija1", 3778},
+          {"Linija2", 9253},
+          {"Linija3", -1},
+          {"Polje1", 160, 3500},
+          {"Polje2", 3869, 5425},
+          {"Polje3", 9344, 1775},
+          {"Polje4", -1},
+          {"Suma3", 8977, 2215},
+          {"Suma1", -1},
+          {"Suma2", -1},
+          {"txtUkupno", 150, 1500},
           {"Box2", 70, 10950 + 205 - 70}}},
         // A column of 60 twips does not print but counts in G.
-        {"60 twipsa", {kolona("A", 2000), kolona("X", 60), kolona("B", 3000)}, "", "", "",
-         {{"txt2", -1}, {"txt3", 4501, 6452}, {"Linija1", 4480}, {"Linija2", -1},
-          {"Polje2", -1}, {"Polje3", 4588, 6442}, {"txtUkupno", -1}}},
+        {"60 twipsa",
+         {kolona("A", 2000), kolona("X", 60), kolona("B", 3000)},
+         "",
+         "",
+         "",
+         {{"txt2", -1},
+          {"txt3", 4501, 6452},
+          {"Linija1", 4480},
+          {"Linija2", -1},
+          {"Polje2", -1},
+          {"Polje3", 4588, 6442},
+          {"txtUkupno", -1}}},
         // A hidden column counts nowhere; the total sums its own column's field.
-        {"skrivena", {kolona("A", 2000), kolona("H", 5000, false), kolona("B", 3000)}, "B", "", "",
-         {{"txt2", -1}, {"txt3", 4555, 6530}, {"Linija1", 4533}, {"Linija2", -1},
-          {"Polje1", 160, 4230}, {"Polje2", 4643, 6520}, {"Polje3", -1}, {"Suma3", 4290, 6960}}},
+        {"skrivena",
+         {kolona("A", 2000), kolona("H", 5000, false), kolona("B", 3000)},
+         "B",
+         "",
+         "",
+         {{"txt2", -1},
+          {"txt3", 4555, 6530},
+          {"Linija1", 4533},
+          {"Linija2", -1},
+          {"Polje1", 160, 4230},
+          {"Polje2", 4643, 6520},
+          {"Polje3", -1},
+          {"Suma3", 4290, 6960}}},
         // List 7: left out of G and of every position.
-        {"lista 7", abc, "", "b", "",
-         {{"txt2", -1}, {"txt3", 7592, 3610}, {"Linija1", 7556}, {"Linija2", -1},
-          {"Polje2", -1}, {"Polje3", 7738, 3600}}},
+        {"lista 7",
+         abc,
+         "",
+         "b",
+         "",
+         {{"txt2", -1},
+          {"txt3", 7592, 3610},
+          {"Linija1", 7556},
+          {"Linija2", -1},
+          {"Polje2", -1},
+          {"Polje3", 7738, 3600}}},
         // List 8: heading and line stay, cells empty, fields and totals right of it close up.
-        {"lista 8", abc, "C", "", "B",
-         {{"txt2", 3796, 5435}, {"Linija2", 9253}, {"Polje2", -1}, {"Polje3", 3869, 1775},
+        {"lista 8",
+         abc,
+         "C",
+         "",
+         "B",
+         {{"txt2", 3796, 5435},
+          {"Linija2", 9253},
+          {"Polje2", -1},
+          {"Polje3", 3869, 1775},
           {"Suma3", 3502, 2215}}},
     };
     for (const Slucaj& s : slucajevi) {
@@ -119,7 +169,8 @@ TEST(rptLista, ZbiroviITekstovi) {
     const auto m = modStampa::NapraviListu(
         lista(3), {kolona("A", 2000, true, 0), kolona("B", 3000, true, 1), kolona("C", 1000)}, p);
     const auto s = m->stranica(0);
-    EXPECT_EQ(s->prva(QStringLiteral("txtNaslov"))->tekst, QStringLiteral("Spisak za Dru\u0161tvo"));
+    EXPECT_EQ(s->prva(QStringLiteral("txtNaslov"))->tekst,
+              QStringLiteral("Spisak za Dru\u0161tvo"));
     EXPECT_EQ(s->prva(QStringLiteral("txt2"))->tekst, QStringLiteral("B"));
     EXPECT_EQ(s->prva(QStringLiteral("Suma2"))->tekst, QStringLiteral("6,001.50"));
     EXPECT_EQ(s->prva(QStringLiteral("Suma3"))->tekst, QStringLiteral("6.00"));
@@ -174,10 +225,14 @@ TEST(rptLista, PotpisiUspravnoIPolozeno) {
         const int pomak = polozeno ? 4000 : 0;
         const int pw = polozeno ? 15500 : 10950;
         proveri(*m,
-                {{"tstPotpisLevo1", 500, 3200}, {"tstPotpisDesno1", 7000 + pomak, 3200},
-                 {"tstPotpisDesno2", -1}, {"tstPotpisDesno3", 7000 + pomak, 3200},
-                 {"txtNaslov", 150, polozeno ? 15300 : 10800}, {"fldStrana", pw - 1000, 1000},
-                 {"lblStrana", pw - 1300, 300}, {"txt1", 150, pw - 110}},
+                {{"tstPotpisLevo1", 500, 3200},
+                 {"tstPotpisDesno1", 7000 + pomak, 3200},
+                 {"tstPotpisDesno2", -1},
+                 {"tstPotpisDesno3", 7000 + pomak, 3200},
+                 {"txtNaslov", 150, polozeno ? 15300 : 10800},
+                 {"fldStrana", pw - 1000, 1000},
+                 {"lblStrana", pw - 1300, 300},
+                 {"txt1", 150, pw - 110}},
                 polozeno ? "polozeno" : "uspravno");
         const auto s = m->stranica(0);
         EXPECT_EQ(s->prva(QStringLiteral("tstPotpisDesno1"))->tekst, QStringLiteral("Predao"));
@@ -206,9 +261,10 @@ TEST(rptLista, OpisneLinije) {
     const auto m = modStampa::NapraviListu(lista(1), {kolona("A", 2000)}, p);
     const auto s = m->stranica(0);
     const std::map<QString, QString> ocekivano = {
-        {"lblBroj1", "1,234.50"}, {"lblTekst2", "Da;"},   {"lblTekst3", "Ne;"},
-        {"lblTekst4", QString::fromUtf8("Petrović ;")},    {"lblLabela6", "Prvi:"},
-        {"lblTekst6", "jedan ;"}, {"lblTekst7", "15;"},   {"lblLabela1", "Iznos:"}};
+        {"lblBroj1", "1,234.50"}, {"lblTekst2", "Da;"},
+        {"lblTekst3", "Ne;"},     {"lblTekst4", QString::fromUtf8("Petrović ;")},
+        {"lblLabela6", "Prvi:"},  {"lblTekst6", "jedan ;"},
+        {"lblTekst7", "15;"},     {"lblLabela1", "Iznos:"}};
     for (const auto& [ime, tekst] : ocekivano) {
         ASSERT_NE(s->prva(ime), nullptr) << ime.toStdString();
         EXPECT_EQ(s->prva(ime)->tekst, tekst) << ime.toStdString();
@@ -216,8 +272,8 @@ TEST(rptLista, OpisneLinije) {
     // The number stands where its text would; lines never filled hide their band.
     EXPECT_EQ(s->prva(QStringLiteral("lblBroj1"))->mesto.left(),
               s->prva(QStringLiteral("lblTekst2"))->mesto.left());
-    for (const char* ime : {"lblTekst1", "lblBroj2", "lblLabela5", "lblTekst5", "lblLabela8",
-                            "lblLabela12"})
+    for (const char* ime :
+         {"lblTekst1", "lblBroj2", "lblLabela5", "lblTekst5", "lblLabela8", "lblLabela12"})
         EXPECT_EQ(s->prva(QString::fromLatin1(ime)), nullptr) << ime;
     EXPECT_EQ(s->objekta(QStringLiteral("lblLabela6")).size(), 1u);
     // Bands close up: line 7 follows line 6 directly, line 5 taking no room.
@@ -263,7 +319,8 @@ TEST(rptLista, PrelomStranaSaZaglavljemIBrojevima) {
         EXPECT_LT(polja.back()->mesto.bottom(), s->prva(QStringLiteral("fldStrana"))->mesto.top());
     }
     EXPECT_EQ(redova, 150);
-    EXPECT_EQ(m->stranica(strana - 1)->prva(QStringLiteral("Suma2"))->tekst, QStringLiteral("11,325.00"));
+    EXPECT_EQ(m->stranica(strana - 1)->prva(QStringLiteral("Suma2"))->tekst,
+              QStringLiteral("11,325.00"));
 }
 
 TEST(rptLista, LogoIDatumStampe) {
@@ -281,8 +338,11 @@ TEST(rptLista, LogoIDatumStampe) {
     for (const int orijentacija : {0, 2}) {
         p.orijentacija = orijentacija;
         const auto m = modStampa::NapraviListu(lista(1), {kolona("A", 2000)}, p);
-        proveri(*m, {{"pctLogo", orijentacija == 2 ? 6000 : 4500, 2000}, {"dtDatumStampe", -1},
-                     {"lblDatumStampe", -1}}, "logo");
+        proveri(*m,
+                {{"pctLogo", orijentacija == 2 ? 6000 : 4500, 2000},
+                 {"dtDatumStampe", -1},
+                 {"lblDatumStampe", -1}},
+                "logo");
         EXPECT_EQ(m->stranica(0)->prva(QStringLiteral("pctLogo"))->putanja,
                   dir.filePath(QStringLiteral("internilogo.jpg")));
     }
@@ -301,13 +361,18 @@ TEST(rptLista, VelicinaFontaIBrem) {
 // ---- Document printing
 
 RecordSet zaglavlje(int dodatnih) {
-    QVector<PoljeDefinicija> polja = {
-        {QStringLiteral("Broj"), AdoTip::adInteger, 4},   {QStringLiteral("Datum"), AdoTip::adDBTimeStamp, 8},
-        {QStringLiteral("Iznos"), AdoTip::adDouble, 8},   {QStringLiteral("Kupac"), AdoTip::adVarWChar, 50},
-        {QStringLiteral("Nula"), AdoTip::adInteger, 4},   {QStringLiteral("Prazno"), AdoTip::adVarWChar, 50},
-        {QStringLiteral("Nista"), AdoTip::adVarWChar, 50}, {QStringLiteral("Placeno"), AdoTip::adBoolean, 2}};
-    QVector<QVariant> red = {15, QDateTime(QDate(2024, 3, 1), QTime()), 1234.5,
-                             QString::fromUtf8("Čačak d.o.o."), 0, QStringLiteral("  "), QVariant(), true};
+    QVector<PoljeDefinicija> polja = {{QStringLiteral("Broj"), AdoTip::adInteger, 4},
+                                      {QStringLiteral("Datum"), AdoTip::adDBTimeStamp, 8},
+                                      {QStringLiteral("Iznos"), AdoTip::adDouble, 8},
+                                      {QStringLiteral("Kupac"), AdoTip::adVarWChar, 50},
+                                      {QStringLiteral("Nula"), AdoTip::adInteger, 4},
+                                      {QStringLiteral("Prazno"), AdoTip::adVarWChar, 50},
+                                      {QStringLiteral("Nista"), AdoTip::adVarWChar, 50},
+                                      {QStringLiteral("Placeno"), AdoTip::adBoolean, 2}};
+    QVector<QVariant> red = {15,         QDateTime(QDate(2024, 3, 1), QTime()),
+                             1234.5,     QString::fromUtf8("Čačak d.o.o."),
+                             0,          QStringLiteral("  "),
+                             QVariant(), true};
     for (int i = 1; i <= dodatnih; ++i) {
         polja.push_back({QStringLiteral("D%1").arg(i), AdoTip::adVarWChar, 10});
         red.push_back(QStringLiteral("d%1").arg(i));
@@ -320,7 +385,8 @@ RecordSet zaglavlje(int dodatnih) {
 
 modRs::KoloneGrida koloneZaglavlja(const RecordSet& rs) {
     modRs::KoloneGrida k;
-    for (int i = 0; i < rs.FieldCount(); ++i) k.push_back(kolona(rs.definicija(i).ime, 1000, i % 2 == 0));
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        k.push_back(kolona(rs.definicija(i).ime, 1000, i % 2 == 0));
     return k;
 }
 
@@ -329,11 +395,11 @@ TEST(modStampa, LabeleDokumentaSaSufiksima) {
     RecordSet l = modStampa::LabeleDokumenta(z, koloneZaglavlja(z), QStringLiteral("Hitno"));
     std::vector<QString> linije;
     for (l.MoveFirst(); !l.Eof(); l.MoveNext())
-        linije.push_back(l.value(0).toString() + u'|' + l.value(1).toString() + u'|' + l.value(2).toString());
+        linije.push_back(l.value(0).toString() + u'|' + l.value(1).toString() + u'|' +
+                         l.value(2).toString());
     const std::vector<QString> ocekivano = {
-        "1|Broj: |15;",      "2|Datum: |01.03.2024.g. ", "3|Iznos: |1234.5",
-        "4|Kupac: |^a~ak d.o.o. ;", "5|Nula: |0;",         "6|Placeno: |True ;",
-        "7|Napomena:|Hitno"};
+        "1|Broj: |15;", "2|Datum: |01.03.2024.g. ", "3|Iznos: |1234.5", "4|Kupac: |^a~ak d.o.o. ;",
+        "5|Nula: |0;",  "6|Placeno: |True ;",       "7|Napomena:|Hitno"};
     EXPECT_EQ(linije, ocekivano);
     // A field the header record lacks stops the print.
     modRs::KoloneGrida losa = {kolona("Nepostoji", 1000)};
@@ -359,7 +425,8 @@ TEST(modStampa, PromenaVelicineFonta) {
     report::Izvestaj r;
     report::Sekcija& s = r.dodajSekciju(QStringLiteral("S"), report::Oblast::Detalji, 300);
     s.tekst(QStringLiteral("a"), 0, 0, 100, 200, QString(), {QStringLiteral("Arial"), 8.25});
-    s.polje(QStringLiteral("b"), QStringLiteral("X"), 0, 0, 100, 200, {QStringLiteral("Arial"), 10});
+    s.polje(QStringLiteral("b"), QStringLiteral("X"), 0, 0, 100, 200,
+            {QStringLiteral("Arial"), 10});
     s.linija(QStringLiteral("c"), 0, 0, 100, 0).visina = 0;
     modStampa::PromeniVelicinuFonta(r, 8.25, 12);
     EXPECT_EQ(r.objekat(QStringLiteral("a"))->font.velicina, 12);
@@ -374,8 +441,10 @@ TEST(modStampa, PostavljanjeStampaca) {
     EXPECT_TRUE(modStampa::PostaviStampac(QStringLiteral("Nepostojeci ' stampac")));
     EXPECT_EQ(modStampa::TrenutniStampac(), pre);
     const std::pair<int, report::Poravnanje> poravnanja[] = {
-        {0, report::Poravnanje::Levo}, {1, report::Poravnanje::Desno},
-        {2, report::Poravnanje::Centar}, {3, report::Poravnanje::Podrazumevano}};
+        {0, report::Poravnanje::Levo},
+        {1, report::Poravnanje::Desno},
+        {2, report::Poravnanje::Centar},
+        {3, report::Poravnanje::Podrazumevano}};
     for (const auto& [g, r] : poravnanja) EXPECT_EQ(modStampa::PoravnanjeIzGrida(g), r);
 }
 

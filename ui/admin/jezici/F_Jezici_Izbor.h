@@ -11,14 +11,14 @@ class F_Jezici_Izbor : public IzborOkvir {
     Q_PROPERTY(QString Jz_Naziv MEMBER Jz_Naziv)
     Q_PROPERTY(QString Jz_Oznaka MEMBER Jz_Oznaka)
 
-public:
+  public:
     explicit F_Jezici_Izbor(QWidget* parent = nullptr);
 
     int Jz_Id = 0;
     QString Jz_Naziv;
     QString Jz_Oznaka;
 
-protected:
+  protected:
     RecordSet Lista() override;
     void Uzmi(RecordSet& red) override;
     void Ponisti() override;

@@ -12,17 +12,17 @@ class F_Prevodi_Det : public Detalj {
     Q_PROPERTY(int Lbl_Id MEMBER Lbl_Id)
     Q_PROPERTY(int Jz_Id MEMBER Jz_Id)
 
-public:
+  public:
     explicit F_Prevodi_Det(QWidget* parent = nullptr);
 
     int Lbl_Id = 0;
     int Jz_Id = 0;
 
-protected:
+  protected:
     void Procitaj() override;
     void Snimi() override;
 
-private:
+  private:
     clsJezici jezici_;
     QLineEdit* txtFraza;
     QLineEdit* txtPrevod;

@@ -28,23 +28,27 @@ RecordSet noviSkup() {
 void dodaj(RecordSet& cilj, const RecordSet& izvor) {
     cilj.AddNew();
     cilj.setValue(QStringLiteral("Lbl_Id"), izvor.value(QStringLiteral("Lbl_Id")));
-    cilj.setValue(QStringLiteral("Lbl_Naziv"), DajTekstPolja(izvor.value(QStringLiteral("Lbl_NAZIV"))));
-    cilj.setValue(QStringLiteral("Prev_Tekst"), DajTekstPolja(izvor.value(QStringLiteral("Prev_Tekst"))));
+    cilj.setValue(QStringLiteral("Lbl_Naziv"),
+                  DajTekstPolja(izvor.value(QStringLiteral("Lbl_NAZIV"))));
+    cilj.setValue(QStringLiteral("Prev_Tekst"),
+                  DajTekstPolja(izvor.value(QStringLiteral("Prev_Tekst"))));
     cilj.Update();
 }
 
 }  // namespace
 
 F_Prevodi_Lista::F_Prevodi_Lista(QWidget* parent)
-    : Registar({.ime = QStringLiteral("F_Prevodi_Lista"),
-                .naslov = kNaslov,
-                .kolone = {{"Lbl_Naziv", "Naziv", 4500}, {"Prev_Tekst", "Prevod", 4500}},
-                .filteri = {QStringLiteral("Lbl_NAZIV"), QStringLiteral("Prev_Tekst")},
-                .dugmad = {QStringLiteral("Dodaj"), QStringLiteral("Izmeni"), QStringLiteral("Brisi"),
-                           QStringLiteral("Vidi"), QStringLiteral("Filter"), QStringLiteral("Stampa"),
-                           QStringLiteral("Selekcija"), QStringLiteral("Prvi"), QStringLiteral("Prethodni"),
-                           QStringLiteral("Sledeci"), QStringLiteral("Zadnji")}},
-               parent) {
+    : Registar(
+          {.ime = QStringLiteral("F_Prevodi_Lista"),
+           .naslov = kNaslov,
+           .kolone = {{"Lbl_Naziv", "Naziv", 4500}, {"Prev_Tekst", "Prevod", 4500}},
+           .filteri = {QStringLiteral("Lbl_NAZIV"), QStringLiteral("Prev_Tekst")},
+           .dugmad = {QStringLiteral("Dodaj"), QStringLiteral("Izmeni"), QStringLiteral("Brisi"),
+                      QStringLiteral("Vidi"), QStringLiteral("Filter"), QStringLiteral("Stampa"),
+                      QStringLiteral("Selekcija"), QStringLiteral("Prvi"),
+                      QStringLiteral("Prethodni"), QStringLiteral("Sledeci"),
+                      QStringLiteral("Zadnji")}},
+          parent) {
     auto* toolbar = findChild<QToolBar*>(QStringLiteral("Toolbar1"));
     for (QAction* a : toolbar->actions())
         if (a->objectName() == QLatin1String("Selekcija"))
@@ -131,7 +135,8 @@ void F_Prevodi_Lista::Izmeni() {
 void F_Prevodi_Lista::Vidi() { prikaziDetalj(0, vrednost(QStringLiteral("Lbl_Id")).toInt()); }
 
 void F_Prevodi_Lista::Brisi() {
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) != modOpsti::IzlazDa)
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
         return;
     if (!jezici_.BrisiLabelu(vrednost(QStringLiteral("Lbl_Id")).toInt()))
         return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));

@@ -9,7 +9,7 @@ namespace zorel {
 
 class F_Prevodi_Lista : public Registar {
     Q_OBJECT
-public:
+  public:
     explicit F_Prevodi_Lista(QWidget* parent = nullptr);
 
     int jzId() const { return jzId_; }
@@ -17,7 +17,7 @@ public:
     // Chooses the language again and shows its phrases.
     void PromeniJezik();
 
-protected:
+  protected:
     RecordSet Lista() override;
     void Dodaj() override;
     void Izmeni() override;
@@ -27,7 +27,7 @@ protected:
     void UExcel() override;
     void keyPressEvent(QKeyEvent* e) override;
 
-private:
+  private:
     void izaberiJezik();
     RecordSet procitaj(int lblId);
     int prikaziDetalj(int editMod, int lblId);

@@ -1,7 +1,7 @@
 #include "ui/admin/katalog/F_Skript.h"
 
-#include "core/TehnickaGreska.h"
 #include "core/Sesija.h"
+#include "core/TehnickaGreska.h"
 #include "core/modOpsti.h"
 #include "core/prava/PravoServisa.h"
 #include "ui/RecordSetModel.h"
@@ -89,7 +89,8 @@ void F_Skript::Izvrsi() {
         if (chkGrid_->isChecked()) {
             RecordSet rs = IzvrsenjeSkripta::Izvrsi(tekst, true);
             if (rs.RecordCount() > 0) rs.MoveFirst();
-            lblNaslovGrida_->setText(QStringLiteral("Ukupno: ") + QString::number(rs.RecordCount()));
+            lblNaslovGrida_->setText(QStringLiteral("Ukupno: ") +
+                                     QString::number(rs.RecordCount()));
             model_->postavi(rs);
         } else {
             model_->postavi(RecordSet());
@@ -99,8 +100,9 @@ void F_Skript::Izvrsi() {
     } catch (const std::exception& e) {
         // The driver's message is shown as it stands.
         const auto* g = dynamic_cast<const Greska*>(&e);
-        modOpsti::rukovalacPorukama().izvestajOGresci(g ? g->opis() : QString::fromLocal8Bit(e.what()),
-                                                      OpisZaPrikaz(e), QCoreApplication::applicationName());
+        modOpsti::rukovalacPorukama().izvestajOGresci(
+            g ? g->opis() : QString::fromLocal8Bit(e.what()), OpisZaPrikaz(e),
+            QCoreApplication::applicationName());
         return;
     }
     modOpsti::PrikaziObavestenje(QStringLiteral("Gotovo !"));

@@ -15,9 +15,11 @@ namespace zorel::IzvrsenjeSkripta {
 
 RecordSet Izvrsi(const QString& tekst, bool saRezultatom) {
     const QSqlDatabase db = modBaza::cnBaza();
-    if (!db.isOpen()) throw Greska(QStringLiteral("Baza"), QStringLiteral("Veza sa bazom nije otvorena."));
+    if (!db.isOpen())
+        throw Greska(QStringLiteral("Baza"), QStringLiteral("Veza sa bazom nije otvorena."));
     const QStringList naredbe = SqlNaredbe::podeli(tekst, Dijalekt::motor(db));
-    if (naredbe.isEmpty()) throw Greska(QStringLiteral("F_Skript"), QStringLiteral("Skript nema naredbu."));
+    if (naredbe.isEmpty())
+        throw Greska(QStringLiteral("F_Skript"), QStringLiteral("Skript nema naredbu."));
     RecordSet rs;
     bool redovi = false;
     {
@@ -40,7 +42,8 @@ RecordSet Izvrsi(const QString& tekst, bool saRezultatom) {
         t.Potvrdi();
     }
     if (saRezultatom && !redovi)
-        throw Greska(QStringLiteral("F_Skript"), QStringLiteral("Naredba nije vratila redove za prikaz."));
+        throw Greska(QStringLiteral("F_Skript"),
+                     QStringLiteral("Naredba nije vratila redove za prikaz."));
     return rs;
 }
 

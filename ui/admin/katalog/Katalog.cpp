@@ -25,16 +25,20 @@ const QString kSqliteTabele = QStringLiteral(
     "SELECT name, type FROM sqlite_master WHERE type IN ('table', 'view') "
     "AND substr(name, 1, 7) <> 'sqlite_'");
 const QString kPgTabele = QStringLiteral(
-    "SELECT table_name, table_type FROM information_schema.tables WHERE table_schema = current_schema()");
+    "SELECT table_name, table_type FROM information_schema.tables WHERE table_schema = "
+    "current_schema()");
 
-const QString kSqliteKolone = QStringLiteral("SELECT cid, name, type, pk FROM pragma_table_info(:t) ORDER BY cid");
+const QString kSqliteKolone =
+    QStringLiteral("SELECT cid, name, type, pk FROM pragma_table_info(:t) ORDER BY cid");
 const QString kSqliteSveKolone = QStringLiteral(
-    "SELECT m.name, c.cid, c.name, c.type, c.pk FROM sqlite_master m JOIN pragma_table_info(m.name) c "
+    "SELECT m.name, c.cid, c.name, c.type, c.pk FROM sqlite_master m JOIN "
+    "pragma_table_info(m.name) c "
     "WHERE m.type = 'table' AND substr(m.name, 1, 7) <> 'sqlite_' ORDER BY m.name, c.cid");
 
 // Columns with their place in the primary key.
 const QString kPgKolone = QStringLiteral(
-    "SELECT c.table_name, c.ordinal_position, c.column_name, c.data_type, c.is_identity, c.column_default, "
+    "SELECT c.table_name, c.ordinal_position, c.column_name, c.data_type, c.is_identity, "
+    "c.column_default, "
     "k.ordinal_position FROM information_schema.columns c "
     "LEFT JOIN (SELECT u.table_name, u.column_name, u.ordinal_position "
     "FROM information_schema.table_constraints t JOIN information_schema.key_column_usage u "
@@ -46,15 +50,18 @@ const QString kPgKolone = QStringLiteral(
 
 const QString kSqliteKljucevi = QStringLiteral(
     "SELECT m.name, f.\"from\", f.\"table\", f.\"to\" FROM sqlite_master m "
-    "JOIN pragma_foreign_key_list(m.name) f WHERE m.type = 'table' AND substr(m.name, 1, 7) <> 'sqlite_' "
+    "JOIN pragma_foreign_key_list(m.name) f WHERE m.type = 'table' AND substr(m.name, 1, 7) <> "
+    "'sqlite_' "
     "ORDER BY m.name, f.id, f.seq");
 const QString kPgKljucevi = QStringLiteral(
     "SELECT k.table_name, k.column_name, u.table_name, u.column_name "
     "FROM information_schema.referential_constraints r "
     "JOIN information_schema.key_column_usage k ON k.constraint_schema = r.constraint_schema "
     "AND k.constraint_name = r.constraint_name "
-    "JOIN information_schema.key_column_usage u ON u.constraint_schema = r.unique_constraint_schema "
-    "AND u.constraint_name = r.unique_constraint_name AND u.ordinal_position = k.position_in_unique_constraint "
+    "JOIN information_schema.key_column_usage u ON u.constraint_schema = "
+    "r.unique_constraint_schema "
+    "AND u.constraint_name = r.unique_constraint_name AND u.ordinal_position = "
+    "k.position_in_unique_constraint "
     "WHERE k.table_schema = current_schema() ORDER BY k.table_name, k.ordinal_position");
 
 // SQLite: the single INTEGER key column is the row id, numbered by the database.
@@ -66,7 +73,8 @@ void oznaciIdentitet(QVector<Kolona>& kolone) {
             kljuc = &k;
             ++uKljucu;
         }
-    if (uKljucu == 1 && kljuc->tip.trimmed().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+    if (uKljucu == 1 &&
+        kljuc->tip.trimmed().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
         kljuc->identitet = true;
 }
 
@@ -88,7 +96,8 @@ QHash<QString, QVector<Kolona>> sveKolone(const QSqlDatabase& db, QHash<QString,
         QSet<QString> osnovne;
         for (const Tabela& t : Tabele(db))
             if (!t.pogled) osnovne.insert(t.ime.toLower());
-        RecordSet rs = Sql::upit(db, kPgKolone + QStringLiteral(" ORDER BY c.table_name, c.ordinal_position"));
+        RecordSet rs =
+            Sql::upit(db, kPgKolone + QStringLiteral(" ORDER BY c.table_name, c.ordinal_position"));
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString t = ime(db, rs.value(0));
             if (!osnovne.contains(t.toLower())) continue;
@@ -101,8 +110,8 @@ QHash<QString, QVector<Kolona>> sveKolone(const QSqlDatabase& db, QHash<QString,
     for (; !rs.Eof(); rs.MoveNext()) {
         const QString t = rs.value(0).toString();
         imena->insert(t.toLower(), t);
-        r[t.toLower()].push_back({rs.value(2).toString(), rs.value(1).toInt() + 1, rs.value(3).toString(),
-                                  rs.value(4).toInt(), false});
+        r[t.toLower()].push_back({rs.value(2).toString(), rs.value(1).toInt() + 1,
+                                  rs.value(3).toString(), rs.value(4).toInt(), false});
     }
     for (auto& k : r) oznaciIdentitet(k);
     return r;
@@ -112,7 +121,8 @@ QVector<const Kolona*> kljuc(const QVector<Kolona>& kolone) {
     QVector<const Kolona*> r;
     for (const Kolona& k : kolone)
         if (k.kljuc > 0) r.push_back(&k);
-    std::sort(r.begin(), r.end(), [](const Kolona* a, const Kolona* b) { return a->kljuc < b->kljuc; });
+    std::sort(r.begin(), r.end(),
+              [](const Kolona* a, const Kolona* b) { return a->kljuc < b->kljuc; });
     return r;
 }
 
@@ -149,14 +159,16 @@ QVector<Kolona> Kolone(const QSqlDatabase& db, const QString& tabela) {
     Tabela t;
     if (!NadjiTabelu(db, tabela, &t)) return r;
     if (jePg(db)) {
-        RecordSet rs = Sql::upit(db, kPgKolone + QStringLiteral(" AND c.table_name = :t ORDER BY c.ordinal_position"),
-                                 {{QStringLiteral("t"), t.ime.toLower()}});
+        RecordSet rs = Sql::upit(
+            db, kPgKolone + QStringLiteral(" AND c.table_name = :t ORDER BY c.ordinal_position"),
+            {{QStringLiteral("t"), t.ime.toLower()}});
         for (; !rs.Eof(); rs.MoveNext()) r.push_back(pgKolona(db, rs));
         return r;
     }
     RecordSet rs = Sql::upit(db, kSqliteKolone, {{QStringLiteral("t"), t.ime}});
     for (; !rs.Eof(); rs.MoveNext())
-        r.push_back({rs.value(1).toString(), rs.value(0).toInt() + 1, rs.value(2).toString(), rs.value(3).toInt(), false});
+        r.push_back({rs.value(1).toString(), rs.value(0).toInt() + 1, rs.value(2).toString(),
+                     rs.value(3).toInt(), false});
     if (!t.pogled) oznaciIdentitet(r);
     return r;
 }
@@ -168,8 +180,9 @@ QVector<Referenca> Reference(const QSqlDatabase& db) {
     QVector<Referenca> r;
     QSet<QString> vec;
     const auto dodaj = [&](const Referenca& ref) {
-        const QString oznaka = (ref.podredjena + QLatin1Char('\x1f') + ref.kolona + QLatin1Char('\x1f') +
-                                ref.nadredjena).toLower();
+        const QString oznaka = (ref.podredjena + QLatin1Char('\x1f') + ref.kolona +
+                                QLatin1Char('\x1f') + ref.nadredjena)
+                                   .toLower();
         if (vec.contains(oznaka)) return;
         vec.insert(oznaka);
         r.push_back(ref);
@@ -189,8 +202,8 @@ QVector<Referenca> Reference(const QSqlDatabase& db) {
         if (!kolone.contains(podredjena.toLower())) continue;
         for (const Kolona& k : kolone.value(podredjena.toLower()))
             if (k.ime.compare(kolona, Qt::CaseInsensitive) == 0) kolona = k.ime;
-        dodaj({imena.value(podredjena.toLower(), podredjena), kolona, imena.value(nadredjena.toLower(), nadredjena),
-               kolonaNadredjene});
+        dodaj({imena.value(podredjena.toLower(), podredjena), kolona,
+               imena.value(nadredjena.toLower(), nadredjena), kolonaNadredjene});
     }
 
     std::sort(r.begin(), r.end(), [](const Referenca& a, const Referenca& b) {
@@ -220,11 +233,14 @@ QHash<QString, int> IdoviTabela(const QSqlDatabase& db, const QStringList& imena
         if (naziv.isEmpty() || r.contains(naziv)) continue;
         // Another workstation may number the same name at the same moment: its number stands.
         Sql::izvrsi(db,
-                    QStringLiteral("INSERT INTO Katalog_Tabela (Kt_Naziv) VALUES (:n) ON CONFLICT (Kt_Naziv) DO NOTHING"),
+                    QStringLiteral("INSERT INTO Katalog_Tabela (Kt_Naziv) VALUES (:n) ON CONFLICT "
+                                   "(Kt_Naziv) DO NOTHING"),
                     {{QStringLiteral("n"), naziv}});
-        r.insert(naziv, Sql::skalar(db, QStringLiteral("SELECT Kt_Id FROM Katalog_Tabela WHERE Kt_Naziv = :n"),
-                                    {{QStringLiteral("n"), naziv}})
-                            .toInt());
+        r.insert(
+            naziv,
+            Sql::skalar(db, QStringLiteral("SELECT Kt_Id FROM Katalog_Tabela WHERE Kt_Naziv = :n"),
+                        {{QStringLiteral("n"), naziv}})
+                .toInt());
     }
     return r;
 }

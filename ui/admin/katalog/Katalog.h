@@ -28,10 +28,10 @@ struct Kolona {
 };
 
 struct Referenca {
-    QString podredjena;         // the referring table
-    QString kolona;             // its column
-    QString nadredjena;         // the table referred to
-    QString kolonaNadredjene;   // that table's key column
+    QString podredjena;        // the referring table
+    QString kolona;            // its column
+    QString nadredjena;        // the table referred to
+    QString kolonaNadredjene;  // that table's key column
 };
 
 // Tables and views in name order.

@@ -30,25 +30,26 @@ QString datum(const QDate& d) { return d.isValid() ? d.toString(kFormatDatuma) :
 }  // namespace
 
 Pre_Korisnicke_Aktivnosti::Pre_Korisnicke_Aktivnosti(QWidget* parent)
-    : Registar({.ime = QStringLiteral("Pre_Korisnicke_Aktivnosti"),
-                .naslov = kNaslov,
-                .kolone = {{"name", "Tabela", 2200},
-                           {"Tka_Naziv", "Tip aktivnosti", 1500},
-                           {"Kor_Korisnicko_Ime", "Korisnik", 1500},
-                           {"Ka_Datum_Vreme", "Datum i vreme", 2100, true, modRs::Poravnanje::Opste,
-                            "dd.mm.yyyy hh:nn:ss"},
-                           {"Ka_Napomena", "Napomena", 3500}},
-                .filteri = {QStringLiteral("name"), QStringLiteral("Tka_Naziv"), QStringLiteral("Kor_Korisnicko_Ime"),
-                            QStringLiteral("Ka_Napomena")},
-                .dugmad = {QStringLiteral("Selekcija"), QStringLiteral("Filter"), QStringLiteral("Stampa"),
-                           QStringLiteral("Prvi"), QStringLiteral("Prethodni"), QStringLiteral("Sledeci"),
-                           QStringLiteral("Zadnji")},
-                .stavke = true,
-                // The list takes most of the height, the touched row a strip below it.
-                .udeoZaglavlja = 1.25,
-                .stalneKolone = true,
-                .izborKolona = false},
-               parent) {
+    : Registar(
+          {.ime = QStringLiteral("Pre_Korisnicke_Aktivnosti"),
+           .naslov = kNaslov,
+           .kolone = {{"name", "Tabela", 2200},
+                      {"Tka_Naziv", "Tip aktivnosti", 1500},
+                      {"Kor_Korisnicko_Ime", "Korisnik", 1500},
+                      {"Ka_Datum_Vreme", "Datum i vreme", 2100, true, modRs::Poravnanje::Opste,
+                       "dd.mm.yyyy hh:nn:ss"},
+                      {"Ka_Napomena", "Napomena", 3500}},
+           .filteri = {QStringLiteral("name"), QStringLiteral("Tka_Naziv"),
+                       QStringLiteral("Kor_Korisnicko_Ime"), QStringLiteral("Ka_Napomena")},
+           .dugmad = {QStringLiteral("Selekcija"), QStringLiteral("Filter"),
+                      QStringLiteral("Stampa"), QStringLiteral("Prvi"), QStringLiteral("Prethodni"),
+                      QStringLiteral("Sledeci"), QStringLiteral("Zadnji")},
+           .stavke = true,
+           // The list takes most of the height, the touched row a strip below it.
+           .udeoZaglavlja = 1.25,
+           .stalneKolone = true,
+           .izborKolona = false},
+          parent) {
     QHeaderView* zaglavlje = grid()->horizontalHeader();
     zaglavlje->setSectionsClickable(false);
     zaglavlje->setSortIndicatorShown(false);
@@ -134,7 +135,8 @@ RecordSet Pre_Korisnicke_Aktivnosti::Lista() {
     if (!otvoren_) return RecordSet();
     clsKorisnik_BUS& k = clsKorisnik_BUS::deljeni();
     modStandardneFunkcije::ZatvoriRs(k.rsKe);
-    const QDateTime od = od_.isValid() ? QDateTime(od_, QTime(0, 0)) : modStandardneFunkcije::NultiDatum();
+    const QDateTime od =
+        od_.isValid() ? QDateTime(od_, QTime(0, 0)) : modStandardneFunkcije::NultiDatum();
     const QDateTime doDana = QDateTime(do_.isValid() ? do_ : QDate(9999, 12, 30), QTime(0, 0));
     k.ListaKorisnickihAktivnosti(od, doDana);
     return k.rsKe;
@@ -143,10 +145,12 @@ RecordSet Pre_Korisnicke_Aktivnosti::Lista() {
 RecordSet Pre_Korisnicke_Aktivnosti::Stavke() {
     if (brojRedova() == 0) return RecordSet();
     try {
-        return clsSys().DajRed(vrednost(QStringLiteral("name")).toString(), vrednost(QStringLiteral("Ka_Ident")));
+        return clsSys().DajRed(vrednost(QStringLiteral("name")).toString(),
+                               vrednost(QStringLiteral("Ka_Ident")));
     } catch (const std::exception&) {
         // A row that cannot be read shows as an empty lower grid.
-        modOpsti::ZanemariGresku(QStringLiteral("Pre_Korisnicke_Aktivnosti"), QStringLiteral("Z_Grid_RowColChange"));
+        modOpsti::ZanemariGresku(QStringLiteral("Pre_Korisnicke_Aktivnosti"),
+                                 QStringLiteral("Z_Grid_RowColChange"));
         return RecordSet();
     }
 }
@@ -167,18 +171,20 @@ void Pre_Korisnicke_Aktivnosti::Stampaj() {
     if (brojRedova() == 0) return;
     RecordSet redovi = modRs::PrikazaniRedovi(grid());
     RecordSet linija = PeriodLinija();
-    modStampa::StampajListu(redovi, grid(), kNaslov, linija, QString(), true, QString(), QString(), 0, true,
-                            QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x"), true,
-                            true, false, 2, 0, QString(), false);
+    modStampa::StampajListu(redovi, grid(), kNaslov, linija, QString(), true, QString(), QString(),
+                            0, true, QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x"),
+                            QStringLiteral("x"), true, true, false, 2, 0, QString(), false);
     linija.Close();
     Prvi();
 }
 
 void Pre_Korisnicke_Aktivnosti::UExcel() {
     try {
-        modExcel::IzveziListu(modRs::PrikazaniRedovi(grid()), modRs::Kolone(grid()), modFont::WinUUnicode(kNaslov));
+        modExcel::IzveziListu(modRs::PrikazaniRedovi(grid()), modRs::Kolone(grid()),
+                              modFont::WinUUnicode(kNaslov));
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, QStringLiteral("Pre_Korisnicke_Aktivnosti"), QStringLiteral("mnuUExcel_Click"));
+        modOpsti::PrijaviGresku(e, QStringLiteral("Pre_Korisnicke_Aktivnosti"),
+                                QStringLiteral("mnuUExcel_Click"));
     }
 }
 

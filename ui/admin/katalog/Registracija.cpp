@@ -10,9 +10,11 @@ namespace zorel::ui::admin::katalog {
 void registrujProcedure();
 
 void Registruj() {
-    Shema::registruj({QStringLiteral("ui.katalog"), 23, QStringLiteral(":/ui/admin/katalog/schema.sql"), {}});
+    Shema::registruj(
+        {QStringLiteral("ui.katalog"), 23, QStringLiteral(":/ui/admin/katalog/schema.sql"), {}});
     registrujProcedure();
-    modMetod::registruj(QStringLiteral("F_Skript"), {[] { return new F_Skript; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_Skript"),
+                        {[] { return new F_Skript; }, {QStringLiteral("Show")}});
     modMetod::registruj(QStringLiteral("Pre_Korisnicke_Aktivnosti"),
                         {[] { return new Pre_Korisnicke_Aktivnosti; }, {QStringLiteral("Show")}});
 }

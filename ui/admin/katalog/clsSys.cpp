@@ -41,7 +41,8 @@ RecordSet clsSys::IzlistajNadredjeneKolone(int fkeyid, int rkeyid) {
 
 RecordSet clsSys::IzlistajKolone(int tabelaId, int status) {
     return modOpsti::Tiho(kIzvor, "IzlistajKolone", RecordSet(), [&] {
-        rsLista = dba().RunSPReturnRS(QStringLiteral("s_sysColumns_Lista"), {ceo("@Id", tabelaId), ceo("@status", status)});
+        rsLista = dba().RunSPReturnRS(QStringLiteral("s_sysColumns_Lista"),
+                                      {ceo("@Id", tabelaId), ceo("@status", status)});
         return rsLista;
     });
 }
@@ -50,7 +51,8 @@ RecordSet clsSys::IzlistajObjekte(int id, const QString& tipObjekta) {
     return modOpsti::Tiho(kIzvor, "IzlistajObjekte", RecordSet(), [&] {
         rsLista = dba().RunSPReturnRS(
             QStringLiteral("s_sysObjects_Lista"),
-            {ceo("@Id", id), NapraviParametar(QStringLiteral("@xType"), AdoTip::adChar, 2, tipObjekta)});
+            {ceo("@Id", id),
+             NapraviParametar(QStringLiteral("@xType"), AdoTip::adChar, 2, tipObjekta)});
         return rsLista;
     });
 }
@@ -64,34 +66,38 @@ int clsSys::Vidi(int id) {
 
 int clsSys::DajIdObjekta(const QString& tabela) {
     return modOpsti::Prijavljeno(kIzvor, "DajIdObjekta", 0, [&] {
-        const int id = dba().RunSPReturnInteger(QStringLiteral("s_sysObjects_Daj_Id"),
-                                                {NapraviParametar(QStringLiteral("@Name"), AdoTip::adVarWChar, 50, tabela)});
+        const int id = dba().RunSPReturnInteger(
+            QStringLiteral("s_sysObjects_Daj_Id"),
+            {NapraviParametar(QStringLiteral("@Name"), AdoTip::adVarWChar, 50, tabela)});
         return id > 0 ? id : 0;
     });
 }
 
 QString clsSys::DajPK(const QString& tabela) {
     return modOpsti::Prijavljeno(kIzvor, "DajPK", QString(), [&] {
-        return dba().RunSPReturnString(QStringLiteral("s_sysObjects_Daj_PK"),
-                                       {NapraviParametar(QStringLiteral("@Name"), AdoTip::adVarWChar, 100, tabela)});
+        return dba().RunSPReturnString(
+            QStringLiteral("s_sysObjects_Daj_PK"),
+            {NapraviParametar(QStringLiteral("@Name"), AdoTip::adVarWChar, 100, tabela)});
     });
 }
 
 RecordSet clsSys::DajDecu(const QString& tabela, int id) {
-    RecordSet zbir = RecordSet::napravi(
-        {{QStringLiteral("Naziv"), AdoTip::adVarChar, 100}, {QStringLiteral("Vrednost"), AdoTip::adDouble, 8}});
+    RecordSet zbir = RecordSet::napravi({{QStringLiteral("Naziv"), AdoTip::adVarChar, 100},
+                                         {QStringLiteral("Vrednost"), AdoTip::adDouble, 8}});
     const int tabelaId = DajIdObjekta(tabela);
     // Without the table's id the procedure would list the keys of every table.
     RecordSet kljucevi = tabelaId > 0 ? IzlistajNadredjeneKolone(0, tabelaId) : RecordSet();
     const QSqlDatabase db = modBaza::cnBaza();
     if (kljucevi.IsOpen())
         for (kljucevi.MoveFirst(); !kljucevi.Eof(); kljucevi.MoveNext()) {
-            const QString deca = Sql::proveriTabelu(db, kljucevi.value(QStringLiteral("Podredjena_Tabela")).toString());
-            const QString kolona = Sql::proveriKolonu(db, deca, kljucevi.value(QStringLiteral("Kolona_Domaca")).toString());
+            const QString deca = Sql::proveriTabelu(
+                db, kljucevi.value(QStringLiteral("Podredjena_Tabela")).toString());
+            const QString kolona = Sql::proveriKolonu(
+                db, deca, kljucevi.value(QStringLiteral("Kolona_Domaca")).toString());
             const qint64 broj = Sql::skalar(db,
-                                            QStringLiteral("SELECT Count(*) As Broj_Dece FROM ") + Dijalekt::navedi(deca) +
-                                                QStringLiteral(" WHERE ") + Dijalekt::navedi(kolona) +
-                                                QStringLiteral(" = :Id"),
+                                            QStringLiteral("SELECT Count(*) As Broj_Dece FROM ") +
+                                                Dijalekt::navedi(deca) + QStringLiteral(" WHERE ") +
+                                                Dijalekt::navedi(kolona) + QStringLiteral(" = :Id"),
                                             {{QStringLiteral("Id"), id}})
                                     .toLongLong();
             if (broj > 0) zbir.dodajRed({deca, double(broj)});
@@ -123,10 +129,11 @@ RecordSet clsSys::DajRed(const QString& tabela, const QVariant& ident) {
     const QSqlDatabase db = modBaza::cnBaza();
     const QString t = Sql::proveriTabelu(db, tabela.trimmed());
     const QString k = Sql::proveriKolonu(db, t, kljuc);
-    RecordSet red = Sql::upit(db,
-                              QStringLiteral("SELECT * FROM ") + Dijalekt::navedi(t) + QStringLiteral(" WHERE ") +
-                                  Dijalekt::navedi(k) + QStringLiteral(" = :Ident"),
-                              {{QStringLiteral("Ident"), ident}});
+    RecordSet red =
+        Sql::upit(db,
+                  QStringLiteral("SELECT * FROM ") + Dijalekt::navedi(t) +
+                      QStringLiteral(" WHERE ") + Dijalekt::navedi(k) + QStringLiteral(" = :Ident"),
+                  {{QStringLiteral("Ident"), ident}});
     // Hashes and keys never reach a grid, a print or an export.
     RecordSet r = RecordSet::napravi(red.definicije());
     for (red.MoveFirst(); !red.Eof(); red.MoveNext()) {

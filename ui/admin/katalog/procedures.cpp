@@ -66,7 +66,9 @@ void vidi(PozivProcedure& p) {
 // 0 for a name the catalogue does not have (nothing is numbered for it).
 void dajId(PozivProcedure& p) {
     Tabela t;
-    p.postaviIzlaz(NadjiTabelu(p.db(), p.pText(QStringLiteral("@Name")).trimmed(), &t) ? IdTabele(p.db(), t.ime) : 0);
+    p.postaviIzlaz(NadjiTabelu(p.db(), p.pText(QStringLiteral("@Name")).trimmed(), &t)
+                       ? IdTabele(p.db(), t.ime)
+                       : 0);
 }
 
 // The first column of the primary key; empty when the table has none.
@@ -99,12 +101,13 @@ void kolone(PozivProcedure& p) {
 // The references of one table (@fkeyid: its own keys; @rkeyid: the keys that point at it);
 // 0 stands for any table.
 void reference(PozivProcedure& p) {
-    RecordSet rs = RecordSet::napravi({{QStringLiteral("fkeyid"), AdoTip::adInteger, 4},
-                                       {QStringLiteral("rkeyid"), AdoTip::adInteger, 4},
-                                       {QStringLiteral("Podredjena_Tabela"), AdoTip::adVarWChar, 128},
-                                       {QStringLiteral("Kolona_Domaca"), AdoTip::adVarWChar, 128},
-                                       {QStringLiteral("Nadredjena_Tabela"), AdoTip::adVarWChar, 128},
-                                       {QStringLiteral("Kolona_Nadredjena"), AdoTip::adVarWChar, 128}});
+    RecordSet rs =
+        RecordSet::napravi({{QStringLiteral("fkeyid"), AdoTip::adInteger, 4},
+                            {QStringLiteral("rkeyid"), AdoTip::adInteger, 4},
+                            {QStringLiteral("Podredjena_Tabela"), AdoTip::adVarWChar, 128},
+                            {QStringLiteral("Kolona_Domaca"), AdoTip::adVarWChar, 128},
+                            {QStringLiteral("Nadredjena_Tabela"), AdoTip::adVarWChar, 128},
+                            {QStringLiteral("Kolona_Nadredjena"), AdoTip::adVarWChar, 128}});
     const int fkeyid = p.pInt(QStringLiteral("@fkeyid"));
     const int rkeyid = p.pInt(QStringLiteral("@rkeyid"));
     Tabela podredjena, nadredjena;
@@ -114,15 +117,17 @@ void reference(PozivProcedure& p) {
         QVector<Referenca> izabrane;
         QStringList imena;
         for (const Referenca& r : Reference(p.db())) {
-            if (fkeyid > 0 && r.podredjena.compare(podredjena.ime, Qt::CaseInsensitive) != 0) continue;
-            if (rkeyid > 0 && r.nadredjena.compare(nadredjena.ime, Qt::CaseInsensitive) != 0) continue;
+            if (fkeyid > 0 && r.podredjena.compare(podredjena.ime, Qt::CaseInsensitive) != 0)
+                continue;
+            if (rkeyid > 0 && r.nadredjena.compare(nadredjena.ime, Qt::CaseInsensitive) != 0)
+                continue;
             izabrane.push_back(r);
             imena << r.podredjena << r.nadredjena;
         }
         const QHash<QString, int> idovi = IdoviTabela(p.db(), imena);
         for (const Referenca& r : izabrane)
-            rs.dodajRed({idovi.value(r.podredjena.toLower()), idovi.value(r.nadredjena.toLower()), r.podredjena,
-                         r.kolona, r.nadredjena, r.kolonaNadredjene});
+            rs.dodajRed({idovi.value(r.podredjena.toLower()), idovi.value(r.nadredjena.toLower()),
+                         r.podredjena, r.kolona, r.nadredjena, r.kolonaNadredjene});
     }
     rs.zavrsiUcitavanje();
     p.vratiSkup(rs);

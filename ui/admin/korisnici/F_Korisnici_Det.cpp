@@ -141,11 +141,12 @@ void F_Korisnici_Det::Procitaj() {
 }
 
 void F_Korisnici_Det::novi() {
-    for (QLineEdit* t : {txtSifra, txtPrezime, txtIme, txtKorisnickoIme, txtLozinka, txtBarKod}) t->clear();
+    for (QLineEdit* t : {txtSifra, txtPrezime, txtIme, txtKorisnickoIme, txtLozinka, txtBarKod})
+        t->clear();
     QString sifra;
     try {
-        sifra = DajSledecuSifru(QStringLiteral("Korisnici"), QStringLiteral("Kor_Sifra"), {}, 2, QString(),
-                                QString(), QStringLiteral("0"));
+        sifra = DajSledecuSifru(QStringLiteral("Korisnici"), QStringLiteral("Kor_Sifra"), {}, 2,
+                                QString(), QString(), QStringLiteral("0"));
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, QStringLiteral("F_Korisnici_Det"), QStringLiteral("Form_Load"));
     }
@@ -162,9 +163,11 @@ void F_Korisnici_Det::procitaj() {
     RecordSet& rs = korisnik_.rsJedan;
     if (!rs.IsOpen() || rs.Eof()) return;
     txtSifra->setText(modFont::UnicodeUWin(DajTekstPolja(rs.value(QStringLiteral("Kor_Sifra")))));
-    txtPrezime->setText(modFont::UnicodeUWin(DajTekstPolja(rs.value(QStringLiteral("Kor_Prezime")))));
+    txtPrezime->setText(
+        modFont::UnicodeUWin(DajTekstPolja(rs.value(QStringLiteral("Kor_Prezime")))));
     txtIme->setText(modFont::UnicodeUWin(DajTekstPolja(rs.value(QStringLiteral("Kor_Ime")))));
-    txtKorisnickoIme->setText(modFont::WinUUnicode(DajTekstPolja(rs.value(QStringLiteral("Kor_Korisnicko_Ime")))));
+    txtKorisnickoIme->setText(
+        modFont::WinUUnicode(DajTekstPolja(rs.value(QStringLiteral("Kor_Korisnicko_Ime")))));
     // Neither the password nor the card code comes back: the boxes stay empty, and an empty
     // box keeps what is stored.
     txtLozinka->clear();
@@ -174,26 +177,30 @@ void F_Korisnici_Det::procitaj() {
     lblFL->setText(DajTekstPolja(rs.value(QStringLiteral("Fl_Naziv"))));
 }
 
-void F_Korisnici_Det::postaviClanstvo(Vrsta v, const RecordSet& sve, const QString& polje, const QSet<int>& clan) {
+void F_Korisnici_Det::postaviClanstvo(Vrsta v, const RecordSet& sve, const QString& polje,
+                                      const QSet<int>& clan) {
     Clanstvo& c = clanstva_[v];
     RecordSet rs = RecordSet::napravi(c.polja);
     if (sve.IsOpen()) {
         RecordSet izvor = sve;
         for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext()) {
             const QVariant id = izvor.value(c.polja[0].ime);
-            const bool pripada = Kor_Id > 0 && (v == Komitenti ? DajLogickoPolja(izvor.value(kPripada))
-                                                               : clan.contains(id.toInt()));
+            const bool pripada =
+                Kor_Id > 0 && (v == Komitenti ? DajLogickoPolja(izvor.value(kPripada))
+                                              : clan.contains(id.toInt()));
             rs.dodajRed({id, DajTekstPolja(izvor.value(polje)), pripada});
         }
     }
     rs.zavrsiUcitavanje();
     c.model->postavi(rs);
-    modRs::PostaviKolone(c.grid, {{c.polja[1].ime, QStringLiteral("Naziv"), 3600}, {kPripada, kPripada, 900}});
+    modRs::PostaviKolone(
+        c.grid, {{c.polja[1].ime, QStringLiteral("Naziv"), 3600}, {kPripada, kPripada, 900}});
 }
 
 void F_Korisnici_Det::napuniClanstva() {
     postaviClanstvo(OJ, UslugeFirme::OrganizacioneJedinice(), QStringLiteral("Oj_Naziv"),
-                    Kor_Id > 0 ? idovi(UslugeFirme::OjKorisnika(Kor_Id), QStringLiteral("Oj_Id")) : QSet<int>());
+                    Kor_Id > 0 ? idovi(UslugeFirme::OjKorisnika(Kor_Id), QStringLiteral("Oj_Id"))
+                               : QSet<int>());
 
     clsUloge uloge;
     uloge.Izlistaj();
@@ -224,11 +231,14 @@ void F_Korisnici_Det::prebaci(Vrsta v, const QModelIndex& i) {
 
 bool F_Korisnici_Det::upisi(Vrsta v, int id, bool clan) {
     switch (v) {
-        case OJ: return clan ? korisnik_.UbaciUOJ(Kor_Id, id) : korisnik_.IzbaciIzOJ(Kor_Id, id);
-        case Uloge: return clan ? korisnik_.UbaciUUloge(Kor_Id, id) : korisnik_.IzbaciIzUloga(Kor_Id, id);
+        case OJ:
+            return clan ? korisnik_.UbaciUOJ(Kor_Id, id) : korisnik_.IzbaciIzOJ(Kor_Id, id);
+        case Uloge:
+            return clan ? korisnik_.UbaciUUloge(Kor_Id, id) : korisnik_.IzbaciIzUloga(Kor_Id, id);
         case Komitenti: {
             clsPravaPristupa prava;
-            return clan ? prava.DodajKomitentaKorisniku(id, Kor_Id) > 0 : prava.BrisiKomitentaKorisniku(id, Kor_Id);
+            return clan ? prava.DodajKomitentaKorisniku(id, Kor_Id) > 0
+                        : prava.BrisiKomitentaKorisniku(id, Kor_Id);
         }
     }
     return false;
@@ -268,8 +278,9 @@ void F_Korisnici_Det::Snimi() {
     const QString korisnickoIme = modFont::WinUUnicode(txtKorisnickoIme->text());
     const int flId = TekstUCeoBroj(lblFL->property("Tag").toString());
     if (EditMod == 2) {
-        const int id = korisnik_.Dodaj(txtSifra->text(), prezime, ime, korisnickoIme, txtLozinka->text(),
-                                       txtBarKod->text(), chkAktivan->isChecked(), flId);
+        const int id =
+            korisnik_.Dodaj(txtSifra->text(), prezime, ime, korisnickoIme, txtLozinka->text(),
+                            txtBarKod->text(), chkAktivan->isChecked(), flId);
         if (id == -1) return modOpsti::PrikaziGresku(kGreske, QStringLiteral("Greska pri unosu"));
         if (id < 1) return;
         // Stays open in change mode, loaded again, so the memberships can be set at once.
@@ -277,8 +288,8 @@ void F_Korisnici_Det::Snimi() {
         Kor_Id = id;
         Procitaj();
     } else if (EditMod == 1) {
-        if (!korisnik_.Izmeni(Kor_Id, txtSifra->text(), prezime, ime, korisnickoIme, txtLozinka->text(),
-                              txtBarKod->text(), chkAktivan->isChecked(), flId))
+        if (!korisnik_.Izmeni(Kor_Id, txtSifra->text(), prezime, ime, korisnickoIme,
+                              txtLozinka->text(), txtBarKod->text(), chkAktivan->isChecked(), flId))
             return modOpsti::PrikaziGresku(kGreske, QStringLiteral("Greska pri unosu"));
         accept();
     }

@@ -26,7 +26,7 @@ class F_Korisnici_Det : public Detalj {
     Q_OBJECT
     Q_PROPERTY(int Kor_Id MEMBER Kor_Id)
 
-public:
+  public:
     explicit F_Korisnici_Det(QWidget* parent = nullptr);
 
     int Kor_Id = 0;
@@ -34,11 +34,11 @@ public:
     // Shows the dialog modally with EditMod and Kor_Id; its Kor_Id afterwards.
     static int Prikazi(int editMod, int korId, QWidget* parent = nullptr);
 
-protected:
+  protected:
     void Procitaj() override;
     void Snimi() override;
 
-private:
+  private:
     enum Vrsta { OJ, Uloge, Komitenti };
     struct Clanstvo {
         QTableView* grid = nullptr;
@@ -49,7 +49,8 @@ private:
     void novi();
     void procitaj();
     void napuniClanstva();
-    void postaviClanstvo(Vrsta v, const RecordSet& sve, const QString& polje, const QSet<int>& clan);
+    void postaviClanstvo(Vrsta v, const RecordSet& sve, const QString& polje,
+                         const QSet<int>& clan);
     void prebaci(Vrsta v, const QModelIndex& i);
     bool upisi(Vrsta v, int id, bool clan);
     void cmdFL_Click();

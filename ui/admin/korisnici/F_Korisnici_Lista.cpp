@@ -28,32 +28,35 @@ void dodaj(RecordSet& cilj, const RecordSet& izvor) {
         cilj.setValue(QLatin1String(polje), izvor.value(QLatin1String(polje)));
     cilj.setValue(QStringLiteral("Kor_Korisnicko_Ime"),
                   DajTekstPolja(izvor.value(QStringLiteral("Kor_Korisnicko_Ime"))).trimmed());
-    cilj.setValue(QStringLiteral("Kor_Aktivan"), DajLogickoPolja(izvor.value(QStringLiteral("Kor_Aktivan"))));
+    cilj.setValue(QStringLiteral("Kor_Aktivan"),
+                  DajLogickoPolja(izvor.value(QStringLiteral("Kor_Aktivan"))));
     cilj.Update();
 }
 
 }  // namespace
 
 F_Korisnici_Lista::F_Korisnici_Lista(QWidget* parent)
-    : Registar({.ime = QStringLiteral("F_Korisnici_Lista"),
-                .naslov = kNaslov,
-                .kolone = {{"Kor_Sifra", "[ifra", 700},
-                           {"Kor_Prezime", "Prezime", 2400},
-                           {"Kor_Ime", "Ime", 1800},
-                           {"Kor_Korisnicko_Ime", "Korisni~ko ime", 1800},
-                           {"Fl_Naziv", "Fizi~ko lice", 3000},
-                           {"Kor_Aktivan", "Aktivan", 900}},
-                .filteri = {QStringLiteral("Kor_Prezime"), QStringLiteral("Kor_Ime"),
-                            QStringLiteral("Kor_Korisnicko_Ime"), QStringLiteral("Fl_Naziv")},
-                .dugmad = {QStringLiteral("Dodaj"), QStringLiteral("Izmeni"), QStringLiteral("Brisi"),
-                           QStringLiteral("Vidi"), QStringLiteral("Filter"), QStringLiteral("Prvi"),
-                           QStringLiteral("Prethodni"), QStringLiteral("Sledeci"), QStringLiteral("Zadnji")}},
-               parent) {
+    : Registar(
+          {.ime = QStringLiteral("F_Korisnici_Lista"),
+           .naslov = kNaslov,
+           .kolone = {{"Kor_Sifra", "[ifra", 700},
+                      {"Kor_Prezime", "Prezime", 2400},
+                      {"Kor_Ime", "Ime", 1800},
+                      {"Kor_Korisnicko_Ime", "Korisni~ko ime", 1800},
+                      {"Fl_Naziv", "Fizi~ko lice", 3000},
+                      {"Kor_Aktivan", "Aktivan", 900}},
+           .filteri = {QStringLiteral("Kor_Prezime"), QStringLiteral("Kor_Ime"),
+                       QStringLiteral("Kor_Korisnicko_Ime"), QStringLiteral("Fl_Naziv")},
+           .dugmad = {QStringLiteral("Dodaj"), QStringLiteral("Izmeni"), QStringLiteral("Brisi"),
+                      QStringLiteral("Vidi"), QStringLiteral("Filter"), QStringLiteral("Prvi"),
+                      QStringLiteral("Prethodni"), QStringLiteral("Sledeci"),
+                      QStringLiteral("Zadnji")}},
+          parent) {
     ui::admin::korisnici::DodajMeni(this, "Korisnici..",
-                         {{"mnuDodaj", "Dodaj", "Dodaj"},
-                          {"mnuIzmeni", "Izmeni", "Izmeni"},
-                          {"mnuBrisi", "Brisi", "Brisi"},
-                          {"mnuVidi", "Vidi", "Vidi"}});
+                                    {{"mnuDodaj", "Dodaj", "Dodaj"},
+                                     {"mnuIzmeni", "Izmeni", "Izmeni"},
+                                     {"mnuBrisi", "Brisi", "Brisi"},
+                                     {"mnuVidi", "Vidi", "Vidi"}});
 }
 
 RecordSet F_Korisnici_Lista::Lista() {
@@ -87,10 +90,14 @@ void F_Korisnici_Lista::Izmeni() {
     OsveziRed(procitaj(id));
 }
 
-void F_Korisnici_Lista::Vidi() { F_Korisnici_Det::Prikazi(0, vrednost(QStringLiteral("Kor_Id")).toInt(), this); }
+void F_Korisnici_Lista::Vidi() {
+    F_Korisnici_Det::Prikazi(0, vrednost(QStringLiteral("Kor_Id")).toInt(), this);
+}
 
 void F_Korisnici_Lista::Brisi() {
-    if (modOpsti::PrikaziPoruku(3, 3, kPoruke, QStringLiteral("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
+    if (modOpsti::PrikaziPoruku(3, 3, kPoruke, QStringLiteral("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
     if (!korisnik_.Brisi(vrednost(QStringLiteral("Kor_Id")).toInt()))
         return modOpsti::PrikaziGresku(kPoruke, QStringLiteral("Neuspe{no brisanje"));
     UkloniRed();

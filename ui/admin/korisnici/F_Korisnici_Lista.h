@@ -8,17 +8,17 @@ namespace zorel {
 
 class F_Korisnici_Lista : public Registar {
     Q_OBJECT
-public:
+  public:
     explicit F_Korisnici_Lista(QWidget* parent = nullptr);
 
-protected:
+  protected:
     RecordSet Lista() override;
     void Dodaj() override;
     void Izmeni() override;
     void Brisi() override;
     void Vidi() override;
 
-private:
+  private:
     RecordSet procitaj(int korId);
 
     clsKorisnik_BUS korisnik_;

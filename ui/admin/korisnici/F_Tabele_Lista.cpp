@@ -30,13 +30,15 @@ F_Tabele_Lista::F_Tabele_Lista(QWidget* parent)
                            {"Tab_Brisi", "Bri{i", 900},
                            {"Tab_Proknjizi", "Proknji`i", 1000}},
                 .filteri = {QStringLiteral("Tab_Naziv"), QStringLiteral("Tab_Opis")},
-                .dugmad = {QStringLiteral("Filter"), QStringLiteral("Stampa"), QStringLiteral("Prvi"),
-                           QStringLiteral("Prethodni"), QStringLiteral("Sledeci"), QStringLiteral("Zadnji")},
+                .dugmad = {QStringLiteral("Filter"), QStringLiteral("Stampa"),
+                           QStringLiteral("Prvi"), QStringLiteral("Prethodni"),
+                           QStringLiteral("Sledeci"), QStringLiteral("Zadnji")},
                 .izmenljiva = {QStringLiteral("Tab_Opis")},
-                .prekidaci = {QStringLiteral("Tab_Dodaj"), QStringLiteral("Tab_Izmeni"), QStringLiteral("Tab_Brisi"),
-                              QStringLiteral("Tab_Proknjizi")}},
+                .prekidaci = {QStringLiteral("Tab_Dodaj"), QStringLiteral("Tab_Izmeni"),
+                              QStringLiteral("Tab_Brisi"), QStringLiteral("Tab_Proknjizi")}},
                parent) {
-    ui::admin::korisnici::DodajMeni(this, "Tabele..", {{"mnuStampa", "Stampa", "Stampa"}, {"mnuKraj", "Izlaz", "Izlaz"}});
+    ui::admin::korisnici::DodajMeni(
+        this, "Tabele..", {{"mnuStampa", "Stampa", "Stampa"}, {"mnuKraj", "Izlaz", "Izlaz"}});
 }
 
 // Empty descriptions and flags come in as an empty text and off.
@@ -48,8 +50,10 @@ RecordSet F_Tabele_Lista::Lista() {
         for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext()) {
             rs.AddNew();
             rs.setValue(QStringLiteral("Tab_Id"), izvor.value(QStringLiteral("Tab_Id")));
-            rs.setValue(QStringLiteral("Tab_Naziv"), DajTekstPolja(izvor.value(QStringLiteral("Tab_Naziv"))));
-            rs.setValue(QStringLiteral("Tab_Opis"), DajTekstPolja(izvor.value(QStringLiteral("Tab_Opis"))));
+            rs.setValue(QStringLiteral("Tab_Naziv"),
+                        DajTekstPolja(izvor.value(QStringLiteral("Tab_Naziv"))));
+            rs.setValue(QStringLiteral("Tab_Opis"),
+                        DajTekstPolja(izvor.value(QStringLiteral("Tab_Opis"))));
             for (const char* z : kZastavice)
                 rs.setValue(QLatin1String(z), DajLogickoPolja(izvor.value(QLatin1String(z))));
             rs.Update();
@@ -59,10 +63,12 @@ RecordSet F_Tabele_Lista::Lista() {
 }
 
 void F_Tabele_Lista::RedIzmenjen(RecordSet& red, const QString&) {
-    const auto zastavica = [&](int i) { return DajLogickoPolja(red.value(QLatin1String(kZastavice[i]))); };
+    const auto zastavica = [&](int i) {
+        return DajLogickoPolja(red.value(QLatin1String(kZastavice[i])));
+    };
     korisnik_.IzmeniTabelu(red.value(QStringLiteral("Tab_Id")).toInt(),
-                           DajTekstPolja(red.value(QStringLiteral("Tab_Opis"))), zastavica(0), zastavica(1),
-                           zastavica(2), zastavica(3));
+                           DajTekstPolja(red.value(QStringLiteral("Tab_Opis"))), zastavica(0),
+                           zastavica(1), zastavica(2), zastavica(3));
 }
 
 RecordSet F_Tabele_Lista::Labele() { return modStampa::NoviRsLabele(); }

@@ -9,16 +9,16 @@ namespace zorel {
 
 class F_Tabele_Lista : public Registar {
     Q_OBJECT
-public:
+  public:
     explicit F_Tabele_Lista(QWidget* parent = nullptr);
 
-protected:
+  protected:
     RecordSet Lista() override;
     RecordSet Labele() override;
     void Stampaj() override;
     void RedIzmenjen(RecordSet& red, const QString& polje) override;
 
-private:
+  private:
     clsKorisnik_BUS korisnik_;
 };
 

@@ -37,8 +37,8 @@ void F_Uloge_Det::Procitaj() {
     if (EditMod == 2) {
         QString sifra;
         try {
-            sifra = DajSledecuSifru(QStringLiteral("Uloge"), QStringLiteral("Ulo_Sifra"), {}, 2, QString(), QString(),
-                                    QStringLiteral("0"));
+            sifra = DajSledecuSifru(QStringLiteral("Uloge"), QStringLiteral("Ulo_Sifra"), {}, 2,
+                                    QString(), QString(), QStringLiteral("0"));
         } catch (const std::exception& e) {
             modOpsti::PrijaviGresku(e, QStringLiteral("F_Uloge_Det"), QStringLiteral("Form_Load"));
         }

@@ -11,7 +11,7 @@ class F_Uloge_Det : public Detalj {
     Q_OBJECT
     Q_PROPERTY(int Ulo_Id MEMBER Ulo_Id)
 
-public:
+  public:
     explicit F_Uloge_Det(QWidget* parent = nullptr);
 
     int Ulo_Id = 0;
@@ -19,11 +19,11 @@ public:
     // Shows the dialog modally with EditMod and Ulo_Id; its Ulo_Id afterwards.
     static int Prikazi(int editMod, int uloId, QWidget* parent = nullptr);
 
-protected:
+  protected:
     void Procitaj() override;
     void Snimi() override;
 
-private:
+  private:
     clsUloge uloge_;
     QLineEdit* txtSifra;
     QLineEdit* txtNaziv;

@@ -20,30 +20,34 @@ RecordSet noviSkup() {
 void dodaj(RecordSet& cilj, const RecordSet& izvor) {
     cilj.AddNew();
     cilj.setValue(QStringLiteral("Ulo_Id"), izvor.value(QStringLiteral("Ulo_Id")));
-    cilj.setValue(QStringLiteral("Ulo_Sifra"), DajTekstPolja(izvor.value(QStringLiteral("Ulo_Sifra"))).trimmed());
-    cilj.setValue(QStringLiteral("Ulo_Naziv"), DajTekstPolja(izvor.value(QStringLiteral("Ulo_NAZIV"))).trimmed());
+    cilj.setValue(QStringLiteral("Ulo_Sifra"),
+                  DajTekstPolja(izvor.value(QStringLiteral("Ulo_Sifra"))).trimmed());
+    cilj.setValue(QStringLiteral("Ulo_Naziv"),
+                  DajTekstPolja(izvor.value(QStringLiteral("Ulo_NAZIV"))).trimmed());
     cilj.Update();
 }
 
 }  // namespace
 
 F_Uloge_List::F_Uloge_List(QWidget* parent)
-    : Registar({.ime = QStringLiteral("F_Uloge_List"),
-                .naslov = kNaslov,
-                .kolone = {{"Ulo_Sifra", "[ifra", 900}, {"Ulo_Naziv", "Naziv ", 4500}},
-                .filteri = {QStringLiteral("Ulo_Sifra"), QStringLiteral("Ulo_Naziv")},
-                .dugmad = {QStringLiteral("Dodaj"), QStringLiteral("Izmeni"), QStringLiteral("Brisi"),
-                           QStringLiteral("Vidi"), QStringLiteral("Filter"), QStringLiteral("Prvi"),
-                           QStringLiteral("Prethodni"), QStringLiteral("Sledeci"), QStringLiteral("Zadnji")},
-                .stalneKolone = true},
-               parent) {
+    : Registar(
+          {.ime = QStringLiteral("F_Uloge_List"),
+           .naslov = kNaslov,
+           .kolone = {{"Ulo_Sifra", "[ifra", 900}, {"Ulo_Naziv", "Naziv ", 4500}},
+           .filteri = {QStringLiteral("Ulo_Sifra"), QStringLiteral("Ulo_Naziv")},
+           .dugmad = {QStringLiteral("Dodaj"), QStringLiteral("Izmeni"), QStringLiteral("Brisi"),
+                      QStringLiteral("Vidi"), QStringLiteral("Filter"), QStringLiteral("Prvi"),
+                      QStringLiteral("Prethodni"), QStringLiteral("Sledeci"),
+                      QStringLiteral("Zadnji")},
+           .stalneKolone = true},
+          parent) {
     // The caption is longer than the title that print and messages carry.
     setWindowTitle(QStringLiteral(" Uloge korisnika u sistemu"));
     ui::admin::korisnici::DodajMeni(this, "Uloge..",
-                         {{"mnuDodaj", "Dodaj", "Dodaj"},
-                          {"mnuIzmeni", "Izmena ", "Izmeni"},
-                          {"mnuBrisi", "Brisanje", "Brisi"},
-                          {"mnuVidi", "Vidi", "Vidi"}});
+                                    {{"mnuDodaj", "Dodaj", "Dodaj"},
+                                     {"mnuIzmeni", "Izmena ", "Izmeni"},
+                                     {"mnuBrisi", "Brisanje", "Brisi"},
+                                     {"mnuVidi", "Vidi", "Vidi"}});
 }
 
 RecordSet F_Uloge_List::Lista() {
@@ -76,10 +80,14 @@ void F_Uloge_List::Izmeni() {
     OsveziRed(procitaj(id));
 }
 
-void F_Uloge_List::Vidi() { F_Uloge_Det::Prikazi(0, vrednost(QStringLiteral("Ulo_Id")).toInt(), this); }
+void F_Uloge_List::Vidi() {
+    F_Uloge_Det::Prikazi(0, vrednost(QStringLiteral("Ulo_Id")).toInt(), this);
+}
 
 void F_Uloge_List::Brisi() {
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
     if (!uloge_.Brisi(vrednost(QStringLiteral("Ulo_Id")).toInt()))
         return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
     UkloniRed();

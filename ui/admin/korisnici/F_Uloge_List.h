@@ -9,17 +9,17 @@ namespace zorel {
 
 class F_Uloge_List : public Registar {
     Q_OBJECT
-public:
+  public:
     explicit F_Uloge_List(QWidget* parent = nullptr);
 
-protected:
+  protected:
     RecordSet Lista() override;
     void Dodaj() override;
     void Izmeni() override;
     void Brisi() override;
     void Vidi() override;
 
-private:
+  private:
     RecordSet procitaj(int uloId);
 
     clsUloge uloge_;

@@ -17,7 +17,8 @@ void DodajMeni(Registar* registar, const char* naslov, std::initializer_list<Sta
         if (komanda == QLatin1String("Izlaz"))
             QObject::connect(a, &QAction::triggered, registar, &QWidget::close);
         else
-            QObject::connect(a, &QAction::triggered, registar, [registar, komanda] { registar->Komanda(komanda); });
+            QObject::connect(a, &QAction::triggered, registar,
+                             [registar, komanda] { registar->Komanda(komanda); });
     }
     auto* toolbar = registar->findChild<QToolBar*>(QStringLiteral("Toolbar1"));
     QAction* glavni = toolbar->addAction(QString::fromLatin1(naslov));

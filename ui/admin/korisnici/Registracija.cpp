@@ -7,9 +7,12 @@
 namespace zorel::ui::admin::korisnici {
 
 void Registruj() {
-    modMetod::registruj(QStringLiteral("F_Korisnici_Lista"), {[] { return new F_Korisnici_Lista; }, {QStringLiteral("Show")}});
-    modMetod::registruj(QStringLiteral("F_Uloge_List"), {[] { return new F_Uloge_List; }, {QStringLiteral("Show")}});
-    modMetod::registruj(QStringLiteral("F_Tabele_Lista"), {[] { return new F_Tabele_Lista; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_Korisnici_Lista"),
+                        {[] { return new F_Korisnici_Lista; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_Uloge_List"),
+                        {[] { return new F_Uloge_List; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_Tabele_Lista"),
+                        {[] { return new F_Tabele_Lista; }, {QStringLiteral("Show")}});
 }
 
 }  // namespace zorel::ui::admin::korisnici

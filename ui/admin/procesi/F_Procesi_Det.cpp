@@ -100,16 +100,16 @@ void F_Procesi_Det::Procitaj() {
 }
 
 void F_Procesi_Det::novi() {
-    for (QLineEdit* t : {txtNaziv, txtMetod, txtRbrMeni, txtRbrToolbar, txtIkona, txtPrecica,
-                         txtSistemskoIme})
+    for (QLineEdit* t :
+         {txtNaziv, txtMetod, txtRbrMeni, txtRbrToolbar, txtIkona, txtPrecica, txtSistemskoIme})
         t->clear();
     for (Klasa* k : {&klasa_, &klasaBUS_, &klasaBaza_}) k->postavi(0, QString());
     chkVidljiv->setChecked(true);
     chkCSharp->setChecked(false);
     try {
-        txtRbrMeni->setText(QString::number(DajSledeciBroj(
-            QStringLiteral("Procesi"), QStringLiteral("Proc_Meni_Rbr"),
-            {{QStringLiteral("Proc_Id_Roditelj"), qMax(0, Proc_Id_Roditelj)}})));
+        txtRbrMeni->setText(QString::number(
+            DajSledeciBroj(QStringLiteral("Procesi"), QStringLiteral("Proc_Meni_Rbr"),
+                           {{QStringLiteral("Proc_Id_Roditelj"), qMax(0, Proc_Id_Roditelj)}})));
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, QStringLiteral("F_Procesi_Det"), QStringLiteral("Form_Load"));
     }
@@ -126,8 +126,10 @@ void F_Procesi_Det::procitaj() {
     txtRbrToolbar->setText(broj(rs, "Proc_ToolBar_Rbr"));
     txtIkona->setText(tekst(rs, "Proc_Ikona"));
     klasa_.postavi(int(DajBrojPolja(rs.value(QStringLiteral("Kls_Id")))), tekst(rs, "Kls_NAZIV"));
-    klasaBUS_.postavi(int(DajBrojPolja(rs.value(QStringLiteral("Kls_Id_BUS")))), tekst(rs, "BUS_NAZIV"));
-    klasaBaza_.postavi(int(DajBrojPolja(rs.value(QStringLiteral("Kls_Id_Baza")))), tekst(rs, "Baza_NAZIV"));
+    klasaBUS_.postavi(int(DajBrojPolja(rs.value(QStringLiteral("Kls_Id_BUS")))),
+                      tekst(rs, "BUS_NAZIV"));
+    klasaBaza_.postavi(int(DajBrojPolja(rs.value(QStringLiteral("Kls_Id_Baza")))),
+                       tekst(rs, "Baza_NAZIV"));
     chkVidljiv->setChecked(DajLogickoPolja(rs.value(QStringLiteral("Proc_Vidljiv_U_Meniju"))));
     chkCSharp->setChecked(DajLogickoPolja(rs.value(QStringLiteral("Proc_C#"))));
     txtPrecica->clear();
@@ -168,7 +170,8 @@ void F_Procesi_Det::Snimi() {
     if (txtNaziv->text().trimmed().isEmpty())
         return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Naziv niste uneli !"));
     if (!celBroj(txtRbrMeni, &n))
-        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Redni broj u meniju niste uneli !"));
+        return modOpsti::PrikaziGresku(kNaslov,
+                                       QStringLiteral("Redni broj u meniju niste uneli !"));
     if (!celBroj(txtRbrToolbar, &n))
         return modOpsti::PrikaziGresku(kNaslov,
                                        QStringLiteral("Redni broj u toolbar-u niste uneli !"));
@@ -180,7 +183,8 @@ void F_Procesi_Det::Snimi() {
         p.roditeljId = Proc_Id_Roditelj;
         const int id = procesi_.Dodaj(p);
         if (id == -1)
-            return modOpsti::PrikaziGresku(QStringLiteral("Proces"), QStringLiteral("Greska pri unosu"));
+            return modOpsti::PrikaziGresku(QStringLiteral("Proces"),
+                                           QStringLiteral("Greska pri unosu"));
         // 0: the class has reported the failure; the typed data stay for another try.
         if (id <= 0) return;
         if (redBr > 0) procesi_.DodajPrecicu(id, redBr);

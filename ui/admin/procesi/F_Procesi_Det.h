@@ -16,17 +16,17 @@ class F_Procesi_Det : public Detalj {
     Q_PROPERTY(int Proc_Id MEMBER Proc_Id)
     Q_PROPERTY(int Proc_Id_Roditelj MEMBER Proc_Id_Roditelj)
 
-public:
+  public:
     explicit F_Procesi_Det(QWidget* parent = nullptr);
 
     int Proc_Id = 0;
     int Proc_Id_Roditelj = 0;
 
-protected:
+  protected:
     void Procitaj() override;
     void Snimi() override;
 
-private:
+  private:
     // A class field: the label showing the name and the id kept beside it.
     struct Klasa {
         QLabel* naziv = nullptr;

@@ -38,12 +38,13 @@ using namespace modStandardneFunkcije;
 const QString kNaslov = QStringLiteral("Proces");
 
 // The ten flags in the order of clsPravaPristupa::Izmeni.
-const char* const kZastavice[] = {"Pp_Lista", "Pp_Dodaj", "Pp_Izmeni", "Pp_Brisi", "Pp_Vidi",
+const char* const kZastavice[] = {"Pp_Lista",  "Pp_Dodaj", "Pp_Izmeni", "Pp_Brisi",  "Pp_Vidi",
                                   "Pp_Stampa", "Pp_Sort",  "Pp_Sel",    "Pp_Filter", "Pp_Trazi"};
 
 bool jeZastavica(const QString& polje) {
-    return std::any_of(std::begin(kZastavice), std::end(kZastavice),
-                       [&](const char* z) { return polje.compare(QLatin1String(z), Qt::CaseInsensitive) == 0; });
+    return std::any_of(std::begin(kZastavice), std::end(kZastavice), [&](const char* z) {
+        return polje.compare(QLatin1String(z), Qt::CaseInsensitive) == 0;
+    });
 }
 
 PravaProcesa izReda(const RecordSet& rs) {
@@ -58,17 +59,19 @@ int ceo(const QVariant& v) { return int(DajBrojPolja(v)); }
 
 // The flags shown as check boxes; a click switches one (handled by the form).
 class ModelPrava : public RecordSetModel {
-public:
+  public:
     using RecordSetModel::RecordSetModel;
 
     void osveziRed(int red) {
-        if (red >= 0 && red < rowCount()) Q_EMIT dataChanged(index(red, 0), index(red, columnCount() - 1));
+        if (red >= 0 && red < rowCount())
+            Q_EMIT dataChanged(index(red, 0), index(red, columnCount() - 1));
     }
 
     QVariant data(const QModelIndex& i, int role) const override {
         if (i.isValid() && jeZastavica(imePolja(i.column()))) {
             if (role == Qt::CheckStateRole)
-                return DajLogickoPolja(RecordSetModel::data(i, Qt::EditRole)) ? Qt::Checked : Qt::Unchecked;
+                return DajLogickoPolja(RecordSetModel::data(i, Qt::EditRole)) ? Qt::Checked
+                                                                              : Qt::Unchecked;
             if (role == Qt::DisplayRole) return QVariant();
         }
         return RecordSetModel::data(i, role);
@@ -130,8 +133,8 @@ F_Procesi_List::F_Procesi_List(QWidget* parent) : QWidget(parent) {
         if (ucitan_) prikaziPrava();
     });
 
-    const auto grid = [this](std::unique_ptr<Grid>& g, bool uloge, const char* ime, const char* okvir,
-                             const QString& naslov) {
+    const auto grid = [this](std::unique_ptr<Grid>& g, bool uloge, const char* ime,
+                             const char* okvir, const QString& naslov) {
         g = std::make_unique<Grid>();
         g->uloge = uloge;
         g->kljuc = QLatin1String(uloge ? "Ulo_Id" : "Oj_Id");
@@ -166,8 +169,10 @@ F_Procesi_List::F_Procesi_List(QWidget* parent) : QWidget(parent) {
         return frm;
     };
     auto* desno = new QSplitter(Qt::Vertical);
-    desno->addWidget(grid(grdOJ_, false, "grdOJ", "frmOJ", QStringLiteral("Organizacione jedinice")));
-    desno->addWidget(grid(grdUloge_, true, "grdUloge", "frmUloge", QStringLiteral("Uloge korisnika u sistemu")));
+    desno->addWidget(
+        grid(grdOJ_, false, "grdOJ", "frmOJ", QStringLiteral("Organizacione jedinice")));
+    desno->addWidget(
+        grid(grdUloge_, true, "grdUloge", "frmUloge", QStringLiteral("Uloge korisnika u sistemu")));
     auto* podela = new QSplitter(Qt::Horizontal);
     podela->addWidget(TreeView1);
     podela->addWidget(desno);
@@ -257,17 +262,22 @@ void F_Procesi_List::napraviStablo() {
     TreeView1->clear();
     RecordSet rs = procesi_.rsLista;
     if (!rs.IsOpen()) return;
-    const bool samoVidljivi = sesija().strVrstaDelatnosti == QLatin1String("TALVE") && !sesija().blnServisniRezim;
+    const bool samoVidljivi =
+        sesija().strVrstaDelatnosti == QLatin1String("TALVE") && !sesija().blnServisniRezim;
     std::vector<Proces> svi;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        if (samoVidljivi && !DajLogickoPolja(rs.value(QStringLiteral("Proc_Vidljiv_U_Meniju")))) continue;
-        svi.push_back({ceo(rs.value(QStringLiteral("Proc_Id"))), ceo(rs.value(QStringLiteral("Proc_Id_Roditelj"))),
+        if (samoVidljivi && !DajLogickoPolja(rs.value(QStringLiteral("Proc_Vidljiv_U_Meniju"))))
+            continue;
+        svi.push_back({ceo(rs.value(QStringLiteral("Proc_Id"))),
+                       ceo(rs.value(QStringLiteral("Proc_Id_Roditelj"))),
                        ceo(rs.value(QStringLiteral("Proc_Meni_Rbr"))),
                        DajTekstPolja(rs.value(QStringLiteral("Proc_Naziv")))});
     }
-    std::stable_sort(svi.begin(), svi.end(), [](const Proces& a, const Proces& b) { return a.rbr < b.rbr; });
+    std::stable_sort(svi.begin(), svi.end(),
+                     [](const Proces& a, const Proces& b) { return a.rbr < b.rbr; });
     std::set<int> dodati;  // a broken parent link never loops
-    const std::function<void(int, QTreeWidgetItem*)> grana = [&](int roditelj, QTreeWidgetItem* cvor) {
+    const std::function<void(int, QTreeWidgetItem*)> grana = [&](int roditelj,
+                                                                 QTreeWidgetItem* cvor) {
         for (const Proces& p : svi) {
             if (p.roditelj != roditelj || !dodati.insert(p.id).second) continue;
             grana(p.id, noviCvor(p.id, p.naziv, cvor));
@@ -276,7 +286,8 @@ void F_Procesi_List::napraviStablo() {
     grana(0, nullptr);
 }
 
-QTreeWidgetItem* F_Procesi_List::noviCvor(int procId, const QString& naziv, QTreeWidgetItem* roditelj) {
+QTreeWidgetItem* F_Procesi_List::noviCvor(int procId, const QString& naziv,
+                                          QTreeWidgetItem* roditelj) {
     auto* c = roditelj ? new QTreeWidgetItem(roditelj) : new QTreeWidgetItem(TreeView1);
     c->setData(0, Qt::UserRole, QStringLiteral("K") + QString::number(procId));
     c->setText(0, modFont::UnicodeUWin(naziv));
@@ -323,12 +334,14 @@ void F_Procesi_List::popuni(Grid& g, const RecordSet& redovi, const RecordSet& p
             rs.AddNew();
             rs.setValue(QStringLiteral("Proc_Id"), procId);
             rs.setValue(g.kljuc, id);
-            rs.setValue(g.naziv, izvor.value(g.uloge ? QStringLiteral("Ulo_NAZIV") : QStringLiteral("Oj_Naziv")));
+            rs.setValue(g.naziv, izvor.value(g.uloge ? QStringLiteral("Ulo_NAZIV")
+                                                     : QStringLiteral("Oj_Naziv")));
             if (pp.IsOpen())
                 for (pp.MoveFirst(); !pp.Eof(); pp.MoveNext()) {
                     if (ceo(pp.value(g.kljuc)) != id || ceo(pp.value(drugi)) != 0) continue;
                     rs.setValue(QStringLiteral("Pp_Id"), pp.value(QStringLiteral("Pp_Id")));
-                    for (const char* z : kZastavice) rs.setValue(QLatin1String(z), pp.value(QLatin1String(z)));
+                    for (const char* z : kZastavice)
+                        rs.setValue(QLatin1String(z), pp.value(QLatin1String(z)));
                     break;
                 }
             rs.Update();
@@ -361,7 +374,8 @@ void F_Procesi_List::prebaci(Grid& g, int red, const QString& polje) {
         rs.setValue(QStringLiteral("Pp_Id"), ppId);
         rs.Update();
     }
-    const bool lista = g.uloge && polje.compare(QLatin1String("Pp_Lista"), Qt::CaseInsensitive) == 0;
+    const bool lista =
+        g.uloge && polje.compare(QLatin1String("Pp_Lista"), Qt::CaseInsensitive) == 0;
     const bool snimljeno = prava_.Izmeni(ppId, lista ? sve(!staro) : izReda(rs));
     if (!g.uloge) {
         if (!snimljeno) return vrati();
@@ -372,7 +386,8 @@ void F_Procesi_List::prebaci(Grid& g, int red, const QString& polje) {
     prava_.Vidi(ppId);
     rs.setBookmark(g.model->bookmark(red));
     if (prava_.rsJedno.IsOpen() && !prava_.rsJedno.Eof()) {
-        for (const char* z : kZastavice) rs.setValue(QLatin1String(z), prava_.rsJedno.value(QLatin1String(z)));
+        for (const char* z : kZastavice)
+            rs.setValue(QLatin1String(z), prava_.rsJedno.value(QLatin1String(z)));
         rs.Update();
     } else if (!snimljeno) {
         return vrati();
@@ -384,17 +399,25 @@ void F_Procesi_List::osveziTekst(QTreeWidgetItem* c) {
     if (!c) return;
     procesi_.Vidi(c->data(0, Qt::UserRole).toString().mid(1).toInt());
     if (procesi_.rsJedan.IsOpen() && !procesi_.rsJedan.Eof())
-        c->setText(0, modFont::UnicodeUWin(DajTekstPolja(procesi_.rsJedan.value(QStringLiteral("Proc_Naziv")))));
+        c->setText(0, modFont::UnicodeUWin(
+                          DajTekstPolja(procesi_.rsJedan.value(QStringLiteral("Proc_Naziv")))));
 }
 
 void F_Procesi_List::Komanda(const QString& kljuc) {
-    if (kljuc == QLatin1String("IstiNivo")) dodaj(false);
-    else if (kljuc == QLatin1String("NiziNivo")) dodaj(true);
-    else if (kljuc == QLatin1String("Izmeni")) prikaziDetalj(1);
-    else if (kljuc == QLatin1String("Vidi")) prikaziDetalj(0);
-    else if (kljuc == QLatin1String("Brisi")) brisi();
-    else if (kljuc == QLatin1String("Sledeci")) sledeci();
-    else if (kljuc == QLatin1String("Skidanje")) skiniRedneBrojeve();
+    if (kljuc == QLatin1String("IstiNivo"))
+        dodaj(false);
+    else if (kljuc == QLatin1String("NiziNivo"))
+        dodaj(true);
+    else if (kljuc == QLatin1String("Izmeni"))
+        prikaziDetalj(1);
+    else if (kljuc == QLatin1String("Vidi"))
+        prikaziDetalj(0);
+    else if (kljuc == QLatin1String("Brisi"))
+        brisi();
+    else if (kljuc == QLatin1String("Sledeci"))
+        sledeci();
+    else if (kljuc == QLatin1String("Skidanje"))
+        skiniRedneBrojeve();
 }
 
 // The new node goes last among its siblings; the tree is not sorted again.
@@ -427,7 +450,9 @@ void F_Procesi_List::prikaziDetalj(int editMod) {
 void F_Procesi_List::brisi() {
     QTreeWidgetItem* c = TreeView1->currentItem();
     if (!c) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, QStringLiteral("Jeste li sigurni?")) !=
+        modOpsti::IzlazDa)
+        return;
     if (!procesi_.Brisi(izabraniProces()))
         return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Neuspe{no brisanje"));
     delete c;  // with the nodes under it
@@ -477,11 +502,21 @@ void F_Procesi_List::skiniRedneBrojeve() {
 
 void F_Procesi_List::keyPressEvent(QKeyEvent* e) {
     switch (e->key()) {
-        case Qt::Key_F6: Komanda(QStringLiteral("Izmeni")); break;
-        case Qt::Key_F7: Komanda(QStringLiteral("Brisi")); break;
-        case Qt::Key_F8: Komanda(QStringLiteral("Vidi")); break;
-        case Qt::Key_Down: Komanda(QStringLiteral("Sledeci")); break;
-        default: QWidget::keyPressEvent(e); return;
+        case Qt::Key_F6:
+            Komanda(QStringLiteral("Izmeni"));
+            break;
+        case Qt::Key_F7:
+            Komanda(QStringLiteral("Brisi"));
+            break;
+        case Qt::Key_F8:
+            Komanda(QStringLiteral("Vidi"));
+            break;
+        case Qt::Key_Down:
+            Komanda(QStringLiteral("Sledeci"));
+            break;
+        default:
+            QWidget::keyPressEvent(e);
+            return;
     }
     e->accept();
 }

@@ -23,7 +23,7 @@ QString BezRednogBroja(const QString& naziv);
 
 class F_Procesi_List : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit F_Procesi_List(QWidget* parent = nullptr);
     ~F_Procesi_List() override;
 
@@ -36,16 +36,16 @@ public:
     int izabraniProces() const;
     void izaberi(int procId);
 
-public Q_SLOTS:
+  public Q_SLOTS:
     // "IstiNivo", "NiziNivo", "Izmeni", "Brisi", "Vidi", "Sledeci", "Skidanje".
     void Komanda(const QString& kljuc);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
-private:
+  private:
     struct Grid;
 
     void napraviMeni();

@@ -20,7 +20,7 @@ using namespace zorel;
 namespace {
 
 class JeziciFormeDb : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
         Modalno::postaviRukovaoca([this](QObject* f) {
@@ -46,7 +46,9 @@ protected:
                            {{QStringLiteral("n"), QLatin1String(naziv)}})
             .toInt();
     }
-    int brojLabela() { return Sql::skalar(db(), QStringLiteral("SELECT Count(*) FROM Labele")).toInt(); }
+    int brojLabela() {
+        return Sql::skalar(db(), QStringLiteral("SELECT Count(*) FROM Labele")).toInt();
+    }
 
     // The register's rows as "phrase=translation", in the order shown.
     static QStringList redovi(F_Prevodi_Lista& f) {
@@ -126,8 +128,10 @@ TEST_F(JeziciFormeDb, DetaljTraziObaTeksta) {
             EXPECT_EQ(poruke.poruke[0].tip, 4);
         }
     }
-    j.VidiLabelu(Sql::skalar(db(), QStringLiteral("SELECT Lbl_Id FROM Labele WHERE Lbl_NAZIV = 'Izlaz'")).toInt(),
-                 engleski);
+    j.VidiLabelu(
+        Sql::skalar(db(), QStringLiteral("SELECT Lbl_Id FROM Labele WHERE Lbl_NAZIV = 'Izlaz'"))
+            .toInt(),
+        engleski);
     EXPECT_EQ(j.rsLabela.value(QStringLiteral("Prev_Tekst")).toString(), QStringLiteral("Exit"));
 }
 

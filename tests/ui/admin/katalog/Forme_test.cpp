@@ -13,6 +13,7 @@
 #include "ui/report/Izv_Opsti.h"
 #include "ui/report/StranicaModel.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -21,7 +22,6 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
-#include <gtest/gtest.h>
 
 using namespace zorel;
 
@@ -44,7 +44,7 @@ ModalniOdgovori::Korak period(QDate presetOd, QDate presetDo, QDate od, QDate do
 }
 
 class AktivnostiDb : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
         Sat::postavi([] { return QDateTime(QDate(2011, 6, 15), QTime(10, 0)); });
@@ -54,13 +54,15 @@ protected:
         BazaTest::TearDown();
     }
     void aktivnost(const QString& tabela, int ident, const QDateTime& kada, int komId = 1) {
-        Sql::izvrsi(db(),
-                    QStringLiteral("INSERT INTO Korisnicke_Aktivnosti (Kom_Id, Ka_Tabela, Tka_Id, Kor_Id, Ka_Ident, "
-                                   "Ka_Datum_Vreme) VALUES (:kom, :t, 1, 1, :i, :d)"),
-                    {{QStringLiteral("kom"), komId},
-                     {QStringLiteral("t"), tabela},
-                     {QStringLiteral("i"), ident},
-                     {QStringLiteral("d"), kada}});
+        Sql::izvrsi(
+            db(),
+            QStringLiteral(
+                "INSERT INTO Korisnicke_Aktivnosti (Kom_Id, Ka_Tabela, Tka_Id, Kor_Id, Ka_Ident, "
+                "Ka_Datum_Vreme) VALUES (:kom, :t, 1, 1, :i, :d)"),
+            {{QStringLiteral("kom"), komId},
+             {QStringLiteral("t"), tabela},
+             {QStringLiteral("i"), ident},
+             {QStringLiteral("d"), kada}});
     }
     // Opens the overview answering the period dialog with the whole year 2011.
     std::unique_ptr<Pre_Korisnicke_Aktivnosti> otvori(ModalniOdgovori& m) {
@@ -73,7 +75,8 @@ protected:
     static QStringList idovi(const Pre_Korisnicke_Aktivnosti& f) {
         QStringList r;
         RecordSet rs = modRs::PrikazaniRedovi(f.grid());
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) r << rs.value(QStringLiteral("Ka_Ident")).toString();
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            r << rs.value(QStringLiteral("Ka_Ident")).toString();
         return r;
     }
 
@@ -108,10 +111,18 @@ TEST_F(AktivnostiDb, PeriodCelihDana) {
 // The lower grid reads the touched row of the current action's table by its first "_ID"
 // column; hashes are masked; what the catalogue lacks, or a row that is gone, shows nothing.
 TEST_F(AktivnostiDb, DonjiGridPratiTabelu) {
-    Sql::izvrsi(db(), QStringLiteral("UPDATE Korisnici SET Kor_Lozinka = '$argon2id$v=19$tajna' WHERE Kor_Id = 1"));
-    Shema::izvrsiDdl(db(), QStringLiteral("CREATE TABLE Test_Roba (Tr_Naziv VARCHAR(30), Tr_Id INTEGER, Kom_Id INTEGER)"));
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Test_Roba (Tr_Naziv, Tr_Id, Kom_Id) VALUES ('Sedam', 7, 1)"));
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Test_Roba (Tr_Naziv, Tr_Id, Kom_Id) VALUES ('Jedan', 1, 7)"));
+    Sql::izvrsi(db(),
+                QStringLiteral(
+                    "UPDATE Korisnici SET Kor_Lozinka = '$argon2id$v=19$tajna' WHERE Kor_Id = 1"));
+    Shema::izvrsiDdl(
+        db(), QStringLiteral(
+                  "CREATE TABLE Test_Roba (Tr_Naziv VARCHAR(30), Tr_Id INTEGER, Kom_Id INTEGER)"));
+    Sql::izvrsi(
+        db(),
+        QStringLiteral("INSERT INTO Test_Roba (Tr_Naziv, Tr_Id, Kom_Id) VALUES ('Sedam', 7, 1)"));
+    Sql::izvrsi(
+        db(),
+        QStringLiteral("INSERT INTO Test_Roba (Tr_Naziv, Tr_Id, Kom_Id) VALUES ('Jedan', 1, 7)"));
 
     struct Slucaj {
         const char* tabela;
@@ -140,14 +151,17 @@ TEST_F(AktivnostiDb, DonjiGridPratiTabelu) {
         const Slucaj& s = slucajevi[i];
         SCOPED_TRACE(s.tabela);
         f->PostaviRed(int(i));
-        EXPECT_EQ(model->columnCount(), s.kolone ? Sql::kolone(db(), QLatin1String(s.tabela)).size() : 0);
+        EXPECT_EQ(model->columnCount(),
+                  s.kolone ? Sql::kolone(db(), QLatin1String(s.tabela)).size() : 0);
         if (s.polje.isEmpty()) {
             EXPECT_EQ(model->rowCount(), 0);
             continue;
         }
         ASSERT_EQ(model->rowCount(), 1);
         int k = 0;
-        while (k < model->columnCount() && model->imePolja(k).compare(s.polje, Qt::CaseInsensitive) != 0) ++k;
+        while (k < model->columnCount() &&
+               model->imePolja(k).compare(s.polje, Qt::CaseInsensitive) != 0)
+            ++k;
         ASSERT_LT(k, model->columnCount());
         EXPECT_EQ(model->index(0, k).data().toString(), s.tekst);
         // What print and export take from the grid.
@@ -166,7 +180,8 @@ TEST_F(AktivnostiDb, StampaIZaglavlja) {
     auto f = otvori(m);
 
     QHeaderView* h = f->grid()->horizontalHeader();
-    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(0) + 5, 5));
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                      QPoint(h->sectionViewportPosition(0) + 5, 5));
     EXPECT_EQ(f->rsZ().Sort(), QString());
     EXPECT_EQ(f->vrednost(QStringLiteral("name")).toString(), QStringLiteral("Korisnici"));
 
@@ -180,14 +195,15 @@ TEST_F(AktivnostiDb, StampaIZaglavlja) {
     });
     f->Sledeci();
     f->findChild<QAction*>(QStringLiteral("Stampa"))->trigger();
-    EXPECT_TRUE(tekstovi.contains(QStringLiteral("Korisnicke aktivnosti"))) << tekstovi.join(u'|').toStdString();
+    EXPECT_TRUE(tekstovi.contains(QStringLiteral("Korisnicke aktivnosti")))
+        << tekstovi.join(u'|').toStdString();
     EXPECT_TRUE(tekstovi.contains(QStringLiteral("Za razdoblje:")));
     EXPECT_TRUE(tekstovi.contains(QStringLiteral("Od: 01.01.2011  Do: 31.12.2011")));
     EXPECT_EQ(f->tekuciRed(), 0);  // back on the first row
 }
 
 class SkriptDb : public test::BazaTest {
-protected:
+  protected:
     test::TestRukovalac poruke;
 };
 
@@ -196,19 +212,40 @@ TEST_F(SkriptDb, Izvrsavanje) {
         const char* opis;
         QString tekst;
         bool grid;
-        QString poruka;    // empty: an error's text
-        QString naslov;    // of the grid
+        QString poruka;  // empty: an error's text
+        QString naslov;  // of the grid
         int redova;
         QString napomena;  // Kom_Napomena of firm 1 afterwards
     };
     const std::vector<Slucaj> slucajevi = {
-        {"upit u tabelu", QStringLiteral("SELECT Kom_Id, Kom_NAZIV FROM Komitenti"), true, QStringLiteral("Gotovo !"),
-         QStringLiteral("Ukupno: 1"), 1, {}},
-        {"izmena sa tabelom", QStringLiteral("UPDATE Komitenti SET Kom_Napomena = 'prva' WHERE Kom_Id = 1"), true, {},
-         QStringLiteral("Ukupno: 1"), 1, QStringLiteral("prva")},
-        {"izmena bez tabele", QStringLiteral("UPDATE Komitenti SET Kom_Napomena = 'druga' WHERE Kom_Id = 1"), false,
-         QStringLiteral("Gotovo !"), {}, 0, QStringLiteral("druga")},
-        {"greska u tekstu", QStringLiteral("SELEKT * FROM Komitenti"), true, {}, {}, 0, QStringLiteral("druga")},
+        {"upit u tabelu",
+         QStringLiteral("SELECT Kom_Id, Kom_NAZIV FROM Komitenti"),
+         true,
+         QStringLiteral("Gotovo !"),
+         QStringLiteral("Ukupno: 1"),
+         1,
+         {}},
+        {"izmena sa tabelom",
+         QStringLiteral("UPDATE Komitenti SET Kom_Napomena = 'prva' WHERE Kom_Id = 1"),
+         true,
+         {},
+         QStringLiteral("Ukupno: 1"),
+         1,
+         QStringLiteral("prva")},
+        {"izmena bez tabele",
+         QStringLiteral("UPDATE Komitenti SET Kom_Napomena = 'druga' WHERE Kom_Id = 1"),
+         false,
+         QStringLiteral("Gotovo !"),
+         {},
+         0,
+         QStringLiteral("druga")},
+        {"greska u tekstu",
+         QStringLiteral("SELEKT * FROM Komitenti"),
+         true,
+         {},
+         {},
+         0,
+         QStringLiteral("druga")},
     };
     F_Skript f;
     f.Show();
@@ -222,19 +259,24 @@ TEST_F(SkriptDb, Izvrsavanje) {
         EXPECT_TRUE(poruke.poruke[0].obavestenje);
         if (s.poruka.isEmpty()) {
             EXPECT_NE(poruke.poruke[0].tekst, QStringLiteral("Gotovo !"));
-            EXPECT_EQ(poruke.poruke[0].prikaz, poruke.poruke[0].tekst);  // the driver's words as they stand
+            EXPECT_EQ(poruke.poruke[0].prikaz,
+                      poruke.poruke[0].tekst);  // the driver's words as they stand
         } else {
             EXPECT_EQ(poruke.poruke[0].tekst, s.poruka);
         }
         EXPECT_TRUE(f.isVisible());
-        EXPECT_EQ(f.findChild<QPlainTextEdit*>(QStringLiteral("txtSkript"))->toPlainText(), s.tekst);
-        const QAbstractItemModel* model = f.findChild<QTableView*>(QStringLiteral("S_Grid"))->model();
+        EXPECT_EQ(f.findChild<QPlainTextEdit*>(QStringLiteral("txtSkript"))->toPlainText(),
+                  s.tekst);
+        const QAbstractItemModel* model =
+            f.findChild<QTableView*>(QStringLiteral("S_Grid"))->model();
         EXPECT_EQ(model->rowCount(), s.redova);
         if (!s.naslov.isEmpty() || !s.grid) {
             EXPECT_EQ(f.naslovGrida(), s.naslov);
         }
-        EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT Kom_Napomena FROM Komitenti WHERE Kom_Id = 1")).toString(),
-                  s.napomena);
+        EXPECT_EQ(
+            Sql::skalar(db(), QStringLiteral("SELECT Kom_Napomena FROM Komitenti WHERE Kom_Id = 1"))
+                .toString(),
+            s.napomena);
     }
     f.findChild<QPushButton*>(QStringLiteral("cmdIzlaz"))->click();
     EXPECT_FALSE(f.isVisible());
@@ -248,24 +290,30 @@ TEST_F(SkriptDb, SkriptPoNaredbama) {
     auto* tekst = f.findChild<QPlainTextEdit*>(QStringLiteral("txtSkript"));
     auto* izvrsi = f.findChild<QPushButton*>(QStringLiteral("cmdSnimi"));
     const auto napomena = [&] {
-        return Sql::skalar(db(), QStringLiteral("SELECT Kom_Napomena FROM Komitenti WHERE Kom_Id = 1")).toString();
+        return Sql::skalar(db(),
+                           QStringLiteral("SELECT Kom_Napomena FROM Komitenti WHERE Kom_Id = 1"))
+            .toString();
     };
-    tekst->setPlainText(QStringLiteral("UPDATE Komitenti SET Kom_Napomena = 'a;b' WHERE Kom_Id = 1; -- prva; druga\n"
-                                       "/* ; */ UPDATE Komitenti SET Kom_Napomena = Kom_Napomena || ';c' WHERE Kom_Id = 1;"));
+    tekst->setPlainText(QStringLiteral(
+        "UPDATE Komitenti SET Kom_Napomena = 'a;b' WHERE Kom_Id = 1; -- prva; druga\n"
+        "/* ; */ UPDATE Komitenti SET Kom_Napomena = Kom_Napomena || ';c' WHERE Kom_Id = 1;"));
     izvrsi->click();
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Gotovo !"));
     EXPECT_EQ(napomena(), QStringLiteral("a;b;c"));
 
     poruke.poruke.clear();
-    tekst->setPlainText(QStringLiteral("UPDATE Komitenti SET Kom_Napomena = 'nova' WHERE Kom_Id = 1;\n"
-                                       "UPDATE Nema_Tabele SET x = 1;\n"
-                                       "UPDATE Komitenti SET Kom_Napomena = 'treca' WHERE Kom_Id = 1"));
+    tekst->setPlainText(
+        QStringLiteral("UPDATE Komitenti SET Kom_Napomena = 'nova' WHERE Kom_Id = 1;\n"
+                       "UPDATE Nema_Tabele SET x = 1;\n"
+                       "UPDATE Komitenti SET Kom_Napomena = 'treca' WHERE Kom_Id = 1"));
     izvrsi->click();
     ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_TRUE(poruke.poruke[0].tekst.startsWith(QStringLiteral("Naredba 2 nije uspela:\nUPDATE Nema_Tabele SET x = 1\n\n")))
+    EXPECT_TRUE(poruke.poruke[0].tekst.startsWith(
+        QStringLiteral("Naredba 2 nije uspela:\nUPDATE Nema_Tabele SET x = 1\n\n")))
         << poruke.poruke[0].tekst.toStdString();
-    EXPECT_GT(poruke.poruke[0].tekst.size(), QStringLiteral("Naredba 2 nije uspela:\nUPDATE Nema_Tabele SET x = 1\n\n").size());
+    EXPECT_GT(poruke.poruke[0].tekst.size(),
+              QStringLiteral("Naredba 2 nije uspela:\nUPDATE Nema_Tabele SET x = 1\n\n").size());
     EXPECT_EQ(napomena(), QStringLiteral("a;b;c"));
 }
 
@@ -274,7 +322,8 @@ TEST(KatalogForme, PoImenuIzDispecera) {
         std::unique_ptr<QObject> o(modMetod::DajObjekat(QLatin1String(ime)));
         ASSERT_TRUE(o) << ime;
         EXPECT_EQ(o->objectName(), QLatin1String(ime));
-        EXPECT_EQ(QLatin1String(o->metaObject()->className()), QLatin1String("zorel::") + QLatin1String(ime));
+        EXPECT_EQ(QLatin1String(o->metaObject()->className()),
+                  QLatin1String("zorel::") + QLatin1String(ime));
     }
 }
 

@@ -9,9 +9,9 @@
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "ui/izvoz/Pre_Sume.h"
 
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QSet>
-#include <gtest/gtest.h>
 #include <map>
 
 using namespace zorel;
@@ -21,11 +21,12 @@ namespace {
 using Parovi = std::set<std::pair<QString, QString>>;
 
 class KatalogDb : public test::BazaTest {
-protected:
+  protected:
     static QStringList kolone(RecordSet rs) {
         QStringList r;
         if (rs.IsOpen())
-            for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) r << rs.value(QStringLiteral("name")).toString();
+            for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+                r << rs.value(QStringLiteral("name")).toString();
         return r;
     }
     // (table, column) of each reference row.
@@ -33,7 +34,8 @@ protected:
         Parovi r;
         if (rs.IsOpen())
             for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-                r.insert({rs.value(QLatin1String(tabela)).toString(), rs.value(QStringLiteral("Kolona_Domaca")).toString()});
+                r.insert({rs.value(QLatin1String(tabela)).toString(),
+                          rs.value(QStringLiteral("Kolona_Domaca")).toString()});
         return r;
     }
     std::map<QString, int> objekti() {
@@ -51,7 +53,7 @@ protected:
 
 // The file stays between connections.
 class KatalogFajlDb : public KatalogDb {
-protected:
+  protected:
     bool uFajlu() const override { return true; }
 };
 
@@ -76,7 +78,8 @@ TEST_F(KatalogFajlDb, IdoviSuStalniIRazliciti) {
         EXPECT_EQ(sys.DajIdObjekta(QLatin1String(nema)), 0) << nema;
 
     // A new table gets a new id; the others keep theirs, also on a new connection.
-    Shema::izvrsiDdl(db(), QStringLiteral("CREATE TABLE Test_Nova (Tn_Id @ID@, Tn_Naziv VARCHAR(20))"));
+    Shema::izvrsiDdl(db(),
+                     QStringLiteral("CREATE TABLE Test_Nova (Tn_Id @ID@, Tn_Naziv VARCHAR(20))"));
     const int nova = sys.DajIdObjekta(QStringLiteral("Test_Nova"));
     EXPECT_GT(nova, 0);
     EXPECT_FALSE(idovi.contains(nova));
@@ -92,14 +95,14 @@ TEST_F(KatalogDb, KljucIKolone) {
     struct Slucaj {
         const char* tabela;
         QString pk;
-        QStringList kolone;     // empty: not checked
-        QStringList numerisane; // status 56
+        QStringList kolone;      // empty: not checked
+        QStringList numerisane;  // status 56
     };
     const std::vector<Slucaj> slucajevi = {
         {"Komitenti",
          QStringLiteral("Kom_Id"),
-         {"Kom_Id", "Pl_Id", "Pj_Id", "Kom_Sifra", "Kom_NAZIV", "Kom_Napomena", "Kom_Maticna_Firma", "Kom_Logo",
-          "Kom_Aktivan", "Kom_Datum_Pocetka", "Kom_Default", "Kom_Path_Za_Slike"},
+         {"Kom_Id", "Pl_Id", "Pj_Id", "Kom_Sifra", "Kom_NAZIV", "Kom_Napomena", "Kom_Maticna_Firma",
+          "Kom_Logo", "Kom_Aktivan", "Kom_Datum_Pocetka", "Kom_Default", "Kom_Path_Za_Slike"},
          {"Kom_Id"}},
         {"Korisnici_OJ", QStringLiteral("Kor_Id"), {"Kor_Id", "Oj_Id"}, {}},  // two-column key
         {"Prevodi", QString(), {"Lbl_Id", "Jz_Id", "Prev_Tekst"}, {}},        // no key
@@ -120,8 +123,9 @@ TEST_F(KatalogDb, KljucIKolone) {
 
 // The declared keys of the schema and of a table added later.
 TEST_F(KatalogDb, ReferenceKomitenata) {
-    Shema::izvrsiDdl(db(), QStringLiteral("CREATE TABLE Test_Ugovor (Tu_Id @ID@, Tu_Firma INTEGER REFERENCES "
-                                          "Komitenti (Kom_Id), Tu_Opis VARCHAR(20))"));
+    Shema::izvrsiDdl(
+        db(), QStringLiteral("CREATE TABLE Test_Ugovor (Tu_Id @ID@, Tu_Firma INTEGER REFERENCES "
+                             "Komitenti (Kom_Id), Tu_Opis VARCHAR(20))"));
     const int komitenti = sys.DajIdObjekta(QStringLiteral("Komitenti"));
     const int ugovor = sys.DajIdObjekta(QStringLiteral("Test_Ugovor"));
 
@@ -141,7 +145,8 @@ TEST_F(KatalogDb, ReferenceKomitenata) {
     }
     for (deca.MoveFirst(); !deca.Eof(); deca.MoveNext()) {
         EXPECT_EQ(deca.value(QStringLiteral("rkeyid")).toInt(), komitenti);
-        EXPECT_EQ(deca.value(QStringLiteral("Nadredjena_Tabela")).toString(), QStringLiteral("Komitenti"));
+        EXPECT_EQ(deca.value(QStringLiteral("Nadredjena_Tabela")).toString(),
+                  QStringLiteral("Komitenti"));
     }
 
     EXPECT_EQ(parovi(sys.IzlistajNadredjeneKolone(komitenti, 0), "Nadredjena_Tabela"),
@@ -154,17 +159,22 @@ TEST_F(KatalogDb, ReferenceKomitenata) {
 // "Podaci deca" of the firm register: the counts per referring table, only those above 0.
 TEST_F(KatalogDb, PodaciDeca) {
     const auto firma = [&](const char* sifra) {
-        Sql::izvrsi(db(), QStringLiteral("INSERT INTO Komitenti (Pl_Id, Kom_Sifra, Kom_NAZIV, Kom_Aktivan) "
-                                         "VALUES (1, :s, :s2, -1)"),
-                    {{QStringLiteral("s"), QLatin1String(sifra)}, {QStringLiteral("s2"), QLatin1String(sifra)}});
+        Sql::izvrsi(
+            db(),
+            QStringLiteral("INSERT INTO Komitenti (Pl_Id, Kom_Sifra, Kom_NAZIV, Kom_Aktivan) "
+                           "VALUES (1, :s, :s2, -1)"),
+            {{QStringLiteral("s"), QLatin1String(sifra)},
+             {QStringLiteral("s2"), QLatin1String(sifra)}});
         return Sql::skalar(db(), QStringLiteral("SELECT Max(Kom_Id) FROM Komitenti")).toInt();
     };
     const int sDecom = firma("00002");
     const int bezDece = firma("00003");
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Komitenti_Korisnici (Kom_Id, Kor_Id) VALUES (:k, 1)"),
+    Sql::izvrsi(db(),
+                QStringLiteral("INSERT INTO Komitenti_Korisnici (Kom_Id, Kor_Id) VALUES (:k, 1)"),
                 {{QStringLiteral("k"), sDecom}});
     for (int i = 0; i < 2; ++i)
-        Sql::izvrsi(db(), QStringLiteral("INSERT INTO Korisnici_Log (Kor_Id, Kom_Id) VALUES (1, :k)"),
+        Sql::izvrsi(db(),
+                    QStringLiteral("INSERT INTO Korisnici_Log (Kor_Id, Kom_Id) VALUES (1, :k)"),
                     {{QStringLiteral("k"), sDecom}});
 
     EXPECT_EQ(sys.DajDecu(QStringLiteral("Nema_Tabele"), 1).RecordCount(), 0);
@@ -174,7 +184,8 @@ TEST_F(KatalogDb, PodaciDeca) {
         std::map<QString, double> zbir;
     };
     const std::vector<Slucaj> slucajevi = {
-        {sDecom, {{QStringLiteral("Komitenti_Korisnici"), 1}, {QStringLiteral("Korisnici_Log"), 2}}},
+        {sDecom,
+         {{QStringLiteral("Komitenti_Korisnici"), 1}, {QStringLiteral("Korisnici_Log"), 2}}},
         {bezDece, {}},
     };
     F_Komitenti_List lista;
@@ -191,7 +202,8 @@ TEST_F(KatalogDb, PodaciDeca) {
             auto* f = qobject_cast<Pre_Sume*>(&w);
             ASSERT_TRUE(f);
             for (f->rsZbir.MoveFirst(); !f->rsZbir.Eof(); f->rsZbir.MoveNext())
-                zbir[f->rsZbir.value(QStringLiteral("Naziv")).toString()] = f->rsZbir.value(QStringLiteral("Vrednost")).toDouble();
+                zbir[f->rsZbir.value(QStringLiteral("Naziv")).toString()] =
+                    f->rsZbir.value(QStringLiteral("Vrednost")).toDouble();
         }});
         lista.findChild<QAction*>(QStringLiteral("mnuPodaciDeca"))->trigger();
         EXPECT_EQ(m.prikazane, std::vector<QString>{QStringLiteral("Pre_Sume")});

@@ -23,13 +23,14 @@ using namespace zorel;
 namespace {
 
 class KorisniciFormeDb : public test::FirmeFormeTest {
-protected:
+  protected:
     int broj(const char* sql, int id = 0) {
         return Sql::skalar(db(), QLatin1String(sql), {{QStringLiteral("id"), id}}).toInt();
     }
     int noviKorisnik() {
-        return clsKorisnik_BUS().Dodaj(QStringLiteral("05"), QStringLiteral("Peri\u0107"), QStringLiteral("Pera"),
-                                       QStringLiteral("pera"), QStringLiteral("tajna"), QString(), true, 0);
+        return clsKorisnik_BUS().Dodaj(QStringLiteral("05"), QStringLiteral("Peri\u0107"),
+                                       QStringLiteral("Pera"), QStringLiteral("pera"),
+                                       QStringLiteral("tajna"), QString(), true, 0);
     }
     static void popuni(QObject* f, const std::vector<std::pair<const char*, QString>>& polja) {
         for (const auto& [ime, tekst] : polja) deo<QLineEdit>(f, ime)->setText(tekst);
@@ -44,7 +45,8 @@ protected:
     }
     // A click on a cell, as the user gives it.
     static void klikniCeliju(QTableView* g, int r, const QString& polje) {
-        const QModelIndex i = g->model()->index(r, modRs::ModelGrida(g)->recordSet().indeksPolja(polje));
+        const QModelIndex i =
+            g->model()->index(r, modRs::ModelGrida(g)->recordSet().indeksPolja(polje));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
     }
 };
@@ -64,15 +66,25 @@ TEST_F(KorisniciFormeDb, NoviKorisnikProvereIPrvoSnimanje) {
         const char* poruka;
     };
     const Slucaj slucajevi[] = {
-        {{}, QStringLiteral("Peri\u0107"), QStringLiteral("Pera"), QStringLiteral("pera"), "Prezime niste uneli !"},
-        {QStringLiteral("01"), {}, QStringLiteral("Pera"), QStringLiteral("pera"), "Prezime niste uneli !"},
+        {{},
+         QStringLiteral("Peri\u0107"),
+         QStringLiteral("Pera"),
+         QStringLiteral("pera"),
+         "Prezime niste uneli !"},
+        {QStringLiteral("01"),
+         {},
+         QStringLiteral("Pera"),
+         QStringLiteral("pera"),
+         "Prezime niste uneli !"},
         {QStringLiteral("01"), QStringLiteral("Peri\u0107"), {}, {}, "Ime niste uneli !"},
-        {QStringLiteral("01"), QStringLiteral("Peri\u0107"), QStringLiteral("Pera"), QStringLiteral(" "),
-         "Korisni~ko ime niste uneli !"},
+        {QStringLiteral("01"), QStringLiteral("Peri\u0107"), QStringLiteral("Pera"),
+         QStringLiteral(" "), "Korisni~ko ime niste uneli !"},
     };
     for (const Slucaj& s : slucajevi) {
         poruke.poruke.clear();
-        popuni(&f, {{"txtSifra", s.sifra}, {"txtPrezime", s.prezime}, {"txtIme", s.ime},
+        popuni(&f, {{"txtSifra", s.sifra},
+                    {"txtPrezime", s.prezime},
+                    {"txtIme", s.ime},
                     {"txtKorisnickoIme", s.korisnickoIme}});
         klikni(&f, "cmdSnimi");
         ASSERT_EQ(poruke.poruke.size(), 1u) << s.poruka;
@@ -85,7 +97,8 @@ TEST_F(KorisniciFormeDb, NoviKorisnikProvereIPrvoSnimanje) {
 
     // The first save stays open, in change mode, with the memberships usable.
     poruke.poruke.clear();
-    popuni(&f, {{"txtKorisnickoIme", QStringLiteral("pera")}, {"txtLozinka", QStringLiteral("tajna")}});
+    popuni(&f,
+           {{"txtKorisnickoIme", QStringLiteral("pera")}, {"txtLozinka", QStringLiteral("tajna")}});
     klikni(&f, "cmdSnimi");
     EXPECT_TRUE(poruke.poruke.empty());
     ASSERT_GT(f.Kor_Id, 1);
@@ -102,7 +115,9 @@ TEST_F(KorisniciFormeDb, NoviKorisnikProvereIPrvoSnimanje) {
                           {{QStringLiteral("id"), f.Kor_Id}})
                   .toString(),
               QStringLiteral("Petar"));
-    EXPECT_EQ(broj("SELECT count(*) FROM Korisnici WHERE Kor_Id = :id AND Kor_Lozinka IS NOT NULL", f.Kor_Id), 1);
+    EXPECT_EQ(broj("SELECT count(*) FROM Korisnici WHERE Kor_Id = :id AND Kor_Lozinka IS NOT NULL",
+                   f.Kor_Id),
+              1);
 
     F_Korisnici_Det drugi;
     drugi.EditMod = 2;
@@ -179,7 +194,8 @@ TEST_F(KorisniciFormeDb, RegistarKorisnikaBrisanje) {
         poruke.odgovori = {odgovor};
         QTest::keyClick(&f, Qt::Key_F7);
         EXPECT_EQ(f.brojRedova(), odgovor == modOpsti::IzlazNe ? 2 : 1);
-        EXPECT_EQ(broj("SELECT count(*) FROM Korisnici WHERE Kor_Id = :id", kor), odgovor == modOpsti::IzlazNe);
+        EXPECT_EQ(broj("SELECT count(*) FROM Korisnici WHERE Kor_Id = :id", kor),
+                  odgovor == modOpsti::IzlazNe);
     }
     ASSERT_EQ(poruke.poruke.size(), 2u);
     EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Jeste li sigurni?"));
@@ -191,7 +207,8 @@ TEST_F(KorisniciFormeDb, RegistarKorisnikaBrisanje) {
 TEST_F(KorisniciFormeDb, RegistarKorisnikaDodaje) {
     odgovor = [](QObject* f) {
         QMetaObject::invokeMethod(f, "Ucitaj");
-        popuni(f, {{"txtPrezime", QStringLiteral("Markovi\u0107")}, {"txtIme", QStringLiteral("Marko")},
+        popuni(f, {{"txtPrezime", QStringLiteral("Markovi\u0107")},
+                   {"txtIme", QStringLiteral("Marko")},
                    {"txtKorisnickoIme", QStringLiteral("marko")}});
         klikni(f, "cmdSnimi");
         klikni(f, "cmdOdustani");
@@ -201,7 +218,8 @@ TEST_F(KorisniciFormeDb, RegistarKorisnikaDodaje) {
     f.Show();
     QTest::keyClick(&f, Qt::Key_F5);
     ASSERT_EQ(f.brojRedova(), 2);
-    EXPECT_EQ(f.vrednost(QStringLiteral("Kor_Prezime")).toString(), QStringLiteral("Markovi\u0107"));
+    EXPECT_EQ(f.vrednost(QStringLiteral("Kor_Prezime")).toString(),
+              QStringLiteral("Markovi\u0107"));
     EXPECT_EQ(f.vrednost(QStringLiteral("Kor_Sifra")).toString(), QStringLiteral("02"));
 }
 
@@ -233,7 +251,8 @@ TEST_F(KorisniciFormeDb, UlogaProvereIZatvaranjePosleDodavanja) {
     }
     EXPECT_TRUE(poruke.poruke.empty());
     EXPECT_EQ(f.result(), QDialog::Accepted);
-    EXPECT_EQ(broj("SELECT count(*) FROM Uloge WHERE Ulo_Id = :id AND Ulo_Sifra = '01'", f.Ulo_Id), 1);
+    EXPECT_EQ(broj("SELECT count(*) FROM Uloge WHERE Ulo_Id = :id AND Ulo_Sifra = '01'", f.Ulo_Id),
+              1);
 }
 
 TEST_F(KorisniciFormeDb, RegistarUlogaDodajIzmeniBrisi) {
@@ -241,7 +260,8 @@ TEST_F(KorisniciFormeDb, RegistarUlogaDodajIzmeniBrisi) {
         QMetaObject::invokeMethod(f, "Ucitaj");
         const int mod = f->property("EditMod").toInt();
         if (mod == 0) return 0;
-        deo<QLineEdit>(f, "txtNaziv")->setText(mod == 2 ? QStringLiteral("Prodavci") : QStringLiteral("Kasiri"));
+        deo<QLineEdit>(f, "txtNaziv")
+            ->setText(mod == 2 ? QStringLiteral("Prodavci") : QStringLiteral("Kasiri"));
         klikni(f, "cmdSnimi");
         return 1;
     };
@@ -258,7 +278,8 @@ TEST_F(KorisniciFormeDb, RegistarUlogaDodajIzmeniBrisi) {
     for (int odgovor : {modOpsti::IzlazNe, modOpsti::IzlazDa}) {
         poruke.odgovori = {odgovor};
         QTest::keyClick(&f, Qt::Key_F7);
-        EXPECT_EQ(broj("SELECT count(*) FROM Uloge WHERE Ulo_Id = :id", id), odgovor == modOpsti::IzlazNe);
+        EXPECT_EQ(broj("SELECT count(*) FROM Uloge WHERE Ulo_Id = :id", id),
+                  odgovor == modOpsti::IzlazNe);
     }
     EXPECT_EQ(f.brojRedova(), 1);
     ASSERT_EQ(poruke.poruke.size(), 2u);
@@ -276,7 +297,9 @@ TEST_F(KorisniciFormeDb, RegistarUlogaDodajIzmeniBrisi) {
 // Edited in place: a flag click or a new description writes the row at once; the name is not
 // editable.
 TEST_F(KorisniciFormeDb, TabeleUpisujuRedOdmah) {
-    Sql::izvrsi(db(), QStringLiteral("UPDATE Tabele SET Tab_Opis = NULL, Tab_Dodaj = -1 WHERE Tab_Naziv = 'Roba'"));
+    Sql::izvrsi(db(),
+                QStringLiteral(
+                    "UPDATE Tabele SET Tab_Opis = NULL, Tab_Dodaj = -1 WHERE Tab_Naziv = 'Roba'"));
     F_Tabele_Lista f;
     f.Show();
     for (const char* kljuc : {"Dodaj", "Izmeni", "Brisi", "Vidi"})
@@ -285,8 +308,9 @@ TEST_F(KorisniciFormeDb, TabeleUpisujuRedOdmah) {
     const int r = red(g, QStringLiteral("Tab_Naziv"), QStringLiteral("Roba"));
     ASSERT_GE(r, 0);
     const auto stanje = [&] {
-        const RecordSet rs = Sql::upit(db(), QStringLiteral("SELECT Tab_Opis, Tab_Dodaj, Tab_Izmeni, Tab_Brisi, "
-                                                            "Tab_Proknjizi FROM Tabele WHERE Tab_Naziv = 'Roba'"));
+        const RecordSet rs =
+            Sql::upit(db(), QStringLiteral("SELECT Tab_Opis, Tab_Dodaj, Tab_Izmeni, Tab_Brisi, "
+                                           "Tab_Proknjizi FROM Tabele WHERE Tab_Naziv = 'Roba'"));
         QString t = rs.value(0).toString();
         for (int i = 1; i <= 4; ++i) t += QLatin1Char(' ') + QString::number(rs.value(i).toInt());
         return t;

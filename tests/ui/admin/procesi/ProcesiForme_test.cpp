@@ -48,21 +48,25 @@ TEST(SkidanjeRednihBrojeva, Tabela) {
 
 // A small tree of its own:  A (A2 (A2a), A1)  and  B, hidden in the menu.
 class ProcesiFormeDb : public test::BazaTest {
-protected:
+  protected:
     void SetUp() override {
         BazaTest::SetUp();
         sesija().lngKomId = 1;
         sesija().lngKorId = 1;
-        for (const char* t : {"DELETE FROM Precice", "DELETE FROM Prava_Pristupa", "DELETE FROM Procesi"})
+        for (const char* t :
+             {"DELETE FROM Precice", "DELETE FROM Prava_Pristupa", "DELETE FROM Procesi"})
             Sql::izvrsi(db(), QLatin1String(t));
         a = dodaj("A", 0, 1);
         a1 = dodaj("A1", a, 2);
         a2 = dodaj("A2", a, 1);
         a2a = dodaj("A2a", a2, 1);
         b = dodaj("B", 0, 2, false);
-        Sql::izvrsi(db(), QStringLiteral("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) "
-                                         "VALUES (1, '1', 'Magacin')"));
-        Sql::izvrsi(db(), QStringLiteral("INSERT INTO Uloge (Ulo_Sifra, Ulo_Naziv) VALUES ('02', 'Knjigovodje')"));
+        Sql::izvrsi(
+            db(), QStringLiteral("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) "
+                                 "VALUES (1, '1', 'Magacin')"));
+        Sql::izvrsi(db(),
+                    QStringLiteral(
+                        "INSERT INTO Uloge (Ulo_Sifra, Ulo_Naziv) VALUES ('02', 'Knjigovodje')"));
         Modalno::postaviRukovaoca([this](QObject* f) { return odgovor ? odgovor(f) : 0; });
     }
     void TearDown() override {
@@ -83,7 +87,9 @@ protected:
         p.vidljivUMeniju = vidljiv;
         return procesi.Dodaj(p);
     }
-    int broj(const QString& sql, const Sql::Vezivanja& v = {}) { return Sql::skalar(db(), sql, v).toInt(); }
+    int broj(const QString& sql, const Sql::Vezivanja& v = {}) {
+        return Sql::skalar(db(), sql, v).toInt();
+    }
 
     template <class T = QWidget>
     static T* deo(QObject* f, const char* ime) {
@@ -91,7 +97,9 @@ protected:
         EXPECT_TRUE(w) << ime;
         return w;
     }
-    static void upisi(QObject* f, const char* ime, const QString& t) { deo<QLineEdit>(f, ime)->setText(t); }
+    static void upisi(QObject* f, const char* ime, const QString& t) {
+        deo<QLineEdit>(f, ime)->setText(t);
+    }
 
     // The node texts under a node (nullptr: the roots), in tree order.
     static QStringList deca(QTreeWidget* t, QTreeWidgetItem* c) {
@@ -114,22 +122,25 @@ protected:
         for (const char* z : kPolja)
             for (int k = 0; k < m->columnCount(); ++k)
                 if (m->imePolja(k) == QLatin1String(z))
-                    r += m->index(red, k).data(Qt::CheckStateRole).toInt() == Qt::Checked ? u'1' : u'0';
+                    r += m->index(red, k).data(Qt::CheckStateRole).toInt() == Qt::Checked ? u'1'
+                                                                                          : u'0';
         return r;
     }
     QString uBazi(int procId, const char* strana, int id) {
         QString r;
         for (const char* z : kPolja)
-            r += broj(QStringLiteral("SELECT CASE WHEN %1 <> 0 THEN 1 ELSE 0 END FROM Prava_Pristupa "
-                                     "WHERE Proc_Id = :p AND %2 = :id")
+            r += broj(QStringLiteral(
+                          "SELECT CASE WHEN %1 <> 0 THEN 1 ELSE 0 END FROM Prava_Pristupa "
+                          "WHERE Proc_Id = :p AND %2 = :id")
                           .arg(QLatin1String(z), QLatin1String(strana)),
                       {{QStringLiteral("p"), procId}, {QStringLiteral("id"), id}}) != 0
                      ? u'1'
                      : u'0';
         return r;
     }
-    static constexpr const char* kPolja[] = {"Pp_Lista", "Pp_Dodaj", "Pp_Izmeni", "Pp_Brisi", "Pp_Vidi",
-                                             "Pp_Stampa", "Pp_Sort",  "Pp_Sel",    "Pp_Filter", "Pp_Trazi"};
+    static constexpr const char* kPolja[] = {"Pp_Lista",  "Pp_Dodaj",  "Pp_Izmeni", "Pp_Brisi",
+                                             "Pp_Vidi",   "Pp_Stampa", "Pp_Sort",   "Pp_Sel",
+                                             "Pp_Filter", "Pp_Trazi"};
 
     std::unique_ptr<F_Procesi_List> otvori() {
         auto f = std::make_unique<F_Procesi_List>();
@@ -169,8 +180,10 @@ TEST_F(ProcesiFormeDb, StabloPoRedosleduIDelatnosti) {
 }
 
 TEST_F(ProcesiFormeDb, PravaJednimKlikom) {
-    const int knjigovodje = broj(QStringLiteral("SELECT Ulo_Id FROM Uloge WHERE Ulo_Naziv = 'Knjigovodje'"));
-    const int magacin = broj(QStringLiteral("SELECT Oj_Id FROM Organizacione_Jedinice WHERE Oj_Naziv = 'Magacin'"));
+    const int knjigovodje =
+        broj(QStringLiteral("SELECT Ulo_Id FROM Uloge WHERE Ulo_Naziv = 'Knjigovodje'"));
+    const int magacin =
+        broj(QStringLiteral("SELECT Oj_Id FROM Organizacione_Jedinice WHERE Oj_Naziv = 'Magacin'"));
     auto f = otvori();
     auto* oj = deo<QTableView>(f.get(), "grdOJ");
     auto* uloge = deo<QTableView>(f.get(), "grdUloge");
@@ -191,11 +204,11 @@ TEST_F(ProcesiFormeDb, PravaJednimKlikom) {
         const char* polje;
         const char* posle;
     } koraci[] = {
-        {true, "Pp_Dodaj", "0100000000"},   // a first click creates the row with one right on
-        {true, "Pp_Lista", "1111111111"},   // "Lista" switches all ten of a role
-        {true, "Pp_Sel", "1111111011"},     // "Sort" shows and switches Pp_Sel alone
+        {true, "Pp_Dodaj", "0100000000"},  // a first click creates the row with one right on
+        {true, "Pp_Lista", "1111111111"},  // "Lista" switches all ten of a role
+        {true, "Pp_Sel", "1111111011"},    // "Sort" shows and switches Pp_Sel alone
         {true, "Pp_Lista", "0000000000"},
-        {false, "Pp_Vidi", "0000100000"},   // units: each right alone
+        {false, "Pp_Vidi", "0000100000"},  // units: each right alone
         {false, "Pp_Dodaj", "0100100000"},
         {false, "Pp_Lista", "1100100000"},
         {false, "Pp_Vidi", "1100000000"},
@@ -204,7 +217,8 @@ TEST_F(ProcesiFormeDb, PravaJednimKlikom) {
         SCOPED_TRACE(std::string(k.ulogu ? "uloga " : "jedinica ") + k.polje);
         klikni(k.ulogu ? uloge : oj, k.ulogu ? red : 0, k.polje);
         EXPECT_EQ(uGridu(k.ulogu ? uloge : oj, k.ulogu ? red : 0), QString::fromLatin1(k.posle));
-        EXPECT_EQ(k.ulogu ? uBazi(a, "Ulo_Id", knjigovodje) : uBazi(a, "Oj_Id", magacin), QString::fromLatin1(k.posle));
+        EXPECT_EQ(k.ulogu ? uBazi(a, "Ulo_Id", knjigovodje) : uBazi(a, "Oj_Id", magacin),
+                  QString::fromLatin1(k.posle));
     }
     EXPECT_EQ(broj(QStringLiteral("SELECT Count(*) FROM Prava_Pristupa")), 2);
 
@@ -274,7 +288,9 @@ TEST_F(ProcesiFormeDb, DodavanjeSledeciBrisanje) {
         if (s.grana)
             KatalogProcedura::registruj(QStringLiteral("s_Procesi_Brisi"), [](PozivProcedure& p) {
                 const Sql::Vezivanja v = {{QStringLiteral("p"), p.pInt(QStringLiteral("@ProcID"))}};
-                p.izvrsi(QStringLiteral("DELETE FROM Procesi WHERE Proc_Id_Roditelj = :p OR Proc_Id = :p"), v);
+                p.izvrsi(QStringLiteral(
+                             "DELETE FROM Procesi WHERE Proc_Id_Roditelj = :p OR Proc_Id = :p"),
+                         v);
             });
         poruke.poruke.clear();
         poruke.odgovori = {s.odgovor};
@@ -282,7 +298,8 @@ TEST_F(ProcesiFormeDb, DodavanjeSledeciBrisanje) {
         f->Komanda(QStringLiteral("Brisi"));
         EXPECT_EQ(poruke.poruke.front().tekst, QStringLiteral("Jeste li sigurni?"));
         EXPECT_EQ(poruke.poruke.front().naslov, QStringLiteral("Proces"));
-        EXPECT_EQ(poruke.poruke.back().tekst, QString::fromLatin1(s.poruka ? s.poruka : "Jeste li sigurni?"));
+        EXPECT_EQ(poruke.poruke.back().tekst,
+                  QString::fromLatin1(s.poruka ? s.poruka : "Jeste li sigurni?"));
         EXPECT_EQ(f->cvor(a2) != nullptr, s.ostaje);
         EXPECT_EQ(f->cvor(a2a) != nullptr, s.ostaje);
     }
@@ -320,10 +337,11 @@ TEST_F(ProcesiFormeDb, ProvereDetalja) {
         } else {
             EXPECT_TRUE(poruke.poruke.empty());
             EXPECT_EQ(d.result(), QDialog::Accepted);
-            EXPECT_EQ(broj(QStringLiteral("SELECT Proc_Meni_Rbr + Proc_ToolBar_Rbr + 1 FROM Procesi "
-                                          "WHERE Proc_Id = :id AND Proc_Id_Roditelj = :r"),
-                           {{QStringLiteral("id"), d.Proc_Id}, {QStringLiteral("r"), a}}),
-                      1);
+            EXPECT_EQ(
+                broj(QStringLiteral("SELECT Proc_Meni_Rbr + Proc_ToolBar_Rbr + 1 FROM Procesi "
+                                    "WHERE Proc_Id = :id AND Proc_Id_Roditelj = :r"),
+                     {{QStringLiteral("id"), d.Proc_Id}, {QStringLiteral("r"), a}}),
+                1);
         }
     }
 }
@@ -343,27 +361,34 @@ TEST_F(ProcesiFormeDb, PrecicaKorisnika) {
         d.Proc_Id = a1;
         d.Ucitaj();
         EXPECT_EQ(deo<QLineEdit>(&d, "txtNaziv")->text(), QStringLiteral("A1"));
-        EXPECT_EQ(deo<QLineEdit>(&d, "txtPrecica")->text(), s.pre > 0 ? QString::number(s.pre) : QString());
+        EXPECT_EQ(deo<QLineEdit>(&d, "txtPrecica")->text(),
+                  s.pre > 0 ? QString::number(s.pre) : QString());
         upisi(&d, "txtPrecica", QLatin1String(s.unos));
         deo<QPushButton>(&d, "cmdSnimi")->click();
         EXPECT_EQ(d.result(), QDialog::Accepted);
-        EXPECT_EQ(broj(QStringLiteral("SELECT Count(*) FROM Precice WHERE Proc_Id = :p AND Kor_Id = 1"),
-                       {{QStringLiteral("p"), a1}}),
-                  s.posle > 0 ? 1 : 0);
+        EXPECT_EQ(
+            broj(QStringLiteral("SELECT Count(*) FROM Precice WHERE Proc_Id = :p AND Kor_Id = 1"),
+                 {{QStringLiteral("p"), a1}}),
+            s.posle > 0 ? 1 : 0);
         if (s.posle > 0) {
-            EXPECT_EQ(broj(QStringLiteral("SELECT Prc_Red_Br FROM Precice WHERE Proc_Id = :p"), {{QStringLiteral("p"), a1}}),
+            EXPECT_EQ(broj(QStringLiteral("SELECT Prc_Red_Br FROM Precice WHERE Proc_Id = :p"),
+                           {{QStringLiteral("p"), a1}}),
                       s.posle);
         }
         // The parent stays as stored.
-        EXPECT_EQ(broj(QStringLiteral("SELECT Proc_Id_Roditelj FROM Procesi WHERE Proc_Id = :p"), {{QStringLiteral("p"), a1}}), a);
+        EXPECT_EQ(broj(QStringLiteral("SELECT Proc_Id_Roditelj FROM Procesi WHERE Proc_Id = :p"),
+                       {{QStringLiteral("p"), a1}}),
+                  a);
     }
 }
 
 TEST_F(ProcesiFormeDb, SkidanjeUpisujeSamoNaziv) {
-    Sql::izvrsi(db(), QStringLiteral("UPDATE Procesi SET Proc_Naziv = '2. A2', Proc_Ikona = 'i.png', "
-                                     "Proc_CSharp = -1, Proc_ToolBar_Rbr = 4 WHERE Proc_Id = :p"),
+    Sql::izvrsi(db(),
+                QStringLiteral("UPDATE Procesi SET Proc_Naziv = '2. A2', Proc_Ikona = 'i.png', "
+                               "Proc_CSharp = -1, Proc_ToolBar_Rbr = 4 WHERE Proc_Id = :p"),
                 {{QStringLiteral("p"), a2}});
-    Sql::izvrsi(db(), QStringLiteral("UPDATE Procesi SET Proc_Naziv = '12' WHERE Proc_Id = :p"), {{QStringLiteral("p"), b}});
+    Sql::izvrsi(db(), QStringLiteral("UPDATE Procesi SET Proc_Naziv = '12' WHERE Proc_Id = :p"),
+                {{QStringLiteral("p"), b}});
     sesija().blnServisniRezim = true;
     auto f = otvori();
     f->Komanda(QStringLiteral("Skidanje"));
