@@ -66,8 +66,9 @@ int clsSLG::NapuniListuZaIzbor(int zlgId, int magId, const UslovSLG& w, int zlgI
 
 int clsSLG::IzaberiLagerRobeZaKasu(int robId) {
     try {
-        PozivProcedure p(modBaza::cnBaza(),
-                         {par("@RobId", robId), par("@ZlgRedBr", sesija().lngZlgRedBr)});
+        // The call keeps a reference to its parameters: they must outlive it.
+        const DBAccess::Lista l{par("@RobId", robId), par("@ZlgRedBr", sesija().lngZlgRedBr)};
+        PozivProcedure p(modBaza::cnBaza(), l);
         KatalogProcedura::pozovi(s("s_Stv_Lag_Lageri_Za_Kasu"), p);
         RecordSet rs = std::move(p.skup());
         if (!rs.IsOpen() || rs.RecordCount() == 0) return -1;

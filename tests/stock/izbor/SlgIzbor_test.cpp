@@ -392,8 +392,7 @@ TEST_F(SlgIzborDb, PretragaMaloprodaje) {
 
 // The cash register's location: none, one, the chooser for several (its choice or -1), and
 // only the register's own location number.
-// Disabled: the look-up finds no location for an article held in one; to be mended.
-TEST_F(SlgIzborDb, DISABLED_LagerZaKasu) {
+TEST_F(SlgIzborDb, LagerZaKasu) {
     const int mp1 = lager("Kasa 1", "Zlg_Maloprodaja,Zlg_Lokalni");
     const int mp2 = lager("Kasa 2", "Zlg_Maloprodaja,Zlg_Lokalni");
     const int vp = lager("Stovariste", "Zlg_Lokalni");
