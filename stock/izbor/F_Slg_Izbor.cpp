@@ -57,7 +57,7 @@ F_Slg_Izbor::F_Slg_Izbor(const Ulaz& u, QWidget* parent)
                      {"txtBarKod", "Rob_Bar_Kod", 1},
                      {"txtNaziv", "Rob_Naziv", 3},
                      {"txtGrupa", "Grp_Naziv", 1}},
-                    parent),
+                    rez, parent),
       ulaz(u) {
     Command1 = new QPushButton(QStringLiteral("Unos robe"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -72,14 +72,9 @@ F_Slg_Izbor::F_Slg_Izbor(const Ulaz& u, QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, &F_Slg_Izbor::Command2_Click);
 }
 
-F_Slg_Izbor::Rezultat F_Slg_Izbor::Izaberi(const Ulaz& ulaz) {
-    F_Slg_Izbor f(ulaz);
-    Modalno::PrikaziModalno(&f);
-    return f.rez;
-}
+F_Slg_Izbor::Rezultat F_Slg_Izbor::Izaberi(const Ulaz& ulaz) { return izaberi<F_Slg_Izbor>(ulaz); }
 
 void F_Slg_Izbor::Otvori() {
-    rez.Rob_Id = 0;
     const bool visestruki =
         sesija().blnIRMultiIzbor && (ulaz.lngZirIdZaSve > 0 || ulaz.lngZprenIdZaSve > 0);
     postaviVisestruki(visestruki);
@@ -135,8 +130,6 @@ void F_Slg_Izbor::Dodaj(const RecordSet& red, double kolicina) {
         VisestrukiIzbor::DodajNaPrenosnicu(ulaz.lngZprenIdZaSve, prenosnica_, RedIzbora(red),
                                            kolicina);
 }
-
-void F_Slg_Izbor::Ponisti() { rez.ponisti(); }
 
 void F_Slg_Izbor::Command1_Click() { prikaziDetalj(2, 0); }
 

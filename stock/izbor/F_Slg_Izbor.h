@@ -37,11 +37,7 @@ struct RezultatIzboraSaLagera : IzabranaRoba {
 
 class F_Slg_Izbor : public IzborPozicije {
     Q_OBJECT
-    Q_PROPERTY(int Rob_Id READ robId)
-    Q_PROPERTY(QString Rob_NAZIV READ robNaziv)
-    Q_PROPERTY(int Por_Id READ porId)
     Q_PROPERTY(double Pros_cen READ prosCen)
-    Q_PROPERTY(double Prod_Cen READ prodCen)
     Q_PROPERTY(double Rob_Cena READ robCena)
     Q_PROPERTY(QString Jm_Oznaka READ jmOznaka)
     Q_PROPERTY(double Por_Stopa READ porStopa)
@@ -66,18 +62,13 @@ class F_Slg_Izbor : public IzborPozicije {
     void Filtriraj(QLineEdit* promenjen) override;
     void Uzmi(const RecordSet& red) override;
     void Dodaj(const RecordSet& red, double kolicina) override;
-    void Ponisti() override;
 
   private:
     void procitajListu(int robId);
     void prikaziDetalj(int editMod, int robId);
     bool zaPovratnice() const { return ulaz.lngZurId > 0 || ulaz.lngZirId > 0; }
 
-    int robId() const { return rez.Rob_Id; }
-    QString robNaziv() const { return rez.Rob_NAZIV; }
-    int porId() const { return rez.Por_Id; }
     double prosCen() const { return rez.Pros_cen; }
-    double prodCen() const { return rez.Prod_Cen; }
     double robCena() const { return rez.Rob_Cena; }
     QString jmOznaka() const { return rez.Jm_Oznaka; }
     double porStopa() const { return rez.Por_Stopa; }

@@ -1,6 +1,5 @@
 #include "stock/izbor/F_Slg_Izbor_Za_MLP.h"
 
-#include "core/Modalno.h"
 #include "core/Sesija.h"
 #include "core/modStandardneFunkcije.h"
 #include "stock/izbor/F_Slg_Izbor.h"
@@ -45,7 +44,7 @@ F_Slg_Izbor_Za_MLP::F_Slg_Izbor_Za_MLP(const Ulaz& u, QWidget* parent)
                      {"txtNaziv", "Rob_Naziv", 3},
                      {"txtLager", "Zlg_Naziv", 1},
                      {"txtBarKod", "Rob_Bar_Kod", 1}},
-                    parent),
+                    rez, parent),
       ulaz(u) {
     Frame = new QFrame(this);
     Frame->setObjectName(QStringLiteral("Frame"));
@@ -70,13 +69,10 @@ F_Slg_Izbor_Za_MLP::F_Slg_Izbor_Za_MLP(const Ulaz& u, QWidget* parent)
 }
 
 F_Slg_Izbor_Za_MLP::Rezultat F_Slg_Izbor_Za_MLP::Izaberi(const Ulaz& ulaz) {
-    F_Slg_Izbor_Za_MLP f(ulaz);
-    Modalno::PrikaziModalno(&f);
-    return f.rez;
+    return izaberi<F_Slg_Izbor_Za_MLP>(ulaz);
 }
 
 void F_Slg_Izbor_Za_MLP::Otvori() {
-    rez.Rob_Id = 0;
     const Sesija& s = sesija();
     postaviVisestruki(s.blnIRMultiIzbor && ulaz.lngZimIdZaSve > 0);
     if (s.strVrstaDelatnosti == QLatin1String("BREM") && ulaz.blnUlaz)
@@ -166,7 +162,5 @@ void F_Slg_Izbor_Za_MLP::Uzmi(const RecordSet& red) {
 void F_Slg_Izbor_Za_MLP::Dodaj(const RecordSet& red, double kolicina) {
     VisestrukiIzbor::DodajNaMaloprodajniRacun(ulaz.lngZimIdZaSve, RedIzbora(red), kolicina);
 }
-
-void F_Slg_Izbor_Za_MLP::Ponisti() { rez.ponisti(); }
 
 }  // namespace zorel

@@ -35,10 +35,6 @@ class F_Slg_Izbor_Za_MLP : public IzborPozicije {
     Q_OBJECT
     Q_PROPERTY(int lngZlgId READ zlgId)
     Q_PROPERTY(QString strLager READ lager)
-    Q_PROPERTY(int Rob_Id READ robId)
-    Q_PROPERTY(QString Rob_NAZIV READ robNaziv)
-    Q_PROPERTY(int Por_Id READ porId)
-    Q_PROPERTY(double Prod_Cen READ prodCen)
 
   public:
     using Ulaz = UlazIzboraZaMLP;
@@ -58,7 +54,6 @@ class F_Slg_Izbor_Za_MLP : public IzborPozicije {
     void Filtriraj(QLineEdit* promenjen) override;
     void Uzmi(const RecordSet& red) override;
     void Dodaj(const RecordSet& red, double kolicina) override;
-    void Ponisti() override;
 
   private:
     bool osnova(int red) const;
@@ -66,10 +61,6 @@ class F_Slg_Izbor_Za_MLP : public IzborPozicije {
 
     int zlgId() const { return rez.lngZlgId; }
     QString lager() const { return rez.strLager; }
-    int robId() const { return rez.Rob_Id; }
-    QString robNaziv() const { return rez.Rob_NAZIV; }
-    int porId() const { return rez.Por_Id; }
-    double prodCen() const { return rez.Prod_Cen; }
 
     clsSLG slg_;
     bool bezKolicina_ = false;  // "PRIKAZATI KOLICINE NA KASI" off

@@ -1,5 +1,6 @@
 #include "stock/izbor/IzborPozicije.h"
 
+#include "core/Modalno.h"
 #include "core/Sesija.h"
 #include "core/Zaokruzi.h"
 #include "core/modFont.h"
@@ -21,8 +22,9 @@
 
 namespace zorel {
 
-IzborPozicije::IzborPozicije(const char* ime, std::vector<Polje> polja, QWidget* parent)
-    : QDialog(parent), opisPolja_(std::move(polja)) {
+IzborPozicije::IzborPozicije(const char* ime, std::vector<Polje> polja, IzabranaRoba& rez,
+                             QWidget* parent)
+    : QDialog(parent), izabrana_(rez), opisPolja_(std::move(polja)) {
     setObjectName(QLatin1String(ime));
     setWindowTitle(QStringLiteral(" Izbor robe sa lagera"));
 
@@ -126,6 +128,7 @@ void IzborPozicije::Ucitaj() {
     if (ucitan_) return;
     ucitan_ = true;
     modForm::PodesiIzgled(this, true);
+    izabrana_.Rob_Id = 0;
     Otvori();
     if (!sesija().blnOdustao) modForm::PodesiFormu(this, false);
 }
@@ -235,8 +238,10 @@ void IzborPozicije::cmdOdaberi_Click() {
     accept();
 }
 
+void IzborPozicije::prikaziModalno(QObject* f) { Modalno::PrikaziModalno(f); }
+
 void IzborPozicije::reject() {
-    Ponisti();
+    izabrana_.ponisti();
     QDialog::reject();
 }
 

@@ -51,8 +51,15 @@ struct IzabranaRoba {
     void ponisti();
 };
 
+// The frame's properties are the result fields both choosers give (readable by name after
+// closing); each chooser adds its own.
 class IzborPozicije : public QDialog {
     Q_OBJECT
+    Q_PROPERTY(int Rob_Id READ robId)
+    Q_PROPERTY(QString Rob_NAZIV READ robNaziv)
+    Q_PROPERTY(int Por_Id READ porId)
+    Q_PROPERTY(double Prod_Cen READ prodCen)
+
   public:
     // The load, once, on the first show at the latest.
     Q_INVOKABLE void Ucitaj();
@@ -84,7 +91,16 @@ class IzborPozicije : public QDialog {
         const char* kolona;  // the searched field
         int udeo;            // stretch in the row of boxes
     };
-    IzborPozicije(const char* ime, std::vector<Polje> polja, QWidget* parent);
+    // `rez` is the chooser's result, which a load starts empty and a cancel clears.
+    IzborPozicije(const char* ime, std::vector<Polje> polja, IzabranaRoba& rez, QWidget* parent);
+
+    // Shows a chooser of type F modally with the input of one call; its result.
+    template <class F>
+    static typename F::Rezultat izaberi(const typename F::Ulaz& ulaz) {
+        F f(ulaz);
+        prikaziModalno(&f);
+        return f.rez;
+    }
 
     // The load of the chooser's own: presets, the multiple-choice mode, the list.
     virtual void Otvori() = 0;
@@ -94,8 +110,6 @@ class IzborPozicije : public QDialog {
     virtual void Uzmi(const RecordSet& red) = 0;
     // Multiple choice: adds the row with the quantity; the chooser stays open.
     virtual void Dodaj(const RecordSet& red, double kolicina) = 0;
-    // "Odustani" and Esc: what a cancel clears.
-    virtual void Ponisti() = 0;
 
     // Binds the list to the grid with the columns, no search, on the article when shown.
     void vezi(const RecordSet& lista, const QVector<KolonaIzbora>& kolone, int robId);
@@ -124,10 +138,17 @@ class IzborPozicije : public QDialog {
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
+    static void prikaziModalno(QObject* f);
+    int robId() const { return izabrana_.Rob_Id; }
+    QString robNaziv() const { return izabrana_.Rob_NAZIV; }
+    int porId() const { return izabrana_.Por_Id; }
+    double prodCen() const { return izabrana_.Prod_Cen; }
+
     void unetaKolicina();
     void pomeri(int korak);
     QStringList poljaPretrage() const;
 
+    IzabranaRoba& izabrana_;
     std::vector<Polje> opisPolja_;
     QVector<KolonaIzbora> kolone_;
     bool ucitan_ = false;
