@@ -1,9 +1,7 @@
 #include "stock/ispravke/clsIspravka.h"
 
-#include "core/KatalogProcedura.h"
 #include "core/Sesija.h"
 #include "core/Zaokruzi.h"
-#include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "masterdata/klasifikacija/Clanovi.h"
@@ -20,11 +18,7 @@ using klasifikacija::ceo;
 using klasifikacija::ceoPolja;
 using klasifikacija::datum;
 using klasifikacija::imaRedova;
-using klasifikacija::logicki;
 using klasifikacija::tekst;
-using modStandardneFunkcije::DajBrojPolja0;
-using modStandardneFunkcije::DajDatumPolja;
-using modStandardneFunkcije::DajLogickoPolja;
 
 const QString kIzvor = QStringLiteral("BUS.Ispravka");
 const QString kKod = QStringLiteral("ISPR");
@@ -32,22 +26,18 @@ const QString kKod = QStringLiteral("ISPR");
 // A purchase value as the position keeps its movements.
 double vrednost(double x) { return ZaokruziNaParno(x, 10); }
 
-// The position's average price now; 0 when the article has no position there.
-double prosek(int zlgId, int robId) {
+// The position's average price now (0 when the article has no position there); false when the
+// position could not be read or the article stands in several, which refuses the line: an
+// average taken as 0 would post wrong values.
+bool prosek(int zlgId, int robId, double& cena) {
     clsSLG slg;
     const int id = slg.DajSlgID(zlgId, robId);
-    return id > 0 && slg.PostaviSvojstva(id) ? slg.dblProsCen : 0.0;
-}
-
-// The correction as the posting frame sees it, from its loaded header.
-Knjizenje::Dokument dokument(const RecordSet& z, int id) {
-    Knjizenje::Dokument dok;
-    dok.kod = kKod;
-    dok.id = id;
-    dok.redBr = ceoPolja(z, "Zispr_Red_Br");
-    dok.datum = DajDatumPolja(z.value(QStringLiteral("Zispr_Datum")));
-    dok.proknjizeno = DajLogickoPolja(z.value(QStringLiteral("Zispr_Proknjizeno")));
-    return dok;
+    cena = 0;
+    if (id < 0) return false;
+    if (id == 0) return true;
+    if (!slg.PostaviSvojstva(id)) return false;
+    cena = slg.dblProsCen;
+    return true;
 }
 
 // One line as it is posted: its parts and, after the posting, what was posted.
@@ -77,15 +67,7 @@ Linija citaj(const RecordSet& rs) {
 }  // namespace
 
 clsIspravka::clsIspravka()
-    : rsZlista(RecordSet::napravi({})),
-      rsZJedno(RecordSet::napravi({})),
-      rsSlista(RecordSet::napravi({})),
-      rsSJedno(RecordSet::napravi({})) {}
-
-clsIspravka::~clsIspravka() {
-    for (RecordSet* rs : {&rsZlista, &rsZJedno, &rsSlista, &rsSJedno})
-        modStandardneFunkcije::ZatvoriRs(*rs);
-}
+    : DokumentLagera({"ISPR", "Zispr_Red_Br", "Zispr_Datum", "Zispr_Proknjizeno"}) {}
 
 bool clsIspravka::Brisi(int id) {
     return dba_.RunSP(QStringLiteral("s_Zag_Ispravka_Brisi"), {ceo("@ZisprId", id)});
@@ -172,13 +154,9 @@ int clsIspravka::NadjiIdPoPolaznomDokumentu(const QString& dokOznaka, int ident)
         clsDokument dok;
         const int dokId = dok.NadjiPoOznaci(dokOznaka);
         if (dokId < 1) return 0;
-        const modOpsti::ListaParametara l{ceo("@DokId", dokId), ceo("@Ident", ident)};
-        PozivProcedure p(modBaza::cnBaza(), l);
-        KatalogProcedura::pozovi(QStringLiteral("s_Zag_Ispravka_Nadji_Po_Osnovu"), p);
-        RecordSet& rs = p.skup();
-        if (!imaRedova(rs)) return 0;
-        rs.MoveFirst();
-        return ceoPolja(rs, "Zispr_Id");
+        const RecordSet rs = skup(QStringLiteral("s_Zag_Ispravka_Nadji_Po_Osnovu"),
+                                  {ceo("@DokId", dokId), ceo("@Ident", ident)});
+        return rs.Eof() ? 0 : ceoPolja(rs, "Zispr_Id");
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Izlistaj"));
         return 0;
@@ -186,13 +164,6 @@ int clsIspravka::NadjiIdPoPolaznomDokumentu(const QString& dokOznaka, int ident)
 }
 
 // ---- Posting
-
-bool clsIspravka::postaviProknjizeno(int id, bool v) {
-    const modOpsti::ListaParametara l{ceo("@ZisprId", id), logicki("@Vrednost", v)};
-    PozivProcedure p(modBaza::cnBaza(), l);
-    KatalogProcedura::pozovi(QStringLiteral("s_Zag_Ispravka_Postavi_Proknjizeno"), p);
-    return p.izlaz().toInt() > 0;
-}
 
 // Loads the header (its location and warehouse, 0 for none) and its lines.
 bool clsIspravka::ucitajStavke(int id, int& zlgId, int& magId) {
@@ -213,8 +184,9 @@ bool clsIspravka::knjiziStavke(int id) {
     for (rsSlista.MoveFirst(); !rsSlista.Eof(); rsSlista.MoveNext()) {
         Linija l = citaj(rsSlista);
         clsSLG slg;
+        double pre = 0;
         if (l.izlaz()) {
-            const double pre = prosek(zlgId, l.robId);
+            if (!prosek(zlgId, l.robId, pre)) return false;
             if (l.kolIzl == 0) {
                 if (slg.ProknjiziIzlaz(zlgId, magId, l.robId, 0, 0, l.vredIzl, 0) == -1)
                     return false;
@@ -226,7 +198,7 @@ bool clsIspravka::knjiziStavke(int id) {
             l.prosCena = slg.dblProsCen;
         }
         if (l.ulaz()) {
-            const double pre = prosek(zlgId, l.robId);
+            if (!prosek(zlgId, l.robId, pre)) return false;
             if (l.kolUl == 0) {
                 if (slg.ProknjiziUlaz(zlgId, magId, l.robId, 0, pre, 0, l.vredUl, true, true, 0) ==
                     -1)
@@ -250,14 +222,14 @@ bool clsIspravka::knjiziStavke(int id) {
                           l.vredIzl, l.prodVredUl, l.prodVredIzl))
             return false;
     }
-    return postaviProknjizeno(id, true);
+    // The frame sets the posted flag.
+    return true;
 }
 
 bool clsIspravka::Proknjizi(int id, bool, int dnevRedBr) {
     Vidi(id);
-    if (!imaRedova(rsZJedno)) return false;
-    rsZJedno.MoveFirst();
-    Knjizenje::Dokument dok = dokument(rsZJedno, id);
+    Knjizenje::Dokument dok;
+    if (!zaglavlje(id, dok)) return false;
     dok.dnevRedBr = dnevRedBr > 0 ? dnevRedBr : 0;
     // Its own transaction or the caller's: the guard joins an open one and leaves the commit
     // to its owner.
@@ -292,14 +264,13 @@ bool clsIspravka::rasknjiziStavke(int id) {
             slg.RasknjiziIzlaz(zlgId, magId, l.robId, 0, 0, 0, 0, l.prodVredIzl) == -1)
             return false;
     }
-    return postaviProknjizeno(id, false);
+    return true;
 }
 
 bool clsIspravka::Rasknjizi(int id) {
     Vidi(id);
-    if (!imaRedova(rsZJedno)) return false;
-    rsZJedno.MoveFirst();
-    Knjizenje::Dokument dok = dokument(rsZJedno, id);
+    Knjizenje::Dokument dok;
+    if (!zaglavlje(id, dok)) return false;
     if (!dok.proknjizeno) {
         // Not posted: the check still speaks for itself, then false without a word of ours.
         clsDnevnik dnevnik;

@@ -5,24 +5,16 @@
 // caller's transaction.
 #pragma once
 #include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "stock/dnevnik/DokumentLagera.h"
 
 #include <QDateTime>
 #include <QString>
 
 namespace zorel {
 
-class clsIspravka {
+class clsIspravka : public DokumentLagera {
   public:
     clsIspravka();
-    ~clsIspravka();
-    clsIspravka(const clsIspravka&) = delete;
-    clsIspravka& operator=(const clsIspravka&) = delete;
-
-    RecordSet rsZlista;
-    RecordSet rsZJedno;
-    RecordSet rsSlista;
-    RecordSet rsSJedno;
 
     bool Brisi(int lngZisprId);
     // The new Zispr_Id; 0 after a reported error.
@@ -59,7 +51,6 @@ class clsIspravka {
     bool ucitajStavke(int lngZisprId, int& zlgId, int& magId);
     bool knjiziStavke(int lngZisprId);
     bool rasknjiziStavke(int lngZisprId);
-    bool postaviProknjizeno(int lngZisprId, bool vrednost);
 
     DBAccess dba_;
 };

@@ -79,11 +79,6 @@ void registrujProcedure() {
         p.postaviIzlaz(
             p.izvrsi(s("DELETE FROM Zag_Ispravka WHERE Zispr_Id = :ZisprId"), {ceo(p, "ZisprId")}));
     });
-    reg("s_Zag_Ispravka_Postavi_Proknjizeno", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.izvrsi(
-            s("UPDATE Zag_Ispravka SET Zispr_Proknjizeno = :Vrednost WHERE Zispr_Id = :ZisprId"),
-            {logicki(p, "Vrednost"), ceo(p, "ZisprId")}));
-    });
     // The firm's corrections; the hidden location (its id above 0) is left out.
     reg("s_Zag_Ispravka_Lista", [](PozivProcedure& p) {
         p.vratiSkup(

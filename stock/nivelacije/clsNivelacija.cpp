@@ -1,7 +1,6 @@
 #include "stock/nivelacije/clsNivelacija.h"
 
 #include "core/Greska.h"
-#include "core/KatalogProcedura.h"
 #include "core/Modalno.h"
 #include "core/Sat.h"
 #include "core/Sesija.h"
@@ -9,7 +8,6 @@
 #include "core/Zaokruzi.h"
 #include "core/firme/UslugeFirme.h"
 #include "core/firme/clsKomitent.h"
-#include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "masterdata/klasifikacija/Clanovi.h"
@@ -35,10 +33,7 @@ using klasifikacija::ceo;
 using klasifikacija::ceoPolja;
 using klasifikacija::datum;
 using klasifikacija::imaRedova;
-using klasifikacija::logicki;
 using klasifikacija::tekst;
-using modStandardneFunkcije::DajBrojPolja0;
-using modStandardneFunkcije::DajDatumPolja;
 using modStandardneFunkcije::DajLogickoPolja;
 using modStandardneFunkcije::DajTekstPolja;
 
@@ -49,16 +44,6 @@ double R(double x, int decimala) { return ZaokruziNaParno(x, decimala); }
 // Selling values received are kept to two decimals: the posting and its reversal move exactly
 // the same amount.
 double pomeri(double ukupno, double pomak) { return R(ukupno + R(pomak, 2), 2); }
-
-// A procedure on cnBaza whose failure reaches the caller.
-RecordSet skup(const char* ime, const modOpsti::ListaParametara& l) {
-    PozivProcedure p(modBaza::cnBaza(), l);
-    KatalogProcedura::pozovi(QLatin1String(ime), p);
-    RecordSet rs = std::move(p.skup());
-    if (!rs.IsOpen()) rs = RecordSet::napravi({});
-    rs.MoveFirst();
-    return rs;
-}
 
 QString sufiksGodine() {
     return QStringLiteral("/") +
@@ -111,15 +96,7 @@ int pozicija(clsSLG& slg, int zlgId, const RecordSet& stavka) {
 }  // namespace
 
 clsNivelacija::clsNivelacija()
-    : rsZlista(RecordSet::napravi({})),
-      rsZJedno(RecordSet::napravi({})),
-      rsSlista(RecordSet::napravi({})),
-      rsSJedno(RecordSet::napravi({})) {}
-
-clsNivelacija::~clsNivelacija() {
-    for (RecordSet* rs : {&rsZlista, &rsZJedno, &rsSlista, &rsSJedno})
-        modStandardneFunkcije::ZatvoriRs(*rs);
-}
+    : DokumentLagera({"NIV", "Zniv_Red_Br", "Zniv_Datum", "Zniv_Proknjizeno_Rob"}) {}
 
 // ---- Headers
 
@@ -249,13 +226,6 @@ int clsNivelacija::VidiStavku(int snivId) {
 
 // ---- Posting
 
-bool clsNivelacija::postaviProknjizeno(int id, bool vrednost) {
-    const modOpsti::ListaParametara l{ceo("@ZnivId", id), logicki("@Vrednost", vrednost)};
-    PozivProcedure p(modBaza::cnBaza(), l);
-    KatalogProcedura::pozovi(QStringLiteral("s_Zag_Niv_Postavi_Proknjizeno"), p);
-    return p.izlaz().toInt() > 0;
-}
-
 bool clsNivelacija::knjiziStavke(int id, bool promeniCenu) {
     Vidi(id);
     if (!imaRedova(rsZJedno)) return false;
@@ -279,19 +249,14 @@ bool clsNivelacija::knjiziStavke(int id, bool promeniCenu) {
         if (promeniCenu) slg.dblProdCen = nova;
         if (slg.Izmeni(slgId) <= 0) return false;
     }
-    return postaviProknjizeno(id, true);
+    // The frame sets the posted flag.
+    return true;
 }
 
 bool clsNivelacija::Proknjizi(int id, bool promeniCenu, int dnevRedBr) {
     Vidi(id);
-    if (!imaRedova(rsZJedno)) return false;
-    rsZJedno.MoveFirst();
     Knjizenje::Dokument dok;
-    dok.kod = kKod;
-    dok.id = id;
-    dok.redBr = ceoPolja(rsZJedno, "Zniv_Red_Br");
-    dok.datum = DajDatumPolja(rsZJedno.value(QStringLiteral("Zniv_Datum")));
-    dok.proknjizeno = DajLogickoPolja(rsZJedno.value(QStringLiteral("Zniv_Proknjizeno_Rob")));
+    if (!zaglavlje(id, dok)) return false;
     dok.dnevRedBr = dnevRedBr;
     return Knjizenje::ProknjiziUOkviru(dok, [&] { return knjiziStavke(id, promeniCenu); });
 }
@@ -299,20 +264,19 @@ bool clsNivelacija::Proknjizi(int id, bool promeniCenu, int dnevRedBr) {
 bool clsNivelacija::Rasknjizi(int id) {
     try {
         Vidi(id);
-        if (!imaRedova(rsZJedno)) return false;
-        rsZJedno.MoveFirst();
-        const QDateTime dt = DajDatumPolja(rsZJedno.value(QStringLiteral("Zniv_Datum")));
+        Knjizenje::Dokument dok;
+        if (!zaglavlje(id, dok)) return false;
         const int zlgId = ceoPolja(rsZJedno, "Zlg_Id");
         if (!DajTekstPolja(rsZJedno.value(QStringLiteral("Zniv_Dok_Osnov"))).trimmed().isEmpty()) {
             clsDnevnik dnevnik;
-            if (!dnevnik.ProveraZaRasknjizavanje(kKod, id, dt)) {
+            if (!dnevnik.ProveraZaRasknjizavanje(kKod, id, dok.datum)) {
                 modOpsti::PrikaziGresku(
                     QStringLiteral("Dnevnik knji`enja"),
                     QStringLiteral("Rasknji`avanje nije dozvoljeno. Otvorite dnevnik."));
                 return false;
             }
         }
-        if (!DajLogickoPolja(rsZJedno.value(QStringLiteral("Zniv_Proknjizeno_Rob")))) return false;
+        if (!dok.proknjizeno) return false;
 
         // Every position is written back or none.
         Transakcija t;
@@ -331,7 +295,7 @@ bool clsNivelacija::Rasknjizi(int id) {
                                               brojPolja(rsSlista, "Sniv_Kolicina"));
             if (slg.Izmeni(slgId) <= 0) return false;
         }
-        if (!postaviProknjizeno(id, false)) return false;
+        if (!Knjizenje::PostaviProknjizeno(kKod, id, false)) return false;
         t.Potvrdi();
         return true;
     } catch (const std::exception&) {
@@ -343,7 +307,7 @@ bool clsNivelacija::Rasknjizi(int id) {
 bool clsNivelacija::RasknjiziVezanuNivelaciju(const QString& dok, int id) {
     try {
         Transakcija t;
-        RecordSet rs = skup("s_Zag_Niv_Lista_Proknjizenih_Po_Osnovu",
+        RecordSet rs = skup(QStringLiteral("s_Zag_Niv_Lista_Proknjizenih_Po_Osnovu"),
                             {tekst("@DokOsnov", 10, dok), ceo("@Id", id)});
         std::vector<std::pair<int, bool>> vezane;
         for (; !rs.Eof(); rs.MoveNext())

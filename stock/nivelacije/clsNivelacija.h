@@ -4,7 +4,7 @@
 // transaction, so a levelling made for a document stands or falls with that document.
 #pragma once
 #include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "stock/dnevnik/DokumentLagera.h"
 
 #include <QDateTime>
 #include <QString>
@@ -14,17 +14,9 @@ namespace zorel {
 
 class clsSLG;
 
-class clsNivelacija {
+class clsNivelacija : public DokumentLagera {
   public:
     clsNivelacija();
-    ~clsNivelacija();
-    clsNivelacija(const clsNivelacija&) = delete;
-    clsNivelacija& operator=(const clsNivelacija&) = delete;
-
-    RecordSet rsZlista;  // header lists
-    RecordSet rsZJedno;  // one header with its totals
-    RecordSet rsSlista;  // the lines of one header
-    RecordSet rsSJedno;  // one line
 
     // ---- Headers. Dodaj: the new Zniv_Id, -1 when the procedure gave none, 0 after a reported
     // error; with "NIV" numbered per location the number is the next one of the location.
@@ -75,7 +67,6 @@ class clsNivelacija {
   private:
     bool jeProknjizena(int lngZnivId);
     bool knjiziStavke(int lngZnivId, bool blnPromeniCenu);
-    bool postaviProknjizeno(int lngZnivId, bool vrednost);
     int zaglavljeStavke(int lngSnivId);
     bool dodajStavke(int lngZnivId, int lngZlgId, RecordSet& rs, const char* kolona,
                      const std::function<double(const clsSLG&, const RecordSet&)>& nova);

@@ -116,11 +116,6 @@ void registrujProcedure() {
         p.izvrsi(s("DELETE FROM Stv_Niv WHERE Zniv_Id = :ZnivId"), v);
         p.postaviIzlaz(p.izvrsi(s("DELETE FROM Zag_Niv WHERE Zniv_Id = :ZnivId"), v));
     });
-    reg("s_Zag_Niv_Postavi_Proknjizeno", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.izvrsi(
-            s("UPDATE Zag_Niv SET Zniv_Proknjizeno_Rob = :Vrednost WHERE Zniv_Id = :ZnivId"),
-            {logicki(p, "Vrednost"), ceo(p, "ZnivId")}));
-    });
     reg("s_Zag_Niv_Lista", [](PozivProcedure& p) {
         Sql::Vezivanja v{ceo(p, "KomId")};
         p.vratiSkup(p.upit(

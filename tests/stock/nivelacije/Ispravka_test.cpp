@@ -157,9 +157,7 @@ TEST_F(IspravkaDb, UKnjizenjuDokumenta) {
 }
 
 // Whole or nothing for one correction of several lines, posted and unposted in turn.
-// Disabled: a failure injected late in the posting is swallowed and the posting reports
-// success; to be mended with the correction posting.
-TEST_F(IspravkaDb, DISABLED_GreskaUSvakojTacki) {
+TEST_F(IspravkaDb, GreskaUSvakojTacki) {
     const int r1 = roba(QStringLiteral("A1"));
     const int r2 = roba(QStringLiteral("A2"));
     pozicija(r1, 10, 10, 20);
