@@ -167,11 +167,11 @@ QString sirovaMaloprodaja() {
              "ORDER BY Roba.Rob_Sifra");
 }
 
-// Seconds of the best of three runs; `redova` gets the row count.
+// Seconds of the best of seven runs (the machine may be busy); `redova` gets the row count.
 template <class F>
 double najbolje(F f, int& redova) {
     double min = 1e9;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 7; ++i) {
         QElapsedTimer tm;
         tm.start();
         redova = f();

@@ -40,7 +40,7 @@ void PretragaPozicija::postavi(std::function<bool(int)> osnova, const std::vecto
         if (t.isEmpty()) continue;
         uslovi_.emplace_back(int(imenaTekstova_.indexOf(u.polje)), t);
     }
-    invalidateFilter();
+    invalidate();
 }
 
 double PretragaPozicija::broj(const QString& polje, int red) const {
