@@ -40,6 +40,8 @@ void PretragaPozicija::postavi(std::function<bool(int)> osnova, const std::vecto
         if (t.isEmpty()) continue;
         uslovi_.emplace_back(int(imenaTekstova_.indexOf(u.polje)), t);
     }
+    // One layout change: a filter update row range by row range costs the grid's header a
+    // pass over every row per range, hundreds of milliseconds on a scattered match.
     invalidate();
 }
 
