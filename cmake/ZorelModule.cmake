@@ -2,31 +2,51 @@
 # precompiled header, include root and test registration.
 
 set(ZOREL_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
+set(ZOREL_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+# QT_USE_QSTRINGBUILDER: string concatenations build one QString instead of a temporary per '+'.
+set(ZOREL_DEFINES QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
 
+# zorel_common(target [PCH zorel_pch]): warnings, include root, defines and the shared
+# precompiled header; widget targets take the one with Qt Widgets unless PCH says otherwise.
 function(zorel_common target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+  cmake_parse_arguments(C "" "PCH" "" ${ARGN})
+  if(NOT C_PCH)
+    set(C_PCH zorel_pch_widgets)
+  endif()
+  target_compile_options(${target} PRIVATE ${ZOREL_WARNINGS})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_compile_definitions(${target} PUBLIC QT_NO_KEYWORDS)
-  target_precompile_headers(${target} REUSE_FROM zorel_pch)
+  target_compile_definitions(${target} PUBLIC ${ZOREL_DEFINES})
+  target_precompile_headers(${target} REUSE_FROM ${C_PCH})
 endfunction()
 
-# The shared precompiled header: Qt Core, Sql and the standard library.
+function(zorel_pch_target name header)
+  file(WRITE ${PROJECT_BINARY_DIR}/${name}.cpp "// precompiled header carrier\n")
+  add_library(${name} STATIC ${PROJECT_BINARY_DIR}/${name}.cpp)
+  target_link_libraries(${name} PUBLIC ${ARGN})
+  target_compile_options(${name} PRIVATE ${ZOREL_WARNINGS})
+  target_compile_definitions(${name} PUBLIC ${ZOREL_DEFINES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_precompile_headers(${name} PRIVATE ${header})
+endfunction()
+
+# The shared precompiled headers: Qt Core, Sql and the standard library for targets without
+# widgets; the same and the common Qt Widgets headers for the rest.
 function(zorel_add_pch)
-  file(WRITE ${PROJECT_BINARY_DIR}/zorel_pch.cpp "// precompiled header carrier\n")
-  add_library(zorel_pch STATIC ${PROJECT_BINARY_DIR}/zorel_pch.cpp)
-  target_link_libraries(zorel_pch PUBLIC ${ZOREL_QT_LIBS})
-  target_compile_options(zorel_pch PRIVATE -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
-  target_compile_definitions(zorel_pch PUBLIC QT_NO_KEYWORDS)
-  target_include_directories(zorel_pch PUBLIC ${PROJECT_SOURCE_DIR})
-  target_precompile_headers(zorel_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+  zorel_pch_target(zorel_pch ${PROJECT_SOURCE_DIR}/cmake/pch.h Qt6::Core Qt6::Sql)
+  zorel_pch_target(zorel_pch_widgets ${PROJECT_SOURCE_DIR}/cmake/pch_widgets.h ${ZOREL_QT_LIBS})
 endfunction()
 
 # zorel_add_module(core SOURCES a.cpp ... DEPENDS zorel_x ... RESOURCES schema.sql)
-# makes the static library zorel_<name>; resources are found under ":/<name>/<relative path>".
+# makes the library zorel_<name> (shared when ZOREL_SHARED_LIBS is on); resources are found
+# under ":/<name>/<relative path>".
 function(zorel_add_module name)
   cmake_parse_arguments(M "" "" "SOURCES;DEPENDS;RESOURCES;LIBS" ${ARGN})
   set(target zorel_${name})
-  add_library(${target} STATIC ${M_SOURCES})
+  if(ZOREL_SHARED_LIBS)
+    add_library(${target} SHARED ${M_SOURCES})
+  else()
+    add_library(${target} STATIC ${M_SOURCES})
+  endif()
   target_link_libraries(${target} PUBLIC ${M_DEPENDS} ${ZOREL_QT_LIBS} ${M_LIBS})
   zorel_common(${target})
   if(M_RESOURCES)

@@ -16,6 +16,8 @@ class PozivProcedure {
   public:
     PozivProcedure(const QSqlDatabase& db, const modOpsti::ListaParametara& parametri)
         : db_(db), parametri_(parametri) {}
+    // The call keeps a reference to its parameters: a temporary list would dangle.
+    PozivProcedure(const QSqlDatabase& db, modOpsti::ListaParametara&& parametri) = delete;
 
     const QSqlDatabase& db() const { return db_; }
     const modOpsti::ListaParametara& parametri() const { return parametri_; }

@@ -38,7 +38,7 @@ KlijentPodesavanja ProcitajKlijentIni(const QString& iniFajl, const QString& pro
     // The installation root: the program folder without its "Aplikacija" level.
     const QString koren =
         QString(programFolder).remove(sep + QStringLiteral("Aplikacija"), Qt::CaseSensitive);
-    const auto folder = [&](const QString& put) {
+    const auto folder = [&](const QString& put) -> QString {
         return koren + sep + QString(put).replace(u'/', separator) + sep;
     };
 

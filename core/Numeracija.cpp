@@ -116,7 +116,8 @@ QString DajSledecuSifru(const QString& tabela, const QString& kolona,
     QString broj = k;
     if (!prefiks.isEmpty() || !sufiks.isEmpty()) {
         f.dodaj(k, QLatin1Char(' ') + Dijalekt::likeBezVelicine(m) + QLatin1Char(' '),
-                Dijalekt::escapeLike(prefiks) + QLatin1Char('%') + Dijalekt::escapeLike(sufiks),
+                QString(Dijalekt::escapeLike(prefiks) + QLatin1Char('%') +
+                        Dijalekt::escapeLike(sufiks)),
                 QStringLiteral(" ESCAPE '\\'"));
         f.dodaj(QStringLiteral("LENGTH(") + k + QLatin1Char(')'), QStringLiteral(" > "), okvir);
         const QString od = QStringLiteral(":p") + QString::number(f.vez.size());

@@ -131,8 +131,8 @@ RecordSet KarticaKonta(int konId, int ojId, const QDate& od, const QDate& doDana
             pot = dp;
             redovi.dodajRed(
                 {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), dd, dp, dd - dp,
-                 QStringLiteral("Donos:") + pocetak.toString(QStringLiteral("dd.MM.yyyy")) +
-                     QStringLiteral(" - ") + od.toString(QStringLiteral("dd.MM.yyyy")),
+                 QString(QStringLiteral("Donos:") + pocetak.toString(QStringLiteral("dd.MM.yyyy")) +
+                         QStringLiteral(" - ") + od.toString(QStringLiteral("dd.MM.yyyy"))),
                  QVariant(), QVariant(), QVariant(), QVariant()});
         }
     }

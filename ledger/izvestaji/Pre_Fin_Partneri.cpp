@@ -148,9 +148,9 @@ RecordSet FinStanjeOkvir::labele() const {
     RecordSet l = modStampa::NoviRsLabele();
     int rbr = 1;
     if (!txtKonto->text().isEmpty())
-        l.dodajRed(
-            {rbr++, QStringLiteral("Prefiks konta:"),
-             txtKonto->text() + (vrsta_ == Vrsta::FizickaLica ? QString() : QStringLiteral("_"))});
+        l.dodajRed({rbr++, QStringLiteral("Prefiks konta:"),
+                    QString(txtKonto->text() +
+                            (vrsta_ == Vrsta::FizickaLica ? QString() : QStringLiteral("_")))});
     dodajPeriod(l, rbr, dtpOd->date(), dtpDo->date());
     l.zavrsiUcitavanje();
     return l;

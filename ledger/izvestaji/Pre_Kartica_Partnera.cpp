@@ -168,8 +168,8 @@ void Pre_Kartica_FL::Command1_Click() {
     RecordSet labele = modStampa::NoviRsLabele();
     labele.dodajRed({1, QStringLiteral("Prefiks konta:"), txtKonto->text()});
     labele.dodajRed({2, QStringLiteral("Za razdoblje: "),
-                     QStringLiteral("Od :") + datumTekst(dtpOd->date()) + QStringLiteral(" do: ") +
-                         datumTekst(dtpDo->date())});
+                     QString(QStringLiteral("Od :") + datumTekst(dtpOd->date()) +
+                             QStringLiteral(" do: ") + datumTekst(dtpDo->date()))});
     labele.zavrsiUcitavanje();
     RecordSet rs = redovi();
     modStampa::StampajListu(rs, grid(),

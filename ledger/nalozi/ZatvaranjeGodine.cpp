@@ -61,7 +61,7 @@ Salda citajSalda(int godina) {
 std::optional<int> nadji(const QString& cetiri) {
     clsKonta k;
     for (const QString& broj :
-         {cetiri, cetiri + QStringLiteral("00"), cetiri + QStringLiteral("0000")}) {
+         QStringList{cetiri, cetiri + QStringLiteral("00"), cetiri + QStringLiteral("0000")}) {
         const int id = k.DajId(broj);
         if (id == 0) throw Stop{};  // reported
         if (id > 0) return id;

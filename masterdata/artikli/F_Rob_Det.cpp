@@ -389,10 +389,10 @@ void F_Rob_Det::postaviIzSvojstava() {
     txtSifraDob->setText(r.strSifraDob);
     txtBarKod->setText(r.strBarKod);
     if (r.lngPlId > 0) {
-        lblPL->setProperty(kTag, QStringLiteral("PL") + QString::number(r.lngPlId));
+        lblPL->setProperty(kTag, QString(QStringLiteral("PL") + QString::number(r.lngPlId)));
         lblPL->setText(r.strProizvodjac);
     } else if (r.lngFlId > 0) {
-        lblPL->setProperty(kTag, QStringLiteral("FL") + QString::number(r.lngFlId));
+        lblPL->setProperty(kTag, QString(QStringLiteral("FL") + QString::number(r.lngFlId)));
         lblPL->setText(r.strFLProizvodjac);
     } else {
         isprazni(lblPL);
@@ -598,8 +598,8 @@ void F_Rob_Det::cmdPL_Click() {
     const int plId = celo(izbor.get(), "Pl_Id");
     const int flId = celo(izbor.get(), "Fl_Id");
     if (plId <= 0 && flId <= 0) return;
-    lblPL->setProperty(kTag, plId > 0 ? QStringLiteral("PL") + QString::number(plId)
-                                      : QStringLiteral("FL") + QString::number(flId));
+    lblPL->setProperty(kTag, plId > 0 ? QString(QStringLiteral("PL") + QString::number(plId))
+                                      : QString(QStringLiteral("FL") + QString::number(flId)));
     lblPL->setText(tekst(izbor.get(), "Naziv"));
 }
 

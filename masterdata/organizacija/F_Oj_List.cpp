@@ -140,7 +140,7 @@ void F_Oj_List::napraviStablo() {
 
 QTreeWidgetItem* F_Oj_List::noviCvor(int ojId, const QString& naziv, QTreeWidgetItem* roditelj) {
     auto* c = roditelj ? new QTreeWidgetItem(roditelj) : new QTreeWidgetItem(TreeView1);
-    c->setData(0, Qt::UserRole, QStringLiteral("K") + QString::number(ojId));
+    c->setData(0, Qt::UserRole, QString(QStringLiteral("K") + QString::number(ojId)));
     c->setText(0, modFont::UnicodeUWin(naziv));
     QIcon slika;
     slika.addPixmap(style()->standardIcon(QStyle::SP_DirClosedIcon).pixmap(16), QIcon::Normal);

@@ -251,8 +251,8 @@ void F_FL_List::mnuKartica_Click() {
     w->setProperty("lngPlId", 0);
     w->setProperty("strPlNaziv", QString());
     w->setProperty("lngFlId", flId);
-    w->setProperty("strFlNaziv", DajTekstPolja(vrednost(S("FL_Prezime"))) + QLatin1Char(' ') +
-                                     DajTekstPolja(vrednost(S("FL_Ime"))));
+    w->setProperty("strFlNaziv", QString(DajTekstPolja(vrednost(S("FL_Prezime"))) +
+                                         QLatin1Char(' ') + DajTekstPolja(vrednost(S("FL_Ime")))));
     w->setProperty("strTip", S("zbirno"));
     if (w != otvorena) w->setAttribute(Qt::WA_DeleteOnClose);
     modMetod::Prikazi(w);

@@ -149,8 +149,9 @@ QString clsFizickaLica_BUS::DajTelefoneKaoString(int lngFlId) {
             if (!DajLogickoPolja(rs.value(QStringLiteral("Tel_Za_Stampu")))) continue;
             const QString naziv = DajTekstPolja(rs.value(QStringLiteral("Tt_NAZIV")));
             const QString broj = DajTekstPolja(rs.value(QStringLiteral("Tel_Broj")));
-            tekst += naziv != tip ? QStringLiteral("; ") + naziv + QStringLiteral(": ") + broj
-                                  : QStringLiteral(", ") + broj;
+            tekst += naziv != tip
+                         ? QString(QStringLiteral("; ") + naziv + QStringLiteral(": ") + broj)
+                         : QString(QStringLiteral(", ") + broj);
             tip = naziv;
         }
         return tekst.mid(2);

@@ -103,7 +103,8 @@ QString clsPravnaLica_BUS::DajVelikiBrojModela(int lngPlId, const QString& strOp
     try {
         Vidi(lngPlId);
         const QString telo =
-            (sifraOpstine(rsJedno, strOpsSifra) + polje(rsJedno, "Pl_PIB") + strSufiks).trimmed();
+            QString(sifraOpstine(rsJedno, strOpsSifra) + polje(rsJedno, "Pl_PIB") + strSufiks)
+                .trimmed();
         if (telo.isEmpty() || !samoCifre(telo)) greska("Poziv na broj nije broj");
         qsizetype prva = 0;
         while (prva < telo.size() - 1 && telo[prva] == QLatin1Char('0')) ++prva;

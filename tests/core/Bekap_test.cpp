@@ -121,8 +121,8 @@ class BekapDb : public test::BazaTest {
         QStringList r;
         for (RecordSet rs = Sql::upit(
                  db(), QStringLiteral("SELECT datname FROM pg_database WHERE datname IN (:a, :b)"),
-                 {{QStringLiteral("a"), imeBaze() + QStringLiteral("_vracanje")},
-                  {QStringLiteral("b"), imeBaze() + QStringLiteral("_staro")}});
+                 {{QStringLiteral("a"), QString(imeBaze() + QStringLiteral("_vracanje"))},
+                  {QStringLiteral("b"), QString(imeBaze() + QStringLiteral("_staro"))}});
              !rs.Eof(); rs.MoveNext())
             r << rs.value(0).toString();
         return r;

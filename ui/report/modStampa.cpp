@@ -505,7 +505,7 @@ RecordSet LabeleDokumenta(const RecordSet& zaglavlje, const modRs::KoloneGrida& 
         }
         labele.AddNew();
         labele.setValue(0, rbr);
-        labele.setValue(1, k.naslov + QStringLiteral(": "));
+        labele.setValue(1, QString(k.naslov + QStringLiteral(": ")));
         labele.setValue(2, tekst);
         labele.Update();
         ++rbr;

@@ -37,7 +37,7 @@ std::vector<Cvor> stablo(const std::vector<Red>& redovi, int koren = 0) {
 std::vector<std::string> opis(const std::vector<Cvor>& cvorovi) {
     std::vector<std::string> o;
     for (const Cvor& c : cvorovi)
-        o.push_back((c.kljuc + u'<' + c.roditelj + u':' + c.tekst).toStdString());
+        o.push_back(QString(c.kljuc + u'<' + c.roditelj + u':' + c.tekst).toStdString());
     return o;
 }
 

@@ -34,7 +34,7 @@ class RobaDb : public test::BazaTest {
                     {t("tr"), trId},
                     {t("p"), kPorez},
                     {t("s"), sifra},
-                    {t("n"), t("Artikal ") + sifra},
+                    {t("n"), QString(t("Artikal ") + sifra)},
                     {t("b"), barKod}})
             .toInt();
     }

@@ -94,16 +94,17 @@ class BiraciDb : public test::BazaTest {
         RecordSet rs = RecordSet::napravi(polja);
         for (const Partner& p : kPartneri) {
             if (p.id > doId) continue;
-            QVector<QVariant> red = {p.id,       ili(p.sifra), t("S") + QString::number(p.id),
-                                     t(p.naziv), t(p.mesto),   t(p.pib)};
+            QVector<QVariant> red = {
+                p.id,       ili(p.sifra), QString(t("S") + QString::number(p.id)),
+                t(p.naziv), t(p.mesto),   t(p.pib)};
             if (!saTR) {
                 rs.dodajRed(red);
                 continue;
             }
             for (int i = 0; i < 2; ++i)
-                rs.dodajRed(red + QVector<QVariant>{
-                                      p.id * 10 + i,
-                                      (i == 0 ? t("840-") : t("160-")) + QString::number(p.id)});
+                rs.dodajRed(red + QVector<QVariant>{p.id * 10 + i,
+                                                    QString((i == 0 ? t("840-") : t("160-")) +
+                                                            QString::number(p.id))});
         }
         rs.zavrsiUcitavanje();
         return rs;

@@ -174,7 +174,7 @@ TEST(modForm, IzgledTrakeDugmadIFontova) {
         a->setObjectName(QLatin1String(d[0]));
         a->setToolTip(QStringLiteral("moj savet"));
     }
-    postaviPrevodTeksta([](const QString& t, int) { return u'[' + t + u']'; });
+    postaviPrevodTeksta([](const QString& t, int) -> QString { return u'[' + t + u']'; });
     PodesiIzgled(&f.w, true);
     postaviPrevodTeksta({});
     for (size_t i = 0; i < dugmad.size(); ++i) {

@@ -269,7 +269,7 @@ TEST_F(OfficeDokumentiDb, FajlVanFolderaSeNeOtvaraNiBrise) {
 
     // Rows whose files lie elsewhere: the rows go, the files stay.
     for (const QString& f :
-         {van, word + QStringLiteral("../van.doc"), word + QStringLiteral("veza.doc")}) {
+         QStringList{van, word + QStringLiteral("../van.doc"), word + QStringLiteral("veza.doc")}) {
         const int id = dodajDokument(QStringLiteral("D"));
         ASSERT_GT(id, 0);
         Sql::izvrsi(db(), QStringLiteral("UPDATE Word_Dok SET WD_Fajl = :f WHERE WD_Id = :i"),

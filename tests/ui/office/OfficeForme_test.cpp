@@ -137,7 +137,7 @@ TEST_F(OfficeFormeDb, OtvaranjeFajla) {
     ASSERT_TRUE(QFile::remove(fajl));
     otvori->trigger();
     Sql::izvrsi(db(), QStringLiteral("UPDATE Word_Dok SET WD_Fajl = :f"),
-                {{"f", word + QStringLiteral("../van.doc")}});
+                {{"f", QString(word + QStringLiteral("../van.doc"))}});
     f.Ucitaj();
     otvori->trigger();
     EXPECT_EQ(otvoreni.size(), 1u);

@@ -289,7 +289,7 @@ void F_Procesi_List::napraviStablo() {
 QTreeWidgetItem* F_Procesi_List::noviCvor(int procId, const QString& naziv,
                                           QTreeWidgetItem* roditelj) {
     auto* c = roditelj ? new QTreeWidgetItem(roditelj) : new QTreeWidgetItem(TreeView1);
-    c->setData(0, Qt::UserRole, QStringLiteral("K") + QString::number(procId));
+    c->setData(0, Qt::UserRole, QString(QStringLiteral("K") + QString::number(procId)));
     c->setText(0, modFont::UnicodeUWin(naziv));
     QIcon slika;
     slika.addPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(16), QIcon::Normal);

@@ -322,8 +322,8 @@ TEST(KatalogForme, PoImenuIzDispecera) {
         std::unique_ptr<QObject> o(modMetod::DajObjekat(QLatin1String(ime)));
         ASSERT_TRUE(o) << ime;
         EXPECT_EQ(o->objectName(), QLatin1String(ime));
-        EXPECT_EQ(QLatin1String(o->metaObject()->className()),
-                  QLatin1String("zorel::") + QLatin1String(ime));
+        EXPECT_EQ(QString::fromLatin1(o->metaObject()->className()),
+                  QString(QLatin1String("zorel::") + QLatin1String(ime)));
     }
 }
 
