@@ -12,6 +12,7 @@
 #include "core/Sql.h"
 #include "core/SqliteVeza.h"
 #include "core/Srpski.h"
+#include "core/TehnickaGreska.h"
 #include "core/TestKuka.h"
 #include "core/Transakcija.h"
 #include "core/modBaza.h"
@@ -30,15 +31,19 @@
 namespace zorel::modBaza {
 namespace {
 
-Greska greska(const QString& opis) { return Greska(QStringLiteral("Bekap"), opis); }
+// The system's own words, then the technical detail (a driver's message, a path) shown as it
+// stands.
+TehnickaGreska greska(const QString& tekst, const QString& detalj = {}) {
+    return TehnickaGreska(QStringLiteral("Bekap"), tekst, detalj);
+}
 
 // Copies the whole of `izvor` into `odrediste` through the backup API.
 void kopirajSqlite(sqlite3* izvor, sqlite3* odrediste) {
     sqlite3_backup* b = sqlite3_backup_init(odrediste, "main", izvor, "main");
-    if (!b) throw greska(QString::fromUtf8(sqlite3_errmsg(odrediste)));
+    if (!b) throw greska({}, QString::fromUtf8(sqlite3_errmsg(odrediste)));
     const int rc = sqlite3_backup_step(b, -1);
     sqlite3_backup_finish(b);
-    if (rc != SQLITE_DONE) throw greska(QString::fromUtf8(sqlite3_errstr(rc)));
+    if (rc != SQLITE_DONE) throw greska({}, QString::fromUtf8(sqlite3_errstr(rc)));
 }
 
 struct SqliteFajl {
@@ -50,7 +55,7 @@ struct SqliteFajl {
                 db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("open");
             sqlite3_close(db);
             db = nullptr;
-            throw greska(opis);
+            throw greska({}, opis);
         }
         // The file's text columns and their indexes are declared with it (integrity_check
         // compares by it).
@@ -67,7 +72,7 @@ QString jedanRezultat(sqlite3* db, const char* sql) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) {
         sqlite3_finalize(st);
-        throw greska(QString::fromUtf8(sqlite3_errmsg(db)));
+        throw greska({}, QString::fromUtf8(sqlite3_errmsg(db)));
     }
     QString r;
     if (sqlite3_step(st) == SQLITE_ROW)
@@ -81,7 +86,7 @@ QString jedanRezultat(sqlite3* db, const char* sql) {
 QString privremeniPored(const QString& putanja) {
     QTemporaryFile t(QFileInfo(putanja).absoluteFilePath() + QStringLiteral(".XXXXXX"));
     t.setAutoRemove(false);
-    if (!t.open()) throw greska(QStringLiteral("Fajl ne moze da se upise: ") + putanja);
+    if (!t.open()) throw greska(QStringLiteral("Fajl ne moze da se upise: "), putanja);
     return t.fileName();
 }
 
@@ -91,7 +96,7 @@ void staviNaMesto(const QString& privremeni, const QString& putanja) {
                             std::filesystem::path(putanja.toStdU16String()), ec);
     if (ec) {
         QFile::remove(privremeni);
-        throw greska(QStringLiteral("Fajl ne moze da se upise: ") + putanja);
+        throw greska(QStringLiteral("Fajl ne moze da se upise: "), putanja);
     }
 }
 
@@ -148,7 +153,7 @@ void bekapSqlite(const QSqlDatabase& db, const QString& putanja) {
         // rollback journal so it is one file that opens with no log beside it, read-only media
         // included.
         if (jedanRezultat(cilj.db, "PRAGMA journal_mode = DELETE") != QLatin1String("delete"))
-            throw greska(QString::fromUtf8(sqlite3_errmsg(cilj.db)));
+            throw greska({}, QString::fromUtf8(sqlite3_errmsg(cilj.db)));
     } catch (...) {
         ukloniSqlite(privremeni);
         throw;
@@ -159,7 +164,7 @@ void bekapSqlite(const QSqlDatabase& db, const QString& putanja) {
 // Only a whole database of this program replaces the one in use.
 void proveriPotpunost(const QString& zasto) {
     if (!zasto.isEmpty())
-        throw greska(QStringLiteral("Fajl nije potpuna baza ovog programa: ") + zasto);
+        throw greska(QStringLiteral("Fajl nije potpuna baza ovog programa: "), zasto);
 }
 
 void proveriSqliteFajl(const QString& putanja) {
@@ -233,7 +238,7 @@ QString alatPostgresa(const QString& ime) {
         if (QFileInfo(p).isExecutable()) return p;
     }
     const QString izPutanje = QStandardPaths::findExecutable(ime);
-    if (izPutanje.isEmpty()) throw greska(QStringLiteral("Nije instaliran program ") + ime);
+    if (izPutanje.isEmpty()) throw greska(QStringLiteral("Nije instaliran program "), ime);
     return izPutanje;
 }
 
@@ -252,13 +257,13 @@ void pokreni(const QString& program, const QStringList& argumenti, const Konekci
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, QStringList{QStringLiteral("--no-password")} + argumenti);
     if (!p.waitForStarted(30000))
-        throw greska(QStringLiteral("Program ne moze da se pokrene: ") + program);
+        throw greska(QStringLiteral("Program ne moze da se pokrene: "), program);
     p.waitForFinished(-1);
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         const QString izlaz = QString::fromLocal8Bit(p.readAll()).trimmed();
-        throw greska(izlaz.isEmpty()
-                         ? QFileInfo(program).fileName() + QStringLiteral(" nije uspeo.")
-                         : izlaz);
+        if (izlaz.isEmpty())
+            throw greska(QString(), QFileInfo(program).fileName() + QStringLiteral(" nije uspeo."));
+        throw greska({}, izlaz);
     }
 }
 
@@ -367,7 +372,7 @@ void BekapUFajl(const QString& putanja) {
 }
 
 void VratiIzFajla(const QString& putanja) {
-    if (!QFileInfo::exists(putanja)) throw greska(QStringLiteral("Nema fajla: ") + putanja);
+    if (!QFileInfo::exists(putanja)) throw greska(QStringLiteral("Nema fajla: "), putanja);
     QSqlDatabase db = cnBaza();
     if (!db.isOpen()) throw greska(QStringLiteral("Veza sa bazom nije otvorena."));
     if (Transakcija::uToku(db)) throw greska(QStringLiteral("Transakcija je u toku."));

@@ -31,4 +31,12 @@ inline QString OpisZaPrikaz(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
+namespace modOpsti {
+// A plain message box of an error's description as OpisZaPrikaz shows it (the handler also
+// gets the description as written).
+void PrikaziOpisGreske(const std::exception& e);
+// A plain message box of a technical text (a connection string, a path), shown as it stands.
+void PrikaziTehnickiTekst(const QString& tekst);
+}  // namespace modOpsti
+
 }  // namespace zorel

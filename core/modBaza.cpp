@@ -9,6 +9,7 @@
 #include "core/SqliteVeza.h"
 #include "core/Srpski.h"
 #include "core/Tajne.h"
+#include "core/TehnickaGreska.h"
 #include "core/Transakcija.h"
 #include "core/modOpsti.h"
 #include "core/prava/PravoServisa.h"
@@ -188,9 +189,9 @@ bool PoveziBazu() {
         modOpsti::PrikaziGresku(
             QStringLiteral("Baza"),
             QStringLiteral("Greska pri konektovanju baze podataka ") + uzrok(e));
-        modOpsti::PrikaziObavestenje(Tajne::MaskirajLozinku(s.strKonekcija));
-        modOpsti::PrikaziObavestenje(Tajne::MaskirajLozinku(s.strKonekcijaPocetna));
-        modOpsti::PrikaziObavestenje(Tajne::MaskirajLozinku(s.strKonString));
+        modOpsti::PrikaziTehnickiTekst(Tajne::MaskirajLozinku(s.strKonekcija));
+        modOpsti::PrikaziTehnickiTekst(Tajne::MaskirajLozinku(s.strKonekcijaPocetna));
+        modOpsti::PrikaziTehnickiTekst(Tajne::MaskirajLozinku(s.strKonString));
         return false;
     }
 }
@@ -257,10 +258,9 @@ void BekapBaze() {
         }
         BekapUFajl(putanja);
         modOpsti::PrikaziPoruku(1, 1, QStringLiteral("Zorel"), QStringLiteral("Bekap je izvr{en."));
-    } catch (const Greska& g) {
-        modOpsti::PrikaziObavestenje(g.opis());
     } catch (const std::exception& e) {
-        modOpsti::PrikaziObavestenje(QString::fromStdString(e.what()));
+        // The driver's message and the path are shown as they stand.
+        modOpsti::PrikaziOpisGreske(e);
     }
 }
 

@@ -76,6 +76,16 @@ void PrijaviGresku(const std::exception& e, const QString& izvor, const QString&
         TekstGreskeZaPrikaz(e, izvor, clan), imeAplikacije());
 }
 
+void PrikaziOpisGreske(const std::exception& e) {
+    const auto* g = dynamic_cast<const Greska*>(&e);
+    rukovalacPorukama().izvestajOGresci(g ? g->opis() : QString::fromUtf8(e.what()),
+                                        OpisZaPrikaz(e), imeAplikacije());
+}
+
+void PrikaziTehnickiTekst(const QString& tekst) {
+    rukovalacPorukama().izvestajOGresci(tekst, tekst, imeAplikacije());
+}
+
 QString CitajIni(const QString& fajl, const QString& sekcija, const QString& kljuc,
                  const QString& podrazumevano) {
     return IniCitac::Citaj(fajl, sekcija, kljuc, podrazumevano);

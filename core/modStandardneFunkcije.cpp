@@ -35,9 +35,16 @@ std::optional<double> procitaj(const QLocale& lokal, const QString& tekst) {
     return d;
 }
 
-// Typed text: the program's locale; a point is still read where the locale writes a comma.
+// Typed text: the program's locale; where it writes a decimal comma, a text without one takes
+// a point as the decimal mark, so "1.234" is one and a bit, not 1234 ("1.234,5" still groups).
 std::optional<double> brojIzUnosa(const QString& tekst) {
-    if (auto d = procitaj(QLocale(), tekst)) return d;
+    const QLocale lokal;
+    if (lokal.decimalPoint() != QLatin1String(".") && !tekst.contains(lokal.decimalPoint())) {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        if (auto d = procitaj(c, tekst)) return d;
+    }
+    if (auto d = procitaj(lokal, tekst)) return d;
     return procitaj(QLocale::c(), tekst);
 }
 

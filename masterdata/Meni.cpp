@@ -38,6 +38,12 @@ void registrujMeni() {
                  "F_Serijski_Brojevi"},
                 {OpstiMaticniPodaci, "Šifarnici", "Kursna lista", "F_Kurs_Lista"},
             },
+            // The firm register opens from the main window's menu bar, not from the tree: its
+            // own process (no menu row) holds the rights it is opened with.
+            Meni{
+                {0, "", "Evidencija komitenata", "F_Komitenti_List", "Show", "F_Komitenti_List",
+                 false, false},
+            },
         });
 }
 

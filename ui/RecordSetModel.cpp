@@ -1,6 +1,7 @@
 #include "ui/RecordSetModel.h"
 
 #include "core/Greska.h"
+#include "core/Imena.h"
 #include "core/modFont.h"
 #include "core/modStandardneFunkcije.h"
 #include "ui/forma/UrednikCelija.h"
@@ -152,7 +153,11 @@ int RecordSetModel::tipPolja(int kolona) const {
 }
 
 bool RecordSetModel::jeLogicka(int kolona) const {
-    return jePrekidac(kolona) || tipPolja(kolona) == AdoTip::adBoolean;
+    if (jePrekidac(kolona)) return true;
+    const int tip = tipPolja(kolona);
+    // Truth values are stored as integers: a column the schema declares a truth value is one
+    // whatever integer type the set was given.
+    return tip == AdoTip::adBoolean || (jeCeoTip(tip) && Imena::jeLogicko(imePolja(kolona)));
 }
 
 QString RecordSetModel::imePolja(int kolona) const {

@@ -412,8 +412,13 @@ void frmGlavni::napraviMeni() {
         stavka(d, "mnuPovezivanjeNaServer", kUdaljenaBaza, [this] { povezivanjeNaServer(); });
 
     QMenu* komitenti = meni("mnuKomitenti", QStringLiteral("..Komitenti.."));
-    stavka(komitenti, "mnuEvidencijaKomitenata", QStringLiteral("Evidencija komitenata"),
-           forma("F_Komitenti_List"));
+    // The menu bar starts no tree process: the firm register opens under the rights of its
+    // own process, not of whatever process the tree started last.
+    stavka(komitenti, "mnuEvidencijaKomitenata", QStringLiteral("Evidencija komitenata"), [this] {
+        const ZadrziVrednost<int> proces(sesija().lngProcId,
+                                         procesi_->DajId(QStringLiteral("F_Komitenti_List"), 0));
+        modMetod::OtvoriFormu(QStringLiteral("F_Komitenti_List"), false);
+    });
     stavka(komitenti, "mnuPromenaKomitenta", QStringLiteral("Promena aktivnog komitenta"),
            [] { modOpsti::PromeniKomitenta(); });
 

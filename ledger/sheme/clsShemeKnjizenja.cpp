@@ -3,6 +3,7 @@
 #include "core/Greska.h"
 #include "core/Modalno.h"
 #include "core/Sesija.h"
+#include "core/TehnickaGreska.h"
 #include "core/firme/clsKomitent.h"
 #include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
@@ -75,8 +76,7 @@ int izaberiKonto(const QString& naslov) {
 // A run-time error of a copy: the scheme's error message, then the error's own text.
 void prikaziGreskuKopije(const std::exception& e) {
     modOpsti::PrikaziPoruku(4, 4, QStringLiteral("[ema knji`enja"), QStringLiteral("Gre{ka"));
-    const auto* g = dynamic_cast<const Greska*>(&e);
-    modOpsti::PrikaziObavestenje(g ? g->opis() : QString::fromUtf8(e.what()));
+    modOpsti::PrikaziOpisGreske(e);  // procedure names and driver text as they stand
 }
 
 }  // namespace

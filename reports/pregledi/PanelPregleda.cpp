@@ -100,8 +100,8 @@ QString PanelPregleda::Suma(const QString& kolona, const Izvor& izvor, const QSt
                             const QString& datum) {
     const QVariant s =
         figura(QStringLiteral("SUM(") + kolona + u')', izvor, uslov, datum, QVariant());
-    if (s.isNull()) return QString();
-    return modRs::Formatiraj(msf::DajBrojPolja(s), QStringLiteral("##,##0.00"));
+    // No rows, or a table of a subsystem not installed: the sum is 0, never a blank.
+    return modRs::Formatiraj(s.isNull() ? 0.0 : msf::DajBrojPolja(s), QStringLiteral("##,##0.00"));
 }
 
 }  // namespace zorel

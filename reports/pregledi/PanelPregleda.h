@@ -43,7 +43,7 @@ class PanelPregleda : public QDialog {
     // Count(*) of the rows of `izvor` under `uslov` (":KomId" is the active firm), with a date
     // column only those of the current year; as the database returns it, 0 for a missing table.
     QString Broj(const Izvor& izvor, const QString& uslov = {}, const QString& datum = {});
-    // Sum of `kolona` the same way, as "##,##0.00"; nothing when there are no rows.
+    // Sum of `kolona` the same way, as "##,##0.00"; 0 when there are no rows.
     QString Suma(const QString& kolona, const Izvor& izvor, const QString& uslov = {},
                  const QString& datum = {});
 

@@ -373,6 +373,7 @@ TEST_F(BekapDb, BekapSaIzboromFajla) {
         {"postoji, Ne", "ne.bak", true, modOpsti::IzlazNe, Ishod::Nista},
         {"postoji, Da", "da.bak", true, modOpsti::IzlazDa, Ishod::Izvrsen},
         {"nema foldera", "nema/x.bak", false, 0, Ishod::Greska},
+        {"nema foldera, kodna slova u putanji", "ne@ma[1]/x.bak", false, 0, Ishod::Greska},
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.ime);
@@ -412,6 +413,9 @@ TEST_F(BekapDb, BekapSaIzboromFajla) {
                 ASSERT_GT(poruke.poruke.size(), i);
                 EXPECT_TRUE(poruke.poruke[i].obavestenje);
                 EXPECT_FALSE(poruke.poruke[i].tekst.isEmpty());
+                // The path is shown as it stands.
+                EXPECT_TRUE(poruke.poruke[i].prikaz.contains(izabrani))
+                    << poruke.poruke[i].prikaz.toStdString();
                 ++i;
                 break;
         }

@@ -82,8 +82,12 @@ TEST(ModOpsti, IzvestajPrikazujeTehnickoKakoJeste) {
         EXPECT_EQ(TekstGreskeZaPrikaz(*s.e, izvor, clan), prikaz);
         PrijaviGresku(*s.e, izvor, clan);
         EXPECT_EQ(r.poruke.back().prikaz, prikaz);
+        // A plain message box of the description alone keeps the technical part too.
+        PrikaziOpisGreske(*s.e);
+        EXPECT_TRUE(r.poruke.back().obavestenje);
+        EXPECT_EQ(r.poruke.back().prikaz, s.opis);
     }
-    EXPECT_EQ(r.poruke[1].tekst,
+    EXPECT_EQ(r.poruke[2].tekst,
               TekstGreske(QStringLiteral("Baza"), QStringLiteral("Nepostoje}a kolona: [T].@K"),
                           izvor, clan));
 }

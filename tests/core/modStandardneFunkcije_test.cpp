@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace zorel;
 using namespace zorel::modStandardneFunkcije;
@@ -333,9 +334,18 @@ TEST_F(StandardneFunkcije, FormaOtvorena) {
 }
 
 TEST_F(StandardneZarez, BrojeviUDecimalnomZarezu) {
-    EXPECT_DOUBLE_EQ(TekstUBroj(QStringLiteral("2,5")), 2.5);
-    EXPECT_DOUBLE_EQ(TekstUBroj(QStringLiteral("2.5")), 2.5);
-    EXPECT_DOUBLE_EQ(TekstUBroj(QStringLiteral("1.234,5")), 1234.5);
+    // Typed under a decimal comma: the comma, and without one the point, is the decimal mark.
+    const std::pair<const char*, double> slucajevi[] = {
+        {"2,5", 2.5},     {"2.5", 2.5},        {"1.234", 1.234},       {"-1.234", -1.234},
+        {"1,234", 1.234}, {"1.234,5", 1234.5}, {"117.2345", 117.2345}, {" 17 ", 17},
+    };
+    for (const auto& [tekst, broj] : slucajevi) {
+        SCOPED_TRACE(tekst);
+        EXPECT_TRUE(JeBroj(QLatin1String(tekst)));
+        EXPECT_DOUBLE_EQ(TekstUBroj(QLatin1String(tekst)), broj);
+    }
+    EXPECT_FALSE(JeCeoBroj(QStringLiteral("1.234")));
+    EXPECT_FALSE(JeBroj(QStringLiteral("1.2.3x")));
     EXPECT_FALSE(JeCeoBroj(QStringLiteral("2,5")));
     EXPECT_EQ(TekstUCeoBroj(QStringLiteral("2,5")), 2);
     // Database text keeps its point: not read as 1234.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QTest>
+#include <string>
+#include <utility>
 
 namespace zorel {
 namespace {
@@ -28,6 +30,35 @@ TEST(DatumPolje, PrazanUnosJeBezDatuma) {
     QTest::keyClick(&obavezan, Qt::Key_Backspace);
     QTest::keyClick(&obavezan, Qt::Key_Return);
     EXPECT_EQ(obavezan.date(), QDate(2026, 5, 4));
+}
+
+// A whole date typed into the empty box is that date; what is no whole date leaves it empty.
+TEST(DatumPolje, CeoDatumUPrazno) {
+    const QDate bezDatuma(1899, 12, 30);
+    const std::pair<const char*, QDate> slucajevi[] = {
+        {"15.03.2026", QDate(2026, 3, 15)},
+        {"5.3.2026", QDate(2026, 3, 5)},
+        {"31.12.1999.", QDate(1999, 12, 31)},
+        {"31.02.2026", bezDatuma},
+        {"15.03.20", bezDatuma},
+        {"15032026", bezDatuma},
+    };
+    for (const bool ispraznjen : {false, true}) {
+        for (const auto& [tekst, datum] : slucajevi) {
+            SCOPED_TRACE(std::string(tekst) + (ispraznjen ? " (emptied)" : ""));
+            DatumPolje d(QStringLiteral("dtpDatum"), bezDatuma);
+            d.setDate(ispraznjen ? QDate(2026, 5, 4) : bezDatuma);
+            d.show();
+            if (ispraznjen) {
+                QTest::keyClick(&d, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(&d, Qt::Key_Backspace);
+            }
+            QTest::keyClicks(&d, QLatin1String(tekst));
+            QTest::keyClick(&d, Qt::Key_Return);
+            EXPECT_EQ(d.date(), datum);
+            if (datum == bezDatuma) EXPECT_EQ(d.text().trimmed(), QString());
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/RecordSetModel.h"
 
+#include "core/Imena.h"
+
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>
 #include <QLocale>
@@ -159,6 +161,37 @@ TEST(RecordSetModel, RedoviDrugogSkupaPosleOsvezi) {
     rs.setBookmark(m.bookmark(2));
     EXPECT_EQ(rs.value(QStringLiteral("Id")).toInt(), 4);
     EXPECT_EQ(m.bookmark(3), -1);
+}
+
+// A column the schema declares a truth value shows check boxes whatever integer type its set
+// gave it; another integer column shows its numbers, -1 included.
+TEST(RecordSetModel, IstinitostPoShemi) {
+    Imena::registrujIzDdl(QStringLiteral(
+        "CREATE TABLE Proba_Istina (Pi_Id @ID@, Pi_Aktivan LOGICKI, Pi_Broj INTEGER)"));
+    RecordSet rs = RecordSet::napravi({{QStringLiteral("Pi_Aktivan"), AdoTip::adInteger, 4},
+                                       {QStringLiteral("Pi_Broj"), AdoTip::adInteger, 4},
+                                       {QStringLiteral("Pi_Zastava"), AdoTip::adBoolean, 1},
+                                       {QStringLiteral("Pi_Veliki"), AdoTip::adBigInt, 8}});
+    rs.dodajRed({-1, -1, true, 0});
+    rs.dodajRed({0, 0, false, -1});
+    rs.zavrsiUcitavanje();
+    struct Slucaj {
+        int red, kolona;
+        QVariant stanje;  // check state; invalid: no check box
+        const char* prikaz;
+    };
+    const Slucaj slucajevi[] = {
+        {0, 0, Qt::Checked, ""}, {1, 0, Qt::Unchecked, ""}, {0, 1, {}, "-1"}, {1, 1, {}, "0"},
+        {0, 2, Qt::Checked, ""}, {1, 2, Qt::Unchecked, ""}, {1, 3, {}, "-1"},
+    };
+    RecordSetModel m(rs);
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(testing::Message() << s.red << "," << s.kolona);
+        const QVariant stanje = m.index(s.red, s.kolona).data(Qt::CheckStateRole);
+        EXPECT_EQ(stanje.isValid(), s.stanje.isValid());
+        if (s.stanje.isValid()) EXPECT_EQ(stanje.toInt(), s.stanje.toInt());
+        EXPECT_EQ(m.index(s.red, s.kolona).data().toString(), QLatin1String(s.prikaz));
+    }
 }
 
 }  // namespace

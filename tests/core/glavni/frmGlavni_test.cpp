@@ -613,3 +613,41 @@ TEST_F(GlavniDb, StalniMeni) {
     delete prenos;
     EXPECT_TRUE(poruke.poruke.empty());
 }
+
+// The firm register of the menu bar obeys the rights of its own process, whichever process the
+// tree started last, and leaves that process as the last one started.
+TEST_F(GlavniDb, KomitentiPoSvomProcesu) {
+    const int token = Sql::skalar(db(), QStringLiteral("SELECT Proc_Id FROM Procesi WHERE "
+                                                       "Proc_Sistemsko_Ime = 'F_Komitenti_List' "
+                                                       "AND Proc_Id_Roditelj = 0"))
+                          .toInt();
+    ASSERT_GT(token, 0);
+    const int mesta = proces(QStringLiteral("Mesta"), 0, 1);
+    const auto pravo = [&](int procId, bool brisi) {
+        Sql::izvrsi(db(),
+                    QStringLiteral("UPDATE Prava_Pristupa SET Pp_Lista = -1, Pp_Dodaj = -1, "
+                                   "Pp_Izmeni = -1, Pp_Vidi = -1, Pp_Brisi = :b WHERE Proc_Id = :p "
+                                   "AND Ulo_Id = 1"),
+                    {{QStringLiteral("b"), brisi ? -1 : 0}, {QStringLiteral("p"), procId}});
+        PravaSesije::Ponisti();
+    };
+    auto g = otvori();
+    Modalno::postaviRukovaoca([](QObject*) { return 0; });
+    for (const bool brisiKomitente : {false, true}) {
+        SCOPED_TRACE(brisiKomitente);
+        pravo(token, brisiKomitente);
+        pravo(mesta, !brisiKomitente);
+        sesija().lngProcId = mesta;
+        akcija(g.get(), "mnuEvidencijaKomitenata")->trigger();
+        QPointer<QWidget> registar;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("F_Komitenti_List")) registar = w;
+        ASSERT_TRUE(registar);
+        EXPECT_EQ(akcija(registar, "Brisi")->isEnabled(), brisiKomitente);
+        EXPECT_TRUE(akcija(registar, "Dodaj")->isEnabled());
+        EXPECT_EQ(sesija().lngProcId, mesta);
+        delete registar.data();
+    }
+    Modalno::postaviRukovaoca({});
+    EXPECT_TRUE(poruke.poruke.empty());
+}

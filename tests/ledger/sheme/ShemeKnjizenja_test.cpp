@@ -432,9 +432,13 @@ TEST_F(ShemeKnjizenjaDb, FirmaVracenaNaSvakomPutu) {
         ocisti();
         clsShemeKnjizenja s;
         TestKuka::postavi(i);
+        poruke.poruke.clear();
         s.KopiranjeSemeKnjizenja(2, zh);
         TestKuka::postavi(0);
         EXPECT_EQ(sesija().lngKomId, 1) << i;
+        // The error's own text follows as a report: its technical part is not converted.
+        for (const auto& p : poruke.poruke)
+            if (p.obavestenje) EXPECT_FALSE(p.prikaz.isEmpty()) << i;
     }
 }
 

@@ -182,20 +182,25 @@ TEST_F(PreglediDb, Upozorenja) {
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
-// Without invoices and statements (their tables missing or empty): counts 0, sums nothing; the
-// seeded legal person has no tax number (Null) and is counted.
+// Without invoices and statements (their tables missing, or there and empty): counts and sums
+// 0; the seeded legal person has no tax number (Null) and is counted.
 TEST_F(PreglediDb, BezDokumenata) {
+    const QStringList prazno{
+        "* Broj ulaznih računa: 0, a ove godine: 0",
+        "* Ukupan rashod po ulaznim računima: 0.00, a ove godine: 0.00",
+        "* Broj izlaznih računa: 0, a ove godine: 0",
+        "* Ukupan prihod po izlaznim računima: 0.00, a ove godine: 0.00",
+        "* Broj izvoda: 0, a ove godine: 0",
+        "* Ukupan promet preko izvoda, duguje: 0.00, potrazuje: 0.00, \r\n"
+        "   a ove godine duguje: 0.00, potrazuje: 0.00",
+    };
     const QStringList info = linije("Pre_Info");
     ASSERT_EQ(info.size(), 9);
-    EXPECT_EQ(info.mid(3), (QStringList{
-                               "* Broj ulaznih računa: 0, a ove godine: 0",
-                               "* Ukupan rashod po ulaznim računima: , a ove godine: ",
-                               "* Broj izlaznih računa: 0, a ove godine: 0",
-                               "* Ukupan prihod po izlaznim računima: , a ove godine: ",
-                               "* Broj izvoda: 0, a ove godine: 0",
-                               "* Ukupan promet preko izvoda, duguje: , potrazuje: , \r\n"
-                               "   a ove godine duguje: , potrazuje: ",
-                           }));
+    EXPECT_EQ(info.mid(3), prazno);
+    for (const auto& t : kTabele)
+        if (Sql::kolone(db(), QLatin1String(t[0])).isEmpty())
+            Shema::izvrsiDdl(db(), QLatin1String(t[1]));
+    EXPECT_EQ(linije("Pre_Info").mid(3), prazno);
     const int bezPiba =
         Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Pravna_Lica WHERE Pl_PIB IS NULL"))
             .toInt();

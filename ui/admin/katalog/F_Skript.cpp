@@ -10,7 +10,6 @@
 #include "ui/forma/modRs.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -99,10 +98,7 @@ void F_Skript::Izvrsi() {
         }
     } catch (const std::exception& e) {
         // The driver's message is shown as it stands.
-        const auto* g = dynamic_cast<const Greska*>(&e);
-        modOpsti::rukovalacPorukama().izvestajOGresci(
-            g ? g->opis() : QString::fromLocal8Bit(e.what()), OpisZaPrikaz(e),
-            QCoreApplication::applicationName());
+        modOpsti::PrikaziOpisGreske(e);
         return;
     }
     modOpsti::PrikaziObavestenje(QStringLiteral("Gotovo !"));
