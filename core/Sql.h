@@ -17,6 +17,12 @@ namespace zorel::Sql {
 struct Vez {
     QString ime;
     QVariant vrednost;
+
+    Vez() = default;
+    Vez(QString i, QVariant v) : ime(std::move(i)), vrednost(std::move(v)) {}
+    // A concatenated text binds as the QString it builds.
+    template <typename A, typename B>
+    Vez(QString i, const QStringBuilder<A, B>& v) : ime(std::move(i)), vrednost(QString(v)) {}
 };
 using Vezivanja = QList<Vez>;
 

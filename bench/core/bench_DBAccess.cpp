@@ -74,15 +74,16 @@ void napuni(const QSqlDatabase& db, int redova) {
         q.bindValue(QStringLiteral(":i"), broj(100000) / 100.0);
         q.bindValue(QStringLiteral(":c"), broj(500000) / 100.0);
         q.bindValue(QStringLiteral(":p"), broj(3) == 0 ? 10.0 : 20.0);
-        q.bindValue(QStringLiteral(":n"), QString::fromLatin1(reci[broj(20)]) + QLatin1Char(' ') +
-                                              QString::number(broj(10000)));
+        q.bindValue(QStringLiteral(":n"), QString(QString::fromLatin1(reci[broj(20)]) +
+                                                  QLatin1Char(' ') + QString::number(broj(10000))));
         // Every tenth description is Null.
         q.bindValue(QStringLiteral(":o"),
                     broj(10) == 0
                         ? QVariant()
                         : QVariant(QStringLiteral("Opis stavke broj ") + QString::number(r)));
         q.bindValue(QStringLiteral(":m"), QString::fromLatin1(mesta[broj(8)]));
-        q.bindValue(QStringLiteral(":oz"), QStringLiteral("OZ-") + QString::number(broj(1000)));
+        q.bindValue(QStringLiteral(":oz"),
+                    QString(QStringLiteral("OZ-") + QString::number(broj(1000))));
         q.bindValue(QStringLiteral(":d"), Dijalekt::zaVezivanje(motor, datum));
         q.bindValue(QStringLiteral(":v"), Dijalekt::zaVezivanje(motor, datum.addDays(broj(60))));
         q.bindValue(QStringLiteral(":iz"),

@@ -48,9 +48,10 @@ void napuni(const QSqlDatabase& db, int partnera) {
     for (int r = 0; r < partnera; ++r) {
         q.bindValue(QStringLiteral(":s"), QStringLiteral("%1").arg(r + 2, 5, 10, QLatin1Char('0')));
         q.bindValue(QStringLiteral(":ss"), QString::number(broj(1000)));
-        q.bindValue(QStringLiteral(":n"), QString::fromLatin1(reci[broj(12)]) + QLatin1Char(' ') +
-                                              QString::fromLatin1(reci[broj(12)]) +
-                                              QStringLiteral(" d.o.o. ") + QString::number(r));
+        q.bindValue(QStringLiteral(":n"),
+                    QString(QString::fromLatin1(reci[broj(12)]) + QLatin1Char(' ') +
+                            QString::fromLatin1(reci[broj(12)]) + QStringLiteral(" d.o.o. ") +
+                            QString::number(r)));
         q.bindValue(QStringLiteral(":p"), QString::number(100000000 + broj(900000000)));
         q.bindValue(QStringLiteral(":m"), broj(10) == 0 ? QVariant() : QVariant(1 + broj(200)));
         if (!q.exec())

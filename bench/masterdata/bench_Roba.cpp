@@ -51,10 +51,10 @@ bool pripremi(benchmark::State& state) {
             q.bindValue(QStringLiteral(":s"), QStringLiteral("%1").arg(r, 5, 10, QLatin1Char('0')));
             q.bindValue(QStringLiteral(":d"), QStringLiteral("D%1").arg(g() % 100000));
             q.bindValue(QStringLiteral(":ss"), QString::number(g() % 10000));
-            q.bindValue(QStringLiteral(":n"), QString::fromLatin1(reci[g() % 12]) +
-                                                  QLatin1Char(' ') +
-                                                  QString::fromLatin1(reci[g() % 12]) +
-                                                  QLatin1Char(' ') + QString::number(r));
+            q.bindValue(QStringLiteral(":n"),
+                        QString(QString::fromLatin1(reci[g() % 12]) + QLatin1Char(' ') +
+                                QString::fromLatin1(reci[g() % 12]) + QLatin1Char(' ') +
+                                QString::number(r)));
             q.bindValue(QStringLiteral(":b"), r % 5 == 0 ? QVariant() : QVariant(barKod(r)));
             q.bindValue(QStringLiteral(":c"), double(g() % 100000) / 100.0);
             if (!q.exec())

@@ -66,9 +66,9 @@ void napuni(const QSqlDatabase& db, std::vector<int>& lageri) {
     for (int i = 0; i < kArtikala; ++i) {
         q.bindValue(0, s("%1").arg(i + 1, 6, 10, QLatin1Char('0')));
         q.bindValue(1, s("S%1").arg(i + 1));
-        q.bindValue(2, QString::fromLatin1(reci[g() % 15]) + QLatin1Char(' ') +
-                           QString::fromLatin1(reci[g() % 15]) + QLatin1Char(' ') +
-                           QString::number(i + 1));
+        q.bindValue(2, QString(QString::fromLatin1(reci[g() % 15]) + QLatin1Char(' ') +
+                               QString::fromLatin1(reci[g() % 15]) + QLatin1Char(' ') +
+                               QString::number(i + 1)));
         q.bindValue(3, s("860%1").arg(i + 1, 9, 10, QLatin1Char('0')));
         q.bindValue(4, double(1 + g() % 5000) / 10);
         if (!q.exec() || !q.next()) throw Greska(s("Bench"), s("INSERT robe nije uspeo"));

@@ -118,9 +118,10 @@ void napraviListu(int redova) {
         const QDateTime datum = pocetak.addSecs(qint64(broj(4 * 365)) * 86400 + broj(86400));
         gLista->dodajRed(
             {r + 1, QStringLiteral("S%1").arg(100000 + r),
-             QString::fromUtf8(reci[broj(20)]) + u' ' + QString::number(broj(10000)),
-             broj(10) == 0 ? QVariant()
-                           : QVariant(QStringLiteral("Opis stavke; broj ") + QString::number(r)),
+             QString(QString::fromUtf8(reci[broj(20)]) + u' ' + QString::number(broj(10000))),
+             broj(10) == 0
+                 ? QVariant()
+                 : QVariant(QString(QStringLiteral("Opis stavke; broj ") + QString::number(r))),
              QString::fromUtf8(mesta[broj(8)]), QStringLiteral("OZ-%1").arg(broj(1000)), broj(1000),
              broj(4), datum.date().year(), broj(100000) / 100.0, broj(500000) / 100.0,
              broj(3) == 0 ? 10.0 : 20.0, datum, datum.addDays(broj(60)), broj(2) == 0 ? -1 : 0});

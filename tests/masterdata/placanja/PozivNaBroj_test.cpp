@@ -28,7 +28,7 @@ std::uint64_t ostatak97(const std::string& cifre) {
 QString iso7064(const QString& telo) {
     for (int c = 2; c <= 98; ++c) {
         const QString cc = QStringLiteral("%1").arg(c, 2, 10, QLatin1Char('0'));
-        if (ostatak97((telo + cc).toStdString()) == 1) return cc;
+        if (ostatak97(QString(telo + cc).toStdString()) == 1) return cc;
     }
     return QStringLiteral("??");
 }

@@ -65,7 +65,7 @@ TEST_F(SifarniciDb, ProvereSnimanja) {
         {&kMesta, {{S("txtNaziv"), S("Novi Sad")}}, S("Dr`avu niste uneli !"), S("Mesta")},
     };
     for (const Slucaj& c : slucajevi) {
-        SCOPED_TRACE((c.s->tabela + QLatin1Char(' ') + c.poruka).toStdString());
+        SCOPED_TRACE(QString(c.s->tabela + QLatin1Char(' ') + c.poruka).toStdString());
         poruke.poruke.clear();
         const auto redova = [&] {
             return Sql::skalar(db(), S("SELECT count(*) FROM ") + c.s->tabela).toInt();

@@ -125,7 +125,7 @@ TEST_F(SifarnikListaDb, FilterKakoSeKuca) {
         {{}, {}, sve},
     };
     for (const Slucaj& s : slucajevi) {
-        SCOPED_TRACE((s.naziv + QLatin1Char('|') + s.oznaka).toStdString());
+        SCOPED_TRACE(QString(s.naziv + QLatin1Char('|') + s.oznaka).toStdString());
         f.txtFilter(0)->setText(s.naziv);
         f.txtFilter(1)->setText(s.oznaka);
         EXPECT_EQ(prikazano(f), s.vidi);
