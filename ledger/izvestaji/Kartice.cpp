@@ -136,13 +136,12 @@ RecordSet KarticaKonta(int konId, int ojId, const QDate& od, const QDate& doDana
                          QStringLiteral("Donos:") + pocetak.toString(QStringLiteral("dd.MM.yyyy")) +
                              QStringLiteral(" - ") + od.toString(QStringLiteral("dd.MM.yyyy")),
                          QVariant(), QVariant(), QVariant(), QVariant()});
-    if (rs.IsOpen()) {
-        const int n = std::min(rs.FieldCount(), redovi.FieldCount());
+    if (rs.IsOpen() && rs.FieldCount() == redovi.FieldCount()) {
         redovi.rezervisi(rs.RecordCount() + 1);
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
             QVector<QVariant> red(redovi.FieldCount());
-            for (int i = 0; i < n; ++i) red[i] = rs.value(i);
-            redovi.dodajRed(std::move(red));
+            for (int i = 0; i < red.size(); ++i) red[i] = rs.value(i);
+            redovi.dodajRed(std::move(red), true);
         }
     }
     redovi.zavrsiUcitavanje();

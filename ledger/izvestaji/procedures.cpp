@@ -6,6 +6,7 @@
 #include "core/Dijalekt.h"
 #include "core/KatalogProcedura.h"
 #include "core/Sql.h"
+#include "core/SqlObrada.h"
 
 #include <QDateTime>
 
@@ -144,10 +145,10 @@ void kartice() {
                            u.vez));
     });
     // The account card's rows of the period in date and line order, as the card shows them:
-    // the running balance from the amount brought forward (@DonosDuguje, @DonosPotrazuje), the
-    // description (partner-analytic accounts join the voucher description, the note and the
-    // partner's name with ", "; the others the description, a space and the note) and the
-    // partner's old code, or its code and "*" when it has none.
+    // the running balance from the amount brought forward (@DonosDuguje, @DonosPotrazuje),
+    // summed as the rows are read, the description (partner-analytic accounts join the voucher
+    // description, the note and the partner's name with ", "; the others the description, a space
+    // and the note) and the partner's old code, or its code and "*" when it has none.
     reg("s_Kartica_Konta", [](PozivProcedure& p) {
         const QString d = kolonaDatuma(p);
         Uslovi u;
@@ -157,17 +158,21 @@ void kartice() {
         u.vez += {ceo(p, "KomId"),
                   ceo(p, "KonId"),
                   {QStringLiteral("Od"), od(p, "Od")},
-                  {QStringLiteral("Do"), posle(p, "Do")},
-                  {QStringLiteral("DonosDuguje"), p.pDouble(param("DonosDuguje"))},
-                  {QStringLiteral("DonosPotrazuje"), p.pDouble(param("DonosPotrazuje"))}};
-        p.vratiSkup(p.upit(
+                  {QStringLiteral("Do"), posle(p, "Do")}};
+        double dug = p.pDouble(param("DonosDuguje")), pot = p.pDouble(param("DonosPotrazuje"));
+        const auto saldo = [&](QVector<QVariant>& red) {
+            enum { kDuguje = 5, kPotrazuje = 6, kSaldo = 7 };
+            dug += red[kDuguje].isNull() ? 0.0 : red[kDuguje].toDouble();
+            pot += red[kPotrazuje].isNull() ? 0.0 : red[kPotrazuje].toDouble();
+            red[kSaldo] = dug - pot;
+        };
+        p.vratiSkup(Sql::upit(
+            p.db(),
             QStringLiteral(
                 "SELECT z.Zkn_Red_Br AS ZKN_RED_BR, z.Zkn_Br_Dok AS ZKN_BR_DOK, "
                 "d.Dok_Oznaka AS DOK_OZNAKA, z.Zkn_Dat_Dok AS ZKN_DAT_DOK, "
                 "z.Zkn_Dat_Knj AS ZKN_DAT_KNJ, s.Skn_Duguje AS SKN_DUGUJE, "
-                "s.Skn_Potrazuje AS SKN_POTRAZUJE, "
-                "(:DonosDuguje + SUM(COALESCE(s.Skn_Duguje, 0.0)) OVER w) - "
-                "(:DonosPotrazuje + SUM(COALESCE(s.Skn_Potrazuje, 0.0)) OVER w) AS SALDO, "
+                "s.Skn_Potrazuje AS SKN_POTRAZUJE, CAST(0 AS DOUBLE PRECISION) AS SALDO, "
                 "CASE WHEN k.Kon_PLFL_Analitika <> 0 THEN "
                 "CASE WHEN TRIM(COALESCE(z.Zkn_Opis, '')) = '' AND "
                 "TRIM(COALESCE(s.Skn_Napomena, '')) = '' THEN COALESCE(pl.Pl_Naziv, '') "
@@ -189,11 +194,8 @@ void kartice() {
                 "LEFT JOIN Organizacione_Jedinice oj ON oj.Oj_Id = s.Oj_Id "
                 "WHERE z.Kom_Id = :KomId AND s.Kon_Id = :KonId AND ") +
                 d + QStringLiteral(" >= :Od AND ") + d + QStringLiteral(" < :Do") + u.sql +
-                QStringLiteral(" WINDOW w AS (ORDER BY ") + d +
-                QStringLiteral(", s.Skn_Id ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW)"
-                               " ORDER BY ") +
-                d + QStringLiteral(", s.Skn_Id"),
-            u.vez));
+                QStringLiteral(" ORDER BY ") + d + QStringLiteral(", s.Skn_Id"),
+            u.vez, saldo));
     });
     // The units with lines on the account in the year of the last day, up to that day.
     reg("s_Kartica_Konta_OJ", [](PozivProcedure& p) {
