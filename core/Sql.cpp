@@ -1,4 +1,5 @@
 #include "core/Sql.h"
+#include "core/SqlObrada.h"
 
 #include "core/Dijalekt.h"
 #include "core/Greska.h"
@@ -285,7 +286,9 @@ class Pripremljen {
 
 }  // namespace
 
-RecordSet uSkup(QSqlQuery& q, const QString& sql) {
+RecordSet uSkup(QSqlQuery& q, const QString& sql) { return uSkup(q, sql, ObradaReda()); }
+
+RecordSet uSkup(QSqlQuery& q, const QString& sql, const ObradaReda& obradi) {
     const QSqlRecord rec = q.record();
     const int n = rec.count();
     const bool pg = q.driver() && q.driver()->dbmsType() == QSqlDriver::PostgreSQL;
@@ -329,6 +332,7 @@ RecordSet uSkup(QSqlQuery& q, const QString& sql) {
             red[i] = pretvori[i] == Pretvori::Nista ? std::move(v)
                                                     : normalizuj(std::move(v), pretvori[i], kes[i]);
         }
+        if (obradi) obradi(red);
         redovi.push_back(std::move(red));
     }
 
@@ -342,6 +346,17 @@ RecordSet uSkup(QSqlQuery& q, const QString& sql) {
     for (auto& r : redovi) rs.dodajRed(std::move(r), true);
     rs.zavrsiUcitavanje();
     return rs;
+}
+
+RecordSet upit(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
+               const ObradaReda& obradi) {
+    if (!v.isEmpty()) {
+        Pripremljen p(db, sql, v);
+        return uSkup(p.q(), sql, obradi);
+    }
+    QSqlQuery q(db);
+    izvrsiUpit(q, sql, v);
+    return uSkup(q, sql, obradi);
 }
 
 RecordSet upit(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {

@@ -50,9 +50,12 @@ Podaci generisi(const QSqlDatabase& db, int stavki) {
     for (const char* k : {"599000", "699000", "710000", "712000", "720000", "341000", "351000"})
         Sql::izvrsi(db, s("INSERT INTO Konta (Kom_Id, Kon_Konto, Kon_Naziv) VALUES (1, :k, :k)"),
                     {{s("k"), s(k)}});
+    // The partners follow the legal persons the seeds hold (the firm's own).
+    const int prvi =
+        Sql::skalar(db, s("SELECT COALESCE(MAX(Pl_Id), 0) FROM Pravna_Lica")).toInt() + 1;
     {
         VisestrukiUpis pl(db, s("Pravna_Lica"), {s("Pl_Id"), s("Pl_Sifra"), s("Pl_Naziv")});
-        for (int i = 1; i <= kPartnera; ++i)
+        for (int i = prvi; i < prvi + kPartnera; ++i)
             pl.dodaj({i, QString::number(i), s("Partner %1").arg(i)});
         pl.zavrsi();
     }
@@ -82,7 +85,7 @@ Podaci generisi(const QSqlDatabase& db, int stavki) {
                 const int kon = linija % 5 == 0 && linija / 5 < kStavkiKartice
                                     ? p.konKartice
                                     : p.konta[g() % p.konta.size()];
-                st.dodaj({n + 1, i + 1, kon, int(g() % kPartnera) + 1, d ? iznos : 0.0,
+                st.dodaj({n + 1, i + 1, kon, prvi + int(g() % kPartnera), d ? iznos : 0.0,
                           d ? 0.0 : iznos});
             }
         st.zavrsi();

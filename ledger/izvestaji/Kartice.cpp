@@ -19,6 +19,9 @@ modOpsti::Parametar dan(const char* ime, const QDate& d) {
 modOpsti::Parametar logicki(const char* ime, bool v) {
     return NapraviParametar(QLatin1String(ime), AdoTip::adBoolean, 1, v);
 }
+modOpsti::Parametar iznos(const char* ime, double v) {
+    return NapraviParametar(QLatin1String(ime), AdoTip::adDouble, 8, v);
+}
 modOpsti::Parametar tekst(const char* ime, const QString& t) {
     return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, 8, t);
 }
@@ -98,21 +101,8 @@ RecordSet kartica(const char* procedura, const char* id, int vrednost, const QDa
 
 }  // namespace
 
-QString OpisStavke(bool plflAnalitika, const QString& opis, const QString& napomena,
-                   const QString& partner) {
-    if (!plflAnalitika) return opis + QLatin1Char(' ') + napomena;
-    const bool imaOpis = !opis.trimmed().isEmpty(), imaNap = !napomena.trimmed().isEmpty();
-    if (!imaOpis && !imaNap) return partner;
-    QString r = opis;
-    if (imaOpis) r += QStringLiteral(", ");
-    r += napomena;
-    if (imaNap) r += QStringLiteral(", ");
-    return r + partner;
-}
-
 RecordSet KarticaKonta(int konId, int ojId, const QDate& od, const QDate& doDana,
                        bool poDatumuDokumenta, const std::function<bool()>& pitajDonos) {
-    RecordSet redovi = noviKartica();
     const QDate pocetak(od.year(), 1, 1);
     const auto osnova = [&] {
         return modOpsti::ListaParametara{firma(), ceo("@KonId", konId), ceo("@OjId", ojId),
@@ -122,6 +112,7 @@ RecordSet KarticaKonta(int konId, int ojId, const QDate& od, const QDate& doDana
     p += {dan("@GodOd", pocetak), dan("@Od", od)};
     RecordSet donos = pozovi("s_Kartica_Konta_Donos", p);
     double dug = 0, pot = 0;
+    bool saDonosom = false;
     if (donos.IsOpen() && donos.RecordCount() > 0) {
         donos.MoveFirst();
         const double dd = broj(donos.value(0)), dp = broj(donos.value(1));
@@ -129,39 +120,36 @@ RecordSet KarticaKonta(int konId, int ojId, const QDate& od, const QDate& doDana
         if ((std::fabs(dd) >= 0.005 || std::fabs(dp) >= 0.005) && (!pitajDonos || pitajDonos())) {
             dug = dd;
             pot = dp;
+<<<<<<< HEAD
             redovi.dodajRed(
                 {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), dd, dp, dd - dp,
                  QString(QStringLiteral("Donos:") + pocetak.toString(QStringLiteral("dd.MM.yyyy")) +
                          QStringLiteral(" - ") + od.toString(QStringLiteral("dd.MM.yyyy"))),
                  QVariant(), QVariant(), QVariant(), QVariant()});
+=======
+            saDonosom = true;
+>>>>>>> hled
         }
     }
+    // The rows come whole from the procedure, the running balance included.
     p = osnova();
-    p += {dan("@Od", od), dan("@Do", doDana)};
+    p += {dan("@Od", od), dan("@Do", doDana), iznos("@DonosDuguje", dug),
+          iznos("@DonosPotrazuje", pot)};
     RecordSet rs = pozovi("s_Kartica_Konta", p);
-    if (rs.IsOpen()) {
-        const auto i = [&rs](const char* ime) { return rs.indeksPolja(QLatin1String(ime)); };
-        const int iRb = i("Zkn_Red_Br"), iBr = i("Zkn_Br_Dok"), iOzn = i("Dok_Oznaka"),
-                  iDd = i("Zkn_Dat_Dok");
-        const int iDk = i("Zkn_Dat_Knj"), iDug = i("Skn_Duguje"), iPot = i("Skn_Potrazuje"),
-                  iOj = i("Oj_Sifra");
-        const int iSifra = i("Pl_Sifra"), iStara = i("Pl_Stara_Sifra"), iNaziv = i("Pl_Naziv"),
-                  iOpis = i("Zkn_Opis");
-        const int iNap = i("Skn_Napomena"), iPlfl = i("Kon_PLFL_Analitika");
+    if (rs.IsOpen() && !saDonosom) return rs;
+    RecordSet redovi = noviKartica();
+    if (saDonosom)
+        redovi.dodajRed({QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), dug, pot,
+                         dug - pot,
+                         QStringLiteral("Donos:") + pocetak.toString(QStringLiteral("dd.MM.yyyy")) +
+                             QStringLiteral(" - ") + od.toString(QStringLiteral("dd.MM.yyyy")),
+                         QVariant(), QVariant(), QVariant(), QVariant()});
+    if (rs.IsOpen() && rs.FieldCount() == redovi.FieldCount()) {
         redovi.rezervisi(rs.RecordCount() + 1);
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-            const QVariant duguje = rs.value(iDug), potrazuje = rs.value(iPot);
-            dug += broj(duguje);
-            pot += broj(potrazuje);
-            const QString stara = txt(rs, iStara).trimmed();
-            redovi.dodajRed(
-                {rs.value(iRb), rs.value(iBr), rs.value(iOzn), rs.value(iDd), rs.value(iDk), duguje,
-                 potrazuje, dug - pot,
-                 OpisStavke(rs.value(iPlfl).toInt() != 0, txt(rs, iOpis), txt(rs, iNap),
-                            txt(rs, iNaziv)),
-                 rs.value(iSifra),
-                 stara.isEmpty() ? QVariant(txt(rs, iSifra) + QLatin1Char('*')) : QVariant(stara),
-                 rs.value(iNaziv), rs.value(iOj)});
+            QVector<QVariant> red(redovi.FieldCount());
+            for (int i = 0; i < red.size(); ++i) red[i] = rs.value(i);
+            redovi.dodajRed(std::move(red), true);
         }
     }
     redovi.zavrsiUcitavanje();

@@ -16,16 +16,15 @@ namespace zorel::ledger::izvestaji {
 // The card rows (ZKN_RED_BR .. Oj_Sifra) of the account for od..doDana by the document date or
 // the posting date, of one unit (0: all). When the firm's lines of that year before `od` sum
 // to anything but 0 on either side, `pitajDonos` is asked (empty: taken without asking) and on
-// yes the "Donos:" row comes first and the running balance starts from it.
+// yes the "Donos:" row comes first and the running balance starts from it. A row's description
+// (Skn_Napomena): on a partner-analytic account the voucher description, the note and the
+// partner's name joined with ", " (the name alone when both are blank); else the description, a
+// space and the note.
 RecordSet KarticaKonta(int konId, int ojId, const QDate& od, const QDate& doDana,
                        bool poDatumuDokumenta, const std::function<bool()>& pitajDonos);
 // The units with lines on the account in the year of doDana up to that day: Oj_Id, Oj_Sifra,
 // Oj_Naziv.
 RecordSet JediniceKartice(int konId, const QDate& doDana, bool poDatumuDokumenta);
-// The description of a card row: partner-analytic accounts join the voucher description, the
-// note and the partner's name with ", "; the others the description, a space and the note.
-QString OpisStavke(bool plflAnalitika, const QString& opis, const QString& napomena,
-                   const QString& partner);
 
 // ---- Partner cards
 

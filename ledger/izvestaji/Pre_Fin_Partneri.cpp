@@ -7,6 +7,7 @@
 #include "core/prijava/F_Korisnici_Izbor.h"
 #include "ledger/izvestaji/Kartice.h"
 #include "ui/RecordSetModel.h"
+#include "ui/forma/UdeliKolona.h"
 #include "ui/izvoz/modExcel.h"
 #include "ui/report/modStampa.h"
 
@@ -14,10 +15,13 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace zorel {
 
@@ -224,6 +228,13 @@ Pre_Fin_Partneri::Pre_Fin_Partneri(QWidget* parent)
     : FinStanjeOkvir("Pre_Fin_Partneri", "Finansijsko stanje poslovnih partnera", Vrsta::PravnaLica,
                      parent) {
     Ucitaj();
+    udeli_ = modForm::UdeliKolona(grid());
+    grid()->installEventFilter(this);
+}
+
+bool Pre_Fin_Partneri::eventFilter(QObject* o, QEvent* e) {
+    if (o == grid() && e->type() == QEvent::Resize) modForm::RasporediPoUdelima(grid(), udeli_);
+    return FinStanjeOkvir::eventFilter(o, e);
 }
 
 Pre_Fin_FL::Pre_Fin_FL(QWidget* parent)
@@ -238,7 +249,34 @@ Pre_Fin_Partneri_Kratki::Pre_Fin_Partneri_Kratki(QWidget* parent)
       lblKorisnik(lblKorisnik_) {
     connect(txtPl, &QLineEdit::textChanged, this, &Pre_Fin_Partneri_Kratki::Pretrazi);
     connect(txtKonto, &QLineEdit::textChanged, this, &Pre_Fin_Partneri_Kratki::Pretrazi);
+    txtPl->installEventFilter(this);
+    txtKonto->installEventFilter(this);
     Ucitaj();
+}
+
+bool Pre_Fin_Partneri_Kratki::eventFilter(QObject* o, QEvent* e) {
+    if ((o == txtPl || o == txtKonto) && e->type() == QEvent::KeyPress) {
+        const int taster = static_cast<QKeyEvent*>(e)->key();
+        if (taster == Qt::Key_Up || taster == Qt::Key_Down) {
+            const int n = grid()->model()->rowCount();
+            if (n > 0) {
+                const QModelIndex i = grid()->currentIndex();
+                const int red = std::clamp(
+                    (i.isValid() ? i.row() : 0) + (taster == Qt::Key_Down ? 1 : -1), 0, n - 1);
+                grid()->setCurrentIndex(grid()->model()->index(red, i.isValid() ? i.column() : 0));
+            }
+            return true;
+        }
+        if (taster == Qt::Key_Right && o == txtPl) {
+            txtKonto->setFocus();
+            return true;
+        }
+        if (taster == Qt::Key_Left && o == txtKonto) {
+            txtPl->setFocus();
+            return true;
+        }
+    }
+    return FinStanjeOkvir::eventFilter(o, e);
 }
 
 void Pre_Fin_Partneri_Kratki::Pretrazi() {

@@ -8,6 +8,8 @@
 
 #include <QPointer>
 
+#include <vector>
+
 class QCheckBox;
 
 namespace zorel {
@@ -40,10 +42,17 @@ class FinStanjeOkvir : public EkranIzvestaja {
     QPointer<QWidget> karticaFL_;  // the natural persons' card this screen reuses
 };
 
+// Its columns keep the shares of the grid's width they open with.
 class Pre_Fin_Partneri : public FinStanjeOkvir {
     Q_OBJECT
   public:
     explicit Pre_Fin_Partneri(QWidget* parent = nullptr);
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+  private:
+    std::vector<double> udeli_;
 };
 
 class Pre_Fin_FL : public FinStanjeOkvir {
@@ -62,6 +71,11 @@ class Pre_Fin_Partneri_Kratki : public FinStanjeOkvir {
 
     QLineEdit* txtPl;
     QLabel* lblKorisnik;
+
+  protected:
+    // In both search boxes Up and Down move the current row (staying at the ends); Right in
+    // txtPl goes to txtKonto, Left in txtKonto to txtPl.
+    bool eventFilter(QObject* o, QEvent* e) override;
 };
 
 }  // namespace zorel

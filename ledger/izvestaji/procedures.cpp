@@ -6,6 +6,7 @@
 #include "core/Dijalekt.h"
 #include "core/KatalogProcedura.h"
 #include "core/Sql.h"
+#include "core/SqlObrada.h"
 
 #include <QDateTime>
 
@@ -143,7 +144,11 @@ void kartice() {
                                QStringLiteral(" < :Od") + u.sql,
                            u.vez));
     });
-    // The account card's lines of the period in date and line order.
+    // The account card's rows of the period in date and line order, as the card shows them:
+    // the running balance from the amount brought forward (@DonosDuguje, @DonosPotrazuje),
+    // summed as the rows are read, the description (partner-analytic accounts join the voucher
+    // description, the note and the partner's name with ", "; the others the description, a space
+    // and the note) and the partner's old code, or its code and "*" when it has none.
     reg("s_Kartica_Konta", [](PozivProcedure& p) {
         const QString d = kolonaDatuma(p);
         Uslovi u;
@@ -154,12 +159,35 @@ void kartice() {
                   ceo(p, "KonId"),
                   {QStringLiteral("Od"), od(p, "Od")},
                   {QStringLiteral("Do"), posle(p, "Do")}};
-        p.vratiSkup(p.upit(
+        double dug = p.pDouble(param("DonosDuguje")), pot = p.pDouble(param("DonosPotrazuje"));
+        const auto saldo = [&](QVector<QVariant>& red) {
+            enum { kDuguje = 5, kPotrazuje = 6, kSaldo = 7 };
+            dug += red[kDuguje].isNull() ? 0.0 : red[kDuguje].toDouble();
+            pot += red[kPotrazuje].isNull() ? 0.0 : red[kPotrazuje].toDouble();
+            red[kSaldo] = dug - pot;
+        };
+        p.vratiSkup(Sql::upit(
+            p.db(),
             QStringLiteral(
-                "SELECT z.Zkn_Red_Br, z.Zkn_Br_Dok, d.Dok_Oznaka, z.Zkn_Dat_Dok, z.Zkn_Dat_Knj, "
-                "k.Kon_Konto, k.Kon_Naziv, k.Kon_PLFL_Analitika, s.Skn_Duguje, s.Skn_Potrazuje, "
-                "pl.Pl_Sifra, pl.Pl_Stara_Sifra, pl.Pl_Naziv, oj.Oj_Sifra, s.Skn_Napomena, "
-                "z.Zkn_Opis "
+                "SELECT z.Zkn_Red_Br AS ZKN_RED_BR, z.Zkn_Br_Dok AS ZKN_BR_DOK, "
+                "d.Dok_Oznaka AS DOK_OZNAKA, z.Zkn_Dat_Dok AS ZKN_DAT_DOK, "
+                "z.Zkn_Dat_Knj AS ZKN_DAT_KNJ, s.Skn_Duguje AS SKN_DUGUJE, "
+                "s.Skn_Potrazuje AS SKN_POTRAZUJE, CAST(0 AS DOUBLE PRECISION) AS SALDO, "
+                "CASE WHEN k.Kon_PLFL_Analitika <> 0 THEN "
+                "CASE WHEN TRIM(COALESCE(z.Zkn_Opis, '')) = '' AND "
+                "TRIM(COALESCE(s.Skn_Napomena, '')) = '' THEN COALESCE(pl.Pl_Naziv, '') "
+                "ELSE COALESCE(z.Zkn_Opis, '') || "
+                "CASE WHEN TRIM(COALESCE(z.Zkn_Opis, '')) = '' THEN '' ELSE ', ' END || "
+                "COALESCE(s.Skn_Napomena, '') || "
+                "CASE WHEN TRIM(COALESCE(s.Skn_Napomena, '')) = '' THEN '' ELSE ', ' END || "
+                "COALESCE(pl.Pl_Naziv, '') END "
+                "ELSE COALESCE(z.Zkn_Opis, '') || ' ' || COALESCE(s.Skn_Napomena, '') END "
+                "AS Skn_Napomena, "
+                "pl.Pl_Sifra AS Pl_Sifra, "
+                "CASE WHEN TRIM(COALESCE(pl.Pl_Stara_Sifra, '')) = '' "
+                "THEN COALESCE(pl.Pl_Sifra, '') || '*' ELSE TRIM(pl.Pl_Stara_Sifra) END "
+                "AS Pl_Stara_Sifra, "
+                "pl.Pl_Naziv AS Pl_Naziv, oj.Oj_Sifra AS Oj_Sifra "
                 "FROM Stv_Kn s JOIN Zag_Kn z ON z.Zkn_Id = s.Zkn_Id "
                 "JOIN Konta k ON k.Kon_Id = s.Kon_Id LEFT JOIN Dokument d ON d.Dok_Id = z.Dok_Id "
                 "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = s.Pl_Id "
@@ -167,7 +195,7 @@ void kartice() {
                 "WHERE z.Kom_Id = :KomId AND s.Kon_Id = :KonId AND ") +
                 d + QStringLiteral(" >= :Od AND ") + d + QStringLiteral(" < :Do") + u.sql +
                 QStringLiteral(" ORDER BY ") + d + QStringLiteral(", s.Skn_Id"),
-            u.vez));
+            u.vez, saldo));
     });
     // The units with lines on the account in the year of the last day, up to that day.
     reg("s_Kartica_Konta_OJ", [](PozivProcedure& p) {
@@ -186,9 +214,9 @@ void kartice() {
              {QStringLiteral("GodOd"), ponoc(QDate(kraj.year(), 1, 1))},
              {QStringLiteral("Do"), ponoc(kraj.addDays(1))}}));
     });
-    // A partner's card: the lines of a legal person (@PlId) or of a natural person (@FlId).
-    const auto kartica = [](const char* kolona, const char* ime) {
-        return [kolona, ime](PozivProcedure& p) {
+    // A card: the firm's lines of the period that meet a condition on :Id, by date and line.
+    const auto kartica = [](const char* uslov, const char* ime) {
+        return [uslov, ime](PozivProcedure& p) {
             p.vratiSkup(p.upit(
                 QStringLiteral(
                     "SELECT z.Zkn_Red_Br, z.Zkn_Br_Dok, d.Dok_Oznaka, z.Zkn_Dat_Dok, "
@@ -197,9 +225,9 @@ void kartice() {
                     "z.Zkn_Opis "
                     "FROM Zag_Kn z LEFT JOIN Dokument d ON d.Dok_Id = z.Dok_Id "
                     "JOIN Stv_Kn s ON s.Zkn_Id = z.Zkn_Id JOIN Konta k ON k.Kon_Id = s.Kon_Id "
-                    "WHERE s.") +
-                    QLatin1String(kolona) +
-                    QStringLiteral(" = :Id AND z.Zkn_Dat_Dok >= :Od AND z.Zkn_Dat_Dok < :Do "
+                    "WHERE ") +
+                    QLatin1String(uslov) +
+                    QStringLiteral(" AND z.Zkn_Dat_Dok >= :Od AND z.Zkn_Dat_Dok < :Do "
                                    "AND z.Kom_Id = :KomId ORDER BY z.Zkn_Dat_Dok, s.Skn_Id"),
                 {{QStringLiteral("Id"), p.pInt(param(ime))},
                  ceo(p, "KomId"),
@@ -207,8 +235,15 @@ void kartice() {
                  {QStringLiteral("Do"), posle(p, "Do")}}));
         };
     };
-    reg("s_Kartica_Partnera", kartica("Pl_Id", "PlId"));
-    reg("s_Kartica_FL", kartica("Fl_Id", "FlId"));
+    // A partner's card: the lines of a legal person (@PlId) or of a natural person (@FlId).
+    reg("s_Kartica_Partnera", kartica("s.Pl_Id = :Id", "PlId"));
+    reg("s_Kartica_FL", kartica("s.Fl_Id = :Id", "FlId"));
+    // A goods type's card (@TrId): the lines on the accounts that the firm's posting schemes
+    // book the goods type to.
+    reg("s_Kartica_Tipa_Robe",
+        kartica("s.Kon_Id IN (SELECT sh.Kon_Id FROM Stv_Sh sh JOIN Zag_Sh zh ON zh.Zh_Id = "
+                "sh.Zh_Id WHERE zh.Kom_Id = :KomId AND sh.Tr_Id = :Id)",
+                "TrId"));
 }
 
 void stanja() {

@@ -112,6 +112,24 @@ bool clsFin::IzlistajTipoveKnjiznihNaloga() {
     });
 }
 
+bool clsFin::Vidi(int lngFzId) {
+    return tiho(kIzvor, "Vidi", false, [&] {
+        DBAccess dba;
+        rsJedno = dba.RunSPReturnRS(QStringLiteral("s_Faze_Vidi"), {ceo("@FzId", lngFzId)});
+        return rsJedno.IsOpen();
+    });
+}
+
+bool clsFin::IzlistajKarticuTipaRobe(int lngTrId, const QDateTime& datOd, const QDateTime& datDo) {
+    return tiho(kIzvor, "IzlistajKarticuTipaRobe", false, [&] {
+        DBAccess dba;
+        rsLista = dba.RunSPReturnRS(QStringLiteral("s_Kartica_Tipa_Robe"),
+                                    {ceo("@KomId", sesija().lngKomId), ceo("@TrId", lngTrId),
+                                     datum("@Od", datOd), datum("@Do", datDo)});
+        return rsLista.IsOpen();
+    });
+}
+
 RecordSet clsFin::RedoviBrutoBilansa(const QDate& od, const QDate& doDana, bool blnDatKnj,
                                      QHash<QString, QString>* konta) {
     DBAccess dba;

@@ -31,6 +31,13 @@ class clsFin : public QObject {
     // Tkn_Id, Tkn_NAZIV, Tkn_Oznaka into rsLista.
     bool IzlistajTipoveKnjiznihNaloga();
 
+    // One production phase (s_Faze_Vidi) into rsJedno; false when it could not be read.
+    bool Vidi(int lngFzId);
+    // The card of a goods type into rsLista: the firm's voucher lines of the whole days
+    // datOd..datDo on the accounts its posting schemes book that goods type to, by date and
+    // line. False when it could not be read.
+    bool IzlistajKarticuTipaRobe(int lngTrId, const QDateTime& datOd, const QDateTime& datDo);
+
     // The whole gross trial balance: Izb_Datum, the rows, the layout Bruto_Bilans in the viewer.
     // Nothing without a choice or without rows.
     Q_INVOKABLE void BrutoBilans();

@@ -3,7 +3,7 @@
 #include "core/Sesija.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
-#include "ledger/GreskeKlase.h"
+#include "masterdata/klasifikacija/Clanovi.h"
 
 #include <utility>
 
@@ -12,26 +12,22 @@ namespace {
 
 const QString kIzvor = QStringLiteral("BUS.ObracunPDV");
 
-modOpsti::Parametar ceo(const char* ime, int v) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
-}
+using klasifikacija::ceo;
 modOpsti::Parametar datum(const char* ime, const QDateTime& d) {
     return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8, d);
 }
 modOpsti::Parametar tekst(const char* ime, int tip, int duzina, const QString& t) {
     return modOpsti::NapraviParametar(QLatin1String(ime), tip, duzina, t);
 }
-modOpsti::Parametar broj(const char* ime, double v) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adDouble, 8, v);
-}
+using klasifikacija::broj;
 
 template <class T, class F>
 T tiho(const char* clan, T podrazumevano, F&& f) {
-    return GreskeKlase::tiho(kIzvor, clan, podrazumevano, std::forward<F>(f));
+    return klasifikacija::tiho(kIzvor, clan, podrazumevano, std::forward<F>(f));
 }
 template <class T, class F>
 T prijavi(const char* clan, T podrazumevano, F&& f) {
-    return GreskeKlase::prijavi(kIzvor, clan, podrazumevano, std::forward<F>(f));
+    return klasifikacija::prijavi(kIzvor, clan, podrazumevano, std::forward<F>(f));
 }
 
 modOpsti::ListaParametara zaglavlje(modOpsti::ListaParametara l, int redBr, const QString& brDok,

@@ -7,10 +7,10 @@
 #include "core/firme/clsKomitent.h"
 #include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
-#include "ledger/GreskeKlase.h"
 #include "ledger/konta/clsKonta.h"
 #include "ledger/sheme/MapiranjeLagera.h"
 #include "ledger/sheme/UslugeSheme.h"
+#include "masterdata/klasifikacija/Clanovi.h"
 #include "masterdata/kontakti/clsTekuciRacun.h"
 #include "stock/dokumenti/clsDokument.h"
 #include "stock/lokacije/clsZLG.h"
@@ -26,20 +26,18 @@ namespace {
 
 const QString kIzvor = QStringLiteral("BUS.Shema");
 
-modOpsti::Parametar ceo(const char* ime, int v) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
-}
+using klasifikacija::ceo;
 modOpsti::Parametar logicki(const char* ime, bool v) {
     return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adBoolean, 1, v ? -1 : 0);
 }
 
 template <class T, class F>
 T tiho(const char* clan, T podrazumevano, F&& f) {
-    return GreskeKlase::tiho(kIzvor, clan, podrazumevano, std::forward<F>(f));
+    return klasifikacija::tiho(kIzvor, clan, podrazumevano, std::forward<F>(f));
 }
 template <class T, class F>
 T prijavi(const char* clan, T podrazumevano, F&& f) {
-    return GreskeKlase::prijavi(kIzvor, clan, podrazumevano, std::forward<F>(f));
+    return klasifikacija::prijavi(kIzvor, clan, podrazumevano, std::forward<F>(f));
 }
 
 // The fifteen line values after the line's key parameter.

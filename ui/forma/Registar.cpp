@@ -5,6 +5,7 @@
 #include "ui/Aplikacija.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/ListaProxy.h"
+#include "ui/forma/UdeliKolona.h"
 #include "ui/forma/UrednikCelija.h"
 #include "ui/forma/modForm.h"
 
@@ -563,25 +564,10 @@ void Registar::rasporedi() {
     modForm::PoravnajFiltere(this, zGrid_);
 }
 
-void Registar::zapamtiUdele() {
-    udeli_.assign(size_t(proxy_->columnCount()), 0.0);
-    double ukupno = 0;
-    for (int k = 0; k < proxy_->columnCount(); ++k)
-        if (!zGrid_->isColumnHidden(k)) ukupno += zGrid_->columnWidth(k);
-    if (ukupno <= 0) return;
-    for (int k = 0; k < proxy_->columnCount(); ++k)
-        if (!zGrid_->isColumnHidden(k)) udeli_[size_t(k)] = zGrid_->columnWidth(k) / ukupno;
-}
+void Registar::zapamtiUdele() { udeli_ = modForm::UdeliKolona(zGrid_); }
 
 void Registar::rasporediKolone() {
-    // Each visible column keeps its share of the grid's width less the record selectors and
-    // the scroll bar.
-    const int sirina = modForm::Sirina(zGrid_) - 650;
-    if (sirina <= 0 || opis_.stalneKolone) return;
-    const QSignalBlocker b(zGrid_->horizontalHeader());
-    for (size_t k = 0; k < udeli_.size() && int(k) < proxy_->columnCount(); ++k)
-        if (!zGrid_->isColumnHidden(int(k)) && udeli_[k] > 0)
-            zGrid_->setColumnWidth(int(k), modRs::uPiksele(int(std::lround(sirina * udeli_[k]))));
+    if (!opis_.stalneKolone) modForm::RasporediPoUdelima(zGrid_, udeli_);
 }
 
 QAction* Registar::stavkaMenija(QMenu* m, const char* ime, const char* tekst, const char* komanda) {

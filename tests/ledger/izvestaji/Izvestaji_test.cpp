@@ -1,6 +1,7 @@
 // The ledger reports over voucher lines written straight into the tables: the trial balance
 // and its layout, the journal, the account and partner cards, the partner balances and the
 // year-end closing (line by line, and whole or nothing).
+#include "core/KatalogProcedura.h"
 #include "core/Modalno.h"
 #include "core/Sat.h"
 #include "core/Sesija.h"
@@ -9,18 +10,24 @@
 #include "core/modMetod.h"
 #include "ledger/izvestaji/Izb_Datum.h"
 #include "ledger/izvestaji/Kartice.h"
+#include "ledger/izvestaji/Pre_Fin_Partneri.h"
 #include "ledger/izvestaji/Pre_Kartica_Konta.h"
 #include "ledger/izvestaji/rptBruto_Bilans.h"
 #include "ledger/izvestaji/rptDnevnik.h"
 #include "ledger/nalozi/clsFin.h"
 #include "ledger/nalozi/clsZKN_BUS.h"
 #include "tests/ledger/konta/KontaTest.h"
+#include "ui/RecordSetModel.h"
+#include "ui/forma/modForm.h"
 #include "ui/report/Izv_Opsti.h"
 #include "ui/report/StranicaModel.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
+#include <QTest>
 #include <map>
 
 using namespace zorel;
@@ -242,23 +249,35 @@ TEST_F(IzvestajiDb, KarticaKonta) {
     EXPECT_EQ(rs.value(QStringLiteral("Pl_Stara_Sifra")).toString(), QStringLiteral("*"));
 }
 
-TEST(KarticaKontaOpis, Sastav) {
+// The description of a card row, on a partner-analytic account and on another one.
+TEST_F(IzvestajiDb, KarticaKontaOpis) {
+    const int analiticko = konto("2040", "Kupci", false, true), obicno = konto("2050", "Ostalo");
+    const int kupac = partner("Kupac");
     struct Slucaj {
         bool analitika;
-        const char *opis, *napomena, *partner, *ocekivano;
+        const char *opis, *napomena;
+        int partner;
+        const char* ocekivano;
     } slucajevi[] = {
-        {true, "Faktura", "n1", "Kupac", "Faktura, n1, Kupac"},
-        {true, "Faktura", "", "Kupac", "Faktura, Kupac"},
-        {true, "", "n1", "Kupac", "n1, Kupac"},
-        {true, " ", "", "Kupac", "Kupac"},
-        {false, "Faktura", "n1", "Kupac", "Faktura n1"},
-        {false, "", "", "Kupac", " "},
+        {true, "Faktura", "n1", kupac, "Faktura, n1, Kupac"},
+        {true, "Faktura", "", kupac, "Faktura, Kupac"},
+        {true, nullptr, "n1", kupac, "n1, Kupac"},
+        {true, " ", "", kupac, "Kupac"},
+        {true, nullptr, nullptr, 0, ""},
+        {false, "Faktura", "n1", kupac, "Faktura n1"},
+        {false, "", nullptr, kupac, " "},
     };
-    for (const Slucaj& s : slucajevi)
-        EXPECT_EQ(OpisStavke(s.analitika, QLatin1String(s.opis), QLatin1String(s.napomena),
-                             QLatin1String(s.partner)),
-                  QLatin1String(s.ocekivano))
-            << s.opis << "/" << s.napomena;
+    int dan = 1;
+    for (const Slucaj& s : slucajevi) {
+        const int k = s.analitika ? analiticko : obicno;
+        st(zag(2, d(2026, 1, dan), QDate(), dan, s.opis), k, 1, 0, s.partner, s.napomena);
+        RecordSet rs = KarticaKonta(k, 0, d(2026, 1, dan), d(2026, 1, dan), false, {});
+        ASSERT_GT(rs.RecordCount(), 0);
+        rs.MoveLast();
+        EXPECT_EQ(rs.value(QStringLiteral("Skn_Napomena")).toString(), QLatin1String(s.ocekivano))
+            << dan;
+        ++dan;
+    }
 }
 
 // The partner card: lines of one date in line order, the prefix keeping its accounts with the
@@ -341,6 +360,97 @@ TEST_F(IzvestajiDb, FinansijskoStanje) {
     EXPECT_EQ(
         FinPartneri(d(2026, 1, 1), d(2026, 3, 31), QStringLiteral("2' OR '1'='1")).RecordCount(),
         0);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// The balance screens: Pre_Fin_Partneri's columns keep their shares on a resize; the short
+// form's search boxes move the current row with Up and Down and pass Right / Left between them.
+TEST_F(IzvestajiDb, FinansijskoStanjeEkrani) {
+    Sat::postavi([] { return QDateTime(QDate(2026, 6, 1), QTime(10, 0)); });
+    const int kupci = konto("2020", "Kupci");
+    for (const char* p : {"A", "B", "C"}) st(zag(2, d(2026, 2, 1)), kupci, 10, 0, partner(p));
+
+    Pre_Fin_Partneri f;
+    f.show();
+    QTableView* g = f.grid();
+    const auto kolona = [g](const char* polje) {
+        for (int k = 0; k < g->model()->columnCount(); ++k)
+            if (g->model()
+                    ->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja)
+                    .toString()
+                    .compare(QLatin1String(polje), Qt::CaseInsensitive) == 0)
+                return k;
+        return -1;
+    };
+    const int sifra = kolona("PL_SIFRA"), naziv = kolona("PL_NAZIV");
+    ASSERT_TRUE(sifra >= 0 && naziv >= 0);
+    const auto odnos = [&] { return double(g->columnWidth(naziv)) / g->columnWidth(sifra); };
+    const double pre = odnos();
+    EXPECT_NEAR(pre, 3000.0 / 900, 0.1);
+    g->resize(g->width() + 400, g->height());
+    int zbir = 0;
+    for (int k = 0; k < g->model()->columnCount(); ++k)
+        if (!g->isColumnHidden(k)) zbir += g->columnWidth(k);
+    EXPECT_NEAR(zbir, modRs::uPiksele(modForm::Sirina(g) - 650), 10);
+    EXPECT_NEAR(odnos(), pre, 0.05);
+
+    Pre_Fin_Partneri_Kratki k;
+    k.show();
+    ASSERT_EQ(k.grid()->model()->rowCount(), 3);
+    const auto red = [&] { return k.grid()->currentIndex().row(); };
+    struct Korak {
+        QLineEdit* polje;
+        Qt::Key taster;
+        int red;
+    } koraci[] = {{k.txtPl, Qt::Key_Down, 1}, {k.txtKonto, Qt::Key_Down, 2},
+                  {k.txtPl, Qt::Key_Down, 2}, {k.txtKonto, Qt::Key_Up, 1},
+                  {k.txtPl, Qt::Key_Up, 0},   {k.txtPl, Qt::Key_Up, 0}};
+    for (const Korak& x : koraci) {
+        QTest::keyClick(x.polje, x.taster);
+        EXPECT_EQ(red(), x.red);
+    }
+    QTest::keyClick(k.txtPl, Qt::Key_Right);
+    EXPECT_EQ(k.focusWidget(), k.txtKonto);
+    QTest::keyClick(k.txtKonto, Qt::Key_Left);
+    EXPECT_EQ(k.focusWidget(), k.txtPl);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// The members no screen calls: one production phase (its procedure belongs to production) and
+// the card of a goods type over the accounts the firm's schemes book it to.
+TEST_F(IzvestajiDb, FazaIKarticaTipaRobe) {
+    clsFin fin;
+    EXPECT_FALSE(fin.Vidi(3));
+    poruke.poruke.clear();
+    KatalogProcedura::registruj(QStringLiteral("s_Faze_Vidi"), [](PozivProcedure& p) {
+        p.vratiSkup(
+            p.upit(QStringLiteral("SELECT CAST(:FzId AS INTEGER) AS Fz_Id, 'Secenje' AS Fz_NAZIV"),
+                   {{QStringLiteral("FzId"), p.pInt(QStringLiteral("@FzId"))}}));
+    });
+    ASSERT_TRUE(fin.Vidi(3));
+    EXPECT_EQ(fin.rsJedno.value(QStringLiteral("Fz_Id")).toInt(), 3);
+
+    const int roba = konto("1320", "Roba"), usluge = konto("1330", "Usluge");
+    const int kupci = konto("2020", "Kupci");
+    const int zh = Sql::skalar(db(), QStringLiteral("INSERT INTO Zag_Sh (Kom_Id, Dok_Id) VALUES "
+                                                    "(1, 2) RETURNING Zh_Id"))
+                       .toInt();
+    for (const auto& [kon, tr] : {std::pair{roba, 7}, std::pair{usluge, 8}})
+        Sql::izvrsi(
+            db(),
+            QStringLiteral("INSERT INTO Stv_Sh (Zh_Id, Kon_Id, Ke_Id, Tr_Id) SELECT :z, :k, "
+                           "MIN(Ke_Id), :t FROM Knjizni_Elementi"),
+            {{QStringLiteral("z"), zh}, {QStringLiteral("k"), kon}, {QStringLiteral("t"), tr}});
+    const int z = zag(2, d(2026, 3, 1));
+    st(z, roba, 100, 0);
+    st(z, usluge, 50, 0);
+    st(z, kupci, 0, 150);
+    st(zag(2, d(2025, 12, 31)), roba, 5, 0);
+    ASSERT_TRUE(
+        fin.IzlistajKarticuTipaRobe(7, d(2026, 1, 1).startOfDay(), d(2026, 12, 31).startOfDay()));
+    ASSERT_EQ(fin.rsLista.RecordCount(), 1);
+    EXPECT_EQ(fin.rsLista.value(QStringLiteral("Kon_Konto")).toString(), QStringLiteral("1320"));
+    EXPECT_DOUBLE_EQ(fin.rsLista.value(QStringLiteral("Skn_Duguje")).toDouble(), 100);
     EXPECT_TRUE(poruke.poruke.empty());
 }
 

@@ -283,9 +283,7 @@ TEST_F(ShemeFormeDb, DrugaShemaZaTipOdbijena) {
 
 // Import of one scheme from another firm: copied when the source has it; nothing shown and
 // nothing added when it has none; an error half-way gives the active firm back.
-// Disabled: the firm chooser is not made for the import in this fixture ("Meni nije
-// definisan"); to be mended with the import.
-TEST_F(ShemeFormeDb, DISABLED_UvozJedneSeme) {
+TEST_F(ShemeFormeDb, UvozJedneSeme) {
     const int ur = dok("UR"), ir = dok("IR");
     const int ke = element(ur, "UKUPNO");
     konto(1, "4350");
@@ -319,8 +317,7 @@ TEST_F(ShemeFormeDb, DISABLED_UvozJedneSeme) {
         test::ModalniOdgovori modalni(firmaPaTip(2, ir));
         lista.UvozJedneSeme();
         EXPECT_EQ(sesija().lngKomId, 1);
-        EXPECT_TRUE(poruke.poruke.empty())
-            << (poruke.poruke.empty() ? std::string() : poruke.poruke[0].tekst.toStdString());
+        EXPECT_TRUE(poruke.poruke.empty());
         EXPECT_EQ(lista.brojRedova(), 0);
     }
     {
