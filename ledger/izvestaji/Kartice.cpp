@@ -120,15 +120,7 @@ RecordSet KarticaKonta(int konId, int ojId, const QDate& od, const QDate& doDana
         if ((std::fabs(dd) >= 0.005 || std::fabs(dp) >= 0.005) && (!pitajDonos || pitajDonos())) {
             dug = dd;
             pot = dp;
-<<<<<<< HEAD
-            redovi.dodajRed(
-                {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), dd, dp, dd - dp,
-                 QString(QStringLiteral("Donos:") + pocetak.toString(QStringLiteral("dd.MM.yyyy")) +
-                         QStringLiteral(" - ") + od.toString(QStringLiteral("dd.MM.yyyy"))),
-                 QVariant(), QVariant(), QVariant(), QVariant()});
-=======
             saDonosom = true;
->>>>>>> hled
         }
     }
     // The rows come whole from the procedure, the running balance included.
@@ -139,11 +131,11 @@ RecordSet KarticaKonta(int konId, int ojId, const QDate& od, const QDate& doDana
     if (rs.IsOpen() && !saDonosom) return rs;
     RecordSet redovi = noviKartica();
     if (saDonosom)
-        redovi.dodajRed({QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), dug, pot,
-                         dug - pot,
-                         QStringLiteral("Donos:") + pocetak.toString(QStringLiteral("dd.MM.yyyy")) +
-                             QStringLiteral(" - ") + od.toString(QStringLiteral("dd.MM.yyyy")),
-                         QVariant(), QVariant(), QVariant(), QVariant()});
+        redovi.dodajRed(
+            {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), dug, pot, dug - pot,
+             QString(QStringLiteral("Donos:") + pocetak.toString(QStringLiteral("dd.MM.yyyy")) +
+                     QStringLiteral(" - ") + od.toString(QStringLiteral("dd.MM.yyyy"))),
+             QVariant(), QVariant(), QVariant(), QVariant()});
     if (rs.IsOpen() && rs.FieldCount() == redovi.FieldCount()) {
         redovi.rezervisi(rs.RecordCount() + 1);
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
