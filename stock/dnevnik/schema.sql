@@ -17,3 +17,6 @@ CREATE TABLE Dnevnik (
 );
 CREATE INDEX IX_Dnevnik_Dokument ON Dnevnik (Kom_Id, Dok_Id, Dnev_Ident);
 CREATE INDEX IX_Dnevnik_Red_Br ON Dnevnik (Kom_Id, Dnev_Red_Br);
+-- @verzija 2
+-- The posting check counts a year's unposted rows of the firm.
+CREATE INDEX IX_Dnevnik_Neproknjizeni ON Dnevnik (Kom_Id, Dnev_Knj, Dnev_Datum);
