@@ -20,3 +20,5 @@ CREATE INDEX IX_Dnevnik_Red_Br ON Dnevnik (Kom_Id, Dnev_Red_Br);
 -- @verzija 2
 -- The posting check counts a year's unposted rows of the firm.
 CREATE INDEX IX_Dnevnik_Neproknjizeni ON Dnevnik (Kom_Id, Dnev_Knj, Dnev_Datum);
+-- The next journal number of a year reads the year's numbers from the index alone.
+CREATE INDEX IX_Dnevnik_Datum_Red_Br ON Dnevnik (Kom_Id, Dnev_Datum, Dnev_Red_Br);
