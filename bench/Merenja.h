@@ -20,8 +20,8 @@ inline void ispisi(const Merenja& m, double dokumenata, double stavki) {
     red("knjizenje, sve u jednoj transakciji:", m.knjizenjeJedna);
     red("sirov upis, sve u jednoj transakciji:", m.sirovoJedna);
     std::printf(
-        "  odnos knjizenje / sirov upis: %.2f (dokument po transakciji), %.2f (jedna "
-        "transakcija); cilj <= 3\n",
+        "  odnos knjizenje / sirov upis: %.2f (dokument po transakciji, cilj <= 1.5), %.2f "
+        "(jedna transakcija, cilj <= 3)\n",
         m.knjizenjePoDokumentu / m.sirovoPoDokumentu, m.knjizenjeJedna / m.sirovoJedna);
 }
 

@@ -1,9 +1,10 @@
 // The stock posting road on a year of documents: 10,000 documents of 10 lines (receipts and
 // issues over 5,000 articles in 20 locations) posted through the common posting frame, each in
 // its own transaction as the program posts them and, to show what the commits cost, all in
-// one; the same rows inserted raw with prepared statements, with the same commits (one per
-// document, and all in one); the ratios of the two; then the last 1,000 documents unposted in
-// journal order. SQLite in a temporary file; the same on PostgreSQL when ZOREL_TEST_PG names a
+// one; the same positions and journal rows written raw with prepared statements, with the same
+// commits (one per document, and all in one), checked to add up to the same totals; the ratios
+// of the two; then the last 1,000 documents unposted in journal order (the timer holds nothing
+// else). SQLite in a temporary file; the same on PostgreSQL when ZOREL_TEST_PG names a
 // server. Then the stock choosers (bench/stock/bench_Izbor.cpp) on both engines.
 //
 //   bench_stock [--dokumenata=N] [--samo-izbor]
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -137,14 +139,19 @@ Knjizenje::Dokument zaglavlje(const Dok& d, int i) {
     return {.kod = d.izlaz ? s("OTP") : s("PRI"), .id = i + 1, .redBr = i + 1, .datum = d.datum};
 }
 
-bool proknjizi(const Dok& d, int i) {
+// Posts a document; the issue lines' prices (the average they left at) go to `cene`, as the
+// document's lines keep them for the unposting.
+bool proknjizi(const Dok& d, int i, std::vector<double>& cene) {
+    cene.assign(d.stavke.size(), 0.0);
     return Knjizenje::ProknjiziUOkviru(zaglavlje(d, i), [&] {
         clsSLG slg;
-        for (const Stavka& st : d.stavke) {
+        for (size_t k = 0; k < d.stavke.size(); ++k) {
+            const Stavka& st = d.stavke[k];
             const int r = d.izlaz ? slg.ProknjiziIzlaz(d.zlg, 0, st.rob, st.kolicina, 0, 0, 0)
                                   : slg.ProknjiziUlaz(d.zlg, 0, st.rob, st.kolicina, st.cena,
                                                       st.cena * 1.2, 0, false, false, 0);
             if (r < 0) return false;
+            if (d.izlaz) cene[k] = slg.dblProsCen;
         }
         return true;
     });
@@ -165,19 +172,29 @@ bool rasknjizi(const Dok& d, int i, const std::vector<double>& cene) {
     });
 }
 
-// The rows a posting leaves, written raw: a position row per line and a journal row per
-// document, prepared once; a commit per document as the posting makes them, or one for all.
+// The rows a posting leaves, written raw with statements prepared once: per line the
+// location's position of the article updated (or added when it has none) with the quantities
+// and the purchase value at the average, kept in memory; per document a journal row; a commit
+// per document as the posting makes them, or one for all.
 double sirovo(QSqlDatabase db, const std::vector<Dok>& docs, bool poDokumentu) {
+    struct Pozicija {
+        int id = 0;
+        double kolUl = 0, kolIzl = 0, nabUl = 0, nabIzl = 0, prosCen = 0;
+    };
+    std::map<std::pair<int, int>, Pozicija> pozicije;
     QElapsedTimer tm;
     tm.start();
     std::optional<Transakcija> sve;
     if (!poDokumentu) sve.emplace(db);
     const auto m = Dijalekt::motor(db);
-    QSqlQuery p(db), j(db);
+    QSqlQuery p(db), u(db), j(db);
     p.prepare(s(
         "INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, Slg_Prod_Cen, "
         "Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, Slg_Prod_Vred_Izl) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING Slg_Id"));
+    u.prepare(
+        s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Kol_Izl = ?, Slg_Pros_Cen = ?, "
+          "Slg_Nab_Vred_Ul = ?, Slg_Nab_Vred_Izl = ? WHERE Slg_Id = ?"));
     j.prepare(
         s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, Dnev_Ident, "
           "Dnev_Opis, "
@@ -189,11 +206,28 @@ double sirovo(QSqlDatabase db, const std::vector<Dok>& docs, bool poDokumentu) {
         std::optional<Transakcija> t;
         if (poDokumentu) t.emplace(db);
         for (const Stavka& st : d.stavke) {
-            const QVariant v[] = {d.zlg,   st.rob,  st.kolicina,           0.0,
-                                  st.cena, st.cena, st.kolicina * st.cena, 0.0,
-                                  0.0,     0.0};
-            for (int k = 0; k < 10; ++k) p.bindValue(k, v[k]);
-            if (!p.exec()) throw Greska(s("Bench"), s("INSERT pozicije nije uspeo"));
+            Pozicija& z = pozicije[{d.zlg, st.rob}];
+            if (d.izlaz) {
+                z.kolIzl += st.kolicina;
+                z.nabIzl += st.kolicina * z.prosCen;
+            } else {
+                z.kolUl += st.kolicina;
+                z.nabUl += st.kolicina * st.cena;
+            }
+            if (z.kolUl - z.kolIzl > 0) z.prosCen = (z.nabUl - z.nabIzl) / (z.kolUl - z.kolIzl);
+            if (z.id == 0) {
+                const QVariant v[] = {d.zlg,   st.rob,  z.kolUl,  z.kolIzl, z.prosCen,
+                                      st.cena, z.nabUl, z.nabIzl, 0.0,      0.0};
+                for (int k = 0; k < 10; ++k) p.bindValue(k, v[k]);
+                if (!p.exec() || !p.next())
+                    throw Greska(s("Bench"), s("INSERT pozicije nije uspeo"));
+                z.id = p.value(0).toInt();
+                p.finish();
+            } else {
+                const QVariant v[] = {z.kolUl, z.kolIzl, z.prosCen, z.nabUl, z.nabIzl, z.id};
+                for (int k = 0; k < 6; ++k) u.bindValue(k, v[k]);
+                if (!u.exec()) throw Greska(s("Bench"), s("UPDATE pozicije nije uspeo"));
+            }
         }
         const QVariant v[] = {d.izlaz ? 4 : 2,
                               int(i + 1),
@@ -211,15 +245,22 @@ double sirovo(QSqlDatabase db, const std::vector<Dok>& docs, bool poDokumentu) {
     return double(tm.nsecsElapsed()) / 1e9;
 }
 
-// The issue prices the documents' lines would have recorded: the average after posting.
-std::vector<double> ceneIzlaza(const Dok& d) {
+// What the rows add up to: positions, journal rows, quantities and purchase values.
+std::vector<double> zbirovi(const QSqlDatabase& db) {
+    QSqlQuery q(db);
+    if (!q.exec(s("SELECT COUNT(*), SUM(Slg_Kol_Ul), SUM(Slg_Kol_Izl), SUM(Slg_Nab_Vred_Ul), "
+                  "SUM(Slg_Nab_Vred_Izl), (SELECT COUNT(*) FROM Dnevnik) FROM Stv_Lag")) ||
+        !q.next())
+        throw Greska(s("Bench"), s("zbirovi nisu procitani"));
     std::vector<double> r;
-    clsSLG slg;
-    for (const Stavka& st : d.stavke) {
-        const int id = slg.DajSlgID(d.zlg, st.rob);
-        r.push_back(id > 0 && slg.PostaviSvojstva(id) ? slg.dblProsCen : 0.0);
-    }
+    for (int k = 0; k < 6; ++k) r.push_back(q.value(k).toDouble());
     return r;
+}
+
+bool isti(const std::vector<double>& a, const std::vector<double>& b) {
+    for (size_t k = 0; k < a.size(); ++k)
+        if (std::fabs(a[k] - b[k]) > 1e-6 * std::max(1.0, std::fabs(a[k]))) return false;
+    return true;
 }
 
 // One engine: posting per document, posting in one transaction, raw rows, unposting.
@@ -227,6 +268,8 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
     std::vector<int> lageri, robe;
     double uOkviru = 0, jednaTransakcija = 0, rawPoDokumentu = 0, raw = 0, rasknjizeno = 0;
     std::vector<Dok> docs;
+    std::vector<std::vector<double>> cene;
+    std::vector<double> nasi[2];
     for (int prolaz = 0; prolaz < 2; ++prolaz) {
         modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza),
                         novaBaza(prolaz == 0 ? "knjizenje" : "jedna"));
@@ -236,24 +279,26 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
         robe.clear();
         maticni(modBaza::cnBaza(), lageri, robe);
         if (docs.empty()) docs = dokumenti(lageri, robe);
+        cene.assign(docs.size(), {});
         QElapsedTimer tm;
         tm.start();
         {
             std::optional<Transakcija> t;
             if (prolaz == 1) t.emplace();
             for (size_t i = 0; i < docs.size(); ++i)
-                if (!proknjizi(docs[i], int(i))) {
+                if (!proknjizi(docs[i], int(i), cene[i])) {
                     std::fprintf(stderr, "%s: dokument %zu nije proknjizen\n", motor, i + 1);
                     return false;
                 }
             if (t) t->Potvrdi();
         }
         (prolaz == 0 ? uOkviru : jednaTransakcija) = double(tm.nsecsElapsed()) / 1e9;
+        nasi[prolaz] = zbirovi(modBaza::cnBaza());
         if (prolaz == 0) {
-            tm.restart();
             const int od = std::max(0, int(docs.size()) - 1000);
+            tm.restart();
             for (int i = int(docs.size()) - 1; i >= od; --i)
-                if (!rasknjizi(docs[size_t(i)], i, ceneIzlaza(docs[size_t(i)]))) {
+                if (!rasknjizi(docs[size_t(i)], i, cene[size_t(i)])) {
                     std::fprintf(stderr, "%s: dokument %d nije rasknjizen\n", motor, i + 1);
                     return false;
                 }
@@ -262,7 +307,7 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
         modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
     }
     // The raw rows go into a database of their own with the same locations and articles (the
-    // references are checked).
+    // references are checked), and must add up to what the postings left.
     for (const bool poDokumentu : {true, false}) {
         QSqlDatabase db = modBaza::otvori(s("bench_sirovo"),
                                           novaBaza(poDokumentu ? "sirovo_po_dokumentu" : "sirovo"));
@@ -273,14 +318,31 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
             return false;
         }
         (poDokumentu ? rawPoDokumentu : raw) = sirovo(db, docs, poDokumentu);
+        const std::vector<double> z = zbirovi(db);
+        for (const auto& n : nasi)
+            if (!isti(n, z)) {
+                std::fprintf(stderr,
+                             "%s: knjizenje i sirov upis se ne slazu: pozicija %.0f/%.0f, "
+                             "ulaz %.6f/%.6f, izlaz %.6f/%.6f, nabavna ulaza %.4f/%.4f, "
+                             "izlaza %.4f/%.4f, dnevnik %.0f/%.0f\n",
+                             motor, n[0], z[0], n[1], z[1], n[2], z[2], n[3], z[3], n[4], z[4],
+                             n[5], z[5]);
+                return false;
+            }
         db = QSqlDatabase();
         modBaza::zatvori(s("bench_sirovo"));
     }
     const double linija = double(docs.size()) * kStavki;
     const double dok = double(docs.size());
-    std::printf("%s: %zu dokumenata x %d stavki\n", motor, docs.size(), kStavki);
+    const int vracenih = std::min<int>(1000, int(docs.size()));
+    std::printf("%s: %zu dokumenata x %d stavki (zbirovi knjizenja i sirovog upisa isti)\n", motor,
+                docs.size(), kStavki);
     bench::ispisi({uOkviru, rawPoDokumentu, jednaTransakcija, raw}, dok, linija);
-    std::printf("  rasknjizavanje poslednjih 1000:     %8.3f s\n", rasknjizeno);
+    std::printf(
+        "  rasknjizavanje poslednjih %d:     %8.3f s  (%6.1f us/stavci, %.2f x knjizenja po "
+        "dokumentu); cilj <= 1.5\n",
+        vracenih, rasknjizeno, rasknjizeno / (vracenih * kStavki) * 1e6,
+        (rasknjizeno / vracenih) / (uOkviru / dok));
     return true;
 }
 

@@ -62,3 +62,6 @@ CREATE INDEX IX_Povezi_Kom_Pl ON Povezi (Kom_Id, Pl_Id);
 ALTER TABLE Stv_Kn ADD COLUMN Skn_Dok_Id INTEGER;
 ALTER TABLE Stv_Kn ADD COLUMN Skn_Dok_Ident INTEGER;
 CREATE INDEX IX_Stv_Kn_Dokument ON Stv_Kn (Skn_Dok_Id, Skn_Dok_Ident);
+-- @verzija 3
+-- The next voucher number of a year reads the year's numbers from the index alone.
+CREATE INDEX IX_Zag_Kn_Kom_Datum_Red_Br ON Zag_Kn (Kom_Id, Zkn_Dat_Dok, Zkn_Red_Br);

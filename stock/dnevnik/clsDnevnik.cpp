@@ -325,9 +325,11 @@ bool clsDnevnik::ProveraZaRasknjizavanje(const QString& dok, int ident, const QD
         }
         if (id == 0) return false;
 
-        // The year's journal as this check sees it: rows made for another document are passed
-        // over, except the document's own.
-        RecordSet god = skup("s_Dnevnik_Lista_Godine", {kom(), ceo("@Godina", godina)});
+        // The year's journal as this check sees it from the document's row on: rows made for
+        // another document are passed over, except the document's own.
+        RecordSet god =
+            skup("s_Dnevnik_Lista_Godine",
+                 {kom(), ceo("@Godina", godina), ceo("@DnevId", id), ceo("@RedBr", lngRedBr)});
         QList<int> redovi;
         for (god.MoveFirst(); !god.Eof(); god.MoveNext()) {
             const bool svoj = god.value(QStringLiteral("Dnev_Dok")).toString() == dok &&

@@ -101,13 +101,16 @@ void registrujProcedure() {
                        "AND Kom_Id = :KomId ORDER BY Dnev_Id"),
                    {ceo(p, "DokId"), ceo(p, "Ident"), ceo(p, "KomId")}));
     });
+    // The year as a range of days and the flag first: the index on (Kom_Id, Dnev_Knj,
+    // Dnev_Datum) reads only the year's unposted rows, not the firm's whole journal.
     reg("s_Dnevnik_Broj_Neproknjizenih", [](PozivProcedure& p) {
-        p.postaviIzlaz(
-            p.skalar(QStringLiteral(
-                         "SELECT COUNT(Dnev_Id) AS Broj FROM Dnevnik WHERE Kom_Id = :KomId AND ") +
-                         godina(p, QStringLiteral("Dnev_Datum")) +
-                         QStringLiteral(" = :Godina AND Dnev_Knj = 0"),
-                     {ceo(p, "KomId"), ceo(p, "Godina")}));
+        const int g = p.pInt(QStringLiteral("@Godina"));
+        p.postaviIzlaz(p.skalar(
+            QStringLiteral("SELECT COUNT(Dnev_Id) AS Broj FROM Dnevnik WHERE Kom_Id = :KomId AND "
+                           "Dnev_Knj = 0 AND Dnev_Datum >= :Od AND Dnev_Datum < :Do"),
+            {ceo(p, "KomId"),
+             {QStringLiteral("Od"), QDateTime(QDate(g, 1, 1), QTime(0, 0))},
+             {QStringLiteral("Do"), QDateTime(QDate(g + 1, 1, 1), QTime(0, 0))}}));
     });
     // What the posting check asks of the other years: rows in earlier years, opening stock
     // (Dok_Id 1) in this one, and the year of the first row of a later year by journal number.
@@ -137,14 +140,19 @@ void registrujProcedure() {
     });
     // The firm's rows of one year in journal order, for the checks: Preskociv is 1 on a row of a
     // document made for another one (a levelling or a short work order of a retail bill) that
-    // the unposting check leaves out.
+    // the unposting check leaves out. With @DnevId (and its @RedBr) only what the unposting
+    // check reads: that row of the year and the two rows after it that it does not pass over,
+    // found through the journal-number index instead of reading the whole year.
     reg("s_Dnevnik_Lista_Godine", [](PozivProcedure& p) {
         QString sql = QStringLiteral(
             "SELECT Dnevnik.Dnev_Id, Dnevnik.Dok_Id, Dnevnik.Dnev_Red_Br, Dnevnik.Dnev_Dok, "
             "Dnevnik.Dnev_Ident, Dnevnik.Dnev_Knj, ");
         QString preskociv = QStringLiteral("0");
         QString spojevi_;
-        Sql::Vezivanja v{ceo(p, "KomId"), ceo(p, "Godina")};
+        const int g = p.pInt(QStringLiteral("@Godina"));
+        Sql::Vezivanja v{ceo(p, "KomId"),
+                         {QStringLiteral("Od"), QDateTime(QDate(g, 1, 1), QTime(0, 0))},
+                         {QStringLiteral("Do"), QDateTime(QDate(g + 1, 1, 1), QTime(0, 0))}};
         int n = 0;
         for (const Spoj& s : spojevi(p.db())) {
             if (s.izvor.isEmpty() || !s.preskociURasknjizavanju) continue;
@@ -159,9 +167,24 @@ void registrujProcedure() {
                         QStringLiteral(" END");
         }
         sql += preskociv + QStringLiteral(" AS Preskociv FROM Dnevnik") + spojevi_ +
-               QStringLiteral(" WHERE Dnevnik.Kom_Id = :KomId AND ") +
-               godina(p, QStringLiteral("Dnevnik.Dnev_Datum")) +
-               QStringLiteral(" = :Godina ORDER BY Dnevnik.Dnev_Red_Br, Dnevnik.Dnev_Id");
+               QStringLiteral(
+                   " WHERE Dnevnik.Kom_Id = :KomId AND Dnevnik.Dnev_Datum >= :Od AND "
+                   "Dnevnik.Dnev_Datum < :Do");
+        const int red = p.pInt(QStringLiteral("@DnevId"));
+        if (red > 0) {
+            sql += QStringLiteral(
+                       " AND Dnevnik.Dnev_Red_Br >= :RedBr AND (Dnevnik.Dnev_Id = :DnevId OR (") +
+                   preskociv +
+                   QStringLiteral(
+                       " = 0 AND (Dnevnik.Dnev_Red_Br > :RedBr2 OR Dnevnik.Dnev_Id > :DnevId2)))");
+            const int redBr = p.pInt(QStringLiteral("@RedBr"));
+            v.push_back({QStringLiteral("RedBr"), redBr});
+            v.push_back({QStringLiteral("DnevId"), red});
+            v.push_back({QStringLiteral("RedBr2"), redBr});
+            v.push_back({QStringLiteral("DnevId2"), red});
+        }
+        sql += QStringLiteral(" ORDER BY Dnevnik.Dnev_Red_Br, Dnevnik.Dnev_Id");
+        if (red > 0) sql += QStringLiteral(" LIMIT 3");
         p.vratiSkup(p.upit(sql, v));
     });
     // The journal screen's list of a year: every column, Ulaz, Opis from the document's

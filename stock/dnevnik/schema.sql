@@ -17,3 +17,10 @@ CREATE TABLE Dnevnik (
 );
 CREATE INDEX IX_Dnevnik_Dokument ON Dnevnik (Kom_Id, Dok_Id, Dnev_Ident);
 CREATE INDEX IX_Dnevnik_Red_Br ON Dnevnik (Kom_Id, Dnev_Red_Br);
+-- @verzija 2
+-- The posting check counts a year's unposted rows of the firm; the posting frame finds a
+-- document's row by its code.
+CREATE INDEX IX_Dnevnik_Neproknjizeni ON Dnevnik (Kom_Id, Dnev_Knj, Dnev_Datum);
+CREATE INDEX IX_Dnevnik_Kod ON Dnevnik (Kom_Id, Dnev_Dok, Dnev_Ident);
+-- The next journal number of a year reads the year's numbers from the index alone.
+CREATE INDEX IX_Dnevnik_Datum_Red_Br ON Dnevnik (Kom_Id, Dnev_Datum, Dnev_Red_Br);
