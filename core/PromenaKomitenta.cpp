@@ -1,6 +1,6 @@
 #include "core/PromenaKomitenta.h"
 
-#include "core/Sesija.h"
+#include "data/Sesija.h"
 
 #include <QApplication>
 #include <QWidget>

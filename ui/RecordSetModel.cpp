@@ -1,8 +1,8 @@
 #include "ui/RecordSetModel.h"
 
-#include "core/Greska.h"
-#include "core/modFont.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
+#include "data/modFont.h"
 #include "ui/forma/UrednikCelija.h"
 #include "ui/forma/modRs.h"
 

@@ -1,6 +1,6 @@
 #include "core/firme/Registracija.h"
 
-#include "core/Shema.h"
+#include "data/Shema.h"
 
 namespace zorel::core::firme {
 

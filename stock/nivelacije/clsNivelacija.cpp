@@ -1,17 +1,17 @@
 #include "stock/nivelacije/clsNivelacija.h"
 
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
 #include "core/Modalno.h"
 #include "core/Sat.h"
-#include "core/Sesija.h"
-#include "core/Transakcija.h"
 #include "core/Zaokruzi.h"
 #include "core/firme/UslugeFirme.h"
 #include "core/firme/clsKomitent.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sesija.h"
+#include "data/Transakcija.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "masterdata/knjige/clsKnjige.h"
 #include "masterdata/sifarnici/Sifarnik.h"
@@ -341,6 +341,7 @@ bool clsNivelacija::Rasknjizi(int id) {
 }
 
 bool clsNivelacija::RasknjiziVezanuNivelaciju(const QString& dok, int id) {
+    OdlukaKnjizenja = {};
     try {
         Transakcija t;
         RecordSet rs = skup("s_Zag_Niv_Lista_Proknjizenih_Po_Osnovu",
@@ -356,6 +357,7 @@ bool clsNivelacija::RasknjiziVezanuNivelaciju(const QString& dok, int id) {
                 if (!d.Rasknjizi_Iz_Finansijskog(kKod, znivId, QString(), QStringLiteral("Zniv_Id"),
                                                  QStringLiteral("Zniv_Proknjizeno_Fin")))
                     return false;
+                OdlukaKnjizenja.zatvoriNaloge |= d.OdlukaKnjizenja.zatvoriNaloge;
             }
             if (!Brisi(znivId)) return false;
         }

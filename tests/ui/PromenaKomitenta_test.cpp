@@ -1,5 +1,6 @@
 #include "core/PromenaKomitenta.h"
-#include "core/Sesija.h"
+#include "core/modOpsti.h"
+#include "data/Sesija.h"
 
 #include <gtest/gtest.h>
 #include <QWidget>
