@@ -10,7 +10,9 @@ namespace {
 PromenaKomitenta kuke_;
 }  // namespace
 
-void postaviPromenuKomitenta(PromenaKomitenta p) { kuke_ = std::move(p); }
+PromenaKomitenta postaviPromenuKomitenta(PromenaKomitenta p) {
+    return std::exchange(kuke_, std::move(p));
+}
 
 void PromeniKomitenta() {
     const PromenaKomitenta& k = kuke_;
