@@ -2,6 +2,11 @@
 # precompiled header, include root and test registration.
 
 set(ZOREL_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
+# The data library: Qt Core and Sql only.
+set(ZOREL_DATA_QT_LIBS Qt6::Core Qt6::Sql)
+# Headers that stand in front of Qt's own for the data library: every Qt Gui and Widgets header
+# includes one of these, so any include of them, by any path, stops its compile.
+set(ZOREL_BEZ_WIDGETS_DIR ${PROJECT_BINARY_DIR}/bez_widgets)
 set(ZOREL_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
 # QT_USE_QSTRINGBUILDER: string concatenations build one QString instead of a temporary per '+'.
 set(ZOREL_DEFINES QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER)
@@ -29,26 +34,92 @@ function(zorel_pch_target name header)
   target_precompile_headers(${name} PRIVATE ${header})
 endfunction()
 
-# The shared precompiled headers: Qt Core, Sql and the standard library for targets without
-# widgets; the same and the common Qt Widgets headers for the rest.
+# zorel_bez_widgets(target): the target's own compile sees no Qt Gui or Widgets header, and
+# at the end of configuring its link closure is checked to hold no Gui, Widgets or PrintSupport.
+function(zorel_bez_widgets target)
+  foreach(modul QtGui:qtguiglobal QtWidgets:qtwidgetsglobal QtPrintSupport:qtprintsupportglobal)
+    string(REPLACE ":" ";" delovi ${modul})
+    list(GET delovi 0 folder)
+    list(GET delovi 1 zaglavlje)
+    file(WRITE ${ZOREL_BEZ_WIDGETS_DIR}/${folder}/${zaglavlje}.h
+         "#error \"zorel_data: Qt Core i Sql samo, bez ${folder}\"\n")
+  endforeach()
+  target_include_directories(${target} BEFORE PRIVATE ${ZOREL_BEZ_WIDGETS_DIR})
+  # A deferred call reads its arguments when it runs: the name goes in as text.
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL zorel_proveri_bez_widgets [[${target}]])")
+endfunction()
+
+# Fails the configuration when a library that `target` links, directly or through another
+# one, is Qt Gui, Widgets or PrintSupport.
+function(zorel_proveri_bez_widgets target)
+  set(obidjeno "")
+  set(red ${target})
+  while(red)
+    list(POP_FRONT red t)
+    if(t IN_LIST obidjeno)
+      continue()
+    endif()
+    list(APPEND obidjeno ${t})
+    if(t MATCHES "^Qt[0-9]*::(Gui|Widgets|PrintSupport|OpenGL)")
+      message(FATAL_ERROR "${target} links ${t}: the data library links Qt Core and Sql only")
+    endif()
+    if(NOT TARGET ${t})
+      continue()
+    endif()
+    get_target_property(stvarno ${t} ALIASED_TARGET)
+    if(stvarno)
+      list(APPEND red ${stvarno})
+    endif()
+    set(veze "")
+    get_target_property(tip ${t} TYPE)
+    if(NOT tip STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(l ${t} LINK_LIBRARIES)
+      if(l)
+        list(APPEND veze ${l})
+      endif()
+    endif()
+    get_target_property(l ${t} INTERFACE_LINK_LIBRARIES)
+    if(l)
+      list(APPEND veze ${l})
+    endif()
+    foreach(v IN LISTS veze)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" v "${v}")
+      if(v MATCHES "^\\$<" OR v MATCHES "^-")
+        continue()
+      endif()
+      list(APPEND red ${v})
+    endforeach()
+  endwhile()
+endfunction()
+
+# The shared precompiled headers: Qt Core, Sql and the standard library for the data library,
+# compiled without the widgets; the same and the common Qt Widgets headers for the rest.
 function(zorel_add_pch)
-  zorel_pch_target(zorel_pch ${PROJECT_SOURCE_DIR}/cmake/pch.h Qt6::Core Qt6::Sql)
+  zorel_pch_target(zorel_pch ${PROJECT_SOURCE_DIR}/cmake/pch.h ${ZOREL_DATA_QT_LIBS})
+  zorel_bez_widgets(zorel_pch)
   zorel_pch_target(zorel_pch_widgets ${PROJECT_SOURCE_DIR}/cmake/pch_widgets.h ${ZOREL_QT_LIBS})
 endfunction()
 
 # zorel_add_module(core SOURCES a.cpp ... DEPENDS zorel_x ... RESOURCES schema.sql)
 # makes the library zorel_<name> (shared when ZOREL_SHARED_LIBS is on); resources are found
-# under ":/<name>/<relative path>".
+# under ":/<name>/<relative path>". BEZ_WIDGETS: Qt Core and Sql only (zorel_bez_widgets).
 function(zorel_add_module name)
-  cmake_parse_arguments(M "" "" "SOURCES;DEPENDS;RESOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(M "BEZ_WIDGETS" "" "SOURCES;DEPENDS;RESOURCES;LIBS" ${ARGN})
   set(target zorel_${name})
   if(ZOREL_SHARED_LIBS)
     add_library(${target} SHARED ${M_SOURCES})
   else()
     add_library(${target} STATIC ${M_SOURCES})
   endif()
-  target_link_libraries(${target} PUBLIC ${M_DEPENDS} ${ZOREL_QT_LIBS} ${M_LIBS})
-  zorel_common(${target})
+  if(M_BEZ_WIDGETS)
+    target_link_libraries(${target} PUBLIC ${M_DEPENDS} ${ZOREL_DATA_QT_LIBS} ${M_LIBS})
+    zorel_common(${target} PCH zorel_pch)
+    zorel_bez_widgets(${target})
+  else()
+    target_link_libraries(${target} PUBLIC ${M_DEPENDS} ${ZOREL_QT_LIBS} ${M_LIBS})
+    zorel_common(${target})
+  endif()
   if(M_RESOURCES)
     qt_add_resources(${target} "${target}_resources" PREFIX "/${name}" FILES ${M_RESOURCES})
   endif()
@@ -71,8 +142,12 @@ endfunction()
 # zorel_folder_module(core DEPENDS ...): a folder's library from every source in it and its
 # sub-folders, with every .sql file (schema files) as a resource.
 function(zorel_folder_module name)
-  cmake_parse_arguments(F "" "" "DEPENDS;LIBS" ${ARGN})
+  cmake_parse_arguments(F "BEZ_WIDGETS" "" "DEPENDS;LIBS" ${ARGN})
+  set(bez)
+  if(F_BEZ_WIDGETS)
+    set(bez BEZ_WIDGETS)
+  endif()
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   file(GLOB_RECURSE sqls CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.sql)
-  zorel_add_module(${name} SOURCES ${srcs} DEPENDS ${F_DEPENDS} RESOURCES ${sqls} LIBS ${F_LIBS})
+  zorel_add_module(${name} SOURCES ${srcs} DEPENDS ${F_DEPENDS} RESOURCES ${sqls} LIBS ${F_LIBS} ${bez})
 endfunction()

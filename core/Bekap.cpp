@@ -5,17 +5,17 @@
 // pg_dump and pg_restore started with an argument list, the connection in their environment;
 // the restore goes into a new database that replaces the old one only when it is complete.
 // No file name ever becomes SQL text or a shell line.
-#include "core/Dijalekt.h"
-#include "core/Greska.h"
 #include "core/KonekcioniString.h"
-#include "core/Shema.h"
-#include "core/Sql.h"
-#include "core/SqliteVeza.h"
-#include "core/Srpski.h"
-#include "core/TehnickaGreska.h"
-#include "core/TestKuka.h"
-#include "core/Transakcija.h"
 #include "core/modBaza.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
+#include "data/SqliteVeza.h"
+#include "data/Srpski.h"
+#include "data/TehnickaGreska.h"
+#include "data/TestKuka.h"
+#include "data/Transakcija.h"
 
 #include <sqlite3.h>
 #include <QDir>

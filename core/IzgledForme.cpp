@@ -1,6 +1,6 @@
 #include "core/IzgledForme.h"
 
-#include "core/Sesija.h"
+#include "data/Sesija.h"
 
 namespace zorel::IzgledForme {
 namespace {

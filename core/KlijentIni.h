@@ -1,6 +1,6 @@
 // The client settings of "klijent.ini" and the help file, as the start-up reads them.
 #pragma once
-#include "core/Sesija.h"
+#include "data/Sesija.h"
 
 #include <QDir>
 #include <QString>

@@ -1,13 +1,13 @@
 // modStandardneFunkcije: the next ordinal and the next code of a table, per firm and per year
 // where the table has those columns.
-#include "core/Dijalekt.h"
-#include "core/Greska.h"
 #include "core/Sat.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
 
 #include <cmath>
 #include <limits>

@@ -2,8 +2,8 @@
 // ignored returns its default (ZanemariGresku), one whose errors are reported shows the report
 // first (PrijaviGresku); a read member whose errors are ignored leaves its set without rows.
 #pragma once
-#include "core/RecordSet.h"
 #include "core/modOpsti.h"
+#include "data/RecordSet.h"
 
 #include <exception>
 

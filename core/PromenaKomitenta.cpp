@@ -1,6 +1,6 @@
 #include "core/PromenaKomitenta.h"
 
-#include "core/Sesija.h"
+#include "data/Sesija.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -10,7 +10,9 @@ namespace {
 PromenaKomitenta kuke_;
 }  // namespace
 
-void postaviPromenuKomitenta(PromenaKomitenta p) { kuke_ = std::move(p); }
+PromenaKomitenta postaviPromenuKomitenta(PromenaKomitenta p) {
+    return std::exchange(kuke_, std::move(p));
+}
 
 void PromeniKomitenta() {
     const PromenaKomitenta& k = kuke_;

@@ -3,6 +3,7 @@
 // which install them here.
 #pragma once
 #include <functional>
+#include <utility>
 
 namespace zorel::modOpsti {
 
@@ -12,7 +13,8 @@ struct PromenaKomitenta {
     std::function<void()> prikaziGlavni;                   // the main window, loaded afresh
 };
 
-void postaviPromenuKomitenta(PromenaKomitenta p);
+// Gives back the hooks it replaces.
+PromenaKomitenta postaviPromenuKomitenta(PromenaKomitenta p);
 
 // Chooses another firm; with one chosen closes every form, writes a new sign-in row and shows
 // the main window again. Choosing none changes nothing.

@@ -1,15 +1,15 @@
 #include "core/UdaljenaBaza.h"
 
-#include "core/Greska.h"
 #include "core/KonekcioniString.h"
-#include "core/Sesija.h"
-#include "core/Shema.h"
 #include "core/Tajne.h"
 #include "core/firme/clsKomitent.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/prava/clsPravaPristupa.h"
 #include "core/prijava/clsKorisnik_BUS.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Shema.h"
 
 #include <sqlite3.h>
 #include <QFile>

@@ -1,18 +1,18 @@
 #include "core/modBaza.h"
 
-#include "core/Dijalekt.h"
-#include "core/Greska.h"
 #include "core/KonekcioniString.h"
-#include "core/Sesija.h"
-#include "core/Shema.h"
-#include "core/Sql.h"
-#include "core/SqliteVeza.h"
-#include "core/Srpski.h"
 #include "core/Tajne.h"
-#include "core/TehnickaGreska.h"
-#include "core/Transakcija.h"
 #include "core/modOpsti.h"
 #include "core/prava/PravoServisa.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
+#include "data/SqliteVeza.h"
+#include "data/Srpski.h"
+#include "data/TehnickaGreska.h"
+#include "data/Transakcija.h"
 
 #include <utility>
 
@@ -58,17 +58,6 @@ void pripremiVezu(const QSqlDatabase& db) {
 }
 }  // namespace
 
-namespace {
-QString& aktivnaVeza() {
-    static QString ime = QLatin1String(kCnBaza);
-    return ime;
-}
-}  // namespace
-
-QSqlDatabase cnBaza() { return QSqlDatabase::database(aktivnaVeza(), false); }
-
-NaVezi::NaVezi(const QString& ime) : prethodna_(std::exchange(aktivnaVeza(), ime)) {}
-NaVezi::~NaVezi() { aktivnaVeza() = prethodna_; }
 QSqlDatabase cnPrenos() { return QSqlDatabase::database(QLatin1String(kCnPrenos), false); }
 
 void zatvori(const QString& ime) {

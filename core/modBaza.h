@@ -1,33 +1,25 @@
 // modBaza: the main connection cnBaza, the transfer connection cnPrenos, opening a database on
 // a connection string (the schema applied), and backup and restore on both engines.
 #pragma once
+#include "data/Veze.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
 
 namespace zorel::modBaza {
 
-inline constexpr const char* kCnBaza = "cnBaza";
+using Veze::kCnBaza;
 inline constexpr const char* kCnPrenos = "cnPrenos";
 // The sign-in database while cnBaza works on another one (the ledger posting writes there). It
 // is closed whenever cnBaza is closed or reopened, so it never outlives a restore or a switch.
 inline constexpr const char* kCnPocetna = "cnBazaPocetna";
 
-QSqlDatabase cnBaza();
+using Veze::cnBaza;
 QSqlDatabase cnPrenos();
 
-// For as long as it lives, cnBaza() answers with another open connection (the connection
-// named kCnBaza stays open as it is, its transaction included). Nests.
-class NaVezi {
-  public:
-    explicit NaVezi(const QString& ime);
-    ~NaVezi();
-    NaVezi(const NaVezi&) = delete;
-    NaVezi& operator=(const NaVezi&) = delete;
-
-  private:
-    QString prethodna_;
-};
+// For as long as it lives, cnBaza() answers with another open connection.
+using Veze::NaVezi;
 
 // Opens (or reopens) the named connection on a connection string and brings its schema up to
 // date. Greska on failure; the connection is then closed.

@@ -1,8 +1,8 @@
 #include "core/modMetod.h"
 
 #include "core/Modalno.h"
-#include "core/Sesija.h"
 #include "core/modOpsti.h"
+#include "data/Sesija.h"
 
 #include <QApplication>
 #include <QHash>

@@ -1,74 +1,37 @@
 // modOpsti: parameter entries, the message dialog, error reports, the settings reader and the
-// computer's name. Business code reaches the user only through the handlers declared here;
-// the widget forms install the real ones and tests install their own.
+// computer's name. Business code reaches the user only through the message handler that the
+// data library declares (data/Poruke.h); the widget layer installs the real one and tests
+// install their own.
 #pragma once
-#include <QList>
+#include "data/Parametar.h"
+#include "data/Poruke.h"
+
 #include <QString>
 #include <QVariant>
-#include <functional>
-
-namespace zorel {
-class Greska;
-}
 
 namespace zorel::modOpsti {
 
-// One entry of a procedure's parameter list: name, ADO type, size, value.
-struct Parametar {
-    QString ime;
-    int tip = 0;
-    int velicina = 0;
-    QVariant vrednost;
-};
-using ListaParametara = QList<Parametar>;
+using zorel::ListaParametara;
+using zorel::Parametar;
 
 Parametar NapraviParametar(const QString& ime, int tip, int velicina, const QVariant& vrednost);
 
-// Answers of the message dialog.
-constexpr int IzlazKlikni = 5;
-constexpr int IzlazDa = 6;
-constexpr int IzlazNe = 7;
-constexpr int IzlazOdustajem = 8;
+// The message dialog and the error reports: the interface the data library declares.
+using Poruke::ImeRacunara;
+using Poruke::IzlazDa;
+using Poruke::IzlazKlikni;
+using Poruke::IzlazNe;
+using Poruke::IzlazOdustajem;
+using Poruke::postaviRukovaocaPorukama;
+using Poruke::PrijaviGresku;
+using Poruke::PrikaziGresku;
+using Poruke::PrikaziObavestenje;
+using Poruke::PrikaziPoruku;
+using Poruke::rukovalacPorukama;
+using Poruke::RukovalacPorukama;
+using Poruke::TekstGreske;
+using Poruke::TekstGreskeZaPrikaz;
 
-// How messages reach the user. poruka() shows F_Poruka and returns its answer; obavestenje()
-// is the plain system message box with one OK button and the application's title.
-class RukovalacPorukama {
-  public:
-    virtual ~RukovalacPorukama() = default;
-    virtual int poruka(int tip, int ikona, const QString& naslov, const QString& tekst) = 0;
-    virtual void obavestenje(const QString& tekst, const QString& naslov) = 0;
-    // An error report: `tekst` as TekstGreske writes it, `prikaz` the same report ready to be
-    // shown (only the system's own texts converted; the technical detail as it stands). By
-    // default a plain message box of `tekst`.
-    virtual void izvestajOGresci(const QString& tekst, const QString& prikaz,
-                                 const QString& naslov) {
-        (void)prikaz;
-        obavestenje(tekst, naslov);
-    }
-};
-
-// Installs the handler (not owned); nullptr restores the one that only logs to stderr.
-void postaviRukovaocaPorukama(RukovalacPorukama* r);
-RukovalacPorukama& rukovalacPorukama();
-
-// Shows the message dialog; returns 5, 6, 7 or 8. Title and text reach the handler as written
-// (YUSCII or Unicode); the dialog converts them for display.
-int PrikaziPoruku(int tip, int ikona, const QString& naslov, const QString& tekst);
-// An error message of a form's or class's own check: kind 4, image 4.
-void PrikaziGresku(const QString& naslov, const QString& tekst);
-// A plain message box (MsgBox).
-void PrikaziObavestenje(const QString& tekst, const QString& naslov = QString());
-
-// Reports the error being handled under the source label and member text.
-void PrijaviGresku(const Greska& g, const QString& izvor, const QString& clan);
-void PrijaviGresku(const std::exception& e, const QString& izvor, const QString& clan);
-// The text of that report.
-QString TekstGreske(const QString& izvorGreske, const QString& opis, const QString& izvor,
-                    const QString& clan);
-// The report of `e` as it is shown: the description converted for display when the system
-// wrote it (a Greska), everything else (source, label, member, computer, a technical detail,
-// a foreign exception's text) as it stands.
-QString TekstGreskeZaPrikaz(const std::exception& e, const QString& izvor, const QString& clan);
 // Swallows the error: the caller returns its default value.
 inline void ZanemariGresku(const QString& /*izvor*/, const QString& /*clan*/) {}
 
@@ -76,8 +39,5 @@ inline void ZanemariGresku(const QString& /*izvor*/, const QString& /*clan*/) {}
 // characters, the default when the file, the section or the key is missing).
 QString CitajIni(const QString& fajl, const QString& sekcija, const QString& kljuc,
                  const QString& podrazumevano);
-
-// The computer's name; empty when it cannot be read.
-QString ImeRacunara();
 
 }  // namespace zorel::modOpsti

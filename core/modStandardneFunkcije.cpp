@@ -1,7 +1,8 @@
 #include "core/modStandardneFunkcije.h"
 
-#include "core/Greska.h"
 #include "core/Zaokruzi.h"
+#include "data/DatumPolja.h"
+#include "data/Greska.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -103,36 +104,8 @@ QString tekstVrednosti(const QVariant& v) {
     }
 }
 
-// ISO text as SQLite gives it ("2011-03-05 00:00:00"), else the locale's short form.
-QDateTime datumIzTeksta(const QString& tekst) {
-    const QString t = tekst.trimmed();
-    QDateTime d = QDateTime::fromString(t, Qt::ISODateWithMs);
-    if (d.isValid()) return d;
-    const QLocale lokal;
-    d = lokal.toDateTime(t, QLocale::ShortFormat);
-    if (d.isValid()) return d;
-    const QDate dan = lokal.toDate(t, QLocale::ShortFormat);
-    return dan.isValid() ? dan.startOfDay() : QDateTime();
-}
-
-QDateTime datumVrednosti(const QVariant& v) {
-    QDateTime d;
-    switch (v.typeId()) {
-        case QMetaType::QDateTime:
-            d = v.toDateTime();
-            break;
-        case QMetaType::QDate:
-            d = v.toDate().startOfDay();
-            break;
-        case QMetaType::QString:
-            d = datumIzTeksta(v.toString());
-            break;
-        default:
-            break;
-    }
-    if (!d.isValid()) neslaganjeTipa();
-    return d;
-}
+// A date field's value; the zero date for Null.
+QDateTime datumVrednosti(const QVariant& v) { return DatumPolja::DajDatumPolja(v); }
 
 double zaokruzenoPolje(const QVariant& polje, int decimala) {
     return polje.isNull() ? 0.0 : ZaokruziNaParno(brojVrednosti(polje), decimala);
@@ -142,7 +115,7 @@ bool jeCifra(QChar z) { return z >= u'0' && z <= u'9'; }
 
 }  // namespace
 
-QDateTime NultiDatum() { return QDateTime(QDate(1899, 12, 30), QTime(0, 0)); }
+QDateTime NultiDatum() { return DatumPolja::NultiDatum(); }
 
 QString DajTekstPolja(const QVariant& polje) {
     return polje.isNull() ? QString() : bezRazmaka(tekstVrednosti(polje));
@@ -169,9 +142,7 @@ bool DajLogickoPolja(const QVariant& polje) {
     return brojVrednosti(polje) != 0.0;
 }
 
-QDateTime DajDatumPolja(const QVariant& polje) {
-    return polje.isNull() ? NultiDatum() : datumVrednosti(polje);
-}
+QDateTime DajDatumPolja(const QVariant& polje) { return DatumPolja::DajDatumPolja(polje); }
 
 QString DajCeoBrojKaoTekstPolja(const QVariant& polje) {
     if (polje.isNull()) return QString();

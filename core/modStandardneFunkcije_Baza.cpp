@@ -1,11 +1,11 @@
 // modStandardneFunkcije: the sum of a column and the choice of a new Excel file.
-#include "core/Dijalekt.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
-#include "core/TehnickaGreska.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Dijalekt.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/TehnickaGreska.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 // modStandardneFunkcije: the record-set state helpers.
-#include "core/RecordSet.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/RecordSet.h"
 
 namespace zorel::modStandardneFunkcije {
 

@@ -1,9 +1,6 @@
 #include "core/modStart.h"
 
 #include "core/KlijentIni.h"
-#include "core/Modalno.h"
-#include "core/Sesija.h"
-#include "core/firme/F_Komitenti_Izbor.h"
 #include "core/firme/UslugeFirme.h"
 #include "core/firme/clsKomitent.h"
 #include "core/jezici/clsJezici.h"
@@ -11,6 +8,7 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
+#include "data/Sesija.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +20,7 @@ namespace {
 std::function<void()> ucitavanjeParametara_;
 std::function<void()> prijava_;
 std::function<void()> glavni_;
+std::function<int()> izborKomitenta_;
 bool zavrsen_ = false;
 
 // Every start-up step runs with its errors ignored: a failing step is skipped.
@@ -37,6 +36,7 @@ void bezGresaka(F&& korak) {
 void postaviUcitavanjeParametara(std::function<void()> f) { ucitavanjeParametara_ = std::move(f); }
 void postaviPrijavu(std::function<void()> f) { prijava_ = std::move(f); }
 void postaviGlavniProzor(std::function<void()> f) { glavni_ = std::move(f); }
+void postaviIzborKomitenta(std::function<int()> f) { izborKomitenta_ = std::move(f); }
 
 void PrikaziGlavni() {
     if (glavni_) glavni_();
@@ -123,9 +123,8 @@ int IzaberiKomitenta(bool blnPostavi) {
         }
         if (rezultat < 1) {
             lista.setFilter(QStringLiteral("Kom_Default >= 0"));
-            F_Komitenti_Izbor izbor;
-            Modalno::PrikaziModalno(&izbor);
-            rezultat = izbor.Kom_Id < 1 ? 0 : izbor.Kom_Id;
+            const int izabran = izborKomitenta_ ? izborKomitenta_() : 0;
+            rezultat = izabran < 1 ? 0 : izabran;
         }
         if (rezultat > 0 && s.lngLogId > 0) komitent.EvidentirajOdabir(s.lngLogId, rezultat);
     }

@@ -44,5 +44,8 @@ void postaviUcitavanjeParametara(std::function<void()> f);
 void postaviPrijavu(std::function<void()> f);
 // The main window is shown through this, so the main window's folder can supply it.
 void postaviGlavniProzor(std::function<void()> f);
+// The firm chooser (F_Komitenti_Izbor) over clsKomitent's list: the chosen Kom_Id, below 1 when
+// none was chosen. Installed by the widget layer; until then nothing is chosen.
+void postaviIzborKomitenta(std::function<int()> f);
 
 }  // namespace zorel::modStart

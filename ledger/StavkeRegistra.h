@@ -1,7 +1,7 @@
 // The lines area of the ledger's registers with lines (frmStavke with S_Grid): its buttons at
 // the frame's right edge, showing and hiding it, and the lines bound with their columns.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 #include "ui/forma/modRs.h"
 
 #include <vector>

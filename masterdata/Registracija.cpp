@@ -1,9 +1,9 @@
 #include "masterdata/Registracija.h"
 
 #include "core/Modalno.h"
-#include "core/Shema.h"
 #include "core/firme/UslugeFirme.h"
 #include "core/modMetod.h"
+#include "data/Shema.h"
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
 #include "masterdata/firme/F_Komitenti_Det.h"
 #include "masterdata/firme/F_Komitenti_List.h"

@@ -1,7 +1,7 @@
 #include "stock/Registracija.h"
 
-#include "core/Shema.h"
 #include "core/parametri/UcitavanjeParametara.h"
+#include "data/Shema.h"
 #include "stock/lokacije/clsZLG.h"
 #include "stock/lokacije/procedures.h"
 #include "stock/nivelacije/Registracija.h"

@@ -3,7 +3,7 @@
 // the posted test, the stock and card check after a posting, the zero-line warning, the
 // maintenance access code and rounding to half a unit. Module-level, no state.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 #include "stock/lokacije/clsZLG.h"
 
 #include <QList>

@@ -1,8 +1,8 @@
 #include "ui/F_Poruka.h"
 
 #include "core/jezici/modMultiKulti.h"
-#include "core/modFont.h"
 #include "core/modOpsti.h"
+#include "data/modFont.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

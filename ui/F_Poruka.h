@@ -3,6 +3,7 @@
 // so every one starts from the design layout.
 #pragma once
 #include <QDialog>
+#include "core/modOpsti.h"
 
 class QLabel;
 class QPushButton;

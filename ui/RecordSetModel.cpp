@@ -1,9 +1,9 @@
 #include "ui/RecordSetModel.h"
 
-#include "core/Greska.h"
-#include "core/Imena.h"
-#include "core/modFont.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
+#include "data/Imena.h"
+#include "data/modFont.h"
 #include "ui/forma/UrednikCelija.h"
 #include "ui/forma/modRs.h"
 

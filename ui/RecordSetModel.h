@@ -13,7 +13,7 @@
 // izmenjeno(). Truth fields (ADO boolean, or holding true/false) show as check boxes too.
 // Captions are shown converted for display (the 7-bit letters as Serbian letters).
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

@@ -3,6 +3,7 @@
 #include "ui/admin/Registracija.h"
 #include "ui/dijalozi/Registracija.h"
 #include "ui/forma/Registracija.h"
+#include "ui/glavni/Registracija.h"
 #include "ui/izvoz/Registracija.h"
 #include "ui/klase/Registracija.h"
 #include "ui/metapodaci/Registracija.h"
@@ -15,6 +16,7 @@ void registrujMeni();
 
 void Registruj() {
     registrujMeni();
+    glavni::Registruj();
     forma::Registruj();
     klase::Registruj();
     metapodaci::Registruj();

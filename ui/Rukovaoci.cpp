@@ -2,7 +2,8 @@
 
 #include "core/Modalno.h"
 #include "core/modBaza.h"
-#include "core/modFont.h"
+#include "core/modOpsti.h"
+#include "data/modFont.h"
 #include "ui/F_Poruka.h"
 #include "ui/dijalozi/Izbori.h"
 
@@ -47,7 +48,7 @@ void RukovalacPorukamaWidget::izvestajOGresci(const QString&, const QString& pri
 
 void instalirajRukovaoce() {
     static RukovalacPorukamaWidget rukovalac;
-    modOpsti::postaviRukovaocaPorukama(&rukovalac);
+    Poruke::postaviRukovaocaPorukama(&rukovalac);
     modBaza::postaviIzborFajla(izbori::IzaberiFajl);
 }
 

@@ -4,14 +4,14 @@
 //   bench_core [benchmark flags] [--redova=N]   (100000 rows unless told)
 
 #include "app/Moduli.h"
-#include "core/DBAccess.h"
-#include "core/Dijalekt.h"
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
-#include "core/RecordSet.h"
-#include "core/Shema.h"
-#include "core/Transakcija.h"
 #include "core/modBaza.h"
+#include "data/DBAccess.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
+#include "data/RecordSet.h"
+#include "data/Shema.h"
+#include "data/Transakcija.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>

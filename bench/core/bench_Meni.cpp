@@ -1,9 +1,9 @@
 // Building the main window's menu tree from the process list: 1,000 processes in a random tree
 // at most four levels deep, read from the record set and walked into nodes.
 
-#include "core/RecordSet.h"
 #include "core/glavni/StabloMenija.h"
 #include "core/procesi/clsProcesi.h"
+#include "data/RecordSet.h"
 
 #include <benchmark/benchmark.h>
 

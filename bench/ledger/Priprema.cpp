@@ -1,11 +1,12 @@
 #include "bench/ledger/Priprema.h"
 
-#include "core/Dijalekt.h"
-#include "core/Greska.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
-#include "core/Transakcija.h"
 #include "core/modBaza.h"
+#include "core/modOpsti.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
 
 #include <QSqlError>
 

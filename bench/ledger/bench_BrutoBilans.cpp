@@ -5,13 +5,14 @@
 // each.
 
 #include "bench/ledger/Priprema.h"
-#include "core/DBAccess.h"
-#include "core/Dijalekt.h"
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
-#include "core/RecordSet.h"
-#include "core/Sql.h"
-#include "core/Transakcija.h"
+#include "core/modOpsti.h"
+#include "data/DBAccess.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
+#include "data/RecordSet.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
 
 #include <QDateTime>
 #include <QSqlError>

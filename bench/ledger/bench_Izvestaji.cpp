@@ -7,11 +7,11 @@
 // median of five runs each.
 
 #include "bench/ledger/Priprema.h"
-#include "core/Dijalekt.h"
-#include "core/Greska.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
-#include "core/Transakcija.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
 #include "ledger/izvestaji/Kartice.h"
 #include "ledger/nalozi/clsFin.h"
 #include "ledger/nalozi/clsZKN_BUS.h"

@@ -4,12 +4,12 @@
 // aggregates, the lines written, in one transaction) against one raw aggregate of the same rows
 // on a bare prepared QSqlQuery; the median of five runs each.
 #include "bench/ledger/Priprema.h"
-#include "core/Dijalekt.h"
-#include "core/Greska.h"
-#include "core/Sesija.h"
-#include "core/Shema.h"
-#include "core/Sql.h"
-#include "core/Transakcija.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
 #include "ledger/pdv/clsObracunPDV.h"
 #include "masterdata/klasifikacija/clsPorez.h"
 

@@ -12,10 +12,10 @@
 
 #include "app/Moduli.h"
 #include "bench/ledger/Priprema.h"
-#include "core/Dijalekt.h"
 #include "core/KonekcioniString.h"
-#include "core/Sql.h"
 #include "core/modBaza.h"
+#include "data/Dijalekt.h"
+#include "data/Sql.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

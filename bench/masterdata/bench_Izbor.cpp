@@ -5,9 +5,9 @@
 //   bench_masterdata [benchmark flags] [--partnera=N]
 
 #include "app/Moduli.h"
-#include "core/Greska.h"
-#include "core/Transakcija.h"
 #include "core/modBaza.h"
+#include "data/Greska.h"
+#include "data/Transakcija.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 
 #include <benchmark/benchmark.h>

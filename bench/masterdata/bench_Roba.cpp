@@ -3,10 +3,10 @@
 // under 50 ms), and the look-ups by barcode (Rob_Bar_Kod alone, and with the extra barcodes).
 // The articles are written once, before the first of these benchmarks runs.
 
-#include "core/Greska.h"
-#include "core/Sesija.h"
-#include "core/Transakcija.h"
 #include "core/modBaza.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Transakcija.h"
 #include "masterdata/artikli/F_Roba_Izbor.h"
 #include "masterdata/artikli/clsRoba.h"
 #include "ui/RecordSetModel.h"

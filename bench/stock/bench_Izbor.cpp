@@ -4,12 +4,12 @@
 // F_Slg_Izbor_Za_MLP per keystroke of a name typed letter by letter (goal: under 50 ms).
 #include "bench/stock/Izbor.h"
 
-#include "core/Greska.h"
-#include "core/Sesija.h"
-#include "core/Shema.h"
-#include "core/Sql.h"
-#include "core/Transakcija.h"
 #include "core/modBaza.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "stock/izbor/F_Slg_Izbor_Za_MLP.h"
 #include "stock/pozicije/Rezervacije.h"

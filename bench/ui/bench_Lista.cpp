@@ -7,7 +7,7 @@
 //   bench_ui [benchmark flags] [--redova=N]   (100000 rows unless told)
 
 #include "app/Moduli.h"
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 #include "ui/forma/modRs.h"
 #include "ui/izvoz/modExcel.h"
 #include "ui/report/Crtac.h"

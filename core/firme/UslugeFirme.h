@@ -4,7 +4,7 @@
 // serial-number question (articles) and the numbering of purchase calculations (purchasing). Those
 // folders install the calls at registration; until then each does nothing and answers "none".
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QString>
 #include <functional>

@@ -1,8 +1,9 @@
 #include "core/firme/clsKomitent.h"
 
-#include "core/Greska.h"
-#include "core/Sesija.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
 
 namespace zorel {
 namespace {

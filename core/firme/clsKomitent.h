@@ -7,8 +7,8 @@
 // Which firms a user may work in is kept in Komitenti_Korisnici (Kom_Id, Kor_Id); Izbor lists
 // the firms linked to the signed-in user lngKorId.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,8 +1,8 @@
 // The procedures of the firms: s_Komitenti_*.
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
-#include "core/Sesija.h"
 #include "core/firme/Registracija.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sesija.h"
 
 namespace zorel::core::firme {
 namespace {

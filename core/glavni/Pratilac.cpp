@@ -1,6 +1,6 @@
 #include "core/glavni/Pratilac.h"
 
-#include "core/Sesija.h"
+#include "data/Sesija.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "core/glavni/StabloMenija.h"
 
-#include "core/modFont.h"
+#include "data/modFont.h"
 
 #include <QSet>
 

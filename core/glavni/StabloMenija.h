@@ -2,7 +2,7 @@
 // the order they are added. The rows are read once and grouped by parent, so the walk costs
 // one pass over the list whatever the depth.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QHash>
 #include <QString>

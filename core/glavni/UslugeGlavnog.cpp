@@ -1,14 +1,14 @@
 #include "core/glavni/UslugeGlavnog.h"
 
-#include "core/Sesija.h"
 #include "core/firme/clsKomitent.h"
-#include "core/glavni/frmGlavni.h"
 #include "core/modMetod.h"
+#include "data/Sesija.h"
 
 namespace zorel::glavni {
 namespace {
 std::function<void()> podnozje_;
 std::function<void()> avansi_;
+std::function<void()> status_;
 }  // namespace
 
 void postaviPodnozjeFirme(std::function<void()> f) { podnozje_ = std::move(f); }
@@ -18,8 +18,10 @@ void PostaviPodnozjeFirme() {
 
 void OsveziFirmu() {
     if (sesija().lngKomId > 0) clsKomitent::deljeni().Vidi(sesija().lngKomId);
-    if (frmGlavni* g = frmGlavni::otvoren()) g->PrikaziStatus();
+    if (status_) status_();
 }
+
+void postaviOsvezavanjeStatusa(std::function<void()> f) { status_ = std::move(f); }
 
 void postaviSredjivanjeAvansa(std::function<void()> f) { avansi_ = std::move(f); }
 void SredjivanjeAvansa() {

@@ -1,7 +1,7 @@
 #include "core/jezici/Registracija.h"
 
-#include "core/Shema.h"
-#include "core/Sql.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
 
 namespace zorel::core::jezici {
 

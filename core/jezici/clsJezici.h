@@ -1,8 +1,8 @@
 // clsJezici: the interface languages (Jezici) and the phrases with their translation per
 // language. Phrases are looked up by their text.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QString>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "core/jezici/modMultiKulti.h"
 
-#include "core/Sesija.h"
 #include "core/jezici/clsJezici.h"
-#include "core/modFont.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractSpinBox>

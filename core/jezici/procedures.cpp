@@ -1,7 +1,8 @@
 // The procedures of the languages and phrases: s_Jezici_*, s_Labele_*. Parameters are read by
 // position, as they are bound; a text is cut to its parameter's size.
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
+#include "core/modOpsti.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
 
 namespace zorel::core::jezici {
 namespace {

@@ -1,10 +1,10 @@
 #include "core/parametri/UcitavanjeParametara.h"
 
-#include "core/Greska.h"
-#include "core/Sesija.h"
 #include "core/Zaokruzi.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/parametri/clsParametri.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
 
 #include <cmath>
 #include <limits>

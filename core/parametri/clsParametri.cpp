@@ -1,8 +1,8 @@
 #include "core/parametri/clsParametri.h"
 
-#include "core/Sql.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
+#include "data/Sql.h"
 
 namespace zorel {
 

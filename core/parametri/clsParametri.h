@@ -1,7 +1,7 @@
 // clsParametri: reads the table Parametri for the loader and opens it for the editor.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "core/parametri/procedures.h"
 
-#include "core/KatalogProcedura.h"
+#include "data/KatalogProcedura.h"
 
 namespace zorel::core::parametri {
 

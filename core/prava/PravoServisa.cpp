@@ -1,9 +1,9 @@
 #include "core/prava/PravoServisa.h"
 
-#include "core/Sesija.h"
 #include "core/glavni/StabloMenija.h"
 #include "core/modOpsti.h"
 #include "core/prava/clsPravaPristupa.h"
+#include "data/Sesija.h"
 
 namespace zorel::PravoServisa {
 

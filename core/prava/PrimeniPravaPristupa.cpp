@@ -1,7 +1,7 @@
 #include "core/prava/PrimeniPravaPristupa.h"
 
-#include "core/Sesija.h"
 #include "core/prava/clsPravaPristupa.h"
+#include "data/Sesija.h"
 
 #include <QAction>
 #include <QMenu>

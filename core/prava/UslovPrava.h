@@ -2,7 +2,7 @@
 // roles or to one of his organisational units. Every query that decides what a user may do
 // uses this one condition.
 #pragma once
-#include "core/Sql.h"
+#include "data/Sql.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "core/prava/clsPravaPristupa.h"
 
 #include "core/PoziviClana.h"
-#include "core/Sesija.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/procesi/clsProcesi.h"
+#include "data/Sesija.h"
 
 #include <QPointer>
 #include <QSqlDriver>

@@ -6,8 +6,8 @@
 // are read once per sign-in and connection and kept in PravaSesije; every write through this
 // class, clsProcesi or the users' memberships clears them, so the next question reads them again.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // The procedures of the access rights and of the firms per user: s_Prava_Pristupa_*.
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
 #include "core/prava/UslovPrava.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
 
 namespace zorel::core::prava {
 namespace {

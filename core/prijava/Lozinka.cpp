@@ -1,6 +1,6 @@
 #include "core/prijava/Lozinka.h"
 
-#include "core/Greska.h"
+#include "data/Greska.h"
 
 #include <sodium.h>
 

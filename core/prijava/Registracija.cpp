@@ -1,18 +1,16 @@
 #include "core/prijava/Registracija.h"
 
-#include "core/DBAccess.h"
-#include "core/Modalno.h"
 #include "core/PromenaKomitenta.h"
-#include "core/Sesija.h"
-#include "core/Shema.h"
-#include "core/Sql.h"
 #include "core/UdaljenaBaza.h"
-#include "core/glavni/frmGlavni.h"
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStart.h"
 #include "core/prijava/Lozinka.h"
 #include "core/prijava/clsKorisnik_BUS.h"
-#include "core/prijava/frmPrijava.h"
+#include "data/DBAccess.h"
+#include "data/Sesija.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
 
 namespace zorel::core::prijava {
 
@@ -77,33 +75,6 @@ void seme(const QSqlDatabase& db, int verzija) {
             {{QStringLiteral("n"), QString::fromLatin1(t)}});
 }
 
-// Start-up: the form loads first; it is shown only when it was not unloaded while loading.
-void prijavaPriPokretanju() {
-    auto* f = new frmPrijava;
-    f->brisiPoIstovaru();
-    if (f->Ucitaj()) f->show();
-}
-
-// The sign-in in a remote site's database. The sign-in row being left belongs to the other
-// database, so no firm choice or exit is written under its id there; a failed sign-in keeps it.
-bool prijavaNaUdaljenuBazu() {
-    Sesija& s = sesija();
-    const int logId = s.lngLogId;
-    s.lngLogId = 0;
-    bool uspeh = false;
-    try {
-        frmPrijava f;
-        f.blnPrijavaNaUdaljeniServer = true;
-        if (f.Ucitaj()) Modalno::PrikaziModalno(&f);
-        uspeh = f.PrijavaUspesna;
-    } catch (...) {
-        s.lngLogId = logId;
-        throw;
-    }
-    if (!uspeh) s.lngLogId = logId;
-    return uspeh;
-}
-
 // A new sign-in row on a change of firm; a failure is reported and gives no row.
 int evidentirajUlazak(int korId) {
     try {
@@ -127,10 +98,6 @@ void Registruj() {
             clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(tabela, vrsta, korId, zapisId,
                                                                 napomena);
         });
-    modStart::postaviPrijavu(prijavaPriPokretanju);
-    modStart::postaviGlavniProzor(&frmGlavni::Prikazi);
-    modBaza::postaviPonovnoOtvaranjeGlavnog(&frmGlavni::PonovoOtvori);
-    modBaza::postaviPrijavuNaUdaljenuBazu(prijavaNaUdaljenuBazu);
     modOpsti::postaviPromenuKomitenta(
         {modStart::IzaberiKomitenta, evidentirajUlazak, modStart::PrikaziGlavni});
 }

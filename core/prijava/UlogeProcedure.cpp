@@ -1,5 +1,5 @@
 // The procedures of the roles table (s_Uloge_*).
-#include "core/KatalogProcedura.h"
+#include "data/KatalogProcedura.h"
 
 namespace zorel::core::prijava {
 namespace {

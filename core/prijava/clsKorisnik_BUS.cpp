@@ -1,12 +1,12 @@
 #include "core/prijava/clsKorisnik_BUS.h"
 
 #include "core/Sat.h"
-#include "core/Sesija.h"
 #include "core/modDatumi.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prava/clsPravaPristupa.h"
 #include "core/prijava/clsKorisnik_DAL.h"
+#include "data/Sesija.h"
 
 namespace zorel {
 namespace {

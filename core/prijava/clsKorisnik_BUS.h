@@ -5,7 +5,7 @@
 // the signed-in user, and the activity log that DBAccess and the writing classes feed. Forms
 // that keep users create their own instances. Each call uses a fresh clsKorisnik_DAL.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QDateTime>
 #include <QString>

@@ -3,8 +3,8 @@
 // the writing members report them ("BUS.Korisnik") and answer 0. The activity-log members,
 // inside a transaction, pass their failure on and make the whole unit fail.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QDateTime>
 #include <QString>

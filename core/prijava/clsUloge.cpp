@@ -1,6 +1,7 @@
 #include "core/prijava/clsUloge.h"
 
 #include "core/PoziviClana.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prava/clsPravaPristupa.h"
 

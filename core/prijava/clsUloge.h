@@ -5,8 +5,8 @@
 // role takes its memberships and its rights rows with it, in the same procedure, and clears
 // the signed-in user's rights kept for the session.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QString>
 

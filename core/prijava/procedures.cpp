@@ -1,9 +1,9 @@
 // The procedures of users, the sign-in log, the logged-table settings and the activity log.
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
 #include "core/Sat.h"
-#include "core/Sql.h"
 #include "core/prijava/Lozinka.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sql.h"
 
 namespace zorel::core::prijava {
 namespace {

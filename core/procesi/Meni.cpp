@@ -1,7 +1,7 @@
 #include "core/procesi/Meni.h"
 
-#include "core/Shema.h"
-#include "core/Sql.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
 
 #include <QCryptographicHash>
 

@@ -1,9 +1,9 @@
 #include "core/procesi/Registracija.h"
 
-#include "core/Dijalekt.h"
-#include "core/Shema.h"
-#include "core/Sql.h"
 #include "core/procesi/Meni.h"
+#include "data/Dijalekt.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
 
 namespace zorel::core::procesi {
 

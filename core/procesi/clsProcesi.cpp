@@ -1,9 +1,9 @@
 #include "core/procesi/clsProcesi.h"
 
 #include "core/PoziviClana.h"
-#include "core/Sesija.h"
 #include "core/modOpsti.h"
 #include "core/prava/clsPravaPristupa.h"
+#include "data/Sesija.h"
 
 namespace zorel {
 namespace {

@@ -1,8 +1,8 @@
 // clsProcesi: the processes (Procesi) and the users' shortcuts (Precice). Every call reads the
 // database again; each replaces the record set it fills.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 namespace zorel {
 

@@ -1,7 +1,7 @@
 // The procedures of the processes and shortcuts: s_Procesi_*, s_Precice_*.
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
 #include "core/prava/UslovPrava.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
 
 namespace zorel::core::procesi {
 namespace {

@@ -1,6 +1,6 @@
 #include "core/racunari/Registracija.h"
 
-#include "core/Shema.h"
+#include "data/Shema.h"
 
 namespace zorel::core::racunari {
 

@@ -2,8 +2,8 @@
 // business units' servers, head office, the transfer server and the remote site. Each holds
 // the complete connection string of its database, password included, as it was given.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QString>
 #include <memory>

@@ -1,6 +1,6 @@
 // The procedures of the computers table (s_Racunari_*).
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
 
 namespace zorel::core::racunari {
 namespace {

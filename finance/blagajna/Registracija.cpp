@@ -1,5 +1,5 @@
 // Cash-desk movement kinds: schema, procedures and the look-up the posting-scheme copy calls.
-#include "core/Shema.h"
+#include "data/Shema.h"
 #include "finance/blagajna/clsBlagajnaVP.h"
 #include "ledger/sheme/UslugeSheme.h"
 

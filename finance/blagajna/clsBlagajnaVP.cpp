@@ -1,6 +1,7 @@
 #include "finance/blagajna/clsBlagajnaVP.h"
 
-#include "core/Sesija.h"
+#include "core/modOpsti.h"
+#include "data/Sesija.h"
 
 #include <exception>
 

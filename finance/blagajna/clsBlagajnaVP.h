@@ -1,8 +1,8 @@
 // clsBlagajnaVP: the cash-desk movement kinds (Vrste_Blagajnickih_Promena), kept per firm and
 // matched across firms by their mark. "@KomId" is always the active firm.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QString>
 

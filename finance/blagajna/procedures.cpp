@@ -1,6 +1,6 @@
 // The procedures of the cash-desk movement kinds.
-#include "core/KatalogProcedura.h"
-#include "core/Sql.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sql.h"
 
 namespace zorel::finance::blagajna {
 namespace {

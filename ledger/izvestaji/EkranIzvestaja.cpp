@@ -1,8 +1,8 @@
 #include "ledger/izvestaji/EkranIzvestaja.h"
 
 #include "core/Sat.h"
-#include "core/Sesija.h"
-#include "core/modFont.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modForm.h"
 

@@ -2,7 +2,7 @@
 // the 7-bit captions, the period pickers on the current year, one grid bound to the screen's
 // rows, and Show() that gives the standard look on the first showing.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 #include "ui/forma/modRs.h"
 
 #include <QWidget>

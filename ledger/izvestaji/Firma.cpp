@@ -1,10 +1,10 @@
 #include "ledger/izvestaji/Firma.h"
 
-#include "core/DBAccess.h"
-#include "core/KatalogProcedura.h"
-#include "core/Sesija.h"
-#include "core/modFont.h"
 #include "core/modOpsti.h"
+#include "data/DBAccess.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
 
 namespace zorel::ledger::izvestaji {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/Modalno.h"
 #include "core/Sat.h"
-#include "core/modFont.h"
+#include "data/modFont.h"
 
 #include <QApplication>
 #include <QCheckBox>

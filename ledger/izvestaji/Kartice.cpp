@@ -1,8 +1,8 @@
 #include "ledger/izvestaji/Kartice.h"
 
-#include "core/DBAccess.h"
-#include "core/Sesija.h"
 #include "core/modOpsti.h"
+#include "data/DBAccess.h"
+#include "data/Sesija.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // reads one aggregate procedure with bound values; a failed call (already reported by
 // DBAccess) gives an empty set with the card's fields.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QDate>
 #include <functional>

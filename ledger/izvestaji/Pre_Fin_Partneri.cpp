@@ -1,14 +1,14 @@
 #include "ledger/izvestaji/Pre_Fin_Partneri.h"
 
 #include "core/Modalno.h"
-#include "core/modFont.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
-#include "core/prijava/F_Korisnici_Izbor.h"
+#include "data/modFont.h"
 #include "ledger/izvestaji/Kartice.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/UdeliKolona.h"
 #include "ui/izvoz/modExcel.h"
+#include "ui/prijava/F_Korisnici_Izbor.h"
 #include "ui/report/modStampa.h"
 
 #include <QCheckBox>

@@ -3,10 +3,10 @@
 // a single aggregate query over the voucher lines with every value bound; a period covers
 // whole days (from midnight of the first day to before midnight after the last). Every voucher
 // counts, posted or not.
-#include "core/Dijalekt.h"
-#include "core/KatalogProcedura.h"
-#include "core/Sql.h"
-#include "core/SqlObrada.h"
+#include "data/Dijalekt.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sql.h"
+#include "data/SqlObrada.h"
 
 #include <QDateTime>
 

@@ -1,16 +1,15 @@
 #include "ledger/knjizenje/FinansijskiMotor.h"
 
-#include "core/DBAccess.h"
-#include "core/Greska.h"
 #include "core/Sat.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
-#include "core/Transakcija.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
-#include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/DBAccess.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "ledger/knjizenje/MapaKnjizenja.h"
 #include "ledger/konta/clsKonta.h"
@@ -36,7 +35,6 @@ using klasifikacija::logicki;
 using klasifikacija::tekst;
 
 const QString kIzvor = QStringLiteral("BUS.Dokument");
-const QString kNalozi = QStringLiteral("F_ZKN_Lista");
 
 // A member of another class failed and has reported it already (itself or through DBAccess):
 // the posting only unwinds.
@@ -522,26 +520,6 @@ void ponistiNalog(const Zahtev& z, const Nalog& n) {
     t.Potvrdi();
 }
 
-void ponudiOtvaranje(const QString& naslov, int zknId, bool zatvoriOtvoreni) {
-    if (modOpsti::PrikaziPoruku(3, 3, naslov,
-                                QStringLiteral("@elite li otvoriti novi knji`ni nalog ?")) !=
-        modOpsti::IzlazDa)
-        return;
-    if (zatvoriOtvoreni && modStandardneFunkcije::FormaOtvorena(kNalozi))
-        delete modMetod::DajObjekat(kNalozi);
-    QObject* f = modMetod::DajObjekat(kNalozi);
-    if (!f) {
-        modMetod::MeniNijeDefinisan();
-        return;
-    }
-    f->setProperty("lngZknId", zknId);
-    if (!QMetaObject::invokeMethod(f, "Show")) QMetaObject::invokeMethod(f, "show");
-}
-
-void zatvoriNaloge() {
-    if (modStandardneFunkcije::FormaOtvorena(kNalozi)) delete modMetod::DajObjekat(kNalozi);
-}
-
 int obrisiNaloge(int dokId, int lngId) {
     if (dokId <= 0) return 0;
     DBAccess dba;
@@ -567,7 +545,7 @@ bool pripada(const LinijaSheme& l, const Vrednost& v, const QString& dokOznaka) 
     return true;
 }
 
-int Proknjizi(const Zahtev& z) {
+int Proknjizi(const Zahtev& z, FinansijskoKnjizenje::Odluka& odluka) {
     try {
         const QDateTime datum = iliDanas(z.dtDatum);
         const QDateTime datumKnjizenja =
@@ -598,7 +576,8 @@ int Proknjizi(const Zahtev& z) {
                 return 0;
             }
             javiNeravnotezu(n.ravnoteza);
-            if (z.blnOtvoriti) ponudiOtvaranje(n.dokNaziv, n.zknId, true);
+            if (z.blnOtvoriti)
+                odluka = {.naslov = n.dokNaziv, .zknId = n.zknId, .zatvoriOtvoreni = true};
             return n.zknId;
         }
 
@@ -643,7 +622,7 @@ int Proknjizi(const Zahtev& z) {
     }
 }
 
-bool Rasknjizi(const Zahtev& z) {
+bool Rasknjizi(const Zahtev& z, FinansijskoKnjizenje::Odluka& odluka) {
     try {
         const MapaKnjizenja::Zaglavlje m = proveriZaglavlje(modBaza::cnBaza(), z);
         if (!naDrugojBazi()) {
@@ -678,7 +657,7 @@ bool Rasknjizi(const Zahtev& z) {
             }
             t.Potvrdi();
         }
-        zatvoriNaloge();
+        odluka.zatvoriNaloge = true;
         return true;
     } catch (const Prekid&) {
         return false;
@@ -688,7 +667,7 @@ bool Rasknjizi(const Zahtev& z) {
     }
 }
 
-bool ProknjiziStari(const Zahtev& z) {
+bool ProknjiziStari(const Zahtev& z, FinansijskoKnjizenje::Odluka& odluka) {
     int zknId = 0;
     QString naslov;
     Ravnoteza ravnoteza;
@@ -724,7 +703,7 @@ bool ProknjiziStari(const Zahtev& z) {
         return false;
     }
     javiNeravnotezu(ravnoteza);
-    ponudiOtvaranje(naslov, zknId, false);
+    odluka = {.naslov = naslov, .zknId = zknId};
     return true;
 }
 

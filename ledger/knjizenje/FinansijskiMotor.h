@@ -21,9 +21,11 @@
 
 namespace zorel::ledger::knjizenje {
 
-int Proknjizi(const FinansijskoKnjizenje::Zahtev& z);
-bool Rasknjizi(const FinansijskoKnjizenje::Zahtev& z);
-bool ProknjiziStari(const FinansijskoKnjizenje::Zahtev& z);
+// The members of FinansijskoKnjizenje::Motor: the offer to open the voucher, and the closing of
+// an open voucher list after an unposting, go back to the caller in `odluka`.
+int Proknjizi(const FinansijskoKnjizenje::Zahtev& z, FinansijskoKnjizenje::Odluka& odluka);
+bool Rasknjizi(const FinansijskoKnjizenje::Zahtev& z, FinansijskoKnjizenje::Odluka& odluka);
+bool ProknjiziStari(const FinansijskoKnjizenje::Zahtev& z, FinansijskoKnjizenje::Odluka& odluka);
 
 // One booking value as the engine reads it (empty numbers are 0).
 struct Vrednost {

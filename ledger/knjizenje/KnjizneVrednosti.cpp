@@ -1,8 +1,8 @@
 #include "ledger/knjizenje/KnjizneVrednosti.h"
 
-#include "core/Dijalekt.h"
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
 
 #include <QHash>
 

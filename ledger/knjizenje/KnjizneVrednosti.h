@@ -15,7 +15,7 @@
 // decide where an amount goes. A row whose Element is empty matches no scheme line and is posted
 // nowhere.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QSqlDatabase>
 #include <QString>

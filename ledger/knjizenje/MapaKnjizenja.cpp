@@ -1,6 +1,6 @@
 #include "ledger/knjizenje/MapaKnjizenja.h"
 
-#include "core/Dijalekt.h"
+#include "data/Dijalekt.h"
 
 #include <QHash>
 

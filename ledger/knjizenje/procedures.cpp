@@ -1,9 +1,9 @@
 // The engine's own procedures: the posted-to-ledger flag of a document's header and the deletion
 // of a document's vouchers.
-#include "core/Dijalekt.h"
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
-#include "core/Sql.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sql.h"
 #include "ledger/knjizenje/MapaKnjizenja.h"
 
 #include <algorithm>

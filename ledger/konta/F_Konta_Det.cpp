@@ -1,9 +1,9 @@
 #include "ledger/konta/F_Konta_Det.h"
 
 #include "core/Modalno.h"
-#include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 #include "ledger/konta/F_Konta_Izbor.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/ListaProxy.h"

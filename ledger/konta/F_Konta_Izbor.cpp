@@ -1,8 +1,8 @@
 #include "ledger/konta/F_Konta_Izbor.h"
 
 #include "core/Modalno.h"
-#include "core/modFont.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 #include "ledger/konta/F_Konta_Det.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/ListaProxy.h"

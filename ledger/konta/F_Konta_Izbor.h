@@ -6,7 +6,7 @@
 //   cmdDodaj "Unos novog konta" | cmdIzmeni "Izmena konta" | cmdOdaberi "Odaberi" | cmdOdustani
 //   "Odustani"
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 #include "ledger/konta/clsKonta.h"
 
 #include <QDialog>

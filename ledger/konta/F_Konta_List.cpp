@@ -1,12 +1,12 @@
 #include "ledger/konta/F_Konta_List.h"
 
 #include "core/Modalno.h"
-#include "core/firme/F_Komitenti_Izbor.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "ledger/konta/F_Konta_Det.h"
 #include "ui/RecordSetModel.h"
+#include "ui/firme/F_Komitenti_Izbor.h"
 
 #include <QAction>
 #include <QHeaderView>

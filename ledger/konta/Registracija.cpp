@@ -1,6 +1,6 @@
 // The chart of accounts, linked accounts, AOP numbers and position corrections.
-#include "core/Shema.h"
 #include "core/modMetod.h"
+#include "data/Shema.h"
 #include "ledger/konta/F_Konta_Det.h"
 #include "ledger/konta/F_Konta_Ispravke_Pozicija.h"
 #include "ledger/konta/F_Konta_Izbor.h"

@@ -1,7 +1,7 @@
 #include "ledger/konta/clsAOPi.h"
 
-#include "core/DBAccess.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/DBAccess.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 
 namespace zorel {

@@ -1,6 +1,6 @@
 // clsAOPi: the financial-statement positions (AOP numbers, up to 8 characters) an account feeds.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // clsIspravkaPozicije: the active firm's corrections of financial-statement positions by year
 // and AOP number (up to 8 characters).
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QString>
 

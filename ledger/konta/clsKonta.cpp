@@ -1,8 +1,9 @@
 #include "ledger/konta/clsKonta.h"
 
-#include "core/DBAccess.h"
-#include "core/Sesija.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/DBAccess.h"
+#include "data/Sesija.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 
 #include <cmath>

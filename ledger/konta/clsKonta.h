@@ -2,7 +2,7 @@
 // (Konta_Vezana) and the account values the ledger reads from journal-voucher lines.
 // "@KomId" is always the active firm. Balances are debit minus credit.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QDateTime>
 #include <QString>

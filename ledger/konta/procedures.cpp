@@ -6,9 +6,9 @@
 // vouchers are those whose type has the code "ZG". A voucher's year and period are those of its
 // document date (Zkn_Dat_Dok), or of its posting date (Zkn_Dat_Knj) when that is asked; a
 // period covers whole days, from midnight of the first day to before midnight after the last.
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
-#include "core/Sql.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sql.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,7 @@
 // What the voucher classes share: the parameter entries of dates and the zero-date rule.
 #pragma once
-#include "core/RecordSet.h"
 #include "core/modOpsti.h"
+#include "data/RecordSet.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 
 #include <QDate>

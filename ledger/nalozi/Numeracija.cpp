@@ -1,12 +1,12 @@
 #include "ledger/nalozi/Numeracija.h"
 
-#include "core/Dijalekt.h"
 #include "core/Sat.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
-#include "core/Transakcija.h"
 #include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Dijalekt.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
 
 namespace zorel::NumeracijaNaloga {
 namespace {

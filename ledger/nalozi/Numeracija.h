@@ -5,6 +5,7 @@
 #pragma once
 #include <QtGlobal>
 #include <functional>
+#include "core/modStandardneFunkcije.h"
 
 namespace zorel::NumeracijaNaloga {
 

@@ -1,5 +1,5 @@
 // Journal vouchers, their lines, link records and voucher types.
-#include "core/Shema.h"
+#include "data/Shema.h"
 
 namespace zorel::ledger::nalozi {
 

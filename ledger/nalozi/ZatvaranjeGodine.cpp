@@ -2,10 +2,10 @@
 // document type, the year's balance of every expense and revenue account in one query, the
 // closing accounts in their three spellings) and plan the voucher's lines; only then do they
 // write the header and the lines, in one transaction.
-#include "core/DBAccess.h"
-#include "core/Sesija.h"
-#include "core/Transakcija.h"
 #include "core/modOpsti.h"
+#include "data/DBAccess.h"
+#include "data/Sesija.h"
+#include "data/Transakcija.h"
 #include "ledger/konta/clsKonta.h"
 #include "ledger/nalozi/Clanovi.h"
 #include "ledger/nalozi/Numeracija.h"

@@ -1,9 +1,10 @@
 #include "ledger/nalozi/clsFin.h"
 
-#include "core/DBAccess.h"
-#include "core/Sesija.h"
 #include "core/Zaokruzi.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/DBAccess.h"
+#include "data/Sesija.h"
 #include "ledger/izvestaji/IzborDatuma.h"
 #include "ledger/izvestaji/rptBruto_Bilans.h"
 #include "ledger/izvestaji/rptDnevnik.h"

@@ -4,7 +4,7 @@
 // the other members return without a message. A menu process reaches it by name
 // ("BrutoBilans").
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,8 +1,9 @@
 #include "ledger/nalozi/clsSKN.h"
 
-#include "core/DBAccess.h"
-#include "core/Sesija.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/DBAccess.h"
+#include "data/Sesija.h"
 #include "ledger/nalozi/Clanovi.h"
 
 namespace zorel {

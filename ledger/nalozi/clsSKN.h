@@ -3,7 +3,7 @@
 // report their errors with the source "Stv_KN"; the other members return without a message.
 // The list members fill their recordset and return whether it is open.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QDateTime>
 #include <QString>

@@ -3,7 +3,7 @@
 // The header totals Zkn_Duguje, Zkn_Potrazuje and Saldo are computed from the lines on every
 // read, so they agree with the lines at once.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 #include "ledger/nalozi/clsZKN_DAL.h"
 
 #include <QDateTime>

@@ -1,8 +1,9 @@
 #include "ledger/nalozi/clsZKN_DAL.h"
 
-#include "core/DBAccess.h"
 #include "core/Sat.h"
-#include "core/Sesija.h"
+#include "core/modOpsti.h"
+#include "data/DBAccess.h"
+#include "data/Sesija.h"
 #include "ledger/nalozi/Clanovi.h"
 
 namespace zorel {

@@ -2,7 +2,7 @@
 // is always the active firm. Dodaj and Izmeni report their errors (source "BUS.Zag_KN"); the
 // other members return an empty result without a message of their own.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QDateTime>
 #include <QString>

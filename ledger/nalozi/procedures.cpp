@@ -5,10 +5,10 @@
 // read (Zkn_Duguje, Zkn_Potrazuje, Saldo = debit minus credit), so they always agree with the
 // lines and s_Zkn_Saberi_Stavke has nothing to write. Deleting a header deletes its lines (and
 // their link records) first, in the same transaction: there are no foreign keys.
-#include "core/Dijalekt.h"
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
-#include "core/Sql.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sql.h"
 #include "masterdata/sifarnici/Sifarnik.h"
 
 #include <QDate>

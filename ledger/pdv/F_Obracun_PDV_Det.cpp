@@ -1,10 +1,10 @@
 #include "ledger/pdv/F_Obracun_PDV_Det.h"
 
 #include "core/Sat.h"
-#include "core/Sesija.h"
-#include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
 
 #include <QDateEdit>
 #include <QFormLayout>

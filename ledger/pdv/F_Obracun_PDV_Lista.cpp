@@ -293,11 +293,13 @@ void F_Obracun_PDV_Lista::KnjizenjeUFinansijsko() {
         modOpsti::PrikaziPoruku(2, 2, kNaslov, QStringLiteral("Dokument je ve} proknji`en"));
         return osveziRed();
     }
-    clsDokument().Proknjizi_U_Finansijsko(
-        QStringLiteral("PDV"), tekuciZopId(), DajTekstPolja(r.value(QStringLiteral("Zop_Br_Dok"))),
-        QStringLiteral("Zop_Id"), QStringLiteral("Zop_Proknjizeno_Fin"),
-        DajDatumPolja(r.value(QStringLiteral("Zop_Datum_Obracuna"))), 0, true, QString(),
-        QDateTime(), QString());
+    clsDokument d;
+    d.Proknjizi_U_Finansijsko(QStringLiteral("PDV"), tekuciZopId(),
+                              DajTekstPolja(r.value(QStringLiteral("Zop_Br_Dok"))),
+                              QStringLiteral("Zop_Id"), QStringLiteral("Zop_Proknjizeno_Fin"),
+                              DajDatumPolja(r.value(QStringLiteral("Zop_Datum_Obracuna"))), 0, true,
+                              QString(), QDateTime(), QString());
+    FinansijskoKnjizenje::Odluci(d.OdlukaKnjizenja);
     osveziRed();
 }
 
@@ -309,9 +311,11 @@ void F_Obracun_PDV_Lista::RasknjizavanjeIzFinansijskog() {
         modOpsti::PrikaziPoruku(2, 2, kNaslov, QStringLiteral("Dokument nije proknji`en"));
         return osveziRed();
     }
-    clsDokument().Rasknjizi_Iz_Finansijskog(
-        QStringLiteral("PDV"), tekuciZopId(), DajTekstPolja(r.value(QStringLiteral("Zop_Br_Dok"))),
-        QStringLiteral("Zop_Id"), QStringLiteral("Zop_Proknjizeno_Fin"));
+    clsDokument d;
+    d.Rasknjizi_Iz_Finansijskog(QStringLiteral("PDV"), tekuciZopId(),
+                                DajTekstPolja(r.value(QStringLiteral("Zop_Br_Dok"))),
+                                QStringLiteral("Zop_Id"), QStringLiteral("Zop_Proknjizeno_Fin"));
+    FinansijskoKnjizenje::Odluci(d.OdlukaKnjizenja);
     osveziRed();
 }
 

@@ -1,6 +1,6 @@
 // VAT calculations: schema, procedures, the booking values of "PDV" and the screens by name.
-#include "core/Shema.h"
 #include "core/modMetod.h"
+#include "data/Shema.h"
 #include "ledger/pdv/F_Obracun_PDV_Det.h"
 #include "ledger/pdv/F_Obracun_PDV_Lista.h"
 #include "ledger/pdv/procedures.h"

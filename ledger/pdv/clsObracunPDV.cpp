@@ -1,8 +1,9 @@
 #include "ledger/pdv/clsObracunPDV.h"
 
-#include "core/Sesija.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "ledger/GreskeKlase.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 
 #include <utility>

@@ -5,8 +5,8 @@
 // ledger/pdv/procedures.cpp. A posted calculation, its lines included, is refused by the
 // procedures that change or delete it, so a calculation posted meanwhile stays as posted.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QDateTime>
 #include <QString>

@@ -25,11 +25,11 @@
 // the output tax less the input tax.
 #include "ledger/pdv/procedures.h"
 
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
-#include "core/Sql.h"
 #include "core/Zaokruzi.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sql.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "masterdata/klasifikacija/clsPorez.h"
 

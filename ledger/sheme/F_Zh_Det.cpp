@@ -1,10 +1,10 @@
 #include "ledger/sheme/F_Zh_Det.h"
 
 #include "core/Modalno.h"
-#include "core/modFont.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 #include "masterdata/sifarnici/Sifarnik.h"
 
 #include <QGroupBox>

@@ -1,10 +1,10 @@
 #include "ledger/sheme/F_Zh_Lista.h"
 
 #include "core/Modalno.h"
-#include "core/Sesija.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
 #include "ledger/StavkeRegistra.h"
 #include "ledger/sheme/F_Zh_Det.h"
 #include "ledger/sheme/F_Zh_Stavka_Det.h"

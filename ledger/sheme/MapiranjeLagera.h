@@ -2,7 +2,7 @@
 // it opens by name: the mapping rows as the caller filtered them. The rows are shared, so every
 // target the user sets stays in the caller's mapping whichever button closes the dialog.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 namespace zorel {
 

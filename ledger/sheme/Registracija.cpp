@@ -1,7 +1,7 @@
 // Posting schemes per firm and document type: schema, procedures, the screens and the mapping
 // dialog by name.
-#include "core/Shema.h"
 #include "core/modMetod.h"
+#include "data/Shema.h"
 #include "ledger/sheme/F_Zh_Det.h"
 #include "ledger/sheme/F_Zh_Lista.h"
 #include "ledger/sheme/F_Zh_Stavka_Det.h"

@@ -3,8 +3,8 @@
 // database. Lines are listed in Sh_Id order, the order they were added; the posting engine walks
 // them so. "@KomId" is always the active firm.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // The procedures of posting-scheme headers (Zag_Sh) and lines (Stv_Sh).
 #include "ledger/sheme/procedures.h"
 
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
-#include "core/Sql.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sql.h"
 
 namespace zorel::ledger::sheme {
 namespace {

@@ -6,7 +6,7 @@
 // Each linked record sits in a label: its "Tag" property holds the id as text (empty, or "0",
 // for none; the producer "PL" or "FL" and the id), its text the name shown.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 #include "ui/forma/Detalj.h"
 
 #include <memory>

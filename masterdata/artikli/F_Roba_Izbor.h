@@ -6,7 +6,7 @@
 // counts. The search runs in memory over the list read once (RobaPretraga), so it keeps pace
 // with tens of thousands of articles.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 #include "masterdata/artikli/clsRoba.h"
 
 #include <QDialog>

@@ -1,10 +1,10 @@
 #include "masterdata/artikli/F_Roba_Sel.h"
 
 #include "core/Modalno.h"
-#include "core/Sesija.h"
-#include "core/modFont.h"
 #include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
 #include "masterdata/klasifikacija/clsGrp.h"
 #include "masterdata/klasifikacija/clsTipRobe.h"
 #include "masterdata/partneri/F_PL_Izbor.h"

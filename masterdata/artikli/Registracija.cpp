@@ -1,5 +1,5 @@
 // Schema, procedures, forms and services of the articles.
-#include "core/Shema.h"
+#include "data/Shema.h"
 
 namespace zorel::masterdata::artikli {
 

@@ -1,14 +1,14 @@
 #include "masterdata/artikli/clsRoba.h"
 
-#include "core/Greska.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
-#include "core/Transakcija.h"
 #include "core/modBaza.h"
-#include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
+#include "data/modFont.h"
 
 #include <QSqlDatabase>
 

@@ -2,8 +2,8 @@
 // Writes go through bound statements on cnBaza (or the transfer connection), the barcodes
 // through their procedures. Truth values cross as true/false; the table holds -1/0.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QString>
 

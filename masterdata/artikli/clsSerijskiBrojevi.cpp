@@ -1,5 +1,6 @@
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
 
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 
 #include <QStringList>

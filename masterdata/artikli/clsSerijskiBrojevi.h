@@ -2,8 +2,8 @@
 // movements on the lines of the stock documents. A document line is named by its document type
 // (Dok_Id) and line id (Sbp_Ident), or by the document code and the line id.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QDateTime>
 #include <QString>

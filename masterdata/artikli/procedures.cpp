@@ -1,6 +1,6 @@
 // The procedures of the extra barcodes and of the serial numbers with their movements.
-#include "core/KatalogProcedura.h"
-#include "core/Sql.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sql.h"
 
 namespace zorel::masterdata::artikli {
 namespace {

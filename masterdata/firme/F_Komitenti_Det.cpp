@@ -2,14 +2,14 @@
 
 #include "core/Modalno.h"
 #include "core/Sat.h"
-#include "core/Sesija.h"
 #include "core/firme/UslugeFirme.h"
 #include "core/glavni/UslugeGlavnog.h"
 #include "core/modBaza.h"
 #include "core/modDatumi.h"
-#include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -1,9 +1,9 @@
 // What the classes of this topic share: parameter entries and the two error rules (a member
 // that swallows its error, one that reports it; both then give the caller's default).
 #pragma once
-#include "core/RecordSet.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/RecordSet.h"
 
 #include <QDateTime>
 

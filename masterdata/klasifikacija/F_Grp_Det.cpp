@@ -1,11 +1,11 @@
 #include "masterdata/klasifikacija/F_Grp_Det.h"
 
 #include "core/Modalno.h"
-#include "core/Sesija.h"
-#include "core/modFont.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
 #include "masterdata/klasifikacija/clsGrp.h"
 #include "masterdata/klasifikacija/clsTipRobe.h"
 #include "masterdata/sifarnici/Sifarnik.h"

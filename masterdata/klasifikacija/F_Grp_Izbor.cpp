@@ -1,7 +1,7 @@
 #include "masterdata/klasifikacija/F_Grp_Izbor.h"
 
-#include "core/Sesija.h"
 #include "core/modOpsti.h"
+#include "data/Sesija.h"
 #include "masterdata/klasifikacija/F_Grp_Det.h"
 #include "masterdata/klasifikacija/StabloGrupa.h"
 #include "masterdata/klasifikacija/clsGrp.h"

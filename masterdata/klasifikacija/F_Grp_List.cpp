@@ -1,8 +1,8 @@
 #include "masterdata/klasifikacija/F_Grp_List.h"
 
-#include "core/Sesija.h"
-#include "core/modFont.h"
 #include "core/modOpsti.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
 #include "masterdata/klasifikacija/F_Grp_Det.h"
 #include "masterdata/klasifikacija/StabloGrupa.h"
 #include "masterdata/klasifikacija/clsGrp.h"

@@ -1,9 +1,9 @@
 #include "masterdata/klasifikacija/F_Porez_Det.h"
 
 #include "core/Modalno.h"
-#include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

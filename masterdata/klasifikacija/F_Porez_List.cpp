@@ -1,8 +1,8 @@
 #include "masterdata/klasifikacija/F_Porez_List.h"
 
-#include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 #include "masterdata/klasifikacija/F_Porez_Det.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 // Tax rates, article types, units of measure and article groups: schema, procedures, the two
 // code lists and the forms.
-#include "core/Dijalekt.h"
-#include "core/Shema.h"
 #include "core/modMetod.h"
+#include "data/Dijalekt.h"
+#include "data/Shema.h"
 #include "masterdata/klasifikacija/F_Grp_Det.h"
 #include "masterdata/klasifikacija/F_Grp_Izbor.h"
 #include "masterdata/klasifikacija/F_Grp_List.h"

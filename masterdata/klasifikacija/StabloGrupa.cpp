@@ -1,7 +1,7 @@
 #include "masterdata/klasifikacija/StabloGrupa.h"
 
-#include "core/modFont.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 
 #include <QSet>
 #include <QTreeWidget>

@@ -1,7 +1,7 @@
 // The group trees of the register and the chooser. A node's key ("T" and a type id, "G" and a
 // group id) is its data in column 0 (Qt::UserRole); its text is the name for display.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QString>
 

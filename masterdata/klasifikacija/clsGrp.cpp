@@ -1,9 +1,10 @@
 #include "masterdata/klasifikacija/clsGrp.h"
 
-#include "core/Greska.h"
-#include "core/Sesija.h"
-#include "core/modFont.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 
 namespace zorel {

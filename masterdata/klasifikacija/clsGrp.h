@@ -4,8 +4,9 @@
 // firm's rows and give -1 when nothing is found; the transfer look-ups find a group of the other
 // database by name and copy it when it is missing.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "core/modOpsti.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QString>
 

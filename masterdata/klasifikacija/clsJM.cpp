@@ -1,7 +1,8 @@
 #include "masterdata/klasifikacija/clsJM.h"
 
-#include "core/modFont.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 
 namespace zorel {

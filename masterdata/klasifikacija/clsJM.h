@@ -2,8 +2,8 @@
 // their code list. NadjiPoNazivu finds a unit by name without regard to letter case (on the
 // transfer database: exactly) and creates it when there is none.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QString>
 

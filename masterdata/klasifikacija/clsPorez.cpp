@@ -1,8 +1,9 @@
 #include "masterdata/klasifikacija/clsPorez.h"
 
-#include "core/Greska.h"
 #include "core/Zaokruzi.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 
 #include <limits>

@@ -2,8 +2,9 @@
 // in rsLista. Dodaj and Izmeni refuse a negative rate ("Stopa je obavezna za unos!") with 0 and
 // give -1 on a database error; Brisi is false when the rate cannot be deleted (one in use).
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "core/modOpsti.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>

@@ -2,8 +2,8 @@
 // Dodaj gives the new id and Izmeni, Brisi the procedure's own result; Dodaj, Izmeni and DajId
 // report an unexpected error under "BUS.Tipovi_Roba" and give 0 (false).
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QString>
 

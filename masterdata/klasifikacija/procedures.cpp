@@ -1,7 +1,7 @@
 // The procedures of tax rates and article groups, and the look-ups of types and units beyond
 // their code lists' five.
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
 #include "masterdata/klasifikacija/clsPorez.h"
 
 #include <map>

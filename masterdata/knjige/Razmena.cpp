@@ -1,10 +1,10 @@
 #include "masterdata/knjige/Razmena.h"
 
-#include "core/Dijalekt.h"
-#include "core/Greska.h"
-#include "core/Sql.h"
-#include "core/Transakcija.h"
 #include "core/modBaza.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
 
 #include <QFileInfo>
 

@@ -1,5 +1,5 @@
 // Schema and procedures of the book catalogue.
-#include "core/Shema.h"
+#include "data/Shema.h"
 
 namespace zorel::masterdata::knjige {
 

@@ -2,8 +2,8 @@
 // article), clsIzdavaci (the co-publishers) and clsKnjizevnaPisma (the scripts). Each keeps its
 // list in rsLista and one record in rsJedno.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QDateTime>
 #include <QList>

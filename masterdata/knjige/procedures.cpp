@@ -1,7 +1,7 @@
 // The procedures of the book catalogue (Knjige, Izdavaci; the scripts are a declared code list).
-#include "core/KatalogProcedura.h"
-#include "core/ParametriProcedure.h"
-#include "core/Sql.h"
+#include "data/KatalogProcedura.h"
+#include "data/ParametriProcedure.h"
+#include "data/Sql.h"
 #include "masterdata/knjige/Pisma.h"
 #include "masterdata/sifarnici/Sifarnik.h"
 

@@ -1,8 +1,8 @@
 // What the members of the contact classes share: parameter entries and the two error rules
 // (a listing member swallows its error, the others report it; both then give 0).
 #pragma once
-#include "core/RecordSet.h"
 #include "core/modOpsti.h"
+#include "data/RecordSet.h"
 
 #include <exception>
 

@@ -3,8 +3,8 @@
 // the result after the chooser has closed (Tr_Id 0 when nothing was chosen). The search box
 // only narrows the owner's accounts.
 #pragma once
-#include "core/IzborOkvir.h"
 #include "masterdata/kontakti/clsTekuciRacun.h"
+#include "ui/IzborOkvir.h"
 
 namespace zorel {
 

@@ -1,8 +1,8 @@
 // F_Telefoni_Izbor_Tipa: the phone-type chooser. Shown modally; afterwards the caller reads the
 // result (Tt_Id 0 when nothing was chosen). Only types that have a name are offered.
 #pragma once
-#include "core/IzborOkvir.h"
 #include "masterdata/kontakti/clsTelefoni.h"
+#include "ui/IzborOkvir.h"
 
 namespace zorel {
 

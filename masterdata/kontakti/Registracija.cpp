@@ -1,7 +1,7 @@
 // Bank accounts, phones and e-mail addresses: schema, procedures and choosers.
-#include "core/Dijalekt.h"
-#include "core/Imena.h"
-#include "core/Shema.h"
+#include "data/Dijalekt.h"
+#include "data/Imena.h"
+#include "data/Shema.h"
 
 namespace zorel::masterdata::kontakti {
 

@@ -2,8 +2,8 @@
 // payee accounts of payroll contributions. Listing, viewing and deleting members swallow their
 // errors; the others report them under "DAL.Tekuci_Racuni". Both then return 0.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QString>
 #include <memory>

@@ -2,8 +2,8 @@
 // of legal persons. Listing, viewing and deleting members swallow their errors; adding and
 // changing members report them under "DAL.Telefoni". Both then return 0.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QString>
 #include <memory>

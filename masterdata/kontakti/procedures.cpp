@@ -1,5 +1,5 @@
 // The procedures of bank accounts, payee accounts, phones, phone types and e-mail addresses.
-#include "core/KatalogProcedura.h"
+#include "data/KatalogProcedura.h"
 #include "masterdata/kontakti/ElementiSeme.h"
 
 namespace zorel {

@@ -1,6 +1,6 @@
 // Places, municipalities and local communities: schema, procedures, forms.
-#include "core/Shema.h"
 #include "core/modMetod.h"
+#include "data/Shema.h"
 #include "masterdata/mesta/F_MZ_Det.h"
 #include "masterdata/mesta/F_Opstine_Det.h"
 #include "masterdata/mesta/SifarniciMesta.h"

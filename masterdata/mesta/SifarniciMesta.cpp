@@ -1,4 +1,5 @@
 #include "masterdata/mesta/SifarniciMesta.h"
+#include "core/modOpsti.h"
 
 namespace zorel::masterdata::mesta {
 

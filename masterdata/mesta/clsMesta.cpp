@@ -1,5 +1,6 @@
 #include "masterdata/mesta/clsMesta.h"
 
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "masterdata/mesta/SifarniciMesta.h"
 

@@ -1,7 +1,8 @@
 #include "masterdata/mesta/clsOpstine.h"
 
-#include "core/Sesija.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
 #include "masterdata/mesta/SifarniciMesta.h"
 
 namespace zorel {

@@ -1,7 +1,7 @@
 // The procedures of places, municipalities and local communities beyond the plain five of
 // their declarations: lists and views with the names they deliver, the searches of the
 // transfers, and the adds that differ.
-#include "core/KatalogProcedura.h"
+#include "data/KatalogProcedura.h"
 #include "masterdata/mesta/SifarniciMesta.h"
 
 namespace zorel::masterdata::mesta {

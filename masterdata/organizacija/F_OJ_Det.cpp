@@ -1,9 +1,9 @@
 #include "masterdata/organizacija/F_OJ_Det.h"
 
 #include "core/Modalno.h"
-#include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 #include "masterdata/organizacija/F_Toj_Izbor.h"
 
 #include <QFormLayout>

@@ -1,8 +1,8 @@
 #include "masterdata/organizacija/F_OJ_Izbor.h"
 
 #include "core/Modalno.h"
-#include "core/modFont.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 #include "masterdata/organizacija/F_Oj_List.h"
 
-#include "core/Sesija.h"
-#include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
 #include "masterdata/organizacija/F_OJ_Det.h"
 #include "ui/forma/modForm.h"
 #include "ui/forma/modRs.h"

@@ -1,8 +1,8 @@
 // F_Toj_Izbor: the chooser of a unit type. Shown modally; afterwards the caller reads Toj_Id
 // (0 when nothing was chosen) and Toj_NAZIV.
 #pragma once
-#include "core/IzborOkvir.h"
 #include "masterdata/partneri/clsOJ.h"
+#include "ui/IzborOkvir.h"
 
 namespace zorel {
 

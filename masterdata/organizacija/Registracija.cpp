@@ -1,7 +1,7 @@
 // Organisational units, warehouses, equipment and building objects: schema, procedures and
 // forms by name.
-#include "core/Shema.h"
 #include "core/modMetod.h"
+#include "data/Shema.h"
 #include "masterdata/organizacija/F_Magacin_Det.h"
 #include "masterdata/organizacija/F_Magacin_Izbor.h"
 #include "masterdata/organizacija/F_Magacin_List.h"

@@ -1,8 +1,8 @@
 #include "masterdata/organizacija/clsMagacin.h"
 
-#include "core/Sesija.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
 
 namespace zorel {
 namespace {

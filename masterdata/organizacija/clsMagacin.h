@@ -3,8 +3,8 @@
 // "BUS.Magacini"). The procedures refuse a sequence number that another warehouse of the firm
 // has, and the deletion of a warehouse in use.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 namespace zorel {
 

@@ -2,8 +2,8 @@
 // an error (Brisi then gives false); Dodaj and Izmeni report it (source
 // "BUS.Gradjevinski_Objekti").
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 namespace zorel {
 

@@ -1,8 +1,8 @@
 // The procedures of organisational units and their types, warehouses and building objects.
 // Equipment is a plain code list (Oprema.cpp).
-#include "core/Dijalekt.h"
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
 #include "ui/admin/katalog/Katalog.h"
 
 namespace zorel::masterdata::organizacija {

@@ -1,10 +1,10 @@
 #include "masterdata/osobe/F_FL_Det.h"
 
 #include "core/Modalno.h"
-#include "core/modFont.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 #include "masterdata/kontakti/F_Telefoni_Izbor_Tipa.h"
 #include "masterdata/osobe/clsFizickaLica_BUS.h"
 #include "masterdata/partneri/F_PL_Izbor.h"

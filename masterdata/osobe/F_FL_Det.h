@@ -3,7 +3,7 @@
 // made). The person's data are written on "Snimi"; the accounts and phones, on their tabs, are
 // written row by row at once, so those tabs are offered only for a person already saved.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 #include "masterdata/kontakti/clsTekuciRacun.h"
 #include "masterdata/kontakti/clsTelefoni.h"
 #include "ui/forma/Detalj.h"

@@ -1,8 +1,8 @@
 #include "masterdata/osobe/F_FL_Izbor.h"
 
 #include "core/Modalno.h"
-#include "core/modFont.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 #include "masterdata/osobe/clsFizickaLica_BUS.h"
 
 #include <QGroupBox>

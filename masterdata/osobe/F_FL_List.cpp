@@ -2,12 +2,12 @@
 
 #include "core/Modalno.h"
 #include "core/Sat.h"
-#include "core/Sesija.h"
 #include "core/firme/clsKomitent.h"
-#include "core/modFont.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
 #include "masterdata/mesta/clsMesta.h"
 #include "ui/report/modStampa.h"
 

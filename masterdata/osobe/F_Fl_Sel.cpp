@@ -1,10 +1,10 @@
 #include "masterdata/osobe/F_Fl_Sel.h"
 
 #include "core/Modalno.h"
-#include "core/Sesija.h"
-#include "core/modFont.h"
 #include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
 #include "masterdata/mesta/clsMesta.h"
 #include "masterdata/sifarnici/Sifarnik.h"
 #include "ui/DatumPolje.h"

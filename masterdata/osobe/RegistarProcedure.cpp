@@ -1,7 +1,7 @@
 // The procedures of the persons register on the employments (table Radi of the employees'
 // subsystem). While that table is not there they raise an error and change nothing.
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
 
 namespace zorel::masterdata::osobe {
 namespace {

@@ -1,7 +1,7 @@
 // Natural persons: schema, procedures, the person choosers and the person card.
-#include "core/Shema.h"
 #include "core/firme/UslugeFirme.h"
 #include "core/modMetod.h"
+#include "data/Shema.h"
 #include "masterdata/osobe/F_FL_Izbor.h"
 #include "masterdata/osobe/F_PLFL_Izbor.h"
 #include "masterdata/osobe/F_PLFL_Izbor_TR.h"

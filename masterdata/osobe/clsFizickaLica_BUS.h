@@ -3,7 +3,7 @@
 // through a new clsFizickaLica_DAL; the results stay in the public record sets until the next
 // call replaces them.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,7 @@
 // The members of the persons register: the firm of an employment and moving it to a firm.
-#include "core/DBAccess.h"
-#include "core/Transakcija.h"
 #include "core/modOpsti.h"
+#include "data/DBAccess.h"
+#include "data/Transakcija.h"
 #include "masterdata/osobe/clsFizickaLica_BUS.h"
 
 namespace zorel {

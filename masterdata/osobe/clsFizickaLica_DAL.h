@@ -3,8 +3,8 @@
 // Adding and look-up members report their errors under "DAL.FizickaLica" and give 0; listing,
 // viewing and deleting members swallow theirs.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QDateTime>
 #include <QString>

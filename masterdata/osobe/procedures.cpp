@@ -4,8 +4,8 @@
 // column's width. A person is domestic when the country of its place is the home country.
 // The sales agents are the employed persons. A person still referred to by accounts, phones,
 // owners or children links is not deleted.
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
 
 namespace zorel::masterdata::osobe {
 namespace {

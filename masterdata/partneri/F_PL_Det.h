@@ -9,7 +9,7 @@
 // once the partner has an id. The first save of an add turns the card into a change of the new
 // partner and keeps it open on "Dodatni podaci".
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 #include "masterdata/kontakti/clsTekuciRacun.h"
 #include "masterdata/kontakti/clsTelefoni.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"

@@ -6,8 +6,8 @@
 // kept in `rez` of the dialog). Every call starts from the defaults of its own input, so nothing
 // a previous caller set carries over.
 #pragma once
-#include "core/IzborOkvir.h"
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
+#include "ui/IzborOkvir.h"
 #include "ui/forma/modRs.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 // F_PL_Izbor_PodVrste: picks a subkind of the kind the caller sets in Vpl_Id. After closing,
 // Vpr_Id > 0 names the chosen subkind.
 #pragma once
-#include "core/IzborOkvir.h"
+#include "ui/IzborOkvir.h"
 
 namespace zorel {
 

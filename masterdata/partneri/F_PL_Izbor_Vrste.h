@@ -1,6 +1,6 @@
 // F_PL_Izbor_Vrste: picks a partner kind. After closing, Vpl_Id > 0 names the chosen kind.
 #pragma once
-#include "core/IzborOkvir.h"
+#include "ui/IzborOkvir.h"
 
 namespace zorel {
 

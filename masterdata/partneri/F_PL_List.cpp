@@ -1,9 +1,9 @@
 #include "masterdata/partneri/F_PL_List.h"
 
 #include "core/Modalno.h"
-#include "core/modFont.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
+#include "data/modFont.h"
 #include "masterdata/partneri/F_Pl_Sel.h"
 #include "ui/RecordSetModel.h"
 #include "ui/admin/katalog/clsSys.h"

@@ -1,10 +1,10 @@
 #include "masterdata/partneri/F_Pl_Sel.h"
 
 #include "core/Modalno.h"
-#include "core/Sesija.h"
-#include "core/modFont.h"
 #include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
 #include "masterdata/mesta/clsMesta.h"
 #include "masterdata/partneri/F_PL_Izbor_PodVrste.h"
 #include "masterdata/partneri/F_PL_Izbor_Vrste.h"

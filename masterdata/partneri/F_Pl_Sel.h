@@ -7,7 +7,7 @@
 // the subkind button does nothing while no kind is chosen. "Poni{ti uslov" clears all four,
 // "Selektuj" takes them and closes, "Izlaz" closes without.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QDialog>
 

@@ -6,8 +6,8 @@
 // other partner. A bank: a legal person whose kind is a kind of banks (Vpl_Banka).
 // The lists of legal and natural persons carry, on a natural person's row, Pl_Id 0 (no legal
 // person has that id) and the person's Fl_Id; a legal person's row carries Fl_Id 0.
-#include "core/Dijalekt.h"
-#include "core/KatalogProcedura.h"
+#include "data/Dijalekt.h"
+#include "data/KatalogProcedura.h"
 
 namespace zorel::masterdata::partneri {
 namespace {

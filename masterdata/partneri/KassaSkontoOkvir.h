@@ -6,7 +6,7 @@
 // The columns follow the business kind when the frame is built: "FARM" shows "Grupa" and "Roba"
 // and the button "Formiraj", every other kind "Za valutu".
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QGroupBox>
 #include <functional>

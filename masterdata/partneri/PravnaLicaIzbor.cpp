@@ -5,14 +5,14 @@
 // from the selection database through a connection of its own, so the main connection and the
 // connection string in use never change; the legal persons that database lacks are copied into
 // it first, in one transaction.
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
 #include "core/KonekcioniString.h"
-#include "core/Sesija.h"
 #include "core/Tajne.h"
-#include "core/Transakcija.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sesija.h"
+#include "data/Transakcija.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "masterdata/partneri/clsPravnaLica_DAL.h"
 

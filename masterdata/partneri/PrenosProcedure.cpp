@@ -1,6 +1,6 @@
 // The procedures of the look-ups by key that match partners and business units across databases.
 // Several rows with the same key give the first one; an empty key matches nothing.
-#include "core/KatalogProcedura.h"
+#include "data/KatalogProcedura.h"
 
 namespace zorel::masterdata::partneri {
 namespace {

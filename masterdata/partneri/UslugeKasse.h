@@ -2,7 +2,7 @@
 // folder); the partner card reaches them through these calls, which that folder installs at
 // registration. Until then the list is a closed set and every change does nothing.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <functional>
 

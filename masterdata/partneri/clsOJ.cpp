@@ -1,9 +1,9 @@
 #include "masterdata/partneri/clsOJ.h"
 
-#include "core/Sesija.h"
-#include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
 
 namespace zorel {
 namespace {

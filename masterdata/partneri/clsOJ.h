@@ -2,8 +2,9 @@
 // and the units a user belongs to. List members, Vidi and Brisi show nothing on an error and
 // return false; Dodaj, Izmeni and NadjiPoSifri report it (source "BUS.Organizacione_Jedinice").
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "core/modOpsti.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 namespace zorel {
 

@@ -1,10 +1,10 @@
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 
-#include "core/Sesija.h"
 #include "core/firme/clsKomitent.h"
 #include "core/jezici/modMultiKulti.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
 #include "masterdata/kontakti/clsTelefoni.h"
 #include "masterdata/partneri/clsPravnaLica_DAL.h"
 

@@ -1,8 +1,8 @@
 // clsPravnaLica_BUS: the legal persons, their kinds, types, owners and business units, and the
 // partner pick lists. Every member that goes through the data layer uses a new clsPravnaLica_DAL.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QDateTime>
 #include <QHash>

@@ -1,7 +1,7 @@
 // The registration form "Obrazac ERP" of a legal person.
 #include "core/firme/UslugeFirme.h"
-#include "core/modFont.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 #include "masterdata/kontakti/clsTelefoni.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "masterdata/partneri/rptERP.h"

@@ -1,8 +1,8 @@
 // clsPravnaLica_BUS: look-ups by key and the mappings of partners and business units between
 // this database and the transfer database.
-#include "core/Sesija.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
 #include "masterdata/mesta/clsMesta.h"
 #include "masterdata/mesta/clsOpstine.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"

@@ -1,6 +1,6 @@
 // The members of the partner register: renumbering the codes.
-#include "core/Transakcija.h"
 #include "core/modOpsti.h"
+#include "data/Transakcija.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 
 namespace zorel {

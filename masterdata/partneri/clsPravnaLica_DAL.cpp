@@ -1,7 +1,7 @@
 #include "masterdata/partneri/clsPravnaLica_DAL.h"
 
-#include "core/Sesija.h"
 #include "core/modOpsti.h"
+#include "data/Sesija.h"
 
 namespace zorel {
 namespace {

@@ -1,8 +1,8 @@
 // clsPravnaLica_DAL: the data layer of the legal persons, one member per stored procedure. It
 // builds the parameter list, calls DBAccess and returns a record set or a scalar.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QDateTime>
 #include <QString>

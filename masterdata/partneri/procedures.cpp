@@ -1,6 +1,6 @@
 // The procedures of the legal persons, their kinds, types, owners and business units, and of the
 // organisational units.
-#include "core/KatalogProcedura.h"
+#include "data/KatalogProcedura.h"
 
 namespace zorel::masterdata::partneri {
 namespace {

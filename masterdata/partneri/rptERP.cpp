@@ -1,6 +1,6 @@
 #include "masterdata/partneri/rptERP.h"
 
-#include "core/modFont.h"
+#include "data/modFont.h"
 #include "ui/report/Izv_Opsti.h"
 #include "ui/report/StranicaModel.h"
 #include "ui/report/modStampa.h"

@@ -1,8 +1,8 @@
 #include "masterdata/placanja/F_Tip_Uplate_Det.h"
 
-#include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 #include "masterdata/placanja/Sifarnici.h"
 #include "masterdata/placanja/clsTipUplate.h"
 

@@ -1,9 +1,9 @@
 // clsPravnaLica_BUS: payment references under model 97 (ISO 7064 MOD 97-10), computed exactly
 // on the decimal digits of the body.
-#include "core/Greska.h"
-#include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
+#include "data/modFont.h"
 #include "masterdata/mesta/clsOpstine.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "masterdata/placanja/UslugePozivaNaBroj.h"

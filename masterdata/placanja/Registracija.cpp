@@ -1,6 +1,6 @@
 // Payment methods, card kinds, invoice statuses, payment types and payment references.
-#include "core/Shema.h"
 #include "core/modMetod.h"
+#include "data/Shema.h"
 #include "masterdata/placanja/F_Tip_Uplate_Det.h"
 #include "masterdata/placanja/Sifarnici.h"
 

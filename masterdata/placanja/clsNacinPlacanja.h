@@ -3,8 +3,8 @@
 // IzmeniPlatnuKarticu and PrometPoPlatnimKarticama; the other members show nothing and leave
 // their set without rows or give false.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QDateTime>
 

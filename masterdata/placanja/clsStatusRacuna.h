@@ -1,8 +1,8 @@
 // clsStatusRacuna: the statuses of outgoing invoices. Dodaj, Izmeni and DajId report an error
 // (source "BUS.Status_Racuna"); Izlistaj, Vidi and Brisi show nothing.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 namespace zorel {
 

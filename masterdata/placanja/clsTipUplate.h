@@ -1,8 +1,8 @@
 // clsTipUplate: the payment types of the active firm. Dodaj and Izmeni report an error (source
 // "BUS.Tipovi_Uplata"); Izlistaj, Vidi and Brisi show nothing (Brisi then gives false).
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 namespace zorel {
 

@@ -1,10 +1,10 @@
 // The procedures of the payment lists that differ from the declared ones: the firm of the
 // payment types, the mark of the invoice statuses, the look-up by account code and the card
 // turnover.
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
 
 #include <QDateTime>
 

@@ -1,10 +1,10 @@
 #include "masterdata/sifarnici/F_Sifarnik_Det.h"
 
 #include "core/Modalno.h"
-#include "core/modFont.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -5,8 +5,8 @@
 // "Odustani" and Esc set it to 0 and clear the name; the close box leaves the name as it was.
 // Where the declaration offers it, Command1 adds an entry through the list's detail dialog.
 #pragma once
-#include "core/IzborOkvir.h"
 #include "masterdata/sifarnici/clsSifarnik.h"
+#include "ui/IzborOkvir.h"
 
 class QTableWidget;
 

@@ -1,8 +1,8 @@
 #include "masterdata/sifarnici/F_Sifarnik_Lista.h"
 
-#include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 #include "masterdata/sifarnici/F_Sifarnik_Det.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/ListaProxy.h"

@@ -1,8 +1,8 @@
 // The code lists: their shared register, detail dialog and chooser; the countries, areas,
 // legal-form statuses and activity codes.
-#include "core/KatalogProcedura.h"
-#include "core/Shema.h"
 #include "core/modMetod.h"
+#include "data/KatalogProcedura.h"
+#include "data/Shema.h"
 #include "masterdata/sifarnici/F_Sifarnik_Det.h"
 #include "masterdata/sifarnici/F_Sifarnik_Izbor.h"
 #include "masterdata/sifarnici/F_Sifarnik_Lista.h"

@@ -1,7 +1,7 @@
 #include "masterdata/sifarnici/Sifarnik.h"
 
-#include "core/Dijalekt.h"
-#include "core/KatalogProcedura.h"
+#include "data/Dijalekt.h"
+#include "data/KatalogProcedura.h"
 
 namespace zorel::sifarnici {
 namespace {

@@ -1,5 +1,6 @@
 #include "masterdata/sifarnici/clsDrzave.h"
 
+#include "core/modOpsti.h"
 #include "masterdata/sifarnici/Sifarnici.h"
 
 namespace zorel {

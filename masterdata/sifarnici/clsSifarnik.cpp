@@ -1,7 +1,8 @@
 #include "masterdata/sifarnici/clsSifarnik.h"
 
-#include "core/Greska.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
 
 namespace zorel {
 

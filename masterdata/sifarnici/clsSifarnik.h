@@ -2,8 +2,9 @@
 // rsJedno; Dodaj returns the new id, -1 when the procedure gave none and 0 after it reported an
 // error; Izmeni and Brisi return true when the procedure ran. Values are given by column name.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "core/modOpsti.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 #include "masterdata/sifarnici/Sifarnik.h"
 
 #include <QVariantMap>

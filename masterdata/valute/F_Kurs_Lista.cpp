@@ -1,10 +1,11 @@
 #include "masterdata/valute/F_Kurs_Lista.h"
 
 #include "core/Sat.h"
-#include "core/Sesija.h"
-#include "core/modFont.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prava/clsPravaPristupa.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
 #include "ui/Aplikacija.h"
 #include "ui/RecordSetModel.h"
 #include "ui/dijalozi/Izbori.h"

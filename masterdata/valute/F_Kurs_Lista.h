@@ -5,7 +5,7 @@
 // back. Toolbar Prvi / Prethodni / Sledeci / Zadnji (Home, Up, Down, End) move over the days,
 // Selekcija (F10) chooses the year; "Lista dana bez kursa" shows the days without rates.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 #include "masterdata/valute/clsKurs.h"
 
 #include <QWidget>

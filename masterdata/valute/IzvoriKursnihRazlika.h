@@ -3,7 +3,7 @@
 // bank statement (finance). Each owner registers its source at start-up; without one, the
 // calculation finds no invoices of that kind and a statement's date sets no limit.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>

@@ -1,7 +1,7 @@
 // The parameter entries the classes of this topic pass.
 #pragma once
-#include "core/RecordSet.h"
 #include "core/modOpsti.h"
+#include "data/RecordSet.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,6 @@
 // Currencies, exchange rates, exchange-difference data and interest rates.
-#include "core/Shema.h"
 #include "core/modMetod.h"
+#include "data/Shema.h"
 #include "masterdata/valute/F_Kamatne_Stope_Det.h"
 #include "masterdata/valute/F_Kurs_Lista.h"
 #include "masterdata/valute/Sifarnici.h"

@@ -1,6 +1,7 @@
 #include "masterdata/valute/Sifarnici.h"
 
-#include "core/RecordSet.h"
+#include "core/modOpsti.h"
+#include "data/RecordSet.h"
 
 namespace zorel::valute {
 

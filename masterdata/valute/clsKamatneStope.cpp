@@ -2,6 +2,7 @@
 
 #include "core/PoziviClana.h"
 #include "core/Zaokruzi.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "masterdata/valute/Parametri.h"
 

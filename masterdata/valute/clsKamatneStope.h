@@ -3,8 +3,8 @@
 // calculation keeps its agreed rates under its own id. Dodaj, Izmeni and the three look-ups
 // report their errors ("BUS.Kamatne_Stope"); Izlistaj, Vidi and Brisi show nothing.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,8 +1,9 @@
 #include "masterdata/valute/clsKurs.h"
 
 #include "core/PoziviClana.h"
-#include "core/Sesija.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
 #include "masterdata/valute/Parametri.h"
 
 namespace zorel {

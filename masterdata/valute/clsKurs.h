@@ -6,8 +6,8 @@
 // calculations and DajPoslednjiKurs report their errors ("BUS.Kursna lista"); listing, viewing,
 // deleting and filling members show nothing themselves.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QDateTime>
 

@@ -1,6 +1,7 @@
 #include "masterdata/valute/clsValuta.h"
 
 #include "core/PoziviClana.h"
+#include "core/modOpsti.h"
 #include "masterdata/valute/Parametri.h"
 #include "masterdata/valute/Sifarnici.h"
 

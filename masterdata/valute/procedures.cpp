@@ -1,8 +1,8 @@
 // The procedures of currencies, rates, exchange-difference calculations and interest rates
 // beyond the generated five of the currency list.
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
 #include "core/Zaokruzi.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
 #include "masterdata/valute/IzvoriKursnihRazlika.h"
 
 #include <QDateTime>

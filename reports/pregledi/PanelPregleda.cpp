@@ -1,16 +1,16 @@
 #include "reports/pregledi/PanelPregleda.h"
 
-#include "core/Dijalekt.h"
-#include "core/Greska.h"
 #include "core/IzgledForme.h"
 #include "core/Modalno.h"
 #include "core/Sat.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
 #include "core/modBaza.h"
-#include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/modFont.h"
 #include "ui/forma/modRs.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The frame of the main window's glance panels: nine one-line labels `lbl` (property "Index"
 // 0 to 8) filled once at load from counts and sums on cnBaza, one statement per figure.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QDialog>
 #include <QStringList>

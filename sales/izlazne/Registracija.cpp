@@ -1,5 +1,5 @@
 // Outgoing invoices: the cash-discount rules.
-#include "core/Shema.h"
+#include "data/Shema.h"
 #include "masterdata/partneri/UslugeKasse.h"
 #include "sales/izlazne/clsZir.h"
 

@@ -1,8 +1,8 @@
 #include "sales/izlazne/clsZir.h"
 
-#include "core/Sesija.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
 
 #include <exception>
 

@@ -2,8 +2,8 @@
 // firm-wide (buyer 0, invoice 0), per buyer (invoice 0) and per invoice (buyer 0), optionally
 // narrowed to an article group or an article.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 // The procedures of the cash-discount rules.
-#include "core/KatalogProcedura.h"
+#include "data/KatalogProcedura.h"
 
 namespace zorel::sales::izlazne {
 namespace {

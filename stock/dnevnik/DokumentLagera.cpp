@@ -1,8 +1,9 @@
 #include "stock/dnevnik/DokumentLagera.h"
 
-#include "core/KatalogProcedura.h"
 #include "core/modBaza.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/KatalogProcedura.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 
 namespace zorel {

@@ -2,8 +2,8 @@
 // (levellings, corrections): the four record sets their members fill, a procedure run whose
 // failure reaches the caller, and the posting frame's view of a loaded header.
 #pragma once
-#include "core/RecordSet.h"
 #include "core/modOpsti.h"
+#include "data/RecordSet.h"
 #include "stock/dnevnik/Knjizenje.h"
 
 namespace zorel {

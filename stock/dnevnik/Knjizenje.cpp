@@ -1,14 +1,14 @@
 #include "stock/dnevnik/Knjizenje.h"
 
-#include "core/Dijalekt.h"
-#include "core/Greska.h"
 #include "core/Sat.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
-#include "core/Transakcija.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
 #include "stock/dnevnik/clsDnevnik.h"
 
 #include <QHash>

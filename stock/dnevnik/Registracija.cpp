@@ -1,5 +1,5 @@
 // The stock posting journal, the posting checks and the posting frame.
-#include "core/Shema.h"
+#include "data/Shema.h"
 
 namespace zorel::stock::dnevnik {
 

@@ -2,7 +2,7 @@
 // numbered per firm and calendar year. The properties hold one row; rsLista the journal of a
 // year. Every member runs on cnBaza, so inside a posting transaction its work is part of it.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QDate>
 #include <QDateTime>

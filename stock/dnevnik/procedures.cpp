@@ -1,7 +1,7 @@
 // The procedures of the stock posting journal.
-#include "core/Dijalekt.h"
-#include "core/KatalogProcedura.h"
-#include "core/Sql.h"
+#include "data/Dijalekt.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sql.h"
 #include "stock/dnevnik/Knjizenje.h"
 
 namespace zorel::stock::dnevnik {

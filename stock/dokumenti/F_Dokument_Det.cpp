@@ -1,9 +1,9 @@
 #include "stock/dokumenti/F_Dokument_Det.h"
 
 #include "core/Modalno.h"
-#include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

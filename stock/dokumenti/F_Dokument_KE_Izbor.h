@@ -1,8 +1,8 @@
 // F_Dokument_KE_Izbor: the booking-element chooser ("  Izbor knjiznih elemenata"). The caller
 // sets Dok_Id and shows it modally; it reads Ke_Id (0: none chosen), Ke_Naziv and Ke_Opis.
 #pragma once
-#include "core/IzborOkvir.h"
 #include "stock/dokumenti/clsDokument.h"
+#include "ui/IzborOkvir.h"
 
 namespace zorel {
 

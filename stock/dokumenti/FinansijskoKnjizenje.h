@@ -1,6 +1,7 @@
 // The ledger posting members of clsDokument forward to the posting engine of the ledger folder,
 // a later folder that installs it here at start-up. Until it is installed a posting gives 0 or
-// false and nothing is written.
+// false and nothing is written. The engine opens no window: what the user decides after a
+// posting comes back to the caller, which asks (Odluci).
 #pragma once
 #include <QDateTime>
 #include <QString>
@@ -26,13 +27,27 @@ struct Zahtev {
     QString strOpis;
 };
 
+// What a posting leaves to the user: the offer to open the voucher it made, and, after an
+// unposting, that an open voucher list is closed.
+struct Odluka {
+    QString naslov;                // the offer's title: the document type's name
+    int zknId = 0;                 // the voucher offered; 0: no offer
+    bool zatvoriOtvoreni = false;  // an open voucher list is closed before it opens
+    bool zatvoriNaloge = false;    // unposted: an open voucher list is closed
+};
+
+// The caller's part, after the posting: asks "@elite li otvoriti novi knji`ni nalog ?" and on
+// Yes opens the voucher list on the voucher; closes the list when the decision says so.
+void Odluci(const Odluka& o);
+
+// Each member fills `odluka` (it comes in empty).
 struct Motor {
     // The voucher id posted into, or 0 (nothing written).
-    std::function<int(const Zahtev&)> Proknjizi;
+    std::function<int(const Zahtev&, Odluka& odluka)> Proknjizi;
     // Clears the flag and deletes the document's vouchers; false when nothing was changed.
-    std::function<bool(const Zahtev&)> Rasknjizi;
+    std::function<bool(const Zahtev&, Odluka& odluka)> Rasknjizi;
     // The simpler posting: a new voucher dated dtDatum; true on success.
-    std::function<bool(const Zahtev&)> ProknjiziStari;
+    std::function<bool(const Zahtev&, Odluka& odluka)> ProknjiziStari;
 };
 
 // Installs (or, with an empty Motor, removes) the engine.

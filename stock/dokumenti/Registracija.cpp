@@ -1,7 +1,7 @@
 // Document types and their booking elements: schema, procedures and forms.
-#include "core/Dijalekt.h"
-#include "core/Shema.h"
 #include "core/modMetod.h"
+#include "data/Dijalekt.h"
+#include "data/Shema.h"
 #include "stock/dokumenti/F_Dokument_Det.h"
 #include "stock/dokumenti/F_Dokument_Izbor.h"
 #include "stock/dokumenti/F_Dokument_KE_Izbor.h"

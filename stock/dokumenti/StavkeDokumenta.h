@@ -2,7 +2,7 @@
 // its lines are read, so the type-level lists (s_Dok_Stavke_Lista, s_Proveri_Stavke_Dokumenta,
 // s_Dokument_Lista_Po_Stopama) reach documents of later folders without naming their tables.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>

@@ -1,11 +1,12 @@
 #include "stock/dokumenti/clsDokument.h"
 
-#include "core/DBAccess.h"
-#include "core/Dijalekt.h"
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
-#include "core/Sesija.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/DBAccess.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sesija.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "stock/dokumenti/FinansijskoKnjizenje.h"
 
@@ -194,6 +195,7 @@ int clsDokument::Proknjizi_U_Finansijsko(
     const QString& strProknjizenoPolje, const QDateTime& dtDatum, int lngZknId, bool blnOtvoriti,
     const QString& strSufiks, const QDateTime& dtDatumKnjizenja, const QString& strOpis) {
     const auto& m = FinansijskoKnjizenje::motor();
+    OdlukaKnjizenja = {};
     if (!m.Proknjizi) return 0;
     auto z = zahtev(strDokOznaka, lngId, strBrDok, strId, strProknjizenoPolje);
     z.dtDatum = dtDatum;
@@ -202,15 +204,17 @@ int clsDokument::Proknjizi_U_Finansijsko(
     z.strSufiks = strSufiks;
     z.dtDatumKnjizenja = dtDatumKnjizenja;
     z.strOpis = strOpis;
-    return m.Proknjizi(z);
+    return m.Proknjizi(z, OdlukaKnjizenja);
 }
 
 bool clsDokument::Rasknjizi_Iz_Finansijskog(const QString& strDokOznaka, int lngId,
                                             const QString& strBrDok, const QString& strId,
                                             const QString& strProknjizenoPolje) {
     const auto& m = FinansijskoKnjizenje::motor();
+    OdlukaKnjizenja = {};
     return m.Rasknjizi &&
-           m.Rasknjizi(zahtev(strDokOznaka, lngId, strBrDok, strId, strProknjizenoPolje));
+           m.Rasknjizi(zahtev(strDokOznaka, lngId, strBrDok, strId, strProknjizenoPolje),
+                       OdlukaKnjizenja);
 }
 
 bool clsDokument::Proknjizi_U_Finansijsko_Stari(const QString& strDokOznaka, int lngId,
@@ -218,10 +222,11 @@ bool clsDokument::Proknjizi_U_Finansijsko_Stari(const QString& strDokOznaka, int
                                                 const QString& strProknjizenoPolje,
                                                 const QDateTime& dtDatum) {
     const auto& m = FinansijskoKnjizenje::motor();
+    OdlukaKnjizenja = {};
     if (!m.ProknjiziStari) return false;
     auto z = zahtev(strDokOznaka, lngId, strBrDok, strId, strProknjizenoPolje);
     z.dtDatum = dtDatum;
-    return m.ProknjiziStari(z);
+    return m.ProknjiziStari(z, OdlukaKnjizenja);
 }
 
 bool clsDokument::Proknjizi_Vise_U_Finansijsko(const QString&, const QString&, const QString&,

@@ -2,7 +2,8 @@
 // three settings per type, their booking elements and the line checks of a document.
 // "@KomId" is always the active firm.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
+#include "stock/dokumenti/FinansijskoKnjizenje.h"
 
 #include <QDateTime>
 #include <QString>
@@ -55,7 +56,10 @@ class clsDokument {
     int ProveriStavkeDokumenta(const QString& strDokOznaka, int lngId);
 
     // --- Posting to the ledger: forwarded to the engine the ledger folder installs
-    // (FinansijskoKnjizenje.h); without it 0 / false and nothing is written.
+    // (FinansijskoKnjizenje.h); without it 0 / false and nothing is written. What the last
+    // posting call leaves the user to decide is in OdlukaKnjizenja: the caller asks
+    // (FinansijskoKnjizenje::Odluci).
+    FinansijskoKnjizenje::Odluka OdlukaKnjizenja;
     // The voucher id posted into (a new one, or lngZknId when given), or 0: the posting is
     // whole or nothing.
     int Proknjizi_U_Finansijsko(const QString& strDokOznaka, int lngId, const QString& strBrDok,

@@ -1,9 +1,9 @@
 // The procedures of document types, their firm settings, booking elements and the
 // type-level line lists (through the lines registry).
-#include "core/Dijalekt.h"
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
-#include "core/Sql.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sql.h"
 #include "stock/dokumenti/StavkeDokumenta.h"
 
 #include <QHash>

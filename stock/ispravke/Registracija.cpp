@@ -1,5 +1,5 @@
 #include "stock/nivelacije/Registracija.h"
-#include "core/Shema.h"
+#include "data/Shema.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/ispravke/clsIspravka.h"
 

@@ -1,9 +1,10 @@
 #include "stock/ispravke/clsIspravka.h"
 
-#include "core/Sesija.h"
 #include "core/Zaokruzi.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sesija.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dnevnik/clsDnevnik.h"

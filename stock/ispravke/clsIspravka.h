@@ -4,7 +4,8 @@
 // it posted; unposting takes back exactly that. Every member runs on cnBaza and joins the
 // caller's transaction.
 #pragma once
-#include "core/DBAccess.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 #include "stock/dnevnik/DokumentLagera.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // The procedures of the stock value corrections (Zag_Ispravka, Stv_Ispravka).
-#include "core/KatalogProcedura.h"
-#include "core/ParametriProcedure.h"
-#include "core/Sql.h"
+#include "data/KatalogProcedura.h"
+#include "data/ParametriProcedure.h"
+#include "data/Sql.h"
 
 namespace zorel::stock::ispravke {
 namespace {

@@ -1,8 +1,8 @@
 #include "stock/izbor/F_Slg_Izbor.h"
 
 #include "core/Modalno.h"
-#include "core/Sesija.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
 #include "masterdata/artikli/F_Rob_Det.h"
 #include "stock/izbor/PretragaPozicija.h"
 #include "ui/forma/ListaProxy.h"

@@ -1,7 +1,8 @@
 #include "stock/izbor/F_Slg_Izbor_Za_MLP.h"
 
-#include "core/Sesija.h"
+#include "core/Modalno.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "stock/izbor/PretragaPozicija.h"
 #include "stock/izbor/VisestrukiIzbor.h"

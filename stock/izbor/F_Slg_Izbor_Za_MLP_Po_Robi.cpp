@@ -1,7 +1,7 @@
 #include "stock/izbor/F_Slg_Izbor_Za_MLP_Po_Robi.h"
 
-#include "core/modFont.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 #include "masterdata/artikli/clsRoba.h"
 
 #include <QLabel>

@@ -3,8 +3,8 @@
 // stands in several. The caller sets lngRobId and reads lngZlgId (0 when cancelled), strLager,
 // dblProsCen and dblProdCen.
 #pragma once
-#include "core/IzborOkvir.h"
 #include "stock/pozicije/clsSLG.h"
+#include "ui/IzborOkvir.h"
 
 class QLabel;
 

@@ -1,10 +1,10 @@
 #include "stock/izbor/IzborPozicije.h"
 
 #include "core/Modalno.h"
-#include "core/Sesija.h"
 #include "core/Zaokruzi.h"
-#include "core/modFont.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
 #include "stock/izbor/PretragaPozicija.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/ListaProxy.h"

@@ -10,7 +10,7 @@
 //
 // A concrete chooser reads its list, builds its filter and takes or adds the chosen row.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QDialog>
 #include <vector>

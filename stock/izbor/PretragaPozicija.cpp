@@ -1,7 +1,7 @@
 #include "stock/izbor/PretragaPozicija.h"
 
-#include "core/modFont.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 #include "ui/RecordSetModel.h"
 
 namespace zorel {

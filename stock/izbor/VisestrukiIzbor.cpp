@@ -1,10 +1,10 @@
 #include "stock/izbor/VisestrukiIzbor.h"
 
-#include "core/Greska.h"
-#include "core/Sesija.h"
-#include "core/Transakcija.h"
 #include "core/Zaokruzi.h"
 #include "core/modOpsti.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Transakcija.h"
 #include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
 #include "stock/pozicije/clsSLG.h"

@@ -1,10 +1,10 @@
 #include "stock/lokacije/F_ZLG_Det.h"
 
 #include "core/Modalno.h"
-#include "core/modFont.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 #include "masterdata/organizacija/F_OJ_Izbor.h"
 #include "masterdata/osobe/F_FL_Izbor.h"
 #include "masterdata/partneri/F_PL_Izbor.h"

@@ -8,8 +8,8 @@
 // marked at opening), a click on a row inverts its mark, "Sve / ništa" inverts every row, and
 // "Odaberi" only hides the chooser, so the caller reads the marked rows of rsZ() afterwards.
 #pragma once
-#include "core/IzborOkvir.h"
 #include "stock/lokacije/clsZLG.h"
+#include "ui/IzborOkvir.h"
 
 namespace zorel {
 

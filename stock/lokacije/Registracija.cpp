@@ -1,7 +1,7 @@
 // Stock locations, warehouses within a location, the location register and the stock helpers:
 // schema, procedures and forms by name.
-#include "core/Shema.h"
 #include "core/modMetod.h"
+#include "data/Shema.h"
 #include "stock/lokacije/F_Lozinka_Odrzavanja.h"
 #include "stock/lokacije/F_ZLG_Det.h"
 #include "stock/lokacije/F_ZLG_List.h"

@@ -1,11 +1,11 @@
 #include "stock/lokacije/clsStavkeMagacina.h"
 
-#include "core/KatalogProcedura.h"
-#include "core/Sesija.h"
-#include "core/Transakcija.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sesija.h"
+#include "data/Transakcija.h"
 
 namespace zorel {
 namespace {

@@ -7,8 +7,9 @@
 // to the posting, which then rolls back whole (no posting stands without its warehouse rows);
 // outside one it answers false.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "core/modOpsti.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QDate>
 

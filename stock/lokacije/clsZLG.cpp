@@ -1,13 +1,13 @@
 #include "stock/lokacije/clsZLG.h"
 
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
-#include "core/Sesija.h"
 #include "core/modBaza.h"
-#include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
 
 #include <algorithm>
 

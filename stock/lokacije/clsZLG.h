@@ -1,8 +1,9 @@
 // clsZLG: the stock locations (table Zag_Lag). One object holds one location at a time in its
 // properties and one list at a time in rsLista.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "core/modOpsti.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QString>
 #include <QVariant>

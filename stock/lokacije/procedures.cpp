@@ -1,9 +1,9 @@
 #include "stock/lokacije/procedures.h"
 
-#include "core/Dijalekt.h"
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
-#include "core/Sql.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sql.h"
 #include "stock/lokacije/clsZLG.h"
 #include "ui/admin/katalog/Katalog.h"
 

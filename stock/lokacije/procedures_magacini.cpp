@@ -1,8 +1,8 @@
 // The procedures of the warehouse rows (Stavke_Magacina) and the warehouse level lists.
-#include "core/Dijalekt.h"
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
-#include "core/Sql.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sql.h"
 #include "stock/lokacije/procedures.h"
 
 #include <QDateTime>

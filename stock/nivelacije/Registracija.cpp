@@ -1,6 +1,6 @@
 #include "stock/nivelacije/Registracija.h"
 
-#include "core/Shema.h"
+#include "data/Shema.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/nivelacije/clsNivelacija.h"
 

@@ -1,15 +1,16 @@
 #include "stock/nivelacije/clsNivelacija.h"
 
-#include "core/Greska.h"
 #include "core/Modalno.h"
 #include "core/Sat.h"
-#include "core/Sesija.h"
-#include "core/Transakcija.h"
 #include "core/Zaokruzi.h"
 #include "core/firme/UslugeFirme.h"
 #include "core/firme/clsKomitent.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sesija.h"
+#include "data/Transakcija.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "masterdata/knjige/clsKnjige.h"
 #include "masterdata/sifarnici/Sifarnik.h"
@@ -305,6 +306,7 @@ bool clsNivelacija::Rasknjizi(int id) {
 }
 
 bool clsNivelacija::RasknjiziVezanuNivelaciju(const QString& dok, int id) {
+    OdlukaKnjizenja = {};
     try {
         Transakcija t;
         RecordSet rs = skup(QStringLiteral("s_Zag_Niv_Lista_Proknjizenih_Po_Osnovu"),
@@ -320,6 +322,7 @@ bool clsNivelacija::RasknjiziVezanuNivelaciju(const QString& dok, int id) {
                 if (!d.Rasknjizi_Iz_Finansijskog(kKod, znivId, QString(), QStringLiteral("Zniv_Id"),
                                                  QStringLiteral("Zniv_Proknjizeno_Fin")))
                     return false;
+                OdlukaKnjizenja.zatvoriNaloge |= d.OdlukaKnjizenja.zatvoriNaloge;
             }
             if (!Brisi(znivId)) return false;
         }

@@ -3,8 +3,10 @@
 // prices; unposting takes both back. Every member runs on cnBaza and joins the caller's
 // transaction, so a levelling made for a document stands or falls with that document.
 #pragma once
-#include "core/DBAccess.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 #include "stock/dnevnik/DokumentLagera.h"
+#include "stock/dokumenti/FinansijskoKnjizenje.h"
 
 #include <QDateTime>
 #include <QString>
@@ -53,8 +55,10 @@ class clsNivelacija : public DokumentLagera {
     bool Rasknjizi(int lngZnivId);
     // Unposts (and from the ledger, when posted there) and deletes the posted levellings made
     // for a document, newest first, inside the document's unposting; false on the first that
-    // fails, which fails the whole unposting.
+    // fails, which fails the whole unposting. What the ledger unposting leaves the user is in
+    // OdlukaKnjizenja, for the caller (FinansijskoKnjizenje::Odluci).
     bool RasknjiziVezanuNivelaciju(const QString& strDok, int lngId);
+    FinansijskoKnjizenje::Odluka OdlukaKnjizenja;
 
     // ---- Tools that fill lines.
     bool IzracunavanjeCena(int lngZnivId, int lngZlgId);

@@ -1,8 +1,8 @@
 // The procedures of the price levellings (Zag_Niv, Stv_Niv).
-#include "core/Dijalekt.h"
-#include "core/KatalogProcedura.h"
-#include "core/ParametriProcedure.h"
-#include "core/Sql.h"
+#include "data/Dijalekt.h"
+#include "data/KatalogProcedura.h"
+#include "data/ParametriProcedure.h"
+#include "data/Sql.h"
 #include "stock/dnevnik/Knjizenje.h"
 
 namespace zorel::stock::nivelacije {

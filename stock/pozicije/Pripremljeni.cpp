@@ -1,7 +1,7 @@
 #include "stock/pozicije/Pripremljeni.h"
 
-#include "core/Dijalekt.h"
-#include "core/TehnickaGreska.h"
+#include "data/Dijalekt.h"
+#include "data/TehnickaGreska.h"
 
 #include <QHash>
 #include <QPointer>

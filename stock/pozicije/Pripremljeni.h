@@ -2,7 +2,7 @@
 // same few statements for every line, so parsing them again per line would cost more than
 // running them.
 #pragma once
-#include "core/Sql.h"
+#include "data/Sql.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -1,11 +1,11 @@
 #include "stock/pozicije/clsSLG.h"
 
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
-#include "core/Sesija.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sesija.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/lokacije/clsStavkeMagacina.h"
 

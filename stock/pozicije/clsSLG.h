@@ -3,8 +3,8 @@
 // them, looks positions up and fills the position lists. Postings run inside the caller's
 // transaction on cnBaza and open none of their own.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 #include "stock/pozicije/UslovSLG.h"
 
 #include <QDateTime>

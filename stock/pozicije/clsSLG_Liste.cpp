@@ -1,11 +1,11 @@
 // The position lists of clsSLG: one procedure each, the result replacing the list property.
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
 #include "core/Modalno.h"
-#include "core/Sesija.h"
 #include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sesija.h"
 #include "stock/pozicije/clsSLG.h"
 
 #include <memory>

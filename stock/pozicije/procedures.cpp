@@ -1,6 +1,6 @@
 #include "stock/pozicije/procedures.h"
 
-#include "core/KatalogProcedura.h"
+#include "data/KatalogProcedura.h"
 #include "stock/pozicije/Pripremljeni.h"
 
 #include <cmath>

@@ -3,9 +3,9 @@
 // checked here against the tables of the lists.
 #include "stock/pozicije/procedures.h"
 
-#include "core/Dijalekt.h"
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
 #include "stock/pozicije/Rezervacije.h"
 #include "stock/pozicije/UslovSLG.h"
 

@@ -1,6 +1,6 @@
-#include "core/RecordSet.h"
-#include "core/Shema.h"
-#include "core/Sql.h"
+#include "data/RecordSet.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/QtIspis.h"
 

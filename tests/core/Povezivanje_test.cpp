@@ -1,9 +1,9 @@
 #include "core/KonekcioniString.h"
-#include "core/Sesija.h"
-#include "core/Shema.h"
-#include "core/Sql.h"
 #include "core/Tajne.h"
 #include "core/modBaza.h"
+#include "data/Sesija.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 

@@ -1,8 +1,8 @@
-#include "core/RecordSet.h"
-#include "core/Greska.h"
-#include "core/Sql.h"
-#include "core/TestKuka.h"
+#include "data/RecordSet.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
+#include "data/Sql.h"
+#include "data/TestKuka.h"
 #include "tests/support/BazaTest.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The menu of a new database reaches every name the dispatcher knows.
-#include "core/Sql.h"
 #include "core/modMetod.h"
+#include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 
 #include <QSet>

@@ -1,7 +1,7 @@
-#include "core/Shema.h"
-#include "core/Greska.h"
-#include "core/RecordSet.h"
-#include "core/Sql.h"
+#include "data/Shema.h"
+#include "data/Greska.h"
+#include "data/RecordSet.h"
+#include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 
 #include <QFile>

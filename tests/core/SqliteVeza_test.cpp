@@ -2,13 +2,13 @@
 // as it is, a read-only file keeps its mode and still reads) and synchronous=FULL; and the
 // transaction guard, which takes the write lock when it begins and ends with the driver's
 // COMMIT or ROLLBACK.
-#include "core/SqliteVeza.h"
-#include "core/Greska.h"
+#include "data/SqliteVeza.h"
 #include "core/KonekcioniString.h"
-#include "core/Shema.h"
-#include "core/Sql.h"
-#include "core/Transakcija.h"
 #include "core/modBaza.h"
+#include "data/Greska.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
 #include "tests/support/BazaTest.h"
 
 #include <QDir>

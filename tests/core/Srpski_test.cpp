@@ -1,10 +1,10 @@
-#include "core/Srpski.h"
-#include "core/Dijalekt.h"
+#include "data/Srpski.h"
 #include "core/KonekcioniString.h"
-#include "core/RecordSet.h"
-#include "core/Shema.h"
-#include "core/Sql.h"
 #include "core/modBaza.h"
+#include "data/Dijalekt.h"
+#include "data/RecordSet.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "core/modFont.h"
+#include "data/modFont.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "core/modOpsti.h"
 
-#include "core/Greska.h"
-#include "core/TehnickaGreska.h"
+#include "data/Greska.h"
+#include "data/TehnickaGreska.h"
 #include "tests/support/TestRukovalac.h"
 
 #include <gtest/gtest.h>

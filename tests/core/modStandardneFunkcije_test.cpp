@@ -1,6 +1,6 @@
 #include "core/modStandardneFunkcije.h"
 
-#include "core/Greska.h"
+#include "data/Greska.h"
 
 #include <gtest/gtest.h>
 #include <QLocale>

@@ -1,5 +1,5 @@
 #include "core/modStart.h"
-#include "core/Sesija.h"
+#include "data/Sesija.h"
 #include "tests/support/BazaTest.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,10 @@
 // References are the database's: a row still referred to is not deleted (nothing of the delete
 // stays), a reference to a row that is not there is not written, and the deletes that take
 // their dependent rows with them still do.
-#include "core/DBAccess.h"
-#include "core/Greska.h"
-#include "core/Sql.h"
+#include "core/modOpsti.h"
+#include "data/DBAccess.h"
+#include "data/Greska.h"
+#include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 

@@ -1,13 +1,13 @@
 #include "tests/support/BazaTest.h"
 
-#include "core/Dijalekt.h"
 #include "core/KonekcioniString.h"
-#include "core/RecordSet.h"
-#include "core/Sesija.h"
-#include "core/Shema.h"
-#include "core/Sql.h"
-#include "core/TestKuka.h"
 #include "core/modBaza.h"
+#include "data/Dijalekt.h"
+#include "data/RecordSet.h"
+#include "data/Sesija.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
+#include "data/TestKuka.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

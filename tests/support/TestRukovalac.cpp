@@ -1,9 +1,10 @@
 #include "tests/support/TestRukovalac.h"
+#include "core/modOpsti.h"
 
 namespace zorel::test {
 
-TestRukovalac::TestRukovalac() { modOpsti::postaviRukovaocaPorukama(this); }
-TestRukovalac::~TestRukovalac() { modOpsti::postaviRukovaocaPorukama(nullptr); }
+TestRukovalac::TestRukovalac() { Poruke::postaviRukovaocaPorukama(this); }
+TestRukovalac::~TestRukovalac() { Poruke::postaviRukovaocaPorukama(nullptr); }
 
 int TestRukovalac::poruka(int tip, int ikona, const QString& naslov, const QString& tekst) {
     poruke.push_back({tip, ikona, naslov, tekst, false});

@@ -17,7 +17,7 @@ struct ZabelezenaPoruka {
 };
 
 // Installs itself for its lifetime. poruka() answers from `odgovori` in order, then 5.
-class TestRukovalac : public modOpsti::RukovalacPorukama {
+class TestRukovalac : public Poruke::RukovalacPorukama {
   public:
     TestRukovalac();
     ~TestRukovalac() override;

@@ -2,7 +2,7 @@
 // the program goes on.
 #include "ui/Aplikacija.h"
 
-#include "core/Greska.h"
+#include "data/Greska.h"
 #include "tests/support/TestRukovalac.h"
 
 #include <gtest/gtest.h>

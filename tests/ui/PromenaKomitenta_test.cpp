@@ -1,5 +1,6 @@
 #include "core/PromenaKomitenta.h"
-#include "core/Sesija.h"
+#include "core/modOpsti.h"
+#include "data/Sesija.h"
 
 #include <gtest/gtest.h>
 #include <QWidget>
@@ -12,11 +13,12 @@ TEST(PromenaKomitenta, OdustajanjeIPromena) {
     sesija().lngLogId = 10;
     int izabran = 0;
     int prikazan = 0;
-    modOpsti::postaviPromenuKomitenta({[&](bool postavi) {
-                                           EXPECT_FALSE(postavi);
-                                           return izabran;
-                                       },
-                                       [](int korId) { return 100 + korId; }, [&] { ++prikazan; }});
+    auto registrovana = modOpsti::postaviPromenuKomitenta({[&](bool postavi) {
+                                                               EXPECT_FALSE(postavi);
+                                                               return izabran;
+                                                           },
+                                                           [](int korId) { return 100 + korId; },
+                                                           [&] { ++prikazan; }});
     QWidget forma;
     forma.show();
 
@@ -32,5 +34,6 @@ TEST(PromenaKomitenta, OdustajanjeIPromena) {
     EXPECT_EQ(sesija().lngKomId, 4);
     EXPECT_EQ(sesija().lngLogId, 103);
     EXPECT_EQ(prikazan, 1);
-    modOpsti::postaviPromenuKomitenta({});
+    // The registered hooks back: the sign-in tests of this executable change firms through them.
+    modOpsti::postaviPromenuKomitenta(std::move(registrovana));
 }

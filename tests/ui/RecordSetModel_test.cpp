@@ -1,6 +1,6 @@
 #include "ui/RecordSetModel.h"
 
-#include "core/Imena.h"
+#include "data/Imena.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractItemModelTester>

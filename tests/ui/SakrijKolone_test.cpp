@@ -1,5 +1,6 @@
 #include "ui/SakrijKolone.h"
-#include "core/RecordSet.h"
+#include "core/modOpsti.h"
+#include "data/RecordSet.h"
 #include "ui/RecordSetModel.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "ui/dijalozi/IzbDijalog.h"
 
-#include "core/Sesija.h"
-#include "core/modFont.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
 #include "ui/forma/modForm.h"
 
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "ui/dijalozi/Izb_Broj.h"
 
-#include "core/modFont.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

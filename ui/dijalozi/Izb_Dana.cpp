@@ -1,8 +1,8 @@
 #include "ui/dijalozi/Izb_Dana.h"
 
 #include "core/Sat.h"
-#include "core/modFont.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 #include "ui/DatumPolje.h"
 
 #include <QCheckBox>

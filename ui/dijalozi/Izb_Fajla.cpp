@@ -1,6 +1,6 @@
 #include "ui/dijalozi/Izb_Fajla.h"
 
-#include "core/Sesija.h"
+#include "data/Sesija.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

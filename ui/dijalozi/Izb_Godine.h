@@ -1,6 +1,6 @@
 // Izb_Godine: one of the seven years up to izbori::Godine::lngGodina.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 #include "ui/dijalozi/IzbDijalog.h"
 #include "ui/dijalozi/Izbori.h"
 

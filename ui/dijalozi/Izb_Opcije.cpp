@@ -1,6 +1,6 @@
 #include "ui/dijalozi/Izb_Opcije.h"
 
-#include "core/modFont.h"
+#include "data/modFont.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "ui/forma/Detalj.h"
 
-#include "core/Sesija.h"
+#include "data/Sesija.h"
 #include "ui/forma/modForm.h"
 
 #include <QGroupBox>

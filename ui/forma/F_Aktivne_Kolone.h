@@ -4,7 +4,7 @@
 // shown. Each click on an "Aktivna" cell is stored at once, so closing loses nothing; the
 // caller then fills its grid again.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QDialog>
 #include <QString>

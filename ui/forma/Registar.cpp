@@ -1,7 +1,8 @@
 #include "ui/forma/Registar.h"
 
-#include "core/Sesija.h"
-#include "core/modFont.h"
+#include "core/modOpsti.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
 #include "ui/Aplikacija.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/ListaProxy.h"

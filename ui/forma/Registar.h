@@ -21,8 +21,9 @@
 // Printing, export and totals go through hooks that the report and export topics install
 // (postaviStampu, postaviExcel, postaviSume); a register may override Stampaj, UExcel, Sume.
 #pragma once
-#include "core/RecordSet.h"
+#include "core/modOpsti.h"
 #include "core/prava/PrimeniPravaPristupa.h"
+#include "data/RecordSet.h"
 #include "ui/forma/modRs.h"
 
 #include <QHash>

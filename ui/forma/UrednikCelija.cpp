@@ -1,6 +1,6 @@
 #include "ui/forma/UrednikCelija.h"
 
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 #include "ui/RecordSetModel.h"
 
 #include <QAbstractItemView>

@@ -1,8 +1,8 @@
 #include "ui/forma/modForm.h"
 
-#include "core/Sesija.h"
-#include "core/modFont.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
 

@@ -1,9 +1,9 @@
 #include "ui/forma/modRs.h"
 
-#include "core/Greska.h"
 #include "core/modBroj.h"
-#include "core/modFont.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
+#include "data/modFont.h"
 #include "ui/RecordSetModel.h"
 
 #include <QAbstractProxyModel>

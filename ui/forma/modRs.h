@@ -6,7 +6,7 @@
 // register's filter and sort proxy). Its columns are described by KolonaGrida, read with
 // KoloneGrida(): that list, in grid (visual) order, is what printing and export consume.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QString>
 #include <QVariant>

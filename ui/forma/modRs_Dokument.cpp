@@ -1,10 +1,10 @@
 // modRs: the copy of a document with its items, and the renumbering of its items.
-#include "core/Dijalekt.h"
-#include "core/Greska.h"
-#include "core/Sql.h"
-#include "core/Transakcija.h"
 #include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
 #include "ui/forma/modRs.h"
 
 #include <QSqlIndex>

@@ -1,8 +1,8 @@
 #include "ui/izvoz/Pre_Sume.h"
 
 #include "core/Modalno.h"
-#include "core/Sesija.h"
-#include "core/modFont.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modForm.h"
 #include "ui/report/modStampa.h"

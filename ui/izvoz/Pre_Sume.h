@@ -2,7 +2,7 @@
 // "Vrednost"), optionally rsLabele, blnSakritiSumu and the caption, and shows it modally; the
 // print button prints the totals as a list.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QDialog>
 

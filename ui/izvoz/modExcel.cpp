@@ -1,9 +1,9 @@
 #include "ui/izvoz/modExcel.h"
 
-#include "core/TehnickaGreska.h"
-#include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/TehnickaGreska.h"
+#include "data/modFont.h"
 #include "ui/dijalozi/Izbori.h"
 #include "ui/report/modStampa.h"
 

@@ -6,7 +6,7 @@
 // (its shown rows). Description lines are the set of Rbr, Labela and Tekst. Failures of the
 // file system raise Greska to the caller.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 #include "ui/forma/modRs.h"
 
 #include <QString>

@@ -1,10 +1,10 @@
 #include "ui/klase/F_Klase_Det.h"
 
 #include "core/Modalno.h"
-#include "core/Sesija.h"
-#include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modForm.h"
 #include "ui/forma/modRs.h"

@@ -1,9 +1,9 @@
 #include "ui/klase/F_Prikazi_Det.h"
 
-#include "core/Sesija.h"
-#include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
 #include "ui/forma/modForm.h"
 
 #include <QFormLayout>

@@ -2,7 +2,7 @@
 // (0 when nothing was chosen) and Svoj_Ime. Two filter boxes narrow the list: txtFilter 0 over
 // the property's name, 1 over its class's name.
 #pragma once
-#include "core/IzborOkvir.h"
+#include "ui/IzborOkvir.h"
 
 class QLineEdit;
 

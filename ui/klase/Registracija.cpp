@@ -1,7 +1,7 @@
 #include "ui/klase/Registracija.h"
 
-#include "core/Shema.h"
 #include "core/modMetod.h"
+#include "data/Shema.h"
 #include "ui/klase/F_Klase_Izbor.h"
 #include "ui/klase/F_Klase_List.h"
 

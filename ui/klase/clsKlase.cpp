@@ -1,13 +1,14 @@
 #include "ui/klase/clsKlase.h"
 
-#include "core/Dijalekt.h"
-#include "core/Greska.h"
-#include "core/Sesija.h"
-#include "core/SqlNaredbe.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
-#include "core/modFont.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/SqlNaredbe.h"
+#include "data/modFont.h"
 
 #include <QRegularExpression>
 

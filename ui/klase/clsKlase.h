@@ -5,9 +5,10 @@
 // (":Ime"): each runs as exactly one SELECT (or WITH) statement, checked before it runs, with
 // the caller's condition appended and its values bound; no value is pasted into the text.
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
-#include "core/Sql.h"
+#include "core/modOpsti.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
+#include "data/Sql.h"
 #include "ui/forma/modRs.h"
 
 #include <QObject>

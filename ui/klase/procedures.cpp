@@ -1,7 +1,7 @@
 // The procedures of the class metadata: s_Klase_*, s_Svojstva_*, s_Prikazi_*, s_Prikaz_Svojstva_*,
 // s_Parametri_Klasa_*, s_SQL_Za_Prikaz_*, s_Vrste_Prikaza_*, s_Tipovi_Svojstava_Lista and
 // s_Svojstvo_Svojstvo_*.
-#include "core/KatalogProcedura.h"
+#include "data/KatalogProcedura.h"
 #include "ui/klase/Registracija.h"
 
 namespace zorel::ui::klase {

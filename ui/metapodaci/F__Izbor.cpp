@@ -2,12 +2,12 @@
 
 #include "ui/forma/ListaProxy.h"
 
-#include "core/Greska.h"
 #include "core/Modalno.h"
-#include "core/Sesija.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prava/clsPravaPristupa.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modForm.h"
 #include "ui/forma/modRs.h"

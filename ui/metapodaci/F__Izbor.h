@@ -9,7 +9,7 @@
 // properties: the chooser creates no views. "Unos" and "Izmena" open frmDet (its EditMod and
 // lngId set by name) and follow the user's rights on the class's process.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -8,7 +8,7 @@
 // condition on a date field of the list with bound dates; a period property whose name is not a
 // plain identifier or not a field of the list is skipped. With either id 0 the form stays empty.
 #pragma once
-#include "core/Sql.h"
+#include "data/Sql.h"
 #include "ui/forma/Registar.h"
 #include "ui/klase/clsKlase.h"
 

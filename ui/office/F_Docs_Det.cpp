@@ -1,9 +1,9 @@
 #include "ui/office/F_Docs_Det.h"
 
 #include "core/Modalno.h"
-#include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 #include "ui/office/F_Tmpl_Izbor.h"
 #include "ui/office/IzborFajla.h"
 

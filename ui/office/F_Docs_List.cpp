@@ -1,8 +1,8 @@
 #include "ui/office/F_Docs_List.h"
 
-#include "core/Sesija.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
 #include "ui/office/F_Docs_Det.h"
 
 namespace zorel {

@@ -1,9 +1,9 @@
 #include "ui/office/F_Templates_List.h"
 
-#include "core/Sesija.h"
-#include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
 #include "ui/office/F_Templates_Det.h"
 
 namespace zorel {

@@ -1,6 +1,6 @@
 #include "ui/office/Fajlovi.h"
 
-#include "core/Transakcija.h"
+#include "data/Transakcija.h"
 #include "ui/office/Otvarac.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "ui/office/Registracija.h"
 
-#include "core/Shema.h"
 #include "core/modMetod.h"
+#include "data/Shema.h"
 #include "ui/dijalozi/Izb_Word.h"
 #include "ui/office/F_Docs_List.h"
 #include "ui/office/F_Excel_List.h"

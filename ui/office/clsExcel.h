@@ -1,7 +1,7 @@
 // clsExcel: the stored Excel workbooks (Excel_Dok), one row and one file "ED_<id>.xls" of the
 // Excel folder each; a workbook is a copy of a picked file or of "Prazan.xls".
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QDateTime>
 #include <QString>

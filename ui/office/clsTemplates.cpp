@@ -1,12 +1,12 @@
 #include "ui/office/clsTemplates.h"
 
-#include "core/Sesija.h"
-#include "core/Sql.h"
-#include "core/Transakcija.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
 #include "ui/office/Fajlovi.h"
 
 namespace zorel {

@@ -1,7 +1,7 @@
 // clsTemplates: the Word templates (Word_Tmpl), one row and one file "WT_<id>.doc" of the Word
 // folder each.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QString>
 

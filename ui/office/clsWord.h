@@ -1,7 +1,7 @@
 // clsWord: the stored Word documents (Word_Dok), one row and one file "WD_<id>.doc" of the Word
 // folder each; a document is a copy of a template's file, of a picked file or of "Prazan.doc".
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QDateTime>
 #include <QString>

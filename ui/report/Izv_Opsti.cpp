@@ -1,10 +1,10 @@
 #include "ui/report/Izv_Opsti.h"
 
 #include "core/Modalno.h"
-#include "core/Sesija.h"
 #include "core/modBaza.h"
-#include "core/modFont.h"
 #include "core/modOpsti.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
 #include "ui/forma/modForm.h"
 #include "ui/report/Crtac.h"
 #include "ui/report/StranicaModel.h"

@@ -5,7 +5,7 @@
 // the page margins. Objects and sections are found by name (letter case ignored) so that a run
 // can move, resize, re-font, re-text or hide them before it lays out.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QColor>
 #include <QString>

@@ -2,8 +2,8 @@
 
 #include "core/jezici/clsJezici.h"
 #include "core/jezici/modMultiKulti.h"
-#include "core/modFont.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 #include "ui/report/Izvestaj.h"
 
 namespace zorel::modMultiKulti {

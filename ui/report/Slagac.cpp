@@ -1,6 +1,6 @@
 #include "ui/report/Slagac.h"
 
-#include "core/modFont.h"
+#include "data/modFont.h"
 #include "ui/report/Crtac.h"
 
 #include <QDate>

@@ -3,7 +3,7 @@
 // logo), documents printed with their header fields as description lines, the firm's legal
 // footer, the font-size change of a layout and the program's current printer.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 #include "ui/forma/modRs.h"
 #include "ui/report/Izvestaj.h"
 

@@ -2,7 +2,7 @@
 // in masterdata): modal forms answered by `odgovor`, firms added for the signed-in user.
 #pragma once
 #include "core/Modalno.h"
-#include "core/Sql.h"
+#include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 

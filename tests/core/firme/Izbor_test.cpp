@@ -1,5 +1,5 @@
-#include "core/firme/F_Komitenti_Izbor.h"
 #include "tests/core/firme/FirmeFormeTest.h"
+#include "ui/firme/F_Komitenti_Izbor.h"
 
 #include <QLineEdit>
 #include <QPushButton>

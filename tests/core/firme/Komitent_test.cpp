@@ -1,7 +1,7 @@
 #include "core/Modalno.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
 #include "core/firme/clsKomitent.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 

@@ -1,6 +1,6 @@
 #include "core/glavni/Pratilac.h"
 #include "core/KlijentIni.h"
-#include "core/Sesija.h"
+#include "data/Sesija.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

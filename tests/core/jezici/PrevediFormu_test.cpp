@@ -1,6 +1,6 @@
-#include "core/Sesija.h"
 #include "core/jezici/clsJezici.h"
 #include "core/jezici/modMultiKulti.h"
+#include "data/Sesija.h"
 #include "tests/support/BazaTest.h"
 #include "ui/RecordSetModel.h"
 

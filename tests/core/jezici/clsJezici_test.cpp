@@ -1,6 +1,6 @@
 #include "core/jezici/clsJezici.h"
 
-#include "core/Sql.h"
+#include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 

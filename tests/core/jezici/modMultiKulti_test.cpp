@@ -1,9 +1,9 @@
 #include "core/jezici/modMultiKulti.h"
 
-#include "core/Sesija.h"
-#include "core/Sql.h"
 #include "core/jezici/clsJezici.h"
 #include "core/modBaza.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 

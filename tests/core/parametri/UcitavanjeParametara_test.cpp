@@ -1,7 +1,7 @@
 #include "core/parametri/UcitavanjeParametara.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
 #include "core/modStart.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 
 #include <iterator>

@@ -1,8 +1,9 @@
 #include "core/prava/PrimeniPravaPristupa.h"
 
-#include "core/Sesija.h"
+#include "core/modOpsti.h"
 #include "core/prava/clsPravaPristupa.h"
 #include "core/procesi/clsProcesi.h"
+#include "data/Sesija.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 

@@ -1,9 +1,10 @@
 #include "core/prava/clsPravaPristupa.h"
-#include "core/DBAccess.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
+#include "core/modOpsti.h"
 #include "core/prijava/clsKorisnik_BUS.h"
 #include "core/procesi/clsProcesi.h"
+#include "data/DBAccess.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 

@@ -1,8 +1,8 @@
-#include "core/Sesija.h"
-#include "core/Sql.h"
 #include "core/prava/clsPravaPristupa.h"
 #include "core/prijava/clsKorisnik_BUS.h"
 #include "core/prijava/clsUloge.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 

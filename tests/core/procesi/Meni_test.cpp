@@ -1,6 +1,6 @@
 #include "core/procesi/Meni.h"
-#include "core/Sql.h"
 #include "core/procesi/clsProcesi.h"
+#include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 

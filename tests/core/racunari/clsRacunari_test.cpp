@@ -1,6 +1,6 @@
 #include "core/racunari/clsRacunari.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 

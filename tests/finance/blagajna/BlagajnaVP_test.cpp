@@ -1,5 +1,5 @@
-#include "core/Sesija.h"
-#include "core/Sql.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
 #include "finance/blagajna/clsBlagajnaVP.h"
 #include "ledger/sheme/UslugeSheme.h"
 #include "tests/support/BazaTest.h"

@@ -1,13 +1,14 @@
 // The ledger reports over voucher lines written straight into the tables: the trial balance
 // and its layout, the journal, the account and partner cards, the partner balances and the
 // year-end closing (line by line, and whole or nothing).
-#include "core/KatalogProcedura.h"
 #include "core/Modalno.h"
 #include "core/Sat.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
-#include "core/TestKuka.h"
 #include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/TestKuka.h"
 #include "ledger/izvestaji/Izb_Datum.h"
 #include "ledger/izvestaji/Kartice.h"
 #include "ledger/izvestaji/Pre_Fin_Partneri.h"

@@ -2,12 +2,13 @@
 // of booking values read by the registered values function, a map entry and a scheme per case.
 #include "ledger/knjizenje/FinansijskiMotor.h"
 #include "core/Sat.h"
-#include "core/Sesija.h"
-#include "core/Shema.h"
-#include "core/Sql.h"
-#include "core/TestKuka.h"
-#include "core/Transakcija.h"
 #include "core/modBaza.h"
+#include "core/modOpsti.h"
+#include "data/Sesija.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
+#include "data/TestKuka.h"
+#include "data/Transakcija.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "ledger/knjizenje/MapaKnjizenja.h"
 #include "ledger/konta/clsKonta.h"
@@ -208,16 +209,29 @@ class FinansijskiMotorDb : public test::BazaTest {
                  {QStringLiteral("vbp"), n(v.vbpId)},
                  {QStringLiteral("rob"), n(v.robId)}});
     }
+    // As a form posts: the posting, then the caller asks what it leaves to the user.
     int proknjizi(int id, int zknId = 0, bool otvoriti = false, const QString& sufiks = {}) {
         clsDokument d;
-        return d.Proknjizi_U_Finansijsko(kKod, id, QStringLiteral("BR-%1").arg(id), kKljuc,
-                                         kZastavica, dan(3, 10), zknId, otvoriti, sufiks,
-                                         dan(3, 12), QStringLiteral("Opis"));
+        const int zkn = d.Proknjizi_U_Finansijsko(kKod, id, QStringLiteral("BR-%1").arg(id), kKljuc,
+                                                  kZastavica, dan(3, 10), zknId, otvoriti, sufiks,
+                                                  dan(3, 12), QStringLiteral("Opis"));
+        odluci(d.OdlukaKnjizenja);
+        return zkn;
     }
     bool rasknjizi(int id) {
         clsDokument d;
-        return d.Rasknjizi_Iz_Finansijskog(kKod, id, QString(), kKljuc, kZastavica);
+        const bool ok = d.Rasknjizi_Iz_Finansijskog(kKod, id, QString(), kKljuc, kZastavica);
+        odluci(d.OdlukaKnjizenja);
+        return ok;
     }
+    void odluci(const FinansijskoKnjizenje::Odluka& o) {
+        odluka = o;
+        porukeMotora = poruke.poruke.size();
+        FinansijskoKnjizenje::Odluci(o);
+    }
+    // The last posting's decision and the messages the engine itself gave.
+    FinansijskoKnjizenje::Odluka odluka;
+    size_t porukeMotora = 0;
     int zastavica(const QSqlDatabase& baza, int id) {
         return Sql::skalar(baza,
                            QStringLiteral(
@@ -505,6 +519,10 @@ TEST_F(FinansijskiMotorDb, ZadatiNalogIRasknjizavanje) {
     poruke.odgovori = {modOpsti::IzlazDa};
     const int prvi = proknjizi(1, 0, true);
     ASSERT_GT(prvi, 0);
+    // The engine asks nothing: the offer goes back to the caller, which asks.
+    EXPECT_EQ(porukeMotora, 0u);
+    EXPECT_EQ(odluka.zknId, prvi);
+    EXPECT_TRUE(odluka.zatvoriOtvoreni);
     // The offer to open the voucher screen, which is not built yet.
     ASSERT_EQ(poruke.poruke.size(), 2u);
     EXPECT_EQ(poruke.poruke[0].naslov, QStringLiteral("Test dokument"));
@@ -774,6 +792,10 @@ TEST_F(FinansijskiMotorDb, StaroKnjizenje) {
     EXPECT_TRUE(d.Proknjizi_U_Finansijsko_Stari(kKod, 1, QStringLiteral("7"), kKljuc, kZastavica,
                                                 dan(3, 10)));
     const int zkn = broj(db(), QStringLiteral("SELECT MAX(Zkn_Id) FROM Zag_Kn"));
+    EXPECT_EQ(poruke.poruke.size(), 1u);  // the offer is the caller's to ask
+    EXPECT_EQ(d.OdlukaKnjizenja.zknId, zkn);
+    EXPECT_FALSE(d.OdlukaKnjizenja.zatvoriOtvoreni);
+    FinansijskoKnjizenje::Odluci(d.OdlukaKnjizenja);
     EXPECT_EQ(stavke(db(), zkn), (std::vector<Stavka>{{konto["200"], plObican, 0, 0, 5, 0},
                                                       {konto["500"], 0, 0, 0, 5, 0},
                                                       {konto["600"], 0, 0, 0, 5, 0}}));

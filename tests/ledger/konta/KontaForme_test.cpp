@@ -1,8 +1,9 @@
 // The chart screens: the account dialog's checks and its tabs, the chooser's searches and
 // results, the chart's delete and copy, and the position corrections edited in place.
-#include "core/Greska.h"
-#include "core/KatalogProcedura.h"
-#include "core/Sesija.h"
+#include "core/modOpsti.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sesija.h"
 #include "ledger/konta/F_Konta_Det.h"
 #include "ledger/konta/F_Konta_Ispravke_Pozicija.h"
 #include "ledger/konta/F_Konta_Izbor.h"

@@ -2,9 +2,9 @@
 // straight into the voucher tables.
 #pragma once
 #include "core/Modalno.h"
-#include "core/RecordSet.h"
 #include "core/Sat.h"
-#include "core/Sql.h"
+#include "data/RecordSet.h"
+#include "data/Sql.h"
 #include "ledger/konta/clsKonta.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"

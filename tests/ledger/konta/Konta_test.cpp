@@ -1,8 +1,8 @@
 // The chart of accounts: the class's members and their procedures (links, refused deletes, the
 // copy of a chart, account values over journal-voucher lines), AOP numbers and position
 // corrections.
-#include "core/Sesija.h"
-#include "core/Sql.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
 #include "ledger/konta/clsAOPi.h"
 #include "ledger/konta/clsIspravkaPozicije.h"
 #include "ledger/konta/clsKonta.h"

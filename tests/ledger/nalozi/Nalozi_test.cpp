@@ -1,10 +1,10 @@
 // Journal vouchers: numbering scopes, the header list and its filters, totals computed from
 // the lines, deleting with the lines, link records, the voucher check and the voucher types.
 #include "core/Sat.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
-#include "core/TestKuka.h"
 #include "core/modBaza.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/TestKuka.h"
 #include "ledger/nalozi/Numeracija.h"
 #include "ledger/nalozi/clsFin.h"
 #include "ledger/nalozi/clsSKN.h"

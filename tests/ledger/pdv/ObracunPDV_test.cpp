@@ -1,10 +1,11 @@
 // The VAT calculation on fixture VAT sources: the lines made from the sources of a period, the
 // return figures, the booking values and the posting of "PDV", and the register's refusals of a
 // calculation posted meanwhile.
-#include "core/Sesija.h"
-#include "core/Shema.h"
-#include "core/Sql.h"
-#include "core/TestKuka.h"
+#include "core/modOpsti.h"
+#include "data/Sesija.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
+#include "data/TestKuka.h"
 #include "ledger/pdv/F_Obracun_PDV_Lista.h"
 #include "ledger/pdv/clsObracunPDV.h"
 #include "ledger/sheme/clsShemeKnjizenja.h"

@@ -1,9 +1,9 @@
 // The posting-scheme screens: the line dialog's fields by document code, its toggling buttons
 // and checks; the header dialog refusing a second scheme; the register's import of one scheme
 // from another firm.
-#include "core/Greska.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
 #include "ledger/sheme/F_Zh_Det.h"
 #include "ledger/sheme/F_Zh_Lista.h"
 #include "ledger/sheme/F_Zh_Stavka_Det.h"

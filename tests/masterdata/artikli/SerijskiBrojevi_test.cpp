@@ -1,5 +1,5 @@
-#include "core/Sql.h"
-#include "core/TestKuka.h"
+#include "data/Sql.h"
+#include "data/TestKuka.h"
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"

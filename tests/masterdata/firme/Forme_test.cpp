@@ -1,10 +1,11 @@
-#include "core/Sesija.h"
+#include "data/Sesija.h"
 #include "masterdata/firme/F_Komitenti_Det.h"
 #include "masterdata/firme/F_Komitenti_List.h"
 #include "tests/core/firme/FirmeFormeTest.h"
 
 #include "core/firme/UslugeFirme.h"
 #include "core/modBaza.h"
+#include "core/modOpsti.h"
 
 #include <QAction>
 #include <QImage>

@@ -1,5 +1,6 @@
-#include "core/Dijalekt.h"
-#include "core/Sql.h"
+#include "core/modOpsti.h"
+#include "data/Dijalekt.h"
+#include "data/Sql.h"
 #include "masterdata/klasifikacija/F_Porez_Det.h"
 #include "masterdata/klasifikacija/F_Porez_Izbor.h"
 #include "masterdata/klasifikacija/F_Porez_List.h"

@@ -2,8 +2,8 @@
 // the list filters, co-publishers and scripts, and the export to a file and back.
 #include "core/Modalno.h"
 #include "core/Sat.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
 #include "masterdata/knjige/clsKnjige.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"

@@ -1,5 +1,5 @@
 #include "core/Modalno.h"
-#include "core/Sql.h"
+#include "data/Sql.h"
 #include "masterdata/kontakti/ElementiSeme.h"
 #include "masterdata/kontakti/F_Tekuci_Racun_Izbor.h"
 #include "masterdata/kontakti/F_Telefoni_Izbor_Tipa.h"

@@ -1,9 +1,9 @@
-#include "core/IzborOkvir.h"
 #include "core/Modalno.h"
-#include "core/Sesija.h"
-#include "core/Shema.h"
-#include "core/Sql.h"
 #include "core/modBaza.h"
+#include "core/modOpsti.h"
+#include "data/Sesija.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
 #include "masterdata/organizacija/F_Magacin_Det.h"
 #include "masterdata/organizacija/F_Magacin_List.h"
 #include "masterdata/organizacija/F_OJ_Det.h"
@@ -15,6 +15,7 @@
 #include "masterdata/sifarnici/Sifarnik.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "ui/IzborOkvir.h"
 
 #include <QLabel>
 #include <QLineEdit>

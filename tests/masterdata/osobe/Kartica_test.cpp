@@ -1,8 +1,8 @@
 // The person card: checks, the proposed code, the tabs of a saved person, what a change keeps,
 // and the accounts and phones written from the grids.
 #include "core/Modalno.h"
-#include "core/Sql.h"
 #include "core/modMetod.h"
+#include "data/Sql.h"
 #include "masterdata/osobe/F_FL_Det.h"
 #include "masterdata/sifarnici/Sifarnik.h"
 #include "tests/support/BazaTest.h"

@@ -1,11 +1,12 @@
 // The persons register: the birthday and place selection, the person added under a selection,
 // the place line of the printout, and the move of a person to the employees.
-#include "core/Dijalekt.h"
 #include "core/Sat.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
-#include "core/TestKuka.h"
 #include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "data/Dijalekt.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/TestKuka.h"
 #include "masterdata/osobe/F_FL_List.h"
 #include "masterdata/osobe/F_Fl_Sel.h"
 #include "tests/support/BazaTest.h"

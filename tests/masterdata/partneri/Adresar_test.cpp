@@ -2,8 +2,9 @@
 // current, the selection by kind keeps only legal persons, and the financial card gets the ids
 // of the row's kind.
 #include "core/Modalno.h"
-#include "core/Sql.h"
 #include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "data/Sql.h"
 #include "masterdata/partneri/Pre_Adresar.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"

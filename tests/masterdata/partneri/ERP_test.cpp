@@ -2,7 +2,7 @@
 // flat numbers split into digits and letter, phone and fax cleaned alike, owner, activity and
 // date; and the form laid out for the report viewer.
 #include "core/Modalno.h"
-#include "core/Sql.h"
+#include "data/Sql.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "masterdata/partneri/rptERP.h"
 #include "tests/support/BazaTest.h"

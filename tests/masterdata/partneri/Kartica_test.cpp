@@ -1,13 +1,14 @@
 // The partner card: the checks in their order, the add that becomes a change, a failed add, the
 // firm's own partner, and the account and unit lists written from their grids.
-#include "core/Dijalekt.h"
 #include "core/Modalno.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
-#include "core/TestKuka.h"
 #include "core/firme/clsKomitent.h"
 #include "core/modBaza.h"
 #include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "data/Dijalekt.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/TestKuka.h"
 #include "masterdata/partneri/F_PL_Det.h"
 #include "masterdata/sifarnici/Sifarnik.h"
 #include "tests/support/BazaTest.h"

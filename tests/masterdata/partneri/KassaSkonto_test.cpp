@@ -1,8 +1,9 @@
 // The partner card's frame "Kassa skonto": disabled without a partner, adding by business kind,
 // the period rules of "Formiraj" and the groups it skips, cell edits, deletes and the print.
 #include "core/Modalno.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
+#include "core/modOpsti.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
 #include "masterdata/artikli/F_Roba_Izbor.h"
 #include "masterdata/partneri/KassaSkontoOkvir.h"
 #include "tests/support/BazaTest.h"

@@ -1,6 +1,6 @@
 #include "core/Modalno.h"
-#include "core/Sql.h"
 #include "core/modMetod.h"
+#include "data/Sql.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
 #include "masterdata/partneri/F_PL_Izbor_PodVrste.h"
 #include "masterdata/partneri/F_PL_Izbor_Vrste.h"

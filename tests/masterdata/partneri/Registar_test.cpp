@@ -1,11 +1,12 @@
 // The partner register: the selection combined with the typed filter, the selection dialog,
 // the current row after a delete, and renumbering in one transaction.
-#include "core/DBAccess.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
-#include "core/TestKuka.h"
+#include "core/modOpsti.h"
 #include "core/prava/clsPravaPristupa.h"
 #include "core/procesi/clsProcesi.h"
+#include "data/DBAccess.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/TestKuka.h"
 #include "masterdata/partneri/F_PL_List.h"
 #include "masterdata/partneri/F_Pl_Sel.h"
 #include "tests/support/BazaTest.h"

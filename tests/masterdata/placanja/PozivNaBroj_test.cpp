@@ -1,4 +1,4 @@
-#include "core/Sql.h"
+#include "data/Sql.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "masterdata/placanja/UslugePozivaNaBroj.h"
 #include "tests/support/BazaTest.h"

@@ -1,4 +1,4 @@
-#include "core/Sql.h"
+#include "data/Sql.h"
 #include "masterdata/mesta/SifarniciMesta.h"
 #include "masterdata/sifarnici/F_Sifarnik_Det.h"
 #include "masterdata/sifarnici/F_Sifarnik_Lista.h"

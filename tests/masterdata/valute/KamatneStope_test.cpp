@@ -1,6 +1,6 @@
 #include "core/Sat.h"
-#include "core/Sql.h"
-#include "core/TestKuka.h"
+#include "data/Sql.h"
+#include "data/TestKuka.h"
 #include "masterdata/valute/F_Kamatne_Stope_Det.h"
 #include "masterdata/valute/clsKamatneStope.h"
 #include "tests/support/BazaTest.h"

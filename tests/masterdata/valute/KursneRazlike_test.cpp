@@ -1,4 +1,4 @@
-#include "core/Sql.h"
+#include "data/Sql.h"
 #include "masterdata/valute/IzvoriKursnihRazlika.h"
 #include "masterdata/valute/clsKurs.h"
 #include "tests/support/BazaTest.h"

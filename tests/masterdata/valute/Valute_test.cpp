@@ -1,5 +1,5 @@
-#include "core/Sql.h"
 #include "core/modMetod.h"
+#include "data/Sql.h"
 #include "masterdata/sifarnici/F_Sifarnik_Det.h"
 #include "masterdata/valute/Sifarnici.h"
 #include "masterdata/valute/clsValuta.h"

@@ -1,7 +1,7 @@
 // The cash-discount rules of clsZir: the three levels kept apart, the names of group and
 // article, changes and deletes, and the calls the partner card reaches them through.
-#include "core/Sesija.h"
-#include "core/Sql.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
 #include "masterdata/partneri/UslugeKasse.h"
 #include "sales/izlazne/clsZir.h"
 #include "tests/support/BazaTest.h"

@@ -1,8 +1,8 @@
 // The stock posting journal: the posting and unposting checks, writing and clearing a
 // document's row, and the journal list.
 #include "core/Sat.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dnevnik/clsDnevnik.h"
 #include "tests/support/BazaTest.h"

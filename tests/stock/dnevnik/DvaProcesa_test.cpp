@@ -2,9 +2,9 @@
 // articles: every transaction takes the write lock when it begins, so the other waits its turn
 // within the busy time-out, and no posting fails or is lost. The test starts this executable
 // twice; each child runs DvaProcesa.Dete on its share of the documents.
-#include "core/Sesija.h"
-#include "core/Sql.h"
 #include "core/modBaza.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/pozicije/clsSLG.h"
 #include "tests/support/BazaTest.h"

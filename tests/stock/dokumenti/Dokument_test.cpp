@@ -1,8 +1,9 @@
 // Document types: the seeded system types, the class's members and the firm settings, the
 // line check code, and the register, dialog and choosers.
 #include "core/Modalno.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
+#include "core/modOpsti.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
 #include "stock/dokumenti/F_Dokument_Det.h"
 #include "stock/dokumenti/F_Dokument_Izbor.h"
 #include "stock/dokumenti/F_Dokument_KE_Izbor.h"

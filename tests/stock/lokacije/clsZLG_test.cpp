@@ -1,9 +1,9 @@
 #include "stock/lokacije/clsZLG.h"
-#include "core/Sesija.h"
-#include "core/Shema.h"
-#include "core/Sql.h"
-#include "core/TestKuka.h"
 #include "core/modStart.h"
+#include "data/Sesija.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
+#include "data/TestKuka.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 

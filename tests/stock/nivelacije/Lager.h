@@ -3,11 +3,11 @@
 // and unposting run in the common frame with what the test gives it.
 #pragma once
 #include "core/Sat.h"
-#include "core/Shema.h"
-#include "core/Sql.h"
-#include "core/TestKuka.h"
 #include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
+#include "data/TestKuka.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/nivelacije/Registracija.h"
 #include "tests/support/BazaTest.h"

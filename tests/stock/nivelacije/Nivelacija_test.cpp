@@ -1,7 +1,7 @@
 // Price levellings: posting and unposting against stock positions, the journal rules, the
 // levellings made for a document, the price tools, and whole or nothing.
 #include "core/Modalno.h"
-#include "core/Transakcija.h"
+#include "data/Transakcija.h"
 #include "masterdata/knjige/clsKnjige.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
 #include "stock/dnevnik/clsDnevnik.h"

@@ -1,8 +1,8 @@
 #include "stock/pozicije/clsSLG.h"
 
-#include "core/Sesija.h"
-#include "core/Sql.h"
-#include "core/TestKuka.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/TestKuka.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"

@@ -1,7 +1,7 @@
 #include "ui/forma/F_Aktivne_Kolone.h"
 
-#include "core/Sesija.h"
-#include "core/Sql.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"

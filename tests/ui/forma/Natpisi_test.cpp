@@ -1,7 +1,7 @@
 // Every register and chooser the dispatcher can open shows Serbian letters: no caption,
 // column heading, button, label or menu entry keeps a letter of the 7-bit code form.
-#include "core/Sesija.h"
 #include "core/modMetod.h"
+#include "data/Sesija.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"

@@ -1,7 +1,7 @@
 // Every register obeys the rights of the process that opened it: buttons, keys and menu entries.
-#include "core/Sesija.h"
 #include "core/prava/clsPravaPristupa.h"
 #include "core/procesi/clsProcesi.h"
+#include "data/Sesija.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 #include "ui/forma/Registar.h"

@@ -1,6 +1,6 @@
 #include "ui/forma/Registar.h"
 
-#include "core/Sesija.h"
+#include "data/Sesija.h"
 #include "ui/RecordSetModel.h"
 #include "ui/izvoz/Registracija.h"
 #include "ui/report/Registracija.h"

@@ -1,7 +1,7 @@
 #include "ui/forma/modForm.h"
 #include "ui/forma/modMis.h"
 
-#include "core/Sesija.h"
+#include "data/Sesija.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
 

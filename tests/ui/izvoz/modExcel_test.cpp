@@ -1,5 +1,6 @@
 #include "ui/izvoz/modExcel.h"
 #include "core/modBaza.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "tests/support/TestRukovalac.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"

@@ -1,10 +1,10 @@
 #include "ui/klase/clsKlase.h"
 
-#include "core/Greska.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
-#include "core/SqlNaredbe.h"
-#include "core/TestKuka.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/SqlNaredbe.h"
+#include "data/TestKuka.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 

@@ -2,9 +2,9 @@
 // one-object and chooser SQL texts; each test adds the views and view columns it needs.
 #pragma once
 #include "core/Sat.h"
-#include "core/Sesija.h"
-#include "core/Shema.h"
-#include "core/Sql.h"
+#include "data/Sesija.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 #include "ui/klase/clsKlase.h"

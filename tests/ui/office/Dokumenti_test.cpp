@@ -1,4 +1,4 @@
-#include "core/TestKuka.h"
+#include "data/TestKuka.h"
 #include "tests/ui/office/OfficeOkruzenje.h"
 #include "ui/office/Fajlovi.h"
 #include "ui/office/clsExcel.h"

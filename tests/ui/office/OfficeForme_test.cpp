@@ -1,5 +1,6 @@
 #include "core/Modalno.h"
 #include "core/modMetod.h"
+#include "core/modOpsti.h"
 #include "tests/ui/office/OfficeOkruzenje.h"
 #include "ui/dijalozi/Izbori.h"
 #include "ui/office/F_Docs_Det.h"

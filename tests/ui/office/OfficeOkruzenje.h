@@ -3,8 +3,8 @@
 // tables; a fake opener that records what it opens.
 #pragma once
 #include "core/Sat.h"
-#include "core/Sesija.h"
-#include "core/Sql.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 #include "ui/office/Otvarac.h"

@@ -1,6 +1,6 @@
 // The firm's name and address above every list, and the legal footer, from the seeded firm 1.
-#include "core/Dijalekt.h"
-#include "core/Sesija.h"
+#include "data/Dijalekt.h"
+#include "data/Sesija.h"
 #include "tests/support/BazaTest.h"
 #include "ui/report/StranicaModel.h"
 #include "ui/report/modStampa.h"

@@ -1,7 +1,7 @@
 // The page model of the generic list print: column placement, the lists of left-out and empty
 // columns, totals, the 26-column cap, signatures, description lines and page breaks.
 #include "ui/report/rptLista.h"
-#include "core/Sesija.h"
+#include "data/Sesija.h"
 #include "ui/report/StranicaModel.h"
 #include "ui/report/modStampa.h"
 

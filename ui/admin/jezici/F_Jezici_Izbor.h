@@ -1,7 +1,7 @@
 // F_Jezici_Izbor: picks a language. The caller shows it modally and reads Jz_Id (0 when nothing
 // was chosen), Jz_Naziv and Jz_Oznaka.
 #pragma once
-#include "core/IzborOkvir.h"
+#include "ui/IzborOkvir.h"
 
 namespace zorel {
 

@@ -1,8 +1,8 @@
 #include "ui/admin/jezici/F_Prevodi_Det.h"
 
-#include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

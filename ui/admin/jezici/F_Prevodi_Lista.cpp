@@ -1,9 +1,9 @@
 #include "ui/admin/jezici/F_Prevodi_Lista.h"
 
 #include "core/Modalno.h"
-#include "core/Sesija.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
 #include "ui/admin/jezici/F_Jezici_Izbor.h"
 #include "ui/admin/jezici/F_Prevodi_Det.h"
 

@@ -1,9 +1,9 @@
 #include "ui/admin/katalog/F_Skript.h"
 
-#include "core/Sesija.h"
-#include "core/TehnickaGreska.h"
 #include "core/modOpsti.h"
 #include "core/prava/PravoServisa.h"
+#include "data/Sesija.h"
+#include "data/TehnickaGreska.h"
 #include "ui/RecordSetModel.h"
 #include "ui/admin/katalog/IzvrsenjeSkripta.h"
 #include "ui/forma/modForm.h"

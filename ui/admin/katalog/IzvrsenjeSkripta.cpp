@@ -1,13 +1,13 @@
 #include "ui/admin/katalog/IzvrsenjeSkripta.h"
 
-#include "core/TehnickaGreska.h"
+#include "data/TehnickaGreska.h"
 
-#include "core/Dijalekt.h"
-#include "core/Greska.h"
-#include "core/Sql.h"
-#include "core/SqlNaredbe.h"
-#include "core/Transakcija.h"
 #include "core/modBaza.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/Sql.h"
+#include "data/SqlNaredbe.h"
+#include "data/Transakcija.h"
 
 #include <QSqlQuery>
 

@@ -3,7 +3,7 @@
 // statement leaves nothing of the script behind. Failures raise Greska with the statement's
 // number and text and the database's message.
 #pragma once
-#include "core/RecordSet.h"
+#include "data/RecordSet.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "ui/admin/katalog/Katalog.h"
 
-#include "core/Dijalekt.h"
-#include "core/Imena.h"
-#include "core/RecordSet.h"
-#include "core/Sql.h"
+#include "data/Dijalekt.h"
+#include "data/Imena.h"
+#include "data/RecordSet.h"
+#include "data/Sql.h"
 
 #include <QSet>
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "ui/admin/katalog/Pre_Korisnicke_Aktivnosti.h"
 
 #include "core/Sat.h"
-#include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
+#include "data/modFont.h"
 #include "ui/admin/katalog/clsSys.h"
 #include "ui/dijalozi/Izbori.h"
 #include "ui/izvoz/modExcel.h"

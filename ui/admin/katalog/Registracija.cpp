@@ -1,7 +1,7 @@
 // Supplies this topic's forms to the dispatcher, its table of catalogue ids and the catalogue
 // procedures.
-#include "core/Shema.h"
 #include "core/modMetod.h"
+#include "data/Shema.h"
 #include "ui/admin/katalog/F_Skript.h"
 #include "ui/admin/katalog/Pre_Korisnicke_Aktivnosti.h"
 

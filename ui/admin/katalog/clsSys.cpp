@@ -1,11 +1,12 @@
 #include "ui/admin/katalog/clsSys.h"
 
-#include "core/Dijalekt.h"
 #include "core/PoziviClana.h"
-#include "core/Sql.h"
 #include "core/Tajne.h"
 #include "core/modBaza.h"
+#include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Dijalekt.h"
+#include "data/Sql.h"
 #include "ui/forma/modRs.h"
 
 namespace zorel {

@@ -5,8 +5,8 @@
 // References are the declared foreign keys plus the schema's naming rule (a column named like
 // another table's single-column primary key refers to that table; see Katalog.h).
 #pragma once
-#include "core/DBAccess.h"
-#include "core/RecordSet.h"
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
 
 #include <QString>
 #include <memory>

@@ -1,6 +1,6 @@
 // The catalogue procedures: s_sysObjects_*, s_sysColumns_Lista and s_sysforeignkeys_Lista, over
 // the engine's own catalogue (Katalog.h), with the stable table ids of Katalog_Tabela.
-#include "core/KatalogProcedura.h"
+#include "data/KatalogProcedura.h"
 #include "ui/admin/katalog/Katalog.h"
 
 namespace zorel::ui::admin::katalog {

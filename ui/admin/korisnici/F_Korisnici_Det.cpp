@@ -2,11 +2,11 @@
 
 #include "core/Modalno.h"
 #include "core/firme/UslugeFirme.h"
-#include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prava/clsPravaPristupa.h"
 #include "core/prijava/clsUloge.h"
+#include "data/modFont.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
 

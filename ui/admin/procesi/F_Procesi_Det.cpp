@@ -1,9 +1,9 @@
 #include "ui/admin/procesi/F_Procesi_Det.h"
 
 #include "core/Modalno.h"
-#include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 #include "ui/klase/F_Klase_Izbor.h"
 
 #include <QCheckBox>

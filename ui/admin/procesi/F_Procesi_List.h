@@ -3,9 +3,9 @@
 // role, each right switched with one click and written at once. The process list is read once;
 // adds, deletes and changes adjust the tree in place.
 #pragma once
-#include "core/RecordSet.h"
 #include "core/prava/clsPravaPristupa.h"
 #include "core/procesi/clsProcesi.h"
+#include "data/RecordSet.h"
 
 #include <QWidget>
 #include <memory>

@@ -4,9 +4,9 @@
 #include "core/Tajne.h"
 #include "core/firme/UslugeFirme.h"
 #include "core/firme/clsKomitent.h"
-#include "core/modFont.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -2,7 +2,7 @@
 // and reads Rac_Id (0 when nothing was chosen), Rac_NAZIV, Rac_ConnectionString (the stored
 // string, password included, for opening the site; never shown) and Pj_Id (0 for none).
 #pragma once
-#include "core/IzborOkvir.h"
+#include "ui/IzborOkvir.h"
 
 namespace zorel {
 

@@ -3,6 +3,7 @@
 
 #include "core/Modalno.h"
 #include "core/UdaljenaBaza.h"
+#include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "ui/admin/racunari/F_Racunari_Izbor.h"
 #include "ui/admin/racunari/F_Racunari_Lista.h"

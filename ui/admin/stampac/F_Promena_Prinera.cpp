@@ -1,6 +1,6 @@
 #include "ui/admin/stampac/F_Promena_Prinera.h"
 
-#include "core/Sesija.h"
+#include "data/Sesija.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modForm.h"
 #include "ui/report/modStampa.h"

@@ -2,9 +2,9 @@
 #include "ui/admin/katalog/Pre_Korisnicke_Aktivnosti.h"
 
 #include "core/Sat.h"
-#include "core/Shema.h"
-#include "core/Sql.h"
 #include "core/modMetod.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"

@@ -1,8 +1,8 @@
 #include "ui/admin/katalog/clsSys.h"
 
-#include "core/Shema.h"
-#include "core/Sql.h"
 #include "core/modBaza.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
 #include "masterdata/firme/F_Komitenti_List.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"

@@ -1,6 +1,7 @@
-#include "core/Sesija.h"
 #include "core/Tajne.h"
 #include "core/firme/clsKomitent.h"
+#include "core/modOpsti.h"
+#include "data/Sesija.h"
 #include "tests/core/firme/FirmeFormeTest.h"
 #include "ui/admin/racunari/F_Racunari_Det.h"
 #include "ui/admin/racunari/F_Racunari_Izbor.h"

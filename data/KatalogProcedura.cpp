@@ -1,0 +1,67 @@
+#include "data/KatalogProcedura.h"
+
+#include "data/TehnickaGreska.h"
+#include "data/TestKuka.h"
+#include "data/Transakcija.h"
+
+#include <QHash>
+
+namespace zorel {
+
+QVariant PozivProcedure::p(const QString& ime) const {
+    const QStringView trazeno =
+        ime.startsWith(QLatin1Char('@')) ? QStringView(ime).mid(1) : QStringView(ime);
+    for (const auto& par : parametri_) {
+        const QStringView n = par.ime.startsWith(QLatin1Char('@')) ? QStringView(par.ime).mid(1)
+                                                                   : QStringView(par.ime);
+        if (n.compare(trazeno, Qt::CaseInsensitive) == 0)
+            return par.vrednost.isNull() ? QVariant() : par.vrednost;
+    }
+    return QVariant();
+}
+
+QVariant PozivProcedure::pNull(const QString& ime) const {
+    const QVariant v = p(ime);
+    if (!v.isValid()) return v;
+    switch (v.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+            return v.toLongLong() <= 0 ? QVariant() : v;
+        case QMetaType::QString:
+            return v.toString().isEmpty() ? QVariant() : v;
+        case QMetaType::QDateTime:
+        case QMetaType::QDate:
+            return v.toDateTime().isValid() && v.toDateTime().date() > QDate(1899, 12, 30)
+                       ? v
+                       : QVariant();
+        default:
+            return v;
+    }
+}
+
+namespace KatalogProcedura {
+namespace {
+QHash<QString, Procedura>& katalog() {
+    static QHash<QString, Procedura> k;
+    return k;
+}
+}  // namespace
+
+void registruj(const QString& ime, Procedura p) { katalog().insert(ime.toLower(), std::move(p)); }
+
+bool postoji(const QString& ime) { return katalog().contains(ime.toLower()); }
+
+void pozovi(const QString& ime, PozivProcedure& poziv) {
+    TestKuka::tacka("procedura");
+    auto it = katalog().constFind(ime.toLower());
+    if (it == katalog().constEnd())
+        throw TehnickaGreska(
+            QStringLiteral("Baza"), QString(),
+            QStringLiteral("Could not find stored procedure '") + ime + QStringLiteral("'."), 2812);
+    Transakcija t(poziv.db());
+    it.value()(poziv);
+    t.Potvrdi();
+}
+
+}  // namespace KatalogProcedura
+}  // namespace zorel

@@ -1,0 +1,72 @@
+// The procedure catalogue: the stored procedures s_<Table>_<Action> as C++ functions
+// registered by name. DBAccess looks a name up and runs it with the parameter list; an unknown
+// name fails like a missing procedure. Each folder registers its own in procedures.cpp.
+#pragma once
+#include "data/Parametar.h"
+#include "data/RecordSet.h"
+#include "data/Sql.h"
+
+#include <QSqlDatabase>
+#include <functional>
+
+namespace zorel {
+
+// One call of a procedure: the connection, the input parameters, the output and the rows.
+class PozivProcedure {
+  public:
+    PozivProcedure(const QSqlDatabase& db, const ListaParametara& parametri)
+        : db_(db), parametri_(parametri) {}
+    // The call keeps a reference to its parameters: a temporary list would dangle.
+    PozivProcedure(const QSqlDatabase& db, modOpsti::ListaParametara&& parametri) = delete;
+
+    const QSqlDatabase& db() const { return db_; }
+    const ListaParametara& parametri() const { return parametri_; }
+
+    // A parameter by name ("@KomId" or "KomId", letter case ignored); Null when missing.
+    QVariant p(const QString& ime) const;
+    int pInt(const QString& ime) const { return p(ime).toInt(); }
+    double pDouble(const QString& ime) const { return p(ime).toDouble(); }
+    QString pText(const QString& ime) const { return p(ime).toString(); }
+    QDateTime pDatum(const QString& ime) const { return p(ime).toDateTime(); }
+    // The value as stored by the conventions: ids of 0 or less, empty texts and empty dates
+    // become Null.
+    QVariant pNull(const QString& ime) const;
+
+    // "@Output"
+    void postaviIzlaz(const QVariant& v) { izlaz_ = v; }
+    const QVariant& izlaz() const { return izlaz_; }
+
+    // The rows the procedure returns.
+    void vratiSkup(RecordSet rs) { skup_ = std::move(rs); }
+    RecordSet& skup() { return skup_; }
+
+    // Helpers on the call's connection.
+    RecordSet upit(const QString& sql, const Sql::Vezivanja& v = {}) const {
+        return Sql::upit(db_, sql, v);
+    }
+    int izvrsi(const QString& sql, const Sql::Vezivanja& v = {}) const {
+        return Sql::izvrsi(db_, sql, v);
+    }
+    QVariant skalar(const QString& sql, const Sql::Vezivanja& v = {}) const {
+        return Sql::skalar(db_, sql, v);
+    }
+
+  private:
+    QSqlDatabase db_;
+    const ListaParametara& parametri_;
+    QVariant izlaz_;
+    RecordSet skup_;
+};
+
+using Procedura = std::function<void(PozivProcedure&)>;
+
+namespace KatalogProcedura {
+
+void registruj(const QString& ime, Procedura p);
+bool postoji(const QString& ime);
+// Runs the procedure inside a transaction guard on its connection (joining an open one), so a
+// failing procedure leaves nothing half done. Unknown name or failure: Greska.
+void pozovi(const QString& ime, PozivProcedure& poziv);
+
+}  // namespace KatalogProcedura
+}  // namespace zorel

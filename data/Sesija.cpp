@@ -1,0 +1,10 @@
+#include "data/Sesija.h"
+
+namespace zorel {
+
+Sesija& sesija() {
+    static Sesija s;
+    return s;
+}
+
+}  // namespace zorel

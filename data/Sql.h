@@ -1,0 +1,54 @@
+// Running SQL on a connection: bound parameters only, results as RecordSet, failures as
+// Greska. Business code reaches the database through DBAccess and the procedure catalogue;
+// procedures and the data layer use these helpers.
+#pragma once
+#include "data/RecordSet.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+class QSqlQuery;
+
+namespace zorel::Sql {
+
+// A named binding ":Ime" and its value.
+struct Vez {
+    QString ime;
+    QVariant vrednost;
+
+    Vez() = default;
+    Vez(QString i, QVariant v) : ime(std::move(i)), vrednost(std::move(v)) {}
+    // A concatenated text binds as the QString it builds.
+    template <typename A, typename B>
+    Vez(QString i, const QStringBuilder<A, B>& v) : ime(std::move(i)), vrednost(QString(v)) {}
+};
+using Vezivanja = QList<Vez>;
+
+// Prepares and runs a statement; Greska on failure. Values go through Dijalekt::zaVezivanje.
+void izvrsiUpit(QSqlQuery& q, const QString& sql, const Vezivanja& v);
+
+// All rows of a query as a disconnected set standing on its first row.
+RecordSet upit(const QSqlDatabase& db, const QString& sql, const Vezivanja& v = {});
+// Runs a statement; returns the number of rows it changed.
+int izvrsi(const QSqlDatabase& db, const QString& sql, const Vezivanja& v = {});
+// The first column of the first row; Null when there is none.
+QVariant skalar(const QSqlDatabase& db, const QString& sql, const Vezivanja& v = {});
+// A set whose Update and Delete write back to one table by its key column.
+RecordSet otvoriZaIzmenu(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
+                         const QString& tabela, const QString& kljuc);
+
+// Reads what an executed query returns into a set.
+RecordSet uSkup(QSqlQuery& q, const QString& sql);
+
+// The table's columns in their order, as the schema spells them; empty when the table is
+// missing. Cached per connection; zaboraviKatalog() after DDL.
+QStringList kolone(const QSqlDatabase& db, const QString& tabela);
+void zaboraviKatalog();
+// The table's name as the schema spells it, or Greska when there is no such table.
+QString proveriTabelu(const QSqlDatabase& db, const QString& tabela);
+// The column's name as the schema spells it, or Greska when the table has no such column.
+QString proveriKolonu(const QSqlDatabase& db, const QString& tabela, const QString& kolona);
+
+}  // namespace zorel::Sql

@@ -1,0 +1,139 @@
+#include "data/Transakcija.h"
+
+#include "data/Dijalekt.h"
+#include "data/SqliteVeza.h"
+#include "data/TehnickaGreska.h"
+#include "data/TestKuka.h"
+#include "data/Veze.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <utility>
+#include <vector>
+
+namespace zorel {
+namespace {
+struct Stanje {
+    int dubina = 0;
+    bool samoPovratak = false;
+    std::vector<std::function<void()>> predPotvrdom, posleOdbacivanja;
+};
+QHash<QString, Stanje>& stanja() {
+    static QHash<QString, Stanje> s;
+    return s;
+}
+Greska greska(const QString& opis) { return Greska(QStringLiteral("Transakcija"), opis); }
+
+// The outermost level was rolled back: the work tied to it is undone. Nothing may escape a
+// rollback (it also runs from a destructor).
+void odbaceno(QSqlDatabase& db, Stanje& s) {
+    db.rollback();
+    auto posle = std::exchange(s.posleOdbacivanja, {});
+    s.predPotvrdom.clear();
+    for (auto& f : posle) {
+        try {
+            f();
+        } catch (...) {
+        }
+    }
+}
+
+// SQLite: the write lock is taken when the transaction begins, so a second process on the file
+// waits for it within the busy time-out. Under a deferred BEGIN it is taken at the first write,
+// after the reads; a writer whose snapshot another process has changed meanwhile cannot wait
+// then and fails at once ("database is locked"). A read-only database has no write lock to
+// take. The driver's COMMIT and ROLLBACK end either kind.
+void zapocni(QSqlDatabase& db) {
+    if (Dijalekt::motor(db) == Dijalekt::Motor::SQLite && !sqliteSamoCitanje(sqliteVeza(db))) {
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            throw TehnickaGreska(QStringLiteral("Transakcija"), QString(), q.lastError().text());
+    } else if (!db.transaction()) {
+        throw TehnickaGreska(QStringLiteral("Transakcija"), QString(), db.lastError().text());
+    }
+}
+}  // namespace
+
+Transakcija::Transakcija() : Transakcija(Veze::cnBaza()) {}
+
+Transakcija::Transakcija(const QSqlDatabase& db) : db_(db) {
+    TestKuka::tacka("pocetak transakcije");
+    Stanje& s = stanja()[db_.connectionName()];
+    if (s.dubina == 0) {
+        zapocni(db_);
+        s.samoPovratak = false;
+    }
+    ++s.dubina;
+}
+
+Transakcija::~Transakcija() {
+    if (zavrsen_) return;
+    auto it = stanja().find(db_.connectionName());
+    if (it == stanja().end() || it->dubina == 0) return;
+    it->samoPovratak = true;
+    if (--it->dubina == 0) odbaceno(db_, *it);
+}
+
+void Transakcija::Potvrdi() {
+    if (zavrsen_) return;
+    Stanje& s = stanja()[db_.connectionName()];
+    zavrsen_ = true;
+    try {
+        TestKuka::tacka("potvrda transakcije");
+    } catch (...) {
+        s.samoPovratak = true;
+        if (--s.dubina == 0) odbaceno(db_, s);
+        throw;
+    }
+    if (--s.dubina > 0) {
+        if (s.samoPovratak) throw greska(QStringLiteral("Transakcija je ponistena."));
+        return;
+    }
+    if (s.samoPovratak) {
+        odbaceno(db_, s);
+        throw greska(QStringLiteral("Transakcija je ponistena."));
+    }
+    try {
+        for (auto pred = std::exchange(s.predPotvrdom, {}); auto& f : pred) f();
+    } catch (...) {
+        odbaceno(db_, s);
+        throw;
+    }
+    if (!db_.commit()) {
+        const QString opis = db_.lastError().text();
+        odbaceno(db_, s);
+        throw greska(opis);
+    }
+    s.posleOdbacivanja.clear();
+}
+
+void Transakcija::predPotvrdom(const QSqlDatabase& db, std::function<void()> f) {
+    Stanje& s = stanja()[db.connectionName()];
+    if (s.dubina == 0) throw greska(QStringLiteral("Transakcija nije u toku."));
+    s.predPotvrdom.push_back(std::move(f));
+}
+
+void Transakcija::posleOdbacivanja(const QSqlDatabase& db, std::function<void()> f) {
+    Stanje& s = stanja()[db.connectionName()];
+    if (s.dubina == 0) throw greska(QStringLiteral("Transakcija nije u toku."));
+    s.posleOdbacivanja.push_back(std::move(f));
+}
+
+void Transakcija::Odbaci() { stanja()[db_.connectionName()].samoPovratak = true; }
+
+void Transakcija::Odbaci(const QSqlDatabase& db) {
+    auto it = stanja().find(db.connectionName());
+    if (it != stanja().end() && it->dubina > 0) it->samoPovratak = true;
+}
+
+bool Transakcija::uToku(const QSqlDatabase& db) { return dubina(db) > 0; }
+
+int Transakcija::dubina(const QSqlDatabase& db) {
+    auto it = stanja().constFind(db.connectionName());
+    return it == stanja().constEnd() ? 0 : it->dubina;
+}
+
+void Transakcija::zaboravi(const QString& konekcija) { stanja().remove(konekcija); }
+
+}  // namespace zorel
