@@ -17,7 +17,7 @@ class PozivProcedure {
     PozivProcedure(const QSqlDatabase& db, const ListaParametara& parametri)
         : db_(db), parametri_(parametri) {}
     // The call keeps a reference to its parameters: a temporary list would dangle.
-    PozivProcedure(const QSqlDatabase& db, modOpsti::ListaParametara&& parametri) = delete;
+    PozivProcedure(const QSqlDatabase& db, ListaParametara&& parametri) = delete;
 
     const QSqlDatabase& db() const { return db_; }
     const ListaParametara& parametri() const { return parametri_; }
