@@ -183,7 +183,7 @@ TEST(RecordSetFilter, NeispravanOstavljaPrethodni) {
 // Nesting is limited (the parser descends once per level): a deep but sane filter works, one
 // nested without end is refused like any bad filter instead of exhausting the stack.
 TEST(RecordSetFilter, DubokoUgnezdenOdbijen) {
-    const auto ugnezden = [](int n) {
+    const auto ugnezden = [](int n) -> QString {
         return QString(n, QLatin1Char('(')) + QStringLiteral("Id < 3") +
                QString(n, QLatin1Char(')'));
     };

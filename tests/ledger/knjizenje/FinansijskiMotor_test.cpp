@@ -720,7 +720,7 @@ TEST_F(FinansijskiMotorPrebacivanjeDb, JednaJedinicaSaPozivaocem) {
     Shema::izvrsiDdl(db(), QStringLiteral("CREATE TABLE Pozivalac (Pz_Broj INTEGER);"));
     QSqlDatabase kuca = modBaza::otvori(QStringLiteral("pocetna"), pocetna, false);
     const QStringList tabeleKuce = sveTabele(kuca), tabeleDruge = sveTabele(db());
-    const auto stanje = [&] {
+    const auto stanje = [&]() -> QString {
         return test::otisakTabela(kuca, tabeleKuce) + test::otisakTabela(db(), tabeleDruge);
     };
     const auto uJedinici = [&](bool potvrdi) {
