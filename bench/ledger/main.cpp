@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     }
     int greske = 0;
     try {
-        const Motor sqlite{"SQLite", [&](const char* ime) {
+        const Motor sqlite{"SQLite", [&](const char* ime) -> QString {
                                return s("Provider=SQLite;Data Source=") +
                                       dir.filePath(QLatin1String(ime) + s(".db"));
                            }};

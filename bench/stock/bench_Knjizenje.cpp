@@ -367,7 +367,7 @@ int main(int argc, char** argv) {
     }
     int greske = 0;
     try {
-        const auto sqlite = [&](const char* ime) {
+        const auto sqlite = [&](const char* ime) -> QString {
             return s("Provider=SQLite;Data Source=") + dir.filePath(QLatin1String(ime) + s(".db"));
         };
         if (!samoIzbor && !izmeri("SQLite", sqlite)) ++greske;
