@@ -108,11 +108,15 @@ RecordSet KarticaKonta(int konId, int ojId, const QDate& od, const QDate& doDana
         return modOpsti::ListaParametara{firma(), ceo("@KonId", konId), ceo("@OjId", ojId),
                                          logicki("@PoDatumuKnjizenja", !poDatumuDokumenta)};
     };
-    auto p = osnova();
-    p += {dan("@GodOd", pocetak), dan("@Od", od)};
-    RecordSet donos = pozovi("s_Kartica_Konta_Donos", p);
     double dug = 0, pot = 0;
     bool saDonosom = false;
+    // A period from the first of January brings nothing forward: no lines to sum.
+    RecordSet donos;
+    if (od > pocetak) {
+        auto p = osnova();
+        p += {dan("@GodOd", pocetak), dan("@Od", od)};
+        donos = pozovi("s_Kartica_Konta_Donos", p);
+    }
     if (donos.IsOpen() && donos.RecordCount() > 0) {
         donos.MoveFirst();
         const double dd = broj(donos.value(0)), dp = broj(donos.value(1));
@@ -124,7 +128,7 @@ RecordSet KarticaKonta(int konId, int ojId, const QDate& od, const QDate& doDana
         }
     }
     // The rows come whole from the procedure, the running balance included.
-    p = osnova();
+    auto p = osnova();
     p += {dan("@Od", od), dan("@Do", doDana), iznos("@DonosDuguje", dug),
           iznos("@DonosPotrazuje", pot)};
     RecordSet rs = pozovi("s_Kartica_Konta", p);

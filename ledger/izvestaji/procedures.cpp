@@ -317,16 +317,16 @@ void stanja() {
         const int g = p.pInt(param("Godina"));
         p.vratiSkup(p.upit(
             QStringLiteral(
-                "SELECT k.Kon_Id, k.Kon_Konto, "
-                "COALESCE(SUM(CASE WHEN z.Zkn_Id IS NULL THEN 0 ELSE COALESCE(s.Skn_Duguje, 0) - "
-                "COALESCE(s.Skn_Potrazuje, 0) END), 0) AS Saldo "
-                "FROM Konta k LEFT JOIN Stv_Kn s ON s.Kon_Id = k.Kon_Id "
-                "LEFT JOIN Zag_Kn z ON z.Zkn_Id = s.Zkn_Id AND z.Kom_Id = k.Kom_Id "
-                "AND z.Zkn_Dat_Dok >= :GodOd AND z.Zkn_Dat_Dok < :GodDo "
+                "SELECT k.Kon_Id, k.Kon_Konto, COALESCE(x.Saldo, 0) AS Saldo FROM Konta k "
+                "LEFT JOIN (SELECT s.Kon_Id, "
+                "SUM(COALESCE(s.Skn_Duguje, 0) - COALESCE(s.Skn_Potrazuje, 0)) AS Saldo "
+                "FROM Zag_Kn z JOIN Stv_Kn s ON s.Zkn_Id = z.Zkn_Id WHERE z.Kom_Id = :KomId "
+                "AND z.Zkn_Dat_Dok >= :GodOd AND z.Zkn_Dat_Dok < :GodDo GROUP BY s.Kon_Id) x "
+                "ON x.Kon_Id = k.Kon_Id "
                 "WHERE k.Kom_Id = :KomId AND ((SUBSTR(k.Kon_Konto, 1, 2) >= '50' AND "
                 "SUBSTR(k.Kon_Konto, 1, 2) <= '58') OR (SUBSTR(k.Kon_Konto, 1, 2) >= '60' AND "
                 "SUBSTR(k.Kon_Konto, 1, 2) <= '68')) "
-                "GROUP BY k.Kon_Id, k.Kon_Konto ORDER BY k.Kon_Konto"),
+                "ORDER BY k.Kon_Konto"),
             {ceo(p, "KomId"),
              {QStringLiteral("GodOd"), ponoc(QDate(g, 1, 1))},
              {QStringLiteral("GodDo"), ponoc(QDate(g + 1, 1, 1))}}));
