@@ -14,6 +14,9 @@ const QString kIzvor = QStringLiteral("Lozinka");
 constexpr unsigned long long kOperacijeKoda = 2;
 constexpr size_t kMemorijaKoda = 16u << 20;
 
+unsigned long long operacijeHesa = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+size_t memorijaHesa = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+
 void inicijalizuj() {
     if (sodium_init() < 0)
         throw Greska(kIzvor, QStringLiteral("Biblioteka za lozinke se ne mo`e pokrenuti."));
@@ -26,11 +29,14 @@ QString Hes(const QString& lozinka) {
     const QByteArray l = lozinka.toUtf8();
     char hes[crypto_pwhash_STRBYTES];
     if (crypto_pwhash_str_alg(hes, l.constData(), static_cast<unsigned long long>(l.size()),
-                              crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                              crypto_pwhash_MEMLIMIT_INTERACTIVE,
-                              crypto_pwhash_ALG_ARGON2ID13) != 0)
+                              operacijeHesa, memorijaHesa, crypto_pwhash_ALG_ARGON2ID13) != 0)
         throw Greska(kIzvor, QStringLiteral("Lozinka se ne mo`e zapisati."));
     return QString::fromLatin1(hes);
+}
+
+void PostaviNajmanjuCenuHesa() {
+    operacijeHesa = crypto_pwhash_OPSLIMIT_MIN;
+    memorijaHesa = crypto_pwhash_MEMLIMIT_MIN;
 }
 
 bool Proveri(const QString& hes, const QString& lozinka) {

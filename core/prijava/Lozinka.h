@@ -7,8 +7,12 @@
 
 namespace zorel::prijava::Lozinka {
 
-// The argon2id hash string of a password; Greska when it cannot be made.
+// The argon2id hash string of a password; Greska when it cannot be made. The string carries
+// its own cost, so a check needs nothing else.
 QString Hes(const QString& lozinka);
+// The cost of the hashes Hes makes from now on: the interactive cost by default; the test
+// suites take the least one, since a hash at full cost takes a sizeable part of a second.
+void PostaviNajmanjuCenuHesa();
 // Whether the password matches the hash string.
 bool Proveri(const QString& hes, const QString& lozinka);
 // Whether a stored value is a hash string rather than a password kept as typed.

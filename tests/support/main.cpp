@@ -1,4 +1,5 @@
 #include "app/Moduli.h"
+#include "core/prijava/Lozinka.h"
 #include "ui/Aplikacija.h"
 
 #include <gtest/gtest.h>
@@ -11,5 +12,7 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);  // never the user's own data folder
     zorel::Aplikacija app(argc, argv);         // the program's guard of the event loop
     zorel::RegistrujModule();
+    // Hashes at full cost would make the sign-in tests take minutes on a small machine.
+    zorel::prijava::Lozinka::PostaviNajmanjuCenuHesa();
     return RUN_ALL_TESTS();
 }
