@@ -1,5 +1,7 @@
 #include "core/Tajne.h"
 
+#include "data/TehnickaGreska.h"
+
 #include <QList>
 
 #include <algorithm>
@@ -251,5 +253,7 @@ QVariant Prikaz(const QString& tabela, const QString& kolona, const QVariant& v)
         return MaskirajLozinku(v.toString());
     return kMaska;
 }
+
+QString UzrokZaPrikaz(const std::exception& e) { return MaskirajLozinku(OpisZaPrikaz(e)); }
 
 }  // namespace zorel::Tajne

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <exception>
+
 namespace zorel::Tajne {
 
 // What stands in for a secret: always the same, so its length tells nothing.
@@ -16,6 +18,10 @@ inline const QString kMaska = QStringLiteral("********");
 
 // The string with the value of every password replaced by kMaska.
 QString MaskirajLozinku(const QString& konString);
+
+// The cause of a failure as a message shows it after its text (OpisZaPrikaz), with every
+// password masked.
+QString UzrokZaPrikaz(const std::exception& e);
 
 // The string to store after an edit of a masked one: a password whose value is still kMaska
 // gets the stored string's password back; anything else stays as typed.

@@ -10,6 +10,7 @@
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Shema.h"
+#include "data/TehnickaGreska.h"
 
 #include <sqlite3.h>
 #include <QFile>
@@ -38,7 +39,7 @@ QString nijeBazaPrograma(const QString& konString) {
         const QString putanja = k.putanjaFajla();
         // A file that is not there is a failed connection, and none is made.
         if (!QFileInfo(putanja).isFile())
-            throw Greska(QStringLiteral("Baza"), QStringLiteral("Nema fajla: ") + putanja);
+            throw TehnickaGreska(QStringLiteral("Baza"), QStringLiteral("Nema fajla: "), putanja);
         sqlite3* h = nullptr;
         const int rc = sqlite3_open_v2(QFile::encodeName(putanja).constData(), &h,
                                        SQLITE_OPEN_READONLY, nullptr);
@@ -85,8 +86,8 @@ bool prebaci(const QString& konString, const QString& uspeh, const QString& novi
             nije = nijeBazaPrograma(konString);
         } catch (const std::exception& e) {
             modOpsti::PrikaziGresku(QStringLiteral("Baza"),
-                                    QStringLiteral("Greska pri konektovanju baze podataka ") +
-                                        Tajne::MaskirajLozinku(QString::fromUtf8(e.what())));
+                                    QStringLiteral("Greska pri konektovanju baze podataka "),
+                                    Tajne::UzrokZaPrikaz(e));
             vrati();
             return true;
         }
@@ -102,12 +103,12 @@ bool prebaci(const QString& konString, const QString& uspeh, const QString& novi
             sesija().strKonekcija = konString;
         } catch (const std::exception& e) {
             otvorena = false;
-            uzrok = Tajne::MaskirajLozinku(QString::fromUtf8(e.what()));
+            uzrok = Tajne::UzrokZaPrikaz(e);
         }
         if (!otvorena) {
-            modOpsti::PrikaziGresku(
-                QStringLiteral("Baza"),
-                QStringLiteral("Greska pri konektovanju baze podataka ") + uzrok);
+            modOpsti::PrikaziGresku(QStringLiteral("Baza"),
+                                    QStringLiteral("Greska pri konektovanju baze podataka "),
+                                    uzrok);
             vrati();
             return true;
         }

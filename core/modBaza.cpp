@@ -73,13 +73,6 @@ void zatvori(const QString& ime) {
     Sql::zaboraviKatalog();
 }
 
-namespace {
-// The cause of a failure as the user is told it: any password in it masked.
-QString uzrok(const std::exception& e) {
-    return Tajne::MaskirajLozinku(QString::fromUtf8(e.what()));
-}
-}  // namespace
-
 QSqlDatabase otvori(const QString& ime, const QString& konString, bool primeniShemu) {
     zatvori(ime);
     const KonekcioniString k = KonekcioniString::parsiraj(konString);
@@ -107,7 +100,7 @@ QSqlDatabase otvori(const QString& ime, const QString& konString, bool primeniSh
         const QString opis = db.lastError().text();
         db = QSqlDatabase();
         zatvori(ime);
-        throw Greska(QStringLiteral("Baza"), opis);
+        throw TehnickaGreska(QStringLiteral("Baza"), QString(), opis);
     }
     try {
         pripremiVezu(db);
@@ -175,9 +168,9 @@ bool PoveziBazu() {
         return true;
     } catch (const std::exception& e) {
         // The cause follows the message; no form of the connection string shows its password.
-        modOpsti::PrikaziGresku(
-            QStringLiteral("Baza"),
-            QStringLiteral("Greska pri konektovanju baze podataka ") + uzrok(e));
+        modOpsti::PrikaziGresku(QStringLiteral("Baza"),
+                                QStringLiteral("Greska pri konektovanju baze podataka "),
+                                Tajne::UzrokZaPrikaz(e));
         modOpsti::PrikaziTehnickiTekst(Tajne::MaskirajLozinku(s.strKonekcija));
         modOpsti::PrikaziTehnickiTekst(Tajne::MaskirajLozinku(s.strKonekcijaPocetna));
         modOpsti::PrikaziTehnickiTekst(Tajne::MaskirajLozinku(s.strKonString));
@@ -264,7 +257,7 @@ bool VratiBazu() {
         return true;
     } catch (const std::exception& e) {
         modOpsti::PrikaziPoruku(4, 4, QStringLiteral("Konektovanje"),
-                                QStringLiteral("Restore neuspe{an!\n") + uzrok(e));
+                                QStringLiteral("Restore neuspe{an!\n"), Tajne::UzrokZaPrikaz(e));
         return false;
     }
 }

@@ -40,8 +40,17 @@ int PrikaziPoruku(int tip, int ikona, const QString& naslov, const QString& teks
     return rukovalacPorukama().poruka(tip, ikona, naslov, tekst);
 }
 
+int PrikaziPoruku(int tip, int ikona, const QString& naslov, const QString& tekst,
+                  const QString& detalj) {
+    return rukovalacPorukama().porukaSaDetaljem(tip, ikona, naslov, tekst, detalj);
+}
+
 void PrikaziGresku(const QString& naslov, const QString& tekst) {
     PrikaziPoruku(4, 4, naslov, tekst);
+}
+
+void PrikaziGresku(const QString& naslov, const QString& tekst, const QString& detalj) {
+    PrikaziPoruku(4, 4, naslov, tekst, detalj);
 }
 
 void PrikaziObavestenje(const QString& tekst, const QString& naslov) {

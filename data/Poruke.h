@@ -23,6 +23,13 @@ class RukovalacPorukama {
   public:
     virtual ~RukovalacPorukama() = default;
     virtual int poruka(int tip, int ikona, const QString& naslov, const QString& tekst) = 0;
+    // The message dialog with a technical detail after the text (a driver's message, a path):
+    // the dialog converts `tekst` for display and shows `detalj` as it stands. By default the
+    // two joined, as one text.
+    virtual int porukaSaDetaljem(int tip, int ikona, const QString& naslov, const QString& tekst,
+                                 const QString& detalj) {
+        return poruka(tip, ikona, naslov, tekst + detalj);
+    }
     virtual void obavestenje(const QString& tekst, const QString& naslov) = 0;
     // An error report: `tekst` as TekstGreske writes it, `prikaz` the same report ready to be
     // shown (only the system's own texts converted; the technical detail as it stands). By
@@ -41,8 +48,13 @@ RukovalacPorukama& rukovalacPorukama();
 // Shows the message dialog; returns 5, 6, 7 or 8. Title and text reach the handler as written
 // (YUSCII or Unicode); the dialog converts them for display.
 int PrikaziPoruku(int tip, int ikona, const QString& naslov, const QString& tekst);
+// The same with a technical detail after the text, shown as it stands.
+int PrikaziPoruku(int tip, int ikona, const QString& naslov, const QString& tekst,
+                  const QString& detalj);
 // An error message of a form's or class's own check: kind 4, image 4.
 void PrikaziGresku(const QString& naslov, const QString& tekst);
+// An error message whose text ends in the cause as OpisZaPrikaz gives it (already fit to show).
+void PrikaziGresku(const QString& naslov, const QString& tekst, const QString& detalj);
 // A plain message box (MsgBox).
 void PrikaziObavestenje(const QString& tekst, const QString& naslov = QString());
 

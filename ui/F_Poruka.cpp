@@ -85,11 +85,11 @@ void F_Poruka::Ucitaj() {
     for (QPushButton* b : {cmdKlikni_, cmdDa_, cmdNe_, cmdOdustajem_}) b->hide();
     for (QLabel* i : ikone_) i->hide();
     lblNaslov_->setText(modFont::ZaPrikaz(Naslov));
-    lblTekst_->setText(modFont::ZaPrikaz(Tekst));
+    lblTekst_->setText(modFont::ZaPrikaz(Tekst) + Detalj);
 
     int sirina = kSirina;
     int visina = kVisina;
-    if (Tekst.size() > 80) {
+    if (Tekst.size() + Detalj.size() > 80) {
         visina += tw(300);
         for (QPushButton* b : {cmdKlikni_, cmdDa_, cmdNe_, cmdOdustajem_}) pomeri(b, 0, tw(300));
         uvecaj(lblTekst_, 0, tw(300));

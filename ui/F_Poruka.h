@@ -1,6 +1,6 @@
 // F_Poruka: the message dialog of modOpsti::PrikaziPoruku. The caller sets Tip, Ikona, Naslov
-// and Tekst, shows it modally and reads the answer from Izlaz. Each message uses a new dialog,
-// so every one starts from the design layout.
+// and Tekst (and Detalj), shows it modally and reads the answer from Izlaz. Each message uses a new
+// dialog, so every one starts from the design layout.
 #pragma once
 #include <QDialog>
 #include "core/modOpsti.h"
@@ -16,6 +16,7 @@ class F_Poruka : public QDialog {
     Q_PROPERTY(int Ikona MEMBER Ikona)
     Q_PROPERTY(QString Naslov MEMBER Naslov)
     Q_PROPERTY(QString Tekst MEMBER Tekst)
+    Q_PROPERTY(QString Detalj MEMBER Detalj)
     Q_PROPERTY(int Izlaz MEMBER Izlaz)
 
   public:
@@ -25,6 +26,8 @@ class F_Poruka : public QDialog {
     int Ikona = 0;
     QString Naslov;
     QString Tekst;
+    // A technical detail shown after the text as it stands (not converted).
+    QString Detalj;
     int Izlaz = 5;
 
     // Applies Tip, Ikona, Naslov and Tekst; runs once, on the first show at the latest.

@@ -14,11 +14,17 @@ namespace zorel {
 
 int RukovalacPorukamaWidget::poruka(int tip, int ikona, const QString& naslov,
                                     const QString& tekst) {
+    return porukaSaDetaljem(tip, ikona, naslov, tekst, QString());
+}
+
+int RukovalacPorukamaWidget::porukaSaDetaljem(int tip, int ikona, const QString& naslov,
+                                              const QString& tekst, const QString& detalj) {
     F_Poruka f(QApplication::activeWindow());
     f.Tip = tip;
     f.Ikona = ikona;
     f.Naslov = naslov;
     f.Tekst = tekst;
+    f.Detalj = detalj;
     Modalno::PrikaziModalno(&f);
     return f.Izlaz;
 }

@@ -9,6 +9,8 @@ namespace zorel {
 class RukovalacPorukamaWidget : public Poruke::RukovalacPorukama {
   public:
     int poruka(int tip, int ikona, const QString& naslov, const QString& tekst) override;
+    int porukaSaDetaljem(int tip, int ikona, const QString& naslov, const QString& tekst,
+                         const QString& detalj) override;
     void obavestenje(const QString& tekst, const QString& naslov) override;
     void izvestajOGresci(const QString& tekst, const QString& prikaz,
                          const QString& naslov) override;

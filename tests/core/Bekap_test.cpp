@@ -287,6 +287,9 @@ TEST_F(BekapDb, NeuspesnoVracanjeOstavljaStaruBazu) {
         // The failure says why, after its own line.
         EXPECT_TRUE(poruke.poruke[0].tekst.startsWith(kNeuspeh + u'\n'))
             << qPrintable(poruke.poruke[0].tekst);
+        // Shown with its own line converted and the cause after it.
+        EXPECT_TRUE(poruke.poruke[0].prikaz.startsWith(QStringLiteral("Restore neuspešan!\n")))
+            << qPrintable(poruke.poruke[0].prikaz);
         EXPECT_GT(poruke.poruke[0].tekst.size(), kNeuspeh.size() + 1);
         ASSERT_TRUE(db().isOpen());
         EXPECT_EQ(nazivi(), pre);

@@ -110,6 +110,19 @@ TEST_F(UdaljenaBazaDb, NedostupnaBazaVracaPrethodnuVezu) {
     EXPECT_EQ(mesto(), QStringLiteral("lokalna"));
 }
 
+// The message is converted for display, the cause after it as it stands: a path keeps the
+// characters that the 7-bit letters use.
+TEST_F(UdaljenaBazaDb, UzrokSePrikazujeKakavJeste) {
+    const QString fajl = folder() + QStringLiteral("/[arhiva]{2026}@firma.db");
+    lokacija = QStringLiteral("Provider=SQLite;Data Source=") + fajl;
+    EXPECT_TRUE(modBaza::PoveziNaUdaljeniServer());
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tip, 4);
+    EXPECT_EQ(poruke.poruke[0].prikaz,
+              QStringLiteral("Greska pri konektovanju baze podataka Nema fajla: ") + fajl);
+    EXPECT_EQ(mesto(), QStringLiteral("lokalna"));
+}
+
 // A database that is not this program's is refused before anything is written there: a missing
 // file is not made, an empty or a foreign file stays byte for byte, an empty server database
 // gets no table.

@@ -1,5 +1,6 @@
 #include "tests/support/TestRukovalac.h"
 #include "core/modOpsti.h"
+#include "data/modFont.h"
 
 namespace zorel::test {
 
@@ -8,6 +9,17 @@ TestRukovalac::~TestRukovalac() { Poruke::postaviRukovaocaPorukama(nullptr); }
 
 int TestRukovalac::poruka(int tip, int ikona, const QString& naslov, const QString& tekst) {
     poruke.push_back({tip, ikona, naslov, tekst, false});
+    return odgovor();
+}
+
+int TestRukovalac::porukaSaDetaljem(int tip, int ikona, const QString& naslov, const QString& tekst,
+                                    const QString& detalj) {
+    poruke.push_back(
+        {tip, ikona, naslov, tekst + detalj, false, modFont::ZaPrikaz(tekst) + detalj});
+    return odgovor();
+}
+
+int TestRukovalac::odgovor() {
     if (odgovori.empty()) return modOpsti::IzlazKlikni;
     const int o = odgovori.front();
     odgovori.pop_front();

@@ -13,7 +13,7 @@ struct ZabelezenaPoruka {
     QString naslov;
     QString tekst;
     bool obavestenje = false;  // a plain message box rather than the message dialog
-    QString prikaz;            // an error report as it is shown; empty for other messages
+    QString prikaz;  // an error report or a message with a detail as it is shown; else empty
 };
 
 // Installs itself for its lifetime. poruka() answers from `odgovori` in order, then 5.
@@ -23,12 +23,18 @@ class TestRukovalac : public Poruke::RukovalacPorukama {
     ~TestRukovalac() override;
 
     int poruka(int tip, int ikona, const QString& naslov, const QString& tekst) override;
+    // Recorded with `tekst` the text and detail joined.
+    int porukaSaDetaljem(int tip, int ikona, const QString& naslov, const QString& tekst,
+                         const QString& detalj) override;
     void obavestenje(const QString& tekst, const QString& naslov) override;
     void izvestajOGresci(const QString& tekst, const QString& prikaz,
                          const QString& naslov) override;
 
     std::vector<ZabelezenaPoruka> poruke;
     std::deque<int> odgovori;
+
+  private:
+    int odgovor();
 };
 
 }  // namespace zorel::test
