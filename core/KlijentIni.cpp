@@ -1,6 +1,7 @@
 #include "core/KlijentIni.h"
 
 #include "core/modOpsti.h"
+#include "data/RecordSet.h"
 
 #include <QFileInfo>
 

@@ -3,6 +3,7 @@
 #include "core/Zaokruzi.h"
 #include "data/DatumPolja.h"
 #include "data/Greska.h"
+#include "data/RecordSet.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -5,7 +5,6 @@
 // integer, double and date members (and RunSPReturnRSZaPrenos) pass the Greska to the caller.
 #pragma once
 #include "data/Parametar.h"
-#include "data/RecordSet.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -13,6 +12,8 @@
 #include <functional>
 
 namespace zorel {
+
+class RecordSet;
 
 class DBAccess {
   public:

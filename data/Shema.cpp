@@ -3,6 +3,7 @@
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Imena.h"
+#include "data/RecordSet.h"
 #include "data/Sql.h"
 #include "data/Srpski.h"
 #include "data/Transakcija.h"

@@ -4,6 +4,7 @@
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Imena.h"
+#include "data/RecordSet.h"
 #include "data/TehnickaGreska.h"
 #include "data/TestKuka.h"
 

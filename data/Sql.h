@@ -2,14 +2,16 @@
 // Greska. Business code reaches the database through DBAccess and the procedure catalogue;
 // procedures and the data layer use these helpers.
 #pragma once
-#include "data/RecordSet.h"
-
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
 
 class QSqlQuery;
+
+namespace zorel {
+class RecordSet;
+}
 
 namespace zorel::Sql {
 

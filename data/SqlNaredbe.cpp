@@ -4,6 +4,7 @@
 
 #include "data/Greska.h"
 #include "data/Imena.h"
+#include "data/RecordSet.h"
 #include "data/SqliteVeza.h"
 #include "data/Transakcija.h"
 

@@ -2,7 +2,6 @@
 // query that the engine itself keeps from writing (a stored metadata text, a console line).
 #pragma once
 #include "data/Dijalekt.h"
-#include "data/RecordSet.h"
 #include "data/Sql.h"
 
 #include <QSqlDatabase>
@@ -10,6 +9,10 @@
 #include <QStringList>
 
 class QSqlQuery;
+
+namespace zorel {
+class RecordSet;
+}
 
 namespace zorel::SqlNaredbe {
 

@@ -2,6 +2,7 @@
 
 #include "core/jezici/modMultiKulti.h"
 #include "core/modOpsti.h"
+#include "data/RecordSet.h"
 #include "data/modFont.h"
 
 #include <QCoreApplication>

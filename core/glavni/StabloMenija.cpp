@@ -1,5 +1,6 @@
 #include "core/glavni/StabloMenija.h"
 
+#include "data/RecordSet.h"
 #include "data/modFont.h"
 
 #include <QSet>

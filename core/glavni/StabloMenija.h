@@ -2,11 +2,13 @@
 // the order they are added. The rows are read once and grouped by parent, so the walk costs
 // one pass over the list whatever the depth.
 #pragma once
-#include "data/RecordSet.h"
-
 #include <QHash>
 #include <QString>
 #include <vector>
+
+namespace zorel {
+class RecordSet;
+}
 
 namespace zorel::StabloMenija {
 

@@ -4,6 +4,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "core/parametri/clsParametri.h"
 #include "data/Greska.h"
+#include "data/RecordSet.h"
 #include "data/Sesija.h"
 
 #include <cmath>

@@ -2,6 +2,7 @@
 
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
+#include "data/RecordSet.h"
 #include "data/Sql.h"
 
 namespace zorel {

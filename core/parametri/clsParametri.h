@@ -1,11 +1,12 @@
 // clsParametri: reads the table Parametri for the loader and opens it for the editor.
 #pragma once
 #include "data/DBAccess.h"
-#include "data/RecordSet.h"
 
 #include <memory>
 
 namespace zorel {
+
+class RecordSet;
 
 class clsParametri {
   public:

@@ -1,6 +1,7 @@
 #include "core/prijava/clsKorisnik_DAL.h"
 
 #include "core/modOpsti.h"
+#include "data/RecordSet.h"
 
 namespace zorel {
 namespace {

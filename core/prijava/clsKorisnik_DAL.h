@@ -4,13 +4,14 @@
 // inside a transaction, pass their failure on and make the whole unit fail.
 #pragma once
 #include "data/DBAccess.h"
-#include "data/RecordSet.h"
 
 #include <QDateTime>
 #include <QString>
 #include <memory>
 
 namespace zorel {
+
+class RecordSet;
 
 class clsKorisnik_DAL {
   public:

@@ -1,6 +1,7 @@
 #include "stock/pozicije/Pripremljeni.h"
 
 #include "data/Dijalekt.h"
+#include "data/RecordSet.h"
 #include "data/TehnickaGreska.h"
 
 #include <QHash>

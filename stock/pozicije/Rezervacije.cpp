@@ -1,5 +1,7 @@
 #include "stock/pozicije/Rezervacije.h"
 
+#include "data/RecordSet.h"
+
 #include <QDateTime>
 #include <QHash>
 

@@ -3,6 +3,7 @@
 #include "core/modOpsti.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
+#include "data/RecordSet.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "data/SqliteVeza.h"

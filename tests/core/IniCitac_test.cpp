@@ -1,4 +1,5 @@
 #include "core/IniCitac.h"
+#include "data/RecordSet.h"
 
 #include <gtest/gtest.h>
 #include <QDateTime>

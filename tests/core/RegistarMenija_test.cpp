@@ -1,5 +1,6 @@
 // The menu of a new database reaches every name the dispatcher knows.
 #include "core/modMetod.h"
+#include "data/RecordSet.h"
 #include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 

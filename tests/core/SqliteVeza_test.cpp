@@ -6,6 +6,7 @@
 #include "core/KonekcioniString.h"
 #include "core/modBaza.h"
 #include "data/Greska.h"
+#include "data/RecordSet.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"

@@ -4,6 +4,7 @@
 #include "core/modOpsti.h"
 #include "data/DBAccess.h"
 #include "data/Greska.h"
+#include "data/RecordSet.h"
 #include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"

@@ -1,5 +1,6 @@
 #include "ui/dijalozi/IzbDijalog.h"
 
+#include "data/RecordSet.h"
 #include "data/Sesija.h"
 #include "data/modFont.h"
 #include "ui/forma/modForm.h"

@@ -1,5 +1,6 @@
 #include "ui/forma/Detalj.h"
 
+#include "data/RecordSet.h"
 #include "data/Sesija.h"
 #include "ui/forma/modForm.h"
 

@@ -1,6 +1,7 @@
 #include "ui/glavni/frmOProgramu.h"
 
 #include "core/IzgledForme.h"
+#include "data/RecordSet.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,6 +3,7 @@
 #include "core/Modalno.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
+#include "data/RecordSet.h"
 #include "data/Sesija.h"
 #include "data/modFont.h"
 #include "ui/forma/modForm.h"

@@ -1,6 +1,7 @@
 #include "ui/report/Izvestaj.h"
 
 #include "core/Zaokruzi.h"
+#include "data/RecordSet.h"
 #include "ui/report/StranicaModel.h"
 
 #include <QDateTime>

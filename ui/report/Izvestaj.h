@@ -5,8 +5,6 @@
 // the page margins. Objects and sections are found by name (letter case ignored) so that a run
 // can move, resize, re-font, re-text or hide them before it lays out.
 #pragma once
-#include "data/RecordSet.h"
-
 #include <QColor>
 #include <QString>
 #include <QVariant>
@@ -14,6 +12,10 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+namespace zorel {
+class RecordSet;
+}
 
 namespace zorel::report {
 

@@ -1,5 +1,6 @@
 #include "ui/report/Slagac.h"
 
+#include "data/RecordSet.h"
 #include "data/modFont.h"
 #include "ui/report/Crtac.h"
 

@@ -4,6 +4,7 @@
 // until one does not fit. The state at a page's start is all that a page needs, so each one is
 // kept and any page can be laid out again from it.
 #pragma once
+#include "data/RecordSet.h"
 #include "ui/report/StranicaModel.h"
 
 #include <QHash>

@@ -1,5 +1,6 @@
 #include "core/parametri/UcitavanjeParametara.h"
 #include "core/modStart.h"
+#include "data/RecordSet.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "tests/support/BazaTest.h"

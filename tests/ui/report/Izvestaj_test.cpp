@@ -1,6 +1,7 @@
 // The band engine on small in-memory sets: groups and totals, conditions, growing sections,
 // page breaks with carries and "page N of M", keeping a group together.
 #include "ui/report/Izvestaj.h"
+#include "data/RecordSet.h"
 #include "ui/report/StranicaModel.h"
 
 #include <gtest/gtest.h>

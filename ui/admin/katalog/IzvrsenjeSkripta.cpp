@@ -5,6 +5,7 @@
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
+#include "data/RecordSet.h"
 #include "data/Sql.h"
 #include "data/SqlNaredbe.h"
 #include "data/Transakcija.h"

@@ -3,9 +3,11 @@
 // statement leaves nothing of the script behind. Failures raise Greska with the statement's
 // number and text and the database's message.
 #pragma once
-#include "data/RecordSet.h"
-
 #include <QString>
+
+namespace zorel {
+class RecordSet;
+}
 
 namespace zorel::IzvrsenjeSkripta {
 
