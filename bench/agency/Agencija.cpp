@@ -17,9 +17,8 @@ namespace {
 
 QString s(const char* t) { return QString::fromLatin1(t); }
 
-const char* const kReci[] = {"Marko",  "Promet", "Trgovina",  "Gradnja",
-                             "Servis", "Agro",   "Elektro",   "Transport",
-                             "Market", "Pekara", "Stolarija", "Auto"};
+const char* const kReci[] = {"Marko",   "Promet",    "Trgovina", "Gradnja", "Servis",    "Agro",
+                             "Elektro", "Transport", "Market",   "Pekara",  "Stolarija", "Auto"};
 const char* const kRoba[] = {"Mleko", "Hleb",  "Sok",    "Kafa", "Caj",      "Secer", "Brasno",
                              "Ulje",  "Sapun", "Deterd", "Keks", "Cokolada", "Voda",  "Pivo"};
 constexpr int kPartnerskih = 5;  // the first accounts of a chart keep partner analytics
@@ -48,9 +47,7 @@ struct Raspored {
     int konto(int f, int k) const { return kon + f * kKonta + k; }
     int roba(int f, int a) const { return rob + f * v.artikala + a; }
     int nalog(int f, int g, int n) const { return zkn + (f * v.godine + g) * v.naloga + n; }
-    int dokument(int f, int g, int d) const {
-        return zniv + (f * v.godine + g) * v.dokumenata + d;
-    }
+    int dokument(int f, int g, int d) const { return zniv + (f * v.godine + g) * v.dokumenata + d; }
 };
 
 void maticni(const QSqlDatabase& db, const Raspored& r) {
@@ -76,8 +73,8 @@ void maticni(const QSqlDatabase& db, const Raspored& r) {
                    {s("Kom_Id"), s("Pl_Id"), s("Kom_Sifra"), s("Kom_NAZIV"), s("Kom_Maticna_Firma"),
                     s("Kom_Aktivan"), s("Kom_Default")});
         for (int f = 0; f < v.firme; ++f)
-            k.dodaj({r.kom + f, r.plFirme(f), sifra(r.kom + f), s("Firma %1").arg(f + 1), 0, -1,
-                     0});
+            k.dodaj(
+                {r.kom + f, r.plFirme(f), sifra(r.kom + f), s("Firma %1").arg(f + 1), 0, -1, 0});
         k.zavrsi();
     }
     {
@@ -162,8 +159,7 @@ void nalozi(const QSqlDatabase& db, const Raspored& r, Podaci& p) {
             for (int n = 0; n < v.naloga; ++n)
                 for (int i = 0; i < kStavkiNaloga / 2; ++i) {
                     const double iznos = double(1 + g() % 10000000) / 100.0;
-                    const int strane[2] = {i == 0 ? int(g() % kPartnerskih) : konto(g),
-                                           konto(g)};
+                    const int strane[2] = {i == 0 ? int(g() % kPartnerskih) : konto(g), konto(g)};
                     const int pl = i == 0 ? r.partner(f, int(g() % unsigned(v.partnera))) : 0;
                     for (int strana = 0; strana < 2; ++strana) {
                         const int kon = r.konto(f, strane[strana]);

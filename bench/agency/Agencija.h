@@ -27,9 +27,9 @@ struct Podaci {
     int konKartice = 0;
     int plKartice = 0;
     int nalogaGodine = 0;
-    int stavkiKonta = 0;    // lines of konKartice in that year
-    int stavkiPartnera = 0;  // lines of plKartice in that year
-    double duguje = 0;      // the debit of the firm's year
+    int stavkiKonta = 0;                               // lines of konKartice in that year
+    int stavkiPartnera = 0;                            // lines of plKartice in that year
+    double duguje = 0;                                 // the debit of the firm's year
     long long stavkiNaloga = 0, stavkiDokumenata = 0;  // in all
 };
 

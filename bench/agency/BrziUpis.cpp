@@ -19,7 +19,9 @@ Greska greska(const QString& tabela, const QString& opis) {
 
 PGconn* veza(const QSqlDatabase& db) {
     const QVariant h = db.driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "PGconn*") != 0) return nullptr;
+    if (!h.isValid() ||
+        (qstrcmp(h.typeName(), "PGconn*") != 0 && qstrcmp(h.typeName(), "pg_conn*") != 0))
+        return nullptr;
     return *static_cast<PGconn* const*>(h.constData());
 }
 
@@ -33,24 +35,33 @@ void upisi(QByteArray& b, const QVariant& vrednost) {
         return;
     }
     switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Bool:
-        b += QByteArray::number(v.toLongLong());
-        return;
-    case QMetaType::Double:
-        b += QByteArray::number(v.toDouble(), 'g', 17);
-        return;
-    default:
-        break;
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::Bool:
+            b += QByteArray::number(v.toLongLong());
+            return;
+        case QMetaType::Double:
+            b += QByteArray::number(v.toDouble(), 'g', 17);
+            return;
+        default:
+            break;
     }
     for (char c : v.toString().toUtf8()) {
         switch (c) {
-        case '\\': b += "\\\\"; break;
-        case '\t': b += "\\t"; break;
-        case '\n': b += "\\n"; break;
-        case '\r': b += "\\r"; break;
-        default: b += c;
+            case '\\':
+                b += "\\\\";
+                break;
+            case '\t':
+                b += "\\t";
+                break;
+            case '\n':
+                b += "\\n";
+                break;
+            case '\r':
+                b += "\\r";
+                break;
+            default:
+                b += c;
         }
     }
 }
@@ -60,8 +71,11 @@ constexpr qsizetype kBafer = 1 << 20;
 }  // namespace
 
 BrziUpis::BrziUpis(const QSqlDatabase& db, const QString& tabela, const QStringList& kolone)
-    : db_(db), tabela_(tabela), kolona_(int(kolone.size())),
-      pg_(Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL), q_(db) {
+    : db_(db),
+      tabela_(tabela),
+      kolona_(int(kolone.size())),
+      pg_(Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL),
+      q_(db) {
     QStringList imena;
     for (const QString& k : kolone) imena << Dijalekt::navedi(k);
     const QString lista = imena.join(QLatin1Char(','));

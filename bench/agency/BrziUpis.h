@@ -31,7 +31,7 @@ class BrziUpis {
     int kolona_;
     bool pg_;
     bool zavrsen_ = false;
-    QSqlQuery q_;      // SQLite
+    QSqlQuery q_;       // SQLite
     QByteArray bafer_;  // PostgreSQL: COPY text not sent yet
 };
 

@@ -93,14 +93,13 @@ bool izmeriEkrane(const QSqlDatabase& db, const Podaci& p, const char* motor) {
                                 {s("Do"), QDateTime(doDana.addDays(1), QTime(0, 0))}};
     double duguje = 0;
     int sirovih = 0;
-    const double sirov = vreme(
-        [&] { return sirovUpit(db, s(kSirovBrutoBilans), period, 4, &duguje); }, sirovih);
+    const double sirov =
+        vreme([&] { return sirovUpit(db, s(kSirovBrutoBilans), period, 4, &duguje); }, sirovih);
     t = vreme([&] { return clsFin::RedoviBrutoBilansa(od, doDana, false).RecordCount(); }, n);
     std::printf(
         "  %-36s %8.3f s  (%d redova); sirov upit %8.3f s (%d): odnos %.2f; cilj < 1 s, <= 2\n",
         "bruto bilans", t, n, sirov, sirovih, sirov > 0 ? t / sirov : 0.0);
-    if (std::abs(duguje - p.duguje) > 1e-9 * std::max(1.0, std::abs(p.duguje)) ||
-        n < sirovih) {
+    if (std::abs(duguje - p.duguje) > 1e-9 * std::max(1.0, std::abs(p.duguje)) || n < sirovih) {
         std::fprintf(stderr, "bruto bilans: %d redova, duguje %.2f; sirovo %d, generisano %.2f\n",
                      n, duguje, sirovih, p.duguje);
         ok = false;
@@ -116,9 +115,7 @@ bool izmeriEkrane(const QSqlDatabase& db, const Podaci& p, const char* motor) {
     ok = proveri("kartica konta", n, p.stavkiKonta) && ok;
 
     t = vreme(
-        [&] {
-            return ledger::izvestaji::KarticaPartnera(p.plKartice, od, doDana).RecordCount();
-        },
+        [&] { return ledger::izvestaji::KarticaPartnera(p.plKartice, od, doDana).RecordCount(); },
         n);
     red("kartica partnera", t, n, 0.3);
     ok = proveri("kartica partnera", n, p.stavkiPartnera) && ok;

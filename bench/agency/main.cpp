@@ -39,10 +39,11 @@ bool izmeri(const Motor& m, Velicina v) {
     tm.start();
     const Podaci p = generisi(db, v);
     const double sek = sekundi(tm);
-    std::printf("%s: %d firmi x %d godina: %lld stavki naloga, %lld stavki dokumenata "
-                "(generisanje %.1f s, %.0f stavki naloga/s)\n",
-                m.ime, v.firme, v.godine, p.stavkiNaloga, p.stavkiDokumenata, sek,
-                double(p.stavkiNaloga) / sek);
+    std::printf(
+        "%s: %d firmi x %d godina: %lld stavki naloga, %lld stavki dokumenata "
+        "(generisanje %.1f s, %.0f stavki naloga/s)\n",
+        m.ime, v.firme, v.godine, p.stavkiNaloga, p.stavkiDokumenata, sek,
+        double(p.stavkiNaloga) / sek);
     const bool ok = izmeriEkrane(db, p, m.ime);
     zatvoriGlavnu(db);
     if (poruke.broj > 0) std::fprintf(stderr, "%s: %d poruka\n", m.ime, poruke.broj);
