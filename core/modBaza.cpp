@@ -90,8 +90,11 @@ QSqlDatabase otvori(const QString& ime, const QString& konString, bool primeniSh
             db.setDatabaseName(k.baza);
             db.setUserName(k.korisnik);
             db.setPassword(k.lozinka);
+            // Kept statements are planned for each run's values: a generic plan made while a
+            // table was empty (a scan) would otherwise stay for the whole of a long transaction.
             db.setConnectOptions(
-                QStringLiteral("connect_timeout=10;options='-c client_min_messages=warning'"));
+                QStringLiteral("connect_timeout=10;options='-c client_min_messages=warning -c "
+                               "plan_cache_mode=force_custom_plan'"));
             break;
         case KonekcioniString::Vrsta::Nepoznata:
             throw Greska(QStringLiteral("Baza"), QStringLiteral("Neispravan konekcioni string."));

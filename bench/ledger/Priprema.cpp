@@ -1,5 +1,6 @@
 #include "bench/ledger/Priprema.h"
 
+#include "core/KonekcioniString.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "data/Dijalekt.h"
@@ -8,7 +9,10 @@
 #include "data/Sql.h"
 #include "data/Transakcija.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QSqlError>
+#include <QSqlRecord>
 
 #include <algorithm>
 #include <cstdio>
@@ -25,6 +29,39 @@ QSqlDatabase otvoriGlavnu(const Motor& m, const char* ime) {
 void zatvoriGlavnu(QSqlDatabase& db) {
     db = QSqlDatabase();
     modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
+}
+
+int naMotorima(const QString& folder, const QString& motor,
+               const std::function<bool(const Motor&)>& meri) {
+    int greske = 0;
+    const Motor sqlite{"SQLite", [&](const char* ime) -> QString {
+                           return s("Provider=SQLite;Data Source=") +
+                                  QDir(folder).filePath(QLatin1String(ime) + s(".db"));
+                       }};
+    if (motor.isEmpty() || motor == QLatin1String(sqlite.ime))
+        if (!meri(sqlite)) ++greske;
+    const QString pg = qEnvironmentVariable("ZOREL_TEST_PG");
+    if (pg.isEmpty() || !(motor.isEmpty() || motor == QLatin1String("PostgreSQL"))) return greske;
+    QSqlDatabase admin = modBaza::otvori(s("bench_admin"), pg, false);
+    QStringList baze;
+    const Motor postgres{
+        "PostgreSQL", [&](const char* ime) -> QString {
+            const QString b =
+                s("zbl_%1_%2").arg(QCoreApplication::applicationPid()).arg(QLatin1String(ime));
+            Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b));
+            Sql::izvrsi(admin, s("CREATE DATABASE ") + Dijalekt::navediTacno(b));
+            baze << b;
+            KonekcioniString k = KonekcioniString::parsiraj(pg);
+            k.baza = b;
+            return k.tekst();
+        }};
+    if (!meri(postgres)) ++greske;
+    for (const QString& b : baze)
+        Sql::izvrsi(admin,
+                    s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b) + s(" WITH (FORCE)"));
+    admin = QSqlDatabase();
+    modBaza::zatvori(s("bench_admin"));
+    return greske;
 }
 
 std::vector<int> kontniPlan(const QSqlDatabase& db, int komId, int n) {
@@ -46,6 +83,37 @@ std::vector<int> kontniPlan(const QSqlDatabase& db, int komId, int n) {
     }
     t.Potvrdi();
     return r;
+}
+
+const char* const kSirovBrutoBilans =
+    "SELECT k.Kon_Konto, k.Kon_Naziv, "
+    "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Duguje END), "
+    "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Potrazuje END), "
+    "SUM(s.Skn_Duguje), SUM(s.Skn_Potrazuje) "
+    "FROM Konta k JOIN Stv_Kn s ON s.Kon_Id = k.Kon_Id JOIN Zag_Kn z ON z.Zkn_Id = s.Zkn_Id "
+    "WHERE k.Kom_Id = :KomId AND z.Zkn_Dat_Dok >= :Od AND z.Zkn_Dat_Dok < :Do "
+    "GROUP BY k.Kon_Id, k.Kon_Konto, k.Kon_Naziv ORDER BY k.Kon_Konto";
+
+int sirovUpit(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& v, int zbirKolone,
+              double* zbir) {
+    const auto m = Dijalekt::motor(db);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (m == Dijalekt::Motor::PostgreSQL) q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    if (!q.prepare(sql)) throw Greska(s("Bench"), q.lastError().text());
+    for (const Sql::Vez& x : v)
+        q.bindValue(QLatin1Char(':') + x.ime, Dijalekt::zaVezivanje(m, x.vrednost));
+    if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
+    std::vector<QVector<QVariant>> rez;
+    const int n = q.record().count();
+    if (zbir) *zbir = 0;
+    while (q.next()) {
+        QVector<QVariant> red(n);
+        for (int i = 0; i < n; ++i) red[i] = q.value(i);
+        if (zbir) *zbir += red[zbirKolone].toDouble();
+        rez.push_back(std::move(red));
+    }
+    return int(rez.size());
 }
 
 double medijana(std::vector<double> v) {

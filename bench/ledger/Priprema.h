@@ -3,6 +3,7 @@
 // data and a message handler that counts what the program would have shown.
 #pragma once
 #include "core/modOpsti.h"
+#include "data/Sql.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -24,6 +25,12 @@ struct Motor {
     std::function<QString(const char*)> novaBaza;
 };
 
+// Runs `meri` on SQLite (files in `folder`) and, when ZOREL_TEST_PG names a server, on
+// PostgreSQL (databases made for the run and dropped after it); `motor` non-empty: that engine
+// only. The number of engines whose run failed.
+int naMotorima(const QString& folder, const QString& motor,
+               const std::function<bool(const Motor&)>& meri);
+
 // Opens cnBaza on a new database (schema and seeds applied) as firm 1, user 1; closes it after
 // letting go of the caller's handle.
 QSqlDatabase otvoriGlavnu(const Motor& m, const char* ime);
@@ -34,6 +41,15 @@ std::vector<int> kontniPlan(const QSqlDatabase& db, int komId, int n);
 
 // Seconds since the timer started.
 inline double sekundi(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
+
+// One prepared query on a bare QSqlQuery, every value of every row read and kept: the raw side
+// of a read's ratio. The row count; `zbir`, when given, gets the sum of that column.
+int sirovUpit(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& v,
+              int zbirKolone = -1, double* zbir = nullptr);
+
+// The raw side of the trial balance: the firm's (:KomId) lines of :Od..:Do summed per account,
+// the opening balance (document type 1) apart; debit in column 4.
+extern const char* const kSirovBrutoBilans;
 
 // The median of a few timings.
 double medijana(std::vector<double> v);

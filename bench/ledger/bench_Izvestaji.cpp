@@ -95,24 +95,8 @@ Podaci generisi(const QSqlDatabase& db, int stavki) {
     return p;
 }
 
-// One prepared query, every value of every row read and kept; the row count.
 int sirovo(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& v) {
-    const auto m = Dijalekt::motor(db);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (m == Dijalekt::Motor::PostgreSQL) q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-    if (!q.prepare(sql)) throw Greska(s("Bench"), q.lastError().text());
-    for (const Sql::Vez& x : v)
-        q.bindValue(QLatin1Char(':') + x.ime, Dijalekt::zaVezivanje(m, x.vrednost));
-    if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
-    std::vector<QVector<QVariant>> rez;
-    const int n = q.record().count();
-    while (q.next()) {
-        QVector<QVariant> red(n);
-        for (int i = 0; i < n; ++i) red[i] = q.value(i);
-        rez.push_back(std::move(red));
-    }
-    return int(rez.size());
+    return sirovUpit(db, sql, v);
 }
 
 struct Merenje {
@@ -160,19 +144,7 @@ bool MeriIzvestaje(const Motor& m, int stavki) {
     ok = meri({"bruto bilans (konta i klase)",
                2,
                [&] { return clsFin::RedoviBrutoBilansa(od, doDana, false).RecordCount(); },
-               [&] {
-                   return sirovo(
-                       db,
-                       s("SELECT k.Kon_Konto, k.Kon_Naziv, "
-                         "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Duguje END), "
-                         "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Potrazuje END), "
-                         "SUM(s.Skn_Duguje), SUM(s.Skn_Potrazuje) "
-                         "FROM Konta k JOIN Stv_Kn s ON s.Kon_Id = k.Kon_Id JOIN Zag_Kn z ON "
-                         "z.Zkn_Id = s.Zkn_Id "
-                         "WHERE k.Kom_Id = :KomId AND z.Zkn_Dat_Dok >= :Od AND z.Zkn_Dat_Dok < :Do "
-                         "GROUP BY k.Kon_Id, k.Kon_Konto, k.Kon_Naziv ORDER BY k.Kon_Konto"),
-                       period);
-               },
+               [&] { return sirovo(db, s(kSirovBrutoBilans), period); },
                {}}) &&
          ok;
     ok = meri({"finansijsko stanje partnera",

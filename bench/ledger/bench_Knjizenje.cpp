@@ -76,16 +76,39 @@ struct Dok {
     std::vector<Vrednost> vrednosti;
 };
 
+// Each document balances, as a real one does (the posting tells of a voucher that does not):
+// the debit values are random amounts in cents and the credit values split their total (the
+// scheme lists its debit lines first).
 std::vector<Dok> generisiDokumente(int n, int partnera) {
     std::mt19937 g(20261216u);
     std::vector<Dok> r;
     const int godina = QDate::currentDate().year();
+    int potraznih = 0;
+    for (const LinijaSheme& l : kShema)
+        if (!l.duguje) potraznih += l.vrednosti;
     for (int i = 0; i < n; ++i) {
         Dok d{i + 1, QDateTime(QDate(godina, 1, 1).addDays(i * 364 / n), QTime(0, 0)), {}};
+        long long ukupno = 0;
+        std::vector<long long> udeli;
+        long long zbirUdela = 0;
+        for (int k = 0; k < potraznih; ++k) zbirUdela += udeli.emplace_back(100 + g() % 900);
+        long long raspodeljeno = 0;
+        int potrazna = 0;
         for (int l = 0; l < kLinija; ++l)
-            for (int k = 0; k < kShema[l].vrednosti; ++k)
-                d.vrednosti.push_back({l, 1.0 + double(g() % 500000) / 100.0,
+            for (int k = 0; k < kShema[l].vrednosti; ++k) {
+                long long centi;
+                if (kShema[l].duguje) {
+                    centi = 100 + g() % 500000;
+                    ukupno += centi;
+                } else if (++potrazna < potraznih) {
+                    centi = ukupno * udeli[size_t(potrazna - 1)] / zbirUdela;
+                    raspodeljeno += centi;
+                } else {
+                    centi = ukupno - raspodeljeno;
+                }
+                d.vrednosti.push_back({l, double(centi) / 100.0,
                                        kShema[l].partner ? int(g() % unsigned(partnera)) : -1});
+            }
         r.push_back(std::move(d));
     }
     return r;

@@ -12,10 +12,6 @@
 
 #include "app/Moduli.h"
 #include "bench/ledger/Priprema.h"
-#include "core/KonekcioniString.h"
-#include "core/modBaza.h"
-#include "data/Dijalekt.h"
-#include "data/Sql.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -71,35 +67,9 @@ int main(int argc, char** argv) {
     }
     int greske = 0;
     try {
-        const Motor sqlite{"SQLite", [&](const char* ime) -> QString {
-                               return s("Provider=SQLite;Data Source=") +
-                                      dir.filePath(QLatin1String(ime) + s(".db"));
-                           }};
-        if (motor.isEmpty() || motor == QLatin1String(sqlite.ime))
-            if (!izmeri(sqlite, dokumenata, stavki, stavkiPDV, samo)) ++greske;
-        const QString pg = qEnvironmentVariable("ZOREL_TEST_PG");
-        if (!pg.isEmpty() && (motor.isEmpty() || motor == QLatin1String("PostgreSQL"))) {
-            QSqlDatabase admin = modBaza::otvori(s("bench_admin"), pg, false);
-            QStringList baze;
-            const Motor postgres{
-                "PostgreSQL", [&](const char* ime) {
-                    const QString b = s("zbl_%1_%2")
-                                          .arg(QCoreApplication::applicationPid())
-                                          .arg(QLatin1String(ime));
-                    Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b));
-                    Sql::izvrsi(admin, s("CREATE DATABASE ") + Dijalekt::navediTacno(b));
-                    baze << b;
-                    KonekcioniString k = KonekcioniString::parsiraj(pg);
-                    k.baza = b;
-                    return k.tekst();
-                }};
-            if (!izmeri(postgres, dokumenata, stavki, stavkiPDV, samo)) ++greske;
-            for (const QString& b : baze)
-                Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b) +
-                                       s(" WITH (FORCE)"));
-            admin = QSqlDatabase();
-            modBaza::zatvori(s("bench_admin"));
-        }
+        greske = naMotorima(dir.path(), motor, [&](const Motor& m) {
+            return izmeri(m, dokumenata, stavki, stavkiPDV, samo);
+        });
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Greska: %s\n", e.what());
         return 1;

@@ -65,3 +65,6 @@ CREATE INDEX IX_Stv_Kn_Dokument ON Stv_Kn (Skn_Dok_Id, Skn_Dok_Ident);
 -- @verzija 3
 -- The next voucher number of a year reads the year's numbers from the index alone.
 CREATE INDEX IX_Zag_Kn_Kom_Datum_Red_Br ON Zag_Kn (Kom_Id, Zkn_Dat_Dok, Zkn_Red_Br);
+-- @verzija 4
+-- A partner's card reads that partner's lines, not the firm's year of lines.
+CREATE INDEX IX_Stv_Kn_Pl ON Stv_Kn (Pl_Id);
