@@ -1,5 +1,7 @@
 // The stock posting journal, the posting checks and the posting frame.
+#include "core/modMetod.h"
 #include "data/Shema.h"
+#include "stock/dnevnik/F_Dnevnik.h"
 
 namespace zorel::stock::dnevnik {
 
@@ -9,6 +11,8 @@ void Registruj() {
     Shema::registruj(
         {QStringLiteral("stock.dnevnik"), 43, QStringLiteral(":/stock/dnevnik/schema.sql"), {}});
     registrujProcedure();
+    modMetod::registruj(QStringLiteral("F_Dnevnik"),
+                        {[] { return new F_Dnevnik; }, {QStringLiteral("Show")}});
 }
 
 }  // namespace zorel::stock::dnevnik

@@ -8,6 +8,7 @@
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
+#include "data/Transakcija.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dokumenti/clsDokument.h"
@@ -184,6 +185,26 @@ bool clsDnevnik::Brisi(int id) {
         aktivnost(3, id);
         return true;
     } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsDnevnik::Preslozi(int godina, const QList<int>& redosled) {
+    try {
+        Transakcija t;
+        zakljucaj(godina);
+        int redBr = 0;
+        for (const int id : redosled)
+            if (izlaz("s_Dnevnik_Red_Br",
+                      {ceo("@DnevId", id), ceo("@RedBr", ++redBr), kom(), ceo("@Godina", godina)})
+                    .toInt() != 1)
+                throw Greska(
+                    QStringLiteral("BUS.Dnevnik"),
+                    QStringLiteral("Red dnevnika %1 nije neproknji`en red godine.").arg(id));
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, QStringLiteral("BUS.Dnevnik"), QStringLiteral("Preslozi"));
         return false;
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QTime>
 
@@ -45,6 +46,10 @@ class clsDnevnik {
     // The row's id; 0 when the check refused; -1 on a database error (no message).
     int Izmeni(int lngDnevID);
     bool Brisi(int lngDnevID);
+    // Gives the firm's rows of the year the ordinals 1, 2, ... in the order of the ids, in one
+    // transaction under the journal lock: a row that is posted, gone or of another year fails
+    // the whole renumbering, which is reported; the old ordinals stay then.
+    bool Preslozi(int lngGodina, const QList<int>& redosled);
     // The new row's id; 0 when the check refused; -1 on a database error (no message).
     int Dodaj();
     // The active firm's row of a document: its id, 0 when none, -1 (after "Duplirano

@@ -93,6 +93,19 @@ void registrujProcedure() {
     reg("s_Dnevnik_Brisi", [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral("DELETE FROM Dnevnik WHERE Dnev_Id = :DnevId"), {ceo(p, "DnevId")});
     });
+    // A new ordinal for an unposted row of the firm in the year; the count of rows changed.
+    reg("s_Dnevnik_Red_Br", [](PozivProcedure& p) {
+        const int g = p.pInt(QStringLiteral("@Godina"));
+        p.postaviIzlaz(p.izvrsi(
+            QStringLiteral("UPDATE Dnevnik SET Dnev_Red_Br = :RedBr WHERE Dnev_Id = :DnevId AND "
+                           "Kom_Id = :KomId AND Dnev_Knj = 0 AND Dnev_Datum >= :Od AND "
+                           "Dnev_Datum < :Do"),
+            {ceo(p, "RedBr"),
+             ceo(p, "DnevId"),
+             ceo(p, "KomId"),
+             {QStringLiteral("Od"), QDateTime(QDate(g, 1, 1), QTime(0, 0))},
+             {QStringLiteral("Do"), QDateTime(QDate(g + 1, 1, 1), QTime(0, 0))}}));
+    });
     // The firm's rows of one document.
     reg("s_Dnevnik_Nadji", [](PozivProcedure& p) {
         p.vratiSkup(

@@ -1,6 +1,9 @@
 #include "stock/nivelacije/Registracija.h"
+#include "core/modMetod.h"
 #include "data/Shema.h"
 #include "stock/dnevnik/Knjizenje.h"
+#include "stock/ispravke/F_Ispravka_Det.h"
+#include "stock/ispravke/F_Ispravka_Lista.h"
 #include "stock/ispravke/clsIspravka.h"
 
 namespace zorel::stock::ispravke {
@@ -26,6 +29,10 @@ void Registruj() {
         {QStringLiteral("stock.ispravke"), 47, QStringLiteral(":/stock/ispravke/schema.sql"), {}});
     registrujProcedure();
     registrujKnjizenje();
+    modMetod::registruj(QStringLiteral("F_Ispravka_Lista"),
+                        {[] { return new F_Ispravka_Lista; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_Ispravka_Det"),
+                        {[] { return new F_Ispravka_Det; }, {QStringLiteral("Show")}});
 }
 
 }  // namespace zorel::stock::ispravke

@@ -1,4 +1,4 @@
-#include "ledger/StavkeRegistra.h"
+#include "ui/forma/StavkeRegistra.h"
 
 #include "ui/RecordSetModel.h"
 #include "ui/forma/ListaProxy.h"

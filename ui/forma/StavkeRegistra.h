@@ -1,4 +1,4 @@
-// The lines area of the ledger's registers with lines (frmStavke with S_Grid): its buttons at
+// The lines area of the registers with lines (frmStavke with S_Grid): its buttons at
 // the frame's right edge, showing and hiding it, and the lines bound with their columns.
 #pragma once
 #include "data/RecordSet.h"
@@ -12,7 +12,7 @@ class QWidget;
 
 namespace zorel::StavkeRegistra {
 
-// A named button of the lines frame, never the default button.
+// A named button of the lines frame (or of a dialog's frame), never the default button.
 QPushButton* dugme(QWidget* okvir, const char* ime, const char* natpis);
 // The buttons one above the other at the frame's right edge, sharing the grid's height; the
 // grid narrowed to leave them room. Nothing while the frame is hidden.

@@ -1,0 +1,185 @@
+// The journal screen: opening on the first unposted row, the runs up to the current row that
+// stop at the first refusal, deleting an unposted row, and renumbering by date: receipts first,
+// refused while a row is posted, whole or nothing.
+#include "stock/dnevnik/F_Dnevnik.h"
+#include "data/Sesija.h"
+#include "stock/dnevnik/clsDnevnik.h"
+#include "tests/stock/nivelacije/Lager.h"
+#include "tests/ui/dijalozi/ModalniOdgovori.h"
+
+using namespace zorel;
+
+namespace {
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+class F_DnevnikDb : public test::LagerDb {
+  protected:
+    // Fixture documents 1..n posted in order, then the last `neproknjizenih` unposted again.
+    void dnevnik(int n, int neproknjizenih) {
+        for (int i = 1; i <= n; ++i) {
+            dokument(i);
+            ASSERT_TRUE(proknjiziProbu(i));
+        }
+        for (int i = n; i > n - neproknjizenih; --i) ASSERT_TRUE(rasknjiziProbu(i));
+    }
+    QString proknjizeni() {
+        QString t;
+        for (int i = 1; i <= 5; ++i) t += Knjizenje::Proknjizeno(kProba, i) ? '1' : '0';
+        return t;
+    }
+    // The screen opened on this year through the year chooser.
+    void otvori(F_Dnevnik& f) {
+        test::ModalniOdgovori izbor({[](QWidget& w) { test::klikni(w, "cmdOdaberi"); }});
+        f.Show();
+        ASSERT_EQ(f.lngGodina, 2026);
+    }
+    // The rows' ordinals, or their ids, in the order of their ids.
+    QList<int> kolona(const char* ime = "Dnev_Red_Br") {
+        QList<int> l;
+        RecordSet rs = Sql::upit(db(), QLatin1String("SELECT ") + QLatin1String(ime) +
+                                           QLatin1String(" FROM Dnevnik ORDER BY Dnev_Id"));
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) l << rs.value(0).toInt();
+        return l;
+    }
+};
+
+TEST_F(F_DnevnikDb, OtvaranjeNaPrvomNeproknjizenom) {
+    {
+        // Cancelling the year chooser closes the screen at once.
+        test::ModalniOdgovori izbor({[](QWidget& w) { test::klikni(w, "cmdOdustani"); }});
+        F_Dnevnik f;
+        f.Show();
+        EXPECT_EQ(f.lngGodina, 0);
+        EXPECT_TRUE(sesija().blnOdustao);
+        EXPECT_FALSE(f.isVisible());
+    }
+    dnevnik(4, 2);
+    F_Dnevnik f;
+    otvori(f);
+    EXPECT_EQ(f.brojRedova(), 4);
+    EXPECT_EQ(f.vrednost(s("Dnev_Red_Br")).toInt(), 3);
+    EXPECT_EQ(f.windowTitle(), s(" Dnevnik knjizenja"));
+}
+
+// Runs over the journal as a table: where the current row stands, which document refuses, what
+// is posted afterwards and the message.
+TEST_F(F_DnevnikDb, NizoviDoTekucegReda) {
+    struct Slucaj {
+        const char* opis;
+        bool napred;
+        int neproknjizenih;  // of 5, at the end
+        int tekuci;          // ordinal of the current row
+        int odbija;          // the document that refuses (0: none)
+        const char* posle;
+        const char* poruka;  // nullptr: none shown
+    } const slucajevi[] = {
+        {"sve do tekuceg", true, 3, 5, 0, "11111", "Proknji`eno 3 dok."},
+        {"do srednjeg", true, 3, 4, 0, "11110", "Proknji`eno 2 dok."},
+        {"odbijanje u sredini", true, 3, 5, 4, "11100", "Proknji`eno 1 dok."},
+        {"tekuci vec proknjizen", true, 3, 1, 0, "11000", nullptr},
+        {"odbija prvi", true, 3, 5, 3, "11000", nullptr},
+        {"unazad do tekuceg", false, 0, 3, 0, "11000", "Rasknji`eno 3 dok."},
+        {"unazad sa odbijanjem", false, 0, 2, 3, "11100", "Rasknji`eno 2 dok."},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        Sql::izvrsi(db(), s("DELETE FROM Dnevnik"));
+        Sql::izvrsi(db(), s("DELETE FROM Zag_Probe"));
+        uKnjizenju = uRasknjizavanju = [](int) { return true; };
+        dnevnik(5, c.neproknjizenih);
+        F_Dnevnik f;
+        otvori(f);
+        f.PostaviRed(c.tekuci - 1);
+        const int odbija = c.odbija;
+        (c.napred ? uKnjizenju : uRasknjizavanju) = [odbija](int i) { return i != odbija; };
+        poruke.poruke.clear();
+        if (c.napred)
+            f.ProknjiziSVE();
+        else
+            f.RasknjiziSVE();
+        EXPECT_EQ(proknjizeni(), QLatin1String(c.posle));
+        std::vector<QString> info;
+        for (const auto& p : poruke.poruke)
+            if (p.tip == 1) info.push_back(p.naslov + s(": ") + p.tekst);
+        if (c.poruka)
+            EXPECT_EQ(info, std::vector<QString>{s("Dnevnik: ") + QLatin1String(c.poruka)});
+        else
+            EXPECT_TRUE(info.empty());
+    }
+}
+
+// Deleting acts on an unposted row after the question; a posted one is left without asking.
+TEST_F(F_DnevnikDb, BrisanjeNeproknjizenog) {
+    dnevnik(3, 1);
+    F_Dnevnik f;
+    otvori(f);
+    f.PostaviRed(0);
+    f.Komanda(s("Brisi"));
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Dnevnik"), 3);
+    poruke.odgovori = {6};
+    f.PostaviRed(2);
+    f.Komanda(s("Brisi"));
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Dnevnik"), 2);
+    EXPECT_EQ(f.brojRedova(), 2);
+}
+
+class PreslaganjeDb : public F_DnevnikDb {
+  protected:
+    // Unposted rows: (day of June, receipt or not), numbered 1..n in the order given.
+    void redovi(std::initializer_list<std::pair<int, bool>> l) {
+        const int pri = id("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'PRI'");
+        const int prob = id("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'PROB'");
+        int n = 0;
+        for (const auto& [d, ulaz] : l) {
+            ++n;
+            Sql::izvrsi(
+                db(),
+                s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+                  "Dnev_Ident, Dnev_Opis, Dnev_Knj) VALUES (1, :d, :n, :dt, :k, :n, 'x', 0)"),
+                {{s("d"), ulaz ? pri : prob},
+                 {s("n"), n},
+                 {s("dt"), QDateTime(QDate(2026, 6, d), QTime(0, 0))},
+                 {s("k"), ulaz ? s("PRI") : s("PROB")}});
+        }
+    }
+};
+
+TEST_F(PreslaganjeDb, PoDatumuPrijemiPrvi) {
+    ASSERT_GT(id("SELECT COUNT(*) FROM Dokument WHERE Dok_Oznaka = 'PRI'"), 0);
+    redovi({{3, false}, {1, false}, {3, true}, {1, true}, {2, false}});
+    poruke.odgovori = {6};
+    F_Dnevnik f;
+    otvori(f);
+    f.PreslaganjePoDatumu();
+    // By id: the rows as inserted.
+    EXPECT_EQ(kolona(), (QList<int>{5, 2, 4, 1, 3}));
+    EXPECT_EQ(f.vrednost(s("Dnev_Red_Br")).toInt(), 1);
+}
+
+TEST_F(PreslaganjeDb, OdbijenoSaProknjizenim) {
+    redovi({{3, false}, {1, false}});
+    Sql::izvrsi(db(), s("UPDATE Dnevnik SET Dnev_Knj = -1 WHERE Dnev_Red_Br = 1"));
+    F_Dnevnik f;
+    otvori(f);
+    f.PreslaganjePoDatumu();
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("Imate proknji`enih dokumenata!"));
+    EXPECT_EQ(kolona(), (QList<int>{1, 2}));
+    // A row posted meanwhile (not first on the screen) fails the whole renumbering.
+    const QList<int> k = kolona("Dnev_Id");
+    EXPECT_FALSE(clsDnevnik().Preslozi(2026, {k[1], k[0]}));
+    EXPECT_EQ(kolona(), (QList<int>{1, 2}));
+}
+
+// A failure at any point of the renumbering leaves every old ordinal.
+TEST_F(PreslaganjeDb, GreskaUSrediniOstavljaStareBrojeve) {
+    redovi({{3, false}, {1, false}, {2, true}, {1, true}});
+    const QList<int> k = kolona("Dnev_Id");
+    const QList<int> ids{k[3], k[1], k[2], k[0]};
+    uSvakojTacki([&] { return clsDnevnik().Preslozi(2026, ids); });
+    EXPECT_EQ(kolona(), (QList<int>{4, 2, 3, 1}));
+}
+
+}  // namespace
