@@ -3,6 +3,7 @@
 #include "core/Modalno.h"
 #include "core/modOpsti.h"
 #include "data/Sesija.h"
+#include "data/Upisnik.h"
 
 #include <QApplication>
 #include <QHash>
@@ -213,7 +214,7 @@ constexpr Red kRegistar[] = {
 };
 
 struct Stanje {
-    QHash<QString, Tvorac> tvorci;
+    Upisnik<QString, Tvorac> tvorci{QStringLiteral("modMetod")};
     QHash<QString, QPointer<QObject>> deljeni;  // shared instances by class
 };
 
@@ -236,11 +237,11 @@ const Unos* unos(const QString& ime) {
 }
 
 QObject* napravi(const QString& klasa) {
-    const auto it = stanje().tvorci.constFind(klasa);
-    if (it == stanje().tvorci.cend() || !it->napravi) return nullptr;
+    const Tvorac* t = stanje().tvorci.nadji(klasa);
+    if (!t || !t->napravi) return nullptr;
     QObject* o = nullptr;
     try {
-        o = it->napravi();
+        o = t->napravi();
     } catch (...) {
         return nullptr;
     }
@@ -280,8 +281,8 @@ void postaviSvojstvo(QObject* o, const char* ime, int vrednost) {
 }
 
 void pozovi(QObject* o, const QString& klasa, const QString& metod) {
-    const auto it = stanje().tvorci.constFind(klasa);
-    if (it == stanje().tvorci.cend() || !it->ulazi.contains(metod)) return;
+    const Tvorac* t = stanje().tvorci.nadji(klasa);
+    if (!t || !t->ulazi.contains(metod)) return;
     try {
         auto* w = qobject_cast<QWidget*>(o);
         if (w && metod == QLatin1String("Show"))
@@ -305,18 +306,19 @@ const QList<Unos>& Registar() {
     return registar;
 }
 
-void registruj(const QString& klasa, Tvorac t) { stanje().tvorci.insert(klasa, std::move(t)); }
+void registruj(const QString& klasa, Tvorac t) { stanje().tvorci.registruj(klasa, std::move(t)); }
+void zameni(const QString& klasa, Tvorac t) { stanje().tvorci.zameni(klasa, std::move(t)); }
 
 void odjavi(const QString& klasa) {
-    stanje().tvorci.remove(klasa);
+    stanje().tvorci.odjavi(klasa);
     if (QPointer<QObject> deljen = stanje().deljeni.take(klasa)) delete deljen.data();
 }
 
-bool jeRegistrovana(const QString& klasa) { return stanje().tvorci.contains(klasa); }
+bool jeRegistrovana(const QString& klasa) { return stanje().tvorci.sadrzi(klasa); }
 
 QStringList RegistrovaneKlase() {
-    QStringList k = stanje().tvorci.keys();
-    k.sort();
+    QStringList k;
+    for (const auto& [klasa, t] : stanje().tvorci.unosi()) k << klasa;
     return k;
 }
 

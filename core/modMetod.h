@@ -33,8 +33,10 @@ struct Tvorac {
     QStringList ulazi;
 };
 
-// Supplies the class (a later call replaces it); odjavi forgets it (tests).
+// Supplies the class; a class supplied twice throws DvostrukaRegistracija. zameni supplies or
+// replaces it and odjavi forgets it (tests).
 void registruj(const QString& klasa, Tvorac t);
+void zameni(const QString& klasa, Tvorac t);
 void odjavi(const QString& klasa);
 bool jeRegistrovana(const QString& klasa);
 // Every class supplied so far, sorted.

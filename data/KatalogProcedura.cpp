@@ -4,7 +4,7 @@
 #include "data/TestKuka.h"
 #include "data/Transakcija.h"
 
-#include <QHash>
+#include "data/Upisnik.h"
 
 namespace zorel {
 
@@ -41,25 +41,27 @@ QVariant PozivProcedure::pNull(const QString& ime) const {
 
 namespace KatalogProcedura {
 namespace {
-QHash<QString, Procedura>& katalog() {
-    static QHash<QString, Procedura> k;
+Upisnik<QString, Procedura, kljuc::BezVelicineSlova>& katalog() {
+    static Upisnik<QString, Procedura, kljuc::BezVelicineSlova> k(
+        QStringLiteral("KatalogProcedura"));
     return k;
 }
 }  // namespace
 
-void registruj(const QString& ime, Procedura p) { katalog().insert(ime.toLower(), std::move(p)); }
+void registruj(const QString& ime, Procedura p) { katalog().registruj(ime, std::move(p)); }
+void zameni(const QString& ime, Procedura p) { katalog().zameni(ime, std::move(p)); }
 
-bool postoji(const QString& ime) { return katalog().contains(ime.toLower()); }
+bool postoji(const QString& ime) { return katalog().sadrzi(ime); }
 
 void pozovi(const QString& ime, PozivProcedure& poziv) {
     TestKuka::tacka("procedura");
-    auto it = katalog().constFind(ime.toLower());
-    if (it == katalog().constEnd())
+    const Procedura* p = katalog().nadji(ime);
+    if (!p)
         throw TehnickaGreska(
             QStringLiteral("Baza"), QString(),
             QStringLiteral("Could not find stored procedure '") + ime + QStringLiteral("'."), 2812);
     Transakcija t(poziv.db());
-    it.value()(poziv);
+    (*p)(poziv);
     t.Potvrdi();
 }
 

@@ -62,7 +62,10 @@ using Procedura = std::function<void(PozivProcedure&)>;
 
 namespace KatalogProcedura {
 
+// A name registered twice throws DvostrukaRegistracija (letter case ignored).
 void registruj(const QString& ime, Procedura p);
+// Registers or replaces (tests' stand-ins).
+void zameni(const QString& ime, Procedura p);
 bool postoji(const QString& ime);
 // Runs the procedure inside a transaction guard on its connection (joining an open one), so a
 // failing procedure leaves nothing half done. Unknown name or failure: Greska.

@@ -7,8 +7,8 @@
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
 #include "masterdata/firme/F_Komitenti_Det.h"
 #include "masterdata/firme/F_Komitenti_List.h"
+#include "masterdata/organizacija/clsOJ.h"
 #include "masterdata/partneri/F_PL_Det.h"
-#include "masterdata/partneri/clsOJ.h"
 
 namespace zorel::masterdata {
 

@@ -250,7 +250,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Priprema baze: %s\n", e.what());
         return 1;
     }
-    KatalogProcedura::registruj(QStringLiteral("s_Bench_Lista"), [](PozivProcedure& p) {
+    KatalogProcedura::zameni(QStringLiteral("s_Bench_Lista"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(QStringLiteral("SELECT * FROM Bench_Redovi")));
     });
 

@@ -134,7 +134,7 @@ bool MeriBrutoBilans(const Motor& m, int stavki) {
     tm.start();
     const double duguje = generisi(db, stavki);
     const double generisano = sekundi(tm);
-    KatalogProcedura::registruj(s("s_Bench_Bruto_Bilans"), [](PozivProcedure& p) {
+    KatalogProcedura::zameni(s("s_Bench_Bruto_Bilans"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s(kBilans), {{s("KomId"), p.pInt(s("@KomId"))},
                                         {s("Od"), p.pDatum(s("@DatumOd"))},
                                         {s("Do"), p.pDatum(s("@DatumDo"))}}));

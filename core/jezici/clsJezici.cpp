@@ -1,5 +1,6 @@
 #include "core/jezici/clsJezici.h"
 
+#include "core/PoziviClana.h"
 #include "core/jezici/modMultiKulti.h"
 #include "core/modOpsti.h"
 
@@ -20,11 +21,10 @@ modOpsti::Parametar ceo(const char* ime, int vrednost) {
 // Members whose errors are ignored: the record set stays empty.
 template <class F>
 void zanemari(const char* clan, F&& f) {
-    try {
+    modOpsti::Tiho(kIzvor, clan, false, [&] {
         f();
-    } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QString::fromLatin1(clan));
-    }
+        return true;
+    });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/prava/clsPravaPristupa.h"
 
+#include "core/Parametri.h"
 #include "core/PoziviClana.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
@@ -16,12 +17,8 @@ namespace {
 using modOpsti::NapraviParametar;
 const QString kIzvor = QStringLiteral("BUS.Prava_Pristupa");
 
-modOpsti::Parametar ceo(const char* ime, int v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
-}
-modOpsti::Parametar bit(const char* ime, bool v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adBoolean, 1, v);
-}
+using parametri::ceo;
+using parametri::logicki;
 
 PoljeDefinicija celo(const char* ime) { return {QLatin1String(ime), AdoTip::adInteger, 4}; }
 PoljeDefinicija logicko(const char* ime) { return {QLatin1String(ime), AdoTip::adBoolean, 1}; }
@@ -182,11 +179,12 @@ int clsPravaPristupa::Dodaj(int procId, int uloId, int ojId) {
 
 bool clsPravaPristupa::Izmeni(int ppId, const PravaProcesa& p) {
     const bool uspeh = modOpsti::Prijavljeno(kIzvor, "Izmeni", false, [&] {
-        return dba_.RunSP(QStringLiteral("s_Prava_Pristupa_Izmeni"),
-                          {ceo("@PpId", ppId), bit("@Lista", p.lista), bit("@Dodaj", p.dodaj),
-                           bit("@Izmeni", p.izmeni), bit("@Brisi", p.brisi), bit("@Vidi", p.vidi),
-                           bit("@Stampa", p.stampa), bit("@Sort", p.sort), bit("@Sel", p.sel),
-                           bit("@Filter", p.filter), bit("@Trazi", p.trazi)});
+        return dba_.RunSP(
+            QStringLiteral("s_Prava_Pristupa_Izmeni"),
+            {ceo("@PpId", ppId), logicki("@Lista", p.lista), logicki("@Dodaj", p.dodaj),
+             logicki("@Izmeni", p.izmeni), logicki("@Brisi", p.brisi), logicki("@Vidi", p.vidi),
+             logicki("@Stampa", p.stampa), logicki("@Sort", p.sort), logicki("@Sel", p.sel),
+             logicki("@Filter", p.filter), logicki("@Trazi", p.trazi)});
     });
     PravaSesije::Ponisti();
     return uspeh;

@@ -1,5 +1,6 @@
 #include "core/procesi/clsProcesi.h"
 
+#include "core/Parametri.h"
 #include "core/PoziviClana.h"
 #include "core/modOpsti.h"
 #include "core/prava/clsPravaPristupa.h"
@@ -11,15 +12,9 @@ namespace {
 using modOpsti::NapraviParametar;
 const QString kIzvor = QStringLiteral("Procesi");
 
-modOpsti::Parametar ceo(const char* ime, int v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
-}
-modOpsti::Parametar bit(const char* ime, bool v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adBoolean, 1, v);
-}
-modOpsti::Parametar tekst(const char* ime, int sirina, const QString& v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, sirina, v);
-}
+using parametri::ceo;
+using parametri::logicki;
+using parametri::tekst;
 
 modOpsti::ListaParametara vrednosti(const PodaciProcesa& p) {
     return {tekst("@SistemskoIme", 50, p.sistemskoIme),
@@ -32,8 +27,8 @@ modOpsti::ListaParametara vrednosti(const PodaciProcesa& p) {
             ceo("@KlsIdBUS", p.klsIdBUS),
             ceo("@KlsIdBaza", p.klsIdBaza),
             ceo("@ProcRoditeljId", p.roditeljId),
-            bit("@VidljivUMeniju", p.vidljivUMeniju),
-            bit("@C#", p.cSharp)};
+            logicki("@VidljivUMeniju", p.vidljivUMeniju),
+            logicki("@C#", p.cSharp)};
 }
 
 PoljeDefinicija celo(const char* ime) { return {QLatin1String(ime), AdoTip::adInteger, 4}; }

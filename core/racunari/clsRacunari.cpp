@@ -1,5 +1,6 @@
 #include "core/racunari/clsRacunari.h"
 
+#include "core/Parametri.h"
 #include "core/PoziviClana.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -10,16 +11,14 @@ namespace {
 using modOpsti::NapraviParametar;
 const QString kIzvor = QStringLiteral("BUS.Racunari");
 
-modOpsti::Parametar id(const char* ime, int vrednost) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, vrednost);
-}
+using parametri::ceo;
 
 // The six values of s_Racunari_Dodaj, also the tail of s_Racunari_Izmeni.
 modOpsti::ListaParametara vrednosti(int plId, int pjId, const QString& naziv, bool server,
                                     const QString& konString, const QString& ip) {
     return {
-        id("@PlId", plId),
-        id("@PjId", pjId),
+        ceo("@PlId", plId),
+        ceo("@PjId", pjId),
         NapraviParametar(QStringLiteral("@Naziv"), AdoTip::adVarWChar, 50, naziv),
         NapraviParametar(QStringLiteral("@Server"), AdoTip::adBoolean, 1, server),
         NapraviParametar(QStringLiteral("@ConnectionString"), AdoTip::adVarWChar, 500, konString),
@@ -60,7 +59,7 @@ void clsRacunari::Izlistaj() {
 
 void clsRacunari::Vidi(int racId) {
     modOpsti::CitajTiho(kIzvor, "Vidi", rsJedno, &bezRedova, [&] {
-        return dba().RunSPReturnRS(QStringLiteral("s_Racunari_Vidi"), {id("@RacId", racId)});
+        return dba().RunSPReturnRS(QStringLiteral("s_Racunari_Vidi"), {ceo("@RacId", racId)});
     });
 }
 
@@ -75,7 +74,7 @@ int clsRacunari::Dodaj(int plId, int pjId, const QString& naziv, bool server,
 bool clsRacunari::Izmeni(int racId, int plId, int pjId, const QString& naziv, bool server,
                          const QString& konString, const QString& ip) {
     return modOpsti::Prijavljeno(kIzvor, "Izmeni", false, [&] {
-        modOpsti::ListaParametara l{id("@RacId", racId)};
+        modOpsti::ListaParametara l{ceo("@RacId", racId)};
         l += vrednosti(plId, pjId, naziv, server, konString, ip);
         return dba().RunSP(QStringLiteral("s_Racunari_Izmeni"), l);
     });
@@ -83,7 +82,7 @@ bool clsRacunari::Izmeni(int racId, int plId, int pjId, const QString& naziv, bo
 
 bool clsRacunari::Brisi(int racId) {
     return modOpsti::Tiho(kIzvor, "Brisi", false, [&] {
-        return dba().RunSP(QStringLiteral("s_Racunari_Brisi"), {id("@RacId", racId)});
+        return dba().RunSP(QStringLiteral("s_Racunari_Brisi"), {ceo("@RacId", racId)});
     });
 }
 

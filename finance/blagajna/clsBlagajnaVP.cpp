@@ -1,5 +1,6 @@
 #include "finance/blagajna/clsBlagajnaVP.h"
 
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "data/Sesija.h"
 
@@ -10,13 +11,8 @@ namespace {
 
 const QString kIzvor = QStringLiteral("BUS.Vrste_Blagajnickih_Promena");
 
-modOpsti::Parametar ceo(const char* ime, int v) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
-}
-modOpsti::Parametar tekst(const char* ime, int sirina, const QString& v) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, sirina,
-                                      v.left(sirina));
-}
+using parametri::ceo;
+using parametri::tekst;
 
 }  // namespace
 

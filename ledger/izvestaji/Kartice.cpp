@@ -1,5 +1,6 @@
 #include "ledger/izvestaji/Kartice.h"
 
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "data/DBAccess.h"
 #include "data/Sesija.h"
@@ -10,21 +11,11 @@ namespace zorel::ledger::izvestaji {
 namespace {
 
 using modOpsti::NapraviParametar;
-modOpsti::Parametar ceo(const char* ime, int v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
-}
-modOpsti::Parametar dan(const char* ime, const QDate& d) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8, QDateTime(d, QTime(0, 0)));
-}
-modOpsti::Parametar logicki(const char* ime, bool v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adBoolean, 1, v);
-}
-modOpsti::Parametar iznos(const char* ime, double v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adDouble, 8, v);
-}
-modOpsti::Parametar tekst(const char* ime, const QString& t) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, 8, t);
-}
+using parametri::broj;
+using parametri::ceo;
+using parametri::datum;
+using parametri::logicki;
+using parametri::tekst;
 modOpsti::Parametar firma() { return ceo("@KomId", sesija().lngKomId); }
 
 RecordSet pozovi(const char* procedura, const modOpsti::ListaParametara& p) {
@@ -64,7 +55,7 @@ RecordSet kartica(const char* procedura, const char* id, int vrednost, const QDa
                   const QDate& doDana, bool pravnoLice) {
     RecordSet redovi = noviKarticaPartnera(pravnoLice);
     RecordSet rs =
-        pozovi(procedura, {firma(), ceo(id, vrednost), dan("@Od", od), dan("@Do", doDana)});
+        pozovi(procedura, {firma(), ceo(id, vrednost), datum("@Od", od), datum("@Do", doDana)});
     if (!rs.IsOpen()) {
         redovi.zavrsiUcitavanje();
         return redovi;
@@ -114,7 +105,7 @@ RecordSet KarticaKonta(int konId, int ojId, const QDate& od, const QDate& doDana
     RecordSet donos;
     if (od > pocetak) {
         auto p = osnova();
-        p += {dan("@GodOd", pocetak), dan("@Od", od)};
+        p += {datum("@GodOd", pocetak), datum("@Od", od)};
         donos = pozovi("s_Kartica_Konta_Donos", p);
     }
     if (donos.IsOpen() && donos.RecordCount() > 0) {
@@ -129,8 +120,8 @@ RecordSet KarticaKonta(int konId, int ojId, const QDate& od, const QDate& doDana
     }
     // The rows come whole from the procedure, the running balance included.
     auto p = osnova();
-    p += {dan("@Od", od), dan("@Do", doDana), iznos("@DonosDuguje", dug),
-          iznos("@DonosPotrazuje", pot)};
+    p += {datum("@Od", od), datum("@Do", doDana), broj("@DonosDuguje", dug),
+          broj("@DonosPotrazuje", pot)};
     RecordSet rs = pozovi("s_Kartica_Konta", p);
     if (rs.IsOpen() && !saDonosom) return rs;
     RecordSet redovi = noviKartica();
@@ -153,7 +144,7 @@ RecordSet KarticaKonta(int konId, int ojId, const QDate& od, const QDate& doDana
 }
 
 RecordSet JediniceKartice(int konId, const QDate& doDana, bool poDatumuDokumenta) {
-    return pozovi("s_Kartica_Konta_OJ", {firma(), ceo("@KonId", konId), dan("@Do", doDana),
+    return pozovi("s_Kartica_Konta_OJ", {firma(), ceo("@KonId", konId), datum("@Do", doDana),
                                          logicki("@PoDatumuKnjizenja", !poDatumuDokumenta)});
 }
 
@@ -193,15 +184,15 @@ RecordSet PrimeniPrefiks(const RecordSet& kartica, const QString& prefiks) {
 
 RecordSet FinPartneri(const QDate& od, const QDate& doDana, const QString& prefiks) {
     return pozovi("s_Fin_Partneri",
-                  {firma(), dan("@Od", od), dan("@Do", doDana), tekst("@Prefiks", prefiks)});
+                  {firma(), datum("@Od", od), datum("@Do", doDana), tekst("@Prefiks", 8, prefiks)});
 }
 RecordSet FinFL(const QDate& od, const QDate& doDana, const QString& prefiks) {
     return pozovi("s_Fin_FL",
-                  {firma(), dan("@Od", od), dan("@Do", doDana), tekst("@Prefiks", prefiks)});
+                  {firma(), datum("@Od", od), datum("@Do", doDana), tekst("@Prefiks", 8, prefiks)});
 }
 RecordSet FinPartneriKratki(const QDate& od, const QDate& doDana, int korId) {
     return pozovi("s_Fin_Partneri_Kratki",
-                  {firma(), dan("@Od", od), dan("@Do", doDana), ceo("@KorId", korId)});
+                  {firma(), datum("@Od", od), datum("@Do", doDana), ceo("@KorId", korId)});
 }
 
 namespace {

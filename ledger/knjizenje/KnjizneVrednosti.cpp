@@ -3,14 +3,13 @@
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
-
-#include <QHash>
+#include "data/Upisnik.h"
 
 namespace zorel::KnjizneVrednosti {
 namespace {
 
-QHash<QString, Izvor>& registar() {
-    static QHash<QString, Izvor> r;
+Upisnik<QString, Izvor, kljuc::Obrezan>& registar() {
+    static Upisnik<QString, Izvor, kljuc::Obrezan> r(QStringLiteral("KnjizneVrednosti"));
     return r;
 }
 
@@ -29,8 +28,9 @@ void registruj(const QString& kod, Izvor izvor) {
     if (ime.isEmpty())
         throw Greska(QStringLiteral("KnjizneVrednosti"),
                      QStringLiteral("Neispravna oznaka dokumenta: ") + kod);
-    registar().insert(kod.trimmed(), izvor);
-    KatalogProcedura::registruj(ime, [izvor](PozivProcedure& p) {
+    registar().registruj(kod, izvor);
+    // The name is this registry's: after odjavi it stands in the catalogue answering empty.
+    KatalogProcedura::zameni(ime, [izvor](PozivProcedure& p) {
         RecordSet rs = izvor(p.db(), p.pInt(QStringLiteral("@Id")));
         if (!rs.IsOpen()) rs = prazanSkup();
         rs.zavrsiUcitavanje();
@@ -40,17 +40,17 @@ void registruj(const QString& kod, Izvor izvor) {
 
 void odjavi(const QString& kod) {
     const QString k = kod.trimmed();
-    if (!registar().remove(k)) return;
+    if (!registar().sadrzi(k)) return;
+    registar().odjavi(k);
     // The catalogue keeps no removal: the name now answers with an empty set.
-    KatalogProcedura::registruj(imeProcedure(k),
-                                [](PozivProcedure& p) { p.vratiSkup(prazanSkup()); });
+    KatalogProcedura::zameni(imeProcedure(k), [](PozivProcedure& p) { p.vratiSkup(prazanSkup()); });
 }
 
-bool jeRegistrovan(const QString& kod) { return registar().contains(kod.trimmed()); }
+bool jeRegistrovan(const QString& kod) { return registar().sadrzi(kod); }
 
 QStringList kodovi() {
-    QStringList l = registar().keys();
-    l.sort();
+    QStringList l;
+    for (const auto& [kod, izvor] : registar().unosi()) l << kod;
     return l;
 }
 

@@ -31,7 +31,8 @@ using Izvor = std::function<RecordSet(const QSqlDatabase& db, int id)>;
 // that is not a plain name.
 QString imeProcedure(const QString& kod);
 
-// Registers (or replaces) the code's values; the code must be a plain name (else Greska).
+// Registers the code's values; the code must be a plain name (else Greska), registered once
+// (else DvostrukaRegistracija).
 void registruj(const QString& kod, Izvor izvor);
 void odjavi(const QString& kod);
 bool jeRegistrovan(const QString& kod);

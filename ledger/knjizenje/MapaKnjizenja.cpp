@@ -1,8 +1,7 @@
 #include "ledger/knjizenje/MapaKnjizenja.h"
 
 #include "data/Dijalekt.h"
-
-#include <QHash>
+#include "data/Upisnik.h"
 
 namespace zorel::MapaKnjizenja {
 namespace {
@@ -52,8 +51,8 @@ const Unos* fiksni(const QString& kod) {
     return nullptr;
 }
 
-QHash<QString, Zaglavlje>& dodati() {
-    static QHash<QString, Zaglavlje> d;
+Upisnik<QString, Zaglavlje, kljuc::Obrezan>& dodati() {
+    static Upisnik<QString, Zaglavlje, kljuc::Obrezan> d(QStringLiteral("MapaKnjizenja"));
     return d;
 }
 
@@ -64,9 +63,9 @@ std::optional<Zaglavlje> nadji(const QString& kod) {
     if (const Unos* u = fiksni(k))
         return Zaglavlje{QLatin1String(u->tabela), QLatin1String(u->kljuc),
                          QLatin1String(u->proknjizeno)};
-    const auto it = dodati().constFind(k);
-    if (it == dodati().constEnd()) return std::nullopt;
-    return *it;
+    const Zaglavlje* z = dodati().nadji(k);
+    if (!z) return std::nullopt;
+    return *z;
 }
 
 QStringList fiksniKodovi() {
@@ -80,10 +79,10 @@ bool registruj(const QString& kod, const Zaglavlje& z) {
     if (k.isEmpty() || fiksni(k) || !Dijalekt::jeIme(z.tabela) || !Dijalekt::jeIme(z.kljuc) ||
         !Dijalekt::jeIme(z.proknjizeno))
         return false;
-    dodati().insert(k, z);
+    dodati().registruj(k, z);
     return true;
 }
 
-void odjavi(const QString& kod) { dodati().remove(kod.trimmed()); }
+void odjavi(const QString& kod) { dodati().odjavi(kod); }
 
 }  // namespace zorel::MapaKnjizenja

@@ -21,8 +21,9 @@ std::optional<Zaglavlje> nadji(const QString& kod);
 // The 28 fixed codes in alphabetical order.
 QStringList fiksniKodovi();
 
-// Adds (or replaces) an entry for a code outside the fixed ones (fixture documents); the fixed
-// entries cannot be replaced (false). Names must be plain names (else false).
+// Adds an entry for a code outside the fixed ones (fixture documents); the fixed entries cannot
+// be replaced (false). Names must be plain names (else false). A code added twice throws
+// DvostrukaRegistracija.
 bool registruj(const QString& kod, const Zaglavlje& z);
 void odjavi(const QString& kod);
 

@@ -1,5 +1,6 @@
 // What the voucher classes share: the parameter entries of dates and the zero-date rule.
 #pragma once
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "data/RecordSet.h"
 #include "masterdata/klasifikacija/Clanovi.h"
@@ -16,9 +17,7 @@ using klasifikacija::prijavi;
 using klasifikacija::tekst;
 using klasifikacija::tiho;
 
-inline modOpsti::Parametar datum(const char* ime, const QDateTime& d) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8, d);
-}
+using parametri::datum;
 // A date left at zero (none, or on or before the zero date 30 December 1899).
 inline bool jeNulti(const QDateTime& d) { return !d.isValid() || d.date() <= QDate(1899, 12, 30); }
 // The open bounds of a list: a zero start is 1 January 1900, a zero end 31 December 2100.

@@ -1,5 +1,6 @@
 #include "ledger/pdv/clsObracunPDV.h"
 
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
@@ -13,14 +14,10 @@ namespace {
 
 const QString kIzvor = QStringLiteral("BUS.ObracunPDV");
 
-using klasifikacija::ceo;
-modOpsti::Parametar datum(const char* ime, const QDateTime& d) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8, d);
-}
-modOpsti::Parametar tekst(const char* ime, int tip, int duzina, const QString& t) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), tip, duzina, t);
-}
 using klasifikacija::broj;
+using klasifikacija::ceo;
+using parametri::datum;
+using parametri::tekst;
 
 template <class T, class F>
 T tiho(const char* clan, T podrazumevano, F&& f) {
@@ -34,15 +31,15 @@ T prijavi(const char* clan, T podrazumevano, F&& f) {
 modOpsti::ListaParametara zaglavlje(modOpsti::ListaParametara l, int redBr, const QString& brDok,
                                     const QDateTime& od, const QDateTime& doDatuma,
                                     const QDateTime& obracun, const QString& napomena) {
-    l << ceo("@RedBr", redBr) << tekst("@BrDok", AdoTip::adVarWChar, 20, brDok)
+    l << ceo("@RedBr", redBr) << tekst("@BrDok", 20, brDok, AdoTip::adVarWChar)
       << datum("@DatumOd", od) << datum("@DatumDo", doDatuma) << datum("@DatumObracuna", obracun)
-      << tekst("@Napomena", AdoTip::adVarWChar, 300, napomena);
+      << tekst("@Napomena", 300, napomena, AdoTip::adVarWChar);
     return l;
 }
 modOpsti::ListaParametara stavka(modOpsti::ListaParametara l, int redBr, const QString& dokument,
                                  const QString& element, double osnovica, double porez) {
-    l << ceo("@RedBr", redBr) << tekst("@Dokument", AdoTip::adVarChar, 10, dokument)
-      << tekst("@Element", AdoTip::adVarChar, 100, element) << broj("@Osnovica", osnovica)
+    l << ceo("@RedBr", redBr) << tekst("@Dokument", 10, dokument, AdoTip::adVarChar)
+      << tekst("@Element", 100, element, AdoTip::adVarChar) << broj("@Osnovica", osnovica)
       << broj("@Porez", porez);
     return l;
 }

@@ -58,6 +58,7 @@ const Sifarnik& TipoviRoba() {
                      .skrivenFilter = QStringLiteral("Tr_Naziv"),
                      .naslovStampe = QStringLiteral("Tipovi robe"),
                      .naslovBrisanja = QStringLiteral("Tipovi roba")},
+        .svoje = {QStringLiteral("F_Tip_Robe_Det"), QStringLiteral("F_Tip_Robe_List")},
     };
     return s;
 }

@@ -2,35 +2,36 @@
 // their code lists' five.
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
+#include "data/Upisnik.h"
 #include "masterdata/klasifikacija/clsPorez.h"
-
-#include <map>
 
 namespace zorel {
 namespace {
 
-std::map<QString, clsPorez::IzvorSpecifikacije>& specifikacije() {
-    static std::map<QString, clsPorez::IzvorSpecifikacije> m;
-    return m;
+Upisnik<QString, clsPorez::IzvorSpecifikacije, kljuc::Obrezan>& specifikacije() {
+    static Upisnik<QString, clsPorez::IzvorSpecifikacije, kljuc::Obrezan> r(
+        QStringLiteral("clsPorez::registrujSpecifikaciju"));
+    return r;
 }
 
-std::map<QString, clsPorez::IzvorPDV>& izvoriPoPeriodu() {
-    static std::map<QString, clsPorez::IzvorPDV> m;
-    return m;
+Upisnik<QString, clsPorez::IzvorPDV, kljuc::Obrezan>& izvoriPoPeriodu() {
+    static Upisnik<QString, clsPorez::IzvorPDV, kljuc::Obrezan> r(
+        QStringLiteral("clsPorez::registrujPDV"));
+    return r;
 }
 
 }  // namespace
 
 void clsPorez::registrujSpecifikaciju(const QString& dok, IzvorSpecifikacije izvor) {
-    specifikacije()[dok] = std::move(izvor);
+    specifikacije().registruj(dok, std::move(izvor));
 }
 
 void clsPorez::registrujPDV(const QString& dok, IzvorPDV izvor) {
-    izvoriPoPeriodu()[dok.trimmed()] = std::move(izvor);
+    izvoriPoPeriodu().registruj(dok, std::move(izvor));
 }
-void clsPorez::odjaviPDV(const QString& dok) { izvoriPoPeriodu().erase(dok.trimmed()); }
+void clsPorez::odjaviPDV(const QString& dok) { izvoriPoPeriodu().odjavi(dok); }
 std::vector<std::pair<QString, clsPorez::IzvorPDV>> clsPorez::izvoriPDV() {
-    return {izvoriPoPeriodu().begin(), izvoriPoPeriodu().end()};
+    return {izvoriPoPeriodu().unosi().begin(), izvoriPoPeriodu().unosi().end()};
 }
 
 namespace masterdata::klasifikacija {
@@ -122,9 +123,9 @@ void porezi() {
     // source, no rows.
     KatalogProcedura::registruj(
         QStringLiteral("s_Porezi_Specifikacija_Po_Dokumentu"), [](PozivProcedure& p) {
-            const auto i = specifikacije().find(p.pText(QStringLiteral("@Dok")).trimmed());
-            if (i != specifikacije().end() && i->second) {
-                p.vratiSkup(i->second(p.db(), p.pInt(QStringLiteral("@Id"))));
+            const auto* izvor = specifikacije().nadji(p.pText(QStringLiteral("@Dok")));
+            if (izvor && *izvor) {
+                p.vratiSkup((*izvor)(p.db(), p.pInt(QStringLiteral("@Id"))));
                 return;
             }
             p.vratiSkup(

@@ -15,7 +15,7 @@ void Registruj() {
                       QStringLiteral(":/masterdata/mesta/schema.sql"),
                       {}});
     for (const sifarnici::Sifarnik* s : {&kMesta, &kOpstine, &kMZ}) sifarnici::registruj(*s);
-    // The two dialogs with their own differences replace the declared ones.
+    // The two dialogs with their own differences, under the declared names.
     modMetod::registruj(QStringLiteral("F_Opstine_Det"),
                         {[] { return new F_Opstine_Det; }, {QStringLiteral("Show")}});
     modMetod::registruj(QStringLiteral("F_MZ_Det"),

@@ -84,6 +84,7 @@ const sifarnici::Sifarnik kMesta{
                  .naslovStampe = S("Mesta"),
                  .naslovBrisanja = S("Mesto"),
                  .vidiUMeniju = true},
+    .svoje = {S("s_Mesta_Lista"), S("s_Mesta_Vidi"), S("s_Mesta_Dodaj")},
 };
 
 const sifarnici::Sifarnik kOpstine{
@@ -162,6 +163,7 @@ const sifarnici::Sifarnik kOpstine{
                  .naslovStampe = S("Op{tine"),
                  .naslovBrisanja = S("Opstina"),
                  .zanemariGreskeRasporeda = false},
+    .svoje = {S("s_Opstine_Lista"), S("s_Opstine_Vidi"), S("s_Opstine_Dodaj"), S("F_Opstine_Det")},
 };
 
 const sifarnici::Sifarnik kMZ{
@@ -242,6 +244,7 @@ const sifarnici::Sifarnik kMZ{
                  .skrivenFilter = S("Mz_Naziv"),
                  .naslovStampe = S("Mesne zajednice"),
                  .naslovBrisanja = S("Mesna zajednica")},
+    .svoje = {S("s_Mesne_Zajednice_Lista"), S("s_Mesne_Zajednice_Vidi"), S("F_MZ_Det")},
 };
 
 #undef S

@@ -1,5 +1,6 @@
 #include "masterdata/mesta/clsMesta.h"
 
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "masterdata/mesta/SifarniciMesta.h"
@@ -13,14 +14,8 @@ using modStandardneFunkcije::ImaTekuciSlog;
 
 const QString kIzvor = QStringLiteral("Mesta");
 
-// Keys and names go with their column's width, so that a place created by a transfer is found
-// again by the same postal code and mark.
-modOpsti::Parametar tekst(const char* ime, int duzina, const QString& v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, duzina, v.left(duzina));
-}
-modOpsti::Parametar ceo(const char* ime, int v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
-}
+using parametri::ceo;
+using parametri::tekst;
 
 QString polje(const RecordSet& rs, const char* ime) {
     return rs.indeksPolja(QLatin1String(ime)) >= 0 ? DajTekstPolja(rs.value(QLatin1String(ime)))

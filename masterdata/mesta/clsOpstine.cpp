@@ -1,5 +1,6 @@
 #include "masterdata/mesta/clsOpstine.h"
 
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
@@ -15,20 +16,10 @@ using modStandardneFunkcije::ImaTekuciSlog;
 
 const QString kIzvor = QStringLiteral("Opstine");
 
-// The code goes with its column's width, so that a municipality created by a transfer is found
-// again by the same code.
-modOpsti::Parametar tekst(const char* ime, int duzina, const QString& v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, duzina, v.left(duzina));
-}
-modOpsti::Parametar ceo(const char* ime, int v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
-}
-modOpsti::Parametar broj(const char* ime, double v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adDouble, 8, v);
-}
-modOpsti::Parametar datum(const char* ime, const QDateTime& v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adDBTimeStamp, 8, v);
-}
+using parametri::broj;
+using parametri::ceo;
+using parametri::datum;
+using parametri::tekst;
 
 QString polje(const RecordSet& rs, const char* ime) {
     return rs.indeksPolja(QLatin1String(ime)) >= 0 ? DajTekstPolja(rs.value(QLatin1String(ime)))

@@ -2,7 +2,7 @@
 // EditMod, Oj_Id (0 for an add) and OJ_Id_Roditelj (the parent), shows it modally and, after an
 // add, reads the new Oj_Id (above 0: a unit was added). A change keeps the unit's parent.
 #pragma once
-#include "masterdata/partneri/clsOJ.h"
+#include "masterdata/organizacija/clsOJ.h"
 #include "ui/forma/Detalj.h"
 
 class QLabel;

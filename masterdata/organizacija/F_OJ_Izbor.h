@@ -4,7 +4,7 @@
 // on names; typing in one replaces the other's search (its text is cleared). Right in
 // txtSifra moves to txtNaziv, Left in txtNaziv back; Up and Down move the current row.
 #pragma once
-#include "masterdata/partneri/clsOJ.h"
+#include "masterdata/organizacija/clsOJ.h"
 #include "ui/IzborOkvir.h"
 
 class QTableWidget;

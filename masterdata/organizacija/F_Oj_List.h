@@ -3,7 +3,7 @@
 // reach the top is not shown. The list is read once; adds append nodes, changes rename the
 // selected node and deletes remove it with its subtree.
 #pragma once
-#include "masterdata/partneri/clsOJ.h"
+#include "masterdata/organizacija/clsOJ.h"
 
 #include <QWidget>
 

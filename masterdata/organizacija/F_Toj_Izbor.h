@@ -1,7 +1,7 @@
 // F_Toj_Izbor: the chooser of a unit type. Shown modally; afterwards the caller reads Toj_Id
 // (0 when nothing was chosen) and Toj_NAZIV.
 #pragma once
-#include "masterdata/partneri/clsOJ.h"
+#include "masterdata/organizacija/clsOJ.h"
 #include "ui/IzborOkvir.h"
 
 namespace zorel {

@@ -1,5 +1,6 @@
 #include "masterdata/organizacija/clsObjekat.h"
 
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
@@ -9,9 +10,7 @@ namespace {
 using modOpsti::NapraviParametar;
 const QString kIzvor = QStringLiteral("BUS.Gradjevinski_Objekti");
 
-modOpsti::Parametar ceo(const char* ime, int v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
-}
+using parametri::ceo;
 
 modOpsti::ListaParametara podaci(int mesId, int redBr, const QString& naziv, const QString& opis) {
     return {ceo("@MesId", mesId), ceo("@RedBr", redBr),

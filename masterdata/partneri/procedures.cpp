@@ -226,20 +226,6 @@ void registrujPravnaLica() {
     reg("s_PL_Brisi", [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral("DELETE FROM Pravna_Lica WHERE Pl_Id = :PlId"), jedan(p, "PlId"));
     });
-    // The place of that name and postal code, added when there is none.
-    reg("s_Mesta_Dodaj", [](PozivProcedure& p) {
-        const Sql::Vezivanja v = {{s("n"), p.p(s("@Naziv"))},
-                                  {s("b"), p.pText(s("@PostanskiBroj"))}};
-        QVariant id = p.skalar(QStringLiteral("SELECT Min(Mes_Id) FROM Mesta WHERE MES_NAZIV = :n "
-                                              "AND COALESCE(Mes_Postanski_Broj, '') = :b"),
-                               v);
-        if (!id.isValid())
-            id = p.skalar(
-                QStringLiteral("INSERT INTO Mesta (MES_NAZIV, Mes_Postanski_Broj) VALUES (:n, :b) "
-                               "RETURNING Mes_Id"),
-                v);
-        p.postaviIzlaz(id);
-    });
 }
 
 void registrujVrsteITipove() {

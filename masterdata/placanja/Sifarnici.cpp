@@ -35,6 +35,7 @@ const Sifarnik& NaciniPlacanja() {
                   .naziv = S("Npl_NAZIV"),
                   .kolone = {{S("Npl_NAZIV"), S("Naziv "), 3500}},
                   .pretraga = S("Npl_NAZIV")},
+        .svoje = {S("s_Nacin_Placanja_Lista"), S("s_Nacin_Placanja_Vidi")},
     };
     return s;
 }
@@ -64,6 +65,7 @@ const Sifarnik& VrstePlatnihKartica() {
                   .kolone = {{S("Vpk_Naziv"), S("Naziv "), 3000},
                              {S("Vpk_Procenat"), S("Procenat"), 1200}},
                   .pretraga = S("Vpk_NAZIV")},
+        .svoje = {S("s_Vrste_Platnih_Kartica_Lista")},
     };
     return s;
 }
@@ -130,6 +132,8 @@ const Sifarnik& StatusiRacuna() {
                    .duzina = 255,
                    .vrsta = Vrsta::Naziv}},
         .ostaleKolone = {S("Sr_Oznaka")},
+        .svoje = {S("s_Status_Racuna_Lista"), S("s_Status_Racuna_Vidi"), S("s_Status_Racuna_Dodaj"),
+                  S("s_Status_Racuna_Izmeni")},
     };
     return s;
 }
@@ -204,6 +208,8 @@ const Sifarnik& TipoviUplata() {
                      .skrivenFilter = S("Tup_Naziv"),
                      .naslovStampe = S("Tipovi uplata"),
                      .naslovBrisanja = S("Tipovi uplata")},
+        .svoje = {S("s_Tipovi_Uplata_Lista"), S("s_Tipovi_Uplata_Vidi"), S("s_Tipovi_Uplata_Dodaj"),
+                  S("s_Tipovi_Uplata_Izmeni"), S("F_Tip_Uplate_Det")},
     };
     return s;
 }

@@ -1,5 +1,6 @@
 #include "masterdata/placanja/clsNacinPlacanja.h"
 
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
@@ -9,15 +10,9 @@ namespace {
 using modOpsti::NapraviParametar;
 const QString kIzvor = QStringLiteral("BUS.Nacin_Placanja");
 
-modOpsti::Parametar ceo(const char* ime, int v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
-}
-modOpsti::Parametar broj(const char* ime, double v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adDouble, 8, v);
-}
-modOpsti::Parametar dan(const char* ime, const QDateTime& v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8, v);
-}
+using parametri::broj;
+using parametri::ceo;
+using parametri::datum;
 
 // A listing or view: an error is swallowed and leaves the set without rows.
 bool skup(DBAccess& dba, RecordSet& rs, const char* clan, const QString& ime,
@@ -108,7 +103,7 @@ bool clsNacinPlacanja::PrometPoPlatnimKarticama(const QDateTime& dtOd, const QDa
     try {
         rsLista = dba_.RunSPReturnRS(
             QStringLiteral("s_Vrste_Platnih_Kartica_Promet"),
-            {dan("@Od", dtOd), dan("@Do", dtDo), ceo("@KomId", sesija().lngKomId)});
+            {datum("@Od", dtOd), datum("@Do", dtDo), ceo("@KomId", sesija().lngKomId)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("PrometPoPlatnimKarticama"));
         rsLista = RecordSet();

@@ -1,5 +1,6 @@
 #include "masterdata/placanja/clsStatusRacuna.h"
 
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 
@@ -8,12 +9,8 @@ namespace {
 using modOpsti::NapraviParametar;
 const QString kIzvor = QStringLiteral("BUS.Status_Racuna");
 
-modOpsti::Parametar ceo(const char* ime, int v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
-}
-modOpsti::Parametar tekst(const char* ime, int duzina, const QString& v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, duzina, v);
-}
+using parametri::ceo;
+using parametri::tekst;
 DBAccess::Lista podaci(const QString& konto, const QString& naziv, const QString& opis) {
     return {tekst("@Konto", 8, konto), tekst("@Naziv", 150, naziv), tekst("@Opis", 255, opis)};
 }

@@ -1,5 +1,6 @@
 #include "masterdata/placanja/clsTipUplate.h"
 
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
@@ -9,15 +10,9 @@ namespace {
 using modOpsti::NapraviParametar;
 const QString kIzvor = QStringLiteral("BUS.Tipovi_Uplata");
 
-modOpsti::Parametar ceo(const char* ime, int v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
-}
-modOpsti::Parametar tekst(const char* ime, int duzina, const QString& v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, duzina, v);
-}
-modOpsti::Parametar logicki(const char* ime, bool v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adBoolean, 1, v);
-}
+using parametri::ceo;
+using parametri::logicki;
+using parametri::tekst;
 DBAccess::Lista podaci(int vbpId, const QString& naziv, const QString& oznaka, int kolona,
                        bool blagajna, bool iskljuciti) {
     return {ceo("@VbpId", vbpId),           tekst("@Naziv", 100, naziv),

@@ -29,13 +29,13 @@ std::unique_ptr<QObject> napraviIzbor(const QString& ime) {
 void registruj(const Sifarnik& s) {
     registrujProcedure(s);
     if (!s.izbor.ime.isEmpty()) izbori()[s.izbor.ime] = &s;
-    if (!s.detalj.ime.isEmpty())
+    if (!s.detalj.ime.isEmpty() && !s.svoje.contains(s.detalj.ime))
         modMetod::registruj(s.detalj.ime,
                             {[&s] { return new F_Sifarnik_Det(s); }, {QStringLiteral("Show")}});
-    if (!s.izbor.ime.isEmpty())
+    if (!s.izbor.ime.isEmpty() && !s.svoje.contains(s.izbor.ime))
         modMetod::registruj(s.izbor.ime,
                             {[&s] { return new F_Sifarnik_Izbor(s); }, {QStringLiteral("Show")}});
-    if (!s.registar.ime.isEmpty())
+    if (!s.registar.ime.isEmpty() && !s.svoje.contains(s.registar.ime))
         modMetod::registruj(s.registar.ime,
                             {[&s] { return new F_Sifarnik_Lista(s); }, {QStringLiteral("Show")}});
 }

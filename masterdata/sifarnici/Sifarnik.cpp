@@ -77,20 +77,21 @@ void registrujProcedure(const Sifarnik& s) {
     const QString brisi = QStringLiteral("DELETE FROM %1 WHERE %2 = :id").arg(tabela, kljuc);
     const QString pk = s.parametarKljuca;
 
-    KatalogProcedura::registruj(s.procedura("Lista"),
-                                [lista](PozivProcedure& p) { p.vratiSkup(p.upit(lista)); });
-    KatalogProcedura::registruj(s.procedura("Vidi"), [vidi, pk](PozivProcedure& p) {
+    const auto registruj = [&s](const QString& ime, Procedura p) {
+        if (!s.svoje.contains(ime)) KatalogProcedura::registruj(ime, std::move(p));
+    };
+    registruj(s.procedura("Lista"), [lista](PozivProcedure& p) { p.vratiSkup(p.upit(lista)); });
+    registruj(s.procedura("Vidi"), [vidi, pk](PozivProcedure& p) {
         p.vratiSkup(p.upit(vidi, {{QStringLiteral("id"), p.p(pk)}}));
     });
-    KatalogProcedura::registruj(s.procedura("Dodaj"), [dodaj, &s](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(dodaj, vrednosti(s, p)));
-    });
-    KatalogProcedura::registruj(s.procedura("Izmeni"), [izmeni, pk, &s](PozivProcedure& p) {
+    registruj(s.procedura("Dodaj"),
+              [dodaj, &s](PozivProcedure& p) { p.postaviIzlaz(p.skalar(dodaj, vrednosti(s, p))); });
+    registruj(s.procedura("Izmeni"), [izmeni, pk, &s](PozivProcedure& p) {
         Sql::Vezivanja v = vrednosti(s, p);
         v.push_back({QStringLiteral("id"), p.p(pk)});
         p.izvrsi(izmeni, v);
     });
-    KatalogProcedura::registruj(s.procedura("Brisi"), [brisi, pk](PozivProcedure& p) {
+    registruj(s.procedura("Brisi"), [brisi, pk](PozivProcedure& p) {
         p.izvrsi(brisi, {{QStringLiteral("id"), p.p(pk)}});
     });
 }

@@ -151,6 +151,9 @@ struct Sifarnik {
     OpisDetalja detalj;
     OpisIzbora izbor;
     OpisRegistra registar;
+    // Procedures and forms of the list that its folder registers itself, as they differ from
+    // the plain ones: the declaration makes none under these names.
+    QStringList svoje;
 
     const Polje* polje(const QString& kolona) const;
     // The fields in the order of the add and change parameters.

@@ -1,13 +1,13 @@
 #include "masterdata/valute/IzvoriKursnihRazlika.h"
 
-#include <map>
+#include "data/Upisnik.h"
 
 namespace zorel::KursneRazlike {
 namespace {
 
-std::map<Vrsta, Izvor>& izvori() {
-    static std::map<Vrsta, Izvor> m;
-    return m;
+Upisnik<Vrsta, Izvor>& izvori() {
+    static Upisnik<Vrsta, Izvor> r(QStringLiteral("KursneRazlike"));
+    return r;
 }
 
 DatumIzvoda& datum() {
@@ -17,13 +17,10 @@ DatumIzvoda& datum() {
 
 }  // namespace
 
-void registruj(Vrsta v, Izvor i) { izvori()[v] = std::move(i); }
-void odjavi(Vrsta v) { izvori().erase(v); }
+void registruj(Vrsta v, Izvor i) { izvori().registruj(v, std::move(i)); }
+void odjavi(Vrsta v) { izvori().odjavi(v); }
 
-const Izvor* izvor(Vrsta v) {
-    const auto i = izvori().find(v);
-    return i == izvori().end() ? nullptr : &i->second;
-}
+const Izvor* izvor(Vrsta v) { return izvori().nadji(v); }
 
 void postaviDatumIzvoda(DatumIzvoda d) { datum() = std::move(d); }
 

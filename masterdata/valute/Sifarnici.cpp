@@ -63,6 +63,7 @@ const Sifarnik& Valute() {
                      .sort = S("Val_Sifra"),
                      .naslovStampe = S("Valute"),
                      .naslovBrisanja = S("Valute")},
+        .svoje = {S("s_Valute_Brisi")},
     };
     return s;
 }
@@ -113,6 +114,9 @@ const Sifarnik& KamatneStope() {
                      .naZadnji = true,
                      .udeliKolona = false,
                      .izvoz = false},
+        .svoje = {S("s_Kamatne_Stope_Lista"), S("s_Kamatne_Stope_Vidi"), S("s_Kamatne_Stope_Dodaj"),
+                  S("s_Kamatne_Stope_Izmeni"), S("s_Kamatne_Stope_Brisi"),
+                  S("F_Kamatne_Stope_Det")},
     };
     return s;
 }

@@ -1,5 +1,6 @@
 #include "sales/izlazne/clsZir.h"
 
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
@@ -11,15 +12,9 @@ namespace {
 
 const QString kIzvor = QStringLiteral("Zi_Rac");
 
-modOpsti::Parametar ceo(const char* ime, int v) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
-}
-modOpsti::Parametar logicki(const char* ime, bool v) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adBoolean, 1, v);
-}
-modOpsti::Parametar realan(const char* ime, double v) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adDouble, 8, v);
-}
+using parametri::broj;
+using parametri::ceo;
+using parametri::logicki;
 
 }  // namespace
 
@@ -62,7 +57,7 @@ int clsZir::DodajKassu(int lngPlId, int lngZirId, int lngGrpId, int lngRobId, bo
             QStringLiteral("s_Kassas_Konto_Dodaj"),
             {ceo("@KomId", sesija().lngKomId), ceo("@PlId", lngPlId), ceo("@ZirId", lngZirId),
              ceo("@GrpId", lngGrpId), ceo("@RobId", lngRobId), logicki("@ZaValutu", blnZaValutu),
-             ceo("@RokOd", lngRokOd), ceo("@RokDo", lngRokDo), realan("@Procenat", dblProcenat)});
+             ceo("@RokOd", lngRokOd), ceo("@RokDo", lngRokDo), broj("@Procenat", dblProcenat)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DodajKassu"));
         return 0;
@@ -75,7 +70,7 @@ bool clsZir::IzmeniKassu(int lngKskId, bool blnZaValutu, int lngRokOd, int lngRo
         return dba().RunSP(
             QStringLiteral("s_Kassas_Konto_Izmeni"),
             {ceo("@KskId", lngKskId), logicki("@ZaValutu", blnZaValutu), ceo("@RokOd", lngRokOd),
-             ceo("@RokDo", lngRokDo), realan("@Procenat", dblProcenat)});
+             ceo("@RokDo", lngRokDo), broj("@Procenat", dblProcenat)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("IzmeniKassu"));
         return false;

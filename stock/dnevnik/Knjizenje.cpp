@@ -9,18 +9,18 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
+#include "data/Upisnik.h"
 #include "stock/dnevnik/clsDnevnik.h"
 
 #include <QHash>
-#include <QMap>
 #include <vector>
 
 namespace zorel::Knjizenje {
 namespace {
 
-QMap<QString, Klasa>& klase() {
-    static QMap<QString, Klasa> m;
-    return m;
+Upisnik<QString, Klasa>& klase() {
+    static Upisnik<QString, Klasa> r(QStringLiteral("Knjizenje"));
+    return r;
 }
 
 const QString kDnevnik = QStringLiteral("Dnevnik knji`enja");
@@ -100,13 +100,14 @@ bool proknjizenSada(const Dokument& d, int godina) {
 
 const Dokument* tekuciDokument() { return okviri().empty() ? nullptr : okviri().back(); }
 
-void registruj(const QString& kod, Klasa klasa) { klase().insert(kod, std::move(klasa)); }
-void odjavi(const QString& kod) { klase().remove(kod); }
-const Klasa* nadji(const QString& kod) {
-    auto it = klase().constFind(kod);
-    return it == klase().constEnd() ? nullptr : &*it;
+void registruj(const QString& kod, Klasa klasa) { klase().registruj(kod, std::move(klasa)); }
+void odjavi(const QString& kod) { klase().odjavi(kod); }
+const Klasa* nadji(const QString& kod) { return klase().nadji(kod); }
+QStringList kodovi() {
+    QStringList l;
+    for (const auto& [kod, k] : klase().unosi()) l << kod;
+    return l;
 }
-QStringList kodovi() { return klase().keys(); }
 
 bool PostaviProknjizeno(const QString& kod, int id, bool vrednost) {
     const QSqlDatabase db = modBaza::cnBaza();

@@ -50,7 +50,8 @@ struct Klasa {
     Zaglavlje zaglavlje;
 };
 
-// Registers (or replaces) the class of a code; the code is kept exactly as given.
+// Registers the class of a code, kept exactly as given; a code registered twice throws
+// DvostrukaRegistracija.
 void registruj(const QString& kod, Klasa klasa);
 void odjavi(const QString& kod);
 // The class of a code compared exactly (letter case counts); nullptr when none.

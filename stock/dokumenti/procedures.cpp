@@ -4,9 +4,9 @@
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
+#include "data/Upisnik.h"
 #include "stock/dokumenti/StavkeDokumenta.h"
 
-#include <QHash>
 #include <cmath>
 
 namespace zorel::stock::dokumenti {
@@ -174,17 +174,14 @@ void registrujProcedure() {
 
 namespace zorel::StavkeDokumenta {
 namespace {
-QHash<QString, Izvor>& izvori() {
-    static QHash<QString, Izvor> h;
-    return h;
+Upisnik<QString, Izvor>& izvori() {
+    static Upisnik<QString, Izvor> r(QStringLiteral("StavkeDokumenta"));
+    return r;
 }
 }  // namespace
 
-void registruj(const QString& kod, Izvor izvor) { izvori().insert(kod, std::move(izvor)); }
-void odjavi(const QString& kod) { izvori().remove(kod); }
-const Izvor* nadji(const QString& kod) {
-    auto it = izvori().constFind(kod);
-    return it == izvori().constEnd() ? nullptr : &*it;
-}
+void registruj(const QString& kod, Izvor izvor) { izvori().registruj(kod, std::move(izvor)); }
+void odjavi(const QString& kod) { izvori().odjavi(kod); }
+const Izvor* nadji(const QString& kod) { return izvori().nadji(kod); }
 
 }  // namespace zorel::StavkeDokumenta

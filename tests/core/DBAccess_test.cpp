@@ -19,13 +19,13 @@ namespace {
 
 // A small table and its procedures, as a business folder would register them.
 void registrujProcedure() {
-    KatalogProcedura::registruj(QStringLiteral("s_Test_Mesta_Lista"), [](PozivProcedure& p) {
+    KatalogProcedura::zameni(QStringLiteral("s_Test_Mesta_Lista"), [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(QStringLiteral("SELECT Tm_Id, Tm_Naziv, Tm_Datum, Tm_Iznos FROM Test_Mesta "
                                   "WHERE Kom_Id = :k ORDER BY Tm_Id"),
                    {{QStringLiteral("k"), p.p(QStringLiteral("@KomId"))}}));
     });
-    KatalogProcedura::registruj(QStringLiteral("s_Test_Mesta_Dodaj"), [](PozivProcedure& p) {
+    KatalogProcedura::zameni(QStringLiteral("s_Test_Mesta_Dodaj"), [](PozivProcedure& p) {
         p.postaviIzlaz(
             p.skalar(QStringLiteral("INSERT INTO Test_Mesta (Kom_Id, Tm_Naziv, Tm_Datum, Tm_Iznos) "
                                     "VALUES (:k, :n, :d, :i) RETURNING Tm_Id"),
@@ -34,27 +34,27 @@ void registrujProcedure() {
                       {QStringLiteral("d"), p.pNull(QStringLiteral("@Datum"))},
                       {QStringLiteral("i"), p.p(QStringLiteral("@Iznos"))}}));
     });
-    KatalogProcedura::registruj(QStringLiteral("s_Test_Mesta_Izmeni"), [](PozivProcedure& p) {
+    KatalogProcedura::zameni(QStringLiteral("s_Test_Mesta_Izmeni"), [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral("UPDATE Test_Mesta SET Tm_Naziv = :n WHERE Tm_Id = :id"),
                  {{QStringLiteral("n"), p.p(QStringLiteral("@Naziv"))},
                   {QStringLiteral("id"), p.p(QStringLiteral("@TmId"))}});
     });
-    KatalogProcedura::registruj(QStringLiteral("s_Test_Mesta_Brisi"), [](PozivProcedure& p) {
+    KatalogProcedura::zameni(QStringLiteral("s_Test_Mesta_Brisi"), [](PozivProcedure& p) {
         p.izvrsi(QStringLiteral("DELETE FROM Test_Mesta WHERE Tm_Id = :id"),
                  {{QStringLiteral("id"), p.p(QStringLiteral("@TmId"))}});
     });
-    KatalogProcedura::registruj(QStringLiteral("s_Test_Mesta_Suma"), [](PozivProcedure& p) {
+    KatalogProcedura::zameni(QStringLiteral("s_Test_Mesta_Suma"), [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(QStringLiteral("SELECT Sum(Tm_Iznos) FROM Test_Mesta")));
     });
-    KatalogProcedura::registruj(QStringLiteral("s_Test_Mesta_Naziv"), [](PozivProcedure& p) {
+    KatalogProcedura::zameni(QStringLiteral("s_Test_Mesta_Naziv"), [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(QStringLiteral("SELECT Tm_Naziv FROM Test_Mesta WHERE Tm_Id = :id"),
                                 {{QStringLiteral("id"), p.p(QStringLiteral("@TmId"))}}));
     });
-    KatalogProcedura::registruj(QStringLiteral("s_Test_Mesta_Datum"), [](PozivProcedure& p) {
+    KatalogProcedura::zameni(QStringLiteral("s_Test_Mesta_Datum"), [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(QStringLiteral("SELECT Max(Tm_Datum) FROM Test_Mesta")));
     });
     // Adds a row, then fails: nothing of it may stay.
-    KatalogProcedura::registruj(QStringLiteral("s_Test_Mesta_Pogresna"), [](PozivProcedure& p) {
+    KatalogProcedura::zameni(QStringLiteral("s_Test_Mesta_Pogresna"), [](PozivProcedure& p) {
         p.izvrsi(
             QStringLiteral("INSERT INTO Test_Mesta (Kom_Id, Tm_Naziv) VALUES (1, 'pre greske')"));
         p.izvrsi(QStringLiteral("SELECT Nepostojeca FROM Test_Mesta"));

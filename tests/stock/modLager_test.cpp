@@ -1,4 +1,5 @@
 #include "stock/modLager.h"
+#include "data/Upisnik.h"
 
 #include "core/Modalno.h"
 #include "data/Greska.h"
@@ -81,9 +82,12 @@ TEST_F(modLagerDb, ProveriRaspolozivost) {
         db(),
         QStringLiteral("INSERT INTO T_Predracun (Zlg_Id, Rob_Id, Kolicina) VALUES (:z, :r, 3)"),
         {{QStringLiteral("z"), zlg}, {QStringLiteral("r"), rob}});
-    Rezervacije::registruj(
-        {Rezervacije::Vrsta::Predracuni, QStringLiteral("test"),
-         QStringLiteral("SELECT Zlg_Id, Rob_Id, Datum, Vazi_Do, Kolicina FROM T_Predracun")});
+    {
+        Zamene zamene;
+        Rezervacije::registruj(
+            {Rezervacije::Vrsta::Predracuni, QStringLiteral("test"),
+             QStringLiteral("SELECT Zlg_Id, Rob_Id, Datum, Vazi_Do, Kolicina FROM T_Predracun")});
+    }
     RecordSet zaglavlje = RecordSet::napravi({{QStringLiteral("Otp"), AdoTip::adInteger, 4},
                                               {QStringLiteral("Zlg_Id"), AdoTip::adInteger, 4},
                                               {QStringLiteral("Mag_Id"), AdoTip::adInteger, 4}});
@@ -193,11 +197,14 @@ TEST_F(modLagerDb, BrDokPoLageru) {
 TEST_F(modLagerDb, NasilnoKnjizenje) {
     ddl("CREATE TABLE T_Zaglavlje (Tz_Id @ID@, Tz_Proknjizeno_Rob LOGICKI DEFAULT 0 NOT NULL, "
         "Tz_Opis VARCHAR(20));");
-    Knjizenje::registruj(QStringLiteral("TST"),
-                         {.Proknjizi = [](int&) { return true; },
-                          .Rasknjizi = [](int&) { return true; },
-                          .zaglavlje = {QStringLiteral("T_Zaglavlje"), QStringLiteral("Tz_Id"),
-                                        QStringLiteral("Tz_Proknjizeno_Rob")}});
+    {
+        Zamene zamene;
+        Knjizenje::registruj(QStringLiteral("TST"),
+                             {.Proknjizi = [](int&) { return true; },
+                              .Rasknjizi = [](int&) { return true; },
+                              .zaglavlje = {QStringLiteral("T_Zaglavlje"), QStringLiteral("Tz_Id"),
+                                            QStringLiteral("Tz_Proknjizeno_Rob")}});
+    }
     const int a =
         id(QStringLiteral("INSERT INTO T_Zaglavlje (Tz_Opis) VALUES ('a') RETURNING Tz_Id"));
     const int b =
@@ -259,25 +266,29 @@ TEST_F(modLagerDb, ProveriLagerIKarticu) {
 
 // Zero quantity and zero selling price warn, the purchase price does not; clean lines: true.
 TEST_F(modLagerDb, ProveraStavki) {
-    StavkeDokumenta::registruj(
-        QStringLiteral("TST"), {.stavke = [](const QSqlDatabase&, int, int id) {
-            RecordSet rs = RecordSet::napravi({{QStringLiteral("Sifra"), AdoTip::adVarWChar, 20},
-                                               {QStringLiteral("Kol_Ul"), AdoTip::adDouble, 8},
-                                               {QStringLiteral("Kol_Izl"), AdoTip::adDouble, 8},
-                                               {QStringLiteral("Pros_Cena"), AdoTip::adDouble, 8},
-                                               {QStringLiteral("Prod_Cena"), AdoTip::adDouble, 8}});
-            const double red[2][4] = {{5, 0, 10, 12}, {0, 0, 10, 0}};
-            for (int i = 0; i < (id == 1 ? 1 : 2); ++i) {
-                rs.AddNew();
-                rs.setValue(QStringLiteral("Sifra"), QStringLiteral("A"));
-                rs.setValue(QStringLiteral("Kol_Ul"), red[i][0]);
-                rs.setValue(QStringLiteral("Kol_Izl"), red[i][1]);
-                rs.setValue(QStringLiteral("Pros_Cena"), red[i][2]);
-                rs.setValue(QStringLiteral("Prod_Cena"), red[i][3]);
-                rs.Update();
-            }
-            return rs;
-        }});
+    {
+        Zamene zamene;
+        StavkeDokumenta::registruj(
+            QStringLiteral("TST"), {.stavke = [](const QSqlDatabase&, int, int id) {
+                RecordSet rs =
+                    RecordSet::napravi({{QStringLiteral("Sifra"), AdoTip::adVarWChar, 20},
+                                        {QStringLiteral("Kol_Ul"), AdoTip::adDouble, 8},
+                                        {QStringLiteral("Kol_Izl"), AdoTip::adDouble, 8},
+                                        {QStringLiteral("Pros_Cena"), AdoTip::adDouble, 8},
+                                        {QStringLiteral("Prod_Cena"), AdoTip::adDouble, 8}});
+                const double red[2][4] = {{5, 0, 10, 12}, {0, 0, 10, 0}};
+                for (int i = 0; i < (id == 1 ? 1 : 2); ++i) {
+                    rs.AddNew();
+                    rs.setValue(QStringLiteral("Sifra"), QStringLiteral("A"));
+                    rs.setValue(QStringLiteral("Kol_Ul"), red[i][0]);
+                    rs.setValue(QStringLiteral("Kol_Izl"), red[i][1]);
+                    rs.setValue(QStringLiteral("Pros_Cena"), red[i][2]);
+                    rs.setValue(QStringLiteral("Prod_Cena"), red[i][3]);
+                    rs.Update();
+                }
+                return rs;
+            }});
+    }
     EXPECT_TRUE(modLager::ProveraStavki(QStringLiteral("TST"), 1));
     EXPECT_TRUE(poruke.poruke.empty());
     EXPECT_FALSE(modLager::ProveraStavki(QStringLiteral("TST"), 2));

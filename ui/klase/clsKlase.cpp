@@ -1,5 +1,6 @@
 #include "ui/klase/clsKlase.h"
 
+#include "core/Parametri.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
@@ -21,15 +22,9 @@ constexpr int kLista = 1;
 constexpr int kObjekat = 2;
 constexpr int kIzbor = 8;
 
-modOpsti::Parametar ceo(const char* ime, int v) {
-    return NapraviParametar(QString::fromLatin1(ime), AdoTip::adInteger, 4, v);
-}
-modOpsti::Parametar tekst(const char* ime, int velicina, const QString& v) {
-    return NapraviParametar(QString::fromLatin1(ime), AdoTip::adVarWChar, velicina, v);
-}
-modOpsti::Parametar logicki(const char* ime, bool v) {
-    return NapraviParametar(QString::fromLatin1(ime), AdoTip::adBoolean, 1, v);
-}
+using parametri::ceo;
+using parametri::logicki;
+using parametri::tekst;
 // A truth value carried as a 32-bit integer of size 1 (-1 or 0).
 modOpsti::Parametar logickiCeo(const char* ime, bool v) {
     return NapraviParametar(QString::fromLatin1(ime), AdoTip::adInteger, 1, v ? -1 : 0);

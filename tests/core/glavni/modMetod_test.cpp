@@ -54,11 +54,11 @@ class ModMetod : public ::testing::Test {
         forma<FormaProba>("F_Drzave", {"Show"});
         forma<BezSvojstava>("F_Valute", {"Show"});
         forma<FormaProba>("F_Sss_List", {"Show"});
-        modMetod::registruj("clsPrenos", {[this] {
-                                              ++napravljeno["clsPrenos"];
-                                              return new KlasaProba;
-                                          },
-                                          {"Prenesi", "Pukni"}});
+        modMetod::zameni("clsPrenos", {[this] {
+                                           ++napravljeno["clsPrenos"];
+                                           return new KlasaProba;
+                                       },
+                                       {"Prenesi", "Pukni"}});
         KlasaProba::videoBUS = -1;
     }
     void TearDown() override {
@@ -72,13 +72,13 @@ class ModMetod : public ::testing::Test {
 
     template <class T>
     void forma(const QString& klasa, QStringList ulazi) {
-        modMetod::registruj(klasa, {[this, klasa] {
-                                        ++napravljeno[klasa];
-                                        auto* f = new T;
-                                        f->setObjectName(klasa);
-                                        return f;
-                                    },
-                                    std::move(ulazi)});
+        modMetod::zameni(klasa, {[this, klasa] {
+                                     ++napravljeno[klasa];
+                                     auto* f = new T;
+                                     f->setObjectName(klasa);
+                                     return f;
+                                 },
+                                 std::move(ulazi)});
     }
 
     static FormaProba* dajFormu(const char* ime) {
@@ -230,13 +230,13 @@ TEST_F(ModMetod, PozivaSeSamoNavedeniMetod) {
     EXPECT_FALSE(f->isVisible());
 
     // "Show" not declared: a new form made for the call is not kept.
-    modMetod::registruj("F_Drzave", {[this] {
-                                         ++napravljeno["F_Drzave"];
-                                         auto* d = new FormaProba;
-                                         d->setObjectName("F_Drzave");
-                                         return d;
-                                     },
-                                     {"Osvezi"}});
+    modMetod::zameni("F_Drzave", {[this] {
+                                      ++napravljeno["F_Drzave"];
+                                      auto* d = new FormaProba;
+                                      d->setObjectName("F_Drzave");
+                                      return d;
+                                  },
+                                  {"Osvezi"}});
     modMetod::PokreniMetod("F_Drzave", "Show", 0, 0);
     EXPECT_EQ(napravljeno["F_Drzave"], 1);
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "F_Drzave");

@@ -423,7 +423,7 @@ TEST_F(IzvestajiDb, FazaIKarticaTipaRobe) {
     clsFin fin;
     EXPECT_FALSE(fin.Vidi(3));
     poruke.poruke.clear();
-    KatalogProcedura::registruj(QStringLiteral("s_Faze_Vidi"), [](PozivProcedure& p) {
+    KatalogProcedura::zameni(QStringLiteral("s_Faze_Vidi"), [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(QStringLiteral("SELECT CAST(:FzId AS INTEGER) AS Fz_Id, 'Secenje' AS Fz_NAZIV"),
                    {{QStringLiteral("FzId"), p.pInt(QStringLiteral("@FzId"))}}));

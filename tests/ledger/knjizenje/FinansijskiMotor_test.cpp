@@ -9,6 +9,7 @@
 #include "data/Sql.h"
 #include "data/TestKuka.h"
 #include "data/Transakcija.h"
+#include "data/Upisnik.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "ledger/knjizenje/MapaKnjizenja.h"
 #include "ledger/konta/clsKonta.h"
@@ -46,6 +47,7 @@ void napraviTabele(const QSqlDatabase& db) {
 }
 
 void registrujDokument() {
+    const Zamene zamene;  // each test registers the fixture document again
     MapaKnjizenja::registruj(kKod, {QStringLiteral("Test_Fin_Dok"), kKljuc, kZastavica});
     KnjizneVrednosti::registruj(kKod, [](const QSqlDatabase& db, int id) {
         RecordSet rs = KnjizneVrednosti::prazanSkup();

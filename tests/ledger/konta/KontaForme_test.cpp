@@ -4,6 +4,7 @@
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
+#include "data/Upisnik.h"
 #include "ledger/konta/F_Konta_Det.h"
 #include "ledger/konta/F_Konta_Ispravke_Pozicija.h"
 #include "ledger/konta/F_Konta_Izbor.h"
@@ -292,7 +293,7 @@ TEST_F(KontaFormeDb, IspravkePozicija) {
     EXPECT_EQ(rs.value(QStringLiteral("Ip_Tekuca_Godina")).toInt(), -1);
     EXPECT_EQ(f.vrednost(QStringLiteral("Ip_AOP")).toString(), QStringLiteral("1234"));
 
-    KatalogProcedura::registruj(QStringLiteral("s_Ispravke_Pozicija_Brisi"), [](PozivProcedure&) {
+    KatalogProcedura::zameni(QStringLiteral("s_Ispravke_Pozicija_Brisi"), [](PozivProcedure&) {
         throw Greska(QStringLiteral("Baza"), QStringLiteral("odbijeno"));
     });
     poruke.poruke.clear();
@@ -302,7 +303,10 @@ TEST_F(KontaFormeDb, IspravkePozicija) {
     ASSERT_FALSE(poruke.poruke.empty());
     EXPECT_EQ(poruke.poruke.back().tekst, QStringLiteral("Neuspe{no brisanje"));
     EXPECT_EQ(poruke.poruke.back().naslov, QStringLiteral("Ispravka pozicije"));
-    ledger::konta::registrujProcedure();
+    {
+        Zamene zamene;
+        ledger::konta::registrujProcedure();
+    }
     poruke.odgovori = {modOpsti::IzlazDa};
     f.Komanda(QStringLiteral("Brisi"));
     EXPECT_EQ(f.brojRedova(), 0);

@@ -5,6 +5,7 @@
 #include "core/Sat.h"
 #include "data/RecordSet.h"
 #include "data/Sql.h"
+#include "data/Upisnik.h"
 #include "ledger/konta/clsKonta.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
@@ -24,7 +25,10 @@ class KontaTest : public BazaTest {
     void TearDown() override {
         Modalno::postaviRukovaoca({});
         Sat::postavi({});
-        ledger::konta::registrujProcedure();  // a test may have replaced one
+        {
+            Zamene zamene;
+            ledger::konta::registrujProcedure();
+        }  // a test may have replaced one
         BazaTest::TearDown();
     }
 

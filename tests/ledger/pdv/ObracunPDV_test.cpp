@@ -6,6 +6,7 @@
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "data/TestKuka.h"
+#include "data/Upisnik.h"
 #include "ledger/pdv/F_Obracun_PDV_Lista.h"
 #include "ledger/pdv/clsObracunPDV.h"
 #include "ledger/sheme/clsShemeKnjizenja.h"
@@ -40,7 +41,8 @@ class ObracunPDVDb : public test::BazaTest {
         izvoz = stopa("00", 0, "001");
         using V = clsPorez::VrstaPDV;
         for (const auto& [kod, vrsta] : {std::pair{"TIR", V::Izlazni}, std::pair{"TUR", V::Ulazni},
-                                         std::pair{"TUV", V::Uvoz}, std::pair{"TMP", V::Izlazni}})
+                                         std::pair{"TUV", V::Uvoz}, std::pair{"TMP", V::Izlazni}}) {
+            Zamene zamene;
             clsPorez::registrujPDV(
                 QLatin1String(kod),
                 {vrsta, [this, k = QString::fromLatin1(kod)](const QSqlDatabase& b, int komId,
@@ -58,6 +60,7 @@ class ObracunPDVDb : public test::BazaTest {
                           {QStringLiteral("od"), od},
                           {QStringLiteral("do"), doDatuma}});
                  }});
+        }
     }
     void TearDown() override {
         for (const char* k : {"TIR", "TUR", "TUV", "TMP"}) clsPorez::odjaviPDV(QLatin1String(k));

@@ -3,6 +3,7 @@
 #include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/Upisnik.h"
 #include "masterdata/klasifikacija/F_Grp_Det.h"
 #include "masterdata/klasifikacija/F_Grp_Izbor.h"
 #include "masterdata/klasifikacija/F_Grp_List.h"
@@ -56,7 +57,10 @@ class GrupeDb : public test::BazaTest {
     }
     void TearDown() override {
         komId_.reset();
-        masterdata::klasifikacija::registrujProcedure();
+        {
+            Zamene zamene;
+            masterdata::klasifikacija::registrujProcedure();
+        }
         BazaTest::TearDown();
     }
     // A group of the active firm (kind 0) written as the class writes it.
@@ -142,13 +146,16 @@ TEST_F(GrupeDb, StabloRegistraIBrisanje) {
 
     // A refused delete keeps the node; a delete takes the node with those below it.
     l.stablo()->setCurrentItem(cvor(l.stablo(), g(b1)));
-    KatalogProcedura::registruj(QStringLiteral("s_Grupe_Roba_Brisi"), [](PozivProcedure&) {
+    KatalogProcedura::zameni(QStringLiteral("s_Grupe_Roba_Brisi"), [](PozivProcedure&) {
         throw Greska(QStringLiteral("test"), QStringLiteral("odbijeno"));
     });
     poruke.odgovori = {modOpsti::IzlazDa};
     l.Komanda(QStringLiteral("Brisi"));
     EXPECT_EQ(poruke.poruke.back().tekst, QStringLiteral("Neuspe{no brisanje"));
-    masterdata::klasifikacija::registrujProcedure();
+    {
+        Zamene zamene;
+        masterdata::klasifikacija::registrujProcedure();
+    }
     poruke.odgovori = {modOpsti::IzlazDa};
     l.Komanda(QStringLiteral("Brisi"));
     EXPECT_EQ(oblik(l.stablo()), QStringLiteral("T1[%1] T2 T3 T13[%2 %3]").arg(g(u), g(b), g(a)));

@@ -1,6 +1,7 @@
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
+#include "data/Upisnik.h"
 #include "masterdata/klasifikacija/F_Tip_Robe_Det.h"
 #include "masterdata/klasifikacija/Sifarnici.h"
 #include "masterdata/klasifikacija/clsJM.h"
@@ -21,8 +22,14 @@ namespace {
 class TipoviIJediniceDb : public test::BazaTest {
   protected:
     void TearDown() override {
-        sifarnici::registrujProcedure(klasifikacija::TipoviRoba());
-        sifarnici::registrujProcedure(klasifikacija::JediniceMere());
+        {
+            Zamene zamene;
+            sifarnici::registrujProcedure(klasifikacija::TipoviRoba());
+        }
+        {
+            Zamene zamene;
+            sifarnici::registrujProcedure(klasifikacija::JediniceMere());
+        }
         BazaTest::TearDown();
     }
     int brojJedinica(const QString& naziv) {
@@ -96,7 +103,7 @@ TEST_F(TipoviIJediniceDb, IzmenaIBrisanjeVracajuIshod) {
     };
     for (const char* ime :
          {"s_Tipovi_Roba_Izmeni", "s_Tipovi_Roba_Brisi", "s_JM_Izmeni", "s_JM_Brisi"})
-        KatalogProcedura::registruj(QLatin1String(ime), pada);
+        KatalogProcedura::zameni(QLatin1String(ime), pada);
     EXPECT_FALSE(t.Izmeni(13, QStringLiteral("13"), QStringLiteral("ROBA"), QStringLiteral("ROB")));
     EXPECT_FALSE(t.Brisi(13));
     EXPECT_FALSE(jm.Izmeni(753, QStringLiteral("metar"), QStringLiteral("m")));

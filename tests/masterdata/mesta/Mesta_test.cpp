@@ -4,6 +4,7 @@
 #include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/Upisnik.h"
 #include "masterdata/mesta/F_MZ_Det.h"
 #include "masterdata/mesta/F_Opstine_Det.h"
 #include "masterdata/mesta/SifarniciMesta.h"
@@ -46,7 +47,10 @@ class MestaPrenosDb : public test::BazaTest {
         prenos_ = modBaza::otvori(QStringLiteral("ZaPrenos"), prenos, true);
     }
     void TearDown() override {
-        masterdata::mesta::registrujProcedure();
+        {
+            Zamene zamene;
+            masterdata::mesta::registrujProcedure();
+        }
         prenos_ = QSqlDatabase();
         BazaTest::TearDown();
     }
@@ -75,7 +79,7 @@ class MestaPrenosDb : public test::BazaTest {
     }
     // The procedure fails as a broken connection would.
     static void pokvari(const char* ime) {
-        KatalogProcedura::registruj(QLatin1String(ime), [](PozivProcedure&) {
+        KatalogProcedura::zameni(QLatin1String(ime), [](PozivProcedure&) {
             throw Greska(s("Baza"), s("veza prekinuta"));
         });
     }
@@ -171,7 +175,10 @@ TEST_F(MestaPrenosDb, MestoUAgenciji) {
     const int pre = broj(db(), "Mesta");
     pokvari("s_Mesta_Vidi");
     EXPECT_EQ(m.NadjiMesIdUAgenciji(beogradPrenos), 0);
-    masterdata::mesta::registrujProcedure();
+    {
+        Zamene zamene;
+        masterdata::mesta::registrujProcedure();
+    }
     pokvari("s_Mesta_Nadji_Po_Postanskom_Broju");
     EXPECT_EQ(m.NadjiMesIdUAgenciji(noviSadPrenos), 0);
     EXPECT_EQ(broj(db(), "Mesta"), pre);
@@ -234,7 +241,10 @@ TEST_F(MestaPrenosDb, OpstinaPrenos) {
     EXPECT_EQ(broj(prenos_, "Opstine"), 3);
     EXPECT_EQ(poruke.poruke.size(), 2u);
     // Once the search works the municipality is created here, without branch or suffix.
-    masterdata::mesta::registrujProcedure();
+    {
+        Zamene zamene;
+        masterdata::mesta::registrujProcedure();
+    }
     const int nova = o.NadjiOpsIdUAgenciji(druga);
     EXPECT_GT(nova, novaLokalna);
     EXPECT_TRUE(Sql::upit(db(), s("SELECT Ops_Id_Filijala FROM Opstine WHERE Ops_Id = :id"),

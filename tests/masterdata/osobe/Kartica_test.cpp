@@ -31,12 +31,12 @@ class KarticaDb : public test::BazaTest {
         // them where those are not there.
         for (const char* ime : {"F_Mesta_Izbor", "F_Opstine_Izbor"}) {
             if (sifarnici::napraviIzbor(QLatin1String(ime))) continue;
-            modMetod::registruj(QLatin1String(ime), {[ime] {
-                                                         auto* o = new QObject;
-                                                         o->setObjectName(QLatin1String(ime));
-                                                         return o;
-                                                     },
-                                                     {}});
+            modMetod::zameni(QLatin1String(ime), {[ime] {
+                                                      auto* o = new QObject;
+                                                      o->setObjectName(QLatin1String(ime));
+                                                      return o;
+                                                  },
+                                                  {}});
             zamene_.push_back(QLatin1String(ime));
         }
         mesto_ =

@@ -3,6 +3,7 @@
 #include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/Upisnik.h"
 #include "masterdata/osobe/clsFizickaLica_BUS.h"
 #include "masterdata/osobe/clsFizickaLica_DAL.h"
 #include "tests/support/BazaTest.h"
@@ -23,7 +24,10 @@ QString t(const char* s) { return QString::fromUtf8(s); }
 class OsobeDb : public test::BazaTest {
   protected:
     void TearDown() override {
-        masterdata::osobe::registrujProcedure();  // a test may have replaced one
+        {
+            Zamene zamene;
+            masterdata::osobe::registrujProcedure();
+        }  // a test may have replaced one
         sesija().strKonekcijaZaPrenos.clear();
         BazaTest::TearDown();
     }
@@ -204,9 +208,8 @@ TEST_F(OsobeDb, NadjiFlIdNaServeruZaPrenos) {
     const int bezJmbg = dodaj(fl, QString(), mesto);
     const QSqlDatabase p = prenos();
     const auto pokvari = [] {
-        KatalogProcedura::registruj(t("s_FL_Daj_ID_Po_JMBGu"), [](PozivProcedure&) {
-            throw Greska(t("test"), t("pokvareno"));
-        });
+        KatalogProcedura::zameni(t("s_FL_Daj_ID_Po_JMBGu"),
+                                 [](PozivProcedure&) { throw Greska(t("test"), t("pokvareno")); });
     };
     struct Slucaj {
         const char* opis;
@@ -221,7 +224,12 @@ TEST_F(OsobeDb, NadjiFlIdNaServeruZaPrenos) {
         {"nema ga", saJmbg + 100, {}, false, 0, ""},
         {"bez JMBG-a", bezJmbg, {}, false, 0, "JMBG-a nema!!!"},
         {"greska pri trazenju", saJmbg, pokvari, false, 0, "pokvareno"},
-        {"napravljen", saJmbg, [] { masterdata::osobe::registrujProcedure(); }, true, 1, ""},
+        {"napravljen", saJmbg,
+         [] {
+             Zamene zamene;
+             { masterdata::osobe::registrujProcedure(); }
+         },
+         true, 1, ""},
         {"nadjen", saJmbg, {}, true, 1, ""},
     };
     int naServeru = 0;

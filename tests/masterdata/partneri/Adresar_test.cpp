@@ -174,12 +174,12 @@ TEST_F(AdresarDb, FinancialCardOfANaturalPersonGetsNoLegalPerson) {
     EXPECT_EQ(poruke.poruke[0].tekst, t("Meni nije definisan"));
 
     QObject* kartica = nullptr;
-    modMetod::registruj(t("F_PL_Kartica"), {[&kartica] {
-                                                kartica = new QObject;
-                                                kartica->setObjectName(t("F_PL_Kartica"));
-                                                return kartica;
-                                            },
-                                            {}});
+    modMetod::zameni(t("F_PL_Kartica"), {[&kartica] {
+                                             kartica = new QObject;
+                                             kartica->setObjectName(t("F_PL_Kartica"));
+                                             return kartica;
+                                         },
+                                         {}});
     std::map<QString, QVariant> dobijeno;
     odgovor = [&](QObject* o) {
         for (const char* p :

@@ -36,12 +36,12 @@ class KarticaPLDb : public test::BazaTest {
         // not there.
         for (const char* ime : {"F_Mesta_Izbor"}) {
             if (sifarnici::napraviIzbor(QLatin1String(ime))) continue;
-            modMetod::registruj(QLatin1String(ime), {[ime] {
-                                                         auto* o = new QObject;
-                                                         o->setObjectName(QLatin1String(ime));
-                                                         return o;
-                                                     },
-                                                     {}});
+            modMetod::zameni(QLatin1String(ime), {[ime] {
+                                                      auto* o = new QObject;
+                                                      o->setObjectName(QLatin1String(ime));
+                                                      return o;
+                                                  },
+                                                  {}});
             zamene_.push_back(QLatin1String(ime));
         }
         mesto_ = skalar(t("INSERT INTO Mesta (MES_NAZIV) VALUES ('Niš') RETURNING Mes_Id")).toInt();

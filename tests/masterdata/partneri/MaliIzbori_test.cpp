@@ -1,6 +1,7 @@
 #include "core/Modalno.h"
 #include "core/modMetod.h"
 #include "data/Sql.h"
+#include "data/Upisnik.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
 #include "masterdata/partneri/F_PL_Izbor_PodVrste.h"
 #include "masterdata/partneri/F_PL_Izbor_Vrste.h"
@@ -142,12 +143,12 @@ TEST_F(MaliIzboriDb, VrstePodvrsteTipovi) {
 // "Izmena PL-a" opening the partner card and showing the units as saved.
 TEST_F(MaliIzboriDb, PoslovneJedinice) {
     // A stand-in card: the chooser reaches the card by name.
-    modMetod::registruj(t("F_PL_Det"), {[] {
-                                            auto* d = new QDialog;
-                                            d->setObjectName(t("F_PL_Det"));
-                                            return d;
-                                        },
-                                        {t("Show")}});
+    modMetod::zameni(t("F_PL_Det"), {[] {
+                                         auto* d = new QDialog;
+                                         d->setObjectName(t("F_PL_Det"));
+                                         return d;
+                                     },
+                                     {t("Show")}});
     const int bg = dodaj("INSERT INTO Mesta (MES_NAZIV) VALUES ('Beograd') RETURNING Mes_Id");
     const int pl = dodaj("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Alfa') RETURNING Pl_Id");
     for (const bool zaSelekciju : {false, true}) {
@@ -205,7 +206,10 @@ TEST_F(MaliIzboriDb, PoslovneJedinice) {
         EXPECT_EQ(f.Pj_Naziv, t("Treca"));
         Sql::izvrsi(db(), t("DELETE FROM Poslovne_Jedinice WHERE Pj_Red_Br = 3"));
     }
-    masterdata::partneri::registrujIzbore();
+    {
+        Zamene zamene;
+        masterdata::partneri::registrujIzbore();
+    }
 }
 
 }  // namespace

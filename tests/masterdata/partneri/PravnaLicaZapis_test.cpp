@@ -3,6 +3,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
+#include "data/Upisnik.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
@@ -29,7 +30,10 @@ struct Vrednosti {
 class PravnaLicaZapisDb : public test::BazaTest {
   protected:
     void TearDown() override {
-        masterdata::partneri::registrujProcedure();
+        {
+            Zamene zamene;
+            masterdata::partneri::registrujProcedure();
+        }
         clsKomitent::deljeni().rsJedno = RecordSet();
         BazaTest::TearDown();
     }
@@ -68,8 +72,8 @@ TEST_F(PravnaLicaZapisDb, DodajSeceIzmenaNe) {
     EXPECT_EQ(kolona(plId, "Pl_Sifra").toString(), QStringLiteral("00002"));
 
     std::vector<modOpsti::ListaParametara> pozivi;
-    KatalogProcedura::registruj(QStringLiteral("s_PL_Izmeni"),
-                                [&](PozivProcedure& p) { pozivi.push_back(p.parametri()); });
+    KatalogProcedura::zameni(QStringLiteral("s_PL_Izmeni"),
+                             [&](PozivProcedure& p) { pozivi.push_back(p.parametri()); });
     ASSERT_TRUE(izmeni(
         pl, plId, {.kucniBroj = broj12, .sifraDelatnosti = sifra16, .povezano = true, .adrId = 3}));
     ASSERT_EQ(pozivi.size(), 1u);

@@ -2,7 +2,7 @@
 #include "core/firme/UslugeFirme.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
-#include "masterdata/partneri/clsOJ.h"
+#include "masterdata/organizacija/clsOJ.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"

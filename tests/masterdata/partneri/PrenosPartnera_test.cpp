@@ -3,6 +3,7 @@
 #include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/Upisnik.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
@@ -31,7 +32,10 @@ class PrenosPartneraDb : public test::BazaTest {
         prenos_ = modBaza::otvori(t("ZaPrenos"), prenos, true);
     }
     void TearDown() override {
-        masterdata::partneri::registrujProcedurePrenosa();
+        {
+            Zamene zamene;
+            masterdata::partneri::registrujProcedurePrenosa();
+        }
         prenos_ = QSqlDatabase();
         BazaTest::TearDown();
     }
@@ -70,7 +74,7 @@ class PrenosPartneraDb : public test::BazaTest {
         return Sql::skalar(db, t("SELECT count(*) FROM ") + t(tabela)).toInt();
     }
     static void pokvari(const char* ime) {
-        KatalogProcedura::registruj(
+        KatalogProcedura::zameni(
             t(ime), [](PozivProcedure&) { throw Greska(t("Baza"), t("veza prekinuta")); });
     }
 
@@ -269,7 +273,10 @@ TEST_F(PrenosPartneraDb, GreskaZaustavljaPreslikavanje) {
     EXPECT_EQ(test::otisakTabela(prenos_, tabele), prenosPre);
 
     // A failed unit look-up stops the unit's mapping as well.
-    masterdata::partneri::registrujProcedurePrenosa();
+    {
+        Zamene zamene;
+        masterdata::partneri::registrujProcedurePrenosa();
+    }
     pokvari("s_Poslovne_Jedinice_Daj_ID_Po_Red_Br");
     poruke.poruke.clear();
     clsPravnaLica_BUS b;

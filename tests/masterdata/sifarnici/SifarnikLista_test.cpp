@@ -3,6 +3,7 @@
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
+#include "data/Upisnik.h"
 #include "masterdata/sifarnici/F_Sifarnik_Det.h"
 #include "masterdata/sifarnici/F_Sifarnik_Lista.h"
 #include "masterdata/sifarnici/Sifarnik.h"
@@ -69,7 +70,10 @@ class SifarnikListaDb : public test::BazaTest {
                     Dijalekt::ddl(Dijalekt::motor(db()),
                                   S("CREATE TABLE Test_Reke (Tr_Id @ID@, Tr_Naziv VARCHAR(70), "
                                     "Tr_Oznaka VARCHAR(10))")));
-        registrujProcedure(kReke);
+        {
+            Zamene zamene;
+            registrujProcedure(kReke);
+        }
     }
     int reka(const QVariant& naziv, const QVariant& oznaka = QVariant()) {
         return Sql::skalar(
@@ -337,9 +341,12 @@ TEST_F(SifarnikListaDb, Brisanje) {
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        registrujProcedure(kReke);
+        {
+            Zamene zamene;
+            registrujProcedure(kReke);
+        }
         if (s.odbijeno)
-            KatalogProcedura::registruj(kReke.procedura("Brisi"), [](PozivProcedure&) {
+            KatalogProcedura::zameni(kReke.procedura("Brisi"), [](PozivProcedure&) {
                 throw Greska(S("test"), S("odbijeno"));
             });
         poruke.poruke.clear();

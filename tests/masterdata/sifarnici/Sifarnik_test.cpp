@@ -4,6 +4,7 @@
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
+#include "data/Upisnik.h"
 #include "masterdata/sifarnici/F_Sifarnik_Det.h"
 #include "masterdata/sifarnici/F_Sifarnik_Izbor.h"
 #include "tests/support/BazaTest.h"
@@ -115,7 +116,10 @@ class SifarnikDb : public test::BazaTest {
                         m, QStringLiteral("CREATE TABLE Test_Oblasti (Tob_Id @ID@, Tz_Id INTEGER, "
                                           "Tob_Naziv VARCHAR(100), Tob_Oznaka VARCHAR(10), "
                                           "Tob_Povrsina DOUBLE PRECISION)")));
-        for (const Sifarnik* s : {&kZemlje, &kOblasti}) registruj(*s);
+        {
+            Zamene zamene;
+            for (const Sifarnik* s : {&kZemlje, &kOblasti}) registruj(*s);
+        }
     }
     void TearDown() override {
         for (const Sifarnik* s : {&kZemlje, &kOblasti}) {
@@ -137,7 +141,7 @@ class SifarnikDb : public test::BazaTest {
     }
     // The tests' stand-in for a procedure (a failing add or change).
     static void zameni(const QString& ime, Procedura p) {
-        KatalogProcedura::registruj(ime, std::move(p));
+        KatalogProcedura::zameni(ime, std::move(p));
     }
 
     test::TestRukovalac poruke;
@@ -277,7 +281,10 @@ TEST_F(SifarnikDb, NeuspesnoSnimanje) {
                 QStringLiteral("INSERT INTO Test_Oblasti (Tz_Id, Tob_Naziv) VALUES (1, 'Srem')"));
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        registrujProcedure(kOblasti);
+        {
+            Zamene zamene;
+            registrujProcedure(kOblasti);
+        }
         zameni(kOblasti.procedura(s.editMod == 2 ? "Dodaj" : "Izmeni"), s.procedura);
         poruke.poruke.clear();
         Sifarnik decl = kOblasti;
@@ -299,7 +306,10 @@ TEST_F(SifarnikDb, NeuspesnoSnimanje) {
         }
         EXPECT_EQ(f.Id(), s.editMod == 2 ? 0 : 1);
     }
-    registrujProcedure(kOblasti);
+    {
+        Zamene zamene;
+        registrujProcedure(kOblasti);
+    }
     EXPECT_EQ(oblasti().RecordCount(), 1);
     EXPECT_EQ(oblasti().value(1).toString(), QStringLiteral("Srem"));
 }

@@ -1,4 +1,5 @@
 #include "data/Sql.h"
+#include "data/Upisnik.h"
 #include "masterdata/valute/IzvoriKursnihRazlika.h"
 #include "masterdata/valute/clsKurs.h"
 #include "tests/support/BazaTest.h"
@@ -41,17 +42,21 @@ class KursneRazlikeDb : public test::BazaTest {
                  .toInt();
         for (auto [vrsta, f] : {std::pair{KursneRazlike::Vrsta::Izlazni, &izlazne},
                                 std::pair{KursneRazlike::Vrsta::Ulazni, &ulazne}}) {
-            KursneRazlike::registruj(
-                vrsta,
-                {.otvorene =
-                     [this, f](const QSqlDatabase&, int komId, int valId, const QDateTime&) {
-                         return otvorene(komId == 1 && valId == eur ? *f : std::vector<Faktura>{});
-                     },
-                 .redniBroj = [f](const QSqlDatabase&, int id) -> QVariant {
-                     for (const Faktura& x : *f)
-                         if (x.id == id) return x.redBr;
-                     return {};
-                 }});
+            {
+                Zamene zamene;
+                KursneRazlike::registruj(
+                    vrsta,
+                    {.otvorene =
+                         [this, f](const QSqlDatabase&, int komId, int valId, const QDateTime&) {
+                             return otvorene(komId == 1 && valId == eur ? *f
+                                                                        : std::vector<Faktura>{});
+                         },
+                     .redniBroj = [f](const QSqlDatabase&, int id) -> QVariant {
+                         for (const Faktura& x : *f)
+                             if (x.id == id) return x.redBr;
+                         return {};
+                     }});
+            }
         }
     }
     void TearDown() override {

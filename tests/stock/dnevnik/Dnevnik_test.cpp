@@ -3,6 +3,7 @@
 #include "core/Sat.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/Upisnik.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dnevnik/clsDnevnik.h"
 #include "tests/support/BazaTest.h"
@@ -292,13 +293,16 @@ TEST_F(clsDnevnikDb, DokumentiNapravljeniZaDrugePreskacuSe) {
             "CREATE TABLE Zag_Niv_Probe (Zn_Id INTEGER, Zn_Red_Br INTEGER, Zn_Ident INTEGER)"));
     Sql::zaboraviKatalog();
     Sql::izvrsi(db(), QStringLiteral("INSERT INTO Zag_Niv_Probe VALUES (3, 41, 0), (4, 42, 9)"));
-    Knjizenje::registruj(QStringLiteral("NIV"),
-                         {.zaglavlje = {.tabela = QStringLiteral("Zag_Niv_Probe"),
-                                        .kljuc = QStringLiteral("Zn_Id"),
-                                        .oznakaOpisa = QStringLiteral("Nivelacija br. "),
-                                        .redBr = QStringLiteral("Zn_Red_Br"),
-                                        .izvor = QStringLiteral("Zn_Ident"),
-                                        .preskocitiURasknjizavanju = true}});
+    {
+        Zamene zamene;
+        Knjizenje::registruj(QStringLiteral("NIV"),
+                             {.zaglavlje = {.tabela = QStringLiteral("Zag_Niv_Probe"),
+                                            .kljuc = QStringLiteral("Zn_Id"),
+                                            .oznakaOpisa = QStringLiteral("Nivelacija br. "),
+                                            .redBr = QStringLiteral("Zn_Red_Br"),
+                                            .izvor = QStringLiteral("Zn_Ident"),
+                                            .preskocitiURasknjizavanju = true}});
+    }
     dodaj({{"IR", 1, 1, 2026, true}, {"NIV", 3, 2, 2026, true}, {"NIV", 4, 3, 2026, true}});
     clsDnevnik d;
     EXPECT_TRUE(d.ProveraZaRasknjizavanje(QStringLiteral("NIV"), 3, dan(2026)));

@@ -12,6 +12,7 @@
 #include "data/Sql.h"
 #include "data/TestKuka.h"
 #include "data/Transakcija.h"
+#include "data/Upisnik.h"
 #include "stock/dnevnik/clsDnevnik.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
@@ -79,20 +80,23 @@ class OkvirKnjizenjaDb : public test::BazaTest {
             QStringLiteral("INSERT INTO Dokument (Dok_Sifra, Dok_Naziv, Dok_Oznaka, Dok_Sys) "
                            "VALUES ('90', 'Proba', :k, 0)"),
             {{QStringLiteral("k"), kKod}});
-        KatalogProcedura::registruj(QStringLiteral("s_Stv_Probe_Dodaj"), [](PozivProcedure& p) {
+        KatalogProcedura::zameni(QStringLiteral("s_Stv_Probe_Dodaj"), [](PozivProcedure& p) {
             p.izvrsi(QStringLiteral("INSERT INTO Stv_Probe (Zp_Id) VALUES (:id)"),
                      {{QStringLiteral("id"), p.pInt("@ZpId")}});
         });
-        KatalogProcedura::registruj(QStringLiteral("s_Stv_Probe_Brisi"), [](PozivProcedure& p) {
+        KatalogProcedura::zameni(QStringLiteral("s_Stv_Probe_Brisi"), [](PozivProcedure& p) {
             p.izvrsi(QStringLiteral("DELETE FROM Stv_Probe WHERE Zp_Id = :id"),
                      {{QStringLiteral("id"), p.pInt("@ZpId")}});
         });
-        Knjizenje::registruj(
-            kKod, {.Proknjizi = &Probni::Proknjizi,
-                   .Rasknjizi = &Probni::Rasknjizi,
-                   .zaglavlje = {.tabela = QStringLiteral("Zag_Probe"),
-                                 .kljuc = QStringLiteral("Zp_Id"),
-                                 .proknjizenoRob = QStringLiteral("Zp_Proknjizeno_Rob")}});
+        {
+            Zamene zamene;
+            Knjizenje::registruj(
+                kKod, {.Proknjizi = &Probni::Proknjizi,
+                       .Rasknjizi = &Probni::Rasknjizi,
+                       .zaglavlje = {.tabela = QStringLiteral("Zag_Probe"),
+                                     .kljuc = QStringLiteral("Zp_Id"),
+                                     .proknjizenoRob = QStringLiteral("Zp_Proknjizeno_Rob")}});
+        }
         Probni::odbijLiniju = false;
         Probni::uTransakciji = true;
     }

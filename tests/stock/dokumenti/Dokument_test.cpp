@@ -4,6 +4,7 @@
 #include "core/modOpsti.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/Upisnik.h"
 #include "stock/dokumenti/F_Dokument_Det.h"
 #include "stock/dokumenti/F_Dokument_Izbor.h"
 #include "stock/dokumenti/F_Dokument_KE_Izbor.h"
@@ -112,18 +113,22 @@ TEST_F(DokumentDb, ProveriStavkeDokumenta) {
         double kolUl, kolIzl, pros, prod;
     };
     static std::vector<Linija> linije;
-    StavkeDokumenta::registruj(
-        QStringLiteral("PROB"), {.stavke = [](const QSqlDatabase&, int, int) {
-            RecordSet rs = RecordSet::napravi({{QStringLiteral("Sifra"), AdoTip::adVarWChar, 20},
-                                               {QStringLiteral("Kol_Ul"), AdoTip::adDouble, 8},
-                                               {QStringLiteral("Kol_Izl"), AdoTip::adDouble, 8},
-                                               {QStringLiteral("Pros_Cena"), AdoTip::adDouble, 8},
-                                               {QStringLiteral("Prod_Cena"), AdoTip::adDouble, 8}});
-            for (const Linija& l : linije)
-                rs.dodajRed({QStringLiteral("A"), l.kolUl, l.kolIzl, l.pros, l.prod});
-            rs.zavrsiUcitavanje();
-            return rs;
-        }});
+    {
+        Zamene zamene;
+        StavkeDokumenta::registruj(
+            QStringLiteral("PROB"), {.stavke = [](const QSqlDatabase&, int, int) {
+                RecordSet rs =
+                    RecordSet::napravi({{QStringLiteral("Sifra"), AdoTip::adVarWChar, 20},
+                                        {QStringLiteral("Kol_Ul"), AdoTip::adDouble, 8},
+                                        {QStringLiteral("Kol_Izl"), AdoTip::adDouble, 8},
+                                        {QStringLiteral("Pros_Cena"), AdoTip::adDouble, 8},
+                                        {QStringLiteral("Prod_Cena"), AdoTip::adDouble, 8}});
+                for (const Linija& l : linije)
+                    rs.dodajRed({QStringLiteral("A"), l.kolUl, l.kolIzl, l.pros, l.prod});
+                rs.zavrsiUcitavanje();
+                return rs;
+            }});
+    }
     struct Slucaj {
         const char* opis;
         std::vector<Linija> linije;

@@ -5,6 +5,7 @@
 #include "data/Sesija.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
+#include "data/Upisnik.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "stock/izbor/F_Slg_Izbor_Za_MLP.h"
 #include "stock/izbor/F_Slg_Izbor_Za_MLP_Po_Robi.h"
@@ -50,7 +51,7 @@ class SlgIzborDb : public test::BazaTest {
         sesija().lngZlgRedBr = 0;
         sesija().blnOdustao = false;
         static const bool jednom = [] {
-            KatalogProcedura::registruj(t("s_Stv_Lag_Lista_Za_Povratnice"), [](PozivProcedure& p) {
+            KatalogProcedura::zameni(t("s_Stv_Lag_Lista_Za_Povratnice"), [](PozivProcedure& p) {
                 if (!povratnice()) throw Greska(t("Baza"), t("Procedura ne postoji"));
                 povratnice()(p);
             });
@@ -59,10 +60,13 @@ class SlgIzborDb : public test::BazaTest {
         (void)jednom;
         Shema::izvrsiDdl(db(), t("CREATE TABLE Test_Racuni (Zlg_Id INTEGER, Rob_Id INTEGER, "
                                  "Kolicina DOUBLE PRECISION);"));
-        Rezervacije::registruj({Rezervacije::Vrsta::NeproknjizeniRacuni, t("test"),
-                                t("SELECT Zlg_Id, Rob_Id, CAST(NULL AS TIMESTAMP) AS Datum, "
-                                  "CAST(NULL AS TIMESTAMP) AS Vazi_Do, "
-                                  "Kolicina FROM Test_Racuni")});
+        {
+            Zamene zamene;
+            Rezervacije::registruj({Rezervacije::Vrsta::NeproknjizeniRacuni, t("test"),
+                                    t("SELECT Zlg_Id, Rob_Id, CAST(NULL AS TIMESTAMP) AS Datum, "
+                                      "CAST(NULL AS TIMESTAMP) AS Vazi_Do, "
+                                      "Kolicina FROM Test_Racuni")});
+        }
         Modalno::postaviRukovaoca([this](QObject* f) { return modalno ? modalno(f) : 0; });
     }
     void TearDown() override {

@@ -390,12 +390,12 @@ TEST_F(LagerDb, RegistarNasloviIStavke) {
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Meni nije definisan"));
 
-    modMetod::registruj(QStringLiteral("F_SLG"), {[] {
-                                                      auto* w = new QWidget;
-                                                      w->setObjectName(QStringLiteral("F_SLG"));
-                                                      return static_cast<QObject*>(w);
-                                                  },
-                                                  {}});
+    modMetod::zameni(QStringLiteral("F_SLG"), {[] {
+                                                   auto* w = new QWidget;
+                                                   w->setObjectName(QStringLiteral("F_SLG"));
+                                                   return static_cast<QObject*>(w);
+                                               },
+                                               {}});
     stavke->trigger();
     modMetod::odjavi(QStringLiteral("F_SLG"));
     QWidget* forma = modMetod::OtvorenaForma(QStringLiteral("F_SLG"));

@@ -8,6 +8,7 @@
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "data/TestKuka.h"
+#include "data/Upisnik.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/nivelacije/Registracija.h"
 #include "tests/support/BazaTest.h"
@@ -27,8 +28,11 @@ class LagerDb : public BazaTest {
         BazaTest::SetUp();
         Sat::postavi([] { return QDateTime(QDate(2026, 6, 20), QTime(9, 0)); });
         // Other tests replace these registrations with fixtures of their own.
-        stock::nivelacije::registrujKnjizenje();
-        stock::ispravke::registrujKnjizenje();
+        {
+            const Zamene zamene;
+            stock::nivelacije::registrujKnjizenje();
+            stock::ispravke::registrujKnjizenje();
+        }
         lager =
             id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Prod_Cen, Zlg_Maloprodaja, "
                "Zlg_Aktivan) "
@@ -41,13 +45,16 @@ class LagerDb : public BazaTest {
         Sql::izvrsi(
             db(), QStringLiteral("INSERT INTO Dokument (Dok_Sifra, Dok_Naziv, Dok_Oznaka, Dok_Sys) "
                                  "VALUES ('90', 'Proba', 'PROB', 0)"));
-        Knjizenje::registruj(kProba,
-                             {.Proknjizi = [](int& i) { return proknjiziProbu(i); },
-                              .Rasknjizi = [](int& i) { return rasknjiziProbu(i); },
-                              .zaglavlje = {.tabela = QStringLiteral("Zag_Probe"),
-                                            .kljuc = QStringLiteral("Zp_Id"),
-                                            .proknjizenoRob = QStringLiteral("Zp_Proknjizeno_Rob"),
-                                            .redBr = QStringLiteral("Zp_Red_Br")}});
+        {
+            Zamene zamene;
+            Knjizenje::registruj(
+                kProba, {.Proknjizi = [](int& i) { return proknjiziProbu(i); },
+                         .Rasknjizi = [](int& i) { return rasknjiziProbu(i); },
+                         .zaglavlje = {.tabela = QStringLiteral("Zag_Probe"),
+                                       .kljuc = QStringLiteral("Zp_Id"),
+                                       .proknjizenoRob = QStringLiteral("Zp_Proknjizeno_Rob"),
+                                       .redBr = QStringLiteral("Zp_Red_Br")}});
+        }
         uKnjizenju = uRasknjizavanju = [](int) { return true; };
     }
     void TearDown() override {

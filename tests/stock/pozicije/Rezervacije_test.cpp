@@ -2,6 +2,7 @@
 #include "data/Sesija.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
+#include "data/Upisnik.h"
 #include "stock/pozicije/clsSLG.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
@@ -25,12 +26,14 @@ class RezervacijeDb : public test::BazaTest {
             db(), t("CREATE TABLE Test_Rezervacije (Vrsta INTEGER, Zlg_Id INTEGER, Rob_Id INTEGER, "
                     "Datum DATETIME, Rok DATETIME, Kolicina DOUBLE PRECISION);"));
         for (const auto v :
-             {Rezervacije::Vrsta::Predracuni, Rezervacije::Vrsta::NeproknjizeniRacuni})
+             {Rezervacije::Vrsta::Predracuni, Rezervacije::Vrsta::NeproknjizeniRacuni}) {
+            Zamene zamene;
             Rezervacije::registruj(
                 {v, t("test"),
                  t("SELECT Zlg_Id, Rob_Id, Datum, Rok AS Vazi_Do, Kolicina FROM Test_Rezervacije "
                    "WHERE Vrsta = ") +
                      QString::number(int(v))});
+        }
         zlg_ =
             Sql::skalar(db(), t("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
                                 "VALUES (1, 1, 'Magacin', -1) RETURNING Zlg_Id"))

@@ -390,7 +390,7 @@ TEST_F(GlavniDb, PreciceDodajIUkloni) {
 // Nodes and shortcuts start their processes: forms through the dispatcher, the companion's
 // processes through the companion program; folders and withdrawn processes start nothing.
 TEST_F(GlavniDb, PokretanjeProcesa) {
-    modMetod::registruj(kTestForma, {[] { return new TestForma; }, {QStringLiteral("Show")}});
+    modMetod::zameni(kTestForma, {[] { return new TestForma; }, {QStringLiteral("Show")}});
     auto* forma = new TestForma;  // found by name, as an open form is
     forma->setObjectName(kTestForma);
     const int kls = klasa(kTestForma);
@@ -594,13 +594,13 @@ TEST_F(GlavniDb, StalniMeni) {
         return UslugeFirme::Izbor{7, QStringLiteral("Prodavnica")};
     };
     UslugeFirme::postavi(u);
-    modMetod::registruj(QStringLiteral("F_Prenos_Lista"),
-                        {[] {
-                             auto* f = new TestPrenos;
-                             f->setObjectName(QStringLiteral("F_Prenos_Lista"));
-                             return f;
-                         },
-                         {QStringLiteral("Show")}});
+    modMetod::zameni(QStringLiteral("F_Prenos_Lista"),
+                     {[] {
+                          auto* f = new TestPrenos;
+                          f->setObjectName(QStringLiteral("F_Prenos_Lista"));
+                          return f;
+                      },
+                      {QStringLiteral("Show")}});
     akcija(g.get(), "mnuPrijemIzPJ")->trigger();
     UslugeFirme::ponisti();
     modMetod::odjavi(QStringLiteral("F_Prenos_Lista"));

@@ -4,6 +4,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/TestKuka.h"
+#include "data/Upisnik.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 #include "ui/RecordSetModel.h"
@@ -213,9 +214,12 @@ TEST_F(KlaseFormeDb, NovaKlasa) {
 
     // A procedure that gives no id: "Greska pri unosu", the form stays.
     struct Vrati {
-        ~Vrati() { ui::klase::registrujProcedure(); }
+        ~Vrati() {
+            Zamene zamene;
+            { ui::klase::registrujProcedure(); }
+        }
     } vrati;
-    KatalogProcedura::registruj(QStringLiteral("s_Klase_Dodaj"), [](PozivProcedure&) {});
+    KatalogProcedura::zameni(QStringLiteral("s_Klase_Dodaj"), [](PozivProcedure&) {});
     poruke.poruke.clear();
     auto f = otvori(0, 2);
     upisi(f.get(), "txtIme", QStringLiteral("F_Treca"));

@@ -1,6 +1,7 @@
 #include "core/Modalno.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
+#include "data/Upisnik.h"
 #include "tests/ui/office/OfficeOkruzenje.h"
 #include "ui/dijalozi/Izbori.h"
 #include "ui/office/F_Docs_Det.h"
@@ -238,7 +239,10 @@ TEST_F(OfficeFormeDb, DokumentiKopirajIBrisi) {
     }
 
     // The Word chooser's picture opens the register through the dispatcher.
-    ui::office::Registruj();
+    {
+        const Zamene zamene;
+        ui::office::Registruj();
+    }
     Modalno::postaviRukovaoca([](QObject* o) {
         auto* s = o->findChild<QLabel*>(QStringLiteral("imgWord"));
         EXPECT_TRUE(s);

@@ -1,5 +1,6 @@
 #include "ui/admin/katalog/clsSys.h"
 
+#include "core/Parametri.h"
 #include "core/PoziviClana.h"
 #include "core/Tajne.h"
 #include "core/modBaza.h"
@@ -15,9 +16,7 @@ namespace {
 using modOpsti::NapraviParametar;
 const QString kIzvor = QStringLiteral("BUS.Sys");
 
-modOpsti::Parametar ceo(const char* ime, int v) {
-    return NapraviParametar(QString::fromLatin1(ime), AdoTip::adInteger, 4, v);
-}
+using parametri::ceo;
 
 }  // namespace
 

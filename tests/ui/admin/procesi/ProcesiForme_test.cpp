@@ -4,6 +4,7 @@
 #include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/Upisnik.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 #include "ui/RecordSetModel.h"
@@ -272,7 +273,10 @@ TEST_F(ProcesiFormeDb, DodavanjeSledeciBrisanje) {
     // Deleting A2 with its child: "Ne"; refused by the procedure; a procedure that takes the
     // branch.
     struct Vrati {
-        ~Vrati() { core::procesi::registrujProcedure(); }
+        ~Vrati() {
+            Zamene zamene;
+            { core::procesi::registrujProcedure(); }
+        }
     } vrati;
     const struct {
         int odgovor;
@@ -287,7 +291,7 @@ TEST_F(ProcesiFormeDb, DodavanjeSledeciBrisanje) {
     for (const auto& s : slucajevi) {
         SCOPED_TRACE(s.odgovor);
         if (s.grana)
-            KatalogProcedura::registruj(QStringLiteral("s_Procesi_Brisi"), [](PozivProcedure& p) {
+            KatalogProcedura::zameni(QStringLiteral("s_Procesi_Brisi"), [](PozivProcedure& p) {
                 const Sql::Vezivanja v = {{QStringLiteral("p"), p.pInt(QStringLiteral("@ProcID"))}};
                 p.izvrsi(QStringLiteral(
                              "DELETE FROM Procesi WHERE Proc_Id_Roditelj = :p OR Proc_Id = :p"),

@@ -1,5 +1,6 @@
-#include "masterdata/partneri/clsOJ.h"
+#include "masterdata/organizacija/clsOJ.h"
 
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
@@ -16,12 +17,8 @@ RecordSet bezRedova() {
                                {QStringLiteral("Oj_Naziv"), AdoTip::adVarWChar, 250}});
 }
 
-modOpsti::Parametar ceo(const char* ime, int v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
-}
-modOpsti::Parametar tekst(const char* ime, int sirina, const QString& v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, sirina, v);
-}
+using parametri::ceo;
+using parametri::tekst;
 modOpsti::Parametar firma() { return ceo("@KomId", sesija().lngKomId); }
 
 // The six values of the add and change after the leading ids.
