@@ -8,9 +8,12 @@
 #include "masterdata/kontakti/F_Telefoni_Izbor_Tipa.h"
 #include "masterdata/osobe/clsFizickaLica_BUS.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
-#include "masterdata/sifarnici/Sifarnik.h"
 #include "ui/DatumPolje.h"
 #include "ui/RecordSetModel.h"
+#include "ui/forma/GridKolone.h"
+#include "ui/forma/PoveziKontrole.h"
+#include "ui/forma/RedoviForme.h"
+#include "ui/forma/VezaPolje.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -34,96 +37,55 @@ namespace {
 
 using namespace modStandardneFunkcije;
 
-const char* const kTag = "Tag";
 // The first day of the picker stands for "no date".
 const QDate kBezDatuma(1899, 12, 30);
 
-const QVector<PoljeDefinicija> kPoljaRacuna = {
-    {QStringLiteral("Tr_Id"), AdoTip::adInteger, 4},
-    {QStringLiteral("Bank_Id"), AdoTip::adInteger, 4},
-    {QStringLiteral("Banka"), AdoTip::adVarWChar, 70},
-    {QStringLiteral("Tr_Broj"), AdoTip::adVarWChar, 30},
-    {QStringLiteral("TR_Knjizica"), AdoTip::adBoolean, 1},
-    {QStringLiteral("Za_Platu"), AdoTip::adBoolean, 1},
-    {QStringLiteral("Tr_Podracun"), AdoTip::adBoolean, 1},
-    {QStringLiteral("Rad_Id"), AdoTip::adInteger, 4},
+const forma::PoljeKopije kPoljaRacuna[] = {
+    {"Tr_Id", AdoTip::adInteger, 4},       {"Bank_Id", AdoTip::adInteger, 4},
+    {"Banka", AdoTip::adVarWChar, 70},     {"Tr_Broj", AdoTip::adVarWChar, 30},
+    {"TR_Knjizica", AdoTip::adBoolean, 1}, {"Za_Platu", AdoTip::adBoolean, 1},
+    {"Tr_Podracun", AdoTip::adBoolean, 1}, {"Rad_Id", AdoTip::adInteger, 4},
 };
-const QVector<PoljeDefinicija> kPoljaTelefona = {
-    {QStringLiteral("Tel_Id"), AdoTip::adInteger, 4},
-    {QStringLiteral("Tt_Id"), AdoTip::adInteger, 4},
-    {QStringLiteral("Tt_Naziv"), AdoTip::adVarWChar, 30},
-    {QStringLiteral("Tel_Broj"), AdoTip::adVarWChar, 30},
-    {QStringLiteral("Tel_Napomena"), AdoTip::adVarWChar, 70},
+const forma::PoljeKopije kPoljaTelefona[] = {
+    {"Tel_Id", AdoTip::adInteger, 4},         {"Tt_Id", AdoTip::adInteger, 4},
+    {"Tt_Naziv", AdoTip::adVarWChar, 30},     {"Tel_Broj", AdoTip::adVarWChar, 30},
+    {"Tel_Napomena", AdoTip::adVarWChar, 70},
 };
 
-struct KolonaGrida {
-    const char* polje;
-    const char* naslov;  // 7-bit code
+using forma::Celija;
+const forma::KolonaGrida kKoloneRacuna[] = {{"Banka", "Banka"},
+                                            {"Tr_Broj", "Broj", Celija::Izmena},
+                                            {"Tr_Podracun", "Podra~un", Celija::Prekidac},
+                                            {"Za_Platu", "Za isplatu", Celija::Prekidac}};
+const forma::KolonaGrida kKoloneTelefona[] = {{"Tt_Naziv", "Tip"},
+                                              {"Tel_Broj", "Broj", Celija::Izmena},
+                                              {"Tel_Napomena", "Napomena", Celija::Izmena}};
+
+using forma::Prikaz;
+// The card's controls and the person's fields; sex and marital status are option pairs.
+const forma::PoljeForme kPolja[] = {
+    {"txtSifra", "FL_Sifra"},
+    {"txtPrezime", "FL_PREZIME", Prikaz::Unicode},
+    {"txtImeOca", "Fl_Ime_Oca", Prikaz::Unicode},
+    {"txtIme", "FL_IME", Prikaz::Unicode},
+    {"lblMesto", "Mes_Id", Prikaz::Kako, "MES_NAZIV"},
+    {"lblOpstina", "Ops_Id", Prikaz::Kako, "Ops_NAZIV"},
+    {"txtAdresa", "Fl_Adresa", Prikaz::Unicode},
+    {"txtMaticniBroj", "Fl_JMBG"},
+    {"txtBrojLK", "Fl_Broj_LK"},
+    {"lblSUP", "Mes_Id_SUP", Prikaz::Kako, "Sup"},
+    {"dtpDatRodj", "FL_Datum_Rodjenja"},
+    {"lblMestoRodjenja", "Mes_Id_Rodjenja", Prikaz::Kako, "MestoRodjenja"},
+    {"chkZaposlen", "FL_Zaposlen"},
+    {"lblPL", "Pl_Id_Firma", Prikaz::Kako, "Pl_Naziv"},
+    {"txtTel", "Fl_Telefon"},
+    {"txtMob", "Fl_Mobilni"},
+    {"txtEmail", "Fl_Email"},
+    {"txtNapomena", "Fl_Napomena", Prikaz::Unicode},
 };
-const KolonaGrida kKoloneRacuna[] = {{"Banka", "Banka"},
-                                     {"Tr_Broj", "Broj"},
-                                     {"Tr_Podracun", "Podra~un"},
-                                     {"Za_Platu", "Za isplatu"}};
-const KolonaGrida kKoloneTelefona[] = {
-    {"Tt_Naziv", "Tip"}, {"Tel_Broj", "Broj"}, {"Tel_Napomena", "Napomena"}};
 
 QVariant vrednost(const RecordSet& rs, const QString& ime) {
     return rs.indeksPolja(ime) >= 0 ? rs.value(ime) : QVariant();
-}
-
-// The local copy of a list: the given fields, row by row.
-RecordSet prepisi(RecordSet& lista, const QVector<PoljeDefinicija>& polja) {
-    RecordSet rs = RecordSet::napravi(polja);
-    if (lista.IsOpen() && lista.RecordCount() > 0) {
-        lista.MoveFirst();
-        while (!lista.Eof()) {
-            QVector<QVariant> red;
-            for (const PoljeDefinicija& p : polja) red.push_back(vrednost(lista, p.ime));
-            rs.dodajRed(red);
-            lista.MoveNext();
-        }
-    }
-    rs.zavrsiUcitavanje();
-    return rs;
-}
-
-QTableView* napraviGrid(const char* ime, RecordSetModel* model, const KolonaGrida* kolone,
-                        int brojKolona, const QStringList& izmenljiva,
-                        const QStringList& prekidaci) {
-    auto* g = new QTableView;
-    g->setObjectName(QLatin1String(ime));
-    model->setIzmenljivaPolja(izmenljiva);
-    model->setPrekidaci(prekidaci);
-    g->setModel(model);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                       QAbstractItemView::AnyKeyPressed);
-    g->horizontalHeader()->setStretchLastSection(true);
-    // Only the declared columns are shown, in the declared order.
-    QObject::connect(model, &QAbstractItemModel::modelReset, g, [g, model, kolone, brojKolona] {
-        for (int k = 0; k < model->columnCount(); ++k) {
-            int vidljiva = -1;
-            for (int i = 0; i < brojKolona; ++i)
-                if (model->imePolja(k).compare(QLatin1String(kolone[i].polje),
-                                               Qt::CaseInsensitive) == 0)
-                    vidljiva = i;
-            g->setColumnHidden(k, vidljiva < 0);
-            if (vidljiva >= 0) {
-                model->setNaslov(k, modFont::ZaPrikaz(QLatin1String(kolone[vidljiva].naslov)));
-                g->horizontalHeader()->moveSection(g->horizontalHeader()->visualIndex(k), vidljiva);
-            }
-        }
-    });
-    return g;
-}
-
-QLabel* napraviVezu(const char* ime) {
-    auto* l = new QLabel;
-    l->setObjectName(QLatin1String(ime));
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setProperty(kTag, QString());
-    return l;
 }
 
 // The grid's current row's bookmark in the model's set; false when there is no current row.
@@ -139,18 +101,31 @@ bool tekuci(const QTableView* g, const RecordSetModel* m, RecordSet& red) {
 
 F_FL_Det::F_FL_Det(QWidget* parent)
     : Detalj(QStringLiteral("F_FL_Det"), QStringLiteral("Fizicko lice"), parent) {
+    const auto veza = [this](const char* natpis, const char* dugme, VezaPolje::Izbor izbor,
+                             void (F_FL_Det::*klik)()) {
+        auto* v = new VezaPolje(natpis, dugme, std::move(izbor));
+        connect(v->dugme(), &QPushButton::clicked, this, klik);
+        return v;
+    };
     txtSifra = polje("txtSifra", 5);
     txtPrezime = polje("txtPrezime", 50);
     txtImeOca = polje("txtImeOca", 30);
     txtIme = polje("txtIme", 30);
-    lblMesto = napraviVezu("lblMesto");
-    lblOpstina = napraviVezu("lblOpstina");
+    lblMesto =
+        veza("lblMesto", "cmdMesto", {QStringLiteral("F_Mesta_Izbor"), "Mes_Id", "MES_NAZIV"},
+             &F_FL_Det::cmdMesto_Click);
+    lblOpstina =
+        veza("lblOpstina", "cmdOpstina", {QStringLiteral("F_Opstine_Izbor"), "Ops_Id", "Ops_NAZIV"},
+             &F_FL_Det::cmdOpstina_Click);
     txtAdresa = polje("txtAdresa", 50);
     txtMaticniBroj = polje("txtMaticniBroj", 13);
     txtBrojLK = polje("txtBrojLK", 15);
-    lblSUP = napraviVezu("lblSUP");
+    lblSUP = veza("lblSUP", "cmdSUP", {QStringLiteral("F_Mesta_Izbor"), "Mes_Id", "MES_NAZIV"},
+                  &F_FL_Det::cmdSUP_Click);
     dtpDatRodj = new DatumPolje(QStringLiteral("dtpDatRodj"), kBezDatuma);
-    lblMestoRodjenja = napraviVezu("lblMestoRodjenja");
+    lblMestoRodjenja = veza("lblMestoRodjenja", "cmdMestoRodjenja",
+                            {QStringLiteral("F_Mesta_Izbor"), "Mes_Id", "MES_NAZIV"},
+                            &F_FL_Det::cmdMestoRodjenja_Click);
     optMuski = new QRadioButton(QStringLiteral("Muški"));
     optMuski->setObjectName(QStringLiteral("optMuski"));
     optZenski = new QRadioButton(QStringLiteral("Ženski"));
@@ -166,32 +141,16 @@ F_FL_Det::F_FL_Det(QWidget* parent)
     }
     chkZaposlen = new QCheckBox(QStringLiteral("(u bilo kojoj firmi)"));
     chkZaposlen->setObjectName(QStringLiteral("chkZaposlen"));
-    lblPL = napraviVezu("lblPL");
+    lblPL = veza("lblPL", "cmdPL", {QStringLiteral("F_PL_Izbor"), "Pl_Id", "Pl_Naziv"},
+                 &F_FL_Det::cmdPL_Click);
     txtTel = polje("txtTel", 30);
     txtMob = polje("txtMob", 30);
     txtEmail = polje("txtEmail", 100);
     txtNapomena = polje("txtNapomena", 255);
 
     // Tab 0: the person's own data, one label per row.
-    auto* g = new QGridLayout(frmOsn);
-    int red = 0;
-    const auto dodaj = [&](const QString& natpis, QWidget* kontrola, QWidget* dugme = nullptr) {
-        auto* l = new QLabel(natpis);
-        l->setObjectName(QStringLiteral("lblDet"));
-        l->setProperty("Index", red);
-        g->addWidget(l, red, 0);
-        g->addWidget(kontrola, red, 1, 1, dugme ? 1 : 2);
-        if (dugme) g->addWidget(dugme, red, 2);
-        ++red;
-    };
-    const auto dugme = [this](const char* ime, void (F_FL_Det::*klik)()) {
-        auto* b = new QPushButton(QStringLiteral("..."));
-        b->setObjectName(QLatin1String(ime));
-        b->setAutoDefault(false);
-        b->setFixedWidth(30);
-        connect(b, &QPushButton::clicked, this, klik);
-        return b;
-    };
+    RedoviForme g(frmOsn);
+    g.imenujNatpise("lblDet");
     const auto par = [](QWidget* a, QWidget* b) {
         auto* w = new QWidget;
         auto* l = new QHBoxLayout(w);
@@ -201,27 +160,26 @@ F_FL_Det::F_FL_Det(QWidget* parent)
         l->addStretch();
         return w;
     };
-    dodaj(QStringLiteral("Šifra:"), txtSifra);
-    dodaj(QStringLiteral("Prezime:"), txtPrezime);
-    dodaj(QStringLiteral("Ime roditelja:"), txtImeOca);
-    dodaj(QStringLiteral("Ime:"), txtIme);
-    dodaj(QStringLiteral("Mesto:"), lblMesto, dugme("cmdMesto", &F_FL_Det::cmdMesto_Click));
-    dodaj(QStringLiteral("Opština:"), lblOpstina, dugme("cmdOpstina", &F_FL_Det::cmdOpstina_Click));
-    dodaj(QStringLiteral("Adresa:"), txtAdresa);
-    dodaj(QStringLiteral("Matični broj:"), txtMaticniBroj);
-    dodaj(QStringLiteral("Broj lične karte:"), txtBrojLK);
-    dodaj(QStringLiteral("SUP:"), lblSUP, dugme("cmdSUP", &F_FL_Det::cmdSUP_Click));
-    dodaj(QStringLiteral("Datum rođenja:"), dtpDatRodj);
-    dodaj(QStringLiteral("Mesto rođenja:"), lblMestoRodjenja,
-          dugme("cmdMestoRodjenja", &F_FL_Det::cmdMestoRodjenja_Click));
-    dodaj(QStringLiteral("Pol:"), par(optMuski, optZenski));
-    dodaj(QStringLiteral("Bračno stanje:"), par(optUBraku, optVanBraka));
-    dodaj(QStringLiteral("Zaposlen:"), chkZaposlen);
-    dodaj(QStringLiteral("Firma:"), lblPL, dugme("cmdPL", &F_FL_Det::cmdPL_Click));
-    dodaj(QStringLiteral("Telefon:"), txtTel);
-    dodaj(QStringLiteral("Mobilni:"), txtMob);
-    dodaj(QStringLiteral("E-mail:"), txtEmail);
-    dodaj(QStringLiteral("Napomena:"), txtNapomena);
+    g.red(QStringLiteral("Šifra:"), txtSifra);
+    g.red(QStringLiteral("Prezime:"), txtPrezime);
+    g.red(QStringLiteral("Ime roditelja:"), txtImeOca);
+    g.red(QStringLiteral("Ime:"), txtIme);
+    g.red(QStringLiteral("Mesto:"), lblMesto);
+    g.red(QStringLiteral("Opština:"), lblOpstina);
+    g.red(QStringLiteral("Adresa:"), txtAdresa);
+    g.red(QStringLiteral("Matični broj:"), txtMaticniBroj);
+    g.red(QStringLiteral("Broj lične karte:"), txtBrojLK);
+    g.red(QStringLiteral("SUP:"), lblSUP);
+    g.red(QStringLiteral("Datum rođenja:"), dtpDatRodj);
+    g.red(QStringLiteral("Mesto rođenja:"), lblMestoRodjenja);
+    g.red(QStringLiteral("Pol:"), par(optMuski, optZenski));
+    g.red(QStringLiteral("Bračno stanje:"), par(optUBraku, optVanBraka));
+    g.red(QStringLiteral("Zaposlen:"), chkZaposlen);
+    g.red(QStringLiteral("Firma:"), lblPL);
+    g.red(QStringLiteral("Telefon:"), txtTel);
+    g.red(QStringLiteral("Mobilni:"), txtMob);
+    g.red(QStringLiteral("E-mail:"), txtEmail);
+    g.red(QStringLiteral("Napomena:"), txtNapomena);
 
     const auto komanda = [this](const char* ime, const QString& natpis, void (F_FL_Det::*klik)()) {
         auto* b = new QPushButton(natpis);
@@ -243,9 +201,8 @@ F_FL_Det::F_FL_Det(QWidget* parent)
 
     // Tab 1: the accounts. The number is typed in the grid, the two flags are cell buttons.
     racuni_ = new RecordSetModel(this);
-    grdRacuni = napraviGrid("grdRacuni", racuni_, kKoloneRacuna, int(std::size(kKoloneRacuna)),
-                            {QStringLiteral("Tr_Broj")},
-                            {QStringLiteral("Tr_Podracun"), QStringLiteral("Za_Platu")});
+    grdRacuni =
+        forma::napraviGrid("grdRacuni", racuni_, kKoloneRacuna, QAbstractItemView::SelectRows);
     connect(grdRacuni, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
         if (racuni_->jePrekidac(i.column()))
             grdRacuni_ButtonClick(i.row(), racuni_->imePolja(i.column()));
@@ -259,9 +216,8 @@ F_FL_Det::F_FL_Det(QWidget* parent)
 
     // Tab 2: the phones; number and note are typed in the grid.
     telefoni_ = new RecordSetModel(this);
-    grdTelefoni =
-        napraviGrid("grdTelefoni", telefoni_, kKoloneTelefona, int(std::size(kKoloneTelefona)),
-                    {QStringLiteral("Tel_Broj"), QStringLiteral("Tel_Napomena")}, {});
+    grdTelefoni = forma::napraviGrid("grdTelefoni", telefoni_, kKoloneTelefona,
+                                     QAbstractItemView::SelectRows);
     connect(telefoni_, &RecordSetModel::izmenjeno, this,
             [this](int red, int) { snimiTelefon(red); });
     auto* Frame2 = new QGroupBox;
@@ -298,15 +254,9 @@ void F_FL_Det::Procitaj() {
 }
 
 void F_FL_Det::novaOsoba() {
-    for (QLabel* l : {lblMesto, lblOpstina, lblSUP, lblMestoRodjenja, lblPL})
-        postaviVezu(l, QVariant(), QString());
-    for (QLineEdit* t : {txtPrezime, txtImeOca, txtIme, txtAdresa, txtMaticniBroj, txtBrojLK,
-                         txtTel, txtMob, txtEmail, txtNapomena})
-        t->clear();
+    forma::prikazi(*this, kPolja, kFizickoLice, FizickoLice());
     txtSifra->setText(DajSledecuSifru(QStringLiteral("Fizicka_Lica"), QStringLiteral("Fl_Sifra"),
                                       {}, 5, QString(), QString(), QStringLiteral("0"), true));
-    dtpDatRodj->setDate(kBezDatuma);
-    chkZaposlen->setChecked(false);
     optMuski->setChecked(true);
     optUBraku->setChecked(true);
 }
@@ -317,75 +267,23 @@ void F_FL_Det::ucitajOsobu() {
         novaOsoba();
         return;
     }
-    const RecordSet& rs = fl.rsJedno;
-    const auto v = [&](const char* ime) { return vrednost(rs, QLatin1String(ime)); };
-    const auto naziv = [&](const char* ime) { return modFont::UnicodeUWin(DajTekstPolja(v(ime))); };
-    const auto kako = [&](const char* ime) { return DajTekstPolja(v(ime)).trimmed(); };
-    postaviVezu(lblMesto, v("Mes_Id"), naziv("MES_NAZIV"));
-    postaviVezu(lblOpstina, v("Ops_Id"), naziv("Ops_NAZIV"));
-    postaviVezu(lblSUP, v("Mes_Id_SUP"), naziv("Sup"));
-    postaviVezu(lblMestoRodjenja, v("Mes_Id_Rodjenja"), naziv("MestoRodjenja"));
-    postaviVezu(lblPL, v("Pl_Id_Firma"), naziv("Pl_Naziv"));
-    txtSifra->setText(kako("FL_Sifra"));
-    txtPrezime->setText(naziv("FL_PREZIME"));
-    txtImeOca->setText(naziv("Fl_Ime_Oca"));
-    txtIme->setText(naziv("FL_IME"));
-    txtAdresa->setText(naziv("Fl_Adresa"));
-    txtMaticniBroj->setText(kako("Fl_JMBG"));
-    txtBrojLK->setText(kako("Fl_Broj_LK"));
-    txtTel->setText(kako("Fl_Telefon"));
-    txtMob->setText(kako("Fl_Mobilni"));
-    txtEmail->setText(kako("Fl_Email"));
-    txtNapomena->setText(naziv("Fl_Napomena"));
-    const QDate rodjen =
-        v("FL_Datum_Rodjenja").isNull() ? kBezDatuma : DajDatumPolja(v("FL_Datum_Rodjenja")).date();
-    dtpDatRodj->setDate(rodjen > kBezDatuma ? rodjen : kBezDatuma);
-    chkZaposlen->setChecked(DajLogickoPolja(v("FL_Zaposlen")));
-    (DajLogickoPolja(v("Fl_Pol")) ? optMuski : optZenski)->setChecked(true);
-    (DajLogickoPolja(v("Fl_Bracno_Stanje")) ? optUBraku : optVanBraka)->setChecked(true);
-}
-
-void F_FL_Det::postaviVezu(QLabel* l, const QVariant& id, const QString& naziv) {
-    const bool ima = id.isValid() && !id.isNull();
-    l->setProperty(kTag, ima ? QString::number(qlonglong(DajBrojPolja0(id))) : QString());
-    l->setText(ima ? naziv : QString());
-}
-
-int F_FL_Det::idVeze(const QLabel* l) {
-    const QString t = l->property(kTag).toString().trimmed();
-    bool ok = false;
-    const int id = t.toInt(&ok);
-    return ok ? id : 0;
+    const FizickoLice z = FizickoLice::izReda(fl.rsJedno);
+    forma::prikazi(*this, kPolja, kFizickoLice, z, &fl.rsJedno);
+    (z.blnPol ? optMuski : optZenski)->setChecked(true);
+    (z.blnBracnoStanje ? optUBraku : optVanBraka)->setChecked(true);
 }
 
 // ---- references
 
-void F_FL_Det::izaberi(QLabel* l, const QString& izbor, const char* id, const char* naziv) {
-    std::unique_ptr<QObject> f = sifarnici::napraviIzbor(izbor);
-    if (!f) return modMetod::MeniNijeDefinisan();
-    Modalno::PrikaziModalno(f.get());
-    const int izabran = f->property(id).toInt();
-    if (izabran > 0) postaviVezu(l, izabran, modFont::UnicodeUWin(f->property(naziv).toString()));
-}
-
-void F_FL_Det::izaberiMesto(QLabel* l, bool prazniSe) {
-    if (prazniSe && idVeze(l) != 0) return postaviVezu(l, QVariant(), QString());
-    izaberi(l, QStringLiteral("F_Mesta_Izbor"), "Mes_Id", "MES_NAZIV");
-}
-
-void F_FL_Det::cmdMesto_Click() { izaberiMesto(lblMesto, false); }
-void F_FL_Det::cmdSUP_Click() { izaberiMesto(lblSUP, true); }
-void F_FL_Det::cmdMestoRodjenja_Click() { izaberiMesto(lblMestoRodjenja, true); }
-
-void F_FL_Det::cmdOpstina_Click() {
-    if (idVeze(lblOpstina) != 0) return postaviVezu(lblOpstina, QVariant(), QString());
-    izaberi(lblOpstina, QStringLiteral("F_Opstine_Izbor"), "Ops_Id", "Ops_NAZIV");
-}
+void F_FL_Det::cmdMesto_Click() { lblMesto->izaberi(); }
+void F_FL_Det::cmdSUP_Click() { lblSUP->izaberiIliObrisi(); }
+void F_FL_Det::cmdMestoRodjenja_Click() { lblMestoRodjenja->izaberiIliObrisi(); }
+void F_FL_Det::cmdOpstina_Click() { lblOpstina->izaberiIliObrisi(); }
 
 void F_FL_Det::cmdPL_Click() {
-    if (idVeze(lblPL) != 0) return postaviVezu(lblPL, QVariant(), QString());
+    if (lblPL->id() != 0) return lblPL->obrisi();
     const F_PL_Izbor::Rezultat r = F_PL_Izbor::Izaberi();
-    if (r.Pl_Id > 0) postaviVezu(lblPL, r.Pl_Id, modFont::UnicodeUWin(r.Pl_Naziv));
+    if (r.Pl_Id > 0) lblPL->postavi(r.Pl_Id, modFont::UnicodeUWin(r.Pl_Naziv));
 }
 
 // ---- saving
@@ -395,7 +293,7 @@ void F_FL_Det::Snimi() {
     if (prazno(txtSifra))
         return modOpsti::PrikaziGresku(QStringLiteral("Fizi~ko lice"),
                                        QStringLiteral("[ifru niste uneli !"));
-    if (idVeze(lblMesto) == 0)
+    if (lblMesto->id() == 0)
         return modOpsti::PrikaziGresku(QStringLiteral("Fizi~ko"),
                                        QStringLiteral("Mesto niste uneli !"));
     if (prazno(txtPrezime))
@@ -405,17 +303,13 @@ void F_FL_Det::Snimi() {
         return modOpsti::PrikaziGresku(QStringLiteral("Fizi~ko lice"),
                                        QStringLiteral("Ime niste uneli !"));
 
-    const auto u = [](const QLineEdit* t) { return modFont::WinUUnicode(t->text()); };
-    const QDateTime rodjen =
-        dtpDatRodj->date() > kBezDatuma ? QDateTime(dtpDatRodj->date(), QTime(0, 0)) : NultiDatum();
+    FizickoLice z;
+    forma::procitaj(*this, kPolja, kFizickoLice, z);
+    z.blnPol = optMuski->isChecked();
+    z.blnBracnoStanje = optUBraku->isChecked();
     clsFizickaLica_BUS fl;
     if (EditMod == 2) {
-        const int id = fl.Dodaj(
-            txtSifra->text(), u(txtPrezime), u(txtImeOca), u(txtIme), u(txtAdresa),
-            txtMaticniBroj->text(), txtBrojLK->text(), QString(), rodjen, txtTel->text(),
-            txtMob->text(), txtEmail->text(), chkZaposlen->isChecked(), optMuski->isChecked(),
-            optUBraku->isChecked(), u(txtNapomena), idVeze(lblMesto), idVeze(lblOpstina), 0,
-            idVeze(lblMestoRodjenja), idVeze(lblSUP), idVeze(lblPL));
+        const int id = fl.Dodaj(z);
         if (id == -1)
             return modOpsti::PrikaziGresku(QStringLiteral("Fizicko lice"),
                                            QStringLiteral("Greska pri unosu"));
@@ -427,14 +321,11 @@ void F_FL_Det::Snimi() {
     if (!fl.Vidi(Fl_Id) || !ImaTekuciSlog(fl.rsJedno))
         return modOpsti::PrikaziGresku(QStringLiteral("Fizicko lice"),
                                        QStringLiteral("Greska pri unosu"));
-    const int mzId = int(DajBrojPolja0(vrednost(fl.rsJedno, QStringLiteral("Mz_Id"))));
-    const QString lbo = DajTekstPolja(vrednost(fl.rsJedno, QStringLiteral("Fl_LBO")));
-    const bool ok = fl.Izmeni(
-        Fl_Id, txtSifra->text(), u(txtPrezime), u(txtImeOca), u(txtIme), u(txtAdresa),
-        txtMaticniBroj->text(), txtBrojLK->text(), lbo, DatumBezVremena(rodjen), txtTel->text(),
-        txtMob->text(), txtEmail->text(), chkZaposlen->isChecked(), optMuski->isChecked(),
-        optUBraku->isChecked(), u(txtNapomena), idVeze(lblMesto), idVeze(lblOpstina), mzId,
-        idVeze(lblMestoRodjenja), idVeze(lblSUP), idVeze(lblPL));
+    const FizickoLice sacuvano = FizickoLice::izReda(fl.rsJedno);
+    z.lngMzId = sacuvano.lngMzId;
+    z.strLBO = sacuvano.strLBO;
+    z.dtDatumRodjenja = DatumBezVremena(z.dtDatumRodjenja);
+    const bool ok = fl.Izmeni(Fl_Id, z);
     if (ok) accept();
 }
 
@@ -442,7 +333,7 @@ void F_FL_Det::Snimi() {
 
 void F_FL_Det::napuniRacune(int trId) {
     tekuciRacun_.Izlistaj(0, Fl_Id);
-    racuni_->postavi(prepisi(tekuciRacun_.rsLista, kPoljaRacuna));
+    racuni_->postavi(forma::prepisi(tekuciRacun_.rsLista, kPoljaRacuna));
     int red = racuni_->rowCount() > 0 ? 0 : -1;
     if (trId > 0) {
         RecordSet rs = racuni_->recordSet();
@@ -508,7 +399,7 @@ void F_FL_Det::cmdBrisi_Click() {
 
 void F_FL_Det::napuniTelefone(int telId) {
     telefon_.Izlistaj(0, Fl_Id);
-    telefoni_->postavi(prepisi(telefon_.rsLista, kPoljaTelefona));
+    telefoni_->postavi(forma::prepisi(telefon_.rsLista, kPoljaTelefona));
     int red = telefoni_->rowCount() > 0 ? 0 : -1;
     if (telId > 0) {
         RecordSet rs = telefoni_->recordSet();

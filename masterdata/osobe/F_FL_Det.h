@@ -17,6 +17,8 @@ class QTableView;
 
 namespace zorel {
 
+class VezaPolje;
+
 class RecordSetModel;
 
 class F_FL_Det : public Detalj {
@@ -50,12 +52,6 @@ class F_FL_Det : public Detalj {
   private:
     void novaOsoba();
     void ucitajOsobu();
-    // The chosen reference: id in the label's "Tag", the name as its caption.
-    static void postaviVezu(QLabel* l, const QVariant& id, const QString& naziv);
-    static int idVeze(const QLabel* l);
-    // A place through F_Mesta_Izbor into the label; `prazniSe`: a set reference is cleared.
-    void izaberiMesto(QLabel* l, bool prazniSe);
-    void izaberi(QLabel* l, const QString& izbor, const char* id, const char* naziv);
     void napuniRacune(int trId = 0);
     void napuniTelefone(int telId = 0);
     // The account row as stored, with the card's columns of the grid row laid over it.
@@ -67,20 +63,20 @@ class F_FL_Det : public Detalj {
     QLineEdit* txtPrezime;
     QLineEdit* txtImeOca;
     QLineEdit* txtIme;
-    QLabel* lblMesto;
-    QLabel* lblOpstina;
+    VezaPolje* lblMesto;
+    VezaPolje* lblOpstina;
     QLineEdit* txtAdresa;
     QLineEdit* txtMaticniBroj;
     QLineEdit* txtBrojLK;
-    QLabel* lblSUP;
+    VezaPolje* lblSUP;
     QDateEdit* dtpDatRodj;
-    QLabel* lblMestoRodjenja;
+    VezaPolje* lblMestoRodjenja;
     QRadioButton* optMuski;
     QRadioButton* optZenski;
     QRadioButton* optUBraku;
     QRadioButton* optVanBraka;
     QCheckBox* chkZaposlen;
-    QLabel* lblPL;
+    VezaPolje* lblPL;
     QLineEdit* txtTel;
     QLineEdit* txtMob;
     QLineEdit* txtEmail;

@@ -11,7 +11,7 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-using Zapis = clsFizickaLica_DAL::Zapis;
+using Zapis = FizickoLice;
 const QString kIzvor = QStringLiteral("BUS.FizickaLica");
 
 // A member through a new data object: a run-time error is reported and gives `greska`.
@@ -35,17 +35,18 @@ bool lista(const char* ime, RecordSet& rs, F&& f) {
     });
 }
 
-Zapis zapis(const QString& strSifra, const QString& strPrezime, const QString& strImeOca,
-            const QString& strIme, const QString& strAdresa, const QString& strJMBG,
-            const QString& strBrojLK, const QString& strLBO, const QDateTime& dtDatumRodjenja,
-            const QString& strTel, const QString& strMobilni, const QString& strEmail,
-            bool blnZaposlen, bool blnPol, bool blnBracnoStanje, const QString& strNapomena,
-            int lngMesId, int lngOpsId, int lngMzId, int lngMesIdRodjenja, int lngMesIdSUP,
-            int lngPlIdFirma) {
-    return Zapis{strSifra,    strPrezime,       strImeOca,       strIme,      strAdresa,  strJMBG,
-                 strBrojLK,   strLBO,           dtDatumRodjenja, strTel,      strMobilni, strEmail,
-                 blnZaposlen, blnPol,           blnBracnoStanje, strNapomena, lngMesId,   lngOpsId,
-                 lngMzId,     lngMesIdRodjenja, lngMesIdSUP,     lngPlIdFirma};
+Zapis zapisOsobe(const QString& strSifra, const QString& strPrezime, const QString& strImeOca,
+                 const QString& strIme, const QString& strAdresa, const QString& strJMBG,
+                 const QString& strBrojLK, const QString& strLBO, const QDateTime& dtDatumRodjenja,
+                 const QString& strTel, const QString& strMobilni, const QString& strEmail,
+                 bool blnZaposlen, bool blnPol, bool blnBracnoStanje, const QString& strNapomena,
+                 int lngMesId, int lngOpsId, int lngMzId, int lngMesIdRodjenja, int lngMesIdSUP,
+                 int lngPlIdFirma) {
+    return Zapis{lngMesId,        lngOpsId,   lngMzId,    lngMesIdRodjenja, lngMesIdSUP,
+                 lngPlIdFirma,    strSifra,   strPrezime, strImeOca,        strIme,
+                 strAdresa,       strJMBG,    strBrojLK,  strLBO,           dtDatumRodjenja,
+                 strTel,          strMobilni, strEmail,   blnZaposlen,      blnPol,
+                 blnBracnoStanje, strNapomena};
 }
 
 // The person's place on the transfer database (-1: none to match); false after a reported
@@ -74,6 +75,14 @@ bool clsFizickaLica_BUS::Vidi(int lngFlId) {
     return lista("Vidi", rsJedno, [&](clsFizickaLica_DAL& d) { return d.Vidi(lngFlId); });
 }
 
+int clsFizickaLica_BUS::Dodaj(const FizickoLice& z) {
+    return clan("FizickoLice", 0, [&](clsFizickaLica_DAL& d) { return d.Dodaj(z); });
+}
+
+bool clsFizickaLica_BUS::Izmeni(int lngFlId, const FizickoLice& z) {
+    return clan("FizickoLice", false, [&](clsFizickaLica_DAL& d) { return d.Izmeni(lngFlId, z); });
+}
+
 int clsFizickaLica_BUS::Dodaj(const QString& strSifra, const QString& strPrezime,
                               const QString& strImeOca, const QString& strIme,
                               const QString& strAdresa, const QString& strJMBG,
@@ -83,27 +92,15 @@ int clsFizickaLica_BUS::Dodaj(const QString& strSifra, const QString& strPrezime
                               bool blnPol, bool blnBracnoStanje, const QString& strNapomena,
                               int lngMesId, int lngOpsId, int lngMzId, int lngMesIdRodjenja,
                               int lngMesIdSUP, int lngPlIdFirma) {
-    return clan("FizickoLice", 0, [&](clsFizickaLica_DAL& d) {
-        return d.Dodaj(zapis(strSifra, strPrezime, strImeOca, strIme, strAdresa, strJMBG, strBrojLK,
-                             strLBO, dtDatumRodjenja, strTel, strMobilni, strEmail, blnZaposlen,
-                             blnPol, blnBracnoStanje, strNapomena, lngMesId, lngOpsId, lngMzId,
-                             lngMesIdRodjenja, lngMesIdSUP, lngPlIdFirma));
-    });
+    return Dodaj(zapisOsobe(strSifra, strPrezime, strImeOca, strIme, strAdresa, strJMBG, strBrojLK,
+                            strLBO, dtDatumRodjenja, strTel, strMobilni, strEmail, blnZaposlen,
+                            blnPol, blnBracnoStanje, strNapomena, lngMesId, lngOpsId, lngMzId,
+                            lngMesIdRodjenja, lngMesIdSUP, lngPlIdFirma));
 }
 
-int clsFizickaLica_BUS::DodajNaServerZaPrenos(
-    const QString& strSifra, const QString& strPrezime, const QString& strImeOca,
-    const QString& strIme, const QString& strAdresa, const QString& strJMBG,
-    const QString& strBrojLK, const QString& strLBO, const QDateTime& dtDatumRodjenja,
-    const QString& strTel, const QString& strMobilni, const QString& strEmail, bool blnZaposlen,
-    bool blnPol, bool blnBracnoStanje, const QString& strNapomena, int lngMesId, int lngOpsId,
-    int lngMzId, int lngMesIdRodjenja, int lngMesIdSUP, int lngPlIdFirma) {
-    return clan("DodajNaServerZaPrenos", 0, [&](clsFizickaLica_DAL& d) {
-        return d.DodajNaServerZaPrenos(zapis(
-            strSifra, strPrezime, strImeOca, strIme, strAdresa, strJMBG, strBrojLK, strLBO,
-            dtDatumRodjenja, strTel, strMobilni, strEmail, blnZaposlen, blnPol, blnBracnoStanje,
-            strNapomena, lngMesId, lngOpsId, lngMzId, lngMesIdRodjenja, lngMesIdSUP, lngPlIdFirma));
-    });
+int clsFizickaLica_BUS::DodajNaServerZaPrenos(const FizickoLice& z) {
+    return clan("DodajNaServerZaPrenos", 0,
+                [&](clsFizickaLica_DAL& d) { return d.DodajNaServerZaPrenos(z); });
 }
 
 bool clsFizickaLica_BUS::Izmeni(int lngFlId, const QString& strSifra, const QString& strPrezime,
@@ -115,13 +112,11 @@ bool clsFizickaLica_BUS::Izmeni(int lngFlId, const QString& strSifra, const QStr
                                 bool blnZaposlen, bool blnPol, bool blnBracnoStanje,
                                 const QString& strNapomena, int lngMesId, int lngOpsId, int lngMzId,
                                 int lngMesIdRodjenja, int lngMesIdSUP, int lngPlIdFirma) {
-    return clan("FizickoLice", false, [&](clsFizickaLica_DAL& d) {
-        return d.Izmeni(
-            lngFlId, zapis(strSifra, strPrezime, strImeOca, strIme, strAdresa, strJMBG, strBrojLK,
-                           strLBO, dtDatumRodjenja, strTel, strMobilni, strEmail, blnZaposlen,
-                           blnPol, blnBracnoStanje, strNapomena, lngMesId, lngOpsId, lngMzId,
-                           lngMesIdRodjenja, lngMesIdSUP, lngPlIdFirma));
-    });
+    return Izmeni(lngFlId,
+                  zapisOsobe(strSifra, strPrezime, strImeOca, strIme, strAdresa, strJMBG, strBrojLK,
+                             strLBO, dtDatumRodjenja, strTel, strMobilni, strEmail, blnZaposlen,
+                             blnPol, blnBracnoStanje, strNapomena, lngMesId, lngOpsId, lngMzId,
+                             lngMesIdRodjenja, lngMesIdSUP, lngPlIdFirma));
 }
 
 bool clsFizickaLica_BUS::Brisi(int lngFlId) {
@@ -191,29 +186,14 @@ int clsFizickaLica_BUS::NadjiFlIdNaServeruZaPrenos(int lngFlId) {
             opsId = clsOpstine().NadjiOpsIdNaServeruZaPrenos(n("Ops_Id"), &greskaOpstine);
             if (greskaOpstine) return 0;
         }
-        const QDateTime rodjen = DajDatumPolja(r.value(QStringLiteral("FL_Datum_Rodjenja")));
-        Zapis z{t("FL_Sifra"),
-                t("FL_PREZIME"),
-                t("Fl_Ime_Oca"),
-                t("FL_IME"),
-                t("Fl_Adresa"),
-                jmbg,
-                t("Fl_Broj_LK"),
-                QString(),
-                rodjen,
-                t("Fl_Telefon"),
-                t("Fl_Mobilni"),
-                t("Fl_Email"),
-                DajLogickoPolja(r.value(QStringLiteral("FL_Zaposlen"))),
-                DajLogickoPolja(r.value(QStringLiteral("Fl_Pol"))),
-                DajLogickoPolja(r.value(QStringLiteral("Fl_Bracno_Stanje"))),
-                t("Fl_Napomena"),
-                mesId,
-                opsId,
-                0,
-                -1,
-                -1,
-                -1};
+        // No LBO, local community, birth place, police station or employer is carried.
+        Zapis z = FizickoLice::izReda(r);
+        z.strJMBG = jmbg;
+        z.strLBO.clear();
+        z.lngMesId = mesId;
+        z.lngOpsId = opsId;
+        z.lngMzId = 0;
+        z.lngMesIdRodjenja = z.lngMesIdSUP = z.lngPlIdFirma = -1;
         return d.DodajNaServerZaPrenos(z);
     });
 }

@@ -4,6 +4,7 @@
 // call replaces them.
 #pragma once
 #include "data/RecordSet.h"
+#include "masterdata/osobe/FizickoLice.h"
 
 #include <QDateTime>
 #include <QString>
@@ -44,16 +45,9 @@ class clsFizickaLica_BUS {
               bool blnZaposlen, bool blnPol, bool blnBracnoStanje, const QString& strNapomena,
               int lngMesId, int lngOpsId, int lngMzId, int lngMesIdRodjenja, int lngMesIdSUP,
               int lngPlIdFirma);
+    int Dodaj(const FizickoLice& z);
     // The same person on the transfer database (without the employer); 0 after an error.
-    int DodajNaServerZaPrenos(const QString& strSifra, const QString& strPrezime,
-                              const QString& strImeOca, const QString& strIme,
-                              const QString& strAdresa, const QString& strJMBG,
-                              const QString& strBrojLK, const QString& strLBO,
-                              const QDateTime& dtDatumRodjenja, const QString& strTel,
-                              const QString& strMobilni, const QString& strEmail, bool blnZaposlen,
-                              bool blnPol, bool blnBracnoStanje, const QString& strNapomena,
-                              int lngMesId, int lngOpsId, int lngMzId, int lngMesIdRodjenja,
-                              int lngMesIdSUP, int lngPlIdFirma);
+    int DodajNaServerZaPrenos(const FizickoLice& z);
     // False when the change failed (reported by DBAccess) or after an error.
     bool Izmeni(int lngFlId, const QString& strSifra, const QString& strPrezime,
                 const QString& strImeOca, const QString& strIme, const QString& strAdresa,
@@ -62,6 +56,7 @@ class clsFizickaLica_BUS {
                 const QString& strEmail, bool blnZaposlen, bool blnPol, bool blnBracnoStanje,
                 const QString& strNapomena, int lngMesId, int lngOpsId, int lngMzId,
                 int lngMesIdRodjenja, int lngMesIdSUP, int lngPlIdFirma);
+    bool Izmeni(int lngFlId, const FizickoLice& z);
     // False when the delete failed (for example a person still referred to).
     bool Brisi(int lngFlId);
 

@@ -16,32 +16,20 @@ modOpsti::Parametar id(const char* ime, int vrednost) {
 modOpsti::Parametar tekst(const char* ime, int velicina, const QString& vrednost) {
     return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, velicina, vrednost);
 }
-modOpsti::Parametar logicki(const char* ime, bool vrednost) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adBoolean, 1, vrednost);
-}
-modOpsti::Parametar datum(const char* ime, const QVariant& vrednost) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8, vrednost);
-}
-
 bool imaDatum(const QDateTime& d) { return d.isValid() && d.date() > QDate(1899, 12, 30); }
 
-// The values in the order of s_FL_Dodaj: the ids, the texts, the flags, the note. The add
-// passes the zero date for no birth date, the change NULL.
-Lista parametri(const clsFizickaLica_DAL::Zapis& z, bool izmena, bool saFirmom) {
-    const QVariant rodjen = imaDatum(z.dtDatumRodjenja) ? QVariant(z.dtDatumRodjenja)
-                            : izmena                    ? QVariant()
-                                     : QVariant(modStandardneFunkcije::NultiDatum());
-    Lista l = {id("@MesId", z.lngMesId), id("@OpsId", z.lngOpsId), id("@MzId", z.lngMzId),
-               id("@MesIdRodjenja", z.lngMesIdRodjenja), id("@MesIdSUP", z.lngMesIdSUP)};
-    if (saFirmom) l << id("@PlIdFirma", z.lngPlIdFirma);
-    l << tekst("@Sifra", 5, z.strSifra) << tekst("@Prezime", 50, z.strPrezime)
-      << tekst("@ImeOca", 30, z.strImeOca) << tekst("@Ime", 30, z.strIme)
-      << tekst("@Adresa", 50, z.strAdresa) << tekst("@JMBG", 13, z.strJMBG)
-      << tekst("@BrojLK", 15, z.strBrojLK) << tekst("@LBO", 11, z.strLBO)
-      << datum("@DatumRodjenja", rodjen) << tekst("@Tel", 30, z.strTel)
-      << tekst("@Mobilni", 30, z.strMobilni) << tekst("@Email", 100, z.strEmail)
-      << logicki("@Zaposlen", z.blnZaposlen) << logicki("@Pol", z.blnPol)
-      << logicki("@BracnoStanje", z.blnBracnoStanje) << tekst("@Napomena", 255, z.strNapomena);
+// The values in the order of s_FL_Dodaj. The add passes the zero date for no birth date, the
+// change NULL; the transfer database gets no employer.
+Lista parametri(const FizickoLice& z, bool izmena, bool saFirmom) {
+    Lista l;
+    for (Parametar& p : zapis::parametri(z, kFizickoLice, zapis::Secenje::Ne)) {
+        if (p.ime == QLatin1String("@PlIdFirma") && !saFirmom) continue;
+        if (p.ime == QLatin1String("@DatumRodjenja"))
+            p.vrednost = imaDatum(z.dtDatumRodjenja) ? QVariant(z.dtDatumRodjenja)
+                         : izmena                    ? QVariant()
+                                  : QVariant(modStandardneFunkcije::NultiDatum());
+        l << p;
+    }
     return l;
 }
 
@@ -97,13 +85,13 @@ RecordSet clsFizickaLica_DAL::Vidi(int lngFlId) {
     });
 }
 
-int clsFizickaLica_DAL::Dodaj(const Zapis& z) {
+int clsFizickaLica_DAL::Dodaj(const FizickoLice& z) {
     return skalar("Dodaj", [&] {
         return dba_.RunSPReturnInteger(QStringLiteral("s_FL_Dodaj"), parametri(z, false, true));
     });
 }
 
-bool clsFizickaLica_DAL::Izmeni(int lngFlId, const Zapis& z) {
+bool clsFizickaLica_DAL::Izmeni(int lngFlId, const FizickoLice& z) {
     return skalar("Izmeni", [&] {
                Lista l = parametri(z, true, true);
                l.prepend(id("@FlId", lngFlId));
@@ -111,7 +99,7 @@ bool clsFizickaLica_DAL::Izmeni(int lngFlId, const Zapis& z) {
            }) != 0;
 }
 
-int clsFizickaLica_DAL::DodajNaServerZaPrenos(const Zapis& z) {
+int clsFizickaLica_DAL::DodajNaServerZaPrenos(const FizickoLice& z) {
     return skalar("DodajNaServerZaPrenos", [&] {
         return dba_.RunSPReturnIntegerZaPrenos(QStringLiteral("s_FL_Dodaj"),
                                                parametri(z, false, false));

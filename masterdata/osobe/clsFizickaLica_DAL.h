@@ -5,6 +5,7 @@
 #pragma once
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
+#include "masterdata/osobe/FizickoLice.h"
 
 #include <QDateTime>
 #include <QString>
@@ -13,26 +14,15 @@ namespace zorel {
 
 class clsFizickaLica_DAL {
   public:
-    // The 22 values of one person, in the order of the business members Dodaj and Izmeni.
-    struct Zapis {
-        QString strSifra, strPrezime, strImeOca, strIme, strAdresa, strJMBG, strBrojLK, strLBO;
-        QDateTime dtDatumRodjenja;  // invalid or the zero date: none
-        QString strTel, strMobilni, strEmail;
-        bool blnZaposlen = false, blnPol = false, blnBracnoStanje = false;
-        QString strNapomena;
-        int lngMesId = 0, lngOpsId = 0, lngMzId = 0, lngMesIdRodjenja = 0, lngMesIdSUP = 0,
-            lngPlIdFirma = 0;
-    };
-
     RecordSet IzlistajAkvizitere();  // "s_FL_Akviziteri_Lista"
     RecordSet Izlistaj();            // "s_FL_Lista"
     RecordSet Vidi(int lngFlId);     // "s_FL_Vidi"
     // "s_FL_Dodaj": the new Fl_Id, -1 when none came back; 0 after a reported error.
-    int Dodaj(const Zapis& z);
+    int Dodaj(const FizickoLice& z);
     // "s_FL_Izmeni"; a birth date of none goes as NULL. False when it failed.
-    bool Izmeni(int lngFlId, const Zapis& z);
+    bool Izmeni(int lngFlId, const FizickoLice& z);
     // "s_FL_Dodaj" on the transfer database, without the employer.
-    int DodajNaServerZaPrenos(const Zapis& z);
+    int DodajNaServerZaPrenos(const FizickoLice& z);
     bool Brisi(int lngFlId);  // "s_FL_Brisi"
     // "s_FL_Daj_ID_Radnika"
     int DajIDRadnika(int lngFlId);

@@ -12,15 +12,15 @@
 #include "masterdata/organizacija/F_OJ_Izbor.h"
 #include "masterdata/osobe/F_FL_Izbor.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
-#include "masterdata/partneri/F_PL_Izbor_PodVrste.h"
-#include "masterdata/partneri/F_PL_Izbor_Vrste.h"
-#include "masterdata/partneri/F_PL_Tipovi_Izbor.h"
 #include "masterdata/partneri/KassaSkontoOkvir.h"
 #include "masterdata/sifarnici/Sifarnik.h"
 #include "ui/DatumPolje.h"
 #include "ui/RecordSetModel.h"
+#include "ui/forma/GridKolone.h"
+#include "ui/forma/PoveziKontrole.h"
+#include "ui/forma/RedoviForme.h"
+#include "ui/forma/VezaPolje.h"
 #include "ui/forma/modRs.h"
-#include "ui/prijava/F_Korisnici_Izbor.h"
 #include "ui/report/Izvestaj.h"
 #include "ui/report/modStampa.h"
 
@@ -48,27 +48,14 @@ using namespace modStandardneFunkcije;
 
 const QString kNaslov = QStringLiteral("Pravno lice");
 const QString kMaticna = QStringLiteral("Mati~na firma");
-const char* const kTag = "Tag";
 // The first day of the picker stands for "no date".
 const QDate kBezDatuma(1899, 12, 30);
 constexpr int kDuzinaSifre = 5;  // Pl_Sifra
 
-enum class Celija { Izmena, Zakljucana, Dugme, Prekidac, Skrivena };
-
-struct KolonaGrida {
-    const char* polje;
-    const char* naslov;  // 7-bit code
-    Celija celija;
-    bool centar = false;
-};
-
-// A field of a local copy and the column of the class's list it is copied from.
-struct PoljeKopije {
-    const char* ime;
-    int tip;
-    int velicina;
-    const char* izvor = nullptr;  // nullptr: the same name
-};
+using forma::Celija;
+using forma::KolonaGrida;
+using forma::PoljeKopije;
+using forma::Prikaz;
 
 using AdoTip::adBoolean;
 using AdoTip::adInteger;
@@ -142,86 +129,51 @@ const std::vector<KolonaGrida> kKolonePJ = {
     {"Pj_Kontakt_Osoba", "Kontakt osoba ", Celija::Izmena},
 };
 
+// The card's controls and the partner's fields.
+const forma::PoljeForme kPolja[] = {
+    {"txtSifra", "Pl_Sifra"},
+    {"txtStaraSifra", "Pl_Stara_Sifra"},
+    {"txtNaziv", "Pl_Naziv", Prikaz::Unicode},
+    {"txtNazivPun", "Pl_Naziv_Pun", Prikaz::Unicode},
+    {"lblMesto", "Mes_Id", Prikaz::Kako, "MES_NAZIV"},
+    {"lblOpstina", "Ops_Id", Prikaz::Kako, "Ops_NAZIV"},
+    {"txtAdresa", "Pl_Adresa", Prikaz::Unicode},
+    {"txtMaticniBroj", "Pl_Maticni_Broj"},
+    {"txtRegBroj", "Pl_Registarski_Broj"},
+    {"txtSifraDel", "Pl_Sifra_Delatnosti"},
+    {"txtPIB", "Pl_PIB"},
+    {"chkPDV", "Pl_PDV"},
+    {"txtPDV", "Pl_PDV_Broj"},
+    {"txtKontakt", "Pl_Kontakt_Osoba", Prikaz::Unicode},
+    {"chkPoslovniPartner", "Pl_Poslovni_Partner"},
+    {"lblVpl", "Vpl_Id", Prikaz::Kako, "Vpl_NAZIV"},
+    {"lblVpr", "Vpr_Id", Prikaz::Kako, "Vpr_NAZIV"},
+    {"lblTpl", "Tpl_Id", Prikaz::Kako, "Tpl_NAZIV"},
+    {"lblStatus", "Spl_Id", Prikaz::Kako, "Spl_NAZIV"},
+    {"txtemail", "Pl_EMail"},
+    {"txtWeb", "Pl_Web"},
+    {"txtSwift", "Pl_Swift"},
+    {"txtUlica", "Pl_Ulica", Prikaz::Unicode},
+    {"txtKucniBroj", "Pl_Kucni_Broj", Prikaz::Unicode},
+    {"txtBrojStana", "Pl_Broj_Stana", Prikaz::Unicode},
+    {"txtSprat", "Pl_Sprat", Prikaz::Unicode},
+    {"txtNapomena", "Pl_Napomena", Prikaz::Unicode},
+    {"dtpDatumOsnivanja", "Pl_Datum_Osnivanja"},
+    {"dtpDatumRegistracije", "Pl_Datum_Registracije"},
+    {"txtBrojRegistracije", "Pl_Broj_Registracije"},
+    {"txtOsnivackiUlog", "Pl_Osnivacki_Ulog"},
+    {"lblKorisnik", "Kor_Id", Prikaz::Kako, "Kor_Korisnicko_Ime"},
+    {"chkPovezanoPL", "Pl_Povezano_PL"},
+    {"txtRegBrZdrOs", "Pl_Reg_Br_Zdr_Os"},
+    {"txtRokPlacanja", "Pl_Rok_Placanja", Prikaz::Kako, nullptr, "##,##0"},
+    {"txtRabat", "Pl_Rabat", Prikaz::Kako, nullptr, "##,##0.00"},
+};
+
 QVariant vrednost(const RecordSet& rs, const QString& ime) {
     return rs.indeksPolja(ime) >= 0 ? rs.value(ime) : QVariant();
 }
 
-// The local copy of a class's list: the given fields, row by row in the list's order;
-// `izvedi` may fill a row's derived fields.
-RecordSet prepisi(RecordSet& lista, const std::vector<PoljeKopije>& polja,
-                  const std::function<void(const RecordSet&, QVector<QVariant>&)>& izvedi = {}) {
-    QVector<PoljeDefinicija> definicije;
-    for (const PoljeKopije& p : polja)
-        definicije.push_back({QLatin1String(p.ime), p.tip, p.velicina});
-    RecordSet rs = RecordSet::napravi(definicije);
-    if (lista.IsOpen() && lista.RecordCount() > 0) {
-        for (lista.MoveFirst(); !lista.Eof(); lista.MoveNext()) {
-            QVector<QVariant> red;
-            for (const PoljeKopije& p : polja)
-                red.push_back(vrednost(lista, QLatin1String(p.izvor ? p.izvor : p.ime)));
-            if (izvedi) izvedi(lista, red);
-            rs.dodajRed(red);
-        }
-    }
-    rs.zavrsiUcitavanje();
-    return rs;
-}
-
-int indeks(const std::vector<PoljeKopije>& polja, const char* ime) {
-    for (size_t i = 0; i < polja.size(); ++i)
-        if (qstrcmp(polja[i].ime, ime) == 0) return int(i);
-    return -1;
-}
-
-QTableView* napraviGrid(const char* ime, RecordSetModel* model,
-                        const std::vector<KolonaGrida>& kolone) {
-    auto* g = new QTableView;
-    g->setObjectName(QLatin1String(ime));
-    QStringList izmenljiva, prekidaci;
-    for (const KolonaGrida& k : kolone) {
-        if (k.celija == Celija::Izmena) izmenljiva << QLatin1String(k.polje);
-        if (k.celija == Celija::Prekidac) prekidaci << QLatin1String(k.polje);
-    }
-    model->setIzmenljivaPolja(izmenljiva);
-    model->setPrekidaci(prekidaci);
-    g->setModel(model);
-    g->setSelectionBehavior(QAbstractItemView::SelectItems);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                       QAbstractItemView::AnyKeyPressed);
-    g->horizontalHeader()->setStretchLastSection(true);
-    // Only the declared columns are shown, in the declared order.
-    QObject::connect(model, &QAbstractItemModel::modelReset, g, [g, model, &kolone] {
-        for (int k = 0; k < model->columnCount(); ++k) {
-            int vidljiva = -1;
-            for (size_t i = 0; i < kolone.size(); ++i)
-                if (kolone[i].celija != Celija::Skrivena &&
-                    model->imePolja(k).compare(QLatin1String(kolone[i].polje),
-                                               Qt::CaseInsensitive) == 0)
-                    vidljiva = int(i);
-            g->setColumnHidden(k, vidljiva < 0);
-            if (vidljiva < 0) continue;
-            model->setNaslov(k, modFont::ZaPrikaz(QLatin1String(kolone[vidljiva].naslov)));
-            if (kolone[vidljiva].centar) model->setPoravnanje(k, modRs::Poravnanje::Centar);
-            g->horizontalHeader()->moveSection(g->horizontalHeader()->visualIndex(k), vidljiva);
-        }
-    });
-    return g;
-}
-
-QLabel* napraviVezu(const char* ime) {
-    auto* l = new QLabel;
-    l->setObjectName(QLatin1String(ime));
-    l->setFrameShape(QFrame::StyledPanel);
-    l->setProperty(kTag, QString());
-    return l;
-}
-
 QDateEdit* napraviDatum(const char* ime) { return new DatumPolje(QLatin1String(ime), kBezDatuma); }
-
-QDateTime izDatuma(const QDateEdit* d) {
-    return d->date() > kBezDatuma ? QDateTime(d->date(), QTime(0, 0)) : NultiDatum();
-}
 
 QString tekstCeo(const QVariant& v) { return DajTekstPolja(v).trimmed(); }
 
@@ -233,13 +185,23 @@ int ceo(const QVariant& v) { return int(DajBrojPolja0(v)); }
 F_PL_Det::F_PL_Det(QWidget* parent)
     : Detalj(QStringLiteral("F_PL_Det"), QStringLiteral(" Pravno lice - detaljan pregled"),
              parent) {
+    const auto veza = [this](const char* natpis, const char* dugme, VezaPolje::Izbor izbor,
+                             void (F_PL_Det::*klik)()) {
+        auto* v = new VezaPolje(natpis, dugme, std::move(izbor));
+        connect(v->dugme(), &QPushButton::clicked, this, klik);
+        return v;
+    };
     // Every box takes what the add and the change store.
     txtSifra = polje("txtSifra", kDuzinaSifre);
     txtStaraSifra = polje("txtStaraSifra", 100);
     txtNaziv = polje("txtNaziv", 150);
     txtNazivPun = polje("txtNazivPun", 300);
-    lblMesto = napraviVezu("lblMesto");
-    lblOpstina = napraviVezu("lblOpstina");
+    lblMesto =
+        veza("lblMesto", "cmdMesto", {QStringLiteral("F_Mesta_Izbor"), "Mes_Id", "MES_NAZIV"},
+             &F_PL_Det::cmdMesto_Click);
+    lblOpstina =
+        veza("lblOpstina", "cmdOpstina", {QStringLiteral("F_Opstine_Izbor"), "Ops_Id", "Ops_NAZIV"},
+             &F_PL_Det::cmdOpstina_Click);
     txtAdresa = polje("txtAdresa", 150);
     txtMaticniBroj = polje("txtMaticniBroj", 20);
     txtRegBroj = polje("txtRegBroj", 20);
@@ -252,10 +214,16 @@ F_PL_Det::F_PL_Det(QWidget* parent)
     chkPoslovniPartner =
         new QCheckBox(QStringLiteral("(ukoliko je pravno lice kupac ili dobavljač )"));
     chkPoslovniPartner->setObjectName(QStringLiteral("chkPoslovniPartner"));
-    lblVpl = napraviVezu("lblVpl");
-    lblVpr = napraviVezu("lblVpr");
-    lblTpl = napraviVezu("lblTpl");
-    lblStatus = napraviVezu("lblStatus");
+    lblVpl = veza("lblVpl", "cmdVpl", {QStringLiteral("F_PL_Izbor_Vrste"), "Vpl_Id", "Vpl_NAZIV"},
+                  &F_PL_Det::cmdVpl_Click);
+    lblVpr =
+        veza("lblVpr", "cmdVpr", {QStringLiteral("F_PL_Izbor_PodVrste"), "Vpr_Id", "Vpr_NAZIV"},
+             &F_PL_Det::cmdVpr_Click);
+    lblTpl = veza("lblTpl", "cmdTpl", {QStringLiteral("F_PL_Tipovi_Izbor"), "Tpl_Id", "Tpl_NAZIV"},
+                  &F_PL_Det::cmdTpl_Click);
+    lblStatus = veza("lblStatus", "cmdStatus",
+                     {QStringLiteral("F_Status_Pravnog_Lica_Izbor"), "Spl_Id", "Spl_NAZIV"},
+                     &F_PL_Det::cmdStatus_Click);
     txtemail = polje("txtemail", 100);
     txtWeb = polje("txtWeb", 255);
     txtSwift = polje("txtSwift", 70);
@@ -269,21 +237,15 @@ F_PL_Det::F_PL_Det(QWidget* parent)
     dtpDatumRegistracije = napraviDatum("dtpDatumRegistracije");
     txtBrojRegistracije = polje("txtBrojRegistracije", 30);
     txtOsnivackiUlog = polje("txtOsnivackiUlog", 30);
-    lblKorisnik = napraviVezu("lblKorisnik");
+    lblKorisnik = veza("lblKorisnik", "cmdKorisnik",
+                       {QStringLiteral("F_Korisnici_Izbor"), "Kor_Id", "Kor_Korisnicko_Ime"},
+                       &F_PL_Det::cmdKorisnik_Click);
     chkPovezanoPL = new QCheckBox;
     chkPovezanoPL->setObjectName(QStringLiteral("chkPovezanoPL"));
     txtRegBrZdrOs = polje("txtRegBrZdrOs", 30);
     txtRokPlacanja = polje("txtRokPlacanja", 10);
     txtRabat = polje("txtRabat", 20);
 
-    const auto dugme = [this](const char* ime, void (F_PL_Det::*klik)()) {
-        auto* b = new QPushButton(QStringLiteral("..."));
-        b->setObjectName(QLatin1String(ime));
-        b->setAutoDefault(false);
-        b->setFixedWidth(30);
-        connect(b, &QPushButton::clicked, this, klik);
-        return b;
-    };
     const auto komanda = [this](const char* ime, const QString& natpis, void (F_PL_Det::*klik)()) {
         auto* b = new QPushButton(natpis);
         b->setObjectName(QLatin1String(ime));
@@ -291,73 +253,56 @@ F_PL_Det::F_PL_Det(QWidget* parent)
         connect(b, &QPushButton::clicked, this, klik);
         return b;
     };
-    // A frame of label rows: caption, control, a "..." button or a note.
-    const auto redovi = [](QGroupBox* okvir) { return new QGridLayout(okvir); };
-    const auto redForme = [](QGridLayout* g, const QString& natpis, QWidget* kontrola,
-                             QWidget* dodatak = nullptr, QLabel** natpisOut = nullptr) {
-        const int r = g->rowCount();
-        auto* l = new QLabel(natpis);
-        if (natpisOut) *natpisOut = l;
-        g->addWidget(l, r, 0);
-        g->addWidget(kontrola, r, 1, 1, dodatak ? 1 : 2);
-        if (dodatak) g->addWidget(dodatak, r, 2);
-    };
-
     // Tab 0: the general data.
-    QGridLayout* g = redovi(frmOsn);
-    redForme(g, QStringLiteral("Šifra:"), txtSifra);
-    redForme(g, QStringLiteral("Pomoćna šifra:"), txtStaraSifra);
-    redForme(g, QStringLiteral("Naziv:"), txtNaziv);
-    redForme(g, QStringLiteral("Naziv - pun:"), txtNazivPun);
-    redForme(g, QStringLiteral("Mesto:"), lblMesto, dugme("cmdMesto", &F_PL_Det::cmdMesto_Click));
-    redForme(g, QStringLiteral("Opština:"), lblOpstina,
-             dugme("cmdOpstina", &F_PL_Det::cmdOpstina_Click));
-    redForme(g, QStringLiteral("Puna adresa:"), txtAdresa);
-    redForme(g, QStringLiteral("Matični broj:"), txtMaticniBroj);
-    redForme(g, QStringLiteral("Registarski broj:"), txtRegBroj);
-    redForme(g, QStringLiteral("Šifra delatnosti:"), txtSifraDel);
-    redForme(g, QStringLiteral("PIB:"), txtPIB);
-    redForme(g, QStringLiteral("PDV:"), chkPDV);
-    redForme(g, QStringLiteral("PDV broj:"), txtPDV);
-    redForme(g, QStringLiteral("Kontakt osoba:"), txtKontakt);
-    redForme(g, QStringLiteral("Poslovni partner:"), chkPoslovniPartner);
-    redForme(g, QStringLiteral("Vrsta pravnog lica:"), lblVpl,
-             dugme("cmdVpl", &F_PL_Det::cmdVpl_Click));
-    redForme(g, QStringLiteral("Vrsta preduzeća:"), lblVpr,
-             dugme("cmdVpr", &F_PL_Det::cmdVpr_Click));
-    redForme(g, QStringLiteral("Tip preduzeća:"), lblTpl, dugme("cmdTpl", &F_PL_Det::cmdTpl_Click));
-    redForme(g, QStringLiteral("Status pravnog lica:"), lblStatus,
-             dugme("cmdStatus", &F_PL_Det::cmdStatus_Click));
-    redForme(g, QStringLiteral("E-mail:"), txtemail);
-    redForme(g, QStringLiteral("Web:"), txtWeb);
-    redForme(g, QStringLiteral("SWIFT:"), txtSwift, nullptr, &lblSwift);
+    RedoviForme g(frmOsn);
+    g.red(QStringLiteral("Šifra:"), txtSifra);
+    g.red(QStringLiteral("Pomoćna šifra:"), txtStaraSifra);
+    g.red(QStringLiteral("Naziv:"), txtNaziv);
+    g.red(QStringLiteral("Naziv - pun:"), txtNazivPun);
+    g.red(QStringLiteral("Mesto:"), lblMesto);
+    g.red(QStringLiteral("Opština:"), lblOpstina);
+    g.red(QStringLiteral("Puna adresa:"), txtAdresa);
+    g.red(QStringLiteral("Matični broj:"), txtMaticniBroj);
+    g.red(QStringLiteral("Registarski broj:"), txtRegBroj);
+    g.red(QStringLiteral("Šifra delatnosti:"), txtSifraDel);
+    g.red(QStringLiteral("PIB:"), txtPIB);
+    g.red(QStringLiteral("PDV:"), chkPDV);
+    g.red(QStringLiteral("PDV broj:"), txtPDV);
+    g.red(QStringLiteral("Kontakt osoba:"), txtKontakt);
+    g.red(QStringLiteral("Poslovni partner:"), chkPoslovniPartner);
+    g.red(QStringLiteral("Vrsta pravnog lica:"), lblVpl);
+    g.red(QStringLiteral("Vrsta preduzeća:"), lblVpr);
+    g.red(QStringLiteral("Tip preduzeća:"), lblTpl);
+    g.red(QStringLiteral("Status pravnog lica:"), lblStatus);
+    g.red(QStringLiteral("E-mail:"), txtemail);
+    g.red(QStringLiteral("Web:"), txtWeb);
+    lblSwift = g.red(QStringLiteral("SWIFT:"), txtSwift);
     lblSwift->setObjectName(QStringLiteral("lblSwift"));
 
     // Tab 1: the additional data.
     frmDodatniPodaci = new QGroupBox;
     frmDodatniPodaci->setObjectName(QStringLiteral("frmDodatniPodaci"));
-    g = redovi(frmDodatniPodaci);
-    redForme(g, QStringLiteral("Ulica:"), txtUlica);
-    redForme(g, QStringLiteral("Kućni broj:"), txtKucniBroj);
-    redForme(g, QStringLiteral("Broj stana:"), txtBrojStana);
-    redForme(g, QStringLiteral("Sprat:"), txtSprat);
-    redForme(g, QStringLiteral("Napomena:"), txtNapomena);
-    redForme(g, QStringLiteral("Datum osnivanja:"), dtpDatumOsnivanja);
-    redForme(g, QStringLiteral("Datum registracije:"), dtpDatumRegistracije);
-    redForme(g, QStringLiteral("Broj registracije:"), txtBrojRegistracije);
-    redForme(g, QStringLiteral("Osnivački ulog:"), txtOsnivackiUlog);
-    redForme(g, QStringLiteral("Odgovorni radnik:"), lblKorisnik,
-             dugme("cmdKorisnik", &F_PL_Det::cmdKorisnik_Click));
-    redForme(g, QStringLiteral("Povezano PL:"), chkPovezanoPL);
-    redForme(g, QStringLiteral("Reg. broj zdr. os.:"), txtRegBrZdrOs,
-             new QLabel(QStringLiteral("( za zdravstveno osiguranje )")));
-    g->setRowStretch(g->rowCount(), 1);
+    RedoviForme d(frmDodatniPodaci);
+    d.red(QStringLiteral("Ulica:"), txtUlica);
+    d.red(QStringLiteral("Kućni broj:"), txtKucniBroj);
+    d.red(QStringLiteral("Broj stana:"), txtBrojStana);
+    d.red(QStringLiteral("Sprat:"), txtSprat);
+    d.red(QStringLiteral("Napomena:"), txtNapomena);
+    d.red(QStringLiteral("Datum osnivanja:"), dtpDatumOsnivanja);
+    d.red(QStringLiteral("Datum registracije:"), dtpDatumRegistracije);
+    d.red(QStringLiteral("Broj registracije:"), txtBrojRegistracije);
+    d.red(QStringLiteral("Osnivački ulog:"), txtOsnivackiUlog);
+    d.red(QStringLiteral("Odgovorni radnik:"), lblKorisnik);
+    d.red(QStringLiteral("Povezano PL:"), chkPovezanoPL);
+    d.red(QStringLiteral("Reg. broj zdr. os.:"), txtRegBrZdrOs,
+          QStringLiteral("( za zdravstveno osiguranje )"));
+    d.zavrsi();
 
     // The list tabs: a grid over a local copy, add and delete below it.
     const auto lista = [this](Lista& l, const char* grid, const std::vector<KolonaGrida>& kolone,
                               const char* kljuc) {
         l.model = new RecordSetModel(this);
-        l.grid = napraviGrid(grid, l.model, kolone);
+        l.grid = forma::napraviGrid(grid, l.model, kolone);
         l.kljuc = QLatin1String(kljuc);
     };
     const auto strana = [](QVBoxLayout* v, QTableView* grid, QPushButton* a, QPushButton* b) {
@@ -440,11 +385,10 @@ F_PL_Det::F_PL_Det(QWidget* parent)
     // Tab 6: days to pay and the default rebate, then the cash-discount rules.
     frmUsloviPlacanja = okvir("frmUsloviPlacanja");
     auto* u = new QVBoxLayout(frmUsloviPlacanja);
-    auto* uslovi = new QGridLayout;
-    redForme(uslovi, QStringLiteral("Rok plaćanja:"), txtRokPlacanja,
-             new QLabel(QStringLiteral("(u danima)")));
-    redForme(uslovi, QStringLiteral("Predefinisani rabat:"), txtRabat);
-    u->addLayout(uslovi);
+    RedoviForme uslovi(new QGridLayout);
+    uslovi.red(QStringLiteral("Rok plaćanja:"), txtRokPlacanja, QStringLiteral("(u danima)"));
+    uslovi.red(QStringLiteral("Predefinisani rabat:"), txtRabat);
+    u->addLayout(uslovi.grid());
     frmKassaSkonto = new KassaSkontoOkvir;
     frmKassaSkonto->postaviNazivPartnera([this] { return txtNaziv->text(); });
     u->addWidget(frmKassaSkonto, 1);
@@ -498,37 +442,13 @@ void F_PL_Det::Procitaj() {
 }
 
 void F_PL_Det::ocisti() {
-    for (QLabel* l : {lblMesto, lblOpstina, lblVpl, lblVpr, lblTpl, lblStatus, lblKorisnik})
-        postaviVezu(l, QVariant(), QString());
-    for (QLineEdit* t : {txtStaraSifra,
-                         txtNaziv,
-                         txtNazivPun,
-                         txtAdresa,
-                         txtMaticniBroj,
-                         txtRegBroj,
-                         txtSifraDel,
-                         txtPIB,
-                         txtPDV,
-                         txtKontakt,
-                         txtemail,
-                         txtWeb,
-                         txtSwift,
-                         txtUlica,
-                         txtKucniBroj,
-                         txtBrojStana,
-                         txtSprat,
-                         txtNapomena,
-                         txtBrojRegistracije,
-                         txtOsnivackiUlog,
-                         txtRegBrZdrOs,
-                         txtRokPlacanja})
-        t->clear();
-    txtRabat->setText(report::formatirajBroj(0, QStringLiteral("##,##0.00")));
-    chkPDV->setChecked(false);
-    chkPovezanoPL->setChecked(false);
-    chkPoslovniPartner->setChecked(true);
-    dtpDatumOsnivanja->setDate(kBezDatuma);
-    dtpDatumRegistracije->setDate(QDate::currentDate());
+    PravnoLice novo;
+    novo.blnPoslovniPartner = true;
+    novo.dtDatumRegistracije = QDateTime(QDate::currentDate(), QTime(0, 0));
+    forma::prikazi(*this, kPolja, kPravnoLice, novo);
+    // A new partner's capital and days to pay start empty.
+    txtOsnivackiUlog->clear();
+    txtRokPlacanja->clear();
     predloziSifru();
 }
 
@@ -551,58 +471,11 @@ void F_PL_Det::predloziSifru() {
 
 void F_PL_Det::ucitaj() {
     if (Pl_Id == 0 || !pl_.Vidi(Pl_Id) || !ImaTekuciSlog(pl_.rsJedno)) return ocisti();
-    const RecordSet& rs = pl_.rsJedno;
-    const auto v = [&](const char* ime) { return vrednost(rs, QLatin1String(ime)); };
-    const auto prikaz = [&](const char* ime) {
-        return modFont::UnicodeUWin(DajTekstPolja(v(ime)).trimmed());
-    };
-    const auto kako = [&](const char* ime) { return DajTekstPolja(v(ime)).trimmed(); };
-    const auto datum = [&](QDateEdit* d, const char* ime) {
-        const QDate dan = v(ime).isNull() ? kBezDatuma : DajDatumPolja(v(ime)).date();
-        d->setDate(dan > kBezDatuma ? dan : kBezDatuma);
-    };
-    txtSifra->setText(kako("Pl_Sifra"));
-    txtStaraSifra->setText(kako("Pl_Stara_Sifra"));
-    txtNaziv->setText(prikaz("Pl_Naziv"));
-    txtNazivPun->setText(prikaz("Pl_Naziv_Pun"));
-    postaviVezu(lblMesto, v("Mes_Id"), prikaz("MES_NAZIV"));
-    postaviVezu(lblOpstina, v("Ops_Id"), prikaz("Ops_NAZIV"));
-    txtAdresa->setText(prikaz("Pl_Adresa"));
-    txtMaticniBroj->setText(kako("Pl_Maticni_Broj"));
-    txtRegBroj->setText(kako("Pl_Registarski_Broj"));
-    txtSifraDel->setText(kako("Pl_Sifra_Delatnosti"));
-    txtPIB->setText(kako("Pl_PIB"));
-    chkPDV->setChecked(DajLogickoPolja(v("Pl_PDV")));
-    txtPDV->setText(kako("Pl_PDV_Broj"));
-    txtKontakt->setText(prikaz("Pl_Kontakt_Osoba"));
-    chkPoslovniPartner->setChecked(DajLogickoPolja(v("Pl_Poslovni_Partner")));
-    postaviVezu(lblVpl, v("Vpl_Id"), prikaz("Vpl_NAZIV"));
-    postaviVezu(lblVpr, v("Vpr_Id"), prikaz("Vpr_NAZIV"));
-    postaviVezu(lblTpl, v("Tpl_Id"), prikaz("Tpl_NAZIV"));
-    postaviVezu(lblStatus, v("Spl_Id"), prikaz("Spl_NAZIV"));
-    txtemail->setText(kako("Pl_EMail"));
-    txtWeb->setText(kako("Pl_Web"));
-    txtSwift->setText(kako("Pl_Swift"));
-    txtUlica->setText(prikaz("Pl_Ulica"));
-    txtKucniBroj->setText(prikaz("Pl_Kucni_Broj"));
-    txtBrojStana->setText(prikaz("Pl_Broj_Stana"));
-    txtSprat->setText(prikaz("Pl_Sprat"));
-    txtNapomena->setText(prikaz("Pl_Napomena"));
-    datum(dtpDatumOsnivanja, "Pl_Datum_Osnivanja");
-    datum(dtpDatumRegistracije, "Pl_Datum_Registracije");
-    txtBrojRegistracije->setText(kako("Pl_Broj_Registracije"));
-    txtOsnivackiUlog->setText(QLocale().toString(DajBrojPolja(v("Pl_Osnivacki_Ulog")), 'g', 15));
-    postaviVezu(lblKorisnik, v("Kor_Id"), prikaz("Kor_Korisnicko_Ime"));
-    chkPovezanoPL->setChecked(DajLogickoPolja(v("Pl_Povezano_PL")));
-    txtRegBrZdrOs->setText(kako("Pl_Reg_Br_Zdr_Os"));
-    txtRokPlacanja->setText(
-        report::formatirajBroj(DajBrojPolja(v("Pl_Rok_Placanja")), QStringLiteral("##,##0")));
-    txtRabat->setText(
-        report::formatirajBroj(DajBrojPolja(v("Pl_Rabat")), QStringLiteral("##,##0.00")));
+    forma::prikazi(*this, kPolja, kPravnoLice, PravnoLice::izReda(pl_.rsJedno), &pl_.rsJedno);
 }
 
 void F_PL_Det::prikaziSwift() {
-    const bool banka = idVeze(lblVpl) == 3;
+    const bool banka = lblVpl->id() == 3;
     lblSwift->setVisible(banka);
     txtSwift->setVisible(banka);
 }
@@ -615,83 +488,28 @@ bool F_PL_Det::sopstvena() const {
 
 // ---- coded fields
 
-void F_PL_Det::postaviVezu(QLabel* l, const QVariant& id, const QString& naziv) {
-    const bool ima = id.isValid() && !id.isNull();
-    l->setProperty(kTag, ima ? QString::number(qlonglong(DajBrojPolja0(id))) : QString());
-    l->setText(ima ? naziv : QString());
-}
+void F_PL_Det::cmdMesto_Click() { lblMesto->izaberi(); }
 
-int F_PL_Det::idVeze(const QLabel* l) {
-    bool ok = false;
-    const int id = l->property(kTag).toString().trimmed().toInt(&ok);
-    return ok ? id : 0;
-}
-
-bool F_PL_Det::izaberi(QLabel* l, const QString& izbor, const char* id, const char* naziv,
-                       const char* ulaz, int vrednostUlaza) {
-    std::unique_ptr<QObject> f;
-    if (izbor == QLatin1String("F_PL_Izbor_Vrste"))
-        f = std::make_unique<F_PL_Izbor_Vrste>();
-    else if (izbor == QLatin1String("F_PL_Izbor_PodVrste"))
-        f = std::make_unique<F_PL_Izbor_PodVrste>();
-    else if (izbor == QLatin1String("F_PL_Tipovi_Izbor"))
-        f = std::make_unique<F_PL_Tipovi_Izbor>();
-    else if (izbor == QLatin1String("F_Korisnici_Izbor"))
-        f = std::make_unique<F_Korisnici_Izbor>();
-    else
-        f = sifarnici::napraviIzbor(izbor);
-    if (!f) {
-        modMetod::MeniNijeDefinisan();
-        return false;
-    }
-    if (ulaz) f->setProperty(ulaz, vrednostUlaza);
-    Modalno::PrikaziModalno(f.get());
-    const int izabran = f->property(id).toInt();
-    if (izabran <= 0) return false;
-    postaviVezu(l, izabran, modFont::UnicodeUWin(f->property(naziv).toString()));
-    return true;
-}
-
-void F_PL_Det::izaberiIliObrisi(QLabel* l, const QString& izbor, const char* id,
-                                const char* naziv) {
-    if (idVeze(l) != 0) return postaviVezu(l, QVariant(), QString());
-    izaberi(l, izbor, id, naziv);
-}
-
-void F_PL_Det::cmdMesto_Click() {
-    izaberi(lblMesto, QStringLiteral("F_Mesta_Izbor"), "Mes_Id", "MES_NAZIV");
-}
-
-void F_PL_Det::cmdOpstina_Click() {
-    izaberiIliObrisi(lblOpstina, QStringLiteral("F_Opstine_Izbor"), "Ops_Id", "Ops_NAZIV");
-}
+void F_PL_Det::cmdOpstina_Click() { lblOpstina->izaberiIliObrisi(); }
 
 void F_PL_Det::cmdVpl_Click() {
     // Clearing the kind keeps the subkind.
-    izaberiIliObrisi(lblVpl, QStringLiteral("F_PL_Izbor_Vrste"), "Vpl_Id", "Vpl_NAZIV");
+    lblVpl->izaberiIliObrisi();
     prikaziSwift();
 }
 
 void F_PL_Det::cmdVpr_Click() {
-    if (idVeze(lblVpr) != 0) return postaviVezu(lblVpr, QVariant(), QString());
-    const int vrsta = idVeze(lblVpl);
+    if (lblVpr->id() != 0) return lblVpr->obrisi();
+    const int vrsta = lblVpl->id();
     if (vrsta == 0) return;
-    izaberi(lblVpr, QStringLiteral("F_PL_Izbor_PodVrste"), "Vpr_Id", "Vpr_NAZIV", "Vpl_Id", vrsta);
+    lblVpr->izaberi("Vpl_Id", vrsta);
 }
 
-void F_PL_Det::cmdTpl_Click() {
-    izaberiIliObrisi(lblTpl, QStringLiteral("F_PL_Tipovi_Izbor"), "Tpl_Id", "Tpl_NAZIV");
-}
+void F_PL_Det::cmdTpl_Click() { lblTpl->izaberiIliObrisi(); }
 
-void F_PL_Det::cmdStatus_Click() {
-    izaberiIliObrisi(lblStatus, QStringLiteral("F_Status_Pravnog_Lica_Izbor"), "Spl_Id",
-                     "Spl_NAZIV");
-}
+void F_PL_Det::cmdStatus_Click() { lblStatus->izaberiIliObrisi(); }
 
-void F_PL_Det::cmdKorisnik_Click() {
-    izaberiIliObrisi(lblKorisnik, QStringLiteral("F_Korisnici_Izbor"), "Kor_Id",
-                     "Kor_Korisnicko_Ime");
-}
+void F_PL_Det::cmdKorisnik_Click() { lblKorisnik->izaberiIliObrisi(); }
 
 // ---- saving
 
@@ -701,7 +519,7 @@ bool F_PL_Det::proveri() {
         return false;
     };
     if (txtSifra->text().isEmpty()) return greska("[ifru niste uneli !");
-    if (idVeze(lblMesto) == 0) return greska("Mesto niste uneli !");
+    if (lblMesto->id() == 0) return greska("Mesto niste uneli !");
     if (txtNaziv->text().isEmpty()) return greska("Naziv niste uneli !");
     if (!JeBroj(txtOsnivackiUlog->text())) return greska("Osniva~ki ulog niste dobro uneli !");
     // Days to pay are whole days, none or more; the rebate any number.
@@ -719,31 +537,16 @@ void F_PL_Det::Snimi() {
             modOpsti::PrikaziGresku(kNaslov, QStringLiteral("PIB ve} postoji !!!"));
     }
 
-    const auto u = [](const QLineEdit* t) { return modFont::WinUUnicode(t->text()); };
-    const QString sifra = txtSifra->text();
-    const QString staraSifra = txtStaraSifra->text();
-    const double ulog = TekstUBroj(txtOsnivackiUlog->text());
-    const double rabat = TekstUBroj(txtRabat->text());
-    const int rok = TekstUCeoBroj(txtRokPlacanja->text());
-    const QDateTime osnovano = izDatuma(dtpDatumOsnivanja);
-    const QDateTime registrovano = izDatuma(dtpDatumRegistracije);
-
+    PravnoLice z;
+    forma::procitaj(*this, kPolja, kPravnoLice, z);
     if (EditMod == 2) {
-        const int id = pl_.Dodaj(
-            sifra, staraSifra, u(txtNaziv), u(txtNazivPun), u(txtAdresa), u(txtUlica),
-            u(txtKucniBroj), u(txtSprat), u(txtBrojStana), txtMaticniBroj->text(),
-            txtRegBroj->text(), txtSifraDel->text(), txtPIB->text(), txtPDV->text(),
-            txtemail->text(), txtWeb->text(), u(txtNapomena), chkPDV->isChecked(),
-            chkPoslovniPartner->isChecked(), u(txtKontakt), osnovano, registrovano,
-            txtBrojRegistracije->text(), ulog, chkPovezanoPL->isChecked(), idVeze(lblVpl),
-            idVeze(lblVpr), idVeze(lblTpl), idVeze(lblMesto), idVeze(lblOpstina), idVeze(lblStatus),
-            idVeze(lblKorisnik), 0, rabat, txtSwift->text(), rok, txtRegBrZdrOs->text());
+        const int id = pl_.Dodaj(z);
         // Below 1 nothing was saved (0: the class has reported it): the add goes on.
         if (id < 1) {
             // Another workstation may have taken the proposed code first (the code is unique):
             // the next free code is then another one, and the card proposes it.
-            const bool zauzeta =
-                !predlozenaSifra_.isEmpty() && sifra == predlozenaSifra_ && sledecaSifra() != sifra;
+            const bool zauzeta = !predlozenaSifra_.isEmpty() && z.strSifra == predlozenaSifra_ &&
+                                 sledecaSifra() != z.strSifra;
             if (id == -1 || zauzeta)
                 modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
             if (zauzeta) predloziSifru();
@@ -756,15 +559,7 @@ void F_PL_Det::Snimi() {
         return;
     }
 
-    const bool ok = pl_.Izmeni(
-        Pl_Id, sifra, staraSifra, u(txtNaziv), u(txtNazivPun), u(txtAdresa), u(txtUlica),
-        u(txtKucniBroj), u(txtSprat), u(txtBrojStana), txtMaticniBroj->text(), txtRegBroj->text(),
-        txtSifraDel->text(), txtPIB->text(), txtPDV->text(), txtemail->text(), txtWeb->text(),
-        u(txtNapomena), chkPDV->isChecked(), chkPoslovniPartner->isChecked(), u(txtKontakt),
-        osnovano, registrovano, txtBrojRegistracije->text(), ulog, chkPovezanoPL->isChecked(),
-        idVeze(lblVpl), idVeze(lblVpr), idVeze(lblTpl), idVeze(lblMesto), idVeze(lblOpstina),
-        idVeze(lblStatus), idVeze(lblKorisnik), 0, rabat, txtSwift->text(), rok,
-        txtRegBrZdrOs->text());
+    const bool ok = pl_.Izmeni(Pl_Id, z);
     modStampa::PostaviPodnozjeFirme();
     if (!ok) return;
     if (sopstvena()) glavni::OsveziFirmu();
@@ -836,11 +631,11 @@ bool F_PL_Det::potvrdi() {
 
 void F_PL_Det::napuniVlasnike(int id) {
     pl_.IzlistajVlasnike(Pl_Id);
-    vlasnici_.model->postavi(
-        prepisi(pl_.rsVlasnici, kPoljaVlasnika, [](const RecordSet& rs, QVector<QVariant>& r) {
+    vlasnici_.model->postavi(forma::prepisi(
+        pl_.rsVlasnici, kPoljaVlasnika, [](const RecordSet& rs, QVector<QVariant>& r) {
             const QVariant prezime = vrednost(rs, QStringLiteral("FL_PREZIME"));
             const QVariant ime = vrednost(rs, QStringLiteral("FL_IME"));
-            r[indeks(kPoljaVlasnika, "Fl_Naziv")] =
+            r[forma::indeks(kPoljaVlasnika, "Fl_Naziv")] =
                 prezime.isNull() || ime.isNull()
                     ? QVariant()
                     : QVariant(modFont::UnicodeUWin(prezime.toString() + QLatin1Char(' ') +
@@ -869,7 +664,7 @@ void F_PL_Det::cmdBrisiVlasnika_Click() {
 
 void F_PL_Det::napuniRacune(int id) {
     tekuciRacun_.Izlistaj(Pl_Id, 0);
-    racuni_.model->postavi(prepisi(tekuciRacun_.rsLista, kPoljaRacuna));
+    racuni_.model->postavi(forma::prepisi(tekuciRacun_.rsLista, kPoljaRacuna));
     nadji(racuni_, id);
 }
 
@@ -933,9 +728,9 @@ void F_PL_Det::cmdBrisi_Click() {
 
 void F_PL_Det::napuniTelefone(int id) {
     telefon_.Izlistaj(Pl_Id, 0);
-    telefoni_.model->postavi(
-        prepisi(telefon_.rsLista, kPoljaTelefona, [](const RecordSet& rs, QVector<QVariant>& r) {
-            const int i = indeks(kPoljaTelefona, "Fl_Naziv");
+    telefoni_.model->postavi(forma::prepisi(
+        telefon_.rsLista, kPoljaTelefona, [](const RecordSet& rs, QVector<QVariant>& r) {
+            const int i = forma::indeks(kPoljaTelefona, "Fl_Naziv");
             if (ceo(vrednost(rs, QStringLiteral("Fl_Id_Kontakt_Osoba"))) <= 0)
                 r[i] = QVariant();
             else
@@ -995,7 +790,7 @@ void F_PL_Det::cmdBrisiTelefon_Click() {
 
 void F_PL_Det::napuniEPoste(int id) {
     telefon_.IzlistajEPoste(Pl_Id);
-    eposte_.model->postavi(prepisi(telefon_.rsEPoste, kPoljaEPoste));
+    eposte_.model->postavi(forma::prepisi(telefon_.rsEPoste, kPoljaEPoste));
     nadji(eposte_, id);
 }
 
@@ -1051,7 +846,7 @@ void F_PL_Det::cmdBrisiEmail_Click() {
 
 void F_PL_Det::napuniPJ(int id) {
     pl_.IzlistajPoslovneJedinice(Pl_Id, false);
-    RecordSet rs = prepisi(pl_.rsPJLista, kPoljaPJ);
+    RecordSet rs = forma::prepisi(pl_.rsPJLista, kPoljaPJ);
     rs.setSort(QStringLiteral("Pj_Red_Br"));
     pj_.model->postavi(rs);
     nadji(pj_, id);

@@ -27,6 +27,7 @@ namespace zorel {
 
 class RecordSetModel;
 class KassaSkontoOkvir;
+class VezaPolje;
 
 class F_PL_Det : public Detalj {
     Q_OBJECT
@@ -89,14 +90,6 @@ class F_PL_Det : public Detalj {
     bool sopstvena() const;  // the partner is the active firm's own legal person
     void posleIzmene();
 
-    // A coded field: the id as text in the label's "Tag", the name as its caption.
-    static void postaviVezu(QLabel* l, const QVariant& id, const QString& naziv);
-    static int idVeze(const QLabel* l);
-    // The chooser by name; its id and name into the label when the id is above 0.
-    bool izaberi(QLabel* l, const QString& izbor, const char* id, const char* naziv,
-                 const char* ulaz = nullptr, int vrednostUlaza = 0);
-    void izaberiIliObrisi(QLabel* l, const QString& izbor, const char* id, const char* naziv);
-
     // Fills a list from the class's rows, then the row with that id (0: the first) is current.
     void napuniVlasnike(int id = 0);
     void napuniRacune(int id = 0);
@@ -129,8 +122,8 @@ class F_PL_Det : public Detalj {
     QLineEdit* txtStaraSifra;
     QLineEdit* txtNaziv;
     QLineEdit* txtNazivPun;
-    QLabel* lblMesto;
-    QLabel* lblOpstina;
+    VezaPolje* lblMesto;
+    VezaPolje* lblOpstina;
     QLineEdit* txtAdresa;
     QLineEdit* txtMaticniBroj;
     QLineEdit* txtRegBroj;
@@ -140,10 +133,10 @@ class F_PL_Det : public Detalj {
     QLineEdit* txtPDV;
     QLineEdit* txtKontakt;
     QCheckBox* chkPoslovniPartner;
-    QLabel* lblVpl;
-    QLabel* lblVpr;
-    QLabel* lblTpl;
-    QLabel* lblStatus;
+    VezaPolje* lblVpl;
+    VezaPolje* lblVpr;
+    VezaPolje* lblTpl;
+    VezaPolje* lblStatus;
     QLineEdit* txtemail;
     QLineEdit* txtWeb;
     QLabel* lblSwift;
@@ -158,7 +151,7 @@ class F_PL_Det : public Detalj {
     QDateEdit* dtpDatumRegistracije;
     QLineEdit* txtBrojRegistracije;
     QLineEdit* txtOsnivackiUlog;
-    QLabel* lblKorisnik;
+    VezaPolje* lblKorisnik;
     QCheckBox* chkPovezanoPL;
     QLineEdit* txtRegBrZdrOs;
 

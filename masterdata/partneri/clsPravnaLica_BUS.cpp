@@ -98,79 +98,14 @@ bool clsPravnaLica_BUS::Vidi(int lngPlId) {
     return lista("Vidi", rsJedno, [&](clsPravnaLica_DAL& d) { return d.Vidi(lngPlId); });
 }
 
-int clsPravnaLica_BUS::Dodaj(
-    const QString& strSifra, const QString& strStaraSifra, const QString& strNaziv,
-    const QString& strNazivPun, const QString& strAdresa, const QString& strUlica,
-    const QString& strKucniBroj, const QString& strSprat, const QString& strBrojStana,
-    const QString& strMaticniBroj, const QString& strRegistarskiBroj,
-    const QString& strSifraDelatnosti, const QString& strPIB, const QString& strPDV,
-    const QString& strEmail, const QString& strWeb, const QString& strNapomena, bool blnPDV,
-    bool blnPoslovniPartner, const QString& strKontaktOsoba, const QDateTime& dtDatumOsnivanja,
-    const QDateTime& dtDatumRegistracije, const QString& strBrojRegistracije,
-    double dblOsnivackiUlog, bool blnPovezanoPL, int lngVplId, int lngVprId, int lngTplId,
-    int lngMesId, int lngOpsId, int lngSplId, int lngKorId, int lngAdrId, double dblRabat,
-    const QString& strSwift, int lngRokPlacanja, const QString& strRegBrZdrOs) {
-    const clsPravnaLica_DAL::Zapis z{
-        strSifra, strStaraSifra, strNaziv, strNazivPun, strAdresa, strUlica, strKucniBroj, strSprat,
-        strBrojStana, strMaticniBroj, strRegistarskiBroj,
-        // A code longer than the column is not a code: the partner is stored without one.
-        strSifraDelatnosti.size() > 15 ? QString() : strSifraDelatnosti, strPIB, strPDV, strEmail,
-        strWeb, strNapomena, blnPDV, blnPoslovniPartner, strKontaktOsoba, dtDatumOsnivanja,
-        dtDatumRegistracije, strBrojRegistracije, dblOsnivackiUlog, blnPovezanoPL, lngVplId,
-        lngVprId, lngTplId, lngMesId, lngOpsId, lngSplId, lngKorId, lngAdrId, dblRabat, strSwift,
-        lngRokPlacanja, strRegBrZdrOs};
-    return clan("PravnoLice", -1, [&](clsPravnaLica_DAL& d) { return d.Dodaj(z); });
+int clsPravnaLica_BUS::Dodaj(const PravnoLice& z) {
+    PravnoLice pl = z;
+    // A code longer than the column is not a code: the partner is stored without one.
+    if (pl.strSifraDelatnosti.size() > 15) pl.strSifraDelatnosti.clear();
+    return clan("PravnoLice", -1, [&](clsPravnaLica_DAL& d) { return d.Dodaj(pl); });
 }
 
-bool clsPravnaLica_BUS::Izmeni(
-    int lngPlId, const QString& strSifra, const QString& strStaraSifra, const QString& strNaziv,
-    const QString& strNazivPun, const QString& strAdresa, const QString& strUlica,
-    const QString& strKucniBroj, const QString& strSprat, const QString& strBrojStana,
-    const QString& strMaticniBroj, const QString& strRegistarskiBroj,
-    const QString& strSifraDelatnosti, const QString& strPIB, const QString& strPDV,
-    const QString& strEmail, const QString& strWeb, const QString& strNapomena, bool blnPDV,
-    bool blnPoslovniPartner, const QString& strKontaktOsoba, const QDateTime& dtDatumOsnivanja,
-    const QDateTime& dtDatumRegistracije, const QString& strBrojRegistracije,
-    double dblOsnivackiUlog, bool blnPovezanoPL, int lngVplId, int lngVprId, int lngTplId,
-    int lngMesId, int lngOpsId, int lngSplId, int lngKorId, int lngAdrId, double dblRabat,
-    const QString& strSwift, int lngRokPlacanja, const QString& strRegBrZdrOs) {
-    const clsPravnaLica_DAL::Zapis z{strSifra,
-                                     strStaraSifra,
-                                     strNaziv,
-                                     strNazivPun,
-                                     strAdresa,
-                                     strUlica,
-                                     strKucniBroj,
-                                     strSprat,
-                                     strBrojStana,
-                                     strMaticniBroj,
-                                     strRegistarskiBroj,
-                                     strSifraDelatnosti,
-                                     strPIB,
-                                     strPDV,
-                                     strEmail,
-                                     strWeb,
-                                     strNapomena,
-                                     blnPDV,
-                                     blnPoslovniPartner,
-                                     strKontaktOsoba,
-                                     dtDatumOsnivanja,
-                                     dtDatumRegistracije,
-                                     strBrojRegistracije,
-                                     dblOsnivackiUlog,
-                                     blnPovezanoPL,
-                                     lngVplId,
-                                     lngVprId,
-                                     lngTplId,
-                                     lngMesId,
-                                     lngOpsId,
-                                     lngSplId,
-                                     lngKorId,
-                                     lngAdrId,
-                                     dblRabat,
-                                     strSwift,
-                                     lngRokPlacanja,
-                                     strRegBrZdrOs};
+bool clsPravnaLica_BUS::Izmeni(int lngPlId, const PravnoLice& z) {
     return clan("PravnoLice", false, [&](clsPravnaLica_DAL& d) {
         if (!d.Izmeni(lngPlId, z)) return false;
         // The active firm shows its own legal person's values: read it again.

@@ -3,6 +3,7 @@
 #pragma once
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
+#include "masterdata/partneri/PravnoLice.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -74,33 +75,10 @@ class clsPravnaLica_BUS {
     // The new Pl_Id; -1 when none came back or after an error of its own, 0 after the data
     // layer's error. An activity code longer than 15 characters is dropped, the house number cut
     // to 10.
-    int Dodaj(const QString& strSifra, const QString& strStaraSifra, const QString& strNaziv,
-              const QString& strNazivPun, const QString& strAdresa, const QString& strUlica,
-              const QString& strKucniBroj, const QString& strSprat, const QString& strBrojStana,
-              const QString& strMaticniBroj, const QString& strRegistarskiBroj,
-              const QString& strSifraDelatnosti, const QString& strPIB, const QString& strPDV,
-              const QString& strEmail, const QString& strWeb, const QString& strNapomena,
-              bool blnPDV, bool blnPoslovniPartner, const QString& strKontaktOsoba,
-              const QDateTime& dtDatumOsnivanja, const QDateTime& dtDatumRegistracije,
-              const QString& strBrojRegistracije, double dblOsnivackiUlog, bool blnPovezanoPL,
-              int lngVplId, int lngVprId, int lngTplId, int lngMesId, int lngOpsId, int lngSplId,
-              int lngKorId, int lngAdrId, double dblRabat, const QString& strSwift,
-              int lngRokPlacanja, const QString& strRegBrZdrOs);
+    int Dodaj(const PravnoLice& z);
     // The values unchanged; false when the change failed. A change of the active firm's own
     // legal person reads the active firm again.
-    bool Izmeni(int lngPlId, const QString& strSifra, const QString& strStaraSifra,
-                const QString& strNaziv, const QString& strNazivPun, const QString& strAdresa,
-                const QString& strUlica, const QString& strKucniBroj, const QString& strSprat,
-                const QString& strBrojStana, const QString& strMaticniBroj,
-                const QString& strRegistarskiBroj, const QString& strSifraDelatnosti,
-                const QString& strPIB, const QString& strPDV, const QString& strEmail,
-                const QString& strWeb, const QString& strNapomena, bool blnPDV,
-                bool blnPoslovniPartner, const QString& strKontaktOsoba,
-                const QDateTime& dtDatumOsnivanja, const QDateTime& dtDatumRegistracije,
-                const QString& strBrojRegistracije, double dblOsnivackiUlog, bool blnPovezanoPL,
-                int lngVplId, int lngVprId, int lngTplId, int lngMesId, int lngOpsId, int lngSplId,
-                int lngKorId, int lngAdrId, double dblRabat, const QString& strSwift,
-                int lngRokPlacanja, const QString& strRegBrZdrOs);
+    bool Izmeni(int lngPlId, const PravnoLice& z);
     // False when the delete failed (for example a partner still referred to).
     bool Brisi(int lngPlId);
     // The printable phones: "Fax: C; Telefon: A, B" (types by name, in the language, 0: the
@@ -165,20 +143,10 @@ class clsPravnaLica_BUS {
     // rsJedno / rsLista from the transfer database; false after a reported error.
     bool VidiNaServeruZaPrenos(int srv_lngPlId);
     bool IzlistajNaServeruZaPrenos(bool blnBanka);
-    // The first 36 values of Dodaj, added on the transfer database: the new Pl_Id there, -1 when
-    // none came back or after a reported error.
-    int DodajNaServerZaPrenos(
-        const QString& strSifra, const QString& strStaraSifra, const QString& strNaziv,
-        const QString& strNazivPun, const QString& strAdresa, const QString& strUlica,
-        const QString& strKucniBroj, const QString& strSprat, const QString& strBrojStana,
-        const QString& strMaticniBroj, const QString& strRegistarskiBroj,
-        const QString& strSifraDelatnosti, const QString& strPIB, const QString& strPDV,
-        const QString& strEmail, const QString& strWeb, const QString& strNapomena, bool blnPDV,
-        bool blnPoslovniPartner, const QString& strKontaktOsoba, const QDateTime& dtDatumOsnivanja,
-        const QDateTime& dtDatumRegistracije, const QString& strBrojRegistracije,
-        double dblOsnivackiUlog, bool blnPovezanoPL, int lngVplId, int lngVprId, int lngTplId,
-        int lngMesId, int lngOpsId, int lngSplId, int lngKorId, int lngAdrId, double dblRabat,
-        const QString& strSwift, int lngRokPlacanja);
+    // The partner added on the transfer database, texts cut to their width, the auxiliary code
+    // to 15 and without the health insurer's number: the new Pl_Id there, -1 when none came back
+    // or after a reported error.
+    int DodajNaServerZaPrenos(const PravnoLice& z);
     int NadjiPlIdNaServeruZaPrenos(int lngPlId);
     int NadjiPlIdUAgenciji(int srv_lngPlId);
     int NadjiPjIdNaServeru(int agn_lngPjId);

@@ -24,13 +24,6 @@ modOpsti::Parametar tekst(const char* ime, int velicina, const QString& vrednost
 modOpsti::Parametar logicki(const char* ime, bool vrednost) {
     return NapraviParametar(QLatin1String(ime), AdoTip::adBoolean, 1, vrednost);
 }
-modOpsti::Parametar broj(const char* ime, double vrednost) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adDouble, 8, vrednost);
-}
-modOpsti::Parametar datum(const char* ime, const QDateTime& vrednost) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8,
-                            vrednost.isValid() ? QVariant(vrednost) : QVariant(QDateTime()));
-}
 
 QString t(const RecordSet& rs, const char* polje) {
     return rs.indeksPolja(QLatin1String(polje)) >= 0 ? DajTekstPolja(rs.value(QLatin1String(polje)))
@@ -45,13 +38,16 @@ bool da(const RecordSet& rs, const char* polje) {
     return rs.indeksPolja(QLatin1String(polje)) >= 0 &&
            DajLogickoPolja(rs.value(QLatin1String(polje)));
 }
-QDateTime dan(const RecordSet& rs, const char* polje) {
-    return rs.indeksPolja(QLatin1String(polje)) >= 0 ? DajDatumPolja(rs.value(QLatin1String(polje)))
-                                                     : QDateTime();
-}
-double iznos(const RecordSet& rs, const char* polje) {
-    return rs.indeksPolja(QLatin1String(polje)) >= 0 ? DajBrojPolja(rs.value(QLatin1String(polje)))
-                                                     : 0;
+
+// The partner of the row without what stays behind on a transfer: type, status, responsible
+// user, address-book id, rebate, SWIFT, days to pay and the health insurer's number.
+PravnoLice bezUslova(const RecordSet& rs) {
+    PravnoLice z = PravnoLice::izReda(rs);
+    z.lngTplId = z.lngSplId = z.lngKorId = z.lngAdrId = z.lngRokPlacanja = 0;
+    z.dblRabat = 0;
+    z.strSwift.clear();
+    z.strRegBrZdrOs.clear();
+    return z;
 }
 
 // A scalar look-up on the main or the transfer database: the id, 0 for none, -1 after a
@@ -116,57 +112,12 @@ bool clsPravnaLica_BUS::IzlistajNaServeruZaPrenos(bool blnBanka) {
     }
 }
 
-int clsPravnaLica_BUS::DodajNaServerZaPrenos(
-    const QString& strSifra, const QString& strStaraSifra, const QString& strNaziv,
-    const QString& strNazivPun, const QString& strAdresa, const QString& strUlica,
-    const QString& strKucniBroj, const QString& strSprat, const QString& strBrojStana,
-    const QString& strMaticniBroj, const QString& strRegistarskiBroj,
-    const QString& strSifraDelatnosti, const QString& strPIB, const QString& strPDV,
-    const QString& strEmail, const QString& strWeb, const QString& strNapomena, bool blnPDV,
-    bool blnPoslovniPartner, const QString& strKontaktOsoba, const QDateTime& dtDatumOsnivanja,
-    const QDateTime& dtDatumRegistracije, const QString& strBrojRegistracije,
-    double dblOsnivackiUlog, bool blnPovezanoPL, int lngVplId, int lngVprId, int lngTplId,
-    int lngMesId, int lngOpsId, int lngSplId, int lngKorId, int lngAdrId, double dblRabat,
-    const QString& strSwift, int lngRokPlacanja) {
+int clsPravnaLica_BUS::DodajNaServerZaPrenos(const PravnoLice& z) {
     try {
-        // The order of s_PL_Dodaj; the registration number of the health insurer is not carried.
-        const DBAccess::Lista l = {tekst("@Sifra", 5, strSifra),
-                                   tekst("@StaraSifra", 15, strStaraSifra),
-                                   tekst("@Naziv", 150, strNaziv),
-                                   tekst("@NazivPun", 300, strNazivPun),
-                                   tekst("@Adresa", 150, strAdresa),
-                                   tekst("@Ulica", 100, strUlica),
-                                   tekst("@KucniBroj", 10, strKucniBroj),
-                                   tekst("@Sprat", 5, strSprat),
-                                   tekst("@BrojStana", 10, strBrojStana),
-                                   tekst("@MaticniBroj", 20, strMaticniBroj),
-                                   tekst("@RegistarskiBroj", 20, strRegistarskiBroj),
-                                   tekst("@SifraDelatnosti", 15, strSifraDelatnosti),
-                                   tekst("@PIB", 50, strPIB),
-                                   tekst("@PDVBroj", 20, strPDV),
-                                   tekst("@Email", 100, strEmail),
-                                   tekst("@Web", 255, strWeb),
-                                   tekst("@Napomena", 500, strNapomena),
-                                   id("@VplId", lngVplId),
-                                   id("@VprId", lngVprId),
-                                   id("@TplId", lngTplId),
-                                   id("@MesId", lngMesId),
-                                   id("@OpsId", lngOpsId),
-                                   id("@SplId", lngSplId),
-                                   logicki("@PDV", blnPDV),
-                                   logicki("@PoslovniPartner", blnPoslovniPartner),
-                                   tekst("@KontaktOsoba", 100, strKontaktOsoba),
-                                   datum("@DatumOsnivanja", dtDatumOsnivanja),
-                                   datum("@DatumRegistracije", dtDatumRegistracije),
-                                   tekst("@BrojRegistracije", 30, strBrojRegistracije),
-                                   broj("@OsnivackiUlog", dblOsnivackiUlog),
-                                   id("@KorId", lngKorId),
-                                   logicki("@PovezanoPL", blnPovezanoPL),
-                                   id("@AdrId", lngAdrId),
-                                   broj("@Rabat", dblRabat),
-                                   tekst("@Swift", 70, strSwift),
-                                   id("@RokPlacanja", lngRokPlacanja),
-                                   tekst("@RegBrZdrOs", 30, QString())};
+        PravnoLice pl = z;
+        pl.strStaraSifra = z.strStaraSifra.left(15);
+        pl.strRegBrZdrOs.clear();
+        const DBAccess::Lista l = zapis::parametri(pl, kPravnoLice, zapis::Secenje::NaSirinu);
         const int r = dba_.RunSPReturnIntegerZaPrenos(QStringLiteral("s_PL_Dodaj"), l);
         return r > 0 ? r : -1;
     } catch (const std::exception& e) {
@@ -217,16 +168,10 @@ int clsPravnaLica_BUS::NapraviPravnoLiceNaServeruZaPrenos(int lngPlId) {
     bool greska = false;
     const int opsId = clsOpstine().NadjiOpsIdNaServeruZaPrenos(ceo(pl, "Ops_Id"), &greska);
     if (greska) return -1;
-    return DodajNaServerZaPrenos(
-        t(pl, "Pl_Sifra"), t(pl, "Pl_Stara_Sifra"), t(pl, "Pl_Naziv"), t(pl, "Pl_Naziv_Pun"),
-        t(pl, "Pl_Adresa"), t(pl, "Pl_Ulica"), t(pl, "Pl_Kucni_Broj"), t(pl, "Pl_Sprat"),
-        t(pl, "Pl_Broj_Stana"), t(pl, "Pl_Maticni_Broj"), t(pl, "Pl_Registarski_Broj"),
-        t(pl, "Pl_Sifra_Delatnosti"), t(pl, "Pl_PIB"), t(pl, "Pl_PDV_Broj"), t(pl, "Pl_EMail"),
-        t(pl, "Pl_Web"), t(pl, "Pl_Napomena"), da(pl, "Pl_PDV"), da(pl, "Pl_Poslovni_Partner"),
-        t(pl, "Pl_Kontakt_Osoba"), dan(pl, "Pl_Datum_Osnivanja"), dan(pl, "Pl_Datum_Registracije"),
-        t(pl, "Pl_Broj_Registracije"), iznos(pl, "Pl_Osnivacki_Ulog"), da(pl, "Pl_Povezano_PL"),
-        ceo(pl, "Vpl_Id"), ceo(pl, "Vpr_Id"), 0, mesId, opsId > 0 ? opsId : 0, 0, 0, 0, 0,
-        QString(), 0);
+    PravnoLice z = bezUslova(pl);
+    z.lngMesId = mesId;
+    z.lngOpsId = opsId > 0 ? opsId : 0;
+    return DodajNaServerZaPrenos(z);
 }
 
 int clsPravnaLica_BUS::NapraviPravnoLiceUAgenciji(int srv_lngPlId) {
@@ -241,16 +186,12 @@ int clsPravnaLica_BUS::NapraviPravnoLiceUAgenciji(int srv_lngPlId) {
     if (greska) return -1;
     const QString sifra = DajSledecuSifru(QStringLiteral("Pravna_Lica"), QStringLiteral("Pl_Sifra"),
                                           {}, 5, QString(), QString(), QStringLiteral("0"));
-    const int r = Dodaj(
-        sifra, t(pl, "Pl_Stara_Sifra"), t(pl, "Pl_Naziv"), t(pl, "Pl_Naziv_Pun"),
-        t(pl, "Pl_Adresa"), t(pl, "Pl_Ulica"), t(pl, "Pl_Kucni_Broj"), t(pl, "Pl_Sprat"),
-        t(pl, "Pl_Broj_Stana"), t(pl, "Pl_Maticni_Broj"), t(pl, "Pl_Registarski_Broj"),
-        t(pl, "Pl_Sifra_Delatnosti"), t(pl, "Pl_PIB"), t(pl, "Pl_PDV_Broj"), t(pl, "Pl_EMail"),
-        t(pl, "Pl_Web"), t(pl, "Pl_Napomena"), da(pl, "Pl_PDV"), da(pl, "Pl_Poslovni_Partner"),
-        t(pl, "Pl_Kontakt_Osoba"), dan(pl, "Pl_Datum_Osnivanja"), dan(pl, "Pl_Datum_Registracije"),
-        t(pl, "Pl_Broj_Registracije"), iznos(pl, "Pl_Osnivacki_Ulog"), false, ceo(pl, "Vpl_Id"),
-        ceo(pl, "Vpr_Id"), 0, mesId > 0 ? mesId : 0, opsId > 0 ? opsId : 0, 0, 0, 0, 0, QString(),
-        0, QString());
+    PravnoLice z = bezUslova(pl);
+    z.strSifra = sifra;
+    z.blnPovezanoPL = false;
+    z.lngMesId = mesId > 0 ? mesId : 0;
+    z.lngOpsId = opsId > 0 ? opsId : 0;
+    const int r = Dodaj(z);
     return r > 0 ? r : -1;
 }
 

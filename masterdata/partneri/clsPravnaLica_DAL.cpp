@@ -19,53 +19,19 @@ modOpsti::Parametar tekst(const char* ime, int velicina, const QString& vrednost
 modOpsti::Parametar logicki(const char* ime, bool vrednost) {
     return NapraviParametar(QLatin1String(ime), AdoTip::adBoolean, 1, vrednost);
 }
-modOpsti::Parametar broj(const char* ime, double vrednost) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adDouble, 8, vrednost);
-}
-modOpsti::Parametar datum(const char* ime, const QDateTime& vrednost) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8,
-                            vrednost.isValid() ? QVariant(vrednost) : QVariant(QDateTime()));
-}
 
-// The 37 values in the order of s_PL_Dodaj; s_PL_Izmeni passes @AdrId before @PovezanoPL.
-Lista parametri(const clsPravnaLica_DAL::Zapis& z, const QString& kucniBroj, bool izmena) {
-    Lista l = {tekst("@Sifra", 5, z.strSifra),
-               tekst("@StaraSifra", 100, z.strStaraSifra),
-               tekst("@Naziv", 150, z.strNaziv),
-               tekst("@NazivPun", 300, z.strNazivPun),
-               tekst("@Adresa", 150, z.strAdresa),
-               tekst("@Ulica", 100, z.strUlica),
-               tekst("@KucniBroj", 10, kucniBroj),
-               tekst("@Sprat", 5, z.strSprat),
-               tekst("@BrojStana", 10, z.strBrojStana),
-               tekst("@MaticniBroj", 20, z.strMaticniBroj),
-               tekst("@RegistarskiBroj", 20, z.strRegistarskiBroj),
-               tekst("@SifraDelatnosti", 15, z.strSifraDelatnosti),
-               tekst("@PIB", 50, z.strPIB),
-               tekst("@PDVBroj", 20, z.strPDV),
-               tekst("@Email", 100, z.strEmail),
-               tekst("@Web", 255, z.strWeb),
-               tekst("@Napomena", 500, z.strNapomena),
-               id("@VplId", z.lngVplId),
-               id("@VprId", z.lngVprId),
-               id("@TplId", z.lngTplId),
-               id("@MesId", z.lngMesId),
-               id("@OpsId", z.lngOpsId),
-               id("@SplId", z.lngSplId),
-               logicki("@PDV", z.blnPDV),
-               logicki("@PoslovniPartner", z.blnPoslovniPartner),
-               tekst("@KontaktOsoba", 100, z.strKontaktOsoba),
-               datum("@DatumOsnivanja", z.dtDatumOsnivanja),
-               datum("@DatumRegistracije", z.dtDatumRegistracije),
-               tekst("@BrojRegistracije", 30, z.strBrojRegistracije),
-               broj("@OsnivackiUlog", z.dblOsnivackiUlog),
-               id("@KorId", z.lngKorId)};
-    if (izmena)
-        l << id("@AdrId", z.lngAdrId) << logicki("@PovezanoPL", z.blnPovezanoPL);
-    else
-        l << logicki("@PovezanoPL", z.blnPovezanoPL) << id("@AdrId", z.lngAdrId);
-    l << broj("@Rabat", z.dblRabat) << tekst("@Swift", 70, z.strSwift)
-      << id("@RokPlacanja", z.lngRokPlacanja) << tekst("@RegBrZdrOs", 30, z.strRegBrZdrOs);
+// The values as they are, in the order of s_PL_Dodaj; s_PL_Izmeni passes @AdrId before
+// @PovezanoPL.
+Lista parametri(const PravnoLice& z, bool izmena) {
+    Lista l = zapis::parametri(z, kPravnoLice, zapis::Secenje::Ne);
+    if (izmena) {
+        int adr = 0, povezano = 0;
+        for (int i = 0; i < l.size(); ++i) {
+            if (l[i].ime == QLatin1String("@AdrId")) adr = i;
+            if (l[i].ime == QLatin1String("@PovezanoPL")) povezano = i;
+        }
+        l.swapItemsAt(adr, povezano);
+    }
     return l;
 }
 
@@ -152,16 +118,17 @@ RecordSet clsPravnaLica_DAL::Vidi(int lngPlId) {
     });
 }
 
-int clsPravnaLica_DAL::Dodaj(const Zapis& z) {
+int clsPravnaLica_DAL::Dodaj(const PravnoLice& z) {
+    PravnoLice pl = z;
+    pl.strKucniBroj = z.strKucniBroj.left(10);
     return skalar("Dodaj", [&] {
-        return dba_.RunSPReturnInteger(QStringLiteral("s_PL_Dodaj"),
-                                       parametri(z, z.strKucniBroj.left(10), false));
+        return dba_.RunSPReturnInteger(QStringLiteral("s_PL_Dodaj"), parametri(pl, false));
     });
 }
 
-bool clsPravnaLica_DAL::Izmeni(int lngPlId, const Zapis& z) {
+bool clsPravnaLica_DAL::Izmeni(int lngPlId, const PravnoLice& z) {
     return skalar("Izmeni", [&] {
-               Lista l = parametri(z, z.strKucniBroj, true);
+               Lista l = parametri(z, true);
                l.prepend(id("@PlId", lngPlId));
                return dba_.RunSP(QStringLiteral("s_PL_Izmeni"), l) ? 1 : 0;
            }) != 0;

@@ -3,6 +3,7 @@
 #pragma once
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
+#include "masterdata/partneri/PravnoLice.h"
 
 #include <QDateTime>
 #include <QString>
@@ -27,25 +28,6 @@ class clsPravnaLica_DAL {
     int DajNajveciID();
 
     // ---- The record, its lists, kinds, types, owners and business units.
-    // The 37 values of one legal person, in the order of the business members Dodaj and Izmeni.
-    struct Zapis {
-        QString strSifra, strStaraSifra, strNaziv, strNazivPun, strAdresa, strUlica, strKucniBroj,
-            strSprat, strBrojStana, strMaticniBroj, strRegistarskiBroj, strSifraDelatnosti, strPIB,
-            strPDV, strEmail, strWeb, strNapomena;
-        bool blnPDV = false, blnPoslovniPartner = false;
-        QString strKontaktOsoba;
-        QDateTime dtDatumOsnivanja, dtDatumRegistracije;  // invalid: none
-        QString strBrojRegistracije;
-        double dblOsnivackiUlog = 0;
-        bool blnPovezanoPL = false;
-        int lngVplId = 0, lngVprId = 0, lngTplId = 0, lngMesId = 0, lngOpsId = 0, lngSplId = 0,
-            lngKorId = 0, lngAdrId = 0;
-        double dblRabat = 0;
-        QString strSwift;
-        int lngRokPlacanja = 0;
-        QString strRegBrZdrOs;
-    };
-
     // Record sets; a failure is ignored and gives an empty record set.
     RecordSet IzlistajVrste();                       // "s_PL_Lista_Vrste"
     RecordSet IzlistajPodvrste(int lngVplId);        // "s_PL_Lista_PodVrste"
@@ -59,9 +41,9 @@ class clsPravnaLica_DAL {
     RecordSet Vidi(int lngPlId);                     // "s_PL_Vidi"
     // "s_PL_Dodaj": the new Pl_Id, -1 when none came back; 0 after a reported error. The house
     // number is cut to 10 characters.
-    int Dodaj(const Zapis& z);
+    int Dodaj(const PravnoLice& z);
     // "s_PL_Izmeni" with the values unchanged; false after a reported error.
-    bool Izmeni(int lngPlId, const Zapis& z);
+    bool Izmeni(int lngPlId, const PravnoLice& z);
     bool Brisi(int lngPlId);              // "s_PL_Brisi"; errors ignored
     RecordSet Izlistaj_PLFL_Sa_TR();      // "s_PLFL_Lista_Sa_TR"
     RecordSet Izlistaj_PLFL(int bytIno);  // "s_PLFL_Lista"

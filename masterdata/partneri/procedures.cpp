@@ -1,6 +1,7 @@
 // The procedures of the legal persons, their kinds, types, owners and business units, and of the
 // organisational units.
 #include "data/KatalogProcedura.h"
+#include "masterdata/partneri/PravnoLice.h"
 
 namespace zorel::masterdata::partneri {
 namespace {
@@ -11,56 +12,8 @@ void reg(const char* ime, Procedura p) {
 
 QString s(const char* t) { return QLatin1String(t); }
 
-// How a value of the record is stored: texts, ids and dates through pNull, truth values as -1/0,
-// numbers as they are.
-enum class Vrsta { Tekst, Id, Logicki, Datum, Broj };
-struct Kolona {
-    const char* parametar;
-    const char* kolona;
-    Vrsta vrsta;
-    int sirina;  // texts: the parameter's width, longer values are cut as the parameter would
-};
-
-// The record's values in the order of s_PL_Dodaj; s_PL_Izmeni swaps AdrId and PovezanoPL.
-const Kolona kKolone[] = {
-    {"Sifra", "Pl_Sifra", Vrsta::Tekst, 5},
-    {"StaraSifra", "Pl_Stara_Sifra", Vrsta::Tekst, 100},
-    {"Naziv", "Pl_Naziv", Vrsta::Tekst, 150},
-    {"NazivPun", "Pl_Naziv_Pun", Vrsta::Tekst, 300},
-    {"Adresa", "Pl_Adresa", Vrsta::Tekst, 150},
-    {"Ulica", "Pl_Ulica", Vrsta::Tekst, 100},
-    {"KucniBroj", "Pl_Kucni_Broj", Vrsta::Tekst, 10},
-    {"Sprat", "Pl_Sprat", Vrsta::Tekst, 5},
-    {"BrojStana", "Pl_Broj_Stana", Vrsta::Tekst, 10},
-    {"MaticniBroj", "Pl_Maticni_Broj", Vrsta::Tekst, 20},
-    {"RegistarskiBroj", "Pl_Registarski_Broj", Vrsta::Tekst, 20},
-    {"SifraDelatnosti", "Pl_Sifra_Delatnosti", Vrsta::Tekst, 15},
-    {"PIB", "Pl_PIB", Vrsta::Tekst, 50},
-    {"PDVBroj", "Pl_PDV_Broj", Vrsta::Tekst, 20},
-    {"Email", "Pl_EMail", Vrsta::Tekst, 100},
-    {"Web", "Pl_Web", Vrsta::Tekst, 255},
-    {"Napomena", "Pl_Napomena", Vrsta::Tekst, 500},
-    {"VplId", "Vpl_Id", Vrsta::Id, 0},
-    {"VprId", "Vpr_Id", Vrsta::Id, 0},
-    {"TplId", "Tpl_Id", Vrsta::Id, 0},
-    {"MesId", "Mes_Id", Vrsta::Id, 0},
-    {"OpsId", "Ops_Id", Vrsta::Id, 0},
-    {"SplId", "Spl_Id", Vrsta::Id, 0},
-    {"PDV", "Pl_PDV", Vrsta::Logicki, 0},
-    {"PoslovniPartner", "Pl_Poslovni_Partner", Vrsta::Logicki, 0},
-    {"KontaktOsoba", "Pl_Kontakt_Osoba", Vrsta::Tekst, 100},
-    {"DatumOsnivanja", "Pl_Datum_Osnivanja", Vrsta::Datum, 0},
-    {"DatumRegistracije", "Pl_Datum_Registracije", Vrsta::Datum, 0},
-    {"BrojRegistracije", "Pl_Broj_Registracije", Vrsta::Tekst, 30},
-    {"OsnivackiUlog", "Pl_Osnivacki_Ulog", Vrsta::Broj, 0},
-    {"KorId", "Kor_Id", Vrsta::Id, 0},
-    {"PovezanoPL", "Pl_Povezano_PL", Vrsta::Logicki, 0},
-    {"AdrId", "Adr_Id", Vrsta::Id, 0},
-    {"Rabat", "Pl_Rabat", Vrsta::Broj, 0},
-    {"Swift", "Pl_Swift", Vrsta::Tekst, 70},
-    {"RokPlacanja", "Pl_Rok_Placanja", Vrsta::Broj, 0},
-    {"RegBrZdrOs", "Pl_Reg_Br_Zdr_Os", Vrsta::Tekst, 30},
-};
+using Kolona = KolonaPL;
+using zapis::Vrsta;
 
 QVariant vrednost(const PozivProcedure& p, const Kolona& k) {
     const QString ime = QLatin1Char('@') + QLatin1String(k.parametar);
@@ -80,13 +33,13 @@ QVariant vrednost(const PozivProcedure& p, const Kolona& k) {
 
 Sql::Vezivanja vezivanja(const PozivProcedure& p) {
     Sql::Vezivanja v;
-    for (const Kolona& k : kKolone) v.push_back({QLatin1String(k.parametar), vrednost(p, k)});
+    for (const Kolona& k : kPravnoLice) v.push_back({QLatin1String(k.parametar), vrednost(p, k)});
     return v;
 }
 
 QString insertPL() {
     QStringList kolone, vrednosti;
-    for (const Kolona& k : kKolone) {
+    for (const Kolona& k : kPravnoLice) {
         kolone << QLatin1String(k.kolona);
         vrednosti << QLatin1Char(':') + QLatin1String(k.parametar);
     }
@@ -96,7 +49,7 @@ QString insertPL() {
 
 QString updatePL() {
     QStringList dodele;
-    for (const Kolona& k : kKolone)
+    for (const Kolona& k : kPravnoLice)
         dodele
             << QStringLiteral("%1 = :%2").arg(QLatin1String(k.kolona), QLatin1String(k.parametar));
     return QStringLiteral("UPDATE Pravna_Lica SET %1 WHERE Pl_Id = :PlId")

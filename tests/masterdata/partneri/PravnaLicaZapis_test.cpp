@@ -37,15 +37,20 @@ class PravnaLicaZapisDb : public test::BazaTest {
         clsKomitent::deljeni().rsJedno = RecordSet();
         BazaTest::TearDown();
     }
-    int dodaj(clsPravnaLica_BUS& pl, const Vrednosti& v) {
-        return pl.Dodaj(v.sifra, {}, v.naziv, {}, {}, {}, v.kucniBroj, {}, {}, {}, {},
-                        v.sifraDelatnosti, {}, {}, {}, {}, {}, false, false, {}, {}, {}, {}, 0,
-                        v.povezano, 0, 0, v.tplId, 0, 0, 0, 0, v.adrId, 0, {}, 0, {});
+    static PravnoLice zapis(const Vrednosti& v) {
+        PravnoLice z;
+        z.strSifra = v.sifra;
+        z.strNaziv = v.naziv;
+        z.strKucniBroj = v.kucniBroj;
+        z.strSifraDelatnosti = v.sifraDelatnosti;
+        z.lngTplId = v.tplId;
+        z.blnPovezanoPL = v.povezano;
+        z.lngAdrId = v.adrId;
+        return z;
     }
+    int dodaj(clsPravnaLica_BUS& pl, const Vrednosti& v) { return pl.Dodaj(zapis(v)); }
     bool izmeni(clsPravnaLica_BUS& pl, int plId, const Vrednosti& v) {
-        return pl.Izmeni(plId, v.sifra, {}, v.naziv, {}, {}, {}, v.kucniBroj, {}, {}, {}, {},
-                         v.sifraDelatnosti, {}, {}, {}, {}, {}, false, false, {}, {}, {}, {}, 0,
-                         v.povezano, 0, 0, v.tplId, 0, 0, 0, 0, v.adrId, 0, {}, 0, {});
+        return pl.Izmeni(plId, zapis(v));
     }
     QVariant kolona(int plId, const char* ime) {
         return Sql::skalar(
@@ -144,9 +149,7 @@ TEST_F(PravnaLicaZapisDb, Domaci) {
                         "INSERT INTO Mesta (MES_NAZIV, Drz_Id) VALUES ('M', :d) RETURNING Mes_Id"),
                     {{QStringLiteral("d"), s.drzId}})
                     .toInt();
-        const int plId = pl.Dodaj({}, {}, QStringLiteral("P"), {}, {}, {}, {}, {}, {}, {}, {}, {},
-                                  {}, {}, {}, {}, {}, false, false, {}, {}, {}, {}, 0, false, 0, 0,
-                                  0, mesId, 0, 0, 0, 0, 0, {}, 0, {});
+        const int plId = pl.Dodaj({.strNaziv = QStringLiteral("P"), .lngMesId = mesId});
         ASSERT_TRUE(pl.Vidi(plId));
         EXPECT_EQ(
             modStandardneFunkcije::DajLogickoPolja(pl.rsJedno.value(QStringLiteral("Domaci"))),

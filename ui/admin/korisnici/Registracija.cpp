@@ -3,6 +3,7 @@
 #include "ui/admin/korisnici/F_Korisnici_Lista.h"
 #include "ui/admin/korisnici/F_Tabele_Lista.h"
 #include "ui/admin/korisnici/F_Uloge_List.h"
+#include "ui/prijava/F_Korisnici_Izbor.h"
 
 namespace zorel::ui::admin::korisnici {
 
@@ -13,6 +14,9 @@ void Registruj() {
                         {[] { return new F_Uloge_List; }, {QStringLiteral("Show")}});
     modMetod::registruj(QStringLiteral("F_Tabele_Lista"),
                         {[] { return new F_Tabele_Lista; }, {QStringLiteral("Show")}});
+    // The user chooser of the cards' reference fields.
+    modMetod::registruj(QStringLiteral("F_Korisnici_Izbor"),
+                        {[] { return new F_Korisnici_Izbor; }, {}});
 }
 
 }  // namespace zorel::ui::admin::korisnici

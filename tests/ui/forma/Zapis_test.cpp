@@ -1,0 +1,151 @@
+// A record's column table: rows read into the record, parameters typed by the member and cut
+// only when asked; a card's controls shown from the record and read back into it.
+#include "ui/forma/Zapis.h"
+
+#include "ui/DatumPolje.h"
+#include "ui/forma/PoveziKontrole.h"
+#include "ui/forma/VezaPolje.h"
+
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace zorel {
+namespace {
+
+struct Artikal {
+    QString strNaziv;
+    int lngGrpId = 0;
+    bool blnAktivan = false;
+    double dblCena = 0;
+    QDateTime dtRok;
+    QString strNapomena;
+};
+
+using zapis::Vrsta;
+constexpr zapis::Kolona<Artikal> kKolone[] = {
+    {"Naziv", "Art_Naziv", Vrsta::Tekst, 5, &Artikal::strNaziv},
+    {"GrpId", "Grp_Id", Vrsta::Id, 0, &Artikal::lngGrpId},
+    {"Aktivan", "Art_Aktivan", Vrsta::Logicki, 0, &Artikal::blnAktivan},
+    {"Cena", "Art_Cena", Vrsta::Broj, 0, &Artikal::dblCena},
+    {"Rok", "Art_Rok", Vrsta::Datum, 0, &Artikal::dtRok},
+    {"Napomena", "Art_Napomena", Vrsta::Tekst, 50, &Artikal::strNapomena},
+};
+const std::span<const zapis::Kolona<Artikal>> kArtikal(kKolone);
+
+const QDateTime kRok(QDate(2026, 3, 15), QTime(0, 0));
+
+// A view row without the note column; -1 is the table's truth value.
+RecordSet red(const QVariant& naziv, const QVariant& grpId, const QVariant& rok) {
+    RecordSet rs = RecordSet::napravi({{QStringLiteral("ART_NAZIV"), AdoTip::adVarWChar, 20},
+                                       {QStringLiteral("Grp_Id"), AdoTip::adInteger, 4},
+                                       {QStringLiteral("Grp_Naziv"), AdoTip::adVarWChar, 20},
+                                       {QStringLiteral("Art_Aktivan"), AdoTip::adInteger, 4},
+                                       {QStringLiteral("Art_Cena"), AdoTip::adDouble, 8},
+                                       {QStringLiteral("Art_Rok"), AdoTip::adDBTimeStamp, 8}});
+    rs.dodajRed({naziv, grpId, QStringLiteral("Čajevi"), -1, 1234.5, rok});
+    rs.zavrsiUcitavanje();
+    return rs;
+}
+
+TEST(Zapis, RedUZapis) {
+    const Artikal a = zapis::izReda(red(QStringLiteral("Čaj od nane"), 7, kRok), kArtikal);
+    EXPECT_EQ(a.strNaziv, QStringLiteral("Čaj od nane"));  // columns match without case
+    EXPECT_EQ(a.lngGrpId, 7);
+    EXPECT_TRUE(a.blnAktivan);
+    EXPECT_DOUBLE_EQ(a.dblCena, 1234.5);
+    EXPECT_EQ(a.dtRok, kRok);
+    EXPECT_TRUE(a.strNapomena.isEmpty());
+
+    const Artikal prazan = zapis::izReda(red(QVariant(), QVariant(), QVariant()), kArtikal);
+    EXPECT_TRUE(prazan.strNaziv.isEmpty());
+    EXPECT_EQ(prazan.lngGrpId, 0);
+}
+
+TEST(Zapis, Parametri) {
+    const Artikal a{QStringLiteral("Čaj od nane"), 7, true, 2.5, QDateTime(), QString()};
+    struct Slucaj {
+        zapis::Secenje secenje;
+        QString naziv;
+    };
+    for (const Slucaj& s : {Slucaj{zapis::Secenje::Ne, a.strNaziv},
+                            Slucaj{zapis::Secenje::NaSirinu, QStringLiteral("Čaj o")}}) {
+        const ListaParametara l = zapis::parametri(a, kArtikal, s.secenje);
+        ASSERT_EQ(l.size(), 6);
+        EXPECT_EQ(l[0].ime, QStringLiteral("@Naziv"));
+        EXPECT_EQ(l[0].vrednost.toString(), s.naziv);
+        const int tipovi[] = {AdoTip::adVarWChar, AdoTip::adInteger, AdoTip::adBoolean,
+                              AdoTip::adDouble,   AdoTip::adDate,    AdoTip::adVarWChar};
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(l[i].tip, tipovi[i]) << i;
+        EXPECT_EQ(l[0].velicina, 5);
+        // No date passes as a null date.
+        EXPECT_FALSE(l[4].vrednost.toDateTime().isValid());
+    }
+}
+
+// A card of the kit's controls.
+class Kartica : public QWidget {
+  public:
+    Kartica() {
+        auto* l = new QVBoxLayout(this);
+        for (const char* ime : {"txtNaziv", "txtCena", "txtNapomena"}) {
+            auto* t = new QLineEdit;
+            t->setObjectName(QLatin1String(ime));
+            l->addWidget(t);
+        }
+        auto* c = new QCheckBox;
+        c->setObjectName(QStringLiteral("chkAktivan"));
+        l->addWidget(c);
+        l->addWidget(new DatumPolje(QStringLiteral("dtpRok"), QDate(1899, 12, 30)));
+        l->addWidget(new VezaPolje("lblGrupa", "cmdGrupa", {}));
+    }
+    QString tekst(const char* ime) const {
+        if (auto* t = findChild<QLineEdit*>(QLatin1String(ime))) return t->text();
+        return findChild<QLabel*>(QLatin1String(ime))->text();
+    }
+};
+
+using forma::Prikaz;
+const forma::PoljeForme kPolja[] = {
+    {"txtNaziv", "Art_Naziv", Prikaz::Unicode},
+    {"txtCena", "Art_Cena", Prikaz::Kako, nullptr, "##,##0.00"},
+    {"txtNapomena", "Art_Napomena"},
+    {"chkAktivan", "Art_Aktivan"},
+    {"dtpRok", "Art_Rok"},
+    {"lblGrupa", "Grp_Id", Prikaz::Kako, "Grp_Naziv"},
+};
+
+TEST(PoveziKontrole, PrikazIPonovoUZapis) {
+    struct Slucaj {
+        QVariant grpId, rok;
+        const char* tag;
+        const char* grupa;
+    };
+    for (const Slucaj& s :
+         {Slucaj{7, kRok, "7", "Čajevi"}, Slucaj{QVariant(), QVariant(), "", ""}}) {
+        Kartica k;
+        const RecordSet rs = red(QStringLiteral("Čaj"), s.grpId, s.rok);
+        const Artikal a = zapis::izReda(rs, kArtikal);
+        forma::prikazi(k, kPolja, kArtikal, a, &rs);
+        EXPECT_EQ(k.tekst("txtCena"), QStringLiteral("1.234,50"));
+        EXPECT_EQ(k.findChild<QLabel*>(QStringLiteral("lblGrupa"))->property("Tag").toString(),
+                  QLatin1String(s.tag));
+        EXPECT_EQ(k.tekst("lblGrupa"), QString::fromUtf8(s.grupa));
+
+        Artikal nazad;
+        nazad.strNapomena = QStringLiteral("ostaje");  // bound: read back empty
+        forma::procitaj(k, kPolja, kArtikal, nazad);
+        EXPECT_EQ(nazad.strNaziv, a.strNaziv);
+        EXPECT_EQ(nazad.lngGrpId, a.lngGrpId);
+        EXPECT_EQ(nazad.blnAktivan, a.blnAktivan);
+        EXPECT_DOUBLE_EQ(nazad.dblCena, a.dblCena);
+        EXPECT_TRUE(nazad.strNapomena.isEmpty());
+        // No date on the card reads back as the zero date.
+        EXPECT_EQ(nazad.dtRok, s.rok.isValid() ? kRok : modStandardneFunkcije::NultiDatum());
+    }
+}
+
+}  // namespace
+}  // namespace zorel

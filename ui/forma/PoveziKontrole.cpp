@@ -1,0 +1,74 @@
+#include "ui/forma/PoveziKontrole.h"
+
+#include "data/modFont.h"
+#include "ui/forma/VezaPolje.h"
+#include "ui/report/Izvestaj.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+
+namespace zorel::forma {
+namespace {
+
+using namespace modStandardneFunkcije;
+
+QWidget* kontrola(const QWidget& forma, const PoljeForme& p) {
+    auto* w = forma.findChild<QWidget*>(QLatin1String(p.kontrola));
+    if (!w) return nullptr;
+    // A reference field is found by its label.
+    if (auto* veza = qobject_cast<VezaPolje*>(w->parentWidget()); veza && qobject_cast<QLabel*>(w))
+        return veza;
+    return w;
+}
+
+QString tekst(const PoljeForme& p, const QVariant& v) {
+    const QString t = DajTekstPolja(v).trimmed();
+    return p.prikaz == Prikaz::Unicode ? modFont::UnicodeUWin(t) : t;
+}
+
+}  // namespace
+
+void prikazi(QWidget& forma, const PoljeForme& p, const QVariant& v, const RecordSet* red) {
+    QWidget* w = kontrola(forma, p);
+    if (auto* t = qobject_cast<QLineEdit*>(w)) {
+        if (v.metaType().id() == QMetaType::QString)
+            t->setText(tekst(p, v));
+        else if (p.format)
+            t->setText(report::formatirajBroj(DajBrojPolja(v), QLatin1String(p.format)));
+        else
+            t->setText(QLocale().toString(DajBrojPolja(v), 'g', 15));
+    } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+        c->setChecked(DajLogickoPolja(v));
+    } else if (auto* d = qobject_cast<QDateEdit*>(w)) {
+        const QDate dan = DajDatumPolja(v).date();
+        d->setDate(dan > d->minimumDate() ? dan : d->minimumDate());
+    } else if (auto* veza = qobject_cast<VezaPolje*>(w)) {
+        const QString ime = QLatin1String(p.naziv);
+        const QVariant naziv = red && red->indeksPolja(ime) >= 0 ? red->value(ime) : QVariant();
+        veza->postavi(v, modFont::UnicodeUWin(DajTekstPolja(naziv).trimmed()));
+    }
+}
+
+QVariant procitaj(const QWidget& forma, const PoljeForme& p, QMetaType tip) {
+    const QWidget* w = kontrola(forma, p);
+    if (const auto* t = qobject_cast<const QLineEdit*>(w)) {
+        switch (tip.id()) {
+            case QMetaType::Int:
+                return TekstUCeoBroj(t->text());
+            case QMetaType::Double:
+                return TekstUBroj(t->text());
+            default:
+                return p.prikaz == Prikaz::Unicode ? modFont::WinUUnicode(t->text()) : t->text();
+        }
+    }
+    if (const auto* c = qobject_cast<const QCheckBox*>(w)) return c->isChecked();
+    if (const auto* d = qobject_cast<const QDateEdit*>(w))
+        return d->date() > d->minimumDate() ? QDateTime(d->date(), QTime(0, 0)) : NultiDatum();
+    if (const auto* veza = qobject_cast<const VezaPolje*>(w)) return veza->id();
+    return QVariant();
+}
+
+}  // namespace zorel::forma

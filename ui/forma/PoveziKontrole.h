@@ -1,0 +1,49 @@
+// PoveziKontrole: a card's controls bound to its entity's record, one row per field: the
+// control by object name and the record's column. Text boxes, check boxes, date boxes (their
+// lowest date is "no date") and reference fields (VezaPolje) are bound.
+#pragma once
+#include "ui/forma/Zapis.h"
+
+#include <span>
+
+class QWidget;
+
+namespace zorel::forma {
+
+// How a text box shows a text: as stored (trimmed), or converted for display and back on save.
+enum class Prikaz { Kako, Unicode };
+
+struct PoljeForme {
+    const char* kontrola;  // object name
+    const char* kolona;    // the record's column
+    Prikaz prikaz = Prikaz::Kako;
+    // A reference field: the row's column of the name (shown converted). A number in a text box:
+    // its mask; none: as many digits as it has.
+    const char* naziv = nullptr;
+    const char* format = nullptr;
+};
+
+// One control from a value (and, for a reference field, the name from the row).
+void prikazi(QWidget& forma, const PoljeForme& p, const QVariant& v, const RecordSet* red);
+// The value of one control, of the member's type `tip`.
+QVariant procitaj(const QWidget& forma, const PoljeForme& p, QMetaType tip);
+
+// The controls from the record; `red` the row it was read from, for the names.
+template <class Z>
+void prikazi(QWidget& forma, std::span<const PoljeForme> polja,
+             std::span<const zapis::Kolona<Z>> kolone, const Z& z, const RecordSet* red = nullptr) {
+    for (const PoljeForme& p : polja)
+        if (const auto* k = zapis::nadji(kolone, QLatin1String(p.kolona)))
+            prikazi(forma, p, zapis::vrednost(z, *k), red);
+}
+
+// The record's bound fields from the controls; the others stay as they are.
+template <class Z>
+void procitaj(const QWidget& forma, std::span<const PoljeForme> polja,
+              std::span<const zapis::Kolona<Z>> kolone, Z& z) {
+    for (const PoljeForme& p : polja)
+        if (const auto* k = zapis::nadji(kolone, QLatin1String(p.kolona)))
+            zapis::postavi(z, *k, procitaj(forma, p, zapis::vrednost(z, *k).metaType()));
+}
+
+}  // namespace zorel::forma

@@ -1,0 +1,70 @@
+#include "ui/forma/VezaPolje.h"
+
+#include "core/Modalno.h"
+#include "core/modMetod.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <memory>
+
+namespace zorel {
+namespace {
+const char* const kTag = "Tag";
+}
+
+VezaPolje::VezaPolje(const char* natpis, const char* dugme, Izbor izbor, QWidget* parent)
+    : QWidget(parent), izbor_(std::move(izbor)) {
+    natpis_ = new QLabel;
+    natpis_->setObjectName(QLatin1String(natpis));
+    natpis_->setFrameShape(QFrame::StyledPanel);
+    natpis_->setProperty(kTag, QString());
+    dugme_ = new QPushButton(QStringLiteral("..."));
+    dugme_->setObjectName(QLatin1String(dugme));
+    dugme_->setAutoDefault(false);
+    dugme_->setFixedWidth(30);
+    auto* l = new QHBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(natpis_, 1);
+    l->addWidget(dugme_);
+}
+
+int VezaPolje::id() const {
+    bool ok = false;
+    const int id = natpis_->property(kTag).toString().trimmed().toInt(&ok);
+    return ok ? id : 0;
+}
+
+void VezaPolje::postavi(const QVariant& id, const QString& naziv) {
+    const qlonglong broj =
+        id.isValid() && !id.isNull() ? qlonglong(modStandardneFunkcije::DajBrojPolja0(id)) : 0;
+    natpis_->setProperty(kTag, broj != 0 ? QString::number(broj) : QString());
+    natpis_->setText(broj != 0 ? naziv : QString());
+}
+
+void VezaPolje::obrisi() { postavi(QVariant(), QString()); }
+
+bool VezaPolje::izaberi(const char* ulaz, int vrednostUlaza) {
+    // An open form of that name is someone else's: it is not borrowed as a chooser.
+    std::unique_ptr<QObject> f(
+        modMetod::OtvorenaForma(izbor_.forma) ? nullptr : modMetod::NapraviFormu(izbor_.forma));
+    if (!f) {
+        modMetod::MeniNijeDefinisan();
+        return false;
+    }
+    if (ulaz) f->setProperty(ulaz, vrednostUlaza);
+    Modalno::PrikaziModalno(f.get());
+    const int izabran = f->property(izbor_.id.constData()).toInt();
+    if (izabran <= 0) return false;
+    postavi(izabran, modFont::UnicodeUWin(f->property(izbor_.naziv.constData()).toString()));
+    return true;
+}
+
+void VezaPolje::izaberiIliObrisi() {
+    if (id() != 0) return obrisi();
+    izaberi();
+}
+
+}  // namespace zorel

@@ -1,0 +1,46 @@
+// VezaPolje: a reference field of a card: the label shows the chosen value's name and keeps its
+// id as text in the "Tag" property (empty: none), the "..." button beside it is wired by the
+// card. The chooser is opened by its class name through the dispatcher, shown modally and read
+// back through its result properties.
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace zorel {
+
+class VezaPolje : public QWidget {
+    Q_OBJECT
+  public:
+    struct Izbor {
+        QString forma;     // the chooser's class name
+        QByteArray id;     // its result properties
+        QByteArray naziv;  // the name, converted for display
+    };
+
+    VezaPolje(const char* natpis, const char* dugme, Izbor izbor, QWidget* parent = nullptr);
+
+    int id() const;  // 0: none
+    // A Null, invalid or 0 id clears the field.
+    void postavi(const QVariant& id, const QString& naziv);
+    void obrisi();
+    // The chooser, with `ulaz` set to `vrednostUlaza` first when given; true when it gave an id
+    // above 0, which is then shown. "Meni nije definisan" when the chooser cannot be made.
+    bool izaberi(const char* ulaz = nullptr, int vrednostUlaza = 0);
+    // A set field is cleared, an empty one chosen.
+    void izaberiIliObrisi();
+
+    QLabel* natpis() const { return natpis_; }
+    QPushButton* dugme() const { return dugme_; }
+
+  private:
+    Izbor izbor_;
+    QLabel* natpis_;
+    QPushButton* dugme_;
+};
+
+}  // namespace zorel

@@ -1,0 +1,113 @@
+// Zapis: the column table of an entity's record. One row per field names the procedure
+// parameter, the table column, how the procedure stores it, the text width and the member of the
+// record struct; the procedures, the data layer (parameters, rows read back) and the card
+// (ui/forma/PoveziKontrole.h) all work from that one table. Headless: Qt Core and the data
+// library only.
+#pragma once
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/RecordSet.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <span>
+#include <variant>
+
+namespace zorel::zapis {
+
+// How a procedure stores the value: texts, ids and dates through pNull (empty and 0 are Null),
+// truth values as -1/0, numbers as they are (Null as 0).
+enum class Vrsta { Tekst, Id, Logicki, Datum, Broj };
+
+template <class Z>
+using Clan = std::variant<QString Z::*, int Z::*, bool Z::*, double Z::*, QDateTime Z::*>;
+
+template <class Z>
+struct Kolona {
+    const char* parametar;  // without the '@'
+    const char* kolona;
+    Vrsta vrsta;
+    int sirina;  // texts: the parameter's width
+    Clan<Z> clan;
+};
+
+// Parameters of texts: as they are, or cut to the parameter's width.
+enum class Secenje { Ne, NaSirinu };
+
+template <class Z>
+const Kolona<Z>* nadji(std::span<const Kolona<Z>> kolone, QLatin1String kolona) {
+    for (const Kolona<Z>& k : kolone)
+        if (kolona.compare(QLatin1String(k.kolona), Qt::CaseInsensitive) == 0) return &k;
+    return nullptr;
+}
+
+template <class Z>
+QVariant vrednost(const Z& z, const Kolona<Z>& k) {
+    return std::visit([&](auto clan) { return QVariant::fromValue(z.*clan); }, k.clan);
+}
+
+// A value read from a row or a control into the member; Null gives the member's empty value.
+template <class Z>
+void postavi(Z& z, const Kolona<Z>& k, const QVariant& v) {
+    using namespace modStandardneFunkcije;
+    std::visit(
+        [&](auto clan) {
+            using T = std::remove_cvref_t<decltype(z.*clan)>;
+            if constexpr (std::is_same_v<T, QString>)
+                z.*clan = DajTekstPolja(v);
+            else if constexpr (std::is_same_v<T, int>)
+                z.*clan = int(DajBrojPolja(v));
+            else if constexpr (std::is_same_v<T, bool>)
+                z.*clan = DajLogickoPolja(v);
+            else if constexpr (std::is_same_v<T, double>)
+                z.*clan = DajBrojPolja(v);
+            else
+                z.*clan = DajDatumPolja(v);
+        },
+        k.clan);
+}
+
+// The record of the current row; a column the row lacks leaves its member empty.
+template <class Z>
+Z izReda(const RecordSet& rs, std::span<const Kolona<Z>> kolone) {
+    Z z;
+    for (const Kolona<Z>& k : kolone)
+        if (rs.indeksPolja(QLatin1String(k.kolona)) >= 0)
+            postavi(z, k, rs.value(QLatin1String(k.kolona)));
+    return z;
+}
+
+// The parameter of one field, typed by its member; an invalid date passes as none.
+template <class Z>
+Parametar parametar(const Z& z, const Kolona<Z>& k, Secenje s) {
+    const QString ime = QLatin1Char('@') + QLatin1String(k.parametar);
+    return std::visit(
+        [&](auto clan) {
+            using T = std::remove_cvref_t<decltype(z.*clan)>;
+            const T& v = z.*clan;
+            if constexpr (std::is_same_v<T, QString>)
+                return modOpsti::NapraviParametar(ime, AdoTip::adVarWChar, k.sirina,
+                                                  s == Secenje::NaSirinu ? v.left(k.sirina) : v);
+            else if constexpr (std::is_same_v<T, int>)
+                return modOpsti::NapraviParametar(ime, AdoTip::adInteger, 4, v);
+            else if constexpr (std::is_same_v<T, bool>)
+                return modOpsti::NapraviParametar(ime, AdoTip::adBoolean, 1, v);
+            else if constexpr (std::is_same_v<T, double>)
+                return modOpsti::NapraviParametar(ime, AdoTip::adDouble, 8, v);
+            else
+                return modOpsti::NapraviParametar(
+                    ime, AdoTip::adDate, 8, v.isValid() ? QVariant(v) : QVariant(QDateTime()));
+        },
+        k.clan);
+}
+
+// The parameters of every field, in the table's order.
+template <class Z>
+ListaParametara parametri(const Z& z, std::span<const Kolona<Z>> kolone, Secenje s) {
+    ListaParametara l;
+    for (const Kolona<Z>& k : kolone) l << parametar(z, k, s);
+    return l;
+}
+
+}  // namespace zorel::zapis
