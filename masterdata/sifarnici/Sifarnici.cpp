@@ -197,4 +197,26 @@ const Sifarnik kDelatnosti{
                  .naslovBrisanja = S("Delatnosti")},
 };
 
+// The partner types (the partner card's chooser lists them by name).
+const Sifarnik kTipoviPravnihLica{
+    .tabela = S("Tipovi_Pravnih_Lica"),
+    .kljuc = S("Tpl_Id"),
+    .parametarKljuca = S("@TplId"),
+    .prefiks = S("s_Tipovi_Pravnih_Lica"),
+    .izvor = S("BUS.Tipovi pravnih lica"),
+    .polja = {{.kolona = S("Tpl_NAZIV"),
+               .natpis = S("Naziv:"),
+               .kontrola = S("txtNaziv"),
+               .parametar = S("@Naziv"),
+               .duzina = 150,
+               .vrsta = Vrsta::Naziv},
+              {.kolona = S("Tpl_Oznaka"),
+               .natpis = S("Oznaka:"),
+               .kontrola = S("txtOznaka"),
+               .parametar = S("@Oznaka"),
+               .duzina = 15}},
+    .redosled = S("Tpl_NAZIV"),
+    .sema = {.generisi = true},
+};
+
 }  // namespace zorel::sifarnici
