@@ -1,5 +1,7 @@
 #include "masterdata/sifarnici/Sifarnici.h"
 
+#include "data/KatalogProcedura.h"
+
 namespace zorel::sifarnici {
 
 #define S QStringLiteral
@@ -217,6 +219,27 @@ const Sifarnik kTipoviPravnihLica{
                .duzina = 15}},
     .redosled = S("Tpl_NAZIV"),
     .sema = {.generisi = true},
+};
+
+// The phone types; the phones' chooser of a type reads them through s_Telefoni_Lista_Tipovi.
+const Sifarnik kTipoviTelefona{
+    .tabela = S("Tipovi_Telefona"),
+    .kljuc = S("Tt_Id"),
+    .parametarKljuca = S("@TtId"),
+    .prefiks = S("s_Tipovi_Telefona"),
+    .izvor = S("BUS.Tipovi telefona"),
+    .polja = {{.kolona = S("Tt_NAZIV"),
+               .natpis = S("Naziv:"),
+               .kontrola = S("txtNaziv"),
+               .parametar = S("@Naziv"),
+               .duzina = 50,
+               .vrsta = Vrsta::Naziv}},
+    .sema = {.generisi = true},
+    .procedure = {{S("s_Telefoni_Lista_Tipovi"),
+                   [](PozivProcedure& p) {
+                       p.vratiSkup(
+                           p.upit(S("SELECT Tt_Id, Tt_NAZIV FROM Tipovi_Telefona ORDER BY Tt_Id")));
+                   }}},
 };
 
 }  // namespace zorel::sifarnici

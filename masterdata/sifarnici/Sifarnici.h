@@ -1,5 +1,6 @@
 // The declarations of the countries, areas, legal-form statuses and activity codes (registers,
-// detail dialogs, choosers and their five procedures each), and of the partner types.
+// detail dialogs, choosers and their five procedures each), and of the partner and
+// phone types.
 #pragma once
 #include "masterdata/sifarnici/Sifarnik.h"
 
@@ -10,5 +11,6 @@ extern const Sifarnik kPodrucja;
 extern const Sifarnik kStatusiPravnihLica;
 extern const Sifarnik kDelatnosti;
 extern const Sifarnik kTipoviPravnihLica;
+extern const Sifarnik kTipoviTelefona;
 
 }  // namespace zorel::sifarnici
