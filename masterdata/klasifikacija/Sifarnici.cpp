@@ -69,7 +69,7 @@ const Sifarnik& JediniceMere() {
         .parametarKljuca = QStringLiteral("@JmId"),
         .prefiks = QStringLiteral("s_JM"),
         .izvor = QStringLiteral("BUS.Jedinice_Mere"),
-        .polja = {{.kolona = QStringLiteral("Jm_NAZIV"),
+        .polja = {{.kolona = QStringLiteral("Jm_Naziv"),
                    .natpis = QStringLiteral("Naziv:"),
                    .kontrola = QStringLiteral("txtNaziv"),
                    .parametar = QStringLiteral("@Naziv"),
@@ -80,7 +80,7 @@ const Sifarnik& JediniceMere() {
                    .kontrola = QStringLiteral("txtOznaka"),
                    .parametar = QStringLiteral("@Oznaka"),
                    .duzina = 15}},
-        .provere = {{QStringLiteral("Jm_NAZIV"), QStringLiteral("Naziv niste uneli !")},
+        .provere = {{QStringLiteral("Jm_Naziv"), QStringLiteral("Naziv niste uneli !")},
                     {QStringLiteral("Jm_Oznaka"), QStringLiteral("Oznaku niste uneli !")}},
         .detalj = {.ime = QStringLiteral("F_JM_Det"),
                    .naslov = QStringLiteral(" Jedinica mere"),
@@ -107,6 +107,7 @@ const Sifarnik& JediniceMere() {
                      .naslovStampe = QStringLiteral("Jedinice mere"),
                      .naslovBrisanja = QStringLiteral("Jedinice mere"),
                      .napraviFilter = true},
+        .sema = {.generisi = true},
     };
     return s;
 }

@@ -24,11 +24,7 @@ CREATE TABLE Tipovi_Roba (
     Tr_Oznaka VARCHAR(15)
 );
 CREATE UNIQUE INDEX Tipovi_Roba_Sifra ON Tipovi_Roba (Tr_Sifra);
-CREATE TABLE Jedinice_Mere (
-    Jm_Id @ID@,
-    Jm_Naziv VARCHAR(70),
-    Jm_Oznaka VARCHAR(15)
-);
+-- @tabela Jedinice_Mere
 CREATE TABLE Grupe_Roba (
     Grp_Id @ID@,
     Kom_Id INTEGER REFERENCES Komitenti,
