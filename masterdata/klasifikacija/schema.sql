@@ -1,22 +1,7 @@
 -- @verzija 1
 -- Tax rates, article types, units of measure, and the article groups and categories of the
 -- firms. Rates, types and units are shared by all firms.
-CREATE TABLE Porezi (
-    Por_Id @ID@,
-    Por_Sifra VARCHAR(2),
-    Por_Stopa DOUBLE PRECISION,
-    Por_Stopa_O DOUBLE PRECISION,
-    Por_Stopa_V DOUBLE PRECISION,
-    Por_Stopa_N DOUBLE PRECISION,
-    Por_Opis VARCHAR(150),
-    Por_Opis_O VARCHAR(150),
-    Por_Opis_V VARCHAR(150),
-    Por_Opis_N VARCHAR(150),
-    Por_PDV LOGICKI,
-    Por_Pozicija VARCHAR(3),
-    Por_Fiskalna_Oznaka VARCHAR(1)
-);
-CREATE UNIQUE INDEX Porezi_Sifra ON Porezi (Por_Sifra);
+-- @tabela Porezi
 CREATE TABLE Tipovi_Roba (
     Tr_Id @ID@,
     Tr_Sifra VARCHAR(2),
