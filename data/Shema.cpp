@@ -1,4 +1,5 @@
 #include "data/Shema.h"
+#include "data/ShemaTabele.h"
 
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
@@ -25,11 +26,36 @@ std::vector<Modul>& moduli() {
     return m;
 }
 
-QString procitaj(const QString& resurs) {
+std::map<QString, QString>& tabele() {
+    static std::map<QString, QString> t;
+    return t;
+}
+
+// The file's text with each "-- @tabela <Table>" line replaced by the table's statements; a
+// table not described yet fails, or with `samoPoznate` stays a comment.
+QString procitaj(const QString& resurs, bool samoPoznate = false) {
     QFile f(resurs);
     if (!f.open(QIODevice::ReadOnly))
         throw Greska(QStringLiteral("Shema"), QStringLiteral("Nema fajla seme ") + resurs);
-    return QString::fromUtf8(f.readAll());
+    QString tekst = QString::fromUtf8(f.readAll());
+    static const QRegularExpression oznaka(QStringLiteral("^--\\s*@tabela\\s+(\\w+)[ \\t]*$"),
+                                           QRegularExpression::MultilineOption);
+    for (qsizetype od = 0;;) {
+        const auto m = oznaka.match(tekst, od);
+        if (!m.hasMatch()) break;
+        const auto t = tabele().find(m.captured(1));
+        if (t == tabele().end()) {
+            if (!samoPoznate)
+                throw Greska(
+                    QStringLiteral("Shema"),
+                    QStringLiteral("Nema opisa tabele %1 (%2)").arg(m.captured(1), resurs));
+            od = m.capturedEnd();
+            continue;
+        }
+        tekst.replace(m.capturedStart(), m.capturedLength(), t->second);
+        od = m.capturedStart() + t->second.size();
+    }
+    return tekst;
 }
 
 // Sections by version number.
@@ -134,8 +160,13 @@ void registruj(const Modul& m) {
     v.push_back(m);
     std::stable_sort(v.begin(), v.end(),
                      [](const Modul& a, const Modul& b) { return a.redosled < b.redosled; });
-    // The names are known before any query reads them back.
-    if (!m.resurs.isEmpty()) Imena::registrujIzDdl(procitaj(m.resurs));
+    // The names are known before any query reads them back (a described table's, once it is).
+    if (!m.resurs.isEmpty()) Imena::registrujIzDdl(procitaj(m.resurs, true));
+}
+
+void registrujTabelu(const QString& tabela, const QString& tekst) {
+    tabele()[tabela] = tekst;
+    Imena::registrujIzDdl(tekst);
 }
 
 void odjavi(const QString& ime) {

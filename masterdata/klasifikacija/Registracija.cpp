@@ -40,6 +40,7 @@ void Registruj() {
     registrujProcedure();
     sifarnici::registruj(zorel::klasifikacija::TipoviRoba());
     sifarnici::registruj(zorel::klasifikacija::JediniceMere());
+    sifarnici::registruj(zorel::klasifikacija::Porezi());
     // The type dialog and register propose the code of a new type.
     forma<F_Tip_Robe_Det>("F_Tip_Robe_Det");
     forma<F_Tip_Robe_List>("F_Tip_Robe_List");

@@ -70,7 +70,7 @@ const Sifarnik& JediniceMere() {
         .parametarKljuca = QStringLiteral("@JmId"),
         .prefiks = QStringLiteral("s_JM"),
         .izvor = QStringLiteral("BUS.Jedinice_Mere"),
-        .polja = {{.kolona = QStringLiteral("Jm_NAZIV"),
+        .polja = {{.kolona = QStringLiteral("Jm_Naziv"),
                    .natpis = QStringLiteral("Naziv:"),
                    .kontrola = QStringLiteral("txtNaziv"),
                    .parametar = QStringLiteral("@Naziv"),
@@ -81,7 +81,7 @@ const Sifarnik& JediniceMere() {
                    .kontrola = QStringLiteral("txtOznaka"),
                    .parametar = QStringLiteral("@Oznaka"),
                    .duzina = 15}},
-        .provere = {{QStringLiteral("Jm_NAZIV"), QStringLiteral("Naziv niste uneli !")},
+        .provere = {{QStringLiteral("Jm_Naziv"), QStringLiteral("Naziv niste uneli !")},
                     {QStringLiteral("Jm_Oznaka"), QStringLiteral("Oznaku niste uneli !")}},
         .detalj = {.ime = QStringLiteral("F_JM_Det"),
                    .naslov = QStringLiteral(" Jedinica mere"),
@@ -108,6 +108,54 @@ const Sifarnik& JediniceMere() {
                      .naslovStampe = QStringLiteral("Jedinice mere"),
                      .naslovBrisanja = QStringLiteral("Jedinice mere"),
                      .napraviFilter = true},
+        .sema = {.generisi = true},
+    };
+    return s;
+}
+
+// The tax rates, shared by all firms: the table and its five procedures; clsPorez and the forms
+// F_Porez_* are the rates' own. Texts are stored as given, an empty one too.
+const Sifarnik& Porezi() {
+    const auto tekst = [](const char* kolona, const char* parametar, int duzina) {
+        return sifarnici::Polje{.kolona = QLatin1String(kolona),
+                                .parametar = QLatin1String(parametar),
+                                .duzina = duzina,
+                                .prazanJeNull = false};
+    };
+    const auto stopa = [](const char* kolona, const char* parametar) {
+        return sifarnici::Polje{.kolona = QLatin1String(kolona),
+                                .parametar = QLatin1String(parametar),
+                                .vrsta = Vrsta::Broj,
+                                .tip = sifarnici::Tip::Realan};
+    };
+    static const Sifarnik s{
+        .tabela = QStringLiteral("Porezi"),
+        .kljuc = QStringLiteral("Por_Id"),
+        .parametarKljuca = QStringLiteral("@PorId"),
+        .prefiks = QStringLiteral("s_Porezi"),
+        .izvor = QStringLiteral("BUS.Porezi"),
+        .polja = {tekst("Por_Sifra", "@Sifra", 2),
+                  stopa("Por_Stopa", "@Stopa"),
+                  stopa("Por_Stopa_O", "@StopaO"),
+                  stopa("Por_Stopa_V", "@StopaV"),
+                  stopa("Por_Stopa_N", "@StopaN"),
+                  tekst("Por_Opis", "@Opis", 150),
+                  tekst("Por_Opis_O", "@OpisO", 150),
+                  tekst("Por_Opis_V", "@OpisV", 150),
+                  tekst("Por_Opis_N", "@OpisN", 150),
+                  {.kolona = QStringLiteral("Por_PDV"),
+                   .parametar = QStringLiteral("@PDV"),
+                   .vrsta = Vrsta::Broj,
+                   .tip = sifarnici::Tip::Logicki},
+                  tekst("Por_Pozicija", "@Pozicija", 3),
+                  tekst("Por_Fiskalna_Oznaka", "@FiskalnaOznaka", 1)},
+        .redosled = QStringLiteral("Por_Sifra, Por_Id"),
+        .sema =
+            {.generisi = true,
+             .indeksi = {{QStringLiteral("Porezi_Sifra"), {QStringLiteral("Por_Sifra")}, true}}},
+        .uUpotrebi = {{QStringLiteral("Roba"), QStringLiteral("Por_Id")}},
+        .porukaUUpotrebi = QStringLiteral("Porez koriste artikli (%1), ne moze se obrisati."),
+        .izmenaBezReda = QStringLiteral("Porez ne postoji."),
     };
     return s;
 }

@@ -52,72 +52,11 @@ const QString kPorezi = QStringLiteral(
     "Por_Opis_O, "
     "Por_Opis_V, Por_Opis_N, Por_PDV, Por_Pozicija, Por_Fiskalna_Oznaka FROM Porezi ");
 
-Sql::Vezivanja vrednostiPoreza(const PozivProcedure& p) {
-    return {v("Sifra", parTekst(p, "Sifra")),
-            v("Stopa", par(p, "Stopa").toDouble()),
-            v("StopaO", par(p, "StopaO").toDouble()),
-            v("StopaV", par(p, "StopaV").toDouble()),
-            v("StopaN", par(p, "StopaN").toDouble()),
-            v("Opis", parTekst(p, "Opis")),
-            v("OpisO", parTekst(p, "OpisO")),
-            v("OpisV", parTekst(p, "OpisV")),
-            v("OpisN", parTekst(p, "OpisN")),
-            v("PDV", par(p, "PDV").toBool()),
-            v("Pozicija", parTekst(p, "Pozicija")),
-            v("FiskalnaOznaka", parTekst(p, "FiskalnaOznaka"))};
-}
-
-// A rate that articles use stays: the articles' table is checked when it exists.
-void proveriUpotrebuPoreza(const PozivProcedure& p, int porId) {
-    if (Sql::kolone(p.db(), QStringLiteral("Roba")).isEmpty()) return;
-    const int n =
-        p.skalar(QStringLiteral("SELECT COUNT(*) FROM Roba WHERE Por_Id = :id"), {v("id", porId)})
-            .toInt();
-    if (n > 0)
-        throw Greska(QStringLiteral("s_Porezi_Brisi"),
-                     QStringLiteral("Porez koriste artikli (%1), ne moze se obrisati.").arg(n));
-}
-
+// Beyond the five of the declared list.
 void porezi() {
-    KatalogProcedura::registruj(QStringLiteral("s_Porezi_Lista"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kPorezi + QStringLiteral("ORDER BY Por_Sifra, Por_Id")));
-    });
-    KatalogProcedura::registruj(QStringLiteral("s_Porezi_Vidi"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kPorezi + QStringLiteral("WHERE Por_Id = :id"),
-                           {v("id", p.pInt(QStringLiteral("@PorId")))}));
-    });
     KatalogProcedura::registruj(QStringLiteral("s_Porezi_Vidi_Po_Stopi"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(kPorezi + QStringLiteral("WHERE Por_Stopa = :s ORDER BY Por_Id"),
                            {v("s", p.pDouble(QStringLiteral("@Stopa")))}));
-    });
-    KatalogProcedura::registruj(QStringLiteral("s_Porezi_Dodaj"), [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(
-            QStringLiteral(
-                "INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Stopa_O, Por_Stopa_V, Por_Stopa_N, "
-                "Por_Opis, Por_Opis_O, Por_Opis_V, Por_Opis_N, Por_PDV, Por_Pozicija, "
-                "Por_Fiskalna_Oznaka) VALUES (:Sifra, :Stopa, :StopaO, :StopaV, :StopaN, :Opis, "
-                ":OpisO, :OpisV, :OpisN, :PDV, :Pozicija, :FiskalnaOznaka) RETURNING Por_Id"),
-            vrednostiPoreza(p)));
-    });
-    KatalogProcedura::registruj(QStringLiteral("s_Porezi_Izmeni"), [](PozivProcedure& p) {
-        Sql::Vezivanja b = vrednostiPoreza(p);
-        b.push_back(v("id", p.pInt(QStringLiteral("@PorId"))));
-        const int n = p.izvrsi(
-            QStringLiteral(
-                "UPDATE Porezi SET Por_Sifra = :Sifra, Por_Stopa = :Stopa, Por_Stopa_O = :StopaO, "
-                "Por_Stopa_V = :StopaV, Por_Stopa_N = :StopaN, Por_Opis = :Opis, Por_Opis_O = "
-                ":OpisO, "
-                "Por_Opis_V = :OpisV, Por_Opis_N = :OpisN, Por_PDV = :PDV, Por_Pozicija = "
-                ":Pozicija, "
-                "Por_Fiskalna_Oznaka = :FiskalnaOznaka WHERE Por_Id = :id"),
-            b);
-        if (n == 0)
-            throw Greska(QStringLiteral("s_Porezi_Izmeni"), QStringLiteral("Porez ne postoji."));
-    });
-    KatalogProcedura::registruj(QStringLiteral("s_Porezi_Brisi"), [](PozivProcedure& p) {
-        const int id = p.pInt(QStringLiteral("@PorId"));
-        proveriUpotrebuPoreza(p, id);
-        p.izvrsi(QStringLiteral("DELETE FROM Porezi WHERE Por_Id = :id"), {v("id", id)});
     });
     // One row per rate of the document, from the source its subsystem registered; with no
     // source, no rows.

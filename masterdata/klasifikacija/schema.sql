@@ -1,22 +1,7 @@
 -- @verzija 1
 -- Tax rates, article types, units of measure, and the article groups and categories of the
 -- firms. Rates, types and units are shared by all firms.
-CREATE TABLE Porezi (
-    Por_Id @ID@,
-    Por_Sifra VARCHAR(2),
-    Por_Stopa DOUBLE PRECISION,
-    Por_Stopa_O DOUBLE PRECISION,
-    Por_Stopa_V DOUBLE PRECISION,
-    Por_Stopa_N DOUBLE PRECISION,
-    Por_Opis VARCHAR(150),
-    Por_Opis_O VARCHAR(150),
-    Por_Opis_V VARCHAR(150),
-    Por_Opis_N VARCHAR(150),
-    Por_PDV LOGICKI,
-    Por_Pozicija VARCHAR(3),
-    Por_Fiskalna_Oznaka VARCHAR(1)
-);
-CREATE UNIQUE INDEX Porezi_Sifra ON Porezi (Por_Sifra);
+-- @tabela Porezi
 CREATE TABLE Tipovi_Roba (
     Tr_Id @ID@,
     Tr_Sifra VARCHAR(2),
@@ -24,11 +9,7 @@ CREATE TABLE Tipovi_Roba (
     Tr_Oznaka VARCHAR(15)
 );
 CREATE UNIQUE INDEX Tipovi_Roba_Sifra ON Tipovi_Roba (Tr_Sifra);
-CREATE TABLE Jedinice_Mere (
-    Jm_Id @ID@,
-    Jm_Naziv VARCHAR(70),
-    Jm_Oznaka VARCHAR(15)
-);
+-- @tabela Jedinice_Mere
 CREATE TABLE Grupe_Roba (
     Grp_Id @ID@,
     Kom_Id INTEGER REFERENCES Komitenti,

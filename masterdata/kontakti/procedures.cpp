@@ -165,10 +165,6 @@ void uplatniRacuni() {
 }
 
 void telefoni() {
-    KatalogProcedura::registruj(QStringLiteral("s_Telefoni_Lista_Tipovi"), [](PozivProcedure& p) {
-        p.vratiSkup(
-            p.upit(QStringLiteral("SELECT Tt_Id, Tt_NAZIV FROM Tipovi_Telefona ORDER BY Tt_Id")));
-    });
     KatalogProcedura::registruj(QStringLiteral("s_Telefoni_Lista"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             kTelefon + QStringLiteral("WHERE t.Pl_Id = :PlId OR t.Fl_Id = :FlId ORDER BY t.Tel_Id"),

@@ -32,10 +32,7 @@ CREATE TABLE Uplatni_Tekuci_Racuni (
 );
 CREATE INDEX Uplatni_Tekuci_Racuni_Sop ON Uplatni_Tekuci_Racuni (Sop_Id);
 -- Phones of legal and natural persons, their types, and the e-mail addresses of legal persons.
-CREATE TABLE Tipovi_Telefona (
-    Tt_Id @ID@,
-    Tt_NAZIV VARCHAR(50)
-);
+-- @tabela Tipovi_Telefona
 CREATE TABLE Telefoni (
     Tel_Id @ID@,
     Tt_Id INTEGER REFERENCES Tipovi_Telefona,

@@ -193,33 +193,6 @@ void registrujVrsteITipove() {
                        "WHERE Vpl_Id = :VplId ORDER BY Vpr_NAZIV"),
                    jedan(p, "VplId")));
     });
-    reg("s_Tipovi_Pravnih_Lica_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QStringLiteral(
-            "SELECT Tpl_Id, Tpl_NAZIV, Tpl_Oznaka FROM Tipovi_Pravnih_Lica ORDER BY Tpl_NAZIV")));
-    });
-    reg("s_Tipovi_Pravnih_Lica_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QStringLiteral("SELECT Tpl_Id, Tpl_NAZIV, Tpl_Oznaka FROM "
-                                          "Tipovi_Pravnih_Lica WHERE Tpl_Id = :TplId"),
-                           jedan(p, "TplId")));
-    });
-    reg("s_Tipovi_Pravnih_Lica_Dodaj", [](PozivProcedure& p) {
-        p.postaviIzlaz(
-            p.skalar(QStringLiteral("INSERT INTO Tipovi_Pravnih_Lica (Tpl_NAZIV, Tpl_Oznaka) "
-                                    "VALUES (:Naziv, :Oznaka) RETURNING Tpl_Id"),
-                     {{s("Naziv"), p.pNull(s("@Naziv"))}, {s("Oznaka"), p.pNull(s("@Oznaka"))}}));
-    });
-    reg("s_Tipovi_Pravnih_Lica_Izmeni", [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral(
-                     "UPDATE Tipovi_Pravnih_Lica SET Tpl_NAZIV = :Naziv, Tpl_Oznaka = :Oznaka "
-                     "WHERE Tpl_Id = :TplId"),
-                 {{s("Naziv"), p.pNull(s("@Naziv"))},
-                  {s("Oznaka"), p.pNull(s("@Oznaka"))},
-                  {s("TplId"), p.p(s("@TplId"))}});
-    });
-    reg("s_Tipovi_Pravnih_Lica_Brisi", [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("DELETE FROM Tipovi_Pravnih_Lica WHERE Tpl_Id = :TplId"),
-                 jedan(p, "TplId"));
-    });
     reg("s_Vlasnici_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(QStringLiteral("INSERT INTO Vlasnici (Pl_Id, Fl_Id, Vl_Red_Br) "
                                                "VALUES (:PlId, :FlId, :RedBr) RETURNING VL_Id"),

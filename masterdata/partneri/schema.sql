@@ -84,11 +84,7 @@ CREATE TABLE Podvrste_Pravnih_Lica (
     Vpr_Oznaka VARCHAR(15)
 );
 CREATE INDEX Podvrste_Pravnih_Lica_Vpl ON Podvrste_Pravnih_Lica (Vpl_Id);
-CREATE TABLE Tipovi_Pravnih_Lica (
-    Tpl_Id @ID@,
-    Tpl_NAZIV VARCHAR(150),
-    Tpl_Oznaka VARCHAR(15)
-);
+-- @tabela Tipovi_Pravnih_Lica
 CREATE TABLE Statusi_Pravnih_Lica (
     Spl_Id @ID@,
     Spl_Naziv VARCHAR(50),

@@ -3,6 +3,7 @@
 #include "core/modMetod.h"
 #include "data/KatalogProcedura.h"
 #include "data/Shema.h"
+#include "data/ShemaTabele.h"
 #include "masterdata/sifarnici/F_Sifarnik_Det.h"
 #include "masterdata/sifarnici/F_Sifarnik_Izbor.h"
 #include "masterdata/sifarnici/F_Sifarnik_Lista.h"
@@ -27,11 +28,15 @@ std::unique_ptr<QObject> napraviIzbor(const QString& ime) {
 }
 
 void registruj(const Sifarnik& s) {
+    if (s.sema.generisi) Shema::registrujTabelu(s.tabela, s.shema());
     registrujProcedure(s);
     if (!s.izbor.ime.isEmpty()) izbori()[s.izbor.ime] = &s;
     if (!s.detalj.ime.isEmpty() && !s.svoje.contains(s.detalj.ime))
-        modMetod::registruj(s.detalj.ime,
-                            {[&s] { return new F_Sifarnik_Det(s); }, {QStringLiteral("Show")}});
+        modMetod::registruj(s.detalj.ime, {[&s]() -> QObject* {
+                                               if (s.detalj.napravi) return s.detalj.napravi();
+                                               return new F_Sifarnik_Det(s);
+                                           },
+                                           {QStringLiteral("Show")}});
     if (!s.izbor.ime.isEmpty() && !s.svoje.contains(s.izbor.ime))
         modMetod::registruj(s.izbor.ime,
                             {[&s] { return new F_Sifarnik_Izbor(s); }, {QStringLiteral("Show")}});
@@ -50,7 +55,8 @@ void Registruj() {
                       QStringLiteral(":/masterdata/sifarnici/schema.sql"),
                       {}});
     using namespace zorel::sifarnici;
-    for (const Sifarnik* s : {&kDrzave, &kPodrucja, &kStatusiPravnihLica, &kDelatnosti})
+    for (const Sifarnik* s : {&kDrzave, &kPodrucja, &kStatusiPravnihLica, &kDelatnosti,
+                              &kTipoviPravnihLica, &kTipoviTelefona})
         registruj(*s);
     // The country of a mark: the lowest id that has it, 0 when none does.
     KatalogProcedura::registruj(QStringLiteral("s_Drzave_Nadji_Po_Oznaci"), [](PozivProcedure& p) {

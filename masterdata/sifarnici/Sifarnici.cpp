@@ -1,5 +1,7 @@
 #include "masterdata/sifarnici/Sifarnici.h"
 
+#include "data/KatalogProcedura.h"
+
 namespace zorel::sifarnici {
 
 #define S QStringLiteral
@@ -195,6 +197,49 @@ const Sifarnik kDelatnosti{
                  .skrivenFilter = S("Del_Naziv"),
                  .naslovStampe = S("Delatnosti"),
                  .naslovBrisanja = S("Delatnosti")},
+};
+
+// The partner types (the partner card's chooser lists them by name).
+const Sifarnik kTipoviPravnihLica{
+    .tabela = S("Tipovi_Pravnih_Lica"),
+    .kljuc = S("Tpl_Id"),
+    .parametarKljuca = S("@TplId"),
+    .prefiks = S("s_Tipovi_Pravnih_Lica"),
+    .izvor = S("BUS.Tipovi pravnih lica"),
+    .polja = {{.kolona = S("Tpl_NAZIV"),
+               .natpis = S("Naziv:"),
+               .kontrola = S("txtNaziv"),
+               .parametar = S("@Naziv"),
+               .duzina = 150,
+               .vrsta = Vrsta::Naziv},
+              {.kolona = S("Tpl_Oznaka"),
+               .natpis = S("Oznaka:"),
+               .kontrola = S("txtOznaka"),
+               .parametar = S("@Oznaka"),
+               .duzina = 15}},
+    .redosled = S("Tpl_NAZIV"),
+    .sema = {.generisi = true},
+};
+
+// The phone types; the phones' chooser of a type reads them through s_Telefoni_Lista_Tipovi.
+const Sifarnik kTipoviTelefona{
+    .tabela = S("Tipovi_Telefona"),
+    .kljuc = S("Tt_Id"),
+    .parametarKljuca = S("@TtId"),
+    .prefiks = S("s_Tipovi_Telefona"),
+    .izvor = S("BUS.Tipovi telefona"),
+    .polja = {{.kolona = S("Tt_NAZIV"),
+               .natpis = S("Naziv:"),
+               .kontrola = S("txtNaziv"),
+               .parametar = S("@Naziv"),
+               .duzina = 50,
+               .vrsta = Vrsta::Naziv}},
+    .sema = {.generisi = true},
+    .procedure = {{S("s_Telefoni_Lista_Tipovi"),
+                   [](PozivProcedure& p) {
+                       p.vratiSkup(
+                           p.upit(S("SELECT Tt_Id, Tt_NAZIV FROM Tipovi_Telefona ORDER BY Tt_Id")));
+                   }}},
 };
 
 }  // namespace zorel::sifarnici

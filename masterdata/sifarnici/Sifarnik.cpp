@@ -1,7 +1,11 @@
 #include "masterdata/sifarnici/Sifarnik.h"
 
 #include "data/Dijalekt.h"
+#include "data/Greska.h"
 #include "data/KatalogProcedura.h"
+
+#include <QDateTime>
+#include <algorithm>
 
 namespace zorel::sifarnici {
 namespace {
@@ -23,19 +27,79 @@ QString izbor(const Sifarnik& s) {
         spojevi += QStringLiteral(" LEFT JOIN %1 %2 ON %2.%3 = t.%4")
                        .arg(navedi(p.veza.tabela), a, navedi(kljucVeze(p)), navedi(p.kolona));
     }
+    for (const Okvir& o : s.okviri) kolone << QStringLiteral("t.") + navedi(o.kolona);
     for (const QString& k : s.ostaleKolone) kolone << QStringLiteral("t.") + navedi(k);
     return QStringLiteral("SELECT %1 FROM %2 t%3")
         .arg(kolone.join(QStringLiteral(", ")), navedi(s.tabela), spojevi);
 }
 
-// The bound values of the add and change: empty texts and ids of 0 become Null.
+Tip tip(const Polje& p) {
+    if (p.tip != Tip::Izvedeni) return p.tip;
+    switch (p.vrsta) {
+        case Vrsta::Broj:
+            return Tip::Realan;
+        case Vrsta::Veza:
+            return Tip::Ceo;
+        default:
+            return Tip::Tekst;
+    }
+}
+
+// The value of a field's parameter (see Polje::tip); otherwise numbers as given, and empty
+// texts and ids of 0 become Null.
+QVariant vrednost(const Polje& f, const PozivProcedure& p) {
+    if (f.vrsta == Vrsta::Veza) return p.pNull(f.parametar);
+    switch (f.tip) {
+        case Tip::Datum: {
+            const QDate d = p.pDatum(f.parametar).date();
+            return d.isValid() ? QVariant(QDateTime(d, QTime(0, 0))) : QVariant();
+        }
+        case Tip::Ceo:
+            return p.pInt(f.parametar);
+        case Tip::Realan:
+            return p.pDouble(f.parametar);
+        case Tip::Logicki:
+            return p.p(f.parametar).toBool();
+        default:
+            if (f.vrsta == Vrsta::Broj) return p.p(f.parametar);
+            return f.prazanJeNull ? p.pNull(f.parametar) : QVariant(p.pText(f.parametar));
+    }
+}
+
+// The bound values of the add and change, the scope columns' after the fields'.
 Sql::Vezivanja vrednosti(const Sifarnik& s, const PozivProcedure& p) {
     Sql::Vezivanja v;
     int i = 0;
     for (const Polje* f : s.parametri())
-        v.push_back({QStringLiteral("p%1").arg(i++),
-                     f->vrsta == Vrsta::Broj ? p.p(f->parametar) : p.pNull(f->parametar)});
+        v.push_back({QStringLiteral("p%1").arg(i++), vrednost(*f, p)});
+    i = 0;
+    for (const Okvir& o : s.okviri)
+        v.push_back({QStringLiteral("o%1").arg(i++), p.pInt(o.parametar)});
     return v;
+}
+
+// "t.A, t.B DESC" of "A, B DESC".
+QString redosled(const Sifarnik& s) {
+    if (s.redosled.isEmpty()) return QStringLiteral("t.") + navedi(s.kljuc);
+    QStringList r;
+    for (const QString& d : s.redosled.split(QLatin1Char(',')))
+        r << QStringLiteral("t.") + d.trimmed();
+    return r.join(QStringLiteral(", "));
+}
+
+// Refuses the delete of an entry that rows of the declared tables still refer to.
+void proveriUpotrebu(const Sifarnik& s, PozivProcedure& p, const QVariant& id) {
+    for (const Upotreba& u : s.uUpotrebi) {
+        if (Sql::kolone(p.db(), u.tabela).isEmpty()) continue;
+        const int n = p.skalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :id")
+                                   .arg(navedi(u.tabela), navedi(u.kolona)),
+                               {{QStringLiteral("id"), id}})
+                          .toInt();
+        if (n == 0) continue;
+        QString poruka = s.porukaUUpotrebi;
+        if (poruka.contains(QLatin1String("%1"))) poruka = poruka.arg(n);
+        throw Greska(s.procedura("Brisi"), poruka);
+    }
 }
 
 }  // namespace
@@ -56,10 +120,81 @@ std::vector<const Polje*> Sifarnik::parametri() const {
     return r;
 }
 
+QString Sifarnik::tipKolone(const Polje& p) {
+    switch (tip(p)) {
+        case Tip::Ceo:
+            return QStringLiteral("INTEGER");
+        case Tip::Realan:
+            return QStringLiteral("DOUBLE PRECISION");
+        case Tip::Logicki:
+            return QStringLiteral("LOGICKI");
+        case Tip::Datum:
+            return QStringLiteral("DATETIME");
+        default:
+            return QStringLiteral("VARCHAR(%1)").arg(p.duzina);
+    }
+}
+
+QString Sifarnik::shema() const {
+    const auto dodaci = [](bool obavezno, const QString& podrazumevano, const QString& tabela,
+                           const QString& kljuc, PriBrisanju pb) {
+        QString r;
+        if (obavezno) r += QStringLiteral(" NOT NULL");
+        if (!podrazumevano.isEmpty()) r += QStringLiteral(" DEFAULT ") + podrazumevano;
+        if (tabela.isEmpty()) return r;
+        r += QStringLiteral(" REFERENCES ") + tabela;
+        if (!kljuc.isEmpty()) r += QStringLiteral(" (") + kljuc + QLatin1Char(')');
+        if (pb == PriBrisanju::Kaskadno) r += QStringLiteral(" ON DELETE CASCADE");
+        if (pb == PriBrisanju::Praznina) r += QStringLiteral(" ON DELETE SET NULL");
+        return r;
+    };
+    QStringList kolone{kljuc + QStringLiteral(" @ID@")};
+    for (const Okvir& o : okviri)
+        kolone << o.kolona + QStringLiteral(" INTEGER") +
+                      dodaci(o.obavezno, o.podrazumevano, o.tabela, {}, PriBrisanju::Zabrani);
+    std::vector<const Polje*> polja;
+    if (sema.red.isEmpty())
+        for (const Polje& p : this->polja) polja.push_back(&p);
+    else
+        for (const QString& k : sema.red)
+            if (const Polje* p = polje(k)) polja.push_back(p);
+    for (const Polje* p : polja) {
+        const bool veza = p->vrsta == Vrsta::Veza;
+        kolone << p->kolona + QLatin1Char(' ') + tipKolone(*p) +
+                      dodaci(p->obavezno, p->podrazumevano, veza ? p->veza.tabela : QString(),
+                             veza ? p->veza.kljuc : QString(), p->veza.priBrisanju);
+    }
+    QString r = QStringLiteral("CREATE TABLE %1 (\n    %2\n);")
+                    .arg(tabela, kolone.join(QStringLiteral(",\n    ")));
+    for (const Indeks& i : sema.indeksi)
+        r += QStringLiteral("\nCREATE %1INDEX %2 ON %3 (%4);")
+                 .arg(i.jedinstven ? QStringLiteral("UNIQUE ") : QString(), i.ime, tabela,
+                      i.kolone.join(QStringLiteral(", ")));
+    return r;
+}
+
+namespace {
+std::vector<const Sifarnik*>& sifarnici() {
+    static std::vector<const Sifarnik*> v;
+    return v;
+}
+
+}  // namespace
+
+const std::vector<const Sifarnik*>& registrovani() { return sifarnici(); }
+
 void registrujProcedure(const Sifarnik& s) {
+    if (std::find(sifarnici().begin(), sifarnici().end(), &s) == sifarnici().end())
+        sifarnici().push_back(&s);
     const QString kljuc = navedi(s.kljuc);
     const QString tabela = navedi(s.tabela);
-    const QString lista = izbor(s) + QStringLiteral(" ORDER BY t.") + kljuc;
+    QString okvir;
+    for (int i = 0; i < int(s.okviri.size()); ++i)
+        okvir += QStringLiteral(" %1 t.%2 = :o%3")
+                     .arg(i == 0 ? QStringLiteral("WHERE") : QStringLiteral("AND"),
+                          navedi(s.okviri[size_t(i)].kolona))
+                     .arg(i);
+    const QString lista = izbor(s) + okvir + QStringLiteral(" ORDER BY ") + redosled(s);
     const QString vidi = izbor(s) + QStringLiteral(" WHERE t.") + kljuc + QStringLiteral(" = :id");
     QStringList kolone, mesta, izmene;
     int i = 0;
@@ -68,6 +203,13 @@ void registrujProcedure(const Sifarnik& s) {
         kolone << navedi(f->kolona);
         mesta << m;
         izmene << navedi(f->kolona) + QStringLiteral(" = ") + m;
+    }
+    i = 0;
+    for (const Okvir& o : s.okviri) {
+        const QString m = QStringLiteral(":o%1").arg(i++);
+        kolone << navedi(o.kolona);
+        mesta << m;
+        izmene << navedi(o.kolona) + QStringLiteral(" = ") + m;
     }
     const QString dodaj = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
                               .arg(tabela, kolone.join(QStringLiteral(", ")),
@@ -80,7 +222,13 @@ void registrujProcedure(const Sifarnik& s) {
     const auto registruj = [&s](const QString& ime, Procedura p) {
         if (!s.svoje.contains(ime)) KatalogProcedura::registruj(ime, std::move(p));
     };
-    registruj(s.procedura("Lista"), [lista](PozivProcedure& p) { p.vratiSkup(p.upit(lista)); });
+    registruj(s.procedura("Lista"), [lista, &s](PozivProcedure& p) {
+        Sql::Vezivanja v;
+        int i = 0;
+        for (const Okvir& o : s.okviri)
+            v.push_back({QStringLiteral("o%1").arg(i++), p.pInt(o.parametar)});
+        p.vratiSkup(p.upit(lista, v));
+    });
     registruj(s.procedura("Vidi"), [vidi, pk](PozivProcedure& p) {
         p.vratiSkup(p.upit(vidi, {{QStringLiteral("id"), p.p(pk)}}));
     });
@@ -89,11 +237,14 @@ void registrujProcedure(const Sifarnik& s) {
     registruj(s.procedura("Izmeni"), [izmeni, pk, &s](PozivProcedure& p) {
         Sql::Vezivanja v = vrednosti(s, p);
         v.push_back({QStringLiteral("id"), p.p(pk)});
-        p.izvrsi(izmeni, v);
+        if (p.izvrsi(izmeni, v) == 0 && !s.izmenaBezReda.isEmpty())
+            throw Greska(s.procedura("Izmeni"), s.izmenaBezReda);
     });
-    registruj(s.procedura("Brisi"), [brisi, pk](PozivProcedure& p) {
+    registruj(s.procedura("Brisi"), [brisi, pk, &s](PozivProcedure& p) {
+        proveriUpotrebu(s, p, p.p(pk));
         p.izvrsi(brisi, {{QStringLiteral("id"), p.p(pk)}});
     });
+    for (const DodatnaProcedura& d : s.procedure) KatalogProcedura::registruj(d.ime, d.telo);
 }
 
 }  // namespace zorel::sifarnici

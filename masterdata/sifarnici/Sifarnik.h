@@ -1,6 +1,7 @@
-// Sifarnik: the declaration of one plain code list. Its five procedures (s_<Table>_Lista,
-// _Vidi, _Dodaj, _Izmeni, _Brisi), its business class, detail dialog and chooser are made
-// from it, so a code list is one declaration and the forms hold only its real differences:
+// Sifarnik: the declaration of one code list, the description of its table. Its five procedures
+// (s_<Table>_Lista, _Vidi, _Dodaj, _Izmeni, _Brisi), its business class, detail dialog and
+// chooser are made from it, and where declared the table's schema text too, so a code list is
+// one declaration and the forms hold only its real differences:
 //
 //   const Sifarnik kDrzave{
 //       .tabela = "Drzave", .kljuc = "Drz_Id", .parametarKljuca = "@DrzId",
@@ -17,8 +18,15 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
+#include <functional>
 #include <memory>
 #include <vector>
+
+namespace zorel {
+class F_Sifarnik_Det;
+class PozivProcedure;
+}  // namespace zorel
 
 namespace zorel::sifarnici {
 
@@ -29,6 +37,13 @@ enum class Vrsta {
     Broj,   // a number; blank counts as 0
     Veza,   // the id of an entry of another list, chosen through its chooser
 };
+
+// The column's type in the schema; Izvedeni: from the field's kind (texts VARCHAR(duzina),
+// numbers DOUBLE PRECISION, references INTEGER).
+enum class Tip { Izvedeni, Tekst, Ceo, Realan, Logicki, Datum };
+
+// What deleting the referenced row does to the referring one (the schema's key).
+enum class PriBrisanju { Zabrani, Kaskadno, Praznina };
 
 // A reference to another list: label lbl<kontrola> (its "Tag" holds the id as text, its text
 // the name) with the "..." button cmd<kontrola>.
@@ -41,6 +56,7 @@ struct Veza {
     QString izborNaziv;        // and name ("Drz_NAZIV")
     bool nulaJePrazno = true;  // a tag "0" is cleared before the chooser opens
     bool brisiKadJePostavljena = false;  // the button clears a set reference instead of choosing
+    PriBrisanju priBrisanju = PriBrisanju::Zabrani;
 };
 
 // One field of the entry, in the dialog's order.
@@ -52,6 +68,50 @@ struct Polje {
     int duzina = 50;    // the longest text
     Vrsta vrsta = Vrsta::Tekst;
     Veza veza;  // Vrsta::Veza only
+    // Given explicitly, the add and change bind the type's value: a date its day (midnight), a
+    // whole number or a real one (none: 0), a truth value true or false.
+    Tip tip = Tip::Izvedeni;
+    bool obavezno = false;     // NOT NULL
+    QString podrazumevano;     // the schema's DEFAULT; empty: none
+    bool prazanJeNull = true;  // an empty text is stored as Null
+};
+
+// A scope column (the firm's Kom_Id, an owner's id): the list reads the rows of the value its
+// parameter gives, an add and a change store it.
+struct Okvir {
+    QString kolona;     // "Zok_Id"
+    QString parametar;  // "@ZokId"
+    QString tabela;     // the referenced table; empty: no reference
+    bool obavezno = false;
+    QString podrazumevano;
+};
+
+// An index of the declared table.
+struct Indeks {
+    QString ime;
+    QStringList kolone;
+    bool jedinstven = false;
+};
+
+// The schema text of the table, where the folder's schema file has "-- @tabela <Table>" in place
+// of it. Columns: the key, the scope columns, then the fields (in `red` where given).
+struct OpisSeme {
+    bool generisi = false;
+    QStringList red;
+    std::vector<Indeks> indeksi;
+};
+
+// A table whose rows refer to an entry: the delete refuses an entry still referenced (a table
+// the database does not have refers to none).
+struct Upotreba {
+    QString tabela;
+    QString kolona;
+};
+
+// A further procedure of the list, registered with the five.
+struct DodatnaProcedura {
+    QString ime;
+    std::function<void(PozivProcedure&)> telo;
 };
 
 // One check of the save, in order: a required field (text, or a chosen reference) or a number.
@@ -77,6 +137,8 @@ struct OpisDetalja {
     // After an add any result but -1 is taken as the id and the dialog closes (also the 0 of
     // an error the class has reported).
     bool zatvoriPosleDodavanja = false;
+    // A dialog of the list's own class (one that really differs); empty: the declared dialog.
+    std::function<F_Sifarnik_Det*()> napravi;
 };
 
 struct OpisIzbora {
@@ -154,6 +216,19 @@ struct Sifarnik {
     // Procedures and forms of the list that its folder registers itself, as they differ from
     // the plain ones: the declaration makes none under these names.
     QStringList svoje;
+    std::vector<Okvir> okviri;
+    QString redosled;  // the list's order ("Ks_Datum, Ks_Id"); empty: by the key
+    OpisSeme sema;
+    std::vector<Upotreba> uUpotrebi;
+    // The refusal of an entry in use ("%1": how many rows refer to it).
+    QString porukaUUpotrebi;
+    QString izmenaBezReda;  // the failure of a change of an id that is gone; empty: none
+    // Before an add or a change (values by column): false saves nothing (the hook has said
+    // why), the add gives 0 and the change false.
+    std::function<bool(const QVariantMap& vrednosti)> preSnimanja;
+    // After a saved add or change, with the entry's id.
+    std::function<void(int id, const QVariantMap& vrednosti)> posleSnimanja;
+    std::vector<DodatnaProcedura> procedure;
 
     const Polje* polje(const QString& kolona) const;
     // The fields in the order of the add and change parameters.
@@ -161,13 +236,21 @@ struct Sifarnik {
     QString procedura(const char* radnja) const {
         return prefiks + QLatin1Char('_') + QLatin1String(radnja);
     }
+    // The schema type of a field ("VARCHAR(50)", "INTEGER", ...).
+    static QString tipKolone(const Polje& p);
+    // The table's CREATE TABLE and CREATE INDEX statements, one column a line.
+    QString shema() const;
 };
 
-// Registers the five procedures of the declared table (plain SQL of both engines).
+// Registers the five procedures of the declared table (plain SQL of both engines) and its
+// further ones.
 void registrujProcedure(const Sifarnik& s);
-// Registers the procedures and the dialog, chooser and register by name (the declaration must
-// outlive the program: a static constant).
+// Registers the procedures, the schema text where declared, and the dialog, chooser and register
+// by name (the declaration must outlive the program: a static constant). Before the folder's
+// schema file is registered, where the table's text is declared.
 void registruj(const Sifarnik& s);
+// Every declaration whose procedures are registered, in order.
+const std::vector<const Sifarnik*>& registrovani();
 // A new chooser of that name: a declared list's, else the one the dispatcher supplies (never
 // an open one, which may be the caller's own); nullptr when there is none.
 std::unique_ptr<QObject> napraviIzbor(const QString& ime);

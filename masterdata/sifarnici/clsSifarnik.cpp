@@ -17,23 +17,33 @@ modOpsti::Parametar clsSifarnik::kljuc(int id) const {
     return modOpsti::NapraviParametar(s_.parametarKljuca, AdoTip::adInteger, 4, id);
 }
 
+namespace {
+
+// The parameter of a field: by its explicit type, else by its kind.
+modOpsti::Parametar parametar(const sifarnici::Polje& p, const QVariant& v) {
+    using sifarnici::Tip;
+    const auto ceo = [&](int x) {
+        return modOpsti::NapraviParametar(p.parametar, AdoTip::adInteger, 4, x);
+    };
+    if (p.vrsta == Vrsta::Veza || p.tip == Tip::Ceo) return ceo(v.toInt());
+    if (p.tip == Tip::Logicki) return ceo(v.toBool() ? -1 : 0);
+    if (p.tip == Tip::Datum)
+        return modOpsti::NapraviParametar(p.parametar, AdoTip::adDBTimeStamp, 8, v);
+    if (p.vrsta == Vrsta::Broj || p.tip == Tip::Realan)
+        return modOpsti::NapraviParametar(p.parametar, AdoTip::adDouble, 8, v.toDouble());
+    // The column's width: a longer text is cut, as the parameter would.
+    return modOpsti::NapraviParametar(p.parametar, AdoTip::adVarWChar, p.duzina,
+                                      v.toString().left(p.duzina));
+}
+
+}  // namespace
+
 modOpsti::ListaParametara clsSifarnik::parametri(const QVariantMap& vrednosti) const {
     modOpsti::ListaParametara l;
-    for (const sifarnici::Polje* p : s_.parametri()) {
-        const QVariant v = vrednosti.value(p->kolona);
-        switch (p->vrsta) {
-            case Vrsta::Veza:
-                l << modOpsti::NapraviParametar(p->parametar, AdoTip::adInteger, 4, v.toInt());
-                break;
-            case Vrsta::Broj:
-                l << modOpsti::NapraviParametar(p->parametar, AdoTip::adDouble, 8, v.toDouble());
-                break;
-            default:
-                // The column's width: a longer text is cut, as the parameter would.
-                l << modOpsti::NapraviParametar(p->parametar, AdoTip::adVarWChar, p->duzina,
-                                                v.toString().left(p->duzina));
-        }
-    }
+    for (const sifarnici::Polje* p : s_.parametri()) l << parametar(*p, vrednosti.value(p->kolona));
+    for (const sifarnici::Okvir& o : s_.okviri)
+        l << modOpsti::NapraviParametar(o.parametar, AdoTip::adInteger, 4,
+                                        vrednosti.value(o.kolona).toInt());
     return l;
 }
 
@@ -57,8 +67,11 @@ int clsSifarnik::Vidi(int id) {
 }
 
 int clsSifarnik::Dodaj(const QVariantMap& vrednosti) {
+    if (s_.preSnimanja && !s_.preSnimanja(vrednosti)) return 0;
     try {
-        return dba_.RunSPReturnInteger(s_.procedura("Dodaj"), parametri(vrednosti));
+        const int id = dba_.RunSPReturnInteger(s_.procedura("Dodaj"), parametri(vrednosti));
+        if (id > 0 && s_.posleSnimanja) s_.posleSnimanja(id, vrednosti);
+        return id;
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, s_.izvor, QStringLiteral("Dodaj"));
         return 0;
@@ -66,10 +79,13 @@ int clsSifarnik::Dodaj(const QVariantMap& vrednosti) {
 }
 
 bool clsSifarnik::Izmeni(int id, const QVariantMap& vrednosti) {
+    if (s_.preSnimanja && !s_.preSnimanja(vrednosti)) return false;
     try {
         modOpsti::ListaParametara l = parametri(vrednosti);
         l.prepend(kljuc(id));
-        return dba_.RunSP(s_.procedura("Izmeni"), l);
+        const bool r = dba_.RunSP(s_.procedura("Izmeni"), l);
+        if (r && s_.posleSnimanja) s_.posleSnimanja(id, vrednosti);
+        return r;
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, s_.izvor, QStringLiteral("Izmeni"));
         return false;

@@ -1,6 +1,7 @@
 // clsSifarnik: the business class of a declared code list. Izlistaj fills rsLista, Vidi fills
 // rsJedno; Dodaj returns the new id, -1 when the procedure gave none and 0 after it reported an
-// error; Izmeni and Brisi return true when the procedure ran. Values are given by column name.
+// error; Izmeni and Brisi return true when the procedure ran. Values are given by column name,
+// the scope columns' too; the declaration's hooks run around an add and a change.
 #pragma once
 #include "core/modOpsti.h"
 #include "data/DBAccess.h"

@@ -2,10 +2,12 @@
 
 #include "core/modOpsti.h"
 #include "data/RecordSet.h"
+#include "masterdata/valute/F_Kamatne_Stope_Det.h"
 
 namespace zorel::valute {
 
 using sifarnici::Sifarnik;
+using sifarnici::Tip;
 using sifarnici::Vrsta;
 
 #define S QStringLiteral
@@ -68,8 +70,8 @@ const Sifarnik& Valute() {
     return s;
 }
 
-// Only the register and the dialog come from the declaration: the five procedures carry the
-// owner (@ZokId) and are registered in procedures.cpp.
+// The rows of one owner (@ZokId: 0 the general rates of the register, else an interest
+// calculation's own); the dialog has the date picker of its own class.
 const Sifarnik& KamatneStope() {
     static const Sifarnik s{
         .tabela = S("Kamatne_Stope"),
@@ -82,23 +84,27 @@ const Sifarnik& KamatneStope() {
                    .kontrola = S("txtRbr"),
                    .parametar = S("@RedBr"),
                    .duzina = 10,
-                   .vrsta = Vrsta::Broj},
+                   .vrsta = Vrsta::Broj,
+                   .tip = Tip::Ceo},
                   {.kolona = S("Ks_Datum"),
                    .natpis = S("Važi od:"),
                    .kontrola = S("txtDatum"),
                    .parametar = S("@Datum"),
-                   .duzina = 10},
+                   .duzina = 10,
+                   .tip = Tip::Datum},
                   {.kolona = S("Ks_Stopa"),
                    .natpis = S("Stopa:"),
                    .kontrola = S("txtStopa"),
                    .parametar = S("@Stopa"),
                    .duzina = 20,
-                   .vrsta = Vrsta::Broj}},
+                   .vrsta = Vrsta::Broj,
+                   .tip = Tip::Realan}},
         .argumentiListe = {modOpsti::NapraviParametar(S("@ZokId"), AdoTip::adInteger, 4, 0)},
         .detalj = {.ime = S("F_Kamatne_Stope_Det"),
                    .naslov = S(" Kamatna stopa"),
                    .naslovProvere = S("Kamatna stopa"),
-                   .naslovSnimanja = S("Kamatna stopa")},
+                   .naslovSnimanja = S("Kamatna stopa"),
+                   .napravi = [] { return new F_Kamatne_Stope_Det; }},
         .registar = {.ime = S("F_Kamatne_Stope_List"),
                      .naslov = S("Kamatne stope"),
                      .meni = S("mnuStope"),
@@ -114,9 +120,14 @@ const Sifarnik& KamatneStope() {
                      .naZadnji = true,
                      .udeliKolona = false,
                      .izvoz = false},
-        .svoje = {S("s_Kamatne_Stope_Lista"), S("s_Kamatne_Stope_Vidi"), S("s_Kamatne_Stope_Dodaj"),
-                  S("s_Kamatne_Stope_Izmeni"), S("s_Kamatne_Stope_Brisi"),
-                  S("F_Kamatne_Stope_Det")},
+        .okviri = {{.kolona = S("Zok_Id"),
+                    .parametar = S("@ZokId"),
+                    .obavezno = true,
+                    .podrazumevano = S("0")}},
+        .redosled = S("Ks_Datum, Ks_Id"),
+        .sema = {.generisi = true,
+                 .indeksi = {{S("Kamatne_Stope_Zok"), {S("Zok_Id"), S("Ks_Datum")}}}},
+        .izmenaBezReda = S("Zapis ne postoji."),
     };
     return s;
 }

@@ -1,5 +1,5 @@
 // The procedures of currencies, rates, exchange-difference calculations and interest rates
-// beyond the generated five of the currency list.
+// beyond the generated five of the currency and interest-rate lists.
 #include "core/Zaokruzi.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
@@ -386,9 +386,6 @@ void kursneRazlike() {
 
 // ---- interest rates
 
-const QString kStope =
-    QStringLiteral("SELECT Ks_Id, Ks_Red_Br, Ks_Datum, Ks_Stopa, Zok_Id FROM Kamatne_Stope ");
-
 // Whose rows give a calculation's rates. With the calculations' table present its kind of rate
 // decides (0 the general rates of owner 0, 1 its fixed rate, 2 its own rows); without it, or
 // for owner 0, its own rows when it has any, else the general rates.
@@ -430,39 +427,8 @@ QVariant stopaNaDan(const PozivProcedure& p, int zokId, const QDate& d) {
         {v("z", zokId), v("d", dan(d.addDays(1)))});
 }
 
-Sql::Vezivanja vrednostiStope(const PozivProcedure& p) {
-    return {v("ZokId", ceo(p, "ZokId")), v("RedBr", ceo(p, "RedBr")),
-            v("Datum", danPar(p, "Datum")), v("Stopa", broj(p, "Stopa"))};
-}
-
+// The look-ups of the rates; the five of the list are the declaration's.
 void kamatneStope() {
-    KatalogProcedura::registruj(QStringLiteral("s_Kamatne_Stope_Lista"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kStope + QStringLiteral("WHERE Zok_Id = :z ORDER BY Ks_Datum, Ks_Id"),
-                           {v("z", ceo(p, "ZokId"))}));
-    });
-    KatalogProcedura::registruj(QStringLiteral("s_Kamatne_Stope_Vidi"), [](PozivProcedure& p) {
-        p.vratiSkup(
-            p.upit(kStope + QStringLiteral("WHERE Ks_Id = :id"), {v("id", ceo(p, "KsId"))}));
-    });
-    KatalogProcedura::registruj(QStringLiteral("s_Kamatne_Stope_Dodaj"), [](PozivProcedure& p) {
-        izlaz(p, p.skalar(QStringLiteral(
-                              "INSERT INTO Kamatne_Stope (Zok_Id, Ks_Red_Br, Ks_Datum, Ks_Stopa) "
-                              "VALUES (:ZokId, :RedBr, :Datum, :Stopa) RETURNING Ks_Id"),
-                          vrednostiStope(p)));
-    });
-    KatalogProcedura::registruj(QStringLiteral("s_Kamatne_Stope_Izmeni"), [](PozivProcedure& p) {
-        Sql::Vezivanja b = vrednostiStope(p);
-        b.push_back(v("id", ceo(p, "KsId")));
-        nePostoji(
-            "s_Kamatne_Stope_Izmeni",
-            p.izvrsi(QStringLiteral("UPDATE Kamatne_Stope SET Zok_Id = :ZokId, Ks_Red_Br = :RedBr, "
-                                    "Ks_Datum = :Datum, Ks_Stopa = :Stopa WHERE Ks_Id = :id"),
-                     b));
-    });
-    KatalogProcedura::registruj(QStringLiteral("s_Kamatne_Stope_Brisi"), [](PozivProcedure& p) {
-        p.izvrsi(QStringLiteral("DELETE FROM Kamatne_Stope WHERE Ks_Id = :id"),
-                 {v("id", ceo(p, "KsId"))});
-    });
     // The month's rate: the one valid on its first day, else the first that starts within it.
     KatalogProcedura::registruj(QStringLiteral("s_Kamatne_Stope_Daj_Stopu"), [](PozivProcedure& p) {
         const Vlasnik w = vlasnik(p, ceo(p, "ZokId"));

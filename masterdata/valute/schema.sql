@@ -44,14 +44,7 @@ CREATE TABLE Stv_Obracuni_Kursnih_Razlika (
 CREATE INDEX Stv_Obracuni_Kursnih_Razlika_Zag ON Stv_Obracuni_Kursnih_Razlika (Zokr_Id);
 CREATE INDEX Stv_Obracuni_Kursnih_Razlika_Zur ON Stv_Obracuni_Kursnih_Razlika (Zur_Id);
 CREATE INDEX Stv_Obracuni_Kursnih_Razlika_Zir ON Stv_Obracuni_Kursnih_Razlika (Zir_Id);
-CREATE TABLE Kamatne_Stope (
-    Ks_Id @ID@,
-    Zok_Id INTEGER NOT NULL DEFAULT 0,
-    Ks_Red_Br INTEGER,
-    Ks_Datum DATETIME,
-    Ks_Stopa DOUBLE PRECISION
-);
-CREATE INDEX Kamatne_Stope_Zok ON Kamatne_Stope (Zok_Id, Ks_Datum);
+-- @tabela Kamatne_Stope
 -- The domestic currency (found by its mark "din") and the euro, whose rate the bank
 -- statements and printouts read.
 INSERT INTO Valute (Val_Sifra, Val_Naziv, Val_Oznaka) VALUES ('941', 'Dinar', 'din');

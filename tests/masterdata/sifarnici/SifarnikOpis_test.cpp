@@ -1,0 +1,141 @@
+// The declaration as the table's description: the schema text it gives, and the five
+// procedures' scope column, in-use refusal, missing-row change and save hooks.
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/DBAccess.h"
+#include "data/Greska.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
+#include "masterdata/sifarnici/Sifarnik.h"
+#include "masterdata/sifarnici/clsSifarnik.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/TestRukovalac.h"
+
+namespace zorel {
+namespace {
+
+using namespace sifarnici;
+#define S QStringLiteral
+
+// The ids the save hook has seen.
+std::vector<int>& snimljene() {
+    static std::vector<int> v;
+    return v;
+}
+
+// Shelves of a firm, each in a hall; a box refers to its shelf.
+const Sifarnik kPolice{
+    .tabela = S("Test_Police"),
+    .kljuc = S("Tp_Id"),
+    .parametarKljuca = S("@TpId"),
+    .prefiks = S("s_Test_Police"),
+    .izvor = S("BUS.TestPolice"),
+    .polja = {{.kolona = S("Tp_Naziv"), .parametar = S("@Naziv"), .duzina = 20},
+              {.kolona = S("Tp_Red_Br"),
+               .parametar = S("@RedBr"),
+               .vrsta = Vrsta::Broj,
+               .tip = Tip::Ceo,
+               .obavezno = true},
+              {.kolona = S("Tp_Datum"), .parametar = S("@Datum"), .tip = Tip::Datum},
+              {.kolona = S("Tp_Aktivna"), .parametar = S("@Aktivna"), .tip = Tip::Logicki},
+              {.kolona = S("Th_Id"),
+               .parametar = S("@ThId"),
+               .vrsta = Vrsta::Veza,
+               .veza = {.tabela = S("Test_Hale"),
+                        .kolonaNaziva = S("Th_Naziv"),
+                        .priBrisanju = PriBrisanju::Kaskadno}},
+              {.kolona = S("Tp_Visina"), .parametar = S("@Visina"), .vrsta = Vrsta::Broj}},
+    .argumentiListe = {modOpsti::NapraviParametar(S("@KomId"), AdoTip::adInteger, 4, 1)},
+    .okviri = {{.kolona = S("Kom_Id"),
+                .parametar = S("@KomId"),
+                .tabela = S("Komitenti"),
+                .obavezno = true,
+                .podrazumevano = S("0")}},
+    .redosled = S("Tp_Red_Br DESC"),
+    .sema = {.generisi = true,
+             .red = {S("Th_Id"), S("Tp_Naziv"), S("Tp_Red_Br"), S("Tp_Datum"), S("Tp_Aktivna"),
+                     S("Tp_Visina")},
+             .indeksi = {{S("Test_Police_Red_Br"), {S("Kom_Id"), S("Tp_Red_Br")}, true}}},
+    .uUpotrebi = {{S("Test_Nepostojeca"), S("Tp_Id")}, {S("Test_Kutije"), S("Tp_Id")}},
+    .porukaUUpotrebi = S("Polica ima kutija (%1), ne moze se obrisati."),
+    .izmenaBezReda = S("Polica ne postoji."),
+    // A shelf named "X" is refused; a saved one is recorded.
+    .preSnimanja = [](const QVariantMap& v) { return v.value(S("Tp_Naziv")) != S("X"); },
+    .posleSnimanja = [](int id, const QVariantMap&) { snimljene().push_back(id); },
+};
+
+TEST(SifarnikOpis, ShemaIzOpisa) {
+    EXPECT_EQ(kPolice.shema(),
+              S("CREATE TABLE Test_Police (\n"
+                "    Tp_Id @ID@,\n"
+                "    Kom_Id INTEGER NOT NULL DEFAULT 0 REFERENCES Komitenti,\n"
+                "    Th_Id INTEGER REFERENCES Test_Hale ON DELETE CASCADE,\n"
+                "    Tp_Naziv VARCHAR(20),\n"
+                "    Tp_Red_Br INTEGER NOT NULL,\n"
+                "    Tp_Datum DATETIME,\n"
+                "    Tp_Aktivna LOGICKI,\n"
+                "    Tp_Visina DOUBLE PRECISION\n"
+                ");\n"
+                "CREATE UNIQUE INDEX Test_Police_Red_Br ON Test_Police (Kom_Id, Tp_Red_Br);"));
+}
+
+class SifarnikOpisDb : public test::BazaTest {
+  protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        Shema::izvrsiDdl(db(), S("CREATE TABLE Test_Hale (Th_Id @ID@, Th_Naziv VARCHAR(20));"));
+        Shema::izvrsiDdl(db(), kPolice.shema());
+        Shema::izvrsiDdl(db(), S("CREATE TABLE Test_Kutije (Tk_Id @ID@, Tp_Id INTEGER);"));
+        test::dodajFirmu(db(), 2);
+        registrujProcedure(kPolice);
+        snimljene().clear();
+    }
+    static int dodaj(const QString& naziv, int redBr, int komId) {
+        return clsSifarnik(kPolice).Dodaj(
+            {{S("Tp_Naziv"), naziv},
+             {S("Tp_Red_Br"), redBr},
+             {S("Tp_Datum"), QDateTime(QDate(2024, 3, 5), QTime(9, 30))},
+             {S("Tp_Aktivna"), true},
+             {S("Kom_Id"), komId}});
+    }
+    // The failure of a procedure call; empty when it ran.
+    static QString greska(const char* radnja, int id) {
+        try {
+            DBAccess().RunSP(kPolice.procedura(radnja),
+                             {modOpsti::NapraviParametar(S("@TpId"), AdoTip::adInteger, 4, id)});
+        } catch (const Greska& g) {
+            return g.opis();
+        }
+        return {};
+    }
+    test::TestRukovalac poruke;
+};
+
+TEST_F(SifarnikOpisDb, OkvirUpotrebaIKuke) {
+    const int a = dodaj(S("A"), 1, 1), b = dodaj(S("B"), 2, 1), c = dodaj(S("C"), 1, 2);
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    ASSERT_GT(c, 0);
+    EXPECT_EQ(dodaj(S("X"), 3, 1), 0);  // refused by the hook: nothing saved
+    EXPECT_EQ(snimljene(), (std::vector<int>{a, b, c}));
+
+    // The list holds the rows of its scope in the declared order; the date is kept as its day.
+    clsSifarnik cls(kPolice);
+    cls.Izlistaj();
+    ASSERT_EQ(cls.rsLista.RecordCount(), 2);
+    cls.rsLista.MoveFirst();
+    EXPECT_EQ(cls.rsLista.value(S("Tp_Id")).toInt(), b);
+    EXPECT_EQ(cls.rsLista.value(S("Kom_Id")).toInt(), 1);
+    EXPECT_EQ(modStandardneFunkcije::DajDatumPolja(cls.rsLista.value(S("Tp_Datum"))),
+              QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+
+    Sql::izvrsi(db(), S("INSERT INTO Test_Kutije (Tp_Id) VALUES (:a)"), {{S("a"), a}});
+    Sql::izvrsi(db(), S("INSERT INTO Test_Kutije (Tp_Id) VALUES (:a)"), {{S("a"), a}});
+    EXPECT_EQ(greska("Brisi", a), S("Polica ima kutija (2), ne moze se obrisati."));
+    EXPECT_EQ(greska("Brisi", b), QString());
+    EXPECT_EQ(greska("Izmeni", 9999), S("Polica ne postoji."));
+    EXPECT_EQ(Sql::skalar(db(), S("SELECT COUNT(*) FROM Test_Police")).toInt(), 2);
+}
+
+}  // namespace
+}  // namespace zorel
