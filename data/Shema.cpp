@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace zorel::Shema {
 namespace {
@@ -257,6 +259,13 @@ int verzija(const QSqlDatabase& db, const QString& modul) {
         .toInt();
 }
 
+namespace {
+std::vector<std::pair<QString, std::function<void(const QSqlDatabase&)>>>& koraciVeze() {
+    static std::vector<std::pair<QString, std::function<void(const QSqlDatabase&)>>> k;
+    return k;
+}
+}  // namespace
+
 void primeni(const QSqlDatabase& db) {
     const bool pg = Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL;
     // SQLite: references unchecked while the schema goes in (the pragma is a no-op inside a
@@ -312,15 +321,27 @@ void primeni(const QSqlDatabase& db) {
         }
     }
     Sql::zaboraviKatalog();
-    if (!pg && !primenjeno) return;  // the check is a whole scan: only after something went in
-    Transakcija t(db);
-    if (pg) {
-        Sql::skalar(db, QStringLiteral("SELECT pg_advisory_xact_lock(7310001)"));
-        dodajReferencePostgres(db);
-    } else {
-        proveriReferenceSqlite(db);
+    if (pg || primenjeno) {  // the check is a whole scan: only after something went in
+        Transakcija t(db);
+        if (pg) {
+            Sql::skalar(db, QStringLiteral("SELECT pg_advisory_xact_lock(7310001)"));
+            dodajReferencePostgres(db);
+        } else {
+            proveriReferenceSqlite(db);
+        }
+        t.Potvrdi();
     }
-    t.Potvrdi();
+    for (const auto& korak : koraciVeze()) korak.second(db);
+}
+
+void registrujKorakVeze(const QString& ime, std::function<void(const QSqlDatabase& db)> korak) {
+    auto& k = koraciVeze();
+    for (auto& [i, f] : k)
+        if (i == ime) {
+            f = std::move(korak);
+            return;
+        }
+    k.emplace_back(ime, std::move(korak));
 }
 
 QString nepotpuna(const QSqlDatabase& db) {

@@ -28,7 +28,12 @@ void registruj(const Modul& m);
 void odjavi(const QString& ime);
 
 // Creates or upgrades the database; Greska on failure (nothing of the failed version stays).
+// Then runs the connection steps.
 void primeni(const QSqlDatabase& db);
+
+// A step run on a connection after its schema is applied (the views each connection makes
+// for itself); a step of the same name is replaced.
+void registrujKorakVeze(const QString& ime, std::function<void(const QSqlDatabase& db)> korak);
 
 // Runs DDL statements (the engine's names substituted) and records their names.
 void izvrsiDdl(const QSqlDatabase& db, const QString& ddl);

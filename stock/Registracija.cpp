@@ -25,6 +25,9 @@ void Registruj();
 namespace izbor {
 void Registruj();
 }
+namespace kartica {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -37,6 +40,7 @@ void Registruj() {
     nivelacije::Registruj();
     ispravke::Registruj();
     izbor::Registruj();
+    kartica::Registruj();
     // The system parameters take the default warehouse from the locations.
     core::parametri::postaviNalazacNasegLagera([]() -> std::optional<int> {
         clsZLG zlg;

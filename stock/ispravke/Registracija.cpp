@@ -5,6 +5,7 @@
 #include "stock/ispravke/F_Ispravka_Det.h"
 #include "stock/ispravke/F_Ispravka_Lista.h"
 #include "stock/ispravke/clsIspravka.h"
+#include "stock/kartica/IzvoriKartice.h"
 
 namespace zorel::stock::ispravke {
 
@@ -24,6 +25,32 @@ void registrujKnjizenje() {
                                         .izvor = QStringLiteral("Zispr_Ident")}});
 }
 
+void registrujIzvorKartice() {
+    const QString c = QStringLiteral("Sispr_Pros_Cena");
+    IzvoriKartice::registruj(
+        QStringLiteral("ISPR"),
+        {.upit = QStringLiteral(
+             "SELECT z.Zlg_Id, z.Mag_Id, s.Rob_Id, s.Sispr_Id AS ID, d.Dnev_Dok, d.Dnev_Red_Br, "
+             "d.Dnev_Opis, d.Dok_Id, NULL AS Pl_Id, z.Zispr_Datum AS Datum, "
+             "z.Zispr_Br_Dok AS Br_Dok, s.Sispr_Kol_Ul AS Kol_Ul, s.Sispr_Kol_Izl AS Kol_Izl, "
+             "s.Sispr_Pros_Cena AS Pros_cen, s.Sispr_Vred_Ul AS Nab_Vred_Ul, "
+             "s.Sispr_Vred_Izl AS Nab_Vred_Izl, 0 AS Prod_Cen, "
+             "s.Sispr_Prod_Vred_Ul AS Prod_Vred_Ul, s.Sispr_Prod_Vred_Izl AS Prod_Vred_Izl "
+             "FROM Stv_Ispravka s JOIN Zag_Ispravka z ON z.Zispr_Id = s.Zispr_Id "
+             "JOIN Dnevnik d ON d.Kom_Id = z.Kom_Id AND d.Dnev_Dok = 'ISPR' "
+             "AND d.Dnev_Ident = z.Zispr_Id WHERE z.Zispr_Proknjizeno <> 0"),
+         .vrsta = IzvoriKartice::Vrsta::Popis,
+         .rekonstrukcija = {.tabela = QStringLiteral("Stv_Ispravka"),
+                            .kljuc = QStringLiteral("Sispr_Id"),
+                            .cenaIzlaza = c,
+                            .cenaUlaza = c,
+                            .cenaBezKolicine = c,
+                            .vrednostIzlaza = QStringLiteral("Sispr_Vred_Izl"),
+                            .kolicinaIzlaza = QStringLiteral("Sispr_Kol_Izl"),
+                            .vrednostUlaza = QStringLiteral("Sispr_Vred_Ul"),
+                            .kolicinaUlaza = QStringLiteral("Sispr_Kol_Ul")}});
+}
+
 void Registruj() {
     Shema::registruj(
         {QStringLiteral("stock.ispravke"), 47, QStringLiteral(":/stock/ispravke/schema.sql"), {}});
@@ -33,6 +60,7 @@ void Registruj() {
                         {[] { return new F_Ispravka_Lista; }, {QStringLiteral("Show")}});
     modMetod::registruj(QStringLiteral("F_Ispravka_Det"),
                         {[] { return new F_Ispravka_Det; }, {QStringLiteral("Show")}});
+    registrujIzvorKartice();
 }
 
 }  // namespace zorel::stock::ispravke

@@ -2,6 +2,7 @@
 
 #include "data/Shema.h"
 #include "stock/dnevnik/Knjizenje.h"
+#include "stock/kartica/IzvoriKartice.h"
 #include "stock/nivelacije/clsNivelacija.h"
 
 namespace zorel::stock::nivelacije {
@@ -25,6 +26,23 @@ void registrujKnjizenje() {
                        .preskocitiURasknjizavanju = true}});
 }
 
+void registrujIzvorKartice() {
+    // A posted levelling moves the selling value only; the reconstruction repairs its lines
+    // itself.
+    IzvoriKartice::registruj(
+        QStringLiteral("NIV"),
+        {.upit = QStringLiteral(
+             "SELECT z.Zlg_Id, NULL AS Mag_Id, s.Rob_Id, s.Sniv_Id AS ID, d.Dnev_Dok, "
+             "d.Dnev_Red_Br, d.Dnev_Opis, d.Dok_Id, NULL AS Pl_Id, z.Zniv_Datum AS Datum, "
+             "z.Zniv_Br_Dok AS Br_Dok, 0 AS Kol_Ul, 0 AS Kol_Izl, s.Sniv_Nab_Cena AS Pros_cen, "
+             "0 AS Nab_Vred_Ul, 0 AS Nab_Vred_Izl, s.Sniv_Nova_Cena AS Prod_Cen, "
+             "(s.Sniv_Nova_Cena - s.Sniv_Stara_Cena) * s.Sniv_Kolicina AS Prod_Vred_Ul, "
+             "0 AS Prod_Vred_Izl FROM Stv_Niv s JOIN Zag_Niv z ON z.Zniv_Id = s.Zniv_Id "
+             "JOIN Dnevnik d ON d.Kom_Id = z.Kom_Id AND d.Dnev_Dok = 'NIV' "
+             "AND d.Dnev_Ident = z.Zniv_Id WHERE z.Zniv_Proknjizeno_Rob <> 0"),
+         .vrsta = IzvoriKartice::Vrsta::Popis});
+}
+
 void Registruj() {
     Shema::registruj({QStringLiteral("stock.nivelacije"),
                       46,
@@ -32,6 +50,7 @@ void Registruj() {
                       {}});
     registrujProcedure();
     registrujKnjizenje();
+    registrujIzvorKartice();
 }
 
 }  // namespace zorel::stock::nivelacije

@@ -138,6 +138,15 @@ class clsSLG {
     int NapuniListuOtvorenihStavkiPrijemnice(int lngZlgId, int lngRobId);
     int NapuniListuZaProveruKolicina_FARM(int lngRobId);  // rsJedan
     int NapuniListuNaServeruZaPrenos(int lngZlgId);       // on the transfer database
+    // The positions of a location that disagree with the year's card (quantities, purchase or
+    // selling values; a missing card sum is 0) or with their own prices (selling value against
+    // balance x selling price, purchase value against balance x average); the last flag given
+    // chooses the check.
+    int NapuniListuZaKontrolu(int lngZlgId, int lngGodina, bool blnKolicina, bool blnNabVred,
+                              bool blnProdVred, bool blnNivelacija, bool blnProsCen);
+    // Re-sums every position of the location from the year's card (s_Slg_Sumiranje), as
+    // clsKartica::sumiranje does one.
+    void SumiranjeLagera(int lngZlgId, int lngGodina);
 
   private:
     // What the one read of a posting step brings besides the position.

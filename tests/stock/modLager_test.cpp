@@ -247,18 +247,25 @@ TEST_F(modLagerDb, NasilnoKnjizenje) {
 // The stock and card check counts only the active firm's disagreeing positions, and only with
 // "PROVERAVATI LAGER" on.
 TEST_F(modLagerDb, ProveriLagerIKarticu) {
-    ddl("CREATE TABLE Q_Testiranje_Kartica (Slg_Id INTEGER, Zlg_Id INTEGER);");
     const int nas = lager(1);
     const int tudji = lager(1, false, 2);
-    Sql::izvrsi(db(),
-                QStringLiteral("INSERT INTO Q_Testiranje_Kartica (Slg_Id, Zlg_Id) VALUES (1, :z)"),
-                {{QStringLiteral("z"), tudji}});
+    const int robId =
+        Sql::skalar(db(), QStringLiteral("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, "
+                                         "Rob_NAZIV) VALUES (1, 3, 13, 'K1', 'K1') RETURNING "
+                                         "Rob_Id"))
+            .toInt();
+    // A position holding stock that no card movement brought disagrees with its card.
+    const auto neslaganje = [&](int zlgId) {
+        Sql::izvrsi(db(),
+                    QStringLiteral("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul) VALUES (:z, "
+                                   ":r, 1)"),
+                    {{QStringLiteral("z"), zlgId}, {QStringLiteral("r"), robId}});
+    };
+    neslaganje(tudji);
     EXPECT_TRUE(modLager::ProveriLagerIKarticu(QStringLiteral("PRI"), 1));
     sesija().blnProveravatiLager = true;
     EXPECT_TRUE(modLager::ProveriLagerIKarticu(QStringLiteral("PRI"), 1));
-    Sql::izvrsi(db(),
-                QStringLiteral("INSERT INTO Q_Testiranje_Kartica (Slg_Id, Zlg_Id) VALUES (2, :z)"),
-                {{QStringLiteral("z"), nas}});
+    neslaganje(nas);
     EXPECT_FALSE(modLager::ProveriLagerIKarticu(QStringLiteral("PRI"), 1));
     sesija().blnProveravatiLager = false;
     EXPECT_TRUE(modLager::ProveriLagerIKarticu(QStringLiteral("PRI"), 1));

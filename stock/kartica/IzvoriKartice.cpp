@@ -1,0 +1,199 @@
+#include "stock/kartica/IzvoriKartice.h"
+
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/Imena.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
+#include "stock/pozicije/Rezervacije.h"
+
+#include <QMap>
+#include <QMutex>
+
+namespace zorel::IzvoriKartice {
+namespace {
+
+QMutex& mutex() {
+    static QMutex m;
+    return m;
+}
+QMap<QString, Izvor>& izvori() {
+    static QMap<QString, Izvor> m;
+    return m;
+}
+
+struct Kolona {
+    const char* ime;
+    const char* tip;
+};
+// The views' columns with the types of the empty first row, which fixes the union's types.
+const Kolona kKolone[] = {
+    {"Zlg_Id", "INTEGER"},
+    {"Mag_Id", "INTEGER"},
+    {"Rob_Id", "INTEGER"},
+    {"ID", "INTEGER"},
+    {"Dnev_Dok", "VARCHAR(15)"},
+    {"Dnev_Red_Br", "INTEGER"},
+    {"Dnev_Opis", "VARCHAR(350)"},
+    {"Dok_Id", "INTEGER"},
+    {"Pl_Id", "INTEGER"},
+    {"Datum", "DATETIME"},
+    {"Br_Dok", "VARCHAR(30)"},
+    {"Kol_Ul", "DOUBLE PRECISION"},
+    {"Kol_Izl", "DOUBLE PRECISION"},
+    {"Pros_cen", "DOUBLE PRECISION"},
+    {"Nab_Vred_Ul", "DOUBLE PRECISION"},
+    {"Nab_Vred_Izl", "DOUBLE PRECISION"},
+    {"Prod_Cen", "DOUBLE PRECISION"},
+    {"Prod_Vred_Ul", "DOUBLE PRECISION"},
+    {"Prod_Vred_Izl", "DOUBLE PRECISION"},
+};
+
+const char* const kPogledi[] = {
+    "Q_Testiranje_Kartica",      "q_kar_ps",         "Q_Komitent_Kartica", "Q_Kartica_Magacina",
+    "Q_Kartica_Eksterna_Realna", "Q_Kartica_Realna", "Q_Kartica_Eksterna", "Q_Kartica",
+};
+
+// Every column cast to its type on PostgreSQL, where a source's bare NULL has none of its own
+// (SQLite would turn a date text into a number by the DATETIME cast).
+QString spisak(Dijalekt::Motor m) {
+    if (m != Dijalekt::Motor::PostgreSQL) return kolone().join(QStringLiteral(", "));
+    QStringList d;
+    for (const Kolona& k : kKolone)
+        d << QStringLiteral("CAST(%1 AS %2) AS %1")
+                 .arg(QLatin1String(k.ime), Dijalekt::ddl(m, QLatin1String(k.tip)));
+    return d.join(QStringLiteral(", "));
+}
+
+QString praznaOsnova(Dijalekt::Motor m) {
+    QStringList d;
+    for (const Kolona& k : kKolone)
+        d << QStringLiteral("CAST(NULL AS %1) AS %2")
+                 .arg(Dijalekt::ddl(m, QLatin1String(k.tip)), QLatin1String(k.ime));
+    return QStringLiteral("SELECT ") + d.join(QStringLiteral(", ")) +
+           QStringLiteral(" WHERE 1 = 0");
+}
+
+// The union of the sources that pass `uzmi`, each read by column name.
+template <typename F>
+QString unija(Dijalekt::Motor m, const QMap<QString, Izvor>& sve, F uzmi) {
+    QString s = praznaOsnova(m);
+    int i = 0;
+    for (auto it = sve.cbegin(); it != sve.cend(); ++it) {
+        if (!uzmi(it.value())) continue;
+        s += QStringLiteral(" UNION ALL SELECT ") + spisak(m) + QStringLiteral(" FROM (") +
+             it.value().upit + QStringLiteral(") i") + QString::number(++i);
+    }
+    return s;
+}
+
+// Unposted outgoing invoice lines as issues, from the reservation sources of that kind.
+QString neproknjizeniRacuni() {
+    QString s;
+    int i = 0;
+    for (const Rezervacije::Izvor& r : Rezervacije::izvori(Rezervacije::Vrsta::NeproknjizeniRacuni))
+        s += QStringLiteral(
+                 " UNION ALL SELECT r%1.Zlg_Id, CAST(NULL AS INTEGER), r%1.Rob_Id, CAST(NULL AS "
+                 "INTEGER), 'IR', CAST(NULL AS INTEGER), CAST(NULL AS VARCHAR(350)), CAST(NULL AS "
+                 "INTEGER), CAST(NULL AS INTEGER), r%1.Datum, CAST(NULL AS VARCHAR(30)), 0, "
+                 "r%1.Kolicina, 0, 0, 0, 0, 0, 0 FROM (%2) r%1")
+                 .arg(++i)
+                 .arg(r.upit);
+    return s;
+}
+
+QString pogled(const char* ime, const QString& telo) {
+    return QStringLiteral("CREATE TEMP VIEW ") + QLatin1String(ime) + QStringLiteral(" AS ") + telo;
+}
+
+}  // namespace
+
+void registruj(const QString& kod, Izvor izvor) {
+    QMutexLocker l(&mutex());
+    izvori().insert(kod, std::move(izvor));
+}
+
+void odjavi(const QString& kod) {
+    QMutexLocker l(&mutex());
+    izvori().remove(kod);
+}
+
+const Izvor* nadji(const QString& kod) {
+    QMutexLocker l(&mutex());
+    const auto it = izvori().constFind(kod);
+    return it == izvori().cend() ? nullptr : &it.value();
+}
+
+QStringList kodovi() {
+    QMutexLocker l(&mutex());
+    return izvori().keys();
+}
+
+const QStringList& kolone() {
+    static const QStringList k = [] {
+        QStringList r;
+        for (const Kolona& c : kKolone) r << QLatin1String(c.ime);
+        return r;
+    }();
+    return k;
+}
+
+void obnovi(const QSqlDatabase& db) {
+    const auto m = Dijalekt::motor(db);
+    QMap<QString, Izvor> sve;
+    {
+        QMutexLocker l(&mutex());
+        sve = izvori();
+    }
+    const QString privremena =
+        m == Dijalekt::Motor::PostgreSQL ? QStringLiteral("pg_temp.") : QStringLiteral("temp.");
+    for (const char* p : kPogledi)
+        Sql::izvrsi(db, QStringLiteral("DROP VIEW IF EXISTS ") + privremena + QLatin1String(p));
+
+    const QString svi = unija(m, sve, [](const Izvor&) { return true; });
+    const QString eksterni = unija(m, sve, [](const Izvor& i) { return i.eksterni; });
+    const QString racuni = neproknjizeniRacuni();
+    const QString godina = Dijalekt::godina(m, QStringLiteral("k.Datum"));
+    const QString ddl[] = {
+        pogled("Q_Kartica", svi),
+        pogled("Q_Kartica_Eksterna", eksterni),
+        pogled("Q_Kartica_Realna", QStringLiteral("SELECT * FROM Q_Kartica") + racuni),
+        pogled("Q_Kartica_Eksterna_Realna",
+               QStringLiteral("SELECT * FROM Q_Kartica_Eksterna") + racuni),
+        pogled(
+            "Q_Kartica_Magacina",
+            QStringLiteral("SELECT Zlg_Id, Mag_Id, Rob_Id, ID, Datum, Dnev_Opis AS Opis, Kol_Ul, "
+                           "Kol_Izl, Pros_cen, Dnev_Red_Br FROM Q_Kartica")),
+        pogled("Q_Komitent_Kartica",
+               QStringLiteral("SELECT k.Zlg_Id, k.Rob_Id, k.Datum, k.Dnev_Opis AS Opis, k.Br_Dok, "
+                              "k.Kol_Ul AS Ulaz, k.Kol_Izl AS Izlaz, k.Pros_cen AS Nab_Cen, "
+                              "k.Pros_cen AS Neto_cen, k.Prod_Cen FROM Q_Kartica k "
+                              "JOIN Zag_Lag z ON z.Zlg_Id = k.Zlg_Id WHERE z.Zlg_Komision <> 0")),
+        pogled("q_kar_ps",
+               QStringLiteral("SELECT Zlg_Id, Rob_Id, Datum, Kol_Ul, Nab_Vred_Ul FROM Q_Kartica "
+                              "WHERE Dnev_Dok = 'PS'")),
+        // A missing card sum counts as 0, so a position without card rows is found too.
+        pogled("Q_Testiranje_Kartica",
+               QStringLiteral(
+                   "SELECT s.Slg_Id, s.Zlg_Id FROM Stv_Lag s LEFT JOIN (SELECT k.Zlg_Id, "
+                   "k.Rob_Id, SUM(k.Kol_Ul) AS Ku, SUM(k.Kol_Izl) AS Ki, SUM(k.Nab_Vred_Ul) AS Nu, "
+                   "SUM(k.Nab_Vred_Izl) AS Ni FROM Q_Kartica k JOIN (SELECT y.Zlg_Id, MAX(") +
+                   Dijalekt::godina(m, QStringLiteral("y.Datum")) +
+                   QStringLiteral(") AS G FROM Q_Kartica y GROUP BY y.Zlg_Id) g ON g.Zlg_Id = "
+                                  "k.Zlg_Id AND ") +
+                   godina +
+                   QStringLiteral(
+                       " = g.G GROUP BY k.Zlg_Id, k.Rob_Id) c ON c.Zlg_Id = s.Zlg_Id AND c.Rob_Id "
+                       "= s.Rob_Id WHERE ABS(COALESCE(s.Slg_Kol_Ul, 0) - COALESCE(c.Ku, 0)) > "
+                       "0.0001 OR ABS(COALESCE(s.Slg_Kol_Izl, 0) - COALESCE(c.Ki, 0)) > 0.0001 OR "
+                       "ABS(COALESCE(s.Slg_Nab_Vred_Ul, 0) - COALESCE(c.Nu, 0)) > 0.005 OR "
+                       "ABS(COALESCE(s.Slg_Nab_Vred_Izl, 0) - COALESCE(c.Ni, 0)) > 0.005")),
+    };
+    for (const QString& s : ddl) Sql::izvrsi(db, s);
+    for (const QString& k : kolone()) Imena::registruj(k);
+    for (const char* k : {"Opis", "Ulaz", "Izlaz", "Nab_Cen", "Neto_cen", "Slg_Id"})
+        Imena::registruj(QLatin1String(k));
+    Sql::zaboraviKatalog();
+}
+
+}  // namespace zorel::IzvoriKartice

@@ -1,0 +1,305 @@
+#include "stock/kartica/clsKartica.h"
+
+#include "core/Zaokruzi.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/DatumPolja.h"
+#include "data/Greska.h"
+#include "data/Poruke.h"
+#include "data/modFont.h"
+#include "masterdata/artikli/clsRoba.h"
+#include "masterdata/klasifikacija/Clanovi.h"
+#include "stock/pozicije/clsSLG.h"
+
+#include <QDate>
+#include <cmath>
+
+namespace zorel {
+namespace {
+using klasifikacija::ceo;
+using klasifikacija::tekst;
+using modStandardneFunkcije::DajBrojPolja;
+
+const QString kNaslov = QStringLiteral("Kartica");
+
+PoljeDefinicija t(const char* ime, int velicina) {
+    return {QLatin1String(ime), AdoTip::adVarWChar, velicina};
+}
+PoljeDefinicija d(const char* ime) { return {QLatin1String(ime), AdoTip::adDouble, 8}; }
+PoljeDefinicija dt(const char* ime) { return {QLatin1String(ime), AdoTip::adDate, 8}; }
+PoljeDefinicija c(const char* ime) { return {QLatin1String(ime), AdoTip::adInteger, 4}; }
+
+// The full card and the warehouse keeper's card (whose texts are narrower).
+RecordSet punaKartica(int opis, int jm) {
+    return RecordSet::napravi(
+        {c("Dnev_Red_Br"),   c("Zlg_Id"),          c("Rob_Id"),   c("Red_Br"),
+         dt("Datum"),        t("Dnev_Opis", opis), d("Kol_Ul"),   d("Kol_Izl"),
+         d("Stanje"),        t("Rob_Jm", jm),      d("Pros_Cen"), d("Nab_Vred_Ul"),
+         d("Nab_Vred_Izl"),  d("Nab_Vred"),        d("Prod_Cen"), d("Prod_Vred_Ul"),
+         d("Prod_Vred_Izl"), d("Prod_Vred"),       c("Id"),       t("Dnev_Dok", 15)});
+}
+
+// Reads the selection's columns by index, resolved once.
+struct Citac {
+    const RecordSet& rs;
+    QVector<int> idx;
+    Citac(const RecordSet& r, std::initializer_list<const char*> imena) : rs(r) {
+        for (const char* i : imena) idx.push_back(r.indeksPolja(QLatin1String(i)));
+    }
+    QVariant v(int k) const { return idx[k] < 0 ? QVariant() : rs.value(idx[k]); }
+    double n(int k) const { return DajBrojPolja(v(k)); }
+};
+
+QVariant datumIli(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return QVariant();
+    return DatumPolja::DajDatumPolja(v);
+}
+QString opis(const QVariant& v) {
+    return modFont::WinUUnicode(modFont::YuUWin(v.isNull() ? QString() : v.toString().trimmed()));
+}
+QVariant prazno(double x) { return x == 0 ? QVariant() : QVariant(x); }
+
+int tekucaIli(int godina) { return godina > 0 ? godina : QDate::currentDate().year(); }
+
+}  // namespace
+
+clsKartica::clsKartica() = default;
+clsKartica::~clsKartica() = default;
+
+bool clsKartica::PostaviInicijalneVrednosti(int) { return true; }
+bool clsKartica::PostaviSvojstva(int) { return true; }
+int clsKartica::Izmeni(int) { return 0; }
+bool clsKartica::Brisi(int) { return true; }
+int clsKartica::Dodaj(int) { return 0; }
+bool clsKartica::ProveraUnosa() { return true; }
+
+bool clsKartica::ucitajRobu(int robId) {
+    clsRoba roba;
+    const bool ok = roba.PostaviSvojstva(robId);
+    strRobJm = ok ? roba.strJmOznaka : QString();
+    strRobSifra = ok ? roba.strSifra : QString();
+    strRobNaziv = ok ? roba.strNaziv : QString();
+    return ok;
+}
+
+void clsKartica::greska() {
+    Poruke::PrikaziGresku(kNaslov, QStringLiteral("Gre{ka pri osve`avanju."));
+}
+
+void clsKartica::NapuniListu(int zlgId, int robId, int godina, bool poDatumu) {
+    lngZlgId = zlgId;
+    lngRobId = robId;
+    ucitajRobu(robId);
+    rsLista = punaKartica(350, 15);
+    try {
+        RecordSet rs = dba_.RunSPReturnRS(
+            QStringLiteral("s_Kartica_Lista"),
+            {ceo("@ZlgId", zlgId), ceo("@RobId", robId), ceo("@Godina", godina)});
+        if (!rs.IsOpen()) return;
+        if (poDatumu) rs.setSort(QStringLiteral("Datum, Kol_Izl, Nab_Vred_Izl"));
+        enum { DRB, ZLG, ROB, DAT, OPIS, KU, KI, PC, PRC, DOK, ID, NU, NI, PU, PI };
+        const Citac k(rs, {"Dnev_Red_Br", "Zlg_Id", "Rob_Id", "Datum", "Dnev_Opis", "Kol_Ul",
+                           "Kol_Izl", "Pros_cen", "Prod_Cen", "Dnev_Dok", "ID", "Nab_Vred_Ul",
+                           "Nab_Vred_Izl", "Prod_Vred_Ul", "Prod_Vred_Izl"});
+        rsLista.rezervisi(rs.RecordCount());
+        double stanje = 0, nabVred = 0, prodVred = 0;
+        int red = 0;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            const double ku = k.n(KU), ki = k.n(KI);
+            stanje += ku - ki;
+            const double nu = k.n(NU), ni = k.n(NI), pu = k.n(PU), pi = k.n(PI);
+            nabVred += nu - ni;
+            prodVred += pu - pi;
+            rsLista.dodajRed({k.v(DRB),        k.v(ZLG),   k.v(ROB),   ++red,   datumIli(k.v(DAT)),
+                              opis(k.v(OPIS)), prazno(ku), prazno(ki), stanje,  strRobJm,
+                              k.v(PC),         prazno(nu), prazno(ni), nabVred, k.v(PRC),
+                              prazno(pu),      prazno(pi), prodVred,   k.v(ID), k.v(DOK)});
+        }
+        rsLista.zavrsiUcitavanje();
+    } catch (const std::exception&) {
+        rsLista.zavrsiUcitavanje();
+        greska();
+    }
+}
+
+void clsKartica::NapuniListuZaMagacionera(int zlgId, int robId, int godina) {
+    lngZlgId = zlgId;
+    lngRobId = robId;
+    ucitajRobu(robId);
+    rsLista = punaKartica(70, 5);
+    try {
+        RecordSet rs = dba_.RunSPReturnRS(
+            QStringLiteral("s_Kartica_Lista_Za_Magacionera"),
+            {ceo("@ZlgId", zlgId), ceo("@RobId", robId), ceo("@Godina", tekucaIli(godina))});
+        if (!rs.IsOpen()) return;
+        enum { ZLG, ROB, DAT, OPIS, KU, KI, PC, ID };
+        const Citac k(rs,
+                      {"Zlg_Id", "Rob_Id", "Datum", "Opis", "Kol_Ul", "Kol_Izl", "Pros_cen", "ID"});
+        double stanje = 0;
+        int red = 0;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            const double ku = k.n(KU), ki = k.n(KI);
+            stanje += ku - ki;
+            ++red;
+            rsLista.dodajRed({red,
+                              k.v(ZLG),
+                              k.v(ROB),
+                              red,
+                              datumIli(k.v(DAT)),
+                              opis(k.v(OPIS)),
+                              ku,
+                              ki,
+                              stanje,
+                              strRobJm,
+                              k.v(PC),
+                              0.0,
+                              0.0,
+                              0.0,
+                              0.0,
+                              0.0,
+                              0.0,
+                              0.0,
+                              k.v(ID),
+                              QString()});
+        }
+        rsLista.zavrsiUcitavanje();
+    } catch (const std::exception&) {
+        rsLista.zavrsiUcitavanje();
+        greska();
+    }
+}
+
+void clsKartica::NapuniMagacinskuKarticu(int magId, int robId, int godina) {
+    lngRobId = robId;
+    ucitajRobu(robId);
+    rsLista = RecordSet::napravi({c("Dnev_Red_Br"), c("Mag_Id"), c("Rob_Id"), c("Red_Br"),
+                                  dt("Datum"), t("Dnev_Opis", 70), d("Kol_Ul"), d("Kol_Izl"),
+                                  d("Stanje"), t("Rob_Jm", 5), d("Pros_Cen"), d("Nab_Vred_Ul"),
+                                  d("Nab_Vred_Izl"), d("Nab_Vred"), c("Id"), t("Dnev_Dok", 15)});
+    try {
+        RecordSet rs = dba_.RunSPReturnRS(
+            QStringLiteral("s_Kartica_Magacina"),
+            {ceo("@MagId", magId), ceo("@RobId", robId), ceo("@Godina", tekucaIli(godina))});
+        if (!rs.IsOpen()) return;
+        enum { DRB, MAG, ROB, DAT, OPIS, KU, KI, PC, NU, NI, ID, DOK };
+        const Citac k(rs, {"Dnev_Red_Br", "Mag_Id", "Rob_Id", "Datum", "Dnev_Opis", "Kol_Ul",
+                           "Kol_Izl", "Pros_cen", "Nab_Vred_Ul", "Nab_Vred_Izl", "ID", "Dnev_Dok"});
+        double stanje = 0, nabVred = 0;
+        int red = 0;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            const double ku = k.n(KU), ki = k.n(KI), nu = k.n(NU), ni = k.n(NI);
+            stanje += ku - ki;
+            nabVred += nu - ni;
+            rsLista.dodajRed({k.v(DRB), k.v(MAG), k.v(ROB), ++red, datumIli(k.v(DAT)),
+                              opis(k.v(OPIS)), ku, ki, stanje, strRobJm, k.v(PC), nu, ni, nabVred,
+                              k.v(ID), k.v(DOK)});
+        }
+        rsLista.zavrsiUcitavanje();
+    } catch (const std::exception&) {
+        rsLista.zavrsiUcitavanje();
+        greska();
+    }
+}
+
+void clsKartica::NapuniListuZaKomision(int zlgId, int robId) {
+    lngZlgId = zlgId;
+    lngRobId = robId;
+    ucitajRobu(robId);
+    rsLista = RecordSet::napravi({c("Red_Br"), dt("Datum"), t("Opis", 70), d("Kol_Ul"),
+                                  d("Kol_Izl"), d("Stanje"), t("Rob_Jm", 5), d("Nab_Cen"),
+                                  d("Neto_Cen"), d("Prod_Cen")});
+    try {
+        RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Kartica_Komision"),
+                                          {ceo("@ZlgId", zlgId), ceo("@RobId", robId)});
+        if (!rs.IsOpen()) return;
+        enum { DAT, OPIS, BR, UL, IZL, NC, NET, PRC };
+        const Citac k(
+            rs, {"Datum", "Opis", "Br_Dok", "Ulaz", "Izlaz", "Nab_Cen", "Neto_cen", "Prod_Cen"});
+        double stanje = 0;
+        int red = 0;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            stanje += k.n(UL) - k.n(IZL);
+            const QString o =
+                QString(k.v(OPIS).toString() + QStringLiteral(" br. ") + k.v(BR).toString())
+                    .trimmed();
+            rsLista.dodajRed({++red, datumIli(k.v(DAT)), o, k.v(UL), k.v(IZL), stanje, strRobJm,
+                              k.v(NC), k.v(NET), k.v(PRC)});
+        }
+        rsLista.zavrsiUcitavanje();
+    } catch (const std::exception&) {
+        rsLista.zavrsiUcitavanje();
+        greska();
+    }
+}
+
+int clsKartica::NapuniListuZaRekonstrukciju(int zlgId, int robId, int godina) {
+    try {
+        rsListaRekon = dba_.RunSPReturnRS(
+            QStringLiteral("s_Kartica_Za_Rekonstrukciju"),
+            {ceo("@ZlgId", zlgId), ceo("@RobId", robId), ceo("@Godina", tekucaIli(godina))});
+    } catch (const std::exception&) {
+        greska();
+    }
+    return 0;
+}
+
+double clsKartica::DajZadnjuProsecnuCenu(int zlgId, int robId) {
+    try {
+        return dba_.RunSPReturnDouble(QStringLiteral("s_Stv_Lag_Daj_Prethodnu_Prosecnu_Cenu"),
+                                      {ceo("@ZlgId", zlgId), ceo("@RobId", robId)});
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+double clsKartica::DajZadnjuProdajnuCenu(int zlgId, int robId, const QString& dok, int id) {
+    try {
+        NapuniListu(zlgId, robId, 0, false);
+        if (!rsLista.IsOpen()) return 0;
+        for (rsLista.MoveLast(); !rsLista.BOF(); rsLista.MovePrevious())
+            if (rsLista.value(QStringLiteral("Dnev_Dok")).toString() != dok ||
+                rsLista.value(QStringLiteral("Id")).toInt() != id)
+                return DajBrojPolja(rsLista.value(QStringLiteral("Prod_Cen")));
+    } catch (const std::exception&) {
+    }
+    return 0;
+}
+
+double clsKartica::DajZadnjuProsecnuCenuStara(int zlgId, int robId) {
+    try {
+        return dba_.RunSPReturnDouble(QStringLiteral("s_Kartica_Zadnja_Prosecna_Cena_Stara"),
+                                      {ceo("@ZlgId", zlgId), ceo("@RobId", robId)});
+    } catch (const std::exception&) {
+        greska();
+        return 0;
+    }
+}
+
+void clsKartica::sumiranje(int zlgId, int robId, int godina) {
+    NapuniListuZaRekonstrukciju(zlgId, robId, godina);
+    if (!rsListaRekon.IsOpen()) return;
+    double ku = 0, ki = 0, nu = 0, ni = 0, pu = 0, pi = 0;
+    const auto broj = [this](const char* k) {
+        return rsListaRekon.value(QLatin1String(k)).toDouble();
+    };
+    for (rsListaRekon.MoveFirst(); !rsListaRekon.Eof(); rsListaRekon.MoveNext()) {
+        ku += broj("Kol_Ul");
+        ki += broj("Kol_Izl");
+        pu += broj("Prod_Vred_Ul");
+        pi += broj("Prod_Vred_Izl");
+        nu += DajBrojPolja(rsListaRekon.value(QStringLiteral("Nab_Vred_Ul")));
+        ni += DajBrojPolja(rsListaRekon.value(QStringLiteral("Nab_Vred_Izl")));
+    }
+    clsSLG slg;
+    const int slgId = slg.DajSlgID(zlgId, robId);
+    if (slgId <= 0 || !slg.PostaviSvojstva(slgId)) return;
+    slg.dblKolUl = ku;
+    slg.dblKolIzl = ki;
+    slg.dblNabVredUl = nu;
+    slg.dblNabVredIzl = ni;
+    slg.dblProdVredUl = pu;
+    slg.dblProdVredIzl = pi;
+    slg.dblProsCen = ZaokruziNaParno(ku - ki, 2) == 0 ? 0 : (nu - ni) / (ku - ki);
+    slg.Izmeni(slgId);
+}
+
+}  // namespace zorel
