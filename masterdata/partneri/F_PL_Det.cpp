@@ -631,13 +631,13 @@ bool F_PL_Det::izaberi(QLabel* l, const QString& izbor, const char* id, const ch
                        const char* ulaz, int vrednostUlaza) {
     std::unique_ptr<QObject> f;
     if (izbor == QLatin1String("F_PL_Izbor_Vrste"))
-        f = std::make_unique<F_PL_Izbor_Vrste>();
+        f = std::make_unique<IzborOkvir>(F_PL_Izbor_Vrste());
     else if (izbor == QLatin1String("F_PL_Izbor_PodVrste"))
-        f = std::make_unique<F_PL_Izbor_PodVrste>();
+        f = std::make_unique<IzborOkvir>(F_PL_Izbor_PodVrste());
     else if (izbor == QLatin1String("F_PL_Tipovi_Izbor"))
-        f = std::make_unique<F_PL_Tipovi_Izbor>();
+        f = std::make_unique<IzborOkvir>(F_PL_Tipovi_Izbor());
     else if (izbor == QLatin1String("F_Korisnici_Izbor"))
-        f = std::make_unique<F_Korisnici_Izbor>();
+        f = std::make_unique<IzborOkvir>(F_Korisnici_Izbor());
     else
         f = sifarnici::napraviIzbor(izbor);
     if (!f) {
