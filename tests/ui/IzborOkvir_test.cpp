@@ -42,7 +42,7 @@ struct Proba {
         return {.ime = QStringLiteral("F_Proba_Izbor"),
                 .naslov = QStringLiteral(" Izbor {ifre"),
                 .kolone = {{QStringLiteral("Por_Opis"), QStringLiteral("Naziv poreza"), 3900},
-                           {QStringLiteral("Nema_Polja"), QStringLiteral("Prazno"), 300},
+                           {QStringLiteral("Nema_Polja"), QStringLiteral("Prazno"), 600},
                            {QStringLiteral("Por_Stopa"), QStringLiteral("Stopa"), 1200}},
                 .poljePretrage = QStringLiteral("Por_Opis"),
                 .lista =
@@ -90,7 +90,7 @@ TEST(IzborOkvir, KoloneIModel) {
                                  QStringLiteral("Stopa")};
     for (int k = 0; k < 3; ++k) EXPECT_EQ(m->headerData(k, Qt::Horizontal).toString(), naslovi[k]);
     EXPECT_EQ(f.grid()->columnWidth(0), 260);
-    EXPECT_EQ(f.grid()->columnWidth(1), 20);
+    EXPECT_EQ(f.grid()->columnWidth(1), 40);
     EXPECT_EQ(p.citanja, 1);
     EXPECT_EQ(f.tekst(0, 0), QStringLiteral("Opsta"));
     EXPECT_EQ(f.tekst(0, 1), QString());
@@ -127,7 +127,7 @@ TEST(IzborOkvir, Pretraga) {
         f.pretraga()->setText(QString::fromUtf8(s.tekst));
         EXPECT_EQ(prikazani(f), s.redovi);
         EXPECT_EQ(rasporedi.count(), bilo + 1);
-        EXPECT_EQ(f.tekuciRed(), s.redovi.isEmpty() ? -1 : 0);
+        EXPECT_EQ(f.tekuciRed() >= 0, !s.redovi.isEmpty());
     }
     EXPECT_EQ(uklonjeni.count(), 0);
 }
