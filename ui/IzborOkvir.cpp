@@ -1,24 +1,28 @@
 #include "ui/IzborOkvir.h"
 
 #include "core/IzgledForme.h"
+#include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/modFont.h"
+#include "ui/RecordSetModel.h"
+#include "ui/forma/ListaProxy.h"
+#include "ui/forma/modRs.h"
 
+#include <QAbstractProxyModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTableWidget>
+#include <QSortFilterProxyModel>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace zorel {
 namespace {
-constexpr int kUlogaBookmark = Qt::UserRole + 1;
 
-// Column widths are declared in twips; the grid takes pixels (96 dpi: 15 twips a pixel).
-int uPiksele(int twipsa) { return (twipsa + 7) / 15; }
+using modStandardneFunkcije::DajTekstPolja;
 
 // Whether `tekst` holds the parts of `uzorak` between its wildcards, in order.
 bool sadrzi(const QString& tekst, const QString& uzorak) {
@@ -31,15 +35,155 @@ bool sadrzi(const QString& tekst, const QString& uzorak) {
     }
     return true;
 }
+
+QVariant prazno(IzborOkvir::Vrsta v) {
+    switch (v) {
+        case IzborOkvir::Vrsta::Ceo:
+            return 0;
+        case IzborOkvir::Vrsta::Broj:
+            return 0.0;
+        case IzborOkvir::Vrsta::Logicko:
+            return false;
+        case IzborOkvir::Vrsta::Tekst:
+            break;
+    }
+    return QString();
+}
+
+QVariant procitaj(IzborOkvir::Vrsta v, const QVariant& polje) {
+    switch (v) {
+        case IzborOkvir::Vrsta::Ceo:
+            return int(modStandardneFunkcije::DajBrojPolja(polje));
+        case IzborOkvir::Vrsta::Broj:
+            return modStandardneFunkcije::DajBrojPolja(polje);
+        case IzborOkvir::Vrsta::Logicko:
+            return modStandardneFunkcije::DajLogickoPolja(polje);
+        case IzborOkvir::Vrsta::Tekst:
+            break;
+    }
+    return DajTekstPolja(polje);
+}
+
 }  // namespace
+
+// The declared columns of the model, in their order, as the chooser shows them: the field's
+// text (no check boxes, no number alignment) under the caption converted for display. A field
+// the list lacks shows as an empty column.
+class KoloneIzbora : public QAbstractProxyModel {
+  public:
+    KoloneIzbora(RecordSetModel* izvor, QObject* roditelj)
+        : QAbstractProxyModel(roditelj), izvor_(izvor) {
+        QAbstractProxyModel::setSourceModel(izvor);
+        connect(izvor, &QAbstractItemModel::modelAboutToBeReset, this,
+                &KoloneIzbora::beginResetModel);
+        connect(izvor, &QAbstractItemModel::modelReset, this, [this] {
+            mapiraj();
+            endResetModel();
+        });
+        connect(izvor, &QAbstractItemModel::dataChanged, this, [this] {
+            if (rowCount() > 0 && columnCount() > 0)
+                Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        });
+    }
+    void postavi(std::vector<IzborOkvir::Kolona> kolone) {
+        beginResetModel();
+        kolone_ = std::move(kolone);
+        mapiraj();
+        endResetModel();
+    }
+    const std::vector<IzborOkvir::Kolona>& kolone() const { return kolone_; }
+
+    int rowCount(const QModelIndex& p = QModelIndex()) const override {
+        return p.isValid() ? 0 : izvor_->rowCount();
+    }
+    int columnCount(const QModelIndex& p = QModelIndex()) const override {
+        return p.isValid() ? 0 : int(kolone_.size());
+    }
+    QModelIndex index(int r, int k, const QModelIndex& p = QModelIndex()) const override {
+        return hasIndex(r, k, p) ? createIndex(r, k) : QModelIndex();
+    }
+    QModelIndex parent(const QModelIndex&) const override { return QModelIndex(); }
+    QModelIndex sibling(int r, int k, const QModelIndex&) const override { return index(r, k); }
+    bool hasChildren(const QModelIndex& p = QModelIndex()) const override {
+        return !p.isValid() && rowCount() > 0 && columnCount() > 0;
+    }
+    QModelIndex buddy(const QModelIndex& i) const override { return i; }
+    Qt::ItemFlags flags(const QModelIndex& i) const override {
+        return i.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+    QModelIndex mapToSource(const QModelIndex& i) const override {
+        if (!i.isValid() || i.model() != this || mapa_[size_t(i.column())] < 0)
+            return QModelIndex();
+        return izvor_->index(i.row(), mapa_[size_t(i.column())]);
+    }
+    QModelIndex mapFromSource(const QModelIndex& i) const override {
+        for (size_t k = 0; i.isValid() && k < mapa_.size(); ++k)
+            if (mapa_[k] == i.column()) return index(i.row(), int(k));
+        return QModelIndex();
+    }
+    QVariant data(const QModelIndex& i, int uloga) const override {
+        if (!i.isValid()) return QVariant();
+        const QModelIndex izvor = mapToSource(i);
+        if (uloga == Qt::DisplayRole) return DajTekstPolja(izvor.data(Qt::EditRole));
+        if (uloga == Qt::EditRole) return izvor.data(Qt::EditRole);
+        return QVariant();
+    }
+    QVariant headerData(int k, Qt::Orientation o, int uloga) const override {
+        if (o != Qt::Horizontal || k < 0 || k >= columnCount()) return QVariant();
+        if (uloga == Qt::DisplayRole) return modFont::ZaPrikaz(kolone_[size_t(k)].naslov);
+        if (uloga == RecordSetModel::UlogaPolja) return kolone_[size_t(k)].polje;
+        return QVariant();
+    }
+
+  private:
+    void mapiraj() {
+        mapa_.clear();
+        const RecordSet& rs = izvor_->recordSet();
+        for (const IzborOkvir::Kolona& k : kolone_)
+            mapa_.push_back(rs.IsOpen() ? rs.indeksPolja(k.polje) : -1);
+    }
+
+    RecordSetModel* izvor_;
+    std::vector<IzborOkvir::Kolona> kolone_;
+    std::vector<int> mapa_;
+};
+
+// The search over the rows; the whole new view in one layout change.
+class IzborProxy : public QSortFilterProxyModel {
+  public:
+    IzborProxy(RecordSetModel* model, QObject* roditelj)
+        : QSortFilterProxyModel(roditelj), model_(model) {}
+    void trazi(const QString& tekst, int kolona) {
+        tekst_ = tekst;
+        kolona_ = kolona;
+        invalidate();
+    }
+
+  protected:
+    bool filterAcceptsRow(int red, const QModelIndex&) const override {
+        if (tekst_.isEmpty()) return true;
+        if (kolona_ < 0) return false;
+        return sadrzi(DajTekstPolja(model_->index(red, kolona_).data(Qt::EditRole)), tekst_);
+    }
+
+  private:
+    RecordSetModel* model_;
+    QString tekst_;
+    int kolona_ = -1;
+};
 
 IzborOkvir::IzborOkvir(Opis opis, QWidget* parent) : QDialog(parent), opis_(std::move(opis)) {
     setObjectName(opis_.ime);
     setWindowTitle(modFont::ZaPrikaz(opis_.naslov));
     txtNaziv = new QLineEdit(this);
     txtNaziv->setObjectName(opis_.imePretrage);
-    Z_Grid = new QTableWidget(this);
+    model_ = new RecordSetModel(this);
+    kolone_ = new KoloneIzbora(model_, this);
+    proxy_ = new IzborProxy(model_, this);
+    proxy_->setSourceModel(kolone_);
+    Z_Grid = new QTableView(this);
     Z_Grid->setObjectName(QStringLiteral("Z_Grid"));
+    Z_Grid->setModel(proxy_);
     Z_Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Z_Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     Z_Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -64,16 +208,29 @@ IzborOkvir::IzborOkvir(Opis opis, QWidget* parent) : QDialog(parent), opis_(std:
     connect(txtNaziv, &QLineEdit::textChanged, this, &IzborOkvir::prikazi);
     connect(cmdOdaberi, &QPushButton::clicked, this, &IzborOkvir::cmdOdaberi_Click);
     connect(cmdOdustani, &QPushButton::clicked, this, &IzborOkvir::reject);
-    connect(Z_Grid, &QTableWidget::cellDoubleClicked, this, &IzborOkvir::cmdOdaberi_Click);
+    if (opis_.dvoklik)
+        connect(Z_Grid, &QTableView::doubleClicked, this, &IzborOkvir::cmdOdaberi_Click);
     connect(Z_Grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &IzborOkvir::sortiraj);
-    connect(Z_Grid, &QTableWidget::cellClicked, this, [this](int red, int) {
-        const QTableWidgetItem* t = Z_Grid->item(red, 0);
-        if (!t || !rs_.IsOpen()) return;
-        RecordSet c = rs_;
-        c.setBookmark(t->data(kUlogaBookmark).toInt());
-        KlikNaCeliju(c);
+    connect(Z_Grid, &QTableView::clicked, this, [this] {
+        RecordSet c = tekuci();
+        if (c.IsOpen()) KlikNaCeliju(c);
     });
     txtNaziv->installEventFilter(this);
+    for (const Dugme& d : opis_.dugmad)
+        connect(dodajDugme(d.ime, d.tekst), &QPushButton::clicked, this,
+                [this, klik = d.klik] { klik(*this); });
+    pocetne();
+    if (opis_.odmah) Ucitaj();
+}
+
+void IzborOkvir::registruj(Opis (*opis)(), const QStringList& ulazi) {
+    modMetod::registruj(opis().ime, {[opis] { return new IzborOkvir(opis()); }, ulazi});
+}
+
+// The results as before any choice.
+void IzborOkvir::pocetne() {
+    for (const Rezultat& r : opis_.rezultati) setProperty(r.ime, prazno(r.vrsta));
+    if (opis_.pritisnuto) setProperty(opis_.pritisnuto, false);
 }
 
 QPushButton* IzborOkvir::dodajDugme(const char* ime, const QString& tekst) {
@@ -89,68 +246,104 @@ void IzborOkvir::setVisible(bool visible) {
     QDialog::setVisible(visible);
 }
 
+RecordSet IzborOkvir::Lista() { return opis_.lista ? opis_.lista(*this) : RecordSet(); }
+
+void IzborOkvir::Uzmi(RecordSet& red) {
+    for (const Rezultat& r : opis_.rezultati) {
+        const QString polje = QLatin1String(r.polje ? r.polje : r.ime);
+        setProperty(r.ime,
+                    procitaj(r.vrsta, red.indeksPolja(polje) >= 0 ? red.value(polje) : QVariant()));
+    }
+}
+
+void IzborOkvir::Ponisti() {
+    for (const Rezultat& r : opis_.rezultati)
+        if (r.ponisti) setProperty(r.ime, prazno(r.vrsta));
+    if (opis_.pritisnuto) setProperty(opis_.pritisnuto, false);
+}
+
+void IzborOkvir::Pritisnuto() {
+    if (opis_.pritisnuto) setProperty(opis_.pritisnuto, true);
+}
+
 void IzborOkvir::Ucitaj() {
     if (ucitan_) return;
     ucitan_ = true;
     IzgledForme::PodesiIzgled(this);
     Ponisti();
-    rs_ = Lista();
-    if (rs_.IsOpen() && !opis_.sort.isEmpty()) rs_.setSort(opis_.sort);
-    kolone_ = opis_.kolone;
-    if (kolone_.empty() && rs_.IsOpen())
-        for (int i = 0; i < rs_.FieldCount(); ++i) {
-            const QString ime = rs_.definicija(i).ime;
+    RecordSet rs = Lista();
+    if (rs.IsOpen() && !opis_.sort.isEmpty()) rs.setSort(opis_.sort);
+    std::vector<Kolona> kolone = opis_.kolone;
+    if (kolone.empty() && rs.IsOpen())
+        for (int i = 0; i < rs.FieldCount(); ++i) {
+            const QString ime = rs.definicija(i).ime;
             if (!ime.endsWith(QLatin1String("_Id"), Qt::CaseInsensitive))
-                kolone_.push_back({ime, ime, 2250});
+                kolone.push_back({ime, ime, 2250});
         }
-    Z_Grid->setColumnCount(int(kolone_.size()));
-    QStringList naslovi;
-    for (const Kolona& k : kolone_) naslovi << modFont::ZaPrikaz(k.naslov);
-    Z_Grid->setHorizontalHeaderLabels(naslovi);
-    for (int i = 0; i < int(kolone_.size()); ++i)
-        Z_Grid->setColumnWidth(i, uPiksele(kolone_[size_t(i)].sirina));
-    prikazi();
+    kolone_->postavi(std::move(kolone));
+    vezi(rs);
     IzgledForme::PodesiFormu(this);
     txtNaziv->setFocus();
 }
 
 void IzborOkvir::Osvezi() {
-    rs_ = Lista();
+    const RecordSet c = tekuci();
+    const int bio = c.IsOpen() ? c.bookmark() : -1;
+    vezi(Lista());
+    staniNaBookmark(bio);
+}
+
+// Binds the list under the preset, lays the columns out and applies the search.
+void IzborOkvir::vezi(const RecordSet& rs) {
+    model_->postavi(rs.IsOpen() ? rs : RecordSet());
+    if (rs.IsOpen() && !opis_.preset.isEmpty()) {
+        model_->recordSet().setFilter(opis_.preset);
+        model_->osvezi();
+    }
+    postaviKolone();
     prikazi();
 }
 
-bool IzborOkvir::prolazi(const RecordSet& red) const {
-    const QString t = modFont::WinUUnicode(txtNaziv->text());
-    if (t.isEmpty()) return true;
-    if (red.indeksPolja(opis_.poljePretrage) < 0) return false;
-    return sadrzi(modStandardneFunkcije::DajTekstPolja(red.value(opis_.poljePretrage)), t);
+void IzborOkvir::postaviKolone() {
+    const std::vector<Kolona>& kolone = kolone_->kolone();
+    for (int k = 0; k < int(kolone.size()); ++k) {
+        Z_Grid->setColumnWidth(k, modRs::uPiksele(kolone[size_t(k)].sirina));
+        Z_Grid->setColumnHidden(k, skrivene_.contains(kolone[size_t(k)].polje));
+    }
+}
+
+RecordSet& IzborOkvir::lista() { return model_->recordSet(); }
+
+void IzborOkvir::prikaziPonovo() {
+    const RecordSet c = tekuci();
+    const int bio = c.IsOpen() ? c.bookmark() : -1;
+    model_->osvezi();
+    postaviKolone();
+    staniNaBookmark(bio);
 }
 
 // Shows the passing rows in the set's order; the current row stays on its bookmark.
 void IzborOkvir::prikazi() {
-    const QTableWidgetItem* t =
-        Z_Grid->currentRow() >= 0 ? Z_Grid->item(Z_Grid->currentRow(), 0) : nullptr;
-    const QVariant bio = t ? t->data(kUlogaBookmark) : QVariant();
-    Z_Grid->setRowCount(0);
-    for (int i = 0; i < int(kolone_.size()); ++i)
-        Z_Grid->setColumnHidden(i, skrivene_.contains(kolone_[size_t(i)].polje));
-    if (!rs_.IsOpen()) return;
-    RecordSet c = rs_;
-    int tekuci = -1;
-    for (c.MoveFirst(); !c.Eof(); c.MoveNext()) {
-        if (!prolazi(c)) continue;
-        const int red = Z_Grid->rowCount();
-        Z_Grid->insertRow(red);
-        for (int i = 0; i < int(kolone_.size()); ++i) {
-            const QString& polje = kolone_[size_t(i)].polje;
-            const QVariant v = c.indeksPolja(polje) >= 0 ? c.value(polje) : QVariant();
-            Z_Grid->setItem(red, i, new QTableWidgetItem(modStandardneFunkcije::DajTekstPolja(v)));
-        }
-        if (Z_Grid->columnCount() == 0) continue;
-        Z_Grid->item(red, 0)->setData(kUlogaBookmark, c.bookmark());
-        if (bio.isValid() && bio.toInt() == c.bookmark()) tekuci = red;
-    }
-    if (Z_Grid->rowCount() > 0) Z_Grid->setCurrentCell(tekuci >= 0 ? tekuci : 0, 0);
+    const RecordSet c = tekuci();
+    const int bio = c.IsOpen() ? c.bookmark() : -1;
+    const RecordSet& rs = model_->recordSet();
+    proxy_->trazi(modFont::WinUUnicode(txtNaziv->text()),
+                  rs.IsOpen() ? rs.indeksPolja(opis_.poljePretrage) : -1);
+    staniNaBookmark(bio);
+}
+
+void IzborOkvir::staniNaBookmark(int bookmark) {
+    const int izvor = bookmark >= 0 ? model_->red(bookmark) : -1;
+    const int red = izvor >= 0 ? proxy_->mapFromSource(kolone_->index(izvor, 0)).row() : -1;
+    lista::PostaviRed(Z_Grid, std::max(red, 0));
+}
+
+void IzborOkvir::staniNa(const QString& polje, int id) {
+    const int k = model_->recordSet().IsOpen() ? model_->recordSet().indeksPolja(polje) : -1;
+    for (int r = 0; id > 0 && k >= 0 && r < proxy_->rowCount(); ++r)
+        if (model_->index(izvorniRed(r), k).data(Qt::EditRole).toInt() == id)
+            return lista::PostaviRed(Z_Grid, r);
+    lista::PostaviRed(Z_Grid, 0);
 }
 
 void IzborOkvir::sakrijKolonu(const QString& polje, bool sakrij) {
@@ -158,22 +351,42 @@ void IzborOkvir::sakrijKolonu(const QString& polje, bool sakrij) {
     if (sakrij) skrivene_ << polje;
 }
 
-int IzborOkvir::brojRedova() const { return Z_Grid->rowCount(); }
+int IzborOkvir::brojRedova() const { return proxy_->rowCount(); }
+
+int IzborOkvir::tekuciRed() const { return Z_Grid->currentIndex().row(); }
+
+QString IzborOkvir::tekst(int red, int kolona) const {
+    return proxy_->index(red, kolona).data().toString();
+}
+
+int IzborOkvir::izvorniRed(int red) const {
+    return proxy_->mapToSource(proxy_->index(red, 0)).row();
+}
+
+RecordSet IzborOkvir::tekuci() const {
+    const int red = Z_Grid->currentIndex().row();
+    if (red < 0 || !model_->recordSet().IsOpen()) return RecordSet();
+    RecordSet c = model_->recordSet();
+    c.setBookmark(model_->bookmark(izvorniRed(red)));
+    return c;
+}
 
 void IzborOkvir::sortiraj(int kolona) {
-    if (!rs_.IsOpen() || kolona < 0 || kolona >= int(kolone_.size())) return;
-    const QString polje = kolone_[size_t(kolona)].polje;
-    rs_.setSort(rs_.Sort().endsWith(QLatin1String("DESC")) ? polje
-                                                           : polje + QStringLiteral(" DESC"));
-    prikazi();
+    RecordSet& rs = model_->recordSet();
+    if (!rs.IsOpen() || kolona < 0 || kolona >= int(kolone_->kolone().size())) return;
+    const QString polje = kolone_->kolone()[size_t(kolona)].polje;
+    const RecordSet c = tekuci();
+    const int bio = c.IsOpen() ? c.bookmark() : -1;
+    rs.setSort(rs.Sort().endsWith(QLatin1String("DESC")) ? polje : polje + QStringLiteral(" DESC"));
+    model_->osvezi();
+    postaviKolone();
+    staniNaBookmark(bio);
 }
 
 void IzborOkvir::cmdOdaberi_Click() {
     Pritisnuto();
-    const int red = Z_Grid->currentRow();
-    if (red < 0 || !rs_.IsOpen() || !Z_Grid->item(red, 0)) return;
-    RecordSet c = rs_;
-    c.setBookmark(Z_Grid->item(red, 0)->data(kUlogaBookmark).toInt());
+    RecordSet c = tekuci();
+    if (!c.IsOpen()) return;
     Uzmi(c);
     accept();
 }
@@ -183,16 +396,16 @@ void IzborOkvir::reject() {
     QDialog::reject();
 }
 
+bool IzborOkvir::pomeri(int kljuc) {
+    if (kljuc != Qt::Key_Up && kljuc != Qt::Key_Down) return false;
+    if (proxy_->rowCount() > 0)
+        lista::PostaviRed(Z_Grid, Z_Grid->currentIndex().row() + (kljuc == Qt::Key_Up ? -1 : 1));
+    return true;
+}
+
 bool IzborOkvir::eventFilter(QObject* o, QEvent* e) {
-    if (o == txtNaziv && e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if ((k == Qt::Key_Up || k == Qt::Key_Down) && Z_Grid->rowCount() > 0) {
-            const int red = std::clamp(Z_Grid->currentRow() + (k == Qt::Key_Up ? -1 : 1), 0,
-                                       Z_Grid->rowCount() - 1);
-            Z_Grid->setCurrentCell(red, std::max(0, Z_Grid->currentColumn()));
-            return true;
-        }
-    }
+    if (o == txtNaziv && e->type() == QEvent::KeyPress && pomeri(static_cast<QKeyEvent*>(e)->key()))
+        return true;
     return QDialog::eventFilter(o, e);
 }
 

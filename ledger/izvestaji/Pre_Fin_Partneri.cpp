@@ -291,11 +291,11 @@ void Pre_Fin_Partneri_Kratki::cmdKorisnik_Click() {
         lblKorisnik->setText(QString());
         return;
     }
-    F_Korisnici_Izbor izbor(this);
+    IzborOkvir izbor(F_Korisnici_Izbor(), this);
     Modalno::PrikaziModalno(&izbor);
-    if (izbor.Kor_Id > 0) {
-        lblKorisnik->setProperty("Tag", izbor.Kor_Id);
-        lblKorisnik->setText(izbor.Kor_Korisnicko_Ime);
+    if (izbor.property("Kor_Id").toInt() > 0) {
+        lblKorisnik->setProperty("Tag", izbor.property("Kor_Id").toInt());
+        lblKorisnik->setText(izbor.property("Kor_Korisnicko_Ime").toString());
     }
 }
 

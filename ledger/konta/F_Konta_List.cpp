@@ -164,10 +164,10 @@ void F_Konta_List::mnuKopiranjeKontnogPlana_Click() {
             QStringLiteral("Kopiranje nije mogu}e ako postoji bar jedan konto!!!"));
         return;
     }
-    F_Komitenti_Izbor izbor(this);
+    IzborOkvir izbor(F_Komitenti_Izbor(), this);
     Modalno::PrikaziModalno(&izbor);
-    if (izbor.Kom_Id <= 0) return;
-    cls_.Kopiranje(izbor.Kom_Id);
+    if (izbor.property("Kom_Id").toInt() <= 0) return;
+    cls_.Kopiranje(izbor.property("Kom_Id").toInt());
     Ucitaj();
 }
 

@@ -46,7 +46,7 @@ void Registruj() {
     forma<F_Tip_Robe_List>("F_Tip_Robe_List");
     forma<F_Porez_List>("F_Porez_List");
     forma<F_Porez_Det>("F_Porez_Det");
-    forma<F_Porez_Izbor>("F_Porez_Izbor");
+    IzborOkvir::registruj(F_Porez_Izbor, {QStringLiteral("Show")});
     forma<F_Grp_List>("F_Grp_List");
     forma<F_Grp_Det>("F_Grp_Det");
     forma<F_Grp_Izbor>("F_Grp_Izbor");

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
-#include <QTableWidget>
 
 namespace zorel {
 namespace {
@@ -22,8 +21,7 @@ F_OJ_Izbor::F_OJ_Izbor(QWidget* parent)
                              {QStringLiteral("Oj_Naziv"), QStringLiteral("Naziv"), 4500}},
                   .poljePretrage = QStringLiteral("Oj_Naziv")},
                  parent) {
-    txtNaziv = findChild<QLineEdit*>(QStringLiteral("txtNaziv"));
-    grid_ = findChild<QTableWidget*>(QStringLiteral("Z_Grid"));
+    txtNaziv = pretraga();
     txtSifra = new QLineEdit(this);
     txtSifra->setObjectName(QStringLiteral("txtSifra"));
     if (auto* l = qobject_cast<QBoxLayout*>(layout())) {
@@ -100,12 +98,7 @@ bool F_OJ_Izbor::eventFilter(QObject* o, QEvent* e) {
             txtSifra->setFocus();
             return true;
         }
-        if (o == txtSifra && (k == Qt::Key_Up || k == Qt::Key_Down) && grid_->rowCount() > 0) {
-            const int red = std::clamp(grid_->currentRow() + (k == Qt::Key_Up ? -1 : 1), 0,
-                                       grid_->rowCount() - 1);
-            grid_->setCurrentCell(red, std::max(0, grid_->currentColumn()));
-            return true;
-        }
+        if (o == txtSifra && pomeri(k)) return true;
     }
     return IzborOkvir::eventFilter(o, e);
 }

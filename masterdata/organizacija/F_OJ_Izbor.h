@@ -7,8 +7,6 @@
 #include "masterdata/organizacija/clsOJ.h"
 #include "ui/IzborOkvir.h"
 
-class QTableWidget;
-
 namespace zorel {
 
 class F_OJ_Izbor : public IzborOkvir {
@@ -52,7 +50,6 @@ class F_OJ_Izbor : public IzborOkvir {
     bool procitano_ = false;
     QLineEdit* txtSifra;
     QLineEdit* txtNaziv;
-    QTableWidget* grid_;
 };
 
 }  // namespace zorel

@@ -4,19 +4,6 @@
 
 namespace zorel {
 
-class F_PL_Izbor_Vrste : public IzborOkvir {
-    Q_OBJECT
-    Q_PROPERTY(int Vpl_Id MEMBER Vpl_Id)
-    Q_PROPERTY(QString Vpl_NAZIV MEMBER Vpl_NAZIV)
-  public:
-    explicit F_PL_Izbor_Vrste(QWidget* parent = nullptr);
-    int Vpl_Id = 0;
-    QString Vpl_NAZIV;
-
-  protected:
-    RecordSet Lista() override;
-    void Uzmi(RecordSet& red) override;
-    void Ponisti() override;
-};
+IzborOkvir::Opis F_PL_Izbor_Vrste();
 
 }  // namespace zorel

@@ -190,26 +190,32 @@ void F_Pl_Sel::Ucitaj() {
 
 void F_Pl_Sel::cmdVpl_Click() {
     if (idIz(lblVpl) > 0) return postavi(lblVpl, 0, QString());  // the subkind stays
-    F_PL_Izbor_Vrste izbor;
+    IzborOkvir izbor(F_PL_Izbor_Vrste());
     Modalno::PrikaziModalno(&izbor);
-    if (izbor.Vpl_Id > 0) postavi(lblVpl, izbor.Vpl_Id, modFont::UnicodeUWin(izbor.Vpl_NAZIV));
+    if (izbor.property("Vpl_Id").toInt() > 0)
+        postavi(lblVpl, izbor.property("Vpl_Id").toInt(),
+                modFont::UnicodeUWin(izbor.property("Vpl_NAZIV").toString()));
 }
 
 void F_Pl_Sel::cmdVpr_Click() {
     if (idIz(lblVpr) > 0) return postavi(lblVpr, 0, QString());
     const int vplId = idIz(lblVpl);
     if (vplId <= 0) return;
-    F_PL_Izbor_PodVrste izbor;
-    izbor.Vpl_Id = vplId;
+    IzborOkvir izbor(F_PL_Izbor_PodVrste());
+    izbor.setProperty("Vpl_Id", vplId);
     Modalno::PrikaziModalno(&izbor);
-    if (izbor.Vpr_Id > 0) postavi(lblVpr, izbor.Vpr_Id, modFont::UnicodeUWin(izbor.Vpr_NAZIV));
+    if (izbor.property("Vpr_Id").toInt() > 0)
+        postavi(lblVpr, izbor.property("Vpr_Id").toInt(),
+                modFont::UnicodeUWin(izbor.property("Vpr_NAZIV").toString()));
 }
 
 void F_Pl_Sel::cmdTpl_Click() {
     if (idIz(lblTpl) > 0) return postavi(lblTpl, 0, QString());
-    F_PL_Tipovi_Izbor izbor;
+    IzborOkvir izbor(F_PL_Tipovi_Izbor());
     Modalno::PrikaziModalno(&izbor);
-    if (izbor.Tpl_Id > 0) postavi(lblTpl, izbor.Tpl_Id, modFont::UnicodeUWin(izbor.Tpl_NAZIV));
+    if (izbor.property("Tpl_Id").toInt() > 0)
+        postavi(lblTpl, izbor.property("Tpl_Id").toInt(),
+                modFont::UnicodeUWin(izbor.property("Tpl_NAZIV").toString()));
 }
 
 void F_Pl_Sel::cmdMesto_Click() {

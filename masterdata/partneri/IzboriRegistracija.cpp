@@ -28,12 +28,9 @@ void registrujIzbore() {
     registrujProcedurePrenosa();
     modMetod::registruj(QStringLiteral("F_PL_Izbor_PJ"),
                         {[] { return new F_PL_Izbor_PJ; }, {QStringLiteral("Show")}});
-    modMetod::registruj(QStringLiteral("F_PL_Izbor_Vrste"),
-                        {[] { return new F_PL_Izbor_Vrste; }, {QStringLiteral("Show")}});
-    modMetod::registruj(QStringLiteral("F_PL_Izbor_PodVrste"),
-                        {[] { return new F_PL_Izbor_PodVrste; }, {QStringLiteral("Show")}});
-    modMetod::registruj(QStringLiteral("F_PL_Tipovi_Izbor"),
-                        {[] { return new F_PL_Tipovi_Izbor; }, {QStringLiteral("Show")}});
+    IzborOkvir::registruj(F_PL_Izbor_Vrste, {QStringLiteral("Show")});
+    IzborOkvir::registruj(F_PL_Izbor_PodVrste, {QStringLiteral("Show")});
+    IzborOkvir::registruj(F_PL_Tipovi_Izbor, {QStringLiteral("Show")});
     // The choosers open the partner card by name.
     modMetod::registruj(QStringLiteral("F_PL_Det"),
                         {[] { return new F_PL_Det; }, {QStringLiteral("Show")}});

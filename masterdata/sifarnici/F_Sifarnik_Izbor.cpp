@@ -5,13 +5,9 @@
 
 #include <QCloseEvent>
 #include <QPushButton>
-#include <QTableWidget>
 
 namespace zorel {
 namespace {
-
-// Where the frame keeps each grid row's bookmark.
-constexpr int kUlogaBookmark = Qt::UserRole + 1;
 
 IzborOkvir::Opis opis(const sifarnici::Sifarnik& s) {
     IzborOkvir::Opis o;
@@ -21,6 +17,7 @@ IzborOkvir::Opis opis(const sifarnici::Sifarnik& s) {
         o.kolone.push_back({k.polje, k.naslov, k.sirina});
     o.poljePretrage = s.izbor.pretraga;
     o.sort = s.izbor.sort;
+    o.dvoklik = false;
     return o;
 }
 
@@ -30,9 +27,6 @@ QByteArray ime(const QString& s) { return s.toLatin1(); }
 
 F_Sifarnik_Izbor::F_Sifarnik_Izbor(const sifarnici::Sifarnik& s, QWidget* parent)
     : IzborOkvir(opis(s), parent), s_(s), cls_(s) {
-    grid_ = findChild<QTableWidget*>(QStringLiteral("Z_Grid"));
-    // A double click does not choose.
-    disconnect(grid_, &QTableWidget::cellDoubleClicked, this, &IzborOkvir::cmdOdaberi_Click);
     setProperty(ime(s_.izbor.id), 0);
     setProperty(ime(s_.izbor.naziv), QString());
     for (const QString& d : s_.izbor.dodatno) setProperty(ime(d), QString());
@@ -49,7 +43,6 @@ QString F_Sifarnik_Izbor::Naziv() const { return property(ime(s_.izbor.naziv)).t
 
 RecordSet F_Sifarnik_Izbor::Lista() {
     cls_.Izlistaj();
-    lista_ = cls_.rsLista;
     return cls_.rsLista;
 }
 
@@ -82,39 +75,20 @@ void F_Sifarnik_Izbor::closeEvent(QCloseEvent* e) {
     zatvaranje_ = false;
 }
 
-int F_Sifarnik_Izbor::tekuciId() {
-    const int r = grid_->currentRow();
-    const QTableWidgetItem* t = r >= 0 ? grid_->item(r, 0) : nullptr;
-    if (!t || !lista_.IsOpen()) return 0;
-    RecordSet c = lista_;
-    c.setBookmark(t->data(kUlogaBookmark).toInt());
-    return c.value(s_.kljuc).toInt();
-}
-
-// The row of that entry becomes current; none (id 0 or not shown): the first row.
-void F_Sifarnik_Izbor::staniNa(int id) {
-    if (grid_->rowCount() == 0) return;
-    RecordSet c = lista_;
-    for (int r = 0; id > 0 && r < grid_->rowCount(); ++r) {
-        c.setBookmark(grid_->item(r, 0)->data(kUlogaBookmark).toInt());
-        if (c.value(s_.kljuc).toInt() == id) return grid_->setCurrentCell(r, 0);
-    }
-    grid_->setCurrentCell(0, 0);
-}
-
 // Adds an entry and reads the list again; the chooser stays open.
 void F_Sifarnik_Izbor::Command1_Click() {
     const int id = F_Sifarnik_Det::Prikazi(s_, 2, 0, this);
     Osvezi();
-    staniNa(s_.izbor.naNovi ? id : 0);
+    staniNa(s_.kljuc, s_.izbor.naNovi ? id : 0);
 }
 
 void F_Sifarnik_Izbor::izmeni_Click() {
-    const int id = tekuciId();
+    const RecordSet red = tekuci();
+    const int id = red.IsOpen() ? red.value(s_.kljuc).toInt() : 0;
     if (id <= 0) return;
     F_Sifarnik_Det::Prikazi(s_, 1, id, this);
     Osvezi();
-    staniNa(id);
+    staniNa(s_.kljuc, id);
 }
 
 }  // namespace zorel

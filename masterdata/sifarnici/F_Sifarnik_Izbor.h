@@ -8,8 +8,6 @@
 #include "masterdata/sifarnici/clsSifarnik.h"
 #include "ui/IzborOkvir.h"
 
-class QTableWidget;
-
 namespace zorel {
 
 class F_Sifarnik_Izbor : public IzborOkvir {
@@ -32,13 +30,9 @@ class F_Sifarnik_Izbor : public IzborOkvir {
   private:
     void Command1_Click();
     void izmeni_Click();
-    int tekuciId();
-    void staniNa(int id);
 
     const sifarnici::Sifarnik& s_;
     clsSifarnik cls_;
-    RecordSet lista_;  // shares the rows the grid shows
-    QTableWidget* grid_;
     bool zatvaranje_ = false;
     bool otkazano_ = false;
 };

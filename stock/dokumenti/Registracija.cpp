@@ -30,8 +30,8 @@ void Registruj() {
     registrujProcedure();
     forma<F_Dokument_List>("F_Dokument_List");
     forma<F_Dokument_Det>("F_Dokument_Det");
-    forma<F_Dokument_Izbor>("F_Dokument_Izbor");
-    forma<F_Dokument_KE_Izbor>("F_Dokument_KE_Izbor");
+    IzborOkvir::registruj(F_Dokument_Izbor, {QStringLiteral("Show")});
+    IzborOkvir::registruj(F_Dokument_KE_Izbor, {QStringLiteral("Show")});
 }
 
 }  // namespace zorel::stock::dokumenti

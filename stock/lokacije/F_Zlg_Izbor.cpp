@@ -4,7 +4,6 @@
 #include "stock/lokacije/F_ZLG_Det.h"
 
 #include <QPushButton>
-#include <QTableWidget>
 
 namespace zorel {
 
@@ -67,8 +66,7 @@ void F_Zlg_Izbor::cmdSveNista_Click() {
         c.Update();
     }
     prikaziPonovo();
-    if (auto* g = findChild<QTableWidget*>(QStringLiteral("Z_Grid")); g && g->rowCount() > 0)
-        g->setCurrentCell(0, 0);
+    staniNa(QString(), 0);
 }
 
 void F_Zlg_Izbor::Command1_Click() {

@@ -43,9 +43,9 @@ bool prijavaNaUdaljenuBazu() {
 }
 
 int izaberiKomitenta() {
-    F_Komitenti_Izbor izbor;
+    IzborOkvir izbor(F_Komitenti_Izbor());
     Modalno::PrikaziModalno(&izbor);
-    return izbor.Kom_Id;
+    return izbor.property("Kom_Id").toInt();
 }
 
 }  // namespace
@@ -62,8 +62,7 @@ void Registruj() {
     modMetod::registruj(QStringLiteral("F_Parametri"),
                         {[] { return new F_Parametri; }, {QStringLiteral("Show")}});
     // Opened by name where a screen lets the user pick another firm (the scheme import).
-    modMetod::registruj(QStringLiteral("F_Komitenti_Izbor"),
-                        {[] { return new F_Komitenti_Izbor; }, {QStringLiteral("Show")}});
+    IzborOkvir::registruj(F_Komitenti_Izbor, {QStringLiteral("Show")});
 }
 
 }  // namespace zorel::ui::glavni

@@ -761,11 +761,11 @@ void F_Klase_Det::cmdTip_Click() {
         lblTip->clear();
         return;
     }
-    F_Tipovi_Svojstava_Izbor izbor(this);
+    IzborOkvir izbor(F_Tipovi_Svojstava_Izbor(), this);
     Modalno::PrikaziModalno(&izbor);
-    if (izbor.Ts_Id <= 0) return;
-    tipId_ = izbor.Ts_Id;
-    lblTip->setText(modFont::UnicodeUWin(izbor.Ts_Opis));
+    if (izbor.property("Ts_Id").toInt() <= 0) return;
+    tipId_ = izbor.property("Ts_Id").toInt();
+    lblTip->setText(modFont::UnicodeUWin(izbor.property("Ts_Opis").toString()));
 }
 
 void F_Klase_Det::cmdSnimiSvojstvo_Click() {

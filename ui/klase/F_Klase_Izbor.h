@@ -5,21 +5,6 @@
 
 namespace zorel {
 
-class F_Klase_Izbor : public IzborOkvir {
-    Q_OBJECT
-    Q_PROPERTY(int Kls_Id MEMBER Kls_Id)
-    Q_PROPERTY(QString Kls_NAZIV MEMBER Kls_NAZIV)
-
-  public:
-    explicit F_Klase_Izbor(QWidget* parent = nullptr);
-
-    int Kls_Id = 0;
-    QString Kls_NAZIV;
-
-  protected:
-    RecordSet Lista() override;
-    void Uzmi(RecordSet& red) override;
-    void Ponisti() override;
-};
+IzborOkvir::Opis F_Klase_Izbor();
 
 }  // namespace zorel

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace zorel {
@@ -19,7 +18,7 @@ F_Svojstva_Izbor::F_Svojstva_Izbor(QWidget* parent)
                   .velicina = {460, 420}},
                  parent) {
     // The filter boxes stand in for the frame's single search box.
-    if (auto* pretraga = findChild<QLineEdit*>(QStringLiteral("txtNaziv"))) pretraga->hide();
+    pretraga()->hide();
     auto* red = new QHBoxLayout;
     const QString polja[] = {QStringLiteral("Svoj_Ime"), QStringLiteral("Kls_Ime")};
     for (int i = 0; i < 2; ++i) {
@@ -65,14 +64,7 @@ bool F_Svojstva_Izbor::eventFilter(QObject* o, QEvent* e) {
     if (box && box->objectName() == QLatin1String("txtFilter") && e->type() == QEvent::KeyPress) {
         const int k = static_cast<QKeyEvent*>(e)->key();
         const int i = box->property("Index").toInt();
-        auto* grid = findChild<QTableWidget*>(QStringLiteral("Z_Grid"));
-        if ((k == Qt::Key_Up || k == Qt::Key_Down) && grid) {
-            if (grid->rowCount() > 0)
-                grid->setCurrentCell(std::clamp(grid->currentRow() + (k == Qt::Key_Up ? -1 : 1), 0,
-                                                grid->rowCount() - 1),
-                                     std::max(0, grid->currentColumn()));
-            return true;
-        }
+        if (pomeri(k)) return true;
         if (k == Qt::Key_Left && box->cursorPosition() == 0 && txtFilter(i - 1)) {
             txtFilter(i - 1)->setFocus();
             return true;

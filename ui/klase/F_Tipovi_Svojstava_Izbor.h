@@ -5,21 +5,6 @@
 
 namespace zorel {
 
-class F_Tipovi_Svojstava_Izbor : public IzborOkvir {
-    Q_OBJECT
-    Q_PROPERTY(int Ts_Id MEMBER Ts_Id)
-    Q_PROPERTY(QString Ts_Opis MEMBER Ts_Opis)
-
-  public:
-    explicit F_Tipovi_Svojstava_Izbor(QWidget* parent = nullptr);
-
-    int Ts_Id = 0;
-    QString Ts_Opis;
-
-  protected:
-    RecordSet Lista() override;
-    void Uzmi(RecordSet& red) override;
-    void Ponisti() override;
-};
+IzborOkvir::Opis F_Tipovi_Svojstava_Izbor();
 
 }  // namespace zorel

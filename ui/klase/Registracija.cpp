@@ -15,7 +15,7 @@ void Registruj() {
     modMetod::registruj(QStringLiteral("F_Klase_List"),
                         {[] { return new F_Klase_List; }, {QStringLiteral("Show")}});
     // The process form of core picks a process's classes with it, by name.
-    modMetod::registruj(QStringLiteral("F_Klase_Izbor"), {[] { return new F_Klase_Izbor; }, {}});
+    IzborOkvir::registruj(F_Klase_Izbor);
 }
 
 }  // namespace zorel::ui::klase

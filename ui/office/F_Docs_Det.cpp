@@ -92,10 +92,11 @@ void F_Docs_Det::cmdFajl_Click() {
 
 // A cancelled choice keeps the earlier one.
 void F_Docs_Det::cmdTmpl_Click() {
-    F_Tmpl_Izbor izbor(this);
+    IzborOkvir izbor(F_Tmpl_Izbor(), this);
     Modalno::PrikaziModalno(&izbor);
-    if (izbor.WT_Id <= 0) return;
-    postaviSablon(izbor.WT_Id, modFont::UnicodeUWin(izbor.WT_NAZIV));
+    const int id = izbor.property("WT_Id").toInt();
+    if (id <= 0) return;
+    postaviSablon(id, modFont::UnicodeUWin(izbor.property("WT_NAZIV").toString()));
     lblFajl->clear();
 }
 

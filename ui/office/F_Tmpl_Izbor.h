@@ -5,21 +5,6 @@
 
 namespace zorel {
 
-class F_Tmpl_Izbor : public IzborOkvir {
-    Q_OBJECT
-    Q_PROPERTY(int WT_Id MEMBER WT_Id)
-    Q_PROPERTY(QString WT_NAZIV MEMBER WT_NAZIV)
-
-  public:
-    explicit F_Tmpl_Izbor(QWidget* parent = nullptr);
-
-    int WT_Id = 0;
-    QString WT_NAZIV;
-
-  protected:
-    RecordSet Lista() override;
-    void Uzmi(RecordSet& red) override;
-    void Ponisti() override;
-};
+IzborOkvir::Opis F_Tmpl_Izbor();
 
 }  // namespace zorel

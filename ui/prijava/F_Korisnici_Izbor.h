@@ -5,23 +5,6 @@
 
 namespace zorel {
 
-class F_Korisnici_Izbor : public IzborOkvir {
-    Q_OBJECT
-    Q_PROPERTY(int Kor_Id MEMBER Kor_Id)
-    Q_PROPERTY(QString Kor_Korisnicko_Ime MEMBER Kor_Korisnicko_Ime)
-    Q_PROPERTY(bool blnImaLozinku MEMBER blnImaLozinku)
-
-  public:
-    explicit F_Korisnici_Izbor(QWidget* parent = nullptr);
-
-    int Kor_Id = 0;
-    QString Kor_Korisnicko_Ime;
-    bool blnImaLozinku = false;
-
-  protected:
-    RecordSet Lista() override;
-    void Uzmi(RecordSet& red) override;
-    void Ponisti() override;
-};
+IzborOkvir::Opis F_Korisnici_Izbor();
 
 }  // namespace zorel

@@ -98,11 +98,11 @@ bool frmPrijava::Ucitaj() {
 }
 
 void frmPrijava::izaberiKorisnika() {
-    F_Korisnici_Izbor izbor(this);
+    IzborOkvir izbor(F_Korisnici_Izbor(), this);
     Modalno::PrikaziModalno(&izbor);
-    if (izbor.Kor_Korisnicko_Ime.isEmpty()) return;
-    txtKorisnickoIme->setText(izbor.Kor_Korisnicko_Ime);
-    if (!izbor.blnImaLozinku) blnKorisnikNemaLozinku = true;
+    if (izbor.property("Kor_Korisnicko_Ime").toString().isEmpty()) return;
+    txtKorisnickoIme->setText(izbor.property("Kor_Korisnicko_Ime").toString());
+    if (!izbor.property("blnImaLozinku").toBool()) blnKorisnikNemaLozinku = true;
 }
 
 void frmPrijava::cmdOK_Click() {

@@ -3,7 +3,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 using namespace zorel;
 
@@ -15,28 +15,29 @@ TEST_F(KomitentiIzborDb, Izbor) {
     firma(QStringLiteral("00002"), QStringLiteral("Beta"));
     firma(QStringLiteral("00003"), QStringLiteral("Alfa"));
     {
-        F_Komitenti_Izbor f;
-        auto* grid = deo<QTableWidget>(&f, "Z_Grid");
-        ASSERT_EQ(grid->rowCount(), 3);
+        IzborOkvir f(F_Komitenti_Izbor());
+        auto* grid = deo<QTableView>(&f, "Z_Grid");
+        ASSERT_EQ(grid->model()->rowCount(), 3);
         EXPECT_FALSE(f.windowIcon().isNull());  // the standard look of the form set-up
-        EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("Alfa"));  // sorted by name
+        EXPECT_EQ(grid->model()->index(0, 0).data().toString(),
+                  QStringLiteral("Alfa"));  // sorted by name
         deo<QLineEdit>(&f, "txtNaziv")->setText(QStringLiteral("et"));
-        ASSERT_EQ(grid->rowCount(), 1);
+        ASSERT_EQ(grid->model()->rowCount(), 1);
         klikni(&f, "cmdOdaberi");
-        EXPECT_TRUE(f.blnIzbor);
-        EXPECT_EQ(f.Kom_NAZIV, QStringLiteral("Beta"));
+        EXPECT_TRUE(f.property("blnIzbor").toBool());
+        EXPECT_EQ(f.property("Kom_NAZIV").toString(), QStringLiteral("Beta"));
         EXPECT_EQ(f.result(), QDialog::Accepted);
 
         // Nothing to choose: "Odaberi" keeps the chooser open; "Odustani" gives 0.
-        F_Komitenti_Izbor prazan;
+        IzborOkvir prazan(F_Komitenti_Izbor());
         deo<QLineEdit>(&prazan, "txtNaziv")->setText(QStringLiteral("nema"));
         prazan.show();
         klikni(&prazan, "cmdOdaberi");
-        EXPECT_TRUE(prazan.blnIzbor);
+        EXPECT_TRUE(prazan.property("blnIzbor").toBool());
         EXPECT_TRUE(prazan.isVisible());
         klikni(&prazan, "cmdOdustani");
-        EXPECT_FALSE(prazan.blnIzbor);
-        EXPECT_EQ(prazan.Kom_Id, 0);
+        EXPECT_FALSE(prazan.property("blnIzbor").toBool());
+        EXPECT_EQ(prazan.property("Kom_Id").toInt(), 0);
         EXPECT_FALSE(prazan.isVisible());
     }
     // A firm added from the chooser (the detail form, through UslugeFirme) is listed, no
@@ -47,11 +48,11 @@ TEST_F(KomitentiIzborDb, Izbor) {
         firma(QStringLiteral("00004"), QStringLiteral("Aaa"));
         return 1;
     };
-    F_Komitenti_Izbor f;
+    IzborOkvir f(F_Komitenti_Izbor());
     klikni(&f, "Command1");
-    auto* grid = deo<QTableWidget>(&f, "Z_Grid");
-    ASSERT_EQ(grid->rowCount(), 4);
-    EXPECT_EQ(grid->item(3, 0)->text(), QStringLiteral("Aaa"));
+    auto* grid = deo<QTableView>(&f, "Z_Grid");
+    ASSERT_EQ(grid->model()->rowCount(), 4);
+    EXPECT_EQ(grid->model()->index(3, 0).data().toString(), QStringLiteral("Aaa"));
     EXPECT_EQ(prikazane, std::vector<QString>{QStringLiteral("F_Komitenti_Det")});
 }
 
@@ -60,8 +61,8 @@ TEST_F(KomitentiIzborDb, Izbor) {
 TEST_F(KomitentiIzborDb, IzborPretraga) {
     firma(QStringLiteral("00002"), QStringLiteral("O'Neil"));
     firma(QStringLiteral("00003"), QStringLiteral("Alfa"));
-    F_Komitenti_Izbor f;
-    auto* grid = deo<QTableWidget>(&f, "Z_Grid");
+    IzborOkvir f(F_Komitenti_Izbor());
+    auto* grid = deo<QTableView>(&f, "Z_Grid");
     struct Slucaj {
         const char* tekst;
         std::vector<QString> nazivi;
@@ -76,7 +77,8 @@ TEST_F(KomitentiIzborDb, IzborPretraga) {
     for (const Slucaj& s : slucajevi) {
         deo<QLineEdit>(&f, "txtNaziv")->setText(QLatin1String(s.tekst));
         std::vector<QString> nazivi;
-        for (int r = 0; r < grid->rowCount(); ++r) nazivi.push_back(grid->item(r, 0)->text());
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            nazivi.push_back(grid->model()->index(r, 0).data().toString());
         EXPECT_EQ(nazivi, s.nazivi) << s.tekst;
     }
 }

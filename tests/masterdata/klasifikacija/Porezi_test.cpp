@@ -186,24 +186,24 @@ TEST_F(PoreziDb, PorezUUpotrebiSeNeBrise) {
 
 TEST_F(PoreziDb, BiracPraznaListaIOdustajanje) {
     isprazni();
-    F_Porez_Izbor prazan;
+    IzborOkvir prazan(F_Porez_Izbor());
     prazan.Ucitaj();
     prazan.cmdOdaberi_Click();
-    EXPECT_EQ(prazan.Por_Id, 0);
+    EXPECT_EQ(prazan.property("Por_Id").toInt(), 0);
     EXPECT_NE(prazan.result(), QDialog::Accepted);
 
     const int id = porez(QStringLiteral("01"), 20, QStringLiteral("Opsta"));
-    F_Porez_Izbor f;
+    IzborOkvir f(F_Porez_Izbor());
     f.Ucitaj();
     f.cmdOdaberi_Click();
-    EXPECT_EQ(f.Por_Id, id);
-    EXPECT_EQ(f.Por_Opis, QStringLiteral("Opsta"));
-    EXPECT_EQ(f.Por_Stopa, 20.0);
-    F_Porez_Izbor o;
+    EXPECT_EQ(f.property("Por_Id").toInt(), id);
+    EXPECT_EQ(f.property("Por_Opis").toString(), QStringLiteral("Opsta"));
+    EXPECT_EQ(f.property("Por_Stopa").toDouble(), 20.0);
+    IzborOkvir o(F_Porez_Izbor());
     o.Ucitaj();
     klikni(o, "cmdOdustani");
-    EXPECT_EQ(o.Por_Id, 0);
-    EXPECT_TRUE(o.Por_Opis.isEmpty());
+    EXPECT_EQ(o.property("Por_Id").toInt(), 0);
+    EXPECT_TRUE(o.property("Por_Opis").toString().isEmpty());
 }
 
 }  // namespace

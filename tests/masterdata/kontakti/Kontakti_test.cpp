@@ -10,7 +10,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 using namespace zorel;
 
@@ -205,9 +205,10 @@ class KontaktiIzborDb : public KontaktiTest {
         KontaktiTest::TearDown();
     }
     static QStringList kolona(QObject* f, int k) {
-        auto* g = f->findChild<QTableWidget*>(QStringLiteral("Z_Grid"));
+        auto* g = f->findChild<QTableView*>(QStringLiteral("Z_Grid"));
         QStringList l;
-        for (int r = 0; r < g->rowCount(); ++r) l << g->item(r, k)->text();
+        for (int r = 0; r < g->model()->rowCount(); ++r)
+            l << g->model()->index(r, k).data().toString();
         return l;
     }
     static void kucaj(QObject* f, const QString& t) {

@@ -20,7 +20,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <memory>
 
@@ -545,13 +545,14 @@ TEST_F(RegistriMestaDb, KoloneIzboraUPikselima) {
     auto* f = qobject_cast<QDialog*>(o.get());
     ASSERT_NE(f, nullptr);
     f->show();
-    auto* g = f->findChild<QTableWidget*>(s("Z_Grid"));
+    auto* g = f->findChild<QTableView*>(s("Z_Grid"));
     ASSERT_NE(g, nullptr);
-    ASSERT_EQ(g->columnCount(), 3);
+    ASSERT_EQ(g->model()->columnCount(), 3);
     const QStringList naslovi = {s("Naziv naselja"), QString::fromUtf8("Poštanski broj"),
                                  QString::fromUtf8("Država")};
     const int sirine[] = {2500 / 15, 1300 / 15};  // the last column stretches
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(g->horizontalHeaderItem(k)->text(), naslovi[k]) << k;
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(g->model()->headerData(k, Qt::Horizontal).toString(), naslovi[k]) << k;
     for (int k = 0; k < 2; ++k) EXPECT_NEAR(g->columnWidth(k), sirine[k], 1) << k;
     EXPECT_LT(g->columnWidth(0) + g->columnWidth(1), g->viewport()->width());
     f->reject();

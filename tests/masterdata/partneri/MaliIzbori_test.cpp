@@ -10,7 +10,7 @@
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <functional>
 #include <memory>
 
@@ -35,8 +35,9 @@ class MaliIzboriDb : public test::BazaTest {
 
 QStringList kolona(QWidget& f, int k) {
     QStringList r;
-    auto* g = deo<QTableWidget>(f, t("Z_Grid"));
-    for (int i = 0; g && i < g->rowCount(); ++i) r << g->item(i, k)->text();
+    auto* g = deo<QTableView>(f, t("Z_Grid"));
+    for (int i = 0; g && i < g->model()->rowCount(); ++i)
+        r << g->model()->index(i, k).data().toString();
     return r;
 }
 
@@ -80,7 +81,7 @@ TEST_F(MaliIzboriDb, VrstePodvrsteTipovi) {
     };
     const Slucaj kSlucajevi[] = {
         {"F_PL_Izbor_Vrste",
-         [] { return new F_PL_Izbor_Vrste; },
+         [] { return new IzborOkvir(F_PL_Izbor_Vrste()); },
          {t("Banke"), t("Dobavljači"), t("Kupci")},
          "up",
          {t("Kupci")},
@@ -90,8 +91,8 @@ TEST_F(MaliIzboriDb, VrstePodvrsteTipovi) {
          {t("Kupci")}},
         {"F_PL_Izbor_PodVrste",
          [kupci] {
-             auto* f = new F_PL_Izbor_PodVrste;
-             f->Vpl_Id = kupci;
+             auto* f = new IzborOkvir(F_PL_Izbor_PodVrste());
+             f->setProperty("Vpl_Id", kupci);
              return f;
          },
          {t("A.D."), t("D.o.o.")},
@@ -102,7 +103,7 @@ TEST_F(MaliIzboriDb, VrstePodvrsteTipovi) {
          {t("Vpr_NAZIV")},
          {t("D.o.o.")}},
         {"F_PL_Tipovi_Izbor",
-         [] { return new F_PL_Tipovi_Izbor; },
+         [] { return new IzborOkvir(F_PL_Tipovi_Izbor()); },
          {t("Javno preduzeće"), t("Privatno")},
          "ć",
          {t("Javno preduzeće")},
@@ -189,8 +190,8 @@ TEST_F(MaliIzboriDb, PoslovneJedinice) {
                  EXPECT_EQ(kolona(w, 2), (QStringList{t("Beograd"), t("Beograd")}));
                  klikni(w, "cmdIzmeni");
                  EXPECT_EQ(f.brojRedova(), 3);
-                 auto* g = deo<QTableWidget>(w, t("Z_Grid"));
-                 g->setCurrentCell(2, 0);
+                 auto* g = deo<QTableView>(w, t("Z_Grid"));
+                 g->setCurrentIndex(g->model()->index(2, 0));
                  klikni(w, "cmdOdaberi");
              },
              [&](QWidget& card) {

@@ -14,7 +14,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 
 using namespace zorel;
 using test::deo;
@@ -172,9 +172,13 @@ TEST_F(PlacanjaDb, Biraci) {
             ASSERT_TRUE(o);
             test::ModalniOdgovori m({[&](QWidget& w) {
                 deo<QLineEdit>(w, t("txtNaziv"))->setText(t(b.trazi));
-                auto* g = deo<QTableWidget>(w, t("Z_Grid"));
-                ASSERT_EQ(g->rowCount(), 1);
-                EXPECT_EQ(g->item(0, b.kolona)->text().replace(QLatin1Char(','), QLatin1Char('.')),
+                auto* g = deo<QTableView>(w, t("Z_Grid"));
+                ASSERT_EQ(g->model()->rowCount(), 1);
+                EXPECT_EQ(g->model()
+                              ->index(0, b.kolona)
+                              .data()
+                              .toString()
+                              .replace(QLatin1Char(','), QLatin1Char('.')),
                           t(b.vidi));
                 klikni(w, odustani ? "cmdOdustani" : "cmdOdaberi");
             }});

@@ -16,7 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 using namespace zorel;
@@ -370,9 +370,10 @@ class SifarnikIzborDb : public SifarnikDb {
         zemlja(QString());
     }
     static QStringList redovi(F_Sifarnik_Izbor& f) {
-        auto* g = deo<QTableWidget>(f, QStringLiteral("Z_Grid"));
+        auto* g = deo<QTableView>(f, QStringLiteral("Z_Grid"));
         QStringList r;
-        for (int i = 0; i < g->rowCount(); ++i) r << g->item(i, 0)->text();
+        for (int i = 0; i < g->model()->rowCount(); ++i)
+            r << g->model()->index(i, 0).data().toString();
         return r;
     }
 };
@@ -402,7 +403,7 @@ TEST_F(SifarnikIzborDb, PretragaISortiranje) {
         EXPECT_EQ(redovi(f), s.redovi);
     }
     txt->clear();
-    auto* h = deo<QTableWidget>(f, QStringLiteral("Z_Grid"))->horizontalHeader();
+    auto* h = deo<QTableView>(f, QStringLiteral("Z_Grid"))->horizontalHeader();
     // Descending first, then ascending.
     Q_EMIT h->sectionClicked(0);
     EXPECT_LT(redovi(f).indexOf(QStringLiteral("Srbija")),
@@ -416,13 +417,13 @@ TEST_F(SifarnikIzborDb, OdabirIOdustajanje) {
     F_Sifarnik_Izbor f(kZemlje);
     f.show();
     auto* txt = deo<QLineEdit>(f, QStringLiteral("txtNaziv"));
-    auto* g = deo<QTableWidget>(f, QStringLiteral("Z_Grid"));
+    auto* g = deo<QTableView>(f, QStringLiteral("Z_Grid"));
     // A double click does not choose; Down moves, never past the end.
-    Q_EMIT g->cellDoubleClicked(0, 0);
+    Q_EMIT g->doubleClicked(g->model()->index(0, 0));
     EXPECT_TRUE(f.isVisible());
     for (int i = 0; i < 5; ++i) QTest::keyClick(txt, Qt::Key_Down);
     QTest::keyClick(txt, Qt::Key_Up);
-    EXPECT_EQ(g->currentRow(), 2);
+    EXPECT_EQ(g->currentIndex().row(), 2);
     QTest::keyClick(&f, Qt::Key_Return);
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.Naziv(), QStringLiteral("Austrija"));
@@ -475,12 +476,12 @@ TEST_F(SifarnikIzborDb, DodavanjeIzIzbora) {
         }});
         F_Sifarnik_Izbor f(kZemlje);
         f.show();
-        auto* g = deo<QTableWidget>(f, QStringLiteral("Z_Grid"));
-        g->setCurrentCell(2, 0);
+        auto* g = deo<QTableView>(f, QStringLiteral("Z_Grid"));
+        g->setCurrentIndex(g->model()->index(2, 0));
         klikni(f, "Command1");
         EXPECT_TRUE(f.isVisible());
         EXPECT_EQ(f.brojRedova(), s.redova);
-        EXPECT_EQ(g->item(g->currentRow(), 0)->text(), s.tekuci);
+        EXPECT_EQ(g->model()->index(g->currentIndex().row(), 0).data().toString(), s.tekuci);
         klikni(f, "cmdOdaberi");
         EXPECT_EQ(f.Naziv(), s.tekuci);
     }

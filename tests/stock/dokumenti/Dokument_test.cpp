@@ -265,16 +265,16 @@ TEST_F(DokumentDb, DijalogSifraIProvere) {
 
 // The choosers: a chosen type; the booking elements of one type only, by description.
 TEST_F(DokumentDb, Biraci) {
-    F_Dokument_Izbor f;
+    IzborOkvir f(F_Dokument_Izbor());
     f.Ucitaj();
     f.cmdOdaberi_Click();
-    EXPECT_GT(f.Dok_Id, 0);
-    EXPECT_FALSE(f.Dok_Oznaka.isEmpty());
-    F_Dokument_Izbor o;
+    EXPECT_GT(f.property("Dok_Id").toInt(), 0);
+    EXPECT_FALSE(f.property("Dok_Oznaka").toString().isEmpty());
+    IzborOkvir o(F_Dokument_Izbor());
     o.Ucitaj();
     o.reject();
-    EXPECT_EQ(o.Dok_Id, 0);
-    EXPECT_TRUE(o.Dok_Oznaka.isEmpty());
+    EXPECT_EQ(o.property("Dok_Id").toInt(), 0);
+    EXPECT_TRUE(o.property("Dok_Oznaka").toString().isEmpty());
 
     Sql::izvrsi(db(),
                 QStringLiteral("DELETE FROM Knjizni_Elementi"));  // the seeded ledger elements
@@ -283,18 +283,18 @@ TEST_F(DokumentDb, Biraci) {
                     "INSERT INTO Knjizni_Elementi (Dok_Id, Ke_Naziv, Ke_Opis) VALUES "
                     "(5, 'POREZ', 'Porez'), (5, 'ROBA', 'Vrednost robe'), (5, 'AVANS', 'Avans'), "
                     "(3, 'DRUGI', 'A drugi tip')"));
-    F_Dokument_KE_Izbor ke;
-    ke.Dok_Id = 5;
+    IzborOkvir ke(F_Dokument_KE_Izbor());
+    ke.setProperty("Dok_Id", 5);
     ke.Ucitaj();
     EXPECT_EQ(ke.brojRedova(), 3);
     ke.cmdOdaberi_Click();
-    EXPECT_EQ(ke.Ke_Naziv, QStringLiteral("AVANS"));
-    EXPECT_GT(ke.Ke_Id, 0);
-    F_Dokument_KE_Izbor odustao;
-    odustao.Dok_Id = 5;
+    EXPECT_EQ(ke.property("Ke_Naziv").toString(), QStringLiteral("AVANS"));
+    EXPECT_GT(ke.property("Ke_Id").toInt(), 0);
+    IzborOkvir odustao(F_Dokument_KE_Izbor());
+    odustao.setProperty("Dok_Id", 5);
     odustao.Ucitaj();
     odustao.reject();
-    EXPECT_EQ(odustao.Ke_Id, 0);
+    EXPECT_EQ(odustao.property("Ke_Id").toInt(), 0);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "tests/support/TestRukovalac.h"
 
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <memory>
 #include <set>
 
@@ -118,9 +118,9 @@ TEST_F(ZlgIzborDb, VisestrukiIzbor) {
         return r;
     };
     const auto kolonaIzbor = [](F_Zlg_Izbor& f) {
-        auto* g = f.findChild<QTableWidget*>(QStringLiteral("Z_Grid"));
-        for (int i = 0; i < g->columnCount(); ++i)
-            if (g->horizontalHeaderItem(i)->text() == QStringLiteral("Izbor"))
+        auto* g = f.findChild<QTableView*>(QStringLiteral("Z_Grid"));
+        for (int i = 0; i < g->model()->columnCount(); ++i)
+            if (g->model()->headerData(i, Qt::Horizontal).toString() == QStringLiteral("Izbor"))
                 return !g->isColumnHidden(i);
         return false;
     };
@@ -137,9 +137,10 @@ TEST_F(ZlgIzborDb, VisestrukiIzbor) {
     EXPECT_EQ(oznaceni(f).size(), 3u);
     f.cmdSveNista_Click();
     EXPECT_TRUE(oznaceni(f).empty());
-    auto* g = f.findChild<QTableWidget*>(QStringLiteral("Z_Grid"));
-    for (int r = 0; r < g->rowCount(); ++r)
-        if (g->item(r, 0)->text() != QStringLiteral("Treci")) Q_EMIT g->cellClicked(r, 0);
+    auto* g = f.findChild<QTableView*>(QStringLiteral("Z_Grid"));
+    for (int r = 0; r < g->model()->rowCount(); ++r)
+        if (g->model()->index(r, 0).data().toString() != QStringLiteral("Treci"))
+            Q_EMIT g->clicked(g->model()->index(r, 0));
     EXPECT_EQ(oznaceni(f), (std::set<int>{a, b}));
     f.cmdOdaberi_Click();
     EXPECT_TRUE(f.blnIzbor);

@@ -557,7 +557,7 @@ TEST_F(KlaseFormeDb, IzborKlase) {
         k.Dodaj(0, QStringLiteral("clsAlfa"), QStringLiteral("Alfa obračun"), QString(), 2);
     const int beta = k.Dodaj(0, QStringLiteral("clsBeta"), QStringLiteral("Beta"), QString(), 2);
     const int sve = broj(QStringLiteral("SELECT Count(*) FROM Klase"));
-    F_Klase_Izbor f;
+    IzborOkvir f(F_Klase_Izbor());
     f.Ucitaj();
     EXPECT_EQ(f.windowTitle(), QStringLiteral(" Izbor klase"));
     ASSERT_EQ(f.brojRedova(), sve);
@@ -565,42 +565,42 @@ TEST_F(KlaseFormeDb, IzborKlase) {
     pretraga->setText(QStringLiteral("FA OBR"));  // anywhere in the description, any letter case
     EXPECT_EQ(f.brojRedova(), 1);
     QTest::keyClick(&f, Qt::Key_Return);
-    EXPECT_EQ(f.Kls_Id, alfa);
-    EXPECT_EQ(f.Kls_NAZIV, QStringLiteral("Alfa obračun"));
+    EXPECT_EQ(f.property("Kls_Id").toInt(), alfa);
+    EXPECT_EQ(f.property("Kls_NAZIV").toString(), QStringLiteral("Alfa obračun"));
     EXPECT_EQ(f.result(), QDialog::Accepted);
     pretraga->clear();
     EXPECT_EQ(f.brojRedova(), sve);
 
-    F_Klase_Izbor g;
+    IzborOkvir g(F_Klase_Izbor());
     g.Ucitaj();
     deo<QLineEdit>(&g, "txtNaziv")->setText(QStringLiteral("beta"));
     klikni(&g, "cmdOdaberi");
-    EXPECT_EQ(g.Kls_Id, beta);
+    EXPECT_EQ(g.property("Kls_Id").toInt(), beta);
     QTest::keyClick(&g, Qt::Key_Escape);
-    EXPECT_EQ(g.Kls_Id, 0);
-    EXPECT_EQ(g.Kls_NAZIV, QString());
+    EXPECT_EQ(g.property("Kls_Id").toInt(), 0);
+    EXPECT_EQ(g.property("Kls_NAZIV").toString(), QString());
 }
 
 TEST_F(KlaseFormeDb, IzborTipaISvojstva) {
-    F_Tipovi_Svojstava_Izbor t;
+    IzborOkvir t(F_Tipovi_Svojstava_Izbor());
     t.Ucitaj();
     EXPECT_EQ(t.windowTitle(), QStringLiteral("  Izbor tipova svojstava"));
     deo<QLineEdit>(&t, "txtOpis")->setText(QStringLiteral("atu"));
     ASSERT_EQ(t.brojRedova(), 1);
     klikni(&t, "cmdOdaberi");
-    EXPECT_EQ(t.Ts_Opis, QStringLiteral("Datum"));
-    EXPECT_EQ(t.Ts_Id,
+    EXPECT_EQ(t.property("Ts_Opis").toString(), QStringLiteral("Datum"));
+    EXPECT_EQ(t.property("Ts_Id").toInt(),
               broj(QStringLiteral("SELECT Ts_Id FROM Tipovi_Svojstava WHERE Ts_Opis = 'Datum'")));
 
     // An empty list: "Odaberi" does nothing and the chooser stays open.
     Sql::izvrsi(db(), QStringLiteral("UPDATE Svojstva SET Ts_Id = NULL"));
     Sql::izvrsi(db(), QStringLiteral("DELETE FROM Tipovi_Svojstava"));
-    F_Tipovi_Svojstava_Izbor prazan;
+    IzborOkvir prazan(F_Tipovi_Svojstava_Izbor());
     prazan.show();
     klikni(&prazan, "cmdOdaberi");
     QTest::keyClick(&prazan, Qt::Key_Return);
     EXPECT_TRUE(prazan.isVisible());
-    EXPECT_EQ(prazan.Ts_Id, 0);
+    EXPECT_EQ(prazan.property("Ts_Id").toInt(), 0);
 
     // Properties of every class, narrowed by property and by class.
     const int druga = k.Dodaj(0, QStringLiteral("clsDruga"), QStringLiteral("Druga"), QString(), 3);

@@ -22,7 +22,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 using namespace zorel;
 
@@ -473,34 +473,34 @@ TEST_F(PrijavaFajlDb, PrijavaNaUdaljeniServer) {
 TEST_F(PrijavaDb, IzborKorisnika) {
     clsKorisnik_BUS().Dodaj(QStringLiteral("04"), QStringLiteral("N"), QStringLiteral("N"),
                             QStringLiteral("neaktivan"), QString(), QString(), false, 0);
-    F_Korisnici_Izbor c;
-    auto* grid = dete<QTableWidget>(&c, "Z_Grid");
-    ASSERT_EQ(grid->rowCount(), 2);
-    EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("Admin"));
-    EXPECT_EQ(grid->item(1, 0)->text(), QStringLiteral("pera"));
+    IzborOkvir c(F_Korisnici_Izbor());
+    auto* grid = dete<QTableView>(&c, "Z_Grid");
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QStringLiteral("Admin"));
+    EXPECT_EQ(grid->model()->index(1, 0).data().toString(), QStringLiteral("pera"));
     auto* naziv = dete<QLineEdit>(&c, "txtNaziv");
     QKeyEvent dole(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     for (int i = 0; i < 3; ++i) QApplication::sendEvent(naziv, &dole);
-    EXPECT_EQ(grid->currentRow(), 1);
+    EXPECT_EQ(grid->currentIndex().row(), 1);
     dete<QPushButton>(&c, "cmdOdaberi")->click();
-    EXPECT_EQ(c.Kor_Id, pera);
-    EXPECT_EQ(c.Kor_Korisnicko_Ime, QStringLiteral("pera"));
-    EXPECT_TRUE(c.blnImaLozinku);
+    EXPECT_EQ(c.property("Kor_Id").toInt(), pera);
+    EXPECT_EQ(c.property("Kor_Korisnicko_Ime").toString(), QStringLiteral("pera"));
+    EXPECT_TRUE(c.property("blnImaLozinku").toBool());
 
     naziv->setText(QStringLiteral("dm"));
-    ASSERT_EQ(grid->rowCount(), 1);
+    ASSERT_EQ(grid->model()->rowCount(), 1);
     dete<QPushButton>(&c, "cmdOdaberi")->click();
-    EXPECT_EQ(c.Kor_Korisnicko_Ime, QStringLiteral("Admin"));
-    EXPECT_FALSE(c.blnImaLozinku);
+    EXPECT_EQ(c.property("Kor_Korisnicko_Ime").toString(), QStringLiteral("Admin"));
+    EXPECT_FALSE(c.property("blnImaLozinku").toBool());
 
     naziv->setText(QStringLiteral("nema"));
-    EXPECT_EQ(grid->rowCount(), 0);
+    EXPECT_EQ(grid->model()->rowCount(), 0);
     dete<QPushButton>(&c, "cmdOdaberi")->click();  // nothing to choose
-    EXPECT_EQ(c.Kor_Korisnicko_Ime, QStringLiteral("Admin"));
+    EXPECT_EQ(c.property("Kor_Korisnicko_Ime").toString(), QStringLiteral("Admin"));
     dete<QPushButton>(&c, "cmdOdustani")->click();
-    EXPECT_EQ(c.Kor_Id, 0);
-    EXPECT_TRUE(c.Kor_Korisnicko_Ime.isEmpty());
-    EXPECT_FALSE(c.blnImaLozinku);
+    EXPECT_EQ(c.property("Kor_Id").toInt(), 0);
+    EXPECT_TRUE(c.property("Kor_Korisnicko_Ime").toString().isEmpty());
+    EXPECT_FALSE(c.property("blnImaLozinku").toBool());
 }
 
 }  // namespace

@@ -72,14 +72,14 @@ F_Prevodi_Lista::F_Prevodi_Lista(QWidget* parent)
 }
 
 void F_Prevodi_Lista::izaberiJezik() {
-    F_Jezici_Izbor izbor(this);
+    IzborOkvir izbor(F_Jezici_Izbor(), this);
     Modalno::PrikaziModalno(&izbor);
-    if (izbor.Jz_Id < 1) {
+    if (izbor.property("Jz_Id").toInt() < 1) {
         jzId_ = sesija().lngJzId;
         jezik_ = sesija().strJezik;
     } else {
-        jzId_ = izbor.Jz_Id;
-        jezik_ = izbor.Jz_Naziv;
+        jzId_ = izbor.property("Jz_Id").toInt();
+        jezik_ = izbor.property("Jz_Naziv").toString();
     }
     izabran_ = true;
 }

@@ -9,7 +9,7 @@ void Registruj() {
     modMetod::registruj(QStringLiteral("F_Prevodi_Lista"),
                         {[] { return new F_Prevodi_Lista; }, {QStringLiteral("Show")}});
     // The main window changes the interface language with it, by name.
-    modMetod::registruj(QStringLiteral("F_Jezici_Izbor"), {[] { return new F_Jezici_Izbor; }, {}});
+    IzborOkvir::registruj(F_Jezici_Izbor);
 }
 
 }  // namespace zorel::ui::admin::jezici

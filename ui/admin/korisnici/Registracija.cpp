@@ -1,5 +1,6 @@
 // Supplies this topic's forms to the dispatcher.
 #include "core/modMetod.h"
+#include "ui/IzborOkvir.h"
 #include "ui/admin/korisnici/F_Korisnici_Lista.h"
 #include "ui/admin/korisnici/F_Tabele_Lista.h"
 #include "ui/admin/korisnici/F_Uloge_List.h"
@@ -15,8 +16,7 @@ void Registruj() {
     modMetod::registruj(QStringLiteral("F_Tabele_Lista"),
                         {[] { return new F_Tabele_Lista; }, {QStringLiteral("Show")}});
     // The user chooser of the cards' reference fields.
-    modMetod::registruj(QStringLiteral("F_Korisnici_Izbor"),
-                        {[] { return new F_Korisnici_Izbor; }, {}});
+    IzborOkvir::registruj(F_Korisnici_Izbor);
 }
 
 }  // namespace zorel::ui::admin::korisnici

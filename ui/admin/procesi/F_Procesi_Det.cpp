@@ -144,9 +144,10 @@ void F_Procesi_Det::procitaj() {
 // The form's class is always chosen; the business and database classes are cleared when set.
 void F_Procesi_Det::izaberiKlasu(Klasa& k) {
     if (&k != &klasa_ && k.id > 0) return k.postavi(0, QString());
-    F_Klase_Izbor izbor(this);
+    IzborOkvir izbor(F_Klase_Izbor(), this);
     Modalno::PrikaziModalno(&izbor);
-    if (izbor.Kls_Id > 0) k.postavi(izbor.Kls_Id, izbor.Kls_NAZIV);
+    const int id = izbor.property("Kls_Id").toInt();
+    if (id > 0) k.postavi(id, izbor.property("Kls_NAZIV").toString());
 }
 
 PodaciProcesa F_Procesi_Det::podaci() const {

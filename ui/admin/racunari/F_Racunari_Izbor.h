@@ -6,25 +6,6 @@
 
 namespace zorel {
 
-class F_Racunari_Izbor : public IzborOkvir {
-    Q_OBJECT
-    Q_PROPERTY(int Rac_Id MEMBER Rac_Id)
-    Q_PROPERTY(QString Rac_NAZIV MEMBER Rac_NAZIV)
-    Q_PROPERTY(QString Rac_ConnectionString MEMBER Rac_ConnectionString)
-    Q_PROPERTY(int Pj_Id MEMBER Pj_Id)
-
-  public:
-    explicit F_Racunari_Izbor(QWidget* parent = nullptr);
-
-    int Rac_Id = 0;
-    QString Rac_NAZIV;
-    QString Rac_ConnectionString;
-    int Pj_Id = 0;
-
-  protected:
-    RecordSet Lista() override;
-    void Uzmi(RecordSet& red) override;
-    void Ponisti() override;
-};
+IzborOkvir::Opis F_Racunari_Izbor();
 
 }  // namespace zorel

@@ -12,10 +12,11 @@ namespace zorel::ui::admin::racunari {
 
 void PoveziIzborLokacije() {
     modBaza::postaviIzborLokacije([]() -> std::optional<modBaza::IzabranaLokacija> {
-        F_Racunari_Izbor izbor;
+        IzborOkvir izbor(F_Racunari_Izbor());
         Modalno::PrikaziModalno(&izbor);
-        if (izbor.Rac_ConnectionString.isEmpty()) return std::nullopt;
-        return modBaza::IzabranaLokacija{izbor.Rac_ConnectionString, izbor.Rac_NAZIV};
+        if (izbor.property("Rac_ConnectionString").toString().isEmpty()) return std::nullopt;
+        return modBaza::IzabranaLokacija{izbor.property("Rac_ConnectionString").toString(),
+                                         izbor.property("Rac_NAZIV").toString()};
     });
 }
 
@@ -23,8 +24,7 @@ void Registruj() {
     modMetod::registruj(QStringLiteral("F_Racunari_Lista"),
                         {[] { return new F_Racunari_Lista; }, {QStringLiteral("Show")}});
     // Later subsystems (distributed processing, transfers) show the chooser by name.
-    modMetod::registruj(QStringLiteral("F_Racunari_Izbor"),
-                        {[] { return new F_Racunari_Izbor; }, {}});
+    IzborOkvir::registruj(F_Racunari_Izbor);
     PoveziIzborLokacije();
 }
 

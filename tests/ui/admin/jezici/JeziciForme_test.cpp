@@ -158,7 +158,7 @@ TEST_F(JeziciFormeDb, BrisanjePitaPrvo) {
 }
 
 TEST_F(JeziciFormeDb, IzborJezika) {
-    F_Jezici_Izbor f;
+    IzborOkvir f(F_Jezici_Izbor());
     f.show();
     EXPECT_EQ(f.windowTitle(), QStringLiteral("  Izbor jezika"));
     ASSERT_EQ(f.brojRedova(), 3);
@@ -173,12 +173,12 @@ TEST_F(JeziciFormeDb, IzborJezika) {
     // An empty list: "Odaberi" and Enter do nothing; Esc closes with nothing chosen.
     Sql::izvrsi(db(), QStringLiteral("DELETE FROM Prevodi"));
     Sql::izvrsi(db(), QStringLiteral("DELETE FROM Jezici"));
-    F_Jezici_Izbor prazan;
+    IzborOkvir prazan(F_Jezici_Izbor());
     prazan.show();
     prazan.findChild<QPushButton*>(QStringLiteral("cmdOdaberi"))->click();
     QTest::keyClick(&prazan, Qt::Key_Return);
     EXPECT_TRUE(prazan.isVisible());
-    EXPECT_EQ(prazan.Jz_Id, 0);
+    EXPECT_EQ(prazan.property("Jz_Id").toInt(), 0);
     QTest::keyClick(&prazan, Qt::Key_Escape);
     EXPECT_FALSE(prazan.isVisible());
 }

@@ -239,25 +239,25 @@ TEST_F(RacunariFormeDb, DetaljNovoPravnoLiceBriseJedinicu) {
 // The chooser finds by name (č as typed), hands back the stored string unchanged; its close
 // box leaves nothing chosen.
 TEST_F(RacunariFormeDb, IzborVracaSacuvanoIZatvaranjeNista) {
-    F_Racunari_Izbor a;
+    IzborOkvir a(F_Racunari_Izbor());
     a.Ucitaj();
     EXPECT_EQ(a.brojRedova(), 2);
     deo<QLineEdit>(&a, "txtNaziv")->setText(t("beo"));
     ASSERT_EQ(a.brojRedova(), 1);
     a.cmdOdaberi_Click();
-    EXPECT_EQ(a.Rac_Id, beograd);
-    EXPECT_EQ(a.Rac_NAZIV, t("Beograd"));
-    EXPECT_EQ(a.Rac_ConnectionString, kKonString);
-    EXPECT_EQ(a.Pj_Id, pj);
+    EXPECT_EQ(a.property("Rac_Id").toInt(), beograd);
+    EXPECT_EQ(a.property("Rac_NAZIV").toString(), t("Beograd"));
+    EXPECT_EQ(a.property("Rac_ConnectionString").toString(), kKonString);
+    EXPECT_EQ(a.property("Pj_Id").toInt(), pj);
 
-    F_Racunari_Izbor b;
+    IzborOkvir b(F_Racunari_Izbor());
     b.show();
     deo<QLineEdit>(&b, "txtNaziv")->setText(t("čač"));
     ASSERT_EQ(b.brojRedova(), 1);
     b.close();
     EXPECT_FALSE(b.isVisible());
-    EXPECT_EQ(b.Rac_Id, 0);
-    EXPECT_EQ(b.Rac_ConnectionString, QString());
+    EXPECT_EQ(b.property("Rac_Id").toInt(), 0);
+    EXPECT_EQ(b.property("Rac_ConnectionString").toString(), QString());
 }
 
 }  // namespace

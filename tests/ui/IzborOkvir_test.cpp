@@ -1,0 +1,214 @@
+#include "ui/IzborOkvir.h"
+
+#include "data/RecordSet.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+
+namespace zorel {
+namespace {
+
+// Rows as the list procedure gives them; the code column is not shown.
+RecordSet lista(const std::vector<std::pair<QString, double>>& redovi) {
+    RecordSet rs = RecordSet::napravi({{QStringLiteral("Por_Id"), AdoTip::adInteger, 4},
+                                       {QStringLiteral("Por_Sifra"), AdoTip::adVarWChar, 10},
+                                       {QStringLiteral("Por_Stopa"), AdoTip::adDouble, 8},
+                                       {QStringLiteral("Por_Opis"), AdoTip::adVarWChar, 50}});
+    int id = 0;
+    for (const auto& [opis, stopa] : redovi)
+        rs.dodajRed(
+            {++id, QStringLiteral("S%1").arg(id), stopa, opis.isNull() ? QVariant() : opis});
+    rs.zavrsiUcitavanje();
+    return rs;
+}
+
+// A chooser declared as the simple ones are, over a list the test changes.
+struct Proba {
+    std::vector<std::pair<QString, double>> redovi{{QStringLiteral("Opsta"), 20},
+                                                   {QStringLiteral("O'Neil"), 10},
+                                                   {QStringLiteral("Posebna"), 8},
+                                                   {QStringLiteral("Nulta"), 0},
+                                                   {QString(), 0}};
+    int citanja = 0;
+
+    IzborOkvir::Opis opis(QString preset = {}) {
+        using V = IzborOkvir::Vrsta;
+        return {.ime = QStringLiteral("F_Proba_Izbor"),
+                .naslov = QStringLiteral(" Izbor {ifre"),
+                .kolone = {{QStringLiteral("Por_Opis"), QStringLiteral("Naziv poreza"), 3900},
+                           {QStringLiteral("Nema_Polja"), QStringLiteral("Prazno"), 600},
+                           {QStringLiteral("Por_Stopa"), QStringLiteral("Stopa"), 1200}},
+                .poljePretrage = QStringLiteral("Por_Opis"),
+                .lista =
+                    [this](IzborOkvir&) {
+                        ++citanja;
+                        return lista(redovi);
+                    },
+                .preset = std::move(preset),
+                .rezultati = {{"Por_Id", V::Ceo},
+                              {"Naziv", V::Tekst, "Por_Opis"},
+                              {"Por_Stopa", V::Broj, nullptr, false}},
+                .dugmad = {{"Command1", QStringLiteral("Unos novog"),
+                            [this](IzborOkvir& f) {
+                                redovi.insert(redovi.begin(), {QStringLiteral("Nova"), 5});
+                                f.Osvezi();
+                            }}},
+                .pritisnuto = "blnIzbor"};
+    }
+};
+
+QStringList prikazani(const IzborOkvir& f) {
+    QStringList r;
+    for (int i = 0; i < f.brojRedova(); ++i) r << f.tekst(i, 0);
+    return r;
+}
+
+void kljuc(QWidget* w, int k) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// The grid shows the declared columns in their order, captions converted and widths in pixels;
+// the structure holds under Qt's model checks, through the search and a re-read.
+TEST(IzborOkvir, KoloneIModel) {
+    Proba p;
+    IzborOkvir f(p.opis());
+    QAbstractItemModelTester tester(f.grid()->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
+    f.Ucitaj();
+    EXPECT_EQ(f.objectName(), QStringLiteral("F_Proba_Izbor"));
+    EXPECT_EQ(f.windowTitle(), QString::fromUtf8(" Izbor šifre"));
+    const QAbstractItemModel* m = f.grid()->model();
+    ASSERT_EQ(m->columnCount(), 3);
+    const QStringList naslovi = {QStringLiteral("Naziv poreza"), QStringLiteral("Prazno"),
+                                 QStringLiteral("Stopa")};
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(m->headerData(k, Qt::Horizontal).toString(), naslovi[k]);
+    EXPECT_EQ(f.grid()->columnWidth(0), 260);
+    EXPECT_EQ(f.grid()->columnWidth(1), 40);
+    EXPECT_EQ(p.citanja, 1);
+    EXPECT_EQ(f.tekst(0, 0), QStringLiteral("Opsta"));
+    EXPECT_EQ(f.tekst(0, 1), QString());
+    EXPECT_EQ(f.tekst(0, 2), QStringLiteral("20"));
+    EXPECT_FALSE(m->index(0, 2).data(Qt::CheckStateRole).isValid());
+    f.pretraga()->setText(QStringLiteral("o"));
+    f.Osvezi();
+    f.pretraga()->clear();
+}
+
+// The search box: anywhere in the field, letter case ignored, "*" and "%" for any text, an
+// apostrophe as it stands; each keystroke is one layout change of the grid's model.
+TEST(IzborOkvir, Pretraga) {
+    struct Slucaj {
+        const char* tekst;
+        QStringList redovi;
+    };
+    const Slucaj slucajevi[] = {
+        {"OS", {"Posebna"}},
+        {"o*a", {"Opsta", "Posebna"}},
+        {"p%s%a", {"Opsta", "Posebna"}},
+        {"'n", {"O'Neil"}},
+        {"x", {}},
+        {"", {"Opsta", "O'Neil", "Posebna", "Nulta", ""}},
+    };
+    Proba p;
+    IzborOkvir f(p.opis());
+    f.Ucitaj();
+    QSignalSpy rasporedi(f.grid()->model(), &QAbstractItemModel::layoutChanged);
+    QSignalSpy uklonjeni(f.grid()->model(), &QAbstractItemModel::rowsRemoved);
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.tekst);
+        const qsizetype bilo = rasporedi.count();
+        f.pretraga()->setText(QString::fromUtf8(s.tekst));
+        EXPECT_EQ(prikazani(f), s.redovi);
+        EXPECT_EQ(rasporedi.count(), bilo + 1);
+        EXPECT_EQ(f.tekuciRed() >= 0, !s.redovi.isEmpty());
+    }
+    EXPECT_EQ(uklonjeni.count(), 0);
+}
+
+// Up and Down from the box stop at either end; the current row keeps its place through a
+// narrower search when it is still shown; a heading click sorts descending, then ascending.
+TEST(IzborOkvir, KretanjeISortiranje) {
+    Proba p;
+    IzborOkvir f(p.opis());
+    f.Ucitaj();
+    for (int i = 0; i < 9; ++i) kljuc(f.pretraga(), Qt::Key_Down);
+    EXPECT_EQ(f.tekuciRed(), 4);
+    kljuc(f.pretraga(), Qt::Key_Up);
+    kljuc(f.pretraga(), Qt::Key_Up);
+    EXPECT_EQ(f.tekst(f.tekuciRed(), 0), QStringLiteral("Posebna"));
+    f.pretraga()->setText(QStringLiteral("s"));
+    EXPECT_EQ(f.tekst(f.tekuciRed(), 0), QStringLiteral("Posebna"));
+    for (int i = 0; i < 4; ++i) kljuc(f.pretraga(), Qt::Key_Up);
+    EXPECT_EQ(f.tekuciRed(), 0);
+    f.pretraga()->clear();
+
+    QHeaderView* h = f.grid()->horizontalHeader();
+    Q_EMIT h->sectionClicked(0);
+    EXPECT_EQ(prikazani(f).first(), QStringLiteral("Posebna"));
+    Q_EMIT h->sectionClicked(0);
+    EXPECT_EQ(prikazani(f).last(), QStringLiteral("Posebna"));
+    Q_EMIT h->sectionClicked(2);
+    EXPECT_EQ(prikazani(f).first(), QStringLiteral("Opsta"));
+}
+
+// "Odaberi" fills the declared properties from the current row; with no rows the chooser stays
+// open; "Odustani" resets all but those kept; the preset always narrows the list.
+TEST(IzborOkvir, IzborIOdustajanje) {
+    Proba p;
+    IzborOkvir f(p.opis());
+    EXPECT_EQ(f.property("Por_Id"), QVariant(0));  // readable before the list is read
+    EXPECT_EQ(f.property("Naziv"), QVariant(QString()));
+    f.show();
+    kljuc(f.pretraga(), Qt::Key_Down);
+    f.cmdOdaberi_Click();
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.property("Por_Id").toInt(), 2);
+    EXPECT_EQ(f.property("Naziv").toString(), QStringLiteral("O'Neil"));
+    EXPECT_EQ(f.property("Por_Stopa").toDouble(), 10.0);
+    EXPECT_TRUE(f.property("blnIzbor").toBool());
+
+    IzborOkvir o(p.opis());
+    o.show();
+    o.pretraga()->setText(QStringLiteral("nema"));
+    o.findChild<QPushButton*>(QStringLiteral("cmdOdaberi"))->click();
+    EXPECT_TRUE(o.isVisible());
+    EXPECT_TRUE(o.property("blnIzbor").toBool());
+    o.pretraga()->clear();
+    Q_EMIT o.grid()->doubleClicked(o.grid()->model()->index(0, 0));
+    EXPECT_FALSE(o.isVisible());
+    EXPECT_EQ(o.property("Por_Id").toInt(), 1);
+    o.show();
+    kljuc(&o, Qt::Key_Escape);
+    EXPECT_FALSE(o.isVisible());
+    EXPECT_EQ(o.property("Por_Id").toInt(), 0);
+    EXPECT_EQ(o.property("Naziv").toString(), QString());
+    EXPECT_EQ(o.property("Por_Stopa").toDouble(), 20.0);
+    EXPECT_FALSE(o.property("blnIzbor").toBool());
+
+    IzborOkvir s(p.opis(QStringLiteral("Por_Stopa > 5")));
+    s.Ucitaj();
+    EXPECT_EQ(prikazani(s), (QStringList{"Opsta", "O'Neil", "Posebna"}));
+}
+
+// A button of the chooser's own runs its hook; the re-read list keeps the preset and the current
+// row, in the order it comes.
+TEST(IzborOkvir, DugmeIOsvezavanje) {
+    Proba p;
+    IzborOkvir f(p.opis(QStringLiteral("Por_Stopa > 0")));
+    f.Ucitaj();
+    kljuc(f.pretraga(), Qt::Key_Down);
+    f.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    EXPECT_EQ(p.citanja, 2);
+    EXPECT_EQ(prikazani(f), (QStringList{"Nova", "Opsta", "O'Neil", "Posebna"}));
+    EXPECT_EQ(f.tekuciRed(), 1);
+}
+
+}  // namespace
+}  // namespace zorel
