@@ -211,7 +211,9 @@ IzborOkvir::IzborOkvir(Opis opis, QWidget* parent) : QDialog(parent), opis_(std:
     if (opis_.dvoklik)
         connect(Z_Grid, &QTableView::doubleClicked, this, &IzborOkvir::cmdOdaberi_Click);
     connect(Z_Grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &IzborOkvir::sortiraj);
-    connect(Z_Grid, &QTableView::clicked, this, [this] {
+    connect(Z_Grid, &QTableView::clicked, this, [this](const QModelIndex& i) {
+        // The clicked row, also when the click has not made it current.
+        if (i.isValid() && i.row() != Z_Grid->currentIndex().row()) Z_Grid->setCurrentIndex(i);
         RecordSet c = tekuci();
         if (c.IsOpen()) KlikNaCeliju(c);
     });

@@ -43,7 +43,9 @@ void prikazi(QWidget& forma, const PoljeForme& p, const QVariant& v, const Recor
     } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
         c->setChecked(DajLogickoPolja(v));
     } else if (auto* d = qobject_cast<QDateEdit*>(w)) {
-        const QDate dan = DajDatumPolja(v).date();
+        // A record's invalid date is no date, as Null is.
+        const bool nema = v.metaType().id() == QMetaType::QDateTime && !v.toDateTime().isValid();
+        const QDate dan = nema ? QDate() : DajDatumPolja(v).date();
         d->setDate(dan > d->minimumDate() ? dan : d->minimumDate());
     } else if (auto* veza = qobject_cast<VezaPolje*>(w)) {
         const QString ime = QLatin1String(p.naziv);

@@ -84,9 +84,12 @@ TEST_F(SifarniciObilazakDb, SvakaKolonaJeUSemiSaSvojimTipom) {
             } else {
                 EXPECT_EQ(uBazi, tip == QLatin1String("LOGICKI") ? QStringLiteral("INTEGER") : tip);
             }
-            if (p.vrsta == sifarnici::Vrsta::Veza)
-                EXPECT_FALSE(tipUBazi(p.veza.tabela, p.veza.kolonaNaziva).isEmpty())
-                    << p.veza.tabela.toStdString() << "." << p.veza.kolonaNaziva.toStdString();
+            // The referenced key exists (the name column may be an alias of the list).
+            if (p.vrsta == sifarnici::Vrsta::Veza) {
+                const QString kljuc = p.veza.kljuc.isEmpty() ? p.kolona : p.veza.kljuc;
+                EXPECT_FALSE(tipUBazi(p.veza.tabela, kljuc).isEmpty())
+                    << p.veza.tabela.toStdString() << "." << kljuc.toStdString();
+            }
         }
         for (const sifarnici::Okvir& o : s->okviri)
             EXPECT_EQ(tipUBazi(s->tabela, o.kolona), QStringLiteral("INTEGER"))

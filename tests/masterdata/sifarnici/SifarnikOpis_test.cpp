@@ -98,15 +98,15 @@ class SifarnikOpisDb : public test::BazaTest {
              {S("Tp_Aktivna"), true},
              {S("Kom_Id"), komId}});
     }
-    // The failure of a procedure call; empty when it ran.
-    static QString greska(const char* radnja, int id) {
-        try {
-            DBAccess().RunSP(kPolice.procedura(radnja),
-                             {modOpsti::NapraviParametar(S("@TpId"), AdoTip::adInteger, 4, id)});
-        } catch (const Greska& g) {
-            return g.opis();
-        }
-        return {};
+    // The description of the failure a procedure call reports; empty when it ran.
+    QString greska(const char* radnja, int id) {
+        poruke.poruke.clear();
+        if (DBAccess().RunSP(kPolice.procedura(radnja),
+                             {modOpsti::NapraviParametar(S("@TpId"), AdoTip::adInteger, 4, id)}))
+            return {};
+        if (poruke.poruke.empty()) return S("(no report)");
+        const QString t = poruke.poruke.back().tekst;
+        return t.mid(t.lastIndexOf(u'\r') + 1);
     }
     test::TestRukovalac poruke;
 };

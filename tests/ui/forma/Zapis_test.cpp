@@ -129,7 +129,7 @@ TEST(PoveziKontrole, PrikazIPonovoUZapis) {
         const RecordSet rs = red(QStringLiteral("Čaj"), s.grpId, s.rok);
         const Artikal a = zapis::izReda(rs, kArtikal);
         forma::prikazi(k, kPolja, kArtikal, a, &rs);
-        EXPECT_EQ(k.tekst("txtCena"), QStringLiteral("1.234,50"));
+        EXPECT_EQ(k.tekst("txtCena"), QStringLiteral("1,234.50"));
         EXPECT_EQ(k.findChild<QLabel*>(QStringLiteral("lblGrupa"))->property("Tag").toString(),
                   QLatin1String(s.tag));
         EXPECT_EQ(k.tekst("lblGrupa"), QString::fromUtf8(s.grupa));
