@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -73,21 +72,9 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     RegistrujModule();
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "Nema privremenog foldera\n");
-        return 1;
-    }
-    int greske = 0;
-    try {
-        greske = naMotorima(dir.path(), motor, [&](const Motor& m) {
-            Velicina za = v;
-            za.firme = firme > 0 ? firme : std::strcmp(m.ime, "SQLite") == 0 ? 1 : 200;
-            return izmeri(m, za);
-        });
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "Greska: %s\n", e.what());
-        return 1;
-    }
-    return greske == 0 ? 0 : 1;
+    return izvrsiNaMotorima(motor, [&](const Motor& m) {
+        Velicina za = v;
+        za.firme = firme > 0 ? firme : std::strcmp(m.ime, "SQLite") == 0 ? 1 : 200;
+        return izmeri(m, za);
+    });
 }

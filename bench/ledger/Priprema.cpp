@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -62,6 +63,20 @@ int naMotorima(const QString& folder, const QString& motor,
     admin = QSqlDatabase();
     modBaza::zatvori(s("bench_admin"));
     return greske;
+}
+
+int izvrsiNaMotorima(const QString& motor, const std::function<bool(const Motor&)>& meri) {
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "Nema privremenog foldera\n");
+        return 1;
+    }
+    try {
+        return naMotorima(dir.path(), motor, meri) == 0 ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Greska: %s\n", e.what());
+        return 1;
+    }
 }
 
 std::vector<int> kontniPlan(const QSqlDatabase& db, int komId, int n) {

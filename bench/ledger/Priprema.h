@@ -30,6 +30,9 @@ struct Motor {
 // only. The number of engines whose run failed.
 int naMotorima(const QString& folder, const QString& motor,
                const std::function<bool(const Motor&)>& meri);
+// naMotorima in a temporary folder of its own, as a benchmark's exit code: 0 when every
+// engine's run succeeded, 1 otherwise (a failure that stops the run is printed).
+int izvrsiNaMotorima(const QString& motor, const std::function<bool(const Motor&)>& meri);
 
 // Opens cnBaza on a new database (schema and seeds applied) as firm 1, user 1; closes it after
 // letting go of the caller's handle.

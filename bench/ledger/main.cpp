@@ -15,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -60,19 +59,6 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
     RegistrujModule();
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "Nema privremenog foldera\n");
-        return 1;
-    }
-    int greske = 0;
-    try {
-        greske = naMotorima(dir.path(), motor, [&](const Motor& m) {
-            return izmeri(m, dokumenata, stavki, stavkiPDV, samo);
-        });
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "Greska: %s\n", e.what());
-        return 1;
-    }
-    return greske == 0 ? 0 : 1;
+    return izvrsiNaMotorima(
+        motor, [&](const Motor& m) { return izmeri(m, dokumenata, stavki, stavkiPDV, samo); });
 }
