@@ -5,12 +5,14 @@
 // commits (one per document, and all in one), checked to add up to the same totals; the ratios
 // of the two; then the last 1,000 documents unposted in journal order (the timer holds nothing
 // else). SQLite in a temporary file; the same on PostgreSQL when ZOREL_TEST_PG names a
-// server. Then the stock choosers (bench/stock/bench_Izbor.cpp) on both engines.
+// server. Then the journal screen (bench/stock/bench_Dnevnik.cpp) and the stock choosers
+// (bench/stock/bench_Izbor.cpp) on both engines.
 //
-//   bench_stock [--dokumenata=N] [--samo-izbor]
+//   bench_stock [--dokumenata=N] [--samo-izbor | --samo-dnevnik]
 
 #include "app/Moduli.h"
 #include "bench/Merenja.h"
+#include "bench/stock/Dnevnik.h"
 #include "bench/stock/Izbor.h"
 #include "core/KonekcioniString.h"
 #include "core/modBaza.h"
@@ -349,11 +351,12 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool samoIzbor = false;
+    bool samoIzbor = false, samoDnevnik = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--dokumenata=", 13) == 0)
             gDokumenata = std::max(10, std::atoi(argv[i] + 13));
         if (std::strcmp(argv[i], "--samo-izbor") == 0) samoIzbor = true;
+        if (std::strcmp(argv[i], "--samo-dnevnik") == 0) samoDnevnik = true;
     }
     QStandardPaths::setTestModeEnabled(true);
     // The choosers are widgets; they run without a screen.
@@ -370,8 +373,10 @@ int main(int argc, char** argv) {
         const auto sqlite = [&](const char* ime) -> QString {
             return s("Provider=SQLite;Data Source=") + dir.filePath(QLatin1String(ime) + s(".db"));
         };
-        if (!samoIzbor && !izmeri("SQLite", sqlite)) ++greske;
-        if (!bench::izmeriIzbor("SQLite", sqlite)) ++greske;
+        const bool sve = !samoIzbor && !samoDnevnik;
+        if (sve && !izmeri("SQLite", sqlite)) ++greske;
+        if (!samoIzbor && !bench::izmeriDnevnik("SQLite", sqlite)) ++greske;
+        if (!samoDnevnik && !bench::izmeriIzbor("SQLite", sqlite)) ++greske;
         const QString pg = qEnvironmentVariable("ZOREL_TEST_PG");
         if (!pg.isEmpty()) {
             const QSqlDatabase admin = modBaza::otvori(s("bench_admin"), pg, false);
@@ -386,8 +391,9 @@ int main(int argc, char** argv) {
                 k.baza = b;
                 return k.tekst();
             };
-            if (!samoIzbor && !izmeri("PostgreSQL", nova)) ++greske;
-            if (!bench::izmeriIzbor("PostgreSQL", nova)) ++greske;
+            if (sve && !izmeri("PostgreSQL", nova)) ++greske;
+            if (!samoIzbor && !bench::izmeriDnevnik("PostgreSQL", nova)) ++greske;
+            if (!samoDnevnik && !bench::izmeriIzbor("PostgreSQL", nova)) ++greske;
             for (const QString& b : baze)
                 Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b) +
                                        s(" WITH (FORCE)"));

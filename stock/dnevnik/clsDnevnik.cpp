@@ -13,6 +13,8 @@
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dokumenti/clsDokument.h"
 
+#include <map>
+
 namespace zorel {
 namespace {
 using klasifikacija::ceo;
@@ -27,6 +29,10 @@ const QString kDnevnik = QStringLiteral("Dnevnik knji`enja");
 const QString kDnevnik7 = QStringLiteral("Dnevnik knjizenja");
 
 modOpsti::Parametar kom() { return ceo("@KomId", sesija().lngKomId); }
+// A document code compared exactly: not cut to the column.
+modOpsti::Parametar kod(const QString& dok) {
+    return modOpsti::NapraviParametar(QStringLiteral("@Dok"), AdoTip::adVarWChar, 10, dok);
+}
 modOpsti::Parametar datum(const char* ime, const QDateTime& d) {
     return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8,
                                       d.isValid() ? QVariant(d) : QVariant());
@@ -193,6 +199,26 @@ bool clsDnevnik::Preslozi(int godina, const QList<int>& redosled) {
     try {
         Transakcija t;
         zakljucaj(godina);
+        // One statement for all rows; an id given twice keeps its last place.
+        std::map<int, int> mesto;
+        for (int i = 0; i < redosled.size(); ++i) mesto[redosled[i]] = i + 1;
+        QStringList ids, brojevi;
+        for (const auto& [id, rb] : mesto) {
+            ids << QString::number(id);
+            brojevi << QString::number(rb);
+        }
+        const auto lista = [](const char* ime, const QStringList& l) {
+            const QString v = l.join(QLatin1Char(','));
+            return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adLongVarWChar,
+                                              int(v.size()), v);
+        };
+        if (izlaz("s_Dnevnik_Preslozi",
+                  {kom(), ceo("@Godina", godina), lista("@Ids", ids), lista("@RedBr", brojevi)})
+                .toInt() == int(mesto.size())) {
+            t.Potvrdi();
+            return true;
+        }
+        // Some row is not an unposted row of the year: row by row, to name the first of them.
         int redBr = 0;
         for (const int id : redosled)
             if (izlaz("s_Dnevnik_Red_Br",
@@ -278,18 +304,15 @@ bool clsDnevnik::ProveraZaKnjizenje(const QString& dok, int ident, const QDateTi
             return false;
         }
 
-        RecordSet god = skup("s_Dnevnik_Lista_Godine", {kom(), ceo("@Godina", godina)});
-        int najveci = 0, svojih = 0, broj = 0;
+        // The document's own rows of the year (the last one's ordinal and flag count).
+        RecordSet svoji = skup("s_Dnevnik_Redovi_Dokumenta",
+                               {kom(), ceo("@Godina", godina), kod(dok), ceo("@Ident", ident)});
+        const int svojih = svoji.RecordCount();
+        int broj = 0;
         bool svojProknjizen = false;
-        for (god.MoveFirst(); !god.Eof(); god.MoveNext()) {
-            const int rb = god.value(QStringLiteral("Dnev_Red_Br")).toInt();
-            najveci = std::max(najveci, rb);
-            if (god.value(QStringLiteral("Dnev_Dok")).toString() == dok &&
-                god.value(QStringLiteral("Dnev_Ident")).toInt() == ident) {
-                ++svojih;
-                broj = rb;
-                svojProknjizen = DajLogickoPolja(god.value(QStringLiteral("Dnev_Knj")));
-            }
+        for (svoji.MoveFirst(); !svoji.Eof(); svoji.MoveNext()) {
+            broj = svoji.value(QStringLiteral("Dnev_Red_Br")).toInt();
+            svojProknjizen = DajLogickoPolja(svoji.value(QStringLiteral("Dnev_Knj")));
         }
         if (svojih > 1) {
             modOpsti::PrikaziGresku(kDnevnik7,
@@ -298,23 +321,16 @@ bool clsDnevnik::ProveraZaKnjizenje(const QString& dok, int ident, const QDateTi
         } else if (svojih == 1 && svojProknjizen) {
             modOpsti::PrikaziGresku(kDnevnik7, QStringLiteral("Dokument je ve} proknji`en."));
             return false;
-        } else if (svojih == 0) {
-            broj = najveci;
         }
-
-        bool nizeNeproknjizen = false, nekiNeproknjizen = false;
-        for (god.MoveFirst(); !god.Eof(); god.MoveNext()) {
-            if (DajLogickoPolja(god.value(QStringLiteral("Dnev_Knj")))) continue;
-            nekiNeproknjizen = true;
-            // Another document: by its code and id, so a same id of another code counts too.
-            const bool drugi = god.value(QStringLiteral("Dnev_Dok")).toString() != dok ||
-                               god.value(QStringLiteral("Dnev_Ident")).toInt() != ident;
-            if (drugi && god.value(QStringLiteral("Dnev_Red_Br")).toInt() < broj)
-                nizeNeproknjizen = true;
-        }
-        const bool odbijen = svojih > 0 ? nizeNeproknjizen
-                                        : nekiNeproknjizen && dok != QLatin1String("NIV") &&
-                                              dok != QLatin1String("ISPR");
+        // The year has unposted rows (counted above). A document with a row is refused while
+        // another document's row below it is unposted; one without a row, unless it is a
+        // levelling or a correction.
+        const bool odbijen = svojih > 0
+                                 ? izlaz("s_Dnevnik_Nize_Neproknjizen",
+                                         {kom(), ceo("@Godina", godina), ceo("@RedBr", broj),
+                                          kod(dok), ceo("@Ident", ident)})
+                                           .toInt() > 0
+                                 : dok != QLatin1String("NIV") && dok != QLatin1String("ISPR");
         if (odbijen) {
             modOpsti::PrikaziGresku(kDnevnik7,
                                     QStringLiteral("Dokument nije poslednji neproknji`eni!"));

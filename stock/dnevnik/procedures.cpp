@@ -25,6 +25,12 @@ void reg(const char* ime, Procedura p) {
     KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
 }
 
+// A year as a range of days, :Od inclusive and :Do exclusive, so that date indexes serve.
+Sql::Vez od(int g) { return {QStringLiteral("Od"), QDateTime(QDate(g, 1, 1), QTime(0, 0))}; }
+Sql::Vez doKraja(int g) {
+    return {QStringLiteral("Do"), QDateTime(QDate(g + 1, 1, 1), QTime(0, 0))};
+}
+
 QString godina(const PozivProcedure& p, const QString& kolona) {
     return Dijalekt::godina(Dijalekt::motor(p.db()), kolona);
 }
@@ -100,11 +106,46 @@ void registrujProcedure() {
             QStringLiteral("UPDATE Dnevnik SET Dnev_Red_Br = :RedBr WHERE Dnev_Id = :DnevId AND "
                            "Kom_Id = :KomId AND Dnev_Knj = 0 AND Dnev_Datum >= :Od AND "
                            "Dnev_Datum < :Do"),
-            {ceo(p, "RedBr"),
-             ceo(p, "DnevId"),
-             ceo(p, "KomId"),
-             {QStringLiteral("Od"), QDateTime(QDate(g, 1, 1), QTime(0, 0))},
-             {QStringLiteral("Do"), QDateTime(QDate(g + 1, 1, 1), QTime(0, 0))}}));
+            {ceo(p, "RedBr"), ceo(p, "DnevId"), ceo(p, "KomId"), od(g), doKraja(g)}));
+    });
+    // Renumbering in one statement: @Ids and @RedBr are lists of integers, each id taking the
+    // ordinal at the same place; only the firm's unposted rows of the year change. The count
+    // of changed rows goes out.
+    reg("s_Dnevnik_Preslozi", [](PozivProcedure& p) {
+        const int g = p.pInt(QStringLiteral("@Godina"));
+        const bool pg = Dijalekt::motor(p.db()) == Dijalekt::Motor::PostgreSQL;
+        const QString ids = p.pText(QStringLiteral("@Ids"));
+        const QString brojevi = p.pText(QStringLiteral("@RedBr"));
+        // PostgreSQL: two arrays taken apart side by side. SQLite: one JSON array of [id, n]
+        // pairs (two arrays joined on their keys would be a nested loop).
+        QString prvi, drugi;
+        if (pg) {
+            prvi = QLatin1Char('{') + ids + QLatin1Char('}');
+            drugi = QLatin1Char('{') + brojevi + QLatin1Char('}');
+        } else {
+            const QStringList a = ids.split(QLatin1Char(','), Qt::SkipEmptyParts);
+            const QStringList b = brojevi.split(QLatin1Char(','), Qt::SkipEmptyParts);
+            QStringList l;
+            for (qsizetype i = 0; i < a.size() && i < b.size(); ++i)
+                l << QLatin1Char('[') + QString::number(a[i].toInt()) + QLatin1Char(',') +
+                         QString::number(b[i].toInt()) + QLatin1Char(']');
+            prvi = QLatin1Char('[') + l.join(QLatin1Char(',')) + QLatin1Char(']');
+        }
+        const QString parovi =
+            pg ? QStringLiteral(
+                     "unnest(CAST(:Ids AS integer[]), CAST(:RedBr AS integer[])) AS "
+                     "u(id, n)")
+               : QStringLiteral(
+                     "(SELECT json_extract(value, '$[0]') AS id, "
+                     "json_extract(value, '$[1]') AS n FROM json_each(:Ids)) u");
+        Sql::Vezivanja v{{QStringLiteral("Ids"), prvi}, ceo(p, "KomId"), od(g), doKraja(g)};
+        if (pg) v.push_back({QStringLiteral("RedBr"), drugi});
+        p.postaviIzlaz(p.izvrsi(
+            QStringLiteral("UPDATE Dnevnik SET Dnev_Red_Br = u.n FROM ") + parovi +
+                QStringLiteral(" WHERE Dnevnik.Dnev_Id = u.id AND Dnevnik.Kom_Id = :KomId AND "
+                               "Dnevnik.Dnev_Knj = 0 AND Dnevnik.Dnev_Datum >= :Od AND "
+                               "Dnevnik.Dnev_Datum < :Do"),
+            v));
     });
     // The firm's rows of one document.
     reg("s_Dnevnik_Nadji", [](PozivProcedure& p) {
@@ -121,35 +162,67 @@ void registrujProcedure() {
         p.postaviIzlaz(p.skalar(
             QStringLiteral("SELECT COUNT(Dnev_Id) AS Broj FROM Dnevnik WHERE Kom_Id = :KomId AND "
                            "Dnev_Knj = 0 AND Dnev_Datum >= :Od AND Dnev_Datum < :Do"),
-            {ceo(p, "KomId"),
-             {QStringLiteral("Od"), QDateTime(QDate(g, 1, 1), QTime(0, 0))},
-             {QStringLiteral("Do"), QDateTime(QDate(g + 1, 1, 1), QTime(0, 0))}}));
+            {ceo(p, "KomId"), od(g), doKraja(g)}));
     });
-    // What the posting check asks of the other years: rows in earlier years, opening stock
-    // (Dok_Id 1) in this one, and the year of the first row of a later year by journal number.
+    // What the posting check asks of the other years: whether the firm has rows in earlier
+    // years (1 or 0), its opening stock rows (Dok_Id 1) in this one, and the year of the first
+    // row of a later year by journal number. The years as ranges of days, so the indexes on the
+    // date and on the document serve instead of a pass over the firm's whole journal.
     reg("s_Dnevnik_Stanje_Godina", [](PozivProcedure& p) {
-        const QString g = godina(p, QStringLiteral("Dnev_Datum"));
-        const Sql::Vezivanja v{ceo(p, "KomId"), ceo(p, "Godina")};
+        const int gd = p.pInt(QStringLiteral("@Godina"));
+        const Sql::Vezivanja v{ceo(p, "KomId"), od(gd), doKraja(gd)};
         RecordSet rs = RecordSet::napravi({{QStringLiteral("Ranije"), AdoTip::adInteger, 4},
                                            {QStringLiteral("PS"), AdoTip::adInteger, 4},
                                            {QStringLiteral("Kasnija"), AdoTip::adInteger, 4}});
-        const QVariant ranije =
-            p.skalar(QStringLiteral("SELECT COUNT(*) FROM Dnevnik WHERE Kom_Id = :KomId AND ") + g +
-                         QStringLiteral(" < :Godina"),
-                     v);
-        const QVariant ps =
-            p.skalar(QStringLiteral("SELECT COUNT(*) FROM Dnevnik WHERE Kom_Id = :KomId AND ") + g +
-                         QStringLiteral(" = :Godina AND Dok_Id = 1"),
-                     v);
+        const QVariant ranije = p.skalar(
+            QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS x FROM Dnevnik WHERE Kom_Id = :KomId "
+                           "AND Dnev_Datum < :Od LIMIT 1) r"),
+            {v[0], v[1]});
+        // The year counted in the select list: in the WHERE clause the planner would take the
+        // date index and pass over the whole year instead of the firm's few opening rows.
+        const QVariant ps = p.skalar(
+            QStringLiteral("SELECT COALESCE(SUM(CASE WHEN Dnev_Datum >= :Od AND Dnev_Datum < :Do "
+                           "THEN 1 ELSE 0 END), 0) FROM Dnevnik WHERE Kom_Id = :KomId AND "
+                           "Dok_Id = 1"),
+            v);
         const QVariant kasnija =
-            p.skalar(QStringLiteral("SELECT ") + g +
-                         QStringLiteral(" FROM Dnevnik WHERE Kom_Id = :KomId AND ") + g +
-                         QStringLiteral(" > :Godina ORDER BY Dnev_Red_Br, Dnev_Id LIMIT 1"),
-                     v);
+            p.skalar(QStringLiteral("SELECT ") + godina(p, QStringLiteral("Dnev_Datum")) +
+                         QStringLiteral(" FROM Dnevnik WHERE Kom_Id = :KomId AND Dnev_Datum >= :Do "
+                                        "ORDER BY Dnev_Red_Br, Dnev_Id LIMIT 1"),
+                     {v[0], v[2]});
         rs.dodajRed({ranije.toInt(), ps.toInt(),
                      kasnija.isNull() ? QVariant() : QVariant(kasnija.toInt())});
         rs.zavrsiUcitavanje();
         p.vratiSkup(rs);
+    });
+    // The posting check's reads, through the indexes on the document and on the unposted rows
+    // instead of the whole year: one document's rows of the year in journal order, and whether
+    // another document's row of the year below an ordinal is unposted.
+    reg("s_Dnevnik_Redovi_Dokumenta", [](PozivProcedure& p) {
+        const int g = p.pInt(QStringLiteral("@Godina"));
+        p.vratiSkup(p.upit(
+            QStringLiteral("SELECT Dnev_Red_Br, Dnev_Knj FROM Dnevnik WHERE Kom_Id = :KomId AND "
+                           "Dnev_Dok = :Dok AND Dnev_Ident = :Ident AND Dnev_Datum >= :Od AND "
+                           "Dnev_Datum < :Do ORDER BY Dnev_Red_Br, Dnev_Id"),
+            {ceo(p, "KomId"),
+             {QStringLiteral("Dok"), p.pText(QStringLiteral("@Dok"))},
+             ceo(p, "Ident"),
+             od(g),
+             doKraja(g)}));
+    });
+    reg("s_Dnevnik_Nize_Neproknjizen", [](PozivProcedure& p) {
+        const int g = p.pInt(QStringLiteral("@Godina"));
+        p.postaviIzlaz(p.skalar(
+            QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS x FROM Dnevnik WHERE Kom_Id = :KomId "
+                           "AND Dnev_Knj = 0 AND Dnev_Datum >= :Od AND Dnev_Datum < :Do AND "
+                           "Dnev_Red_Br < :RedBr AND (Dnev_Dok <> :Dok OR Dnev_Ident <> :Ident) "
+                           "LIMIT 1) n"),
+            {ceo(p, "KomId"),
+             od(g),
+             doKraja(g),
+             ceo(p, "RedBr"),
+             {QStringLiteral("Dok"), p.pText(QStringLiteral("@Dok"))},
+             ceo(p, "Ident")}));
     });
     // The firm's rows of one year in journal order, for the checks: Preskociv is 1 on a row of a
     // document made for another one (a levelling or a short work order of a retail bill) that
@@ -163,9 +236,7 @@ void registrujProcedure() {
         QString preskociv = QStringLiteral("0");
         QString spojevi_;
         const int g = p.pInt(QStringLiteral("@Godina"));
-        Sql::Vezivanja v{ceo(p, "KomId"),
-                         {QStringLiteral("Od"), QDateTime(QDate(g, 1, 1), QTime(0, 0))},
-                         {QStringLiteral("Do"), QDateTime(QDate(g + 1, 1, 1), QTime(0, 0))}};
+        Sql::Vezivanja v{ceo(p, "KomId"), od(g), doKraja(g)};
         int n = 0;
         for (const Spoj& s : spojevi(p.db())) {
             if (s.izvor.isEmpty() || !s.preskociURasknjizavanju) continue;
@@ -180,16 +251,21 @@ void registrujProcedure() {
                         QStringLiteral(" END");
         }
         sql += preskociv + QStringLiteral(" AS Preskociv FROM Dnevnik") + spojevi_ +
-               QStringLiteral(
-                   " WHERE Dnevnik.Kom_Id = :KomId AND Dnevnik.Dnev_Datum >= :Od AND "
-                   "Dnevnik.Dnev_Datum < :Do");
+               QStringLiteral(" WHERE Dnevnik.Kom_Id = :KomId");
         const int red = p.pInt(QStringLiteral("@DnevId"));
-        if (red > 0) {
-            sql += QStringLiteral(
-                       " AND Dnevnik.Dnev_Red_Br >= :RedBr AND (Dnevnik.Dnev_Id = :DnevId OR (") +
-                   preskociv +
-                   QStringLiteral(
-                       " = 0 AND (Dnevnik.Dnev_Red_Br > :RedBr2 OR Dnevnik.Dnev_Id > :DnevId2)))");
+        if (red <= 0)
+            sql += QStringLiteral(" AND Dnevnik.Dnev_Datum >= :Od AND Dnevnik.Dnev_Datum < :Do");
+        else {
+            // The year as a condition the planner cannot use, so that it walks the journal-number
+            // index from the row on and stops at the third row instead of sorting the year.
+            sql +=
+                QStringLiteral(
+                    " AND (CASE WHEN Dnevnik.Dnev_Datum >= :Od AND Dnevnik.Dnev_Datum < :Do THEN "
+                    "1 ELSE 0 END) = 1 AND Dnevnik.Dnev_Red_Br >= :RedBr AND "
+                    "(Dnevnik.Dnev_Id = :DnevId OR (") +
+                preskociv +
+                QStringLiteral(
+                    " = 0 AND (Dnevnik.Dnev_Red_Br > :RedBr2 OR Dnevnik.Dnev_Id > :DnevId2)))");
             const int redBr = p.pInt(QStringLiteral("@RedBr"));
             v.push_back({QStringLiteral("RedBr"), redBr});
             v.push_back({QStringLiteral("DnevId"), red});

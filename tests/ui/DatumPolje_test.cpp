@@ -56,7 +56,9 @@ TEST(DatumPolje, CeoDatumUPrazno) {
             QTest::keyClicks(&d, QLatin1String(tekst));
             QTest::keyClick(&d, Qt::Key_Return);
             EXPECT_EQ(d.date(), datum);
-            if (datum == bezDatuma) EXPECT_EQ(d.text().trimmed(), QString());
+            if (datum == bezDatuma) {
+                EXPECT_EQ(d.text().trimmed(), QString());
+            }
         }
     }
 }
