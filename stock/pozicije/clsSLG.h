@@ -116,6 +116,15 @@ class clsSLG {
 
     // ---- Lists (rsLista unless noted). Each returns 0; a failure shows "Gre{ka pri
     // osve`avanju." and keeps the previous list.
+    // The stored positions: one location, every location's (lngZlgId 0) or one row per
+    // article summed over them (blnZbirno); blnPorudzbe adds Poruceno and Raspolozivo.
+    int NapuniListu(int lngZlgId, const UslovSLG& strUslov = {}, bool blnZbirno = false,
+                    bool blnPorudzbe = false);
+    // The storekeeper's quantities of a location from dtOd to dtDo (both days included), with
+    // the balance before dtOd as Donos; strHaving filters the list's own columns. A failure
+    // reaches the caller (Greska).
+    int NapuniListuZaMagacin(int lngZlgId, const QDateTime& dtOd, const QDateTime& dtDo,
+                             const UslovSLG& strUslov = {}, const UslovSLG& strHaving = {});
     // The position chooser's list (lngMagId above 0: that warehouse of the location).
     int NapuniListuZaIzbor(int lngZlgId, int lngMagId, const UslovSLG& strUslov = {},
                            int lngZlgIdMlp = 0);

@@ -22,13 +22,14 @@ modOpsti::Parametar par(const QString& ime, const QVariant& v) {
 }
 modOpsti::Parametar par(const char* ime, const QVariant& v) { return par(QLatin1String(ime), v); }
 
-// The caller's condition as typed parameters of the procedure.
-DBAccess::Lista saUslovom(DBAccess::Lista l, const UslovSLG& u) {
+// The caller's condition as typed parameters of the procedure: "@U" on the tables of the
+// list, "@H" on the list's own columns.
+DBAccess::Lista saUslovom(DBAccess::Lista l, const UslovSLG& u, const char* oznaka = "@U") {
+    const QString o = QLatin1String(oznaka);
     for (int i = 0; i < u.delovi.size(); ++i) {
         const QString n = QString::number(i);
-        l << par(s("@U") + n + s("K"), u.delovi[i].kolona)
-          << par(s("@U") + n + s("O"), int(u.delovi[i].op))
-          << par(s("@U") + n + s("V"), u.delovi[i].vrednost);
+        l << par(o + n + s("K"), u.delovi[i].kolona) << par(o + n + s("O"), int(u.delovi[i].op))
+          << par(o + n + s("V"), u.delovi[i].vrednost);
     }
     return l;
 }
@@ -53,6 +54,28 @@ int clsSLG::Napuni(RecordSet& cilj, const QString& procedura, const DBAccess::Li
     } catch (const std::exception&) {
         modOpsti::PrikaziGresku(naslov, s("Gre{ka pri osve`avanju."));
     }
+    return 0;
+}
+
+int clsSLG::NapuniListu(int zlgId, const UslovSLG& w, bool zbirno, bool porudzbe) {
+    return Napuni(
+        rsLista, s("s_Stv_Lag_Lista"),
+        saUslovom(firma({par("@ZlgId", zlgId), par("@Zbirno", zbirno), par("@Porudzbe", porudzbe)}),
+                  w),
+        kStavke);
+}
+
+int clsSLG::NapuniListuZaMagacin(int zlgId, const QDateTime& od, const QDateTime& doDana,
+                                 const UslovSLG& w, const UslovSLG& h) {
+    // No error handling of its own: a failure reaches the caller.
+    const DBAccess::Lista l = saUslovom(
+        saUslovom({par("@ZlgId", zlgId), par("@Od", od), par("@Do", doDana)}, w), h, "@H");
+    PozivProcedure p(modBaza::cnBaza(), l);
+    KatalogProcedura::pozovi(s("s_Stv_Lag_Lista_Za_Magacin"), p);
+    RecordSet rs = std::move(p.skup());
+    if (!rs.IsOpen()) rs = RecordSet::napravi({});
+    rs.MoveFirst();
+    rsLista = rs;
     return 0;
 }
 

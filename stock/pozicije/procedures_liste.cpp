@@ -40,6 +40,26 @@ QString izraz(const PozivProcedure& p, const QString& kolona) {
     throw Greska(s("Baza"), s("Nedozvoljena kolona uslova: ") + kolona);
 }
 
+QString operacija(const PozivProcedure& p, UslovSLG::Op op) {
+    switch (op) {
+        case UslovSLG::Op::Jednako:
+            return s(" = ");
+        case UslovSLG::Op::Razlicito:
+            return s(" <> ");
+        case UslovSLG::Op::Vece:
+            return s(" > ");
+        case UslovSLG::Op::VeceIliJednako:
+            return s(" >= ");
+        case UslovSLG::Op::Manje:
+            return s(" < ");
+        case UslovSLG::Op::ManjeIliJednako:
+            return s(" <= ");
+        case UslovSLG::Op::Slicno:
+            return s(" ") + Dijalekt::likeBezVelicine(Dijalekt::motor(p.db())) + s(" ");
+    }
+    throw Greska(s("Baza"), s("Nepoznat operator uslova"));
+}
+
 // " AND ..." for every part of the condition, with its bindings.
 QString uslov(const PozivProcedure& p, Sql::Vezivanja& v) {
     QString r;
@@ -74,31 +94,42 @@ QString uslov(const PozivProcedure& p, Sql::Vezivanja& v) {
                  (op == UslovSLG::Op::Jednako ? s(" IS NULL") : s(" IS NOT NULL"));
             continue;
         }
-        QString o;
-        switch (op) {
-            case UslovSLG::Op::Jednako:
-                o = s(" = ");
-                break;
-            case UslovSLG::Op::Razlicito:
-                o = s(" <> ");
-                break;
-            case UslovSLG::Op::Vece:
-                o = s(" > ");
-                break;
-            case UslovSLG::Op::VeceIliJednako:
-                o = s(" >= ");
-                break;
-            case UslovSLG::Op::Manje:
-                o = s(" < ");
-                break;
-            case UslovSLG::Op::ManjeIliJednako:
-                o = s(" <= ");
-                break;
-            case UslovSLG::Op::Slicno:
-                o = s(" ") + Dijalekt::likeBezVelicine(Dijalekt::motor(p.db())) + s(" ");
-                break;
-        }
+        const QString o = operacija(p, op);
         r += s(" AND ") + lev + o + mesto;
+        v.push_back({mesto, vr});
+    }
+    return r;
+}
+
+// " AND l.<column> ..." for every part of the caller's condition on a list's own columns
+// ("@H<n>K" column, "@H<n>O" operator, "@H<n>V" value): the columns the lists have in common.
+QString uslovListe(const PozivProcedure& p, Sql::Vezivanja& v) {
+    static const QStringList kolone{
+        s("Rob_Sifra"),  s("Rob_Naziv"),    s("Rob_Stara_Sifra"),  s("Rob_Sifra_Dob"),
+        s("Grp_Naziv"),  s("Rob_Cena"),     s("Slg_Kol_Ul"),       s("Slg_Kol_Izl"),
+        s("Stanje"),     s("Slg_Pros_Cen"), s("Slg_Nab_Vred_Ul"),  s("Slg_Nab_Vred_Izl"),
+        s("NabVred"),    s("Slg_Prod_Cen"), s("Slg_Prod_Vred_Ul"), s("Slg_Prod_Vred_Izl"),
+        s("ProdVred"),   s("Donos"),        s("Donos_Nab_Vred"),   s("Poruceno"),
+        s("Raspolozivo")};
+    QString r;
+    for (int i = 0;; ++i) {
+        const QString n = QString::number(i);
+        const QVariant k = p.p(s("H") + n + s("K"));
+        if (!k.isValid()) break;
+        QString kolona;
+        for (const QString& c : kolone)
+            if (c.compare(k.toString(), Qt::CaseInsensitive) == 0) kolona = c;
+        if (kolona.isEmpty())
+            throw Greska(s("Baza"), s("Nedozvoljena kolona uslova: ") + k.toString());
+        const QVariant vr = p.p(s("H") + n + s("V"));
+        const auto op = UslovSLG::Op(p.pInt(s("H") + n + s("O")));
+        if (!vr.isValid() && (op == UslovSLG::Op::Jednako || op == UslovSLG::Op::Razlicito)) {
+            r += s(" AND l.") + kolona +
+                 (op == UslovSLG::Op::Jednako ? s(" IS NULL") : s(" IS NOT NULL"));
+            continue;
+        }
+        const QString mesto = s(":Hv") + n;
+        r += s(" AND l.") + kolona + operacija(p, op) + mesto;
         v.push_back({mesto, vr});
     }
     return r;
@@ -494,6 +525,153 @@ void registrujProcedureListi() {
                 s(" LEFT JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id"
                   " LEFT JOIN Porezi ON Porezi.Por_Id = Roba.Por_Id WHERE Stv_Lag.Rob_Id = :RobId"),
             {{s("RobId"), p.pInt(s("RobId"))}});
+    });
+
+    // The stored positions (clsSLG::NapuniListu): one location (@ZlgId), every location's
+    // positions (@ZlgId 0), or one row per article summed over them (@Zbirno); selling values
+    // from the article's price on a wholesale location not kept at selling price and in the
+    // lists over locations; open customer orders as Poruceno and Raspolozivo with @Porudzbe.
+    reg("s_Stv_Lag_Lista", [](PozivProcedure& p) {
+        const int zlgId = p.pInt(s("ZlgId"));
+        const bool zbirno = zlgId == 0 && p.p(s("Zbirno")).toBool();
+        const bool porudzbe = p.p(s("Porudzbe")).toBool();
+        Sql::Vezivanja v{{s("KomId"), p.pInt(s("KomId"))}};
+        const QString w = uslov(p, v);
+        const QString kolUl = s("COALESCE(Stv_Lag.Slg_Kol_Ul, 0)");
+        const QString kolIzl = s("COALESCE(Stv_Lag.Slg_Kol_Izl, 0)");
+        const QString stanje = kolUl + s(" - ") + kolIzl;
+        const QString nabVred =
+            s("COALESCE(Stv_Lag.Slg_Nab_Vred_Ul, 0) - COALESCE(Stv_Lag.Slg_Nab_Vred_Izl, 0)");
+        QString sql;
+        const QString spojevi =
+            s(" FROM Stv_Lag INNER JOIN Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id"
+              " INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id") +
+            QLatin1String(kSpojeviRobe) +
+            (porudzbe ? s(" LEFT JOIN ") + rezervisano(Vrsta::Porudzbine, s("por"), false) +
+                            s(" ON por.Rob_Id = Roba.Rob_Id")
+                      : QString());
+        const QString poruceno = s("COALESCE(por.Kolicina, 0)");
+        if (zbirno) {
+            sql =
+                s("SELECT 0 AS Slg_Id, 0 AS Zlg_Id, Roba.Rob_Id AS Rob_Id, Roba.Rob_Sifra AS "
+                  "Rob_Sifra, Roba.Rob_Naziv AS Rob_Naziv, Jedinice_Mere.Jm_Oznaka AS Rob_Jm, "
+                  "SUM(") +
+                kolUl + s(") AS Slg_Kol_Ul, SUM(") + kolIzl + s(") AS Slg_Kol_Izl, SUM(") + stanje +
+                s(") AS Stanje, AVG(Stv_Lag.Slg_Pros_Cen) AS Slg_Pros_Cen, "
+                  "SUM(Stv_Lag.Slg_Nab_Vred_Ul) AS Slg_Nab_Vred_Ul, SUM(Stv_Lag.Slg_Nab_Vred_Izl) "
+                  "AS Slg_Nab_Vred_Izl, SUM(") +
+                nabVred + s(") AS NabVred, Roba.Rob_Cena AS Slg_Prod_Cen, SUM(") + kolUl +
+                s(" * Roba.Rob_Cena) AS Slg_Prod_Vred_Ul, SUM(") + kolIzl +
+                s(" * Roba.Rob_Cena) AS Slg_Prod_Vred_Izl, SUM(") + stanje +
+                s(") * Roba.Rob_Cena AS ProdVred, Roba.Rob_Stara_Sifra AS Rob_Stara_Sifra, "
+                  "Roba.Rob_Sifra_Dob AS Rob_Sifra_Dob, Roba.Por_Id AS Por_Id, Roba.Rob_Cena AS "
+                  "Rob_Cena, Roba.Pl_Id_Proizvodjac AS Pl_Id_Proizvodjac, "
+                  "Roba.Fl_Id_Proizvodjac AS Fl_Id_Proizvodjac") +
+                (porudzbe ? s(", MAX(") + poruceno + s(") AS Poruceno, SUM(") + stanje +
+                                s(") - MAX(") + poruceno + s(") AS Raspolozivo")
+                          : QString()) +
+                spojevi + s(" WHERE Roba.Kom_Id = :KomId") + w +
+                s(" GROUP BY Roba.Rob_Id, Roba.Rob_Sifra, Roba.Rob_Naziv, Jedinice_Mere.Jm_Oznaka, "
+                  "Roba.Rob_Cena, Roba.Rob_Stara_Sifra, Roba.Rob_Sifra_Dob, Roba.Por_Id, "
+                  "Roba.Pl_Id_Proizvodjac, Roba.Fl_Id_Proizvodjac ORDER BY Roba.Rob_Sifra");
+        } else {
+            // The article's price instead of the position's selling columns: over every
+            // location, and on a wholesale location not kept at selling price.
+            const QString poCeni =
+                zlgId == 0 ? s("1 = 1")
+                           : s("Zag_Lag.Zlg_Veleprodaja <> 0 AND Zag_Lag.Zlg_Prod_Cen = 0");
+            const auto izbor = [&](const QString& poRobi, const QString& svoje) -> QString {
+                return s("CASE WHEN ") + poCeni + s(" THEN ") + poRobi + s(" ELSE ") + svoje +
+                       s(" END");
+            };
+            const QString prodUl =
+                izbor(kolUl + s(" * Roba.Rob_Cena"), s("Stv_Lag.Slg_Prod_Vred_Ul"));
+            const QString prodIzl =
+                izbor(kolIzl + s(" * Roba.Rob_Cena"), s("Stv_Lag.Slg_Prod_Vred_Izl"));
+            sql = s("SELECT Stv_Lag.Slg_Id AS Slg_Id, Stv_Lag.Zlg_Id AS Zlg_Id, Roba.Rob_Id AS "
+                    "Rob_Id, Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Naziv AS Rob_Naziv, "
+                    "Jedinice_Mere.Jm_Oznaka AS Rob_Jm, Stv_Lag.Slg_Kol_Ul AS Slg_Kol_Ul, "
+                    "Stv_Lag.Slg_Kol_Izl AS Slg_Kol_Izl, ") +
+                  stanje +
+                  s(" AS Stanje, Stv_Lag.Slg_Pros_Cen AS Slg_Pros_Cen, Stv_Lag.Slg_Nab_Vred_Ul AS "
+                    "Slg_Nab_Vred_Ul, Stv_Lag.Slg_Nab_Vred_Izl AS Slg_Nab_Vred_Izl, ") +
+                  nabVred + s(" AS NabVred, ") +
+                  izbor(s("Roba.Rob_Cena"), s("Stv_Lag.Slg_Prod_Cen")) + s(" AS Slg_Prod_Cen, ") +
+                  prodUl + s(" AS Slg_Prod_Vred_Ul, ") + prodIzl + s(" AS Slg_Prod_Vred_Izl, ") +
+                  prodUl + s(" - ") + prodIzl +
+                  s(" AS ProdVred, Roba.Rob_Stara_Sifra AS Rob_Stara_Sifra, Roba.Rob_Sifra_Dob AS "
+                    "Rob_Sifra_Dob, Roba.Por_Id AS Por_Id, Roba.Rob_Cena AS Rob_Cena, "
+                    "Roba.Pl_Id_Proizvodjac AS Pl_Id_Proizvodjac, Roba.Fl_Id_Proizvodjac AS "
+                    "Fl_Id_Proizvodjac") +
+                  (zlgId == 0 ? s(", Zag_Lag.Zlg_Naziv AS Zlg_Naziv") : QString()) +
+                  (porudzbe ? s(", ") + poruceno + s(" AS Poruceno, ") + stanje + s(" - ") +
+                                  poruceno + s(" AS Raspolozivo")
+                            : QString()) +
+                  spojevi +
+                  (zlgId != 0 ? s(" WHERE Stv_Lag.Zlg_Id = :ZlgId")
+                              : s(" WHERE Roba.Kom_Id = :KomId")) +
+                  w + s(" ORDER BY Roba.Rob_Sifra, Stv_Lag.Zlg_Id");
+            if (zlgId != 0) v.push_back({s("ZlgId"), zlgId});
+        }
+        lista(p, sql, v);
+    });
+
+    // The storekeeper's quantities of a location for a period (clsSLG::NapuniListuZaMagacin):
+    // the warehouse card's rows per article that is not a service, the highest average price
+    // of the rows, the article's price; from a day other than 1 January the balance before it
+    // as Donos. @H<n>K/O/V: the caller's condition on the list's own columns.
+    reg("s_Stv_Lag_Lista_Za_Magacin", [](PozivProcedure& p) {
+        const QDateTime od = p.p(s("Od")).toDateTime();
+        const QDateTime doDana = p.p(s("Do")).toDateTime();
+        const QDate pocetak(od.date().year(), 1, 1);
+        const bool donos = od.date() != pocetak;
+        Sql::Vezivanja v{{s("ZlgId"), p.pInt(s("ZlgId"))},
+                         {s("Od"), QDateTime(od.date(), QTime(0, 0))},
+                         {s("Do"), QDateTime(doDana.date().addDays(1), QTime(0, 0))}};
+        const QString w = uslov(p, v);
+        QString donosSpoj, donosIzraz = s("0");
+        if (donos) {
+            Sql::Vezivanja vd{{s("ZlgIdD"), p.pInt(s("ZlgId"))},
+                              {s("PocD"), QDateTime(pocetak, QTime(0, 0))},
+                              {s("OdD"), QDateTime(od.date(), QTime(0, 0))}};
+            // The same condition, bound under its own names in the carry-over's subquery.
+            QString wd = w;
+            wd.replace(s(":Uv"), s(":UvD"));
+            for (const auto& b : std::as_const(v))
+                if (b.ime.startsWith(s(":Uv")))
+                    vd.push_back({s(":UvD") + b.ime.mid(3), b.vrednost});
+            donosSpoj = s(" LEFT JOIN (SELECT km.Rob_Id, SUM(km.Kol_Ul - km.Kol_Izl) AS Donos "
+                          "FROM Q_Kartica_Magacina km INNER JOIN Roba ON Roba.Rob_Id = km.Rob_Id "
+                          "WHERE km.Zlg_Id = :ZlgIdD AND km.Datum >= :PocD AND km.Datum < :OdD") +
+                        wd + s(" GROUP BY km.Rob_Id) dn ON dn.Rob_Id = Roba.Rob_Id");
+            for (const auto& b : vd) v.push_back(b);
+            donosIzraz = s("COALESCE(MAX(dn.Donos), 0)");
+        }
+        const QString sql =
+            s("SELECT 0 AS Slg_Id, :ZlgIdL AS Zlg_Id, Roba.Rob_Id AS Rob_Id, Roba.Rob_Sifra AS "
+              "Rob_Sifra, Roba.Rob_Naziv AS Rob_Naziv, Jedinice_Mere.Jm_Oznaka AS Rob_Jm, "
+              "Grupe_Roba.Grp_Naziv AS Grp_Naziv, SUM(k.Kol_Ul) AS Slg_Kol_Ul, SUM(k.Kol_Izl) AS "
+              "Slg_Kol_Izl, ") +
+            donosIzraz + s(" AS Donos, 0 AS Donos_Nab_Vred, ") + donosIzraz +
+            s(" + SUM(k.Kol_Ul) - SUM(k.Kol_Izl) AS Stanje, MAX(k.Pros_cen) AS Slg_Pros_Cen, "
+              "Roba.Rob_Cena AS Slg_Prod_Cen, 0 AS Slg_Nab_Vred_Ul, 0 AS Slg_Nab_Vred_Izl, 0 AS "
+              "NabVred, 0 AS Slg_Prod_Vred_Ul, 0 AS Slg_Prod_Vred_Izl, 0 AS ProdVred, "
+              "Roba.Rob_Stara_Sifra AS Rob_Stara_Sifra, Roba.Rob_Sifra_Dob AS Rob_Sifra_Dob, "
+              "Roba.Por_Id AS Por_Id, Roba.Rob_Cena AS Rob_Cena "
+              "FROM Q_Kartica_Magacina k INNER JOIN Roba ON Roba.Rob_Id = k.Rob_Id "
+              "LEFT JOIN Grupe_Roba ON Grupe_Roba.Grp_Id = Roba.Grp_Id") +
+            QLatin1String(kSpojeviRobe) + donosSpoj +
+            s(" WHERE k.Zlg_Id = :ZlgId AND k.Datum >= :Od AND k.Datum < :Do AND "
+              "COALESCE(Tipovi_Roba.Tr_Oznaka, '') <> ") +
+            kUsl + w +
+            s(" GROUP BY Roba.Rob_Id, Roba.Rob_Sifra, Roba.Rob_Naziv, Jedinice_Mere.Jm_Oznaka, "
+              "Grupe_Roba.Grp_Naziv, Roba.Rob_Cena, Roba.Rob_Stara_Sifra, Roba.Rob_Sifra_Dob, "
+              "Roba.Por_Id");
+        v.push_back({s("ZlgIdL"), p.pInt(s("ZlgId"))});
+        lista(p,
+              s("SELECT * FROM (") + sql + s(") l WHERE 1 = 1") + uslovListe(p, v) +
+                  s(" ORDER BY l.Rob_Sifra"),
+              v);
     });
 
     // On the transfer database: the location's positions with the unposted invoices there.

@@ -4,6 +4,7 @@
 #include "stock/ispravke/clsIspravka.h"
 #include "stock/kartica/IzvoriKartice.h"
 #include "stock/kartica/clsKartica.h"
+#include "stock/pozicije/Rezervacije.h"
 #include "stock/pozicije/clsSLG.h"
 #include "tests/stock/nivelacije/Lager.h"
 
@@ -464,6 +465,133 @@ TEST_F(KarticaDb, KontrolneListe) {
     slg.NapuniListuZaKontrolu(obican, 2026, true, false, false, false, false);
     EXPECT_EQ(slg.rsLista.RecordCount(), 1);
     EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// The storekeeper's list: the period's rows per article, the balance before a period that
+// does not start on 1 January as Donos, the highest average of the period's rows, and the
+// caller's conditions on the tables and on the list's own columns.
+TEST_F(KarticaDb, ListaZaMagacin) {
+    const int ps = pokret({"PS", 1, dan(2026, 1, 1), 10});
+    const int ur = pokret({"UR", 2, dan(2026, 2, 10), 5});
+    const int ir1 = pokret({"IR", 3, dan(2026, 3, 5), 0, 4});
+    const int ir2 = pokret({"IR", 4, dan(2026, 4, 1), 0, 1});
+    for (const auto& [i, c] :
+         std::vector<std::pair<int, double>>{{ps, 10}, {ur, 12}, {ir1, 11}, {ir2, 11.5}})
+        Sql::izvrsi(db(), QStringLiteral("UPDATE Kartica_Probe SET Kp_Cena = :c WHERE Kp_Id = :i"),
+                    {{QStringLiteral("c"), c}, {QStringLiteral("i"), i}});
+    struct Slucaj {
+        const char* opis;
+        QDateTime od, doDana;
+        UslovSLG uslov, having;
+        int redova;
+        double donos, ulaz, izlaz, stanje, prosek;
+    };
+    const Slucaj slucajevi[] = {
+        {"cela godina", dan(2026, 1, 1), dan(2026, 12, 31), {}, {}, 1, 0, 15, 5, 10, 12},
+        {"mart sa donosom", dan(2026, 3, 1), dan(2026, 3, 31), {}, {}, 1, 15, 0, 4, 11, 11},
+        {"poslednji dan ukljucen", dan(2026, 2, 1), dan(2026, 3, 5), {}, {}, 1, 10, 5, 4, 11, 12},
+        {"uslov na robi",
+         dan(2026, 3, 1),
+         dan(2026, 3, 31),
+         UslovSLG().i(QStringLiteral("Roba.Rob_Sifra"), QStringLiteral("B1")),
+         {},
+         0},
+        {"uslov na listi",
+         dan(2026, 1, 1),
+         dan(2026, 12, 31),
+         {},
+         UslovSLG().i(QStringLiteral("Stanje"), UslovSLG::Op::Vece, 10),
+         0},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        clsSLG slg;
+        slg.NapuniListuZaMagacin(obican, c.od, c.doDana, c.uslov, c.having);
+        ASSERT_EQ(slg.rsLista.RecordCount(), c.redova);
+        if (c.redova == 0) continue;
+        const RecordSet& rs = slg.rsLista;
+        EXPECT_EQ(rs.value(QStringLiteral("Rob_Id")).toInt(), artikal);
+        EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("Donos")).toDouble(), c.donos);
+        EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("Slg_Kol_Ul")).toDouble(), c.ulaz);
+        EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("Slg_Kol_Izl")).toDouble(), c.izlaz);
+        EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("Stanje")).toDouble(), c.stanje);
+        EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("Slg_Pros_Cen")).toDouble(), c.prosek);
+        EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("NabVred")).toDouble(), 0);
+    }
+    // A column outside the list's own fails the call (no error handling of its own).
+    clsSLG slg;
+    EXPECT_ANY_THROW(slg.NapuniListuZaMagacin(obican, dan(2026, 1, 1), dan(2026, 12, 31), {},
+                                              UslovSLG().i(QStringLiteral("1 = 1 OR Rob_Id"), 0)));
+}
+
+// The stored positions: the selling columns from the article's price on a wholesale location
+// not kept at selling price and over every location, the summed list per article, and open
+// customer orders.
+TEST_F(KarticaDb, ListaPozicija) {
+    Sql::izvrsi(db(), QStringLiteral("UPDATE Roba SET Rob_Cena = 50 WHERE Rob_Id = :r"),
+                {{QStringLiteral("r"), artikal}});
+    const int naVeliko = pozicija(artikal, 10, 10, 20, obican);
+    const int naMalo = pozicija(artikal, 4, 12, 30);
+    {
+        Zamene zamene;
+        Rezervacije::registruj(
+            {Rezervacije::Vrsta::Porudzbine, QStringLiteral("test"),
+             QStringLiteral("SELECT NULL AS Zlg_Id, ") + QString::number(artikal) +
+                 QStringLiteral(" AS Rob_Id, CAST(NULL AS TIMESTAMP) AS Datum, CAST(NULL AS "
+                                "TIMESTAMP) AS Vazi_Do, 3 AS Kolicina")});
+    }
+    struct Red {
+        int slgId;
+        double kolUl, stanje, nabVred, prosCen, prodCen, prodUl, prodVred;
+    };
+    struct Slucaj {
+        const char* opis;
+        int zlgId;
+        bool zbirno;
+        std::vector<Red> redovi;
+    };
+    const Slucaj slucajevi[] = {
+        {"veleprodaja po ceni robe", obican, false, {{naVeliko, 10, 10, 100, 10, 50, 500, 500}}},
+        {"po prodajnim cenama", lager, false, {{naMalo, 4, 4, 48, 12, 30, 120, 120}}},
+        {"svi lageri",
+         0,
+         false,
+         // By code, then by location: the shop was made first.
+         {{naMalo, 0, 0, 0, 0, 0, 0, 0}, {naVeliko, 0, 0, 0, 0, 0, 0, 0}}},
+        {"zbirno", 0, true, {{0, 14, 14, 148, 11, 50, 700, 700}}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        clsSLG slg;
+        slg.NapuniListu(c.zlgId, {}, c.zbirno, true);
+        RecordSet& rs = slg.rsLista;
+        ASSERT_EQ(rs.RecordCount(), int(c.redovi.size()));
+        for (const Red& r : c.redovi) {
+            EXPECT_EQ(rs.value(QStringLiteral("Slg_Id")).toInt(), r.slgId);
+            EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("Poruceno")).toDouble(), 3);
+            if (c.zlgId == 0 && !c.zbirno) {
+                // Every location: the article's price, and the location's name.
+                EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("Slg_Prod_Cen")).toDouble(), 50);
+                EXPECT_FALSE(rs.value(QStringLiteral("Zlg_Naziv")).toString().isEmpty());
+                rs.MoveNext();
+                continue;
+            }
+            EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("Slg_Kol_Ul")).toDouble(), r.kolUl);
+            EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("Stanje")).toDouble(), r.stanje);
+            EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("Raspolozivo")).toDouble(), r.stanje - 3);
+            EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("NabVred")).toDouble(), r.nabVred);
+            EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("Slg_Pros_Cen")).toDouble(), r.prosCen);
+            EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("Slg_Prod_Cen")).toDouble(), r.prodCen);
+            EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("Slg_Prod_Vred_Ul")).toDouble(), r.prodUl);
+            EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("ProdVred")).toDouble(), r.prodVred);
+            rs.MoveNext();
+        }
+    }
+    clsSLG slg;
+    slg.NapuniListu(0, UslovSLG().i(QStringLiteral("Roba.Rob_Sifra"), QStringLiteral("B1")));
+    EXPECT_EQ(slg.rsLista.RecordCount(), 0);
+    EXPECT_TRUE(poruke.poruke.empty());
+    Rezervacije::odjavi(Rezervacije::Vrsta::Porudzbine, QStringLiteral("test"));
 }
 
 // The look-ups over the card.
