@@ -120,6 +120,17 @@ class clsSLG {
     // article summed over them (blnZbirno); blnPorudzbe adds Poruceno and Raspolozivo.
     int NapuniListu(int lngZlgId, const UslovSLG& strUslov = {}, bool blnZbirno = false,
                     bool blnPorudzbe = false);
+    // The positions as of the period dtOd..dtDo (both days) from the card: one location, every
+    // position of the firm's active locations (lngZlgId 0) or one row per article (blnZbirno);
+    // blnDonos the year's balance and what came before dtOd, blnPlanskaCena the planned price,
+    // blnRacuni with unposted invoices, blnEksterniDokumenti the external documents' card. The
+    // document type filter comes in strUslov ("Kartica.Dok_Id"); lngDokId is not used. A
+    // failure reaches the caller (Greska).
+    int NapuniListuNaDan(int lngZlgId, int lngDokId, const QDateTime& dtOd, const QDateTime& dtDo,
+                         const UslovSLG& strUslov = {}, const UslovSLG& strHaving = {},
+                         bool blnZbirno = false, bool blnPorudzbe = false, bool blnRacuni = false,
+                         bool blnDonos = false, bool blnPlanskaCena = false,
+                         bool blnEksterniDokumenti = false);
     // The storekeeper's quantities of a location from dtOd to dtDo (both days included), with
     // the balance before dtOd as Donos; strHaving filters the list's own columns. A failure
     // reaches the caller (Greska).

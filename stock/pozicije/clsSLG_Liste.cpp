@@ -65,17 +65,38 @@ int clsSLG::NapuniListu(int zlgId, const UslovSLG& w, bool zbirno, bool porudzbe
         kStavke);
 }
 
-int clsSLG::NapuniListuZaMagacin(int zlgId, const QDateTime& od, const QDateTime& doDana,
-                                 const UslovSLG& w, const UslovSLG& h) {
-    // No error handling of its own: a failure reaches the caller.
-    const DBAccess::Lista l = saUslovom(
-        saUslovom({par("@ZlgId", zlgId), par("@Od", od), par("@Do", doDana)}, w), h, "@H");
+namespace {
+// A list without error handling of its own: a failure reaches the caller.
+void napuniBezObrade(RecordSet& cilj, const char* procedura, const DBAccess::Lista& l) {
     PozivProcedure p(modBaza::cnBaza(), l);
-    KatalogProcedura::pozovi(s("s_Stv_Lag_Lista_Za_Magacin"), p);
+    KatalogProcedura::pozovi(QLatin1String(procedura), p);
     RecordSet rs = std::move(p.skup());
     if (!rs.IsOpen()) rs = RecordSet::napravi({});
     rs.MoveFirst();
-    rsLista = rs;
+    cilj = rs;
+}
+}  // namespace
+
+int clsSLG::NapuniListuNaDan(int zlgId, int, const QDateTime& od, const QDateTime& doDana,
+                             const UslovSLG& w, const UslovSLG& h, bool zbirno, bool porudzbe,
+                             bool racuni, bool donos, bool planska, bool eksterni) {
+    napuniBezObrade(
+        rsLista, "s_Stv_Lag_Lista_Na_Dan",
+        saUslovom(saUslovom(firma({par("@ZlgId", zlgId), par("@Od", od), par("@Do", doDana),
+                                   par("@Zbirno", zbirno), par("@Porudzbe", porudzbe),
+                                   par("@Racuni", racuni), par("@Donos", donos),
+                                   par("@PlanskaCena", planska), par("@Eksterni", eksterni)}),
+                            w),
+                  h, "@H"));
+    return 0;
+}
+
+int clsSLG::NapuniListuZaMagacin(int zlgId, const QDateTime& od, const QDateTime& doDana,
+                                 const UslovSLG& w, const UslovSLG& h) {
+    napuniBezObrade(
+        rsLista, "s_Stv_Lag_Lista_Za_Magacin",
+        saUslovom(saUslovom({par("@ZlgId", zlgId), par("@Od", od), par("@Do", doDana)}, w), h,
+                  "@H"));
     return 0;
 }
 

@@ -29,6 +29,9 @@ QString izraz(const PozivProcedure& p, const QString& kolona) {
     };
     const auto iz = izvedene.constFind(kolona.toLower());
     if (iz != izvedene.constEnd()) return iz.value();
+    // The card rows of the lists computed from the card: only the document they come from.
+    for (const char* k : {"Kartica.Dok_Id", "Kartica.Dnev_Dok"})
+        if (kolona.compare(QLatin1String(k), Qt::CaseInsensitive) == 0) return QLatin1String(k);
     const int tacka = kolona.indexOf(QLatin1Char('.'));
     static const QStringList tabele{s("Stv_Lag"), s("Roba"), s("Zag_Lag")};
     if (tacka > 0) {
@@ -61,12 +64,15 @@ QString operacija(const PozivProcedure& p, UslovSLG::Op op) {
 }
 
 // " AND ..." for every part of the condition, with its bindings.
-QString uslov(const PozivProcedure& p, Sql::Vezivanja& v) {
+// Without `saKarticom` the parts on the card's rows ("Kartica.") are left out: they belong
+// to the card's subqueries only.
+QString uslov(const PozivProcedure& p, Sql::Vezivanja& v, bool saKarticom = true) {
     QString r;
     for (int i = 0;; ++i) {
         const QString n = QString::number(i);
         const QVariant k = p.p(s("U") + n + s("K"));
         if (!k.isValid()) break;
+        if (!saKarticom && k.toString().startsWith(s("Kartica."), Qt::CaseInsensitive)) continue;
         const QVariant vr = p.p(s("U") + n + s("V"));
         // The two forms that are not one column: a location or the one it supplies, and a
         // barcode of the article or of its extra barcodes.
@@ -671,6 +677,191 @@ void registrujProcedureListi() {
         lista(p,
               s("SELECT * FROM (") + sql + s(") l WHERE 1 = 1") + uslovListe(p, v) +
                   s(" ORDER BY l.Rob_Sifra"),
+              v);
+    });
+
+    // The positions as of a period from the card (clsSLG::NapuniListuNaDan): the card rows of
+    // @Od..@Do (both days) per position or per article, the average as the card gives it,
+    // with @Donos the year's rows up to @Do for the balance and what came before @Od, with
+    // @PlanskaCena the article's planned price; services left out except over every position
+    // of every location. @Eksterni: the external documents' card; @Racuni: with unposted
+    // invoices. @H<n>K/O/V: the caller's condition on the list's own columns.
+    reg("s_Stv_Lag_Lista_Na_Dan", [](PozivProcedure& p) {
+        const auto m = Dijalekt::motor(p.db());
+        const int zlgId = p.pInt(s("ZlgId"));
+        const bool zbirno = p.p(s("Zbirno")).toBool();
+        const bool donos = p.p(s("Donos")).toBool();
+        const bool porudzbe = p.p(s("Porudzbe")).toBool();
+        const QString pogled =
+            (p.p(s("Eksterni")).toBool() ? s("Q_Kartica_Eksterna") : s("Q_Kartica")) +
+            (p.p(s("Racuni")).toBool() ? s("_Realna") : QString());
+        const QDate doDana = p.p(s("Do")).toDate();
+        Sql::Vezivanja v{{s("KomId"), p.pInt(s("KomId"))},
+                         {s("ZlgId"), zlgId},
+                         {s("Od"), QDateTime(p.p(s("Od")).toDate(), QTime(0, 0))},
+                         {s("Do"), QDateTime(doDana.addDays(1), QTime(0, 0))},
+                         {s("Pocetak"), QDateTime(QDate(doDana.year(), 1, 1), QTime(0, 0))}};
+        Sql::Vezivanja uv;
+        const QString w = uslov(p, uv);
+        // The variant: wholesale not kept at selling price (1), another location (2), summed
+        // over the firm's active locations (3), every position of them (4).
+        int varijanta = zbirno ? 3 : 4;
+        if (zlgId != 0) {
+            const QVariant vp = p.skalar(
+                s("SELECT CASE WHEN Zlg_Veleprodaja <> 0 AND Zlg_Prod_Cen = 0 THEN 1 ELSE 0 END "
+                  "FROM Zag_Lag WHERE Zlg_Id = :ZlgId"),
+                {{s("ZlgId"), zlgId}});
+            varijanta = vp.toInt() == 1 ? 1 : 2;
+        }
+        const bool poRobi = varijanta != 4;
+        // The card's sums from `od` to the end of @Do, per article (one location or summed) or
+        // per position; the caller's condition under names of its own.
+        int kopija = 0;
+        const auto kartica = [&](const char* od, const char* alias) -> QString {
+            const QString suf = QString::number(++kopija);
+            QString wk = w;
+            wk.replace(s(":Uv"), s(":Uv") + suf + s("x"));
+            for (const auto& b : std::as_const(uv))
+                v.push_back({s(":Uv") + suf + s("x") + b.ime.mid(3), b.vrednost});
+            return s("(SELECT ") + (poRobi ? QString() : s("Kartica.Zlg_Id, ")) +
+                   s("Kartica.Rob_Id, SUM(Kartica.Kol_Ul) AS KU, SUM(Kartica.Kol_Izl) AS KI, "
+                     "SUM(Kartica.Nab_Vred_Ul) AS NU, SUM(Kartica.Nab_Vred_Izl) AS NI, "
+                     "SUM(Kartica.Prod_Vred_Ul) AS PU, SUM(Kartica.Prod_Vred_Izl) AS PI FROM ") +
+                   pogled +
+                   s(" Kartica INNER JOIN Roba ON Roba.Rob_Id = Kartica.Rob_Id INNER JOIN Zag_Lag "
+                     "ON Zag_Lag.Zlg_Id = Kartica.Zlg_Id LEFT JOIN Stv_Lag ON Stv_Lag.Zlg_Id = "
+                     "Kartica.Zlg_Id AND Stv_Lag.Rob_Id = Kartica.Rob_Id WHERE Kartica.Datum >= "
+                     ":") +
+                   QLatin1String(od) + s(" AND Kartica.Datum < :Do AND ") +
+                   (zlgId != 0 ? s("Kartica.Zlg_Id = :ZlgId")
+                               : s("Zag_Lag.Kom_Id = :KomId AND Zag_Lag.Zlg_Aktivan <> 0")) +
+                   wk + s(" GROUP BY ") + (poRobi ? QString() : s("Kartica.Zlg_Id, ")) +
+                   s("Kartica.Rob_Id) ") + QLatin1String(alias);
+        };
+        const QString period = kartica("Od", "per");
+        const QString godina = donos ? kartica("Pocetak", "sve") : QString();
+        const auto na = [&](const char* alias, const char* kljuc) -> QString {
+            const QString a = QLatin1String(alias);
+            QString r = a + s(".Rob_Id = ") + QLatin1String(kljuc) + s(".Rob_Id");
+            if (!poRobi)
+                r += s(" AND ") + a + s(".Zlg_Id = ") + QLatin1String(kljuc) + s(".Zlg_Id");
+            return r;
+        };
+        const auto zbir = [](const char* a, const char* c) -> QString {
+            return s("COALESCE(") + QLatin1String(a) + s(".") + QLatin1String(c) + s(", 0)");
+        };
+        QString sastav, prodCen, prodUl, prodIzl;
+        QString slgId = s("0"), zlg = s("0"), zlgNaziv;
+        const QString robaKolone =
+            s("Roba.Rob_Id AS Rob_Id, Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Naziv AS Rob_Naziv, "
+              "Roba.Rob_Stara_Sifra AS Rob_Stara_Sifra, Roba.Rob_Sifra_Dob AS Rob_Sifra_Dob, "
+              "Roba.Por_Id AS Por_Id, Roba.Rob_Cena AS Rob_Cena, Roba.Rob_Planska_Cena AS "
+              "Planska, Roba.Rob_Bar_Kod AS Rob_Bar_Kod, Jedinice_Mere.Jm_Oznaka AS Rob_Jm, "
+              "Grupe_Roba.Grp_Naziv AS Grp_Naziv");
+        const QString robaSpojevi = s(" LEFT JOIN Grupe_Roba ON Grupe_Roba.Grp_Id = Roba.Grp_Id") +
+                                    QLatin1String(kSpojeviRobe);
+        const QString bezUsluga = s("COALESCE(Tipovi_Roba.Tr_Oznaka, '') <> ") + kUsl;
+        QString gde;
+        if (varijanta <= 2) {
+            // Every position of the location, the period's rows joined; without carry-over the
+            // second variant keeps only positions with rows in the period.
+            const bool sve = varijanta == 1 || donos;
+            sastav =
+                s(" FROM Stv_Lag INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id INNER JOIN "
+                  "Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id") +
+                robaSpojevi + (sve ? s(" LEFT JOIN ") : s(" INNER JOIN ")) + period + s(" ON ") +
+                na("per", "Stv_Lag") +
+                (donos ? s(" LEFT JOIN ") + godina + s(" ON ") + na("sve", "Stv_Lag") : QString());
+            gde = s(" WHERE Stv_Lag.Zlg_Id = :ZlgId AND ") + bezUsluga + uslov(p, v, false);
+            zlg = s("Stv_Lag.Zlg_Id");
+            if (varijanta == 1) {
+                prodCen = s("Roba.Rob_Cena");
+                prodUl = zbir("per", "KU") + s(" * Roba.Rob_Cena");
+                prodIzl = zbir("per", "KI") + s(" * Roba.Rob_Cena");
+            } else {
+                slgId = s("Stv_Lag.Slg_Id");
+                prodCen = s("Stv_Lag.Slg_Prod_Cen");
+                prodUl = zbir("per", "PU");
+                prodIzl = zbir("per", "PI");
+            }
+        } else {
+            sastav = s(" FROM ") + period + s(" INNER JOIN Roba ON Roba.Rob_Id = per.Rob_Id") +
+                     robaSpojevi +
+                     (donos ? s(" LEFT JOIN ") + godina + s(" ON ") + na("sve", "per") : QString());
+            if (varijanta == 3) {
+                gde = s(" WHERE ") + bezUsluga;
+                prodCen = s("Roba.Rob_Cena");
+                prodUl = zbir("per", "PU");
+                prodIzl = zbir("per", "PI");
+            } else {
+                sastav +=
+                    s(" INNER JOIN Zag_Lag ON Zag_Lag.Zlg_Id = per.Zlg_Id LEFT JOIN Stv_Lag "
+                      "ON Stv_Lag.Zlg_Id = per.Zlg_Id AND Stv_Lag.Rob_Id = per.Rob_Id");
+                zlg = s("per.Zlg_Id");
+                zlgNaziv = s(", Zag_Lag.Zlg_Naziv AS Zlg_Naziv");
+                const QString kp = s("Zag_Lag.Zlg_Prod_Cen <> 0");
+                prodCen =
+                    s("CASE WHEN ") + kp + s(" THEN Stv_Lag.Slg_Prod_Cen ELSE Roba.Rob_Cena END");
+                prodUl = s("CASE WHEN ") + kp + s(" THEN ") + zbir("per", "PU") + s(" ELSE ") +
+                         zbir("per", "KU") + s(" * Roba.Rob_Cena END");
+                prodIzl = s("CASE WHEN ") + kp + s(" THEN ") + zbir("per", "PI") + s(" ELSE ") +
+                          zbir("per", "KI") + s(" * Roba.Rob_Cena END");
+            }
+        }
+        if (porudzbe)
+            sastav += s(" LEFT JOIN ") + rezervisano(Vrsta::Porudzbine, s("por"), false) +
+                      s(" ON por.Rob_Id = Roba.Rob_Id");
+        const QString osnova =
+            s("SELECT ") + slgId + s(" AS Slg_Id, ") + zlg + s(" AS Zlg_Id, ") + robaKolone +
+            zlgNaziv + s(", ") + zbir("per", "KU") + s(" AS KU, ") + zbir("per", "KI") +
+            s(" AS KI, ") + zbir("per", "NU") + s(" AS NU, ") + zbir("per", "NI") + s(" AS NI, ") +
+            (donos ? zbir("sve", "KU") + s(" AS SKU, ") + zbir("sve", "KI") + s(" AS SKI, ") +
+                         zbir("sve", "NU") + s(" AS SNU, ") + zbir("sve", "NI") + s(" AS SNI, ")
+                   : QString()) +
+            prodCen + s(" AS PC, ") + prodUl + s(" AS PU, ") + prodIzl + s(" AS PI") +
+            (porudzbe ? s(", COALESCE(por.Kolicina, 0) AS Poruceno") : QString()) + sastav + gde;
+
+        // Over the base row x: the period's sums, the carry-over and the average.
+        const bool planska = p.p(s("PlanskaCena")).toBool() && varijanta != 1;
+        const QString stanje = donos ? s("(x.SKU - x.SKI)") : s("(x.KU - x.KI)");
+        const QString donosKol = donos ? s("((x.SKU - x.KU) - (x.SKI - x.KI))") : s("0");
+        const QString kolUl = varijanta == 3 ? s("x.KU") : Dijalekt::zaokruzi(m, s("x.KU"), 3);
+        const QString kolIzl = varijanta == 3 ? s("x.KI") : Dijalekt::zaokruzi(m, s("x.KI"), 3);
+        const QString prosek = s("CASE WHEN ") + kolUl + s(" = ") + kolIzl +
+                               s(" THEN CASE WHEN x.KU = 0 THEN 0 ELSE x.NU / x.KU END ELSE "
+                                 "(x.NU - x.NI) / (x.KU - x.KI) END");
+        QString pros = prosek, nabUl = s("x.NU"), nabIzl = s("x.NI");
+        QString nabVred = donos ? s("(x.SNU - x.SNI)") : s("(x.NU - x.NI)");
+        QString donosNab = donos ? s("((x.SNU - x.NU) - (x.SNI - x.NI))") : s("0");
+        QString pc = s("x.PC"), pu = s("x.PU"), pi = s("x.PI");
+        if (planska) {
+            pros = s("x.Planska");
+            nabUl = s("x.KU * x.Planska");
+            nabIzl = s("x.KI * x.Planska");
+            nabVred = stanje + s(" * x.Planska");
+            donosNab = donosKol + s(" * x.Planska");
+            if (varijanta == 2) {
+                pc = s("x.Planska");
+                pu = s("x.KU * x.Planska");
+                pi = s("x.KI * x.Planska");
+            }
+        }
+        const QString lista_ =
+            s("SELECT x.Slg_Id, x.Zlg_Id, x.Rob_Id, x.Rob_Sifra, x.Rob_Naziv, x.Rob_Stara_Sifra, "
+              "x.Rob_Sifra_Dob, x.Por_Id, x.Rob_Cena, x.Rob_Jm, x.Grp_Naziv, x.Rob_Bar_Kod") +
+            (zlgNaziv.isEmpty() ? QString() : s(", x.Zlg_Naziv")) +
+            s(", x.KU AS Slg_Kol_Ul, x.KI AS Slg_Kol_Izl, ") + stanje + s(" AS Stanje, ") + pros +
+            s(" AS Slg_Pros_Cen, ") + nabUl + s(" AS Slg_Nab_Vred_Ul, ") + nabIzl +
+            s(" AS Slg_Nab_Vred_Izl, ") + nabVred + s(" AS NabVred, ") + pc +
+            s(" AS Slg_Prod_Cen, ") + pu + s(" AS Slg_Prod_Vred_Ul, ") + pi +
+            s(" AS Slg_Prod_Vred_Izl, ") + pu + s(" - ") + pi + s(" AS ProdVred, ") + donosKol +
+            s(" AS Donos, ") + donosNab + s(" AS Donos_Nab_Vred") +
+            (porudzbe ? s(", x.Poruceno AS Poruceno, ") + stanje + s(" - x.Poruceno AS Raspolozivo")
+                      : QString()) +
+            s(" FROM (") + osnova + s(") x");
+        lista(p,
+              s("SELECT * FROM (") + lista_ + s(") l WHERE 1 = 1") + uslovListe(p, v) +
+                  s(" ORDER BY l.Rob_Sifra, l.Zlg_Id"),
               v);
     });
 

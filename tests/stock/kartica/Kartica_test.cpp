@@ -524,6 +524,190 @@ TEST_F(KarticaDb, ListaZaMagacin) {
                                               UslovSLG().i(QStringLiteral("1 = 1 OR Rob_Id"), 0)));
 }
 
+// Positions as of a period from the card: the four variants, the average when receipts equal
+// issues, carry-over from March, the planned price and the caller's conditions.
+TEST_F(KarticaDb, ListaNaDan) {
+    Sql::izvrsi(
+        db(),
+        QStringLiteral("UPDATE Roba SET Rob_Cena = 50, Rob_Planska_Cena = 9 WHERE Rob_Id = :r"),
+        {{QStringLiteral("r"), artikal}});
+    pozicija(artikal, 15, 12, 20, obican);
+    const int naMalo = pozicija(artikal, 0, 12, 30);
+    // The wholesale warehouse: 10 for 100, 10 for 140, 5 issued for 60.
+    pokret({"PS", 1, dan(2026, 1, 1), 10, 0, 100});
+    pokret({"UR", 2, dan(2026, 2, 10), 10, 0, 140});
+    pokret({"IR", 3, dan(2026, 3, 5), 0, 5, 0, 60});
+    // The shop: 4 received for 48 and issued for 50 in March, at selling values 120 and 130.
+    pokret({"UR", 4, dan(2026, 3, 10), 4, 0, 48, 0, 30, 120}, lager);
+    pokret({"IR", 5, dan(2026, 3, 20), 0, 4, 0, 50, 30, 0, 130}, lager);
+    struct Red {
+        double kolUl, kolIzl, stanje, pros, nabUl, nabVred, prodCen, prodUl, prodIzl, donos,
+            donosNab;
+    };
+    struct Slucaj {
+        const char* opis;
+        int zlgId;
+        QDateTime od, doDana;
+        bool zbirno, donos, planska;
+        UslovSLG uslov, having;
+        std::vector<Red> redovi;
+    };
+    const QDateTime jan = dan(2026, 1, 1), dec = dan(2026, 12, 31);
+    const QDateTime mart = dan(2026, 3, 1), krajMarta = dan(2026, 3, 31);
+    const UslovSLG samoUR = UslovSLG().i(QStringLiteral("Kartica.Dnev_Dok"), QStringLiteral("UR"));
+    const Slucaj slucajevi[] = {
+        {"veleprodaja, godina",
+         obican,
+         jan,
+         dec,
+         false,
+         false,
+         false,
+         {},
+         {},
+         {{20, 5, 15, 12, 240, 180, 50, 1000, 250, 0, 0}}},
+        {"veleprodaja, mart sa donosom",
+         obican,
+         mart,
+         krajMarta,
+         false,
+         true,
+         false,
+         {},
+         {},
+         {{0, 5, 15, 12, 0, 180, 50, 0, 250, 20, 240}}},
+        {"planska cena ne vazi u veleprodaji",
+         obican,
+         jan,
+         dec,
+         false,
+         false,
+         true,
+         {},
+         {},
+         {{20, 5, 15, 12, 240, 180, 50, 1000, 250, 0, 0}}},
+        {"samo prijemi",
+         obican,
+         jan,
+         dec,
+         false,
+         false,
+         false,
+         samoUR,
+         {},
+         {{10, 0, 10, 14, 140, 140, 50, 500, 0, 0, 0}}},
+        {"prodavnica, ulaz jednak izlazu",
+         lager,
+         mart,
+         krajMarta,
+         false,
+         false,
+         false,
+         {},
+         {},
+         {{4, 4, 0, 12, 48, -2, 30, 120, 130, 0, 0}}},
+        {"prodavnica, planska cena",
+         lager,
+         mart,
+         krajMarta,
+         false,
+         false,
+         true,
+         {},
+         {},
+         {{4, 4, 0, 9, 36, 0, 9, 36, 36, 0, 0}}},
+        {"prodavnica bez prometa u aprilu",
+         lager,
+         dan(2026, 4, 1),
+         dan(2026, 4, 30),
+         false,
+         false,
+         false,
+         {},
+         {},
+         {}},
+        {"prodavnica u aprilu sa donosom",
+         lager,
+         dan(2026, 4, 1),
+         dan(2026, 4, 30),
+         false,
+         true,
+         false,
+         {},
+         {},
+         {{0, 0, 0, 0, 0, -2, 30, 0, 0, 0, -2}}},
+        {"zbirno",
+         0,
+         jan,
+         dec,
+         true,
+         false,
+         false,
+         {},
+         {},
+         {{24, 9, 15, 178.0 / 15, 288, 178, 50, 120, 130, 0, 0}}},
+        {"uslov na listi",
+         obican,
+         jan,
+         dec,
+         false,
+         false,
+         false,
+         {},
+         UslovSLG().i(QStringLiteral("Stanje"), UslovSLG::Op::Vece, 100),
+         {}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        clsSLG slg;
+        slg.NapuniListuNaDan(c.zlgId, 0, c.od, c.doDana, c.uslov, c.having, c.zbirno, false, false,
+                             c.donos, c.planska);
+        const RecordSet& rs = slg.rsLista;
+        ASSERT_EQ(rs.RecordCount(), int(c.redovi.size()));
+        if (c.redovi.empty()) continue;
+        const Red& r = c.redovi[0];
+        const auto v = [&](const char* k) { return rs.value(QLatin1String(k)).toDouble(); };
+        EXPECT_DOUBLE_EQ(v("Slg_Kol_Ul"), r.kolUl);
+        EXPECT_DOUBLE_EQ(v("Slg_Kol_Izl"), r.kolIzl);
+        EXPECT_DOUBLE_EQ(v("Stanje"), r.stanje);
+        EXPECT_NEAR(v("Slg_Pros_Cen"), r.pros, 1e-9);
+        EXPECT_DOUBLE_EQ(v("Slg_Nab_Vred_Ul"), r.nabUl);
+        EXPECT_DOUBLE_EQ(v("NabVred"), r.nabVred);
+        EXPECT_DOUBLE_EQ(v("Slg_Prod_Cen"), r.prodCen);
+        EXPECT_DOUBLE_EQ(v("Slg_Prod_Vred_Ul"), r.prodUl);
+        EXPECT_DOUBLE_EQ(v("Slg_Prod_Vred_Izl"), r.prodIzl);
+        EXPECT_DOUBLE_EQ(v("Donos"), r.donos);
+        EXPECT_DOUBLE_EQ(v("Donos_Nab_Vred"), r.donosNab);
+        EXPECT_EQ(rs.value(QStringLiteral("Slg_Id")).toInt(), c.zlgId == lager ? naMalo : 0);
+    }
+    // Every position of every location: one row per location with its name and its rule for
+    // the selling price.
+    clsSLG slg;
+    slg.NapuniListuNaDan(0, 0, jan, dec);
+    ASSERT_EQ(slg.rsLista.RecordCount(), 2);
+    std::map<int, double> cene;
+    for (slg.rsLista.MoveFirst(); !slg.rsLista.Eof(); slg.rsLista.MoveNext()) {
+        EXPECT_FALSE(slg.rsLista.value(QStringLiteral("Zlg_Naziv")).toString().isEmpty());
+        cene[slg.rsLista.value(QStringLiteral("Zlg_Id")).toInt()] =
+            slg.rsLista.value(QStringLiteral("Slg_Prod_Cen")).toDouble();
+    }
+    EXPECT_EQ(cene, (std::map<int, double>{{obican, 50}, {lager, 30}}));
+    // Every flag at once: the external documents' card with unposted invoices (the fixture's
+    // codes are not external: a location's positions are listed without movements, the summed
+    // list is empty), open orders, carry-over and the planned price.
+    for (const int zlg : {obican, lager, 0}) {
+        slg.NapuniListuNaDan(zlg, 0, jan, dec, {}, {}, zlg == 0, true, true, true, true, true);
+        ASSERT_EQ(slg.rsLista.RecordCount(), zlg == 0 ? 0 : 1) << zlg;
+        if (zlg != 0)
+            EXPECT_DOUBLE_EQ(slg.rsLista.value(QStringLiteral("Slg_Kol_Ul")).toDouble(), 0);
+        slg.NapuniListuNaDan(zlg, 0, jan, dec, {}, {}, zlg == 0, true, true, true, true, false);
+        EXPECT_GT(slg.rsLista.RecordCount(), 0) << zlg;
+        EXPECT_DOUBLE_EQ(slg.rsLista.value(QStringLiteral("Raspolozivo")).toDouble(),
+                         slg.rsLista.value(QStringLiteral("Stanje")).toDouble());
+    }
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
 // The stored positions: the selling columns from the article's price on a wholesale location
 // not kept at selling price and over every location, the summed list per article, and open
 // customer orders.
