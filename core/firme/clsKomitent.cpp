@@ -11,21 +11,6 @@ namespace {
 using modOpsti::NapraviParametar;
 const QString kIzvor = QStringLiteral("BUS.Komitent");
 
-modOpsti::ListaParametara vrednosti(int plId, int pjId, const QString& sifra, int sifraVel,
-                                    const QString& naziv, int nazivVel, const QString& napomena,
-                                    bool maticnaFirma, const QString& logo, bool aktivan,
-                                    const QDateTime& datumPocetka) {
-    return {NapraviParametar(QStringLiteral("@PlId"), AdoTip::adInteger, 4, plId),
-            NapraviParametar(QStringLiteral("@PjId"), AdoTip::adInteger, 4, pjId),
-            NapraviParametar(QStringLiteral("@Sifra"), AdoTip::adVarWChar, sifraVel, sifra),
-            NapraviParametar(QStringLiteral("@Naziv"), AdoTip::adVarWChar, nazivVel, naziv),
-            NapraviParametar(QStringLiteral("@Napomena"), AdoTip::adVarWChar, 255, napomena),
-            NapraviParametar(QStringLiteral("@MaticnaFirma"), AdoTip::adBoolean, 1, maticnaFirma),
-            NapraviParametar(QStringLiteral("@Logo"), AdoTip::adVarWChar, 250, logo),
-            NapraviParametar(QStringLiteral("@Aktivan"), AdoTip::adBoolean, 1, aktivan),
-            NapraviParametar(QStringLiteral("@DatumPocetka"), AdoTip::adDBDate, 8, datumPocetka)};
-}
-
 // Runs a member whose errors are ignored: the record set stays without rows.
 template <class F>
 bool bezGreske(const QString& clan, F&& f) {
@@ -80,31 +65,39 @@ bool clsKomitent::Vidi(int komId) {
     });
 }
 
-int clsKomitent::Dodaj(int plId, int pjId, const QString& sifra, const QString& naziv,
-                       const QString& napomena, bool maticnaFirma, const QString& logo,
-                       bool aktivan, const QDateTime& datumPocetka) {
+int clsKomitent::Dodaj(const Komitent& k) {
     try {
         return dba().RunSPReturnInteger(QStringLiteral("s_Komitenti_Dodaj"),
-                                        vrednosti(plId, pjId, sifra, 5, naziv, 70, napomena,
-                                                  maticnaFirma, logo, aktivan, datumPocetka));
+                                        zapis::parametri(k, kKomitent, zapis::Secenje::Ne));
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
         return 0;
     }
 }
 
-bool clsKomitent::Izmeni(int komId, int plId, int pjId, const QString& sifra, const QString& naziv,
-                         const QString& napomena, bool maticnaFirma, const QString& logo,
-                         bool aktivan, const QDateTime& datumPocetka) {
+int clsKomitent::Dodaj(int plId, int pjId, const QString& sifra, const QString& naziv,
+                       const QString& napomena, bool maticnaFirma, const QString& logo,
+                       bool aktivan, const QDateTime& datumPocetka) {
+    return Dodaj(
+        Komitent{plId, pjId, sifra, naziv, napomena, maticnaFirma, logo, aktivan, datumPocetka});
+}
+
+bool clsKomitent::Izmeni(int komId, const Komitent& k) {
     try {
-        modOpsti::ListaParametara lista = vrednosti(plId, pjId, sifra, 8, naziv, 150, napomena,
-                                                    maticnaFirma, logo, aktivan, datumPocetka);
+        modOpsti::ListaParametara lista = zapis::parametri(k, kKomitent, zapis::Secenje::Ne);
         lista.prepend(NapraviParametar(QStringLiteral("@KomId"), AdoTip::adInteger, 4, komId));
         return dba().RunSP(QStringLiteral("s_Komitenti_Izmeni"), lista);
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Izmeni"));
         return false;
     }
+}
+
+bool clsKomitent::Izmeni(int komId, int plId, int pjId, const QString& sifra, const QString& naziv,
+                         const QString& napomena, bool maticnaFirma, const QString& logo,
+                         bool aktivan, const QDateTime& datumPocetka) {
+    return Izmeni(komId, Komitent{plId, pjId, sifra, naziv, napomena, maticnaFirma, logo, aktivan,
+                                  datumPocetka});
 }
 
 bool clsKomitent::Brisi(int komId) {

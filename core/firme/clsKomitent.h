@@ -7,6 +7,7 @@
 // Which firms a user may work in is kept in Komitenti_Korisnici (Kom_Id, Kor_Id); Izbor lists
 // the firms linked to the signed-in user lngKorId.
 #pragma once
+#include "core/firme/Komitent.h"
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 
@@ -35,10 +36,12 @@ class clsKomitent {
     bool Vidi(int komId);  // the firm with its legal person and business unit
 
     // The new Kom_Id; 0 after a reported error, -1 when the procedure gave no id.
+    int Dodaj(const Komitent& k);
     int Dodaj(int plId, int pjId, const QString& sifra, const QString& naziv,
               const QString& napomena, bool maticnaFirma, const QString& logo, bool aktivan,
               const QDateTime& datumPocetka);
     // True when the procedure ran; false after a failure (reported).
+    bool Izmeni(int komId, const Komitent& k);
     bool Izmeni(int komId, int plId, int pjId, const QString& sifra, const QString& naziv,
                 const QString& napomena, bool maticnaFirma, const QString& logo, bool aktivan,
                 const QDateTime& datumPocetka);

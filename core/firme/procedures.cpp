@@ -1,4 +1,5 @@
 // The procedures of the firms: s_Komitenti_*.
+#include "core/firme/Komitent.h"
 #include "core/firme/Registracija.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
@@ -20,17 +21,30 @@ const QString kVidi = QStringLiteral(
     "LEFT JOIN Poslovne_Jedinice j ON j.Pj_Id = k.Pj_Id "
     "WHERE k.Kom_Id = :KomId");
 
+// The firm's values bound by parameter name: truth values as they are, the rest Null when empty
+// or 0.
 Sql::Vezivanja vrednosti(const PozivProcedure& p) {
-    return {{QStringLiteral("PlId"), p.pNull(QStringLiteral("@PlId"))},
-            {QStringLiteral("PjId"),
-             p.p(QStringLiteral("@PjId")).toInt() > 0 ? p.p(QStringLiteral("@PjId")) : QVariant()},
-            {QStringLiteral("Sifra"), p.pNull(QStringLiteral("@Sifra"))},
-            {QStringLiteral("Naziv"), p.pNull(QStringLiteral("@Naziv"))},
-            {QStringLiteral("Napomena"), p.pNull(QStringLiteral("@Napomena"))},
-            {QStringLiteral("Maticna"), p.p(QStringLiteral("@MaticnaFirma")).toBool()},
-            {QStringLiteral("Logo"), p.pNull(QStringLiteral("@Logo"))},
-            {QStringLiteral("Aktivan"), p.p(QStringLiteral("@Aktivan")).toBool()},
-            {QStringLiteral("Datum"), p.pNull(QStringLiteral("@DatumPocetka"))}};
+    Sql::Vezivanja v;
+    for (const KolonaKomitenta& k : kKomitent) {
+        const QString ime = QLatin1String(k.parametar);
+        v.push_back(
+            {ime, k.vrsta == zapis::Vrsta::Logicki ? QVariant(p.p(ime).toBool()) : p.pNull(ime)});
+    }
+    return v;
+}
+
+// The firm's columns as "Kom_Sifra, ...", ":Sifra, ..." or "Kom_Sifra = :Sifra, ...".
+enum class Spisak { Kolone, Mesta, Dodele };
+QString spisak(Spisak s) {
+    QStringList l;
+    for (const KolonaKomitenta& k : kKomitent) {
+        const QString kolona = QLatin1String(k.kolona);
+        const QString mesto = QLatin1Char(':') + QLatin1String(k.parametar);
+        l << (s == Spisak::Kolone  ? kolona
+              : s == Spisak::Mesta ? mesto
+                                   : QString(kolona + QStringLiteral(" = ") + mesto));
+    }
+    return l.join(QStringLiteral(", "));
 }
 
 }  // namespace
@@ -58,13 +72,11 @@ void registrujProcedure() {
     });
     // A new firm is active; the user who adds it may work in it.
     KatalogProcedura::registruj(QStringLiteral("s_Komitenti_Dodaj"), [](PozivProcedure& p) {
-        const QVariant id = p.skalar(
-            QStringLiteral(
-                "INSERT INTO Komitenti (Pl_Id, Pj_Id, Kom_Sifra, Kom_NAZIV, Kom_Napomena, "
-                "Kom_Maticna_Firma, Kom_Logo, Kom_Aktivan, Kom_Datum_Pocetka, Kom_Default) "
-                "VALUES (:PlId, :PjId, :Sifra, :Naziv, :Napomena, :Maticna, :Logo, :Aktivan, "
-                ":Datum, 0) RETURNING Kom_Id"),
-            vrednosti(p));
+        const QVariant id =
+            p.skalar(QStringLiteral("INSERT INTO Komitenti (") + spisak(Spisak::Kolone) +
+                         QStringLiteral(", Kom_Default) VALUES (") + spisak(Spisak::Mesta) +
+                         QStringLiteral(", 0) RETURNING Kom_Id"),
+                     vrednosti(p));
         if (sesija().lngKorId > 0)
             p.izvrsi(
                 QStringLiteral("INSERT INTO Komitenti_Korisnici (Kom_Id, Kor_Id) VALUES (:k, :u)"),
@@ -74,11 +86,8 @@ void registrujProcedure() {
     KatalogProcedura::registruj(QStringLiteral("s_Komitenti_Izmeni"), [](PozivProcedure& p) {
         Sql::Vezivanja v = vrednosti(p);
         v.push_back({QStringLiteral("KomId"), p.p(QStringLiteral("@KomId"))});
-        p.izvrsi(QStringLiteral(
-                     "UPDATE Komitenti SET Pl_Id = :PlId, Pj_Id = :PjId, Kom_Sifra = :Sifra, "
-                     "Kom_NAZIV = :Naziv, Kom_Napomena = :Napomena, Kom_Maticna_Firma = :Maticna, "
-                     "Kom_Logo = :Logo, Kom_Aktivan = :Aktivan, Kom_Datum_Pocetka = :Datum "
-                     "WHERE Kom_Id = :KomId"),
+        p.izvrsi(QStringLiteral("UPDATE Komitenti SET ") + spisak(Spisak::Dodele) +
+                     QStringLiteral(" WHERE Kom_Id = :KomId"),
                  v);
     });
     // The firm chosen from a sign-in goes into its log row.

@@ -14,13 +14,14 @@
 #include "ui/dijalozi/Izb_Broj.h"
 #include "ui/dijalozi/Izbori.h"
 #include "ui/forma/ListaProxy.h"
+#include "ui/forma/PoveziKontrole.h"
+#include "ui/forma/RedoviForme.h"
+#include "ui/forma/VezaPolje.h"
 #include "ui/forma/modRs.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QFileInfo>
-#include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -39,44 +40,54 @@ using namespace modStandardneFunkcije;
 
 const QString kNaslov = QStringLiteral("Roba");
 const char* const kTag = "Tag";
-const QString kFormatMase = QStringLiteral("##,##0.00000");
 // The picture's longer side: 5775 twips.
 const int kStranaSlike = modRs::uPiksele(5775);
 
 enum Tab { Osnovni, Dodatni, Slika, BarKodovi, VrsteNabavki };
 
+using forma::Prikaz;
+// The card's controls and the article's columns; the producer ("PL"/"FL" and the id in one tag)
+// and the picture are the card's own.
+const forma::PoljeForme kPolja[] = {
+    {"txtSifra", "Rob_Sifra"},
+    {"txtNaziv", "Rob_NAZIV", Prikaz::Unicode},
+    {"lblTipRobe", "Tr_Id", Prikaz::Kako, "Tr_Naziv"},
+    {"lblGrupa", "Grp_Id", Prikaz::Kako, "Grp_Naziv"},
+    {"lblPorez", "Por_Id", Prikaz::Kako, "Por_Opis"},
+    {"lblJM", "Jm_Id", Prikaz::Kako, "Jm_Naziv"},
+    {"txtCena", "Rob_Cena"},
+    {"txtCenaEUR", "Rob_Cena_Eur"},
+    {"txtPlanskaCena", "Rob_Planska_Cena"},
+    {"txtStaraSifra", "Rob_Stara_Sifra"},
+    {"txtSifraDob", "Rob_Sifra_Dob"},
+    {"txtBarKod", "Rob_Bar_Kod"},
+    {"lblDrzavaPorekla", "Drz_Id_Porekla", Prikaz::Kako, "Drz_Naziv"},
+    {"chkAktivna", "Rob_Aktivna"},
+    {"chkImaPorez", "Rob_Ima_Porez"},
+    {"chkFiksan", "Rob_Fiksan"},
+    {"txtMinimalnaCena", "Rob_Minimalna_Cena"},
+    {"chkPorezNaRuc", "Rob_Porez_Na_Ruc"},
+    {"txtRabat", "Rob_Rabat"},
+    {"txtCarinskaStopa", "Rob_Carinska_Stopa"},
+    {"txtBrojKesaUSetu", "Rob_Broj_Kesa_U_Setu"},
+    {"txtPeriod", "Rob_Period"},
+    {"chkEkoTaksa", "Rob_Eko_Taksa"},
+    {"txtMasa", "Rob_Masa", Prikaz::Kako, nullptr, "##,##0.00000"},
+    {"chkLek", "Rob_Lek"},
+    {"chkPozitivnaLista", "Rob_Pozitivna_Lista"},
+    {"txtJKLOznaka", "Rob_JKL_Oznaka"},
+    {"txtHemijskiNaziv", "Rob_Hemijski_Naziv"},
+};
+
 QString tag(const QLabel* l) { return l->property(kTag).toString(); }
-// The id a label holds; a tag "0" or an empty one is none.
-int idIz(const QLabel* l) {
-    const QString t = tag(l).trimmed();
-    return t.isEmpty() || t == QLatin1String("0") ? 0 : t.toInt();
-}
 // A producer label is set when its tag holds anything but "0" ("PL5", "FL7").
 bool proizvodjacPostavljen(const QLabel* l) {
     const QString t = tag(l).trimmed();
     return !t.isEmpty() && t != QLatin1String("0");
 }
-void postavi(QLabel* l, int id, const QString& naziv) {
-    l->setProperty(kTag, id > 0 ? QString::number(id) : QString());
-    l->setText(id > 0 ? naziv : QString());
-}
-void isprazni(QLabel* l) {
-    l->setProperty(kTag, QString());
-    l->clear();
-}
-
-QString brojKaoTekst(double v) { return DajBrojKaoTekstPolja(QVariant(v)); }
-// Blank is 0; what is not a number raises Greska (the save reports it).
-double broj(const QLineEdit* t) { return TekstUBroj(t->text()); }
-int ceoBroj(const QLineEdit* t) { return TekstUCeoBroj(t->text()); }
-
-QLabel* veza(const char* ime) {
-    auto* l = new QLabel;
-    l->setObjectName(QLatin1String(ime));
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setProperty(kTag, QString());
-    return l;
+void postaviProizvodjaca(QLabel* l, const char* vrsta, int id, const QString& naziv) {
+    l->setProperty(kTag, QString(QLatin1String(vrsta) + QString::number(id)));
+    l->setText(naziv);
 }
 
 QPushButton* dugme(const char* ime, const QString& tekst) {
@@ -90,27 +101,6 @@ QCheckBox* kvacica(const char* ime) {
     auto* c = new QCheckBox;
     c->setObjectName(QLatin1String(ime));
     return c;
-}
-
-// A label with its "..." button, as one row.
-QWidget* red(QLabel* l, QPushButton* b) {
-    auto* w = new QWidget;
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(l, 1);
-    b->setFixedWidth(28);
-    h->addWidget(b);
-    return w;
-}
-
-// A field with the unit text after it ("din", "kg").
-QWidget* saJedinicom(QWidget* polje, const QString& jedinica) {
-    auto* w = new QWidget;
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(polje, 1);
-    h->addWidget(new QLabel(jedinica));
-    return w;
 }
 
 QTableView* grid(const char* ime, RecordSetModel* model) {
@@ -162,53 +152,63 @@ F_Rob_Det::F_Rob_Det(QWidget* parent)
     : Detalj(QStringLiteral("F_Rob_Det"), QStringLiteral(" Roba"), parent),
       roba_(std::make_unique<clsRoba>()),
       serijski_(std::make_unique<clsSerijskiBrojevi>()) {
+    const auto veza = [this](const char* natpis, const char* dugme, VezaPolje::Izbor izbor,
+                             void (F_Rob_Det::*klik)()) {
+        auto* v = new VezaPolje(natpis, dugme, std::move(izbor));
+        connect(v->dugme(), &QPushButton::clicked, this, klik);
+        return v;
+    };
     // "Osnovni podaci": the frame that view mode disables.
     txtSifra = polje("txtSifra", 30);
     txtNaziv = polje("txtNaziv", 250);
-    lblTipRobe = veza("lblTipRobe");
-    lblGrupa = veza("lblGrupa");
-    lblPorez = veza("lblPorez");
-    lblJM = veza("lblJM");
+    lblTipRobe = veza("lblTipRobe", "cmdTipRobe",
+                      {QStringLiteral("F_Tip_Robe_Izbor"), "Tr_Id", "Tr_NAZIV", true},
+                      &F_Rob_Det::cmdTipRobe_Click);
+    lblGrupa =
+        veza("lblGrupa", "cmdGrupa", {QStringLiteral("F_Grp_Izbor"), "Grp_Id", "Grp_NAZIV", true},
+             &F_Rob_Det::cmdGrupa_Click);
+    lblPorez =
+        veza("lblPorez", "cmdPorez", {QStringLiteral("F_Porez_Izbor"), "Por_Id", "Por_Opis", false},
+             &F_Rob_Det::cmdPorez_Click);
+    lblJM = veza("lblJM", "cmdJM", {QStringLiteral("F_JM_Izbor"), "Jm_Id", "Jm_NAZIV", false},
+                 &F_Rob_Det::cmdJM_Click);
     txtCena = polje("txtCena", 30);
     txtCenaEUR = polje("txtCenaEUR", 30);
     txtPlanskaCena = polje("txtPlanskaCena", 30);
     txtStaraSifra = polje("txtStaraSifra", 30);
     txtSifraDob = polje("txtSifraDob", 30);
     txtBarKod = polje("txtBarKod", 30);
-    lblPL = veza("lblPL");
-    lblDrzavaPorekla = veza("lblDrzavaPorekla");
+    // The producer's tag holds its kind and id: the card reads and writes it itself.
+    auto* proizvodjac = veza("lblPL", "cmdPL", {}, &F_Rob_Det::cmdPL_Click);
+    lblPL = proizvodjac->natpis();
+    lblDrzavaPorekla = veza("lblDrzavaPorekla", "cmdDrzavaPorekla",
+                            {QStringLiteral("F_Drzave_Izbor"), "Drz_Id", "Drz_NAZIV", false},
+                            &F_Rob_Det::cmdDrzavaPorekla_Click);
     chkAktivna = kvacica("chkAktivna");
     chkImaPorez = kvacica("chkImaPorez");
     chkFiksan = kvacica("chkFiksan");
-    lblPLNaslov = new QLabel(QStringLiteral("Dobavljač/proizvođač:"));
-    lblPLNaslov->setObjectName(QStringLiteral("lblPLNaslov"));
     txtCena->installEventFilter(this);
 
-    QPushButton* cmdTipRobe = dugme("cmdTipRobe", QStringLiteral("..."));
-    QPushButton* cmdGrupa = dugme("cmdGrupa", QStringLiteral("..."));
-    QPushButton* cmdPorez = dugme("cmdPorez", QStringLiteral("..."));
-    QPushButton* cmdJM = dugme("cmdJM", QStringLiteral("..."));
-    QPushButton* cmdPL = dugme("cmdPL", QStringLiteral("..."));
-    QPushButton* cmdDrzavaPorekla = dugme("cmdDrzavaPorekla", QStringLiteral("..."));
-
-    auto* f = new QFormLayout(frmOsn);
-    f->addRow(QStringLiteral("Šifra:"), txtSifra);
-    f->addRow(QStringLiteral("Naziv:"), txtNaziv);
-    f->addRow(QStringLiteral("Tip robe:"), red(lblTipRobe, cmdTipRobe));
-    f->addRow(QStringLiteral("Grupa:"), red(lblGrupa, cmdGrupa));
-    f->addRow(QStringLiteral("Porez:"), red(lblPorez, cmdPorez));
-    f->addRow(QStringLiteral("Jedinica mere:"), red(lblJM, cmdJM));
-    f->addRow(QStringLiteral("Prodajna cena:"), saJedinicom(txtCena, QStringLiteral("din")));
-    f->addRow(QStringLiteral("Prodajna cena:"), saJedinicom(txtCenaEUR, QStringLiteral("evr")));
-    f->addRow(QStringLiteral("Planska cena:"), txtPlanskaCena);
-    f->addRow(QStringLiteral("Pomoćna šifra:"), txtStaraSifra);
-    f->addRow(QStringLiteral("Šifra dobavljača:"), txtSifraDob);
-    f->addRow(QStringLiteral("Bar-kod:"), txtBarKod);
-    f->addRow(lblPLNaslov, red(lblPL, cmdPL));
-    f->addRow(QStringLiteral("Država porekla:"), red(lblDrzavaPorekla, cmdDrzavaPorekla));
-    f->addRow(QStringLiteral("Aktivna:"), chkAktivna);
-    f->addRow(QStringLiteral("Ima porez ?:"), chkImaPorez);
-    f->addRow(QStringLiteral("Fiksan trošak ?:"), chkFiksan);
+    RedoviForme f(frmOsn);
+    f.red(QStringLiteral("Šifra:"), txtSifra);
+    f.red(QStringLiteral("Naziv:"), txtNaziv);
+    f.red(QStringLiteral("Tip robe:"), lblTipRobe);
+    f.red(QStringLiteral("Grupa:"), lblGrupa);
+    f.red(QStringLiteral("Porez:"), lblPorez);
+    f.red(QStringLiteral("Jedinica mere:"), lblJM);
+    f.red(QStringLiteral("Prodajna cena:"), txtCena, QStringLiteral("din"));
+    f.red(QStringLiteral("Prodajna cena:"), txtCenaEUR, QStringLiteral("evr"));
+    f.red(QStringLiteral("Planska cena:"), txtPlanskaCena);
+    f.red(QStringLiteral("Pomoćna šifra:"), txtStaraSifra);
+    f.red(QStringLiteral("Šifra dobavljača:"), txtSifraDob);
+    f.red(QStringLiteral("Bar-kod:"), txtBarKod);
+    lblPLNaslov = f.red(QStringLiteral("Dobavljač/proizvođač:"), proizvodjac);
+    lblPLNaslov->setObjectName(QStringLiteral("lblPLNaslov"));
+    f.red(QStringLiteral("Država porekla:"), lblDrzavaPorekla);
+    f.red(QStringLiteral("Aktivna:"), chkAktivna);
+    f.red(QStringLiteral("Ima porez ?:"), chkImaPorez);
+    f.red(QStringLiteral("Fiksan trošak ?:"), chkFiksan);
+    f.zavrsi();
 
     // "Dodatni podaci"
     txtMinimalnaCena = polje("txtMinimalnaCena", 30);
@@ -224,21 +224,22 @@ F_Rob_Det::F_Rob_Det(QWidget* parent)
     txtJKLOznaka = polje("txtJKLOznaka", 30);
     txtHemijskiNaziv = polje("txtHemijskiNaziv", 250);
     auto* dodatni = new QWidget;
-    auto* fd = new QFormLayout(dodatni);
-    fd->addRow(QStringLiteral("Minimalna cena:"),
-               saJedinicom(txtMinimalnaCena, QStringLiteral("( u slučaju umetničkih dela )")));
-    fd->addRow(QStringLiteral("Porez na RuC ?:"), chkPorezNaRuc);
-    fd->addRow(QStringLiteral("Predefinisan rabat:"), txtRabat);
-    fd->addRow(QStringLiteral("Carinska stopa:"), txtCarinskaStopa);
-    fd->addRow(QStringLiteral("Komada u pakovanju:"), txtBrojKesaUSetu);
-    fd->addRow(QStringLiteral("Period:"),
-               saJedinicom(txtPeriod, QStringLiteral("(u slučaju servisnih periodičnih usluga)")));
-    fd->addRow(QStringLiteral("Eko taksa:"), chkEkoTaksa);
-    fd->addRow(QStringLiteral("Masa:"), saJedinicom(txtMasa, QStringLiteral("kg")));
-    fd->addRow(QStringLiteral("Lek:"), chkLek);
-    fd->addRow(QStringLiteral("Pozitivna lista:"), chkPozitivnaLista);
-    fd->addRow(QStringLiteral("JKL oznaka:"), txtJKLOznaka);
-    fd->addRow(QStringLiteral("Hemijski naziv:"), txtHemijskiNaziv);
+    RedoviForme fd(dodatni);
+    fd.red(QStringLiteral("Minimalna cena:"), txtMinimalnaCena,
+           QStringLiteral("( u slučaju umetničkih dela )"));
+    fd.red(QStringLiteral("Porez na RuC ?:"), chkPorezNaRuc);
+    fd.red(QStringLiteral("Predefinisan rabat:"), txtRabat);
+    fd.red(QStringLiteral("Carinska stopa:"), txtCarinskaStopa);
+    fd.red(QStringLiteral("Komada u pakovanju:"), txtBrojKesaUSetu);
+    fd.red(QStringLiteral("Period:"), txtPeriod,
+           QStringLiteral("(u slučaju servisnih periodičnih usluga)"));
+    fd.red(QStringLiteral("Eko taksa:"), chkEkoTaksa);
+    fd.red(QStringLiteral("Masa:"), txtMasa, QStringLiteral("kg"));
+    fd.red(QStringLiteral("Lek:"), chkLek);
+    fd.red(QStringLiteral("Pozitivna lista:"), chkPozitivnaLista);
+    fd.red(QStringLiteral("JKL oznaka:"), txtJKLOznaka);
+    fd.red(QStringLiteral("Hemijski naziv:"), txtHemijskiNaziv);
+    fd.zavrsi();
 
     // "Slika"
     auto* slika = new QWidget;
@@ -297,12 +298,6 @@ F_Rob_Det::F_Rob_Det(QWidget* parent)
     SSTab1->addTab(sb, QStringLiteral("Vrste nabavki"));
     postaviTelo(SSTab1);
 
-    connect(cmdTipRobe, &QPushButton::clicked, this, &F_Rob_Det::cmdTipRobe_Click);
-    connect(cmdGrupa, &QPushButton::clicked, this, &F_Rob_Det::cmdGrupa_Click);
-    connect(cmdPorez, &QPushButton::clicked, this, &F_Rob_Det::cmdPorez_Click);
-    connect(cmdJM, &QPushButton::clicked, this, &F_Rob_Det::cmdJM_Click);
-    connect(cmdPL, &QPushButton::clicked, this, &F_Rob_Det::cmdPL_Click);
-    connect(cmdDrzavaPorekla, &QPushButton::clicked, this, &F_Rob_Det::cmdDrzavaPorekla_Click);
     connect(cmdSlika, &QPushButton::clicked, this, &F_Rob_Det::cmdSlika_Click);
     connect(cmdDodajPL, &QPushButton::clicked, this, &F_Rob_Det::cmdDodajPL_Click);
     connect(cmdBrisiPJ, &QPushButton::clicked, this, &F_Rob_Det::cmdBrisiPJ_Click);
@@ -324,6 +319,8 @@ void F_Rob_Det::Procitaj() {
     if (postoji && !roba_->PostaviSvojstva(Rob_Id)) {
         // What could not be read cannot be saved back without losing it: the dialog only shows.
         EditMod = 0;
+        roba_->PostaviInicijalneVrednosti();
+        roba_->strSifra.clear();
         postaviPocetno();
         SSTab1->setTabVisible(BarKodovi, false);
         SSTab1->setTabVisible(VrsteNabavki, false);
@@ -343,76 +340,25 @@ void F_Rob_Det::Procitaj() {
     napuniSerijskeBrojeve();
 }
 
-// A new article: the proposed code and the initial values.
+// A new article: the proposed code and the initial values; discount and duty rate empty.
 void F_Rob_Det::postaviPocetno() {
-    const clsRoba& r = *roba_;
-    txtSifra->setText(r.strSifra);
-    txtNaziv->setText(modFont::UnicodeUWin(r.strNaziv));
-    txtCena->setText(brojKaoTekst(r.dblCena));
-    txtCenaEUR->setText(brojKaoTekst(r.dblCenaEUR));
-    txtPlanskaCena->setText(brojKaoTekst(r.dblPlanskaCena));
-    txtMinimalnaCena->setText(brojKaoTekst(r.dblMinimalnaCena));
-    chkImaPorez->setChecked(r.blnImaPorez);
-    chkPorezNaRuc->setChecked(r.blnPorezNaRuc);
-    chkFiksan->setChecked(r.blnFiksan);
-    postavi(lblTipRobe, r.lngTrId, modFont::UnicodeUWin(r.strTipRobe));
-    postavi(lblGrupa, r.lngGrupId, modFont::UnicodeUWin(r.strGrupa));
-    postavi(lblPorez, r.lngPorId, r.strPorez);
-    postavi(lblJM, r.lngJmId, r.strJmNaziv);
-    isprazni(lblPL);
-    isprazni(lblDrzavaPorekla);
-    for (QLineEdit* t : {txtStaraSifra, txtSifraDob, txtBarKod, txtJKLOznaka, txtHemijskiNaziv,
-                         txtRabat, txtCarinskaStopa})
-        t->clear();
-    txtMasa->setText(modRs::Formatiraj(0.0, kFormatMase));
-    txtBrojKesaUSetu->setText(QStringLiteral("1"));
-    txtPeriod->setText(QStringLiteral("0"));
-    chkAktivna->setChecked(true);
-    chkEkoTaksa->setChecked(false);
-    chkLek->setChecked(false);
-    chkPozitivnaLista->setChecked(false);
+    forma::prikazi(*this, kPolja, kArtikal, static_cast<const Artikal&>(*roba_));
+    txtRabat->clear();
+    txtCarinskaStopa->clear();
+    lblPL->setProperty(kTag, QString());
+    lblPL->clear();
     postaviSliku(QString());
 }
 
 void F_Rob_Det::postaviIzSvojstava() {
     const clsRoba& r = *roba_;
-    txtSifra->setText(r.strSifra);
-    txtNaziv->setText(modFont::UnicodeUWin(r.strNaziv));
-    postavi(lblTipRobe, r.lngTrId, modFont::UnicodeUWin(r.strTipRobe));
-    postavi(lblGrupa, r.lngGrupId, modFont::UnicodeUWin(r.strGrupa));
-    postavi(lblPorez, r.lngPorId, r.strPorez);
-    postavi(lblJM, r.lngJmId, r.strJmNaziv);
-    txtCena->setText(brojKaoTekst(r.dblCena));
-    txtCenaEUR->setText(brojKaoTekst(r.dblCenaEUR));
-    txtPlanskaCena->setText(brojKaoTekst(r.dblPlanskaCena));
-    txtStaraSifra->setText(r.strStaraSifra);
-    txtSifraDob->setText(r.strSifraDob);
-    txtBarKod->setText(r.strBarKod);
-    if (r.lngPlId > 0) {
-        lblPL->setProperty(kTag, QString(QStringLiteral("PL") + QString::number(r.lngPlId)));
-        lblPL->setText(r.strProizvodjac);
-    } else if (r.lngFlId > 0) {
-        lblPL->setProperty(kTag, QString(QStringLiteral("FL") + QString::number(r.lngFlId)));
-        lblPL->setText(r.strFLProizvodjac);
-    } else {
-        isprazni(lblPL);
-    }
-    postavi(lblDrzavaPorekla, r.lngDrzIdPorekla, r.strDrzavaPorekla);
-    chkAktivna->setChecked(r.blnAktivna);
-    chkImaPorez->setChecked(r.blnImaPorez);
-    chkFiksan->setChecked(r.blnFiksan);
-    txtMinimalnaCena->setText(brojKaoTekst(r.dblMinimalnaCena));
-    chkPorezNaRuc->setChecked(r.blnPorezNaRuc);
-    txtRabat->setText(brojKaoTekst(r.dblRabat));
-    txtCarinskaStopa->setText(brojKaoTekst(r.dblCarinskaStopa));
-    txtBrojKesaUSetu->setText(QString::number(r.lngBrojKesaUSetu));
-    txtPeriod->setText(QString::number(r.lngPeriod));
-    chkEkoTaksa->setChecked(r.blnEkoTaksa);
-    txtMasa->setText(modRs::Formatiraj(r.dblMasa, kFormatMase));
-    chkLek->setChecked(r.blnLek);
-    chkPozitivnaLista->setChecked(r.blnPozitivnaLista);
-    txtJKLOznaka->setText(r.strJKLOznaka);
-    txtHemijskiNaziv->setText(r.strHemijskiNaziv);
+    forma::prikazi(*this, kPolja, kArtikal, static_cast<const Artikal&>(r), &r.rsJedno);
+    lblPL->setProperty(kTag, QString());
+    lblPL->clear();
+    if (r.lngPlId > 0)
+        postaviProizvodjaca(lblPL, "PL", r.lngPlId, r.strProizvodjac);
+    else if (r.lngFlId > 0)
+        postaviProizvodjaca(lblPL, "FL", r.lngFlId, r.strFLProizvodjac);
     postaviSliku(r.strSlika);
 }
 
@@ -461,9 +407,9 @@ bool F_Rob_Det::proveri() {
         return false;
     };
     if (txtNaziv->text().trimmed().isEmpty()) return greska("Naziv niste uneli !");
-    if (idIz(lblTipRobe) <= 0) return greska("Tip robe niste uneli !");
-    if (idIz(lblPorez) <= 0) return greska("Porez niste uneli !");
-    if (idIz(lblJM) <= 0) return greska("Jedinicu mere niste uneli !");
+    if (lblTipRobe->id() <= 0) return greska("Tip robe niste uneli !");
+    if (lblPorez->id() <= 0) return greska("Porez niste uneli !");
+    if (lblJM->id() <= 0) return greska("Jedinicu mere niste uneli !");
 
     if (!sifraSlobodna()) return false;
     if (!JeBroj(txtMinimalnaCena->text())) return greska("Minimalna cena nije dobro uneta !");
@@ -497,12 +443,7 @@ bool F_Rob_Det::sifraSlobodna() {
 void F_Rob_Det::popuniSvojstva() {
     clsRoba& r = *roba_;
     const bool dodavanje = EditMod == 2 || Rob_Id == 0;
-    const auto id = [](const QLabel* l) { return idIz(l) > 0 ? idIz(l) : -1; };
-    r.lngTrId = id(lblTipRobe);
-    r.lngGrupId = id(lblGrupa);
-    r.lngPorId = id(lblPorez);
-    r.lngJmId = id(lblJM);
-    r.lngDrzIdPorekla = id(lblDrzavaPorekla);
+    forma::procitaj(*this, kPolja, kArtikal, static_cast<Artikal&>(r));
     if (!dodavanje) r.lngPlId = r.lngFlId = 0;
     const QString pl = tag(lblPL).trimmed();
     if (pl.startsWith(QLatin1String("PL"))) {
@@ -512,30 +453,7 @@ void F_Rob_Det::popuniSvojstva() {
         r.lngFlId = pl.mid(2).toInt();
         r.lngPlId = 0;
     }
-    r.strSifra = txtSifra->text();
-    r.strNaziv = txtNaziv->text();  // the class writes it through WinUUnicode
-    r.strStaraSifra = txtStaraSifra->text();
-    r.strSifraDob = txtSifraDob->text();
-    r.strBarKod = txtBarKod->text();
-    r.strJKLOznaka = txtJKLOznaka->text();
-    r.strHemijskiNaziv = txtHemijskiNaziv->text();
     r.strSlika = lblSlika->text();
-    r.dblCena = broj(txtCena);
-    r.dblCenaEUR = broj(txtCenaEUR);
-    r.dblPlanskaCena = broj(txtPlanskaCena);
-    r.dblMinimalnaCena = broj(txtMinimalnaCena);
-    r.dblRabat = broj(txtRabat);
-    r.dblCarinskaStopa = broj(txtCarinskaStopa);
-    r.dblMasa = broj(txtMasa);
-    r.lngBrojKesaUSetu = ceoBroj(txtBrojKesaUSetu);
-    r.lngPeriod = ceoBroj(txtPeriod);
-    r.blnAktivna = chkAktivna->isChecked();
-    r.blnImaPorez = chkImaPorez->isChecked();
-    r.blnFiksan = chkFiksan->isChecked();
-    r.blnPorezNaRuc = chkPorezNaRuc->isChecked();
-    r.blnEkoTaksa = chkEkoTaksa->isChecked();
-    r.blnLek = chkLek->isChecked();
-    r.blnPozitivnaLista = chkPozitivnaLista->isChecked();
     if (dodavanje && sesija().strVrstaDelatnosti != QLatin1String("UGOSTITELJ"))
         r.blnPrikazNaKasi = false;
 }
@@ -557,58 +475,36 @@ bool F_Rob_Det::eventFilter(QObject* o, QEvent* e) {
 // ---- The "..." buttons
 
 void F_Rob_Det::cmdTipRobe_Click() {
-    const auto izbor = prikaziIzbor(QStringLiteral("F_Tip_Robe_Izbor"));
-    if (!izbor) return;
-    const int trId = celo(izbor.get(), "Tr_Id");
-    if (trId <= 0 || trId == idIz(lblTipRobe)) return;
-    postavi(lblTipRobe, trId, modFont::UnicodeUWin(tekst(izbor.get(), "Tr_NAZIV")));
-    isprazni(lblGrupa);  // groups belong to a type
+    const int bio = lblTipRobe->id();
+    if (lblTipRobe->izaberi() && lblTipRobe->id() != bio)
+        lblGrupa->obrisi();  // groups belong to a type
 }
 
 void F_Rob_Det::cmdGrupa_Click() {
-    const int trId = idIz(lblTipRobe);
+    const int trId = lblTipRobe->id();
     if (trId <= 0) return;
-    if (idIz(lblGrupa) > 0) return isprazni(lblGrupa);
-    const auto izbor = prikaziIzbor(QStringLiteral("F_Grp_Izbor"),
-                                    [trId](QObject* o) { o->setProperty("Tr_Id", trId); });
-    if (!izbor) return;
-    const int grpId = celo(izbor.get(), "Grp_Id");
-    if (grpId > 0) postavi(lblGrupa, grpId, tekst(izbor.get(), "Grp_NAZIV"));
+    if (lblGrupa->id() > 0) return lblGrupa->obrisi();
+    lblGrupa->izaberi("Tr_Id", trId);
 }
 
-void F_Rob_Det::cmdPorez_Click() {
-    const auto izbor = prikaziIzbor(QStringLiteral("F_Porez_Izbor"));
-    if (!izbor) return;
-    const int porId = celo(izbor.get(), "Por_Id");
-    if (porId > 0) postavi(lblPorez, porId, tekst(izbor.get(), "Por_Opis"));
-}
-
-void F_Rob_Det::cmdJM_Click() {
-    const auto izbor = prikaziIzbor(QStringLiteral("F_JM_Izbor"));
-    if (!izbor) return;
-    const int jmId = celo(izbor.get(), "Jm_Id");
-    if (jmId > 0) postavi(lblJM, jmId, tekst(izbor.get(), "Jm_NAZIV"));
-}
+void F_Rob_Det::cmdPorez_Click() { lblPorez->izaberi(); }
+void F_Rob_Det::cmdJM_Click() { lblJM->izaberi(); }
+void F_Rob_Det::cmdDrzavaPorekla_Click() { lblDrzavaPorekla->izaberiIliObrisi(); }
 
 void F_Rob_Det::cmdPL_Click() {
-    if (proizvodjacPostavljen(lblPL)) return isprazni(lblPL);
+    if (proizvodjacPostavljen(lblPL)) {
+        lblPL->setProperty(kTag, QString());
+        return lblPL->clear();
+    }
     const auto izbor = prikaziIzbor(QStringLiteral("F_PLFL_Izbor"),
                                     [](QObject* o) { o->setProperty("bytIno", 2); });
     if (!izbor) return;
     const int plId = celo(izbor.get(), "Pl_Id");
     const int flId = celo(izbor.get(), "Fl_Id");
-    if (plId <= 0 && flId <= 0) return;
-    lblPL->setProperty(kTag, plId > 0 ? QString(QStringLiteral("PL") + QString::number(plId))
-                                      : QString(QStringLiteral("FL") + QString::number(flId)));
-    lblPL->setText(tekst(izbor.get(), "Naziv"));
-}
-
-void F_Rob_Det::cmdDrzavaPorekla_Click() {
-    if (idIz(lblDrzavaPorekla) > 0) return isprazni(lblDrzavaPorekla);
-    const auto izbor = prikaziIzbor(QStringLiteral("F_Drzave_Izbor"));
-    if (!izbor) return;
-    const int drzId = celo(izbor.get(), "Drz_Id");
-    if (drzId > 0) postavi(lblDrzavaPorekla, drzId, tekst(izbor.get(), "Drz_NAZIV"));
+    if (plId > 0)
+        postaviProizvodjaca(lblPL, "PL", plId, tekst(izbor.get(), "Naziv"));
+    else if (flId > 0)
+        postaviProizvodjaca(lblPL, "FL", flId, tekst(izbor.get(), "Naziv"));
 }
 
 void F_Rob_Det::cmdSlika_Click() {

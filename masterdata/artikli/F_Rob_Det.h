@@ -3,8 +3,8 @@
 // or the value it gave when nothing was saved. Extra barcodes and serial numbers are written at
 // once, not on "Snimi", so their tabs are shown only for a stored article.
 //
-// Each linked record sits in a label: its "Tag" property holds the id as text (empty, or "0",
-// for none; the producer "PL" or "FL" and the id), its text the name shown.
+// Each linked record is a reference field (its label's "Tag" holds the id as text, empty or "0"
+// for none); the producer's label holds "PL" or "FL" and the id.
 #pragma once
 #include "data/RecordSet.h"
 #include "ui/forma/Detalj.h"
@@ -20,6 +20,7 @@ class QTableView;
 namespace zorel {
 
 class RecordSetModel;
+class VezaPolje;
 class clsRoba;
 class clsSerijskiBrojevi;
 
@@ -72,10 +73,10 @@ class F_Rob_Det : public Detalj {
     QTabWidget* SSTab1;
     QLineEdit* txtSifra;
     QLineEdit* txtNaziv;
-    QLabel* lblTipRobe;
-    QLabel* lblGrupa;
-    QLabel* lblPorez;
-    QLabel* lblJM;
+    VezaPolje* lblTipRobe;
+    VezaPolje* lblGrupa;
+    VezaPolje* lblPorez;
+    VezaPolje* lblJM;
     QLineEdit* txtCena;
     QLineEdit* txtCenaEUR;
     QLineEdit* txtPlanskaCena;
@@ -84,7 +85,7 @@ class F_Rob_Det : public Detalj {
     QLineEdit* txtBarKod;
     QLabel* lblPLNaslov;
     QLabel* lblPL;
-    QLabel* lblDrzavaPorekla;
+    VezaPolje* lblDrzavaPorekla;
     QCheckBox* chkAktivna;
     QCheckBox* chkImaPorez;
     QCheckBox* chkFiksan;

@@ -99,98 +99,49 @@ int prviId(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& v) 
 clsRoba::clsRoba() : rsLista(RecordSet::napravi({})), rsTipRobe(RecordSet::napravi({})) {}
 
 clsRoba::~clsRoba() {
-    for (RecordSet* rs : {&rsLista, &rsTipRobe, &rsBarKodovi, &rsBarKod, &rsEkoZ, &rsEkoS})
+    for (RecordSet* rs :
+         {&rsLista, &rsTipRobe, &rsBarKodovi, &rsBarKod, &rsEkoZ, &rsEkoS, &rsJedno})
         rs->Close();
 }
 
 // ---- Properties and rows
 
-void clsRoba::CitajKolone(RecordSet& rs) {
-    auto v = [&](const char* k) { return rs.value(QLatin1String(k)); };
-    auto t = [&](const char* k) { return DajTekstPolja(v(k)).trimmed(); };
-    lngRobId = v("Rob_Id").toInt();
-    lngTrId = citajId(v("Tr_Id"));
-    lngPorId = citajId(v("Por_Id"));
-    lngGrupId = citajId(v("Grp_Id"));
-    lngJmId = citajId(v("Jm_Id"));
-    lngPlId = citajId(v("Pl_Id_Proizvodjac"));
-    lngFlId = citajId(v("Fl_Id_Proizvodjac"));
-    lngDrzIdPorekla = citajId(v("Drz_Id_Porekla"));
-    strSifra = t("Rob_Sifra");
-    strStaraSifra = t("Rob_Stara_Sifra");
-    strSifraDob = t("Rob_Sifra_Dob");
-    strNaziv = t("Rob_NAZIV");
-    dblCena = DajBrojPolja(v("Rob_Cena"));
-    dblPlanskaCena = DajBrojPolja(v("Rob_Planska_Cena"));
-    dblCenaEUR = DajBrojPolja(v("Rob_Cena_Eur"));
-    dblMinimalnaCena = DajBrojPolja(v("Rob_Minimalna_Cena"));
-    blnImaPorez = DajLogickoPolja(v("Rob_Ima_Porez"));
-    blnPorezNaRuc = DajLogickoPolja(v("Rob_Porez_Na_Ruc"));
-    blnFiksan = DajLogickoPolja(v("Rob_Fiksan"));
-    strBarKod = t("Rob_Bar_Kod");
-    strJKLOznaka = t("Rob_JKL_Oznaka");
-    strHemijskiNaziv = t("Rob_Hemijski_Naziv");
-    dblSirina = DajBrojPolja(v("Rob_Sirina"));
-    dblDuzina = DajBrojPolja(v("Rob_Duzina"));
-    dblVisina = DajBrojPolja(v("Rob_Visina"));
-    dblMasa = DajBrojPolja(v("Rob_Masa"));
-    lngBrojKesaUSetu = int(DajBrojPolja(v("Rob_Broj_Kesa_U_Setu")));
-    lngPeriod = int(DajBrojPolja(v("Rob_Period")));
-    strSlika = t("Rob_Slika");
-    blnPrikazNaKasi = DajLogickoPolja(v("Rob_Prikaz_Na_Kasi"));
-    blnAktivna = DajLogickoPolja(v("Rob_Aktivna"));
-    blnEkoTaksa = DajLogickoPolja(v("Rob_Eko_Taksa"));
-    dblRabat = DajBrojPolja(v("Rob_Rabat"));
-    dblCarinskaStopa = DajBrojPolja(v("Rob_Carinska_Stopa"));
-    strNapomenaOpo = t("Rob_Napomena_OPO");
-    blnLek = DajLogickoPolja(v("Rob_Lek"));
-    blnPozitivnaLista = DajLogickoPolja(v("Rob_Pozitivna_Lista"));
+// Ids read Null as -1, texts trimmed.
+void clsRoba::CitajKolone(const RecordSet& rs, bool sveVeze) {
+    lngRobId = rs.value(s("Rob_Id")).toInt();
+    Artikal& z = *this;
+    for (const KolonaArtikla& k : kArtikal) {
+        const QLatin1String kolona(k.kolona);
+        if (!sveVeze &&
+            (kolona == QLatin1String("Grp_Id_Kategorija") || kolona == QLatin1String("Kon_Id")))
+            continue;
+        const QVariant v = rs.value(kolona);
+        if (k.vrsta == zapis::Vrsta::Id)
+            z.*std::get<int Artikal::*>(k.clan) = citajId(v);
+        else if (k.vrsta == zapis::Vrsta::Tekst)
+            z.*std::get<QString Artikal::*>(k.clan) = DajTekstPolja(v).trimmed();
+        else
+            zapis::postavi(z, k, v);
+    }
 }
 
 namespace {
 
-// The written columns in table order with their values by the NULL rules.
-Sql::Vezivanja kolone(const clsRoba& r) {
-    return {
-        {s("Tr_Id"), id(r.lngTrId)},
-        {s("Por_Id"), id(r.lngPorId)},
-        {s("Grp_Id"), id(r.lngGrupId)},
-        {s("Grp_Id_Kategorija"), id(r.lngGrupIdKategorija)},
-        {s("Jm_Id"), id(r.lngJmId)},
-        {s("Kon_Id"), id(r.lngKonId)},
-        {s("Pl_Id_Proizvodjac"), id(r.lngPlId)},
-        {s("Fl_Id_Proizvodjac"), id(r.lngFlId)},
-        {s("Drz_Id_Porekla"), id(r.lngDrzIdPorekla)},
-        {s("Rob_Sifra"), txt(r.strSifra)},
-        {s("Rob_Stara_Sifra"), txt(r.strStaraSifra)},
-        {s("Rob_Sifra_Dob"), txt(r.strSifraDob)},
-        {s("Rob_NAZIV"), txt(modFont::WinUUnicode(r.strNaziv))},
-        {s("Rob_Cena"), r.dblCena},
-        {s("Rob_Planska_Cena"), r.dblPlanskaCena},
-        {s("Rob_Cena_Eur"), r.dblCenaEUR},
-        {s("Rob_Minimalna_Cena"), r.dblMinimalnaCena},
-        {s("Rob_Ima_Porez"), r.blnImaPorez},
-        {s("Rob_Porez_Na_Ruc"), r.blnPorezNaRuc},
-        {s("Rob_Fiksan"), r.blnFiksan},
-        {s("Rob_Bar_Kod"), txt(r.strBarKod)},
-        {s("Rob_JKL_Oznaka"), txt(r.strJKLOznaka)},
-        {s("Rob_Hemijski_Naziv"), txt(r.strHemijskiNaziv)},
-        {s("Rob_Sirina"), r.dblSirina},
-        {s("Rob_Duzina"), r.dblDuzina},
-        {s("Rob_Visina"), r.dblVisina},
-        {s("Rob_Masa"), r.dblMasa},
-        {s("Rob_Broj_Kesa_U_Setu"), r.lngBrojKesaUSetu},
-        {s("Rob_Period"), r.lngPeriod},
-        {s("Rob_Slika"), txt(r.strSlika)},
-        {s("Rob_Prikaz_Na_Kasi"), r.blnPrikazNaKasi},
-        {s("Rob_Aktivna"), r.blnAktivna},
-        {s("Rob_Eko_Taksa"), r.blnEkoTaksa},
-        {s("Rob_Rabat"), r.dblRabat},
-        {s("Rob_Carinska_Stopa"), r.dblCarinskaStopa},
-        {s("Rob_Napomena_OPO"), txt(r.strNapomenaOpo)},
-        {s("Rob_Lek"), r.blnLek},
-        {s("Rob_Pozitivna_Lista"), r.blnPozitivnaLista},
-    };
+// The written columns in table order, each bound by its parameter name, with its value by the
+// NULL rules.
+Sql::Vezivanja kolone(const Artikal& r) {
+    Sql::Vezivanja v;
+    for (const KolonaArtikla& k : kArtikal) {
+        QVariant x = zapis::vrednost(r, k);
+        if (k.vrsta == zapis::Vrsta::Id)
+            x = id(x.toInt());
+        else if (k.vrsta == zapis::Vrsta::Tekst)
+            x = txt(QLatin1String(k.kolona) == QLatin1String("Rob_NAZIV")
+                        ? modFont::WinUUnicode(x.toString())
+                        : x.toString());
+        v.push_back({QLatin1String(k.parametar), x});
+    }
+    return v;
 }
 
 }  // namespace
@@ -209,20 +160,14 @@ bool clsRoba::Proveri() {
 }
 
 bool clsRoba::PostaviInicijalneVrednosti() {
-    lngRobId = lngTrId = lngPorId = lngGrupId = lngGrupIdKategorija = lngJmId = lngKonId = 0;
-    lngPlId = lngFlId = lngDrzIdPorekla = 0;
-    for (QString* t :
-         {&strNaziv,         &strStaraSifra,    &strSifraDob,    &strBarKod,     &strJKLOznaka,
-          &strHemijskiNaziv, &strSlika,         &strNapomenaOpo, &strGrupa,      &strKategorija,
-          &strJmNaziv,       &strJmOznaka,      &strPorez,       &strTipRobe,    &strOznakaTipaRobe,
-          &strProizvodjac,   &strFLProizvodjac, &strKonto,       &strKontoNaziv, &strDrzavaPorekla})
+    lngRobId = 0;
+    static_cast<Artikal&>(*this) = Artikal();
+    for (QString* t : {&strGrupa, &strKategorija, &strJmNaziv, &strJmOznaka, &strPorez, &strTipRobe,
+                       &strOznakaTipaRobe, &strProizvodjac, &strFLProizvodjac, &strKonto,
+                       &strKontoNaziv, &strDrzavaPorekla})
         t->clear();
-    for (double* d : {&dblCena, &dblPlanskaCena, &dblCenaEUR, &dblMinimalnaCena, &dblRabat,
-                      &dblCarinskaStopa, &dblStopa, &dblSirina, &dblDuzina, &dblVisina, &dblMasa})
-        *d = 0;
-    lngPeriod = 0;
+    dblStopa = 0;
     blnImaPorez = blnPrikazNaKasi = blnAktivna = true;
-    blnPorezNaRuc = blnFiksan = blnEkoTaksa = blnLek = blnPozitivnaLista = false;
     lngBrojKesaUSetu = 1;
     try {
         // The next number after the firm's greatest numeric code; "99999" stays, so that the
@@ -247,12 +192,12 @@ int clsRoba::Dodaj(bool blnNaServeru) {
         const int komId = sesija().lngKomId;
         Transakcija t(db);
         Sql::Vezivanja v = kolone(*this);
-        QStringList imena{s("Kom_Id")}, mesta{s(":Kom_Id")};
-        for (const Sql::Vez& k : v) {
-            imena << k.ime;
-            mesta << QLatin1Char(':') + k.ime;
+        QStringList imena{s("Kom_Id")}, mesta{s(":KomId")};
+        for (const KolonaArtikla& k : kArtikal) {
+            imena << QLatin1String(k.kolona);
+            mesta << QLatin1Char(':') + QLatin1String(k.parametar);
         }
-        v.push_front({s("Kom_Id"), komId});
+        v.push_front({s("KomId"), komId});
         const int noviId =
             Sql::skalar(db,
                         s("INSERT INTO Roba (") + imena.join(s(", ")) + s(") VALUES (") +
@@ -289,7 +234,8 @@ int clsRoba::Izmeni(int robId) {
         const QSqlDatabase db = modBaza::cnBaza();
         Sql::Vezivanja v = kolone(*this);
         QStringList dodele;
-        for (const Sql::Vez& k : v) dodele << k.ime + s(" = :") + k.ime;
+        for (const KolonaArtikla& k : kArtikal)
+            dodele << QLatin1String(k.kolona) + s(" = :") + QLatin1String(k.parametar);
         v.push_back({s("RobIdKljuc"), robId});
         const int n = Sql::izvrsi(
             db, s("UPDATE Roba SET ") + dodele.join(s(", ")) + s(" WHERE Rob_Id = :RobIdKljuc"), v);
@@ -332,10 +278,8 @@ bool clsRoba::PostaviSvojstva(int robId, bool blnNaServeru) {
             {{s("RobId"), robId}});
         if (rs.RecordCount() == 0) return false;
         rs.MoveFirst();
-        CitajKolone(rs);
+        CitajKolone(rs, true);
         auto t = [&](const char* k) { return DajTekstPolja(rs.value(QLatin1String(k))).trimmed(); };
-        lngGrupIdKategorija = citajId(rs.value(s("Grp_Id_Kategorija")));
-        lngKonId = citajId(rs.value(s("Kon_Id")));
         strGrupa = t("Grp_Naziv");
         strKategorija = t("Kategorija");
         const QVariant stopa = rs.value(s("Por_Stopa"));
@@ -350,6 +294,7 @@ bool clsRoba::PostaviSvojstva(int robId, bool blnNaServeru) {
         strKonto = t("Kon_Konto");
         strKontoNaziv = t("Kon_Naziv");
         strDrzavaPorekla = t("Drz_Naziv");
+        rsJedno = std::move(rs);
         return true;
     } catch (const std::exception&) {
         return false;
@@ -369,7 +314,7 @@ bool clsRoba::PostaviSvojstvaZaMaloprodaju(int robId) {
                                  {{s("RobId"), robId}});
         if (rs.RecordCount() == 0) return false;
         rs.MoveFirst();
-        CitajKolone(rs);
+        CitajKolone(rs, false);
         auto t = [&](const char* k) { return DajTekstPolja(rs.value(QLatin1String(k))).trimmed(); };
         const QVariant stopa = rs.value(s("Por_Stopa"));
         dblStopa = stopa.isNull() || !stopa.isValid() ? -1 : stopa.toDouble();
@@ -390,7 +335,7 @@ bool clsRoba::PostaviElementarnaSvojstva(int robId) {
                                  {{s("RobId"), robId}});
         if (rs.RecordCount() == 0) return false;
         rs.MoveFirst();
-        CitajKolone(rs);
+        CitajKolone(rs, false);
         return true;
     } catch (const std::exception&) {
         return false;

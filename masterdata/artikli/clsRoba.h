@@ -4,6 +4,7 @@
 #pragma once
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
+#include "masterdata/artikli/Artikal.h"
 
 #include <QString>
 
@@ -21,53 +22,15 @@ struct UslovRobe {
     }
 };
 
-class clsRoba {
+class clsRoba : public Artikal {
   public:
     clsRoba();
     ~clsRoba();
     clsRoba(const clsRoba&) = delete;
     clsRoba& operator=(const clsRoba&) = delete;
 
-    // ---- The columns of Roba
+    // The columns of Roba are the record's (Artikal); Null ids read as -1.
     int lngRobId = 0;
-    int lngTrId = 0;
-    int lngPorId = 0;
-    int lngGrupId = 0;
-    int lngGrupIdKategorija = 0;
-    int lngJmId = 0;
-    int lngKonId = 0;
-    int lngPlId = 0;
-    int lngFlId = 0;
-    int lngDrzIdPorekla = 0;
-    QString strSifra;
-    QString strStaraSifra;
-    QString strSifraDob;
-    QString strNaziv;  // as typed (code-page letters); written through modFont::WinUUnicode
-    double dblCena = 0;
-    double dblPlanskaCena = 0;
-    double dblCenaEUR = 0;
-    double dblMinimalnaCena = 0;
-    bool blnImaPorez = false;
-    bool blnPorezNaRuc = false;
-    bool blnFiksan = false;
-    QString strBarKod;
-    QString strJKLOznaka;
-    QString strHemijskiNaziv;
-    double dblSirina = 0;
-    double dblDuzina = 0;
-    double dblVisina = 0;
-    double dblMasa = 0;
-    int lngBrojKesaUSetu = 0;
-    int lngPeriod = 0;
-    QString strSlika;
-    bool blnPrikazNaKasi = false;
-    bool blnAktivna = false;
-    bool blnEkoTaksa = false;
-    double dblRabat = 0;
-    double dblCarinskaStopa = 0;
-    QString strNapomenaOpo;
-    bool blnLek = false;
-    bool blnPozitivnaLista = false;
 
     // ---- Names of the links, filled by the loads
     QString strGrupa;
@@ -91,6 +54,7 @@ class clsRoba {
     RecordSet rsBarKod;
     RecordSet rsEkoZ;
     RecordSet rsEkoS;
+    RecordSet rsJedno;  // the row of the last PostaviSvojstva, with the names of the links
 
     // Every Tipovi_Roba row by Tr_Sifra into rsTipRobe; the argument is ignored.
     void NapuniListuTipovaRobe(const QString& strUslov = {});
@@ -142,7 +106,8 @@ class clsRoba {
   private:
     // The checks of Dodaj and Izmeni in order; false after showing the message.
     bool Proveri();
-    void CitajKolone(RecordSet& rs);
+    // The record from the row; category and account only when `sveVeze`.
+    void CitajKolone(const RecordSet& rs, bool sveVeze);
     void NapuniIz(RecordSet& cilj, const QString& sql, const UslovRobe& uslov, bool naServeru,
                   const QString& naslov);
 

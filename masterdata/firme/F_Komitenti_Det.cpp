@@ -10,11 +10,14 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "data/modFont.h"
+#include "ui/DatumPolje.h"
+#include "ui/forma/PoveziKontrole.h"
+#include "ui/forma/RedoviForme.h"
+#include "ui/forma/VezaPolje.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,19 +33,25 @@ namespace {
 using namespace modStandardneFunkcije;
 const QString kNaslov = QStringLiteral("Komitenti");
 constexpr int kNajvecaStrana = 5775 / 15;  // 5775 twips at 15 twips per pixel
+// The first day of the picker stands for "no date".
+const QDate kBezDatuma(1899, 12, 30);
+
+using forma::Prikaz;
+// The card's controls and the firm's columns; the logo is the card's own.
+const forma::PoljeForme kPolja[] = {
+    {"txtSifra", "Kom_Sifra"},
+    {"txtNaziv", "Kom_NAZIV", Prikaz::Unicode},
+    {"txtNapomena", "Kom_Napomena", Prikaz::Unicode},
+    {"lblPL", "Pl_Id", Prikaz::Kako, "Pl_Naziv"},
+    {"lblPj", "Pj_Id", Prikaz::Kako, "Pj_Naziv"},
+    {"chkMaticnaFirma", "Kom_Maticna_Firma"},
+    {"chkAktivan", "Kom_Aktivan"},
+    {"dtDatumPocetka", "Kom_Datum_Pocetka"},
+};
 
 template <class W>
 W* imenuj(W* w, const char* ime) {
     w->setObjectName(QLatin1String(ime));
-    return w;
-}
-
-QWidget* saDugmetom(QWidget* polje, QPushButton* dugme) {
-    auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(polje, 1);
-    l->addWidget(dugme);
     return w;
 }
 
@@ -56,25 +65,22 @@ F_Komitenti_Det::F_Komitenti_Det(QWidget* parent)
     txtSifra = polje("txtSifra", 5);
     txtNaziv = polje("txtNaziv", 70);
     txtNapomena = polje("txtNapomena", 255);
-    lblPL = imenuj(new QLabel, "lblPL");
-    cmdPL = imenuj(new QPushButton(QStringLiteral("...")), "cmdPL");
-    lblPj = imenuj(new QLabel, "lblPj");
-    cmdPJ = imenuj(new QPushButton(QStringLiteral("...")), "cmdPJ");
-    for (QLabel* l : {lblPL, lblPj}) l->setFrameShape(QFrame::StyledPanel);
+    // The choosers come through the firm's services; the fields hold what they give.
+    lblPL = new VezaPolje("lblPL", "cmdPL", {QStringLiteral("F_PL_Izbor"), "Pl_Id", "Pl_Naziv"});
+    lblPj = new VezaPolje("lblPj", "cmdPJ", {QStringLiteral("F_PL_Izbor_PJ"), "Pj_Id", "Pj_Naziv"});
     chkMaticnaFirma = imenuj(new QCheckBox, "chkMaticnaFirma");
     chkAktivan = imenuj(new QCheckBox, "chkAktivan");
-    dtDatumPocetka = imenuj(new QDateEdit, "dtDatumPocetka");
-    dtDatumPocetka->setCalendarPopup(true);
-    dtDatumPocetka->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    auto* f = new QFormLayout(frmOsn);
-    f->addRow(QStringLiteral("Šifra:"), txtSifra);
-    f->addRow(QStringLiteral("Naziv:"), txtNaziv);
-    f->addRow(QStringLiteral("Napomena:"), txtNapomena);
-    f->addRow(QStringLiteral("Pravno lice:"), saDugmetom(lblPL, cmdPL));
-    f->addRow(QStringLiteral("Poslovna jedinica:"), saDugmetom(lblPj, cmdPJ));
-    f->addRow(QStringLiteral("Matična firma:"), chkMaticnaFirma);
-    f->addRow(QStringLiteral("Aktivan:"), chkAktivan);
-    f->addRow(QStringLiteral("Datum početka:"), dtDatumPocetka);
+    dtDatumPocetka = new DatumPolje(QStringLiteral("dtDatumPocetka"), kBezDatuma);
+    RedoviForme f(frmOsn);
+    f.red(QStringLiteral("Šifra:"), txtSifra);
+    f.red(QStringLiteral("Naziv:"), txtNaziv);
+    f.red(QStringLiteral("Napomena:"), txtNapomena);
+    f.red(QStringLiteral("Pravno lice:"), lblPL);
+    f.red(QStringLiteral("Poslovna jedinica:"), lblPj);
+    f.red(QStringLiteral("Matična firma:"), chkMaticnaFirma);
+    f.red(QStringLiteral("Aktivan:"), chkAktivan);
+    f.red(QStringLiteral("Datum početka:"), dtDatumPocetka);
+    f.zavrsi();
     (new QVBoxLayout(osnovni))->addWidget(frmOsn);
     SSTab1->addTab(osnovni, QStringLiteral("Osnovni podaci"));
 
@@ -94,8 +100,8 @@ F_Komitenti_Det::F_Komitenti_Det(QWidget* parent)
 
     postaviTelo(SSTab1);
 
-    connect(cmdPL, &QPushButton::clicked, this, [this] { cmdPL_Click(); });
-    connect(cmdPJ, &QPushButton::clicked, this, [this] { cmdPJ_Click(); });
+    connect(lblPL->dugme(), &QPushButton::clicked, this, [this] { cmdPL_Click(); });
+    connect(lblPj->dugme(), &QPushButton::clicked, this, [this] { cmdPJ_Click(); });
     connect(cmdSlika, &QPushButton::clicked, this, [this] { cmdSlika_Click(); });
 }
 
@@ -115,17 +121,12 @@ void F_Komitenti_Det::Procitaj() {
 }
 
 void F_Komitenti_Det::novi() {
-    plId_ = 0;
-    pjId_ = 0;
-    lblPL->clear();
-    lblPj->clear();
-    txtNapomena->clear();
+    Komitent z;
+    z.blnAktivan = true;
+    z.dtDatumPocetka = QDateTime(Sat::danas(), QTime(0, 0));
+    forma::prikazi(*this, kPolja, kKomitent, z);
     lblSlika->clear();
     imgSlika->clear();
-    chkMaticnaFirma->setChecked(false);
-    chkAktivan->setChecked(true);
-    dtDatumPocetka->setDate(Sat::danas());
-    txtNaziv->clear();
     // Over every firm of the database: the register has no firm of its own.
     QString sifra;
     try {
@@ -139,44 +140,26 @@ void F_Komitenti_Det::novi() {
 
 void F_Komitenti_Det::procitaj() {
     komitent_.Vidi(Kom_Id);
-    RecordSet& rs = komitent_.rsJedno;
+    const RecordSet& rs = komitent_.rsJedno;
     if (!rs.IsOpen() || rs.Eof()) return;
-    plId_ = int(DajBrojPolja(rs.Fields(QStringLiteral("Pl_Id"))));
-    lblPL->setText(modFont::UnicodeUWin(DajTekstPolja(rs.Fields(QStringLiteral("Pl_Naziv")))));
-    pjId_ = int(DajBrojPolja(rs.Fields(QStringLiteral("Pj_Id"))));
-    lblPj->setText(modFont::UnicodeUWin(DajTekstPolja(rs.Fields(QStringLiteral("Pj_Naziv")))));
-    txtSifra->setText(DajTekstPolja(rs.Fields(QStringLiteral("Kom_Sifra"))));
-    txtNaziv->setText(modFont::UnicodeUWin(DajTekstPolja(rs.Fields(QStringLiteral("Kom_NAZIV")))));
-    txtNapomena->setText(
-        modFont::UnicodeUWin(DajTekstPolja(rs.Fields(QStringLiteral("Kom_Napomena")))));
-    chkMaticnaFirma->setChecked(DajLogickoPolja(rs.Fields(QStringLiteral("Kom_Maticna_Firma"))));
-    chkAktivan->setChecked(DajLogickoPolja(rs.Fields(QStringLiteral("Kom_Aktivan"))));
-    const QString logo = DajTekstPolja(rs.Fields(QStringLiteral("Kom_Logo")));
-    lblSlika->setText(logo);
+    const Komitent z = Komitent::izReda(rs);
+    forma::prikazi(*this, kPolja, kKomitent, z, &rs);
+    lblSlika->setText(z.strLogo);
     imgSlika->clear();
-    if (!logo.isEmpty() && QFileInfo(logo).isFile()) imgSlika->setPixmap(QPixmap(logo));
-    const QDateTime pocetak = DajDatumPolja(rs.Fields(QStringLiteral("Kom_Datum_Pocetka")));
-    dtDatumPocetka->setDate(pocetak.date());
+    if (!z.strLogo.isEmpty() && QFileInfo(z.strLogo).isFile())
+        imgSlika->setPixmap(QPixmap(z.strLogo));
 }
 
 void F_Komitenti_Det::cmdPL_Click() {
     const UslugeFirme::Izbor pl = UslugeFirme::IzaberiPravnoLice();
-    if (pl.id <= 0) return;
-    plId_ = pl.id;
-    lblPL->setText(modFont::UnicodeUWin(pl.naziv));
+    if (pl.id > 0) lblPL->postavi(pl.id, lblPL->zaPrikaz(pl.naziv));
 }
 
 void F_Komitenti_Det::cmdPJ_Click() {
-    if (plId_ <= 0) return;
-    if (!lblPj->text().isEmpty()) {
-        pjId_ = 0;
-        lblPj->clear();
-        return;
-    }
-    const UslugeFirme::Izbor pj = UslugeFirme::IzaberiPoslovnuJedinicu(plId_);
-    if (pj.id <= 0) return;
-    pjId_ = pj.id;
-    lblPj->setText(modFont::UnicodeUWin(pj.naziv));
+    if (lblPL->id() <= 0) return;
+    if (lblPj->id() > 0) return lblPj->obrisi();
+    const UslugeFirme::Izbor pj = UslugeFirme::IzaberiPoslovnuJedinicu(lblPL->id());
+    if (pj.id > 0) lblPj->postavi(pj.id, lblPj->zaPrikaz(pj.naziv));
 }
 
 void F_Komitenti_Det::prikaziSliku(const QString& putanja) {
@@ -204,27 +187,24 @@ void F_Komitenti_Det::cmdSlika_Click() {
 }
 
 void F_Komitenti_Det::Snimi() {
-    if (plId_ <= 0)
+    if (lblPL->id() <= 0)
         return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Pravno lice niste uneli !"));
     if (txtSifra->text().isEmpty())
         return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("[ifra niste uneli !"));
     if (txtNaziv->text().isEmpty())
         return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Naziv niste uneli !"));
-    const QDateTime pocetak = modDatumi::SamoDatum(QDateTime(dtDatumPocetka->date(), QTime(0, 0)));
-    const QString naziv = modFont::WinUUnicode(txtNaziv->text());
-    const QString napomena = modFont::WinUUnicode(txtNapomena->text());
+    Komitent z;
+    forma::procitaj(*this, kPolja, kKomitent, z);
+    z.strLogo = lblSlika->text();
+    z.dtDatumPocetka = modDatumi::SamoDatum(z.dtDatumPocetka);
     if (EditMod == 2) {
-        const int id = komitent_.Dodaj(plId_, pjId_, txtSifra->text(), naziv, napomena,
-                                       chkMaticnaFirma->isChecked(), lblSlika->text(),
-                                       chkAktivan->isChecked(), pocetak);
+        const int id = komitent_.Dodaj(z);
         if (id == -1) return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
         if (id < 1) return;
         Kom_Id = id;
         accept();
     } else if (EditMod == 1) {
-        if (!komitent_.Izmeni(Kom_Id, plId_, pjId_, txtSifra->text(), naziv, napomena,
-                              chkMaticnaFirma->isChecked(), lblSlika->text(),
-                              chkAktivan->isChecked(), pocetak))
+        if (!komitent_.Izmeni(Kom_Id, z))
             return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Greska pri unosu"));
         if (Kom_Id == sesija().lngKomId) glavni::OsveziFirmu();
         accept();

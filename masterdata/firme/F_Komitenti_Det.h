@@ -11,6 +11,8 @@ class QTabWidget;
 
 namespace zorel {
 
+class VezaPolje;
+
 class F_Komitenti_Det : public Detalj {
     Q_OBJECT
     Q_PROPERTY(int Kom_Id MEMBER Kom_Id)
@@ -36,17 +38,13 @@ class F_Komitenti_Det : public Detalj {
     void prikaziSliku(const QString& putanja);
 
     clsKomitent komitent_;
-    int plId_ = 0;
-    int pjId_ = 0;
 
     QTabWidget* SSTab1;
     QLineEdit* txtSifra;
     QLineEdit* txtNaziv;
     QLineEdit* txtNapomena;
-    QLabel* lblPL;
-    QPushButton* cmdPL;
-    QLabel* lblPj;
-    QPushButton* cmdPJ;
+    VezaPolje* lblPL;
+    VezaPolje* lblPj;
     QCheckBox* chkMaticnaFirma;
     QCheckBox* chkAktivan;
     QDateEdit* dtDatumPocetka;

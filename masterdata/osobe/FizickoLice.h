@@ -1,7 +1,7 @@
 // FizickoLice: the record of one natural person and its column table, in the order of
 // s_FL_Dodaj. The data layer and the card read the fields from kFizickoLice.
 #pragma once
-#include "ui/forma/Zapis.h"
+#include "core/Zapis.h"
 
 #include <span>
 

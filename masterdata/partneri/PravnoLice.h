@@ -1,7 +1,7 @@
 // PravnoLice: the record of one legal person and its column table, in the order of s_PL_Dodaj.
 // The procedures, the data layer and the card all read the fields from kPravnoLice.
 #pragma once
-#include "ui/forma/Zapis.h"
+#include "core/Zapis.h"
 
 #include <span>
 

@@ -2,7 +2,7 @@
 
 #include "data/modFont.h"
 #include "ui/forma/VezaPolje.h"
-#include "ui/report/Izvestaj.h"
+#include "ui/forma/modRs.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -29,6 +29,24 @@ QString tekst(const PoljeForme& p, const QVariant& v) {
     return p.prikaz == Prikaz::Unicode ? modFont::UnicodeUWin(t) : t;
 }
 
+// A number as it is typed: the program's decimal sign, no grouping, up to 15 digits.
+QString tekstBroja(double d) {
+    QLocale l;
+    l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
+    return l.toString(d + 0.0, 'g', 15);  // + 0.0 turns -0 into 0
+}
+
+// A number shown through a grouping mask reads back through the program's locale, so that
+// "1.500" is what was shown; otherwise, and when the locale cannot read it, as typed.
+double broj(const PoljeForme& p, const QString& t) {
+    if (p.format && QLatin1String(p.format).contains(QLatin1Char(','))) {
+        bool ok = false;
+        const double d = QLocale().toDouble(t.trimmed(), &ok);
+        if (ok) return d;
+    }
+    return TekstUBroj(t);
+}
+
 }  // namespace
 
 void prikazi(QWidget& forma, const PoljeForme& p, const QVariant& v, const RecordSet* red) {
@@ -37,9 +55,9 @@ void prikazi(QWidget& forma, const PoljeForme& p, const QVariant& v, const Recor
         if (v.metaType().id() == QMetaType::QString)
             t->setText(tekst(p, v));
         else if (p.format)
-            t->setText(report::formatirajBroj(DajBrojPolja(v), QLatin1String(p.format)));
+            t->setText(modRs::Formatiraj(DajBrojPolja(v), QLatin1String(p.format)));
         else
-            t->setText(QLocale().toString(DajBrojPolja(v), 'g', 15));
+            t->setText(tekstBroja(DajBrojPolja(v)));
     } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
         c->setChecked(DajLogickoPolja(v));
     } else if (auto* d = qobject_cast<QDateEdit*>(w)) {
@@ -50,7 +68,7 @@ void prikazi(QWidget& forma, const PoljeForme& p, const QVariant& v, const Recor
     } else if (auto* veza = qobject_cast<VezaPolje*>(w)) {
         const QString ime = QLatin1String(p.naziv);
         const QVariant naziv = red && red->indeksPolja(ime) >= 0 ? red->value(ime) : QVariant();
-        veza->postavi(v, modFont::UnicodeUWin(DajTekstPolja(naziv).trimmed()));
+        veza->postavi(v, veza->zaPrikaz(DajTekstPolja(naziv).trimmed()));
     }
 }
 
@@ -59,9 +77,10 @@ QVariant procitaj(const QWidget& forma, const PoljeForme& p, QMetaType tip) {
     if (const auto* t = qobject_cast<const QLineEdit*>(w)) {
         switch (tip.id()) {
             case QMetaType::Int:
-                return TekstUCeoBroj(t->text());
+                // Rounded and range-checked as typed whole numbers are.
+                return TekstUCeoBroj(tekstBroja(broj(p, t->text())));
             case QMetaType::Double:
-                return TekstUBroj(t->text());
+                return broj(p, t->text());
             default:
                 return p.prikaz == Prikaz::Unicode ? modFont::WinUUnicode(t->text()) : t->text();
         }

@@ -2,7 +2,7 @@
 // control by object name and the record's column. Text boxes, check boxes, date boxes (their
 // lowest date is "no date") and reference fields (VezaPolje) are bound.
 #pragma once
-#include "ui/forma/Zapis.h"
+#include "core/Zapis.h"
 
 #include <span>
 
@@ -17,8 +17,8 @@ struct PoljeForme {
     const char* kontrola;  // object name
     const char* kolona;    // the record's column
     Prikaz prikaz = Prikaz::Kako;
-    // A reference field: the row's column of the name (shown converted). A number in a text box:
-    // its mask; none: as many digits as it has.
+    // A reference field: the row's column of the name (shown as the field shows names). A number
+    // in a text box: its mask; none: as many digits as it has.
     const char* naziv = nullptr;
     const char* format = nullptr;
 };

@@ -40,8 +40,8 @@ int VezaPolje::id() const {
 void VezaPolje::postavi(const QVariant& id, const QString& naziv) {
     const qlonglong broj =
         id.isValid() && !id.isNull() ? qlonglong(modStandardneFunkcije::DajBrojPolja0(id)) : 0;
-    natpis_->setProperty(kTag, broj != 0 ? QString::number(broj) : QString());
-    natpis_->setText(broj != 0 ? naziv : QString());
+    natpis_->setProperty(kTag, broj > 0 ? QString::number(broj) : QString());
+    natpis_->setText(broj > 0 ? naziv : QString());
 }
 
 void VezaPolje::obrisi() { postavi(QVariant(), QString()); }
@@ -58,8 +58,12 @@ bool VezaPolje::izaberi(const char* ulaz, int vrednostUlaza) {
     Modalno::PrikaziModalno(f.get());
     const int izabran = f->property(izbor_.id.constData()).toInt();
     if (izabran <= 0) return false;
-    postavi(izabran, modFont::UnicodeUWin(f->property(izbor_.naziv.constData()).toString()));
+    postavi(izabran, zaPrikaz(f->property(izbor_.naziv.constData()).toString()));
     return true;
+}
+
+QString VezaPolje::zaPrikaz(const QString& naziv) const {
+    return izbor_.pretvoriNaziv ? modFont::UnicodeUWin(naziv) : naziv;
 }
 
 void VezaPolje::izaberiIliObrisi() {

@@ -19,13 +19,15 @@ class VezaPolje : public QWidget {
     struct Izbor {
         QString forma;     // the chooser's class name
         QByteArray id;     // its result properties
-        QByteArray naziv;  // the name, converted for display
+        QByteArray naziv;  // the name
+        // The name converted for display (code-page letters to Unicode), or shown as stored.
+        bool pretvoriNaziv = true;
     };
 
     VezaPolje(const char* natpis, const char* dugme, Izbor izbor, QWidget* parent = nullptr);
 
     int id() const;  // 0: none
-    // A Null, invalid or 0 id clears the field.
+    // A Null or invalid id, or one of 0 or below, clears the field.
     void postavi(const QVariant& id, const QString& naziv);
     void obrisi();
     // The chooser, with `ulaz` set to `vrednostUlaza` first when given; true when it gave an id
@@ -33,6 +35,8 @@ class VezaPolje : public QWidget {
     bool izaberi(const char* ulaz = nullptr, int vrednostUlaza = 0);
     // A set field is cleared, an empty one chosen.
     void izaberiIliObrisi();
+    // A stored name as this field shows it.
+    QString zaPrikaz(const QString& naziv) const;
 
     QLabel* natpis() const { return natpis_; }
     QPushButton* dugme() const { return dugme_; }

@@ -1,5 +1,6 @@
 #include "core/Modalno.h"
 #include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
 #include "core/prava/clsPravaPristupa.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -388,6 +390,80 @@ TEST_F(FormeRobeDb, Snimanje) {
     EXPECT_EQ(kolona(robId, "Rob_Planska_Cena").toDouble(), 0.0);
     EXPECT_EQ(kolona(robId, "Rob_Prikaz_Na_Kasi").toInt(), -1);
     EXPECT_EQ(kolona(robId, "Grp_Id").toInt(), grupa);
+}
+
+// Every field of the card is saved and shown again as it was given, under the program's locale
+// (decimal comma, points between thousands); a second save of the unchanged card leaves the row
+// as it is.
+TEST_F(FormeRobeDb, SnimanjeIPonovnoCitanje) {
+    struct Lokal {
+        QLocale bio;
+        Lokal() {
+            QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
+        }
+        ~Lokal() { QLocale::setDefault(bio); }
+    } lokal;
+    const int drzava = Sql::skalar(db(), t("SELECT MIN(Drz_Id) FROM Drzave")).toInt();
+    const std::vector<std::pair<const char*, const char*>> tekstovi = {
+        {"txtSifra", "00077"},          {"txtNaziv", "Čaj od nane"}, {"txtStaraSifra", "ST-7"},
+        {"txtSifraDob", "D-7"},         {"txtBarKod", "8600001"},    {"txtJKLOznaka", "J7"},
+        {"txtHemijskiNaziv", "Mentha"},
+    };
+    const std::vector<std::pair<const char*, double>> brojevi = {
+        {"txtCena", 150.5},       {"txtCenaEUR", 1.25}, {"txtPlanskaCena", 120},
+        {"txtMinimalnaCena", 99}, {"txtRabat", 2.5},    {"txtCarinskaStopa", 10},
+        {"txtBrojKesaUSetu", 12}, {"txtPeriod", 3},     {"txtMasa", 0.125},
+    };
+    const std::vector<std::pair<const char*, bool>> kvacice = {
+        {"chkAktivna", false},       {"chkImaPorez", true}, {"chkFiksan", true},
+        {"chkPorezNaRuc", true},     {"chkEkoTaksa", true}, {"chkLek", true},
+        {"chkPozitivnaLista", true},
+    };
+    const std::vector<std::pair<const char*, QString>> tagovi = {
+        {"lblTipRobe", QString::number(kRoba)},
+        {"lblGrupa", QString::number(grupa)},
+        {"lblPorez", QString::number(kPorez)},
+        {"lblJM", QString::number(kJm)},
+        {"lblPL", t("PL1")},
+        {"lblDrzavaPorekla", QString::number(drzava)},
+    };
+    const auto tekst = [](QObject* f, const char* ime) { return deo<QLineEdit>(f, ime)->text(); };
+
+    F_Rob_Det f;
+    f.EditMod = 2;
+    f.Ucitaj();
+    for (const auto& [ime, v] : tekstovi) deo<QLineEdit>(&f, ime)->setText(t(v));
+    for (const auto& [ime, v] : brojevi)
+        deo<QLineEdit>(&f, ime)->setText(QLocale().toString(v, 'g', 15));
+    for (const auto& [ime, v] : kvacice) deo<QCheckBox>(&f, ime)->setChecked(v);
+    for (const auto& [ime, v] : tagovi) postaviTag(&f, ime, v);
+    klikni(&f, "cmdSnimi");
+    ASSERT_TRUE(poruke.poruke.empty());
+    ASSERT_GT(f.Rob_Id, 0);
+    const auto red = [&] {
+        return Sql::upit(db(), t("SELECT * FROM Roba WHERE Rob_Id = :id"), {{t("id"), f.Rob_Id}});
+    };
+    const RecordSet prvi = red();
+
+    F_Rob_Det g;
+    g.EditMod = 1;
+    g.Rob_Id = f.Rob_Id;
+    g.Ucitaj();
+    for (const auto& [ime, v] : tekstovi) EXPECT_EQ(tekst(&g, ime), t(v)) << ime;
+    for (const auto& [ime, v] : brojevi)
+        EXPECT_DOUBLE_EQ(modStandardneFunkcije::TekstUBroj(tekst(&g, ime)), v) << ime;
+    for (const auto& [ime, v] : kvacice) EXPECT_EQ(deo<QCheckBox>(&g, ime)->isChecked(), v) << ime;
+    for (const auto& [ime, v] : tagovi) EXPECT_EQ(tag(&g, ime), v) << ime;
+    EXPECT_EQ(deo<QLabel>(&g, "lblTipRobe")->text(), t("ROBA"));
+    EXPECT_EQ(deo<QLabel>(&g, "lblGrupa")->text(), t("Pice"));
+    EXPECT_EQ(deo<QLabel>(&g, "lblPL")->text(), t("Moja firma"));
+    EXPECT_EQ(deo<QLabel>(&g, "lblDrzavaPorekla")->text(), t("Srbija"));
+
+    klikni(&g, "cmdSnimi");
+    EXPECT_TRUE(poruke.poruke.empty());
+    const RecordSet drugi = red();
+    for (int i = 0; i < prvi.FieldCount(); ++i)
+        EXPECT_EQ(drugi.value(i), prvi.value(i)) << prvi.definicija(i).ime.toStdString();
 }
 
 // View mode: the basic data cannot be edited, only "Izlaz" is offered, and Esc closes.

@@ -8,6 +8,8 @@
 #include "core/modOpsti.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,6 +140,64 @@ TEST_F(KomitentiFormeDb, DetaljPoslovnaJedinicaIPregled) {
     EXPECT_FALSE(deo(&v, "frmOsn")->isEnabled());
     EXPECT_TRUE(deo(&v, "cmdSnimi")->isHidden());
     EXPECT_FALSE(deo(&v, "cmdIzlaz")->isHidden());
+}
+
+// Every field of the card is saved and shown again as it was given; a second save of the
+// unchanged card leaves the row as it is.
+TEST_F(KomitentiFormeDb, SnimanjeIPonovnoCitanje) {
+    Sql::izvrsi(
+        db(),
+        QStringLiteral(
+            "INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Red_Br, Pj_Naziv) VALUES (1, 1, 'Radnja')"));
+    const int pjId =
+        Sql::skalar(db(), QStringLiteral("SELECT MAX(Pj_Id) FROM Poslovne_Jedinice")).toInt();
+    odgovor = [pjId](QObject* f) {
+        if (f->objectName() != QLatin1String("F_PL_Izbor_PJ")) return izaberiPrvoPravnoLice(f);
+        f->setProperty("Pj_Id", pjId);
+        f->setProperty("Pj_Naziv", QStringLiteral("Radnja"));
+        return 1;
+    };
+    const QDate pocetak(2025, 2, 3);
+    F_Komitenti_Det f;
+    f.EditMod = 2;
+    f.Ucitaj();
+    klikni(&f, "cmdPL");
+    klikni(&f, "cmdPJ");
+    deo<QLineEdit>(&f, "txtSifra")->setText(QStringLiteral("00042"));
+    deo<QLineEdit>(&f, "txtNaziv")->setText(QStringLiteral("Nova Čačak"));
+    deo<QLineEdit>(&f, "txtNapomena")->setText(QStringLiteral("Đurđevdan"));
+    deo<QCheckBox>(&f, "chkMaticnaFirma")->setChecked(true);
+    deo<QCheckBox>(&f, "chkAktivan")->setChecked(false);
+    deo<QDateEdit>(&f, "dtDatumPocetka")->setDate(pocetak);
+    klikni(&f, "cmdSnimi");
+    ASSERT_TRUE(poruke.poruke.empty());
+    ASSERT_GT(f.Kom_Id, 1);
+    const auto red = [&] {
+        return Sql::upit(db(), QStringLiteral("SELECT * FROM Komitenti WHERE Kom_Id = :id"),
+                         {{QStringLiteral("id"), f.Kom_Id}});
+    };
+    const RecordSet prvi = red();
+
+    F_Komitenti_Det g;
+    g.EditMod = 1;
+    g.Kom_Id = f.Kom_Id;
+    g.Ucitaj();
+    EXPECT_EQ(deo<QLineEdit>(&g, "txtSifra")->text(), QStringLiteral("00042"));
+    EXPECT_EQ(deo<QLineEdit>(&g, "txtNaziv")->text(), QStringLiteral("Nova Čačak"));
+    EXPECT_EQ(deo<QLineEdit>(&g, "txtNapomena")->text(), QStringLiteral("Đurđevdan"));
+    EXPECT_EQ(deo<QLabel>(&g, "lblPL")->text(), QStringLiteral("Moja firma"));
+    EXPECT_EQ(deo<QLabel>(&g, "lblPL")->property("Tag").toString(), QStringLiteral("1"));
+    EXPECT_EQ(deo<QLabel>(&g, "lblPj")->text(), QStringLiteral("Radnja"));
+    EXPECT_EQ(deo<QLabel>(&g, "lblPj")->property("Tag").toString(), QString::number(pjId));
+    EXPECT_TRUE(deo<QCheckBox>(&g, "chkMaticnaFirma")->isChecked());
+    EXPECT_FALSE(deo<QCheckBox>(&g, "chkAktivan")->isChecked());
+    EXPECT_EQ(deo<QDateEdit>(&g, "dtDatumPocetka")->date(), pocetak);
+
+    klikni(&g, "cmdSnimi");
+    EXPECT_TRUE(poruke.poruke.empty());
+    const RecordSet drugi = red();
+    for (int i = 0; i < prvi.FieldCount(); ++i)
+        EXPECT_EQ(drugi.value(i), prvi.value(i)) << prvi.definicija(i).ime.toStdString();
 }
 
 // A second click on the logo button clears it; a stored path whose file is gone shows no picture.

@@ -4,6 +4,7 @@
 
 #include "core/Modalno.h"
 #include "core/modMetod.h"
+#include "data/modFont.h"
 #include "tests/support/TestRukovalac.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +76,32 @@ TEST_F(VezaPoljeTest, NepoznatIzbor) {
     EXPECT_TRUE(prikazani.empty());
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Meni nije definisan"));
+}
+
+// The chosen name is converted for display, or shown as the chooser gives it; an id of 0 or
+// below is no reference.
+TEST_F(VezaPoljeTest, NazivPoIzboruIPrazanId) {
+    const QString naziv = QStringLiteral("Ko{ulja ~aj");  // 7-bit letters
+    Modalno::postaviRukovaoca([&](QObject* f) {
+        f->setProperty("Id", 8);
+        f->setProperty("Naziv", naziv);
+        return 1;
+    });
+    for (const bool pretvori : {true, false}) {
+        SCOPED_TRACE(pretvori);
+        VezaPolje v("lblVeza", "cmdVeza", {kIzbor, "Id", "Naziv", pretvori});
+        const QString prikazan = pretvori ? modFont::UnicodeUWin(naziv) : naziv;
+        ASSERT_TRUE(v.izaberi());
+        EXPECT_EQ(v.natpis()->text(), prikazan);
+        EXPECT_EQ(v.zaPrikaz(naziv), prikazan);
+        for (const QVariant& id : {QVariant(-1), QVariant(0), QVariant()}) {
+            v.postavi(8, naziv);
+            v.postavi(id, naziv);
+            EXPECT_EQ(tag(v), QString()) << id.toString().toStdString();
+            EXPECT_EQ(v.natpis()->text(), QString());
+            EXPECT_EQ(v.id(), 0);
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // A record's column table: rows read into the record, parameters typed by the member and cut
 // only when asked; a card's controls shown from the record and read back into it.
-#include "ui/forma/Zapis.h"
+#include "core/Zapis.h"
 
 #include "ui/DatumPolje.h"
 #include "ui/forma/PoveziKontrole.h"
@@ -145,6 +145,49 @@ TEST(PoveziKontrole, PrikazIPonovoUZapis) {
         // No date on the card reads back as the zero date.
         EXPECT_EQ(nazad.dtRok, s.rok.isValid() ? kRok : modStandardneFunkcije::NultiDatum());
     }
+}
+
+// Under the program's locale, which groups thousands with points, a number reads back as it was
+// shown: without a mask, through a grouping mask with decimals and through one without.
+TEST(PoveziKontrole, BrojeviSaTackomZaHiljade) {
+    struct Iznosi {
+        double dblUlog = 0;
+        int lngRok = 0;
+        double dblRabat = 0;
+    };
+    constexpr zapis::Kolona<Iznosi> kKoloneIznosa[] = {
+        {"Ulog", "Ulog", Vrsta::Broj, 0, &Iznosi::dblUlog},
+        {"Rok", "Rok", Vrsta::Broj, 0, &Iznosi::lngRok},
+        {"Rabat", "Rabat", Vrsta::Broj, 0, &Iznosi::dblRabat},
+    };
+    const std::span<const zapis::Kolona<Iznosi>> kIznosi(kKoloneIznosa);
+    const forma::PoljeForme kPoljaIznosa[] = {
+        {"txtUlog", "Ulog"},
+        {"txtRok", "Rok", Prikaz::Kako, nullptr, "##,##0"},
+        {"txtRabat", "Rabat", Prikaz::Kako, nullptr, "##,##0.00"},
+    };
+    const QLocale bio;
+    QLocale::setDefault(QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia));
+    QWidget k;
+    auto* l = new QVBoxLayout(&k);
+    for (const char* ime : {"txtUlog", "txtRok", "txtRabat"}) {
+        auto* t = new QLineEdit;
+        t->setObjectName(QLatin1String(ime));
+        l->addWidget(t);
+    }
+    const Iznosi slucajevi[] = {{1500, 1500, 1234.5}, {0.25, 7, 0}, {1234567.5, 12000, 1000}};
+    for (const Iznosi& a : slucajevi) {
+        SCOPED_TRACE(a.dblUlog);
+        forma::prikazi(k, kPoljaIznosa, kIznosi, a);
+        Iznosi nazad;
+        forma::procitaj(k, kPoljaIznosa, kIznosi, nazad);
+        EXPECT_DOUBLE_EQ(nazad.dblUlog, a.dblUlog);
+        EXPECT_EQ(nazad.lngRok, a.lngRok);
+        EXPECT_DOUBLE_EQ(nazad.dblRabat, a.dblRabat);
+    }
+    EXPECT_EQ(k.findChild<QLineEdit*>(QStringLiteral("txtUlog"))->text(),
+              QStringLiteral("1234567,5"));
+    QLocale::setDefault(bio);
 }
 
 }  // namespace

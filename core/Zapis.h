@@ -1,8 +1,8 @@
 // Zapis: the column table of an entity's record. One row per field names the procedure
 // parameter, the table column, how the procedure stores it, the text width and the member of the
 // record struct; the procedures, the data layer (parameters, rows read back) and the card
-// (ui/forma/PoveziKontrole.h) all work from that one table. Headless: Qt Core and the data
-// library only.
+// (ui/forma/PoveziKontrole.h) all work from that one table. Headless and in core, so that the
+// records core keeps itself use it too.
 #pragma once
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
