@@ -1,6 +1,7 @@
 #include "ui/IzborOkvir.h"
 
 #include "core/IzgledForme.h"
+#include "core/Modalno.h"
 #include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/modFont.h"
@@ -18,17 +19,24 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
 
 namespace zorel {
 namespace {
 
 using modStandardneFunkcije::DajTekstPolja;
 
-// Whether `tekst` holds the parts of `uzorak` between its wildcards, in order.
-bool sadrzi(const QString& tekst, const QString& uzorak) {
+// Whether `tekst` holds the parts of `uzorak` between its wildcards, in order; with `pocetak`
+// the first part (unless a wildcard leads) must begin the text.
+bool sadrzi(const QString& tekst, const QString& uzorak, bool pocetak) {
+    static const QRegularExpression dzoker(QStringLiteral("[*%]"));
+    if (pocetak && !uzorak.isEmpty() && !dzoker.match(uzorak.left(1)).hasMatch()) {
+        const QString prvi = uzorak.section(dzoker, 0, 0);
+        if (!tekst.startsWith(prvi, Qt::CaseInsensitive)) return false;
+    }
     qsizetype od = 0;
-    for (const QString& deo :
-         uzorak.split(QRegularExpression(QStringLiteral("[*%]")), Qt::SkipEmptyParts)) {
+    for (const QString& deo : uzorak.split(dzoker, Qt::SkipEmptyParts)) {
         const qsizetype i = tekst.indexOf(deo, od, Qt::CaseInsensitive);
         if (i < 0) return false;
         od = i + deo.size();
@@ -153,9 +161,10 @@ class IzborProxy : public QSortFilterProxyModel {
   public:
     IzborProxy(RecordSetModel* model, QObject* roditelj)
         : QSortFilterProxyModel(roditelj), model_(model) {}
-    void trazi(const QString& tekst, int kolona) {
+    void trazi(const QString& tekst, int kolona, bool pocetak) {
         tekst_ = tekst;
         kolona_ = kolona;
+        pocetak_ = pocetak;
         invalidate();
     }
 
@@ -163,20 +172,37 @@ class IzborProxy : public QSortFilterProxyModel {
     bool filterAcceptsRow(int red, const QModelIndex&) const override {
         if (tekst_.isEmpty()) return true;
         if (kolona_ < 0) return false;
-        return sadrzi(DajTekstPolja(model_->index(red, kolona_).data(Qt::EditRole)), tekst_);
+        return sadrzi(DajTekstPolja(model_->index(red, kolona_).data(Qt::EditRole)), tekst_,
+                      pocetak_);
     }
 
   private:
     RecordSetModel* model_;
     QString tekst_;
     int kolona_ = -1;
+    bool pocetak_ = false;
 };
 
 IzborOkvir::IzborOkvir(Opis opis, QWidget* parent) : QDialog(parent), opis_(std::move(opis)) {
     setObjectName(opis_.ime);
     setWindowTitle(modFont::ZaPrikaz(opis_.naslov));
-    txtNaziv = new QLineEdit(this);
-    txtNaziv->setObjectName(opis_.imePretrage);
+    pretrage_ = opis_.pretrage;
+    if (pretrage_.empty()) pretrage_.push_back({nullptr, opis_.poljePretrage});
+    auto* red = new QHBoxLayout;
+    for (size_t i = 0; i < pretrage_.size(); ++i) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(pretrage_[i].ime ? QString::fromLatin1(pretrage_[i].ime)
+                                          : opis_.imePretrage);
+        if (pretrage_[i].duzina > 0) e->setMaxLength(pretrage_[i].duzina);
+        red->addWidget(e, pretrage_[i].udeo);
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::textChanged, this, [this, i] {
+            aktivna_ = i;
+            prikazi();
+        });
+        polja_.push_back(e);
+    }
+    txtNaziv = polja_.front();
     model_ = new RecordSetModel(this);
     kolone_ = new KoloneIzbora(model_, this);
     proxy_ = new IzborProxy(model_, this);
@@ -200,12 +226,11 @@ IzborOkvir::IzborOkvir(Opis opis, QWidget* parent) : QDialog(parent), opis_(std:
         dugmad_->addWidget(b);
     }
     auto* l = new QVBoxLayout(this);
-    l->addWidget(txtNaziv);
+    l->addLayout(red);
     l->addWidget(Z_Grid);
     l->addLayout(dugmad_);
     resize(opis_.velicina);
 
-    connect(txtNaziv, &QLineEdit::textChanged, this, &IzborOkvir::prikazi);
     connect(cmdOdaberi, &QPushButton::clicked, this, &IzborOkvir::cmdOdaberi_Click);
     connect(cmdOdustani, &QPushButton::clicked, this, &IzborOkvir::reject);
     if (opis_.dvoklik)
@@ -217,7 +242,6 @@ IzborOkvir::IzborOkvir(Opis opis, QWidget* parent) : QDialog(parent), opis_(std:
         RecordSet c = tekuci();
         if (c.IsOpen()) KlikNaCeliju(c);
     });
-    txtNaziv->installEventFilter(this);
     for (const Dugme& d : opis_.dugmad)
         connect(dodajDugme(d.ime, d.tekst), &QPushButton::clicked, this,
                 [this, klik = d.klik] { klik(*this); });
@@ -229,8 +253,9 @@ void IzborOkvir::registruj(Opis (*opis)(), const QStringList& ulazi) {
     modMetod::registruj(opis().ime, {[opis] { return new IzborOkvir(opis()); }, ulazi});
 }
 
-// The results as before any choice.
+// The inputs and results as before any choice.
 void IzborOkvir::pocetne() {
+    for (const Rezultat& u : opis_.ulazi) setProperty(u.ime, prazno(u.vrsta));
     for (const Rezultat& r : opis_.rezultati) setProperty(r.ime, prazno(r.vrsta));
     if (opis_.pritisnuto) setProperty(opis_.pritisnuto, false);
 }
@@ -256,6 +281,7 @@ void IzborOkvir::Uzmi(RecordSet& red) {
         setProperty(r.ime,
                     procitaj(r.vrsta, red.indeksPolja(polje) >= 0 ? red.value(polje) : QVariant()));
     }
+    if (opis_.uzmi) opis_.uzmi(*this, red);
 }
 
 void IzborOkvir::Ponisti() {
@@ -295,6 +321,16 @@ void IzborOkvir::Osvezi() {
     staniNaBookmark(bio);
 }
 
+void IzborOkvir::OsveziNa(const QString& polje, int id) {
+    const QString sort = model_->recordSet().IsOpen() ? model_->recordSet().Sort() : QString();
+    RecordSet rs = Lista();
+    if (rs.IsOpen() && !sort.isEmpty()) rs.setSort(sort);
+    vezi(rs);
+    if (id <= 0 || staniNa(polje, id)) return;
+    for (QLineEdit* e : polja_) e->clear();
+    staniNa(polje, id);
+}
+
 // Binds the list under the preset, lays the columns out and applies the search.
 void IzborOkvir::vezi(const RecordSet& rs) {
     model_->postavi(rs.IsOpen() ? rs : RecordSet());
@@ -329,8 +365,9 @@ void IzborOkvir::prikazi() {
     const RecordSet c = tekuci();
     const int bio = c.IsOpen() ? c.bookmark() : -1;
     const RecordSet& rs = model_->recordSet();
-    proxy_->trazi(modFont::WinUUnicode(txtNaziv->text()),
-                  rs.IsOpen() ? rs.indeksPolja(opis_.poljePretrage) : -1);
+    const Pretraga& p = pretrage_[aktivna_];
+    proxy_->trazi(modFont::WinUUnicode(polja_[aktivna_]->text()),
+                  rs.IsOpen() ? rs.indeksPolja(p.polje) : -1, p.pocetak);
     staniNaBookmark(bio);
 }
 
@@ -340,12 +377,15 @@ void IzborOkvir::staniNaBookmark(int bookmark) {
     lista::PostaviRed(Z_Grid, std::max(red, 0));
 }
 
-void IzborOkvir::staniNa(const QString& polje, int id) {
+bool IzborOkvir::staniNa(const QString& polje, int id) {
     const int k = model_->recordSet().IsOpen() ? model_->recordSet().indeksPolja(polje) : -1;
     for (int r = 0; id > 0 && k >= 0 && r < proxy_->rowCount(); ++r)
-        if (model_->index(izvorniRed(r), k).data(Qt::EditRole).toInt() == id)
-            return lista::PostaviRed(Z_Grid, r);
+        if (model_->index(izvorniRed(r), k).data(Qt::EditRole).toInt() == id) {
+            lista::PostaviRed(Z_Grid, r);
+            return true;
+        }
     lista::PostaviRed(Z_Grid, 0);
+    return false;
 }
 
 void IzborOkvir::sakrijKolonu(const QString& polje, bool sakrij) {
@@ -379,7 +419,11 @@ void IzborOkvir::sortiraj(int kolona) {
     const QString polje = kolone_->kolone()[size_t(kolona)].polje;
     const RecordSet c = tekuci();
     const int bio = c.IsOpen() ? c.bookmark() : -1;
-    rs.setSort(rs.Sort().endsWith(QLatin1String("DESC")) ? polje : polje + QStringLiteral(" DESC"));
+    const QString opadajuce = polje + QStringLiteral(" DESC");
+    if (opis_.rastuceNajpre)
+        rs.setSort(rs.Sort().compare(polje, Qt::CaseInsensitive) == 0 ? opadajuce : polje);
+    else
+        rs.setSort(rs.Sort().endsWith(QLatin1String("DESC")) ? polje : opadajuce);
     model_->osvezi();
     postaviKolone();
     staniNaBookmark(bio);
@@ -391,6 +435,26 @@ void IzborOkvir::cmdOdaberi_Click() {
     if (!c.IsOpen()) return;
     Uzmi(c);
     accept();
+}
+
+void IzborOkvir::done(int r) {
+    for (const Rezultat& u : opis_.ulazi)
+        if (u.ponisti) setProperty(u.ime, prazno(u.vrsta));
+    QDialog::done(r);
+}
+
+int IzborOkvir::prikaziKarticu(const QString& forma, const char* poljeId, int editMod, int id) {
+    const QWidget* otvorena = modMetod::OtvorenaForma(forma);
+    QObject* o = modMetod::NapraviFormu(forma);
+    if (!o) {
+        modMetod::MeniNijeDefinisan();
+        return -1;
+    }
+    std::unique_ptr<QObject> vlasnik(o == otvorena ? nullptr : o);
+    o->setProperty("EditMod", editMod);
+    o->setProperty(poljeId, id);
+    Modalno::PrikaziModalno(o);
+    return o->property(poljeId).toInt();
 }
 
 void IzborOkvir::reject() {
@@ -405,9 +469,23 @@ bool IzborOkvir::pomeri(int kljuc) {
     return true;
 }
 
+// In a search box Up and Down move the list; Left at the start and Right at the end go to the
+// neighbouring box.
 bool IzborOkvir::eventFilter(QObject* o, QEvent* e) {
-    if (o == txtNaziv && e->type() == QEvent::KeyPress && pomeri(static_cast<QKeyEvent*>(e)->key()))
+    const auto it = std::find(polja_.begin(), polja_.end(), o);
+    if (it == polja_.end() || e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    if (pomeri(k)) return true;
+    QLineEdit* box = *it;
+    if (k == Qt::Key_Left && box->cursorPosition() == 0 && it != polja_.begin()) {
+        (*(it - 1))->setFocus();
         return true;
+    }
+    if (k == Qt::Key_Right && box->cursorPosition() == box->text().size() &&
+        it + 1 != polja_.end()) {
+        (*(it + 1))->setFocus();
+        return true;
+    }
     return QDialog::eventFilter(o, e);
 }
 

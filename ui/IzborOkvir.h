@@ -59,6 +59,16 @@ class IzborOkvir : public QDialog {
         QString tekst;  // YUSCII
         std::function<void(IzborOkvir&)> klik;
     };
+    // A search box of several in one row: its objectName, the field it looks in, whether the
+    // field must begin with the text (else hold it anywhere), its length limit (0: none) and its
+    // share of the row. The box typed in last searches alone.
+    struct Pretraga {
+        const char* ime;
+        QString polje;
+        bool pocetak = false;
+        int duzina = 0;
+        int udeo = 1;
+    };
     struct Opis {
         QString ime;
         QString naslov;
@@ -67,11 +77,18 @@ class IzborOkvir : public QDialog {
         QString sort;                // the list's first order ("Kom_Naziv"); empty: as read
         QSize velicina{420, 360};    // pixels
         QString imePretrage = QStringLiteral("txtNaziv");  // the search box's objectName
+        std::vector<Pretraga> pretrage;  // several boxes in place of imePretrage/poljePretrage
+        bool rastuceNajpre = false;      // a heading sorts ascending first, a second click flips
         // The list; inputs the caller sets are properties of the chooser.
         std::function<RecordSet(IzborOkvir&)> lista;
         QString preset;  // a filter always in force on the list (ADO syntax); empty: none
         std::vector<Rezultat> rezultati;
+        // The inputs the caller sets as properties; 0, "" or false until set, and again when
+        // the chooser closes if `ponisti`.
+        std::vector<Rezultat> ulazi;
         std::vector<Dugme> dugmad;
+        // After the declared results: results of its own from the chosen row.
+        std::function<void(IzborOkvir&, const RecordSet&)> uzmi;
         const char* pritisnuto = nullptr;  // a truth property: "Odaberi" was pressed
         bool odmah = false;                // the list is read in the constructor
         bool dvoklik = true;               // a double click chooses
@@ -87,6 +104,12 @@ class IzborOkvir : public QDialog {
     Q_INVOKABLE void cmdOdaberi_Click();
     // Reads the list again, in the order it comes (after an add); the current row stays.
     void Osvezi();
+    // Reads the list again in the order shown; the row whose field holds the id becomes
+    // current, the search cleared when it hides that row (the first row when id is 0).
+    void OsveziNa(const QString& polje, int id);
+    // A card by name with EditMod and its id property, shown modally (an add or change hook);
+    // that id afterwards, -1 when no such card is registered.
+    static int prikaziKarticu(const QString& forma, const char* poljeId, int editMod, int id);
 
     // The rows shown and the current one (-1: none); the display text of a declared column in
     // a shown row (tests and callers that look).
@@ -94,6 +117,8 @@ class IzborOkvir : public QDialog {
     int tekuciRed() const;
     QString tekst(int red, int kolona) const;
     QTableView* grid() const { return Z_Grid; }
+    // The current row of the list (a copy standing on it); closed when there is none.
+    RecordSet tekuci() const;
     QLineEdit* pretraga() const { return txtNaziv; }
 
   public Q_SLOTS:
@@ -117,15 +142,14 @@ class IzborOkvir : public QDialog {
     virtual void KlikNaCeliju(RecordSet& /*red*/) {}
     // The column of that field hidden or shown.
     void sakrijKolonu(const QString& polje, bool sakrij);
-    // The current row of the list (a copy standing on it); closed when there is none.
-    RecordSet tekuci() const;
-    // The first shown row whose field holds the id becomes current; else the first row.
-    void staniNa(const QString& polje, int id);
+    // The first shown row whose field holds the id becomes current (true); else the first row.
+    bool staniNa(const QString& polje, int id);
     // Up and Down move the current row, never past either end; false for other keys.
     bool pomeri(int kljuc);
 
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void done(int r) override;
 
   private:
     void vezi(const RecordSet& rs);
@@ -143,7 +167,10 @@ class IzborOkvir : public QDialog {
     RecordSetModel* model_;
     KoloneIzbora* kolone_;  // the declared columns of model_
     IzborProxy* proxy_;     // the search over kolone_
-    QLineEdit* txtNaziv;
+    QLineEdit* txtNaziv;    // the first search box
+    std::vector<Pretraga> pretrage_;
+    std::vector<QLineEdit*> polja_;  // the search boxes, as pretrage_
+    size_t aktivna_ = 0;             // the box typed in last
     QTableView* Z_Grid;
     QHBoxLayout* dugmad_;
     QPushButton* cmdOdaberi;

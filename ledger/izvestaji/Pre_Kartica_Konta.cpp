@@ -112,11 +112,12 @@ void Pre_Kartica_Konta::Osvezi(bool blnPitatiZaDonos) {
 }
 
 void Pre_Kartica_Konta::cmdKonto_Click() {
-    F_Konta_Izbor izbor(this);
+    IzborOkvir izbor(F_Konta_Izbor(), this);
     Modalno::PrikaziModalno(&izbor);
-    if (izbor.Kon_Id > 0) {
-        lblKonto->setProperty("Tag", izbor.Kon_Id);
-        lblKonto->setText(izbor.Kon_Konto + QLatin1Char(':') + izbor.Kon_Naziv);
+    if (const int konId = izbor.property("Kon_Id").toInt(); konId > 0) {
+        lblKonto->setProperty("Tag", konId);
+        lblKonto->setText(izbor.property("Kon_Konto").toString() + QLatin1Char(':') +
+                          izbor.property("Kon_Naziv").toString());
     }
     Osvezi(true);
 }

@@ -223,11 +223,12 @@ RecordSet F_Konta_Det::aopi() const { return naPrvom(modelAOP_->recordSet()); }
 
 void F_Konta_Det::cmdDodajVezani_Click() {
     if (Kon_Id <= 0) return;
-    F_Konta_Izbor izbor(this);
+    IzborOkvir izbor(F_Konta_Izbor(), this);
     Modalno::PrikaziModalno(&izbor);
-    if (izbor.Kon_Id <= 0) return;
+    const int vezani = izbor.property("Kon_Id").toInt();
+    if (vezani <= 0) return;
     // A new link takes the opposite side until its flag is toggled.
-    cls_.DodajVezaniKonto(Kon_Id, izbor.Kon_Id, false);
+    cls_.DodajVezaniKonto(Kon_Id, vezani, false);
     ucitajVezana();
 }
 

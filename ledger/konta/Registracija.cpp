@@ -23,7 +23,7 @@ void Registruj() {
     registrujProcedure();
     forma<F_Konta_List>("F_Konta_List");
     forma<F_Konta_Det>("F_Konta_Det");
-    forma<F_Konta_Izbor>("F_Konta_Izbor");
+    IzborOkvir::registruj(F_Konta_Izbor, {QStringLiteral("Show")});
     forma<F_Konta_Ispravke_Pozicija>("F_Konta_Ispravke_Pozicija");
 }
 

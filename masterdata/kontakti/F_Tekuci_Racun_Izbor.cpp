@@ -1,38 +1,31 @@
 #include "masterdata/kontakti/F_Tekuci_Racun_Izbor.h"
 
 #include "core/Modalno.h"
-#include "core/modStandardneFunkcije.h"
+#include "masterdata/kontakti/clsTekuciRacun.h"
 
 namespace zorel {
 
-F_Tekuci_Racun_Izbor::F_Tekuci_Racun_Izbor(Ulaz u, QWidget* parent)
-    : IzborOkvir({.ime = QStringLiteral("F_Tekuci_Racun_Izbor"),
-                  .naslov = u.strNaslov,
-                  .kolone = {{QStringLiteral("Banka"), QStringLiteral("Banka"), 3000},
-                             {QStringLiteral("Tr_Broj"), QStringLiteral("Broj ra~una"), 2700}},
-                  .poljePretrage = QStringLiteral("Tr_Broj")},
-                 parent),
-      ulaz(std::move(u)) {
-    Ucitaj();
+IzborOkvir::Opis F_Tekuci_Racun_Izbor::opis(const Ulaz& u) {
+    return {.ime = QStringLiteral("F_Tekuci_Racun_Izbor"),
+            .naslov = u.strNaslov,
+            .kolone = {{QStringLiteral("Banka"), QStringLiteral("Banka"), 3000},
+                       {QStringLiteral("Tr_Broj"), QStringLiteral("Broj ra~una"), 2700}},
+            .poljePretrage = QStringLiteral("Tr_Broj"),
+            .lista =
+                [pl = u.Pl_Id, fl = u.Fl_Id](IzborOkvir&) {
+                    clsTekuciRacun r;
+                    r.Izlistaj(pl, fl);
+                    return r.rsLista;
+                },
+            .rezultati = {{"Tr_Id", IzborOkvir::Vrsta::Ceo}, {"Tr_Broj"}, {"Banka"}},
+            .odmah = true};
 }
 
 F_Tekuci_Racun_Izbor::Rezultat F_Tekuci_Racun_Izbor::Izaberi(const Ulaz& u) {
-    F_Tekuci_Racun_Izbor f(u);
+    IzborOkvir f(opis(u));
     Modalno::PrikaziModalno(&f);
-    return f.rez;
+    return {f.property("Tr_Id").toInt(), f.property("Tr_Broj").toString(),
+            f.property("Banka").toString()};
 }
-
-RecordSet F_Tekuci_Racun_Izbor::Lista() {
-    racuni_.Izlistaj(ulaz.Pl_Id, ulaz.Fl_Id);
-    return racuni_.rsLista;
-}
-
-void F_Tekuci_Racun_Izbor::Uzmi(RecordSet& red) {
-    rez.Tr_Id = int(modStandardneFunkcije::DajBrojPolja0(red.value(QStringLiteral("Tr_Id"))));
-    rez.Banka = modStandardneFunkcije::DajTekstPolja(red.value(QStringLiteral("Banka")));
-    rez.Tr_Broj = modStandardneFunkcije::DajTekstPolja(red.value(QStringLiteral("Tr_Broj")));
-}
-
-void F_Tekuci_Racun_Izbor::Ponisti() { rez = {}; }
 
 }  // namespace zorel

@@ -1,37 +1,30 @@
 #include "masterdata/kontakti/F_Telefoni_Izbor_Tipa.h"
 
 #include "core/Modalno.h"
-#include "core/modStandardneFunkcije.h"
+#include "masterdata/kontakti/clsTelefoni.h"
 
 namespace zorel {
 
-F_Telefoni_Izbor_Tipa::F_Telefoni_Izbor_Tipa(QWidget* parent)
-    : IzborOkvir({.ime = QStringLiteral("F_Telefoni_Izbor_Tipa"),
-                  .naslov = QStringLiteral(" Izbor tipa telefona"),
-                  .kolone = {{QStringLiteral("TT_NAZIV"), QStringLiteral("Naziv "), 4500}},
-                  .poljePretrage = QStringLiteral("Tt_NAZIV")},
-                 parent) {
-    Ucitaj();
+IzborOkvir::Opis F_Telefoni_Izbor_Tipa::opis() {
+    return {.ime = QStringLiteral("F_Telefoni_Izbor_Tipa"),
+            .naslov = QStringLiteral(" Izbor tipa telefona"),
+            .kolone = {{QStringLiteral("TT_NAZIV"), QStringLiteral("Naziv "), 4500}},
+            .poljePretrage = QStringLiteral("Tt_NAZIV"),
+            .lista =
+                [](IzborOkvir&) {
+                    clsTelefoni t;
+                    t.IzlistajTipove();
+                    return t.rsTipovi;
+                },
+            .preset = QStringLiteral("Tt_NAZIV > '\r'"),
+            .rezultati = {{"Tt_Id", IzborOkvir::Vrsta::Ceo}, {"Tt_NAZIV"}},
+            .odmah = true};
 }
 
 F_Telefoni_Izbor_Tipa::Rezultat F_Telefoni_Izbor_Tipa::Izaberi() {
-    F_Telefoni_Izbor_Tipa f;
+    IzborOkvir f(opis());
     Modalno::PrikaziModalno(&f);
-    return f.rez;
+    return {f.property("Tt_Id").toInt(), f.property("Tt_NAZIV").toString()};
 }
-
-RecordSet F_Telefoni_Izbor_Tipa::Lista() {
-    telefoni_.IzlistajTipove();
-    RecordSet rs = telefoni_.rsTipovi;
-    if (rs.IsOpen()) rs.setFilter(QStringLiteral("Tt_NAZIV > '\r'"));
-    return rs;
-}
-
-void F_Telefoni_Izbor_Tipa::Uzmi(RecordSet& red) {
-    rez.Tt_Id = int(modStandardneFunkcije::DajBrojPolja0(red.value(QStringLiteral("Tt_Id"))));
-    rez.Tt_NAZIV = modStandardneFunkcije::DajTekstPolja(red.value(QStringLiteral("Tt_NAZIV")));
-}
-
-void F_Telefoni_Izbor_Tipa::Ponisti() { rez = {}; }
 
 }  // namespace zorel

@@ -33,10 +33,10 @@ void Registruj() {
     forma<F_Oj_List>("F_Oj_List");
     forma<F_OJ_Det>("F_OJ_Det");
     forma<F_OJ_Izbor>("F_OJ_Izbor");
-    forma<F_Toj_Izbor>("F_Toj_Izbor");
+    IzborOkvir::registruj(&F_Toj_Izbor::opis, {QStringLiteral("Show")});
     forma<F_Magacin_List>("F_Magacin_List");
     forma<F_Magacin_Det>("F_Magacin_Det");
-    forma<F_Magacin_Izbor>("F_Magacin_Izbor");
+    IzborOkvir::registruj(F_Magacin_Izbor, {QStringLiteral("Show")});
 }
 
 }  // namespace zorel::masterdata::organizacija

@@ -68,7 +68,8 @@ void PLFLIzborOkvir::Command3_Click() {
 // The pick list knows only of new legal persons: after a person's card it is read from the
 // database, or the person would not show.
 void PLFLIzborOkvir::kartica(int editMod, int flId) {
-    const int sacuvan = prikaziKarticu(QStringLiteral("F_FL_Det"), "Fl_Id", editMod, flId);
+    const int sacuvan =
+        IzborOkvir::prikaziKarticu(QStringLiteral("F_FL_Det"), "Fl_Id", editMod, flId);
     if (sacuvan < 0) return;
     ucitajListu(true, sacuvan > 0 ? sacuvan : flId, QStringLiteral("Fl_Id"));
 }

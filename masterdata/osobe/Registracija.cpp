@@ -24,8 +24,7 @@ void Registruj() {
         return UslugeFirme::Izbor{r.Fl_Id, r.Fl_Naziv};
     };
     UslugeFirme::postavi(u);
-    modMetod::registruj(QStringLiteral("F_FL_Izbor"),
-                        {[] { return new F_FL_Izbor; }, {QStringLiteral("Show")}});
+    IzborOkvir::registruj(&F_FL_Izbor::opis, {QStringLiteral("Show")});
     modMetod::registruj(QStringLiteral("F_PLFL_Izbor"),
                         {[] { return new F_PLFL_Izbor; }, {QStringLiteral("Show")}});
     modMetod::registruj(QStringLiteral("F_PLFL_Izbor_TR"),

@@ -244,29 +244,15 @@ void PLIzborOkvir::reject() {
 void PLIzborOkvir::cmdOsvezi_Click() { ucitajListu(true); }
 
 void PLIzborOkvir::cmdDodaj_Click() {
-    const int plId = prikaziKarticu(QStringLiteral("F_PL_Det"), "Pl_Id", 2, 0);
+    const int plId = IzborOkvir::prikaziKarticu(QStringLiteral("F_PL_Det"), "Pl_Id", 2, 0);
     if (plId >= 0) ucitajListu(false, plId);
 }
 
 void PLIzborOkvir::cmdIzmeni_Click() {
     const int tekuci = tekuciPlId();
     if (tekuci <= 0) return;
-    const int plId = prikaziKarticu(QStringLiteral("F_PL_Det"), "Pl_Id", 1, tekuci);
+    const int plId = IzborOkvir::prikaziKarticu(QStringLiteral("F_PL_Det"), "Pl_Id", 1, tekuci);
     if (plId >= 0) ucitajListu(false, plId > 0 ? plId : tekuci);
-}
-
-int PLIzborOkvir::prikaziKarticu(const QString& forma, const char* poljeId, int editMod, int id) {
-    const QWidget* otvorena = modMetod::OtvorenaForma(forma);
-    QObject* o = modMetod::NapraviFormu(forma);
-    if (!o) {
-        modMetod::MeniNijeDefinisan();
-        return -1;
-    }
-    std::unique_ptr<QObject> vlasnik(o == otvorena ? nullptr : o);
-    o->setProperty("EditMod", editMod);
-    o->setProperty(poljeId, id);
-    Modalno::PrikaziModalno(o);
-    return o->property(poljeId).toInt();
 }
 
 bool PLIzborOkvir::pomeri(int kljuc) {
@@ -411,59 +397,36 @@ bool F_PL_Izbor::eventFilter(QObject* o, QEvent* e) {
 
 // ---- F_PL_Izbor_PJ
 
-F_PL_Izbor_PJ::F_PL_Izbor_PJ(QWidget* parent)
-    : IzborOkvir({.ime = QStringLiteral("F_PL_Izbor_PJ"),
-                  .naslov = QStringLiteral(" Izbor poslovne jedinice"),
-                  .kolone = {{QStringLiteral("Pj_Red_Br"), QStringLiteral("Rbr"), 750},
-                             {QStringLiteral("Pj_Naziv"), QStringLiteral("Naziv "), 3750},
-                             {QStringLiteral("Mes_Naziv"), QStringLiteral("Mesto"), 2250}},
-                  .poljePretrage = QStringLiteral("Pj_NAZIV"),
-                  .velicina = {520, 380}},
-                 parent) {
-    connect(dodajDugme("cmdIzmeni", QStringLiteral("Izmena PL-a")), &QPushButton::clicked, this,
-            &F_PL_Izbor_PJ::cmdIzmeni_Click);
-}
-
-RecordSet F_PL_Izbor_PJ::Lista() {
-    clsPravnaLica_BUS pl;
-    if (blnZaSelekciju)
-        pl.IzlistajPoslovneJediniceZaIzbor(Pl_Id);
-    else
-        pl.IzlistajPoslovneJedinice(Pl_Id);
-    if (pl.rsPJLista.IsOpen()) pl.rsPJLista.setSort(QStringLiteral("Pj_Red_Br"));
-    return pl.rsPJLista;
-}
-
-void F_PL_Izbor_PJ::Uzmi(RecordSet& red) {
-    Pj_Id = red.value(QStringLiteral("Pj_Id")).toInt();
-    Pj_Naziv = DajTekstPolja(red.value(QStringLiteral("Pj_Naziv")));
-}
-
-void F_PL_Izbor_PJ::Ponisti() {
-    Pj_Id = 0;
-    Pj_Naziv.clear();
-}
-
-// The card keeps the partner's units; the list is read again so it shows them as saved.
-void F_PL_Izbor_PJ::cmdIzmeni_Click() {
-    if (brojRedova() == 0) return;
-    const QWidget* otvorena = modMetod::OtvorenaForma(QStringLiteral("F_PL_Det"));
-    QObject* o = modMetod::NapraviFormu(QStringLiteral("F_PL_Det"));
-    if (!o) {
-        modMetod::MeniNijeDefinisan();
-        return;
-    }
-    std::unique_ptr<QObject> vlasnik(o == otvorena ? nullptr : o);
-    o->setProperty("EditMod", 1);
-    o->setProperty("Pl_Id", Pl_Id);
-    Modalno::PrikaziModalno(o);
-    Ponisti();
-    Osvezi();
-}
-
-void F_PL_Izbor_PJ::done(int r) {
-    blnZaSelekciju = false;
-    IzborOkvir::done(r);
+IzborOkvir::Opis F_PL_Izbor_PJ() {
+    using V = IzborOkvir::Vrsta;
+    return {.ime = QStringLiteral("F_PL_Izbor_PJ"),
+            .naslov = QStringLiteral(" Izbor poslovne jedinice"),
+            .kolone = {{QStringLiteral("Pj_Red_Br"), QStringLiteral("Rbr"), 750},
+                       {QStringLiteral("Pj_Naziv"), QStringLiteral("Naziv "), 3750},
+                       {QStringLiteral("Mes_Naziv"), QStringLiteral("Mesto"), 2250}},
+            .poljePretrage = QStringLiteral("Pj_NAZIV"),
+            .velicina = {520, 380},
+            .lista =
+                [](IzborOkvir& f) {
+                    clsPravnaLica_BUS pl;
+                    const int plId = f.property("Pl_Id").toInt();
+                    if (f.property("blnZaSelekciju").toBool())
+                        pl.IzlistajPoslovneJediniceZaIzbor(plId);
+                    else
+                        pl.IzlistajPoslovneJedinice(plId);
+                    if (pl.rsPJLista.IsOpen()) pl.rsPJLista.setSort(QStringLiteral("Pj_Red_Br"));
+                    return pl.rsPJLista;
+                },
+            .rezultati = {{"Pj_Id", V::Ceo}, {"Pj_Naziv"}},
+            .ulazi = {{"Pl_Id", V::Ceo, nullptr, false}, {"blnZaSelekciju", V::Logicko}},
+            // The card keeps the partner's units; the list is read again to show them as saved.
+            .dugmad = {{"cmdIzmeni", QStringLiteral("Izmena PL-a"), [](IzborOkvir& f) {
+                            if (f.brojRedova() == 0) return;
+                            const int plId = f.property("Pl_Id").toInt();
+                            if (IzborOkvir::prikaziKarticu(QStringLiteral("F_PL_Det"), "Pl_Id", 1,
+                                                           plId) >= 0)
+                                f.Osvezi();
+                        }}}};
 }
 
 }  // namespace zorel

@@ -89,8 +89,6 @@ class PLIzborOkvir : public QDialog {
     void ucitajListu(bool izBaze, int id = 0, const QString& poljeId = QStringLiteral("Pl_Id"));
     // The field of the grid's current row as a whole number (0: no row).
     int tekuciId(const QString& polje) const;
-    // A card by name with EditMod and its id property, modally; that id afterwards (-1: no card).
-    int prikaziKarticu(const QString& forma, const char* poljeId, int editMod, int id);
 
     QGroupBox* Frame1;
     QGroupBox* Frame2;
@@ -180,28 +178,9 @@ class F_PL_Izbor : public PLIzborOkvir {
     bool pretrazivano_ = false;  // a box was changed since the opening
 };
 
-// The units of the partner in Pl_Id, in their order; blnZaSelekciju (the selection dialogs)
-// reads the selection list. "Izmena PL-a" opens the partner's card and reads the units again.
-class F_PL_Izbor_PJ : public IzborOkvir {
-    Q_OBJECT
-    Q_PROPERTY(int Pl_Id MEMBER Pl_Id)
-    Q_PROPERTY(bool blnZaSelekciju MEMBER blnZaSelekciju)
-    Q_PROPERTY(int Pj_Id MEMBER Pj_Id)
-    Q_PROPERTY(QString Pj_Naziv MEMBER Pj_Naziv)
-  public:
-    explicit F_PL_Izbor_PJ(QWidget* parent = nullptr);
-    int Pl_Id = 0;
-    bool blnZaSelekciju = false;
-    int Pj_Id = 0;
-    QString Pj_Naziv;
-
-    Q_INVOKABLE void cmdIzmeni_Click();
-
-  protected:
-    RecordSet Lista() override;
-    void Uzmi(RecordSet& red) override;
-    void Ponisti() override;
-    void done(int r) override;
-};
+// The units of the partner in the input Pl_Id, in their order; the input blnZaSelekciju (the
+// selection dialogs, reset on closing) reads the selection list. The result: Pj_Id, Pj_Naziv.
+// "Izmena PL-a" opens the partner's card and reads the units again.
+IzborOkvir::Opis F_PL_Izbor_PJ();
 
 }  // namespace zorel

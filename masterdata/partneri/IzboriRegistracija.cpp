@@ -19,15 +19,14 @@ void registrujIzbore() {
         return UslugeFirme::Izbor{r.Pl_Id, r.Pl_Naziv};
     };
     u.izaberiPoslovnuJedinicu = [](int plId) {
-        F_PL_Izbor_PJ f;
-        f.Pl_Id = plId;
+        IzborOkvir f(F_PL_Izbor_PJ());
+        f.setProperty("Pl_Id", plId);
         Modalno::PrikaziModalno(&f);
-        return UslugeFirme::Izbor{f.Pj_Id, f.Pj_Naziv};
+        return UslugeFirme::Izbor{f.property("Pj_Id").toInt(), f.property("Pj_Naziv").toString()};
     };
     UslugeFirme::postavi(u);
     registrujProcedurePrenosa();
-    modMetod::registruj(QStringLiteral("F_PL_Izbor_PJ"),
-                        {[] { return new F_PL_Izbor_PJ; }, {QStringLiteral("Show")}});
+    IzborOkvir::registruj(F_PL_Izbor_PJ, {QStringLiteral("Show")});
     IzborOkvir::registruj(F_PL_Izbor_Vrste, {QStringLiteral("Show")});
     IzborOkvir::registruj(F_PL_Izbor_PodVrste, {QStringLiteral("Show")});
     IzborOkvir::registruj(F_PL_Tipovi_Izbor, {QStringLiteral("Show")});

@@ -4,6 +4,7 @@
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "masterdata/partneri/F_Pl_Sel.h"
+#include "ui/IzborOkvir.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -144,45 +145,31 @@ int Pre_Adresar::tekuciFlId() const {
     return tekuciRed() < 0 ? 0 : qMax(0, vrednost(S("Fl_Id")).toInt());
 }
 
-int Pre_Adresar::prikaziKarticu(const QString& forma, const char* kljuc, int editMod, int id) {
-    const QWidget* otvorena = modMetod::OtvorenaForma(forma);
-    QObject* o = modMetod::NapraviFormu(forma);
-    if (!o) {
-        modMetod::MeniNijeDefinisan();
-        return -1;
-    }
-    std::unique_ptr<QObject> vlasnik(o == otvorena ? nullptr : o);
-    o->setProperty("EditMod", editMod);
-    o->setProperty(kljuc, id);
-    Modalno::PrikaziModalno(o);
-    return o->property(kljuc).toInt();
-}
-
 void Pre_Adresar::mnuDodajPL_Click() {
-    const int plId = prikaziKarticu(S("F_PL_Det"), "Pl_Id", 2, 0);
+    const int plId = IzborOkvir::prikaziKarticu(S("F_PL_Det"), "Pl_Id", 2, 0);
     if (plId > 0) UcitajINadji(S("Pl_Id"), plId);
 }
 
 void Pre_Adresar::mnuDodajFL_Click() {
-    const int flId = prikaziKarticu(S("F_FL_Det"), "Fl_Id", 2, 0);
+    const int flId = IzborOkvir::prikaziKarticu(S("F_FL_Det"), "Fl_Id", 2, 0);
     if (flId > 0) UcitajINadji(S("Fl_Id"), flId);
 }
 
 void Pre_Adresar::Izmeni() {
     if (const int plId = tekuciPlId(); plId > 0) {
-        const int id = prikaziKarticu(S("F_PL_Det"), "Pl_Id", 1, plId);
+        const int id = IzborOkvir::prikaziKarticu(S("F_PL_Det"), "Pl_Id", 1, plId);
         if (id >= 0) UcitajINadji(S("Pl_Id"), id);
     } else if (const int flId = tekuciFlId(); flId > 0) {
-        const int id = prikaziKarticu(S("F_FL_Det"), "Fl_Id", 1, flId);
+        const int id = IzborOkvir::prikaziKarticu(S("F_FL_Det"), "Fl_Id", 1, flId);
         if (id >= 0) UcitajINadji(S("Fl_Id"), id);
     }
 }
 
 void Pre_Adresar::Vidi() {
     if (const int plId = tekuciPlId(); plId > 0)
-        prikaziKarticu(S("F_PL_Det"), "Pl_Id", 0, plId);
+        IzborOkvir::prikaziKarticu(S("F_PL_Det"), "Pl_Id", 0, plId);
     else if (const int flId = tekuciFlId(); flId > 0)
-        prikaziKarticu(S("F_FL_Det"), "Fl_Id", 0, flId);
+        IzborOkvir::prikaziKarticu(S("F_FL_Det"), "Fl_Id", 0, flId);
 }
 
 void Pre_Adresar::Brisi() {

@@ -49,9 +49,6 @@ class Pre_Adresar : public Registar {
   private:
     void napraviMeni();
     modRs::Filter filterSelekcije() const;
-    // A card by name (F_PL_Det with Pl_Id, F_FL_Det with Fl_Id), modally; the card's id
-    // afterwards, -1 when there is no such card.
-    int prikaziKarticu(const QString& forma, const char* kljuc, int editMod, int id);
 
     clsPravnaLica_BUS pl_;
     clsFizickaLica_BUS fl_;

@@ -210,5 +210,69 @@ TEST(IzborOkvir, DugmeIOsvezavanje) {
     EXPECT_EQ(f.tekuciRed(), 1);
 }
 
+// Several boxes: the box typed in last searches alone, a code box from the start of its field.
+// A re-read standing on an id keeps
+// the heading's order (ascending first here) and clears a search that hides that row. Inputs
+// start empty and those not kept are reset on closing.
+TEST(IzborOkvir, VisePoljaIUlazi) {
+    Proba p;
+    p.redovi = {
+        {QStringLiteral("Prva"), 1}, {QStringLiteral("Druga"), 2}, {QStringLiteral("Treca"), 3}};
+    IzborOkvir::Opis o = p.opis();
+    o.pretrage = {{"txtSifra", QStringLiteral("Por_Sifra"), true, 4, 1},
+                  {"txtNaziv", QStringLiteral("Por_Opis")}};
+    o.rastuceNajpre = true;
+    o.rezultati = {{"Por_Id", IzborOkvir::Vrsta::Ceo},
+                   {"Naziv", IzborOkvir::Vrsta::Tekst, "Por_Opis"}};
+    o.ulazi = {{"Ulaz_Id", IzborOkvir::Vrsta::Ceo, nullptr, false},
+               {"blnUlaz", IzborOkvir::Vrsta::Logicko}};
+    IzborOkvir f(std::move(o));
+    EXPECT_EQ(f.property("Ulaz_Id"), QVariant(0));
+    EXPECT_EQ(f.property("blnUlaz"), QVariant(false));
+    f.setProperty("Ulaz_Id", 7);
+    f.setProperty("blnUlaz", true);
+    f.show();
+    auto* sifra = f.findChild<QLineEdit*>(QStringLiteral("txtSifra"));
+    auto* naziv = f.findChild<QLineEdit*>(QStringLiteral("txtNaziv"));
+    ASSERT_TRUE(sifra && naziv);
+    EXPECT_EQ(sifra->maxLength(), 4);
+    struct Slucaj {
+        QLineEdit* box;
+        const char* tekst;
+        QStringList redovi;
+    };
+    const Slucaj slucajevi[] = {
+        {sifra, "2", {}},  // "S2" does not begin with "2"
+        {sifra, "s2", {"Druga"}},
+        {sifra, "*3", {"Treca"}},
+        {naziv, "r", {"Prva", "Druga", "Treca"}},  // the code box no longer counts
+        {naziv, "ec", {"Treca"}},
+        {sifra, "s", {"Prva", "Druga", "Treca"}},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(s.tekst);
+        s.box->setText(QString::fromUtf8(s.tekst));
+        EXPECT_EQ(prikazani(f), s.redovi);
+    }
+    QHeaderView* h = f.grid()->horizontalHeader();
+    Q_EMIT h->sectionClicked(0);
+    EXPECT_EQ(prikazani(f), (QStringList{"Druga", "Prva", "Treca"}));
+    Q_EMIT h->sectionClicked(0);
+    EXPECT_EQ(prikazani(f), (QStringList{"Treca", "Prva", "Druga"}));
+    naziv->setText(QStringLiteral("Druga"));
+    p.redovi.push_back({QStringLiteral("Cetvrta"), 4});
+    f.OsveziNa(QStringLiteral("Por_Id"), 4);
+    EXPECT_TRUE(naziv->text().isEmpty());
+    EXPECT_EQ(prikazani(f), (QStringList{"Treca", "Prva", "Druga", "Cetvrta"}));
+    EXPECT_EQ(f.tekuciRed(), 3);
+    kljuc(naziv, Qt::Key_Up);
+    kljuc(naziv, Qt::Key_Up);
+    f.cmdOdaberi_Click();
+    EXPECT_EQ(f.property("Por_Id").toInt(), 1);
+    EXPECT_EQ(f.property("Naziv").toString(), QStringLiteral("Prva"));
+    EXPECT_EQ(f.property("Ulaz_Id").toInt(), 7);
+    EXPECT_FALSE(f.property("blnUlaz").toBool());
+}
+
 }  // namespace
 }  // namespace zorel

@@ -31,7 +31,11 @@ class KontaFormeDb : public test::KontaTest {
     static void upisi(QWidget& f, const char* ime, const QString& tekst) {
         if (auto* e = deo<QLineEdit>(f, QLatin1String(ime))) e->setText(tekst);
     }
-    static QStringList prikazani(const F_Konta_Izbor& z) { return brojevi(z.prikazani()); }
+    static QStringList prikazani(const IzborOkvir& z) {
+        QStringList r;
+        for (int i = 0; i < z.brojRedova(); ++i) r << z.tekst(i, 0);
+        return r;
+    }
     static int kolona(const RecordSetModel* m, const char* polje) {
         return m->recordSet().indeksPolja(QLatin1String(polje));
     }
@@ -164,7 +168,7 @@ TEST_F(KontaFormeDb, IzborPretragaIOdustajanje) {
     konto("2021", "Kupci ino");
     konto("1202", "Oprema 20");
     konto("4350", "Dobavljaci");
-    F_Konta_Izbor z;
+    IzborOkvir z(F_Konta_Izbor());
     z.Ucitaj();
     EXPECT_EQ(z.brojRedova(), 4);
     upisi(z, "txtKonto", QStringLiteral("20"));
@@ -174,31 +178,31 @@ TEST_F(KontaFormeDb, IzborPretragaIOdustajanje) {
     upisi(z, "txtNaziv", QStringLiteral("KUPCI"));
     EXPECT_EQ(prikazani(z), QStringList({"2020", "2021"}));
     klikni(z, "cmdOdaberi");
-    EXPECT_EQ(z.Kon_Konto, QStringLiteral("2020"));
-    EXPECT_EQ(z.Kon_Naziv, QStringLiteral("Kupci u zemlji"));
-    EXPECT_TRUE(z.blnPLFLAnalitika);
+    EXPECT_EQ(z.property("Kon_Konto").toString(), QStringLiteral("2020"));
+    EXPECT_EQ(z.property("Kon_Naziv").toString(), QStringLiteral("Kupci u zemlji"));
+    EXPECT_TRUE(z.property("blnPLFLAnalitika").toBool());
     EXPECT_EQ(z.result(), QDialog::Accepted);
 
     // Cancelling clears everything, though a row is current.
-    F_Konta_Izbor o;
-    o.Kon_Id = 5;
-    o.Kon_Konto = QStringLiteral("x");
-    o.Kon_Naziv = QStringLiteral("y");
-    o.blnPLFLAnalitika = true;
+    IzborOkvir o(F_Konta_Izbor());
+    o.setProperty("Kon_Id", 5);
+    o.setProperty("Kon_Konto", QStringLiteral("x"));
+    o.setProperty("Kon_Naziv", QStringLiteral("y"));
+    o.setProperty("blnPLFLAnalitika", true);
     o.Ucitaj();
     EXPECT_EQ(o.tekuciRed(), 0);
     klikni(o, "cmdOdustani");
-    EXPECT_EQ(o.Kon_Id, 0);
-    EXPECT_TRUE(o.Kon_Konto.isEmpty());
-    EXPECT_TRUE(o.Kon_Naziv.isEmpty());
-    EXPECT_FALSE(o.blnPLFLAnalitika);
+    EXPECT_EQ(o.property("Kon_Id").toInt(), 0);
+    EXPECT_TRUE(o.property("Kon_Konto").toString().isEmpty());
+    EXPECT_TRUE(o.property("Kon_Naziv").toString().isEmpty());
+    EXPECT_FALSE(o.property("blnPLFLAnalitika").toBool());
 }
 
 // An account added from the chooser is current afterwards, so "Odaberi" takes it.
 TEST_F(KontaFormeDb, IzborNoviKontoJeTekuci) {
     konto("2020", "Kupci");
     konto("4350", "Dobavljaci");
-    F_Konta_Izbor z;
+    IzborOkvir z(F_Konta_Izbor());
     z.Ucitaj();
     upisi(z, "txtKonto", QStringLiteral("43"));
     test::ModalniOdgovori modalno({[](QWidget& d) {
@@ -210,9 +214,9 @@ TEST_F(KontaFormeDb, IzborNoviKontoJeTekuci) {
     EXPECT_EQ(modalno.prikazane, std::vector<QString>{QStringLiteral("F_Konta_Det")});
     klikni(z, "cmdOdaberi");
     clsKonta k;
-    EXPECT_EQ(z.Kon_Id, k.DajId(QStringLiteral("3000")));
-    EXPECT_EQ(z.Kon_Konto, QStringLiteral("3000"));
-    EXPECT_EQ(z.Kon_Naziv, QStringLiteral("Novi"));
+    EXPECT_EQ(z.property("Kon_Id").toInt(), k.DajId(QStringLiteral("3000")));
+    EXPECT_EQ(z.property("Kon_Konto").toString(), QStringLiteral("3000"));
+    EXPECT_EQ(z.property("Kon_Naziv").toString(), QStringLiteral("Novi"));
 }
 
 // A delete the database refuses keeps the row and says so; copying needs an empty chart.

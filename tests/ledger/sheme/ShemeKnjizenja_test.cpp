@@ -39,9 +39,9 @@ class ShemeKnjizenjaDb : public test::BazaTest {
     // The modal forms of a copy: the account chooser takes the next of kontaIzbora (0: none),
     // the location chooser the next of lageriIzbora, the mapping dialog runs naMapiranju.
     int odgovori(QObject* f) {
-        if (auto* k = qobject_cast<F_Konta_Izbor*>(f)) {
-            naslovi.push_back(k->windowTitle());
-            k->Kon_Id = uzmi(kontaIzbora);
+        if (f->objectName() == QLatin1String("F_Konta_Izbor")) {
+            naslovi.push_back(static_cast<QWidget*>(f)->windowTitle());
+            f->setProperty("Kon_Id", uzmi(kontaIzbora));
         } else if (auto* z = qobject_cast<F_Zlg_Izbor*>(f)) {
             z->Zlg_Id = uzmi(lageriIzbora);
             z->blnIzbor = z->Zlg_Id > 0;

@@ -245,7 +245,7 @@ TEST_F(KontaktiIzborDb, TekuciRacun) {
         {{pravnoLice(QStringLiteral("Bez racuna")), 0, {}}, {}, {}},
     };
     for (const Slucaj& s : slucajevi) {
-        F_Tekuci_Racun_Izbor f(s.ulaz);
+        IzborOkvir f(F_Tekuci_Racun_Izbor::opis(s.ulaz));
         f.show();
         kucaj(&f, s.pretraga);
         EXPECT_EQ(kolona(&f, 1), s.brojevi) << s.ulaz.Pl_Id << ' ' << s.pretraga.toStdString();
@@ -253,13 +253,13 @@ TEST_F(KontaktiIzborDb, TekuciRacun) {
         klikni(&f, "cmdOdaberi");
         EXPECT_EQ(f.isVisible(), s.brojevi.isEmpty());  // with no rows the chooser stays open
         if (f.isVisible()) klikni(&f, "cmdOdustani");
-        EXPECT_EQ(f.rez.Tr_Id > 0, !s.brojevi.isEmpty());
+        EXPECT_EQ(f.property("Tr_Id").toInt() > 0, !s.brojevi.isEmpty());
     }
 
     // Through the modal helper: the caption as given, the chosen row, then a cancel.
     Modalno::postaviRukovaoca([](QObject* f) {
         EXPECT_EQ(static_cast<QWidget*>(f)->windowTitle(), QStringLiteral("Racun kupca"));
-        static_cast<F_Tekuci_Racun_Izbor*>(f)->cmdOdaberi_Click();
+        static_cast<IzborOkvir*>(f)->cmdOdaberi_Click();
         return 1;
     });
     const F_Tekuci_Racun_Izbor::Rezultat r =
@@ -281,7 +281,7 @@ TEST_F(KontaktiIzborDb, TekuciRacun) {
 // shows every named type again.
 TEST_F(KontaktiIzborDb, TipTelefona) {
     Sql::izvrsi(db(), QStringLiteral("INSERT INTO Tipovi_Telefona (Tt_NAZIV) VALUES (NULL)"));
-    F_Telefoni_Izbor_Tipa f;
+    IzborOkvir f(F_Telefoni_Izbor_Tipa::opis());
     EXPECT_EQ(f.windowTitle(), QStringLiteral(" Izbor tipa telefona"));
     struct Slucaj {
         const char* tekst;
@@ -299,12 +299,12 @@ TEST_F(KontaktiIzborDb, TipTelefona) {
         EXPECT_EQ(kolona(&f, 0), s.nazivi) << s.tekst;
     }
     klikni(&f, "cmdOdaberi");
-    EXPECT_EQ(f.rez.Tt_Id, 3);
-    EXPECT_EQ(f.rez.Tt_NAZIV, QStringLiteral("Telefon/Fax"));
+    EXPECT_EQ(f.property("Tt_Id").toInt(), 3);
+    EXPECT_EQ(f.property("Tt_NAZIV").toString(), QStringLiteral("Telefon/Fax"));
 
     Modalno::postaviRukovaoca([](QObject* d) {
         kucaj(d, QStringLiteral("nema"));
-        static_cast<F_Telefoni_Izbor_Tipa*>(d)->cmdOdaberi_Click();  // nothing to take
+        static_cast<IzborOkvir*>(d)->cmdOdaberi_Click();  // nothing to take
         static_cast<QDialog*>(d)->reject();
         return 0;
     });

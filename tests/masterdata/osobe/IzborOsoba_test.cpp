@@ -9,6 +9,7 @@
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "ui/forma/modRs.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -86,6 +87,19 @@ class IzborOsobaDb : public test::BazaTest {
         rs.Move(f.tekuciRed());
         return rs.value(t(polje)).toInt();
     }
+    static std::vector<int> kolona(const IzborOkvir& f, const char* polje) {
+        RecordSet rs = modRs::PrikazaniRedovi(f.grid());
+        std::vector<int> r;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) r.push_back(rs.value(t(polje)).toInt());
+        return r;
+    }
+    static int tekuci(const IzborOkvir& f, const char* polje) {
+        const RecordSet c = f.tekuci();
+        return c.IsOpen() ? c.value(t(polje)).toInt() : 0;
+    }
+    static void klikni(IzborOkvir& f, const char* dugme) {
+        f.findChild<QPushButton*>(t(dugme))->click();
+    }
     // Answers the person card: the person it saves is added here.
     void karticaDodaje(std::vector<QString>& kartice, const char* prezime) {
         Modalno::postaviRukovaoca([this, &kartice, prezime](QObject* o) {
@@ -123,7 +137,7 @@ TEST_F(IzborOsobaDb, PretragaFizickihLica) {
     };
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.opis);
-        F_FL_Izbor f;
+        IzborOkvir f(F_FL_Izbor::opis());
         f.Ucitaj();
         for (const auto& [box, tekst] : s.unos) f.findChild<QLineEdit*>(t(box))->setText(t(tekst));
         EXPECT_EQ(kolona(f, "Fl_Id"), s.ocekivano);
@@ -133,17 +147,17 @@ TEST_F(IzborOsobaDb, PretragaFizickihLica) {
 
 // The result outlives the dialog; a cancel clears it; the agents-only input is per call.
 TEST_F(IzborOsobaDb, IzborOdustajanjeIAkviziteri) {
-    std::function<void(F_FL_Izbor*)> radnja;
+    std::function<void(IzborOkvir*)> radnja;
     std::vector<std::vector<int>> liste;
     Modalno::postaviRukovaoca([&](QObject* o) {
-        auto* f = qobject_cast<F_FL_Izbor*>(o);
-        if (!f) return 0;
+        if (o->objectName() != t("F_FL_Izbor")) return 0;
+        auto* f = static_cast<IzborOkvir*>(o);
         f->Ucitaj();
         liste.push_back(kolona(*f, "Fl_Id"));
         radnja(f);
         return 1;
     });
-    radnja = [](F_FL_Izbor* f) {
+    radnja = [](IzborOkvir* f) {
         f->findChild<QLineEdit*>(t("txtIme"))->setText(t("petar"));
         f->cmdOdaberi_Click();
     };
@@ -155,12 +169,12 @@ TEST_F(IzborOsobaDb, IzborOdustajanjeIAkviziteri) {
     EXPECT_EQ(r.Fl_Broj_LK, t("LK 1"));
     EXPECT_TRUE(r.FL_Zaposlen);
 
-    radnja = [](F_FL_Izbor* f) { QMetaObject::invokeMethod(f, "cmdOdustani_Click"); };
+    radnja = [](IzborOkvir* f) { klikni(*f, "cmdOdustani"); };
     const F_FL_Izbor::Rezultat p = F_FL_Izbor::Izaberi();
     EXPECT_EQ(p.Fl_Id, 0);
     EXPECT_TRUE(p.Fl_Naziv.isEmpty() && p.FL_Sifra.isEmpty() && !p.FL_Zaposlen);
     // The firm's services reach the same chooser.
-    radnja = [](F_FL_Izbor* f) { f->cmdOdaberi_Click(); };
+    radnja = [](IzborOkvir* f) { f->cmdOdaberi_Click(); };
     EXPECT_EQ(UslugeFirme::IzaberiFizickoLice().id, ana);
     EXPECT_EQ(liste,
               (std::vector<std::vector<int>>{{petar}, {ana, jovan, petar}, {ana, jovan, petar}}));
@@ -171,13 +185,13 @@ TEST_F(IzborOsobaDb, NovoLiceOdmahUListi) {
     std::vector<QString> kartice;
     karticaDodaje(kartice, "Zec");
     {
-        F_FL_Izbor f;
+        IzborOkvir f(F_FL_Izbor::opis());
         f.Ucitaj();
-        f.Command1_Click();
+        klikni(f, "Command1");
         const int novi = tekuci(f, "Fl_Id");
         EXPECT_GT(novi, jovan);
         EXPECT_EQ(kolona(f, "Fl_Id").size(), 4u);
-        f.Command3_Click();
+        klikni(f, "Command3");
         EXPECT_EQ(tekuci(f, "Fl_Id"), novi);
     }
     for (int bytIno : {0, 2}) {

@@ -154,9 +154,9 @@ TEST_F(MaliIzboriDb, PoslovneJedinice) {
     const int pl = dodaj("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Alfa') RETURNING Pl_Id");
     for (const bool zaSelekciju : {false, true}) {
         SCOPED_TRACE(zaSelekciju);
-        F_PL_Izbor_PJ f;
-        f.Pl_Id = pl;
-        f.blnZaSelekciju = zaSelekciju;
+        IzborOkvir f(F_PL_Izbor_PJ());
+        f.setProperty("Pl_Id", pl);
+        f.setProperty("blnZaSelekciju", zaSelekciju);
         test::ModalniOdgovori m({[&](QWidget& w) {
             EXPECT_EQ(f.brojRedova(), 0);
             klikni(w, "cmdOdaberi");
@@ -166,8 +166,8 @@ TEST_F(MaliIzboriDb, PoslovneJedinice) {
         }});
         Modalno::PrikaziModalno(&f);
         EXPECT_EQ(m.prikazane, std::vector<QString>{t("F_PL_Izbor_PJ")});
-        EXPECT_EQ(f.Pj_Id, 0);
-        EXPECT_FALSE(f.blnZaSelekciju);
+        EXPECT_EQ(f.property("Pj_Id").toInt(), 0);
+        EXPECT_FALSE(f.property("blnZaSelekciju").toBool());
     }
 
     for (const auto& [rbr, naziv] :
@@ -179,9 +179,9 @@ TEST_F(MaliIzboriDb, PoslovneJedinice) {
             {{t("p"), pl}, {t("m"), bg}, {t("r"), rbr}, {t("n"), t(naziv)}});
     for (const bool zaSelekciju : {false, true}) {
         SCOPED_TRACE(zaSelekciju);
-        F_PL_Izbor_PJ f;
-        f.Pl_Id = pl;
-        f.blnZaSelekciju = zaSelekciju;
+        IzborOkvir f(F_PL_Izbor_PJ());
+        f.setProperty("Pl_Id", pl);
+        f.setProperty("blnZaSelekciju", zaSelekciju);
         int kartica = 0;
         test::ModalniOdgovori m(
             {[&](QWidget& w) {
@@ -204,7 +204,7 @@ TEST_F(MaliIzboriDb, PoslovneJedinice) {
              }});
         Modalno::PrikaziModalno(&f);
         EXPECT_EQ(kartica, pl);
-        EXPECT_EQ(f.Pj_Naziv, t("Treca"));
+        EXPECT_EQ(f.property("Pj_Naziv").toString(), t("Treca"));
         Sql::izvrsi(db(), t("DELETE FROM Poslovne_Jedinice WHERE Pj_Red_Br = 3"));
     }
     {
