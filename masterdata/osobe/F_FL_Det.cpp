@@ -84,10 +84,6 @@ const forma::PoljeForme kPolja[] = {
     {"txtNapomena", "Fl_Napomena", Prikaz::Unicode},
 };
 
-QVariant vrednost(const RecordSet& rs, const QString& ime) {
-    return rs.indeksPolja(ime) >= 0 ? rs.value(ime) : QVariant();
-}
-
 // The grid's current row's bookmark in the model's set; false when there is no current row.
 bool tekuci(const QTableView* g, const RecordSetModel* m, RecordSet& red) {
     const QModelIndex i = g->currentIndex();

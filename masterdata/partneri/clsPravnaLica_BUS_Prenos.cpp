@@ -34,10 +34,6 @@ int ceo(const RecordSet& rs, const char* polje) {
                ? int(DajBrojPolja(rs.value(QLatin1String(polje))))
                : 0;
 }
-bool da(const RecordSet& rs, const char* polje) {
-    return rs.indeksPolja(QLatin1String(polje)) >= 0 &&
-           DajLogickoPolja(rs.value(QLatin1String(polje)));
-}
 
 // The partner of the row without what stays behind on a transfer: type, status, responsible
 // user, address-book id, rebate, SWIFT, days to pay and the health insurer's number.

@@ -439,7 +439,9 @@ TEST_F(ShemeKnjizenjaDb, FirmaVracenaNaSvakomPutu) {
         EXPECT_EQ(sesija().lngKomId, 1) << i;
         // The error's own text follows as a report: its technical part is not converted.
         for (const auto& p : poruke.poruke)
-            if (p.obavestenje) EXPECT_FALSE(p.prikaz.isEmpty()) << i;
+            if (p.obavestenje) {
+                EXPECT_FALSE(p.prikaz.isEmpty()) << i;
+            }
     }
 }
 

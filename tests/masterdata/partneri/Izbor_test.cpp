@@ -236,12 +236,15 @@ TEST_F(IzborDb, Svezina) {
         bool f = s.forsiraj;
         const int cena = tacaka([&] { b.Izbor(f); });
         EXPECT_EQ(cena > najveciID, s.cita) << s.ime;
-        if (!s.cita) EXPECT_EQ(cena, najveciID) << s.ime;
+        if (!s.cita) {
+            EXPECT_EQ(cena, najveciID) << s.ime;
+        }
         ASSERT_TRUE(b.rsIzbor.IsOpen()) << s.ime;
         EXPECT_EQ(b.rsIzbor.Sort(), s.sort) << s.ime;
         EXPECT_EQ(int(poruke.poruke.size()), s.poruka) << s.ime;
-        if (s.poruka)
+        if (s.poruka) {
             EXPECT_TRUE(poruke.poruke[0].tekst.contains(QStringLiteral("DAL.PravnaLica"))) << s.ime;
+        }
         TestKuka::postavi(0);
     }
     EXPECT_EQ(b.rsIzbor.RecordCount(), 0);
