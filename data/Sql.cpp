@@ -306,10 +306,14 @@ RecordSet uSkup(QSqlQuery& q, const QString& sql, const ObradaReda& obradi) {
     const bool pg = q.driver() && q.driver()->dbmsType() == QSqlDriver::PostgreSQL;
     sqlite3_stmt* st = pg ? nullptr : sqliteIskaz(q);
 
-    const QString kljucOpisa = (pg ? QStringLiteral("P\x1f") : QStringLiteral("S\x1f")) +
+    // Per connection (its driver) and text; the names are checked against the result's, so a
+    // driver address used again by another connection never lends its description.
+    const QString kljucOpisa = QString::number(quintptr(q.driver()), 16) + QLatin1Char('\x1f') +
                                QString::number(n) + QLatin1Char('\x1f') + sql;
     const auto opis = opisiKolona().constFind(kljucOpisa);
-    const bool opisan = opis != opisiKolona().constEnd();
+    bool opisan = opis != opisiKolona().constEnd();
+    for (int i = 0; opisan && i < n; ++i)
+        opisan = (*opis)[size_t(i)].def.ime.compare(rec.fieldName(i), Qt::CaseInsensitive) == 0;
     std::vector<Kolona> kolone = opisan ? *opis : std::vector<Kolona>(n);
     bool netipizovanih = false;
     QStringList aliasi;

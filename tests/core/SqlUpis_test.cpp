@@ -7,6 +7,8 @@
 #include "data/Sql.h"
 #include "tests/support/BazaTest.h"
 
+#include <QSqlQuery>
+
 using namespace zorel;
 
 namespace {
@@ -80,6 +82,33 @@ TEST_F(SqlUpisDb, OpisKolonaSePamtiSamoZaTipizovane) {
     EXPECT_EQ(tekst.value(0).toString(), s("A"));
     EXPECT_EQ(tekst.definicija(0).tip, AdoTip::adVarWChar);
     EXPECT_TRUE(prazno.value(0).isNull());
+}
+
+// The same text on another connection, whose table of that name has other columns, reads that
+// table's columns.
+TEST_F(SqlUpisDb, OpisKolonaJeSvakeVeze) {
+    const QString ime = s("sql_upis_druga");
+    {
+        QSqlDatabase druga = QSqlDatabase::addDatabase(s("QSQLITE"), ime);
+        druga.setDatabaseName(s(":memory:"));
+        ASSERT_TRUE(druga.open());
+        QSqlQuery q(druga);  // past the data layer, so that nothing is forgotten
+        ASSERT_TRUE(
+            q.exec(s("CREATE TABLE Test_Upis (Drugo_Ime TEXT, Treca INTEGER, Cetvrta REAL)")));
+        ASSERT_TRUE(q.exec(s("INSERT INTO Test_Upis VALUES ('x', 5, 1.5)")));
+        Sql::izvrsi(db(), s("INSERT INTO Test_Upis (Tu_Sifra, Tu_Kolicina) VALUES ('A', 2)"));
+        const QString upit = s("SELECT * FROM Test_Upis WHERE 1 = :j");
+        for (int i = 0; i < 2; ++i) {
+            RecordSet nasa = Sql::upit(db(), upit, {{s("j"), 1}});
+            RecordSet njihova = Sql::upit(druga, upit, {{s("j"), 1}});
+            EXPECT_EQ(nasa.value(s("Tu_Sifra")).toString(), s("A"));
+            EXPECT_EQ(njihova.indeksPolja(s("Tu_Sifra")), -1);
+            EXPECT_EQ(njihova.value(s("Drugo_Ime")).toString(), s("x"));
+            EXPECT_EQ(njihova.definicija(1).tip, AdoTip::adInteger);
+        }
+    }
+    Sql::zaboraviKatalog();  // the kept statements of the second connection
+    QSqlDatabase::removeDatabase(ime);
 }
 
 TEST_F(SqlUpisDb, TabelaKojeNemaPostajeVidljivaPoslePravljenja) {
