@@ -13,8 +13,11 @@ namespace detail {
 // The rows and fields that a set and its clones and copies share.
 struct RsPodaci {
     QVector<PoljeDefinicija> polja;
-    QHash<QString, int> poImenu;       // as defined: most lookups hit without lower-casing
-    QHash<QString, int> poMalomImenu;  // lower-case
+    QHash<QString, int> poImenu;  // as defined: most lookups hit without lower-casing
+    // Lower-case, built on the first look-up that misses poImenu: most sets are read only by
+    // the names they were defined with.
+    mutable QHash<QString, int> poMalomImenu;
+    mutable bool maloIzgradjeno = false;
     std::vector<QVector<QVariant>> redovi;
     std::vector<unsigned char> obrisan;
     quint64 brisanja = 0;  // bumped on every Delete, so each view knows to recount
@@ -139,6 +142,13 @@ int RecordSet::indeksPolja(const QString& ime) const {
     if (!d_) return -1;
     auto it = d_->poImenu.constFind(ime);
     if (it != d_->poImenu.constEnd()) return it.value();
+    if (!d_->maloIzgradjeno) {
+        for (int i = 0; i < int(d_->polja.size()); ++i) {
+            const QString malo = d_->polja[i].ime.toLower();
+            if (!d_->poMalomImenu.contains(malo)) d_->poMalomImenu.insert(malo, i);
+        }
+        d_->maloIzgradjeno = true;
+    }
     it = d_->poMalomImenu.constFind(ime.toLower());
     return it != d_->poMalomImenu.constEnd() ? it.value() : -1;
 }
@@ -487,8 +497,10 @@ void RecordSet::dodajPolje(const PoljeDefinicija& polje) {
     d_->polja.push_back(polje);
     // A repeated name (two columns of one name in a query) finds the first.
     if (!d_->poImenu.contains(polje.ime)) d_->poImenu.insert(polje.ime, i);
-    const QString malo = polje.ime.toLower();
-    if (!d_->poMalomImenu.contains(malo)) d_->poMalomImenu.insert(malo, i);
+    if (d_->maloIzgradjeno) {
+        const QString malo = polje.ime.toLower();
+        if (!d_->poMalomImenu.contains(malo)) d_->poMalomImenu.insert(malo, i);
+    }
 }
 
 void RecordSet::dodajRed(QVector<QVariant> red, bool bezNull) {

@@ -5,6 +5,7 @@
 #include "data/Greska.h"
 #include "data/Imena.h"
 #include "data/RecordSet.h"
+#include "data/SqliteVeza.h"
 #include "data/TehnickaGreska.h"
 #include "data/TestKuka.h"
 
@@ -289,17 +290,35 @@ class Pripremljen {
 
 RecordSet uSkup(QSqlQuery& q, const QString& sql) { return uSkup(q, sql, ObradaReda()); }
 
+namespace {
+// The columns a statement's text reads, once typed: the same text reads the same columns with
+// the same types, so a statement run once per posted line describes them once. Texts with
+// untyped columns (typed from their values) are described anew on every read.
+QHash<QString, std::vector<Kolona>>& opisiKolona() {
+    static QHash<QString, std::vector<Kolona>> k;
+    return k;
+}
+}  // namespace
+
 RecordSet uSkup(QSqlQuery& q, const QString& sql, const ObradaReda& obradi) {
     const QSqlRecord rec = q.record();
     const int n = rec.count();
     const bool pg = q.driver() && q.driver()->dbmsType() == QSqlDriver::PostgreSQL;
     sqlite3_stmt* st = pg ? nullptr : sqliteIskaz(q);
 
-    QStringList aliasi;
-    if (pg) aliasi = Imena::aliasi(sql);
-    std::vector<Kolona> kolone(n);
+    // Per connection (its driver) and text; the names are checked against the result's, so a
+    // driver address used again by another connection never lends its description.
+    const QString kljucOpisa = QString::number(quintptr(q.driver()), 16) + QLatin1Char('\x1f') +
+                               QString::number(n) + QLatin1Char('\x1f') + sql;
+    const auto opis = opisiKolona().constFind(kljucOpisa);
+    bool opisan = opis != opisiKolona().constEnd();
+    for (int i = 0; opisan && i < n; ++i)
+        opisan = (*opis)[size_t(i)].def.ime.compare(rec.fieldName(i), Qt::CaseInsensitive) == 0;
+    std::vector<Kolona> kolone = opisan ? *opis : std::vector<Kolona>(n);
     bool netipizovanih = false;
-    for (int i = 0; i < n; ++i) {
+    QStringList aliasi;
+    if (pg && !opisan) aliasi = Imena::aliasi(sql);
+    for (int i = 0; i < n && !opisan; ++i) {
         QString ime = rec.fieldName(i);
         if (pg) {
             bool nadjen = false;
@@ -318,6 +337,10 @@ RecordSet uSkup(QSqlQuery& q, const QString& sql, const ObradaReda& obradi) {
             kolone[i].pretvori = Pretvori::UInt;
         }
         if (kolone[i].def.tip == AdoTip::adEmpty) netipizovanih = true;
+    }
+    if (!opisan && !netipizovanih && !sql.isEmpty()) {
+        if (opisiKolona().size() >= 2000) opisiKolona().clear();
+        opisiKolona().insert(kljucOpisa, kolone);
     }
 
     std::vector<QVector<QVariant>> redovi;
@@ -387,7 +410,50 @@ int izvrsi(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
     return q.numRowsAffected();
 }
 
+namespace {
+
+// On SQLite a RETURNING clause runs as a trigger, so every such INSERT keeps a statement journal
+// (a copy of each page it touches, allocated and freed per row). A one-row INSERT ... VALUES
+// that returns the table's rowid column runs without the clause and reads the connection's
+// last rowid instead. The text without the clause, or empty when the statement must keep it;
+// decided once per text.
+QString bezReturning(const QSqlDatabase& db, const QString& sql) {
+    static QHash<QString, QString> kes;
+    const QString kljuc = db.connectionName() + QLatin1Char('\x1f') + sql;
+    auto it = kes.constFind(kljuc);
+    if (it != kes.constEnd()) return it.value();
+    static const QRegularExpression re(
+        QStringLiteral(
+            "^\\s*INSERT\\s+INTO\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*\\((.*)\\)\\s*"
+            "VALUES\\s*\\(([^()]|\\([^()]*\\))*\\)\\s*RETURNING\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*$"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    QString r;
+    const QRegularExpressionMatch m = re.match(sql);
+    if (m.hasMatch() && !sql.contains(QLatin1String("SELECT"), Qt::CaseInsensitive)) {
+        // Only an INTEGER PRIMARY KEY of its own is the rowid.
+        const RecordSet pk =
+            upit(db, QStringLiteral("SELECT name, type FROM pragma_table_info(:t) WHERE pk > 0"),
+                 {{QStringLiteral("t"), m.captured(1)}});
+        if (pk.RecordCount() == 1 &&
+            pk.value(0).toString().compare(m.captured(4), Qt::CaseInsensitive) == 0 &&
+            pk.value(1).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+            r = sql.left(m.capturedStart(4)).trimmed().chopped(int(qstrlen("RETURNING")));
+    }
+    kes.insert(kljuc, r);
+    return r;
+}
+
+}  // namespace
+
 QVariant skalar(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
+    if (!v.isEmpty() && db.driver() && db.driver()->dbmsType() == QSqlDriver::SQLite) {
+        const QString umetanje = bezReturning(db, sql);
+        if (!umetanje.isEmpty()) {
+            Pripremljen p(db, umetanje, v);
+            if (p.q().numRowsAffected() != 1) return QVariant();
+            return QVariant(qlonglong(sqlite3_last_insert_rowid(sqliteVeza(db))));
+        }
+    }
     if (!v.isEmpty()) {
         Pripremljen p(db, sql, v);
         if (!p.q().next()) return QVariant();
@@ -438,13 +504,16 @@ QStringList kolone(const QSqlDatabase& db, const QString& tabela) {
                             {{QStringLiteral("t"), tabela}});
         for (; !rs.Eof(); rs.MoveNext()) r << rs.value(0).toString();
     }
-    if (!r.isEmpty()) katalog().insert(kljuc, r);
+    // A missing table is remembered too (later subsystems' tables are asked for on every
+    // posting); DDL and schema changes forget the catalogue.
+    katalog().insert(kljuc, r);
     return r;
 }
 
 void zaboraviKatalog() {
     katalog().clear();
     iskazi().clear();
+    opisiKolona().clear();
 }
 
 QString proveriTabelu(const QSqlDatabase& db, const QString& tabela) {

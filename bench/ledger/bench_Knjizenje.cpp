@@ -216,7 +216,11 @@ Sifre pripremi(const QSqlDatabase& db, const std::vector<Dok>& docs) {
 }
 
 // The values procedure of the fixture type: one indexed read of the document's values.
+// Once per run: the registries refuse a second entry, and both engines post the same type.
 void registrujVrednosti() {
+    static bool upisano = false;
+    if (upisano) return;
+    upisano = true;
     MapaKnjizenja::registruj(s(kKod), {s("Bench_Dokumenti"), s("Bd_Id"), s("Bd_Proknjizeno_Fin")});
     KnjizneVrednosti::registruj(s(kKod), [](const QSqlDatabase& db, int id) {
         RecordSet rs = KnjizneVrednosti::prazanSkup();
@@ -251,11 +255,14 @@ double sirovo(const QSqlDatabase& db, const std::vector<Dok>& docs, const Sifre&
     if (!poDokumentu) sve.emplace(db);
     const auto m = Dijalekt::motor(db);
     QSqlQuery z(db), st(db), f(db);
+    // The new header's id as each engine gives it fastest: SQLite keeps a statement journal
+    // for an INSERT with RETURNING, so there the connection's last rowid is read.
+    const bool pg = m == Dijalekt::Motor::PostgreSQL;
     z.prepare(
         s("INSERT INTO Zag_Kn (Kom_Id, Dok_Id, Zkn_Red_Br, Zkn_Br_Dok, Zkn_Dat_Dok, Zkn_Dat_Knj, "
           "Zkn_Opis, "
-          "Dok_Ident, Tkn_Id, Zkn_Proknjizeno) VALUES (1, ?, ?, ?, ?, ?, NULL, ?, NULL, 0) "
-          "RETURNING Zkn_Id"));
+          "Dok_Ident, Tkn_Id, Zkn_Proknjizeno) VALUES (1, ?, ?, ?, ?, ?, NULL, ?, NULL, 0)") +
+        (pg ? s(" RETURNING Zkn_Id") : QString()));
     st.prepare(
         s("INSERT INTO Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Pl_Id, Fl_Id, Oj_Id, Skn_Duguje, "
           "Skn_Potrazuje, "
@@ -268,9 +275,9 @@ double sirovo(const QSqlDatabase& db, const std::vector<Dok>& docs, const Sifre&
         const QVariant datum = Dijalekt::zaVezivanje(m, d.datum);
         const QVariant v[] = {dokId, d.broj, QString::number(d.broj), datum, datum, d.broj};
         for (int k = 0; k < 6; ++k) z.bindValue(k, v[k]);
-        if (!z.exec() || !z.next())
+        if (!z.exec() || (pg && !z.next()))
             throw Greska(s("Bench"), s("INSERT naloga: ") + z.lastError().text());
-        const int zknId = z.value(0).toInt();
+        const int zknId = pg ? z.value(0).toInt() : z.lastInsertId().toInt();
         z.finish();
         int rb = 0;
         for (const Linija& l : linijeDokumenta(d, sf)) {

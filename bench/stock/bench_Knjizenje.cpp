@@ -190,10 +190,14 @@ double sirovo(QSqlDatabase db, const std::vector<Dok>& docs, bool poDokumentu) {
     if (!poDokumentu) sve.emplace(db);
     const auto m = Dijalekt::motor(db);
     QSqlQuery p(db), u(db), j(db);
-    p.prepare(s(
-        "INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, Slg_Prod_Cen, "
-        "Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, Slg_Prod_Vred_Izl) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING Slg_Id"));
+    // The new row's id as each engine gives it fastest: SQLite keeps a statement journal for
+    // an INSERT with RETURNING, so there the connection's last rowid is read.
+    const bool pg = m == Dijalekt::Motor::PostgreSQL;
+    p.prepare(s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
+                "Slg_Prod_Cen, "
+                "Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, Slg_Prod_Vred_Izl) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)") +
+              (pg ? s(" RETURNING Slg_Id") : QString()));
     u.prepare(
         s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Kol_Izl = ?, Slg_Pros_Cen = ?, "
           "Slg_Nab_Vred_Ul = ?, Slg_Nab_Vred_Izl = ? WHERE Slg_Id = ?"));
@@ -221,9 +225,9 @@ double sirovo(QSqlDatabase db, const std::vector<Dok>& docs, bool poDokumentu) {
                 const QVariant v[] = {d.zlg,   st.rob,  z.kolUl,  z.kolIzl, z.prosCen,
                                       st.cena, z.nabUl, z.nabIzl, 0.0,      0.0};
                 for (int k = 0; k < 10; ++k) p.bindValue(k, v[k]);
-                if (!p.exec() || !p.next())
+                if (!p.exec() || (pg && !p.next()))
                     throw Greska(s("Bench"), s("INSERT pozicije nije uspeo"));
-                z.id = p.value(0).toInt();
+                z.id = pg ? p.value(0).toInt() : p.lastInsertId().toInt();
                 p.finish();
             } else {
                 const QVariant v[] = {z.kolUl, z.kolIzl, z.prosCen, z.nabUl, z.nabIzl, z.id};

@@ -18,7 +18,6 @@
 #include "ledger/nalozi/clsZKN_BUS.h"
 #include "ledger/sheme/clsShemeKnjizenja.h"
 #include "masterdata/klasifikacija/Clanovi.h"
-#include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "stock/dokumenti/clsDokument.h"
 
 #include <QHash>
@@ -107,21 +106,22 @@ struct Tip {
 };
 
 Tip citajTip(const QString& kod) {
-    clsDokument d;
+    DBAccess dba;
+    const RecordSet rs = dba.RunSPReturnRS(QStringLiteral("s_Dokument_Tip_Za_Knjizenje"),
+                                           {tekst("@Oznaka", 5, kod)});
+    if (!rs.IsOpen()) throw Prekid{};  // DBAccess reported it
     Tip t;
-    t.dokId = d.NadjiPoOznaci(kod, false);
-    if (t.dokId == 0) throw Prekid{};
-    if (t.dokId < 0) return t;
-    if (!d.Vidi(t.dokId) || !d.rsJedno.IsOpen()) throw Prekid{};
-    if (!d.rsJedno.Eof()) {
-        t.naziv = d.rsJedno.value(QStringLiteral("Dok_Naziv")).toString();
-        t.tabela = d.rsJedno.value(QStringLiteral("Dok_Tabela")).toString().trimmed();
-    }
+    t.dokId = -1;
+    if (rs.Eof()) return t;
+    t.dokId = broj(rs, 0);
+    t.naziv = rs.value(1).toString();
+    t.tabela = rs.value(2).toString().trimmed();
     return t;
 }
 
-// The first scheme header of the type in the active firm and its lines; none: nullopt.
-std::optional<std::vector<LinijaSheme>> citajSemu(int dokId) {
+// The first scheme header of the type in the active firm (its id to zhId) and its lines; none:
+// nullopt.
+std::optional<std::vector<LinijaSheme>> citajSemu(int dokId, int* zhIdIzlaz = nullptr) {
     clsShemeKnjizenja sh;
     if (!sh.Izlistaj() || !sh.rsZlista.IsOpen()) throw Prekid{};
     int zhId = 0;
@@ -135,6 +135,7 @@ std::optional<std::vector<LinijaSheme>> citajSemu(int dokId) {
                 break;
             }
     if (zhId <= 0) return std::nullopt;
+    if (zhIdIzlaz) *zhIdIzlaz = zhId;
     if (!sh.IzlistajStavke(zhId) || !sh.rsSlista.IsOpen()) throw Prekid{};
     RecordSet& s = sh.rsSlista;
     const int ke = s.indeksPolja(QStringLiteral("Ke_Naziv")),
@@ -267,10 +268,24 @@ struct Vezani {
 
 class Knjizenje {
   public:
-    Knjizenje(const QString& dokOznaka, const QString& sufiks, int zknId)
-        : dokOznaka_(dokOznaka), sufiks_(sufiks.trimmed()), zknId_(zknId) {}
+    // nov: the voucher was made by this posting in its transaction, so no one else adds lines
+    // to it and its ordinals are counted here.
+    Knjizenje(const QString& dokOznaka, const QString& sufiks, int zknId, bool nov)
+        : dokOznaka_(dokOznaka), sufiks_(sufiks.trimmed()), zknId_(zknId), nov_(nov) {}
 
     std::vector<int> dodateStavke;
+
+    // The linked accounts of all the scheme's accounts in one read; an account without any is
+    // known to have none.
+    void ucitajVezana(int zhId, const std::vector<LinijaSheme>& linije) {
+        DBAccess dba;
+        RecordSet rs =
+            dba.RunSPReturnRS(QStringLiteral("s_Konta_Vezana_Za_Semu"), {ceo("@ZhId", zhId)});
+        if (!rs.IsOpen()) throw Prekid{};  // DBAccess reported it
+        for (const LinijaSheme& l : linije) vezana_.insert(l.konId, {});
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            vezana_[broj(rs, 0)].push_back({broj(rs, 1), istina(rs, 2)});
+    }
 
     void linija(const LinijaSheme& l, const std::vector<Vrednost>& vrednosti) {
         const int sufiksKonto = (!sufiks_.isEmpty() && l.trId != 0) ? sufiksniKonto(l.konId) : 0;
@@ -336,7 +351,8 @@ class Knjizenje {
   private:
     void stavka(int konId, int plId, int flId, int ojId, double duguje, double potrazuje) {
         const int id = skn_.Dodaj(zknId_, konId, plId, flId, ojId, duguje, potrazuje, QString(),
-                                  QString(), 0, 0);
+                                  QString(), 0, 0, nov_ ? redBr_ + 1 : 0);
+        if (id > 0) ++redBr_;
         if (id <= 0) throw Prekid{};  // the line class reported it; the posting stops
         dodateStavke.push_back(id);
     }
@@ -372,11 +388,13 @@ class Knjizenje {
     std::optional<bool> povezanoPL(int plId) {
         auto it = partneri_.constFind(plId);
         if (it != partneri_.constEnd()) return *it;
-        // A read that failed leaves the set closed (the data layer reported it).
-        if (!partner_.Vidi(plId) || !partner_.rsJedno.IsOpen()) throw Prekid{};
+        DBAccess dba;
+        const RecordSet rs =
+            dba.RunSPReturnRS(QStringLiteral("s_Pravna_Lica_Povezano_PL"), {ceo("@PlId", plId)});
+        if (!rs.IsOpen()) throw Prekid{};  // DBAccess reported it
         std::optional<bool> f;
-        if (!partner_.rsJedno.Eof()) {
-            const QVariant v = partner_.rsJedno.value(QStringLiteral("Pl_Povezano_PL"));
+        if (!rs.Eof()) {
+            const QVariant v = rs.value(0);
             if (v.isValid() && !v.isNull()) f = modStandardneFunkcije::DajBrojPolja(v) != 0;
         }
         partneri_.insert(plId, f);
@@ -386,9 +404,10 @@ class Knjizenje {
     QString dokOznaka_;
     QString sufiks_;
     int zknId_;
+    bool nov_;
+    int redBr_ = 0;  // lines written so far
     clsSKN skn_;
     clsKonta konta_;
-    clsPravnaLica_BUS partner_;
     QHash<int, int> sufiksi_;
     QHash<int, std::vector<Vezani>> vezana_;
     QHash<int, std::optional<bool>> partneri_;
@@ -467,13 +486,14 @@ struct Nalog {
 // Steps 4 and 5: the type and its scheme, checked against the map; read only.
 struct Sema {
     Tip tip;
+    int zhId = 0;
     std::optional<std::vector<LinijaSheme>> linije;
 };
 
 Sema citajTipISemu(const Zahtev& z, const MapaKnjizenja::Zaglavlje& m) {
     Sema s;
     s.tip = citajTip(z.strDokOznaka);
-    s.linije = citajSemu(s.tip.dokId);
+    s.linije = citajSemu(s.tip.dokId, &s.zhId);
     if (s.linije) proveriTabeluTipa(m, s.tip, z.strDokOznaka);
     return s;
 }
@@ -496,7 +516,8 @@ Nalog napraviNalog(const Zahtev& z, const Sema& s, const std::vector<Vrednost>& 
             zkn.Dodaj(s.tip.dokId, redBr, z.strBrDok, datum, datumKnjizenja, z.strOpis, z.lngId, 0);
         if (n.zknId <= 0) throw Prekid{};
     }
-    Knjizenje k(z.strDokOznaka, z.strSufiks, n.zknId);
+    Knjizenje k(z.strDokOznaka, z.strSufiks, n.zknId, z.lngZknId <= 0);
+    k.ucitajVezana(s.zhId, *s.linije);
     for (const LinijaSheme& l : *s.linije) k.linija(l, vrednosti);
     n.dodateStavke = std::move(k.dodateStavke);
     if (z.lngZknId > 0) oznaciStavke(s.tip.dokId, z.lngId, n.dodateStavke);
@@ -693,7 +714,7 @@ bool ProknjiziStari(const Zahtev& z, FinansijskoKnjizenje::Odluka& odluka) {
         clsZKN_BUS zkn;
         zknId = zkn.Dodaj(tip.dokId, redBr, z.strBrDok, datum, datum, QString(), 0, 0);
         if (zknId <= 0) throw Prekid{};
-        Knjizenje k(z.strDokOznaka, QString(), zknId);
+        Knjizenje k(z.strDokOznaka, QString(), zknId, true);
         for (const LinijaSheme& l : *linije) k.linijaStara(l, vrednosti);
         ravnoteza = citajRavnotezu(zknId);
         t.Potvrdi();

@@ -1,5 +1,5 @@
-// The engine's own procedures: the posted-to-ledger flag of a document's header and the deletion
-// of a document's vouchers.
+// The engine's own procedures: the posted-to-ledger flag of a document's header, the deletion
+// of a document's vouchers and the narrow reads a posting makes.
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
@@ -14,6 +14,31 @@ const QString kIzvor = QStringLiteral("Dokument");
 }
 
 void registrujProcedure() {
+    // The document type of a code as a posting needs it, in one read: the first type of that
+    // code, its name and header table.
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Dokument_Tip_Za_Knjizenje"), [](PozivProcedure& p) {
+            p.vratiSkup(
+                p.upit(QStringLiteral("SELECT Dok_Id, Dok_Naziv, Dok_Tabela FROM Dokument "
+                                      "WHERE Dok_Id = (SELECT MIN(Dok_Id) FROM Dokument "
+                                      "WHERE Dok_Oznaka = :Oznaka)"),
+                       {{QStringLiteral("Oznaka"), p.pText(QStringLiteral("@Oznaka")).left(5)}}));
+        });
+    // Only the partner's related-party flag, which decides where its lines go.
+    KatalogProcedura::registruj(QStringLiteral("s_Pravna_Lica_Povezano_PL"), [](PozivProcedure& p) {
+        p.vratiSkup(
+            p.upit(QStringLiteral("SELECT Pl_Povezano_PL FROM Pravna_Lica WHERE Pl_Id = :PlId"),
+                   {{QStringLiteral("PlId"), p.pInt(QStringLiteral("@PlId"))}}));
+    });
+    // The linked accounts of every account a scheme header's lines book to, in one read: per
+    // account in the order of s_Konta_Vezana_Lista.
+    KatalogProcedura::registruj(QStringLiteral("s_Konta_Vezana_Za_Semu"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(QStringLiteral("SELECT vk.Kon_Id, vk.Kon_Id_Vezan, vk.Vk_Ista_Strana "
+                                          "FROM Konta_Vezana vk WHERE vk.Kon_Id IN "
+                                          "(SELECT s.Kon_Id FROM Stv_Sh s WHERE s.Zh_Id = :ZhId) "
+                                          "ORDER BY vk.Kon_Id, vk.Vk_Id"),
+                           {{QStringLiteral("ZhId"), p.pInt(QStringLiteral("@ZhId"))}}));
+    });
     // "@DokOznaka", "@Id", "@Vrednost": the table and column come from the fixed code map,
     // checked against the schema and quoted; the id and the value are bound. Only a flag that
     // differs is written, under the row's lock: the output is 1 when it was changed, 0 when it

@@ -32,11 +32,18 @@ int SledeciRedniBroj(Opseg opseg) {
         if (opseg == Opseg::SviNalozi) zakljucaj(db, 0);
         zakljucaj(db, godina);
     }
-    std::vector<modStandardneFunkcije::Uslov> uslov;
-    if (opseg == Opseg::TekucaGodina)
-        uslov.push_back({QStringLiteral("Zkn_Dat_Dok"), godina, true});
+    if (opseg == Opseg::TekucaGodina) {
+        // The year's highest number of the firm, from the (Kom_Id, year, number) index.
+        const QVariant maks = Sql::skalar(
+            db,
+            QStringLiteral("SELECT MAX(Zkn_Red_Br) FROM Zag_Kn WHERE Kom_Id = :k AND ") +
+                Dijalekt::godina(Dijalekt::motor(db), QStringLiteral("Zkn_Dat_Dok")) +
+                QStringLiteral(" = :g"),
+            {{QStringLiteral("k"), sesija().lngKomId}, {QStringLiteral("g"), godina}});
+        return int(modStandardneFunkcije::DajBrojPolja(maks)) + 1;
+    }
     return modStandardneFunkcije::DajSledeciBroj(QStringLiteral("Zag_Kn"),
-                                                 QStringLiteral("Zkn_Red_Br"), uslov, true);
+                                                 QStringLiteral("Zkn_Red_Br"), {}, true);
 }
 
 int Dodaj(Opseg opseg, const std::function<int(int redBr)>& dodaj) {

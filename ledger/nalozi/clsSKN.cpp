@@ -74,7 +74,7 @@ bool clsSKN::Vidi(int lngSknId) {
 
 int clsSKN::Dodaj(int lngZknId, int lngKonId, int lngPlId, int lngFlId, int lngOjId,
                   double dblDuguje, double dblPotrazuje, const QString& strNapomena,
-                  const QString& strVeza, int lngSknIdVezan, int lngTknId) {
+                  const QString& strVeza, int lngSknIdVezan, int lngTknId, int lngRedBr) {
     return prijavi(kIzvor, "Dodaj", 0, [&] {
         DBAccess dba;
         return dba.RunSPReturnInteger(
@@ -83,7 +83,7 @@ int clsSKN::Dodaj(int lngZknId, int lngKonId, int lngPlId, int lngFlId, int lngO
              ceo("@FlId", lngFlId), ceo("@OjId", lngOjId), broj("@Duguje", dblDuguje),
              broj("@Potrazuje", dblPotrazuje), tekst("@Napomena", 50, strNapomena),
              tekst("@Veza", 50, strVeza), ceo("@SknIdVezan", lngSknIdVezan),
-             ceo("@TknId", lngTknId)});
+             ceo("@TknId", lngTknId), ceo("@RedBr", lngRedBr)});
     });
 }
 

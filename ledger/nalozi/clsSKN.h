@@ -33,11 +33,12 @@ class clsSKN {
     bool IzlistajRekapitulacijuPoKontimaIOJ(int lngZknId);
     // One line into rsJedan.
     bool Vidi(int lngSknId);
-    // The new Skn_Id (its Skn_Red_Br is the next within the voucher); -1 when the procedure
-    // returned nothing; 0 after an error.
+    // The new Skn_Id (its Skn_Red_Br is the next within the voucher, or lngRedBr when given by
+    // a caller that alone writes the voucher); -1 when the procedure returned nothing; 0 after an
+    // error.
     int Dodaj(int lngZknId, int lngKonId, int lngPlId, int lngFlId, int lngOjId, double dblDuguje,
               double dblPotrazuje, const QString& strNapomena, const QString& strVeza,
-              int lngSknIdVezan, int lngTknId);
+              int lngSknIdVezan, int lngTknId, int lngRedBr = 0);
     // Writes the line except its main-line reference; false after an error.
     bool Izmeni(int lngSknId, int lngKonId, int lngPlId, int lngFlId, int lngOjId, double dblDuguje,
                 double dblPotrazuje, const QString& strNapomena, const QString& strVeza,

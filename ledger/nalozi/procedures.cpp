@@ -235,12 +235,17 @@ void registrujStavke() {
     // (Zkn_Id, Skn_Red_Br) index, plus one). The casts type the values for PostgreSQL.
     // The ordinal is read through the (Zkn_Id, Skn_Red_Br) index and the line inserted apart:
     // an INSERT that reads its own table makes SQLite build a temporary copy for every line.
+    // A caller that made the voucher in its own transaction numbers its lines itself (@RedBr).
     reg("s_Stv_KN_Dodaj", [](PozivProcedure& p) {
+        const int zadat = p.pInt(param("RedBr"));
         const int redBr =
-            p.skalar(QStringLiteral("SELECT MAX(Skn_Red_Br) FROM Stv_Kn WHERE Zkn_Id = :ZknId"),
-                     {ceo(p, "ZknId")})
-                .toInt() +
-            1;
+            zadat > 0
+                ? zadat
+                : p.skalar(
+                       QStringLiteral("SELECT MAX(Skn_Red_Br) FROM Stv_Kn WHERE Zkn_Id = :ZknId"),
+                       {ceo(p, "ZknId")})
+                          .toInt() +
+                      1;
         p.postaviIzlaz(p.skalar(
             QStringLiteral(
                 "INSERT INTO Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Pl_Id, Fl_Id, Oj_Id, Skn_Duguje, "

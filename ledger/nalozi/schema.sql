@@ -68,3 +68,7 @@ CREATE INDEX IX_Zag_Kn_Kom_Datum_Red_Br ON Zag_Kn (Kom_Id, Zkn_Dat_Dok, Zkn_Red_
 -- @verzija 4
 -- A partner's card reads that partner's lines, not the firm's year of lines.
 CREATE INDEX IX_Stv_Kn_Pl ON Stv_Kn (Pl_Id);
+-- @verzija 5
+-- The next voucher number of the current year is the top of the year's numbers in this index,
+-- however many vouchers the year already has.
+CREATE INDEX IX_Zag_Kn_Godina_Red_Br ON Zag_Kn (Kom_Id, @GODINA(Zkn_Dat_Dok)@, Zkn_Red_Br);

@@ -5,9 +5,11 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
+#include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 #include "data/Transakcija.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "stock/dnevnik/Knjizenje.h"
@@ -78,10 +80,16 @@ clsDnevnik::~clsDnevnik() { modStandardneFunkcije::ZatvoriRs(rsLista); }
 
 bool clsDnevnik::PostaviInicijalneVrednosti() {
     try {
-        using modStandardneFunkcije::Uslov;
-        lngRedBr = modStandardneFunkcije::DajSledeciBroj(
-            QStringLiteral("Dnevnik"), QStringLiteral("Dnev_Red_Br"),
-            {Uslov{QStringLiteral("Dnev_Datum"), godinaDatuma(datDatum), true}}, true);
+        // The year's highest number of the firm, from the (Kom_Id, year, number) index.
+        const QSqlDatabase db = modBaza::cnBaza();
+        const QVariant maks = Sql::skalar(
+            db,
+            QStringLiteral("SELECT MAX(Dnev_Red_Br) FROM Dnevnik WHERE Kom_Id = :k AND ") +
+                Dijalekt::godina(Dijalekt::motor(db), QStringLiteral("Dnev_Datum")) +
+                QStringLiteral(" = :g"),
+            {{QStringLiteral("k"), sesija().lngKomId},
+             {QStringLiteral("g"), godinaDatuma(datDatum)}});
+        lngRedBr = int(modStandardneFunkcije::DajBrojPolja(maks)) + 1;
         blnKnj = true;
         lngKorKnjId = sesija().lngKorId;
         const QDateTime sada = Sat::sada();

@@ -24,3 +24,7 @@ CREATE INDEX IX_Dnevnik_Neproknjizeni ON Dnevnik (Kom_Id, Dnev_Knj, Dnev_Datum);
 CREATE INDEX IX_Dnevnik_Kod ON Dnevnik (Kom_Id, Dnev_Dok, Dnev_Ident);
 -- The next journal number of a year reads the year's numbers from the index alone.
 CREATE INDEX IX_Dnevnik_Datum_Red_Br ON Dnevnik (Kom_Id, Dnev_Datum, Dnev_Red_Br);
+-- @verzija 3
+-- The next journal number of a year is the top of the year's numbers in this index, however
+-- many rows the year already has.
+CREATE INDEX IX_Dnevnik_Godina_Red_Br ON Dnevnik (Kom_Id, @GODINA(Dnev_Datum)@, Dnev_Red_Br);

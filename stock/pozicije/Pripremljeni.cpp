@@ -18,8 +18,9 @@ struct Pripremljen {
     std::shared_ptr<QSqlQuery> upit;
 };
 
-QHash<QString, Pripremljen>& kes() {
-    static QHash<QString, Pripremljen> k;
+// Per connection, per text: the key is not built anew for every line.
+QHash<QString, QHash<QString, Pripremljen>>& kes() {
+    static QHash<QString, QHash<QString, Pripremljen>> k;
     return k;
 }
 
@@ -50,8 +51,7 @@ bool pokreni(QSqlQuery& q, Dijalekt::Motor m, std::initializer_list<QVariant> vr
 
 QSqlQuery& izvrsiPripremljen(const QSqlDatabase& db, const QString& sql,
                              std::initializer_list<QVariant> vrednosti) {
-    const QString kljuc = db.connectionName() + QLatin1Char('\x1f') + sql;
-    Pripremljen& p = kes()[kljuc];
+    Pripremljen& p = kes()[db.connectionName()][sql];
     const auto m = Dijalekt::motor(db);
     // A connection closed and opened again has a new driver: the old statement is gone with it.
     const bool svez = !p.upit || p.drajver.isNull() || p.drajver != db.driver();

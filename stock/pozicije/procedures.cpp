@@ -93,13 +93,17 @@ void registrujProcedure() {
         p.vratiSkup(procitaj(q, kZaKnjizenje));
     });
     reg("s_Stv_Lag_Dodaj", [](PozivProcedure& p) {
-        QSqlQuery& q =
-            izvrsiPripremljen(p.db(), kDodaj,
-                              {p.pInt(s("ZlgId")), p.pInt(s("RobId")), d(p, "KolUl"),
-                               d(p, "KolIzl"), d(p, "ProsCen"), d(p, "ProdCen"), d(p, "NabVredUl"),
-                               d(p, "NabVredIzl"), d(p, "ProdVredUl"), d(p, "ProdVredIzl")});
-        const QVariant id = q.next() ? q.value(0) : QVariant();
-        q.finish();
+        // Through the data layer, which on SQLite inserts without RETURNING.
+        const QVariant id = p.skalar(kDodaj, {{s("ZlgId"), p.pInt(s("ZlgId"))},
+                                              {s("RobId"), p.pInt(s("RobId"))},
+                                              {s("KolUl"), d(p, "KolUl")},
+                                              {s("KolIzl"), d(p, "KolIzl")},
+                                              {s("ProsCen"), d(p, "ProsCen")},
+                                              {s("ProdCen"), d(p, "ProdCen")},
+                                              {s("NabVredUl"), d(p, "NabVredUl")},
+                                              {s("NabVredIzl"), d(p, "NabVredIzl")},
+                                              {s("ProdVredUl"), d(p, "ProdVredUl")},
+                                              {s("ProdVredIzl"), d(p, "ProdVredIzl")}});
         p.postaviIzlaz(id.isValid() ? QVariant(id.toInt()) : QVariant(-1));
     });
     // @Output: the Slg_Id when the row was written, -1 when there is no such row.
