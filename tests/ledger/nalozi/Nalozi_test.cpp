@@ -392,7 +392,9 @@ TEST_F(NaloziDveStaniceDb, RucniUnosPodBravom) {
         });
         EXPECT_GT(id, 0);
         EXPECT_EQ(redBr, s.ocekivano);
-        if (jePostgres()) EXPECT_FALSE(zauzet(2026));
+        if (jePostgres()) {
+            EXPECT_FALSE(zauzet(2026));
+        }
     }
     // A voucher that cannot be added leaves nothing.
     const int pre = broj(QStringLiteral("Zag_Kn"));
