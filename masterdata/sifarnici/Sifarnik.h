@@ -84,6 +84,17 @@ struct Okvir {
     QString tabela;     // the referenced table; empty: no reference
     bool obavezno = false;
     QString podrazumevano;
+    // The active firm's id where the caller gives none: the list's argument and the add's value.
+    bool aktivnaFirma = false;
+    // A change keeps the row's value: the entry stays in the scope it was added to.
+    bool stalan = false;
+};
+
+// Columns whose values no two entries share (scope columns included); the add and the change
+// refuse a duplicate with the message.
+struct Jedinstvenost {
+    QStringList kolone;
+    QString poruka;
 };
 
 // An index of the declared table.
@@ -119,6 +130,7 @@ struct Provera {
     QString kolona;
     QString poruka;         // "Naziv niste uneli !"
     bool broj = false;      // the field must hold a number (blank passes)
+    bool ceo = false;       // the field must hold a whole number (blank passes)
     bool doslovno = false;  // a required text compared as typed: blanks pass
 };
 
@@ -222,6 +234,10 @@ struct Sifarnik {
     std::vector<Upotreba> uUpotrebi;
     // The refusal of an entry in use ("%1": how many rows refer to it).
     QString porukaUUpotrebi;
+    // The refusal of an entry that a row of any table refers to by the schema's references
+    // ("%1": that table); empty: only the tables of uUpotrebi are looked at.
+    QString porukaReference;
+    std::vector<Jedinstvenost> jedinstveni;
     QString izmenaBezReda;  // the failure of a change of an id that is gone; empty: none
     // Before an add or a change (values by column): false saves nothing (the hook has said
     // why), the add gives 0 and the change false.

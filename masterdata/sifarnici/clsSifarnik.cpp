@@ -3,6 +3,7 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
+#include "data/Sesija.h"
 
 namespace zorel {
 
@@ -41,16 +42,27 @@ modOpsti::Parametar parametar(const sifarnici::Polje& p, const QVariant& v) {
 modOpsti::ListaParametara clsSifarnik::parametri(const QVariantMap& vrednosti) const {
     modOpsti::ListaParametara l;
     for (const sifarnici::Polje* p : s_.parametri()) l << parametar(*p, vrednosti.value(p->kolona));
+    for (const sifarnici::Okvir& o : s_.okviri) {
+        const QVariant v = vrednosti.value(o.kolona);
+        l << modOpsti::NapraviParametar(
+            o.parametar, AdoTip::adInteger, 4,
+            v.isValid() || !o.aktivnaFirma ? v.toInt() : sesija().lngKomId);
+    }
+    return l;
+}
+
+modOpsti::ListaParametara clsSifarnik::argumentiListe() const {
+    modOpsti::ListaParametara l = s_.argumentiListe;
     for (const sifarnici::Okvir& o : s_.okviri)
-        l << modOpsti::NapraviParametar(o.parametar, AdoTip::adInteger, 4,
-                                        vrednosti.value(o.kolona).toInt());
+        if (o.aktivnaFirma)
+            l << modOpsti::NapraviParametar(o.parametar, AdoTip::adInteger, 4, sesija().lngKomId);
     return l;
 }
 
 // Errors of the list and the view show nothing; the sets stay as they were read.
 int clsSifarnik::Izlistaj() {
     try {
-        rsLista = dba_.RunSPReturnRS(s_.procedura("Lista"), s_.argumentiListe);
+        rsLista = dba_.RunSPReturnRS(s_.procedura("Lista"), argumentiListe());
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(s_.izvor, QStringLiteral("Izlistaj"));
     }
