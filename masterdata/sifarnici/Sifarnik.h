@@ -130,8 +130,8 @@ struct Provera {
     QString kolona;
     QString poruka;         // "Naziv niste uneli !"
     bool broj = false;      // the field must hold a number (blank passes)
-    bool ceo = false;       // the field must hold a whole number (blank passes)
     bool doslovno = false;  // a required text compared as typed: blanks pass
+    bool ceo = false;       // the field must hold a whole number (blank passes)
 };
 
 // A grid column (register and chooser).
