@@ -16,6 +16,7 @@
 namespace zorel {
 namespace {
 using klasifikacija::ceo;
+using klasifikacija::datum;
 using klasifikacija::logicki;
 using klasifikacija::tekst;
 using modStandardneFunkcije::DajBrojPolja;
@@ -27,10 +28,6 @@ const QString kDnevnik = QStringLiteral("Dnevnik knji`enja");
 const QString kDnevnik7 = QStringLiteral("Dnevnik knjizenja");
 
 modOpsti::Parametar kom() { return ceo("@KomId", sesija().lngKomId); }
-modOpsti::Parametar datum(const char* ime, const QDateTime& d) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8,
-                                      d.isValid() ? QVariant(d) : QVariant());
-}
 
 // Runs a journal procedure on cnBaza; failures reach the caller as Greska.
 RecordSet skup(const char* ime, const modOpsti::ListaParametara& l) {
