@@ -265,6 +265,9 @@ void registrujProcedure(const Sifarnik& s);
 // by name (the declaration must outlive the program: a static constant). Before the folder's
 // schema file is registered, where the table's text is declared.
 void registruj(const Sifarnik& s);
+// The parameters of an add or a change of the declared list from values by column (the scope
+// columns' too: the active firm where the declaration says so), typed and cut by the declaration.
+modOpsti::ListaParametara parametriSnimanja(const Sifarnik& s, const QVariantMap& vrednosti);
 // Every declaration whose procedures are registered, in order.
 const std::vector<const Sifarnik*>& registrovani();
 // A new chooser of that name: a declared list's, else the one the dispatcher supplies (never
