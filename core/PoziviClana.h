@@ -6,27 +6,38 @@
 #include "data/RecordSet.h"
 
 #include <exception>
+#include <utility>
 
 namespace zorel::modOpsti {
 
 template <class R, class F>
-R Tiho(const QString& izvor, const char* clan, R podrazumevano, F&& poziv) {
+R Tiho(const QString& izvor, const QString& clan, R podrazumevano, F&& poziv) {
     try {
         return poziv();
     } catch (const std::exception&) {
-        ZanemariGresku(izvor, QLatin1String(clan));
+        ZanemariGresku(izvor, clan);
         return podrazumevano;
     }
 }
+template <class R, class F>
+R Tiho(const QString& izvor, const char* clan, R podrazumevano, F&& poziv) {
+    return Tiho(izvor, QString(QLatin1String(clan)), std::move(podrazumevano),
+                std::forward<F>(poziv));
+}
 
 template <class R, class F>
-R Prijavljeno(const QString& izvor, const char* clan, R podrazumevano, F&& poziv) {
+R Prijavljeno(const QString& izvor, const QString& clan, R podrazumevano, F&& poziv) {
     try {
         return poziv();
     } catch (const std::exception& e) {
-        PrijaviGresku(e, izvor, QLatin1String(clan));
+        PrijaviGresku(e, izvor, clan);
         return podrazumevano;
     }
+}
+template <class R, class F>
+R Prijavljeno(const QString& izvor, const char* clan, R podrazumevano, F&& poziv) {
+    return Prijavljeno(izvor, QString(QLatin1String(clan)), std::move(podrazumevano),
+                       std::forward<F>(poziv));
 }
 
 // `rs` gets the call's rows; after an error, or when the call gives no open set, `prazan()`.

@@ -4,6 +4,7 @@
 // (ui/forma/PoveziKontrole.h) all work from that one table. Headless and in core, so that the
 // records core keeps itself use it too.
 #pragma once
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/RecordSet.h"
@@ -33,7 +34,7 @@ struct Kolona {
 };
 
 // Parameters of texts: as they are, or cut to the parameter's width.
-enum class Secenje { Ne, NaSirinu };
+using parametri::Secenje;
 
 template <class Z>
 const Kolona<Z>* nadji(std::span<const Kolona<Z>> kolone, QLatin1String kolona) {
@@ -87,17 +88,15 @@ Parametar parametar(const Z& z, const Kolona<Z>& k, Secenje s) {
             using T = std::remove_cvref_t<decltype(z.*clan)>;
             const T& v = z.*clan;
             if constexpr (std::is_same_v<T, QString>)
-                return modOpsti::NapraviParametar(ime, AdoTip::adVarWChar, k.sirina,
-                                                  s == Secenje::NaSirinu ? v.left(k.sirina) : v);
+                return parametri::tekst(ime, k.sirina, v, AdoTip::adVarWChar, s);
             else if constexpr (std::is_same_v<T, int>)
-                return modOpsti::NapraviParametar(ime, AdoTip::adInteger, 4, v);
+                return parametri::ceo(ime, v);
             else if constexpr (std::is_same_v<T, bool>)
-                return modOpsti::NapraviParametar(ime, AdoTip::adBoolean, 1, v);
+                return parametri::logicki(ime, v);
             else if constexpr (std::is_same_v<T, double>)
-                return modOpsti::NapraviParametar(ime, AdoTip::adDouble, 8, v);
+                return parametri::broj(ime, v);
             else
-                return modOpsti::NapraviParametar(
-                    ime, AdoTip::adDate, 8, v.isValid() ? QVariant(v) : QVariant(QDateTime()));
+                return parametri::datum(ime, v);
         },
         k.clan);
 }

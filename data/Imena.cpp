@@ -1,13 +1,17 @@
 #include "data/Imena.h"
 
+#include "data/Upisnik.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
 namespace zorel::Imena {
 namespace {
-QHash<QString, QString>& registar() {
-    static QHash<QString, QString> r;
+// Letter case ignored; a name met again in another statement is normal, the later spelling wins.
+using Registar = Upisnik<QString, QString, kljuc::BezVelicineSlova, nacin::Ponovljiv>;
+Registar& registar() {
+    static Registar r(QStringLiteral("Imena"));
     return r;
 }
 
@@ -45,7 +49,7 @@ QStringList delovi(const QString& telo) {
 }  // namespace
 
 void registruj(const QString& ime) {
-    if (!ime.isEmpty()) registar().insert(ime.toLower(), ime);
+    if (!ime.isEmpty()) registar().registruj(ime, ime);
 }
 
 void registrujIzDdl(const QString& ddl) {
@@ -95,9 +99,8 @@ void registrujIzDdl(const QString& ddl) {
 bool jeLogicko(const QString& kolona) { return logicke().contains(kolona.toLower()); }
 
 QString kanonsko(const QString& ime) {
-    const auto& r = registar();
-    auto it = r.constFind(ime.toLower());
-    return it == r.constEnd() ? ime : it.value();
+    const QString* k = registar().nadji(ime);
+    return k ? *k : ime;
 }
 
 QStringList aliasi(const QString& sql) {

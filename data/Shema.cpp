@@ -8,6 +8,7 @@
 #include "data/Sql.h"
 #include "data/Srpski.h"
 #include "data/Transakcija.h"
+#include "data/Upisnik.h"
 
 #include <sqlite3.h>
 #include <QCryptographicHash>
@@ -23,13 +24,23 @@
 namespace zorel::Shema {
 namespace {
 
-std::vector<Modul>& moduli() {
-    static std::vector<Modul> m;
+Upisnik<QString, Modul, kljuc::Tacan, nacin::PoUpisu>& upisaniModuli() {
+    static Upisnik<QString, Modul, kljuc::Tacan, nacin::PoUpisu> m(QStringLiteral("Shema"));
     return m;
 }
 
-std::map<QString, QString>& tabele() {
-    static std::map<QString, QString> t;
+// In folder order, modules of one folder in the order of registration.
+std::vector<Modul> moduli() {
+    std::vector<Modul> v;
+    for (const auto& [ime, m] : upisaniModuli().unosi()) v.push_back(m);
+    std::stable_sort(v.begin(), v.end(),
+                     [](const Modul& a, const Modul& b) { return a.redosled < b.redosled; });
+    return v;
+}
+
+// The generated text of a described table, by its name.
+Upisnik<QString, QString>& tabele() {
+    static Upisnik<QString, QString> t(QStringLiteral("Tabele seme"));
     return t;
 }
 
@@ -45,8 +56,8 @@ QString procitaj(const QString& resurs, bool samoPoznate = false) {
     for (qsizetype od = 0;;) {
         const auto m = oznaka.match(tekst, od);
         if (!m.hasMatch()) break;
-        const auto t = tabele().find(m.captured(1));
-        if (t == tabele().end()) {
+        const QString* t = tabele().nadji(m.captured(1));
+        if (!t) {
             if (!samoPoznate)
                 throw Greska(
                     QStringLiteral("Shema"),
@@ -54,8 +65,8 @@ QString procitaj(const QString& resurs, bool samoPoznate = false) {
             od = m.capturedEnd();
             continue;
         }
-        tekst.replace(m.capturedStart(), m.capturedLength(), t->second);
-        od = m.capturedStart() + t->second.size();
+        tekst.replace(m.capturedStart(), m.capturedLength(), *t);
+        od = m.capturedStart() + t->size();
     }
     return tekst;
 }
@@ -156,26 +167,17 @@ std::map<int, QString> deloviModula(const Modul& m) {
 }  // namespace
 
 void registruj(const Modul& m) {
-    auto& v = moduli();
-    v.erase(std::remove_if(v.begin(), v.end(), [&](const Modul& x) { return x.ime == m.ime; }),
-            v.end());
-    v.push_back(m);
-    std::stable_sort(v.begin(), v.end(),
-                     [](const Modul& a, const Modul& b) { return a.redosled < b.redosled; });
+    upisaniModuli().registruj(m.ime, m);
     // The names are known before any query reads them back (a described table's, once it is).
     if (!m.resurs.isEmpty()) Imena::registrujIzDdl(procitaj(m.resurs, true));
 }
 
 void registrujTabelu(const QString& tabela, const QString& tekst) {
-    tabele()[tabela] = tekst;
+    tabele().registruj(tabela, tekst);
     Imena::registrujIzDdl(tekst);
 }
 
-void odjavi(const QString& ime) {
-    auto& v = moduli();
-    v.erase(std::remove_if(v.begin(), v.end(), [&](const Modul& x) { return x.ime == ime; }),
-            v.end());
-}
+void odjavi(const QString& ime) { upisaniModuli().odjavi(ime); }
 
 namespace {
 
@@ -260,8 +262,10 @@ int verzija(const QSqlDatabase& db, const QString& modul) {
 }
 
 namespace {
-std::vector<std::pair<QString, std::function<void(const QSqlDatabase&)>>>& koraciVeze() {
-    static std::vector<std::pair<QString, std::function<void(const QSqlDatabase&)>>> k;
+using KoraciVeze =
+    Upisnik<QString, std::function<void(const QSqlDatabase&)>, kljuc::Tacan, nacin::PoUpisu>;
+KoraciVeze& koraciVeze() {
+    static KoraciVeze k(QStringLiteral("Koraci veze"));
     return k;
 }
 }  // namespace
@@ -331,17 +335,11 @@ void primeni(const QSqlDatabase& db) {
         }
         t.Potvrdi();
     }
-    for (const auto& korak : koraciVeze()) korak.second(db);
+    for (const auto& korak : koraciVeze().unosi()) korak.second(db);
 }
 
 void registrujKorakVeze(const QString& ime, std::function<void(const QSqlDatabase& db)> korak) {
-    auto& k = koraciVeze();
-    for (auto& [i, f] : k)
-        if (i == ime) {
-            f = std::move(korak);
-            return;
-        }
-    k.emplace_back(ime, std::move(korak));
+    koraciVeze().registruj(ime, std::move(korak));
 }
 
 QString nepotpuna(const QSqlDatabase& db) {

@@ -24,6 +24,7 @@ struct Modul {
     QByteArray otisakKoda;
 };
 
+// Each module's name is registered once.
 void registruj(const Modul& m);
 void odjavi(const QString& ime);
 
@@ -32,7 +33,7 @@ void odjavi(const QString& ime);
 void primeni(const QSqlDatabase& db);
 
 // A step run on a connection after its schema is applied (the views each connection makes
-// for itself); a step of the same name is replaced.
+// for itself); each name is registered once.
 void registrujKorakVeze(const QString& ime, std::function<void(const QSqlDatabase& db)> korak);
 
 // Runs DDL statements (the engine's names substituted) and records their names.

@@ -1,4 +1,5 @@
 #include "core/jezici/clsJezici.h"
+#include "core/Parametri.h"
 
 #include "core/PoziviClana.h"
 #include "core/jezici/modMultiKulti.h"
@@ -7,16 +8,12 @@
 namespace zorel {
 namespace {
 
+using parametri::ceo;
+using parametri::tekstBezSecenja;
+
 using modOpsti::NapraviParametar;
 
 const QString kIzvor = QStringLiteral("BUS.Jezici");
-
-modOpsti::Parametar tekst(const char* ime, int velicina, const QString& vrednost) {
-    return NapraviParametar(QString::fromLatin1(ime), AdoTip::adVarWChar, velicina, vrednost);
-}
-modOpsti::Parametar ceo(const char* ime, int vrednost) {
-    return NapraviParametar(QString::fromLatin1(ime), AdoTip::adInteger, 4, vrednost);
-}
 
 // Members whose errors are ignored: the record set stays empty.
 template <class F>
@@ -56,8 +53,9 @@ void clsJezici::Vidi(int jzId) {
 
 int clsJezici::Dodaj(const QString& naziv, const QString& oznaka) {
     try {
-        return dba().RunSPReturnInteger(QStringLiteral("s_Jezici_Dodaj"),
-                                        {tekst("@Naziv", 150, naziv), tekst("@Oznaka", 5, oznaka)});
+        return dba().RunSPReturnInteger(
+            QStringLiteral("s_Jezici_Dodaj"),
+            {tekstBezSecenja("@Naziv", 150, naziv), tekstBezSecenja("@Oznaka", 5, oznaka)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
         return 0;
@@ -66,15 +64,15 @@ int clsJezici::Dodaj(const QString& naziv, const QString& oznaka) {
 
 int clsJezici::NadjiPoNazivu(const QString& naziv) {
     return dba().RunSPReturnInt(QStringLiteral("s_Jezici_Nadji_Po_Nazivu"),
-                                {tekst("@Naziv", 50, naziv)});
+                                {tekstBezSecenja("@Naziv", 50, naziv)});
 }
 
 QString clsJezici::Prevedi(const QString& fraza, int jzId) {
     QString prevod;
     zanemari("Prevedi", [&] {
-        prevod =
-            dba().RunSPReturnString(QStringLiteral("s_Jezici_Prevedi_Frazu"),
-                                    {tekst("@Fraza", 500, KljucFraze(fraza)), ceo("@JzId", jzId)});
+        prevod = dba().RunSPReturnString(
+            QStringLiteral("s_Jezici_Prevedi_Frazu"),
+            {tekstBezSecenja("@Fraza", 500, KljucFraze(fraza)), ceo("@JzId", jzId)});
     });
     return prevod;
 }
@@ -96,9 +94,10 @@ void clsJezici::VidiLabelu(int lblId, int jzId) {
 int clsJezici::DodajLabelu(const QString& naziv, int jzId, const QString& prevod) {
     int id = 0;
     try {
-        id = dba().RunSPReturnInteger(QStringLiteral("s_Labele_Dodaj"),
-                                      {tekst("@Naziv", 500, naziv), ceo("lngJzIdZaIzbor", jzId),
-                                       tekst("@Prevod", 500, prevod)});
+        id = dba().RunSPReturnInteger(
+            QStringLiteral("s_Labele_Dodaj"),
+            {tekstBezSecenja("@Naziv", 500, naziv), ceo("lngJzIdZaIzbor", jzId),
+             tekstBezSecenja("@Prevod", 500, prevod)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DodajLabelu"));
         id = 0;
@@ -111,8 +110,8 @@ bool clsJezici::IzmeniLabelu(int lblId, const QString& naziv, int jzId, const QS
     bool uspeh = false;
     try {
         uspeh = dba().RunSP(QStringLiteral("s_Labele_Izmeni"),
-                            {ceo("@LblId", lblId), tekst("@Naziv", 500, naziv),
-                             ceo("lngJzIdZaIzbor", jzId), tekst("@Prevod", 500, prevod)});
+                            {ceo("@LblId", lblId), tekstBezSecenja("@Naziv", 500, naziv),
+                             ceo("lngJzIdZaIzbor", jzId), tekstBezSecenja("@Prevod", 500, prevod)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("IzmeniLabelu"));
     }

@@ -1,5 +1,6 @@
 #include "core/prijava/clsKorisnik_BUS.h"
 
+#include "core/PoziviClana.h"
 #include "core/Sat.h"
 #include "core/modDatumi.h"
 #include "core/modOpsti.h"
@@ -16,12 +17,7 @@ const QString kIzvor = QStringLiteral("BUS.Korisnik");
 // A member that reports what it catches and then gives its failure value.
 template <class F, class R = std::invoke_result_t<F>>
 R uz(const char* clan, R neuspeh, F&& f) {
-    try {
-        return f();
-    } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QString::fromLatin1(clan));
-        return neuspeh;
-    }
+    return modOpsti::Prijavljeno(kIzvor, clan, std::move(neuspeh), std::forward<F>(f));
 }
 
 }  // namespace

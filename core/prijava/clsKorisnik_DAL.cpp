@@ -1,10 +1,16 @@
 #include "core/prijava/clsKorisnik_DAL.h"
+#include "core/Parametri.h"
 
+#include "core/PoziviClana.h"
 #include "core/modOpsti.h"
 #include "data/RecordSet.h"
 
 namespace zorel {
 namespace {
+
+using parametri::ceo;
+using parametri::logicki;
+using parametri::tekstBezSecenja;
 
 using modOpsti::NapraviParametar;
 using namespace AdoTip;
@@ -12,49 +18,29 @@ using namespace AdoTip;
 QString s(const char* t) { return QString::fromLatin1(t); }
 const QString kIzvor = QStringLiteral("BUS.Korisnik");
 
-modOpsti::Parametar cel(const char* ime, int v) {
-    return NapraviParametar(s(ime), adInteger, 4, v);
-}
-modOpsti::Parametar tekst(const char* ime, int velicina, const QString& v) {
-    return NapraviParametar(s(ime), adVarWChar, velicina, v);
-}
-modOpsti::Parametar logicko(const char* ime, bool v) {
-    return NapraviParametar(s(ime), adBoolean, 1, v);
-}
-
 DBAccess::Lista podaci(const QString& sifra, const QString& prezime, const QString& ime,
                        const QString& korisnickoIme, const QString& lozinka, const QString& barKod,
                        bool aktivan, int flId) {
-    return {cel("@FlId", flId),
-            tekst("@Sifra", 10, sifra),
-            tekst("@Prezime", 50, prezime),
-            tekst("@Ime", 30, ime),
-            tekst("@KorisnickoIme", 15, korisnickoIme),
-            tekst("@Lozinka", 10, lozinka),
+    return {ceo("@FlId", flId),
+            tekstBezSecenja("@Sifra", 10, sifra),
+            tekstBezSecenja("@Prezime", 50, prezime),
+            tekstBezSecenja("@Ime", 30, ime),
+            tekstBezSecenja("@KorisnickoIme", 15, korisnickoIme),
+            tekstBezSecenja("@Lozinka", 10, lozinka),
             NapraviParametar(s("@BarKod"), adVarChar, 20, barKod),
-            logicko("@Aktivan", aktivan)};
+            logicki("@Aktivan", aktivan)};
 }
 
 // Swallowed: the empty value.
 template <class F, class R = std::invoke_result_t<F>>
 R zanemareno(const char* clan, F&& f) {
-    try {
-        return f();
-    } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, s(clan));
-        return R();
-    }
+    return modOpsti::Tiho(kIzvor, clan, R(), std::forward<F>(f));
 }
 
 // Reported: 0 or false.
 template <class F, class R = std::invoke_result_t<F>>
 R prijavljeno(const char* clan, F&& f) {
-    try {
-        return f();
-    } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, s(clan));
-        return R();
-    }
+    return modOpsti::Prijavljeno(kIzvor, clan, R(), std::forward<F>(f));
 }
 
 // The activity log inside a transaction: a failure makes the whole unit rollback-only and
@@ -78,7 +64,7 @@ DBAccess& clsKorisnik_DAL::dba() {
 
 RecordSet clsKorisnik_DAL::Vidi(int korId) {
     return zanemareno(
-        "Vidi", [&] { return dba().RunSPReturnRS(s("s_Korisnici_Vidi"), {cel("@KorId", korId)}); });
+        "Vidi", [&] { return dba().RunSPReturnRS(s("s_Korisnici_Vidi"), {ceo("@KorId", korId)}); });
 }
 
 int clsKorisnik_DAL::Dodaj(const QString& sifra, const QString& prezime, const QString& ime,
@@ -96,7 +82,7 @@ bool clsKorisnik_DAL::Izmeni(int korId, const QString& sifra, const QString& pre
                              const QString& lozinka, const QString& barKod, bool aktivan,
                              int flId) {
     return prijavljeno("Izmeni", [&] {
-        DBAccess::Lista l{cel("@KorId", korId)};
+        DBAccess::Lista l{ceo("@KorId", korId)};
         l += podaci(sifra, prezime, ime, korisnickoIme, lozinka, barKod, aktivan, flId);
         return dba().RunSP(s("s_Korisnici_Izmeni"), l);
     });
@@ -106,23 +92,24 @@ bool clsKorisnik_DAL::IzmeniTabelu(int tabId, const QString& opis, bool dodaj, b
                                    bool brisi, bool proknjizi) {
     return prijavljeno("IzmeniTabelu", [&] {
         return dba().RunSP(s("s_Tabele_Izmeni"),
-                           {cel("@TabId", tabId), tekst("@Opis", 150, opis),
-                            logicko("@Dodaj", dodaj), logicko("@Izmeni", izmeni),
-                            logicko("@Brisi", brisi), logicko("@Proknjizi", proknjizi)});
+                           {ceo("@TabId", tabId), tekstBezSecenja("@Opis", 150, opis),
+                            logicki("@Dodaj", dodaj), logicki("@Izmeni", izmeni),
+                            logicki("@Brisi", brisi), logicki("@Proknjizi", proknjizi)});
     });
 }
 
 bool clsKorisnik_DAL::Brisi(int korId) {
     return zanemareno("Brisi",
-                      [&] { return dba().RunSP(s("s_Korisnici_Brisi"), {cel("@KorId", korId)}); });
+                      [&] { return dba().RunSP(s("s_Korisnici_Brisi"), {ceo("@KorId", korId)}); });
 }
 
 RecordSet clsKorisnik_DAL::Prijava(const QString& korisnickoIme, const QString& lozinka,
                                    const QString& barKod) {
     return zanemareno("Prijava", [&] {
-        return dba().RunSPReturnRS(s("s_Korisnici_Prijava"),
-                                   {tekst("@KorisnickoIme", 15, korisnickoIme),
-                                    tekst("@Lozinka", 10, lozinka), tekst("@Barkod", 20, barKod)});
+        return dba().RunSPReturnRS(
+            s("s_Korisnici_Prijava"),
+            {tekstBezSecenja("@KorisnickoIme", 15, korisnickoIme),
+             tekstBezSecenja("@Lozinka", 10, lozinka), tekstBezSecenja("@Barkod", 20, barKod)});
     });
 }
 
@@ -131,7 +118,7 @@ bool clsKorisnik_DAL::TrebaEvidentiratiAktivnost(const QString& tabela, int vrst
         // A missing answer comes back as -1 and counts as yes.
         return dba().RunSPReturnInteger(
                    s("s_Tabele_Treba_Evidentirati_Aktivnost"),
-                   {tekst("@Naziv", 150, tabela), cel("@TipAktivnosti", vrsta)}) != 0;
+                   {tekstBezSecenja("@Naziv", 150, tabela), ceo("@TipAktivnosti", vrsta)}) != 0;
     };
     return Aktivnosti::uJedinici() ? uJedinici(pitaj)
                                    : zanemareno("TrebaEvidentiratiAktivnost", pitaj);
@@ -154,7 +141,7 @@ RecordSet clsKorisnik_DAL::IzborKorisnika() {
 int clsKorisnik_DAL::EvidentirajUlazak(int korId, int komId, const QDateTime& datum,
                                        const QDateTime& vreme) {
     return dba().RunSPReturnInteger(s("s_Korisnici_Evidentiraj_Ulazak"),
-                                    {cel("@KorId", korId), cel("@KomId", komId),
+                                    {ceo("@KorId", korId), ceo("@KomId", komId),
                                      NapraviParametar(s("@Datum"), adDate, 8, datum),
                                      NapraviParametar(s("@Vreme"), adDate, 8, vreme)});
 }
@@ -163,41 +150,41 @@ bool clsKorisnik_DAL::EvidentirajIzlazak(int logId, const QDateTime& datum,
                                          const QDateTime& vreme) {
     return zanemareno("EvidentirajIzlazak", [&] {
         return dba().RunSP(s("s_Korisnici_Evidentiraj_Izlazak"),
-                           {cel("@LogId", logId), NapraviParametar(s("@Datum"), adDBDate, 8, datum),
+                           {ceo("@LogId", logId), NapraviParametar(s("@Datum"), adDBDate, 8, datum),
                             NapraviParametar(s("@Vreme"), adDBTime, 8, vreme)});
     });
 }
 
 bool clsKorisnik_DAL::UbaciUOJ(int korId, int ojId) {
     return prijavljeno("UbaciUOJ", [&] {
-        return dba().RunSP(s("s_Korisnici_Ubaci_U_OJ"), {cel("@KorId", korId), cel("@OjId", ojId)});
+        return dba().RunSP(s("s_Korisnici_Ubaci_U_OJ"), {ceo("@KorId", korId), ceo("@OjId", ojId)});
     });
 }
 
 bool clsKorisnik_DAL::IzbaciIzOJ(int korId, int ojId) {
     return prijavljeno("IzbaciIzOJ", [&] {
         return dba().RunSP(s("s_Korisnici_Izbaci_Iz_OJ"),
-                           {cel("@KorId", korId), cel("@OjId", ojId)});
+                           {ceo("@KorId", korId), ceo("@OjId", ojId)});
     });
 }
 
 bool clsKorisnik_DAL::UbaciUUloge(int korId, int uloId) {
     return prijavljeno("UbaciUUloge", [&] {
         return dba().RunSP(s("s_Korisnici_Ubaci_U_Uloge"),
-                           {cel("@KorId", korId), cel("@UloId", uloId)});
+                           {ceo("@KorId", korId), ceo("@UloId", uloId)});
     });
 }
 
 bool clsKorisnik_DAL::IzbaciIzUloga(int korId, int uloId) {
     return prijavljeno("IzbaciIzUloga", [&] {
         return dba().RunSP(s("s_Korisnici_Izbaci_Iz_Uloga"),
-                           {cel("@KorId", korId), cel("@UloId", uloId)});
+                           {ceo("@KorId", korId), ceo("@UloId", uloId)});
     });
 }
 
 RecordSet clsKorisnik_DAL::VidiKorisnickuAktivnost(int kaId) {
     return zanemareno("VidiKorisnickuAktivnost", [&] {
-        return dba().RunSPReturnRS(s("s_Korisnicke_Aktivnosti_Vidi"), {cel("@KaId", kaId)});
+        return dba().RunSPReturnRS(s("s_Korisnicke_Aktivnosti_Vidi"), {ceo("@KaId", kaId)});
     });
 }
 
@@ -207,9 +194,9 @@ int clsKorisnik_DAL::DodajKorisnickuAktivnost(int komId, const QString& tabela, 
         // RunSPReturnInt writes no activity row of its own: logging never logs itself.
         return dba().RunSPReturnInt(
             s("s_Korisnicke_Aktivnosti_Dodaj"),
-            {cel("@KomId", komId), NapraviParametar(s("@Tabela"), adVarChar, 150, tabela),
-             cel("@TkaId", vrsta), cel("@KorId", korId), cel("@Ident", ident),
-             tekst("@Napomena", 150, napomena)});
+            {ceo("@KomId", komId), NapraviParametar(s("@Tabela"), adVarChar, 150, tabela),
+             ceo("@TkaId", vrsta), ceo("@KorId", korId), ceo("@Ident", ident),
+             tekstBezSecenja("@Napomena", 150, napomena)});
     };
     return Aktivnosti::uJedinici() ? uJedinici(upisi)
                                    : prijavljeno("DodajKorisnickuAktivnost", upisi);
@@ -217,7 +204,7 @@ int clsKorisnik_DAL::DodajKorisnickuAktivnost(int komId, const QString& tabela, 
 
 bool clsKorisnik_DAL::BrisiKorisnickuAktivnost(int kaId) {
     return zanemareno("BrisiKorisnickuAktivnost", [&] {
-        return dba().RunSP(s("s_Korisnicke_Aktivnosti_Brisi"), {cel("@KaId", kaId)});
+        return dba().RunSP(s("s_Korisnicke_Aktivnosti_Brisi"), {ceo("@KaId", kaId)});
     });
 }
 
@@ -225,7 +212,7 @@ RecordSet clsKorisnik_DAL::ListaKorisnickihAktivnosti(int komId, const QDateTime
                                                       const QDateTime& do_) {
     return zanemareno("ListaKorisnickihAktivnosti", [&] {
         return dba().RunSPReturnRS(s("s_Korisnicke_Aktivnosti_Lista"),
-                                   {cel("@KomId", komId), NapraviParametar(s("@Od"), adDate, 8, od),
+                                   {ceo("@KomId", komId), NapraviParametar(s("@Od"), adDate, 8, od),
                                     NapraviParametar(s("@Do"), adDate, 8, do_)});
     });
 }

@@ -1,4 +1,5 @@
 #include "core/prijava/clsUloge.h"
+#include "core/Parametri.h"
 
 #include "core/PoziviClana.h"
 #include "core/modOpsti.h"
@@ -8,15 +9,11 @@
 namespace zorel {
 namespace {
 
+using parametri::ceo;
+using parametri::tekstBezSecenja;
+
 using modOpsti::NapraviParametar;
 const QString kIzvor = QStringLiteral("BUS.Uloge");
-
-modOpsti::Parametar ceo(const char* ime, int v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
-}
-modOpsti::Parametar tekst(const char* ime, int velicina, const QString& v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, velicina, v);
-}
 
 PoljeDefinicija celo(const char* ime) { return {QLatin1String(ime), AdoTip::adInteger, 4}; }
 
@@ -57,16 +54,17 @@ bool clsUloge::Vidi(int uloId) {
 
 int clsUloge::Dodaj(const QString& sifra, const QString& naziv) {
     return modOpsti::Prijavljeno(kIzvor, "Dodaj", 0, [&] {
-        return dba_.RunSPReturnInteger(QStringLiteral("s_Uloge_Dodaj"),
-                                       {tekst("@Sifra", 2, sifra), tekst("@Naziv", 50, naziv)});
+        return dba_.RunSPReturnInteger(
+            QStringLiteral("s_Uloge_Dodaj"),
+            {tekstBezSecenja("@Sifra", 2, sifra), tekstBezSecenja("@Naziv", 50, naziv)});
     });
 }
 
 bool clsUloge::Izmeni(int uloId, const QString& sifra, const QString& naziv) {
     return modOpsti::Prijavljeno(kIzvor, "Izmeni", false, [&] {
-        return dba_.RunSP(
-            QStringLiteral("s_Uloge_Izmeni"),
-            {ceo("@UloId", uloId), tekst("@Sifra", 2, sifra), tekst("@Naziv", 50, naziv)});
+        return dba_.RunSP(QStringLiteral("s_Uloge_Izmeni"),
+                          {ceo("@UloId", uloId), tekstBezSecenja("@Sifra", 2, sifra),
+                           tekstBezSecenja("@Naziv", 50, naziv)});
     });
 }
 

@@ -4,6 +4,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/modFont.h"
 #include "masterdata/klasifikacija/Clanovi.h"
+#include "masterdata/klasifikacija/Sifarnici.h"
 
 namespace zorel {
 namespace {
@@ -11,32 +12,34 @@ using namespace klasifikacija;
 const QString kIzvor = QStringLiteral("BUS.Jedinice_Mere");
 }  // namespace
 
-clsJM::~clsJM() {
-    modStandardneFunkcije::ZatvoriRs(rsLista);
-    modStandardneFunkcije::ZatvoriRs(rsJedan);
-}
+clsJM::clsJM() : cls_(klasifikacija::JediniceMere()) {}
 
 int clsJM::Izlistaj() {
-    rsLista = tiho(kIzvor, "Izlistaj", RecordSet(),
-                   [&] { return dba_.RunSPReturnRS(QStringLiteral("s_JM_Lista")); });
+    cls_.Izlistaj();
+    rsLista = cls_.rsLista;
     return 0;
 }
 
 int clsJM::Vidi(int jmId, bool naServeru) {
+    if (!naServeru) {
+        cls_.Vidi(jmId);
+        rsJedan = cls_.rsJedno;
+        return 0;
+    }
     rsJedan = tiho(kIzvor, "Vidi", RecordSet(), [&] {
-        const QString ime = QStringLiteral("s_JM_Vidi");
-        return naServeru ? dba_.RunSPReturnRSZaPrenos(ime, {ceo("@JmId", jmId)})
-                         : dba_.RunSPReturnRS(ime, {ceo("@JmId", jmId)});
+        return dba_.RunSPReturnRSZaPrenos(QStringLiteral("s_JM_Vidi"), {ceo("@JmId", jmId)});
     });
     return 0;
 }
 
 int clsJM::Dodaj(const QString& naziv, const QString& oznaka, bool uPoslovnoj) {
+    if (!uPoslovnoj)
+        return cls_.Dodaj(
+            {{QStringLiteral("Jm_Naziv"), naziv}, {QStringLiteral("Jm_Oznaka"), oznaka}});
     return prijavi(kIzvor, "Dodaj", 0, [&] {
-        const modOpsti::ListaParametara l{tekst("@Naziv", 70, naziv), tekst("@Oznaka", 15, oznaka)};
-        const QString ime = QStringLiteral("s_JM_Dodaj");
-        return uPoslovnoj ? dba_.RunSPReturnIntegerZaPrenos(ime, l)
-                          : dba_.RunSPReturnInteger(ime, l);
+        return dba_.RunSPReturnIntegerZaPrenos(
+            QStringLiteral("s_JM_Dodaj"),
+            {tekst("@Naziv", 70, naziv), tekst("@Oznaka", 15, oznaka)});
     });
 }
 
@@ -48,10 +51,7 @@ bool clsJM::Izmeni(int jmId, const QString& naziv, const QString& oznaka) {
     });
 }
 
-bool clsJM::Brisi(int jmId) {
-    return tiho(kIzvor, "Brisi", false,
-                [&] { return dba_.RunSP(QStringLiteral("s_JM_Brisi"), {ceo("@JmId", jmId)}); });
-}
+bool clsJM::Brisi(int jmId) { return cls_.Brisi(jmId); }
 
 int clsJM::NadjiPoNazivu(const QString& naziv, const QString& oznaka) {
     const int id = tiho(kIzvor, "NadjiPoNazivu", -2, [&] {

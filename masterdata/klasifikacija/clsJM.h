@@ -1,9 +1,10 @@
-// clsJM: the units of measure (Jedinice_Mere), shared by all firms, through the procedures of
-// their code list. NadjiPoNazivu finds a unit by name without regard to letter case (on the
-// transfer database: exactly) and creates it when there is none.
+// clsJM: the units of measure (Jedinice_Mere), shared by all firms: the declared code list's
+// class, with what it adds: the transfer database for a view and an add, a change that shows
+// nothing on an error and stores the name converted, and the look-up by name. NadjiPoNazivu finds a
+// unit by name without regard to letter case (on the transfer database: exactly) and creates it
+// when there is none.
 #pragma once
-#include "data/DBAccess.h"
-#include "data/RecordSet.h"
+#include "masterdata/sifarnici/clsSifarnik.h"
 
 #include <QString>
 
@@ -11,7 +12,7 @@ namespace zorel {
 
 class clsJM {
   public:
-    ~clsJM();
+    clsJM();
 
     RecordSet rsLista;
     RecordSet rsJedan;
@@ -28,6 +29,7 @@ class clsJM {
     int NadjiPoNazivuUPoslovnojJedinici(const QString& naziv, const QString& oznaka);
 
   private:
+    clsSifarnik cls_;
     DBAccess dba_;
 };
 

@@ -5,6 +5,8 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
 #include "masterdata/klasifikacija/Clanovi.h"
+#include "masterdata/klasifikacija/Sifarnici.h"
+#include "masterdata/sifarnici/Sifarnik.h"
 
 #include <limits>
 
@@ -94,13 +96,21 @@ bool clsPorez::proveri() const {
     return true;
 }
 
+// Typed and cut as the rates' declaration says.
 modOpsti::ListaParametara clsPorez::vrednosti() const {
-    return {tekst("@Sifra", 2, strSifra),       broj("@Stopa", dblStopa),
-            broj("@StopaO", dblStopaO),         broj("@StopaV", dblStopaV),
-            broj("@StopaN", dblStopaN),         tekst("@Opis", 150, strOpis),
-            tekst("@OpisO", 150, strOpisO),     tekst("@OpisV", 150, strOpisV),
-            tekst("@OpisN", 150, strOpisN),     logicki("@PDV", blnPDV),
-            tekst("@Pozicija", 3, strPozicija), tekst("@FiskalnaOznaka", 1, strFiskalnaOznaka)};
+    return sifarnici::parametriSnimanja(
+        klasifikacija::Porezi(), {{QStringLiteral("Por_Sifra"), strSifra},
+                                  {QStringLiteral("Por_Stopa"), dblStopa},
+                                  {QStringLiteral("Por_Stopa_O"), dblStopaO},
+                                  {QStringLiteral("Por_Stopa_V"), dblStopaV},
+                                  {QStringLiteral("Por_Stopa_N"), dblStopaN},
+                                  {QStringLiteral("Por_Opis"), strOpis},
+                                  {QStringLiteral("Por_Opis_O"), strOpisO},
+                                  {QStringLiteral("Por_Opis_V"), strOpisV},
+                                  {QStringLiteral("Por_Opis_N"), strOpisN},
+                                  {QStringLiteral("Por_PDV"), blnPDV},
+                                  {QStringLiteral("Por_Pozicija"), strPozicija},
+                                  {QStringLiteral("Por_Fiskalna_Oznaka"), strFiskalnaOznaka}});
 }
 
 int clsPorez::Izmeni(int porId) {

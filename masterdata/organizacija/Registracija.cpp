@@ -2,13 +2,12 @@
 // forms by name.
 #include "core/modMetod.h"
 #include "data/Shema.h"
-#include "masterdata/organizacija/F_Magacin_Det.h"
 #include "masterdata/organizacija/F_Magacin_Izbor.h"
-#include "masterdata/organizacija/F_Magacin_List.h"
 #include "masterdata/organizacija/F_OJ_Det.h"
 #include "masterdata/organizacija/F_OJ_Izbor.h"
 #include "masterdata/organizacija/F_Oj_List.h"
 #include "masterdata/organizacija/F_Toj_Izbor.h"
+#include "masterdata/organizacija/clsMagacin.h"
 #include "masterdata/organizacija/clsOprema.h"
 
 namespace zorel::masterdata::organizacija {
@@ -23,6 +22,7 @@ void forma(const char* ime) {
 }  // namespace
 
 void Registruj() {
+    sifarnici::registruj(zorel::organizacija::Magacini());
     Shema::registruj({QStringLiteral("masterdata.organizacija"),
                       35,
                       QStringLiteral(":/masterdata/organizacija/schema.sql"),
@@ -34,8 +34,6 @@ void Registruj() {
     forma<F_OJ_Det>("F_OJ_Det");
     forma<F_OJ_Izbor>("F_OJ_Izbor");
     IzborOkvir::registruj(&F_Toj_Izbor::opis, {QStringLiteral("Show")});
-    forma<F_Magacin_List>("F_Magacin_List");
-    forma<F_Magacin_Det>("F_Magacin_Det");
     IzborOkvir::registruj(F_Magacin_Izbor, {QStringLiteral("Show")});
 }
 

@@ -1,22 +1,25 @@
-// clsMagacin: the warehouses of the active firm. Izlistaj, Vidi and Brisi show nothing on an
-// error (Brisi then gives false); Dodaj, Izmeni and DajIdPoRednomBroju report it (source
-// "BUS.Magacini"). The procedures refuse a sequence number that another warehouse of the firm
-// has, and the deletion of a warehouse in use.
+// clsMagacin: the warehouses of the active firm, a code list declared with its differences: the
+// firm as its scope (kept on a change), a sequence number one per firm, the delete refused while
+// any table refers to the warehouse, and its own dialog F_Magacin_Det. Izlistaj, Vidi and Brisi
+// show nothing on an error (Brisi then gives false); Dodaj, Izmeni and DajIdPoRednomBroju report
+// it (source "BUS.Magacini").
 #pragma once
-#include "data/DBAccess.h"
-#include "data/RecordSet.h"
+#include "masterdata/sifarnici/clsSifarnik.h"
 
 namespace zorel {
 
+namespace organizacija {
+// The declaration of the warehouses.
+const sifarnici::Sifarnik& Magacini();
+}  // namespace organizacija
+
 class clsMagacin {
   public:
-    clsMagacin() = default;
-    ~clsMagacin();
-    clsMagacin(const clsMagacin&) = delete;
-    clsMagacin& operator=(const clsMagacin&) = delete;
+    clsMagacin();
 
-    RecordSet rsLista;  // Mag_Id, Mes_Id, Oj_Id, Mag_Red_Br, Mag_NAZIV, MES_NAZIV, Oj_Naziv
-    RecordSet rsJedno;  // the same and Mag_Opis
+    RecordSet rsLista;  // Mag_Id, Mag_Red_Br, Mag_Naziv, Mes_Id, MES_NAZIV, Oj_Id, Oj_Naziv,
+                        // Mag_Opis, Kom_Id
+    RecordSet rsJedno;  // the same
 
     bool Izlistaj();
     bool Vidi(int lngMagId);
@@ -30,6 +33,7 @@ class clsMagacin {
     int DajIdPoRednomBroju(int lngRedBr);
 
   private:
+    clsSifarnik cls_;
     DBAccess dba_;
 };
 

@@ -1,6 +1,7 @@
 #include "masterdata/organizacija/clsOJ.h"
 
 #include "core/Parametri.h"
+#include "core/PoziviClana.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
@@ -37,12 +38,8 @@ clsOJ::~clsOJ() {
 
 bool clsOJ::lista(const char* procedura, const char* clan, const modOpsti::ListaParametara& l,
                   RecordSet& u) {
-    try {
-        u = dba_.RunSPReturnRS(QLatin1String(procedura), l);
-    } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QLatin1String(clan));
-        u = RecordSet();
-    }
+    u = modOpsti::Tiho(kIzvor, clan, RecordSet(),
+                       [&] { return dba_.RunSPReturnRS(QLatin1String(procedura), l); });
     return u.IsOpen();
 }
 

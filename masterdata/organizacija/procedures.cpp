@@ -1,5 +1,5 @@
-// The procedures of organisational units and their types, warehouses and building objects.
-// Equipment is a plain code list (Oprema.cpp).
+// The procedures of organisational units and their types and of building objects. Equipment
+// and warehouses are declared code lists (clsOprema.cpp, clsMagacin.cpp).
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
@@ -136,81 +136,6 @@ void jedinice() {
     });
 }
 
-// ---- warehouses ----
-
-const QString kMagacini = QStringLiteral(
-    "SELECT m.Mag_Id, m.Kom_Id, m.Mes_Id, m.Oj_Id, m.Mag_Red_Br, m.Mag_Naziv AS Mag_NAZIV, "
-    "s.MES_NAZIV, o.Oj_Naziv ");
-const QString kMagaciniIz = QStringLiteral(
-    "FROM Magacini m LEFT JOIN Mesta s ON s.Mes_Id = m.Mes_Id "
-    "LEFT JOIN Organizacione_Jedinice o ON o.Oj_Id = m.Oj_Id ");
-
-// A sequence number is the warehouse's identity between databases: one per firm.
-void proveriRedniBroj(const PozivProcedure& p, const QVariant& firma, int redBr, int magId) {
-    if (p.skalar(QStringLiteral(
-                     "SELECT COUNT(*) FROM Magacini WHERE Kom_Id = :KomId AND Mag_Red_Br = :RedBr "
-                     "AND Mag_Id <> :MagId"),
-                 {{QStringLiteral("KomId"), firma},
-                  {QStringLiteral("RedBr"), redBr},
-                  {QStringLiteral("MagId"), magId}})
-            .toLongLong() > 0)
-        throw Greska(kIzvor, QStringLiteral("Redni broj magacina ve} postoji."));
-}
-
-void magacini() {
-    reg("s_Magacini_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(
-            p.upit(kMagacini + kMagaciniIz +
-                       QStringLiteral("WHERE m.Kom_Id = :KomId ORDER BY m.Mag_Red_Br, m.Mag_Id"),
-                   {id(p, "KomId")}));
-    });
-    reg("s_Magacini_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(kMagacini + QStringLiteral(", m.Mag_Opis ") + kMagaciniIz +
-                               QStringLiteral("WHERE m.Mag_Id = :MagId"),
-                           {id(p, "MagId")}));
-    });
-    reg("s_Magacini_Dodaj", [](PozivProcedure& p) {
-        proveriRedniBroj(p, p.pInt(QStringLiteral("@KomId")), p.pInt(QStringLiteral("@RedBr")), 0);
-        p.postaviIzlaz(p.skalar(
-            QStringLiteral("INSERT INTO Magacini (Kom_Id, Mes_Id, Oj_Id, Mag_Red_Br, Mag_Naziv, "
-                           "Mag_Opis) VALUES (:KomId, :MesId, :OjId, :RedBr, :Naziv, :Opis) "
-                           "RETURNING Mag_Id"),
-            {broj(p, "KomId"), id(p, "MesId"), id(p, "OjId"), broj(p, "RedBr"),
-             tekst(p, "Naziv", 50), tekst(p, "Opis", 250)}));
-    });
-    // The warehouse stays with its firm, whichever firm is active when it is changed.
-    reg("s_Magacini_Izmeni", [](PozivProcedure& p) {
-        const int magId = p.pInt(QStringLiteral("@MagId"));
-        const QVariant firma =
-            p.skalar(QStringLiteral("SELECT Kom_Id FROM Magacini WHERE Mag_Id = :MagId"),
-                     {{QStringLiteral("MagId"), magId}});
-        proveriRedniBroj(p, firma, p.pInt(QStringLiteral("@RedBr")), magId);
-        p.izvrsi(QStringLiteral(
-                     "UPDATE Magacini SET Mes_Id = :MesId, Oj_Id = :OjId, Mag_Red_Br = :RedBr, "
-                     "Mag_Naziv = :Naziv, Mag_Opis = :Opis WHERE Mag_Id = :MagId"),
-                 {id(p, "MesId"),
-                  id(p, "OjId"),
-                  broj(p, "RedBr"),
-                  tekst(p, "Naziv", 50),
-                  tekst(p, "Opis", 250),
-                  {QStringLiteral("MagId"), magId}});
-    });
-    reg("s_Magacini_Brisi", [](PozivProcedure& p) {
-        const QString tabela =
-            uUpotrebi(p.db(), QStringLiteral("Magacini"), p.pInt(QStringLiteral("@MagId")));
-        if (!tabela.isEmpty())
-            throw Greska(kIzvor,
-                         QStringLiteral("Magacin se koristi (") + tabela + QStringLiteral(")."));
-        p.izvrsi(QStringLiteral("DELETE FROM Magacini WHERE Mag_Id = :MagId"), {id(p, "MagId")});
-    });
-    reg("s_Magacini_Daj_Id_Po_Rednom_Broju", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(
-            QStringLiteral(
-                "SELECT MIN(Mag_Id) FROM Magacini WHERE Kom_Id = :KomId AND Mag_Red_Br = :RedBr"),
-            {broj(p, "KomId"), broj(p, "RedBr")}));
-    });
-}
-
 // ---- building objects ----
 
 const QString kObjekti = QStringLiteral(
@@ -251,7 +176,6 @@ void objekti() {
 
 void registrujProcedure() {
     jedinice();
-    magacini();
     objekti();
 }
 

@@ -10,16 +10,7 @@ CREATE TABLE Tipovi_Organizacionih_Jedinica (
     Toj_NAZIV VARCHAR(100)
 );
 -- Warehouses of a firm; the sequence number identifies one between databases.
-CREATE TABLE Magacini (
-    Mag_Id @ID@,
-    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
-    Mes_Id INTEGER REFERENCES Mesta,
-    Oj_Id INTEGER REFERENCES Organizacione_Jedinice,
-    Mag_Red_Br INTEGER NOT NULL,
-    Mag_Naziv VARCHAR(50),
-    Mag_Opis VARCHAR(250)
-);
-CREATE UNIQUE INDEX Magacini_Red_Br ON Magacini (Kom_Id, Mag_Red_Br);
+-- @tabela Magacini
 -- Equipment, shared by every firm.
 CREATE TABLE Oprema (
     Opr_Id @ID@,

@@ -1,5 +1,6 @@
 #include "masterdata/osobe/clsFizickaLica_BUS.h"
 
+#include "core/PoziviClana.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "masterdata/kontakti/clsTelefoni.h"
@@ -17,13 +18,10 @@ const QString kIzvor = QStringLiteral("BUS.FizickaLica");
 // A member through a new data object: a run-time error is reported and gives `greska`.
 template <class R, class F>
 R clan(const char* ime, R greska, F&& f) {
-    try {
+    return modOpsti::Prijavljeno(kIzvor, ime, std::move(greska), [&] {
         clsFizickaLica_DAL dal;
         return f(dal);
-    } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QLatin1String(ime));
-        return greska;
-    }
+    });
 }
 
 // Fills the set through the data layer; true unless an error was reported.

@@ -1,4 +1,5 @@
 // The members of the persons register: the firm of an employment and moving it to a firm.
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "data/DBAccess.h"
 #include "data/Transakcija.h"
@@ -7,18 +8,16 @@
 namespace zorel {
 namespace {
 
-const QString kIzvor = QStringLiteral("BUS.FizickaLica");
+using parametri::ceo;
 
-modOpsti::Parametar id(const char* ime, int vrednost) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, vrednost);
-}
+const QString kIzvor = QStringLiteral("BUS.FizickaLica");
 
 }  // namespace
 
 int clsFizickaLica_BUS::DajFirmuZaposlenja(int lngRadId) {
     try {
         return DBAccess().RunSPReturnInt(QStringLiteral("s_FL_Firma_Zaposlenja"),
-                                         {id("@RadId", lngRadId)});
+                                         {ceo("@RadId", lngRadId)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DajFirmuZaposlenja"));
         return -1;
@@ -29,7 +28,7 @@ bool clsFizickaLica_BUS::PrebaciZaposlenje(int lngRadId, int lngKomId) {
     try {
         Transakcija t;
         if (!DBAccess().RunSP(QStringLiteral("s_FL_Prebaci_Zaposlenje"),
-                              {id("@RadId", lngRadId), id("@KomId", lngKomId)})) {
+                              {ceo("@RadId", lngRadId), ceo("@KomId", lngKomId)})) {
             t.Odbaci();
             return false;
         }

@@ -1,26 +1,25 @@
 #include "masterdata/osobe/clsFizickaLica_DAL.h"
 
+#include "core/Parametri.h"
+#include "core/PoziviClana.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 
 namespace zorel {
 namespace {
 
+using parametri::ceo;
+using parametri::tekstBezSecenja;
+
 using modOpsti::NapraviParametar;
 using Lista = DBAccess::Lista;
 const QString kIzvor = QStringLiteral("DAL.FizickaLica");
 
-modOpsti::Parametar id(const char* ime, int vrednost) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, vrednost);
-}
-modOpsti::Parametar tekst(const char* ime, int velicina, const QString& vrednost) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, velicina, vrednost);
-}
 bool imaDatum(const QDateTime& d) { return d.isValid() && d.date() > QDate(1899, 12, 30); }
 
 // The values in the order of s_FL_Dodaj. The add passes the zero date for no birth date, the
 // change NULL; the transfer database gets no employer.
-Lista parametri(const FizickoLice& z, bool izmena, bool saFirmom) {
+Lista parametriOsobe(const FizickoLice& z, bool izmena, bool saFirmom) {
     Lista l;
     for (Parametar& p : zapis::parametri(z, kFizickoLice, zapis::Secenje::Ne)) {
         if (p.ime == QLatin1String("@PlIdFirma") && !saFirmom) continue;
@@ -36,36 +35,24 @@ Lista parametri(const FizickoLice& z, bool izmena, bool saFirmom) {
 // A record-set member: failures are ignored and give no record set.
 template <class F>
 RecordSet skup(const char* clan, F&& f) {
-    try {
-        return f();
-    } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QLatin1String(clan));
-        return RecordSet();
-    }
+    return modOpsti::Tiho(kIzvor, clan, RecordSet(), std::forward<F>(f));
 }
 
 // A scalar member: failures are reported and give 0.
 template <class F>
 int skalar(const char* clan, F&& f, bool* greska = nullptr) {
-    if (greska) *greska = false;
-    try {
-        return f();
-    } catch (const std::exception& e) {
-        if (greska) *greska = true;
-        modOpsti::PrijaviGresku(e, kIzvor, QLatin1String(clan));
-        return 0;
-    }
+    if (greska) *greska = true;
+    return modOpsti::Prijavljeno(kIzvor, clan, 0, [&] {
+        const int r = f();
+        if (greska) *greska = false;
+        return r;
+    });
 }
 
 // A member without result rows: false when the procedure failed; errors swallowed.
 template <class F>
 bool tiho(const char* clan, F&& f) {
-    try {
-        return f();
-    } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QLatin1String(clan));
-        return false;
-    }
+    return modOpsti::Tiho(kIzvor, clan, false, std::forward<F>(f));
 }
 
 }  // namespace
@@ -81,20 +68,21 @@ RecordSet clsFizickaLica_DAL::Izlistaj() {
 
 RecordSet clsFizickaLica_DAL::Vidi(int lngFlId) {
     return skup("Vidi", [&] {
-        return dba_.RunSPReturnRS(QStringLiteral("s_FL_Vidi"), {id("@FlId", lngFlId)});
+        return dba_.RunSPReturnRS(QStringLiteral("s_FL_Vidi"), {ceo("@FlId", lngFlId)});
     });
 }
 
 int clsFizickaLica_DAL::Dodaj(const FizickoLice& z) {
     return skalar("Dodaj", [&] {
-        return dba_.RunSPReturnInteger(QStringLiteral("s_FL_Dodaj"), parametri(z, false, true));
+        return dba_.RunSPReturnInteger(QStringLiteral("s_FL_Dodaj"),
+                                       parametriOsobe(z, false, true));
     });
 }
 
 bool clsFizickaLica_DAL::Izmeni(int lngFlId, const FizickoLice& z) {
     return skalar("Izmeni", [&] {
-               Lista l = parametri(z, true, true);
-               l.prepend(id("@FlId", lngFlId));
+               Lista l = parametriOsobe(z, true, true);
+               l.prepend(ceo("@FlId", lngFlId));
                return dba_.RunSP(QStringLiteral("s_FL_Izmeni"), l) ? 1 : 0;
            }) != 0;
 }
@@ -102,19 +90,19 @@ bool clsFizickaLica_DAL::Izmeni(int lngFlId, const FizickoLice& z) {
 int clsFizickaLica_DAL::DodajNaServerZaPrenos(const FizickoLice& z) {
     return skalar("DodajNaServerZaPrenos", [&] {
         return dba_.RunSPReturnIntegerZaPrenos(QStringLiteral("s_FL_Dodaj"),
-                                               parametri(z, false, false));
+                                               parametriOsobe(z, false, false));
     });
 }
 
 bool clsFizickaLica_DAL::Brisi(int lngFlId) {
     return tiho("Brisi",
-                [&] { return dba_.RunSP(QStringLiteral("s_FL_Brisi"), {id("@FlId", lngFlId)}); });
+                [&] { return dba_.RunSP(QStringLiteral("s_FL_Brisi"), {ceo("@FlId", lngFlId)}); });
 }
 
 int clsFizickaLica_DAL::DajIDRadnika(int lngFlId) {
     return skalar("DajIDRadnika", [&] {
         return dba_.RunSPReturnInteger(QStringLiteral("s_FL_Daj_ID_Radnika"),
-                                       {id("@FlId", lngFlId)});
+                                       {ceo("@FlId", lngFlId)});
     });
 }
 
@@ -122,7 +110,7 @@ int clsFizickaLica_DAL::DajIDPoJMBGu(const QString& strJMBG, bool blnZaPrenos, b
     return skalar(
         "DajIDPoJMBGu",
         [&] {
-            const Lista l = {tekst("@JMBG", 13, strJMBG)};
+            const Lista l = {tekstBezSecenja("@JMBG", 13, strJMBG)};
             const QString ime = QStringLiteral("s_FL_Daj_ID_Po_JMBGu");
             return blnZaPrenos ? dba_.RunSPReturnIntegerZaPrenos(ime, l)
                                : dba_.RunSPReturnInteger(ime, l);
@@ -134,19 +122,19 @@ int clsFizickaLica_DAL::DodajDete(int lngFlIdRoditelj, int lngFlIdDete) {
     return skalar("DodajDete", [&] {
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_FL_Dodaj_Dete"),
-            {id("@FlIdRoditelj", lngFlIdRoditelj), id("@FlIdDete", lngFlIdDete)});
+            {ceo("@FlIdRoditelj", lngFlIdRoditelj), ceo("@FlIdDete", lngFlIdDete)});
     });
 }
 
 bool clsFizickaLica_DAL::BrisiDete(int lngDecId) {
     return tiho("BrisiDete", [&] {
-        return dba_.RunSP(QStringLiteral("s_FL_Brisi_Dete"), {id("@DecId", lngDecId)});
+        return dba_.RunSP(QStringLiteral("s_FL_Brisi_Dete"), {ceo("@DecId", lngDecId)});
     });
 }
 
 RecordSet clsFizickaLica_DAL::IzlistajDecu(int lngFlId) {
     try {
-        return dba_.RunSPReturnRS(QStringLiteral("s_FL_Lista_Dece"), {id("@FlId", lngFlId)});
+        return dba_.RunSPReturnRS(QStringLiteral("s_FL_Lista_Dece"), {ceo("@FlId", lngFlId)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("IzlistajDecu"));
         return RecordSet();

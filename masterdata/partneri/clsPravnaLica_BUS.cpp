@@ -1,5 +1,7 @@
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 
+#include "core/Parametri.h"
+#include "core/PoziviClana.h"
 #include "core/firme/clsKomitent.h"
 #include "core/jezici/modMultiKulti.h"
 #include "core/modOpsti.h"
@@ -11,27 +13,20 @@
 namespace zorel {
 namespace {
 
+using parametri::ceo;
+using parametri::tekstBezSecenja;
+
 using modOpsti::NapraviParametar;
 using namespace modStandardneFunkcije;
 const QString kIzvor = QStringLiteral("BUS.PravnaLica");
 
-modOpsti::Parametar id(const char* ime, int vrednost) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, vrednost);
-}
-modOpsti::Parametar tekst(const char* ime, int velicina, const QString& vrednost) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, velicina, vrednost);
-}
-
 // A member through the data layer: a run-time error is reported and gives `greska`.
 template <class R, class F>
 R clan(const char* ime, R greska, F&& f) {
-    try {
+    return modOpsti::Prijavljeno(kIzvor, ime, std::move(greska), [&] {
         clsPravnaLica_DAL dal;
         return f(dal);
-    } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QLatin1String(ime));
-        return greska;
-    }
+    });
 }
 
 // Fills the set through the data layer; true unless an error was reported.
@@ -183,13 +178,13 @@ int clsPravnaLica_BUS::DodajPoslovnuJedinicu(int lngPlId, int lngMesId, int lngR
                                              const QString& strTelefon,
                                              const QString& strKontaktOsoba, bool blnNaServeru) {
     try {
-        const DBAccess::Lista l = {id("@PlId", lngPlId),
-                                   id("@MesId", lngMesId),
-                                   id("@RedBr", lngRedBr),
-                                   tekst("@Naziv", 250, strNaziv),
-                                   tekst("@Adresa", 150, strAdresa),
-                                   tekst("@Telefon", 50, strTelefon),
-                                   tekst("@KontaktOsoba", 150, strKontaktOsoba)};
+        const DBAccess::Lista l = {ceo("@PlId", lngPlId),
+                                   ceo("@MesId", lngMesId),
+                                   ceo("@RedBr", lngRedBr),
+                                   tekstBezSecenja("@Naziv", 250, strNaziv),
+                                   tekstBezSecenja("@Adresa", 150, strAdresa),
+                                   tekstBezSecenja("@Telefon", 50, strTelefon),
+                                   tekstBezSecenja("@KontaktOsoba", 150, strKontaktOsoba)};
         const QString ime = QStringLiteral("s_Poslovne_Jedinice_Dodaj");
         return blnNaServeru ? dba_.RunSPReturnIntegerZaPrenos(ime, l)
                             : dba_.RunSPReturnInteger(ime, l);
@@ -206,9 +201,10 @@ bool clsPravnaLica_BUS::IzmeniPoslovnuJedinicu(int lngPjId, int lngMesId, int ln
     try {
         return dba_.RunSP(
             QStringLiteral("s_Poslovne_Jedinice_Izmeni"),
-            {id("@PjId", lngPjId), id("@MesId", lngMesId), id("@RedBr", lngRedBr),
-             tekst("@Naziv", 250, strNaziv), tekst("@Adresa", 150, strAdresa),
-             tekst("@Telefon", 50, strTelefon), tekst("@KontaktOsoba", 150, strKontaktOsoba)});
+            {ceo("@PjId", lngPjId), ceo("@MesId", lngMesId), ceo("@RedBr", lngRedBr),
+             tekstBezSecenja("@Naziv", 250, strNaziv), tekstBezSecenja("@Adresa", 150, strAdresa),
+             tekstBezSecenja("@Telefon", 50, strTelefon),
+             tekstBezSecenja("@KontaktOsoba", 150, strKontaktOsoba)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("IzmeniPoslovnuJedinicu"));
         return false;
@@ -220,13 +216,10 @@ namespace {
 // A business-unit set on the main or the transfer database; errors are ignored.
 RecordSet jedinice(DBAccess& dba, const char* clanIme, const QString& ime, int vrednostId,
                    const char* parametar, bool blnNaServeru) {
-    try {
-        const DBAccess::Lista l = {id(parametar, vrednostId)};
+    return modOpsti::Tiho(kIzvor, clanIme, RecordSet(), [&] {
+        const DBAccess::Lista l = {ceo(parametar, vrednostId)};
         return blnNaServeru ? dba.RunSPReturnRSZaPrenos(ime, l) : dba.RunSPReturnRS(ime, l);
-    } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QLatin1String(clanIme));
-        return RecordSet();
-    }
+    });
 }
 
 }  // namespace
@@ -253,7 +246,7 @@ bool clsPravnaLica_BUS::VidiPoslovnuJedinicu(int lngPjId, bool blnNaServeru) {
 
 bool clsPravnaLica_BUS::BrisiPoslovnuJedinicu(int lngPjId) {
     try {
-        return dba_.RunSP(QStringLiteral("s_Poslovne_Jedinice_Brisi"), {id("@PjId", lngPjId)});
+        return dba_.RunSP(QStringLiteral("s_Poslovne_Jedinice_Brisi"), {ceo("@PjId", lngPjId)});
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("BrisiPoslovnuJedinicu"));
         return false;
@@ -286,9 +279,10 @@ bool clsPravnaLica_BUS::BrisiTip(int lngTplId) {
 int clsPravnaLica_BUS::DajIdMesta(const QString& strNaziv, const QString& strPostanskiBroj) {
     if (strNaziv.trimmed().isEmpty()) return 0;
     try {
-        return dba_.RunSPReturnInteger(QStringLiteral("s_Mesta_Dodaj"),
-                                       {tekst("@Naziv", 50, strNaziv.trimmed()),
-                                        tekst("@PostanskiBroj", 15, strPostanskiBroj.trimmed())});
+        return dba_.RunSPReturnInteger(
+            QStringLiteral("s_Mesta_Dodaj"),
+            {tekstBezSecenja("@Naziv", 50, strNaziv.trimmed()),
+             tekstBezSecenja("@PostanskiBroj", 15, strPostanskiBroj.trimmed())});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DajIdMesta"));
         return 0;

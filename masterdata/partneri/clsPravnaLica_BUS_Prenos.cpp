@@ -1,5 +1,7 @@
 // clsPravnaLica_BUS: look-ups by key and the mappings of partners and business units between
 // this database and the transfer database.
+#include "core/Parametri.h"
+#include "core/PoziviClana.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
@@ -10,20 +12,13 @@
 namespace zorel {
 namespace {
 
+using parametri::ceo;
+using parametri::logicki;
+using parametri::tekst;
+
 using modOpsti::NapraviParametar;
 using namespace modStandardneFunkcije;
 const QString kIzvor = QStringLiteral("BUS.PravnaLica");
-
-modOpsti::Parametar id(const char* ime, int vrednost) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, vrednost);
-}
-modOpsti::Parametar tekst(const char* ime, int velicina, const QString& vrednost) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, velicina,
-                            vrednost.left(velicina));
-}
-modOpsti::Parametar logicki(const char* ime, bool vrednost) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adBoolean, 1, vrednost);
-}
 
 QString t(const RecordSet& rs, const char* polje) {
     return rs.indeksPolja(QLatin1String(polje)) >= 0 ? DajTekstPolja(rs.value(QLatin1String(polje)))
@@ -50,14 +45,11 @@ PravnoLice bezUslova(const RecordSet& rs) {
 // reported error.
 int potrazi(DBAccess& dba, const char* clan, const QString& ime, const DBAccess::Lista& l,
             bool blnZaPrenos) {
-    try {
+    return modOpsti::Prijavljeno(kIzvor, clan, -1, [&] {
         const int r =
             blnZaPrenos ? dba.RunSPReturnIntegerZaPrenos(ime, l) : dba.RunSPReturnInt(ime, l);
         return r > 0 ? r : 0;
-    } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QLatin1String(clan));
-        return -1;
-    }
+    });
 }
 
 }  // namespace
@@ -81,13 +73,13 @@ int clsPravnaLica_BUS::DajIdBankePoStarojSifri(const QString& strStaraSifra) {
 int clsPravnaLica_BUS::DajPjIdPoRednomBroju(int lngPlId, int lngRedBr, bool blnZaPrenos) {
     return potrazi(dba_, "DajPjIdPoRednomBroju",
                    QStringLiteral("s_Poslovne_Jedinice_Daj_ID_Po_Red_Br"),
-                   {id("@PlId", lngPlId), id("@RedBr", lngRedBr)}, blnZaPrenos);
+                   {ceo("@PlId", lngPlId), ceo("@RedBr", lngRedBr)}, blnZaPrenos);
 }
 
 bool clsPravnaLica_BUS::VidiNaServeruZaPrenos(int srv_lngPlId) {
     try {
         rsJedno =
-            dba_.RunSPReturnRSZaPrenos(QStringLiteral("s_PL_Vidi"), {id("@PlId", srv_lngPlId)});
+            dba_.RunSPReturnRSZaPrenos(QStringLiteral("s_PL_Vidi"), {ceo("@PlId", srv_lngPlId)});
         return true;
     } catch (const std::exception& e) {
         rsJedno = RecordSet();

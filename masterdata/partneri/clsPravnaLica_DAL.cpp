@@ -1,28 +1,24 @@
 #include "masterdata/partneri/clsPravnaLica_DAL.h"
 
+#include "core/Parametri.h"
+#include "core/PoziviClana.h"
 #include "core/modOpsti.h"
 #include "data/Sesija.h"
 
 namespace zorel {
 namespace {
 
+using parametri::ceo;
+using parametri::logicki;
+using parametri::tekstBezSecenja;
+
 using modOpsti::NapraviParametar;
 using Lista = DBAccess::Lista;
 const QString kIzvor = QStringLiteral("DAL.PravnaLica");
 
-modOpsti::Parametar id(const char* ime, int vrednost) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, vrednost);
-}
-modOpsti::Parametar tekst(const char* ime, int velicina, const QString& vrednost) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, velicina, vrednost);
-}
-modOpsti::Parametar logicki(const char* ime, bool vrednost) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adBoolean, 1, vrednost);
-}
-
 // The values as they are, in the order of s_PL_Dodaj; s_PL_Izmeni passes @AdrId before
 // @PovezanoPL.
-Lista parametri(const PravnoLice& z, bool izmena) {
+Lista parametriLica(const PravnoLice& z, bool izmena) {
     Lista l = zapis::parametri(z, kPravnoLice, zapis::Secenje::Ne);
     if (izmena) {
         int adr = 0, povezano = 0;
@@ -38,23 +34,13 @@ Lista parametri(const PravnoLice& z, bool izmena) {
 // A record-set member: failures are ignored and give an empty record set.
 template <class F>
 RecordSet skup(const char* clan, F&& f) {
-    try {
-        return f();
-    } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QLatin1String(clan));
-        return RecordSet();
-    }
+    return modOpsti::Tiho(kIzvor, clan, RecordSet(), std::forward<F>(f));
 }
 
 // A scalar member: failures are reported and give 0.
 template <class F>
 int skalar(const char* clan, F&& f) {
-    try {
-        return f();
-    } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, QLatin1String(clan));
-        return 0;
-    }
+    return modOpsti::Prijavljeno(kIzvor, clan, 0, std::forward<F>(f));
 }
 
 }  // namespace
@@ -66,7 +52,7 @@ RecordSet clsPravnaLica_DAL::IzlistajVrste() {
 
 RecordSet clsPravnaLica_DAL::IzlistajPodvrste(int lngVplId) {
     return skup("IzlistajPodVrste", [&] {
-        return dba_.RunSPReturnRS(QStringLiteral("s_PL_Lista_PodVrste"), {id("@VplId", lngVplId)});
+        return dba_.RunSPReturnRS(QStringLiteral("s_PL_Lista_PodVrste"), {ceo("@VplId", lngVplId)});
     });
 }
 
@@ -107,14 +93,14 @@ RecordSet clsPravnaLica_DAL::IzlistajZaIOS(const QString& strTip) {
     return skup("IzlistajZaIOS", [&] {
         return dba_.RunSPReturnRS(
             QStringLiteral("s_PL_Lista_Za_IOS"),
-            {id("@KomId", sesija().lngKomId),
+            {ceo("@KomId", sesija().lngKomId),
              NapraviParametar(QStringLiteral("@Tip"), AdoTip::adVarChar, 15, strTip)});
     });
 }
 
 RecordSet clsPravnaLica_DAL::Vidi(int lngPlId) {
     return skup("Vidi", [&] {
-        return dba_.RunSPReturnRS(QStringLiteral("s_PL_Vidi"), {id("@PlId", lngPlId)});
+        return dba_.RunSPReturnRS(QStringLiteral("s_PL_Vidi"), {ceo("@PlId", lngPlId)});
     });
 }
 
@@ -122,21 +108,21 @@ int clsPravnaLica_DAL::Dodaj(const PravnoLice& z) {
     PravnoLice pl = z;
     pl.strKucniBroj = z.strKucniBroj.left(10);
     return skalar("Dodaj", [&] {
-        return dba_.RunSPReturnInteger(QStringLiteral("s_PL_Dodaj"), parametri(pl, false));
+        return dba_.RunSPReturnInteger(QStringLiteral("s_PL_Dodaj"), parametriLica(pl, false));
     });
 }
 
 bool clsPravnaLica_DAL::Izmeni(int lngPlId, const PravnoLice& z) {
     return skalar("Izmeni", [&] {
-               Lista l = parametri(z, true);
-               l.prepend(id("@PlId", lngPlId));
+               Lista l = parametriLica(z, true);
+               l.prepend(ceo("@PlId", lngPlId));
                return dba_.RunSP(QStringLiteral("s_PL_Izmeni"), l) ? 1 : 0;
            }) != 0;
 }
 
 bool clsPravnaLica_DAL::Brisi(int lngPlId) {
     try {
-        return dba_.RunSP(QStringLiteral("s_PL_Brisi"), {id("@PlId", lngPlId)});
+        return dba_.RunSP(QStringLiteral("s_PL_Brisi"), {ceo("@PlId", lngPlId)});
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Delete"));
         return false;
@@ -150,7 +136,7 @@ RecordSet clsPravnaLica_DAL::Izlistaj_PLFL_Sa_TR() {
 
 RecordSet clsPravnaLica_DAL::Izlistaj_PLFL(int bytIno) {
     return skup("Izlistaj_PLFL", [&] {
-        return dba_.RunSPReturnRS(QStringLiteral("s_PLFL_Lista"), {id("@Ino", bytIno)});
+        return dba_.RunSPReturnRS(QStringLiteral("s_PLFL_Lista"), {ceo("@Ino", bytIno)});
     });
 }
 
@@ -158,19 +144,19 @@ int clsPravnaLica_DAL::DodajVlasnika(int lngPlId, int lngFlId, int lngRedBr) {
     return skalar("DodajVlasnika", [&] {
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_Vlasnici_Dodaj"),
-            {id("@PlId", lngPlId), id("@FlId", lngFlId), id("@RedBr", lngRedBr)});
+            {ceo("@PlId", lngPlId), ceo("@FlId", lngFlId), ceo("@RedBr", lngRedBr)});
     });
 }
 
 RecordSet clsPravnaLica_DAL::IzlistajVlasnike(int lngPlId) {
     return skup("IzlistajVlasnike", [&] {
-        return dba_.RunSPReturnRS(QStringLiteral("s_Vlasnici_Lista"), {id("@PlId", lngPlId)});
+        return dba_.RunSPReturnRS(QStringLiteral("s_Vlasnici_Lista"), {ceo("@PlId", lngPlId)});
     });
 }
 
 bool clsPravnaLica_DAL::BrisiVlasnika(int lngVlId) {
     try {
-        return dba_.RunSP(QStringLiteral("s_Vlasnici_Brisi"), {id("@VlId", lngVlId)});
+        return dba_.RunSP(QStringLiteral("s_Vlasnici_Brisi"), {ceo("@VlId", lngVlId)});
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("BrisiVlasnika"));
         return false;
@@ -185,7 +171,7 @@ RecordSet clsPravnaLica_DAL::IzlistajTipove() {
 RecordSet clsPravnaLica_DAL::VidiTip(int lngTplId) {
     return skup("VidiTip", [&] {
         return dba_.RunSPReturnRS(QStringLiteral("s_Tipovi_Pravnih_Lica_Vidi"),
-                                  {id("@TplId", lngTplId)});
+                                  {ceo("@TplId", lngTplId)});
     });
 }
 
@@ -193,15 +179,15 @@ int clsPravnaLica_DAL::DodajTip(const QString& strNaziv, const QString& strOznak
     return skalar("DodajTip", [&] {
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_Tipovi_Pravnih_Lica_Dodaj"),
-            {tekst("@Naziv", 150, strNaziv), tekst("@Oznaka", 15, strOznaka)});
+            {tekstBezSecenja("@Naziv", 150, strNaziv), tekstBezSecenja("@Oznaka", 15, strOznaka)});
     });
 }
 
 bool clsPravnaLica_DAL::IzmeniTip(int lngTplId, const QString& strNaziv, const QString& strOznaka) {
     return skalar("IzmeniTip", [&] {
                return dba_.RunSP(QStringLiteral("s_Tipovi_Pravnih_Lica_Izmeni"),
-                                 {id("@TplId", lngTplId), tekst("@Naziv", 150, strNaziv),
-                                  tekst("@Oznaka", 15, strOznaka)})
+                                 {ceo("@TplId", lngTplId), tekstBezSecenja("@Naziv", 150, strNaziv),
+                                  tekstBezSecenja("@Oznaka", 15, strOznaka)})
                           ? 1
                           : 0;
            }) != 0;
@@ -209,7 +195,7 @@ bool clsPravnaLica_DAL::IzmeniTip(int lngTplId, const QString& strNaziv, const Q
 
 bool clsPravnaLica_DAL::BrisiTip(int lngTplId) {
     try {
-        return dba_.RunSP(QStringLiteral("s_Tipovi_Pravnih_Lica_Brisi"), {id("@TplId", lngTplId)});
+        return dba_.RunSP(QStringLiteral("s_Tipovi_Pravnih_Lica_Brisi"), {ceo("@TplId", lngTplId)});
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("BrisiTip"));
         return false;

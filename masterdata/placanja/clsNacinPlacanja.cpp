@@ -1,6 +1,7 @@
 #include "masterdata/placanja/clsNacinPlacanja.h"
 
 #include "core/Parametri.h"
+#include "core/PoziviClana.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
@@ -17,26 +18,15 @@ using parametri::datum;
 // A listing or view: an error is swallowed and leaves the set without rows.
 bool skup(DBAccess& dba, RecordSet& rs, const char* clan, const QString& ime,
           const DBAccess::Lista& l = {}) {
-    try {
-        rs = dba.RunSPReturnRS(ime, l);
-    } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, QLatin1String(clan));
-        rs = RecordSet();
-    }
+    rs = modOpsti::Tiho(kIzvor, clan, RecordSet(), [&] { return dba.RunSPReturnRS(ime, l); });
     return rs.IsOpen();
 }
 
 bool radnja(DBAccess& dba, const char* clan, const QString& ime, const DBAccess::Lista& l,
             bool prijavi) {
-    try {
-        return dba.RunSP(ime, l);
-    } catch (const std::exception& e) {
-        if (prijavi)
-            modOpsti::PrijaviGresku(e, kIzvor, QLatin1String(clan));
-        else
-            modOpsti::ZanemariGresku(kIzvor, QLatin1String(clan));
-        return false;
-    }
+    const auto poziv = [&] { return dba.RunSP(ime, l); };
+    return prijavi ? modOpsti::Prijavljeno(kIzvor, clan, false, poziv)
+                   : modOpsti::Tiho(kIzvor, clan, false, poziv);
 }
 }  // namespace
 

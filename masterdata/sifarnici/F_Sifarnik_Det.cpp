@@ -169,9 +169,12 @@ void F_Sifarnik_Det::Snimi() {
         const sifarnici::Polje* p = s_.polje(pr.kolona);
         if (!p) continue;
         const QString t = pr.doslovno ? tekst(*p) : tekst(*p).trimmed();
-        if (pr.broj ? !t.isEmpty() && !JeBroj(t) : t.isEmpty())
-            return modOpsti::PrikaziGresku(s_.detalj.naslovProvere, pr.poruka);
+        const bool los = pr.ceo    ? !t.isEmpty() && !JeCeoBroj(t)
+                         : pr.broj ? !t.isEmpty() && !JeBroj(t)
+                                   : t.isEmpty();
+        if (los) return modOpsti::PrikaziGresku(s_.detalj.naslovProvere, pr.poruka);
     }
+    if (!Dozvoljeno()) return;
     // A number field the declaration does not check still may not hold text.
     for (const sifarnici::Polje& p : s_.polja) {
         const QString t = tekst(p).trimmed();

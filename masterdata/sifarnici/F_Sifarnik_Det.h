@@ -29,6 +29,9 @@ class F_Sifarnik_Det : public Detalj {
   protected:
     void Procitaj() override;
     void Snimi() override;
+    // A check of the list's own after the declared ones; false keeps the dialog open (it has
+    // said why).
+    virtual bool Dozvoljeno() { return true; }
 
   private:
     void ocisti();

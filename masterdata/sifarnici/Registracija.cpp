@@ -4,25 +4,25 @@
 #include "data/KatalogProcedura.h"
 #include "data/Shema.h"
 #include "data/ShemaTabele.h"
+#include "data/Upisnik.h"
 #include "masterdata/sifarnici/F_Sifarnik_Det.h"
 #include "masterdata/sifarnici/F_Sifarnik_Izbor.h"
 #include "masterdata/sifarnici/F_Sifarnik_Lista.h"
 #include "masterdata/sifarnici/Sifarnici.h"
 #include "masterdata/sifarnici/Sifarnik.h"
 
-#include <map>
-
 namespace zorel::sifarnici {
 namespace {
-std::map<QString, const Sifarnik*>& izbori() {
-    static std::map<QString, const Sifarnik*> m;
+// The choosers of the declared lists, by name.
+Upisnik<QString, const Sifarnik*>& izbori() {
+    static Upisnik<QString, const Sifarnik*> m(QStringLiteral("Izbori sifarnika"));
     return m;
 }
 }  // namespace
 
 std::unique_ptr<QObject> napraviIzbor(const QString& ime) {
-    const auto i = izbori().find(ime);
-    if (i != izbori().end()) return std::make_unique<F_Sifarnik_Izbor>(*i->second);
+    if (const Sifarnik* const* s = izbori().nadji(ime))
+        return std::make_unique<F_Sifarnik_Izbor>(**s);
     if (modMetod::OtvorenaForma(ime)) return nullptr;
     return std::unique_ptr<QObject>(modMetod::NapraviFormu(ime));
 }
@@ -30,7 +30,7 @@ std::unique_ptr<QObject> napraviIzbor(const QString& ime) {
 void registruj(const Sifarnik& s) {
     if (s.sema.generisi) Shema::registrujTabelu(s.tabela, s.shema());
     registrujProcedure(s);
-    if (!s.izbor.ime.isEmpty()) izbori()[s.izbor.ime] = &s;
+    if (!s.izbor.ime.isEmpty()) izbori().registruj(s.izbor.ime, &s);
     if (!s.detalj.ime.isEmpty() && !s.svoje.contains(s.detalj.ime))
         modMetod::registruj(s.detalj.ime, {[&s]() -> QObject* {
                                                if (s.detalj.napravi) return s.detalj.napravi();

@@ -3,6 +3,7 @@
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
+#include "ui/admin/katalog/Katalog.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -66,16 +67,56 @@ QVariant vrednost(const Polje& f, const PozivProcedure& p) {
     }
 }
 
-// The bound values of the add and change, the scope columns' after the fields'.
-Sql::Vezivanja vrednosti(const Sifarnik& s, const PozivProcedure& p) {
+// The bound values of the add and change, the scope columns' after the fields' (a change
+// binds none of the kept ones).
+Sql::Vezivanja vrednosti(const Sifarnik& s, const PozivProcedure& p, bool izmena) {
     Sql::Vezivanja v;
     int i = 0;
     for (const Polje* f : s.parametri())
         v.push_back({QStringLiteral("p%1").arg(i++), vrednost(*f, p)});
     i = 0;
-    for (const Okvir& o : s.okviri)
-        v.push_back({QStringLiteral("o%1").arg(i++), p.pInt(o.parametar)});
+    for (const Okvir& o : s.okviri) {
+        const QString ime = QStringLiteral("o%1").arg(i++);
+        if (!(izmena && o.stalan)) v.push_back({ime, p.pInt(o.parametar)});
+    }
     return v;
+}
+
+// Refuses an add or a change (id given) that would repeat the values of a unique rule; a kept
+// scope column compares the changed row's own value.
+void proveriJedinstvenost(const Sifarnik& s, PozivProcedure& p, const QVariant* id) {
+    for (const Jedinstvenost& j : s.jedinstveni) {
+        QStringList uslovi;
+        Sql::Vezivanja v;
+        for (const QString& k : j.kolone) {
+            const QString m = QStringLiteral("u%1").arg(v.size());
+            const QString kolona = QStringLiteral("x.") + navedi(k);
+            if (const Polje* f = s.polje(k)) {
+                uslovi << kolona + QStringLiteral(" = :") + m;
+                v.push_back({m, vrednost(*f, p)});
+                continue;
+            }
+            for (const Okvir& o : s.okviri) {
+                if (o.kolona.compare(k, Qt::CaseInsensitive) != 0) continue;
+                if (id && o.stalan) {
+                    uslovi << kolona + QStringLiteral(" = (SELECT y.%1 FROM %2 y WHERE y.%3 = :%4)")
+                                           .arg(navedi(k), navedi(s.tabela), navedi(s.kljuc), m);
+                    v.push_back({m, *id});
+                } else {
+                    uslovi << kolona + QStringLiteral(" = :") + m;
+                    v.push_back({m, p.pInt(o.parametar)});
+                }
+            }
+        }
+        if (id) {
+            uslovi << QStringLiteral("x.") + navedi(s.kljuc) + QStringLiteral(" <> :id");
+            v.push_back({QStringLiteral("id"), *id});
+        }
+        const QString upit = QStringLiteral("SELECT COUNT(*) FROM %1 x WHERE %2")
+                                 .arg(navedi(s.tabela), uslovi.join(QStringLiteral(" AND ")));
+        if (p.skalar(upit, v).toLongLong() > 0)
+            throw Greska(s.procedura(id ? "Izmeni" : "Dodaj"), j.poruka);
+    }
 }
 
 // "t.A, t.B DESC" of "A, B DESC".
@@ -99,6 +140,15 @@ void proveriUpotrebu(const Sifarnik& s, PozivProcedure& p, const QVariant& id) {
         QString poruka = s.porukaUUpotrebi;
         if (poruka.contains(QLatin1String("%1"))) poruka = poruka.arg(n);
         throw Greska(s.procedura("Brisi"), poruka);
+    }
+    if (s.porukaReference.isEmpty()) return;
+    for (const katalog::Referenca& r : katalog::Reference(p.db())) {
+        if (r.nadredjena.compare(s.tabela, Qt::CaseInsensitive) != 0) continue;
+        const QVariant n = p.skalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :id")
+                                        .arg(navedi(r.podredjena), navedi(r.kolona)),
+                                    {{QStringLiteral("id"), id}});
+        if (n.toLongLong() > 0)
+            throw Greska(s.procedura("Brisi"), s.porukaReference.arg(r.podredjena));
     }
 }
 
@@ -209,7 +259,7 @@ void registrujProcedure(const Sifarnik& s) {
         const QString m = QStringLiteral(":o%1").arg(i++);
         kolone << navedi(o.kolona);
         mesta << m;
-        izmene << navedi(o.kolona) + QStringLiteral(" = ") + m;
+        if (!o.stalan) izmene << navedi(o.kolona) + QStringLiteral(" = ") + m;
     }
     const QString dodaj = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
                               .arg(tabela, kolone.join(QStringLiteral(", ")),
@@ -232,11 +282,15 @@ void registrujProcedure(const Sifarnik& s) {
     registruj(s.procedura("Vidi"), [vidi, pk](PozivProcedure& p) {
         p.vratiSkup(p.upit(vidi, {{QStringLiteral("id"), p.p(pk)}}));
     });
-    registruj(s.procedura("Dodaj"),
-              [dodaj, &s](PozivProcedure& p) { p.postaviIzlaz(p.skalar(dodaj, vrednosti(s, p))); });
+    registruj(s.procedura("Dodaj"), [dodaj, &s](PozivProcedure& p) {
+        proveriJedinstvenost(s, p, nullptr);
+        p.postaviIzlaz(p.skalar(dodaj, vrednosti(s, p, false)));
+    });
     registruj(s.procedura("Izmeni"), [izmeni, pk, &s](PozivProcedure& p) {
-        Sql::Vezivanja v = vrednosti(s, p);
-        v.push_back({QStringLiteral("id"), p.p(pk)});
+        const QVariant id = p.p(pk);
+        proveriJedinstvenost(s, p, &id);
+        Sql::Vezivanja v = vrednosti(s, p, true);
+        v.push_back({QStringLiteral("id"), id});
         if (p.izvrsi(izmeni, v) == 0 && !s.izmenaBezReda.isEmpty())
             throw Greska(s.procedura("Izmeni"), s.izmenaBezReda);
     });

@@ -84,6 +84,17 @@ struct Okvir {
     QString tabela;     // the referenced table; empty: no reference
     bool obavezno = false;
     QString podrazumevano;
+    // The active firm's id where the caller gives none: the list's argument and the add's value.
+    bool aktivnaFirma = false;
+    // A change keeps the row's value: the entry stays in the scope it was added to.
+    bool stalan = false;
+};
+
+// Columns whose values no two entries share (scope columns included); the add and the change
+// refuse a duplicate with the message.
+struct Jedinstvenost {
+    QStringList kolone;
+    QString poruka;
 };
 
 // An index of the declared table.
@@ -120,6 +131,7 @@ struct Provera {
     QString poruka;         // "Naziv niste uneli !"
     bool broj = false;      // the field must hold a number (blank passes)
     bool doslovno = false;  // a required text compared as typed: blanks pass
+    bool ceo = false;       // the field must hold a whole number (blank passes)
 };
 
 // A grid column (register and chooser).
@@ -222,6 +234,10 @@ struct Sifarnik {
     std::vector<Upotreba> uUpotrebi;
     // The refusal of an entry in use ("%1": how many rows refer to it).
     QString porukaUUpotrebi;
+    // The refusal of an entry that a row of any table refers to by the schema's references
+    // ("%1": that table); empty: only the tables of uUpotrebi are looked at.
+    QString porukaReference;
+    std::vector<Jedinstvenost> jedinstveni;
     QString izmenaBezReda;  // the failure of a change of an id that is gone; empty: none
     // Before an add or a change (values by column): false saves nothing (the hook has said
     // why), the add gives 0 and the change false.
@@ -249,6 +265,9 @@ void registrujProcedure(const Sifarnik& s);
 // by name (the declaration must outlive the program: a static constant). Before the folder's
 // schema file is registered, where the table's text is declared.
 void registruj(const Sifarnik& s);
+// The parameters of an add or a change of the declared list from values by column (the scope
+// columns' too: the active firm where the declaration says so), typed and cut by the declaration.
+modOpsti::ListaParametara parametriSnimanja(const Sifarnik& s, const QVariantMap& vrednosti);
 // Every declaration whose procedures are registered, in order.
 const std::vector<const Sifarnik*>& registrovani();
 // A new chooser of that name: a declared list's, else the one the dispatcher supplies (never

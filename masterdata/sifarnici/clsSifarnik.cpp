@@ -1,8 +1,10 @@
 #include "masterdata/sifarnici/clsSifarnik.h"
 
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
+#include "data/Sesija.h"
 
 namespace zorel {
 
@@ -19,38 +21,36 @@ modOpsti::Parametar clsSifarnik::kljuc(int id) const {
 
 namespace {
 
-// The parameter of a field: by its explicit type, else by its kind.
+// The parameter of a field: by its explicit type, else by its kind; a text cut to its column.
 modOpsti::Parametar parametar(const sifarnici::Polje& p, const QVariant& v) {
     using sifarnici::Tip;
-    const auto ceo = [&](int x) {
-        return modOpsti::NapraviParametar(p.parametar, AdoTip::adInteger, 4, x);
-    };
-    if (p.vrsta == Vrsta::Veza || p.tip == Tip::Ceo) return ceo(v.toInt());
-    if (p.tip == Tip::Logicki) return ceo(v.toBool() ? -1 : 0);
+    if (p.vrsta == Vrsta::Veza || p.tip == Tip::Ceo) return parametri::ceo(p.parametar, v.toInt());
+    if (p.tip == Tip::Logicki) return parametri::ceo(p.parametar, v.toBool() ? -1 : 0);
     if (p.tip == Tip::Datum)
         return modOpsti::NapraviParametar(p.parametar, AdoTip::adDBTimeStamp, 8, v);
     if (p.vrsta == Vrsta::Broj || p.tip == Tip::Realan)
-        return modOpsti::NapraviParametar(p.parametar, AdoTip::adDouble, 8, v.toDouble());
-    // The column's width: a longer text is cut, as the parameter would.
-    return modOpsti::NapraviParametar(p.parametar, AdoTip::adVarWChar, p.duzina,
-                                      v.toString().left(p.duzina));
+        return parametri::broj(p.parametar, v.toDouble());
+    return parametri::tekst(p.parametar, p.duzina, v.toString());
 }
 
 }  // namespace
 
 modOpsti::ListaParametara clsSifarnik::parametri(const QVariantMap& vrednosti) const {
-    modOpsti::ListaParametara l;
-    for (const sifarnici::Polje* p : s_.parametri()) l << parametar(*p, vrednosti.value(p->kolona));
+    return sifarnici::parametriSnimanja(s_, vrednosti);
+}
+
+modOpsti::ListaParametara clsSifarnik::argumentiListe() const {
+    modOpsti::ListaParametara l = s_.argumentiListe;
     for (const sifarnici::Okvir& o : s_.okviri)
-        l << modOpsti::NapraviParametar(o.parametar, AdoTip::adInteger, 4,
-                                        vrednosti.value(o.kolona).toInt());
+        if (o.aktivnaFirma)
+            l << modOpsti::NapraviParametar(o.parametar, AdoTip::adInteger, 4, sesija().lngKomId);
     return l;
 }
 
 // Errors of the list and the view show nothing; the sets stay as they were read.
 int clsSifarnik::Izlistaj() {
     try {
-        rsLista = dba_.RunSPReturnRS(s_.procedura("Lista"), s_.argumentiListe);
+        rsLista = dba_.RunSPReturnRS(s_.procedura("Lista"), argumentiListe());
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(s_.izvor, QStringLiteral("Izlistaj"));
     }
@@ -100,5 +100,21 @@ bool clsSifarnik::Brisi(int id) {
         return false;
     }
 }
+
+namespace sifarnici {
+
+modOpsti::ListaParametara parametriSnimanja(const Sifarnik& s, const QVariantMap& vrednosti) {
+    modOpsti::ListaParametara l;
+    for (const Polje* p : s.parametri()) l << parametar(*p, vrednosti.value(p->kolona));
+    for (const Okvir& o : s.okviri) {
+        const QVariant v = vrednosti.value(o.kolona);
+        l << modOpsti::NapraviParametar(
+            o.parametar, AdoTip::adInteger, 4,
+            v.isValid() || !o.aktivnaFirma ? v.toInt() : sesija().lngKomId);
+    }
+    return l;
+}
+
+}  // namespace sifarnici
 
 }  // namespace zorel

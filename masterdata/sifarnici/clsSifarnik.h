@@ -33,6 +33,8 @@ class clsSifarnik {
   private:
     modOpsti::ListaParametara parametri(const QVariantMap& vrednosti) const;
     modOpsti::Parametar kljuc(int id) const;
+    // The declared arguments, then the active firm of the scope columns that take it.
+    modOpsti::ListaParametara argumentiListe() const;
 
     const sifarnici::Sifarnik& s_;
     DBAccess dba_;

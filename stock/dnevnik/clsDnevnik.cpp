@@ -1,5 +1,6 @@
 #include "stock/dnevnik/clsDnevnik.h"
 
+#include "core/Parametri.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
@@ -20,6 +21,7 @@
 namespace zorel {
 namespace {
 using klasifikacija::ceo;
+using klasifikacija::datum;
 using klasifikacija::logicki;
 using klasifikacija::tekst;
 using modStandardneFunkcije::DajBrojPolja;
@@ -32,13 +34,7 @@ const QString kDnevnik7 = QStringLiteral("Dnevnik knjizenja");
 
 modOpsti::Parametar kom() { return ceo("@KomId", sesija().lngKomId); }
 // A document code compared exactly: not cut to the column.
-modOpsti::Parametar kod(const QString& dok) {
-    return modOpsti::NapraviParametar(QStringLiteral("@Dok"), AdoTip::adVarWChar, 10, dok);
-}
-modOpsti::Parametar datum(const char* ime, const QDateTime& d) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8,
-                                      d.isValid() ? QVariant(d) : QVariant());
-}
+modOpsti::Parametar kod(const QString& dok) { return parametri::tekstBezSecenja("@Dok", 10, dok); }
 
 // Runs a journal procedure on cnBaza; failures reach the caller as Greska.
 RecordSet skup(const char* ime, const modOpsti::ListaParametara& l) {

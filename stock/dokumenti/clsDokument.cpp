@@ -16,10 +16,6 @@ using namespace klasifikacija;
 const QString kIzvor = QStringLiteral("BUS.Dokument");
 
 modOpsti::Parametar kom() { return ceo("@KomId", sesija().lngKomId); }
-modOpsti::Parametar tekst8(const char* ime, int sirina, const QString& v) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adVarChar, sirina,
-                                      v.left(sirina));
-}
 }  // namespace
 
 clsDokument::clsDokument()
@@ -147,9 +143,10 @@ bool clsDokument::IzlistajPoStopama(const QString& strDok, int lngZlgId, const Q
                                     const QDateTime& dtDo) {
     return tiho(kIzvor, "IzlistajPoStopama", false, [&] {
         DBAccess dba;
-        rsLista = dba.RunSPReturnRS(QStringLiteral("s_Dokument_Lista_Po_Stopama"),
-                                    {kom(), tekst8("@Dok", 15, strDok), ceo("@ZlgId", lngZlgId),
-                                     datum("@Od", dtOd), datum("@Do", dtDo)});
+        rsLista =
+            dba.RunSPReturnRS(QStringLiteral("s_Dokument_Lista_Po_Stopama"),
+                              {kom(), tekst("@Dok", 15, strDok, AdoTip::adVarChar),
+                               ceo("@ZlgId", lngZlgId), datum("@Od", dtOd), datum("@Do", dtDo)});
         return rsLista.IsOpen();
     });
 }
@@ -157,9 +154,9 @@ bool clsDokument::IzlistajPoStopama(const QString& strDok, int lngZlgId, const Q
 int clsDokument::ProveriStavkeDokumenta(const QString& strDokOznaka, int lngId) {
     return tiho(kIzvor, "ProveriStavkeDokumenta", 0, [&] {
         DBAccess dba;
-        const int kod =
-            dba.RunSPReturnInt(QStringLiteral("s_Proveri_Stavke_Dokumenta"),
-                               {kom(), tekst8("@DokOznaka", 15, strDokOznaka), ceo("@Id", lngId)});
+        const int kod = dba.RunSPReturnInt(
+            QStringLiteral("s_Proveri_Stavke_Dokumenta"),
+            {kom(), tekst("@DokOznaka", 15, strDokOznaka, AdoTip::adVarChar), ceo("@Id", lngId)});
         return kod > 0 ? kod : 0;
     });
 }

@@ -5,9 +5,9 @@
 #include "data/Imena.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
+#include "data/Upisnik.h"
 #include "stock/pozicije/Rezervacije.h"
 
-#include <QMap>
 #include <QMutex>
 
 namespace zorel::IzvoriKartice {
@@ -17,8 +17,8 @@ QMutex& mutex() {
     static QMutex m;
     return m;
 }
-QMap<QString, Izvor>& izvori() {
-    static QMap<QString, Izvor> m;
+Upisnik<QString, Izvor>& izvori() {
+    static Upisnik<QString, Izvor> m(QStringLiteral("Izvori kartice"));
     return m;
 }
 
@@ -76,13 +76,13 @@ QString praznaOsnova(Dijalekt::Motor m) {
 
 // The union of the sources that pass `uzmi`, each read by column name.
 template <typename F>
-QString unija(Dijalekt::Motor m, const QMap<QString, Izvor>& sve, F uzmi) {
+QString unija(Dijalekt::Motor m, const std::map<QString, Izvor>& sve, F uzmi) {
     QString s = praznaOsnova(m);
     int i = 0;
-    for (auto it = sve.cbegin(); it != sve.cend(); ++it) {
-        if (!uzmi(it.value())) continue;
+    for (const auto& [kod, izvor] : sve) {
+        if (!uzmi(izvor)) continue;
         s += QStringLiteral(" UNION ALL SELECT ") + spisak(m) + QStringLiteral(" FROM (") +
-             it.value().upit + QStringLiteral(") i") + QString::number(++i);
+             izvor.upit + QStringLiteral(") i") + QString::number(++i);
     }
     return s;
 }
@@ -110,23 +110,24 @@ QString pogled(const char* ime, const QString& telo) {
 
 void registruj(const QString& kod, Izvor izvor) {
     QMutexLocker l(&mutex());
-    izvori().insert(kod, std::move(izvor));
+    izvori().registruj(kod, std::move(izvor));
 }
 
 void odjavi(const QString& kod) {
     QMutexLocker l(&mutex());
-    izvori().remove(kod);
+    izvori().odjavi(kod);
 }
 
 const Izvor* nadji(const QString& kod) {
     QMutexLocker l(&mutex());
-    const auto it = izvori().constFind(kod);
-    return it == izvori().cend() ? nullptr : &it.value();
+    return izvori().nadji(kod);
 }
 
 QStringList kodovi() {
     QMutexLocker l(&mutex());
-    return izvori().keys();
+    QStringList r;
+    for (const auto& [k, i] : izvori().unosi()) r << k;
+    return r;
 }
 
 const QStringList& kolone() {
@@ -140,10 +141,10 @@ const QStringList& kolone() {
 
 void obnovi(const QSqlDatabase& db) {
     const auto m = Dijalekt::motor(db);
-    QMap<QString, Izvor> sve;
+    std::map<QString, Izvor> sve;
     {
         QMutexLocker l(&mutex());
-        sve = izvori();
+        sve = izvori().unosi();
     }
     const QString privremena =
         m == Dijalekt::Motor::PostgreSQL ? QStringLiteral("pg_temp.") : QStringLiteral("temp.");

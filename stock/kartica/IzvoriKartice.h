@@ -53,7 +53,7 @@ struct Izvor {
     Rekonstrukcija rekonstrukcija;
 };
 
-// Registers (or replaces) the source of a code; the views change on the next obnovi.
+// Registers the source of a code, once; the views change on the next obnovi.
 void registruj(const QString& kod, Izvor izvor);
 void odjavi(const QString& kod);
 // Compared exactly; nullptr when none.

@@ -1,5 +1,6 @@
 #include "stock/lokacije/clsStavkeMagacina.h"
 
+#include "core/Parametri.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -9,18 +10,12 @@
 
 namespace zorel {
 namespace {
-using modOpsti::NapraviParametar;
-const QString kIzvor = QStringLiteral("BUS.Stavke_Magacina");
 
-modOpsti::Parametar ceo(const char* ime, int v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
-}
-modOpsti::Parametar broj(const char* ime, double v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adDouble, 8, v);
-}
-modOpsti::Parametar datum(const char* ime, const QDate& d) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8, d.startOfDay());
-}
+using modOpsti::NapraviParametar;
+using parametri::broj;
+using parametri::ceo;
+using parametri::datum;
+const QString kIzvor = QStringLiteral("BUS.Stavke_Magacina");
 
 // A procedure on cnBaza without a report: "@Output" and the rows, or Greska.
 PozivProcedure pozovi(const QString& ime, const modOpsti::ListaParametara& l) {

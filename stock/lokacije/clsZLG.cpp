@@ -1,5 +1,6 @@
 #include "stock/lokacije/clsZLG.h"
 
+#include "core/Parametri.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -19,16 +20,9 @@ const QString kIzvor = QStringLiteral("BUS.Zag_KN");
 const QString kNaslov = QStringLiteral("Lager");
 const QString kGreskaListe = QStringLiteral("Gre{ka pri osve`avanju.");
 
-modOpsti::Parametar ceo(const QString& ime, int v) {
-    return NapraviParametar(ime, AdoTip::adInteger, 4, v);
-}
-modOpsti::Parametar ceo(const char* ime, int v) { return ceo(QLatin1String(ime), v); }
-modOpsti::Parametar logicki(const char* ime, bool v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adBoolean, 2, v);
-}
-modOpsti::Parametar tekst(const char* ime, int sirina, const QString& v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, sirina, v);
-}
+using parametri::ceo;
+using parametri::logicki;
+using parametri::tekstBezSecenja;
 
 // The class's conditions as the list procedures read them.
 void dodajUslove(modOpsti::ListaParametara& l, const QVector<UslovZLG::Deo>& delovi) {
@@ -207,7 +201,7 @@ bool clsZLG::NapuniListu(const UslovZLG& uslov) {
     const bool sveFirme = uslov.obim == UslovZLG::Obim::NasLagerSvihFirmi;
     modOpsti::ListaParametara l = {
         ceo("@KomId", s.lngKomId), logicki("@SveFirme", sveFirme),
-        tekst("@Naziv", 100, sveFirme ? QStringLiteral("Nas lager") : QString()),
+        tekstBezSecenja("@Naziv", 100, sveFirme ? QStringLiteral("Nas lager") : QString()),
         ceo("@ZlgIdIzuzet", !sveFirme && s.blnPrisutan ? s.lngZlgIdNasLager : 0)};
     dodajUslove(l, uslov.delovi);
     return napuni(QStringLiteral("s_Zag_Lag_Lista"), l, false);
@@ -279,8 +273,8 @@ int clsZLG::upisi(bool nov, int id) {
     modOpsti::ListaParametara l = {
         ceo("@KomId", sesija().lngKomId),
         ceo("@RedBr", lngRbr),
-        tekst("@Naziv", 100, nov ? strNaziv : modFont::WinUUnicode(strNaziv)),
-        tekst("@Adresa", 150, strAdresa),
+        tekstBezSecenja("@Naziv", 100, nov ? strNaziv : modFont::WinUUnicode(strNaziv)),
+        tekstBezSecenja("@Adresa", 150, strAdresa),
         ceo("@OjId", lngOjId),
         ceo("@PlId", lngPlId),
         ceo("@FlId", lngFlId),
@@ -362,9 +356,9 @@ int clsZLG::NadjiZlgIdPoNazivu(const QString& naziv, bool zaPrenos, int komIdSer
     try {
         if (zaPrenos)
             return dba_.RunSPReturnIntegerZaPrenos(
-                ime, {tekst("@Naziv", 100, naziv), ceo("@KomId", komIdServer)});
+                ime, {tekstBezSecenja("@Naziv", 100, naziv), ceo("@KomId", komIdServer)});
         return dba_.RunSPReturnInteger(
-            ime, {tekst("@Naziv", 100, naziv), ceo("@KomId", sesija().lngKomId)});
+            ime, {tekstBezSecenja("@Naziv", 100, naziv), ceo("@KomId", sesija().lngKomId)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NadjiZlgIdPoNazivu"));
         return 0;
@@ -412,8 +406,8 @@ int clsZLG::NadjiZlgIdUAgenciji(int idPrenos, const QString&) {
 int clsZLG::napraviKopiju(bool naPrenos, int komId) {
     const modOpsti::ListaParametara l = {ceo("@KomId", komId),
                                          ceo("@RedBr", lngRbr),
-                                         tekst("@Naziv", 100, strNaziv),
-                                         tekst("@Adresa", 150, strAdresa),
+                                         tekstBezSecenja("@Naziv", 100, strNaziv),
+                                         tekstBezSecenja("@Adresa", 150, strAdresa),
                                          logicki("@ProdCen", blnProdCen),
                                          logicki("@TudjaRoba", blnTudjaRoba),
                                          logicki("@NasLager", blnNasLager),

@@ -1,34 +1,30 @@
 #include "stock/pozicije/Rezervacije.h"
 
 #include "data/RecordSet.h"
+#include "data/Upisnik.h"
 
 #include <QDateTime>
-#include <QHash>
 
 namespace zorel::Rezervacije {
 namespace {
-QHash<int, QList<Izvor>>& registar() {
-    static QHash<int, QList<Izvor>> r;
+// By kind and name, in the order of registration: the order of the query's parts.
+using Registar = Upisnik<std::pair<Vrsta, QString>, Izvor, kljuc::Tacan, nacin::PoUpisu>;
+Registar& registar() {
+    static Registar r(QStringLiteral("Rezervacije"));
     return r;
 }
 }  // namespace
 
-void registruj(const Izvor& izvor) {
-    QList<Izvor>& l = registar()[int(izvor.vrsta)];
-    for (Izvor& i : l)
-        if (i.naziv == izvor.naziv) {
-            i = izvor;
-            return;
-        }
-    l.push_back(izvor);
-}
+void registruj(const Izvor& izvor) { registar().registruj({izvor.vrsta, izvor.naziv}, izvor); }
 
-void odjavi(Vrsta vrsta, const QString& naziv) {
-    QList<Izvor>& l = registar()[int(vrsta)];
-    l.removeIf([&](const Izvor& i) { return i.naziv == naziv; });
-}
+void odjavi(Vrsta vrsta, const QString& naziv) { registar().odjavi({vrsta, naziv}); }
 
-QList<Izvor> izvori(Vrsta vrsta) { return registar().value(int(vrsta)); }
+QList<Izvor> izvori(Vrsta vrsta) {
+    QList<Izvor> l;
+    for (const auto& [k, i] : registar().unosi())
+        if (k.first == vrsta) l.push_back(i);
+    return l;
+}
 
 QString upit(Vrsta vrsta) {
     const QList<Izvor> l = izvori(vrsta);

@@ -27,11 +27,12 @@ enum class Vrsta {
 // It binds no parameters of its own. A line reserves while Vazi_Do is Null or today or later.
 struct Izvor {
     Vrsta vrsta;
-    QString naziv;  // for replacing or removing a source
+    QString naziv;  // for removing a source
     QString upit;
 };
 
-void registruj(const Izvor& izvor);  // a source of the same kind and name is replaced
+// A source of a kind and name already registered throws DvostrukaRegistracija.
+void registruj(const Izvor& izvor);
 void odjavi(Vrsta vrsta, const QString& naziv);
 QList<Izvor> izvori(Vrsta vrsta);
 

@@ -23,6 +23,15 @@ TEST(Parametri, TekstSeSeceNaSirinuKolone) {
         EXPECT_EQ(p.vrednost.toString(), QString::fromUtf8(s.ide));
         EXPECT_EQ(p.velicina, s.sirina);
         EXPECT_EQ(p.tip, AdoTip::adVarWChar);
+        // Passed whole where asked, the width unchanged.
+        for (const auto& c :
+             {parametri::tekstBezSecenja("@Naziv", s.sirina, QString::fromUtf8(s.tekst)),
+              parametri::tekst(QStringLiteral("@Naziv"), s.sirina, QString::fromUtf8(s.tekst),
+                               AdoTip::adVarWChar, parametri::Secenje::Ne)}) {
+            EXPECT_EQ(c.vrednost.toString(), QString::fromUtf8(s.tekst));
+            EXPECT_EQ(c.velicina, s.sirina);
+            EXPECT_EQ(c.ime, QStringLiteral("@Naziv"));
+        }
     }
     EXPECT_EQ(parametri::tekst("@Oznaka", 2, QStringLiteral("ABC"), AdoTip::adVarChar).tip,
               AdoTip::adVarChar);

@@ -3,6 +3,8 @@
 #include "data/Upisnik.h"
 #include "core/modMetod.h"
 #include "data/KatalogProcedura.h"
+#include "data/Shema.h"
+#include "data/ShemaTabele.h"
 
 #include <gtest/gtest.h>
 #include <QObject>
@@ -71,6 +73,34 @@ TEST(Upisnik, ZamenaIOdjava) {
     }
 }
 
+// An ordered registry keeps the order of registration through a replace and a removal, and
+// still refuses a second key; one that allows repeats takes the later entry. Pair keys are named
+// part by part.
+TEST(Upisnik, RedosledIPonavljanje) {
+    Upisnik<std::pair<int, QString>, int, kljuc::Tacan, nacin::PoUpisu> r(QStringLiteral("red"));
+    for (const char* k : {"c", "a", "b"}) r.registruj({1, QLatin1String(k)}, 1);
+    r.registruj({2, QStringLiteral("a")}, 1);
+    r.zameni({1, QStringLiteral("a")}, 2);
+    r.odjavi({1, QStringLiteral("c")});
+    QStringList red;
+    for (const auto& [k, v] : r.unosi()) red << QString::number(k.first) + k.second;
+    EXPECT_EQ(red, (QStringList{QStringLiteral("1a"), QStringLiteral("1b"), QStringLiteral("2a")}));
+    EXPECT_EQ(*r.nadji({1, QStringLiteral("a")}), 2);
+    try {
+        r.registruj({1, QStringLiteral("b")}, 3);
+        ADD_FAILURE() << "not refused";
+    } catch (const DvostrukaRegistracija& g) {
+        EXPECT_STREQ(g.what(), "red: '1/b' is registered twice");
+    }
+
+    Upisnik<QString, QString, kljuc::BezVelicineSlova, nacin::Ponovljiv> imena(
+        QStringLiteral("imena"));
+    imena.registruj(QStringLiteral("Kom_Id"), QStringLiteral("Kom_Id"));
+    imena.registruj(QStringLiteral("KOM_ID"), QStringLiteral("KOM_ID"));
+    EXPECT_EQ(imena.unosi().size(), 1u);
+    EXPECT_EQ(*imena.nadji(QStringLiteral("kom_id")), QStringLiteral("KOM_ID"));
+}
+
 // The start-up registration (made once by the tests' main) left every name with one owner: the
 // catalogue and the dispatcher refuse another registration of a name they hold.
 TEST(Upisnik, ProcedureIFormeImajuJednogVlasnika) {
@@ -80,5 +110,9 @@ TEST(Upisnik, ProcedureIFormeImajuJednogVlasnika) {
     EXPECT_TRUE(KatalogProcedura::postoji(QStringLiteral("s_Mesta_Dodaj")));
     ASSERT_TRUE(modMetod::jeRegistrovana(QStringLiteral("F_MZ_Det")));
     EXPECT_THROW(modMetod::registruj(QStringLiteral("F_MZ_Det"), {[] { return new QObject; }, {}}),
+                 DvostrukaRegistracija);
+    EXPECT_THROW(Shema::registruj({QStringLiteral("core"), 0, QString(), {}}),
+                 DvostrukaRegistracija);
+    EXPECT_THROW(Shema::registrujTabelu(QStringLiteral("Magacini"), QString()),
                  DvostrukaRegistracija);
 }

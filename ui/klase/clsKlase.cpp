@@ -1,6 +1,7 @@
 #include "ui/klase/clsKlase.h"
 
 #include "core/Parametri.h"
+#include "core/PoziviClana.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
@@ -55,48 +56,28 @@ DBAccess& clsKlase::dba() {
 
 RecordSet clsKlase::lista(const QString& clan, const QString& procedura,
                           const modOpsti::ListaParametara& p) {
-    try {
-        return dba().RunSPReturnRS(procedura, p);
-    } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, clan);
-        return RecordSet();
-    }
+    return modOpsti::Tiho(kIzvor, clan, RecordSet(),
+                          [&] { return dba().RunSPReturnRS(procedura, p); });
 }
 
 // RunSP reports a failed procedure itself and returns false: the member then fails too.
 int clsKlase::izmena(const QString& clan, const QString& procedura,
                      const modOpsti::ListaParametara& p) {
-    try {
-        return dba().RunSP(procedura, p) ? -1 : 0;
-    } catch (const Greska& g) {
-        modOpsti::PrijaviGresku(g, kIzvor, clan);
-    } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, clan);
-    }
-    return 0;
+    return modOpsti::Prijavljeno(kIzvor, clan, 0,
+                                 [&] { return dba().RunSP(procedura, p) ? -1 : 0; });
 }
 
 int clsKlase::brisanje(const QString& clan, const QString& procedura,
                        const modOpsti::ListaParametara& p) {
-    try {
-        return dba().RunSP(procedura, p) ? -1 : 0;
-    } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(kIzvor, clan);
-    }
-    return 0;
+    return modOpsti::Tiho(kIzvor, clan, 0, [&] { return dba().RunSP(procedura, p) ? -1 : 0; });
 }
 
 int clsKlase::novi(const QString& clan, const QString& procedura,
                    const modOpsti::ListaParametara& p) {
-    try {
+    return modOpsti::Prijavljeno(kIzvor, clan, 0, [&] {
         const int id = dba().RunSPReturnInteger(procedura, p);
         return id == 0 ? -1 : id;
-    } catch (const Greska& g) {
-        modOpsti::PrijaviGresku(g, kIzvor, clan);
-    } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, kIzvor, clan);
-    }
-    return 0;
+    });
 }
 
 // ---- Classes

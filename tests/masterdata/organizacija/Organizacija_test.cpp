@@ -1,17 +1,18 @@
 #include "core/Modalno.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
+#include "data/Dijalekt.h"
 #include "data/Sesija.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "masterdata/organizacija/F_Magacin_Det.h"
-#include "masterdata/organizacija/F_Magacin_List.h"
 #include "masterdata/organizacija/F_OJ_Det.h"
 #include "masterdata/organizacija/F_OJ_Izbor.h"
 #include "masterdata/organizacija/F_Oj_List.h"
 #include "masterdata/organizacija/clsMagacin.h"
 #include "masterdata/organizacija/clsOJ.h"
 #include "masterdata/organizacija/clsOprema.h"
+#include "masterdata/sifarnici/F_Sifarnik_Lista.h"
 #include "masterdata/sifarnici/Sifarnik.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
@@ -363,7 +364,7 @@ TEST_F(MagaciniDb, ProvereDijaloga) {
         postaviMesto(s.bezMesta ? QVariant() : QVariant(mes));
         F_Magacin_Det d;
         d.EditMod = 1;
-        d.Mag_Id = prvi;
+        d.postaviId(prvi);
         d.Ucitaj();
         upisi(&d, "txtRedniBroj", QLatin1String(s.redBr));
         upisi(&d, "txtNaziv", QLatin1String(s.naziv));
@@ -381,7 +382,7 @@ TEST_F(MagaciniDb, ProvereDijaloga) {
     // Its own number, and another firm's, pass; the letters are kept.
     F_Magacin_Det d;
     d.EditMod = 1;
-    d.Mag_Id = prvi;
+    d.postaviId(prvi);
     d.Ucitaj();
     upisi(&d, "txtRedniBroj", QStringLiteral("3"));
     upisi(&d, "txtOpis", QStringLiteral("Hladnjača, ćošak, đubrivo"));
@@ -417,13 +418,45 @@ TEST_F(MagaciniDb, RedniBrojJedinstvenPoFirmi) {
     EXPECT_EQ(m.rsLista.value(QStringLiteral("MES_NAZIV")).toString(), QStringLiteral("Beograd"));
 }
 
+// A change made while another firm is active keeps the warehouse in its own firm and checks the
+// number there; a warehouse that a row of any table refers to is not deleted, a free one is.
+TEST_F(MagaciniDb, IzmenaCuvaFirmuIBrisanjeUUpotrebi) {
+    const int mes = mesto("Subotica");
+    clsMagacin m;
+    const int prvi = m.Dodaj(mes, 0, 1, QStringLiteral("Prvi"), {});
+    const int drugi = m.Dodaj(mes, 0, 2, QStringLiteral("Drugi"), {});
+    sesija().lngKomId = 2;
+    ASSERT_GT(m.Dodaj(mes, 0, 1, QStringLiteral("Druga firma"), {}), 0);
+    EXPECT_TRUE(m.Izmeni(prvi, mes, 0, 1, QStringLiteral("Prvi B"), {}));
+    EXPECT_FALSE(m.Izmeni(drugi, mes, 0, 1, QStringLiteral("Drugi B"), {}));
+    sesija().lngKomId = 1;
+    const auto red = [&](int id) {
+        return Sql::upit(db(),
+                         QStringLiteral("SELECT Kom_Id, Mag_Naziv FROM Magacini WHERE Mag_Id = :i"),
+                         {{QStringLiteral("i"), id}});
+    };
+    EXPECT_EQ(red(prvi).value(QStringLiteral("Kom_Id")).toInt(), 1);
+    EXPECT_EQ(red(prvi).value(QStringLiteral("Mag_Naziv")).toString(), QStringLiteral("Prvi B"));
+    EXPECT_EQ(red(drugi).value(QStringLiteral("Mag_Naziv")).toString(), QStringLiteral("Drugi"));
+
+    Sql::izvrsi(db(), Dijalekt::ddl(Dijalekt::motor(db()),
+                                    QStringLiteral("CREATE TABLE Test_Zalihe (Tz_Id @ID@, "
+                                                   "Mag_Id INTEGER REFERENCES Magacini)")));
+    Sql::izvrsi(db(), QStringLiteral("INSERT INTO Test_Zalihe (Mag_Id) VALUES (:m)"),
+                {{QStringLiteral("m"), prvi}});
+    EXPECT_FALSE(m.Brisi(prvi));
+    EXPECT_FALSE(red(prvi).Eof());
+    EXPECT_TRUE(m.Brisi(drugi));
+    EXPECT_TRUE(red(drugi).Eof());
+}
+
 // After an add while a box narrows the list, every warehouse shows, the new one is current and
 // the box keeps its text; the number proposed is the next one.
 TEST_F(MagaciniDb, RegistarPosleDodavanja) {
     magacin(1);
     magacin(2);
     const int mes = mesto("Kikinda");
-    F_Magacin_List f;
+    F_Sifarnik_Lista f(organizacija::Magacini());
     f.Ucitaj();
     EXPECT_EQ(f.windowTitle().trimmed(), QStringLiteral("Magacini"));
     ASSERT_EQ(f.brojRedova(), 2);

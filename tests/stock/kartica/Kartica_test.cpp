@@ -1,6 +1,7 @@
 // The stock card: the card views over registered movement sources, the card lists, the
 // re-summing of a position and the reconstruction of a year's average prices.
 #include "data/Sql.h"
+#include "data/Upisnik.h"
 #include "stock/ispravke/clsIspravka.h"
 #include "stock/kartica/IzvoriKartice.h"
 #include "stock/kartica/clsKartica.h"
@@ -49,6 +50,7 @@ class KarticaDb : public test::LagerDb {
                       "PRECISION, Prod_Vred_Ul DOUBLE PRECISION, Prod_Vred_Izl DOUBLE "
                       "PRECISION);\n"));
         Sql::zaboraviKatalog();
+        Zamene zamene;
         for (const auto& [kod, s] : kKodovi) {
             if (const IzvoriKartice::Izvor* i = IzvoriKartice::nadji(kod)) ranije_[kod] = *i;
             const QString c = QStringLiteral("Kp_Cena");
@@ -74,6 +76,7 @@ class KarticaDb : public test::LagerDb {
         artikal = roba(QStringLiteral("A1"));
     }
     void TearDown() override {
+        Zamene zamene;
         for (const auto& [kod, s] : kKodovi) {
             const auto it = ranije_.find(kod);
             if (it != ranije_.end())
@@ -257,7 +260,10 @@ TEST_F(KarticaDb, RekonstrukcijaCelaIliNista) {
 // rewritten as quantity x price.
 TEST_F(KarticaDb, IspravkaURekonstrukciji) {
     // The real correction source, not the fixture's.
-    stock::ispravke::registrujIzvorKartice();
+    {
+        Zamene zamene;
+        stock::ispravke::registrujIzvorKartice();
+    }
     IzvoriKartice::obnovi(db());
     const int slg = pozicija(artikal, 10, 100, 0, obican);
     pokret({"UR", 1, dan(2026, 6, 1), 10, 0, 1000});
