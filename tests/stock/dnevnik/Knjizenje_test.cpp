@@ -339,7 +339,9 @@ TEST_F(DveStaniceKnjizenjeDb, IstiDokumentSamoJednom) {
             Sql::izvrsi(db(), QStringLiteral("DELETE FROM Stv_Probe"));
             Sql::izvrsi(db(), QStringLiteral("DELETE FROM Zag_Probe"));
             dokument(1);
-            if (!sl.knjizenje) ASSERT_TRUE(proknjizi(1));
+            if (!sl.knjizenje) {
+                ASSERT_TRUE(proknjizi(1));
+            }
             QString posleDruge;
             int preostalo = k;
             std::function<void()> druga = [&] {

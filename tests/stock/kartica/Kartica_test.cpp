@@ -704,8 +704,9 @@ TEST_F(KarticaDb, ListaNaDan) {
     for (const int zlg : {obican, lager, 0}) {
         slg.NapuniListuNaDan(zlg, 0, jan, dec, {}, {}, zlg == 0, true, true, true, true, true);
         ASSERT_EQ(slg.rsLista.RecordCount(), zlg == 0 ? 0 : 1) << zlg;
-        if (zlg != 0)
+        if (zlg != 0) {
             EXPECT_DOUBLE_EQ(slg.rsLista.value(QStringLiteral("Slg_Kol_Ul")).toDouble(), 0);
+        }
         slg.NapuniListuNaDan(zlg, 0, jan, dec, {}, {}, zlg == 0, true, true, true, true, false);
         EXPECT_GT(slg.rsLista.RecordCount(), 0) << zlg;
         EXPECT_DOUBLE_EQ(slg.rsLista.value(QStringLiteral("Raspolozivo")).toDouble(),
