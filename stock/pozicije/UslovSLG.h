@@ -1,6 +1,8 @@
 // The caller's extra condition of a position list, in place of a WHERE or HAVING text: each
 // part names a column from a known list, an operator and a value that is always bound.
 #pragma once
+#include "data/Parametar.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -34,6 +36,20 @@ struct UslovSLG {
     }
     UslovSLG& lagerIliDiskont(int zlgId) { return i(kLagerIliDiskont, Op::Jednako, zlgId); }
     UslovSLG& barKod(const QString& kod) { return i(kBarKod, Op::Jednako, kod); }
+
+    // The condition as typed parameters of a list procedure, appended to `l`: "<oznaka><n>K"
+    // column, "...O" operator, "...V" value; "@U" parts on the list's tables, "@H" on the
+    // list's own columns.
+    ListaParametara uParametre(ListaParametara l, const char* oznaka = "@U") const {
+        const QString o = QLatin1String(oznaka);
+        for (qsizetype n = 0; n < delovi.size(); ++n) {
+            const QString b = o + QString::number(n);
+            l << Parametar{b + QLatin1Char('K'), 0, 0, delovi[n].kolona}
+              << Parametar{b + QLatin1Char('O'), 0, 0, int(delovi[n].op)}
+              << Parametar{b + QLatin1Char('V'), 0, 0, delovi[n].vrednost};
+        }
+        return l;
+    }
 };
 
 }  // namespace zorel

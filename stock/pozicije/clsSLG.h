@@ -168,7 +168,48 @@ class clsSLG {
     // clsKartica::sumiranje does one.
     void SumiranjeLagera(int lngZlgId, int lngGodina);
 
+    // ---- Balances and summaries from the card. The balances and lists show "Gre{ka pri
+    // osve`avanju." ("Stavke lagera") on a failure and give 0, keeping rsLista.
+    // The article's balance in the location up to the end of dtDo; 0 without movements.
+    double DajStanjeRobeNaDan(int lngZlgId, int lngRobId, const QDateTime& dtDo);
+    // The balance over the movements before that journal ordinal (just before that posting).
+    double DajStanjeRobePreOtpreme(int lngZlgId, int lngRobId, int lngDnevRedBr);
+    // Per day (Godina, Mesec, Dan) of the year of dtDo up to it: Kol_Ul and Kol_Izl.
+    int NapuniDinamikuLagera(int lngZlgId, int lngRobId, const QDateTime& dtDo);
+    // Per location of the firm holding a position of the article: Zlg_Id, Zlg_Naziv and the
+    // balance of the year of dtDo up to it (Null without movements).
+    int NapuniListuPoSvimLagerima(int lngRobId, const QDateTime& dtDo);
+    // The movement per document kind from dtOd to dtDo in the totals window (shown modally);
+    // errors are ignored.
+    void IzlistajPoDokumentima(int lngZlgId, int lngRobId, const QDateTime& dtOd,
+                               const QDateTime& dtDo);
+    // The current year's purchase values and quantities per article of the location with the
+    // year's opening stock; strUslov on the card's tables, strUslovHaving on the sums.
+    int NapuniListuZaFinansijsko(int lngZlgId, const UslovSLG& strUslov = {},
+                                 const UslovSLG& strUslovHaving = {});
+    // rsSume: the card's totals per location and article (one location with strUslov, or
+    // every location of the firm); a failure reaches the caller.
+    int Postavi_rsSume(int lngZlgId, const UslovSLG& strUslov = {});
+    int Unisti_rsSume();
+    // rsProdCene: every movement's selling price of the location (the firm's below 1), asked
+    // by DajProdajnuCenu (0 when no movement matches or its price is Null); failures reach
+    // the caller.
+    int Postavi_rsProdCene(int lngZlgId);
+    double DajProdajnuCenu(int lngZlgId, int lngRobId, int lngDnevRedBr);
+    int Unisti_rsProdCene();
+    // Reports through the procedures of the sales folders; a failure is reported, the list
+    // kept.
+    void IzlistajProdajuLager(const QDateTime& dtOd, const QDateTime& dtDo);
+    void IzlistajProdajuZaZelvicu(int lngPlId, int lngTirId, const QDateTime& dtOd,
+                                  const QDateTime& dtDo, quint8 bytDomacaRoba, quint8 bytLek,
+                                  quint8 bytPozitivnaLista, int lngValuta);
+    // 0 after a reported failure.
+    int DajStanjeAkvizitera(int lngFlId, int lngRobId);
+
   private:
+    RecordSet rsSume;
+    RecordSet rsProdCene;
+
     // What the one read of a posting step brings besides the position.
     struct PodaciKnjizenja {
         bool imaRobe = false;
@@ -185,6 +226,9 @@ class clsSLG {
     int Upisi(int lngZlgId);
     // Fills the properties from a row read by the position procedures.
     void CitajRed(const RecordSet& rs);
+    // A list procedure's record set on cnBaza (an empty one when it returns none); failures
+    // reach the caller.
+    static RecordSet SkupBezObrade(const QString& procedura, const DBAccess::Lista& lista);
     // Runs a list procedure into `cilj`; a failure shows the error with `naslov`.
     int Napuni(RecordSet& cilj, const QString& procedura, const DBAccess::Lista& lista,
                const QString& naslov, bool naPrenosu = false);

@@ -25,13 +25,7 @@ modOpsti::Parametar par(const char* ime, const QVariant& v) { return par(QLatin1
 // The caller's condition as typed parameters of the procedure: "@U" on the tables of the
 // list, "@H" on the list's own columns.
 DBAccess::Lista saUslovom(DBAccess::Lista l, const UslovSLG& u, const char* oznaka = "@U") {
-    const QString o = QLatin1String(oznaka);
-    for (int i = 0; i < u.delovi.size(); ++i) {
-        const QString n = QString::number(i);
-        l << par(o + n + s("K"), u.delovi[i].kolona) << par(o + n + s("O"), int(u.delovi[i].op))
-          << par(o + n + s("V"), u.delovi[i].vrednost);
-    }
-    return l;
+    return u.uParametre(std::move(l), oznaka);
 }
 
 DBAccess::Lista firma(DBAccess::Lista l = {}) {
@@ -65,23 +59,20 @@ int clsSLG::NapuniListu(int zlgId, const UslovSLG& w, bool zbirno, bool porudzbe
         kStavke);
 }
 
-namespace {
-// A list without error handling of its own: a failure reaches the caller.
-void napuniBezObrade(RecordSet& cilj, const char* procedura, const DBAccess::Lista& l) {
+RecordSet clsSLG::SkupBezObrade(const QString& procedura, const DBAccess::Lista& l) {
     PozivProcedure p(modBaza::cnBaza(), l);
-    KatalogProcedura::pozovi(QLatin1String(procedura), p);
+    KatalogProcedura::pozovi(procedura, p);
     RecordSet rs = std::move(p.skup());
     if (!rs.IsOpen()) rs = RecordSet::napravi({});
     rs.MoveFirst();
-    cilj = rs;
+    return rs;
 }
-}  // namespace
 
 int clsSLG::NapuniListuNaDan(int zlgId, int, const QDateTime& od, const QDateTime& doDana,
                              const UslovSLG& w, const UslovSLG& h, bool zbirno, bool porudzbe,
                              bool racuni, bool donos, bool planska, bool eksterni) {
-    napuniBezObrade(
-        rsLista, "s_Stv_Lag_Lista_Na_Dan",
+    rsLista = SkupBezObrade(
+        s("s_Stv_Lag_Lista_Na_Dan"),
         saUslovom(saUslovom(firma({par("@ZlgId", zlgId), par("@Od", od), par("@Do", doDana),
                                    par("@Zbirno", zbirno), par("@Porudzbe", porudzbe),
                                    par("@Racuni", racuni), par("@Donos", donos),
@@ -93,8 +84,8 @@ int clsSLG::NapuniListuNaDan(int zlgId, int, const QDateTime& od, const QDateTim
 
 int clsSLG::NapuniListuZaMagacin(int zlgId, const QDateTime& od, const QDateTime& doDana,
                                  const UslovSLG& w, const UslovSLG& h) {
-    napuniBezObrade(
-        rsLista, "s_Stv_Lag_Lista_Za_Magacin",
+    rsLista = SkupBezObrade(
+        s("s_Stv_Lag_Lista_Za_Magacin"),
         saUslovom(saUslovom({par("@ZlgId", zlgId), par("@Od", od), par("@Do", doDana)}, w), h,
                   "@H"));
     return 0;

@@ -30,7 +30,7 @@ QString izraz(const PozivProcedure& p, const QString& kolona) {
     const auto iz = izvedene.constFind(kolona.toLower());
     if (iz != izvedene.constEnd()) return iz.value();
     // The card rows of the lists computed from the card: only the document they come from.
-    for (const char* k : {"Kartica.Dok_Id", "Kartica.Dnev_Dok"})
+    for (const char* k : {"Kartica.Dok_Id", "Kartica.Dnev_Dok", "Kartica.Datum"})
         if (kolona.compare(QLatin1String(k), Qt::CaseInsensitive) == 0) return QLatin1String(k);
     const int tacka = kolona.indexOf(QLatin1Char('.'));
     static const QStringList tabele{s("Stv_Lag"), s("Roba"), s("Zag_Lag")};
@@ -109,7 +109,8 @@ QString uslov(const PozivProcedure& p, Sql::Vezivanja& v, bool saKarticom = true
 
 // " AND l.<column> ..." for every part of the caller's condition on a list's own columns
 // ("@H<n>K" column, "@H<n>O" operator, "@H<n>V" value): the columns the lists have in common.
-QString uslovListe(const PozivProcedure& p, Sql::Vezivanja& v) {
+QString uslovListe(const PozivProcedure& p, Sql::Vezivanja& v,
+                   const QHash<QString, QString>& izvedene = {}) {
     static const QStringList kolone{
         s("Rob_Sifra"),  s("Rob_Naziv"),    s("Rob_Stara_Sifra"),  s("Rob_Sifra_Dob"),
         s("Grp_Naziv"),  s("Rob_Cena"),     s("Slg_Kol_Ul"),       s("Slg_Kol_Izl"),
@@ -124,18 +125,20 @@ QString uslovListe(const PozivProcedure& p, Sql::Vezivanja& v) {
         if (!k.isValid()) break;
         QString kolona;
         for (const QString& c : kolone)
-            if (c.compare(k.toString(), Qt::CaseInsensitive) == 0) kolona = c;
+            if (c.compare(k.toString(), Qt::CaseInsensitive) == 0) kolona = s("l.") + c;
+        const auto iz = izvedene.constFind(k.toString().toLower());
+        if (iz != izvedene.constEnd()) kolona = iz.value();
         if (kolona.isEmpty())
             throw Greska(s("Baza"), s("Nedozvoljena kolona uslova: ") + k.toString());
         const QVariant vr = p.p(s("H") + n + s("V"));
         const auto op = UslovSLG::Op(p.pInt(s("H") + n + s("O")));
         if (!vr.isValid() && (op == UslovSLG::Op::Jednako || op == UslovSLG::Op::Razlicito)) {
-            r += s(" AND l.") + kolona +
+            r += s(" AND ") + kolona +
                  (op == UslovSLG::Op::Jednako ? s(" IS NULL") : s(" IS NOT NULL"));
             continue;
         }
         const QString mesto = s(":Hv") + n;
-        r += s(" AND l.") + kolona + operacija(p, op) + mesto;
+        r += s(" AND ") + kolona + operacija(p, op) + mesto;
         v.push_back({mesto, vr});
     }
     return r;
@@ -862,6 +865,163 @@ void registrujProcedureListi() {
         lista(p,
               s("SELECT * FROM (") + lista_ + s(") l WHERE 1 = 1") + uslovListe(p, v) +
                   s(" ORDER BY l.Rob_Sifra, l.Zlg_Id"),
+              v);
+    });
+
+    // ---- Balances and summaries from the stock card
+
+    // The balance of an article in a location up to the end of @Do, or (@DnevRedBr above 0)
+    // over the movements before that journal ordinal; 0 without movements.
+    reg("s_Kartica_Stanje_Robe", [](PozivProcedure& p) {
+        const int redBr = p.pInt(s("DnevRedBr"));
+        Sql::Vezivanja v{{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("RobId"), p.pInt(s("RobId"))}};
+        QString gde;
+        if (redBr > 0) {
+            gde = s(" AND Dnev_Red_Br < :RedBr");
+            v.push_back({s("RedBr"), redBr});
+        } else {
+            gde = s(" AND Datum < :Do");
+            v.push_back({s("Do"), QDateTime(p.p(s("Do")).toDate().addDays(1), QTime(0, 0))});
+        }
+        p.postaviIzlaz(p.skalar(s("SELECT COALESCE(SUM(Kol_Ul), 0) - COALESCE(SUM(Kol_Izl), 0) "
+                                  "FROM Q_Kartica WHERE Zlg_Id = :ZlgId AND Rob_Id = :RobId") +
+                                    gde,
+                                v)
+                           .toDouble());
+    });
+    // Per day of the year of @Do up to its end: the article's receipts and issues in the
+    // location.
+    reg("s_Kartica_Dinamika", [](PozivProcedure& p) {
+        const auto m = Dijalekt::motor(p.db());
+        const QDate d = p.p(s("Do")).toDate();
+        const auto deo = [&](const char* pg, const char* lite) -> QString {
+            return m == Dijalekt::Motor::PostgreSQL
+                       ? s("CAST(EXTRACT(") + QLatin1String(pg) + s(" FROM Datum) AS INTEGER)")
+                       : s("CAST(strftime('") + QLatin1String(lite) + s("', Datum) AS INTEGER)");
+        };
+        const QString g = deo("YEAR", "%Y"), me = deo("MONTH", "%m"), dn = deo("DAY", "%d");
+        lista(p,
+              s("SELECT ") + g + s(" AS Godina, ") + me + s(" AS Mesec, ") + dn +
+                  s(" AS Dan, SUM(Kol_Ul) AS Kol_Ul, SUM(Kol_Izl) AS Kol_Izl FROM Q_Kartica WHERE "
+                    "Zlg_Id = :ZlgId AND Rob_Id = :RobId AND Datum >= :Od AND Datum < :Do GROUP "
+                    "BY ") +
+                  g + s(", ") + me + s(", ") + dn + s(" ORDER BY 1, 2, 3"),
+              {{s("ZlgId"), p.pInt(s("ZlgId"))},
+               {s("RobId"), p.pInt(s("RobId"))},
+               {s("Od"), QDateTime(QDate(d.year(), 1, 1), QTime(0, 0))},
+               {s("Do"), QDateTime(d.addDays(1), QTime(0, 0))}});
+    });
+    // Per location of the firm holding a position of the article: its balance in the year of
+    // @Do up to its end (Null without movements).
+    reg("s_Kartica_Po_Svim_Lagerima", [](PozivProcedure& p) {
+        const QDate d = p.p(s("Do")).toDate();
+        lista(p,
+              s("SELECT Zag_Lag.Zlg_Id AS Zlg_Id, Zag_Lag.Zlg_Naziv AS Zlg_Naziv, "
+                "SUM(k.Kol_Ul - k.Kol_Izl) AS Stanje FROM Zag_Lag INNER JOIN Stv_Lag ON "
+                "Stv_Lag.Zlg_Id = Zag_Lag.Zlg_Id AND Stv_Lag.Rob_Id = :RobId LEFT JOIN Q_Kartica k "
+                "ON k.Zlg_Id = Zag_Lag.Zlg_Id AND k.Rob_Id = :RobId2 AND k.Datum >= :Od AND "
+                "k.Datum < :Do WHERE Zag_Lag.Kom_Id = :KomId GROUP BY Zag_Lag.Zlg_Id, "
+                "Zag_Lag.Zlg_Naziv, Zag_Lag.Zlg_Red_Br ORDER BY Zag_Lag.Zlg_Red_Br"),
+              {{s("RobId"), p.pInt(s("RobId"))},
+               {s("RobId2"), p.pInt(s("RobId"))},
+               {s("Od"), QDateTime(QDate(d.year(), 1, 1), QTime(0, 0))},
+               {s("Do"), QDateTime(d.addDays(1), QTime(0, 0))},
+               {s("KomId"), p.pInt(s("KomId"))}});
+    });
+    // The article's movement in the location per document kind, @Od..@Do (both days), as the
+    // totals window's Naziv and Vrednost.
+    reg("s_Kartica_Po_Dokumentima", [](PozivProcedure& p) {
+        lista(p,
+              s("SELECT Dnev_Dok AS Naziv, SUM(Kol_Ul - Kol_Izl) AS Vrednost FROM Q_Kartica "
+                "WHERE Zlg_Id = :ZlgId AND Rob_Id = :RobId AND Datum >= :Od AND Datum < :Do "
+                "GROUP BY Dnev_Dok ORDER BY Dnev_Dok"),
+              {{s("ZlgId"), p.pInt(s("ZlgId"))},
+               {s("RobId"), p.pInt(s("RobId"))},
+               {s("Od"), QDateTime(p.p(s("Od")).toDate(), QTime(0, 0))},
+               {s("Do"), QDateTime(p.p(s("Do")).toDate().addDays(1), QTime(0, 0))}});
+    });
+    // The year's financial totals per article of the location (@Godina): purchase values and
+    // quantities in and out, and the year's opening stock; @U parts on the card's tables,
+    // @H parts on the sums (NabVred: what stays of the purchase value).
+    reg("s_Kartica_Za_Finansijsko", [](PozivProcedure& p) {
+        const int g = p.pInt(s("Godina"));
+        Sql::Vezivanja v{{s("ZlgId"), p.pInt(s("ZlgId"))},
+                         {s("ZlgId2"), p.pInt(s("ZlgId"))},
+                         {s("Od"), QDateTime(QDate(g, 1, 1), QTime(0, 0))},
+                         {s("Do"), QDateTime(QDate(g + 1, 1, 1), QTime(0, 0))},
+                         {s("Od2"), QDateTime(QDate(g, 1, 1), QTime(0, 0))},
+                         {s("Do2"), QDateTime(QDate(g + 1, 1, 1), QTime(0, 0))}};
+        const QString w = uslov(p, v);
+        const QString sql =
+            s("SELECT Roba.Rob_Id AS Rob_Id, Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Naziv AS "
+              "Rob_Naziv, Roba.Tr_Id AS Tr_Id, Roba.Grp_Id AS Grp_Id, Jedinice_Mere.Jm_Naziv AS "
+              "Jm_Naziv, Jedinice_Mere.Jm_Oznaka AS Jm_Oznaka, SUM(Kartica.Nab_Vred_Ul) AS "
+              "UP_Duguje, SUM(Kartica.Nab_Vred_Izl) AS UP_Potrazuje, SUM(Kartica.Kol_Ul) AS "
+              "UP_Duguje_Kol, SUM(Kartica.Kol_Izl) AS UP_Potrazuje_Kol, COALESCE(MAX(ps.NV), 0) "
+              "AS PS_Duguje, COALESCE(MAX(ps.KU), 0) AS PS_Duguje_Kol FROM Q_Kartica Kartica "
+              "INNER JOIN Roba ON Roba.Rob_Id = Kartica.Rob_Id INNER JOIN Zag_Lag ON "
+              "Zag_Lag.Zlg_Id = Kartica.Zlg_Id LEFT JOIN Stv_Lag ON Stv_Lag.Zlg_Id = "
+              "Kartica.Zlg_Id AND Stv_Lag.Rob_Id = Kartica.Rob_Id") +
+            QLatin1String(kSpojeviRobe) +
+            s(" LEFT JOIN (SELECT Rob_Id, SUM(Nab_Vred_Ul) AS NV, SUM(Kol_Ul) AS KU FROM q_kar_ps "
+              "WHERE Zlg_Id = :ZlgId2 AND Datum >= :Od2 AND Datum < :Do2 GROUP BY Rob_Id) ps ON "
+              "ps.Rob_Id = Roba.Rob_Id WHERE Kartica.Zlg_Id = :ZlgId AND Kartica.Datum >= :Od "
+              "AND Kartica.Datum < :Do") +
+            w +
+            s(" GROUP BY Roba.Rob_Id, Roba.Rob_Sifra, Roba.Rob_Naziv, Roba.Tr_Id, Roba.Grp_Id, "
+              "Jedinice_Mere.Jm_Naziv, Jedinice_Mere.Jm_Oznaka");
+        static const QHash<QString, QString> sume{
+            {s("up_duguje"), s("l.UP_Duguje")},
+            {s("up_potrazuje"), s("l.UP_Potrazuje")},
+            {s("up_duguje_kol"), s("l.UP_Duguje_Kol")},
+            {s("up_potrazuje_kol"), s("l.UP_Potrazuje_Kol")},
+            {s("ps_duguje"), s("l.PS_Duguje")},
+            {s("ps_duguje_kol"), s("l.PS_Duguje_Kol")},
+            {s("nabvred"), s("(l.UP_Duguje - l.UP_Potrazuje)")}};
+        lista(p,
+              s("SELECT * FROM (") + sql + s(") l WHERE 1 = 1") + uslovListe(p, v, sume) +
+                  s(" ORDER BY l.Rob_Sifra"),
+              v);
+    });
+    // Per location and article: quantities, values at the movement's average, selling values
+    // and the last journal ordinal; one location (@ZlgId above 0, with the @U parts) or every
+    // location of the firm.
+    reg("s_Kartica_Sume", [](PozivProcedure& p) {
+        const int zlgId = p.pInt(s("ZlgId"));
+        Sql::Vezivanja v{{s("KomId"), p.pInt(s("KomId"))}};
+        QString gde = s(" WHERE Zag_Lag.Kom_Id = :KomId");
+        if (zlgId >= 1) {
+            gde += s(" AND Kartica.Zlg_Id = :ZlgId");
+            v.push_back({s("ZlgId"), zlgId});
+            gde += uslov(p, v);
+        }
+        lista(p,
+              s("SELECT Kartica.Zlg_Id AS Zlg_Id, Kartica.Rob_Id AS Rob_Id, SUM(Kartica.Kol_Ul) "
+                "AS Ulaz, SUM(Kartica.Kol_Izl) AS Izlaz, SUM(Kartica.Kol_Ul * Kartica.Pros_cen) "
+                "AS Nab_Vred_Ul, SUM(Kartica.Kol_Izl * Kartica.Pros_cen) AS Nab_Vred_Izl, "
+                "SUM(Kartica.Prod_Vred_Ul) AS Prod_Vred_Ul, SUM(Kartica.Prod_Vred_Izl) AS "
+                "Prod_Vred_Izl, MAX(Kartica.Dnev_Red_Br) AS Red_Br FROM Q_Kartica Kartica INNER "
+                "JOIN Roba ON Roba.Rob_Id = Kartica.Rob_Id INNER JOIN Zag_Lag ON Zag_Lag.Zlg_Id = "
+                "Kartica.Zlg_Id LEFT JOIN Stv_Lag ON Stv_Lag.Zlg_Id = Kartica.Zlg_Id AND "
+                "Stv_Lag.Rob_Id = Kartica.Rob_Id") +
+                  QLatin1String(kSpojeviRobe) + gde +
+                  s(" GROUP BY Kartica.Zlg_Id, Kartica.Rob_Id ORDER BY Kartica.Zlg_Id, "
+                    "Kartica.Rob_Id"),
+              v);
+    });
+    // Every movement's selling price: one location (@ZlgId 1 or more) or the firm's.
+    reg("s_Kartica_Prodajne_Cene", [](PozivProcedure& p) {
+        const int zlgId = p.pInt(s("ZlgId"));
+        Sql::Vezivanja v{{s("KomId"), p.pInt(s("KomId"))}};
+        QString gde = s(" WHERE Zag_Lag.Kom_Id = :KomId");
+        if (zlgId >= 1) {
+            gde += s(" AND k.Zlg_Id = :ZlgId");
+            v.push_back({s("ZlgId"), zlgId});
+        }
+        lista(p,
+              s("SELECT k.Zlg_Id, k.Rob_Id, k.Dnev_Red_Br, k.Prod_Cen FROM Q_Kartica k INNER JOIN "
+                "Zag_Lag ON Zag_Lag.Zlg_Id = k.Zlg_Id") +
+                  gde + s(" ORDER BY k.Zlg_Id, k.Rob_Id, k.Dnev_Red_Br"),
               v);
     });
 

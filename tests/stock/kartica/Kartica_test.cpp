@@ -785,6 +785,83 @@ TEST_F(KarticaDb, ListaPozicija) {
     Rezervacije::odjavi(Rezervacije::Vrsta::Porudzbine, QStringLiteral("test"));
 }
 
+// Balances and summaries the card answers: on a date, before a posting, per day, per
+// location, the year's financial totals with the opening stock, the totals and the selling
+// price of a movement.
+TEST_F(KarticaDb, StanjaISumeKartice) {
+    Sql::izvrsi(db(), QStringLiteral("UPDATE Zag_Lag SET Zlg_Red_Br = 9 WHERE Zlg_Id = :z"),
+                {{QStringLiteral("z"), lager}});
+    pozicija(artikal, 0, 0, 0, obican);
+    pozicija(artikal, 0, 0, 0);  // the shop holds a position without movements
+    pokret({"PS", 1, dan(2026, 1, 1), 10, 0, 100, 0, 20});
+    pokret({"UR", 2, dan(2026, 2, 10), 5, 0, 60, 0, 22});
+    pokret({"IR", 3, dan(2026, 2, 10), 0, 4, 0, 44, 25});
+    pokret({"IR", 4, dan(2026, 3, 1), 0, 1, 0, 11});
+    clsSLG slg;
+    struct Stanje {
+        QDateTime doDana;
+        int redBr;
+        double stanje;
+    };
+    for (const Stanje& c : {Stanje{dan(2025, 12, 31), 0, 0}, Stanje{dan(2026, 2, 9), 0, 10},
+                            Stanje{dan(2026, 2, 10), 0, 11}, Stanje{dan(2026, 12, 31), 0, 10},
+                            Stanje{{}, 1, 0}, Stanje{{}, 3, 15}, Stanje{{}, 99, 10}}) {
+        SCOPED_TRACE(c.redBr);
+        EXPECT_DOUBLE_EQ(c.redBr ? slg.DajStanjeRobePreOtpreme(obican, artikal, c.redBr)
+                                 : slg.DajStanjeRobeNaDan(obican, artikal, c.doDana),
+                         c.stanje);
+    }
+
+    slg.NapuniDinamikuLagera(obican, artikal, dan(2026, 2, 28));
+    QStringList dani;
+    for (slg.rsLista.MoveFirst(); !slg.rsLista.Eof(); slg.rsLista.MoveNext())
+        dani << QStringLiteral("%1.%2:%3/%4")
+                    .arg(slg.rsLista.value(QStringLiteral("Dan")).toInt())
+                    .arg(slg.rsLista.value(QStringLiteral("Mesec")).toInt())
+                    .arg(slg.rsLista.value(QStringLiteral("Kol_Ul")).toDouble())
+                    .arg(slg.rsLista.value(QStringLiteral("Kol_Izl")).toDouble());
+    EXPECT_EQ(dani, (QStringList{QStringLiteral("1.1:10/0"), QStringLiteral("10.2:5/4")}));
+
+    slg.NapuniListuPoSvimLagerima(artikal, dan(2026, 12, 31));
+    ASSERT_EQ(slg.rsLista.RecordCount(), 2);
+    slg.rsLista.MoveFirst();
+    EXPECT_EQ(slg.rsLista.value(QStringLiteral("Zlg_Id")).toInt(), obican);
+    EXPECT_DOUBLE_EQ(slg.rsLista.value(QStringLiteral("Stanje")).toDouble(), 10);
+    slg.rsLista.MoveNext();
+    EXPECT_TRUE(slg.rsLista.value(QStringLiteral("Stanje")).isNull());
+
+    // The clock stands in 2026: the year's totals with its opening stock.
+    slg.NapuniListuZaFinansijsko(obican);
+    ASSERT_EQ(slg.rsLista.RecordCount(), 1);
+    const auto v = [&](const char* k) { return slg.rsLista.value(QLatin1String(k)).toDouble(); };
+    EXPECT_DOUBLE_EQ(v("UP_Duguje"), 160);
+    EXPECT_DOUBLE_EQ(v("UP_Potrazuje"), 55);
+    EXPECT_DOUBLE_EQ(v("UP_Duguje_Kol"), 15);
+    EXPECT_DOUBLE_EQ(v("UP_Potrazuje_Kol"), 5);
+    EXPECT_DOUBLE_EQ(v("PS_Duguje"), 100);
+    EXPECT_DOUBLE_EQ(v("PS_Duguje_Kol"), 10);
+    slg.NapuniListuZaFinansijsko(obican, {},
+                                 UslovSLG().i(QStringLiteral("NabVred"), UslovSLG::Op::Vece, 105));
+    EXPECT_EQ(slg.rsLista.RecordCount(), 0);
+    slg.NapuniListuZaFinansijsko(obican, UslovSLG().i(QStringLiteral("Kartica.Datum"),
+                                                      UslovSLG::Op::Manje, dan(2026, 2, 1)));
+    EXPECT_DOUBLE_EQ(v("UP_Duguje"), 100);
+
+    // The totals read, one location with a condition or every location.
+    const UslovSLG nijedan = UslovSLG().i(QStringLiteral("Roba.Rob_Sifra"), QStringLiteral("B1"));
+    EXPECT_NO_THROW(slg.Postavi_rsSume(obican, nijedan));
+    EXPECT_NO_THROW(slg.Postavi_rsSume(0, nijedan));
+    slg.Unisti_rsSume();
+    EXPECT_DOUBLE_EQ(slg.DajProdajnuCenu(obican, artikal, 2), 0);  // not read yet
+    slg.Postavi_rsProdCene(obican);
+    EXPECT_DOUBLE_EQ(slg.DajProdajnuCenu(obican, artikal, 2), 22);
+    EXPECT_DOUBLE_EQ(slg.DajProdajnuCenu(obican, artikal, 4), 0);  // no selling price
+    EXPECT_DOUBLE_EQ(slg.DajProdajnuCenu(obican, artikal, 7), 0);  // no such movement
+    slg.Unisti_rsProdCene();
+    EXPECT_DOUBLE_EQ(slg.DajProdajnuCenu(obican, artikal, 2), 0);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
 // The look-ups over the card.
 TEST_F(KarticaDb, ZadnjeCene) {
     pokret({"UR", 1, k2026, 4, 0, 400, 0, 150});
