@@ -52,6 +52,10 @@ void BazaTest::SetUp() {
                 modBaza::otvori(QStringLiteral("test_sablon"), postgresKonString(sablon));
                 modBaza::zatvori(QStringLiteral("test_sablon"));
             }
+            // A database of this name is a leftover of a run that died with the same process
+            // id (a live process never shares it).
+            Sql::izvrsi(a, QStringLiteral("DROP DATABASE IF EXISTS ") +
+                               Dijalekt::navediTacno(imeBaze_) + QStringLiteral(" WITH (FORCE)"));
             Sql::izvrsi(a, QStringLiteral("CREATE DATABASE ") + Dijalekt::navediTacno(imeBaze_) +
                                QStringLiteral(" TEMPLATE ") + Dijalekt::navediTacno(sablon) +
                                QStringLiteral(" STRATEGY FILE_COPY"));
