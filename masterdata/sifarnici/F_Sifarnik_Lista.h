@@ -36,6 +36,7 @@ class F_Sifarnik_Lista : public Registar {
 
   private:
     void napraviMeni();
+    void dodatniMeniji();
     // A copy of the class's set (the register never shares the class's rows); a closed set when
     // the source is closed.
     RecordSet prepisi(const RecordSet& izvor) const;
