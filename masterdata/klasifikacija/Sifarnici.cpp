@@ -212,6 +212,7 @@ const Sifarnik& Porezi() {
         .uUpotrebi = {{QStringLiteral("Roba"), QStringLiteral("Por_Id")}},
         .porukaUUpotrebi = QStringLiteral("Porez koriste artikli (%1), ne moze se obrisati."),
         .izmenaBezReda = QStringLiteral("Porez ne postoji."),
+        .tihoSnimanje = true,
         .greskaListe =
             [] {
                 modOpsti::PrikaziGresku(QStringLiteral("Porez"),

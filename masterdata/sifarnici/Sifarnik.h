@@ -254,6 +254,9 @@ struct Sifarnik {
     // After a saved add or change, with the entry's id.
     std::function<void(int id, const QVariantMap& vrednosti)> posleSnimanja;
     std::vector<DodatnaProcedura> procedure;
+    // A failed add or change reports nothing: the add gives -1 and the change false (the dialog
+    // then says "Greska pri unosu").
+    bool tihoSnimanje = false;
     // A list that could not be read: the hook says so (none: nothing is shown); the list stays
     // as it was read last.
     std::function<void()> greskaListe;

@@ -77,6 +77,7 @@ int clsSifarnik::Dodaj(const QVariantMap& vrednosti) {
         if (id > 0 && s_.posleSnimanja) s_.posleSnimanja(id, vrednosti);
         return id;
     } catch (const std::exception& e) {
+        if (s_.tihoSnimanje) return -1;
         modOpsti::PrijaviGresku(e, s_.izvor, QStringLiteral("Dodaj"));
         return 0;
     }
@@ -91,6 +92,7 @@ bool clsSifarnik::Izmeni(int id, const QVariantMap& vrednosti) {
         if (r && s_.posleSnimanja) s_.posleSnimanja(id, vrednosti);
         return r;
     } catch (const std::exception& e) {
+        if (s_.tihoSnimanje) return false;
         modOpsti::PrijaviGresku(e, s_.izvor, QStringLiteral("Izmeni"));
         return false;
     }

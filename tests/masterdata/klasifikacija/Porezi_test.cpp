@@ -91,6 +91,8 @@ TEST_F(PoreziDb, ProvereDijalogaIKlase) {
         {"negativna", QStringLiteral("05"), QStringLiteral("-5"), QStringLiteral("Snizena"),
          QStringLiteral("Stopa je obavezna za unos!")},
         {"nula", QStringLiteral("05"), QStringLiteral("0"), QStringLiteral("Oslobodjeno"), {}},
+        {"postojeca sifra", QStringLiteral("05"), QStringLiteral("0"), QStringLiteral("Drugi"),
+         QStringLiteral("Greska pri unosu")},
     };
     const int pre = brojPoreza();
     for (const Slucaj& s : slucajevi) {
