@@ -6,7 +6,8 @@
 // Toolbar: Dodaj Izmeni Brisi Vidi Sort Selekcija Filter Trazi Stampa Prvi Prethodni Sledeci
 // Zadnji (and "Stavke" where declared; Sort, Selekcija, Trazi and Stavke do nothing); the menu
 // <registar.meni> with mnuDodaj, mnuIzmena, mnuBrisi, mnuVidi, mnuIzvoz (mnuExcel, mnuWord),
-// mnuStampa, mnuIzlaz1, the declared further menus, and the top item mnuIzlaz "Izlaz..".
+// mnuStampa, mnuIzlaz1 (or the frame's short menu where declared), the declared further menus,
+// and the top item mnuIzlaz "Izlaz..".
 #pragma once
 #include "masterdata/sifarnici/clsSifarnik.h"
 #include "ui/forma/Registar.h"
