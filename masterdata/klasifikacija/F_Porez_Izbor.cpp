@@ -1,7 +1,8 @@
 #include "masterdata/klasifikacija/F_Porez_Izbor.h"
 
-#include "masterdata/klasifikacija/F_Porez_Det.h"
+#include "masterdata/klasifikacija/Sifarnici.h"
 #include "masterdata/klasifikacija/clsPorez.h"
+#include "masterdata/sifarnici/F_Sifarnik_Det.h"
 
 namespace zorel {
 
@@ -20,7 +21,7 @@ IzborOkvir::Opis F_Porez_Izbor() {
                 },
             .rezultati = {{"Por_Id", V::Ceo}, {"Por_Opis"}, {"Por_Stopa", V::Broj, nullptr, false}},
             .dugmad = {{"Command1", QStringLiteral("Unos novog poreza"), [](IzborOkvir& f) {
-                            F_Porez_Det::Prikazi(2, 0, &f);
+                            F_Sifarnik_Det::Prikazi(klasifikacija::Porezi(), 2, 0, &f);
                             f.Osvezi();
                         }}}};
 }

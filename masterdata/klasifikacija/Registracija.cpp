@@ -1,4 +1,4 @@
-// Tax rates, article types, units of measure and article groups: schema, procedures, the two
+// Tax rates, article types, units of measure and article groups: schema, procedures, the three
 // code lists and the forms.
 #include "core/modMetod.h"
 #include "data/Dijalekt.h"
@@ -6,9 +6,7 @@
 #include "masterdata/klasifikacija/F_Grp_Det.h"
 #include "masterdata/klasifikacija/F_Grp_Izbor.h"
 #include "masterdata/klasifikacija/F_Grp_List.h"
-#include "masterdata/klasifikacija/F_Porez_Det.h"
 #include "masterdata/klasifikacija/F_Porez_Izbor.h"
-#include "masterdata/klasifikacija/F_Porez_List.h"
 #include "masterdata/klasifikacija/F_Tip_Robe_Det.h"
 #include "masterdata/klasifikacija/Sifarnici.h"
 
@@ -44,8 +42,6 @@ void Registruj() {
     // The type dialog and register propose the code of a new type.
     forma<F_Tip_Robe_Det>("F_Tip_Robe_Det");
     forma<F_Tip_Robe_List>("F_Tip_Robe_List");
-    forma<F_Porez_List>("F_Porez_List");
-    forma<F_Porez_Det>("F_Porez_Det");
     IzborOkvir::registruj(F_Porez_Izbor, {QStringLiteral("Show")});
     forma<F_Grp_List>("F_Grp_List");
     forma<F_Grp_Det>("F_Grp_Det");

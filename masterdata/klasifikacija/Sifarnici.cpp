@@ -1,5 +1,9 @@
 #include "masterdata/klasifikacija/Sifarnici.h"
 
+#include "core/modOpsti.h"
+#include "masterdata/klasifikacija/F_Porez_Det.h"
+#include "masterdata/klasifikacija/clsPorez.h"
+
 namespace zorel::klasifikacija {
 
 using sifarnici::Sifarnik;
@@ -113,42 +117,94 @@ const Sifarnik& JediniceMere() {
     return s;
 }
 
-// The tax rates, shared by all firms: the table and its five procedures; clsPorez and the forms
-// F_Porez_* are the rates' own. Texts are stored as given, an empty one too.
+// The tax rates, shared by all firms: the table, its five procedures, the dialog (F_Porez_Det,
+// the rate's own) and the register. Texts are stored as given, an empty one too; the further
+// rates and descriptions are not in the dialog.
 const Sifarnik& Porezi() {
     const auto tekst = [](const char* kolona, const char* parametar, int duzina) {
         return sifarnici::Polje{.kolona = QLatin1String(kolona),
                                 .parametar = QLatin1String(parametar),
                                 .duzina = duzina,
-                                .prazanJeNull = false};
+                                .prazanJeNull = false,
+                                .skriven = true};
     };
     const auto stopa = [](const char* kolona, const char* parametar) {
         return sifarnici::Polje{.kolona = QLatin1String(kolona),
                                 .parametar = QLatin1String(parametar),
                                 .vrsta = Vrsta::Broj,
-                                .tip = sifarnici::Tip::Realan};
+                                .tip = sifarnici::Tip::Realan,
+                                .skriven = true};
     };
+    const auto vidljivo = [](sifarnici::Polje p, const char* natpis, const char* kontrola) {
+        p.natpis = QLatin1String(natpis);
+        p.kontrola = QLatin1String(kontrola);
+        p.skriven = false;
+        return p;
+    };
+    sifarnici::Polje sifra = vidljivo(tekst("Por_Sifra", "@Sifra", 2), "[ifra:", "txtSifra");
+    sifra.predlog = [] {
+        clsPorez p;
+        p.PostaviInicijalneVrednosti();
+        return p.strSifra;
+    };
+    sifarnici::Polje stopaPoreza = vidljivo(stopa("Por_Stopa", "@Stopa"), "Stopa:", "txtStopa");
+    stopaPoreza.duzina = 20;
+    stopaPoreza.predlog = [] { return QStringLiteral("0"); };
+    sifarnici::Polje opis = vidljivo(tekst("Por_Opis", "@Opis", 150), "Opis:", "txtOpis");
+    opis.vrsta = Vrsta::Naziv;
     static const Sifarnik s{
         .tabela = QStringLiteral("Porezi"),
         .kljuc = QStringLiteral("Por_Id"),
         .parametarKljuca = QStringLiteral("@PorId"),
         .prefiks = QStringLiteral("s_Porezi"),
         .izvor = QStringLiteral("BUS.Porezi"),
-        .polja = {tekst("Por_Sifra", "@Sifra", 2),
-                  stopa("Por_Stopa", "@Stopa"),
+        .polja = {sifra,
+                  stopaPoreza,
                   stopa("Por_Stopa_O", "@StopaO"),
                   stopa("Por_Stopa_V", "@StopaV"),
                   stopa("Por_Stopa_N", "@StopaN"),
-                  tekst("Por_Opis", "@Opis", 150),
+                  opis,
                   tekst("Por_Opis_O", "@OpisO", 150),
                   tekst("Por_Opis_V", "@OpisV", 150),
                   tekst("Por_Opis_N", "@OpisN", 150),
                   {.kolona = QStringLiteral("Por_PDV"),
+                   .natpis = QStringLiteral("PDV:"),
+                   .kontrola = QStringLiteral("chkPDV"),
                    .parametar = QStringLiteral("@PDV"),
-                   .vrsta = Vrsta::Broj,
-                   .tip = sifarnici::Tip::Logicki},
-                  tekst("Por_Pozicija", "@Pozicija", 3),
-                  tekst("Por_Fiskalna_Oznaka", "@FiskalnaOznaka", 1)},
+                   .vrsta = Vrsta::Potvrda,
+                   .predlog = [] { return QStringLiteral("1"); }},
+                  vidljivo(tekst("Por_Pozicija", "@Pozicija", 3), "Pozicija:", "txtPozicija"),
+                  vidljivo(tekst("Por_Fiskalna_Oznaka", "@FiskalnaOznaka", 1),
+                           "Fiskalna oznaka:", "txtFiskalnaOznaka")},
+        .provere = {{QStringLiteral("Por_Sifra"), QStringLiteral("[ifru niste uneli !")},
+                    {QStringLiteral("Por_Stopa"), QStringLiteral("Stopu niste uneli !")},
+                    {QStringLiteral("Por_Opis"), QStringLiteral("Opis niste uneli !")},
+                    {.kolona = QStringLiteral("Por_Stopa"),
+                     .poruka = QStringLiteral("Stopu niste ispravno uneli !"),
+                     .ceo = true}},
+        .detalj = {.ime = QStringLiteral("F_Porez_Det"),
+                   .naslov = QStringLiteral(" Porez"),
+                   .naslovProvere = QStringLiteral("Porez"),
+                   .naslovSnimanja = QStringLiteral("Porez"),
+                   .napravi = [] { return new F_Porez_Det; }},
+        .registar = {.ime = QStringLiteral("F_Porez_List"),
+                     .naslov = QStringLiteral("Porezi"),
+                     .meni = QStringLiteral("mnuPorez"),
+                     .natpisMenija = QStringLiteral("Porez.."),
+                     .kolone = {{QStringLiteral("Por_Sifra"), QStringLiteral("[ifra"), 700},
+                                {QStringLiteral("Por_Opis"), QStringLiteral("Opis"), 3000},
+                                {QStringLiteral("Por_Stopa"), QStringLiteral("Stopa"), 800},
+                                {QStringLiteral("Por_PDV"), QStringLiteral("PDV"), 600},
+                                {QStringLiteral("Por_Pozicija"), QStringLiteral("Pozicija"), 900},
+                                {QStringLiteral("Por_Fiskalna_Oznaka"),
+                                 QStringLiteral("Fiskalna oznaka"), 1400}},
+                     .filteri = {QStringLiteral("Por_Opis")},
+                     .tekstovi = {QStringLiteral("Por_Sifra"), QStringLiteral("Por_Pozicija"),
+                                  QStringLiteral("Por_Fiskalna_Oznaka")},
+                     .nazivi = {QStringLiteral("Por_Opis")},
+                     .naslovStampe = QStringLiteral("Porezi"),
+                     .naslovBrisanja = QStringLiteral("Porez"),
+                     .meniOkvira = true},
         .redosled = QStringLiteral("Por_Sifra, Por_Id"),
         .sema =
             {.generisi = true,
@@ -156,6 +212,12 @@ const Sifarnik& Porezi() {
         .uUpotrebi = {{QStringLiteral("Roba"), QStringLiteral("Por_Id")}},
         .porukaUUpotrebi = QStringLiteral("Porez koriste artikli (%1), ne moze se obrisati."),
         .izmenaBezReda = QStringLiteral("Porez ne postoji."),
+        .tihoSnimanje = true,
+        .greskaListe =
+            [] {
+                modOpsti::PrikaziGresku(QStringLiteral("Porez"),
+                                        QStringLiteral("Gre{ka pri osve`avanju."));
+            },
     };
     return s;
 }

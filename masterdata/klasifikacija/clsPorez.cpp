@@ -88,8 +88,8 @@ int clsPorez::NapuniListu() {
     return 0;
 }
 
-bool clsPorez::proveri() const {
-    if (dblStopa < 0) {
+bool clsPorez::ProveriStopu(double stopa) {
+    if (stopa < 0) {
         modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Stopa je obavezna za unos!"));
         return false;
     }
@@ -114,7 +114,7 @@ modOpsti::ListaParametara clsPorez::vrednosti() const {
 }
 
 int clsPorez::Izmeni(int porId) {
-    if (!proveri()) return 0;
+    if (!ProveriStopu(dblStopa)) return 0;
     return tiho(kIzvor, "Izmeni", -1, [&] {
         modOpsti::ListaParametara l = vrednosti();
         l.prepend(ceo("@PorId", porId));
@@ -129,7 +129,7 @@ bool clsPorez::Brisi(int porId) {
 }
 
 int clsPorez::Dodaj() {
-    if (!proveri()) return 0;
+    if (!ProveriStopu(dblStopa)) return 0;
     return tiho(kIzvor, "Dodaj", -1, [&] {
         const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Porezi_Dodaj"), vrednosti());
         return id > 0 ? id : -1;

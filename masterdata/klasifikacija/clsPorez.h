@@ -46,6 +46,8 @@ class clsPorez {
     // The whole-number rate (a half to the even number); 0 when there is no such row or rate.
     int DajStopu(int porId);
     int SpecifikacijaPoDokumentu(const QString& dok, int id);
+    // A negative rate is refused ("Stopa je obavezna za unos!"): false.
+    static bool ProveriStopu(double stopa);
 
     // The rows per rate of one document (Por_Id, Por_Opis, Por_Stopa, Osnovica, Iznos): each
     // document's subsystem registers the source of its code ("UR", "PRI", ...) at start-up.
@@ -72,7 +74,6 @@ class clsPorez {
 
   private:
     bool procitaj(const RecordSet& rs);
-    bool proveri() const;
     modOpsti::ListaParametara vrednosti() const;
 
     DBAccess dba_;

@@ -6,6 +6,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/modFont.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -30,6 +31,7 @@ F_Sifarnik_Det::F_Sifarnik_Det(const sifarnici::Sifarnik& s, QWidget* parent)
     auto* g = new QGridLayout(frmOsn);
     int red = 0;
     for (const sifarnici::Polje& p : s_.polja) {
+        if (p.skriven) continue;
         auto* natpis = new QLabel(modFont::ZaPrikaz(p.natpis));
         natpis->setObjectName(QStringLiteral("lblDet_%1").arg(red));
         g->addWidget(natpis, red, 0);
@@ -46,6 +48,11 @@ F_Sifarnik_Det::F_Sifarnik_Det(const sifarnici::Sifarnik& s, QWidget* parent)
             g->addWidget(lbl, red, 1);
             g->addWidget(cmd, red, 2);
             veze_[p.kolona] = lbl;
+        } else if (p.vrsta == Vrsta::Potvrda) {
+            auto* chk = new QCheckBox;
+            chk->setObjectName(p.kontrola);
+            g->addWidget(chk, red, 1, 1, 2);
+            potvrde_[p.kolona] = chk;
         } else {
             QLineEdit* t = polje(p.kontrola.toLatin1().constData(), p.duzina);
             g->addWidget(t, red, 1, 1, 2);
@@ -78,7 +85,28 @@ int F_Sifarnik_Det::Prikazi(const sifarnici::Sifarnik& s, int editMod, int id, Q
     return f->Id();
 }
 
+namespace {
+
+// The value of a field as the add and the change take it, from the column's value.
+QVariant vrednostPolja(const sifarnici::Polje& p, const QVariant& v) {
+    switch (p.vrsta) {
+        case Vrsta::Veza:
+            return v.toInt();
+        case Vrsta::Broj:
+            return DajBrojPolja(v);
+        case Vrsta::Potvrda:
+            return DajLogickoPolja(v);
+        default:
+            return DajTekstPolja(v);
+    }
+}
+
+}  // namespace
+
 void F_Sifarnik_Det::ocisti() {
+    for (const sifarnici::Polje& p : s_.polja)
+        if (p.skriven) skriveni_[p.kolona] = vrednostPolja(p, QVariant());
+    for (auto& [k, c] : potvrde_) c->setChecked(false);
     for (auto& [k, t] : tekstovi_) t->clear();
     for (auto& [k, l] : veze_) {
         l->clear();
@@ -88,13 +116,30 @@ void F_Sifarnik_Det::ocisti() {
 
 void F_Sifarnik_Det::Procitaj() {
     ocisti();
-    if (EditMod == 2 || Id() == 0) return;
+    if (EditMod == 2 || Id() == 0) {
+        for (const sifarnici::Polje& p : s_.polja) {
+            if (!p.predlog || p.skriven) continue;
+            const QString t = p.predlog();
+            if (p.vrsta == Vrsta::Potvrda)
+                potvrde_[p.kolona]->setChecked(!t.isEmpty() && t != QLatin1String("0"));
+            else if (p.vrsta != Vrsta::Veza)
+                tekstovi_[p.kolona]->setText(t);
+        }
+        return;
+    }
     cls_.Vidi(Id());
     RecordSet& rs = cls_.rsJedno;
     if (!rs.IsOpen() || rs.Eof()) return;
     for (const sifarnici::Polje& p : s_.polja) {
         const QVariant v = rs.indeksPolja(p.kolona) >= 0 ? rs.value(p.kolona) : QVariant();
+        if (p.skriven) {
+            skriveni_[p.kolona] = vrednostPolja(p, v);
+            continue;
+        }
         switch (p.vrsta) {
+            case Vrsta::Potvrda:
+                potvrde_[p.kolona]->setChecked(DajLogickoPolja(v));
+                break;
             case Vrsta::Veza: {
                 QLabel* l = veze_[p.kolona];
                 l->setProperty(kTag, DajBrojKaoTekstPolja(v));
@@ -138,6 +183,9 @@ void F_Sifarnik_Det::izaberi(const sifarnici::Polje& p) {
 }
 
 QString F_Sifarnik_Det::tekst(const sifarnici::Polje& p) const {
+    if (p.skriven) return skriveni_.value(p.kolona).toString();
+    if (p.vrsta == Vrsta::Potvrda)
+        return potvrde_.at(p.kolona)->isChecked() ? QStringLiteral("1") : QString();
     if (p.vrsta == Vrsta::Veza) return veze_.at(p.kolona)->property(kTag).toString();
     return tekstovi_.at(p.kolona)->text();
 }
@@ -145,8 +193,15 @@ QString F_Sifarnik_Det::tekst(const sifarnici::Polje& p) const {
 QVariantMap F_Sifarnik_Det::vrednosti() const {
     QVariantMap v;
     for (const sifarnici::Polje& p : s_.polja) {
+        if (p.skriven) {
+            v[p.kolona] = skriveni_.value(p.kolona);
+            continue;
+        }
         const QString t = tekst(p);
         switch (p.vrsta) {
+            case Vrsta::Potvrda:
+                v[p.kolona] = potvrde_.at(p.kolona)->isChecked();
+                break;
             case Vrsta::Veza:
                 v[p.kolona] = t.trimmed().isEmpty() ? 0 : TekstUCeoBroj(t);
                 break;
@@ -178,7 +233,7 @@ void F_Sifarnik_Det::Snimi() {
     // A number field the declaration does not check still may not hold text.
     for (const sifarnici::Polje& p : s_.polja) {
         const QString t = tekst(p).trimmed();
-        if (p.vrsta == Vrsta::Broj && !t.isEmpty() && !JeBroj(t)) {
+        if (p.vrsta == Vrsta::Broj && !p.skriven && !t.isEmpty() && !JeBroj(t)) {
             tekstovi_[p.kolona]->setFocus();
             return;
         }

@@ -8,6 +8,7 @@
 
 #include <map>
 
+class QCheckBox;
 class QLabel;
 
 namespace zorel {
@@ -43,6 +44,8 @@ class F_Sifarnik_Det : public Detalj {
     clsSifarnik cls_;
     std::map<QString, QLineEdit*> tekstovi_;  // by column
     std::map<QString, QLabel*> veze_;
+    std::map<QString, QCheckBox*> potvrde_;
+    QVariantMap skriveni_;  // the hidden fields' values, by column
 };
 
 }  // namespace zorel

@@ -45,6 +45,15 @@ F_Sifarnik_Lista::F_Sifarnik_Lista(const sifarnici::Sifarnik& s, QWidget* parent
 
 void F_Sifarnik_Lista::napraviMeni() {
     const sifarnici::OpisRegistra& r = s_.registar;
+    if (r.meniOkvira) {
+        const QByteArray ime = (r.meni.isEmpty() ? QStringLiteral("mnuMeni") : r.meni).toLatin1();
+        const QByteArray natpis = r.natpisMenija.toLatin1();
+        krajMenija(meniRegistra(ime.constData(), natpis.constData(), "mnuIzmena", r.vidiUMeniju),
+                   false);
+        dodatniMeniji();
+        izlazNaTraci();
+        return;
+    }
     auto* toolbar = findChild<QToolBar*>(QStringLiteral("Toolbar1"));
     auto* meni = new QMenu(this);
     stavkaMenija(meni, "mnuDodaj", "Dodaj", "Dodaj");
@@ -68,7 +77,13 @@ void F_Sifarnik_Lista::napraviMeni() {
     QAction* glavni = toolbar->addAction(r.natpisMenija);
     glavni->setObjectName(r.meni.isEmpty() ? QStringLiteral("mnuMeni") : r.meni);
     glavni->setMenu(meni);
-    for (const sifarnici::DodatniMeni& d : r.meniji) {
+    dodatniMeniji();
+    izlazNaTraci();
+}
+
+void F_Sifarnik_Lista::dodatniMeniji() {
+    auto* toolbar = findChild<QToolBar*>(QStringLiteral("Toolbar1"));
+    for (const sifarnici::DodatniMeni& d : s_.registar.meniji) {
         auto* m = new QMenu(this);
         for (const sifarnici::StavkaMenija& st : d.stavke)
             m->addAction(st.natpis)->setObjectName(st.ime);
@@ -76,7 +91,6 @@ void F_Sifarnik_Lista::napraviMeni() {
         a->setObjectName(d.ime);
         a->setMenu(m);
     }
-    izlazNaTraci();
 }
 
 void F_Sifarnik_Lista::Show() {
@@ -92,19 +106,38 @@ RecordSet F_Sifarnik_Lista::prepisi(const RecordSet& izvor) const {
     for (int i = 0; i < izvor.FieldCount(); ++i)
         if (i != kljuc) polja << izvor.definicija(i);
     RecordSet rs = RecordSet::napravi(polja);
-    std::vector<int> tekstovi;
-    for (int i = 0; i < polja.size(); ++i) {
-        bool t = false;
-        for (const QString& k : s_.registar.tekstovi)
-            t = t || k.compare(polja[i].ime, Qt::CaseInsensitive) == 0;
-        tekstovi.push_back(t);
+    // How each column is copied: as read, trimmed text, shown name, or a truth value.
+    enum Prepis { Kako, Tekst, Naziv, Logicki };
+    const auto ima = [](const QStringList& l, const QString& ime) {
+        return l.contains(ime, Qt::CaseInsensitive);
+    };
+    std::vector<Prepis> prepis;
+    for (const PoljeDefinicija& d : polja) {
+        const sifarnici::Polje* p = s_.polje(d.ime);
+        prepis.push_back(p && p->vrsta == sifarnici::Vrsta::Potvrda ? Logicki
+                         : ima(s_.registar.nazivi, d.ime)           ? Naziv
+                         : ima(s_.registar.tekstovi, d.ime)         ? Tekst
+                                                                    : Kako);
     }
     RecordSet c = izvor.Clone();
     for (c.MoveFirst(); !c.Eof(); c.MoveNext()) {
         rs.AddNew();
         for (int i = 0; i < polja.size(); ++i) {
             const QVariant v = c.value(polja[i].ime);
-            rs.setValue(i, tekstovi[size_t(i)] ? QVariant(DajTekstPolja(v)) : v);
+            switch (prepis[size_t(i)]) {
+                case Tekst:
+                    rs.setValue(i, DajTekstPolja(v));
+                    break;
+                case Naziv:
+                    rs.setValue(i, modFont::UnicodeUWin(DajTekstPolja(v)));
+                    break;
+                case Logicki:
+                    rs.setValue(i, DajLogickoPolja(v));
+                    break;
+                case Kako:
+                    rs.setValue(i, v);
+                    break;
+            }
         }
         rs.Update();
     }

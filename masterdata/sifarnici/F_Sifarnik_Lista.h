@@ -6,7 +6,8 @@
 // Toolbar: Dodaj Izmeni Brisi Vidi Sort Selekcija Filter Trazi Stampa Prvi Prethodni Sledeci
 // Zadnji (and "Stavke" where declared; Sort, Selekcija, Trazi and Stavke do nothing); the menu
 // <registar.meni> with mnuDodaj, mnuIzmena, mnuBrisi, mnuVidi, mnuIzvoz (mnuExcel, mnuWord),
-// mnuStampa, mnuIzlaz1, the declared further menus, and the top item mnuIzlaz "Izlaz..".
+// mnuStampa, mnuIzlaz1 (or the frame's short menu where declared), the declared further menus,
+// and the top item mnuIzlaz "Izlaz..".
 #pragma once
 #include "masterdata/sifarnici/clsSifarnik.h"
 #include "ui/forma/Registar.h"
@@ -36,6 +37,7 @@ class F_Sifarnik_Lista : public Registar {
 
   private:
     void napraviMeni();
+    void dodatniMeniji();
     // A copy of the class's set (the register never shares the class's rows); a closed set when
     // the source is closed.
     RecordSet prepisi(const RecordSet& izvor) const;

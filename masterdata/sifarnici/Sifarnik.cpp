@@ -41,6 +41,8 @@ Tip tip(const Polje& p) {
             return Tip::Realan;
         case Vrsta::Veza:
             return Tip::Ceo;
+        case Vrsta::Potvrda:
+            return Tip::Logicki;
         default:
             return Tip::Tekst;
     }
@@ -50,6 +52,7 @@ Tip tip(const Polje& p) {
 // texts and ids of 0 become Null.
 QVariant vrednost(const Polje& f, const PozivProcedure& p) {
     if (f.vrsta == Vrsta::Veza) return p.pNull(f.parametar);
+    if (f.vrsta == Vrsta::Potvrda) return p.p(f.parametar).toBool();
     switch (f.tip) {
         case Tip::Datum: {
             const QDate d = p.pDatum(f.parametar).date();

@@ -32,10 +32,11 @@ namespace zorel::sifarnici {
 
 // How a field is shown and saved.
 enum class Vrsta {
-    Tekst,  // codes, marks: shown and saved as they are
-    Naziv,  // names: UnicodeUWin on showing, WinUUnicode on saving
-    Broj,   // a number; blank counts as 0
-    Veza,   // the id of an entry of another list, chosen through its chooser
+    Tekst,    // codes, marks: shown and saved as they are
+    Naziv,    // names: UnicodeUWin on showing, WinUUnicode on saving
+    Broj,     // a number; blank counts as 0
+    Veza,     // the id of an entry of another list, chosen through its chooser
+    Potvrda,  // a truth value, a checkbox named by `kontrola`
 };
 
 // The column's type in the schema; Izvedeni: from the field's kind (texts VARCHAR(duzina),
@@ -74,6 +75,10 @@ struct Polje {
     bool obavezno = false;     // NOT NULL
     QString podrazumevano;     // the schema's DEFAULT; empty: none
     bool prazanJeNull = true;  // an empty text is stored as Null
+    // Not in the dialog: a change saves back the value read, an add an empty one (0, false).
+    bool skriven = false;
+    // The text an add proposes (a checkbox: checked unless empty or "0"); none: empty.
+    std::function<QString()> predlog;
 };
 
 // A scope column (the firm's Kom_Id, an owner's id): the list reads the rows of the value its
@@ -192,6 +197,7 @@ struct OpisRegistra {
     std::vector<Kolona> kolone;
     QStringList filteri;        // the fields of txtFilter(0..n), box 0 first
     QStringList tekstovi;       // text columns copied trimmed, "" for Null (DajTekstPolja)
+    QStringList nazivi;         // text columns shown by UnicodeUWin
     QString skrivenFilter;      // the name column when the filter frame is hidden; empty: no filter
     QString sort;               // the default sort after loading; empty: as listed
     QString naslovStampe;       // print and export title (7-bit); empty: print does nothing and
@@ -209,6 +215,9 @@ struct OpisRegistra {
     bool udeliKolona = true;     // column proportions computed and applied on resize
     bool zanemariGreskeRasporeda = true;
     bool izvoz = true;  // the export menu
+    // The frame's short menu: Dodaj, Izmeni, Brisi (Vidi where declared), "Izvoz podataka" with
+    // "U Excel" only, Stampa and Izlaz, without separators.
+    bool meniOkvira = false;
 };
 
 struct Sifarnik {
@@ -245,6 +254,12 @@ struct Sifarnik {
     // After a saved add or change, with the entry's id.
     std::function<void(int id, const QVariantMap& vrednosti)> posleSnimanja;
     std::vector<DodatnaProcedura> procedure;
+    // A failed add or change reports nothing: the add gives -1 and the change false (the dialog
+    // then says "Greska pri unosu").
+    bool tihoSnimanje = false;
+    // A list that could not be read: the hook says so (none: nothing is shown); the list stays
+    // as it was read last.
+    std::function<void()> greskaListe;
 
     const Polje* polje(const QString& kolona) const;
     // The fields in the order of the add and change parameters.

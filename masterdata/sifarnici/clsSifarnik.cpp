@@ -25,7 +25,8 @@ namespace {
 modOpsti::Parametar parametar(const sifarnici::Polje& p, const QVariant& v) {
     using sifarnici::Tip;
     if (p.vrsta == Vrsta::Veza || p.tip == Tip::Ceo) return parametri::ceo(p.parametar, v.toInt());
-    if (p.tip == Tip::Logicki) return parametri::ceo(p.parametar, v.toBool() ? -1 : 0);
+    if (p.tip == Tip::Logicki || p.vrsta == Vrsta::Potvrda)
+        return parametri::ceo(p.parametar, v.toBool() ? -1 : 0);
     if (p.tip == Tip::Datum)
         return modOpsti::NapraviParametar(p.parametar, AdoTip::adDBTimeStamp, 8, v);
     if (p.vrsta == Vrsta::Broj || p.tip == Tip::Realan)
@@ -52,7 +53,10 @@ int clsSifarnik::Izlistaj() {
     try {
         rsLista = dba_.RunSPReturnRS(s_.procedura("Lista"), argumentiListe());
     } catch (const std::exception&) {
-        modOpsti::ZanemariGresku(s_.izvor, QStringLiteral("Izlistaj"));
+        if (s_.greskaListe)
+            s_.greskaListe();
+        else
+            modOpsti::ZanemariGresku(s_.izvor, QStringLiteral("Izlistaj"));
     }
     return 0;
 }
@@ -73,6 +77,7 @@ int clsSifarnik::Dodaj(const QVariantMap& vrednosti) {
         if (id > 0 && s_.posleSnimanja) s_.posleSnimanja(id, vrednosti);
         return id;
     } catch (const std::exception& e) {
+        if (s_.tihoSnimanje) return -1;
         modOpsti::PrijaviGresku(e, s_.izvor, QStringLiteral("Dodaj"));
         return 0;
     }
@@ -87,6 +92,7 @@ bool clsSifarnik::Izmeni(int id, const QVariantMap& vrednosti) {
         if (r && s_.posleSnimanja) s_.posleSnimanja(id, vrednosti);
         return r;
     } catch (const std::exception& e) {
+        if (s_.tihoSnimanje) return false;
         modOpsti::PrijaviGresku(e, s_.izvor, QStringLiteral("Izmeni"));
         return false;
     }

@@ -3,8 +3,9 @@
 #include "data/Sql.h"
 #include "masterdata/klasifikacija/F_Porez_Det.h"
 #include "masterdata/klasifikacija/F_Porez_Izbor.h"
-#include "masterdata/klasifikacija/F_Porez_List.h"
+#include "masterdata/klasifikacija/Sifarnici.h"
 #include "masterdata/klasifikacija/clsPorez.h"
+#include "masterdata/sifarnici/F_Sifarnik_Lista.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
@@ -90,6 +91,8 @@ TEST_F(PoreziDb, ProvereDijalogaIKlase) {
         {"negativna", QStringLiteral("05"), QStringLiteral("-5"), QStringLiteral("Snizena"),
          QStringLiteral("Stopa je obavezna za unos!")},
         {"nula", QStringLiteral("05"), QStringLiteral("0"), QStringLiteral("Oslobodjeno"), {}},
+        {"postojeca sifra", QStringLiteral("05"), QStringLiteral("0"), QStringLiteral("Drugi"),
+         QStringLiteral("Greska pri unosu")},
     };
     const int pre = brojPoreza();
     for (const Slucaj& s : slucajevi) {
@@ -106,14 +109,14 @@ TEST_F(PoreziDb, ProvereDijalogaIKlase) {
         if (s.poruka.isEmpty()) {
             EXPECT_TRUE(poruke.poruke.empty());
             EXPECT_EQ(f.result(), QDialog::Accepted);
-            EXPECT_GT(f.Por_Id, 0);
+            EXPECT_GT(f.Id(), 0);
         } else {
             ASSERT_EQ(poruke.poruke.size(), 1u);
             EXPECT_EQ(poruke.poruke[0].tip, 4);
             EXPECT_EQ(poruke.poruke[0].naslov, QStringLiteral("Porez"));
             EXPECT_EQ(poruke.poruke[0].tekst, s.poruka);
             EXPECT_NE(f.result(), QDialog::Accepted);
-            EXPECT_EQ(f.Por_Id, 0);
+            EXPECT_EQ(f.Id(), 0);
         }
     }
     EXPECT_EQ(brojPoreza(), pre + 1);
@@ -135,7 +138,7 @@ TEST_F(PoreziDb, IzmenaCuvaOstaleStope) {
                 {{QStringLiteral("id"), id}});
     F_Porez_Det f;
     f.EditMod = 1;
-    f.Por_Id = id;
+    f.postaviId(id);
     f.Ucitaj();
     EXPECT_EQ(deo<QLineEdit>(f, QStringLiteral("txtStopa"))->text(), QStringLiteral("10"));
     deo<QLineEdit>(f, QStringLiteral("txtOpis"))->setText(QStringLiteral("Nova"));
@@ -162,7 +165,7 @@ TEST_F(PoreziDb, PorezUUpotrebiSeNeBrise) {
                 {{QStringLiteral("p"), koristi}});
     EXPECT_FALSE(clsPorez().Brisi(koristi));
 
-    F_Porez_List l;
+    F_Sifarnik_Lista l(klasifikacija::Porezi());
     l.Show();
     const int n = l.brojRedova();
     l.PostaviRed(n - 2);

@@ -1,5 +1,6 @@
 #include "masterdata/sifarnici/Sifarnik.h"
 #include "core/modMetod.h"
+#include "core/modStandardneFunkcije.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
@@ -11,6 +12,7 @@
 #include "tests/support/TestRukovalac.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QLabel>
@@ -497,6 +499,101 @@ TEST_F(SifarnikIzborDb, DodavanjeIzIzbora) {
     EXPECT_EQ(o.Id(), 1);
     EXPECT_EQ(o.Naziv(), QStringLiteral("Srem"));
     EXPECT_EQ(o.property("Tob_Oznaka").toString(), QStringLiteral("SR"));
+}
+
+// A list of the tests' own with a checkbox, a hidden number and proposed values on an add.
+const Sifarnik kZnakovi{
+    .tabela = QStringLiteral("Test_Znakovi"),
+    .kljuc = QStringLiteral("Tzn_Id"),
+    .parametarKljuca = QStringLiteral("@TznId"),
+    .prefiks = QStringLiteral("s_Test_Znakovi"),
+    .izvor = QStringLiteral("BUS.TestZnakovi"),
+    .polja = {{.kolona = QStringLiteral("Tzn_Sifra"),
+               .natpis = QStringLiteral("[ifra:"),
+               .kontrola = QStringLiteral("txtSifra"),
+               .parametar = QStringLiteral("@Sifra"),
+               .duzina = 5,
+               .predlog = [] { return QStringLiteral("A7"); }},
+              {.kolona = QStringLiteral("Tzn_Tezina"),
+               .parametar = QStringLiteral("@Tezina"),
+               .vrsta = Vrsta::Broj,
+               .skriven = true},
+              {.kolona = QStringLiteral("Tzn_Aktivan"),
+               .natpis = QStringLiteral("Aktivan:"),
+               .kontrola = QStringLiteral("chkAktivan"),
+               .parametar = QStringLiteral("@Aktivan"),
+               .vrsta = Vrsta::Potvrda,
+               .predlog = [] { return QStringLiteral("1"); }}},
+    .tihoSnimanje = true,
+};
+
+class SifarnikPoljaDb : public test::BazaTest {
+  protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        Sql::izvrsi(db(), Dijalekt::ddl(Dijalekt::motor(db()),
+                                        QStringLiteral("CREATE TABLE Test_Znakovi (Tzn_Id @ID@, "
+                                                       "Tzn_Sifra VARCHAR(5) UNIQUE, Tzn_Tezina "
+                                                       "DOUBLE PRECISION, Tzn_Aktivan LOGICKI)")));
+        Zamene zamene;
+        registrujProcedure(kZnakovi);
+    }
+    RecordSet red(int id) {
+        return Sql::upit(db(),
+                         QStringLiteral("SELECT Tzn_Sifra, Tzn_Tezina, Tzn_Aktivan FROM "
+                                        "Test_Znakovi WHERE Tzn_Id = :id"),
+                         {{QStringLiteral("id"), id}});
+    }
+    test::TestRukovalac poruke;
+};
+
+// An add shows the proposals and no hidden box; a change shows the stored truth value and saves
+// the hidden value back as read; a failed save of a quiet list is only "Greska pri unosu".
+TEST_F(SifarnikPoljaDb, PotvrdaSkrivenoIPredlog) {
+    int id = 0;
+    {
+        F_Sifarnik_Det f(kZnakovi);
+        f.EditMod = 2;
+        f.Ucitaj();
+        EXPECT_EQ(deo<QLineEdit>(f, QStringLiteral("txtSifra"))->text(), QStringLiteral("A7"));
+        EXPECT_TRUE(deo<QCheckBox>(f, QStringLiteral("chkAktivan"))->isChecked());
+        EXPECT_EQ(f.findChildren<QLineEdit*>().size(), 1);
+        klikni(f, "cmdSnimi");
+        ASSERT_EQ(f.result(), QDialog::Accepted);
+        id = f.Id();
+    }
+    RecordSet rs = red(id);
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.value(1).toDouble(), 0.0);
+    EXPECT_TRUE(modStandardneFunkcije::DajLogickoPolja(rs.value(2)));
+
+    Sql::izvrsi(db(), QStringLiteral("UPDATE Test_Znakovi SET Tzn_Tezina = 2.5 WHERE Tzn_Id = :id"),
+                {{QStringLiteral("id"), id}});
+    for (bool aktivan : {false, true}) {
+        SCOPED_TRACE(aktivan);
+        F_Sifarnik_Det f(kZnakovi);
+        f.EditMod = 1;
+        f.postaviId(id);
+        f.Ucitaj();
+        auto* chk = deo<QCheckBox>(f, QStringLiteral("chkAktivan"));
+        EXPECT_EQ(chk->isChecked(), !aktivan);
+        chk->setChecked(aktivan);
+        klikni(f, "cmdSnimi");
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+        rs = red(id);
+        EXPECT_EQ(rs.value(0).toString(), QStringLiteral("A7"));
+        EXPECT_EQ(rs.value(1).toDouble(), 2.5);
+        EXPECT_EQ(modStandardneFunkcije::DajLogickoPolja(rs.value(2)), aktivan);
+    }
+
+    poruke.poruke.clear();
+    F_Sifarnik_Det dupla(kZnakovi);
+    dupla.EditMod = 2;
+    dupla.Ucitaj();
+    klikni(dupla, "cmdSnimi");
+    EXPECT_NE(dupla.result(), QDialog::Accepted);
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Greska pri unosu"));
 }
 
 }  // namespace
