@@ -5,15 +5,17 @@
 // commits (one per document, and all in one), checked to add up to the same totals; the ratios
 // of the two; then the last 1,000 documents unposted in journal order (the timer holds nothing
 // else). SQLite in a temporary file; the same on PostgreSQL when ZOREL_TEST_PG names a
-// server. Then the journal screen (bench/stock/bench_Dnevnik.cpp) and the stock choosers
+// server. Then the journal screen (bench/stock/bench_Dnevnik.cpp), the positions as of a
+// period from the card (bench/stock/bench_Kartica.cpp) and the stock choosers
 // (bench/stock/bench_Izbor.cpp) on both engines.
 //
-//   bench_stock [--dokumenata=N] [--samo-izbor | --samo-dnevnik]
+//   bench_stock [--dokumenata=N] [--samo-izbor | --samo-dnevnik | --samo-kartica]
 
 #include "app/Moduli.h"
 #include "bench/Merenja.h"
 #include "bench/stock/Dnevnik.h"
 #include "bench/stock/Izbor.h"
+#include "bench/stock/Kartica.h"
 #include "core/KonekcioniString.h"
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
@@ -355,12 +357,13 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool samoIzbor = false, samoDnevnik = false;
+    bool samoIzbor = false, samoDnevnik = false, samoKartica = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--dokumenata=", 13) == 0)
             gDokumenata = std::max(10, std::atoi(argv[i] + 13));
         if (std::strcmp(argv[i], "--samo-izbor") == 0) samoIzbor = true;
         if (std::strcmp(argv[i], "--samo-dnevnik") == 0) samoDnevnik = true;
+        if (std::strcmp(argv[i], "--samo-kartica") == 0) samoKartica = true;
     }
     QStandardPaths::setTestModeEnabled(true);
     // The choosers are widgets; they run without a screen.
@@ -377,10 +380,11 @@ int main(int argc, char** argv) {
         const auto sqlite = [&](const char* ime) -> QString {
             return s("Provider=SQLite;Data Source=") + dir.filePath(QLatin1String(ime) + s(".db"));
         };
-        const bool sve = !samoIzbor && !samoDnevnik;
+        const bool sve = !samoIzbor && !samoDnevnik && !samoKartica;
         if (sve && !izmeri("SQLite", sqlite)) ++greske;
-        if (!samoIzbor && !bench::izmeriDnevnik("SQLite", sqlite)) ++greske;
-        if (!samoDnevnik && !bench::izmeriIzbor("SQLite", sqlite)) ++greske;
+        if ((sve || samoDnevnik) && !bench::izmeriDnevnik("SQLite", sqlite)) ++greske;
+        if ((sve || samoKartica) && !bench::izmeriKarticu("SQLite", sqlite)) ++greske;
+        if ((sve || samoIzbor) && !bench::izmeriIzbor("SQLite", sqlite)) ++greske;
         const QString pg = qEnvironmentVariable("ZOREL_TEST_PG");
         if (!pg.isEmpty()) {
             const QSqlDatabase admin = modBaza::otvori(s("bench_admin"), pg, false);
@@ -396,8 +400,9 @@ int main(int argc, char** argv) {
                 return k.tekst();
             };
             if (sve && !izmeri("PostgreSQL", nova)) ++greske;
-            if (!samoIzbor && !bench::izmeriDnevnik("PostgreSQL", nova)) ++greske;
-            if (!samoDnevnik && !bench::izmeriIzbor("PostgreSQL", nova)) ++greske;
+            if ((sve || samoDnevnik) && !bench::izmeriDnevnik("PostgreSQL", nova)) ++greske;
+            if ((sve || samoKartica) && !bench::izmeriKarticu("PostgreSQL", nova)) ++greske;
+            if ((sve || samoIzbor) && !bench::izmeriIzbor("PostgreSQL", nova)) ++greske;
             for (const QString& b : baze)
                 Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b) +
                                        s(" WITH (FORCE)"));

@@ -701,9 +701,7 @@ void registrujProcedureListi() {
         const QDate doDana = p.p(s("Do")).toDate();
         Sql::Vezivanja v{{s("KomId"), p.pInt(s("KomId"))},
                          {s("ZlgId"), zlgId},
-                         {s("Od"), QDateTime(p.p(s("Od")).toDate(), QTime(0, 0))},
-                         {s("Do"), QDateTime(doDana.addDays(1), QTime(0, 0))},
-                         {s("Pocetak"), QDateTime(QDate(doDana.year(), 1, 1), QTime(0, 0))}};
+                         {s("Do"), QDateTime(doDana.addDays(1), QTime(0, 0))}};
         Sql::Vezivanja uv;
         const QString w = uslov(p, uv);
         // The variant: wholesale not kept at selling price (1), another location (2), summed
@@ -720,29 +718,62 @@ void registrujProcedureListi() {
         // The card's sums from `od` to the end of @Do, per article (one location or summed) or
         // per position; the caller's condition under names of its own.
         int kopija = 0;
-        const auto kartica = [&](const char* od, const char* alias) -> QString {
-            const QString suf = QString::number(++kopija);
+        // The card's sums per article (one location or summed) or per position, in one pass:
+        // the period's (KU .. PI) and, with carry-over, the year's up to @Do (SKU .. SNI), the
+        // period's as sums of its rows only; the caller's condition under names of its own.
+        // Positions are joined only for a condition that names them.
+        const bool saPozicijom = w.contains(s("Stv_Lag."));
+        const auto kartica = [&]() -> QString {
             QString wk = w;
-            wk.replace(s(":Uv"), s(":Uv") + suf + s("x"));
+            wk.replace(s(":Uv"), s(":Uvkx"));
             for (const auto& b : std::as_const(uv))
-                v.push_back({s(":Uv") + suf + s("x") + b.ime.mid(3), b.vrednost});
-            return s("(SELECT ") + (poRobi ? QString() : s("Kartica.Zlg_Id, ")) +
-                   s("Kartica.Rob_Id, SUM(Kartica.Kol_Ul) AS KU, SUM(Kartica.Kol_Izl) AS KI, "
-                     "SUM(Kartica.Nab_Vred_Ul) AS NU, SUM(Kartica.Nab_Vred_Izl) AS NI, "
-                     "SUM(Kartica.Prod_Vred_Ul) AS PU, SUM(Kartica.Prod_Vred_Izl) AS PI FROM ") +
-                   pogled +
-                   s(" Kartica INNER JOIN Roba ON Roba.Rob_Id = Kartica.Rob_Id INNER JOIN Zag_Lag "
-                     "ON Zag_Lag.Zlg_Id = Kartica.Zlg_Id LEFT JOIN Stv_Lag ON Stv_Lag.Zlg_Id = "
-                     "Kartica.Zlg_Id AND Stv_Lag.Rob_Id = Kartica.Rob_Id WHERE Kartica.Datum >= "
-                     ":") +
-                   QLatin1String(od) + s(" AND Kartica.Datum < :Do AND ") +
-                   (zlgId != 0 ? s("Kartica.Zlg_Id = :ZlgId")
-                               : s("Zag_Lag.Kom_Id = :KomId AND Zag_Lag.Zlg_Aktivan <> 0")) +
-                   wk + s(" GROUP BY ") + (poRobi ? QString() : s("Kartica.Zlg_Id, ")) +
-                   s("Kartica.Rob_Id) ") + QLatin1String(alias);
+                v.push_back({s(":Uvkx") + b.ime.mid(3), b.vrednost});
+            const auto suma = [&](const char* c) -> QString {
+                const QString k = s("Kartica.") + QLatin1String(c);
+                return donos
+                           ? s("SUM(CASE WHEN Kartica.Datum >= :OdP THEN ") + k + s(" ELSE 0 END)")
+                           : s("SUM(") + k + s(")");
+            };
+            const auto godisnja = [&](const char* c) -> QString {
+                const QString k = s("Kartica.") + QLatin1String(c);
+                return s("SUM(CASE WHEN Kartica.Datum >= :PocetakG THEN ") + k + s(" ELSE 0 END)");
+            };
+            QString r = s("(SELECT ") + (poRobi ? QString() : s("Kartica.Zlg_Id, ")) +
+                        s("Kartica.Rob_Id, ") + suma("Kol_Ul") + s(" AS KU, ") + suma("Kol_Izl") +
+                        s(" AS KI, ") + suma("Nab_Vred_Ul") + s(" AS NU, ") + suma("Nab_Vred_Izl") +
+                        s(" AS NI, ") + suma("Prod_Vred_Ul") + s(" AS PU, ") +
+                        suma("Prod_Vred_Izl") + s(" AS PI");
+            if (donos)
+                r += s(", ") + godisnja("Kol_Ul") + s(" AS SKU, ") + godisnja("Kol_Izl") +
+                     s(" AS SKI, ") + godisnja("Nab_Vred_Ul") + s(" AS SNU, ") +
+                     godisnja("Nab_Vred_Izl") + s(" AS SNI");
+            r += s(" FROM ") + pogled +
+                 s(" Kartica INNER JOIN Roba ON Roba.Rob_Id = Kartica.Rob_Id INNER JOIN Zag_Lag "
+                   "ON Zag_Lag.Zlg_Id = Kartica.Zlg_Id") +
+                 (saPozicijom ? s(" LEFT JOIN Stv_Lag ON Stv_Lag.Zlg_Id = Kartica.Zlg_Id AND "
+                                  "Stv_Lag.Rob_Id = Kartica.Rob_Id")
+                              : QString()) +
+                 s(" WHERE Kartica.Datum >= :Dole AND Kartica.Datum < :Do AND ") +
+                 (zlgId != 0 ? s("Kartica.Zlg_Id = :ZlgId")
+                             : s("Zag_Lag.Kom_Id = :KomId AND Zag_Lag.Zlg_Aktivan <> 0")) +
+                 wk + s(" GROUP BY ") + (poRobi ? QString() : s("Kartica.Zlg_Id, ")) +
+                 s("Kartica.Rob_Id");
+            // Over the firm's locations only articles (positions) with rows in the period.
+            if (donos && varijanta >= 3)
+                r += s(" HAVING SUM(CASE WHEN Kartica.Datum >= :OdH THEN 1 ELSE 0 END) > 0");
+            return r + s(") per");
         };
-        const QString period = kartica("Od", "per");
-        const QString godina = donos ? kartica("Pocetak", "sve") : QString();
+        {
+            const QDateTime od = QDateTime(p.p(s("Od")).toDate(), QTime(0, 0));
+            const QDateTime pocetak(QDate(doDana.year(), 1, 1), QTime(0, 0));
+            v.push_back({s("Dole"), donos ? std::min(od, pocetak) : od});
+            if (donos) {
+                v.push_back({s("OdP"), od});
+                v.push_back({s("PocetakG"), pocetak});
+                if (varijanta >= 3) v.push_back({s("OdH"), od});
+            }
+        }
+        const QString period = kartica();
         const auto na = [&](const char* alias, const char* kljuc) -> QString {
             const QString a = QLatin1String(alias);
             QString r = a + s(".Rob_Id = ") + QLatin1String(kljuc) + s(".Rob_Id");
@@ -769,12 +800,10 @@ void registrujProcedureListi() {
             // Every position of the location, the period's rows joined; without carry-over the
             // second variant keeps only positions with rows in the period.
             const bool sve = varijanta == 1 || donos;
-            sastav =
-                s(" FROM Stv_Lag INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id INNER JOIN "
-                  "Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id") +
-                robaSpojevi + (sve ? s(" LEFT JOIN ") : s(" INNER JOIN ")) + period + s(" ON ") +
-                na("per", "Stv_Lag") +
-                (donos ? s(" LEFT JOIN ") + godina + s(" ON ") + na("sve", "Stv_Lag") : QString());
+            sastav = s(" FROM Stv_Lag INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id INNER JOIN "
+                       "Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id") +
+                     robaSpojevi + (sve ? s(" LEFT JOIN ") : s(" INNER JOIN ")) + period +
+                     s(" ON ") + na("per", "Stv_Lag");
             gde = s(" WHERE Stv_Lag.Zlg_Id = :ZlgId AND ") + bezUsluga + uslov(p, v, false);
             zlg = s("Stv_Lag.Zlg_Id");
             if (varijanta == 1) {
@@ -789,8 +818,7 @@ void registrujProcedureListi() {
             }
         } else {
             sastav = s(" FROM ") + period + s(" INNER JOIN Roba ON Roba.Rob_Id = per.Rob_Id") +
-                     robaSpojevi +
-                     (donos ? s(" LEFT JOIN ") + godina + s(" ON ") + na("sve", "per") : QString());
+                     robaSpojevi;
             if (varijanta == 3) {
                 gde = s(" WHERE ") + bezUsluga;
                 prodCen = s("Roba.Rob_Cena");
@@ -818,8 +846,8 @@ void registrujProcedureListi() {
             s("SELECT ") + slgId + s(" AS Slg_Id, ") + zlg + s(" AS Zlg_Id, ") + robaKolone +
             zlgNaziv + s(", ") + zbir("per", "KU") + s(" AS KU, ") + zbir("per", "KI") +
             s(" AS KI, ") + zbir("per", "NU") + s(" AS NU, ") + zbir("per", "NI") + s(" AS NI, ") +
-            (donos ? zbir("sve", "KU") + s(" AS SKU, ") + zbir("sve", "KI") + s(" AS SKI, ") +
-                         zbir("sve", "NU") + s(" AS SNU, ") + zbir("sve", "NI") + s(" AS SNI, ")
+            (donos ? zbir("per", "SKU") + s(" AS SKU, ") + zbir("per", "SKI") + s(" AS SKI, ") +
+                         zbir("per", "SNU") + s(" AS SNU, ") + zbir("per", "SNI") + s(" AS SNI, ")
                    : QString()) +
             prodCen + s(" AS PC, ") + prodUl + s(" AS PU, ") + prodIzl + s(" AS PI") +
             (porudzbe ? s(", COALESCE(por.Kolicina, 0) AS Poruceno") : QString()) + sastav + gde;
