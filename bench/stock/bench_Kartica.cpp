@@ -62,8 +62,9 @@ void napuni(const QSqlDatabase& db) {
                                      {{s("r"), i + 1}, {s("n"), s("Lager %1").arg(i + 1)}})
                              .toInt());
     QSqlQuery r(db);
-    r.prepare(s("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV, Rob_Aktivna, Rob_Cena) "
-                "VALUES (1, 13, ?, ?, -1, 10) RETURNING Rob_Id"));
+    r.prepare(
+        s("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV, Rob_Aktivna, Rob_Cena) "
+          "VALUES (1, 13, ?, ?, -1, 10) RETURNING Rob_Id"));
     for (int i = 0; i < kArtikala; ++i) {
         r.bindValue(0, s("%1").arg(i + 1, 5, 10, QLatin1Char('0')));
         r.bindValue(1, s("Artikal %1").arg(i + 1));
@@ -78,19 +79,20 @@ void napuni(const QSqlDatabase& db) {
     for (int i = 0; i < kPokreta; ++i) {
         const bool ulaz = g() % 3 != 0;
         const double q = double(1 + g() % 10), c = 5.0 + double(g() % 500) / 100.0;
-        const QVariant v[] = {i + 1,
-                              lageri[g() % lageri.size()],
-                              robe[g() % robe.size()],
-                              i + 1,
-                              Dijalekt::zaVezivanje(
-                                  m, QDateTime(QDate(godina, 1, 1).addDays(int(g() % 365)), QTime())),
-                              ulaz ? q : 0.0,
-                              ulaz ? 0.0 : q,
-                              c,
-                              ulaz ? q * c : 0.0,
-                              ulaz ? 0.0 : q * c,
-                              ulaz ? q * 12 : 0.0,
-                              ulaz ? 0.0 : q * 12};
+        const QVariant v[] = {
+            i + 1,
+            lageri[g() % lageri.size()],
+            robe[g() % robe.size()],
+            i + 1,
+            Dijalekt::zaVezivanje(m,
+                                  QDateTime(QDate(godina, 1, 1).addDays(int(g() % 365)), QTime())),
+            ulaz ? q : 0.0,
+            ulaz ? 0.0 : q,
+            c,
+            ulaz ? q * c : 0.0,
+            ulaz ? 0.0 : q * c,
+            ulaz ? q * 12 : 0.0,
+            ulaz ? 0.0 : q * 12};
         for (int j = 0; j < 12; ++j) k.bindValue(j, v[j]);
         if (!k.exec()) throw Greska(s("Bench"), k.lastError().text());
     }
@@ -113,7 +115,8 @@ bool izmeriKarticu(const char* motor, const std::function<QString(const char*)>&
         izvor();
         IzvoriKartice::obnovi(db);
         const int godina = QDate::currentDate().year();
-        const QDateTime od(QDate(godina, 3, 1), QTime(0, 0)), doDana(QDate(godina, 12, 31), QTime());
+        const QDateTime od(QDate(godina, 3, 1), QTime(0, 0)),
+            doDana(QDate(godina, 12, 31), QTime());
         QElapsedTimer tm;
         double nase = 1e9, raw = 1e9;
         std::map<int, std::vector<double>> a, b;
@@ -132,18 +135,20 @@ bool izmeriKarticu(const char* motor, const std::function<QString(const char*)>&
             tm.restart();
             QSqlQuery q(db);
             q.setForwardOnly(true);
-            q.prepare(s("SELECT k.Rob_Id, SUM(CASE WHEN k.Bk_Datum >= ? THEN k.Kol_Ul ELSE 0 END), "
-                        "SUM(k.Kol_Ul - k.Kol_Izl), SUM(CASE WHEN k.Bk_Datum < ? THEN k.Kol_Ul - "
-                        "k.Kol_Izl ELSE 0 END), SUM(k.Nab_Vred_Ul - k.Nab_Vred_Izl) FROM "
-                        "Bench_Kartica k INNER JOIN Zag_Lag z ON z.Zlg_Id = k.Zlg_Id INNER JOIN "
-                        "Roba r ON r.Rob_Id = k.Rob_Id WHERE z.Kom_Id = 1 AND z.Zlg_Aktivan <> 0 "
-                        "AND k.Bk_Datum >= ? AND k.Bk_Datum < ? GROUP BY k.Rob_Id HAVING "
-                        "SUM(CASE WHEN k.Bk_Datum >= ? THEN 1 ELSE 0 END) > 0 ORDER BY k.Rob_Id"));
+            q.prepare(
+                s("SELECT k.Rob_Id, SUM(CASE WHEN k.Bk_Datum >= ? THEN k.Kol_Ul ELSE 0 END), "
+                  "SUM(k.Kol_Ul - k.Kol_Izl), SUM(CASE WHEN k.Bk_Datum < ? THEN k.Kol_Ul - "
+                  "k.Kol_Izl ELSE 0 END), SUM(k.Nab_Vred_Ul - k.Nab_Vred_Izl) FROM "
+                  "Bench_Kartica k INNER JOIN Zag_Lag z ON z.Zlg_Id = k.Zlg_Id INNER JOIN "
+                  "Roba r ON r.Rob_Id = k.Rob_Id WHERE z.Kom_Id = 1 AND z.Zlg_Aktivan <> 0 "
+                  "AND k.Bk_Datum >= ? AND k.Bk_Datum < ? GROUP BY k.Rob_Id HAVING "
+                  "SUM(CASE WHEN k.Bk_Datum >= ? THEN 1 ELSE 0 END) > 0 ORDER BY k.Rob_Id"));
             const auto m = Dijalekt::motor(db);
-            const QVariant v[] = {Dijalekt::zaVezivanje(m, od), Dijalekt::zaVezivanje(m, od),
-                                  Dijalekt::zaVezivanje(m, QDateTime(QDate(godina, 1, 1), QTime())),
-                                  Dijalekt::zaVezivanje(m, QDateTime(QDate(godina + 1, 1, 1), QTime())),
-                                  Dijalekt::zaVezivanje(m, od)};
+            const QVariant v[] = {
+                Dijalekt::zaVezivanje(m, od), Dijalekt::zaVezivanje(m, od),
+                Dijalekt::zaVezivanje(m, QDateTime(QDate(godina, 1, 1), QTime())),
+                Dijalekt::zaVezivanje(m, QDateTime(QDate(godina + 1, 1, 1), QTime())),
+                Dijalekt::zaVezivanje(m, od)};
             for (int j = 0; j < 5; ++j) q.bindValue(j, v[j]);
             if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
             b.clear();
@@ -160,7 +165,8 @@ bool izmeriKarticu(const char* motor, const std::function<QString(const char*)>&
                 break;
             }
             for (size_t j = 0; j < x.size(); ++j)
-                isti = isti && std::fabs(x[j] - it->second[j]) <= 1e-6 * std::max(1.0, std::fabs(x[j]));
+                isti = isti &&
+                       std::fabs(x[j] - it->second[j]) <= 1e-6 * std::max(1.0, std::fabs(x[j]));
         }
         if (!isti) {
             std::fprintf(stderr, "%s: NapuniListuNaDan i sirov upit se ne slazu (%zu / %zu)\n",
@@ -169,9 +175,10 @@ bool izmeriKarticu(const char* motor, const std::function<QString(const char*)>&
         } else {
             std::printf("%s: kartica, %d pokreta, %d lagera, %d artikala\n", motor, kPokreta,
                         kLagera, kArtikala);
-            std::printf("  NapuniListuNaDan zbirno sa donosom: %8.3f s (%zu redova), sirov upit "
-                        "%8.3f s: odnos %.2f; cilj <= 2\n",
-                        nase, a.size(), raw, nase / raw);
+            std::printf(
+                "  NapuniListuNaDan zbirno sa donosom: %8.3f s (%zu redova), sirov upit "
+                "%8.3f s: odnos %.2f; cilj <= 2\n",
+                nase, a.size(), raw, nase / raw);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", motor, e.what());
