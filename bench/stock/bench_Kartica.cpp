@@ -1,6 +1,8 @@
-// The positions as of a period computed from the stock card over 20 locations
-// (clsSLG::NapuniListuNaDan, summed per article, with carry-over from 1 March) against one raw
-// aggregate over the same movement rows; both must give the same quantities and values.
+// The stock card at size: the positions as of a period computed from the card over 20
+// locations (clsSLG::NapuniListuNaDan, summed per article, with carry-over from 1 March)
+// against one raw aggregate over the same movement rows, both giving the same quantities and
+// values; and the card of one article with 50,000 movements (clsKartica::NapuniListu) against
+// the raw query of those movements reading every value.
 #include "bench/stock/Kartica.h"
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
@@ -10,6 +12,7 @@
 #include "data/Transakcija.h"
 #include "data/Upisnik.h"
 #include "stock/kartica/IzvoriKartice.h"
+#include "stock/kartica/clsKartica.h"
 #include "stock/pozicije/clsSLG.h"
 
 #include <QElapsedTimer>
@@ -29,6 +32,7 @@ namespace {
 constexpr int kLagera = 20;
 constexpr int kArtikala = 2000;
 constexpr int kPokreta = 200000;
+constexpr int kPokretaArtikla = 50000;
 
 QString s(const char* t) { return QString::fromLatin1(t); }
 
@@ -44,7 +48,8 @@ void izvor() {
                    "Prod_Vred_Izl FROM Bench_Kartica")});
 }
 
-void napuni(const QSqlDatabase& db) {
+// The first location and article, which hold kPokretaArtikla movements besides the rest.
+std::pair<int, int> napuni(const QSqlDatabase& db) {
     const auto m = Dijalekt::motor(db);
     Sql::izvrsi(db, s("CREATE TABLE Bench_Kartica (Bk_Id INTEGER, Zlg_Id INTEGER, Rob_Id INTEGER, "
                       "Bk_Red_Br INTEGER, Bk_Datum ") +
@@ -76,13 +81,14 @@ void napuni(const QSqlDatabase& db) {
     k.prepare(s("INSERT INTO Bench_Kartica VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     std::mt19937 g(20261217u);
     const int godina = QDate::currentDate().year();
-    for (int i = 0; i < kPokreta; ++i) {
+    for (int i = 0; i < kPokreta + kPokretaArtikla; ++i) {
+        const bool jedan = i >= kPokreta;
         const bool ulaz = g() % 3 != 0;
         const double q = double(1 + g() % 10), c = 5.0 + double(g() % 500) / 100.0;
         const QVariant v[] = {
             i + 1,
-            lageri[g() % lageri.size()],
-            robe[g() % robe.size()],
+            jedan ? lageri[0] : lageri[g() % lageri.size()],
+            jedan ? robe[0] : robe[g() % robe.size()],
             i + 1,
             Dijalekt::zaVezivanje(m,
                                   QDateTime(QDate(godina, 1, 1).addDays(int(g() % 365)), QTime())),
@@ -97,8 +103,10 @@ void napuni(const QSqlDatabase& db) {
         if (!k.exec()) throw Greska(s("Bench"), k.lastError().text());
     }
     t.Potvrdi();
+    Sql::izvrsi(db, s("CREATE INDEX IX_Bench_Kartica ON Bench_Kartica (Zlg_Id, Rob_Id)"));
     for (const char* tb : {"Bench_Kartica", "Roba", "Zag_Lag"})
         Sql::izvrsi(db, s("ANALYZE ") + QLatin1String(tb));
+    return {lageri[0], robe[0]};
 }
 
 }  // namespace
@@ -111,7 +119,7 @@ bool izmeriKarticu(const char* motor, const std::function<QString(const char*)>&
     bool ok = true;
     try {
         // The source after its table: PostgreSQL refuses a view over a table not yet made.
-        napuni(db);
+        const auto [lager, artikal] = napuni(db);
         izvor();
         IzvoriKartice::obnovi(db);
         const int godina = QDate::currentDate().year();
@@ -180,6 +188,40 @@ bool izmeriKarticu(const char* motor, const std::function<QString(const char*)>&
                 "%8.3f s: odnos %.2f; cilj <= 2\n",
                 nase, a.size(), raw, nase / raw);
         }
+        // The card of the one article: ours against the raw rows, every value read.
+        double kartica = 1e9, sirovaKartica = 1e9;
+        int nasih = 0, sirovih = 0;
+        for (int prolaz = 0; prolaz < 3; ++prolaz) {
+            tm.restart();
+            clsKartica k;
+            k.NapuniListu(lager, artikal, godina, false);
+            kartica = std::min(kartica, double(tm.nsecsElapsed()) / 1e9);
+            nasih = k.rsLista.RecordCount();
+            tm.restart();
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            q.prepare(
+                s("SELECT * FROM Bench_Kartica WHERE Zlg_Id = ? AND Rob_Id = ? AND Bk_Datum "
+                  ">= ? AND Bk_Datum < ? ORDER BY Bk_Red_Br, Bk_Id"));
+            const auto m = Dijalekt::motor(db);
+            q.bindValue(0, lager);
+            q.bindValue(1, artikal);
+            q.bindValue(2, Dijalekt::zaVezivanje(m, QDateTime(QDate(godina, 1, 1), QTime())));
+            q.bindValue(3, Dijalekt::zaVezivanje(m, QDateTime(QDate(godina + 1, 1, 1), QTime())));
+            if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
+            sirovih = 0;
+            double zbir = 0;
+            while (q.next()) {
+                for (int c = 0; c < 12; ++c) zbir += q.value(c).toDouble();
+                ++sirovih;
+            }
+            sirovaKartica = std::min(sirovaKartica, double(tm.nsecsElapsed()) / 1e9);
+            (void)zbir;
+        }
+        std::printf(
+            "  kartica artikla, clsKartica.NapuniListu: %8.3f s (%d redova), sirov upit "
+            "%8.3f s (%d): odnos %.2f; cilj <= 1.5\n",
+            kartica, nasih, sirovaKartica, sirovih, kartica / sirovaKartica);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", motor, e.what());
         ok = false;
