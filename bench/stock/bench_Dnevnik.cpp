@@ -5,6 +5,7 @@
 // whether the time per document grows with the journal. Then renumbering a year of 50,000
 // unposted rows by date (clsDnevnik::Preslozi) against one raw bulk update giving the same
 // ordinals.
+#include "bench/Merenja.h"
 #include "bench/stock/Dnevnik.h"
 #include "core/Modalno.h"
 #include "core/modBaza.h"
@@ -165,12 +166,6 @@ std::vector<double> zbirovi(const QSqlDatabase& db) {
     std::vector<double> r;
     for (int k = 0; k < 6; ++k) r.push_back(rs.value(k).toDouble());
     return r;
-}
-
-bool isti(const std::vector<double>& a, const std::vector<double>& b) {
-    for (size_t k = 0; k < a.size(); ++k)
-        if (std::fabs(a[k] - b[k]) > 1e-6 * std::max(1.0, std::fabs(a[k]))) return false;
-    return true;
 }
 
 QString tekst(const std::vector<double>& z) {

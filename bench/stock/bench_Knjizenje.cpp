@@ -265,12 +265,6 @@ std::vector<double> zbirovi(const QSqlDatabase& db) {
     return r;
 }
 
-bool isti(const std::vector<double>& a, const std::vector<double>& b) {
-    for (size_t k = 0; k < a.size(); ++k)
-        if (std::fabs(a[k] - b[k]) > 1e-6 * std::max(1.0, std::fabs(a[k]))) return false;
-    return true;
-}
-
 // One engine: posting per document, posting in one transaction, raw rows, unposting.
 bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBaza) {
     std::vector<int> lageri, robe;
@@ -328,7 +322,7 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
         (poDokumentu ? rawPoDokumentu : raw) = sirovo(db, docs, poDokumentu);
         const std::vector<double> z = zbirovi(db);
         for (const auto& n : nasi)
-            if (!isti(n, z)) {
+            if (!bench::isti(n, z)) {
                 std::fprintf(stderr,
                              "%s: knjizenje i sirov upis se ne slazu: pozicija %.0f/%.0f, "
                              "ulaz %.6f/%.6f, izlaz %.6f/%.6f, nabavna ulaza %.4f/%.4f, "

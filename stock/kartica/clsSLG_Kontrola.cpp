@@ -7,6 +7,7 @@
 #include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
 #include "masterdata/klasifikacija/Clanovi.h"
+#include "stock/pozicije/ParametriSLG.h"
 #include "stock/pozicije/clsSLG.h"
 #include "ui/izvoz/Pre_Sume.h"
 
@@ -16,13 +17,9 @@ namespace {
 
 const QString kStavke = QStringLiteral("Stavke lagera");
 
-modOpsti::Parametar par(const char* ime, const QVariant& v) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), 0, 0, v);
-}
-DBAccess::Lista firma(DBAccess::Lista l) {
-    l << par("@KomId", sesija().lngKomId);
-    return l;
-}
+using parametriSLG::firma;
+using parametriSLG::par;
+
 double stanje(const DBAccess::Lista& l) {
     try {
         PozivProcedure p(modBaza::cnBaza(), l);

@@ -6,6 +6,7 @@
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
+#include "stock/pozicije/ParametriSLG.h"
 #include "stock/pozicije/clsSLG.h"
 
 #include <memory>
@@ -17,20 +18,13 @@ namespace {
 QString s(const char* t) { return QString::fromLatin1(t); }
 const QString kStavke = QStringLiteral("Stavke lagera");
 
-modOpsti::Parametar par(const QString& ime, const QVariant& v) {
-    return modOpsti::NapraviParametar(ime, 0, 0, v);
-}
-modOpsti::Parametar par(const char* ime, const QVariant& v) { return par(QLatin1String(ime), v); }
+using parametriSLG::firma;
+using parametriSLG::par;
 
 // The caller's condition as typed parameters of the procedure: "@U" on the tables of the
 // list, "@H" on the list's own columns.
 DBAccess::Lista saUslovom(DBAccess::Lista l, const UslovSLG& u, const char* oznaka = "@U") {
     return u.uParametre(std::move(l), oznaka);
-}
-
-DBAccess::Lista firma(DBAccess::Lista l = {}) {
-    l << par("@KomId", sesija().lngKomId);
-    return l;
 }
 
 }  // namespace

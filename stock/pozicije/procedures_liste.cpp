@@ -107,6 +107,17 @@ QString uslov(const PozivProcedure& p, Sql::Vezivanja& v, bool saKarticom = true
     return r;
 }
 
+// The condition `w`, bound in `izvor` under ":Uv<n>", once more for another subquery under
+// ":Uv<oznaka><n>"; the new bindings go into `v`.
+QString kopijaUslova(const QString& w, const Sql::Vezivanja& izvor, const QString& oznaka,
+                     Sql::Vezivanja& v) {
+    QString r = w;
+    r.replace(s(":Uv"), s(":Uv") + oznaka);
+    for (const auto& b : izvor)
+        if (b.ime.startsWith(s(":Uv"))) v.push_back({s(":Uv") + oznaka + b.ime.mid(3), b.vrednost});
+    return r;
+}
+
 // " AND l.<column> ..." for every part of the caller's condition on a list's own columns
 // ("@H<n>K" column, "@H<n>O" operator, "@H<n>V" value): the columns the lists have in common.
 QString uslovListe(const PozivProcedure& p, Sql::Vezivanja& v,
@@ -644,11 +655,7 @@ void registrujProcedureListi() {
                               {s("PocD"), QDateTime(pocetak, QTime(0, 0))},
                               {s("OdD"), QDateTime(od.date(), QTime(0, 0))}};
             // The same condition, bound under its own names in the carry-over's subquery.
-            QString wd = w;
-            wd.replace(s(":Uv"), s(":UvD"));
-            for (const auto& b : std::as_const(v))
-                if (b.ime.startsWith(s(":Uv")))
-                    vd.push_back({s(":UvD") + b.ime.mid(3), b.vrednost});
+            const QString wd = kopijaUslova(w, v, s("D"), vd);
             donosSpoj = s(" LEFT JOIN (SELECT km.Rob_Id, SUM(km.Kol_Ul - km.Kol_Izl) AS Donos "
                           "FROM Q_Kartica_Magacina km INNER JOIN Roba ON Roba.Rob_Id = km.Rob_Id "
                           "WHERE km.Zlg_Id = :ZlgIdD AND km.Datum >= :PocD AND km.Datum < :OdD") +
@@ -724,10 +731,7 @@ void registrujProcedureListi() {
         // Positions are joined only for a condition that names them.
         const bool saPozicijom = w.contains(s("Stv_Lag."));
         const auto kartica = [&]() -> QString {
-            QString wk = w;
-            wk.replace(s(":Uv"), s(":Uvkx"));
-            for (const auto& b : std::as_const(uv))
-                v.push_back({s(":Uvkx") + b.ime.mid(3), b.vrednost});
+            const QString wk = kopijaUslova(w, uv, s("kx"), v);
             const auto suma = [&](const char* c) -> QString {
                 const QString k = s("Kartica.") + QLatin1String(c);
                 return donos
