@@ -4,6 +4,13 @@ namespace zorel::production {
 
 void registrujMeni();
 
-void Registruj() { registrujMeni(); }
+namespace nalozi {
+void Registruj();
+}
+
+void Registruj() {
+    registrujMeni();
+    nalozi::Registruj();
+}
 
 }  // namespace zorel::production

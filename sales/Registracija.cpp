@@ -7,10 +7,30 @@ void registrujMeni();
 namespace izlazne {
 void Registruj();
 }
+namespace knjiga {
+void Registruj();
+}
+namespace otpremnice {
+void Registruj();
+}
+namespace predracuni {
+void Registruj();
+}
+namespace porudzbe {
+void Registruj();
+}
+namespace ugovori {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
+    ugovori::Registruj();
+    predracuni::Registruj();
+    porudzbe::Registruj();
     izlazne::Registruj();
+    knjiga::Registruj();
+    otpremnice::Registruj();
 }
 
 }  // namespace zorel::sales

@@ -76,3 +76,13 @@ CREATE TABLE Serijski_Brojevi_Promene (
 );
 CREATE INDEX IX_Serijski_Brojevi_Promene_Sb ON Serijski_Brojevi_Promene (Sb_Id);
 CREATE INDEX IX_Serijski_Brojevi_Promene_Ident ON Serijski_Brojevi_Promene (Dok_Id, Sbp_Ident);
+-- @verzija 2
+-- Vehicle and engine types an invoice line may name.
+CREATE TABLE Tipovi_Vozila (
+    Tv_Id @ID@,
+    Tv_Naziv VARCHAR(100)
+);
+CREATE TABLE Tipovi_Motora (
+    Tm_Id @ID@,
+    Tm_Naziv VARCHAR(100)
+);

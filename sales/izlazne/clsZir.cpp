@@ -3,7 +3,10 @@
 #include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "core/modBaza.h"
+#include "data/Greska.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 
 #include <exception>
 
@@ -18,10 +21,21 @@ using parametri::logicki;
 
 }  // namespace
 
+clsZir::clsZir() = default;
+
 clsZir::~clsZir() {
     dba_.reset();
-    modStandardneFunkcije::ZatvoriRs(rsKasse);
-    modStandardneFunkcije::ZatvoriRs(rsKassa);
+    for (RecordSet* rs : {&rsLista, &rsKasse, &rsKassa, &rsVOPs, &rsVop, &rsTir})
+        modStandardneFunkcije::ZatvoriRs(*rs);
+}
+
+bool clsZir::ImaPorez(int zirId) {
+    const QVariant v = Sql::skalar(modBaza::cnBaza(),
+                                   QStringLiteral("SELECT Zir_Ima_Porez FROM Zi_Rac "
+                                                  "WHERE Zir_Id = :Id"),
+                                   {{QStringLiteral("Id"), zirId}});
+    if (!v.isValid()) throw Greska(kIzvor, QStringLiteral("Nema ra~una %1.").arg(zirId));
+    return v.toInt() != 0;
 }
 
 DBAccess& clsZir::dba() {

@@ -1,23 +1,116 @@
-// clsZir: the outgoing invoice's class; here its cash-discount rules (Kassas_Konto). Rules exist
-// firm-wide (buyer 0, invoice 0), per buyer (invoice 0) and per invoice (buyer 0), optionally
-// narrowed to an article group or an article.
+// clsZir: the outgoing invoice header (Zi_Rac). It proposes the ordinal and number of a new
+// invoice, checks and saves a header, loads one into its properties, lists invoices, deletes an
+// invoice with what hangs on it, posts it to stock and back, keeps its tax totals and revenue
+// lines, and its cash-discount rules and payment schedule. A caller reuses one instance for many
+// invoices; the properties stay between calls.
 #pragma once
 #include "data/DBAccess.h"
 #include "data/RecordSet.h"
 
+#include <QDateTime>
+#include <QString>
 #include <memory>
+#include <optional>
 
 namespace zorel {
 
+// The register's criteria, in place of a WHERE text; each one set narrows the list.
+struct UslovZir {
+    std::optional<QDateTime> od, doDatuma;  // Zir_Datum, both days included
+    std::optional<int> plId, flId, zlgId, godina;
+    std::optional<bool> ino, proknjizeno, proknjizenoFin, storno;
+};
+
 class clsZir {
   public:
+    clsZir();
     ~clsZir();
+    clsZir(const clsZir&) = delete;
+    clsZir& operator=(const clsZir&) = delete;
 
-    RecordSet rsKasse;  // IzlistajKasse
+    // ---- Properties
+    int lngZirId = 0;
+    int lngZlgId = 0, lngMagId = 0, lngPlId = 0, lngFlId = 0, lngPjIdKupca = 0,
+        lngPjIdKomitenta = 0, lngOjId = 0, lngFlIdAkviziter = 0, lngFlIdOdgovornoLice = 0,
+        lngFlIdFakturisao = 0, lngFlIdVozac = 0, lngFlIdMagacioner = 0, lngNplId = 0,
+        lngTrId = 0, lngBankIdPosrednik = 0, lngValId = 0, lngTirId = 0, lngZiprId = 0,
+        lngZiporId = 0, lngUgoId = 0;
+    int lngRedBr = 0;
+    QString strBrdok;
+    QDateTime datDatum, datValuta, datDPO;
+    QString strBrIzjave;
+    QDateTime datDatIzj;
+    double dblVrednost = 0, dblPorez = 0, dblKurs = 0, dblNabavnaVrednost = 0;
+    QString strNacinIsporuke, strMestoIsporuke, strOsnov, strOsoba, strOdgovornoLice,
+        strNapomena, strNapomenaOpo, strBrojKontrolnika;
+    bool blnImaPorez = true;
+    bool blnKnj = false, blnKnjFin = false, blnStorno = false, blnIno = false;
+    bool blnPoklon = false, blnZalog = false, blnReeksport = false;
+    // Names of what the header points to (PostaviSvojstva).
+    QString strPL, strPiBKupca, strFl, strFlAkviziter, strFlOdgovornoLice, strFakturista,
+        strVozac, strMagacioner, strLager, strMestoLagera;
+    bool blnZlgProdCen = false, blnZlgFinansijski = false;
+    QString strMagacin, strNacinPlacanja, strTrBroj, strBanka, strTekuciRacun,
+        strBankaPosrednik, strValuta, strValutaOznaka;
+    int lngZiprRedBr = 0;
+    QString strZiprBrDok;
+    int lngZiporRedBr = 0;
+    QString strZiporBrDok, strUgo, strOj;
+    int lngPjKomitentaRedBr = 0;
+    QString strPjKomitenta;
+    int lngPjKupcaRedBr = 0;
+    QString strPjKupca, strTirNaziv, strTirOznaka;
+    int lngOtp = 0, lngBrojStavki = 0;
+    // Tax totals (IzracunajPorez).
+    double dblIznosBezPoreza = 0, dblIznosPorezaZaUplatu = 0, dblUkupanIznosPoreza = 0,
+           dblPorez17 = 0, dblPorez3 = 0;
+    // Not stored: a cash invoice (the entry dialog and the prints set and read it).
+    bool blnGotovinski = false;
+
+    RecordSet rsLista;  // the last list
+    RecordSet rsKasse;  // IzlistajKasse and the FARM lists
     RecordSet rsKassa;  // VidiKassu
+    RecordSet rsVOPs;   // IzlistajVremenskeOdrednicePlacanja
+    RecordSet rsVop;
+    RecordSet rsTir;  // IzlistajTipoveIzlaznihRacuna
 
-    // The rules of the level the ids select, with Grp_NAZIV and Rob_NAZIV; an error leaves
-    // rsKasse without rows.
+    // ---- Header
+    // The properties of a new invoice of the series; lngZlgIdZaBroj above 0 narrows the number
+    // (not the ordinal) to that stock location. False on an error.
+    bool PostaviInicijalneVrednosti(bool blnInostrani, int lngZlgIdZaBroj = 0);
+    bool PostaviSvojstva(int lngZirId);
+    bool PostaviElementarnaSvojstva(int lngZirId);
+    // The new Zir_Id; 0 refused by the checks (after the message); -1 on an error.
+    int Dodaj();
+    // The id; 0 refused; -1 on an error or a missing row.
+    int Izmeni(int lngZirId);
+    // The header with its lines, revenue lines, own cash-discount rules, schedule lines and
+    // journal rows in one transaction, its delivery notes untied; false (nothing removed) on a
+    // refusal or an error.
+    bool Brisi(int lngZirId);
+    // The active firm's invoices that meet the criteria; a failure shows "Gre{ka pri
+    // osve`avanju." and keeps the list.
+    void NapuniListu(const UslovZir& uslov = {});
+    void NapuniListuZaPrenosPodatakaUAgenciju(const QDateTime& dtOd, const QDateTime& dtDo);
+    // The driver of the buyer's latest invoice that has one; 0 when none.
+    int DajZadnjegVozaca(int lngPlId);
+    void IzlistajTipoveIzlaznihRacuna();
+
+    // ---- Posting to stock
+    bool Proknjizi(int lngZirId);
+    bool Rasknjizi(int lngZirId);
+
+    // ---- Totals, revenue lines, supply date
+    // Zir_Ima_Porez of the invoice; Greska when the invoice does not exist.
+    static bool ImaPorez(int lngZirId);
+    void IzracunajPorez(int lngZirId);
+    bool PostaviSvojstvaVrednosti(int lngZirId);
+    int IzmeniVrednosti(int lngZirId);
+    bool IzracunajPrihode(int lngZirId);
+    QString DajDatumPrometa(int lngZirId, bool blnPrikazatiSve);
+
+    // ---- Cash-discount rules. The rules of the level the ids select, with Grp_NAZIV and
+    // Rob_NAZIV; an error leaves rsKasse without rows.
     void IzlistajKasse(int lngKomId, int lngPlId, int lngZirId);
     void VidiKassu(int lngKskId);
     // For the active firm: the new Ksk_Id; -1 when none came back; 0 after a reported error.
@@ -28,8 +121,22 @@ class clsZir {
                      double dblProcenat);
     // False when the delete failed.
     bool BrisiKassu(int lngKskId);
+    // One row per rule of the invoice with Ksk_Rok_Do and Iznos (the discount for paying
+    // within the rule's days).
+    void IzlistajKassuZaStampu_FARM(int lngZirId);
+    // The invoice's rules with Iznos on the share of one tax rate.
+    void IzlistajKassuZaObracun_FARM(int lngZirId, int lngPorId);
+
+    // ---- Payment schedule of an invoice or a pre-invoice (the other id 0).
+    void IzlistajVremenskeOdrednicePlacanja(int lngZirId, int lngZiprId);
+    int DodajVremenskuOdrednicuPlacanja(int lngZirId, int lngZiprId, const QString& strOpis,
+                                        double dblProcenat);
+    bool IzmeniVremenskuOdrednicuPlacanja(int lngVopId, const QString& strOpis,
+                                          double dblProcenat);
+    bool BrisiVremenskuOdrednicuPlacanja(int lngVopId);
 
   private:
+    bool Proveri();
     DBAccess& dba();
     std::unique_ptr<DBAccess> dba_;
 };

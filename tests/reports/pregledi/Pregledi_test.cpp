@@ -51,6 +51,10 @@ class PreglediDb : public test::BazaTest {
             if (Sql::kolone(db(), QLatin1String(t[0])).isEmpty())
                 Shema::izvrsiDdl(db(), QLatin1String(t[1]));
         test::dodajFirmu(db(), 2);
+        // The invoices' stock location (a location of 0 is stored as none).
+        unesi(QStringLiteral("INSERT INTO Zag_Lag (Zlg_Id, Kom_Id, Zlg_Red_Br, Zlg_Naziv) "
+                             "VALUES (1, 1, 1, 'L')"),
+              {});
         for (const QVariant& pib : {QVariant(QStringLiteral("")), QVariant(QStringLiteral("  ")),
                                     QVariant(), QVariant(QStringLiteral("100200300"))})
             unesi(QStringLiteral("INSERT INTO Pravna_Lica (Pl_Naziv, Pl_PIB) VALUES ('P', :p)"),
@@ -89,7 +93,7 @@ class PreglediDb : public test::BazaTest {
                     "INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Zir_Vrednost, Zir_Datum, Zir_Proknjizeno) "
                     "VALUES (:k, :z, :v, :d, :p)"),
                 {{"k", r.kom},
-                 {"z", r.zlg},
+                 {"z", r.zlg.toInt() > 0 ? r.zlg : QVariant()},
                  {"v", r.vrednost},
                  {"d", r.datum},
                  {"p", r.proknjizeno}});

@@ -1,0 +1,26 @@
+-- @verzija 1
+-- Delivery notes, as far as the invoices read them: the note's date, the invoice that billed
+-- it and the consignment store it delivers into; the lines' articles and discounts.
+CREATE TABLE Zi_Otp (
+    Zo_Id @ID@,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Zlg_Id INTEGER REFERENCES Zag_Lag,
+    Zlg_Id_Komision INTEGER REFERENCES Zag_Lag,
+    Pl_Id INTEGER REFERENCES Pravna_Lica,
+    Zir_Id INTEGER REFERENCES Zi_Rac,
+    Zo_Red_Br INTEGER,
+    Zo_Br_Dok VARCHAR(30),
+    Zo_Datum DATETIME,
+    Zo_Proknjizeno LOGICKI DEFAULT 0 NOT NULL,
+    Zo_Proknjizeno_Fin LOGICKI DEFAULT 0 NOT NULL
+);
+CREATE INDEX IX_Zi_Otp_Zir ON Zi_Otp (Zir_Id, Zo_Datum);
+CREATE INDEX IX_Zi_Otp_Komision ON Zi_Otp (Zlg_Id_Komision, Zo_Datum);
+CREATE TABLE Si_Otp (
+    So_Id @ID@,
+    Zo_Id INTEGER NOT NULL REFERENCES Zi_Otp ON DELETE CASCADE,
+    Rob_Id INTEGER NOT NULL REFERENCES Roba,
+    So_Kolicina DOUBLE PRECISION DEFAULT 0,
+    So_Rabat DOUBLE PRECISION DEFAULT 0
+);
+CREATE INDEX IX_Si_Otp_Zo ON Si_Otp (Zo_Id, Rob_Id);
