@@ -190,9 +190,9 @@ bool clsZir::PostaviInicijalneVrednosti(bool inostrani, int zlgIdZaBroj) {
         datDatum = datDatIzj = danas;
         datValuta = danas.addDays(10);
         dblVrednost = 0;
-        for (QString* t : {&strBrIzjave, &strNacinPlacanja, &strNacinIsporuke, &strMestoIsporuke,
-                           &strOsnov, &strOsoba, &strOdgovornoLice, &strNapomena,
-                           &strNapomenaOpo, &strBrojKontrolnika})
+        for (QString* t :
+             {&strBrIzjave, &strNacinPlacanja, &strNacinIsporuke, &strMestoIsporuke, &strOsnov,
+              &strOsoba, &strOdgovornoLice, &strNapomena, &strNapomenaOpo, &strBrojKontrolnika})
             *t = s("");
         blnImaPorez = true;
         blnKnj = false;
@@ -241,12 +241,12 @@ int clsZir::Dodaj() {
             vrednosti << s(":") + QLatin1String(c);
             v.push_back({QLatin1String(c), blnIno ? -1 : 0});
         }
-        const int id = Sql::skalar(baza(),
-                                   s("INSERT INTO Zi_Rac (") + kolone.join(s(", ")) +
-                                       s(") VALUES (") + vrednosti.join(s(", ")) +
-                                       s(") RETURNING Zir_Id"),
-                                   v)
-                           .toInt();
+        const int id =
+            Sql::skalar(baza(),
+                        s("INSERT INTO Zi_Rac (") + kolone.join(s(", ")) + s(") VALUES (") +
+                            vrednosti.join(s(", ")) + s(") RETURNING Zir_Id"),
+                        v)
+                .toInt();
         aktivnost(1, id, lngRedBr);
         return id;
     } catch (const std::exception&) {
@@ -268,9 +268,10 @@ int clsZir::Izmeni(int zirId) {
         }
         dodele << s("Zir_Porez = :Zir_Porez");
         v.push_back({s("Zir_Porez"), dblPorez});
-        if (Sql::izvrsi(baza(), s("UPDATE Zi_Rac SET ") + dodele.join(s(", ")) +
-                                    s(" WHERE Zir_Id = :Zir_Id"),
-                        v) != 1)
+        if (Sql::izvrsi(
+                baza(),
+                s("UPDATE Zi_Rac SET ") + dodele.join(s(", ")) + s(" WHERE Zir_Id = :Zir_Id"),
+                v) != 1)
             return -1;
         aktivnost(2, zirId, lngRedBr);
         return zirId;
@@ -409,8 +410,8 @@ bool clsZir::PostaviSvojstva(int zirId) {
 
 bool clsZir::PostaviElementarnaSvojstva(int zirId) {
     try {
-        const RecordSet rs = Sql::upit(baza(), s("SELECT * FROM Zi_Rac WHERE Zir_Id = :Id"),
-                                       {{s("Id"), zirId}});
+        const RecordSet rs =
+            Sql::upit(baza(), s("SELECT * FROM Zi_Rac WHERE Zir_Id = :Id"), {{s("Id"), zirId}});
         if (rs.Eof()) return false;
         lngZirId = rs.value(s("Zir_Id")).toInt();
         for (const Kolona& k : kKolone)
@@ -427,52 +428,55 @@ bool clsZir::PostaviElementarnaSvojstva(int zirId) {
 
 void clsZir::NapuniListu(const UslovZir& u) {
     try {
-        QString sql = s(
-            "SELECT z.*, pl.Pl_Naziv, pl.Pl_PIB, pl.Pl_Adresa, fl.Fl_Adresa, fl.Fl_Telefon, "
-            "fl.Fl_Mobilni, CASE WHEN fl.Fl_Id IS NULL THEN NULL ELSE "
-            "COALESCE(fl.FL_PREZIME, '') || ' ' || COALESCE(fl.FL_IME, '') END AS Fl_Naziv, "
-            "pjk.Pj_Red_Br AS Pj_Komitenta_Red_Br, pju.Pj_Red_Br AS Pj_Kupca_Red_Br, "
-            "pju.Pj_Naziv AS Pj_Kupca, l.Zlg_Naziv, l.Zlg_Prod_Cen, l.Zlg_Finansijski, "
-            "mg.Mag_Naziv, ti.Tir_Naziv, ti.Tir_Oznaka, pr.Zipr_Red_Br, po.Zipor_Red_Br, "
-            "z.Zir_Ino AS Inostrani, st.Nabavna_Vrednost, st.RuC, ot.Otp, "
-            "(CASE WHEN l.Zlg_Nas_Lager <> 0 THEN 1 ELSE 0 END + "
-            "CASE WHEN l.Zlg_Tudja_Roba <> 0 THEN 1 ELSE 0 END) AS Komision "
-            "FROM Zi_Rac z JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
-            "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
-            "LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id "
-            "LEFT JOIN Poslovne_Jedinice pjk ON pjk.Pj_Id = z.Pj_Id_Komitenta "
-            "LEFT JOIN Poslovne_Jedinice pju ON pju.Pj_Id = z.Pj_Id_Kupca "
-            "LEFT JOIN Magacini mg ON mg.Mag_Id = z.Mag_Id "
-            "LEFT JOIN Tipovi_Izlaznih_Racuna ti ON ti.Tir_Id = z.Tir_Id "
-            "LEFT JOIN Zi_Pred pr ON pr.Zipr_Id = z.Zipr_Id "
-            "LEFT JOIN Zi_Por po ON po.Zipor_Id = z.Zipor_Id "
-            "LEFT JOIN (SELECT Zir_Id, SUM(Sir_Kolicina * Sir_Pros_Cen) AS Nabavna_Vrednost, "
-            "SUM(Sir_Kolicina * (Sir_Cena * (100 - Sir_Rabat) / 100 - Sir_Pros_Cen)) AS RuC "
-            "FROM Si_Rac GROUP BY Zir_Id) st ON st.Zir_Id = z.Zir_Id "
-            "LEFT JOIN (SELECT Zir_Id, COUNT(*) AS Otp FROM Zi_Otp WHERE Zir_Id IS NOT NULL "
-            "GROUP BY Zir_Id) ot ON ot.Zir_Id = z.Zir_Id "
-            "WHERE z.Kom_Id = :KomId");
+        QString sql =
+            s("SELECT z.*, pl.Pl_Naziv, pl.Pl_PIB, pl.Pl_Adresa, fl.Fl_Adresa, fl.Fl_Telefon, "
+              "fl.Fl_Mobilni, CASE WHEN fl.Fl_Id IS NULL THEN NULL ELSE "
+              "COALESCE(fl.FL_PREZIME, '') || ' ' || COALESCE(fl.FL_IME, '') END AS Fl_Naziv, "
+              "pjk.Pj_Red_Br AS Pj_Komitenta_Red_Br, pju.Pj_Red_Br AS Pj_Kupca_Red_Br, "
+              "pju.Pj_Naziv AS Pj_Kupca, l.Zlg_Naziv, l.Zlg_Prod_Cen, l.Zlg_Finansijski, "
+              "mg.Mag_Naziv, ti.Tir_Naziv, ti.Tir_Oznaka, pr.Zipr_Red_Br, po.Zipor_Red_Br, "
+              "z.Zir_Ino AS Inostrani, st.Nabavna_Vrednost, st.RuC, ot.Otp, "
+              "(CASE WHEN l.Zlg_Nas_Lager <> 0 THEN 1 ELSE 0 END + "
+              "CASE WHEN l.Zlg_Tudja_Roba <> 0 THEN 1 ELSE 0 END) AS Komision "
+              "FROM Zi_Rac z JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
+              "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
+              "LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id "
+              "LEFT JOIN Poslovne_Jedinice pjk ON pjk.Pj_Id = z.Pj_Id_Komitenta "
+              "LEFT JOIN Poslovne_Jedinice pju ON pju.Pj_Id = z.Pj_Id_Kupca "
+              "LEFT JOIN Magacini mg ON mg.Mag_Id = z.Mag_Id "
+              "LEFT JOIN Tipovi_Izlaznih_Racuna ti ON ti.Tir_Id = z.Tir_Id "
+              "LEFT JOIN Zi_Pred pr ON pr.Zipr_Id = z.Zipr_Id "
+              "LEFT JOIN Zi_Por po ON po.Zipor_Id = z.Zipor_Id "
+              "LEFT JOIN (SELECT Zir_Id, SUM(Sir_Kolicina * Sir_Pros_Cen) AS Nabavna_Vrednost, "
+              "SUM(Sir_Kolicina * (Sir_Cena * (100 - Sir_Rabat) / 100 - Sir_Pros_Cen)) AS RuC "
+              "FROM Si_Rac GROUP BY Zir_Id) st ON st.Zir_Id = z.Zir_Id "
+              "LEFT JOIN (SELECT Zir_Id, COUNT(*) AS Otp FROM Zi_Otp WHERE Zir_Id IS NOT NULL "
+              "GROUP BY Zir_Id) ot ON ot.Zir_Id = z.Zir_Id "
+              "WHERE z.Kom_Id = :KomId");
         Sql::Vezivanja v{{s("KomId"), sesija().lngKomId}};
         auto uslov = [&](const char* izraz, const char* ime, const QVariant& x) {
             sql += s(" AND ") + QLatin1String(izraz);
             v.push_back({QLatin1String(ime), x});
         };
-        auto zastava = [](bool b) { return b ? -1 : 0; };
+        // Flags compare as true (any value but 0) or false.
+        auto zastava = [&](const char* kolona, bool b) {
+            sql += s(" AND ") + QLatin1String(kolona) + (b ? s(" <> 0") : s(" = 0"));
+        };
         if (u.od) uslov("z.Zir_Datum >= :Od", "Od", QDateTime(u.od->date(), QTime(0, 0)));
         if (u.doDatuma)
             uslov("z.Zir_Datum < :Do", "Do", QDateTime(u.doDatuma->date().addDays(1), QTime(0, 0)));
-        if (u.godina)
-            uslov("z.Zir_Datum >= :GodOd AND z.Zir_Datum < :GodDo", "GodOd",
-                  QDateTime(QDate(*u.godina, 1, 1), QTime(0, 0))),
-                v.push_back({s("GodDo"), QDateTime(QDate(*u.godina + 1, 1, 1), QTime(0, 0))});
+        if (u.godina) {
+            uslov("z.Zir_Datum >= :GodOd", "GodOd", QDateTime(QDate(*u.godina, 1, 1), QTime(0, 0)));
+            uslov("z.Zir_Datum < :GodDo", "GodDo",
+                  QDateTime(QDate(*u.godina + 1, 1, 1), QTime(0, 0)));
+        }
         if (u.plId) uslov("z.Pl_Id = :PlId", "PlId", *u.plId);
         if (u.flId) uslov("z.Fl_Id = :FlId", "FlId", *u.flId);
         if (u.zlgId) uslov("z.Zlg_Id = :ZlgId", "ZlgId", *u.zlgId);
-        if (u.ino) uslov("z.Zir_Ino = :Ino", "Ino", zastava(*u.ino));
-        if (u.proknjizeno) uslov("z.Zir_Proknjizeno = :Knj", "Knj", zastava(*u.proknjizeno));
-        if (u.proknjizenoFin)
-            uslov("z.Zir_Proknjizeno_Fin = :KnjFin", "KnjFin", zastava(*u.proknjizenoFin));
-        if (u.storno) uslov("z.Zir_Storno = :Storno", "Storno", zastava(*u.storno));
+        if (u.ino) zastava("z.Zir_Ino", *u.ino);
+        if (u.proknjizeno) zastava("z.Zir_Proknjizeno", *u.proknjizeno);
+        if (u.proknjizenoFin) zastava("z.Zir_Proknjizeno_Fin", *u.proknjizenoFin);
+        if (u.storno) zastava("z.Zir_Storno", *u.storno);
         sql += s(" ORDER BY ") + Dijalekt::godina(Dijalekt::motor(baza()), s("z.Zir_Datum")) +
                s(", z.Zir_Red_Br");
         rsLista = Sql::upit(baza(), sql, v);
@@ -484,7 +488,8 @@ void clsZir::NapuniListuZaPrenosPodatakaUAgenciju(const QDateTime& od, const QDa
     try {
         rsLista = Sql::upit(
             baza(),
-            s("SELECT z.*, pl.Pl_Naziv FROM Zi_Rac z LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
+            s("SELECT z.*, pl.Pl_Naziv FROM Zi_Rac z LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = "
+              "z.Pl_Id "
               "WHERE z.Kom_Id = :KomId AND z.Zir_Proknjizeno <> 0 AND z.Zir_Proknjizeno_Fin = 0 "
               "AND z.Zir_Datum >= :Od AND z.Zir_Datum < :Do ORDER BY ") +
                 Dijalekt::godina(Dijalekt::motor(baza()), s("z.Zir_Datum")) + s(", z.Zir_Red_Br"),
@@ -498,10 +503,11 @@ void clsZir::NapuniListuZaPrenosPodatakaUAgenciju(const QDateTime& od, const QDa
 
 int clsZir::DajZadnjegVozaca(int plId) {
     try {
-        rsLista = Sql::upit(baza(),
-                            s("SELECT Zir_Id, Fl_Id_Vozac, Zir_Datum FROM Zi_Rac WHERE Pl_Id = :PlId "
-                              "AND Fl_Id_Vozac > 0 ORDER BY Zir_Datum, Zir_Id"),
-                            {{s("PlId"), plId}});
+        rsLista =
+            Sql::upit(baza(),
+                      s("SELECT Zir_Id, Fl_Id_Vozac, Zir_Datum FROM Zi_Rac WHERE Pl_Id = :PlId "
+                        "AND Fl_Id_Vozac > 0 ORDER BY Zir_Datum, Zir_Id"),
+                      {{s("PlId"), plId}});
         if (rsLista.RecordCount() == 0) return 0;
         rsLista.MoveLast();
         return rsLista.value(s("Fl_Id_Vozac")).toInt();
@@ -593,9 +599,9 @@ bool clsZir::IzracunajPrihode(int zirId) {
 }
 
 QString clsZir::DajDatumPrometa(int zirId, bool prikazatiSve) {
-    const RecordSet rs = Sql::upit(
-        baza(), s("SELECT Zo_Datum FROM Zi_Otp WHERE Zir_Id = :Id ORDER BY Zo_Datum"),
-        {{s("Id"), zirId}});
+    const RecordSet rs =
+        Sql::upit(baza(), s("SELECT Zo_Datum FROM Zi_Otp WHERE Zir_Id = :Id ORDER BY Zo_Datum"),
+                  {{s("Id"), zirId}});
     auto dan = [](const QVariant& v) {
         return DajDatumPolja(v).toString(QStringLiteral("dd.MM.yyyy"));
     };
@@ -679,8 +685,8 @@ bool clsZir::BrisiKassu(int lngKskId) {
 
 void clsZir::IzlistajKassuZaStampu_FARM(int zirId) {
     try {
-        rsKasse = dba().RunSPReturnRS(s("s_Kassas_Konto_Lista_Za_Stampu_FARM"),
-                                      {ceo("@ZirId", zirId)});
+        rsKasse =
+            dba().RunSPReturnRS(s("s_Kassas_Konto_Lista_Za_Stampu_FARM"), {ceo("@ZirId", zirId)});
     } catch (const std::exception&) {
         rsKasse = RecordSet();
         modOpsti::ZanemariGresku(kIzvor, s("IzlistajKassuZaStampu_FARM"));
@@ -712,10 +718,9 @@ void clsZir::IzlistajVremenskeOdrednicePlacanja(int zirId, int ziprId) {
 int clsZir::DodajVremenskuOdrednicuPlacanja(int zirId, int ziprId, const QString& opis,
                                             double procenat) {
     try {
-        return dba().RunSPReturnInteger(
-            s("s_Vremenske_Odrednice_Placanja_Dodaj"),
-            {ceo("@ZirId", zirId), ceo("@ZiprId", ziprId), tekst("@Opis", 150, opis),
-             broj("@Procenat", procenat)});
+        return dba().RunSPReturnInteger(s("s_Vremenske_Odrednice_Placanja_Dodaj"),
+                                        {ceo("@ZirId", zirId), ceo("@ZiprId", ziprId),
+                                         tekst("@Opis", 150, opis), broj("@Procenat", procenat)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, s("DodajVremenskuOdrednicuPlacanja"));
         return 0;

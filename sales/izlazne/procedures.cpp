@@ -75,18 +75,18 @@ void registrujProcedure() {
     // percentage of the value (tax included) of the lines it covers (its group or article, or
     // every line); for one rate, of that rate's lines only.
     KatalogProcedura::registruj(s("s_Kassas_Konto_Lista_Za_Stampu_FARM"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QLatin1String(kIznosKasse) +
-                               s("GROUP BY k.Ksk_Id, k.Ksk_Rok_Od, k.Ksk_Rok_Do ORDER BY "
-                                 "k.Ksk_Rok_Do, k.Ksk_Id"),
-                           {{s("ZirId"), p.pInt(s("@ZirId"))}, {s("SvePoreze"), 1}, {s("PorId"), 0}}));
+        p.vratiSkup(p.upit(
+            QLatin1String(kIznosKasse) + s("GROUP BY k.Ksk_Id, k.Ksk_Rok_Od, k.Ksk_Rok_Do ORDER BY "
+                                           "k.Ksk_Rok_Do, k.Ksk_Id"),
+            {{s("ZirId"), p.pInt(s("@ZirId"))}, {s("SvePoreze"), 1}, {s("PorId"), 0}}));
     });
     KatalogProcedura::registruj(s("s_Kassas_Konto_Lista_Za_Obracun_FARM"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QLatin1String(kIznosKasse) +
-                               s("GROUP BY k.Ksk_Id, k.Ksk_Rok_Od, k.Ksk_Rok_Do ORDER BY "
-                                 "k.Ksk_Rok_Do, k.Ksk_Id"),
-                           {{s("ZirId"), p.pInt(s("@ZirId"))},
-                            {s("SvePoreze"), 0},
-                            {s("PorId"), p.pInt(s("@PorId"))}}));
+        p.vratiSkup(p.upit(
+            QLatin1String(kIznosKasse) + s("GROUP BY k.Ksk_Id, k.Ksk_Rok_Od, k.Ksk_Rok_Do ORDER BY "
+                                           "k.Ksk_Rok_Do, k.Ksk_Id"),
+            {{s("ZirId"), p.pInt(s("@ZirId"))},
+             {s("SvePoreze"), 0},
+             {s("PorId"), p.pInt(s("@PorId"))}}));
     });
 
     // ---- Payment schedule of an invoice or a pre-invoice.
@@ -119,8 +119,9 @@ void registrujProcedure() {
     });
 
     KatalogProcedura::registruj(s("s_Tipovi_Izlaznih_Racuna_Lista"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(s("SELECT Tir_Id, Tir_Oznaka, Tir_Naziv FROM Tipovi_Izlaznih_Racuna "
-                             "ORDER BY Tir_Oznaka, Tir_Id")));
+        p.vratiSkup(
+            p.upit(s("SELECT Tir_Id, Tir_Oznaka, Tir_Naziv FROM Tipovi_Izlaznih_Racuna "
+                     "ORDER BY Tir_Oznaka, Tir_Id")));
     });
 }
 
