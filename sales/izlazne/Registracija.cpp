@@ -6,11 +6,13 @@
 namespace zorel::sales::izlazne {
 
 void registrujProcedure();
+void registrujStavke();
 
 void Registruj() {
     Shema::registruj(
         {QStringLiteral("sales.izlazne"), 60, QStringLiteral(":/sales/izlazne/schema.sql"), {}});
     registrujProcedure();
+    registrujStavke();
 
     // The partner card keeps a buyer's rules through these members.
     UslugeKasse::Usluge u;
