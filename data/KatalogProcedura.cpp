@@ -54,13 +54,15 @@ void zameni(const QString& ime, Procedura p) { katalog().zameni(ime, std::move(p
 bool postoji(const QString& ime) { return katalog().sadrzi(ime); }
 
 void pozovi(const QString& ime, PozivProcedure& poziv) {
+    // Inside the guard: a call that fails, however early, fails the caller's transaction too,
+    // even when the caller's member passes over its errors.
+    Transakcija t(poziv.db());
     TestKuka::tacka("procedura");
     const Procedura* p = katalog().nadji(ime);
     if (!p)
         throw TehnickaGreska(
             QStringLiteral("Baza"), QString(),
             QStringLiteral("Could not find stored procedure '") + ime + QStringLiteral("'."), 2812);
-    Transakcija t(poziv.db());
     (*p)(poziv);
     t.Potvrdi();
 }

@@ -58,8 +58,14 @@ void zapocni(QSqlDatabase& db) {
 Transakcija::Transakcija() : Transakcija(Veze::cnBaza()) {}
 
 Transakcija::Transakcija(const QSqlDatabase& db) : db_(db) {
-    TestKuka::tacka("pocetak transakcije");
     Stanje& s = stanja()[db_.connectionName()];
+    try {
+        TestKuka::tacka("pocetak transakcije");
+    } catch (...) {
+        // A level that cannot open fails the transaction it would have joined.
+        if (s.dubina > 0) s.samoPovratak = true;
+        throw;
+    }
     if (s.dubina == 0) {
         zapocni(db_);
         s.samoPovratak = false;

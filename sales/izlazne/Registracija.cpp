@@ -14,6 +14,7 @@
 namespace zorel::sales::izlazne {
 
 void registrujProcedure();
+void registrujStavke();
 
 namespace {
 
@@ -136,6 +137,7 @@ void Registruj() {
     Shema::registruj(
         {QStringLiteral("sales.izlazne"), 60, QStringLiteral(":/sales/izlazne/schema.sql"), {}});
     registrujProcedure();
+    registrujStavke();
     registrujKnjizenje();
     registrujIzvorKartice();
     registrujRezervacije();

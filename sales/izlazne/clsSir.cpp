@@ -1,0 +1,379 @@
+#include "sales/izlazne/clsSir.h"
+
+#include "core/Parametri.h"
+#include "core/PoziviClana.h"
+#include "core/modBaza.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "core/prijava/clsKorisnik_BUS.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
+#include "masterdata/artikli/clsRoba.h"
+#include "masterdata/artikli/clsSerijskiBrojevi.h"
+#include "masterdata/klasifikacija/clsPorez.h"
+#include "sales/izlazne/clsZir.h"
+#include "sales/knjiga/clsPrihodi.h"
+#include "stock/dokumenti/clsDokument.h"
+#include "stock/modLager.h"
+
+#include <exception>
+
+namespace zorel {
+namespace {
+
+using modStandardneFunkcije::DajBrojPolja;
+using modStandardneFunkcije::DajLogickoPolja;
+using modStandardneFunkcije::DajTekstPolja;
+using parametri::broj;
+using parametri::ceo;
+using parametri::datum;
+
+const QString kIzvor = QStringLiteral("BUS.Sir");
+const QString kTabela = QStringLiteral("Si_Rac");
+const QString kDok = QStringLiteral("IR");
+
+QString t(const char* s) { return QLatin1String(s); }
+
+QVariant idIliNull(int id) { return id > 0 ? QVariant(id) : QVariant(); }
+// A stored id; Null reads as -1.
+int idPolja(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toInt() : -1; }
+int id0(int id) { return id > 0 ? id : 0; }
+
+bool proknjizen(int zirId) {
+    return modLager::JeProknjizen(kDok, QStringLiteral("Zi_Rac"), QStringLiteral("Zir_Proknjizeno"),
+                                  QStringLiteral("Zir_Id"), zirId);
+}
+
+void aktivnost(int vrsta, int id) {
+    if (id > 0)
+        clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(kTabela, vrsta, sesija().lngKorId, id,
+                                                            QString());
+}
+
+RecordSet otvoriStavku(int sirId) {
+    return Sql::otvoriZaIzmenu(modBaza::cnBaza(),
+                               QStringLiteral("SELECT * FROM Si_Rac WHERE Sir_Id = :Id"),
+                               {{QStringLiteral("Id"), sirId}}, kTabela, QStringLiteral("Sir_Id"));
+}
+
+}  // namespace
+
+clsSir::clsSir() : rsLista(RecordSet::napravi({})) {}
+
+clsSir::~clsSir() {
+    modStandardneFunkcije::ZatvoriRs(rsLista);
+    modStandardneFunkcije::ZatvoriRs(rsNalozi);
+}
+
+bool clsSir::PostaviInicijalneVrednosti(int zirId) {
+    return modOpsti::Tiho(kIzvor, "PostaviInicijalneVrednosti", false, [&] {
+        lngRedBr = modStandardneFunkcije::DajSledeciBroj(kTabela, QStringLiteral("Sir_Red_Br"),
+                                                          {{QStringLiteral("Zir_Id"), zirId}});
+        lngRobId = lngPorId = lngZnlId = -1;
+        dblKolicina = dblRabat = dblPorez = dblProsCen = dblCena = dblVrednost = 0;
+        strOpis.clear();
+        return true;
+    });
+}
+
+bool clsSir::ucitaj(int sirId, bool sve) {
+    RecordSet rs = dba_.RunSPReturnRS(
+        sve ? QStringLiteral("s_Si_Rac_Vidi") : QStringLiteral("s_Si_Rac_Vidi_Elementarno"),
+        {ceo("@SirId", sirId)});
+    if (!rs.IsOpen() || rs.Eof()) return false;
+    const auto v = [&](const char* k) { return rs.value(t(k)); };
+    lngSirId = int(DajBrojPolja(v("Sir_Id")));
+    lngZirId = int(DajBrojPolja(v("Zir_Id")));
+    lngRobId = int(DajBrojPolja(v("Rob_Id")));
+    lngTrId = idPolja(v("Tr_Id"));
+    lngPorId = idPolja(v("Por_Id"));
+    lngZnlId = idPolja(v("Znl_Id"));
+    lngTvId = idPolja(v("Tv_Id"));
+    lngTmId = idPolja(v("Tm_Id"));
+    lngRedBr = int(DajBrojPolja(v("Sir_Red_Br")));
+    strOpis = DajTekstPolja(v("Sir_Opis"));
+    dblKolicina = DajBrojPolja(v("Sir_Kolicina"));
+    dblCena = DajBrojPolja(v("Sir_Cena"));
+    dblRabat = DajBrojPolja(v("Sir_Rabat"));
+    dblPorez = DajBrojPolja(v("Sir_Porez"));
+    dblVrednost = DajBrojPolja(v("Sir_Vrednost"));
+    dblProsCen = DajBrojPolja(v("Sir_Pros_Cen"));
+    blnPoklon = DajLogickoPolja(v("Sir_Poklon"));
+    if (!sve) return true;
+    strSifra = DajTekstPolja(v("Rob_Sifra"));
+    strStaraSifra = DajTekstPolja(v("Rob_Stara_Sifra"));
+    strSifraDob = DajTekstPolja(v("Rob_Sifra_Dob"));
+    strRoba = DajTekstPolja(v("Rob_Naziv"));
+    strBarKod = DajTekstPolja(v("Rob_Bar_Kod"));
+    strJm = DajTekstPolja(v("Jm_Oznaka"));
+    dblStopa = DajBrojPolja(v("Por_Stopa"));
+    blnImaPorez = DajLogickoPolja(v("Rob_Ima_Porez"));
+    dblPredefRabat = DajBrojPolja(v("Rob_Rabat"));
+    strTr = DajTekstPolja(v("Tr_Oznaka"));
+    strVozilo = DajTekstPolja(v("Tv_Naziv"));
+    strMotor = DajTekstPolja(v("Tm_Naziv"));
+    strBrojNaloga = DajTekstPolja(v("Znl_Br_Dok"));
+    strISBN = DajTekstPolja(v("Knj_ISBN"));
+    dblRasporedjeno = DajBrojPolja(v("Rasporedjeno"));
+    strSerBr = DajTekstPolja(v("Sb_Broj"));
+    return true;
+}
+
+bool clsSir::PostaviSvojstva(int sirId) {
+    return modOpsti::Tiho(kIzvor, "PostaviSvojstva", false, [&] { return ucitaj(sirId, true); });
+}
+
+bool clsSir::PostaviElementarnaSvojstva(int sirId) {
+    return modOpsti::Tiho(kIzvor, "PostaviElementarnaSvojstva", false,
+                          [&] { return ucitaj(sirId, false); });
+}
+
+void clsSir::NapuniListu(int zirId, const QString&) {
+    try {
+        RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Si_Rac_Lista"), {ceo("@ZirId", zirId)});
+        if (!rs.IsOpen()) throw Greska(kIzvor, QStringLiteral("NapuniListu"));
+        rsLista = rs;
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(QStringLiteral("Izlazni ra~un"),
+                                QStringLiteral("Gre{ka pri osve`avanju."));
+    }
+}
+
+bool clsSir::RobaVecPostojiNaRacunu(int zirId, int robId) {
+    try {
+        return Sql::skalar(modBaza::cnBaza(),
+                           QStringLiteral("SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = :ZirId AND "
+                                          "Rob_Id = :RobId"),
+                           {{QStringLiteral("ZirId"), zirId}, {QStringLiteral("RobId"), robId}})
+                   .toInt() > 0;
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(QStringLiteral("Izlazni ra~un"),
+                                QStringLiteral("Gre{ka pri osve`avanju."));
+        return false;
+    }
+}
+
+// The line, its revenue lines, serial-number movement and activity rows stand or fall together.
+int clsSir::Dodaj(int zirId) {
+    try {
+        if (proknjizen(zirId)) return -1;
+        Transakcija tr;
+        RecordSet rs = otvoriStavku(0);
+        rs.AddNew();
+        rs.Fields(t("Zir_Id")) = zirId;
+        rs.Fields(t("Rob_Id")) = idIliNull(lngRobId);
+        rs.Fields(t("Por_Id")) = idIliNull(lngPorId);
+        rs.Fields(t("Znl_Id")) = idIliNull(lngZnlId);
+        rs.Fields(t("Tv_Id")) = idIliNull(lngTvId);
+        rs.Fields(t("Tm_Id")) = idIliNull(lngTmId);
+        rs.Fields(t("Sir_Red_Br")) = lngRedBr;
+        rs.Fields(t("Sir_Opis")) = strOpis;
+        rs.Fields(t("Sir_Kolicina")) = dblKolicina;
+        rs.Fields(t("Sir_Rabat")) = dblRabat;
+        rs.Fields(t("Sir_Porez")) = dblPorez;
+        rs.Fields(t("Sir_Pros_Cen")) = dblProsCen;
+        rs.Fields(t("Sir_Cena")) = dblCena;
+        rs.Fields(t("Sir_Vrednost")) = dblVrednost;
+        rs.Fields(t("Sir_Poklon")) = blnPoklon ? -1 : 0;
+        rs.Update();
+        const int id = rs.value(t("Sir_Id")).toInt();
+        if (!ucitaj(id, true) || Izmeni(id) != id) return -1;
+        aktivnost(1, id);
+        tr.Potvrdi();
+        return id;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+int clsSir::Izmeni(int sirId) {
+    try {
+        if (proknjizen(lngZirId)) return -1;
+        Transakcija tr;
+        RecordSet rs = otvoriStavku(sirId);
+        if (rs.Eof()) throw Greska(kIzvor, QStringLiteral("Nema stavke %1.").arg(sirId));
+        const int stariPor = id0(idPolja(rs.value(t("Por_Id"))));
+        const int staraRoba = id0(idPolja(rs.value(t("Rob_Id"))));
+        const bool promena = stariPor != id0(lngPorId) || staraRoba != id0(lngRobId);
+        int stariTr = 0;
+        if (promena) {
+            clsRoba r;
+            if (!r.PostaviElementarnaSvojstva(staraRoba))
+                throw Greska(kIzvor, QStringLiteral("Izmeni"));
+            stariTr = r.lngTrId;
+        }
+        rs.Fields(t("Zir_Id")) = lngZirId;
+        rs.Fields(t("Rob_Id")) = idIliNull(lngRobId);
+        rs.Fields(t("Por_Id")) = idIliNull(lngPorId);
+        rs.Fields(t("Znl_Id")) = idIliNull(lngZnlId);
+        rs.Fields(t("Tv_Id")) = idIliNull(lngTvId);
+        rs.Fields(t("Tm_Id")) = idIliNull(lngTmId);
+        rs.Fields(t("Sir_Red_Br")) = lngRedBr;
+        rs.Fields(t("Sir_Opis")) = strOpis;
+        rs.Fields(t("Sir_Kolicina")) = dblKolicina;
+        rs.Fields(t("Sir_Pros_Cen")) = dblProsCen;
+        rs.Fields(t("Sir_Cena")) = dblCena;
+        rs.Fields(t("Sir_Rabat")) = dblRabat;
+        // The whole-number rate on the line; nothing is rounded here.
+        const double osnovica = (100 - dblRabat) * dblCena / 100 * dblKolicina;
+        const int stopa = lngPorId > 0 && clsZir::ImaPorez(lngZirId) ? clsPorez().DajStopu(lngPorId)
+                                                                      : 0;
+        dblPorez = stopa * osnovica / 100;
+        dblVrednost = osnovica + dblPorez;
+        rs.Fields(t("Sir_Porez")) = dblPorez;
+        rs.Fields(t("Sir_Vrednost")) = dblVrednost;
+        rs.Fields(t("Sir_Poklon")) = blnPoklon ? -1 : 0;
+        rs.Update();
+
+        if (sesija().blnSerijskiBrojevi || sesija().strVrstaDelatnosti == QLatin1String("FARM")) {
+            const int dokId = clsDokument().NadjiPoOznaci(kDok);
+            if (dokId == 0) throw Greska(kIzvor, QStringLiteral("Izmeni"));
+            clsSerijskiBrojevi sb;
+            const int sbpId = sb.DajIdStavke(0, dokId, sirId);
+            if (sbpId > 0 && !sb.IzmeniStavku(sbpId, dokId, sirId, 0, dblKolicina))
+                throw Greska(kIzvor, QStringLiteral("Izmeni"));
+        }
+        if (promena) FormirajPrihode(0, lngZirId, stariTr, stariPor);
+        FormirajPrihode(sirId, 0, 0, 0);
+        aktivnost(2, sirId);
+        tr.Potvrdi();
+        return sirId;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+bool clsSir::Brisi(int sirId) {
+    try {
+        if (proknjizen(DajZirID(sirId))) return false;
+        Transakcija tr;
+        if (!ucitaj(sirId, false)) return false;
+        // The line's work-order allotments go with it (cascade).
+        Sql::izvrsi(modBaza::cnBaza(), QStringLiteral("DELETE FROM Si_Rac WHERE Sir_Id = :Id"),
+                    {{QStringLiteral("Id"), sirId}});
+        FormirajPrihode(0, lngZirId, lngTrId, lngPorId);
+        if (!clsSerijskiBrojevi().BrisiStavkePoDokumentu(kDok, sirId)) return false;
+        aktivnost(3, sirId);
+        tr.Potvrdi();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+double clsSir::SumirajVrednosti(int zirId) {
+    return modStandardneFunkcije::DajSumu(kTabela, QStringLiteral("Sir_Vrednost"),
+                                          QStringLiteral("Zir_Id"), zirId);
+}
+
+int clsSir::IzmeniProsecnuCenu(int sirId) {
+    try {
+        const int n = Sql::izvrsi(
+            modBaza::cnBaza(),
+            QStringLiteral("UPDATE Si_Rac SET Sir_Pros_Cen = :Cena WHERE Sir_Id = :Id"),
+            {{QStringLiteral("Cena"), dblProsCen}, {QStringLiteral("Id"), sirId}});
+        return n == 1 ? sirId : -1;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+int clsSir::DajZirID(int sirId) {
+    const QVariant v =
+        Sql::skalar(modBaza::cnBaza(), QStringLiteral("SELECT Zir_Id FROM Si_Rac WHERE Sir_Id = :Id"),
+                    {{QStringLiteral("Id"), sirId}});
+    if (!v.isValid() || v.isNull())
+        throw Greska(kIzvor, QStringLiteral("Nema stavke %1.").arg(sirId));
+    return v.toInt();
+}
+
+double clsSir::DajRabatSaKomisioneOtpremnice(int zlgId, int robId) {
+    return modOpsti::Tiho(kIzvor, "DajRabatSaKomisioneOtpremnice", 0.0, [&] {
+        return DajBrojPolja(Sql::skalar(
+            modBaza::cnBaza(),
+            QStringLiteral("SELECT so.So_Rabat FROM Si_Otp so JOIN Zi_Otp zo ON zo.Zo_Id = so.Zo_Id "
+                           "WHERE zo.Zlg_Id_Komision = :ZlgId AND so.Rob_Id = :RobId "
+                           "ORDER BY zo.Zo_Datum DESC, zo.Zo_Id DESC, so.So_Id DESC LIMIT 1"),
+            {{QStringLiteral("ZlgId"), zlgId}, {QStringLiteral("RobId"), robId}}));
+    });
+}
+
+// ---- Work-order allotments
+
+void clsSir::IzlistajNalogePoStavci(int sirId) {
+    modOpsti::CitajTiho(
+        kIzvor, "IzlistajNalogePoStavci", rsNalozi, [] { return RecordSet::napravi({}); },
+        [&] {
+            return dba_.RunSPReturnRS(QStringLiteral("s_Si_Rac_Nalozi_Lista"),
+                                      {ceo("@SirId", sirId)});
+        });
+}
+
+void clsSir::IzlistajNalogeZaIzbor(int plId, int sirId) {
+    modOpsti::CitajTiho(
+        kIzvor, "IzlistajNalogeZaIzbor", rsNalozi, [] { return RecordSet::napravi({}); },
+        [&] {
+            return dba_.RunSPReturnRS(
+                QStringLiteral("s_Si_Rac_Nalozi_Izbor"),
+                {ceo("@KomId", sesija().lngKomId), ceo("@PlId", plId), ceo("@SirId", sirId)});
+        });
+}
+
+int clsSir::DodajNalogPoStavci(int znlId, int sirId, double kolicina) {
+    return modOpsti::Prijavljeno(kIzvor, "DodajNalogPoStavci", 0, [&] {
+        return dba_.RunSPReturnInteger(
+            QStringLiteral("s_Si_Rac_Nalozi_Dodaj"),
+            {ceo("@ZnlId", znlId), ceo("@SirId", sirId), broj("@Kolicina", kolicina)});
+    });
+}
+
+bool clsSir::IzmeniNalogPoStavci(int sirnId, double kolicina) {
+    return modOpsti::Prijavljeno(kIzvor, "IzmeniNalogPoStavci", false, [&] {
+        return dba_.RunSP(QStringLiteral("s_Si_Rac_Nalozi_Izmeni"),
+                          {ceo("@SirnId", sirnId), broj("@Kolicina", kolicina)});
+    });
+}
+
+bool clsSir::BrisiNalogPoStavci(int sirnId) {
+    return modOpsti::Tiho(kIzvor, "BrisiNalogPoStavci", false, [&] {
+        return dba_.RunSP(QStringLiteral("s_Si_Rac_Nalozi_Brisi"), {ceo("@SirnId", sirnId)});
+    });
+}
+
+void clsSir::FormirajPrihode(int sirId, int zirId, int trId, int porId) {
+    clsPrihodi().FormirajIzRobnog(sirId, zirId, trId, porId);
+}
+
+// ---- Turnover lists
+
+void clsSir::izlistaj(const char* clan, const QString& procedura, const QDateTime& od,
+                      const QDateTime& do_, int plId) {
+    try {
+        DBAccess::Lista l{ceo("@KomId", sesija().lngKomId)};
+        if (plId != 0) l << ceo("@PlId", plId);
+        l << datum("@Od", od) << datum("@Do", do_);
+        rsLista = dba_.RunSPReturnRS(procedura, l);
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QLatin1String(clan));
+    }
+}
+
+void clsSir::IzlistajPrometZaDadezari(int plId, const QDateTime& od, const QDateTime& do_) {
+    izlistaj("IzlistajPrometZaDadezari", QStringLiteral("s_Izvestaji_Dadezari"), od, do_, plId);
+}
+
+void clsSir::IzlistajPrometZaIMS(const QDateTime& od, const QDateTime& do_) {
+    izlistaj("IzlistajPrometZaIMS", QStringLiteral("s_Izvestaji_IMS_Promet"), od, do_);
+}
+
+void clsSir::IzlistajRobuZaIMS(const QDateTime& od, const QDateTime& do_) {
+    izlistaj("IzlistajRobuZaIMS", QStringLiteral("s_Izvestaji_IMS_Roba"), od, do_);
+}
+
+void clsSir::IzlistajKupceZaIMS(const QDateTime& od, const QDateTime& do_) {
+    izlistaj("IzlistajKupceZaIMS", QStringLiteral("s_Izvestaji_IMS_Kupci"), od, do_);
+}
+
+}  // namespace zorel

@@ -1,0 +1,99 @@
+// clsSir: the outgoing invoice line (Si_Rac). It proposes the next line ordinal, adds, changes
+// and deletes a line (its tax and value computed on every save, the invoice's revenue line of
+// its group and its serial-number movement kept in step, all in one transaction that joins the
+// caller's), loads one line or an invoice's lines, sums an invoice's values and keeps a line's
+// allotment to work orders; plus the small lookups of invoicing and the turnover lists of the
+// sales exports. A line of an invoice posted to stock is only ever given its average price.
+#pragma once
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace zorel {
+
+class clsSir {
+  public:
+    clsSir();
+    ~clsSir();
+    clsSir(const clsSir&) = delete;
+    clsSir& operator=(const clsSir&) = delete;
+
+    // ---- Properties. Ids read as -1 for Null; the names are loaded by PostaviSvojstva only.
+    int lngSirId = 0, lngZirId = 0, lngRobId = 0;
+    int lngTrId = 0;  // the article's goods type
+    int lngPorId = -1, lngZnlId = -1, lngTvId = -1, lngTmId = -1;
+    int lngRedBr = 0;
+    QString strOpis;
+    double dblKolicina = 0, dblCena = 0, dblRabat = 0, dblPorez = 0, dblVrednost = 0,
+           dblProsCen = 0;
+    bool blnPoklon = false;
+    QString strSifra, strStaraSifra, strSifraDob, strRoba, strBarKod, strJm;
+    double dblStopa = 0;
+    bool blnImaPorez = false;
+    double dblPredefRabat = 0;
+    QString strTr, strVozilo, strMotor, strBrojNaloga, strISBN;
+    double dblRasporedjeno = 0;
+    QString strSerBr;
+
+    RecordSet rsLista;   // the last list
+    RecordSet rsNalozi;  // the work-order allotments
+
+    // A new line of the invoice: the next ordinal, no article, rate or work order, zero amounts;
+    // lngZirId, lngTvId, lngTmId and blnPoklon keep what they held. False on an error.
+    bool PostaviInicijalneVrednosti(int lngZirId);
+    bool PostaviSvojstva(int lngSirId);
+    bool PostaviElementarnaSvojstva(int lngSirId);
+    // The invoice's lines by ordinal into rsLista; strUslov does not narrow them. A failure
+    // shows "Gre{ka pri osve`avanju." and keeps the list.
+    void NapuniListu(int lngZirId, const QString& strUslov = {});
+    bool RobaVecPostojiNaRacunu(int lngZirId, int lngRobId);
+    // Saves the properties over the line with its tax and value; the id, -1 when the invoice
+    // (lngZirId) is posted to stock or on an error (nothing written then).
+    int Izmeni(int lngSirId);
+    // False when the invoice is posted or on an error (nothing removed then).
+    bool Brisi(int lngSirId);
+    // A line of the invoice from the properties; the new Sir_Id, -1 when the invoice is posted
+    // or on an error (nothing written then).
+    int Dodaj(int lngZirId);
+    double SumirajVrednosti(int lngZirId);
+    // Writes dblProsCen alone into the line, posted or not; the id, -1 on an error.
+    int IzmeniProsecnuCenu(int lngSirId);
+    // The line's invoice; a missing line raises Greska.
+    int DajZirID(int lngSirId);
+    // So_Rabat of the article on the latest delivery note into the consignment location; 0
+    // when none.
+    double DajRabatSaKomisioneOtpremnice(int lngZlgIdKomision, int lngRobId);
+
+    // ---- Work-order allotments
+    void IzlistajNalogePoStavci(int lngSirId);
+    // The buyer's work orders still to deliver, and those this line delivers, with this line's
+    // allotment of each.
+    void IzlistajNalogeZaIzbor(int lngPlId, int lngSirId);
+    // The new Sirn_Id; 0 after the error report.
+    int DodajNalogPoStavci(int lngZnlId, int lngSirId, double dblKolicina);
+    // False when the change failed (reported).
+    bool IzmeniNalogPoStavci(int lngSirnId, double dblKolicina);
+    // False when the delete failed.
+    bool BrisiNalogPoStavci(int lngSirnId);
+
+    // Rebuilds a revenue line from the goods lines: the line's group with lngSirId above 0,
+    // else the invoice's group (lngTrId, lngPorId). Errors are ignored; inside a transaction
+    // they fail it.
+    void FormirajPrihode(int lngSirId, int lngZirId, int lngTrId, int lngPorId);
+
+    // ---- Turnover of the active firm's invoices dated from dtOd to dtDo, into rsLista.
+    void IzlistajPrometZaDadezari(int lngPlId, const QDateTime& dtOd, const QDateTime& dtDo);
+    void IzlistajPrometZaIMS(const QDateTime& dtOd, const QDateTime& dtDo);
+    void IzlistajRobuZaIMS(const QDateTime& dtOd, const QDateTime& dtDo);
+    void IzlistajKupceZaIMS(const QDateTime& dtOd, const QDateTime& dtDo);
+
+  private:
+    bool ucitaj(int lngSirId, bool sveKolone);
+    void izlistaj(const char* clan, const QString& procedura, const QDateTime& dtOd,
+                  const QDateTime& dtDo, int lngPlId = 0);
+    DBAccess dba_;
+};
+
+}  // namespace zorel
