@@ -54,15 +54,14 @@ void registrujIzvorKartice() {
                    "s.Sir_Cena * (100 - s.Sir_Rabat) / 100 AS Prod_Cen, 0 AS Prod_Vred_Ul, "
                    "CASE WHEN l.Zlg_Prod_Cen <> 0 THEN s.Sir_Kolicina * s.Sir_Cena * "
                    "(100 - s.Sir_Rabat) / 100 ELSE 0 END AS Prod_Vred_Izl ") +
-                  QLatin1String(kRobneStavke) +
-                  s("JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
-                    "JOIN Dnevnik d ON d.Kom_Id = z.Kom_Id AND d.Dnev_Dok = 'IR' "
-                    "AND d.Dnev_Ident = z.Zir_Id WHERE z.Zir_Proknjizeno <> 0 AND ") +
-                  QLatin1String(kNijeUsluga),
+                 QLatin1String(kRobneStavke) +
+                 s("JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
+                   "JOIN Dnevnik d ON d.Kom_Id = z.Kom_Id AND d.Dnev_Dok = 'IR' "
+                   "AND d.Dnev_Ident = z.Zir_Id WHERE z.Zir_Proknjizeno <> 0 AND ") +
+                 QLatin1String(kNijeUsluga),
          .vrsta = IzvoriKartice::Vrsta::Izdavanje,
-         .rekonstrukcija = {.tabela = s("Si_Rac"),
-                            .kljuc = s("Sir_Id"),
-                            .cenaIzlaza = s("Sir_Pros_Cen")}});
+         .rekonstrukcija = {
+             .tabela = s("Si_Rac"), .kljuc = s("Sir_Id"), .cenaIzlaza = s("Sir_Pros_Cen")}});
 }
 
 void registrujRezervacije() {
@@ -81,9 +80,9 @@ void registrujRezervacije() {
 // tax (rate) and its purchase value (goods type, location); the buyer the sum of the amounts.
 RecordSet knjizneVrednosti(const QSqlDatabase& db, int zirId) {
     RecordSet v = KnjizneVrednosti::prazanSkup();
-    RecordSet z = Sql::upit(db,
-                            s("SELECT Pl_Id, Fl_Id, Oj_Id, Zlg_Id FROM Zi_Rac WHERE Zir_Id = :Id"),
-                            {{s("Id"), zirId}});
+    RecordSet z =
+        Sql::upit(db, s("SELECT Pl_Id, Fl_Id, Oj_Id, Zlg_Id FROM Zi_Rac WHERE Zir_Id = :Id"),
+                  {{s("Id"), zirId}});
     if (z.Eof()) return v;
     const int plId = z.value(s("Pl_Id")).toInt(), flId = z.value(s("Fl_Id")).toInt(),
               ojId = z.value(s("Oj_Id")).toInt(), zlgId = z.value(s("Zlg_Id")).toInt();

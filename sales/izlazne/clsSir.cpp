@@ -70,7 +70,7 @@ clsSir::~clsSir() {
 bool clsSir::PostaviInicijalneVrednosti(int zirId) {
     return modOpsti::Tiho(kIzvor, "PostaviInicijalneVrednosti", false, [&] {
         lngRedBr = modStandardneFunkcije::DajSledeciBroj(kTabela, QStringLiteral("Sir_Red_Br"),
-                                                          {{QStringLiteral("Zir_Id"), zirId}});
+                                                         {{QStringLiteral("Zir_Id"), zirId}});
         lngRobId = lngPorId = lngZnlId = -1;
         dblKolicina = dblRabat = dblPorez = dblProsCen = dblCena = dblVrednost = 0;
         strOpis.clear();
@@ -218,8 +218,8 @@ int clsSir::Izmeni(int sirId) {
         rs.Fields(t("Sir_Rabat")) = dblRabat;
         // The whole-number rate on the line; nothing is rounded here.
         const double osnovica = (100 - dblRabat) * dblCena / 100 * dblKolicina;
-        const int stopa = lngPorId > 0 && clsZir::ImaPorez(lngZirId) ? clsPorez().DajStopu(lngPorId)
-                                                                      : 0;
+        const int stopa =
+            lngPorId > 0 && clsZir::ImaPorez(lngZirId) ? clsPorez().DajStopu(lngPorId) : 0;
         dblPorez = stopa * osnovica / 100;
         dblVrednost = osnovica + dblPorez;
         rs.Fields(t("Sir_Porez")) = dblPorez;
@@ -270,10 +270,10 @@ double clsSir::SumirajVrednosti(int zirId) {
 
 int clsSir::IzmeniProsecnuCenu(int sirId) {
     try {
-        const int n = Sql::izvrsi(
-            modBaza::cnBaza(),
-            QStringLiteral("UPDATE Si_Rac SET Sir_Pros_Cen = :Cena WHERE Sir_Id = :Id"),
-            {{QStringLiteral("Cena"), dblProsCen}, {QStringLiteral("Id"), sirId}});
+        const int n =
+            Sql::izvrsi(modBaza::cnBaza(),
+                        QStringLiteral("UPDATE Si_Rac SET Sir_Pros_Cen = :Cena WHERE Sir_Id = :Id"),
+                        {{QStringLiteral("Cena"), dblProsCen}, {QStringLiteral("Id"), sirId}});
         return n == 1 ? sirId : -1;
     } catch (const std::exception&) {
         return -1;
@@ -281,9 +281,9 @@ int clsSir::IzmeniProsecnuCenu(int sirId) {
 }
 
 int clsSir::DajZirID(int sirId) {
-    const QVariant v =
-        Sql::skalar(modBaza::cnBaza(), QStringLiteral("SELECT Zir_Id FROM Si_Rac WHERE Sir_Id = :Id"),
-                    {{QStringLiteral("Id"), sirId}});
+    const QVariant v = Sql::skalar(modBaza::cnBaza(),
+                                   QStringLiteral("SELECT Zir_Id FROM Si_Rac WHERE Sir_Id = :Id"),
+                                   {{QStringLiteral("Id"), sirId}});
     if (!v.isValid() || v.isNull())
         throw Greska(kIzvor, QStringLiteral("Nema stavke %1.").arg(sirId));
     return v.toInt();
@@ -293,9 +293,10 @@ double clsSir::DajRabatSaKomisioneOtpremnice(int zlgId, int robId) {
     return modOpsti::Tiho(kIzvor, "DajRabatSaKomisioneOtpremnice", 0.0, [&] {
         return DajBrojPolja(Sql::skalar(
             modBaza::cnBaza(),
-            QStringLiteral("SELECT so.So_Rabat FROM Si_Otp so JOIN Zi_Otp zo ON zo.Zo_Id = so.Zo_Id "
-                           "WHERE zo.Zlg_Id_Komision = :ZlgId AND so.Rob_Id = :RobId "
-                           "ORDER BY zo.Zo_Datum DESC, zo.Zo_Id DESC, so.So_Id DESC LIMIT 1"),
+            QStringLiteral(
+                "SELECT so.So_Rabat FROM Si_Otp so JOIN Zi_Otp zo ON zo.Zo_Id = so.Zo_Id "
+                "WHERE zo.Zlg_Id_Komision = :ZlgId AND so.Rob_Id = :RobId "
+                "ORDER BY zo.Zo_Datum DESC, zo.Zo_Id DESC, so.So_Id DESC LIMIT 1"),
             {{QStringLiteral("ZlgId"), zlgId}, {QStringLiteral("RobId"), robId}}));
     });
 }

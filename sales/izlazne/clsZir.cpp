@@ -529,9 +529,8 @@ void clsZir::IzlistajTipoveIzlaznihRacuna() {
 // ---- Totals, revenue lines, supply date
 
 bool clsZir::ImaPorez(int zirId) {
-    const QVariant v =
-        Sql::skalar(baza(), s("SELECT Zir_Ima_Porez FROM Zi_Rac WHERE Zir_Id = :Id"),
-                    {{s("Id"), zirId}});
+    const QVariant v = Sql::skalar(baza(), s("SELECT Zir_Ima_Porez FROM Zi_Rac WHERE Zir_Id = :Id"),
+                                   {{s("Id"), zirId}});
     if (!v.isValid()) throw Greska(kIzvor, s("Nema ra~una ") + QString::number(zirId) + s("."));
     return v.toInt() != 0;
 }

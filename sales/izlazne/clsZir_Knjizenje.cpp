@@ -54,9 +54,9 @@ std::vector<Stavka> stavke(int zirId) {
         st.cena = DajBrojPolja(rs.value(s("Sir_Cena"))) *
                   (100 - DajBrojPolja(rs.value(s("Sir_Rabat")))) / 100;
         st.prosCen = DajBrojPolja(rs.value(s("Sir_Pros_Cen")));
-        st.usluga = modStandardneFunkcije::DajTekstPolja(rs.value(s("Tr_Oznaka")))
-                        .trimmed()
-                        .toUpper() == QLatin1String("USL");
+        st.usluga =
+            modStandardneFunkcije::DajTekstPolja(rs.value(s("Tr_Oznaka"))).trimmed().toUpper() ==
+            QLatin1String("USL");
         v.push_back(st);
     }
     return v;
@@ -86,8 +86,8 @@ bool nivelisi(const clsZir& z, const std::vector<Stavka>& linije) {
             znivId = niv.Dodaj(z.lngZlgId, redBr, brDok, z.datDatum, z.datDatum, kKod, z.lngZirId);
             if (znivId <= 0) return false;
         }
-        const int sledeci = modStandardneFunkcije::DajSledeciBroj(
-            s("Stv_Niv"), s("Sniv_Red_Br"), {{s("Zniv_Id"), znivId}});
+        const int sledeci = modStandardneFunkcije::DajSledeciBroj(s("Stv_Niv"), s("Sniv_Red_Br"),
+                                                                  {{s("Zniv_Id"), znivId}});
         if (niv.DodajStavku(znivId, st.robId, sledeci, st.kolicina, slg.dblProdCen, st.cena,
                             slg.dblProsCen, false) <= 0)
             return false;
@@ -103,8 +103,8 @@ bool nivelisi(const clsZir& z, const std::vector<Stavka>& linije) {
 // Each line alone against the whole balance of its position, to 3 decimals; the shortages
 // are shown and refuse the posting.
 bool dovoljnoNaLageru(const clsZir& z, const std::vector<Stavka>& linije) {
-    RecordSet manjak =
-        RecordSet::napravi({{s("Naziv"), AdoTip::adVarWChar, 350}, {s("Vrednost"), AdoTip::adDouble, 8}});
+    RecordSet manjak = RecordSet::napravi(
+        {{s("Naziv"), AdoTip::adVarWChar, 350}, {s("Vrednost"), AdoTip::adDouble, 8}});
     for (const Stavka& st : linije) {
         if (st.usluga) continue;
         clsSLG slg;
@@ -129,23 +129,14 @@ void proveriKarticu(int zirId, const char* poruka) {
         modOpsti::PrikaziPoruku(4, 4, kKod, QLatin1String(poruka));
 }
 
-// Removes what a failed posting may have left of its levellings (nothing, when they ran in
-// the posting's transaction as they do).
-void ocistiNivelacije(int zirId) {
-    clsNivelacija niv;
-    niv.IzlistajPoOsnovu(kKod, zirId);
-    std::vector<int> ids;
-    for (RecordSet& rs = niv.rsZlista; rs.IsOpen() && !rs.Eof(); rs.MoveNext())
-        ids.push_back(rs.value(s("Zniv_Id")).toInt());
-    for (int id : ids) niv.Brisi(id);
-}
-
 }  // namespace
 
 bool clsZir::Proknjizi(int zirId) {
     if (!PostaviSvojstva(zirId)) return false;
     Knjizenje::Dokument dok{kKod, zirId, lngRedBr, datDatum, blnKnj};
-    const bool ok = Knjizenje::ProknjiziUOkviru(
+    // The levelling runs in the posting's transaction: a failed posting leaves none behind, and
+    // no clean-up afterwards can reach the levellings of an invoice posted before.
+    return Knjizenje::ProknjiziUOkviru(
         dok,
         [&] {
             const std::vector<Stavka> linije = stavke(zirId);
@@ -154,8 +145,8 @@ bool clsZir::Proknjizi(int zirId) {
             for (const Stavka& st : linije) {
                 if (st.usluga) continue;
                 clsSLG slg;
-                const int slgId = slg.ProknjiziIzlaz(lngZlgId, lngMagId, st.robId, st.kolicina,
-                                                     st.cena, 0, 0);
+                const int slgId =
+                    slg.ProknjiziIzlaz(lngZlgId, lngMagId, st.robId, st.kolicina, st.cena, 0, 0);
                 if (slgId < 0) return false;
                 if (slgId == 0) continue;
                 // The line keeps the average it left at, for the reversal.
@@ -167,19 +158,19 @@ bool clsZir::Proknjizi(int zirId) {
             // The header's totals from its lines; a refused save fails the posting.
             if (!PostaviSvojstva(zirId)) return false;
             dblVrednost = clsSir().SumirajVrednosti(zirId);
-            dblPorez = modStandardneFunkcije::DajSumu(s("Si_Rac"), s("Sir_Porez"), s("Zir_Id"),
-                                                      zirId);
-            return Izmeni(zirId) > 0;
+            dblPorez =
+                modStandardneFunkcije::DajSumu(s("Si_Rac"), s("Sir_Porez"), s("Zir_Id"), zirId);
+            if (Izmeni(zirId) <= 0) return false;
+            // The revenue lines are rebuilt with the posting, so that a posted invoice always
+            // has them.
+            return IzracunajPrihode(zirId);
         },
         Knjizenje::RedDnevnika::PosleStavki,
         [&] {
             clsKorisnik_BUS().DodajKorisnickuAktivnost(s("Zi_Rac"), 5, sesija().lngKorId, zirId,
                                                        s("Rbr. ") + QString::number(lngRedBr));
-            IzracunajPrihode(zirId);
             proveriKarticu(zirId, "Lager i kartica se ne sla~u!!!");
         });
-    if (!ok) ocistiNivelacije(zirId);
-    return ok;
 }
 
 bool clsZir::Rasknjizi(int zirId) {

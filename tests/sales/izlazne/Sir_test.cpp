@@ -32,10 +32,12 @@ class SirDb : public test::BazaTest {
                                                          .proknjizenoRob = t("Zir_Proknjizeno"),
                                                          .redBr = t("Zir_Red_Br")}});
         }
-        lager = id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv) VALUES (1, 1, 'Magacin') "
-                   "RETURNING Zlg_Id");
-        kupac = id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('K1', 'Kupac') "
-                   "RETURNING Pl_Id");
+        lager =
+            id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv) VALUES (1, 1, 'Magacin') "
+               "RETURNING Zlg_Id");
+        kupac =
+            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('K1', 'Kupac') "
+               "RETURNING Pl_Id");
     }
     void TearDown() override {
         TestKuka::resetuj();
