@@ -21,6 +21,8 @@
 #include "ui/forma/modRs.h"
 
 #include <exception>
+#include <map>
+#include <optional>
 #include <vector>
 
 namespace zorel {
@@ -66,19 +68,52 @@ QString sufiksGodine() {
     return s("/") + QString::number(Sat::danas().year() % 100).rightJustified(2, QLatin1Char('0'));
 }
 
+// The article's one position in the location, as the posting reads it before it issues.
+struct Pozicija {
+    double kolUl = 0, kolIzl = 0, prosCen = 0, prodCen = 0;
+};
+
+// The positions of the invoice's articles in its location, read once for the levelling and the
+// shortage check (a levelling moves selling values only). An article with several positions
+// counts as having none, as clsSLG::DajSlgID answers.
+std::map<int, std::optional<Pozicija>> pozicije(int zlgId, int zirId) {
+    const RecordSet rs = Sql::upit(
+        modBaza::cnBaza(),
+        s("SELECT p.Rob_Id, p.Slg_Kol_Ul, p.Slg_Kol_Izl, p.Slg_Pros_Cen, p.Slg_Prod_Cen "
+          "FROM Stv_Lag p WHERE p.Zlg_Id = :Zlg AND p.Rob_Id IN (SELECT Rob_Id FROM Si_Rac "
+          "WHERE Zir_Id = :Zir)"),
+        {{s("Zlg"), zlgId}, {s("Zir"), zirId}});
+    std::map<int, std::optional<Pozicija>> m;
+    using modStandardneFunkcije::DajBrojPolja;
+    for (RecordSet r = rs; !r.Eof(); r.MoveNext()) {
+        const int rob = r.value(0).toInt();
+        const Pozicija p{DajBrojPolja(r.value(1)), DajBrojPolja(r.value(2)),
+                         DajBrojPolja(r.value(3)), DajBrojPolja(r.value(4))};
+        auto [it, nova] = m.try_emplace(rob, p);
+        if (!nova) it->second.reset();
+    }
+    return m;
+}
+
+const Pozicija* nadji(const std::map<int, std::optional<Pozicija>>& m, int robId) {
+    const auto it = m.find(robId);
+    return it != m.end() && it->second ? &*it->second : nullptr;
+}
+
 // The levelling of the invoice's selling-price location: a line sold at another price than the
 // position's brings the position to that price first. False when the levelling failed.
-bool nivelisi(const clsZir& z, const std::vector<Stavka>& linije) {
+bool nivelisi(const clsZir& z, const std::vector<Stavka>& linije,
+              const std::map<int, std::optional<Pozicija>>& poz) {
     clsZLG zlg;
     zlg.PostaviSvojstva(z.lngZlgId);
     if (!zlg.blnProdCen) return true;
     clsNivelacija niv;
     int znivId = 0;
+    // The levelling is new and seen by nobody before the commit: its lines are numbered here.
+    int redBrStavke = 0;
     for (const Stavka& st : linije) {
-        clsSLG slg;
-        const int slgId = slg.DajSlgID(z.lngZlgId, st.robId);
-        if (slgId <= 0 || !slg.PostaviSvojstva(slgId)) continue;
-        if (slg.dblProdCen == st.cena) continue;
+        const Pozicija* p = nadji(poz, st.robId);
+        if (!p || p->prodCen == st.cena) continue;
         if (znivId == 0) {
             const int redBr = modStandardneFunkcije::DajSledeciBroj(s("Zag_Niv"), s("Zniv_Red_Br"));
             const QString brDok = modStandardneFunkcije::DajSledecuSifru(
@@ -86,10 +121,8 @@ bool nivelisi(const clsZir& z, const std::vector<Stavka>& linije) {
             znivId = niv.Dodaj(z.lngZlgId, redBr, brDok, z.datDatum, z.datDatum, kKod, z.lngZirId);
             if (znivId <= 0) return false;
         }
-        const int sledeci = modStandardneFunkcije::DajSledeciBroj(s("Stv_Niv"), s("Sniv_Red_Br"),
-                                                                  {{s("Zniv_Id"), znivId}});
-        if (niv.DodajStavku(znivId, st.robId, sledeci, st.kolicina, slg.dblProdCen, st.cena,
-                            slg.dblProsCen, false) <= 0)
+        if (niv.DodajStavku(znivId, st.robId, ++redBrStavke, st.kolicina, p->prodCen, st.cena,
+                            p->prosCen, false) <= 0)
             return false;
     }
     if (znivId == 0) return true;
@@ -102,15 +135,15 @@ bool nivelisi(const clsZir& z, const std::vector<Stavka>& linije) {
 
 // Each line alone against the whole balance of its position, to 3 decimals; the shortages
 // are shown and refuse the posting.
-bool dovoljnoNaLageru(const clsZir& z, const std::vector<Stavka>& linije) {
+bool dovoljnoNaLageru(const std::vector<Stavka>& linije,
+                      const std::map<int, std::optional<Pozicija>>& poz) {
     RecordSet manjak = RecordSet::napravi(
         {{s("Naziv"), AdoTip::adVarWChar, 350}, {s("Vrednost"), AdoTip::adDouble, 8}});
     for (const Stavka& st : linije) {
         if (st.usluga) continue;
-        clsSLG slg;
-        const int slgId = slg.DajSlgID(z.lngZlgId, st.robId);
-        if (slgId <= 0 || !slg.PostaviSvojstva(slgId)) continue;
-        const double stanje = ZaokruziNaParno(slg.dblKolUl - slg.dblKolIzl, 3);
+        const Pozicija* p = nadji(poz, st.robId);
+        if (!p) continue;
+        const double stanje = ZaokruziNaParno(p->kolUl - p->kolIzl, 3);
         const double kolicina = ZaokruziNaParno(st.kolicina, 3);
         if (kolicina > stanje) {
             clsRoba roba;
@@ -140,8 +173,9 @@ bool clsZir::Proknjizi(int zirId) {
         dok,
         [&] {
             const std::vector<Stavka> linije = stavke(zirId);
-            if (!nivelisi(*this, linije)) return false;
-            if (!dovoljnoNaLageru(*this, linije)) return false;
+            const auto poz = pozicije(lngZlgId, zirId);
+            if (!nivelisi(*this, linije, poz)) return false;
+            if (!dovoljnoNaLageru(linije, poz)) return false;
             for (const Stavka& st : linije) {
                 if (st.usluga) continue;
                 clsSLG slg;
@@ -149,9 +183,9 @@ bool clsZir::Proknjizi(int zirId) {
                     slg.ProknjiziIzlaz(lngZlgId, lngMagId, st.robId, st.kolicina, st.cena, 0, 0);
                 if (slgId < 0) return false;
                 if (slgId == 0) continue;
-                // The line keeps the average it left at, for the reversal.
+                // The line keeps the average it left at, for the reversal (the one column
+                // written: nothing else of the line needs loading).
                 clsSir sir;
-                if (!sir.PostaviSvojstva(st.sirId)) return false;
                 sir.dblProsCen = slg.dblProsCen;
                 if (sir.IzmeniProsecnuCenu(st.sirId) <= 0) return false;
             }
