@@ -116,7 +116,7 @@ double dodajKlasom(const Osnova& o, int zirId) {
 }
 
 // The same rows raw, a commit per line: the line with its tax and value, and its group's
-// revenue line written again.
+// revenue line written again from the group's lines, as the class rebuilds it.
 double dodajSirovo(const QSqlDatabase& db, const Osnova& o, int zirId) {
     QElapsedTimer tm;
     tm.start();
@@ -128,19 +128,19 @@ double dodajSirovo(const QSqlDatabase& db, const Osnova& o, int zirId) {
     b.prepare(s("DELETE FROM Ir_Prihodi WHERE Zir_Id = ? AND Tr_Id = 13 AND Por_Id = 4"));
     p.prepare(
         s("INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, "
-          "Ip_Nabavna_Vrednost) VALUES (?, 13, 4, ?, ?, 0)"));
-    double osnovica = 0;
+          "Ip_Nabavna_Vrednost) SELECT s.Zir_Id, 13, 4, SUM(s.Sir_Kolicina * s.Sir_Cena * "
+          "(100 - s.Sir_Rabat) / 100) * 1.2, SUM(s.Sir_Kolicina * s.Sir_Cena * "
+          "(100 - s.Sir_Rabat) / 100) * 0.2, SUM(s.Sir_Kolicina * s.Sir_Pros_Cen) "
+          "FROM Si_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id WHERE s.Zir_Id = ? AND "
+          "s.Por_Id = 4 AND r.Tr_Id = 13 GROUP BY s.Zir_Id"));
     for (int i = 0; i < gStavki; ++i) {
         Transakcija t(db);
         const double baza = kKolicina * kCena, porez = baza * 20 / 100;
-        osnovica += baza;
         const QVariant v[] = {zirId, o.robe[size_t(i)], i + 1, kKolicina, kCena,
                               porez, baza + porez};
         for (int k = 0; k < 7; ++k) l.bindValue(k, v[k]);
         b.bindValue(0, zirId);
         p.bindValue(0, zirId);
-        p.bindValue(1, osnovica * 1.2);
-        p.bindValue(2, osnovica * 0.2);
         if (!l.exec() || !b.exec() || !p.exec()) throw Greska(s("Bench"), s("sirov upis stavke"));
         t.Potvrdi();
     }
@@ -293,7 +293,8 @@ bool meriListu(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "lista");
     const Osnova o = osnova(db, 1000);
     mnogoRacuna(db, o);
-    if (m.ime == std::string_view("PostgreSQL")) Sql::izvrsi(db, s("ANALYZE"));
+    if (m.ime == std::string_view("PostgreSQL"))
+        for (const char* t : {"ANALYZE Zi_Rac", "ANALYZE Si_Rac"}) Sql::izvrsi(db, s(t));
     // The number proposal: the class against the two raw reads it makes.
     std::vector<double> nasa, sirova;
     for (int k = 0; k < 5; ++k) {
