@@ -242,7 +242,10 @@ bool clsNivelacija::knjiziStavke(int id, bool promeniCenu) {
         const int slgId = pozicija(slg, zlgId, rsSlista);
         if (slgId <= 0) return false;
         const double stara = slg.dblProdCen;
-        if (!IzmeniStavku(ceoPolja(rsSlista, "Sniv_Id"), robId, ceoPolja(rsSlista, "Sniv_Red_Br"),
+        // The line records the price it levelled from; a line made from the position's price
+        // of this moment already holds it.
+        if (brojPolja(rsSlista, "Sniv_Stara_Cena") != stara &&
+            !IzmeniStavku(ceoPolja(rsSlista, "Sniv_Id"), robId, ceoPolja(rsSlista, "Sniv_Red_Br"),
                           kolicina, stara, brojPolja(rsSlista, "Sniv_Nova_Cena_Bez_PDV"), nova,
                           brojPolja(rsSlista, "Sniv_Nab_Cena"), true))
             return false;
