@@ -47,14 +47,17 @@ class IzlazniRacun final : public VisestrukiIzbor::IzlazniRacun {
     }
 };
 
+// The invoice's lines; a firm above 0 narrows them to its invoice.
 RecordSet stavke(const QSqlDatabase& db, int komId, int zirId) {
     return Sql::upit(db,
                      s("SELECT r.Rob_Sifra AS Sifra, 0.0 AS Kol_Ul, s.Sir_Kolicina AS Kol_Izl, "
                        "s.Sir_Pros_Cen AS Pros_Cena, s.Sir_Cena AS Prod_Cena FROM Si_Rac s "
                        "JOIN Zi_Rac z ON z.Zir_Id = s.Zir_Id JOIN Roba r ON r.Rob_Id = s.Rob_Id "
-                       "WHERE z.Zir_Id = :ZirId AND z.Kom_Id = :KomId ORDER BY s.Sir_Red_Br, "
-                       "s.Sir_Id"),
-                     {{s("ZirId"), zirId}, {s("KomId"), komId}});
+                       "WHERE z.Zir_Id = :ZirId") +
+                         (komId > 0 ? s(" AND z.Kom_Id = :KomId") : QString()) +
+                         s(" ORDER BY s.Sir_Red_Br, s.Sir_Id"),
+                     komId > 0 ? Sql::Vezivanja{{s("ZirId"), zirId}, {s("KomId"), komId}}
+                               : Sql::Vezivanja{{s("ZirId"), zirId}});
 }
 
 // One row per invoice of the location and tax rate of its lines, from od's day through

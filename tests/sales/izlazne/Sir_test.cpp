@@ -9,6 +9,8 @@
 #include "data/Upisnik.h"
 #include "sales/izlazne/clsSir.h"
 #include "stock/dnevnik/Knjizenje.h"
+#include "stock/dokumenti/clsDokument.h"
+#include "stock/izbor/VisestrukiIzbor.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 
@@ -56,9 +58,10 @@ class SirDb : public test::BazaTest {
 
     int racun(bool imaPorez = true, bool proknjizen = false) {
         return id(t("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
-                    "Zir_Ima_Porez, Zir_Proknjizeno) VALUES (1, :z, :p, 1, '00001/26', "
-                    "'2026-06-01', :i, :k) RETURNING Zir_Id"),
+                    "Zir_Ima_Porez, Zir_Proknjizeno) VALUES (1, :z, :p, 1, '00001/26', :d, :i, "
+                    ":k) RETURNING Zir_Id"),
                   {{t("z"), lager},
+                   {t("d"), QDateTime(QDate(2026, 6, 1), QTime(0, 0))},
                    {t("p"), kupac},
                    {t("i"), imaPorez ? -1 : 0},
                    {t("k"), proknjizen ? -1 : 0}});
@@ -190,6 +193,50 @@ TEST_F(SirDb, OrdinalFollowsTheHighestOfTheInvoice) {
     EXPECT_EQ(s.lngRedBr, 6);
     s.PostaviInicijalneVrednosti(drugi);
     EXPECT_EQ(s.lngRedBr, 1);
+    EXPECT_TRUE(s.RobaVecPostojiNaRacunu(zirId, robId));
+    EXPECT_FALSE(s.RobaVecPostojiNaRacunu(drugi, robId));
+
+    s.NapuniListu(zirId);
+    QList<int> redniBrojevi;
+    for (s.rsLista.MoveFirst(); !s.rsLista.Eof(); s.rsLista.MoveNext())
+        redniBrojevi << s.rsLista.value(t("Sir_Red_Br")).toInt();
+    EXPECT_EQ(redniBrojevi, (QList<int>{1, 2, 5}));
+    EXPECT_EQ(s.rsLista.indeksPolja(t("Rasporedjeno")) >= 0, true);
+}
+
+// The stock choosers add a line through the registered adder; the document lists read the
+// invoice's lines and its rows per rate.
+TEST_F(SirDb, ChoosersAndDocumentListsReachTheLines) {
+    const int zirId = racun();
+    const int robId = roba(t("A"));
+    const auto racun = VisestrukiIzbor::izlazniRacun();
+    ASSERT_TRUE(racun);
+    const VisestrukiIzbor::StavkaRacuna st{.lngZirId = zirId,
+                                           .lngRobId = robId,
+                                           .lngPorId = 4,
+                                           .dblCena = 100,
+                                           .dblKolicina = 3,
+                                           .dblProsCen = 60,
+                                           .dblRabat = 10};
+    const int sirId = racun->Dodaj(st);
+    ASSERT_GT(sirId, 0);
+    EXPECT_TRUE(racun->Izmeni(sirId, st));
+    EXPECT_DOUBLE_EQ(kolona(sirId, "Sir_Vrednost").toDouble(), 324);
+    EXPECT_EQ(kolona(sirId, "Sir_Red_Br").toInt(), 1);
+    EXPECT_TRUE(racun->RobaVecPostojiNaRacunu(zirId, robId));
+
+    clsDokument d;
+    ASSERT_TRUE(d.IzlistajStavkeDokumenta(t("IR"), zirId));
+    ASSERT_EQ(d.rsStavke.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(d.rsStavke.value(t("Kol_Izl")).toDouble(), 3);
+    EXPECT_DOUBLE_EQ(d.rsStavke.value(t("Pros_Cena")).toDouble(), 60);
+    ASSERT_TRUE(d.IzlistajPoStopama(t("IR"), lager, QDateTime(QDate(2026, 6, 1), QTime(0, 0)),
+                                    QDateTime(QDate(2026, 6, 1), QTime(0, 0))));
+    ASSERT_EQ(d.rsLista.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(d.rsLista.value(t("Prodajna_Vrednost_Bez_PDV")).toDouble(), 270);
+    EXPECT_DOUBLE_EQ(d.rsLista.value(t("RuC")).toDouble(), 90);
+    EXPECT_DOUBLE_EQ(d.rsLista.value(t("Iznos_Poreza")).toDouble(), 54);
+    EXPECT_DOUBLE_EQ(d.rsLista.value(t("Poreska_Stopa")).toDouble(), 20);
 }
 
 // A posted invoice: add, change and delete refuse without a message; the average price is
