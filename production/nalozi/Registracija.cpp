@@ -5,8 +5,10 @@
 namespace zorel::production::nalozi {
 
 void Registruj() {
-    Shema::registruj(
-        {QStringLiteral("production.nalozi"), 59, QStringLiteral(":/production/nalozi/schema.sql"), {}});
+    Shema::registruj({QStringLiteral("production.nalozi"),
+                      59,
+                      QStringLiteral(":/production/nalozi/schema.sql"),
+                      {}});
 }
 
 }  // namespace zorel::production::nalozi

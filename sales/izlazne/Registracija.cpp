@@ -1,18 +1,147 @@
-// Outgoing invoices: the cash-discount rules.
+// Outgoing invoices: the tables, the procedures, and the invoice's entries in the registries of
+// the stock and ledger folders (code "IR").
+#include "core/Zaokruzi.h"
 #include "data/Shema.h"
+#include "data/Sql.h"
+#include "ledger/knjizenje/KnjizneVrednosti.h"
+#include "masterdata/klasifikacija/clsPorez.h"
 #include "masterdata/partneri/UslugeKasse.h"
 #include "sales/izlazne/clsZir.h"
+#include "stock/dnevnik/Knjizenje.h"
+#include "stock/kartica/IzvoriKartice.h"
+#include "stock/pozicije/Rezervacije.h"
 
 namespace zorel::sales::izlazne {
 
 void registrujProcedure();
 void registrujStavke();
 
+namespace {
+
+const QString& kKodIR() {
+    static const QString k = QStringLiteral("IR");
+    return k;
+}
+
+QString s(const char* t) { return QLatin1String(t); }
+
+// The goods lines of an invoice: services have no stock position.
+const char* kRobneStavke =
+    "FROM Si_Rac s JOIN Zi_Rac z ON z.Zir_Id = s.Zir_Id JOIN Roba r ON r.Rob_Id = s.Rob_Id "
+    "JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id ";
+const char* kNijeUsluga = "UPPER(TRIM(COALESCE(t.Tr_Oznaka, ''))) <> 'USL'";
+
+void registrujKnjizenje() {
+    Knjizenje::registruj(kKodIR(), {.Proknjizi = [](int& id) { return clsZir().Proknjizi(id); },
+                                    .Rasknjizi = [](int& id) { return clsZir().Rasknjizi(id); },
+                                    .zaglavlje = {.tabela = s("Zi_Rac"),
+                                                  .kljuc = s("Zir_Id"),
+                                                  .proknjizenoRob = s("Zir_Proknjizeno"),
+                                                  .oznakaOpisa = s("IR br. "),
+                                                  .redBr = s("Zir_Red_Br")}});
+}
+
+void registrujIzvorKartice() {
+    // A goods line issues its quantity at the average it left at; at a selling-price location
+    // also its selling value at the net price.
+    IzvoriKartice::registruj(
+        kKodIR(),
+        {.upit = s("SELECT z.Zlg_Id, z.Mag_Id, s.Rob_Id, s.Sir_Id AS ID, d.Dnev_Dok, "
+                   "d.Dnev_Red_Br, d.Dnev_Opis, d.Dok_Id, z.Pl_Id, z.Zir_Datum AS Datum, "
+                   "z.Zir_Br_Dok AS Br_Dok, 0 AS Kol_Ul, s.Sir_Kolicina AS Kol_Izl, "
+                   "s.Sir_Pros_Cen AS Pros_cen, 0 AS Nab_Vred_Ul, "
+                   "s.Sir_Kolicina * s.Sir_Pros_Cen AS Nab_Vred_Izl, "
+                   "s.Sir_Cena * (100 - s.Sir_Rabat) / 100 AS Prod_Cen, 0 AS Prod_Vred_Ul, "
+                   "CASE WHEN l.Zlg_Prod_Cen <> 0 THEN s.Sir_Kolicina * s.Sir_Cena * "
+                   "(100 - s.Sir_Rabat) / 100 ELSE 0 END AS Prod_Vred_Izl ") +
+                 QLatin1String(kRobneStavke) +
+                 s("JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
+                   "JOIN Dnevnik d ON d.Kom_Id = z.Kom_Id AND d.Dnev_Dok = 'IR' "
+                   "AND d.Dnev_Ident = z.Zir_Id WHERE z.Zir_Proknjizeno <> 0 AND ") +
+                 QLatin1String(kNijeUsluga),
+         .vrsta = IzvoriKartice::Vrsta::Izdavanje,
+         .rekonstrukcija = {
+             .tabela = s("Si_Rac"), .kljuc = s("Sir_Id"), .cenaIzlaza = s("Sir_Pros_Cen")}});
+}
+
+void registrujRezervacije() {
+    const QString linije = s("SELECT z.Zlg_Id, s.Rob_Id, z.Zir_Datum AS Datum, NULL AS Vazi_Do, "
+                             "s.Sir_Kolicina AS Kolicina ") +
+                           QLatin1String(kRobneStavke) + s("WHERE z.Zir_Proknjizeno = 0 AND ") +
+                           QLatin1String(kNijeUsluga);
+    Rezervacije::registruj({Rezervacije::Vrsta::NeproknjizeniRacuni, s("Izlazni racuni"), linije});
+    Rezervacije::registruj(
+        {Rezervacije::Vrsta::RacuniBezOtpremnice, s("Izlazni racuni"),
+         linije + s(" AND NOT EXISTS (SELECT 1 FROM Zi_Otp o WHERE o.Zir_Id = z.Zir_Id)")});
+}
+
+// Booking values from the invoice's revenue lines, so that the buyer's side is exactly the
+// sum of the other sides: per revenue line its value without tax (goods type and rate), its
+// tax (rate) and its purchase value (goods type, location); the buyer the sum of the amounts.
+RecordSet knjizneVrednosti(const QSqlDatabase& db, int zirId) {
+    RecordSet v = KnjizneVrednosti::prazanSkup();
+    RecordSet z =
+        Sql::upit(db, s("SELECT Pl_Id, Fl_Id, Oj_Id, Zlg_Id FROM Zi_Rac WHERE Zir_Id = :Id"),
+                  {{s("Id"), zirId}});
+    if (z.Eof()) return v;
+    const int plId = z.value(s("Pl_Id")).toInt(), flId = z.value(s("Fl_Id")).toInt(),
+              ojId = z.value(s("Oj_Id")).toInt(), zlgId = z.value(s("Zlg_Id")).toInt();
+    RecordSet rs = Sql::upit(db,
+                             s("SELECT Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, Ip_Nabavna_Vrednost "
+                               "FROM Ir_Prihodi WHERE Zir_Id = :Id ORDER BY Ip_Id"),
+                             {{s("Id"), zirId}});
+    double kupac = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int trId = rs.value(s("Tr_Id")).toInt(), porId = rs.value(s("Por_Id")).toInt();
+        const double iznos = ZaokruziNaParno(rs.value(s("Ip_Iznos")).toDouble(), 2);
+        const double porez = ZaokruziNaParno(rs.value(s("Ip_Porez")).toDouble(), 2);
+        KnjizneVrednosti::dodaj(v, {.element = s("ROBA - PRODAJNA VREDNOST"),
+                                    .vrednost = ZaokruziNaParno(iznos - porez, 2),
+                                    .ojId = ojId,
+                                    .trId = trId,
+                                    .porId = porId,
+                                    .zlgId = zlgId});
+        KnjizneVrednosti::dodaj(
+            v, {.element = s("PDV"), .vrednost = porez, .ojId = ojId, .porId = porId});
+        KnjizneVrednosti::dodaj(
+            v, {.element = s("ROBA - NABAVNA VREDNOST"),
+                .vrednost = ZaokruziNaParno(rs.value(s("Ip_Nabavna_Vrednost")).toDouble(), 2),
+                .ojId = ojId,
+                .trId = trId,
+                .zlgId = zlgId});
+        kupac += iznos;
+    }
+    KnjizneVrednosti::dodaj(v, {.element = s("KUPAC"),
+                                .vrednost = ZaokruziNaParno(kupac, 2),
+                                .plId = plId,
+                                .flId = flId,
+                                .ojId = ojId});
+    return v;
+}
+
+// The tax summary per rate: the lines' bases and their tax as saved.
+RecordSet specifikacija(const QSqlDatabase& db, int zirId) {
+    return Sql::upit(
+        db,
+        s("SELECT p.Por_Id, p.Por_Opis, p.Por_Stopa, "
+          "SUM(s.Sir_Kolicina * s.Sir_Cena * (100 - s.Sir_Rabat) / 100) AS Osnovica, "
+          "SUM(s.Sir_Porez) AS Iznos FROM Si_Rac s JOIN Porezi p ON p.Por_Id = s.Por_Id "
+          "WHERE s.Zir_Id = :Id GROUP BY p.Por_Id, p.Por_Opis, p.Por_Stopa ORDER BY p.Por_Stopa"),
+        {{s("Id"), zirId}});
+}
+
+}  // namespace
+
 void Registruj() {
     Shema::registruj(
         {QStringLiteral("sales.izlazne"), 60, QStringLiteral(":/sales/izlazne/schema.sql"), {}});
     registrujProcedure();
     registrujStavke();
+    registrujKnjizenje();
+    registrujIzvorKartice();
+    registrujRezervacije();
+    KnjizneVrednosti::registruj(kKodIR(), knjizneVrednosti);
+    clsPorez::registrujSpecifikaciju(kKodIR(), specifikacija);
 
     // The partner card keeps a buyer's rules through these members.
     UslugeKasse::Usluge u;

@@ -1,23 +1,162 @@
 #include "sales/izlazne/clsZir.h"
 
 #include "core/Parametri.h"
+#include "core/Sat.h"
+#include "core/Zaokruzi.h"
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
-#include "core/modBaza.h"
+#include "core/prijava/clsKorisnik_BUS.h"
+#include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/Transakcija.h"
+#include "sales/knjiga/clsPrihodi.h"
 
 #include <exception>
+#include <variant>
 
 namespace zorel {
 namespace {
 
 const QString kIzvor = QStringLiteral("Zi_Rac");
+const QString kNaslov = QStringLiteral("Izlazni ra~un");
 
+using modStandardneFunkcije::DajBrojPolja;
+using modStandardneFunkcije::DajDatumPolja;
+using modStandardneFunkcije::DajLogickoPolja;
+using modStandardneFunkcije::DajTekstPolja;
 using parametri::broj;
 using parametri::ceo;
 using parametri::logicki;
+using parametri::tekst;
+
+QString s(const char* t) { return QLatin1String(t); }
+
+bool jeNulti(const QDateTime& d) { return !d.isValid() || d.date() <= QDate(1899, 12, 30); }
+QVariant idIliNull(int id) { return id > 0 ? QVariant(id) : QVariant(); }
+QVariant datumIliNull(const QDateTime& d) { return jeNulti(d) ? QVariant() : QVariant(d); }
+
+// How a written column stores its property.
+enum class Upis { Id, Obavezan, Tekst, TekstNull, Datum, DatumNull, Broj, Logicki };
+
+using Clan = std::variant<int clsZir::*, QString clsZir::*, QDateTime clsZir::*, double clsZir::*,
+                          bool clsZir::*>;
+
+struct Kolona {
+    const char* kolona;
+    Clan clan;
+    Upis upis;
+    int nullS;  // what an id reads for Null (PostaviSvojstva)
+    int nullE;  // ... (PostaviElementarnaSvojstva); INT_MIN: not loaded there
+};
+
+constexpr int kNe = INT_MIN;
+
+// The written columns in the order the header is saved.
+const Kolona kKolone[] = {
+    {"Zlg_Id", &clsZir::lngZlgId, Upis::Obavezan, 0, 0},
+    {"Mag_Id", &clsZir::lngMagId, Upis::Id, 0, 0},
+    {"Pl_Id", &clsZir::lngPlId, Upis::Id, -1, -1},
+    {"Fl_Id", &clsZir::lngFlId, Upis::Id, -1, -1},
+    {"Fl_Id_Akviziter", &clsZir::lngFlIdAkviziter, Upis::Id, -1, -1},
+    {"Fl_Id_Odgovorno_Lice", &clsZir::lngFlIdOdgovornoLice, Upis::Id, 0, 0},
+    {"Npl_Id", &clsZir::lngNplId, Upis::Id, 0, 0},
+    {"Tir_Id", &clsZir::lngTirId, Upis::Id, -1, -1},
+    {"Tr_Id", &clsZir::lngTrId, Upis::Id, 0, 0},
+    {"Zipr_Id", &clsZir::lngZiprId, Upis::Id, 0, 0},
+    {"Zipor_Id", &clsZir::lngZiporId, Upis::Id, -1, -1},
+    {"Val_Id", &clsZir::lngValId, Upis::Id, -1, -1},
+    {"Oj_Id", &clsZir::lngOjId, Upis::Id, -1, -1},
+    {"Pj_Id_Komitenta", &clsZir::lngPjIdKomitenta, Upis::Id, -1, -1},
+    {"Pj_Id_Kupca", &clsZir::lngPjIdKupca, Upis::Id, -1, -1},
+    {"Bank_Id_Posrednik", &clsZir::lngBankIdPosrednik, Upis::Id, -1, kNe},
+    {"Fl_Id_Fakturisao", &clsZir::lngFlIdFakturisao, Upis::Id, 0, -1},
+    {"Fl_Id_Magacioner", &clsZir::lngFlIdMagacioner, Upis::Id, 0, 0},
+    {"Fl_Id_Vozac", &clsZir::lngFlIdVozac, Upis::Id, 0, -1},
+    {"Zir_Red_Br", &clsZir::lngRedBr, Upis::Obavezan, 0, 0},
+    {"Zir_Br_Dok", &clsZir::strBrdok, Upis::Tekst, 0, 0},
+    {"Zir_Datum", &clsZir::datDatum, Upis::Datum, 0, 0},
+    {"Zir_Valuta", &clsZir::datValuta, Upis::DatumNull, 0, 0},
+    {"Zir_DPO", &clsZir::datDPO, Upis::DatumNull, 0, 0},
+    {"Zir_BR_IZJ", &clsZir::strBrIzjave, Upis::TekstNull, 0, kNe},
+    {"Zir_Dat_Izj", &clsZir::datDatIzj, Upis::DatumNull, 0, kNe},
+    {"Zir_Vrednost", &clsZir::dblVrednost, Upis::Broj, 0, kNe},
+    {"Zir_Nacin_Isp", &clsZir::strNacinIsporuke, Upis::Tekst, 0, kNe},
+    {"Zir_Mesto_Isp", &clsZir::strMestoIsporuke, Upis::Tekst, 0, kNe},
+    {"Zir_OSNOV", &clsZir::strOsnov, Upis::Tekst, 0, 0},
+    {"Zir_OSOBA", &clsZir::strOsoba, Upis::Tekst, 0, 0},
+    {"Zir_Odgovorno_Lice", &clsZir::strOdgovornoLice, Upis::Tekst, 0, 0},
+    {"Zir_Ima_Porez", &clsZir::blnImaPorez, Upis::Logicki, 0, 0},
+    {"Zir_Napomena", &clsZir::strNapomena, Upis::Tekst, 0, 0},
+    {"Zir_NAPOMENA_OPO", &clsZir::strNapomenaOpo, Upis::Tekst, 0, 0},
+    {"Zir_Proknjizeno", &clsZir::blnKnj, Upis::Logicki, 0, 0},
+    {"Zir_Kurs", &clsZir::dblKurs, Upis::Broj, 0, 0},
+    {"Ugo_Id", &clsZir::lngUgoId, Upis::Id, -1, -1},
+    {"Zir_Poklon", &clsZir::blnPoklon, Upis::Logicki, 0, 0},
+    {"Zir_Zalog", &clsZir::blnZalog, Upis::Logicki, 0, 0},
+    {"Zir_Reeksport", &clsZir::blnReeksport, Upis::Logicki, 0, 0},
+    {"Zir_Broj_Kontrolnika", &clsZir::strBrojKontrolnika, Upis::Tekst, 0, kNe},
+};
+
+QVariant zaUpis(const clsZir& z, const Kolona& k) {
+    return std::visit(
+        [&](auto clan) -> QVariant {
+            const auto& v = z.*clan;
+            using T = std::remove_cvref_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, int>)
+                return k.upis == Upis::Id ? idIliNull(v) : QVariant(v);
+            else if constexpr (std::is_same_v<T, QString>)
+                return k.upis == Upis::TekstNull && v.isEmpty() ? QVariant()
+                                                                : QVariant(v.isNull() ? s("") : v);
+            else if constexpr (std::is_same_v<T, QDateTime>)
+                return k.upis == Upis::DatumNull ? datumIliNull(v) : QVariant(v);
+            else if constexpr (std::is_same_v<T, bool>)
+                return v ? -1 : 0;
+            else
+                return v;
+        },
+        k.clan);
+}
+
+// Reads a column into its property; ids by the loader's Null rule.
+void ucitaj(clsZir& z, const Kolona& k, const QVariant& v, int nullId) {
+    std::visit(
+        [&](auto clan) {
+            auto& cilj = z.*clan;
+            using T = std::remove_cvref_t<decltype(cilj)>;
+            if constexpr (std::is_same_v<T, int>)
+                cilj = v.isNull() ? nullId : v.toInt();
+            else if constexpr (std::is_same_v<T, QString>)
+                cilj = DajTekstPolja(v);
+            else if constexpr (std::is_same_v<T, QDateTime>)
+                cilj = DajDatumPolja(v);
+            else if constexpr (std::is_same_v<T, bool>)
+                cilj = DajLogickoPolja(v);
+            else
+                cilj = DajBrojPolja(v);
+        },
+        k.clan);
+}
+
+QString sufiksGodine() {
+    return s("/") + QString::number(Sat::danas().year() % 100).rightJustified(2, QLatin1Char('0'));
+}
+
+void aktivnost(int vrsta, int id, int redBr) {
+    if (id <= 0) return;
+    clsKorisnik_BUS().DodajKorisnickuAktivnost(kIzvor, vrsta, sesija().lngKorId, id,
+                                               s("Rbr. ") + QString::number(redBr));
+}
+
+QSqlDatabase baza() { return modBaza::cnBaza(); }
+
+QString prezimeIme(const RecordSet& rs, const char* prezime, const char* ime) {
+    const QString p = DajTekstPolja(rs.value(QLatin1String(prezime)));
+    const QString i = DajTekstPolja(rs.value(QLatin1String(ime)));
+    return p.isEmpty() && i.isEmpty() ? QString() : p + s(" ") + i;
+}
 
 }  // namespace
 
@@ -29,18 +168,469 @@ clsZir::~clsZir() {
         modStandardneFunkcije::ZatvoriRs(*rs);
 }
 
-bool clsZir::ImaPorez(int zirId) {
-    const QVariant v = Sql::skalar(modBaza::cnBaza(),
-                                   QStringLiteral("SELECT Zir_Ima_Porez FROM Zi_Rac "
-                                                  "WHERE Zir_Id = :Id"),
-                                   {{QStringLiteral("Id"), zirId}});
-    if (!v.isValid()) throw Greska(kIzvor, QStringLiteral("Nema ra~una %1.").arg(zirId));
-    return v.toInt() != 0;
-}
-
 DBAccess& clsZir::dba() {
     if (!dba_) dba_ = std::make_unique<DBAccess>();
     return *dba_;
+}
+
+// ---- Numbering and defaults
+
+bool clsZir::PostaviInicijalneVrednosti(bool inostrani, int zlgIdZaBroj) {
+    try {
+        using modStandardneFunkcije::Uslov;
+        std::vector<Uslov> serija{{s("Zir_Ino"), inostrani ? -1 : 0}};
+        lngRedBr = modStandardneFunkcije::DajSledeciBroj(s("Zi_Rac"), s("Zir_Red_Br"), serija);
+        for (int* id : {&lngPlId, &lngFlId, &lngFlIdAkviziter, &lngZlgId, &lngMagId, &lngTrId,
+                        &lngValId, &lngUgoId, &lngZiporId, &lngOjId})
+            *id = -1;
+        for (int* id : {&lngPjIdKupca, &lngTirId, &lngPjIdKomitenta, &lngFlIdFakturisao,
+                        &lngFlIdMagacioner, &lngFlIdVozac, &lngBankIdPosrednik})
+            *id = 0;
+        const QDateTime danas(Sat::danas(), QTime(0, 0));
+        datDatum = datDatIzj = danas;
+        datValuta = danas.addDays(10);
+        dblVrednost = 0;
+        for (QString* t :
+             {&strBrIzjave, &strNacinPlacanja, &strNacinIsporuke, &strMestoIsporuke, &strOsnov,
+              &strOsoba, &strOdgovornoLice, &strNapomena, &strNapomenaOpo, &strBrojKontrolnika})
+            *t = s("");
+        blnImaPorez = true;
+        blnKnj = false;
+        blnIno = inostrani;
+        blnPoklon = blnZalog = blnReeksport = false;
+        // The number is counted per location when asked; the ordinal never is.
+        if (zlgIdZaBroj > 0) serija.push_back({s("Zlg_Id"), zlgIdZaBroj});
+        strBrdok = modStandardneFunkcije::DajSledecuSifru(s("Zi_Rac"), s("Zir_Br_Dok"), serija, 8,
+                                                          QString(), sufiksGodine());
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// ---- Checks and saving
+
+bool clsZir::Proveri() {
+    const char* poruka = nullptr;
+    if (lngZlgId <= 0)
+        poruka = "Izlazni lager je obavezan za unos!";
+    else if (lngPlId <= 0 && lngFlId <= 0)
+        poruka = "Kupac je obavezan za unos!";
+    else if (jeNulti(datDatum))
+        poruka = "Datum je obavezan za unos!";
+    else if (strBrdok.isEmpty())
+        poruka = "Broj ra~una je obavezan za unos!";
+    if (!poruka) return true;
+    modOpsti::PrikaziGresku(kNaslov, QLatin1String(poruka));
+    return false;
+}
+
+int clsZir::Dodaj() {
+    if (!Proveri()) return 0;
+    try {
+        QStringList kolone{s("Kom_Id")}, vrednosti{s(":Kom_Id")};
+        Sql::Vezivanja v{{s("Kom_Id"), sesija().lngKomId}};
+        for (const Kolona& k : kKolone) {
+            kolone << QLatin1String(k.kolona);
+            vrednosti << s(":") + QLatin1String(k.kolona);
+            v.push_back({QLatin1String(k.kolona), zaUpis(*this, k)});
+        }
+        // The series is set once, here.
+        for (const char* c : {"Zir_Ino", "Zir_Inostrani"}) {
+            kolone << QLatin1String(c);
+            vrednosti << s(":") + QLatin1String(c);
+            v.push_back({QLatin1String(c), blnIno ? -1 : 0});
+        }
+        const int id =
+            Sql::skalar(baza(),
+                        s("INSERT INTO Zi_Rac (") + kolone.join(s(", ")) + s(") VALUES (") +
+                            vrednosti.join(s(", ")) + s(") RETURNING Zir_Id"),
+                        v)
+                .toInt();
+        aktivnost(1, id, lngRedBr);
+        return id;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+int clsZir::Izmeni(int zirId) {
+    if (!Proveri()) return 0;
+    try {
+        QStringList dodele;
+        Sql::Vezivanja v{{s("Zir_Id"), zirId}};
+        for (const Kolona& k : kKolone) {
+            dodele << QLatin1String(k.kolona) + s(" = :") + QLatin1String(k.kolona);
+            QVariant x = zaUpis(*this, k);
+            if (QLatin1String(k.kolona) == QLatin1String("Zir_Vrednost"))
+                x = ZaokruziNaParno(dblVrednost, 2);
+            v.push_back({QLatin1String(k.kolona), x});
+        }
+        dodele << s("Zir_Porez = :Zir_Porez");
+        v.push_back({s("Zir_Porez"), dblPorez});
+        if (Sql::izvrsi(
+                baza(),
+                s("UPDATE Zi_Rac SET ") + dodele.join(s(", ")) + s(" WHERE Zir_Id = :Zir_Id"),
+                v) != 1)
+            return -1;
+        aktivnost(2, zirId, lngRedBr);
+        return zirId;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+bool clsZir::Brisi(int zirId) {
+    try {
+        PostaviElementarnaSvojstva(zirId);
+        const int redBr = lngRedBr;
+        const Sql::Vezivanja id{{s("Id"), zirId}};
+        {
+            Transakcija t;
+            // What hangs on the invoice and is not removed by a cascade; the delivery notes
+            // that it billed stay, untied.
+            for (const char* sql :
+                 {"DELETE FROM Ir_Prihodi WHERE Zir_Id = :Id",
+                  "DELETE FROM Kassas_Konto WHERE Zir_Id = :Id",
+                  "DELETE FROM Vremenske_Odrednice_Placanja WHERE Zir_Id = :Id",
+                  "DELETE FROM Serijski_Brojevi_Promene WHERE Sbp_Ident IN (SELECT Sir_Id FROM "
+                  "Si_Rac WHERE Zir_Id = :Id) AND Dok_Id IN (SELECT Dok_Id FROM Dokument WHERE "
+                  "Dok_Oznaka = 'IR')",
+                  "UPDATE Zi_Otp SET Zir_Id = NULL WHERE Zir_Id = :Id",
+                  "DELETE FROM Zi_Rac WHERE Zir_Id = :Id",
+                  "DELETE FROM Dnevnik WHERE Dnev_Dok = 'IR' AND Dnev_Ident = :Id"})
+                Sql::izvrsi(baza(), QLatin1String(sql), id);
+            t.Potvrdi();
+        }
+        aktivnost(3, zirId, redBr);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// ---- Loading
+
+namespace {
+
+const char* kZaglavlje =
+    "SELECT z.*, pl.Pl_Naziv, pl.Pl_PIB, fl.FL_PREZIME AS Kupac_Prezime, fl.FL_IME AS Kupac_Ime, "
+    "ak.FL_PREZIME AS Ak_Prezime, ak.FL_IME AS Ak_Ime, ol.FL_PREZIME AS Ol_Prezime, "
+    "ol.FL_IME AS Ol_Ime, fa.FL_PREZIME AS Fa_Prezime, fa.FL_IME AS Fa_Ime, "
+    "vo.FL_PREZIME AS Vo_Prezime, vo.FL_IME AS Vo_Ime, ma.FL_PREZIME AS Ma_Prezime, "
+    "ma.FL_IME AS Ma_Ime, l.Zlg_Naziv, l.Zlg_Prod_Cen, l.Zlg_Finansijski, m.MES_NAZIV, "
+    "mg.Mag_Naziv, np.Npl_Naziv, tr.Tr_Broj, ba.Pl_Naziv AS Banka, bp.Pl_Naziv AS Banka_Posrednik, "
+    "v.Val_Naziv, v.Val_Oznaka, pr.Zipr_Red_Br, pr.Zipr_Br_Dok, po.Zipor_Red_Br, po.Zipor_Br_Dok, "
+    "u.Ugo_Naziv, oj.Oj_Naziv, pjk.Pj_Red_Br AS Pjk_Red_Br, pjk.Pj_Naziv AS Pjk_Naziv, "
+    "pju.Pj_Red_Br AS Pju_Red_Br, pju.Pj_Naziv AS Pju_Naziv, ti.Tir_Naziv, ti.Tir_Oznaka, "
+    "(SELECT COUNT(*) FROM Zi_Otp o WHERE o.Zir_Id = z.Zir_Id) AS Broj_Otp, "
+    "(SELECT COUNT(*) FROM Si_Rac s WHERE s.Zir_Id = z.Zir_Id) AS Broj_Stavki, "
+    "(SELECT SUM(s.Sir_Kolicina * s.Sir_Pros_Cen) FROM Si_Rac s WHERE s.Zir_Id = z.Zir_Id) "
+    "AS Nabavna_Vrednost "
+    "FROM Zi_Rac z JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
+    "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
+    "LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id "
+    "LEFT JOIN Fizicka_Lica ak ON ak.Fl_Id = z.Fl_Id_Akviziter "
+    "LEFT JOIN Fizicka_Lica ol ON ol.Fl_Id = z.Fl_Id_Odgovorno_Lice "
+    "LEFT JOIN Fizicka_Lica fa ON fa.Fl_Id = z.Fl_Id_Fakturisao "
+    "LEFT JOIN Fizicka_Lica vo ON vo.Fl_Id = z.Fl_Id_Vozac "
+    "LEFT JOIN Fizicka_Lica ma ON ma.Fl_Id = z.Fl_Id_Magacioner "
+    "LEFT JOIN Magacini mg ON mg.Mag_Id = z.Mag_Id "
+    "LEFT JOIN Nacin_Placanja np ON np.Npl_Id = z.Npl_Id "
+    "LEFT JOIN Tekuci_Racuni tr ON tr.Tr_Id = z.Tr_Id "
+    "LEFT JOIN Pravna_Lica ba ON ba.Pl_Id = tr.Bank_Id "
+    "LEFT JOIN Valute v ON v.Val_Id = z.Val_Id "
+    "LEFT JOIN Zi_Pred pr ON pr.Zipr_Id = z.Zipr_Id "
+    "LEFT JOIN Ugovori u ON u.Ugo_Id = z.Ugo_Id "
+    "LEFT JOIN Zi_Por po ON po.Zipor_Id = z.Zipor_Id "
+    "LEFT JOIN Poslovne_Jedinice pjk ON pjk.Pj_Id = z.Pj_Id_Komitenta "
+    "LEFT JOIN Poslovne_Jedinice pju ON pju.Pj_Id = z.Pj_Id_Kupca "
+    "LEFT JOIN Organizacione_Jedinice oj ON oj.Oj_Id = z.Oj_Id "
+    "LEFT JOIN Mesta m ON m.Mes_Id = l.Mes_Id "
+    "LEFT JOIN Pravna_Lica bp ON bp.Pl_Id = z.Bank_Id_Posrednik "
+    "LEFT JOIN Tipovi_Izlaznih_Racuna ti ON ti.Tir_Id = z.Tir_Id "
+    "WHERE z.Zir_Id = :Id";
+
+}  // namespace
+
+bool clsZir::PostaviSvojstva(int zirId) {
+    try {
+        const RecordSet rs = Sql::upit(baza(), QLatin1String(kZaglavlje), {{s("Id"), zirId}});
+        if (rs.Eof()) return false;
+        auto t = [&](const char* c) { return DajTekstPolja(rs.value(QLatin1String(c))); };
+        auto b = [&](const char* c) { return DajLogickoPolja(rs.value(QLatin1String(c))); };
+        lngZirId = rs.value(s("Zir_Id")).toInt();
+        for (const Kolona& k : kKolone)
+            ucitaj(*this, k, rs.value(QLatin1String(k.kolona)), k.nullS);
+        dblPorez = DajBrojPolja(rs.value(s("Zir_Porez")));
+        blnKnjFin = b("Zir_Proknjizeno_Fin");
+        blnStorno = b("Zir_Storno");
+        blnIno = b("Zir_Ino");
+        dblNabavnaVrednost = DajBrojPolja(rs.value(s("Nabavna_Vrednost")));
+        strPL = t("Pl_Naziv");
+        strPiBKupca = t("Pl_PIB");
+        strFl = prezimeIme(rs, "Kupac_Prezime", "Kupac_Ime");
+        strFlAkviziter = prezimeIme(rs, "Ak_Prezime", "Ak_Ime");
+        strFlOdgovornoLice = prezimeIme(rs, "Ol_Prezime", "Ol_Ime");
+        strFakturista = prezimeIme(rs, "Fa_Prezime", "Fa_Ime");
+        strVozac = prezimeIme(rs, "Vo_Prezime", "Vo_Ime");
+        strMagacioner = prezimeIme(rs, "Ma_Prezime", "Ma_Ime");
+        strLager = t("Zlg_Naziv");
+        strMestoLagera = t("MES_NAZIV");
+        blnZlgProdCen = b("Zlg_Prod_Cen");
+        blnZlgFinansijski = b("Zlg_Finansijski");
+        strMagacin = t("Mag_Naziv");
+        strNacinPlacanja = t("Npl_Naziv");
+        strTrBroj = t("Tr_Broj");
+        strBanka = t("Banka");
+        strTekuciRacun = strBanka + s(":") + strTrBroj;
+        strBankaPosrednik = t("Banka_Posrednik");
+        strValuta = t("Val_Naziv");
+        strValutaOznaka = t("Val_Oznaka");
+        lngZiprRedBr = int(DajBrojPolja(rs.value(s("Zipr_Red_Br"))));
+        strZiprBrDok = t("Zipr_Br_Dok");
+        lngZiporRedBr = int(DajBrojPolja(rs.value(s("Zipor_Red_Br"))));
+        strZiporBrDok = t("Zipor_Br_Dok");
+        strUgo = t("Ugo_Naziv");
+        strOj = t("Oj_Naziv");
+        lngPjKomitentaRedBr = int(DajBrojPolja(rs.value(s("Pjk_Red_Br"))));
+        strPjKomitenta = t("Pjk_Naziv");
+        const QVariant pjuRb = rs.value(s("Pju_Red_Br"));
+        lngPjKupcaRedBr = pjuRb.isNull() ? -1 : pjuRb.toInt();
+        strPjKupca = t("Pju_Naziv");
+        strTirNaziv = t("Tir_Naziv");
+        strTirOznaka = t("Tir_Oznaka");
+        lngOtp = rs.value(s("Broj_Otp")).toInt();
+        lngBrojStavki = rs.value(s("Broj_Stavki")).toInt();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsZir::PostaviElementarnaSvojstva(int zirId) {
+    try {
+        const RecordSet rs =
+            Sql::upit(baza(), s("SELECT * FROM Zi_Rac WHERE Zir_Id = :Id"), {{s("Id"), zirId}});
+        if (rs.Eof()) return false;
+        lngZirId = rs.value(s("Zir_Id")).toInt();
+        for (const Kolona& k : kKolone)
+            if (k.nullE != kNe) ucitaj(*this, k, rs.value(QLatin1String(k.kolona)), k.nullE);
+        blnKnjFin = DajLogickoPolja(rs.value(s("Zir_Proknjizeno_Fin")));
+        blnStorno = DajLogickoPolja(rs.value(s("Zir_Storno")));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// ---- Lists
+
+void clsZir::NapuniListu(const UslovZir& u) {
+    try {
+        QString sql =
+            s("SELECT z.*, pl.Pl_Naziv, pl.Pl_PIB, pl.Pl_Adresa, fl.Fl_Adresa, fl.Fl_Telefon, "
+              "fl.Fl_Mobilni, CASE WHEN fl.Fl_Id IS NULL THEN NULL ELSE "
+              "COALESCE(fl.FL_PREZIME, '') || ' ' || COALESCE(fl.FL_IME, '') END AS Fl_Naziv, "
+              "pjk.Pj_Red_Br AS Pj_Komitenta_Red_Br, pju.Pj_Red_Br AS Pj_Kupca_Red_Br, "
+              "pju.Pj_Naziv AS Pj_Kupca, l.Zlg_Naziv, l.Zlg_Prod_Cen, l.Zlg_Finansijski, "
+              "mg.Mag_Naziv, ti.Tir_Naziv, ti.Tir_Oznaka, pr.Zipr_Red_Br, po.Zipor_Red_Br, "
+              "z.Zir_Ino AS Inostrani, st.Nabavna_Vrednost, st.RuC, ot.Otp, "
+              "(CASE WHEN l.Zlg_Nas_Lager <> 0 THEN 1 ELSE 0 END + "
+              "CASE WHEN l.Zlg_Tudja_Roba <> 0 THEN 1 ELSE 0 END) AS Komision "
+              "FROM Zi_Rac z JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
+              "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
+              "LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id "
+              "LEFT JOIN Poslovne_Jedinice pjk ON pjk.Pj_Id = z.Pj_Id_Komitenta "
+              "LEFT JOIN Poslovne_Jedinice pju ON pju.Pj_Id = z.Pj_Id_Kupca "
+              "LEFT JOIN Magacini mg ON mg.Mag_Id = z.Mag_Id "
+              "LEFT JOIN Tipovi_Izlaznih_Racuna ti ON ti.Tir_Id = z.Tir_Id "
+              "LEFT JOIN Zi_Pred pr ON pr.Zipr_Id = z.Zipr_Id "
+              "LEFT JOIN Zi_Por po ON po.Zipor_Id = z.Zipor_Id "
+              "LEFT JOIN (SELECT Zir_Id, SUM(Sir_Kolicina * Sir_Pros_Cen) AS Nabavna_Vrednost, "
+              "SUM(Sir_Kolicina * (Sir_Cena * (100 - Sir_Rabat) / 100 - Sir_Pros_Cen)) AS RuC "
+              "FROM Si_Rac GROUP BY Zir_Id) st ON st.Zir_Id = z.Zir_Id "
+              "LEFT JOIN (SELECT Zir_Id, COUNT(*) AS Otp FROM Zi_Otp WHERE Zir_Id IS NOT NULL "
+              "GROUP BY Zir_Id) ot ON ot.Zir_Id = z.Zir_Id "
+              "WHERE z.Kom_Id = :KomId");
+        Sql::Vezivanja v{{s("KomId"), sesija().lngKomId}};
+        auto uslov = [&](const char* izraz, const char* ime, const QVariant& x) {
+            sql += s(" AND ") + QLatin1String(izraz);
+            v.push_back({QLatin1String(ime), x});
+        };
+        // Flags compare as true (any value but 0) or false.
+        auto zastava = [&](const char* kolona, bool b) {
+            sql += s(" AND ") + QLatin1String(kolona) + (b ? s(" <> 0") : s(" = 0"));
+        };
+        if (u.od) uslov("z.Zir_Datum >= :Od", "Od", QDateTime(u.od->date(), QTime(0, 0)));
+        if (u.doDatuma)
+            uslov("z.Zir_Datum < :Do", "Do", QDateTime(u.doDatuma->date().addDays(1), QTime(0, 0)));
+        if (u.godina) {
+            uslov("z.Zir_Datum >= :GodOd", "GodOd", QDateTime(QDate(*u.godina, 1, 1), QTime(0, 0)));
+            uslov("z.Zir_Datum < :GodDo", "GodDo",
+                  QDateTime(QDate(*u.godina + 1, 1, 1), QTime(0, 0)));
+        }
+        if (u.plId) uslov("z.Pl_Id = :PlId", "PlId", *u.plId);
+        if (u.flId) uslov("z.Fl_Id = :FlId", "FlId", *u.flId);
+        if (u.zlgId) uslov("z.Zlg_Id = :ZlgId", "ZlgId", *u.zlgId);
+        if (u.ino) zastava("z.Zir_Ino", *u.ino);
+        if (u.proknjizeno) zastava("z.Zir_Proknjizeno", *u.proknjizeno);
+        if (u.proknjizenoFin) zastava("z.Zir_Proknjizeno_Fin", *u.proknjizenoFin);
+        if (u.storno) zastava("z.Zir_Storno", *u.storno);
+        sql += s(" ORDER BY ") + Dijalekt::godina(Dijalekt::motor(baza()), s("z.Zir_Datum")) +
+               s(", z.Zir_Red_Br");
+        rsLista = Sql::upit(baza(), sql, v);
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(kNaslov, s("Gre{ka pri osve`avanju."));
+    }
+}
+void clsZir::NapuniListuZaPrenosPodatakaUAgenciju(const QDateTime& od, const QDateTime& doDatuma) {
+    try {
+        rsLista = Sql::upit(
+            baza(),
+            s("SELECT z.*, pl.Pl_Naziv FROM Zi_Rac z LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = "
+              "z.Pl_Id "
+              "WHERE z.Kom_Id = :KomId AND z.Zir_Proknjizeno <> 0 AND z.Zir_Proknjizeno_Fin = 0 "
+              "AND z.Zir_Datum >= :Od AND z.Zir_Datum < :Do ORDER BY ") +
+                Dijalekt::godina(Dijalekt::motor(baza()), s("z.Zir_Datum")) + s(", z.Zir_Red_Br"),
+            {{s("KomId"), sesija().lngKomId},
+             {s("Od"), QDateTime(od.date(), QTime(0, 0))},
+             {s("Do"), QDateTime(doDatuma.date().addDays(1), QTime(0, 0))}});
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(kNaslov, s("Gre{ka pri osve`avanju."));
+    }
+}
+
+int clsZir::DajZadnjegVozaca(int plId) {
+    try {
+        rsLista =
+            Sql::upit(baza(),
+                      s("SELECT Zir_Id, Fl_Id_Vozac, Zir_Datum FROM Zi_Rac WHERE Pl_Id = :PlId "
+                        "AND Fl_Id_Vozac > 0 ORDER BY Zir_Datum, Zir_Id"),
+                      {{s("PlId"), plId}});
+        if (rsLista.RecordCount() == 0) return 0;
+        rsLista.MoveLast();
+        return rsLista.value(s("Fl_Id_Vozac")).toInt();
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(QString(), s("Gre{ka pri osve`avanju."));
+        return 0;
+    }
+}
+
+void clsZir::IzlistajTipoveIzlaznihRacuna() {
+    try {
+        rsTir = dba().RunSPReturnRS(s("s_Tipovi_Izlaznih_Racuna_Lista"));
+    } catch (const std::exception&) {
+        rsTir = RecordSet();
+        modOpsti::ZanemariGresku(kIzvor, s("IzlistajTipoveIzlaznihRacuna"));
+    }
+}
+
+// ---- Totals, revenue lines, supply date
+
+bool clsZir::ImaPorez(int zirId) {
+    const QVariant v = Sql::skalar(baza(), s("SELECT Zir_Ima_Porez FROM Zi_Rac WHERE Zir_Id = :Id"),
+                                   {{s("Id"), zirId}});
+    if (!v.isValid()) throw Greska(kIzvor, s("Nema ra~una ") + QString::number(zirId) + s("."));
+    return v.toInt() != 0;
+}
+
+void clsZir::IzracunajPorez(int zirId) {
+    const RecordSet rs = Sql::upit(
+        baza(),
+        s("SELECT SUM(s.Sir_Porez) AS Porez, SUM(s.Sir_Vrednost) AS Vrednost, "
+          "SUM(s.Sir_Kolicina * s.Sir_Cena * (100 - s.Sir_Rabat) / 100 * p.Por_Stopa / 100) "
+          "AS Nominalni FROM Si_Rac s LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id "
+          "WHERE s.Zir_Id = :Id"),
+        {{s("Id"), zirId}});
+    dblIznosPorezaZaUplatu = DajBrojPolja(rs.value(s("Porez")));
+    dblIznosBezPoreza = DajBrojPolja(rs.value(s("Vrednost"))) - dblIznosPorezaZaUplatu;
+    dblUkupanIznosPoreza = DajBrojPolja(rs.value(s("Nominalni")));
+    dblPorez17 = 0.85 * dblUkupanIznosPoreza;
+    dblPorez3 = 0.15 * dblUkupanIznosPoreza;
+}
+
+bool clsZir::PostaviSvojstvaVrednosti(int zirId) {
+    try {
+        const RecordSet rs = Sql::upit(
+            baza(),
+            s("SELECT z.Zir_Id, z.Zir_Vrednost, z.Zir_Porez, z.Zir_Kurs, z.Zir_Proknjizeno, "
+              "SUM(s.Sir_Kolicina * s.Sir_Pros_Cen) AS Nabavna_Vrednost FROM Zi_Rac z "
+              "JOIN Si_Rac s ON s.Zir_Id = z.Zir_Id WHERE z.Zir_Id = :Id "
+              "GROUP BY z.Zir_Id, z.Zir_Vrednost, z.Zir_Porez, z.Zir_Kurs, z.Zir_Proknjizeno"),
+            {{s("Id"), zirId}});
+        if (rs.Eof()) return false;
+        lngZirId = rs.value(s("Zir_Id")).toInt();
+        dblVrednost = DajBrojPolja(rs.value(s("Zir_Vrednost")));
+        dblPorez = DajBrojPolja(rs.value(s("Zir_Porez")));
+        dblKurs = DajBrojPolja(rs.value(s("Zir_Kurs")));
+        blnKnj = DajLogickoPolja(rs.value(s("Zir_Proknjizeno")));
+        dblNabavnaVrednost = DajBrojPolja(rs.value(s("Nabavna_Vrednost")));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+int clsZir::IzmeniVrednosti(int zirId) {
+    try {
+        if (Sql::izvrsi(baza(),
+                        s("UPDATE Zi_Rac SET Zir_Vrednost = :V, Zir_Porez = :P WHERE Zir_Id = :Id"),
+                        {{s("V"), ZaokruziNaParno(dblVrednost, 2)},
+                         {s("P"), dblPorez},
+                         {s("Id"), zirId}}) != 1)
+            return -1;
+        return zirId;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+bool clsZir::IzracunajPrihode(int zirId) {
+    try {
+        if (!PostaviSvojstva(zirId)) return false;
+        if (lngBrojStavki == 0) return true;
+        // The rebuild stands or falls whole, with the caller's transaction when there is one.
+        Transakcija t;
+        const std::vector<prihodi::Grupa> grupe = prihodi::grupe(baza(), zirId);
+        Sql::izvrsi(baza(), s("DELETE FROM Ir_Prihodi WHERE Zir_Id = :Id"), {{s("Id"), zirId}});
+        clsPrihodi prihodi;
+        for (const prihodi::Grupa& g : grupe)
+            if (prihodi.Dodaj(zirId, g.trId, g.porId, g.iznos, g.porez, g.nabavnaVrednost) <= 0)
+                return false;
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QString clsZir::DajDatumPrometa(int zirId, bool prikazatiSve) {
+    const RecordSet rs =
+        Sql::upit(baza(), s("SELECT Zo_Datum FROM Zi_Otp WHERE Zir_Id = :Id ORDER BY Zo_Datum"),
+                  {{s("Id"), zirId}});
+    auto dan = [](const QVariant& v) {
+        return DajDatumPolja(v).toString(QStringLiteral("dd.MM.yyyy"));
+    };
+    if (rs.RecordCount() == 0) {
+        PostaviSvojstva(zirId);
+        return jeNulti(datDPO) ? s(" ") : datDPO.toString(QStringLiteral("dd.MM.yyyy"));
+    }
+    RecordSet r = rs;
+    r.MoveFirst();
+    QString tekst = dan(r.value(s("Zo_Datum")));
+    if (r.RecordCount() == 1) return tekst;
+    if (!prikazatiSve) {
+        r.MoveLast();
+        return tekst + s(" - ") + dan(r.value(s("Zo_Datum")));
+    }
+    QString prethodni = tekst;
+    for (r.MoveNext(); !r.Eof(); r.MoveNext()) {
+        const QString d = dan(r.value(s("Zo_Datum")));
+        if (d != prethodni) tekst += s(", ") + d;
+        prethodni = d;
+    }
+    return tekst;
 }
 
 void clsZir::IzlistajKasse(int lngKomId, int lngPlId, int lngZirId) {
@@ -96,6 +686,72 @@ bool clsZir::BrisiKassu(int lngKskId) {
         return dba().RunSP(QStringLiteral("s_Kassas_Konto_Brisi"), {ceo("@KskId", lngKskId)});
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("BrisiKassu"));
+        return false;
+    }
+}
+
+void clsZir::IzlistajKassuZaStampu_FARM(int zirId) {
+    try {
+        rsKasse =
+            dba().RunSPReturnRS(s("s_Kassas_Konto_Lista_Za_Stampu_FARM"), {ceo("@ZirId", zirId)});
+    } catch (const std::exception&) {
+        rsKasse = RecordSet();
+        modOpsti::ZanemariGresku(kIzvor, s("IzlistajKassuZaStampu_FARM"));
+    }
+}
+
+void clsZir::IzlistajKassuZaObracun_FARM(int zirId, int porId) {
+    try {
+        rsKasse = dba().RunSPReturnRS(s("s_Kassas_Konto_Lista_Za_Obracun_FARM"),
+                                      {ceo("@ZirId", zirId), ceo("@PorId", porId)});
+    } catch (const std::exception&) {
+        rsKasse = RecordSet();
+        modOpsti::ZanemariGresku(kIzvor, s("IzlistajKassuZaObracun_FARM"));
+    }
+}
+
+// ---- Payment schedule
+
+void clsZir::IzlistajVremenskeOdrednicePlacanja(int zirId, int ziprId) {
+    try {
+        rsVOPs = dba().RunSPReturnRS(s("s_Vremenske_Odrednice_Placanja_Lista"),
+                                     {ceo("@ZirId", zirId), ceo("@ZiprId", ziprId)});
+    } catch (const std::exception&) {
+        rsVOPs = RecordSet();
+        modOpsti::ZanemariGresku(kIzvor, s("IzlistajVremenskeOdrednicePlacanja"));
+    }
+}
+
+int clsZir::DodajVremenskuOdrednicuPlacanja(int zirId, int ziprId, const QString& opis,
+                                            double procenat) {
+    try {
+        return dba().RunSPReturnInteger(s("s_Vremenske_Odrednice_Placanja_Dodaj"),
+                                        {ceo("@ZirId", zirId), ceo("@ZiprId", ziprId),
+                                         tekst("@Opis", 150, opis), broj("@Procenat", procenat)});
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, s("DodajVremenskuOdrednicuPlacanja"));
+        return 0;
+    }
+}
+
+bool clsZir::IzmeniVremenskuOdrednicuPlacanja(int vopId, const QString& opis, double procenat) {
+    try {
+        // True when the line was there to change.
+        return dba().RunSPReturnInt(s("s_Vremenske_Odrednice_Placanja_Izmeni"),
+                                    {ceo("@VopId", vopId), tekst("@Opis", 150, opis),
+                                     broj("@Procenat", procenat)}) > 0;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, s("IzmeniVremenskuOdrednicuPlacanja"));
+        return false;
+    }
+}
+
+bool clsZir::BrisiVremenskuOdrednicuPlacanja(int vopId) {
+    try {
+        return dba().RunSPReturnInt(s("s_Vremenske_Odrednice_Placanja_Brisi"),
+                                    {ceo("@VopId", vopId)}) > 0;
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, s("BrisiVremenskuOdrednicuPlacanja"));
         return false;
     }
 }

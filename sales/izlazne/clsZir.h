@@ -32,26 +32,26 @@ class clsZir {
     int lngZirId = 0;
     int lngZlgId = 0, lngMagId = 0, lngPlId = 0, lngFlId = 0, lngPjIdKupca = 0,
         lngPjIdKomitenta = 0, lngOjId = 0, lngFlIdAkviziter = 0, lngFlIdOdgovornoLice = 0,
-        lngFlIdFakturisao = 0, lngFlIdVozac = 0, lngFlIdMagacioner = 0, lngNplId = 0,
-        lngTrId = 0, lngBankIdPosrednik = 0, lngValId = 0, lngTirId = 0, lngZiprId = 0,
-        lngZiporId = 0, lngUgoId = 0;
+        lngFlIdFakturisao = 0, lngFlIdVozac = 0, lngFlIdMagacioner = 0, lngNplId = 0, lngTrId = 0,
+        lngBankIdPosrednik = 0, lngValId = 0, lngTirId = 0, lngZiprId = 0, lngZiporId = 0,
+        lngUgoId = 0;
     int lngRedBr = 0;
     QString strBrdok;
     QDateTime datDatum, datValuta, datDPO;
     QString strBrIzjave;
     QDateTime datDatIzj;
     double dblVrednost = 0, dblPorez = 0, dblKurs = 0, dblNabavnaVrednost = 0;
-    QString strNacinIsporuke, strMestoIsporuke, strOsnov, strOsoba, strOdgovornoLice,
-        strNapomena, strNapomenaOpo, strBrojKontrolnika;
+    QString strNacinIsporuke, strMestoIsporuke, strOsnov, strOsoba, strOdgovornoLice, strNapomena,
+        strNapomenaOpo, strBrojKontrolnika;
     bool blnImaPorez = true;
     bool blnKnj = false, blnKnjFin = false, blnStorno = false, blnIno = false;
     bool blnPoklon = false, blnZalog = false, blnReeksport = false;
     // Names of what the header points to (PostaviSvojstva).
-    QString strPL, strPiBKupca, strFl, strFlAkviziter, strFlOdgovornoLice, strFakturista,
-        strVozac, strMagacioner, strLager, strMestoLagera;
+    QString strPL, strPiBKupca, strFl, strFlAkviziter, strFlOdgovornoLice, strFakturista, strVozac,
+        strMagacioner, strLager, strMestoLagera;
     bool blnZlgProdCen = false, blnZlgFinansijski = false;
-    QString strMagacin, strNacinPlacanja, strTrBroj, strBanka, strTekuciRacun,
-        strBankaPosrednik, strValuta, strValutaOznaka;
+    QString strMagacin, strNacinPlacanja, strTrBroj, strBanka, strTekuciRacun, strBankaPosrednik,
+        strValuta, strValutaOznaka;
     int lngZiprRedBr = 0;
     QString strZiprBrDok;
     int lngZiporRedBr = 0;
@@ -131,8 +131,7 @@ class clsZir {
     void IzlistajVremenskeOdrednicePlacanja(int lngZirId, int lngZiprId);
     int DodajVremenskuOdrednicuPlacanja(int lngZirId, int lngZiprId, const QString& strOpis,
                                         double dblProcenat);
-    bool IzmeniVremenskuOdrednicuPlacanja(int lngVopId, const QString& strOpis,
-                                          double dblProcenat);
+    bool IzmeniVremenskuOdrednicuPlacanja(int lngVopId, const QString& strOpis, double dblProcenat);
     bool BrisiVremenskuOdrednicuPlacanja(int lngVopId);
 
   private:

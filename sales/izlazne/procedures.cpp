@@ -12,6 +12,17 @@ const char* kKolone =
     "FROM Kassas_Konto k LEFT JOIN Grupe_Roba g ON g.Grp_Id = k.Grp_Id "
     "LEFT JOIN Roba r ON r.Rob_Id = k.Rob_Id ";
 
+// The discount amount of each rule of an invoice over the lines it covers (of every rate, or
+// of :PorId).
+const char* kIznosKasse =
+    "SELECT k.Ksk_Id, k.Ksk_Rok_Od, k.Ksk_Rok_Do, "
+    "COALESCE(SUM(s.Sir_Vrednost), 0) * MAX(k.Ksk_Procenat) / 100 AS Iznos "
+    "FROM Kassas_Konto k LEFT JOIN Si_Rac s ON s.Zir_Id = k.Zir_Id "
+    "AND (:SvePoreze <> 0 OR s.Por_Id = :PorId) "
+    "AND (k.Rob_Id IS NULL OR s.Rob_Id = k.Rob_Id) "
+    "AND (k.Grp_Id IS NULL OR s.Rob_Id IN (SELECT r.Rob_Id FROM Roba r WHERE r.Grp_Id = k.Grp_Id)) "
+    "WHERE k.Zir_Id = :ZirId ";
+
 Sql::Vezivanja vrednosti(const PozivProcedure& p) {
     return {{s("ZaValutu"), p.p(s("@ZaValutu")).toBool()},
             {s("RokOd"), p.pInt(s("@RokOd"))},
@@ -59,6 +70,58 @@ void registrujProcedure() {
     KatalogProcedura::registruj(s("s_Kassas_Konto_Brisi"), [](PozivProcedure& p) {
         p.izvrsi(s("DELETE FROM Kassas_Konto WHERE Ksk_Id = :KskId"),
                  {{s("KskId"), p.pInt(s("@KskId"))}});
+    });
+    // ---- The pharmacy variant's discount amounts: per rule of the invoice, the rule's
+    // percentage of the value (tax included) of the lines it covers (its group or article, or
+    // every line); for one rate, of that rate's lines only.
+    KatalogProcedura::registruj(s("s_Kassas_Konto_Lista_Za_Stampu_FARM"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(
+            QLatin1String(kIznosKasse) + s("GROUP BY k.Ksk_Id, k.Ksk_Rok_Od, k.Ksk_Rok_Do ORDER BY "
+                                           "k.Ksk_Rok_Do, k.Ksk_Id"),
+            {{s("ZirId"), p.pInt(s("@ZirId"))}, {s("SvePoreze"), 1}, {s("PorId"), 0}}));
+    });
+    KatalogProcedura::registruj(s("s_Kassas_Konto_Lista_Za_Obracun_FARM"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(
+            QLatin1String(kIznosKasse) + s("GROUP BY k.Ksk_Id, k.Ksk_Rok_Od, k.Ksk_Rok_Do ORDER BY "
+                                           "k.Ksk_Rok_Do, k.Ksk_Id"),
+            {{s("ZirId"), p.pInt(s("@ZirId"))},
+             {s("SvePoreze"), 0},
+             {s("PorId"), p.pInt(s("@PorId"))}}));
+    });
+
+    // ---- Payment schedule of an invoice or a pre-invoice.
+    KatalogProcedura::registruj(s("s_Vremenske_Odrednice_Placanja_Lista"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(s("SELECT Vop_Id, Zir_Id, Zipr_Id, Vop_Opis, Vop_Procenat FROM "
+                             "Vremenske_Odrednice_Placanja WHERE COALESCE(Zir_Id, 0) = :ZirId "
+                             "AND COALESCE(Zipr_Id, 0) = :ZiprId ORDER BY Vop_Id"),
+                           {{s("ZirId"), qMax(0, p.pInt(s("@ZirId")))},
+                            {s("ZiprId"), qMax(0, p.pInt(s("@ZiprId")))}}));
+    });
+    KatalogProcedura::registruj(s("s_Vremenske_Odrednice_Placanja_Dodaj"), [](PozivProcedure& p) {
+        p.postaviIzlaz(p.skalar(s("INSERT INTO Vremenske_Odrednice_Placanja (Zir_Id, Zipr_Id, "
+                                  "Vop_Opis, Vop_Procenat) VALUES (:ZirId, :ZiprId, :Opis, "
+                                  ":Procenat) RETURNING Vop_Id"),
+                                {{s("ZirId"), p.pNull(s("@ZirId"))},
+                                 {s("ZiprId"), p.pNull(s("@ZiprId"))},
+                                 {s("Opis"), p.pText(s("@Opis"))},
+                                 {s("Procenat"), p.pDouble(s("@Procenat"))}}));
+    });
+    KatalogProcedura::registruj(s("s_Vremenske_Odrednice_Placanja_Izmeni"), [](PozivProcedure& p) {
+        p.postaviIzlaz(p.izvrsi(s("UPDATE Vremenske_Odrednice_Placanja SET Vop_Opis = :Opis, "
+                                  "Vop_Procenat = :Procenat WHERE Vop_Id = :VopId"),
+                                {{s("Opis"), p.pText(s("@Opis"))},
+                                 {s("Procenat"), p.pDouble(s("@Procenat"))},
+                                 {s("VopId"), p.pInt(s("@VopId"))}}));
+    });
+    KatalogProcedura::registruj(s("s_Vremenske_Odrednice_Placanja_Brisi"), [](PozivProcedure& p) {
+        p.postaviIzlaz(p.izvrsi(s("DELETE FROM Vremenske_Odrednice_Placanja WHERE Vop_Id = :VopId"),
+                                {{s("VopId"), p.pInt(s("@VopId"))}}));
+    });
+
+    KatalogProcedura::registruj(s("s_Tipovi_Izlaznih_Racuna_Lista"), [](PozivProcedure& p) {
+        p.vratiSkup(
+            p.upit(s("SELECT Tir_Id, Tir_Oznaka, Tir_Naziv FROM Tipovi_Izlaznih_Racuna "
+                     "ORDER BY Tir_Oznaka, Tir_Id")));
     });
 }
 

@@ -31,9 +31,8 @@ int clsPrihodi::Dodaj(int zirId, int trId, int porId, double iznos, double porez
     try {
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_IR_Prihodi_Dodaj"),
-            {ceo("@ZirId", zirId), ceo("@TrId", trId), ceo("@PorId", porId),
-             broj("@Iznos", iznos), broj("@Porez", porez),
-             broj("@NabavnaVrednost", nabavnaVrednost)});
+            {ceo("@ZirId", zirId), ceo("@TrId", trId), ceo("@PorId", porId), broj("@Iznos", iznos),
+             broj("@Porez", porez), broj("@NabavnaVrednost", nabavnaVrednost)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
         return 0;
@@ -42,9 +41,9 @@ int clsPrihodi::Dodaj(int zirId, int trId, int porId, double iznos, double porez
 
 int clsPrihodi::FormirajIzRobnog(int sirId, int zirId, int trId, int porId) {
     try {
-        dba_.RunSP(QStringLiteral("s_IR_Prihodi_Formiraj"),
-                   {ceo("@SurId", sirId), ceo("@ZirId", zirId), ceo("@TrId", trId),
-                    ceo("@PorId", porId)});
+        dba_.RunSP(
+            QStringLiteral("s_IR_Prihodi_Formiraj"),
+            {ceo("@SurId", sirId), ceo("@ZirId", zirId), ceo("@TrId", trId), ceo("@PorId", porId)});
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("FormirajIzRobnog"));
     }
@@ -67,17 +66,16 @@ std::vector<Grupa> grupe(const QSqlDatabase& db, int zirId, int trId, int porId)
     const bool jedna = trId > 0 && porId > 0;
     RecordSet rs = Sql::upit(
         db,
-        QStringLiteral(
-            "SELECT s.Por_Id, r.Tr_Id, z.Zir_Ima_Porez, "
-            "SUM(s.Sir_Kolicina * s.Sir_Pros_Cen) AS Nabavna_Vrednost, "
-            "SUM(s.Sir_Kolicina * s.Sir_Cena * (100 - s.Sir_Rabat) / 100) AS Osnovica, "
-            "MAX(p.Por_Stopa) AS Por_Stopa "
-            "FROM Si_Rac s JOIN Zi_Rac z ON z.Zir_Id = s.Zir_Id "
-            "JOIN Porezi p ON p.Por_Id = s.Por_Id JOIN Roba r ON r.Rob_Id = s.Rob_Id "
-            "WHERE s.Zir_Id = :ZirId") +
-            (jedna ? QStringLiteral(" AND s.Por_Id = :PorId AND r.Tr_Id = :TrId")
-                   : QString()) +
-            QStringLiteral(" GROUP BY s.Por_Id, r.Tr_Id, z.Zir_Ima_Porez ORDER BY s.Por_Id, r.Tr_Id"),
+        QStringLiteral("SELECT s.Por_Id, r.Tr_Id, z.Zir_Ima_Porez, "
+                       "SUM(s.Sir_Kolicina * s.Sir_Pros_Cen) AS Nabavna_Vrednost, "
+                       "SUM(s.Sir_Kolicina * s.Sir_Cena * (100 - s.Sir_Rabat) / 100) AS Osnovica, "
+                       "MAX(p.Por_Stopa) AS Por_Stopa "
+                       "FROM Si_Rac s JOIN Zi_Rac z ON z.Zir_Id = s.Zir_Id "
+                       "JOIN Porezi p ON p.Por_Id = s.Por_Id JOIN Roba r ON r.Rob_Id = s.Rob_Id "
+                       "WHERE s.Zir_Id = :ZirId") +
+            (jedna ? QStringLiteral(" AND s.Por_Id = :PorId AND r.Tr_Id = :TrId") : QString()) +
+            QStringLiteral(
+                " GROUP BY s.Por_Id, r.Tr_Id, z.Zir_Ima_Porez ORDER BY s.Por_Id, r.Tr_Id"),
         jedna ? Sql::Vezivanja{{QStringLiteral("ZirId"), zirId},
                                {QStringLiteral("PorId"), porId},
                                {QStringLiteral("TrId"), trId}}

@@ -32,16 +32,16 @@ void registrujProcedure() {
             {{s("ZirId"), p.pInt(s("@ZirId"))}}));
     });
     KatalogProcedura::registruj(s("s_IR_Prihodi_Dodaj"), [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(
-            s("INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, "
-              "Ip_Nabavna_Vrednost) VALUES (:ZirId, :TrId, :PorId, :Iznos, :Porez, :Nab) "
-              "RETURNING Ip_Id"),
-            {{s("ZirId"), p.pInt(s("@ZirId"))},
-             {s("TrId"), p.pNull(s("@TrId"))},
-             {s("PorId"), p.pNull(s("@PorId"))},
-             {s("Iznos"), p.pDouble(s("@Iznos"))},
-             {s("Porez"), p.pDouble(s("@Porez"))},
-             {s("Nab"), p.pDouble(s("@NabavnaVrednost"))}}));
+        p.postaviIzlaz(
+            p.skalar(s("INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, "
+                       "Ip_Nabavna_Vrednost) VALUES (:ZirId, :TrId, :PorId, :Iznos, :Porez, :Nab) "
+                       "RETURNING Ip_Id"),
+                     {{s("ZirId"), p.pInt(s("@ZirId"))},
+                      {s("TrId"), p.pNull(s("@TrId"))},
+                      {s("PorId"), p.pNull(s("@PorId"))},
+                      {s("Iznos"), p.pDouble(s("@Iznos"))},
+                      {s("Porez"), p.pDouble(s("@Porez"))},
+                      {s("Nab"), p.pDouble(s("@NabavnaVrednost"))}}));
     });
     // The group's line is replaced by the sums of the group's goods lines as they stand (none
     // when the group has no line left), computed as the invoice's full rebuild computes them.

@@ -4,7 +4,10 @@
 namespace zorel::sales::otpremnice {
 
 void Registruj() {
-    Shema::registruj({QStringLiteral("sales.otpremnice"), 62, QStringLiteral(":/sales/otpremnice/schema.sql"), {}});
+    Shema::registruj({QStringLiteral("sales.otpremnice"),
+                      62,
+                      QStringLiteral(":/sales/otpremnice/schema.sql"),
+                      {}});
 }
 
 }  // namespace zorel::sales::otpremnice

@@ -4,7 +4,8 @@
 namespace zorel::sales::porudzbe {
 
 void Registruj() {
-    Shema::registruj({QStringLiteral("sales.porudzbe"), 58, QStringLiteral(":/sales/porudzbe/schema.sql"), {}});
+    Shema::registruj(
+        {QStringLiteral("sales.porudzbe"), 58, QStringLiteral(":/sales/porudzbe/schema.sql"), {}});
 }
 
 }  // namespace zorel::sales::porudzbe

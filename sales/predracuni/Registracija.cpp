@@ -4,7 +4,10 @@
 namespace zorel::sales::predracuni {
 
 void Registruj() {
-    Shema::registruj({QStringLiteral("sales.predracuni"), 57, QStringLiteral(":/sales/predracuni/schema.sql"), {}});
+    Shema::registruj({QStringLiteral("sales.predracuni"),
+                      57,
+                      QStringLiteral(":/sales/predracuni/schema.sql"),
+                      {}});
 }
 
 }  // namespace zorel::sales::predracuni

@@ -4,7 +4,8 @@
 namespace zorel::sales::ugovori {
 
 void Registruj() {
-    Shema::registruj({QStringLiteral("sales.ugovori"), 56, QStringLiteral(":/sales/ugovori/schema.sql"), {}});
+    Shema::registruj(
+        {QStringLiteral("sales.ugovori"), 56, QStringLiteral(":/sales/ugovori/schema.sql"), {}});
 }
 
 }  // namespace zorel::sales::ugovori

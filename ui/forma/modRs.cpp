@@ -457,8 +457,9 @@ void PrikaziSume(const RecordSet& rs, const QTableView* grid, const QString& lis
     PrikaziZbir(NapraviSume(rs, grid, lista), sakritiSumu, labele);
 }
 
-void PrikaziZbir(const RecordSet& zbir, bool sakritiSumu, const RecordSet& labele) {
-    if (prikazSuma()) prikazSuma()(zbir, sakritiSumu, labele);
+void PrikaziZbir(const RecordSet& zbir, bool sakritiSumu, const RecordSet& labele,
+                 const QString& naslov) {
+    if (prikazSuma()) prikazSuma()(zbir, sakritiSumu, labele, naslov);
 }
 
 }  // namespace zorel::modRs

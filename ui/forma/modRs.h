@@ -158,14 +158,15 @@ RecordSet NapraviSume(const RecordSet& rs, const QTableView* grid, const QString
 // The totals window: the list's totals, whether its print hides the total line, and the
 // description lines (an empty set when none). Installed by the export topic; until then
 // PrikaziSume only builds the totals.
-using PrikazSuma =
-    std::function<void(const RecordSet& zbir, bool sakritiSumu, const RecordSet& labele)>;
+using PrikazSuma = std::function<void(const RecordSet& zbir, bool sakritiSumu,
+                                      const RecordSet& labele, const QString& naslov)>;
 void postaviPrikazSuma(PrikazSuma f);
 void PrikaziSume(const RecordSet& rs, const QTableView* grid, const QString& lista,
                  bool sakritiSumu, const RecordSet& labele = RecordSet());
-// The totals window over a totals set made elsewhere ("Naziv", "Vrednost").
+// The totals window over a totals set made elsewhere ("Naziv", "Vrednost"), with its own
+// caption when one is given.
 void PrikaziZbir(const RecordSet& zbir, bool sakritiSumu = false,
-                 const RecordSet& labele = RecordSet());
+                 const RecordSet& labele = RecordSet(), const QString& naslov = QString());
 
 // ---- Documents (cnBaza, one transaction; names checked against the schema, ids bound)
 

@@ -78,8 +78,10 @@ void Pre_Sume::stampaj() {
     if (rsZbir.IsOpen() && rsZbir.RecordCount() > 0) rsZbir.MoveFirst();
 }
 
-void Pre_Sume::Prikazi(const RecordSet& zbir, bool sakritiSumu, const RecordSet& labele) {
+void Pre_Sume::Prikazi(const RecordSet& zbir, bool sakritiSumu, const RecordSet& labele,
+                       const QString& naslov) {
     Pre_Sume f(QApplication::activeWindow());
+    if (!naslov.isEmpty()) f.setWindowTitle(modFont::ZaPrikaz(naslov));
     f.rsZbir = zbir;
     f.rsLabele = labele;
     f.blnSakritiSumu = sakritiSumu;

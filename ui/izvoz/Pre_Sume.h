@@ -28,7 +28,8 @@ class Pre_Sume : public QDialog {
     void done(int r) override;
 
     // The totals window of modRs::PrikaziSume.
-    static void Prikazi(const RecordSet& zbir, bool sakritiSumu, const RecordSet& labele);
+    static void Prikazi(const RecordSet& zbir, bool sakritiSumu, const RecordSet& labele,
+                        const QString& naslov = QString());
 
   private:
     void stampaj();

@@ -135,9 +135,9 @@ class LagerDb : public BazaTest {
     }
 
     // Runs `radnja` with the N-th data call failing, for N = 1, 2, ... until it succeeds; after
-    // every failed run the touched tables are exactly as before.
-    void uSvakojTacki(const std::function<bool()>& radnja) {
-        const QString pre = otisak();
+    // every failed run the touched tables (and `dodatne`) are exactly as before.
+    void uSvakojTacki(const std::function<bool()>& radnja, const QStringList& dodatne = {}) {
+        const QString pre = otisak(dodatne);
         bool uspelo = false;
         for (int n = 1; n < 400 && !uspelo; ++n) {
             TestKuka::resetuj();
@@ -147,7 +147,7 @@ class LagerDb : public BazaTest {
             TestKuka::resetuj();
             if (palo) {
                 EXPECT_FALSE(rezultat) << "tacka " << n;
-                ASSERT_EQ(otisak(), pre) << "tacka " << n;
+                ASSERT_EQ(otisak(dodatne), pre) << "tacka " << n;
             } else {
                 uspelo = rezultat;
                 ASSERT_TRUE(uspelo) << "bez greske, tacka " << n;

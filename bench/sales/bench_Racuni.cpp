@@ -1,0 +1,375 @@
+// The outgoing invoice road: 1,000 lines added one by one through the line class against the
+// same rows written raw (a commit per line on both sides); the 1,000-line invoice posted to
+// stock with every line levelled, and unposted, against the rows the posting leaves written raw
+// in one transaction; then the number proposal and the register list over 50,000 invoices of
+// 500,000 lines against the raw queries. Statements per line are counted on SQLite. SQLite in
+// a temporary folder; the same on PostgreSQL when ZOREL_TEST_PG names a server.
+//
+//   bench_sales [--stavki=N] [--racuna=N] [--motor=SQLite|PostgreSQL]
+
+#include "app/Moduli.h"
+#include "bench/ledger/Priprema.h"
+#include "core/Sat.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/SqliteVeza.h"
+#include "data/Transakcija.h"
+#include "sales/izlazne/clsSir.h"
+#include "sales/izlazne/clsZir.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+using namespace zorel;
+using namespace zorel::bench;
+
+namespace {
+
+int gStavki = 1000;
+int gRacuna = 50000;
+constexpr int kStavkiPoRacunu = 10;
+constexpr double kKolicina = 2, kCena = 110, kNabavna = 50, kProdajna = 100;
+
+// Statements the engine runs (SQLite), for the per-line counts.
+long gNaredbi = 0;
+void brojiNaredbe(const QSqlDatabase& db) {
+    if (sqlite3* h = sqliteVeza(db))
+        sqlite3_trace_v2(
+            h, SQLITE_TRACE_STMT,
+            [](unsigned, void*, void*, void* x) {
+                // A trigger's statements come as comments; only top-level ones count.
+                const char* sql = static_cast<const char*>(x);
+                if (sql && std::strncmp(sql, "--", 2) != 0) ++gNaredbi;
+                return 0;
+            },
+            nullptr);
+}
+
+struct Osnova {
+    int lager = 0, kupac = 0;
+    std::vector<int> robe;
+};
+
+// A selling-price location whose every article holds plenty at the average 50 and the selling
+// price 100, and a buyer.
+Osnova osnova(const QSqlDatabase& db, int artikala) {
+    Osnova o;
+    Transakcija t(db);
+    o.lager =
+        Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
+                          "Zlg_Prod_Cen) VALUES (1, 1, 'Prodavnica', -1, -1) RETURNING Zlg_Id"))
+            .toInt();
+    o.kupac = Sql::skalar(db, s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('K', "
+                                "'Kupac') RETURNING Pl_Id"))
+                  .toInt();
+    {
+        VisestrukiUpis r(db, s("Roba"),
+                         {s("Kom_Id"), s("Tr_Id"), s("Por_Id"), s("Rob_Sifra"), s("Rob_NAZIV")});
+        for (int i = 0; i < artikala; ++i)
+            r.dodaj({1, 13, 4, s("%1").arg(i + 1, 6, 10, QLatin1Char('0')),
+                     s("Artikal %1").arg(i + 1)});
+        r.zavrsi();
+    }
+    RecordSet rs = Sql::upit(db, s("SELECT Rob_Id FROM Roba ORDER BY Rob_Id"));
+    for (; !rs.Eof(); rs.MoveNext()) o.robe.push_back(rs.value(0).toInt());
+    VisestrukiUpis p(db, s("Stv_Lag"),
+                     {s("Zlg_Id"), s("Rob_Id"), s("Slg_Kol_Ul"), s("Slg_Kol_Izl"),
+                      s("Slg_Pros_Cen"), s("Slg_Prod_Cen"), s("Slg_Nab_Vred_Ul"),
+                      s("Slg_Nab_Vred_Izl"), s("Slg_Prod_Vred_Ul"), s("Slg_Prod_Vred_Izl")});
+    for (int rob : o.robe)
+        p.dodaj({o.lager, rob, 1e6, 0.0, kNabavna, kProdajna, 1e6 * kNabavna, 0.0, 1e6 * kProdajna,
+                 0.0});
+    p.zavrsi();
+    t.Potvrdi();
+    return o;
+}
+
+int noviRacun(const Osnova& o) {
+    clsZir z;
+    if (!z.PostaviInicijalneVrednosti(false)) return 0;
+    z.lngZlgId = o.lager;
+    z.lngPlId = o.kupac;
+    return z.Dodaj();
+}
+
+// The line adds through the class, a commit each.
+double dodajKlasom(const Osnova& o, int zirId) {
+    QElapsedTimer tm;
+    tm.start();
+    clsSir sir;
+    for (int i = 0; i < gStavki; ++i) {
+        sir.PostaviInicijalneVrednosti(zirId);
+        sir.lngZirId = zirId;
+        sir.lngRobId = o.robe[size_t(i)];
+        sir.lngPorId = 4;
+        sir.dblKolicina = kKolicina;
+        sir.dblCena = kCena;
+        if (sir.Dodaj(zirId) <= 0) throw Greska(s("Bench"), s("stavka nije dodata"));
+    }
+    return sekundi(tm);
+}
+
+// The same rows raw, a commit per line: the line with its tax and value, and its group's
+// revenue line written again.
+double dodajSirovo(const QSqlDatabase& db, const Osnova& o, int zirId) {
+    QElapsedTimer tm;
+    tm.start();
+    QSqlQuery l(db), b(db), p(db);
+    l.prepare(
+        s("INSERT INTO Si_Rac (Zir_Id, Rob_Id, Por_Id, Sir_Red_Br, Sir_Kolicina, Sir_Cena, "
+          "Sir_Rabat, Sir_Porez, Sir_Vrednost, Sir_Pros_Cen) VALUES (?, ?, 4, ?, ?, ?, 0, ?, "
+          "?, 0)"));
+    b.prepare(s("DELETE FROM Ir_Prihodi WHERE Zir_Id = ? AND Tr_Id = 13 AND Por_Id = 4"));
+    p.prepare(
+        s("INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, "
+          "Ip_Nabavna_Vrednost) VALUES (?, 13, 4, ?, ?, 0)"));
+    double osnovica = 0;
+    for (int i = 0; i < gStavki; ++i) {
+        Transakcija t(db);
+        const double baza = kKolicina * kCena, porez = baza * 20 / 100;
+        osnovica += baza;
+        const QVariant v[] = {zirId, o.robe[size_t(i)], i + 1, kKolicina, kCena,
+                              porez, baza + porez};
+        for (int k = 0; k < 7; ++k) l.bindValue(k, v[k]);
+        b.bindValue(0, zirId);
+        p.bindValue(0, zirId);
+        p.bindValue(1, osnovica * 1.2);
+        p.bindValue(2, osnovica * 0.2);
+        if (!l.exec() || !b.exec() || !p.exec()) throw Greska(s("Bench"), s("sirov upis stavke"));
+        t.Potvrdi();
+    }
+    return sekundi(tm);
+}
+
+// The rows posting the invoice leaves, raw in one transaction: the levelling and its lines,
+// each position levelled and issued, the line's average, two journal rows, the header's
+// totals and flag, the revenue line again.
+double knjiziSirovo(const QSqlDatabase& db, const Osnova& o, int zirId) {
+    const auto m = Dijalekt::motor(db);
+    QElapsedTimer tm;
+    tm.start();
+    Transakcija t(db);
+    const int zniv =
+        Sql::skalar(db,
+                    s("INSERT INTO Zag_Niv (Kom_Id, Zlg_Id, Zniv_Red_Br, Zniv_Br_Dok, "
+                      "Zniv_Datum, Zniv_Dok_Osnov, Zniv_Ident, Zniv_Proknjizeno_Rob) VALUES "
+                      "(1, :l, 1, '0001/26', :d, 'IR', :z, -1) RETURNING Zniv_Id"),
+                    {{s("l"), o.lager}, {s("d"), Sat::danas().startOfDay()}, {s("z"), zirId}})
+            .toInt();
+    QSqlQuery n(db), p(db), sr(db);
+    n.prepare(
+        s("INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Red_Br, Sniv_Kolicina, "
+          "Sniv_Stara_Cena, Sniv_Nova_Cena, Sniv_Nab_Cena) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+    p.prepare(
+        s("UPDATE Stv_Lag SET Slg_Kol_Izl = Slg_Kol_Izl + ?, Slg_Nab_Vred_Izl = "
+          "Slg_Nab_Vred_Izl + ?, Slg_Prod_Vred_Ul = Slg_Prod_Vred_Ul + ?, "
+          "Slg_Prod_Vred_Izl = Slg_Prod_Vred_Izl + ? WHERE Zlg_Id = ? AND Rob_Id = ?"));
+    sr.prepare(s("UPDATE Si_Rac SET Sir_Pros_Cen = ? WHERE Zir_Id = ? AND Sir_Red_Br = ?"));
+    for (int i = 0; i < gStavki; ++i) {
+        const QVariant nv[] = {zniv,  o.robe[size_t(i)], i + 1, kKolicina, kProdajna,
+                               kCena, kNabavna};
+        for (int k = 0; k < 7; ++k) n.bindValue(k, nv[k]);
+        const QVariant pv[] = {
+            kKolicina, kKolicina * kNabavna, kKolicina * (kCena - kProdajna), kKolicina * kCena,
+            o.lager,   o.robe[size_t(i)]};
+        for (int k = 0; k < 6; ++k) p.bindValue(k, pv[k]);
+        sr.bindValue(0, kNabavna);
+        sr.bindValue(1, zirId);
+        sr.bindValue(2, i + 1);
+        if (!n.exec() || !p.exec() || !sr.exec()) throw Greska(s("Bench"), s("sirovo knjizenje"));
+    }
+    const QVariant dan = Dijalekt::zaVezivanje(m, Sat::danas().startOfDay());
+    int broj = 900000;
+    for (const auto& [kod, id] : {std::pair{"NIV", zniv}, std::pair{"IR", zirId}})
+        Sql::izvrsi(db,
+                    s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+                      "Dnev_Ident, Dnev_Knj) SELECT 1, Dok_Id, :b, :d, :k, :i, -1 FROM Dokument "
+                      "WHERE Dok_Oznaka = :k"),
+                    {{s("b"), ++broj}, {s("d"), dan}, {s("k"), QLatin1String(kod)}, {s("i"), id}});
+    Sql::izvrsi(db,
+                s("UPDATE Zi_Rac SET Zir_Vrednost = :v, Zir_Porez = :p, Zir_Proknjizeno = -1 "
+                  "WHERE Zir_Id = :z"),
+                {{s("v"), gStavki * kKolicina * kCena * 1.2},
+                 {s("p"), gStavki * kKolicina * kCena * 0.2},
+                 {s("z"), zirId}});
+    Sql::izvrsi(db, s("DELETE FROM Ir_Prihodi WHERE Zir_Id = :z"), {{s("z"), zirId}});
+    Sql::izvrsi(db,
+                s("INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos) VALUES (:z, 13, 4, "
+                  ":v)"),
+                {{s("z"), zirId}, {s("v"), gStavki * kKolicina * kCena * 1.2}});
+    t.Potvrdi();
+    return sekundi(tm);
+}
+
+bool meriStavkeIKnjizenje(const Motor& m) {
+    QSqlDatabase db = otvoriGlavnu(m, "racun");
+    BrojacPoruka poruke;
+    brojiNaredbe(db);
+    const Osnova o = osnova(db, gStavki);
+    const int zir = noviRacun(o);
+    gNaredbi = 0;
+    const double dodavanje = dodajKlasom(o, zir);
+    const long naredbiDodavanja = gNaredbi;
+    gNaredbi = 0;
+    QElapsedTimer tm;
+    tm.start();
+    if (!clsZir().Proknjizi(zir)) {
+        std::fprintf(stderr, "%s: racun nije proknjizen\n", m.ime);
+        return false;
+    }
+    const double knjizenje = sekundi(tm);
+    const long naredbiKnjizenja = gNaredbi;
+    const int nivelisano = Sql::skalar(db, s("SELECT COUNT(*) FROM Stv_Niv")).toInt();
+    tm.restart();
+    if (!clsZir().Rasknjizi(zir)) {
+        std::fprintf(stderr, "%s: racun nije rasknjizen\n", m.ime);
+        return false;
+    }
+    const double rasknjizavanje = sekundi(tm);
+    // The raw side on an invoice of its own with the same lines.
+    const int sirov = noviRacun(o);
+    const double sirovoDodavanje = dodajSirovo(db, o, sirov);
+    Sql::izvrsi(db, s("DELETE FROM Si_Rac WHERE Zir_Id = :z"), {{s("z"), sirov}});
+    dodajKlasom(o, sirov);
+    const double sirovoKnjizenje = knjiziSirovo(db, o, sirov);
+    zatvoriGlavnu(db);
+
+    const double n = gStavki;
+    std::printf("%s: racun od %d stavki, nivelisano %d\n", m.ime, gStavki, nivelisano);
+    std::printf(
+        "  dodavanje stavki jedna po jedna: %8.3f s (%6.1f us/stavci), sirovo %8.3f s: "
+        "odnos %.2f",
+        dodavanje, dodavanje / n * 1e6, sirovoDodavanje, dodavanje / sirovoDodavanje);
+    if (naredbiDodavanja) std::printf(", %.1f naredbi/stavci", naredbiDodavanja / n);
+    std::printf(
+        "\n  knjizenje sa nivelacijom:        %8.3f s (%6.1f us/stavci), sirovo %8.3f s: "
+        "odnos %.2f (cilj <= 3)",
+        knjizenje, knjizenje / n * 1e6, sirovoKnjizenje, knjizenje / sirovoKnjizenje);
+    if (naredbiKnjizenja) std::printf(", %.1f naredbi/stavci", naredbiKnjizenja / n);
+    std::printf(
+        "\n  rasknjizavanje:                  %8.3f s (%6.1f us/stavci): odnos prema "
+        "sirovom knjizenju %.2f (cilj <= 3)\n",
+        rasknjizavanje, rasknjizavanje / n * 1e6, rasknjizavanje / sirovoKnjizenje);
+    return true;
+}
+
+// 50,000 invoices of the firm over this year, 10 lines each, written raw.
+void mnogoRacuna(const QSqlDatabase& db, const Osnova& o) {
+    Transakcija t(db);
+    const int godina = Sat::danas().year();
+    {
+        VisestrukiUpis z(db, s("Zi_Rac"),
+                         {s("Kom_Id"), s("Zlg_Id"), s("Pl_Id"), s("Zir_Red_Br"), s("Zir_Br_Dok"),
+                          s("Zir_Datum"), s("Zir_Ino"), s("Zir_Vrednost")});
+        for (int i = 0; i < gRacuna; ++i)
+            z.dodaj({1, o.lager, o.kupac, i + 1,
+                     s("%1/%2")
+                         .arg(i + 1, 5, 10, QLatin1Char('0'))
+                         .arg(godina % 100, 2, 10, QLatin1Char('0')),
+                     QDateTime(QDate(godina, 1, 1).addDays(i * 360 / gRacuna), QTime(0, 0)), 0,
+                     1000.0});
+        z.zavrsi();
+    }
+    const int prvi = Sql::skalar(db, s("SELECT MIN(Zir_Id) FROM Zi_Rac")).toInt();
+    VisestrukiUpis l(
+        db, s("Si_Rac"),
+        {s("Zir_Id"), s("Rob_Id"), s("Por_Id"), s("Sir_Red_Br"), s("Sir_Kolicina"), s("Sir_Cena"),
+         s("Sir_Rabat"), s("Sir_Porez"), s("Sir_Vrednost"), s("Sir_Pros_Cen")});
+    for (int i = 0; i < gRacuna; ++i)
+        for (int k = 0; k < kStavkiPoRacunu; ++k)
+            l.dodaj({prvi + i, o.robe[size_t((i * 7 + k) % int(o.robe.size()))], 4, k + 1, 1.0,
+                     100.0, 0.0, 20.0, 120.0, 50.0});
+    l.zavrsi();
+    t.Potvrdi();
+}
+
+bool meriListu(const Motor& m) {
+    QSqlDatabase db = otvoriGlavnu(m, "lista");
+    const Osnova o = osnova(db, 1000);
+    mnogoRacuna(db, o);
+    if (m.ime == std::string_view("PostgreSQL")) Sql::izvrsi(db, s("ANALYZE"));
+    // The number proposal: the class against the two raw reads it makes.
+    std::vector<double> nasa, sirova;
+    for (int k = 0; k < 5; ++k) {
+        QElapsedTimer tm;
+        tm.start();
+        clsZir z;
+        z.PostaviInicijalneVrednosti(false);
+        nasa.push_back(sekundi(tm));
+        tm.restart();
+        const QDateTime od(QDate(Sat::danas().year(), 1, 1), QTime(0, 0));
+        const QString sufiks =
+            s("%/") +
+            QString::number(Sat::danas().year() % 100).rightJustified(2, QLatin1Char('0'));
+        const Sql::Vezivanja v{{s("k"), 1}, {s("i"), 0}, {s("od"), od}, {s("do"), od.addYears(1)}};
+        const Sql::Vezivanja vs = v + Sql::Vezivanja{{s("suf"), sufiks}};
+        sirovUpit(db,
+                  s("SELECT MAX(Zir_Red_Br) FROM Zi_Rac WHERE Kom_Id = :k AND Zir_Ino = :i "
+                    "AND Zir_Datum >= :od AND Zir_Datum < :do"),
+                  v);
+        sirovUpit(db,
+                  s("SELECT MAX(Zir_Br_Dok) FROM Zi_Rac WHERE Kom_Id = :k AND Zir_Ino = :i "
+                    "AND Zir_Datum >= :od AND Zir_Datum < :do AND Zir_Br_Dok LIKE :suf"),
+                  vs);
+        sirova.push_back(sekundi(tm));
+    }
+    std::printf(
+        "%s: %d racuna, %d stavki\n  predlog broja: %.2f ms, sirovo %.2f ms: odnos %.2f "
+        "(cilj <= 2)\n",
+        m.ime, gRacuna, gRacuna * kStavkiPoRacunu, medijana(nasa) * 1e3, medijana(sirova) * 1e3,
+        medijana(nasa) / medijana(sirova));
+    // The register list: the class against the same query on a bare loop that reads every value.
+    nasa.clear();
+    sirova.clear();
+    int redova = 0;
+    clsZir z;
+    z.NapuniListu();  // warm-up
+    const QString upit =
+        s("SELECT z.*, pl.Pl_Naziv, pl.Pl_PIB, pl.Pl_Adresa, st.Nabavna_Vrednost, st.RuC, "
+          "l.Zlg_Naziv "
+          "FROM Zi_Rac z JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
+          "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
+          "LEFT JOIN (SELECT Zir_Id, SUM(Sir_Kolicina * Sir_Pros_Cen) AS Nabavna_Vrednost, "
+          "SUM(Sir_Kolicina * (Sir_Cena * (100 - Sir_Rabat) / 100 - Sir_Pros_Cen)) AS RuC "
+          "FROM Si_Rac GROUP BY Zir_Id) st ON st.Zir_Id = z.Zir_Id WHERE z.Kom_Id = :k "
+          "ORDER BY z.Zir_Datum, z.Zir_Red_Br");
+    for (int k = 0; k < 3; ++k) {
+        QElapsedTimer tm;
+        tm.start();
+        z.NapuniListu();
+        nasa.push_back(sekundi(tm));
+        redova = z.rsLista.RecordCount();
+        tm.restart();
+        sirovUpit(db, upit, {{s("k"), 1}});
+        sirova.push_back(sekundi(tm));
+    }
+    std::printf("  lista racuna (%d redova): %.3f s, sirovo %.3f s: odnos %.2f (cilj <= 2)\n",
+                redova, medijana(nasa), medijana(sirova), medijana(nasa) / medijana(sirova));
+    zatvoriGlavnu(db);
+    return redova == gRacuna;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QString motor;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--stavki=", 9) == 0)
+            gStavki = std::max(10, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--racuna=", 9) == 0)
+            gRacuna = std::max(10, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--motor=", 8) == 0)
+            motor = QString::fromLatin1(argv[i] + 8);
+    }
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication app(argc, argv);
+    RegistrujModule();
+    return izvrsiNaMotorima(motor,
+                            [](const Motor& m) { return meriStavkeIKnjizenje(m) && meriListu(m); });
+}

@@ -1,0 +1,229 @@
+// Posting an outgoing invoice to stock and unposting it, in the common stock frame: the
+// automatic levelling at selling-price locations, the shortage check, the issues at the average
+// price, the header's totals and the posted flag stand or fall together.
+#include "core/Sat.h"
+#include "core/Zaokruzi.h"
+#include "core/modBaza.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "core/prijava/clsKorisnik_BUS.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "masterdata/artikli/clsRoba.h"
+#include "sales/izlazne/clsSir.h"
+#include "sales/izlazne/clsZir.h"
+#include "stock/dnevnik/Knjizenje.h"
+#include "stock/dnevnik/clsDnevnik.h"
+#include "stock/lokacije/clsZLG.h"
+#include "stock/modLager.h"
+#include "stock/nivelacije/clsNivelacija.h"
+#include "stock/pozicije/clsSLG.h"
+#include "ui/forma/modRs.h"
+
+#include <exception>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace zorel {
+namespace {
+
+const QString kKod = QStringLiteral("IR");
+
+QString s(const char* t) { return QLatin1String(t); }
+
+// One line as the posting reads it.
+struct Stavka {
+    int sirId = 0;
+    int robId = 0;
+    double kolicina = 0;
+    double cena = 0;  // net: price less discount, unrounded
+    double prosCen = 0;
+    bool usluga = false;
+};
+
+std::vector<Stavka> stavke(int zirId) {
+    clsSir sir;
+    sir.NapuniListu(zirId, QString());
+    std::vector<Stavka> v;
+    RecordSet& rs = sir.rsLista;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        using modStandardneFunkcije::DajBrojPolja;
+        Stavka st;
+        st.sirId = rs.value(s("Sir_Id")).toInt();
+        st.robId = rs.value(s("Rob_Id")).toInt();
+        st.kolicina = DajBrojPolja(rs.value(s("Sir_Kolicina")));
+        st.cena = DajBrojPolja(rs.value(s("Sir_Cena"))) *
+                  (100 - DajBrojPolja(rs.value(s("Sir_Rabat")))) / 100;
+        st.prosCen = DajBrojPolja(rs.value(s("Sir_Pros_Cen")));
+        st.usluga =
+            modStandardneFunkcije::DajTekstPolja(rs.value(s("Tr_Oznaka"))).trimmed().toUpper() ==
+            QLatin1String("USL");
+        v.push_back(st);
+    }
+    return v;
+}
+
+QString sufiksGodine() {
+    return s("/") + QString::number(Sat::danas().year() % 100).rightJustified(2, QLatin1Char('0'));
+}
+
+// The article's one position in the location, as the posting reads it before it issues.
+struct Pozicija {
+    double kolUl = 0, kolIzl = 0, prosCen = 0, prodCen = 0;
+};
+
+// The positions of the invoice's articles in its location, read once for the levelling and the
+// shortage check (a levelling moves selling values only). An article with several positions
+// counts as having none, as clsSLG::DajSlgID answers.
+std::map<int, std::optional<Pozicija>> pozicije(int zlgId, int zirId) {
+    const RecordSet rs = Sql::upit(
+        modBaza::cnBaza(),
+        s("SELECT p.Rob_Id, p.Slg_Kol_Ul, p.Slg_Kol_Izl, p.Slg_Pros_Cen, p.Slg_Prod_Cen "
+          "FROM Stv_Lag p WHERE p.Zlg_Id = :Zlg AND p.Rob_Id IN (SELECT Rob_Id FROM Si_Rac "
+          "WHERE Zir_Id = :Zir)"),
+        {{s("Zlg"), zlgId}, {s("Zir"), zirId}});
+    std::map<int, std::optional<Pozicija>> m;
+    using modStandardneFunkcije::DajBrojPolja;
+    for (RecordSet r = rs; !r.Eof(); r.MoveNext()) {
+        const int rob = r.value(0).toInt();
+        const Pozicija p{DajBrojPolja(r.value(1)), DajBrojPolja(r.value(2)),
+                         DajBrojPolja(r.value(3)), DajBrojPolja(r.value(4))};
+        auto [it, nova] = m.try_emplace(rob, p);
+        if (!nova) it->second.reset();
+    }
+    return m;
+}
+
+const Pozicija* nadji(const std::map<int, std::optional<Pozicija>>& m, int robId) {
+    const auto it = m.find(robId);
+    return it != m.end() && it->second ? &*it->second : nullptr;
+}
+
+// The levelling of the invoice's selling-price location: a line sold at another price than the
+// position's brings the position to that price first. False when the levelling failed.
+bool nivelisi(const clsZir& z, const std::vector<Stavka>& linije,
+              const std::map<int, std::optional<Pozicija>>& poz) {
+    clsZLG zlg;
+    zlg.PostaviSvojstva(z.lngZlgId);
+    if (!zlg.blnProdCen) return true;
+    clsNivelacija niv;
+    int znivId = 0;
+    // The levelling is new and seen by nobody before the commit: its lines are numbered here.
+    int redBrStavke = 0;
+    for (const Stavka& st : linije) {
+        const Pozicija* p = nadji(poz, st.robId);
+        if (!p || p->prodCen == st.cena) continue;
+        if (znivId == 0) {
+            const int redBr = modStandardneFunkcije::DajSledeciBroj(s("Zag_Niv"), s("Zniv_Red_Br"));
+            const QString brDok = modStandardneFunkcije::DajSledecuSifru(
+                s("Zag_Niv"), s("Zniv_Br_Dok"), {}, 7, QString(), sufiksGodine());
+            znivId = niv.Dodaj(z.lngZlgId, redBr, brDok, z.datDatum, z.datDatum, kKod, z.lngZirId);
+            if (znivId <= 0) return false;
+        }
+        if (niv.DodajStavku(znivId, st.robId, ++redBrStavke, st.kolicina, p->prodCen, st.cena,
+                            p->prosCen, false) <= 0)
+            return false;
+    }
+    if (znivId == 0) return true;
+    // The levelling takes the journal number just below the invoice's own row (none yet: the
+    // next free one, the invoice then the one after).
+    int broj = clsDnevnik().DajRedniBrojKnjizenja(kKod, z.lngZirId);
+    if (broj > 1) --broj;
+    return niv.Proknjizi(znivId, false, broj);
+}
+
+// Each line alone against the whole balance of its position, to 3 decimals; the shortages
+// are shown and refuse the posting.
+bool dovoljnoNaLageru(const std::vector<Stavka>& linije,
+                      const std::map<int, std::optional<Pozicija>>& poz) {
+    RecordSet manjak = RecordSet::napravi(
+        {{s("Naziv"), AdoTip::adVarWChar, 350}, {s("Vrednost"), AdoTip::adDouble, 8}});
+    for (const Stavka& st : linije) {
+        if (st.usluga) continue;
+        const Pozicija* p = nadji(poz, st.robId);
+        if (!p) continue;
+        const double stanje = ZaokruziNaParno(p->kolUl - p->kolIzl, 3);
+        const double kolicina = ZaokruziNaParno(st.kolicina, 3);
+        if (kolicina > stanje) {
+            clsRoba roba;
+            roba.PostaviSvojstva(st.robId, false);
+            manjak.dodajRed({roba.strNaziv, stanje - kolicina});
+        }
+    }
+    manjak.zavrsiUcitavanje();
+    if (manjak.RecordCount() == 0) return true;
+    modRs::PrikaziZbir(manjak, false, RecordSet(), s("Nedovoljne kolicine na lageru!"));
+    return false;
+}
+
+void proveriKarticu(int zirId, const char* poruka) {
+    if (!modLager::ProveriLagerIKarticu(kKod, zirId))
+        modOpsti::PrikaziPoruku(4, 4, kKod, QLatin1String(poruka));
+}
+
+}  // namespace
+
+bool clsZir::Proknjizi(int zirId) {
+    if (!PostaviSvojstva(zirId)) return false;
+    Knjizenje::Dokument dok{kKod, zirId, lngRedBr, datDatum, blnKnj};
+    // The levelling runs in the posting's transaction: a failed posting leaves none behind, and
+    // no clean-up afterwards can reach the levellings of an invoice posted before.
+    return Knjizenje::ProknjiziUOkviru(
+        dok,
+        [&] {
+            const std::vector<Stavka> linije = stavke(zirId);
+            const auto poz = pozicije(lngZlgId, zirId);
+            if (!nivelisi(*this, linije, poz)) return false;
+            if (!dovoljnoNaLageru(linije, poz)) return false;
+            for (const Stavka& st : linije) {
+                if (st.usluga) continue;
+                clsSLG slg;
+                const int slgId =
+                    slg.ProknjiziIzlaz(lngZlgId, lngMagId, st.robId, st.kolicina, st.cena, 0, 0);
+                if (slgId < 0) return false;
+                if (slgId == 0) continue;
+                // The line keeps the average it left at, for the reversal (the one column
+                // written: nothing else of the line needs loading).
+                clsSir sir;
+                sir.dblProsCen = slg.dblProsCen;
+                if (sir.IzmeniProsecnuCenu(st.sirId) <= 0) return false;
+            }
+            // The header's totals from its lines; a refused save fails the posting.
+            if (!PostaviSvojstva(zirId)) return false;
+            dblVrednost = clsSir().SumirajVrednosti(zirId);
+            dblPorez =
+                modStandardneFunkcije::DajSumu(s("Si_Rac"), s("Sir_Porez"), s("Zir_Id"), zirId);
+            if (Izmeni(zirId) <= 0) return false;
+            // The revenue lines are rebuilt with the posting, so that a posted invoice always
+            // has them.
+            return IzracunajPrihode(zirId);
+        },
+        Knjizenje::RedDnevnika::PosleStavki,
+        [&] {
+            clsKorisnik_BUS().DodajKorisnickuAktivnost(s("Zi_Rac"), 5, sesija().lngKorId, zirId,
+                                                       s("Rbr. ") + QString::number(lngRedBr));
+            proveriKarticu(zirId, "Lager i kartica se ne sla~u!!!");
+        });
+}
+
+bool clsZir::Rasknjizi(int zirId) {
+    if (!PostaviSvojstva(zirId)) return false;
+    Knjizenje::Dokument dok{kKod, zirId, lngRedBr, datDatum, blnKnj};
+    const bool ok = Knjizenje::RasknjiziUOkviru(dok, [&] {
+        for (const Stavka& st : stavke(zirId)) {
+            // A service has no position and was never issued.
+            if (st.usluga) continue;
+            clsSLG slg;
+            if (slg.RasknjiziIzlaz(lngZlgId, lngMagId, st.robId, st.kolicina, st.prosCen, st.cena,
+                                   0, 0) < 0)
+                return false;
+        }
+        // The levellings made for the invoice go with it, in the same transaction.
+        return clsNivelacija().RasknjiziVezanuNivelaciju(kKod, zirId);
+    });
+    if (ok) proveriKarticu(zirId, "Lager i kartica se ne sla`u!!!");
+    return ok;
+}
+
+}  // namespace zorel

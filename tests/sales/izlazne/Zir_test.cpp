@@ -1,0 +1,583 @@
+// The outgoing invoice header: numbering, the checks, saving and loading, the delete with what
+// hangs on an invoice, the supply date, tax totals and revenue lines; posting to stock with the
+// automatic levelling, the shortage check and whole or nothing, and the invoice's booking values.
+#include "core/Modalno.h"
+#include "core/Parametri.h"
+#include "core/Sat.h"
+#include "data/DBAccess.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/TestKuka.h"
+#include "ledger/knjizenje/KnjizneVrednosti.h"
+#include "sales/izlazne/clsSir.h"
+#include "sales/izlazne/clsZir.h"
+#include "stock/kartica/IzvoriKartice.h"
+#include "tests/stock/nivelacije/Lager.h"
+#include "ui/izvoz/Pre_Sume.h"
+
+#include <cmath>
+#include <map>
+
+using namespace zorel;
+
+namespace {
+
+QString t(const char* s) { return QString::fromUtf8(s); }
+QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
+
+class IzlazniRacunDb : public test::LagerDb {
+  protected:
+    void SetUp() override {
+        LagerDb::SetUp();
+        kupac =
+            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB) VALUES ('K1', 'Kupac', "
+               "'101') RETURNING Pl_Id");
+        veleprodaja =
+            id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+               "VALUES (1, 2, 'Magacin', -1) RETURNING Zlg_Id");
+        IzvoriKartice::obnovi(db());
+    }
+    void TearDown() override {
+        Modalno::postaviRukovaoca({});
+        sesija().blnProveravatiLager = false;
+        LagerDb::TearDown();
+    }
+
+    // A new invoice of firm 1 through the class, dated d.
+    int racun(int zlgId, const QDateTime& d = dan(2026, 6, 10), bool imaPorez = true) {
+        clsZir z;
+        EXPECT_TRUE(z.PostaviInicijalneVrednosti(false));
+        z.lngZlgId = zlgId;
+        z.lngPlId = kupac;
+        z.datDatum = d;
+        z.blnImaPorez = imaPorez;
+        return z.Dodaj();
+    }
+    int stavka(int zirId, int robId, int porId, double kolicina, double cena, double rabat = 0) {
+        clsSir s;
+        EXPECT_TRUE(s.PostaviInicijalneVrednosti(zirId));
+        s.lngZirId = zirId;
+        s.lngRobId = robId;
+        s.lngPorId = porId;
+        s.dblKolicina = kolicina;
+        s.dblCena = cena;
+        s.dblRabat = rabat;
+        return s.Dodaj(zirId);
+    }
+    int usluga(const QString& sifra) {
+        return id(t("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, 4, "
+                    "1, :s, :s) RETURNING Rob_Id"),
+                  {{t("s"), sifra}});
+    }
+    int broj(const char* sql, int zirId) { return id(QLatin1String(sql), {{t("z"), zirId}}); }
+    double iznos(const char* sql, int zirId) {
+        return LagerDb::broj(QLatin1String(sql), {{t("z"), zirId}});
+    }
+    int nivelacija(int zirId) {
+        return broj("SELECT COUNT(*) FROM Zag_Niv WHERE Zniv_Dok_Osnov = 'IR' AND Zniv_Ident = :z",
+                    zirId);
+    }
+    int redDnevnika(const char* kod, int ident) {
+        return id(t("SELECT Dnev_Red_Br FROM Dnevnik WHERE Dnev_Dok = :k AND Dnev_Ident = :i"),
+                  {{t("k"), QLatin1String(kod)}, {t("i"), ident}});
+    }
+    QStringList tabeleRacuna() const { return {t("Zi_Rac"), t("Si_Rac"), t("Ir_Prihodi")}; }
+
+    int kupac = 0;
+    int veleprodaja = 0;
+};
+
+// The ordinal counts per firm, today's year and series; the number too, and per location when
+// asked, only over numbers that end in this year's suffix.
+TEST_F(IzlazniRacunDb, Numeracija) {
+    struct Red {
+        int kom, zlg, redBr;
+        const char* brDok;
+        QDateTime datum;
+        bool ino;
+    };
+    const auto unesi = [&](const Red& r) {
+        Sql::izvrsi(
+            db(),
+            t("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
+              "Zir_Ino) VALUES (:k, :l, :p, :r, :b, :d, :i)"),
+            {{t("k"), r.kom},
+             {t("l"), r.zlg},
+             {t("p"), kupac},
+             {t("r"), r.redBr},
+             {t("b"), QLatin1String(r.brDok)},
+             {t("d"), r.datum},
+             {t("i"), r.ino ? -1 : 0}});
+    };
+    test::dodajFirmu(db(), 2);
+    struct Slucaj {
+        const char* opis;
+        std::vector<Red> novi;
+        bool ino;
+        int zlgZaBroj;
+        int redBr;
+        const char* brDok;
+    };
+    const QDateTime jun = dan(2026, 6, 1);
+    const Slucaj slucajevi[] = {
+        {"prvi u godini", {}, false, 0, 1, "00001/26"},
+        {"dva domaca",
+         {{1, lager, 1, "00001/26", jun, false}, {1, lager, 2, "00002/26", jun, false}},
+         false,
+         0,
+         3,
+         "00003/26"},
+        {"devizna serija zasebno", {{1, lager, 1, "00001/26", jun, true}}, true, 0, 2, "00002/26"},
+        {"druga firma se ne broji",
+         {{2, lager, 9, "00009/26", jun, false}},
+         false,
+         0,
+         3,
+         "00003/26"},
+        {"prosla godina se ne broji",
+         {{1, lager, 40, "00040/25", dan(2025, 12, 30), false}},
+         false,
+         0,
+         3,
+         "00003/26"},
+        {"rucni broj bez sufiksa", {{1, lager, 3, "00077", jun, false}}, false, 0, 4, "00003/26"},
+        {"po lageru: svoj broj, zajednicki redni broj",
+         {{1, veleprodaja, 5, "00001/26", jun, false}},
+         false,
+         veleprodaja,
+         6,
+         "00002/26"},
+        {"po lageru: prvi lager", {}, false, lager, 6, "00003/26"},
+    };
+    for (const Slucaj& c : slucajevi) {
+        for (const Red& r : c.novi) unesi(r);
+        clsZir z;
+        ASSERT_TRUE(z.PostaviInicijalneVrednosti(c.ino, c.zlgZaBroj)) << c.opis;
+        EXPECT_EQ(z.lngRedBr, c.redBr) << c.opis;
+        EXPECT_EQ(z.strBrdok, QLatin1String(c.brDok)) << c.opis;
+        EXPECT_EQ(z.blnIno, c.ino) << c.opis;
+        EXPECT_EQ(z.datValuta, dan(2026, 6, 30)) << c.opis;
+        EXPECT_EQ(z.lngPlId, -1) << c.opis;
+    }
+}
+
+// The checks in order, each refusing before anything is written; Izmeni checks the same way.
+TEST_F(IzlazniRacunDb, ProvereUnosa) {
+    struct Slucaj {
+        int zlg, pl, fl;
+        QDateTime datum;
+        const char* brDok;
+        const char* poruka;
+    };
+    const Slucaj slucajevi[] = {
+        {0, -1, 0, QDateTime(), "", "Izlazni lager je obavezan za unos!"},
+        {lager, -1, 0, dan(2026, 6, 1), "1", "Kupac je obavezan za unos!"},
+        {lager, kupac, 0, QDateTime(), "1", "Datum je obavezan za unos!"},
+        {lager, 0, 0, dan(1899, 12, 30), "1", "Kupac je obavezan za unos!"},
+        {lager, kupac, 0, dan(1899, 12, 30), "1", "Datum je obavezan za unos!"},
+        {lager, kupac, 0, dan(2026, 6, 1), "", "Broj ra~una je obavezan za unos!"},
+    };
+    const int postojeci = racun(lager);
+    ASSERT_GT(postojeci, 0);
+    const QString pre = otisak(tabeleRacuna());
+    for (const Slucaj& c : slucajevi) {
+        for (bool izmena : {false, true}) {
+            poruke.poruke.clear();
+            clsZir z;
+            z.PostaviInicijalneVrednosti(false);
+            z.lngZlgId = c.zlg;
+            z.lngPlId = c.pl;
+            z.lngFlId = c.fl;
+            z.datDatum = c.datum;
+            z.strBrdok = QLatin1String(c.brDok);
+            EXPECT_EQ(izmena ? z.Izmeni(postojeci) : z.Dodaj(), 0) << c.poruka;
+            ASSERT_EQ(poruke.poruke.size(), 1u) << c.poruka;
+            EXPECT_EQ(poruke.poruke[0].tekst, QLatin1String(c.poruka));
+            EXPECT_EQ(poruke.poruke[0].naslov, t("Izlazni ra~un"));
+        }
+    }
+    EXPECT_EQ(otisak(tabeleRacuna()), pre);
+}
+
+// Optional ids of 0 or -1 are stored as Null and load as none; a new invoice loads tax 0, not
+// posted to the ledger and not cancelled; a change keeps the firm and the series.
+TEST_F(IzlazniRacunDb, SnimanjeIUcitavanje) {
+    clsZir z;
+    z.PostaviInicijalneVrednosti(true);
+    z.lngZlgId = lager;
+    z.lngPlId = kupac;
+    z.lngMagId = 0;
+    z.lngPjIdKupca = -1;
+    z.lngFlIdVozac = 0;
+    z.datDPO = QDateTime();
+    z.dblPorez = 55;
+    z.dblVrednost = 100.125;
+    z.strNapomena = t("Napomena");
+    const int id_ = z.Dodaj();
+    ASSERT_GT(id_, 0);
+    EXPECT_TRUE(Sql::skalar(db(), t("SELECT Mag_Id FROM Zi_Rac WHERE Zir_Id = :z"), {{t("z"), id_}})
+                    .isNull());
+    EXPECT_TRUE(
+        Sql::skalar(db(), t("SELECT Zir_Porez FROM Zi_Rac WHERE Zir_Id = :z"), {{t("z"), id_}})
+            .isNull());
+    EXPECT_DOUBLE_EQ(iznos("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", id_), 100.125);
+
+    clsZir u;
+    ASSERT_TRUE(u.PostaviSvojstva(id_));
+    EXPECT_EQ(u.lngZirId, id_);
+    EXPECT_EQ(u.lngPlId, kupac);
+    EXPECT_EQ(u.strPL, t("Kupac"));
+    EXPECT_EQ(u.strPiBKupca, t("101"));
+    EXPECT_EQ(u.strLager, t("Prodavnica"));
+    EXPECT_TRUE(u.blnZlgProdCen);
+    EXPECT_LE(u.lngMagId, 0);
+    EXPECT_LE(u.lngPjIdKupca, 0);
+    EXPECT_LE(u.lngFlId, 0);
+    EXPECT_EQ(u.dblPorez, 0);
+    EXPECT_FALSE(u.blnKnjFin);
+    EXPECT_FALSE(u.blnStorno);
+    EXPECT_TRUE(u.blnIno);
+    EXPECT_EQ(u.strNapomena, t("Napomena"));
+    EXPECT_EQ(u.strTekuciRacun, t(":"));
+    EXPECT_EQ(u.lngBrojStavki, 0);
+
+    // A change rounds the value to 2 and writes the tax; firm and series stay.
+    u.blnIno = false;
+    u.dblVrednost = 100.125;
+    u.dblPorez = 16.6875;
+    EXPECT_EQ(u.Izmeni(id_), id_);
+    clsZir e;
+    ASSERT_TRUE(e.PostaviElementarnaSvojstva(id_));
+    EXPECT_EQ(e.lngFlIdVozac, -1);
+    EXPECT_DOUBLE_EQ(iznos("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", id_), 100.12);
+    EXPECT_DOUBLE_EQ(iznos("SELECT Zir_Porez FROM Zi_Rac WHERE Zir_Id = :z", id_), 16.6875);
+    EXPECT_NE(broj("SELECT Zir_Ino FROM Zi_Rac WHERE Zir_Id = :z", id_), 0);
+    EXPECT_EQ(broj("SELECT Kom_Id FROM Zi_Rac WHERE Zir_Id = :z", id_), 1);
+    EXPECT_EQ(clsZir().Izmeni(id_ + 1000), 0);  // refused by the checks (no location)
+}
+
+// The delete takes the header with its lines, revenue lines, own rules, schedule lines, serial
+// movements and journal rows, and unties its delivery notes; another invoice keeps its own.
+TEST_F(IzlazniRacunDb, BrisanjeSaZavisnim) {
+    const int rob = roba(t("R1"), 4, 100);
+    const auto napravi = [&] {
+        const int z = racun(veleprodaja);
+        EXPECT_GT(stavka(z, rob, 4, 2, 100), 0);
+        clsZir zir;
+        EXPECT_TRUE(zir.IzracunajPrihode(z));
+        EXPECT_GT(zir.DodajKassu(0, z, 0, 0, false, 0, 10, 2), 0);
+        EXPECT_GT(zir.DodajVremenskuOdrednicuPlacanja(z, 0, t("Avans 50%"), 50), 0);
+        Sql::izvrsi(db(),
+                    t("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+                      "Dnev_Ident) SELECT 1, Dok_Id, 7, '2026-06-10', 'IR', :z FROM Dokument "
+                      "WHERE Dok_Oznaka = 'IR'"),
+                    {{t("z"), z}});
+        Sql::izvrsi(db(),
+                    t("INSERT INTO Zi_Otp (Kom_Id, Zir_Id, Zo_Datum) VALUES (1, :z, "
+                      "'2026-06-09')"),
+                    {{t("z"), z}});
+        return z;
+    };
+    const int brisan = napravi(), ostaje = napravi();
+    const int sirId = broj("SELECT MIN(Sir_Id) FROM Si_Rac WHERE Zir_Id = :z", brisan);
+    Sql::izvrsi(db(),
+                t("INSERT INTO Si_Rac_Nalozi (Sir_Id, Znl_Id, Sirn_Kolicina) SELECT :s, "
+                  "Znl_Id, 1 FROM Zag_Nal"),
+                {{t("s"), sirId}});
+    ASSERT_TRUE(clsZir().Brisi(brisan));
+    for (const char* sql :
+         {"SELECT COUNT(*) FROM Zi_Rac WHERE Zir_Id = :z",
+          "SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = :z",
+          "SELECT COUNT(*) FROM Ir_Prihodi WHERE Zir_Id = :z",
+          "SELECT COUNT(*) FROM Kassas_Konto WHERE Zir_Id = :z",
+          "SELECT COUNT(*) FROM Vremenske_Odrednice_Placanja WHERE Zir_Id = :z",
+          "SELECT COUNT(*) FROM Dnevnik WHERE Dnev_Dok = 'IR' AND Dnev_Ident = :z",
+          "SELECT COUNT(*) FROM Zi_Otp WHERE Zir_Id = :z"}) {
+        EXPECT_EQ(broj(sql, brisan), 0) << sql;
+        EXPECT_EQ(broj(sql, ostaje), 1) << sql;
+    }
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zi_Otp WHERE Zir_Id IS NULL"), 1);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Si_Rac_Nalozi WHERE Sir_Id = :z", sirId), 0);
+}
+
+// The supply date: the delivery notes' dates (first and last, or each that differs), else the
+// header's date of supply, else one blank.
+TEST_F(IzlazniRacunDb, DatumPrometa) {
+    const int z = racun(veleprodaja);
+    clsZir zir;
+    EXPECT_EQ(zir.DajDatumPrometa(z, false), t(" "));
+    Sql::izvrsi(db(), t("UPDATE Zi_Rac SET Zir_DPO = '2026-06-02' WHERE Zir_Id = :z"),
+                {{t("z"), z}});
+    EXPECT_EQ(zir.DajDatumPrometa(z, true), t("02.06.2026"));
+    for (int d : {7, 3, 3})
+        Sql::izvrsi(db(), t("INSERT INTO Zi_Otp (Kom_Id, Zir_Id, Zo_Datum) VALUES (1, :z, :d)"),
+                    {{t("z"), z}, {t("d"), dan(2026, 6, d)}});
+    EXPECT_EQ(zir.DajDatumPrometa(z, false), t("03.06.2026 - 07.06.2026"));
+    EXPECT_EQ(zir.DajDatumPrometa(z, true), t("03.06.2026, 07.06.2026"));
+    Sql::izvrsi(db(), t("DELETE FROM Zi_Otp WHERE Zo_Datum < :d"), {{t("d"), dan(2026, 6, 7)}});
+    EXPECT_EQ(zir.DajDatumPrometa(z, false), t("07.06.2026"));
+}
+
+// Tax totals and revenue lines per rate and goods type: the lines' tax on the whole-number rate,
+// the revenue lines at the stored rate, an invoice without tax carrying none.
+TEST_F(IzlazniRacunDb, PorezIPrihodi) {
+    const int stopa185 =
+        id("INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Opis) VALUES ('85', "
+           "18.5, '18,5%') RETURNING Por_Id");
+    const int a = roba(t("A"), 4), b = roba(t("B"), 4), c = usluga(t("U"));
+    struct Linija {
+        int rob, por;
+        double kol, cena, rabat;
+    };
+    struct Grupa {
+        int tr, por;
+        double iznos, porez;
+    };
+    struct Slucaj {
+        const char* opis;
+        bool imaPorez;
+        std::vector<Linija> linije;
+        std::vector<Grupa> grupe;
+        double zaUplatu, nominalni;
+    };
+    const Slucaj slucajevi[] = {
+        {"jedan tip i stopa",
+         true,
+         {{a, 4, 3, 100, 10}, {b, 4, 1, 30, 0}},
+         {{13, 4, 360, 60}},
+         60,
+         60},
+        {"dve stope",
+         true,
+         {{a, 4, 1, 100, 0}, {b, 2, 1, 50, 0}},
+         {{13, 2, 54, 4}, {13, 4, 120, 20}},
+         24,
+         24},
+        {"bez poreza", false, {{a, 4, 3, 100, 10}}, {{13, 4, 270, 0}}, 0, 54},
+        {"decimalna stopa",
+         true,
+         {{a, stopa185, 2, 100, 0}, {c, 4, 1, 10, 0}},
+         {{13, stopa185, 237, 37}, {1, 4, 12, 2}},
+         38,
+         39},
+    };
+    for (const Slucaj& s : slucajevi) {
+        const int z = racun(veleprodaja, dan(2026, 6, 10), s.imaPorez);
+        for (const Linija& l : s.linije)
+            ASSERT_GT(stavka(z, l.rob, l.por, l.kol, l.cena, l.rabat), 0) << s.opis;
+        clsZir zir;
+        ASSERT_TRUE(zir.IzracunajPrihode(z)) << s.opis;
+        RecordSet rs = Sql::upit(db(),
+                                 t("SELECT Tr_Id, Por_Id, Ip_Iznos, Ip_Porez FROM Ir_Prihodi "
+                                   "WHERE Zir_Id = :z ORDER BY Tr_Id DESC, Por_Id"),
+                                 {{t("z"), z}});
+        ASSERT_EQ(rs.RecordCount(), int(s.grupe.size())) << s.opis;
+        for (const Grupa& g : s.grupe) {
+            EXPECT_EQ(rs.value(t("Tr_Id")).toInt(), g.tr) << s.opis;
+            EXPECT_EQ(rs.value(t("Por_Id")).toInt(), g.por) << s.opis;
+            EXPECT_NEAR(rs.value(t("Ip_Iznos")).toDouble(), g.iznos, 1e-9) << s.opis;
+            EXPECT_NEAR(rs.value(t("Ip_Porez")).toDouble(), g.porez, 1e-9) << s.opis;
+            rs.MoveNext();
+        }
+        zir.IzracunajPorez(z);
+        EXPECT_NEAR(zir.dblIznosPorezaZaUplatu, s.zaUplatu, 1e-9) << s.opis;
+        EXPECT_NEAR(zir.dblUkupanIznosPoreza, s.nominalni, 1e-9) << s.opis;
+        EXPECT_NEAR(zir.dblPorez17, 0.85 * s.nominalni, 1e-9) << s.opis;
+        EXPECT_NEAR(zir.dblPorez3, 0.15 * s.nominalni, 1e-9) << s.opis;
+    }
+    // Without lines: the revenue lines stay, the amounts are not loaded.
+    const int prazan = racun(veleprodaja);
+    Sql::izvrsi(db(),
+                t("INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos) VALUES (:z, "
+                  "13, 4, 5)"),
+                {{t("z"), prazan}});
+    clsZir zir;
+    zir.dblVrednost = 9;
+    EXPECT_TRUE(zir.IzracunajPrihode(prazan));
+    EXPECT_FALSE(zir.PostaviSvojstvaVrednosti(prazan));
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Ir_Prihodi WHERE Zir_Id = :z", prazan), 1);
+}
+
+// Posting at a selling-price location levels the positions whose price differs from a line's
+// net price first (a discount counts); another location never levels. The issue takes the
+// average into the line, the header gets its totals, and unposting restores everything.
+TEST_F(IzlazniRacunDb, KnjizenjeINivelacija) {
+    struct Slucaj {
+        const char* opis;
+        bool prodajneCene;
+        double cena, rabat;
+        bool nivelacija;
+    };
+    const Slucaj slucajevi[] = {
+        {"druga cena", true, 130, 0, true},
+        {"ista cena", true, 120, 0, false},
+        {"ista cena sa rabatom", true, 120, 10, true},
+        {"lager bez prodajnih cena", false, 130, 0, false},
+    };
+    int k = 0;
+    for (const Slucaj& c : slucajevi) {
+        const int zlg = c.prodajneCene ? lager : veleprodaja;
+        const int rob = roba(QStringLiteral("N%1").arg(++k), 4);
+        const int slg = pozicija(rob, 10, 80, 120, zlg);
+        const int z = racun(zlg);
+        const int sir = stavka(z, rob, 4, 4, c.cena, c.rabat);
+        ASSERT_GT(sir, 0);
+        ASSERT_TRUE(clsZir().Proknjizi(z)) << c.opis;
+        EXPECT_EQ(nivelacija(z), c.nivelacija ? 1 : 0) << c.opis;
+        const double neto = c.cena * (100 - c.rabat) / 100;
+        EXPECT_DOUBLE_EQ(polje(slg, "Slg_Kol_Izl"), 4) << c.opis;
+        // The levelling moves the selling value to the net price (the card price stays); the
+        // issue takes the selling value out at that price.
+        if (c.prodajneCene) {
+            EXPECT_NEAR(polje(slg, "Slg_Prod_Vred_Ul"), 10 * 120 + (neto - 120) * 4, 1e-9)
+                << c.opis;
+            EXPECT_NEAR(polje(slg, "Slg_Prod_Vred_Izl"), 4 * neto, 1e-9) << c.opis;
+        }
+        EXPECT_DOUBLE_EQ(iznos("SELECT Sir_Pros_Cen FROM Si_Rac WHERE Sir_Id = :z", sir), 80);
+        EXPECT_NEAR(iznos("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", z), neto * 4 * 1.2,
+                    0.005)
+            << c.opis;
+        EXPECT_NEAR(iznos("SELECT Zir_Porez FROM Zi_Rac WHERE Zir_Id = :z", z), neto * 4 * 0.2,
+                    1e-9);
+        EXPECT_NE(broj("SELECT Zir_Proknjizeno FROM Zi_Rac WHERE Zir_Id = :z", z), 0);
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM Ir_Prihodi WHERE Zir_Id = :z", z), 1);
+        EXPECT_FALSE(clsZir().Proknjizi(z)) << "already posted";
+        EXPECT_EQ(nivelacija(z), c.nivelacija ? 1 : 0) << "a refused posting keeps the levelling";
+        // Posted: the line refuses changes.
+        EXPECT_EQ(stavka(z, rob, 4, 1, 1), -1);
+
+        ASSERT_TRUE(clsZir().Rasknjizi(z)) << c.opis;
+        EXPECT_EQ(nivelacija(z), 0) << c.opis;
+        EXPECT_DOUBLE_EQ(polje(slg, "Slg_Kol_Izl"), 0) << c.opis;
+        EXPECT_DOUBLE_EQ(polje(slg, "Slg_Prod_Cen"), 120) << c.opis;
+        EXPECT_DOUBLE_EQ(polje(slg, "Slg_Prod_Vred_Izl"), 0) << c.opis;
+        EXPECT_DOUBLE_EQ(polje(slg, "Slg_Prod_Vred_Ul"), 10 * 120) << c.opis;
+        EXPECT_EQ(broj("SELECT Zir_Proknjizeno FROM Zi_Rac WHERE Zir_Id = :z", z), 0);
+        EXPECT_GT(stavka(z, rob, 4, 1, 1), 0) << "unposted: lines can change again";
+        // The next case's invoice may post only when no earlier one waits unposted.
+        ASSERT_TRUE(clsZir().Brisi(z));
+    }
+}
+
+// The levelling's journal number: none yet gives the next free one (the invoice the one after);
+// posted again, the invoice keeps its row and the levelling takes the number just below it.
+TEST_F(IzlazniRacunDb, BrojDnevnikaNivelacije) {
+    const int rob = roba(t("D1"), 4);
+    pozicija(rob, 10, 80, 120);
+    const int z = racun(lager);
+    ASSERT_GT(stavka(z, rob, 4, 1, 150), 0);
+    ASSERT_TRUE(clsZir().Proknjizi(z));
+    const int zniv = id(t("SELECT Zniv_Id FROM Zag_Niv WHERE Zniv_Ident = :z"), {{t("z"), z}});
+    const int nivBroj = redDnevnika("NIV", zniv), irBroj = redDnevnika("IR", z);
+    EXPECT_EQ(irBroj, nivBroj + 1);
+    ASSERT_TRUE(clsZir().Rasknjizi(z));
+    ASSERT_TRUE(clsZir().Proknjizi(z));
+    const int zniv2 = id(t("SELECT Zniv_Id FROM Zag_Niv WHERE Zniv_Ident = :z"), {{t("z"), z}});
+    EXPECT_EQ(redDnevnika("IR", z), irBroj);
+    EXPECT_EQ(redDnevnika("NIV", zniv2), irBroj - 1);
+}
+
+// Services only: no stock touched, no levelling, the journal row and the totals written.
+TEST_F(IzlazniRacunDb, SamoUsluge) {
+    const int u = usluga(t("USL1"));
+    const int z = racun(lager);
+    ASSERT_GT(stavka(z, u, 4, 2, 50), 0);
+    const int pozicije = id("SELECT COUNT(*) FROM Stv_Lag");
+    ASSERT_TRUE(clsZir().Proknjizi(z));
+    EXPECT_EQ(nivelacija(z), 0);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Stv_Lag"), pozicije);
+    EXPECT_GT(redDnevnika("IR", z), 0);
+    EXPECT_DOUBLE_EQ(iznos("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", z), 120);
+    ASSERT_TRUE(clsZir().Rasknjizi(z));
+}
+
+// Each line alone fits the balance, both together do not: the check passes, the issue refuses,
+// and nothing stays (no levelling either). A line over the balance shows the shortage window.
+TEST_F(IzlazniRacunDb, NedovoljneKolicine) {
+    const int rob = roba(t("M1"), 4);
+    pozicija(rob, 5, 80, 120);
+    const int z = racun(lager);
+    ASSERT_GT(stavka(z, rob, 4, 3, 130), 0);
+    ASSERT_GT(stavka(z, rob, 4, 3, 130), 0);
+    QStringList prozori;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        prozori << o->objectName();
+        return 0;
+    });
+    const QString pre = otisak(tabeleRacuna());
+    EXPECT_FALSE(clsZir().Proknjizi(z));
+    EXPECT_TRUE(prozori.isEmpty());
+    EXPECT_EQ(otisak(tabeleRacuna()), pre);
+    EXPECT_EQ(nivelacija(z), 0);
+
+    QString naslov;
+    QString naziv;
+    double manjak = 0;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        if (auto* f = qobject_cast<Pre_Sume*>(o)) {
+            naslov = f->windowTitle();
+            naziv = f->rsZbir.value(t("Naziv")).toString();
+            manjak = f->rsZbir.value(t("Vrednost")).toDouble();
+        }
+        return 0;
+    });
+    const int z2 = racun(lager);
+    ASSERT_GT(stavka(z2, rob, 4, 6, 130), 0);
+    const QString pre2 = otisak(tabeleRacuna());
+    EXPECT_FALSE(clsZir().Proknjizi(z2));
+    EXPECT_EQ(naslov, t("Nedovoljne kolicine na lageru!"));
+    EXPECT_EQ(naziv, t("M1"));
+    EXPECT_DOUBLE_EQ(manjak, -1);
+    EXPECT_EQ(otisak(tabeleRacuna()), pre2);
+    EXPECT_EQ(nivelacija(z2), 0);
+}
+
+// Whole or nothing: a levelled posting and its unposting, with any one data call failing,
+// leave the database exactly as before.
+TEST_F(IzlazniRacunDb, SvakaTackaKnjizenja) {
+    const int rob = roba(t("F1"), 4);
+    pozicija(rob, 10, 80, 120);
+    const int z = racun(lager);
+    ASSERT_GT(stavka(z, rob, 4, 2, 135, 0), 0);
+    ASSERT_GT(stavka(z, usluga(t("FU")), 4, 1, 10), 0);
+    uSvakojTacki([&] { return clsZir().Proknjizi(z); }, tabeleRacuna());
+    EXPECT_EQ(nivelacija(z), 1);
+    uSvakojTacki([&] { return clsZir().Rasknjizi(z); }, tabeleRacuna());
+    EXPECT_EQ(nivelacija(z), 0);
+}
+
+// The card's movements of a posted invoice are the positions' issues; the booking values of an
+// invoice at two rates balance: the buyer equals goods and tax.
+TEST_F(IzlazniRacunDb, KarticaIKnjizneVrednosti) {
+    const int a = roba(t("KA"), 4), b = roba(t("KB"), 2);
+    const int sa = pozicija(a, 10, 80, 100, veleprodaja), sb = pozicija(b, 10, 40, 60, veleprodaja);
+    const int z = racun(veleprodaja);
+    ASSERT_GT(stavka(z, a, 4, 2, 100), 0);
+    ASSERT_GT(stavka(z, b, 2, 3, 50, 10), 0);
+    ASSERT_TRUE(clsZir().Proknjizi(z));
+    RecordSet k = Sql::upit(db(), t("SELECT Rob_Id, Kol_Izl, Nab_Vred_Izl FROM Q_Kartica WHERE "
+                                    "Dnev_Dok = 'IR' ORDER BY Rob_Id"));
+    ASSERT_EQ(k.RecordCount(), 2);
+    for (int slg : {sa, sb}) {
+        EXPECT_DOUBLE_EQ(k.value(t("Kol_Izl")).toDouble(), polje(slg, "Slg_Kol_Izl"));
+        EXPECT_NEAR(k.value(t("Nab_Vred_Izl")).toDouble(), polje(slg, "Slg_Nab_Vred_Izl"), 1e-9);
+        k.MoveNext();
+    }
+
+    RecordSet v = Sql::upit(db(), t("SELECT 1"));
+    {
+        DBAccess dba;
+        v = dba.RunSPReturnRS(
+            KnjizneVrednosti::imeProcedure(t("IR")),
+            {parametri::tekst("@DokOznaka", 10, t("IR")), parametri::ceo("@Id", z)});
+    }
+    std::map<QString, double> suma;
+    for (v.MoveFirst(); !v.Eof(); v.MoveNext())
+        suma[v.value(t("Element")).toString()] += v.value(t("Vrednost")).toDouble();
+    EXPECT_NEAR(suma[t("KUPAC")], 240 + 145.8, 1e-9);
+    EXPECT_NEAR(suma[t("ROBA - PRODAJNA VREDNOST")], 200 + 135, 1e-9);
+    EXPECT_NEAR(suma[t("PDV")], 40 + 10.8, 1e-9);
+    EXPECT_NEAR(suma[t("ROBA - NABAVNA VREDNOST")], 160 + 120, 1e-9);
+}
+
+}  // namespace
