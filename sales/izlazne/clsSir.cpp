@@ -155,6 +155,24 @@ bool clsSir::RobaVecPostojiNaRacunu(int zirId, int robId) {
     }
 }
 
+void clsSir::upisiKolone(RecordSet& rs, int zirId) const {
+    rs.Fields(t("Zir_Id")) = zirId;
+    rs.Fields(t("Rob_Id")) = idIliNull(lngRobId);
+    rs.Fields(t("Por_Id")) = idIliNull(lngPorId);
+    rs.Fields(t("Znl_Id")) = idIliNull(lngZnlId);
+    rs.Fields(t("Tv_Id")) = idIliNull(lngTvId);
+    rs.Fields(t("Tm_Id")) = idIliNull(lngTmId);
+    rs.Fields(t("Sir_Red_Br")) = lngRedBr;
+    rs.Fields(t("Sir_Opis")) = strOpis;
+    rs.Fields(t("Sir_Kolicina")) = dblKolicina;
+    rs.Fields(t("Sir_Rabat")) = dblRabat;
+    rs.Fields(t("Sir_Porez")) = dblPorez;
+    rs.Fields(t("Sir_Pros_Cen")) = dblProsCen;
+    rs.Fields(t("Sir_Cena")) = dblCena;
+    rs.Fields(t("Sir_Vrednost")) = dblVrednost;
+    rs.Fields(t("Sir_Poklon")) = blnPoklon ? -1 : 0;
+}
+
 // The line, its revenue lines, serial-number movement and activity rows stand or fall together.
 int clsSir::Dodaj(int zirId) {
     try {
@@ -162,21 +180,7 @@ int clsSir::Dodaj(int zirId) {
         Transakcija tr;
         RecordSet rs = otvoriStavku(0);
         rs.AddNew();
-        rs.Fields(t("Zir_Id")) = zirId;
-        rs.Fields(t("Rob_Id")) = idIliNull(lngRobId);
-        rs.Fields(t("Por_Id")) = idIliNull(lngPorId);
-        rs.Fields(t("Znl_Id")) = idIliNull(lngZnlId);
-        rs.Fields(t("Tv_Id")) = idIliNull(lngTvId);
-        rs.Fields(t("Tm_Id")) = idIliNull(lngTmId);
-        rs.Fields(t("Sir_Red_Br")) = lngRedBr;
-        rs.Fields(t("Sir_Opis")) = strOpis;
-        rs.Fields(t("Sir_Kolicina")) = dblKolicina;
-        rs.Fields(t("Sir_Rabat")) = dblRabat;
-        rs.Fields(t("Sir_Porez")) = dblPorez;
-        rs.Fields(t("Sir_Pros_Cen")) = dblProsCen;
-        rs.Fields(t("Sir_Cena")) = dblCena;
-        rs.Fields(t("Sir_Vrednost")) = dblVrednost;
-        rs.Fields(t("Sir_Poklon")) = blnPoklon ? -1 : 0;
+        upisiKolone(rs, zirId);
         rs.Update();
         const int id = rs.value(t("Sir_Id")).toInt();
         if (!ucitaj(id, true) || Izmeni(id) != id) return -1;
@@ -204,27 +208,13 @@ int clsSir::Izmeni(int sirId) {
                 throw Greska(kIzvor, QStringLiteral("Izmeni"));
             stariTr = r.lngTrId;
         }
-        rs.Fields(t("Zir_Id")) = lngZirId;
-        rs.Fields(t("Rob_Id")) = idIliNull(lngRobId);
-        rs.Fields(t("Por_Id")) = idIliNull(lngPorId);
-        rs.Fields(t("Znl_Id")) = idIliNull(lngZnlId);
-        rs.Fields(t("Tv_Id")) = idIliNull(lngTvId);
-        rs.Fields(t("Tm_Id")) = idIliNull(lngTmId);
-        rs.Fields(t("Sir_Red_Br")) = lngRedBr;
-        rs.Fields(t("Sir_Opis")) = strOpis;
-        rs.Fields(t("Sir_Kolicina")) = dblKolicina;
-        rs.Fields(t("Sir_Pros_Cen")) = dblProsCen;
-        rs.Fields(t("Sir_Cena")) = dblCena;
-        rs.Fields(t("Sir_Rabat")) = dblRabat;
         // The whole-number rate on the line; nothing is rounded here.
         const double osnovica = (100 - dblRabat) * dblCena / 100 * dblKolicina;
         const int stopa =
             lngPorId > 0 && clsZir::ImaPorez(lngZirId) ? clsPorez().DajStopu(lngPorId) : 0;
         dblPorez = stopa * osnovica / 100;
         dblVrednost = osnovica + dblPorez;
-        rs.Fields(t("Sir_Porez")) = dblPorez;
-        rs.Fields(t("Sir_Vrednost")) = dblVrednost;
-        rs.Fields(t("Sir_Poklon")) = blnPoklon ? -1 : 0;
+        upisiKolone(rs, lngZirId);
         rs.Update();
 
         if (sesija().blnSerijskiBrojevi || sesija().strVrstaDelatnosti == QLatin1String("FARM")) {

@@ -91,6 +91,8 @@ class clsSir {
 
   private:
     bool ucitaj(int lngSirId, bool sveKolone);
+    // Every stored column from the properties (tax and value as they stand).
+    void upisiKolone(RecordSet& rs, int lngZirId) const;
     void izlistaj(const char* clan, const QString& procedura, const QDateTime& dtOd,
                   const QDateTime& dtDo, int lngPlId = 0);
     DBAccess dba_;

@@ -1,7 +1,11 @@
 // The procedures of the outgoing invoice lines: one line and an invoice's lines with what they
 // point to, the lines' allotments to work orders, and the turnover lists of the sales exports.
+#include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
+
+#include <QMap>
+#include <tuple>
 
 namespace zorel::sales::izlazne {
 namespace {
@@ -19,7 +23,7 @@ const char* kStavka =
     "SUBSTR(pr.Pl_Naziv, 1, 3) AS Oznaka_Proizvodjaca, "
     "(SELECT COALESCE(SUM(a.Sirn_Kolicina), 0) FROM Si_Rac_Nalozi a WHERE a.Sir_Id = s.Sir_Id) "
     "AS Rasporedjeno "
-    "FROM Si_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id "
+    "FROM Si_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id "
     "LEFT JOIN Zag_Nal n ON n.Znl_Id = s.Znl_Id LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id "
     "LEFT JOIN Jedinice_Mere jm ON jm.Jm_Id = r.Jm_Id "
     "LEFT JOIN Tipovi_Vozila tv ON tv.Tv_Id = s.Tv_Id "
@@ -30,6 +34,76 @@ const char* kStavka =
     "Serijski_Brojevi_Promene m JOIN Serijski_Brojevi b ON b.Sb_Id = m.Sb_Id "
     "JOIN Dokument d ON d.Dok_Id = m.Dok_Id WHERE d.Dok_Oznaka = :Dok AND m.Sbp_Ident = s.Sir_Id "
     "AND b.Rob_Id = s.Rob_Id) ";
+
+// The firm's invoices of the period, not cancelled: @Od's day through @Do's.
+const char* kPeriod =
+    "z.Kom_Id = :KomId AND z.Zir_Datum >= :Od AND z.Zir_Datum < :Posle AND "
+    "z.Zir_Storno = 0 ";
+
+Sql::Vezivanja period(const PozivProcedure& p) {
+    return {{s("KomId"), p.pInt(s("@KomId"))},
+            {s("Od"), p.pDatum(s("@Od")).date().startOfDay()},
+            {s("Posle"), p.pDatum(s("@Do")).date().addDays(1).startOfDay()}};
+}
+
+// The value of lines without tax.
+const QLatin1String kOsnovica("SUM(s.Sir_Kolicina * s.Sir_Cena * (100 - s.Sir_Rabat) / 100)");
+const char* kKupac =
+    "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
+    "LEFT JOIN Mesta m ON m.Mes_Id = pl.Mes_Id ";
+
+// SELECT kolone over the lines of the period's invoices with their articles and what spoj
+// joins, then the rest of the query (further conditions, grouping, order).
+RecordSet promet(const PozivProcedure& p, const QString& kolone, const char* spoj,
+                 const char* ostatak, const Sql::Vezivanja& dodatne = {}) {
+    return p.upit(s("SELECT ") + kolone +
+                      s("FROM Zi_Rac z JOIN Si_Rac s ON s.Zir_Id = z.Zir_Id JOIN Roba r ON "
+                        "r.Rob_Id = s.Rob_Id ") +
+                      QLatin1String(spoj) + s("WHERE ") + QLatin1String(kPeriod) +
+                      QLatin1String(ostatak),
+                  period(p) + dodatne);
+}
+
+// A change or delete of an allotment that is not there fails.
+void jednoRaspodele(int izmenjeno, int sirnId) {
+    if (izmenjeno != 1) throw Greska(s("Si_Rac_Nalozi"), s("Nema raspodele %1.").arg(sirnId));
+}
+
+// The producer's goods sold per buyer, article, year and month.
+RecordSet dadezari(const PozivProcedure& p) {
+    RecordSet dani = promet(p,
+                            s("pl.Pl_Sifra, pl.Pl_Naziv, m.MES_NAZIV, m.Mes_Postanski_Broj, "
+                              "r.Rob_Sifra, r.Rob_NAZIV, z.Zir_Datum, "
+                              "SUM(s.Sir_Kolicina) AS Sir_Kolicina "),
+                            kKupac,
+                            "AND r.Pl_Id_Proizvodjac = :PlId GROUP BY pl.Pl_Sifra, pl.Pl_Naziv, "
+                            "m.MES_NAZIV, m.Mes_Postanski_Broj, r.Rob_Sifra, r.Rob_NAZIV, "
+                            "z.Zir_Datum",
+                            {{s("PlId"), p.pInt(s("@PlId"))}});
+    const QStringList tekstovi{s("Pl_Sifra"),           s("Pl_Naziv"),  s("MES_NAZIV"),
+                               s("Mes_Postanski_Broj"), s("Rob_Sifra"), s("Rob_NAZIV")};
+    using Kljuc = std::tuple<QString, QString, QString, QString, QString, QString, int, int>;
+    QMap<Kljuc, double> zbir;
+    for (dani.MoveFirst(); !dani.Eof(); dani.MoveNext()) {
+        QStringList t;
+        for (const QString& k : tekstovi) t << dani.value(k).toString();
+        const QDate d = dani.value(s("Zir_Datum")).toDateTime().date();
+        zbir[{t[0], t[1], t[2], t[3], t[4], t[5], d.year(), d.month()}] +=
+            dani.value(s("Sir_Kolicina")).toDouble();
+    }
+    QVector<PoljeDefinicija> polja;
+    for (const QString& k : tekstovi) polja.push_back({k, AdoTip::adVarWChar, 250});
+    polja += {{s("Sir_Kolicina"), AdoTip::adDouble, 8},
+              {s("Godina"), AdoTip::adInteger, 4},
+              {s("Mesec"), AdoTip::adInteger, 4}};
+    RecordSet rs = RecordSet::napravi(polja);
+    for (auto it = zbir.cbegin(); it != zbir.cend(); ++it) {
+        const auto& [sifra, naziv, mesto, broj, robSifra, roba, godina, mesec] = it.key();
+        rs.dodajRed({sifra, naziv, mesto, broj, robSifra, roba, it.value(), godina, mesec});
+    }
+    rs.zavrsiUcitavanje();
+    return rs;
+}
 
 }  // namespace
 
@@ -47,6 +121,97 @@ void registrujProcedureStavki() {
         p.vratiSkup(
             p.upit(QLatin1String(kStavka) + s("WHERE s.Zir_Id = :ZirId ORDER BY s.Sir_Red_Br"),
                    {{s("Dok"), s("IR")}, {s("ZirId"), p.pInt(s("@ZirId"))}}));
+    });
+
+    // ---- Allotments of lines to work orders
+    KatalogProcedura::registruj(s("s_Si_Rac_Nalozi_Lista"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(s("SELECT a.Sirn_Id, a.Sir_Id, a.Znl_Id, a.Sirn_Kolicina, n.Znl_Red_Br, "
+                             "n.Znl_Br_Dok, n.Znl_Naslov, n.Znl_Datum FROM Si_Rac_Nalozi a "
+                             "JOIN Zag_Nal n ON n.Znl_Id = a.Znl_Id WHERE a.Sir_Id = :SirId "
+                             "ORDER BY n.Znl_Red_Br, a.Sirn_Id"),
+                           {{s("SirId"), p.pInt(s("@SirId"))}}));
+    });
+    // The buyer's work orders of the firm that are still to deliver (Preostalo above 0) or that
+    // this line delivers. Isporuceno: what every allotment of the work order delivers, on any
+    // invoice line; Preostalo: the work order's quantity less that; Rasporedjeno: this line's
+    // allotment (0 when none).
+    KatalogProcedura::registruj(s("s_Si_Rac_Nalozi_Izbor"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(
+            s("SELECT * FROM (SELECT n.Znl_Id, n.Znl_Red_Br, n.Znl_Br_Dok, n.Znl_Naslov, "
+              "n.Znl_Datum, n.Znl_Kolicina, i.Isporuceno, n.Znl_Kolicina - i.Isporuceno AS "
+              "Preostalo, o.Sirn_Id, CAST(:SirId AS INTEGER) AS Sir_Id, o.Sirn_Kolicina, "
+              "COALESCE(o.Sirn_Kolicina, 0) AS Rasporedjeno FROM Zag_Nal n "
+              "JOIN (SELECT x.Znl_Id, COALESCE(SUM(y.Sirn_Kolicina), 0) AS Isporuceno "
+              "FROM Zag_Nal x LEFT JOIN Si_Rac_Nalozi y ON y.Znl_Id = x.Znl_Id "
+              "WHERE x.Kom_Id = :KomId AND x.Pl_Id = :PlId GROUP BY x.Znl_Id) i "
+              "ON i.Znl_Id = n.Znl_Id "
+              "LEFT JOIN (SELECT Znl_Id, MIN(Sirn_Id) AS Sirn_Id, SUM(Sirn_Kolicina) AS "
+              "Sirn_Kolicina FROM Si_Rac_Nalozi WHERE Sir_Id = :SirId GROUP BY Znl_Id) o "
+              "ON o.Znl_Id = n.Znl_Id) v "
+              "WHERE v.Preostalo > 0 OR v.Sirn_Id IS NOT NULL ORDER BY v.Znl_Red_Br, v.Znl_Id"),
+            {{s("KomId"), p.pInt(s("@KomId"))},
+             {s("PlId"), p.pInt(s("@PlId"))},
+             {s("SirId"), p.pInt(s("@SirId"))}}));
+    });
+    KatalogProcedura::registruj(s("s_Si_Rac_Nalozi_Dodaj"), [](PozivProcedure& p) {
+        p.postaviIzlaz(p.skalar(s("INSERT INTO Si_Rac_Nalozi (Sir_Id, Znl_Id, Sirn_Kolicina) "
+                                  "VALUES (:SirId, :ZnlId, :Kolicina) RETURNING Sirn_Id"),
+                                {{s("SirId"), p.pInt(s("@SirId"))},
+                                 {s("ZnlId"), p.pInt(s("@ZnlId"))},
+                                 {s("Kolicina"), p.pDouble(s("@Kolicina"))}}));
+    });
+    KatalogProcedura::registruj(s("s_Si_Rac_Nalozi_Izmeni"), [](PozivProcedure& p) {
+        const int id = p.pInt(s("@SirnId"));
+        jednoRaspodele(p.izvrsi(s("UPDATE Si_Rac_Nalozi SET Sirn_Kolicina = :Kolicina WHERE "
+                                  "Sirn_Id = :SirnId"),
+                                {{s("Kolicina"), p.pDouble(s("@Kolicina"))}, {s("SirnId"), id}}),
+                       id);
+    });
+    KatalogProcedura::registruj(s("s_Si_Rac_Nalozi_Brisi"), [](PozivProcedure& p) {
+        const int id = p.pInt(s("@SirnId"));
+        jednoRaspodele(
+            p.izvrsi(s("DELETE FROM Si_Rac_Nalozi WHERE Sirn_Id = :SirnId"), {{s("SirnId"), id}}),
+            id);
+    });
+
+    // ---- Turnover of the period for the sales exports
+    KatalogProcedura::registruj(s("s_Izvestaji_Dadezari"),
+                                [](PozivProcedure& p) { p.vratiSkup(dadezari(p)); });
+    // Per day, buyer and article: the quantity and the value without tax.
+    KatalogProcedura::registruj(s("s_Izvestaji_IMS_Promet"), [](PozivProcedure& p) {
+        p.vratiSkup(promet(p,
+                           s("z.Zir_Datum, pl.Pl_Sifra, m.Mes_Postanski_Broj, r.Rob_Sifra, "
+                             "SUM(s.Sir_Kolicina) AS Sir_Kolicina, ") +
+                               kOsnovica + s(" AS Vrednost "),
+                           kKupac,
+                           "GROUP BY z.Zir_Datum, pl.Pl_Sifra, m.Mes_Postanski_Broj, r.Rob_Sifra "
+                           "ORDER BY z.Zir_Datum, pl.Pl_Sifra, r.Rob_Sifra"));
+    });
+    // Each article sold: its rate, and its selling price without tax and average purchase
+    // price averaged over the period's quantities.
+    KatalogProcedura::registruj(s("s_Izvestaji_IMS_Roba"), [](PozivProcedure& p) {
+        p.vratiSkup(promet(
+            p,
+            s("r.Rob_Sifra, r.Rob_NAZIV, pr.Pl_Naziv, r.Rob_JKL_Oznaka, r.Rob_Broj_Kesa_U_Setu, "
+              "po.Por_Stopa, COALESCE(") +
+                kOsnovica +
+                s(" / NULLIF(SUM(s.Sir_Kolicina), 0), 0) AS Prod_Cen, "
+                  "COALESCE(SUM(s.Sir_Kolicina * s.Sir_Pros_Cen) / NULLIF(SUM(s.Sir_Kolicina), "
+                  "0), 0) AS Pros_cen "),
+            "LEFT JOIN Pravna_Lica pr ON pr.Pl_Id = r.Pl_Id_Proizvodjac "
+            "LEFT JOIN Porezi po ON po.Por_Id = r.Por_Id ",
+            "GROUP BY r.Rob_Id, r.Rob_Sifra, r.Rob_NAZIV, pr.Pl_Naziv, r.Rob_JKL_Oznaka, "
+            "r.Rob_Broj_Kesa_U_Setu, po.Por_Stopa ORDER BY r.Rob_Sifra"));
+    });
+    // The legal persons the firm invoiced in the period.
+    KatalogProcedura::registruj(s("s_Izvestaji_IMS_Kupci"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(
+            s("SELECT pl.Pl_Sifra, pl.Pl_Naziv, pl.Pl_PIB, pl.Pl_Adresa, m.Mes_Postanski_Broj, "
+              "m.MES_NAZIV, d.Drz_NAZIV FROM Pravna_Lica pl LEFT JOIN Mesta m ON m.Mes_Id = "
+              "pl.Mes_Id LEFT JOIN Drzave d ON d.Drz_Id = m.Drz_Id "
+              "WHERE pl.Pl_Id IN (SELECT z.Pl_Id FROM Zi_Rac z WHERE ") +
+                QLatin1String(kPeriod) + s(") ORDER BY pl.Pl_Sifra, pl.Pl_Id"),
+            period(p)));
     });
 }
 

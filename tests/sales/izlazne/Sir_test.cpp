@@ -9,10 +9,14 @@
 #include "data/Upisnik.h"
 #include "sales/izlazne/clsSir.h"
 #include "stock/dnevnik/Knjizenje.h"
+#include "stock/dokumenti/clsDokument.h"
+#include "stock/izbor/VisestrukiIzbor.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 
-#include <cmath>
+#include <functional>
+#include <tuple>
+#include <vector>
 
 using namespace zorel;
 
@@ -54,9 +58,10 @@ class SirDb : public test::BazaTest {
 
     int racun(bool imaPorez = true, bool proknjizen = false) {
         return id(t("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
-                    "Zir_Ima_Porez, Zir_Proknjizeno) VALUES (1, :z, :p, 1, '00001/26', "
-                    "'2026-06-01', :i, :k) RETURNING Zir_Id"),
+                    "Zir_Ima_Porez, Zir_Proknjizeno) VALUES (1, :z, :p, 1, '00001/26', :d, :i, "
+                    ":k) RETURNING Zir_Id"),
                   {{t("z"), lager},
+                   {t("d"), QDateTime(QDate(2026, 6, 1), QTime(0, 0))},
                    {t("p"), kupac},
                    {t("i"), imaPorez ? -1 : 0},
                    {t("k"), proknjizen ? -1 : 0}});
@@ -86,6 +91,54 @@ class SirDb : public test::BazaTest {
     QVariant kolona(int sirId, const char* k) {
         return Sql::skalar(db(), t("SELECT ") + t(k) + t(" FROM Si_Rac WHERE Sir_Id = :i"),
                            {{t("i"), sirId}});
+    }
+
+    double prihod(int zirId, int trId, int porId) {
+        return broj(t("SELECT COALESCE(SUM(Ip_Iznos), -1) FROM Ir_Prihodi WHERE Zir_Id = :z AND "
+                      "Tr_Id = :t AND Por_Id = :p"),
+                    {{t("z"), zirId}, {t("t"), trId}, {t("p"), porId}});
+    }
+    int brojRedova(const char* tabela) { return id(t("SELECT COUNT(*) FROM ") + t(tabela)); }
+    QString otisak() {
+        return test::otisakTabela(
+            db(), {t("Si_Rac"), t("Si_Rac_Nalozi"), t("Ir_Prihodi"), t("Serijski_Brojevi_Promene"),
+                   t("Korisnicke_Aktivnosti")});
+    }
+    // A serial number of the article issued on the line (document "IR").
+    int serijskiBroj(int robId, int sirId, double izlaz) {
+        const int sbId = id(t("INSERT INTO Serijski_Brojevi (Rob_Id, Sb_Broj) VALUES (:r, 'SB-1') "
+                              "RETURNING Sb_Id"),
+                            {{t("r"), robId}});
+        return id(t("INSERT INTO Serijski_Brojevi_Promene (Sb_Id, Dok_Id, Sbp_Ident, Sbp_Ulaz, "
+                    "Sbp_Izlaz) VALUES (:s, (SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'IR'), "
+                    ":i, 0, :q) RETURNING Sbp_Id"),
+                  {{t("s"), sbId}, {t("i"), sirId}, {t("q"), izlaz}});
+    }
+    int nalog(const char* broj, double kolicina, int plId = 0) {
+        return id(t("INSERT INTO Zag_Nal (Kom_Id, Pl_Id, Znl_Red_Br, Znl_Br_Dok, Znl_Naslov, "
+                    "Znl_Kolicina) VALUES (1, :p, 1, :b, :b, :k) RETURNING Znl_Id"),
+                  {{t("p"), plId > 0 ? plId : kupac}, {t("b"), t(broj)}, {t("k"), kolicina}});
+    }
+
+    // Runs the action with the n-th data call failing, n = 1, 2, ... until it passes them all;
+    // each failed run returns a failure and leaves the line tables as they were.
+    void uSvakojTacki(const std::function<bool()>& radnja) {
+        const QString pre = otisak();
+        for (int n = 1; n < 300; ++n) {
+            TestKuka::resetuj();
+            TestKuka::postavi(n);
+            const bool uspelo = radnja();
+            const bool palo = TestKuka::brojTacaka() >= n;
+            TestKuka::resetuj();
+            if (!palo) {
+                EXPECT_TRUE(uspelo) << "bez greske, tacka " << n;
+                EXPECT_GT(n, 3);
+                return;
+            }
+            EXPECT_FALSE(uspelo) << "tacka " << n;
+            ASSERT_EQ(otisak(), pre) << "tacka " << n;
+        }
+        FAIL() << "radnja ne prolazi";
     }
 
     int lager = 0, kupac = 0, stopa_ = 0;
@@ -140,6 +193,319 @@ TEST_F(SirDb, OrdinalFollowsTheHighestOfTheInvoice) {
     EXPECT_EQ(s.lngRedBr, 6);
     s.PostaviInicijalneVrednosti(drugi);
     EXPECT_EQ(s.lngRedBr, 1);
+    EXPECT_TRUE(s.RobaVecPostojiNaRacunu(zirId, robId));
+    EXPECT_FALSE(s.RobaVecPostojiNaRacunu(drugi, robId));
+
+    s.NapuniListu(zirId);
+    QList<int> redniBrojevi;
+    for (s.rsLista.MoveFirst(); !s.rsLista.Eof(); s.rsLista.MoveNext())
+        redniBrojevi << s.rsLista.value(t("Sir_Red_Br")).toInt();
+    EXPECT_EQ(redniBrojevi, (QList<int>{1, 2, 5}));
+    EXPECT_EQ(s.rsLista.indeksPolja(t("Rasporedjeno")) >= 0, true);
+}
+
+// The stock choosers add a line through the registered adder; the document lists read the
+// invoice's lines and its rows per rate.
+TEST_F(SirDb, ChoosersAndDocumentListsReachTheLines) {
+    const int zirId = racun();
+    const int robId = roba(t("A"));
+    const auto racun = VisestrukiIzbor::izlazniRacun();
+    ASSERT_TRUE(racun);
+    const VisestrukiIzbor::StavkaRacuna st{.lngZirId = zirId,
+                                           .lngRobId = robId,
+                                           .lngPorId = 4,
+                                           .dblCena = 100,
+                                           .dblKolicina = 3,
+                                           .dblProsCen = 60,
+                                           .dblRabat = 10};
+    const int sirId = racun->Dodaj(st);
+    ASSERT_GT(sirId, 0);
+    EXPECT_TRUE(racun->Izmeni(sirId, st));
+    EXPECT_DOUBLE_EQ(kolona(sirId, "Sir_Vrednost").toDouble(), 324);
+    EXPECT_EQ(kolona(sirId, "Sir_Red_Br").toInt(), 1);
+    EXPECT_TRUE(racun->RobaVecPostojiNaRacunu(zirId, robId));
+
+    clsDokument d;
+    ASSERT_TRUE(d.IzlistajStavkeDokumenta(t("IR"), zirId));
+    ASSERT_EQ(d.rsStavke.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(d.rsStavke.value(t("Kol_Izl")).toDouble(), 3);
+    EXPECT_DOUBLE_EQ(d.rsStavke.value(t("Pros_Cena")).toDouble(), 60);
+    ASSERT_TRUE(d.IzlistajPoStopama(t("IR"), lager, QDateTime(QDate(2026, 6, 1), QTime(0, 0)),
+                                    QDateTime(QDate(2026, 6, 1), QTime(0, 0))));
+    ASSERT_EQ(d.rsLista.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(d.rsLista.value(t("Prodajna_Vrednost_Bez_PDV")).toDouble(), 270);
+    EXPECT_DOUBLE_EQ(d.rsLista.value(t("RuC")).toDouble(), 90);
+    EXPECT_DOUBLE_EQ(d.rsLista.value(t("Iznos_Poreza")).toDouble(), 54);
+    EXPECT_DOUBLE_EQ(d.rsLista.value(t("Poreska_Stopa")).toDouble(), 20);
+}
+
+// A posted invoice: add, change and delete refuse without a message; the average price is
+// still written.
+TEST_F(SirDb, PostedInvoiceRefusesLineChanges) {
+    const int zirId = racun();
+    const int robId = roba(t("A"));
+    const int sirId = stavka(zirId, robId, 4, 3, 100, 10);
+    ASSERT_GT(sirId, 0);
+    Sql::izvrsi(db(), t("UPDATE Zi_Rac SET Zir_Proknjizeno = -1 WHERE Zir_Id = :z"),
+                {{t("z"), zirId}});
+    const QString pre = otisak();
+    EXPECT_EQ(stavka(zirId, robId, 4, 1, 1), -1);
+    clsSir s;
+    ASSERT_TRUE(s.PostaviSvojstva(sirId));
+    s.dblKolicina = 7;
+    EXPECT_EQ(s.Izmeni(sirId), -1);
+    EXPECT_FALSE(s.Brisi(sirId));
+    EXPECT_EQ(otisak(), pre);
+    EXPECT_TRUE(poruke.poruke.empty());
+    s.dblProsCen = 61.5;
+    EXPECT_EQ(s.IzmeniProsecnuCenu(sirId), sirId);
+    EXPECT_DOUBLE_EQ(kolona(sirId, "Sir_Pros_Cen").toDouble(), 61.5);
+    EXPECT_DOUBLE_EQ(kolona(sirId, "Sir_Kolicina").toDouble(), 3);
+    EXPECT_EQ(s.IzmeniProsecnuCenu(sirId + 100), -1);
+}
+
+// The revenue line of the line's group follows every add, change and delete; a change of
+// article to another goods type rebuilds both groups.
+TEST_F(SirDb, RevenueLinesFollowTheLines) {
+    const int zirId = racun();
+    const int robA = roba(t("A"));
+    const int usluga = roba(t("U"), 1);
+    const int sirId = stavka(zirId, robA, 4, 3, 100, 10);
+    ASSERT_GT(sirId, 0);
+    EXPECT_DOUBLE_EQ(prihod(zirId, 13, 4), 324);
+    const int drugi = stavka(zirId, robA, 4, 1, 100);
+    EXPECT_DOUBLE_EQ(prihod(zirId, 13, 4), 444);
+
+    clsSir s;
+    ASSERT_TRUE(s.PostaviSvojstva(sirId));
+    EXPECT_EQ(s.lngTrId, 13);
+    EXPECT_EQ(s.strSifra, t("A"));
+    EXPECT_DOUBLE_EQ(s.dblStopa, 20);
+    s.dblKolicina = 1;
+    ASSERT_EQ(s.Izmeni(sirId), sirId);
+    EXPECT_DOUBLE_EQ(prihod(zirId, 13, 4), 228);
+
+    s.lngRobId = usluga;
+    s.lngPorId = 2;
+    ASSERT_EQ(s.Izmeni(sirId), sirId);
+    EXPECT_DOUBLE_EQ(prihod(zirId, 13, 4), 120);
+    EXPECT_DOUBLE_EQ(prihod(zirId, 1, 2), 97.2);
+    EXPECT_EQ(brojRedova("Ir_Prihodi"), 2);
+
+    ASSERT_TRUE(s.Brisi(drugi));
+    EXPECT_DOUBLE_EQ(prihod(zirId, 13, 4), -1);
+    ASSERT_TRUE(s.Brisi(sirId));
+    EXPECT_EQ(brojRedova("Ir_Prihodi"), 0);
+    EXPECT_EQ(brojRedova("Si_Rac"), 0);
+    EXPECT_FALSE(s.Brisi(sirId));
+}
+
+// With serial numbers kept, a save sets the line's movement to its quantity; a delete removes
+// the line's movements.
+TEST_F(SirDb, SerialMovementFollowsTheLine) {
+    ZadrziVrednost<bool> sb(sesija().blnSerijskiBrojevi, true);
+    const int zirId = racun();
+    const int robId = roba(t("A"));
+    const int sirId = stavka(zirId, robId, 4, 1, 10);
+    const int sbpId = serijskiBroj(robId, sirId, 1);
+    clsSir s;
+    ASSERT_TRUE(s.PostaviSvojstva(sirId));
+    EXPECT_EQ(s.strSerBr, t("SB-1"));
+    s.dblKolicina = 4;
+    ASSERT_EQ(s.Izmeni(sirId), sirId);
+    EXPECT_DOUBLE_EQ(broj(t("SELECT Sbp_Izlaz FROM Serijski_Brojevi_Promene WHERE Sbp_Id = :i"),
+                          {{t("i"), sbpId}}),
+                     4);
+    ASSERT_TRUE(s.Brisi(sirId));
+    EXPECT_EQ(brojRedova("Serijski_Brojevi_Promene"), 0);
+}
+
+// Allotments: add, change, delete with real results, the chooser's list of the buyer's work
+// orders, and the line's distributed quantity; a deleted line takes its allotments along.
+TEST_F(SirDb, WorkOrderAllotments) {
+    const int zirId = racun();
+    const int robId = roba(t("A"));
+    const int sirId = stavka(zirId, robId, 4, 10, 5);
+    const int drugaStavka = stavka(zirId, robId, 4, 10, 5);
+    const int n1 = nalog("N1", 8);
+    const int n2 = nalog("N2", 5);
+    const int n3 = nalog("N3", 2);
+    const int tudji = nalog("T", 9,
+                            id("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Drugi') "
+                               "RETURNING Pl_Id"));
+    (void)tudji;
+    clsSir s;
+    const int a1 = s.DodajNalogPoStavci(n1, sirId, 3);
+    const int a2 = s.DodajNalogPoStavci(n2, sirId, 1);
+    ASSERT_GT(a1, 0);
+    ASSERT_GT(a2, 0);
+    ASSERT_GT(s.DodajNalogPoStavci(n3, drugaStavka, 2), 0);  // delivers n3 whole
+    ASSERT_TRUE(s.IzmeniNalogPoStavci(a2, 2));
+    EXPECT_FALSE(s.IzmeniNalogPoStavci(a2 + 100, 2));
+    EXPECT_FALSE(s.BrisiNalogPoStavci(a2 + 100));
+
+    ASSERT_TRUE(s.PostaviSvojstva(sirId));
+    EXPECT_DOUBLE_EQ(s.dblRasporedjeno, 5);
+    s.IzlistajNalogePoStavci(sirId);
+    ASSERT_EQ(s.rsNalozi.RecordCount(), 2);
+    EXPECT_EQ(s.rsNalozi.value(t("Znl_Br_Dok")).toString(), t("N1"));
+    EXPECT_DOUBLE_EQ(s.rsNalozi.value(t("Sirn_Kolicina")).toDouble(), 3);
+
+    struct Red {
+        const char* broj;
+        double isporuceno, preostalo, rasporedjeno;
+        bool imaRaspodelu;
+    };
+    const auto izbor = [&](int zaStavku) {
+        std::vector<Red> r;
+        s.IzlistajNalogeZaIzbor(kupac, zaStavku);
+        for (s.rsNalozi.MoveFirst(); !s.rsNalozi.Eof(); s.rsNalozi.MoveNext())
+            r.push_back({nullptr, s.rsNalozi.value(t("Isporuceno")).toDouble(),
+                         s.rsNalozi.value(t("Preostalo")).toDouble(),
+                         s.rsNalozi.value(t("Rasporedjeno")).toDouble(),
+                         s.rsNalozi.value(t("Sirn_Id")).toInt() > 0});
+        return r;
+    };
+    // n3 is delivered by the other line: it stays for that line only.
+    const std::vector<Red> zaPrvu = izbor(sirId);
+    ASSERT_EQ(zaPrvu.size(), 2u);
+    EXPECT_DOUBLE_EQ(zaPrvu[0].isporuceno, 3);
+    EXPECT_DOUBLE_EQ(zaPrvu[0].preostalo, 5);
+    EXPECT_DOUBLE_EQ(zaPrvu[0].rasporedjeno, 3);
+    EXPECT_TRUE(zaPrvu[0].imaRaspodelu);
+    EXPECT_DOUBLE_EQ(zaPrvu[1].preostalo, 3);
+    EXPECT_DOUBLE_EQ(zaPrvu[1].rasporedjeno, 2);
+    const std::vector<Red> zaDrugu = izbor(drugaStavka);
+    ASSERT_EQ(zaDrugu.size(), 3u);
+    EXPECT_FALSE(zaDrugu[0].imaRaspodelu);
+    EXPECT_DOUBLE_EQ(zaDrugu[0].rasporedjeno, 0);
+    EXPECT_DOUBLE_EQ(zaDrugu[2].preostalo, 0);
+    EXPECT_DOUBLE_EQ(zaDrugu[2].rasporedjeno, 2);
+
+    ASSERT_TRUE(s.BrisiNalogPoStavci(a1));
+    s.IzlistajNalogePoStavci(sirId);
+    EXPECT_EQ(s.rsNalozi.RecordCount(), 1);
+    ASSERT_TRUE(s.Brisi(sirId));
+    EXPECT_EQ(brojRedova("Si_Rac_Nalozi"), 1);
+}
+
+// The discount of the latest delivery note into the consignment store; none: 0.
+TEST_F(SirDb, DiscountOfTheLatestConsignmentNote) {
+    const int komision =
+        id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv) VALUES (1, 2, 'Komision') "
+           "RETURNING Zlg_Id");
+    const int robA = roba(t("A"));
+    const int robB = roba(t("B"));
+    const auto otpremnica = [&](const char* datum, int zlgKomision, double rabat) {
+        const int zo = id(t("INSERT INTO Zi_Otp (Kom_Id, Zlg_Id, Zlg_Id_Komision, Zo_Datum) "
+                            "VALUES (1, :z, :k, :d) RETURNING Zo_Id"),
+                          {{t("z"), lager}, {t("k"), zlgKomision}, {t("d"), t(datum)}});
+        Sql::izvrsi(db(), t("INSERT INTO Si_Otp (Zo_Id, Rob_Id, So_Rabat) VALUES (:z, :r, :p)"),
+                    {{t("z"), zo}, {t("r"), robA}, {t("p"), rabat}});
+    };
+    otpremnica("2026-05-01", komision, 4);
+    otpremnica("2026-05-20", komision, 7.5);
+    otpremnica("2026-05-10", komision, 5);
+    otpremnica("2026-06-01", lager, 12);
+    struct Slucaj {
+        int zlgId, robId;
+        double rabat;
+    } const slucajevi[] = {{komision, robA, 7.5}, {komision, robB, 0}, {komision + 100, robA, 0}};
+    clsSir s;
+    for (const Slucaj& c : slucajevi)
+        EXPECT_DOUBLE_EQ(s.DajRabatSaKomisioneOtpremnice(c.zlgId, c.robId), c.rabat);
+}
+
+// The turnover lists: the active firm's invoices of the period only, with the columns their
+// callers read; the producer's list sums per buyer, article and month.
+TEST_F(SirDb, TurnoverListsOfThePeriod) {
+    const int proizvodjac =
+        id("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Proizvodjac') "
+           "RETURNING Pl_Id");
+    const int robA = id(t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Rob_Sifra, Rob_NAZIV, "
+                          "Pl_Id_Proizvodjac) VALUES (1, 13, 4, 'A', 'A', :p) RETURNING Rob_Id"),
+                        {{t("p"), proizvodjac}});
+    const int robB = roba(t("B"));
+    const auto naDan = [&](const char* datum, int komId = 1) {
+        const int z = racun();
+        Sql::izvrsi(db(), t("UPDATE Zi_Rac SET Zir_Datum = :d, Kom_Id = :k WHERE Zir_Id = :z"),
+                    {{t("d"), QDate::fromString(t(datum), Qt::ISODate).startOfDay()},
+                     {t("k"), komId},
+                     {t("z"), z}});
+        return z;
+    };
+    test::dodajFirmu(db(), 2);
+    const int maj1 = naDan("2026-05-03"), maj2 = naDan("2026-05-28"), jun = naDan("2026-06-30");
+    const int pre = naDan("2026-04-30"), posle = naDan("2026-07-01"),
+              druga = naDan("2026-05-05", 2);
+    for (int z : {maj1, maj2, jun, pre, posle, druga}) stavka(z, robA, 4, 2, 10);
+    stavka(maj1, robA, 4, 1, 10);
+    stavka(maj1, robB, 4, 5, 1);
+
+    const QDateTime od(QDate(2026, 5, 1), QTime(0, 0)), doDana(QDate(2026, 6, 30), QTime(0, 0));
+    clsSir s;
+    s.IzlistajPrometZaDadezari(proizvodjac, od, doDana);
+    std::vector<std::tuple<int, int, double>> meseci;
+    for (s.rsLista.MoveFirst(); !s.rsLista.Eof(); s.rsLista.MoveNext()) {
+        EXPECT_EQ(s.rsLista.value(t("Rob_Sifra")).toString(), t("A"));
+        EXPECT_EQ(s.rsLista.value(t("Pl_Naziv")).toString(), t("Kupac"));
+        meseci.emplace_back(s.rsLista.value(t("Godina")).toInt(),
+                            s.rsLista.value(t("Mesec")).toInt(),
+                            s.rsLista.value(t("Sir_Kolicina")).toDouble());
+    }
+    EXPECT_EQ(meseci, (std::vector<std::tuple<int, int, double>>{{2026, 5, 5}, {2026, 6, 2}}));
+
+    struct Lista {
+        std::function<void()> izlistaj;
+        int redova;
+        QStringList kolone;
+    };
+    const std::vector<Lista> liste = {
+        {[&] { s.IzlistajPrometZaIMS(od, doDana); },
+         4,
+         {t("Zir_Datum"), t("Pl_Sifra"), t("Mes_Postanski_Broj"), t("Rob_Sifra"), t("Sir_Kolicina"),
+          t("Vrednost")}},
+        {[&] { s.IzlistajRobuZaIMS(od, doDana); },
+         2,
+         {t("Rob_Sifra"), t("Rob_NAZIV"), t("Pl_Naziv"), t("Rob_JKL_Oznaka"),
+          t("Rob_Broj_Kesa_U_Setu"), t("Por_Stopa"), t("Prod_Cen"), t("Pros_cen")}},
+        {[&] { s.IzlistajKupceZaIMS(od, doDana); },
+         1,
+         {t("Pl_Sifra"), t("Pl_Naziv"), t("Pl_PIB"), t("Pl_Adresa"), t("Mes_Postanski_Broj"),
+          t("MES_NAZIV"), t("Drz_NAZIV")}},
+    };
+    for (const Lista& l : liste) {
+        SCOPED_TRACE(l.kolone.join(t(",")).toStdString());
+        l.izlistaj();
+        ASSERT_TRUE(s.rsLista.IsOpen());
+        EXPECT_EQ(s.rsLista.RecordCount(), l.redova);
+        for (const QString& k : l.kolone) EXPECT_GE(s.rsLista.indeksPolja(k), 0) << k.toStdString();
+    }
+    // The article's day of May 3rd: 3 pieces of A at 10 less nothing, without tax.
+    s.IzlistajPrometZaIMS(od, doDana);
+    s.rsLista.MoveFirst();
+    EXPECT_DOUBLE_EQ(s.rsLista.value(t("Sir_Kolicina")).toDouble(), 3);
+    EXPECT_DOUBLE_EQ(s.rsLista.value(t("Vrednost")).toDouble(), 30);
+}
+
+// A failure at any data call of an add or a delete leaves the line, its allotments, revenue
+// lines, serial movements and activity rows as they were.
+TEST_F(SirDb, AddAndDeleteAreWholeOrNothing) {
+    ZadrziVrednost<bool> sb(sesija().blnSerijskiBrojevi, true);
+    const int zirId = racun();
+    const int robId = roba(t("A"));
+    ASSERT_GT(stavka(zirId, robId, 4, 1, 10), 0);
+    uSvakojTacki([&] { return stavka(zirId, robId, 4, 3, 100, 10) > 0; });
+    EXPECT_DOUBLE_EQ(prihod(zirId, 13, 4), 336);
+
+    const int sirId = id("SELECT MAX(Sir_Id) FROM Si_Rac");
+    serijskiBroj(robId, sirId, 3);
+    clsSir s;
+    ASSERT_GT(s.DodajNalogPoStavci(nalog("N1", 5), sirId, 3), 0);
+    uSvakojTacki([&] { return clsSir().Brisi(sirId); });
+    EXPECT_DOUBLE_EQ(prihod(zirId, 13, 4), 12);
+    EXPECT_EQ(brojRedova("Si_Rac_Nalozi"), 0);
+    EXPECT_EQ(brojRedova("Serijski_Brojevi_Promene"), 0);
 }
 
 }  // namespace
