@@ -27,10 +27,14 @@ struct Kolona {
     const char* tip;
 };
 const Kolona kKnjiga[] = {
-    {"Tk_Id", "INTEGER"},           {"Id", "INTEGER"},
-    {"Datum", "DATETIME"},          {"Opis", "VARCHAR(5000)"},
-    {"Zaduzenje", "DOUBLE PRECISION"}, {"Razduzenje", "DOUBLE PRECISION"},
-    {"Datum_Uplate", "DATETIME"},   {"Iznos_Uplate", "DOUBLE PRECISION"},
+    {"Tk_Id", "INTEGER"},
+    {"Id", "INTEGER"},
+    {"Datum", "DATETIME"},
+    {"Opis", "VARCHAR(5000)"},
+    {"Zaduzenje", "DOUBLE PRECISION"},
+    {"Razduzenje", "DOUBLE PRECISION"},
+    {"Datum_Uplate", "DATETIME"},
+    {"Iznos_Uplate", "DOUBLE PRECISION"},
     {"Datum_Sort", "DATETIME"},
 };
 const Kolona kKPO[] = {

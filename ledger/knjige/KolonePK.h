@@ -5,8 +5,8 @@
 
 namespace zorel::knjigaPK {
 
-inline constexpr std::array<const char*, 21> kIznosi{
-    "4a", "4b", "5",  "6a", "6b", "7",  "8",  "9",  "10", "11",  "12",
-    "13", "14", "15", "16", "17", "18", "19", "20", "21a", "21b"};
+inline constexpr std::array<const char*, 21> kIznosi{"4a", "4b", "5",  "6a", "6b", "7",   "8",
+                                                     "9",  "10", "11", "12", "13", "14",  "15",
+                                                     "16", "17", "18", "19", "20", "21a", "21b"};
 
 }  // namespace zorel::knjigaPK

@@ -42,9 +42,9 @@ bool clsFin::Pk_Vidi(int lngPkId) {
 int clsFin::PK_Dodaj(const RedPK& red) {
     return modOpsti::Prijavljeno(kIzvor, "Dodaj", 0, [&] {
         DBAccess dba;
-        return dba.RunSPReturnInteger(QStringLiteral("s_PK_Dodaj"),
-                                      ListaParametara{ceo("@KomId", sesija().lngKomId)} +
-                                          vrednostiPK(red));
+        return dba.RunSPReturnInteger(
+            QStringLiteral("s_PK_Dodaj"),
+            ListaParametara{ceo("@KomId", sesija().lngKomId)} + vrednostiPK(red));
     });
 }
 

@@ -1,9 +1,9 @@
 #include "ledger/knjige/clsTK.h"
 
 #include "core/Parametri.h"
+#include "core/PoziviClana.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
-#include "core/PoziviClana.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/DBAccess.h"
@@ -57,7 +57,8 @@ modOpsti::ListaParametara vrednostiReda(int lngZlgId, int lngRedBr, const QDateT
 }
 }  // namespace
 
-clsTK::clsTK(QObject* parent) : QObject(parent), rsLista(praznaLista()), rsJedno(RecordSet::napravi({})) {}
+clsTK::clsTK(QObject* parent)
+    : QObject(parent), rsLista(praznaLista()), rsJedno(RecordSet::napravi({})) {}
 
 clsTK::~clsTK() {
     modStandardneFunkcije::ZatvoriRs(rsLista);
@@ -104,12 +105,14 @@ void clsTK::NapuniListu(int lngZlgId, const QDate& dtOd, const QDate& dtDo, bool
                           pre.upl, sume.zad, sume.raz, sume.upl, tkId, saldo});
     };
     try {
-        const ListaParametara l{ceo("@ZlgId", lngZlgId), ceo("@Godina", godina),
-                                ceo("@KomId", s.lngKomId), ceo("@TipUsluga", tipUsluga()),
-                                logicki("@SveNivelacije", blnNivelacije),
-                                ceo("@Pazari", int(IzvoriTK::pazari(s.strVrstaDelatnosti,
-                                                                     s.blnPazariPoNacinimaPlacanja,
-                                                                     s.blnTKPazariPoStatusima)))};
+        const ListaParametara l{
+            ceo("@ZlgId", lngZlgId),
+            ceo("@Godina", godina),
+            ceo("@KomId", s.lngKomId),
+            ceo("@TipUsluga", tipUsluga()),
+            logicki("@SveNivelacije", blnNivelacije),
+            ceo("@Pazari", int(IzvoriTK::pazari(s.strVrstaDelatnosti, s.blnPazariPoNacinimaPlacanja,
+                                                s.blnTKPazariPoStatusima)))};
         PozivProcedure p(modBaza::cnBaza(), l);
         KatalogProcedura::pozovi(QStringLiteral("s_TK_Knjiga"), p);
         RecordSet& rs = p.skup();

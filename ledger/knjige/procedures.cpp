@@ -44,8 +44,8 @@ const char* const kRedTK =
     "Tk_Datum_Uplate, Tk_Iznos_Uplate) ";
 
 Sql::Vezivanja redTK(const PozivProcedure& p) {
-    return {ceo(p, "ZlgId"),      ceo(p, "RedBR"),       datum(p, "Datum"),
-            tekst(p, "Opis", 500), broj(p, "Zaduzenje"), broj(p, "Razduzenje"),
+    return {ceo(p, "ZlgId"),         ceo(p, "RedBR"),       datum(p, "Datum"),
+            tekst(p, "Opis", 500),   broj(p, "Zaduzenje"),  broj(p, "Razduzenje"),
             datum(p, "DatumUplate"), broj(p, "IznosUplate")};
 }
 
@@ -119,19 +119,17 @@ void registrujPK() {
     });
     reg("s_PK_Izmeni", [](PozivProcedure& p) {
         QStringList set;
-        for (const QString& c : kolonePK())
-            set << c + s(" = :") + QString(c).remove(u'_');
-        p.postaviIzlaz(p.izvrsi(
-            s("UPDATE PK SET ") + set.join(s(", ")) + s(" WHERE PK_Id = :PkId"),
-            redPK(p) + Sql::Vezivanja{ceo(p, "PkId")}));
+        for (const QString& c : kolonePK()) set << c + s(" = :") + QString(c).remove(u'_');
+        p.postaviIzlaz(p.izvrsi(s("UPDATE PK SET ") + set.join(s(", ")) + s(" WHERE PK_Id = :PkId"),
+                                redPK(p) + Sql::Vezivanja{ceo(p, "PkId")}));
     });
     reg("s_Pk_Brisi", [](PozivProcedure& p) {
         p.postaviIzlaz(p.izvrsi(s("DELETE FROM PK WHERE PK_Id = :PkId"), {ceo(p, "PkId")}));
     });
     reg("s_PK_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(s("SELECT PK_Id, ") + kolonePK().join(s(", ")) +
-                               s(" FROM PK WHERE PK_Id = :PkId"),
-                           {ceo(p, "PkId")}));
+        p.vratiSkup(p.upit(
+            s("SELECT PK_Id, ") + kolonePK().join(s(", ")) + s(" FROM PK WHERE PK_Id = :PkId"),
+            {ceo(p, "PkId")}));
     });
     // The firm's rows of the whole days Od..Do by date, then in the order they were added.
     reg("s_PK_Lista", [](PozivProcedure& p) {

@@ -33,13 +33,14 @@ class KnjigeTest : public BazaTest {
     }
 
     int lager(const char* naziv, bool maloprodaja, bool komision = false) {
-        return Sql::skalar(db(),
-                           QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Naziv, Zlg_Maloprodaja, "
-                                          "Zlg_Komision, Zlg_Aktivan) VALUES (1, :n, :m, :k, -1) "
-                                          "RETURNING Zlg_Id"),
-                           {{QStringLiteral("n"), QString::fromUtf8(naziv)},
-                            {QStringLiteral("m"), maloprodaja ? -1 : 0},
-                            {QStringLiteral("k"), komision ? -1 : 0}})
+        return Sql::skalar(
+                   db(),
+                   QStringLiteral("INSERT INTO Zag_Lag (Kom_Id, Zlg_Naziv, Zlg_Maloprodaja, "
+                                  "Zlg_Komision, Zlg_Aktivan) VALUES (1, :n, :m, :k, -1) "
+                                  "RETURNING Zlg_Id"),
+                   {{QStringLiteral("n"), QString::fromUtf8(naziv)},
+                    {QStringLiteral("m"), maloprodaja ? -1 : 0},
+                    {QStringLiteral("k"), komision ? -1 : 0}})
             .toInt();
     }
     void ddl(const char* sql) { Shema::izvrsiDdl(db(), QString::fromUtf8(sql)); }

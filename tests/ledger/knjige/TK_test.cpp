@@ -42,14 +42,14 @@ CREATE TABLE Zim_Rac_Placanja (Zrp_Id @ID@, Zim_Id INTEGER, Npl_Id INTEGER,
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 QString god(const char* kolona) {
-    return QStringLiteral(" >= :GodOd AND ") + QLatin1String(kolona) +
-           QStringLiteral(" < :GodDo");
+    return QStringLiteral(" >= :GodOd AND ") + QLatin1String(kolona) + QStringLiteral(" < :GodDo");
 }
 QString red(const char* id, const char* datum, const QString& opis, const char* zad,
             const char* raz) {
     return QStringLiteral("SELECT 0 AS Tk_Id, ") + QLatin1String(id) + QStringLiteral(" AS Id, ") +
-           QLatin1String(datum) + QStringLiteral(" AS Datum, ") + opis + QStringLiteral(" AS Opis, ") +
-           QLatin1String(zad) + QStringLiteral(" AS Zaduzenje, ") + QLatin1String(raz) +
+           QLatin1String(datum) + QStringLiteral(" AS Datum, ") + opis +
+           QStringLiteral(" AS Opis, ") + QLatin1String(zad) + QStringLiteral(" AS Zaduzenje, ") +
+           QLatin1String(raz) +
            QStringLiteral(" AS Razduzenje, NULL AS Datum_Uplate, NULL AS Iznos_Uplate, ") +
            QLatin1String(datum) + QStringLiteral(" AS Datum_Sort ");
 }
@@ -96,8 +96,8 @@ QString pazari(const Opcije& o) {
                    upit(d + QStringLiteral(" || ' - virman'"),
                         (" AND z.Npl_Id = 1" + bezProdaje).toUtf8().constData(), "");
         case Pazari::PoNacinimaIStatusima:
-            return upit(d + nacin + QStringLiteral(" || ") + kb("(", ")") +
-                            QStringLiteral(" || ") + status,
+            return upit(d + nacin + QStringLiteral(" || ") + kb("(", ")") + QStringLiteral(" || ") +
+                            status,
                         " AND z.Npl_Id <> 1",
                         ", z.Npl_Id, COALESCE(z.Paz_Kontrolni_Broj, ''), z.Smr_Id") +
                    QStringLiteral(" UNION ALL ") +
@@ -138,9 +138,10 @@ class TKDb : public KnjigeTest {
                            IzvoriTK::tekst(QStringLiteral("z.Zpren_Rbr_Kalk")) +
                            QStringLiteral(" || ' (Prenosnica br. ' || z.Zpren_Br_Dok || ')'"),
                        "SUM(s.Spren_Kolicina * s.Spren_Prod_Cena)", "0") +
-                   QStringLiteral("FROM Zag_Pren z JOIN Stv_Pren s ON s.Zpren_Id = z.Zpren_Id "
-                                  "WHERE z.Zlg_Id_Ponor = :ZlgId AND z.Zp_Id IS NULL AND "
-                                  "z.Zpren_Datum") +
+                   QStringLiteral(
+                       "FROM Zag_Pren z JOIN Stv_Pren s ON s.Zpren_Id = z.Zpren_Id "
+                       "WHERE z.Zlg_Id_Ponor = :ZlgId AND z.Zp_Id IS NULL AND "
+                       "z.Zpren_Datum") +
                    god("z.Zpren_Datum") +
                    QStringLiteral(
                        " GROUP BY z.Zpren_Id, z.Zpren_Datum, z.Zpren_Rbr_Kalk, z.Zpren_Br_Dok");
@@ -149,9 +150,10 @@ class TKDb : public KnjigeTest {
             return red("z.Zpren_Id", "z.Zpren_Datum",
                        QStringLiteral("'Prenosnica br. ' || z.Zpren_Br_Dok"),
                        "-SUM(s.Spren_Kolicina * s.Spren_Prod_Cena_VP)", "0") +
-                   QStringLiteral("FROM Zag_Pren z JOIN Stv_Pren s ON s.Zpren_Id = z.Zpren_Id "
-                                  "WHERE z.Zlg_Id_Izvor = :ZlgId AND z.Zp_Id IS NULL AND "
-                                  "z.Zpren_Datum") +
+                   QStringLiteral(
+                       "FROM Zag_Pren z JOIN Stv_Pren s ON s.Zpren_Id = z.Zpren_Id "
+                       "WHERE z.Zlg_Id_Izvor = :ZlgId AND z.Zp_Id IS NULL AND "
+                       "z.Zpren_Datum") +
                    god("z.Zpren_Datum") +
                    QStringLiteral(" GROUP BY z.Zpren_Id, z.Zpren_Datum, z.Zpren_Br_Dok");
         });
@@ -173,8 +175,9 @@ class TKDb : public KnjigeTest {
                        QStringLiteral("'PRI br. ' || ") +
                            IzvoriTK::tekst(QStringLiteral("z.Zup_Red_Br")),
                        "SUM(s.Sup_Kolicina * s.Sup_Prod_Cen)", "0") +
-                   QStringLiteral("FROM Zu_Pri z JOIN Su_Pri s ON s.Zup_Id = z.Zup_Id WHERE "
-                                  "z.Zlg_Id = :ZlgId AND z.Zup_Datum") +
+                   QStringLiteral(
+                       "FROM Zu_Pri z JOIN Su_Pri s ON s.Zup_Id = z.Zup_Id WHERE "
+                       "z.Zlg_Id = :ZlgId AND z.Zup_Datum") +
                    god("z.Zup_Datum") +
                    QStringLiteral(" GROUP BY z.Zup_Id, z.Zup_Datum, z.Zup_Red_Br");
         });
@@ -197,8 +200,9 @@ class TKDb : public KnjigeTest {
             return red("z.Zip_Id", "z.Zip_Datum",
                        QStringLiteral("'Povratnica br. ' || z.Zip_Br_Dok"), "0",
                        "-SUM(s.Sip_Kolicina * s.Sip_Prod_Cena)") +
-                   QStringLiteral("FROM Zi_Pov z JOIN Si_Pov s ON s.Zip_Id = z.Zip_Id WHERE "
-                                  "z.Zlg_Id = :ZlgId AND z.Zip_Datum") +
+                   QStringLiteral(
+                       "FROM Zi_Pov z JOIN Si_Pov s ON s.Zip_Id = z.Zip_Id WHERE "
+                       "z.Zlg_Id = :ZlgId AND z.Zip_Datum") +
                    god("z.Zip_Datum") +
                    QStringLiteral(" GROUP BY z.Zip_Id, z.Zip_Datum, z.Zip_Br_Dok");
         });
@@ -216,8 +220,7 @@ class TKDb : public KnjigeTest {
 
     int tk(const QDateTime& datum, const char* opis, double zad, double raz,
            const QDateTime& datumUplate = {}, double upl = 0, int lager = 0) {
-        return clsTK().TK_Dodaj(lager ? lager : zlg, 0, datum, s(opis), zad, raz, datumUplate,
-                                upl);
+        return clsTK().TK_Dodaj(lager ? lager : zlg, 0, datum, s(opis), zad, raz, datumUplate, upl);
     }
     void ispravka(const QDateTime& datum, const char* br, bool proknjizena,
                   std::initializer_list<std::pair<double, double>> stavke) {
@@ -255,8 +258,8 @@ class TKDb : public KnjigeTest {
                {{s("i"), id}, {s("k"), kol}, {s("c"), cena}, {s("v"), cenaVP}});
         return id;
     }
-    void pazar(const QDateTime& datum, double iznos, int npl, const char* kb = nullptr,
-               int smr = 0, int zaUplatu = 0, int trId = 13) {
+    void pazar(const QDateTime& datum, double iznos, int npl, const char* kb = nullptr, int smr = 0,
+               int zaUplatu = 0, int trId = 13) {
         izvrsi(s("INSERT INTO Pazar (Zlg_Id, Paz_Datum, Paz_Vrednost, Paz_Za_Uplatu, "
                  "Paz_Kontrolni_Broj, Npl_Id, Smr_Id, Tr_Id) VALUES (:z, :d, :v, :u, :k, :n, :s, "
                  ":t)"),
@@ -289,8 +292,8 @@ class TKDb : public KnjigeTest {
     int drugi = 0;
 };
 
-const QStringList kPolja{"Red_Br", "Datum", "Opis", "Zaduzenje", "Razduzenje", "Iznos_Uplate",
-                         "Saldo"};
+const QStringList kPolja{"Red_Br",     "Datum",        "Opis", "Zaduzenje",
+                         "Razduzenje", "Iznos_Uplate", "Saldo"};
 const QStringList kSume{"DONOS_Zaduzenje",  "DONOS_Razduzenje",  "DONOS_Iznos_Uplate",
                         "PRENOS_Zaduzenje", "PRENOS_Razduzenje", "PRENOS_Iznos_Uplate"};
 
@@ -375,9 +378,12 @@ TEST_F(TKDb, PrethodniPromet) {
     };
     const QString promet = s("1|28.02|Promet: 01.01.2026 - 28.02.2026|100.00|30.00|20.00|70.00");
     const Slucaj slucajevi[] = {
-        {6, QDate(2027, 6, 30),
-         {promet, s("2|01.03|Mart|50.00|0.00|0.00|120.00"), s("3|31.12|Kraj|1.00|0.00|0.00|121.00")}},
-        {7, QDate(2026, 12, 31),
+        {6,
+         QDate(2027, 6, 30),
+         {promet, s("2|01.03|Mart|50.00|0.00|0.00|120.00"),
+          s("3|31.12|Kraj|1.00|0.00|0.00|121.00")}},
+        {7,
+         QDate(2026, 12, 31),
          {s("1|01.03|Mart|50.00|0.00|0.00|50.00"), s("2|31.12|Kraj|1.00|0.00|0.00|51.00")}},
         {6, QDate(2026, 2, 1), {promet}},
     };
@@ -408,10 +414,12 @@ TEST_F(TKDb, Nivelacije) {
 // takings of a day with posted retail invoices stay out, the invoice's share S x paid / value
 // comes in; the services type keeps its takings' payments out.
 TEST_F(TKDb, VarijantePazara) {
-    const int rdp = upisi(s("INSERT INTO Statusi_MLP_Racuna (Smr_Oznaka, Smr_Naziv) VALUES "
-                            "('RDP', 'Redovan') RETURNING Smr_Id"));
-    const int rek = upisi(s("INSERT INTO Statusi_MLP_Racuna (Smr_Oznaka, Smr_Naziv) VALUES "
-                            "('REK', 'Reklamacija') RETURNING Smr_Id"));
+    const int rdp =
+        upisi(s("INSERT INTO Statusi_MLP_Racuna (Smr_Oznaka, Smr_Naziv) VALUES "
+                "('RDP', 'Redovan') RETURNING Smr_Id"));
+    const int rek =
+        upisi(s("INSERT INTO Statusi_MLP_Racuna (Smr_Oznaka, Smr_Naziv) VALUES "
+                "('REK', 'Reklamacija') RETURNING Smr_Id"));
     pazar(dan(2026, 1, 20), 100, 2, "K1", rdp);
     pazar(dan(2026, 1, 20), 50, 2, "K1", rek);
     pazar(dan(2026, 1, 20), 30, 3);
@@ -429,17 +437,26 @@ TEST_F(TKDb, VarijantePazara) {
     const QString racunRed = s("21.01|Ra~un br.R1;  Virman|48.00|");
     const QString uplata = s("22.01|Uplata pazara||15.00");
     const Slucaj slucajevi[] = {
-        {"BREM", true, true,
-         {s("20.01|Dnevni pazar (20.1.2026)|40.00|"), s("20.01|Dnevni pazar (20.1.2026) [K1]|150.00|"),
+        {"BREM",
+         true,
+         true,
+         {s("20.01|Dnevni pazar (20.1.2026)|40.00|"),
+          s("20.01|Dnevni pazar (20.1.2026) [K1]|150.00|"),
           s("21.01|Dnevni pazar (21.1.2026)|25.00|"), racunRed, uplata}},
-        {"TRGOVINA", false, true,
+        {"TRGOVINA",
+         false,
+         true,
          {s("20.01|Dnevni pazar (20.1.2026)|10.00|"), s("20.01|Dnevni pazar (20.1.2026)|30.00|"),
           s("20.01|Dnevni pazar (20.1.2026) (K1)|150.00|"), racunRed, uplata}},
-        {"TRGOVINA", true, false,
+        {"TRGOVINA",
+         true,
+         false,
          {s("20.01|Dnevni pazar (20.1.2026) - virman|10.00|"),
           s("20.01|Dnevni pazar (20.1.2026) - Platnom karticom|30.00|"),
           s("20.01|Dnevni pazar (20.1.2026) - Čekovima (K1)|150.00|"), racunRed, uplata}},
-        {"TRGOVINA", true, true,
+        {"TRGOVINA",
+         true,
+         true,
          {s("20.01|Dnevni pazar (20.1.2026) - virman|10.00|"),
           s("20.01|Dnevni pazar (20.1.2026) - Platnom karticom|30.00|"),
           s("20.01|Dnevni pazar (20.1.2026) - Čekovima (K1)Reklamacija|50.00|"),
