@@ -46,10 +46,10 @@ const char* const kNatpisi[] = {"Prihod od prodaje dobara (18%)",
                                 "Isplaceno"};
 
 modRs::KoloneGrida kolone() {
-    modRs::KoloneGrida k{{s("PK_1"), s("Rbr."), 500},
-                         {s("PK_2"), s("Datum"), 1100, true, modRs::Poravnanje::Opste,
-                          s("dd.MM.yyyy")},
-                         {s("PK_3"), s("Opis"), 3000}};
+    modRs::KoloneGrida k{
+        {s("PK_1"), s("Rbr."), 500},
+        {s("PK_2"), s("Datum"), 1100, true, modRs::Poravnanje::Opste, s("dd.MM.yyyy")},
+        {s("PK_3"), s("Opis"), 3000}};
     for (std::size_t i = 0; i < knjigaPK::kIznosi.size(); ++i)
         k.push_back({s("PK_") + QLatin1String(knjigaPK::kIznosi[i]), QLatin1String(kNatpisi[i]),
                      1300, true, modRs::Poravnanje::Desno, s("##,##0.00")});

@@ -4,7 +4,7 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "ledger/knjige/KolonePK.h"
-#include "ui/report/Izvestaj.h"
+#include "ui/forma/modRs.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -17,7 +17,7 @@ namespace zorel {
 namespace {
 using namespace modStandardneFunkcije;
 const QString kIznos = QStringLiteral("##,##0.00");
-QString iznos(double v) { return report::formatirajBroj(v, kIznos); }
+QString iznos(double v) { return modRs::Formatiraj(v, kIznos); }
 // Blank (or what is not a number) as 0.
 double broj(const QLineEdit* e) {
     try {

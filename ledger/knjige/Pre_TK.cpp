@@ -81,8 +81,9 @@ void Pre_TK::Show() {
 
 void Pre_TK::Selekcija() {
     Sesija& ses = sesija();
-    const QString predlog = modLager::DajPodrazumevaniZlgId(
-        {UslovZLG::jeste(UslovZLG::Kolona::Maloprodaja), UslovZLG::nije(UslovZLG::Kolona::Komision)});
+    const QString predlog =
+        modLager::DajPodrazumevaniZlgId({UslovZLG::jeste(UslovZLG::Kolona::Maloprodaja),
+                                         UslovZLG::nije(UslovZLG::Kolona::Komision)});
     if (predlog.toInt() >= 1) {
         lngZlgId = predlog.toInt();
         strZlg = modLager::DajNazivLagera(lngZlgId);
@@ -112,9 +113,9 @@ void Pre_TK::Selekcija() {
     if (lngZlgId == 0 || !dtOd.isValid() || !dtDo.isValid()) return;
     blnNivelacije = true;
     if (ses.blnUslovnaNivelacija)
-        blnNivelacije = modOpsti::PrikaziPoruku(3, 3, kNaslov,
-                                                s("@elite li da se vide i nivelacije?")) ==
-                        modOpsti::IzlazDa;
+        blnNivelacije =
+            modOpsti::PrikaziPoruku(3, 3, kNaslov, s("@elite li da se vide i nivelacije?")) ==
+            modOpsti::IzlazDa;
     if (isVisible()) Ucitaj();
 }
 
@@ -126,9 +127,7 @@ RecordSet Pre_TK::Lista() {
     return cls_.rsLista;
 }
 
-int Pre_TK::tekuciTkId() const {
-    return tekuciRed() < 0 ? 0 : vrednost(s("Tk_Id")).toInt();
-}
+int Pre_TK::tekuciTkId() const { return tekuciRed() < 0 ? 0 : vrednost(s("Tk_Id")).toInt(); }
 
 int Pre_TK::dijalog(int editMod, int tkId) {
     Pre_TK_Det f(this);

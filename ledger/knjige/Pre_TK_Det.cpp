@@ -9,7 +9,7 @@
 #include "ledger/knjige/KnjigaKEPU.h"
 #include "ui/DatumPolje.h"
 #include "ui/forma/StavkeRegistra.h"
-#include "ui/report/Izvestaj.h"
+#include "ui/forma/modRs.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -26,7 +26,7 @@ using namespace modStandardneFunkcije;
 const QDate kBezDatuma(1899, 12, 30);
 const QString kIznos = QStringLiteral("##,##0.00");
 
-QString iznos(const QVariant& v) { return report::formatirajBroj(DajBrojPolja0(v), kIznos); }
+QString iznos(const QVariant& v) { return modRs::Formatiraj(DajBrojPolja0(v), kIznos); }
 double broj(const QLineEdit* e) {
     const QString t = e->text().trimmed();
     if (t.isEmpty()) return 0;
@@ -165,8 +165,8 @@ void Pre_TK_Det::Snimi() {
     } else if (EditMod == 1) {
         bool ok = false;
         if (blnTK)
-            ok = cls_.TK_Izmeni(TK_Id, r.zlgId, r.redBr, r.datum, r.opis, r.zaduzenje,
-                                r.razduzenje, r.datumUplate, r.iznosUplate);
+            ok = cls_.TK_Izmeni(TK_Id, r.zlgId, r.redBr, r.datum, r.opis, r.zaduzenje, r.razduzenje,
+                                r.datumUplate, r.iznosUplate);
         if (blnKepu) ok = kepu && kepu->Izmeni && kepu->Izmeni(Kepu_Id, r);
         if (!ok) return greska();
         accept();

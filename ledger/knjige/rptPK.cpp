@@ -37,7 +37,8 @@ Izvestaj napravi(const Postavke& p) {
     const Font obican{QStringLiteral("Arial"), 6};
     const Font podebljan{QStringLiteral("Arial"), 6, true};
     for (const char* k : knjigaPK::kIznosi)
-        r.zbir(QStringLiteral("Suma_") + QLatin1String(k), QStringLiteral("PK_") + QLatin1String(k));
+        r.zbir(QStringLiteral("Suma_") + QLatin1String(k),
+               QStringLiteral("PK_") + QLatin1String(k));
 
     Sekcija& zs = r.dodajSekciju(QStringLiteral("ZaglavljeStrane"), Oblast::ZaglavljeStrane, 2650);
     const struct {
@@ -57,7 +58,8 @@ Izvestaj napravi(const Postavke& p) {
     zs.tekst(QStringLiteral("lblSifraObveznika"), 0, 880, 3500, 200,
              QStringLiteral("[ifra obveznika kod poreskog organa:"), obican);
     zs.tekst(QStringLiteral("lblNaslov"), 6500, 0, 6000, 300,
-             QStringLiteral("POSLOVNA KNJIGA PRIHODA I RASHODA"), {QStringLiteral("Arial"), 11, true})
+             QStringLiteral("POSLOVNA KNJIGA PRIHODA I RASHODA"),
+             {QStringLiteral("Arial"), 11, true})
         .poravnanje = Poravnanje::Centar;
     zs.tekst(QStringLiteral("lblObrazac"), kKraj - 1500, 0, 1500, 200,
              QStringLiteral("Obrazac PK-1"), podebljan);
@@ -98,8 +100,8 @@ Izvestaj napravi(const Postavke& p) {
                                            "Rashodi (12+17+ 18+19)",
                                            "Uplaceno",
                                            "Isplaceno"};
-    const auto kolona = [&](const QString& ime, const QString& tekst, const QString& broj,
-                            int x, int sirina) {
+    const auto kolona = [&](const QString& ime, const QString& tekst, const QString& broj, int x,
+                            int sirina) {
         Objekat& n = zs.tekst(QStringLiteral("lbl") + ime, x, 1570, sirina - 20, 800, tekst, sitan);
         n.mozeRasti = true;
         zs.tekst(QStringLiteral("lblBroj") + ime, x, 2380, sirina - 20, 200, broj, podebljan)
@@ -113,7 +115,8 @@ Izvestaj napravi(const Postavke& p) {
                QLatin1String(knjigaPK::kIznosi[i]), levo(i), kIznos);
     zs.linija(QStringLiteral("linZaglavlje"), 0, 2620, kKraj, 2620);
 
-    Sekcija& donos = r.dodajSekciju(QStringLiteral("ZaglavljeStrane2"), Oblast::ZaglavljeStrane, 240);
+    Sekcija& donos =
+        r.dodajSekciju(QStringLiteral("ZaglavljeStrane2"), Oblast::ZaglavljeStrane, 240);
     donos.tekst(QStringLiteral("lblDonos"), kRbr + kDatum, 20, kOpis, 200, QStringLiteral("DONOS"),
                 podebljan);
     iznosi(donos, "fldDonos", QStringLiteral("PK_DONOS_"), 20, podebljan);

@@ -61,15 +61,14 @@ Izvestaj napravi(const Postavke& p) {
     zs.tekst(QStringLiteral("txtLager"), 650, 450, 4000, 240, uYu(p.txtLager), podebljan);
     zs.tekst(QStringLiteral("txtNazivFirme"), 0, 700, 5000, 240, uYu(p.firma.naziv), podebljan);
     zs.tekst(QStringLiteral("lblTrgovac"), 0, 950, 900, 240, QStringLiteral("Trgovac:"), obican);
-    zs.tekst(QStringLiteral("txtTrgovac"), 950, 950, 4000, 240, uYu(p.firma.kontaktOsoba),
-             obican);
+    zs.tekst(QStringLiteral("txtTrgovac"), 950, 950, 4000, 240, uYu(p.firma.kontaktOsoba), obican);
     zs.tekst(QStringLiteral("lblMesto"), 0, 1200, 900, 240, QStringLiteral("Mesto:"), obican);
     zs.tekst(QStringLiteral("txtMesto"), 950, 1200, 6000, 240, uYu(p.firma.punaAdresa()), obican);
     zs.tekst(QStringLiteral("lblDatumStampe"), 7600, 450, 1300, 240,
              QStringLiteral("Datum {tampe:"), obican);
     zs.polje(QStringLiteral("fldDatumStampe"), Izvor::DatumStampe, 8950, 450, 1300, 240, obican);
-    zs.polje(QStringLiteral("fldStrana"), Izvor::Strana, 7600, 700, 600, 240, obican)
-        .poravnanje = Poravnanje::Desno;
+    zs.polje(QStringLiteral("fldStrana"), Izvor::Strana, 7600, 700, 600, 240, obican).poravnanje =
+        Poravnanje::Desno;
     zs.tekst(QStringLiteral("lblStrana"), 8250, 700, 800, 240, QStringLiteral("strana."), obican);
     const struct {
         const char* ime;
@@ -91,7 +90,8 @@ Izvestaj napravi(const Postavke& p) {
                  podebljan);
     zs.linija(QStringLiteral("linZaglavlje"), 0, 1890, kKraj, 1890);
 
-    Sekcija& donos = r.dodajSekciju(QStringLiteral("ZaglavljeStrane2"), Oblast::ZaglavljeStrane, 260);
+    Sekcija& donos =
+        r.dodajSekciju(QStringLiteral("ZaglavljeStrane2"), Oblast::ZaglavljeStrane, 260);
     donos.uslov = [](const Kontekst& k) { return k.strana() > 1; };
     donos.tekst(QStringLiteral("lblDonos"), 1500, 20, 2000, 220, QStringLiteral("DONOS:"),
                 podebljan);
@@ -127,13 +127,13 @@ Izvestaj napravi(const Postavke& p) {
     for (const Iznos& i : kIznosi)
         iznos(prenos, QStringLiteral("fldPrenos") + QLatin1String(i.polje),
               QStringLiteral("PRENOS_") + QLatin1String(i.polje), i.levo, 40, podebljan);
-    Sekcija& potpis = r.dodajSekciju(QStringLiteral("PodnozjeStrane2"), Oblast::PodnozjeStrane, 300);
+    Sekcija& potpis =
+        r.dodajSekciju(QStringLiteral("PodnozjeStrane2"), Oblast::PodnozjeStrane, 300);
     potpis.tekst(QStringLiteral("lblOdgovorno"), 7600, 40, 2000, 220,
                  QStringLiteral("Odgovorno lice"), obican);
     potpis.polje(QStringLiteral("fldStrana2"), Izvor::Strana, 0, 40, 500, 220, obican);
     potpis.tekst(QStringLiteral("lblOd"), 520, 40, 300, 220, QStringLiteral("od"), obican);
-    potpis.polje(QStringLiteral("fldUkupnoStrana"), Izvor::UkupnoStrana, 850, 40, 500, 220,
-                 obican);
+    potpis.polje(QStringLiteral("fldUkupnoStrana"), Izvor::UkupnoStrana, 850, 40, 500, 220, obican);
     return r;
 }
 

@@ -11,9 +11,9 @@
 namespace zorel::rptTK {
 
 struct Postavke {
-    QDate dtDo;                // the period's end: from 2010 on the title is "KEPU knjiga"
-    QString strNaslov;         // the "NASLOV" parameter of "Pre_TK"; when set it wins
-    QString txtLager;          // the store's name
+    QDate dtDo;         // the period's end: from 2010 on the title is "KEPU knjiga"
+    QString strNaslov;  // the "NASLOV" parameter of "Pre_TK"; when set it wins
+    QString txtLager;   // the store's name
     ledger::izvestaji::PodaciFirme firma;
 };
 

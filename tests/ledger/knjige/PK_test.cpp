@@ -42,25 +42,28 @@ TEST_F(PKDb, ListaSaPrenosima) {
     red(dan(2026, 2, 1), "Druga firma", 1000, 1000);
     sesija().lngKomId = 1;
 
-    const QStringList polja{"PK_1",         "PK_2",          "PK_3",          "PK_4a",
-                            "PK_DONOS_4a",  "PK_PRENOS_4a",  "PK_21b",        "PK_DONOS_21b",
+    const QStringList polja{"PK_1",          "PK_2",         "PK_3",        "PK_4a",
+                            "PK_DONOS_4a",   "PK_PRENOS_4a", "PK_21b",      "PK_DONOS_21b",
                             "PK_PRENOS_21b", "PK_20",        "PK_PRENOS_20"};
     struct Slucaj {
         QDate od, doDana;
         QStringList ocekivano;
     };
     const Slucaj slucajevi[] = {
-        {QDate(2026, 1, 1), QDate(2026, 12, 31),
+        {QDate(2026, 1, 1),
+         QDate(2026, 12, 31),
          {"1|05.01|Prodaja č|100.00|0.00|100.00||0.00|0.00|100.00|100.00",
           "2|01.02|Banka||100.00|100.00|40.00|0.00|40.00|40.00|140.00",
           "3|01.03|Ostalo|10.00|100.00|110.00|5.00|40.00|45.00|15.00|155.00"}},
-        {QDate(2026, 2, 1), QDate(2026, 3, 1),
+        {QDate(2026, 2, 1),
+         QDate(2026, 3, 1),
          {"1|01.02|Banka||0.00|0.00|40.00|0.00|40.00|40.00|40.00",
           "2|01.03|Ostalo|10.00|0.00|10.00|5.00|40.00|45.00|15.00|55.00"}},
         {QDate(2026, 4, 1), QDate(2026, 12, 31), {}},
     };
     for (const Slucaj& c : slucajevi)
-        EXPECT_EQ(redovi(lista(c.od, c.doDana), polja), c.ocekivano) << c.od.toString().toStdString();
+        EXPECT_EQ(redovi(lista(c.od, c.doDana), polja), c.ocekivano)
+            << c.od.toString().toStdString();
 }
 
 // Add, view, change and delete one row; a change the database refuses returns false.
@@ -98,9 +101,9 @@ TEST_F(PKDb, KPOKnjiga) {
     EXPECT_EQ(redovi(f.rsLista, {"Prihod_Ukupno"}), QStringList{});
     ddl("CREATE TABLE Prihodi_Proba (Pp_Id @ID@, Kom_Id INTEGER, Pp_Datum DATETIME, "
         "Pp_Roba DOUBLE PRECISION, Pp_Usluge DOUBLE PRECISION);");
-    for (const auto& [d, r, u] : {std::tuple{dan(2026, 3, 2), 10.0, 0.0},
-                                  std::tuple{dan(2026, 1, 31), 5.0, 2.5},
-                                  std::tuple{dan(2027, 1, 1), 99.0, 0.0}})
+    for (const auto& [d, r, u] :
+         {std::tuple{dan(2026, 3, 2), 10.0, 0.0}, std::tuple{dan(2026, 1, 31), 5.0, 2.5},
+          std::tuple{dan(2027, 1, 1), 99.0, 0.0}})
         izvrsi(QStringLiteral("INSERT INTO Prihodi_Proba (Kom_Id, Pp_Datum, Pp_Roba, Pp_Usluge) "
                               "VALUES (1, :d, :r, :u)"),
                {{QStringLiteral("d"), d}, {QStringLiteral("r"), r}, {QStringLiteral("u"), u}});
@@ -111,10 +114,10 @@ TEST_F(PKDb, KPOKnjiga) {
             ":Od AND Pp_Datum < :Do");
     });
     ASSERT_TRUE(f.Izlistaj_KPO(dan(2026, 1, 1), dan(2026, 12, 31)));
-    EXPECT_EQ(redovi(f.rsLista, {"Datum", "Opis", "Prihod_Proizvodi", "Prihod_Usluge",
-                                 "Prihod_Ukupno"}),
-              (QStringList{"31.01|Dnevni promet|5.00|2.50|7.50",
-                           "02.03|Dnevni promet|10.00|0.00|10.00"}));
+    EXPECT_EQ(
+        redovi(f.rsLista, {"Datum", "Opis", "Prihod_Proizvodi", "Prihod_Usluge", "Prihod_Ukupno"}),
+        (QStringList{"31.01|Dnevni promet|5.00|2.50|7.50",
+                     "02.03|Dnevni promet|10.00|0.00|10.00"}));
 }
 
 }  // namespace
