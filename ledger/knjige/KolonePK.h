@@ -9,4 +9,29 @@ inline constexpr std::array<const char*, 21> kIznosi{"4a", "4b", "5",  "6a", "6b
                                                      "9",  "10", "11", "12", "13", "14",  "15",
                                                      "16", "17", "18", "19", "20", "21a", "21b"};
 
+// Their captions in the grid and the print, as the form words them (the VAT rates they name are
+// the form's texts; nothing is computed from them).
+inline constexpr std::array<const char*, 21> kNatpisi{
+    "Prihod od prodaje dobara (18%)",
+    "Prihod od prodaje dobara 8%",
+    "Prihod od prodaje dobara bez PDV",
+    "Prihod od usluga sa PDV",
+    "Prihod od usluga bez PDV",
+    "Ostali prihodi",
+    "SVEGA PRIHODA",
+    "PDV   obracunati",
+    "PDV   prethodni",
+    "PDV   placeni",
+    "Nabavna vrednost rep. i rez delova",
+    "Vrednost sopstv.pro. u prom. na malo",
+    "Razlika u ceni",
+    "Obracunati PDV",
+    "Prodajna vrednost robe i proizvoda",
+    "Troskovi zarada i ostali licni rashodi",
+    "Troskovi proizv. usluga, amort. i nemat trosk",
+    "Finansijski i ostali rashodi",
+    "Rashodi (12+17+ 18+19)",
+    "Uplaceno",
+    "Isplaceno"};
+
 }  // namespace zorel::knjigaPK

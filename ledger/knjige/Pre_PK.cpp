@@ -22,37 +22,15 @@ namespace {
 const QString kNaslov = QStringLiteral("PK");
 QString s(const char* t) { return QString::fromLatin1(t); }
 
-// The grid's captions of the 21 amounts, as the form words them.
-const char* const kNatpisi[] = {"Prihod od prodaje dobara (18%)",
-                                "Prihod od prodaje dobara 8%",
-                                "Prihod od prodaje dobara bez PDV",
-                                "Prihod od usluga sa PDV",
-                                "Prihod od usluga bez PDV",
-                                "Ostali prihodi",
-                                "SVEGA PRIHODA",
-                                "PDV   obracunati",
-                                "PDV   prethodni",
-                                "PDV   placeni",
-                                "Nabavna vrednost rep. i rez delova",
-                                "Vrednost sopstv.pro. u prom. na malo",
-                                "Razlika u ceni",
-                                "Obracunati PDV",
-                                "Prodajna vrednost robe i proizvoda",
-                                "Troskovi zarada i ostali licni rashodi",
-                                "Troskovi proizv. usluga, amort. i nemat trosk",
-                                "Finansijski i ostali rashodi",
-                                "Rashodi (12+17+ 18+19)",
-                                "Uplaceno",
-                                "Isplaceno"};
-
 modRs::KoloneGrida kolone() {
     modRs::KoloneGrida k{
         {s("PK_1"), s("Rbr."), 500},
         {s("PK_2"), s("Datum"), 1100, true, modRs::Poravnanje::Opste, s("dd.MM.yyyy")},
         {s("PK_3"), s("Opis"), 3000}};
     for (std::size_t i = 0; i < knjigaPK::kIznosi.size(); ++i)
-        k.push_back({s("PK_") + QLatin1String(knjigaPK::kIznosi[i]), QLatin1String(kNatpisi[i]),
-                     1300, true, modRs::Poravnanje::Desno, s("##,##0.00")});
+        k.push_back({s("PK_") + QLatin1String(knjigaPK::kIznosi[i]),
+                     QLatin1String(knjigaPK::kNatpisi[i]), 1300, true, modRs::Poravnanje::Desno,
+                     s("##,##0.00")});
     return k;
 }
 }  // namespace

@@ -79,27 +79,6 @@ Izvestaj napravi(const Postavke& p) {
     preko("lblUsluge", "od usluga", 3, 4, 1350);
     preko("lblPDV", "P D V", 7, 9, 1350);
     preko("lblRacun", "Promet preko ra~una", 19, 20, 1350);
-    static const char* const kNatpisi[] = {"Prihod od prodaje dobara (18%)",
-                                           "Prihod od prodaje dobara 8%",
-                                           "Prihod od prodaje dobara bez PDV",
-                                           "Prihod od usluga sa PDV",
-                                           "Prihod od usluga bez PDV",
-                                           "Ostali prihodi",
-                                           "SVEGA PRIHODA",
-                                           "PDV   obracunati",
-                                           "PDV   prethodni",
-                                           "PDV   placeni",
-                                           "Nabavna vrednost rep. i rez delova",
-                                           "Vrednost sopstv.pro. u prom. na malo",
-                                           "Razlika u ceni",
-                                           "Obracunati PDV",
-                                           "Prodajna vrednost robe i proizvoda",
-                                           "Troskovi zarada i ostali licni rashodi",
-                                           "Troskovi proizv. usluga, amort. i nemat trosk",
-                                           "Finansijski i ostali rashodi",
-                                           "Rashodi (12+17+ 18+19)",
-                                           "Uplaceno",
-                                           "Isplaceno"};
     const auto kolona = [&](const QString& ime, const QString& tekst, const QString& broj, int x,
                             int sirina) {
         Objekat& n = zs.tekst(QStringLiteral("lbl") + ime, x, 1570, sirina - 20, 800, tekst, sitan);
@@ -111,7 +90,7 @@ Izvestaj napravi(const Postavke& p) {
     kolona(QStringLiteral("2"), QStringLiteral("Datum"), QStringLiteral("2"), kRbr, kDatum);
     kolona(QStringLiteral("3"), QStringLiteral("Opis"), QStringLiteral("3"), kRbr + kDatum, kOpis);
     for (std::size_t i = 0; i < knjigaPK::kIznosi.size(); ++i)
-        kolona(QLatin1String(knjigaPK::kIznosi[i]), QLatin1String(kNatpisi[i]),
+        kolona(QLatin1String(knjigaPK::kIznosi[i]), QLatin1String(knjigaPK::kNatpisi[i]),
                QLatin1String(knjigaPK::kIznosi[i]), levo(i), kIznos);
     zs.linija(QStringLiteral("linZaglavlje"), 0, 2620, kKraj, 2620);
 

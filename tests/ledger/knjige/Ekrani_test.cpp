@@ -210,29 +210,32 @@ TEST_F(KnjigeEkraniDb, TKDetaljZaObeKnjige) {
     }
     std::vector<std::pair<int, knjigaKEPU::Red>> upisano;
     knjigaKEPU::registruj(
-        {.Vidi = [](int) {
-             RecordSet r = RecordSet::napravi({{s("Zlg_Id"), AdoTip::adInteger, 4},
-                                               {s("Zlg_Naziv"), AdoTip::adVarWChar, 50},
-                                               {s("Kepu_Red_Br"), AdoTip::adInteger, 4},
-                                               {s("Kepu_Datum"), AdoTip::adDate, 8},
-                                               {s("Kepu_Opis"), AdoTip::adVarWChar, 50},
-                                               {s("Kepu_Zaduzenje"), AdoTip::adDouble, 8},
-                                               {s("Kepu_Razduzenje"), AdoTip::adDouble, 8},
-                                               {s("Kepu_Datum_Uplate"), AdoTip::adDate, 8},
-                                               {s("Kepu_Iznos_Uplate"), AdoTip::adDouble, 8}});
-             r.dodajRed({7, s("KEPU lager"), 4, QDate(2026, 2, 3).startOfDay(), s("Pazar"), 0.0,
-                         15.0, QDate(2026, 2, 4).startOfDay(), 15.0});
-             r.zavrsiUcitavanje();
-             return r;
-         },
-         .Dodaj = [&](const knjigaKEPU::Red& r) {
-             upisano.emplace_back(0, r);
-             return 55;
-         },
-         .Izmeni = [&](int id, const knjigaKEPU::Red& r) {
-             upisano.emplace_back(id, r);
-             return true;
-         }});
+        {.Vidi =
+             [](int) {
+                 RecordSet r = RecordSet::napravi({{s("Zlg_Id"), AdoTip::adInteger, 4},
+                                                   {s("Zlg_Naziv"), AdoTip::adVarWChar, 50},
+                                                   {s("Kepu_Red_Br"), AdoTip::adInteger, 4},
+                                                   {s("Kepu_Datum"), AdoTip::adDate, 8},
+                                                   {s("Kepu_Opis"), AdoTip::adVarWChar, 50},
+                                                   {s("Kepu_Zaduzenje"), AdoTip::adDouble, 8},
+                                                   {s("Kepu_Razduzenje"), AdoTip::adDouble, 8},
+                                                   {s("Kepu_Datum_Uplate"), AdoTip::adDate, 8},
+                                                   {s("Kepu_Iznos_Uplate"), AdoTip::adDouble, 8}});
+                 r.dodajRed({7, s("KEPU lager"), 4, QDate(2026, 2, 3).startOfDay(), s("Pazar"), 0.0,
+                             15.0, QDate(2026, 2, 4).startOfDay(), 15.0});
+                 r.zavrsiUcitavanje();
+                 return r;
+             },
+         .Dodaj =
+             [&](const knjigaKEPU::Red& r) {
+                 upisano.emplace_back(0, r);
+                 return 55;
+             },
+         .Izmeni =
+             [&](int id, const knjigaKEPU::Red& r) {
+                 upisano.emplace_back(id, r);
+                 return true;
+             }});
     const QString tk = test::otisakTabela(db(), {s("TK")});
     {
         Pre_TK_Det f;
@@ -296,9 +299,8 @@ TEST_F(KnjigeEkraniDb, TKEkran) {
     EXPECT_EQ(dijalozi, 1);
     {
         Zamene z;
-        KatalogProcedura::zameni(s("s_Tk_Brisi"), [](PozivProcedure&) {
-            throw Greska(s("Baza"), s("odbijeno"));
-        });
+        KatalogProcedura::zameni(s("s_Tk_Brisi"),
+                                 [](PozivProcedure&) { throw Greska(s("Baza"), s("odbijeno")); });
         poruke.odgovori = {6};
         f.Komanda(s("Brisi"));
     }
