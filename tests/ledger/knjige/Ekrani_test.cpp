@@ -18,6 +18,7 @@
 #include "tests/ledger/knjige/KnjigeTest.h"
 #include "ui/dijalozi/Izb_Dana.h"
 #include "ui/dijalozi/Izbori.h"
+#include "ui/report/Izv_Opsti.h"
 #include "ui/report/StranicaModel.h"
 
 #include <QLabel>
@@ -273,8 +274,8 @@ TEST_F(KnjigeEkraniDb, TKEkran) {
     lager("Veleprodaja", false);
     clsTK t;
     const int id = t.TK_Dodaj(zlg, 0, QDate(2026, 3, 1).startOfDay(), s("Ručni"), 5, 0, {}, 0);
-    const int niv = upisi(s("INSERT INTO Zag_Niv (Kom_Id, Zlg_Id, Zniv_Br_Dok, Zniv_Datum) VALUES "
-                            "(1, :z, 'N1', :d) RETURNING Zniv_Id"),
+    const int niv = upisi(s("INSERT INTO Zag_Niv (Kom_Id, Zlg_Id, Zniv_Br_Dok, Zniv_Datum, "
+                            "Zniv_Ident) VALUES (1, :z, 'N1', :d, 5) RETURNING Zniv_Id"),
                           {{s("z"), zlg}, {s("d"), QDate(2026, 2, 1).startOfDay()}});
     izvrsi(s("INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Kolicina, Sniv_Stara_Cena, "
              "Sniv_Nova_Cena) VALUES (:i, :r, 1, 1, 3)"),
@@ -308,9 +309,25 @@ TEST_F(KnjigeEkraniDb, TKEkran) {
     EXPECT_EQ(f.brojRedova(), 2);
     t.Tk_Vidi(id);
     EXPECT_EQ(t.rsJedno.RecordCount(), 1);
+    // The print: the book's title from 2010 on, the store, the rows.
+    QString stampa;
+    modalno = [&](QObject* o) {
+        if (auto* v = qobject_cast<Izv_Opsti*>(o)) stampa = strane(*v->rptIzvor).join(u'#');
+        return 0;
+    };
+    f.Komanda(s("Stampa"));
+    EXPECT_TRUE(stampa.startsWith(s("KEPU knjiga|lager|Prodavnica 1|"))) << stampa.toStdString();
+    EXPECT_TRUE(stampa.contains(s("|Nivelacija br. N1|")));
+    // Under "USLOVNA NIVELACIJA" the answer "Ne" hides the levelling made for a document.
+    sesija().blnUslovnaNivelacija = true;
+    poruke.poruke.clear();
+    poruke.odgovori = {7};
     f.Selekcija();
     EXPECT_EQ(izboriLagera, 0);
     EXPECT_EQ(periodi, 2);
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("@elite li da se vide i nivelacije?"));
+    EXPECT_EQ(redovi(f.rsZ(), {"Opis"}), QStringList{"Ručni"});
 }
 
 // Cancelling the period when the screen opens closes it; the PK list deletes a row without
