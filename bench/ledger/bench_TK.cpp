@@ -34,11 +34,12 @@ QDateTime dan(std::mt19937& g) {
 // The receipts and takings of the later folders as two fixture sources (10 and 11).
 void registrujFiksne() {
     IzvoriTK::registruj(10, [](const IzvoriTK::Opcije&) -> QString {
-        return s("SELECT 0 AS Tk_Id, z.Id AS Id, z.Datum AS Datum, 'PRI br. ' || z.Red_Br AS "
-                 "Opis, SUM(st.Kolicina * st.Cena) AS Zaduzenje, 0 AS Razduzenje, NULL AS "
-                 "Datum_Uplate, NULL AS Iznos_Uplate, z.Datum AS Datum_Sort FROM Bench_TK_Pri z "
-                 "JOIN Bench_TK_Stv st ON st.Id_Pri = z.Id WHERE z.Zlg_Id = :ZlgId AND z.Datum "
-                 ">= :GodOd AND z.Datum < :GodDo GROUP BY z.Id, z.Datum, z.Red_Br");
+        return s(
+            "SELECT 0 AS Tk_Id, z.Id AS Id, z.Datum AS Datum, 'PRI br. ' || z.Red_Br AS "
+            "Opis, SUM(st.Kolicina * st.Cena) AS Zaduzenje, 0 AS Razduzenje, NULL AS "
+            "Datum_Uplate, NULL AS Iznos_Uplate, z.Datum AS Datum_Sort FROM Bench_TK_Pri z "
+            "JOIN Bench_TK_Stv st ON st.Id_Pri = z.Id WHERE z.Zlg_Id = :ZlgId AND z.Datum "
+            ">= :GodOd AND z.Datum < :GodDo GROUP BY z.Id, z.Datum, z.Red_Br");
     });
     IzvoriTK::registruj(11, [](const IzvoriTK::Opcije& o) -> QString {
         return s("SELECT 0 AS Tk_Id, MIN(z.Id) AS Id, z.Datum AS Datum, 'Dnevni pazar (' || ") +
@@ -69,8 +70,9 @@ double generisi(const QSqlDatabase& db, int zlg) {
     const auto iznos = [&] { return double(g() % 100000) / 100.0; };
     Transakcija t(db);
     {
-        VisestrukiUpis u(db, s("TK"), {s("Zlg_Id"), s("Tk_Datum"), s("Tk_Opis"), s("Tk_Zaduzenje"),
-                                       s("Tk_Razduzenje"), s("Tk_Iznos_Uplate")});
+        VisestrukiUpis u(db, s("TK"),
+                         {s("Zlg_Id"), s("Tk_Datum"), s("Tk_Opis"), s("Tk_Zaduzenje"),
+                          s("Tk_Razduzenje"), s("Tk_Iznos_Uplate")});
         for (int i = 0; i < kRucnih; ++i) {
             const double z = iznos(), r = i % 4 == 0 ? iznos() : 0.0;
             saldo += z - r;
@@ -78,29 +80,29 @@ double generisi(const QSqlDatabase& db, int zlg) {
         }
         u.zavrsi();
     }
-    const auto dokumenti = [&](const char* zag, const char* kljuc, const QStringList& kolone,
-                               int n, auto red) {
+    const auto dokumenti = [&](const char* zag, const char* kljuc, const QStringList& kolone, int n,
+                               auto red) {
         VisestrukiUpis z(db, QLatin1String(zag), QStringList{QLatin1String(kljuc)} + kolone);
         for (int i = 1; i <= n; ++i) z.dodaj(red(i));
         z.zavrsi();
     };
-    dokumenti("Zag_Ispravka", "Zispr_Id",
-              {s("Kom_Id"), s("Zlg_Id"), s("Zispr_Br_Dok"), s("Zispr_Datum"),
-               s("Zispr_Proknjizeno")},
-              kIspravki, [&](int i) -> std::vector<QVariant> {
-                  return {i, 1, zlg, s("I-%1").arg(i), dan(g), -1};
-              });
-    dokumenti("Zag_Niv", "Zniv_Id",
-              {s("Kom_Id"), s("Zlg_Id"), s("Zniv_Br_Dok"), s("Zniv_Datum"), s("Zniv_Ident")},
-              kNivelacija, [&](int i) -> std::vector<QVariant> {
-                  return {i, 1, zlg, s("N-%1").arg(i), dan(g), 0};
-              });
+    dokumenti(
+        "Zag_Ispravka", "Zispr_Id",
+        {s("Kom_Id"), s("Zlg_Id"), s("Zispr_Br_Dok"), s("Zispr_Datum"), s("Zispr_Proknjizeno")},
+        kIspravki,
+        [&](int i) -> std::vector<QVariant> { return {i, 1, zlg, s("I-%1").arg(i), dan(g), -1}; });
+    dokumenti(
+        "Zag_Niv", "Zniv_Id",
+        {s("Kom_Id"), s("Zlg_Id"), s("Zniv_Br_Dok"), s("Zniv_Datum"), s("Zniv_Ident")}, kNivelacija,
+        [&](int i) -> std::vector<QVariant> { return {i, 1, zlg, s("N-%1").arg(i), dan(g), 0}; });
     dokumenti("Bench_TK_Pri", "Id", {s("Zlg_Id"), s("Red_Br"), s("Datum")}, kPrijema,
-              [&](int i) -> std::vector<QVariant> { return {i, zlg, i, dan(g)}; });
+              [&](int i) -> std::vector<QVariant> {
+                  return {i, zlg, i, dan(g)};
+              });
     {
-        VisestrukiUpis si(db, s("Stv_Ispravka"),
-                          {s("Zispr_Id"), s("Rob_Id"), s("Sispr_Prod_Vred_Ul"),
-                           s("Sispr_Prod_Vred_Izl")});
+        VisestrukiUpis si(
+            db, s("Stv_Ispravka"),
+            {s("Zispr_Id"), s("Rob_Id"), s("Sispr_Prod_Vred_Ul"), s("Sispr_Prod_Vred_Izl")});
         VisestrukiUpis sn(db, s("Stv_Niv"),
                           {s("Zniv_Id"), s("Rob_Id"), s("Sniv_Kolicina"), s("Sniv_Stara_Cena"),
                            s("Sniv_Nova_Cena")});
@@ -186,18 +188,18 @@ bool MeriTK(const Motor& m) {
     IzvoriTK::odjavi(11);
     zatvoriGlavnu(db);
     const double a = medijana(sloj), b = medijana(goli);
-    std::printf("%s: trgovacka knjiga jednog lagera za godinu, %d dokumenata, %d dana pazara po "
-                "%d nacina placanja, %d redova knjige (generisanje %.3f s)\n",
-                m.ime, kRucnih + kIspravki + kNivelacija + kPrijema, 365, kNacina, redovaGoli,
-                generisano);
+    std::printf(
+        "%s: trgovacka knjiga jednog lagera za godinu, %d dokumenata, %d dana pazara po "
+        "%d nacina placanja, %d redova knjige (generisanje %.3f s)\n",
+        m.ime, kRucnih + kIspravki + kNivelacija + kPrijema, 365, kNacina, redovaGoli, generisano);
     std::printf("  NapuniListu:            %8.3f s  (medijana od %d)\n", a, kPonavljanja);
     std::printf("  sirov upit unije:       %8.3f s\n", b);
     std::printf("  odnos NapuniListu / sirov upit: %.2f; cilj <= 1.5\n", b > 0 ? a / b : 0.0);
     const bool slaze = redovaSloj == redovaGoli && poruke.broj == 0 &&
                        std::abs(saldoSloj - saldo) < 1e-6 * std::max(1.0, std::abs(saldo));
     if (!slaze)
-        std::fprintf(stderr, "%s: knjiga se ne slaze (redova %d / %d, saldo %.2f / %.2f)\n",
-                     m.ime, redovaSloj, redovaGoli, saldoSloj, saldo);
+        std::fprintf(stderr, "%s: knjiga se ne slaze (redova %d / %d, saldo %.2f / %.2f)\n", m.ime,
+                     redovaSloj, redovaGoli, saldoSloj, saldo);
     return slaze;
 }
 
