@@ -22,6 +22,9 @@ void Registruj();
 namespace pdv {
 void Registruj();
 }
+namespace knjige {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -31,6 +34,7 @@ void Registruj() {
     knjizenje::Registruj();
     izvestaji::Registruj();
     pdv::Registruj();
+    knjige::Registruj();
 }
 
 }  // namespace zorel::ledger

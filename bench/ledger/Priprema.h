@@ -95,5 +95,7 @@ bool MeriBrutoBilans(const Motor& m, int stavki);
 bool MeriIzvestaje(const Motor& m, int stavki);
 // The lines of a year's VAT calculation from four fixture sources of `stavki` lines in all.
 bool MeriPDV(const Motor& m, int stavki);
+// The trade book of one store for a year through clsTK against the raw union query.
+bool MeriTK(const Motor& m);
 
 }  // namespace zorel::bench

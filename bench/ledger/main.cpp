@@ -3,11 +3,12 @@
 // balance of a year of 1,000,000 voucher lines through the data layer against one raw
 // aggregate query (bench_BrutoBilans.cpp), then the ledger reports and the year-end closing on
 // such a year (bench_Izvestaji.cpp), then the lines of a year's VAT calculation from 100,000
-// document lines of four sources against one raw aggregate (bench_PDV.cpp). SQLite in a
+// document lines of four sources against one raw aggregate (bench_PDV.cpp), then the trade
+// book of one store for a year against its raw union query (bench_TK.cpp). SQLite in a
 // temporary folder; the same on PostgreSQL when ZOREL_TEST_PG names a server.
 //
 //   bench_ledger [--dokumenata=N] [--stavki=N] [--stavki-pdv=N]
-//   [--samo=knjizenje|bilans|izvestaji|pdv]
+//   [--samo=knjizenje|bilans|izvestaji|pdv|tk]
 //   [--motor=SQLite|PostgreSQL]
 
 #include "app/Moduli.h"
@@ -33,6 +34,7 @@ bool izmeri(const Motor& m, int dokumenata, int stavki, int stavkiPDV, const cha
     if (!samo || std::strcmp(samo, "bilans") == 0) ok = MeriBrutoBilans(m, stavki) && ok;
     if (!samo || std::strcmp(samo, "izvestaji") == 0) ok = MeriIzvestaje(m, stavki) && ok;
     if (!samo || std::strcmp(samo, "pdv") == 0) ok = MeriPDV(m, stavkiPDV) && ok;
+    if (!samo || std::strcmp(samo, "tk") == 0) ok = MeriTK(m) && ok;
     return ok;
 }
 

@@ -41,6 +41,8 @@ PodaciFirme DajPodatkeFirme() {
     f.maticniBroj = tekst(p, "Pl_Maticni_Broj");
     f.sifraDelatnosti = tekst(p, "Pl_Sifra_Delatnosti");
     f.pib = tekst(p, "Pl_PIB");
+    f.opstina = tekst(p, "Ops_NAZIV");
+    f.kontaktOsoba = tekst(p, "Pl_Kontakt_Osoba");
     return f;
 }
 

@@ -9,6 +9,7 @@ namespace zorel::ledger::izvestaji {
 
 struct PodaciFirme {
     QString naziv, adresa, postanskiBroj, mesto, maticniBroj, sifraDelatnosti, pib;
+    QString opstina, kontaktOsoba;  // Ops_NAZIV, Pl_Kontakt_Osoba
     // "Pl_Adresa, Mes_Postanski_Broj MES_NAZIV"
     QString punaAdresa() const;
 };

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <array>
 
 namespace zorel {
 
@@ -53,6 +54,24 @@ class clsFin : public QObject {
     static RecordSet RedoviBrutoBilansa(const QDate& od, const QDate& doDana, bool blnDatKnj,
                                         QHash<QString, QString>* konta = nullptr);
     // The journal rows (a zero date or id: no bound), voucher by voucher. Greska on a failure.
+    // The PK book (its rows are the firm's, by the date Pk_2): the rows of the whole days
+    // datOd..datDo into rsLista, one row into rsJedno.
+    struct RedPK {
+        int pk1 = 0;
+        QDateTime pk2;
+        QString pk3;
+        std::array<double, 21> iznosi{};  // Pk_4a .. Pk_21b
+    };
+    bool Izlistaj_PK(const QDateTime& datOd, const QDateTime& datDo);
+    bool Pk_Vidi(int lngPkId);
+    // The new PK_Id; -1 when the procedure gave none, 0 after an error.
+    int PK_Dodaj(const RedPK& red);
+    // True only when the database took the change (or the deletion).
+    bool PK_Izmeni(int lngPkId, const RedPK& red);
+    bool PK_Brisi(int lngPkId);
+    // The flat-rate turnover book (s_KPO_Lista) of the whole days datOd..datDo into rsLista.
+    bool Izlistaj_KPO(const QDateTime& datOd, const QDateTime& datDo);
+
     static RecordSet RedoviDnevnika(int lngDokId, const QDateTime& dtDokOd,
                                     const QDateTime& dtDokDo, const QDateTime& dtKnjOd,
                                     const QDateTime& dtKnjDo);

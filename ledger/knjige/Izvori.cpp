@@ -1,0 +1,47 @@
+// The trade-book sources over this folder's and the stock folder's tables: the manual rows
+// (1), the posted stock value corrections (7) and the price levellings (8).
+#include "ledger/knjige/IzvoriTK.h"
+
+namespace zorel::ledger::knjige {
+
+void registrujIzvore() {
+    IzvoriTK::registruj(1, [](const IzvoriTK::Opcije&) -> QString {
+        return QStringLiteral(
+            "SELECT t.Tk_Id, t.Tk_Id AS Id, t.Tk_Datum AS Datum, t.Tk_Opis AS Opis, "
+            "t.Tk_Zaduzenje AS Zaduzenje, t.Tk_Razduzenje AS Razduzenje, t.Tk_Datum_Uplate AS "
+            "Datum_Uplate, t.Tk_Iznos_Uplate AS Iznos_Uplate, t.Tk_Datum AS Datum_Sort FROM TK t "
+            "WHERE t.Zlg_Id = :ZlgId AND t.Tk_Datum >= :GodOd AND t.Tk_Datum < :GodDo");
+    });
+    IzvoriTK::registruj(7, [](const IzvoriTK::Opcije&) -> QString {
+        return QStringLiteral(
+                   "SELECT 0 AS Tk_Id, z.Zispr_Id AS Id, z.Zispr_Datum AS Datum, 'Ispravka br. ' "
+                   "|| ") +
+               IzvoriTK::tekst(QStringLiteral("z.Zispr_Br_Dok")) +
+               QStringLiteral(
+                   " AS Opis, SUM(COALESCE(s.Sispr_Prod_Vred_Ul, 0)) AS Zaduzenje, "
+                   "SUM(COALESCE(s.Sispr_Prod_Vred_Izl, 0)) AS Razduzenje, NULL AS Datum_Uplate, "
+                   "NULL AS Iznos_Uplate, z.Zispr_Datum AS Datum_Sort FROM Zag_Ispravka z JOIN "
+                   "Stv_Ispravka s ON s.Zispr_Id = z.Zispr_Id WHERE z.Zlg_Id = :ZlgId AND "
+                   "z.Zispr_Datum >= :GodOd AND z.Zispr_Datum < :GodDo AND z.Zispr_Proknjizeno "
+                   "<> 0 AND (COALESCE(s.Sispr_Prod_Vred_Ul, 0) <> 0 OR "
+                   "COALESCE(s.Sispr_Prod_Vred_Izl, 0) <> 0) GROUP BY z.Zispr_Id, z.Zispr_Datum, "
+                   "z.Zispr_Br_Dok");
+    });
+    // Levellings made for a source document (Zniv_Ident set) only when every levelling is shown.
+    IzvoriTK::registruj(8, [](const IzvoriTK::Opcije&) -> QString {
+        return QStringLiteral(
+                   "SELECT 0 AS Tk_Id, z.Zniv_Id AS Id, z.Zniv_Datum AS Datum, 'Nivelacija br. ' "
+                   "|| ") +
+               IzvoriTK::tekst(QStringLiteral("z.Zniv_Br_Dok")) +
+               QStringLiteral(
+                   " AS Opis, SUM(COALESCE(s.Sniv_Kolicina, 0) * (COALESCE(s.Sniv_Nova_Cena, 0) - "
+                   "COALESCE(s.Sniv_Stara_Cena, 0))) AS Zaduzenje, 0 AS Razduzenje, NULL AS "
+                   "Datum_Uplate, NULL AS Iznos_Uplate, z.Zniv_Datum AS Datum_Sort FROM Zag_Niv z "
+                   "JOIN Stv_Niv s ON s.Zniv_Id = z.Zniv_Id WHERE z.Zlg_Id = :ZlgId AND "
+                   "z.Zniv_Datum >= :GodOd AND z.Zniv_Datum < :GodDo AND (:SveNivelacije <> 0 OR "
+                   "COALESCE(z.Zniv_Ident, 0) = 0) GROUP BY z.Zniv_Id, z.Zniv_Datum, "
+                   "z.Zniv_Br_Dok");
+    });
+}
+
+}  // namespace zorel::ledger::knjige

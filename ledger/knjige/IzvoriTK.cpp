@@ -1,0 +1,155 @@
+#include "ledger/knjige/IzvoriTK.h"
+
+#include "data/Upisnik.h"
+
+#include <QMutex>
+#include <QRegularExpression>
+
+namespace zorel::IzvoriTK {
+namespace {
+
+QMutex& mutex() {
+    static QMutex m;
+    return m;
+}
+using Registar = Upisnik<int, Upit>;
+Registar& knjiga() {
+    static Registar r(QStringLiteral("Izvori trgovacke knjige"));
+    return r;
+}
+Registar& kpo() {
+    static Registar r(QStringLiteral("Izvori KPO knjige"));
+    return r;
+}
+
+struct Kolona {
+    const char* ime;
+    const char* tip;
+};
+const Kolona kKnjiga[] = {
+    {"Tk_Id", "INTEGER"},
+    {"Id", "INTEGER"},
+    {"Datum", "DATETIME"},
+    {"Opis", "VARCHAR(5000)"},
+    {"Zaduzenje", "DOUBLE PRECISION"},
+    {"Razduzenje", "DOUBLE PRECISION"},
+    {"Datum_Uplate", "DATETIME"},
+    {"Iznos_Uplate", "DOUBLE PRECISION"},
+    {"Datum_Sort", "DATETIME"},
+};
+const Kolona kKPO[] = {
+    {"Datum", "DATETIME"},
+    {"Opis", "VARCHAR(5000)"},
+    {"Prihod_Proizvodi", "DOUBLE PRECISION"},
+    {"Prihod_Usluge", "DOUBLE PRECISION"},
+};
+
+// Every source read by column name, the columns cast to their types on PostgreSQL (a bare NULL
+// has none there); an empty first row fixes the union's types. SQLite would turn a date text
+// into a number by the cast, so its columns stay as they are.
+template <std::size_t N>
+QString spoj(const Opcije& o, const Kolona (&kolone)[N], const Registar& r) {
+    const bool pg = o.motor == Dijalekt::Motor::PostgreSQL;
+    QStringList prazne, spisak;
+    for (const Kolona& k : kolone) {
+        const QString ime = QLatin1String(k.ime);
+        const QString tip = Dijalekt::ddl(o.motor, QLatin1String(k.tip));
+        prazne << QStringLiteral("CAST(NULL AS ") + tip + QStringLiteral(") AS ") + ime;
+        spisak << (pg ? QStringLiteral("CAST(") + ime + QStringLiteral(" AS ") + tip +
+                            QStringLiteral(") AS ") + ime
+                      : ime);
+    }
+    QString s = QStringLiteral("SELECT ") + prazne.join(QStringLiteral(", ")) +
+                QStringLiteral(" WHERE 1 = 0");
+    const QString kolone_ = spisak.join(QStringLiteral(", "));
+    for (const auto& [broj, upit] : r.unosi())
+        s += QStringLiteral(" UNION ALL SELECT ") + kolone_ + QStringLiteral(" FROM (") + upit(o) +
+             QStringLiteral(") i") + QString::number(broj);
+    return s;
+}
+
+}  // namespace
+
+Pazari pazari(const QString& strVrstaDelatnosti, bool blnPoNacinima, bool blnPoStatusima) {
+    if (strVrstaDelatnosti.compare(QLatin1String("BREM"), Qt::CaseInsensitive) == 0)
+        return Pazari::Brem;
+    if (!blnPoNacinima) return Pazari::PoDanu;
+    return blnPoStatusima ? Pazari::PoNacinimaIStatusima : Pazari::PoNacinima;
+}
+
+void registruj(int broj, Upit upit) {
+    QMutexLocker l(&mutex());
+    knjiga().registruj(broj, std::move(upit));
+}
+
+void odjavi(int broj) {
+    QMutexLocker l(&mutex());
+    knjiga().odjavi(broj);
+}
+
+std::vector<int> brojevi() {
+    QMutexLocker l(&mutex());
+    std::vector<int> r;
+    for (const auto& [b, u] : knjiga().unosi()) r.push_back(b);
+    return r;
+}
+
+QString unija(const Opcije& o) {
+    QMutexLocker l(&mutex());
+    return QStringLiteral("SELECT * FROM (") + spoj(o, kKnjiga, knjiga()) +
+           QStringLiteral(
+               ") k ORDER BY Datum_Sort, CASE WHEN Iznos_Uplate IS NULL THEN 0 ELSE 1 END, "
+               "Iznos_Uplate, CASE WHEN Razduzenje IS NULL THEN 0 ELSE 1 END, Razduzenje, Tk_Id, "
+               "Id");
+}
+
+QStringList imenaParametara(const QString& sql) {
+    static const QRegularExpression ime(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
+    QStringList r;
+    for (auto it = ime.globalMatch(sql); it.hasNext();) {
+        const QString n = it.next().captured(1);
+        if (!r.contains(n)) r << n;
+    }
+    return r;
+}
+
+void registrujKPO(int broj, Upit upit) {
+    QMutexLocker l(&mutex());
+    kpo().registruj(broj, std::move(upit));
+}
+
+void odjaviKPO(int broj) {
+    QMutexLocker l(&mutex());
+    kpo().odjavi(broj);
+}
+
+QString unijaKPO(const Opcije& o) {
+    QMutexLocker l(&mutex());
+    return QStringLiteral(
+               "SELECT Datum, Opis, Prihod_Proizvodi, Prihod_Usluge, COALESCE(Prihod_Proizvodi, "
+               "0) + COALESCE(Prihod_Usluge, 0) AS Prihod_Ukupno FROM (") +
+           spoj(o, kKPO, kpo()) + QStringLiteral(") k ORDER BY Datum");
+}
+
+QString kratakDatum(Dijalekt::Motor m, const QString& izraz) {
+    if (m == Dijalekt::Motor::PostgreSQL) {
+        const auto deo = [&](const char* d) -> QString {
+            return QStringLiteral("CAST(EXTRACT(") + QLatin1String(d) + QStringLiteral(" FROM ") +
+                   izraz + QStringLiteral(") AS INTEGER)");
+        };
+        return deo("DAY") + QStringLiteral(" || '.' || ") + deo("MONTH") +
+               QStringLiteral(" || '.' || ") + deo("YEAR");
+    }
+    const auto deo = [&](const char* f) -> QString {
+        return QStringLiteral("CAST(strftime('") + QLatin1String(f) + QStringLiteral("', ") +
+               izraz + QStringLiteral(") AS INTEGER)");
+    };
+    return deo("%d") + QStringLiteral(" || '.' || ") + deo("%m") + QStringLiteral(" || '.' || ") +
+           deo("%Y");
+}
+
+QString tekst(const QString& izraz) {
+    return QStringLiteral("COALESCE(CAST(") + izraz + QStringLiteral(" AS VARCHAR(500)), '')");
+}
+
+}  // namespace zorel::IzvoriTK

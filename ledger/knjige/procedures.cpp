@@ -1,0 +1,160 @@
+// The procedures of the trade book (the manual rows of TK and the book's one query over the
+// registered sources), of the PK book and of the flat-rate turnover book.
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
+#include "data/ParametriProcedure.h"
+#include "data/Sql.h"
+#include "ledger/knjige/IzvoriTK.h"
+#include "ledger/knjige/KolonePK.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+
+namespace zorel::ledger::knjige {
+namespace {
+using namespace ParametriProcedure;
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+void reg(const char* ime, Procedura p) {
+    KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
+}
+
+// A day at midnight from a date parameter; the day after it for an end bound.
+QDateTime dan(const PozivProcedure& p, const char* ime, int pomak = 0) {
+    return QDateTime(p.pDatum(QLatin1String(ime)).date().addDays(pomak), QTime(0, 0));
+}
+
+// The union's parameters from `vrednosti`; a source that names another one is refused.
+Sql::Vezivanja vezi(const QString& sql, const QHash<QString, QVariant>& vrednosti) {
+    Sql::Vezivanja v;
+    for (const QString& ime : IzvoriTK::imenaParametara(sql)) {
+        const auto it = vrednosti.constFind(ime);
+        if (it == vrednosti.constEnd())
+            throw Greska(QStringLiteral("s_TK_Knjiga"),
+                         QStringLiteral("Nepoznat parametar izvora knjige: ") + ime);
+        v.push_back({ime, *it});
+    }
+    return v;
+}
+
+const char* const kRedTK =
+    "INTO TK (Zlg_Id, Tk_Red_Br, Tk_Datum, Tk_Opis, Tk_Zaduzenje, Tk_Razduzenje, "
+    "Tk_Datum_Uplate, Tk_Iznos_Uplate) ";
+
+Sql::Vezivanja redTK(const PozivProcedure& p) {
+    return {ceo(p, "ZlgId"),         ceo(p, "RedBR"),       datum(p, "Datum"),
+            tekst(p, "Opis", 500),   broj(p, "Zaduzenje"),  broj(p, "Razduzenje"),
+            datum(p, "DatumUplate"), broj(p, "IznosUplate")};
+}
+
+// The PK row's columns and parameters in the form's order: Pk_1, Pk_2, Pk_3, the amounts.
+QStringList kolonePK() {
+    QStringList k{s("Pk_1"), s("Pk_2"), s("Pk_3")};
+    for (const char* i : knjigaPK::kIznosi) k << s("Pk_") + QLatin1String(i);
+    return k;
+}
+Sql::Vezivanja redPK(const PozivProcedure& p) {
+    Sql::Vezivanja v{ceo(p, "Pk1"), datum(p, "Pk2"), tekst(p, "Pk3", 300)};
+    for (const char* i : knjigaPK::kIznosi) {
+        const QString ime = s("Pk") + QLatin1String(i);
+        v.push_back({ime, p.pDouble(ime)});
+    }
+    return v;
+}
+QString parametriPK() {
+    QStringList k;
+    for (const QString& c : kolonePK()) k << QLatin1Char(':') + QString(c).remove(u'_');
+    return k.join(s(", "));
+}
+
+void registrujTK() {
+    reg("s_TK_Dodaj", [](PozivProcedure& p) {
+        p.postaviIzlaz(p.skalar(s("INSERT ") + QLatin1String(kRedTK) +
+                                    s("VALUES (:ZlgId, :RedBR, :Datum, :Opis, :Zaduzenje, "
+                                      ":Razduzenje, :DatumUplate, :IznosUplate) RETURNING Tk_Id"),
+                                redTK(p)));
+    });
+    reg("s_TK_Izmeni", [](PozivProcedure& p) {
+        p.postaviIzlaz(p.izvrsi(
+            s("UPDATE TK SET Zlg_Id = :ZlgId, Tk_Red_Br = :RedBR, Tk_Datum = :Datum, Tk_Opis = "
+              ":Opis, Tk_Zaduzenje = :Zaduzenje, Tk_Razduzenje = :Razduzenje, Tk_Datum_Uplate = "
+              ":DatumUplate, Tk_Iznos_Uplate = :IznosUplate WHERE Tk_Id = :TkId"),
+            redTK(p) + Sql::Vezivanja{ceo(p, "TkId")}));
+    });
+    reg("s_Tk_Brisi", [](PozivProcedure& p) {
+        p.postaviIzlaz(p.izvrsi(s("DELETE FROM TK WHERE Tk_Id = :TkId"), {ceo(p, "TkId")}));
+    });
+    reg("s_TK_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(
+            s("SELECT t.Tk_Id, t.Zlg_Id, z.Zlg_Naziv, t.Tk_Red_Br, t.Tk_Datum, t.Tk_Opis, "
+              "t.Tk_Zaduzenje, t.Tk_Razduzenje, t.Tk_Datum_Uplate, t.Tk_Iznos_Uplate FROM TK t "
+              "LEFT JOIN Zag_Lag z ON z.Zlg_Id = t.Zlg_Id WHERE t.Tk_Id = :TkId"),
+            {ceo(p, "TkId")}));
+    });
+    // The book's rows of one store and year, from every registered source, in the book's order.
+    reg("s_TK_Knjiga", [](PozivProcedure& p) {
+        const int godina = p.pInt(s("Godina"));
+        IzvoriTK::Opcije o;
+        o.motor = Dijalekt::motor(p.db());
+        o.pazari = IzvoriTK::Pazari(std::clamp(p.pInt(s("Pazari")), 0, 3));
+        const QString sql = IzvoriTK::unija(o);
+        p.vratiSkup(p.upit(
+            sql, vezi(sql, {{s("ZlgId"), p.pInt(s("ZlgId"))},
+                            {s("GodOd"), QDateTime(QDate(godina, 1, 1), QTime(0, 0))},
+                            {s("GodDo"), QDateTime(QDate(godina + 1, 1, 1), QTime(0, 0))},
+                            {s("KomId"), p.pInt(s("KomId"))},
+                            {s("TipUsluga"), p.pInt(s("TipUsluga"))},
+                            {s("SveNivelacije"), p.p(s("SveNivelacije")).toBool() ? 1 : 0}})));
+    });
+}
+
+void registrujPK() {
+    reg("s_PK_Dodaj", [](PozivProcedure& p) {
+        p.postaviIzlaz(p.skalar(s("INSERT INTO PK (Kom_Id, ") + kolonePK().join(s(", ")) +
+                                    s(") VALUES (:KomId, ") + parametriPK() +
+                                    s(") RETURNING PK_Id"),
+                                Sql::Vezivanja{ceo(p, "KomId")} + redPK(p)));
+    });
+    reg("s_PK_Izmeni", [](PozivProcedure& p) {
+        QStringList set;
+        for (const QString& c : kolonePK()) set << c + s(" = :") + QString(c).remove(u'_');
+        p.postaviIzlaz(p.izvrsi(s("UPDATE PK SET ") + set.join(s(", ")) + s(" WHERE PK_Id = :PkId"),
+                                redPK(p) + Sql::Vezivanja{ceo(p, "PkId")}));
+    });
+    reg("s_Pk_Brisi", [](PozivProcedure& p) {
+        p.postaviIzlaz(p.izvrsi(s("DELETE FROM PK WHERE PK_Id = :PkId"), {ceo(p, "PkId")}));
+    });
+    reg("s_PK_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(
+            s("SELECT PK_Id, ") + kolonePK().join(s(", ")) + s(" FROM PK WHERE PK_Id = :PkId"),
+            {ceo(p, "PkId")}));
+    });
+    // The firm's rows of the whole days Od..Do by date, then in the order they were added.
+    reg("s_PK_Lista", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(s("SELECT PK_Id, ") + kolonePK().join(s(", ")) +
+                               s(" FROM PK WHERE Kom_Id = :KomId AND Pk_2 >= :Od AND Pk_2 < :Do "
+                                 "ORDER BY Pk_2, PK_Id"),
+                           {ceo(p, "KomId"), {s("Od"), dan(p, "Od")}, {s("Do"), dan(p, "Do", 1)}}));
+    });
+    // The flat-rate turnover book: the union of its registered sources for the firm and the
+    // whole days Od..Do, by date.
+    reg("s_KPO_Lista", [](PozivProcedure& p) {
+        IzvoriTK::Opcije o;
+        o.motor = Dijalekt::motor(p.db());
+        const QString sql = IzvoriTK::unijaKPO(o);
+        p.vratiSkup(p.upit(sql, vezi(sql, {{s("KomId"), p.pInt(s("KomId"))},
+                                           {s("Od"), dan(p, "Od")},
+                                           {s("Do"), dan(p, "Do", 1)}})));
+    });
+}
+
+}  // namespace
+
+void registrujProcedure() {
+    registrujTK();
+    registrujPK();
+}
+
+}  // namespace zorel::ledger::knjige

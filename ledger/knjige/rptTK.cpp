@@ -1,0 +1,144 @@
+#include "ledger/knjige/rptTK.h"
+
+#include "data/RecordSet.h"
+#include "ui/report/Izv_Opsti.h"
+#include "ui/report/StranicaModel.h"
+#include "ui/report/modStampa.h"
+
+namespace zorel::rptTK {
+
+using namespace report;
+using ledger::izvestaji::uYu;
+
+namespace {
+const QString kIznos = QStringLiteral("##,##0.00");
+// The three amounts: field, the total's name, the left edge.
+struct Iznos {
+    const char* polje;
+    int levo;
+};
+constexpr Iznos kIznosi[] = {{"Zaduzenje", 6700}, {"Razduzenje", 8100}, {"Iznos_Uplate", 9500}};
+constexpr int kSirina = 1350;
+constexpr int kKraj = 10900;
+
+Objekat& iznos(Sekcija& s, const QString& ime, const QString& izvor, int levo, int vrh,
+               const Font& f) {
+    Objekat& o = s.polje(ime, izvor, levo, vrh, kSirina, 220, f);
+    o.format = kIznos;
+    o.poravnanje = Poravnanje::Desno;
+    return o;
+}
+
+bool poslednjaStrana(const Kontekst& k) {
+    return k.strana() >= k.vrednost(Izvor::UkupnoStrana).toInt();
+}
+}  // namespace
+
+Izvestaj napravi(const Postavke& p) {
+    Izvestaj r;
+    const Font obican{QStringLiteral("Arial"), 7};
+    const Font podebljan{QStringLiteral("Arial"), 8, true};
+    for (const Iznos& i : kIznosi) {
+        const QString polje = QLatin1String(i.polje);
+        r.zbir(QStringLiteral("Suma_") + polje, polje);
+        // Brought to the page: the row's carried sum less its own amount, which holds for every
+        // row (the book's last row carries the totals in its DONOS_ columns).
+        r.formula(QStringLiteral("Donos_") + polje, [polje](const Kontekst& k) -> QVariant {
+            return k.vrednost(QStringLiteral("PRENOS_") + polje).toDouble() -
+                   k.vrednost(polje).toDouble();
+        });
+    }
+
+    QString naslov = QStringLiteral("TRGOVA^KA KNJIGA");
+    if (p.dtDo.isValid() && p.dtDo.year() >= 2010) naslov = QStringLiteral("KEPU knjiga");
+    if (!p.strNaslov.isEmpty()) naslov = uYu(p.strNaslov).remove(QLatin1Char('\n'));
+
+    Sekcija& zs = r.dodajSekciju(QStringLiteral("ZaglavljeStrane"), Oblast::ZaglavljeStrane, 1900);
+    zs.tekst(QStringLiteral("txtNaslov"), 0, 0, kKraj, 400, naslov,
+             {QStringLiteral("Arial"), 14, true})
+        .poravnanje = Poravnanje::Centar;
+    zs.tekst(QStringLiteral("lblLager"), 0, 450, 600, 240, QStringLiteral("lager"), obican);
+    zs.tekst(QStringLiteral("txtLager"), 650, 450, 4000, 240, uYu(p.txtLager), podebljan);
+    zs.tekst(QStringLiteral("txtNazivFirme"), 0, 700, 5000, 240, uYu(p.firma.naziv), podebljan);
+    zs.tekst(QStringLiteral("lblTrgovac"), 0, 950, 900, 240, QStringLiteral("Trgovac:"), obican);
+    zs.tekst(QStringLiteral("txtTrgovac"), 950, 950, 4000, 240, uYu(p.firma.kontaktOsoba), obican);
+    zs.tekst(QStringLiteral("lblMesto"), 0, 1200, 900, 240, QStringLiteral("Mesto:"), obican);
+    zs.tekst(QStringLiteral("txtMesto"), 950, 1200, 6000, 240, uYu(p.firma.punaAdresa()), obican);
+    zs.tekst(QStringLiteral("lblDatumStampe"), 7600, 450, 1300, 240,
+             QStringLiteral("Datum {tampe:"), obican);
+    zs.polje(QStringLiteral("fldDatumStampe"), Izvor::DatumStampe, 8950, 450, 1300, 240, obican);
+    zs.polje(QStringLiteral("fldStrana"), Izvor::Strana, 7600, 700, 600, 240, obican).poravnanje =
+        Poravnanje::Desno;
+    zs.tekst(QStringLiteral("lblStrana"), 8250, 700, 800, 240, QStringLiteral("strana."), obican);
+    const struct {
+        const char* ime;
+        int levo, vrh, sirina;
+        const char* tekst;
+    } naslovi[] = {
+        {"lblRbr", 0, 1500, 500, "Rbr"},
+        {"lblDatum", 550, 1500, 900, "Datum"},
+        {"lblKnjizenja", 550, 1700, 900, "knji`enja"},
+        {"lblOpis", 1500, 1500, 5100, "Opis knji`enja"},
+        {"lblIznosDinara", 6700, 1450, 2750, "Iznos dinara"},
+        {"lblZaduzenje", 6700, 1650, kSirina, "Zadu`enje"},
+        {"lblRazduzenje", 8100, 1650, kSirina, "Razdu`enje"},
+        {"lblUplaceno", 9500, 1450, kSirina, "Upla}eno na"},
+        {"lblZiro", 9500, 1650, kSirina, "`iro-ra~un"},
+    };
+    for (const auto& n : naslovi)
+        zs.tekst(QLatin1String(n.ime), n.levo, n.vrh, n.sirina, 220, QLatin1String(n.tekst),
+                 podebljan);
+    zs.linija(QStringLiteral("linZaglavlje"), 0, 1890, kKraj, 1890);
+
+    Sekcija& donos =
+        r.dodajSekciju(QStringLiteral("ZaglavljeStrane2"), Oblast::ZaglavljeStrane, 260);
+    donos.uslov = [](const Kontekst& k) { return k.strana() > 1; };
+    donos.tekst(QStringLiteral("lblDonos"), 1500, 20, 2000, 220, QStringLiteral("DONOS:"),
+                podebljan);
+    for (const Iznos& i : kIznosi)
+        iznos(donos, QStringLiteral("fldDonos") + QLatin1String(i.polje),
+              QStringLiteral("Donos_") + QLatin1String(i.polje), i.levo, 20, podebljan);
+
+    Sekcija& d = r.dodajSekciju(QStringLiteral("Detalji"), Oblast::Detalji, 230);
+    d.polje(QStringLiteral("fldRbr"), QStringLiteral("Red_Br"), 0, 0, 450, 220, obican).poravnanje =
+        Poravnanje::Desno;
+    d.polje(QStringLiteral("fldDatum"), QStringLiteral("Datum"), 550, 0, 900, 220, obican).format =
+        QStringLiteral("dd.MM.yyyy");
+    d.polje(QStringLiteral("fldOpis"), QStringLiteral("Opis"), 1500, 0, 5100, 220, obican)
+        .mozeRasti = true;
+    for (const Iznos& i : kIznosi)
+        iznos(d, QStringLiteral("fld") + QLatin1String(i.polje), QLatin1String(i.polje), i.levo, 0,
+              obican);
+
+    Sekcija& pi =
+        r.dodajSekciju(QStringLiteral("PodnozjeIzvestaja"), Oblast::PodnozjeIzvestaja, 320);
+    pi.linija(QStringLiteral("linUkupno"), 0, 10, kKraj, 10);
+    pi.tekst(QStringLiteral("lblUkupno"), 1500, 40, 2000, 240, QStringLiteral("UKUPNO:"),
+             podebljan);
+    for (const Iznos& i : kIznosi)
+        iznos(pi, QStringLiteral("fldUkupno") + QLatin1String(i.polje),
+              QStringLiteral("Suma_") + QLatin1String(i.polje), i.levo, 40, podebljan);
+
+    Sekcija& prenos = r.dodajSekciju(QStringLiteral("PodnozjeStrane"), Oblast::PodnozjeStrane, 300);
+    prenos.uslov = [](const Kontekst& k) { return !poslednjaStrana(k); };
+    prenos.linija(QStringLiteral("linPrenos"), 0, 10, kKraj, 10);
+    prenos.tekst(QStringLiteral("lblPrenos"), 1500, 40, 2000, 220, QStringLiteral("PRENOS:"),
+                 podebljan);
+    for (const Iznos& i : kIznosi)
+        iznos(prenos, QStringLiteral("fldPrenos") + QLatin1String(i.polje),
+              QStringLiteral("PRENOS_") + QLatin1String(i.polje), i.levo, 40, podebljan);
+    Sekcija& potpis =
+        r.dodajSekciju(QStringLiteral("PodnozjeStrane2"), Oblast::PodnozjeStrane, 300);
+    potpis.tekst(QStringLiteral("lblOdgovorno"), 7600, 40, 2000, 220,
+                 QStringLiteral("Odgovorno lice"), obican);
+    potpis.polje(QStringLiteral("fldStrana2"), Izvor::Strana, 0, 40, 500, 220, obican);
+    potpis.tekst(QStringLiteral("lblOd"), 520, 40, 300, 220, QStringLiteral("od"), obican);
+    potpis.polje(QStringLiteral("fldUkupnoStrana"), Izvor::UkupnoStrana, 850, 40, 500, 220, obican);
+    return r;
+}
+
+void Prikazi(const Postavke& p, const RecordSet& knjiga) {
+    Izv_Opsti::PrikaziIzvestaj(napravi(p).slozi(knjiga), modStampa::TrenutniStampac());
+}
+
+}  // namespace zorel::rptTK

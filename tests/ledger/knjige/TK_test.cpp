@@ -1,0 +1,523 @@
+// The trade book: the union of the registered sources for one store and year, the carry-over
+// row, the running numbers, balance and carried sums, the takings variants and the manual rows.
+#include "data/KatalogProcedura.h"
+#include "ledger/knjige/clsTK.h"
+#include "tests/ledger/knjige/KnjigeTest.h"
+
+using namespace zorel;
+using test::KnjigeTest;
+
+namespace {
+
+using IzvoriTK::Opcije;
+using IzvoriTK::Pazari;
+
+const char* const kTabele = R"(
+CREATE TABLE Zbirna_Prenosnica (Zp_Id @ID@, Zp_Br_Dok VARCHAR(20), Zp_Datum DATETIME,
+    Zlg_Id_Izvor INTEGER, Zlg_Id_Ponor INTEGER);
+CREATE TABLE Zag_Pren (Zpren_Id @ID@, Zp_Id INTEGER, Zlg_Id_Izvor INTEGER, Zlg_Id_Ponor INTEGER,
+    Zpren_Datum DATETIME, Zpren_Br_Dok VARCHAR(20), Zpren_Rbr_Kalk INTEGER);
+CREATE TABLE Stv_Pren (Spren_Id @ID@, Zpren_Id INTEGER, Spren_Kolicina DOUBLE PRECISION,
+    Spren_Prod_Cena DOUBLE PRECISION, Spren_Prod_Cena_VP DOUBLE PRECISION);
+CREATE TABLE Zu_Rac (Zur_Id @ID@, Zlg_Id INTEGER, Zur_Red_Br INTEGER, Zur_Datum_Knjizenja DATETIME);
+CREATE TABLE Su_Rac (Sur_Id @ID@, Zur_Id INTEGER, Sur_Kolicina DOUBLE PRECISION,
+    Sur_Prod_Cen DOUBLE PRECISION);
+CREATE TABLE Zu_Pri (Zup_Id @ID@, Zur_Id INTEGER, Zlg_Id INTEGER, Zup_Red_Br INTEGER,
+    Zup_Datum DATETIME);
+CREATE TABLE Su_Pri (Sup_Id @ID@, Zup_Id INTEGER, Sup_Kolicina DOUBLE PRECISION,
+    Sup_Prod_Cen DOUBLE PRECISION);
+CREATE TABLE Zi_Pov (Zip_Id @ID@, Zlg_Id INTEGER, Zip_Br_Dok VARCHAR(20), Zip_Datum DATETIME);
+CREATE TABLE Si_Pov (Sip_Id @ID@, Zip_Id INTEGER, Sip_Kolicina DOUBLE PRECISION,
+    Sip_Prod_Cena DOUBLE PRECISION);
+CREATE TABLE Statusi_MLP_Racuna (Smr_Id @ID@, Smr_Oznaka VARCHAR(10), Smr_Naziv VARCHAR(50));
+CREATE TABLE Pazar (Paz_Id @ID@, Zlg_Id INTEGER, Paz_Datum DATETIME, Paz_Vrednost DOUBLE PRECISION,
+    Paz_Za_Uplatu INTEGER, Paz_Kontrolni_Broj VARCHAR(20), Npl_Id INTEGER, Smr_Id INTEGER,
+    Tr_Id INTEGER);
+CREATE TABLE Zim_Rac (Zim_Id @ID@, Kom_Id INTEGER, Zim_Br_Dok VARCHAR(20), Zim_Datum DATETIME,
+    Zim_Vrednost DOUBLE PRECISION, Zim_Proknjizeno INTEGER);
+CREATE TABLE Sim_Rac (Sim_Id @ID@, Zim_Id INTEGER, Zlg_Id INTEGER, Sim_Vrednost DOUBLE PRECISION);
+CREATE TABLE Zim_Rac_Placanja (Zrp_Id @ID@, Zim_Id INTEGER, Npl_Id INTEGER,
+    Zrp_Iznos DOUBLE PRECISION);
+)";
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+QString god(const char* kolona) {
+    return QStringLiteral(" >= :GodOd AND ") + QLatin1String(kolona) + QStringLiteral(" < :GodDo");
+}
+QString red(const char* id, const char* datum, const QString& opis, const char* zad,
+            const char* raz) {
+    return QStringLiteral("SELECT 0 AS Tk_Id, ") + QLatin1String(id) + QStringLiteral(" AS Id, ") +
+           QLatin1String(datum) + QStringLiteral(" AS Datum, ") + opis +
+           QStringLiteral(" AS Opis, ") + QLatin1String(zad) + QStringLiteral(" AS Zaduzenje, ") +
+           QLatin1String(raz) +
+           QStringLiteral(" AS Razduzenje, NULL AS Datum_Uplate, NULL AS Iznos_Uplate, ") +
+           QLatin1String(datum) + QStringLiteral(" AS Datum_Sort ");
+}
+
+// The takings of source 11 as the takings folder words them, by variant.
+QString pazari(const Opcije& o) {
+    const QString d = QStringLiteral("'Dnevni pazar (' || ") +
+                      IzvoriTK::kratakDatum(o.motor, QStringLiteral("z.Paz_Datum")) +
+                      QStringLiteral(" || ')'");
+    const auto kb = [](const char* l, const char* r) -> QString {
+        return QStringLiteral("CASE WHEN MAX(z.Paz_Kontrolni_Broj) IS NULL THEN ' ' ELSE ' ") +
+               QLatin1String(l) + QStringLiteral("' || MAX(z.Paz_Kontrolni_Broj) || '") +
+               QLatin1String(r) + QStringLiteral("' END");
+    };
+    const QString status = QStringLiteral(
+        "CASE WHEN MAX(st.Smr_Oznaka) = 'RDP' THEN '' ELSE COALESCE(MAX(st.Smr_Naziv), '') END");
+    const QString iz = QStringLiteral(
+                           "FROM Pazar z LEFT JOIN Nacin_Placanja n ON n.Npl_Id = z.Npl_Id LEFT "
+                           "JOIN Statusi_MLP_Racuna st ON st.Smr_Id = z.Smr_Id WHERE z.Zlg_Id = "
+                           ":ZlgId AND z.Paz_Za_Uplatu = 0 AND z.Paz_Datum") +
+                       god("z.Paz_Datum");
+    const QString bezProdaje = QStringLiteral(
+        " AND NOT EXISTS (SELECT 1 FROM Sim_Rac si JOIN Zim_Rac r ON r.Zim_Id = si.Zim_Id WHERE "
+        "si.Zlg_Id = z.Zlg_Id AND r.Zim_Proknjizeno <> 0 AND r.Zim_Datum = z.Paz_Datum)");
+    const auto upit = [&](const QString& opis, const char* uslov, const char* grupa) -> QString {
+        return red("MIN(z.Paz_Id)", "z.Paz_Datum", opis, "0", "SUM(z.Paz_Vrednost)") + iz +
+               QLatin1String(uslov) + QStringLiteral(" GROUP BY z.Paz_Datum") +
+               QLatin1String(grupa);
+    };
+    const QString nacin = QStringLiteral(" || ' - ' || MAX(n.Npl_Naziv)");
+    switch (o.pazari) {
+        case Pazari::Brem:
+            return upit(d + QStringLiteral(" || ") + kb("[", "]"), "",
+                        ", COALESCE(z.Paz_Kontrolni_Broj, '')");
+        case Pazari::PoDanu:
+            return upit(d + QStringLiteral(" || ") + kb("(", ")"), " AND z.Npl_Id <> 1",
+                        ", COALESCE(z.Paz_Kontrolni_Broj, '')") +
+                   QStringLiteral(" UNION ALL ") +
+                   upit(d, (" AND z.Npl_Id = 1" + bezProdaje).toUtf8().constData(), "");
+        case Pazari::PoNacinima:
+            return upit(d + nacin + QStringLiteral(" || ") + kb("(", ")"), " AND z.Npl_Id <> 1",
+                        ", z.Npl_Id, COALESCE(z.Paz_Kontrolni_Broj, '')") +
+                   QStringLiteral(" UNION ALL ") +
+                   upit(d + QStringLiteral(" || ' - virman'"),
+                        (" AND z.Npl_Id = 1" + bezProdaje).toUtf8().constData(), "");
+        case Pazari::PoNacinimaIStatusima:
+            return upit(d + nacin + QStringLiteral(" || ") + kb("(", ")") + QStringLiteral(" || ") +
+                            status,
+                        " AND z.Npl_Id <> 1",
+                        ", z.Npl_Id, COALESCE(z.Paz_Kontrolni_Broj, ''), z.Smr_Id") +
+                   QStringLiteral(" UNION ALL ") +
+                   upit(d + QStringLiteral(" || ' - virman' || ") + status,
+                        (" AND z.Npl_Id = 1" + bezProdaje).toUtf8().constData(), ", z.Smr_Id");
+    }
+    return {};
+}
+
+class TKDb : public KnjigeTest {
+  protected:
+    void SetUp() override {
+        KnjigeTest::SetUp();
+        ddl(kTabele);
+        drugi = lager("Drugi lager", false);
+        registrujFiksne();
+    }
+
+    void registrujFiksne() {
+        // 3: summary transfers received by the store, the lines of all their transfers.
+        izvor(3, [](const Opcije& o) -> QString {
+            return red("p.Zp_Id", "p.Zp_Datum",
+                       QStringLiteral("'Zbirna prenosnica br. ' || p.Zp_Br_Dok || '; (' || ") +
+                           IzvoriTK::tekst(QStringLiteral("MAX(l.Zlg_Naziv)")) +
+                           QStringLiteral(" || '): ' || ") +
+                           IzvoriTK::kratakDatum(o.motor, QStringLiteral("p.Zp_Datum")),
+                       "SUM(s.Spren_Kolicina * s.Spren_Prod_Cena)", "0") +
+                   QStringLiteral(
+                       "FROM Zbirna_Prenosnica p JOIN Zag_Pren z ON z.Zp_Id = p.Zp_Id JOIN "
+                       "Stv_Pren s ON s.Zpren_Id = z.Zpren_Id LEFT JOIN Zag_Lag l ON l.Zlg_Id = "
+                       "p.Zlg_Id_Izvor WHERE p.Zlg_Id_Ponor = :ZlgId AND p.Zp_Datum") +
+                   god("p.Zp_Datum") + QStringLiteral(" GROUP BY p.Zp_Id, p.Zp_Datum, p.Zp_Br_Dok");
+        });
+        // 4 and 5: transfers in no summary transfer, received and sent.
+        izvor(4, [](const Opcije&) -> QString {
+            return red("z.Zpren_Id", "z.Zpren_Datum",
+                       QStringLiteral("'Kalkulacija br. ' || ") +
+                           IzvoriTK::tekst(QStringLiteral("z.Zpren_Rbr_Kalk")) +
+                           QStringLiteral(" || ' (Prenosnica br. ' || z.Zpren_Br_Dok || ')'"),
+                       "SUM(s.Spren_Kolicina * s.Spren_Prod_Cena)", "0") +
+                   QStringLiteral(
+                       "FROM Zag_Pren z JOIN Stv_Pren s ON s.Zpren_Id = z.Zpren_Id "
+                       "WHERE z.Zlg_Id_Ponor = :ZlgId AND z.Zp_Id IS NULL AND "
+                       "z.Zpren_Datum") +
+                   god("z.Zpren_Datum") +
+                   QStringLiteral(
+                       " GROUP BY z.Zpren_Id, z.Zpren_Datum, z.Zpren_Rbr_Kalk, z.Zpren_Br_Dok");
+        });
+        izvor(5, [](const Opcije&) -> QString {
+            return red("z.Zpren_Id", "z.Zpren_Datum",
+                       QStringLiteral("'Prenosnica br. ' || z.Zpren_Br_Dok"),
+                       "-SUM(s.Spren_Kolicina * s.Spren_Prod_Cena_VP)", "0") +
+                   QStringLiteral(
+                       "FROM Zag_Pren z JOIN Stv_Pren s ON s.Zpren_Id = z.Zpren_Id "
+                       "WHERE z.Zlg_Id_Izvor = :ZlgId AND z.Zp_Id IS NULL AND "
+                       "z.Zpren_Datum") +
+                   god("z.Zpren_Datum") +
+                   QStringLiteral(" GROUP BY z.Zpren_Id, z.Zpren_Datum, z.Zpren_Br_Dok");
+        });
+        // 9 and 10: incoming invoices no goods receipt names, and goods receipts.
+        izvor(9, [](const Opcije&) -> QString {
+            return red("z.Zur_Id", "z.Zur_Datum_Knjizenja",
+                       QStringLiteral("'UR br. ' || ") +
+                           IzvoriTK::tekst(QStringLiteral("z.Zur_Red_Br")),
+                       "SUM(s.Sur_Kolicina * s.Sur_Prod_Cen)", "0") +
+                   QStringLiteral(
+                       "FROM Zu_Rac z JOIN Su_Rac s ON s.Zur_Id = z.Zur_Id WHERE z.Zlg_Id = "
+                       ":ZlgId AND z.Zur_Id NOT IN (SELECT p.Zur_Id FROM Zu_Pri p WHERE p.Zur_Id "
+                       "IS NOT NULL) AND z.Zur_Datum_Knjizenja") +
+                   god("z.Zur_Datum_Knjizenja") +
+                   QStringLiteral(" GROUP BY z.Zur_Id, z.Zur_Datum_Knjizenja, z.Zur_Red_Br");
+        });
+        izvor(10, [](const Opcije&) -> QString {
+            return red("z.Zup_Id", "z.Zup_Datum",
+                       QStringLiteral("'PRI br. ' || ") +
+                           IzvoriTK::tekst(QStringLiteral("z.Zup_Red_Br")),
+                       "SUM(s.Sup_Kolicina * s.Sup_Prod_Cen)", "0") +
+                   QStringLiteral(
+                       "FROM Zu_Pri z JOIN Su_Pri s ON s.Zup_Id = z.Zup_Id WHERE "
+                       "z.Zlg_Id = :ZlgId AND z.Zup_Datum") +
+                   god("z.Zup_Datum") +
+                   QStringLiteral(" GROUP BY z.Zup_Id, z.Zup_Datum, z.Zup_Red_Br");
+        });
+        izvor(11, pazari);
+        // 12: payment-method-1 payments of posted retail invoices, the store's share.
+        izvor(12, [](const Opcije&) -> QString {
+            return red("p.Zrp_Id", "r.Zim_Datum",
+                       QStringLiteral("'Ra~un br.' || r.Zim_Br_Dok || '; ' || ' Virman '"), "0",
+                       "s.S * p.Zrp_Iznos / r.Zim_Vrednost") +
+                   QStringLiteral(
+                       "FROM Zim_Rac r JOIN Zim_Rac_Placanja p ON p.Zim_Id = r.Zim_Id JOIN "
+                       "(SELECT Zim_Id, SUM(Sim_Vrednost) AS S FROM Sim_Rac WHERE Zlg_Id = "
+                       ":ZlgId GROUP BY Zim_Id) s ON s.Zim_Id = r.Zim_Id WHERE r.Kom_Id = :KomId "
+                       "AND r.Zim_Proknjizeno <> 0 AND p.Npl_Id = 1 AND p.Zrp_Iznos <> 0 AND s.S "
+                       "<> 0 AND r.Zim_Datum") +
+                   god("r.Zim_Datum");
+        });
+        // 16: customer returns, negative discharges.
+        izvor(16, [](const Opcije&) -> QString {
+            return red("z.Zip_Id", "z.Zip_Datum",
+                       QStringLiteral("'Povratnica br. ' || z.Zip_Br_Dok"), "0",
+                       "-SUM(s.Sip_Kolicina * s.Sip_Prod_Cena)") +
+                   QStringLiteral(
+                       "FROM Zi_Pov z JOIN Si_Pov s ON s.Zip_Id = z.Zip_Id WHERE "
+                       "z.Zlg_Id = :ZlgId AND z.Zip_Datum") +
+                   god("z.Zip_Datum") +
+                   QStringLiteral(" GROUP BY z.Zip_Id, z.Zip_Datum, z.Zip_Br_Dok");
+        });
+        // 20: money paid in for collecting takings, not of the services type.
+        izvor(20, [](const Opcije&) -> QString {
+            return QStringLiteral(
+                       "SELECT 0 AS Tk_Id, z.Paz_Id AS Id, z.Paz_Datum AS Datum, 'Uplata pazara' "
+                       "AS Opis, NULL AS Zaduzenje, NULL AS Razduzenje, z.Paz_Datum AS "
+                       "Datum_Uplate, z.Paz_Vrednost AS Iznos_Uplate, z.Paz_Datum AS Datum_Sort "
+                       "FROM Pazar z WHERE z.Zlg_Id = :ZlgId AND z.Paz_Za_Uplatu = 1 AND "
+                       "z.Tr_Id <> :TipUsluga AND z.Paz_Datum") +
+                   god("z.Paz_Datum");
+        });
+    }
+
+    int tk(const QDateTime& datum, const char* opis, double zad, double raz,
+           const QDateTime& datumUplate = {}, double upl = 0, int lager = 0) {
+        return clsTK().TK_Dodaj(lager ? lager : zlg, 0, datum, s(opis), zad, raz, datumUplate, upl);
+    }
+    void ispravka(const QDateTime& datum, const char* br, bool proknjizena,
+                  std::initializer_list<std::pair<double, double>> stavke) {
+        const int id = upisi(
+            s("INSERT INTO Zag_Ispravka (Kom_Id, Zlg_Id, Zispr_Br_Dok, Zispr_Datum, "
+              "Zispr_Proknjizeno) VALUES (1, :z, :b, :d, :p) RETURNING Zispr_Id"),
+            {{s("z"), zlg}, {s("b"), s(br)}, {s("d"), datum}, {s("p"), proknjizena ? -1 : 0}});
+        for (const auto& [ul, izl] : stavke)
+            izvrsi(s("INSERT INTO Stv_Ispravka (Zispr_Id, Rob_Id, Sispr_Prod_Vred_Ul, "
+                     "Sispr_Prod_Vred_Izl) VALUES (:i, :r, :u, :z)"),
+                   {{s("i"), id}, {s("r"), robId}, {s("u"), ul}, {s("z"), izl}});
+    }
+    void nivelacija(const QDateTime& datum, const char* br, int ident, double kol, double stara,
+                    double nova) {
+        const int id = upisi(s("INSERT INTO Zag_Niv (Kom_Id, Zlg_Id, Zniv_Br_Dok, Zniv_Datum, "
+                               "Zniv_Ident) VALUES (1, :z, :b, :d, :i) RETURNING Zniv_Id"),
+                             {{s("z"), zlg}, {s("b"), s(br)}, {s("d"), datum}, {s("i"), ident}});
+        izvrsi(s("INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Kolicina, Sniv_Stara_Cena, "
+                 "Sniv_Nova_Cena) VALUES (:i, :r, :k, :s, :n)"),
+               {{s("i"), id}, {s("r"), robId}, {s("k"), kol}, {s("s"), stara}, {s("n"), nova}});
+    }
+    int prenos(const QDateTime& datum, const char* br, int izvor, int ponor, int zpId, double kol,
+               double cena, double cenaVP) {
+        const int id =
+            upisi(s("INSERT INTO Zag_Pren (Zp_Id, Zlg_Id_Izvor, Zlg_Id_Ponor, Zpren_Datum, "
+                    "Zpren_Br_Dok, Zpren_Rbr_Kalk) VALUES (:zp, :i, :p, :d, :b, 4) RETURNING "
+                    "Zpren_Id"),
+                  {{s("zp"), zpId > 0 ? QVariant(zpId) : QVariant()},
+                   {s("i"), izvor},
+                   {s("p"), ponor},
+                   {s("d"), datum},
+                   {s("b"), s(br)}});
+        izvrsi(s("INSERT INTO Stv_Pren (Zpren_Id, Spren_Kolicina, Spren_Prod_Cena, "
+                 "Spren_Prod_Cena_VP) VALUES (:i, :k, :c, :v)"),
+               {{s("i"), id}, {s("k"), kol}, {s("c"), cena}, {s("v"), cenaVP}});
+        return id;
+    }
+    void pazar(const QDateTime& datum, double iznos, int npl, const char* kb = nullptr, int smr = 0,
+               int zaUplatu = 0, int trId = 13) {
+        izvrsi(s("INSERT INTO Pazar (Zlg_Id, Paz_Datum, Paz_Vrednost, Paz_Za_Uplatu, "
+                 "Paz_Kontrolni_Broj, Npl_Id, Smr_Id, Tr_Id) VALUES (:z, :d, :v, :u, :k, :n, :s, "
+                 ":t)"),
+               {{s("z"), zlg},
+                {s("d"), datum},
+                {s("v"), iznos},
+                {s("u"), zaUplatu},
+                {s("k"), kb ? QVariant(s(kb)) : QVariant()},
+                {s("n"), npl},
+                {s("s"), smr > 0 ? QVariant(smr) : QVariant()},
+                {s("t"), trId}});
+    }
+    // A posted retail invoice of the day: the store's line S and a payment of method 1.
+    void racun(const QDateTime& datum, double vrednost, double s_, double placeno) {
+        const int id = upisi(s("INSERT INTO Zim_Rac (Kom_Id, Zim_Br_Dok, Zim_Datum, Zim_Vrednost, "
+                               "Zim_Proknjizeno) VALUES (1, 'R1', :d, :v, -1) RETURNING Zim_Id"),
+                             {{s("d"), datum}, {s("v"), vrednost}});
+        izvrsi(s("INSERT INTO Sim_Rac (Zim_Id, Zlg_Id, Sim_Vrednost) VALUES (:i, :z, :s)"),
+               {{s("i"), id}, {s("z"), zlg}, {s("s"), s_}});
+        izvrsi(s("INSERT INTO Zim_Rac_Placanja (Zim_Id, Npl_Id, Zrp_Iznos) VALUES (:i, 1, :p)"),
+               {{s("i"), id}, {s("p"), placeno}});
+    }
+
+    RecordSet knjiga(const QDate& od, const QDate& doDana, bool nivelacije = true) {
+        clsTK t;
+        t.NapuniListu(zlg, od, doDana, nivelacije);
+        return t.rsLista;
+    }
+
+    int drugi = 0;
+};
+
+const QStringList kPolja{"Red_Br",     "Datum",        "Opis", "Zaduzenje",
+                         "Razduzenje", "Iznos_Uplate", "Saldo"};
+const QStringList kSume{"DONOS_Zaduzenje",  "DONOS_Razduzenje",  "DONOS_Iznos_Uplate",
+                        "PRENOS_Zaduzenje", "PRENOS_Razduzenje", "PRENOS_Iznos_Uplate"};
+
+// Every source kind with its sign, in the book's order; a payment leaves the balance; an
+// unposted correction, an invoice named by a goods receipt, the sending side of a transfer in a
+// summary transfer and other stores' documents stay out; the last row's DONOS_ are the totals.
+TEST_F(TKDb, KnjigaIzIzvora) {
+    const int tkId = tk(dan(2026, 1, 5), "  Ručni unos  ", 100, 0);
+    tk(dan(2026, 1, 6), "Uplata", 0, 0, dan(2026, 1, 6), 40);
+    tk(dan(2026, 1, 6), "Drugi lager", 999, 0, {}, 0, drugi);
+    ispravka(dan(2026, 1, 7), "I-1", true, {{30, 0}, {0, 5}, {0, 0}});
+    ispravka(dan(2026, 1, 7), "I-2", false, {{70, 0}});
+    nivelacija(dan(2026, 1, 8), "N-1", 0, 2, 10, 12);
+    const int zp = upisi(s("INSERT INTO Zbirna_Prenosnica (Zp_Br_Dok, Zp_Datum, Zlg_Id_Izvor, "
+                           "Zlg_Id_Ponor) VALUES ('ZP-1', :d, :i, :p) RETURNING Zp_Id"),
+                         {{s("d"), dan(2026, 1, 9)}, {s("i"), drugi}, {s("p"), zlg}});
+    prenos(dan(2026, 1, 9), "T1", drugi, zlg, zp, 3, 10, 8);
+    prenos(dan(2026, 1, 10), "T2", drugi, zlg, 0, 1, 7, 6);
+    prenos(dan(2026, 1, 11), "T3", zlg, drugi, 0, 2, 9, 6);
+    const int zp2 = upisi(s("INSERT INTO Zbirna_Prenosnica (Zp_Br_Dok, Zp_Datum, Zlg_Id_Izvor, "
+                            "Zlg_Id_Ponor) VALUES ('ZP-2', :d, :i, :p) RETURNING Zp_Id"),
+                          {{s("d"), dan(2026, 1, 11)}, {s("i"), zlg}, {s("p"), drugi}});
+    prenos(dan(2026, 1, 11), "T4", zlg, drugi, zp2, 5, 9, 6);
+    const int ur1 = upisi(s("INSERT INTO Zu_Rac (Zlg_Id, Zur_Red_Br, Zur_Datum_Knjizenja) VALUES "
+                            "(:z, 1, :d) RETURNING Zur_Id"),
+                          {{s("z"), zlg}, {s("d"), dan(2026, 1, 12)}});
+    const int ur2 = upisi(s("INSERT INTO Zu_Rac (Zlg_Id, Zur_Red_Br, Zur_Datum_Knjizenja) VALUES "
+                            "(:z, 2, :d) RETURNING Zur_Id"),
+                          {{s("z"), zlg}, {s("d"), dan(2026, 1, 12)}});
+    for (int ur : {ur1, ur2})
+        izvrsi(s("INSERT INTO Su_Rac (Zur_Id, Sur_Kolicina, Sur_Prod_Cen) VALUES (:u, 2, 25)"),
+               {{s("u"), ur}});
+    const int pri = upisi(s("INSERT INTO Zu_Pri (Zur_Id, Zlg_Id, Zup_Red_Br, Zup_Datum) VALUES "
+                            "(:u, :z, 7, :d) RETURNING Zup_Id"),
+                          {{s("u"), ur1}, {s("z"), zlg}, {s("d"), dan(2026, 1, 13)}});
+    izvrsi(s("INSERT INTO Su_Pri (Zup_Id, Sup_Kolicina, Sup_Prod_Cen) VALUES (:p, 2, 25)"),
+           {{s("p"), pri}});
+    const int pov = upisi(s("INSERT INTO Zi_Pov (Zlg_Id, Zip_Br_Dok, Zip_Datum) VALUES (:z, 'P1', "
+                            ":d) RETURNING Zip_Id"),
+                          {{s("z"), zlg}, {s("d"), dan(2026, 1, 14)}});
+    izvrsi(s("INSERT INTO Si_Pov (Zip_Id, Sip_Kolicina, Sip_Prod_Cena) VALUES (:p, 1, 20)"),
+           {{s("p"), pov}});
+    tk(dan(2025, 12, 31), "Prošla godina", 500, 0);
+
+    const RecordSet rs = knjiga(QDate(2026, 1, 1), QDate(2026, 12, 31));
+    EXPECT_EQ(redovi(rs, kPolja),
+              (QStringList{
+                  "1|05.01|Ručni unos|100.00|0.00|0.00|100.00",
+                  "2|06.01|Uplata|0.00|0.00|40.00|100.00",
+                  "3|07.01|Ispravka br. I-1|30.00|5.00||125.00",
+                  "4|08.01|Nivelacija br. N-1|4.00|0.00||129.00",
+                  "5|09.01|Zbirna prenosnica br. ZP-1; (Drugi lager): 9.1.2026|30.00|0.00||159.00",
+                  "6|10.01|Kalkulacija br. 4 (Prenosnica br. T2)|7.00|0.00||166.00",
+                  "7|11.01|Prenosnica br. T3|-12.00|0.00||154.00",
+                  "8|12.01|UR br. 2|50.00|0.00||204.00",
+                  "9|13.01|PRI br. 7|50.00|0.00||254.00",
+                  "10|14.01|Povratnica br. P1|0.00|-20.00||274.00",
+              }));
+    EXPECT_TRUE(poruke.poruke.empty());  // from 1 January nothing is asked
+    EXPECT_EQ(redovi(rs, {"Tk_Id"}).first(), QString::number(tkId));
+    EXPECT_EQ(redovi(rs, {"Tk_Id"}).last(), s("0"));
+    const QStringList sume = redovi(rs, kSume);
+    EXPECT_EQ(sume[0], s("0.00|0.00|0.00|100.00|0.00|0.00"));
+    EXPECT_EQ(sume[1], s("100.00|0.00|0.00|100.00|0.00|40.00"));
+    EXPECT_EQ(sume[2], s("100.00|0.00|40.00|130.00|5.00|40.00"));
+    // The last row: DONOS_ overwritten with the totals, PRENOS_ the same.
+    EXPECT_EQ(sume[9], s("259.00|-15.00|40.00|259.00|-15.00|40.00"));
+}
+
+// The carry-over: from a later day "Da" gives the "Promet: " row numbered 1 and the first
+// period row 2 with DONOS_ equal to it; "Ne" leaves the earlier rows out; a to date in the next
+// year ends on 31 December; a to date before the from date leaves only the carry-over row.
+TEST_F(TKDb, PrethodniPromet) {
+    tk(dan(2026, 1, 10), "Januar", 100, 30, dan(2026, 1, 10), 20);
+    tk(dan(2026, 3, 1), "Mart", 50, 0);
+    tk(dan(2026, 12, 31), "Kraj", 1, 0);
+    tk(dan(2027, 1, 2), "Sledeca", 7, 0);
+    struct Slucaj {
+        int odgovor;
+        QDate doDana;
+        QStringList ocekivano;
+    };
+    const QString promet = s("1|28.02|Promet: 01.01.2026 - 28.02.2026|100.00|30.00|20.00|70.00");
+    const Slucaj slucajevi[] = {
+        {6,
+         QDate(2027, 6, 30),
+         {promet, s("2|01.03|Mart|50.00|0.00|0.00|120.00"),
+          s("3|31.12|Kraj|1.00|0.00|0.00|121.00")}},
+        {7,
+         QDate(2026, 12, 31),
+         {s("1|01.03|Mart|50.00|0.00|0.00|50.00"), s("2|31.12|Kraj|1.00|0.00|0.00|51.00")}},
+        {6, QDate(2026, 2, 1), {promet}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        poruke.poruke.clear();
+        poruke.odgovori = {c.odgovor};
+        const RecordSet rs = knjiga(QDate(2026, 3, 1), c.doDana);
+        EXPECT_EQ(redovi(rs, kPolja), c.ocekivano) << c.odgovor;
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        EXPECT_EQ(poruke.poruke[0].tekst, s("@elite li da se prika`e prethodni promet?"));
+        EXPECT_EQ(poruke.poruke[0].naslov, s("TK"));
+        if (c.odgovor == 6 && c.ocekivano.size() > 1)
+            EXPECT_EQ(redovi(rs, kSume)[1], s("100.00|30.00|20.00|150.00|30.00|20.00"));
+    }
+}
+
+// Levellings made for a document only when levellings are shown; standalone ones always.
+TEST_F(TKDb, Nivelacije) {
+    nivelacija(dan(2026, 2, 1), "N-1", 0, 2, 10, 12);
+    nivelacija(dan(2026, 2, 2), "N-2", 77, 1, 10, 5);
+    EXPECT_EQ(redovi(knjiga(QDate(2026, 1, 1), QDate(2026, 12, 31), true), {"Opis", "Zaduzenje"}),
+              (QStringList{"Nivelacija br. N-1|4.00", "Nivelacija br. N-2|-5.00"}));
+    EXPECT_EQ(redovi(knjiga(QDate(2026, 1, 1), QDate(2026, 12, 31), false), {"Opis"}),
+              QStringList{"Nivelacija br. N-1"});
+}
+
+// The takings variant follows the business kind and the two parameters; payment-method-1
+// takings of a day with posted retail invoices stay out, the invoice's share S x paid / value
+// comes in; the services type keeps its takings' payments out.
+TEST_F(TKDb, VarijantePazara) {
+    const int rdp =
+        upisi(s("INSERT INTO Statusi_MLP_Racuna (Smr_Oznaka, Smr_Naziv) VALUES "
+                "('RDP', 'Redovan') RETURNING Smr_Id"));
+    const int rek =
+        upisi(s("INSERT INTO Statusi_MLP_Racuna (Smr_Oznaka, Smr_Naziv) VALUES "
+                "('REK', 'Reklamacija') RETURNING Smr_Id"));
+    pazar(dan(2026, 1, 20), 100, 2, "K1", rdp);
+    pazar(dan(2026, 1, 20), 50, 2, "K1", rek);
+    pazar(dan(2026, 1, 20), 30, 3);
+    pazar(dan(2026, 1, 20), 10, 1);
+    pazar(dan(2026, 1, 21), 25, 1);
+    racun(dan(2026, 1, 21), 100, 80, 60);
+    pazar(dan(2026, 1, 22), 15, 1, nullptr, 0, 1, 13);
+    pazar(dan(2026, 1, 22), 9, 1, nullptr, 0, 1, 1);
+
+    struct Slucaj {
+        const char* vrsta;
+        bool poNacinima, poStatusima;
+        QStringList ocekivano;
+    };
+    const QString racunRed = s("21.01|Ra~un br.R1;  Virman|48.00|");
+    const QString uplata = s("22.01|Uplata pazara||15.00");
+    const Slucaj slucajevi[] = {
+        {"BREM",
+         true,
+         true,
+         {s("20.01|Dnevni pazar (20.1.2026)|40.00|"),
+          s("20.01|Dnevni pazar (20.1.2026) [K1]|150.00|"),
+          s("21.01|Dnevni pazar (21.1.2026)|25.00|"), racunRed, uplata}},
+        {"TRGOVINA",
+         false,
+         true,
+         {s("20.01|Dnevni pazar (20.1.2026)|10.00|"), s("20.01|Dnevni pazar (20.1.2026)|30.00|"),
+          s("20.01|Dnevni pazar (20.1.2026) (K1)|150.00|"), racunRed, uplata}},
+        {"TRGOVINA",
+         true,
+         false,
+         {s("20.01|Dnevni pazar (20.1.2026) - virman|10.00|"),
+          s("20.01|Dnevni pazar (20.1.2026) - Platnom karticom|30.00|"),
+          s("20.01|Dnevni pazar (20.1.2026) - Čekovima (K1)|150.00|"), racunRed, uplata}},
+        {"TRGOVINA",
+         true,
+         true,
+         {s("20.01|Dnevni pazar (20.1.2026) - virman|10.00|"),
+          s("20.01|Dnevni pazar (20.1.2026) - Platnom karticom|30.00|"),
+          s("20.01|Dnevni pazar (20.1.2026) - Čekovima (K1)Reklamacija|50.00|"),
+          s("20.01|Dnevni pazar (20.1.2026) - Čekovima (K1)|100.00|"), racunRed, uplata}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        sesija().strVrstaDelatnosti = QLatin1String(c.vrsta);
+        sesija().blnPazariPoNacinimaPlacanja = c.poNacinima;
+        sesija().blnTKPazariPoStatusima = c.poStatusima;
+        EXPECT_EQ(redovi(knjiga(QDate(2026, 1, 1), QDate(2026, 12, 31)),
+                         {"Datum", "Opis", "Razduzenje", "Iznos_Uplate"}),
+                  c.ocekivano)
+            << c.vrsta << c.poNacinima << c.poStatusima;
+    }
+    // Without a services type every collecting takings row's payment counts.
+    izvrsi(s("UPDATE Tipovi_Roba SET Tr_Oznaka = 'XXX' WHERE Tr_Oznaka = 'USL'"));
+    EXPECT_EQ(redovi(knjiga(QDate(2026, 1, 22), QDate(2026, 12, 31)), {"Iznos_Uplate"}),
+              (QStringList{"9.00", "15.00"}));
+}
+
+// A store without rows gives an empty book without a message; a failing query shows the
+// message and leaves the book empty.
+TEST_F(TKDb, PraznaIGreska) {
+    EXPECT_EQ(knjiga(QDate(2026, 1, 1), QDate(2026, 12, 31)).RecordCount(), 0);
+    EXPECT_TRUE(poruke.poruke.empty());
+    izvor(21, [](const Opcije&) -> QString { return s("SELECT * FROM Nepostojeca"); });
+    EXPECT_EQ(knjiga(QDate(2026, 1, 1), QDate(2026, 12, 31)).RecordCount(), 0);
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("Gre{ka pri osve`avanju."));
+}
+
+// The manual rows: add, view with the store's name, change, delete; a change the database
+// refuses (no such store) returns false and keeps the row.
+TEST_F(TKDb, RucniRedovi) {
+    clsTK t;
+    const int id = t.TK_Dodaj(zlg, 0, dan(2026, 4, 1), s("Opis č"), 10, 2, {}, 0);
+    ASSERT_GT(id, 0);
+    t.Tk_Vidi(id);
+    EXPECT_EQ(redovi(t.rsJedno, {"Zlg_Naziv", "Tk_Red_Br", "Tk_Opis", "Tk_Zaduzenje",
+                                 "Tk_Razduzenje", "Tk_Datum_Uplate"}),
+              QStringList{"Prodavnica 1|0|Opis č|10.00|2.00|"});
+    EXPECT_TRUE(t.TK_Izmeni(id, zlg, 3, dan(2026, 4, 2), s("Novi"), 11, 0, dan(2026, 4, 3), 5));
+    t.Tk_Vidi(id);
+    EXPECT_EQ(redovi(t.rsJedno, {"Tk_Red_Br", "Tk_Opis", "Tk_Datum_Uplate", "Tk_Iznos_Uplate"}),
+              QStringList{"3|Novi|03.04|5.00"});
+    EXPECT_FALSE(t.TK_Izmeni(id, 99999, 3, dan(2026, 4, 2), s("X"), 0, 0, {}, 0));
+    t.Tk_Vidi(id);
+    EXPECT_EQ(redovi(t.rsJedno, {"Tk_Opis"}), QStringList{"Novi"});
+    EXPECT_TRUE(t.TK_Brisi(id));
+    t.Tk_Vidi(id);
+    EXPECT_EQ(t.rsJedno.RecordCount(), 0);
+}
+
+// A source naming a parameter the book does not supply is refused, never run unbound.
+TEST_F(TKDb, NepoznatParametar) {
+    izvor(21, [](const Opcije&) -> QString {
+        return QStringLiteral("SELECT * FROM TK WHERE Tk_Opis = :Opis");
+    });
+    EXPECT_EQ(knjiga(QDate(2026, 1, 1), QDate(2026, 12, 31)).RecordCount(), 0);
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("Gre{ka pri osve`avanju."));
+}
+
+}  // namespace
