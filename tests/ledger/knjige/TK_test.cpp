@@ -395,8 +395,9 @@ TEST_F(TKDb, PrethodniPromet) {
         ASSERT_EQ(poruke.poruke.size(), 1u);
         EXPECT_EQ(poruke.poruke[0].tekst, s("@elite li da se prika`e prethodni promet?"));
         EXPECT_EQ(poruke.poruke[0].naslov, s("TK"));
-        if (c.odgovor == 6 && c.ocekivano.size() > 1)
+        if (c.odgovor == 6 && c.ocekivano.size() > 1) {
             EXPECT_EQ(redovi(rs, kSume)[1], s("100.00|30.00|20.00|150.00|30.00|20.00"));
+        }
     }
 }
 
