@@ -10,7 +10,7 @@ void registrujForme();
 
 void Registruj() {
     Shema::registruj(
-        {QStringLiteral("ledger.knjige"), 56, QStringLiteral(":/ledger/knjige/schema.sql"), {}});
+        {QStringLiteral("ledger.knjige"), 54, QStringLiteral(":/ledger/knjige/schema.sql"), {}});
     registrujProcedure();
     registrujIzvore();
     registrujForme();
