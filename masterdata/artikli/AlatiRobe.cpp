@@ -53,9 +53,9 @@ void upisiListu(const QSqlDatabase& db, const QVector<int>& ids, const QStringLi
             v.push_back({s(":r") + n, i + 1});
             v.push_back({s(":s") + n, i < sifre.size() ? QVariant(sifre[i]) : QVariant()});
         }
-        Sql::izvrsi(db, s("INSERT INTO Tmp_Lista_Robe (Rob_Id, Rbr, Sifra) VALUES ") +
-                            mesta.join(s(", ")),
-                    v);
+        Sql::izvrsi(
+            db, s("INSERT INTO Tmp_Lista_Robe (Rob_Id, Rbr, Sifra) VALUES ") + mesta.join(s(", ")),
+            v);
     }
 }
 
@@ -101,8 +101,8 @@ QStringList LinijeZaFiskalni(RecordSet& lista, int sirina) {
     if (sirina < 6 || !lista.IsOpen()) return linije;
     QHash<int, QString> oznake;
     try {
-        RecordSet p = Sql::upit(modBaza::cnBaza(),
-                                s("SELECT Por_Id, Por_Fiskalna_Oznaka FROM Porezi"));
+        RecordSet p =
+            Sql::upit(modBaza::cnBaza(), s("SELECT Por_Id, Por_Fiskalna_Oznaka FROM Porezi"));
         for (p.MoveFirst(); !p.Eof(); p.MoveNext())
             oznake.insert(p.value(0).toInt(), DajTekstPolja(p.value(1)).trimmed());
     } catch (const std::exception&) {
@@ -232,8 +232,9 @@ RezultatUvoza UveziIzTeksta(const QByteArray& sadrzaj) {
         Transakcija t(db);
         QSet<QString> poznate;
         {
-            RecordSet rs = Sql::upit(db, s("SELECT Rob_Stara_Sifra FROM Roba WHERE Kom_Id = :KomId "
-                                           "AND Tr_Id IS NOT NULL"),
+            RecordSet rs = Sql::upit(db,
+                                     s("SELECT Rob_Stara_Sifra FROM Roba WHERE Kom_Id = :KomId "
+                                       "AND Tr_Id IS NOT NULL"),
                                      {{s("KomId"), sesija().lngKomId}});
             for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
                 poznate.insert(DajTekstPolja(rs.value(0)).trimmed());
@@ -290,8 +291,8 @@ RezultatUvoza UveziIzFajla(const QString& putanja) {
 
 QString PorukaUvoza(const RezultatUvoza& r) {
     if (r.uspeh) return s("Gotovo");
-    QString t = r.linija > 0 ? s("Gre{ka u redu ") + QString::number(r.linija) + s(": ")
-                             : s("Gre{ka: ");
+    QString t =
+        r.linija > 0 ? s("Gre{ka u redu ") + QString::number(r.linija) + s(": ") : s("Gre{ka: ");
     return t + r.greska + s(". Ni{ta nije preuzeto (pre gre{ke grupa: ") +
            QString::number(r.grupa) + s(", roba: ") + QString::number(r.artikala) + s(").");
 }

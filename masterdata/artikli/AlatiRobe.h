@@ -46,8 +46,8 @@ struct RezultatUvoza {
     bool uspeh = false;
     int linija = 0;  // the failing line (1-based), 0 when none
     QString greska;
-    int grupa = 0;    // groups added
-    int artikala = 0;  // articles added
+    int grupa = 0;       // groups added
+    int artikala = 0;    // articles added
     int preskoceno = 0;  // articles skipped, their old code known
 };
 // Imports the file's groups and articles of the active firm in one transaction; the fixed ids

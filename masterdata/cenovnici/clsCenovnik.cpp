@@ -27,8 +27,7 @@ DBAccess::Lista zaglavlje(int zlgId, int plId, int redBr, const QDateTime& datum
                                        datum.isValid() ? QVariant(datum) : QVariant()),
             modOpsti::NapraviParametar(QStringLiteral("@Naziv"), AdoTip::adVarWChar, 100,
                                        modFont::WinUUnicode(naziv)),
-            modOpsti::NapraviParametar(QStringLiteral("@Aktivan"), AdoTip::adBoolean, 1,
-                                       aktivan)};
+            modOpsti::NapraviParametar(QStringLiteral("@Aktivan"), AdoTip::adBoolean, 1, aktivan)};
 }
 
 DBAccess::Lista stavka(int robId, int porId, double cena, double rabat, double cenaSaPdv) {
@@ -66,8 +65,8 @@ bool clsCenovnik::Brisi(int zcId) {
     return dba_.RunSP(QStringLiteral("s_Zag_Cenovnik_Brisi"), {ceo("@ZcId", zcId)});
 }
 
-int clsCenovnik::Dodaj(int zlgId, int plId, int redBr, const QDateTime& datum,
-                       const QString& naziv, bool aktivan) {
+int clsCenovnik::Dodaj(int zlgId, int plId, int redBr, const QDateTime& datum, const QString& naziv,
+                       bool aktivan) {
     try {
         DBAccess::Lista l = zaglavlje(zlgId, plId, redBr, datum, naziv, aktivan);
         l.prepend(ceo("@KomId", sesija().lngKomId));
@@ -93,7 +92,8 @@ int clsCenovnik::Izlistaj() {
 }
 
 int clsCenovnik::Vidi(int zcId) {
-    zameni(rsZJedno, dba_.RunSPReturnRS(QStringLiteral("s_Zag_Cenovnik_Vidi"), {ceo("@ZcId", zcId)}));
+    zameni(rsZJedno,
+           dba_.RunSPReturnRS(QStringLiteral("s_Zag_Cenovnik_Vidi"), {ceo("@ZcId", zcId)}));
     return 0;
 }
 
@@ -122,12 +122,14 @@ bool clsCenovnik::IzmeniStavku(int scId, int robId, int porId, double cena, doub
 }
 
 int clsCenovnik::IzlistajStavke(int zcId) {
-    zameni(rsSlista, dba_.RunSPReturnRS(QStringLiteral("s_Stv_Cenovnik_Lista"), {ceo("@ZcId", zcId)}));
+    zameni(rsSlista,
+           dba_.RunSPReturnRS(QStringLiteral("s_Stv_Cenovnik_Lista"), {ceo("@ZcId", zcId)}));
     return 0;
 }
 
 int clsCenovnik::VidiStavku(int scId) {
-    zameni(rsSJedno, dba_.RunSPReturnRS(QStringLiteral("s_Stv_Cenovnik_Vidi"), {ceo("@ScId", scId)}));
+    zameni(rsSJedno,
+           dba_.RunSPReturnRS(QStringLiteral("s_Stv_Cenovnik_Vidi"), {ceo("@ScId", scId)}));
     return 0;
 }
 
@@ -138,8 +140,9 @@ bool clsCenovnik::PunjenjeIzSifarnika(int zcId, int trId) {
 
 int clsCenovnik::DajCenu(int zlgId, int plId, int robId) {
     try {
-        return dba_.RunSPReturnInt(QStringLiteral("s_Stv_Cenovnik_Daj_Cenu"),
-                                   {ceo("@ZlgId", zlgId), ceo("@PlId", plId), ceo("@RobId", robId)});
+        return dba_.RunSPReturnInt(
+            QStringLiteral("s_Stv_Cenovnik_Daj_Cenu"),
+            {ceo("@ZlgId", zlgId), ceo("@PlId", plId), ceo("@RobId", robId)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DajCenu"));
         return -1;
@@ -148,9 +151,9 @@ int clsCenovnik::DajCenu(int zlgId, int plId, int robId) {
 
 int clsCenovnik::DajStavkuCenovnika(int zlgId, int plId, int robId) {
     try {
-        zameni(rsSlista,
-               dba_.RunSPReturnRS(QStringLiteral("s_Stv_Cenovnik_Po_Robi"),
-                                  {ceo("@ZlgId", zlgId), ceo("@PlId", plId), ceo("@RobId", robId)}));
+        zameni(rsSlista, dba_.RunSPReturnRS(
+                             QStringLiteral("s_Stv_Cenovnik_Po_Robi"),
+                             {ceo("@ZlgId", zlgId), ceo("@PlId", plId), ceo("@RobId", robId)}));
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DajStavkuCenovnika"));
     }

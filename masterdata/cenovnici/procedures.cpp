@@ -21,9 +21,7 @@ QVariant id(const PozivProcedure& p, const char* ime) {
 }
 
 // The stock locations belong to a later folder: their names are joined while the table exists.
-bool imaLokacije(const PozivProcedure& p) {
-    return !Sql::kolone(p.db(), s("Zag_Lag")).isEmpty();
-}
+bool imaLokacije(const PozivProcedure& p) { return !Sql::kolone(p.db(), s("Zag_Lag")).isEmpty(); }
 
 QString zaglavlje(const PozivProcedure& p, const char* uslov) {
     const bool lok = imaLokacije(p);
@@ -114,9 +112,9 @@ void zaglavlja() {
 
 void stavke() {
     reg("s_Stv_Cenovnik_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QLatin1String(kStavke) +
-                               s("WHERE s.Zc_Id = :ZcId ORDER BY s.Sc_Red_Br, s.Sc_Id"),
-                           {{s("ZcId"), p.pInt(s("@ZcId"))}}));
+        p.vratiSkup(p.upit(
+            QLatin1String(kStavke) + s("WHERE s.Zc_Id = :ZcId ORDER BY s.Sc_Red_Br, s.Sc_Id"),
+            {{s("ZcId"), p.pInt(s("@ZcId"))}}));
     });
     reg("s_Stv_Cenovnik_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(QLatin1String(kStavke) + s("WHERE s.Sc_Id = :ScId"),
@@ -153,17 +151,17 @@ void stavke() {
         const auto m = Dijalekt::motor(p.db());
         const QString saPdv = Dijalekt::zaokruzi(
             m, s("COALESCE(r.Rob_Cena, 0) * (100 + COALESCE(po.Por_Stopa, 0)) / 100"), 2);
-        p.izvrsi(
-            s("INSERT INTO Stv_Cenovnik (Zc_Id, Rob_Id, Por_Id, Sc_Red_Br, Sc_Cena, Sc_Rabat, "
-              "Sc_Cena_Sa_Pdv) SELECT z.Zc_Id, r.Rob_Id, r.Por_Id, (SELECT COALESCE(MAX(Sc_Red_Br), "
-              "0) FROM Stv_Cenovnik WHERE Zc_Id = z.Zc_Id) + ROW_NUMBER() OVER (ORDER BY "
-              "r.Rob_Sifra, r.Rob_Id), COALESCE(r.Rob_Cena, 0), 0, ") +
-                saPdv +
-                s(" FROM Zag_Cenovnik z INNER JOIN Roba r ON r.Kom_Id = z.Kom_Id LEFT JOIN "
-                  "Porezi po ON po.Por_Id = r.Por_Id WHERE z.Zc_Id = :ZcId AND r.Tr_Id IS NOT "
-                  "NULL AND (:TrId = 0 OR r.Tr_Id = :TrId2) AND NOT EXISTS (SELECT 1 FROM "
-                  "Stv_Cenovnik x WHERE x.Zc_Id = z.Zc_Id AND x.Rob_Id = r.Rob_Id)"),
-            {{s("ZcId"), zcId}, {s("TrId"), trId}, {s("TrId2"), trId}});
+        p.izvrsi(s("INSERT INTO Stv_Cenovnik (Zc_Id, Rob_Id, Por_Id, Sc_Red_Br, Sc_Cena, Sc_Rabat, "
+                   "Sc_Cena_Sa_Pdv) SELECT z.Zc_Id, r.Rob_Id, r.Por_Id, (SELECT "
+                   "COALESCE(MAX(Sc_Red_Br), "
+                   "0) FROM Stv_Cenovnik WHERE Zc_Id = z.Zc_Id) + ROW_NUMBER() OVER (ORDER BY "
+                   "r.Rob_Sifra, r.Rob_Id), COALESCE(r.Rob_Cena, 0), 0, ") +
+                     saPdv +
+                     s(" FROM Zag_Cenovnik z INNER JOIN Roba r ON r.Kom_Id = z.Kom_Id LEFT JOIN "
+                       "Porezi po ON po.Por_Id = r.Por_Id WHERE z.Zc_Id = :ZcId AND r.Tr_Id IS NOT "
+                       "NULL AND (:TrId = 0 OR r.Tr_Id = :TrId2) AND NOT EXISTS (SELECT 1 FROM "
+                       "Stv_Cenovnik x WHERE x.Zc_Id = z.Zc_Id AND x.Rob_Id = r.Rob_Id)"),
+                 {{s("ZcId"), zcId}, {s("TrId"), trId}, {s("TrId2"), trId}});
     });
     reg("s_Stv_Cenovnik_Po_Robi",
         [](PozivProcedure& p) { p.vratiSkup(p.upit(QLatin1String(kPoRobi), poRobi(p))); });

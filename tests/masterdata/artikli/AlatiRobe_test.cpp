@@ -1,6 +1,6 @@
+#include "masterdata/artikli/AlatiRobe.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
-#include "masterdata/artikli/AlatiRobe.h"
 #include "masterdata/artikli/clsRoba.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
@@ -17,17 +17,17 @@ TEST(AlatiRobeUvoz, Linije) {
     struct Slucaj {
         const char* linija;
         V vrsta;
-        const char* sifra, *stara, *naziv, *barKod;
+        const char *sifra, *stara, *naziv, *barKod;
         double cena, eur;
         int grupaRbr;
         const char* grupa;
         bool greska;
     };
     const Slucaj slucajevi[] = {
-        {"\"x\",\"Grupa artikala:\",\"\",\"12\",\"Pi\"\"ce\",", V::Grupa, "", "", "", "", 0, 0,
-         12, "Pice", false},
-        {"\"123\",\"A-1\",\" Sok \",\"1.234,50\",\"10.00\",", V::Artikal, "00123", "A-1", "Sok",
-         "", 1234.50, 10, 0, "", false},
+        {"\"x\",\"Grupa artikala:\",\"\",\"12\",\"Pi\"\"ce\",", V::Grupa, "", "", "", "", 0, 0, 12,
+         "Pice", false},
+        {"\"123\",\"A-1\",\" Sok \",\"1.234,50\",\"10.00\",", V::Artikal, "00123", "A-1", "Sok", "",
+         1234.50, 10, 0, "", false},
         {"\"7\",\"\",\"B2\",\"Voda\",\"860001\",\"1234.50\",\"0.99\",", V::Artikal, "00007", "B2",
          "Voda", "860001", 1234.50, 0.99, 0, "", false},
         // Runs out of fields: skipped.
@@ -35,8 +35,8 @@ TEST(AlatiRobeUvoz, Linije) {
          false},
         {"\"x\",\"Nesto\",\"1\",\"G\",", V::Ostalo, "", "", "", "", 0, 0, 0, "", false},
         {"", V::Ostalo, "", "", "", "", 0, 0, 0, "", false},
-        {"\"9\",\"B4\",\"Voda\",\"1.2a\",\"1.00\",", V::Artikal, "00009", "B4", "Voda", "", 0, 0,
-         0, "", true},
+        {"\"9\",\"B4\",\"Voda\",\"1.2a\",\"1.00\",", V::Artikal, "00009", "B4", "Voda", "", 0, 0, 0,
+         "", true},
     };
     for (const Slucaj& c : slucajevi) {
         const A::LinijaUvoza l = A::ProcitajLiniju(t(c.linija));
@@ -61,16 +61,17 @@ TEST(AlatiRobeUvoz, Linije) {
 class AlatiRobeDb : public test::BazaTest {
   protected:
     int artikal(const QString& sifra, double cena = 100, double eur = 0, int porId = 4) {
-        return Sql::skalar(db(),
-                           t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, Rob_Sifra, Rob_NAZIV, "
-                             "Rob_Cena, Rob_Cena_Eur, Rob_Stara_Sifra) VALUES (1, 13, :p, 750, :s, "
-                             ":n, :c, :e, :st) RETURNING Rob_Id"),
-                           {{t("p"), porId},
-                            {t("s"), sifra},
-                            {t("n"), QString(t("Artikal ") + sifra)},
-                            {t("c"), cena},
-                            {t("e"), eur},
-                            {t("st"), QString(t("S") + sifra)}})
+        return Sql::skalar(
+                   db(),
+                   t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, Rob_Sifra, Rob_NAZIV, "
+                     "Rob_Cena, Rob_Cena_Eur, Rob_Stara_Sifra) VALUES (1, 13, :p, 750, :s, "
+                     ":n, :c, :e, :st) RETURNING Rob_Id"),
+                   {{t("p"), porId},
+                    {t("s"), sifra},
+                    {t("n"), QString(t("Artikal ") + sifra)},
+                    {t("c"), cena},
+                    {t("e"), eur},
+                    {t("st"), QString(t("S") + sifra)}})
             .toInt();
     }
     QVector<int> artikli(int n) {
@@ -98,7 +99,8 @@ TEST_F(AlatiRobeDb, UvozIzTeksta) {
         "\"x\",\"Grupa artikala:\",\"5\",\"Nova imena\",\r\n"
         "\"1\",\"S00500\",\"Poznata\",\"1.00\",\"1.00\",\r\n"
         "\r\n"
-        "\"2\",\"K1\",\"\x8a" "argarepa\",\"12.50\",\"0.10\",\r\n"
+        "\"2\",\"K1\",\"\x8a"
+        "argarepa\",\"12.50\",\"0.10\",\r\n"
         "\"x\",\"Grupa artikala:\",\"6\",\"Mleko\",\r\n"
         "\"3\",\"K2\",\"Jogurt\",\"860\",\"1.234,50\",\"2.00\",\r\n"
         "\"4\",\"K2\",\"Kefir\",\"99.00\",\"0.00\",\r\n";
@@ -110,11 +112,11 @@ TEST_F(AlatiRobeDb, UvozIzTeksta) {
     // The existing ordinal reused whatever its name and type; the new group of type 13.
     EXPECT_EQ(broj("SELECT COUNT(*) FROM Grupe_Roba"), 2);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM Grupe_Roba WHERE Grp_Naziv = 'Mleko' AND Tr_Id = 13"), 1);
-    RecordSet rs = Sql::upit(db(),
-                             t("SELECT r.Rob_Sifra, r.Rob_NAZIV, r.Rob_Cena, r.Rob_Bar_Kod, "
-                               "g.Grp_Red_Br, r.Jm_Id, r.Por_Id, r.Tr_Id FROM Roba r LEFT JOIN "
-                               "Grupe_Roba g ON g.Grp_Id = r.Grp_Id WHERE r.Rob_Stara_Sifra LIKE "
-                               "'K%' ORDER BY r.Rob_Sifra"));
+    RecordSet rs =
+        Sql::upit(db(), t("SELECT r.Rob_Sifra, r.Rob_NAZIV, r.Rob_Cena, r.Rob_Bar_Kod, "
+                          "g.Grp_Red_Br, r.Jm_Id, r.Por_Id, r.Tr_Id FROM Roba r LEFT JOIN "
+                          "Grupe_Roba g ON g.Grp_Id = r.Grp_Id WHERE r.Rob_Stara_Sifra LIKE "
+                          "'K%' ORDER BY r.Rob_Sifra"));
     ASSERT_EQ(rs.RecordCount(), 3);
     EXPECT_EQ(rs.value(0).toString(), t("00002"));
     EXPECT_EQ(rs.value(1).toString(), t("Šargarepa"));
@@ -143,7 +145,8 @@ TEST_F(AlatiRobeDb, UvozSaGreskomNeOstavljaNista) {
     EXPECT_TRUE(A::PorukaUvoza(r).startsWith(t("Gre{ka u redu 3: ")));
     // A code taken twice fails at its line too.
     const A::RezultatUvoza d = A::UveziIzTeksta(
-        "\"1\",\"K1\",\"Prvi\",\"1.00\",\"1.00\",\r\n\"1\",\"K2\",\"Drugi\",\"1.00\",\"1.00\",\r\n");
+        "\"1\",\"K1\",\"Prvi\",\"1.00\",\"1.00\",\r\n\"1\",\"K2\",\"Drugi\",\"1.00\",\"1.00\","
+        "\r\n");
     EXPECT_FALSE(d.uspeh);
     EXPECT_EQ(d.linija, 2);
     EXPECT_EQ(test::otisakTabela(db(), {t("Roba"), t("Grupe_Roba")}), pre);
@@ -154,8 +157,9 @@ TEST_F(AlatiRobeDb, FiskalniFajl) {
     Sql::izvrsi(db(), t("UPDATE Porezi SET Por_Fiskalna_Oznaka = 'E' WHERE Por_Id = 2"));
     for (int i = 1; i <= 11; ++i) artikal(QString::number(i).rightJustified(5, QLatin1Char('0')));
     const int id = artikal(t("00012"), 1, 0, 2);
-    Sql::izvrsi(db(), t("UPDATE Roba SET Rob_NAZIV = 'Čokolada \"Mila\", 100g & više' WHERE "
-                        "Rob_Id = :i"),
+    Sql::izvrsi(db(),
+                t("UPDATE Roba SET Rob_NAZIV = 'Čokolada \"Mila\", 100g & više' WHERE "
+                  "Rob_Id = :i"),
                 {{t("i"), id}});
     clsRoba r;
     r.NapuniListu();

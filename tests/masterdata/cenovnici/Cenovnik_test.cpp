@@ -102,9 +102,9 @@ TEST_F(CenovnikDb, PretragaPoRobi) {
     };
     // Inactive lists, other locations and older dates lose.
     const Lista liste[] = {
-        {5, 0, QDate(2026, 1, 1), true, 10},      {5, 0, QDate(2026, 2, 1), true, 20},
-        {5, 0, QDate(2026, 3, 1), false, 30},     {5, kupac, QDate(2025, 1, 1), true, 40.5},
-        {6, kupac, QDate(2027, 1, 1), true, 50},  {0, 0, QDate(2026, 1, 1), true, 60},
+        {5, 0, QDate(2026, 1, 1), true, 10},     {5, 0, QDate(2026, 2, 1), true, 20},
+        {5, 0, QDate(2026, 3, 1), false, 30},    {5, kupac, QDate(2025, 1, 1), true, 40.5},
+        {6, kupac, QDate(2027, 1, 1), true, 50}, {0, 0, QDate(2026, 1, 1), true, 60},
     };
     for (const Lista& l : liste) {
         const int zc = lista(l.zlg, l.pl, l.datum, l.aktivan);
@@ -114,8 +114,8 @@ TEST_F(CenovnikDb, PretragaPoRobi) {
         int zlg, pl;
         double cena;  // -1: none
     };
-    const Slucaj slucajevi[] = {{5, 0, 20}, {5, kupac, 40.5}, {6, 0, -1},
-                                {6, kupac, 50}, {0, kupac, 60}, {7, 0, -1}};
+    const Slucaj slucajevi[] = {{5, 0, 20},     {5, kupac, 40.5}, {6, 0, -1},
+                                {6, kupac, 50}, {0, kupac, 60},   {7, 0, -1}};
     for (const Slucaj& s : slucajevi) {
         c.DajStavkuCenovnika(s.zlg, s.pl, rob);
         if (s.cena < 0) {
@@ -167,8 +167,7 @@ TEST_F(CenovnikDb, PunjenjeIStampa) {
     for (const Slucaj& s : slucajevi) {
         RecordSet rs = c.ZaStampu(zc, s.tr, s.grp);
         QStringList sifre;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-            sifre << rs.value(t("Rob_Sifra")).toString();
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) sifre << rs.value(t("Rob_Sifra")).toString();
         EXPECT_EQ(sifre, s.sifre) << s.tr << " " << s.grp;
         if (rs.RecordCount() > 0) {
             rs.MoveFirst();
