@@ -130,7 +130,8 @@ std::vector<RedUvozaRobe> clsRoba::RedoviSveske(const std::vector<std::vector<QV
             red.cenaEur = c;
         } else {
             bool ok = false;
-            const double d = c.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+            const double d =
+                c.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
             if (ok) red.cenaEur = d;
         }
         redovi.push_back(red);

@@ -1,10 +1,10 @@
 #include "masterdata/artikli/RadnaSveska.h"
 
+#include <zlib.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QXmlStreamReader>
-#include <zlib.h>
 
 namespace zorel::RadnaSveska {
 namespace {
@@ -219,7 +219,8 @@ Rezultat CitajXlsx(const QString& putanja) {
         }
     }
     if (x.hasError() && x.error() != QXmlStreamReader::PrematureEndOfDocumentError)
-        return {std::nullopt, QStringLiteral("Radni list se ne mo`e pro~itati: ") + x.errorString()};
+        return {std::nullopt,
+                QStringLiteral("Radni list se ne mo`e pro~itati: ") + x.errorString()};
     return {std::move(t), {}};
 }
 

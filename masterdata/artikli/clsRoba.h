@@ -6,6 +6,7 @@
 #include "data/RecordSet.h"
 #include "masterdata/artikli/Artikal.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -115,6 +116,12 @@ class clsRoba : public Artikal {
     // By the one key given; a barcode is searched in Rob_Bar_Kod and Bk_Kod.
     int DajRobId(const QString& strSifra, const QString& strStaraSifra, const QString& strBarKod);
     int DajRobIdPoSifriDobavljaca(const QString& strSifraDobavljaca, int lngGrpId = 0);
+
+    // Eco-tax lists of the active firm over Q_Eko_S (EkoKolicine), the days inclusive: totals
+    // per article into rsEkoZ, one article's totals per day into rsEkoS. A failure shows
+    // "Gre{ka pri osve`avanju." and keeps the previous list.
+    void NapuniEkoZ(const QDateTime& dtOd, const QDateTime& dtDo);
+    void NapuniEkoS(int lngRobId, const QDateTime& dtOd, const QDateTime& dtDo);
 
     // ---- Catalogue copy, workbook import and the transfer look-ups
     // Copies the articles of the firm lngKomIdIzvor of this database into the active firm;

@@ -72,13 +72,13 @@ TEST_F(PrenosRobeDb, UvozIzRadneSveske) {
     using T = std::vector<std::vector<QVariant>>;
     const T list = {
         {t("Sifra"), t("Naziv"), t("Cena")},
-        {t("D1"), t("Bilo sta"), 2.5},         // by supplier code
-        {QVariant(), t("Mleko"), 3.0},         // by name
-        {t("N7"), t("Novi"), 4.0},             // new: 100000
-        {t("N7"), t("Novi drugi"), 5.0},       // the same new code: found, priced
-        {t("N8"), t("Los"), t("abc")},         // not a number: left out
+        {t("D1"), t("Bilo sta"), 2.5},            // by supplier code
+        {QVariant(), t("Mleko"), 3.0},            // by name
+        {t("N7"), t("Novi"), 4.0},                // new: 100000
+        {t("N7"), t("Novi drugi"), 5.0},          // the same new code: found, priced
+        {t("N8"), t("Los"), t("abc")},            // not a number: left out
         {77.0, t("Broj kao sifra"), QVariant()},  // a numeric code as text, no price: 0
-        {t("X"), QVariant(), 1.0},             // the end
+        {t("X"), QVariant(), 1.0},                // the end
         {t("Y"), t("Posle kraja"), 1.0},
     };
     const std::vector<RedUvozaRobe> redovi = clsRoba::RedoviSveske(list);
