@@ -41,10 +41,10 @@ QString upit() {
         ++i;
     }
     const QString izvori =
-        delovi.isEmpty()
-            ? QStringLiteral("SELECT CAST(NULL AS INTEGER) AS Rob_Id, CAST(NULL AS TIMESTAMP) AS "
-                             "Datum, 0 AS Uvezeno, 0 AS Proizvedeno, 0 AS Izvezeno WHERE 1 = 0")
-            : delovi.join(QStringLiteral(" UNION ALL "));
+        delovi.isEmpty() ? QStringLiteral(
+                               "SELECT CAST(NULL AS INTEGER) AS Rob_Id, CAST(NULL AS TIMESTAMP) AS "
+                               "Datum, 0 AS Uvezeno, 0 AS Proizvedeno, 0 AS Izvezeno WHERE 1 = 0")
+                         : delovi.join(QStringLiteral(" UNION ALL "));
     return QStringLiteral(
                "SELECT r.Rob_Id, r.Rob_Sifra, r.Rob_NAZIV AS Rob_Naziv, j.Jm_Oznaka, "
                "COALESCE(r.Rob_Masa, 0) AS Rob_Masa, q.Datum, SUM(q.Uvezeno) AS Uvezeno, "
@@ -80,14 +80,15 @@ void napuni(RecordSet& cilj, const QString& sql, const Sql::Vezivanja& v) {
 }  // namespace
 
 void clsRoba::NapuniEkoZ(const QDateTime& dtOd, const QDateTime& dtDo) {
-    napuni(rsEkoZ,
-           QStringLiteral("SELECT Rob_Id, Rob_Sifra, Rob_Naziv, Jm_Oznaka, Rob_Masa, "
-                          "SUM(Uvezeno + Proizvedeno - Izvezeno) AS Kolicina_Jm, "
-                          "SUM((Uvezeno + Proizvedeno - Izvezeno) * Rob_Masa) AS Kolicina_t FROM (") +
-               EkoKolicine::upit() +
-               QStringLiteral(") s GROUP BY Rob_Id, Rob_Sifra, Rob_Naziv, Jm_Oznaka, Rob_Masa "
-                              "ORDER BY Rob_Sifra"),
-           period(dtOd, dtDo));
+    napuni(
+        rsEkoZ,
+        QStringLiteral("SELECT Rob_Id, Rob_Sifra, Rob_Naziv, Jm_Oznaka, Rob_Masa, "
+                       "SUM(Uvezeno + Proizvedeno - Izvezeno) AS Kolicina_Jm, "
+                       "SUM((Uvezeno + Proizvedeno - Izvezeno) * Rob_Masa) AS Kolicina_t FROM (") +
+            EkoKolicine::upit() +
+            QStringLiteral(") s GROUP BY Rob_Id, Rob_Sifra, Rob_Naziv, Jm_Oznaka, Rob_Masa "
+                           "ORDER BY Rob_Sifra"),
+        period(dtOd, dtDo));
 }
 
 void clsRoba::NapuniEkoS(int lngRobId, const QDateTime& dtOd, const QDateTime& dtDo) {

@@ -1,6 +1,6 @@
+#include "masterdata/artikli/EkoKolicine.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
-#include "masterdata/artikli/EkoKolicine.h"
 #include "masterdata/artikli/clsRoba.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
