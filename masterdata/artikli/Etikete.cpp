@@ -65,7 +65,8 @@ RecordSet ListEtiketa(const RecordSet& izvorni, bool poKomadu) {
     int mesto = 0;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
         const int komada =
-            kolicine ? int(ZaokruziNaParno(modStandardneFunkcije::DajBrojPolja(rs.value(S("Kolicina"))), 0))
+            kolicine ? int(ZaokruziNaParno(
+                           modStandardneFunkcije::DajBrojPolja(rs.value(S("Kolicina"))), 0))
                      : 1;
         for (int n = 0; n < komada; ++n) {
             if (mesto == 0) list.AddNew();
@@ -101,8 +102,8 @@ report::Izvestaj rptGestra_1(const QString& natpisCene) {
         Objekat& naziv = d.polje(i == 1 ? S("fldNaziv") : S("fldNaziv") + n, S("Rob_Naziv_") + n,
                                  x + 60, 320, kSirina - 160, 560, {.velicina = 11});
         naziv.mozeRasti = false;
-        Objekat& natpis = d.tekst(S("lblVPC") + n, x + 60, 920, 900, 380, natpisCene,
-                                  {.velicina = 14});
+        Objekat& natpis =
+            d.tekst(S("lblVPC") + n, x + 60, 920, 900, 380, natpisCene, {.velicina = 14});
         if (i > 1) {
             // An empty place at the end of the sheet shows no caption.
             const QString polje = S("Rob_Naziv_") + n;
@@ -110,12 +111,11 @@ report::Izvestaj rptGestra_1(const QString& natpisCene) {
                 return k.vrednost(polje).toString().size() >= 3;
             };
         }
-        Objekat& cena = d.polje(S("fldCena") + n, S("Cena_") + n, x + 960, 920, kSirina - 1060,
-                                380, {.velicina = 14, .podebljan = true});
+        Objekat& cena = d.polje(S("fldCena") + n, S("Cena_") + n, x + 960, 920, kSirina - 1060, 380,
+                                {.velicina = 14, .podebljan = true});
         cena.format = S("##,##0.00");
         cena.poravnanje = Poravnanje::Desno;
-        d.polje(S("fldBarKod") + n, S("Rob_Bar_Kod_") + n, x + 60, 1340, kSirina - 160, 260,
-                sifra);
+        d.polje(S("fldBarKod") + n, S("Rob_Bar_Kod_") + n, x + 60, 1340, kSirina - 160, 260, sifra);
         d.okvir(S("okvir") + n, x, 0, kSirina - 40, kVisina - 40);
     }
     return r;
@@ -190,8 +190,7 @@ void StampajEtikete(int zlgId, int robId, int zurId, int znivId, int zipId) {
     }
     if (!izvor.IsOpen() || izvor.RecordCount() == 0) return;
     const RecordSet list = ListEtiketa(izvor, poKomadu);
-    Izv_Opsti::PrikaziIzvestaj(Slozi(list, veleprodaja ? S("VPC:") : S("MPC:")),
-                               TrenutniStampac());
+    Izv_Opsti::PrikaziIzvestaj(Slozi(list, veleprodaja ? S("VPC:") : S("MPC:")), TrenutniStampac());
 }
 
 }  // namespace zorel::modStampa

@@ -34,27 +34,28 @@ const QString kNaslov = S("Roba");
 
 Registar::Opis opisRegistra() {
     Registar::Opis o{.ime = S("F_Rob_List"), .naslov = kNaslov};
-    o.kolone = {{S("Rob_Sifra"), S("[ifra"), 700},
-                {S("Rob_Sifra_Dob"), S("[ifra dob."), 900},
-                {S("Rob_Stara_Sifra"), S("Pomo}na {ifra"), 900},
-                {S("Rob_NAZIV"), S("Naziv"), 3500},
-                {S("Jm_Oznaka"), S("Jm"), 500},
-                {S("Rob_Cena"), S("Cena  (din)"), 1100, true, modRs::Poravnanje::Desno, S("##,##0.00")},
-                {S("Rob_Cena_Eur"), S("Cena  (eur)"), 1100, true, modRs::Poravnanje::Desno, S("##,##0.00")},
-                {S("Por_Stopa"), S("PDV"), 500},
-                {S("Tr_Oznaka"), S("Tip"), 500},
-                {S("Pl_Naziv"), S("Proizvo|a~"), 2000},
-                {S("Drz_Naziv"), S("Dr`ava porekla"), 1500},
-                {S("Grp_Naziv"), S("Grupa"), 1500},
-                {S("Rob_Ima_Porez"), S("Porez"), 500},
-                {S("Rob_Bar_Kod"), S("Bar-kod"), 1300},
-                {S("Rob_JKL_Oznaka"), S("JKL Oznaka"), 1000},
-                {S("Rob_Aktivna"), S("Akt"), 400},
-                {S("Rob_Lek"), S("Lek"), 400},
-                {S("Rob_Pozitivna_Lista"), S("Poz"), 400}};
-    o.filteri = {S("Rob_Sifra"),   S("Rob_Sifra_Dob"), S("Rob_Stara_Sifra"), S("Rob_NAZIV"),
-                 S("Jm_Oznaka"),   S("Tr_Oznaka"),     S("Pl_Naziv"),        S("Drz_Naziv"),
-                 S("Grp_Naziv"),   S("Rob_Bar_Kod"),   S("Rob_JKL_Oznaka")};
+    o.kolone = {
+        {S("Rob_Sifra"), S("[ifra"), 700},
+        {S("Rob_Sifra_Dob"), S("[ifra dob."), 900},
+        {S("Rob_Stara_Sifra"), S("Pomo}na {ifra"), 900},
+        {S("Rob_NAZIV"), S("Naziv"), 3500},
+        {S("Jm_Oznaka"), S("Jm"), 500},
+        {S("Rob_Cena"), S("Cena  (din)"), 1100, true, modRs::Poravnanje::Desno, S("##,##0.00")},
+        {S("Rob_Cena_Eur"), S("Cena  (eur)"), 1100, true, modRs::Poravnanje::Desno, S("##,##0.00")},
+        {S("Por_Stopa"), S("PDV"), 500},
+        {S("Tr_Oznaka"), S("Tip"), 500},
+        {S("Pl_Naziv"), S("Proizvo|a~"), 2000},
+        {S("Drz_Naziv"), S("Dr`ava porekla"), 1500},
+        {S("Grp_Naziv"), S("Grupa"), 1500},
+        {S("Rob_Ima_Porez"), S("Porez"), 500},
+        {S("Rob_Bar_Kod"), S("Bar-kod"), 1300},
+        {S("Rob_JKL_Oznaka"), S("JKL Oznaka"), 1000},
+        {S("Rob_Aktivna"), S("Akt"), 400},
+        {S("Rob_Lek"), S("Lek"), 400},
+        {S("Rob_Pozitivna_Lista"), S("Poz"), 400}};
+    o.filteri = {S("Rob_Sifra"), S("Rob_Sifra_Dob"), S("Rob_Stara_Sifra"), S("Rob_NAZIV"),
+                 S("Jm_Oznaka"), S("Tr_Oznaka"),     S("Pl_Naziv"),        S("Drz_Naziv"),
+                 S("Grp_Naziv"), S("Rob_Bar_Kod"),   S("Rob_JKL_Oznaka")};
     o.dugmad = {S("Dodaj"),     S("Izmeni"),  S("Brisi"), S("Vidi"),   S("Sort"),
                 S("Selekcija"), S("Filter"),  S("Trazi"), S("Stampa"), S("Prvi"),
                 S("Prethodni"), S("Sledeci"), S("Zadnji")};
@@ -63,12 +64,17 @@ Registar::Opis opisRegistra() {
 }
 
 // The register's columns of an article row, by the load's names.
-const char* const kKoloneReda[] = {
-    "Jm_Id",          "Tr_Id",         "Grp_Id",     "Rob_Sifra",      "Rob_Sifra_Dob",
-    "Rob_Stara_Sifra", "Rob_NAZIV",    "Jm_Oznaka",  "Rob_Cena",       "Rob_Cena_Eur",
-    "Por_Stopa",      "Pl_Naziv",      "Drz_Naziv",  "Grp_Naziv",      "Rob_Ima_Porez",
-    "Rob_Fiksan",     "Tr_Oznaka",     "Rob_Bar_Kod", "Rob_JKL_Oznaka", "Rob_Aktivna",
-    "Rob_Lek",        "Rob_Pozitivna_Lista"};
+const char* const kKoloneReda[] = {"Jm_Id",          "Tr_Id",
+                                   "Grp_Id",         "Rob_Sifra",
+                                   "Rob_Sifra_Dob",  "Rob_Stara_Sifra",
+                                   "Rob_NAZIV",      "Jm_Oznaka",
+                                   "Rob_Cena",       "Rob_Cena_Eur",
+                                   "Por_Stopa",      "Pl_Naziv",
+                                   "Drz_Naziv",      "Grp_Naziv",
+                                   "Rob_Ima_Porez",  "Rob_Fiksan",
+                                   "Tr_Oznaka",      "Rob_Bar_Kod",
+                                   "Rob_JKL_Oznaka", "Rob_Aktivna",
+                                   "Rob_Lek",        "Rob_Pozitivna_Lista"};
 
 }  // namespace
 
@@ -113,7 +119,8 @@ void F_Rob_List::napraviMeni() {
                  [this] { mnuCeneIzEvra_Click(); });
     stavkaMenija(alati, "mnuPovecanjeCena", "Procentualno povecanje cene svih roba",
                  [this] { mnuPovecanjeCena_Click(); });
-    stavkaMenija(alati, "mnuResifriranje", "Resifriranje roba", [this] { mnuResifriranje_Click(); });
+    stavkaMenija(alati, "mnuResifriranje", "Resifriranje roba",
+                 [this] { mnuResifriranje_Click(); });
     stavkaMenija(alati, "mnuKopiranje", "Preuzimanje sifarnika drugog komitenta",
                  [this] { mnuKopiranje_Click(); });
 
@@ -173,10 +180,9 @@ QVector<int> F_Rob_List::prikazaniIdovi(int od) const {
     if (kId < 0) return ids;
     for (int r = std::max(od, 0); r < brojRedova(); ++r) {
         const int id = m->index(r, kId).data(Qt::EditRole).toInt();
-        ids.push_back(id > 0 || kTemp < 0
-                          ? id
-                          : int(modStandardneFunkcije::DajBrojPolja(
-                                m->index(r, kTemp).data(Qt::EditRole))));
+        ids.push_back(id > 0 || kTemp < 0 ? id
+                                          : int(modStandardneFunkcije::DajBrojPolja(
+                                                m->index(r, kTemp).data(Qt::EditRole))));
     }
     return ids;
 }
@@ -204,7 +210,8 @@ RecordSet F_Rob_List::red(bool novi) const {
                       QLatin1String(k) == QLatin1String("Tr_Id")))
             continue;
         const int i = j.indeksPolja(QLatin1String(k));
-        polja.push_back(i >= 0 ? j.definicija(i) : PoljeDefinicija{QLatin1String(k), AdoTip::adVarWChar, 255});
+        polja.push_back(i >= 0 ? j.definicija(i)
+                               : PoljeDefinicija{QLatin1String(k), AdoTip::adVarWChar, 255});
     }
     RecordSet r = RecordSet::napravi(polja);
     r.AddNew();
@@ -245,8 +252,7 @@ void F_Rob_List::Vidi() {
 void F_Rob_List::Brisi() {
     const int robId = tekuciRobId();
     if (robId <= 0) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, S("Jeste li sigurni?")) != modOpsti::IzlazDa)
-        return;
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, S("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
     if (!roba_.Brisi(robId)) return modOpsti::PrikaziGresku(kNaslov, S("Neuspe{no brisanje"));
     UkloniRed();
 }
@@ -340,10 +346,11 @@ void F_Rob_List::mnuFiskalni_Click() {
     if (putanja.isEmpty()) putanja = FajlFiskalnog();
     // From the shown current row to the end, in the order shown.
     const QVector<int> ids = prikazaniIdovi(tekuciRed());
-    RecordSet prikazani = RecordSet::napravi(
-        {{S("Rob_Id"), AdoTip::adInteger, 4}, {S("Rob_Sifra"), AdoTip::adVarWChar, 20},
-         {S("Rob_NAZIV"), AdoTip::adVarWChar, 250}, {S("Jm_Oznaka"), AdoTip::adVarWChar, 20},
-         {S("Por_Id"), AdoTip::adInteger, 4}});
+    RecordSet prikazani = RecordSet::napravi({{S("Rob_Id"), AdoTip::adInteger, 4},
+                                              {S("Rob_Sifra"), AdoTip::adVarWChar, 20},
+                                              {S("Rob_NAZIV"), AdoTip::adVarWChar, 250},
+                                              {S("Jm_Oznaka"), AdoTip::adVarWChar, 20},
+                                              {S("Por_Id"), AdoTip::adInteger, 4}});
     for (int id : ids) {
         if (!roba_.PostaviSvojstvaZaMaloprodaju(id)) continue;
         prikazani.AddNew();
@@ -379,8 +386,7 @@ bool F_Rob_List::potvrdi(const QString& naslov, const QString& tekst) {
 
 void F_Rob_List::mnuResifriranje_Click() {
     if (!sesija().blnServisniRezim) return;
-    if (!potvrdi(S("Re{ifriranje"), S("Program }e sada robama dodeliti nove {ifre. ")))
-        return;
+    if (!potvrdi(S("Re{ifriranje"), S("Program }e sada robama dodeliti nove {ifre. "))) return;
     AlatiRobe::Resifriraj(prikazaniIdovi(0));
     Ucitaj();
     Prvi();

@@ -117,6 +117,14 @@ class clsRoba : public Artikal {
     int DajRobId(const QString& strSifra, const QString& strStaraSifra, const QString& strBarKod);
     int DajRobIdPoSifriDobavljaca(const QString& strSifraDobavljaca, int lngGrpId = 0);
 
+    // The price list of a stock location (only articles with stock when asked; group 0: all)
+    // and the hospitality list into rsLista; a failure keeps the previous list, silently.
+    void IzlistajCenovnik(int lngZlgId, bool blnSamoSaKolicinama, int lngGrpId);
+    void IzlistajCenovnikZaKafic();
+    // Asks what to list (the location chooser for 0, stock or not, all groups or one) and shows
+    // or prints rptCenovnik.
+    void OdstampajCenovnik(int lngZlgId = 0);
+
     // Eco-tax lists of the active firm over Q_Eko_S (EkoKolicine), the days inclusive: totals
     // per article into rsEkoZ, one article's totals per day into rsEkoS. A failure shows
     // "Gre{ka pri osve`avanju." and keeps the previous list.

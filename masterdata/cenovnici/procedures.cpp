@@ -173,11 +173,52 @@ void stavke() {
     });
 }
 
+// The price list of a stock location: the articles with a position there (with stock only
+// when asked), of one group when given, at the article's price without VAT and with VAT
+// rounded to 2, in group and code order.
+const char* const kCenovnikKolone =
+    "SELECT r.Rob_Id, r.Rob_Sifra, r.Rob_NAZIV, j.Jm_Oznaka, g.Grp_Red_Br, g.Grp_Naziv AS "
+    "Grp_NAZIV, COALESCE(r.Rob_Cena, 0) AS Cena_Bez_Pdv, p.Por_Stopa, ";
+const char* const kCenovnikSpojevi =
+    " AS Cena_Sa_PDV FROM Roba r LEFT JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id "
+    "LEFT JOIN Grupe_Roba g ON g.Grp_Id = r.Grp_Id LEFT JOIN Porezi p ON p.Por_Id = r.Por_Id ";
+
+QString saPdv(const PozivProcedure& p) {
+    return Dijalekt::zaokruzi(Dijalekt::motor(p.db()),
+                              s("COALESCE(r.Rob_Cena, 0) * (100 + COALESCE(p.Por_Stopa, 0)) / 100"),
+                              2);
+}
+
+void cenovnikRobe() {
+    reg("s_Roba_Cenovnik", [](PozivProcedure& p) {
+        const int grpId = p.pInt(s("@GrpId"));
+        p.vratiSkup(p.upit(
+            QLatin1String(kCenovnikKolone) + saPdv(p) + QLatin1String(kCenovnikSpojevi) +
+                s("WHERE r.Tr_Id IS NOT NULL AND r.Rob_Id IN (SELECT l.Rob_Id FROM Stv_Lag l WHERE "
+                  "l.Zlg_Id = :ZlgId AND (:Sve <> 0 OR COALESCE(l.Slg_Kol_Ul, 0) - "
+                  "COALESCE(l.Slg_Kol_Izl, 0) > 0)) AND (:GrpId = 0 OR r.Grp_Id = :GrpId2) "
+                  "ORDER BY g.Grp_Red_Br, r.Rob_Sifra"),
+            {{s("ZlgId"), p.pInt(s("@ZlgId"))},
+             {s("Sve"), p.p(s("@SamoSaZalihom")).toBool() ? 0 : 1},
+             {s("GrpId"), grpId},
+             {s("GrpId2"), grpId}}));
+    });
+    // The hospitality list: the active firm's active articles.
+    reg("s_Roba_Cenovnik_Za_Kafic", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(QLatin1String(kCenovnikKolone) + saPdv(p) +
+                               QLatin1String(kCenovnikSpojevi) +
+                               s("WHERE r.Kom_Id = :KomId AND r.Tr_Id IS NOT NULL AND "
+                                 "r.Rob_Aktivna <> 0 ORDER BY g.Grp_Red_Br, r.Rob_Sifra"),
+                           {{s("KomId"), sesija().lngKomId}}));
+    });
+}
+
 }  // namespace
 
 void registrujProcedure() {
     zaglavlja();
     stavke();
+    cenovnikRobe();
 }
 
 }  // namespace zorel::masterdata::cenovnici

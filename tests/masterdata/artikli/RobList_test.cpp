@@ -33,20 +33,20 @@ class RobListDb : public test::BazaTest {
         BazaTest::TearDown();
     }
     int artikal(const char* sifra, const QVariant& trId = 13) {
-        return Sql::skalar(db(),
-                           t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, Rob_Sifra, Rob_NAZIV, "
-                             "Rob_Cena) VALUES (1, :tr, 4, 750, :s, :n, 10) RETURNING Rob_Id"),
-                           {{t("tr"), trId},
-                            {t("s"), t(sifra)},
-                            {t("n"), QString(t("Artikal ") + t(sifra))}})
+        return Sql::skalar(
+                   db(),
+                   t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, Rob_Sifra, Rob_NAZIV, "
+                     "Rob_Cena) VALUES (1, :tr, 4, 750, :s, :n, 10) RETURNING Rob_Id"),
+                   {{t("tr"), trId},
+                    {t("s"), t(sifra)},
+                    {t("n"), QString(t("Artikal ") + t(sifra))}})
             .toInt();
     }
     // The shown column of a field.
     static int kolona(const F_Rob_List& f, const char* polje) {
         const QAbstractItemModel* m = f.grid()->model();
         for (int k = 0; k < m->columnCount(); ++k)
-            if (m->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja).toString() ==
-                t(polje))
+            if (m->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja).toString() == t(polje))
                 return k;
         return -1;
     }
@@ -123,8 +123,9 @@ TEST_F(RobListDb, NoviRedIzmenaICena) {
     Sql::izvrsi(db(), t("UPDATE Roba SET Rob_Bar_Kod = '123' WHERE Rob_Id = :i"), {{t("i"), novi}});
     const QModelIndex i = f.grid()->model()->index(f.tekuciRed(), kolona(f, "Rob_Cena"));
     ASSERT_TRUE(f.grid()->model()->setData(i, 33.5, Qt::EditRole));
-    RecordSet r = Sql::upit(db(), t("SELECT Rob_Cena, Rob_Bar_Kod, Rob_NAZIV FROM Roba WHERE "
-                                    "Rob_Id = :i"),
+    RecordSet r = Sql::upit(db(),
+                            t("SELECT Rob_Cena, Rob_Bar_Kod, Rob_NAZIV FROM Roba WHERE "
+                              "Rob_Id = :i"),
                             {{t("i"), novi}});
     EXPECT_DOUBLE_EQ(r.value(0).toDouble(), 33.5);
     EXPECT_EQ(r.value(1).toString(), t("123"));
@@ -150,8 +151,8 @@ TEST_F(RobListDb, SelekcijaPoPlanuTroskova) {
         int ugovori;
         QStringList sifre;
     };
-    for (const Slucaj& s : {Slucaj{0, {t("00001")}}, Slucaj{1, {t("00002")}},
-                            Slucaj{2, {t("00001"), t("00002")}}}) {
+    for (const Slucaj& s :
+         {Slucaj{0, {t("00001")}}, Slucaj{1, {t("00002")}}, Slucaj{2, {t("00001"), t("00002")}}}) {
         F_Rob_List f;
         f.bytUgovori = s.ugovori;
         f.Show();
