@@ -29,8 +29,9 @@ constexpr int kJmUvoza = 750;
 constexpr int kPorezUvoza = 4;
 constexpr int kTipUvoza = 13;
 constexpr int kDuzinaSifre = 5;
-// Ids written per statement into the work table.
-constexpr int kPaket = 400;
+// Rows written per statement into the work table (three values each, within the engines'
+// limits on bound values).
+constexpr int kPaket = 500;
 
 QString sifraBroja(qint64 broj) {
     return modStandardneFunkcije::DopuniTekst(QString::number(broj), kDuzinaSifre,
@@ -324,12 +325,15 @@ bool Resifriraj(const QVector<int>& ids) {
                                           "izvr{eno."));
             return false;
         }
-        // In two steps, so that no code is held twice on the way.
-        Sql::izvrsi(db, s("UPDATE Roba SET Rob_Sifra = '#' || CAST(Rob_Id AS VARCHAR(20)) WHERE "
-                          "Rob_Id IN (SELECT Rob_Id FROM Tmp_Lista_Robe)"));
+        // In two steps, so that no code is held twice on the way: the articles whose code
+        // changes first lose it (the unique index allows any number of Nulls), then get the
+        // new one; an article that keeps its code is not written.
+        Sql::izvrsi(db, s("UPDATE Roba SET Rob_Sifra = NULL WHERE Rob_Id IN (SELECT t.Rob_Id "
+                          "FROM Tmp_Lista_Robe t INNER JOIN Roba r ON r.Rob_Id = t.Rob_Id WHERE "
+                          "r.Rob_Sifra <> t.Sifra)"));
         Sql::izvrsi(db, s("UPDATE Roba SET Rob_Sifra = (SELECT t.Sifra FROM Tmp_Lista_Robe t "
-                          "WHERE t.Rob_Id = Roba.Rob_Id) WHERE Rob_Id IN (SELECT Rob_Id FROM "
-                          "Tmp_Lista_Robe)"));
+                          "WHERE t.Rob_Id = Roba.Rob_Id) WHERE Rob_Sifra IS NULL AND Rob_Id IN "
+                          "(SELECT Rob_Id FROM Tmp_Lista_Robe)"));
         Sql::izvrsi(db, s("DELETE FROM Tmp_Lista_Robe"));
         t.Potvrdi();
         return true;

@@ -27,7 +27,8 @@ F_Cenovnik_Det::F_Cenovnik_Det(QWidget* parent)
     txtNaziv = polje("txtNaziv", 100);
     dtpDatum = new DatumPolje;
     dtpDatum->setObjectName(QStringLiteral("dtpDatum"));
-    lag_ = new VezaPolje("lblLag", "cmdZlg", {QStringLiteral("F_Zlg_Izbor"), "Zlg_Id", "Zlg_Naziv"});
+    lag_ =
+        new VezaPolje("lblLag", "cmdZlg", {QStringLiteral("F_Zlg_Izbor"), "Zlg_Id", "Zlg_Naziv"});
     pl_ = new VezaPolje("lblPL", "cmdPL", {QStringLiteral("F_PL_Izbor"), "Pl_Id", "Pl_Naziv"});
     chkAktivan = new QCheckBox;
     chkAktivan->setObjectName(QStringLiteral("chkAktivan"));
@@ -60,10 +61,11 @@ void F_Cenovnik_Det::Procitaj() {
     if (EditMod == 2) {
         try {
             // The firm's next number, whatever the year.
-            txtRbr->setText(QString::number(
-                DajSledeciBroj(QStringLiteral("Zag_Cenovnik"), QStringLiteral("Zc_Red_Br"), {}, true)));
+            txtRbr->setText(QString::number(DajSledeciBroj(QStringLiteral("Zag_Cenovnik"),
+                                                           QStringLiteral("Zc_Red_Br"), {}, true)));
         } catch (const std::exception& e) {
-            modOpsti::PrijaviGresku(e, QStringLiteral("F_Cenovnik_Det"), QStringLiteral("Form_Load"));
+            modOpsti::PrijaviGresku(e, QStringLiteral("F_Cenovnik_Det"),
+                                    QStringLiteral("Form_Load"));
         }
         dtpDatum->setDate(Sat::danas());
         return;
@@ -74,7 +76,8 @@ void F_Cenovnik_Det::Procitaj() {
     rs.MoveFirst();
     lag_->postavi(rs.value(QStringLiteral("Zlg_Id")),
                   DajTekstPolja(rs.value(QStringLiteral("Zlg_Naziv"))));
-    pl_->postavi(rs.value(QStringLiteral("Pl_Id")), DajTekstPolja(rs.value(QStringLiteral("Pl_Naziv"))));
+    pl_->postavi(rs.value(QStringLiteral("Pl_Id")),
+                 DajTekstPolja(rs.value(QStringLiteral("Pl_Naziv"))));
     txtRbr->setText(DajTekstPolja(rs.value(QStringLiteral("Zc_Red_Br"))));
     dtpDatum->setDate(rs.value(QStringLiteral("Zc_Datum")).toDateTime().date());
     txtNaziv->setText(modFont::UnicodeUWin(DajTekstPolja(rs.value(QStringLiteral("Zc_NAZIV")))));
@@ -94,7 +97,8 @@ void F_Cenovnik_Det::Snimi() {
     const QDateTime datum(dtpDatum->date(), QTime(0, 0));
     int id = 0;
     if (EditMod == 2)
-        id = c_.Dodaj(lag_->id(), pl_->id(), broj, datum, txtNaziv->text(), chkAktivan->isChecked());
+        id =
+            c_.Dodaj(lag_->id(), pl_->id(), broj, datum, txtNaziv->text(), chkAktivan->isChecked());
     else if (EditMod == 1)
         id = c_.Izmeni(Zc_Id, lag_->id(), pl_->id(), broj, datum, txtNaziv->text(),
                        chkAktivan->isChecked())

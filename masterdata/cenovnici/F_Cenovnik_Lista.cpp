@@ -47,22 +47,20 @@ Registar::Opis opisRegistra() {
                 S("Selekcija"), S("Filter"),  S("Trazi"), S("Stampa"), S("Prvi"),
                 S("Prethodni"), S("Sledeci"), S("Zadnji")};
     o.stavke = true;
-    o.koloneStavki = {{S("Rob_Sifra"), S("[ifra"), 700},
-                      {S("Rob_NAZIV"), S("Naziv"), 3000},
-                      {S("Jm_Oznaka"), S("Jm"), 500},
-                      {S("Sc_Cena"), S("Cena bez PDV"), 1200, true, modRs::Poravnanje::Desno,
-                       S("##,##0.00")},
-                      {S("Sc_Rabat"), S("Rabat (%)"), 900, true, modRs::Poravnanje::Desno,
-                       S("##,##0.00")},
-                      {S("Por_Stopa"), S("PDV stopa"), 900, true, modRs::Poravnanje::Desno},
-                      {S("Sc_Cena_Sa_Pdv"), S("Cena sa PDV"), 1200, true,
-                       modRs::Poravnanje::Desno, S("##,##0.00")}};
+    o.koloneStavki = {
+        {S("Rob_Sifra"), S("[ifra"), 700},
+        {S("Rob_NAZIV"), S("Naziv"), 3000},
+        {S("Jm_Oznaka"), S("Jm"), 500},
+        {S("Sc_Cena"), S("Cena bez PDV"), 1200, true, modRs::Poravnanje::Desno, S("##,##0.00")},
+        {S("Sc_Rabat"), S("Rabat (%)"), 900, true, modRs::Poravnanje::Desno, S("##,##0.00")},
+        {S("Por_Stopa"), S("PDV stopa"), 900, true, modRs::Poravnanje::Desno},
+        {S("Sc_Cena_Sa_Pdv"), S("Cena sa PDV"), 1200, true, modRs::Poravnanje::Desno,
+         S("##,##0.00")}};
     return o;
 }
 
 // The chooser by name, shown modally; nullptr when it cannot be made.
-std::unique_ptr<QObject> izbor(const char* ime,
-                               const std::function<void(QObject*)>& pre = {}) {
+std::unique_ptr<QObject> izbor(const char* ime, const std::function<void(QObject*)>& pre = {}) {
     std::unique_ptr<QObject> o(modMetod::NapraviFormu(QLatin1String(ime)));
     if (!o) {
         modMetod::MeniNijeDefinisan();
@@ -154,7 +152,8 @@ RecordSet F_Cenovnik_Lista::Stavke() {
     if (!sve.IsOpen()) return RecordSet();
     modRs::Filter f;
     if (lngTrId > 0)
-        f.uslovi.push_back({.polje = S("Tr_Id"), .vrsta = modRs::Uslov::Vrsta::Jednako, .broj = lngTrId});
+        f.uslovi.push_back(
+            {.polje = S("Tr_Id"), .vrsta = modRs::Uslov::Vrsta::Jednako, .broj = lngTrId});
     if (lngGrpId > 0)
         f.uslovi.push_back(
             {.polje = S("Grp_Id"), .vrsta = modRs::Uslov::Vrsta::Jednako, .broj = lngGrpId});
@@ -230,8 +229,7 @@ void F_Cenovnik_Lista::Vidi() {
 void F_Cenovnik_Lista::Brisi() {
     const int zcId = tekuciZcId();
     if (zcId <= 0) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, S("Jeste li sigurni?")) != modOpsti::IzlazDa)
-        return;
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, S("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
     if (!c_.Brisi(zcId)) return modOpsti::PrikaziGresku(kNaslov, S("Neuspe{no brisanje"));
     UkloniRed();
 }
@@ -243,8 +241,7 @@ void F_Cenovnik_Lista::mnuDodajStavku_Click() {
     if (!o) return;
     const int robId = o->property("Rob_Id").toInt();
     if (robId <= 0) return;
-    if (c_.DodajStavku(zcId, robId, o->property("Por_Id").toInt(), 0, 0, 0) > 0)
-        osveziTekuci(zcId);
+    if (c_.DodajStavku(zcId, robId, o->property("Por_Id").toInt(), 0, 0, 0) > 0) osveziTekuci(zcId);
 }
 
 void F_Cenovnik_Lista::mnuBrisiStavku_Click() {
@@ -254,8 +251,7 @@ void F_Cenovnik_Lista::mnuBrisiStavku_Click() {
     RecordSet rs = m->recordSet();
     rs.setBookmark(m->bookmark(red));
     const int scId = rs.value(S("Sc_Id")).toInt();
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, S("Jeste li sigurni?")) != modOpsti::IzlazDa)
-        return;
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, S("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
     if (!c_.BrisiStavku(scId)) return modOpsti::PrikaziGresku(kNaslov, S("Neuspe{no brisanje"));
     osveziTekuci(tekuciZcId());
 }
@@ -361,7 +357,8 @@ void F_Cenovnik_Lista::mnuExcelJedno_Click() {
     modRs::KoloneGrida kolone = modRs::Kolone(grid());
     kolone.erase(std::remove_if(kolone.begin(), kolone.end(),
                                 [](const modRs::KolonaGrida& k) {
-                                    return k.polje.compare(S("Zc_Red_Br"), Qt::CaseInsensitive) == 0;
+                                    return k.polje.compare(S("Zc_Red_Br"), Qt::CaseInsensitive) ==
+                                           0;
                                 }),
                  kolone.end());
     auto* m = qobject_cast<RecordSetModel*>(gridStavki()->model());

@@ -36,7 +36,6 @@ int opcija(const char* prva, const char* druga) {
 
 }  // namespace
 
-
 void clsCenovnik::IzlistajZaStampu(int zcId, int trId, int grpId) {
     RecordSet rs = ZaStampu(zcId, trId, grpId);
     QString naslov;
@@ -50,10 +49,10 @@ void clsCenovnik::IzlistajZaStampu(int zcId, int trId, int grpId) {
 void clsRoba::IzlistajCenovnik(int zlgId, bool samoSaKolicinama, int grpId) {
     try {
         RecordSet rs = DBAccess().RunSPReturnRS(
-            S("s_Roba_Cenovnik"),
-            {ceo("@ZlgId", zlgId),
-             modOpsti::NapraviParametar(S("@SamoSaZalihom"), AdoTip::adBoolean, 1, samoSaKolicinama),
-             ceo("@GrpId", grpId)});
+            S("s_Roba_Cenovnik"), {ceo("@ZlgId", zlgId),
+                                   modOpsti::NapraviParametar(
+                                       S("@SamoSaZalihom"), AdoTip::adBoolean, 1, samoSaKolicinama),
+                                   ceo("@GrpId", grpId)});
         if (rs.IsOpen()) rsLista = std::move(rs);
     } catch (const std::exception&) {
     }

@@ -55,11 +55,11 @@ Izvestaj napravi() {
     zg.polje(S("fldGrupa"), S("Grp_Naziv"), 1600, 20, 6000, 260, font(10, true));
 
     Sekcija& d = r.dodajSekciju(S("Detalji"), Oblast::Detalji, 260);
-    const char* const polja[] = {"Rob_Sifra", "Rob_Naziv", "Jm_Oznaka",
+    const char* const polja[] = {"Rob_Sifra",    "Rob_Naziv", "Jm_Oznaka",
                                  "Cena_Bez_Pdv", "Por_Stopa", "Cena_Sa_Pdv"};
     for (int i = 0; i < 6; ++i) {
-        Objekat& o = d.polje(S("fld") + QLatin1String(polja[i]), QLatin1String(polja[i]), kX[i],
-                             0, kSirina[i], 250, font(9));
+        Objekat& o = d.polje(S("fld") + QLatin1String(polja[i]), QLatin1String(polja[i]), kX[i], 0,
+                             kSirina[i], 250, font(9));
         if (i >= 3) {
             o.poravnanje = Poravnanje::Desno;
             o.format = i == 4 ? S("#,##0") : S("##,##0.00");
@@ -83,8 +83,8 @@ std::shared_ptr<StranicaModel> Slozi(const RecordSet& podaci, const QString& nas
     };
     // The firm's texts, the title and the data are Unicode: drawn as they stand.
     r.objekat(S("txtNaziv"))->tekst = tekst("Pl_Naziv");
-    r.objekat(S("txtAdresa"))->tekst = tekst("Pl_Adresa") + S(", ") +
-                                       tekst("Mes_Postanski_Broj") + S(" ") + tekst("MES_NAZIV");
+    r.objekat(S("txtAdresa"))->tekst =
+        tekst("Pl_Adresa") + S(", ") + tekst("Mes_Postanski_Broj") + S(" ") + tekst("MES_NAZIV");
     r.objekat(S("txtNaslov"))->tekst = naslov;
     return r.slozi(podaci);
 }

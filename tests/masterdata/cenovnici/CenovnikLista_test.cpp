@@ -23,8 +23,8 @@ class CenovnikListaDb : public test::BazaTest {
     void SetUp() override {
         BazaTest::SetUp();
         Modalno::postaviRukovaoca([this](QObject* f) {
-            otvorene.push_back({f->objectName(), f->property("EditMod").toInt(),
-                                f->property("Zc_Id").toInt()});
+            otvorene.push_back(
+                {f->objectName(), f->property("EditMod").toInt(), f->property("Zc_Id").toInt()});
             return 0;
         });
     }
@@ -33,16 +33,16 @@ class CenovnikListaDb : public test::BazaTest {
         BazaTest::TearDown();
     }
     int artikal(const char* sifra) {
-        return Sql::skalar(db(),
-                           t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Rob_Sifra, Rob_NAZIV) VALUES "
-                             "(1, 13, 4, :s, 'Artikal') RETURNING Rob_Id"),
-                           {{t("s"), t(sifra)}})
+        return Sql::skalar(
+                   db(),
+                   t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Rob_Sifra, Rob_NAZIV) VALUES "
+                     "(1, 13, 4, :s, 'Artikal') RETURNING Rob_Id"),
+                   {{t("s"), t(sifra)}})
             .toInt();
     }
     static int kolona(const QAbstractItemModel* m, const char* polje) {
         for (int k = 0; k < m->columnCount(); ++k)
-            if (m->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja).toString() ==
-                t(polje))
+            if (m->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja).toString() == t(polje))
                 return k;
         return -1;
     }
@@ -78,18 +78,19 @@ TEST_F(CenovnikListaDb, CeneUTabeli) {
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.polje);
         ASSERT_TRUE(m->setData(m->index(s.red, kolona(m, s.polje)), s.unos, Qt::EditRole));
-        RecordSet r = Sql::upit(db(), t("SELECT Sc_Cena, Sc_Cena_Sa_Pdv FROM Stv_Cenovnik WHERE "
-                                        "Sc_Id = :i"),
+        RecordSet r = Sql::upit(db(),
+                                t("SELECT Sc_Cena, Sc_Cena_Sa_Pdv FROM Stv_Cenovnik WHERE "
+                                  "Sc_Id = :i"),
                                 {{t("i"), s.scId}});
         EXPECT_NEAR(r.value(0).toDouble(), s.cena, 1e-9);
         EXPECT_DOUBLE_EQ(r.value(1).toDouble(), s.saPdv);
         EXPECT_NEAR(m->index(s.red, kolona(m, "Sc_Cena_Sa_Pdv")).data(Qt::EditRole).toDouble(),
                     s.saPdv, 1e-9);
     }
-    EXPECT_DOUBLE_EQ(Sql::skalar(db(), t("SELECT Sc_Rabat FROM Stv_Cenovnik WHERE Sc_Id = :i"),
-                                 {{t("i"), sb}})
-                         .toDouble(),
-                     5);
+    EXPECT_DOUBLE_EQ(
+        Sql::skalar(db(), t("SELECT Sc_Rabat FROM Stv_Cenovnik WHERE Sc_Id = :i"), {{t("i"), sb}})
+            .toDouble(),
+        5);
 }
 
 TEST_F(CenovnikListaDb, Kopiranje) {
@@ -103,19 +104,19 @@ TEST_F(CenovnikListaDb, Kopiranje) {
     f.Prvi();  // in number order: this year's 2 before last year's 9
     ASSERT_EQ(f.tekuciZcId(), zc);
     f.mnuKopiranje_Click();
-    const int novi =
-        Sql::skalar(db(), t("SELECT MAX(Zc_Id) FROM Zag_Cenovnik")).toInt();
+    const int novi = Sql::skalar(db(), t("SELECT MAX(Zc_Id) FROM Zag_Cenovnik")).toInt();
     ASSERT_GT(novi, zc);
-    RecordSet z = Sql::upit(db(), t("SELECT Zc_Red_Br, Zc_Aktivan, Zc_Naziv FROM Zag_Cenovnik "
-                                    "WHERE Zc_Id = :i"),
+    RecordSet z = Sql::upit(db(),
+                            t("SELECT Zc_Red_Br, Zc_Aktivan, Zc_Naziv FROM Zag_Cenovnik "
+                              "WHERE Zc_Id = :i"),
                             {{t("i"), novi}});
     EXPECT_EQ(z.value(0).toInt(), 3);  // the next of this year, not after last year's 9
     EXPECT_EQ(z.value(1).toInt(), 0);
     EXPECT_EQ(z.value(2).toString(), t("Ovaj"));
-    EXPECT_EQ(Sql::skalar(db(), t("SELECT COUNT(*) FROM Stv_Cenovnik WHERE Zc_Id = :i"),
-                          {{t("i"), novi}})
-                  .toInt(),
-              2);
+    EXPECT_EQ(
+        Sql::skalar(db(), t("SELECT COUNT(*) FROM Stv_Cenovnik WHERE Zc_Id = :i"), {{t("i"), novi}})
+            .toInt(),
+        2);
     // The change dialog opened on the copy.
     ASSERT_FALSE(otvorene.empty());
     EXPECT_EQ(otvorene.back().ime, t("F_Cenovnik_Det"));
@@ -139,8 +140,8 @@ TEST(RptCenovnik, GrupeIKratkiNazivi) {
         int grupa;
         const char* naziv;
     };
-    for (const Red& r : {Red{"1", 1, "Pice"}, Red{"2", 1, "Pice"}, Red{"3", 2, "Xy"},
-                         Red{"4", 3, "Hrana"}}) {
+    for (const Red& r :
+         {Red{"1", 1, "Pice"}, Red{"2", 1, "Pice"}, Red{"3", 2, "Xy"}, Red{"4", 3, "Hrana"}}) {
         rs.AddNew();
         rs.setValue(t("Rob_Sifra"), t(r.sifra));
         rs.setValue(t("Grp_Red_Br"), r.grupa);
