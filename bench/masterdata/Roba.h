@@ -15,7 +15,9 @@ namespace zorel::bench {
 
 inline constexpr int kArtikala = 50000;
 
-inline QString dodatniBarKod(int r) { return QStringLiteral("99%1").arg(r, 11, 10, QLatin1Char('0')); }
+inline QString dodatniBarKod(int r) {
+    return QStringLiteral("99%1").arg(r, 11, 10, QLatin1Char('0'));
+}
 inline QString barKod(int r) {
     return QStringLiteral("86%1").arg(r * 7919 % 100000000, 11, 10, QLatin1Char('0'));
 }
@@ -72,6 +74,5 @@ inline bool pripremi(benchmark::State& state) {
     }
     return stanje > 0;
 }
-
 
 }  // namespace zorel::bench

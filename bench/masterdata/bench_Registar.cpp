@@ -106,8 +106,9 @@ void BM_PovecanjeCenaSirovo(benchmark::State& state) {
     for (auto _ : state) {
         Transakcija t(db);
         QSqlQuery q(db);
-        q.prepare(QStringLiteral(
-            "UPDATE Roba SET Rob_Cena = ROUND(Rob_Cena + Rob_Cena * :p / 100, 5) WHERE Kom_Id = 1"));
+        q.prepare(
+            QStringLiteral("UPDATE Roba SET Rob_Cena = ROUND(Rob_Cena + Rob_Cena * :p / 100, 5) "
+                           "WHERE Kom_Id = 1"));
         q.bindValue(QStringLiteral(":p"), 0.1);
         if (!q.exec()) return state.SkipWithError("sirovo povecanje");
         t.Potvrdi();
