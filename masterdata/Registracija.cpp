@@ -45,6 +45,9 @@ void Registruj();
 namespace knjige {
 void Registruj();
 }
+namespace cenovnici {
+void Registruj();
+}
 namespace valute {
 void Registruj();
 }
@@ -71,6 +74,7 @@ void Registruj() {
     klasifikacija::Registruj();
     artikli::Registruj();
     knjige::Registruj();
+    cenovnici::Registruj();
     valute::Registruj();
     placanja::Registruj();
 

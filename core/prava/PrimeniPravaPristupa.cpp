@@ -4,6 +4,7 @@
 #include "data/Sesija.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPointer>
 #include <QSet>
@@ -132,10 +133,11 @@ PrimenjenaPrava PrimeniPravaPristupa(QWidget* forma) {
     omoguci(traka, 3, {"mnuBrisi"}, r.brisi, akcije);
     omoguci(traka, 4, {}, r.vidi, akcije);
 
-    // The articles register: its price column takes edits only with the change right.
+    // The articles register: its price column takes edits only with the change right. Column 5
+    // is the sixth shown in grid order, whichever column of the list stands there.
     if (forma->objectName() == QLatin1String("F_Rob_List"))
         if (QTableView* grid = forma->findChild<QTableView*>(QStringLiteral("Z_Grid")))
-            ZakljucajKolonu(grid, 5, !r.izmeni);
+            ZakljucajKolonu(grid, grid->horizontalHeader()->logicalIndex(5), !r.izmeni);
     return r;
 }
 

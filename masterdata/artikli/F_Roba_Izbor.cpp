@@ -9,6 +9,7 @@
 #include "data/Sesija.h"
 #include "data/modFont.h"
 #include "masterdata/artikli/F_Rob_Det.h"
+#include "masterdata/artikli/F_Rob_List.h"
 #include "masterdata/artikli/F_Roba_Sel.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/ListaProxy.h"
@@ -407,6 +408,9 @@ void registrujForme() {
     modMetod::registruj(
         QStringLiteral("F_Roba_Sel"),
         {[] { return static_cast<QObject*>(new F_Roba_Sel); }, {QStringLiteral("Show")}});
+    modMetod::registruj(
+        QStringLiteral("F_Rob_List"),
+        {[] { return static_cast<QObject*>(new F_Rob_List); }, {QStringLiteral("Show")}});
 }
 
 }  // namespace masterdata::artikli

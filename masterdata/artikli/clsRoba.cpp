@@ -67,9 +67,23 @@ const char* const kSpojevi =
     " LEFT JOIN Drzave ON Drzave.Drz_Id = Roba.Drz_Id_Porekla";
 
 // The firm and the caller's condition, bound.
-QString uslovListe(const UslovRobe& u, Sql::Vezivanja& v) {
+QString uslovListe(const UslovRobe& u, Sql::Vezivanja& v, const QSqlDatabase& db) {
     QString w = s(" WHERE Roba.Kom_Id = :KomId");
-    v.push_back({s("KomId"), sesija().lngKomId});
+    v.push_back({s("KomId"), u.komId > 0 ? u.komId : sesija().lngKomId});
+    const std::pair<const char*, int> jednako[] = {
+        {"Tr_Id", u.trId}, {"Pl_Id_Proizvodjac", u.plIdProizvodjac}, {"Grp_Id", u.grpId}};
+    for (const auto& [kolona, vrednost] : jednako)
+        if (vrednost > 0) {
+            w += s(" AND Roba.") + QLatin1String(kolona) + s(" = :S") + QLatin1String(kolona);
+            v.push_back({s("S") + QLatin1String(kolona), vrednost});
+        }
+    // Books belong to the book catalogue; the table exists with its folder.
+    if (u.bezKnjiga && !Sql::kolone(db, s("Knjige")).isEmpty())
+        w += s(" AND Roba.Rob_Id NOT IN (SELECT Knj_Id FROM Knjige)");
+    if (u.planTroskova == 0)
+        w += s(" AND Roba.Rob_Id IN (SELECT Rob_Id FROM Stv_Plan_Troskova)");
+    else if (u.planTroskova == 1)
+        w += s(" AND Roba.Rob_Id NOT IN (SELECT Rob_Id FROM Stv_Plan_Troskova)");
     if (u.samoAktivne) w += s(" AND Roba.Rob_Aktivna <> 0");
     if (!u.tipOznaka.isEmpty()) {
         w += s(" AND Roba.Tr_Id IN (SELECT Tr_Id FROM Tipovi_Roba WHERE Tr_Oznaka = :TrOznaka)");
@@ -348,8 +362,9 @@ void clsRoba::NapuniIz(RecordSet& cilj, const QString& sql, const UslovRobe& usl
                        const QString& naslov) {
     try {
         Sql::Vezivanja v;
-        const QString w = uslovListe(uslov, v);
-        RecordSet rs = Sql::upit(veza(naServeru), sql + w + s(" ORDER BY Roba.Rob_Sifra"), v);
+        const QSqlDatabase db = veza(naServeru);
+        const QString w = uslovListe(uslov, v, db);
+        RecordSet rs = Sql::upit(db, sql + w + s(" ORDER BY Roba.Rob_Sifra"), v);
         rs.MoveFirst();
         cilj = std::move(rs);
     } catch (const std::exception&) {
@@ -392,7 +407,7 @@ void clsRoba::NapuniListu(const UslovRobe& uslov, bool blnNaServeru) {
 void clsRoba::NapuniListuZaPorudzbuZaBrem(int lngZlgId, int lngGodina) {
     try {
         Sql::Vezivanja v;
-        const QString w = uslovListe({}, v);
+        const QString w = uslovListe({}, v, modBaza::cnBaza());
         v.push_back({s("Godina"), lngGodina});
         v.push_back({s("ZlgId"), lngZlgId});
         RecordSet rs = Sql::upit(

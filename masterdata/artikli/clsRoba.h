@@ -6,7 +6,11 @@
 #include "data/RecordSet.h"
 #include "masterdata/artikli/Artikal.h"
 
+#include <QDateTime>
 #include <QString>
+#include <QVariant>
+#include <QVector>
+#include <vector>
 
 namespace zorel {
 
@@ -17,9 +21,26 @@ struct UslovRobe {
     bool samoAktivne = false;  // Rob_Aktivna = 1
     QString tipOznaka;         // Tr_Oznaka = this, when not empty
     QString tipOznakaIzuzeta;  // Tr_Oznaka <> this, when not empty
+    // The selection of the articles register (0: any).
+    int trId = 0;
+    int plIdProizvodjac = 0;
+    int grpId = 0;
+    bool bezKnjiga = false;  // books of the book catalogue left out
+    int planTroskova = 2;    // 0 only articles of a cost plan, 1 only the others, 2 any
+    int komId = 0;           // the firm read; 0: the active firm
     bool prazan() const {
-        return !samoAktivne && tipOznaka.isEmpty() && tipOznakaIzuzeta.isEmpty();
+        return !samoAktivne && tipOznaka.isEmpty() && tipOznakaIzuzeta.isEmpty() && trId == 0 &&
+               plIdProizvodjac == 0 && grpId == 0 && !bezKnjiga && planTroskova == 2 && komId == 0;
     }
+};
+
+// A row of the workbook import: supplier code, name and euro price (Null when the cell is not
+// a number).
+struct RedUvozaRobe {
+    int red = 0;  // the sheet's row number
+    QString sifraDobavljaca;
+    QString naziv;
+    QVariant cenaEur;
 };
 
 class clsRoba : public Artikal {
@@ -95,6 +116,38 @@ class clsRoba : public Artikal {
     // By the one key given; a barcode is searched in Rob_Bar_Kod and Bk_Kod.
     int DajRobId(const QString& strSifra, const QString& strStaraSifra, const QString& strBarKod);
     int DajRobIdPoSifriDobavljaca(const QString& strSifraDobavljaca, int lngGrpId = 0);
+
+    // The price list of a stock location (only articles with stock when asked; group 0: all)
+    // and the hospitality list into rsLista; a failure keeps the previous list, silently.
+    void IzlistajCenovnik(int lngZlgId, bool blnSamoSaKolicinama, int lngGrpId);
+    void IzlistajCenovnikZaKafic();
+    // Asks what to list (the location chooser for 0, stock or not, all groups or one) and shows
+    // or prints rptCenovnik.
+    void OdstampajCenovnik(int lngZlgId = 0);
+
+    // Eco-tax lists of the active firm over Q_Eko_S (EkoKolicine), the days inclusive: totals
+    // per article into rsEkoZ, one article's totals per day into rsEkoS. A failure shows
+    // "Gre{ka pri osve`avanju." and keeps the previous list.
+    void NapuniEkoZ(const QDateTime& dtOd, const QDateTime& dtDo);
+    void NapuniEkoS(int lngRobId, const QDateTime& dtOd, const QDateTime& dtDo);
+
+    // ---- Catalogue copy, workbook import and the transfer look-ups
+    // Copies the articles of the firm lngKomIdIzvor of this database into the active firm;
+    // an article whose code the active firm has is skipped, so a second run adds nothing. The
+    // number of articles added.
+    int KopiranjeSifarnika(int lngKomIdIzvor);
+    // Asks for the workbook and the group, then imports the first sheet's rows.
+    void UvozRobeIzExcela();
+    // The rows from the sheet's second row down to the first without a name; a price cell that
+    // is not a number leaves its row out (nothing created or changed), the rows named at the end.
+    static std::vector<RedUvozaRobe> RedoviSveske(const std::vector<std::vector<QVariant>>& list);
+    // Matches each row by supplier code, else by name (within the group when above 0), updates
+    // its euro price or creates it. The rows left out, by sheet row; -1 in front after an
+    // error (nothing stays).
+    QVector<int> UveziRedove(const std::vector<RedUvozaRobe>& redovi, int lngGrpId);
+    int NadjiRobIdUAgenciji(int Srv_lngRobId, const QString& srv_strSifra);
+    int NadjiRobIdUPoslovnojJedinici(int Srv_lngRobId, const QString& srv_strSifra);
+    int NadjiRobIdKodAkvizitera(const QString& strSifra, int lngBrojKesaUSetu);
 
     // Extra barcodes, through the s_Bar_Kodovi_* procedures.
     bool BrisiBarKod(int lngBkId);

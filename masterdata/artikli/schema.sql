@@ -86,3 +86,22 @@ CREATE TABLE Tipovi_Motora (
     Tm_Id @ID@,
     Tm_Naziv VARCHAR(100)
 );
+-- Cost plans of the organisational units by year, with the articles they plan for: the
+-- articles register selects by presence in them, the orders read them.
+CREATE TABLE Zag_Plan_Troskova (
+    Zpt_Id @ID@,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Oj_Id INTEGER REFERENCES Organizacione_Jedinice,
+    Zpt_Godina INTEGER,
+    Zpt_Naziv VARCHAR(100)
+);
+CREATE INDEX IX_Zag_Plan_Troskova_Oj ON Zag_Plan_Troskova (Oj_Id, Zpt_Godina);
+CREATE TABLE Stv_Plan_Troskova (
+    Spt_Id @ID@,
+    Zpt_Id INTEGER NOT NULL REFERENCES Zag_Plan_Troskova ON DELETE CASCADE,
+    Rob_Id INTEGER NOT NULL REFERENCES Roba,
+    Spt_Kolicina DOUBLE PRECISION DEFAULT 0,
+    Spt_Iznos DOUBLE PRECISION DEFAULT 0
+);
+CREATE INDEX IX_Stv_Plan_Troskova_Rob ON Stv_Plan_Troskova (Rob_Id);
+CREATE INDEX IX_Stv_Plan_Troskova_Zpt ON Stv_Plan_Troskova (Zpt_Id);

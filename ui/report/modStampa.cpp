@@ -556,6 +556,8 @@ void NapuniLabeleFiltera(const RecordSet& zaglavlje, RecordSet& stavke,
 
 // ---- Firm footer
 
+RecordSet PravnoLiceFirme() { return pravnoLice(); }
+
 void PostaviPodnozjeFirme() {
     strPodnozjeFirme.clear();
     QVariant plId;

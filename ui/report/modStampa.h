@@ -106,6 +106,10 @@ void NapuniLabeleFiltera(const RecordSet& zaglavlje, RecordSet& stavke,
 RecordSet LabeleDokumenta(const RecordSet& zaglavlje, const modRs::KoloneGrida& gridZaglavlja,
                           const QString& napomena);
 
+// The active firm's own legal person (its s_PL_Vidi row: Pl_Naziv, Pl_Adresa,
+// Mes_Postanski_Broj, MES_NAZIV, ...), or an empty set when it cannot be read.
+RecordSet PravnoLiceFirme();
+
 // Builds strPodnozjeFirme from the active firm's legal person.
 void PostaviPodnozjeFirme();
 

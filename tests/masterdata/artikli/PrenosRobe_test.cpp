@@ -1,0 +1,132 @@
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "masterdata/artikli/RadnaSveska.h"
+#include "masterdata/artikli/clsRoba.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/TestRukovalac.h"
+
+#include <xlsxwriter.h>
+
+using namespace zorel;
+
+namespace {
+
+QString t(const char* s) { return QString::fromUtf8(s); }
+
+class PrenosRobeDb : public test::BazaTest {
+  protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        test::dodajFirmu(db(), 2);
+    }
+    int grupa(int komId, const char* naziv) {
+        return Sql::skalar(db(),
+                           t("INSERT INTO Grupe_Roba (Kom_Id, Tr_Id, Grp_Red_Br, Grp_Naziv, "
+                             "Grp_Oznaka) VALUES (:k, 13, 1, :n, 'OZ') RETURNING Grp_Id"),
+                           {{t("k"), komId}, {t("n"), t(naziv)}})
+            .toInt();
+    }
+    int artikal(int komId, const char* sifra, int grpId = 0, const char* dob = "",
+                const char* naziv = nullptr) {
+        return Sql::skalar(db(),
+                           t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, Grp_Id, Rob_Sifra, "
+                             "Rob_Sifra_Dob, Rob_NAZIV, Rob_Cena, Rob_Cena_Eur) VALUES (:k, 13, 4, "
+                             "750, :g, :s, :d, :n, 10, 1) RETURNING Rob_Id"),
+                           {{t("k"), komId},
+                            {t("g"), grpId > 0 ? QVariant(grpId) : QVariant()},
+                            {t("s"), t(sifra)},
+                            {t("d"), t(dob)},
+                            {t("n"), naziv ? t(naziv) : QString(t("Artikal ") + t(sifra))}})
+            .toInt();
+    }
+    int broj(const char* sql) { return Sql::skalar(db(), t(sql)).toInt(); }
+    test::TestRukovalac poruke;
+};
+
+TEST_F(PrenosRobeDb, KopiranjeSifarnika) {
+    const int g2 = grupa(2, "Pice");
+    grupa(1, "Pice");  // the active firm's group of that name is linked
+    artikal(2, "00001", g2);
+    artikal(2, "00002");
+    artikal(2, "00003", grupa(2, "Hrana"));
+    artikal(1, "00002");  // a code the active firm has: skipped
+    clsRoba r;
+    EXPECT_EQ(r.KopiranjeSifarnika(2), 2);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Roba WHERE Kom_Id = 1"), 3);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Grupe_Roba WHERE Kom_Id = 1 AND Grp_Naziv = 'Pice'"), 1);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Roba r INNER JOIN Grupe_Roba g ON g.Grp_Id = r.Grp_Id "
+                   "WHERE r.Kom_Id = 1 AND g.Kom_Id = 1 AND g.Grp_Naziv = 'Hrana'"),
+              1);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Roba r INNER JOIN Grupe_Roba g ON g.Grp_Id = r.Grp_Id "
+                   "WHERE r.Kom_Id = 1 AND g.Kom_Id <> 1"),
+              0);
+    // A second run adds nothing; the active firm is the one it was.
+    EXPECT_EQ(r.KopiranjeSifarnika(2), 0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Roba WHERE Kom_Id = 1"), 3);
+    EXPECT_EQ(sesija().lngKomId, 1);
+}
+
+TEST_F(PrenosRobeDb, UvozIzRadneSveske) {
+    artikal(1, "99999", 0, "D1");
+    artikal(1, "00005", 0, "", "Mleko");
+    using T = std::vector<std::vector<QVariant>>;
+    const T list = {
+        {t("Sifra"), t("Naziv"), t("Cena")},
+        {t("D1"), t("Bilo sta"), 2.5},            // by supplier code
+        {QVariant(), t("Mleko"), 3.0},            // by name
+        {t("N7"), t("Novi"), 4.0},                // new: 100000
+        {t("N7"), t("Novi drugi"), 5.0},          // the same new code: found, priced
+        {t("N8"), t("Los"), t("abc")},            // not a number: left out
+        {77.0, t("Broj kao sifra"), QVariant()},  // a numeric code as text, no price: 0
+        {t("X"), QVariant(), 1.0},                // the end
+        {t("Y"), t("Posle kraja"), 1.0},
+    };
+    const std::vector<RedUvozaRobe> redovi = clsRoba::RedoviSveske(list);
+    ASSERT_EQ(redovi.size(), 6u);
+    EXPECT_EQ(redovi[5].sifraDobavljaca, t("77"));
+    clsRoba r;
+    EXPECT_EQ(r.UveziRedove(redovi, 0), QVector<int>{6});
+    auto eur = [&](const char* uslov) {
+        return Sql::skalar(db(), QString(t("SELECT Rob_Cena_Eur FROM Roba WHERE ") + t(uslov)))
+            .toDouble();
+    };
+    EXPECT_DOUBLE_EQ(eur("Rob_Sifra = '99999'"), 2.5);
+    EXPECT_DOUBLE_EQ(eur("Rob_Sifra = '00005'"), 3.0);
+    EXPECT_DOUBLE_EQ(eur("Rob_Sifra = '100000'"), 5.0);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Roba WHERE Rob_Sifra_Dob = 'N7' AND Tr_Id = 13 AND "
+                   "Por_Id = 4 AND Jm_Id = 750 AND Rob_Aktivna <> 0"),
+              1);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Roba WHERE Rob_Sifra = '100001' AND Rob_Sifra_Dob = "
+                   "'77'"),
+              1);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Roba WHERE Rob_Sifra_Dob = 'N8'"), 0);
+    // A sheet whose second row has no name imports nothing.
+    EXPECT_TRUE(clsRoba::RedoviSveske(T{{t("a")}, {t("b"), QVariant(), 1.0}}).empty());
+}
+
+TEST_F(PrenosRobeDb, CitanjeXlsx) {
+    const QByteArray put = (folder() + t("/roba.xlsx")).toUtf8();
+    lxw_workbook* wb = workbook_new(put.constData());
+    lxw_worksheet* ws = workbook_add_worksheet(wb, "Roba");
+    worksheet_write_string(ws, 0, 0, "Sifra", nullptr);
+    worksheet_write_string(ws, 1, 0, "D-1", nullptr);
+    worksheet_write_string(ws, 1, 1, "Čaj od nane", nullptr);
+    worksheet_write_number(ws, 1, 2, 12.75, nullptr);
+    worksheet_write_number(ws, 2, 0, 42, nullptr);
+    worksheet_write_string(ws, 2, 1, "Kafa", nullptr);
+    ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+    const RadnaSveska::Rezultat r = RadnaSveska::PrviList(QString::fromUtf8(put));
+    ASSERT_TRUE(r.tabela) << r.greska.toStdString();
+    const RadnaSveska::Tabela& tab = *r.tabela;
+    ASSERT_EQ(tab.size(), 3u);
+    EXPECT_EQ(tab[1][1].toString(), t("Čaj od nane"));
+    EXPECT_DOUBLE_EQ(tab[1][2].toDouble(), 12.75);
+    const std::vector<RedUvozaRobe> redovi = clsRoba::RedoviSveske(tab);
+    ASSERT_EQ(redovi.size(), 2u);
+    EXPECT_EQ(redovi[1].sifraDobavljaca, t("42"));
+    EXPECT_DOUBLE_EQ(redovi[1].cenaEur.toDouble(), 0);
+    EXPECT_FALSE(RadnaSveska::PrviList(folder() + t("/nema.xlsx")).tabela);
+    EXPECT_FALSE(RadnaSveska::PrviList(folder() + t("/roba.xls")).tabela);
+}
+
+}  // namespace
