@@ -88,6 +88,34 @@ void bilans() {
              {QStringLiteral("Od"), od(p, "Od")},
              {QStringLiteral("Do"), posle(p, "Do")}}));
     });
+    // The general ledger overview's selection: every account of the firm, with or without lines,
+    // and the same four sums over the lines of the period (of one voucher type, the voucher's or
+    // with "@TipStavke" the line's, when "@TknId" is above 0), in number order.
+    reg("s_Fin_Glavna_Knjiga", [](PozivProcedure& p) {
+        const QString d = kolonaDatuma(p);
+        Sql::Vezivanja v{{QStringLiteral("KomZ"), p.pInt(QStringLiteral("@KomId"))},
+                         {QStringLiteral("Od"), od(p, "Od")},
+                         {QStringLiteral("Do"), posle(p, "Do")},
+                         {QStringLiteral("KomK"), p.pInt(QStringLiteral("@KomId"))}};
+        QString tip;
+        if (p.pInt(param("TknId")) > 0) {
+            tip = jeste(p, "TipStavke") ? QStringLiteral(" AND s.Tkn_Id = :TknId")
+                                        : QStringLiteral(" AND z.Tkn_Id = :TknId");
+            v.push_back(ceo(p, "TknId"));
+        }
+        p.vratiSkup(p.upit(
+            QStringLiteral("SELECT k.Kon_Konto, k.Kon_Naziv, "
+                           "SUM(CASE WHEN x.Dok_Id = 1 THEN x.Skn_Duguje END) AS PS_Duguje, "
+                           "SUM(CASE WHEN x.Dok_Id = 1 THEN x.Skn_Potrazuje END) AS PS_Potrazuje, "
+                           "SUM(x.Skn_Duguje) AS Uku_Duguje, SUM(x.Skn_Potrazuje) AS Uku_Potrazuje "
+                           "FROM Konta k LEFT JOIN (SELECT s.Kon_Id, z.Dok_Id, s.Skn_Duguje, "
+                           "s.Skn_Potrazuje FROM Stv_Kn s JOIN Zag_Kn z ON z.Zkn_Id = s.Zkn_Id "
+                           "WHERE z.Kom_Id = :KomZ AND ") +
+                d + QStringLiteral(" >= :Od AND ") + d + QStringLiteral(" < :Do") + tip +
+                QStringLiteral(") x ON x.Kon_Id = k.Kon_Id WHERE k.Kom_Id = :KomK "
+                               "GROUP BY k.Kon_Id, k.Kon_Konto, k.Kon_Naziv ORDER BY k.Kon_Konto"),
+            v));
+    });
     // The journal: the firm's voucher lines, by document type and the two periods where given,
     // voucher by voucher (year, ordinal, id) in line order.
     reg("s_Fin_Dnevnik", [](PozivProcedure& p) {
