@@ -20,9 +20,9 @@ struct Red {
     QString konto;
     QVariant naziv;
     int koji;
-    Iznosi svoje;     // as read (a prefix row: none)
+    Iznosi svoje;      // as read (a prefix row: none)
     Iznosi podstablo;  // its own and every row below it
-    bool racun;     // the account's own row
+    bool racun;        // the account's own row
 };
 }  // namespace
 
@@ -48,12 +48,15 @@ RecordSet Redovi(const RecordSet& ulaz) {
     const int iUkP = konta.indeksPolja(QStringLiteral("Uku_Potrazuje"));
     std::vector<Red> racuni;
     for (konta.MoveFirst(); !konta.Eof(); konta.MoveNext())
-        racuni.push_back({konta.value(iK).toString(), konta.value(iN), 0,
+        racuni.push_back({konta.value(iK).toString(),
+                          konta.value(iN),
+                          0,
                           Iznosi{RedBilansa::zaokruzi(konta.value(iPsD)),
-                               RedBilansa::zaokruzi(konta.value(iPsP)),
-                               RedBilansa::zaokruzi(konta.value(iUkD)),
-                               RedBilansa::zaokruzi(konta.value(iUkP))},
-                          {}, true});
+                                 RedBilansa::zaokruzi(konta.value(iPsP)),
+                                 RedBilansa::zaokruzi(konta.value(iUkD)),
+                                 RedBilansa::zaokruzi(konta.value(iUkP))},
+                          {},
+                          true});
     // Codes as text: a prefix before every code that begins with it, whatever the collation.
     std::stable_sort(racuni.begin(), racuni.end(),
                      [](const Red& a, const Red& b) { return a.konto < b.konto; });
@@ -96,8 +99,8 @@ RecordSet Redovi(const RecordSet& ulaz) {
             continue;
         }
         const Iznosi& s = r.podstablo;
-        if (RedBilansa::nula(s.psD) && RedBilansa::nula(s.psP) &&
-            RedBilansa::nula(s.ukD - s.psD) && RedBilansa::nula(s.ukP - s.psP))
+        if (RedBilansa::nula(s.psD) && RedBilansa::nula(s.psP) && RedBilansa::nula(s.ukD - s.psD) &&
+            RedBilansa::nula(s.ukP - s.psP))
             continue;
         rs.dodajRed(RedBilansa::Vrednosti(r.konto, r.naziv, s, r.koji, 1));
     }
@@ -113,8 +116,8 @@ QString DopunjenDo(const QString& doKonta) {
 bool Prikazan(const Filter& f, const QString& konto, int koji) {
     const QString od = f.od.trimmed();
     const QString doKonta = f.doKonta.trimmed();
-    const bool uOpsegu = (od.isEmpty() || konto >= od) &&
-                         (doKonta.isEmpty() || konto <= DopunjenDo(doKonta));
+    const bool uOpsegu =
+        (od.isEmpty() || konto >= od) && (doKonta.isEmpty() || konto <= DopunjenDo(doKonta));
     if (std::none_of(f.nivoi.begin(), f.nivoi.end(), [](bool b) { return b; })) return uOpsegu;
     return koji >= 1 && koji <= kNivoa && f.nivoi[koji - 1] && uOpsegu;
 }

@@ -12,10 +12,10 @@
 namespace zorel::GlavnaKnjiga {
 
 struct Uslov {
-    QDate od, doDana;                // whole days
-    bool poDatumuKnjizenja = true;   // else the document date
-    int tknId = 0;                   // voucher type, 0 every type
-    bool tipStavke = false;          // the type is the line's ("BREM"), else the voucher's
+    QDate od, doDana;               // whole days
+    bool poDatumuKnjizenja = true;  // else the document date
+    int tknId = 0;                  // voucher type, 0 every type
+    bool tipStavke = false;         // the type is the line's ("BREM"), else the voucher's
 };
 // Every account of the firm with Kon_Konto, Kon_Naziv, PS_Duguje, PS_Potrazuje, Uku_Duguje,
 // Uku_Potrazuje over the vouchers of the period (posted or not), by code. Greska on a failure.

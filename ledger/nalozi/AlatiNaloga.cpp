@@ -27,8 +27,8 @@ Upisnik<QString, Izvod>& izvodi() {
 
 namespace AlatiNaloga {
 namespace {
-using nalozi::iznos;
 using klasifikacija::ceoPolja;
+using nalozi::iznos;
 using PrenosPocetnogStanja::Stavka;
 
 // A unit of work of a tool: `f` gives what the tool returns, negative when it failed; a

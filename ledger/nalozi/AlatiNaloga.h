@@ -38,8 +38,8 @@ bool SlaganjePoDatumu(std::vector<std::pair<int, QDateTime>> nalozi);
 std::vector<PrenosPocetnogStanja::Stavka> StavkeKonta(int zknId, int konId);
 // One book entry per such line, valued at its debit (outgoing invoices) or its credit (incoming
 // invoices) and dated `dan`. The entries made; -1 after a failure.
-int UKnjigu(const std::vector<PrenosPocetnogStanja::Stavka>& stavke, const QDate& dan,
-            bool izlazne, const PrenosPocetnogStanja::UnosKnjige& unos);
+int UKnjigu(const std::vector<PrenosPocetnogStanja::Stavka>& stavke, const QDate& dan, bool izlazne,
+            const PrenosPocetnogStanja::UnosKnjige& unos);
 // One line of the statement per such line, numbered 1, 2, ...: its debit alone (dugovna) or its
 // credit alone. The lines made; -1 after a failure.
 int UIzvod(const std::vector<PrenosPocetnogStanja::Stavka>& stavke, int zizId, bool dugovna,

@@ -21,8 +21,7 @@ int clsZKN_BUS::Kopiraj(int lngZknId) {
              .proknjizeno = QStringLiteral("Dok_Ident"),
              .sledeciRbr =
                  [] {
-                     return NumeracijaNaloga::SledeciRedniBroj(
-                         NumeracijaNaloga::Opseg::SviNalozi);
+                     return NumeracijaNaloga::SledeciRedniBroj(NumeracijaNaloga::Opseg::SviNalozi);
                  },
              .vezaStavke = QStringLiteral("Skn_Id_Vezan")},
             lngZknId);

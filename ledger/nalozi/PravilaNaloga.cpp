@@ -24,7 +24,8 @@ std::vector<Pitanje> PitanjaBrisanja(int dokIdent, int dokId, bool imaStavki) {
                                     "da `elite da ga obri{ete?")});
     p.push_back({3, naslov, QStringLiteral("CEO nalog }e biti obrisan!!! Jeste li sigurni!?")});
     if (imaStavki && dokId == 1)
-        p.push_back({4, naslov, QStringLiteral("Sve stavke }e biti obrisane!!! Jeste li sigurni!?")});
+        p.push_back(
+            {4, naslov, QStringLiteral("Sve stavke }e biti obrisane!!! Jeste li sigurni!?")});
     return p;
 }
 

@@ -19,8 +19,8 @@ inline QVariant iznos(double x) {
     return nula(x) ? QVariant() : QVariant(ZaokruziNaParno(x, kDecimala));
 }
 
-inline const char* const kIznosi[] = {"PS_DUGUJE",      "PS_POTRAZUJE", "PROM_DUGUJE",
-                                      "PROM_POTRAZUJE", "UKU_DUGUJE",   "UKU_POTRAZUJE",
+inline const char* const kIznosi[] = {"PS_DUGUJE",      "PS_POTRAZUJE",   "PROM_DUGUJE",
+                                      "PROM_POTRAZUJE", "UKU_DUGUJE",     "UKU_POTRAZUJE",
                                       "SALDO_DUGUJE",   "SALDO_POTRAZUJE"};
 
 inline RecordSet Novi() {

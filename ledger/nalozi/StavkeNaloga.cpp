@@ -9,8 +9,8 @@
 
 namespace zorel::StavkeNaloga {
 namespace {
-using nalozi::iznos;
 using klasifikacija::ceoPolja;
+using nalozi::iznos;
 
 QString tekstPolja(const RecordSet& rs, const char* kolona) {
     return rs.value(QLatin1String(kolona)).toString();

@@ -1,7 +1,7 @@
 // The general ledger overview's rows: the prefix walk, the roll-up, the filter of levels and
 // range, the totals, and the account selection by period, date basis and voucher type.
-#include "data/Sql.h"
 #include "ledger/izvestaji/GlavnaKnjiga.h"
+#include "data/Sql.h"
 #include "ledger/nalozi/RedBilansa.h"
 #include "tests/ledger/konta/KontaTest.h"
 
@@ -21,7 +21,8 @@ RecordSet izbor(const std::vector<Konto>& konta) {
                                        {QStringLiteral("Uku_Duguje"), AdoTip::adDouble, 8},
                                        {QStringLiteral("Uku_Potrazuje"), AdoTip::adDouble, 8}});
     for (const Konto& k : konta)
-        rs.dodajRed({QString::fromLatin1(k.konto), QString(QStringLiteral("N") + QLatin1String(k.konto)),
+        rs.dodajRed({QString::fromLatin1(k.konto),
+                     QString(QStringLiteral("N") + QLatin1String(k.konto)),
                      k.psD ? QVariant(k.psD) : QVariant(), QVariant(),
                      k.ukD ? QVariant(k.ukD) : QVariant(), QVariant()});
     rs.zavrsiUcitavanje();
@@ -50,14 +51,14 @@ QStringList konta(RecordSet rs) {
 // Prefix rows before the first account that has them; an account with postings of its own
 // keeps them while its parent gathers it and its sub-account; a prefix and an account without
 // postings below them disappear; the selection's order does not matter.
-const std::vector<Konto> kKonta{{"200", 0, 0}, {"1001", 0, 7}, {"0211", 0, 10},  {"1", 0, 0},
-                                {"100", 5, 20}, {"12", 0, 0}};
+const std::vector<Konto> kKonta{{"200", 0, 0}, {"1001", 0, 7}, {"0211", 0, 10},
+                                {"1", 0, 0},   {"100", 5, 20}, {"12", 0, 0}};
 
 TEST(GlavnaKnjiga, PrefiksiISabiranje) {
-    EXPECT_EQ(opis(GlavnaKnjiga::Redovi(izbor(kKonta))),
-              QStringList({"0 1 1 0/10/10", "02 2 1 0/10/10", "021 3 1 0/10/10",
-                           "0211 4 0 0/10/10", "1 1 1 5/22/27", "10 2 1 5/22/27",
-                           "100 3 0 5/15/20", "1001 4 0 0/7/7"}));
+    EXPECT_EQ(
+        opis(GlavnaKnjiga::Redovi(izbor(kKonta))),
+        QStringList({"0 1 1 0/10/10", "02 2 1 0/10/10", "021 3 1 0/10/10", "0211 4 0 0/10/10",
+                     "1 1 1 5/22/27", "10 2 1 5/22/27", "100 3 0 5/15/20", "1001 4 0 0/7/7"}));
 }
 
 TEST(GlavnaKnjiga, FilterISume) {
@@ -122,8 +123,8 @@ TEST_F(GlavnaKnjigaDb, IzborKonta) {
                                                {true, 0, false, "10/10/0"},
                                                {false, t1, false, "10/10/0"},
                                                {false, t1, true, "0/5/2"}}) {
-        RecordSet rs = GlavnaKnjiga::IzborKonta({QDate(2026, 1, 1), QDate(2026, 12, 31), s.knj,
-                                                 s.tkn, s.stavke});
+        RecordSet rs = GlavnaKnjiga::IzborKonta(
+            {QDate(2026, 1, 1), QDate(2026, 12, 31), s.knj, s.tkn, s.stavke});
         ASSERT_EQ(brojevi(rs), QStringList({"2020", "2030"}));
         rs.MoveFirst();
         EXPECT_EQ(QStringLiteral("%1/%2/%3")

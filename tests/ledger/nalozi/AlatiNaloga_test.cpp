@@ -1,10 +1,10 @@
 // Voucher work beyond single rows: linked lines, the locks of posted vouchers and the delete
 // questions, the copy, the opening-balance lines, the ordinals by date and the opening balance
 // carried into books and statements, each whole or nothing.
+#include "ledger/nalozi/AlatiNaloga.h"
 #include "data/Greska.h"
 #include "data/Sql.h"
 #include "data/TestKuka.h"
-#include "ledger/nalozi/AlatiNaloga.h"
 #include "ledger/nalozi/PravilaNaloga.h"
 #include "ledger/nalozi/StavkeNaloga.h"
 #include "ledger/nalozi/clsSKN.h"
@@ -44,15 +44,16 @@ class AlatiNalogaDb : public test::KontaTest {
         int red;
     };
     std::map<int, Linija> linije(int zknId) {
-        RecordSet rs = Sql::upit(
-            db(), QStringLiteral("SELECT Skn_Id, Kon_Id, Pl_Id, Skn_Duguje, Skn_Potrazuje, "
-                                 "Skn_Id_Vezan, Skn_Red_Br FROM Stv_Kn WHERE Zkn_Id = :z"),
-            {{QStringLiteral("z"), zknId}});
+        RecordSet rs =
+            Sql::upit(db(),
+                      QStringLiteral("SELECT Skn_Id, Kon_Id, Pl_Id, Skn_Duguje, Skn_Potrazuje, "
+                                     "Skn_Id_Vezan, Skn_Red_Br FROM Stv_Kn WHERE Zkn_Id = :z"),
+                      {{QStringLiteral("z"), zknId}});
         std::map<int, Linija> m;
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-            m[rs.value(0).toInt()] = {rs.value(1).toInt(), rs.value(2).toInt(),
+            m[rs.value(0).toInt()] = {rs.value(1).toInt(),    rs.value(2).toInt(),
                                       rs.value(3).toDouble(), rs.value(4).toDouble(),
-                                      rs.value(5).toInt(), rs.value(6).toInt()};
+                                      rs.value(5).toInt(),    rs.value(6).toInt()};
         return m;
     }
     int redniBroj(int zknId) {
@@ -177,9 +178,9 @@ TEST_F(AlatiNalogaDb, Kopija) {
     const int kopija = zkn.Kopiraj(z);
     ASSERT_GT(kopija, 0);
     RecordSet h = Sql::upit(db(),
-                              QStringLiteral("SELECT Zkn_Red_Br, Dok_Ident, Zkn_Proknjizeno FROM "
-                                             "Zag_Kn WHERE Zkn_Id = :z"),
-                              {{QStringLiteral("z"), kopija}});
+                            QStringLiteral("SELECT Zkn_Red_Br, Dok_Ident, Zkn_Proknjizeno FROM "
+                                           "Zag_Kn WHERE Zkn_Id = :z"),
+                            {{QStringLiteral("z"), kopija}});
     EXPECT_EQ(h.value(0).toInt(), 901);
     EXPECT_EQ(h.value(1).toInt(), 0);
     EXPECT_NE(h.value(2).toInt(), 0);
@@ -213,8 +214,8 @@ TEST_F(AlatiNalogaDb, Kopija) {
         });
 }
 
-// Last year's balance per partner, each side rounded to 2 decimals; equal sides give no line; the lines
-// add to those there; a failure at any call keeps none.
+// Last year's balance per partner, each side rounded to 2 decimals; equal sides give no line; the
+// lines add to those there; a failure at any call keeps none.
 TEST_F(AlatiNalogaDb, StavkePocetnogStanja) {
     const int kupci = konto("2020", "Kupci", false, true);
     const int dobavljaci = konto("4350", "Dobavljaci", false, true);
@@ -249,10 +250,9 @@ TEST_F(AlatiNalogaDb, StavkePocetnogStanja) {
 TEST_F(AlatiNalogaDb, SlaganjePoDatumu) {
     const int a = zag(2, QDate(2026, 3, 5), 10), b = zag(2, QDate(2026, 1, 1), 11),
               c = zag(2, QDate(2026, 2, 2), 12), van = zag(2, QDate(2026, 1, 1), 13);
-    const std::vector<std::pair<int, QDateTime>> lista{
-        {a, QDate(2026, 3, 5).startOfDay()},
-        {b, QDate(2026, 1, 1).startOfDay()},
-        {c, QDate(2026, 2, 2).startOfDay()}};
+    const std::vector<std::pair<int, QDateTime>> lista{{a, QDate(2026, 3, 5).startOfDay()},
+                                                       {b, QDate(2026, 1, 1).startOfDay()},
+                                                       {c, QDate(2026, 2, 2).startOfDay()}};
     TestKuka::postavi(1);
     EXPECT_FALSE(AlatiNaloga::SlaganjePoDatumu(lista));
     TestKuka::postavi(0);
@@ -298,8 +298,8 @@ TEST_F(AlatiNalogaDb, PrenosULikvidaturu) {
         return 1;
     };
     EXPECT_EQ(AlatiNaloga::UIzvod(stavke, 9, false, iz), 2);
-    EXPECT_EQ(izvod, (std::vector<std::tuple<int, int, double, double>>{{1, p1, 0, 0},
-                                                                         {2, p3, 0, 30}}));
+    EXPECT_EQ(izvod,
+              (std::vector<std::tuple<int, int, double, double>>{{1, p1, 0, 0}, {2, p3, 0, 30}}));
 
     // A book that writes and then fails: nothing of it stays.
     const QString pre = test::otisakTabela(db(), {QStringLiteral("Tipovi_Knjiznih_Naloga")});
