@@ -8,8 +8,7 @@
 
 namespace zorel::OtvaranjeKartica {
 namespace {
-void otvori(const char* forma, const char* labela, int id, const QString& tekst,
-            bool saPitanjem) {
+void otvori(const char* forma, const char* labela, int id, const QString& tekst, bool saPitanjem) {
     QObject* kartica = modMetod::DajObjekat(QLatin1String(forma));
     if (!kartica) return modMetod::MeniNijeDefinisan();
     if (auto* lbl = kartica->findChild<QLabel*>(QLatin1String(labela))) {

@@ -34,7 +34,11 @@ const QString kNaslov = QStringLiteral("Glavna knjiga");
 const QString kIznos = QStringLiteral("#,##0.00");
 
 modRs::KolonaGrida iznos(const char* polje, const char* naslov) {
-    return {QLatin1String(polje), QString::fromUtf8(naslov), 1300, true, modRs::Poravnanje::Desno,
+    return {QLatin1String(polje),
+            QString::fromUtf8(naslov),
+            1300,
+            true,
+            modRs::Poravnanje::Desno,
             kIznos};
 }
 const modRs::KoloneGrida kKolone = {
@@ -139,10 +143,9 @@ int Pre_Glavna_Knjiga::tknId() const { return lblTkn->property("Tag").toInt(); }
 
 void Pre_Glavna_Knjiga::Ucitaj() {
     try {
-        GlavnaKnjiga::Uslov u{dtpOd->date(), dtpDo->date(), optDatumKnjizenja->isChecked(),
-                              tknId(),
-                              sesija().strVrstaDelatnosti.compare(QLatin1String("BREM"),
-                                                                  Qt::CaseInsensitive) == 0};
+        GlavnaKnjiga::Uslov u{
+            dtpOd->date(), dtpDo->date(), optDatumKnjizenja->isChecked(), tknId(),
+            sesija().strVrstaDelatnosti.compare(QLatin1String("BREM"), Qt::CaseInsensitive) == 0};
         svi_ = GlavnaKnjiga::Redovi(GlavnaKnjiga::IzborKonta(u));
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, QStringLiteral("Pre_Glavna_Knjiga"), QStringLiteral("Ucitaj"));

@@ -103,17 +103,20 @@ void bilans() {
                                         : QStringLiteral(" AND z.Tkn_Id = :TknId");
             v.push_back(ceo(p, "TknId"));
         }
+        // The lines summed per account first, then joined to the chart: one pass over the
+        // period's lines, not an index walk per account.
         p.vratiSkup(p.upit(
-            QStringLiteral("SELECT k.Kon_Konto, k.Kon_Naziv, "
-                           "SUM(CASE WHEN x.Dok_Id = 1 THEN x.Skn_Duguje END) AS PS_Duguje, "
-                           "SUM(CASE WHEN x.Dok_Id = 1 THEN x.Skn_Potrazuje END) AS PS_Potrazuje, "
-                           "SUM(x.Skn_Duguje) AS Uku_Duguje, SUM(x.Skn_Potrazuje) AS Uku_Potrazuje "
-                           "FROM Konta k LEFT JOIN (SELECT s.Kon_Id, z.Dok_Id, s.Skn_Duguje, "
-                           "s.Skn_Potrazuje FROM Stv_Kn s JOIN Zag_Kn z ON z.Zkn_Id = s.Zkn_Id "
+            QStringLiteral("SELECT k.Kon_Konto, k.Kon_Naziv, x.PS_Duguje, x.PS_Potrazuje, "
+                           "x.Uku_Duguje, x.Uku_Potrazuje FROM Konta k LEFT JOIN (SELECT "
+                           "s.Kon_Id, "
+                           "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Duguje END) AS PS_Duguje, "
+                           "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Potrazuje END) AS PS_Potrazuje, "
+                           "SUM(s.Skn_Duguje) AS Uku_Duguje, SUM(s.Skn_Potrazuje) AS Uku_Potrazuje "
+                           "FROM Stv_Kn s JOIN Zag_Kn z ON z.Zkn_Id = s.Zkn_Id "
                            "WHERE z.Kom_Id = :KomZ AND ") +
                 d + QStringLiteral(" >= :Od AND ") + d + QStringLiteral(" < :Do") + tip +
-                QStringLiteral(") x ON x.Kon_Id = k.Kon_Id WHERE k.Kom_Id = :KomK "
-                               "GROUP BY k.Kon_Id, k.Kon_Konto, k.Kon_Naziv ORDER BY k.Kon_Konto"),
+                QStringLiteral(" GROUP BY s.Kon_Id) x ON x.Kon_Id = k.Kon_Id "
+                               "WHERE k.Kom_Id = :KomK ORDER BY k.Kon_Konto"),
             v));
     });
     // The journal: the firm's voucher lines, by document type and the two periods where given,

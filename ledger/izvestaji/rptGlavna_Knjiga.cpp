@@ -42,9 +42,9 @@ Izvestaj napravi(const Postavke& p) {
     d.polje(QStringLiteral("fldNaziv"), QStringLiteral("KON_NAZIV"), kKonto, 0, kNaziv - 60, 240,
             obican);
     for (int i = 0; i < 8; ++i) {
-        Objekat& o = d.polje(QStringLiteral("fldIznos%1").arg(i),
-                             QLatin1String(RedBilansa::kIznosi[i]), kPrviIznos + i * kIznos, 0,
-                             kIznos - 40, 240, obican);
+        Objekat& o =
+            d.polje(QStringLiteral("fldIznos%1").arg(i), QLatin1String(RedBilansa::kIznosi[i]),
+                    kPrviIznos + i * kIznos, 0, kIznos - 40, 240, obican);
         o.format = QStringLiteral("#,##0.00");
         o.poravnanje = Poravnanje::Desno;
     }

@@ -153,8 +153,7 @@ void F_ZKN_Det::Snimi() {
     bool ceo = false;
     const int redBr = rbr.toInt(&ceo);
     if (!ceo)
-        return modOpsti::PrikaziGresku(kNaslov,
-                                       QStringLiteral("Redni broj je neispravno une{en!"));
+        return modOpsti::PrikaziGresku(kNaslov, QStringLiteral("Redni broj je neispravno une{en!"));
     if (txtBrDok->text().trimmed().isEmpty())
         return modOpsti::PrikaziGresku(kNaslov,
                                        QStringLiteral("Broj dokumenta je obavezan za unos!"));

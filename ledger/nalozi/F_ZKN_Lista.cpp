@@ -1,8 +1,8 @@
 #include "ledger/nalozi/F_ZKN_Lista.h"
 
 #include "core/Modalno.h"
-#include "core/Zaokruzi.h"
 #include "core/Sat.h"
+#include "core/Zaokruzi.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -63,22 +63,21 @@ modRs::KolonaGrida kolona(const char* polje, const char* naslov, int sirina,
 }
 
 const modRs::KoloneGrida& koloneStavki() {
-    static const modRs::KoloneGrida k{
-        kolona("Kon_Konto", "Konto", 900),
-        kolona("Kon_Naziv", "Naziv konta", 2500),
-        kolona("PlFl_Naziv", "Pravno/fizi~ko lice", 2500),
-        kolona("Oj_Sifra", "OJ", 700),
-        kolona("Skn_Duguje", "Duguje", 1300, kIznos),
-        kolona("Skn_Potrazuje", "Potra`uje", 1300, kIznos),
-        kolona("Skn_Napomena", "Napomena", 2000)};
+    static const modRs::KoloneGrida k{kolona("Kon_Konto", "Konto", 900),
+                                      kolona("Kon_Naziv", "Naziv konta", 2500),
+                                      kolona("PlFl_Naziv", "Pravno/fizi~ko lice", 2500),
+                                      kolona("Oj_Sifra", "OJ", 700),
+                                      kolona("Skn_Duguje", "Duguje", 1300, kIznos),
+                                      kolona("Skn_Potrazuje", "Potra`uje", 1300, kIznos),
+                                      kolona("Skn_Napomena", "Napomena", 2000)};
     return k;
 }
 const modRs::KoloneGrida& koloneSintetickih() {
-    static const modRs::KoloneGrida k{
-        kolona("Kon_Konto", "Konto", 900), kolona("Kon_Naziv", "Naziv konta", 3500),
-        kolona("Skn_Duguje", "Duguje", 1500, kIznos),
-        kolona("Skn_Potrazuje", "Potra`uje", 1500, kIznos),
-        kolona("Skn_Napomena", "Napomena", 2500)};
+    static const modRs::KoloneGrida k{kolona("Kon_Konto", "Konto", 900),
+                                      kolona("Kon_Naziv", "Naziv konta", 3500),
+                                      kolona("Skn_Duguje", "Duguje", 1500, kIznos),
+                                      kolona("Skn_Potrazuje", "Potra`uje", 1500, kIznos),
+                                      kolona("Skn_Napomena", "Napomena", 2500)};
     return k;
 }
 
@@ -113,16 +112,24 @@ void dodajNalog(const RecordSet& z, RecordSet& u) {
 }
 
 RecordSet noveStavke() {
-    return RecordSet::napravi(
-        {{s("Skn_ID"), AdoTip::adInteger, 4},       {s("Kon_Id"), AdoTip::adInteger, 4},
-         {s("Pl_Id"), AdoTip::adInteger, 4},        {s("Fl_Id"), AdoTip::adInteger, 4},
-         {s("Oj_Id"), AdoTip::adInteger, 4},        {s("Kon_Konto"), AdoTip::adVarWChar, 8},
-         {s("Kon_Naziv"), AdoTip::adVarWChar, 200}, {s("Pl_Naziv"), AdoTip::adVarWChar, 200},
-         {s("Fl_Naziv"), AdoTip::adVarWChar, 200},  {s("PlFl_Naziv"), AdoTip::adVarWChar, 400},
-         {s("Oj_Sifra"), AdoTip::adVarWChar, 20},   {s("Oj_Naziv"), AdoTip::adVarWChar, 100},
-         {s("Oj_Oznaka"), AdoTip::adVarWChar, 20},  {s("Skn_Duguje"), AdoTip::adDouble, 8},
-         {s("Skn_Potrazuje"), AdoTip::adDouble, 8}, {s("Skn_Napomena"), AdoTip::adVarWChar, 50},
-         {s("Skn_Veza"), AdoTip::adVarWChar, 50},   {s("Skn_Id_Vezan"), AdoTip::adInteger, 4}});
+    return RecordSet::napravi({{s("Skn_ID"), AdoTip::adInteger, 4},
+                               {s("Kon_Id"), AdoTip::adInteger, 4},
+                               {s("Pl_Id"), AdoTip::adInteger, 4},
+                               {s("Fl_Id"), AdoTip::adInteger, 4},
+                               {s("Oj_Id"), AdoTip::adInteger, 4},
+                               {s("Kon_Konto"), AdoTip::adVarWChar, 8},
+                               {s("Kon_Naziv"), AdoTip::adVarWChar, 200},
+                               {s("Pl_Naziv"), AdoTip::adVarWChar, 200},
+                               {s("Fl_Naziv"), AdoTip::adVarWChar, 200},
+                               {s("PlFl_Naziv"), AdoTip::adVarWChar, 400},
+                               {s("Oj_Sifra"), AdoTip::adVarWChar, 20},
+                               {s("Oj_Naziv"), AdoTip::adVarWChar, 100},
+                               {s("Oj_Oznaka"), AdoTip::adVarWChar, 20},
+                               {s("Skn_Duguje"), AdoTip::adDouble, 8},
+                               {s("Skn_Potrazuje"), AdoTip::adDouble, 8},
+                               {s("Skn_Napomena"), AdoTip::adVarWChar, 50},
+                               {s("Skn_Veza"), AdoTip::adVarWChar, 50},
+                               {s("Skn_Id_Vezan"), AdoTip::adInteger, 4}});
 }
 
 QDate dan(const QDateTime& d) { return nalozi::jeNulti(d) ? QDate() : d.date(); }
@@ -130,29 +137,26 @@ QDate dan(const QDateTime& d) { return nalozi::jeNulti(d) ? QDate() : d.date(); 
 }  // namespace
 
 F_ZKN_Lista::F_ZKN_Lista(QWidget* parent)
-    : Registar({.ime = s("F_ZKN_Lista"),
-                .naslov = kNaslov,
-                .kolone = {kolona("Zkn_Red_Br", "Red br", 700),
-                           kolona("Zkn_Br_Dok", "Broj-oznaka", 1300),
-                           kolona("Zkn_Dat_Dok", "Datum dokumenta", 1100, kDatum),
-                           kolona("Zkn_Dat_Knj", "Datum knji`enja", 1100, kDatum),
-                           kolona("Dok_Naziv", "Dokument", 2000),
-                           kolona("Zkn_Duguje", "Duguje", 1300, kIznos),
-                           kolona("Zkn_Potrazuje", "Potra`uje", 1300, kIznos),
-                           kolona("Saldo", "Saldo", 1300, kIznos),
-                           kolona("Zkn_Proknjizeno", "Knj.", 500),
-                           kolona("Dok_Ident", "Id", 700),
-                           kolona("Zkn_Opis", "Napomena", 2500)},
-                .filteri = {s("Zkn_Br_Dok"), s("Dok_Naziv"), s("Zkn_Opis")},
-                .sume = s("Zkn_Duguje,Zkn_Potrazuje,Saldo"),
-                .naslovExcela = kLista,
-                .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Selekcija"),
-                           s("Filter"), s("Stavke"), s("Prvi"), s("Prethodni"), s("Sledeci"),
-                           s("Zadnji")},
-                .stavke = true,
-                .koloneStavki = koloneStavki(),
-                .udeoZaglavlja = 2.3},
-               parent) {
+    : Registar(
+          {.ime = s("F_ZKN_Lista"),
+           .naslov = kNaslov,
+           .kolone =
+               {kolona("Zkn_Red_Br", "Red br", 700), kolona("Zkn_Br_Dok", "Broj-oznaka", 1300),
+                kolona("Zkn_Dat_Dok", "Datum dokumenta", 1100, kDatum),
+                kolona("Zkn_Dat_Knj", "Datum knji`enja", 1100, kDatum),
+                kolona("Dok_Naziv", "Dokument", 2000), kolona("Zkn_Duguje", "Duguje", 1300, kIznos),
+                kolona("Zkn_Potrazuje", "Potra`uje", 1300, kIznos),
+                kolona("Saldo", "Saldo", 1300, kIznos), kolona("Zkn_Proknjizeno", "Knj.", 500),
+                kolona("Dok_Ident", "Id", 700), kolona("Zkn_Opis", "Napomena", 2500)},
+           .filteri = {s("Zkn_Br_Dok"), s("Dok_Naziv"), s("Zkn_Opis")},
+           .sume = s("Zkn_Duguje,Zkn_Potrazuje,Saldo"),
+           .naslovExcela = kLista,
+           .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Selekcija"), s("Filter"),
+                      s("Stavke"), s("Prvi"), s("Prethodni"), s("Sledeci"), s("Zadnji")},
+           .stavke = true,
+           .koloneStavki = koloneStavki(),
+           .udeoZaglavlja = 2.3},
+          parent) {
     const QDate danas = Sat::danas();
     dtOdKnj = QDateTime(QDate(danas.year(), 1, 1), QTime(0, 0));
     dtDoKnj = QDateTime(QDate(danas.year(), 12, 31), QTime(0, 0));
@@ -178,8 +182,7 @@ F_ZKN_Lista::F_ZKN_Lista(QWidget* parent)
     sinteticki_->hide();
 
     RecordSetModel* m = modRs::ModelGrida(gridStavki());
-    m->setIzmenljivaPolja({s("Kon_Konto"), s("Skn_Duguje"), s("Skn_Potrazuje"),
-                           s("Skn_Napomena")});
+    m->setIzmenljivaPolja({s("Kon_Konto"), s("Skn_Duguje"), s("Skn_Potrazuje"), s("Skn_Napomena")});
     gridStavki()->setEditTriggers(QAbstractItemView::DoubleClicked |
                                   QAbstractItemView::EditKeyPressed |
                                   QAbstractItemView::AnyKeyPressed);
@@ -190,7 +193,9 @@ F_ZKN_Lista::F_ZKN_Lista(QWidget* parent)
     // The cell buttons: a click on the cell of a column that carries one.
     connect(gridStavki(), &QTableView::clicked, this, [this](const QModelIndex& i) {
         const QString polje =
-            i.model()->headerData(i.column(), Qt::Horizontal, RecordSetModel::UlogaPolja).toString();
+            i.model()
+                ->headerData(i.column(), Qt::Horizontal, RecordSetModel::UlogaPolja)
+                .toString();
         if (polje == QLatin1String("Kon_Naziv"))
             RadnjaKorisnika(opis().ime, s("S_Grid_ButtonClick"), [this] { DugmeKonta(); });
         else if (polje == QLatin1String("PlFl_Naziv"))
@@ -228,8 +233,7 @@ void F_ZKN_Lista::napraviMenije() {
     mnuRasknjizi = stavkaMenija(knj, "mnuRasknjizi", "Rasknjizi", [this] { Rasknjizi(); });
 
     QMenu* alati = meniNaTraci("mnuAlati", "..Programski alati..");
-    stavkaMenija(alati, "mnuZatvaranjeGodine", "Zatvaranje godine",
-                 [this] { ZatvaranjeGodine(); });
+    stavkaMenija(alati, "mnuZatvaranjeGodine", "Zatvaranje godine", [this] { ZatvaranjeGodine(); });
     stavkaMenija(alati, "mnuStavkePS", "Pravljenje stavki pocetnog stanja",
                  [this] { StavkePocetnogStanja(); });
     stavkaMenija(alati, "mnuSlaganje", "Slaganje po datumu", [this] { SlaganjePoDatumu(); });
@@ -305,9 +309,7 @@ void F_ZKN_Lista::Selekcija() {
     ucitajStavke();
 }
 
-int F_ZKN_Lista::tekuciId() const {
-    return tekuciRed() < 0 ? 0 : vrednost(s("Zkn_ID")).toInt();
-}
+int F_ZKN_Lista::tekuciId() const { return tekuciRed() < 0 ? 0 : vrednost(s("Zkn_ID")).toInt(); }
 
 RecordSet& F_ZKN_Lista::rsStavke() { return modRs::ModelGrida(gridStavki())->recordSet(); }
 
@@ -367,8 +369,8 @@ RecordSet F_ZKN_Lista::Stavke() {
         if (skn_.IzlistajSinteticki(id))
             for (RecordSet& l = skn_.rsLista; !l.Eof(); l.MoveNext())
                 sint.dodajRed({l.value(s("Kon_Id")), l.value(s("Kon_Konto")),
-                               l.value(s("Kon_Naziv")), iznos(l, "Duguje"),
-                               iznos(l, "Potrazuje"), l.value(s("Skn_Napomena"))});
+                               l.value(s("Kon_Naziv")), iznos(l, "Duguje"), iznos(l, "Potrazuje"),
+                               l.value(s("Skn_Napomena"))});
         sint.zavrsiUcitavanje();
         StavkeRegistra::prikazi(sinteticki_, sint, koloneSintetickih());
     }
@@ -380,17 +382,17 @@ RecordSet F_ZKN_Lista::Stavke() {
                          l.value(s("Fl_Id")), l.value(s("Oj_Id")), l.value(s("Kon_Konto")),
                          l.value(s("Kon_Naziv")), l.value(s("Pl_Naziv")), l.value(s("Fl_Naziv")),
                          QString(pl + fl), l.value(s("Oj_Sifra")), l.value(s("Oj_Naziv")),
-                         l.value(s("Oj_Oznaka")), iznos(l, "Skn_Duguje"),
-                         iznos(l, "Skn_Potrazuje"), l.value(s("Skn_Napomena")),
-                         l.value(s("Skn_Veza")), l.value(s("Skn_Id_Vezan"))});
+                         l.value(s("Oj_Oznaka")), iznos(l, "Skn_Duguje"), iznos(l, "Skn_Potrazuje"),
+                         l.value(s("Skn_Napomena")), l.value(s("Skn_Veza")),
+                         l.value(s("Skn_Id_Vezan"))});
         }
     rs.zavrsiUcitavanje();
     return rs;
 }
 
 void F_ZKN_Lista::ucitajStavke(int sknId) {
-    StavkeRegistra::prikazi(gridStavki(), tekuciRed() < 0 ? noveStavke() : Stavke(),
-                            koloneStavki(), "Skn_ID", sknId);
+    StavkeRegistra::prikazi(gridStavki(), tekuciRed() < 0 ? noveStavke() : Stavke(), koloneStavki(),
+                            "Skn_ID", sknId);
 }
 
 void F_ZKN_Lista::osveziZaglavlje(int sknId) {
@@ -638,7 +640,8 @@ RecordSet F_ZKN_Lista::Labele() {
     if (lngDokId > 0 && dok.Vidi(lngDokId) && dok.rsJedno.IsOpen() && !dok.rsJedno.Eof())
         labele.dodajRed({++rbr, s("Dokument:"), DajTekstPolja(dok.rsJedno.value(s("Dok_Naziv")))});
     if (dan(dtOd).isValid() || dan(dtDo).isValid()) {
-        QString tekst = s(" Od: ") + (dan(dtOd).isValid() ? dtOd.toString(s("dd.MM.yyyy")) : QString());
+        QString tekst =
+            s(" Od: ") + (dan(dtOd).isValid() ? dtOd.toString(s("dd.MM.yyyy")) : QString());
         tekst += s("  Do: ") + (dan(dtDo).isValid() ? dtDo.toString(s("dd.MM.yyyy")) : QString());
         labele.dodajRed({++rbr, s("Za razdoblje:"), tekst});
     }
@@ -656,18 +659,17 @@ void F_ZKN_Lista::UExcel() { IzveziListu(); }
 
 void F_ZKN_Lista::IzveziListu() {
     if (brojRedova() == 0) return;
-    modExcel::IzveziListu(modRs::PrikazaniRedovi(grid()), modRs::Kolone(grid()), kLista,
-                          Labele());
+    modExcel::IzveziListu(modRs::PrikazaniRedovi(grid()), modRs::Kolone(grid()), kLista, Labele());
 }
 
 void F_ZKN_Lista::StampajJedan() {
     const int id = tekuciId();
     if (id <= 0) return;
     const bool kambor = sesija().strTipIR == QLatin1String("KAMBOR");
-    const QString broj = DajTekstPolja(vrednost(s(!sinteticko_ && kambor ? "Zkn_Br_Dok"
-                                                                          : "Zkn_Red_Br")));
-    const QString naslov = s("Knji`ni nalog br. ") + broj +
-                           s(sinteticko_ ? " - sinteti~ki" : " - analiti~ki");
+    const QString broj =
+        DajTekstPolja(vrednost(s(!sinteticko_ && kambor ? "Zkn_Br_Dok" : "Zkn_Red_Br")));
+    const QString naslov =
+        s("Knji`ni nalog br. ") + broj + s(sinteticko_ ? " - sinteti~ki" : " - analiti~ki");
     const RecordSet z = procitaj(id);
     QTableView* linije = sinteticko_ ? sinteticki_ : gridStavki();
     RecordSet stavke = modRs::PrikazaniRedovi(linije);
@@ -679,10 +681,9 @@ void F_ZKN_Lista::StampajJedan() {
 void F_ZKN_Lista::IzveziJedan() {
     const int id = tekuciId();
     if (id <= 0) return;
-    modExcel::NapuniLabeleFiltera(procitaj(id), grid(),
-                                  sinteticko_ ? sinteticki_ : gridStavki(),
-                                  s("Knji`ni nalog br. ") +
-                                      DajTekstPolja(vrednost(s("Zkn_Red_Br"))));
+    modExcel::NapuniLabeleFiltera(
+        procitaj(id), grid(), sinteticko_ ? sinteticki_ : gridStavki(),
+        s("Knji`ni nalog br. ") + DajTekstPolja(vrednost(s("Zkn_Red_Br"))));
 }
 
 void F_ZKN_Lista::ViseNaloga() {
@@ -725,8 +726,7 @@ void F_ZKN_Lista::SlaganjePoDatumu() {
     RecordSet rs = modRs::PrikazaniRedovi(grid());
     std::vector<std::pair<int, QDateTime>> nalozi;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-        nalozi.emplace_back(rs.value(s("Zkn_ID")).toInt(),
-                            rs.value(s("Zkn_Dat_Dok")).toDateTime());
+        nalozi.emplace_back(rs.value(s("Zkn_ID")).toInt(), rs.value(s("Zkn_Dat_Dok")).toDateTime());
     AlatiNaloga::SlaganjePoDatumu(std::move(nalozi));
     Ucitaj();
     Prvi();
@@ -759,9 +759,9 @@ void F_ZKN_Lista::IzvodIzPocetnogStanja() {
     if (!AlatiNaloga::Procitaj(id, n)) return;
     const int ziz = izvod->zaglavlje(AlatiNaloga::KrajPrethodneGodine(n));
     if (ziz <= 0) return;
-    const bool dugovna = modOpsti::PrikaziPoruku(3, 3, s("Prenos"),
-                                                 s("@elite li prebaciti dugovnu stranu?")) ==
-                         modOpsti::IzlazDa;
+    const bool dugovna =
+        modOpsti::PrikaziPoruku(3, 3, s("Prenos"), s("@elite li prebaciti dugovnu stranu?")) ==
+        modOpsti::IzlazDa;
     AlatiNaloga::UIzvod(AlatiNaloga::StavkeKonta(id, kon), ziz, dugovna, *izvod);
     if (modOpsti::PrikaziPoruku(3, 3, s("Prenos"), s("@elite li otvoriti izvod?")) ==
             modOpsti::IzlazDa &&
@@ -776,9 +776,9 @@ void F_ZKN_Lista::FilterSakriven() {}
 void F_ZKN_Lista::closeEvent(QCloseEvent* e) {
     if (isVisible() && sesija().blnKontrolaNaloga && zkn_.KontrolaNaloga() &&
         zkn_.rsKontrola.RecordCount() > 0 && brojRedova() > 1) {
-        modOpsti::PrikaziPoruku(0, 48, s("Nalozi"),
-                                s("Imate nezatvorenih naloga! ") +
-                                    QString::number(zkn_.rsKontrola.RecordCount()));
+        modOpsti::PrikaziPoruku(
+            0, 48, s("Nalozi"),
+            s("Imate nezatvorenih naloga! ") + QString::number(zkn_.rsKontrola.RecordCount()));
         if (sesija().strTipIR == QLatin1String("RUDALOV")) return e->ignore();
     }
     lngZknId = 0;

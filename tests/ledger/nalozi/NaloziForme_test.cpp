@@ -133,11 +133,10 @@ TEST_F(NaloziFormeDb, ZaglavljeProvereIDodavanje) {
         int dok;
         const char* poruka;
     };
-    for (const Slucaj& s : std::vector<Slucaj>{
-             {"", "X", 2, "Redni broj je obavezan za unos!"},
-             {"1a", "X", 2, "Redni broj je neispravno une{en!"},
-             {"9", " ", 2, "Broj dokumenta je obavezan za unos!"},
-             {"9", "X", 0, "Dokument niste uneli !"}}) {
+    for (const Slucaj& s : std::vector<Slucaj>{{"", "X", 2, "Redni broj je obavezan za unos!"},
+                                               {"1a", "X", 2, "Redni broj je neispravno une{en!"},
+                                               {"9", " ", 2, "Broj dokumenta je obavezan za unos!"},
+                                               {"9", "X", 0, "Dokument niste uneli !"}}) {
         poruke.poruke.clear();
         rbr->setText(QLatin1String(s.rbr));
         br->setText(QLatin1String(s.broj));
@@ -299,9 +298,9 @@ TEST_F(NaloziFormeDb, GlavnaKnjiga) {
     f.grid()->setCurrentIndex(f.grid()->model()->index(0, 0));
     f.cmdKartica_Click();
     ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_EQ(poruke.poruke[0].tekst,
-              QStringLiteral(
-                  "Odabrani konto predstavlja subanalitiku i ne postoji u kontnom planu."));
+    EXPECT_EQ(
+        poruke.poruke[0].tekst,
+        QStringLiteral("Odabrani konto predstavlja subanalitiku i ne postoji u kontnom planu."));
 
     rptGlavna_Knjiga::Postavke p;
     p.sume = f.sume();
