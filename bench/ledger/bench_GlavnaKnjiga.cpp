@@ -106,8 +106,7 @@ bool MeriSlaganje(const Motor& m, int naloga) {
                          {s("Zkn_Id"), s("Kom_Id"), s("Dok_Id"), s("Zkn_Red_Br"), s("Zkn_Br_Dok"),
                           s("Zkn_Dat_Dok"), s("Zkn_Dat_Knj"), s("Zkn_Proknjizeno")});
         for (int n = 0; n < naloga; ++n) {
-            const QDateTime datum(QDate(kGodina, 12, 31).addDays(-(n * 365 / naloga)),
-                                  QTime(0, 0));
+            const QDateTime datum(QDate(kGodina, 12, 31).addDays(-(n * 365 / naloga)), QTime(0, 0));
             z.dodaj({n + 1, 1, 2, n + 1, QString::number(n + 1), datum, datum, 0});
             lista.emplace_back(n + 1, datum);
         }
@@ -116,14 +115,14 @@ bool MeriSlaganje(const Motor& m, int naloga) {
     }
     Dijalekt::uskladiIdentitet(db, s("Zag_Kn"), s("Zkn_Id"));
     Sql::izvrsi(db, s("ANALYZE"));
-    const QString sirovo = s(
-        "UPDATE Zag_Kn SET Zkn_Red_Br = n.rb FROM (SELECT Zkn_Id AS id, ROW_NUMBER() OVER "
-        "(ORDER BY Zkn_Dat_Dok, Zkn_Id) AS rb FROM Zag_Kn WHERE Kom_Id = :KomId) n "
-        "WHERE Zag_Kn.Zkn_Id = n.id");
-    const QString provera = s(
-        "SELECT COUNT(*) FROM Zag_Kn a WHERE a.Zkn_Red_Br <> (SELECT COUNT(*) FROM Zag_Kn b "
-        "WHERE b.Zkn_Dat_Dok < a.Zkn_Dat_Dok OR (b.Zkn_Dat_Dok = a.Zkn_Dat_Dok AND b.Zkn_Id <= "
-        "a.Zkn_Id))");
+    const QString sirovo =
+        s("UPDATE Zag_Kn SET Zkn_Red_Br = n.rb FROM (SELECT Zkn_Id AS id, ROW_NUMBER() OVER "
+          "(ORDER BY Zkn_Dat_Dok, Zkn_Id) AS rb FROM Zag_Kn WHERE Kom_Id = :KomId) n "
+          "WHERE Zag_Kn.Zkn_Id = n.id");
+    const QString provera =
+        s("SELECT COUNT(*) FROM Zag_Kn a WHERE a.Zkn_Red_Br <> (SELECT COUNT(*) FROM Zag_Kn b "
+          "WHERE b.Zkn_Dat_Dok < a.Zkn_Dat_Dok OR (b.Zkn_Dat_Dok = a.Zkn_Dat_Dok AND b.Zkn_Id <= "
+          "a.Zkn_Id))");
     std::vector<double> alat, goli;
     bool ok = true;
     QElapsedTimer tm;

@@ -34,6 +34,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -163,6 +164,7 @@ F_ZKN_Lista::F_ZKN_Lista(QWidget* parent)
     auto* frm = findChild<QFrame*>(s("frmStavke"));
     cmdDodajStavku = StavkeRegistra::dugme(frm, "cmdDodajStavku", "Dodaj");
     cmdBrisiStavku = StavkeRegistra::dugme(frm, "cmdBrisiStavku", "Bri{i");
+    cmdBrisiStavku->setText(modFont::ZaPrikaz(cmdBrisiStavku->text()));
     connect(cmdDodajStavku, &QPushButton::clicked, this,
             [this] { RadnjaKorisnika(opis().ime, s("DodajStavku"), [this] { DodajStavku(); }); });
     connect(cmdBrisiStavku, &QPushButton::clicked, this,
@@ -189,6 +191,20 @@ F_ZKN_Lista::F_ZKN_Lista(QWidget* parent)
     connect(m, &RecordSetModel::izmenjeno, this, [this](int red, int kolona) {
         RadnjaKorisnika(opis().ime, s("S_Grid_AfterColUpdate"),
                         [&] { stavkaIzmenjena(red, kolona); });
+    });
+    // A heading of the lines sorts them as the voucher grid sorts its rows: descending first.
+    connect(gridStavki()->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) {
+        RecordSetModel* lm = modRs::ModelGrida(gridStavki());
+        const QString polje = gridStavki()
+                                  ->model()
+                                  ->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja)
+                                  .toString();
+        RecordSet& rs = lm->recordSet();
+        if (polje.isEmpty() || !rs.IsOpen()) return;
+        const bool opadajuce =
+            !rs.Sort().trimmed().endsWith(QLatin1String("DESC"), Qt::CaseInsensitive);
+        rs.setSort(polje + (opadajuce ? s(" DESC") : QString()));
+        lm->osvezi();
     });
     // The cell buttons: a click on the cell of a column that carries one.
     connect(gridStavki(), &QTableView::clicked, this, [this](const QModelIndex& i) {

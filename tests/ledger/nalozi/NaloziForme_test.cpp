@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -271,6 +272,34 @@ TEST_F(NaloziFormeDb, KopijaAlatiIKartice) {
     f->KarticaPartnera();
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Poslovni partner nije odre|en"));
+
+    // The copy is an opening balance too: "no" to the question adds nothing.
+    poruke.poruke.clear();
+    poruke.odgovori = {modOpsti::IzlazNe};
+    f->StavkePocetnogStanja();
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].naslov, QStringLiteral("Pocetno stanje"));
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Stv_Kn"), 2);
+
+    // A heading of the lines sorts them descending first.
+    const int k2 = konto("1000", "Blagajna");
+    st(f->tekuciId(), k2, 1, 0);
+    f->PrikaziStavke();
+    f->PrikaziStavke();
+    QHeaderView* h = f->gridStavki()->horizontalHeader();
+    Q_EMIT h->sectionClicked(f->rsStavke().indeksPolja(QStringLiteral("Kon_Konto")));
+    EXPECT_EQ(kolona(f->gridStavki(), "Kon_Konto"), QStringList({"2020", "1000"}));
+    Q_EMIT h->sectionClicked(f->rsStavke().indeksPolja(QStringLiteral("Kon_Konto")));
+    EXPECT_EQ(kolona(f->gridStavki(), "Kon_Konto"), QStringList({"1000", "2020"}));
+
+    // Closing under "KONTROLA NALOGA" warns of the vouchers whose sides differ.
+    sesija().blnKontrolaNaloga = true;
+    poruke.poruke.clear();
+    f->close();
+    sesija().blnKontrolaNaloga = false;
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Imate nezatvorenih naloga! 2"));
+    EXPECT_FALSE(f->isVisible());
 }
 
 // The overview: the refresh ticks level 1 and says so; the totals follow the boxes; the card of
