@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <random>
 
 namespace zorel::bench {
 
@@ -129,6 +130,48 @@ int sirovUpit(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& 
         rez.push_back(std::move(red));
     }
     return int(rez.size());
+}
+
+// Ten lines a voucher; amounts and accounts from a fixed seed.
+double GenerisiGodinu(const QSqlDatabase& db, int stavki, const std::vector<int>& konta,
+                      int godina) {
+    constexpr int kStavkiPoNalogu = 10;
+    std::mt19937 g(20251231u);
+    const int naloga = (stavki + kStavkiPoNalogu - 1) / kStavkiPoNalogu;
+    double duguje = 0;
+    Transakcija t(db);
+    {
+        VisestrukiUpis z(db, s("Zag_Kn"),
+                         {s("Zkn_Id"), s("Kom_Id"), s("Dok_Id"), s("Zkn_Red_Br"), s("Zkn_Br_Dok"),
+                          s("Zkn_Dat_Dok"), s("Zkn_Dat_Knj"), s("Dok_Ident"), s("Tkn_Id"),
+                          s("Zkn_Proknjizeno")});
+        VisestrukiUpis st(
+            db, s("Stv_Kn"),
+            {s("Zkn_Id"), s("Skn_Red_Br"), s("Kon_Id"), s("Skn_Duguje"), s("Skn_Potrazuje")});
+        // The headers first: a line may only name a voucher that is already there.
+        for (int n = 0; n < naloga; ++n) {
+            const bool ps = n < naloga / 100;
+            const QDateTime datum(QDate(godina, 1, 1).addDays(ps ? 0 : n * 365 / naloga),
+                                  QTime(0, 0));
+            z.dodaj({n + 1, 1, ps ? 1 : 2 + n % 30, n + 1, QString::number(n + 1), datum, datum,
+                     n + 1, QVariant(), 0});
+        }
+        z.zavrsi();
+        int linija = 0;
+        for (int n = 0; n < naloga; ++n) {
+            for (int i = 0; i < kStavkiPoNalogu && linija < stavki; ++i, ++linija) {
+                const double iznos = double(g() % 10000000) / 100.0;
+                const bool d = i % 2 == 0;
+                if (d) duguje += iznos;
+                st.dodaj(
+                    {n + 1, i + 1, konta[g() % konta.size()], d ? iznos : 0.0, d ? 0.0 : iznos});
+            }
+        }
+        st.zavrsi();
+    }
+    Dijalekt::uskladiIdentitet(db, s("Zag_Kn"), s("Zkn_Id"));
+    t.Potvrdi();
+    return duguje;
 }
 
 double medijana(std::vector<double> v) {

@@ -42,6 +42,11 @@ void zatvoriGlavnu(QSqlDatabase& db);
 // A chart of `n` accounts of the firm with four-digit numbers from 1000 up; ids in order.
 std::vector<int> kontniPlan(const QSqlDatabase& db, int komId, int n);
 
+// A year of vouchers of firm 1 with `stavki` lines over the accounts; the first hundredth are
+// opening-balance vouchers of 1 January. Returns the total debit.
+double GenerisiGodinu(const QSqlDatabase& db, int stavki, const std::vector<int>& konta,
+                      int godina);
+
 // Seconds since the timer started.
 inline double sekundi(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e9; }
 
@@ -93,6 +98,10 @@ bool MeriKnjizenje(const Motor& m, int dokumenata);
 bool MeriBrutoBilans(const Motor& m, int stavki);
 // The ledger reports and the year-end closing on a year of `stavki` lines.
 bool MeriIzvestaje(const Motor& m, int stavki);
+// The general ledger overview over a year of `stavki` lines and 3,000 accounts against its raw
+// aggregate; the ordinals by date of 5,000 vouchers against one raw bulk update.
+bool MeriGlavnuKnjigu(const Motor& m, int stavki);
+bool MeriSlaganje(const Motor& m, int naloga);
 // The lines of a year's VAT calculation from four fixture sources of `stavki` lines in all.
 bool MeriPDV(const Motor& m, int stavki);
 // The trade book of one store for a year through clsTK against the raw union query.

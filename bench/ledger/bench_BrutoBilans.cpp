@@ -26,7 +26,6 @@ namespace zorel::bench {
 namespace {
 
 constexpr int kKonta = 300;
-constexpr int kStavkiPoNalogu = 10;
 constexpr int kPonavljanja = 5;
 constexpr int kGodina = 2025;
 
@@ -39,48 +38,6 @@ const char* kBilans =
     "FROM Zag_Kn z JOIN Stv_Kn s ON s.Zkn_Id = z.Zkn_Id JOIN Konta k ON k.Kon_Id = s.Kon_Id "
     "WHERE z.Kom_Id = :KomId AND z.Zkn_Dat_Dok >= :Od AND z.Zkn_Dat_Dok < :Do "
     "GROUP BY k.Kon_Id, k.Kon_Konto, k.Kon_Naziv ORDER BY k.Kon_Konto";
-
-// A year of vouchers of firm 1 with `stavki` lines over the chart; the first hundredth are
-// opening-balance vouchers of 1 January. Returns the total debit.
-double generisi(const QSqlDatabase& db, int stavki) {
-    const std::vector<int> konta = kontniPlan(db, 1, kKonta);
-    std::mt19937 g(20251231u);
-    const int naloga = (stavki + kStavkiPoNalogu - 1) / kStavkiPoNalogu;
-    double duguje = 0;
-    Transakcija t(db);
-    {
-        VisestrukiUpis z(db, s("Zag_Kn"),
-                         {s("Zkn_Id"), s("Kom_Id"), s("Dok_Id"), s("Zkn_Red_Br"), s("Zkn_Br_Dok"),
-                          s("Zkn_Dat_Dok"), s("Zkn_Dat_Knj"), s("Dok_Ident"), s("Tkn_Id"),
-                          s("Zkn_Proknjizeno")});
-        VisestrukiUpis st(
-            db, s("Stv_Kn"),
-            {s("Zkn_Id"), s("Skn_Red_Br"), s("Kon_Id"), s("Skn_Duguje"), s("Skn_Potrazuje")});
-        // The headers first: a line may only name a voucher that is already there.
-        for (int n = 0; n < naloga; ++n) {
-            const bool ps = n < naloga / 100;
-            const QDateTime datum(QDate(kGodina, 1, 1).addDays(ps ? 0 : n * 365 / naloga),
-                                  QTime(0, 0));
-            z.dodaj({n + 1, 1, ps ? 1 : 2 + n % 30, n + 1, QString::number(n + 1), datum, datum,
-                     n + 1, QVariant(), 0});
-        }
-        z.zavrsi();
-        int linija = 0;
-        for (int n = 0; n < naloga; ++n) {
-            for (int i = 0; i < kStavkiPoNalogu && linija < stavki; ++i, ++linija) {
-                const double iznos = double(g() % 10000000) / 100.0;
-                const bool d = i % 2 == 0;
-                if (d) duguje += iznos;
-                st.dodaj(
-                    {n + 1, i + 1, konta[g() % konta.size()], d ? iznos : 0.0, d ? 0.0 : iznos});
-            }
-        }
-        st.zavrsi();
-    }
-    Dijalekt::uskladiIdentitet(db, s("Zag_Kn"), s("Zkn_Id"));
-    t.Potvrdi();
-    return duguje;
-}
 
 const QDateTime kOd(QDate(kGodina, 1, 1), QTime(0, 0));
 const QDateTime kDo(QDate(kGodina + 1, 1, 1), QTime(0, 0));
@@ -132,7 +89,7 @@ bool MeriBrutoBilans(const Motor& m, int stavki) {
     QSqlDatabase db = otvoriGlavnu(m, "bilans");
     QElapsedTimer tm;
     tm.start();
-    const double duguje = generisi(db, stavki);
+    const double duguje = GenerisiGodinu(db, stavki, kontniPlan(db, 1, kKonta), kGodina);
     const double generisano = sekundi(tm);
     KatalogProcedura::zameni(s("s_Bench_Bruto_Bilans"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s(kBilans), {{s("KomId"), p.pInt(s("@KomId"))},

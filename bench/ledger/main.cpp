@@ -4,11 +4,13 @@
 // aggregate query (bench_BrutoBilans.cpp), then the ledger reports and the year-end closing on
 // such a year (bench_Izvestaji.cpp), then the lines of a year's VAT calculation from 100,000
 // document lines of four sources against one raw aggregate (bench_PDV.cpp), then the trade
-// book of one store for a year against its raw union query (bench_TK.cpp). SQLite in a
+// book of one store for a year against its raw union query (bench_TK.cpp), then the general
+// ledger overview of such a year over 3,000 accounts against its raw aggregate and the ordinals
+// by date of 5,000 vouchers against one raw bulk update (bench_GlavnaKnjiga.cpp). SQLite in a
 // temporary folder; the same on PostgreSQL when ZOREL_TEST_PG names a server.
 //
 //   bench_ledger [--dokumenata=N] [--stavki=N] [--stavki-pdv=N]
-//   [--samo=knjizenje|bilans|izvestaji|pdv|tk]
+//   [--samo=knjizenje|bilans|izvestaji|pdv|tk|glavna|slaganje]
 //   [--motor=SQLite|PostgreSQL]
 
 #include "app/Moduli.h"
@@ -35,6 +37,8 @@ bool izmeri(const Motor& m, int dokumenata, int stavki, int stavkiPDV, const cha
     if (!samo || std::strcmp(samo, "izvestaji") == 0) ok = MeriIzvestaje(m, stavki) && ok;
     if (!samo || std::strcmp(samo, "pdv") == 0) ok = MeriPDV(m, stavkiPDV) && ok;
     if (!samo || std::strcmp(samo, "tk") == 0) ok = MeriTK(m) && ok;
+    if (!samo || std::strcmp(samo, "glavna") == 0) ok = MeriGlavnuKnjigu(m, stavki) && ok;
+    if (!samo || std::strcmp(samo, "slaganje") == 0) ok = MeriSlaganje(m, 5000) && ok;
     return ok;
 }
 

@@ -64,4 +64,26 @@ QString datumTekst(const QDate& d) {
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
 
+void DodajNasloveIznosa(report::Sekcija& zs, int sirinaKonta, int prviIznos, int sirina,
+                        const report::Font& f) {
+    using report::Poravnanje;
+    zs.tekst(QStringLiteral("lblKonto"), 0, 260, sirinaKonta, 240, QStringLiteral("Konto"), f);
+    zs.tekst(QStringLiteral("lblNazivKonta"), sirinaKonta, 260, prviIznos - sirinaKonta, 240,
+             QStringLiteral("Naziv konta"), f);
+    const char* const naslovi[] = {"Po~etno stanje", "Promet", "Ukupno", "Saldo"};
+    for (int i = 0; i < 4; ++i) {
+        const int x = prviIznos + 2 * i * sirina;
+        zs.tekst(QStringLiteral("lblGrupa%1").arg(i), x, 0, 2 * sirina, 240,
+                 QLatin1String(naslovi[i]), f)
+            .poravnanje = Poravnanje::Centar;
+        zs.tekst(QStringLiteral("lblDuguje%1").arg(i), x, 260, sirina - 40, 240,
+                 QStringLiteral("Duguje"), f)
+            .poravnanje = Poravnanje::Desno;
+        zs.tekst(QStringLiteral("lblPotrazuje%1").arg(i), x + sirina, 260, sirina - 40, 240,
+                 QStringLiteral("Potra`uje"), f)
+            .poravnanje = Poravnanje::Desno;
+    }
+    zs.linija(QStringLiteral("linZaglavlje"), 0, 530, prviIznos + 8 * sirina, 530);
+}
+
 }  // namespace zorel::ledger::izvestaji

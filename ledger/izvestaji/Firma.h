@@ -22,6 +22,12 @@ void DodajZaglavljeFirme(report::Sekcija& s, int vrh);
 // Fills them from the active firm.
 void PopuniZaglavljeFirme(report::Izvestaj& r, const PodaciFirme& f);
 
+// The page header of the eight-amount layouts (trial balance, general ledger): "Konto",
+// "Naziv konta" and, under each of "Po~etno stanje", "Promet", "Ukupno" and "Saldo", the pair
+// "Duguje" and "Potra`uje", from x `prviIznos` in columns `sirina` wide; a line under them.
+void DodajNasloveIznosa(report::Sekcija& zs, int sirinaKonta, int prviIznos, int sirina,
+                        const report::Font& f);
+
 // A database text as the layouts' 7-bit texts hold it (code page, then YUSCII).
 QString uYu(const QString& t);
 

@@ -2,6 +2,7 @@
 // screens for the dispatcher.
 #include "core/modMetod.h"
 #include "ledger/izvestaji/Pre_Fin_Partneri.h"
+#include "ledger/izvestaji/Pre_Glavna_Knjiga.h"
 #include "ledger/izvestaji/Pre_Kartica_Konta.h"
 #include "ledger/izvestaji/Pre_Kartica_Partnera.h"
 #include "ledger/nalozi/clsFin.h"
@@ -28,6 +29,7 @@ void Registruj() {
     forma<Pre_Fin_Partneri>("Pre_Fin_Partneri");
     forma<Pre_Fin_FL>("Pre_Fin_FL");
     forma<Pre_Fin_Partneri_Kratki>("Pre_Fin_Partneri_Kratki");
+    forma<Pre_Glavna_Knjiga>("Pre_Glavna_Knjiga");
 }
 
 }  // namespace zorel::ledger::izvestaji

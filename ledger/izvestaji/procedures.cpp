@@ -88,6 +88,37 @@ void bilans() {
              {QStringLiteral("Od"), od(p, "Od")},
              {QStringLiteral("Do"), posle(p, "Do")}}));
     });
+    // The general ledger overview's selection: every account of the firm, with or without lines,
+    // and the same four sums over the lines of the period (of one voucher type, the voucher's or
+    // with "@TipStavke" the line's, when "@TknId" is above 0), in number order.
+    reg("s_Fin_Glavna_Knjiga", [](PozivProcedure& p) {
+        const QString d = kolonaDatuma(p);
+        Sql::Vezivanja v{{QStringLiteral("KomZ"), p.pInt(QStringLiteral("@KomId"))},
+                         {QStringLiteral("Od"), od(p, "Od")},
+                         {QStringLiteral("Do"), posle(p, "Do")},
+                         {QStringLiteral("KomK"), p.pInt(QStringLiteral("@KomId"))}};
+        QString tip;
+        if (p.pInt(param("TknId")) > 0) {
+            tip = jeste(p, "TipStavke") ? QStringLiteral(" AND s.Tkn_Id = :TknId")
+                                        : QStringLiteral(" AND z.Tkn_Id = :TknId");
+            v.push_back(ceo(p, "TknId"));
+        }
+        // The lines summed per account first, then joined to the chart: one pass over the
+        // period's lines, not an index walk per account.
+        p.vratiSkup(p.upit(
+            QStringLiteral("SELECT k.Kon_Konto, k.Kon_Naziv, x.PS_Duguje, x.PS_Potrazuje, "
+                           "x.Uku_Duguje, x.Uku_Potrazuje FROM Konta k LEFT JOIN (SELECT "
+                           "s.Kon_Id, "
+                           "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Duguje END) AS PS_Duguje, "
+                           "SUM(CASE WHEN z.Dok_Id = 1 THEN s.Skn_Potrazuje END) AS PS_Potrazuje, "
+                           "SUM(s.Skn_Duguje) AS Uku_Duguje, SUM(s.Skn_Potrazuje) AS Uku_Potrazuje "
+                           "FROM Stv_Kn s JOIN Zag_Kn z ON z.Zkn_Id = s.Zkn_Id "
+                           "WHERE z.Kom_Id = :KomZ AND ") +
+                d + QStringLiteral(" >= :Od AND ") + d + QStringLiteral(" < :Do") + tip +
+                QStringLiteral(" GROUP BY s.Kon_Id) x ON x.Kon_Id = k.Kon_Id "
+                               "WHERE k.Kom_Id = :KomK ORDER BY k.Kon_Konto"),
+            v));
+    });
     // The journal: the firm's voucher lines, by document type and the two periods where given,
     // voucher by voucher (year, ordinal, id) in line order.
     reg("s_Fin_Dnevnik", [](PozivProcedure& p) {

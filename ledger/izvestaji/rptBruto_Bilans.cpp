@@ -103,23 +103,7 @@ Izvestaj napravi(const Postavke& p) {
 
     // Page header: the column headings.
     Sekcija& zs = r.dodajSekciju(QStringLiteral("ZaglavljeStrane"), Oblast::ZaglavljeStrane, 560);
-    zs.tekst(QStringLiteral("lblKonto"), 0, 260, kKonto, 240, QStringLiteral("Konto"), podebljan);
-    zs.tekst(QStringLiteral("lblNazivKonta"), kKonto, 260, kNaziv, 240,
-             QStringLiteral("Naziv konta"), podebljan);
-    const char* const naslovi[] = {"Po~etno stanje", "Promet", "Ukupno", "Saldo"};
-    for (int i = 0; i < 4; ++i) {
-        const int x = kPrviIznos + 2 * i * kIznos;
-        zs.tekst(QStringLiteral("lblGrupa%1").arg(i), x, 0, 2 * kIznos, 240,
-                 QLatin1String(naslovi[i]), podebljan)
-            .poravnanje = Poravnanje::Centar;
-        zs.tekst(QStringLiteral("lblDuguje%1").arg(i), x, 260, kIznos - 40, 240,
-                 QStringLiteral("Duguje"), podebljan)
-            .poravnanje = Poravnanje::Desno;
-        zs.tekst(QStringLiteral("lblPotrazuje%1").arg(i), x + kIznos, 260, kIznos - 40, 240,
-                 QStringLiteral("Potra`uje"), podebljan)
-            .poravnanje = Poravnanje::Desno;
-    }
-    zs.linija(QStringLiteral("linZaglavlje"), 0, 530, kPrviIznos + 8 * kIznos, 530);
+    ledger::izvestaji::DodajNasloveIznosa(zs, kKonto, kPrviIznos, kIznos, podebljan);
 
     // Group headers.
     for (int g = 0; g < 3; ++g) {

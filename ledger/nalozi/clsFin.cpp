@@ -9,6 +9,7 @@
 #include "ledger/izvestaji/rptBruto_Bilans.h"
 #include "ledger/izvestaji/rptDnevnik.h"
 #include "ledger/nalozi/Clanovi.h"
+#include "ledger/nalozi/RedBilansa.h"
 #include "stock/dokumenti/clsDokument.h"
 
 #include <cmath>
@@ -18,44 +19,11 @@ namespace {
 using namespace nalozi;
 const QString kIzvor = QStringLiteral("BUS.PK");
 
-// Sums are read rounded to 11 decimals; a result within half a unit of that is 0.
-constexpr int kDecimala = 11;
-double zaokruzi(const QVariant& v) {
-    return v.isNull() ? 0.0 : ZaokruziNaParno(v.toDouble(), kDecimala);
-}
-bool nula(double x) { return std::fabs(x) < 0.5e-11; }
-QVariant iznos(double x) { return nula(x) ? QVariant() : QVariant(ZaokruziNaParno(x, kDecimala)); }
+using RedBilansa::Sume;
+using RedBilansa::zaokruzi;
 
-const char* const kIznosi[] = {"PS_DUGUJE",  "PS_POTRAZUJE",  "PROM_DUGUJE",  "PROM_POTRAZUJE",
-                               "UKU_DUGUJE", "UKU_POTRAZUJE", "SALDO_DUGUJE", "SALDO_POTRAZUJE"};
-
-RecordSet noviBrutoBilans() {
-    QVector<PoljeDefinicija> polja{{QStringLiteral("KON_KONTO"), AdoTip::adVarWChar, 8},
-                                   {QStringLiteral("KON_NAZIV"), AdoTip::adVarWChar, 200}};
-    for (const char* i : kIznosi) polja.push_back({QLatin1String(i), AdoTip::adDouble, 8});
-    polja.push_back({QStringLiteral("Koji"), AdoTip::adInteger, 4});
-    polja.push_back({QStringLiteral("Izveden"), AdoTip::adInteger, 4});
-    return RecordSet::napravi(polja);
-}
-
-struct Sume {
-    double psD = 0, psP = 0, ukD = 0, ukP = 0;
-    bool nule() const { return nula(psD) && nula(psP) && nula(ukD) && nula(ukP); }
-    void dodaj(const Sume& s) {
-        psD += s.psD;
-        psP += s.psP;
-        ukD += s.ukD;
-        ukP += s.ukP;
-    }
-};
-
-// One row by the rule of the trial balance: turnover = total - opening, a negative balance not
-// shown, every zero empty.
 void dodajRed(RecordSet& rs, const QString& konto, const QVariant& naziv, const Sume& s) {
-    const double saldoD = s.ukD - s.ukP;
-    rs.dodajRed({konto, naziv, iznos(s.psD), iznos(s.psP), iznos(s.ukD - s.psD),
-                 iznos(s.ukP - s.psP), iznos(s.ukD), iznos(s.ukP), iznos(std::max(saldoD, 0.0)),
-                 iznos(std::max(-saldoD, 0.0)), QVariant(), QVariant()});
+    rs.dodajRed(RedBilansa::Vrednosti(konto, naziv, s));
 }
 
 QDate datumIli(const QDateTime& d) { return jeNulti(d) ? QDate() : d.date(); }
@@ -155,7 +123,7 @@ RecordSet clsFin::RedoviBrutoBilansa(const QDate& od, const QDate& doDana, bool 
         if (konta) konta->insert(konto, kontniPlan.value(pNaziv).toString());
         if (konto.size() == 1) klase.push_back({konto, kontniPlan.value(pNaziv)});
     }
-    RecordSet redovi = noviBrutoBilans();
+    RecordSet redovi = RedBilansa::Novi();
     QHash<QChar, Sume> poKlasama;  // every account's sums under the first character of its number
     int kontaSaRedom = 0;
     const int iKonto = rs.indeksPolja(QStringLiteral("Kon_Konto")),

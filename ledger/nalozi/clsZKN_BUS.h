@@ -39,6 +39,12 @@ class clsZKN_BUS {
                 bool blnProknjizeno, int lngTknId);
     // Deletes the voucher with its lines; the procedure's result (false when refused).
     bool Brisi(int lngZknId);
+    // Copies the voucher with its lines in one transaction: the next ordinal over every year of
+    // the firm, lines numbered 1, 2, ..., every other column as stored (the posted flag too),
+    // linked lines pointing at the copies of their main lines. The copy stands on its own: no
+    // document ident, and no line that a document's unposting would take back. The new Zkn_Id;
+    // 0, with nothing written, after an error.
+    int Kopiraj(int lngZknId);
     // The firm's vouchers of the current calendar year that are not closed into rsKontrola;
     // the caller counts the rows.
     bool KontrolaNaloga();

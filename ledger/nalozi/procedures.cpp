@@ -14,6 +14,8 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace zorel::ledger::nalozi {
 namespace {
 
@@ -159,6 +161,34 @@ void registrujZaglavlja() {
         p.izvrsi(QStringLiteral("DELETE FROM Stv_Kn WHERE Zkn_Id = :ZknId"), v);
         p.izvrsi(QStringLiteral("DELETE FROM Zag_Kn WHERE Zkn_Id = :ZknId"), v);
     });
+    // The ordinals 1, 2, ... of the firm's vouchers in the order of "@Nalozi" (their ids, comma
+    // separated): one UPDATE per few hundred vouchers, every value bound; nothing else changes.
+    reg("s_ZKN_Redni_Brojevi", [](PozivProcedure& p) {
+        QList<int> idovi;
+        for (const QString& t : p.pText(param("Nalozi")).split(u',', Qt::SkipEmptyParts)) {
+            bool ok = false;
+            idovi << t.trimmed().toInt(&ok);
+            if (!ok) throw Greska(kIzvor, QStringLiteral("Neispravan Zkn_Id: ") + t);
+        }
+        constexpr int kDeo = 400;
+        for (int od = 0; od < idovi.size(); od += kDeo) {
+            QStringList vrednosti;
+            Sql::Vezivanja v{ceo(p, "KomId")};
+            for (int i = od; i < std::min<int>(od + kDeo, idovi.size()); ++i) {
+                const QString n = QString::number(i - od);
+                vrednosti << QStringLiteral("(CAST(:i") + n +
+                                 QStringLiteral(" AS INTEGER), CAST(:r") + n +
+                                 QStringLiteral(" AS INTEGER))");
+                v.push_back({QStringLiteral("i") + n, idovi[i]});
+                v.push_back({QStringLiteral("r") + n, i + 1});
+            }
+            p.izvrsi(QStringLiteral("WITH v(id, rb) AS (VALUES ") +
+                         vrednosti.join(QStringLiteral(", ")) +
+                         QStringLiteral(") UPDATE Zag_Kn SET Zkn_Red_Br = v.rb FROM v "
+                                        "WHERE Zag_Kn.Zkn_Id = v.id AND Zag_Kn.Kom_Id = :KomId"),
+                     v);
+        }
+    });
     // Not closed: the sums of the line debits and credits, each rounded to 2 decimals, differ.
     // A voucher without lines is closed.
     reg("s_ZKN_Kontrola_Naloga", [](PozivProcedure& p) {
@@ -282,6 +312,12 @@ void registrujStavke() {
         const Sql::Vezivanja v{ceo(p, "SknId")};
         p.izvrsi(QStringLiteral("DELETE FROM Povezi WHERE Skn_Id = :SknId"), v);
         p.izvrsi(QStringLiteral("DELETE FROM Stv_Kn WHERE Skn_Id = :SknId"), v);
+    });
+    // A copied voucher's lines no longer belong to the document that added them.
+    reg("s_Stv_KN_Odvoji_Od_Dokumenta", [](PozivProcedure& p) {
+        p.izvrsi(QStringLiteral("UPDATE Stv_Kn SET Skn_Dok_Id = NULL, Skn_Dok_Ident = NULL "
+                                "WHERE Zkn_Id = :ZknId"),
+                 {ceo(p, "ZknId")});
     });
     // The header totals are summed from the lines on every read: nothing to store.
     reg("s_Zkn_Saberi_Stavke", [](PozivProcedure&) {});

@@ -180,6 +180,12 @@ struct KopijaDokumenta {
     QString oznaka;          // flag column set to true (empty: none)
     QString proknjizeno;     // cleared column set to 0 (empty: none)
     QString negiranaStavka;  // item column copied with its sign changed (empty: none)
+    // The header's ordinal, taken inside the copy's transaction (empty: the next of the active
+    // firm in the current year).
+    std::function<int()> sledeciRbr;
+    // An item column that names another item of the same document: pointed at that item's
+    // copy (empty: none; a reference outside the document stays as stored).
+    QString vezaStavke;
 };
 // Copies the document `id` with its items and returns the new header's key. The header gets
 // the next ordinal of the active firm in the current year, the items 1..n in their key order,

@@ -7,7 +7,11 @@
 #include "data/Transakcija.h"
 #include "ui/forma/modRs.h"
 
+#include <QHash>
 #include <QSqlIndex>
+
+#include <utility>
+#include <vector>
 
 namespace zorel::modRs {
 namespace {
@@ -58,6 +62,7 @@ int KopirajDokument(const KopijaDokumenta& d, int id) {
     const QString oznaka = kolona(db, tz, d.oznaka);
     const QString proknjizeno = kolona(db, tz, d.proknjizeno);
     const QString negirana = kolona(db, ts, d.negiranaStavka);
+    const QString veza = kolona(db, ts, d.vezaStavke);
 
     Transakcija t(db);
     const Sql::Vezivanja vId{{QStringLiteral(":Id"), id}};
@@ -81,7 +86,8 @@ int KopirajDokument(const KopijaDokumenta& d, int id) {
         const QString ime = z.definicija(i).ime;
         if (isto(ime, kz)) continue;
         if (isto(ime, rbrZ))
-            z.setValue(i, modStandardneFunkcije::DajSledeciBroj(tz, rbrZ));
+            z.setValue(
+                i, d.sledeciRbr ? d.sledeciRbr() : modStandardneFunkcije::DajSledeciBroj(tz, rbrZ));
         else
             z.setValue(i, izvor[i]);
         if (isto(ime, oznaka))
@@ -98,6 +104,10 @@ int KopirajDokument(const KopijaDokumenta& d, int id) {
     int rbr = 0;
     if (!rbrS.isEmpty() && !stavke.empty())
         rbr = modStandardneFunkcije::DajSledeciBroj(ts, rbrS, {{vezaStavke, novi}});
+    const int iKljuca = s.indeksPolja(ks);
+    const int iVeze = veza.isEmpty() ? -1 : s.indeksPolja(veza);
+    QHash<qint64, qint64> kopije;                 // item key: its copy's key
+    std::vector<std::pair<qint64, qint64>> veze;  // a copy and the original item it names
     for (const QVector<QVariant>& st : stavke) {
         s.AddNew();
         for (int i = 0; i < s.FieldCount(); ++i) {
@@ -113,7 +123,18 @@ int KopirajDokument(const KopijaDokumenta& d, int id) {
                 s.setValue(i, st[i]);
         }
         s.Update();
+        const qint64 kopija = s.value(iKljuca).toLongLong();
+        kopije.insert(st[iKljuca].toLongLong(), kopija);
+        if (iVeze >= 0 && !st[iVeze].isNull()) veze.emplace_back(kopija, st[iVeze].toLongLong());
     }
+    for (const auto& [kopija, original] : veze)
+        if (kopije.contains(original))
+            Sql::izvrsi(db,
+                        QStringLiteral("UPDATE ") + Dijalekt::navedi(ts) + QStringLiteral(" SET ") +
+                            Dijalekt::navedi(veza) + QStringLiteral(" = :Veza WHERE ") +
+                            Dijalekt::navedi(ks) + QStringLiteral(" = :Id"),
+                        {{QStringLiteral(":Veza"), kopije.value(original)},
+                         {QStringLiteral(":Id"), kopija}});
     t.Potvrdi();
     return novi;
 }

@@ -3,6 +3,7 @@
 #include "ledger/knjizenje/FinansijskiMotor.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
+#include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "data/Sesija.h"
 #include "data/Shema.h"
@@ -18,6 +19,7 @@
 #include "stock/dokumenti/clsDokument.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "ui/forma/Registar.h"
 
 #include <cmath>
 
@@ -525,11 +527,19 @@ TEST_F(FinansijskiMotorDb, ZadatiNalogIRasknjizavanje) {
     EXPECT_EQ(porukeMotora, 0u);
     EXPECT_EQ(odluka.zknId, prvi);
     EXPECT_TRUE(odluka.zatvoriOtvoreni);
-    // The offer to open the voucher screen, which is not built yet.
-    ASSERT_EQ(poruke.poruke.size(), 2u);
+    // The offer to open the voucher screen, which then lists that voucher alone.
+    ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(poruke.poruke[0].naslov, QStringLiteral("Test dokument"));
     EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("@elite li otvoriti novi knji`ni nalog ?"));
-    EXPECT_EQ(poruke.poruke[1].tekst, QStringLiteral("Meni nije definisan"));
+    {
+        auto* ekran = qobject_cast<Registar*>(modMetod::DajObjekat(QStringLiteral("F_ZKN_Lista")));
+        ASSERT_NE(ekran, nullptr);
+        EXPECT_TRUE(ekran->isVisible());
+        ASSERT_EQ(ekran->brojRedova(), 1);
+        EXPECT_EQ(ekran->vrednost(QStringLiteral("Zkn_ID")).toInt(), prvi);
+        EXPECT_EQ(ekran->property("lngZknId").toInt(), 0);
+        delete ekran;
+    }
     poruke.poruke.clear();
 
     const QStringList sve = sveTabele(db());
