@@ -19,7 +19,8 @@ const QStringList& kolone() {
 
 void registruj(const QString& kolona, const QString& upit) {
     if (!kolone().contains(kolona))
-        throw Greska(QStringLiteral("Iznosi ugovora"), QStringLiteral("Nepoznata kolona ") + kolona);
+        throw Greska(QStringLiteral("Iznosi ugovora"),
+                     QStringLiteral("Nepoznata kolona ") + kolona);
     izvori().registruj(kolona, upit);
 }
 

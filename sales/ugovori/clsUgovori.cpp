@@ -45,7 +45,7 @@ DBAccess::Lista zaglavlje(const PodaciUgovora& u) {
 
 DBAccess::Lista stavka(int robId, int plIdProizvodjac, const QString& naziv, double kolicina,
                        double cena, double cenaEUR) {
-    return {ceo("@RobId", robId),       ceo("@PlIdProizvodjac", plIdProizvodjac),
+    return {ceo("@RobId", robId),        ceo("@PlIdProizvodjac", plIdProizvodjac),
             tekst("@Naziv", 150, naziv), broj("@Kolicina", kolicina),
             broj("@Cena", cena),         broj("@CenaEUR", cenaEUR)};
 }
@@ -61,8 +61,8 @@ DBAccess::Lista nazivIOznaka(const QString& naziv, const QString& oznaka) {
 
 DBAccess::Lista nabavka(int vjnId, int tjnId, int redBr, const QString& brDok, const QDateTime& d,
                         const QString& opis, const QString& oznaka) {
-    return {ceo("@VjnId", vjnId),         ceo("@TjnId", tjnId),       ceo("@RedBr", redBr),
-            tekst("@BrDok", 15, brDok),   datum("@Datum", d),         tekst("@Opis", 500, opis),
+    return {ceo("@VjnId", vjnId),        ceo("@TjnId", tjnId), ceo("@RedBr", redBr),
+            tekst("@BrDok", 15, brDok),  datum("@Datum", d),   tekst("@Opis", 500, opis),
             tekst("@Oznaka", 50, oznaka)};
 }
 
@@ -315,9 +315,9 @@ bool clsUgovori::IzlistajJavneNabavke() {
 bool clsUgovori::VidiJavnuNabavku(int lngJnId) {
     return citaj(rsJedno, "s_Javne_Nabavke_Vidi", {ceo("@JnId", lngJnId)});
 }
-int clsUgovori::DodajJavnuNabavku(int lngVjnId, int lngTjnId, int lngRedBr,
-                                  const QString& strBrDok, const QDateTime& datDatum,
-                                  const QString& strOpis, const QString& strOznaka) {
+int clsUgovori::DodajJavnuNabavku(int lngVjnId, int lngTjnId, int lngRedBr, const QString& strBrDok,
+                                  const QDateTime& datDatum, const QString& strOpis,
+                                  const QString& strOznaka) {
     DBAccess::Lista l =
         nabavka(lngVjnId, lngTjnId, lngRedBr, strBrDok, datDatum, strOpis, strOznaka);
     l.prepend(firma());
@@ -334,8 +334,7 @@ bool clsUgovori::IzmeniJavnuNabavku(int lngJnId, int lngVjnId, int lngTjnId, int
 bool clsUgovori::BrisiJavnuNabavku(int lngJnId) {
     return dba_.RunSP(QStringLiteral("s_Javne_Nabavke_Brisi"), {ceo("@JnId", lngJnId)});
 }
-bool clsUgovori::IzlistajJavneNabavkeUgovoreIRacune(const QDateTime& datOd,
-                                                    const QDateTime& datDo,
+bool clsUgovori::IzlistajJavneNabavkeUgovoreIRacune(const QDateTime& datOd, const QDateTime& datDo,
                                                     const QDateTime& datRacunOd,
                                                     const QDateTime& datRacunDo) {
     const auto dan = [](const char* ime, const QDateTime& d) {

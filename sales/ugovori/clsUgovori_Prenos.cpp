@@ -86,19 +86,19 @@ class VezaPrenosa {
 
 bool clsUgovori::ProveriKreditniLimit(int lngPlId) {
     try {
-        const double limit = dba_.RunSPReturnDouble(s("s_Ugovori_Daj_Kreditni_Limit"),
-                                                    {ceo("@KomId", sesija().lngKomId),
-                                                     ceo("@PlId", lngPlId)});
+        const double limit =
+            dba_.RunSPReturnDouble(s("s_Ugovori_Daj_Kreditni_Limit"),
+                                   {ceo("@KomId", sesija().lngKomId), ceo("@PlId", lngPlId)});
         if (limit <= 0) return false;
         const auto stanje = sales::ugovori::StanjePartnera::PostaviSvojstva(lngPlId);
         if (!stanje) return false;
         const double saldo = stanje->dblDuguje - stanje->dblPotrazuje;
         // Amounts of two decimals: equal within half a unit of the last one.
         if (saldo - limit > 0.005) {
-            modOpsti::PrikaziPoruku(
-                2, 2, s("IR"),
-                s("Kreditni limit je probijen za ") +
-                    modRs::Formatiraj(saldo - limit, s("##,##0.00")) + s(" dinara."));
+            modOpsti::PrikaziPoruku(2, 2, s("IR"),
+                                    s("Kreditni limit je probijen za ") +
+                                        modRs::Formatiraj(saldo - limit, s("##,##0.00")) +
+                                        s(" dinara."));
             return false;
         }
         return true;

@@ -80,8 +80,7 @@ QString listaUgovora(const QString& uslov) {
         }
         const QString a = s("d%1").arg(++i);
         iznosi += s(", COALESCE(") + a + s(".Iznos, 0) AS ") + kolona;
-        spojevi += s("LEFT JOIN (") + upit + s(") ") + a + s(" ON ") + a +
-                   s(".Ugo_Id = u.Ugo_Id ");
+        spojevi += s("LEFT JOIN (") + upit + s(") ") + a + s(" ON ") + a + s(".Ugo_Id = u.Ugo_Id ");
     };
     dodaj(s("Iznos_UR"));
     iznosi += s(", COALESCE(ir.Iznos, 0) AS Iznos_IR");
@@ -141,12 +140,10 @@ const char* kKoloneZaglavlja =
     "Ugo_Kreditni_Limit, Ugo_Fakturisanje";
 
 void registrujUgovore() {
-    reg("s_Ugovori_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(listaUgovora({}), {ceo(p, "KomId")}));
-    });
-    reg("s_Ugovori_Lista_Za_Izvestaj", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(listaUgovora({}), {ceo(p, "KomId")}));
-    });
+    reg("s_Ugovori_Lista",
+        [](PozivProcedure& p) { p.vratiSkup(p.upit(listaUgovora({}), {ceo(p, "KomId")})); });
+    reg("s_Ugovori_Lista_Za_Izvestaj",
+        [](PozivProcedure& p) { p.vratiSkup(p.upit(listaUgovora({}), {ceo(p, "KomId")})); });
     reg("s_Ugovori_JN_Lista", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(listaUgovora(s(" AND u.Jn_Id IS NOT NULL")), {ceo(p, "KomId")}));
     });
@@ -158,8 +155,8 @@ void registrujUgovore() {
                            {ceo(p, "KomId")}));
     });
     reg("s_Ugovori_Vidi", [](PozivProcedure& p) {
-        const QVariant kom = p.skalar(s("SELECT Kom_Id FROM Ugovori WHERE Ugo_Id = :UgoId"),
-                                      {ceo(p, "UgoId")});
+        const QVariant kom =
+            p.skalar(s("SELECT Kom_Id FROM Ugovori WHERE Ugo_Id = :UgoId"), {ceo(p, "UgoId")});
         p.vratiSkup(p.upit(
             s("SELECT u.*, t.Tugo_Sifra, t.Tugo_NAZIV, o.Oj_Naziv, tir.Tir_Naziv, l.Oj_Sifra, "
               "l.Jn_Oznaka, l.Jn_Br_Dok, l.Tugo_Oznaka, l.Tir_Oznaka, l.Pl_Naziv, l.Fl_Naziv, "
@@ -235,8 +232,8 @@ const char* kStavke =
     "LEFT JOIN Pravna_Lica p ON p.Pl_Id = s.Pl_Id_Proizvodjac ";
 
 Sql::Vezivanja stavka(const PozivProcedure& p) {
-    return {id(p, "RobId"),          id(p, "PlIdProizvodjac"), tekst(p, "Naziv", 150),
-            broj(p, "Kolicina"),     broj(p, "Cena"),          broj(p, "CenaEUR")};
+    return {id(p, "RobId"),      id(p, "PlIdProizvodjac"), tekst(p, "Naziv", 150),
+            broj(p, "Kolicina"), broj(p, "Cena"),          broj(p, "CenaEUR")};
 }
 
 Sql::Vezivanja aneks(const PozivProcedure& p) {
@@ -282,8 +279,8 @@ void registrujStavke() {
                            {ceo(p, "UgoId")}));
     });
     reg("s_Aneksi_Ugovora_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(s("SELECT * FROM Aneksi_Ugovora WHERE Augo_Id = :AugoId"),
-                           {ceo(p, "AugoId")}));
+        p.vratiSkup(
+            p.upit(s("SELECT * FROM Aneksi_Ugovora WHERE Augo_Id = :AugoId"), {ceo(p, "AugoId")}));
     });
     reg("s_Aneksi_Ugovora_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
@@ -331,9 +328,8 @@ void registrujStavke() {
 // ---- Public procurements
 
 Sql::Vezivanja nabavka(const PozivProcedure& p) {
-    return {id(p, "VjnId"),         id(p, "TjnId"),         ceo(p, "RedBr"),
-            tekst(p, "BrDok", 15),  datum(p, "Datum"),      tekst(p, "Opis", 500),
-            tekst(p, "Oznaka", 50)};
+    return {id(p, "VjnId"),    id(p, "TjnId"),        ceo(p, "RedBr"),       tekst(p, "BrDok", 15),
+            datum(p, "Datum"), tekst(p, "Opis", 500), tekst(p, "Oznaka", 50)};
 }
 
 void registrujNabavke() {
@@ -366,22 +362,22 @@ void registrujNabavke() {
     });
     // Procurements of a period with their contracts and the outgoing invoices of a period.
     reg("s_Javne_Nabavke_Pregled", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(
-            s("SELECT n.Jn_Id, n.Jn_Br_Dok, n.Jn_Datum, n.Jn_Oznaka, n.Jn_Opis, u.Ugo_Id, "
-              "u.Ugo_Br_Dok, u.Ugo_Naziv, u.Ugo_Datum, p.Pl_Naziv, z.Zir_Id, z.Zir_Br_Dok, "
-              "z.Zir_Datum, z.Zir_Vrednost FROM Javne_Nabavke n "
-              "LEFT JOIN Ugovori u ON u.Jn_Id = n.Jn_Id "
-              "LEFT JOIN Pravna_Lica p ON p.Pl_Id = u.Pl_Id "
-              "LEFT JOIN Zi_Rac z ON z.Ugo_Id = u.Ugo_Id AND z.Zir_Datum >= :RacunOd "
-              "AND z.Zir_Datum < :RacunDoSutra "
-              "WHERE n.Kom_Id = :KomId AND n.Jn_Datum >= :Od AND n.Jn_Datum < :DoSutra "
-              "ORDER BY n.Jn_Datum, n.Jn_Id, u.Ugo_Id, z.Zir_Datum, z.Zir_Id"),
-            {ceo(p, "KomId"),
-             {s("Od"), QDateTime(p.pDatum(s("@Od")).date(), QTime(0, 0))},
-             {s("DoSutra"), QDateTime(p.pDatum(s("@Do")).date().addDays(1), QTime(0, 0))},
-             {s("RacunOd"), QDateTime(p.pDatum(s("@RacunOd")).date(), QTime(0, 0))},
-             {s("RacunDoSutra"),
-              QDateTime(p.pDatum(s("@RacunDo")).date().addDays(1), QTime(0, 0))}}));
+        p.vratiSkup(
+            p.upit(s("SELECT n.Jn_Id, n.Jn_Br_Dok, n.Jn_Datum, n.Jn_Oznaka, n.Jn_Opis, u.Ugo_Id, "
+                     "u.Ugo_Br_Dok, u.Ugo_Naziv, u.Ugo_Datum, p.Pl_Naziv, z.Zir_Id, z.Zir_Br_Dok, "
+                     "z.Zir_Datum, z.Zir_Vrednost FROM Javne_Nabavke n "
+                     "LEFT JOIN Ugovori u ON u.Jn_Id = n.Jn_Id "
+                     "LEFT JOIN Pravna_Lica p ON p.Pl_Id = u.Pl_Id "
+                     "LEFT JOIN Zi_Rac z ON z.Ugo_Id = u.Ugo_Id AND z.Zir_Datum >= :RacunOd "
+                     "AND z.Zir_Datum < :RacunDoSutra "
+                     "WHERE n.Kom_Id = :KomId AND n.Jn_Datum >= :Od AND n.Jn_Datum < :DoSutra "
+                     "ORDER BY n.Jn_Datum, n.Jn_Id, u.Ugo_Id, z.Zir_Datum, z.Zir_Id"),
+                   {ceo(p, "KomId"),
+                    {s("Od"), QDateTime(p.pDatum(s("@Od")).date(), QTime(0, 0))},
+                    {s("DoSutra"), QDateTime(p.pDatum(s("@Do")).date().addDays(1), QTime(0, 0))},
+                    {s("RacunOd"), QDateTime(p.pDatum(s("@RacunOd")).date(), QTime(0, 0))},
+                    {s("RacunDoSutra"),
+                     QDateTime(p.pDatum(s("@RacunDo")).date().addDays(1), QTime(0, 0))}}));
     });
 }
 
@@ -389,8 +385,8 @@ void registrujNabavke() {
 
 // The code lists' table texts stand in the folder's schema file.
 void registrujSifarnike() {
-    for (const sifarnici::Sifarnik* l : {&kTipoviUgovora, &kVrsteJavnihNabavki,
-                                         &kTipoviJavnihNabavki})
+    for (const sifarnici::Sifarnik* l :
+         {&kTipoviUgovora, &kVrsteJavnihNabavki, &kTipoviJavnihNabavki})
         sifarnici::registruj(*l);
 }
 

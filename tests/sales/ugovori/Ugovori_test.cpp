@@ -3,8 +3,8 @@
 // credit-limit check, the transfer to a business unit's database and the two choosers.
 #include "core/Modalno.h"
 #include "core/modBaza.h"
-#include "data/KatalogProcedura.h"
 #include "data/Greska.h"
+#include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Upisnik.h"
@@ -100,8 +100,8 @@ TEST_F(UgovoriDb, ZaglavljeSeCitaKakoJeSnimljeno) {
     EXPECT_DOUBLE_EQ(r.value(t("Ugo_Cena")).toDouble(), 1234.5);
     EXPECT_EQ(r.value(t("Ugo_Aktivan")).toInt(), 0);
     EXPECT_EQ(r.value(t("Ugo_Fakturisanje")).toInt(), 3);
-    for (const char* prazno : {"Jn_Id", "Fl_Id", "Pl_Id_Proizvodjac", "Pl_Id_Podizvodjac",
-                               "Oj_Id", "Tir_Id", "Ugo_Datum_Raskida"})
+    for (const char* prazno : {"Jn_Id", "Fl_Id", "Pl_Id_Proizvodjac", "Pl_Id_Podizvodjac", "Oj_Id",
+                               "Tir_Id", "Ugo_Datum_Raskida"})
         EXPECT_TRUE(r.value(t(prazno)).isNull()) << prazno;
     EXPECT_TRUE(poruke.poruke.empty());
 }
@@ -164,10 +164,12 @@ TEST_F(UgovoriDb, StavkeAneksiIRaspored) {
     ASSERT_EQ(u.rsStavke.RecordCount(), 1);
     EXPECT_EQ(u.rsStavke.value(t("Sugo_Id")).toInt(), uAneksu);
 
-    const int oj1 = umetni(db(), "INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Naziv) "
-                                 "VALUES (1, 'Prvi') RETURNING Oj_Id");
-    const int oj2 = umetni(db(), "INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Naziv) "
-                                 "VALUES (1, 'Drugi') RETURNING Oj_Id");
+    const int oj1 = umetni(db(),
+                           "INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Naziv) "
+                           "VALUES (1, 'Prvi') RETURNING Oj_Id");
+    const int oj2 = umetni(db(),
+                           "INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Naziv) "
+                           "VALUES (1, 'Drugi') RETURNING Oj_Id");
     struct Korak {
         int oj;
         double kolicina;
@@ -175,11 +177,11 @@ TEST_F(UgovoriDb, StavkeAneksiIRaspored) {
         double ukupno;
     };
     const Korak koraci[] = {
-        {oj1, 0, 0, 0},    // nothing to delete, nothing added
-        {oj1, 4, 1, 4},    // added
-        {oj2, 3, 2, 7},    // another unit added
-        {oj1, 6, 2, 9},    // changed
-        {oj2, 0, 1, 6},    // deleted
+        {oj1, 0, 0, 0},  // nothing to delete, nothing added
+        {oj1, 4, 1, 4},  // added
+        {oj2, 3, 2, 7},  // another unit added
+        {oj1, 6, 2, 9},  // changed
+        {oj2, 0, 1, 6},  // deleted
     };
     for (const Korak& k : koraci) {
         EXPECT_TRUE(u.RasporediNaObjekat(osnovna, k.oj, k.kolicina));
@@ -207,9 +209,9 @@ TEST_F(UgovoriDb, IznosiListe) {
                     t("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Ugo_Id, Zir_Vrednost) "
                       "VALUES (1, :p, :u, :v)"),
                     {{t("p"), kupac}, {t("u"), id}, {t("v"), v}});
-    su::IznosiUgovora::registruj(
-        t("Placeno_IR"), t("SELECT Ugo_Id, SUM(Zir_Vrednost) / 2 AS Iznos FROM Zi_Rac "
-                           "WHERE Kom_Id = :KomId AND Ugo_Id IS NOT NULL GROUP BY Ugo_Id"));
+    su::IznosiUgovora::registruj(t("Placeno_IR"),
+                                 t("SELECT Ugo_Id, SUM(Zir_Vrednost) / 2 AS Iznos FROM Zi_Rac "
+                                   "WHERE Kom_Id = :KomId AND Ugo_Id IS NOT NULL GROUP BY Ugo_Id"));
     ASSERT_TRUE(u.Izlistaj());
     su::IznosiUgovora::odjavi(t("Placeno_IR"));
     ASSERT_EQ(u.rsLista.RecordCount(), 2);
@@ -253,13 +255,12 @@ TEST_F(UgovoriDb, KreditniLimit) {
         clsUgovori u;
         ASSERT_GT(u.Dodaj(p), 0);
         int pitan = 0;
-        su::StanjePartnera::postavi(
-            s.izvor ? su::StanjePartnera::Izvor([&](int plId) {
-                ++pitan;
-                EXPECT_EQ(plId, kupac);
-                return std::optional(su::StanjePartnera::Stanje{s.duguje, s.potrazuje});
-            })
-                    : su::StanjePartnera::Izvor());
+        su::StanjePartnera::postavi(s.izvor ? su::StanjePartnera::Izvor([&](int plId) {
+            ++pitan;
+            EXPECT_EQ(plId, kupac);
+            return std::optional(su::StanjePartnera::Stanje{s.duguje, s.potrazuje});
+        })
+                                            : su::StanjePartnera::Izvor());
         poruke.poruke.clear();
         EXPECT_EQ(u.ProveriKreditniLimit(kupac), s.rezultat);
         if (s.limit <= 0) EXPECT_EQ(pitan, 0);
@@ -283,10 +284,12 @@ class PrenosUgovoraDb : public UgovoriDb {
         UgovoriDb::SetUp();
         konString = t("Provider=SQLite;Data Source=") + folder() + t("/jedinica.db");
         jedinica = modBaza::otvori(t("jedinica"), konString, true);
-        pj = umetni(db(), "INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Red_Br, Pj_Naziv) "
-                          "VALUES (1, 1, 'Radnja') RETURNING Pj_Id");
-        pjBezRacunara = umetni(db(), "INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Red_Br, Pj_Naziv) "
-                                     "VALUES (1, 2, 'Kiosk') RETURNING Pj_Id");
+        pj = umetni(db(),
+                    "INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Red_Br, Pj_Naziv) "
+                    "VALUES (1, 1, 'Radnja') RETURNING Pj_Id");
+        pjBezRacunara = umetni(db(),
+                               "INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Red_Br, Pj_Naziv) "
+                               "VALUES (1, 2, 'Kiosk') RETURNING Pj_Id");
         racunar = umetni(db(),
                          "INSERT INTO Racunari (Rac_NAZIV, Pl_Id, Pj_Id, Rac_ConnectionString) "
                          "VALUES ('Radnja', 1, :pj, :k) RETURNING Rac_Id",
@@ -305,8 +308,9 @@ class PrenosUgovoraDb : public UgovoriDb {
         u.DodajStavkuUgovora(ugo, 0, a2, 0, t("Druga"), 4, 20, 1.5);
         artikal(jedinica, "A1");
         kupacJedinice = partner(jedinica, "Kupac d.o.o.", "555");
-        umetni(jedinica, "INSERT INTO Tipovi_Ugovora (Tugo_Sifra, Tugo_NAZIV) "
-                         "VALUES ('T0', 'Drugi'), ('T1', 'Odrzavanje') RETURNING Tugo_Id");
+        umetni(jedinica,
+               "INSERT INTO Tipovi_Ugovora (Tugo_Sifra, Tugo_NAZIV) "
+               "VALUES ('T0', 'Drugi'), ('T1', 'Odrzavanje') RETURNING Tugo_Id");
         tipJedinice = broj(jedinica, "SELECT Tugo_Id FROM Tipovi_Ugovora WHERE Tugo_Sifra = 'T1'");
     }
     void TearDown() override {
@@ -331,7 +335,8 @@ class PrenosUgovoraDb : public UgovoriDb {
 
     QString konString;
     QSqlDatabase jedinica;
-    int kupacJedinice = 0, pj = 0, pjBezRacunara = 0, racunar = 0, ugo = 0, a1 = 0, a2 = 0, tipJedinice = 0;
+    int kupacJedinice = 0, pj = 0, pjBezRacunara = 0, racunar = 0, ugo = 0, a1 = 0, a2 = 0,
+        tipJedinice = 0;
 };
 
 // The first run (computer chosen) maps the partner by tax number and the type by code under
@@ -344,7 +349,8 @@ TEST_F(PrenosUgovoraDb, DvaPutaSamoNoveStavke) {
         return 1;
     });
     clsUgovori().PrenosUgovoraNaPoslovnuJedinicu(ugo, 0);
-    EXPECT_EQ(tekstovi(), (std::vector<QString>{t("Roba nije prona|ena!"), t("Ugovor je prene{en!")}));
+    EXPECT_EQ(tekstovi(),
+              (std::vector<QString>{t("Roba nije prona|ena!"), t("Ugovor je prene{en!")}));
     EXPECT_EQ(poruke.poruke.back().naslov, t("Ugovori "));
     EXPECT_EQ(poruke.poruke.front().naslov, t("Prenos plana troskova"));
     proveriVracenuVezu();
@@ -380,8 +386,9 @@ TEST_F(PrenosUgovoraDb, DvaPutaSamoNoveStavke) {
 // chosen, a unit without a computer, a contract of a natural person only, a line the unit
 // refuses to add.
 TEST_F(PrenosUgovoraDb, NeuspesiVracajuVezu) {
-    const int fl = umetni(db(), "INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) "
-                                "VALUES ('Peric', 'Pera') RETURNING Fl_Id");
+    const int fl = umetni(db(),
+                          "INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) "
+                          "VALUES ('Peric', 'Pera') RETURNING Fl_Id");
     PodaciUgovora p = podaci("002/26", 0);
     p.lngFlId = fl;
     const int ugoFl = clsUgovori().Dodaj(p);
