@@ -26,6 +26,10 @@
 #include <cstring>
 #include <optional>
 
+namespace zorel::bench {
+bool meriUgovore(const Motor& m);  // bench_Ugovori.cpp
+}
+
 using namespace zorel;
 using namespace zorel::bench;
 
@@ -371,6 +375,7 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
     RegistrujModule();
-    return izvrsiNaMotorima(motor,
-                            [](const Motor& m) { return meriStavkeIKnjizenje(m) && meriListu(m); });
+    return izvrsiNaMotorima(motor, [](const Motor& m) {
+        return meriStavkeIKnjizenje(m) && meriListu(m) && meriUgovore(m);
+    });
 }

@@ -1,12 +1,80 @@
 -- @verzija 1
--- Contracts, as far as the documents that point to one read them.
+-- Contracts with their lines, annexes, types and the allocation of lines to units; public
+-- procurements with their kinds and types. Types, kinds and procurement types are one list for
+-- the whole database.
+-- @tabela Tipovi_Ugovora
+-- @tabela Vrste_Javnih_Nabavki
+-- @tabela Tipovi_Javnih_Nabavki
+CREATE TABLE Javne_Nabavke (
+    Jn_Id @ID@,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Vjn_Id INTEGER REFERENCES Vrste_Javnih_Nabavki,
+    Tjn_Id INTEGER REFERENCES Tipovi_Javnih_Nabavki,
+    Jn_Red_Br INTEGER,
+    Jn_Br_Dok VARCHAR(15),
+    Jn_Datum DATETIME,
+    Jn_Opis VARCHAR(500),
+    Jn_Oznaka VARCHAR(50)
+);
+CREATE INDEX IX_Javne_Nabavke_Kom ON Javne_Nabavke (Kom_Id);
+-- Tir_Id names a type of outgoing invoice, whose table the invoices' folder creates later.
 CREATE TABLE Ugovori (
     Ugo_Id @ID@,
     Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Jn_Id INTEGER REFERENCES Javne_Nabavke,
+    Tugo_Id INTEGER REFERENCES Tipovi_Ugovora,
     Pl_Id INTEGER REFERENCES Pravna_Lica,
     Fl_Id INTEGER REFERENCES Fizicka_Lica,
+    Pl_Id_Proizvodjac INTEGER REFERENCES Pravna_Lica,
+    Pl_Id_Podizvodjac INTEGER REFERENCES Pravna_Lica,
+    Oj_Id INTEGER REFERENCES Organizacione_Jedinice,
+    Tir_Id INTEGER,
     Ugo_Red_Br INTEGER,
     Ugo_Br_Dok VARCHAR(30),
     Ugo_Datum DATETIME,
-    Ugo_Naziv VARCHAR(150)
+    Ugo_Naziv VARCHAR(150),
+    Ugo_Opis VARCHAR(500),
+    Ugo_Vazi_Do DATETIME,
+    Ugo_Rok_Placanja INTEGER DEFAULT 0,
+    Ugo_Nacin_Isporuke VARCHAR(250),
+    Ugo_Rok_Isporuke_Opis VARCHAR(250),
+    Ugo_Rok_Isporuke INTEGER DEFAULT 0,
+    Ugo_Mesto_Isporuke VARCHAR(250),
+    Ugo_Garantni_Rok INTEGER DEFAULT 0,
+    Ugo_Datum_Raskida DATETIME,
+    Ugo_Otkazni_Rok INTEGER DEFAULT 0,
+    Ugo_Cena DOUBLE PRECISION DEFAULT 0,
+    Ugo_Aktivan LOGICKI DEFAULT -1 NOT NULL,
+    Ugo_Kreditni_Limit DOUBLE PRECISION DEFAULT 0,
+    Ugo_Fakturisanje INTEGER DEFAULT 0
 );
+CREATE INDEX IX_Ugovori_Kom_Br_Dok ON Ugovori (Kom_Id, Ugo_Br_Dok);
+CREATE INDEX IX_Ugovori_Pl ON Ugovori (Pl_Id);
+CREATE TABLE Aneksi_Ugovora (
+    Augo_Id @ID@,
+    Ugo_Id INTEGER NOT NULL REFERENCES Ugovori ON DELETE CASCADE,
+    Augo_Red_Br INTEGER,
+    Augo_Br_Dok VARCHAR(15),
+    Augo_Datum DATETIME,
+    Augo_Opis VARCHAR(150)
+);
+CREATE INDEX IX_Aneksi_Ugovora_Ugo ON Aneksi_Ugovora (Ugo_Id);
+CREATE TABLE Stavke_Ugovora (
+    Sugo_Id @ID@,
+    Ugo_Id INTEGER NOT NULL REFERENCES Ugovori ON DELETE CASCADE,
+    Augo_Id INTEGER REFERENCES Aneksi_Ugovora ON DELETE CASCADE,
+    Rob_Id INTEGER NOT NULL REFERENCES Roba,
+    Pl_Id_Proizvodjac INTEGER REFERENCES Pravna_Lica,
+    Sugo_Naziv VARCHAR(150),
+    Sugo_Kolicina DOUBLE PRECISION DEFAULT 0,
+    Sugo_Cena DOUBLE PRECISION DEFAULT 0,
+    Sugo_Cena_EUR DOUBLE PRECISION DEFAULT 0
+);
+CREATE INDEX IX_Stavke_Ugovora_Ugo ON Stavke_Ugovora (Ugo_Id, Augo_Id);
+CREATE TABLE Stavke_Ugovora_Po_Objektima (
+    Supo_Id @ID@,
+    Sugo_Id INTEGER NOT NULL REFERENCES Stavke_Ugovora ON DELETE CASCADE,
+    Oj_Id INTEGER REFERENCES Organizacione_Jedinice,
+    Supo_Kolicina DOUBLE PRECISION DEFAULT 0
+);
+CREATE INDEX IX_Stavke_Ugovora_Po_Objektima_Sugo ON Stavke_Ugovora_Po_Objektima (Sugo_Id);

@@ -1,0 +1,18 @@
+// The article of the firm in a business unit's database (the transfer connection), for the
+// contract transfer. The default looks the code up there, in any firm of that database, and
+// gives 0 when it is not there; the articles folder may install the mapping that also creates
+// the article in the unit.
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace zorel::sales::ugovori::RobaUJedinici {
+
+// The unit's Rob_Id of the local article (its id and code); 0 when it has none.
+using Mapiranje = std::function<int(int srv_lngRobId, const QString& srv_strSifra)>;
+
+// Gives back the mapping it replaces; an empty function restores the default.
+Mapiranje postavi(Mapiranje m);
+int NadjiRobIdUPoslovnojJedinici(int srv_lngRobId, const QString& srv_strSifra);
+
+}  // namespace zorel::sales::ugovori::RobaUJedinici

@@ -1,0 +1,348 @@
+#include "sales/ugovori/clsUgovori.h"
+
+#include "core/Parametri.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+
+namespace zorel {
+
+using namespace parametri;
+namespace sf = modStandardneFunkcije;
+
+namespace {
+const QString kIzvor = QStringLiteral("BUS.Ugovori");
+
+modOpsti::Parametar firma() { return ceo("@KomId", sesija().lngKomId); }
+
+DBAccess::Lista zaglavlje(const PodaciUgovora& u) {
+    return {ceo("@JnId", u.lngJnId),
+            ceo("@TugoId", u.lngTugoId),
+            ceo("@PlId", u.lngPlId),
+            ceo("@FlId", u.lngFlId),
+            ceo("@PlIdProizvodjac", u.lngPlIdProizvodjac),
+            ceo("@PlIdPodizvodjac", u.lngPlIdPodizvodjac),
+            ceo("@OjId", u.lngOjId),
+            ceo("@TirId", u.lngTirId),
+            ceo("@RedBr", u.lngRedBr),
+            tekst("@BrDok", 30, u.strBrDok),
+            datum("@Datum", u.datDatum),
+            tekst("@Naziv", 150, u.strNaziv),
+            tekst("@Opis", 500, u.strOpis),
+            datum("@VaziDo", u.datVaziDo),
+            ceo("@RokPlacanja", u.lngRokPlacanja),
+            tekst("@NacinIsporuke", 250, u.strNacinIsporuke),
+            tekst("@RokIsporukeOpis", 250, u.strRokIsporukeOpis),
+            ceo("@RokIsporuke", u.lngRokIsporuke),
+            tekst("@MestoIsporuke", 250, u.strMestoIsporuke),
+            ceo("@GarantniRok", u.lngGarantniRok),
+            datum("@DatumRaskida", u.datDatumRaskida),
+            ceo("@OtkazniRok", u.lngOtkazniRok),
+            broj("@Cena", u.dblCena),
+            ceo("@Aktivan", u.blnAktivan ? -1 : 0),
+            broj("@KreditniLimit", u.dblKreditniLimit),
+            ceo("@Fakturisanje", u.bytFakturisanje)};
+}
+
+DBAccess::Lista stavka(int robId, int plIdProizvodjac, const QString& naziv, double kolicina,
+                       double cena, double cenaEUR) {
+    return {ceo("@RobId", robId),        ceo("@PlIdProizvodjac", plIdProizvodjac),
+            tekst("@Naziv", 150, naziv), broj("@Kolicina", kolicina),
+            broj("@Cena", cena),         broj("@CenaEUR", cenaEUR)};
+}
+
+DBAccess::Lista aneks(int redBr, const QString& brDok, const QDateTime& d, const QString& opis) {
+    return {ceo("@RedBr", redBr), tekst("@BrDok", 15, brDok), datum("@Datum", d),
+            tekst("@Naziv", 150, opis)};
+}
+
+DBAccess::Lista nazivIOznaka(const QString& naziv, const QString& oznaka) {
+    return {tekst("@Naziv", 150, naziv), tekst("@Oznaka", 50, oznaka)};
+}
+
+DBAccess::Lista nabavka(int vjnId, int tjnId, int redBr, const QString& brDok, const QDateTime& d,
+                        const QString& opis, const QString& oznaka) {
+    return {ceo("@VjnId", vjnId),        ceo("@TjnId", tjnId), ceo("@RedBr", redBr),
+            tekst("@BrDok", 15, brDok),  datum("@Datum", d),   tekst("@Opis", 500, opis),
+            tekst("@Oznaka", 50, oznaka)};
+}
+
+DBAccess::Lista tipUgovora(const QString& sifra, const QString& naziv, const QString& oznaka) {
+    return {tekst("@Sifra", 5, sifra), tekst("@Naziv", 500, naziv), tekst("@Oznaka", 50, oznaka)};
+}
+
+}  // namespace
+
+clsUgovori::~clsUgovori() {
+    for (RecordSet* rs : {&rsLista, &rsJedno, &rsDokumenti, &rsStavke, &rsStavka,
+                          &rsStavkePoObjektima, &rsStavkaPoObjektu, &rsAneksi, &rsAneks})
+        sf::ZatvoriRs(*rs);
+}
+
+bool clsUgovori::citaj(RecordSet& rs, const char* procedura, const DBAccess::Lista& l,
+                       bool blnZaPrenos) {
+    try {
+        const QString ime = QLatin1String(procedura);
+        rs = blnZaPrenos ? dba_.RunSPReturnRSZaPrenos(ime, l) : dba_.RunSPReturnRS(ime, l);
+        return rs.IsOpen();
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QLatin1String(procedura));
+        return false;
+    }
+}
+
+int clsUgovori::dodaj(const char* procedura, const DBAccess::Lista& l, const char* clan,
+                      bool blnZaPrenos) {
+    try {
+        const QString ime = QLatin1String(procedura);
+        return blnZaPrenos ? dba_.RunSPReturnIntegerZaPrenos(ime, l)
+                           : dba_.RunSPReturnInteger(ime, l);
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QLatin1String(clan));
+        return 0;
+    }
+}
+
+// ---- Contracts
+
+bool clsUgovori::Izlistaj() { return citaj(rsLista, "s_Ugovori_Lista", {firma()}); }
+bool clsUgovori::Izlistaj_Za_JN() { return citaj(rsLista, "s_Ugovori_JN_Lista", {firma()}); }
+bool clsUgovori::IzlistajZaIzbor() { return citaj(rsLista, "s_Ugovori_Izbor", {firma()}); }
+bool clsUgovori::IzlistajZaIzvestaj() {
+    return citaj(rsLista, "s_Ugovori_Lista_Za_Izvestaj", {firma()});
+}
+bool clsUgovori::Vidi(int lngUgoId) {
+    return citaj(rsJedno, "s_Ugovori_Vidi", {ceo("@UgoId", lngUgoId)});
+}
+
+int clsUgovori::Dodaj(const PodaciUgovora& u, bool blnZaPrenos) {
+    DBAccess::Lista l = zaglavlje(u);
+    l.prepend(firma());
+    return dodaj("s_Ugovori_Dodaj", l, "Dodaj", blnZaPrenos);
+}
+
+bool clsUgovori::Izmeni(int lngUgoId, const PodaciUgovora& u) {
+    DBAccess::Lista l = zaglavlje(u);
+    l.prepend(ceo("@UgoId", lngUgoId));
+    return dba_.RunSP(QStringLiteral("s_Ugovori_Izmeni"), l);
+}
+
+bool clsUgovori::Brisi(int lngUgoId) {
+    return dba_.RunSP(QStringLiteral("s_Ugovori_Brisi"), {ceo("@UgoId", lngUgoId)});
+}
+
+bool clsUgovori::IzlistajDokumentePoUgovoru(int lngUgoId) {
+    return citaj(rsDokumenti, "s_Ugovori_Lista_Dokumenata", {ceo("@UgoId", lngUgoId)});
+}
+
+bool clsUgovori::IzlistajStavkePoDokumentu(int lngZurId, int lngZirId) {
+    return citaj(rsStavke, "s_Ugovori_Lista_Stavki",
+                 {ceo("@ZurId", lngZurId), ceo("@ZirId", lngZirId)});
+}
+
+int clsUgovori::NadjiUgovorPoBroju(const QString& strBrDok, bool blnZaPrenos) {
+    return dodaj("s_Ugovori_Nadji_Po_Broju", {firma(), tekst("@BrDok", 30, strBrDok)},
+                 "NadjiUgovorPoBroju", blnZaPrenos);
+}
+
+int clsUgovori::NadjiStavkuUPoslovnojJedinici(int lngUgoId, const QString& strSifra) {
+    return dodaj("s_Stv_Ugo_Nadji_Po_Sifri",
+                 {ceo("@UgoId", lngUgoId), tekst("@Sifra", 5, strSifra, AdoTip::adVarChar)},
+                 "NadjiStavkuUPoslovnojJedinici", true);
+}
+
+// ---- Contract types
+
+bool clsUgovori::IzlistajTipoveUgovora(bool blnZaPrenos) {
+    return citaj(rsLista, "s_Tipovi_Ugovora_Lista", {}, blnZaPrenos);
+}
+bool clsUgovori::VidiTipUgovora(int lngTugoId) {
+    return citaj(rsJedno, "s_Tipovi_Ugovora_Vidi", {ceo("@TugoId", lngTugoId)});
+}
+int clsUgovori::DodajTipUgovora(const QString& strSifra, const QString& strNaziv,
+                                const QString& strOznaka, bool blnZaPrenos) {
+    return dodaj("s_Tipovi_Ugovora_Dodaj", tipUgovora(strSifra, strNaziv, strOznaka),
+                 "DodajTipUgovora", blnZaPrenos);
+}
+bool clsUgovori::IzmeniTipUgovora(int lngTugoId, const QString& strSifra, const QString& strNaziv,
+                                  const QString& strOznaka) {
+    DBAccess::Lista l = tipUgovora(strSifra, strNaziv, strOznaka);
+    l.prepend(ceo("@TugoId", lngTugoId));
+    return dba_.RunSP(QStringLiteral("s_Tipovi_Ugovora_Izmeni"), l);
+}
+bool clsUgovori::BrisiTipUgovora(int lngTugoId) {
+    return dba_.RunSP(QStringLiteral("s_Tipovi_Ugovora_Brisi"), {ceo("@TugoId", lngTugoId)});
+}
+
+// ---- Lines
+
+bool clsUgovori::IzlistajStavkeUgovora(int lngUgoId, int lngAugoId) {
+    return citaj(rsStavke, "s_Stavke_Ugovora_Lista",
+                 {ceo("@UgoId", lngUgoId), ceo("@AugoId", lngAugoId)});
+}
+bool clsUgovori::VidiStavkuUgovora(int lngSugoId) {
+    return citaj(rsStavka, "s_Stavke_Ugovora_Vidi", {ceo("@SugoId", lngSugoId)});
+}
+int clsUgovori::DodajStavkuUgovora(int lngUgoId, int lngAugoId, int lngRobId,
+                                   int lngPlIdProizvodjac, const QString& strNaziv,
+                                   double dblKolicina, double dblCena, double dblCenaEUR,
+                                   bool blnZaPrenos) {
+    DBAccess::Lista l =
+        stavka(lngRobId, lngPlIdProizvodjac, strNaziv, dblKolicina, dblCena, dblCenaEUR);
+    l.prepend(ceo("@AugoId", lngAugoId));
+    l.prepend(ceo("@UgoId", lngUgoId));
+    return dodaj("s_Stavke_Ugovora_Dodaj", l, "DodajStavkuUgovora", blnZaPrenos);
+}
+bool clsUgovori::IzmeniStavkuUgovora(int lngSugoId, int lngRobId, int lngPlIdProizvodjac,
+                                     const QString& strNaziv, double dblKolicina, double dblCena,
+                                     double dblCenaEUR) {
+    DBAccess::Lista l =
+        stavka(lngRobId, lngPlIdProizvodjac, strNaziv, dblKolicina, dblCena, dblCenaEUR);
+    l.prepend(ceo("@SugoId", lngSugoId));
+    return dba_.RunSP(QStringLiteral("s_Stavke_Ugovora_Izmeni"), l);
+}
+bool clsUgovori::BrisiStavkuUgovora(int lngSugoId) {
+    return dba_.RunSP(QStringLiteral("s_Stavke_Ugovora_Brisi"), {ceo("@SugoId", lngSugoId)});
+}
+
+// ---- Annexes
+
+bool clsUgovori::IzlistajAnekseUgovora(int lngUgoId) {
+    return citaj(rsAneksi, "s_Aneksi_Ugovora_Lista", {ceo("@UgoId", lngUgoId)});
+}
+bool clsUgovori::VidiAneksUgovora(int lngAugoId) {
+    return citaj(rsAneks, "s_Aneksi_Ugovora_Vidi", {ceo("@AugoId", lngAugoId)});
+}
+int clsUgovori::DodajAneksUgovora(int lngUgoId, int lngRedBr, const QString& strBrDok,
+                                  const QDateTime& datDatum, const QString& strOpis) {
+    DBAccess::Lista l = aneks(lngRedBr, strBrDok, datDatum, strOpis);
+    l.prepend(ceo("@UgoId", lngUgoId));
+    return dodaj("s_Aneksi_Ugovora_Dodaj", l, "DodajAneksUgovora");
+}
+bool clsUgovori::IzmeniAneksUgovora(int lngAugoId, int lngRedBr, const QString& strBrDok,
+                                    const QDateTime& datDatum, const QString& strOpis) {
+    DBAccess::Lista l = aneks(lngRedBr, strBrDok, datDatum, strOpis);
+    l.prepend(ceo("@AugoId", lngAugoId));
+    return dba_.RunSP(QStringLiteral("s_Aneksi_Ugovora_Izmeni"), l);
+}
+bool clsUgovori::BrisiAneksUgovora(int lngAugoId) {
+    return dba_.RunSP(QStringLiteral("s_Aneksi_Ugovora_Brisi"), {ceo("@AugoId", lngAugoId)});
+}
+
+// ---- Allocations
+
+bool clsUgovori::IzlistajStavkeUgovoraPoObjektima(int lngSugoId) {
+    return citaj(rsStavkePoObjektima, "s_Stavke_Ugovora_Po_Objektima_Lista",
+                 {ceo("@SugoId", lngSugoId)});
+}
+bool clsUgovori::VidiStavkuUgovoraPoObjektima(int lngSupoId) {
+    return citaj(rsStavkaPoObjektu, "s_Stavke_Ugovora_Po_Objektima_Vidi",
+                 {ceo("@SupoId", lngSupoId)});
+}
+int clsUgovori::DodajStavkuUgovoraPoObjektima(int lngSugoId, int lngOjId, double dblKolicina) {
+    return dodaj("s_Stavke_Ugovora_Po_Objektima_Dodaj",
+                 {ceo("@SugoId", lngSugoId), ceo("@OjId", lngOjId), broj("@Kolicina", dblKolicina)},
+                 "DodajStavkuUgovoraPoObjektima");
+}
+bool clsUgovori::IzmeniStavkuUgovoraPoObjektima(int lngSupoId, double dblKolicina) {
+    return dba_.RunSP(QStringLiteral("s_Stavke_Ugovora_Po_Objektima_Izmeni"),
+                      {ceo("@SupoId", lngSupoId), broj("@Kolicina", dblKolicina)});
+}
+bool clsUgovori::BrisiStavkuUgovoraPoObjektima(int lngSupoId) {
+    return dba_.RunSP(QStringLiteral("s_Stavke_Ugovora_Po_Objektima_Brisi"),
+                      {ceo("@SupoId", lngSupoId)});
+}
+
+bool clsUgovori::RasporediNaObjekat(int lngSugoId, int lngOjId, double dblKolicina) {
+    RecordSet postojece;
+    if (!citaj(postojece, "s_Stavke_Ugovora_Po_Objektima_Lista", {ceo("@SugoId", lngSugoId)}))
+        return false;
+    int supoId = 0;
+    for (; !postojece.Eof(); postojece.MoveNext())
+        if (int(sf::DajBrojPolja0(postojece.value(QStringLiteral("Oj_Id")))) == lngOjId) {
+            supoId = int(sf::DajBrojPolja0(postojece.value(QStringLiteral("Supo_Id"))));
+            break;
+        }
+    if (supoId > 0)
+        return dblKolicina > 0 ? IzmeniStavkuUgovoraPoObjektima(supoId, dblKolicina)
+                               : BrisiStavkuUgovoraPoObjektima(supoId);
+    if (dblKolicina <= 0) return true;
+    return DodajStavkuUgovoraPoObjektima(lngSugoId, lngOjId, dblKolicina) > 0;
+}
+
+// ---- Public procurements
+
+bool clsUgovori::IzlistajVrsteJavnihNabavki() {
+    return citaj(rsLista, "s_Vrste_Javnih_Nabavki_Lista", {});
+}
+bool clsUgovori::VidiVrstuJavneNabavke(int lngVjnId) {
+    return citaj(rsJedno, "s_Vrste_Javnih_Nabavki_Vidi", {ceo("@VjnId", lngVjnId)});
+}
+int clsUgovori::DodajVrstuJavneNabavke(const QString& strNaziv, const QString& strOznaka) {
+    return dodaj("s_Vrste_Javnih_Nabavki_Dodaj", nazivIOznaka(strNaziv, strOznaka),
+                 "DodajVrstuJavneNabavke");
+}
+bool clsUgovori::IzmeniVrstuJavneNabavke(int lngVjnId, const QString& strNaziv,
+                                         const QString& strOznaka) {
+    DBAccess::Lista l = nazivIOznaka(strNaziv, strOznaka);
+    l.prepend(ceo("@VjnId", lngVjnId));
+    return dba_.RunSP(QStringLiteral("s_Vrste_Javnih_Nabavki_Izmeni"), l);
+}
+bool clsUgovori::BrisiVrstuJavneNabavke(int lngVjnId) {
+    return dba_.RunSP(QStringLiteral("s_Vrste_Javnih_Nabavki_Brisi"), {ceo("@VjnId", lngVjnId)});
+}
+bool clsUgovori::IzlistajTipoveJavnihNabavki() {
+    return citaj(rsLista, "s_Tipovi_Javnih_Nabavki_Lista", {});
+}
+bool clsUgovori::VidiTipJavneNabavke(int lngTjnId) {
+    return citaj(rsJedno, "s_Tipovi_Javnih_Nabavki_Vidi", {ceo("@TjnId", lngTjnId)});
+}
+int clsUgovori::DodajTipJavneNabavke(const QString& strNaziv, const QString& strOznaka) {
+    return dodaj("s_Tipovi_Javnih_Nabavki_Dodaj", nazivIOznaka(strNaziv, strOznaka),
+                 "DodajTipJavneNabavke");
+}
+bool clsUgovori::IzmeniTipJavneNabavke(int lngTjnId, const QString& strNaziv,
+                                       const QString& strOznaka) {
+    DBAccess::Lista l = nazivIOznaka(strNaziv, strOznaka);
+    l.prepend(ceo("@TjnId", lngTjnId));
+    return dba_.RunSP(QStringLiteral("s_Tipovi_Javnih_Nabavki_Izmeni"), l);
+}
+bool clsUgovori::BrisiTipJavneNabavke(int lngTjnId) {
+    return dba_.RunSP(QStringLiteral("s_Tipovi_Javnih_Nabavki_Brisi"), {ceo("@TjnId", lngTjnId)});
+}
+bool clsUgovori::IzlistajJavneNabavke() {
+    return citaj(rsLista, "s_Javne_Nabavke_Lista", {firma()});
+}
+bool clsUgovori::VidiJavnuNabavku(int lngJnId) {
+    return citaj(rsJedno, "s_Javne_Nabavke_Vidi", {ceo("@JnId", lngJnId)});
+}
+int clsUgovori::DodajJavnuNabavku(int lngVjnId, int lngTjnId, int lngRedBr, const QString& strBrDok,
+                                  const QDateTime& datDatum, const QString& strOpis,
+                                  const QString& strOznaka) {
+    DBAccess::Lista l =
+        nabavka(lngVjnId, lngTjnId, lngRedBr, strBrDok, datDatum, strOpis, strOznaka);
+    l.prepend(firma());
+    return dodaj("s_Javne_Nabavke_Dodaj", l, "DodajJavnuNabavku");
+}
+bool clsUgovori::IzmeniJavnuNabavku(int lngJnId, int lngVjnId, int lngTjnId, int lngRedBr,
+                                    const QString& strBrDok, const QDateTime& datDatum,
+                                    const QString& strOpis, const QString& strOznaka) {
+    DBAccess::Lista l =
+        nabavka(lngVjnId, lngTjnId, lngRedBr, strBrDok, datDatum, strOpis, strOznaka);
+    l.prepend(ceo("@JnId", lngJnId));
+    return dba_.RunSP(QStringLiteral("s_Javne_Nabavke_Izmeni"), l);
+}
+bool clsUgovori::BrisiJavnuNabavku(int lngJnId) {
+    return dba_.RunSP(QStringLiteral("s_Javne_Nabavke_Brisi"), {ceo("@JnId", lngJnId)});
+}
+bool clsUgovori::IzlistajJavneNabavkeUgovoreIRacune(const QDateTime& datOd, const QDateTime& datDo,
+                                                    const QDateTime& datRacunOd,
+                                                    const QDateTime& datRacunDo) {
+    const auto dan = [](const char* ime, const QDateTime& d) {
+        return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adDate, 4, d);
+    };
+    return citaj(rsLista, "s_Javne_Nabavke_Pregled",
+                 {firma(), dan("@Od", datOd), dan("@Do", datDo), dan("@RacunOd", datRacunOd),
+                  dan("@RacunDo", datRacunDo)});
+}
+
+}  // namespace zorel

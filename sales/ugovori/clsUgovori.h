@@ -1,0 +1,166 @@
+// clsUgovori: the firm's contracts with their lines, annexes, types, allocations of lines to
+// organisational units and public procurements, all through their procedures; the credit-limit
+// check and the transfer of a contract to a business unit's database.
+//
+// Listing and reading members replace their set (an error leaves no message and gives false).
+// Adding members give the new id, -1 when the procedure gave none, 0 after a reported error
+// (source "BUS.Ugovori"). Changing and deleting members give whether the procedure ran (a
+// failure is reported by the data layer). Members with a `blnZaPrenos` argument run on the
+// transfer database when it is true.
+#pragma once
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace zorel {
+
+// The 26 values of a contract header, in the order of the add.
+struct PodaciUgovora {
+    int lngJnId = 0;
+    int lngTugoId = 0;
+    int lngPlId = 0;
+    int lngFlId = 0;
+    int lngPlIdProizvodjac = 0;
+    int lngPlIdPodizvodjac = 0;
+    int lngOjId = 0;
+    int lngTirId = 0;
+    int lngRedBr = 0;
+    QString strBrDok;
+    QDateTime datDatum;
+    QString strNaziv;
+    QString strOpis;
+    QDateTime datVaziDo;
+    int lngRokPlacanja = 0;
+    QString strNacinIsporuke;
+    QString strRokIsporukeOpis;
+    int lngRokIsporuke = 0;
+    QString strMestoIsporuke;
+    int lngGarantniRok = 0;
+    QDateTime datDatumRaskida;  // invalid: none
+    int lngOtkazniRok = 0;
+    double dblCena = 0;
+    bool blnAktivan = true;
+    double dblKreditniLimit = 0;
+    int bytFakturisanje = 0;
+};
+
+class clsUgovori {
+  public:
+    clsUgovori() = default;
+    ~clsUgovori();
+    clsUgovori(const clsUgovori&) = delete;
+    clsUgovori& operator=(const clsUgovori&) = delete;
+
+    RecordSet rsLista;
+    RecordSet rsJedno;
+    RecordSet rsDokumenti;
+    RecordSet rsStavke;
+    RecordSet rsStavka;
+    RecordSet rsStavkePoObjektima;
+    RecordSet rsStavkaPoObjektu;
+    RecordSet rsAneksi;
+    RecordSet rsAneks;
+
+    // Contracts
+    bool Izlistaj();
+    bool Izlistaj_Za_JN();
+    bool IzlistajZaIzbor();
+    bool IzlistajZaIzvestaj();
+    bool Vidi(int lngUgoId);
+    int Dodaj(const PodaciUgovora& u, bool blnZaPrenos = false);
+    bool Izmeni(int lngUgoId, const PodaciUgovora& u);
+    bool Brisi(int lngUgoId);
+    bool IzlistajDokumentePoUgovoru(int lngUgoId);
+    bool IzlistajStavkePoDokumentu(int lngZurId, int lngZirId);
+    // The firm's contract with that number: its id, -1 when none, 0 after a reported error.
+    int NadjiUgovorPoBroju(const QString& strBrDok, bool blnZaPrenos);
+
+    // True when the partner has a limit and its open balance (debit minus credit) is within
+    // it. Above the limit: the warning, then false; no limit, no balance or an error: false
+    // without a message.
+    bool ProveriKreditniLimit(int lngPlId);
+    // Copies the contract with its base lines into a business unit's database (the computer
+    // chosen when lngPjId is 0 or less, else the one registered for that unit), mapping the
+    // partner, the type and the articles; a second run adds only the lines that are new there.
+    // Tells the outcome in a message. The transfer connection string is restored afterwards.
+    void PrenosUgovoraNaPoslovnuJedinicu(int lngUgoId, int lngPjId);
+    // The unit contract's line with that article code (transfer database): its Sugo_Id, -1
+    // when none, 0 after a reported error.
+    int NadjiStavkuUPoslovnojJedinici(int lngUgoId, const QString& strSifra);
+
+    // Contract types (one list for the database)
+    bool IzlistajTipoveUgovora(bool blnZaPrenos);
+    bool VidiTipUgovora(int lngTugoId);
+    int DodajTipUgovora(const QString& strSifra, const QString& strNaziv, const QString& strOznaka,
+                        bool blnZaPrenos = false);
+    bool IzmeniTipUgovora(int lngTugoId, const QString& strSifra, const QString& strNaziv,
+                          const QString& strOznaka);
+    bool BrisiTipUgovora(int lngTugoId);
+
+    // Lines (annex 0: the base contract)
+    bool IzlistajStavkeUgovora(int lngUgoId, int lngAugoId);
+    bool VidiStavkuUgovora(int lngSugoId);
+    int DodajStavkuUgovora(int lngUgoId, int lngAugoId, int lngRobId, int lngPlIdProizvodjac,
+                           const QString& strNaziv, double dblKolicina, double dblCena,
+                           double dblCenaEUR, bool blnZaPrenos = false);
+    bool IzmeniStavkuUgovora(int lngSugoId, int lngRobId, int lngPlIdProizvodjac,
+                             const QString& strNaziv, double dblKolicina, double dblCena,
+                             double dblCenaEUR);
+    bool BrisiStavkuUgovora(int lngSugoId);
+
+    // Annexes
+    bool IzlistajAnekseUgovora(int lngUgoId);
+    bool VidiAneksUgovora(int lngAugoId);
+    int DodajAneksUgovora(int lngUgoId, int lngRedBr, const QString& strBrDok,
+                          const QDateTime& datDatum, const QString& strOpis);
+    bool IzmeniAneksUgovora(int lngAugoId, int lngRedBr, const QString& strBrDok,
+                            const QDateTime& datDatum, const QString& strOpis);
+    bool BrisiAneksUgovora(int lngAugoId);
+
+    // Allocation of a line's quantity to organisational units
+    bool IzlistajStavkeUgovoraPoObjektima(int lngSugoId);
+    bool VidiStavkuUgovoraPoObjektima(int lngSupoId);
+    int DodajStavkuUgovoraPoObjektima(int lngSugoId, int lngOjId, double dblKolicina);
+    bool IzmeniStavkuUgovoraPoObjektima(int lngSupoId, double dblKolicina);
+    bool BrisiStavkuUgovoraPoObjektima(int lngSupoId);
+    // The rule of a caller that edits one unit's quantity: an existing allocation is changed
+    // (quantity above 0) or deleted (0 or less); a missing one is added when above 0.
+    bool RasporediNaObjekat(int lngSugoId, int lngOjId, double dblKolicina);
+
+    // Public procurements, their kinds and types
+    bool IzlistajVrsteJavnihNabavki();
+    bool VidiVrstuJavneNabavke(int lngVjnId);
+    int DodajVrstuJavneNabavke(const QString& strNaziv, const QString& strOznaka);
+    bool IzmeniVrstuJavneNabavke(int lngVjnId, const QString& strNaziv, const QString& strOznaka);
+    bool BrisiVrstuJavneNabavke(int lngVjnId);
+    bool IzlistajTipoveJavnihNabavki();
+    bool VidiTipJavneNabavke(int lngTjnId);
+    int DodajTipJavneNabavke(const QString& strNaziv, const QString& strOznaka);
+    bool IzmeniTipJavneNabavke(int lngTjnId, const QString& strNaziv, const QString& strOznaka);
+    bool BrisiTipJavneNabavke(int lngTjnId);
+    bool IzlistajJavneNabavke();
+    bool VidiJavnuNabavku(int lngJnId);
+    int DodajJavnuNabavku(int lngVjnId, int lngTjnId, int lngRedBr, const QString& strBrDok,
+                          const QDateTime& datDatum, const QString& strOpis,
+                          const QString& strOznaka);
+    bool IzmeniJavnuNabavku(int lngJnId, int lngVjnId, int lngTjnId, int lngRedBr,
+                            const QString& strBrDok, const QDateTime& datDatum,
+                            const QString& strOpis, const QString& strOznaka);
+    bool BrisiJavnuNabavku(int lngJnId);
+    bool IzlistajJavneNabavkeUgovoreIRacune(const QDateTime& datOd, const QDateTime& datDo,
+                                            const QDateTime& datRacunOd,
+                                            const QDateTime& datRacunDo);
+
+  private:
+    bool citaj(RecordSet& rs, const char* procedura, const DBAccess::Lista& l,
+               bool blnZaPrenos = false);
+    int dodaj(const char* procedura, const DBAccess::Lista& l, const char* clan,
+              bool blnZaPrenos = false);
+    bool prenesi(int lngUgoId, int lngPjId, bool& blnSveStavke);
+
+    DBAccess dba_;
+};
+
+}  // namespace zorel
