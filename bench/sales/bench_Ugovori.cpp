@@ -31,8 +31,8 @@ void ugovoriIRacuni(const QSqlDatabase& db) {
                         .toInt();
     {
         VisestrukiUpis u(db, s("Ugovori"),
-                         {s("Kom_Id"), s("Pl_Id"), s("Ugo_Red_Br"), s("Ugo_Br_Dok"),
-                          s("Ugo_Datum"), s("Ugo_Naziv"), s("Ugo_Aktivan")});
+                         {s("Kom_Id"), s("Pl_Id"), s("Ugo_Red_Br"), s("Ugo_Br_Dok"), s("Ugo_Datum"),
+                          s("Ugo_Naziv"), s("Ugo_Aktivan")});
         for (int i = 0; i < kUgovora; ++i)
             u.dodaj({1, kupac, i + 1, s("%1/26").arg(i + 1, 3, 10, QLatin1Char('0')),
                      QDateTime(QDate(2026, 1, 1).addDays(i % 360), QTime(0, 0)),
@@ -47,9 +47,9 @@ void ugovoriIRacuni(const QSqlDatabase& db) {
             for (int k = 0; k < kStavkiPoUgovoru; ++k) st.dodaj({prvi + i, rob, k + 1.0, 100.0});
         st.zavrsi();
     }
-    VisestrukiUpis z(db, s("Zi_Rac"),
-                     {s("Kom_Id"), s("Pl_Id"), s("Ugo_Id"), s("Zir_Red_Br"), s("Zir_Datum"),
-                      s("Zir_Vrednost")});
+    VisestrukiUpis z(
+        db, s("Zi_Rac"),
+        {s("Kom_Id"), s("Pl_Id"), s("Ugo_Id"), s("Zir_Red_Br"), s("Zir_Datum"), s("Zir_Vrednost")});
     for (int i = 0; i < kRacuna; ++i)
         z.dodaj({1, kupac, prvi + i % kUgovora, i + 1,
                  QDateTime(QDate(2026, 1, 1).addDays(i * 360 / kRacuna), QTime(0, 0)), 120.0});
@@ -97,10 +97,11 @@ bool meriUgovore(const Motor& m) {
     redova = u.rsLista.RecordCount();
     for (RecordSet& rs = u.rsLista; !rs.Eof(); rs.MoveNext())
         iznosIR += rs.value(s("Iznos_IR")).toDouble();
-    std::printf("%s: lista ugovora (%d ugovora, %d racuna): %.3f s, sirovo %.3f s: odnos %.2f "
-                "(cilj <= 2)\n",
-                m.ime, redova, kRacuna, medijana(nasa), medijana(sirova),
-                medijana(nasa) / medijana(sirova));
+    std::printf(
+        "%s: lista ugovora (%d ugovora, %d racuna): %.3f s, sirovo %.3f s: odnos %.2f "
+        "(cilj <= 2)\n",
+        m.ime, redova, kRacuna, medijana(nasa), medijana(sirova),
+        medijana(nasa) / medijana(sirova));
     zatvoriGlavnu(db);
     return redova == kUgovora && std::fabs(iznosIR - sirovIznosIR) < 0.5 &&
            std::fabs(iznosIR - kRacuna * 120.0) < 0.5;

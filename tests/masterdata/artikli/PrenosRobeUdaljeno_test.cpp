@@ -25,11 +25,12 @@ class PrenosRobeUdaljenoDb : public test::BazaTest {
         BazaTest::TearDown();
     }
     static int artikal(const QSqlDatabase& d, const char* sifra, int trId, int komada) {
-        return Sql::skalar(d,
-                           t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, Rob_Sifra, Rob_NAZIV, "
-                             "Rob_Broj_Kesa_U_Setu, Pl_Id_Proizvodjac) VALUES (1, :tr, 4, 750, :s, "
-                             "'Kesa', :k, 1) RETURNING Rob_Id"),
-                           {{t("tr"), trId}, {t("s"), t(sifra)}, {t("k"), komada}})
+        return Sql::skalar(
+                   d,
+                   t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, Rob_Sifra, Rob_NAZIV, "
+                     "Rob_Broj_Kesa_U_Setu, Pl_Id_Proizvodjac) VALUES (1, :tr, 4, 750, :s, "
+                     "'Kesa', :k, 1) RETURNING Rob_Id"),
+                   {{t("tr"), trId}, {t("s"), t(sifra)}, {t("k"), komada}})
             .toInt();
     }
     int broj(const char* sql) { return Sql::skalar(db(), t(sql)).toInt(); }

@@ -263,7 +263,9 @@ TEST_F(UgovoriDb, KreditniLimit) {
                                             : su::StanjePartnera::Izvor());
         poruke.poruke.clear();
         EXPECT_EQ(u.ProveriKreditniLimit(kupac), s.rezultat);
-        if (s.limit <= 0) EXPECT_EQ(pitan, 0);
+        if (s.limit <= 0) {
+            EXPECT_EQ(pitan, 0);
+        }
         if (s.poruka) {
             ASSERT_EQ(poruke.poruke.size(), 1u);
             EXPECT_EQ(poruke.poruke[0].tekst, t(s.poruka));
