@@ -195,8 +195,7 @@ TEST_F(BekapDb, NeuspesnoVracanjeOstavljaStaruBazu) {
                  Sql::izvrsi(db(), QStringLiteral("CREATE TABLE T (a INTEGER)"));
                  modBaza::BekapUFajl(p);
                  modBaza::otvori(QLatin1String(modBaza::kCnBaza), konString());
-                 Sql::izvrsi(db(), QStringLiteral("DROP DATABASE ") + Dijalekt::navediTacno(tudja) +
-                                       QStringLiteral(" WITH (FORCE)"));
+                 test::obrisiBazu(db(), tudja);
              } else {
                  {
                      QSqlDatabase t = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
@@ -230,8 +229,7 @@ TEST_F(BekapDb, NeuspesnoVracanjeOstavljaStaruBazu) {
                          {{QStringLiteral("m"), v.value(0)}, {QStringLiteral("v"), v.value(1)}});
                  modBaza::BekapUFajl(p);
                  modBaza::otvori(QLatin1String(modBaza::kCnBaza), konString());
-                 Sql::izvrsi(db(), QStringLiteral("DROP DATABASE ") + Dijalekt::navediTacno(tudja) +
-                                       QStringLiteral(" WITH (FORCE)"));
+                 test::obrisiBazu(db(), tudja);
              } else {
                  modBaza::BekapUFajl(p);
                  DrugaVeza v(p);

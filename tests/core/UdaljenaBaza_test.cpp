@@ -194,9 +194,7 @@ TEST_F(UdaljenaBazaDb, BazaBezSemeOdbijenaINistaNeUpisano) {
                 0);
         }
         modBaza::zatvori(QStringLiteral("prazna"));
-        Sql::izvrsi(db(), QStringLiteral("DROP DATABASE ") +
-                              Dijalekt::navediTacno(praznaServerska) +
-                              QStringLiteral(" WITH (FORCE)"));
+        test::obrisiBazu(db(), praznaServerska);
     }
 }
 

@@ -54,8 +54,7 @@ void BazaTest::SetUp() {
             }
             // A database of this name is a leftover of a run that died with the same process
             // id (a live process never shares it).
-            Sql::izvrsi(a, QStringLiteral("DROP DATABASE IF EXISTS ") +
-                               Dijalekt::navediTacno(imeBaze_) + QStringLiteral(" WITH (FORCE)"));
+            obrisiBazu(a, imeBaze_);
             Sql::izvrsi(a, QStringLiteral("CREATE DATABASE ") + Dijalekt::navediTacno(imeBaze_) +
                                QStringLiteral(" TEMPLATE ") + Dijalekt::navediTacno(sablon) +
                                QStringLiteral(" STRATEGY FILE_COPY"));
@@ -78,6 +77,15 @@ void BazaTest::SetUp() {
     TestKuka::resetuj();
 }
 
+void obrisiBazu(const QSqlDatabase& db, const QString& ime) {
+    const QString drop = QStringLiteral("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(ime);
+    try {
+        Sql::izvrsi(db, drop + QStringLiteral(" WITH (FORCE)"));
+    } catch (const std::exception&) {
+        Sql::izvrsi(db, drop);
+    }
+}
+
 void BazaTest::TearDown() {
     TestKuka::resetuj();
     modBaza::zatvori(QLatin1String(modBaza::kCnBaza));
@@ -85,9 +93,7 @@ void BazaTest::TearDown() {
     modBaza::zatvori(QStringLiteral("ZaPrenos"));
     if (postgres_ && !imeBaze_.isEmpty()) {
         try {
-            Sql::izvrsi(admin(), QStringLiteral("DROP DATABASE IF EXISTS ") +
-                                     Dijalekt::navediTacno(imeBaze_) +
-                                     QStringLiteral(" WITH (FORCE)"));
+            obrisiBazu(admin(), imeBaze_);
         } catch (...) {
         }
     }

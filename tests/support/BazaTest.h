@@ -41,6 +41,11 @@ class BazaTest : public ::testing::Test {
 // 1), for tests that keep rows of several firms; the firm's code is its id.
 void dodajFirmu(const QSqlDatabase& db, int komId);
 
+// Drops a PostgreSQL database of the tests (when it exists) on the connection `db`. WITH (FORCE)
+// first; when a session of another role holds it (an autovacuum worker on a database just
+// written), without FORCE, which waits for such a worker to leave.
+void obrisiBazu(const QSqlDatabase& db, const QString& ime);
+
 // "-- digest" of the rows of the given tables, for whole-or-nothing checks.
 QString otisakTabela(const QSqlDatabase& db, const QStringList& tabele);
 
