@@ -99,6 +99,11 @@ int DajSledeciBroj(const QString& tabela, const QString& kolona, const std::vect
     return int(sledeci);
 }
 
+QString SufiksGodine() {
+    return QStringLiteral("/") +
+           QString::number(Sat::danas().year() % 100).rightJustified(2, QLatin1Char('0'));
+}
+
 QString DajSledecuSifru(const QString& tabela, const QString& kolona,
                         const std::vector<Uslov>& uslov, int ukupnaDuzina, const QString& prefiks,
                         const QString& sufiks, const QString& dopuna, bool bezGodine) {

@@ -74,6 +74,8 @@ QString NadjiKolonu(const QString& tabela, const QString& sufiks);
 int DajSledeciBroj(const QString& tabela, const QString& kolona,
                    const std::vector<Uslov>& uslov = {}, bool bezGodine = false,
                    bool naPrenosu = false);
+// "/" and the last two digits of today's year: the suffix of the numbers of this year.
+QString SufiksGodine();
 QString DajSledecuSifru(const QString& tabela, const QString& kolona,
                         const std::vector<Uslov>& uslov, int ukupnaDuzina, const QString& prefiks,
                         const QString& sufiks, const QString& dopuna = QStringLiteral("0"),

@@ -10,6 +10,7 @@
 #include "app/Moduli.h"
 #include "bench/ledger/Priprema.h"
 #include "core/Sat.h"
+#include "core/modStandardneFunkcije.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/SqliteVeza.h"
@@ -309,9 +310,7 @@ bool meriListu(const Motor& m) {
         nasa.push_back(sekundi(tm));
         tm.restart();
         const QDateTime od(QDate(Sat::danas().year(), 1, 1), QTime(0, 0));
-        const QString sufiks =
-            s("%/") +
-            QString::number(Sat::danas().year() % 100).rightJustified(2, QLatin1Char('0'));
+        const QString sufiks = s("%") + modStandardneFunkcije::SufiksGodine();
         const Sql::Vezivanja v{{s("k"), 1}, {s("i"), 0}, {s("od"), od}, {s("do"), od.addYears(1)}};
         const Sql::Vezivanja vs = v + Sql::Vezivanja{{s("suf"), sufiks}};
         sirovUpit(db,

@@ -140,10 +140,6 @@ void ucitaj(clsZir& z, const Kolona& k, const QVariant& v, int nullId) {
         k.clan);
 }
 
-QString sufiksGodine() {
-    return s("/") + QString::number(Sat::danas().year() % 100).rightJustified(2, QLatin1Char('0'));
-}
-
 void aktivnost(int vrsta, int id, int redBr) {
     if (id <= 0) return;
     clsKorisnik_BUS().DodajKorisnickuAktivnost(kIzvor, vrsta, sesija().lngKorId, id,
@@ -201,7 +197,8 @@ bool clsZir::PostaviInicijalneVrednosti(bool inostrani, int zlgIdZaBroj) {
         // The number is counted per location when asked; the ordinal never is.
         if (zlgIdZaBroj > 0) serija.push_back({s("Zlg_Id"), zlgIdZaBroj});
         strBrdok = modStandardneFunkcije::DajSledecuSifru(s("Zi_Rac"), s("Zir_Br_Dok"), serija, 8,
-                                                          QString(), sufiksGodine());
+                                                          QString(),
+                                                          modStandardneFunkcije::SufiksGodine());
         return true;
     } catch (const std::exception&) {
         return false;

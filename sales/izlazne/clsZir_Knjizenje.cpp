@@ -1,7 +1,6 @@
 // Posting an outgoing invoice to stock and unposting it, in the common stock frame: the
 // automatic levelling at selling-price locations, the shortage check, the issues at the average
 // price, the header's totals and the posted flag stand or fall together.
-#include "core/Sat.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
@@ -64,10 +63,6 @@ std::vector<Stavka> stavke(int zirId) {
     return v;
 }
 
-QString sufiksGodine() {
-    return s("/") + QString::number(Sat::danas().year() % 100).rightJustified(2, QLatin1Char('0'));
-}
-
 // The article's one position in the location, as the posting reads it before it issues.
 struct Pozicija {
     double kolUl = 0, kolIzl = 0, prosCen = 0, prodCen = 0;
@@ -117,7 +112,8 @@ bool nivelisi(const clsZir& z, const std::vector<Stavka>& linije,
         if (znivId == 0) {
             const int redBr = modStandardneFunkcije::DajSledeciBroj(s("Zag_Niv"), s("Zniv_Red_Br"));
             const QString brDok = modStandardneFunkcije::DajSledecuSifru(
-                s("Zag_Niv"), s("Zniv_Br_Dok"), {}, 7, QString(), sufiksGodine());
+                s("Zag_Niv"), s("Zniv_Br_Dok"), {}, 7, QString(),
+                modStandardneFunkcije::SufiksGodine());
             znivId = niv.Dodaj(z.lngZlgId, redBr, brDok, z.datDatum, z.datDatum, kKod, z.lngZirId);
             if (znivId <= 0) return false;
         }

@@ -46,11 +46,6 @@ double R(double x, int decimala) { return ZaokruziNaParno(x, decimala); }
 // the same amount.
 double pomeri(double ukupno, double pomak) { return R(ukupno + R(pomak, 2), 2); }
 
-QString sufiksGodine() {
-    return QStringLiteral("/") +
-           QString::number(Sat::danas().year() % 100).rightJustified(2, QLatin1Char('0'));
-}
-
 QDateTime danas() { return QDateTime(Sat::danas(), QTime(0, 0)); }
 
 // The number a user types in Izb_Broj; izabran tells whether it was confirmed.
@@ -112,7 +107,8 @@ int clsNivelacija::Dodaj(int zlgId, int redBr, const QString& brDok, const QDate
         if (modLager::BrDokPoLageru(kKod))
             broj = modStandardneFunkcije::DajSledecuSifru(
                 QStringLiteral("Zag_Niv"), QStringLiteral("Zniv_Br_Dok"),
-                {{QStringLiteral("Zlg_Id"), zlgId}}, 7, QString(), sufiksGodine());
+                {{QStringLiteral("Zlg_Id"), zlgId}}, 7, QString(),
+                modStandardneFunkcije::SufiksGodine());
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_Zag_Niv_Dodaj"),
             {ceo("@KomId", sesija().lngKomId), ceo("@ZlgId", zlgId), ceo("@RedBr", redBr),
@@ -452,7 +448,7 @@ bool clsNivelacija::ProcentualnaPromenaCenaZaSveKomisionare() {
                                                                     QStringLiteral("Zniv_Red_Br"));
             const QString brDok = modStandardneFunkcije::DajSledecuSifru(
                 QStringLiteral("Zag_Niv"), QStringLiteral("Zniv_Br_Dok"), {}, 7, QString(),
-                sufiksGodine());
+                modStandardneFunkcije::SufiksGodine());
             const int znivId = Dodaj(zlgId, redBr, brDok, danas(), danas(), QString(), 0);
             if (znivId <= 0) return false;
             clsSLG lista;
