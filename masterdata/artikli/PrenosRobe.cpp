@@ -188,7 +188,7 @@ QVector<int> clsRoba::UveziRedove(const std::vector<RedUvozaRobe>& redovi, int g
 void clsRoba::UvozRobeIzExcela() {
     const modBaza::IzborFajla izbor = modBaza::izborFajla();
     const QString putanja =
-        izbor ? izbor(false, sesija().strExcelPath, QStringLiteral(".xlsx")) : QString();
+        izbor ? izbor(false, sesija().strExcelPath, QStringLiteral(".xls")) : QString();
     if (putanja.isEmpty()) return;
     int grpId = 0;
     if (QObject* o = modMetod::NapraviFormu(QStringLiteral("F_Grp_Izbor"))) {

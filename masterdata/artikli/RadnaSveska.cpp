@@ -10,7 +10,8 @@ namespace zorel::RadnaSveska {
 namespace {
 
 QHash<QString, Citac>& citaci() {
-    static QHash<QString, Citac> c{{QStringLiteral("xlsx"), CitajXlsx}};
+    static QHash<QString, Citac> c{{QStringLiteral("xlsx"), CitajXlsx},
+                                   {QStringLiteral("xls"), CitajXls}};
     return c;
 }
 
@@ -79,11 +80,17 @@ class Zip {
     QHash<QString, Stavka> stavke_;
 };
 
+// A sheet's limits; a reference beyond them comes only from a damaged or crafted file, whose
+// rows would otherwise be allocated up to that reference.
+constexpr int kNajviseRedova = 1048576;
+constexpr int kNajviseKolona = 16384;
+
 // "AB12" -> 27 (0-based column); -1 when not a reference.
 int kolonaReference(QStringView r) {
     int k = 0, n = 0;
     for (const QChar c : r) {
         if (c < u'A' || c > u'Z') break;
+        if (k > kNajviseKolona) return kNajviseKolona;
         k = k * 26 + (c.unicode() - u'A' + 1);
         ++n;
     }
@@ -178,6 +185,9 @@ Rezultat CitajXlsx(const QString& putanja) {
         if (!x.isStartElement()) continue;
         if (x.name() == u"row") {
             const int r = x.attributes().value(QLatin1String("r")).toInt();
+            if (r > kNajviseRedova || (r < 1 && t.size() >= size_t(kNajviseRedova)))
+                return {std::nullopt, QStringLiteral("Radni list se ne mo`e pro~itati: red ") +
+                                          QString::number(r)};
             const size_t indeks = r > 0 ? size_t(r - 1) : t.size();
             if (t.size() <= indeks) t.resize(indeks + 1);
             red = &t[indeks];
@@ -185,6 +195,9 @@ Rezultat CitajXlsx(const QString& putanja) {
             const QString tip = x.attributes().value(QLatin1String("t")).toString();
             int k = kolonaReference(x.attributes().value(QLatin1String("r")));
             if (k < 0) k = int(red->size());
+            if (k >= kNajviseKolona)
+                return {std::nullopt, QStringLiteral("Radni list se ne mo`e pro~itati: kolona ") +
+                                          QString::number(k + 1)};
             QString v;
             bool imaVrednost = false;
             while (x.readNextStartElement()) {

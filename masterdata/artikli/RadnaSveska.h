@@ -1,6 +1,6 @@
 // Reading the first worksheet of a workbook, in place of office automation. A reader behind an
-// interface per file kind: .xlsx is read here (a zip of XML parts); another kind (.xls) needs a
-// reader registered for its extension. Tests may register a stand-in.
+// interface per file kind: .xlsx (a zip of XML parts) and .xls (BIFF, through libfreexl). Tests
+// may register a stand-in.
 #pragma once
 #include <QString>
 #include <QVariant>
@@ -28,5 +28,7 @@ Rezultat PrviList(const QString& putanja);
 
 // The .xlsx reader.
 Rezultat CitajXlsx(const QString& putanja);
+// The .xls reader.
+Rezultat CitajXls(const QString& putanja);
 
 }  // namespace zorel::RadnaSveska

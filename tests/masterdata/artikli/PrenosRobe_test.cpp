@@ -6,6 +6,9 @@
 #include "tests/support/TestRukovalac.h"
 
 #include <xlsxwriter.h>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 
 using namespace zorel;
 
@@ -127,6 +130,94 @@ TEST_F(PrenosRobeDb, CitanjeXlsx) {
     EXPECT_DOUBLE_EQ(redovi[1].cenaEur.toDouble(), 0);
     EXPECT_FALSE(RadnaSveska::PrviList(folder() + t("/nema.xlsx")).tabela);
     EXPECT_FALSE(RadnaSveska::PrviList(folder() + t("/roba.xls")).tabela);
+}
+
+// An .xls workbook written by python3-xlwt (installed by the setup script): texts with Serbian
+// letters, whole and decimal numbers, an empty cell and a gap row; a crafted file is refused.
+TEST(RadnaSveska, CitanjeXls) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString put = dir.filePath(t("roba.xls"));
+    static const char* kSkript = R"(
+import sys, xlwt
+wb = xlwt.Workbook(encoding="utf-8")
+ws = wb.add_sheet("Roba")
+ws.write(0, 0, "Sifra"); ws.write(0, 1, "Naziv"); ws.write(0, 2, "Cena")
+ws.write(1, 0, "D-1"); ws.write(1, 1, u"\u010caj od nane \u0161\u0111\u017e"); ws.write(1, 2, 12.75)
+ws.write(2, 0, 42); ws.write(2, 1, "Kafa")
+ws.write(4, 1, "Posle praznog reda"); ws.write(4, 2, 3)
+wb.save(sys.argv[1])
+)";
+    QProcess p;
+    p.start(QFile::exists(t("/usr/bin/python3")) ? t("/usr/bin/python3") : t("python3"),
+            {t("-c"), QString::fromLatin1(kSkript), put});
+    ASSERT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0)
+        << p.readAllStandardError().toStdString();
+
+    const RadnaSveska::Rezultat r = RadnaSveska::PrviList(put);
+    ASSERT_TRUE(r.tabela) << r.greska.toStdString();
+    const RadnaSveska::Tabela& tab = *r.tabela;
+    ASSERT_EQ(tab.size(), 5u);
+    EXPECT_EQ(tab[1][1].toString(), t("Čaj od nane šđž"));
+    EXPECT_DOUBLE_EQ(tab[1][2].toDouble(), 12.75);
+    EXPECT_FALSE(tab[2].size() > 2 && tab[2][2].isValid());
+    const std::vector<RedUvozaRobe> redovi = clsRoba::RedoviSveske(tab);
+    ASSERT_EQ(redovi.size(), 2u);  // ends at the first row without a name
+    EXPECT_EQ(redovi[0].sifraDobavljaca, t("D-1"));
+    EXPECT_EQ(redovi[1].sifraDobavljaca, t("42"));
+    EXPECT_DOUBLE_EQ(redovi[1].cenaEur.toDouble(), 0);
+
+    // Not a workbook, and a workbook cut short: an error, no rows.
+    for (const QByteArray& sadrzaj : {QByteArray("nije radna sveska"), QByteArray()}) {
+        QFile f(dir.filePath(t("lose.xls")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(sadrzaj);
+        f.close();
+        EXPECT_FALSE(RadnaSveska::PrviList(f.fileName()).tabela);
+    }
+    QFile cela(put);
+    ASSERT_TRUE(cela.open(QIODevice::ReadOnly));
+    const QByteArray bajtovi = cela.readAll();
+    QFile pola(dir.filePath(t("pola.xls")));
+    ASSERT_TRUE(pola.open(QIODevice::WriteOnly));
+    pola.write(bajtovi.left(bajtovi.size() / 2));
+    pola.close();
+    EXPECT_FALSE(RadnaSveska::PrviList(pola.fileName()).tabela);
+}
+
+// A crafted .xlsx whose row or column reference lies beyond a sheet's limits is refused rather
+// than allocated up to it; one inside them is read.
+TEST(RadnaSveska, XlsxVanGranicaLista) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    static const char* kSkript = R"(
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w", zipfile.ZIP_DEFLATED) as z:
+    z.writestr("xl/worksheets/sheet1.xml",
+        '<worksheet><sheetData><row r="%s"><c r="%s" t="inlineStr"><is><t>x</t></is></c></row>'
+        '</sheetData></worksheet>' % (sys.argv[2], sys.argv[3]))
+)";
+    const struct {
+        const char *red, *celija;
+        bool cita;
+    } slucajevi[] = {
+        {"3", "B3", true},    {"2000000000", "A2000000000", false}, {"1048577", "A1048577", false},
+        {"1", "XFE1", false}, {"1", "ZZZZZZZZZZZZ1", false},
+    };
+    for (const auto& c : slucajevi) {
+        const QString put = dir.filePath(t(c.red) + t(c.celija) + t(".xlsx"));
+        QProcess p;
+        p.start(QFile::exists(t("/usr/bin/python3")) ? t("/usr/bin/python3") : t("python3"),
+                {t("-c"), QString::fromLatin1(kSkript), put, t(c.red), t(c.celija)});
+        ASSERT_TRUE(p.waitForFinished(60000) && p.exitCode() == 0)
+            << p.readAllStandardError().toStdString();
+        const RadnaSveska::Rezultat r = RadnaSveska::PrviList(put);
+        EXPECT_EQ(bool(r.tabela), c.cita) << c.celija;
+        if (r.tabela && c.cita) {
+            ASSERT_EQ(r.tabela->size(), 3u);
+            EXPECT_EQ((*r.tabela)[2][1].toString(), t("x"));
+        }
+    }
 }
 
 }  // namespace
