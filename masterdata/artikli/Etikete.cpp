@@ -47,6 +47,8 @@ const char* const kKoloneIzvora =
 
 }  // namespace
 
+QString KoloneIzvora() { return QLatin1String(kKoloneIzvora); }
+
 void registruj(Dokument d, Izvor izvor) { izvori().registruj(int(d), std::move(izvor)); }
 void odjavi(Dokument d) { izvori().odjavi(int(d)); }
 

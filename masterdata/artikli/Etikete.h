@@ -20,6 +20,9 @@ enum class Dokument { UlazniRacun, Nivelacija, InternaPrijemnica };
 // The source rows of a document's labels (Rob_Sifra, Rob_Sifra_Dob, Rob_NAZIV, Rob_Bar_Kod,
 // Cena and, one label per piece, Kolicina), asking its own options; `poKomadu` out.
 using Izvor = std::function<RecordSet(int id, bool& poKomadu)>;
+// The source's leading columns, for a query that goes on with its price "... AS Cena FROM ..."
+// over a `Roba` aliased r.
+QString KoloneIzvora();
 // A second source of a kind throws DvostrukaRegistracija.
 void registruj(Dokument d, Izvor izvor);
 void odjavi(Dokument d);

@@ -56,6 +56,7 @@ Registar::Opis opisRegistra() {
     o.filteri = {S("Rob_Sifra"), S("Rob_Sifra_Dob"), S("Rob_Stara_Sifra"), S("Rob_NAZIV"),
                  S("Jm_Oznaka"), S("Tr_Oznaka"),     S("Pl_Naziv"),        S("Drz_Naziv"),
                  S("Grp_Naziv"), S("Rob_Bar_Kod"),   S("Rob_JKL_Oznaka")};
+    o.bezPraznog = S("Rob_Sifra");
     o.dugmad = {S("Dodaj"),     S("Izmeni"),  S("Brisi"), S("Vidi"),   S("Sort"),
                 S("Selekcija"), S("Filter"),  S("Trazi"), S("Stampa"), S("Prvi"),
                 S("Prethodni"), S("Sledeci"), S("Zadnji")};

@@ -1,6 +1,9 @@
 #include "stock/nivelacije/Registracija.h"
 
+#include "core/modBaza.h"
 #include "data/Shema.h"
+#include "data/Sql.h"
+#include "masterdata/artikli/Etikete.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/kartica/IzvoriKartice.h"
 #include "stock/nivelacije/clsNivelacija.h"
@@ -43,6 +46,19 @@ void registrujIzvorKartice() {
          .vrsta = IzvoriKartice::Vrsta::Popis});
 }
 
+void registrujEtikete() {
+    // A levelling's lines at their new prices.
+    Etikete::registruj(Etikete::Dokument::Nivelacija, [](int znivId, bool& poKomadu) {
+        poKomadu = false;
+        return Sql::upit(modBaza::cnBaza(),
+                         Etikete::KoloneIzvora() +
+                             QStringLiteral("s.Sniv_Nova_Cena AS Cena FROM Stv_Niv s INNER JOIN "
+                                            "Roba r ON r.Rob_Id = s.Rob_Id WHERE s.Zniv_Id = "
+                                            ":ZnivId ORDER BY s.Sniv_Red_Br, s.Sniv_Id"),
+                         {{QStringLiteral("ZnivId"), znivId}});
+    });
+}
+
 void Registruj() {
     Shema::registruj({QStringLiteral("stock.nivelacije"),
                       46,
@@ -51,6 +67,7 @@ void Registruj() {
     registrujProcedure();
     registrujKnjizenje();
     registrujIzvorKartice();
+    registrujEtikete();
 }
 
 }  // namespace zorel::stock::nivelacije

@@ -334,7 +334,15 @@ QLineEdit* Registar::txtFilter(int i) const {
 void Registar::Filtriraj() {
     // A hidden frame filters nothing; the boxes keep their texts for when it shows again.
     modRs::Filter f;
-    if (filterPrikazan()) f = modRs::NapraviFilter(this, &model_->recordSet());
+    if (filterPrikazan()) {
+        f = modRs::NapraviFilter(this, &model_->recordSet());
+        if (f.prazan() && !opis_.bezPraznog.isEmpty()) {
+            modRs::Uslov u;
+            u.polje = opis_.bezPraznog;
+            u.vrsta = modRs::Uslov::Vrsta::Neprazan;
+            f.uslovi.push_back(u);
+        }
+    }
     if (model_->recordSet().IsOpen()) f.vezi(model_->recordSet());
     proxy_->postavi(std::move(f));
     if (tekuciRed() < 0 && brojRedova() > 0) PostaviRed(0);

@@ -51,10 +51,12 @@ class Registar : public QWidget {
         QString naslov;             // caption, and the title of print, export and messages
         modRs::KoloneGrida kolone;  // the columns of Z_Grid
         QStringList filteri;        // fields of the filter boxes, in index order
-        QString sume;               // fields totalled in print and "Sume" ("A,B")
-        QString naslovExcela;       // the export's title where it differs (empty: naslov)
-        QStringList dugmad;         // toolbar keys; empty: the standard set
-        bool stavke = false;        // an items area (frmStavke with S_Grid)
+        QString bezPraznog;    // with the frame shown and every box empty, rows without this field
+                               // (Null or empty) are hidden; empty: every row shows
+        QString sume;          // fields totalled in print and "Sume" ("A,B")
+        QString naslovExcela;  // the export's title where it differs (empty: naslov)
+        QStringList dugmad;    // toolbar keys; empty: the standard set
+        bool stavke = false;   // an items area (frmStavke with S_Grid)
         modRs::KoloneGrida koloneStavki;
         double udeoZaglavlja = 2;   // the main grid's share of the height with items
         bool stalneKolone = false;  // column widths stay as declared when the form resizes

@@ -236,7 +236,9 @@ bool Filter::prolazi(const std::function<QVariant(int)>& vrednost) const {
         if (u.indeks < 0 || u.vrsta == Uslov::Vrsta::Nijedan) return false;
         const QVariant v = vrednost(u.indeks);
         if (!v.isValid() || v.isNull()) return false;
-        if (u.vrsta == Uslov::Vrsta::Jednako) {
+        if (u.vrsta == Uslov::Vrsta::Neprazan) {
+            if (v.toString().isEmpty()) return false;
+        } else if (u.vrsta == Uslov::Vrsta::Jednako) {
             bool ok = false;
             const double d = v.toDouble(&ok);
             if (!ok || d != double(u.broj)) return false;

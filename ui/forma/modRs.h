@@ -73,7 +73,8 @@ QString Formatiraj(const QVariant& v, const QString& format);
 // looks for the text anywhere in the value, without letter case. The typed text is data only:
 // it is never parsed as an expression, so an apostrophe is looked for as it stands.
 struct Uslov {
-    enum class Vrsta { Jednako, Sadrzi, Nijedan };  // Nijedan: no row can pass (not a number)
+    // Nijedan: no row can pass (not a number); Neprazan: the value is there and not empty.
+    enum class Vrsta { Jednako, Sadrzi, Nijedan, Neprazan };
     QString polje;
     Vrsta vrsta = Vrsta::Sadrzi;
     qint64 broj = 0;

@@ -139,6 +139,23 @@ TEST_F(RobListDb, NoviRedIzmenaICena) {
               0);
 }
 
+// With the filter frame shown and every box empty, an article without a code is hidden; a typed
+// box or a hidden frame lists it.
+TEST_F(RobListDb, BezSifreSkrivenPraznimFilterom) {
+    artikal("00001");
+    artikal("");
+    F_Rob_List f;
+    f.Show();
+    f.PrikaziFilter(true);
+    EXPECT_EQ(sifre(f), QStringList{t("00001")});
+    f.txtFilter(3)->setText(t("Artikal"));
+    EXPECT_EQ(f.brojRedova(), 2);
+    f.txtFilter(3)->clear();
+    EXPECT_EQ(sifre(f), QStringList{t("00001")});
+    f.PrikaziFilter(false);
+    EXPECT_EQ(f.brojRedova(), 2);
+}
+
 TEST_F(RobListDb, SelekcijaPoPlanuTroskova) {
     const int a = artikal("00001");
     artikal("00002");

@@ -2,6 +2,7 @@
 // levellings made for a document, the price tools, and whole or nothing.
 #include "core/Modalno.h"
 #include "data/Transakcija.h"
+#include "masterdata/artikli/Etikete.h"
 #include "masterdata/knjige/clsKnjige.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
 #include "stock/dnevnik/clsDnevnik.h"
@@ -9,6 +10,8 @@
 #include "stock/nivelacije/clsNivelacija.h"
 #include "tests/stock/nivelacije/Lager.h"
 #include "ui/dijalozi/Izbori.h"
+#include "ui/report/Izv_Opsti.h"
+#include "ui/report/StranicaModel.h"
 
 using namespace zorel;
 
@@ -362,6 +365,30 @@ TEST_F(NivelacijaDb, BrojPoLageru) {
               QStringLiteral("0002/26"));
     EXPECT_EQ(broj_(n.Dodaj(drugi, 4, QStringLiteral("x"), dan(1), dan(1), QString(), 0)),
               QStringLiteral("0001/26"));
+}
+
+// The levelling's shelf labels: its lines in order at their new prices.
+TEST_F(NivelacijaDb, EtiketeNivelacije) {
+    const int a = roba(QStringLiteral("A1")), b = roba(QStringLiteral("B2"));
+    clsNivelacija n;
+    const int z = n.Dodaj(lager, 1, QStringLiteral("0001/26"), dan(5), dan(5), QString(), 0);
+    ASSERT_GT(z, 0);
+    ASSERT_GT(n.DodajStavku(z, b, 1, 2, 100, 125.5, 0, false), 0);
+    ASSERT_GT(n.DodajStavku(z, a, 2, 1, 10, 12, 0, false), 0);
+    QStringList tekstovi;
+    Modalno::postaviRukovaoca([&](QObject* f) {
+        if (auto* v = qobject_cast<Izv_Opsti*>(f))
+            for (int i = 0; auto st = v->rptIzvor->stranica(i); ++i)
+                for (const report::Stavka& x : st->stavke) tekstovi << x.tekst;
+        return 0;
+    });
+    modStampa::StampajEtikete(0, 0, 0, z, 0);
+    const int ib = tekstovi.indexOf(QStringLiteral("B2")),
+              ia = tekstovi.indexOf(QStringLiteral("A1"));
+    ASSERT_GE(ib, 0) << tekstovi.join(u'|').toStdString();
+    EXPECT_GT(ia, ib);
+    EXPECT_TRUE(tekstovi.join(u'|').contains(QStringLiteral("125")));
+    EXPECT_TRUE(tekstovi.contains(QStringLiteral("MPC:")));
 }
 
 }  // namespace
