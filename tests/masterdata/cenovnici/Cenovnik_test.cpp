@@ -1,10 +1,15 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "masterdata/artikli/clsRoba.h"
 #include "masterdata/cenovnici/clsCenovnik.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/ui/dijalozi/ModalniOdgovori.h"
+#include "ui/report/Izv_Opsti.h"
+#include "ui/report/StranicaModel.h"
 
 #include <QDate>
+#include <QRadioButton>
 
 using namespace zorel;
 
@@ -174,6 +179,66 @@ TEST_F(CenovnikDb, PunjenjeIStampa) {
             EXPECT_EQ(rs.FieldCount(), 9);
             EXPECT_EQ(rs.value(t("Grp_Red_Br")).toInt(), 1);
         }
+    }
+}
+
+// The location's price list: the stock and group questions, each cancellable, and the rows
+// printed under each answer.
+TEST_F(CenovnikDb, CenovnikLageraPitanja) {
+    using test::ModalniOdgovori;
+    const int g1 = grupa("Pica", 1), g2 = grupa("Hrana", 2);
+    const int a = artikal("00001", 13, g1, 100), b = artikal("00002", 13, g2, 50);
+    artikal("00003", 13, g1, 20);  // no position in the location
+    const int zlg = Sql::skalar(db(), t("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv) "
+                                        "VALUES (1, 1, 'Magacin') RETURNING Zlg_Id"))
+                        .toInt();
+    for (const auto& [rob, ul] : {std::pair{a, 5.0}, std::pair{b, 0.0}})
+        Sql::izvrsi(db(),
+                    t("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl) VALUES (:z, "
+                      ":r, :u, 0)"),
+                    {{t("z"), zlg}, {t("r"), rob}, {t("u"), ul}});
+    const auto opcija = [](int i) -> ModalniOdgovori::Korak {
+        return [i](QWidget& f) {
+            if (i == 0) return;  // the close box
+            test::deo<QRadioButton>(f, QStringLiteral("optIzbor_%1").arg(i - 1))->setChecked(true);
+            test::klikni(f, "cmdOdaberi");
+        };
+    };
+    struct Slucaj {
+        const char* opis;
+        int zaliha, grupe;
+        QStringList sifre;  // empty: nothing printed
+    };
+    const Slucaj slucajevi[] = {
+        {"sa zalihom, sve grupe", 1, 1, {t("00001")}},
+        {"i bez zalihe, sve grupe", 2, 1, {t("00001"), t("00002")}},
+        {"i bez zalihe, grupa Pica", 2, 2, {t("00001")}},
+        {"odustao od zalihe", 0, 1, {}},
+        {"odustao od grupa", 1, 0, {}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        QStringList tekstovi;
+        std::deque<ModalniOdgovori::Korak> koraci{opcija(c.zaliha)};
+        if (c.zaliha != 0) koraci.push_back(opcija(c.grupe));
+        if (c.grupe == 2)
+            koraci.push_back([g1](QWidget& f) {
+                f.setProperty("Grp_Id", g1);
+                if (auto* d = qobject_cast<QDialog*>(&f)) d->accept();
+            });
+        koraci.push_back([&](QWidget& f) {
+            if (auto* v = qobject_cast<Izv_Opsti*>(&f))
+                for (int i = 0; auto st = v->rptIzvor->stranica(i); ++i)
+                    for (const report::Stavka& x : st->stavke) tekstovi << x.tekst;
+        });
+        ModalniOdgovori m(std::move(koraci));
+        poruke.odgovori = {modOpsti::IzlazDa};
+        clsRoba().OdstampajCenovnik(zlg);
+        QStringList sifre;
+        for (const QString& x : tekstovi)
+            if (x.startsWith(t("0000"))) sifre << x;
+        EXPECT_EQ(sifre, c.sifre);
+        EXPECT_EQ(m.prikazane.back() == t("Izv_Opsti"), !c.sifre.isEmpty());
     }
 }
 
