@@ -47,6 +47,7 @@ Registar::Opis opisRegistra() {
                 S("Selekcija"), S("Filter"),  S("Trazi"), S("Stampa"), S("Prvi"),
                 S("Prethodni"), S("Sledeci"), S("Zadnji")};
     o.stavke = true;
+    o.udeoZaglavlja = 3;  // the lists take a third of the height, their lines the rest
     o.koloneStavki = {
         {S("Rob_Sifra"), S("[ifra"), 700},
         {S("Rob_NAZIV"), S("Naziv"), 3000},
