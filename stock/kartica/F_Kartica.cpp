@@ -108,6 +108,8 @@ F_Kartica::F_Kartica(QWidget* parent)
         connect(a, &QAction::triggered, this, &F_Kartica::Graf);
     // The card keeps its posting order: a click on a heading sorts nothing.
     grid()->horizontalHeader()->setSectionsClickable(false);
+    // The selling columns of a location without selling prices are 50 twips: next to nothing.
+    grid()->horizontalHeader()->setMinimumSectionSize(0);
     napraviMenije();
 }
 

@@ -153,6 +153,8 @@ TEST_F(F_KarticaDb, OtvoriDokument) {
     f.lngRobId = artikal;
     f.Show();
     ASSERT_EQ(f.brojRedova(), 1);
+    // The reconstruction is a service-mode command.
+    EXPECT_FALSE(f.findChild<QAction*>(s("mnuRekonstrukcija"))->isVisible());
     f.findChild<QAction*>(s("mnuOtvoriDokument"))->trigger();
     auto* lista = qobject_cast<F_Ispravka_Lista*>(modMetod::OtvorenaForma(s("F_Ispravka_Lista")));
     ASSERT_NE(lista, nullptr);
