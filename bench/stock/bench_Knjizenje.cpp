@@ -351,13 +351,14 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool samoIzbor = false, samoDnevnik = false, samoKartica = false;
+    bool samoIzbor = false, samoDnevnik = false, samoKartica = false, samoRekonstrukcija = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--dokumenata=", 13) == 0)
             gDokumenata = std::max(10, std::atoi(argv[i] + 13));
         if (std::strcmp(argv[i], "--samo-izbor") == 0) samoIzbor = true;
         if (std::strcmp(argv[i], "--samo-dnevnik") == 0) samoDnevnik = true;
         if (std::strcmp(argv[i], "--samo-kartica") == 0) samoKartica = true;
+        if (std::strcmp(argv[i], "--samo-rekonstrukcija") == 0) samoRekonstrukcija = true;
     }
     QStandardPaths::setTestModeEnabled(true);
     // The choosers are widgets; they run without a screen.
@@ -374,10 +375,11 @@ int main(int argc, char** argv) {
         const auto sqlite = [&](const char* ime) -> QString {
             return s("Provider=SQLite;Data Source=") + dir.filePath(QLatin1String(ime) + s(".db"));
         };
-        const bool sve = !samoIzbor && !samoDnevnik && !samoKartica;
+        const bool sve = !samoIzbor && !samoDnevnik && !samoKartica && !samoRekonstrukcija;
         if (sve && !izmeri("SQLite", sqlite)) ++greske;
         if ((sve || samoDnevnik) && !bench::izmeriDnevnik("SQLite", sqlite)) ++greske;
         if ((sve || samoKartica) && !bench::izmeriKarticu("SQLite", sqlite)) ++greske;
+        if ((sve || samoRekonstrukcija) && !bench::izmeriRekonstrukciju("SQLite", sqlite)) ++greske;
         if ((sve || samoIzbor) && !bench::izmeriIzbor("SQLite", sqlite)) ++greske;
         const QString pg = qEnvironmentVariable("ZOREL_TEST_PG");
         if (!pg.isEmpty()) {
@@ -396,6 +398,8 @@ int main(int argc, char** argv) {
             if (sve && !izmeri("PostgreSQL", nova)) ++greske;
             if ((sve || samoDnevnik) && !bench::izmeriDnevnik("PostgreSQL", nova)) ++greske;
             if ((sve || samoKartica) && !bench::izmeriKarticu("PostgreSQL", nova)) ++greske;
+            if ((sve || samoRekonstrukcija) && !bench::izmeriRekonstrukciju("PostgreSQL", nova))
+                ++greske;
             if ((sve || samoIzbor) && !bench::izmeriIzbor("PostgreSQL", nova)) ++greske;
             for (const QString& b : baze)
                 Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b) +

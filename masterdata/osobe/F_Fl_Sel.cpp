@@ -8,6 +8,7 @@
 #include "masterdata/mesta/clsMesta.h"
 #include "masterdata/sifarnici/Sifarnik.h"
 #include "ui/DatumPolje.h"
+#include "ui/forma/PoljaSelekcije.h"
 #include "ui/forma/modForm.h"
 
 #include <QDateEdit>
@@ -22,32 +23,16 @@
 namespace zorel {
 namespace {
 
-const char* const kTag = "Tag";
+using namespace PoljaSelekcije;
 // The pickers show the zero date as blank.
 const QDate kBezDatuma(1899, 12, 30);
 
 bool imaDatum(const QDate& d) { return d.isValid() && d > kBezDatuma; }
 
-int idIz(const QLabel* l) {
-    const QString t = l->property(kTag).toString().trimmed();
-    return t.isEmpty() || t == QLatin1String("0") ? 0 : t.toInt();
-}
-void postavi(QLabel* l, int id, const QString& naziv) {
-    l->setProperty(kTag, id > 0 ? QString::number(id) : QString());
-    l->setText(id > 0 ? naziv : QString());
-}
-
 QDateEdit* birac(const char* ime) {
     auto* d = new DatumPolje(QLatin1String(ime), kBezDatuma);
     d->setDate(kBezDatuma);
     return d;
-}
-
-QPushButton* dugme(const char* ime, const QString& tekst) {
-    auto* b = new QPushButton(tekst);
-    b->setObjectName(QLatin1String(ime));
-    b->setAutoDefault(false);
-    return b;
 }
 
 }  // namespace
@@ -77,12 +62,7 @@ F_Fl_Sel::F_Fl_Sel(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Selekcija"));
     dtpRodjOd = birac("dtpRodjOd");
     dtpRodjDo = birac("dtpRodjDo");
-    lblMesto = new QLabel;
-    lblMesto->setObjectName(QStringLiteral("lblMesto"));
-    lblMesto->setFrameShape(QFrame::Panel);
-    lblMesto->setFrameShadow(QFrame::Sunken);
-    lblMesto->setMinimumWidth(220);
-    lblMesto->setProperty(kTag, QString());
+    lblMesto = veza("lblMesto", 220);
     QPushButton* cmdMesto = dugme("cmdMesto", QStringLiteral("..."));
     cmdMesto->setFixedWidth(28);
     QPushButton* cmdSelektuj = dugme("cmdSelektuj", QStringLiteral("Selektuj"));

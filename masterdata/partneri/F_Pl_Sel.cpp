@@ -11,6 +11,7 @@
 #include "masterdata/partneri/F_PL_Tipovi_Izbor.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "masterdata/sifarnici/Sifarnik.h"
+#include "ui/forma/PoljaSelekcije.h"
 #include "ui/forma/modForm.h"
 #include "ui/report/modStampa.h"
 
@@ -26,46 +27,12 @@ namespace zorel {
 namespace {
 
 using modStandardneFunkcije::DajTekstPolja;
-const char* const kTag = "Tag";
 
-int idIz(const QLabel* l) {
-    const QString t = l->property(kTag).toString().trimmed();
-    return t.isEmpty() || t == QLatin1String("0") ? 0 : t.toInt();
-}
-void postavi(QLabel* l, int id, const QString& naziv) {
-    l->setProperty(kTag, id > 0 ? QString::number(id) : QString());
-    l->setText(id > 0 ? naziv : QString());
-}
+using namespace PoljaSelekcije;
+
 // A criterion whose row is not there is shown as not chosen.
 void prikazi(QLabel* l, int id, const QString& naziv) {
     postavi(l, naziv.isEmpty() ? 0 : id, naziv);
-}
-
-QLabel* veza(const char* ime) {
-    auto* l = new QLabel;
-    l->setObjectName(QLatin1String(ime));
-    l->setFrameShape(QFrame::Panel);
-    l->setFrameShadow(QFrame::Sunken);
-    l->setMinimumWidth(220);
-    l->setProperty(kTag, QString());
-    return l;
-}
-
-QPushButton* dugme(const char* ime, const QString& tekst) {
-    auto* b = new QPushButton(tekst);
-    b->setObjectName(QLatin1String(ime));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QWidget* red(QLabel* l, QPushButton* b) {
-    auto* w = new QWidget;
-    auto* h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->addWidget(l, 1);
-    b->setFixedWidth(28);
-    h->addWidget(b);
-    return w;
 }
 
 // The name column of the row whose key equals the id; empty when none.
@@ -83,10 +50,10 @@ QString naziv(const RecordSet& rs, const char* kljuc, const char* polje, int id)
 F_Pl_Sel::F_Pl_Sel(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("F_Pl_Sel"));
     setWindowTitle(QStringLiteral("Selekcija"));
-    lblVpl = veza("lblVpl");
-    lblVpr = veza("lblVpr");
-    lblTpl = veza("lblTpl");
-    lblMesto = veza("lblMesto");
+    lblVpl = veza("lblVpl", 220);
+    lblVpr = veza("lblVpr", 220);
+    lblTpl = veza("lblTpl", 220);
+    lblMesto = veza("lblMesto", 220);
     QPushButton* cmdVpl = dugme("cmdVpl", QStringLiteral("..."));
     QPushButton* cmdVpr = dugme("cmdVpr", QStringLiteral("..."));
     QPushButton* cmdTpl = dugme("cmdTpl", QStringLiteral("..."));

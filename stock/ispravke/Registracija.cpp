@@ -6,6 +6,7 @@
 #include "stock/ispravke/F_Ispravka_Lista.h"
 #include "stock/ispravke/clsIspravka.h"
 #include "stock/kartica/IzvoriKartice.h"
+#include "stock/kartica/OtvaranjeDokumenta.h"
 
 namespace zorel::stock::ispravke {
 
@@ -61,6 +62,11 @@ void Registruj() {
     modMetod::registruj(QStringLiteral("F_Ispravka_Det"),
                         {[] { return new F_Ispravka_Det; }, {QStringLiteral("Show")}});
     registrujIzvorKartice();
+    OtvaranjeDokumenta::registruj(
+        QStringLiteral("ISPR"),
+        {.forma = QStringLiteral("F_Ispravka_Lista"),
+         .svojstvo = QStringLiteral("lngZisprId"),
+         .zaglavlje = QStringLiteral("SELECT Zispr_Id FROM Stv_Ispravka WHERE Sispr_Id = :Id")});
 }
 
 }  // namespace zorel::stock::ispravke

@@ -1,4 +1,7 @@
+#include "core/modMetod.h"
 #include "data/Shema.h"
+#include "stock/kartica/F_Kartica.h"
+#include "stock/kartica/F_Kartica_Sel.h"
 #include "stock/kartica/IzvoriKartice.h"
 
 namespace zorel::stock::kartica {
@@ -9,6 +12,9 @@ void Registruj() {
     registrujProcedure();
     // Every connection makes its card views from the sources registered at start-up.
     Shema::registrujKorakVeze(QStringLiteral("stock.kartica"), IzvoriKartice::obnovi);
+    modMetod::registruj(QStringLiteral("F_Kartica"),
+                        {[] { return new F_Kartica; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_Kartica_Sel"), {[] { return new F_Kartica_Sel; }, {}});
 }
 
 }  // namespace zorel::stock::kartica

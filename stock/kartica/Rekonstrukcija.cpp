@@ -3,11 +3,16 @@
 // in at the average, and the position's totals rewritten; and the selling-price replay of a
 // location kept at selling prices. Each article's run is one transaction.
 #include "core/Zaokruzi.h"
+#include "core/modBaza.h"
+#include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
 #include "data/Poruke.h"
+#include "data/Sql.h"
 #include "data/Transakcija.h"
 #include "masterdata/klasifikacija/Clanovi.h"
+#include "stock/dnevnik/clsDnevnik.h"
 #include "stock/kartica/IzvoriKartice.h"
+#include "stock/kartica/PopravkeNivelacija.h"
 #include "stock/kartica/clsKartica.h"
 #include "stock/lokacije/clsZLG.h"
 #include "stock/nivelacije/clsNivelacija.h"
@@ -15,6 +20,7 @@
 
 #include <QDate>
 #include <boost/multiprecision/cpp_dec_float.hpp>
+#include <cmath>
 
 namespace zorel {
 namespace {
@@ -36,10 +42,11 @@ double r5(double x) { return ZaokruziNaParno(x, 5); }
 
 // Reads the replay list's columns by index, resolved once.
 struct Red {
-    int dok, id, ku, ki, nu, ni, prc, pu, pi;
+    int dok, id, datum, ku, ki, nu, ni, prc, pu, pi;
     explicit Red(const RecordSet& rs)
         : dok(rs.indeksPolja(QStringLiteral("Dnev_Dok"))),
           id(rs.indeksPolja(QStringLiteral("ID"))),
+          datum(rs.indeksPolja(QStringLiteral("Datum"))),
           ku(rs.indeksPolja(QStringLiteral("Kol_Ul"))),
           ki(rs.indeksPolja(QStringLiteral("Kol_Izl"))),
           nu(rs.indeksPolja(QStringLiteral("Nab_Vred_Ul"))),
@@ -90,6 +97,119 @@ bool uTransakciji(const char* sta, int zlgId, int robId, int godina, QString* gr
     }
 }
 
+void nivelacija(bool uspelo) {
+    if (!uspelo) throw Greska(QStringLiteral("Kartica"), QStringLiteral("Nivelacija"));
+}
+
+// Selling prices differ by half a unit of their fifth decimal or more.
+bool razlicite(double a, double b) { return std::abs(a - b) >= 0.000005; }
+
+QVariant upit(const QString& sql, const Sql::Vezivanja& v) {
+    return Sql::skalar(modBaza::cnBaza(), sql, v);
+}
+
+// The levellings made from a document, oldest first.
+std::vector<int> nivelacijeDokumenta(clsNivelacija& niv, const QString& kod, int dokId) {
+    niv.IzlistajPoOsnovu(kod, dokId);
+    std::vector<int> ids;
+    RecordSet& z = niv.rsZlista;
+    for (z.MoveFirst(); z.IsOpen() && !z.Eof(); z.MoveNext()) ids.push_back(ceoPolja(z, "Zniv_Id"));
+    return ids;
+}
+
+// The lines of a levelling for one article, in their order.
+std::vector<int> redoviRobe(clsNivelacija& niv, int znivId, int robId) {
+    niv.IzlistajStavke(znivId);
+    std::vector<int> redovi;
+    RecordSet& s = niv.rsSlista;
+    for (s.MoveFirst(); s.IsOpen() && !s.Eof(); s.MoveNext())
+        if (ceoPolja(s, "Rob_Id") == robId) redovi.push_back(s.bookmark());
+    return redovi;
+}
+
+void brisiOstale(clsNivelacija& niv, const std::vector<int>& ids) {
+    for (size_t i = 1; i < ids.size(); ++i) nivelacija(niv.Brisi(ids[i]));
+}
+
+// What the replay knows of a movement when it repairs the levellings of its document.
+struct Pokret {
+    QString kod;
+    int id, zlgId, robId;
+    QDateTime datum;
+    double kolUl, kolIzl, prodCen;
+};
+
+// Outgoing invoices and customer returns, on the issue.
+void popraviRacun(const PopravkeNivelacija::Popravka& p, const Pokret& m, double prodCena) {
+    const bool racun = p.varijanta == PopravkeNivelacija::Varijanta::Racun;
+    const int dokId = upit(p.dokument, {{QStringLiteral("Id"), m.id}}).toInt();
+    clsNivelacija niv;
+    const std::vector<int> ids = nivelacijeDokumenta(niv, m.kod, dokId);
+    if (!ids.empty()) {
+        const std::vector<int> redovi = redoviRobe(niv, ids[0], m.robId);
+        RecordSet& s = niv.rsSlista;
+        if (!redovi.empty()) {
+            s.setBookmark(redovi[0]);
+            nivelacija(niv.IzmeniStavku(ceoPolja(s, "Sniv_Id"), m.robId, ceoPolja(s, "Sniv_Red_Br"),
+                                        racun ? brojPolja(s, "Sniv_Kolicina") : m.kolIzl, prodCena,
+                                        brojPolja(s, "Sniv_Nova_Cena_Bez_PDV"),
+                                        racun ? brojPolja(s, "Sniv_Nova_Cena") : m.prodCen,
+                                        brojPolja(s, "Sniv_Nab_Cena"), true));
+        } else if (racun && razlicite(m.prodCen, prodCena)) {
+            // The purchase price of the added line is the movement's selling price as well.
+            nivelacija(niv.DodajStavku(ids[0], m.robId, 99, m.kolIzl, prodCena, m.prodCen,
+                                       m.prodCen, true) > 0);
+        }
+        brisiOstale(niv, ids);
+        return;
+    }
+    if (!racun || !razlicite(m.prodCen, prodCena)) return;
+    // A header for the invoice, posted just before it; its line comes at the next run.
+    using namespace modStandardneFunkcije;
+    const int redBr = DajSledeciBroj(QStringLiteral("Zag_Niv"), QStringLiteral("Zniv_Red_Br"));
+    const QString brDok = DajSledecuSifru(QStringLiteral("Zag_Niv"), QStringLiteral("Zniv_Br_Dok"),
+                                          {}, 7, QString(), SufiksGodine());
+    const int znivId = niv.Dodaj(m.zlgId, redBr, brDok, m.datum, m.datum, m.kod, dokId);
+    nivelacija(znivId > 0);
+    clsDnevnik dnevnik;
+    const int rb = dnevnik.DajRedniBrojKnjizenja(m.kod, dokId);
+    nivelacija(dnevnik.ProknjiziUDnevnik(QStringLiteral("NIV"), znivId, redBr, m.datum,
+                                         rb > 1 ? rb - 1 : rb));
+    Sql::izvrsi(modBaza::cnBaza(),
+                QStringLiteral("UPDATE Zag_Niv SET Zniv_Proknjizeno_Rob = 1 WHERE Zniv_Id = :Id"),
+                {{QStringLiteral("Id"), znivId}});
+}
+
+// Incoming invoices, on the receipt; `poslednja` is the invoice repaired last.
+void popraviUlaznu(const PopravkeNivelacija::Popravka& p, const Pokret& m, double stanje,
+                   double prethodnaProdCena, double prodCena, int& poslednja) {
+    const int dokId = upit(p.dokument, {{QStringLiteral("Id"), m.id}}).toInt();
+    clsNivelacija niv;
+    const std::vector<int> ids = nivelacijeDokumenta(niv, m.kod, dokId);
+    if (!ids.empty() && dokId != poslednja) {
+        const std::vector<int> redovi = redoviRobe(niv, ids[0], m.robId);
+        RecordSet& s = niv.rsSlista;
+        std::vector<int> suvisni;
+        for (size_t i = 1; i < redovi.size(); ++i) {
+            s.setBookmark(redovi[i]);
+            suvisni.push_back(ceoPolja(s, "Sniv_Id"));
+        }
+        if (!redovi.empty()) {
+            s.setBookmark(redovi[0]);
+            nivelacija(niv.IzmeniStavku(ceoPolja(s, "Sniv_Id"), m.robId, ceoPolja(s, "Sniv_Red_Br"),
+                                        stanje - m.kolUl, prethodnaProdCena,
+                                        brojPolja(s, "Sniv_Nova_Cena_Bez_PDV"), prodCena,
+                                        brojPolja(s, "Sniv_Nab_Cena"), true));
+        }
+        for (const int snivId : suvisni) nivelacija(niv.BrisiStavku(snivId, true));
+        if (!p.izjednaciCene.isEmpty())
+            Sql::izvrsi(modBaza::cnBaza(), p.izjednaciCene,
+                        {{QStringLiteral("Dok"), dokId}, {QStringLiteral("Rob"), m.robId}});
+        poslednja = dokId;
+    }
+    brisiOstale(niv, ids);
+}
+
 }  // namespace
 
 bool clsKartica::Rekonstrukcija(int zlgId, int robId, int godina, QString* greska) {
@@ -107,6 +227,7 @@ bool clsKartica::Rekonstrukcija(int zlgId, int robId, int godina, QString* gresk
 
         double kolUl = 0, kolIzl = 0, stanje = 0, nabUl = 0, nabIzl = 0, prodUl = 0, prodIzl = 0,
                prodCena = 0, prethodnaProdCena = 0;
+        int poslednjaUlazna = 0;
         Decimal prosek = 0;
         const auto upisi = [&](const QString& kod, int strana, int id, bool saProdajnom) {
             const IzvoriKartice::Izvor* izvor = IzvoriKartice::nadji(kod);
@@ -178,9 +299,26 @@ bool clsKartica::Rekonstrukcija(int zlgId, int robId, int godina, QString* gresk
             }
             if (kod != QLatin1String("OTP") && (nu != 0 || samoVrednost) && stanje != 0)
                 prosek = (Decimal(nabUl) - Decimal(nabIzl)) / Decimal(stanje);
-            if (ki != 0 || (kod == QLatin1String("INOTP") && ku < 0))
-                upisi(kod, kIzlaz, id, poProdajnoj);
-            if (ku != 0) upisi(kod, kUlaz, id, false);
+            const PopravkeNivelacija::Popravka* popravka =
+                poProdajnoj ? PopravkeNivelacija::nadji(kod) : nullptr;
+            const Pokret pokret{kod, id, zlgId, robId, rs.value(c.datum).toDateTime(), ku, ki, prc};
+            if (ki != 0 || (kod == QLatin1String("INOTP") && ku < 0)) {
+                bool saProdajnom = poProdajnoj;
+                // A customer return takes the running selling price only when tied to no invoice.
+                if (popravka && popravka->varijanta == PopravkeNivelacija::Varijanta::Povratnica)
+                    saProdajnom =
+                        popravka->bezRacuna.isEmpty() ||
+                        upit(popravka->bezRacuna, {{QStringLiteral("Id"), id}}).toInt() != 0;
+                upisi(kod, kIzlaz, id, saProdajnom);
+                if (popravka && popravka->varijanta != PopravkeNivelacija::Varijanta::UlaznaFaktura)
+                    popraviRacun(*popravka, pokret, prodCena);
+            }
+            if (ku != 0) {
+                upisi(kod, kUlaz, id, false);
+                if (popravka && popravka->varijanta == PopravkeNivelacija::Varijanta::UlaznaFaktura)
+                    popraviUlaznu(*popravka, pokret, stanje, prethodnaProdCena, prodCena,
+                                  poslednjaUlazna);
+            }
             if (ku == 0 && ki == 0) upisi(kod, kBezKolicine, id, false);
         }
         const double pros = prosek.convert_to<double>();

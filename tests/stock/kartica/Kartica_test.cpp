@@ -4,7 +4,9 @@
 #include "data/Upisnik.h"
 #include "stock/ispravke/clsIspravka.h"
 #include "stock/kartica/IzvoriKartice.h"
+#include "stock/kartica/PopravkeNivelacija.h"
 #include "stock/kartica/clsKartica.h"
+#include "stock/nivelacije/clsNivelacija.h"
 #include "stock/pozicije/Rezervacije.h"
 #include "stock/pozicije/clsSLG.h"
 #include "tests/stock/nivelacije/Lager.h"
@@ -871,6 +873,149 @@ TEST_F(KarticaDb, ZadnjeCene) {
     EXPECT_EQ(k.DajZadnjuProsecnuCenuStara(obican, artikal), 10);
     EXPECT_EQ(k.DajZadnjuProdajnuCenu(obican, artikal, QStringLiteral("UR"), poslednja), 150);
     EXPECT_EQ(k.DajZadnjuProdajnuCenu(obican, artikal, QStringLiteral("IR"), poslednja), 170);
+}
+
+// Levelling repairs on a location kept at selling prices, through fixture repairs whose document
+// is the movement's journal ordinal x 100.
+class NivelacijeKarticeDb : public KarticaDb {
+  protected:
+    void SetUp() override {
+        KarticaDb::SetUp();
+        const QString dok =
+            QStringLiteral("SELECT Kp_Red_Br * 100 FROM Kartica_Probe WHERE Kp_Id = :Id");
+        Zamene zamene;
+        PopravkeNivelacija::registruj(
+            QStringLiteral("IR"),
+            {.varijanta = PopravkeNivelacija::Varijanta::Racun, .dokument = dok});
+        PopravkeNivelacija::registruj(
+            QStringLiteral("UR"),
+            {.varijanta = PopravkeNivelacija::Varijanta::UlaznaFaktura,
+             .dokument = dok,
+             .izjednaciCene = QStringLiteral(
+                 "UPDATE Kartica_Probe SET Prod_Cen = (SELECT MAX(x.Prod_Cen) FROM Kartica_Probe x "
+                 "WHERE x.Kp_Dok = Kartica_Probe.Kp_Dok AND x.Kp_Red_Br = Kartica_Probe.Kp_Red_Br "
+                 "AND x.Rob_Id = Kartica_Probe.Rob_Id) WHERE Kp_Dok = 'UR' AND Kp_Red_Br * 100 = "
+                 ":Dok AND Rob_Id = :Rob")});
+    }
+    void TearDown() override {
+        PopravkeNivelacija::odjavi(QStringLiteral("IR"));
+        PopravkeNivelacija::odjavi(QStringLiteral("UR"));
+        KarticaDb::TearDown();
+    }
+    int nivelacija(int zlgId, const QString& osnov, int ident) {
+        return clsNivelacija().Dodaj(zlgId, 0, QStringLiteral("N"), k2026, k2026, osnov, ident);
+    }
+    int stavka(int znivId, int redBr, double kol, double stara, double nova, double nab) {
+        return clsNivelacija().DodajStavku(znivId, artikal, redBr, kol, stara, nova, nab, true);
+    }
+    struct Linija {
+        int redBr;
+        double kol, stara, nova, nab;
+    };
+    std::vector<Linija> linije(int znivId) {
+        RecordSet rs = Sql::upit(
+            db(),
+            QStringLiteral("SELECT Sniv_Red_Br, Sniv_Kolicina, Sniv_Stara_Cena, Sniv_Nova_Cena, "
+                           "Sniv_Nab_Cena FROM Stv_Niv WHERE Zniv_Id = :z ORDER BY Sniv_Id"),
+            {{QStringLiteral("z"), znivId}});
+        std::vector<Linija> r;
+        for (; !rs.Eof(); rs.MoveNext())
+            r.push_back({rs.value(0).toInt(), rs.value(1).toDouble(), rs.value(2).toDouble(),
+                         rs.value(3).toDouble(), rs.value(4).toDouble()});
+        return r;
+    }
+    std::vector<int> zaglavlja(const char* osnov) {
+        RecordSet rs = Sql::upit(db(),
+                                 QStringLiteral("SELECT Zniv_Id FROM Zag_Niv WHERE Zniv_Dok_Osnov "
+                                                "= :o ORDER BY Zniv_Id"),
+                                 {{QStringLiteral("o"), QLatin1String(osnov)}});
+        std::vector<int> r;
+        for (; !rs.Eof(); rs.MoveNext()) r.push_back(rs.value(0).toInt());
+        return r;
+    }
+    static void jednake(const std::vector<Linija>& a, const std::vector<Linija>& b) {
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i].redBr, b[i].redBr) << i;
+            EXPECT_DOUBLE_EQ(a[i].kol, b[i].kol) << i;
+            EXPECT_DOUBLE_EQ(a[i].stara, b[i].stara) << i;
+            EXPECT_DOUBLE_EQ(a[i].nova, b[i].nova) << i;
+            EXPECT_DOUBLE_EQ(a[i].nab, b[i].nab) << i;
+        }
+    }
+};
+
+// An invoice (document 200) issuing 4 after a receipt at selling price 150: its first levelling
+// keeps its line with the running price as the old one, or gets line 99, or, when there is none,
+// a posted header is made for it; later levellings go. Nothing happens at purchase prices.
+TEST_F(NivelacijeKarticeDb, NivelacijeRacuna) {
+    struct Slucaj {
+        const char* opis;
+        bool prodajni;
+        int nivelacija;  // levellings of the invoice before the run
+        bool saStavkom;  // the first has a line of the article
+        double cenaRacuna;
+        size_t zaglavljaPosle;
+        std::vector<Linija> linijePrve;
+    };
+    const Slucaj slucajevi[] = {
+        {"dve nivelacije, prva ostaje", true, 2, true, 160, 1, {{1, 4, 150, 160, 90}}},
+        {"nivelacija bez stavke dobija 99", true, 1, false, 160, 1, {{99, 4, 150, 160, 160}}},
+        {"bez nivelacije novo zaglavlje", true, 0, false, 160, 1, {}},
+        {"ista cena ne pravi nista", true, 0, false, 150, 0, {}},
+        {"nabavne cene se ne diraju", false, 2, true, 160, 2, {{1, 4, 0, 160, 90}}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        for (const char* t : {"DELETE FROM Kartica_Probe", "DELETE FROM Stv_Niv",
+                              "DELETE FROM Zag_Niv", "DELETE FROM Dnevnik", "DELETE FROM Stv_Lag"})
+            Sql::izvrsi(db(), QLatin1String(t));
+        const int zlg = c.prodajni ? lager : obican;
+        pozicija(artikal, 0, 0, 0, zlg);
+        pokret({"UR", 1, k2026, 10, 0, 1000, 0, 150}, zlg);
+        pokret({"IR", 2, k2026, 0, 4, 0, 0, c.cenaRacuna}, zlg);
+        std::vector<int> pre;
+        for (int n = 0; n < c.nivelacija; ++n) {
+            pre.push_back(nivelacija(zlg, QStringLiteral("IR"), 200));
+            if (n == 0 && c.saStavkom) stavka(pre[0], 1, 4, 0, 160, 90);
+        }
+        ASSERT_TRUE(clsKartica().Rekonstrukcija(zlg, artikal, 2026));
+        const std::vector<int> posle = zaglavlja("IR");
+        ASSERT_EQ(posle.size(), c.zaglavljaPosle);
+        if (posle.empty()) continue;
+        if (!pre.empty()) {
+            EXPECT_EQ(posle[0], pre[0]);
+        }
+        jednake(linije(posle[0]), c.linijePrve);
+        if (pre.empty()) {
+            EXPECT_EQ(id("SELECT Zniv_Ident FROM Zag_Niv"), 200);
+            EXPECT_EQ(id("SELECT Zniv_Proknjizeno_Rob FROM Zag_Niv"), 1);
+            EXPECT_EQ(id("SELECT COUNT(*) FROM Dnevnik WHERE Dnev_Dok = 'NIV'"), 1);
+        }
+    }
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// An incoming invoice (document 200) with two lines of the article after an opening stock at
+// selling price 100: the first levelling's first line takes the balance before the receipt and
+// the old and new prices, its other line and the second levelling go, and the invoice's lines
+// of the article take their highest selling price; the second line repairs nothing again.
+TEST_F(NivelacijeKarticeDb, NivelacijaUlazneFakture) {
+    pozicija(artikal, 0, 0, 0, lager);
+    pokret({"PS", 1, k2026, 5, 0, 500, 0, 100}, lager);
+    const int a = pokret({"UR", 2, k2026, 10, 0, 1000, 0, 150}, lager);
+    const int b = pokret({"UR", 2, k2026, 2, 0, 200, 0, 140}, lager);
+    const int prva = nivelacija(lager, QStringLiteral("UR"), 200);
+    stavka(prva, 1, 0, 0, 0, 0);
+    stavka(prva, 2, 0, 0, 0, 0);
+    nivelacija(lager, QStringLiteral("UR"), 200);
+    ASSERT_TRUE(clsKartica().Rekonstrukcija(lager, artikal, 2026));
+    EXPECT_EQ(zaglavlja("UR"), std::vector<int>{prva});
+    jednake(linije(prva), {{1, 5, 100, 150, 0}});
+    for (const int i : {a, b})
+        EXPECT_DOUBLE_EQ(broj(QStringLiteral("SELECT Prod_Cen FROM Kartica_Probe WHERE Kp_Id = :i"),
+                              {{QStringLiteral("i"), i}}),
+                         150);
 }
 
 }  // namespace
