@@ -6,7 +6,8 @@ void registrujMeni();
 
 namespace izlazne {
 void Registruj();
-}
+void RegistrujUplate();
+}  // namespace izlazne
 namespace knjiga {
 void Registruj();
 }
@@ -29,6 +30,7 @@ void Registruj() {
     predracuni::Registruj();
     porudzbe::Registruj();
     izlazne::Registruj();
+    izlazne::RegistrujUplate();
     knjiga::Registruj();
     otpremnice::Registruj();
 }
