@@ -1,4 +1,5 @@
 // Bank statements: schema and the statement date that limits the last applied rate.
+#include "data/DatumPolja.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "masterdata/valute/IzvoriKursnihRazlika.h"
@@ -9,9 +10,10 @@ void Registruj() {
     Shema::registruj(
         {QStringLiteral("finance.izvodi"), 73, QStringLiteral(":/finance/izvodi/schema.sql"), {}});
     KursneRazlike::postaviDatumIzvoda([](const QSqlDatabase& db, int zizId) {
-        return Sql::skalar(db, QStringLiteral("SELECT Ziz_Datum FROM Zag_Izv WHERE Ziz_Id = :Id"),
-                           {{QStringLiteral("Id"), zizId}})
-            .toDateTime();
+        const QVariant d =
+            Sql::skalar(db, QStringLiteral("SELECT Ziz_Datum FROM Zag_Izv WHERE Ziz_Id = :Id"),
+                        {{QStringLiteral("Id"), zizId}});
+        return d.isNull() ? QDateTime() : DatumPolja::DajDatumPolja(d);
     });
 }
 

@@ -50,7 +50,8 @@ Spojevi spojevi(const QSqlDatabase& db, const QStringList& aliasi, int kolone,
                 const QString& agregat) {
     Spojevi r;
     const auto kolona = [&](const QString& izraz, const QString& ime) {
-        const QString x = agregat.isEmpty() ? izraz : agregat + s("(") + izraz + s(")");
+        const QString x =
+            agregat.isEmpty() || izraz == s("NULL") ? izraz : agregat + s("(") + izraz + s(")");
         r.kolone += s(", ") + x + s(" AS ") + ime;
     };
     const CiljeviUplata::Cilj* rata = dostupan(db, s("Rata"));

@@ -24,7 +24,7 @@ TEST_F(BlagajnaDb, NumeracijaIZbirovi) {
     const int prvi = b.Dodaj(0, 0, 1, QStringLiteral("A"), dan(2026, 1, 2), dan(2026, 1, 2),
                              QStringLiteral("opis"), false);
     ASSERT_GT(prvi, 0);
-    // Dated last year but added today: it counts in this year's series.
+    // Dated last year: not in this year's series, whatever its ordinal.
     ASSERT_GT(b.Dodaj(0, 0, 7, QString(), dan(2025, 12, 30), {}, QString(), false), 0);
     const int bonovi = b.Dodaj(0, 0, 4, QString(), dan(2026, 2, 1), {}, QString(), true);
     ASSERT_GT(bonovi, 0);

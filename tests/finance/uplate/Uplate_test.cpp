@@ -132,7 +132,8 @@ TEST_F(UplateDb, ListaPoRacunu) {
     }
     u.IzlistajPoRacunu({.zirId = zir});
     ASSERT_TRUE(u.rsLista.Find(QStringLiteral("Upl_Id = ") + QString::number(gotovina)));
-    EXPECT_EQ(u.rsLista.value(QStringLiteral("Zblg_Datum")).toDateTime(), dan(2026, 5, 5));
+    EXPECT_EQ(modStandardneFunkcije::DajDatumPolja(u.rsLista.value(QStringLiteral("Zblg_Datum"))),
+              dan(2026, 5, 5));
     EXPECT_TRUE(u.rsLista.value(QStringLiteral("Ziz_Datum")).isNull());
 }
 
