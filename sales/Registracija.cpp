@@ -7,6 +7,7 @@ void registrujMeni();
 namespace izlazne {
 void Registruj();
 void RegistrujRekonstrukciju();
+void RegistrujUplate();
 }  // namespace izlazne
 namespace knjiga {
 void Registruj();
@@ -31,6 +32,7 @@ void Registruj() {
     porudzbe::Registruj();
     izlazne::Registruj();
     izlazne::RegistrujRekonstrukciju();
+    izlazne::RegistrujUplate();
     knjiga::Registruj();
     otpremnice::Registruj();
 }

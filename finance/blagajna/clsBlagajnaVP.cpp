@@ -57,18 +57,65 @@ int clsBlagajnaVP::Dodaj(const QString& strNaziv, const QString& strOznaka) {
     }
 }
 
+bool clsBlagajnaVP::Izmeni(int lngVbpId, const QString& strNaziv, const QString& strOznaka) {
+    try {
+        return dba_.RunSP(QStringLiteral("s_Vrste_Blagajnickih_Promena_Izmeni"),
+                          {ceo("@VbpId", lngVbpId), tekst("@Naziv", 150, strNaziv),
+                           tekst("@Oznaka", 5, strOznaka)});
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Izmeni"));
+        return false;
+    }
+}
+
+bool clsBlagajnaVP::Brisi(int lngVbpId) {
+    try {
+        return dba_.RunSP(QStringLiteral("s_Vrste_Blagajnickih_Promena_Brisi"),
+                          {ceo("@VbpId", lngVbpId)});
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Brisi"));
+        return false;
+    }
+}
+
+namespace {
+
+// The kind with the mark in the firm, added under the name when the firm has none.
+template <class Poziv>
+int nadjiIliDodaj(Poziv&& poziv, int komId, const QString& naziv, const QString& oznaka) {
+    const int id = poziv(QStringLiteral("s_Vrste_Blagajnickih_Promena_Daj_Id"),
+                         DBAccess::Lista{ceo("@KomId", komId), tekst("@Oznaka", 5, oznaka)});
+    if (id > 0) return id;
+    return poziv(QStringLiteral("s_Vrste_Blagajnickih_Promena_Dodaj"),
+                 DBAccess::Lista{ceo("@KomId", komId), tekst("@Naziv", 150, naziv),
+                                 tekst("@Oznaka", 5, oznaka)});
+}
+
+}  // namespace
+
 int clsBlagajnaVP::NadjiUAgenciji(const QString& strNaziv, const QString& strOznaka) {
     try {
-        const int id = dba_.RunSPReturnInteger(
-            QStringLiteral("s_Vrste_Blagajnickih_Promena_Daj_Id"),
-            {ceo("@KomId", sesija().lngKomId), tekst("@Oznaka", 5, strOznaka)});
-        if (id > 0) return id;
-        return dba_.RunSPReturnInteger(
-            QStringLiteral("s_Vrste_Blagajnickih_Promena_Dodaj"),
-            {ceo("@KomId", sesija().lngKomId), tekst("@Naziv", 150, strNaziv),
-             tekst("@Oznaka", 5, strOznaka)});
+        return nadjiIliDodaj(
+            [&](const QString& ime, const DBAccess::Lista& l) {
+                return dba_.RunSPReturnInteger(ime, l);
+            },
+            sesija().lngKomId, strNaziv, strOznaka);
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NadjiUAgenciji"));
+        return 0;
+    }
+}
+
+int clsBlagajnaVP::NadjiNaServeruZaPrenos(int srv_lngKomId, const QString& strNaziv,
+                                          const QString& strOznaka) {
+    try {
+        return nadjiIliDodaj(
+            [&](const QString& ime, const DBAccess::Lista& l) {
+                return dba_.RunSPReturnIntegerZaPrenos(ime, l);
+            },
+            srv_lngKomId, strNaziv, strOznaka);
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NadjiNaServeruZaPrenos"));
         return 0;
     }
 }

@@ -24,6 +24,14 @@ class clsBlagajnaVP {
     bool Vidi(int lngVbpId);
     // The new Vbp_Id; -1 when the procedure returns nothing; 0 after a reported error.
     int Dodaj(const QString& strNaziv, const QString& strOznaka);
+    // False when the change failed (reported). The mark is cut to the 5 characters the look-up
+    // by mark takes.
+    bool Izmeni(int lngVbpId, const QString& strNaziv, const QString& strOznaka);
+    // False when the delete failed (a kind that cash lines use is refused).
+    bool Brisi(int lngVbpId);
+    // The kind with the mark in that firm of the transfer database, added there under the name
+    // when missing; 0 after a reported error.
+    int NadjiNaServeruZaPrenos(int srv_lngKomId, const QString& strNaziv, const QString& strOznaka);
     // The active firm's kind with the mark, added under the name when the firm has none;
     // 0 after a reported error.
     int NadjiUAgenciji(const QString& strNaziv, const QString& strOznaka);

@@ -43,6 +43,15 @@ void registrujProcedure() {
                            "VALUES (:KomId, :Naziv, :Oznaka) RETURNING Vbp_Id"),
             {ceo(p, "KomId"), tekst(p, "Naziv", 150), tekst(p, "Oznaka", 5)}));
     });
+    reg("s_Vrste_Blagajnickih_Promena_Izmeni", [](PozivProcedure& p) {
+        p.izvrsi(QStringLiteral("UPDATE Vrste_Blagajnickih_Promena SET Vbp_NAZIV = :Naziv, "
+                                "Vbp_Oznaka = :Oznaka WHERE Vbp_Id = :VbpId"),
+                 {ceo(p, "VbpId"), tekst(p, "Naziv", 150), tekst(p, "Oznaka", 5)});
+    });
+    reg("s_Vrste_Blagajnickih_Promena_Brisi", [](PozivProcedure& p) {
+        p.izvrsi(QStringLiteral("DELETE FROM Vrste_Blagajnickih_Promena WHERE Vbp_Id = :VbpId"),
+                 {ceo(p, "VbpId")});
+    });
     reg("s_Vrste_Blagajnickih_Promena_Daj_Id", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(QStringLiteral("SELECT MIN(Vbp_Id) FROM Vrste_Blagajnickih_Promena "
                                                "WHERE Kom_Id = :KomId AND Vbp_Oznaka = :Oznaka"),

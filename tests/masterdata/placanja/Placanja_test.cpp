@@ -195,7 +195,7 @@ TEST_F(PlacanjaDb, Biraci) {
 }
 
 // The payment-type dialog: its checks in order, an empty PK column saved as 0, the flags and č
-// kept, and the cash-desk kind's chooser missing until its area exists.
+// kept, and the cash-desk kind's chooser.
 TEST_F(PlacanjaDb, DijalogTipaUplate) {
     sesija().lngKomId = 1;
     test::TestRukovalac poruke;
@@ -215,29 +215,31 @@ TEST_F(PlacanjaDb, DijalogTipaUplate) {
         {"Članarina", "ČL", "", nullptr},
     };
     test::ModalniOdgovori m({[&](QWidget& w) {
-        klikni(w, "cmdBlagajna");
-        ASSERT_EQ(poruke.poruke.size(), 1u);
-        EXPECT_EQ(poruke.poruke[0].tekst, t("Meni nije definisan"));
-        deo<QCheckBox>(w, t("chkBlagajna"))->setChecked(true);
-        for (const auto& u : kUnosi) {
-            SCOPED_TRACE(u.poruka ? u.poruka : "saved");
-            poruke.poruke.clear();
-            deo<QLineEdit>(w, t("txtNaziv"))->setText(t(u.naziv));
-            deo<QLineEdit>(w, t("txtOznaka"))->setText(t(u.oznaka));
-            deo<QLineEdit>(w, t("txtKolonaUPK"))->setText(t(u.kolona));
-            klikni(w, "cmdSnimi");
-            if (u.poruka) {
-                ASSERT_EQ(poruke.poruke.size(), 1u);
-                EXPECT_EQ(poruke.poruke[0].naslov, t("Tipovi uplata"));
-                EXPECT_EQ(poruke.poruke[0].tekst, t(u.poruka));
-                EXPECT_TRUE(w.isVisible());
-            } else {
-                EXPECT_TRUE(poruke.poruke.empty());
-                EXPECT_FALSE(w.isVisible());
-            }
-        }
-    }});
+                                 // The cash-desk kind's chooser, closed without a choice.
+                                 klikni(w, "cmdBlagajna");
+                                 EXPECT_TRUE(poruke.poruke.empty());
+                                 deo<QCheckBox>(w, t("chkBlagajna"))->setChecked(true);
+                                 for (const auto& u : kUnosi) {
+                                     SCOPED_TRACE(u.poruka ? u.poruka : "saved");
+                                     poruke.poruke.clear();
+                                     deo<QLineEdit>(w, t("txtNaziv"))->setText(t(u.naziv));
+                                     deo<QLineEdit>(w, t("txtOznaka"))->setText(t(u.oznaka));
+                                     deo<QLineEdit>(w, t("txtKolonaUPK"))->setText(t(u.kolona));
+                                     klikni(w, "cmdSnimi");
+                                     if (u.poruka) {
+                                         ASSERT_EQ(poruke.poruke.size(), 1u);
+                                         EXPECT_EQ(poruke.poruke[0].naslov, t("Tipovi uplata"));
+                                         EXPECT_EQ(poruke.poruke[0].tekst, t(u.poruka));
+                                         EXPECT_TRUE(w.isVisible());
+                                     } else {
+                                         EXPECT_TRUE(poruke.poruke.empty());
+                                         EXPECT_FALSE(w.isVisible());
+                                     }
+                                 }
+                             },
+                             nullptr});
     Modalno::PrikaziModalno(f);
+    EXPECT_EQ(m.prikazane.size(), 2u);
     const int id = f->property("Tup_Id").toInt();
     ASSERT_GT(id, 0);
     o.reset();

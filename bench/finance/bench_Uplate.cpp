@@ -1,0 +1,185 @@
+// Payment links at a realistic size: the firm's not fully linked statement lines over 200,000
+// lines and 300,000 links through the lines class against one raw grouped query; the links of
+// one outgoing invoice with 500 links through the links class against its raw query. SQLite in
+// a temporary folder; the same on PostgreSQL when ZOREL_TEST_PG names a server.
+//
+//   bench_finance [--stavki=N] [--motor=SQLite|PostgreSQL]
+
+#include "app/Moduli.h"
+#include "bench/ledger/Priprema.h"
+#include "data/Dijalekt.h"
+#include "data/Transakcija.h"
+#include "finance/izvodi/clsStavkeIzvoda.h"
+#include "finance/uplate/clsUplate.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+using namespace zorel;
+using namespace zorel::bench;
+
+namespace {
+
+int gStavki = 200000;
+constexpr int kStavkiPoIzvodu = 50;
+constexpr int kVezaRacuna = 500;
+
+struct Podaci {
+    int racun = 0;  // the invoice with kVezaRacuna links
+    int nepovezanih = 0;
+};
+
+// Statements of firm 1 with gStavki received lines and 1.5 links a line; three lines in eight
+// stay not fully linked. The first kVezaRacuna links pay the one invoice.
+Podaci generisi(const QSqlDatabase& db) {
+    Podaci p;
+    Transakcija t(db);
+    const int banka = Sql::skalar(db, s("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Banka') "
+                                        "RETURNING Pl_Id"))
+                          .toInt();
+    const int kupac = Sql::skalar(db, s("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Kupac') "
+                                        "RETURNING Pl_Id"))
+                          .toInt();
+    const int tr = Sql::skalar(db,
+                               s("INSERT INTO Tekuci_Racuni (Bank_Id, Tr_Broj) VALUES (:b, "
+                                 "'160-1') RETURNING Tr_Id"),
+                               {{s("b"), banka}})
+                       .toInt();
+    const int izvoda = (gStavki + kStavkiPoIzvodu - 1) / kStavkiPoIzvodu;
+    {
+        VisestrukiUpis z(db, s("Zag_Izv"),
+                         {s("Ziz_Id"), s("Kom_Id"), s("Tr_Id"), s("Ziz_Red_Br"), s("Ziz_Datum")});
+        for (int i = 1; i <= izvoda; ++i)
+            z.dodaj({i, 1, tr, i, QDateTime(QDate(2026, 1, 1).addDays(i % 365), QTime(0, 0))});
+    }
+    const int brRacuna = gStavki / 10;
+    {
+        VisestrukiUpis r(db, s("Zi_Rac"), {s("Zir_Id"), s("Kom_Id"), s("Pl_Id"), s("Zir_Red_Br")});
+        for (int i = 1; i <= brRacuna; ++i) r.dodaj({i, 1, kupac, i});
+    }
+    {
+        VisestrukiUpis st(db, s("Stv_Izv"),
+                          {s("Siz_Id"), s("Ziz_Id"), s("Pl_Id"), s("Siz_Red_Br"), s("Siz_Duguje"),
+                           s("Siz_Potrazuje"), s("Siz_Napomena")});
+        VisestrukiUpis u(db, s("Uplate"), {s("Siz_Id"), s("Zir_Id"), s("Upl_Potrazuje")});
+        int zaRacun = 0;
+        for (int i = 1; i <= gStavki; ++i) {
+            const double iznos = 1000 + i % 97;
+            st.dodaj({i, (i - 1) / kStavkiPoIzvodu + 1, kupac, (i - 1) % kStavkiPoIzvodu + 1, 0.0,
+                      iznos, s("")});
+            const auto zir = [&] {
+                if (zaRacun < kVezaRacuna) {
+                    ++zaRacun;
+                    return 1;
+                }
+                return i % brRacuna + 1;
+            };
+            // 1.5 links a line: thirds, halves, one in full, one in part, none.
+            if (i % 4 == 0) {
+                for (int d = 0; d < 3; ++d) u.dodaj({i, zir(), iznos / 3});
+            } else if (i % 4 == 2) {
+                for (int d = 0; d < 2; ++d) u.dodaj({i, zir(), iznos / 2});
+            } else if (i % 8 == 3) {
+                u.dodaj({i, zir(), iznos});
+            } else if (i % 8 == 1) {
+                u.dodaj({i, zir(), iznos - 1});
+                ++p.nepovezanih;
+            } else {
+                ++p.nepovezanih;
+            }
+        }
+    }
+    t.Potvrdi();
+    for (const auto& [tabela, kljuc] :
+         {std::pair{"Zag_Izv", "Ziz_Id"}, std::pair{"Stv_Izv", "Siz_Id"},
+          std::pair{"Zi_Rac", "Zir_Id"}})
+        Dijalekt::uskladiIdentitet(db, s(tabela), s(kljuc));
+    p.racun = 1;
+    return p;
+}
+
+bool meri(const Motor& m) {
+    QSqlDatabase db = otvoriGlavnu(m, "uplate");
+    const Podaci p = generisi(db);
+    if (m.ime == std::string_view("PostgreSQL"))
+        for (const char* t : {"ANALYZE Zag_Izv", "ANALYZE Stv_Izv", "ANALYZE Uplate"})
+            Sql::izvrsi(db, s(t));
+    bool ok = true;
+
+    std::vector<double> nasa, sirova;
+    int redova = 0, sirovihRedova = 0;
+    const Dijalekt::Motor motor = Dijalekt::motor(db);
+    const auto razlika = [&](const char* iznos, const char* povezano) -> QString {
+        return Dijalekt::zaokruzi(motor, s("COALESCE(si.") + s(iznos) + s(", 0)"), 2) + s(" <> ") +
+               Dijalekt::zaokruzi(motor, s("COALESCE(SUM(u.") + s(povezano) + s("), 0)"), 2);
+    };
+    const QString sirov =
+        s("SELECT si.Siz_Id, si.Siz_Duguje, si.Siz_Potrazuje, z.Ziz_Br_Dok, z.Ziz_Datum, "
+          "SUM(u.Upl_Duguje), SUM(u.Upl_Potrazuje), COUNT(u.Upl_Id) FROM Stv_Izv si JOIN Zag_Izv "
+          "z ON z.Ziz_Id = si.Ziz_Id LEFT JOIN Uplate u ON u.Siz_Id = si.Siz_Id WHERE z.Kom_Id = "
+          ":k GROUP BY si.Siz_Id, si.Siz_Duguje, si.Siz_Potrazuje, z.Ziz_Br_Dok, z.Ziz_Datum "
+          "HAVING ") +
+        razlika("Siz_Duguje", "Upl_Duguje") + s(" OR ") + razlika("Siz_Potrazuje", "Upl_Potrazuje");
+    for (int k = 0; k < 3; ++k) {
+        QElapsedTimer tm;
+        tm.start();
+        clsStavkeIzvoda st;
+        st.NapuniListu(0);
+        nasa.push_back(sekundi(tm));
+        redova = st.rsLista.RecordCount();
+        tm.restart();
+        sirovihRedova = sirovUpit(db, sirov, {{s("k"), 1}});
+        sirova.push_back(sekundi(tm));
+    }
+    std::printf(
+        "%s: %d stavki izvoda\n  nepovezane stavke (%d redova): %.3f s, sirovo %.3f s: "
+        "odnos %.2f (cilj <= 2)\n",
+        m.ime, gStavki, redova, medijana(nasa), medijana(sirova),
+        medijana(nasa) / medijana(sirova));
+    ok = ok && redova == p.nepovezanih && sirovihRedova == p.nepovezanih;
+
+    nasa.clear();
+    sirova.clear();
+    for (int k = 0; k < 5; ++k) {
+        QElapsedTimer tm;
+        tm.start();
+        clsUplate u;
+        u.IzlistajPoRacunu({.zirId = p.racun});
+        nasa.push_back(sekundi(tm));
+        redova = u.rsLista.RecordCount();
+        tm.restart();
+        sirovUpit(db,
+                  s("SELECT u.Upl_Id, u.Siz_Id, u.Sblg_Id, u.Upl_Duguje, u.Upl_Potrazuje, "
+                    "z.Ziz_Red_Br, z.Ziz_Br_Dok, z.Ziz_Datum FROM Uplate u LEFT JOIN Stv_Izv si "
+                    "ON si.Siz_Id = u.Siz_Id LEFT JOIN Zag_Izv z ON z.Ziz_Id = si.Ziz_Id WHERE "
+                    "u.Zir_Id = :z ORDER BY z.Ziz_Datum, u.Upl_Id"),
+                  {{s("z"), p.racun}});
+        sirova.push_back(sekundi(tm));
+    }
+    std::printf("  uplate racuna (%d redova): %.2f ms, sirovo %.2f ms: odnos %.2f (cilj <= 2)\n",
+                redova, medijana(nasa) * 1e3, medijana(sirova) * 1e3,
+                medijana(nasa) / medijana(sirova));
+    ok = ok && redova == kVezaRacuna;
+    zatvoriGlavnu(db);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QString motor;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--stavki=", 9) == 0)
+            gStavki = std::max(1000, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--motor=", 8) == 0)
+            motor = QString::fromLatin1(argv[i] + 8);
+    }
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication app(argc, argv);
+    RegistrujModule();
+    return izvrsiNaMotorima(motor, meri);
+}

@@ -1,0 +1,66 @@
+// clsStavkeIzvoda: the lines of a bank statement (Stv_Izv) with what their payment links close,
+// and the sums over those links: the exchange difference a foreign-currency line realises, a
+// customer's unlinked money, an outgoing invoice's linked sum and last payment date. Every
+// linked sum comes from Uplate; the table keeps none.
+#pragma once
+#include "data/DBAccess.h"
+#include "data/RecordSet.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace zorel {
+
+// The narrowing of the firm's not fully linked lines, in place of a condition text.
+struct UslovStavkiIzvoda {
+    std::optional<bool> poslovniPartner;  // Pl_Poslovni_Partner of the line's partner
+    std::optional<int> plId, flId;
+};
+
+class clsStavkeIzvoda {
+  public:
+    clsStavkeIzvoda();
+    ~clsStavkeIzvoda();
+    clsStavkeIzvoda(const clsStavkeIzvoda&) = delete;
+    clsStavkeIzvoda& operator=(const clsStavkeIzvoda&) = delete;
+
+    int lngSizId = 0, lngZizId = 0, lngPlId = 0, lngFlId = 0, lngKonId = 0, lngTupId = 0,
+        lngRedBr = 0;
+    double dblDuguje = 0, dblPotrazuje = 0;
+    double dblUplDuguje = 0, dblUplPotrazuje = 0;  // already linked
+    QString strPL, strFl, strKonto, strTupOznaka, strNapomena;
+    QString strZatvorenje;  // what the links close
+    RecordSet rsLista;
+
+    bool PostaviInicijalneVrednosti(int& lngZizId);
+    bool PostaviSvojstva(int lngSizId);
+    bool PostaviSvojstvaZaIzmenu(int lngSizId);
+    // The lines of one statement; with 0 the firm's lines not fully linked to the cent.
+    void NapuniListu(int lngZizId, const UslovStavkiIzvoda& uslov = {});
+    void NapuniListuZaPrikaz(int& lngZizId);
+    void NapuniListuZaKnjiguUR(int& lngZurId);
+    void NapuniListuZaKnjiguIR(int& lngZirId);
+    void NapuniListuZaPisma(int& lngPisId);
+    // Siz_Id; -1 on an error.
+    int Izmeni(int lngSizId);
+    // The line with its payment links, in one transaction.
+    bool Brisi(int lngSizId);
+    // The new Siz_Id; -1 on an error.
+    int Dodaj(int& lngZizId);
+
+    // The exchange difference at the statement's rate (0 when that rate is 0 or less).
+    double IzracunajKursnuRazliku(int lngSizId);
+    // At the given rate, counting also a loan repaid from the account.
+    double IzracunajKursnuRazlikuZaPrikaz(int lngSizId, int lngZizId, double dblKurs);
+    void NapuniListuUplataZaStan(int lngZiporId);
+    double DajUkupanNepovezanIznosKupca(int lngPlId, int lngFlId);
+    double DajUkupanPovezanIznosPoRacunu(int lngZirId);
+    QDateTime DajDatumZadnjeUplatePoRacunu(int lngZirId);
+
+  private:
+    double KursnaRazlika(int lngSizId, int lngZizId, double K, bool zaPrikaz);
+    DBAccess dba_;
+};
+
+}  // namespace zorel

@@ -1,0 +1,161 @@
+// The sums of clsStavkeIzvoda over payment links: exchange differences, a customer's unlinked
+// money, an invoice's linked sum and last payment, the instalment payments of an order.
+#include "core/modBaza.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "finance/izvodi/clsStavkeIzvoda.h"
+#include "finance/izvodi/clsZaglavljeIzvoda.h"
+#include "finance/uplate/clsUplate.h"
+#include "masterdata/placanja/CiljeviUplata.h"
+#include "masterdata/valute/clsKurs.h"
+
+#include <exception>
+
+namespace zorel {
+namespace {
+
+const QString kNaslov = QStringLiteral("Stavke izvoda");
+const QString kGreska = QStringLiteral("Gre{ka pri osve`avanju.");
+
+using modStandardneFunkcije::DajBrojPolja;
+
+QString s(const char* t) { return QLatin1String(t); }
+
+double suma(const QString& sql, const Sql::Vezivanja& v) {
+    return DajBrojPolja(Sql::skalar(modBaza::cnBaza(), sql, v));
+}
+
+}  // namespace
+
+double clsStavkeIzvoda::IzracunajKursnuRazliku(int sizId) {
+    PostaviSvojstva(sizId);
+    clsZaglavljeIzvoda z;
+    z.PostaviSvojstva(lngZizId);
+    return KursnaRazlika(sizId, lngZizId, z.dblKurs, false);
+}
+
+double clsStavkeIzvoda::IzracunajKursnuRazlikuZaPrikaz(int sizId, int zizId, double kurs) {
+    return KursnaRazlika(sizId, zizId, kurs, true);
+}
+
+// Each linked amount in the statement's currency (amount / K), valued at K less its
+// document's rate, or the rate an exchange-difference calculation last applied to the invoice.
+double clsStavkeIzvoda::KursnaRazlika(int sizId, int zizId, double K, bool zaPrikaz) {
+    // A statement without a rate has no amount in its currency to value.
+    if (!(K > 0)) return 0;
+    clsUplate u;
+    u.IzlistajPoIzvodu(sizId);
+    RecordSet& rs = u.rsLista;
+    if (!rs.IsOpen()) return 0;
+    clsKurs kurs;
+    double razlika = 0;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        const auto b = [&](const char* k) { return DajBrojPolja(rs.value(QLatin1String(k))); };
+        const int zur = rs.value(s("Zur_Id")).toInt(), zir = rs.value(s("Zir_Id")).toInt();
+        const double L = zur > 0 || zir > 0 ? kurs.DajPoslednjiKurs(zizId, zur, zir) : 0;
+        const double dug = b("Upl_Duguje"), pot = b("Upl_Potrazuje");
+        const auto deo = [&](double iznos, double R) { return (K - R) * (iznos / K); };
+        const double zurKurs = b("Zur_Kurs"), zirKurs = b("Zir_Kurs"), kreKurs = b("Kre_Kurs"),
+                     rataKurs = b("Rata_Kurs");
+        if (dug > 0 && zurKurs > 0) razlika += deo(dug, L > 0 ? L : zurKurs);
+        if (pot > 0 && zirKurs > 0) razlika += deo(pot, L > 0 ? L : zirKurs);
+        if (pot > 0 && kreKurs > 0) razlika += deo(pot, kreKurs);
+        if (pot > 0 && rataKurs > 0) razlika += deo(pot, rataKurs);
+        if (zaPrikaz && dug > 0 && kreKurs > 0) razlika += deo(dug, L > 0 ? L : kreKurs);
+    }
+    return razlika;
+}
+
+double clsStavkeIzvoda::DajUkupanNepovezanIznosKupca(int plId, int flId) {
+    plId = std::max(plId, 0);
+    flId = std::max(flId, 0);
+    if (plId == 0 && flId == 0) return 0;
+    try {
+        const Sql::Vezivanja v{{s("Kom"), sesija().lngKomId}, {s("Pl"), plId}, {s("Fl"), flId}};
+        const QString izvod = s(" FROM Stv_Izv si INNER JOIN Zag_Izv z ON z.Ziz_Id = si.Ziz_Id");
+        const QString blagajna =
+            s(" FROM Stv_Blag sb INNER JOIN Zag_Blag b ON b.Zblg_Id = sb.Zblg_Id");
+        const QString izvodUslov =
+            s(" WHERE z.Kom_Id = :Kom AND COALESCE(si.Pl_Id, 0) = :Pl AND COALESCE(si.Fl_Id, 0) "
+              "= :Fl");
+        const QString blagajnaUslov =
+            s(" WHERE b.Kom_Id = :Kom AND COALESCE(sb.Pl_Id, 0) = :Pl AND COALESCE(sb.Fl_Id, 0) "
+              "= :Fl");
+        const double a =
+            suma(s("SELECT SUM(si.Siz_Potrazuje) AS Ukupno_Uplaceno") + izvod + izvodUslov, v);
+        const double d = suma(s("SELECT SUM(u.Upl_Potrazuje) AS Ukupno_Povezano") + izvod +
+                                  s(" INNER JOIN Uplate u ON u.Siz_Id = si.Siz_Id") + izvodUslov,
+                              v);
+        const double h =
+            suma(s("SELECT SUM(sb.Sblg_Uplata) AS Ukupno_Uplaceno") + blagajna + blagajnaUslov, v);
+        const double r =
+            suma(s("SELECT SUM(u.Upl_Potrazuje) AS Ukupno_Povezano") + blagajna +
+                     s(" INNER JOIN Uplate u ON u.Sblg_Id = sb.Sblg_Id") + blagajnaUslov,
+                 v);
+        return a - d + h - r;
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(kNaslov, kGreska);
+        return 0;
+    }
+}
+
+double clsStavkeIzvoda::DajUkupanPovezanIznosPoRacunu(int zirId) {
+    if (zirId == 0) return 0;
+    try {
+        return suma(s("SELECT SUM(Upl_Potrazuje) AS Ukupno_Povezano FROM Uplate WHERE Zir_Id = "
+                      ":Id"),
+                    {{s("Id"), zirId}});
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(kNaslov, kGreska);
+        return 0;
+    }
+}
+
+QDateTime clsStavkeIzvoda::DajDatumZadnjeUplatePoRacunu(int zirId) {
+    const QDateTime nula = modStandardneFunkcije::DajDatumPolja(QVariant());
+    if (zirId == 0) return nula;
+    try {
+        const QSqlDatabase db = modBaza::cnBaza();
+        const Sql::Vezivanja v{{s("Id"), zirId}};
+        QVariant d = Sql::skalar(db,
+                                 s("SELECT MAX(z.Ziz_Datum) AS Zadnji_Datum FROM Uplate u INNER "
+                                   "JOIN Stv_Izv si ON si.Siz_Id = u.Siz_Id INNER JOIN Zag_Izv z "
+                                   "ON z.Ziz_Id = si.Ziz_Id WHERE u.Zir_Id = :Id"),
+                                 v);
+        if (d.isNull())
+            d = Sql::skalar(db,
+                            s("SELECT MAX(b.Zblg_Datum) AS Zadnji_Datum FROM Uplate u INNER JOIN "
+                              "Stv_Blag sb ON sb.Sblg_Id = u.Sblg_Id INNER JOIN Zag_Blag b ON "
+                              "b.Zblg_Id = sb.Zblg_Id WHERE u.Zir_Id = :Id"),
+                            v);
+        if (d.isNull()) return nula;
+        return modStandardneFunkcije::DajDatumPolja(d).date().startOfDay();
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(kNaslov, kGreska);
+        return nula;
+    }
+}
+
+void clsStavkeIzvoda::NapuniListuUplataZaStan(int ziporId) {
+    try {
+        const CiljeviUplata::Cilj* rata = CiljeviUplata::cilj(s("Rata"));
+        if (!rata) throw std::runtime_error("Rate");
+        rsLista =
+            Sql::upit(modBaza::cnBaza(),
+                      s("SELECT si.Siz_Id, z.Ziz_Red_Br, z.Ziz_Br_Dok, z.Ziz_Datum, "
+                        "z.Ziz_Kurs, u.Upl_Potrazuje / NULLIF(z.Ziz_Kurs, 0) AS Potrazuje_EUR, "
+                        "z.Ziz_Gradjevinski, si.Siz_Napomena FROM Stv_Izv si INNER JOIN "
+                        "Zag_Izv z ON z.Ziz_Id = si.Ziz_Id INNER JOIN Uplate u ON "
+                        "u.Siz_Id = si.Siz_Id INNER JOIN ") +
+                          rata->tabela + s(" r ON r.") + rata->kljuc + s(" = u.") + rata->kljuc +
+                          s(" WHERE r.Zipor_Id = :Id ORDER BY z.Ziz_Red_Br"),
+                      {{s("Id"), ziporId}})
+                .Clone();
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(kNaslov, kGreska);
+    }
+}
+
+}  // namespace zorel

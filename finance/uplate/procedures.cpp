@@ -1,0 +1,131 @@
+// The procedures of payment links.
+#include "data/KatalogProcedura.h"
+#include "data/Sql.h"
+#include "finance/uplate/Zatvaranje.h"
+
+namespace zorel::finance::uplate {
+namespace {
+
+QString s(const char* t) { return QLatin1String(t); }
+
+void reg(const char* ime, Procedura p) {
+    KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
+}
+
+// The document columns of a link in the order of the add's parameters.
+const char* const kDokumenti[][2] = {
+    {"Zur_Id", "ZurId"},   {"Zir_Id", "ZirId"},   {"Pis_Id", "PisId"}, {"Zupr_Id", "ZuprId"},
+    {"Zipr_Id", "ZiprId"}, {"Paz_Id", "PazId"},   {"Zua_Id", "ZuaId"}, {"Zia_Id", "ZiaId"},
+    {"Zim_Id", "ZimId"},   {"Rata_Id", "RataId"}, {"Kre_Id", "KreId"}, {"Zok_Id", "ZokId"},
+    {"Zatv_Id", "ZatvId"},
+};
+
+// The links of one money line with the documents they close.
+void listaPoLiniji(PozivProcedure& p, const char* kolona, const char* parametar) {
+    const Zatvaranje::Spojevi z = Zatvaranje::spojevi(
+        p.db(), Zatvaranje::sveVrste(), Zatvaranje::Datum | Zatvaranje::Kurs | Zatvaranje::BrDok);
+    QString ids;
+    for (const auto& d : kDokumenti)
+        ids += s(", COALESCE(u.") + QLatin1String(d[0]) + s(", 0) AS ") + QLatin1String(d[0]);
+    p.vratiSkup(p.upit(s("SELECT u.Upl_Id, u.Siz_Id, u.Sblg_Id, u.Upl_Duguje, u.Upl_Potrazuje, "
+                         "u.Upl_Glavnica AS Glavnica, u.Upl_Kamata AS Kamata") +
+                           ids + z.kolone + s(" FROM Uplate u") + z.spojevi + s(" WHERE u.") +
+                           QLatin1String(kolona) + s(" = :Id ORDER BY u.Upl_Id"),
+                       {{s("Id"), p.pInt(QLatin1String(parametar))}}));
+}
+
+// The links that pay one invoice (statement and cash desk), with the statement's rate.
+void zaKursneRazlike(PozivProcedure& p, const char* kolona, const char* parametar) {
+    p.vratiSkup(
+        p.upit(s("SELECT u.Upl_Id, u.Siz_Id, u.Sblg_Id, u.Upl_Duguje, u.Upl_Potrazuje, z.Ziz_Id, "
+                 "z.Ziz_Red_Br, z.Ziz_Br_Dok, z.Ziz_Datum, z.Ziz_Kurs, b.Zblg_Datum "
+                 "FROM Uplate u LEFT JOIN Stv_Izv si ON si.Siz_Id = u.Siz_Id "
+                 "LEFT JOIN Zag_Izv z ON z.Ziz_Id = si.Ziz_Id "
+                 "LEFT JOIN Stv_Blag sb ON sb.Sblg_Id = u.Sblg_Id "
+                 "LEFT JOIN Zag_Blag b ON b.Zblg_Id = sb.Zblg_Id WHERE u.") +
+                   QLatin1String(kolona) +
+                   s(" = :Id ORDER BY COALESCE(z.Ziz_Datum, b.Zblg_Datum), u.Upl_Id"),
+               {{s("Id"), p.pInt(QLatin1String(parametar))}}));
+}
+
+}  // namespace
+
+void registrujProcedure() {
+    reg("s_Uplate_Dodaj", [](PozivProcedure& p) {
+        QStringList kolone{s("Siz_Id"), s("Sblg_Id")};
+        QStringList vrednosti{s(":SizId"), s(":SblgId")};
+        Sql::Vezivanja v{{s("SizId"), p.pNull(s("@SizId"))}, {s("SblgId"), p.pNull(s("@SblgId"))}};
+        for (const auto& d : kDokumenti) {
+            kolone << QLatin1String(d[0]);
+            vrednosti << s(":") + QLatin1String(d[1]);
+            v.push_back({QLatin1String(d[1]), p.pNull(s("@") + QLatin1String(d[1]))});
+        }
+        v.push_back({s("Duguje"), p.pDouble(s("@Duguje"))});
+        v.push_back({s("Potrazuje"), p.pDouble(s("@Potrazuje"))});
+        v.push_back({s("Glavnica"), p.p(s("@Glavnica")).toBool() ? -1 : 0});
+        v.push_back({s("Kamata"), p.p(s("@Kamata")).toBool() ? -1 : 0});
+        p.postaviIzlaz(
+            p.skalar(s("INSERT INTO Uplate (") + kolone.join(s(", ")) +
+                         s(", Upl_Duguje, Upl_Potrazuje, Upl_Glavnica, Upl_Kamata) "
+                           "VALUES (") +
+                         vrednosti.join(s(", ")) +
+                         s(", :Duguje, :Potrazuje, :Glavnica, :Kamata) RETURNING Upl_Id"),
+                     v));
+    });
+    reg("s_Uplate_Izmeni", [](PozivProcedure& p) {
+        p.izvrsi(s("UPDATE Uplate SET Upl_Duguje = :Duguje, Upl_Potrazuje = :Potrazuje "
+                   "WHERE Upl_Id = :UplId"),
+                 {{s("Duguje"), p.pDouble(s("@Duguje"))},
+                  {s("Potrazuje"), p.pDouble(s("@Potrazuje"))},
+                  {s("UplId"), p.pInt(s("@UplId"))}});
+    });
+    reg("s_Uplate_Brisi", [](PozivProcedure& p) {
+        p.izvrsi(s("DELETE FROM Uplate WHERE Upl_Id = :UplId"),
+                 {{s("UplId"), p.pInt(s("@UplId"))}});
+    });
+    reg("s_Uplate_Vidi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(s("SELECT u.*, z.Ziz_Br_Dok, si.Siz_Napomena FROM Uplate u "
+                             "LEFT JOIN Stv_Izv si ON si.Siz_Id = u.Siz_Id "
+                             "LEFT JOIN Zag_Izv z ON z.Ziz_Id = si.Ziz_Id WHERE u.Upl_Id = :UplId"),
+                           {{s("UplId"), p.pInt(s("@UplId"))}}));
+    });
+    reg("s_Uplate_Lista_Po_Izvodu",
+        [](PozivProcedure& p) { listaPoLiniji(p, "Siz_Id", "@SizId"); });
+    reg("s_Uplate_Lista_Po_Blagajni",
+        [](PozivProcedure& p) { listaPoLiniji(p, "Sblg_Id", "@SblgId"); });
+    // Every id that is not 0 names a document whose links are listed (an invoice and one of its
+    // instalments together); none lists nothing.
+    reg("s_Uplate_Lista_Po_Racunu", [](PozivProcedure& p) {
+        static const char* const kIds[][2] = {
+            {"Zur_Id", "ZurId"},   {"Pis_Id", "PisId"},   {"Zir_Id", "ZirId"},
+            {"Zupr_Id", "ZuprId"}, {"Zipr_Id", "ZiprId"}, {"Zua_Id", "ZuaId"},
+            {"Zia_Id", "ZiaId"},   {"Zim_Id", "ZimId"},   {"Kre_Id", "KreId"},
+            {"Rata_Id", "RataId"}, {"Zok_Id", "ZokId"},   {"Zatv_Id", "ZatvId"},
+        };
+        QStringList uslovi;
+        Sql::Vezivanja v;
+        for (const auto& d : kIds) {
+            const int id = p.pInt(s("@") + QLatin1String(d[1]));
+            if (id == 0) continue;
+            uslovi << s("u.") + QLatin1String(d[0]) + s(" = :") + QLatin1String(d[1]);
+            v.push_back({QLatin1String(d[1]), id});
+        }
+        p.vratiSkup(p.upit(
+            s("SELECT u.Upl_Id, COALESCE(u.Siz_Id, 0) AS Siz_Id, COALESCE(u.Sblg_Id, 0) AS "
+              "Sblg_Id, u.Upl_Duguje, u.Upl_Potrazuje, z.Ziz_Red_Br, z.Ziz_Br_Dok, z.Ziz_Datum, "
+              "b.Zblg_Red_Br, b.Zblg_Br_Dok, b.Zblg_Datum, NULL AS Zkp_Br_Dok, NULL AS Zkp_Datum "
+              "FROM Uplate u LEFT JOIN Stv_Izv si ON si.Siz_Id = u.Siz_Id "
+              "LEFT JOIN Zag_Izv z ON z.Ziz_Id = si.Ziz_Id "
+              "LEFT JOIN Stv_Blag sb ON sb.Sblg_Id = u.Sblg_Id "
+              "LEFT JOIN Zag_Blag b ON b.Zblg_Id = sb.Zblg_Id WHERE ") +
+                (uslovi.isEmpty() ? s("1 = 0") : s("(") + uslovi.join(s(" OR ")) + s(")")) +
+                s(" ORDER BY COALESCE(z.Ziz_Datum, b.Zblg_Datum), u.Upl_Id"),
+            v));
+    });
+    reg("s_Uplate_Dobavljaca_Za_Kursne_Razlike",
+        [](PozivProcedure& p) { zaKursneRazlike(p, "Zur_Id", "@ZurId"); });
+    reg("s_Uplate_Kupca_Za_Kursne_Razlike",
+        [](PozivProcedure& p) { zaKursneRazlike(p, "Zir_Id", "@ZirId"); });
+}
+
+}  // namespace zorel::finance::uplate

@@ -1,0 +1,52 @@
+#include "sales/izlazne/RegistracijaUplata.h"
+
+#include "data/DatumPolja.h"
+#include "masterdata/placanja/CiljeviUplata.h"
+
+namespace zorel::sales::izlazne {
+namespace {
+
+UslugeUplata& usluge() {
+    static UslugeUplata u;
+    return u;
+}
+
+}  // namespace
+
+void postaviUslugeUplata(UslugeUplata u) { usluge() = std::move(u); }
+
+double NepovezanIznosKupca(int plId, int flId) {
+    return usluge().nepovezanIznosKupca ? usluge().nepovezanIznosKupca(plId, flId) : 0;
+}
+
+double PovezanIznosPoRacunu(int zirId) {
+    return usluge().povezanIznos ? usluge().povezanIznos(zirId) : 0;
+}
+
+QDateTime DatumZadnjeUplatePoRacunu(int zirId) {
+    return usluge().datumZadnjeUplate ? usluge().datumZadnjeUplate(zirId)
+                                      : DatumPolja::NultiDatum();
+}
+
+void RegistrujUplate() {
+    using CiljeviUplata::Cilj;
+    const auto S = [](const char* t) { return QString::fromLatin1(t); };
+    CiljeviUplata::registruj(Cilj{S("Zir"), S("Zi_Rac"), S("Zir_Id"), S("Zir_Red_Br"),
+                                  S("Zir_Datum"), S("Zir_Kurs"), S("Zir_Br_Dok")});
+    CiljeviUplata::registruj(Cilj{S("Zipr"),
+                                  S("Zi_Pred"),
+                                  S("Zipr_Id"),
+                                  S("Zipr_Red_Br"),
+                                  S("Zipr_Datum"),
+                                  {},
+                                  S("Zipr_Br_Dok")});
+    CiljeviUplata::registruj(Cilj{S("Zipor"),
+                                  S("Zi_Por"),
+                                  S("Zipor_Id"),
+                                  S("Zipor_Red_Br"),
+                                  S("Zipor_Datum"),
+                                  {},
+                                  S("Zipor_Br_Dok")});
+}
+
+}  // namespace zorel::sales::izlazne
