@@ -7,10 +7,14 @@ void registrujMeni();
 namespace nalozi {
 void Registruj();
 }
+namespace sastavnice {
+void registrujProcedure();
+}
 
 void Registruj() {
     registrujMeni();
     nalozi::Registruj();
+    sastavnice::registrujProcedure();
 }
 
 }  // namespace zorel::production

@@ -1,14 +1,88 @@
-// Work orders: the table the invoice lines read. Its schema comes before the invoices', whose
-// lines refer to it.
+// Work orders: the tables, the procedures, and the short order's entries in the registries of
+// the stock and ledger folders (code "RN").
+#include "core/Zaokruzi.h"
 #include "data/Shema.h"
+#include "data/Sql.h"
+#include "ledger/knjizenje/KnjizneVrednosti.h"
+#include "production/nalozi/Nalozi.h"
+#include "production/nalozi/clsRadniNalogKratki.h"
+#include "stock/dnevnik/Knjizenje.h"
+#include "stock/dokumenti/StavkeDokumenta.h"
 
 namespace zorel::production::nalozi {
+namespace {
+
+QString s(const char* t) { return QLatin1String(t); }
+
+void registrujKnjizenje() {
+    // An order of a retail invoice is passed over by the journal's order checks, yet listed.
+    Knjizenje::registruj(kKodRN(),
+                         {.Proknjizi = [](int& id) { return clsRadniNalogKratki().Proknjizi(id); },
+                          .Rasknjizi = [](int& id) { return clsRadniNalogKratki().Rasknjizi(id); },
+                          .zaglavlje = {.tabela = s("Zag_Nal"),
+                                        .kljuc = s("Znl_Id"),
+                                        .proknjizenoRob = s("Znl_Proknjizeno_Rob"),
+                                        .oznakaOpisa = s("RN. br. "),
+                                        .redBr = s("Znl_Red_Br"),
+                                        .izvor = s("Zim_Id"),
+                                        .preskocitiURasknjizavanju = true,
+                                        .izvorNaListi = true}});
+}
+
+// The product received and the materials issued.
+RecordSet stavke(const QSqlDatabase& db, int komId, int znlId) {
+    const QString firma = komId > 0 ? s(" AND n.Kom_Id = :KomId") : QString();
+    Sql::Vezivanja v{{s("ZnlId"), znlId}};
+    if (komId > 0) v.push_back({s("KomId"), komId});
+    return Sql::upit(
+        db,
+        s("SELECT r.Rob_Sifra AS Sifra, n.Znl_Kolicina AS Kol_Ul, 0.0 AS Kol_Izl, "
+          "n.Znl_Cena AS Pros_Cena, n.Znl_Prod_Cena AS Prod_Cena, 0 AS Red, 0 AS Id "
+          "FROM Zag_Nal n JOIN Roba r ON r.Rob_Id = n.Rob_Id WHERE n.Znl_Id = :ZnlId") +
+            firma +
+            s(" UNION ALL SELECT r.Rob_Sifra, 0.0, s.Snl_Kolicina, s.Snl_Cena, s.Snl_Prod_Cena, "
+              "1, s.Snl_Id FROM Stv_Nal s JOIN Zag_Nal n ON n.Znl_Id = s.Znl_Id "
+              "JOIN Roba r ON r.Rob_Id = s.Rob_Id WHERE s.Znl_Id = :ZnlId") +
+            firma + s(" ORDER BY 6, 7"),
+        v);
+}
+
+// Booking values: "MATERIJAL" per material line at its posted price times its quantity, with
+// the line's location, article type and article; "USLUGE" the same for a line of a service.
+RecordSet knjizneVrednosti(const QSqlDatabase& db, int znlId) {
+    RecordSet v = KnjizneVrednosti::prazanSkup();
+    RecordSet rs =
+        Sql::upit(db,
+                  s("SELECT s.Zlg_Id, s.Rob_Id, r.Tr_Id, t.Tr_Oznaka, s.Snl_Kolicina, s.Snl_Cena "
+                    "FROM Stv_Nal s JOIN Roba r ON r.Rob_Id = s.Rob_Id "
+                    "LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id WHERE s.Znl_Id = :Id "
+                    "ORDER BY s.Snl_Red_Br, s.Snl_Id"),
+                  {{s("Id"), znlId}});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const bool usluga =
+            rs.value(s("Tr_Oznaka")).toString().trimmed().toUpper() == QLatin1String("USL");
+        KnjizneVrednosti::dodaj(
+            v, {.element = usluga ? s("USLUGE") : s("MATERIJAL"),
+                .vrednost = ZaokruziNaParno(
+                    rs.value(s("Snl_Kolicina")).toDouble() * rs.value(s("Snl_Cena")).toDouble(), 2),
+                .trId = rs.value(s("Tr_Id")).toInt(),
+                .zlgId = rs.value(s("Zlg_Id")).toInt(),
+                .robId = rs.value(s("Rob_Id")).toInt()});
+    }
+    return v;
+}
+
+}  // namespace
 
 void Registruj() {
     Shema::registruj({QStringLiteral("production.nalozi"),
                       59,
                       QStringLiteral(":/production/nalozi/schema.sql"),
                       {}});
+    registrujProcedure();
+    registrujKnjizenje();
+    StavkeDokumenta::registruj(kKodRN(), {.stavke = stavke});
+    KnjizneVrednosti::registruj(kKodRN(), knjizneVrednosti);
 }
 
 }  // namespace zorel::production::nalozi

@@ -13,3 +13,74 @@ CREATE TABLE Zag_Nal (
     Znl_Proknjizeno_Fin LOGICKI DEFAULT 0 NOT NULL
 );
 CREATE INDEX IX_Zag_Nal_Pl ON Zag_Nal (Kom_Id, Pl_Id);
+-- @verzija 2
+-- The production tables: operations (the price a bill's operation line costs at), bills of
+-- materials, the rest of the work-order header and its lines. Every family of work orders
+-- shares Zag_Nal and Stv_Nal; Znl_Vrsta tells them apart (1 short, 2 classic, 3 with
+-- operations).
+CREATE TABLE Operacije (
+    Op_Id @ID@,
+    Jm_Id INTEGER REFERENCES Jedinice_Mere,
+    Op_Sifra VARCHAR(3),
+    Op_Naziv VARCHAR(50),
+    Op_Cena DOUBLE PRECISION DEFAULT 0,
+    Op_Fiksan LOGICKI DEFAULT 0 NOT NULL,
+    Op_Norma DOUBLE PRECISION DEFAULT 0,
+    Op_Opis VARCHAR(255)
+);
+CREATE TABLE Zag_Sast (
+    Zs_Id @ID@,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Rob_Id INTEGER REFERENCES Roba,
+    Zs_Red_Br INTEGER,
+    Zs_Kolicina DOUBLE PRECISION DEFAULT 0,
+    Zs_Naziv VARCHAR(100),
+    Zs_Napomena VARCHAR(250),
+    Zs_Poslovna_Tajna LOGICKI DEFAULT 0 NOT NULL
+);
+CREATE INDEX IX_Zag_Sast_Rob ON Zag_Sast (Kom_Id, Rob_Id);
+CREATE TABLE Stv_Sast (
+    Ss_Id @ID@,
+    Zs_Id INTEGER NOT NULL REFERENCES Zag_Sast,
+    Rob_Id INTEGER REFERENCES Roba,
+    Op_Id INTEGER REFERENCES Operacije,
+    Ss_Red_Br INTEGER,
+    Ss_Kolicina DOUBLE PRECISION DEFAULT 0,
+    Ss_Skart_Procenat DOUBLE PRECISION DEFAULT 0
+);
+CREATE INDEX IX_Stv_Sast_Zs ON Stv_Sast (Zs_Id);
+CREATE INDEX IX_Stv_Sast_Rob ON Stv_Sast (Rob_Id);
+ALTER TABLE Zag_Nal ADD COLUMN Znl_Vrsta INTEGER DEFAULT 2 NOT NULL;
+ALTER TABLE Zag_Nal ADD COLUMN Zlg_Id INTEGER REFERENCES Zag_Lag;
+ALTER TABLE Zag_Nal ADD COLUMN Rob_Id INTEGER REFERENCES Roba;
+ALTER TABLE Zag_Nal ADD COLUMN Znl_Cena DOUBLE PRECISION DEFAULT 0;
+ALTER TABLE Zag_Nal ADD COLUMN Znl_Prod_Cena DOUBLE PRECISION DEFAULT 0;
+ALTER TABLE Zag_Nal ADD COLUMN Znl_Vrednost DOUBLE PRECISION DEFAULT 0;
+ALTER TABLE Zag_Nal ADD COLUMN Znl_Napomena VARCHAR(250);
+ALTER TABLE Zag_Nal ADD COLUMN Zir_Id INTEGER;
+ALTER TABLE Zag_Nal ADD COLUMN Zim_Id INTEGER;
+ALTER TABLE Zag_Nal ADD COLUMN Znl_Datum_Od DATETIME;
+ALTER TABLE Zag_Nal ADD COLUMN Znl_Datum_Do DATETIME;
+ALTER TABLE Zag_Nal ADD COLUMN Znl_Proknjizeno_Rob LOGICKI DEFAULT 0 NOT NULL;
+ALTER TABLE Zag_Nal ADD COLUMN Znl_Storno LOGICKI DEFAULT 0 NOT NULL;
+CREATE INDEX IX_Zag_Nal_Vrsta ON Zag_Nal (Kom_Id, Znl_Vrsta, Znl_Datum);
+CREATE INDEX IX_Zag_Nal_Zim ON Zag_Nal (Zim_Id);
+CREATE TABLE Stv_Nal (
+    Snl_Id @ID@,
+    Znl_Id INTEGER NOT NULL REFERENCES Zag_Nal,
+    Snl_Red_Br INTEGER,
+    Zlg_Id INTEGER REFERENCES Zag_Lag,
+    Rob_Id INTEGER REFERENCES Roba,
+    Snl_Kolicina DOUBLE PRECISION DEFAULT 0,
+    Snl_Cena DOUBLE PRECISION DEFAULT 0,
+    Snl_Prod_Cena DOUBLE PRECISION DEFAULT 0,
+    Snl_Skart_Procenat DOUBLE PRECISION DEFAULT 0,
+    Snl_Skart_Kolicina DOUBLE PRECISION DEFAULT 0,
+    Snl_Vrednost DOUBLE PRECISION DEFAULT 0,
+    Op_Id INTEGER REFERENCES Operacije,
+    Fl_Id INTEGER REFERENCES Fizicka_Lica,
+    Snl_Datum DATETIME,
+    Snl_Opis VARCHAR(300),
+    Zr_Id INTEGER
+);
+CREATE INDEX IX_Stv_Nal_Znl ON Stv_Nal (Znl_Id);

@@ -147,7 +147,7 @@ bool ProknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke, Re
     clsDnevnik dnevnik;
     // A document's own check runs before its transaction, so the user reads its message with
     // nothing held; a check inside another posting runs in that posting's transaction.
-    if (!ugnjezdeno && !dnevnik.ProveraZaKnjizenje(d.kod, d.id, datum)) {
+    if (!ugnjezdeno && !d.bezProvere && !dnevnik.ProveraZaKnjizenje(d.kod, d.id, datum)) {
         modOpsti::PrikaziGresku(kDnevnik,
                                 QStringLiteral("Knji`enje nije dozvoljeno. Otvorite dnevnik."));
         return false;
@@ -163,6 +163,7 @@ bool ProknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke, Re
         // same lock.
         if (proknjizenSada(d, datum.date().year())) {
             vecProknjizen = odbijeno = true;
+        } else if (d.bezProvere) {
         } else if (ugnjezdeno) {
             odbijeno = !dnevnik.ProveraZaKnjizenje(d.kod, d.id, datum);
         } else if (naPostgresu()) {
@@ -206,7 +207,7 @@ bool RasknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke) {
     const bool ugnjezdeno = Transakcija::uToku(modBaza::cnBaza());
     clsDnevnik dnevnik;
     const QString odbijanje = QStringLiteral("Rasknji`avanje nije dozvoljeno. Otvorite dnevnik.");
-    if (!ugnjezdeno && !dnevnik.ProveraZaRasknjizavanje(d.kod, d.id, datum)) {
+    if (!ugnjezdeno && !d.bezProvere && !dnevnik.ProveraZaRasknjizavanje(d.kod, d.id, datum)) {
         modOpsti::PrikaziGresku(kDnevnik, odbijanje);
         return false;
     }
@@ -217,6 +218,7 @@ bool RasknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke) {
         Transakcija t;
         if (!proknjizenSada(d, datum.date().year())) {
             vecRasknjizen = odbijeno = true;
+        } else if (d.bezProvere) {
         } else if (ugnjezdeno) {
             odbijeno = !dnevnik.ProveraZaRasknjizavanje(d.kod, d.id, datum);
         } else if (naPostgresu()) {

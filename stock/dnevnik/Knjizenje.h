@@ -37,6 +37,8 @@ struct Zaglavlje {
     // the unposting check.
     QString izvor;
     bool preskocitiURasknjizavanju = false;
+    // Rows made for another document stay on the journal screen all the same.
+    bool izvorNaListi = false;
 };
 
 struct Klasa {
@@ -83,6 +85,9 @@ struct Dokument {
     // The journal number a new row takes (a levelling or correction made for a document takes
     // the one before the document's); 0: the next number of the year.
     int dnevRedBr = 0;
+    // Made for another document whose posting has made the journal's check (a retail
+    // invoice's work order): the frame makes none of its own.
+    bool bezProvere = false;
 };
 
 // The document whose posting or unposting frame is running on cnBaza (the innermost one);
@@ -93,10 +98,10 @@ const Dokument* tekuciDokument();
 enum class RedDnevnika { PreStavki, PosleStavki };
 
 // Posts a document in the common frame, on cnBaza: one transaction guard (joining an open one),
-// the journal lock of the year, clsDnevnik::ProveraZaKnjizenje (refused: the error "Knji`enje
-// nije dozvoljeno. Otvorite dnevnik.", title "Dnevnik knji`enja"), nothing when the document is
-// already posted (as loaded; under the journal lock its stored state is read again, and a
-// document that another workstation posted meanwhile is refused with "Dokument je ve}
+// the journal lock of the year, clsDnevnik::ProveraZaKnjizenje unless bezProvere (refused: the
+// error "Knji`enje nije dozvoljeno. Otvorite dnevnik.", title "Dnevnik knji`enja"), nothing when
+// the document is already posted (as loaded; under the journal lock its stored state is read again,
+// and a document that another workstation posted meanwhile is refused with "Dokument je ve}
 // proknji`en.", title "Dnevnik knjizenja"), then `stavke` (the levelling and every line; false
 // rolls everything back), the journal row (ProknjiziUDnevnik with the document's dnevRedBr), the
 // header flag when the code has one registered, commit. Any failure rolls back and returns false.

@@ -39,6 +39,7 @@ QString godina(const PozivProcedure& p, const QString& kolona) {
 struct Spoj {
     QString kod, tabela, kljuc, redBr, izvor, oznaka;
     bool preskociURasknjizavanju = false;
+    bool izvorNaListi = false;
 };
 QList<Spoj> spojevi(const QSqlDatabase& db) {
     QList<Spoj> l;
@@ -58,6 +59,7 @@ QList<Spoj> spojevi(const QSqlDatabase& db) {
             s.izvor = Dijalekt::navedi(Sql::proveriKolonu(db, z.tabela, z.izvor));
         s.oznaka = z.oznakaOpisa;
         s.preskociURasknjizavanju = z.preskocitiURasknjizavanju;
+        s.izvorNaListi = z.izvorNaListi;
         l << s;
     }
     return l;
@@ -278,7 +280,7 @@ void registrujProcedure() {
     });
     // The journal screen's list of a year: every column, Ulaz, Opis from the document's
     // current ordinal where its header is registered, the user's name; documents made for
-    // another one are left out.
+    // another one are left out unless their code keeps them listed.
     reg("s_Dnevnik_Lista", [](PozivProcedure& p) {
         Sql::Vezivanja v{ceo(p, "KomId"), ceo(p, "Godina")};
         QString opis = QStringLiteral("Dnevnik.Dnev_Opis");
@@ -300,7 +302,7 @@ void registrujProcedure() {
                        QStringLiteral(" END");
                 v.push_back({oz, s.oznaka});
             }
-            if (!s.izvor.isEmpty())
+            if (!s.izvor.isEmpty() && !s.izvorNaListi)
                 iskljuci += QStringLiteral(" AND COALESCE(") + a + QLatin1Char('.') + s.izvor +
                             QStringLiteral(", 0) = 0");
         }

@@ -1,0 +1,203 @@
+#include "production/nalozi/clsRadniNalogKratki.h"
+
+#include "core/Parametri.h"
+#include "core/PoziviClana.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "production/sastavnice/clsSastavnica.h"
+#include "stock/modLager.h"
+
+namespace zorel {
+
+using namespace parametri;
+
+namespace {
+
+const QString kIzvor = QStringLiteral("BUS.Radni nalog");
+
+DBAccess::Lista zaglavlje(int zlgId, int robId, int redBr, const QString& brDok,
+                          const QDateTime& dan, double kolicina, double cena, double prodCena,
+                          const QString& napomena) {
+    return {
+        ceo("@ZlgId", zlgId),       ceo("@RobId", robId),        ceo("@RedBr", redBr),
+        tekst("@BrDok", 15, brDok), datum("@Datum", dan),        broj("@Kolicina", kolicina),
+        broj("@Cena", cena),        broj("@ProdCena", prodCena), tekst("@Napomena", 250, napomena)};
+}
+
+void odbij(const char* clan) {
+    modOpsti::PrijaviGresku(Greska(QString(), QStringLiteral("Dokument je proknji`en.")), kIzvor,
+                            QLatin1String(clan));
+}
+
+}  // namespace
+
+clsRadniNalogKratki::~clsRadniNalogKratki() {
+    for (RecordSet* rs : {&rsZlista, &rsZJedno, &rsSlista, &rsSJedno})
+        modStandardneFunkcije::ZatvoriRs(*rs);
+}
+
+bool clsRadniNalogKratki::proknjizen(int znlId) {
+    return modLager::JeProknjizen(QStringLiteral("Radni nalog"), QStringLiteral("Zag_Nal"),
+                                  QStringLiteral("Znl_Proknjizeno_Rob"), QStringLiteral("Znl_Id"),
+                                  znlId);
+}
+
+// ---- Headers
+
+bool clsRadniNalogKratki::Brisi(int lngZnlId) {
+    return modOpsti::Tiho(kIzvor, "Brisi", false, [&] {
+        if (proknjizen(lngZnlId)) return false;
+        return dba_.RunSP(QStringLiteral("s_Zag_Nal_Kratki_Brisi"), {ceo("@ZnlId", lngZnlId)});
+    });
+}
+
+int clsRadniNalogKratki::Dodaj(int lngZlgId, int lngRobId, int lngRedBr, const QString& strBrDok,
+                               const QDateTime& dtDatum, double dblKolicina, double dblCena,
+                               double dblProdCena, const QString& strNapomena) {
+    DBAccess::Lista l = zaglavlje(lngZlgId, lngRobId, lngRedBr, strBrDok, dtDatum, dblKolicina,
+                                  dblCena, dblProdCena, strNapomena);
+    l.prepend(ceo("@KomId", sesija().lngKomId));
+    return modOpsti::Prijavljeno(kIzvor, "Dodaj", 0, [&] {
+        return dba_.RunSPReturnInteger(QStringLiteral("s_Zag_Nal_Kratki_Dodaj"), l);
+    });
+}
+
+bool clsRadniNalogKratki::Izmeni(int lngZnlId, int lngZlgId, int lngRobId, int lngRedBr,
+                                 const QString& strBrDok, const QDateTime& dtDatum,
+                                 double dblKolicina, double dblCena, double dblProdCena,
+                                 const QString& strNapomena) {
+    DBAccess::Lista l = zaglavlje(lngZlgId, lngRobId, lngRedBr, strBrDok, dtDatum, dblKolicina,
+                                  dblCena, dblProdCena, strNapomena);
+    l.prepend(ceo("@ZnlId", lngZnlId));
+    return modOpsti::Prijavljeno(kIzvor, "Izmeni", false, [&] {
+        return dba_.RunSP(QStringLiteral("s_Zag_Nal_Kratki_Izmeni"), l);
+    });
+}
+
+void clsRadniNalogKratki::Izlistaj(const QDateTime& dtOd, const QDateTime& dtDo) {
+    rsZlista = modOpsti::Tiho(kIzvor, "Izlistaj", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(QStringLiteral("s_Zag_Nal_Kratki_Lista"),
+                                  {ceo("@KomId", sesija().lngKomId),
+                                   logicki("@VidetiITajnovite", sesija().blnVidetiTajnovite),
+                                   datum("@Od", dtOd), datum("@Do", dtDo)});
+    });
+}
+
+void clsRadniNalogKratki::IzlistajPoMaloprodajnomRacunu(int lngZimId) {
+    rsZlista = modOpsti::Tiho(kIzvor, "Izlistaj", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(QStringLiteral("s_Zag_Nal_Kratki_Lista_Po_MLP_Racunu"),
+                                  {ceo("@ZimId", lngZimId)});
+    });
+}
+
+void clsRadniNalogKratki::Vidi(int lngZnlId) {
+    rsZJedno = modOpsti::Tiho(kIzvor, "Vidi", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(QStringLiteral("s_Zag_Nal_Kratki_Vidi"),
+                                  {ceo("@ZnlId", lngZnlId)});
+    });
+}
+
+void clsRadniNalogKratki::VidiElementarno(int lngZnlId) {
+    rsZJedno = modOpsti::Tiho(kIzvor, "VidiElementarno", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(QStringLiteral("s_Zag_Nal_Kratki_Vidi_Elementarno"),
+                                  {ceo("@ZnlId", lngZnlId)});
+    });
+}
+
+bool clsRadniNalogKratki::PoveziSaRacunom(int lngZnlId, int lngZimId) {
+    return modOpsti::Tiho(kIzvor, "PoveziSaRacunom", false, [&] {
+        return dba_.RunSP(QStringLiteral("s_Zag_Nal_Kratki_Povezi"),
+                          {ceo("@ZnlId", lngZnlId), ceo("@ZimId", lngZimId)});
+    });
+}
+
+// ---- Lines
+
+bool clsRadniNalogKratki::BrisiStavku(int lngSnlId) {
+    return modOpsti::Tiho(kIzvor, "BrisiStavku", false, [&] {
+        VidiStavku(lngSnlId);
+        if (rsSJedno.RecordCount() != 1) return false;
+        if (proknjizen(rsSJedno.value(QStringLiteral("Znl_Id")).toInt())) return false;
+        return dba_.RunSP(QStringLiteral("s_Stv_Nal_Kratki_Brisi"), {ceo("@SnlId", lngSnlId)});
+    });
+}
+
+int clsRadniNalogKratki::DodajStavku(int lngZnlId, int lngZlgId, int lngRobId, int lngRedBr,
+                                     double dblKolicina, double dblCena) {
+    return modOpsti::Prijavljeno(kIzvor, "DodajStavku", 0, [&] {
+        if (proknjizen(lngZnlId)) {
+            odbij("DodajStavku");
+            return 0;
+        }
+        return dba_.RunSPReturnInteger(
+            QStringLiteral("s_Stv_Nal_Kratki_Dodaj"),
+            {ceo("@ZnlId", lngZnlId), ceo("@ZlgId", lngZlgId), ceo("@RobId", lngRobId),
+             ceo("@RedBr", lngRedBr), broj("@Kolicina", dblKolicina), broj("@Cena", dblCena)});
+    });
+}
+
+bool clsRadniNalogKratki::IzmeniStavku(int lngSnlId, int lngZlgId, int lngRobId, int lngRedBr,
+                                       double dblKolicina, double dblCena, double dblSkartProcenat,
+                                       double dblProdCena) {
+    return modOpsti::Prijavljeno(kIzvor, "Izmeni", false, [&] {
+        VidiStavku(lngSnlId);
+        if (rsSJedno.RecordCount() != 1) return false;
+        if (proknjizen(rsSJedno.value(QStringLiteral("Znl_Id")).toInt())) {
+            odbij("Izmeni");
+            return false;
+        }
+        return dba_.RunSP(
+            QStringLiteral("s_Stv_Nal_Kratki_Izmeni"),
+            {ceo("@SnlId", lngSnlId), ceo("@ZlgId", lngZlgId), ceo("@RobId", lngRobId),
+             ceo("@RedBr", lngRedBr), broj("@Kolicina", dblKolicina), broj("@Cena", dblCena),
+             broj("@SkartProcenat", dblSkartProcenat), broj("@ProdCena", dblProdCena)});
+    });
+}
+
+void clsRadniNalogKratki::IzlistajStavke(int lngZnlId) {
+    rsSlista = modOpsti::Tiho(kIzvor, "IzlistajStavke", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(QStringLiteral("s_Stv_Nal_Kratki_Lista"),
+                                  {ceo("@ZnlId", lngZnlId)});
+    });
+}
+
+void clsRadniNalogKratki::VidiStavku(int lngSnlId) {
+    rsSJedno = modOpsti::Tiho(kIzvor, "VidiStavku", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(QStringLiteral("s_Stv_Nal_Kratki_Vidi"),
+                                  {ceo("@SnlId", lngSnlId)});
+    });
+}
+
+// ---- Lines from the bill
+
+double clsRadniNalogKratki::napravi(const char* clan, const char* procedura,
+                                    const DBAccess::Lista& l, bool imaSastavnicu) {
+    if (!imaSastavnicu) return 0;
+    return modOpsti::Prijavljeno(
+        kIzvor, clan, 0.0, [&] { return dba_.RunSPReturnDouble(QLatin1String(procedura), l); });
+}
+
+double clsRadniNalogKratki::NapraviStavkeNaloga(int lngZnlId, int lngRobId, double dblKolicina,
+                                                int lngZlgIdZaStavke) {
+    clsSastavnica s;
+    s.Izlistaj(lngRobId);
+    return napravi(
+        "NapraviStavkeNaloga", "s_Stv_Nal_Napravi_Stavke_Naloga",
+        {ceo("@KomId", sesija().lngKomId), ceo("@ZnlId", lngZnlId), ceo("@RobId", lngRobId),
+         broj("@Kolicina", dblKolicina), ceo("@ZlgIdZaStavke", lngZlgIdZaStavke),
+         logicki("@VidetiITajnovite", sesija().blnVidetiTajnovite)},
+        s.rsZlista.RecordCount() > 0);
+}
+
+double clsRadniNalogKratki::NapraviStavkeNalogaZaKafic(int lngZnlId, int lngRobId,
+                                                       double dblKolicina) {
+    clsSastavnica s;
+    s.IzlistajZaProveru(lngRobId);
+    return napravi("NapraviStavkeNalogaZaKafic", "s_Stv_Nal_Napravi_Stavke_Naloga_Za_Kafic",
+                   {ceo("@KomId", sesija().lngKomId), ceo("@ZnlId", lngZnlId),
+                    ceo("@RobId", lngRobId), broj("@Kolicina", dblKolicina)},
+                   s.rsZlista.RecordCount() > 0);
+}
+
+}  // namespace zorel

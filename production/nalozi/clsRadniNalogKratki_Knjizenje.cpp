@@ -1,0 +1,167 @@
+// Posting a short work order to stock and unposting it, in the common stock frame: every
+// material issued at its position's average price and the line rewritten with it, the
+// product's cost price from what was issued, the product received, the journal row and the
+// posted flag stand or fall together.
+#include "core/Parametri.h"
+#include "core/modBaza.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/KatalogProcedura.h"
+#include "production/nalozi/Nalozi.h"
+#include "production/nalozi/clsRadniNalogKratki.h"
+#include "stock/dnevnik/Knjizenje.h"
+#include "stock/pozicije/clsSLG.h"
+
+#include <vector>
+
+namespace zorel {
+
+using modStandardneFunkcije::DajBrojPolja;
+using production::nalozi::kKodRN;
+
+namespace {
+
+QString s(const char* t) { return QLatin1String(t); }
+
+// A procedure's rows on cnBaza; a failure reaches the caller, so that the frame rolls back.
+RecordSet skup(const char* procedura, const char* parametar, int id) {
+    const modOpsti::ListaParametara l{parametri::ceo(parametar, id)};
+    PozivProcedure p(modBaza::cnBaza(), l);
+    KatalogProcedura::pozovi(QLatin1String(procedura), p);
+    return p.skup();
+}
+
+struct Zaglavlje {
+    bool postoji = false;
+    int zlgId = 0, robId = 0, redBr = 0, zimId = 0;
+    QString brDok, napomena;
+    QDateTime datum;
+    double kolicina = 0, cena = 0, prodCena = 0;
+    bool proknjizeno = false;
+};
+
+Zaglavlje zaglavlje(int znlId) {
+    RecordSet rs = skup("s_Zag_Nal_Kratki_Vidi_Elementarno", "@ZnlId", znlId);
+    Zaglavlje z;
+    if (!rs.IsOpen() || rs.RecordCount() == 0) return z;
+    rs.MoveFirst();
+    z.postoji = true;
+    z.zlgId = rs.value(s("Zlg_Id")).toInt();
+    z.robId = rs.value(s("Rob_Id")).toInt();
+    z.redBr = rs.value(s("Znl_Red_Br")).toInt();
+    z.zimId = rs.value(s("Zim_Id")).toInt();
+    z.brDok = modStandardneFunkcije::DajTekstPolja(rs.value(s("Znl_Br_Dok")));
+    z.napomena = modStandardneFunkcije::DajTekstPolja(rs.value(s("Znl_Napomena")));
+    z.datum = modStandardneFunkcije::DajDatumPolja(rs.value(s("Znl_Datum")));
+    z.kolicina = DajBrojPolja(rs.value(s("Znl_Kolicina")));
+    z.cena = DajBrojPolja(rs.value(s("Znl_Cena")));
+    z.prodCena = DajBrojPolja(rs.value(s("Znl_Prod_Cena")));
+    z.proknjizeno = modStandardneFunkcije::DajLogickoPolja(rs.value(s("Znl_Proknjizeno_Rob")));
+    return z;
+}
+
+// The header as read before a frame opens: a failed read counts as a missing order.
+Zaglavlje procitaj(int znlId) {
+    try {
+        return zaglavlje(znlId);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+struct Stavka {
+    int snlId = 0, zlgId = 0, robId = 0, redBr = 0;
+    double kolicina = 0, cena = 0, prodCena = 0, skart = 0;
+    bool usluga = false;
+};
+
+std::vector<Stavka> stavke(int znlId) {
+    RecordSet rs = skup("s_Stv_Nal_Kratki_Lista", "@ZnlId", znlId);
+    std::vector<Stavka> v;
+    if (!rs.IsOpen()) return v;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        v.push_back({rs.value(s("Snl_Id")).toInt(), rs.value(s("Zlg_Id")).toInt(),
+                     rs.value(s("Rob_Id")).toInt(), rs.value(s("Snl_Red_Br")).toInt(),
+                     DajBrojPolja(rs.value(s("Snl_Kolicina"))),
+                     DajBrojPolja(rs.value(s("Snl_Cena"))),
+                     DajBrojPolja(rs.value(s("Snl_Prod_Cena"))),
+                     DajBrojPolja(rs.value(s("Snl_Skart_Procenat"))),
+                     // The type the stock ledger's issue passes over.
+                     rs.value(s("Tr_Naziv")).toString() == s("Usluge")});
+    return v;
+}
+
+// The selling price of the article's position in the location; 0 without one.
+double prodajnaCena(int zlgId, int robId) {
+    clsSLG slg;
+    const int slgId = slg.DajSlgID(zlgId, robId);
+    return slgId > 0 && slg.PostaviSvojstva(slgId) ? slg.dblProdCen : 0;
+}
+
+}  // namespace
+
+bool clsRadniNalogKratki::Proknjizi(int& lngZnlId) {
+    const int znlId = lngZnlId;
+    const Zaglavlje z = procitaj(znlId);
+    if (!z.postoji || z.proknjizeno || z.kolicina == 0) return false;
+    Knjizenje::Dokument d{kKodRN(), znlId, z.redBr, z.datum, false};
+    // The retail invoice that made the order has been checked by its own posting.
+    d.bezProvere = z.zimId > 0;
+    return Knjizenje::ProknjiziUOkviru(d, [&] {
+        const std::vector<Stavka> linije = stavke(znlId);
+        if (linije.empty()) return false;
+        double materijal = 0;
+        for (const Stavka& st : linije) {
+            if (st.robId <= 0) continue;
+            clsSLG slg;
+            const int slgId = slg.ProknjiziIzlaz(st.zlgId, 0, st.robId, st.kolicina,
+                                                 prodajnaCena(st.zlgId, st.robId), 0, 0);
+            if (slgId < 0) return false;
+            // A service moves no stock: no price.
+            const double cena = slgId > 0 ? slg.dblProsCen : 0;
+            const double prodCena = slgId > 0 ? slg.dblProdCen : 0;
+            if (!IzmeniStavku(st.snlId, st.zlgId, st.robId, st.redBr, st.kolicina, cena, st.skart,
+                              prodCena))
+                return false;
+            materijal += st.kolicina * cena;
+        }
+        Zaglavlje h = zaglavlje(znlId);
+        const double prodPozicije = prodajnaCena(h.zlgId, h.robId);
+        // A cost price on the header stays only while the product's position has no selling
+        // price; that selling price, when there is one, becomes the order's.
+        if (h.cena == 0 || prodPozicije > 0) {
+            if (!Izmeni(znlId, h.zlgId, h.robId, h.redBr, h.brDok, h.datum, h.kolicina,
+                        materijal / h.kolicina, prodPozicije > 0 ? prodPozicije : h.prodCena,
+                        h.napomena))
+                return false;
+            h = zaglavlje(znlId);
+        }
+        clsSLG ulaz;
+        return ulaz.ProknjiziUlaz(h.zlgId, 0, h.robId, h.kolicina, h.cena, h.prodCena, 0, true,
+                                  true, 0) >= 0;
+    });
+}
+
+bool clsRadniNalogKratki::Rasknjizi(int& lngZnlId) {
+    const int znlId = lngZnlId;
+    const Zaglavlje z = procitaj(znlId);
+    if (!z.postoji || !z.proknjizeno) return false;
+    // No date: the check looks in the current year's journal.
+    Knjizenje::Dokument d{kKodRN(), znlId, z.redBr, QDateTime(), true};
+    d.bezProvere = z.zimId > 0;
+    return Knjizenje::RasknjiziUOkviru(d, [&] {
+        for (const Stavka& st : stavke(znlId)) {
+            // A service line moved no stock: there is nothing to take back.
+            if (st.robId <= 0 || st.usluga) continue;
+            clsSLG slg;
+            if (slg.RasknjiziIzlaz(st.zlgId, 0, st.robId, st.kolicina, st.cena, st.prodCena, 0, 0) <
+                0)
+                return false;
+        }
+        if (z.kolicina == 0 || z.robId <= 0) return true;
+        clsSLG ulaz;
+        return ulaz.RasknjiziUlaz(z.zlgId, 0, z.robId, z.kolicina, z.cena, z.prodCena, kKodRN(),
+                                  znlId, 0, 0) >= 0;
+    });
+}
+
+}  // namespace zorel

@@ -1,0 +1,334 @@
+// The short work order: lines from a bill, posting to stock with the cost price rule, whole or
+// nothing alone and inside a caller's transaction, unposting, the locks of a posted order, the
+// delete with its journal row, the retail invoice's use and the "RN" booking values.
+#include "core/Parametri.h"
+#include "data/DBAccess.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
+#include "ledger/knjizenje/KnjizneVrednosti.h"
+#include "production/nalozi/clsRadniNalogKratki.h"
+#include "production/sastavnice/clsSastavnica.h"
+#include "stock/dnevnik/clsDnevnik.h"
+#include "tests/stock/nivelacije/Lager.h"
+
+#include <functional>
+#include <optional>
+
+using namespace zorel;
+
+namespace {
+
+QString t(const char* s) { return QString::fromUtf8(s); }
+const QDateTime kDatum(QDate(2026, 6, 10), QTime(0, 0));
+
+class RadniNalogKratkiDb : public test::LagerDb {
+  protected:
+    void SetUp() override {
+        LagerDb::SetUp();
+        magacin =
+            id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+               "VALUES (1, 2, 'Magacin', -1) RETURNING Zlg_Id");
+        usluge =
+            id("INSERT INTO Tipovi_Roba (Tr_Sifra, Tr_Naziv, Tr_Oznaka) "
+               "VALUES ('90', 'Usluge', 'USL') RETURNING Tr_Id");
+        proizvod = roba(t("P"));
+        materijal = roba(t("M"));
+        slgMaterijala = pozicija(materijal, 10, 40, 55, magacin);
+    }
+
+    int nalog(double kolicina, double cena = 0, double prodCena = 50) {
+        return rn.Dodaj(magacin, proizvod, 1, t("0001/26"), kDatum, kolicina, cena, prodCena);
+    }
+    int stavka(int znl, int rob, double kolicina) {
+        return rn.DodajStavku(znl, magacin, rob, 1, kolicina, 0);
+    }
+    QVariant zn(int znl, const char* kolona) {
+        return Sql::skalar(
+            db(), t("SELECT ") + QLatin1String(kolona) + t(" FROM Zag_Nal WHERE Znl_Id = :z"),
+            {{t("z"), znl}});
+    }
+    QVariant sn(int snl, const char* kolona) {
+        return Sql::skalar(
+            db(), t("SELECT ") + QLatin1String(kolona) + t(" FROM Stv_Nal WHERE Snl_Id = :s"),
+            {{t("s"), snl}});
+    }
+    std::optional<int> slgProizvoda() {
+        const QVariant v =
+            Sql::skalar(db(), t("SELECT Slg_Id FROM Stv_Lag WHERE Zlg_Id = :z AND Rob_Id = :r"),
+                        {{t("z"), magacin}, {t("r"), proizvod}});
+        return v.isNull() ? std::nullopt : std::optional<int>(v.toInt());
+    }
+    bool proknjizi(int znl) { return rn.Proknjizi(znl); }
+    bool rasknjizi(int znl) { return rn.Rasknjizi(znl); }
+    // The same inside a caller's transaction, which commits only what succeeded.
+    template <class F>
+    static bool uTransakciji(F f) {
+        try {
+            Transakcija tr;
+            if (!f()) return false;
+            tr.Potvrdi();
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    QStringList tabele() const { return {t("Zag_Nal"), t("Stv_Nal")}; }
+
+    clsRadniNalogKratki rn;
+    int magacin = 0, usluge = 0, proizvod = 0, materijal = 0, slgMaterijala = 0;
+};
+
+// Step 8's price table: a material line of 2.5 at the average 40 for 4 units costs 25 a unit;
+// an entered cost price stays only while the product's position has no selling price, whose
+// price then becomes the order's; a first production keeps the header's selling price.
+TEST_F(RadniNalogKratkiDb, CenaKostanja) {
+    struct Slucaj {
+        const char* naziv;
+        double unetaCena;
+        std::optional<double> prodajnaPozicije;  // none: the first production
+        double cena, prodCena;
+    };
+    const Slucaj slucajevi[] = {
+        {"prva proizvodnja", 0, std::nullopt, 25, 50},
+        {"uneta cena, pozicija bez prodajne", 12, 0.0, 12, 50},
+        {"uneta cena, pozicija sa prodajnom", 12, 30.0, 25, 30},
+        {"bez cene, pozicija sa prodajnom", 0, 30.0, 25, 30},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        Sql::izvrsi(db(), t("DELETE FROM Stv_Lag WHERE Rob_Id = :r"), {{t("r"), proizvod}});
+        if (c.prodajnaPozicije) pozicija(proizvod, 0, 0, *c.prodajnaPozicije, magacin);
+        const double izlazPre = polje(slgMaterijala, "Slg_Kol_Izl");
+        const int z = nalog(4, c.unetaCena);
+        const int s = stavka(z, materijal, 2.5);
+        ASSERT_GT(s, 0);
+        ASSERT_TRUE(rn.IzmeniStavku(s, magacin, materijal, 1, 2.5, 0, 10, 0));
+        ASSERT_TRUE(proknjizi(z));
+        EXPECT_DOUBLE_EQ(zn(z, "Znl_Cena").toDouble(), c.cena);
+        EXPECT_DOUBLE_EQ(zn(z, "Znl_Prod_Cena").toDouble(), c.prodCena);
+        EXPECT_NE(zn(z, "Znl_Proknjizeno_Rob").toInt(), 0);
+        EXPECT_DOUBLE_EQ(sn(s, "Snl_Cena").toDouble(), 40);
+        EXPECT_DOUBLE_EQ(sn(s, "Snl_Prod_Cena").toDouble(), 55);
+        EXPECT_DOUBLE_EQ(sn(s, "Snl_Skart_Procenat").toDouble(), 10);
+        EXPECT_DOUBLE_EQ(polje(slgMaterijala, "Slg_Kol_Izl") - izlazPre, 2.5);
+        ASSERT_TRUE(slgProizvoda());
+        EXPECT_DOUBLE_EQ(polje(*slgProizvoda(), "Slg_Kol_Ul"), 4);
+        EXPECT_DOUBLE_EQ(polje(*slgProizvoda(), "Slg_Pros_Cen"), c.cena);
+
+        // Unposting takes both movements back and keeps the prices.
+        ASSERT_TRUE(rasknjizi(z));
+        EXPECT_EQ(zn(z, "Znl_Proknjizeno_Rob").toInt(), 0);
+        EXPECT_DOUBLE_EQ(zn(z, "Znl_Cena").toDouble(), c.cena);
+        EXPECT_DOUBLE_EQ(sn(s, "Snl_Cena").toDouble(), 40);
+        EXPECT_DOUBLE_EQ(polje(slgMaterijala, "Slg_Kol_Izl"), izlazPre);
+        EXPECT_DOUBLE_EQ(polje(*slgProizvoda(), "Slg_Kol_Ul"), 0);
+        ASSERT_TRUE(rn.Brisi(z));
+    }
+}
+
+// A service moves no stock and costs nothing; a negative line returns material and lowers the
+// cost; a material without a position stops the posting with nothing of it left.
+TEST_F(RadniNalogKratkiDb, PosebneStavke) {
+    const int usluga = id(t("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) "
+                            "VALUES (1, 3, :t, 'U', 'U') RETURNING Rob_Id"),
+                          {{t("t"), usluge}});
+    const int z = nalog(2);
+    const int su = stavka(z, usluga, 3);
+    stavka(z, materijal, 2);
+    stavka(z, materijal, -1);
+    ASSERT_TRUE(proknjizi(z));
+    EXPECT_DOUBLE_EQ(sn(su, "Snl_Cena").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(zn(z, "Znl_Cena").toDouble(), 20);  // (2 - 1) x 40 / 2
+    EXPECT_DOUBLE_EQ(polje(slgMaterijala, "Slg_Kol_Izl"), 1);
+    ASSERT_TRUE(rasknjizi(z));
+    EXPECT_DOUBLE_EQ(polje(slgMaterijala, "Slg_Kol_Izl"), 0);
+    ASSERT_TRUE(rn.Brisi(z));
+
+    const int bez = roba(t("BEZ"));
+    const int z2 = nalog(1);
+    stavka(z2, materijal, 1);
+    stavka(z2, bez, 1);
+    const QString pre = otisak(tabele());
+    EXPECT_FALSE(proknjizi(z2));
+    EXPECT_EQ(otisak(tabele()), pre);
+    EXPECT_EQ(poslednja(), t("Robe: BEZ,,BEZ uop{te nema na lageru. "));
+}
+
+// Every data call of a posting and of an unposting fails in turn, alone and inside a caller's
+// transaction: each failed run leaves the tables exactly as before.
+TEST_F(RadniNalogKratkiDb, SvakaTacka) {
+    for (bool spolja : {false, true}) {
+        SCOPED_TRACE(spolja ? "u transakciji" : "samostalno");
+        const int z = nalog(4);
+        stavka(z, materijal, 2.5);
+        stavka(z, materijal, 1);
+        const auto pokreni = [&](std::function<bool()> f) -> std::function<bool()> {
+            return [=] { return spolja ? uTransakciji(f) : f(); };
+        };
+        uSvakojTacki(pokreni([&] { return proknjizi(z); }), tabele());
+        EXPECT_NE(zn(z, "Znl_Proknjizeno_Rob").toInt(), 0);
+        uSvakojTacki(pokreni([&] { return rasknjizi(z); }), tabele());
+        EXPECT_EQ(zn(z, "Znl_Proknjizeno_Rob").toInt(), 0);
+        uSvakojTacki([&] { return rn.Brisi(z); }, tabele());
+        EXPECT_TRUE(zn(z, "Znl_Id").isNull());
+    }
+}
+
+// Not posted: quantity 0, no lines; no message. A posted order's lines are not written and
+// the order is not deleted. Delete takes the journal row with the order.
+TEST_F(RadniNalogKratkiDb, StanjaNaloga) {
+    const int nula = nalog(0);
+    stavka(nula, materijal, 1);
+    EXPECT_FALSE(proknjizi(nula));
+    EXPECT_FALSE(proknjizi(nalog(1)));
+    EXPECT_TRUE(poruke.poruke.empty());
+
+    const int z = nalog(1);
+    const int s = stavka(z, materijal, 1);
+    ASSERT_TRUE(proknjizi(z));
+    EXPECT_FALSE(rn.IzmeniStavku(s, magacin, materijal, 1, 5, 1, 0, 0));
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(rn.DodajStavku(z, magacin, materijal, 2, 1, 0), 0);
+    EXPECT_EQ(poruke.poruke.size(), 2u);
+    EXPECT_FALSE(rn.BrisiStavku(s));
+    EXPECT_EQ(poruke.poruke.size(), 2u);
+    EXPECT_DOUBLE_EQ(sn(s, "Snl_Kolicina").toDouble(), 1);
+    EXPECT_FALSE(rn.Brisi(z));
+    EXPECT_FALSE(zn(z, "Znl_Id").isNull());
+
+    ASSERT_TRUE(rasknjizi(z));
+    const auto redovi = [&] {
+        return Sql::skalar(db(),
+                           t("SELECT COUNT(*) FROM Dnevnik WHERE Dnev_Dok = 'RN' AND "
+                             "Dnev_Ident = :z"),
+                           {{t("z"), z}})
+            .toInt();
+    };
+    EXPECT_EQ(redovi(), 1);
+    ASSERT_TRUE(rn.Brisi(z));
+    EXPECT_EQ(redovi(), 0);
+    EXPECT_TRUE(sn(s, "Snl_Id").isNull());
+}
+
+// Lines from the bill for quantity 3 of a bill that yields 2: gross quantities, the location's
+// average prices, no operation line, the unit cost in the header and out. A product whose only
+// bill is secret has none for a sign-in without the right, but the catering twin finds it.
+TEST_F(RadniNalogKratkiDb, StavkeIzSastavnice) {
+    const int m2 = roba(t("M2"));
+    pozicija(m2, 10, 4, 0, magacin);
+    const int op =
+        id("INSERT INTO Operacije (Op_Sifra, Op_Naziv, Op_Cena) VALUES ('001', 'Rez', 7) "
+           "RETURNING Op_Id");
+    clsSastavnica sast;
+    const int zs = sast.Dodaj(proizvod, 1, 2, t("S"), QString(), false);
+    ASSERT_GT(sast.DodajStavku(zs, materijal, 0, 1, 1, 10), 0);
+    ASSERT_GT(sast.DodajStavku(zs, 0, op, 2, 1, 0), 0);
+    ASSERT_GT(sast.DodajStavku(zs, m2, 0, 3, 0.5, 0), 0);
+
+    const int z = nalog(3);
+    EXPECT_NEAR(rn.NapraviStavkeNaloga(z, proizvod, 3, 0), 23, 1e-9);  // (1.65x40 + 0.75x4)/3
+    rn.IzlistajStavke(z);
+    ASSERT_EQ(rn.rsSlista.RecordCount(), 2);
+    const double ocekivano[][4] = {{double(materijal), 1.65, 40, 10}, {double(m2), 0.75, 4, 0}};
+    for (const auto& o : ocekivano) {
+        EXPECT_EQ(rn.rsSlista.value(t("Rob_Id")).toInt(), int(o[0]));
+        EXPECT_EQ(rn.rsSlista.value(t("Zlg_Id")).toInt(), magacin);
+        EXPECT_NEAR(rn.rsSlista.value(t("Snl_Kolicina")).toDouble(), o[1], 1e-9);
+        EXPECT_DOUBLE_EQ(rn.rsSlista.value(t("Snl_Cena")).toDouble(), o[2]);
+        EXPECT_DOUBLE_EQ(rn.rsSlista.value(t("Snl_Skart_Procenat")).toDouble(), o[3]);
+        rn.rsSlista.MoveNext();
+    }
+    EXPECT_NEAR(zn(z, "Znl_Cena").toDouble(), 23, 1e-9);
+
+    const int bezSastavnice = nalog(1);
+    EXPECT_EQ(rn.NapraviStavkeNaloga(bezSastavnice, materijal, 1, 0), 0);
+    Sql::izvrsi(db(), t("UPDATE Zag_Sast SET Zs_Poslovna_Tajna = -1"));
+    const int tajna = nalog(2);
+    EXPECT_EQ(rn.NapraviStavkeNaloga(tajna, proizvod, 2, 0), 0);
+    EXPECT_EQ(Sql::skalar(db(), t("SELECT COUNT(*) FROM Stv_Nal WHERE Znl_Id IN (:a, :b)"),
+                          {{t("a"), bezSastavnice}, {t("b"), tajna}})
+                  .toInt(),
+              0);
+    EXPECT_GT(rn.NapraviStavkeNalogaZaKafic(tajna, proizvod, 2), 0);
+}
+
+// What retail posting does: an order at prices 0 with lines from the bill, linked to the
+// invoice, posted though the journal would refuse "RN" (and listed in the journal all the
+// same), listed by the invoice, unposted and deleted; a new order carries the firm and no flags.
+TEST_F(RadniNalogKratkiDb, ZaMaloprodajniRacun) {
+    clsSastavnica sast;
+    const int zs = sast.Dodaj(proizvod, 1, 1, t("S"), QString(), false);
+    ASSERT_GT(sast.DodajStavku(zs, materijal, 0, 1, 0.5, 0), 0);
+    // Another document's unposted row: the journal refuses every other document of the year.
+    Sql::izvrsi(db(), t("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+                        "Dnev_Ident, Dnev_Knj, Dnev_Knj_Fin) VALUES (1, 9, 1, '2026-06-01', 'RN', "
+                        "999, 0, 0)"));
+
+    const int rucni = nalog(1);
+    stavka(rucni, materijal, 1);
+    EXPECT_FALSE(proknjizi(rucni));
+    ASSERT_FALSE(poruke.poruke.empty());
+    EXPECT_EQ(poslednja(), t("Knji`enje nije dozvoljeno. Otvorite dnevnik."));
+
+    const int z = rn.Dodaj(magacin, proizvod, 2, t("0002/26"), kDatum, 2, 0, 0);
+    rn.VidiElementarno(z);
+    EXPECT_EQ(rn.rsZJedno.value(t("Znl_Proknjizeno_Rob")).toInt(), 0);
+    EXPECT_EQ(zn(z, "Kom_Id").toInt(), sesija().lngKomId);
+    EXPECT_EQ(zn(z, "Znl_Proknjizeno_Fin").toInt(), 0);
+    EXPECT_GE(rn.NapraviStavkeNalogaZaKafic(z, proizvod, 2), 0);
+    ASSERT_TRUE(rn.PoveziSaRacunom(z, 77));
+    rn.VidiElementarno(z);
+    EXPECT_NEAR(rn.rsZJedno.value(t("Znl_Cena")).toDouble(), 20, 1e-9);
+    ASSERT_TRUE(uTransakciji([&] { return proknjizi(z); }));
+
+    clsDnevnik dnevnik;
+    ASSERT_TRUE(dnevnik.NapuniListu(2026));
+    ASSERT_TRUE(dnevnik.rsLista.Find(t("Dnev_Ident = ") + QString::number(z)));
+    EXPECT_EQ(dnevnik.rsLista.value(t("Opis")).toString(), t("RN. br. 2"));
+
+    rn.IzlistajPoMaloprodajnomRacunu(77);
+    ASSERT_EQ(rn.rsZlista.RecordCount(), 1);
+    EXPECT_NE(rn.rsZlista.value(t("Proknjizeno")).toInt(), 0);
+    ASSERT_TRUE(rasknjizi(z));
+    ASSERT_TRUE(rn.Brisi(z));
+    rn.IzlistajPoMaloprodajnomRacunu(77);
+    EXPECT_EQ(rn.rsZlista.RecordCount(), 0);
+}
+
+// The booking values under the seeded "RN" elements: the material at its posted price, the
+// service line under its own element, each with its location, type and article.
+TEST_F(RadniNalogKratkiDb, KnjizneVrednosti) {
+    const int usluga = id(t("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) "
+                            "VALUES (1, 3, :t, 'U', 'U') RETURNING Rob_Id"),
+                          {{t("t"), usluge}});
+    const int z = nalog(4);
+    stavka(z, materijal, 2.5);
+    stavka(z, usluga, 1);
+    ASSERT_TRUE(proknjizi(z));
+    RecordSet v;
+    {
+        DBAccess dba;
+        v = dba.RunSPReturnRS(
+            KnjizneVrednosti::imeProcedure(t("RN")),
+            {parametri::tekst("@DokOznaka", 5, t("RN")), parametri::ceo("@Id", z)});
+    }
+    const RecordSet seme =
+        Sql::upit(db(), t("SELECT k.Ke_Naziv FROM Knjizni_Elementi k JOIN Dokument d ON d.Dok_Id = "
+                          "k.Dok_Id WHERE d.Dok_Oznaka = 'RN' ORDER BY k.Ke_Naziv"));
+    QStringList seeded;
+    for (RecordSet r = seme; !r.Eof(); r.MoveNext()) seeded << r.value(0).toString();
+    EXPECT_EQ(seeded, QStringList({t("MATERIJAL"), t("USLUGE")}));
+    ASSERT_EQ(v.RecordCount(), 2);
+    v.MoveFirst();
+    EXPECT_EQ(v.value(t("Element")).toString(), t("MATERIJAL"));
+    EXPECT_DOUBLE_EQ(v.value(t("Vrednost")).toDouble(), 100);
+    EXPECT_EQ(v.value(t("Zlg_Id")).toInt(), magacin);
+    EXPECT_EQ(v.value(t("Tr_Id")).toInt(), 13);
+    EXPECT_EQ(v.value(t("Rob_Id")).toInt(), materijal);
+    v.MoveNext();
+    EXPECT_EQ(v.value(t("Element")).toString(), t("USLUGE"));
+    EXPECT_EQ(v.value(t("Rob_Id")).toInt(), usluga);
+}
+
+}  // namespace
