@@ -399,11 +399,10 @@ void F_Ir_Det::ucitajRacun() {
     chkPoklon->setChecked(zir_.blnPoklon);
     chkZalog->setChecked(zir_.blnZalog);
     chkReeksport->setChecked(zir_.blnReeksport);
-    zakljucaj(zir_.blnKnj);
-
     SSTab1->setTabVisible(kTabUslovi, true);
     frmKassasKonto->postaviZirId(Zir_Id);
     Frame2->postaviZirId(Zir_Id);
+    zakljucaj(zir_.blnKnj);
     prikaziUplate();
 }
 

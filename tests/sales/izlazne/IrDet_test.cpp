@@ -5,7 +5,7 @@
 #include "sales/izlazne/F_Ir_Det.h"
 #include "sales/izlazne/clsZir.h"
 #include "tests/sales/izlazne/Dijalozi.h"
-#include "ui/forma/modRs.h"
+#include "ui/RecordSetModel.h"
 
 #include <QHeaderView>
 #include <QTabWidget>
@@ -253,7 +253,12 @@ TEST_F(IrDetDb, KoloneKasseSkontaPoDelatnosti) {
         auto* grid = deo<QTableView>(f, "grdKassasKonto");
         const bool farm = std::string(vrsta) == "FARM";
         const auto skrivena = [&](const char* polje) {
-            return grid->isColumnHidden(modRs::DajIndeksKolone(grid, t(polje)));
+            for (int c = 0; c < grid->model()->columnCount(); ++c)
+                if (grid->model()->headerData(c, Qt::Horizontal, RecordSetModel::UlogaPolja) ==
+                    t(polje))
+                    return grid->isColumnHidden(c);
+            ADD_FAILURE() << polje;
+            return false;
         };
         EXPECT_EQ(skrivena("Grp_Naziv"), !farm);
         EXPECT_EQ(skrivena("Rob_Naziv"), !farm);
