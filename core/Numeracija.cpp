@@ -54,7 +54,8 @@ Filter opseg(const QSqlDatabase& db, const QString& tabela, const std::vector<Us
         if (u.godina)
             f.godina(izraz, u.vrednost.toInt());
         else
-            f.dodaj(izraz, QStringLiteral(" = "), u.vrednost);
+            f.dodaj(izraz, u.razlicito ? QStringLiteral(" <> ") : QStringLiteral(" = "),
+                    u.vrednost);
     }
     if (!jeTabela(tabela, "Komitenti") && !jeTabela(tabela, "Zag_Prenos")) {
         for (const QString& k : Sql::kolone(modBaza::cnBaza(), tabela))

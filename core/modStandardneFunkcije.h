@@ -57,11 +57,12 @@ bool JeRsUIzmeni(const RecordSet& rs);
 bool ImaTekuciSlog(const RecordSet& rs);
 
 // Sum of a column over the rows whose key column equals the id (cnBaza). The extra condition
-// is a list of equalities, bound. Table and column names are checked against the schema.
+// is a list of comparisons, bound. Table and column names are checked against the schema.
 struct Uslov {
     QString kolona;
     QVariant vrednost;
-    bool godina = false;  // compare the year of the (date) column with the value
+    bool godina = false;     // compare the year of the (date) column with the value
+    bool razlicito = false;  // the column differs from the value (a row left out), else equals it
 };
 double DajSumu(const QString& tabela, const QString& kolona, const QString& kljuc, int id,
                const std::vector<Uslov>& dodatniUslov = {});

@@ -28,7 +28,7 @@ double DajSumu(const QString& tabela, const QString& kolona, const QString& klju
         const QString naziv = QStringLiteral(":u") + QString::number(v.size());
         sql += QStringLiteral(" AND ") +
                (u.godina ? Dijalekt::godina(m, ime(u.kolona)) : ime(u.kolona)) +
-               QStringLiteral(" = ") + naziv;
+               (u.razlicito ? QStringLiteral(" <> ") : QStringLiteral(" = ")) + naziv;
         v.push_back({naziv, u.vrednost});
     }
     return DajBrojPolja(Sql::skalar(db, sql, v));

@@ -35,6 +35,14 @@ DatumPolje::DatumPolje(const QString& ime, const QDate& bezDatuma, QWidget* pare
     setSpecialValueText(QStringLiteral(" "));
 }
 
+void DatumPolje::postavi(const QDateTime& d) {
+    setDate(d.isValid() && d.date() > minimumDate() ? d.date() : minimumDate());
+}
+
+QDateTime DatumPolje::vrednost() const {
+    return prazan() ? QDateTime() : QDateTime(date(), QTime(0, 0));
+}
+
 bool DatumPolje::prazan() const { return !specialValueText().isEmpty() && date() == minimumDate(); }
 
 void DatumPolje::zavrsiUnos() {

@@ -15,6 +15,12 @@ class DatumPolje : public QDateEdit {
     // Named `ime`, with the calendar, `bezDatuma` the lowest date, shown empty.
     DatumPolje(const QString& ime, const QDate& bezDatuma, QWidget* parent = nullptr);
 
+    // A date and time as the box holds it: an invalid one, or one not after the lowest date,
+    // empties the box; an empty box gives an invalid QDateTime (midnight of the day otherwise).
+    void postavi(const QDateTime& d);
+    QDateTime vrednost() const;
+    bool jePrazan() const { return prazan(); }
+
   protected:
     QValidator::State validate(QString& tekst, int& pozicija) const override;
     QDateTime dateTimeFromText(const QString& tekst) const override;

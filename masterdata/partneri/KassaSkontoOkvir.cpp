@@ -133,10 +133,18 @@ void KassaSkontoOkvir::postaviPlId(int plId) {
     Napuni();
 }
 
+void KassaSkontoOkvir::postaviZirId(int zirId) {
+    plId_ = 0;
+    zirId_ = zirId > 0 ? zirId : 0;
+    for (QPushButton* b : {cmdStampa, cmdExcel, cmdFormirajKassu}) b->hide();
+    setEnabled(zirId_ > 0);
+    Napuni();
+}
+
 void KassaSkontoOkvir::Napuni() {
     RecordSet rs = noviSkup();
-    if (plId_ > 0) {
-        RecordSet izvor = UslugeKasse::IzlistajKasse(sesija().lngKomId, plId_, 0);
+    if (vlasnik()) {
+        RecordSet izvor = UslugeKasse::IzlistajKasse(sesija().lngKomId, plId_, zirId_);
         if (izvor.IsOpen())
             for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext())
                 rs.dodajRed({izvor.value(kKskId),
@@ -191,7 +199,7 @@ std::vector<std::pair<int, int>> KassaSkontoOkvir::Periodi(int n, int l) {
 }
 
 void KassaSkontoOkvir::cmdDodajKassu_Click() {
-    if (plId_ <= 0) return;
+    if (!vlasnik()) return;
     int grpId = 0;
     int robId = 0;
     if (farm_) {
@@ -209,12 +217,12 @@ void KassaSkontoOkvir::cmdDodajKassu_Click() {
         }
         if (grpId == 0 && robId == 0) return;
     }
-    UslugeKasse::DodajKassu(plId_, 0, grpId, robId, false, 0, 0, 0);
+    UslugeKasse::DodajKassu(plId_, zirId_, grpId, robId, zirId_ > 0 && !farm_, 0, 0, 0);
     Napuni();
 }
 
 void KassaSkontoOkvir::cmdBrisiKassu_Click() {
-    if (plId_ <= 0 || model_->rowCount() == 0) return;
+    if (!vlasnik() || model_->rowCount() == 0) return;
     if (modOpsti::PrikaziPoruku(3, 3, kNaslovPoruke, QStringLiteral("Jeste li sigurni?")) !=
         modOpsti::IzlazDa)
         return;

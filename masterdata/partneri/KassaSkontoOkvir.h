@@ -5,6 +5,10 @@
 //
 // The columns follow the business kind when the frame is built: "FARM" shows "Grupa" and "Roba"
 // and the button "Formiraj", every other kind "Za valutu".
+//
+// An outgoing invoice's dialog shows the invoice's own rules: postaviZirId in place of
+// postaviPlId. Its rules are neither printed nor exported nor formed by periods, and outside
+// "FARM" a new one is given for the due date.
 #pragma once
 #include "data/RecordSet.h"
 
@@ -29,6 +33,8 @@ class KassaSkontoOkvir : public QGroupBox {
     // anything else disables it and empties the list.
     void postaviPlId(int plId);
     int plId() const { return plId_; }
+    // The invoice whose rules are shown (the invoice dialog); the same rules as postaviPlId.
+    void postaviZirId(int zirId);
     // The current content of the card's name box, for the description line of print and export.
     void postaviNazivPartnera(std::function<QString()> naziv) { naziv_ = std::move(naziv); }
 
@@ -61,7 +67,10 @@ class KassaSkontoOkvir : public QGroupBox {
     void sacuvaj(RecordSet& red);
     RecordSet labele() const;
 
+    bool vlasnik() const { return plId_ > 0 || zirId_ > 0; }
+
     int plId_ = 0;
+    int zirId_ = 0;
     bool farm_ = false;
     std::function<QString()> naziv_;
     RecordSet rs_;

@@ -15,6 +15,7 @@ namespace zorel::sales::izlazne {
 
 void registrujProcedure();
 void registrujStavke();
+void registrujDijaloge();
 
 namespace {
 
@@ -137,6 +138,7 @@ void Registruj() {
         {QStringLiteral("sales.izlazne"), 60, QStringLiteral(":/sales/izlazne/schema.sql"), {}});
     registrujProcedure();
     registrujStavke();
+    registrujDijaloge();
     registrujKnjizenje();
     registrujIzvorKartice();
     registrujRezervacije();

@@ -350,6 +350,26 @@ const char* kZaglavlje =
 
 }  // namespace
 
+bool clsZir::RedniBrojPostoji(int redBr, const QDateTime& datum, bool ino, int zirId) {
+    try {
+        const int g = datum.date().year();
+        return Sql::skalar(baza(),
+                           s("SELECT COUNT(*) FROM Zi_Rac WHERE Kom_Id = :Kom AND Zir_Red_Br = :Rb "
+                             "AND Zir_Datum >= :Od AND Zir_Datum < :Do AND Zir_Ino = :Ino "
+                             "AND Zir_Id <> :Id"),
+                           {{s("Kom"), sesija().lngKomId},
+                            {s("Rb"), redBr},
+                            {s("Od"), QDateTime(QDate(g, 1, 1), QTime(0, 0))},
+                            {s("Do"), QDateTime(QDate(g + 1, 1, 1), QTime(0, 0))},
+                            {s("Ino"), ino ? -1 : 0},
+                            {s("Id"), zirId > 0 ? zirId : 0}})
+                   .toInt() > 0;
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, s("RedniBrojPostoji"));
+        return false;
+    }
+}
+
 bool clsZir::PostaviSvojstva(int zirId) {
     try {
         const RecordSet rs = Sql::upit(baza(), QLatin1String(kZaglavlje), {{s("Id"), zirId}});

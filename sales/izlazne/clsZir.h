@@ -79,6 +79,10 @@ class clsZir {
     // (not the ordinal) to that stock location. False on an error.
     bool PostaviInicijalneVrednosti(bool blnInostrani, int lngZlgIdZaBroj = 0);
     bool PostaviSvojstva(int lngZirId);
+    // Whether another invoice of the active firm and series has that ordinal in the year of
+    // datDatum (lngZirId above 0: that invoice left out). Errors give false.
+    static bool RedniBrojPostoji(int lngRedBr, const QDateTime& datDatum, bool blnIno,
+                                 int lngZirId);
     bool PostaviElementarnaSvojstva(int lngZirId);
     // The new Zir_Id; 0 refused by the checks (after the message); -1 on an error.
     int Dodaj();

@@ -11,9 +11,10 @@ Mapiranje& mapiranje() {
     return m;
 }
 
-int poSifri(int robId, const QString& sifra) {
-    if (robId < 1) return 0;
-    const int id = clsRoba().DajRobIdPoSifri(sifra, true, 0);
+// The articles register's mapping: the unit's article of that code, created there from the
+// local one when it has none.
+int uJedinici(int robId, const QString& sifra) {
+    const int id = clsRoba().NadjiRobIdUPoslovnojJedinici(robId, sifra);
     return id > 0 ? id : 0;
 }
 }  // namespace
@@ -22,7 +23,7 @@ Mapiranje postavi(Mapiranje m) { return std::exchange(mapiranje(), std::move(m))
 
 int NadjiRobIdUPoslovnojJedinici(int srv_lngRobId, const QString& srv_strSifra) {
     return mapiranje() ? mapiranje()(srv_lngRobId, srv_strSifra)
-                       : poSifri(srv_lngRobId, srv_strSifra);
+                       : uJedinici(srv_lngRobId, srv_strSifra);
 }
 
 }  // namespace zorel::sales::ugovori::RobaUJedinici

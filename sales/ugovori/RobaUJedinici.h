@@ -1,7 +1,7 @@
 // The article of the firm in a business unit's database (the transfer connection), for the
-// contract transfer. The default looks the code up there, in any firm of that database, and
-// gives 0 when it is not there; the articles folder may install the mapping that also creates
-// the article in the unit.
+// contract transfer. The default is the articles register's: the unit's article of that code,
+// created there from the local one when it has none; 0 when neither can be had. A caller may
+// install another mapping (tests).
 #pragma once
 #include <QString>
 #include <functional>

@@ -288,6 +288,7 @@ TEST_F(NumeracijaDb, SledeciBroj) {
         {"firma dvaput", {{QStringLiteral("Kom_Id"), 1}}, false, 13},
         {"tudja firma u uslovu", {{QStringLiteral("Kom_Id"), 2}}, false, 1},
         {"godina u uslovu", {{QStringLiteral("Td_Val_Datum"), 2010, true}}, true, 31},
+        {"bez jednog reda", {{QStringLiteral("Td_Red_Br"), 12, false, true}}, false, 8},
     };
     for (const auto& s : slucajevi)
         EXPECT_EQ(DajSledeciBroj(kDok, rb, s.uslov, s.bezGodine), s.ocekivano) << s.opis;

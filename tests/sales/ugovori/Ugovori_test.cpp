@@ -8,9 +8,11 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Upisnik.h"
+#include "masterdata/artikli/clsRoba.h"
 #include "sales/ugovori/F_Tipovi_Ugovora_Izbor.h"
 #include "sales/ugovori/F_Ugovori_Izbor.h"
 #include "sales/ugovori/IznosiUgovora.h"
+#include "sales/ugovori/RobaUJedinici.h"
 #include "sales/ugovori/StanjePartnera.h"
 #include "sales/ugovori/clsUgovori.h"
 #include "tests/support/BazaTest.h"
@@ -341,8 +343,10 @@ class PrenosUgovoraDb : public UgovoriDb {
         tipJedinice = 0;
 };
 
-// The first run (computer chosen) maps the partner by tax number and the type by code under
-// another name, skips the article the unit lacks; the second (by unit) adds only that line.
+// The first run (computer chosen, articles only looked up by code) maps the partner by tax
+// number and the type by code under another name, skips the article the unit lacks; the second
+// (by unit, the articles register's mapping) creates that article in the unit and adds only its
+// line.
 TEST_F(PrenosUgovoraDb, DvaPutaSamoNoveStavke) {
     Modalno::postaviRukovaoca([&](QObject* f) {
         EXPECT_EQ(f->objectName(), t("F_Racunari_Izbor"));
@@ -350,7 +354,12 @@ TEST_F(PrenosUgovoraDb, DvaPutaSamoNoveStavke) {
         f->setProperty("Pj_Id", pj);
         return 1;
     });
+    su::RobaUJedinici::postavi([](int, const QString& sifra) {
+        const int id = clsRoba().DajRobIdPoSifri(sifra, true, 0);
+        return id > 0 ? id : 0;
+    });
     clsUgovori().PrenosUgovoraNaPoslovnuJedinicu(ugo, 0);
+    su::RobaUJedinici::postavi({});
     EXPECT_EQ(tekstovi(),
               (std::vector<QString>{t("Roba nije prona|ena!"), t("Ugovor je prene{en!")}));
     EXPECT_EQ(poruke.poruke.back().naslov, t("Ugovori "));
@@ -367,7 +376,6 @@ TEST_F(PrenosUgovoraDb, DvaPutaSamoNoveStavke) {
     EXPECT_EQ(broj(jedinica, "SELECT COUNT(*) FROM Tipovi_Ugovora"), 2);
     EXPECT_EQ(broj(jedinica, "SELECT COUNT(*) FROM Stavke_Ugovora"), 1);
 
-    artikal(jedinica, "A2");
     Sql::izvrsi(jedinica, t("UPDATE Stavke_Ugovora SET Sugo_Kolicina = 99"));
     poruke.poruke.clear();
     clsUgovori().PrenosUgovoraNaPoslovnuJedinicu(ugo, pj);
@@ -376,6 +384,7 @@ TEST_F(PrenosUgovoraDb, DvaPutaSamoNoveStavke) {
     RecordSet s = Sql::upit(jedinica, t("SELECT s.*, r.Rob_Sifra FROM Stavke_Ugovora s JOIN Roba "
                                         "r ON r.Rob_Id = s.Rob_Id ORDER BY r.Rob_Sifra"));
     ASSERT_EQ(s.RecordCount(), 2);
+    EXPECT_EQ(broj(jedinica, "SELECT COUNT(*) FROM Roba WHERE Rob_Sifra = 'A2'"), 1);
     EXPECT_DOUBLE_EQ(s.value(t("Sugo_Kolicina")).toDouble(), 99);  // left as it was
     s.MoveNext();
     EXPECT_EQ(s.value(t("Sugo_Naziv")).toString(), t("Druga"));

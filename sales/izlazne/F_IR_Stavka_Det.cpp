@@ -1,0 +1,219 @@
+#include "sales/izlazne/F_IR_Stavka_Det.h"
+
+#include "core/Modalno.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
+#include "sales/izlazne/F_Nalozi_Po_IR_Izbor.h"
+#include "sales/izlazne/clsZir.h"
+#include "stock/izbor/F_Slg_Izbor.h"
+#include "ui/forma/RedoviForme.h"
+#include "ui/forma/VezaPolje.h"
+#include "ui/forma/modRs.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zorel {
+namespace {
+
+using namespace modStandardneFunkcije;
+#define S QStringLiteral
+
+const QString kNaslov = S("Stavka ra~una");
+
+// A blank box counts as 0.
+double broj(const QLineEdit* e) {
+    const QString t = e->text().trimmed();
+    return t.isEmpty() ? 0 : TekstUBroj(t);
+}
+bool jeBroj(const QLineEdit* e) {
+    const QString t = e->text().trimmed();
+    return t.isEmpty() || JeBroj(t);
+}
+QString tekst(double v) { return DajBrojKaoTekstPolja(v); }
+
+}  // namespace
+
+F_IR_Stavka_Det::F_IR_Stavka_Det(QWidget* parent)
+    : Detalj(S("F_IR_Stavka_Det"), S(" Stavka racuna"), parent) {
+    txtRedBr = polje("txtRedBr", 10);
+    roba_ = new VezaPolje("lblRoba", "cmdRoba", {S("F_Slg_Izbor"), "Rob_Id", "Rob_NAZIV"});
+    txtOpis = polje("txtOpis", 32767);
+    txtKolicina = polje("txtKolicina", 20);
+    lblJM = new QLabel;
+    lblJM->setObjectName(S("lblJM"));
+    txtCena = polje("txtCena", 20);
+    txtRabat = polje("txtRabat", 20);
+    stopa_ = new VezaPolje("lblStopa", "cmdStopa", {S("F_Porez_Izbor"), "Por_Id", "Por_Opis"});
+    rn_ = new VezaPolje("lblRN", "cmdRN", {S("F_Nalozi_Po_IR_Izbor"), "", ""});
+
+    RedoviForme r(frmOsn);
+    r.red(S("Redni broj:"), txtRedBr);
+    r.red(S("Proizvod/usluga:"), roba_);
+    r.red(S("Opis:"), txtOpis);
+    r.red(S("Količina:"), txtKolicina, lblJM);
+    r.red(S("Cena:"), txtCena);
+    r.red(S("Rabat:"), txtRabat);
+    r.red(S("Stopa poreza:"), stopa_);
+    r.red(S("Radni nalozi:"), rn_);
+    r.zavrsi();
+    postaviTelo(frmOsn);
+
+    connect(roba_->dugme(), &QPushButton::clicked, this, &F_IR_Stavka_Det::cmdRoba_Click);
+    connect(stopa_->dugme(), &QPushButton::clicked, this, &F_IR_Stavka_Det::cmdStopa_Click);
+    connect(rn_->dugme(), &QPushButton::clicked, this, &F_IR_Stavka_Det::cmdRN_Click);
+}
+
+double F_IR_Stavka_Det::zaPrikaz(double cena) const {
+    return blnUnosUDevizama && dblKurs != 0 ? cena / dblKurs : cena;
+}
+double F_IR_Stavka_Det::zaUpis(double cena) const {
+    return blnUnosUDevizama && dblKurs != 0 ? cena * dblKurs : cena;
+}
+
+void F_IR_Stavka_Det::Procitaj() {
+    if (EditMod == 2 || Sir_Id == 0) {
+        for (VezaPolje* v : {roba_, stopa_, rn_}) v->obrisi();
+        lblJM->clear();
+        txtRedBr->setText(QString::number(
+            DajSledeciBroj(S("Si_Rac"), S("Sir_Red_Br"), {{S("Zir_Id"), Zir_Id}}, true)));
+        for (QLineEdit* e : {txtOpis, txtKolicina, txtCena, txtRabat}) e->clear();
+        lngZirIdStavke_ = Zir_Id;
+        return;
+    }
+    sir_.IzlistajNalogePoStavci(Sir_Id);
+    QString nalozi;
+    double ukupno = 0;
+    if (sir_.rsNalozi.IsOpen())
+        for (RecordSet n = sir_.rsNalozi.Clone(); !n.Eof(); n.MoveNext()) {
+            const double k = DajBrojPolja(n.value(S("Sirn_Kolicina")));
+            nalozi += DajTekstPolja(n.value(S("Znl_Br_Dok"))) + S(" (") +
+                      modRs::Formatiraj(k, S("##,##0")) + S("); ");
+            ukupno += k;
+        }
+    if (ukupno > 0) nalozi += S(" (") + modRs::Formatiraj(ukupno, S("##,##0")) + S(")");
+    rn_->obrisi();
+    rn_->natpis()->setText(nalozi);
+
+    sir_.PostaviSvojstva(Sir_Id);
+    lngZirIdStavke_ = sir_.lngZirId;
+    roba_->postavi(sir_.lngRobId, roba_->zaPrikaz(sir_.strRoba));
+    stopa_->postavi(sir_.lngPorId, modRs::Formatiraj(sir_.dblStopa, S("##,##0.00")));
+    lblJM->setText(modFont::UnicodeUWin(sir_.strJm));
+    txtRedBr->setText(QString::number(sir_.lngRedBr));
+    txtOpis->setText(sir_.strOpis);
+    txtKolicina->setText(tekst(sir_.dblKolicina));
+    txtCena->setText(tekst(zaPrikaz(sir_.dblCena)));
+    txtRabat->setText(tekst(sir_.dblRabat));
+
+    clsZir zir;
+    if (zir.PostaviSvojstvaVrednosti(Zir_Id) && zir.blnKnj) {
+        roba_->dugme()->hide();
+        stopa_->dugme()->hide();
+        for (QLineEdit* e : {txtKolicina, txtCena, txtRabat}) e->setEnabled(false);
+    }
+}
+
+void F_IR_Stavka_Det::cmdRoba_Click() {
+    F_Slg_Izbor::Ulaz u;
+    u.lngZlgId = lngZlgId;
+    u.lngMagId = lngMagId;
+    const F_Slg_Izbor::Rezultat r = F_Slg_Izbor::Izaberi(u);
+    if (r.Rob_Id <= 0) return;
+    roba_->postavi(r.Rob_Id, roba_->zaPrikaz(r.Rob_NAZIV));
+    txtOpis->setText(roba_->natpis()->text());
+    lblJM->setText(modFont::UnicodeUWin(r.Jm_Oznaka));
+    stopa_->postavi(r.Por_Id, tekst(r.Por_Stopa));
+    txtCena->setText(tekst(zaPrikaz(r.Rob_Cena)));
+    txtOpis->setFocus();
+}
+
+void F_IR_Stavka_Det::cmdStopa_Click() { stopa_->izaberi(); }
+
+void F_IR_Stavka_Det::cmdRN_Click() {
+    // The allotment refers to a saved line.
+    if (Sir_Id == 0) {
+        const int id = sacuvaj();
+        if (id < 1) return;
+        Sir_Id = id;
+        EditMod = 1;
+    }
+    const double kolicina = broj(txtKolicina);
+    F_Nalozi_Po_IR_Izbor f(this);
+    f.lngPlId = lngPlId;
+    f.lngSirId = Sir_Id;
+    f.dblKolicina = kolicina;
+    Modalno::PrikaziModalno(&f);
+    if (!f.blnBiloIzmena) return;
+    QString natpis;
+    if (kolicina > 0) {
+        natpis = f.strNalozi;
+        if (f.dblRasporedjeno > 0)
+            natpis += S(" (") + modRs::Formatiraj(f.dblRasporedjeno, S("##,##0")) + S(")");
+    }
+    rn_->natpis()->setText(natpis);
+}
+
+bool F_IR_Stavka_Det::proveri() {
+    const auto odbij = [](const char* t) {
+        modOpsti::PrikaziPoruku(4, 4, kNaslov, QLatin1String(t));
+        return false;
+    };
+    if (txtRedBr->text().trimmed().isEmpty()) return odbij("Redni broj niste uneli !");
+    if (!JeCeoBroj(txtRedBr->text().trimmed())) return odbij("Redni broj niste dobro uneli !");
+    if (roba_->id() <= 0) return odbij("Robu niste uneli !");
+    if (stopa_->id() <= 0) return odbij("Porez niste uneli !");
+    if (!jeBroj(txtKolicina)) return odbij("Koli~inu niste dobro uneli !");
+    if (!jeBroj(txtCena)) return odbij("Cenu niste dobro uneli !");
+    if (!jeBroj(txtRabat)) return odbij("Rabat niste dobro uneli !");
+    return true;
+}
+
+int F_IR_Stavka_Det::sacuvaj() {
+    const bool izmena = EditMod != 2 && Sir_Id > 0;
+    // A change starts from the stored line, so what the dialog does not show stays as stored,
+    // the line's own work order among it.
+    if (izmena)
+        sir_.PostaviSvojstva(Sir_Id);
+    else
+        sir_.lngZnlId = 0;
+    const QString rbr = txtRedBr->text().trimmed();
+    sir_.lngRedBr = JeCeoBroj(rbr) ? TekstUCeoBroj(rbr) : 0;
+    sir_.lngZirId = izmena ? lngZirIdStavke_ : Zir_Id;
+    sir_.lngRobId = roba_->id();
+    sir_.lngPorId = stopa_->id();
+    sir_.strOpis = txtOpis->text();
+    sir_.dblKolicina = jeBroj(txtKolicina) ? broj(txtKolicina) : 0;
+    sir_.dblCena = zaUpis(jeBroj(txtCena) ? broj(txtCena) : 0);
+    sir_.dblRabat = jeBroj(txtRabat) ? broj(txtRabat) : 0;
+    return izmena ? sir_.Izmeni(Sir_Id) : sir_.Dodaj(Zir_Id);
+}
+
+void F_IR_Stavka_Det::Snimi() {
+    if (!proveri()) return;
+    const bool izmena = EditMod != 2 && Sir_Id > 0;
+    const int id = sacuvaj();
+    // Both members give -1 for a posted invoice or an error; the dialog then stays open, and
+    // says so unless an add gave 0.
+    if (id < 1) {
+        if (izmena || id == -1) modOpsti::PrikaziGresku(kNaslov, S("Greska pri unosu"));
+        return;
+    }
+    if (!izmena) Sir_Id = id;
+    accept();
+}
+
+void F_IR_Stavka_Det::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() != txtOpis &&
+        EditMod != 0) {
+        Snimi();
+        return;
+    }
+    Detalj::keyPressEvent(e);
+}
+
+}  // namespace zorel

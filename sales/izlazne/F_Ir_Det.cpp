@@ -1,0 +1,678 @@
+#include "sales/izlazne/F_Ir_Det.h"
+
+#include "core/Modalno.h"
+#include "core/Sat.h"
+#include "core/Zaokruzi.h"
+#include "core/firme/clsKomitent.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "core/prijava/clsKorisnik_BUS.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
+#include "masterdata/kontakti/clsTekuciRacun.h"
+#include "masterdata/osobe/clsFizickaLica_BUS.h"
+#include "masterdata/partneri/F_PL_Izbor.h"
+#include "masterdata/partneri/KassaSkontoOkvir.h"
+#include "masterdata/partneri/clsPravnaLica_BUS.h"
+#include "sales/izlazne/UslugeUplata.h"
+#include "sales/izlazne/VremenskeOdredniceOkvir.h"
+#include "sales/ugovori/clsUgovori.h"
+#include "stock/lokacije/F_Zlg_Izbor.h"
+#include "stock/modLager.h"
+#include "ui/DatumPolje.h"
+#include "ui/forma/RedoviForme.h"
+#include "ui/forma/VezaPolje.h"
+#include "ui/forma/modRs.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace zorel {
+namespace {
+
+using namespace modStandardneFunkcije;
+namespace UslugeUplata = sales::izlazne::UslugeUplata;
+#define S QStringLiteral
+
+const QString kNaslov = S("Izlazni ra~un");
+const QDate kBezDatuma(1899, 12, 30);
+constexpr int kTabUslovi = 3;
+
+QCheckBox* kvacica(const char* ime, const QString& savet = {}) {
+    auto* c = new QCheckBox;
+    c->setObjectName(QLatin1String(ime));
+    c->setToolTip(savet);
+    return c;
+}
+
+QLineEdit* tekst(const char* ime) {
+    auto* e = new QLineEdit;
+    e->setObjectName(QLatin1String(ime));
+    return e;
+}
+
+QPlainTextEdit* viseRedova(const char* ime) {
+    auto* e = new QPlainTextEdit;
+    e->setObjectName(QLatin1String(ime));
+    e->setTabChangesFocus(true);
+    e->setMaximumHeight(60);
+    return e;
+}
+
+VezaPolje* veza(const char* natpis, const char* dugme, const char* forma, const char* id,
+                const char* naziv) {
+    return new VezaPolje(natpis, dugme, {QLatin1String(forma), id, naziv});
+}
+
+VezaPolje* fl(const char* natpis, const char* dugme) {
+    return veza(natpis, dugme, "F_FL_Izbor", "Fl_Id", "Fl_Naziv");
+}
+
+int plIdFirme() {
+    clsKomitent firma;
+    if (!firma.Vidi(sesija().lngKomId) || !ImaTekuciSlog(firma.rsJedno)) return 0;
+    return firma.rsJedno.value(S("Pl_Id")).toInt();
+}
+
+bool firmaUPDV() {
+    clsKomitent firma;
+    if (!firma.Vidi(sesija().lngKomId) || !ImaTekuciSlog(firma.rsJedno)) return false;
+    return DajLogickoPolja(firma.rsJedno.value(S("Pl_PDV")));
+}
+
+// The firm's first account for printing, in the order given, among those the filter keeps.
+bool prviRacun(RecordSet rs, const QString& filter, const QString& sort, int& id, QString& broj) {
+    if (!rs.IsOpen()) return false;
+    rs.setFilter(filter);
+    if (!sort.isEmpty()) rs.setSort(sort);
+    if (rs.RecordCount() == 0) return false;
+    rs.MoveFirst();
+    id = rs.value(S("Tr_Id")).toInt();
+    broj = DajTekstPolja(rs.value(S("Tr_Broj")));
+    return true;
+}
+
+QString strIno(bool inostrani) { return inostrani ? S("inostrani") : S("domaci"); }
+
+}  // namespace
+
+F_Ir_Det::F_Ir_Det(QWidget* parent) : Detalj(S("F_Ir_Det"), S(" Izlazni racun"), parent) {
+    // ---- Tab 0
+    txtRbr = tekst("txtRbr");
+    txtBrDok = tekst("txtBrDok");
+    dtpDatum = new DatumPolje(S("dtpDatum"), kBezDatuma);
+    dtpValuta = new DatumPolje(S("dtpValuta"), kBezDatuma);
+    txtDana = tekst("txtDana");
+    dtpDPO = new DatumPolje(S("dtpDPO"), kBezDatuma);
+    lager_ = veza("lblLager", "cmdLager", "F_Zlg_Izbor", "Zlg_Id", "Zlg_Naziv");
+    magacin_ = veza("lblMagacin", "cmdMagacin", "F_Magacin_Izbor", "Mag_Id", "Mag_NAZIV");
+    pl_ = veza("lblPL", "cmdPL", "F_PL_Izbor", "Pl_Id", "Pl_Naziv");
+    fl_ = fl("lblFL", "cmdFL");
+    pjKupca_ = veza("lblPjKupca", "cmdPJKupca", "F_PL_Izbor_PJ", "Pj_Id", "Pj_Naziv");
+    pjKomitenta_ = veza("lblPJKomitenta", "cmdPJKomitenta", "F_PL_Izbor_PJ", "Pj_Id", "Pj_Naziv");
+    akviziter_ = fl("lblAkviziter", "cmdAkviziter");
+    nacinPlacanja_ = veza("lblNacinPlacanja", "cmdNacinPlacanja", "F_Nacin_Placanja_Izbor",
+                          "Npl_Id", "Npl_NAZIV");
+    predracun_ = veza("lblPredracun", "cmdPredracun", "F_Zipr_Izbor", "Zipr_Id", "Zipr_Br_Dok");
+    porudzbenica_ = veza("lblPorudzbenica", "cmdPorudzbenica", "F_Porudzba_Kupca_Izbor", "Zipor_Id",
+                         "Zipor_Br_Dok");
+    ugovor_ = veza("lblUgovor", "cmdUgovor", "F_Ugovori_Izbor", "Ugo_Id", "Ugo_Naziv");
+    tr_ = veza("lblTR", "cmdTR", "F_Tekuci_Racun_Izbor", "Tr_Id", "Tr_Broj");
+    oj_ = veza("lblOJ", "cmdOJ", "F_OJ_Izbor", "Oj_Id", "Oj_Naziv");
+    ol_ = fl("lblOL", "cmdOL");
+    chkImaPorez = kvacica("chkImaPorez", S("Da li se po ovom računu uopšte obračunava PDV."));
+    chkPoklon = kvacica("chkPoklon");
+    lblNepovezanIznos = new QLabel;
+    lblNepovezanIznos->setObjectName(S("lblNepovezanIznos"));
+    lblNepovezanIznos->hide();
+
+    auto* osn = new QGridLayout(frmOsn);
+    RedoviForme levo(new QGridLayout), desno(new QGridLayout);
+    levo.red(S("Redni broj:"), txtRbr);
+    levo.red(S("Broj dokumenta:"), txtBrDok);
+    levo.red(S("Datum računa:"), dtpDatum);
+    levo.red(S("Datum valute:"), dtpValuta);
+    levo.red(S("Dana:"), txtDana);
+    levo.red(S("Datum prometa:"), dtpDPO);
+    levo.red(S("Lager (izlazni):"), lager_);
+    levo.red(S("Magacin:"), magacin_);
+    levo.red(S("Kupac ( PL ):"), pl_);
+    levo.red(S("Kupac ( FL ):"), fl_);
+    levo.red(S("PJ kupca:"), pjKupca_);
+    levo.red(S("Mesto izdavanja:"), pjKomitenta_);
+    desno.red(S("Prodavac:"), akviziter_);
+    desno.red(S("Način plaćanja:"), nacinPlacanja_);
+    desno.red(S("Predračun:"), predracun_);
+    desno.red(S("Porudžbenica:"), porudzbenica_);
+    desno.red(S("Ugovor:"), ugovor_);
+    desno.red(S("Tekući račun:"), tr_);
+    desno.red(S("Org. jedinica:"), oj_);
+    desno.red(S("Odgovorno FL:"), ol_);
+    desno.red(S("Ima porez ?:"), chkImaPorez)->setToolTip(chkImaPorez->toolTip());
+    desno.red(S("Poklon ?:"), chkPoklon);
+    levo.zavrsi();
+    desno.zavrsi();
+    osn->addLayout(levo.grid(), 0, 0);
+    osn->addLayout(desno.grid(), 0, 1);
+    osn->addWidget(lblNepovezanIznos, 1, 0, 1, 2);
+
+    // ---- Tab 1
+    frmDodatniPodaci = new QGroupBox;
+    frmDodatniPodaci->setObjectName(S("frmDodatniPodaci"));
+    txtNacinIsporuke = tekst("txtNacinIsporuke");
+    txtMestoIsporuke = tekst("txtMestoIsporuke");
+    txtOsnov = viseRedova("txtOsnov");
+    txtKontaktOsoba = tekst("txtKontaktOsoba");
+    txtOdgovornoLice = tekst("txtOdgovornoLice");
+    txtNapomena = viseRedova("txtNapomena");
+    txtNapomenaOPO = viseRedova("txtNapomenaOPO");
+    tir_ = veza("lblTir", "cmdTir", "F_Tipovi_Izlaznih_Racuna_Izbor", "Tir_Id", "Tir_Naziv");
+    fakturisao_ = fl("lblFakturisao", "cmdFakturisao");
+    vozac_ = fl("lblVozac", "cmdVozac");
+    magacioner_ = fl("lblMagacioner", "cmdMagacioner");
+    chkZalog = kvacica("chkZalog");
+    RedoviForme dod(frmDodatniPodaci);
+    dod.red(S("Način isporuke:"), txtNacinIsporuke);
+    dod.red(S("Mesto isporuke:"), txtMestoIsporuke);
+    dod.red(S("Osnov:"), txtOsnov);
+    dod.red(S("Kontakt osoba:"), txtKontaktOsoba);
+    dod.red(S("Odgovorno lice:"), txtOdgovornoLice);
+    dod.red(S("Napomena:"), txtNapomena);
+    dod.red(S("Napomena o poreskom oslobođenju:"), txtNapomenaOPO);
+    dod.red(S("Tip računa:"), tir_);
+    dod.red(S("Fakturisao:"), fakturisao_);
+    dod.red(S("Vozač:"), vozac_);
+    dod.red(S("Magacioner:"), magacioner_);
+    dod.red(S("Zalog ?:"), chkZalog);
+    dod.zavrsi();
+
+    // ---- Tab 2
+    frmDevizniDeo = new QGroupBox;
+    frmDevizniDeo->setObjectName(S("frmDevizniDeo"));
+    valuta_ = veza("lblValuta", "cmdValuta", "F_Valute_Izbor", "Val_Id", "Val_NAZIV");
+    txtKurs = tekst("txtKurs");
+    txtBrojKontrolnika = tekst("txtBrojKontrolnika");
+    bankaPosrednik_ =
+        veza("lblBankaPosrednik", "cmdBankaPosrednik", "F_PL_Izbor", "Pl_Id", "Pl_Naziv");
+    chkReeksport = kvacica("chkReeksport");
+    RedoviForme dev(frmDevizniDeo);
+    dev.red(S("Valuta:"), valuta_);
+    dev.red(S("Kurs:"), txtKurs);
+    dev.red(S("Broj kontrolnika:"), txtBrojKontrolnika);
+    dev.red(S("Banka posrednik:"), bankaPosrednik_);
+    dev.red(S("Reeksport ?:"), chkReeksport);
+    dev.zavrsi();
+
+    // ---- Tab 3
+    tabUslovi_ = new QWidget;
+    frmKassasKonto = new KassaSkontoOkvir;
+    Frame2 = new VremenskeOdredniceOkvir;
+    auto* uslovi = new QVBoxLayout(tabUslovi_);
+    uslovi->addWidget(frmKassasKonto, 1);
+    uslovi->addWidget(Frame2, 1);
+
+    SSTab1 = new QTabWidget;
+    SSTab1->setObjectName(S("SSTab1"));
+    SSTab1->addTab(frmOsn, S("Osnovni podaci"));
+    SSTab1->addTab(frmDodatniPodaci, S("Dodatni podaci"));
+    SSTab1->addTab(frmDevizniDeo, S("Devizni deo"));
+    SSTab1->addTab(tabUslovi_, S("Uslovi placanja"));
+    postaviTelo(SSTab1);
+
+    // ---- Buttons: the ones of their own, the ones that always choose, the toggles.
+    connect(lager_->dugme(), &QPushButton::clicked, this, &F_Ir_Det::cmdLager_Click);
+    connect(pl_->dugme(), &QPushButton::clicked, this, &F_Ir_Det::cmdPL_Click);
+    connect(fl_->dugme(), &QPushButton::clicked, this, &F_Ir_Det::cmdFL_Click);
+    connect(tr_->dugme(), &QPushButton::clicked, this, &F_Ir_Det::cmdTR_Click);
+    connect(bankaPosrednik_->dugme(), &QPushButton::clicked, this,
+            &F_Ir_Det::cmdBankaPosrednik_Click);
+    for (VezaPolje* v : {magacin_, akviziter_, nacinPlacanja_, ugovor_, oj_, ol_, valuta_, tir_,
+                         fakturisao_, vozac_, magacioner_})
+        connect(v->dugme(), &QPushButton::clicked, v, &VezaPolje::izaberiIliObrisi);
+    connect(pjKomitenta_->dugme(), &QPushButton::clicked, this, [this] {
+        if (pjKomitenta_->id() != 0) return pjKomitenta_->obrisi();
+        pjKomitenta_->izaberi("Pl_Id", plIdFirme());
+    });
+    // The buyer's unit, pre-invoice and order: nothing while there is no legal-person buyer.
+    const auto kupcev = [this](VezaPolje* v, const char* ulaz) {
+        connect(v->dugme(), &QPushButton::clicked, this, [this, v, ulaz] {
+            if (pl_->id() <= 0) return;
+            if (v->id() != 0) return v->obrisi();
+            v->izaberi(ulaz, pl_->id());
+        });
+    };
+    kupcev(pjKupca_, "Pl_Id");
+    kupcev(predracun_, "lngPlId");
+    kupcev(porudzbenica_, "lngPlId");
+
+    connect(dtpDatum, &QDateEdit::dateChanged, this, &F_Ir_Det::izracunajDane);
+    connect(dtpValuta, &QDateEdit::dateChanged, this, &F_Ir_Det::izracunajDane);
+    connect(txtDana, &QLineEdit::textChanged, this, &F_Ir_Det::daniPromenjeni);
+}
+
+// ---- Opening
+
+void F_Ir_Det::Procitaj() {
+    zir_.blnGotovinski = false;
+    for (QWidget* w : {static_cast<QWidget*>(frmOsn), frmDodatniPodaci, frmDevizniDeo,
+                       static_cast<QWidget*>(frmKassasKonto)})
+        w->setEnabled(true);
+    if (EditMod == 2 || Zir_Id == 0) {
+        magacin_->dugme()->setVisible(modLager::ImaMagacine());
+        podrazumevano();
+    } else {
+        ucitajRacun();
+    }
+    if (EditMod == 0)
+        for (QWidget* w : {frmDodatniPodaci, frmDevizniDeo, static_cast<QWidget*>(frmKassasKonto)})
+            w->setEnabled(false);
+}
+
+void F_Ir_Det::ocisti() {
+    for (VezaPolje* v : {lager_,     magacin_,      pl_,        fl_,
+                         pjKupca_,   pjKomitenta_,  akviziter_, nacinPlacanja_,
+                         predracun_, porudzbenica_, ugovor_,    tr_,
+                         oj_,        ol_,           tir_,       fakturisao_,
+                         vozac_,     magacioner_,   valuta_,    bankaPosrednik_})
+        v->obrisi();
+}
+
+void F_Ir_Det::podrazumevano() {
+    // The responsible person: the natural person whose JMBG is the user's card code.
+    int olId = 0;
+    clsKorisnik_BUS korisnik;
+    korisnik.Vidi(sesija().lngKorId);
+    const bool imaKorisnika = ImaTekuciSlog(korisnik.rsJedan);
+    const QString kod =
+        imaKorisnika ? DajTekstPolja(korisnik.rsJedan.value(S("Kor_Bar_Kod"))) : QString();
+    if (!kod.isEmpty()) olId = clsFizickaLica_BUS().DajIDPoJMBGu(kod, false);
+
+    ocisti();
+    int zlgZaBroj = 0;
+    if (modLager::BrDokPoLageru(S("IR"))) {
+        cmdLager_Click();
+        zlgZaBroj = lager_->id();
+    } else {
+        const QString zlg = modLager::DajPodrazumevaniZlgId();
+        lager_->postavi(zlg.toInt(), lager_->zaPrikaz(modLager::DajPodrazumevaniNazivLagera()));
+    }
+    zir_.PostaviInicijalneVrednosti(blnInostrani, zlgZaBroj);
+
+    nacinPlacanja_->postavi(1, S("Virmanski"));
+    if (olId > 0) ol_->postavi(olId, sesija().strKorisnickoIme);
+    clsTekuciRacun racuni;
+    racuni.Izlistaj(plIdFirme(), 0);
+    int trId = 0;
+    QString trBroj;
+    if (prviRacun(racuni.rsLista, S("Tr_Za_Stampu = 1 And Tr_Red_Br > 0"), S("Tr_Red_Br"), trId,
+                  trBroj))
+        tr_->postavi(trId, trBroj);
+    // A new invoice takes the first account for printing in the list's own order, when there is
+    // one; a stored invoice keeps its own.
+    if (prviRacun(racuni.rsLista, S("Tr_Za_Stampu = 1"), {}, trId, trBroj))
+        tr_->postavi(trId, trBroj);
+    if (imaKorisnika) {
+        const QString ime = DajTekstPolja(korisnik.rsJedan.value(S("Fl_Naziv")));
+        if (!ime.isEmpty())
+            fakturisao_->postavi(korisnik.rsJedan.value(S("Fl_Id")), fakturisao_->zaPrikaz(ime));
+    }
+
+    uskladjivanje_ = true;
+    txtRbr->setText(QString::number(zir_.lngRedBr));
+    txtBrDok->setText(zir_.strBrdok);
+    dtpDatum->postavi(zir_.datDatum);
+    dtpValuta->postavi(zir_.datValuta);
+    dtpDPO->postavi(QDateTime(Sat::danas(), QTime(0, 0)));
+    uskladjivanje_ = false;
+    txtNacinIsporuke->setText(zir_.strNacinIsporuke);
+    txtMestoIsporuke->setText(zir_.strMestoIsporuke);
+    txtOsnov->setPlainText(zir_.strOsnov);
+    txtKontaktOsoba->setText(zir_.strOsoba);
+    txtOdgovornoLice->setText(zir_.strOdgovornoLice);
+    txtNapomena->setPlainText(zir_.strNapomena);
+    txtNapomenaOPO->setPlainText(zir_.strNapomenaOpo);
+    txtKurs->setText(S("0"));
+    txtBrojKontrolnika->clear();
+    for (QCheckBox* c : {chkPoklon, chkZalog, chkReeksport}) c->setChecked(false);
+    chkImaPorez->setChecked(!blnInostrani && firmaUPDV());
+    izracunajDane();
+    SSTab1->setTabVisible(kTabUslovi, false);
+    prikaziUplate();
+}
+
+void F_Ir_Det::ucitajRacun() {
+    zir_.PostaviSvojstva(Zir_Id);
+    const auto ime = [](VezaPolje* v, int id, const QString& naziv) {
+        v->postavi(id, v->zaPrikaz(naziv));
+    };
+    ime(lager_, zir_.lngZlgId, zir_.strLager);
+    ime(magacin_, zir_.lngMagId, zir_.strMagacin);
+    magacin_->dugme()->setVisible(zir_.lngMagId > 0);
+    ime(pl_, zir_.lngPlId, zir_.strPL);
+    ime(fl_, zir_.lngFlId, zir_.strFl);
+    ime(pjKupca_, zir_.lngPjIdKupca, zir_.strPjKupca);
+    ime(pjKomitenta_, zir_.lngPjIdKomitenta, zir_.strPjKomitenta);
+    ime(akviziter_, zir_.lngFlIdAkviziter, zir_.strFlAkviziter);
+    ime(nacinPlacanja_, zir_.lngNplId, zir_.strNacinPlacanja);
+    ime(predracun_, zir_.lngZiprId, zir_.strZiprBrDok);
+    ime(porudzbenica_, zir_.lngZiporId, zir_.strZiporBrDok);
+    ime(ugovor_, zir_.lngUgoId, zir_.strUgo);
+    ime(tr_, zir_.lngTrId, zir_.strTekuciRacun);
+    ime(oj_, zir_.lngOjId, zir_.strOj);
+    ime(ol_, zir_.lngFlIdOdgovornoLice, zir_.strFlOdgovornoLice);
+    ime(tir_, zir_.lngTirId, zir_.strTirNaziv);
+    ime(fakturisao_, zir_.lngFlIdFakturisao, zir_.strFakturista);
+    ime(vozac_, zir_.lngFlIdVozac, zir_.strVozac);
+    ime(magacioner_, zir_.lngFlIdMagacioner, zir_.strMagacioner);
+    ime(valuta_, zir_.lngValId, zir_.strValuta);
+    ime(bankaPosrednik_, zir_.lngBankIdPosrednik, zir_.strBankaPosrednik);
+
+    uskladjivanje_ = true;
+    txtRbr->setText(QString::number(zir_.lngRedBr));
+    txtBrDok->setText(zir_.strBrdok);
+    dtpDatum->postavi(zir_.datDatum);
+    if (dtpDatum->jePrazan()) dtpDatum->postavi(QDateTime(Sat::danas(), QTime(0, 0)));
+    dtpValuta->postavi(zir_.datValuta);
+    dtpDPO->postavi(zir_.datDPO);
+    uskladjivanje_ = false;
+    izracunajDane();
+    txtNacinIsporuke->setText(zir_.strNacinIsporuke);
+    txtMestoIsporuke->setText(zir_.strMestoIsporuke);
+    txtOsnov->setPlainText(zir_.strOsnov);
+    txtKontaktOsoba->setText(zir_.strOsoba);
+    txtOdgovornoLice->setText(zir_.strOdgovornoLice);
+    txtNapomena->setPlainText(modFont::UnicodeUWin(zir_.strNapomena));
+    txtNapomenaOPO->setPlainText(modFont::UnicodeUWin(zir_.strNapomenaOpo));
+    txtBrojKontrolnika->setText(modFont::UnicodeUWin(zir_.strBrojKontrolnika));
+    txtKurs->setText(DajBrojKaoTekstPolja(zir_.dblKurs));
+    chkImaPorez->setChecked(zir_.blnImaPorez);
+    chkPoklon->setChecked(zir_.blnPoklon);
+    chkZalog->setChecked(zir_.blnZalog);
+    chkReeksport->setChecked(zir_.blnReeksport);
+    SSTab1->setTabVisible(kTabUslovi, true);
+    frmKassasKonto->postaviZirId(Zir_Id);
+    Frame2->postaviZirId(Zir_Id);
+    zakljucaj(zir_.blnKnj);
+    prikaziUplate();
+}
+
+void F_Ir_Det::zakljucaj(bool proknjizen) {
+    lager_->dugme()->setVisible(true);
+    chkImaPorez->setEnabled(true);
+    if (!proknjizen) return;
+    if (sesija().blnPotpunoZakljucavanje) {
+        for (QWidget* w : {static_cast<QWidget*>(frmOsn), frmDodatniPodaci, frmDevizniDeo,
+                           static_cast<QWidget*>(frmKassasKonto)})
+            w->setEnabled(false);
+        return;
+    }
+    lager_->dugme()->hide();
+    magacin_->dugme()->hide();
+    chkImaPorez->setEnabled(false);
+}
+
+void F_Ir_Det::PostaviUnapred(const Unapred& u) {
+    EditMod = 2;
+    Ucitaj();
+    if (u.lngZlgId > 0) lager_->postavi(u.lngZlgId, u.strLager);
+    magacin_->postavi(u.lngMagId, u.strMagacin);
+    magacin_->dugme()->setVisible(!u.strMagacin.isEmpty());
+    if (u.lngPlId > 0) pl_->postavi(u.lngPlId, u.strPL);
+    if (u.datDatum.isValid()) dtpDatum->postavi(u.datDatum);
+    if (u.datValuta.isValid()) dtpValuta->postavi(u.datValuta);
+    if (u.datDPO.isValid()) dtpDPO->postavi(u.datDPO);
+    txtMestoIsporuke->setText(u.strMestoIsporuke);
+    txtOsnov->setPlainText(u.strOsnov);
+}
+
+// ---- The payment label, days and due date
+
+void F_Ir_Det::prikaziUplate() {
+    QString t;
+    if (UslugeUplata::postoje()) {
+        const double nepovezan = pl_->id() > 0 || fl_->id() > 0
+                                     ? UslugeUplata::NepovezanIznosKupca(pl_->id(), fl_->id())
+                                     : 0;
+        const double povezan = UslugeUplata::PovezanIznosPoRacunu(Zir_Id);
+        if (ZaokruziNaParno(nepovezan, 2) != 0)
+            t = S("Nepovezan iznos: ") + modRs::Formatiraj(nepovezan, S("##,##0.00"));
+        if (ZaokruziNaParno(povezan, 2) != 0)
+            t += S("\n") + S("Povezan iznos: ") + modRs::Formatiraj(povezan, S("##,##0.00"));
+    }
+    lblNepovezanIznos->setText(t.trimmed());
+    lblNepovezanIznos->setVisible(!t.isEmpty());
+}
+
+void F_Ir_Det::izracunajDane() {
+    if (uskladjivanje_) return;
+    uskladjivanje_ = true;
+    txtDana->setText(dtpValuta->jePrazan()
+                         ? S("0")
+                         : QString::number(dtpDatum->date().daysTo(dtpValuta->date())));
+    uskladjivanje_ = false;
+}
+
+void F_Ir_Det::daniPromenjeni() {
+    if (uskladjivanje_) return;
+    const QString t = txtDana->text().trimmed();
+    // A text that is no whole number changes nothing; a blank one is 0 days.
+    if (!t.isEmpty() && !JeCeoBroj(t)) return;
+    if (dtpDatum->jePrazan()) return;
+    uskladjivanje_ = true;
+    dtpValuta->setDate(dtpDatum->date().addDays(t.isEmpty() ? 0 : TekstUCeoBroj(t)));
+    uskladjivanje_ = false;
+}
+
+// ---- Buttons of their own
+
+void F_Ir_Det::cmdLager_Click() {
+    F_Zlg_Izbor izbor;
+    izbor.strWhere = {UslovZLG::nije(UslovZLG::Kolona::Maloprodaja)};
+    Modalno::PrikaziModalno(&izbor);
+    if (izbor.Zlg_Id <= 0) return;
+    lager_->postavi(izbor.Zlg_Id, lager_->zaPrikaz(izbor.Zlg_Naziv));
+    if (!izbor.Zlg_Magacini) magacin_->obrisi();
+    magacin_->dugme()->setVisible(izbor.Zlg_Magacini);
+}
+
+void F_Ir_Det::cmdPL_Click() {
+    if (pl_->id() != 0) {
+        pl_->obrisi();
+        return prikaziUplate();
+    }
+    F_PL_Izbor::Ulaz u;
+    u.strIno = strIno(blnInostrani);
+    const F_PL_Izbor::Rezultat r = F_PL_Izbor::Izaberi(u);
+    if (r.Pl_Id <= 0) return;
+    pl_->postavi(r.Pl_Id, pl_->zaPrikaz(r.Pl_Naziv));
+    fl_->obrisi();
+    pjKupca_->obrisi();
+    if (r.lngRokPlacanja > 0) {
+        uskladjivanje_ = true;
+        txtDana->setText(QString::number(r.lngRokPlacanja));
+        dtpValuta->setDate(dtpDatum->date().addDays(r.lngRokPlacanja));
+        uskladjivanje_ = false;
+    }
+    clsUgovori().ProveriKreditniLimit(r.Pl_Id);
+    prikaziUplate();
+}
+
+void F_Ir_Det::cmdFL_Click() {
+    if (!fl_->izaberi()) return;
+    pl_->obrisi();
+    pjKupca_->obrisi();
+    prikaziUplate();
+}
+
+void F_Ir_Det::cmdTR_Click() {
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(S("F_Tekuci_Racun_Izbor")));
+    if (!f) return modMetod::MeniNijeDefinisan();
+    f->setProperty("Pl_Id", plIdFirme());
+    Modalno::PrikaziModalno(f.get());
+    const int id = f->property("Tr_Id").toInt();
+    if (id <= 0) return;
+    tr_->postavi(id, tr_->zaPrikaz(f->property("Banka").toString() + S(":") +
+                                   f->property("Tr_Broj").toString()));
+}
+
+void F_Ir_Det::cmdBankaPosrednik_Click() {
+    if (bankaPosrednik_->id() != 0) return bankaPosrednik_->obrisi();
+    F_PL_Izbor::Ulaz u;
+    u.strIno = strIno(blnInostrani);
+    u.blnBanka = true;
+    const F_PL_Izbor::Rezultat r = F_PL_Izbor::Izaberi(u);
+    if (r.Pl_Id > 0) bankaPosrednik_->postavi(r.Pl_Id, bankaPosrednik_->zaPrikaz(r.Pl_Naziv));
+}
+
+// ---- Saving
+
+bool F_Ir_Det::proveri() {
+    const auto odbij = [](const char* t) {
+        modOpsti::PrikaziGresku(kNaslov, QLatin1String(t));
+        return false;
+    };
+    const QString rbr = txtRbr->text().trimmed();
+    if (rbr.isEmpty()) return odbij("Redni broj je obavezan za unos!");
+    if (!JeCeoBroj(rbr)) return odbij("Redni broj je neispravno une{en!");
+    if (lager_->id() <= 0) return odbij("Lager niste uneli !");
+    if (pl_->id() <= 0 && fl_->id() <= 0) return odbij("Kupca niste uneli !");
+    if (txtBrDok->text().trimmed().isEmpty()) return odbij("Broj dokumenta niste uneli !");
+    if (dtpDatum->jePrazan()) return odbij("Datum niste uneli !");
+    if (magacin_->id() <= 0 && !magacin_->dugme()->isHidden())
+        return odbij("Obavezno je uneti magacin!");
+    if (tr_->id() <= 0) return odbij("Teku}i ra~un niste uneli !");
+    if (nacinPlacanja_->id() <= 0) return odbij("Na~in pla}anja niste uneli !");
+    if (pl_->id() > 0) {
+        clsPravnaLica_BUS kupac;
+        if (kupac.Vidi(pl_->id()) && ImaTekuciSlog(kupac.rsJedno) &&
+            DajLogickoPolja(kupac.rsJedno.value(S("Domaci"))) == blnInostrani)
+            return odbij(blnInostrani ? "U|ite u (kroz selekciju) u doma}e ra~une!"
+                                      : "U|ite u (kroz selekciju) u inostrane ra~une!");
+    }
+    if (blnInostrani) {
+        const QString kurs = txtKurs->text().trimmed();
+        const double k = JeBroj(kurs) ? TekstUBroj(kurs) : 0;
+        if (k == 0 || valuta_->id() <= 0) return odbij("Niste uneli kurs ili valutu !");
+    }
+    return proveriRedniBroj();
+}
+
+bool F_Ir_Det::proveriRedniBroj() {
+    const int rbr = TekstUCeoBroj(txtRbr->text().trimmed());
+    if (!clsZir::RedniBrojPostoji(rbr, dtpDatum->vrednost(), blnInostrani, Zir_Id)) return true;
+    modOpsti::PrikaziPoruku(4, 4, kNaslov, S("Redni broj ve} postoji !"));
+    const int odgovor = modOpsti::PrikaziPoruku(
+        5, 3, kNaslov, S("Ho}ete li da program izgeneri{e slede}i redni broj?"));
+    if (odgovor == modOpsti::IzlazNe) return true;
+    if (odgovor == modOpsti::IzlazDa) {
+        // The highest ordinal of this year's invoices of the series, this one left out, plus 1.
+        const int sledeci = DajSledeciBroj(
+            S("Zi_Rac"), S("Zir_Red_Br"),
+            {{S("Zir_Id"), Zir_Id, false, true}, {S("Zir_Ino"), blnInostrani ? -1 : 0}});
+        txtRbr->setText(QString::number(sledeci));
+    }
+    return false;
+}
+
+void F_Ir_Det::upisi() {
+    zir_.lngRedBr = TekstUCeoBroj(txtRbr->text().trimmed());
+    zir_.strBrdok = txtBrDok->text();
+    zir_.datDatum = dtpDatum->vrednost();
+    zir_.datValuta = dtpValuta->vrednost();
+    zir_.datDPO = dtpDPO->vrednost();
+    zir_.lngZlgId = lager_->id();
+    zir_.lngMagId = magacin_->id();
+    zir_.lngPlId = pl_->id();
+    zir_.lngFlId = fl_->id();
+    zir_.lngPjIdKupca = pjKupca_->id();
+    zir_.lngPjIdKomitenta = pjKomitenta_->id();
+    zir_.lngFlIdAkviziter = akviziter_->id();
+    zir_.lngNplId = nacinPlacanja_->id();
+    zir_.lngZiprId = predracun_->id();
+    zir_.lngZiporId = porudzbenica_->id();
+    zir_.lngUgoId = ugovor_->id();
+    zir_.lngTrId = tr_->id();
+    zir_.lngOjId = oj_->id();
+    zir_.lngFlIdOdgovornoLice = ol_->id();
+    zir_.lngTirId = tir_->id();
+    zir_.lngFlIdFakturisao = fakturisao_->id();
+    zir_.lngFlIdVozac = vozac_->id();
+    zir_.lngFlIdMagacioner = magacioner_->id();
+    zir_.lngValId = valuta_->id();
+    zir_.lngBankIdPosrednik = bankaPosrednik_->id();
+    zir_.blnImaPorez = chkImaPorez->isChecked();
+    zir_.blnPoklon = chkPoklon->isChecked();
+    zir_.blnZalog = chkZalog->isChecked();
+    zir_.blnReeksport = chkReeksport->isChecked();
+    const QString kurs = txtKurs->text().trimmed();
+    zir_.dblKurs = JeBroj(kurs) ? TekstUBroj(kurs) : 0;
+    zir_.strNacinIsporuke = txtNacinIsporuke->text();
+    zir_.strMestoIsporuke = txtMestoIsporuke->text();
+    zir_.strOsnov = txtOsnov->toPlainText();
+    zir_.strOsoba = txtKontaktOsoba->text();
+    zir_.strOdgovornoLice = txtOdgovornoLice->text();
+    zir_.strNapomena = modFont::WinUUnicode(txtNapomena->toPlainText());
+    zir_.strNapomenaOpo = modFont::WinUUnicode(txtNapomenaOPO->toPlainText());
+    zir_.strBrojKontrolnika = modFont::WinUUnicode(txtBrojKontrolnika->text());
+    if (EditMod == 2) zir_.blnIno = blnInostrani;
+}
+
+// The buyer's rules, else the firm's, copied onto the new invoice on "Da"; the dialog then stays
+// open on the saved invoice, on its payment terms; otherwise it closes on the new invoice.
+void F_Ir_Det::ponudiKasse(int noviId) {
+    clsZir z;
+    z.IzlistajKasse(sesija().lngKomId, pl_->id(), 0);
+    if (!z.rsKasse.IsOpen() || z.rsKasse.RecordCount() == 0)
+        z.IzlistajKasse(sesija().lngKomId, 0, 0);
+    const bool ima = z.rsKasse.IsOpen() && z.rsKasse.RecordCount() > 0;
+    if (ima && modOpsti::PrikaziPoruku(3, 3, S("Kassas konto"),
+                                       S("@elite li definisati Kassas konto za ovaj ra~un?")) ==
+                   modOpsti::IzlazDa) {
+        for (RecordSet k = z.rsKasse.Clone(); !k.Eof(); k.MoveNext())
+            z.DodajKassu(0, noviId, int(DajBrojPolja(k.value(S("Grp_Id")))),
+                         int(DajBrojPolja(k.value(S("Rob_Id")))),
+                         DajLogickoPolja(k.value(S("Ksk_Za_Valutu"))),
+                         int(DajBrojPolja(k.value(S("Ksk_Rok_Od")))),
+                         int(DajBrojPolja(k.value(S("Ksk_Rok_Do")))),
+                         DajBrojPolja(k.value(S("Ksk_Procenat"))));
+        Zir_Id = noviId;
+        EditMod = 1;
+        Procitaj();
+        SSTab1->setCurrentIndex(kTabUslovi);
+        return;
+    }
+    Zir_Id = noviId;
+    accept();
+}
+
+void F_Ir_Det::Snimi() {
+    if (!proveri()) return;
+    upisi();
+    const int id = EditMod == 2 ? zir_.Dodaj() : zir_.Izmeni(Zir_Id);
+    if (id == -1) return modOpsti::PrikaziGresku(kNaslov, S("Greska pri unosu"));
+    if (id < 1) return;  // refused; the class has said why
+    if (EditMod == 2) return ponudiKasse(id);
+    Zir_Id = id;
+    accept();
+}
+
+void F_Ir_Det::keyPressEvent(QKeyEvent* e) {
+    const bool viseRedova = qobject_cast<QPlainTextEdit*>(focusWidget()) != nullptr;
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !viseRedova && EditMod != 0) {
+        Snimi();
+        return;
+    }
+    Detalj::keyPressEvent(e);
+}
+
+}  // namespace zorel
