@@ -22,6 +22,9 @@ void Registruj();
 namespace ugovori {
 void Registruj();
 }
+namespace prijemnice {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -31,6 +34,7 @@ void Registruj() {
     izlazne::Registruj();
     knjiga::Registruj();
     otpremnice::Registruj();
+    prijemnice::Registruj();
 }
 
 }  // namespace zorel::sales

@@ -83,6 +83,9 @@ struct Dokument {
     // The journal number a new row takes (a levelling or correction made for a document takes
     // the one before the document's); 0: the next number of the year.
     int dnevRedBr = 0;
+    // The journal row's date when it is not the checked date (an incoming invoice is checked
+    // under its posting date and journalled under its own); invalid: `datum`.
+    QDateTime datumDnevnika;
 };
 
 // The document whose posting or unposting frame is running on cnBaza (the innermost one);
