@@ -182,8 +182,8 @@ void clsSur::NapuniListuZaKalkulaciju(int zurId) {
 }
 
 int clsSur::Dodaj(int zurId, bool sumirati) {
-    if (proknjizen(zurId)) return -1;
     try {
+        if (proknjizen(zurId)) return -1;
         const int id =
             Sql::skalar(baza(),
                         s("INSERT INTO Su_Rac (Zur_Id, Rob_Id, Por_Id, Sur_Red_Br, Sur_Kolicina, "
@@ -214,8 +214,8 @@ int clsSur::Dodaj(int zurId, bool sumirati) {
 }
 
 int clsSur::Izmeni(int surId, bool sumirati) {
-    if (proknjizen(lngZurId)) return -1;
     try {
+        if (proknjizen(lngZurId)) return -1;
         const RecordSet staro = Sql::upit(
             baza(),
             s("SELECT Rob_Id, Por_Id, Sur_Odbija_PDV, Zur_Id FROM Su_Rac WHERE Sur_Id = :Id"),
@@ -284,8 +284,8 @@ int clsSur::Izmeni(int surId, bool sumirati) {
 
 bool clsSur::Brisi(int surId) {
     const int zurId = DajZurID(surId);
-    if (zurId <= 0 || proknjizen(zurId)) return false;
     try {
+        if (zurId <= 0 || proknjizen(zurId)) return false;
         if (!PostaviElementarnaSvojstva(surId)) return false;
         // The item, its serial-number movements and its cost group stand or fall together.
         Transakcija t;

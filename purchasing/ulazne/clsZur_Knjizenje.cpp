@@ -164,7 +164,6 @@ bool clsZur::Proknjizi(int& zurId) {
         return false;
     }
     if (blnKnj) return false;
-    const bool firmaPdv = firmaUPdv();
     const int id = zurId;
     Knjizenje::Dokument dok{kKod, id, lngRedBr, datDatumKnjizenja, blnKnj};
     // The journal row takes the invoice date; the check took the posting date.
@@ -172,6 +171,7 @@ bool clsZur::Proknjizi(int& zurId) {
     return Knjizenje::ProknjiziUOkviru(
         dok,
         [&] {
+            const bool firmaPdv = firmaUPdv();
             // Levelling and correction run in the posting's transaction: a failed posting
             // leaves neither behind.
             const std::vector<Stavka> linije = stavke(id);
@@ -207,11 +207,11 @@ bool clsZur::Rasknjizi(int& zurId) {
         return false;
     }
     if (!blnKnj) return false;
-    const bool firmaPdv = firmaUPdv();
     const int id = zurId;
     Knjizenje::Dokument dok{kKod, id, lngRedBr, datDatumKnjizenja, blnKnj};
     dok.datumDnevnika = datDatum;
     const bool ok = Knjizenje::RasknjiziUOkviru(dok, [&] {
+        const bool firmaPdv = firmaUPdv();
         bool povrat = false;
         for (const Stavka& st : stavke(id)) {
             povrat = povrat || st.kolicina < 0;
