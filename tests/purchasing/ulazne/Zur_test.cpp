@@ -441,6 +441,8 @@ TEST_F(UlazniRacunDveStaniceDb, IstiRacunSamoJednom) {
                 TestKuka::postaviRadnju("pocetak transakcije", druga);
                 return;
             }
+            // After this one's commit (the split's rebuild) the other one has nothing to post.
+            if (polje("SELECT Zur_Proknjizeno FROM Zu_Rac WHERE Zur_Id = :i", zurId) != 0) return;
             const QString ime = t("druga_stanica");
             {
                 QSqlDatabase d = modBaza::otvori(ime, konString(), false);
