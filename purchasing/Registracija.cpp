@@ -6,9 +6,13 @@
 namespace zorel::purchasing {
 
 void registrujMeni();
+namespace ulazne {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
+    ulazne::Registruj();
     UslugeFirme::Usluge u;
     u.napuniRbrAkoTreba = [] { clsUlaznaKalkulacija().NapuniRbrAkoTreba(); };
     UslugeFirme::postavi(u);

@@ -24,6 +24,9 @@ void Registruj();
 namespace ugovori {
 void Registruj();
 }
+namespace prijemnice {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -35,6 +38,7 @@ void Registruj() {
     izlazne::RegistrujUplate();
     knjiga::Registruj();
     otpremnice::Registruj();
+    prijemnice::Registruj();
 }
 
 }  // namespace zorel::sales

@@ -173,8 +173,13 @@ bool ProknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke, Re
         if (odbijeno) {
             t.Odbaci();
         } else {
+            const QDateTime datumReda =
+                d.datumDnevnika.isValid() ? datumKnjizenja(d.datumDnevnika) : datum;
+            // The row's own year is numbered under its own lock.
+            if (datumReda.date().year() != datum.date().year())
+                ZakljucajGodinu(modBaza::cnBaza(), sesija().lngKomId, datumReda.date().year());
             const auto upisi = [&] {
-                return dnevnik.ProknjiziUDnevnik(d.kod, d.id, d.redBr, datum, d.dnevRedBr);
+                return dnevnik.ProknjiziUDnevnik(d.kod, d.id, d.redBr, datumReda, d.dnevRedBr);
             };
             if (red == RedDnevnika::PreStavki && !upisi()) return false;
             if (!stavke()) return false;

@@ -88,6 +88,9 @@ struct Dokument {
     // Made for another document whose posting has made the journal's check (a retail
     // invoice's work order): the frame makes none of its own.
     bool bezProvere = false;
+    // The journal row's date when it is not the checked date (an incoming invoice is checked
+    // under its posting date and journalled under its own); invalid: `datum`.
+    QDateTime datumDnevnika;
 };
 
 // The document whose posting or unposting frame is running on cnBaza (the innermost one);

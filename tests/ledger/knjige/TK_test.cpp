@@ -19,13 +19,6 @@ CREATE TABLE Zag_Pren (Zpren_Id @ID@, Zp_Id INTEGER, Zlg_Id_Izvor INTEGER, Zlg_I
     Zpren_Datum DATETIME, Zpren_Br_Dok VARCHAR(20), Zpren_Rbr_Kalk INTEGER);
 CREATE TABLE Stv_Pren (Spren_Id @ID@, Zpren_Id INTEGER, Spren_Kolicina DOUBLE PRECISION,
     Spren_Prod_Cena DOUBLE PRECISION, Spren_Prod_Cena_VP DOUBLE PRECISION);
-CREATE TABLE Zu_Rac (Zur_Id @ID@, Zlg_Id INTEGER, Zur_Red_Br INTEGER, Zur_Datum_Knjizenja DATETIME);
-CREATE TABLE Su_Rac (Sur_Id @ID@, Zur_Id INTEGER, Sur_Kolicina DOUBLE PRECISION,
-    Sur_Prod_Cen DOUBLE PRECISION);
-CREATE TABLE Zu_Pri (Zup_Id @ID@, Zur_Id INTEGER, Zlg_Id INTEGER, Zup_Red_Br INTEGER,
-    Zup_Datum DATETIME);
-CREATE TABLE Su_Pri (Sup_Id @ID@, Zup_Id INTEGER, Sup_Kolicina DOUBLE PRECISION,
-    Sup_Prod_Cen DOUBLE PRECISION);
 CREATE TABLE Zi_Pov (Zip_Id @ID@, Zlg_Id INTEGER, Zip_Br_Dok VARCHAR(20), Zip_Datum DATETIME);
 CREATE TABLE Si_Pov (Sip_Id @ID@, Zip_Id INTEGER, Sip_Kolicina DOUBLE PRECISION,
     Sip_Prod_Cena DOUBLE PRECISION);
@@ -317,20 +310,25 @@ TEST_F(TKDb, KnjigaIzIzvora) {
                             "Zlg_Id_Ponor) VALUES ('ZP-2', :d, :i, :p) RETURNING Zp_Id"),
                           {{s("d"), dan(2026, 1, 11)}, {s("i"), zlg}, {s("p"), drugi}});
     prenos(dan(2026, 1, 11), "T4", zlg, drugi, zp2, 5, 9, 6);
-    const int ur1 = upisi(s("INSERT INTO Zu_Rac (Zlg_Id, Zur_Red_Br, Zur_Datum_Knjizenja) VALUES "
-                            "(:z, 1, :d) RETURNING Zur_Id"),
+    const int rob = upisi(s("INSERT INTO Roba (Kom_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, 'TK', "
+                            "'TK') RETURNING Rob_Id"),
+                          {});
+    const int ur1 = upisi(s("INSERT INTO Zu_Rac (Kom_Id, Zlg_Id, Zur_Red_Br, Zur_Datum_Knjizenja) "
+                            "VALUES (1, :z, 1, :d) RETURNING Zur_Id"),
                           {{s("z"), zlg}, {s("d"), dan(2026, 1, 12)}});
-    const int ur2 = upisi(s("INSERT INTO Zu_Rac (Zlg_Id, Zur_Red_Br, Zur_Datum_Knjizenja) VALUES "
-                            "(:z, 2, :d) RETURNING Zur_Id"),
+    const int ur2 = upisi(s("INSERT INTO Zu_Rac (Kom_Id, Zlg_Id, Zur_Red_Br, Zur_Datum_Knjizenja) "
+                            "VALUES (1, :z, 2, :d) RETURNING Zur_Id"),
                           {{s("z"), zlg}, {s("d"), dan(2026, 1, 12)}});
     for (int ur : {ur1, ur2})
-        izvrsi(s("INSERT INTO Su_Rac (Zur_Id, Sur_Kolicina, Sur_Prod_Cen) VALUES (:u, 2, 25)"),
-               {{s("u"), ur}});
-    const int pri = upisi(s("INSERT INTO Zu_Pri (Zur_Id, Zlg_Id, Zup_Red_Br, Zup_Datum) VALUES "
-                            "(:u, :z, 7, :d) RETURNING Zup_Id"),
+        izvrsi(s("INSERT INTO Su_Rac (Zur_Id, Rob_Id, Sur_Kolicina, Sur_Prod_Cen) VALUES (:u, :r, "
+                 "2, 25)"),
+               {{s("u"), ur}, {s("r"), rob}});
+    const int pri = upisi(s("INSERT INTO Zu_Pri (Kom_Id, Zur_Id, Zlg_Id, Zup_Red_Br, Zup_Datum) "
+                            "VALUES (1, :u, :z, 7, :d) RETURNING Zup_Id"),
                           {{s("u"), ur1}, {s("z"), zlg}, {s("d"), dan(2026, 1, 13)}});
-    izvrsi(s("INSERT INTO Su_Pri (Zup_Id, Sup_Kolicina, Sup_Prod_Cen) VALUES (:p, 2, 25)"),
-           {{s("p"), pri}});
+    izvrsi(s("INSERT INTO Su_Pri (Zup_Id, Rob_Id, Sup_Kolicina, Sup_Prod_Cen) VALUES (:p, :r, 2, "
+             "25)"),
+           {{s("p"), pri}, {s("r"), rob}});
     const int pov = upisi(s("INSERT INTO Zi_Pov (Zlg_Id, Zip_Br_Dok, Zip_Datum) VALUES (:z, 'P1', "
                             ":d) RETURNING Zip_Id"),
                           {{s("z"), zlg}, {s("d"), dan(2026, 1, 14)}});

@@ -1,0 +1,218 @@
+// Incoming goods invoices on a location of 20,000 stock positions (SQLite, temporary file):
+// posting and unposting invoices of 50, 500 and 2,000 items against the same stock rows written
+// raw in one transaction; the next calculation number among 20,000 calculations against one raw
+// MAX query; the first numbering of 50,000 documents against the same UPDATEs run raw. Prints
+// each pair and its ratio.
+//
+//   bench_purchasing
+
+#include "app/Moduli.h"
+#include "core/modBaza.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
+#include "purchasing/kalkulacije/clsUlaznaKalkulacija.h"
+#include "purchasing/ulazne/clsZur.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <vector>
+
+using namespace zorel;
+
+namespace {
+
+constexpr int kPozicija = 20000;
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+void ispisi(const char* sta, double nase, double sirovo) {
+    std::printf("  %-44s %9.3f s  sirovo %9.3f s  odnos %6.2f\n", sta, nase, sirovo,
+                sirovo > 0 ? nase / sirovo : 0.0);
+}
+
+// A location with kPozicija positions of as many articles, one supplier; the article ids.
+std::vector<int> priprema(const QSqlDatabase& db, int& zlg, int& pl) {
+    Transakcija t(db);
+    zlg = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
+                            "Zlg_Prod_Cen) VALUES (1, 1, 'L', -1, -1) RETURNING Zlg_Id"))
+              .toInt();
+    pl = Sql::skalar(db, s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('D', 'D') "
+                           "RETURNING Pl_Id"))
+             .toInt();
+    std::vector<int> robe;
+    QSqlQuery r(db), p(db);
+    r.prepare(
+        s("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, 13, 4, "
+          ":s, :s) RETURNING Rob_Id"));
+    p.prepare(
+        s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
+          "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, "
+          "Slg_Prod_Vred_Izl) VALUES (:z, :r, 10, 0, 50, 80, 500, 0, 800, 0)"));
+    for (int i = 0; i < kPozicija; ++i) {
+        r.bindValue(0, s("%1").arg(i + 1, 6, 10, QLatin1Char('0')));
+        r.exec();
+        r.next();
+        robe.push_back(r.value(0).toInt());
+        r.finish();
+        p.bindValue(0, zlg);
+        p.bindValue(1, robe.back());
+        p.exec();
+    }
+    t.Potvrdi();
+    return robe;
+}
+
+int racun(const QSqlDatabase& db, int zlg, int pl, const std::vector<int>& robe, int n, int od) {
+    const int zur = Sql::skalar(db,
+                                s("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, "
+                                  "Zur_Datum, Zur_Datum_Knjizenja, Zur_PDV) VALUES (1, :p, :z, "
+                                  ":n, :d, :d, -1) RETURNING Zur_Id"),
+                                {{s("p"), pl},
+                                 {s("z"), zlg},
+                                 {s("n"), od + 1},
+                                 {s("d"), QDate::currentDate().startOfDay()}})
+                        .toInt();
+    Transakcija t(db);
+    QSqlQuery q(db);
+    q.prepare(
+        s("INSERT INTO Su_Rac (Zur_Id, Rob_Id, Por_Id, Sur_Red_Br, Sur_Kolicina, "
+          "Sur_Nab_Cen, Sur_Neto_Cen, Sur_Vrednost, Sur_Prod_Cen) VALUES (:z, :r, 4, :b, 5, "
+          "60, 60, 300, 80)"));
+    for (int i = 0; i < n; ++i) {
+        q.bindValue(0, zur);
+        q.bindValue(1, robe[size_t((od + i) % robe.size())]);
+        q.bindValue(2, i + 1);
+        q.exec();
+    }
+    t.Potvrdi();
+    return zur;
+}
+
+// What a posting writes to the positions, raw: each item's position read and rewritten.
+double sirovo(const QSqlDatabase& db, int zlg, const std::vector<int>& robe, int n, int od) {
+    QElapsedTimer tm;
+    tm.start();
+    Transakcija t(db);
+    QSqlQuery c(db), u(db);
+    c.prepare(
+        s("SELECT Slg_Id, Slg_Kol_Ul, Slg_Nab_Vred_Ul FROM Stv_Lag WHERE Zlg_Id = :z AND "
+          "Rob_Id = :r"));
+    u.prepare(s("UPDATE Stv_Lag SET Slg_Kol_Ul = :k, Slg_Nab_Vred_Ul = :v WHERE Slg_Id = :i"));
+    for (int i = 0; i < n; ++i) {
+        c.bindValue(0, zlg);
+        c.bindValue(1, robe[size_t((od + i) % robe.size())]);
+        c.exec();
+        c.next();
+        u.bindValue(0, c.value(1).toDouble() + 5);
+        u.bindValue(1, c.value(2).toDouble() + 300);
+        u.bindValue(2, c.value(0).toInt());
+        c.finish();
+        u.exec();
+    }
+    t.Potvrdi();
+    return tm.elapsed() / 1000.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QStandardPaths::setTestModeEnabled(true);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    RegistrujModule();
+    QTemporaryDir dir;
+    modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza),
+                    s("Provider=SQLite;Data Source=") + dir.filePath(s("ur.db")));
+    sesija().lngKomId = 1;
+    sesija().lngKorId = 1;
+    const QSqlDatabase db = modBaza::cnBaza();
+    int zlg = 0, pl = 0;
+    const std::vector<int> robe = priprema(db, zlg, pl);
+    std::printf("Ulazni racuni, %d pozicija (SQLite)\n", kPozicija);
+    int od = 0;
+    for (int n : {50, 500, 2000}) {
+        const int zur = racun(db, zlg, pl, robe, n, od);
+        QElapsedTimer tm;
+        tm.start();
+        clsZur z;
+        int id = zur;
+        if (!z.Proknjizi(id)) std::printf("  knjizenje nije uspelo\n");
+        const double k = tm.elapsed() / 1000.0;
+        tm.restart();
+        if (!z.Rasknjizi(id)) std::printf("  rasknjizavanje nije uspelo\n");
+        const double r = tm.elapsed() / 1000.0;
+        const double raw = sirovo(db, zlg, robe, n, od);
+        ispisi(qPrintable(s("knjizenje, %1 stavki:").arg(n)), k, raw);
+        ispisi(qPrintable(s("rasknjizavanje, %1 stavki:").arg(n)), r, raw);
+        od += n;
+    }
+    // 20,000 numbered calculations in the location.
+    {
+        Transakcija t(db);
+        QSqlQuery q(db);
+        q.prepare(
+            s("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Datum, "
+              "Zur_Datum_Knjizenja, Zur_Proknjizeno, Zur_Rbr_Kalk) VALUES (1, :p, :z, :n, :d, "
+              ":d, -1, :n)"));
+        for (int i = 0; i < 20000; ++i) {
+            q.bindValue(0, pl);
+            q.bindValue(1, zlg);
+            q.bindValue(2, i + 10);
+            q.bindValue(3, QDate::currentDate().startOfDay());
+            q.exec();
+        }
+        t.Potvrdi();
+    }
+    QElapsedTimer tm;
+    tm.start();
+    const int sledeci =
+        clsUlaznaKalkulacija().NadjiSledeciRedniBroj(zlg, QDate::currentDate().year());
+    const double k = tm.elapsed() / 1000.0;
+    tm.restart();
+    const int raw = Sql::skalar(db, s("SELECT MAX(Zur_Rbr_Kalk) FROM Zu_Rac WHERE Zlg_Id = :z"),
+                                {{s("z"), zlg}})
+                        .toInt() +
+                    1;
+    ispisi("sledeci broj kalkulacije:", k, tm.elapsed() / 1000.0);
+    if (sledeci != raw) std::printf("  razliciti brojevi: %d i %d\n", sledeci, raw);
+    // The first numbering of 50,000 documents.
+    {
+        Transakcija t(db);
+        QSqlQuery q(db);
+        q.prepare(
+            s("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Datum, "
+              "Zur_Datum_Knjizenja, Zur_Proknjizeno, Zur_Rbr_Kalk) VALUES (1, :p, :z, :n, :d, "
+              ":d, -1, 0)"));
+        for (int i = 0; i < 30000; ++i) {
+            q.bindValue(0, pl);
+            q.bindValue(1, zlg);
+            q.bindValue(2, i + 30000);
+            q.bindValue(3, QDate::currentDate().startOfDay());
+            q.exec();
+        }
+        Sql::izvrsi(db, s("UPDATE Zu_Rac SET Zur_Rbr_Kalk = 0"));
+        t.Potvrdi();
+    }
+    tm.restart();
+    clsUlaznaKalkulacija().NapuniRbrAkoTreba();
+    const double prvo = tm.elapsed() / 1000.0;
+    const RecordSet ids = Sql::upit(db, s("SELECT Zur_Id FROM Zu_Rac ORDER BY Zur_Id"));
+    tm.restart();
+    {
+        QSqlQuery u(db);
+        u.prepare(s("UPDATE Zu_Rac SET Zur_Rbr_Kalk = :b WHERE Zur_Id = :i"));
+        int b = 1;
+        for (RecordSet r = ids; !r.Eof(); r.MoveNext()) {
+            u.bindValue(0, b++);
+            u.bindValue(1, r.value(0));
+            u.exec();
+        }
+    }
+    ispisi("prvo numerisanje:", prvo, tm.elapsed() / 1000.0);
+    return 0;
+}

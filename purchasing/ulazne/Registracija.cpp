@@ -1,0 +1,91 @@
+// Incoming goods invoices: the tables, the procedures and the invoice's entries in the stock
+// folder's registries (code "UR").
+#include "data/Shema.h"
+#include "data/Sql.h"
+#include "purchasing/ulazne/clsZur.h"
+#include "stock/dnevnik/Knjizenje.h"
+#include "stock/dokumenti/StavkeDokumenta.h"
+
+namespace zorel {
+namespace purchasing::knjiga {
+void registrujProcedure();
+}
+namespace purchasing::kalkulacije {
+void registrujProcedure();
+}
+
+namespace purchasing::ulazne {
+
+void registrujProcedure();
+
+namespace {
+
+QString s(const char* t) { return QLatin1String(t); }
+
+RecordSet stavke(const QSqlDatabase& db, int komId, int zurId) {
+    return Sql::upit(db,
+                     s("SELECT r.Rob_Sifra AS Sifra, s.Sur_Kolicina AS Kol_Ul, 0.0 AS Kol_Izl, "
+                       "s.Sur_Neto_Cen AS Pros_Cena, s.Sur_Prod_Cen AS Prod_Cena FROM Su_Rac s "
+                       "JOIN Zu_Rac z ON z.Zur_Id = s.Zur_Id JOIN Roba r ON r.Rob_Id = s.Rob_Id "
+                       "WHERE z.Zur_Id = :ZurId") +
+                         (komId > 0 ? s(" AND z.Kom_Id = :KomId") : QString()) +
+                         s(" ORDER BY s.Sur_Red_Br, s.Sur_Id"),
+                     komId > 0 ? Sql::Vezivanja{{s("ZurId"), zurId}, {s("KomId"), komId}}
+                               : Sql::Vezivanja{{s("ZurId"), zurId}});
+}
+
+// One row per posted invoice of the location and tax rate of its items, by posting date.
+RecordSet poStopama(const QSqlDatabase& db, int komId, int zlgId, const QDateTime& od,
+                    const QDateTime& doDatuma) {
+    return Sql::upit(
+        db,
+        s("SELECT z.Zur_Datum_Knjizenja AS Datum, z.Zur_Br_Dok AS Osnov, "
+          "SUM(s.Sur_Vrednost) AS Nabavna_Vrednost, "
+          "SUM(s.Sur_Kolicina * s.Sur_Prod_Cen * 100 / (100 + COALESCE(p.Por_Stopa, 0))) - "
+          "SUM(s.Sur_Vrednost) AS RuC, "
+          "SUM(s.Sur_Kolicina * s.Sur_Prod_Cen * 100 / (100 + COALESCE(p.Por_Stopa, 0))) AS "
+          "Prodajna_Vrednost_Bez_PDV, COALESCE(p.Por_Stopa, 0) AS Poreska_Stopa, "
+          "SUM(s.Sur_Kolicina * s.Sur_Prod_Cen * COALESCE(p.Por_Stopa, 0) / (100 + "
+          "COALESCE(p.Por_Stopa, 0))) AS Iznos_Poreza, SUM(s.Sur_Kolicina * s.Sur_Prod_Cen) AS "
+          "Prodajna_Vrednost FROM Zu_Rac z JOIN Su_Rac s ON s.Zur_Id = z.Zur_Id "
+          "LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id "
+          "WHERE z.Kom_Id = :KomId AND z.Zlg_Id = :ZlgId AND z.Zur_Proknjizeno <> 0 AND "
+          "z.Zur_Datum_Knjizenja >= :Od AND z.Zur_Datum_Knjizenja < :Posle "
+          "GROUP BY z.Zur_Id, z.Zur_Datum_Knjizenja, z.Zur_Br_Dok, s.Por_Id, p.Por_Stopa "
+          "ORDER BY z.Zur_Datum_Knjizenja, z.Zur_Id, COALESCE(p.Por_Stopa, 0)"),
+        {{s("KomId"), komId},
+         {s("ZlgId"), zlgId},
+         {s("Od"), od.date().startOfDay()},
+         {s("Posle"), doDatuma.date().addDays(1).startOfDay()}});
+}
+
+}  // namespace
+
+void registrujKnjizenje() {
+    Knjizenje::registruj(s("UR"), {.Proknjizi = [](int& id) { return clsZur().Proknjizi(id); },
+                                   .Rasknjizi = [](int& id) { return clsZur().Rasknjizi(id); },
+                                   .zaglavlje = {.tabela = s("Zu_Rac"),
+                                                 .kljuc = s("Zur_Id"),
+                                                 .proknjizenoRob = s("Zur_Proknjizeno"),
+                                                 .oznakaOpisa = s("UR br. "),
+                                                 .redBr = s("Zur_Red_Br")}});
+}
+
+void Registruj() {
+    Shema::registruj({QStringLiteral("purchasing.knjiga"),
+                      63,
+                      QStringLiteral(":/purchasing/knjiga/schema.sql"),
+                      {}});
+    Shema::registruj({QStringLiteral("purchasing.ulazne"),
+                      64,
+                      QStringLiteral(":/purchasing/ulazne/schema.sql"),
+                      {}});
+    knjiga::registrujProcedure();
+    kalkulacije::registrujProcedure();
+    registrujProcedure();
+    registrujKnjizenje();
+    StavkeDokumenta::registruj(s("UR"), {.stavke = stavke, .poStopama = poStopama});
+}
+
+}  // namespace purchasing::ulazne
+}  // namespace zorel

@@ -1,0 +1,375 @@
+#include "purchasing/ulazne/clsSur.h"
+
+#include "core/modBaza.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "core/prijava/clsKorisnik_BUS.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
+#include "masterdata/artikli/clsRoba.h"
+#include "masterdata/artikli/clsSerijskiBrojevi.h"
+#include "masterdata/knjige/clsKnjige.h"
+#include "purchasing/knjiga/clsZurKnjiga.h"
+#include "purchasing/ulazne/clsTroskovi.h"
+#include "purchasing/ulazne/clsZur.h"
+#include "stock/dokumenti/clsDokument.h"
+#include "stock/modLager.h"
+
+#include <cmath>
+#include <exception>
+
+namespace zorel {
+namespace {
+
+using modStandardneFunkcije::DajBrojPolja;
+using modStandardneFunkcije::DajLogickoPolja;
+using modStandardneFunkcije::DajTekstPolja;
+
+QString s(const char* t) { return QLatin1String(t); }
+QSqlDatabase baza() { return modBaza::cnBaza(); }
+QVariant idIliNull(int id) { return id > 0 ? QVariant(id) : QVariant(); }
+
+void aktivnost(int vrsta, int id) {
+    if (id > 0)
+        clsKorisnik_BUS().DodajKorisnickuAktivnost(s("Su_Rac"), vrsta, sesija().lngKorId, id,
+                                                   QString());
+}
+
+// The item with its article, tax rate and serial number (of the item's own article).
+const char* kStavke =
+    "SELECT s.*, r.Rob_Sifra, r.Rob_Stara_Sifra, r.Rob_Sifra_Dob, r.Rob_NAZIV AS Rob_Naziv, "
+    "r.Rob_Carinska_Stopa, r.Tr_Id, s.Sur_Kolicina * s.Sur_Prod_Cen AS Sur_Prodajna_Vrednost, "
+    "p.Por_Stopa, j.Jm_Oznaka, "
+    "(SELECT MIN(b.Sb_Broj) FROM Serijski_Brojevi_Promene sp JOIN Serijski_Brojevi b ON "
+    "b.Sb_Id = sp.Sb_Id JOIN Dokument d ON d.Dok_Id = sp.Dok_Id WHERE d.Dok_Oznaka = 'UR' AND "
+    "sp.Sbp_Ident = s.Sur_Id AND b.Rob_Id = s.Rob_Id) AS Sb_Broj "
+    "FROM Su_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id "
+    "LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id "
+    "LEFT JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id ";
+
+// How a return keeps its dependent cost: negative whatever sign the caller gave, so that an
+// item loaded and saved again stores the same amount.
+double zavisniTrosak(double kolicina, double zavTr) {
+    return kolicina < 0 ? -std::fabs(zavTr) : zavTr;
+}
+
+}  // namespace
+
+clsSur::clsSur() = default;
+clsSur::~clsSur() {
+    modStandardneFunkcije::ZatvoriRs(rsLista);
+    modStandardneFunkcije::ZatvoriRs(rsCena);
+}
+
+bool clsSur::proknjizen(int zurId) {
+    return modLager::JeProknjizen(s("UR"), s("Zu_Rac"), s("Zur_Proknjizeno"), s("Zur_Id"), zurId);
+}
+
+bool clsSur::PostaviInicijalneVrednosti(int& zurId) {
+    try {
+        lngRedBr = modStandardneFunkcije::DajSledeciBroj(s("Su_Rac"), s("Sur_Red_Br"),
+                                                         {{s("Zur_Id"), zurId}}, true);
+        dblKolicina = dblNabCen = dblRabat = dblNetoCen = dblProdCen = dblZavTr = 0;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void clsSur::ucitaj(const RecordSet& rs) {
+    const auto b = [&](const char* c) { return DajBrojPolja(rs.value(QLatin1String(c))); };
+    lngSurId = rs.value(s("Sur_Id")).toInt();
+    lngZurId = rs.value(s("Zur_Id")).toInt();
+    lngRobId = rs.value(s("Rob_Id")).toInt();
+    lngPorId = rs.value(s("Por_Id")).toInt();
+    lngRedBr = rs.value(s("Sur_Red_Br")).toInt();
+    dblKolicina = b("Sur_Kolicina");
+    dblNabCen = b("Sur_Nab_Cen");
+    dblRabat = b("Sur_Rabat");
+    dblZavTr = b("Sur_Zav_Tr");
+    dblNetoCen = b("Sur_Neto_Cen");
+    dblVrednost = b("Sur_Vrednost");
+    dblProdCen = b("Sur_Prod_Cen");
+    blnOdbijaPDV = DajLogickoPolja(rs.value(s("Sur_Odbija_PDV")));
+}
+
+bool clsSur::PostaviSvojstva(int surId) {
+    try {
+        const RecordSet rs = Sql::upit(baza(), QLatin1String(kStavke) + s("WHERE s.Sur_Id = :Id"),
+                                       {{s("Id"), surId}});
+        if (rs.Eof()) return false;
+        ucitaj(rs);
+        lngTrId = rs.value(s("Tr_Id")).toInt();
+        dblProdajnaVrednost = DajBrojPolja(rs.value(s("Sur_Prodajna_Vrednost")));
+        dblStopa = DajBrojPolja(rs.value(s("Por_Stopa")));
+        strSifra = DajTekstPolja(rs.value(s("Rob_Sifra")));
+        strStaraSifra = DajTekstPolja(rs.value(s("Rob_Stara_Sifra")));
+        strSifraDob = DajTekstPolja(rs.value(s("Rob_Sifra_Dob")));
+        strRoba = DajTekstPolja(rs.value(s("Rob_Naziv")));
+        strSerBr = DajTekstPolja(rs.value(s("Sb_Broj")));
+        // The purchase-order links belong to a later folder: counted when their table exists.
+        dblPorucenaKolicina = 0;
+        if (Sql::kolone(baza(), s("Poruceno_Primljeno")).contains(s("Sur_Id")))
+            dblPorucenaKolicina = DajBrojPolja(Sql::skalar(
+                baza(), s("SELECT SUM(Pp_Kolicina) FROM Poruceno_Primljeno WHERE Sur_Id = :Id"),
+                {{s("Id"), surId}}));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsSur::PostaviElementarnaSvojstva(int surId) {
+    try {
+        const RecordSet rs = Sql::upit(baza(),
+                                       s("SELECT s.*, r.Tr_Id FROM Su_Rac s JOIN Roba r ON "
+                                         "r.Rob_Id = s.Rob_Id WHERE s.Sur_Id = :Id"),
+                                       {{s("Id"), surId}});
+        if (rs.Eof()) return false;
+        ucitaj(rs);
+        lngTrId = rs.value(s("Tr_Id")).toInt();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void clsSur::NapuniListu(int& zurId) {
+    try {
+        rsLista = Sql::upit(
+            baza(),
+            QLatin1String(kStavke) + s("WHERE s.Zur_Id = :Id ORDER BY s.Sur_Red_Br, s.Sur_Id"),
+            {{s("Id"), zurId}});
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(s("Stavke ulaznog ra~una"), s("Gre{ka pri osve`avanju."));
+    }
+}
+
+void clsSur::NapuniListuZaKalkulaciju(int zurId) {
+    try {
+        // The selling price column: the selling price at a selling-price location, the net
+        // price elsewhere.
+        const char* kolone =
+            "r.Rob_Sifra, r.Rob_Stara_Sifra, r.Rob_Sifra_Dob, r.Rob_NAZIV AS Rob_Naziv, "
+            "r.Rob_Cena, j.Jm_Oznaka, ";
+        const QString sql =
+            s("SELECT 0 AS Sup_Id, s.Sur_Id, s.Sur_Red_Br AS Red_Br, ") + QLatin1String(kolone) +
+            s("s.Sur_Kolicina AS Kolicina, s.Sur_Nab_Cen AS Nab_Cen, s.Sur_Rabat AS Rabat, "
+              "s.Sur_Zav_Tr AS Zav_Tr, s.Sur_Neto_Cen AS Neto_Cen, CASE WHEN l.Zlg_Prod_Cen <> 0 "
+              "THEN s.Sur_Prod_Cen ELSE s.Sur_Neto_Cen END AS Prod_Cen, s.Sur_Kolicina * CASE "
+              "WHEN l.Zlg_Prod_Cen <> 0 THEN s.Sur_Prod_Cen ELSE s.Sur_Neto_Cen END AS "
+              "Sur_Prodajna_Vrednost, p.Por_Stopa, s.Sur_Odbija_PDV AS Odbija_PDV "
+              "FROM Su_Rac s JOIN Zu_Rac z ON z.Zur_Id = s.Zur_Id JOIN Roba r ON r.Rob_Id = "
+              "s.Rob_Id LEFT JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id LEFT JOIN Porezi p ON "
+              "p.Por_Id = s.Por_Id LEFT JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id "
+              "WHERE s.Zur_Id = :Id AND NOT EXISTS (SELECT 1 FROM Zu_Pri pr WHERE pr.Zur_Id = "
+              ":Id) "
+              "UNION ALL SELECT s.Sup_Id, 0 AS Sur_Id, pr.Zup_Red_Br AS Red_Br, ") +
+            QLatin1String(kolone) +
+            s("s.Sup_Kolicina, s.Sup_Nab_Cen, s.Sup_Rabat, s.Sup_Zav_Tr, s.Sup_Neto_Cen, CASE "
+              "WHEN l.Zlg_Prod_Cen <> 0 THEN s.Sup_Prod_Cen ELSE s.Sup_Neto_Cen END, "
+              "s.Sup_Kolicina * CASE WHEN l.Zlg_Prod_Cen <> 0 THEN s.Sup_Prod_Cen ELSE "
+              "s.Sup_Neto_Cen END, p.Por_Stopa, s.Sup_Odbija_PDV "
+              "FROM Su_Pri s JOIN Zu_Pri pr ON pr.Zup_Id = s.Zup_Id JOIN Roba r ON r.Rob_Id = "
+              "s.Rob_Id LEFT JOIN Zag_Lag l ON l.Zlg_Id = pr.Zlg_Id LEFT JOIN Porezi p ON "
+              "p.Por_Id = s.Por_Id LEFT JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id "
+              "WHERE pr.Zur_Id = :Id ORDER BY 3, 1, 2");
+        rsLista = Sql::upit(baza(), sql, {{s("Id"), zurId}});
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(s("Stavke ulaznog ra~una"), s("Gre{ka pri osve`avanju."));
+    }
+}
+
+int clsSur::Dodaj(int zurId, bool sumirati) {
+    try {
+        if (proknjizen(zurId)) return -1;
+        const int id =
+            Sql::skalar(baza(),
+                        s("INSERT INTO Su_Rac (Zur_Id, Rob_Id, Por_Id, Sur_Red_Br, Sur_Kolicina, "
+                          "Sur_Nab_Cen, Sur_Rabat, Sur_Zav_Tr, Sur_Vrednost, Sur_Prod_Cen, "
+                          "Sur_Odbija_PDV) VALUES (:Zur, :Rob, :Por, :Rb, :Kol, :Nab, :Rab, 0, 0, "
+                          ":Prod, -1) RETURNING Sur_Id"),
+                        {{s("Zur"), zurId},
+                         {s("Rob"), lngRobId},
+                         {s("Por"), idIliNull(lngPorId)},
+                         {s("Rb"), lngRedBr},
+                         {s("Kol"), dblKolicina},
+                         {s("Nab"), dblNabCen},
+                         {s("Rab"), dblRabat},
+                         {s("Prod"), dblProdCen}})
+                .toInt();
+        if (id > 0) {
+            // The net price and value come from the stored row: no cost, deductible VAT.
+            if (dblKolicina != 0) {
+                if (!PostaviSvojstva(id)) return -1;
+                if (Izmeni(id, sumirati) != id) return -1;
+            }
+            aktivnost(1, id);
+        }
+        return id;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+int clsSur::Izmeni(int surId, bool sumirati) {
+    try {
+        if (proknjizen(lngZurId)) return -1;
+        const RecordSet staro = Sql::upit(
+            baza(),
+            s("SELECT Rob_Id, Por_Id, Sur_Odbija_PDV, Zur_Id FROM Su_Rac WHERE Sur_Id = :Id"),
+            {{s("Id"), surId}});
+        if (staro.Eof()) return -1;
+        // The group the item leaves when its article or tax rate changes.
+        const int stariRob = staro.value(s("Rob_Id")).toInt();
+        const int stariPor = staro.value(s("Por_Id")).toInt();
+        const bool promenaGrupe = stariRob != lngRobId || stariPor != qMax(0, lngPorId);
+        int stariTr = 0;
+        if (promenaGrupe) {
+            clsRoba roba;
+            roba.PostaviElementarnaSvojstva(stariRob);
+            stariTr = roba.lngTrId;
+        }
+        const bool staroOdbija = DajLogickoPolja(staro.value(s("Sur_Odbija_PDV")));
+
+        const double zavTr = zavisniTrosak(dblKolicina, dblZavTr);
+        const double neto =
+            (100 - dblRabat) * dblNabCen / 100 + (dblKolicina != 0 ? zavTr / dblKolicina : 0);
+        const double vrednost = dblKolicina != 0 ? neto * dblKolicina : dblVrednost;
+        if (sesija().strVrstaDelatnosti == QLatin1String("KNJIZARA") && dblProdCen == 0) {
+            clsKnjige knjige;
+            double popust = 0;
+            if (knjige.Vidi(lngRobId) > 0 && !knjige.rsJedno.Eof())
+                popust = DajBrojPolja(knjige.rsJedno.value(s("Knj_Popust")));
+            dblProdCen = dblNabCen * (100 - popust) / 100;
+        }
+        Sql::izvrsi(
+            baza(),
+            s("UPDATE Su_Rac SET Rob_Id = :Rob, Por_Id = :Por, Sur_Red_Br = :Rb, "
+              "Sur_Kolicina = :Kol, Sur_Nab_Cen = :Nab, Sur_Rabat = :Rab, Sur_Zav_Tr = :Zav, "
+              "Sur_Neto_Cen = :Neto, Sur_Vrednost = :Vr, Sur_Prod_Cen = :Prod, "
+              "Sur_Odbija_PDV = :Odb WHERE Sur_Id = :Id"),
+            {{s("Rob"), lngRobId},
+             {s("Por"), idIliNull(lngPorId)},
+             {s("Rb"), lngRedBr},
+             {s("Kol"), dblKolicina},
+             {s("Nab"), dblNabCen},
+             {s("Rab"), dblRabat},
+             {s("Zav"), zavTr},
+             {s("Neto"), neto},
+             {s("Vr"), vrednost},
+             {s("Prod"), dblProdCen},
+             {s("Odb"), blnOdbijaPDV ? -1 : 0},
+             {s("Id"), surId}});
+        dblZavTr = zavTr;
+        dblNetoCen = neto;
+        dblVrednost = vrednost;
+
+        if (sesija().blnSerijskiBrojevi || sesija().strVrstaDelatnosti == QLatin1String("FARM")) {
+            const int dokId = clsDokument().NadjiPoOznaci(s("UR"));
+            clsSerijskiBrojevi sb;
+            const int sbpId = sb.DajIdStavke(0, dokId, surId);
+            if (sbpId > 0) sb.IzmeniStavku(sbpId, dokId, surId, dblKolicina, 0);
+        }
+        const int zurId = staro.value(s("Zur_Id")).toInt();
+        if (promenaGrupe) FormirajTroskove(0, zurId, stariTr, stariPor, staroOdbija);
+        if (sumirati) FormirajTroskove(surId, 0, 0, 0, true);
+        aktivnost(2, surId);
+        return surId;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+bool clsSur::Brisi(int surId) {
+    const int zurId = DajZurID(surId);
+    try {
+        if (zurId <= 0 || proknjizen(zurId)) return false;
+        if (!PostaviElementarnaSvojstva(surId)) return false;
+        // The item, its serial-number movements and its cost group stand or fall together.
+        Transakcija t;
+        Sql::izvrsi(baza(), s("DELETE FROM Su_Rac WHERE Sur_Id = :Id"), {{s("Id"), surId}});
+        FormirajTroskove(0, zurId, lngTrId, lngPorId, blnOdbijaPDV);
+        if (!clsSerijskiBrojevi().BrisiStavkePoDokumentu(s("UR"), surId)) return false;
+        t.Potvrdi();
+        aktivnost(3, surId);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void clsSur::ObradaPromeneKursa(int zurId, double stari, double novi) {
+    if (stari == 0 || novi <= 0) return;
+    int id = zurId;
+    NapuniListu(id);
+    RecordSet stavke = rsLista;
+    for (stavke.MoveFirst(); !stavke.Eof(); stavke.MoveNext()) {
+        if (!PostaviSvojstva(stavke.value(s("Sur_Id")).toInt())) continue;
+        dblNabCen = dblNabCen / stari * novi;
+        Izmeni(lngSurId, false);
+    }
+    clsZur().IzracunajTroskove(zurId);
+    clsTroskovi tr;
+    tr.Izlistaj(zurId, 0);
+    RecordSet rucni = tr.rsLista;
+    for (rucni.MoveFirst(); !rucni.Eof(); rucni.MoveNext()) {
+        if (DajBrojPolja(rucni.value(s("Tr_Id"))) > 0) continue;
+        const auto c = [&](const char* k) { return rucni.value(QLatin1String(k)).toInt(); };
+        tr.Izmeni(c("Ut_Id"), c("Tur_Id"), 0, c("Oj_Id"), c("Por_Id"), c("Zur_Id_Ino"),
+                  DajBrojPolja(rucni.value(s("Ut_Iznos"))) * novi / stari,
+                  DajBrojPolja(rucni.value(s("Ut_Porez"))) * novi / stari,
+                  DajBrojPolja(rucni.value(s("Ut_Ino_Porez"))) != 0);
+    }
+    clsZurKnjiga().SabiranjeTroskova(zurId);
+}
+
+void clsSur::FormirajTroskove(int surId, int zurId, int trId, int porId, bool odbijaPDV) {
+    clsTroskovi().FormirajIzRobnog(surId, zurId, trId, porId, odbijaPDV);
+}
+
+bool clsSur::Proknjizi(int&) { return false; }
+
+double clsSur::SumirajVrednosti(int zurId) {
+    return modStandardneFunkcije::DajSumu(s("Su_Rac"), s("Sur_Vrednost"), s("Zur_Id"), zurId);
+}
+
+int clsSur::DajZurID(int surId) {
+    try {
+        return Sql::skalar(baza(), s("SELECT Zur_Id FROM Su_Rac WHERE Sur_Id = :Id"),
+                           {{s("Id"), surId}})
+            .toInt();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+double clsSur::DajPoslednjuCenuDobavljaca(int zurId, int plId, int robId) {
+    try {
+        rsCena = Sql::upit(
+            baza(),
+            s("SELECT s.Sur_Nab_Cen, s.Sur_Rabat, z.Zur_Datum FROM Su_Rac s JOIN "
+              "Zu_Rac z ON z.Zur_Id = s.Zur_Id WHERE s.Rob_Id = :Rob AND z.Pl_Id = "
+              ":Pl AND z.Zur_Id <> :Zur AND z.Kom_Id = :Kom "
+              "ORDER BY z.Zur_Datum DESC, z.Zur_Id DESC, s.Sur_Red_Br"),
+            {{s("Rob"), robId}, {s("Pl"), plId}, {s("Zur"), zurId}, {s("Kom"), sesija().lngKomId}});
+        return rsCena.Eof() ? 0 : DajBrojPolja(rsCena.value(s("Sur_Nab_Cen")));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+int clsSur::RobaVecPostojiNaRacunu(int zurId, int robId) {
+    try {
+        return Sql::skalar(baza(),
+                           s("SELECT Sur_Id FROM Su_Rac WHERE Zur_Id = :Zur AND Rob_Id = :Rob "
+                             "ORDER BY Sur_Red_Br, Sur_Id"),
+                           {{s("Zur"), zurId}, {s("Rob"), robId}})
+            .toInt();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+}  // namespace zorel

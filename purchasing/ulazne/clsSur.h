@@ -1,0 +1,72 @@
+// clsSur: the items of an incoming goods invoice (Su_Rac). Saving an item computes its net
+// price and value, keeps its serial-number movement and the invoice's cost split in step; no
+// item of an invoice posted to stock is added, changed or deleted. A caller reuses one instance
+// for many items; the properties stay between calls.
+#pragma once
+#include "data/RecordSet.h"
+
+#include <QString>
+
+namespace zorel {
+
+class clsSur {
+  public:
+    clsSur();
+    ~clsSur();
+    clsSur(const clsSur&) = delete;
+    clsSur& operator=(const clsSur&) = delete;
+
+    int lngSurId = 0, lngZurId = 0, lngRobId = 0, lngPorId = 0, lngRedBr = 0;
+    int lngTrId = 0;  // the article's goods type (PostaviElementarnaSvojstva)
+    double dblKolicina = 0, dblNabCen = 0, dblRabat = 0, dblZavTr = 0, dblNetoCen = 0,
+           dblVrednost = 0, dblProdCen = 0;
+    bool blnOdbijaPDV = true;
+    double dblProdajnaVrednost = 0;
+    double dblStopa = 0;
+    double dblPorucenaKolicina = 0;
+    QString strSifra, strStaraSifra, strSifraDob, strRoba;
+    QString strSerBr;
+
+    RecordSet rsLista;
+    RecordSet rsCena;  // the supplier's last prices (DajPoslednjuCenuDobavljaca)
+
+    // Defaults of a new item of the invoice: the next ordinal, amounts 0. False on an error.
+    bool PostaviInicijalneVrednosti(int& lngZurId);
+    // One item with its article, tax rate, ordered quantity and serial number; false on an error
+    // or a missing item.
+    bool PostaviSvojstva(int lngSurId);
+    // The item's own columns and the article's goods type only.
+    bool PostaviElementarnaSvojstva(int lngSurId);
+    // The invoice's items in ordinal order; a failure shows "Gre{ka pri osve`avanju.".
+    void NapuniListu(int& lngZurId);
+    // The lines of the invoice's purchase calculation: its own items while no goods receipt is
+    // linked, and the linked receipts' lines.
+    void NapuniListuZaKalkulaciju(int lngZurId);
+    // The new Sur_Id; -1 when the invoice is posted to stock or on an error. The item is stored
+    // with deductible VAT and no dependent cost; blnSumirati re-forms its cost group.
+    int Dodaj(int lngZurId, bool blnSumirati);
+    // Saves the item from the properties; the id, -1 when posted or on an error.
+    int Izmeni(int lngSurId, bool blnSumirati);
+    // False when the invoice is posted or on an error.
+    bool Brisi(int lngSurId);
+    // Rescales every item's purchase price and the hand-entered cost rows by the new rate over
+    // the old one, and rebuilds the split. An old rate of 0, or a new one of 0 or less, changes
+    // nothing.
+    void ObradaPromeneKursa(int lngZurId, double dblStariKurs, double dblNoviKurs);
+    void FormirajTroskove(int lngSurId, int lngZurId, int lngTrId, int lngPorId, bool blnOdbijaPDV);
+    // Items are posted with their invoice: always false.
+    bool Proknjizi(int& lngSurId);
+    double SumirajVrednosti(int lngZurId);
+    int DajZurID(int lngSurId);
+    // The supplier's last purchase price of the article on the active firm's other invoices,
+    // newest invoice first (the rows stay in rsCena); 0 when none.
+    double DajPoslednjuCenuDobavljaca(int lngZurId, int lngPlId, int lngRobId);
+    // The first item of the invoice with the article; 0 when none.
+    int RobaVecPostojiNaRacunu(int lngZurId, int lngRobId);
+
+  private:
+    bool proknjizen(int zurId);
+    void ucitaj(const RecordSet& rs);
+};
+
+}  // namespace zorel

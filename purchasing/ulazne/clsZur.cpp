@@ -1,0 +1,533 @@
+#include "purchasing/ulazne/clsZur.h"
+
+#include "core/Modalno.h"
+#include "core/Sat.h"
+#include "core/modBaza.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "core/prijava/clsKorisnik_BUS.h"
+#include "data/Dijalekt.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
+#include "purchasing/knjiga/clsTipUlaznogRacuna.h"
+#include "purchasing/knjiga/clsZurKnjiga.h"
+#include "purchasing/ulazne/GrupeTroskova.h"
+#include "purchasing/ulazne/clsSur.h"
+#include "purchasing/ulazne/clsTroskovi.h"
+#include "sales/prijemnice/clsZak.h"
+#include "stock/modLager.h"
+
+#include <exception>
+#include <memory>
+
+namespace zorel {
+namespace {
+
+using modStandardneFunkcije::DajBrojPolja;
+using modStandardneFunkcije::DajDatumPolja;
+using modStandardneFunkcije::DajLogickoPolja;
+using modStandardneFunkcije::DajTekstPolja;
+
+const QString kNaslov = QStringLiteral("Ulazni ra~un");
+
+QString s(const char* t) { return QLatin1String(t); }
+QSqlDatabase baza() { return modBaza::cnBaza(); }
+bool jeNulti(const QDateTime& d) { return !d.isValid() || d.date() <= QDate(1899, 12, 30); }
+QVariant idIliNull(int id) { return id > 0 ? QVariant(id) : QVariant(); }
+QVariant datumIliNull(const QDateTime& d) { return jeNulti(d) ? QVariant() : QVariant(d); }
+QVariant tekstIliNull(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
+QString tekst(const QString& t) { return t.isNull() ? s("") : t; }
+
+void aktivnost(int vrsta, int id) {
+    if (id > 0)
+        clsKorisnik_BUS().DodajKorisnickuAktivnost(s("Zu_Rac"), vrsta, sesija().lngKorId, id,
+                                                   QString());
+}
+
+// The columns that adding and changing write, in their order; the series, the firm and the
+// date of receipt are written by adding alone.
+Sql::Vezivanja kolone(const clsZur& z) {
+    return {{s("Pl_Id"), idIliNull(z.lngPlId)},
+            {s("Fl_Id"), idIliNull(z.lngFlId)},
+            {s("Zlg_Id"), idIliNull(z.lngZlgId)},
+            {s("Mag_Id"), idIliNull(z.lngMagId)},
+            {s("Val_Id"), idIliNull(z.lngValId)},
+            {s("Ugo_Id"), idIliNull(z.lngUgoId)},
+            {s("Zur_Red_Br"), z.lngRedBr},
+            {s("Zur_Br_Dok"), tekst(z.strBrdok)},
+            {s("Zur_Delovodni_Broj"), tekst(z.strDelovodniBroj)},
+            {s("Zur_Datum"), datumIliNull(z.datDatum)},
+            {s("Zur_Valuta"), datumIliNull(z.datValuta)},
+            {s("Zur_Datum_Knjizenja"), datumIliNull(z.datDatumKnjizenja)},
+            {s("Zur_Datum_PDV"), z.datDatumPDV},
+            {s("Zur_Br_Izj"), tekstIliNull(z.strBrIzjave)},
+            {s("Zur_Dat_Izj"), datumIliNull(z.datDatIzj)},
+            {s("Zur_Vrednost"), z.dblVrednost},
+            {s("Zur_Porez"), z.dblPorez},
+            {s("Zur_Rabat"), z.dblRabat},
+            {s("Zur_Zav_Tr"), z.dblZavTr},
+            {s("Zur_Kurs"), z.dblKurs},
+            {s("Zur_Napomena"), tekstIliNull(z.strNapomena)},
+            {s("Zur_Proknjizeno"), z.blnKnj ? -1 : 0},
+            {s("Zur_Rbr_Kalk"), z.lngRbrKalk},
+            {s("Zur_PDV"), z.blnPDV ? -1 : 0}};
+}
+
+// The supplier's name, the location's flags and the counts of what hangs on the invoice.
+const char* kZaglavlje =
+    "SELECT z.*, pl.Pl_Naziv, CASE WHEN fl.Fl_Id IS NULL THEN NULL ELSE "
+    "COALESCE(fl.Fl_Prezime, '') || ' ' || COALESCE(fl.Fl_Ime, '') END AS Fl_Naziv, "
+    "l.Zlg_Naziv, l.Zlg_Veleprodaja, l.Zlg_Finansijski, l.Zlg_Nas_Lager, l.Zlg_Magacini, "
+    "l.Zlg_Prod_Cen, mg.Mag_Naziv, v.Val_Naziv, u.Ugo_Naziv, "
+    "(SELECT COUNT(*) FROM Zu_Pri p WHERE p.Zur_Id = z.Zur_Id) AS Pri, "
+    "(SELECT COUNT(*) FROM Zu_Pri p WHERE p.Zur_Id = z.Zur_Id AND p.Zup_Proknjizeno <> 0) AS "
+    "Pri_Knj, (SELECT COUNT(*) FROM Su_Rac s WHERE s.Zur_Id = z.Zur_Id) AS Broj_Stavki, "
+    "(SELECT COUNT(*) FROM UR_Troskovi t WHERE t.Zur_Id = z.Zur_Id) AS Broj_Troskova, "
+    "(SELECT SUM(s.Sur_Kolicina * s.Sur_Prod_Cen) FROM Su_Rac s WHERE s.Zur_Id = z.Zur_Id) AS "
+    "Prodajna_Vrednost ";
+const char* kSpojevi =
+    "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
+    "LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id "
+    "LEFT JOIN Magacini mg ON mg.Mag_Id = z.Mag_Id "
+    "LEFT JOIN Valute v ON v.Val_Id = z.Val_Id "
+    "LEFT JOIN Ugovori u ON u.Ugo_Id = z.Ugo_Id ";
+// 1 when the supplier's place lies outside the home country; Null for a natural person.
+const char* kInostrani =
+    ", (SELECT ABS(COALESCE(d.Drz_Maticna, 1) - 1) FROM Mesta m LEFT JOIN Drzave d ON "
+    "d.Drz_Id = m.Drz_Id WHERE m.Mes_Id = pl.Mes_Id) AS Inostrani ";
+
+}  // namespace
+
+clsZur::clsZur() = default;
+clsZur::~clsZur() { modStandardneFunkcije::ZatvoriRs(rsLista); }
+
+bool clsZur::PostaviInicijalneVrednosti(bool& inostrani) {
+    try {
+        using modStandardneFunkcije::Uslov;
+        // The series and today's year, whatever dates the invoice then gets.
+        lngRedBr = modStandardneFunkcije::DajSledeciBroj(
+            s("Zu_Rac"), s("Zur_Red_Br"),
+            {Uslov{s("Zur_Ino"), inostrani ? -1 : 0},
+             Uslov{s("Zur_Datum_Knjizenja"), Sat::danas().year(), true}},
+            true);
+        lngPlId = lngFlId = lngZlgId = -1;
+        strBrdok = strDelovodniBroj = strBrIzjave = strNapomena = s("");
+        const QDateTime danas(Sat::danas(), QTime(0, 0));
+        datDatum = datValuta = datDatumKnjizenja = datDatumPDV = datDatIzj = danas;
+        dblVrednost = dblPorez = dblRabat = dblZavTr = 0;
+        blnKnj = false;
+        lngRbrKalk = 0;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsZur::ucitaj(int zurId, bool inostrani) {
+    try {
+        const RecordSet rs =
+            Sql::upit(baza(),
+                      QLatin1String(kZaglavlje) + (inostrani ? s(kInostrani) : QString()) +
+                          s("FROM Zu_Rac z LEFT JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id ") +
+                          QLatin1String(kSpojevi) + s("WHERE z.Zur_Id = :Id"),
+                      {{s("Id"), zurId}});
+        if (rs.Eof()) return false;
+        const auto id = [&](const char* c) { return rs.value(QLatin1String(c)).toInt(); };
+        const auto b = [&](const char* c) { return DajBrojPolja(rs.value(QLatin1String(c))); };
+        const auto t = [&](const char* c) { return DajTekstPolja(rs.value(QLatin1String(c))); };
+        const auto d = [&](const char* c) { return DajDatumPolja(rs.value(QLatin1String(c))); };
+        const auto l = [&](const char* c) { return DajLogickoPolja(rs.value(QLatin1String(c))); };
+        lngZurId = id("Zur_Id");
+        lngPlId = id("Pl_Id");
+        lngFlId = id("Fl_Id");
+        lngZlgId = rs.value(s("Zlg_Id")).isNull() ? -1 : id("Zlg_Id");
+        lngMagId = id("Mag_Id");
+        lngValId = id("Val_Id");
+        lngUgoId = id("Ugo_Id");
+        lngRedBr = id("Zur_Red_Br");
+        strBrdok = t("Zur_Br_Dok");
+        strDelovodniBroj = t("Zur_Delovodni_Broj");
+        datDatum = d("Zur_Datum");
+        datValuta = d("Zur_Valuta");
+        datDatumKnjizenja = d("Zur_Datum_Knjizenja");
+        datDatumPDV = d("Zur_Datum_PDV");
+        strBrIzjave = t("Zur_Br_Izj");
+        datDatIzj = d("Zur_Dat_Izj");
+        dblVrednost = b("Zur_Vrednost");
+        dblPorez = b("Zur_Porez");
+        dblRabat = b("Zur_Rabat");
+        dblZavTr = b("Zur_Zav_Tr");
+        dblKurs = b("Zur_Kurs");
+        strNapomena = t("Zur_Napomena");
+        blnKnj = l("Zur_Proknjizeno");
+        blnPDV = l("Zur_PDV");
+        blnInostrani = l("Zur_Ino");
+        lngRbrKalk = id("Zur_Rbr_Kalk");
+        blnKnjFin = l("Zur_Proknjizeno_Fin");
+        blnStorno = l("Zur_Storno");
+        lngTurId = id("Tur_Id");
+        lngPorId = id("Por_Id");
+        strPL = t("Pl_Naziv");
+        strFl = t("Fl_Naziv");
+        strLager = t("Zlg_Naziv");
+        strMag = t("Mag_Naziv");
+        strValuta = t("Val_Naziv");
+        strUgo = t("Ugo_Naziv");
+        blnProdCen = l("Zlg_Prod_Cen");
+        blnVeleprodaja = l("Zlg_Veleprodaja");
+        blnNasLager = l("Zlg_Nas_Lager");
+        blnMagacini = l("Zlg_Magacini");
+        blnZlgFinansijski = l("Zlg_Finansijski");
+        lngPri = id("Pri");
+        lngPriKnj = id("Pri_Knj");
+        lngBrojStavki = id("Broj_Stavki");
+        lngBrojTroskova = id("Broj_Troskova");
+        dblProdajnaVrednost = b("Prodajna_Vrednost");
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsZur::PostaviSvojstva(int zurId) { return ucitaj(zurId, false); }
+bool clsZur::PostaviSvojstvaZaOsvezavanjeNakonIzmeneStavke(int zurId) {
+    return ucitaj(zurId, true);
+}
+
+void clsZur::NapuniListu(const UslovZur& u) {
+    try {
+        QString sql = QLatin1String(kZaglavlje) + s(kInostrani) +
+                      s("FROM Zu_Rac z JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id ") +
+                      QLatin1String(kSpojevi) + s("WHERE z.Kom_Id = :KomId");
+        Sql::Vezivanja v{{s("KomId"), sesija().lngKomId}};
+        const auto uslov = [&](const char* izraz, const char* ime, const QVariant& x) {
+            sql += s(" AND ") + QLatin1String(izraz);
+            v.push_back({QLatin1String(ime), x});
+        };
+        const auto zastava = [&](const char* kolona, bool b) {
+            sql += s(" AND ") + QLatin1String(kolona) + (b ? s(" <> 0") : s(" = 0"));
+        };
+        if (u.od) uslov("z.Zur_Datum >= :Od", "Od", u.od->date().startOfDay());
+        if (u.doDatuma)
+            uslov("z.Zur_Datum < :Do", "Do", u.doDatuma->date().addDays(1).startOfDay());
+        if (u.godina) {
+            uslov("z.Zur_Datum >= :GodOd", "GodOd", QDate(*u.godina, 1, 1).startOfDay());
+            uslov("z.Zur_Datum < :GodDo", "GodDo", QDate(*u.godina + 1, 1, 1).startOfDay());
+        }
+        if (u.plId) uslov("z.Pl_Id = :PlId", "PlId", *u.plId);
+        if (u.flId) uslov("z.Fl_Id = :FlId", "FlId", *u.flId);
+        if (u.zlgId) uslov("z.Zlg_Id = :ZlgId", "ZlgId", *u.zlgId);
+        if (u.ino) zastava("z.Zur_Ino", *u.ino);
+        if (u.proknjizeno) zastava("z.Zur_Proknjizeno", *u.proknjizeno);
+        if (u.proknjizenoFin) zastava("z.Zur_Proknjizeno_Fin", *u.proknjizenoFin);
+        sql += s(" ORDER BY ") + Dijalekt::godina(Dijalekt::motor(baza()), s("z.Zur_Datum")) +
+               s(", z.Zur_Red_Br");
+        rsLista = Sql::upit(baza(), sql, v);
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(kNaslov, s("Gre{ka pri osve`avanju."));
+    }
+}
+
+void clsZur::NapuniListuZaKnjigu() {
+    try {
+        // The bank statement lines belong to a later folder: their payments count when their
+        // table links invoices.
+        const bool izvodi = Sql::kolone(baza(), s("Stv_Izv")).contains(s("Zur_Id"));
+        const QString placeno =
+            izvodi ? s("COALESCE((SELECT SUM(i.Siz_Duguje) FROM Stv_Izv i WHERE i.Zur_Id = "
+                       "z.Zur_Id), 0)")
+                   : s("0");
+        rsLista = Sql::upit(baza(),
+                            s("SELECT z.Zur_Id, z.Zur_Red_Br, z.Zur_Br_Dok, z.Zur_Datum, "
+                              "z.Zur_Valuta AS ZUR_DAT_VAL, pl.Pl_Naziv, z.Zur_Vrednost, ") +
+                                placeno + s(" AS Siz_Duguje, z.Zur_Vrednost - ") + placeno +
+                                s(" AS Razlika FROM Zu_Rac z JOIN Pravna_Lica pl ON pl.Pl_Id = "
+                                  "z.Pl_Id WHERE z.Kom_Id = :KomId ORDER BY z.Zur_Datum, "
+                                  "z.Zur_Red_Br"),
+                            {{s("KomId"), sesija().lngKomId}});
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(kNaslov, s("Gre{ka pri osve`avanju."));
+    }
+}
+
+void clsZur::NapuniListuZaPrenosPodatakaUAgenciju(const QDateTime& od, const QDateTime& doD) {
+    try {
+        rsLista = Sql::upit(
+            baza(),
+            s("SELECT z.*, pl.Pl_Naziv FROM Zu_Rac z JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
+              "WHERE z.Kom_Id = :KomId AND (z.Zur_Proknjizeno <> 0 OR z.Zlg_Id IS NULL) AND "
+              "z.Zur_Proknjizeno_Fin = 0 AND COALESCE(TRIM(pl.Pl_PIB), '') <> '' AND "
+              "z.Zur_Datum_Knjizenja >= :Od AND z.Zur_Datum_Knjizenja < :Posle ORDER BY ") +
+                Dijalekt::godina(Dijalekt::motor(baza()), s("z.Zur_Datum_Knjizenja")) +
+                s(", z.Zur_Red_Br"),
+            {{s("KomId"), sesija().lngKomId},
+             {s("Od"), od.date().startOfDay()},
+             {s("Posle"), doD.date().addDays(1).startOfDay()}});
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(kNaslov, s("Gre{ka pri osve`avanju."));
+    }
+}
+
+void clsZur::DajNeplaceneRacune(int plId) {
+    try {
+        // The payment links belong to a later folder: counted when their table exists.
+        const bool uplate = Sql::kolone(baza(), s("Uplate")).contains(s("Zur_Id"));
+        const QString placeno =
+            uplate ? s("COALESCE((SELECT SUM(u.Upl_Duguje) FROM Uplate u WHERE u.Zur_Id = "
+                       "z.Zur_Id), 0)")
+                   : s("0");
+        rsLista = Sql::upit(baza(),
+                            s("SELECT z.Zur_Id, z.Zur_Red_Br, z.Zur_Br_Dok, z.Zur_Datum, "
+                              "z.Zur_Vrednost, ") +
+                                placeno +
+                                s(" AS Placeno FROM Zu_Rac z WHERE z.Kom_Id = :KomId AND (:Pl < 1 "
+                                  "OR z.Pl_Id = :Pl) AND z.Zur_Vrednost > ") +
+                                placeno + s(" ORDER BY z.Zur_Datum, z.Zur_Red_Br"),
+                            {{s("KomId"), sesija().lngKomId}, {s("Pl"), plId}});
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(kNaslov, s("Gre{ka pri osve`avanju."));
+    }
+}
+
+bool clsZur::proveriDobavljaca() {
+    if (lngPlId > 0 || lngFlId > 0) return true;
+    modOpsti::PrikaziGresku(kNaslov, s("Dobavlja~ je obavezan za unos!"));
+    return false;
+}
+
+int clsZur::Dodaj() {
+    if (!proveriDobavljaca()) return 0;
+    try {
+        Sql::Vezivanja v = kolone(*this);
+        v += {{s("Kom_Id"), sesija().lngKomId},
+              {s("Zur_Datum_Prijema"), datumIliNull(datDatumKnjizenja)},
+              {s("Zur_Ino"), blnInostrani ? -1 : 0}};
+        QStringList imena, mesta;
+        for (const Sql::Vez& x : v) {
+            imena << x.ime;
+            mesta << s(":") + x.ime;
+        }
+        const int id =
+            Sql::skalar(baza(),
+                        s("INSERT INTO Zu_Rac (") + imena.join(s(", ")) + s(") VALUES (") +
+                            mesta.join(s(", ")) + s(") RETURNING Zur_Id"),
+                        v)
+                .toInt();
+        aktivnost(1, id);
+        return id;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+int clsZur::upisi(int zurId) {
+    Sql::Vezivanja v = kolone(*this);
+    QStringList dodele;
+    for (const Sql::Vez& x : v) dodele << x.ime + s(" = :") + x.ime;
+    v.push_back({s("Id"), zurId});
+    return Sql::izvrsi(
+        baza(), s("UPDATE Zu_Rac SET ") + dodele.join(s(", ")) + s(" WHERE Zur_Id = :Id"), v);
+}
+
+int clsZur::Izmeni(int zurId) {
+    if (!proveriDobavljaca()) return 0;
+    try {
+        // The header and the items rescaled to a new rate stand or fall together.
+        Transakcija t;
+        const QVariant stari = Sql::skalar(
+            baza(), s("SELECT Zur_Kurs FROM Zu_Rac WHERE Zur_Id = :Id"), {{s("Id"), zurId}});
+        if (upisi(zurId) != 1) return -1;
+        const double stariKurs = DajBrojPolja(stari);
+        if (dblKurs != stariKurs) clsSur().ObradaPromeneKursa(zurId, stariKurs, dblKurs);
+        t.Potvrdi();
+        aktivnost(2, zurId);
+        return zurId;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+bool clsZur::Brisi(int zurId) {
+    try {
+        if (modLager::JeProknjizen(s("UR"), s("Zu_Rac"), s("Zur_Proknjizeno"), s("Zur_Id"), zurId))
+            return false;
+        const Sql::Vezivanja id{{s("Id"), zurId}};
+        const QSqlDatabase db = baza();
+        if (Sql::skalar(db, s("SELECT Zur_Proknjizeno_Fin FROM Zu_Rac WHERE Zur_Id = :Id"), id)
+                .toInt() != 0)
+            return false;
+        if (Sql::skalar(db, s("SELECT COUNT(*) FROM Zavisni_Troskovi WHERE Zur_Id_Trosak = :Id"),
+                        id)
+                .toInt() > 0)
+            return false;
+        if (Sql::kolone(db, s("Uplate")).contains(s("Zur_Id")) &&
+            Sql::skalar(db, s("SELECT COUNT(*) FROM Uplate WHERE Zur_Id = :Id"), id).toInt() > 0)
+            return false;
+        Transakcija t;
+        for (const char* sql :
+             {"DELETE FROM Serijski_Brojevi_Promene WHERE Sbp_Ident IN (SELECT Sur_Id FROM Su_Rac "
+              "WHERE Zur_Id = :Id) AND Dok_Id IN (SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = "
+              "'UR')",
+              "DELETE FROM Su_Rac WHERE Zur_Id = :Id", "DELETE FROM UR_Troskovi WHERE Zur_Id = :Id",
+              "UPDATE UR_Troskovi SET Zur_Id_Ino = NULL WHERE Zur_Id_Ino = :Id",
+              "DELETE FROM Zavisni_Troskovi WHERE Zur_Id = :Id",
+              "UPDATE Zu_Pri SET Zur_Id = NULL WHERE Zur_Id = :Id",
+              "DELETE FROM Zu_Rac WHERE Zur_Id = :Id",
+              "DELETE FROM Dnevnik WHERE Dnev_Dok = 'UR' AND Dnev_Ident = :Id"})
+            Sql::izvrsi(db, QLatin1String(sql), id);
+        t.Potvrdi();
+        aktivnost(3, zurId);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsZur::IzracunajPorez(int zurId) {
+    try {
+        const Sql::Vezivanja id{{s("Id"), zurId}};
+        // The linked receipts that carry VAT, whatever the order of their rows.
+        double porez = DajBrojPolja(Sql::skalar(
+            baza(),
+            s("SELECT SUM(s.Sup_Kolicina * s.Sup_Neto_Cen * p.Por_Stopa / 100) FROM Su_Pri s "
+              "JOIN Zu_Pri z ON z.Zup_Id = s.Zup_Id JOIN Porezi p ON p.Por_Id = s.Por_Id WHERE "
+              "z.Zur_Id = :Id AND z.Zup_PDV <> 0"),
+            id));
+        if (porez == 0)
+            porez = DajBrojPolja(Sql::skalar(
+                baza(),
+                s("SELECT SUM((s.Sur_Vrednost - s.Sur_Zav_Tr) * p.Por_Stopa / 100) FROM Su_Rac s "
+                  "JOIN Zu_Rac z ON z.Zur_Id = s.Zur_Id JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
+                  "JOIN Porezi p ON p.Por_Id = s.Por_Id WHERE s.Zur_Id = :Id AND z.Zur_PDV <> 0"),
+                id));
+        Sql::izvrsi(baza(), s("UPDATE Zu_Rac SET Zur_Porez = :P WHERE Zur_Id = :Id"),
+                    {{s("P"), porez}, {s("Id"), zurId}});
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+namespace {
+
+// The cost type for a non-deductible group's goods-type mark: the book's, else the user's
+// choice (after the message); below 1 when none.
+int neodbitniTip(const QString& oznaka) {
+    int turId = clsTipUlaznogRacuna().NadjiNeodbitniTurIdPoOznaci(oznaka);
+    if (turId >= 1) return turId;
+    modOpsti::PrikaziGresku(
+        s("UR"), s("Molimo Vas da defini{ete/odaberete tip tro{ka za robu sa neodbitnim PDV-om."));
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_Ur_Tip_Izbor")));
+    if (f) {
+        Modalno::PrikaziModalno(f.get());
+        turId = f->property("Tur_Id").toInt();
+    }
+    if (turId >= 1) return turId;
+    modOpsti::PrikaziGresku(s("UR"),
+                            s("Niste odabrali tip tro{kai ra~un nije ispravno zaklju~en."));
+    return 0;
+}
+
+}  // namespace
+
+bool clsZur::IzracunajTroskove(int zurId) {
+    try {
+        if (!PostaviSvojstva(zurId)) return false;
+        std::vector<GrupeTroskova::Grupa> grupe;
+        if (lngBrojStavki > 0)
+            grupe = GrupeTroskova::izStavki(baza(), zurId);
+        else if (lngPri > 0)
+            grupe = GrupeTroskova::izPrijemnica(baza(), zurId);
+        else
+            return true;
+        // The cost types are settled before anything is written: no dialog waits inside the
+        // transaction.
+        std::vector<int> tipovi;
+        for (const auto& g : grupe) tipovi.push_back(g.odbijaPDV ? 0 : neodbitniTip(g.trOznaka));
+        Transakcija t;
+        // Goods rows and the rows made for non-deductible groups go; hand-entered rows stay.
+        Sql::izvrsi(baza(),
+                    s("DELETE FROM UR_Troskovi WHERE Zur_Id = :Id AND (COALESCE(Tr_Id, 0) > 0 OR "
+                      "Tur_Id IN (SELECT Tur_Id FROM Tipovi_Ulaznih_Racuna WHERE "
+                      "Tur_Neodbitni_Tr_Oznaka IS NOT NULL AND Tur_Odbija_PDV = 0))"),
+                    {{s("Id"), zurId}});
+        clsTroskovi tr;
+        double ukupno = 0;
+        for (size_t i = 0; i < grupe.size(); ++i) {
+            const auto& g = grupe[i];
+            const GrupeTroskova::Iznos iz = GrupeTroskova::iznos(g, blnPDV);
+            const bool pisati = g.odbijaPDV || tipovi[i] > 0;
+            if (pisati && tr.Dodaj(zurId, tipovi[i], g.odbijaPDV ? g.trId : 0, 0, g.porId, iz.iznos,
+                                   iz.porez) <= 0)
+                return false;
+            ukupno += iz.iznos;
+        }
+        if (ukupno != 0)
+            Sql::izvrsi(baza(), s("UPDATE Zu_Rac SET Zur_Vrednost = :V WHERE Zur_Id = :Id"),
+                        {{s("V"), ukupno}, {s("Id"), zurId}});
+        t.Potvrdi();
+        dblVrednost = ukupno != 0 ? ukupno : dblVrednost;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+int clsZur::IskopirajRacunUPrijemnicu(int zurId) {
+    if (zurId == 0) return 0;
+    try {
+        if (!PostaviSvojstva(zurId)) return -1;
+        Transakcija t;
+        clsZak zak;
+        bool ino = false;
+        if (!zak.PostaviInicijalneVrednosti(ino)) return -1;
+        // A natural-person supplier stays the receipt's supplier.
+        zak.lngPlId = lngPlId;
+        zak.lngFlId = lngFlId;
+        zak.lngPlIdProizvodjac = 0;
+        zak.lngZlgId = lngZlgId;
+        zak.lngMagId = lngMagId;
+        zak.lngRedBr = lngRedBr;
+        zak.strBrdok = strBrdok;
+        zak.datDatum = datDatum;
+        zak.datDatumPrijema = datDatumKnjizenja;
+        zak.dblVrednost = dblVrednost;
+        zak.strNapomena = strNapomena;
+        zak.blnPDV = blnPDV;
+        int zupId = zak.Dodaj();
+        if (zupId <= 0) return -1;
+        Sql::izvrsi(baza(), s("UPDATE Zu_Pri SET Zur_Id = :Zur WHERE Zup_Id = :Zup"),
+                    {{s("Zur"), zurId}, {s("Zup"), zupId}});
+        clsSur sur;
+        int id = zurId;
+        sur.NapuniListu(id);
+        if (!sur.rsLista.IsOpen()) return -1;
+        RecordSet stavke = sur.rsLista;
+        for (stavke.MoveFirst(); !stavke.Eof(); stavke.MoveNext()) {
+            if (!sur.PostaviSvojstva(stavke.value(s("Sur_Id")).toInt())) return -1;
+            clsSak sak;
+            sak.lngZupId = zupId;
+            sak.lngRobId = sur.lngRobId;
+            sak.lngPorId = sur.lngPorId;
+            sak.lngRedBr = sur.lngRedBr;
+            sak.dblKolicina = sur.dblKolicina;
+            sak.dblNabCen = sur.dblNabCen;
+            sak.dblNetoCen = sur.dblNetoCen;
+            sak.dblProdCen = sur.dblProdCen;
+            sak.dblRabat = sur.dblRabat;
+            sak.dblVrednost = sur.dblVrednost;
+            const int supId = sak.Dodaj(zupId);
+            if (supId <= 0 || sak.Izmeni(supId) != supId) return -1;
+        }
+        t.Potvrdi();
+        return zupId;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+void clsZur::SabiranjeTroskova(int zurId) { clsZurKnjiga().SabiranjeTroskova(zurId); }
+
+}  // namespace zorel

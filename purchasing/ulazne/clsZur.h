@@ -1,0 +1,89 @@
+// clsZur: the incoming goods invoice header (Zu_Rac). It proposes the ordinal of a new invoice,
+// saves, loads, lists and deletes headers, computes the input VAT, follows an exchange-rate
+// change, copies an invoice into a goods receipt, rebuilds the cost split and posts the invoice
+// to stock and back. A caller reuses one instance for many invoices.
+#pragma once
+#include "data/RecordSet.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace zorel {
+
+// The register's criteria, in place of a condition text; each one set narrows the list.
+struct UslovZur {
+    std::optional<QDateTime> od, doDatuma;  // Zur_Datum, both days included
+    std::optional<int> plId, flId, zlgId, godina;
+    std::optional<bool> ino, proknjizeno, proknjizenoFin;
+};
+
+class clsZur {
+  public:
+    clsZur();
+    ~clsZur();
+    clsZur(const clsZur&) = delete;
+    clsZur& operator=(const clsZur&) = delete;
+
+    int lngZurId = 0;
+    int lngPlId = 0, lngFlId = 0;
+    int lngZlgId = -1;
+    int lngMagId = 0, lngValId = 0, lngUgoId = 0;
+    int lngRedBr = 0;
+    QString strBrdok, strDelovodniBroj;
+    QDateTime datDatum, datValuta, datDatumKnjizenja, datDatumPDV;
+    QString strBrIzjave;
+    QDateTime datDatIzj;
+    double dblVrednost = 0, dblPorez = 0, dblRabat = 0, dblZavTr = 0, dblKurs = 0;
+    QString strNapomena;
+    bool blnKnj = false, blnPDV = false, blnInostrani = false;
+    int lngRbrKalk = 0;
+    bool blnKnjFin = false, blnStorno = false;
+    int lngTurId = 0, lngPorId = 0;
+    QString strPL, strFl, strLager, strMag, strValuta, strUgo;
+    bool blnProdCen = false, blnVeleprodaja = false, blnNasLager = false, blnMagacini = false,
+         blnZlgFinansijski = false;
+    int lngPri = 0, lngPriKnj = 0, lngBrojStavki = 0, lngBrojTroskova = 0;
+    double dblProdajnaVrednost = 0;
+
+    RecordSet rsLista;
+
+    // The next ordinal of the series in today's year and the defaults of a new invoice.
+    bool PostaviInicijalneVrednosti(bool& blnInostrani);
+    bool PostaviSvojstva(int lngZurId);
+    bool PostaviSvojstvaZaOsvezavanjeNakonIzmeneStavke(int lngZurId);
+    // The active firm's goods invoices; a failure shows "Gre{ka pri osve`avanju.".
+    void NapuniListu(const UslovZur& uslov = {});
+    // The active firm's invoices of legal persons with what the bank statements paid.
+    void NapuniListuZaKnjigu();
+    void NapuniListuZaPrenosPodatakaUAgenciju(const QDateTime& dtOd, const QDateTime& dtDo);
+    // The active firm's invoices of the supplier (every one below 1) not paid in full.
+    void DajNeplaceneRacune(int lngPlId);
+    // The id; 0 refused by the supplier check (after its message); -1 on an error.
+    int Izmeni(int lngZurId);
+    // The invoice with its items, their serial-number movements, its split, its own
+    // dependent-cost links and journal rows, in one transaction. False (nothing removed) while it
+    // is posted to stock or the ledger, has payment links or is another invoice's dependent cost,
+    // and on an error.
+    bool Brisi(int lngZurId);
+    // The new id; 0 refused (after the message); -1 on an error.
+    int Dodaj();
+    bool Proknjizi(int& lngZurId);
+    bool Rasknjizi(int& lngZurId);
+    // Zur_Porez from the linked receipts' lines with VAT, else from the items less their
+    // dependent cost when the invoice carries VAT. False on an error.
+    bool IzracunajPorez(int lngZurId);
+    // Rebuilds the goods rows of the split in one transaction; false (nothing changed) on an
+    // error.
+    bool IzracunajTroskove(int lngZurId);
+    // The new goods receipt's id, made in one transaction; 0 for id 0; -1 on an error.
+    int IskopirajRacunUPrijemnicu(int lngZurId);
+    void SabiranjeTroskova(int lngZurId);
+
+  private:
+    bool ucitaj(int zurId, bool inostrani);
+    bool proveriDobavljaca();
+    int upisi(int zurId);
+};
+
+}  // namespace zorel

@@ -1,0 +1,243 @@
+// Posting an incoming invoice to stock and unposting it, in the common stock frame: the
+// automatic levelling, the value corrections of returns, the receipt of every item, the posted
+// flag and the calculation number stand or fall together; the cost split is rebuilt after the
+// commit.
+#include "core/modBaza.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "purchasing/kalkulacije/clsUlaznaKalkulacija.h"
+#include "purchasing/knjiga/clsZurKnjiga.h"
+#include "purchasing/ulazne/clsZur.h"
+#include "stock/dnevnik/Knjizenje.h"
+#include "stock/dnevnik/clsDnevnik.h"
+#include "stock/ispravke/clsIspravka.h"
+#include "stock/lokacije/clsZLG.h"
+#include "stock/modLager.h"
+#include "stock/nivelacije/clsNivelacija.h"
+#include "stock/pozicije/clsSLG.h"
+
+#include <cmath>
+#include <vector>
+
+namespace zorel {
+namespace {
+
+const QString kKod = QStringLiteral("UR");
+const QString kDnevnik = QStringLiteral("Dnevnik knji`enja");
+
+QString s(const char* t) { return QLatin1String(t); }
+
+struct Stavka {
+    int surId = 0, robId = 0;
+    double kolicina = 0, neto = 0, prodCen = 0, vrednost = 0, stopa = 0;
+};
+
+// The items in their order; a failed read raises, so that no posting runs on a partial list.
+std::vector<Stavka> stavke(int zurId) {
+    using modStandardneFunkcije::DajBrojPolja;
+    std::vector<Stavka> v;
+    for (RecordSet rs = Sql::upit(modBaza::cnBaza(),
+                                  s("SELECT s.Sur_Id, s.Rob_Id, s.Sur_Kolicina, s.Sur_Neto_Cen, "
+                                    "s.Sur_Prod_Cen, s.Sur_Vrednost, p.Por_Stopa FROM Su_Rac s "
+                                    "LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id WHERE s.Zur_Id = "
+                                    ":Id ORDER BY s.Sur_Red_Br, s.Sur_Id"),
+                                  {{s("Id"), zurId}});
+         !rs.Eof(); rs.MoveNext())
+        v.push_back({rs.value(0).toInt(), rs.value(1).toInt(), DajBrojPolja(rs.value(2)),
+                     DajBrojPolja(rs.value(3)), DajBrojPolja(rs.value(4)),
+                     DajBrojPolja(rs.value(5)), DajBrojPolja(rs.value(6))});
+    return v;
+}
+
+// The firm is a VAT payer (its own legal person's flag).
+bool firmaUPdv() {
+    const QVariant v = Sql::skalar(modBaza::cnBaza(),
+                                   s("SELECT p.Pl_PDV FROM Komitenti k JOIN Pravna_Lica p ON "
+                                     "p.Pl_Id = k.Pl_Id WHERE k.Kom_Id = :K"),
+                                   {{s("K"), sesija().lngKomId}});
+    return modStandardneFunkcije::DajLogickoPolja(v);
+}
+
+// The unit price at which an item enters and leaves stock: outside the VAT system an invoice
+// with VAT brings its input VAT into the stock value.
+double cenaZaLager(const Stavka& st, bool pdvRacuna, bool firmaPdv) {
+    return pdvRacuna && !firmaPdv ? st.neto * (100 + st.stopa) / 100 : st.neto;
+}
+
+// The journal number just below the invoice's own row (none yet: the next free one).
+int brojIspod(int zurId) {
+    int broj = clsDnevnik().DajRedniBrojKnjizenja(kKod, zurId);
+    if (broj > 1) --broj;
+    return broj;
+}
+
+// The automatic levelling of a selling-price location: an item bringing another selling price
+// for goods already in stock levels the stock on hand first. False when it failed.
+bool nivelisi(const clsZur& z, const std::vector<Stavka>& linije) {
+    clsZLG zlg;
+    zlg.PostaviSvojstva(z.lngZlgId);
+    if (!zlg.blnProdCen) return true;
+    clsNivelacija niv;
+    int znivId = 0;
+    for (const Stavka& st : linije) {
+        clsSLG slg;
+        const int slgId = slg.DajSlgID(z.lngZlgId, st.robId);
+        if (slgId <= 0 || !slg.PostaviSvojstva(slgId)) continue;
+        if (slg.dblProdCen == st.prodCen) continue;
+        if (znivId == 0) {
+            const int redBr = modStandardneFunkcije::DajSledeciBroj(s("Zag_Niv"), s("Zniv_Red_Br"));
+            const QString brDok = modStandardneFunkcije::DajSledecuSifru(
+                s("Zag_Niv"), s("Zniv_Br_Dok"), {}, 7, QString(),
+                modStandardneFunkcije::SufiksGodine());
+            znivId = niv.Dodaj(z.lngZlgId, redBr, brDok, z.datDatumKnjizenja, z.datDatumKnjizenja,
+                               kKod, z.lngZurId);
+            if (znivId <= 0) return false;
+        }
+        const int redBr = modStandardneFunkcije::DajSledeciBroj(s("Stv_Niv"), s("Sniv_Red_Br"),
+                                                                {{s("Zniv_Id"), znivId}}, true);
+        if (niv.DodajStavku(znivId, st.robId, redBr, slg.dblKolUl - slg.dblKolIzl, slg.dblProdCen,
+                            st.prodCen, slg.dblProsCen, false) <= 0)
+            return false;
+    }
+    if (znivId == 0) return true;
+    niv.Vidi(znivId);
+    const double vrednost =
+        niv.rsZJedno.IsOpen() && !niv.rsZJedno.Eof()
+            ? modStandardneFunkcije::DajBrojPolja(niv.rsZJedno.value(s("Vrednost")))
+            : 0;
+    if (vrednost == 0) return niv.Brisi(znivId);
+    return niv.Proknjizi(znivId, true, brojIspod(z.lngZurId));
+}
+
+// A return at a net price other than the position's average: a correction line brings the
+// difference back, so the position loses the returned quantity at its average. False when a
+// returned article has no position or the correction failed.
+bool ispravi(const clsZur& z, const std::vector<Stavka>& linije) {
+    clsIspravka ispr;
+    int zisprId = 0;
+    for (const Stavka& st : linije) {
+        if (st.kolicina >= 0) continue;
+        clsSLG slg;
+        const int slgId = slg.DajSlgID(z.lngZlgId, st.robId);
+        if (slgId < 1 || !slg.PostaviSvojstva(slgId)) return false;
+        const double razlika = st.neto - slg.dblProsCen;
+        if (razlika == 0) continue;
+        if (zisprId == 0) {
+            using modStandardneFunkcije::Uslov;
+            const int redBr =
+                modStandardneFunkcije::DajSledeciBroj(s("Zag_Ispravka"), s("Zispr_Red_Br"));
+            const QString brDok = modStandardneFunkcije::DajSledecuSifru(
+                s("Zag_Ispravka"), s("Zispr_Br_Dok"), {Uslov{s("Kom_Id"), sesija().lngKomId}}, 6,
+                QString(), modStandardneFunkcije::SufiksGodine());
+            zisprId = ispr.Dodaj(z.lngZlgId, 0, redBr, brDok, z.datDatumKnjizenja,
+                                 s("UR br. ") + QString::number(z.lngRedBr), kKod, z.lngZurId);
+            if (zisprId <= 0) return false;
+        }
+        const int redBr = modStandardneFunkcije::DajSledeciBroj(
+            s("Stv_Ispravka"), s("Sispr_Red_Br"), {{s("Zispr_Id"), zisprId}}, true);
+        if (ispr.DodajStavku(zisprId, st.robId, redBr, 0, 0, 0, std::abs(st.kolicina) * razlika, 0,
+                             0, 0) <= 0)
+            return false;
+    }
+    if (zisprId == 0) return true;
+    return ispr.Proknjizi(zisprId, false, brojIspod(z.lngZurId));
+}
+
+void proveriKarticu(int zurId, const char* poruka) {
+    if (!modLager::ProveriLagerIKarticu(kKod, zurId))
+        modOpsti::PrikaziPoruku(4, 4, kKod, QLatin1String(poruka));
+}
+
+}  // namespace
+
+bool clsZur::Proknjizi(int& zurId) {
+    if (!modLager::ProveraStavki(kKod, zurId) &&
+        modOpsti::PrikaziPoruku(3, 3, s("Ulazni ra~un"),
+                                s("Ho}ete li SVEJEDNO da proknji`ite ra~un?")) == modOpsti::IzlazNe)
+        return false;
+    if (!PostaviSvojstva(zurId)) return false;
+    if (!clsDnevnik().ProveraZaKnjizenje(kKod, zurId, datDatumKnjizenja)) {
+        modOpsti::PrikaziGresku(kDnevnik, s("Knji`enje nije dozvoljeno. Otvorite dnevnik "
+                                            "knji`enja(Robno->Izve{taji->Dnevnik knji`enja)."));
+        return false;
+    }
+    if (blnKnj) return false;
+    const int id = zurId;
+    Knjizenje::Dokument dok{kKod, id, lngRedBr, datDatumKnjizenja, blnKnj};
+    // The journal row takes the invoice date; the check took the posting date.
+    dok.datumDnevnika = datDatum;
+    return Knjizenje::ProknjiziUOkviru(
+        dok,
+        [&] {
+            const bool firmaPdv = firmaUPdv();
+            // Levelling and correction run in the posting's transaction: a failed posting
+            // leaves neither behind.
+            const std::vector<Stavka> linije = stavke(id);
+            if (!nivelisi(*this, linije) || !ispravi(*this, linije)) return false;
+            for (const Stavka& st : linije) {
+                clsSLG slg;
+                if (slg.ProknjiziUlaz(lngZlgId, lngMagId, st.robId, st.kolicina,
+                                      cenaZaLager(st, blnPDV, firmaPdv), st.prodCen, st.vrednost,
+                                      true, false, 0) < 1)
+                    return false;
+            }
+            if (!PostaviSvojstva(id)) return false;
+            blnKnj = true;
+            // Drawn under the frame's journal lock: two workstations never take one number.
+            lngRbrKalk = clsUlaznaKalkulacija().NadjiSledeciRedniBroj(
+                lngZlgId, datDatumKnjizenja.date().year());
+            if (lngRbrKalk < 1) return false;
+            return Izmeni(id) == id;
+        },
+        Knjizenje::RedDnevnika::PosleStavki,
+        [&] {
+            IzracunajTroskove(id);
+            SabiranjeTroskova(id);
+            proveriKarticu(id, "Lager i kartica se ne sla`u!!!");
+            PostaviSvojstva(id);
+        });
+}
+
+bool clsZur::Rasknjizi(int& zurId) {
+    if (!PostaviSvojstva(zurId)) return false;
+    if (!clsDnevnik().ProveraZaRasknjizavanje(kKod, zurId, datDatumKnjizenja)) {
+        modOpsti::PrikaziGresku(kDnevnik, s("Rasknji`avanje nije dozvoljeno. Otvorite dnevnik."));
+        return false;
+    }
+    if (!blnKnj) return false;
+    const int id = zurId;
+    Knjizenje::Dokument dok{kKod, id, lngRedBr, datDatumKnjizenja, blnKnj};
+    dok.datumDnevnika = datDatum;
+    const bool ok = Knjizenje::RasknjiziUOkviru(dok, [&] {
+        const bool firmaPdv = firmaUPdv();
+        bool povrat = false;
+        for (const Stavka& st : stavke(id)) {
+            povrat = povrat || st.kolicina < 0;
+            clsSLG slg;
+            if (slg.RasknjiziUlaz(lngZlgId, lngMagId, st.robId, st.kolicina,
+                                  cenaZaLager(st, blnPDV, firmaPdv), st.prodCen, kKod, st.surId,
+                                  st.vrednost, 0) < 1)
+                return false;
+        }
+        if (!PostaviSvojstva(id)) return false;
+        blnKnj = false;
+        lngRbrKalk = 0;
+        if (Izmeni(id) != id) return false;
+        // The correction and the levellings made for the invoice go with its unposting.
+        if (povrat) {
+            clsIspravka ispr;
+            const int zisprId = ispr.NadjiIdPoPolaznomDokumentu(kKod, id);
+            if (zisprId > 0) {
+                if (!ispr.Rasknjizi(zisprId) || !ispr.Brisi(zisprId)) return false;
+            }
+        }
+        return clsNivelacija().RasknjiziVezanuNivelaciju(kKod, id);
+    });
+    if (ok) proveriKarticu(id, "Lager i kartica se ne sla~u!!!");
+    PostaviSvojstva(id);
+    return ok;
+}
+
+}  // namespace zorel

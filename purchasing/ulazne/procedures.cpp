@@ -1,0 +1,247 @@
+// The procedures of the cost split and the dependent-cost links.
+#include "core/modStandardneFunkcije.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sql.h"
+#include "purchasing/ulazne/GrupeTroskova.h"
+
+namespace zorel::purchasing::ulazne {
+namespace {
+
+QString s(const char* t) { return QLatin1String(t); }
+
+const char* kRedovi =
+    "SELECT t.Ut_Id, t.Zur_Id, t.Tur_Id, t.Tr_Id, t.Oj_Id, t.Por_Id, t.Zur_Id_Ino, t.Ut_Iznos, "
+    "t.Ut_Porez, t.Ut_Ino_Porez, tu.Tur_NAZIV, tu.Tur_Oznaka, tu.Tur_Odbija_PDV, "
+    "tr.Tr_Naziv AS Tr_NAZIV, tr.Tr_Oznaka, p.Por_Stopa, oj.Oj_Sifra, oj.Oj_Naziv, "
+    "oj.Oj_Oznaka, z.Zur_Red_Br FROM UR_Troskovi t JOIN Zu_Rac z ON z.Zur_Id = t.Zur_Id "
+    "LEFT JOIN Tipovi_Ulaznih_Racuna tu ON tu.Tur_Id = t.Tur_Id "
+    "LEFT JOIN Tipovi_Roba tr ON tr.Tr_Id = t.Tr_Id LEFT JOIN Porezi p ON p.Por_Id = t.Por_Id "
+    "LEFT JOIN Organizacione_Jedinice oj ON oj.Oj_Id = t.Oj_Id ";
+
+// The period's goods invoices and book invoices of the firm, by their posting date.
+const char* kPeriod =
+    "FROM UR_Troskovi t JOIN Zu_Rac z ON z.Zur_Id = t.Zur_Id "
+    "LEFT JOIN Tipovi_Ulaznih_Racuna tu ON tu.Tur_Id = t.Tur_Id "
+    "LEFT JOIN Tipovi_Roba tr ON tr.Tr_Id = t.Tr_Id "
+    "WHERE z.Kom_Id = :Kom AND z.Zur_Datum_Knjizenja >= :Od AND z.Zur_Datum_Knjizenja < :Posle ";
+
+Sql::Vezivanja period(const PozivProcedure& p) {
+    return {{s("Kom"), p.pInt(s("@KomId"))},
+            {s("Od"), p.pDatum(s("@Od")).date().startOfDay()},
+            {s("Posle"), p.pDatum(s("@Do")).date().addDays(1).startOfDay()}};
+}
+
+QVariant idIliNull(const PozivProcedure& p, const char* ime) {
+    const int id = p.pInt(QLatin1String(ime));
+    return id > 0 ? QVariant(id) : QVariant();
+}
+
+// Re-forms one goods group: its old rows go and the group's sum of the remaining items comes
+// back as one row (none when no item is left in it). A non-deductible group writes under the
+// cost type its goods-type mark names, and only when there is one.
+void formiraj(PozivProcedure& p) {
+    int zurId = p.pInt(s("@ZurId"));
+    GrupeTroskova::Jedna g{p.pInt(s("@PorId")), p.pInt(s("@TrId")), p.p(s("@OdbijaPDV")).toBool()};
+    const int surId = p.pInt(s("@SurId"));
+    if (surId > 0) {
+        const RecordSet st = p.upit(s("SELECT s.Zur_Id, s.Por_Id, r.Tr_Id, s.Sur_Odbija_PDV FROM "
+                                      "Su_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id WHERE "
+                                      "s.Sur_Id = :Id"),
+                                    {{s("Id"), surId}});
+        if (st.Eof()) return;
+        zurId = st.value(0).toInt();
+        g = {st.value(1).toInt(), st.value(2).toInt(), st.value(3).toInt() != 0};
+    }
+    if (zurId <= 0 || g.trId <= 0) return;
+    const bool pdv =
+        p.skalar(s("SELECT Zur_PDV FROM Zu_Rac WHERE Zur_Id = :Id"), {{s("Id"), zurId}}).toInt() !=
+        0;
+    const QString oznaka = modStandardneFunkcije::DajTekstPolja(
+        p.skalar(s("SELECT Tr_Oznaka FROM Tipovi_Roba WHERE Tr_Id = :Id"), {{s("Id"), g.trId}}));
+    QVariant turId;
+    if (!g.odbijaPDV) {
+        turId = p.skalar(s("SELECT MIN(Tur_Id) FROM Tipovi_Ulaznih_Racuna WHERE Tur_Odbija_PDV = "
+                           "0 AND UPPER(TRIM(Tur_Neodbitni_Tr_Oznaka)) = UPPER(TRIM(:O))"),
+                         {{s("O"), oznaka}});
+        if (turId.isNull()) return;
+    }
+    const Sql::Vezivanja kljuc{{s("Zur"), zurId}, {s("Por"), qMax(0, g.porId)}};
+    if (g.odbijaPDV)
+        p.izvrsi(s("DELETE FROM UR_Troskovi WHERE Zur_Id = :Zur AND Tr_Id = :Tr AND "
+                   "COALESCE(Por_Id, 0) = :Por"),
+                 kljuc + Sql::Vezivanja{{s("Tr"), g.trId}});
+    else
+        p.izvrsi(s("DELETE FROM UR_Troskovi WHERE Zur_Id = :Zur AND Tr_Id IS NULL AND Tur_Id = "
+                   ":Tur AND COALESCE(Por_Id, 0) = :Por"),
+                 kljuc + Sql::Vezivanja{{s("Tur"), turId}});
+    for (const GrupeTroskova::Grupa& gr : GrupeTroskova::izStavki(p.db(), zurId, g)) {
+        const GrupeTroskova::Iznos i = GrupeTroskova::iznos(gr, pdv);
+        p.izvrsi(s("INSERT INTO UR_Troskovi (Zur_Id, Tur_Id, Tr_Id, Por_Id, Ut_Iznos, Ut_Porez) "
+                   "VALUES (:Zur, :Tur, :Tr, :Por, :Iz, :Po)"),
+                 {{s("Zur"), zurId},
+                  {s("Tur"), g.odbijaPDV ? QVariant() : turId},
+                  {s("Tr"), g.odbijaPDV ? QVariant(g.trId) : QVariant()},
+                  {s("Por"), gr.porId > 0 ? QVariant(gr.porId) : QVariant()},
+                  {s("Iz"), i.iznos},
+                  {s("Po"), i.porez}});
+    }
+}
+
+void registrujTroskove() {
+    KatalogProcedura::registruj(s("s_UR_Troskovi_Lista"), [](PozivProcedure& p) {
+        const int ino = p.pInt(s("@ZurIdIno"));
+        Sql::Vezivanja v{{s("Zur"), p.pInt(s("@ZurId"))}};
+        if (ino > 0) v.push_back({s("Ino"), ino});
+        p.vratiSkup(p.upit(QLatin1String(kRedovi) + s("WHERE t.Zur_Id = :Zur") +
+                               (ino > 0 ? s(" AND t.Zur_Id_Ino = :Ino") : QString()) +
+                               s(" ORDER BY t.Ut_Id"),
+                           v));
+    });
+    KatalogProcedura::registruj(s("s_UR_Troskovi_Lista_Po_Tipovima"), [](PozivProcedure& p) {
+        p.vratiSkup(
+            p.upit(s("SELECT t.Tur_Id, tu.Tur_NAZIV, tu.Tur_Oznaka, tu.Tur_Odbija_PDV, "
+                     "SUM(t.Ut_Iznos) AS Iznos, SUM(t.Ut_Porez) AS Porez FROM UR_Troskovi t "
+                     "LEFT JOIN Tipovi_Ulaznih_Racuna tu ON tu.Tur_Id = t.Tur_Id WHERE t.Zur_Id = "
+                     ":Zur GROUP BY t.Tur_Id, tu.Tur_NAZIV, tu.Tur_Oznaka, tu.Tur_Odbija_PDV "
+                     "ORDER BY t.Tur_Id"),
+                   {{s("Zur"), p.pInt(s("@ZurId"))}}));
+    });
+    KatalogProcedura::registruj(s("s_UR_Troskovi_Lista_Po_Porezima"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(s("SELECT Por_Id, SUM(Ut_Iznos) AS Iznos FROM UR_Troskovi WHERE "
+                             "Zur_Id = :Zur GROUP BY Por_Id ORDER BY Por_Id"),
+                           {{s("Zur"), p.pInt(s("@ZurId"))}}));
+    });
+    KatalogProcedura::registruj(s("s_UR_Troskovi_Vidi"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(QLatin1String(kRedovi) + s("WHERE t.Ut_Id = :Id"),
+                           {{s("Id"), p.pInt(s("@UtId"))}}));
+    });
+    KatalogProcedura::registruj(s("s_UR_Troskovi_Dodaj"), [](PozivProcedure& p) {
+        p.postaviIzlaz(p.skalar(
+            s("INSERT INTO UR_Troskovi (Zur_Id, Tur_Id, Tr_Id, Oj_Id, Por_Id, Ut_Iznos, Ut_Porez) "
+              "VALUES (:Zur, :Tur, :Tr, :Oj, :Por, :Iz, :Po) RETURNING Ut_Id"),
+            {{s("Zur"), p.pInt(s("@ZurId"))},
+             {s("Tur"), idIliNull(p, "@TurId")},
+             {s("Tr"), idIliNull(p, "@TrId")},
+             {s("Oj"), idIliNull(p, "@OjId")},
+             {s("Por"), idIliNull(p, "@PorId")},
+             {s("Iz"), p.pDouble(s("@Iznos"))},
+             {s("Po"), p.pDouble(s("@Porez"))}}));
+    });
+    KatalogProcedura::registruj(s("s_UR_Troskovi_Izmeni"), [](PozivProcedure& p) {
+        p.izvrsi(s("UPDATE UR_Troskovi SET Tur_Id = :Tur, Tr_Id = :Tr, Oj_Id = :Oj, Por_Id = :Por, "
+                   "Zur_Id_Ino = :Ino, Ut_Iznos = :Iz, Ut_Porez = :Po, Ut_Ino_Porez = :IP WHERE "
+                   "Ut_Id = :Id"),
+                 {{s("Tur"), idIliNull(p, "@TurId")},
+                  {s("Tr"), idIliNull(p, "@TrId")},
+                  {s("Oj"), idIliNull(p, "@OjId")},
+                  {s("Por"), idIliNull(p, "@PorId")},
+                  {s("Ino"), idIliNull(p, "@ZurIdIno")},
+                  {s("Iz"), p.pDouble(s("@Iznos"))},
+                  {s("Po"), p.pDouble(s("@Porez"))},
+                  {s("IP"), p.p(s("@InoPorez")).toBool() ? -1 : 0},
+                  {s("Id"), p.pInt(s("@UtId"))}});
+    });
+    KatalogProcedura::registruj(s("s_UR_Troskovi_Brisi"), [](PozivProcedure& p) {
+        p.izvrsi(s("DELETE FROM UR_Troskovi WHERE Ut_Id = :Id"), {{s("Id"), p.pInt(s("@UtId"))}});
+    });
+    KatalogProcedura::registruj(s("s_UR_Troskovi_Formiraj"), formiraj);
+    // A cell: the cost type, or the goods type of goods rows; no payment kinds here.
+    KatalogProcedura::registruj(s("s_UR_Troskovi_Struktura"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(
+            s("SELECT COALESCE(t.Tur_Id, 0) AS Tur_Id, COALESCE(t.Tr_Id, 0) AS Tr_Id, 0 AS "
+              "Tup_Id, COALESCE(tu.Tur_NAZIV, tr.Tr_Naziv) AS Naziv, SUM(t.Ut_Iznos - t.Ut_Porez) "
+              "AS Vrednost, SUM(t.Ut_Porez) AS Porez ") +
+                QLatin1String(kPeriod) +
+                s("GROUP BY COALESCE(t.Tur_Id, 0), COALESCE(t.Tr_Id, 0), COALESCE(tu.Tur_NAZIV, "
+                  "tr.Tr_Naziv) ORDER BY 4"),
+            period(p)));
+    });
+    KatalogProcedura::registruj(s("s_UR_Troskovi_Stavke_Strukture"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(
+            s("SELECT z.Zur_Id, z.Zur_Red_Br, z.Zur_Br_Dok, z.Zur_Datum, z.Zur_Datum_Knjizenja, "
+              "t.Ut_Iznos - t.Ut_Porez AS Vrednost, t.Ut_Porez AS Porez ") +
+                QLatin1String(kPeriod) +
+                s("AND COALESCE(t.Tur_Id, 0) = :Tur AND COALESCE(t.Tr_Id, 0) = :Tr ORDER BY "
+                  "z.Zur_Datum_Knjizenja, z.Zur_Red_Br"),
+            period(p) +
+                Sql::Vezivanja{{s("Tur"), p.pInt(s("@TurId"))}, {s("Tr"), p.pInt(s("@TrId"))}}));
+    });
+    KatalogProcedura::registruj(s("s_Prihodi_Rashodi_Struktura"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(
+            s("SELECT 'R' AS Tip, COALESCE(t.Tur_Id, 0) AS Tur_Id, COALESCE(t.Tr_Id, 0) AS Tr_Id, "
+              "0 AS Tup_Id, 0 AS Tr_Id_Prihoda, 0 AS Npl_Id, COALESCE(tu.Tur_NAZIV, tr.Tr_Naziv) "
+              "AS Naziv, 0 AS Prihod, SUM(t.Ut_Iznos - t.Ut_Porez) AS Rashod ") +
+                QLatin1String(kPeriod) +
+                s("GROUP BY COALESCE(t.Tur_Id, 0), COALESCE(t.Tr_Id, 0), COALESCE(tu.Tur_NAZIV, "
+                  "tr.Tr_Naziv) ORDER BY 7"),
+            period(p)));
+    });
+    KatalogProcedura::registruj(s("s_Prihodi_Rashodi_Stavke"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(
+            s("SELECT z.Zur_Id, z.Zur_Red_Br, z.Zur_Br_Dok, z.Zur_Datum_Knjizenja AS Datum, 0 AS "
+              "Prihod, t.Ut_Iznos - t.Ut_Porez AS Rashod ") +
+                QLatin1String(kPeriod) +
+                s("AND COALESCE(t.Tur_Id, 0) = :Tur AND COALESCE(t.Tr_Id, 0) = :Tr ORDER BY "
+                  "z.Zur_Datum_Knjizenja, z.Zur_Red_Br"),
+            period(p) +
+                Sql::Vezivanja{{s("Tur"), p.pInt(s("@TurId"))}, {s("Tr"), p.pInt(s("@TrId"))}}));
+    });
+}
+
+const char* kZavisni =
+    "SELECT zt.Zt_Id, zt.Zur_Id AS Zur_Id_Robni, zt.Zt_Iznos, zt.Zur_Id_Trosak, zt.Tur_Id, "
+    "tu.Tur_NAZIV, tu.Tur_Oznaka, tu.Tur_Odbija_PDV, "
+    "COALESCE(z.Zur_Vrednost - CASE WHEN tu.Tur_Odbija_PDV <> 0 THEN z.Zur_Porez ELSE 0 END, "
+    "zt.Zt_Iznos) AS Pravi_Trosak, COALESCE(z.Zur_Proknjizeno_Fin, 0) AS Ima_Nalog, "
+    "z.Zur_Id, z.Zur_Red_Br, z.Zur_Br_Dok, z.Zur_Datum, z.Zur_Datum_Knjizenja, z.Zur_Vrednost, "
+    "z.Zur_Porez, z.Zur_Proknjizeno_Fin, pl.Pl_Naziv FROM Zavisni_Troskovi zt "
+    "LEFT JOIN Zu_Rac z ON z.Zur_Id = zt.Zur_Id_Trosak "
+    "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
+    "LEFT JOIN Tipovi_Ulaznih_Racuna tu ON tu.Tur_Id = zt.Tur_Id ";
+
+void registrujZavisne() {
+    KatalogProcedura::registruj(s("s_Zavisni_Troskovi_Lista"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(QLatin1String(kZavisni) + s("WHERE zt.Zur_Id = :Id ORDER BY zt.Zt_Id"),
+                           {{s("Id"), p.pInt(s("@ZurId"))}}));
+    });
+    KatalogProcedura::registruj(s("s_Zavisni_Troskovi_Lista_Za_Stampu"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(
+            s("SELECT pl.Pl_Naziv, z.Zur_Red_Br, z.Zur_Br_Dok, z.Zur_Datum, z.Zur_Datum_Knjizenja, "
+              "tu.Tur_NAZIV, tu.Tur_Odbija_PDV, p.Por_Stopa, zt.Zt_Iznos AS Iznos, z.Zur_Vrednost "
+              "AS Vrednost, z.Zur_Porez AS Porez FROM Zavisni_Troskovi zt "
+              "LEFT JOIN Zu_Rac z ON z.Zur_Id = zt.Zur_Id_Trosak "
+              "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
+              "LEFT JOIN Porezi p ON p.Por_Id = z.Por_Id "
+              "LEFT JOIN Tipovi_Ulaznih_Racuna tu ON tu.Tur_Id = zt.Tur_Id "
+              "WHERE zt.Zur_Id = :Id ORDER BY zt.Zt_Id"),
+            {{s("Id"), p.pInt(s("@ZurId"))}}));
+    });
+    KatalogProcedura::registruj(s("s_Zavisni_Troskovi_Vidi"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(QLatin1String(kZavisni) + s("WHERE zt.Zt_Id = :Id"),
+                           {{s("Id"), p.pInt(s("@ZtId"))}}));
+    });
+    KatalogProcedura::registruj(s("s_Zavisni_Troskovi_Dodaj"), [](PozivProcedure& p) {
+        p.postaviIzlaz(p.skalar(s("INSERT INTO Zavisni_Troskovi (Zur_Id, Zur_Id_Trosak, Tur_Id) "
+                                  "VALUES (:Zur, :Tr, :Tur) RETURNING Zt_Id"),
+                                {{s("Zur"), p.pInt(s("@ZurId"))},
+                                 {s("Tr"), idIliNull(p, "@ZurIdTrosak")},
+                                 {s("Tur"), idIliNull(p, "@TurId")}}));
+    });
+    KatalogProcedura::registruj(s("s_Zavisni_Troskovi_Izmeni"), [](PozivProcedure& p) {
+        p.izvrsi(s("UPDATE Zavisni_Troskovi SET Zt_Iznos = :Iz WHERE Zt_Id = :Id"),
+                 {{s("Iz"), p.pDouble(s("@Iznos"))}, {s("Id"), p.pInt(s("@ZtId"))}});
+    });
+    KatalogProcedura::registruj(s("s_Zavisni_Troskovi_Brisi"), [](PozivProcedure& p) {
+        p.izvrsi(s("DELETE FROM Zavisni_Troskovi WHERE Zt_Id = :Id"),
+                 {{s("Id"), p.pInt(s("@ZtId"))}});
+    });
+}
+
+}  // namespace
+
+void registrujProcedure() {
+    registrujTroskove();
+    registrujZavisne();
+}
+
+}  // namespace zorel::purchasing::ulazne

@@ -1,0 +1,475 @@
+// Incoming goods invoices: numbering and the supplier check, item amounts, the cost split,
+// input VAT, the delete and its refusals, posting to stock with levelling and return
+// corrections (whole or nothing) and unposting, and the purchase calculation numbers.
+#include "core/Sat.h"
+#include "core/modBaza.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/TestKuka.h"
+#include "data/Transakcija.h"
+#include "purchasing/kalkulacije/clsUlaznaKalkulacija.h"
+#include "purchasing/ulazne/clsSur.h"
+#include "purchasing/ulazne/clsTroskovi.h"
+#include "purchasing/ulazne/clsZur.h"
+#include "tests/stock/nivelacije/Lager.h"
+
+#include <cmath>
+#include <functional>
+
+using namespace zorel;
+
+namespace {
+
+QString t(const char* s) { return QString::fromUtf8(s); }
+QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
+
+class UlazniRacunDb : public test::LagerDb {
+  protected:
+    void SetUp() override {
+        LagerDb::SetUp();
+        dobavljac =
+            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('D1', 'Dobavljac') "
+               "RETURNING Pl_Id");
+    }
+
+    int racun(bool pdv = true, int zlgId = 0, const QDateTime& d = dan(2026, 6, 10)) {
+        clsZur z;
+        bool ino = false;
+        EXPECT_TRUE(z.PostaviInicijalneVrednosti(ino));
+        z.lngPlId = dobavljac;
+        z.lngZlgId = zlgId > 0 ? zlgId : lager;
+        z.datDatum = z.datDatumKnjizenja = d;
+        z.blnPDV = pdv;
+        return z.Dodaj();
+    }
+    // An item saved through the class as the item dialog does: added, then changed.
+    int stavka(int zurId, int robId, double kol, double nab, double prod, double rabat = 0,
+               double zavTr = 0, int porId = 4, bool odbija = true, double vrednost = 0) {
+        clsSur s;
+        EXPECT_TRUE(s.PostaviInicijalneVrednosti(zurId));
+        s.lngZurId = zurId;
+        s.lngRobId = robId;
+        s.lngPorId = porId;
+        s.dblKolicina = kol;
+        s.dblNabCen = nab;
+        s.dblProdCen = prod;
+        s.dblRabat = rabat;
+        const int surId = s.Dodaj(zurId, false);
+        EXPECT_GT(surId, 0);
+        if (zavTr != 0 || !odbija || kol == 0) {
+            EXPECT_TRUE(s.PostaviSvojstva(surId));
+            s.dblZavTr = zavTr;
+            s.blnOdbijaPDV = odbija;
+            s.dblVrednost = vrednost;
+            EXPECT_EQ(s.Izmeni(surId, false), surId);
+        }
+        return surId;
+    }
+    double polje(const char* sql, int i) { return broj(QLatin1String(sql), {{t("i"), i}}); }
+    bool proknjizi(int zurId) { return clsZur().Proknjizi(zurId); }
+    bool rasknjizi(int zurId) { return clsZur().Rasknjizi(zurId); }
+    QStringList tabele() const { return {t("Zu_Rac"), t("Su_Rac"), t("UR_Troskovi")}; }
+
+    int dobavljac = 0;
+};
+
+TEST_F(UlazniRacunDb, BrojIDobavljac) {
+    Sql::izvrsi(db(),
+                t("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Ino, "
+                  "Zur_Datum_Knjizenja) VALUES (1, :p, :l, 7, 0, '2026-03-01'), "
+                  "(1, :p, :l, 30, 0, '2025-12-31'), (1, :p, :l, 4, -1, '2026-02-01')"),
+                {{t("p"), dobavljac}, {t("l"), lager}});
+    clsZur z;
+    for (const auto& [ino, broj] : {std::pair{false, 8}, std::pair{true, 5}}) {
+        bool i = ino;
+        ASSERT_TRUE(z.PostaviInicijalneVrednosti(i));
+        EXPECT_EQ(z.lngRedBr, broj) << ino;
+    }
+    // No supplier: the message, nothing written.
+    const int pre = int(broj(t("SELECT COUNT(*) FROM Zu_Rac")));
+    z.lngPlId = z.lngFlId = -1;
+    EXPECT_EQ(z.Dodaj(), 0);
+    ASSERT_FALSE(poruke.poruke.empty());
+    EXPECT_EQ(poslednja(), t("Dobavlja~ je obavezan za unos!"));
+    EXPECT_EQ(poruke.poruke.back().naslov, t("Ulazni ra~un"));
+    EXPECT_EQ(int(broj(t("SELECT COUNT(*) FROM Zu_Rac"))), pre);
+    // A natural person passes; an empty posting date stores none in both dates.
+    const int fl =
+        id("INSERT INTO Fizicka_Lica (Fl_Prezime, Fl_Ime) VALUES ('P', 'I') RETURNING "
+           "Fl_Id");
+    z.lngFlId = fl;
+    z.lngZlgId = lager;
+    z.datDatumKnjizenja = QDateTime();
+    const int zurId = z.Dodaj();
+    ASSERT_GT(zurId, 0);
+    EXPECT_EQ(int(polje("SELECT COUNT(*) FROM Zu_Rac WHERE Zur_Id = :i AND Zur_Datum_Knjizenja IS "
+                        "NULL AND Zur_Datum_Prijema IS NULL AND Npl_Id = 1",
+                        zurId)),
+              1);
+}
+
+TEST_F(UlazniRacunDb, IznosiStavki) {
+    const int r = roba(t("A"));
+    const int zurId = racun();
+    struct Slucaj {
+        const char* opis;
+        double kol, nab, rabat, zavTr, vrednost;
+        double zav, neto, vr;
+    };
+    const Slucaj slucajevi[] = {
+        {"rabat i trosak", 10, 100, 10, 50, 0, 50, 95, 950},
+        {"povrat", -2, 100, 0, 10, 0, -10, 105, -210},
+        {"samo vrednost", 0, 100, 10, 0, 500, 0, 90, 500},
+    };
+    for (const Slucaj& sl : slucajevi) {
+        SCOPED_TRACE(sl.opis);
+        const int surId =
+            stavka(zurId, r, sl.kol, sl.nab, 0, sl.rabat, sl.zavTr, 4, true, sl.vrednost);
+        // Saved again as loaded: the amounts stay.
+        for (int i = 0; i < 2; ++i) {
+            clsSur s;
+            ASSERT_TRUE(s.PostaviSvojstva(surId));
+            EXPECT_DOUBLE_EQ(s.dblZavTr, sl.zav);
+            EXPECT_DOUBLE_EQ(s.dblNetoCen, sl.neto);
+            EXPECT_DOUBLE_EQ(s.dblVrednost, sl.vr);
+            ASSERT_EQ(s.Izmeni(surId, false), surId);
+        }
+    }
+    // A new rate rescales the purchase prices and the hand rows; 0 or less changes nothing.
+    const int rucni = clsTroskovi().Dodaj(zurId, 0, 0, 0, 4, 117.5, 0);
+    Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Kurs = 117.5 WHERE Zur_Id = :i"), {{t("i"), zurId}});
+    for (double kurs : {0.0, 118.0}) {
+        clsZur z;
+        ASSERT_TRUE(z.PostaviSvojstva(zurId));
+        z.dblKurs = kurs;
+        ASSERT_EQ(z.Izmeni(zurId), zurId);
+        Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Kurs = 117.5 WHERE Zur_Id = :i"),
+                    {{t("i"), zurId}});
+    }
+    EXPECT_NEAR(polje("SELECT MIN(Sur_Nab_Cen) FROM Su_Rac WHERE Zur_Id = :i", zurId),
+                100 * 118 / 117.5, 1e-9);
+    EXPECT_NEAR(polje("SELECT Ut_Iznos FROM UR_Troskovi WHERE Ut_Id = :i", rucni), 118, 1e-9);
+}
+
+TEST_F(UlazniRacunDb, RaspodelaTroskova) {
+    const int a = roba(t("A")), b = roba(t("B"));
+    const int zurId = racun(true);
+    stavka(zurId, a, 1, 100, 0);
+    stavka(zurId, b, 1, 50, 0);
+    const int rucni = clsTroskovi().Dodaj(zurId, 0, 0, 0, 4, 12, 2);
+    clsZur z;
+    ASSERT_TRUE(z.IzracunajTroskove(zurId));
+    // Two rebuilds: the goods row is replaced, the hand row stays.
+    ASSERT_TRUE(z.IzracunajTroskove(zurId));
+    EXPECT_EQ(int(polje("SELECT COUNT(*) FROM UR_Troskovi WHERE Zur_Id = :i", zurId)), 2);
+    EXPECT_NEAR(polje("SELECT Ut_Iznos FROM UR_Troskovi WHERE Zur_Id = :i AND Tr_Id = 13", zurId),
+                180, 1e-9);
+    EXPECT_NEAR(polje("SELECT Ut_Porez FROM UR_Troskovi WHERE Zur_Id = :i AND Tr_Id = 13", zurId),
+                30, 1e-9);
+    EXPECT_NEAR(polje("SELECT Ut_Iznos FROM UR_Troskovi WHERE Ut_Id = :i", rucni), 12, 1e-9);
+    EXPECT_NEAR(polje("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :i", zurId), 180, 1e-9);
+
+    // A non-deductible group without a cost type: both messages, no row, the value counts it.
+    const int c = stavka(zurId, roba(t("C")), 1, 10.123456, 0, 0, 0, 4, false);
+    poruke.poruke.clear();
+    ASSERT_TRUE(z.IzracunajTroskove(zurId));
+    ASSERT_EQ(poruke.poruke.size(), 2u);
+    EXPECT_EQ(poslednja(), t("Niste odabrali tip tro{kai ra~un nije ispravno zaklju~en."));
+    EXPECT_NEAR(polje("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :i", zurId), 180 + 12.14815,
+                1e-9);
+    // With a cost type for the goods type's mark, it gets its row, rounded to 5 decimals.
+    const int tur =
+        id("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Odbija_PDV, "
+           "Tur_Neodbitni_Tr_Oznaka) VALUES ('Neodbitni', 0, 'ROB') RETURNING Tur_Id");
+    ASSERT_TRUE(z.IzracunajTroskove(zurId));
+    ASSERT_TRUE(z.IzracunajTroskove(zurId));
+    EXPECT_EQ(int(broj(t("SELECT COUNT(*) FROM UR_Troskovi WHERE Tur_Id = :t"), {{t("t"), tur}})),
+              1);
+    EXPECT_NEAR(broj(t("SELECT Ut_Iznos FROM UR_Troskovi WHERE Tur_Id = :t"), {{t("t"), tur}}),
+                12.14815, 1e-12);
+    (void)c;
+    // Without VAT the amount is the base; a total of 0 leaves the invoice value.
+    const int bez = racun(false);
+    stavka(bez, a, 1, 100, 0);
+    stavka(bez, b, 1, 50, 0);
+    ASSERT_TRUE(z.IzracunajTroskove(bez));
+    EXPECT_NEAR(polje("SELECT Ut_Iznos FROM UR_Troskovi WHERE Zur_Id = :i", bez), 150, 1e-9);
+    const int nula = racun();
+    stavka(nula, a, 1, 0, 0);
+    Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Vrednost = 77 WHERE Zur_Id = :i"), {{t("i"), nula}});
+    ASSERT_TRUE(z.IzracunajTroskove(nula));
+    EXPECT_NEAR(polje("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :i", nula), 77, 1e-9);
+}
+
+// The receipts carrying VAT give the input VAT whatever the order of their rows; without
+// them, the items less their dependent cost.
+TEST_F(UlazniRacunDb, UlazniPorez) {
+    const int a = roba(t("A"));
+    for (bool prvaSaPdv : {true, false}) {
+        SCOPED_TRACE(prvaSaPdv);
+        const int zurId = racun(true);
+        stavka(zurId, a, 1, 100, 0, 0, 10);
+        clsZur z;
+        ASSERT_TRUE(z.IzracunajPorez(zurId));
+        EXPECT_NEAR(polje("SELECT Zur_Porez FROM Zu_Rac WHERE Zur_Id = :i", zurId), 20, 1e-9);
+        for (bool pdv : {prvaSaPdv, !prvaSaPdv}) {
+            const int zup = id(t("INSERT INTO Zu_Pri (Kom_Id, Zur_Id, Zlg_Id, Zup_PDV) VALUES (1, "
+                                 ":z, :l, :p) RETURNING Zup_Id"),
+                               {{t("z"), zurId}, {t("l"), lager}, {t("p"), pdv ? -1 : 0}});
+            Sql::izvrsi(db(),
+                        t("INSERT INTO Su_Pri (Zup_Id, Rob_Id, Por_Id, Sup_Kolicina, "
+                          "Sup_Neto_Cen) VALUES (:z, :r, 4, 2, 50)"),
+                        {{t("z"), zup}, {t("r"), a}});
+        }
+        ASSERT_TRUE(z.IzracunajPorez(zurId));
+        EXPECT_NEAR(polje("SELECT Zur_Porez FROM Zu_Rac WHERE Zur_Id = :i", zurId), 20, 1e-9);
+        Sql::izvrsi(db(), t("UPDATE Su_Pri SET Sup_Neto_Cen = 60"));
+        ASSERT_TRUE(z.IzracunajPorez(zurId));
+        EXPECT_NEAR(polje("SELECT Zur_Porez FROM Zu_Rac WHERE Zur_Id = :i", zurId), 24, 1e-9);
+    }
+}
+
+TEST_F(UlazniRacunDb, BrisanjeIOdbijanja) {
+    const int a = roba(t("A"));
+    struct Slucaj {
+        const char* opis;
+        const char* priprema;  // :i the invoice, :d another invoice
+    };
+    const Slucaj odbijanja[] = {
+        {"proknjizen", "UPDATE Zu_Rac SET Zur_Proknjizeno = -1 WHERE Zur_Id = :i OR :d = 0"},
+        {"u knjizi", "UPDATE Zu_Rac SET Zur_Proknjizeno_Fin = -1 WHERE Zur_Id = :i OR :d = 0"},
+        {"zavisni trosak", "INSERT INTO Zavisni_Troskovi (Zur_Id, Zur_Id_Trosak) VALUES (:d, :i)"},
+    };
+    for (const Slucaj& sl : odbijanja) {
+        SCOPED_TRACE(sl.opis);
+        const int zurId = racun(), drugi = racun();
+        stavka(zurId, a, 1, 10, 0);
+        Sql::izvrsi(db(), QLatin1String(sl.priprema), {{t("i"), zurId}, {t("d"), drugi}});
+        EXPECT_FALSE(clsZur().Brisi(zurId));
+        EXPECT_EQ(int(polje("SELECT COUNT(*) FROM Su_Rac WHERE Zur_Id = :i", zurId)), 1);
+    }
+    // Deleted with its items, split, own cost links and journal rows; receipts untied.
+    const int zurId = racun(), trosak = racun();
+    stavka(zurId, a, 1, 10, 0);
+    ASSERT_TRUE(clsZur().IzracunajTroskove(zurId));
+    Sql::izvrsi(db(), t("INSERT INTO Zavisni_Troskovi (Zur_Id, Zur_Id_Trosak) VALUES (:i, :d)"),
+                {{t("i"), zurId}, {t("d"), trosak}});
+    const int zup = id(t("INSERT INTO Zu_Pri (Kom_Id, Zur_Id) VALUES (1, :z) RETURNING Zup_Id"),
+                       {{t("z"), zurId}});
+    ASSERT_TRUE(clsZur().Brisi(zurId));
+    for (const char* sql : {"SELECT COUNT(*) FROM Zu_Rac WHERE Zur_Id = :i",
+                            "SELECT COUNT(*) FROM Su_Rac WHERE Zur_Id = :i",
+                            "SELECT COUNT(*) FROM UR_Troskovi WHERE Zur_Id = :i",
+                            "SELECT COUNT(*) FROM Zavisni_Troskovi WHERE Zur_Id = :i",
+                            "SELECT COUNT(*) FROM Zu_Pri WHERE Zur_Id = :i"})
+        EXPECT_EQ(int(polje(sql, zurId)), 0) << sql;
+    EXPECT_EQ(int(polje("SELECT COUNT(*) FROM Zu_Pri WHERE Zup_Id = :i", zup)), 1);
+}
+
+// The purchase price for stock by the firm's and the invoice's VAT status.
+TEST_F(UlazniRacunDb, CenaZaLager) {
+    struct Slucaj {
+        bool firmaPdv, racunPdv;
+        double cena;
+    };
+    const Slucaj slucajevi[] = {{false, true, 120}, {true, true, 100}, {false, false, 100}};
+    int n = 0;
+    for (const Slucaj& sl : slucajevi) {
+        SCOPED_TRACE(n);
+        Sql::izvrsi(db(),
+                    t("UPDATE Pravna_Lica SET Pl_PDV = :p WHERE Pl_Id = (SELECT Pl_Id FROM "
+                      "Komitenti WHERE Kom_Id = 1)"),
+                    {{t("p"), sl.firmaPdv ? -1 : 0}});
+        const int r = roba(t("V") + QString::number(n++));
+        const int zurId = racun(sl.racunPdv);
+        stavka(zurId, r, 1, 100, 150);
+        ASSERT_TRUE(proknjizi(zurId));
+        EXPECT_NEAR(broj(t("SELECT Slg_Pros_Cen FROM Stv_Lag WHERE Rob_Id = :r"), {{t("r"), r}}),
+                    sl.cena, 1e-9);
+    }
+}
+
+// Levelling of the stock on hand, the correction of a return, the calculation numbers, and the
+// reverse.
+TEST_F(UlazniRacunDb, KnjizenjeIRasknjizavanje) {
+    const int a = roba(t("A")), b = roba(t("B")), c = roba(t("C"));
+    pozicija(a, 5, 80, 100);  // a new selling price: levels the 5 on hand
+    pozicija(b, 10, 100, 130);
+    const int zurId = racun();
+    stavka(zurId, a, 10, 90, 120);
+    stavka(zurId, b, -4, 95, 130);  // a return under the average
+    stavka(zurId, c, 2, 50, 70);    // new in the location
+    Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Datum = :d WHERE Zur_Id = :i"),
+                {{t("d"), dan(2026, 6, 5)}, {t("i"), zurId}});
+    ASSERT_TRUE(proknjizi(zurId));
+    EXPECT_EQ(int(polje("SELECT Zur_Rbr_Kalk FROM Zu_Rac WHERE Zur_Id = :i", zurId)), 1);
+    EXPECT_EQ(int(polje("SELECT Zur_Proknjizeno FROM Zu_Rac WHERE Zur_Id = :i", zurId)), -1);
+    EXPECT_NEAR(polje("SELECT s.Sniv_Kolicina FROM Stv_Niv s JOIN Zag_Niv z ON z.Zniv_Id = "
+                      "s.Zniv_Id WHERE z.Zniv_Ident = :i",
+                      zurId),
+                5, 1e-9);
+    EXPECT_NEAR(polje("SELECT s.Sispr_Vred_Ul FROM Stv_Ispravka s JOIN Zag_Ispravka z ON "
+                      "z.Zispr_Id = s.Zispr_Id WHERE z.Zispr_Ident = :i",
+                      zurId),
+                -20, 1e-9);
+    // The return leaves 6 at the average 100.
+    EXPECT_NEAR(broj(t("SELECT Slg_Nab_Vred_Ul - Slg_Nab_Vred_Izl FROM Stv_Lag WHERE Rob_Id = "
+                       ":r"),
+                     {{t("r"), b}}),
+                600, 1e-6);
+    EXPECT_NEAR(broj(t("SELECT Slg_Prod_Cen FROM Stv_Lag WHERE Rob_Id = :r"), {{t("r"), a}}), 120,
+                1e-9);
+    // The journal row takes the invoice date.
+    EXPECT_EQ(Sql::skalar(db(),
+                          t("SELECT Dnev_Datum FROM Dnevnik WHERE Dnev_Dok = 'UR' AND "
+                            "Dnev_Ident = :i"),
+                          {{t("i"), zurId}})
+                  .toDateTime()
+                  .date(),
+              QDate(2026, 6, 5));
+    EXPECT_FALSE(proknjizi(zurId));  // already posted
+
+    ASSERT_TRUE(rasknjizi(zurId));
+    EXPECT_EQ(
+        int(polje("SELECT Zur_Rbr_Kalk + Zur_Proknjizeno FROM Zu_Rac WHERE Zur_Id = :i", zurId)),
+        0);
+    EXPECT_EQ(int(polje("SELECT COUNT(*) FROM Zag_Niv WHERE Zniv_Ident = :i", zurId)), 0);
+    EXPECT_EQ(int(polje("SELECT COUNT(*) FROM Zag_Ispravka WHERE Zispr_Ident = :i", zurId)), 0);
+    EXPECT_NEAR(broj(t("SELECT Slg_Prod_Cen FROM Stv_Lag WHERE Rob_Id = :r"), {{t("r"), a}}), 100,
+                1e-9);
+
+    // Another calculation takes number 1 meanwhile; the repost gets the next one, its
+    // levelling the journal number just below the invoice's.
+    const int drugi = racun();
+    stavka(drugi, c, 1, 50, 70);
+    ASSERT_TRUE(proknjizi(drugi));
+    ASSERT_TRUE(proknjizi(zurId));
+    EXPECT_EQ(int(polje("SELECT Zur_Rbr_Kalk FROM Zu_Rac WHERE Zur_Id = :i", zurId)), 2);
+    const int dnev = int(
+        polje("SELECT Dnev_Red_Br FROM Dnevnik WHERE Dnev_Dok = 'UR' AND Dnev_Ident = :i", zurId));
+    EXPECT_EQ(int(polje("SELECT d.Dnev_Red_Br FROM Dnevnik d JOIN Zag_Niv z ON z.Zniv_Id = "
+                        "d.Dnev_Ident WHERE d.Dnev_Dok = 'NIV' AND z.Zniv_Ident = :i",
+                        zurId)),
+              dnev - 1);
+}
+
+// Whole or nothing: posting and unposting an invoice with a levelling and a correction, with
+// each data call failing in turn.
+TEST_F(UlazniRacunDb, SvakaTacka) {
+    const int a = roba(t("A")), b = roba(t("B"));
+    pozicija(a, 5, 80, 100);
+    pozicija(b, 10, 100, 130);
+    const int zurId = racun();
+    stavka(zurId, a, 10, 90, 120);
+    stavka(zurId, b, -4, 95, 130);
+    // The split is rebuilt after the commit; the digest covers what the posting writes.
+    const QStringList dodatne{t("Zu_Rac"), t("Su_Rac")};
+    // Every failure before the commit leaves the database as it was; the first run that
+    // succeeds has committed (a failure past the commit, in the split's rebuild, keeps it).
+    const auto celoIliNista = [&](const std::function<bool()>& radnja) {
+        const QString pre = otisak(dodatne);
+        for (int n = 1; n < 800; ++n) {
+            TestKuka::resetuj();
+            TestKuka::postavi(n);
+            const bool rezultat = radnja();
+            const bool palo = TestKuka::brojTacaka() >= n;
+            TestKuka::resetuj();
+            if (rezultat) return true;
+            EXPECT_TRUE(palo) << "tacka " << n;
+            EXPECT_EQ(otisak(dodatne), pre) << "tacka " << n;
+            if (!palo || otisak(dodatne) != pre) return false;
+        }
+        return false;
+    };
+    ASSERT_TRUE(celoIliNista([&] { return proknjizi(zurId); }));
+    EXPECT_EQ(int(polje("SELECT Zur_Rbr_Kalk FROM Zu_Rac WHERE Zur_Id = :i", zurId)), 1);
+    EXPECT_EQ(int(polje("SELECT COUNT(*) FROM Zag_Ispravka WHERE Zispr_Ident = :i", zurId)), 1);
+    ASSERT_TRUE(celoIliNista([&] { return rasknjizi(zurId); }));
+    EXPECT_EQ(int(polje("SELECT COUNT(*) FROM Zag_Niv WHERE Zniv_Ident = :i", zurId)), 0);
+}
+
+// One sequence per location and year across the kinds; the first numbering runs once.
+TEST_F(UlazniRacunDb, BrojeviKalkulacija) {
+    const int a = roba(t("A"));
+    clsUlaznaKalkulacija k;
+    EXPECT_EQ(k.NadjiSledeciRedniBroj(lager, 2026), 1);
+    const int zurId = racun();
+    stavka(zurId, a, 1, 10, 20);
+    ASSERT_TRUE(proknjizi(zurId));
+    Sql::izvrsi(db(),
+                t("INSERT INTO Zu_Pri (Kom_Id, Zlg_Id, Zup_Datum, Zup_Proknjizeno, "
+                  "Zup_Rbr_Kalk) VALUES (1, :l, '2026-06-15', -1, 2)"),
+                {{t("l"), lager}});
+    EXPECT_EQ(k.NadjiSledeciRedniBroj(lager, 2026), 3);
+    EXPECT_EQ(k.NadjiSledeciRedniBroj(lager, 2025), 1);
+
+    // Everything unnumbered: the first numbering numbers the year by date, once.
+    Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Rbr_Kalk = 0"));
+    Sql::izvrsi(db(), t("UPDATE Zu_Pri SET Zup_Rbr_Kalk = 0"));
+    k.NapuniRbrAkoTreba();
+    EXPECT_EQ(int(polje("SELECT Zur_Rbr_Kalk FROM Zu_Rac WHERE Zur_Id = :i", zurId)), 1);
+    EXPECT_EQ(int(broj(t("SELECT MAX(Zup_Rbr_Kalk) FROM Zu_Pri"))), 2);
+    Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Rbr_Kalk = 9"));
+    k.NapuniRbrAkoTreba();
+    EXPECT_EQ(int(polje("SELECT Zur_Rbr_Kalk FROM Zu_Rac WHERE Zur_Id = :i", zurId)), 9);
+    k.Izlistaj(lager, 2026);
+    EXPECT_EQ(k.rsZlista.RecordCount(), 2);
+}
+
+// Two workstations: the other one posts the same invoice after this one loaded it, at each
+// transaction start of this one's call in turn; the flag is read again under the journal lock,
+// the second posting is refused and leaves exactly what the other one wrote, its calculation
+// number included.
+class UlazniRacunDveStaniceDb : public UlazniRacunDb {
+  protected:
+    bool uFajlu() const override { return true; }
+};
+
+TEST_F(UlazniRacunDveStaniceDb, IstiRacunSamoJednom) {
+    const int a = roba(t("A"));
+    pozicija(a, 1, 10, 20);
+    bool pre = true;
+    int k = 1;
+    for (; pre && k < 60; ++k) {
+        SCOPED_TRACE(k);
+        const int zurId = racun();
+        stavka(zurId, a, 1, 10, 20);
+        QString posleDruge;
+        int preostalo = k;
+        std::function<void()> druga = [&] {
+            if (Transakcija::uToku(db()) || --preostalo > 0) {
+                TestKuka::postaviRadnju("pocetak transakcije", druga);
+                return;
+            }
+            // After this one's commit (the split's rebuild) the other one has nothing to post.
+            if (polje("SELECT Zur_Proknjizeno FROM Zu_Rac WHERE Zur_Id = :i", zurId) != 0) return;
+            const QString ime = t("druga_stanica");
+            {
+                QSqlDatabase d = modBaza::otvori(ime, konString(), false);
+                Sql::izvrsi(d,
+                            t("UPDATE Zu_Rac SET Zur_Proknjizeno = -1, Zur_Rbr_Kalk = 77 WHERE "
+                              "Zur_Id = :i"),
+                            {{t("i"), zurId}});
+                Sql::izvrsi(d,
+                            t("UPDATE Stv_Lag SET Slg_Kol_Ul = Slg_Kol_Ul + 1 WHERE Rob_Id = :r"),
+                            {{t("r"), a}});
+            }
+            modBaza::zatvori(ime);
+            posleDruge = otisak(tabele());
+        };
+        TestKuka::postaviRadnju("pocetak transakcije", druga);
+        const bool uspelo = proknjizi(zurId);
+        TestKuka::resetuj();
+        pre = !posleDruge.isEmpty();
+        if (!pre) {
+            EXPECT_TRUE(uspelo);
+            break;
+        }
+        EXPECT_FALSE(uspelo);
+        EXPECT_EQ(otisak(tabele()), posleDruge);
+        EXPECT_EQ(int(polje("SELECT Zur_Rbr_Kalk FROM Zu_Rac WHERE Zur_Id = :i", zurId)), 77);
+    }
+    EXPECT_GT(k, 2);
+}
+
+}  // namespace
