@@ -7,10 +7,14 @@ void registrujMeni();
 namespace blagajna {
 void Registruj();
 }
+namespace virmani {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
     blagajna::Registruj();
+    virmani::Registruj();
 }
 
 }  // namespace zorel::finance
