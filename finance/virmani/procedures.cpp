@@ -83,11 +83,10 @@ void registrujProcedure() {
         p.vratiSkup(p.upit(jedan(p, "WHERE v.V_Id = :VId"), {ceo(p, "VId")}));
     });
     reg("s_Virmani_Nadji_Za_VOI_Isplatu", [](PozivProcedure& p) {
-        p.vratiSkup(
-            p.upit(jedan(p,
-                         "WHERE vv.Vv_NAZIV = :Naziv AND v.Vifl_Id = :ViflId "
-                         "ORDER BY v.V_Id"),
-                   {tekst(p, "Naziv", 100), ceo(p, "ViflId")}));
+        p.vratiSkup(p.upit(jedan(p,
+                                 "WHERE vv.Vv_NAZIV = :Naziv AND v.Vifl_Id = :ViflId "
+                                 "ORDER BY v.V_Id"),
+                           {tekst(p, "Naziv", 100), ceo(p, "ViflId")}));
     });
     // A new template is never a system one.
     reg("s_Virmani_Dodaj", [](PozivProcedure& p) {
