@@ -13,12 +13,16 @@ void Registruj();
 namespace uplate {
 void Registruj();
 }
+namespace virmani {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
     izvodi::Registruj();
     blagajna::Registruj();
     uplate::Registruj();
+    virmani::Registruj();
 }
 
 }  // namespace zorel::finance

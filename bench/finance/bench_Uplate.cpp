@@ -170,6 +170,8 @@ bool meri(const Motor& m) {
 
 }  // namespace
 
+int meriNalogeHalkom(int argc, char** argv);  // bench_NaloziHalkom.cpp
+
 int main(int argc, char** argv) {
     QString motor;
     for (int i = 1; i < argc; ++i) {
@@ -181,5 +183,7 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
     RegistrujModule();
-    return izvrsiNaMotorima(motor, meri);
+    const int rez = izvrsiNaMotorima(motor, meri);
+    const int halkom = meriNalogeHalkom(argc, argv);
+    return rez != 0 ? rez : halkom;
 }

@@ -1,5 +1,6 @@
 #include "ui/izvoz/modExcel.h"
 
+#include "core/Cp1250.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/TehnickaGreska.h"
@@ -11,7 +12,6 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QLocale>
-#include <QStringEncoder>
 #include <QUrl>
 
 namespace zorel::modExcel {
@@ -166,12 +166,8 @@ class Radna {
 
 // ---- CSV
 
-QByteArray uKodnuStranu(QStringEncoder& enc, const QString& linija) {
-    QByteArray b = enc.encode(linija);
-    // Letters outside the code page come out as SUB; the file shows them as "?".
-    b.replace('\x1a', '?');
-    return b;
-}
+// Letters outside the code page come out as "?".
+QByteArray uKodnuStranu(const QString& linija) { return Cp1250::kodiraj(linija); }
 
 }  // namespace
 
@@ -305,8 +301,6 @@ void IzveziUCSV(const RecordSet& lista, const modRs::KoloneGrida& kolone, const 
     QFile f(putanja);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw TehnickaGreska(kIzvor, QStringLiteral("Fajl nije upisan: "), putanja);
-    QStringEncoder enc("windows-1250");
-    if (!enc.isValid()) enc = QStringEncoder(QStringConverter::System);
     QLocale broj;  // "##,##0.00" under the program's number settings
     broj.setNumberOptions(broj.numberOptions() & ~QLocale::OmitGroupSeparator);
     const QString kraj = QStringLiteral("\r\n");
@@ -318,7 +312,7 @@ void IzveziUCSV(const RecordSet& lista, const modRs::KoloneGrida& kolone, const 
         linija += PoljeCSV(rs.definicija(kol[k].polje).ime);
     }
     linija += kraj;
-    QByteArray blok = uKodnuStranu(enc, linija);
+    QByteArray blok = uKodnuStranu(linija);
 
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
         linija.clear();
@@ -346,7 +340,7 @@ void IzveziUCSV(const RecordSet& lista, const modRs::KoloneGrida& kolone, const 
             }
         }
         linija += kraj;
-        blok += uKodnuStranu(enc, linija);
+        blok += uKodnuStranu(linija);
         if (blok.size() >= (1 << 16)) {
             if (f.write(blok) != blok.size()) break;
             blok.clear();

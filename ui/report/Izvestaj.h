@@ -107,6 +107,9 @@ struct Sekcija {
     Oblast oblast = Oblast::Detalji;
     int grupa = -1;  // group headers and footers
     int visina = 0;
+    // The height by record, in place of visina (detail sections whose height follows the
+    // record's place on the page).
+    std::function<int(const Kontekst&)> visinaPo;
     bool vidljiva = true;
     Uslov uslov;
     bool noviListPre = false;

@@ -274,11 +274,11 @@ QString Slagac::tekstZaPrikaz(const QString& t) const {
 }
 
 int Slagac::visina(const Sekcija& sek, int red, const Stanje& s, int broj) {
-    int h = sek.visina;
+    const KontekstSlagaca k(*this, red, &s, broj);
+    int h = sek.visinaPo ? sek.visinaPo(k) : sek.visina;
     for (const Objekat& o : sek.objekti) {
         if (!o.mozeRasti || !o.vidljiv) continue;
         if (o.vrsta != VrstaObjekta::Tekst && o.vrsta != VrstaObjekta::Polje) continue;
-        const KontekstSlagaca k(*this, red, &s, broj);
         if (o.uslov && !o.uslov(k)) continue;
         const QString t = o.vrsta == VrstaObjekta::Tekst
                               ? tekstZaPrikaz(o.tekst)
@@ -294,8 +294,8 @@ int Slagac::visina(const Sekcija& sek, int red, const Stanje& s, int broj) {
 void Slagac::postavi(const Sekcija& sek, int red, const Stanje& s, int broj, int y, int h,
                      Stranica& izlaz) {
     const int x = izv_.strana.levo;
-    const int rast = h - sek.visina;
     const KontekstSlagaca k(*this, red, &s, broj);
+    const int rast = h - (sek.visinaPo ? sek.visinaPo(k) : sek.visina);
     for (const Objekat& o : sek.objekti) {
         if (!o.vidljiv || (o.uslov && !o.uslov(k))) continue;
         Stavka st;

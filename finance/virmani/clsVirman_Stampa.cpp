@@ -1,0 +1,106 @@
+// The members of clsVirman that ask the user: printing through F_Virman and rptVirman, and the
+// e-banking payment-order file with its account and file choice.
+#include "core/Modalno.h"
+#include "core/Sat.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
+#include "finance/virmani/F_Virman.h"
+#include "finance/virmani/NaloziHalkom.h"
+#include "finance/virmani/clsVirman.h"
+#include "finance/virmani/rptVirman.h"
+#include "masterdata/kontakti/F_Tekuci_Racun_Izbor.h"
+#include "ui/dijalozi/Izbori.h"
+#include "ui/report/Izv_Opsti.h"
+#include "ui/report/modStampa.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLineEdit>
+
+namespace zorel {
+namespace {
+
+#define S QStringLiteral
+
+const QString kNaslov = S("Virman");
+
+}  // namespace
+
+void clsVirman::StampaJednogVirmana() { stampaj(0, false); }
+
+void clsVirman::StampaDvaVirmana(int& lngPlIdPrimaoca) { stampaj(lngPlIdPrimaoca, true); }
+
+void clsVirman::stampaj(int plIdPrimaoca, bool dva) {
+    RecordSet rs = Formiraj_Rs_Za_Virman();
+    F_Virman& f = F_Virman::instanca();
+    if (dva) f.lngPlIdPrimaoca = plIdPrimaoca;
+    Modalno::PrikaziModalno(&f);
+    if (!f.blnOdabrano) return;
+    const QString iznos = f.txtIznos->text();
+    if (!modStandardneFunkcije::JeBroj(iznos))
+        return modOpsti::PrikaziGresku(kNaslov, S("Iznos nije broj !"));
+    const auto yu = [](const QLineEdit* t) { return modFont::WinUYu(t->text()); };
+    const QVector<QVariant> red{yu(f.txtDuznik),
+                                yu(f.txtSvrhaPlacanja),
+                                yu(f.txtPrimalac),
+                                yu(f.txtDatumPrijema),
+                                yu(f.txtSifraPlacanja),
+                                f.txtValuta->text(),
+                                modStandardneFunkcije::TekstUBroj(iznos),
+                                f.txtRacunDuznika->text(),
+                                f.txtBrojModelaDuznika->text(),
+                                f.txtPozivNaBrojDuznika->text(),
+                                f.txtRacunPrimaoca->text(),
+                                f.txtBrojModelaPrimaoca->text(),
+                                f.txtPozivNaBrojPrimaoca->text(),
+                                f.txtDatumValute->text(),
+                                f.chkHitno->isChecked()};
+    rs.dodajRed(red);
+    if (dva && modOpsti::PrikaziPoruku(3, 3, kNaslov, S("Dva virmana ?")) == modOpsti::IzlazDa)
+        rs.dodajRed(red);
+    rs.zavrsiUcitavanje();
+    Izv_Opsti::PrikaziIzvestaj(rptVirman::Slozi(rs), modStampa::TrenutniStampac());
+}
+
+void clsVirman::NapuniFajlZaNalogZaPlacanjeZaHalkom(RecordSet& rsHalkom,
+                                                    const QString& strFajlPar) {
+    struct Zatvori {
+        RecordSet& rs;
+        ~Zatvori() { rs.Close(); }
+    } zatvori{rsHalkom};
+
+    const F_Tekuci_Racun_Izbor::Rezultat racun =
+        F_Tekuci_Racun_Izbor::Izaberi({.Pl_Id = F_Virman::PlIdFirme()});
+    if (racun.Tr_Broj.isEmpty()) return;
+
+    NaloziHalkom::Platilac p{.racun = racun.Tr_Broj};
+    RecordSet pl = modStampa::PravnoLiceFirme();
+    if (pl.IsOpen() && pl.RecordCount() > 0) {
+        pl.MoveFirst();
+        p.naziv = modStandardneFunkcije::DajTekstPolja(pl.value(S("Pl_Naziv")));
+        p.mesto = modStandardneFunkcije::DajTekstPolja(pl.value(S("MES_NAZIV")));
+    }
+    // Refused before a path is asked: a batch that cannot be written leaves no file.
+    const NaloziHalkom::Sastav s = NaloziHalkom::Sastavi(rsHalkom, p, Sat::danas());
+    if (!s.uspeh()) return modOpsti::PrikaziGresku(kNaslov, s.greska);
+
+    QString putanja = strFajlPar;
+    if (putanja.isEmpty()) {
+        izbori::FajlaNovog& n = izbori::fajlaNovog();
+        n.strIniPath = QCoreApplication::applicationDirPath();
+        n.strIniIme = S("Placanje_");
+        n.strNastavak = S("txt");
+        n.Path.clear();
+        izbori::Prikazi(n);
+        putanja = n.Path;
+    }
+    if (putanja.isEmpty()) return;
+    QString greska;
+    if (!NaloziHalkom::Upisi(putanja, s.bajtovi, &greska))
+        modOpsti::PrikaziGresku(
+            kNaslov, S("Fajl nije upisan: ") + QDir::toNativeSeparators(putanja), greska);
+}
+
+}  // namespace zorel
