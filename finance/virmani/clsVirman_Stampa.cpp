@@ -35,7 +35,8 @@ void clsVirman::StampaDvaVirmana(int& lngPlIdPrimaoca) { stampaj(lngPlIdPrimaoca
 void clsVirman::stampaj(int plIdPrimaoca, bool dva) {
     RecordSet rs = Formiraj_Rs_Za_Virman();
     F_Virman& f = F_Virman::instanca();
-    if (dva) f.lngPlIdPrimaoca = plIdPrimaoca;
+    // A single order offers no partner's accounts, whatever an earlier caller left.
+    f.lngPlIdPrimaoca = dva ? plIdPrimaoca : 0;
     Modalno::PrikaziModalno(&f);
     if (!f.blnOdabrano) return;
     const QString iznos = f.txtIznos->text();
