@@ -320,8 +320,7 @@ bool meriListu(const Motor& m) {
         // The same answer as the class: the largest leading number of the codes with the
         // year's suffix (a text maximum would put 9/26 above 10/26).
         sirovUpit(db,
-                  s("SELECT MAX(") +
-                      Dijalekt::vodeciBroj(Dijalekt::motor(db), s("Zir_Br_Dok")) +
+                  s("SELECT MAX(") + Dijalekt::vodeciBroj(Dijalekt::motor(db), s("Zir_Br_Dok")) +
                       s(") FROM Zi_Rac WHERE Kom_Id = :k AND Zir_Ino = :i "
                         "AND Zir_Datum >= :od AND Zir_Datum < :do AND Zir_Br_Dok LIKE :suf"),
                   vs);

@@ -8,6 +8,7 @@
 #include "production/nalozi/clsRadniNalogKratki.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dokumenti/StavkeDokumenta.h"
+#include "stock/kartica/IzvoriKartice.h"
 
 namespace zorel::production::nalozi {
 namespace {
@@ -72,6 +73,37 @@ RecordSet knjizneVrednosti(const QSqlDatabase& db, int znlId) {
     return v;
 }
 
+// The product received at the order's cost price and the materials issued from their own
+// locations at the average each took; a service line moves no stock. The reconstruction
+// rewrites the materials' prices.
+void registrujIzvorKartice() {
+    const char* dnevnik =
+        "JOIN Dnevnik d ON d.Kom_Id = n.Kom_Id AND d.Dnev_Dok = 'RN' AND d.Dnev_Ident = n.Znl_Id ";
+    IzvoriKartice::registruj(
+        kKodRN(),
+        {.upit = s("SELECT n.Zlg_Id, NULL AS Mag_Id, n.Rob_Id, n.Znl_Id AS ID, d.Dnev_Dok, "
+                   "d.Dnev_Red_Br, d.Dnev_Opis, d.Dok_Id, NULL AS Pl_Id, n.Znl_Datum AS Datum, "
+                   "n.Znl_Br_Dok AS Br_Dok, n.Znl_Kolicina AS Kol_Ul, 0 AS Kol_Izl, "
+                   "n.Znl_Cena AS Pros_cen, n.Znl_Kolicina * n.Znl_Cena AS Nab_Vred_Ul, "
+                   "0 AS Nab_Vred_Izl, n.Znl_Prod_Cena AS Prod_Cen, CASE WHEN l.Zlg_Prod_Cen "
+                   "<> 0 THEN n.Znl_Kolicina * n.Znl_Prod_Cena ELSE 0 END AS Prod_Vred_Ul, "
+                   "0 AS Prod_Vred_Izl FROM Zag_Nal n JOIN Zag_Lag l ON l.Zlg_Id = n.Zlg_Id ") +
+                 QLatin1String(dnevnik) +
+                 s("WHERE n.Znl_Proknjizeno_Rob <> 0 UNION ALL "
+                   "SELECT s.Zlg_Id, NULL, s.Rob_Id, s.Snl_Id, d.Dnev_Dok, d.Dnev_Red_Br, "
+                   "d.Dnev_Opis, d.Dok_Id, NULL, n.Znl_Datum, n.Znl_Br_Dok, 0, s.Snl_Kolicina, "
+                   "s.Snl_Cena, 0, s.Snl_Kolicina * s.Snl_Cena, s.Snl_Prod_Cena, 0, "
+                   "CASE WHEN l.Zlg_Prod_Cen <> 0 THEN s.Snl_Kolicina * s.Snl_Prod_Cena ELSE 0 "
+                   "END FROM Stv_Nal s JOIN Zag_Nal n ON n.Znl_Id = s.Znl_Id "
+                   "JOIN Zag_Lag l ON l.Zlg_Id = s.Zlg_Id JOIN Roba r ON r.Rob_Id = s.Rob_Id "
+                   "LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id ") +
+                 QLatin1String(dnevnik) +
+                 s("WHERE n.Znl_Proknjizeno_Rob <> 0 AND COALESCE(t.Tr_Naziv, '') <> 'Usluge'"),
+         .vrsta = IzvoriKartice::Vrsta::Proizvodnja,
+         .rekonstrukcija = {
+             .tabela = s("Stv_Nal"), .kljuc = s("Snl_Id"), .cenaIzlaza = s("Snl_Cena")}});
+}
+
 }  // namespace
 
 void Registruj() {
@@ -83,6 +115,7 @@ void Registruj() {
     registrujKnjizenje();
     StavkeDokumenta::registruj(kKodRN(), {.stavke = stavke});
     KnjizneVrednosti::registruj(kKodRN(), knjizneVrednosti);
+    registrujIzvorKartice();
 }
 
 }  // namespace zorel::production::nalozi

@@ -1,10 +1,14 @@
 // Incoming goods invoices: the tables, the procedures and the invoice's entries in the stock
 // folder's registries (code "UR").
+#include "core/modBaza.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
+#include "masterdata/artikli/Etikete.h"
 #include "purchasing/ulazne/clsZur.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dokumenti/StavkeDokumenta.h"
+#include "stock/kartica/IzvoriKartice.h"
+#include "ui/dijalozi/Izbori.h"
 
 namespace zorel {
 namespace purchasing::knjiga {
@@ -71,6 +75,56 @@ void registrujKnjizenje() {
                                                  .redBr = s("Zur_Red_Br")}});
 }
 
+// The posted items as receipts at the price they entered stock (outside the VAT system an
+// invoice with VAT brings its input VAT into it), dated as the journal row.
+void registrujIzvorKartice() {
+    const char* cena =
+        "CASE WHEN z.Zur_PDV <> 0 AND COALESCE(fp.Pl_PDV, 0) = 0 THEN s.Sur_Neto_Cen * "
+        "(100 + COALESCE(p.Por_Stopa, 0)) / 100 ELSE s.Sur_Neto_Cen END";
+    IzvoriKartice::registruj(
+        s("UR"),
+        {.upit = s("SELECT z.Zlg_Id, z.Mag_Id, s.Rob_Id, s.Sur_Id AS ID, d.Dnev_Dok, "
+                   "d.Dnev_Red_Br, d.Dnev_Opis, d.Dok_Id, z.Pl_Id, z.Zur_Datum AS Datum, "
+                   "z.Zur_Br_Dok AS Br_Dok, s.Sur_Kolicina AS Kol_Ul, 0 AS Kol_Izl, ") +
+                 QLatin1String(cena) +
+                 s(" AS Pros_cen, CASE WHEN s.Sur_Kolicina = 0 THEN "
+                   "s.Sur_Vrednost ELSE s.Sur_Kolicina * ") +
+                 QLatin1String(cena) +
+                 s(" END AS Nab_Vred_Ul, 0 AS Nab_Vred_Izl, s.Sur_Prod_Cen AS Prod_Cen, "
+                   "CASE WHEN l.Zlg_Prod_Cen <> 0 THEN s.Sur_Kolicina * s.Sur_Prod_Cen ELSE 0 "
+                   "END AS Prod_Vred_Ul, 0 AS Prod_Vred_Izl "
+                   "FROM Su_Rac s JOIN Zu_Rac z ON z.Zur_Id = s.Zur_Id "
+                   "JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
+                   "JOIN Komitenti k ON k.Kom_Id = z.Kom_Id "
+                   "LEFT JOIN Pravna_Lica fp ON fp.Pl_Id = k.Pl_Id "
+                   "LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id "
+                   "JOIN Dnevnik d ON d.Kom_Id = z.Kom_Id AND d.Dnev_Dok = 'UR' "
+                   "AND d.Dnev_Ident = z.Zur_Id WHERE z.Zur_Proknjizeno <> 0"),
+         .vrsta = IzvoriKartice::Vrsta::Prijem});
+}
+
+// An invoice's shelf labels: the lines of the levellings it made at their new prices, or every
+// item at its selling price (also when the choice is cancelled).
+void registrujEtikete() {
+    Etikete::registruj(Etikete::Dokument::UlazniRacun, [](int zurId, bool& poKomadu) {
+        poKomadu = false;
+        izbori::Opcije o;
+        o.lngBrojOpcija = 2;
+        o.strNaziv1 = s("Promenjene cene");
+        o.strNaziv2 = s("Sve sa ra~una");
+        izbori::Prikazi(o);
+        const QString upit =
+            o.lngOpcija == 1
+                ? s("s.Sniv_Nova_Cena AS Cena FROM Stv_Niv s INNER JOIN Zag_Niv z ON z.Zniv_Id = "
+                    "s.Zniv_Id INNER JOIN Roba r ON r.Rob_Id = s.Rob_Id WHERE z.Zniv_Ident = :Id "
+                    "AND z.Zniv_Dok_Osnov = 'UR' ORDER BY z.Zniv_Id, s.Sniv_Red_Br, s.Sniv_Id")
+                : s("s.Sur_Prod_Cen AS Cena FROM Su_Rac s INNER JOIN Zu_Rac z ON z.Zur_Id = "
+                    "s.Zur_Id INNER JOIN Roba r ON r.Rob_Id = s.Rob_Id WHERE s.Zur_Id = :Id "
+                    "ORDER BY s.Sur_Red_Br, s.Sur_Id");
+        return Sql::upit(modBaza::cnBaza(), Etikete::KoloneIzvora() + upit, {{s("Id"), zurId}});
+    });
+}
+
 void Registruj() {
     Shema::registruj({QStringLiteral("purchasing.knjiga"),
                       63,
@@ -85,6 +139,8 @@ void Registruj() {
     registrujProcedure();
     registrujKnjizenje();
     StavkeDokumenta::registruj(s("UR"), {.stavke = stavke, .poStopama = poStopama});
+    registrujIzvorKartice();
+    registrujEtikete();
 }
 
 }  // namespace purchasing::ulazne

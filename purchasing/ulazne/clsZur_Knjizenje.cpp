@@ -111,10 +111,11 @@ bool nivelisi(const clsZur& z, const std::vector<Stavka>& linije) {
     return niv.Proknjizi(znivId, true, brojIspod(z.lngZurId));
 }
 
-// A return at a net price other than the position's average: a correction line brings the
-// difference back, so the position loses the returned quantity at its average. False when a
+// A return at a stock price other than the position's average: a correction line brings the
+// difference back, so the position loses the returned quantity at its average. The price is
+// the one the return leaves stock at (with input VAT outside the VAT system). False when a
 // returned article has no position or the correction failed.
-bool ispravi(const clsZur& z, const std::vector<Stavka>& linije) {
+bool ispravi(const clsZur& z, const std::vector<Stavka>& linije, bool firmaPdv) {
     clsIspravka ispr;
     int zisprId = 0;
     for (const Stavka& st : linije) {
@@ -122,7 +123,7 @@ bool ispravi(const clsZur& z, const std::vector<Stavka>& linije) {
         clsSLG slg;
         const int slgId = slg.DajSlgID(z.lngZlgId, st.robId);
         if (slgId < 1 || !slg.PostaviSvojstva(slgId)) return false;
-        const double razlika = st.neto - slg.dblProsCen;
+        const double razlika = cenaZaLager(st, z.blnPDV, firmaPdv) - slg.dblProsCen;
         if (razlika == 0) continue;
         if (zisprId == 0) {
             using modStandardneFunkcije::Uslov;
@@ -175,7 +176,7 @@ bool clsZur::Proknjizi(int& zurId) {
             // Levelling and correction run in the posting's transaction: a failed posting
             // leaves neither behind.
             const std::vector<Stavka> linije = stavke(id);
-            if (!nivelisi(*this, linije) || !ispravi(*this, linije)) return false;
+            if (!nivelisi(*this, linije) || !ispravi(*this, linije, firmaPdv)) return false;
             for (const Stavka& st : linije) {
                 clsSLG slg;
                 if (slg.ProknjiziUlaz(lngZlgId, lngMagId, st.robId, st.kolicina,

@@ -15,7 +15,7 @@
 #include "masterdata/partneri/F_PL_Izbor.h"
 #include "masterdata/partneri/KassaSkontoOkvir.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
-#include "sales/izlazne/UslugeUplata.h"
+#include "sales/izlazne/RegistracijaUplata.h"
 #include "sales/izlazne/VremenskeOdredniceOkvir.h"
 #include "sales/ugovori/clsUgovori.h"
 #include "stock/lokacije/F_Zlg_Izbor.h"
@@ -41,7 +41,6 @@ namespace zorel {
 namespace {
 
 using namespace modStandardneFunkcije;
-namespace UslugeUplata = sales::izlazne::UslugeUplata;
 #define S QStringLiteral
 
 const QString kNaslov = S("Izlazni ra~un");
@@ -439,11 +438,11 @@ void F_Ir_Det::PostaviUnapred(const Unapred& u) {
 
 void F_Ir_Det::prikaziUplate() {
     QString t;
-    if (UslugeUplata::postoje()) {
+    if (sales::izlazne::ImaUplata()) {
         const double nepovezan = pl_->id() > 0 || fl_->id() > 0
-                                     ? UslugeUplata::NepovezanIznosKupca(pl_->id(), fl_->id())
+                                     ? sales::izlazne::NepovezanIznosKupca(pl_->id(), fl_->id())
                                      : 0;
-        const double povezan = UslugeUplata::PovezanIznosPoRacunu(Zir_Id);
+        const double povezan = sales::izlazne::PovezanIznosPoRacunu(Zir_Id);
         if (ZaokruziNaParno(nepovezan, 2) != 0)
             t = S("Nepovezan iznos: ") + modRs::Formatiraj(nepovezan, S("##,##0.00"));
         if (ZaokruziNaParno(povezan, 2) != 0)

@@ -228,6 +228,7 @@ void F_Nalozi_Po_IR_Izbor::Aktiviraj(int red) {
     r.setValue(S("Rasporedjeno"), novo);
     r.setValue(S("Isporuceno"), isporuceno);
     r.setValue(S("Preostalo"), kolicina - isporuceno);
+    r.Update();
     zapamceno_[r.bookmark()] = novo;
     model_->osvezi();
     prikaziKolicine();
@@ -260,6 +261,7 @@ void F_Nalozi_Po_IR_Izbor::posleIzmene(RecordSet& r) {
     }
     r.setValue(S("Isporuceno"), isporuceno);
     r.setValue(S("Preostalo"), kolicina - isporuceno);
+    r.Update();
     model_->osvezi();
     prikaziKolicine();
 }

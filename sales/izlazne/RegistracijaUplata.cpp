@@ -15,6 +15,8 @@ UslugeUplata& usluge() {
 
 void postaviUslugeUplata(UslugeUplata u) { usluge() = std::move(u); }
 
+bool ImaUplata() { return bool(usluge().nepovezanIznosKupca) && bool(usluge().povezanIznos); }
+
 double NepovezanIznosKupca(int plId, int flId) {
     return usluge().nepovezanIznosKupca ? usluge().nepovezanIznosKupca(plId, flId) : 0;
 }

@@ -17,6 +17,9 @@ struct UslugeUplata {
 };
 
 void postaviUslugeUplata(UslugeUplata u);
+// The bank and cash folder has supplied its answers (the invoice dialog shows its payment
+// label only then).
+bool ImaUplata();
 double NepovezanIznosKupca(int plId, int flId);
 double PovezanIznosPoRacunu(int zirId);
 QDateTime DatumZadnjeUplatePoRacunu(int zirId);

@@ -58,7 +58,9 @@ void Detalj::Ucitaj() {
     modForm::PodesiIzgled(this, true);
     Procitaj();
     const bool pregled = EditMod == 0;
-    frmOsn->setEnabled(!pregled);
+    // A dialog may have locked its frame while filling it (a posted document): view mode only
+    // adds to that.
+    if (pregled) frmOsn->setEnabled(false);
     cmdSnimi->setVisible(!pregled);
     cmdOdustani->setVisible(!pregled);
     cmdIzlaz->setVisible(pregled);

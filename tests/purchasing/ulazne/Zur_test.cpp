@@ -7,11 +7,17 @@
 #include "data/Sql.h"
 #include "data/TestKuka.h"
 #include "data/Transakcija.h"
+#include "masterdata/artikli/Etikete.h"
 #include "purchasing/kalkulacije/clsUlaznaKalkulacija.h"
 #include "purchasing/ulazne/clsSur.h"
 #include "purchasing/ulazne/clsTroskovi.h"
 #include "purchasing/ulazne/clsZur.h"
 #include "tests/stock/nivelacije/Lager.h"
+#include "tests/ui/dijalozi/ModalniOdgovori.h"
+#include "ui/report/Izv_Opsti.h"
+#include "ui/report/StranicaModel.h"
+
+#include <QRadioButton>
 
 #include <cmath>
 #include <functional>
@@ -311,7 +317,7 @@ TEST_F(UlazniRacunDb, KnjizenjeIRasknjizavanje) {
     EXPECT_NEAR(polje("SELECT s.Sispr_Vred_Ul FROM Stv_Ispravka s JOIN Zag_Ispravka z ON "
                       "z.Zispr_Id = s.Zispr_Id WHERE z.Zispr_Ident = :i",
                       zurId),
-                -20, 1e-9);
+                4 * (95 * 1.2 - 100), 1e-9);  // outside the VAT system at 95 + 20 % VAT
     // The return leaves 6 at the average 100.
     EXPECT_NEAR(broj(t("SELECT Slg_Nab_Vred_Ul - Slg_Nab_Vred_Izl FROM Stv_Lag WHERE Rob_Id = "
                        ":r"),
@@ -338,13 +344,16 @@ TEST_F(UlazniRacunDb, KnjizenjeIRasknjizavanje) {
     EXPECT_NEAR(broj(t("SELECT Slg_Prod_Cen FROM Stv_Lag WHERE Rob_Id = :r"), {{t("r"), a}}), 100,
                 1e-9);
 
-    // Another calculation takes number 1 meanwhile; the repost gets the next one, its
-    // levelling the journal number just below the invoice's.
+    // While it is unposted the journal takes no other document; the repost numbers its
+    // calculation again and its levelling takes the journal number just below the invoice's;
+    // the next invoice's calculation follows.
     const int drugi = racun();
     stavka(drugi, c, 1, 50, 70);
-    ASSERT_TRUE(proknjizi(drugi));
+    EXPECT_FALSE(proknjizi(drugi));
     ASSERT_TRUE(proknjizi(zurId));
-    EXPECT_EQ(int(polje("SELECT Zur_Rbr_Kalk FROM Zu_Rac WHERE Zur_Id = :i", zurId)), 2);
+    EXPECT_EQ(int(polje("SELECT Zur_Rbr_Kalk FROM Zu_Rac WHERE Zur_Id = :i", zurId)), 1);
+    ASSERT_TRUE(proknjizi(drugi));
+    EXPECT_EQ(int(polje("SELECT Zur_Rbr_Kalk FROM Zu_Rac WHERE Zur_Id = :i", drugi)), 2);
     const int dnev = int(
         polje("SELECT Dnev_Red_Br FROM Dnevnik WHERE Dnev_Dok = 'UR' AND Dnev_Ident = :i", zurId));
     EXPECT_EQ(int(polje("SELECT d.Dnev_Red_Br FROM Dnevnik d JOIN Zag_Niv z ON z.Zniv_Id = "
@@ -470,6 +479,44 @@ TEST_F(UlazniRacunDveStaniceDb, IstiRacunSamoJednom) {
         EXPECT_EQ(int(polje("SELECT Zur_Rbr_Kalk FROM Zu_Rac WHERE Zur_Id = :i", zurId)), 77);
     }
     EXPECT_GT(k, 2);
+}
+
+// A posted invoice's items are the card's receipts, so the stock check finds the location in
+// order; its labels are every item at its selling price, or the lines of the levellings it made.
+TEST_F(UlazniRacunDb, KarticaIEtikete) {
+    const int a = roba(t("UA1")), c = roba(t("UC2"));
+    const int zurId = racun();
+    stavka(zurId, a, 10, 90, 120);
+    stavka(zurId, c, 2, 50, 70);
+    ASSERT_TRUE(proknjizi(zurId));
+    EXPECT_EQ(int(polje("SELECT COUNT(*) FROM Q_Testiranje_Kartica WHERE Zlg_Id = :i", lager)), 0);
+    EXPECT_NEAR(broj(t("SELECT SUM(Kol_Ul) + SUM(Nab_Vred_Ul) FROM Q_Kartica WHERE Dnev_Dok = "
+                       "'UR' AND Zlg_Id = :l"),
+                     {{t("l"), lager}}),
+                12 + 1200, 1e-6);  // outside the VAT system the input VAT is stock value
+
+    const auto opcija = [](int i) {
+        return [i](QWidget& f) {
+            f.findChild<QRadioButton*>(QStringLiteral("optIzbor_%1").arg(i - 1))->setChecked(true);
+            f.findChild<QAbstractButton*>(QStringLiteral("cmdOdaberi"))->click();
+        };
+    };
+    QStringList tekstovi;
+    test::ModalniOdgovori m({opcija(2),
+                             [&](QWidget& f) {
+                                 if (auto* v = qobject_cast<Izv_Opsti*>(&f))
+                                     for (int i = 0; auto st = v->rptIzvor->stranica(i); ++i)
+                                         for (const report::Stavka& x : st->stavke)
+                                             tekstovi << x.tekst;
+                             },
+                             opcija(1)});
+    modStampa::StampajEtikete(0, 0, zurId, 0, 0);
+    const QString sve = tekstovi.join(u'|');
+    EXPECT_TRUE(tekstovi.contains(t("UA1")) && tekstovi.contains(t("UC2"))) << sve.toStdString();
+    EXPECT_TRUE(sve.contains(t("120")) && sve.contains(t("70"))) << sve.toStdString();
+    // No levelling was made: the changed prices give nothing to show.
+    modStampa::StampajEtikete(0, 0, zurId, 0, 0);
+    EXPECT_EQ(m.prikazane.size(), 3u);
 }
 
 }  // namespace

@@ -71,9 +71,9 @@ class PreglediDb : public test::BazaTest {
         };
         // Incoming: posting dates; an unposted one with a location, one without.
         for (const Racun& r :
-             {Racun{1, 5, 100.5, dan(2024, 3, 1), 0}, Racun{1, 5, 1000, dan(2023, 12, 31), 0},
+             {Racun{1, 1, 100.5, dan(2024, 3, 1), 0}, Racun{1, 1, 1000, dan(2023, 12, 31), 0},
               Racun{1, QVariant(), 2000.25, dan(2024, 1, 1), 0},
-              Racun{1, 5, 30, dan(2024, 2, 1), -1}, Racun{2, 5, 7, dan(2024, 2, 2), 0}})
+              Racun{1, 1, 30, dan(2024, 2, 1), -1}, Racun{2, 1, 7, dan(2024, 2, 2), 0}})
             unesi(QStringLiteral(
                       "INSERT INTO Zu_Rac (Kom_Id, Zlg_Id, Zur_Vrednost, Zur_Datum_Knjizenja, "
                       "Zur_Proknjizeno) VALUES (:k, :z, :v, :d, :p)"),

@@ -5,6 +5,7 @@
 #include "sales/izlazne/F_Ir_Det.h"
 #include "sales/izlazne/clsZir.h"
 #include "tests/sales/izlazne/Dijalozi.h"
+#include "ui/Aplikacija.h"
 #include "ui/RecordSetModel.h"
 
 #include <QHeaderView>
@@ -121,6 +122,7 @@ TEST_F(IrDetDb, ProvereRedom) {
         EXPECT_EQ(racuna(), 0);
     }
     // A clean foreign invoice passes every check and is saved in its series.
+    PostaviLokal();  // the rate typed the Serbian way
     auto f = nov(true);
     veza(*f, "lblValuta", valuta);
     upisi(*f, "txtKurs", t("117,5"));
