@@ -65,12 +65,16 @@ Podaci generisi(const QSqlDatabase& db) {
         VisestrukiUpis st(db, s("Stv_Izv"),
                           {s("Siz_Id"), s("Ziz_Id"), s("Pl_Id"), s("Siz_Red_Br"), s("Siz_Duguje"),
                            s("Siz_Potrazuje"), s("Siz_Napomena")});
+        for (int i = 1; i <= gStavki; ++i)
+            st.dodaj({i, (i - 1) / kStavkiPoIzvodu + 1, kupac, (i - 1) % kStavkiPoIzvodu + 1, 0.0,
+                      1000.0 + i % 97, s("")});
+    }
+    // The links after every line they name is written.
+    {
         VisestrukiUpis u(db, s("Uplate"), {s("Siz_Id"), s("Zir_Id"), s("Upl_Potrazuje")});
         int zaRacun = 0;
         for (int i = 1; i <= gStavki; ++i) {
             const double iznos = 1000 + i % 97;
-            st.dodaj({i, (i - 1) / kStavkiPoIzvodu + 1, kupac, (i - 1) % kStavkiPoIzvodu + 1, 0.0,
-                      iznos, s("")});
             const auto zir = [&] {
                 if (zaRacun < kVezaRacuna) {
                     ++zaRacun;
