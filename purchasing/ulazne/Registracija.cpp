@@ -8,6 +8,7 @@
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dokumenti/StavkeDokumenta.h"
 #include "stock/kartica/IzvoriKartice.h"
+#include "stock/kartica/PopravkeNivelacija.h"
 #include "ui/dijalozi/Izbori.h"
 
 namespace zorel {
@@ -101,6 +102,15 @@ void registrujIzvorKartice() {
                    "JOIN Dnevnik d ON d.Kom_Id = z.Kom_Id AND d.Dnev_Dok = 'UR' "
                    "AND d.Dnev_Ident = z.Zur_Id WHERE z.Zur_Proknjizeno <> 0"),
          .vrsta = IzvoriKartice::Vrsta::Prijem});
+    // On a location kept at selling prices the reconstruction repairs the invoice's levellings
+    // and gives its lines of an article their highest selling price.
+    PopravkeNivelacija::registruj(
+        s("UR"),
+        {.varijanta = PopravkeNivelacija::Varijanta::UlaznaFaktura,
+         .dokument = s("SELECT Zur_Id FROM Su_Rac WHERE Sur_Id = :Id"),
+         .izjednaciCene = s("UPDATE Su_Rac SET Sur_Prod_Cen = (SELECT MAX(x.Sur_Prod_Cen) FROM "
+                            "Su_Rac x WHERE x.Zur_Id = Su_Rac.Zur_Id AND x.Rob_Id = "
+                            "Su_Rac.Rob_Id) WHERE Zur_Id = :Dok AND Rob_Id = :Rob")});
 }
 
 // An invoice's shelf labels: the lines of the levellings it made at their new prices, or every
