@@ -74,17 +74,7 @@ Izvestaj napravi() {
 
 std::shared_ptr<StranicaModel> Slozi(const RecordSet& podaci, const QString& naslov) {
     Izvestaj r = napravi();
-    RecordSet pl = modStampa::PravnoLiceFirme();
-    auto tekst = [&](const char* polje) {
-        if (!pl.IsOpen() || pl.RecordCount() == 0 || pl.indeksPolja(QLatin1String(polje)) < 0)
-            return QString();
-        pl.MoveFirst();
-        return modStandardneFunkcije::DajTekstPolja(pl.value(QLatin1String(polje)));
-    };
-    // The firm's texts, the title and the data are Unicode: drawn as they stand.
-    r.objekat(S("txtNaziv"))->tekst = tekst("Pl_Naziv");
-    r.objekat(S("txtAdresa"))->tekst =
-        tekst("Pl_Adresa") + S(", ") + tekst("Mes_Postanski_Broj") + S(" ") + tekst("MES_NAZIV");
+    modStampa::UpisiFirmu(r);
     r.objekat(S("txtNaslov"))->tekst = naslov;
     return r.slozi(podaci);
 }

@@ -114,16 +114,7 @@ Izvestaj napravi(const Postavke& p) {
 
 std::shared_ptr<StranicaModel> Slozi(const Postavke& p, const RecordSet& kartica) {
     Izvestaj r = napravi(p);
-    RecordSet pl = modStampa::PravnoLiceFirme();
-    auto tekst = [&](const char* polje) {
-        if (!pl.IsOpen() || pl.RecordCount() == 0 || pl.indeksPolja(QLatin1String(polje)) < 0)
-            return QString();
-        pl.MoveFirst();
-        return modStandardneFunkcije::DajTekstPolja(pl.value(QLatin1String(polje)));
-    };
-    r.objekat(S("txtNaziv"))->tekst = tekst("Pl_Naziv");
-    r.objekat(S("txtAdresa"))->tekst =
-        tekst("Pl_Adresa") + S(", ") + tekst("Mes_Postanski_Broj") + S(" ") + tekst("MES_NAZIV");
+    modStampa::UpisiFirmu(r);
     return r.slozi(kartica);
 }
 

@@ -558,6 +558,20 @@ void NapuniLabeleFiltera(const RecordSet& zaglavlje, RecordSet& stavke,
 
 RecordSet PravnoLiceFirme() { return pravnoLice(); }
 
+void UpisiFirmu(report::Izvestaj& r) {
+    RecordSet pl = PravnoLiceFirme();
+    auto tekst = [&](const char* polje) {
+        if (!pl.IsOpen() || pl.RecordCount() == 0 || pl.indeksPolja(QLatin1String(polje)) < 0)
+            return QString();
+        pl.MoveFirst();
+        return modStandardneFunkcije::DajTekstPolja(pl.value(QLatin1String(polje)));
+    };
+    r.objekat(QStringLiteral("txtNaziv"))->tekst = tekst("Pl_Naziv");
+    r.objekat(QStringLiteral("txtAdresa"))->tekst = tekst("Pl_Adresa") + QStringLiteral(", ") +
+                                                    tekst("Mes_Postanski_Broj") +
+                                                    QStringLiteral(" ") + tekst("MES_NAZIV");
+}
+
 void PostaviPodnozjeFirme() {
     strPodnozjeFirme.clear();
     QVariant plId;

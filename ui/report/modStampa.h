@@ -109,6 +109,9 @@ RecordSet LabeleDokumenta(const RecordSet& zaglavlje, const modRs::KoloneGrida& 
 // The active firm's own legal person (its s_PL_Vidi row: Pl_Naziv, Pl_Adresa,
 // Mes_Postanski_Broj, MES_NAZIV, ...), or an empty set when it cannot be read.
 RecordSet PravnoLiceFirme();
+// Writes the firm's name and "address, postcode place" from PravnoLiceFirme into the
+// layout's txtNaziv and txtAdresa.
+void UpisiFirmu(report::Izvestaj& r);
 
 // Builds strPodnozjeFirme from the active firm's legal person.
 void PostaviPodnozjeFirme();
