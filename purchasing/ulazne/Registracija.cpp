@@ -22,6 +22,7 @@ void registrujProcedure();
 namespace purchasing::ulazne {
 
 void registrujProcedure();
+void registrujUplate();
 
 namespace {
 
@@ -151,6 +152,7 @@ void Registruj() {
     StavkeDokumenta::registruj(s("UR"), {.stavke = stavke, .poStopama = poStopama});
     registrujIzvorKartice();
     registrujEtikete();
+    registrujUplate();
 }
 
 }  // namespace purchasing::ulazne
