@@ -292,8 +292,8 @@ RecordSet uSkup(QSqlQuery& q, const QString& sql) { return uSkup(q, sql, ObradaR
 
 namespace {
 // The columns a statement's text reads, once typed: the same text reads the same columns with
-// the same types, so a statement run once per posted line describes them once. Texts with
-// untyped columns (typed from their values) are described anew on every read.
+// the same types, so a statement run once per posted line describes them once. Columns without
+// a declared type are kept untyped and typed from each read's values.
 QHash<QString, std::vector<Kolona>>& opisiKolona() {
     static QHash<QString, std::vector<Kolona>> k;
     return k;
@@ -336,9 +336,11 @@ RecordSet uSkup(QSqlQuery& q, const QString& sql, const ObradaReda& obradi) {
             kolone[i].def = kolona(ime, Vrsta::Logicki).def;
             kolone[i].pretvori = Pretvori::UInt;
         }
-        if (kolone[i].def.tip == AdoTip::adEmpty) netipizovanih = true;
     }
-    if (!opisan && !netipizovanih && !sql.isEmpty()) {
+    // Untyped columns stay untyped in the kept description; each read types them from its values.
+    for (const Kolona& k : kolone)
+        if (k.def.tip == AdoTip::adEmpty) netipizovanih = true;
+    if (!opisan && !sql.isEmpty()) {
         if (opisiKolona().size() >= 2000) opisiKolona().clear();
         opisiKolona().insert(kljucOpisa, kolone);
     }

@@ -10,6 +10,7 @@
 #include "data/Dijalekt.h"
 #include "data/Transakcija.h"
 #include "finance/izvodi/clsStavkeIzvoda.h"
+#include "finance/uplate/Zatvaranje.h"
 #include "finance/uplate/clsUplate.h"
 
 #include <QCoreApplication>
@@ -121,12 +122,26 @@ bool meri(const Motor& m) {
         return Dijalekt::zaokruzi(motor, s("COALESCE(si.") + s(iznos) + s(", 0)"), 2) + s(" <> ") +
                Dijalekt::zaokruzi(motor, s("COALESCE(SUM(u.") + s(povezano) + s("), 0)"), 2);
     };
+    // The raw side reads what the list shows: the line with its partner, person, account and
+    // payment type, its links' sums and the lowest ordinal of each kind of document it closes.
+    QStringList vrste = Zatvaranje::sveVrste();
+    vrste.removeAll(s("Zima"));
+    const Zatvaranje::Spojevi z = Zatvaranje::spojevi(db, vrste, Zatvaranje::RedniBroj, s("MIN"));
     const QString sirov =
-        s("SELECT si.Siz_Id, si.Siz_Duguje, si.Siz_Potrazuje, z.Ziz_Br_Dok, z.Ziz_Datum, "
-          "SUM(u.Upl_Duguje), SUM(u.Upl_Potrazuje), COUNT(u.Upl_Id) FROM Stv_Izv si JOIN Zag_Izv "
-          "z ON z.Ziz_Id = si.Ziz_Id LEFT JOIN Uplate u ON u.Siz_Id = si.Siz_Id WHERE z.Kom_Id = "
-          ":k GROUP BY si.Siz_Id, si.Siz_Duguje, si.Siz_Potrazuje, z.Ziz_Br_Dok, z.Ziz_Datum "
-          "HAVING ") +
+        s("SELECT si.Siz_Id, si.Kon_Id, si.Tup_Id, si.Ziz_Id, si.Pl_Id, si.Fl_Id, si.Siz_Red_Br, "
+          "si.Siz_Duguje, si.Siz_Potrazuje, k.Kon_Konto, si.Siz_Napomena, p.Pl_Naziv, p.Kor_Id, "
+          "f.FL_PREZIME || ' ' || f.FL_IME, t.Tup_Oznaka, z.Ziz_Br_Dok, z.Ziz_Datum, "
+          "SUM(u.Upl_Duguje), SUM(u.Upl_Potrazuje), COUNT(u.Upl_Id)") +
+        z.kolone +
+        s(" FROM Stv_Izv si JOIN Zag_Izv z ON z.Ziz_Id = si.Ziz_Id LEFT JOIN Pravna_Lica p ON "
+          "p.Pl_Id = si.Pl_Id LEFT JOIN Fizicka_Lica f ON f.Fl_Id = si.Fl_Id LEFT JOIN Konta k "
+          "ON k.Kon_Id = si.Kon_Id LEFT JOIN Tipovi_Uplata t ON t.Tup_Id = si.Tup_Id LEFT JOIN "
+          "Uplate u ON u.Siz_Id = si.Siz_Id") +
+        z.spojevi +
+        s(" WHERE z.Kom_Id = :k GROUP BY si.Siz_Id, si.Kon_Id, si.Tup_Id, si.Ziz_Id, si.Pl_Id, "
+          "si.Fl_Id, si.Siz_Red_Br, si.Siz_Duguje, si.Siz_Potrazuje, k.Kon_Konto, "
+          "si.Siz_Napomena, p.Pl_Naziv, p.Kor_Id, f.FL_PREZIME, f.FL_IME, t.Tup_Oznaka, "
+          "z.Ziz_Br_Dok, z.Ziz_Datum HAVING ") +
         razlika("Siz_Duguje", "Upl_Duguje") + s(" OR ") + razlika("Siz_Potrazuje", "Upl_Potrazuje");
     for (int k = 0; k < 3; ++k) {
         QElapsedTimer tm;

@@ -113,18 +113,25 @@ std::vector<int> nalozi(const QSqlDatabase& db, const Maticni& m, int n, int sta
     return v;
 }
 
-// What a posting writes, raw: per line the position's issue and the line's price, the
-// product's position, the header's cost and flag and the journal row.
+// What a posting does, raw: per order its header and lines read; per line the position read,
+// its issue written at the average and the line's price; the product's position, the header's
+// cost and flag and the journal row.
 double sirovo(const QSqlDatabase& db, const Maticni& m, const std::vector<int>& ids) {
     const auto motor = Dijalekt::motor(db);
     QElapsedTimer tm;
     tm.start();
     Transakcija t(db);
-    QSqlQuery poz(db), st(db), zag(db), pro(db), dn(db);
+    QSqlQuery zc(db), sc(db), pc(db), poz(db), st(db), zag(db), pro(db), dn(db);
+    for (QSqlQuery* q : {&zc, &sc, &pc}) q->setForwardOnly(true);
+    zc.prepare(s("SELECT Zlg_Id, Rob_Id, Znl_Kolicina, Znl_Red_Br FROM Zag_Nal WHERE Znl_Id = ?"));
+    sc.prepare(
+        s("SELECT Snl_Id, Zlg_Id, Rob_Id, Snl_Kolicina FROM Stv_Nal WHERE Znl_Id = ? ORDER BY "
+          "Snl_Red_Br"));
+    pc.prepare(
+        s("SELECT Slg_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, Slg_Nab_Vred_Ul, "
+          "Slg_Nab_Vred_Izl FROM Stv_Lag WHERE Zlg_Id = ? AND Rob_Id = ?"));
     poz.prepare(s("UPDATE Stv_Lag SET Slg_Kol_Izl = ?, Slg_Nab_Vred_Izl = ? WHERE Slg_Id = ?"));
-    st.prepare(
-        s("UPDATE Stv_Nal SET Snl_Cena = ?, Snl_Prod_Cena = 0 WHERE Znl_Id = ? AND "
-          "Snl_Red_Br = ?"));
+    st.prepare(s("UPDATE Stv_Nal SET Snl_Cena = ?, Snl_Prod_Cena = 0 WHERE Snl_Id = ?"));
     zag.prepare(s("UPDATE Zag_Nal SET Znl_Cena = ?, Znl_Proknjizeno_Rob = -1 WHERE Znl_Id = ?"));
     pro.prepare(
         s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Nab_Vred_Ul = ?, Slg_Pros_Cen = ? "
@@ -133,34 +140,57 @@ double sirovo(const QSqlDatabase& db, const Maticni& m, const std::vector<int>& 
         s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
           "Dnev_Ident, Dnev_Opis, Dnev_Knj, Dnev_Knj_Fin) VALUES (1, 9, ?, ?, 'RN', ?, ?, "
           "-1, 0)"));
-    const int slgProizvoda =
-        ceo(db,
-            s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
-              "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, "
-              "Slg_Prod_Vred_Izl) VALUES (:z, :r, 0, 0, 0, 0, 0, 0, 0, 0) RETURNING Slg_Id"),
-            {{s("z"), m.zlg}, {s("r"), m.proizvod}});
-    std::vector<double> izlaz(kStavki, 0.0);
-    double kolUl = 0, nabUl = 0;
+    ceo(db,
+        s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
+          "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, "
+          "Slg_Prod_Vred_Izl) VALUES (:z, :r, 0, 0, 0, 0, 0, 0, 0, 0) RETURNING Slg_Id"),
+        {{s("z"), m.zlg}, {s("r"), m.proizvod}});
     const auto izvrsi = [](QSqlQuery& q, std::initializer_list<QVariant> v) {
         int k = 0;
         for (const QVariant& x : v) q.bindValue(k++, x);
         if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
     };
+    const auto red = [](QSqlQuery& q) {
+        if (!q.next()) throw Greska(s("Bench"), s("Red nije procitan"));
+    };
     for (size_t i = 0; i < ids.size(); ++i) {
+        izvrsi(zc, {ids[i]});
+        red(zc);
+        const QVariant zlg = zc.value(0), rob = zc.value(1);
+        const double kolicina = zc.value(2).toDouble();
+        const int redBr = zc.value(3).toInt();
+        zc.finish();
+        struct Linija {
+            QVariant snl, zlg, rob;
+            double kol;
+        };
+        std::vector<Linija> linije;
+        izvrsi(sc, {ids[i]});
+        while (sc.next())
+            linije.push_back({sc.value(0), sc.value(1), sc.value(2), sc.value(3).toDouble()});
+        sc.finish();
         double materijal = 0;
-        for (int k = 0; k < kStavki; ++k) {
-            const double cena = 10 + k;
-            izlaz[size_t(k)] += 1.5;
-            izvrsi(poz, {izlaz[size_t(k)], izlaz[size_t(k)] * cena, m.pozicije[size_t(k)]});
-            izvrsi(st, {cena, ids[i], k + 1});
-            materijal += 1.5 * cena;
+        for (const Linija& l : linije) {
+            izvrsi(pc, {l.zlg, l.rob});
+            red(pc);
+            const QVariant slg = pc.value(0);
+            const double izl = pc.value(2).toDouble(), cena = pc.value(3).toDouble(),
+                         nabIzl = pc.value(5).toDouble();
+            pc.finish();
+            izvrsi(poz, {izl + l.kol, nabIzl + l.kol * cena, slg});
+            izvrsi(st, {cena, l.snl});
+            materijal += l.kol * cena;
         }
-        izvrsi(zag, {materijal / 2, ids[i]});
-        kolUl += 2;
-        nabUl += materijal;
-        izvrsi(pro, {kolUl, nabUl, nabUl / kolUl, slgProizvoda});
-        izvrsi(dn, {int(i + 1), Dijalekt::zaVezivanje(motor, dan(int(i), int(ids.size()))), ids[i],
-                    s("RN. br. %1").arg(i + 1)});
+        izvrsi(zag, {materijal / kolicina, ids[i]});
+        izvrsi(pc, {zlg, rob});
+        red(pc);
+        const QVariant slg = pc.value(0);
+        const double kolUl = pc.value(1).toDouble() + kolicina,
+                     nabUl = pc.value(4).toDouble() + materijal;
+        pc.finish();
+        izvrsi(pro, {kolUl, nabUl, nabUl / kolUl, slg});
+        izvrsi(dn, {redBr, Dijalekt::zaVezivanje(motor, dan(int(i), int(ids.size()))), ids[i],
+                    s("RN. br. %1").arg(redBr)});
     }
     t.Potvrdi();
     return double(tm.nsecsElapsed()) / 1e9;

@@ -8,6 +8,7 @@
 
 #include "app/Moduli.h"
 #include "core/modBaza.h"
+#include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
@@ -16,10 +17,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -30,12 +33,23 @@ namespace {
 constexpr int kPozicija = 20000;
 QString s(const char* t) { return QString::fromLatin1(t); }
 
-void ispisi(const char* sta, double nase, double sirovo) {
-    std::printf("  %-44s %9.3f s  sirovo %9.3f s  odnos %6.2f\n", sta, nase, sirovo,
+double sekundi(const QElapsedTimer& tm) { return double(tm.nsecsElapsed()) / 1e9; }
+
+void ispisi(const QString& sta, double nase, double sirovo) {
+    std::printf("  %-44s %9.4f s  sirovo %9.4f s  odnos %6.2f\n", qPrintable(sta), nase, sirovo,
                 sirovo > 0 ? nase / sirovo : 0.0);
 }
 
-// A location with kPozicija positions of as many articles, one supplier; the article ids.
+void izvrsi(QSqlQuery& q, std::initializer_list<QVariant> v) {
+    int k = 0;
+    for (const QVariant& x : v) q.bindValue(k++, x);
+    if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
+}
+
+QDateTime danas() { return QDate::currentDate().startOfDay(); }
+
+// A location kept at selling prices with kPozicija positions of as many articles, one
+// supplier; the article ids.
 std::vector<int> priprema(const QSqlDatabase& db, int& zlg, int& pl) {
     Transakcija t(db);
     zlg = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
@@ -47,75 +61,92 @@ std::vector<int> priprema(const QSqlDatabase& db, int& zlg, int& pl) {
     std::vector<int> robe;
     QSqlQuery r(db), p(db);
     r.prepare(
-        s("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, 13, 4, "
-          ":s, :s) RETURNING Rob_Id"));
+        s("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, 13, 4, ?, "
+          "?) RETURNING Rob_Id"));
     p.prepare(
         s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
           "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, "
-          "Slg_Prod_Vred_Izl) VALUES (:z, :r, 10, 0, 50, 80, 500, 0, 800, 0)"));
+          "Slg_Prod_Vred_Izl) VALUES (?, ?, 10, 0, 50, 80, 500, 0, 800, 0)"));
     for (int i = 0; i < kPozicija; ++i) {
-        r.bindValue(0, s("%1").arg(i + 1, 6, 10, QLatin1Char('0')));
-        r.exec();
-        r.next();
+        const QString sifra = s("%1").arg(i + 1, 6, 10, QLatin1Char('0'));
+        izvrsi(r, {sifra, sifra});
+        if (!r.next()) throw Greska(s("Bench"), s("Roba nije upisana"));
         robe.push_back(r.value(0).toInt());
         r.finish();
-        p.bindValue(0, zlg);
-        p.bindValue(1, robe.back());
-        p.exec();
+        izvrsi(p, {zlg, robe.back()});
     }
     t.Potvrdi();
     return robe;
 }
 
+// An invoice through the class, its n items written raw from article `od` on.
 int racun(const QSqlDatabase& db, int zlg, int pl, const std::vector<int>& robe, int n, int od) {
-    const int zur = Sql::skalar(db,
-                                s("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, "
-                                  "Zur_Datum, Zur_Datum_Knjizenja, Zur_PDV) VALUES (1, :p, :z, "
-                                  ":n, :d, :d, -1) RETURNING Zur_Id"),
-                                {{s("p"), pl},
-                                 {s("z"), zlg},
-                                 {s("n"), od + 1},
-                                 {s("d"), QDate::currentDate().startOfDay()}})
-                        .toInt();
+    clsZur z;
+    bool ino = false;
+    if (!z.PostaviInicijalneVrednosti(ino)) throw Greska(s("Bench"), s("Racun"));
+    z.lngPlId = pl;
+    z.lngZlgId = zlg;
+    z.datDatum = z.datDatumKnjizenja = danas();
+    z.blnPDV = true;
+    const int zur = z.Dodaj();
+    if (zur <= 0) throw Greska(s("Bench"), s("Racun nije upisan"));
     Transakcija t(db);
     QSqlQuery q(db);
     q.prepare(
         s("INSERT INTO Su_Rac (Zur_Id, Rob_Id, Por_Id, Sur_Red_Br, Sur_Kolicina, "
-          "Sur_Nab_Cen, Sur_Neto_Cen, Sur_Vrednost, Sur_Prod_Cen) VALUES (:z, :r, 4, :b, 5, "
+          "Sur_Nab_Cen, Sur_Neto_Cen, Sur_Vrednost, Sur_Prod_Cen) VALUES (?, ?, 4, ?, 5, "
           "60, 60, 300, 80)"));
-    for (int i = 0; i < n; ++i) {
-        q.bindValue(0, zur);
-        q.bindValue(1, robe[size_t((od + i) % robe.size())]);
-        q.bindValue(2, i + 1);
-        q.exec();
-    }
+    for (int i = 0; i < n; ++i) izvrsi(q, {zur, robe[size_t((od + i) % robe.size())], i + 1});
     t.Potvrdi();
     return zur;
 }
 
-// What a posting writes to the positions, raw: each item's position read and rewritten.
-double sirovo(const QSqlDatabase& db, int zlg, const std::vector<int>& robe, int n, int od) {
+// What a posting writes, raw: each item's position read and rewritten at the new average,
+// the header's flag and calculation number, the journal row.
+double sirovo(const QSqlDatabase& db, int zlg, int zur, const std::vector<int>& robe, int n, int od,
+              int znak) {
     QElapsedTimer tm;
     tm.start();
     Transakcija t(db);
-    QSqlQuery c(db), u(db);
+    QSqlQuery c(db), u(db), z(db), d(db);
     c.prepare(
-        s("SELECT Slg_Id, Slg_Kol_Ul, Slg_Nab_Vred_Ul FROM Stv_Lag WHERE Zlg_Id = :z AND "
-          "Rob_Id = :r"));
-    u.prepare(s("UPDATE Stv_Lag SET Slg_Kol_Ul = :k, Slg_Nab_Vred_Ul = :v WHERE Slg_Id = :i"));
+        s("SELECT Slg_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl FROM "
+          "Stv_Lag WHERE Zlg_Id = ? AND Rob_Id = ?"));
+    u.prepare(
+        s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Nab_Vred_Ul = ?, Slg_Pros_Cen = ? WHERE "
+          "Slg_Id = ?"));
+    z.prepare(s("UPDATE Zu_Rac SET Zur_Proknjizeno = ?, Zur_Rbr_Kalk = ? WHERE Zur_Id = ?"));
     for (int i = 0; i < n; ++i) {
-        c.bindValue(0, zlg);
-        c.bindValue(1, robe[size_t((od + i) % robe.size())]);
-        c.exec();
-        c.next();
-        u.bindValue(0, c.value(1).toDouble() + 5);
-        u.bindValue(1, c.value(2).toDouble() + 300);
-        u.bindValue(2, c.value(0).toInt());
+        izvrsi(c, {zlg, robe[size_t((od + i) % robe.size())]});
+        if (!c.next()) throw Greska(s("Bench"), s("Pozicija"));
+        const double ku = c.value(1).toDouble() + 5 * znak, nu = c.value(3).toDouble() + 300 * znak;
+        const double stanje = ku - c.value(2).toDouble(), ni = c.value(4).toDouble();
+        const QVariant id = c.value(0);
         c.finish();
-        u.exec();
+        izvrsi(u, {ku, nu, stanje != 0 ? (nu - ni) / stanje : 0.0, id});
+    }
+    izvrsi(z, {znak > 0 ? -1 : 0, znak > 0 ? 1 : 0, zur});
+    if (znak > 0) {
+        d.prepare(
+            s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+              "Dnev_Ident, Dnev_Opis, Dnev_Knj, Dnev_Knj_Fin) VALUES (1, 9, 999999, ?, 'UR', ?, "
+              "'UR', -1, 0)"));
+        izvrsi(d, {danas(), zur});
+    } else {
+        d.prepare(s("DELETE FROM Dnevnik WHERE Dnev_Dok = 'UR' AND Dnev_Ident = ?"));
+        izvrsi(d, {zur});
     }
     t.Potvrdi();
-    return tm.elapsed() / 1000.0;
+    return sekundi(tm);
+}
+
+double ulaz(const QSqlDatabase& db, const std::vector<int>& robe, int n, int od) {
+    double k = 0;
+    for (int i = 0; i < n; ++i)
+        k += Sql::skalar(db, s("SELECT Slg_Kol_Ul FROM Stv_Lag WHERE Rob_Id = :r"),
+                         {{s("r"), robe[size_t((od + i) % robe.size())]}})
+                 .toDouble();
+    return k;
 }
 
 }  // namespace
@@ -131,88 +162,102 @@ int main(int argc, char** argv) {
     sesija().lngKomId = 1;
     sesija().lngKorId = 1;
     const QSqlDatabase db = modBaza::cnBaza();
-    int zlg = 0, pl = 0;
-    const std::vector<int> robe = priprema(db, zlg, pl);
-    std::printf("Ulazni racuni, %d pozicija (SQLite)\n", kPozicija);
-    int od = 0;
-    for (int n : {50, 500, 2000}) {
-        const int zur = racun(db, zlg, pl, robe, n, od);
+    bool ok = true;
+    try {
+        int zlg = 0, pl = 0;
+        const std::vector<int> robe = priprema(db, zlg, pl);
+        Sql::izvrsi(db, s("ANALYZE"));
+        std::printf("Ulazni racuni, %d pozicija (SQLite; cilj <= 3)\n", kPozicija);
+        int od = 0;
+        for (int n : {50, 500, 2000}) {
+            const int zur = racun(db, zlg, pl, robe, n, od);
+            const double pre = ulaz(db, robe, n, od);
+            QElapsedTimer tm;
+            tm.start();
+            int id = zur;
+            if (!clsZur().Proknjizi(id)) throw Greska(s("Bench"), s("knjizenje nije uspelo"));
+            const double k = sekundi(tm);
+            if (std::abs(ulaz(db, robe, n, od) - pre - 5.0 * n) > 1e-6)
+                throw Greska(s("Bench"), s("knjizenje nije upisalo ulaz"));
+            tm.restart();
+            if (!clsZur().Rasknjizi(id)) throw Greska(s("Bench"), s("rasknjizavanje nije uspelo"));
+            const double r = sekundi(tm);
+            if (std::abs(ulaz(db, robe, n, od) - pre) > 1e-6)
+                throw Greska(s("Bench"), s("rasknjizavanje nije vratilo ulaz"));
+            const double rawK = sirovo(db, zlg, zur, robe, n, od, 1);
+            const double rawR = sirovo(db, zlg, zur, robe, n, od, -1);
+            ispisi(s("knjizenje, %1 stavki:").arg(n), k, rawK);
+            ispisi(s("rasknjizavanje, %1 stavki:").arg(n), r, rawR);
+            od += n;
+        }
+        // 20,000 numbered calculations in the location.
+        {
+            Transakcija t(db);
+            QSqlQuery q(db);
+            q.prepare(
+                s("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Datum, "
+                  "Zur_Datum_Knjizenja, Zur_Proknjizeno, Zur_Rbr_Kalk) VALUES (1, ?, ?, ?, ?, "
+                  "?, -1, ?)"));
+            for (int i = 0; i < 20000; ++i) izvrsi(q, {pl, zlg, i + 10, danas(), danas(), i + 1});
+            t.Potvrdi();
+        }
+        constexpr int kPuta = 200;
         QElapsedTimer tm;
         tm.start();
-        clsZur z;
-        int id = zur;
-        if (!z.Proknjizi(id)) std::printf("  knjizenje nije uspelo\n");
-        const double k = tm.elapsed() / 1000.0;
+        int sledeci = 0;
+        for (int i = 0; i < kPuta; ++i)
+            sledeci =
+                clsUlaznaKalkulacija().NadjiSledeciRedniBroj(zlg, QDate::currentDate().year());
+        const double k = sekundi(tm);
         tm.restart();
-        if (!z.Rasknjizi(id)) std::printf("  rasknjizavanje nije uspelo\n");
-        const double r = tm.elapsed() / 1000.0;
-        const double raw = sirovo(db, zlg, robe, n, od);
-        ispisi(qPrintable(s("knjizenje, %1 stavki:").arg(n)), k, raw);
-        ispisi(qPrintable(s("rasknjizavanje, %1 stavki:").arg(n)), r, raw);
-        od += n;
-    }
-    // 20,000 numbered calculations in the location.
-    {
-        Transakcija t(db);
-        QSqlQuery q(db);
-        q.prepare(
-            s("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Datum, "
-              "Zur_Datum_Knjizenja, Zur_Proknjizeno, Zur_Rbr_Kalk) VALUES (1, :p, :z, :n, :d, "
-              ":d, -1, :n)"));
-        for (int i = 0; i < 20000; ++i) {
-            q.bindValue(0, pl);
-            q.bindValue(1, zlg);
-            q.bindValue(2, i + 10);
-            q.bindValue(3, QDate::currentDate().startOfDay());
-            q.exec();
+        int raw = 0;
+        for (int i = 0; i < kPuta; ++i)
+            raw = Sql::skalar(db, s("SELECT MAX(Zur_Rbr_Kalk) FROM Zu_Rac WHERE Zlg_Id = :z"),
+                              {{s("z"), zlg}})
+                      .toInt() +
+                  1;
+        ispisi(s("sledeci broj kalkulacije (%1 puta):").arg(kPuta), k, sekundi(tm));
+        if (sledeci != raw) {
+            std::printf("  razliciti brojevi: %d i %d\n", sledeci, raw);
+            ok = false;
         }
-        t.Potvrdi();
-    }
-    QElapsedTimer tm;
-    tm.start();
-    const int sledeci =
-        clsUlaznaKalkulacija().NadjiSledeciRedniBroj(zlg, QDate::currentDate().year());
-    const double k = tm.elapsed() / 1000.0;
-    tm.restart();
-    const int raw = Sql::skalar(db, s("SELECT MAX(Zur_Rbr_Kalk) FROM Zu_Rac WHERE Zlg_Id = :z"),
-                                {{s("z"), zlg}})
-                        .toInt() +
-                    1;
-    ispisi("sledeci broj kalkulacije:", k, tm.elapsed() / 1000.0);
-    if (sledeci != raw) std::printf("  razliciti brojevi: %d i %d\n", sledeci, raw);
-    // The first numbering of 50,000 documents.
-    {
-        Transakcija t(db);
-        QSqlQuery q(db);
-        q.prepare(
-            s("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Datum, "
-              "Zur_Datum_Knjizenja, Zur_Proknjizeno, Zur_Rbr_Kalk) VALUES (1, :p, :z, :n, :d, "
-              ":d, -1, 0)"));
-        for (int i = 0; i < 30000; ++i) {
-            q.bindValue(0, pl);
-            q.bindValue(1, zlg);
-            q.bindValue(2, i + 30000);
-            q.bindValue(3, QDate::currentDate().startOfDay());
-            q.exec();
+        // The first numbering of 50,000 posted documents.
+        {
+            Transakcija t(db);
+            QSqlQuery q(db);
+            q.prepare(
+                s("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Datum, "
+                  "Zur_Datum_Knjizenja, Zur_Proknjizeno, Zur_Rbr_Kalk) VALUES (1, ?, ?, ?, ?, "
+                  "?, -1, 0)"));
+            for (int i = 0; i < 30000; ++i) izvrsi(q, {pl, zlg, i + 30000, danas(), danas()});
+            Sql::izvrsi(db, s("UPDATE Zu_Rac SET Zur_Rbr_Kalk = 0"));
+            t.Potvrdi();
         }
-        Sql::izvrsi(db, s("UPDATE Zu_Rac SET Zur_Rbr_Kalk = 0"));
-        t.Potvrdi();
-    }
-    tm.restart();
-    clsUlaznaKalkulacija().NapuniRbrAkoTreba();
-    const double prvo = tm.elapsed() / 1000.0;
-    const RecordSet ids = Sql::upit(db, s("SELECT Zur_Id FROM Zu_Rac ORDER BY Zur_Id"));
-    tm.restart();
-    {
-        QSqlQuery u(db);
-        u.prepare(s("UPDATE Zu_Rac SET Zur_Rbr_Kalk = :b WHERE Zur_Id = :i"));
-        int b = 1;
-        for (RecordSet r = ids; !r.Eof(); r.MoveNext()) {
-            u.bindValue(0, b++);
-            u.bindValue(1, r.value(0));
-            u.exec();
+        tm.restart();
+        clsUlaznaKalkulacija().NapuniRbrAkoTreba();
+        const double prvo = sekundi(tm);
+        const int numerisanih =
+            Sql::skalar(db, s("SELECT COUNT(*) FROM Zu_Rac WHERE Zur_Rbr_Kalk > 0")).toInt();
+        const RecordSet ids = Sql::upit(
+            db, s("SELECT Zur_Id FROM Zu_Rac WHERE Zur_Proknjizeno <> 0 ORDER BY Zur_Id"));
+        tm.restart();
+        {
+            Transakcija t(db);
+            QSqlQuery u(db);
+            u.prepare(s("UPDATE Zu_Rac SET Zur_Rbr_Kalk = ? WHERE Zur_Id = ?"));
+            int b = 1;
+            for (RecordSet r = ids; !r.Eof(); r.MoveNext()) izvrsi(u, {b++, r.value(0)});
+            t.Potvrdi();
         }
+        ispisi(s("prvo numerisanje (%1 dokumenata):").arg(numerisanih), prvo, sekundi(tm));
+        if (numerisanih != ids.RecordCount()) {
+            std::printf("  numerisano %d od %d\n", numerisanih, ids.RecordCount());
+            ok = false;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        ok = false;
     }
-    ispisi("prvo numerisanje:", prvo, tm.elapsed() / 1000.0);
-    return 0;
+    modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
+    return ok ? 0 : 1;
 }

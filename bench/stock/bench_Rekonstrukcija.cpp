@@ -41,11 +41,13 @@ struct Podaci {
 
 Podaci napuni(const QSqlDatabase& db, int godina) {
     const auto m = Dijalekt::motor(db);
-    Sql::izvrsi(db, s("CREATE TABLE Bench_Rekon (Br_Id INTEGER, Zlg_Id INTEGER, Rob_Id INTEGER, "
-                      "Br_Red_Br INTEGER, Br_Datum ") +
-                        (m == Dijalekt::Motor::PostgreSQL ? s("TIMESTAMP") : s("DATETIME")) +
-                        s(", Kol_Ul DOUBLE PRECISION, Kol_Izl DOUBLE PRECISION, Br_Cena DOUBLE "
-                          "PRECISION, Nab_Vred_Ul DOUBLE PRECISION)"));
+    Sql::izvrsi(
+        db,
+        s("CREATE TABLE Bench_Rekon (Br_Id INTEGER PRIMARY KEY, Zlg_Id INTEGER, Rob_Id INTEGER, "
+          "Br_Red_Br INTEGER, Br_Datum ") +
+            (m == Dijalekt::Motor::PostgreSQL ? s("TIMESTAMP") : s("DATETIME")) +
+            s(", Kol_Ul DOUBLE PRECISION, Kol_Izl DOUBLE PRECISION, Br_Cena DOUBLE "
+              "PRECISION, Nab_Vred_Ul DOUBLE PRECISION)"));
     Podaci p;
     Transakcija t(db);
     p.lager = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "

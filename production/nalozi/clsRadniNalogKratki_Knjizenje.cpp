@@ -6,6 +6,7 @@
 #include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/KatalogProcedura.h"
+#include "data/Sql.h"
 #include "production/nalozi/Nalozi.h"
 #include "production/nalozi/clsRadniNalogKratki.h"
 #include "stock/dnevnik/Knjizenje.h"
@@ -92,9 +93,22 @@ std::vector<Stavka> stavke(int znlId) {
 
 // The selling price of the article's position in the location; 0 without one.
 double prodajnaCena(int zlgId, int robId) {
-    clsSLG slg;
-    const int slgId = slg.DajSlgID(zlgId, robId);
-    return slgId > 0 && slg.PostaviSvojstva(slgId) ? slg.dblProdCen : 0;
+    return DajBrojPolja(
+        Sql::skalar(modBaza::cnBaza(),
+                    s("SELECT Slg_Prod_Cen FROM Stv_Lag WHERE Zlg_Id = :Zlg AND Rob_Id = :Rob"),
+                    {{s("Zlg"), zlgId}, {s("Rob"), robId}}));
+}
+
+// A line rewritten while its order posts: the order is not flagged yet and its journal is
+// locked, so the line needs none of the checks of a change from a screen.
+void upisiStavku(const Stavka& st, double cena, double prodCena) {
+    using namespace parametri;
+    const modOpsti::ListaParametara l{
+        ceo("@SnlId", st.snlId),          ceo("@ZlgId", st.zlgId),        ceo("@RobId", st.robId),
+        ceo("@RedBr", st.redBr),          broj("@Kolicina", st.kolicina), broj("@Cena", cena),
+        broj("@SkartProcenat", st.skart), broj("@ProdCena", prodCena)};
+    PozivProcedure p(modBaza::cnBaza(), l);
+    KatalogProcedura::pozovi(s("s_Stv_Nal_Kratki_Izmeni"), p);
 }
 
 }  // namespace
@@ -119,9 +133,7 @@ bool clsRadniNalogKratki::Proknjizi(int& lngZnlId) {
             // A service moves no stock: no price.
             const double cena = slgId > 0 ? slg.dblProsCen : 0;
             const double prodCena = slgId > 0 ? slg.dblProdCen : 0;
-            if (!IzmeniStavku(st.snlId, st.zlgId, st.robId, st.redBr, st.kolicina, cena, st.skart,
-                              prodCena))
-                return false;
+            upisiStavku(st, cena, prodCena);
             materijal += st.kolicina * cena;
         }
         Zaglavlje h = zaglavlje(znlId);

@@ -8,6 +8,7 @@
 #include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/Transakcija.h"
 
 #include <exception>
 
@@ -294,6 +295,13 @@ int clsUlaznaKalkulacija::NapuniRbrAkoTreba() {
                 return 0;
         }
         const int g = Sat::danas().year();
+        // All or nothing: a numbering cut off half way would pass for a numbered firm.
+        Transakcija t(db);
+        QString izmene[5];
+        for (int k = 0; k < 5; ++k)
+            izmene[k] = s("UPDATE ") + QLatin1String(kVrste[k].tabela) + s(" SET ") +
+                        QLatin1String(kVrste[k].broj) + s(" = :B WHERE ") +
+                        QLatin1String(kVrste[k].kljuc) + s(" = :Id");
         const RecordSet lageri = Sql::upit(
             db, s("SELECT Zlg_Id FROM Zag_Lag WHERE Kom_Id = :K ORDER BY Zlg_Red_Br, Zlg_Id"),
             {{s("K"), kom}});
@@ -306,13 +314,10 @@ int clsUlaznaKalkulacija::NapuniRbrAkoTreba() {
                 for (int k = 0; k < 5; ++k) {
                     const int id = rs.value(QLatin1String(kIdKolone[k])).toInt();
                     if (id <= 0) continue;
-                    Sql::izvrsi(db,
-                                s("UPDATE ") + QLatin1String(kVrste[k].tabela) + s(" SET ") +
-                                    QLatin1String(kVrste[k].broj) + s(" = :B WHERE ") +
-                                    QLatin1String(kVrste[k].kljuc) + s(" = :Id"),
-                                {{s("B"), brojac}, {s("Id"), id}});
+                    Sql::izvrsi(db, izmene[k], {{s("B"), brojac}, {s("Id"), id}});
                 }
         }
+        t.Potvrdi();
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, s("NapuniRbrAkoTreba"));
     }

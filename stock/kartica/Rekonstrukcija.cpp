@@ -232,6 +232,12 @@ bool clsKartica::Rekonstrukcija(int zlgId, int robId, int godina, QString* gresk
         const auto upisi = [&](const QString& kod, int strana, int id, bool saProdajnom) {
             const IzvoriKartice::Izvor* izvor = IzvoriKartice::nadji(kod);
             if (!izvor || izvor->rekonstrukcija.tabela.isEmpty()) return;
+            // A side the source keeps no price column for has nothing to write.
+            const IzvoriKartice::Rekonstrukcija& r = izvor->rekonstrukcija;
+            const QString& cena = strana == kIzlaz  ? r.cenaIzlaza
+                                  : strana == kUlaz ? r.cenaUlaza
+                                                    : r.cenaBezKolicine;
+            if (cena.isEmpty()) return;
             dba_.RunSPReturnInt(QStringLiteral("s_Kartica_Upisi_Cenu"),
                                 {tekst("@Dok", 15, kod), ceo("@Strana", strana), ceo("@Id", id),
                                  broj("@Cena", prosek.convert_to<double>()),

@@ -20,12 +20,11 @@ TEST_F(UplateUlaznihDb, ZatvaranjeUlaznogRacuna) {
             .toInt();
     Sql::izvrsi(db(), t("INSERT INTO Uplate (Zur_Id, Upl_Duguje) VALUES (:z, 500)"),
                 {{t("z"), zurId}});
-    const Zatvaranje::Spojevi z =
-        Zatvaranje::spojevi(db(), {t("Zur")},
-                            Zatvaranje::RedniBroj | Zatvaranje::Datum | Zatvaranje::Kurs |
-                                Zatvaranje::BrDok);
-    RecordSet rs = Sql::upit(db(), t("SELECT u.Upl_Id") + z.kolone + t(" FROM Uplate u") +
-                                       z.spojevi);
+    const Zatvaranje::Spojevi z = Zatvaranje::spojevi(
+        db(), {t("Zur")},
+        Zatvaranje::RedniBroj | Zatvaranje::Datum | Zatvaranje::Kurs | Zatvaranje::BrDok);
+    RecordSet rs =
+        Sql::upit(db(), t("SELECT u.Upl_Id") + z.kolone + t(" FROM Uplate u") + z.spojevi);
     ASSERT_EQ(rs.RecordCount(), 1);
     rs.MoveFirst();
     EXPECT_EQ(rs.Fields(t("Zur_Red_Br")).Value().toInt(), 17);

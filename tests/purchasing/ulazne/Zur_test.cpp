@@ -415,6 +415,21 @@ TEST_F(UlazniRacunDb, BrojeviKalkulacija) {
     // Everything unnumbered: the first numbering numbers the year by date, once.
     Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Rbr_Kalk = 0"));
     Sql::izvrsi(db(), t("UPDATE Zu_Pri SET Zup_Rbr_Kalk = 0"));
+    // A numbering cut off anywhere leaves nothing numbered, so the next run numbers them all.
+    for (int n = 1; n < 40; ++n) {
+        TestKuka::resetuj();
+        TestKuka::postavi(n);
+        k.NapuniRbrAkoTreba();
+        const bool palo = TestKuka::brojTacaka() >= n;
+        TestKuka::resetuj();
+        if (!palo) break;
+        EXPECT_EQ(int(broj(t("SELECT (SELECT COUNT(*) FROM Zu_Rac WHERE Zur_Rbr_Kalk > 0) + "
+                             "(SELECT COUNT(*) FROM Zu_Pri WHERE Zup_Rbr_Kalk > 0)"))),
+                  0)
+            << "tacka " << n;
+        Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Rbr_Kalk = 0"));
+        Sql::izvrsi(db(), t("UPDATE Zu_Pri SET Zup_Rbr_Kalk = 0"));
+    }
     k.NapuniRbrAkoTreba();
     EXPECT_EQ(int(polje("SELECT Zur_Rbr_Kalk FROM Zu_Rac WHERE Zur_Id = :i", zurId)), 1);
     EXPECT_EQ(int(broj(t("SELECT MAX(Zup_Rbr_Kalk) FROM Zu_Pri"))), 2);
