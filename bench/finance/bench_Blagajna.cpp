@@ -27,46 +27,57 @@ constexpr int kStavkiDokumenta = 5;
 // five lines each over ten years.
 void generisi(const QSqlDatabase& db) {
     Transakcija t(db);
-    const int kupac = Sql::skalar(db, s("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Kupac') "
-                                        "RETURNING Pl_Id"))
-                          .toInt();
+    Sql::izvrsi(db, s("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Kupac')"));
+    const int kupac = Sql::skalar(db, s("SELECT MAX(Pl_Id) FROM Pravna_Lica")).toInt();
     {
         VisestrukiUpis r(db, s("Zi_Rac"), {s("Zir_Id"), s("Kom_Id"), s("Pl_Id"), s("Zir_Red_Br")});
         for (int i = 1; i <= 1000; ++i) r.dodaj({i, 1, kupac, i});
+        r.zavrsi();
     }
     const QDate pocetak(2016, 1, 1);
     const int dana = pocetak.daysTo(pocetak.addYears(kGodina));
-    int zblg = 0, sblg = 0;
-    VisestrukiUpis z(db, s("Zag_Blag"),
-                     {s("Zblg_Id"), s("Kom_Id"), s("Zblg_Blagajna_Bonova"), s("Zblg_Red_Br"),
-                      s("Zblg_Br_Dok"), s("Zblg_Datum"), s("Pl_Id"), s("Zblg_Proknjizeno_Fin")});
-    VisestrukiUpis st(db, s("Stv_Blag"),
-                      {s("Sblg_Id"), s("Zblg_Id"), s("Pl_Id"), s("Sblg_Red_Br"), s("Sblg_Uplata"),
-                       s("Sblg_Isplata"), s("Sblg_Napomena")});
-    VisestrukiUpis u(db, s("Uplate"), {s("Sblg_Id"), s("Zir_Id"), s("Upl_Potrazuje")});
-    for (int d = 0; d < kVelikih; ++d) {
-        ++zblg;
-        z.dodaj({zblg, 1, 0, zblg, s("V"), QDateTime(pocetak, QTime(0, 0)), kupac, 0});
-        for (int i = 1; i <= kStavkiVelikog; ++i) {
-            ++sblg;
-            st.dodaj({sblg, zblg, kupac, i, 100.0 + i % 7, 0.0, s("")});
-            if (i % 2 == 0) u.dodaj({sblg, 1 + sblg % 1000, 100.0 + i % 7});
-        }
+    // Each table whole before the next, so that every row's references are written.
+    {
+        VisestrukiUpis z(db, s("Zag_Blag"),
+                         {s("Zblg_Id"), s("Kom_Id"), s("Zblg_Blagajna_Bonova"), s("Zblg_Red_Br"),
+                          s("Zblg_Br_Dok"), s("Zblg_Datum"), s("Pl_Id"),
+                          s("Zblg_Proknjizeno_Fin")});
+        int zblg = 0;
+        for (int d = 0; d < kVelikih; ++d, ++zblg)
+            z.dodaj({zblg + 1, 1, 0, zblg + 1, s("V"), QDateTime(pocetak, QTime(0, 0)), kupac, 0});
+        for (int dan = 0; dan < dana; ++dan)
+            for (int k = 0; k < kDokumenataDnevno; ++k, ++zblg)
+                z.dodaj({zblg + 1, 1, 0, zblg + 1, s("D"),
+                         QDateTime(pocetak.addDays(dan), QTime(0, 0)), kupac, 0});
+        z.zavrsi();
     }
-    for (int dan = 0; dan < dana; ++dan)
-        for (int k = 0; k < kDokumenataDnevno; ++k) {
-            ++zblg;
-            z.dodaj(
-                {zblg, 1, 0, zblg, s("D"), QDateTime(pocetak.addDays(dan), QTime(0, 0)), kupac, 0});
+    // The lines, and which of them are linked.
+    std::vector<std::pair<int, double>> veze;
+    {
+        VisestrukiUpis st(db, s("Stv_Blag"),
+                          {s("Sblg_Id"), s("Zblg_Id"), s("Pl_Id"), s("Sblg_Red_Br"),
+                           s("Sblg_Uplata"), s("Sblg_Isplata"), s("Sblg_Napomena")});
+        int sblg = 0;
+        for (int zblg = 1; zblg <= kVelikih; ++zblg)
+            for (int i = 1; i <= kStavkiVelikog; ++i) {
+                ++sblg;
+                st.dodaj({sblg, zblg, kupac, i, 100.0 + i % 7, 0.0, s("")});
+                if (i % 2 == 0) veze.emplace_back(sblg, 100.0 + i % 7);
+            }
+        const int dokumenata = dana * kDokumenataDnevno;
+        for (int zblg = kVelikih + 1; zblg <= kVelikih + dokumenata; ++zblg)
             for (int i = 1; i <= kStavkiDokumenta; ++i) {
                 ++sblg;
                 st.dodaj({sblg, zblg, kupac, i, i % 2 ? 50.0 : 0.0, i % 2 ? 0.0 : 20.0, s("")});
-                if (i == 1) u.dodaj({sblg, 1 + sblg % 1000, 50.0});
+                if (i == 1) veze.emplace_back(sblg, 50.0);
             }
-        }
-    z.zavrsi();
-    st.zavrsi();
-    u.zavrsi();
+        st.zavrsi();
+    }
+    {
+        VisestrukiUpis u(db, s("Uplate"), {s("Sblg_Id"), s("Zir_Id"), s("Upl_Potrazuje")});
+        for (const auto& [sblg, iznos] : veze) u.dodaj({sblg, 1 + sblg % 1000, iznos});
+        u.zavrsi();
+    }
     t.Potvrdi();
     for (const auto& [tabela, kljuc] :
          {std::pair{"Zag_Blag", "Zblg_Id"}, std::pair{"Stv_Blag", "Sblg_Id"},
