@@ -38,10 +38,10 @@ void generisi(const QSqlDatabase& db) {
     const int dana = pocetak.daysTo(pocetak.addYears(kGodina));
     // Each table whole before the next, so that every row's references are written.
     {
-        VisestrukiUpis z(db, s("Zag_Blag"),
-                         {s("Zblg_Id"), s("Kom_Id"), s("Zblg_Blagajna_Bonova"), s("Zblg_Red_Br"),
-                          s("Zblg_Br_Dok"), s("Zblg_Datum"), s("Pl_Id"),
-                          s("Zblg_Proknjizeno_Fin")});
+        VisestrukiUpis z(
+            db, s("Zag_Blag"),
+            {s("Zblg_Id"), s("Kom_Id"), s("Zblg_Blagajna_Bonova"), s("Zblg_Red_Br"),
+             s("Zblg_Br_Dok"), s("Zblg_Datum"), s("Pl_Id"), s("Zblg_Proknjizeno_Fin")});
         int zblg = 0;
         for (int d = 0; d < kVelikih; ++d, ++zblg)
             z.dodaj({zblg + 1, 1, 0, zblg + 1, s("V"), QDateTime(pocetak, QTime(0, 0)), kupac, 0});

@@ -23,6 +23,7 @@
 #include "ui/report/Izv_Opsti.h"
 #include "ui/report/StranicaModel.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -53,6 +54,8 @@ class BlagajnaRegistarDb : public test::UplateTest {
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
+        sesija().blnJednosmernoKnjizenje = false;
+        sesija().strTipIR.clear();
         UplateTest::TearDown();
     }
 
@@ -609,6 +612,88 @@ TEST_F(BlagajnaRegistarDb, KnjizenjeCeloIliNista) {
                         .arg(st.value(2).toDouble());
     EXPECT_EQ(knjizeno, (QStringList{t("2430 110 0"), t("5500 40 0"), t("6040 0 150")}));
     EXPECT_NE(id("SELECT Zblg_Proknjizeno_Fin FROM Zag_Blag WHERE Zblg_Id = :z", {{t("z"), z}}), 0);
+}
+
+}  // namespace
+
+namespace {
+
+QString sviTekstovi(const std::shared_ptr<report::StranicaModel>& m) {
+    QStringList l;
+    if (m)
+        for (int i = 0; auto p = m->stranica(i); ++i)
+            for (const report::Stavka& s : p->stavke)
+                if (s.vrsta == report::Stavka::Tekst) l << m->tekst(s);
+    return l.join(u'|');
+}
+
+// The vouchers take the lines of their side and their signatures, the list print its period
+// line; afterwards the register shows every line again.
+TEST_F(BlagajnaRegistarDb, NaloziILista) {
+    const int z = dok(test::dan(2026, 6, 15));
+    linija(z, 100, 0, 1, "Primljeno");
+    linija(z, 0, 30, 2, "Placeno");
+    linija(z, -5, 0, 3, "Storno");
+    F_Blagajna_Lista f;
+    f.Show();
+    f.NalogZaUplatu();
+    QString t1 = sviTekstovi(Izv_Opsti::instanca().rptIzvor);
+    EXPECT_TRUE(t1.contains(t("Nalog za uplatu br. B-1"))) << t1.toStdString();
+    EXPECT_TRUE(t1.contains(t("Blagajnik")));
+    EXPECT_TRUE(t1.contains(t("Uplatio")));
+    EXPECT_TRUE(t1.contains(t("Primljeno")));
+    EXPECT_FALSE(t1.contains(t("Placeno")));
+    EXPECT_FALSE(t1.contains(t("Storno")));
+    EXPECT_EQ(f.gridStavki()->model()->rowCount(), 3);
+
+    f.NalogZaIsplatu();
+    const QString t2 = sviTekstovi(Izv_Opsti::instanca().rptIzvor);
+    EXPECT_TRUE(t2.contains(t("Nalog za isplatu br. B-1")));
+    EXPECT_TRUE(t2.contains(t("Primio")));
+    EXPECT_TRUE(t2.contains(t("Placeno")));
+    EXPECT_FALSE(t2.contains(t("Primljeno")));
+    EXPECT_EQ(f.gridStavki()->model()->rowCount(), 3);
+
+    f.dtOd = test::dan(2026, 6, 1);
+    f.StampajListu();
+    const QString t3 = sviTekstovi(Izv_Opsti::instanca().rptIzvor);
+    EXPECT_TRUE(t3.contains(t("Dnevnik blagajne")));
+    EXPECT_TRUE(t3.contains(t("Za razdoblje:")));
+    EXPECT_TRUE(t3.contains(t(" Od: 01.06.2026"))) << t3.toStdString();
+    EXPECT_FALSE(t3.contains(t("Do:")));
+}
+
+// One-way posting keeps a posted document posted; under "NORVO TIM" a document with lines is
+// not deleted, without a message, and one without lines is.
+TEST_F(BlagajnaRegistarDb, JednosmernoINorvo) {
+    const int z = dok(test::dan(2026, 6, 15));
+    linija(z, 100, 0);
+    proknjizeno(z);
+    sesija().blnJednosmernoKnjizenje = true;
+    {
+        F_Blagajna_Lista f;
+        f.Show();
+        EXPECT_FALSE(f.findChild<QAction*>(t("mnuRasknjizavanje"))->isEnabled());
+        f.Rasknjizi();
+        EXPECT_TRUE(poruka().isEmpty());
+        EXPECT_NE(id("SELECT Zblg_Proknjizeno_Fin FROM Zag_Blag WHERE Zblg_Id = :z", {{t("z"), z}}),
+                  0);
+    }
+    proknjizeno(z, 0);
+    const int prazan = dok(test::dan(2026, 6, 16));
+    sesija().strTipIR = t("NORVO TIM");
+    F_Blagajna_Lista f;
+    f.Show();
+    f.Prvi();
+    poruke.odgovori = {6, 6};
+    f.Komanda(t("Brisi"));
+    EXPECT_EQ(poruka(), QStringList{t("Jeste li sigurni?")});
+    EXPECT_EQ(f.brojRedova(), 2);
+    f.Zadnji();
+    ASSERT_EQ(f.tekuciId(), prazan);
+    f.Komanda(t("Brisi"));
+    EXPECT_EQ(f.brojRedova(), 1);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zag_Blag"), 1);
 }
 
 }  // namespace
