@@ -612,6 +612,24 @@ TEST_F(BlagajnaRegistarDb, KnjizenjeCeloIliNista) {
                         .arg(st.value(2).toDouble());
     EXPECT_EQ(knjizeno, (QStringList{t("2430 110 0"), t("5500 40 0"), t("6040 0 150")}));
     EXPECT_NE(id("SELECT Zblg_Proknjizeno_Fin FROM Zag_Blag WHERE Zblg_Id = :z", {{t("z"), z}}), 0);
+
+    // From the register: a second posting and an unposting of an unposted one are refused;
+    // posting offers to open the new voucher.
+    F_Blagajna_Lista f;
+    f.Show();
+    poruka();
+    f.Proknjizi();
+    EXPECT_EQ(poruka(), QStringList{t("Dokument je ve} proknji`en")});
+    f.Rasknjizi();
+    EXPECT_EQ(f.vrednost(t("Zblg_Proknjizeno_Fin")).toInt(), 0);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zag_Kn"), 0);
+    poruka();
+    f.Rasknjizi();
+    EXPECT_EQ(poruka(), QStringList{t("Dokument nije proknji`en")});
+    f.Proknjizi();
+    EXPECT_EQ(poruka(), QStringList{t("@elite li otvoriti novi knji`ni nalog ?")});
+    EXPECT_NE(f.vrednost(t("Zblg_Proknjizeno_Fin")).toInt(), 0);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zag_Kn"), 1);
 }
 
 }  // namespace
