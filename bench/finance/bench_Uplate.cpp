@@ -190,6 +190,7 @@ bool meri(const Motor& m) {
 }  // namespace
 
 int meriNalogeHalkom(int argc, char** argv);  // bench_NaloziHalkom.cpp
+int meriBlagajnu(const QString& motor);       // bench_Blagajna.cpp
 
 int main(int argc, char** argv) {
     QString motor;
@@ -203,6 +204,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     RegistrujModule();
     const int rez = izvrsiNaMotorima(motor, meri);
+    const int blagajna = meriBlagajnu(motor);
     const int halkom = meriNalogeHalkom(argc, argv);
-    return rez != 0 ? rez : halkom;
+    return rez != 0 ? rez : blagajna != 0 ? blagajna : halkom;
 }

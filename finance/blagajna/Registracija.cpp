@@ -1,6 +1,8 @@
 // The cash desk: movement kinds with their forms and the look-up the posting-scheme copy
-// calls, documents and lines.
+// calls, documents and lines with their register, dialogs and booking values.
+#include "core/modMetod.h"
 #include "data/Shema.h"
+#include "finance/blagajna/F_Blagajna_Lista.h"
 #include "finance/blagajna/VrsteBlagajnickihPromena.h"
 #include "finance/blagajna/clsBlagajnaVP.h"
 #include "ledger/sheme/UslugeSheme.h"
@@ -9,6 +11,7 @@ namespace zorel::finance::blagajna {
 
 void registrujProcedure();
 void registrujProcedureBlagajne();
+void registrujKnjizenje();
 
 void Registruj() {
     Shema::registruj({QStringLiteral("finance.blagajna"),
@@ -17,6 +20,11 @@ void Registruj() {
                       {}});
     registrujProcedure();
     registrujProcedureBlagajne();
+    registrujKnjizenje();
+    // The register of each cash desk in its own window; the menu opens the ordinary one.
+    modMetod::registruj(
+        QStringLiteral("F_Blagajna_Lista"),
+        {[]() -> QObject* { return new F_Blagajna_Lista; }, {QStringLiteral("Show")}});
     // The register, dialog and chooser of the movement kinds.
     sifarnici::registruj(VrsteBlagajnickihPromena());
     UslugeSheme::postavi({.nadjiVrstuBlagajne = [](const QString& naziv, const QString& oznaka) {

@@ -3,6 +3,7 @@
 // payment links with it.
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
+#include "finance/uplate/Zatvaranje.h"
 
 namespace zorel::finance::blagajna {
 namespace {
@@ -51,6 +52,17 @@ const QString kStavke = QStringLiteral(
     "s.Sblg_Id) AS Upl_Potrazuje FROM Stv_Blag s LEFT JOIN Vrste_Blagajnickih_Promena v ON "
     "v.Vbp_Id = s.Vbp_Id LEFT JOIN Pravna_Lica p ON p.Pl_Id = s.Pl_Id LEFT JOIN Fizicka_Lica f "
     "ON f.Fl_Id = s.Fl_Id");
+
+// The payment links of the cash lines that `stavke` selects (a subquery of Sblg_Id), with the
+// ordinals of the incoming and outgoing invoices they pay, grouped by line.
+void vezeStavki(PozivProcedure& p, const QString& stavke, const Sql::Vezivanja& v) {
+    const Zatvaranje::Spojevi z =
+        Zatvaranje::spojevi(p.db(), {s("Zur"), s("Zir")}, Zatvaranje::RedniBroj);
+    p.vratiSkup(p.upit(s("SELECT u.Sblg_Id, u.Upl_Id") + z.kolone + s(" FROM Uplate u") +
+                           z.spojevi + s(" WHERE u.Sblg_Id IN (") + stavke +
+                           s(") ORDER BY u.Sblg_Id, u.Upl_Id"),
+                       v));
+}
 
 }  // namespace
 
@@ -127,6 +139,19 @@ void registrujProcedureBlagajne() {
               ":KomId AND z.Zblg_Blagajna_Bonova = :Bon AND z.Zblg_Datum >= :Od AND "
               "z.Zblg_Datum < :Do ORDER BY z.Zblg_Red_Br, z.Zblg_Id, s.Sblg_Red_Br, s.Sblg_Id"),
             v));
+    });
+    reg("s_Uplate_Lista_Po_Dokumentu_Blagajne", [](PozivProcedure& p) {
+        vezeStavki(p, s("SELECT Sblg_Id FROM Stv_Blag WHERE Zblg_Id = :ZblgId"),
+                   {ceo(p, "ZblgId")});
+    });
+    reg("s_Uplate_Lista_Po_Danu_Blagajne", [](PozivProcedure& p) {
+        Sql::Vezivanja v = dan(p);
+        v << ceo(p, "KomId") << kasa(p);
+        vezeStavki(p,
+                   s("SELECT s.Sblg_Id FROM Stv_Blag s INNER JOIN Zag_Blag z ON z.Zblg_Id = "
+                     "s.Zblg_Id WHERE z.Kom_Id = :KomId AND z.Zblg_Blagajna_Bonova = :Bon AND "
+                     "z.Zblg_Datum >= :Od AND z.Zblg_Datum < :Do"),
+                   v);
     });
     // The balance of every document up to the day; the receipts and payments of the day alone.
     reg("s_Stv_Blag_Stanje", [](PozivProcedure& p) {

@@ -1,0 +1,162 @@
+#include "finance/blagajna/F_Blagajna_Det.h"
+
+#include "core/Sat.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
+#include "masterdata/osobe/F_FL_Izbor.h"
+#include "masterdata/partneri/F_PL_Izbor.h"
+#include "ui/DatumPolje.h"
+#include "ui/forma/VezaPolje.h"
+#include "ui/forma/modRs.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTimeEdit>
+
+namespace zorel {
+namespace {
+
+using namespace modStandardneFunkcije;
+
+const QString kNaslov = QStringLiteral("Blagajna");
+const QDate kBezDatuma(1899, 12, 30);
+// The header stores 200 characters of description.
+constexpr int kOpis = 200;
+
+QString s(const char* t) { return QLatin1String(t); }
+
+QLabel* iznos(const char* ime) {
+    auto* l = new QLabel;
+    l->setObjectName(QLatin1String(ime));
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+}  // namespace
+
+F_Blagajna_Det::F_Blagajna_Det(QWidget* parent)
+    : Detalj(s("F_Blagajna_Det"), s(" Blagajna"), parent) {
+    auto* f = new QFormLayout(frmOsn);
+    txtRbr = polje("txtRbr", 5);
+    txtBrDok = polje("txtBrDok", 5);
+    dtpDatum = new DatumPolje(s("dtpDatum"), kBezDatuma);
+    dtpVreme = new QTimeEdit;
+    dtpVreme->setObjectName(s("dtpVreme"));
+    dtpVreme->setDisplayFormat(s("HH:mm:ss"));
+    pl_ = new VezaPolje("lblPL", "cmdPL", {s("F_PL_Izbor"), "Pl_Id", "Pl_Naziv"});
+    fl_ = new VezaPolje("lblFL", "cmdFL", {s("F_FL_Izbor"), "Fl_Id", "Fl_Naziv"});
+    lblUplata = iznos("lblUplata");
+    lblIsplata = iznos("lblIsplata");
+    txtNapomena = new QPlainTextEdit;
+    txtNapomena->setObjectName(s("txtNapomena"));
+    txtNapomena->setTabChangesFocus(true);
+    txtNapomena->setMaximumHeight(80);
+    // The box takes no more than the header keeps.
+    connect(txtNapomena, &QPlainTextEdit::textChanged, this, [this] {
+        const QString t = txtNapomena->toPlainText();
+        if (t.size() <= kOpis) return;
+        txtNapomena->setPlainText(t.left(kOpis));
+        txtNapomena->moveCursor(QTextCursor::End);
+    });
+    const auto uDin = [](QLabel* l) {
+        auto* w = new QWidget;
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(l, 1);
+        h->addWidget(new QLabel(s("din")));
+        return w;
+    };
+    f->addRow(s("Redni broj:"), txtRbr);
+    f->addRow(s("Broj oznaka:"), txtBrDok);
+    f->addRow(s("Datum:"), dtpDatum);
+    f->addRow(s("Vreme:"), dtpVreme);
+    f->addRow(s("Pravno lice:"), pl_);
+    f->addRow(QStringLiteral("Fizičko lice:"), fl_);
+    f->addRow(s("Uplata:"), uDin(lblUplata));
+    f->addRow(s("Isplata:"), uDin(lblIsplata));
+    f->addRow(s("Opis:"), txtNapomena);
+    connect(pl_->dugme(), &QPushButton::clicked, this, &F_Blagajna_Det::cmdPL_Click);
+    connect(fl_->dugme(), &QPushButton::clicked, this, &F_Blagajna_Det::cmdFL_Click);
+    postaviTelo(frmOsn);
+}
+
+// A set partner is cleared; a chosen one replaces the other kind.
+void F_Blagajna_Det::cmdPL_Click() {
+    if (pl_->id() > 0) return pl_->obrisi();
+    const F_PL_Izbor::Rezultat r = F_PL_Izbor::Izaberi();
+    if (r.Pl_Id <= 0) return;
+    pl_->postavi(r.Pl_Id, pl_->zaPrikaz(r.Pl_Naziv));
+    fl_->obrisi();
+}
+
+void F_Blagajna_Det::cmdFL_Click() {
+    if (fl_->id() > 0) return fl_->obrisi();
+    const F_FL_Izbor::Rezultat r = F_FL_Izbor::Izaberi();
+    if (r.Fl_Id <= 0) return;
+    fl_->postavi(r.Fl_Id, fl_->zaPrikaz(r.Fl_Naziv));
+    pl_->obrisi();
+}
+
+void F_Blagajna_Det::Procitaj() {
+    if (EditMod == 2) {
+        pl_->obrisi();
+        fl_->obrisi();
+        txtRbr->setText(QString::number(clsBlagajna::SledeciRedniBroj(blnBlagajnaBonova)));
+        txtBrDok->clear();
+        const QDateTime sada = Sat::sada();
+        dtpDatum->postavi(QDateTime(sada.date(), QTime(0, 0)));
+        dtpVreme->setTime(sada.time());
+        lblUplata->clear();
+        lblIsplata->clear();
+        txtNapomena->clear();
+        return;
+    }
+    cls_.Vidi(Zblg_Id);
+    const RecordSet& r = cls_.rsZJedno;
+    if (!r.IsOpen() || r.Eof()) return;
+    pl_->postavi(r.value(s("Pl_Id")), DajTekstPolja(r.value(s("Pl_Naziv"))));
+    fl_->postavi(r.value(s("Fl_Id")), DajTekstPolja(r.value(s("Fl_Naziv"))));
+    txtRbr->setText(DajTekstPolja(r.value(s("Zblg_Red_Br"))));
+    txtBrDok->setText(DajTekstPolja(r.value(s("Zblg_Br_Dok"))));
+    dtpDatum->postavi(r.value(s("Zblg_Datum")).toDateTime());
+    const QVariant vreme = r.value(s("Zblg_Vreme"));
+    dtpVreme->setTime(vreme.isNull() ? QTime(0, 0) : vreme.toDateTime().time());
+    lblUplata->setText(modRs::Formatiraj(DajBrojPolja(r.value(s("Zblg_Uplata"))), s("##,##0.00")));
+    lblIsplata->setText(
+        modRs::Formatiraj(DajBrojPolja(r.value(s("Zblg_Isplata"))), s("##,##0.00")));
+    txtNapomena->setPlainText(modFont::UnicodeUWin(DajTekstPolja(r.value(s("Zblg_Opis")))));
+}
+
+void F_Blagajna_Det::Snimi() {
+    if (dtpDatum->jePrazan()) return modOpsti::PrikaziGresku(kNaslov, s("Obavezan unos datuma"));
+    const QString rbr = txtRbr->text().trimmed();
+    if (rbr.isEmpty()) return modOpsti::PrikaziGresku(kNaslov, s("Obavezan redni broj"));
+    if (!JeCeoBroj(rbr)) return modOpsti::PrikaziGresku(kNaslov, s("Neispravan redni broj"));
+    if (pl_->id() <= 0 && fl_->id() <= 0)
+        return modOpsti::PrikaziGresku(kNaslov, s("Pravno ili fizi~ko lice je obavezno za unos"));
+    const int redBr = rbr.toInt();
+    const QDateTime datum = dtpDatum->vrednost();
+    const QDateTime vreme(kBezDatuma, dtpVreme->time());
+    const QString opis = modFont::WinUUnicode(txtNapomena->toPlainText().left(kOpis));
+    if (EditMod == 2) {
+        const int id = cls_.Dodaj(pl_->id(), fl_->id(), redBr, txtBrDok->text(), datum, vreme, opis,
+                                  blnBlagajnaBonova);
+        if (id == -1) return modOpsti::PrikaziGresku(kNaslov, s("Greska pri unosu"));
+        if (id <= 0) return;
+        Zblg_Id = id;
+        return accept();
+    }
+    if (EditMod != 1) return;
+    if (!cls_.Izmeni(Zblg_Id, pl_->id(), fl_->id(), redBr, txtBrDok->text(), datum, vreme, opis))
+        return modOpsti::PrikaziGresku(kNaslov, s("Greska pri unosu"));
+    accept();
+}
+
+}  // namespace zorel

@@ -1,0 +1,46 @@
+// The booking values of a cash-desk document (code "B") for the posting engine.
+//
+// Rule and signs: every line gives "VREDNOST PROMENE" with its movement kind (Vbp_Id, which a
+// scheme line may filter on) and its legal or natural person, valued at its receipt less its
+// payout, so a receipt is positive and a payout negative. "BLAGAJNA" (the one cash element)
+// gives two rows for the document: the sum of its receipts, and the sum of its payouts made
+// negative; the scheme's cash line thus books the cash desk's net change on its side, or, with
+// its partner flag, each row apart. Amounts are rounded to two decimals.
+#include "core/Zaokruzi.h"
+#include "data/Sql.h"
+#include "ledger/knjizenje/KnjizneVrednosti.h"
+
+namespace zorel::finance::blagajna {
+namespace {
+
+QString s(const char* t) { return QLatin1String(t); }
+
+RecordSet vrednosti(const QSqlDatabase& db, int zblgId) {
+    RecordSet v = KnjizneVrednosti::prazanSkup();
+    RecordSet rs = Sql::upit(db,
+                             s("SELECT Vbp_Id, Pl_Id, Fl_Id, Sblg_Uplata, Sblg_Isplata FROM "
+                               "Stv_Blag WHERE Zblg_Id = :Id ORDER BY Sblg_Red_Br, Sblg_Id"),
+                             {{s("Id"), zblgId}});
+    double uplate = 0, isplate = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const double uplata = ZaokruziNaParno(rs.value(s("Sblg_Uplata")).toDouble(), 2);
+        const double isplata = ZaokruziNaParno(rs.value(s("Sblg_Isplata")).toDouble(), 2);
+        KnjizneVrednosti::dodaj(v, {.element = s("VREDNOST PROMENE"),
+                                    .vrednost = ZaokruziNaParno(uplata - isplata, 2),
+                                    .plId = rs.value(s("Pl_Id")).toInt(),
+                                    .flId = rs.value(s("Fl_Id")).toInt(),
+                                    .vbpId = rs.value(s("Vbp_Id")).toInt()});
+        uplate += uplata;
+        isplate += isplata;
+    }
+    KnjizneVrednosti::dodaj(v, {.element = s("BLAGAJNA"), .vrednost = ZaokruziNaParno(uplate, 2)});
+    KnjizneVrednosti::dodaj(v,
+                            {.element = s("BLAGAJNA"), .vrednost = -ZaokruziNaParno(isplate, 2)});
+    return v;
+}
+
+}  // namespace
+
+void registrujKnjizenje() { KnjizneVrednosti::registruj(s("B"), vrednosti); }
+
+}  // namespace zorel::finance::blagajna
