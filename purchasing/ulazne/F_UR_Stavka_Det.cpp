@@ -78,8 +78,8 @@ F_UR_Stavka_Det::F_UR_Stavka_Det(QWidget* parent) : QDialog(parent) {
     auto* l = new QVBoxLayout(this);
     l->addWidget(osn);
     l->addLayout(d);
-    for (QLineEdit* e : {txtSifra, txtBarKod, txtKolicina, txtNabavnaCena, txtRabat,
-                         txtProdajnaCena})
+    for (QLineEdit* e :
+         {txtSifra, txtBarKod, txtKolicina, txtNabavnaCena, txtRabat, txtProdajnaCena})
         e->installEventFilter(this);
     cmdRoba->installEventFilter(this);
     connect(cmdRoba, &QPushButton::clicked, this, &F_UR_Stavka_Det::cmdRoba_Click);
@@ -176,8 +176,8 @@ void F_UR_Stavka_Det::snimi() {
     sur_.dblRabat = vrednost(txtRabat);
     sur_.dblProdCen = vrednost(txtProdajnaCena);
     if (sur_.Dodaj(Zur_Id, true) == -1) modOpsti::PrikaziGresku(kStavka, S("Greska pri unosu"));
-    for (QLineEdit* e : {txtSifra, txtBarKod, txtKolicina, txtNabavnaCena, txtRabat,
-                         txtProdajnaCena})
+    for (QLineEdit* e :
+         {txtSifra, txtBarKod, txtKolicina, txtNabavnaCena, txtRabat, txtProdajnaCena})
         e->clear();
     lblRoba->clear();
     lblRoba->setProperty("Tag", QVariant());
@@ -199,8 +199,8 @@ bool F_UR_Stavka_Det::eventFilter(QObject* o, QEvent* e) {
         return true;
     }
     // Up and Down walk the fields in their order.
-    const std::vector<QWidget*> red{txtSifra,    txtBarKod,      cmdRoba, txtKolicina,
-                                    txtNabavnaCena, txtRabat, txtProdajnaCena};
+    const std::vector<QWidget*> red{txtSifra,       txtBarKod, cmdRoba,        txtKolicina,
+                                    txtNabavnaCena, txtRabat,  txtProdajnaCena};
     if (k != Qt::Key_Up && k != Qt::Key_Down) return QDialog::eventFilter(o, e);
     for (size_t i = 0; i < red.size(); ++i) {
         if (red[i] != o) continue;

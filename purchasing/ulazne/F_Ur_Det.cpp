@@ -72,7 +72,11 @@ QTableView* grid(const char* ime) {
 
 modRs::KolonaGrida kolona(const char* polje, const char* naslov, int sirina,
                           const QString& format = {}) {
-    return {QLatin1String(polje), QLatin1String(naslov), sirina, true, modRs::Poravnanje::Opste,
+    return {QLatin1String(polje),
+            QLatin1String(naslov),
+            sirina,
+            true,
+            modRs::Poravnanje::Opste,
             format};
 }
 
@@ -108,7 +112,8 @@ F_Ur_Det::F_Ur_Det(QWidget* parent) : Detalj(S("F_Ur_Det"), S("Ulazni racun"), p
     lager_ = new VezaPolje("lblLager", "cmdLager", {S("F_Zlg_Izbor"), "Zlg_Id", "Zlg_Naziv"});
     magacin_ =
         new VezaPolje("lblMagacin", "cmdMagacin", {S("F_Magacin_Izbor"), "Mag_Id", "Mag_NAZIV"});
-    ugovor_ = new VezaPolje("lblUgovor", "cmdUgovor", {S("F_Ugovori_Izbor"), "Ugo_Id", "Ugo_Naziv"});
+    ugovor_ =
+        new VezaPolje("lblUgovor", "cmdUgovor", {S("F_Ugovori_Izbor"), "Ugo_Id", "Ugo_Naziv"});
     valuta_ = new VezaPolje("lblValuta", "cmdValuta", {S("F_Valute_Izbor"), "Val_Id", "Val_NAZIV"});
     txtVrednost = broj("txtVrednost");
     txtVrednost->setReadOnly(true);
@@ -170,8 +175,9 @@ F_Ur_Det::F_Ur_Det(QWidget* parent) : Detalj(S("F_Ur_Det"), S("Ulazni racun"), p
     QPushButton* cmdUbaciTrosak = dugme("cmdUbaciTrosak", "Ubaci trošak");
     QPushButton* cmdBrisiCist = dugme("cmdBrisiCistTrosak", "Briši trošak");
     auto* zl = new QVBoxLayout(frmZavisni);
-    zl->addWidget(new QLabel(S("Zavisni troškovi po drugim ulaznim računima (carina, špediter, "
-                               "prevoznik i sl.):")));
+    zl->addWidget(
+        new QLabel(S("Zavisni troškovi po drugim ulaznim računima (carina, špediter, "
+                     "prevoznik i sl.):")));
     zl->addWidget(grdZavisniTroskovi);
     auto* zd = new QHBoxLayout;
     for (QPushButton* b : {cmdUbaciRacun, cmdSkloniRacun, cmdOtvoriRacun}) zd->addWidget(b);
@@ -352,7 +358,7 @@ bool F_Ur_Det::proveri() {
         return greska("Redni broj kalkulacije je neispravno unesen!");
     if (txtBrDok->text().trimmed().isEmpty()) return greska("Broj dokumenta je obavezan za unos!");
     if (lager_->id() <= 0) return greska("Lager je obavezan za unos !");
-    if (magacin_->dugme()->isVisible() && magacin_->id() <= 0)
+    if (!magacin_->dugme()->isHidden() && magacin_->id() <= 0)
         return greska("Magacin je obavezan za unos !");
     const QString tag = lblPL->property("Tag").toString();
     if (tag.isEmpty()) return greska("Dobavlja~a niste uneli !");
@@ -442,7 +448,8 @@ void F_Ur_Det::upisi() {
     zur_.lngValId = id(valuta_);
     zur_.lngUgoId = id(ugovor_);
     zur_.lngRedBr = TekstUCeoBroj(txtRbr->text());
-    zur_.lngRbrKalk = txtRbrKalk->text().trimmed().isEmpty() ? 0 : TekstUCeoBroj(txtRbrKalk->text());
+    zur_.lngRbrKalk =
+        txtRbrKalk->text().trimmed().isEmpty() ? 0 : TekstUCeoBroj(txtRbrKalk->text());
     zur_.strBrdok = txtBrDok->text();
     zur_.strDelovodniBroj = txtDelovodniBroj->text();
     zur_.strBrIzjave = txtBrIzjave->text();
@@ -503,25 +510,24 @@ void F_Ur_Det::napuniZavisne() {
     zavisni_.Izlistaj(Zur_Id);
     for (RecordSet& l = zavisni_.rsLista; l.IsOpen() && !l.Eof(); l.MoveNext()) {
         if (l.value(S("Zur_Id_Trosak")).toInt() > 0)
-            r.dodajRed({l.value(S("Zt_Id")), l.value(S("Zur_Id_Robni")),
-                        l.value(S("Zur_Id_Trosak")), l.value(S("Zur_Red_Br")),
-                        l.value(S("Zur_Br_Dok")), l.value(S("Pl_Naziv")),
-                        DajBrojPolja(l.value(S("Zur_Vrednost"))),
-                        DajBrojPolja(l.value(S("Zur_Porez"))),
-                        DajBrojPolja(l.value(S("Zt_Iznos")))});
+            r.dodajRed(
+                {l.value(S("Zt_Id")), l.value(S("Zur_Id_Robni")), l.value(S("Zur_Id_Trosak")),
+                 l.value(S("Zur_Red_Br")), l.value(S("Zur_Br_Dok")), l.value(S("Pl_Naziv")),
+                 DajBrojPolja(l.value(S("Zur_Vrednost"))), DajBrojPolja(l.value(S("Zur_Porez"))),
+                 DajBrojPolja(l.value(S("Zt_Iznos")))});
         if (l.value(S("Tur_Id")).toInt() > 0)
             c.dodajRed({l.value(S("Zt_Id")), l.value(S("Tur_Id")), l.value(S("Tur_NAZIV")),
                         DajBrojPolja(l.value(S("Zt_Iznos")))});
     }
     r.zavrsiUcitavanje();
     c.zavrsiUcitavanje();
-    StavkeRegistra::prikazi(grdZavisniTroskovi, r,
-                            {kolona("Zur_Red_Br", "Rbr. ra~.", 700),
-                             kolona("Zur_Br_Dok", "Br.dok. ra~una", 1300),
-                             kolona("Pl_Naziv", "Dobavlja~", 2500),
-                             kolona("Zur_Vrednost", "Iznos sa PDV", 1300, kIznos),
-                             kolona("Zur_Porez", "Iznos PDV", 1300, kIznos),
-                             kolona("Zt_Iznos", "Zavisni tro{ak (RSD)", 1500, kIznos)});
+    StavkeRegistra::prikazi(
+        grdZavisniTroskovi, r,
+        {kolona("Zur_Red_Br", "Rbr. ra~.", 700), kolona("Zur_Br_Dok", "Br.dok. ra~una", 1300),
+         kolona("Pl_Naziv", "Dobavlja~", 2500),
+         kolona("Zur_Vrednost", "Iznos sa PDV", 1300, kIznos),
+         kolona("Zur_Porez", "Iznos PDV", 1300, kIznos),
+         kolona("Zt_Iznos", "Zavisni tro{ak (RSD)", 1500, kIznos)});
     StavkeRegistra::prikazi(grdZavisniTroskoviCisti, c,
                             {kolona("Tur_Naziv", "Tip tro{ka", 3000),
                              kolona("Zt_Iznos", "Iznos tro{ka (RSD)", 1500, kIznos)});
@@ -614,16 +620,24 @@ bool F_Ur_Det::troskoviZakljucani() {
 
 void F_Ur_Det::napuniTroskove(int utId) {
     namespace T = AdoTip;
-    RecordSet r = RecordSet::napravi(
-        {{S("Ut_Id"), T::adInteger, 4},         {S("Tur_Id"), T::adInteger, 4},
-         {S("Tr_Id"), T::adInteger, 4},         {S("Oj_Id"), T::adInteger, 4},
-         {S("Por_Id"), T::adInteger, 4},        {S("Zur_Id_Ino"), T::adInteger, 4},
-         {S("Tur_Naziv"), T::adVarWChar, 170},  {S("Tr_Naziv"), T::adVarWChar, 70},
-         {S("Por_Stopa"), T::adDouble, 8},      {S("Tur_Odbija_PDV"), T::adBoolean, 1},
-         {S("Iznos_Bez_PDV"), T::adDouble, 8},  {S("Ut_Iznos"), T::adDouble, 8},
-         {S("Ut_Porez"), T::adDouble, 8},       {S("Zur_Red_Br"), T::adInteger, 4},
-         {S("Ut_Ino_Porez"), T::adBoolean, 1},  {S("Oj_Sifra"), T::adVarWChar, 10},
-         {S("Oj_Naziv"), T::adVarWChar, 100},   {S("Oj_Oznaka"), T::adVarWChar, 15}});
+    RecordSet r = RecordSet::napravi({{S("Ut_Id"), T::adInteger, 4},
+                                      {S("Tur_Id"), T::adInteger, 4},
+                                      {S("Tr_Id"), T::adInteger, 4},
+                                      {S("Oj_Id"), T::adInteger, 4},
+                                      {S("Por_Id"), T::adInteger, 4},
+                                      {S("Zur_Id_Ino"), T::adInteger, 4},
+                                      {S("Tur_Naziv"), T::adVarWChar, 170},
+                                      {S("Tr_Naziv"), T::adVarWChar, 70},
+                                      {S("Por_Stopa"), T::adDouble, 8},
+                                      {S("Tur_Odbija_PDV"), T::adBoolean, 1},
+                                      {S("Iznos_Bez_PDV"), T::adDouble, 8},
+                                      {S("Ut_Iznos"), T::adDouble, 8},
+                                      {S("Ut_Porez"), T::adDouble, 8},
+                                      {S("Zur_Red_Br"), T::adInteger, 4},
+                                      {S("Ut_Ino_Porez"), T::adBoolean, 1},
+                                      {S("Oj_Sifra"), T::adVarWChar, 10},
+                                      {S("Oj_Naziv"), T::adVarWChar, 100},
+                                      {S("Oj_Oznaka"), T::adVarWChar, 15}});
     troskovi_.Izlistaj(Zur_Id, 0);
     for (RecordSet& l = troskovi_.rsLista; l.IsOpen() && !l.Eof(); l.MoveNext()) {
         if (l.value(S("Tur_Id")).toInt() <= 0) continue;
@@ -634,8 +648,7 @@ void F_Ur_Det::napuniTroskove(int utId) {
         r.dodajRed({l.value(S("Ut_Id")), l.value(S("Tur_Id")), l.value(S("Tr_Id")),
                     l.value(S("Oj_Id")), l.value(S("Por_Id")), l.value(S("Zur_Id_Ino")),
                     l.value(S("Tur_NAZIV")), l.value(S("Tr_NAZIV")), stopa, odbija ? -1 : 0,
-                    stopa.isNull() ? QVariant()
-                                   : QVariant(iznos * 100 / (100 + stopa.toDouble())),
+                    stopa.isNull() ? QVariant() : QVariant(iznos * 100 / (100 + stopa.toDouble())),
                     iznos, DajBrojPolja(l.value(S("Ut_Porez"))), l.value(S("Zur_Red_Br")),
                     DajLogickoPolja(l.value(S("Ut_Ino_Porez"))) ? -1 : 0, l.value(S("Oj_Sifra")),
                     l.value(S("Oj_Naziv")), l.value(S("Oj_Oznaka"))});
@@ -645,14 +658,14 @@ void F_Ur_Det::napuniTroskove(int utId) {
         r.MoveLast();
         utId = r.value(S("Ut_Id")).toInt();
     }
-    StavkeRegistra::prikazi(grdOstaliTroskovi, r,
-                            {kolona("Tur_Naziv", "Tip tro{ka", 2500),
-                             kolona("Por_Stopa", "Stopa", 700, kIznos),
-                             kolona("Tur_Odbija_PDV", "Odb. PDV", 600),
-                             kolona("Iznos_Bez_PDV", "Iznos bez PDV", 1300, kIznos),
-                             kolona("Ut_Iznos", "Iznos sa PDV", 1300, kIznos),
-                             kolona("Ut_Porez", "   PDV", 1300, kIznos)},
-                            "Ut_Id", utId);
+    StavkeRegistra::prikazi(
+        grdOstaliTroskovi, r,
+        {kolona("Tur_Naziv", "Tip tro{ka", 2500), kolona("Por_Stopa", "Stopa", 700, kIznos),
+         kolona("Tur_Odbija_PDV", "Odb. PDV", 600),
+         kolona("Iznos_Bez_PDV", "Iznos bez PDV", 1300, kIznos),
+         kolona("Ut_Iznos", "Iznos sa PDV", 1300, kIznos),
+         kolona("Ut_Porez", "   PDV", 1300, kIznos)},
+        "Ut_Id", utId);
     qobject_cast<RecordSetModel*>(grdOstaliTroskovi->model())
         ->setIzmenljivaPolja(troskoviZakljucani()
                                  ? QStringList()

@@ -81,35 +81,54 @@ const modRs::KoloneGrida& koloneStavki() {
 
 RecordSet noviZaglavlja() {
     namespace T = AdoTip;
-    return RecordSet::napravi(
-        {{s("Zur_ID"), T::adInteger, 4},         {s("Pl_Id"), T::adInteger, 4},
-         {s("Fl_Id"), T::adInteger, 4},          {s("Zur_Red_Br"), T::adInteger, 4},
-         {s("Zur_Br_Dok"), T::adVarWChar, 30},   {s("Pl_Naziv"), T::adVarWChar, 150},
-         {s("Zlg_Naziv"), T::adVarWChar, 70},    {s("Mag_Naziv"), T::adVarWChar, 70},
-         {s("Zur_Datum"), T::adDate, 8},         {s("Zur_Dat_Val"), T::adDate, 8},
-         {s("Zur_Datum_Knjizenja"), T::adDate, 8}, {s("Zur_Vrednost"), T::adDouble, 8},
-         {s("Zur_Porez"), T::adDouble, 8},       {s("Prodajna_Vrednost"), T::adDouble, 8},
-         {s("Zur_Proknjizeno"), T::adBoolean, 1}, {s("Zur_Proknjizeno_Fin"), T::adBoolean, 1},
-         {s("Zur_Storno"), T::adBoolean, 1},     {s("Zlg_Id"), T::adInteger, 4},
-         {s("Pri"), T::adInteger, 4},            {s("Zlg_Prod_Cen"), T::adBoolean, 1},
-         {s("Zlg_Veleprodaja"), T::adBoolean, 1}, {s("Pri_Knj"), T::adBoolean, 1},
-         {s("Zur_PDV"), T::adBoolean, 1},        {s("Zlg_Finansijski"), T::adBoolean, 1},
-         {s("Zur_Kurs"), T::adDouble, 8}});
+    return RecordSet::napravi({{s("Zur_ID"), T::adInteger, 4},
+                               {s("Pl_Id"), T::adInteger, 4},
+                               {s("Fl_Id"), T::adInteger, 4},
+                               {s("Zur_Red_Br"), T::adInteger, 4},
+                               {s("Zur_Br_Dok"), T::adVarWChar, 30},
+                               {s("Pl_Naziv"), T::adVarWChar, 150},
+                               {s("Zlg_Naziv"), T::adVarWChar, 70},
+                               {s("Mag_Naziv"), T::adVarWChar, 70},
+                               {s("Zur_Datum"), T::adDate, 8},
+                               {s("Zur_Dat_Val"), T::adDate, 8},
+                               {s("Zur_Datum_Knjizenja"), T::adDate, 8},
+                               {s("Zur_Vrednost"), T::adDouble, 8},
+                               {s("Zur_Porez"), T::adDouble, 8},
+                               {s("Prodajna_Vrednost"), T::adDouble, 8},
+                               {s("Zur_Proknjizeno"), T::adBoolean, 1},
+                               {s("Zur_Proknjizeno_Fin"), T::adBoolean, 1},
+                               {s("Zur_Storno"), T::adBoolean, 1},
+                               {s("Zlg_Id"), T::adInteger, 4},
+                               {s("Pri"), T::adInteger, 4},
+                               {s("Zlg_Prod_Cen"), T::adBoolean, 1},
+                               {s("Zlg_Veleprodaja"), T::adBoolean, 1},
+                               {s("Pri_Knj"), T::adBoolean, 1},
+                               {s("Zur_PDV"), T::adBoolean, 1},
+                               {s("Zlg_Finansijski"), T::adBoolean, 1},
+                               {s("Zur_Kurs"), T::adDouble, 8}});
 }
 
 RecordSet noveStavke() {
     namespace T = AdoTip;
-    return RecordSet::napravi(
-        {{s("Sur_ID"), T::adInteger, 4},           {s("Rob_ID"), T::adInteger, 4},
-         {s("Por_ID"), T::adInteger, 4},           {s("Sur_Red_Br"), T::adInteger, 4},
-         {s("Rob_Stara_Sifra"), T::adVarWChar, 30}, {s("Rob_Naziv"), T::adVarWChar, 150},
-         {s("Sur_Kolicina"), T::adDouble, 8},      {s("Sur_Nab_Cen"), T::adDouble, 8},
-         {s("Sur_Neto_Cen"), T::adDouble, 8},      {s("Sur_Rabat"), T::adDouble, 8},
-         {s("Sur_Zav_Tr"), T::adDouble, 8},        {s("Sur_Vrednost"), T::adDouble, 8},
-         {s("Por_Stopa"), T::adDouble, 8},         {s("Sur_Porez"), T::adDouble, 8},
-         {s("Sur_Prod_Cen"), T::adDouble, 8},      {s("Sur_Prodajna_Vrednost"), T::adDouble, 8},
-         {s("Sur_Odbija_PDV"), T::adBoolean, 1},   {s("Marza"), T::adDouble, 8},
-         {s("Sb_Broj"), T::adVarWChar, 100}});
+    return RecordSet::napravi({{s("Sur_ID"), T::adInteger, 4},
+                               {s("Rob_ID"), T::adInteger, 4},
+                               {s("Por_ID"), T::adInteger, 4},
+                               {s("Sur_Red_Br"), T::adInteger, 4},
+                               {s("Rob_Stara_Sifra"), T::adVarWChar, 30},
+                               {s("Rob_Naziv"), T::adVarWChar, 150},
+                               {s("Sur_Kolicina"), T::adDouble, 8},
+                               {s("Sur_Nab_Cen"), T::adDouble, 8},
+                               {s("Sur_Neto_Cen"), T::adDouble, 8},
+                               {s("Sur_Rabat"), T::adDouble, 8},
+                               {s("Sur_Zav_Tr"), T::adDouble, 8},
+                               {s("Sur_Vrednost"), T::adDouble, 8},
+                               {s("Por_Stopa"), T::adDouble, 8},
+                               {s("Sur_Porez"), T::adDouble, 8},
+                               {s("Sur_Prod_Cen"), T::adDouble, 8},
+                               {s("Sur_Prodajna_Vrednost"), T::adDouble, 8},
+                               {s("Sur_Odbija_PDV"), T::adBoolean, 1},
+                               {s("Marza"), T::adDouble, 8},
+                               {s("Sb_Broj"), T::adVarWChar, 100}});
 }
 
 QVariant datum(const QDateTime& d) {
@@ -222,13 +241,11 @@ QVector<QVariant> redStavke(const Prikaz& p, bool pdv, bool veleprodaja, double 
                         : p.prodajnaVrednost - p.prodajnaVrednost * p.stopa / (100 + p.stopa);
         marza = (bezPdv - p.vrednost) * 100 / p.vrednost;
     }
-    return {p.surId,           p.robId,          bezNule(p.porId),
-            p.redBr,           p.sifra,          naziv,
-            p.kolicina,        p.nabCen / kurs,  p.netoCen / kurs,
-            p.rabat,           p.zavTr / kurs,   p.vrednost / kurs,
-            p.stopa,           porez / kurs,     p.prodCen / kurs,
-            p.prodajnaVrednost / kurs, zastava(p.odbija), marza,
-            p.serBr};
+    return {p.surId,           p.robId,      bezNule(p.porId), p.redBr,
+            p.sifra,           naziv,        p.kolicina,       p.nabCen / kurs,
+            p.netoCen / kurs,  p.rabat,      p.zavTr / kurs,   p.vrednost / kurs,
+            p.stopa,           porez / kurs, p.prodCen / kurs, p.prodajnaVrednost / kurs,
+            zastava(p.odbija), marza,        p.serBr};
 }
 
 QDate dan(const QDateTime& d) {
@@ -253,20 +270,18 @@ F_Ur_Lista::F_Ur_Lista(QWidget* parent)
                       kolona("Zur_Br_Dok", "Broj-oznaka", 1300),
                       kolona("Zur_Datum", "Datum", 900, kDatum),
                       kolona("Zur_Datum_Knjizenja", "Datum knjizenja", 900, kDatum),
-                      kolona("Pl_Naziv", "Dobavljac", 2500),
-                      kolona("Zlg_Naziv", "Lager", 1500),
+                      kolona("Pl_Naziv", "Dobavljac", 2500), kolona("Zlg_Naziv", "Lager", 1500),
                       kolona("Zur_Vrednost", "Nabavna vrednost sa PDV", 1400, kIznos),
                       kolona("Zur_Porez", "Ulazni PDV", 1200, kIznos),
                       kolona("Prodajna_Vrednost", "Prodajna vrednost", 1400, kIznos),
-                      kolona("Pri", "Pri", 500, kIznos),
-                      kolona("Pri_Knj", "Knj. pri.", 500),
+                      kolona("Pri", "Pri", 500, kIznos), kolona("Pri_Knj", "Knj. pri.", 500),
                       kolona("Zur_Proknjizeno", "Knj. rob.", 500),
                       kolona("Zur_Proknjizeno_Fin", "Knj. fin.", 500)},
            .filteri = {s("Zur_Br_Dok"), s("Pl_Naziv"), s("Zlg_Naziv")},
            .sume = s("Zur_Vrednost,Zur_Porez,Prodajna_Vrednost"),
            .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Selekcija"), s("Filter"),
-                      s("Stavke"), s("Stampa"), s("Sum"), s("Prvi"), s("Prethodni"),
-                      s("Sledeci"), s("Zadnji")},
+                      s("Stavke"), s("Stampa"), s("Sum"), s("Prvi"), s("Prethodni"), s("Sledeci"),
+                      s("Zadnji")},
            .stavke = true,
            .koloneStavki = koloneStavki(),
            .udeoZaglavlja = 2},
@@ -335,16 +350,15 @@ void F_Ur_Lista::napraviMenije() {
         stavkaMenija(knj, "mnuRasknjizi", "Rasknjizavanje iz robnog", [this] { RasknjiziRobno(); });
     stavkaMenija(knj, "mnuKnjizenjeFin", "Knjizenje u finansijsko",
                  [this] { ProknjiziFinansijsko(); });
-    mnuRasknjizavanjeFin = stavkaMenija(knj, "mnuRasknjizavanjeFin",
-                                        "Rasknjizavanje iz finansijskog",
-                                        [this] { RasknjiziFinansijsko(); });
+    mnuRasknjizavanjeFin =
+        stavkaMenija(knj, "mnuRasknjizavanjeFin", "Rasknjizavanje iz finansijskog",
+                     [this] { RasknjiziFinansijsko(); });
     stavkaMenija(knj, "mnuStorniranje", "Storniranje", [this] { Kopiraj(true); });
     knj->addSeparator()->setObjectName(s("mnuCrtaNasilno"));
     mnuNasilnoKnjizenje = stavkaMenija(knj, "mnuNasilnoKnjizenje", "Nasilno knjizenje",
                                        [this] { NasilnoProknjizi(); });
-    mnuNasilnoRasknjizavanje = stavkaMenija(knj, "mnuNasilnoRasknjizavanje",
-                                            "Nasilno rasknjizavanje",
-                                            [this] { NasilnoRasknjizi(); });
+    mnuNasilnoRasknjizavanje = stavkaMenija(
+        knj, "mnuNasilnoRasknjizavanje", "Nasilno rasknjizavanje", [this] { NasilnoRasknjizi(); });
 
     QMenu* pov = meniNaTraci("mnuPovezani", "..Povezani dokumenti ..");
     stavkaMenija(pov, "mnuPrijemnice", "Prijemnice po racunu", [this] { Prijemnice(); });
@@ -477,16 +491,31 @@ RecordSet F_Ur_Lista::Lista() {
         const double kr = kurs(b("Zur_Kurs"));
         const QString fl = DajTekstPolja(z.value(s("Fl_Naziv")));
         const int pri = z.value(s("Pri")).toInt();
-        rs.dodajRed({z.value(s("Zur_Id")), z.value(s("Pl_Id")), z.value(s("Fl_Id")),
-                     z.value(s("Zur_Red_Br")), z.value(s("Zur_Br_Dok")),
+        rs.dodajRed({z.value(s("Zur_Id")),
+                     z.value(s("Pl_Id")),
+                     z.value(s("Fl_Id")),
+                     z.value(s("Zur_Red_Br")),
+                     z.value(s("Zur_Br_Dok")),
                      fl.trimmed().isEmpty() ? z.value(s("Pl_Naziv")) : QVariant(fl),
-                     z.value(s("Zlg_Naziv")), z.value(s("Mag_Naziv")), z.value(s("Zur_Datum")),
-                     z.value(s("Zur_Valuta")), z.value(s("Zur_Datum_Knjizenja")),
-                     b("Zur_Vrednost") / kr, b("Zur_Porez") / kr, b("Prodajna_Vrednost") / kr,
-                     l("Zur_Proknjizeno"), l("Zur_Proknjizeno_Fin"), l("Zur_Storno"),
-                     z.value(s("Zlg_Id")), bezNule(pri), l("Zlg_Prod_Cen"), l("Zlg_Veleprodaja"),
-                     zastava(pri > 0 && z.value(s("Pri_Knj")).toInt() == pri), l("Zur_PDV"),
-                     l("Zlg_Finansijski"), b("Zur_Kurs")});
+                     z.value(s("Zlg_Naziv")),
+                     z.value(s("Mag_Naziv")),
+                     z.value(s("Zur_Datum")),
+                     z.value(s("Zur_Valuta")),
+                     z.value(s("Zur_Datum_Knjizenja")),
+                     b("Zur_Vrednost") / kr,
+                     b("Zur_Porez") / kr,
+                     b("Prodajna_Vrednost") / kr,
+                     l("Zur_Proknjizeno"),
+                     l("Zur_Proknjizeno_Fin"),
+                     l("Zur_Storno"),
+                     z.value(s("Zlg_Id")),
+                     bezNule(pri),
+                     l("Zlg_Prod_Cen"),
+                     l("Zlg_Veleprodaja"),
+                     zastava(pri > 0 && z.value(s("Pri_Knj")).toInt() == pri),
+                     l("Zur_PDV"),
+                     l("Zlg_Finansijski"),
+                     b("Zur_Kurs")});
     }
     rs.zavrsiUcitavanje();
     spreman_ = true;
@@ -540,8 +569,8 @@ RecordSet F_Ur_Lista::Stavke() {
 }
 
 void F_Ur_Lista::ucitajStavke(int surId) {
-    StavkeRegistra::prikazi(gridStavki(), tekuciRed() < 0 ? noveStavke() : Stavke(),
-                            koloneStavki(), "Sur_ID", surId);
+    StavkeRegistra::prikazi(gridStavki(), tekuciRed() < 0 ? noveStavke() : Stavke(), koloneStavki(),
+                            "Sur_ID", surId);
 }
 
 void F_Ur_Lista::Pozic() {

@@ -23,7 +23,11 @@ QString S(const char* t) { return QString::fromUtf8(t); }
 
 modRs::KolonaGrida kolona(const char* polje, const char* naslov, int sirina,
                           const QString& format = {}) {
-    return {QLatin1String(polje), QLatin1String(naslov), sirina, true, modRs::Poravnanje::Opste,
+    return {QLatin1String(polje),
+            QLatin1String(naslov),
+            sirina,
+            true,
+            modRs::Poravnanje::Opste,
             format};
 }
 
@@ -96,13 +100,13 @@ void Izb_UR_Pri::procitaj(int zupId) {
     spreman_ = false;
     lista_ = KomandeUR::PrijemniceZaRacun(lngUlrId, lngParId, lngFlId);
     RecordSet prikaz = modRs::NapraviFilter(this, &lista_).primeni(lista_);
-    StavkeRegistra::prikazi(grd, prikaz,
-                            {kolona("Zup_Red_Br", "Rbr.", 600),
-                             kolona("Zup_Br_Dok", "Br.dok.", 1300),
-                             kolona("Zup_Datum", "Datum", 1100, S("dd.mm.yyyy")),
-                             kolona("Zup_Vrednost", "Vrednost", 1300, S("##,##0.00")),
-                             kolona("Pripada", "Pripada ra~unu", 900)},
-                            "Zup_Id", zupId);
+    StavkeRegistra::prikazi(
+        grd, prikaz,
+        {kolona("Zup_Red_Br", "Rbr.", 600), kolona("Zup_Br_Dok", "Br.dok.", 1300),
+         kolona("Zup_Datum", "Datum", 1100, S("dd.mm.yyyy")),
+         kolona("Zup_Vrednost", "Vrednost", 1300, S("##,##0.00")),
+         kolona("Pripada", "Pripada ra~unu", 900)},
+        "Zup_Id", zupId);
     spreman_ = true;
     prikaziStavke();
 }
@@ -110,12 +114,12 @@ void Izb_UR_Pri::procitaj(int zupId) {
 void Izb_UR_Pri::prikaziStavke() {
     clsSak sak;
     sak.NapuniListu(StavkeRegistra::vrednost(grd, "Zup_Id").toInt());
-    StavkeRegistra::prikazi(S_Grid, sak.rsLista,
-                            {kolona("Sup_Red_Br", "Rbr", 500), kolona("Rob_Naziv", "Roba", 3000),
-                             kolona("Sup_Kolicina", "Koli~ina", 1100, S("##,##0.0000")),
-                             kolona("Jm_Oznaka", "Jm", 500),
-                             kolona("Sup_Neto_Cen", "Neto cena", 1100, S("##,##0.0000")),
-                             kolona("Sup_Vrednost", "Vrednost", 1300, S("##,##0.0000"))});
+    StavkeRegistra::prikazi(
+        S_Grid, sak.rsLista,
+        {kolona("Sup_Red_Br", "Rbr", 500), kolona("Rob_Naziv", "Roba", 3000),
+         kolona("Sup_Kolicina", "Koli~ina", 1100, S("##,##0.0000")), kolona("Jm_Oznaka", "Jm", 500),
+         kolona("Sup_Neto_Cen", "Neto cena", 1100, S("##,##0.0000")),
+         kolona("Sup_Vrednost", "Vrednost", 1300, S("##,##0.0000"))});
 }
 
 void Izb_UR_Pri::Pripada() {

@@ -221,7 +221,10 @@ bool PrebaciPrijemnicu(int zurId, int zupId) {
         Sql::izvrsi(modBaza::cnBaza(),
                     s("UPDATE Zu_Pri SET Zur_Id = CASE WHEN COALESCE(Zur_Id, 0) = :Zur1 THEN NULL "
                       "ELSE CAST(:Zur2 AS INTEGER) END WHERE Zup_Id = :Id AND Kom_Id = :Kom"),
-                    {{s("Zur1"), zurId}, {s("Zur2"), zurId}, {s("Id"), zupId}, {s("Kom"), sesija().lngKomId}});
+                    {{s("Zur1"), zurId},
+                     {s("Zur2"), zurId},
+                     {s("Id"), zupId},
+                     {s("Kom"), sesija().lngKomId}});
         clsZur z;
         if (!z.IzracunajPorez(zurId) || !z.IzracunajTroskove(zurId))
             throw std::runtime_error("Zu_Rac");

@@ -56,7 +56,8 @@ std::vector<Stavka> stavke(int zurId) {
 }
 
 // Runs `posao` in one transaction; a false result or an exception rolls it back and reports.
-bool uTransakciji(const QString& naslov, const QString& poruka, const std::function<bool()>& posao) {
+bool uTransakciji(const QString& naslov, const QString& poruka,
+                  const std::function<bool()>& posao) {
     bool uspeh = false;
     try {
         Transakcija t;
@@ -95,8 +96,8 @@ Troskovi SaberiTroskove(int zurId) {
         const double iznos = DajBrojPolja(l.value(s("Zt_Iznos")));
         const double vrednost = DajBrojPolja(l.value(s("Zur_Vrednost")));
         const double porez = DajBrojPolja(l.value(s("Zur_Porez")));
-        const bool svojaCarina =
-            JeCarina(DajTekstPolja(l.value(s("Tur_NAZIV"))), DajTekstPolja(l.value(s("Tur_Oznaka"))));
+        const bool svojaCarina = JeCarina(DajTekstPolja(l.value(s("Tur_NAZIV"))),
+                                          DajTekstPolja(l.value(s("Tur_Oznaka"))));
         if (trosak > 0) {
             clsTroskovi tr;
             tr.Izlistaj(trosak, 0);
@@ -158,16 +159,15 @@ bool zavisni(int zurId) {
         clsSur sur;
         for (const Stavka& x : st) {
             if (!sur.PostaviSvojstva(x.surId)) return false;
-            sur.dblZavTr = ZaokruziNaParno(t.ostali * sur.dblKolicina * sur.dblNabCen *
-                                               (100 - sur.dblRabat) / (100 * n),
-                                           6);
+            sur.dblZavTr = ZaokruziNaParno(
+                t.ostali * sur.dblKolicina * sur.dblNabCen * (100 - sur.dblRabat) / (100 * n), 6);
             if (sur.Izmeni(x.surId, true) != x.surId) return false;
         }
         for (const Stavka& x : st) {
             if (!sur.PostaviSvojstva(x.surId)) return false;
             const double neto = sur.dblKolicina * sur.dblNabCen * (100 - sur.dblRabat) / 100;
-            sur.dblZavTr += f > 0 ? f * x.stopa / 100 * neto
-                                  : ZaokruziNaParno(t.carina * neto / n, 6);
+            sur.dblZavTr +=
+                f > 0 ? f * x.stopa / 100 * neto : ZaokruziNaParno(t.carina * neto / n, 6);
             if (sur.Izmeni(x.surId, true) != x.surId) return false;
         }
         return true;
@@ -192,19 +192,19 @@ bool IzracunajZavisneTroskove(int zurId) {
 
 bool PostaviRabate(int zurId, const std::function<double(double)>& rabat) {
     return prijavljeno("Rabat", [&] {
-    clsZur z;
-    if (!z.PostaviSvojstva(zurId)) return false;
-    const bool finansijski = z.blnZlgFinansijski;
-    const std::vector<Stavka> st = stavke(zurId);
-    return uTransakciji(s("Ra~un"), s("Rabat nije promenjen."), [&] {
-        clsSur sur;
-        for (const Stavka& x : st) {
-            if (!sur.PostaviSvojstva(x.surId)) return false;
-            sur.dblRabat = rabat(sur.dblRabat);
-            if (sur.Izmeni(x.surId, true) != x.surId) return false;
-        }
-        return !finansijski || clsZur().IzracunajTroskove(zurId);
-    });
+        clsZur z;
+        if (!z.PostaviSvojstva(zurId)) return false;
+        const bool finansijski = z.blnZlgFinansijski;
+        const std::vector<Stavka> st = stavke(zurId);
+        return uTransakciji(s("Ra~un"), s("Rabat nije promenjen."), [&] {
+            clsSur sur;
+            for (const Stavka& x : st) {
+                if (!sur.PostaviSvojstva(x.surId)) return false;
+                sur.dblRabat = rabat(sur.dblRabat);
+                if (sur.Izmeni(x.surId, true) != x.surId) return false;
+            }
+            return !finansijski || clsZur().IzracunajTroskove(zurId);
+        });
     });
 }
 

@@ -37,9 +37,9 @@ class UrListaDb : public test::LagerDb {
   public:
     void SetUp() override {
         LagerDb::SetUp();
-        dobavljac = id(
-            "INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('D1', 'Dobavljac') RETURNING "
-            "Pl_Id");
+        dobavljac =
+            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('D1', 'Dobavljac') RETURNING "
+               "Pl_Id");
         a = roba(t("A"), 4);
         b = roba(t("B"), 4);
     }
@@ -126,10 +126,10 @@ TEST_F(UrListaDb, ZavisniTroskovi) {
         {"carina po vrednosti", 0, 0,
          [](UrListaDb& f, int z) { f.veza(z, 0, f.tip("Carina", "C1"), 560); }, true, 294.736842,
          265.263158},
-        {"oznaka CAR", 10, 20, [](UrListaDb& f, int z) { f.veza(z, 0, f.tip("Dazbina", "cAr"), 560); },
-         true, 200, 360},
-        {"mesane stope", 10, 0, [](UrListaDb& f, int z) { f.veza(z, 0, f.tip("CARINA", "C"), 560); },
-         false, 5, 5},
+        {"oznaka CAR", 10, 20,
+         [](UrListaDb& f, int z) { f.veza(z, 0, f.tip("Dazbina", "cAr"), 560); }, true, 200, 360},
+        {"mesane stope", 10, 0,
+         [](UrListaDb& f, int z) { f.veza(z, 0, f.tip("CARINA", "C"), 560); }, false, 5, 5},
         {"racun troska sa podelom", 0, 0,
          [](UrListaDb& f, int z) {
              const int tr = f.trosak(1200, 200);
@@ -235,9 +235,9 @@ TEST_F(UrListaDb, KopijaIStorno) {
     EXPECT_EQ(polje("Zur_Red_Br", storno), 42);
     EXPECT_EQ(broj(t("SELECT SUM(Sur_Kolicina) FROM Su_Rac WHERE Zur_Id = :i"), {{t("i"), storno}}),
               -13);
-    EXPECT_NEAR(broj(t("SELECT SUM(Sur_Vrednost) FROM Su_Rac WHERE Zur_Id = :i"),
-                     {{t("i"), storno}}),
-                -1150, 1e-9);
+    EXPECT_NEAR(
+        broj(t("SELECT SUM(Sur_Vrednost) FROM Su_Rac WHERE Zur_Id = :i"), {{t("i"), storno}}),
+        -1150, 1e-9);
     EXPECT_NEAR(polje("Zur_Porez", storno), -230, 1e-9);
     EXPECT_NEAR(polje("Zur_Porez", z), 230, 1e-9);
     EXPECT_EQ(broj(t("SELECT SUM(Sur_Kolicina) FROM Su_Rac WHERE Zur_Id = :i"), {{t("i"), z}}), 13);
@@ -286,8 +286,9 @@ TEST_F(UrListaDb, KnjizneVrednosti) {
     RecordSet v;
     {
         DBAccess dba;
-        v = dba.RunSPReturnRS(KnjizneVrednosti::imeProcedure(t("UR")),
-                              {parametri::tekst("@DokOznaka", 5, t("UR")), parametri::ceo("@Id", z)});
+        v = dba.RunSPReturnRS(
+            KnjizneVrednosti::imeProcedure(t("UR")),
+            {parametri::tekst("@DokOznaka", 5, t("UR")), parametri::ceo("@Id", z)});
     }
     QStringList seme;
     for (RecordSet r = Sql::upit(db(), t("SELECT k.Ke_Naziv FROM Knjizni_Elementi k JOIN Dokument "
@@ -329,8 +330,9 @@ class UrKnjizenjeDb : public UrListaDb {
         const auto linija = [&](const char* el, int kon, bool dug) {
             clsShemeKnjizenja::Stavka s;
             s.Kon_Id = kon;
-            s.Ke_Id = id(t("SELECT Ke_Id FROM Knjizni_Elementi WHERE Dok_Id = :d AND Ke_Naziv = :n"),
-                         {{t("d"), dokId}, {t("n"), t(el)}});
+            s.Ke_Id =
+                id(t("SELECT Ke_Id FROM Knjizni_Elementi WHERE Dok_Id = :d AND Ke_Naziv = :n"),
+                   {{t("d"), dokId}, {t("n"), t(el)}});
             s.Sh_Dugovna = dug;
             s.Sh_Potrazna = !dug;
             s.Sh_Predznak = t("+");
@@ -346,8 +348,8 @@ class UrKnjizenjeDb : public UrListaDb {
         return tr;
     }
     int fin(int zurId) {
-        return int(broj(t("SELECT Zur_Proknjizeno_Fin FROM Zu_Rac WHERE Zur_Id = :i"),
-                        {{t("i"), zurId}}));
+        return int(
+            broj(t("SELECT Zur_Proknjizeno_Fin FROM Zu_Rac WHERE Zur_Id = :i"), {{t("i"), zurId}}));
     }
 };
 
@@ -376,8 +378,7 @@ TEST_F(UrKnjizenjeDb, FinansijskoSaTroskovima) {
     EXPECT_EQ(broj(t("SELECT COUNT(*) FROM Zag_Kn")), 2);
     EXPECT_NEAR(broj(t("SELECT SUM(Skn_Duguje) FROM Stv_Kn WHERE Zkn_Id = :z"), {{t("z"), zkn}}),
                 1050, 1e-9);
-    EXPECT_EQ(Sql::skalar(db(), t("SELECT Zkn_Opis FROM Zag_Kn WHERE Zkn_Id = :z"),
-                          {{t("z"), zkn}})
+    EXPECT_EQ(Sql::skalar(db(), t("SELECT Zkn_Opis FROM Zag_Kn WHERE Zkn_Id = :z"), {{t("z"), zkn}})
                   .toString(),
               t("Br. dok. R-1"));
     bool upozoren = false;
@@ -413,7 +414,8 @@ TEST_F(UrKnjizenjeDb, UslovnaNivelacija) {
 // A natural person's foreign invoice stays in the foreign series; the register opens on one
 // invoice from the stock card and shows "Devize" at the invoice's rate.
 TEST_F(UrListaDb, RegistarIRedTest) {
-    const int fl = id("INSERT INTO Fizicka_Lica (Fl_Prezime, Fl_Ime) VALUES ('P', 'I') RETURNING Fl_Id");
+    const int fl =
+        id("INSERT INTO Fizicka_Lica (Fl_Prezime, Fl_Ime) VALUES ('P', 'I') RETURNING Fl_Id");
     clsZur zz;
     bool ino = true;
     ASSERT_TRUE(zz.PostaviInicijalneVrednosti(ino));
