@@ -54,13 +54,14 @@ std::vector<int> priprema(const QSqlDatabase& db, int& zlg, int& pl) {
     QSqlQuery r(db), p(db);
     r.prepare(
         s("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Rob_Sifra, Rob_NAZIV) VALUES (1, 13, 4, "
-          ":s, :s) RETURNING Rob_Id"));
+          ":s, :n) RETURNING Rob_Id"));
     p.prepare(
         s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
           "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, "
           "Slg_Prod_Vred_Izl) VALUES (:z, :r, 10, 0, 50, 80, 500, 0, 800, 0)"));
     for (int i = 0; i < kPozicija; ++i) {
         r.bindValue(0, s("%1").arg(i + 1, 6, 10, QLatin1Char('0')));
+        r.bindValue(1, s("%1").arg(i + 1, 6, 10, QLatin1Char('0')));
         r.exec();
         r.next();
         robe.push_back(r.value(0).toInt());
@@ -192,12 +193,14 @@ int main(int argc, char** argv) {
         q.prepare(
             s("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Datum, "
               "Zur_Datum_Knjizenja, Zur_Proknjizeno, Zur_Rbr_Kalk) VALUES (1, :p, :z, :n, :d, "
-              ":d, -1, :n)"));
+              ":dk, -1, :k)"));
         for (int i = 0; i < 20000; ++i) {
             q.bindValue(0, pl);
             q.bindValue(1, zlg);
             q.bindValue(2, i + 10);
             q.bindValue(3, QDate::currentDate().startOfDay());
+            q.bindValue(4, QDate::currentDate().startOfDay());
+            q.bindValue(5, i + 10);
             q.exec();
         }
         t.Potvrdi();
@@ -265,12 +268,13 @@ int main(int argc, char** argv) {
         q.prepare(
             s("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Datum, "
               "Zur_Datum_Knjizenja, Zur_Proknjizeno, Zur_Rbr_Kalk) VALUES (1, :p, :z, :n, :d, "
-              ":d, -1, 0)"));
+              ":dk, -1, 0)"));
         for (int i = 0; i < 30000; ++i) {
             q.bindValue(0, pl);
             q.bindValue(1, zlg);
             q.bindValue(2, i + 30000);
             q.bindValue(3, QDate::currentDate().startOfDay());
+            q.bindValue(4, QDate::currentDate().startOfDay());
             q.exec();
         }
         Sql::izvrsi(db, s("UPDATE Zu_Rac SET Zur_Rbr_Kalk = 0"));

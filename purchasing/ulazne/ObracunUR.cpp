@@ -161,16 +161,17 @@ bool zavisni(int zurId) {
             if (!sur.PostaviSvojstva(x.surId)) return false;
             sur.dblZavTr = ZaokruziNaParno(
                 t.ostali * sur.dblKolicina * sur.dblNabCen * (100 - sur.dblRabat) / (100 * n), 6);
-            if (sur.Izmeni(x.surId, true) != x.surId) return false;
+            if (sur.Izmeni(x.surId, false) != x.surId) return false;
         }
         for (const Stavka& x : st) {
             if (!sur.PostaviSvojstva(x.surId)) return false;
             const double neto = sur.dblKolicina * sur.dblNabCen * (100 - sur.dblRabat) / 100;
             sur.dblZavTr +=
                 f > 0 ? f * x.stopa / 100 * neto : ZaokruziNaParno(t.carina * neto / n, 6);
-            if (sur.Izmeni(x.surId, true) != x.surId) return false;
+            if (sur.Izmeni(x.surId, false) != x.surId) return false;
         }
-        return true;
+        // The split follows the items once, not after every item.
+        return clsZur().IzracunajTroskove(zurId);
     });
 }
 
@@ -194,16 +195,16 @@ bool PostaviRabate(int zurId, const std::function<double(double)>& rabat) {
     return prijavljeno("Rabat", [&] {
         clsZur z;
         if (!z.PostaviSvojstva(zurId)) return false;
-        const bool finansijski = z.blnZlgFinansijski;
         const std::vector<Stavka> st = stavke(zurId);
         return uTransakciji(s("Ra~un"), s("Rabat nije promenjen."), [&] {
             clsSur sur;
             for (const Stavka& x : st) {
                 if (!sur.PostaviSvojstva(x.surId)) return false;
                 sur.dblRabat = rabat(sur.dblRabat);
-                if (sur.Izmeni(x.surId, true) != x.surId) return false;
+                if (sur.Izmeni(x.surId, false) != x.surId) return false;
             }
-            return !finansijski || clsZur().IzracunajTroskove(zurId);
+            // The split follows the items once, not after every item.
+            return clsZur().IzracunajTroskove(zurId);
         });
     });
 }

@@ -1,7 +1,8 @@
 // ObracunUR: the whole-invoice item tools of the incoming invoice register: dependent costs
 // spread over the items, a collective rebate and a rebate change written into every item, and
 // the rebuild of the cost splits of a list of invoices. Each tool re-saves the items through
-// clsSur in one transaction: a failure rolls every item back and is reported once. The tools
+// clsSur and then rebuilds the cost split once, in one transaction: a failure rolls every item
+// back and is reported once. The tools
 // show their own refusals (warnings and errors) and change nothing after one.
 #pragma once
 #include <QString>
@@ -29,8 +30,8 @@ bool IzracunajZavisneTroskove(int zurId);
 bool ZbirniRabat(int zurId, double iznosDin);
 // Adds the points to every item's rebate.
 bool PromeniRabat(int zurId, double razlika);
-// Re-saves every item with the rebate `rabat` gives for its old one (and, in a financial
-// location, rebuilds the cost split), all in one transaction; false after a reported failure.
+// Re-saves every item with the rebate `rabat` gives for its old one and rebuilds the cost split
+// once, all in one transaction; false after a reported failure.
 bool PostaviRabate(int zurId, const std::function<double(double)>& rabat);
 
 // The maintenance tool: the cost split of each invoice rebuilt, each in its own transaction;

@@ -34,18 +34,25 @@ class UrDijaloziDb : public test::LagerDb {
         const int mesto =
             id(t("INSERT INTO Mesta (MES_NAZIV, Drz_Id) VALUES ('Beograd', :d) RETURNING Mes_Id"),
                {{t("d"), drz}});
-        domaci = id(t("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Mes_Id) VALUES ('D1', 'Domaci', "
-                      ":m) RETURNING Pl_Id"),
-                    {{t("m"), mesto}});
-        strani = id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('S1', 'Strani') "
-                    "RETURNING Pl_Id");
+        domaci =
+            id(t("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Mes_Id) VALUES ('D1', 'Domaci', "
+                 ":m) RETURNING Pl_Id"),
+               {{t("m"), mesto}});
+        strani =
+            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('S1', 'Strani') "
+               "RETURNING Pl_Id");
     }
-    int fizicko() { return id("INSERT INTO Fizicka_Lica (Fl_Prezime) VALUES ('F') RETURNING Fl_Id"); }
+    int fizicko() {
+        return id("INSERT INTO Fizicka_Lica (Fl_Prezime) VALUES ('F') RETURNING Fl_Id");
+    }
     int racun(int plId, int redBr, const char* brDok, int komId = 1) {
         return id(t("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Datum, "
                     "Zur_Datum_Knjizenja) VALUES (:k, :p, :l, :r, :b, '2026-03-01', "
                     "'2026-03-01') RETURNING Zur_Id"),
-                  {{t("k"), komId}, {t("p"), plId}, {t("l"), lager}, {t("r"), redBr},
+                  {{t("k"), komId},
+                   {t("p"), plId},
+                   {t("l"), lager},
+                   {t("r"), redBr},
                    {t("b"), t(brDok)}});
     }
     int brojRacuna() { return int(broj(t("SELECT COUNT(*) FROM Zu_Rac"))); }
@@ -75,7 +82,8 @@ TEST_F(UrDijaloziDb, ProvereZaglavlja) {
     const std::vector<Unos> slucajevi = {
         {"bez rednog broja", [&](F_Ur_Det& d, UrDijaloziDb&) { polje(d, "txtRbr")->clear(); },
          "Redni broj je obavezan za unos!"},
-        {"redni broj nije broj", [&](F_Ur_Det& d, UrDijaloziDb&) { polje(d, "txtRbr")->setText(t("1a")); },
+        {"redni broj nije broj",
+         [&](F_Ur_Det& d, UrDijaloziDb&) { polje(d, "txtRbr")->setText(t("1a")); },
          "Redni broj je neispravno unesen!"},
         {"kalkulacija nije broj",
          [&](F_Ur_Det& d, UrDijaloziDb&) {
@@ -83,7 +91,8 @@ TEST_F(UrDijaloziDb, ProvereZaglavlja) {
              polje(d, "txtRbrKalk")->setText(t("x"));
          },
          "Redni broj je neispravno unesen!"},
-        {"samo kalkulacija", [&](F_Ur_Det& d, UrDijaloziDb&) { polje(d, "txtRbrKalk")->setText(t("x")); },
+        {"samo kalkulacija",
+         [&](F_Ur_Det& d, UrDijaloziDb&) { polje(d, "txtRbrKalk")->setText(t("x")); },
          "Redni broj kalkulacije je neispravno unesen!"},
         {"bez broja dokumenta", [&](F_Ur_Det& d, UrDijaloziDb&) { polje(d, "txtBrDok")->clear(); },
          "Broj dokumenta je obavezan za unos!"},
@@ -152,7 +161,8 @@ TEST_F(UrDijaloziDb, DupliUnosi) {
         d.Ucitaj();
         d.findChild<QLineEdit*>(t("txtRbr"))->setText(t("1"));
         d.findChild<QLineEdit*>(t("txtBrDok"))->setText(t(brDok));
-        d.findChild<QLabel*>(t("lblPL"))->setProperty("Tag", QString(t("PL") + QString::number(domaci)));
+        d.findChild<QLabel*>(t("lblPL"))
+            ->setProperty("Tag", QString(t("PL") + QString::number(domaci)));
     };
     {
         F_Ur_Det d;
@@ -182,7 +192,8 @@ TEST_F(UrDijaloziDb, DupliUnosi) {
         poruke.odgovori = {5, 7};  // the error, then "Ne"
         d.Snimi_Click();
         ASSERT_EQ(poruke.poruke.size(), 2u);
-        EXPECT_EQ(poruke.poruke[0].tekst, t("Ova kombinacija dobavlja~a i broja dokumenta ve} postoji !"));
+        EXPECT_EQ(poruke.poruke[0].tekst,
+                  t("Ova kombinacija dobavlja~a i broja dokumenta ve} postoji !"));
         EXPECT_EQ(d.Zur_Id, 0);
     }
 }
@@ -196,7 +207,8 @@ TEST_F(UrDijaloziDb, InostraniRacun) {
     EXPECT_TRUE(d.stranice()->isTabVisible(1));
     EXPECT_FALSE(d.stranice()->isTabVisible(2));
     d.findChild<QLineEdit*>(t("txtBrDok"))->setText(t("I-1"));
-    d.findChild<QLabel*>(t("lblPL"))->setProperty("Tag", QString(t("PL") + QString::number(strani)));
+    d.findChild<QLabel*>(t("lblPL"))
+        ->setProperty("Tag", QString(t("PL") + QString::number(strani)));
     d.Snimi_Click();
     EXPECT_EQ(poslednja(), t("Kurs niste uneli !"));
     const int val = id("INSERT INTO Valute (Val_NAZIV) VALUES ('EUR') RETURNING Val_Id");
@@ -267,8 +279,9 @@ TEST_F(UrDijaloziDb, BrzaStavka) {
 // into the location "Nas lager"; a toggle links and unlinks.
 TEST_F(UrDijaloziDb, PrijemnicePoRacunu) {
     const int z = racun(domaci, 1, "A-1");
-    const int nas = id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) VALUES (1, "
-                       "2, 'Nas', -1) RETURNING Zlg_Id");
+    const int nas =
+        id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) VALUES (1, "
+           "2, 'Nas', -1) RETURNING Zlg_Id");
     sesija().lngZlgIdNasLager = nas;
     const auto prijemnica = [&](int pl, int zlg, int kom = 1) {
         return id(t("INSERT INTO Zu_Pri (Kom_Id, Pl_Id, Zlg_Id, Zup_Red_Br, Zup_Br_Dok) VALUES "
@@ -293,8 +306,9 @@ TEST_F(UrDijaloziDb, PrijemnicePoRacunu) {
     // Linked, it is listed even for another supplier.
     EXPECT_EQ(KomandeUR::PrijemniceZaRacun(z, strani, 0).RecordCount(), 2);
     ASSERT_TRUE(KomandeUR::PrebaciPrijemnicu(z, moja));
-    EXPECT_TRUE(Sql::skalar(db(), t("SELECT Zur_Id FROM Zu_Pri WHERE Zup_Id = :i"), {{t("i"), moja}})
-                    .isNull());
+    EXPECT_TRUE(
+        Sql::skalar(db(), t("SELECT Zur_Id FROM Zu_Pri WHERE Zup_Id = :i"), {{t("i"), moja}})
+            .isNull());
     sesija().lngZlgIdNasLager = 0;
 }
 
