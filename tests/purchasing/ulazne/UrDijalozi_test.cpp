@@ -16,9 +16,12 @@
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "ui/forma/VezaPolje.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
 
 using namespace zorel;
 
@@ -350,6 +353,45 @@ TEST_F(UrDijaloziDb, FormuleCelija) {
     for (const auto& [cena, ocekivano] : std::vector<std::pair<double, double>>{
              {12.24, 12}, {12.25, 12.5}, {12.74, 12.5}, {12.75, 13}})
         EXPECT_DOUBLE_EQ(modLager::ZaokruziNaPola(cena), ocekivano) << cena;
+}
+
+}  // namespace
+
+namespace {
+
+// No text a user reads keeps a letter of the 7-bit code form.
+void bezKodnihSlova(QWidget& forma) {
+    static const QString kodna = QStringLiteral("[]{}\\^~`|@");
+    QStringList tekstovi{forma.windowTitle()};
+    for (auto* b : forma.findChildren<QAbstractButton*>()) tekstovi << b->text();
+    for (auto* a : forma.findChildren<QAction*>()) tekstovi << a->text();
+    for (auto* l : forma.findChildren<QLabel*>()) tekstovi << l->text();
+    for (auto* tw : forma.findChildren<QTabWidget*>())
+        for (int i = 0; i < tw->count(); ++i) tekstovi << tw->tabText(i);
+    for (auto* g : forma.findChildren<QTableView*>())
+        for (int k = 0; g->model() && k < g->model()->columnCount(); ++k)
+            tekstovi << g->model()->headerData(k, Qt::Horizontal).toString();
+    for (const QString& x : tekstovi)
+        for (const QChar z : x) EXPECT_FALSE(kodna.contains(z)) << x.toStdString();
+}
+
+TEST_F(UrDijaloziDb, NatpisiBezKodnihSlova) {
+    const int z = racun(domaci, 1, "A-1");
+    roba(t("A"), 4);
+    test::ModalniOdgovori modalni;
+    F_Ur_Lista lista;
+    lista.lngZurId = z;
+    lista.Show();
+    bezKodnihSlova(lista);
+    lista.close();
+    F_Ur_Det d;
+    d.EditMod = 1;
+    d.Zur_Id = z;
+    d.Ucitaj();
+    bezKodnihSlova(d);
+    F_UR_Stavka_Det s;
+    s.Ucitaj();
+    bezKodnihSlova(s);
 }
 
 }  // namespace
