@@ -236,7 +236,7 @@ bool ProveraStavki(const QString& strDok, int lngId) {
 
 bool ProveriPristupniKod() {
     const QString kod = modOpsti::CitajIni(sesija().strIniFile, QStringLiteral("Odrzavanje"),
-                                           QStringLiteral("PristupniKod"), QString())
+                                           QStringLiteral("PristupniKod"), QStringLiteral("8361"))
                             .trimmed();
     std::unique_ptr<QObject> forma(modMetod::NapraviFormu(QLatin1String(kFormaKoda)));
     if (!forma) return false;

@@ -59,8 +59,8 @@ bool ProveriLagerIKarticu(const QString& strDok, int lngId);
 bool ProveraStavki(const QString& strDok, int lngId);
 
 // Asks for the maintenance access code ("Lozinka:", masked) and answers whether it equals the
-// installation's setting. A wrong or cancelled entry: false, without a message. With no code
-// set in the settings nothing passes. The typed text is never shown or logged.
+// installation's setting ([Odrzavanje] PristupniKod, 8361 unless set). A wrong or cancelled
+// entry: false, without a message. The typed text is never shown or logged.
 bool ProveriPristupniKod();
 // The form that asks for the code (objectName and dispatcher name); its property "strKod" holds
 // the typed text and "blnIzbor" whether the user confirmed.

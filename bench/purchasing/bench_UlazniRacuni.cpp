@@ -1,8 +1,10 @@
 // Incoming goods invoices on a location of 20,000 stock positions (SQLite, temporary file):
 // posting and unposting invoices of 50, 500 and 2,000 items against the same stock rows written
 // raw in one transaction; the next calculation number among 20,000 calculations against one raw
-// MAX query; the first numbering of 50,000 documents against the same UPDATEs run raw. Prints
-// each pair and its ratio.
+// MAX query; the register over a year of 20,000 invoices against the raw list query; the
+// dependent costs and a collective rebate over 1,000 and 2,000 items against the same item
+// updates run raw in one transaction; the first numbering of 50,000 documents against the same
+// UPDATEs run raw. Prints each pair and its ratio.
 //
 //   bench_purchasing
 
@@ -13,12 +15,16 @@
 #include "data/Sql.h"
 #include "data/Transakcija.h"
 #include "purchasing/kalkulacije/clsUlaznaKalkulacija.h"
+#include "purchasing/ulazne/F_Ur_Lista.h"
+#include "purchasing/ulazne/ObracunUR.h"
+#include "purchasing/ulazne/clsTroskovi.h"
 #include "purchasing/ulazne/clsZur.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -149,6 +155,30 @@ double ulaz(const QSqlDatabase& db, const std::vector<int>& robe, int n, int od)
     return k;
 }
 
+// The item updates of a tool, raw: each item's cost (or rebate), net price and value written
+// `prolaza` times in one transaction.
+double sirovoStavke(const QSqlDatabase& db, int zur, int prolaza) {
+    QElapsedTimer tm;
+    tm.start();
+    Transakcija t(db);
+    const RecordSet st = Sql::upit(
+        db,
+        s("SELECT Sur_Id, Sur_Kolicina, Sur_Nab_Cen FROM Su_Rac WHERE Zur_Id = :z ORDER BY "
+          "Sur_Red_Br"),
+        {{s("z"), zur}});
+    QSqlQuery u(db);
+    u.prepare(
+        s("UPDATE Su_Rac SET Sur_Zav_Tr = ?, Sur_Neto_Cen = ?, Sur_Vrednost = ? WHERE "
+          "Sur_Id = ?"));
+    for (int p = 0; p < prolaza; ++p)
+        for (RecordSet r = st; !r.Eof(); r.MoveNext()) {
+            const double kol = r.value(1).toDouble(), nab = r.value(2).toDouble();
+            izvrsi(u, {1.0, nab + 1.0 / kol, nab * kol + 1, r.value(0)});
+        }
+    t.Potvrdi();
+    return sekundi(tm);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -220,6 +250,47 @@ int main(int argc, char** argv) {
         if (sledeci != raw) {
             std::printf("  razliciti brojevi: %d i %d\n", sledeci, raw);
             ok = false;
+        }
+        // The register over the year's invoices (the domestic series, every one).
+        {
+            F_Ur_Lista f;
+            tm.restart();
+            f.Ucitaj();
+            const double reg = sekundi(tm);
+            tm.restart();
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            q.prepare(
+                s("SELECT z.*, pl.Pl_Naziv, l.Zlg_Naziv FROM Zu_Rac z JOIN Zag_Lag l ON "
+                  "l.Zlg_Id = z.Zlg_Id LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id WHERE "
+                  "z.Kom_Id = 1 AND z.Zur_Datum_Knjizenja >= ? AND z.Zur_Datum_Knjizenja < "
+                  "? ORDER BY z.Zur_Red_Br"));
+            izvrsi(q, {QDate(QDate::currentDate().year(), 1, 1).startOfDay(),
+                       QDate(QDate::currentDate().year() + 1, 1, 1).startOfDay()});
+            while (q.next())
+                for (int i = 0; i < q.record().count(); ++i) (void)q.value(i);
+            ispisi(s("registar, %1 racuna:").arg(f.brojRedova()), reg, sekundi(tm));
+        }
+        // Dependent costs (two passes over the items) and a collective rebate (one pass).
+        const int tur =
+            Sql::skalar(db, s("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Oznaka) "
+                              "VALUES ('Prevoz', 'P') RETURNING Tur_Id"))
+                .toInt();
+        for (int n : {1000, 2000}) {
+            const int zur = racun(db, zlg, pl, robe, n, od);
+            od += n;
+            clsZavisniTroskovi zt;
+            zt.Izmeni(zt.Dodaj(zur, 0, tur), 1000);
+            tm.restart();
+            ObracunUR::IzracunajZavisneTroskove(zur);
+            const double zav = sekundi(tm);
+            ispisi(s("zavisni troskovi, %1 stavki:").arg(n), zav, sirovoStavke(db, zur, 2));
+            Sql::izvrsi(db, s("UPDATE Zu_Rac SET Zur_Vrednost = 1000 WHERE Zur_Id = :z"),
+                        {{s("z"), zur}});
+            tm.restart();
+            ObracunUR::ZbirniRabat(zur, 150);
+            const double rab = sekundi(tm);
+            ispisi(s("zbirni rabat, %1 stavki:").arg(n), rab, sirovoStavke(db, zur, 1));
         }
         // The first numbering of 50,000 posted documents.
         {

@@ -1,15 +1,27 @@
 // Incoming goods invoices: the tables, the procedures and the invoice's entries in the stock
 // folder's registries (code "UR").
+#include "core/Zaokruzi.h"
 #include "core/modBaza.h"
+#include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
+#include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "masterdata/artikli/Etikete.h"
+#include "purchasing/ulazne/F_UR_Sel.h"
+#include "purchasing/ulazne/F_UR_Stavka_Det.h"
+#include "purchasing/ulazne/F_Ur_Det.h"
+#include "purchasing/ulazne/F_Ur_Lista.h"
+#include "purchasing/ulazne/Izb_UR_Pri.h"
 #include "purchasing/ulazne/clsZur.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dokumenti/StavkeDokumenta.h"
 #include "stock/kartica/IzvoriKartice.h"
+#include "stock/kartica/OtvaranjeDokumenta.h"
 #include "stock/kartica/PopravkeNivelacija.h"
 #include "ui/dijalozi/Izbori.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace zorel {
 namespace purchasing::knjiga {
@@ -63,6 +75,68 @@ RecordSet poStopama(const QSqlDatabase& db, int komId, int zlgId, const QDateTim
          {s("ZlgId"), zlgId},
          {s("Od"), od.date().startOfDay()},
          {s("Posle"), doDatuma.date().addDays(1).startOfDay()}});
+}
+
+// Booking values from the invoice's cost split: per row its value without the deductible VAT
+// (goods rows by goods type, cost rows by cost type), the deductible VAT and its base per
+// rate, and the supplier the invoice's value. Goods rows deduct their VAT, cost rows as their
+// type says.
+RecordSet knjizneVrednosti(const QSqlDatabase& db, int zurId) {
+    RecordSet v = KnjizneVrednosti::prazanSkup();
+    RecordSet z = Sql::upit(
+        db, s("SELECT Pl_Id, Fl_Id, Oj_Id, Zlg_Id, Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :Id"),
+        {{s("Id"), zurId}});
+    if (z.Eof()) return v;
+    const int ojId = z.value(s("Oj_Id")).toInt(), zlgId = z.value(s("Zlg_Id")).toInt();
+    RecordSet rs = Sql::upit(
+        db,
+        s("SELECT t.Tur_Id, t.Tr_Id, t.Oj_Id, t.Por_Id, t.Ut_Iznos, t.Ut_Porez, "
+          "CASE WHEN COALESCE(t.Tr_Id, 0) > 0 THEN -1 ELSE COALESCE(tu.Tur_Odbija_PDV, 0) END AS "
+          "Odbija FROM UR_Troskovi t LEFT JOIN Tipovi_Ulaznih_Racuna tu ON tu.Tur_Id = t.Tur_Id "
+          "WHERE t.Zur_Id = :Id ORDER BY t.Ut_Id"),
+        {{s("Id"), zurId}});
+    struct PoStopi {
+        int porId;
+        double osnovica = 0, porez = 0;
+    };
+    std::vector<PoStopi> stope;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const double iznos = ZaokruziNaParno(rs.value(s("Ut_Iznos")).toDouble(), 2);
+        const double porez = ZaokruziNaParno(rs.value(s("Ut_Porez")).toDouble(), 2);
+        const bool odbija = rs.value(s("Odbija")).toInt() != 0;
+        const int trId = rs.value(s("Tr_Id")).toInt(), porId = rs.value(s("Por_Id")).toInt();
+        const int oj = rs.value(s("Oj_Id")).toInt() > 0 ? rs.value(s("Oj_Id")).toInt() : ojId;
+        KnjizneVrednosti::dodaj(v, {.element = s("VREDNOST - TROSAK"),
+                                    .vrednost = ZaokruziNaParno(iznos - (odbija ? porez : 0), 2),
+                                    .ojId = oj,
+                                    .turId = trId > 0 ? 0 : rs.value(s("Tur_Id")).toInt(),
+                                    .trId = trId,
+                                    .porId = porId,
+                                    .zlgId = zlgId});
+        if (!odbija || porez == 0) continue;
+        auto i = std::find_if(stope.begin(), stope.end(),
+                              [&](const PoStopi& p) { return p.porId == porId; });
+        if (i == stope.end()) i = stope.insert(stope.end(), PoStopi{porId});
+        i->osnovica += iznos - porez;
+        i->porez += porez;
+    }
+    for (const PoStopi& p : stope) {
+        KnjizneVrednosti::dodaj(v, {.element = s("OSNOVICA"),
+                                    .vrednost = ZaokruziNaParno(p.osnovica, 2),
+                                    .ojId = ojId,
+                                    .porId = p.porId});
+        KnjizneVrednosti::dodaj(v, {.element = s("PDV"),
+                                    .vrednost = ZaokruziNaParno(p.porez, 2),
+                                    .ojId = ojId,
+                                    .porId = p.porId});
+    }
+    KnjizneVrednosti::dodaj(v,
+                            {.element = s("DOBAVLJAC"),
+                             .vrednost = ZaokruziNaParno(z.value(s("Zur_Vrednost")).toDouble(), 2),
+                             .plId = z.value(s("Pl_Id")).toInt(),
+                             .flId = z.value(s("Fl_Id")).toInt(),
+                             .ojId = ojId});
+    return v;
 }
 
 }  // namespace
@@ -153,6 +227,22 @@ void Registruj() {
     registrujIzvorKartice();
     registrujEtikete();
     registrujUplate();
+    KnjizneVrednosti::registruj(s("UR"), knjizneVrednosti);
+    modMetod::registruj(s("F_Ur_Lista"), {[] { return new F_Ur_Lista; }, {s("Show")}});
+    modMetod::registruj(s("F_Ur_Det"), {[] { return new F_Ur_Det; }, {}});
+    modMetod::registruj(s("F_UR_Sel"), {[] { return new F_UR_Sel; }, {}});
+    modMetod::registruj(s("F_UR_Stavka_Det"), {[] { return new F_UR_Stavka_Det; }, {}});
+    modMetod::registruj(s("Izb_UR_Pri"), {[] { return new Izb_UR_Pri; }, {}});
+    // The stock card opens the register on the invoice of a movement, in the invoice's series.
+    OtvaranjeDokumenta::registruj(s("UR"),
+                                  {.forma = s("F_Ur_Lista"),
+                                   .svojstvo = s("lngZurId"),
+                                   .zaglavlje = s("SELECT Zur_Id FROM Su_Rac WHERE Sur_Id = :Id"),
+                                   .pripremi = [](QObject* forma, int zurId) {
+                                       clsZur z;
+                                       if (z.PostaviSvojstva(zurId))
+                                           forma->setProperty("blnInostrani", z.blnInostrani);
+                                   }});
 }
 
 }  // namespace purchasing::ulazne

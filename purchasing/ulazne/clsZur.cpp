@@ -212,6 +212,12 @@ void clsZur::NapuniListu(const UslovZur& u) {
         if (u.od) uslov("z.Zur_Datum >= :Od", "Od", u.od->date().startOfDay());
         if (u.doDatuma)
             uslov("z.Zur_Datum < :Do", "Do", u.doDatuma->date().addDays(1).startOfDay());
+        if (u.knjOd)
+            uslov("z.Zur_Datum_Knjizenja >= :KnjOd", "KnjOd", u.knjOd->date().startOfDay());
+        if (u.knjDo)
+            uslov("z.Zur_Datum_Knjizenja < :KnjDo", "KnjDo",
+                  u.knjDo->date().addDays(1).startOfDay());
+        if (u.zurId) uslov("z.Zur_Id = :ZurId", "ZurId", *u.zurId);
         if (u.godina) {
             uslov("z.Zur_Datum >= :GodOd", "GodOd", QDate(*u.godina, 1, 1).startOfDay());
             uslov("z.Zur_Datum < :GodDo", "GodDo", QDate(*u.godina + 1, 1, 1).startOfDay());

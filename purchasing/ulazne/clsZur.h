@@ -14,6 +14,8 @@ namespace zorel {
 // The register's criteria, in place of a condition text; each one set narrows the list.
 struct UslovZur {
     std::optional<QDateTime> od, doDatuma;  // Zur_Datum, both days included
+    std::optional<QDateTime> knjOd, knjDo;  // Zur_Datum_Knjizenja, both days included
+    std::optional<int> zurId;               // the one invoice
     std::optional<int> plId, flId, zlgId, godina;
     std::optional<bool> ino, proknjizeno, proknjizenoFin;
 };

@@ -192,7 +192,11 @@ const char* kZavisni =
     "SELECT zt.Zt_Id, zt.Zur_Id AS Zur_Id_Robni, zt.Zt_Iznos, zt.Zur_Id_Trosak, zt.Tur_Id, "
     "tu.Tur_NAZIV, tu.Tur_Oznaka, tu.Tur_Odbija_PDV, "
     "COALESCE(z.Zur_Vrednost - CASE WHEN tu.Tur_Odbija_PDV <> 0 THEN z.Zur_Porez ELSE 0 END, "
-    "zt.Zt_Iznos) AS Pravi_Trosak, COALESCE(z.Zur_Proknjizeno_Fin, 0) AS Ima_Nalog, "
+    "zt.Zt_Iznos) AS Pravi_Trosak, "
+    // 1 when the cost invoice was posted into a voucher of its own; 0 when it is unposted or
+    // its lines stand in another document's voucher, so that it goes with that voucher.
+    "CASE WHEN EXISTS (SELECT 1 FROM Zag_Kn n JOIN Dokument d ON d.Dok_Id = n.Dok_Id WHERE "
+    "d.Dok_Oznaka = 'UR' AND n.Dok_Ident = zt.Zur_Id_Trosak) THEN 1 ELSE 0 END AS Ima_Nalog, "
     "z.Zur_Id, z.Zur_Red_Br, z.Zur_Br_Dok, z.Zur_Datum, z.Zur_Datum_Knjizenja, z.Zur_Vrednost, "
     "z.Zur_Porez, z.Zur_Proknjizeno_Fin, pl.Pl_Naziv FROM Zavisni_Troskovi zt "
     "LEFT JOIN Zu_Rac z ON z.Zur_Id = zt.Zur_Id_Trosak "

@@ -331,6 +331,9 @@ TEST_F(modLagerDb, PristupniKod) {
         {"[Odrzavanje]\nPristupniKod=4321\n", "1234", true, false},
         {"[Odrzavanje]\nPristupniKod=4321\n", "4321", false, false},
         {"[Odrzavanje]\n", "", true, false},
+        // Without a code of its own the installation takes the default.
+        {"[Odrzavanje]\n", "8361", true, true},
+        {"[Odrzavanje]\nPristupniKod=4321\n", "8361", true, false},
     };
     for (const Slucaj& s : slucajevi) {
         podesi(s.ini);

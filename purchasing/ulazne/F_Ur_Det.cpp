@@ -1,0 +1,720 @@
+#include "purchasing/ulazne/F_Ur_Det.h"
+
+#include "core/Modalno.h"
+#include "core/Sat.h"
+#include "core/Zaokruzi.h"
+#include "core/modBaza.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/modFont.h"
+#include "masterdata/klasifikacija/F_Porez_Izbor.h"
+#include "masterdata/osobe/F_PLFL_Izbor.h"
+#include "masterdata/partneri/clsPravnaLica_BUS.h"
+#include "stock/lokacije/F_Zlg_Izbor.h"
+#include "stock/modLager.h"
+#include "ui/DatumPolje.h"
+#include "ui/IzborOkvir.h"
+#include "ui/RecordSetModel.h"
+#include "ui/forma/RedoviForme.h"
+#include "ui/forma/StavkeRegistra.h"
+#include "ui/forma/VezaPolje.h"
+#include "ui/forma/modRs.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace zorel {
+namespace {
+
+using namespace modStandardneFunkcije;
+
+const QString kNaslov = QStringLiteral("Ulazni ra~un");
+const QString kIznos = QStringLiteral("##,##0.00");
+const QDate kBezDatuma(1899, 12, 30);
+
+QString S(const char* t) { return QString::fromUtf8(t); }
+
+QLineEdit* broj(const char* ime, int najvise = 20) {
+    auto* e = new QLineEdit;
+    e->setObjectName(QLatin1String(ime));
+    e->setMaxLength(najvise);
+    e->setAlignment(Qt::AlignRight);
+    return e;
+}
+
+QPushButton* dugme(const char* ime, const char* tekst) {
+    auto* b = new QPushButton(S(tekst));
+    b->setObjectName(QLatin1String(ime));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QTableView* grid(const char* ime) {
+    auto* g = new QTableView;
+    g->setObjectName(QLatin1String(ime));
+    g->setModel(new RecordSetModel(g));
+    g->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                       QAbstractItemView::AnyKeyPressed);
+    return g;
+}
+
+modRs::KolonaGrida kolona(const char* polje, const char* naslov, int sirina,
+                          const QString& format = {}) {
+    return {QLatin1String(polje),
+            QLatin1String(naslov),
+            sirina,
+            true,
+            modRs::Poravnanje::Opste,
+            format};
+}
+
+// A number typed into a box: blank is 0; anything else must be a number.
+bool uBroj(const QLineEdit* e, double& x) {
+    const QString t = e->text().trimmed();
+    if (t.isEmpty()) {
+        x = 0;
+        return true;
+    }
+    if (!JeBroj(t)) return false;
+    x = TekstUBroj(t);
+    return true;
+}
+
+int godina(const QDateTime& d) { return d.isValid() ? d.date().year() : Sat::danas().year(); }
+
+}  // namespace
+
+F_Ur_Det::F_Ur_Det(QWidget* parent) : Detalj(S("F_Ur_Det"), S("Ulazni racun"), parent) {
+    txtRbr = polje("txtRbr", 5);
+    lblPL = new QLabel;
+    lblPL->setObjectName(S("lblPL"));
+    lblPL->setProperty("Tag", QString());
+    cmdPL = dugme("cmdPL", "...");
+    txtBrDok = polje("txtBrDok", 30);
+    txtDelovodniBroj = polje("txtDelovodniBroj", 20);
+    dtpDatum = new DatumPolje(S("dtpDatum"), kBezDatuma);
+    dtpValuta = new DatumPolje(S("dtpValuta"), kBezDatuma);
+    dtpDatumKnjizenja = new DatumPolje(S("dtpDatumKnjizenja"), kBezDatuma);
+    dtpDatumPDV = new DatumPolje(S("dtpDatumPDV"), kBezDatuma);
+    dtpDatumPDV->setDisplayFormat(S("MM.yyyy"));
+    lager_ = new VezaPolje("lblLager", "cmdLager", {S("F_Zlg_Izbor"), "Zlg_Id", "Zlg_Naziv"});
+    magacin_ =
+        new VezaPolje("lblMagacin", "cmdMagacin", {S("F_Magacin_Izbor"), "Mag_Id", "Mag_NAZIV"});
+    ugovor_ =
+        new VezaPolje("lblUgovor", "cmdUgovor", {S("F_Ugovori_Izbor"), "Ugo_Id", "Ugo_Naziv"});
+    valuta_ = new VezaPolje("lblValuta", "cmdValuta", {S("F_Valute_Izbor"), "Val_Id", "Val_NAZIV"});
+    txtVrednost = broj("txtVrednost");
+    txtVrednost->setReadOnly(true);
+    txtNapomena = new QPlainTextEdit;
+    txtNapomena->setObjectName(S("txtNapomena"));
+    chkPDV = new QCheckBox(S("PDV:"));
+    chkPDV->setObjectName(S("chkPDV"));
+    txtRbrKalk = polje("txtRbrKalk", 5);
+    txtRbrKalk->setAlignment(Qt::AlignCenter);
+    txtBrIzjave = polje("txtBrIzjave", 15);
+    dtpDatIzj = new DatumPolje(S("dtpDatIzj"), kBezDatuma);
+    txtRabat = broj("txtRabat");
+    txtZavTr = broj("txtZavTr");
+    txtKurs = broj("txtKurs");
+
+    auto* pl = new QWidget;
+    auto* pll = new QHBoxLayout(pl);
+    pll->setContentsMargins(0, 0, 0, 0);
+    pll->addWidget(lblPL, 1);
+    pll->addWidget(cmdPL);
+    RedoviForme r(frmOsn);
+    r.red(S("Redni broj:"), txtRbr);
+    r.red(S("Dobavljač:"), pl);
+    r.red(S("Broj dokumenta:"), txtBrDok);
+    r.red(S("Delovodni broj:"), txtDelovodniBroj);
+    r.red(S("Datum računa:"), dtpDatum);
+    r.red(S("Datum valute:"), dtpValuta);
+    r.red(S("Datum knjiženja:"), dtpDatumKnjizenja);
+    r.red(S("Mesec PDV:"), dtpDatumPDV);
+    r.red(S("Lager (za robu):"), lager_);
+    r.red(S("Magacin:"), magacin_);
+    r.red(S("Ugovor:"), ugovor_);
+    r.red(S("Vrednost:"), txtVrednost, S("din"));
+    r.red(S("Napomena:"), txtNapomena);
+    r.red(QString(), chkPDV);
+    r.red(S("Rbr. kalk.:"), txtRbrKalk);
+    // Kept and saved, not shown.
+    for (QWidget* w : {static_cast<QWidget*>(txtBrIzjave), static_cast<QWidget*>(dtpDatIzj),
+                       static_cast<QWidget*>(txtRabat), static_cast<QWidget*>(txtZavTr)}) {
+        w->setParent(frmOsn);
+        w->hide();
+    }
+    r.zavrsi();
+
+    frmDevizniDeo = new QWidget;
+    frmDevizniDeo->setObjectName(S("frmDevizniDeo"));
+    RedoviForme d(frmDevizniDeo);
+    d.red(S("Valuta:"), valuta_);
+    d.red(S("Kurs:"), txtKurs);
+    d.zavrsi();
+
+    frmZavisni = new QWidget;
+    frmZavisni->setObjectName(S("frmZavisni"));
+    grdZavisniTroskovi = grid("grdZavisniTroskovi");
+    grdZavisniTroskoviCisti = grid("grdZavisniTroskoviCisti");
+    cmdUbaciRacun = dugme("cmdUbaciRacun", "Ubaci račun");
+    cmdSkloniRacun = dugme("cmdSkloniRacun", "Skloni račun");
+    QPushButton* cmdOtvoriRacun = dugme("cmdOtvoriRacun", "Otvori račun");
+    QPushButton* cmdUbaciTrosak = dugme("cmdUbaciTrosak", "Ubaci trošak");
+    QPushButton* cmdBrisiCist = dugme("cmdBrisiCistTrosak", "Briši trošak");
+    auto* zl = new QVBoxLayout(frmZavisni);
+    zl->addWidget(
+        new QLabel(S("Zavisni troškovi po drugim ulaznim računima (carina, špediter, "
+                     "prevoznik i sl.):")));
+    zl->addWidget(grdZavisniTroskovi);
+    auto* zd = new QHBoxLayout;
+    for (QPushButton* b : {cmdUbaciRacun, cmdSkloniRacun, cmdOtvoriRacun}) zd->addWidget(b);
+    zd->addStretch();
+    zl->addLayout(zd);
+    zl->addWidget(new QLabel(S("Zavisni troškovi bez računa (eko taksa i sl.):")));
+    zl->addWidget(grdZavisniTroskoviCisti);
+    auto* zc = new QHBoxLayout;
+    zc->addWidget(cmdUbaciTrosak);
+    zc->addWidget(cmdBrisiCist);
+    zc->addStretch();
+    zl->addLayout(zc);
+
+    frmOstali = new QWidget;
+    frmOstali->setObjectName(S("frmOstali"));
+    grdOstaliTroskovi = grid("grdOstaliTroskovi");
+    QPushButton* cmdDodajTrosak = dugme("cmdDodajTrosak", "Dodaj trošak");
+    QPushButton* cmdBrisiTrosak = dugme("cmdBrisiTrosak", "Briši trošak");
+    auto* ol = new QVBoxLayout(frmOstali);
+    ol->addWidget(grdOstaliTroskovi);
+    auto* od = new QHBoxLayout;
+    od->addWidget(cmdDodajTrosak);
+    od->addWidget(cmdBrisiTrosak);
+    od->addStretch();
+    ol->addLayout(od);
+
+    SSTab1 = new QTabWidget;
+    SSTab1->setObjectName(S("SSTab1"));
+    SSTab1->addTab(frmOsn, S("Osnovni podaci"));
+    SSTab1->addTab(frmDevizniDeo, S("Devizni deo"));
+    SSTab1->addTab(frmZavisni, S("Zavisni troškovi"));
+    SSTab1->addTab(frmOstali, S("Ostali troškovi"));
+    postaviTelo(SSTab1);
+
+    connect(cmdPL, &QPushButton::clicked, this, &F_Ur_Det::cmdPL_Click);
+    connect(lager_->dugme(), &QPushButton::clicked, this, &F_Ur_Det::cmdLager_Click);
+    for (VezaPolje* v : {magacin_, ugovor_, valuta_})
+        connect(v->dugme(), &QPushButton::clicked, v, &VezaPolje::izaberiIliObrisi);
+    connect(cmdUbaciRacun, &QPushButton::clicked, this, &F_Ur_Det::cmdUbaciRacun_Click);
+    connect(cmdSkloniRacun, &QPushButton::clicked, this, &F_Ur_Det::cmdSkloniRacun_Click);
+    connect(cmdOtvoriRacun, &QPushButton::clicked, this, &F_Ur_Det::cmdOtvoriRacun_Click);
+    connect(cmdUbaciTrosak, &QPushButton::clicked, this, &F_Ur_Det::cmdUbaciTrosak_Click);
+    connect(cmdBrisiCist, &QPushButton::clicked, this, &F_Ur_Det::cmdBrisiCistTrosak_Click);
+    connect(cmdDodajTrosak, &QPushButton::clicked, this, &F_Ur_Det::cmdDodajTrosak_Click);
+    connect(cmdBrisiTrosak, &QPushButton::clicked, this, &F_Ur_Det::cmdBrisiTrosak_Click);
+
+    auto* mz = qobject_cast<RecordSetModel*>(grdZavisniTroskovi->model());
+    mz->setIzmenljivaPolja({S("Zt_Iznos")});
+    connect(mz, &RecordSetModel::izmenjeno, this, [this](int red, int) { zavisniIzmenjen(red); });
+    auto* mc = qobject_cast<RecordSetModel*>(grdZavisniTroskoviCisti->model());
+    mc->setIzmenljivaPolja({S("Zt_Iznos")});
+    connect(mc, &RecordSetModel::izmenjeno, this, [this](int red, int) { cistIzmenjen(red); });
+    auto* mo = qobject_cast<RecordSetModel*>(grdOstaliTroskovi->model());
+    connect(mo, &RecordSetModel::izmenjeno, this,
+            [this, mo](int red, int k) { trosakIzmenjen(red, mo->imePolja(k)); });
+}
+
+// ---- opening
+
+void F_Ur_Det::Procitaj() {
+    for (QWidget* w : {static_cast<QWidget*>(frmOsn), frmDevizniDeo, frmZavisni})
+        w->setEnabled(true);
+    const bool dodavanje = EditMod == 2 || Zur_Id == 0;
+    if (dodavanje)
+        podrazumevano();
+    else
+        ucitajRacun();
+    SSTab1->setTabVisible(1, blnInostrani);
+    SSTab1->setTabVisible(2, !dodavanje);
+    SSTab1->setTabVisible(3, !dodavanje);
+    if (EditMod == 0)
+        for (QWidget* w : {frmDevizniDeo, frmZavisni}) w->setEnabled(false);
+}
+
+void F_Ur_Det::podrazumevano() {
+    bool ino = blnInostrani;
+    zur_.PostaviInicijalneVrednosti(ino);
+    txtRbr->setText(QString::number(zur_.lngRedBr));
+    txtBrDok->clear();
+    txtDelovodniBroj->clear();
+    dtpDatum->postavi(zur_.datDatum);
+    dtpValuta->postavi(zur_.datValuta);
+    dtpDatumKnjizenja->postavi(zur_.datDatumKnjizenja);
+    dtpDatumPDV->postavi(QDateTime(Sat::danas(), QTime(0, 0)));
+    dtpDatIzj->postavi(QDateTime());
+    txtRabat->setText(QString::number(zur_.dblRabat));
+    txtZavTr->setText(QString::number(zur_.dblZavTr));
+    txtVrednost->setText(QString::number(zur_.dblVrednost));
+    chkPDV->setChecked(false);
+    txtNapomena->setPlainText(zur_.strNapomena);
+    txtRbrKalk->setText(QString::number(zur_.lngRbrKalk));
+    lblPL->clear();
+    lblPL->setProperty("Tag", QString());
+    for (VezaPolje* v : {magacin_, ugovor_, valuta_}) v->obrisi();
+    txtKurs->clear();
+    lager_->postavi(modLager::DajPodrazumevaniZlgId().toInt(),
+                    lager_->zaPrikaz(modLager::DajPodrazumevaniNazivLagera()));
+    magacin_->dugme()->setVisible(modLager::ImaMagacine());
+}
+
+void F_Ur_Det::ucitajRacun() {
+    if (!zur_.PostaviSvojstva(Zur_Id)) return;
+    txtRbr->setText(QString::number(zur_.lngRedBr));
+    if (zur_.lngPlId > 0) {
+        lblPL->setProperty("Tag", QString(S("PL") + QString::number(zur_.lngPlId)));
+        lblPL->setText(modFont::ZaPrikaz(zur_.strPL));
+    } else if (zur_.lngFlId > 0) {
+        lblPL->setProperty("Tag", QString(S("FL") + QString::number(zur_.lngFlId)));
+        lblPL->setText(modFont::ZaPrikaz(zur_.strFl));
+    }
+    txtBrDok->setText(zur_.strBrdok);
+    txtDelovodniBroj->setText(zur_.strDelovodniBroj);
+    dtpDatum->postavi(zur_.datDatum);
+    dtpValuta->postavi(zur_.datValuta);
+    dtpDatumKnjizenja->postavi(zur_.datDatumKnjizenja);
+    dtpDatumPDV->postavi(zur_.datDatumPDV);
+    txtBrIzjave->setText(zur_.strBrIzjave);
+    dtpDatIzj->postavi(zur_.datDatIzj);
+    txtRabat->setText(QString::number(zur_.dblRabat));
+    txtZavTr->setText(QString::number(zur_.dblZavTr));
+    txtVrednost->setText(QString::number(zur_.dblVrednost, 'f', 2));
+    txtNapomena->setPlainText(zur_.strNapomena);
+    chkPDV->setChecked(zur_.blnPDV);
+    txtRbrKalk->setText(QString::number(zur_.lngRbrKalk));
+    lager_->postavi(zur_.lngZlgId, lager_->zaPrikaz(zur_.strLager));
+    magacin_->postavi(zur_.lngMagId, magacin_->zaPrikaz(zur_.strMag));
+    valuta_->postavi(zur_.lngValId, valuta_->zaPrikaz(zur_.strValuta));
+    ugovor_->postavi(zur_.lngUgoId, ugovor_->zaPrikaz(zur_.strUgo));
+    magacin_->dugme()->setVisible(zur_.blnMagacini);
+    txtKurs->setText(QString::number(zur_.dblKurs, 'f', 4));
+    const bool knj = zur_.blnKnj;
+    lager_->dugme()->setVisible(!knj);
+    if (knj) magacin_->dugme()->setVisible(false);
+    chkPDV->setEnabled(!knj);
+    cmdUbaciRacun->setEnabled(!knj);
+    cmdSkloniRacun->setEnabled(!knj);
+    napuniZavisne();
+    napuniTroskove();
+}
+
+// ---- choices
+
+void F_Ur_Det::cmdPL_Click() {
+    const F_PLFL_Izbor::Rezultat r = F_PLFL_Izbor::Izaberi({2, QString()});
+    if (r.Pl_Id > 0) {
+        lblPL->setProperty("Tag", QString(S("PL") + QString::number(r.Pl_Id)));
+        chkPDV->setChecked(r.blnPDV);
+    } else if (r.Fl_Id > 0) {
+        lblPL->setProperty("Tag", QString(S("FL") + QString::number(r.Fl_Id)));
+    } else {
+        return;
+    }
+    lblPL->setText(modFont::ZaPrikaz(r.Naziv));
+}
+
+void F_Ur_Det::cmdLager_Click() {
+    if (lager_->id() > 0) return lager_->obrisi();
+    F_Zlg_Izbor izbor;
+    Modalno::PrikaziModalno(&izbor);
+    if (izbor.Zlg_Id <= 0) return;
+    lager_->postavi(izbor.Zlg_Id, lager_->zaPrikaz(izbor.Zlg_Naziv));
+    if (!izbor.Zlg_Magacini) magacin_->obrisi();
+    magacin_->dugme()->setVisible(izbor.Zlg_Magacini);
+}
+
+// ---- checks and save
+
+bool F_Ur_Det::proveri() {
+    const auto greska = [](const char* t) {
+        modOpsti::PrikaziGresku(kNaslov, S(t));
+        return false;
+    };
+    const QString rbr = txtRbr->text().trimmed();
+    if (rbr.isEmpty()) return greska("Redni broj je obavezan za unos!");
+    if (!JeCeoBroj(rbr)) return greska("Redni broj je neispravno unesen!");
+    const QString kalk = txtRbrKalk->text().trimmed();
+    if (!kalk.isEmpty() && !JeCeoBroj(kalk))
+        return greska("Redni broj kalkulacije je neispravno unesen!");
+    if (txtBrDok->text().trimmed().isEmpty()) return greska("Broj dokumenta je obavezan za unos!");
+    if (lager_->id() <= 0) return greska("Lager je obavezan za unos !");
+    if (!magacin_->dugme()->isHidden() && magacin_->id() <= 0)
+        return greska("Magacin je obavezan za unos !");
+    const QString tag = lblPL->property("Tag").toString();
+    if (tag.isEmpty()) return greska("Dobavlja~a niste uneli !");
+    const bool pravno = tag.startsWith(QLatin1String("PL"));
+    const int partner = tag.mid(2).toInt();
+    if (pravno) {
+        clsPravnaLica_BUS p;
+        if (p.Vidi(partner) && ImaTekuciSlog(p.rsJedno) &&
+            DajLogickoPolja(p.rsJedno.value(S("Domaci"))) == blnInostrani)
+            return greska(blnInostrani ? "Trebalo bi da odaberete dobavlja~a iz inostranstva!"
+                                       : "Trebalo bi da odaberete dobavlja~a iz Srbije!");
+    }
+    double kurs = 0, x = 0;
+    const bool kursBroj = uBroj(txtKurs, kurs);
+    if (blnInostrani && (valuta_->id() <= 0 || (kursBroj && kurs == 0)))
+        return greska("Kurs niste uneli !");
+    // The numbers the dialog does not check of its own: refused, never read as 0.
+    if (!kursBroj) return greska("Kurs niste dobro uneli !");
+    if (!uBroj(txtRabat, x)) return greska("Rabat niste dobro uneli !");
+    if (!uBroj(txtZavTr, x)) return greska("Zavisni tro{ak niste dobro uneli !");
+
+    const QSqlDatabase db = modBaza::cnBaza();
+    const int god = godina(dtpDatum->vrednost());
+    const Sql::Vezivanja vRbr{{S("Kom"), sesija().lngKomId},
+                              {S("Rbr"), TekstUCeoBroj(rbr)},
+                              {S("Ino"), blnInostrani ? -1 : 0},
+                              {S("Id"), EditMod == 2 ? 0 : Zur_Id},
+                              {S("Od"), QDate(god, 1, 1).startOfDay()},
+                              {S("Do"), QDate(god + 1, 1, 1).startOfDay()}};
+    const bool rbrPostoji =
+        Sql::skalar(db,
+                    S("SELECT COUNT(*) FROM Zu_Rac WHERE Kom_Id = :Kom AND Zur_Red_Br = :Rbr AND "
+                      "Zur_Ino = :Ino AND Zur_Id <> :Id AND Zur_Datum_Knjizenja >= :Od AND "
+                      "Zur_Datum_Knjizenja < :Do"),
+                    vRbr)
+            .toInt() > 0;
+    if (rbrPostoji) {
+        modOpsti::PrikaziGresku(kNaslov, S("Redni broj ve} postoji !"));
+        const int odg = modOpsti::PrikaziPoruku(
+            5, 3, kNaslov, S("Ho}ete li da program izgeneri{e slede}i redni broj?"));
+        if (odg == modOpsti::IzlazDa) {
+            std::vector<Uslov> u{{S("Zur_Datum_Knjizenja"), Sat::danas().year(), true},
+                                 {S("Zur_Ino"), blnInostrani ? -1 : 0}};
+            if (Zur_Id > 0 && EditMod != 2) u.push_back({S("Zur_Id"), Zur_Id, false, true});
+            txtRbr->setText(QString::number(DajSledeciBroj(S("Zu_Rac"), S("Zur_Red_Br"), u, true)));
+            return false;
+        }
+        if (odg != modOpsti::IzlazNe) return false;
+    }
+    // Over all firms: the same supplier's document number in the invoice date's year.
+    const bool dokPostoji =
+        Sql::skalar(db,
+                    S("SELECT COUNT(*) FROM Zu_Rac WHERE ") +
+                        (pravno ? S("Pl_Id = :P") : S("Fl_Id = :P")) +
+                        S(" AND Zur_Br_Dok = :Br AND Zur_Id <> :Id AND Zur_Datum >= :Od AND "
+                          "Zur_Datum < :Do"),
+                    {{S("P"), partner},
+                     {S("Br"), txtBrDok->text()},
+                     {S("Id"), EditMod == 2 ? 0 : Zur_Id},
+                     {S("Od"), QDate(god, 1, 1).startOfDay()},
+                     {S("Do"), QDate(god + 1, 1, 1).startOfDay()}})
+            .toInt() > 0;
+    if (dokPostoji) {
+        modOpsti::PrikaziGresku(kNaslov, S("Ova kombinacija dobavlja~a i broja dokumenta ve} "
+                                           "postoji !"));
+        if (modOpsti::PrikaziPoruku(3, 3, kNaslov,
+                                    S("Jeste li sigurni da ho}ete da snimite ovaj ra~un?")) !=
+            modOpsti::IzlazDa)
+            return false;
+    }
+    return true;
+}
+
+void F_Ur_Det::upisi() {
+    const QString tag = lblPL->property("Tag").toString();
+    const int partner = tag.mid(2).toInt();
+    if (tag.startsWith(QLatin1String("PL"))) {
+        zur_.lngPlId = partner;
+        if (EditMod != 2) zur_.lngFlId = 0;
+    } else {
+        zur_.lngFlId = partner;
+        if (EditMod != 2) zur_.lngPlId = 0;
+    }
+    const auto id = [](VezaPolje* v) { return v->id() > 0 ? v->id() : -1; };
+    zur_.lngZlgId = id(lager_);
+    zur_.lngMagId = id(magacin_);
+    zur_.lngValId = id(valuta_);
+    zur_.lngUgoId = id(ugovor_);
+    zur_.lngRedBr = TekstUCeoBroj(txtRbr->text());
+    zur_.lngRbrKalk =
+        txtRbrKalk->text().trimmed().isEmpty() ? 0 : TekstUCeoBroj(txtRbrKalk->text());
+    zur_.strBrdok = txtBrDok->text();
+    zur_.strDelovodniBroj = txtDelovodniBroj->text();
+    zur_.strBrIzjave = txtBrIzjave->text();
+    zur_.strNapomena = txtNapomena->toPlainText().left(250);
+    zur_.datDatum = dtpDatum->vrednost();
+    zur_.datValuta = dtpValuta->vrednost();
+    zur_.datDatumKnjizenja = dtpDatumKnjizenja->vrednost();
+    zur_.datDatIzj = dtpDatIzj->vrednost();
+    const QDateTime pdv = dtpDatumPDV->vrednost();
+    zur_.datDatumPDV =
+        pdv.isValid() ? QDateTime(QDate(pdv.date().year(), pdv.date().month(), 15), QTime(0, 0))
+                      : QDateTime();
+    uBroj(txtRabat, zur_.dblRabat);
+    uBroj(txtZavTr, zur_.dblZavTr);
+    uBroj(txtKurs, zur_.dblKurs);
+    zur_.blnPDV = chkPDV->isChecked();
+    if (EditMod == 2) zur_.blnInostrani = blnInostrani;
+}
+
+void F_Ur_Det::Snimi() {
+    if (!proveri()) return;
+    upisi();
+    if (EditMod == 2) {
+        const int id = zur_.Dodaj();
+        if (id < 1) return;
+        Zur_Id = id;
+        if (!blnInostrani) return accept();
+        EditMod = 1;
+        Procitaj();
+        SSTab1->setCurrentIndex(2);
+        return;
+    }
+    const int id = zur_.Izmeni(Zur_Id);
+    if (id == -1) return modOpsti::PrikaziGresku(kNaslov, S("Greska pri unosu"));
+    if (id < 1) return;
+    zur_.SabiranjeTroskova(id);
+    Zur_Id = id;
+    accept();
+}
+
+// ---- dependent costs
+
+void F_Ur_Det::napuniZavisne() {
+    namespace T = AdoTip;
+    RecordSet r = RecordSet::napravi({{S("Zt_Id"), T::adInteger, 4},
+                                      {S("Zur_Id"), T::adInteger, 4},
+                                      {S("Zur_Id_Trosak"), T::adInteger, 4},
+                                      {S("Zur_Red_Br"), T::adInteger, 4},
+                                      {S("Zur_Br_Dok"), T::adVarWChar, 70},
+                                      {S("Pl_Naziv"), T::adVarWChar, 150},
+                                      {S("Zur_Vrednost"), T::adDouble, 8},
+                                      {S("Zur_Porez"), T::adDouble, 8},
+                                      {S("Zt_Iznos"), T::adDouble, 8}});
+    RecordSet c = RecordSet::napravi({{S("Zt_Id"), T::adInteger, 4},
+                                      {S("Tur_Id"), T::adInteger, 4},
+                                      {S("Tur_Naziv"), T::adVarWChar, 150},
+                                      {S("Zt_Iznos"), T::adDouble, 8}});
+    zavisni_.Izlistaj(Zur_Id);
+    for (RecordSet& l = zavisni_.rsLista; l.IsOpen() && !l.Eof(); l.MoveNext()) {
+        if (l.value(S("Zur_Id_Trosak")).toInt() > 0)
+            r.dodajRed(
+                {l.value(S("Zt_Id")), l.value(S("Zur_Id_Robni")), l.value(S("Zur_Id_Trosak")),
+                 l.value(S("Zur_Red_Br")), l.value(S("Zur_Br_Dok")), l.value(S("Pl_Naziv")),
+                 DajBrojPolja(l.value(S("Zur_Vrednost"))), DajBrojPolja(l.value(S("Zur_Porez"))),
+                 DajBrojPolja(l.value(S("Zt_Iznos")))});
+        if (l.value(S("Tur_Id")).toInt() > 0)
+            c.dodajRed({l.value(S("Zt_Id")), l.value(S("Tur_Id")), l.value(S("Tur_NAZIV")),
+                        DajBrojPolja(l.value(S("Zt_Iznos")))});
+    }
+    r.zavrsiUcitavanje();
+    c.zavrsiUcitavanje();
+    StavkeRegistra::prikazi(
+        grdZavisniTroskovi, r,
+        {kolona("Zur_Red_Br", "Rbr. ra~.", 700), kolona("Zur_Br_Dok", "Br.dok. ra~una", 1300),
+         kolona("Pl_Naziv", "Dobavlja~", 2500),
+         kolona("Zur_Vrednost", "Iznos sa PDV", 1300, kIznos),
+         kolona("Zur_Porez", "Iznos PDV", 1300, kIznos),
+         kolona("Zt_Iznos", "Zavisni tro{ak (RSD)", 1500, kIznos)});
+    StavkeRegistra::prikazi(grdZavisniTroskoviCisti, c,
+                            {kolona("Tur_Naziv", "Tip tro{ka", 3000),
+                             kolona("Zt_Iznos", "Iznos tro{ka (RSD)", 1500, kIznos)});
+}
+
+void F_Ur_Det::zavisniIzmenjen(int red) {
+    auto* m = qobject_cast<RecordSetModel*>(grdZavisniTroskovi->model());
+    RecordSet l = m->recordSet();
+    l.setBookmark(m->bookmark(red));
+    const double iznos = ZaokruziNaParno(DajBrojPolja(l.value(S("Zt_Iznos"))), 2);
+    const double granica = ZaokruziNaParno(DajBrojPolja(l.value(S("Zur_Vrednost"))), 2) -
+                           ZaokruziNaParno(DajBrojPolja(l.value(S("Zur_Porez"))), 2);
+    if (iznos > granica + 0.005) {
+        modOpsti::PrikaziPoruku(0, 48, S("Zavisni tro{kovi"), S("Nemogu} iznos"));
+    } else {
+        zavisni_.Izmeni(l.value(S("Zt_Id")).toInt(), DajBrojPolja(l.value(S("Zt_Iznos"))));
+    }
+    napuniZavisne();
+}
+
+void F_Ur_Det::cistIzmenjen(int red) {
+    auto* m = qobject_cast<RecordSetModel*>(grdZavisniTroskoviCisti->model());
+    RecordSet l = m->recordSet();
+    l.setBookmark(m->bookmark(red));
+    zavisni_.Izmeni(l.value(S("Zt_Id")).toInt(), DajBrojPolja(l.value(S("Zt_Iznos"))));
+    napuniZavisne();
+}
+
+void F_Ur_Det::cmdUbaciRacun_Click() {
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(S("F_UR_Izbor")));
+    if (!f) return modMetod::MeniNijeDefinisan();
+    f->setProperty("blnZaZavisneTroskove", true);
+    Modalno::PrikaziModalno(f.get());
+    const int izabran = f->property("Zur_Id").toInt();
+    if (izabran <= 0) return;
+    zavisni_.Dodaj(Zur_Id, izabran, 0);
+    napuniZavisne();
+}
+
+void F_Ur_Det::cmdSkloniRacun_Click() {
+    const int zt = StavkeRegistra::vrednost(grdZavisniTroskovi, "Zt_Id").toInt();
+    if (zt <= 0) return;
+    zavisni_.Brisi(zt);
+    napuniZavisne();
+}
+
+void F_Ur_Det::cmdOtvoriRacun_Click() {
+    const int trosak = StavkeRegistra::vrednost(grdZavisniTroskovi, "Zur_Id_Trosak").toInt();
+    if (trosak <= 0) return;
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(S("F_Ur_Knjiga_Det")));
+    if (!f) return modMetod::MeniNijeDefinisan();
+    f->setProperty("EditMod", 1);
+    f->setProperty("Zur_Id", trosak);
+    Modalno::PrikaziModalno(f.get());
+    napuniZavisne();
+}
+
+int F_Ur_Det::izaberiTipTroska() {
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(S("F_Ur_Tip_Izbor")));
+    if (!f) {
+        modMetod::MeniNijeDefinisan();
+        return 0;
+    }
+    Modalno::PrikaziModalno(f.get());
+    return f->property("Tur_Id").toInt();
+}
+
+void F_Ur_Det::cmdUbaciTrosak_Click() {
+    const int tur = izaberiTipTroska();
+    if (tur <= 0) return;
+    zavisni_.Dodaj(Zur_Id, 0, tur);
+    napuniZavisne();
+}
+
+void F_Ur_Det::cmdBrisiCistTrosak_Click() {
+    const int zt = StavkeRegistra::vrednost(grdZavisniTroskoviCisti, "Zt_Id").toInt();
+    if (zt <= 0) return;
+    zavisni_.Brisi(zt);
+    napuniZavisne();
+}
+
+// ---- cost split
+
+// Under full locking an invoice posted to the ledger keeps its split.
+bool F_Ur_Det::troskoviZakljucani() {
+    if (!sesija().blnPotpunoZakljucavanje) return false;
+    clsZur z;
+    return z.PostaviSvojstva(Zur_Id) && z.blnKnjFin;
+}
+
+void F_Ur_Det::napuniTroskove(int utId) {
+    namespace T = AdoTip;
+    RecordSet r = RecordSet::napravi({{S("Ut_Id"), T::adInteger, 4},
+                                      {S("Tur_Id"), T::adInteger, 4},
+                                      {S("Tr_Id"), T::adInteger, 4},
+                                      {S("Oj_Id"), T::adInteger, 4},
+                                      {S("Por_Id"), T::adInteger, 4},
+                                      {S("Zur_Id_Ino"), T::adInteger, 4},
+                                      {S("Tur_Naziv"), T::adVarWChar, 170},
+                                      {S("Tr_Naziv"), T::adVarWChar, 70},
+                                      {S("Por_Stopa"), T::adDouble, 8},
+                                      {S("Tur_Odbija_PDV"), T::adBoolean, 1},
+                                      {S("Iznos_Bez_PDV"), T::adDouble, 8},
+                                      {S("Ut_Iznos"), T::adDouble, 8},
+                                      {S("Ut_Porez"), T::adDouble, 8},
+                                      {S("Zur_Red_Br"), T::adInteger, 4},
+                                      {S("Ut_Ino_Porez"), T::adBoolean, 1},
+                                      {S("Oj_Sifra"), T::adVarWChar, 10},
+                                      {S("Oj_Naziv"), T::adVarWChar, 100},
+                                      {S("Oj_Oznaka"), T::adVarWChar, 15}});
+    troskovi_.Izlistaj(Zur_Id, 0);
+    for (RecordSet& l = troskovi_.rsLista; l.IsOpen() && !l.Eof(); l.MoveNext()) {
+        if (l.value(S("Tur_Id")).toInt() <= 0) continue;
+        const QVariant stopa = l.value(S("Por_Stopa"));
+        const double iznos = DajBrojPolja(l.value(S("Ut_Iznos")));
+        const bool odbija = !DajTekstPolja(l.value(S("Tr_NAZIV"))).isEmpty() ||
+                            DajLogickoPolja(l.value(S("Tur_Odbija_PDV")));
+        r.dodajRed({l.value(S("Ut_Id")), l.value(S("Tur_Id")), l.value(S("Tr_Id")),
+                    l.value(S("Oj_Id")), l.value(S("Por_Id")), l.value(S("Zur_Id_Ino")),
+                    l.value(S("Tur_NAZIV")), l.value(S("Tr_NAZIV")), stopa, odbija ? -1 : 0,
+                    stopa.isNull() ? QVariant() : QVariant(iznos * 100 / (100 + stopa.toDouble())),
+                    iznos, DajBrojPolja(l.value(S("Ut_Porez"))), l.value(S("Zur_Red_Br")),
+                    DajLogickoPolja(l.value(S("Ut_Ino_Porez"))) ? -1 : 0, l.value(S("Oj_Sifra")),
+                    l.value(S("Oj_Naziv")), l.value(S("Oj_Oznaka"))});
+    }
+    r.zavrsiUcitavanje();
+    if (utId <= 0 && r.RecordCount() > 0) {
+        r.MoveLast();
+        utId = r.value(S("Ut_Id")).toInt();
+    }
+    StavkeRegistra::prikazi(
+        grdOstaliTroskovi, r,
+        {kolona("Tur_Naziv", "Tip tro{ka", 2500), kolona("Por_Stopa", "Stopa", 700, kIznos),
+         kolona("Tur_Odbija_PDV", "Odb. PDV", 600),
+         kolona("Iznos_Bez_PDV", "Iznos bez PDV", 1300, kIznos),
+         kolona("Ut_Iznos", "Iznos sa PDV", 1300, kIznos),
+         kolona("Ut_Porez", "   PDV", 1300, kIznos)},
+        "Ut_Id", utId);
+    qobject_cast<RecordSetModel*>(grdOstaliTroskovi->model())
+        ->setIzmenljivaPolja(troskoviZakljucani()
+                                 ? QStringList()
+                                 : QStringList{S("Iznos_Bez_PDV"), S("Ut_Iznos"), S("Ut_Porez")});
+}
+
+void F_Ur_Det::trosakIzmenjen(int red, const QString& polje) {
+    auto* m = qobject_cast<RecordSetModel*>(grdOstaliTroskovi->model());
+    RecordSet l = m->recordSet();
+    l.setBookmark(m->bookmark(red));
+    const int utId = l.value(S("Ut_Id")).toInt();
+    if (troskoviZakljucani()) return napuniTroskove(utId);
+    const double stopa = DajBrojPolja(l.value(S("Por_Stopa")));
+    double iznos = DajBrojPolja(l.value(S("Ut_Iznos")));
+    if (polje == QLatin1String("Iznos_Bez_PDV"))
+        iznos = (100 + stopa) * DajBrojPolja(l.value(S("Iznos_Bez_PDV"))) / 100;
+    const auto id = [&](const char* p) { return l.value(S(p)).toInt(); };
+    troskovi_.Izmeni(utId, id("Tur_Id"), id("Tr_Id"), id("Oj_Id"), id("Por_Id"), id("Zur_Id_Ino"),
+                     iznos, DajBrojPolja(l.value(S("Ut_Porez"))),
+                     DajLogickoPolja(l.value(S("Ut_Ino_Porez"))));
+    napuniTroskove(utId);
+    zur_.SabiranjeTroskova(Zur_Id);
+}
+
+void F_Ur_Det::cmdDodajTrosak_Click() {
+    if (troskoviZakljucani()) return;
+    const int tur = izaberiTipTroska();
+    if (tur <= 0) return;
+    int por = 0;
+    if (chkPDV->isChecked()) {
+        IzborOkvir izbor(F_Porez_Izbor(), this);
+        Modalno::PrikaziModalno(&izbor);
+        por = izbor.property("Por_Id").toInt();
+    }
+    const int ut = troskovi_.Dodaj(Zur_Id, tur, 0, 0, por, 0, 0);
+    napuniTroskove(ut);
+    grdOstaliTroskovi->setFocus();
+}
+
+void F_Ur_Det::cmdBrisiTrosak_Click() {
+    const int ut = StavkeRegistra::vrednost(grdOstaliTroskovi, "Ut_Id").toInt();
+    if (ut <= 0 || troskoviZakljucani()) return;
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslov,
+                                S("Jeste li sigurni da ho}ete da obri{ete ovaj tro{ak?")) !=
+        modOpsti::IzlazDa)
+        return;
+    troskovi_.Brisi(ut);
+    napuniTroskove();
+    zur_.SabiranjeTroskova(Zur_Id);
+}
+
+}  // namespace zorel

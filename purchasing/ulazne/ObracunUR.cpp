@@ -1,0 +1,239 @@
+#include "purchasing/ulazne/ObracunUR.h"
+
+#include "core/Zaokruzi.h"
+#include "core/modBaza.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
+#include "purchasing/ulazne/clsSur.h"
+#include "purchasing/ulazne/clsTroskovi.h"
+#include "purchasing/ulazne/clsZur.h"
+#include "stock/modLager.h"
+
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+
+namespace zorel::ObracunUR {
+namespace {
+
+using modStandardneFunkcije::DajBrojPolja;
+using modStandardneFunkcije::DajTekstPolja;
+
+QString s(const char* t) { return QLatin1String(t); }
+const QString kZavisni = QStringLiteral("Zavisni tro{kovi");
+
+bool proknjizen(int zurId, const QString& naslov) {
+    clsZur z;
+    if (!z.PostaviSvojstva(zurId)) return true;
+    if (!z.blnKnj) return false;
+    modOpsti::PrikaziPoruku(0, 48, naslov, s("Ra~un je proknji`en!"));
+    return true;
+}
+
+// A list that could not be read is a failure, never an empty list.
+void procitano(const RecordSet& rs) {
+    if (!rs.IsOpen()) throw std::runtime_error("lista");
+}
+
+struct Stavka {
+    int surId = 0;
+    double kolicina = 0, nabCen = 0, rabat = 0, stopa = 0;
+    double neto() const { return kolicina * nabCen * (100 - rabat); }  // x 100
+};
+
+std::vector<Stavka> stavke(int zurId) {
+    clsSur sur;
+    sur.NapuniListu(zurId);
+    procitano(sur.rsLista);
+    std::vector<Stavka> v;
+    for (RecordSet& l = sur.rsLista; l.IsOpen() && !l.Eof(); l.MoveNext())
+        v.push_back({l.value(s("Sur_Id")).toInt(), DajBrojPolja(l.value(s("Sur_Kolicina"))),
+                     DajBrojPolja(l.value(s("Sur_Nab_Cen"))), DajBrojPolja(l.value(s("Sur_Rabat"))),
+                     DajBrojPolja(l.value(s("Rob_Carinska_Stopa")))});
+    return v;
+}
+
+// Runs `posao` in one transaction; a false result or an exception rolls it back and reports.
+bool uTransakciji(const QString& naslov, const QString& poruka,
+                  const std::function<bool()>& posao) {
+    bool uspeh = false;
+    try {
+        Transakcija t;
+        uspeh = posao();
+        if (uspeh)
+            t.Potvrdi();
+        else
+            t.Odbaci();
+    } catch (const std::exception&) {
+        uspeh = false;
+    }
+    if (!uspeh) modOpsti::PrikaziGresku(naslov, poruka);
+    return uspeh;
+}
+
+}  // namespace
+
+bool JeCarina(const QString& naziv, const QString& oznaka) {
+    return naziv.trimmed().toUpper() == QLatin1String("CARINA") ||
+           oznaka.trimmed().toUpper() == QLatin1String("CAR");
+}
+
+Troskovi SaberiTroskove(int zurId) {
+    Troskovi t;
+    clsZavisniTroskovi zt;
+    zt.Izlistaj(zurId);
+    procitano(zt.rsLista);
+    const auto dodaj = [&](bool carina, double iznos) {
+        if (carina)
+            t.carina = ZaokruziNaParno(t.carina + iznos, 4);
+        else
+            t.ostali = ZaokruziNaParno(t.ostali + iznos, 4);
+    };
+    for (RecordSet& l = zt.rsLista; l.IsOpen() && !l.Eof(); l.MoveNext()) {
+        const int trosak = l.value(s("Zur_Id_Trosak")).toInt();
+        const double iznos = DajBrojPolja(l.value(s("Zt_Iznos")));
+        const double vrednost = DajBrojPolja(l.value(s("Zur_Vrednost")));
+        const double porez = DajBrojPolja(l.value(s("Zur_Porez")));
+        const bool svojaCarina = JeCarina(DajTekstPolja(l.value(s("Tur_NAZIV"))),
+                                          DajTekstPolja(l.value(s("Tur_Oznaka"))));
+        if (trosak > 0) {
+            clsTroskovi tr;
+            tr.Izlistaj(trosak, 0);
+            procitano(tr.rsLista);
+            if (tr.rsLista.RecordCount() > 0) {
+                const double pravi = DajBrojPolja(l.value(s("Pravi_Trosak")));
+                for (RecordSet& r = tr.rsLista; !r.Eof(); r.MoveNext()) {
+                    const double ui = DajBrojPolja(r.value(s("Ut_Iznos")));
+                    const double up = DajBrojPolja(r.value(s("Ut_Porez")));
+                    if (std::fabs(ui) <= std::fabs(up)) continue;
+                    const bool carina = JeCarina(DajTekstPolja(r.value(s("Tur_NAZIV"))),
+                                                 DajTekstPolja(r.value(s("Tur_Oznaka"))));
+                    if (carina || trosak != zurId) {
+                        const double osnova = vrednost - porez;
+                        if (osnova != 0) dodaj(carina, iznos * (ui - up) / osnova);
+                    } else if (r.value(s("Tur_Id")).toInt() > 0 && pravi != 0) {
+                        dodaj(false, iznos * (ui - up) / pravi);
+                    }
+                }
+            } else if (porez < vrednost) {
+                dodaj(svojaCarina, iznos);
+            }
+        }
+        if (l.value(s("Tur_Id")).toInt() > 0) dodaj(svojaCarina, iznos);
+    }
+    return t;
+}
+
+namespace {
+
+bool zavisni(int zurId) {
+    if (zurId <= 0 || proknjizen(zurId, s("Ulazni ra~un"))) return false;
+    const Troskovi t = SaberiTroskove(zurId);
+    const double n = DajBrojPolja(
+        Sql::skalar(modBaza::cnBaza(),
+                    s("SELECT SUM(Sur_Kolicina * Sur_Nab_Cen * (100 - COALESCE(Sur_Rabat, 0)) / "
+                      "100) FROM Su_Rac WHERE Zur_Id = :Id"),
+                    {{s("Id"), zurId}}));
+    const std::vector<Stavka> st = stavke(zurId);
+    double b = 0;
+    bool saStopom = false, bezStope = false;
+    for (const Stavka& x : st) {
+        b += x.stopa * ((100 - x.rabat) / 100 * x.nabCen * x.kolicina) / 100;
+        (x.stopa > 0 ? saStopom : bezStope) = true;
+    }
+    const double f = b != 0 ? t.carina / b : 0;
+    if (saStopom && bezStope) {
+        modOpsti::PrikaziGresku(
+            kZavisni, s("Carinske stope defini{ete ili za sve robe na ra~unu ili za nijednu!"));
+        return false;
+    }
+    if (st.empty()) return true;
+    if (std::fabs(n) < 1e-9) {
+        modOpsti::PrikaziPoruku(0, 48, kZavisni,
+                                s("Neto vrednost ra~una je 0: tro{kovi se ne mogu rasporediti."));
+        return false;
+    }
+    return uTransakciji(kZavisni, s("Zavisni tro{kovi nisu obra~unati."), [&] {
+        clsSur sur;
+        for (const Stavka& x : st) {
+            if (!sur.PostaviSvojstva(x.surId)) return false;
+            sur.dblZavTr = ZaokruziNaParno(
+                t.ostali * sur.dblKolicina * sur.dblNabCen * (100 - sur.dblRabat) / (100 * n), 6);
+            if (sur.Izmeni(x.surId, false) != x.surId) return false;
+        }
+        for (const Stavka& x : st) {
+            if (!sur.PostaviSvojstva(x.surId)) return false;
+            const double neto = sur.dblKolicina * sur.dblNabCen * (100 - sur.dblRabat) / 100;
+            sur.dblZavTr +=
+                f > 0 ? f * x.stopa / 100 * neto : ZaokruziNaParno(t.carina * neto / n, 6);
+            if (sur.Izmeni(x.surId, false) != x.surId) return false;
+        }
+        // The split follows the items once, not after every item.
+        return clsZur().IzracunajTroskove(zurId);
+    });
+}
+
+// A failure while reading, before anything is written: reported, nothing changed.
+bool prijavljeno(const char* clan, const std::function<bool()>& f) {
+    try {
+        return f();
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, s("F_Ur_Lista"), QLatin1String(clan));
+        return false;
+    }
+}
+
+}  // namespace
+
+bool IzracunajZavisneTroskove(int zurId) {
+    return prijavljeno("Izracunavanje zavisnih troskova", [&] { return zavisni(zurId); });
+}
+
+bool PostaviRabate(int zurId, const std::function<double(double)>& rabat) {
+    return prijavljeno("Rabat", [&] {
+        clsZur z;
+        if (!z.PostaviSvojstva(zurId)) return false;
+        const std::vector<Stavka> st = stavke(zurId);
+        return uTransakciji(s("Ra~un"), s("Rabat nije promenjen."), [&] {
+            clsSur sur;
+            for (const Stavka& x : st) {
+                if (!sur.PostaviSvojstva(x.surId)) return false;
+                sur.dblRabat = rabat(sur.dblRabat);
+                if (sur.Izmeni(x.surId, false) != x.surId) return false;
+            }
+            // The split follows the items once, not after every item.
+            return clsZur().IzracunajTroskove(zurId);
+        });
+    });
+}
+
+bool ZbirniRabat(int zurId, double iznosDin) {
+    clsZur z;
+    if (!prijavljeno("Zbirni rabat", [&] { return z.PostaviSvojstva(zurId); })) return false;
+    if (std::fabs(z.dblVrednost) < 0.005) {
+        modOpsti::PrikaziPoruku(0, 48, s("Ra~un"),
+                                s("Vrednost ra~una je 0: rabat se ne mo`e rasporediti."));
+        return false;
+    }
+    const double p = ZaokruziNaParno(100 * iznosDin / z.dblVrednost, 6);
+    return PostaviRabate(zurId, [p](double) { return p; });
+}
+
+bool PromeniRabat(int zurId, double razlika) {
+    return PostaviRabate(zurId, [razlika](double r) { return r + razlika; });
+}
+
+bool FormirajTroskove(const std::vector<int>& zurIds) {
+    if (!modLager::ProveriPristupniKod()) return false;
+    if (zurIds.empty()) return false;
+    if (modOpsti::PrikaziPoruku(3, 3, s("Ulazni ra~un"), s("Jeste li sigurni ?")) ==
+        modOpsti::IzlazNe)
+        return false;
+    clsZur z;
+    for (int id : zurIds) z.IzracunajTroskove(id);
+    return true;
+}
+
+}  // namespace zorel::ObracunUR

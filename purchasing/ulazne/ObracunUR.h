@@ -1,0 +1,41 @@
+// ObracunUR: the whole-invoice item tools of the incoming invoice register: dependent costs
+// spread over the items, a collective rebate and a rebate change written into every item, and
+// the rebuild of the cost splits of a list of invoices. Each tool re-saves the items through
+// clsSur and then rebuilds the cost split once, in one transaction: a failure rolls every item
+// back and is reported once. The tools
+// show their own refusals (warnings and errors) and change nothing after one.
+#pragma once
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace zorel::ObracunUR {
+
+// The two totals of the invoice's dependent-cost links: customs and every other cost.
+struct Troskovi {
+    double carina = 0;
+    double ostali = 0;
+};
+// A cost type counts as customs by its name "CARINA" or its mark "CAR" (any letter case).
+bool JeCarina(const QString& naziv, const QString& oznaka);
+// Greska-like exceptions when a list cannot be read.
+Troskovi SaberiTroskove(int zurId);
+
+// Writes each item's dependent cost: the other costs by net value, the customs by the
+// articles' customs rates (or by net value when no item has one). False when refused
+// (posted to stock, mixed customs rates, a net value of 0) or rolled back.
+bool IzracunajZavisneTroskove(int zurId);
+
+// 100 x amount / the invoice's value in dinars, to 6 decimals; the value 0 refuses.
+bool ZbirniRabat(int zurId, double iznosDin);
+// Adds the points to every item's rebate.
+bool PromeniRabat(int zurId, double razlika);
+// Re-saves every item with the rebate `rabat` gives for its old one and rebuilds the cost split
+// once, all in one transaction; false after a reported failure.
+bool PostaviRabate(int zurId, const std::function<double(double)>& rabat);
+
+// The maintenance tool: the cost split of each invoice rebuilt, each in its own transaction;
+// false when the access code was wrong or cancelled or the user said "Ne".
+bool FormirajTroskove(const std::vector<int>& zurIds);
+
+}  // namespace zorel::ObracunUR

@@ -1,0 +1,397 @@
+// The incoming invoice dialogs: the header's checks in their order and the scopes of its two
+// duplicate searches, the quick item entry (code padding, barcode, its checks), the goods
+// receipts of an invoice, and the register's cell formulas.
+#include "core/Sat.h"
+#include "core/modMetod.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "purchasing/ulazne/F_UR_Stavka_Det.h"
+#include "purchasing/ulazne/F_Ur_Det.h"
+#include "purchasing/ulazne/F_Ur_Lista.h"
+#include "purchasing/ulazne/KomandeUR.h"
+#include "purchasing/ulazne/clsSur.h"
+#include "purchasing/ulazne/clsZur.h"
+#include "stock/modLager.h"
+#include "tests/stock/nivelacije/Lager.h"
+#include "tests/ui/dijalozi/ModalniOdgovori.h"
+#include "ui/forma/VezaPolje.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+
+using namespace zorel;
+
+namespace {
+
+QString t(const char* s) { return QString::fromUtf8(s); }
+
+class UrDijaloziDb : public test::LagerDb {
+  public:
+    void SetUp() override {
+        LagerDb::SetUp();
+        const int drz = id("SELECT Drz_Id FROM Drzave WHERE Drz_Maticna = 1");
+        const int mesto =
+            id(t("INSERT INTO Mesta (MES_NAZIV, Drz_Id) VALUES ('Beograd', :d) RETURNING Mes_Id"),
+               {{t("d"), drz}});
+        domaci =
+            id(t("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Mes_Id) VALUES ('D1', 'Domaci', "
+                 ":m) RETURNING Pl_Id"),
+               {{t("m"), mesto}});
+        strani =
+            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('S1', 'Strani') "
+               "RETURNING Pl_Id");
+    }
+    int fizicko() {
+        return id("INSERT INTO Fizicka_Lica (Fl_Prezime) VALUES ('F') RETURNING Fl_Id");
+    }
+    int racun(int plId, int redBr, const char* brDok, int komId = 1) {
+        return id(t("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Datum, "
+                    "Zur_Datum_Knjizenja) VALUES (:k, :p, :l, :r, :b, '2026-03-01', "
+                    "'2026-03-01') RETURNING Zur_Id"),
+                  {{t("k"), komId},
+                   {t("p"), plId},
+                   {t("l"), lager},
+                   {t("r"), redBr},
+                   {t("b"), t(brDok)}});
+    }
+    int brojRacuna() { return int(broj(t("SELECT COUNT(*) FROM Zu_Rac"))); }
+
+    int domaci = 0, strani = 0;
+};
+
+// The header dialog filled for a new domestic invoice, then changed by `izmena`.
+struct Unos {
+    const char* opis;
+    std::function<void(F_Ur_Det&, UrDijaloziDb&)> izmena;
+    const char* poruka;  // the first message; nullptr: saved without one
+};
+
+TEST_F(UrDijaloziDb, ProvereZaglavlja) {
+    const auto polje = [](F_Ur_Det& d, const char* ime) {
+        return d.findChild<QLineEdit*>(QLatin1String(ime));
+    };
+    const auto lager = [](F_Ur_Det& d) {
+        for (VezaPolje* v : d.findChildren<VezaPolje*>())
+            if (v->natpis()->objectName() == t("lblLager")) return v;
+        return static_cast<VezaPolje*>(nullptr);
+    };
+    const auto dobavljac = [](F_Ur_Det& d, const QString& tag) {
+        d.findChild<QLabel*>(t("lblPL"))->setProperty("Tag", tag);
+    };
+    const std::vector<Unos> slucajevi = {
+        {"bez rednog broja", [&](F_Ur_Det& d, UrDijaloziDb&) { polje(d, "txtRbr")->clear(); },
+         "Redni broj je obavezan za unos!"},
+        {"redni broj nije broj",
+         [&](F_Ur_Det& d, UrDijaloziDb&) { polje(d, "txtRbr")->setText(t("1a")); },
+         "Redni broj je neispravno unesen!"},
+        {"kalkulacija nije broj",
+         [&](F_Ur_Det& d, UrDijaloziDb&) {
+             polje(d, "txtRbr")->setText(t("1a"));
+             polje(d, "txtRbrKalk")->setText(t("x"));
+         },
+         "Redni broj je neispravno unesen!"},
+        {"samo kalkulacija",
+         [&](F_Ur_Det& d, UrDijaloziDb&) { polje(d, "txtRbrKalk")->setText(t("x")); },
+         "Redni broj kalkulacije je neispravno unesen!"},
+        {"bez broja dokumenta", [&](F_Ur_Det& d, UrDijaloziDb&) { polje(d, "txtBrDok")->clear(); },
+         "Broj dokumenta je obavezan za unos!"},
+        {"bez lagera i broja dokumenta",
+         [&](F_Ur_Det& d, UrDijaloziDb&) {
+             lager(d)->obrisi();
+             polje(d, "txtBrDok")->clear();
+         },
+         "Broj dokumenta je obavezan za unos!"},
+        {"bez lagera", [&](F_Ur_Det& d, UrDijaloziDb&) { lager(d)->obrisi(); },
+         "Lager je obavezan za unos !"},
+        {"bez lagera i dobavljaca",
+         [&](F_Ur_Det& d, UrDijaloziDb&) {
+             lager(d)->obrisi();
+             dobavljac(d, QString());
+         },
+         "Lager je obavezan za unos !"},
+        {"bez dobavljaca", [&](F_Ur_Det& d, UrDijaloziDb&) { dobavljac(d, QString()); },
+         "Dobavlja~a niste uneli !"},
+        {"strani dobavljac na domacem racunu",
+         [&](F_Ur_Det& d, UrDijaloziDb& f) { dobavljac(d, t("PL") + QString::number(f.strani)); },
+         "Trebalo bi da odaberete dobavlja~a iz Srbije!"},
+        {"fizicko lice prolazi",
+         [&](F_Ur_Det& d, UrDijaloziDb& f) {
+             dobavljac(d, t("FL") + QString::number(f.fizicko()));
+         },
+         nullptr},
+        {"ispravno", [](F_Ur_Det&, UrDijaloziDb&) {}, nullptr},
+    };
+    for (const Unos& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        F_Ur_Det d;
+        d.EditMod = 2;
+        d.Ucitaj();
+        polje(d, "txtBrDok")->setText(t("F-1"));
+        dobavljac(d, t("PL") + QString::number(domaci));
+        // The stock location starts as the firm's default.
+        ASSERT_GT(lager(d)->id(), 0);
+        c.izmena(d, *this);
+        poruke.poruke.clear();
+        const int pre = brojRacuna();
+        d.Snimi_Click();
+        if (c.poruka) {
+            ASSERT_FALSE(poruke.poruke.empty());
+            EXPECT_EQ(poruke.poruke.front().tekst, t(c.poruka));
+            EXPECT_EQ(poruke.poruke.front().naslov, t("Ulazni ra~un"));
+            EXPECT_EQ(brojRacuna(), pre);
+        } else {
+            EXPECT_GT(d.Zur_Id, 0);
+            EXPECT_EQ(brojRacuna(), pre + 1);
+        }
+    }
+}
+
+// The duplicate ordinal: "Da" proposes the next one and waits, "Ne" saves the duplicate; the
+// supplier's document number is looked for over every firm.
+TEST_F(UrDijaloziDb, DupliUnosi) {
+    const int drugaFirma =
+        id(t("INSERT INTO Komitenti (Pl_Id, Kom_Sifra, Kom_NAZIV) VALUES (:p, '2', 'Druga') "
+             "RETURNING Kom_Id"),
+           {{t("p"), domaci}});
+    racun(domaci, 1, "A-1");
+    racun(domaci, 2, "B-1", drugaFirma);
+    const auto otvori = [&](F_Ur_Det& d, const char* brDok) {
+        d.EditMod = 2;
+        d.Ucitaj();
+        d.findChild<QLineEdit*>(t("txtRbr"))->setText(t("1"));
+        d.findChild<QLineEdit*>(t("txtBrDok"))->setText(t(brDok));
+        d.findChild<QLabel*>(t("lblPL"))
+            ->setProperty("Tag", QString(t("PL") + QString::number(domaci)));
+    };
+    {
+        F_Ur_Det d;
+        otvori(d, "C-1");
+        poruke.odgovori = {5, 6};  // the error, then "Da"
+        d.Snimi_Click();
+        EXPECT_EQ(poruke.poruke.front().tekst, t("Redni broj ve} postoji !"));
+        EXPECT_EQ(d.findChild<QLineEdit*>(t("txtRbr"))->text(), t("2"));
+        EXPECT_EQ(d.Zur_Id, 0);
+    }
+    {
+        F_Ur_Det d;
+        otvori(d, "C-1");
+        poruke.poruke.clear();
+        poruke.odgovori = {5, 8};  // "Odustajem"
+        d.Snimi_Click();
+        EXPECT_EQ(d.Zur_Id, 0);
+        poruke.odgovori = {5, 7};  // "Ne": the duplicate stays
+        d.Snimi_Click();
+        EXPECT_GT(d.Zur_Id, 0);
+    }
+    {
+        F_Ur_Det d;
+        otvori(d, "B-1");
+        d.findChild<QLineEdit*>(t("txtRbr"))->setText(t("5"));
+        poruke.poruke.clear();
+        poruke.odgovori = {5, 7};  // the error, then "Ne"
+        d.Snimi_Click();
+        ASSERT_EQ(poruke.poruke.size(), 2u);
+        EXPECT_EQ(poruke.poruke[0].tekst,
+                  t("Ova kombinacija dobavlja~a i broja dokumenta ve} postoji !"));
+        EXPECT_EQ(d.Zur_Id, 0);
+    }
+}
+
+// A foreign invoice without a rate is refused; saved, it stays open on its dependent costs.
+TEST_F(UrDijaloziDb, InostraniRacun) {
+    F_Ur_Det d;
+    d.EditMod = 2;
+    d.blnInostrani = true;
+    d.Ucitaj();
+    EXPECT_TRUE(d.stranice()->isTabVisible(1));
+    EXPECT_FALSE(d.stranice()->isTabVisible(2));
+    d.findChild<QLineEdit*>(t("txtBrDok"))->setText(t("I-1"));
+    d.findChild<QLabel*>(t("lblPL"))
+        ->setProperty("Tag", QString(t("PL") + QString::number(strani)));
+    d.Snimi_Click();
+    EXPECT_EQ(poslednja(), t("Kurs niste uneli !"));
+    const int val = id("INSERT INTO Valute (Val_NAZIV) VALUES ('EUR') RETURNING Val_Id");
+    for (VezaPolje* v : d.findChildren<VezaPolje*>())
+        if (v->natpis()->objectName() == t("lblValuta")) v->postavi(val, t("EUR"));
+    d.findChild<QLineEdit*>(t("txtKurs"))->setText(t("abc"));
+    d.Snimi_Click();
+    EXPECT_EQ(poslednja(), t("Kurs niste dobro uneli !"));
+    d.findChild<QLineEdit*>(t("txtKurs"))->setText(t("117.5"));
+    d.Snimi_Click();
+    ASSERT_GT(d.Zur_Id, 0);
+    EXPECT_EQ(d.EditMod, 1);
+    EXPECT_EQ(d.stranice()->currentIndex(), 2);
+    EXPECT_DOUBLE_EQ(broj(t("SELECT Zur_Kurs FROM Zu_Rac WHERE Zur_Id = :i"), {{t("i"), d.Zur_Id}}),
+                     117.5);
+}
+
+// "7" finds 00007, a barcode finds its article; the checks in order; a saved item empties the
+// fields.
+TEST_F(UrDijaloziDb, BrzaStavka) {
+    const int a = roba(t("00007"), 4);
+    Sql::izvrsi(db(), t("UPDATE Roba SET Rob_Bar_Kod = '860001' WHERE Rob_Id = :r"), {{t("r"), a}});
+    const int z = racun(domaci, 1, "A-1");
+    F_UR_Stavka_Det d;
+    d.Zur_Id = z;
+    d.Zlg_Id = lager;
+    d.Ucitaj();
+    const auto e = [&](const char* ime) { return d.findChild<QLineEdit*>(QLatin1String(ime)); };
+    e("txtSifra")->setText(t("7"));
+    d.Enter(t("txtSifra"));
+    EXPECT_EQ(d.robId(), a);
+    EXPECT_EQ(e("txtSifra")->text(), t("00007"));
+    e("txtSifra")->setText(t("99"));
+    d.Enter(t("txtSifra"));
+    EXPECT_TRUE(e("txtSifra")->text().isEmpty());
+    e("txtBarKod")->setText(t("860001"));
+    d.Enter(t("txtBarKod"));
+    EXPECT_EQ(d.robId(), a);
+    struct Slucaj {
+        const char* polje;
+        const char* poruka;
+    };
+    for (const Slucaj& c : {Slucaj{"txtNabavnaCena", "Cenu niste dobro uneli !"},
+                            Slucaj{"txtRabat", "Rabat niste dobro uneli !"},
+                            Slucaj{"txtProdajnaCena", "Prodajnu cenu niste dobro uneli !"}}) {
+        for (const char* p : {"txtNabavnaCena", "txtRabat", "txtProdajnaCena"})
+            e(p)->setText(t("1"));
+        e("txtKolicina")->setText(t("2"));
+        e(c.polje)->setText(t("x"));
+        d.Enter(t("txtProdajnaCena"));
+        EXPECT_EQ(poslednja(), t(c.poruka));
+    }
+    e("txtProdajnaCena")->setText(t("12"));
+    d.Enter(t("txtProdajnaCena"));
+    EXPECT_EQ(broj(t("SELECT COUNT(*) FROM Su_Rac WHERE Zur_Id = :z AND Sur_Kolicina = 2"),
+                   {{t("z"), z}}),
+              1);
+    EXPECT_TRUE(e("txtSifra")->text().isEmpty());
+    EXPECT_EQ(d.robId(), 0);
+    // No article: the first check.
+    e("txtSifra")->setText(t("123"));
+    e("txtKolicina")->setText(t("1"));
+    d.Enter(t("txtProdajnaCena"));
+    EXPECT_EQ(poslednja(), t("Robu niste uneli !"));
+}
+
+// The receipts an invoice may take: its supplier's free ones of the firm and its own, never one
+// into the location "Nas lager"; a toggle links and unlinks.
+TEST_F(UrDijaloziDb, PrijemnicePoRacunu) {
+    const int z = racun(domaci, 1, "A-1");
+    const int nas =
+        id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) VALUES (1, "
+           "2, 'Nas', -1) RETURNING Zlg_Id");
+    sesija().lngZlgIdNasLager = nas;
+    const auto prijemnica = [&](int pl, int zlg, int kom = 1) {
+        return id(t("INSERT INTO Zu_Pri (Kom_Id, Pl_Id, Zlg_Id, Zup_Red_Br, Zup_Br_Dok) VALUES "
+                    "(:k, :p, :l, 1, 'P') RETURNING Zup_Id"),
+                  {{t("k"), kom}, {t("p"), pl}, {t("l"), zlg}});
+    };
+    const int moja = prijemnica(domaci, lager);
+    prijemnica(strani, lager);
+    prijemnica(domaci, nas);
+    const int druga = id(t("INSERT INTO Komitenti (Pl_Id, Kom_Sifra, Kom_NAZIV) VALUES (:p, '2', "
+                           "'Druga') RETURNING Kom_Id"),
+                         {{t("p"), domaci}});
+    prijemnica(domaci, lager, druga);
+    RecordSet rs = KomandeUR::PrijemniceZaRacun(z, domaci, 0);
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.value(t("Zup_Id")).toInt(), moja);
+    EXPECT_EQ(rs.value(t("Pripada")).toInt(), 0);
+    ASSERT_TRUE(KomandeUR::PrebaciPrijemnicu(z, moja));
+    rs = KomandeUR::PrijemniceZaRacun(z, domaci, 0);
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.value(t("Pripada")).toInt(), 1);
+    // Linked, it is listed even for another supplier.
+    EXPECT_EQ(KomandeUR::PrijemniceZaRacun(z, strani, 0).RecordCount(), 2);
+    ASSERT_TRUE(KomandeUR::PrebaciPrijemnicu(z, moja));
+    EXPECT_TRUE(
+        Sql::skalar(db(), t("SELECT Zur_Id FROM Zu_Pri WHERE Zup_Id = :i"), {{t("i"), moja}})
+            .isNull());
+    sesija().lngZlgIdNasLager = 0;
+}
+
+// The cells of the item grid: margin over the net price with VAT in a retail location, a value
+// typed for quantity 5 at 20 % rebate, a quantity of 0; bookshop prices to the half.
+TEST_F(UrDijaloziDb, FormuleCelija) {
+    const int a = roba(t("A"), 4);
+    int z = racun(domaci, 1, "A-1");
+    clsSur s;
+    ASSERT_TRUE(s.PostaviInicijalneVrednosti(z));
+    s.lngZurId = z;
+    s.lngRobId = a;
+    s.lngPorId = 4;
+    s.dblKolicina = 5;
+    s.dblNabCen = 80;
+    const int sur = s.Dodaj(z, true);
+    ASSERT_GT(sur, 0);
+    test::ModalniOdgovori modalni;
+    F_Ur_Lista f;
+    f.lngZurId = z;
+    f.Show();
+    ASSERT_EQ(f.brojRedova(), 1);
+    const auto celija = [&](const char* polje, double v) {
+        f.rsStavke().setValue(t(polje), v);
+        f.StavkaIzmenjena(t(polje));
+    };
+    const auto kolona = [&](const char* k) {
+        return broj(t("SELECT ") + t(k) + t(" FROM Su_Rac WHERE Sur_Id = :i"), {{t("i"), sur}});
+    };
+    celija("Marza", 25);
+    EXPECT_NEAR(kolona("Sur_Prod_Cen"), 120, 1e-9);
+    celija("Sur_Rabat", 20);
+    celija("Sur_Vrednost", 400);
+    EXPECT_NEAR(kolona("Sur_Neto_Cen"), 80, 1e-9);
+    EXPECT_NEAR(kolona("Sur_Nab_Cen"), 100, 1e-9);
+    celija("Sur_Kolicina", 0);
+    EXPECT_NEAR(kolona("Sur_Vrednost"), 0, 1e-9);
+    f.close();
+    for (const auto& [cena, ocekivano] : std::vector<std::pair<double, double>>{
+             {12.24, 12}, {12.25, 12.5}, {12.74, 12.5}, {12.75, 13}})
+        EXPECT_DOUBLE_EQ(modLager::ZaokruziNaPola(cena), ocekivano) << cena;
+}
+
+}  // namespace
+
+namespace {
+
+// No text a user reads keeps a letter of the 7-bit code form.
+void bezKodnihSlova(QWidget& forma) {
+    static const QString kodna = QStringLiteral("[]{}\\^~`|@");
+    QStringList tekstovi{forma.windowTitle()};
+    for (auto* b : forma.findChildren<QAbstractButton*>()) tekstovi << b->text();
+    for (auto* a : forma.findChildren<QAction*>()) tekstovi << a->text();
+    for (auto* l : forma.findChildren<QLabel*>()) tekstovi << l->text();
+    for (auto* tw : forma.findChildren<QTabWidget*>())
+        for (int i = 0; i < tw->count(); ++i) tekstovi << tw->tabText(i);
+    for (auto* g : forma.findChildren<QTableView*>())
+        for (int k = 0; g->model() && k < g->model()->columnCount(); ++k)
+            tekstovi << g->model()->headerData(k, Qt::Horizontal).toString();
+    for (const QString& x : tekstovi)
+        for (const QChar z : x) EXPECT_FALSE(kodna.contains(z)) << x.toStdString();
+}
+
+TEST_F(UrDijaloziDb, NatpisiBezKodnihSlova) {
+    const int z = racun(domaci, 1, "A-1");
+    roba(t("A"), 4);
+    test::ModalniOdgovori modalni;
+    F_Ur_Lista lista;
+    lista.lngZurId = z;
+    lista.Show();
+    bezKodnihSlova(lista);
+    lista.close();
+    F_Ur_Det d;
+    d.EditMod = 1;
+    d.Zur_Id = z;
+    d.Ucitaj();
+    bezKodnihSlova(d);
+    F_UR_Stavka_Det s;
+    s.Ucitaj();
+    bezKodnihSlova(s);
+}
+
+}  // namespace

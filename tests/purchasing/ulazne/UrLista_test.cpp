@@ -1,0 +1,464 @@
+// The incoming invoice register: dependent costs spread over the items, the rebate tools, copy
+// and storno, the delete gates, the ledger posting with its cost invoices (whole or nothing),
+// the "UR" booking values, the row test and the register's currency view.
+#include "core/Parametri.h"
+#include "core/Sat.h"
+#include "core/modBaza.h"
+#include "core/modMetod.h"
+#include "data/DBAccess.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/TestKuka.h"
+#include "ledger/knjizenje/KnjizneVrednosti.h"
+#include "ledger/konta/clsKonta.h"
+#include "ledger/sheme/clsShemeKnjizenja.h"
+#include "purchasing/ulazne/F_Ur_Lista.h"
+#include "purchasing/ulazne/KomandeUR.h"
+#include "purchasing/ulazne/ObracunUR.h"
+#include "purchasing/ulazne/clsSur.h"
+#include "purchasing/ulazne/clsTroskovi.h"
+#include "purchasing/ulazne/clsZur.h"
+#include "stock/kartica/OtvaranjeDokumenta.h"
+#include "tests/stock/nivelacije/Lager.h"
+#include "tests/ui/dijalozi/ModalniOdgovori.h"
+
+#include <QAction>
+
+#include <cmath>
+
+using namespace zorel;
+
+namespace {
+
+QString t(const char* s) { return QString::fromUtf8(s); }
+QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
+
+class UrListaDb : public test::LagerDb {
+  public:
+    void SetUp() override {
+        LagerDb::SetUp();
+        dobavljac =
+            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('D1', 'Dobavljac') RETURNING "
+               "Pl_Id");
+        a = roba(t("A"), 4);
+        b = roba(t("B"), 4);
+    }
+    void TearDown() override {
+        sesija().blnSerijskiBrojevi = false;
+        sesija().strTipIR.clear();
+        sesija().strVrstaDelatnosti.clear();
+        LagerDb::TearDown();
+    }
+
+    int racun(bool pdv = false, bool ino = false, int zlgId = 0) {
+        clsZur z;
+        bool i = ino;
+        EXPECT_TRUE(z.PostaviInicijalneVrednosti(i));
+        z.lngPlId = dobavljac;
+        z.strBrdok = t("R-1");
+        z.lngZlgId = zlgId > 0 ? zlgId : lager;
+        z.datDatum = z.datDatumKnjizenja = dan(2026, 6, 10);
+        z.blnPDV = pdv;
+        z.blnInostrani = ino;
+        return z.Dodaj();
+    }
+    int stavka(int zurId, int robId, double kol, double nab, double rabat = 0) {
+        clsSur s;
+        EXPECT_TRUE(s.PostaviInicijalneVrednosti(zurId));
+        s.lngZurId = zurId;
+        s.lngRobId = robId;
+        s.lngPorId = 4;
+        s.dblKolicina = kol;
+        s.dblNabCen = nab;
+        s.dblRabat = rabat;
+        const int surId = s.Dodaj(zurId, true);
+        EXPECT_GT(surId, 0);
+        return surId;
+    }
+    int tip(const char* naziv, const char* oznaka, bool odbija = true) {
+        return id(t("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Oznaka, Tur_Odbija_PDV) "
+                    "VALUES (:n, :o, :d) RETURNING Tur_Id"),
+                  {{t("n"), t(naziv)}, {t("o"), t(oznaka)}, {t("d"), odbija ? -1 : 0}});
+    }
+    // A cost invoice of the book (no location) with its value and VAT.
+    int trosak(double vrednost, double porez, int redBr = 90) {
+        return id(t("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Datum, "
+                    "Zur_Datum_Knjizenja, Zur_Vrednost, Zur_Porez) VALUES (1, :p, :r, 'T', "
+                    "'2026-06-05', '2026-06-05', :v, :po) RETURNING Zur_Id"),
+                  {{t("p"), dobavljac}, {t("r"), redBr}, {t("v"), vrednost}, {t("po"), porez}});
+    }
+    void veza(int zurId, int trosakId, int turId, double iznos) {
+        clsZavisniTroskovi zt;
+        const int ztId = zt.Dodaj(zurId, trosakId, turId);
+        ASSERT_GT(ztId, 0);
+        ASSERT_TRUE(zt.Izmeni(ztId, iznos));
+    }
+    double zavTr(int surId) {
+        return broj(t("SELECT Sur_Zav_Tr FROM Su_Rac WHERE Sur_Id = :i"), {{t("i"), surId}});
+    }
+    double rabat(int surId) {
+        return broj(t("SELECT Sur_Rabat FROM Su_Rac WHERE Sur_Id = :i"), {{t("i"), surId}});
+    }
+    void carinskaStopa(int robId, double stopa) {
+        Sql::izvrsi(db(), t("UPDATE Roba SET Rob_Carinska_Stopa = :s WHERE Rob_Id = :r"),
+                    {{t("s"), stopa}, {t("r"), robId}});
+    }
+
+    int dobavljac = 0, a = 0, b = 0;
+};
+
+// The Part's cases as one table: A 10 x 100, B 5 x 200 less 10 %.
+TEST_F(UrListaDb, ZavisniTroskovi) {
+    struct Slucaj {
+        const char* opis;
+        double stopaA, stopaB;
+        std::function<void(UrListaDb&, int)> troskovi;
+        bool uspeh;
+        double ocekivanoA, ocekivanoB;
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"carina po stopama", 10, 20,
+         [](UrListaDb& f, int z) {
+             f.veza(z, 0, f.tip("carina", "X"), 560);
+             f.veza(z, 0, f.tip("Prevoz", "PRE"), 190);
+         },
+         true, 300, 450},
+        {"carina po vrednosti", 0, 0,
+         [](UrListaDb& f, int z) { f.veza(z, 0, f.tip("Carina", "C1"), 560); }, true, 294.736842,
+         265.263158},
+        {"oznaka CAR", 10, 20,
+         [](UrListaDb& f, int z) { f.veza(z, 0, f.tip("Dazbina", "cAr"), 560); }, true, 200, 360},
+        {"mesane stope", 10, 0,
+         [](UrListaDb& f, int z) { f.veza(z, 0, f.tip("CARINA", "C"), 560); }, false, 5, 5},
+        {"racun troska sa podelom", 0, 0,
+         [](UrListaDb& f, int z) {
+             const int tr = f.trosak(1200, 200);
+             clsTroskovi t;
+             ASSERT_GT(t.Dodaj(tr, f.tip("Carina", "C2"), 0, 0, 0, 400, 0), 0);
+             ASSERT_GT(t.Dodaj(tr, f.tip("Transport", "T"), 0, 0, 4, 720, 120), 0);
+             f.veza(z, tr, 0, 1000);
+         },
+         true, 526.31579, 473.68421},
+        {"racun troska bez podele, PDV nije manji", 0, 0,
+         [](UrListaDb& f, int z) { f.veza(z, f.trosak(100, 100), 0, 80); }, true, 0, 0},
+        {"bez troskova", 0, 0, [](UrListaDb&, int) {}, true, 0, 0},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        carinskaStopa(a, c.stopaA);
+        carinskaStopa(b, c.stopaB);
+        const int z = racun();
+        const int sa = stavka(z, a, 10, 100), sb = stavka(z, b, 5, 200, 10);
+        // A dependent cost typed by hand is overwritten.
+        for (int s : {sa, sb}) {
+            clsSur x;
+            ASSERT_TRUE(x.PostaviSvojstva(s));
+            x.dblZavTr = 5;
+            ASSERT_EQ(x.Izmeni(s, true), s);
+        }
+        c.troskovi(*this, z);
+        poruke.poruke.clear();
+        EXPECT_EQ(ObracunUR::IzracunajZavisneTroskove(z), c.uspeh);
+        EXPECT_NEAR(zavTr(sa), c.ocekivanoA, 1e-5);
+        EXPECT_NEAR(zavTr(sb), c.ocekivanoB, 1e-5);
+        if (!c.uspeh)
+            EXPECT_EQ(poslednja(),
+                      t("Carinske stope defini{ete ili za sve robe na ra~unu ili za nijednu!"));
+    }
+}
+
+// A failure at any point leaves every item as it was; a posted invoice is refused.
+TEST_F(UrListaDb, ZavisniTroskoviCeliIliNista) {
+    carinskaStopa(a, 10);
+    carinskaStopa(b, 20);
+    const int z = racun();
+    const int sa = stavka(z, a, 10, 100), sb = stavka(z, b, 5, 200, 10);
+    veza(z, 0, tip("Carina", "C"), 560);
+    veza(z, 0, tip("Prevoz", "P"), 190);
+    uSvakojTacki([&] { return ObracunUR::IzracunajZavisneTroskove(z); },
+                 {t("Su_Rac"), t("UR_Troskovi")});
+    EXPECT_NEAR(zavTr(sa), 300, 1e-9);
+    EXPECT_NEAR(zavTr(sb), 450, 1e-9);
+    Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Proknjizeno = -1 WHERE Zur_Id = :z"), {{t("z"), z}});
+    EXPECT_FALSE(ObracunUR::IzracunajZavisneTroskove(z));
+    EXPECT_EQ(poslednja(), t("Ra~un je proknji`en!"));
+}
+
+TEST_F(UrListaDb, Rabati) {
+    const int z = racun();
+    const int sa = stavka(z, a, 10, 100, 10), sb = stavka(z, b, 2, 100);
+    Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Vrednost = 1200 WHERE Zur_Id = :z"), {{t("z"), z}});
+    ASSERT_TRUE(ObracunUR::ZbirniRabat(z, 150));
+    EXPECT_DOUBLE_EQ(rabat(sa), 12.5);
+    EXPECT_DOUBLE_EQ(rabat(sb), 12.5);
+    // Points added to each item's own rebate.
+    Sql::izvrsi(db(), t("UPDATE Su_Rac SET Sur_Rabat = CASE WHEN Sur_Id = :a THEN 10 ELSE 0 END"),
+                {{t("a"), sa}});
+    ASSERT_TRUE(ObracunUR::PromeniRabat(z, -2));
+    EXPECT_DOUBLE_EQ(rabat(sa), 8);
+    EXPECT_DOUBLE_EQ(rabat(sb), -2);
+    EXPECT_NEAR(broj(t("SELECT Sur_Neto_Cen FROM Su_Rac WHERE Sur_Id = :i"), {{t("i"), sa}}), 92,
+                1e-9);
+    // A value of 0 cannot carry a collective rebate.
+    Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Vrednost = 0 WHERE Zur_Id = :z"), {{t("z"), z}});
+    EXPECT_FALSE(ObracunUR::ZbirniRabat(z, 150));
+    EXPECT_DOUBLE_EQ(rabat(sa), 8);
+}
+
+TEST_F(UrListaDb, KopijaIStorno) {
+    const int z = racun(true);
+    stavka(z, a, 10, 100);
+    stavka(z, b, 3, 50);
+    ASSERT_TRUE(clsZur().IzracunajPorez(z));
+    Sql::izvrsi(db(),
+                t("UPDATE Zu_Rac SET Zur_Rbr_Kalk = 7, Zur_Proknjizeno_Fin = -1 WHERE Zur_Id = :z"),
+                {{t("z"), z}});
+    // A foreign invoice of this year: the copies number over both series.
+    Sql::izvrsi(db(),
+                t("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Ino, "
+                  "Zur_Datum_Knjizenja) VALUES (1, :p, :l, 40, -1, '2026-02-01')"),
+                {{t("p"), dobavljac}, {t("l"), lager}});
+    const int kopija = KomandeUR::Kopiraj(z, false);
+    ASSERT_GT(kopija, 0);
+    const auto polje = [&](const char* k, int id) {
+        return broj(t("SELECT ") + t(k) + t(" FROM Zu_Rac WHERE Zur_Id = :i"), {{t("i"), id}});
+    };
+    EXPECT_EQ(polje("Zur_Rbr_Kalk", kopija), 0);
+    EXPECT_EQ(polje("Zur_Proknjizeno_Fin", kopija), 0);
+    EXPECT_EQ(polje("Zur_Storno", kopija), 0);
+    EXPECT_EQ(polje("Zur_Red_Br", kopija), 41);
+    EXPECT_EQ(broj(t("SELECT COUNT(*) FROM Su_Rac WHERE Zur_Id = :i"), {{t("i"), kopija}}), 2);
+
+    const int storno = KomandeUR::Kopiraj(z, true);
+    ASSERT_GT(storno, 0);
+    EXPECT_EQ(polje("Zur_Storno", storno), -1);
+    EXPECT_EQ(polje("Zur_Red_Br", storno), 42);
+    EXPECT_EQ(broj(t("SELECT SUM(Sur_Kolicina) FROM Su_Rac WHERE Zur_Id = :i"), {{t("i"), storno}}),
+              -13);
+    EXPECT_NEAR(
+        broj(t("SELECT SUM(Sur_Vrednost) FROM Su_Rac WHERE Zur_Id = :i"), {{t("i"), storno}}),
+        -1150, 1e-9);
+    EXPECT_NEAR(polje("Zur_Porez", storno), -230, 1e-9);
+    EXPECT_NEAR(polje("Zur_Porez", z), 230, 1e-9);
+    EXPECT_EQ(broj(t("SELECT SUM(Sur_Kolicina) FROM Su_Rac WHERE Zur_Id = :i"), {{t("i"), z}}), 13);
+}
+
+TEST_F(UrListaDb, BrisanjeIStavke) {
+    struct Slucaj {
+        const char* opis;
+        bool serijski;
+        const char* tipIR;
+        const char* vrsta;
+        bool odbijeno;
+    };
+    const Slucaj slucajevi[] = {{"serijski brojevi", true, "", "", true},
+                                {"NORVO TIM", false, "NORVO TIM", "", true},
+                                {"FARM", false, "", "FARM", true},
+                                {"obicna firma", false, "", "", false}};
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        sesija().blnSerijskiBrojevi = c.serijski;
+        sesija().strTipIR = t(c.tipIR);
+        sesija().strVrstaDelatnosti = t(c.vrsta);
+        const int z = racun();
+        stavka(z, a, 1, 10);
+        poruke.poruke.clear();
+        poruke.odgovori = {6};
+        EXPECT_EQ(KomandeUR::Brisi(z), !c.odbijeno);
+        EXPECT_EQ(broj(t("SELECT COUNT(*) FROM Zu_Rac WHERE Zur_Id = :i"), {{t("i"), z}}),
+                  c.odbijeno ? 1 : 0);
+        EXPECT_EQ(poslednja(), c.odbijeno ? t("Dokument ima stavke. Obri{ite prvo stavke.")
+                                          : t("Jeste li sigurni?"));
+    }
+}
+
+// Booking values from the split, under the element names seeded for "UR".
+TEST_F(UrListaDb, KnjizneVrednosti) {
+    const int z = racun(true);
+    stavka(z, a, 10, 100);
+    const int usluga = tip("Usluga", "U");
+    const int neodbitni = tip("Reprezentacija", "R", false);
+    clsTroskovi tr;
+    ASSERT_GT(tr.Dodaj(z, usluga, 0, 0, 4, 120, 20), 0);
+    ASSERT_GT(tr.Dodaj(z, neodbitni, 0, 0, 4, 60, 10), 0);
+    ASSERT_TRUE(clsZur().IzracunajTroskove(z));
+    Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Vrednost = 1380 WHERE Zur_Id = :z"), {{t("z"), z}});
+    RecordSet v;
+    {
+        DBAccess dba;
+        v = dba.RunSPReturnRS(
+            KnjizneVrednosti::imeProcedure(t("UR")),
+            {parametri::tekst("@DokOznaka", 5, t("UR")), parametri::ceo("@Id", z)});
+    }
+    QStringList seme;
+    for (RecordSet r = Sql::upit(db(), t("SELECT k.Ke_Naziv FROM Knjizni_Elementi k JOIN Dokument "
+                                         "d ON d.Dok_Id = k.Dok_Id WHERE d.Dok_Oznaka = 'UR'"));
+         !r.Eof(); r.MoveNext())
+        seme << r.value(0).toString();
+    std::map<QString, double> zbir;
+    double trosakBezPdv = 0;
+    for (v.MoveFirst(); !v.Eof(); v.MoveNext()) {
+        const QString e = v.value(t("Element")).toString();
+        EXPECT_TRUE(seme.contains(e)) << e.toStdString();
+        zbir[e] += v.value(t("Vrednost")).toDouble();
+        if (e == t("VREDNOST - TROSAK") && v.value(t("Tur_Id")).toInt() == neodbitni)
+            trosakBezPdv = v.value(t("Vrednost")).toDouble();
+        if (e == t("DOBAVLJAC")) EXPECT_EQ(v.value(t("Pl_Id")).toInt(), dobavljac);
+    }
+    // Goods 1000 + 200 VAT, the service 100 + 20, the non-deductible cost 60 with its VAT.
+    EXPECT_NEAR(zbir[t("VREDNOST - TROSAK")], 1000 + 100 + 60, 1e-9);
+    EXPECT_NEAR(trosakBezPdv, 60, 1e-9);
+    EXPECT_NEAR(zbir[t("PDV")], 220, 1e-9);
+    EXPECT_NEAR(zbir[t("OSNOVICA")], 1100, 1e-9);
+    EXPECT_NEAR(zbir[t("DOBAVLJAC")], 1380, 1e-9);
+}
+
+class UrKnjizenjeDb : public UrListaDb {
+  protected:
+    void SetUp() override {
+        UrListaDb::SetUp();
+        clsKonta konta;
+        const int k1 = konta.Dodaj(t("5000"), t("T"), {}, false, false, false);
+        const int k2 = konta.Dodaj(t("2700"), t("P"), {}, false, false, false);
+        const int k3 = konta.Dodaj(t("4350"), t("D"), {}, false, false, false);
+        const int dokId = id("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'UR'");
+        Sql::izvrsi(db(), t("DELETE FROM Stv_Sh"));
+        Sql::izvrsi(db(), t("DELETE FROM Zag_Sh"));
+        clsShemeKnjizenja sh;
+        const int zh = sh.Dodaj(dokId);
+        ASSERT_GT(zh, 0);
+        const auto linija = [&](const char* el, int kon, bool dug) {
+            clsShemeKnjizenja::Stavka s;
+            s.Kon_Id = kon;
+            s.Ke_Id =
+                id(t("SELECT Ke_Id FROM Knjizni_Elementi WHERE Dok_Id = :d AND Ke_Naziv = :n"),
+                   {{t("d"), dokId}, {t("n"), t(el)}});
+            s.Sh_Dugovna = dug;
+            s.Sh_Potrazna = !dug;
+            s.Sh_Predznak = t("+");
+            ASSERT_GT(sh.DodajStavku(zh, s), 0);
+        };
+        linija("VREDNOST - TROSAK", k1, true);
+        linija("PDV", k2, true);
+        linija("DOBAVLJAC", k3, false);
+    }
+    int trosakSaPodelom(double iznos, int redBr) {
+        const int tr = trosak(iznos, 0, redBr);
+        EXPECT_GT(clsTroskovi().Dodaj(tr, tip("Prevoz", "P"), 0, 0, 1, iznos, 0), 0);
+        return tr;
+    }
+    int fin(int zurId) {
+        return int(
+            broj(t("SELECT Zur_Proknjizeno_Fin FROM Zu_Rac WHERE Zur_Id = :i"), {{t("i"), zurId}}));
+    }
+};
+
+// Two cost invoices, one already posted: the other joins the goods invoice's voucher, whole or
+// nothing; unposting takes back the one that went with it.
+TEST_F(UrKnjizenjeDb, FinansijskoSaTroskovima) {
+    const int z = racun();
+    stavka(z, a, 10, 100);
+    ASSERT_TRUE(clsZur().IzracunajTroskove(z));
+    Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Vrednost = 1000 WHERE Zur_Id = :z"), {{t("z"), z}});
+    const int t1 = trosakSaPodelom(50, 91), t2 = trosakSaPodelom(30, 92);
+    ASSERT_GT(KomandeUR::ProknjiziUFinansijsko(t2), 0);  // in a voucher of its own
+    veza(z, t1, 0, 50);
+    veza(z, t2, 0, 30);
+    // Not posted to stock: the warning, and with "USLOVNA NIVELACIJA" off the posting goes on.
+    int zkn = 0;
+    uSvakojTacki(
+        [&] {
+            zkn = KomandeUR::ProknjiziUFinansijsko(z);
+            return zkn > 0;
+        },
+        {t("Zu_Rac"), t("Zag_Kn"), t("Stv_Kn")});
+    ASSERT_GT(zkn, 0);
+    EXPECT_EQ(fin(z), -1);
+    EXPECT_EQ(fin(t1), -1);
+    EXPECT_EQ(broj(t("SELECT COUNT(*) FROM Zag_Kn")), 2);
+    EXPECT_NEAR(broj(t("SELECT SUM(Skn_Duguje) FROM Stv_Kn WHERE Zkn_Id = :z"), {{t("z"), zkn}}),
+                1050, 1e-9);
+    EXPECT_EQ(Sql::skalar(db(), t("SELECT Zkn_Opis FROM Zag_Kn WHERE Zkn_Id = :z"), {{t("z"), zkn}})
+                  .toString(),
+              t("Br. dok. R-1"));
+    bool upozoren = false;
+    for (const auto& p : poruke.poruke)
+        upozoren |= p.tekst == t("Ovo je robni ra~un, a nije proknji`en u robno");
+    EXPECT_TRUE(upozoren);
+    // Posted already.
+    EXPECT_EQ(KomandeUR::ProknjiziUFinansijsko(z), 0);
+    EXPECT_EQ(poslednja(), t("Dokument je ve} proknji`en"));
+
+    ASSERT_TRUE(KomandeUR::RasknjiziIzFinansijskog(z));
+    EXPECT_EQ(fin(z), 0);
+    EXPECT_EQ(fin(t1), 0);
+    EXPECT_EQ(fin(t2), -1);  // posted apart: not this invoice's to take back
+    EXPECT_EQ(broj(t("SELECT COUNT(*) FROM Stv_Kn WHERE Zkn_Id = :z"), {{t("z"), zkn}}), 0);
+    EXPECT_EQ(broj(t("SELECT COUNT(*) FROM Zag_Kn")), 1);
+    EXPECT_FALSE(KomandeUR::RasknjiziIzFinansijskog(z));
+    EXPECT_EQ(poslednja(), t("Dokument nije proknji`en"));
+}
+
+// With "USLOVNA NIVELACIJA" on, "Ne" leaves an invoice not posted to stock unposted.
+TEST_F(UrKnjizenjeDb, UslovnaNivelacija) {
+    const int z = racun();
+    stavka(z, a, 1, 10);
+    sesija().blnUslovnaNivelacija = true;
+    poruke.odgovori = {5, 7};
+    EXPECT_EQ(KomandeUR::ProknjiziUFinansijsko(z), 0);
+    sesija().blnUslovnaNivelacija = false;
+    EXPECT_EQ(fin(z), 0);
+    EXPECT_EQ(poslednja(), t("Jeste li sigurni da `elite da ga proknji`ite u finansijsko?"));
+}
+
+// A natural person's foreign invoice stays in the foreign series; the register opens on one
+// invoice from the stock card and shows "Devize" at the invoice's rate.
+TEST_F(UrListaDb, RegistarIRedTest) {
+    const int fl =
+        id("INSERT INTO Fizicka_Lica (Fl_Prezime, Fl_Ime) VALUES ('P', 'I') RETURNING Fl_Id");
+    clsZur zz;
+    bool ino = true;
+    ASSERT_TRUE(zz.PostaviInicijalneVrednosti(ino));
+    zz.lngFlId = fl;
+    zz.lngZlgId = lager;
+    zz.datDatum = zz.datDatumKnjizenja = dan(2026, 6, 10);
+    zz.blnInostrani = true;
+    zz.dblKurs = 117.5;
+    const int z = zz.Dodaj();
+    ASSERT_GT(z, 0);
+    const int s = stavka(z, a, 2, 235);
+
+    clsZur lista;
+    UslovZur u;
+    u.zurId = z;
+    lista.NapuniListu(u);
+    ASSERT_EQ(lista.rsLista.RecordCount(), 1);
+    F_Ur_Lista::Kriterijumi k;
+    k.blnInostrani = true;
+    EXPECT_TRUE(F_Ur_Lista::ProlaziRed(lista.rsLista, k));
+    k.blnInostrani = false;
+    EXPECT_FALSE(F_Ur_Lista::ProlaziRed(lista.rsLista, k));
+    k.blnInostrani = true;
+    k.dtKnjOd = dan(2026, 7, 1);
+    EXPECT_FALSE(F_Ur_Lista::ProlaziRed(lista.rsLista, k));
+
+    test::ModalniOdgovori modalni;
+    ASSERT_TRUE(OtvaranjeDokumenta::Otvori(t("UR"), s));
+    auto* f = qobject_cast<F_Ur_Lista*>(modMetod::OtvorenaForma(t("F_Ur_Lista")));
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->brojRedova(), 1);
+    EXPECT_TRUE(f->blnInostrani);
+    EXPECT_NEAR(f->rsStavke().value(t("Sur_Nab_Cen")).toDouble(), 2, 1e-9);
+    f->Devize(false);
+    EXPECT_NEAR(f->rsStavke().value(t("Sur_Nab_Cen")).toDouble(), 235, 1e-9);
+    // Typed in "Devize" at 117.5: a price of 2 is stored as 235.
+    f->Devize(true);
+    f->rsStavke().setValue(t("Sur_Nab_Cen"), 3.0);
+    f->StavkaIzmenjena(t("Sur_Nab_Cen"));
+    EXPECT_NEAR(broj(t("SELECT Sur_Nab_Cen FROM Su_Rac WHERE Sur_Id = :i"), {{t("i"), s}}), 352.5,
+                1e-9);
+    EXPECT_TRUE(f->MozeSeMenjati());
+    f->close();
+}
+
+}  // namespace
