@@ -267,8 +267,9 @@ int main(int argc, char** argv) {
                   "? ORDER BY z.Zur_Red_Br"));
             izvrsi(q, {QDate(QDate::currentDate().year(), 1, 1).startOfDay(),
                        QDate(QDate::currentDate().year() + 1, 1, 1).startOfDay()});
+            const int kolona = q.record().count();
             while (q.next())
-                for (int i = 0; i < q.record().count(); ++i) (void)q.value(i);
+                for (int i = 0; i < kolona; ++i) (void)q.value(i);
             ispisi(s("registar, %1 racuna:").arg(f.brojRedova()), reg, sekundi(tm));
         }
         // Dependent costs (two passes over the items) and a collective rebate (one pass).
