@@ -175,6 +175,7 @@ bool meri(const Motor& m) {
 }  // namespace
 
 int meriNalogeHalkom(int argc, char** argv);  // bench_NaloziHalkom.cpp
+int meriIzvode(const QString& motor);         // bench_Izvodi.cpp
 
 int main(int argc, char** argv) {
     QString motor;
@@ -188,6 +189,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     RegistrujModule();
     const int rez = izvrsiNaMotorima(motor, meri);
+    const int izvodi = meriIzvode(motor);
     const int halkom = meriNalogeHalkom(argc, argv);
-    return rez != 0 ? rez : halkom;
+    return rez != 0 ? rez : izvodi != 0 ? izvodi : halkom;
 }

@@ -491,6 +491,8 @@ RecordSet IzvodLista::Stavke() {
     // Under "BREM" a user sees only the lines of the legal persons he is responsible for.
     const bool svi = !r_.filterBrem || blnDrugaSerija || sesija().blnServisniRezim ||
                      sesija().strVrstaDelatnosti.toUpper() != QLatin1String("BREM");
+    const QHash<int, double> razlike =
+        r_.devizni ? stv_.IzracunajKursneRazlikeZaPrikaz(ziz, kursIzvoda) : QHash<int, double>();
     stv_.NapuniListu(ziz);
     if (stv_.rsLista.IsOpen())
         for (RecordSet l = stv_.rsLista.Clone(); !l.Eof(); l.MoveNext()) {
@@ -501,18 +503,16 @@ RecordSet IzvodLista::Stavke() {
             const QString zatvoreno =
                 Zatvaranje::tekst(l, l.value(s("Broj_Uplata")).toInt(), (ud + up) / kurs, QString(),
                                   r_.vrsteZatvaranja);
-            rs.dodajRed(
-                {siz, idIliPrazno(l.value(s("Pl_Id"))), idIliPrazno(l.value(s("Fl_Id"))),
-                 idIliPrazno(l.value(s("Kon_Id"))), idIliPrazno(l.value(s("Tup_Id"))),
-                 l.value(s("Siz_Red_Br")),
-                 QString(DajTekstPolja(l.value(s("Pl_Naziv"))).trimmed() +
-                         DajTekstPolja(l.value(s("Fl_Naziv"))).trimmed()),
-                 DajBrojPolja(l.value(s("Siz_Duguje"))) / kurs,
-                 DajBrojPolja(l.value(s("Siz_Potrazuje"))) / kurs, ud / kurs, up / kurs, zatvoreno,
-                 r_.devizni ? QVariant(stv_.IzracunajKursnuRazlikuZaPrikaz(siz, ziz, kursIzvoda))
-                            : QVariant(),
-                 l.value(s("Siz_Napomena")), l.value(s("Kon_Konto")), l.value(s("Tup_Oznaka")),
-                 l.value(s("Kor_Id"))});
+            rs.dodajRed({siz, idIliPrazno(l.value(s("Pl_Id"))), idIliPrazno(l.value(s("Fl_Id"))),
+                         idIliPrazno(l.value(s("Kon_Id"))), idIliPrazno(l.value(s("Tup_Id"))),
+                         l.value(s("Siz_Red_Br")),
+                         QString(DajTekstPolja(l.value(s("Pl_Naziv"))).trimmed() +
+                                 DajTekstPolja(l.value(s("Fl_Naziv"))).trimmed()),
+                         DajBrojPolja(l.value(s("Siz_Duguje"))) / kurs,
+                         DajBrojPolja(l.value(s("Siz_Potrazuje"))) / kurs, ud / kurs, up / kurs,
+                         zatvoreno, r_.devizni ? QVariant(razlike.value(siz)) : QVariant(),
+                         l.value(s("Siz_Napomena")), l.value(s("Kon_Konto")),
+                         l.value(s("Tup_Oznaka")), l.value(s("Kor_Id"))});
         }
     rs.setSort(s("Siz_Red_Br, Siz_ID"));
     rs.zavrsiUcitavanje();

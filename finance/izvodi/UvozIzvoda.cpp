@@ -71,6 +71,15 @@ bool nijePronadjenUbaciti(const QString& racun) {
            modOpsti::IzlazDa;
 }
 
+// The instruction, then the partner chooser captioned with the counterpart's name; nothing when
+// neither a legal nor a natural person was chosen.
+std::optional<F_PLFL_Izbor::Rezultat> izaberiLice(const char* uputstvo, const QString& naziv) {
+    modOpsti::PrikaziPoruku(1, 1, kIzvod, QLatin1String(uputstvo));
+    const F_PLFL_Izbor::Rezultat r = F_PLFL_Izbor::Izaberi({0, naziv});
+    if (r.Pl_Id <= 0 && r.Fl_Id <= 0) return std::nullopt;
+    return r;
+}
+
 enum class Dalje { Preskoci, Prekini, Odustani };
 
 Dalje opcija() {
@@ -243,19 +252,18 @@ int UvozHalkom() {
                                               "odlu~ite {ta }ete dalje..."));
                     d = opcija();
                 } else {
-                    modOpsti::PrikaziPoruku(
-                        1, 1, kIzvod,
-                        s("Sada treba da odaberete pravno/fizi~ko lice kome pripada teku}i "
-                          "ra~un. Ako ga ne prona|ete, treba ga uneti!!!"));
-                    const F_PLFL_Izbor::Rezultat r = F_PLFL_Izbor::Izaberi({0, st.naziv});
-                    if (r.Pl_Id <= 0 && r.Fl_Id <= 0) {
+                    const auto r = izaberiLice(
+                        "Sada treba da odaberete pravno/fizi~ko lice kome pripada teku}i "
+                        "ra~un. Ako ga ne prona|ete, treba ga uneti!!!",
+                        st.naziv);
+                    if (!r) {
                         modOpsti::PrikaziPoruku(2, 2, kIzvod,
                                                 s("Poslovni partner nije prona|ena (une{en). "
                                                   "Treba da odlu~ite {ta }ete dalje..."));
                         d = opcija();
                         dalje = false;
                     } else {
-                        racun = tr.Dodaj(bank, r.Pl_Id, r.Fl_Id, FormatirajRacun(st.racun), 0);
+                        racun = tr.Dodaj(bank, r->Pl_Id, r->Fl_Id, FormatirajRacun(st.racun), 0);
                         dalje = racun > 0;
                     }
                 }
@@ -269,18 +277,18 @@ int UvozHalkom() {
             modOpsti::PrikaziPoruku(1, 1, kIzvod,
                                     s("Stavka na izvodu je bez teku}eg ra~una. Verovatno je u "
                                       "pitanju ke{ uplata!!!"));
-            modOpsti::PrikaziPoruku(1, 1, kIzvod,
-                                    s("Sada treba da odaberete pravno/fizi~ko lice koje je "
-                                      "izvr{ilo uplatu. Ako ga ne prona|ete, treba ga uneti!!!"));
-            const F_PLFL_Izbor::Rezultat r = F_PLFL_Izbor::Izaberi({0, st.naziv});
-            if (r.Pl_Id <= 0 && r.Fl_Id <= 0) {
+            const auto r = izaberiLice(
+                "Sada treba da odaberete pravno/fizi~ko lice koje je izvr{ilo uplatu. Ako ga ne "
+                "prona|ete, treba ga uneti!!!",
+                st.naziv);
+            if (!r) {
                 modOpsti::PrikaziPoruku(1, 1, kIzvod,
                                         s("Niste odabrali pravno ili fizi~ko lice, pa stavka "
                                           "ne}e biti uba~ena na izvod!!!"));
                 continue;
             }
-            plId = r.Pl_Id;
-            flId = r.Fl_Id;
+            plId = r->Pl_Id;
+            flId = r->Fl_Id;
         }
         if (racun > 0) {
             tr.Vidi(racun);

@@ -1,5 +1,6 @@
 // The sums of clsStavkeIzvoda over payment links: exchange differences, a customer's unlinked
 // money, an invoice's linked sum and last payment, the instalment payments of an order.
+#include "core/Parametri.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -47,14 +48,36 @@ double clsStavkeIzvoda::KursnaRazlika(int sizId, int zizId, double K, bool zaPri
     if (!(K > 0)) return 0;
     clsUplate u;
     u.IzlistajPoIzvodu(sizId);
-    RecordSet& rs = u.rsLista;
-    if (!rs.IsOpen()) return 0;
+    if (!u.rsLista.IsOpen()) return 0;
+    QHash<QPair<int, int>, double> kursevi;
+    return KursneRazlike(u.rsLista, zizId, K, zaPrikaz, kursevi).value(sizId);
+}
+
+QHash<int, double> clsStavkeIzvoda::IzracunajKursneRazlikeZaPrikaz(int zizId, double K) {
+    if (!(K > 0)) return {};
+    RecordSet rs = DBAccess().RunSPReturnRS(s("s_Uplate_Lista_Po_Zaglavlju_Izvoda"),
+                                            {parametri::ceo("@ZizId", zizId)});
+    if (!rs.IsOpen()) return {};
+    QHash<QPair<int, int>, double> kursevi;
+    return KursneRazlike(rs, zizId, K, true, kursevi);
+}
+
+QHash<int, double> clsStavkeIzvoda::KursneRazlike(RecordSet& rs, int zizId, double K, bool zaPrikaz,
+                                                  QHash<QPair<int, int>, double>& kursevi) {
     clsKurs kurs;
-    double razlika = 0;
+    QHash<int, double> razlike;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
         const auto b = [&](const char* k) { return DajBrojPolja(rs.value(QLatin1String(k))); };
         const int zur = rs.value(s("Zur_Id")).toInt(), zir = rs.value(s("Zir_Id")).toInt();
-        const double L = zur > 0 || zir > 0 ? kurs.DajPoslednjiKurs(zizId, zur, zir) : 0;
+        double L = 0;
+        if (zur > 0 || zir > 0) {
+            const QPair<int, int> k{zur, zir};
+            auto it = kursevi.constFind(k);
+            if (it == kursevi.constEnd())
+                it = kursevi.insert(k, kurs.DajPoslednjiKurs(zizId, zur, zir));
+            L = *it;
+        }
+        double& razlika = razlike[rs.value(s("Siz_Id")).toInt()];
         const double dug = b("Upl_Duguje"), pot = b("Upl_Potrazuje");
         const auto deo = [&](double iznos, double R) { return (K - R) * (iznos / K); };
         const double zurKurs = b("Zur_Kurs"), zirKurs = b("Zir_Kurs"), kreKurs = b("Kre_Kurs"),
@@ -65,7 +88,7 @@ double clsStavkeIzvoda::KursnaRazlika(int sizId, int zizId, double K, bool zaPri
         if (pot > 0 && rataKurs > 0) razlika += deo(pot, rataKurs);
         if (zaPrikaz && dug > 0 && kreKurs > 0) razlika += deo(dug, L > 0 ? L : kreKurs);
     }
-    return razlika;
+    return razlike;
 }
 
 double clsStavkeIzvoda::DajUkupanNepovezanIznosKupca(int plId, int flId) {

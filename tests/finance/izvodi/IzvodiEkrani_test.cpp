@@ -256,9 +256,21 @@ TEST_F(IzvodiEkraniDb, DomaceStavke) {
 TEST_F(IzvodiEkraniDb, DevizneStavkePoKursu) {
     const int ziz = izvod(dan(2026, 6, 1), 2, true);
     const int siz = stavka(ziz, 0, 0, partner());
+    // "Kurs.razl.": a receipt of 200 paying an invoice at rate 1.5, valued at the statement's 2.
+    const int uplata = stavka(ziz, 0, 200, partner());
+    veza(uplata, 0, "Zir_Id", racunIzlazni(300, 1.5), 0, 200);
     F_Izvod_Devizni_Lista f;
     f.Show();
     ASSERT_EQ(f.brojRedova(), 1);
+    {
+        RecordSet l = f.rsStavke().Clone();
+        l.setFilter(QStringLiteral("Siz_ID = ") + QString::number(uplata));
+        ASSERT_EQ(l.RecordCount(), 1);
+        EXPECT_NEAR(l.value(QStringLiteral("Kursna_Razlika")).toDouble(), 50, 1e-9);
+        EXPECT_NEAR(clsStavkeIzvoda().IzracunajKursnuRazlikuZaPrikaz(uplata, ziz, 2), 50, 1e-9);
+    }
+    f.gridStavki()->setCurrentIndex(f.gridStavki()->model()->index(0, 0));
+    ASSERT_EQ(f.tekucaStavka(), siz);
     EXPECT_DOUBLE_EQ(f.kursUnosa(), 2);
     upisi(f, "Siz_Duguje", QStringLiteral("100"));
     EXPECT_DOUBLE_EQ(iznos(siz, "Siz_Duguje"), 200);
