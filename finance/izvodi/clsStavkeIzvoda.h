@@ -64,9 +64,12 @@ class clsStavkeIzvoda {
 
   private:
     double KursnaRazlika(int lngSizId, int lngZizId, double K, bool zaPrikaz);
-    // Over the links of rs from its first row; `kursevi` keeps the last applied rate per invoice.
+    // Over the links of rs from its first row; `kursevi` keeps the last applied rate per invoice
+    // ((Zur_Id, 0) or (0, Zir_Id); -1 none), read as needed unless `sviKursevi` says it holds
+    // every one there is.
     static QHash<int, double> KursneRazlike(RecordSet& rs, int lngZizId, double K, bool zaPrikaz,
-                                            QHash<QPair<int, int>, double>& kursevi);
+                                            QHash<QPair<int, int>, double>& kursevi,
+                                            bool sviKursevi);
     DBAccess dba_;
 };
 

@@ -50,7 +50,7 @@ double clsStavkeIzvoda::KursnaRazlika(int sizId, int zizId, double K, bool zaPri
     u.IzlistajPoIzvodu(sizId);
     if (!u.rsLista.IsOpen()) return 0;
     QHash<QPair<int, int>, double> kursevi;
-    return KursneRazlike(u.rsLista, zizId, K, zaPrikaz, kursevi).value(sizId);
+    return KursneRazlike(u.rsLista, zizId, K, zaPrikaz, kursevi, false).value(sizId);
 }
 
 QHash<int, double> clsStavkeIzvoda::IzracunajKursneRazlikeZaPrikaz(int zizId, double K) {
@@ -58,12 +58,47 @@ QHash<int, double> clsStavkeIzvoda::IzracunajKursneRazlikeZaPrikaz(int zizId, do
     RecordSet rs = DBAccess().RunSPReturnRS(s("s_Uplate_Lista_Po_Zaglavlju_Izvoda"),
                                             {parametri::ceo("@ZizId", zizId)});
     if (!rs.IsOpen()) return {};
+    // The last applied rate of every invoice the links pay, in one read per kind: the latest
+    // exchange-difference calculation up to the statement's date.
     QHash<QPair<int, int>, double> kursevi;
-    return KursneRazlike(rs, zizId, K, true, kursevi);
+    try {
+        const QSqlDatabase db = modBaza::cnBaza();
+        const QVariant datum = Sql::skalar(db, s("SELECT Ziz_Datum FROM Zag_Izv WHERE Ziz_Id = :Z"),
+                                           {{s("Z"), zizId}});
+        for (const char* kolona : {"Zur_Id", "Zir_Id"}) {
+            const QString k = QLatin1String(kolona);
+            QString sql = s("SELECT s.") + k +
+                          s(", z.Zokr_Kurs FROM Stv_Obracuni_Kursnih_Razlika s JOIN "
+                            "Zag_Obracuni_Kursnih_Razlika z ON z.Zokr_Id = s.Zokr_Id WHERE s.") +
+                          k + s(" IN (SELECT u.") + k +
+                          s(" FROM Uplate u JOIN Stv_Izv si ON si.Siz_Id = u.Siz_Id WHERE "
+                            "si.Ziz_Id = :Z)");
+            Sql::Vezivanja v{{s("Z"), zizId}};
+            if (!datum.isNull()) {
+                sql += s(" AND z.Zokr_Datum <= :D");
+                v.push_back({s("D"), datum});
+            }
+            RecordSet r = Sql::upit(
+                db, sql + s(" ORDER BY s.") + k + s(", z.Zokr_Datum DESC, z.Zokr_Id DESC"), v);
+            for (; !r.Eof(); r.MoveNext()) {
+                const int id = r.value(0).toInt();
+                const QPair<int, int> kljuc =
+                    k == QLatin1String("Zur_Id") ? qMakePair(id, 0) : qMakePair(0, id);
+                if (kursevi.contains(kljuc)) continue;
+                const double kurs = DajBrojPolja(r.value(1));
+                kursevi.insert(kljuc, kurs > 0 ? kurs : -1.0);
+            }
+        }
+    } catch (const std::exception&) {
+        kursevi.clear();
+        return KursneRazlike(rs, zizId, K, true, kursevi, false);
+    }
+    return KursneRazlike(rs, zizId, K, true, kursevi, true);
 }
 
 QHash<int, double> clsStavkeIzvoda::KursneRazlike(RecordSet& rs, int zizId, double K, bool zaPrikaz,
-                                                  QHash<QPair<int, int>, double>& kursevi) {
+                                                  QHash<QPair<int, int>, double>& kursevi,
+                                                  bool sviKursevi) {
     clsKurs kurs;
     QHash<int, double> razlike;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
@@ -71,10 +106,11 @@ QHash<int, double> clsStavkeIzvoda::KursneRazlike(RecordSet& rs, int zizId, doub
         const int zur = rs.value(s("Zur_Id")).toInt(), zir = rs.value(s("Zir_Id")).toInt();
         double L = 0;
         if (zur > 0 || zir > 0) {
-            const QPair<int, int> k{zur, zir};
+            // An invoice of both kinds is valued by the incoming one, as DajPoslednjiKurs does.
+            const QPair<int, int> k = zur > 0 ? qMakePair(zur, 0) : qMakePair(0, zir);
             auto it = kursevi.constFind(k);
             if (it == kursevi.constEnd())
-                it = kursevi.insert(k, kurs.DajPoslednjiKurs(zizId, zur, zir));
+                it = kursevi.insert(k, sviKursevi ? -1.0 : kurs.DajPoslednjiKurs(zizId, zur, zir));
             L = *it;
         }
         double& razlika = razlike[rs.value(s("Siz_Id")).toInt()];

@@ -257,17 +257,35 @@ TEST_F(IzvodiEkraniDb, DevizneStavkePoKursu) {
     const int ziz = izvod(dan(2026, 6, 1), 2, true);
     const int siz = stavka(ziz, 0, 0, partner());
     // "Kurs.razl.": a receipt of 200 paying an invoice at rate 1.5, valued at the statement's 2.
+    // A second receipt pays an invoice whose differences were calculated at 1.8 before the
+    // statement (and at 1.9 after it): valued at 1.8.
     const int uplata = stavka(ziz, 0, 200, partner());
     veza(uplata, 0, "Zir_Id", racunIzlazni(300, 1.5), 0, 200);
+    const int druga = stavka(ziz, 0, 200, partner());
+    const int zir = racunIzlazni(300, 1.5);
+    veza(druga, 0, "Zir_Id", zir, 0, 200);
+    for (const auto& [datum, kurs] :
+         {std::pair{dan(2026, 5, 31), 1.8}, std::pair{dan(2026, 6, 2), 1.9}}) {
+        const int zokr =
+            id("INSERT INTO Zag_Obracuni_Kursnih_Razlika (Kom_Id, Zokr_Datum, Zokr_Kurs) "
+               "VALUES (1, :d, :k) RETURNING Zokr_Id",
+               {{QStringLiteral("d"), datum}, {QStringLiteral("k"), kurs}});
+        Sql::izvrsi(
+            db(),
+            QStringLiteral(
+                "INSERT INTO Stv_Obracuni_Kursnih_Razlika (Zokr_Id, Zir_Id) VALUES (:z, :r)"),
+            {{QStringLiteral("z"), zokr}, {QStringLiteral("r"), zir}});
+    }
     F_Izvod_Devizni_Lista f;
     f.Show();
     ASSERT_EQ(f.brojRedova(), 1);
-    {
+    for (const auto& [linija, razlika] : {std::pair{uplata, 50.0}, std::pair{druga, 20.0}}) {
         RecordSet l = f.rsStavke().Clone();
-        l.setFilter(QStringLiteral("Siz_ID = ") + QString::number(uplata));
+        l.setFilter(QStringLiteral("Siz_ID = ") + QString::number(linija));
         ASSERT_EQ(l.RecordCount(), 1);
-        EXPECT_NEAR(l.value(QStringLiteral("Kursna_Razlika")).toDouble(), 50, 1e-9);
-        EXPECT_NEAR(clsStavkeIzvoda().IzracunajKursnuRazlikuZaPrikaz(uplata, ziz, 2), 50, 1e-9);
+        EXPECT_NEAR(l.value(QStringLiteral("Kursna_Razlika")).toDouble(), razlika, 1e-9);
+        EXPECT_NEAR(clsStavkeIzvoda().IzracunajKursnuRazlikuZaPrikaz(linija, ziz, 2), razlika,
+                    1e-9);
     }
     f.gridStavki()->setCurrentIndex(f.gridStavki()->model()->index(0, 0));
     ASSERT_EQ(f.tekucaStavka(), siz);
