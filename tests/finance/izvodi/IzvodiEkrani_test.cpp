@@ -3,6 +3,7 @@
 #include "core/Modalno.h"
 #include "finance/izvodi/F_Izvod_Det.h"
 #include "finance/izvodi/F_Izvod_Lista.h"
+#include "finance/izvodi/F_Izvod_Sel.h"
 #include "finance/izvodi/PravilaStavki.h"
 #include "tests/finance/izvodi/IzvodiTest.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
@@ -384,6 +385,59 @@ TEST_F(IzvodiEkraniDb, OtvaranjeNaIzvoduIFilterBrem) {
     F_Izvod_Lista g;
     g.Show();
     EXPECT_EQ(g.brojRedova(), 1);  // this year's only
+}
+
+}  // namespace
+
+namespace {
+
+// The currency button clears a chosen currency and opens the chooser for an empty one; the
+// selection dialog's account button likewise, a cancelled chooser leaving it empty; "Izađi"
+// keeps the previous selection and blnSelektovati false.
+TEST_F(IzvodiEkraniDb, DugmadIzbora) {
+    const int val =
+        id("INSERT INTO Valute (Val_NAZIV, Val_Oznaka) VALUES ('Evro', 'EUR') "
+           "RETURNING Val_Id");
+    std::vector<QString> otvoreni;
+    int odgovor = 0;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        otvoreni.push_back(o->objectName());
+        o->setProperty(o->objectName() == QLatin1String("F_Valute_Izbor") ? "Val_Id" : "Tr_Id",
+                       odgovor);
+        o->setProperty("Val_NAZIV", QStringLiteral("Evro"));
+        return 1;
+    });
+    F_Izvod_Devizni_Det d;
+    d.EditMod = 2;
+    d.Ucitaj();
+    auto* valuta = d.findChild<QLabel*>(QStringLiteral("lblValuta"));
+    odgovor = val;
+    d.cmdValuta_Click();
+    EXPECT_EQ(valuta->property("Tag").toString(), QString::number(val));
+    EXPECT_EQ(valuta->text(), QStringLiteral("Evro"));
+    d.cmdValuta_Click();
+    EXPECT_TRUE(valuta->property("Tag").toString().isEmpty());
+    EXPECT_EQ(otvoreni.size(), 1u);
+
+    F_Izvod_Sel sel;
+    sel.lngTrId = racun_;
+    sel.strTrNaziv = QStringLiteral("Banka: 160-1");
+    sel.Ucitaj();
+    auto* tr = sel.findChild<QLabel*>(QStringLiteral("lblTR"));
+    EXPECT_EQ(tr->text(), QStringLiteral("Banka: 160-1"));
+    otvoreni.clear();
+    odgovor = 0;
+    sel.cmdTR_Click();  // clears
+    sel.cmdTR_Click();  // opens, cancelled
+    EXPECT_EQ(otvoreni.size(), 1u);
+    EXPECT_TRUE(tr->property("Tag").toString().isEmpty());
+    sel.reject();
+    EXPECT_FALSE(sel.blnSelektovati);
+    EXPECT_EQ(sel.lngTrId, racun_);
+    sel.cmdSelektuj_Click();
+    EXPECT_TRUE(sel.blnSelektovati);
+    EXPECT_EQ(sel.lngTrId, 0);
+    Modalno::postaviRukovaoca({});
 }
 
 }  // namespace
