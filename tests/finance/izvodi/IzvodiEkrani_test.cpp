@@ -4,6 +4,7 @@
 #include "finance/izvodi/F_Izvod_Det.h"
 #include "finance/izvodi/F_Izvod_Lista.h"
 #include "finance/izvodi/F_Izvod_Sel.h"
+#include "finance/izvodi/Izvodi.h"
 #include "finance/izvodi/PravilaStavki.h"
 #include "tests/finance/izvodi/IzvodiTest.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
@@ -438,6 +439,23 @@ TEST_F(IzvodiEkraniDb, DugmadIzbora) {
     EXPECT_TRUE(sel.blnSelektovati);
     EXPECT_EQ(sel.lngTrId, 0);
     Modalno::postaviRukovaoca({});
+}
+
+}  // namespace
+
+namespace {
+
+// The balances per bank account up to the closing day: received less paid out over the
+// statements numbered above 0, of both currencies' kinds.
+TEST_F(IzvodiEkraniDb, StanjeNaRacunima) {
+    stavka(izvod(dan(2026, 6, 1), 0, false, 1, 1), 100, 1000);
+    stavka(izvod(dan(2026, 6, 3), 2, true, 1, 2), 0, 50);
+    stavka(izvod(dan(2026, 1, 1), 0, false, 1, 0), 0, 7777);  // ordinal 0: skipped
+    stavka(izvod(dan(2026, 6, 4), 0, false, 1, 3), 0, 5);     // after the day
+    RecordSet rs = izvodi::stanjaRacuna(dan(2026, 6, 3));
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.value(QStringLiteral("Naziv")).toString(), QStringLiteral("Banka:160-1"));
+    EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("Vrednost")).toDouble(), 950);
 }
 
 }  // namespace
