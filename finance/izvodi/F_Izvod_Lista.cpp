@@ -163,7 +163,6 @@ const RazlikeIzvoda& razlikeIzvoda(bool devizni) {
     static const RazlikeIzvoda domaci{.devizni = false,
                                       .ime = "F_Izvod_Lista",
                                       .naslov = "Izvod",
-                                      .detalj = "F_Izvod_Det",
                                       .otvaranjeNaIzvodu = true,
                                       .uvoz = true,
                                       .izvestajiStavke = true,
@@ -181,7 +180,6 @@ const RazlikeIzvoda& razlikeIzvoda(bool devizni) {
     static const RazlikeIzvoda devizni_{.devizni = true,
                                         .ime = "F_Izvod_Devizni_Lista",
                                         .naslov = "Devizni izvodi",
-                                        .detalj = "F_Izvod_Devizni_Det",
                                         .otvaranjeNaIzvodu = false,
                                         .uvoz = false,
                                         .izvestajiStavke = false,
@@ -419,12 +417,12 @@ void IzvodLista::Selekcija() {
 }
 
 int IzvodLista::otvoriDetalj(int editMod, int zizId) {
-    std::unique_ptr<QObject> d(modMetod::NapraviFormu(QLatin1String(r_.detalj)));
-    auto* det = dynamic_cast<IzvodDetalj*>(d.get());
-    if (!det) {
-        modMetod::MeniNijeDefinisan();
-        return 0;
-    }
+    std::unique_ptr<IzvodDetalj> d;
+    if (r_.devizni)
+        d = std::make_unique<F_Izvod_Devizni_Det>(this);
+    else
+        d = std::make_unique<F_Izvod_Det>(this);
+    IzvodDetalj* det = d.get();
     det->EditMod = editMod;
     det->Ziz_Id = zizId;
     det->blnDrugaSerija = blnDrugaSerija;
@@ -676,7 +674,10 @@ void IzvodLista::zatvaranje() {
     const double d = DajBrojPolja(v("Siz_Duguje")), p = DajBrojPolja(v("Siz_Potrazuje"));
     // Domestic: only a line with an amount (a receipt counts when it rounds to a whole unit).
     if (!r_.devizni && ZaokruziNaParno(p, 0) == 0 && !(d > 0)) return;
-    std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_IOS_Izbor")));
+    // An open allocation is someone else's: it is not borrowed.
+    std::unique_ptr<QObject> f(modMetod::OtvorenaForma(s("F_IOS_Izbor"))
+                                   ? nullptr
+                                   : modMetod::NapraviFormu(s("F_IOS_Izbor")));
     if (!f) return modMetod::MeniNijeDefinisan();
     const int siz = tekucaStavka();
     const double kurs = vrednost(s("Ziz_Kurs")).toDouble();

@@ -28,7 +28,6 @@ struct RazlikeIzvoda {
     bool devizni;
     const char* ime;
     const char* naslov;
-    const char* detalj;               // the header dialog
     bool otvaranjeNaIzvodu;           // lngZizId
     bool uvoz;                        // "Halkom", "Pexim"
     bool izvestajiStavke;             // "Uplatio ratu", "Stanje na tekucim racunima"
