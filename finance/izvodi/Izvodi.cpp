@@ -1,8 +1,11 @@
 #include "finance/izvodi/Izvodi.h"
 
+#include "core/modBaza.h"
 #include "core/prijava/clsKorisnik_BUS.h"
+#include "data/Dijalekt.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "masterdata/placanja/CiljeviUplata.h"
 
 namespace zorel::izvodi {
 
@@ -33,6 +36,40 @@ void obrisiStavke(const QSqlDatabase& db, const QString& uslov, int id) {
 void aktivnost(const QString& tabela, int vrsta, int id) {
     if (id <= 0) return;
     clsKorisnik_BUS().DodajKorisnickuAktivnost(tabela, vrsta, sesija().lngKorId, id, QString());
+}
+
+RecordSet uplatiociRate(int sizId) {
+    const CiljeviUplata::Cilj* rata = CiljeviUplata::cilj(QStringLiteral("Rata"));
+    if (!rata)
+        return RecordSet::napravi({{QStringLiteral("Naziv"), AdoTip::adVarWChar, 250},
+                                   {QStringLiteral("Vrednost"), AdoTip::adDouble, 8}});
+    const QString tabela = Dijalekt::navedi(rata->tabela), kljuc = Dijalekt::navedi(rata->kljuc);
+    return Sql::upit(
+               modBaza::cnBaza(),
+               QStringLiteral("SELECT COALESCE(p.Pl_Naziv, '') || ';' || COALESCE(f.Fl_Prezime, "
+                              "'') || ' ' || COALESCE(f.Fl_Ime, '') AS Naziv, CAST(NULL AS "
+                              "DOUBLE PRECISION) AS Vrednost FROM Uplate u INNER JOIN ") +
+                   tabela + QStringLiteral(" r ON r.") + kljuc + QStringLiteral(" = u.") + kljuc +
+                   QStringLiteral(" LEFT JOIN Zi_Por z ON z.Zipor_Id = r.Zipor_Id LEFT JOIN "
+                                  "Pravna_Lica p ON p.Pl_Id = z.Pl_Id LEFT JOIN Fizicka_Lica f "
+                                  "ON f.Fl_Id = z.Fl_Id WHERE u.Siz_Id = :Siz ORDER BY u.Upl_Id"),
+               {{QStringLiteral("Siz"), sizId}})
+        .Clone();
+}
+
+RecordSet stanjaRacuna(const QDateTime& doDana) {
+    return Sql::upit(
+               modBaza::cnBaza(),
+               QStringLiteral(
+                   "SELECT b.Pl_Naziv || ':' || t.Tr_Broj AS Naziv, SUM(COALESCE(s.Siz_Potrazuje, "
+                   "0) - COALESCE(s.Siz_Duguje, 0)) AS Vrednost FROM Zag_Izv z INNER JOIN Stv_Izv "
+                   "s ON s.Ziz_Id = z.Ziz_Id INNER JOIN Tekuci_Racuni t ON t.Tr_Id = z.Tr_Id "
+                   "INNER JOIN Pravna_Lica b ON b.Pl_Id = t.Bank_Id WHERE z.Kom_Id = :Kom AND "
+                   "z.Ziz_Red_Br > 0 AND z.Ziz_Datum < :Do GROUP BY b.Pl_Naziv, t.Tr_Broj ORDER "
+                   "BY b.Pl_Naziv, t.Tr_Broj"),
+               {{QStringLiteral("Kom"), sesija().lngKomId},
+                {QStringLiteral("Do"), doDana.date().addDays(1).startOfDay()}})
+        .Clone();
 }
 
 }  // namespace zorel::izvodi

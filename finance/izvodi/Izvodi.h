@@ -1,8 +1,10 @@
 // What the statement classes share: the header's select and deleting statement lines with
 // their payment links.
 #pragma once
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
+#include "data/RecordSet.h"
 
 namespace zorel::izvodi {
 
@@ -14,5 +16,11 @@ QString upitZaglavlja();
 void obrisiStavke(const QSqlDatabase& db, const QString& uslov, int id);
 
 void aktivnost(const QString& tabela, int vrsta, int id);
+
+// The names (Naziv, Vrednost Null) behind the instalments that one statement line pays.
+RecordSet uplatiociRate(int sizId);
+// The balance (Vrednost: received less paid out) of each of the firm's bank accounts (Naziv:
+// the bank, ":" and the number) over its statements numbered above 0 up to the day.
+RecordSet stanjaRacuna(const QDateTime& doDana);
 
 }  // namespace zorel::izvodi

@@ -7,6 +7,7 @@
 #include "data/RecordSet.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -53,6 +54,9 @@ class clsStavkeIzvoda {
     double IzracunajKursnuRazliku(int lngSizId);
     // At the given rate, counting also a loan repaid from the account.
     double IzracunajKursnuRazlikuZaPrikaz(int lngSizId, int lngZizId, double dblKurs);
+    // The same for every line of the statement (Siz_Id to its difference; a line without links
+    // is missing), from one read of the links and one rate per invoice.
+    QHash<int, double> IzracunajKursneRazlikeZaPrikaz(int lngZizId, double dblKurs);
     void NapuniListuUplataZaStan(int lngZiporId);
     double DajUkupanNepovezanIznosKupca(int lngPlId, int lngFlId);
     double DajUkupanPovezanIznosPoRacunu(int lngZirId);
@@ -60,6 +64,12 @@ class clsStavkeIzvoda {
 
   private:
     double KursnaRazlika(int lngSizId, int lngZizId, double K, bool zaPrikaz);
+    // Over the links of rs from its first row; `kursevi` keeps the last applied rate per invoice
+    // ((Zur_Id, 0) or (0, Zir_Id); -1 none), read as needed unless `sviKursevi` says it holds
+    // every one there is.
+    static QHash<int, double> KursneRazlike(RecordSet& rs, int lngZizId, double K, bool zaPrikaz,
+                                            QHash<QPair<int, int>, double>& kursevi,
+                                            bool sviKursevi);
     DBAccess dba_;
 };
 

@@ -1,5 +1,6 @@
 // The sums of clsStavkeIzvoda over payment links: exchange differences, a customer's unlinked
 // money, an invoice's linked sum and last payment, the instalment payments of an order.
+#include "core/Parametri.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -47,14 +48,72 @@ double clsStavkeIzvoda::KursnaRazlika(int sizId, int zizId, double K, bool zaPri
     if (!(K > 0)) return 0;
     clsUplate u;
     u.IzlistajPoIzvodu(sizId);
-    RecordSet& rs = u.rsLista;
-    if (!rs.IsOpen()) return 0;
+    if (!u.rsLista.IsOpen()) return 0;
+    QHash<QPair<int, int>, double> kursevi;
+    return KursneRazlike(u.rsLista, zizId, K, zaPrikaz, kursevi, false).value(sizId);
+}
+
+QHash<int, double> clsStavkeIzvoda::IzracunajKursneRazlikeZaPrikaz(int zizId, double K) {
+    if (!(K > 0)) return {};
+    RecordSet rs = DBAccess().RunSPReturnRS(s("s_Uplate_Lista_Po_Zaglavlju_Izvoda"),
+                                            {parametri::ceo("@ZizId", zizId)});
+    if (!rs.IsOpen()) return {};
+    // The last applied rate of every invoice the links pay, in one read per kind: the latest
+    // exchange-difference calculation up to the statement's date.
+    QHash<QPair<int, int>, double> kursevi;
+    try {
+        const QSqlDatabase db = modBaza::cnBaza();
+        const QVariant datum = Sql::skalar(db, s("SELECT Ziz_Datum FROM Zag_Izv WHERE Ziz_Id = :Z"),
+                                           {{s("Z"), zizId}});
+        for (const char* kolona : {"Zur_Id", "Zir_Id"}) {
+            const QString k = QLatin1String(kolona);
+            QString sql = s("SELECT s.") + k +
+                          s(", z.Zokr_Kurs FROM Stv_Obracuni_Kursnih_Razlika s JOIN "
+                            "Zag_Obracuni_Kursnih_Razlika z ON z.Zokr_Id = s.Zokr_Id WHERE s.") +
+                          k + s(" IN (SELECT u.") + k +
+                          s(" FROM Uplate u JOIN Stv_Izv si ON si.Siz_Id = u.Siz_Id WHERE "
+                            "si.Ziz_Id = :Z)");
+            Sql::Vezivanja v{{s("Z"), zizId}};
+            if (!datum.isNull()) {
+                sql += s(" AND z.Zokr_Datum <= :D");
+                v.push_back({s("D"), datum});
+            }
+            RecordSet r = Sql::upit(
+                db, sql + s(" ORDER BY s.") + k + s(", z.Zokr_Datum DESC, z.Zokr_Id DESC"), v);
+            for (; !r.Eof(); r.MoveNext()) {
+                const int id = r.value(0).toInt();
+                const QPair<int, int> kljuc =
+                    k == QLatin1String("Zur_Id") ? qMakePair(id, 0) : qMakePair(0, id);
+                if (kursevi.contains(kljuc)) continue;
+                const double kurs = DajBrojPolja(r.value(1));
+                kursevi.insert(kljuc, kurs > 0 ? kurs : -1.0);
+            }
+        }
+    } catch (const std::exception&) {
+        kursevi.clear();
+        return KursneRazlike(rs, zizId, K, true, kursevi, false);
+    }
+    return KursneRazlike(rs, zizId, K, true, kursevi, true);
+}
+
+QHash<int, double> clsStavkeIzvoda::KursneRazlike(RecordSet& rs, int zizId, double K, bool zaPrikaz,
+                                                  QHash<QPair<int, int>, double>& kursevi,
+                                                  bool sviKursevi) {
     clsKurs kurs;
-    double razlika = 0;
+    QHash<int, double> razlike;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
         const auto b = [&](const char* k) { return DajBrojPolja(rs.value(QLatin1String(k))); };
         const int zur = rs.value(s("Zur_Id")).toInt(), zir = rs.value(s("Zir_Id")).toInt();
-        const double L = zur > 0 || zir > 0 ? kurs.DajPoslednjiKurs(zizId, zur, zir) : 0;
+        double L = 0;
+        if (zur > 0 || zir > 0) {
+            // An invoice of both kinds is valued by the incoming one, as DajPoslednjiKurs does.
+            const QPair<int, int> k = zur > 0 ? qMakePair(zur, 0) : qMakePair(0, zir);
+            auto it = kursevi.constFind(k);
+            if (it == kursevi.constEnd())
+                it = kursevi.insert(k, sviKursevi ? -1.0 : kurs.DajPoslednjiKurs(zizId, zur, zir));
+            L = *it;
+        }
+        double& razlika = razlike[rs.value(s("Siz_Id")).toInt()];
         const double dug = b("Upl_Duguje"), pot = b("Upl_Potrazuje");
         const auto deo = [&](double iznos, double R) { return (K - R) * (iznos / K); };
         const double zurKurs = b("Zur_Kurs"), zirKurs = b("Zir_Kurs"), kreKurs = b("Kre_Kurs"),
@@ -65,7 +124,7 @@ double clsStavkeIzvoda::KursnaRazlika(int sizId, int zizId, double K, bool zaPri
         if (pot > 0 && rataKurs > 0) razlika += deo(pot, rataKurs);
         if (zaPrikaz && dug > 0 && kreKurs > 0) razlika += deo(dug, L > 0 ? L : kreKurs);
     }
-    return razlika;
+    return razlike;
 }
 
 double clsStavkeIzvoda::DajUkupanNepovezanIznosKupca(int plId, int flId) {

@@ -91,6 +91,18 @@ void clsZaglavljeIzvoda::NapuniListu(const UslovIzvoda& uslov) {
             sql += s(" AND z.Ziz_Gradjevinski = :Gr");
             v.push_back({s("Gr"), logicki(*uslov.gradjevinski)});
         }
+        if (uslov.trId > 0) {
+            sql += s(" AND z.Tr_Id = :Tr");
+            v.push_back({s("Tr"), uslov.trId});
+        }
+        if (uslov.od.isValid()) {
+            sql += s(" AND z.Ziz_Datum >= :Od");
+            v.push_back({s("Od"), uslov.od.date().startOfDay()});
+        }
+        if (uslov.doDana.isValid()) {
+            sql += s(" AND z.Ziz_Datum < :Do");
+            v.push_back({s("Do"), uslov.doDana.date().addDays(1).startOfDay()});
+        }
         RecordSet rs = Sql::upit(modBaza::cnBaza(), sql, v).Clone();
         rs.setSort(s("Ziz_Red_Br"));
         rsLista = std::move(rs);

@@ -14,6 +14,8 @@ namespace zorel {
 // The register's choice of kind, in place of a condition text; an unset one does not narrow.
 struct UslovIzvoda {
     std::optional<bool> devizni, gradjevinski;
+    int trId = 0;          // one account; 0: all
+    QDateTime od, doDana;  // the days from and to; invalid: no bound
 };
 
 class clsZaglavljeIzvoda {

@@ -20,8 +20,9 @@ const char* const kDokumenti[][2] = {
     {"Zatv_Id", "ZatvId"},
 };
 
-// The links of one money line with the documents they close.
-void listaPoLiniji(PozivProcedure& p, const char* kolona, const char* parametar) {
+// The links of the money lines that the condition on u (bound :Id) selects, with the documents
+// they close.
+void listaVeza(PozivProcedure& p, const QString& uslov, const char* parametar) {
     const Zatvaranje::Spojevi z = Zatvaranje::spojevi(
         p.db(), Zatvaranje::sveVrste(), Zatvaranje::Datum | Zatvaranje::Kurs | Zatvaranje::BrDok);
     QString ids;
@@ -29,9 +30,14 @@ void listaPoLiniji(PozivProcedure& p, const char* kolona, const char* parametar)
         ids += s(", COALESCE(u.") + QLatin1String(d[0]) + s(", 0) AS ") + QLatin1String(d[0]);
     p.vratiSkup(p.upit(s("SELECT u.Upl_Id, u.Siz_Id, u.Sblg_Id, u.Upl_Duguje, u.Upl_Potrazuje, "
                          "u.Upl_Glavnica AS Glavnica, u.Upl_Kamata AS Kamata") +
-                           ids + z.kolone + s(" FROM Uplate u") + z.spojevi + s(" WHERE u.") +
-                           QLatin1String(kolona) + s(" = :Id ORDER BY u.Upl_Id"),
+                           ids + z.kolone + s(" FROM Uplate u") + z.spojevi + s(" WHERE ") + uslov +
+                           s(" ORDER BY u.Upl_Id"),
                        {{s("Id"), p.pInt(QLatin1String(parametar))}}));
+}
+
+// The links of one money line.
+void listaPoLiniji(PozivProcedure& p, const char* kolona, const char* parametar) {
+    listaVeza(p, s("u.") + QLatin1String(kolona) + s(" = :Id"), parametar);
 }
 
 // The links that pay one invoice (statement and cash desk), with the statement's rate.
@@ -91,6 +97,11 @@ void registrujProcedure() {
     });
     reg("s_Uplate_Lista_Po_Izvodu",
         [](PozivProcedure& p) { listaPoLiniji(p, "Siz_Id", "@SizId"); });
+    // The links of every line of one statement, in one read.
+    reg("s_Uplate_Lista_Po_Zaglavlju_Izvoda", [](PozivProcedure& p) {
+        listaVeza(p, s("u.Siz_Id IN (SELECT si.Siz_Id FROM Stv_Izv si WHERE si.Ziz_Id = :Id)"),
+                  "@ZizId");
+    });
     reg("s_Uplate_Lista_Po_Blagajni",
         [](PozivProcedure& p) { listaPoLiniji(p, "Sblg_Id", "@SblgId"); });
     // Every id that is not 0 names a document whose links are listed (an invoice and one of its

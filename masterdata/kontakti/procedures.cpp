@@ -67,10 +67,16 @@ void racuni() {
     KatalogProcedura::registruj(QStringLiteral("s_Tekuci_Racuni_Vidi"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(kRacun + QStringLiteral("WHERE t.Tr_Id = :TrId"), {broj(p, "TrId")}));
     });
+    // The number as typed or without its dashes: a statement file gives the 18 digits of an
+    // account stored as 3-13-2.
     KatalogProcedura::registruj(
         QStringLiteral("s_Tekuci_Racuni_Lista_Po_Broju"), [](PozivProcedure& p) {
-            p.vratiSkup(p.upit(kRacun + QStringLiteral("WHERE t.Tr_Broj = :Broj ORDER BY t.Tr_Id"),
-                               {{QStringLiteral("Broj"), p.pText(QStringLiteral("@Broj"))}}));
+            p.vratiSkup(p.upit(
+                kRacun + QStringLiteral("WHERE t.Tr_Broj = :Broj OR REPLACE(t.Tr_Broj, '-', '') = "
+                                        ":Bez ORDER BY t.Tr_Id"),
+                {{QStringLiteral("Broj"), p.pText(QStringLiteral("@Broj"))},
+                 {QStringLiteral("Bez"),
+                  p.pText(QStringLiteral("@Broj")).remove(QLatin1Char('-'))}}));
         });
     // A new account is neither a savings book nor flagged for anything.
     KatalogProcedura::registruj(QStringLiteral("s_Tekuci_Racuni_Dodaj"), [](PozivProcedure& p) {

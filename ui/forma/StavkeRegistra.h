@@ -24,6 +24,9 @@ bool prikazane(const QWidget* registar);
 // first row when none is).
 void prikazi(QTableView* grid, const RecordSet& stavke, const modRs::KoloneGrida& kolone,
              const char* kljuc = nullptr, int id = 0);
+// A click on a heading of the grid sorts its lines by that column's field, descending unless
+// they are sorted descending already.
+void sortirajNaZaglavlju(QTableView* grid);
 // The current line's field; a null value when there is none.
 QVariant vrednost(const QTableView* grid, const char* polje);
 

@@ -1,0 +1,145 @@
+// The statement registers at a realistic size: the lines of one foreign-currency statement of
+// 500 lines with two links each (as the register reads them: the lines with their linked sums
+// and the exchange difference of each line) against the raw lines query; the statements of one
+// selected year out of ten years of statements against the raw query of that period.
+
+#include "bench/ledger/Priprema.h"
+#include "data/Dijalekt.h"
+#include "data/Transakcija.h"
+#include "finance/izvodi/clsStavkeIzvoda.h"
+#include "finance/izvodi/clsZaglavljeIzvoda.h"
+
+#include <cstdio>
+
+using namespace zorel;
+using namespace zorel::bench;
+
+namespace {
+
+constexpr int kStavki = 500;
+constexpr int kRacuna = 250;
+constexpr int kGodina = 10;
+constexpr int kIzvodaGodisnje = 2000;
+
+bool meri(const Motor& m) {
+    QSqlDatabase db = otvoriGlavnu(m, "izvodi");
+    {
+        Transakcija t(db);
+        const int banka =
+            Sql::skalar(db,
+                        s("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Banka') RETURNING Pl_Id"))
+                .toInt();
+        const int kupac =
+            Sql::skalar(db,
+                        s("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Kupac') RETURNING Pl_Id"))
+                .toInt();
+        const int tr = Sql::skalar(db,
+                                   s("INSERT INTO Tekuci_Racuni (Bank_Id, Tr_Broj) VALUES (:b, "
+                                     "'160-1') RETURNING Tr_Id"),
+                                   {{s("b"), banka}})
+                           .toInt();
+        {
+            VisestrukiUpis z(db, s("Zag_Izv"),
+                             {s("Ziz_Id"), s("Kom_Id"), s("Tr_Id"), s("Ziz_Red_Br"), s("Ziz_Datum"),
+                              s("Ziz_Devizni"), s("Ziz_Kurs")});
+            // Statement 1: the foreign one; then ten years of domestic ones.
+            z.dodaj({1, 1, tr, 1, QDateTime(QDate(2026, 3, 1), QTime(0, 0)), -1, 117.5});
+            int id = 1;
+            for (int g = 0; g < kGodina; ++g)
+                for (int i = 1; i <= kIzvodaGodisnje; ++i)
+                    z.dodaj({++id, 1, tr, i,
+                             QDateTime(QDate(2017 + g, 1, 1).addDays(i % 365), QTime(0, 0)), 0,
+                             0.0});
+            z.zavrsi();
+        }
+        {
+            VisestrukiUpis r(
+                db, s("Zi_Rac"),
+                {s("Zir_Id"), s("Kom_Id"), s("Pl_Id"), s("Zir_Red_Br"), s("Zir_Kurs")});
+            for (int i = 1; i <= kRacuna; ++i) r.dodaj({i, 1, kupac, i, 110.0});
+            r.zavrsi();
+        }
+        {
+            VisestrukiUpis st(db, s("Stv_Izv"),
+                              {s("Siz_Id"), s("Ziz_Id"), s("Pl_Id"), s("Siz_Red_Br"),
+                               s("Siz_Duguje"), s("Siz_Potrazuje"), s("Siz_Napomena")});
+            for (int i = 1; i <= kStavki; ++i) st.dodaj({i, 1, kupac, i, 0.0, 2000.0, s("")});
+            st.zavrsi();
+        }
+        {
+            VisestrukiUpis u(db, s("Uplate"), {s("Siz_Id"), s("Zir_Id"), s("Upl_Potrazuje")});
+            for (int i = 1; i <= kStavki; ++i)
+                for (int d = 0; d < 2; ++d) u.dodaj({i, (i * 2 + d) % kRacuna + 1, 1000.0});
+            u.zavrsi();
+        }
+        t.Potvrdi();
+    }
+    for (const auto& [tabela, kljuc] :
+         {std::pair{"Zag_Izv", "Ziz_Id"}, std::pair{"Stv_Izv", "Siz_Id"},
+          std::pair{"Zi_Rac", "Zir_Id"}})
+        Dijalekt::uskladiIdentitet(db, s(tabela), s(kljuc));
+    if (m.ime == std::string_view("PostgreSQL"))
+        for (const char* t : {"ANALYZE Zag_Izv", "ANALYZE Stv_Izv", "ANALYZE Uplate"})
+            Sql::izvrsi(db, s(t));
+
+    bool ok = true;
+    std::vector<double> nasa, sirova;
+    int redova = 0;
+    for (int k = 0; k < 3; ++k) {
+        QElapsedTimer tm;
+        tm.start();
+        clsStavkeIzvoda st;
+        const QHash<int, double> razlike = st.IzracunajKursneRazlikeZaPrikaz(1, 117.5);
+        st.NapuniListu(1);
+        nasa.push_back(sekundi(tm));
+        redova = st.rsLista.RecordCount();
+        ok = ok && razlike.size() == kStavki;
+        tm.restart();
+        sirovUpit(db,
+                  s("SELECT si.Siz_Id, si.Siz_Duguje, si.Siz_Potrazuje, SUM(u.Upl_Duguje), "
+                    "SUM(u.Upl_Potrazuje), COUNT(u.Upl_Id) FROM Stv_Izv si LEFT JOIN Uplate u ON "
+                    "u.Siz_Id = si.Siz_Id WHERE si.Ziz_Id = :z GROUP BY si.Siz_Id, si.Siz_Duguje, "
+                    "si.Siz_Potrazuje"),
+                  {{s("z"), 1}});
+        sirova.push_back(sekundi(tm));
+    }
+    std::printf(
+        "%s\n  stavke deviznog izvoda (%d redova): %.2f ms, sirovo %.2f ms: odnos %.2f "
+        "(cilj <= 2)\n",
+        m.ime, redova, medijana(nasa) * 1e3, medijana(sirova) * 1e3,
+        medijana(nasa) / medijana(sirova));
+    ok = ok && redova == kStavki;
+
+    nasa.clear();
+    sirova.clear();
+    const QDateTime od(QDate(2024, 1, 1), QTime(0, 0)), doDana(QDate(2024, 12, 31), QTime(0, 0));
+    for (int k = 0; k < 3; ++k) {
+        QElapsedTimer tm;
+        tm.start();
+        clsZaglavljeIzvoda z;
+        z.NapuniListu({.devizni = false, .od = od, .doDana = doDana});
+        nasa.push_back(sekundi(tm));
+        redova = z.rsLista.RecordCount();
+        tm.restart();
+        sirovUpit(db,
+                  s("SELECT z.*, (SELECT SUM(s.Siz_Duguje) FROM Stv_Izv s WHERE s.Ziz_Id = "
+                    "z.Ziz_Id), (SELECT SUM(s.Siz_Potrazuje) FROM Stv_Izv s WHERE s.Ziz_Id = "
+                    "z.Ziz_Id), b.Pl_Naziv, t.Tr_Broj FROM Zag_Izv z JOIN Tekuci_Racuni t ON "
+                    "t.Tr_Id = z.Tr_Id JOIN Pravna_Lica b ON b.Pl_Id = t.Bank_Id WHERE z.Kom_Id = "
+                    ":k AND z.Ziz_Devizni = 0 AND z.Ziz_Datum >= :od AND z.Ziz_Datum < :do"),
+                  {{s("k"), 1}, {s("od"), od}, {s("do"), doDana.addDays(1)}});
+        sirova.push_back(sekundi(tm));
+    }
+    std::printf(
+        "  izvodi jedne godine od %d (%d redova): %.2f ms, sirovo %.2f ms: odnos %.2f "
+        "(cilj <= 2)\n",
+        kGodina, redova, medijana(nasa) * 1e3, medijana(sirova) * 1e3,
+        medijana(nasa) / medijana(sirova));
+    ok = ok && redova == kIzvodaGodisnje;
+    zatvoriGlavnu(db);
+    return ok;
+}
+
+}  // namespace
+
+int meriIzvode(const QString& motor) { return izvrsiNaMotorima(motor, meri); }
