@@ -56,11 +56,13 @@ Podaci generisi(const QSqlDatabase& db) {
                          {s("Ziz_Id"), s("Kom_Id"), s("Tr_Id"), s("Ziz_Red_Br"), s("Ziz_Datum")});
         for (int i = 1; i <= izvoda; ++i)
             z.dodaj({i, 1, tr, i, QDateTime(QDate(2026, 1, 1).addDays(i % 365), QTime(0, 0))});
+        z.zavrsi();
     }
     const int brRacuna = gStavki / 10;
     {
         VisestrukiUpis r(db, s("Zi_Rac"), {s("Zir_Id"), s("Kom_Id"), s("Pl_Id"), s("Zir_Red_Br")});
         for (int i = 1; i <= brRacuna; ++i) r.dodaj({i, 1, kupac, i});
+        r.zavrsi();
     }
     {
         VisestrukiUpis st(db, s("Stv_Izv"),
@@ -69,6 +71,7 @@ Podaci generisi(const QSqlDatabase& db) {
         for (int i = 1; i <= gStavki; ++i)
             st.dodaj({i, (i - 1) / kStavkiPoIzvodu + 1, kupac, (i - 1) % kStavkiPoIzvodu + 1, 0.0,
                       1000.0 + i % 97, s("")});
+        st.zavrsi();
     }
     // The links after every line they name is written.
     {
@@ -97,6 +100,7 @@ Podaci generisi(const QSqlDatabase& db) {
                 ++p.nepovezanih;
             }
         }
+        u.zavrsi();
     }
     t.Potvrdi();
     for (const auto& [tabela, kljuc] :
