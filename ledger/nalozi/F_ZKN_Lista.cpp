@@ -34,7 +34,6 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -193,19 +192,7 @@ F_ZKN_Lista::F_ZKN_Lista(QWidget* parent)
                         [&] { stavkaIzmenjena(red, kolona); });
     });
     // A heading of the lines sorts them as the voucher grid sorts its rows: descending first.
-    connect(gridStavki()->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int k) {
-        RecordSetModel* lm = modRs::ModelGrida(gridStavki());
-        const QString polje = gridStavki()
-                                  ->model()
-                                  ->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja)
-                                  .toString();
-        RecordSet& rs = lm->recordSet();
-        if (polje.isEmpty() || !rs.IsOpen()) return;
-        const bool opadajuce =
-            !rs.Sort().trimmed().endsWith(QLatin1String("DESC"), Qt::CaseInsensitive);
-        rs.setSort(polje + (opadajuce ? s(" DESC") : QString()));
-        lm->osvezi();
-    });
+    StavkeRegistra::sortiranjeKlikom(gridStavki());
     // The cell buttons: a click on the cell of a column that carries one.
     connect(gridStavki(), &QTableView::clicked, this, [this](const QModelIndex& i) {
         const QString polje =

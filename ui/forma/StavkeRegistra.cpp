@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTableView>
@@ -61,6 +62,26 @@ void prikazi(QTableView* grid, const RecordSet& stavke, const modRs::KoloneGrida
         for (int r = 0; r < m->rowCount(); ++r)
             if (m->index(r, k).data(Qt::EditRole).toInt() == id) red = r;
     lista::PostaviRed(grid, red);
+}
+
+bool prebaciSort(RecordSet& rs, const QString& polje) {
+    const bool opadajuce =
+        !rs.Sort().trimmed().endsWith(QLatin1String("DESC"), Qt::CaseInsensitive);
+    rs.setSort(polje + (opadajuce ? QStringLiteral(" DESC") : QString()));
+    return opadajuce;
+}
+
+void sortiranjeKlikom(QTableView* grid) {
+    grid->horizontalHeader()->setSectionsClickable(true);
+    QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, grid, [grid](int k) {
+        RecordSetModel* m = modRs::ModelGrida(grid);
+        if (!m) return;
+        const QString polje =
+            grid->model()->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja).toString();
+        if (polje.isEmpty() || !m->recordSet().IsOpen()) return;
+        prebaciSort(m->recordSet(), polje);
+        m->osvezi();
+    });
 }
 
 QVariant vrednost(const QTableView* grid, const char* polje) {
