@@ -134,13 +134,13 @@ F_Ir_Lista::F_Ir_Lista(QWidget* parent)
     StavkeRegistra::sortiranjeKlikom(gridStavki());
     postaviUnos(false);
 
-    auto* frmDevize = new QFrame(this);
-    frmDevize->setObjectName(s("frmDevize"));
-    auto* l = new QHBoxLayout(frmDevize);
+    frmDevize_ = new QFrame(this);
+    frmDevize_->setObjectName(s("frmDevize"));
+    auto* l = new QHBoxLayout(frmDevize_);
     l->setContentsMargins(4, 0, 4, 0);
-    optDevize = new QRadioButton(s("Devize"), frmDevize);
+    optDevize = new QRadioButton(s("Devize"), frmDevize_);
     optDevize->setObjectName(s("optDevize"));
-    optDinari = new QRadioButton(s("Dinari"), frmDevize);
+    optDinari = new QRadioButton(s("Dinari"), frmDevize_);
     optDinari->setObjectName(s("optDinari"));
     optDinari->setChecked(true);
     l->addWidget(optDevize);
@@ -149,8 +149,7 @@ F_Ir_Lista::F_Ir_Lista(QWidget* parent)
             [this] { radnja("optDevize_Click", [this] { devizePromenjene(); }); });
     connect(optDinari, &QRadioButton::clicked, this,
             [this] { radnja("optDinari_Click", [this] { devizePromenjene(); }); });
-    devizeNaTraci_ = findChild<QToolBar*>(s("Toolbar1"))->addWidget(frmDevize);
-    devizeNaTraci_->setVisible(false);
+    frmDevize_->hide();
     napraviMenije();
 }
 
@@ -397,7 +396,7 @@ RecordSet F_Ir_Lista::Lista() {
     if (auto* p = findChild<QLabel*>(s("Panel2")))
         p->setText(
             modFont::ZaPrikaz(sel.blnInostrani ? s("INOSTRANI RA^UNI") : s("DOMA]I RA^UNI")));
-    devizeNaTraci_->setVisible(sel.blnInostrani);
+    frmDevize_->setVisible(sel.blnInostrani);
     return lista;
 }
 
@@ -425,6 +424,7 @@ RecordSet F_Ir_Lista::Stavke() {
 
 void F_Ir_Lista::PrikaziStavke() {
     if (!blnListaSpremna) return;
+    if (tekuciRed() < 0) postaviUnos(false);
     OsveziStavke();
 }
 
@@ -682,9 +682,14 @@ void F_Ir_Lista::keyPressEvent(QKeyEvent* e) {
     Registar::keyPressEvent(e);
 }
 
+// The currency choice sits at the right end of the toolbar's row.
 void F_Ir_Lista::resizeEvent(QResizeEvent* e) {
     Registar::resizeEvent(e);
     StavkeRegistra::rasporedi(gridStavki(), {cmdDodajStavku, cmdBrisiStavku});
+    const int visina = findChild<QToolBar*>(s("Toolbar1"))->height();
+    const int sirina = frmDevize_->sizeHint().width();
+    frmDevize_->setGeometry(std::max(0, width() - sirina - 10), 0, sirina, visina);
+    frmDevize_->raise();
 }
 
 }  // namespace zorel

@@ -103,7 +103,7 @@ class F_Ir_Lista : public Registar {
     bool unos_ = false;
     QRadioButton* optDevize;
     QRadioButton* optDinari;
-    QAction* devizeNaTraci_ = nullptr;
+    class QFrame* frmDevize_;
     QPushButton* cmdDodajStavku;
     QPushButton* cmdBrisiStavku;
     QAction* mnuRasknjizi = nullptr;

@@ -15,8 +15,10 @@
 #include "ui/forma/modRs.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTableView>
 #include <memory>
 
@@ -55,6 +57,7 @@ class IrListaDb : public test::LagerDb {
         sesija().blnPotpunoZakljucavanje = false;
         sesija().strVrstaDelatnosti.clear();
         sesija().blnOdustao = false;
+        sesija().strIniFile.clear();
         LagerDb::TearDown();
     }
 
@@ -495,6 +498,74 @@ TEST_F(IrListaDb, Nivelacija) {
     // A selling-price location and an invoice without a levelling: nothing to print.
     r.zirId = racun(lager);
     EXPECT_FALSE(IrLista::NivelacijaRacuna(r).stampati);
+}
+
+// The foreign series shows the invoice's currency: the header and the lines divided by the
+// rate; "Dinari" shows the stored amounts and keeps the same invoice current.
+TEST_F(IrListaDb, DevizeIDinari) {
+    const int rob = roba(s("A1"), 4, 100);
+    racun(veleprodaja, dan(2026, 6, 10), 0, true, 2);
+    const int z = racun(veleprodaja, dan(2026, 6, 11), 0, true, 117.5);
+    ASSERT_GT(stavka(z, rob, 1, 1175, 10), 0);
+    postavi(z, "Zir_Vrednost", 2350);
+    IrLista::zapamcena().blnInostrani = true;
+    auto f = otvori();
+    ASSERT_EQ(f->brojRedova(), 2);
+    f->PostaviRed(1);
+    ASSERT_EQ(f->tekuciId(), z);
+    auto* devize = f->findChild<QRadioButton*>(s("optDevize"));
+    auto* dinari = f->findChild<QRadioButton*>(s("optDinari"));
+    EXPECT_TRUE(devize->isChecked());
+    EXPECT_TRUE(devize->isVisibleTo(f.get()));
+    EXPECT_EQ(f->findChild<QLabel*>(s("Panel2"))->text(), modFont::ZaPrikaz(s("INOSTRANI RA^UNI")));
+    const auto cenaSaPdv = [&] {
+        RecordSet& st = f->rsStavke();
+        st.MoveFirst();
+        return st.value(s("Sir_Cena_PDV")).toDouble();
+    };
+    for (const auto& [dugme, vrednost, cena] :
+         {std::tuple{devize, 20.0, 10.8}, std::tuple{dinari, 2350.0, 1269.0},
+          std::tuple{devize, 20.0, 10.8}}) {
+        dugme->click();
+        EXPECT_EQ(f->tekuciId(), z);
+        EXPECT_NEAR(f->vrednost(s("Zir_Vrednost")).toDouble(), vrednost, 1e-9);
+        EXPECT_NEAR(cenaSaPdv(), cena, 1e-9);
+    }
+
+    IrLista::zapamcena().blnInostrani = false;
+    auto g = otvori();
+    EXPECT_EQ(g->brojRedova(), 0);
+    EXPECT_FALSE(g->findChild<QRadioButton*>(s("optDevize"))->isVisibleTo(g.get()));
+}
+
+// Behind the maintenance code: the revenue lines of every shown invoice are written anew.
+TEST_F(IrListaDb, FormiranjePrihoda) {
+    const QString ini = folder() + s("/klijent.ini");
+    sesija().strIniFile = ini;
+    {
+        QFile fi(ini);
+        ASSERT_TRUE(fi.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        fi.write("[Odrzavanje]\nPristupniKod=4321\n");
+    }
+    const int rob = roba(s("A1"), 4, 100);
+    for (int i = 0; i < 2; ++i)
+        ASSERT_GT(stavka(racun(veleprodaja, dan(2026, 6, 10), i ? drugi : kupac), rob, 1, 100), 0);
+    auto f = otvori();
+    const auto prihoda = [&] { return id(s("SELECT COUNT(*) FROM Ir_Prihodi")); };
+    for (const auto& [kod, filter, ocekivano] :
+         {std::tuple{"1234", "", 0}, std::tuple{"4321", "Drugi", 1}, std::tuple{"4321", "", 2}}) {
+        Sql::izvrsi(db(), s("DELETE FROM Ir_Prihodi"));
+        f->PrikaziFilter(*filter != 0);
+        f->txtFilter(1)->setText(s(filter));
+        ostalo = [k = kod](QObject* o) {
+            o->setProperty("strKod", s(k));
+            o->setProperty("blnIzbor", true);
+            return 1;
+        };
+        f->FormiranjePrihoda();
+        EXPECT_EQ(prihoda(), ocekivano) << kod << filter;
+    }
+    EXPECT_TRUE(poruke.poruke.empty());
 }
 
 }  // namespace
