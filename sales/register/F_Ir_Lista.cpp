@@ -455,9 +455,10 @@ void F_Ir_Lista::devizePromenjene() {
 
 void F_Ir_Lista::DodajRed(int zirId) {
     if (zirId < 1) return;
+    // An invoice that cannot be read (gone meanwhile) leaves the list as it is.
+    if (!zir_.PostaviSvojstva(zirId)) return;
     const bool spremna = blnListaSpremna;
     blnListaSpremna = false;
-    zir_.PostaviSvojstva(zirId);
     Registar::DodajRed(IrLista::RedIzRacuna(zir_, devize(), true));
     if (brojRedova() == 0) {
         // Every row hidden: the list again from every date, the selection row by row.
@@ -469,9 +470,9 @@ void F_Ir_Lista::DodajRed(int zirId) {
 }
 
 void F_Ir_Lista::OsveziTekuciRed(int zirId) {
+    if (!zir_.PostaviSvojstva(zirId)) return;
     const bool spremna = blnListaSpremna;
     blnListaSpremna = false;
-    zir_.PostaviSvojstva(zirId);
     OsveziRed(IrLista::RedIzRacuna(zir_, devize(), false));
     blnListaSpremna = spremna;
 }
@@ -514,6 +515,7 @@ void F_Ir_Lista::IzmeniRacun() {
     d.EditMod = 1;
     d.Zir_Id = tekuciId();
     Modalno::PrikaziModalno(&d);
+    // Closed without saving, the dialog gives 0: the row is read again as stored.
     OsveziTekuciRed(d.Zir_Id > 0 ? d.Zir_Id : tekuciId());
 }
 
