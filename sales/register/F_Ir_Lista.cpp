@@ -474,6 +474,8 @@ void F_Ir_Lista::OsveziTekuciRed(int zirId) {
     const bool spremna = blnListaSpremna;
     blnListaSpremna = false;
     OsveziRed(IrLista::RedIzRacuna(zir_, devize(), false));
+    // A row that now shows the invoice posted never leaves its lines open for typing.
+    if (RacunJeProknjizen()) postaviUnos(false);
     blnListaSpremna = spremna;
 }
 

@@ -568,4 +568,33 @@ TEST_F(IrListaDb, FormiranjePrihoda) {
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
+// Ledger posting: the refusals by the row's flag; the revenue lines are written again after a
+// posting whether or not the engine found a scheme; the row follows the stored flag.
+TEST_F(IrListaDb, KnjizenjeUFinansijsko) {
+    const int rob = roba(s("A1"), 4, 100);
+    const int z = racun(veleprodaja);
+    ASSERT_GT(stavka(z, rob, 1, 100), 0);
+    auto f = otvori(z);
+    f->RasknjizavanjeIzFinansijskog();
+    EXPECT_EQ(tekstovi(), std::vector<QString>{s("Dokument nije proknji`en")});
+    Sql::izvrsi(db(), s("DELETE FROM Ir_Prihodi"));
+    poruke.poruke.clear();
+    f->KnjizenjeUFinansijsko();
+    EXPECT_EQ(id(s("SELECT COUNT(*) FROM Ir_Prihodi WHERE Zir_Id = :z"), {{s("z"), z}}), 1);
+    EXPECT_EQ(DajLogickoPolja(f->vrednost(s("Zir_Proknjizeno_Fin"))),
+              zastava(z, "Zir_Proknjizeno_Fin") != 0);
+    postavi(z, "Zir_Proknjizeno_Fin", -1);
+    f->OsveziTekuciRed(z);
+    EXPECT_FALSE(f->stavkeOtvorene());
+    poruke.poruke.clear();
+    f->KnjizenjeUFinansijsko();
+    EXPECT_EQ(tekstovi(), std::vector<QString>{s("Dokument je ve} proknji`en")});
+    sesija().blnJednosmernoKnjizenje = true;
+    auto g = otvori(z);
+    poruke.poruke.clear();
+    g->RasknjizavanjeIzFinansijskog();
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_NE(zastava(z, "Zir_Proknjizeno_Fin"), 0);
+}
+
 }  // namespace
