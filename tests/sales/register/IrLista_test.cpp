@@ -10,6 +10,7 @@
 #include "sales/izlazne/clsZir.h"
 #include "sales/register/F_Ir_Lista.h"
 #include "stock/kartica/IzvoriKartice.h"
+#include "stock/kartica/OtvaranjeDokumenta.h"
 #include "tests/stock/nivelacije/Lager.h"
 #include "ui/forma/StavkeRegistra.h"
 #include "ui/forma/modRs.h"
@@ -595,6 +596,25 @@ TEST_F(IrListaDb, KnjizenjeUFinansijsko) {
     g->RasknjizavanjeIzFinansijskog();
     EXPECT_TRUE(poruke.poruke.empty());
     EXPECT_NE(zastava(z, "Zir_Proknjizeno_Fin"), 0);
+}
+
+// The stock card opens the invoice of a movement alone, modally, in the invoice's series.
+TEST_F(IrListaDb, OtvaranjeSaKartice) {
+    const int rob = roba(s("A1"), 4, 100);
+    const int z = racun(veleprodaja, dan(2026, 6, 10), 0, true, 2);
+    const int sir = stavka(z, rob, 1, 100);
+    ASSERT_GT(sir, 0);
+    int zir = 0;
+    bool ino = false;
+    ostalo = [&](QObject* o) {
+        zir = o->property("lngZirId").toInt();
+        ino = o->property("blnInostrani").toBool();
+        return 0;
+    };
+    EXPECT_TRUE(OtvaranjeDokumenta::Otvori(s("IR"), sir));
+    EXPECT_EQ(prikazane, QStringList{s("F_Ir_Lista")});
+    EXPECT_EQ(zir, z);
+    EXPECT_TRUE(ino);
 }
 
 }  // namespace
