@@ -5,6 +5,7 @@
 // raw; the revenue lines rebuilt for 10,000 invoices against the raw rebuild.
 #include "bench/ledger/Priprema.h"
 #include "core/Sat.h"
+#include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Transakcija.h"
 #include "sales/izlazne/clsSir.h"
@@ -78,6 +79,11 @@ Podaci podaci(const QSqlDatabase& db, int racuna, int linijaPoslednjeg = kLinija
     }
     l.zavrsi();
     t.Potvrdi();
+    // The planner knows the generated tables before anything is measured.
+    if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL)
+        for (const char* a :
+             {"ANALYZE Zi_Rac", "ANALYZE Si_Rac", "ANALYZE Stv_Lag", "ANALYZE Roba"})
+            Sql::izvrsi(db, s(a));
     return p;
 }
 
@@ -96,8 +102,6 @@ bool meriListu(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "registar");
     BrojacPoruka poruke;
     const Podaci p = podaci(db, gRegistar, 100);
-    if (m.ime == std::string_view("PostgreSQL"))
-        for (const char* t : {"ANALYZE Zi_Rac", "ANALYZE Si_Rac"}) Sql::izvrsi(db, s(t));
     SelekcijaRacuna sel;
     IrLista::PostaviPodrazumevanuSelekciju(sel);
     UslovZir u;
