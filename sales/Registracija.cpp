@@ -27,6 +27,9 @@ void Registruj();
 namespace prijemnice {
 void Registruj();
 }
+namespace registar {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -39,6 +42,7 @@ void Registruj() {
     knjiga::Registruj();
     otpremnice::Registruj();
     prijemnice::Registruj();
+    registar::Registruj();
 }
 
 }  // namespace zorel::sales

@@ -5,7 +5,7 @@
 // 500,000 lines against the raw queries. Statements per line are counted on SQLite. SQLite in
 // a temporary folder; the same on PostgreSQL when ZOREL_TEST_PG names a server.
 //
-//   bench_sales [--stavki=N] [--racuna=N] [--motor=SQLite|PostgreSQL]
+//   bench_sales [--stavki=N] [--racuna=N] [--registar=N] [--motor=SQLite|PostgreSQL]
 
 #include "app/Moduli.h"
 #include "bench/ledger/Priprema.h"
@@ -28,8 +28,10 @@
 #include <optional>
 
 namespace zorel::bench {
-bool meriUgovore(const Motor& m);  // bench_Ugovori.cpp
-}
+bool meriUgovore(const Motor& m);   // bench_Ugovori.cpp
+bool meriRegistar(const Motor& m);  // bench_Registar.cpp
+extern int gRegistar;
+}  // namespace zorel::bench
 
 using namespace zorel;
 using namespace zorel::bench;
@@ -371,6 +373,8 @@ int main(int argc, char** argv) {
             gStavki = std::max(10, std::atoi(argv[i] + 9));
         else if (std::strncmp(argv[i], "--racuna=", 9) == 0)
             gRacuna = std::max(10, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--registar=", 11) == 0)
+            gRegistar = std::max(10, std::atoi(argv[i] + 11));
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)
             motor = QString::fromLatin1(argv[i] + 8);
     }
@@ -378,6 +382,6 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     RegistrujModule();
     return izvrsiNaMotorima(motor, [](const Motor& m) {
-        return meriStavkeIKnjizenje(m) && meriListu(m) && meriUgovore(m);
+        return meriStavkeIKnjizenje(m) && meriListu(m) && meriUgovore(m) && meriRegistar(m);
     });
 }

@@ -248,7 +248,7 @@ IzvodLista::IzvodLista(bool devizni, QWidget* parent)
     connect(m, &RecordSetModel::izmenjeno, this, [this](int red, int k) {
         RadnjaKorisnika(opis().ime, s("S_Grid_AfterColUpdate"), [&] { stavkaIzmenjena(red, k); });
     });
-    StavkeRegistra::sortirajNaZaglavlju(gridStavki());
+    StavkeRegistra::sortiranjeKlikom(gridStavki());
     // The cell buttons; the account cell, which is typed into, has its button at the right edge.
     connect(gridStavki(), &QTableView::clicked, this, [this](const QModelIndex& i) {
         const QString polje =

@@ -34,7 +34,6 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -193,7 +192,7 @@ F_ZKN_Lista::F_ZKN_Lista(QWidget* parent)
                         [&] { stavkaIzmenjena(red, kolona); });
     });
     // A heading of the lines sorts them as the voucher grid sorts its rows: descending first.
-    StavkeRegistra::sortirajNaZaglavlju(gridStavki());
+    StavkeRegistra::sortiranjeKlikom(gridStavki());
     // The cell buttons: a click on the cell of a column that carries one.
     connect(gridStavki(), &QTableView::clicked, this, [this](const QModelIndex& i) {
         const QString polje =

@@ -1,10 +1,13 @@
 // The outgoing invoice lines: their procedures, the stock choosers' line adder and the lines
 // of "IR" for the document-type lists.
+#include "core/modMetod.h"
 #include "data/Sql.h"
 #include "sales/izlazne/clsSir.h"
 #include "stock/dokumenti/StavkeDokumenta.h"
 #include "stock/izbor/VisestrukiIzbor.h"
 
+#include <QMetaObject>
+#include <QWidget>
 #include <memory>
 
 namespace zorel::sales::izlazne {
@@ -33,8 +36,11 @@ class IzlazniRacun final : public VisestrukiIzbor::IzlazniRacun {
         postavi(sir, st);
         return sir.Izmeni(sirId) == sirId;
     }
-    // The invoice register's lines are reloaded by the register itself, which is not built yet.
-    void JavniPozic() override {}
+    // The open invoice register reloads its lines.
+    void JavniPozic() override {
+        if (QWidget* w = modMetod::OtvorenaForma(QStringLiteral("F_Ir_Lista")))
+            QMetaObject::invokeMethod(w, "JavniPozic", Qt::DirectConnection);
+    }
 
   private:
     static void postavi(clsSir& sir, const VisestrukiIzbor::StavkaRacuna& st) {

@@ -455,7 +455,7 @@ void clsZir::NapuniListu(const UslovZir& u) {
               "z.Zir_Ino AS Inostrani, st.Nabavna_Vrednost, st.RuC, ot.Otp, "
               "(CASE WHEN l.Zlg_Nas_Lager <> 0 THEN 1 ELSE 0 END + "
               "CASE WHEN l.Zlg_Tudja_Roba <> 0 THEN 1 ELSE 0 END) AS Komision "
-              "FROM Zi_Rac z JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
+              "FROM Zi_Rac z LEFT JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
               "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
               "LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id "
               "LEFT JOIN Poslovne_Jedinice pjk ON pjk.Pj_Id = z.Pj_Id_Komitenta "
@@ -487,6 +487,7 @@ void clsZir::NapuniListu(const UslovZir& u) {
             uslov("z.Zir_Datum < :GodDo", "GodDo",
                   QDateTime(QDate(*u.godina + 1, 1, 1), QTime(0, 0)));
         }
+        if (u.zirId) uslov("z.Zir_Id = :ZirId", "ZirId", *u.zirId);
         if (u.plId) uslov("z.Pl_Id = :PlId", "PlId", *u.plId);
         if (u.flId) uslov("z.Fl_Id = :FlId", "FlId", *u.flId);
         if (u.zlgId) uslov("z.Zlg_Id = :ZlgId", "ZlgId", *u.zlgId);

@@ -17,7 +17,7 @@ namespace zorel {
 // The register's criteria, in place of a WHERE text; each one set narrows the list.
 struct UslovZir {
     std::optional<QDateTime> od, doDatuma;  // Zir_Datum, both days included
-    std::optional<int> plId, flId, zlgId, godina;
+    std::optional<int> zirId, plId, flId, zlgId, godina;
     std::optional<bool> ino, proknjizeno, proknjizenoFin, storno;
 };
 

@@ -22,7 +22,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -160,18 +159,6 @@ void F_Kartica::Show() {
     mnuRekonstrukcija_->setVisible(sesija().blnServisniRezim);
     grid()->show();
     cart_->hide();
-}
-
-// Shown modally: the card's own loop until it closes.
-int F_Kartica::exec() {
-    setWindowModality(Qt::ApplicationModal);
-    Show();
-    if (!isVisible()) return 0;
-    QEventLoop petlja;
-    petlja_ = &petlja;
-    petlja.exec();
-    petlja_ = nullptr;
-    return 0;
 }
 
 void F_Kartica::procitajLagerIRobu() {
@@ -374,7 +361,6 @@ void F_Kartica::closeEvent(QCloseEvent* e) {
     lngZlgId = 0;
     lngRobId = 0;
     Registar::closeEvent(e);
-    if (petlja_) petlja_->quit();
 }
 
 }  // namespace zorel

@@ -11,7 +11,6 @@
 
 class QAction;
 class QChartView;
-class QEventLoop;
 class QLabel;
 
 namespace zorel {
@@ -37,8 +36,6 @@ class F_Kartica : public Registar {
     QString strZlg, strRobNaziv, strRobStaraSifra;
 
     Q_INVOKABLE void Show();
-    // Shown modally: Show, then the card's own loop until it closes.
-    Q_INVOKABLE int exec();
     Q_INVOKABLE void Selekcija();
     Q_INVOKABLE void OtvoriDokument();
     Q_INVOKABLE void Graf();
@@ -74,7 +71,6 @@ class F_Kartica : public Registar {
     QLabel* panel3_ = nullptr;
     QLabel* panel4_ = nullptr;
     QAction* mnuRekonstrukcija_ = nullptr;
-    QEventLoop* petlja_ = nullptr;
     bool ucitana_ = false;
 };
 

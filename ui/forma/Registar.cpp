@@ -6,11 +6,14 @@
 #include "ui/Aplikacija.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/ListaProxy.h"
+#include "ui/forma/StavkeRegistra.h"
 #include "ui/forma/UdeliKolona.h"
 #include "ui/forma/UrednikCelija.h"
 #include "ui/forma/modForm.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -223,9 +226,26 @@ void Registar::Show() {
     rasporedi();
 }
 
+int Registar::exec() {
+    setWindowModality(Qt::ApplicationModal);
+    QMetaObject::invokeMethod(this, "Show", Qt::DirectConnection);
+    if (!isVisible()) return 0;
+    QEventLoop petlja;
+    petlja_ = &petlja;
+    petlja.exec();
+    petlja_ = nullptr;
+    return 0;
+}
+
+void Registar::closeEvent(QCloseEvent* e) {
+    QWidget::closeEvent(e);
+    if (petlja_ && e->isAccepted()) petlja_->quit();
+}
+
 // The rights of the process that opened the register; print follows the print right here, as
 // the rights screen sets it.
 void Registar::primeniPrava() {
+    if (!opis_.pravaPristupa) return;
     prava_ = modOpsti::PrimeniPravaPristupa(this);
     if (!prava_.procitana) return;
     for (QAction* a : findChildren<QAction*>())
@@ -278,6 +298,8 @@ QVariant Registar::vrednost(const QString& polje) const {
 QString Registar::tekstStatusa() const { return panel1_->text(); }
 
 void Registar::osveziStatus() { panel1_->setText(lista::TekstPozicije(tekuciRed(), brojRedova())); }
+
+void Registar::OsveziStavke() { osveziStavke(); }
 
 void Registar::osveziStavke() {
     if (!modelStavki_) return;
@@ -352,9 +374,7 @@ void Registar::Filtriraj() {
 void Registar::Sortiraj(const QString& polje) {
     RecordSet& rs = model_->recordSet();
     if (polje.isEmpty() || !rs.IsOpen()) return;
-    const bool opadajuce =
-        !rs.Sort().trimmed().endsWith(QLatin1String("DESC"), Qt::CaseInsensitive);
-    rs.setSort(polje + (opadajuce ? QStringLiteral(" DESC") : QString()));
+    const bool opadajuce = StavkeRegistra::prebaciSort(rs, polje);
     model_->osvezi();
     const int k = rs.indeksPolja(polje);
     zGrid_->horizontalHeader()->setSortIndicator(

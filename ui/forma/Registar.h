@@ -63,6 +63,7 @@ class Registar : public QWidget {
         bool izborKolona = true;  // the user's column choice ("Kolone"); off where metadata decides
         QStringList izmenljiva;   // fields of Z_Grid edited in place
         QStringList prekidaci;    // truth fields of Z_Grid shown as check boxes; a click flips one
+        bool pravaPristupa = true;  // the process rights applied at every Show
     };
 
     // What printing, export and totals receive: the rows as shown, the grid's columns.
@@ -84,6 +85,8 @@ class Registar : public QWidget {
 
     // The load sequence (standard look, the list, size) the first time, then shows the window.
     Q_INVOKABLE void Show();
+    // Shown modally (Modalno): the register's own Show, then its own loop until it closes.
+    Q_INVOKABLE int exec();
     // Loads (or reloads) the list through Lista() and keeps the current row by position.
     void Ucitaj();
 
@@ -141,6 +144,8 @@ class Registar : public QWidget {
     virtual void Sume();
     // After the filter frame was hidden.
     virtual void FilterSakriven() {}
+    // The items area filled again through Stavke(), with the user's column choice.
+    void OsveziStavke();
     // After a cell of Z_Grid was changed in place (typed or flipped): `red` stands on the
     // changed row of the local list.
     virtual void RedIzmenjen(RecordSet& /*red*/, const QString& /*polje*/) {}
@@ -164,6 +169,7 @@ class Registar : public QWidget {
     IzlazListe zaIzlaz();
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
@@ -198,6 +204,7 @@ class Registar : public QWidget {
     bool stavkeProcitane_ = false;
     QHash<QString, bool> vidljivostStavki_;
     modOpsti::PrimenjenaPrava prava_;
+    class QEventLoop* petlja_ = nullptr;
 };
 
 }  // namespace zorel

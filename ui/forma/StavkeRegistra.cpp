@@ -64,17 +64,22 @@ void prikazi(QTableView* grid, const RecordSet& stavke, const modRs::KoloneGrida
     lista::PostaviRed(grid, red);
 }
 
-void sortirajNaZaglavlju(QTableView* grid) {
+bool prebaciSort(RecordSet& rs, const QString& polje) {
+    const bool opadajuce =
+        !rs.Sort().trimmed().endsWith(QLatin1String("DESC"), Qt::CaseInsensitive);
+    rs.setSort(polje + (opadajuce ? QStringLiteral(" DESC") : QString()));
+    return opadajuce;
+}
+
+void sortiranjeKlikom(QTableView* grid) {
+    grid->horizontalHeader()->setSectionsClickable(true);
     QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, grid, [grid](int k) {
         RecordSetModel* m = modRs::ModelGrida(grid);
+        if (!m) return;
         const QString polje =
             grid->model()->headerData(k, Qt::Horizontal, RecordSetModel::UlogaPolja).toString();
-        if (!m) return;
-        RecordSet& rs = m->recordSet();
-        if (polje.isEmpty() || !rs.IsOpen()) return;
-        const bool opadajuce =
-            !rs.Sort().trimmed().endsWith(QLatin1String("DESC"), Qt::CaseInsensitive);
-        rs.setSort(polje + (opadajuce ? QStringLiteral(" DESC") : QString()));
+        if (polje.isEmpty() || !m->recordSet().IsOpen()) return;
+        prebaciSort(m->recordSet(), polje);
         m->osvezi();
     });
 }

@@ -24,9 +24,11 @@ bool prikazane(const QWidget* registar);
 // first row when none is).
 void prikazi(QTableView* grid, const RecordSet& stavke, const modRs::KoloneGrida& kolone,
              const char* kljuc = nullptr, int id = 0);
-// A click on a heading of the grid sorts its lines by that column's field, descending unless
-// they are sorted descending already.
-void sortirajNaZaglavlju(QTableView* grid);
+// The sort of a heading click: the field descending unless the set's sort text already ends
+// with "DESC" (whatever column it names), then ascending. Whether it is now descending.
+bool prebaciSort(RecordSet& rs, const QString& polje);
+// A click on a heading of the lines sorts them so.
+void sortiranjeKlikom(QTableView* grid);
 // The current line's field; a null value when there is none.
 QVariant vrednost(const QTableView* grid, const char* polje);
 

@@ -1,0 +1,114 @@
+// F_Ir_Lista: the register of outgoing goods invoices on the shared register frame. The headers
+// of the selection (or the one invoice lngZirId names, or the invoices of customer order
+// lngZiporId) with the lines of the current invoice below; new, change, view and delete through
+// the header dialog; posting to stock and to the ledger and back, the forced flags in service
+// mode, the revenue lines and their structure, the levelling printout, totals and columns.
+//
+// The selection lives outside the window (the dispatcher makes a new one after a close), so it
+// survives from one opening to the next; the opening resets the dates and options. While the
+// list is rebuilt, a row rewritten or the list walked, blnListaSpremna is off and moves of the
+// current row do not reload the lines; the last step reloads them once. The lines take typing
+// only while the invoice is posted neither to stock nor to the ledger.
+#pragma once
+#include "sales/izlazne/clsSir.h"
+#include "sales/izlazne/clsZir.h"
+#include "sales/register/ListaRacuna.h"
+#include "ui/forma/Registar.h"
+
+class QAction;
+class QPushButton;
+class QRadioButton;
+
+namespace zorel {
+
+class F_Ir_Lista : public Registar {
+    Q_OBJECT
+    Q_PROPERTY(int lngZirId MEMBER lngZirId)
+    Q_PROPERTY(int lngZiporId MEMBER lngZiporId)
+    Q_PROPERTY(bool blnInostrani READ inostrani WRITE postaviInostrani)
+    Q_PROPERTY(QString strZiporBrDok MEMBER strZiporBrDok)
+  public:
+    explicit F_Ir_Lista(QWidget* parent = nullptr);
+    ~F_Ir_Lista() override;
+
+    int lngZirId = 0;    // above 0: the register opens on that invoice alone
+    int lngZiporId = 0;  // above 0: the invoices of that customer order
+    QString strZiporBrDok;
+    bool blnListaSpremna = false;
+
+    bool inostrani() const;
+    void postaviInostrani(bool da);
+    SelekcijaRacuna& selekcija();
+
+    Q_INVOKABLE void Show();
+    // Reloads the lines of the current invoice; nothing while the list is not ready.
+    Q_INVOKABLE void JavniPozic();
+
+    Q_INVOKABLE void OsveziListu();
+    Q_INVOKABLE void PrikaziStavke();
+    Q_INVOKABLE void PrikaziSakrijStavke();
+    Q_INVOKABLE void Selektuj();
+    Q_INVOKABLE void PrikaziZbirove();
+    Q_INVOKABLE void NoviRacun();
+    Q_INVOKABLE void IzmeniRacun();
+    Q_INVOKABLE void VidiRacun();
+    Q_INVOKABLE void BrisiRacun();
+    Q_INVOKABLE void ProknjiziRacun();
+    Q_INVOKABLE void ProknjiziSve();
+    Q_INVOKABLE void RasknjiziRacun();
+    Q_INVOKABLE void NasilnoKnjizenje();
+    Q_INVOKABLE void NasilnoRasknjizavanje();
+    Q_INVOKABLE void KnjizenjeUFinansijsko();
+    Q_INVOKABLE void RasknjizavanjeIzFinansijskog();
+    Q_INVOKABLE void FormiranjePrihoda();
+    Q_INVOKABLE void StrukturaPrihoda();
+    Q_INVOKABLE void Nivelacija();
+
+    // Row writes after a command: the invoice appended (ids below 1 ignored) or the current row
+    // rewritten from the database. Neither reloads the lines.
+    void DodajRed(int zirId);
+    void OsveziTekuciRed(int zirId);
+    // True without a current row, or when it is posted to stock or to the ledger.
+    bool RacunJeProknjizen() const;
+
+    int tekuciId() const;
+    RecordSet& rsStavke();
+    bool stavkeOtvorene() const;
+    bool devize() const;
+
+  protected:
+    RecordSet Lista() override;
+    RecordSet Stavke() override;
+    void Dodaj() override { NoviRacun(); }
+    void Izmeni() override { IzmeniRacun(); }
+    void Brisi() override { BrisiRacun(); }
+    void Vidi() override { VidiRacun(); }
+    void Sume() override { PrikaziZbirove(); }
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+  private:
+    void napraviMenije();
+    bool izaberi();
+    void devizePromenjene();
+    void idiNaRacun(int zirId);
+    void postaviUnos(bool otvoreno);
+    double kursStavki() const;
+    void radnja(const char* ime, const std::function<void()>& f);
+
+    clsZir zir_;
+    clsSir sir_;
+    bool bezUslova_ = false;
+    bool unos_ = false;
+    QRadioButton* optDevize;
+    QRadioButton* optDinari;
+    class QFrame* frmDevize_;
+    QPushButton* cmdDodajStavku;
+    QPushButton* cmdBrisiStavku;
+    QAction* mnuRasknjizi = nullptr;
+    QAction* mnuRasknjFin = nullptr;
+    QList<QAction*> nasilne_;
+};
+
+}  // namespace zorel

@@ -1,0 +1,28 @@
+// The outgoing invoice register: its form for the dispatcher, and the stock card's way to it.
+#include "core/modBaza.h"
+#include "core/modMetod.h"
+#include "data/Sql.h"
+#include "sales/register/F_Ir_Lista.h"
+#include "stock/kartica/OtvaranjeDokumenta.h"
+
+namespace zorel::sales::registar {
+
+void Registruj() {
+    modMetod::registruj(QStringLiteral("F_Ir_Lista"),
+                        {[] { return new F_Ir_Lista; }, {QStringLiteral("Show")}});
+    // The stock card shows the invoice of a movement alone, modally, in its own series.
+    OtvaranjeDokumenta::registruj(
+        QStringLiteral("IR"),
+        {.forma = QStringLiteral("F_Ir_Lista"),
+         .svojstvo = QStringLiteral("lngZirId"),
+         .zaglavlje = QStringLiteral("SELECT Zir_Id FROM Si_Rac WHERE Sir_Id = :Id"),
+         .modalno = true,
+         .pripremi = [](QObject* forma, int zirId) {
+             const QVariant ino = Sql::skalar(
+                 modBaza::cnBaza(), QStringLiteral("SELECT Zir_Ino FROM Zi_Rac WHERE Zir_Id = :Id"),
+                 {{QStringLiteral("Id"), zirId}});
+             forma->setProperty("blnInostrani", ino.toInt() != 0);
+         }});
+}
+
+}  // namespace zorel::sales::registar
