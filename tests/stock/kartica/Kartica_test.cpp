@@ -1,5 +1,6 @@
 // The stock card: the card views over registered movement sources, the card lists, the
 // re-summing of a position and the reconstruction of a year's average prices.
+#include "data/Dijalekt.h"
 #include "data/Sql.h"
 #include "data/Upisnik.h"
 #include "stock/ispravke/clsIspravka.h"
@@ -255,6 +256,35 @@ TEST_F(KarticaDb, RekonstrukcijaCelaIliNista) {
     TestKuka::resetuj();
     ASSERT_FALSE(poruke.poruke.empty());
     EXPECT_TRUE(poruke.poruke.back().tekst.contains(QStringLiteral("godina 2026")));
+}
+
+// On a file database the run's commits skip the disk wait; the connection's setting is back
+// after a run and after a failed one.
+class KarticaFajlDb : public KarticaDb {
+  protected:
+    bool uFajlu() const override { return true; }
+};
+
+TEST_F(KarticaFajlDb, SinhronizacijaVracena) {
+    if (Dijalekt::motor(db()) != Dijalekt::Motor::SQLite) GTEST_SKIP() << "samo SQLite";
+    pokret({"UR", 1, k2026, 10, 0, 1000});
+    pokret({"IR", 2, k2026, 0, 4, 0, 1});
+    const int slg = pozicija(artikal, 1, 1, 0, obican);
+    const auto sinhronizacija = [&] {
+        return Sql::skalar(db(), QStringLiteral("PRAGMA synchronous")).toInt();
+    };
+    ASSERT_EQ(sinhronizacija(), 2);
+    int uToku = -1;
+    TestKuka::postaviRadnju("pocetak transakcije", [&] { uToku = sinhronizacija(); });
+    ASSERT_TRUE(clsKartica().Rekonstrukcija(obican, artikal, 2026));
+    EXPECT_EQ(uToku, 1);
+    EXPECT_EQ(sinhronizacija(), 2);
+    EXPECT_NEAR(polje(slg, "Slg_Kol_Ul"), 10, 1e-9);
+    TestKuka::postavi(6);
+    QString greska;
+    EXPECT_FALSE(clsKartica().Rekonstrukcija(obican, artikal, 2026, &greska));
+    TestKuka::resetuj();
+    EXPECT_EQ(sinhronizacija(), 2);
 }
 
 // Correction documents through their registered source: a value-only issue enters with its own
