@@ -9,6 +9,7 @@
 #include "core/prijava/clsKorisnik_BUS.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
+#include "data/OpstiPlan.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
@@ -372,7 +373,8 @@ bool clsZir::RedniBrojPostoji(int redBr, const QDateTime& datum, bool ino, int z
 
 bool clsZir::PostaviSvojstva(int zirId) {
     try {
-        const RecordSet rs = Sql::upit(baza(), QLatin1String(kZaglavlje), {{s("Id"), zirId}});
+        const RecordSet rs =
+            Sql::upitOpstimPlanom(baza(), QLatin1String(kZaglavlje), {{s("Id"), zirId}});
         if (rs.Eof()) return false;
         auto t = [&](const char* c) { return DajTekstPolja(rs.value(QLatin1String(c))); };
         auto b = [&](const char* c) { return DajLogickoPolja(rs.value(QLatin1String(c))); };

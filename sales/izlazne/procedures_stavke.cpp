@@ -2,6 +2,7 @@
 // point to, the lines' allotments to work orders, and the turnover lists of the sales exports.
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
+#include "data/OpstiPlan.h"
 #include "data/Sql.h"
 
 #include <QMap>
@@ -109,8 +110,9 @@ RecordSet dadezari(const PozivProcedure& p) {
 
 void registrujProcedureStavki() {
     KatalogProcedura::registruj(s("s_Si_Rac_Vidi"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QLatin1String(kStavka) + s("WHERE s.Sir_Id = :SirId"),
-                           {{s("Dok"), s("IR")}, {s("SirId"), p.pInt(s("@SirId"))}}));
+        p.vratiSkup(
+            Sql::upitOpstimPlanom(p.db(), QLatin1String(kStavka) + s("WHERE s.Sir_Id = :SirId"),
+                                  {{s("Dok"), s("IR")}, {s("SirId"), p.pInt(s("@SirId"))}}));
     });
     KatalogProcedura::registruj(s("s_Si_Rac_Vidi_Elementarno"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(s("SELECT s.*, r.Tr_Id FROM Si_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id "
@@ -118,9 +120,9 @@ void registrujProcedureStavki() {
                            {{s("SirId"), p.pInt(s("@SirId"))}}));
     });
     KatalogProcedura::registruj(s("s_Si_Rac_Lista"), [](PozivProcedure& p) {
-        p.vratiSkup(
-            p.upit(QLatin1String(kStavka) + s("WHERE s.Zir_Id = :ZirId ORDER BY s.Sir_Red_Br"),
-                   {{s("Dok"), s("IR")}, {s("ZirId"), p.pInt(s("@ZirId"))}}));
+        p.vratiSkup(Sql::upitOpstimPlanom(
+            p.db(), QLatin1String(kStavka) + s("WHERE s.Zir_Id = :ZirId ORDER BY s.Sir_Red_Br"),
+            {{s("Dok"), s("IR")}, {s("ZirId"), p.pInt(s("@ZirId"))}}));
     });
 
     // ---- Allotments of lines to work orders

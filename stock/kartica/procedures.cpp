@@ -3,6 +3,7 @@
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
+#include "data/OpstiPlan.h"
 #include "data/Sql.h"
 #include "stock/kartica/IzvoriKartice.h"
 
@@ -28,25 +29,6 @@ int godinaIliTekuca(const PozivProcedure& p) {
     return g > 0 ? g : QDate::currentDate().year();
 }
 const QString kGodine = QStringLiteral(" AND k.Datum >= :od AND k.Datum < :do ");
-
-// A read of a card view on PostgreSQL with the generic plan: the views join every document
-// source, and planning them anew for each article's parameters costs ten times the read.
-RecordSet opstiPlan(const PozivProcedure& p, const QString& sql, const Sql::Vezivanja& v) {
-    if (Dijalekt::motor(p.db()) != Dijalekt::Motor::PostgreSQL) return p.upit(sql, v);
-    p.izvrsi(QStringLiteral("SET plan_cache_mode = force_generic_plan"));
-    try {
-        RecordSet rs = p.upit(sql, v);
-        p.izvrsi(QStringLiteral("RESET plan_cache_mode"));
-        return rs;
-    } catch (...) {
-        // In an aborted transaction the setting goes back with the rollback.
-        try {
-            p.izvrsi(QStringLiteral("RESET plan_cache_mode"));
-        } catch (...) {
-        }
-        throw;
-    }
-}
 
 // Checks a column name the registering folder gave before it goes into a statement.
 QString ime(const QString& i) {
@@ -103,13 +85,13 @@ void registrujProcedure() {
     };
     for (const GodisnjaLista& l : liste)
         reg(l.ime, [l](PozivProcedure& p) {
-            p.vratiSkup(opstiPlan(p,
-                                  QStringLiteral("SELECT k.* FROM %1 k WHERE k.%2 = :mesto AND "
-                                                 "k.Rob_Id = :rob")
-                                          .arg(QLatin1String(l.pogled), QLatin1String(l.mesto)) +
-                                      kGodine + QStringLiteral("ORDER BY ") +
-                                      QLatin1String(l.redosled),
-                                  godina(p, l.parametar, godinaIliTekuca(p))));
+            p.vratiSkup(Sql::upitOpstimPlanom(
+                p.db(),
+                QStringLiteral("SELECT k.* FROM %1 k WHERE k.%2 = :mesto AND "
+                               "k.Rob_Id = :rob")
+                        .arg(QLatin1String(l.pogled), QLatin1String(l.mesto)) +
+                    kGodine + QStringLiteral("ORDER BY ") + QLatin1String(l.redosled),
+                godina(p, l.parametar, godinaIliTekuca(p))));
         });
     reg("s_Kartica_Komision", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(

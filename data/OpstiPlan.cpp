@@ -1,0 +1,27 @@
+#include "data/OpstiPlan.h"
+
+#include "data/Dijalekt.h"
+#include "data/RecordSet.h"
+
+#include <exception>
+
+namespace zorel::Sql {
+
+RecordSet upitOpstimPlanom(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
+    if (Dijalekt::motor(db) != Dijalekt::Motor::PostgreSQL) return upit(db, sql, v);
+    izvrsi(db, QStringLiteral("SET plan_cache_mode = force_generic_plan"));
+    try {
+        RecordSet rs = upit(db, sql, v);
+        izvrsi(db, QStringLiteral("RESET plan_cache_mode"));
+        return rs;
+    } catch (const std::exception&) {
+        // In an aborted transaction the setting goes back with the rollback.
+        try {
+            izvrsi(db, QStringLiteral("RESET plan_cache_mode"));
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+}
+
+}  // namespace zorel::Sql

@@ -1,0 +1,11 @@
+// Reads whose plan does not depend on the values bound: keyed reads over wide joins and views.
+// On PostgreSQL such a statement, planned anew for every execution, can cost several times its
+// execution; these run with the generic plan of their kept statement. Elsewhere a plain read.
+#pragma once
+#include "data/Sql.h"
+
+namespace zorel::Sql {
+
+RecordSet upitOpstimPlanom(const QSqlDatabase& db, const QString& sql, const Vezivanja& v);
+
+}  // namespace zorel::Sql
