@@ -146,6 +146,8 @@ F_Blagajna_Lista::F_Blagajna_Lista(QWidget* parent)
     auto* frm = findChild<QFrame*>(s("frmStavke"));
     cmdDodajStavku = StavkeRegistra::dugme(frm, "cmdDodajStavku", "Dodaj");
     cmdBrisiStavku = StavkeRegistra::dugme(frm, "cmdBrisiStavku", "Bri{i");
+    postaviKomandeStavki(
+        {[this] { Selekcija(); }, [this] { DodajStavku(); }, {cmdDodajStavku, cmdBrisiStavku}});
     cmdBrisiStavku->setText(modFont::ZaPrikaz(cmdBrisiStavku->text()));
     connect(cmdDodajStavku, &QPushButton::clicked, this,
             [this] { RadnjaKorisnika(opis().ime, s("DodajStavku"), [this] { DodajStavku(); }); });
@@ -600,26 +602,6 @@ void F_Blagajna_Lista::DugmeRacuna() {
     const bool izmena = ios && ios->property("blnBiloIzmena").toBool();
     if (ios && !bilaOtvorena) delete ios.data();
     if (izmena) ucitajStavke(sblg);
-}
-
-// ---- events ----
-
-// Insert reaches the window once, from the lines grid too: one line per press.
-void F_Blagajna_Lista::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F10) {
-        RadnjaKorisnika(opis().ime, s("Selekcija"), [this] { Selekcija(); });
-        return e->accept();
-    }
-    if (e->key() == Qt::Key_Insert) {
-        RadnjaKorisnika(opis().ime, s("DodajStavku"), [this] { DodajStavku(); });
-        return e->accept();
-    }
-    Registar::keyPressEvent(e);
-}
-
-void F_Blagajna_Lista::resizeEvent(QResizeEvent* e) {
-    Registar::resizeEvent(e);
-    StavkeRegistra::rasporedi(gridStavki(), {cmdDodajStavku, cmdBrisiStavku});
 }
 
 }  // namespace zorel

@@ -72,8 +72,6 @@ class F_Blagajna_Lista : public Registar {
     void Vidi() override;
     void Stampaj() override;
     void UExcel() override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
 
   private:
     void napraviMenije();

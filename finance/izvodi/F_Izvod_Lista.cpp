@@ -219,6 +219,8 @@ IzvodLista::IzvodLista(bool devizni, QWidget* parent)
     auto* frm = findChild<QFrame*>(s("frmStavke"));
     cmdDodajStavku = StavkeRegistra::dugme(frm, "cmdDodajStavku", "Dodaj");
     cmdBrisiStavku = StavkeRegistra::dugme(frm, "cmdBrisiStavku", "Bri{i");
+    postaviKomandeStavki(
+        {[this] { Selekcija(); }, [this] { DodajStavku(); }, {cmdDodajStavku, cmdBrisiStavku}});
     cmdBrisiStavku->setText(modFont::ZaPrikaz(cmdBrisiStavku->text()));
     connect(cmdDodajStavku, &QPushButton::clicked, this,
             [this] { RadnjaKorisnika(opis().ime, s("DodajStavku"), [this] { DodajStavku(); }); });
@@ -861,21 +863,8 @@ void IzvodLista::closeEvent(QCloseEvent* e) {
     Registar::closeEvent(e);
 }
 
-void IzvodLista::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F10) {
-        RadnjaKorisnika(opis().ime, s("Selekcija"), [this] { Selekcija(); });
-        return e->accept();
-    }
-    if (e->key() == Qt::Key_Insert) {
-        RadnjaKorisnika(opis().ime, s("DodajStavku"), [this] { DodajStavku(); });
-        return e->accept();
-    }
-    Registar::keyPressEvent(e);
-}
-
 void IzvodLista::resizeEvent(QResizeEvent* e) {
     Registar::resizeEvent(e);
-    StavkeRegistra::rasporedi(gridStavki(), {cmdDodajStavku, cmdBrisiStavku});
     if (optDinari && optDevize) {
         const QRect g = gridStavki()->geometry();
         optDinari->setGeometry(g.right() + 10, g.bottom() - 40, 150, 20);

@@ -96,7 +96,6 @@ class IzvodLista : public Registar {
     void UExcel() override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
     int lngZizIdOtvaranja = 0;  // lngZizId of the domestic register
 

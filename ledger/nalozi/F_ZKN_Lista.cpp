@@ -163,6 +163,8 @@ F_ZKN_Lista::F_ZKN_Lista(QWidget* parent)
     auto* frm = findChild<QFrame*>(s("frmStavke"));
     cmdDodajStavku = StavkeRegistra::dugme(frm, "cmdDodajStavku", "Dodaj");
     cmdBrisiStavku = StavkeRegistra::dugme(frm, "cmdBrisiStavku", "Bri{i");
+    postaviKomandeStavki(
+        {[this] { Selekcija(); }, [this] { DodajStavku(); }, {cmdDodajStavku, cmdBrisiStavku}});
     cmdBrisiStavku->setText(modFont::ZaPrikaz(cmdBrisiStavku->text()));
     connect(cmdDodajStavku, &QPushButton::clicked, this,
             [this] { RadnjaKorisnika(opis().ime, s("DodajStavku"), [this] { DodajStavku(); }); });
@@ -788,21 +790,8 @@ void F_ZKN_Lista::closeEvent(QCloseEvent* e) {
     Registar::closeEvent(e);
 }
 
-void F_ZKN_Lista::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F10) {
-        RadnjaKorisnika(opis().ime, s("Selekcija"), [this] { Selekcija(); });
-        return e->accept();
-    }
-    if (e->key() == Qt::Key_Insert) {
-        RadnjaKorisnika(opis().ime, s("DodajStavku"), [this] { DodajStavku(); });
-        return e->accept();
-    }
-    Registar::keyPressEvent(e);
-}
-
 void F_ZKN_Lista::resizeEvent(QResizeEvent* e) {
     Registar::resizeEvent(e);
-    StavkeRegistra::rasporedi(gridStavki(), {cmdDodajStavku, cmdBrisiStavku});
     sinteticki_->setGeometry(gridStavki()->geometry());
 }
 

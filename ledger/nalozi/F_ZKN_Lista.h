@@ -76,7 +76,6 @@ class F_ZKN_Lista : public Registar {
     void FilterSakriven() override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void napraviMenije();

@@ -292,6 +292,8 @@ F_Ur_Lista::F_Ur_Lista(QWidget* parent)
     auto* frm = findChild<QFrame*>(s("frmStavke"));
     cmdDodajStavku = StavkeRegistra::dugme(frm, "cmdDodajStavku", "Dodaj");
     cmdBrisiStavku = StavkeRegistra::dugme(frm, "cmdBrisiStavku", "Bri{i");
+    postaviKomandeStavki(
+        {[this] { Selekcija(); }, [this] { DodajStavku(); }, {cmdDodajStavku, cmdBrisiStavku}});
     cmdBrisiStavku->setText(modFont::ZaPrikaz(cmdBrisiStavku->text()));
     connect(cmdDodajStavku, &QPushButton::clicked, this,
             [this] { RadnjaKorisnika(opis().ime, s("DodajStavku"), [this] { DodajStavku(); }); });
@@ -1183,23 +1185,6 @@ void F_Ur_Lista::closeEvent(QCloseEvent* e) {
     spreman_ = false;
     lngZurId = 0;
     Registar::closeEvent(e);
-}
-
-void F_Ur_Lista::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F10) {
-        RadnjaKorisnika(opis().ime, s("Selekcija"), [this] { Selekcija(); });
-        return e->accept();
-    }
-    if (e->key() == Qt::Key_Insert) {
-        RadnjaKorisnika(opis().ime, s("DodajStavku"), [this] { DodajStavku(); });
-        return e->accept();
-    }
-    Registar::keyPressEvent(e);
-}
-
-void F_Ur_Lista::resizeEvent(QResizeEvent* e) {
-    Registar::resizeEvent(e);
-    StavkeRegistra::rasporedi(gridStavki(), {cmdDodajStavku, cmdBrisiStavku});
 }
 
 }  // namespace zorel

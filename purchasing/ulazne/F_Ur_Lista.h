@@ -90,8 +90,6 @@ class F_Ur_Lista : public Registar {
     void Brisi() override;
     void Vidi() override;
     void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void napraviMenije();

@@ -130,6 +130,7 @@ F_Ir_Lista::F_Ir_Lista(QWidget* parent)
     frm->hide();
     cmdDodajStavku = StavkeRegistra::dugme(frm, "cmdDodajStavku", "Dodaj stavku");
     cmdBrisiStavku = StavkeRegistra::dugme(frm, "cmdBrisiStavku", "Bri{i stavku");
+    postaviKomandeStavki({{}, {}, {cmdDodajStavku, cmdBrisiStavku}});
     cmdBrisiStavku->setText(modFont::ZaPrikaz(cmdBrisiStavku->text()));
     StavkeRegistra::sortiranjeKlikom(gridStavki());
     postaviUnos(false);
@@ -689,7 +690,6 @@ void F_Ir_Lista::keyPressEvent(QKeyEvent* e) {
 // The currency choice sits at the right end of the toolbar's row.
 void F_Ir_Lista::resizeEvent(QResizeEvent* e) {
     Registar::resizeEvent(e);
-    StavkeRegistra::rasporedi(gridStavki(), {cmdDodajStavku, cmdBrisiStavku});
     const int visina = findChild<QToolBar*>(s("Toolbar1"))->height();
     const int sirina = frmDevize_->sizeHint().width();
     frmDevize_->setGeometry(std::max(0, width() - sirina - 10), 0, sirina, visina);

@@ -130,6 +130,8 @@ F_Ispravka_Lista::F_Ispravka_Lista(QWidget* parent)
     auto* frm = findChild<QFrame*>(s("frmStavke"));
     cmdDodajStavku = StavkeRegistra::dugme(frm, "cmdDodajStavku", "Dodaj");
     cmdBrisiStavku = StavkeRegistra::dugme(frm, "cmdBrisiStavku", "Bri{i");
+    postaviKomandeStavki(
+        {[this] { Selekcija(); }, [this] { DodajStavku(); }, {cmdDodajStavku, cmdBrisiStavku}});
     connect(cmdDodajStavku, &QPushButton::clicked, this,
             [this] { RadnjaKorisnika(opis().ime, s("DodajStavku"), [this] { DodajStavku(); }); });
     connect(cmdBrisiStavku, &QPushButton::clicked, this,
@@ -566,23 +568,6 @@ void F_Ispravka_Lista::IzveziJednu() {
     z.Update();
     modExcel::NapuniLabeleFiltera(z, grid(), gridStavki(), naslov);
     osveziRed();
-}
-
-void F_Ispravka_Lista::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_F10) {
-        RadnjaKorisnika(opis().ime, s("Selekcija"), [this] { Selekcija(); });
-        return e->accept();
-    }
-    if (e->key() == Qt::Key_Insert) {
-        RadnjaKorisnika(opis().ime, s("DodajStavku"), [this] { DodajStavku(); });
-        return e->accept();
-    }
-    Registar::keyPressEvent(e);
-}
-
-void F_Ispravka_Lista::resizeEvent(QResizeEvent* e) {
-    Registar::resizeEvent(e);
-    StavkeRegistra::rasporedi(gridStavki(), {cmdDodajStavku, cmdBrisiStavku});
 }
 
 }  // namespace zorel

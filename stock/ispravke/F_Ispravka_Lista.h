@@ -55,8 +55,6 @@ class F_Ispravka_Lista : public Registar {
     void Brisi() override;
     void Vidi() override;
     void Stampaj() override;
-    void keyPressEvent(QKeyEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
 
   private:
     void napraviMenije();

@@ -507,6 +507,14 @@ void Registar::Sume() {
 }
 
 void Registar::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F10 && komandeStavki_.selekcija) {
+        RadnjaKorisnika(opis_.ime, QStringLiteral("Selekcija"), komandeStavki_.selekcija);
+        return e->accept();
+    }
+    if (e->key() == Qt::Key_Insert && komandeStavki_.dodajStavku) {
+        RadnjaKorisnika(opis_.ime, QStringLiteral("DodajStavku"), komandeStavki_.dodajStavku);
+        return e->accept();
+    }
     switch (e->key()) {
         case Qt::Key_F5:
             Komanda(QStringLiteral("Dodaj"));
@@ -582,6 +590,7 @@ bool Registar::eventFilter(QObject* o, QEvent* e) {
 void Registar::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     rasporedi();
+    if (!komandeStavki_.dugmad.empty()) StavkeRegistra::rasporedi(sGrid_, komandeStavki_.dugmad);
 }
 
 void Registar::rasporedi() {

@@ -29,6 +29,7 @@
 #include <QHash>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QTableView;
 class QToolBar;
@@ -38,6 +39,7 @@ class QLabel;
 class QAction;
 class QMenu;
 class QLineEdit;
+class QPushButton;
 
 namespace zorel {
 
@@ -166,6 +168,15 @@ class Registar : public QWidget {
                         bool vidi = true);
     void krajMenija(QMenu* meni, bool word = true);
 
+    // Registers whose lines are typed in place: F10 runs `selekcija` and Insert `dodajStavku`
+    // (each as the user's action "Selekcija" / "DodajStavku"; an empty one leaves its key to the
+    // frame), and the line buttons keep their place under the lines grid.
+    struct KomandeStavki {
+        std::function<void()> selekcija, dodajStavku;
+        std::vector<QPushButton*> dugmad;
+    };
+    void postaviKomandeStavki(KomandeStavki k) { komandeStavki_ = std::move(k); }
+
     IzlazListe zaIzlaz();
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -186,6 +197,7 @@ class Registar : public QWidget {
     void izaberiKolone(bool stavke);
 
     Opis opis_;
+    KomandeStavki komandeStavki_;
     bool ucitan_ = false;
     bool noveKolone_ = false;
     QToolBar* toolbar_ = nullptr;
