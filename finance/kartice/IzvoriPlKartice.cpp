@@ -58,10 +58,17 @@ struct Vrsta {
     bool pred, knj;
 };
 const Vrsta kVrste[] = {
-    {"", 0, false, false},         {"_kup", 1, false, false},     {"_dob", 2, false, false},
-    {"_sve", 0, false, false},     {"_kup_pred", 1, true, false}, {"_dob_pred", 2, true, false},
-    {"_sve_pred", 0, true, false}, {"_knj", 0, false, true},      {"_knj_dob", 2, false, true},
-    {"_knj_sve", 0, false, true},  {"_knj_dob_pred", 2, true, true},
+    {"", 0, false, false},
+    {"_kup", 1, false, false},
+    {"_dob", 2, false, false},
+    {"_sve", 0, false, false},
+    {"_kup_pred", 1, true, false},
+    {"_dob_pred", 2, true, false},
+    {"_sve_pred", 0, true, false},
+    {"_knj", 0, false, true},
+    {"_knj_dob", 2, false, true},
+    {"_knj_sve", 0, false, true},
+    {"_knj_dob_pred", 2, true, true},
     {"_knj_sve_pred", 0, true, true},
 };
 
@@ -116,8 +123,8 @@ Izvor izCilja(const CiljeviUplata::Cilj& c) {
          (k.napomena.isEmpty() ? s("''") : s("SUBSTR(t.") + k.napomena + s(", 1, 550)")) +
          s(" AS Napomena, ") + ili(k.valId) + s(" AS Val_Id, ") + ili(c.kurs) + s(" AS Kurs, ");
     u += strane(dev, k.dobavljac, "Duguje_Dev", "Potrazuje_Dev");
-    return {u + s(" FROM ") + c.tabela + s(" t"),
-            k.dobavljac ? Strana::Dobavljac : Strana::Kupac, k.predracun};
+    return {u + s(" FROM ") + c.tabela + s(" t"), k.dobavljac ? Strana::Dobavljac : Strana::Kupac,
+            k.predracun};
 }
 
 // Every source as it stands: the link targets with card lines whose table exists, then the
@@ -136,8 +143,8 @@ std::vector<Izvor> sviIzvori(const QSqlDatabase& db) {
 
 QString telo(const OpisPorodice& p, const Vrsta& v) {
     const QString partner = p.pravno ? s("Pl_Id") : s("Fl_Id");
-    const QString datum = v.knj ? s("COALESCE(b.Datum_Knjizenja, b.Datum) AS Datum")
-                                : s("b.Datum AS Datum");
+    const QString datum =
+        v.knj ? s("COALESCE(b.Datum_Knjizenja, b.Datum) AS Datum") : s("b.Datum AS Datum");
     QString k;
     if (!p.devizna)
         k = s("b.Kom_Id, b.") + partner + s(", ") + datum +
@@ -202,8 +209,8 @@ QStringList pogledi(Porodica p) {
 void obnovi(const QSqlDatabase& db) {
     const auto m = Dijalekt::motor(db);
     const QString privremena = m == Dijalekt::Motor::PostgreSQL ? s("pg_temp.") : s("temp.");
-    const Porodica porodice[] = {Porodica::PlDinarska, Porodica::FlDinarska,
-                                 Porodica::PlDevizna, Porodica::FlDevizna};
+    const Porodica porodice[] = {Porodica::PlDinarska, Porodica::FlDinarska, Porodica::PlDevizna,
+                                 Porodica::FlDevizna};
     for (Porodica p : porodice)
         for (const QString& v : pogledi(p))
             Sql::izvrsi(db, s("DROP VIEW IF EXISTS ") + privremena + v);
@@ -212,7 +219,8 @@ void obnovi(const QSqlDatabase& db) {
     QString unija = UnijaPogleda::praznaOsnova(m, kKolone);
     int i = 0;
     for (const Izvor& iz : sviIzvori(db))
-        unija += s(" UNION ALL SELECT ") + UnijaPogleda::spisak(m, std::span(kKolone).first(kBrojKolonaIzvora)) +
+        unija += s(" UNION ALL SELECT ") +
+                 UnijaPogleda::spisak(m, std::span(kKolone).first(kBrojKolonaIzvora)) +
                  (iz.strana == Strana::Kupac ? s(", 1") : s(", 2")) +
                  (iz.predracun ? s(", 1") : s(", 0")) + s(" FROM (") + iz.upit + s(") i") +
                  QString::number(++i);

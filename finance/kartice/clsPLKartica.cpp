@@ -49,16 +49,16 @@ QString uslovStatusa(Upit& u, const clsPLKartica::Uslov& uslov, bool imaPisma) {
     const QString statusa =
         s(" WHERE COALESCE(z.Sr_Id, 0) ") + (d ? s("= ") : s("<> ")) + u.vezi(*uslov.status);
     const auto vezani = [&](const char* kolona, const char* veza) -> QString {
-        return QStringLiteral("SELECT COALESCE(v.%1, 0) FROM Zi_Rac z JOIN %2 v ON v.Zir_Id = "
-                              "z.Zir_Id WHERE COALESCE(z.Sr_Id, 0) = ")
+        return QStringLiteral(
+                   "SELECT COALESCE(v.%1, 0) FROM Zi_Rac z JOIN %2 v ON v.Zir_Id = "
+                   "z.Zir_Id WHERE COALESCE(z.Sr_Id, 0) = ")
                    .arg(QLatin1String(kolona), QLatin1String(veza)) +
                u.vezi(*uslov.status);
     };
     const QString u_ = d ? s(" IN (") : s(" NOT IN (");
     QString r = s(" AND (Opis <> 'IR' OR Id IN (SELECT z.Zir_Id FROM Zi_Rac z") + statusa + s("))");
     r += s(" AND (Opis <> 'Izvod' OR Id") + u_ + vezani("Siz_Id", "Uplate") + s("))");
-    r += s(" AND (SUBSTR(Opis, 1, 3) <> 'BLG' OR Id") + u_ + vezani("Sblg_Id", "Uplate") +
-         s("))");
+    r += s(" AND (SUBSTR(Opis, 1, 3) <> 'BLG' OR Id") + u_ + vezani("Sblg_Id", "Uplate") + s("))");
     if (imaPisma)
         r += s(" AND (SUBSTR(Opis, 1, 3) <> 'PIS' OR Id") + u_ + vezani("Pis_Id", "Pisma_Ir") +
              s("))");
@@ -76,21 +76,25 @@ RecordSet prazan(const QStringList& kolone) {
 }
 
 QStringList koloneDinarske(bool pravno) {
-    return pravno ? QStringList{s("Kom_Id"),   s("Pl_Id"),     s("Datum"),  s("Datum_Knjizenja"),
-                                s("Datum_Valute"), s("Opis"),  s("Red_Br"), s("Br_Dok"),
-                                s("Lager"),    s("Duguje"),    s("Potrazuje"), s("Id"),
-                                s("Napomena")}
-                  : QStringList{s("Kom_Id"), s("Fl_Id"),  s("Datum"),     s("Opis"),
-                                s("Red_Br"), s("Br_Dok"), s("Lager"),     s("Duguje"),
-                                s("Potrazuje"), s("Id"),  s("Napomena")};
+    return pravno
+               ? QStringList{s("Kom_Id"),       s("Pl_Id"),  s("Datum"),     s("Datum_Knjizenja"),
+                             s("Datum_Valute"), s("Opis"),   s("Red_Br"),    s("Br_Dok"),
+                             s("Lager"),        s("Duguje"), s("Potrazuje"), s("Id"),
+                             s("Napomena")}
+               : QStringList{s("Kom_Id"),    s("Fl_Id"),  s("Datum"),   s("Opis"),
+                             s("Red_Br"),    s("Br_Dok"), s("Lager"),   s("Duguje"),
+                             s("Potrazuje"), s("Id"),     s("Napomena")};
 }
 
 QStringList koloneDevizne(bool pravno) {
-    return {s("Kom_Id"),        s(pravno ? "Pl_Id" : "Fl_Id"), s("Datum"),
-            s("Opis"),          s("Red_Br"),                   s("Br_Dok"),
-            s("Val_Id"),        s("Val_Oznaka"),               s("Duguje_Din"),
-            s("Potrazuje_Din"), s("Kurs"),                     s("Duguje_Dev"),
-            s("Potrazuje_Dev"), s("Id"),                       s("Napomena")};
+    return {s("Kom_Id"),        s(pravno ? "Pl_Id" : "Fl_Id"),
+            s("Datum"),         s("Opis"),
+            s("Red_Br"),        s("Br_Dok"),
+            s("Val_Id"),        s("Val_Oznaka"),
+            s("Duguje_Din"),    s("Potrazuje_Din"),
+            s("Kurs"),          s("Duguje_Dev"),
+            s("Potrazuje_Dev"), s("Id"),
+            s("Napomena")};
 }
 
 }  // namespace
@@ -131,8 +135,8 @@ void clsPLKartica::NapuniListu(int plId, int flId, const QString& vrsta, const Q
         if (od.isValid()) {
             const auto datum = [&]() -> QString { return u.vezi(od, "DATETIME"); };
             sql = s("SELECT ") + u.vezi(sesija().lngKomId, "INTEGER") + s(" AS Kom_Id, ") +
-                  u.vezi(pravno ? plId : flId, "INTEGER") + (pravno ? s(" AS Pl_Id, ") : s(" AS Fl_Id, ")) +
-                  datum() + s(" AS Datum, ");
+                  u.vezi(pravno ? plId : flId, "INTEGER") +
+                  (pravno ? s(" AS Pl_Id, ") : s(" AS Fl_Id, ")) + datum() + s(" AS Datum, ");
             if (pravno)
                 sql += datum() + s(" AS Datum_Knjizenja, ") + datum() + s(" AS Datum_Valute, ");
             sql += s("'DONOS' AS Opis, 0 AS Red_Br, '' AS Br_Dok, '' AS Lager, SUM(Duguje) AS "
@@ -168,14 +172,15 @@ void clsPLKartica::NapuniDeviznuListu(int plId, int flId, const QString& vrsta, 
             // D - P where the debits exceed the credits, 0 where they fall short, and no value
             // where they balance at two decimals.
             const auto neto = [m](const char* d, const char* p, const char* ime) -> QString {
-                const QString razlika = QStringLiteral("SUM(%1) - SUM(%2)")
-                                            .arg(QLatin1String(d), QLatin1String(p));
+                const QString razlika =
+                    QStringLiteral("SUM(%1) - SUM(%2)").arg(QLatin1String(d), QLatin1String(p));
                 const QString r = Dijalekt::zaokruzi(m, razlika, 2);
                 return QStringLiteral("CASE WHEN %1 > 0 THEN %2 WHEN %1 < 0 THEN 0 END AS %3")
                     .arg(r, razlika, QLatin1String(ime));
             };
             sql = s("SELECT ") + u.vezi(sesija().lngKomId, "INTEGER") + s(" AS Kom_Id, ") +
-                  u.vezi(pravno ? plId : flId, "INTEGER") + (pravno ? s(" AS Pl_Id, ") : s(" AS Fl_Id, ")) +
+                  u.vezi(pravno ? plId : flId, "INTEGER") +
+                  (pravno ? s(" AS Pl_Id, ") : s(" AS Fl_Id, ")) +
                   u.vezi(QDateTime(QDate(godina, 1, 1), QTime(0, 0)), "DATETIME") +
                   s(" AS Datum, 'PS' AS Opis, 0 AS Red_Br, '' AS Br_Dok, Val_Id, Val_Oznaka, ") +
                   neto("Duguje_Din", "Potrazuje_Din", "Duguje_Din") + s(", ") +

@@ -2,6 +2,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "finance/kartice/IzvoriPlKartice.h"
+#include "finance/kartice/ListaKartice.h"
 #include "finance/kartice/clsPLKartica.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
@@ -24,11 +25,13 @@ class PLKarticaDb : public test::BazaTest {
         sesija().lngKomId = 1;
         IzvoriPlKartice::obnovi(db());
         banka_ = id("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Banka') RETURNING Pl_Id");
-        racun_ = id("INSERT INTO Tekuci_Racuni (Bank_Id, Tr_Broj) VALUES (:b, '160-1') "
-                    "RETURNING Tr_Id",
-                    {{s("b"), banka_}});
-        eur_ = id("INSERT INTO Valute (Val_Sifra, Val_Oznaka) VALUES ('999', 'XEU') RETURNING "
-                  "Val_Id");
+        racun_ =
+            id("INSERT INTO Tekuci_Racuni (Bank_Id, Tr_Broj) VALUES (:b, '160-1') "
+               "RETURNING Tr_Id",
+               {{s("b"), banka_}});
+        eur_ =
+            id("INSERT INTO Valute (Val_Sifra, Val_Oznaka) VALUES ('999', 'XEU') RETURNING "
+               "Val_Id");
         status_ = id("INSERT INTO Status_Racuna (Sr_Naziv) VALUES ('Sporno') RETURNING Sr_Id");
     }
     void TearDown() override {
@@ -44,53 +47,60 @@ class PLKarticaDb : public test::BazaTest {
                   {{s("n"), QLatin1String(naziv)}});
     }
     int osoba() {
-        return id("INSERT INTO Fizicka_Lica (Fl_Ime, Fl_Prezime) VALUES ('Pera', 'Peric') "
-                  "RETURNING Fl_Id");
+        return id(
+            "INSERT INTO Fizicka_Lica (Fl_Ime, Fl_Prezime) VALUES ('Pera', 'Peric') "
+            "RETURNING Fl_Id");
     }
     int izlazni(int plId, const QDateTime& d, double vrednost, const QVariant& srId = {},
                 const QVariant& valId = {}, double kurs = 0, const QVariant& flId = {}) {
-        return id("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Fl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
-                  "Zir_Valuta, Zir_Vrednost, Sr_Id, Val_Id, Zir_Kurs) VALUES (1, :p, :f, 7, "
-                  "'7/26', :d, :d, :v, :s, :val, :k) RETURNING Zir_Id",
-                  {{s("p"), plId > 0 ? QVariant(plId) : QVariant()},
-                   {s("f"), flId},
-                   {s("d"), d},
-                   {s("v"), vrednost},
-                   {s("s"), srId},
-                   {s("val"), valId},
-                   {s("k"), kurs}});
+        return id(
+            "INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Fl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
+            "Zir_Valuta, Zir_Vrednost, Sr_Id, Val_Id, Zir_Kurs) VALUES (1, :p, :f, 7, "
+            "'7/26', :d, :d, :v, :s, :val, :k) RETURNING Zir_Id",
+            {{s("p"), plId > 0 ? QVariant(plId) : QVariant()},
+             {s("f"), flId},
+             {s("d"), d},
+             {s("v"), vrednost},
+             {s("s"), srId},
+             {s("val"), valId},
+             {s("k"), kurs}});
     }
     int ulazni(int plId, const QDateTime& d, double vrednost, const QDateTime& knjizeno = {}) {
-        return id("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Datum, "
-                  "Zur_Datum_Knjizenja, Zur_Vrednost) VALUES (1, :p, 3, 'U-3', :d, :dk, :v) "
-                  "RETURNING Zur_Id",
-                  {{s("p"), plId},
-                   {s("d"), d},
-                   {s("dk"), knjizeno.isValid() ? QVariant(knjizeno) : QVariant()},
-                   {s("v"), vrednost}});
+        return id(
+            "INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Datum, "
+            "Zur_Datum_Knjizenja, Zur_Vrednost) VALUES (1, :p, 3, 'U-3', :d, :dk, :v) "
+            "RETURNING Zur_Id",
+            {{s("p"), plId},
+             {s("d"), d},
+             {s("dk"), knjizeno.isValid() ? QVariant(knjizeno) : QVariant()},
+             {s("v"), vrednost}});
     }
     // A statement line of a partner; a foreign-currency statement when valId is given.
     int izvod(int plId, const QDateTime& d, double duguje, double potrazuje,
               const QVariant& valId = {}, double kurs = 0) {
-        const int z = id("INSERT INTO Zag_Izv (Kom_Id, Tr_Id, Val_Id, Ziz_Red_Br, Ziz_Datum, "
-                         "Ziz_Kurs, Ziz_Devizni) VALUES (1, :t, :val, 1, :d, :k, :dv) RETURNING "
-                         "Ziz_Id",
-                         {{s("t"), racun_},
-                          {s("val"), valId},
-                          {s("d"), d},
-                          {s("k"), kurs},
-                          {s("dv"), valId.isValid() ? -1 : 0}});
-        return id("INSERT INTO Stv_Izv (Ziz_Id, Pl_Id, Siz_Red_Br, Siz_Duguje, Siz_Potrazuje) "
-                  "VALUES (:z, :p, 1, :d, :po) RETURNING Siz_Id",
-                  {{s("z"), z}, {s("p"), plId}, {s("d"), duguje}, {s("po"), potrazuje}});
+        const int z =
+            id("INSERT INTO Zag_Izv (Kom_Id, Tr_Id, Val_Id, Ziz_Red_Br, Ziz_Datum, "
+               "Ziz_Kurs, Ziz_Devizni) VALUES (1, :t, :val, 1, :d, :k, :dv) RETURNING "
+               "Ziz_Id",
+               {{s("t"), racun_},
+                {s("val"), valId},
+                {s("d"), d},
+                {s("k"), kurs},
+                {s("dv"), valId.isValid() ? -1 : 0}});
+        return id(
+            "INSERT INTO Stv_Izv (Ziz_Id, Pl_Id, Siz_Red_Br, Siz_Duguje, Siz_Potrazuje) "
+            "VALUES (:z, :p, 1, :d, :po) RETURNING Siz_Id",
+            {{s("z"), z}, {s("p"), plId}, {s("d"), duguje}, {s("po"), potrazuje}});
     }
     int blagajna(int plId, const QDateTime& d, double uplata, double isplata) {
-        const int z = id("INSERT INTO Zag_Blag (Kom_Id, Zblg_Red_Br, Zblg_Datum) VALUES (1, 1, "
-                         ":d) RETURNING Zblg_Id",
-                         {{s("d"), d}});
-        return id("INSERT INTO Stv_Blag (Zblg_Id, Pl_Id, Sblg_Red_Br, Sblg_Uplata, "
-                  "Sblg_Isplata) VALUES (:z, :p, 1, :u, :i) RETURNING Sblg_Id",
-                  {{s("z"), z}, {s("p"), plId}, {s("u"), uplata}, {s("i"), isplata}});
+        const int z =
+            id("INSERT INTO Zag_Blag (Kom_Id, Zblg_Red_Br, Zblg_Datum) VALUES (1, 1, "
+               ":d) RETURNING Zblg_Id",
+               {{s("d"), d}});
+        return id(
+            "INSERT INTO Stv_Blag (Zblg_Id, Pl_Id, Sblg_Red_Br, Sblg_Uplata, "
+            "Sblg_Isplata) VALUES (:z, :p, 1, :u, :i) RETURNING Sblg_Id",
+            {{s("z"), z}, {s("p"), plId}, {s("u"), uplata}, {s("i"), isplata}});
     }
     void veza(const char* kolona, int id, int zirId, double iznos) {
         Sql::izvrsi(db(),
@@ -160,12 +170,14 @@ TEST(PLKartica, PogledPoVrsti) {
 
 // Every view of a family has the family's columns in their order.
 TEST_F(PLKarticaDb, KolonePogleda) {
-    const QString dinPl = s("Kom_Id Pl_Id Datum Datum_Knjizenja Datum_Valute Opis Red_Br Br_Dok "
-                            "Lager Duguje Potrazuje Id Napomena");
+    const QString dinPl =
+        s("Kom_Id Pl_Id Datum Datum_Knjizenja Datum_Valute Opis Red_Br Br_Dok "
+          "Lager Duguje Potrazuje Id Napomena");
     const QString dinFl =
         s("Kom_Id Fl_Id Datum Opis Red_Br Br_Dok Lager Duguje Potrazuje Id Napomena");
-    const QString dev = s("Kom_Id %1 Datum Opis Red_Br Br_Dok Val_Id Val_Oznaka Duguje_Din "
-                          "Potrazuje_Din Kurs Duguje_Dev Potrazuje_Dev Id Napomena");
+    const QString dev =
+        s("Kom_Id %1 Datum Opis Red_Br Br_Dok Val_Id Val_Oznaka Duguje_Din "
+          "Potrazuje_Din Kurs Duguje_Dev Potrazuje_Dev Id Napomena");
     const std::pair<Porodica, QString> porodice[] = {
         {Porodica::PlDinarska, dinPl},
         {Porodica::FlDinarska, dinFl},
@@ -208,9 +220,10 @@ TEST_F(PLKarticaDb, StranePogleda) {
     };
     for (const Slucaj& c : slucajevi) {
         const RecordSet rs = Sql::upit(
-            db(), s("SELECT * FROM ") + s(c.pogled) + s(" WHERE Kom_Id = 1 AND ") +
-                      (QLatin1String(c.pogled).startsWith(QLatin1String("Q_FL")) ? s("Fl_Id = :p")
-                                                                               : s("Pl_Id = :p")),
+            db(),
+            s("SELECT * FROM ") + s(c.pogled) + s(" WHERE Kom_Id = 1 AND ") +
+                (QLatin1String(c.pogled).startsWith(QLatin1String("Q_FL")) ? s("Fl_Id = :p")
+                                                                           : s("Pl_Id = :p")),
             {{s("p"), QLatin1String(c.pogled).startsWith(QLatin1String("Q_FL")) ? f : p}});
         EXPECT_EQ(sortirani(redovi(rs)).join(QLatin1Char('|')), s(c.redovi)) << c.pogled;
     }
@@ -235,8 +248,11 @@ TEST_F(PLKarticaDb, DinarskaKartica) {
     };
     const Slucaj slucajevi[] = {
         {"no start, end", {}, dan(2026, 2, 28), "IR 1000/0|Izvod 0/400|IR 500/0"},
-        {"no earlier lines", dan(2026, 1, 1), {}, "DONOS -/-|IR 1000/0|Izvod 0/400|IR 500/0|"
-                                                   "Izvod 0/200"},
+        {"no earlier lines",
+         dan(2026, 1, 1),
+         {},
+         "DONOS -/-|IR 1000/0|Izvod 0/400|IR 500/0|"
+         "Izvod 0/200"},
         {"start and end", dan(2026, 2, 1), dan(2026, 2, 28), "DONOS 1000/400|IR 500/0"},
         {"after every line", dan(2026, 4, 1), {}, "DONOS 1500/600"},
     };
@@ -322,6 +338,61 @@ TEST_F(PLKarticaDb, GreskaBriseListu) {
     k.NapuniListu(p, 0, s("kupci"), {}, {}, false);
     EXPECT_EQ(k.rsLista.RecordCount(), 0);
     EXPECT_EQ(int(poruke.poruke.size()), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The screen's list: the running balance over the lines, the "DONOS" row netted without
+// touching it, and the extended card's payment rows under a statement line, a cash line and
+// the invoices they pay, outside the balance.
+TEST_F(PLKarticaDb, ListaSaStanjemIUplatama) {
+    const int p = partner();
+    izlazni(p, dan(2026, 1, 10), 1000);
+    izvod(p, dan(2026, 1, 20), 0, 1500);
+    const int r1 = izlazni(p, dan(2026, 2, 10), 500);
+    const int r2 = izlazni(p, dan(2026, 2, 11), 300);
+    veza("Siz_Id", izvod(p, dan(2026, 3, 1), 0, 200), r1, 200);
+    veza("Siz_Id", izvod(p, dan(2026, 3, 2), 0, 100), r1, 100);
+    veza("Sblg_Id", blagajna(p, dan(2026, 3, 3), 50, 0), r2, 50);
+
+    const auto lista = [&](const QDateTime& od, bool standardna) {
+        clsPLKartica k;
+        ListaKartice::Postavke ps;
+        ps.plId = p;
+        ps.tip = s("kupci");
+        ps.od = od;
+        ps.standardna = standardna;
+        RecordSet z = ListaKartice::Napravi(k, ps);
+        QStringList r;
+        for (z.MoveFirst(); !z.Eof(); z.MoveNext()) {
+            const auto n = [&](const char* f) {
+                const QVariant v = z.value(QLatin1String(f));
+                return v.isNull() ? s("-") : QString::number(v.toDouble());
+            };
+            r << z.value(s("Opis")).toString() + s(" ") + n("Duguje") + s("/") + n("Potrazuje") +
+                     s(" =") + n("Stanje") + s(" u") + n("Uplata") + s(" ") +
+                     z.value(s("Napomena")).toString();
+        }
+        return r.join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(lista(dan(2026, 2, 1), true),
+              s("DONOS 0/500 =-500 u- |IR 500/0 =0 u- |IR 300/0 =300 u- |Izvod 0/200 =100 u- "
+                "|Izvod 0/100 =0 u- |BLG 0/50 =-50 u- "));
+    EXPECT_EQ(lista(dan(2025, 1, 1), true).left(19), s("DONOS 0/- =0 u- |IR"));
+    EXPECT_EQ(lista(dan(2026, 2, 1), false), s("DONOS 0/500 =-500 u- |"
+                                               "IR 500/0 =0 u- |"
+                                               " -/- =- u200 UPLATA:izv br.1, 01.03.2026|"
+                                               " -/- =- u100 UPLATA:izv br.1, 02.03.2026|"
+                                               "IR 300/0 =300 u- |"
+                                               " -/- =- u50 UPLATA:blg br.1, 03.03.2026|"
+                                               "Izvod 0/200 =100 u- |"
+                                               " -/- =- u200 UPLATA:irbr.7, 10.02.2026|"
+                                               "Izvod 0/100 =0 u- |"
+                                               " -/- =- u100 UPLATA:irbr.7, 10.02.2026|"
+                                               "BLG 0/50 =-50 u- |"
+                                               " -/- =- u50 UPLATA:irbr.7, 11.02.2026"));
 }
 
 }  // namespace
