@@ -21,11 +21,11 @@ QString datum(const RecordSet& rs, const char* ime) {
 }
 
 struct Dokument {
-    const char* id;      // the link's column naming the document
-    const char* tekst;   // the note's beginning
-    const char* redBr;   // the document's ordinal
-    const char* datum;   // and date
-    const char* brDok;   // a second number after ", br.dob. "; nullptr: none
+    const char* id;     // the link's column naming the document
+    const char* tekst;  // the note's beginning
+    const char* redBr;  // the document's ordinal
+    const char* datum;  // and date
+    const char* brDok;  // a second number after ", br.dob. "; nullptr: none
 };
 // The documents a statement line pays, in the order in which a later one replaces the note.
 const Dokument kPoIzvodu[] = {
@@ -77,13 +77,12 @@ RecordSet praznaLista() {
         return PoljeDefinicija{QLatin1String(ime), tip, velicina};
     };
     using namespace AdoTip;
-    return RecordSet::napravi({t("Datum", adDate, 8), t("Datum_Valute", adDate, 8),
-                               t("Datum_Knjizenja", adDate, 8), t("Opis", adVarWChar, 170),
-                               t("Red_Br", adInteger, 4), t("Br_Dok", adVarWChar, 50),
-                               t("Lager", adVarWChar, 170), t("Duguje", adDouble, 8),
-                               t("Potrazuje", adDouble, 8), t("Stanje", adDouble, 8),
-                               t("Uplata", adDouble, 8), t("Napomena", adVarWChar, 550),
-                               t("Id", adInteger, 4)});
+    return RecordSet::napravi(
+        {t("Datum", adDate, 8), t("Datum_Valute", adDate, 8), t("Datum_Knjizenja", adDate, 8),
+         t("Opis", adVarWChar, 170), t("Red_Br", adInteger, 4), t("Br_Dok", adVarWChar, 50),
+         t("Lager", adVarWChar, 170), t("Duguje", adDouble, 8), t("Potrazuje", adDouble, 8),
+         t("Stanje", adDouble, 8), t("Uplata", adDouble, 8), t("Napomena", adVarWChar, 550),
+         t("Id", adInteger, 4)});
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The partner card: the money lines' card sources and the card views of every connection.
+#include "core/modMetod.h"
 #include "data/Shema.h"
+#include "finance/kartice/F_PL_Kartica.h"
+#include "finance/kartice/F_PL_Kartica_Sel.h"
 #include "finance/kartice/IzvoriPlKartice.h"
 
 namespace zorel::finance::kartice {
@@ -52,6 +55,8 @@ void Registruj() {
     IzvoriPlKartice::registruj(s("Blagajna_Isplate"), {blagajna(false), Strana::Dobavljac});
     // After every folder's schema, from the sources registered at start-up.
     Shema::registrujKorakVeze(s("finance.kartice"), IzvoriPlKartice::obnovi);
+    modMetod::registruj(s("F_PL_Kartica"), {[] { return new F_PL_Kartica; }, {s("Show")}});
+    modMetod::registruj(s("F_PL_Kartica_Sel"), {[] { return new F_PL_Kartica_Sel; }, {}});
 }
 
 }  // namespace zorel::finance::kartice

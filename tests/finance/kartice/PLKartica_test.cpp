@@ -1,11 +1,20 @@
 // The partner card views over their sources, and the card lists of clsPLKartica.
+#include "core/Sat.h"
+#include "core/modMetod.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "finance/kartice/F_PL_Kartica.h"
+#include "finance/kartice/F_PL_Kartica_Sel.h"
 #include "finance/kartice/IzvoriPlKartice.h"
 #include "finance/kartice/ListaKartice.h"
 #include "finance/kartice/clsPLKartica.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/ui/dijalozi/ModalniOdgovori.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableView>
 
 #include <algorithm>
 #include <cmath>
@@ -393,6 +402,60 @@ TEST_F(PLKarticaDb, ListaSaStanjemIUplatama) {
                                                " -/- =- u100 UPLATA:irbr.7, 10.02.2026|"
                                                "BLG 0/50 =-50 u- |"
                                                " -/- =- u50 UPLATA:irbr.7, 11.02.2026"));
+}
+
+}  // namespace
+
+namespace {
+
+// The card screen opened from another screen with the partner only: the dialog first, for
+// that partner, as "zbirno" over the current year; then the lines with their balance, the
+// panels, the natural person's hidden date columns, and the filter frame hiding the payment
+// rows of the extended card.
+TEST_F(PLKarticaDb, F_PL_Kartica) {
+    const int p = partner("Kupac A");
+    const int r = izlazni(p, dan(2026, 2, 10), 500);
+    veza("Siz_Id", izvod(p, dan(2026, 3, 1), 0, 200), r, 200);
+    const int f = osoba();
+    izlazni(0, dan(2026, 2, 1), 70, {}, {}, 0, f);
+
+    std::unique_ptr<QObject> o(modMetod::NapraviFormu(s("F_PL_Kartica")));
+    auto* k = qobject_cast<F_PL_Kartica*>(o.get());
+    ASSERT_NE(k, nullptr);
+    k->setProperty("lngPlId", p);
+    k->setProperty("strPlNaziv", s("Kupac A"));
+    QString tip, od;
+    test::ModalniOdgovori modalni({[&](QWidget& w) {
+        auto& sel = static_cast<F_PL_Kartica_Sel&>(w);
+        tip = sel.strTip;
+        od = sel.dtOd.toString(s("dd.MM.yyyy"));
+        sel.findChild<QRadioButton*>(s("optProsirena"))->setChecked(true);
+        test::klikni(w, "cmdOdaberi");
+    }});
+    k->Show();
+    EXPECT_EQ(modalni.prikazane, std::vector<QString>{s("F_PL_Kartica_Sel")});
+    EXPECT_EQ(tip, s("zbirno"));
+    EXPECT_EQ(od, QStringLiteral("01.01.%1").arg(Sat::danas().year()));
+    // DONOS, the invoice and its payment row, the statement line and its payment row.
+    EXPECT_EQ(k->brojRedova(), 5);
+    EXPECT_EQ(k->findChild<QLabel*>(s("Panel2"))->text(), s("Firma: Kupac A"));
+    EXPECT_EQ(k->findChild<QLabel*>(s("Panel3"))->text(), s("Zbirna kartica"));
+    EXPECT_FALSE(k->grid()->isColumnHidden(1));
+    EXPECT_FALSE(k->grid()->isColumnHidden(10));
+    k->PrikaziFilter(true);
+    k->PrikaziFilter(false);
+    EXPECT_EQ(k->brojRedova(), 3);
+
+    k->lngPlId = 0;
+    k->lngFlId = f;
+    k->blnStandardna = true;
+    test::ModalniOdgovori drugi({[](QWidget& w) { test::klikni(w, "cmdOdaberi"); }});
+    k->Selekcija();
+    EXPECT_EQ(k->brojRedova(), 2);
+    EXPECT_TRUE(k->grid()->isColumnHidden(1));
+    EXPECT_TRUE(k->grid()->isColumnHidden(2));
+    EXPECT_TRUE(k->grid()->isColumnHidden(10));
+    k->close();
 }
 
 }  // namespace
