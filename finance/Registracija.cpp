@@ -7,6 +7,9 @@ void registrujMeni();
 namespace blagajna {
 void Registruj();
 }
+namespace kartice {
+void Registruj();
+}
 namespace izvodi {
 void Registruj();
 }
@@ -23,6 +26,7 @@ void Registruj() {
     blagajna::Registruj();
     uplate::Registruj();
     virmani::Registruj();
+    kartice::Registruj();
 }
 
 }  // namespace zorel::finance

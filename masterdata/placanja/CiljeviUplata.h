@@ -9,6 +9,20 @@
 
 namespace zorel::CiljeviUplata {
 
+// The kind's lines on the partner card (finance/kartice/IzvoriPlKartice.h); an empty opis: the
+// kind has none. Every name is a column of the kind's table, fixed in code by its owner.
+struct KarticaCilja {
+    QString opis;            // the line kind: "IR", "UR"
+    bool dobavljac = false;  // a credit on the supplier card; else a debit on the customer card
+    bool predracun = false;  // only in the card variants with pre-invoices
+    QString iznos;           // the amount in dinars: "Zir_Vrednost"
+    QString valuta;          // the due date; empty: none
+    QString datumKnjizenja;  // the posting date; empty: the document date
+    QString napomena;        // empty: none
+    QString valId;           // the currency; empty: the kind is never on the foreign-currency card
+    QString flId = QStringLiteral("Fl_Id");  // empty: the table has no natural person
+};
+
 struct Cilj {
     QString oznaka;     // the prefix of the kind's list columns: "Zir" (Zir_Red_Br, Zir_Datum)
     QString tabela;     // "Zi_Rac"
@@ -17,6 +31,7 @@ struct Cilj {
     QString datum;      // "Zir_Datum"; empty: none
     QString kurs;       // "Zir_Kurs"; empty: the kind carries no rate
     QString brDok;      // "Zir_Br_Dok"; empty: none
+    KarticaCilja kartica;
 };
 
 // Registers or replaces the kind of that mark.

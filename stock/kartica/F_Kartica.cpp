@@ -71,13 +71,6 @@ modRs::KoloneGrida kolone(bool magacioner, bool prodajne) {
             k("Prod_Vred", "Prod.vred.", 0, "##,##0.00", true, 1110)};
 }
 
-QLabel* panel(QStatusBar* bar, const char* ime) {
-    auto* l = new QLabel(bar);
-    l->setObjectName(QLatin1String(ime));
-    bar->addWidget(l);
-    return l;
-}
-
 }  // namespace
 
 F_Kartica::F_Kartica(QWidget* parent)
@@ -95,11 +88,9 @@ F_Kartica::F_Kartica(QWidget* parent)
     cart_ = new QChartView(new QChart, this);
     cart_->setObjectName(s("Cart"));
     cart_->hide();
-    if (auto* bar = findChild<QStatusBar*>(s("StatusBar1"))) {
-        panel2_ = findChild<QLabel*>(s("Panel2"));
-        panel3_ = panel(bar, "Panel3");
-        panel4_ = panel(bar, "Panel4");
-    }
+    panel2_ = findChild<QLabel*>(s("Panel2"));
+    panel3_ = panelStatusa("Panel3");
+    panel4_ = panelStatusa("Panel4");
     if (QAction* a = findChild<QAction*>(s("Vidi"))) a->setToolTip(s("Vidi dokument <F4>"));
     if (QAction* a = findChild<QAction*>(s("Selekcija")))
         connect(a, &QAction::triggered, this, &F_Kartica::Selekcija);

@@ -5,6 +5,7 @@
 #include "data/Imena.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
+#include "data/UnijaPogleda.h"
 #include "data/Upisnik.h"
 #include "stock/pozicije/Rezervacije.h"
 
@@ -22,11 +23,8 @@ Upisnik<QString, Izvor>& izvori() {
     return m;
 }
 
-struct Kolona {
-    const char* ime;
-    const char* tip;
-};
-// The views' columns with the types of the empty first row, which fixes the union's types.
+using UnijaPogleda::Kolona;
+
 const Kolona kKolone[] = {
     {"Zlg_Id", "INTEGER"},
     {"Mag_Id", "INTEGER"},
@@ -54,25 +52,9 @@ const char* const kPogledi[] = {
     "Q_Kartica_Eksterna_Realna", "Q_Kartica_Realna", "Q_Kartica_Eksterna", "Q_Kartica",
 };
 
-// Every column cast to its type on PostgreSQL, where a source's bare NULL has none of its own
-// (SQLite would turn a date text into a number by the DATETIME cast).
-QString spisak(Dijalekt::Motor m) {
-    if (m != Dijalekt::Motor::PostgreSQL) return kolone().join(QStringLiteral(", "));
-    QStringList d;
-    for (const Kolona& k : kKolone)
-        d << QStringLiteral("CAST(%1 AS %2) AS %1")
-                 .arg(QLatin1String(k.ime), Dijalekt::ddl(m, QLatin1String(k.tip)));
-    return d.join(QStringLiteral(", "));
-}
+QString spisak(Dijalekt::Motor m) { return UnijaPogleda::spisak(m, kKolone); }
 
-QString praznaOsnova(Dijalekt::Motor m) {
-    QStringList d;
-    for (const Kolona& k : kKolone)
-        d << QStringLiteral("CAST(NULL AS %1) AS %2")
-                 .arg(Dijalekt::ddl(m, QLatin1String(k.tip)), QLatin1String(k.ime));
-    return QStringLiteral("SELECT ") + d.join(QStringLiteral(", ")) +
-           QStringLiteral(" WHERE 1 = 0");
-}
+QString praznaOsnova(Dijalekt::Motor m) { return UnijaPogleda::praznaOsnova(m, kKolone); }
 
 // The union of the sources that pass `uzmi`, each read by column name.
 template <typename F>

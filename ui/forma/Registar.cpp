@@ -277,6 +277,7 @@ void Registar::Ucitaj() {
     ucitan_ = true;
     noveKolone_ = false;
     stavkeProcitane_ = false;
+    sakriven_ = false;
     Filtriraj();
     PostaviRed(red < 0 ? 0 : std::min(red, brojRedova() - 1));
     osveziStatus();
@@ -341,12 +342,20 @@ void Registar::PrikaziFilter(bool prikazi) {
     if (filteri_.empty()) return;
     frmFilter_->setVisible(prikazi);
     frmFilter_->setEnabled(prikazi);
+    if (!prikazi) sakriven_ = true;
     rasporedi();
     Filtriraj();
     if (prikazi)
         filteri_.front()->setFocus();
     else
         FilterSakriven();
+}
+
+QLabel* Registar::panelStatusa(const char* ime) {
+    auto* l = new QLabel(status_);
+    l->setObjectName(QLatin1String(ime));
+    status_->addWidget(l);
+    return l;
 }
 
 QLineEdit* Registar::txtFilter(int i) const {
@@ -356,14 +365,18 @@ QLineEdit* Registar::txtFilter(int i) const {
 void Registar::Filtriraj() {
     // A hidden frame filters nothing; the boxes keep their texts for when it shows again.
     modRs::Filter f;
+    const auto bezPraznog = [&] {
+        if (opis_.bezPraznog.isEmpty()) return;
+        modRs::Uslov u;
+        u.polje = opis_.bezPraznog;
+        u.vrsta = modRs::Uslov::Vrsta::Neprazan;
+        f.uslovi.push_back(u);
+    };
     if (filterPrikazan()) {
         f = modRs::NapraviFilter(this, &model_->recordSet());
-        if (f.prazan() && !opis_.bezPraznog.isEmpty()) {
-            modRs::Uslov u;
-            u.polje = opis_.bezPraznog;
-            u.vrsta = modRs::Uslov::Vrsta::Neprazan;
-            f.uslovi.push_back(u);
-        }
+        if (f.prazan() && (!opis_.bezPraznogPosleSkrivanja || sakriven_)) bezPraznog();
+    } else if (opis_.bezPraznogPosleSkrivanja && sakriven_) {
+        bezPraznog();
     }
     if (model_->recordSet().IsOpen()) f.vezi(model_->recordSet());
     proxy_->postavi(std::move(f));

@@ -53,8 +53,11 @@ class Registar : public QWidget {
         QString naslov;             // caption, and the title of print, export and messages
         modRs::KoloneGrida kolone;  // the columns of Z_Grid
         QStringList filteri;        // fields of the filter boxes, in index order
-        QString bezPraznog;    // with the frame shown and every box empty, rows without this field
-                               // (Null or empty) are hidden; empty: every row shows
+        QString bezPraznog;  // with the frame shown and every box empty, rows without this field
+                             // (Null or empty) are hidden; empty: every row shows
+        // bezPraznog holds only once the frame has been hidden since the last load, and then
+        // with the frame hidden too; otherwise a hidden frame shows every row.
+        bool bezPraznogPosleSkrivanja = false;
         QString sume;          // fields totalled in print and "Sume" ("A,B")
         QString naslovExcela;  // the export's title where it differs (empty: naslov)
         QStringList dugmad;    // toolbar keys; empty: the standard set
@@ -159,6 +162,8 @@ class Registar : public QWidget {
     QAction* stavkaMenija(QMenu* m, const char* ime, const char* tekst, std::function<void()> f);
     // A button `ime` on Toolbar1 that opens a new menu.
     QMenu* meniNaTraci(const char* ime, const char* natpis);
+    // A further panel of StatusBar1 named `ime` ("Panel3"), after those there are.
+    QLabel* panelStatusa(const char* ime);
     // The button "Izlaz.." (mnuIzlaz) on Toolbar1 that closes the register.
     QAction* izlazNaTraci();
     // The register's own menu on Toolbar1 opening with "Dodaj", "Izmeni" (named `imeIzmene`),
@@ -200,6 +205,7 @@ class Registar : public QWidget {
     KomandeStavki komandeStavki_;
     bool ucitan_ = false;
     bool noveKolone_ = false;
+    bool sakriven_ = false;  // the frame was hidden since the last load
     QToolBar* toolbar_ = nullptr;
     QFrame* frmFilter_ = nullptr;
     QTableView* zGrid_ = nullptr;

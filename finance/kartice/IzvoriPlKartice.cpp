@@ -1,0 +1,240 @@
+#include "finance/kartice/IzvoriPlKartice.h"
+
+#include "data/Dijalekt.h"
+#include "data/Imena.h"
+#include "data/Sql.h"
+#include "data/UnijaPogleda.h"
+#include "data/Upisnik.h"
+#include "masterdata/placanja/CiljeviUplata.h"
+
+#include <QMutex>
+
+namespace zorel::IzvoriPlKartice {
+namespace {
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+QMutex& mutex() {
+    static QMutex m;
+    return m;
+}
+Upisnik<QString, Izvor>& izvori() {
+    static Upisnik<QString, Izvor> m(s("Izvori kartice partnera"));
+    return m;
+}
+
+using UnijaPogleda::Kolona;
+
+// The sources' columns, then the side and the pre-invoice mark the union adds, with the types
+// of the empty first row, which fixes the union's types.
+const Kolona kKolone[] = {
+    {"Kom_Id", "INTEGER"},
+    {"Pl_Id", "INTEGER"},
+    {"Fl_Id", "INTEGER"},
+    {"Datum", "DATETIME"},
+    {"Datum_Knjizenja", "DATETIME"},
+    {"Datum_Valute", "DATETIME"},
+    {"Opis", "VARCHAR(170)"},
+    {"Red_Br", "INTEGER"},
+    {"Br_Dok", "VARCHAR(50)"},
+    {"Lager", "VARCHAR(170)"},
+    {"Duguje", "DOUBLE PRECISION"},
+    {"Potrazuje", "DOUBLE PRECISION"},
+    {"Id", "INTEGER"},
+    {"Napomena", "VARCHAR(550)"},
+    {"Val_Id", "INTEGER"},
+    {"Kurs", "DOUBLE PRECISION"},
+    {"Duguje_Dev", "DOUBLE PRECISION"},
+    {"Potrazuje_Dev", "DOUBLE PRECISION"},
+    {"Strana", "INTEGER"},
+    {"Pred", "INTEGER"},
+};
+constexpr int kBrojKolonaIzvora = 18;
+const char* const kOsnova = "Q_Kartica_Partnera_Stavke";
+
+struct Vrsta {
+    const char* sufiks;
+    int strana;  // 0: both sides
+    bool pred, knj;
+};
+const Vrsta kVrste[] = {
+    {"", 0, false, false},
+    {"_kup", 1, false, false},
+    {"_dob", 2, false, false},
+    {"_sve", 0, false, false},
+    {"_kup_pred", 1, true, false},
+    {"_dob_pred", 2, true, false},
+    {"_sve_pred", 0, true, false},
+    {"_knj", 0, false, true},
+    {"_knj_dob", 2, false, true},
+    {"_knj_sve", 0, false, true},
+    {"_knj_dob_pred", 2, true, true},
+    {"_knj_sve_pred", 0, true, true},
+};
+
+struct OpisPorodice {
+    const char* ime;
+    bool pravno, devizna;
+    int vrsta;  // how many of kVrste, or the legal persons' dinar views
+};
+const OpisPorodice& opis(Porodica p) {
+    static const OpisPorodice o[] = {
+        {"Q_PL_Kartica", true, false, 12},
+        {"Q_FL_Kartica", false, false, 10},
+        {"Q_PL_Devizna_Kartica", true, true, 7},
+        {"Q_FL_Devizna_Kartica", false, true, 4},
+    };
+    return o[int(p)];
+}
+
+}  // namespace
+
+QString strane(const QString& iznos, bool potrazuje, const char* duguje, const char* kolona) {
+    const QString d = QLatin1String(duguje), p = QLatin1String(kolona);
+    return potrazuje ? QStringLiteral("0 AS %1, %2 AS %3").arg(d, iznos, p)
+                     : QStringLiteral("%2 AS %1, 0 AS %3").arg(d, iznos, p);
+}
+
+namespace {
+
+QString ili(const QString& kolona, const char* inace = "NULL") {
+    return kolona.isEmpty() ? s(inace) : s("t.") + kolona;
+}
+
+// The SELECT of a link target's card lines, from its registered columns.
+Izvor izCilja(const CiljeviUplata::Cilj& c) {
+    const CiljeviUplata::KarticaCilja& k = c.kartica;
+    const QString iznos = QStringLiteral("COALESCE(t.%1, 0)").arg(k.iznos);
+    const QString dev =
+        c.kurs.isEmpty()
+            ? s("0")
+            : QStringLiteral("CASE WHEN t.%1 > 0 THEN %2 / t.%1 ELSE 0 END").arg(c.kurs, iznos);
+    const QString datum = ili(c.datum);
+    QString u = s("SELECT t.Kom_Id AS Kom_Id, t.Pl_Id AS Pl_Id, ") + ili(k.flId) +
+                s(" AS Fl_Id, ") + datum + s(" AS Datum, ") +
+                (k.datumKnjizenja.isEmpty()
+                     ? datum
+                     : QStringLiteral("COALESCE(t.%1, %2)").arg(k.datumKnjizenja, datum)) +
+                s(" AS Datum_Knjizenja, ") + ili(k.valuta) + s(" AS Datum_Valute, '") + k.opis +
+                s("' AS Opis, ") + ili(c.redniBroj) + s(" AS Red_Br, ") + ili(c.brDok) +
+                s(" AS Br_Dok, '' AS Lager, ");
+    u += strane(iznos, k.dobavljac, "Duguje", "Potrazuje") + s(", ");
+    u += s("t.") + c.kljuc + s(" AS Id, ") +
+         (k.napomena.isEmpty() ? s("''") : s("SUBSTR(t.") + k.napomena + s(", 1, 550)")) +
+         s(" AS Napomena, ") + ili(k.valId) + s(" AS Val_Id, ") + ili(c.kurs) + s(" AS Kurs, ");
+    u += strane(dev, k.dobavljac, "Duguje_Dev", "Potrazuje_Dev");
+    return {u + s(" FROM ") + c.tabela + s(" t"), k.dobavljac ? Strana::Dobavljac : Strana::Kupac,
+            k.predracun};
+}
+
+// Every source as it stands: the link targets with card lines whose table exists, then the
+// registered ones.
+std::vector<Izvor> sviIzvori(const QSqlDatabase& db) {
+    std::vector<Izvor> r;
+    for (const QString& o : CiljeviUplata::registrovani()) {
+        const CiljeviUplata::Cilj* c = CiljeviUplata::cilj(o);
+        if (!c || c->kartica.opis.isEmpty() || Sql::kolone(db, c->tabela).isEmpty()) continue;
+        r.push_back(izCilja(*c));
+    }
+    QMutexLocker l(&mutex());
+    for (const auto& [ime, i] : izvori().unosi()) r.push_back(i);
+    return r;
+}
+
+QString telo(const OpisPorodice& p, const Vrsta& v) {
+    const QString partner = p.pravno ? s("Pl_Id") : s("Fl_Id");
+    const QString datum =
+        v.knj ? s("COALESCE(b.Datum_Knjizenja, b.Datum) AS Datum") : s("b.Datum AS Datum");
+    QString k;
+    if (!p.devizna)
+        k = s("b.Kom_Id, b.") + partner + s(", ") + datum +
+            (p.pravno ? s(", b.Datum_Knjizenja, b.Datum_Valute") : QString()) +
+            s(", b.Opis, b.Red_Br, b.Br_Dok, b.Lager, b.Duguje, b.Potrazuje, b.Id, b.Napomena");
+    else
+        k = s("b.Kom_Id, b.") + partner + s(", ") + datum +
+            s(", CASE WHEN b.Opis = 'Izvod' THEN 'IZV' ELSE b.Opis END AS Opis, b.Red_Br, "
+              "b.Br_Dok, b.Val_Id, v.Val_Oznaka, b.Duguje AS Duguje_Din, b.Potrazuje AS "
+              "Potrazuje_Din, b.Kurs, b.Duguje_Dev, b.Potrazuje_Dev, b.Id, b.Napomena");
+    QString u = s("SELECT ") + k + s(" FROM ") + QLatin1String(kOsnova) + s(" b");
+    if (p.devizna) u += s(" JOIN Valute v ON v.Val_Id = b.Val_Id");
+    u += s(" WHERE b.") + partner + s(" IS NOT NULL");
+    if (v.strana) u += s(" AND b.Strana = ") + QString::number(v.strana);
+    if (!v.pred) u += s(" AND b.Pred = 0");
+    return u;
+}
+
+}  // namespace
+
+void registruj(const QString& ime, Izvor izvor) {
+    QMutexLocker l(&mutex());
+    izvori().registruj(ime, std::move(izvor));
+}
+
+void odjavi(const QString& ime) {
+    QMutexLocker l(&mutex());
+    izvori().odjavi(ime);
+}
+
+QStringList imena() {
+    QMutexLocker l(&mutex());
+    QStringList r;
+    for (const auto& [k, i] : izvori().unosi()) r << k;
+    return r;
+}
+
+const QStringList& kolone() {
+    static const QStringList k = [] {
+        QStringList r;
+        for (int i = 0; i < kBrojKolonaIzvora; ++i) r << QLatin1String(kKolone[i].ime);
+        return r;
+    }();
+    return k;
+}
+
+QString pogled(Porodica p, const QString& sufiks) {
+    const OpisPorodice& o = opis(p);
+    for (int i = 0; i < o.vrsta; ++i)
+        if (sufiks.compare(QLatin1String(kVrste[i].sufiks), Qt::CaseInsensitive) == 0)
+            return QLatin1String(o.ime) + QLatin1String(kVrste[i].sufiks);
+    return QLatin1String(o.ime);
+}
+
+QStringList pogledi(Porodica p) {
+    const OpisPorodice& o = opis(p);
+    QStringList r;
+    for (int i = 0; i < o.vrsta; ++i) r << QLatin1String(o.ime) + QLatin1String(kVrste[i].sufiks);
+    return r;
+}
+
+void obnovi(const QSqlDatabase& db) {
+    const auto m = Dijalekt::motor(db);
+    const QString privremena = m == Dijalekt::Motor::PostgreSQL ? s("pg_temp.") : s("temp.");
+    const Porodica porodice[] = {Porodica::PlDinarska, Porodica::FlDinarska, Porodica::PlDevizna,
+                                 Porodica::FlDevizna};
+    for (Porodica p : porodice)
+        for (const QString& v : pogledi(p))
+            Sql::izvrsi(db, s("DROP VIEW IF EXISTS ") + privremena + v);
+    Sql::izvrsi(db, s("DROP VIEW IF EXISTS ") + privremena + QLatin1String(kOsnova));
+
+    QString unija = UnijaPogleda::praznaOsnova(m, kKolone);
+    int i = 0;
+    for (const Izvor& iz : sviIzvori(db))
+        unija += s(" UNION ALL SELECT ") +
+                 UnijaPogleda::spisak(m, std::span(kKolone).first(kBrojKolonaIzvora)) +
+                 (iz.strana == Strana::Kupac ? s(", 1") : s(", 2")) +
+                 (iz.predracun ? s(", 1") : s(", 0")) + s(" FROM (") + iz.upit + s(") i") +
+                 QString::number(++i);
+    Sql::izvrsi(db, s("CREATE TEMP VIEW ") + QLatin1String(kOsnova) + s(" AS ") + unija);
+    for (Porodica p : porodice) {
+        const OpisPorodice& o = opis(p);
+        for (int v = 0; v < o.vrsta; ++v)
+            Sql::izvrsi(db, s("CREATE TEMP VIEW ") + QLatin1String(o.ime) +
+                                QLatin1String(kVrste[v].sufiks) + s(" AS ") + telo(o, kVrste[v]));
+    }
+    for (const Kolona& k : kKolone) Imena::registruj(QLatin1String(k.ime));
+    for (const char* k : {"Duguje_Din", "Potrazuje_Din", "Val_Oznaka"})
+        Imena::registruj(QLatin1String(k));
+    Sql::zaboraviKatalog();
+}
+
+}  // namespace zorel::IzvoriPlKartice

@@ -1,0 +1,58 @@
+// The sources of the partner card lines and the card views made from them. A document kind
+// that payment links close gives its card lines through its entry in the link-target registry
+// (CiljeviUplata::Cilj::kartica); the money lines and other lines no link closes register a
+// fixed SELECT here. The views are made on every connection as temporary views from what is
+// registered, so a folder added later (or a test's fixture document) needs no change here.
+//
+// Sides: a customer's documents are debits on the customer card, a supplier's documents credits
+// on the supplier card; money received (a statement's or cash line's credit) counts on the
+// customer card, money paid out (a debit) on the supplier card.
+//
+// The views (unquoted names, so compared without regard to case):
+//   Q_PL_Kartica, Q_FL_Kartica            with "", _kup, _dob, _sve, _kup_pred, _dob_pred,
+//                                         _sve_pred; and _knj, _knj_dob, _knj_sve (both) and
+//                                         _knj_dob_pred, _knj_sve_pred (legal persons)
+//   Q_PL_Devizna_Kartica                  "", _kup, _dob, _sve, _kup_pred, _dob_pred, _sve_pred
+//   Q_FL_Devizna_Kartica                  "", _kup, _dob, _sve
+// The plain view and _sve hold both sides, the _pred ones add the pre-invoices, the _knj ones
+// are dated by the posting date; the foreign-currency views hold the lines with a currency.
+#pragma once
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace zorel::IzvoriPlKartice {
+
+enum class Strana { Kupac, Dobavljac };
+
+struct Izvor {
+    // A SELECT of the lines, one row a line, with the columns of kolone() in any order; it binds
+    // no parameters. Fl_Id or Pl_Id is Null on lines of the other partner kind, Val_Id on lines
+    // in dinars.
+    QString upit;
+    Strana strana = Strana::Kupac;
+    bool predracun = false;
+};
+
+// Registers the source of that name, once; the views change on the next obnovi.
+void registruj(const QString& ime, Izvor izvor);
+void odjavi(const QString& ime);
+QStringList imena();
+
+// The columns every source delivers.
+const QStringList& kolone();
+
+// The suffix of a card view, from the fixed list above; empty for the plain view. A kind that
+// the family has no view for gives the plain view.
+enum class Porodica { PlDinarska, FlDinarska, PlDevizna, FlDevizna };
+QString pogled(Porodica p, const QString& sufiks);
+// All the views of a family, plain first.
+QStringList pogledi(Porodica p);
+
+// "amount AS duguje, 0 AS potrazuje", or the amount in the credit column: a source's two sides.
+QString strane(const QString& iznos, bool potrazuje, const char* duguje, const char* kolona);
+
+// Drops and makes the card views of this connection from the registries as they stand.
+void obnovi(const QSqlDatabase& db);
+
+}  // namespace zorel::IzvoriPlKartice

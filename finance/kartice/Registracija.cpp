@@ -1,0 +1,62 @@
+// The partner card: the money lines' card sources and the card views of every connection.
+#include "core/modMetod.h"
+#include "data/Shema.h"
+#include "finance/kartice/F_PL_Kartica.h"
+#include "finance/kartice/F_PL_Kartica_Sel.h"
+#include "finance/kartice/IzvoriPlKartice.h"
+
+namespace zorel::finance::kartice {
+namespace {
+
+using IzvoriPlKartice::Strana;
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+// The statement lines on one side: a credit is money received, a debit money paid out. The
+// amounts are dinars; a foreign-currency statement's currency amount is the dinars over its
+// rate.
+QString izvod(bool primljeno) {
+    const QString iznos = primljeno ? s("s.Siz_Potrazuje") : s("s.Siz_Duguje");
+    const QString dev = s("CASE WHEN z.Ziz_Devizni <> 0 AND z.Ziz_Kurs > 0 THEN ") + iznos +
+                        s(" / z.Ziz_Kurs ELSE 0 END");
+    const QString din = s("COALESCE(") + iznos + s(", 0)");
+    return s("SELECT z.Kom_Id, s.Pl_Id, s.Fl_Id, z.Ziz_Datum AS Datum, z.Ziz_Datum AS "
+             "Datum_Knjizenja, NULL AS Datum_Valute, 'Izvod' AS Opis, z.Ziz_Red_Br AS Red_Br, "
+             "z.Ziz_Br_Dok AS Br_Dok, tr.Tr_Broj AS Lager") +
+           s(", ") + IzvoriPlKartice::strane(din, primljeno, "Duguje", "Potrazuje") +
+           s(", s.Siz_Id AS Id, s.Siz_Napomena AS Napomena, CASE WHEN z.Ziz_Devizni <> 0 THEN "
+             "z.Val_Id END AS Val_Id, z.Ziz_Kurs AS Kurs") +
+           s(", ") + IzvoriPlKartice::strane(dev, primljeno, "Duguje_Dev", "Potrazuje_Dev") +
+           s(" FROM Stv_Izv s JOIN Zag_Izv z ON z.Ziz_Id = s.Ziz_Id LEFT JOIN Tekuci_Racuni tr "
+             "ON tr.Tr_Id = z.Tr_Id WHERE ") +
+           iznos + s(" <> 0");
+}
+
+// The cash lines on one side: a payment in is money received, a payment out money paid out.
+QString blagajna(bool primljeno) {
+    const QString iznos = primljeno ? s("s.Sblg_Uplata") : s("s.Sblg_Isplata");
+    const QString din = s("COALESCE(") + iznos + s(", 0)");
+    return s("SELECT z.Kom_Id, s.Pl_Id, s.Fl_Id, z.Zblg_Datum AS Datum, z.Zblg_Datum AS "
+             "Datum_Knjizenja, NULL AS Datum_Valute, 'BLG' AS Opis, z.Zblg_Red_Br AS Red_Br, "
+             "z.Zblg_Br_Dok AS Br_Dok, '' AS Lager") +
+           s(", ") + IzvoriPlKartice::strane(din, primljeno, "Duguje", "Potrazuje") +
+           s(", s.Sblg_Id AS Id, s.Sblg_Napomena AS Napomena, NULL AS Val_Id, NULL AS Kurs, 0 AS "
+             "Duguje_Dev, 0 AS Potrazuje_Dev FROM Stv_Blag s JOIN Zag_Blag z ON z.Zblg_Id = "
+             "s.Zblg_Id WHERE ") +
+           iznos + s(" <> 0");
+}
+
+}  // namespace
+
+void Registruj() {
+    IzvoriPlKartice::registruj(s("Izvod_Uplate"), {izvod(true), Strana::Kupac});
+    IzvoriPlKartice::registruj(s("Izvod_Isplate"), {izvod(false), Strana::Dobavljac});
+    IzvoriPlKartice::registruj(s("Blagajna_Uplate"), {blagajna(true), Strana::Kupac});
+    IzvoriPlKartice::registruj(s("Blagajna_Isplate"), {blagajna(false), Strana::Dobavljac});
+    // After every folder's schema, from the sources registered at start-up.
+    Shema::registrujKorakVeze(s("finance.kartice"), IzvoriPlKartice::obnovi);
+    modMetod::registruj(s("F_PL_Kartica"), {[] { return new F_PL_Kartica; }, {s("Show")}});
+    modMetod::registruj(s("F_PL_Kartica_Sel"), {[] { return new F_PL_Kartica_Sel; }, {}});
+}
+
+}  // namespace zorel::finance::kartice

@@ -1,0 +1,204 @@
+#include "finance/kartice/clsPLKartica.h"
+
+#include "data/Dijalekt.h"
+#include "data/Poruke.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Veze.h"
+#include "finance/kartice/IzvoriPlKartice.h"
+
+namespace zorel {
+namespace {
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+const char* const kNaslov = "Pravna lica - finansijska kartica";
+const char* const kNaslovDevizne = "Pravna lica - finansijska Devizna_Kartica";
+
+// The query's bound values; each use gets its own name, so no engine sees a name twice.
+class Upit {
+  public:
+    explicit Upit(Dijalekt::Motor m) : m_(m) {}
+    QString vezi(const QVariant& v, const char* tip = nullptr) {
+        const QString ime = QStringLiteral("p%1").arg(v_.size());
+        v_.append({ime, v});
+        const QString p = QLatin1Char(':') + ime;
+        // PostgreSQL cannot type a bare parameter in a SELECT list of a union; SQLite would
+        // turn a date text into a number by the cast.
+        if (!tip || m_ != Dijalekt::Motor::PostgreSQL) return p;
+        return QStringLiteral("CAST(%1 AS %2)").arg(p, Dijalekt::ddl(m_, QLatin1String(tip)));
+    }
+    const Sql::Vezivanja& vezivanja() const { return v_; }
+    Dijalekt::Motor motor() const { return m_; }
+
+  private:
+    Dijalekt::Motor m_;
+    Sql::Vezivanja v_;
+};
+
+// The firm and the partner of the view's rows.
+QString partnera(Upit& u, int plId, int flId) {
+    return s(" WHERE Kom_Id = ") + u.vezi(sesija().lngKomId) +
+           (plId > 0 ? s(" AND Pl_Id = ") + u.vezi(plId) : s(" AND Fl_Id = ") + u.vezi(flId));
+}
+
+// The invoice-status limit over "IR", "Izvod", "BLG" and "PIS" lines.
+QString uslovStatusa(Upit& u, const clsPLKartica::Uslov& uslov, bool imaPisma) {
+    if (!uslov.status) return {};
+    const bool d = uslov.istiStatus;
+    const QString statusa =
+        s(" WHERE COALESCE(z.Sr_Id, 0) ") + (d ? s("= ") : s("<> ")) + u.vezi(*uslov.status);
+    const auto vezani = [&](const char* kolona, const char* veza) -> QString {
+        return QStringLiteral(
+                   "SELECT COALESCE(v.%1, 0) FROM Zi_Rac z JOIN %2 v ON v.Zir_Id = "
+                   "z.Zir_Id WHERE COALESCE(z.Sr_Id, 0) = ")
+                   .arg(QLatin1String(kolona), QLatin1String(veza)) +
+               u.vezi(*uslov.status);
+    };
+    const QString u_ = d ? s(" IN (") : s(" NOT IN (");
+    QString r = s(" AND (Opis <> 'IR' OR Id IN (SELECT z.Zir_Id FROM Zi_Rac z") + statusa + s("))");
+    r += s(" AND (Opis <> 'Izvod' OR Id") + u_ + vezani("Siz_Id", "Uplate") + s("))");
+    r += s(" AND (SUBSTR(Opis, 1, 3) <> 'BLG' OR Id") + u_ + vezani("Sblg_Id", "Uplate") + s("))");
+    if (imaPisma)
+        r += s(" AND (SUBSTR(Opis, 1, 3) <> 'PIS' OR Id") + u_ + vezani("Pis_Id", "Pisma_Ir") +
+             s("))");
+    else if (d)  // no letter is linked to any invoice
+        r += s(" AND SUBSTR(Opis, 1, 3) <> 'PIS'");
+    return r;
+}
+
+RecordSet prazan(const QStringList& kolone) {
+    QVector<PoljeDefinicija> p;
+    for (const QString& k : kolone) p.append({k});
+    RecordSet r = RecordSet::napravi(p);
+    r.zavrsiUcitavanje();
+    return r;
+}
+
+QStringList koloneDinarske(bool pravno) {
+    return pravno
+               ? QStringList{s("Kom_Id"),       s("Pl_Id"),  s("Datum"),     s("Datum_Knjizenja"),
+                             s("Datum_Valute"), s("Opis"),   s("Red_Br"),    s("Br_Dok"),
+                             s("Lager"),        s("Duguje"), s("Potrazuje"), s("Id"),
+                             s("Napomena")}
+               : QStringList{s("Kom_Id"),    s("Fl_Id"),  s("Datum"),   s("Opis"),
+                             s("Red_Br"),    s("Br_Dok"), s("Lager"),   s("Duguje"),
+                             s("Potrazuje"), s("Id"),     s("Napomena")};
+}
+
+QStringList koloneDevizne(bool pravno) {
+    return {s("Kom_Id"),        s(pravno ? "Pl_Id" : "Fl_Id"),
+            s("Datum"),         s("Opis"),
+            s("Red_Br"),        s("Br_Dok"),
+            s("Val_Id"),        s("Val_Oznaka"),
+            s("Duguje_Din"),    s("Potrazuje_Din"),
+            s("Kurs"),          s("Duguje_Dev"),
+            s("Potrazuje_Dev"), s("Id"),
+            s("Napomena")};
+}
+
+}  // namespace
+
+clsPLKartica::clsPLKartica() : rsLista(prazan(koloneDinarske(true))) {}
+
+QString clsPLKartica::SufiksDinarske(const QString& vrsta, bool predracuni) {
+    QString r;
+    if (vrsta == QLatin1String("kupci"))
+        r = s("_kup");
+    else if (vrsta == QLatin1String("dobavljaci"))
+        r = s("_Dob");
+    else if (vrsta == QLatin1String("zbirno"))
+        r = s("_Sve");
+    else
+        return {};
+    return predracuni ? r + s("_Pred") : r;
+}
+
+QString clsPLKartica::SufiksDevizne(const QString& vrsta) {
+    if (vrsta == QLatin1String("kupci")) return s("_Kup");
+    if (vrsta == QLatin1String("dobavljaci")) return s("_Dob");
+    if (vrsta == QLatin1String("zbirno")) return s("_Sve");
+    return {};
+}
+
+void clsPLKartica::NapuniListu(int plId, int flId, const QString& vrsta, const QDateTime& od,
+                               const QDateTime& doDana, bool predracuni, const Uslov& uslov) {
+    const bool pravno = plId > 0;
+    try {
+        const QSqlDatabase db = Veze::cnBaza();
+        const QString pogled = IzvoriPlKartice::pogled(
+            pravno ? IzvoriPlKartice::Porodica::PlDinarska : IzvoriPlKartice::Porodica::FlDinarska,
+            SufiksDinarske(vrsta, predracuni));
+        const bool imaPisma = !Sql::kolone(db, s("Pisma_Ir")).isEmpty();
+        Upit u(Dijalekt::motor(db));
+        QString sql;
+        if (od.isValid()) {
+            const auto datum = [&]() -> QString { return u.vezi(od, "DATETIME"); };
+            sql = s("SELECT ") + u.vezi(sesija().lngKomId, "INTEGER") + s(" AS Kom_Id, ") +
+                  u.vezi(pravno ? plId : flId, "INTEGER") +
+                  (pravno ? s(" AS Pl_Id, ") : s(" AS Fl_Id, ")) + datum() + s(" AS Datum, ");
+            if (pravno)
+                sql += datum() + s(" AS Datum_Knjizenja, ") + datum() + s(" AS Datum_Valute, ");
+            sql += s("'DONOS' AS Opis, 0 AS Red_Br, '' AS Br_Dok, '' AS Lager, SUM(Duguje) AS "
+                     "Duguje, SUM(Potrazuje) AS Potrazuje, 0 AS Id, '' AS Napomena FROM ") +
+                   pogled + partnera(u, plId, flId) + s(" AND Datum < ") + u.vezi(od) +
+                   uslovStatusa(u, uslov, imaPisma) + s(" UNION ALL SELECT * FROM ") + pogled +
+                   partnera(u, plId, flId) + s(" AND Datum >= ") + u.vezi(od);
+        } else {
+            sql = s("SELECT * FROM ") + pogled + partnera(u, plId, flId);
+        }
+        if (doDana.isValid()) sql += s(" AND Datum <= ") + u.vezi(doDana);
+        sql += uslovStatusa(u, uslov, imaPisma) + s(" ORDER BY Datum");
+        rsLista = Sql::upit(db, sql, u.vezivanja());
+    } catch (const std::exception&) {
+        rsLista = prazan(koloneDinarske(pravno));
+        Poruke::PrikaziGresku(QLatin1String(kNaslov), s("Gre{ka pri osve`avanju."));
+    }
+}
+
+void clsPLKartica::NapuniDeviznuListu(int plId, int flId, const QString& vrsta, int godina) {
+    const bool pravno = plId > 0;
+    try {
+        const QSqlDatabase db = Veze::cnBaza();
+        const QString pogled = IzvoriPlKartice::pogled(
+            pravno ? IzvoriPlKartice::Porodica::PlDevizna : IzvoriPlKartice::Porodica::FlDevizna,
+            SufiksDevizne(vrsta));
+        Upit u(Dijalekt::motor(db));
+        const auto m = u.motor();
+        QString sql;
+        if (godina == 0) {
+            sql = s("SELECT * FROM ") + pogled + partnera(u, plId, flId);
+        } else {
+            // D - P where the debits exceed the credits, 0 where they fall short, and no value
+            // where they balance at two decimals.
+            const auto neto = [m](const char* d, const char* p, const char* ime) -> QString {
+                const QString razlika =
+                    QStringLiteral("SUM(%1) - SUM(%2)").arg(QLatin1String(d), QLatin1String(p));
+                const QString r = Dijalekt::zaokruzi(m, razlika, 2);
+                return QStringLiteral("CASE WHEN %1 > 0 THEN %2 WHEN %1 < 0 THEN 0 END AS %3")
+                    .arg(r, razlika, QLatin1String(ime));
+            };
+            sql = s("SELECT ") + u.vezi(sesija().lngKomId, "INTEGER") + s(" AS Kom_Id, ") +
+                  u.vezi(pravno ? plId : flId, "INTEGER") +
+                  (pravno ? s(" AS Pl_Id, ") : s(" AS Fl_Id, ")) +
+                  u.vezi(QDateTime(QDate(godina, 1, 1), QTime(0, 0)), "DATETIME") +
+                  s(" AS Datum, 'PS' AS Opis, 0 AS Red_Br, '' AS Br_Dok, Val_Id, Val_Oznaka, ") +
+                  neto("Duguje_Din", "Potrazuje_Din", "Duguje_Din") + s(", ") +
+                  neto("Potrazuje_Din", "Duguje_Din", "Potrazuje_Din") +
+                  s(", CAST(NULL AS DOUBLE PRECISION) AS Kurs, ") +
+                  neto("Duguje_Dev", "Potrazuje_Dev", "Duguje_Dev") + s(", ") +
+                  neto("Potrazuje_Dev", "Duguje_Dev", "Potrazuje_Dev") +
+                  s(", 0 AS Id, '' AS Napomena FROM ") + pogled + partnera(u, plId, flId) +
+                  s(" AND ") + Dijalekt::godina(m, s("Datum")) + s(" < ") + u.vezi(godina) +
+                  s(" GROUP BY Val_Id, Val_Oznaka UNION ALL SELECT * FROM ") + pogled +
+                  partnera(u, plId, flId) + s(" AND ") + Dijalekt::godina(m, s("Datum")) +
+                  s(" = ") + u.vezi(godina);
+        }
+        rsLista = Sql::upit(db, sql + s(" ORDER BY Datum"), u.vezivanja());
+    } catch (const std::exception&) {
+        rsLista = prazan(koloneDevizne(pravno));
+        Poruke::PrikaziGresku(QLatin1String(kNaslovDevizne), s("Gre{ka pri osve`avanju."));
+    }
+}
+
+}  // namespace zorel

@@ -1,0 +1,461 @@
+// The partner card views over their sources, and the card lists of clsPLKartica.
+#include "core/Sat.h"
+#include "core/modMetod.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "finance/kartice/F_PL_Kartica.h"
+#include "finance/kartice/F_PL_Kartica_Sel.h"
+#include "finance/kartice/IzvoriPlKartice.h"
+#include "finance/kartice/ListaKartice.h"
+#include "finance/kartice/clsPLKartica.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/TestRukovalac.h"
+#include "tests/ui/dijalozi/ModalniOdgovori.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableView>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace zorel;
+using Porodica = IzvoriPlKartice::Porodica;
+
+namespace {
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
+
+class PLKarticaDb : public test::BazaTest {
+  protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        sesija().lngKomId = 1;
+        IzvoriPlKartice::obnovi(db());
+        banka_ = id("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Banka') RETURNING Pl_Id");
+        racun_ =
+            id("INSERT INTO Tekuci_Racuni (Bank_Id, Tr_Broj) VALUES (:b, '160-1') "
+               "RETURNING Tr_Id",
+               {{s("b"), banka_}});
+        eur_ =
+            id("INSERT INTO Valute (Val_Sifra, Val_Oznaka) VALUES ('999', 'XEU') RETURNING "
+               "Val_Id");
+        status_ = id("INSERT INTO Status_Racuna (Sr_Naziv) VALUES ('Sporno') RETURNING Sr_Id");
+    }
+    void TearDown() override {
+        sesija().lngKomId = 0;
+        BazaTest::TearDown();
+    }
+
+    int id(const char* sql, const Sql::Vezivanja& v = {}) {
+        return Sql::skalar(db(), QLatin1String(sql), v).toInt();
+    }
+    int partner(const char* naziv = "Kupac") {
+        return id("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES (:n) RETURNING Pl_Id",
+                  {{s("n"), QLatin1String(naziv)}});
+    }
+    int osoba() {
+        return id(
+            "INSERT INTO Fizicka_Lica (Fl_Ime, Fl_Prezime) VALUES ('Pera', 'Peric') "
+            "RETURNING Fl_Id");
+    }
+    int izlazni(int plId, const QDateTime& d, double vrednost, const QVariant& srId = {},
+                const QVariant& valId = {}, double kurs = 0, const QVariant& flId = {}) {
+        return id(
+            "INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Fl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
+            "Zir_Valuta, Zir_Vrednost, Sr_Id, Val_Id, Zir_Kurs) VALUES (1, :p, :f, 7, "
+            "'7/26', :d, :d, :v, :s, :val, :k) RETURNING Zir_Id",
+            {{s("p"), plId > 0 ? QVariant(plId) : QVariant()},
+             {s("f"), flId},
+             {s("d"), d},
+             {s("v"), vrednost},
+             {s("s"), srId},
+             {s("val"), valId},
+             {s("k"), kurs}});
+    }
+    int ulazni(int plId, const QDateTime& d, double vrednost, const QDateTime& knjizeno = {}) {
+        return id(
+            "INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Datum, "
+            "Zur_Datum_Knjizenja, Zur_Vrednost) VALUES (1, :p, 3, 'U-3', :d, :dk, :v) "
+            "RETURNING Zur_Id",
+            {{s("p"), plId},
+             {s("d"), d},
+             {s("dk"), knjizeno.isValid() ? QVariant(knjizeno) : QVariant()},
+             {s("v"), vrednost}});
+    }
+    // A statement line of a partner; a foreign-currency statement when valId is given.
+    int izvod(int plId, const QDateTime& d, double duguje, double potrazuje,
+              const QVariant& valId = {}, double kurs = 0) {
+        const int z =
+            id("INSERT INTO Zag_Izv (Kom_Id, Tr_Id, Val_Id, Ziz_Red_Br, Ziz_Datum, "
+               "Ziz_Kurs, Ziz_Devizni) VALUES (1, :t, :val, 1, :d, :k, :dv) RETURNING "
+               "Ziz_Id",
+               {{s("t"), racun_},
+                {s("val"), valId},
+                {s("d"), d},
+                {s("k"), kurs},
+                {s("dv"), valId.isValid() ? -1 : 0}});
+        return id(
+            "INSERT INTO Stv_Izv (Ziz_Id, Pl_Id, Siz_Red_Br, Siz_Duguje, Siz_Potrazuje) "
+            "VALUES (:z, :p, 1, :d, :po) RETURNING Siz_Id",
+            {{s("z"), z}, {s("p"), plId}, {s("d"), duguje}, {s("po"), potrazuje}});
+    }
+    int blagajna(int plId, const QDateTime& d, double uplata, double isplata) {
+        const int z =
+            id("INSERT INTO Zag_Blag (Kom_Id, Zblg_Red_Br, Zblg_Datum) VALUES (1, 1, "
+               ":d) RETURNING Zblg_Id",
+               {{s("d"), d}});
+        return id(
+            "INSERT INTO Stv_Blag (Zblg_Id, Pl_Id, Sblg_Red_Br, Sblg_Uplata, "
+            "Sblg_Isplata) VALUES (:z, :p, 1, :u, :i) RETURNING Sblg_Id",
+            {{s("z"), z}, {s("p"), plId}, {s("u"), uplata}, {s("i"), isplata}});
+    }
+    void veza(const char* kolona, int id, int zirId, double iznos) {
+        Sql::izvrsi(db(),
+                    QStringLiteral("INSERT INTO Uplate (%1, Zir_Id, Upl_Potrazuje) VALUES (:i, "
+                                   ":z, :p)")
+                        .arg(QLatin1String(kolona)),
+                    {{s("i"), id}, {s("z"), zirId}, {s("p"), iznos}});
+    }
+
+    // The list as "Opis D/P" texts in order, amounts rounded to cents, an empty amount "-".
+    static QStringList redovi(RecordSet rs, const char* d = "Duguje", const char* p = "Potrazuje") {
+        const auto iznos = [](const QVariant& v) {
+            return v.isNull() ? s("-") : QString::number(std::round(v.toDouble() * 100) / 100);
+        };
+        QStringList r;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            r << rs.value(s("Opis")).toString() + s(" ") + iznos(rs.value(QLatin1String(d))) +
+                     s("/") + iznos(rs.value(QLatin1String(p)));
+        return r;
+    }
+    static QStringList sortirani(QStringList l) {
+        std::sort(l.begin(), l.end());
+        return l;
+    }
+
+    test::TestRukovalac poruke;
+    int banka_ = 0, racun_ = 0, eur_ = 0, status_ = 0;
+};
+
+// The view of a card kind: the card queries' suffixes, compared without regard to case, and
+// only from the family's own list.
+TEST(PLKartica, PogledPoVrsti) {
+    struct Slucaj {
+        Porodica porodica;
+        const char* vrsta;
+        bool predracuni, devizna;
+        const char* pogled;
+    };
+    const Slucaj slucajevi[] = {
+        {Porodica::PlDinarska, "kupci", false, false, "Q_PL_Kartica_kup"},
+        {Porodica::PlDinarska, "kupci", true, false, "Q_PL_Kartica_kup_pred"},
+        {Porodica::PlDinarska, "dobavljaci", false, false, "Q_PL_Kartica_dob"},
+        {Porodica::PlDinarska, "dobavljaci", true, false, "Q_PL_Kartica_dob_pred"},
+        {Porodica::PlDinarska, "zbirno", true, false, "Q_PL_Kartica_sve_pred"},
+        {Porodica::PlDinarska, "sve", true, false, "Q_PL_Kartica"},
+        {Porodica::FlDinarska, "zbirno", false, false, "Q_FL_Kartica_sve"},
+        {Porodica::PlDevizna, "kupci", true, true, "Q_PL_Devizna_Kartica_kup"},
+        {Porodica::PlDevizna, "zbirno", false, true, "Q_PL_Devizna_Kartica_sve"},
+        {Porodica::FlDevizna, "dobavljaci", false, true, "Q_FL_Devizna_Kartica_dob"},
+        {Porodica::FlDevizna, "", false, true, "Q_FL_Devizna_Kartica"},
+    };
+    for (const Slucaj& c : slucajevi) {
+        const QString sufiks = c.devizna ? clsPLKartica::SufiksDevizne(s(c.vrsta))
+                                         : clsPLKartica::SufiksDinarske(s(c.vrsta), c.predracuni);
+        EXPECT_EQ(IzvoriPlKartice::pogled(c.porodica, sufiks), s(c.pogled)) << c.pogled;
+    }
+    // Not in the family's list: the plain view.
+    EXPECT_EQ(IzvoriPlKartice::pogled(Porodica::FlDevizna, s("_kup_pred")),
+              s("Q_FL_Devizna_Kartica"));
+    EXPECT_EQ(IzvoriPlKartice::pogled(Porodica::PlDinarska, s("; DROP TABLE x")),
+              s("Q_PL_Kartica"));
+    EXPECT_EQ(IzvoriPlKartice::pogledi(Porodica::PlDinarska).size(), 12);
+    EXPECT_EQ(IzvoriPlKartice::pogledi(Porodica::FlDinarska).size(), 10);
+    EXPECT_EQ(IzvoriPlKartice::pogledi(Porodica::PlDevizna).size(), 7);
+    EXPECT_EQ(IzvoriPlKartice::pogledi(Porodica::FlDevizna).size(), 4);
+}
+
+// Every view of a family has the family's columns in their order.
+TEST_F(PLKarticaDb, KolonePogleda) {
+    const QString dinPl =
+        s("Kom_Id Pl_Id Datum Datum_Knjizenja Datum_Valute Opis Red_Br Br_Dok "
+          "Lager Duguje Potrazuje Id Napomena");
+    const QString dinFl =
+        s("Kom_Id Fl_Id Datum Opis Red_Br Br_Dok Lager Duguje Potrazuje Id Napomena");
+    const QString dev =
+        s("Kom_Id %1 Datum Opis Red_Br Br_Dok Val_Id Val_Oznaka Duguje_Din "
+          "Potrazuje_Din Kurs Duguje_Dev Potrazuje_Dev Id Napomena");
+    const std::pair<Porodica, QString> porodice[] = {
+        {Porodica::PlDinarska, dinPl},
+        {Porodica::FlDinarska, dinFl},
+        {Porodica::PlDevizna, dev.arg(s("Pl_Id"))},
+        {Porodica::FlDevizna, dev.arg(s("Fl_Id"))},
+    };
+    for (const auto& [p, kolone] : porodice)
+        for (const QString& v : IzvoriPlKartice::pogledi(p)) {
+            const RecordSet rs = Sql::upit(db(), s("SELECT * FROM ") + v + s(" WHERE 1 = 0"));
+            QStringList imena;
+            for (int i = 0; i < rs.FieldCount(); ++i) imena << rs.definicija(i).ime;
+            EXPECT_EQ(imena.join(QLatin1Char(' ')), kolone) << v.toStdString();
+        }
+}
+
+// The lines of each side: a customer's invoices and the money received on the customer card, a
+// supplier's invoices and the money paid out on the supplier card, both on the summary card;
+// the posting-date views date a supplier invoice by its posting date.
+TEST_F(PLKarticaDb, StranePogleda) {
+    const int p = partner();
+    izlazni(p, dan(2026, 3, 1), 1000);
+    ulazni(p, dan(2026, 3, 2), 400, dan(2026, 4, 20));
+    izvod(p, dan(2026, 3, 5), 100, 300);
+    blagajna(p, dan(2026, 3, 6), 50, 20);
+    const int f = osoba();
+    izlazni(0, dan(2026, 3, 1), 70, {}, {}, 0, f);
+
+    struct Slucaj {
+        const char* pogled;
+        const char* redovi;
+    };
+    const Slucaj slucajevi[] = {
+        {"Q_PL_Kartica_kup", "BLG 0/50|IR 1000/0|Izvod 0/300"},
+        {"Q_PL_Kartica_dob", "BLG 20/0|Izvod 100/0|UR 0/400"},
+        {"Q_PL_Kartica_sve", "BLG 0/50|BLG 20/0|IR 1000/0|Izvod 0/300|Izvod 100/0|UR 0/400"},
+        {"Q_PL_Kartica", "BLG 0/50|BLG 20/0|IR 1000/0|Izvod 0/300|Izvod 100/0|UR 0/400"},
+        {"Q_PL_Kartica_dob_pred", "BLG 20/0|Izvod 100/0|UR 0/400"},
+        {"Q_FL_Kartica_kup", "IR 70/0"},
+        {"Q_FL_Kartica_dob", ""},
+    };
+    for (const Slucaj& c : slucajevi) {
+        const RecordSet rs = Sql::upit(
+            db(),
+            s("SELECT * FROM ") + s(c.pogled) + s(" WHERE Kom_Id = 1 AND ") +
+                (QLatin1String(c.pogled).startsWith(QLatin1String("Q_FL")) ? s("Fl_Id = :p")
+                                                                           : s("Pl_Id = :p")),
+            {{s("p"), QLatin1String(c.pogled).startsWith(QLatin1String("Q_FL")) ? f : p}});
+        EXPECT_EQ(sortirani(redovi(rs)).join(QLatin1Char('|')), s(c.redovi)) << c.pogled;
+    }
+    const QVariant knj =
+        Sql::skalar(db(), s("SELECT Datum FROM Q_PL_Kartica_knj_dob WHERE Opis = 'UR'"));
+    EXPECT_EQ(knj.toDateTime().date(), QDate(2026, 4, 20));
+}
+
+// The dinar card: without a start no "DONOS"; with one a "DONOS" row first whose sums are
+// empty when nothing is earlier; the end limits the lines.
+TEST_F(PLKarticaDb, DinarskaKartica) {
+    const int p = partner();
+    izlazni(p, dan(2026, 1, 10), 1000);
+    izvod(p, dan(2026, 1, 20), 0, 400);
+    izlazni(p, dan(2026, 2, 10), 500);
+    izvod(p, dan(2026, 3, 10), 0, 200);
+
+    struct Slucaj {
+        const char* opis;
+        QDateTime od, doDana;
+        const char* redovi;
+    };
+    const Slucaj slucajevi[] = {
+        {"no start, end", {}, dan(2026, 2, 28), "IR 1000/0|Izvod 0/400|IR 500/0"},
+        {"no earlier lines",
+         dan(2026, 1, 1),
+         {},
+         "DONOS -/-|IR 1000/0|Izvod 0/400|IR 500/0|"
+         "Izvod 0/200"},
+        {"start and end", dan(2026, 2, 1), dan(2026, 2, 28), "DONOS 1000/400|IR 500/0"},
+        {"after every line", dan(2026, 4, 1), {}, "DONOS 1500/600"},
+    };
+    for (const Slucaj& c : slucajevi) {
+        clsPLKartica k;
+        k.NapuniListu(p, 0, s("kupci"), c.od, c.doDana, false);
+        EXPECT_EQ(redovi(k.rsLista).join(QLatin1Char('|')), s(c.redovi)) << c.opis;
+    }
+    EXPECT_EQ(int(poruke.poruke.size()), 0);
+}
+
+// The invoice-status limit: "d" keeps the invoices of the status and the statement and cash
+// lines linked to them, "n" the rest; the "DONOS" sums follow the limit.
+TEST_F(PLKarticaDb, UslovStatusa) {
+    const int p = partner();
+    const int sporan = izlazni(p, dan(2026, 1, 5), 1000, status_);
+    const int obican = izlazni(p, dan(2026, 1, 6), 600);
+    veza("Siz_Id", izvod(p, dan(2026, 1, 10), 0, 300), sporan, 300);
+    veza("Siz_Id", izvod(p, dan(2026, 1, 11), 0, 200), obican, 200);
+    veza("Sblg_Id", blagajna(p, dan(2026, 1, 12), 50, 0), sporan, 50);
+    blagajna(p, dan(2026, 1, 13), 30, 0);
+    ulazni(p, dan(2026, 1, 14), 90);
+
+    struct Slucaj {
+        bool isti;
+        QDateTime od;
+        const char* redovi;
+    };
+    const Slucaj slucajevi[] = {
+        {true, {}, "IR 1000/0|Izvod 0/300|BLG 0/50|UR 0/90"},
+        {false, {}, "IR 600/0|Izvod 0/200|BLG 0/30|UR 0/90"},
+        {true, dan(2026, 1, 11), "DONOS 1000/300|BLG 0/50|UR 0/90"},
+        {false, dan(2026, 1, 11), "DONOS 600/0|Izvod 0/200|BLG 0/30|UR 0/90"},
+    };
+    for (const Slucaj& c : slucajevi) {
+        clsPLKartica k;
+        k.NapuniListu(p, 0, s("zbirno"), c.od, {}, false, {status_, c.isti});
+        EXPECT_EQ(redovi(k.rsLista).join(QLatin1Char('|')), s(c.redovi))
+            << (c.isti ? "d " : "n ") << c.od.toString().toStdString();
+    }
+}
+
+// The foreign-currency card of one year: a "PS" row a currency nets the earlier years, dinars
+// and currency apart, and has empty amounts where they balance.
+TEST_F(PLKarticaDb, DeviznaKarticaPS) {
+    struct Slucaj {
+        const char* opis;
+        double racun, kursRacuna, uplata, kursUplate;
+        const char* redovi;  // Opis Duguje_Din/Potrazuje_Din Duguje_Dev/Potrazuje_Dev
+    };
+    const Slucaj slucajevi[] = {
+        {"D > P", 1000, 100, 400, 100, "PS 600/0 6/0|IR 200/0 2/0"},
+        {"D < P", 1000, 100, 1500, 100, "PS 0/500 0/5|IR 200/0 2/0"},
+        {"D = P", 1000, 100, 1000, 100, "PS -/- -/-|IR 200/0 2/0"},
+        {"mixed signs", 1000, 100, 900, 80, "PS 100/0 0/1.25|IR 200/0 2/0"},
+    };
+    for (const Slucaj& c : slucajevi) {
+        const int p = partner();
+        izlazni(p, dan(2025, 5, 1), c.racun, {}, eur_, c.kursRacuna);
+        izvod(p, dan(2025, 6, 1), 0, c.uplata, eur_, c.kursUplate);
+        izlazni(p, dan(2026, 2, 1), 200, {}, eur_, 100);
+        izlazni(p, dan(2026, 2, 2), 300);  // dinars only: not on the foreign-currency card
+        clsPLKartica k;
+        k.NapuniDeviznuListu(p, 0, s("kupci"), 2026);
+        const QStringList din = redovi(k.rsLista, "Duguje_Din", "Potrazuje_Din");
+        const QStringList dev = redovi(k.rsLista, "Duguje_Dev", "Potrazuje_Dev");
+        QStringList r;
+        for (int i = 0; i < din.size(); ++i) r << din[i] + dev[i].mid(dev[i].indexOf(' '));
+        EXPECT_EQ(r.join(QLatin1Char('|')), s(c.redovi)) << c.opis;
+        k.NapuniDeviznuListu(p, 0, s("kupci"), 0);
+        EXPECT_EQ(k.rsLista.RecordCount(), 3) << c.opis;
+    }
+}
+
+// A failed read shows the error and clears the list of the partner read before.
+TEST_F(PLKarticaDb, GreskaBriseListu) {
+    const int p = partner();
+    izlazni(p, dan(2026, 1, 10), 1000);
+    clsPLKartica k;
+    k.NapuniListu(p, 0, s("kupci"), {}, {}, false);
+    ASSERT_EQ(k.rsLista.RecordCount(), 1);
+    Sql::izvrsi(db(), s("DROP VIEW Q_PL_Kartica_kup"));
+    k.NapuniListu(p, 0, s("kupci"), {}, {}, false);
+    EXPECT_EQ(k.rsLista.RecordCount(), 0);
+    EXPECT_EQ(int(poruke.poruke.size()), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The screen's list: the running balance over the lines, the "DONOS" row netted without
+// touching it, and the extended card's payment rows under a statement line, a cash line and
+// the invoices they pay, outside the balance.
+TEST_F(PLKarticaDb, ListaSaStanjemIUplatama) {
+    const int p = partner();
+    izlazni(p, dan(2026, 1, 10), 1000);
+    izvod(p, dan(2026, 1, 20), 0, 1500);
+    const int r1 = izlazni(p, dan(2026, 2, 10), 500);
+    const int r2 = izlazni(p, dan(2026, 2, 11), 300);
+    veza("Siz_Id", izvod(p, dan(2026, 3, 1), 0, 200), r1, 200);
+    veza("Siz_Id", izvod(p, dan(2026, 3, 2), 0, 100), r1, 100);
+    veza("Sblg_Id", blagajna(p, dan(2026, 3, 3), 50, 0), r2, 50);
+
+    const auto lista = [&](const QDateTime& od, bool standardna) {
+        clsPLKartica k;
+        ListaKartice::Postavke ps;
+        ps.plId = p;
+        ps.tip = s("kupci");
+        ps.od = od;
+        ps.standardna = standardna;
+        RecordSet z = ListaKartice::Napravi(k, ps);
+        QStringList r;
+        for (z.MoveFirst(); !z.Eof(); z.MoveNext()) {
+            const auto n = [&](const char* f) {
+                const QVariant v = z.value(QLatin1String(f));
+                return v.isNull() ? s("-") : QString::number(v.toDouble());
+            };
+            r << z.value(s("Opis")).toString() + s(" ") + n("Duguje") + s("/") + n("Potrazuje") +
+                     s(" =") + n("Stanje") + s(" u") + n("Uplata") + s(" ") +
+                     z.value(s("Napomena")).toString();
+        }
+        return r.join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(lista(dan(2026, 2, 1), true),
+              s("DONOS 0/500 =-500 u- |IR 500/0 =0 u- |IR 300/0 =300 u- |Izvod 0/200 =100 u- "
+                "|Izvod 0/100 =0 u- |BLG 0/50 =-50 u- "));
+    EXPECT_EQ(lista(dan(2025, 1, 1), true).left(19), s("DONOS 0/- =0 u- |IR"));
+    EXPECT_EQ(lista(dan(2026, 2, 1), false), s("DONOS 0/500 =-500 u- |"
+                                               "IR 500/0 =0 u- |"
+                                               " -/- =- u200 UPLATA:izv br.1, 01.03.2026|"
+                                               " -/- =- u100 UPLATA:izv br.1, 02.03.2026|"
+                                               "IR 300/0 =300 u- |"
+                                               " -/- =- u50 UPLATA:blg br.1, 03.03.2026|"
+                                               "Izvod 0/200 =100 u- |"
+                                               " -/- =- u200 UPLATA:irbr.7, 10.02.2026|"
+                                               "Izvod 0/100 =0 u- |"
+                                               " -/- =- u100 UPLATA:irbr.7, 10.02.2026|"
+                                               "BLG 0/50 =-50 u- |"
+                                               " -/- =- u50 UPLATA:irbr.7, 11.02.2026"));
+}
+
+}  // namespace
+
+namespace {
+
+// The card screen opened from another screen with the partner only: the dialog first, for
+// that partner, as "zbirno" over the current year; then the lines with their balance, the
+// panels, the natural person's hidden date columns, and the filter frame hiding the payment
+// rows of the extended card.
+TEST_F(PLKarticaDb, F_PL_Kartica) {
+    const int p = partner("Kupac A");
+    const int r = izlazni(p, dan(2026, 2, 10), 500);
+    veza("Siz_Id", izvod(p, dan(2026, 3, 1), 0, 200), r, 200);
+    const int f = osoba();
+    izlazni(0, dan(2026, 2, 1), 70, {}, {}, 0, f);
+
+    std::unique_ptr<QObject> o(modMetod::NapraviFormu(s("F_PL_Kartica")));
+    auto* k = qobject_cast<F_PL_Kartica*>(o.get());
+    ASSERT_NE(k, nullptr);
+    k->setProperty("lngPlId", p);
+    k->setProperty("strPlNaziv", s("Kupac A"));
+    QString tip, od;
+    test::ModalniOdgovori modalni({[&](QWidget& w) {
+        auto& sel = static_cast<F_PL_Kartica_Sel&>(w);
+        tip = sel.strTip;
+        od = sel.dtOd.toString(s("dd.MM.yyyy"));
+        sel.findChild<QRadioButton*>(s("optProsirena"))->setChecked(true);
+        test::klikni(w, "cmdOdaberi");
+    }});
+    k->Show();
+    EXPECT_EQ(modalni.prikazane, std::vector<QString>{s("F_PL_Kartica_Sel")});
+    EXPECT_EQ(tip, s("zbirno"));
+    EXPECT_EQ(od, QStringLiteral("01.01.%1").arg(Sat::danas().year()));
+    // DONOS, the invoice and its payment row, the statement line and its payment row.
+    EXPECT_EQ(k->brojRedova(), 5);
+    EXPECT_EQ(k->findChild<QLabel*>(s("Panel2"))->text(), s("Firma: Kupac A"));
+    EXPECT_EQ(k->findChild<QLabel*>(s("Panel3"))->text(), s("Zbirna kartica"));
+    EXPECT_FALSE(k->grid()->isColumnHidden(1));
+    EXPECT_FALSE(k->grid()->isColumnHidden(10));
+    k->PrikaziFilter(true);
+    k->PrikaziFilter(false);
+    EXPECT_EQ(k->brojRedova(), 3);
+
+    k->lngPlId = 0;
+    k->lngFlId = f;
+    k->blnStandardna = true;
+    test::ModalniOdgovori drugi({[](QWidget& w) { test::klikni(w, "cmdOdaberi"); }});
+    k->Selekcija();
+    EXPECT_EQ(k->brojRedova(), 2);
+    EXPECT_TRUE(k->grid()->isColumnHidden(1));
+    EXPECT_TRUE(k->grid()->isColumnHidden(2));
+    EXPECT_TRUE(k->grid()->isColumnHidden(10));
+    k->close();
+}
+
+}  // namespace
