@@ -27,13 +27,13 @@ const QString kNaslov = QStringLiteral("Pravna lica - finansijska kartica");
 modRs::KoloneGrida kolone(bool pravno, bool standardna) {
     const auto k = [](const char* polje, const char* naslov, int sirina, const char* format,
                       bool vidljiva = true) {
-        return modRs::KolonaGrida{s(polje),
-                                  s(naslov),
-                                  sirina,
-                                  vidljiva,
-                                  *format && format[0] == '#' ? modRs::Poravnanje::Desno
-                                                              : modRs::Poravnanje::Opste,
-                                  s(format)};
+        return modRs::KolonaGrida{
+            s(polje),
+            s(naslov),
+            sirina,
+            vidljiva,
+            *format && format[0] == '#' ? modRs::Poravnanje::Desno : modRs::Poravnanje::Opste,
+            s(format)};
     };
     return {k("Datum", "Datum", 850, "dd.MM.yy"),
             k("Datum_Knjizenja", "Datum knji`enja", 850, "dd.MM.yy", pravno),

@@ -42,7 +42,8 @@ F_PL_Kartica_Sel::F_PL_Kartica_Sel(QWidget* parent) : QDialog(parent) {
     setWindowTitle(s(" Kartica poslovnih partnera - selekcija"));
     pl_ = new VezaPolje("lblPL", "cmdPL", {s("F_PL_Izbor"), "Pl_Id", "Pl_Naziv"});
     fl_ = new VezaPolje("lblFL", "cmdFL", {s("F_FL_Izbor"), "Fl_Id", "Fl_Naziv"});
-    valuta_ = new VezaPolje("lblValuta", "cmdValuta", {s("F_Valute_Izbor"), "Val_Id", "Val_Oznaka"});
+    valuta_ =
+        new VezaPolje("lblValuta", "cmdValuta", {s("F_Valute_Izbor"), "Val_Id", "Val_Oznaka"});
     status_ =
         new VezaPolje("lblStatusIR", "cmdStatusIR", {s("F_Ir_Izbor_Statusa"), "Sr_Id", "Sr_NAZIV"});
     optKupci = opcija("optKupci", QString());
