@@ -168,11 +168,6 @@ TEST_F(AdresarDb, FinancialCardOfANaturalPersonGetsNoLegalPerson) {
     test::TestRukovalac poruke;
     auto f = otvori();
     f->UcitajINadji(t("Fl_Id"), fl_);
-    // Until the partner accounts exist the card is not defined.
-    f->mnuKartica_Click();
-    ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_EQ(poruke.poruke[0].tekst, t("Meni nije definisan"));
-
     QObject* kartica = nullptr;
     modMetod::zameni(t("F_PL_Kartica"), {[&kartica] {
                                              kartica = new QObject;
@@ -193,6 +188,7 @@ TEST_F(AdresarDb, FinancialCardOfANaturalPersonGetsNoLegalPerson) {
     EXPECT_EQ(dobijeno[t("strFlNaziv")].toString(), t("Cvetić Ana"));
     EXPECT_FALSE(dobijeno[t("blnPredracuni")].toBool());
     EXPECT_EQ(dobijeno[t("strTip")].toString(), t("zbirno"));
+    EXPECT_TRUE(poruke.poruke.empty());
 }
 
 }  // namespace
