@@ -143,21 +143,11 @@ F_Blagajna_Lista::F_Blagajna_Lista(QWidget* parent)
            .stavke = true,
            .koloneStavki = koloneStavki()},
           parent) {
-    auto* frm = findChild<QFrame*>(s("frmStavke"));
-    cmdDodajStavku = StavkeRegistra::dugme(frm, "cmdDodajStavku", "Dodaj");
-    cmdBrisiStavku = StavkeRegistra::dugme(frm, "cmdBrisiStavku", "Bri{i");
-    postaviKomandeStavki(
-        {[this] { Selekcija(); }, [this] { DodajStavku(); }, {cmdDodajStavku, cmdBrisiStavku}});
-    cmdBrisiStavku->setText(modFont::ZaPrikaz(cmdBrisiStavku->text()));
-    connect(cmdDodajStavku, &QPushButton::clicked, this,
-            [this] { RadnjaKorisnika(opis().ime, s("DodajStavku"), [this] { DodajStavku(); }); });
-    connect(cmdBrisiStavku, &QPushButton::clicked, this,
-            [this] { RadnjaKorisnika(opis().ime, s("BrisiStavku"), [this] { BrisiStavku(); }); });
-    if (QAction* a = findChild<QAction*>(s("Stavke")))
-        connect(a, &QAction::triggered, this, &F_Blagajna_Lista::PrikaziStavke);
-    if (QAction* a = findChild<QAction*>(s("Selekcija")))
-        connect(a, &QAction::triggered, this,
-                [this] { RadnjaKorisnika(opis().ime, s("Selekcija"), [this] { Selekcija(); }); });
+    const auto [dodaj, brisi] =
+        napraviDugmadStavki({[this] { Selekcija(); }, [this] { DodajStavku(); },
+                             [this] { BrisiStavku(); }, [this] { PrikaziStavke(); }});
+    cmdDodajStavku = dodaj;
+    cmdBrisiStavku = brisi;
 
     RecordSetModel* m = modRs::ModelGrida(gridStavki());
     m->setIzmenljivaPolja(kucani());

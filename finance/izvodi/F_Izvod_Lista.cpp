@@ -217,20 +217,11 @@ IzvodLista::IzvodLista(bool devizni, QWidget* parent)
     dtOd = QDateTime(QDate(danas.year(), 1, 1), QTime(0, 0));
     dtDo = QDateTime(QDate(danas.year(), 12, 31), QTime(0, 0));
     auto* frm = findChild<QFrame*>(s("frmStavke"));
-    cmdDodajStavku = StavkeRegistra::dugme(frm, "cmdDodajStavku", "Dodaj");
-    cmdBrisiStavku = StavkeRegistra::dugme(frm, "cmdBrisiStavku", "Bri{i");
-    postaviKomandeStavki(
-        {[this] { Selekcija(); }, [this] { DodajStavku(); }, {cmdDodajStavku, cmdBrisiStavku}});
-    cmdBrisiStavku->setText(modFont::ZaPrikaz(cmdBrisiStavku->text()));
-    connect(cmdDodajStavku, &QPushButton::clicked, this,
-            [this] { RadnjaKorisnika(opis().ime, s("DodajStavku"), [this] { DodajStavku(); }); });
-    connect(cmdBrisiStavku, &QPushButton::clicked, this,
-            [this] { RadnjaKorisnika(opis().ime, s("BrisiStavku"), [this] { BrisiStavku(); }); });
-    if (QAction* a = findChild<QAction*>(s("Stavke")))
-        connect(a, &QAction::triggered, this, &IzvodLista::PrikaziStavke);
-    if (QAction* a = findChild<QAction*>(s("Selekcija")))
-        connect(a, &QAction::triggered, this,
-                [this] { RadnjaKorisnika(opis().ime, s("Selekcija"), [this] { Selekcija(); }); });
+    const auto [dodaj, brisi] =
+        napraviDugmadStavki({[this] { Selekcija(); }, [this] { DodajStavku(); },
+                             [this] { BrisiStavku(); }, [this] { PrikaziStavke(); }});
+    cmdDodajStavku = dodaj;
+    cmdBrisiStavku = brisi;
     if (devizni) {
         optDinari = new QRadioButton(s("Unos u dinarima"), frm);
         optDinari->setObjectName(s("optDinari"));

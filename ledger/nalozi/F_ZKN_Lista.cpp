@@ -161,20 +161,11 @@ F_ZKN_Lista::F_ZKN_Lista(QWidget* parent)
     dtOdKnj = QDateTime(QDate(danas.year(), 1, 1), QTime(0, 0));
     dtDoKnj = QDateTime(QDate(danas.year(), 12, 31), QTime(0, 0));
     auto* frm = findChild<QFrame*>(s("frmStavke"));
-    cmdDodajStavku = StavkeRegistra::dugme(frm, "cmdDodajStavku", "Dodaj");
-    cmdBrisiStavku = StavkeRegistra::dugme(frm, "cmdBrisiStavku", "Bri{i");
-    postaviKomandeStavki(
-        {[this] { Selekcija(); }, [this] { DodajStavku(); }, {cmdDodajStavku, cmdBrisiStavku}});
-    cmdBrisiStavku->setText(modFont::ZaPrikaz(cmdBrisiStavku->text()));
-    connect(cmdDodajStavku, &QPushButton::clicked, this,
-            [this] { RadnjaKorisnika(opis().ime, s("DodajStavku"), [this] { DodajStavku(); }); });
-    connect(cmdBrisiStavku, &QPushButton::clicked, this,
-            [this] { RadnjaKorisnika(opis().ime, s("BrisiStavku"), [this] { BrisiStavku(); }); });
-    if (QAction* a = findChild<QAction*>(s("Stavke")))
-        connect(a, &QAction::triggered, this, &F_ZKN_Lista::PrikaziStavke);
-    if (QAction* a = findChild<QAction*>(s("Selekcija")))
-        connect(a, &QAction::triggered, this,
-                [this] { RadnjaKorisnika(opis().ime, s("Selekcija"), [this] { Selekcija(); }); });
+    const auto [dodaj, brisi] =
+        napraviDugmadStavki({[this] { Selekcija(); }, [this] { DodajStavku(); },
+                             [this] { BrisiStavku(); }, [this] { PrikaziStavke(); }});
+    cmdDodajStavku = dodaj;
+    cmdBrisiStavku = brisi;
 
     sinteticki_ = new QTableView(frm);
     sinteticki_->setObjectName(s("S_Grid_Sinteticki"));

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QStatusBar>
 #include <QTableView>
@@ -517,6 +518,23 @@ void Registar::UExcel() {
 }
 void Registar::Sume() {
     if (sume()) sume()(zaIzlaz());
+}
+
+std::pair<QPushButton*, QPushButton*> Registar::napraviDugmadStavki(RadnjeStavki r) {
+    QPushButton* dodaj = StavkeRegistra::dugme(frmStavke_, "cmdDodajStavku", "Dodaj");
+    QPushButton* brisi = StavkeRegistra::dugme(frmStavke_, "cmdBrisiStavku", "Bri{i");
+    brisi->setText(modFont::ZaPrikaz(brisi->text()));
+    postaviKomandeStavki({r.selekcija, r.dodajStavku, {dodaj, brisi}});
+    const auto radnja = [this](const char* clan, const std::function<void()>& f) {
+        return [this, clan, f] { RadnjaKorisnika(opis_.ime, QLatin1String(clan), f); };
+    };
+    connect(dodaj, &QPushButton::clicked, this, radnja("DodajStavku", r.dodajStavku));
+    connect(brisi, &QPushButton::clicked, this, radnja("BrisiStavku", r.brisiStavku));
+    if (QAction* a = findChild<QAction*>(QStringLiteral("Stavke")))
+        connect(a, &QAction::triggered, this, r.prikaziStavke);
+    if (QAction* a = findChild<QAction*>(QStringLiteral("Selekcija")))
+        connect(a, &QAction::triggered, this, radnja("Selekcija", r.selekcija));
+    return {dodaj, brisi};
 }
 
 void Registar::keyPressEvent(QKeyEvent* e) {

@@ -29,6 +29,7 @@
 #include <QHash>
 #include <QWidget>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QTableView;
@@ -181,6 +182,13 @@ class Registar : public QWidget {
         std::vector<QPushButton*> dugmad;
     };
     void postaviKomandeStavki(KomandeStavki k) { komandeStavki_ = std::move(k); }
+    // The lines frame's "Dodaj" and "Bri{i" buttons with their commands, F10 and Insert as
+    // above, and the "Stavke" and "Selekcija" toolbar entries: each command but `prikaziStavke`
+    // runs as the user's action under its name. The two buttons, for the register to keep.
+    struct RadnjeStavki {
+        std::function<void()> selekcija, dodajStavku, brisiStavku, prikaziStavke;
+    };
+    std::pair<QPushButton*, QPushButton*> napraviDugmadStavki(RadnjeStavki r);
 
     IzlazListe zaIzlaz();
     void keyPressEvent(QKeyEvent* e) override;
