@@ -8,17 +8,24 @@
 
 namespace zorel {
 
-QVariant PozivProcedure::p(const QString& ime) const {
-    const QStringView trazeno =
-        ime.startsWith(QLatin1Char('@')) ? QStringView(ime).mid(1) : QStringView(ime);
-    for (const auto& par : parametri_) {
-        const QStringView n = par.ime.startsWith(QLatin1Char('@')) ? QStringView(par.ime).mid(1)
-                                                                   : QStringView(par.ime);
-        if (n.compare(trazeno, Qt::CaseInsensitive) == 0)
+namespace {
+// The first parameter of that name; names of another length are passed over without folding
+// letter case.
+template <typename Pogled>
+QVariant nadjiParametar(const ListaParametara& parametri, Pogled ime) {
+    if (ime.startsWith(QLatin1Char('@'))) ime = ime.mid(1);
+    for (const auto& par : parametri) {
+        QStringView n(par.ime);
+        if (n.startsWith(QLatin1Char('@'))) n = n.mid(1);
+        if (n.size() == ime.size() && n.compare(ime, Qt::CaseInsensitive) == 0)
             return par.vrednost.isNull() ? QVariant() : par.vrednost;
     }
     return QVariant();
 }
+}  // namespace
+
+QVariant PozivProcedure::p(QStringView ime) const { return nadjiParametar(parametri_, ime); }
+QVariant PozivProcedure::p(QLatin1StringView ime) const { return nadjiParametar(parametri_, ime); }
 
 QVariant PozivProcedure::pNull(const QString& ime) const {
     const QVariant v = p(ime);

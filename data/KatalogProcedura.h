@@ -23,11 +23,25 @@ class PozivProcedure {
     const ListaParametara& parametri() const { return parametri_; }
 
     // A parameter by name ("@KomId" or "KomId", letter case ignored); Null when missing.
-    QVariant p(const QString& ime) const;
-    int pInt(const QString& ime) const { return p(ime).toInt(); }
-    double pDouble(const QString& ime) const { return p(ime).toDouble(); }
-    QString pText(const QString& ime) const { return p(ime).toString(); }
-    QDateTime pDatum(const QString& ime) const { return p(ime).toDateTime(); }
+    QVariant p(const QString& ime) const { return p(QStringView(ime)); }
+    QVariant p(QStringView ime) const;
+    QVariant p(QLatin1StringView ime) const;
+    template <typename S>
+    int pInt(const S& ime) const {
+        return p(ime).toInt();
+    }
+    template <typename S>
+    double pDouble(const S& ime) const {
+        return p(ime).toDouble();
+    }
+    template <typename S>
+    QString pText(const S& ime) const {
+        return p(ime).toString();
+    }
+    template <typename S>
+    QDateTime pDatum(const S& ime) const {
+        return p(ime).toDateTime();
+    }
     // The value as stored by the conventions: ids of 0 or less, empty texts and empty dates
     // become Null.
     QVariant pNull(const QString& ime) const;

@@ -72,6 +72,7 @@ struct PoslednjiDatum {
 struct Kolona {
     PoljeDefinicija def;
     Pretvori pretvori = Pretvori::Nista;
+    QByteArray izvorno;  // the name as SQLite gave it, when read through the library
 };
 
 int velicinaIzTipa(const QString& tip) {
@@ -259,6 +260,110 @@ std::shared_ptr<QSqlQuery> pripremljen(const QSqlDatabase& db, const QString& sq
     return q;
 }
 
+// SQLite runs a kept statement through the library itself: on every run Qt's driver
+// describes each result column anew (its name, table and declared type, as a field), which
+// costs more than a keyed read of one row. Values are bound and read as the driver binds and
+// reads them, and a failure carries the same text and code. The statement stays Qt's: the
+// driver finalizes it when the connection closes.
+class SqliteKorak {
+  public:
+    // False when a name is not the statement's or a placeholder stays unbound: Qt's run then
+    // reports it as it always has.
+    static bool vezi(sqlite3_stmt* st, const Vezivanja& v) {
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        const int n = sqlite3_bind_parameter_count(st);
+        int vezanih = 0;
+        quint64 vezani = 0;  // which of the first 64 placeholders are bound
+        for (const Vez& b : v) {
+            const QByteArray ime =
+                (b.ime.startsWith(QLatin1Char(':')) ? b.ime : QLatin1Char(':') + b.ime).toUtf8();
+            const int i = sqlite3_bind_parameter_index(st, ime.constData());
+            if (i <= 0 || i > 64) return false;
+            if (!(vezani & (quint64(1) << (i - 1)))) ++vezanih;
+            vezani |= quint64(1) << (i - 1);
+            if (veziJednu(st, i, Dijalekt::zaVezivanje(Dijalekt::Motor::SQLite, b.vrednost)) !=
+                SQLITE_OK)
+                return false;
+        }
+        return vezanih == n;
+    }
+
+    static QVariant vrednost(sqlite3_stmt* st, int i) {
+        switch (sqlite3_column_type(st, i)) {
+            case SQLITE_INTEGER:
+                return QVariant(qlonglong(sqlite3_column_int64(st, i)));
+            case SQLITE_FLOAT:
+                return QVariant(sqlite3_column_double(st, i));
+            case SQLITE_NULL:
+                return QVariant();
+            case SQLITE_BLOB: {
+                const char* b = static_cast<const char*>(sqlite3_column_blob(st, i));
+                return QVariant(QByteArray(b, sqlite3_column_bytes(st, i)));
+            }
+            default: {
+                const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                return QVariant(QString::fromUtf8(s, sqlite3_column_bytes(st, i)));
+            }
+        }
+    }
+
+    // The column's name as the driver gives it.
+    static QString ime(sqlite3_stmt* st, int i) {
+        QString r = QString::fromUtf8(sqlite3_column_name(st, i));
+        if (r.contains(QLatin1Char('"'))) r.remove(QLatin1Char('"'));
+        return r;
+    }
+
+  private:
+    static bool jeNull(const QVariant& v) {
+        if (!v.isValid() || v.isNull()) return true;
+        switch (v.metaType().id()) {
+            case QMetaType::QString:
+                return static_cast<const QString*>(v.constData())->isNull();
+            case QMetaType::QByteArray:
+                return static_cast<const QByteArray*>(v.constData())->isNull();
+            case QMetaType::QDateTime:
+                return !v.toDateTime().isValid();
+            case QMetaType::QDate:
+                return !v.toDate().isValid();
+            case QMetaType::QTime:
+                return !v.toTime().isValid();
+            default:
+                return false;
+        }
+    }
+    static int veziTekst(sqlite3_stmt* st, int i, const QString& s) {
+        const QByteArray u = s.toUtf8();
+        return sqlite3_bind_text(st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+    }
+    static int veziJednu(sqlite3_stmt* st, int i, const QVariant& v) {
+        if (jeNull(v)) return sqlite3_bind_null(st, i);
+        switch (v.metaType().id()) {
+            case QMetaType::QByteArray: {
+                const QByteArray* b = static_cast<const QByteArray*>(v.constData());
+                return sqlite3_bind_blob(st, i, b->constData(), int(b->size()), SQLITE_TRANSIENT);
+            }
+            case QMetaType::Int:
+            case QMetaType::Bool:
+                return sqlite3_bind_int(st, i, v.toInt());
+            case QMetaType::Double:
+                return sqlite3_bind_double(st, i, v.toDouble());
+            case QMetaType::UInt:
+            case QMetaType::LongLong:
+                return sqlite3_bind_int64(st, i, v.toLongLong());
+            case QMetaType::QDateTime:
+                return veziTekst(st, i, v.toDateTime().toString(Qt::ISODateWithMs));
+            case QMetaType::QTime:
+                return veziTekst(st, i, v.toTime().toString(u"hh:mm:ss.zzz"));
+            case QMetaType::QString:
+                return veziTekst(st, i, *static_cast<const QString*>(v.constData()));
+            default:
+                return veziTekst(st, i, v.toString());
+        }
+    }
+};
+
 // Runs a kept statement; it is reset when the call is done with it, so that it holds no read
 // of SQLite open and no result of PostgreSQL.
 class Pripremljen {
@@ -268,6 +373,20 @@ class Pripremljen {
         const auto motor = q_->driver() && q_->driver()->dbmsType() == QSqlDriver::PostgreSQL
                                ? Dijalekt::Motor::PostgreSQL
                                : Dijalekt::Motor::SQLite;
+        if (motor == Dijalekt::Motor::SQLite) st_ = sqliteIskaz(*q_);
+        if (st_ && SqliteKorak::vezi(st_, v)) {
+            veza_ = sqlite3_db_handle(st_);
+            korak_ = sqlite3_step(st_);
+            if (korak_ != SQLITE_ROW && korak_ != SQLITE_DONE) {
+                const QString tekst = QString::fromUtf8(sqlite3_errmsg(veza_));
+                sqlite3_reset(st_);
+                throw TehnickaGreska(QStringLiteral("Baza"), QString(), tekst, korak_);
+            }
+            promenjeno_ = sqlite3_changes(veza_);
+            return;
+        }
+        if (st_) sqlite3_reset(st_);
+        st_ = nullptr;
         for (const Vez& b : v)
             q_->bindValue(b.ime.startsWith(QLatin1Char(':')) ? b.ime : QLatin1Char(':') + b.ime,
                           Dijalekt::zaVezivanje(motor, b.vrednost));
@@ -277,20 +396,46 @@ class Pripremljen {
             throw greskaBaze(e);
         }
     }
-    ~Pripremljen() { q_->finish(); }
+    ~Pripremljen() {
+        if (st_)
+            sqlite3_reset(st_);
+        else
+            q_->finish();
+    }
     Pripremljen(const Pripremljen&) = delete;
     Pripremljen& operator=(const Pripremljen&) = delete;
+
+    // Run through the library (SQLite) rather than through the driver.
+    sqlite3_stmt* sqlite() const { return st_; }
     QSqlQuery& q() { return *q_; }
+    int promenjeno() const { return st_ ? promenjeno_ : q_->numRowsAffected(); }
+    // The next row, as QSqlQuery::next.
+    bool sledeci() {
+        if (!st_) return q_->next();
+        if (prvi_) {
+            prvi_ = false;
+            return korak_ == SQLITE_ROW;
+        }
+        if (korak_ != SQLITE_ROW) return false;
+        korak_ = sqlite3_step(st_);
+        if (korak_ == SQLITE_ROW) return true;
+        if (korak_ != SQLITE_DONE) {
+            const QString tekst = QString::fromUtf8(sqlite3_errmsg(veza_));
+            throw TehnickaGreska(QStringLiteral("Baza"), QString(), tekst, korak_);
+        }
+        return false;
+    }
+    QVariant vrednost(int i) { return st_ ? SqliteKorak::vrednost(st_, i) : q_->value(i); }
 
   private:
     std::shared_ptr<QSqlQuery> q_;
+    sqlite3_stmt* st_ = nullptr;
+    sqlite3* veza_ = nullptr;
+    int korak_ = SQLITE_DONE;
+    int promenjeno_ = 0;
+    bool prvi_ = true;
 };
 
-}  // namespace
-
-RecordSet uSkup(QSqlQuery& q, const QString& sql) { return uSkup(q, sql, ObradaReda()); }
-
-namespace {
 // The columns a statement's text reads, once typed: the same text reads the same columns with
 // the same types, so a statement run once per posted line describes them once. Columns without
 // a declared type are kept untyped and typed from each read's values.
@@ -298,28 +443,70 @@ QHash<QString, std::vector<Kolona>>& opisiKolona() {
     static QHash<QString, std::vector<Kolona>> k;
     return k;
 }
-}  // namespace
 
-RecordSet uSkup(QSqlQuery& q, const QString& sql, const ObradaReda& obradi) {
-    const QSqlRecord rec = q.record();
-    const int n = rec.count();
-    const bool pg = q.driver() && q.driver()->dbmsType() == QSqlDriver::PostgreSQL;
-    sqlite3_stmt* st = pg ? nullptr : sqliteIskaz(q);
+// What a result is read from: a query run by the driver, or a statement run by SQLite.
+struct IzvorQt {
+    QSqlQuery& q;
+    QSqlRecord rec;
+    bool pg;
+    sqlite3_stmt* st;
+    explicit IzvorQt(QSqlQuery& upit)
+        : q(upit),
+          rec(upit.record()),
+          pg(upit.driver() && upit.driver()->dbmsType() == QSqlDriver::PostgreSQL),
+          st(pg ? nullptr : sqliteIskaz(upit)) {}
+    int kolona() const { return rec.count(); }
+    QString ime(int i) const { return rec.fieldName(i); }
+    bool isto(const Kolona& k, int i) const {
+        return k.def.ime.compare(rec.fieldName(i), Qt::CaseInsensitive) == 0;
+    }
+    Kolona opis(int i, const QString& ime) const {
+        return st ? kolonaSqlite(sqlite3_column_decltype(st, i), ime)
+                  : kolonaIzPolja(rec.field(i), ime);
+    }
+    const void* kljuc() const { return q.driver(); }
+    bool sledeci() { return q.next(); }
+    QVariant vrednost(int i) const { return q.value(i); }
+};
 
-    // Per connection (its driver) and text; the names are checked against the result's, so a
-    // driver address used again by another connection never lends its description.
-    const QString kljucOpisa = QString::number(quintptr(q.driver()), 16) + QLatin1Char('\x1f') +
+struct IzvorSqlite {
+    Pripremljen& p;
+    sqlite3_stmt* st;
+    bool pg = false;
+    int kolona() const { return sqlite3_column_count(st); }
+    QString ime(int i) const { return SqliteKorak::ime(st, i); }
+    bool isto(const Kolona& k, int i) const {
+        const char* n = sqlite3_column_name(st, i);
+        return !k.izvorno.isEmpty() && n && k.izvorno == n;
+    }
+    Kolona opis(int i, const QString& ime) const {
+        Kolona k = kolonaSqlite(sqlite3_column_decltype(st, i), ime);
+        k.izvorno = QByteArray(sqlite3_column_name(st, i));
+        return k;
+    }
+    const void* kljuc() const { return sqlite3_db_handle(st); }
+    bool sledeci() { return p.sledeci(); }
+    QVariant vrednost(int i) const { return SqliteKorak::vrednost(st, i); }
+};
+
+template <typename Izvor>
+RecordSet citajSkup(Izvor& iz, const QString& sql, const ObradaReda& obradi) {
+    const int n = iz.kolona();
+    const bool pg = iz.pg;
+
+    // Per connection and text; the names are checked against the result's, so a connection's
+    // address used again by another connection never lends its description.
+    const QString kljucOpisa = QString::number(quintptr(iz.kljuc()), 16) + QLatin1Char('\x1f') +
                                QString::number(n) + QLatin1Char('\x1f') + sql;
     const auto opis = opisiKolona().constFind(kljucOpisa);
     bool opisan = opis != opisiKolona().constEnd();
-    for (int i = 0; opisan && i < n; ++i)
-        opisan = (*opis)[size_t(i)].def.ime.compare(rec.fieldName(i), Qt::CaseInsensitive) == 0;
+    for (int i = 0; opisan && i < n; ++i) opisan = iz.isto((*opis)[size_t(i)], i);
     std::vector<Kolona> kolone = opisan ? *opis : std::vector<Kolona>(n);
     bool netipizovanih = false;
     QStringList aliasi;
     if (pg && !opisan) aliasi = Imena::aliasi(sql);
     for (int i = 0; i < n && !opisan; ++i) {
-        QString ime = rec.fieldName(i);
+        QString ime = iz.ime(i);
         if (pg) {
             bool nadjen = false;
             for (const QString& a : aliasi)
@@ -330,8 +517,7 @@ RecordSet uSkup(QSqlQuery& q, const QString& sql, const ObradaReda& obradi) {
                 }
             if (!nadjen) ime = Imena::kanonsko(ime);
         }
-        kolone[i] = st ? kolonaSqlite(sqlite3_column_decltype(st, i), ime)
-                       : kolonaIzPolja(rec.field(i), ime);
+        kolone[i] = iz.opis(i, ime);
         if (Imena::jeLogicko(ime)) {  // -1 / 0 as an integer, typed as a truth value
             kolone[i].def = kolona(ime, Vrsta::Logicki).def;
             kolone[i].pretvori = Pretvori::UInt;
@@ -349,10 +535,10 @@ RecordSet uSkup(QSqlQuery& q, const QString& sql, const ObradaReda& obradi) {
     std::vector<PoslednjiDatum> kes(n);
     std::vector<Pretvori> pretvori(n);
     for (int i = 0; i < n; ++i) pretvori[i] = kolone[i].pretvori;
-    while (q.next()) {
+    while (iz.sledeci()) {
         QVector<QVariant> red(n);
         for (int i = 0; i < n; ++i) {
-            QVariant v = q.value(i);
+            QVariant v = iz.vrednost(i);
             if (v.isNull()) continue;
             if (netipizovanih && kolone[i].def.tip == AdoTip::adEmpty) odrediTip(kolone[i], v);
             red[i] = pretvori[i] == Pretvori::Nista ? std::move(v)
@@ -374,11 +560,29 @@ RecordSet uSkup(QSqlQuery& q, const QString& sql, const ObradaReda& obradi) {
     return rs;
 }
 
+RecordSet uSkup(Pripremljen& p, const QString& sql, const ObradaReda& obradi) {
+    if (p.sqlite()) {
+        IzvorSqlite iz{p, p.sqlite()};
+        return citajSkup(iz, sql, obradi);
+    }
+    IzvorQt iz(p.q());
+    return citajSkup(iz, sql, obradi);
+}
+
+}  // namespace
+
+RecordSet uSkup(QSqlQuery& q, const QString& sql) { return uSkup(q, sql, ObradaReda()); }
+
+RecordSet uSkup(QSqlQuery& q, const QString& sql, const ObradaReda& obradi) {
+    IzvorQt iz(q);
+    return citajSkup(iz, sql, obradi);
+}
+
 RecordSet upit(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
                const ObradaReda& obradi) {
     if (!v.isEmpty()) {
         Pripremljen p(db, sql, v);
-        return uSkup(p.q(), sql, obradi);
+        return uSkup(p, sql, obradi);
     }
     QSqlQuery q(db);
     izvrsiUpit(q, sql, v);
@@ -388,7 +592,7 @@ RecordSet upit(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
 RecordSet upit(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
     if (!v.isEmpty()) {
         Pripremljen p(db, sql, v);
-        return uSkup(p.q(), sql);
+        return uSkup(p, sql, ObradaReda());
     }
     QSqlQuery q(db);
     izvrsiUpit(q, sql, v);
@@ -398,7 +602,7 @@ RecordSet upit(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
 int izvrsi(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
     if (!v.isEmpty()) {
         Pripremljen p(db, sql, v);
-        return p.q().numRowsAffected();
+        return p.promenjeno();
     }
     QSqlQuery q(db);
     izvrsiUpit(q, sql, v);
@@ -452,14 +656,14 @@ QVariant skalar(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) 
         const QString umetanje = bezReturning(db, sql);
         if (!umetanje.isEmpty()) {
             Pripremljen p(db, umetanje, v);
-            if (p.q().numRowsAffected() != 1) return QVariant();
+            if (p.promenjeno() != 1) return QVariant();
             return QVariant(qlonglong(sqlite3_last_insert_rowid(sqliteVeza(db))));
         }
     }
     if (!v.isEmpty()) {
         Pripremljen p(db, sql, v);
-        if (!p.q().next()) return QVariant();
-        QVariant r = p.q().value(0);
+        if (!p.sledeci()) return QVariant();
+        QVariant r = p.vrednost(0);
         return r.isNull() ? QVariant() : r;
     }
     QSqlQuery q(db);

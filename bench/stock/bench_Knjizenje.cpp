@@ -9,7 +9,8 @@
 // period from the card (bench/stock/bench_Kartica.cpp) and the stock choosers
 // (bench/stock/bench_Izbor.cpp) on both engines.
 //
-//   bench_stock [--dokumenata=N] [--samo-izbor | --samo-dnevnik | --samo-kartica]
+//   bench_stock [--dokumenata=N] [--samo-knjizenje | --samo-izbor | --samo-dnevnik |
+//                --samo-kartica | --samo-rekonstrukcija]
 
 #include "app/Moduli.h"
 #include "bench/Merenja.h"
@@ -351,10 +352,12 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool samoIzbor = false, samoDnevnik = false, samoKartica = false, samoRekonstrukcija = false;
+    bool samoKnjizenje = false, samoIzbor = false, samoDnevnik = false, samoKartica = false,
+         samoRekonstrukcija = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--dokumenata=", 13) == 0)
             gDokumenata = std::max(10, std::atoi(argv[i] + 13));
+        if (std::strcmp(argv[i], "--samo-knjizenje") == 0) samoKnjizenje = true;
         if (std::strcmp(argv[i], "--samo-izbor") == 0) samoIzbor = true;
         if (std::strcmp(argv[i], "--samo-dnevnik") == 0) samoDnevnik = true;
         if (std::strcmp(argv[i], "--samo-kartica") == 0) samoKartica = true;
@@ -375,8 +378,9 @@ int main(int argc, char** argv) {
         const auto sqlite = [&](const char* ime) -> QString {
             return s("Provider=SQLite;Data Source=") + dir.filePath(QLatin1String(ime) + s(".db"));
         };
-        const bool sve = !samoIzbor && !samoDnevnik && !samoKartica && !samoRekonstrukcija;
-        if (sve && !izmeri("SQLite", sqlite)) ++greske;
+        const bool sve =
+            !samoKnjizenje && !samoIzbor && !samoDnevnik && !samoKartica && !samoRekonstrukcija;
+        if ((sve || samoKnjizenje) && !izmeri("SQLite", sqlite)) ++greske;
         if ((sve || samoDnevnik) && !bench::izmeriDnevnik("SQLite", sqlite)) ++greske;
         if ((sve || samoKartica) && !bench::izmeriKarticu("SQLite", sqlite)) ++greske;
         if ((sve || samoRekonstrukcija) && !bench::izmeriRekonstrukciju("SQLite", sqlite)) ++greske;
@@ -395,7 +399,7 @@ int main(int argc, char** argv) {
                 k.baza = b;
                 return k.tekst();
             };
-            if (sve && !izmeri("PostgreSQL", nova)) ++greske;
+            if ((sve || samoKnjizenje) && !izmeri("PostgreSQL", nova)) ++greske;
             if ((sve || samoDnevnik) && !bench::izmeriDnevnik("PostgreSQL", nova)) ++greske;
             if ((sve || samoKartica) && !bench::izmeriKarticu("PostgreSQL", nova)) ++greske;
             if ((sve || samoRekonstrukcija) && !bench::izmeriRekonstrukciju("PostgreSQL", nova))

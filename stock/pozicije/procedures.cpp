@@ -1,7 +1,6 @@
 #include "stock/pozicije/procedures.h"
 
 #include "data/KatalogProcedura.h"
-#include "stock/pozicije/Pripremljeni.h"
 
 #include <cmath>
 
@@ -77,50 +76,51 @@ const QString kPoProsekuLista =
       "WHERE Slg_Id = :SlgId AND Slpp_Dok = :Dok AND Slpp_Ident = :Ident ORDER BY Slpp_Id");
 const QString kPoProsekuBrisi = s("DELETE FROM Stv_Lag_Po_Proseku WHERE Slpp_Id = :Id");
 
-// The eight totals in the order of the statements' placeholders.
 QVariant d(const PozivProcedure& p, const char* ime) { return p.pDouble(QLatin1String(ime)); }
+
+// The eight totals of a position, bound by their names; then what the statement binds besides.
+Sql::Vezivanja iznosi(const PozivProcedure& p, Sql::Vezivanja jos) {
+    static const char* const imena[] = {"KolUl",     "KolIzl",     "ProsCen",    "ProdCen",
+                                        "NabVredUl", "NabVredIzl", "ProdVredUl", "ProdVredIzl"};
+    Sql::Vezivanja v;
+    v.reserve(8 + jos.size());
+    for (const char* ime : imena) v.push_back({QString::fromLatin1(ime), d(p, ime)});
+    v.append(std::move(jos));
+    return v;
+}
 
 }  // namespace
 
 void registrujProcedure() {
     reg("s_Stv_Lag_Vidi", [](PozivProcedure& p) {
-        QSqlQuery& q = izvrsiPripremljen(p.db(), kVidi, {p.pInt(s("SlgId"))});
-        p.vratiSkup(procitaj(q, kVidi));
+        p.vratiSkup(p.upit(kVidi, {{s("SlgId"), p.pInt(s("SlgId"))}}));
     });
     reg("s_Stv_Lag_Za_Knjizenje", [](PozivProcedure& p) {
         const int zlg = p.pInt(s("ZlgId"));
-        QSqlQuery& q = izvrsiPripremljen(p.db(), kZaKnjizenje, {zlg, zlg, p.pInt(s("RobId"))});
-        p.vratiSkup(procitaj(q, kZaKnjizenje));
+        p.vratiSkup(
+            p.upit(kZaKnjizenje,
+                   {{s("ZlgId"), zlg}, {s("ZlgId2"), zlg}, {s("RobId"), p.pInt(s("RobId"))}}));
     });
     reg("s_Stv_Lag_Dodaj", [](PozivProcedure& p) {
         // Through the data layer, which on SQLite inserts without RETURNING.
-        const QVariant id = p.skalar(kDodaj, {{s("ZlgId"), p.pInt(s("ZlgId"))},
-                                              {s("RobId"), p.pInt(s("RobId"))},
-                                              {s("KolUl"), d(p, "KolUl")},
-                                              {s("KolIzl"), d(p, "KolIzl")},
-                                              {s("ProsCen"), d(p, "ProsCen")},
-                                              {s("ProdCen"), d(p, "ProdCen")},
-                                              {s("NabVredUl"), d(p, "NabVredUl")},
-                                              {s("NabVredIzl"), d(p, "NabVredIzl")},
-                                              {s("ProdVredUl"), d(p, "ProdVredUl")},
-                                              {s("ProdVredIzl"), d(p, "ProdVredIzl")}});
+        const QVariant id = p.skalar(kDodaj, iznosi(p, {{s("ZlgId"), p.pInt(s("ZlgId"))},
+                                                        {s("RobId"), p.pInt(s("RobId"))}}));
         p.postaviIzlaz(id.isValid() ? QVariant(id.toInt()) : QVariant(-1));
     });
     // @Output: the Slg_Id when the row was written, -1 when there is no such row.
     reg("s_Stv_Lag_Izmeni", [](PozivProcedure& p) {
         const int id = p.pInt(s("SlgId"));
-        QSqlQuery& q = izvrsiPripremljen(
-            p.db(), kIzmeni,
-            {d(p, "KolUl"), d(p, "KolIzl"), d(p, "ProsCen"), d(p, "ProdCen"), d(p, "NabVredUl"),
-             d(p, "NabVredIzl"), d(p, "ProdVredUl"), d(p, "ProdVredIzl"), id});
-        p.postaviIzlaz(q.numRowsAffected() > 0 ? id : -1);
+        const int n = p.izvrsi(kIzmeni, iznosi(p, {{s("SlgId"), id}}));
+        p.postaviIzlaz(n > 0 ? id : -1);
     });
     reg("s_Stv_Lag_Izmeni_MinMax", [](PozivProcedure& p) {
         const int id = p.pInt(s("SlgId"));
-        QSqlQuery& q =
-            izvrsiPripremljen(p.db(), kIzmeniMinMax,
-                              {d(p, "Min"), d(p, "Maks"), d(p, "Opt"), p.pText(s("Oznaka")), id});
-        p.postaviIzlaz(q.numRowsAffected() > 0 ? id : -1);
+        const int n = p.izvrsi(kIzmeniMinMax, {{s("Min"), d(p, "Min")},
+                                               {s("Maks"), d(p, "Maks")},
+                                               {s("Opt"), d(p, "Opt")},
+                                               {s("Oznaka"), p.pText(s("Oznaka"))},
+                                               {s("SlgId"), id}});
+        p.postaviIzlaz(n > 0 ? id : -1);
     });
     // @Output: the number of rows deleted.
     reg("s_Stv_Lag_Brisi", [](PozivProcedure& p) {
@@ -129,37 +129,38 @@ void registrujProcedure() {
     });
     // @Output: 0 for no position, its Slg_Id for one, -1 for several.
     reg("s_Stv_Lag_Nadji", [](PozivProcedure& p) {
-        QSqlQuery& q = izvrsiPripremljen(p.db(), kNadji, {p.pInt(s("ZlgId")), p.pInt(s("RobId"))});
-        int id = 0;
-        if (q.next()) id = q.value(0).toInt();
-        if (q.next()) id = -1;
-        q.finish();
-        p.postaviIzlaz(id);
+        RecordSet rs =
+            p.upit(kNadji, {{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("RobId"), p.pInt(s("RobId"))}});
+        p.postaviIzlaz(rs.RecordCount() == 0   ? 0
+                       : rs.RecordCount() == 1 ? rs.value(0).toInt()
+                                               : -1);
     });
     reg("s_Stv_Lag_Po_Proseku_Dodaj", [](PozivProcedure& p) {
-        izvrsiPripremljen(p.db(), kPoProsekuDodaj,
-                          {p.pInt(s("SlgId")), p.pText(s("Dok")), p.pInt(s("Ident")),
-                           d(p, "Kolicina"), d(p, "Vrednost")});
+        p.izvrsi(kPoProsekuDodaj, {{s("SlgId"), p.pInt(s("SlgId"))},
+                                   {s("Dok"), p.pText(s("Dok"))},
+                                   {s("Ident"), p.pInt(s("Ident"))},
+                                   {s("Kolicina"), d(p, "Kolicina")},
+                                   {s("Vrednost"), d(p, "Vrednost")}});
     });
     // @Output: the value of the document's first row of that quantity (the row is taken
     // away); Null when there is none.
     reg("s_Stv_Lag_Po_Proseku_Uzmi", [](PozivProcedure& p) {
-        QSqlQuery& q = izvrsiPripremljen(
-            p.db(), kPoProsekuLista, {p.pInt(s("SlgId")), p.pText(s("Dok")), p.pInt(s("Ident"))});
+        RecordSet rs = p.upit(kPoProsekuLista, {{s("SlgId"), p.pInt(s("SlgId"))},
+                                                {s("Dok"), p.pText(s("Dok"))},
+                                                {s("Ident"), p.pInt(s("Ident"))}});
         const double kolicina = p.pDouble(s("Kolicina"));
         QVariant id, vrednost;
-        while (!id.isValid() && q.next())
-            if (std::fabs(q.value(1).toDouble() - kolicina) < 5e-7) {
-                id = q.value(0);
-                vrednost = q.value(2).toDouble();
+        for (; !id.isValid() && !rs.Eof(); rs.MoveNext())
+            if (std::fabs(rs.value(1).toDouble() - kolicina) < 5e-7) {
+                id = rs.value(0);
+                vrednost = rs.value(2).toDouble();
             }
-        q.finish();
-        if (id.isValid()) izvrsiPripremljen(p.db(), kPoProsekuBrisi, {id});
+        if (id.isValid()) p.izvrsi(kPoProsekuBrisi, {{s("Id"), id}});
         p.postaviIzlaz(vrednost);
     });
     reg("s_Stv_Lag_Stanje", [](PozivProcedure& p) {
-        QSqlQuery& q = izvrsiPripremljen(p.db(), kStanje, {p.pInt(s("ZlgId")), p.pInt(s("RobId"))});
-        p.vratiSkup(procitaj(q, kStanje));
+        p.vratiSkup(
+            p.upit(kStanje, {{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("RobId"), p.pInt(s("RobId"))}}));
     });
 }
 
