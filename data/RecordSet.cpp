@@ -11,13 +11,47 @@ namespace zorel {
 
 namespace detail {
 // The rows and fields that a set and its clones and copies share.
-struct RsPodaci {
+struct PoljaSkupa {
     QVector<PoljeDefinicija> polja;
     QHash<QString, int> poImenu;  // as defined: most lookups hit without lower-casing
     // Lower-case, built on the first look-up that misses poImenu: most sets are read only by
-    // the names they were defined with.
+    // the names they were defined with. Built at once for fields that sets share.
     mutable QHash<QString, int> poMalomImenu;
     mutable bool maloIzgradjeno = false;
+
+    void dodaj(const PoljeDefinicija& polje) {
+        const int i = int(polja.size());
+        polja.push_back(polje);
+        // A repeated name (two columns of one name in a query) finds the first.
+        if (!poImenu.contains(polje.ime)) poImenu.insert(polje.ime, i);
+        if (maloIzgradjeno) dodajMalo(polje.ime, i);
+    }
+    void dodajMalo(const QString& ime, int i) const {
+        const QString malo = ime.toLower();
+        if (!poMalomImenu.contains(malo)) poMalomImenu.insert(malo, i);
+    }
+    void izgradiMalo() const {
+        if (maloIzgradjeno || polja.isEmpty()) return;
+        for (int i = 0; i < int(polja.size()); ++i) dodajMalo(polja[i].ime, i);
+        maloIzgradjeno = true;
+    }
+};
+
+namespace {
+const std::shared_ptr<const PoljaSkupa>& bezPolja() {
+    static const std::shared_ptr<const PoljaSkupa> p = std::make_shared<PoljaSkupa>();
+    return p;
+}
+}  // namespace
+
+struct RsPodaci {
+    std::shared_ptr<const PoljaSkupa> p = bezPolja();
+    const QVector<PoljeDefinicija>& polja() const { return p->polja; }
+    // The fields for a change: copied first when other sets share them.
+    PoljaSkupa& zaIzmenu() {
+        if (p.use_count() > 1) p = std::make_shared<PoljaSkupa>(*p);
+        return const_cast<PoljaSkupa&>(*p);
+    }
     std::vector<QVector<QVariant>> redovi;
     std::vector<unsigned char> obrisan;
     quint64 brisanja = 0;  // bumped on every Delete, so each view knows to recount
@@ -113,6 +147,22 @@ RecordSet RecordSet::napravi(const QVector<PoljeDefinicija>& polja) {
     return rs;
 }
 
+std::shared_ptr<const detail::PoljaSkupa> RecordSet::poljaZaSkupove(
+    const QVector<PoljeDefinicija>& polja) {
+    auto p = std::make_shared<detail::PoljaSkupa>();
+    for (const PoljeDefinicija& d : polja) p->dodaj(d);
+    p->izgradiMalo();  // shared fields are never written
+    return p;
+}
+
+RecordSet RecordSet::naPoljima(std::shared_ptr<const detail::PoljaSkupa> polja) {
+    RecordSet rs;
+    rs.d_ = std::make_shared<detail::RsPodaci>();
+    rs.v_ = std::make_unique<Pogled>();
+    if (polja) rs.d_->p = std::move(polja);
+    return rs;
+}
+
 bool RecordSet::IsOpen() const { return d_ != nullptr; }
 
 // As ADO: a pending change must be updated or cancelled first.
@@ -125,7 +175,7 @@ void RecordSet::Close() {
 
 // ---- Fields
 
-int RecordSet::FieldCount() const { return d_ ? int(d_->polja.size()) : 0; }
+int RecordSet::FieldCount() const { return d_ ? int(d_->polja().size()) : 0; }
 
 Polje RecordSet::Fields(const QString& ime) {
     const int i = indeksPolja(ime);
@@ -140,26 +190,21 @@ Polje RecordSet::Fields(int i) {
 
 int RecordSet::indeksPolja(const QString& ime) const {
     if (!d_) return -1;
-    auto it = d_->poImenu.constFind(ime);
-    if (it != d_->poImenu.constEnd()) return it.value();
-    if (!d_->maloIzgradjeno) {
-        for (int i = 0; i < int(d_->polja.size()); ++i) {
-            const QString malo = d_->polja[i].ime.toLower();
-            if (!d_->poMalomImenu.contains(malo)) d_->poMalomImenu.insert(malo, i);
-        }
-        d_->maloIzgradjeno = true;
-    }
-    it = d_->poMalomImenu.constFind(ime.toLower());
-    return it != d_->poMalomImenu.constEnd() ? it.value() : -1;
+    const detail::PoljaSkupa& p = *d_->p;
+    auto it = p.poImenu.constFind(ime);
+    if (it != p.poImenu.constEnd()) return it.value();
+    p.izgradiMalo();
+    it = p.poMalomImenu.constFind(ime.toLower());
+    return it != p.poMalomImenu.constEnd() ? it.value() : -1;
 }
 
 const PoljeDefinicija& RecordSet::definicija(int i) const {
     if (i < 0 || i >= FieldCount()) detail::nemaPoljaRs();
-    return d_->polja[i];
+    return d_->polja()[i];
 }
 
 QVector<PoljeDefinicija> RecordSet::definicije() const {
-    return d_ ? d_->polja : QVector<PoljeDefinicija>();
+    return d_ ? d_->polja() : QVector<PoljeDefinicija>();
 }
 
 QVariant RecordSet::value(int i) const {
@@ -320,7 +365,7 @@ void RecordSet::setFilter(const QString& filter) {
     if (!filter.trimmed().isEmpty())
         f = std::make_shared<const detail::RsFilter>(detail::RsFilter::parsiraj(
             filter, [this](const QString& ime) { return indeksPolja(ime); },
-            [this](int i) { return d_->polja[i].tip == AdoTip::adBoolean; }));
+            [this](int i) { return d_->polja()[i].tip == AdoTip::adBoolean; }));
     Update();
     v_->filterTekst = filter;
     v_->filter = std::move(f);
@@ -345,7 +390,7 @@ bool RecordSet::Find(const QString& kriterijum, int preskoci, bool napred) {
     if (!d_) zatvoren();
     const detail::RsFilter f = detail::RsFilter::parsiraj(
         kriterijum, [this](const QString& ime) { return indeksPolja(ime); },
-        [this](int i) { return d_->polja[i].tip == AdoTip::adBoolean; });
+        [this](int i) { return d_->polja()[i].tip == AdoTip::adBoolean; });
     if (!f.jednoPoredjenje()) detail::losArgumentRs();
     Update();
     Pogled& p = *v_;
@@ -426,7 +471,7 @@ void RecordSet::Update() {
         const QVector<QVariant> stari =
             nov ? QVector<QVariant>(FieldCount()) : d_->redovi[p.redovi[p.poz]];
         const QVariant kljuc =
-            detail::upisiRed(*d_->veza, d_->polja, stari, novi, p.izmenjeno, nov);
+            detail::upisiRed(*d_->veza, d_->polja(), stari, novi, p.izmenjeno, nov);
         const int k = indeksPolja(d_->veza->kljuc);
         if (nov && k >= 0) novi[k] = bezTipskogNulla(kljuc);
     }
@@ -493,19 +538,12 @@ void RecordSet::dodajPolje(const PoljeDefinicija& polje) {
         v_ = std::make_unique<Pogled>();
     }
     if (!d_->redovi.empty()) nijeDozvoljeno();
-    const int i = int(d_->polja.size());
-    d_->polja.push_back(polje);
-    // A repeated name (two columns of one name in a query) finds the first.
-    if (!d_->poImenu.contains(polje.ime)) d_->poImenu.insert(polje.ime, i);
-    if (d_->maloIzgradjeno) {
-        const QString malo = polje.ime.toLower();
-        if (!d_->poMalomImenu.contains(malo)) d_->poMalomImenu.insert(malo, i);
-    }
+    d_->zaIzmenu().dodaj(polje);
 }
 
 void RecordSet::dodajRed(QVector<QVariant> red, bool bezNull) {
     if (!d_) zatvoren();
-    if (red.size() != d_->polja.size()) nijeDozvoljeno();
+    if (red.size() != d_->polja().size()) nijeDozvoljeno();
     // Typed nulls (as QSqlQuery gives them) become plain Null; no detach when there are none.
     if (!bezNull)
         for (qsizetype i = 0; i < red.size(); ++i)

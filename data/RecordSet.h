@@ -60,6 +60,9 @@ struct VezaZaIzmenu {
 
 class RecordSet;
 namespace detail {
+// The fields of a set with their look-up by name. The sets one statement reads share one; a
+// set that adds a field to a shared one copies it first.
+struct PoljaSkupa;
 struct RsPodaci;
 // Write-back of a bound set, done by the data layer (Sql.cpp). A new row returns its key;
 // a change writes only the fields marked changed, by the key's old value. Failures: Greska.
@@ -102,6 +105,11 @@ class RecordSet {
 
     // An open, empty set with these fields (for sets built in code).
     static RecordSet napravi(const QVector<PoljeDefinicija>& polja);
+    // Fields built once for many sets (the data layer's reads of one statement), and a set on
+    // them.
+    static std::shared_ptr<const detail::PoljaSkupa> poljaZaSkupove(
+        const QVector<PoljeDefinicija>& polja);
+    static RecordSet naPoljima(std::shared_ptr<const detail::PoljaSkupa> polja);
 
     bool IsOpen() const;
     explicit operator bool() const { return IsOpen(); }

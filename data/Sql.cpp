@@ -213,9 +213,30 @@ namespace {
 // key, so no placeholder keeps a value of an earlier run. They are dropped with the catalogue
 // (after DDL and when modBaza closes a connection) and when the connection's driver is no longer
 // the one they were prepared on.
+
+// One kept statement: the names it binds, in the order a call gives them, and on SQLite the
+// placeholder each name binds (worked out on its first run; empty when the library cannot run
+// it, so the driver does).
+// The columns a statement reads, once typed, and (when every column has its type) the fields
+// its sets share.
+struct OpisKolona {
+    bool postoji = false;
+    std::vector<Kolona> kolone;
+    bool netipizovanih = false;
+    std::shared_ptr<const detail::PoljaSkupa> polja;
+};
+
+struct Iskaz {
+    std::shared_ptr<QSqlQuery> q;
+    QStringList imena;
+    std::vector<int> mesta;
+    bool mestaOdredjena = false;
+    OpisKolona opis;  // of the columns SQLite reads through the library
+};
 struct Iskazi {
     QPointer<QSqlDriver> drajver;
-    QHash<QString, std::shared_ptr<QSqlQuery>> upiti;
+    QHash<QString, std::vector<std::shared_ptr<Iskaz>>> poTekstu;
+    int broj = 0;
 };
 constexpr int kNajviseIskaza = 200;
 
@@ -224,40 +245,47 @@ QHash<QString, Iskazi>& iskazi() {
     return k;
 }
 
-QString kljucIskaza(const QString& sql, const Vezivanja& v) {
-    QString k = sql;
-    for (const Vez& b : v) {
-        k += QLatin1Char('\x1f');
-        k += b.ime;
-    }
-    return k;
+bool istaImena(const QStringList& imena, const Vezivanja& v) {
+    if (imena.size() != v.size()) return false;
+    for (int i = 0; i < v.size(); ++i)
+        if (imena[i] != v[i].ime) return false;
+    return true;
 }
 
 // The kept statement for the text and names on db, prepared on first use; Greska when it does
 // not prepare.
-std::shared_ptr<QSqlQuery> pripremljen(const QSqlDatabase& db, const QString& sql,
-                                       const Vezivanja& v) {
+std::shared_ptr<Iskaz> pripremljen(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
     QSqlDriver* d = db.driver();
     Iskazi& k = iskazi()[db.connectionName()];
     if (k.drajver != d) {
-        k.upiti.clear();
+        k.poTekstu.clear();
+        k.broj = 0;
         k.drajver = d;
     }
     const bool pg = d && d->dbmsType() == QSqlDriver::PostgreSQL;
-    const QString kljuc = kljucIskaza(sql, v);
-    auto it = k.upiti.find(kljuc);
-    if (it != k.upiti.end()) {
+    std::vector<std::shared_ptr<Iskaz>>& uz = k.poTekstu[sql];
+    for (auto it = uz.begin(); it != uz.end(); ++it) {
+        if (!istaImena((*it)->imena, v)) continue;
         // SQLite finalizes the statements of a connection that closes.
-        if (pg || sqliteIskaz(**it)) return *it;
-        k.upiti.erase(it);
+        if (pg || sqliteIskaz(*(*it)->q)) return *it;
+        uz.erase(it);
+        --k.broj;
+        break;
     }
     auto q = std::make_shared<QSqlQuery>(db);
     q->setForwardOnly(true);
     if (pg) q->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     if (!q->prepare(sql)) throw greskaBaze(q->lastError());
-    if (k.upiti.size() >= kNajviseIskaza) k.upiti.clear();
-    k.upiti.insert(kljuc, q);
-    return q;
+    if (k.broj >= kNajviseIskaza) {
+        k.poTekstu.clear();
+        k.broj = 0;
+    }
+    auto iskaz = std::make_shared<Iskaz>();
+    iskaz->q = std::move(q);
+    for (const Vez& b : v) iskaz->imena << b.ime;
+    k.poTekstu[sql].push_back(iskaz);
+    ++k.broj;
+    return iskaz;
 }
 
 // SQLite runs a kept statement through the library itself: on every run Qt's driver
@@ -267,26 +295,34 @@ std::shared_ptr<QSqlQuery> pripremljen(const QSqlDatabase& db, const QString& sq
 // driver finalizes it when the connection closes.
 class SqliteKorak {
   public:
-    // False when a name is not the statement's or a placeholder stays unbound: Qt's run then
-    // reports it as it always has.
-    static bool vezi(sqlite3_stmt* st, const Vezivanja& v) {
+    // The placeholder of each name, in order; empty when a name is not the statement's or a
+    // placeholder would stay unbound: the driver then runs it and reports that as it always has.
+    static std::vector<int> mesta(sqlite3_stmt* st, const QStringList& imena) {
+        std::vector<int> r;
+        std::vector<bool> vezan(size_t(sqlite3_bind_parameter_count(st)) + 1, false);
+        int vezanih = 0;
+        for (const QString& ime : imena) {
+            const QByteArray u =
+                (ime.startsWith(QLatin1Char(':')) ? ime : QLatin1Char(':') + ime).toUtf8();
+            const int i = sqlite3_bind_parameter_index(st, u.constData());
+            if (i <= 0) return {};
+            if (!vezan[size_t(i)]) ++vezanih;
+            vezan[size_t(i)] = true;
+            r.push_back(i);
+        }
+        if (vezanih != int(vezan.size()) - 1 || r.empty()) return {};
+        return r;
+    }
+
+    static bool vezi(sqlite3_stmt* st, const std::vector<int>& mesta, const Vezivanja& v) {
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
-        const int n = sqlite3_bind_parameter_count(st);
-        int vezanih = 0;
-        quint64 vezani = 0;  // which of the first 64 placeholders are bound
-        for (const Vez& b : v) {
-            const QByteArray ime =
-                (b.ime.startsWith(QLatin1Char(':')) ? b.ime : QLatin1Char(':') + b.ime).toUtf8();
-            const int i = sqlite3_bind_parameter_index(st, ime.constData());
-            if (i <= 0 || i > 64) return false;
-            if (!(vezani & (quint64(1) << (i - 1)))) ++vezanih;
-            vezani |= quint64(1) << (i - 1);
-            if (veziJednu(st, i, Dijalekt::zaVezivanje(Dijalekt::Motor::SQLite, b.vrednost)) !=
+        for (int k = 0; k < v.size(); ++k)
+            if (veziJednu(st, mesta[size_t(k)],
+                          Dijalekt::zaVezivanje(Dijalekt::Motor::SQLite, v[k].vrednost)) !=
                 SQLITE_OK)
                 return false;
-        }
-        return vezanih == n;
+        return true;
     }
 
     static QVariant vrednost(sqlite3_stmt* st, int i) {
@@ -369,12 +405,16 @@ class SqliteKorak {
 class Pripremljen {
   public:
     Pripremljen(const QSqlDatabase& db, const QString& sql, const Vezivanja& v)
-        : q_(pripremljen(db, sql, v)) {
+        : iskaz_(pripremljen(db, sql, v)), q_(iskaz_->q) {
         const auto motor = q_->driver() && q_->driver()->dbmsType() == QSqlDriver::PostgreSQL
                                ? Dijalekt::Motor::PostgreSQL
                                : Dijalekt::Motor::SQLite;
         if (motor == Dijalekt::Motor::SQLite) st_ = sqliteIskaz(*q_);
-        if (st_ && SqliteKorak::vezi(st_, v)) {
+        if (st_ && !iskaz_->mestaOdredjena) {
+            iskaz_->mesta = SqliteKorak::mesta(st_, iskaz_->imena);
+            iskaz_->mestaOdredjena = true;
+        }
+        if (st_ && !iskaz_->mesta.empty() && SqliteKorak::vezi(st_, iskaz_->mesta, v)) {
             veza_ = sqlite3_db_handle(st_);
             korak_ = sqlite3_step(st_);
             if (korak_ != SQLITE_ROW && korak_ != SQLITE_DONE) {
@@ -407,6 +447,7 @@ class Pripremljen {
 
     // Run through the library (SQLite) rather than through the driver.
     sqlite3_stmt* sqlite() const { return st_; }
+    OpisKolona& opis() { return iskaz_->opis; }
     QSqlQuery& q() { return *q_; }
     int promenjeno() const { return st_ ? promenjeno_ : q_->numRowsAffected(); }
     // The next row, as QSqlQuery::next.
@@ -428,6 +469,7 @@ class Pripremljen {
     QVariant vrednost(int i) { return st_ ? SqliteKorak::vrednost(st_, i) : q_->value(i); }
 
   private:
+    std::shared_ptr<Iskaz> iskaz_;
     std::shared_ptr<QSqlQuery> q_;
     sqlite3_stmt* st_ = nullptr;
     sqlite3* veza_ = nullptr;
@@ -439,8 +481,8 @@ class Pripremljen {
 // The columns a statement's text reads, once typed: the same text reads the same columns with
 // the same types, so a statement run once per posted line describes them once. Columns without
 // a declared type are kept untyped and typed from each read's values.
-QHash<QString, std::vector<Kolona>>& opisiKolona() {
-    static QHash<QString, std::vector<Kolona>> k;
+QHash<QString, OpisKolona>& opisiKolona() {
+    static QHash<QString, OpisKolona> k;
     return k;
 }
 
@@ -489,25 +531,18 @@ struct IzvorSqlite {
     QVariant vrednost(int i) const { return SqliteKorak::vrednost(st, i); }
 };
 
+// Types the columns of a result from what the source says of them.
 template <typename Izvor>
-RecordSet citajSkup(Izvor& iz, const QString& sql, const ObradaReda& obradi) {
+OpisKolona opisi(const Izvor& iz, const QString& sql) {
     const int n = iz.kolona();
-    const bool pg = iz.pg;
-
-    // Per connection and text; the names are checked against the result's, so a connection's
-    // address used again by another connection never lends its description.
-    const QString kljucOpisa = QString::number(quintptr(iz.kljuc()), 16) + QLatin1Char('\x1f') +
-                               QString::number(n) + QLatin1Char('\x1f') + sql;
-    const auto opis = opisiKolona().constFind(kljucOpisa);
-    bool opisan = opis != opisiKolona().constEnd();
-    for (int i = 0; opisan && i < n; ++i) opisan = iz.isto((*opis)[size_t(i)], i);
-    std::vector<Kolona> kolone = opisan ? *opis : std::vector<Kolona>(n);
-    bool netipizovanih = false;
+    OpisKolona o;
+    o.postoji = true;
+    o.kolone.resize(size_t(n));
     QStringList aliasi;
-    if (pg && !opisan) aliasi = Imena::aliasi(sql);
-    for (int i = 0; i < n && !opisan; ++i) {
+    if (iz.pg) aliasi = Imena::aliasi(sql);
+    for (int i = 0; i < n; ++i) {
         QString ime = iz.ime(i);
-        if (pg) {
+        if (iz.pg) {
             bool nadjen = false;
             for (const QString& a : aliasi)
                 if (a.compare(ime, Qt::CaseInsensitive) == 0) {
@@ -517,43 +552,89 @@ RecordSet citajSkup(Izvor& iz, const QString& sql, const ObradaReda& obradi) {
                 }
             if (!nadjen) ime = Imena::kanonsko(ime);
         }
-        kolone[i] = iz.opis(i, ime);
+        Kolona& k = o.kolone[size_t(i)];
+        k = iz.opis(i, ime);
         if (Imena::jeLogicko(ime)) {  // -1 / 0 as an integer, typed as a truth value
-            kolone[i].def = kolona(ime, Vrsta::Logicki).def;
-            kolone[i].pretvori = Pretvori::UInt;
+            k.def = kolona(ime, Vrsta::Logicki).def;
+            k.pretvori = Pretvori::UInt;
         }
+        // Untyped columns stay untyped in the kept description; each read types them from its
+        // values.
+        if (k.def.tip == AdoTip::adEmpty) o.netipizovanih = true;
     }
-    // Untyped columns stay untyped in the kept description; each read types them from its values.
-    for (const Kolona& k : kolone)
-        if (k.def.tip == AdoTip::adEmpty) netipizovanih = true;
-    if (!opisan && !sql.isEmpty()) {
-        if (opisiKolona().size() >= 2000) opisiKolona().clear();
-        opisiKolona().insert(kljucOpisa, kolone);
+    if (!o.netipizovanih) {
+        QVector<PoljeDefinicija> polja;
+        for (const Kolona& k : o.kolone) polja.push_back(k.def);
+        o.polja = RecordSet::poljaZaSkupove(polja);
     }
+    return o;
+}
+
+template <typename Izvor>
+bool opisuje(const OpisKolona& o, const Izvor& iz) {
+    if (!o.postoji || int(o.kolone.size()) != iz.kolona()) return false;
+    for (int i = 0; i < int(o.kolone.size()); ++i)
+        if (!iz.isto(o.kolone[size_t(i)], i)) return false;
+    return true;
+}
+
+// The rows of a result. `kept` is the statement's own description when it has one; otherwise
+// descriptions are kept per connection and text, checked against the result's names, so a
+// connection's address used again by another connection never lends its description.
+template <typename Izvor>
+RecordSet citajSkup(Izvor& iz, const QString& sql, const ObradaReda& obradi,
+                    OpisKolona* kept = nullptr) {
+    const int n = iz.kolona();
+    const OpisKolona* opis = nullptr;
+    OpisKolona nov;
+    if (kept) {
+        if (!opisuje(*kept, iz)) *kept = opisi(iz, sql);
+        opis = kept;
+    } else {
+        const QString kljucOpisa = QString::number(quintptr(iz.kljuc()), 16) + QLatin1Char('\x1f') +
+                                   QString::number(n) + QLatin1Char('\x1f') + sql;
+        const auto it = opisiKolona().constFind(kljucOpisa);
+        // A copy: a row's handling may run statements that change the kept descriptions.
+        if (it != opisiKolona().constEnd() && opisuje(*it, iz)) {
+            nov = *it;
+        } else {
+            nov = opisi(iz, sql);
+            if (!sql.isEmpty()) {
+                if (opisiKolona().size() >= 2000) opisiKolona().clear();
+                opisiKolona().insert(kljucOpisa, nov);
+            }
+        }
+        opis = &nov;
+    }
+    // Untyped columns are typed from this read's values, on a copy.
+    std::vector<Kolona> tipovi;
+    if (opis->netipizovanih) tipovi = opis->kolone;
+    const std::vector<Kolona>& kolone = opis->netipizovanih ? tipovi : opis->kolone;
 
     std::vector<QVector<QVariant>> redovi;
-    std::vector<PoslednjiDatum> kes(n);
-    std::vector<Pretvori> pretvori(n);
-    for (int i = 0; i < n; ++i) pretvori[i] = kolone[i].pretvori;
+    std::vector<PoslednjiDatum> kes(static_cast<size_t>(n));
+    std::vector<Pretvori> pretvori(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) pretvori[size_t(i)] = kolone[size_t(i)].pretvori;
     while (iz.sledeci()) {
         QVector<QVariant> red(n);
         for (int i = 0; i < n; ++i) {
             QVariant v = iz.vrednost(i);
             if (v.isNull()) continue;
-            if (netipizovanih && kolone[i].def.tip == AdoTip::adEmpty) odrediTip(kolone[i], v);
-            red[i] = pretvori[i] == Pretvori::Nista ? std::move(v)
-                                                    : normalizuj(std::move(v), pretvori[i], kes[i]);
+            if (opis->netipizovanih && tipovi[size_t(i)].def.tip == AdoTip::adEmpty)
+                odrediTip(tipovi[size_t(i)], v);
+            red[i] = pretvori[size_t(i)] == Pretvori::Nista
+                         ? std::move(v)
+                         : normalizuj(std::move(v), pretvori[size_t(i)], kes[size_t(i)]);
         }
         if (obradi) obradi(red);
         redovi.push_back(std::move(red));
     }
 
-    RecordSet rs = RecordSet::napravi({});
-    for (auto& k : kolone) {
-        if (k.def.tip == AdoTip::adEmpty)
-            k.def = kolona(k.def.ime, Vrsta::Tekst).def;  // only Nulls
-        rs.dodajPolje(k.def);
-    }
+    RecordSet rs = opis->polja ? RecordSet::naPoljima(opis->polja) : RecordSet::napravi({});
+    if (!opis->polja)
+        for (const Kolona& k : kolone)
+            rs.dodajPolje(k.def.tip == AdoTip::adEmpty ? kolona(k.def.ime, Vrsta::Tekst).def
+                                                       : k.def);  // only Nulls
     rs.rezervisi(int(redovi.size()));
     for (auto& r : redovi) rs.dodajRed(std::move(r), true);
     rs.zavrsiUcitavanje();
@@ -563,7 +644,7 @@ RecordSet citajSkup(Izvor& iz, const QString& sql, const ObradaReda& obradi) {
 RecordSet uSkup(Pripremljen& p, const QString& sql, const ObradaReda& obradi) {
     if (p.sqlite()) {
         IzvorSqlite iz{p, p.sqlite()};
-        return citajSkup(iz, sql, obradi);
+        return citajSkup(iz, sql, obradi, &p.opis());
     }
     IzvorQt iz(p.q());
     return citajSkup(iz, sql, obradi);
