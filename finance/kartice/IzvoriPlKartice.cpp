@@ -206,6 +206,38 @@ QStringList pogledi(Porodica p) {
     return r;
 }
 
+QString osnova() { return QLatin1String(kOsnova); }
+
+const std::vector<VrstaVeze>& vrsteVeza() {
+    static const std::vector<VrstaVeze> v = {
+        {"Izvod", "Siz_Id", false, true},  {"BLG", "Sblg_Id", true, true},
+        {"UR", "Zur_Id", false, false},    {"PIS", "Pis_Id", false, false},
+        {"IR", "Zir_Id", false, false},    {"UP", "Zupr_Id", false, false},
+        {"IP", "Zipr_Id", false, false},   {"AUR", "Zua_Id", false, false},
+        {"AIR", "Zia_Id", false, false},   {"KRE", "Kre_Id", false, false},
+        {"RATA", "Rata_Id", false, false}, {"KAM", "Zok_Id", false, false},
+    };
+    return v;
+}
+
+const VrstaVeze* vrstaVeze(const QString& opis) {
+    for (const VrstaVeze& v : vrsteVeza())
+        if (v.pocetak ? opis.startsWith(QLatin1String(v.opis)) : opis == QLatin1String(v.opis))
+            return &v;
+    return nullptr;
+}
+
+QString kljucVrste(const QString& o) {
+    QString r = s("CASE");
+    for (const VrstaVeze& v : vrsteVeza())
+        if (v.pocetak)
+            r += QStringLiteral(" WHEN SUBSTR(%1, 1, %2) = '%3' THEN '%3'")
+                     .arg(o)
+                     .arg(qstrlen(v.opis))
+                     .arg(QLatin1String(v.opis));
+    return r + s(" ELSE ") + o + s(" END");
+}
+
 void obnovi(const QSqlDatabase& db) {
     const auto m = Dijalekt::motor(db);
     const QString privremena = m == Dijalekt::Motor::PostgreSQL ? s("pg_temp.") : s("temp.");

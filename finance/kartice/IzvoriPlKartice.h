@@ -20,6 +20,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace zorel::IzvoriPlKartice {
 
@@ -42,6 +43,10 @@ QStringList imena();
 // The columns every source delivers.
 const QStringList& kolone();
 
+// The view under the families: every source's lines with the columns of kolone(), Strana (1 the
+// customer card, 2 the supplier card) and Pred (1 on pre-invoices).
+QString osnova();
+
 // The suffix of a card view, from the fixed list above; empty for the plain view. A kind that
 // the family has no view for gives the plain view.
 enum class Porodica { PlDinarska, FlDinarska, PlDevizna, FlDevizna };
@@ -51,6 +56,21 @@ QStringList pogledi(Porodica p);
 
 // "amount AS duguje, 0 AS potrazuje", or the amount in the credit column: a source's two sides.
 QString strane(const QString& iznos, bool potrazuje, const char* duguje, const char* kolona);
+
+// The card lines that payment links touch, by kind: the money lines (a statement line, a cash
+// line) and the documents a link closes, each with its column in Uplate. A kind is matched on
+// the line's Opis: the whole text, or its beginning (the cash lines' "BLG...").
+struct VrstaVeze {
+    const char* opis;
+    const char* kolona;
+    bool pocetak;
+    bool novac;
+};
+const std::vector<VrstaVeze>& vrsteVeza();
+// The kind of a card line's Opis; nullptr when links never touch it.
+const VrstaVeze* vrstaVeze(const QString& opis);
+// The kind's key as SQL over an Opis column: 'Izvod', 'BLG', 'IR' ..., else Opis itself.
+QString kljucVrste(const QString& opisKolona);
 
 // Drops and makes the card views of this connection from the registries as they stand.
 void obnovi(const QSqlDatabase& db);

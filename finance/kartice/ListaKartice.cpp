@@ -1,10 +1,10 @@
 #include "finance/kartice/ListaKartice.h"
 
 #include "data/Poruke.h"
+#include "finance/kartice/IzvoriPlKartice.h"
 #include "finance/uplate/clsUplate.h"
-#include "masterdata/valute/clsKurs.h"
 
-#include <optional>
+#include <QHash>
 
 namespace zorel::ListaKartice {
 namespace {
@@ -56,18 +56,17 @@ QString napomenaDokumenta(const Dokument (&d)[N], const RecordSet& v) {
     return r;
 }
 
-// The document kinds whose links are listed by the document, with their place in the list.
-std::optional<RacuniUplate> racun(const QString& opis, int id) {
-    RacuniUplate r;
-    int* const mesta[] = {&r.zurId, &r.pisId, &r.zirId, &r.zuprId, &r.ziprId,
-                          &r.zuaId, &r.ziaId, &r.kreId, &r.rataId, &r.zokId};
-    const char* const vrste[] = {"UR", "PIS", "IR", "UP", "IP", "AUR", "AIR", "KRE", "RATA", "KAM"};
-    for (size_t i = 0; i < std::size(vrste); ++i)
-        if (opis == QLatin1String(vrste[i])) {
-            *mesta[i] = id;
-            return r;
+// The card's links by the line they stand under: (kind, id) to the rows of `veze`, in order.
+using Kljuc = std::pair<QString, int>;
+QHash<Kljuc, QVector<int>> poLinijama(RecordSet& veze) {
+    QHash<Kljuc, QVector<int>> r;
+    if (!veze.IsOpen()) return r;
+    for (veze.MoveFirst(); !veze.Eof(); veze.MoveNext())
+        for (const IzvoriPlKartice::VrstaVeze& v : IzvoriPlKartice::vrsteVeza()) {
+            const int id = polje(veze, v.kolona).toInt();
+            if (id > 0) r[{QLatin1String(v.opis), id}].append(veze.bookmark());
         }
-    return std::nullopt;
+    return r;
 }
 
 QVariant iliPrazno(double v) { return v == 0 ? QVariant() : QVariant(v); }
@@ -97,6 +96,19 @@ QString NapomenaUplate(const QString& opis, const RecordSet& veza) {
            datum(veza, "Zblg_Datum");
 }
 
+clsKurs::KurseviDana KurseviLinija(const QString& oznaka, RecordSet linije) {
+    QDateTime od, doDana;
+    if (linije.IsOpen())
+        for (linije.MoveFirst(); !linije.Eof(); linije.MoveNext()) {
+            const QDateTime d = linije.value(s("Datum")).toDateTime();
+            if (!d.isValid()) continue;
+            if (!od.isValid() || d < od) od = d;
+            if (!doDana.isValid() || d > doDana) doDana = d;
+        }
+    if (!od.isValid()) return {};
+    return clsKurs().DajKursevePoOznaci(oznaka, od, doDana);
+}
+
 RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
     RecordSet z = praznaLista();
     if (p.plId <= 0 && p.flId <= 0) {
@@ -109,14 +121,19 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
     RecordSet& rs = k.rsLista;
     const bool pravno = p.flId < 1;
     const bool uValuti = p.valId > 0 && p.standardna;
-    clsKurs kurs;
+    // The day rates and the links, each in one read.
+    const clsKurs::KurseviDana kursevi =
+        uValuti ? KurseviLinija(p.valOznaka, rs) : clsKurs::KurseviDana();
     clsUplate uplate;
+    if (!p.standardna) uplate.IzlistajPoKartici(p.plId, p.flId);
+    RecordSet& v = uplate.rsLista;
+    const QHash<Kljuc, QVector<int>> veze = poLinijama(v);
     double stanje = 0;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
         double delilac = 1;
         const QDateTime dan = rs.value(s("Datum")).toDateTime();
         if (uValuti) {
-            delilac = kurs.DajKursPoOznaci(p.valOznaka, dan);
+            delilac = kursevi.kurs(dan);
             if (delilac == 0) {
                 Poruke::PrikaziPoruku(2, 2, s("Kartica"),
                                       s("Nemate kurs na dan: ") + dan.toString(s("dd.MM.yyyy")));
@@ -145,21 +162,15 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
                     rs.value(s("Red_Br")), rs.value(s("Br_Dok")), rs.value(s("Lager")), duguje,
                     potrazuje, stanje, QVariant(), rs.value(s("Napomena")), id});
         if (p.standardna) continue;
-        if (opis == QLatin1String("Izvod"))
-            uplate.IzlistajPoIzvodu(id);
-        else if (opis.startsWith(QLatin1String("BLG")))
-            uplate.IzlistajPoBlagajni(id);
-        else if (const auto r = racun(opis, id))
-            uplate.IzlistajPoRacunu(*r);
-        else
-            continue;
-        RecordSet& v = uplate.rsLista;
-        if (!v.IsOpen()) continue;
-        for (v.MoveFirst(); !v.Eof(); v.MoveNext())
+        const IzvoriPlKartice::VrstaVeze* vrsta = IzvoriPlKartice::vrstaVeze(opis);
+        if (!vrsta) continue;
+        for (const int b : veze.value({QLatin1String(vrsta->opis), id})) {
+            v.setBookmark(b);
             z.dodajRed({QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
                         QVariant(), QVariant(), QVariant(), QVariant(),
                         iliPrazno(broj(v, "Upl_Duguje") + broj(v, "Upl_Potrazuje")),
                         NapomenaUplate(opis, v), 0});
+        }
     }
     z.zavrsiUcitavanje();
     return z;
