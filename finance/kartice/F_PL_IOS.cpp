@@ -65,7 +65,8 @@ F_PL_IOS::F_PL_IOS(QWidget* parent)
                            s("Prethodni"), s("Sledeci"), s("Zadnji")},
                 .izborKolona = false},
                parent) {
-    for (int i = 0; i < 7; ++i)
+    paneli_[0] = findChild<QLabel*>(s("Panel2"));
+    for (int i = 1; i < 7; ++i)
         paneli_[i] = panelStatusa(QStringLiteral("Panel%1").arg(i + 2).toLatin1().constData());
     if (QAction* a = findChild<QAction*>(s("Selekcija")))
         connect(a, &QAction::triggered, this, [this] { Selekcija(); });
@@ -75,7 +76,8 @@ F_PL_IOS::F_PL_IOS(QWidget* parent)
         stavkaMenija(m, "tlbDopis", "2. Formalan dopis", [this] { Dopis(); });
         stavkaMenija(m, "tlbSvi", "3. Stampa SVIH IOS-a", [this] { StampajSve(); });
         a->setMenu(m);
-        if (auto* b = qobject_cast<QToolButton*>(findChild<QToolBar*>(s("Toolbar1"))->widgetForAction(a)))
+        if (auto* b =
+                qobject_cast<QToolButton*>(findChild<QToolBar*>(s("Toolbar1"))->widgetForAction(a)))
             b->setPopupMode(QToolButton::MenuButtonPopup);
     }
     QMenu* pl = meniNaTraci("mnuPL", "Pravna lica..");
@@ -175,9 +177,8 @@ void F_PL_IOS::StampajListu() {
     labele.dodajRed({2, s("Valuta: "), QString(dtValuta.toString(s("dd.MM.yyyy")) + s(".g."))});
     if (blnPredracuni) labele.dodajRed({3, s("(sa predra~unima)"), QVariant(QString())});
     labele.zavrsiUcitavanje();
-    modStampa::ParametriListe p{.naslov = s("Izvod otvorenih stavki"),
-                                .labele = labele,
-                                .sume = opis().sume};
+    modStampa::ParametriListe p{
+        .naslov = s("Izvod otvorenih stavki"), .labele = labele, .sume = opis().sume};
     if (sesija().strVrstaDelatnosti == QLatin1String("PEKAR")) {
         p.velicinaFonta = 12;
         p.napomena =
@@ -207,9 +208,9 @@ void F_PL_IOS::StampajSve() {
     RecordSet& partneri = pl.rsLista;
     const int broj = partneri.IsOpen() ? partneri.RecordCount() : 0;
     Poruke::PrikaziPoruku(1, 1, s("IOS"),
-                          broj > 0 ? QString(s("Imate ") + QString::number(broj) +
-                                             s(" za od{tampati!"))
-                                   : QString(strTip + s(" - nema")));
+                          broj > 0
+                              ? QString(s("Imate ") + QString::number(broj) + s(" za od{tampati!"))
+                              : QString(strTip + s(" - nema")));
     const int pre = lngPlId;
     for (partneri.MoveFirst(); broj > 0 && !partneri.Eof(); partneri.MoveNext()) {
         lngPlId = partneri.value(s("Pl_Id")).toInt();
@@ -228,8 +229,8 @@ void F_PL_IOS::StampajSve() {
 
 void F_PL_IOS::UExcel() {
     if (!rsZ().IsOpen()) return;
-    modExcel::IzveziListu(grid(), (kupac() ? s("IOS kupca - ") : QStringLiteral("IOS dobavljača - ")) +
-                                      strPlNaziv);
+    modExcel::IzveziListu(
+        grid(), (kupac() ? s("IOS kupca - ") : QStringLiteral("IOS dobavljača - ")) + strPlNaziv);
 }
 
 void F_PL_IOS::keyPressEvent(QKeyEvent* e) {

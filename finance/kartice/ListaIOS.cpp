@@ -16,12 +16,11 @@ RecordSet prazna() {
     const auto t = [](const char* ime, int tip, int velicina) {
         return PoljeDefinicija{QLatin1String(ime), tip, velicina};
     };
-    return RecordSet::napravi({t("Datum", adDate, 8), t("Valuta", adDate, 8),
-                               t("Dokument", adVarWChar, 150), t("Duguje", adDouble, 8),
-                               t("Potrazuje", adDouble, 8), t("Dug_U_Valuti", adDouble, 8),
-                               t("Ukupan_Dug", adDouble, 8), t("Saldo", adDouble, 8),
-                               t("Rok", adInteger, 4), t("Zur_Id", adInteger, 4),
-                               t("Pis_Id", adInteger, 4), t("Zir_Id", adInteger, 4)});
+    return RecordSet::napravi(
+        {t("Datum", adDate, 8), t("Valuta", adDate, 8), t("Dokument", adVarWChar, 150),
+         t("Duguje", adDouble, 8), t("Potrazuje", adDouble, 8), t("Dug_U_Valuti", adDouble, 8),
+         t("Ukupan_Dug", adDouble, 8), t("Saldo", adDouble, 8), t("Rok", adInteger, 4),
+         t("Zur_Id", adInteger, 4), t("Pis_Id", adInteger, 4), t("Zir_Id", adInteger, 4)});
 }
 
 QVariant polje(const RecordSet& rs, const char* ime) {
@@ -71,8 +70,8 @@ RecordSet Napravi(RecordSet izvor, bool kupac, const QDate& naDan, const QDate& 
                 const QVariant v = polje(izvor, ime);
                 return v.isNull() ? QVariant() : QVariant(v.toInt());
             };
-            z.dodajRed({datum, rok.isNull() ? QVariant() : rok, dokument(izvor, kupac), d, p, dug,
-                        otvoreno, saldo,
+            z.dodajRed({datum, rok.isNull() ? QVariant() : QVariant(rok.toDateTime()),
+                        dokument(izvor, kupac), d, p, dug, otvoreno, saldo,
                         dospece.isValid() ? QVariant(int(danas.daysTo(dospece))) : QVariant(),
                         id("Zur_Id"), id("Pis_Id"), id("Zir_Id")});
             ima = true;

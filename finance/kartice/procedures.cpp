@@ -23,7 +23,8 @@ using IzvoriPlKartice::vrsteVeza;
 QString vezeKartice(const char* c) {
     QStringList grane;
     for (const VrstaVeze& v : vrsteVeza())
-        grane << QStringLiteral("SELECT x.Upl_Id FROM %1 JOIN Uplate x ON x.%2 = %1.Id WHERE %3 = '%4'")
+        grane << QStringLiteral(
+                     "SELECT x.Upl_Id FROM %1 JOIN Uplate x ON x.%2 = %1.Id WHERE %3 = '%4'")
                      .arg(QLatin1String(c), QLatin1String(v.kolona),
                           IzvoriPlKartice::kljucVrste(QLatin1String(c) + s(".Opis")),
                           QLatin1String(v.opis));
@@ -99,16 +100,14 @@ QString stavkeIos(bool kupac, bool predracuni, const QString& uslov) {
         if (v.novac) vrsteNovca << s("'") + QLatin1String(v.opis) + s("'");
     const QString jeNovac = s("s.Vrsta IN (") + vrsteNovca.join(s(", ")) + s(")");
     // The paid sum goes to the credit of customer documents and supplier money lines.
-    const QString uPotrazuje =
-        kupac ? s("NOT (") + jeNovac + s(")") : jeNovac;
-    return s("WITH s AS (SELECT Pl_Id, Opis, ") +
-           IzvoriPlKartice::kljucVrste(s("Opis")) +
+    const QString uPotrazuje = kupac ? s("NOT (") + jeNovac + s(")") : jeNovac;
+    return s("WITH s AS (SELECT Pl_Id, Opis, ") + IzvoriPlKartice::kljucVrste(s("Opis")) +
            s(" AS Vrsta, Id, Datum, Datum_Valute, Red_Br, Br_Dok, COALESCE(Duguje, 0) AS Duguje, "
              "COALESCE(Potrazuje, 0) AS Potrazuje FROM ") +
            IzvoriPlKartice::osnova() + s(" WHERE ") + uslov +
            s(" AND Pl_Id IS NOT NULL AND Strana = ") + (kupac ? s("1") : s("2")) +
-           (predracuni ? QString() : s(" AND Pred = 0")) +
-           s(" AND Datum < :do), n AS (") + poNovcu.join(s(" UNION ALL ")) +
+           (predracuni ? QString() : s(" AND Pred = 0")) + s(" AND Datum < :do), n AS (") +
+           poNovcu.join(s(" UNION ALL ")) +
            s("), c AS (SELECT n.MVrsta, n.MId, n.DVrsta, n.DId, n.Iznos FROM n JOIN s d ON "
              "d.Vrsta = n.DVrsta AND d.Id = n.DId), l AS (SELECT MVrsta AS Vrsta, MId AS Id, "
              "SUM(Iznos) AS Iznos FROM c GROUP BY MVrsta, MId UNION ALL SELECT DVrsta, DId, "
@@ -164,7 +163,8 @@ void registrujProcedure() {
               "FROM (") +
                 stavkeIos(kupac, false, s("Kom_Id = :k")) + s(") i WHERE ") + otvoren +
                 s(") ORDER BY p.Pl_Naziv, p.Pl_Id"),
-            {{s("k"), p.pInt(s("@KomId"))}, {s("do"), posle(QDateTime(Sat::danas(), QTime(0, 0)))}}));
+            {{s("k"), p.pInt(s("@KomId"))},
+             {s("do"), posle(QDateTime(Sat::danas(), QTime(0, 0)))}}));
     });
 }
 

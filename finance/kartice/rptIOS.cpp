@@ -14,9 +14,9 @@ namespace zorel {
 namespace {
 
 using namespace report;
+using modStandardneFunkcije::DajTekstPolja;
 using StampaKartice::font;
 using StampaKartice::uYu;
-using modStandardneFunkcije::DajTekstPolja;
 
 QString s(const char* t) { return QString::fromLatin1(t); }
 
@@ -45,9 +45,12 @@ Objekat& red(Sekcija& sek, const char* ime, int levo, int vrh, int sirina, const
 }
 
 const StampaKartice::Kolona kKolone[] = {
-    {"Datum", "Datum", 930, "dd.MM.yy"},        {"Valuta", "Valuta", 1020, "dd.MM.yy"},
-    {"Dokument", "Dokument", 3300, ""},         {"Duguje", "Duguje", 1920, "##,##0.00"},
-    {"Potrazuje", "Potra`uje", 1920, "##,##0.00"}, {"Saldo", "Saldo", 1800, "##,##0.00"},
+    {"Datum", "Datum", 930, "dd.MM.yy"},
+    {"Valuta", "Valuta", 1020, "dd.MM.yy"},
+    {"Dokument", "Dokument", 3300, ""},
+    {"Duguje", "Duguje", 1920, "##,##0.00"},
+    {"Potrazuje", "Potra`uje", 1920, "##,##0.00"},
+    {"Saldo", "Saldo", 1800, "##,##0.00"},
 };
 
 }  // namespace
@@ -178,10 +181,9 @@ Izvestaj napravi(const Tekstovi& t) {
     red(z, "txtDo", 6225, 3400, 2500, "", 10, true);
     red(z, "lblDug", 570, 3850, 1300, "Va{ dug iznosi", 10);
     red(z, "txtSaldoUKorist", 1905, 3850, 5000, "", 10, true);
-    Objekat& racun = z.tekst(s("txtTekuciRacun"), 345, 4300, kSirina - 700, 260,
-                             s("Molimo Vas da dug izmirite u roku od 3 dana, na `iro ra~un ") +
-                                 t.ziroRacun,
-                             font(10));
+    Objekat& racun = z.tekst(
+        s("txtTekuciRacun"), 345, 4300, kSirina - 700, 260,
+        s("Molimo Vas da dug izmirite u roku od 3 dana, na `iro ra~un ") + t.ziroRacun, font(10));
     racun.mozeRasti = true;
     Objekat& tel =
         z.tekst(s("txtTlefon"), 345, 4750, kSirina - 700, 520,

@@ -16,8 +16,8 @@ class StranicaModel;
 namespace zorel::rptIOS_Likvi_Formalan {
 
 struct Podaci {
-    QDate naDan;     // the statement date
-    int plId = 0;    // 0: the partner block keeps its design texts
+    QDate naDan;   // the statement date
+    int plId = 0;  // 0: the partner block keeps its design texts
     bool kupac = true;
 };
 

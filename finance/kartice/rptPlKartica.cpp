@@ -16,9 +16,9 @@ namespace zorel {
 namespace {
 
 using namespace report;
+using modStandardneFunkcije::DajTekstPolja;
 using StampaKartice::font;
 using StampaKartice::Kolona;
-using modStandardneFunkcije::DajTekstPolja;
 
 QString s(const char* t) { return QString::fromLatin1(t); }
 
@@ -62,8 +62,7 @@ Izvestaj osnova(std::span<const Kolona> kolone, int visinaNaslova) {
     Izvestaj r;
     r.poljaUYu = true;
     zaglavlje(r, kSirina);
-    Sekcija& zs =
-        r.dodajSekciju(s("ZaglavljeStrane"), Oblast::ZaglavljeStrane, visinaNaslova + 20);
+    Sekcija& zs = r.dodajSekciju(s("ZaglavljeStrane"), Oblast::ZaglavljeStrane, visinaNaslova + 20);
     Sekcija& d = r.dodajSekciju(s("Detalji"), Oblast::Detalji, 240);
     const int w = StampaKartice::Kolone(zs, 0, visinaNaslova, d, kolone);
     zs.linija(s("linZaglavlje"), 0, visinaNaslova + 10, w, visinaNaslova + 10);
@@ -80,11 +79,16 @@ void upisi(Izvestaj& r, const rptPlKartica::Zaglavlje& z) {
 }
 
 const Kolona kKartica[] = {
-    {"Datum", "Datum", 850, "dd.MM.yy"},  {"Opis", "Opis", 700, ""},
-    {"Red_Br", "Rbr.", 550, ""},          {"Br_Dok", "Br.Dok.", 1100, ""},
-    {"Duguje", "Duguje", 1300, "##,##0.00"}, {"Potrazuje", "Potra`uje", 1300, "##,##0.00"},
-    {"Stanje", "Stanje", 1300, "##,##0.00"}, {"Napomena", "Napomena", 3200, ""},
-    {"Uplata", "Uplata", 1200, "##,##0.00"}, {"Datum_Valute", "Valuta", 850, "dd.MM.yy"},
+    {"Datum", "Datum", 850, "dd.MM.yy"},
+    {"Opis", "Opis", 700, ""},
+    {"Red_Br", "Rbr.", 550, ""},
+    {"Br_Dok", "Br.Dok.", 1100, ""},
+    {"Duguje", "Duguje", 1300, "##,##0.00"},
+    {"Potrazuje", "Potra`uje", 1300, "##,##0.00"},
+    {"Stanje", "Stanje", 1300, "##,##0.00"},
+    {"Napomena", "Napomena", 3200, ""},
+    {"Uplata", "Uplata", 1200, "##,##0.00"},
+    {"Datum_Valute", "Valuta", 850, "dd.MM.yy"},
     {"Lager", "Lager/TR", 1650, ""},
 };
 
@@ -141,7 +145,9 @@ Izvestaj napravi(bool uplate) {
     Objekat& uplata = *d.objekat(s("fldUplata"));
     uplata.boja = QColor(0, 0, 192);
     Objekat& napomena = *d.objekat(s("fldNapomena"));
-    const auto imaUplatu = [](const Kontekst& k) { return k.vrednost(s("Uplata")).toDouble() != 0; };
+    const auto imaUplatu = [](const Kontekst& k) {
+        return k.vrednost(s("Uplata")).toDouble() != 0;
+    };
     Objekat obojena = napomena;
     obojena.ime = s("fldNapomenaUplate");
     obojena.boja = uplata.boja;
@@ -195,8 +201,9 @@ RecordSet Redovi(RecordSet kartica, bool* bezKursa) {
             if (tekuci > 0) {
                 const double k = kursevi.kurs(dan);
                 if (k <= 0)
-                    Poruke::PrikaziPoruku(2, 2, s("Kartica"),
-                                          s("Nemate kurs na dan: ") + dan.toString(s("dd.MM.yyyy")));
+                    Poruke::PrikaziPoruku(
+                        2, 2, s("Kartica"),
+                        s("Nemate kurs na dan: ") + dan.toString(s("dd.MM.yyyy")));
                 else
                     tekuci = k;
                 stanjeEur += d.toDouble() / tekuci - p.toDouble() / tekuci;
@@ -206,9 +213,9 @@ RecordSet Redovi(RecordSet kartica, bool* bezKursa) {
                 sEur = stanjeEur == 0 ? s("-  ") : formatirajBroj(stanjeEur, kIznos);
             }
             z.dodajRed({dan, DajTekstPolja(kartica.value(s("Opis"))).left(70),
-                        kartica.value(s("Red_Br")), DajTekstPolja(kartica.value(s("Br_Dok"))).left(20),
-                        d, p, stanje, kursReda, dEur, pEur, sEur,
-                        DajTekstPolja(kartica.value(s("Napomena"))).left(250)});
+                        kartica.value(s("Red_Br")),
+                        DajTekstPolja(kartica.value(s("Br_Dok"))).left(20), d, p, stanje, kursReda,
+                        dEur, pEur, sEur, DajTekstPolja(kartica.value(s("Napomena"))).left(250)});
         }
     z.zavrsiUcitavanje();
     return z;
