@@ -16,6 +16,8 @@
 //   Q_FL_Devizna_Kartica                  "", _kup, _dob, _sve
 // The plain view and _sve hold both sides, the _pred ones add the pre-invoices, the _knj ones
 // are dated by the posting date; the foreign-currency views hold the lines with a currency.
+// Each view reads the sources of its side directly, and only its own columns;
+// Q_Kartica_Partnera_Stavke unites every source with its side (Strana) and mark (Pred).
 #pragma once
 #include <QSqlDatabase>
 #include <QString>
@@ -42,10 +44,6 @@ QStringList imena();
 
 // The columns every source delivers.
 const QStringList& kolone();
-
-// The view under the families: every source's lines with the columns of kolone(), Strana (1 the
-// customer card, 2 the supplier card) and Pred (1 on pre-invoices).
-QString osnova();
 
 // The suffix of a card view, from the fixed list above; empty for the plain view. A kind that
 // the family has no view for gives the plain view.

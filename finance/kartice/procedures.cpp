@@ -6,6 +6,7 @@
 #include "data/Sql.h"
 #include "finance/kartice/IzvoriPlKartice.h"
 #include "finance/uplate/Zatvaranje.h"
+#include "masterdata/placanja/CiljeviUplata.h"
 
 namespace zorel::finance::kartice {
 namespace {
@@ -19,54 +20,69 @@ void reg(const char* ime, Procedura p) {
 using IzvoriPlKartice::VrstaVeze;
 using IzvoriPlKartice::vrsteVeza;
 
-// The links whose money line or document is a line of the card `c` (a CTE of Opis and Id).
-QString vezeKartice(const char* c) {
-    QStringList grane;
-    for (const VrstaVeze& v : vrsteVeza())
-        grane << QStringLiteral(
-                     "SELECT x.Upl_Id FROM %1 JOIN Uplate x ON x.%2 = %1.Id WHERE %3 = '%4'")
-                     .arg(QLatin1String(c), QLatin1String(v.kolona),
-                          IzvoriPlKartice::kljucVrste(QLatin1String(c) + s(".Opis")),
-                          QLatin1String(v.opis));
+// The links of the partner's money lines and of its documents of every kind a link closes
+// (binds :p, the partner, in the column `partner`): the links of every line of its card.
+QString vezePartnera(const QSqlDatabase& db, const QString& partner) {
+    const QStringList uplate = Sql::kolone(db, s("Uplate"));
+    const auto grana = [&](const QString& tabela, const QString& kljuc, const QString& kolona) {
+        return QStringLiteral(
+                   "SELECT x.Upl_Id FROM Uplate x JOIN %1 a ON a.%2 = x.%2 WHERE a.%3 "
+                   "= :p")
+            .arg(tabela, kljuc, kolona);
+    };
+    QStringList grane{grana(s("Stv_Izv"), s("Siz_Id"), partner),
+                      grana(s("Stv_Blag"), s("Sblg_Id"), partner)};
+    for (const QString& o : CiljeviUplata::registrovani()) {
+        const CiljeviUplata::Cilj* c = CiljeviUplata::cilj(o);
+        if (!c || c->kartica.opis.isEmpty() || !uplate.contains(c->kljuc, Qt::CaseInsensitive))
+            continue;
+        const QString kolona = partner == QLatin1String("Pl_Id") ? partner : c->kartica.flId;
+        if (kolona.isEmpty() || !Sql::kolone(db, c->tabela).contains(kolona, Qt::CaseInsensitive))
+            continue;
+        grane << grana(c->tabela, c->kljuc, kolona);
+    }
     return grane.join(s(" UNION "));
 }
 
-// The partner of the card lines: a legal person when @PlId is above 0.
-QString partnera(PozivProcedure& p, Sql::Vezivanja& v) {
-    v.push_back({s("k"), p.pInt(s("@KomId"))});
-    if (p.pInt(s("@PlId")) > 0) {
-        v.push_back({s("p"), p.pInt(s("@PlId"))});
-        return s("Kom_Id = :k AND Pl_Id = :p");
+// A registered link target whose table the database has, by the column naming it.
+const CiljeviUplata::Cilj* dostupan(const QSqlDatabase& db, const QString& kljuc) {
+    for (const QString& o : CiljeviUplata::registrovani()) {
+        const CiljeviUplata::Cilj* c = CiljeviUplata::cilj(o);
+        if (c && c->kljuc.compare(kljuc, Qt::CaseInsensitive) == 0)
+            return Sql::kolone(db, c->tabela).isEmpty() ? nullptr : c;
     }
-    v.push_back({s("p"), p.pInt(s("@FlId"))});
-    return s("Kom_Id = :k AND Fl_Id = :p");
+    return nullptr;
 }
 
-// One card's links, with the documents they close (as s_Uplate_Lista_Po_Izvodu gives them) and
-// the money lines that pay (as s_Uplate_Lista_Po_Racunu).
+// One card's links, with the columns the payment rows' notes read: the documents they close
+// (as s_Uplate_Lista_Po_Izvodu gives them) and the money lines that pay (as
+// s_Uplate_Lista_Po_Racunu). Only the kinds this database has a target for are read.
 void vezePoKartici(PozivProcedure& p) {
-    const Zatvaranje::Spojevi z = Zatvaranje::spojevi(
-        p.db(), Zatvaranje::sveVrste(), Zatvaranje::Datum | Zatvaranje::Kurs | Zatvaranje::BrDok);
+    QStringList aliasi;
     QString ids;
-    for (const VrstaVeze& v : vrsteVeza())
-        if (!v.novac)
-            ids += s(", COALESCE(u.") + QLatin1String(v.kolona) + s(", 0) AS ") +
-                   QLatin1String(v.kolona);
-    Sql::Vezivanja vez;
-    const QString uslov = partnera(p, vez);
+    for (const VrstaVeze& v : vrsteVeza()) {
+        if (v.novac) continue;
+        const CiljeviUplata::Cilj* c = dostupan(p.db(), QLatin1String(v.kolona));
+        if (!c) continue;
+        aliasi << c->oznaka;
+        ids +=
+            s(", COALESCE(u.") + QLatin1String(v.kolona) + s(", 0) AS ") + QLatin1String(v.kolona);
+    }
+    const Zatvaranje::Spojevi z = Zatvaranje::spojevi(
+        p.db(), aliasi, Zatvaranje::RedniBroj | Zatvaranje::Datum | Zatvaranje::BrDok);
+    const bool pravno = p.pInt(s("@PlId")) > 0;
     p.vratiSkup(p.upit(
-        s("WITH c AS (SELECT Opis, Id FROM ") + IzvoriPlKartice::osnova() + s(" WHERE ") + uslov +
-            s(") SELECT u.Upl_Id, COALESCE(u.Siz_Id, 0) AS Siz_Id, COALESCE(u.Sblg_Id, 0) AS "
-              "Sblg_Id, u.Upl_Duguje, u.Upl_Potrazuje") +
+        s("SELECT COALESCE(u.Siz_Id, 0) AS Siz_Id, COALESCE(u.Sblg_Id, 0) AS Sblg_Id, "
+          "u.Upl_Duguje, u.Upl_Potrazuje") +
             ids + z.kolone +
-            s(", zi_.Ziz_Red_Br, zi_.Ziz_Br_Dok, zi_.Ziz_Datum, zb_.Zblg_Red_Br, zb_.Zblg_Br_Dok, "
-              "zb_.Zblg_Datum FROM Uplate u") +
+            s(", zi_.Ziz_Red_Br, zi_.Ziz_Datum, zb_.Zblg_Red_Br, zb_.Zblg_Datum FROM Uplate u") +
             z.spojevi +
             s(" LEFT JOIN Stv_Izv si_ ON si_.Siz_Id = u.Siz_Id LEFT JOIN Zag_Izv zi_ ON "
               "zi_.Ziz_Id = si_.Ziz_Id LEFT JOIN Stv_Blag sb_ ON sb_.Sblg_Id = u.Sblg_Id LEFT JOIN "
               "Zag_Blag zb_ ON zb_.Zblg_Id = sb_.Zblg_Id WHERE u.Upl_Id IN (") +
-            vezeKartice("c") + s(") ORDER BY COALESCE(zi_.Ziz_Datum, zb_.Zblg_Datum), u.Upl_Id"),
-        vez));
+            vezePartnera(p.db(), pravno ? s("Pl_Id") : s("Fl_Id")) +
+            s(") ORDER BY COALESCE(zi_.Ziz_Datum, zb_.Zblg_Datum), u.Upl_Id"),
+        {{s("p"), pravno ? p.pInt(s("@PlId")) : p.pInt(s("@FlId"))}}));
 }
 
 // The open-item rows of one side: every card line of the side dated before :do (the day after
@@ -98,28 +114,33 @@ QString stavkeIos(bool kupac, bool predracuni, const QString& uslov) {
     QStringList vrsteNovca;
     for (const VrstaVeze& v : vrsteVeza())
         if (v.novac) vrsteNovca << s("'") + QLatin1String(v.opis) + s("'");
-    const QString jeNovac = s("s.Vrsta IN (") + vrsteNovca.join(s(", ")) + s(")");
+    const QString jeNovac = s("Vrsta IN (") + vrsteNovca.join(s(", ")) + s(")");
     // The paid sum goes to the credit of customer documents and supplier money lines.
     const QString uPotrazuje = kupac ? s("NOT (") + jeNovac + s(")") : jeNovac;
-    return s("WITH s AS (SELECT Pl_Id, Opis, ") + IzvoriPlKartice::kljucVrste(s("Opis")) +
+    // s and c are read more than once: each is made once. Each line's paid sum is gathered by
+    // grouping the lines with the links of both their ends.
+    return s("WITH s AS MATERIALIZED (SELECT Pl_Id, Opis, ") +
+           IzvoriPlKartice::kljucVrste(s("Opis")) +
            s(" AS Vrsta, Id, Datum, Datum_Valute, Red_Br, Br_Dok, COALESCE(Duguje, 0) AS Duguje, "
              "COALESCE(Potrazuje, 0) AS Potrazuje FROM ") +
-           IzvoriPlKartice::osnova() + s(" WHERE ") + uslov +
-           s(" AND Pl_Id IS NOT NULL AND Strana = ") + (kupac ? s("1") : s("2")) +
-           (predracuni ? QString() : s(" AND Pred = 0")) + s(" AND Datum < :do), n AS (") +
-           poNovcu.join(s(" UNION ALL ")) +
-           s("), c AS (SELECT n.MVrsta, n.MId, n.DVrsta, n.DId, n.Iznos FROM n JOIN s d ON "
-             "d.Vrsta = n.DVrsta AND d.Id = n.DId), l AS (SELECT MVrsta AS Vrsta, MId AS Id, "
-             "SUM(Iznos) AS Iznos FROM c GROUP BY MVrsta, MId UNION ALL SELECT DVrsta, DId, "
-             "SUM(Iznos) FROM c GROUP BY DVrsta, DId) SELECT s.Pl_Id, s.Datum, s.Datum_Valute "
-             "AS Valuta, s.Opis AS Dok, s.Red_Br, s.Br_Dok, s.Duguje + CASE WHEN ") +
+           IzvoriPlKartice::pogled(IzvoriPlKartice::Porodica::PlDinarska, kupac ? s("_kup")
+                                                                          : predracuni
+                                                                              ? s("_dob_pred")
+                                                                              : s("_dob")) +
+           s(" WHERE ") + uslov + s(" AND Datum < :do), n AS (") + poNovcu.join(s(" UNION ALL ")) +
+           s("), c AS MATERIALIZED (SELECT n.MVrsta, n.MId, n.DVrsta, n.DId, n.Iznos FROM n "
+             "WHERE EXISTS (SELECT 1 FROM s d WHERE d.Vrsta = n.DVrsta AND d.Id = n.DId)), t AS "
+             "(SELECT Vrsta, Id, Pl_Id, Opis, Datum, Datum_Valute, Red_Br, Br_Dok, Duguje, "
+             "Potrazuje, 0 AS Placeno FROM s UNION ALL SELECT MVrsta, MId, NULL, NULL, NULL, NULL, "
+             "NULL, NULL, 0, 0, Iznos FROM c UNION ALL SELECT DVrsta, DId, NULL, NULL, NULL, NULL, "
+             "NULL, NULL, 0, 0, Iznos FROM c) SELECT MAX(Pl_Id) AS Pl_Id, MAX(Datum) AS Datum, "
+             "MAX(Datum_Valute) AS Valuta, MAX(Opis) AS Dok, MAX(Red_Br) AS Red_Br, MAX(Br_Dok) AS "
+             "Br_Dok, SUM(Duguje) + CASE WHEN ") +
+           uPotrazuje + s(" THEN 0 ELSE SUM(Placeno) END AS Duguje, SUM(Potrazuje) + CASE WHEN ") +
            uPotrazuje +
-           s(" THEN 0 ELSE COALESCE(l.Iznos, 0) END AS Duguje, s.Potrazuje + CASE WHEN ") +
-           uPotrazuje +
-           s(" THEN COALESCE(l.Iznos, 0) ELSE 0 END AS Potrazuje, CASE WHEN s.Vrsta = 'UR' THEN "
-             "s.Id END AS Zur_Id, CASE WHEN SUBSTR(s.Opis, 1, 3) = 'PIS' THEN s.Id END AS "
-             "Pis_Id, CASE WHEN s.Vrsta = 'IR' THEN s.Id END AS Zir_Id FROM s LEFT JOIN l ON "
-             "l.Vrsta = s.Vrsta AND l.Id = s.Id");
+           s(" THEN SUM(Placeno) ELSE 0 END AS Potrazuje, CASE WHEN Vrsta = 'UR' THEN Id END AS "
+             "Zur_Id, CASE WHEN SUBSTR(MAX(Opis), 1, 3) = 'PIS' THEN Id END AS Pis_Id, CASE WHEN "
+             "Vrsta = 'IR' THEN Id END AS Zir_Id FROM t GROUP BY Vrsta, Id");
 }
 
 // The day after the statement date, the first moment the statement leaves out.
