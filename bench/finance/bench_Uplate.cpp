@@ -196,6 +196,7 @@ bool meri(const Motor& m) {
 int meriNalogeHalkom(int argc, char** argv);  // bench_NaloziHalkom.cpp
 int meriBlagajnu(const QString& motor);       // bench_Blagajna.cpp
 int meriIzvode(const QString& motor);         // bench_Izvodi.cpp
+int meriKarticu(const QString& motor);        // bench_Kartica.cpp
 
 int main(int argc, char** argv) {
     QString motor;
@@ -211,6 +212,11 @@ int main(int argc, char** argv) {
     const int rez = izvrsiNaMotorima(motor, meri);
     const int blagajna = meriBlagajnu(motor);
     const int izvodi = meriIzvode(motor);
+    const int kartica = meriKarticu(motor);
     const int halkom = meriNalogeHalkom(argc, argv);
-    return rez != 0 ? rez : blagajna != 0 ? blagajna : izvodi != 0 ? izvodi : halkom;
+    return rez != 0        ? rez
+           : blagajna != 0 ? blagajna
+           : izvodi != 0   ? izvodi
+           : kartica != 0  ? kartica
+                           : halkom;
 }

@@ -5,9 +5,15 @@
 #include "core/modMetod.h"
 #include "finance/kartice/F_PL_Kartica_Sel.h"
 #include "finance/kartice/ListaKartice.h"
+#include "finance/kartice/StampaKartice.h"
+#include "finance/kartice/rptPlKartica.h"
 #include "ui/Aplikacija.h"
 #include "ui/IzborOkvir.h"
+#include "ui/forma/modRs.h"
 #include "ui/izvoz/modExcel.h"
+#include "ui/report/Izv_Opsti.h"
+#include "ui/report/StranicaModel.h"
+#include "ui/report/modStampa.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -15,6 +21,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
 #include <memory>
 
 namespace zorel {
@@ -68,6 +76,16 @@ F_PL_Kartica::F_PL_Kartica(QWidget* parent)
     panel4_ = panelStatusa("Panel4");
     if (QAction* a = findChild<QAction*>(s("Selekcija")))
         connect(a, &QAction::triggered, this, &F_PL_Kartica::Selekcija);
+    // "Stampa" prints the standard layout; its drop-down either layout.
+    if (QAction* a = findChild<QAction*>(s("Stampa"))) {
+        auto* m = new QMenu(this);
+        stavkaMenija(m, "tblStampaStandard", "1. Standardna kartica", [this] { Stampaj(); });
+        stavkaMenija(m, "tblStampaEUR", "2. Stampa - kursne razlike", [this] { StampajEUR(); });
+        a->setMenu(m);
+        if (auto* b =
+                qobject_cast<QToolButton*>(findChild<QToolBar*>(s("Toolbar1"))->widgetForAction(a)))
+            b->setPopupMode(QToolButton::MenuButtonPopup);
+    }
     // The card keeps its date order: a click on a heading sorts nothing.
     grid()->horizontalHeader()->setSectionsClickable(false);
     napraviMenije();
@@ -206,29 +224,41 @@ void F_PL_Kartica::IOS() {
     Modalno::PrikaziModalno(o);
 }
 
+rptPlKartica::Zaglavlje F_PL_Kartica::zaglavljeStampe() const {
+    return {rptPlKartica::Naslov(strTip), rptPlKartica::Partner(lngPlId, lngFlId, strFlNaziv),
+            blnPredracuni ? s("( sa predra~unima )") : s(" ")};
+}
+
+// The rows as shown: a hidden filter frame leaves out the payment rows here too.
+void F_PL_Kartica::Stampaj() {
+    if (brojRedova() == 0) return;
+    Izv_Opsti::PrikaziIzvestaj(
+        rptPlKartica::Slozi(modRs::PrikazaniRedovi(grid()), zaglavljeStampe(), !blnStandardna),
+        modStampa::TrenutniStampac());
+    Zadnji();
+}
+
+void F_PL_Kartica::StampajEUR() {
+    if (!rsZ().IsOpen()) return;
+    rptPlKartica::Zaglavlje z = zaglavljeStampe();
+    z.partner = StampaKartice::uYu(lngPlId > 0 ? strPlNaziv : strFlNaziv);
+    Izv_Opsti::PrikaziIzvestaj(rptPlKarticaEUR::Slozi(lngPlId, lngFlId, strTip, dtOd, dtDo, z),
+                               modStampa::TrenutniStampac());
+    ucitajKarticu();
+}
+
 void F_PL_Kartica::UExcel() {
     if (!rsZ().IsOpen()) return;
     const QString naslov = strTip == QLatin1String("kupci") ? s("Kartica kupca - ") + strPlNaziv
                            : strTip == QLatin1String("dobavljaci")
-                               ? s("Kartica dobavljača - ") + strPlNaziv
+                               ? QStringLiteral("Kartica dobavljača - ") + strPlNaziv
                                : QString();
     modExcel::IzveziListu(grid(), naslov);
 }
 
 void F_PL_Kartica::keyPressEvent(QKeyEvent* e) {
-    switch (e->key()) {
-        case Qt::Key_F5:
-        case Qt::Key_F6:
-        case Qt::Key_F7:
-            e->accept();
-            return;
-        case Qt::Key_F10:
-            RadnjaKorisnika(opis().ime, s("Selekcija"), [this] { Selekcija(); });
-            e->accept();
-            return;
-        default:
-            Registar::keyPressEvent(e);
-    }
+    if (!StampaKartice::TasterKartice(opis().ime, e, [this] { Selekcija(); }))
+        Registar::keyPressEvent(e);
 }
 
 }  // namespace zorel

@@ -3,9 +3,11 @@
 // balance (ListaKartice), chosen through F_PL_Kartica_Sel, which always opens first with the
 // caller's values. "Vidi" (F8) opens the partner, "IOS" the statement of open items, "Izmeni"
 // the line's incoming invoice (F_Ur_Det) or outgoing invoice (F_Ir_Knjiga_Det) in change mode.
-// Hiding the filter frame hides the payment rows of the extended card.
+// "Stampa" prints the card (rptPlKartica) or, from its drop-down, the card in euros
+// (rptPlKarticaEUR). Hiding the filter frame hides the payment rows of the extended card.
 #pragma once
 #include "finance/kartice/clsPLKartica.h"
+#include "finance/kartice/rptPlKartica.h"
 #include "ui/forma/Registar.h"
 
 #include <QDateTime>
@@ -49,17 +51,22 @@ class F_PL_Kartica : public Registar {
     Q_INVOKABLE void Show();
     Q_INVOKABLE void Selekcija();
     Q_INVOKABLE void IOS();
+    // The euro layout ("2. Stampa - kursne razlike").
+    void StampajEUR();
 
   protected:
     RecordSet Lista() override;
     void Vidi() override;
     void Izmeni() override;
+    // The standard layout rptPlKartica.
+    void Stampaj() override;
     void UExcel() override;
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
     void napraviMenije();
     void ucitajKarticu();
+    rptPlKartica::Zaglavlje zaglavljeStampe() const;
 
     clsPLKartica cls_;
     QLabel* panel2_ = nullptr;

@@ -141,25 +141,78 @@ std::vector<Izvor> sviIzvori(const QSqlDatabase& db) {
     return r;
 }
 
-QString telo(const OpisPorodice& p, const Vrsta& v) {
+// A family's column: its name and type, and what a source's row (alias i) gives for it.
+struct KolonaPorodice {
+    Kolona kolona;
+    QString izraz;
+};
+
+std::vector<KolonaPorodice> kolonePorodice(const OpisPorodice& p, const Vrsta& v) {
+    const char* partner = p.pravno ? "Pl_Id" : "Fl_Id";
+    const QString datum = v.knj ? s("COALESCE(i.Datum_Knjizenja, i.Datum)") : s("i.Datum");
+    std::vector<KolonaPorodice> k{{{"Kom_Id", "INTEGER"}, s("i.Kom_Id")},
+                                  {{partner, "INTEGER"}, s("i.") + QLatin1String(partner)},
+                                  {{"Datum", "DATETIME"}, datum}};
+    if (!p.devizna) {
+        if (p.pravno) {
+            k.push_back({{"Datum_Knjizenja", "DATETIME"}, s("i.Datum_Knjizenja")});
+            k.push_back({{"Datum_Valute", "DATETIME"}, s("i.Datum_Valute")});
+        }
+        for (const Kolona& c :
+             {Kolona{"Opis", "VARCHAR(170)"}, Kolona{"Red_Br", "INTEGER"},
+              Kolona{"Br_Dok", "VARCHAR(50)"}, Kolona{"Lager", "VARCHAR(170)"},
+              Kolona{"Duguje", "DOUBLE PRECISION"}, Kolona{"Potrazuje", "DOUBLE PRECISION"},
+              Kolona{"Id", "INTEGER"}, Kolona{"Napomena", "VARCHAR(550)"}})
+            k.push_back({c, s("i.") + QLatin1String(c.ime)});
+        return k;
+    }
+    const std::pair<Kolona, const char*> devizne[] = {
+        {{"Opis", "VARCHAR(170)"}, "CASE WHEN i.Opis = 'Izvod' THEN 'IZV' ELSE i.Opis END"},
+        {{"Red_Br", "INTEGER"}, "i.Red_Br"},
+        {{"Br_Dok", "VARCHAR(50)"}, "i.Br_Dok"},
+        {{"Val_Id", "INTEGER"}, "i.Val_Id"},
+        {{"Val_Oznaka", "VARCHAR(10)"}, "v.Val_Oznaka"},
+        {{"Duguje_Din", "DOUBLE PRECISION"}, "i.Duguje"},
+        {{"Potrazuje_Din", "DOUBLE PRECISION"}, "i.Potrazuje"},
+        {{"Kurs", "DOUBLE PRECISION"}, "i.Kurs"},
+        {{"Duguje_Dev", "DOUBLE PRECISION"}, "i.Duguje_Dev"},
+        {{"Potrazuje_Dev", "DOUBLE PRECISION"}, "i.Potrazuje_Dev"},
+        {{"Id", "INTEGER"}, "i.Id"},
+        {{"Napomena", "VARCHAR(550)"}, "i.Napomena"},
+    };
+    for (const auto& [c, izraz] : devizne) k.push_back({c, QLatin1String(izraz)});
+    return k;
+}
+
+// A family's view straight from the sources of its side: only its columns are read, and the
+// sources of the other side or of pre-invoices it leaves out are not read at all.
+QString telo(Dijalekt::Motor m, const std::vector<Izvor>& izvori, const OpisPorodice& p,
+             const Vrsta& v) {
+    const std::vector<KolonaPorodice> kolone = kolonePorodice(p, v);
+    std::vector<Kolona> tipovi;
+    QStringList spisak;
+    for (const KolonaPorodice& k : kolone) {
+        tipovi.push_back(k.kolona);
+        // PostgreSQL cannot type a source's bare NULL; SQLite would turn a date text into a
+        // number by the DATETIME cast.
+        spisak << (m == Dijalekt::Motor::PostgreSQL
+                       ? QStringLiteral("CAST(%1 AS %2)")
+                             .arg(k.izraz, Dijalekt::ddl(m, QLatin1String(k.kolona.tip)))
+                       : k.izraz);
+    }
+    QString u = UnijaPogleda::praznaOsnova(m, tipovi);
+    const QString select = s(" UNION ALL SELECT ") + spisak.join(s(", ")) + s(" FROM (");
     const QString partner = p.pravno ? s("Pl_Id") : s("Fl_Id");
-    const QString datum =
-        v.knj ? s("COALESCE(b.Datum_Knjizenja, b.Datum) AS Datum") : s("b.Datum AS Datum");
-    QString k;
-    if (!p.devizna)
-        k = s("b.Kom_Id, b.") + partner + s(", ") + datum +
-            (p.pravno ? s(", b.Datum_Knjizenja, b.Datum_Valute") : QString()) +
-            s(", b.Opis, b.Red_Br, b.Br_Dok, b.Lager, b.Duguje, b.Potrazuje, b.Id, b.Napomena");
-    else
-        k = s("b.Kom_Id, b.") + partner + s(", ") + datum +
-            s(", CASE WHEN b.Opis = 'Izvod' THEN 'IZV' ELSE b.Opis END AS Opis, b.Red_Br, "
-              "b.Br_Dok, b.Val_Id, v.Val_Oznaka, b.Duguje AS Duguje_Din, b.Potrazuje AS "
-              "Potrazuje_Din, b.Kurs, b.Duguje_Dev, b.Potrazuje_Dev, b.Id, b.Napomena");
-    QString u = s("SELECT ") + k + s(" FROM ") + QLatin1String(kOsnova) + s(" b");
-    if (p.devizna) u += s(" JOIN Valute v ON v.Val_Id = b.Val_Id");
-    u += s(" WHERE b.") + partner + s(" IS NOT NULL");
-    if (v.strana) u += s(" AND b.Strana = ") + QString::number(v.strana);
-    if (!v.pred) u += s(" AND b.Pred = 0");
+    for (const Izvor& iz : izvori) {
+        if (v.strana && (iz.strana == Strana::Kupac ? 1 : 2) != v.strana) continue;
+        if (iz.predracun && !v.pred) continue;
+        u += select + iz.upit + s(") i");
+        if (p.devizna)
+            u +=
+                s(" JOIN Valute v ON v.Val_Id = ") +
+                (m == Dijalekt::Motor::PostgreSQL ? s("CAST(i.Val_Id AS INTEGER)") : s("i.Val_Id"));
+        u += s(" WHERE i.") + partner + s(" IS NOT NULL");
+    }
     return u;
 }
 
@@ -206,6 +259,36 @@ QStringList pogledi(Porodica p) {
     return r;
 }
 
+const std::vector<VrstaVeze>& vrsteVeza() {
+    static const std::vector<VrstaVeze> v = {
+        {"Izvod", "Siz_Id", false, true},  {"BLG", "Sblg_Id", true, true},
+        {"UR", "Zur_Id", false, false},    {"PIS", "Pis_Id", false, false},
+        {"IR", "Zir_Id", false, false},    {"UP", "Zupr_Id", false, false},
+        {"IP", "Zipr_Id", false, false},   {"AUR", "Zua_Id", false, false},
+        {"AIR", "Zia_Id", false, false},   {"KRE", "Kre_Id", false, false},
+        {"RATA", "Rata_Id", false, false}, {"KAM", "Zok_Id", false, false},
+    };
+    return v;
+}
+
+const VrstaVeze* vrstaVeze(const QString& opis) {
+    for (const VrstaVeze& v : vrsteVeza())
+        if (v.pocetak ? opis.startsWith(QLatin1String(v.opis)) : opis == QLatin1String(v.opis))
+            return &v;
+    return nullptr;
+}
+
+QString kljucVrste(const QString& o) {
+    QString r = s("CASE");
+    for (const VrstaVeze& v : vrsteVeza())
+        if (v.pocetak)
+            r += QStringLiteral(" WHEN SUBSTR(%1, 1, %2) = '%3' THEN '%3'")
+                     .arg(o)
+                     .arg(qstrlen(v.opis))
+                     .arg(QLatin1String(v.opis));
+    return r + s(" ELSE ") + o + s(" END");
+}
+
 void obnovi(const QSqlDatabase& db) {
     const auto m = Dijalekt::motor(db);
     const QString privremena = m == Dijalekt::Motor::PostgreSQL ? s("pg_temp.") : s("temp.");
@@ -216,9 +299,10 @@ void obnovi(const QSqlDatabase& db) {
             Sql::izvrsi(db, s("DROP VIEW IF EXISTS ") + privremena + v);
     Sql::izvrsi(db, s("DROP VIEW IF EXISTS ") + privremena + QLatin1String(kOsnova));
 
+    const std::vector<Izvor> izvori = sviIzvori(db);
     QString unija = UnijaPogleda::praznaOsnova(m, kKolone);
     int i = 0;
-    for (const Izvor& iz : sviIzvori(db))
+    for (const Izvor& iz : izvori)
         unija += s(" UNION ALL SELECT ") +
                  UnijaPogleda::spisak(m, std::span(kKolone).first(kBrojKolonaIzvora)) +
                  (iz.strana == Strana::Kupac ? s(", 1") : s(", 2")) +
@@ -229,7 +313,8 @@ void obnovi(const QSqlDatabase& db) {
         const OpisPorodice& o = opis(p);
         for (int v = 0; v < o.vrsta; ++v)
             Sql::izvrsi(db, s("CREATE TEMP VIEW ") + QLatin1String(o.ime) +
-                                QLatin1String(kVrste[v].sufiks) + s(" AS ") + telo(o, kVrste[v]));
+                                QLatin1String(kVrste[v].sufiks) + s(" AS ") +
+                                telo(m, izvori, o, kVrste[v]));
     }
     for (const Kolona& k : kKolone) Imena::registruj(QLatin1String(k.ime));
     for (const char* k : {"Duguje_Din", "Potrazuje_Din", "Val_Oznaka"})

@@ -16,10 +16,13 @@
 //   Q_FL_Devizna_Kartica                  "", _kup, _dob, _sve
 // The plain view and _sve hold both sides, the _pred ones add the pre-invoices, the _knj ones
 // are dated by the posting date; the foreign-currency views hold the lines with a currency.
+// Each view reads the sources of its side directly, and only its own columns;
+// Q_Kartica_Partnera_Stavke unites every source with its side (Strana) and mark (Pred).
 #pragma once
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace zorel::IzvoriPlKartice {
 
@@ -51,6 +54,21 @@ QStringList pogledi(Porodica p);
 
 // "amount AS duguje, 0 AS potrazuje", or the amount in the credit column: a source's two sides.
 QString strane(const QString& iznos, bool potrazuje, const char* duguje, const char* kolona);
+
+// The card lines that payment links touch, by kind: the money lines (a statement line, a cash
+// line) and the documents a link closes, each with its column in Uplate. A kind is matched on
+// the line's Opis: the whole text, or its beginning (the cash lines' "BLG...").
+struct VrstaVeze {
+    const char* opis;
+    const char* kolona;
+    bool pocetak;
+    bool novac;
+};
+const std::vector<VrstaVeze>& vrsteVeza();
+// The kind of a card line's Opis; nullptr when links never touch it.
+const VrstaVeze* vrstaVeze(const QString& opis);
+// The kind's key as SQL over an Opis column: 'Izvod', 'BLG', 'IR' ..., else Opis itself.
+QString kljucVrste(const QString& opisKolona);
 
 // Drops and makes the card views of this connection from the registries as they stand.
 void obnovi(const QSqlDatabase& db);

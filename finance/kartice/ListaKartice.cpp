@@ -1,23 +1,25 @@
 #include "finance/kartice/ListaKartice.h"
 
 #include "data/Poruke.h"
+#include "finance/kartice/IzvoriPlKartice.h"
 #include "finance/uplate/clsUplate.h"
-#include "masterdata/valute/clsKurs.h"
 
-#include <optional>
+#include <QHash>
 
 namespace zorel::ListaKartice {
 namespace {
 
 QString s(const char* t) { return QString::fromLatin1(t); }
 
-QVariant polje(const RecordSet& rs, const char* ime) {
-    const int i = rs.indeksPolja(QLatin1String(ime));
-    return i < 0 ? QVariant() : rs.value(i);
-}
-double broj(const RecordSet& rs, const char* ime) { return polje(rs, ime).toDouble(); }
-QString datum(const RecordSet& rs, const char* ime) {
-    return polje(rs, ime).toDateTime().toString(s("dd.MM.yyyy"));
+QVariant na(const RecordSet& rs, int i) { return i < 0 ? QVariant() : rs.value(i); }
+// A card's notes name few distinct days, each many times: each is read and written once.
+QString datum(const QVariant& v) {
+    thread_local QHash<QString, QString> dani;
+    if (v.isNull()) return {};
+    const QString kljuc = v.toString();
+    if (const auto it = dani.constFind(kljuc); it != dani.constEnd()) return *it;
+    if (dani.size() > 4096) dani.clear();
+    return *dani.insert(kljuc, v.toDateTime().toString(s("dd.MM.yyyy")));
 }
 
 struct Dokument {
@@ -44,30 +46,75 @@ const Dokument kPoBlagajni[] = {
     {"Zur_Id", "UPLATA:ur rbr.", "Zur_Red_Br", "Zur_Datum", "Zur_Br_Dok"},
 };
 
-template <size_t N>
-QString napomenaDokumenta(const Dokument (&d)[N], const RecordSet& v) {
+// The positions of the columns the notes read, found once for a list of links.
+struct Kolone {
+    struct Dok {
+        const Dokument* d;
+        int id, redBr, datum, brDok;
+    };
+    std::vector<Dok> poIzvodu, poBlagajni;
+    int zizRedBr, zizDatum, zblgRedBr, zblgDatum, duguje, potrazuje;
+
+    explicit Kolone(const RecordSet& v) {
+        const auto i = [&](const char* ime) {
+            return ime ? v.indeksPolja(QLatin1String(ime)) : -1;
+        };
+        for (const Dokument& d : kPoIzvodu)
+            poIzvodu.push_back({&d, i(d.id), i(d.redBr), i(d.datum), i(d.brDok)});
+        for (const Dokument& d : kPoBlagajni)
+            poBlagajni.push_back({&d, i(d.id), i(d.redBr), i(d.datum), i(d.brDok)});
+        zizRedBr = i("Ziz_Red_Br");
+        zizDatum = i("Ziz_Datum");
+        zblgRedBr = i("Zblg_Red_Br");
+        zblgDatum = i("Zblg_Datum");
+        duguje = i("Upl_Duguje");
+        potrazuje = i("Upl_Potrazuje");
+    }
+};
+
+QString napomenaDokumenta(const std::vector<Kolone::Dok>& dokumenti, const RecordSet& v) {
     QString r;
-    for (const Dokument& k : d) {
-        if (polje(v, k.id).toInt() <= 0) continue;
-        r = QLatin1String(k.tekst) + polje(v, k.redBr).toString();
-        if (k.brDok) r += s(", br.dob. ") + polje(v, k.brDok).toString();
-        r += s(", ") + datum(v, k.datum);
+    for (const Kolone::Dok& k : dokumenti) {
+        if (na(v, k.id).toInt() <= 0) continue;
+        r = QLatin1String(k.d->tekst) + na(v, k.redBr).toString();
+        if (k.d->brDok) r += s(", br.dob. ") + na(v, k.brDok).toString();
+        r += s(", ") + datum(na(v, k.datum));
     }
     return r;
 }
 
-// The document kinds whose links are listed by the document, with their place in the list.
-std::optional<RacuniUplate> racun(const QString& opis, int id) {
-    RacuniUplate r;
-    int* const mesta[] = {&r.zurId, &r.pisId, &r.zirId, &r.zuprId, &r.ziprId,
-                          &r.zuaId, &r.ziaId, &r.kreId, &r.rataId, &r.zokId};
-    const char* const vrste[] = {"UR", "PIS", "IR", "UP", "IP", "AUR", "AIR", "KRE", "RATA", "KAM"};
-    for (size_t i = 0; i < std::size(vrste); ++i)
-        if (opis == QLatin1String(vrste[i])) {
-            *mesta[i] = id;
-            return r;
-        }
-    return std::nullopt;
+QString napomena(const QString& opis, const RecordSet& v, const Kolone& k) {
+    if (opis == QLatin1String("Izvod")) return napomenaDokumenta(k.poIzvodu, v);
+    if (opis.startsWith(QLatin1String("BLG"))) return napomenaDokumenta(k.poBlagajni, v);
+    if (na(v, k.zizRedBr).toInt() > 0)
+        return s("UPLATA:izv br.") + na(v, k.zizRedBr).toString() + s(", ") +
+               datum(na(v, k.zizDatum));
+    return s("UPLATA:blg br.") + na(v, k.zblgRedBr).toString() + s(", ") +
+           datum(na(v, k.zblgDatum));
+}
+
+// The card's payment rows by the line they stand under, (kind, id), in the links' order: the
+// amount and the note, read from each link once.
+using Kljuc = std::pair<QString, int>;
+struct Uplata {
+    double iznos;
+    QString napomena;
+};
+QHash<Kljuc, QVector<Uplata>> poLinijama(RecordSet& veze) {
+    QHash<Kljuc, QVector<Uplata>> r;
+    if (!veze.IsOpen()) return r;
+    const Kolone k(veze);
+    std::vector<std::pair<QString, int>> vrste;
+    for (const IzvoriPlKartice::VrstaVeze& v : IzvoriPlKartice::vrsteVeza())
+        if (const int i = veze.indeksPolja(QLatin1String(v.kolona)); i >= 0)
+            vrste.emplace_back(QLatin1String(v.opis), i);
+    for (veze.MoveFirst(); !veze.Eof(); veze.MoveNext()) {
+        const double iznos = na(veze, k.duguje).toDouble() + na(veze, k.potrazuje).toDouble();
+        for (const auto& [opis, i] : vrste)
+            if (const int id = veze.value(i).toInt(); id > 0)
+                r[{opis, id}].append({iznos, napomena(opis, veze, k)});
+    }
+    return r;
 }
 
 QVariant iliPrazno(double v) { return v == 0 ? QVariant() : QVariant(v); }
@@ -88,13 +135,20 @@ RecordSet praznaLista() {
 }  // namespace
 
 QString NapomenaUplate(const QString& opis, const RecordSet& veza) {
-    if (opis == QLatin1String("Izvod")) return napomenaDokumenta(kPoIzvodu, veza);
-    if (opis.startsWith(QLatin1String("BLG"))) return napomenaDokumenta(kPoBlagajni, veza);
-    if (polje(veza, "Ziz_Red_Br").toInt() > 0)
-        return s("UPLATA:izv br.") + polje(veza, "Ziz_Red_Br").toString() + s(", ") +
-               datum(veza, "Ziz_Datum");
-    return s("UPLATA:blg br.") + polje(veza, "Zblg_Red_Br").toString() + s(", ") +
-           datum(veza, "Zblg_Datum");
+    return napomena(opis, veza, Kolone(veza));
+}
+
+clsKurs::KurseviDana KurseviLinija(const QString& oznaka, RecordSet linije) {
+    QDateTime od, doDana;
+    if (linije.IsOpen())
+        for (linije.MoveFirst(); !linije.Eof(); linije.MoveNext()) {
+            const QDateTime d = linije.value(s("Datum")).toDateTime();
+            if (!d.isValid()) continue;
+            if (!od.isValid() || d < od) od = d;
+            if (!doDana.isValid() || d > doDana) doDana = d;
+        }
+    if (!od.isValid()) return {};
+    return clsKurs().DajKursevePoOznaci(oznaka, od, doDana);
 }
 
 RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
@@ -109,25 +163,37 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
     RecordSet& rs = k.rsLista;
     const bool pravno = p.flId < 1;
     const bool uValuti = p.valId > 0 && p.standardna;
-    clsKurs kurs;
+    // The day rates and the links, each in one read.
+    const clsKurs::KurseviDana kursevi =
+        uValuti ? KurseviLinija(p.valOznaka, rs) : clsKurs::KurseviDana();
     clsUplate uplate;
+    if (!p.standardna) uplate.IzlistajPoKartici(p.plId, p.flId);
+    const QHash<Kljuc, QVector<Uplata>> veze = poLinijama(uplate.rsLista);
+    // The lines' columns by position, once.
+    const auto kolona = [&](const char* ime) { return rs.indeksPolja(QLatin1String(ime)); };
+    const int kDatum = kolona("Datum"), kValuta = kolona("Datum_Valute"),
+              kKnjizenje = kolona("Datum_Knjizenja"), kOpis = kolona("Opis"),
+              kRedBr = kolona("Red_Br"), kBrDok = kolona("Br_Dok"), kLager = kolona("Lager"),
+              kDuguje = kolona("Duguje"), kPotrazuje = kolona("Potrazuje"),
+              kNapomena = kolona("Napomena"), kId = kolona("Id");
+    const auto uzmi = [&](int i) { return i < 0 ? QVariant() : rs.value(i); };
     double stanje = 0;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
         double delilac = 1;
-        const QDateTime dan = rs.value(s("Datum")).toDateTime();
+        const QDateTime dan = uzmi(kDatum).toDateTime();
         if (uValuti) {
-            delilac = kurs.DajKursPoOznaci(p.valOznaka, dan);
+            delilac = kursevi.kurs(dan);
             if (delilac == 0) {
                 Poruke::PrikaziPoruku(2, 2, s("Kartica"),
                                       s("Nemate kurs na dan: ") + dan.toString(s("dd.MM.yyyy")));
                 delilac = 1;
             }
         }
-        const QVariant d = rs.value(s("Duguje")), po = rs.value(s("Potrazuje"));
+        const QVariant d = uzmi(kDuguje), po = uzmi(kPotrazuje);
         QVariant duguje = d.isNull() ? QVariant() : QVariant(d.toDouble() / delilac);
         QVariant potrazuje = po.isNull() ? QVariant() : QVariant(po.toDouble() / delilac);
         stanje += duguje.toDouble() - potrazuje.toDouble();
-        const QString opis = rs.value(s("Opis")).toString();
+        const QString opis = uzmi(kOpis).toString();
         // The carried-forward row nets its two sides; the balance already holds both.
         if (opis == QLatin1String("DONOS")) {
             const double dd = duguje.toDouble(), pp = potrazuje.toDouble();
@@ -139,27 +205,18 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
                 duguje = 0.0;
             }
         }
-        const int id = rs.value(s("Id")).toInt();
-        z.dodajRed({dan, pravno ? rs.value(s("Datum_Valute")) : QVariant(),
-                    pravno ? rs.value(s("Datum_Knjizenja")) : QVariant(), opis,
-                    rs.value(s("Red_Br")), rs.value(s("Br_Dok")), rs.value(s("Lager")), duguje,
-                    potrazuje, stanje, QVariant(), rs.value(s("Napomena")), id});
+        const int id = uzmi(kId).toInt();
+        z.dodajRed({dan, pravno ? uzmi(kValuta) : QVariant(),
+                    pravno ? uzmi(kKnjizenje) : QVariant(), opis, uzmi(kRedBr), uzmi(kBrDok),
+                    uzmi(kLager), duguje, potrazuje, stanje, QVariant(), uzmi(kNapomena), id});
         if (p.standardna) continue;
-        if (opis == QLatin1String("Izvod"))
-            uplate.IzlistajPoIzvodu(id);
-        else if (opis.startsWith(QLatin1String("BLG")))
-            uplate.IzlistajPoBlagajni(id);
-        else if (const auto r = racun(opis, id))
-            uplate.IzlistajPoRacunu(*r);
-        else
-            continue;
-        RecordSet& v = uplate.rsLista;
-        if (!v.IsOpen()) continue;
-        for (v.MoveFirst(); !v.Eof(); v.MoveNext())
-            z.dodajRed({QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
-                        QVariant(), QVariant(), QVariant(), QVariant(),
-                        iliPrazno(broj(v, "Upl_Duguje") + broj(v, "Upl_Potrazuje")),
-                        NapomenaUplate(opis, v), 0});
+        const IzvoriPlKartice::VrstaVeze* vrsta = IzvoriPlKartice::vrstaVeze(opis);
+        if (!vrsta) continue;
+        for (const Uplata& u : veze.value({QLatin1String(vrsta->opis), id}))
+            z.dodajRed(
+                {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                 QVariant(), QVariant(), QVariant(), iliPrazno(u.iznos), u.napomena, 0},
+                true);
     }
     z.zavrsiUcitavanje();
     return z;

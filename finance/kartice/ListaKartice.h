@@ -4,6 +4,7 @@
 #pragma once
 #include "data/RecordSet.h"
 #include "finance/kartice/clsPLKartica.h"
+#include "masterdata/valute/clsKurs.h"
 
 #include <QDateTime>
 #include <QString>
@@ -25,6 +26,9 @@ struct Postavke {
 // Datum, Datum_Valute, Datum_Knjizenja, Opis, Red_Br, Br_Dok, Lager, Duguje, Potrazuje, Stanje,
 // Uplata, Napomena and the line's Id (0 on payment rows). The card is read through `k`.
 RecordSet Napravi(clsPLKartica& k, const Postavke& p);
+
+// The day rates of the currency mark over the lines' dates (Datum), in one read.
+clsKurs::KurseviDana KurseviLinija(const QString& oznaka, RecordSet linije);
 
 // The note of a payment row: under a statement line ("Izvod"), a cash line ("BLG...") or a
 // document line; `veza` stands on the link as the link lists give it.

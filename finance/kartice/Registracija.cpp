@@ -1,11 +1,16 @@
 // The partner card: the money lines' card sources and the card views of every connection.
 #include "core/modMetod.h"
 #include "data/Shema.h"
+#include "finance/kartice/F_PL_IOS.h"
+#include "finance/kartice/F_PL_IOS_Sel.h"
 #include "finance/kartice/F_PL_Kartica.h"
 #include "finance/kartice/F_PL_Kartica_Sel.h"
 #include "finance/kartice/IzvoriPlKartice.h"
 
 namespace zorel::finance::kartice {
+
+void registrujProcedure();
+
 namespace {
 
 using IzvoriPlKartice::Strana;
@@ -53,10 +58,13 @@ void Registruj() {
     IzvoriPlKartice::registruj(s("Izvod_Isplate"), {izvod(false), Strana::Dobavljac});
     IzvoriPlKartice::registruj(s("Blagajna_Uplate"), {blagajna(true), Strana::Kupac});
     IzvoriPlKartice::registruj(s("Blagajna_Isplate"), {blagajna(false), Strana::Dobavljac});
+    registrujProcedure();
     // After every folder's schema, from the sources registered at start-up.
     Shema::registrujKorakVeze(s("finance.kartice"), IzvoriPlKartice::obnovi);
     modMetod::registruj(s("F_PL_Kartica"), {[] { return new F_PL_Kartica; }, {s("Show")}});
     modMetod::registruj(s("F_PL_Kartica_Sel"), {[] { return new F_PL_Kartica_Sel; }, {}});
+    modMetod::registruj(s("F_PL_IOS"), {[] { return new F_PL_IOS; }, {s("Show")}});
+    modMetod::registruj(s("F_PL_IOS_Sel"), {[] { return new F_PL_IOS_Sel; }, {}});
 }
 
 }  // namespace zorel::finance::kartice

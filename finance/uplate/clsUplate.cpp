@@ -116,6 +116,10 @@ void clsUplate::IzlistajPoRacunu(const RacuniUplate& r) {
          ceo("@ZiaId", r.ziaId), ceo("@ZimId", r.zimId), ceo("@KreId", r.kreId),
          ceo("@RataId", r.rataId), ceo("@ZokId", r.zokId), ceo("@ZatvId", r.zatvId)});
 }
+void clsUplate::IzlistajPoKartici(int plId, int flId) {
+    rsLista = dba_.RunSPReturnRS(s("s_Uplate_Lista_Po_Kartici"),
+                                 {firma(), ceo("@PlId", plId), ceo("@FlId", flId)});
+}
 void clsUplate::Vidi(int uplId) {
     rsJedna = dba_.RunSPReturnRS(s("s_Uplate_Vidi"), {ceo("@UplId", uplId)});
 }

@@ -50,6 +50,9 @@ class clsUplate {
     void IzlistajPoIzvodu(int lngSizId);
     void IzlistajPoBlagajni(int lngSblgId);
     void IzlistajPoRacunu(const RacuniUplate& r);
+    // In one read, the links of every line of the partner's card (legal person when lngPlId is
+    // above 0), each with the columns of both the money-line and the document lists.
+    void IzlistajPoKartici(int lngPlId, int lngFlId);
     void Vidi(int lngUplId);
     // The new Upl_Id; 0 after a reported error.
     int Dodaj(int lngSizId, int lngSblgId, const DokumentUplate& d, double dblDuguje,

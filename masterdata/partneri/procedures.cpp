@@ -166,9 +166,7 @@ void registrujPravnaLica() {
             "f.Mes_Id "
             "FROM Fizicka_Lica f LEFT JOIN Mesta mf ON mf.Mes_Id = f.Mes_Id ORDER BY 3")));
     });
-    // The partners of the active firm's open-items statement; until the partner accounts exist,
-    // every legal person on either side.
-    reg("s_PL_Lista_Za_IOS", [](PozivProcedure& p) { p.vratiSkup(p.upit(listaPL(QString()))); });
+    // s_PL_Lista_Za_IOS reads the partner card's open items (finance/kartice).
     reg("s_PL_Dodaj",
         [](PozivProcedure& p) { p.postaviIzlaz(p.skalar(insertPL(), vezivanja(p))); });
     reg("s_PL_Izmeni", [](PozivProcedure& p) {

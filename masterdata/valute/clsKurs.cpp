@@ -93,6 +93,31 @@ double clsKurs::DajGornjiKursPoOznaci(const QString& strOznaka, const QDateTime&
     });
 }
 
+double clsKurs::KurseviDana::kurs(const QDateTime& dan) const {
+    if (!procitano_) return 0;
+    const double k = kursevi_.value(dan.date(), 0.0);
+    return k > 0 ? k : 1.0;
+}
+
+clsKurs::KurseviDana clsKurs::DajKursevePoOznaci(const QString& strOznaka, const QDateTime& od,
+                                                 const QDateTime& doDana) {
+    KurseviDana r;
+    Tiho(kIzvor, "DajKursevePoOznaci", 0, [&] {
+        RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Kurs_Lista_Po_Oznaci"),
+                                          {tekst("@Oznaka", 8, strOznaka, AdoTip::adVarChar),
+                                           datum("@Od", od), datum("@Do", doDana)});
+        if (rs.IsOpen()) rs.MoveFirst();
+        for (; rs.IsOpen() && !rs.Eof(); rs.MoveNext()) {
+            const double k = rs.value(QStringLiteral("Kurs_Srednji")).toDouble();
+            const QDate d = rs.value(QStringLiteral("Kurs_Datum")).toDateTime().date();
+            if (!r.kursevi_.contains(d)) r.kursevi_.insert(d, k);
+        }
+        r.procitano_ = rs.IsOpen();
+        return 0;
+    });
+    return r;
+}
+
 // ---- exchange-difference calculations
 
 void clsKurs::IzlistajZaglavljaKursnihRazlika() {

@@ -10,6 +10,7 @@
 #include "data/RecordSet.h"
 
 #include <QDateTime>
+#include <QHash>
 
 namespace zorel {
 
@@ -38,6 +39,20 @@ class clsKurs {
     double DajKursPoOznaci(const QString& strOznaka, const QDateTime& dtDatum);
     // The upper rate as stored (0 passes through); -1 when there is none; 0 when the call fails.
     double DajGornjiKursPoOznaci(const QString& strOznaka, const QDateTime& dtDatum);
+    // The middle rates of the currency with that mark on the days from `od` to `doDana` in one
+    // read, as DajKursPoOznaci gives them day by day: a day without a rate above 0 gives 1;
+    // every day gives 0 when the read fails (reported by the data layer).
+    class KurseviDana {
+      public:
+        double kurs(const QDateTime& dan) const;
+
+      private:
+        friend class clsKurs;
+        bool procitano_ = false;
+        QHash<QDate, double> kursevi_;
+    };
+    KurseviDana DajKursevePoOznaci(const QString& strOznaka, const QDateTime& od,
+                                   const QDateTime& doDana);
 
     // ---- exchange-difference calculations of the active firm
     void IzlistajZaglavljaKursnihRazlika();

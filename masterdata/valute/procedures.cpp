@@ -116,6 +116,16 @@ void kursevi() {
     });
     KatalogProcedura::registruj(QStringLiteral("s_Kurs_Daj_Po_Oznaci"),
                                 [](PozivProcedure& p) { kursPoOznaci(p, "Kurs_Srednji"); });
+    // The middle rates of a mark's currency over a period, the lowest currency id first on a
+    // day (the one s_Kurs_Daj_Po_Oznaci gives).
+    KatalogProcedura::registruj(QStringLiteral("s_Kurs_Lista_Po_Oznaci"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(
+            QStringLiteral("SELECT k.Kurs_Datum, k.Kurs_Srednji FROM Kursna_Lista k "
+                           "JOIN Valute v ON v.Val_Id = k.Val_Id WHERE v.Val_Oznaka "
+                           "= :o AND k.Kurs_Datum >= :od AND k.Kurs_Datum <= :do "
+                           "ORDER BY k.Kurs_Datum, v.Val_Id"),
+            {v("o", tekst(p, "Oznaka")), v("od", danPar(p, "Od")), v("do", danPar(p, "Do"))}));
+    });
     KatalogProcedura::registruj(QStringLiteral("s_Kurs_Daj_Gornji_Po_Oznaci"),
                                 [](PozivProcedure& p) { kursPoOznaci(p, "Kurs_Gornji"); });
     // The days from 1 January of the day's year up to the day on which some foreign currency

@@ -3,14 +3,25 @@
 #include "core/modMetod.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "finance/kartice/F_PL_IOS.h"
+#include "finance/kartice/F_PL_IOS_Sel.h"
 #include "finance/kartice/F_PL_Kartica.h"
 #include "finance/kartice/F_PL_Kartica_Sel.h"
 #include "finance/kartice/IzvoriPlKartice.h"
+#include "finance/kartice/ListaIOS.h"
 #include "finance/kartice/ListaKartice.h"
 #include "finance/kartice/clsPLKartica.h"
+#include "finance/kartice/rptIOS.h"
+#include "finance/kartice/rptPlKartica.h"
+#include "finance/uplate/clsUplate.h"
+#include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
+#include "ui/DatumPolje.h"
+#include "ui/report/Izv_Opsti.h"
+#include "ui/report/StranicaModel.h"
+#include "ui/report/modStampa.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -117,6 +128,22 @@ class PLKarticaDb : public test::BazaTest {
                                    ":z, :p)")
                         .arg(QLatin1String(kolona)),
                     {{s("i"), id}, {s("z"), zirId}, {s("p"), iznos}});
+    }
+
+    // A link of a money line (Siz_Id / Sblg_Id) to a document of any kind.
+    void vezaDok(const char* novac, int id, const char* dok, int dokId, double duguje,
+                 double potrazuje) {
+        Sql::izvrsi(db(),
+                    QStringLiteral("INSERT INTO Uplate (%1, %2, Upl_Duguje, Upl_Potrazuje) VALUES "
+                                   "(:i, :d, :du, :p)")
+                        .arg(QLatin1String(novac), QLatin1String(dok)),
+                    {{s("i"), id}, {s("d"), dokId}, {s("du"), duguje}, {s("p"), potrazuje}});
+    }
+    void kurs(const char* oznaka, const QDateTime& d, double srednji) {
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Kursna_Lista (Val_Id, Kurs_Datum, Kurs_Srednji) SELECT Val_Id, "
+                      ":d, :k FROM Valute WHERE Val_Oznaka = :o"),
+                    {{s("d"), d}, {s("k"), srednji}, {s("o"), QLatin1String(oznaka)}});
     }
 
     // The list as "Opis D/P" texts in order, amounts rounded to cents, an empty amount "-".
@@ -456,6 +483,316 @@ TEST_F(PLKarticaDb, F_PL_Kartica) {
     EXPECT_TRUE(k->grid()->isColumnHidden(2));
     EXPECT_TRUE(k->grid()->isColumnHidden(10));
     k->close();
+}
+
+}  // namespace
+
+namespace {
+
+// The statement's settling rules, one source row a case: listed or not, the document text,
+// what is due by the due-by date, the whole open amount and the days to the due date.
+TEST(PLKartica, IOSPravila) {
+    const QDate naDan(2026, 3, 15), valuta(2026, 3, 20), danas(2026, 3, 18);
+    struct Slucaj {
+        const char* opis;
+        bool kupac;
+        QDateTime datum;
+        QDate rok;
+        const char* dok;
+        int redBr;
+        double d, p;
+        const char* red;  // "Dokument|Dug_U_Valuti|Ukupan_Dug|Rok", or "-" when settled
+    };
+    const QDateTime d1 = dan(2026, 3, 1);
+    const Slucaj slucajevi[] = {
+        {"customer, one decimal", true, d1, QDate(2026, 3, 10), "IR", 7, 100.04, 100, "-"},
+        {"supplier, two decimals", false, d1, QDate(2026, 3, 10), "UR", 5, 100.04, 100,
+         "UR br.  5, br.dok. B-1|-0.04|-0.04|-8"},
+        {"supplier, equal at two", false, d1, QDate(2026, 3, 10), "UR", 5, 100.004, 100, "-"},
+        {"customer, differs at one", true, d1, QDate(2026, 3, 10), "IR", 7, 100.06, 100,
+         "IR br. B-1|0.06|0.06|-8"},
+        {"customer, negative debit", true, d1, QDate(2026, 3, 10), "IR", 7, -50, -50,
+         "IR br. B-1|0|0|-8"},
+        {"on the statement date", true, QDateTime(naDan, QTime(23, 0)), QDate(2026, 3, 18), "IR", 7,
+         10, 0, "IR br. B-1|10|10|0"},
+        {"the day after", true, dan(2026, 3, 16), QDate(2026, 3, 18), "IR", 7, 10, 0, "-"},
+        {"due after the due-by date", true, d1, QDate(2026, 3, 25), "IR", 7, 10, 0,
+         "IR br. B-1|0|10|7"},
+        {"no due date", true, d1, QDate(), "IR", 7, 10, 0, "IR br. B-1|10|10|"},
+        {"opening balance", true, d1, QDate(2026, 3, 10), "IR", 0, 10, 0, "IR (PS)|10|10|-8"},
+        {"supplier, negative ordinal", false, d1, QDate(2026, 3, 10), "UR", -2, 0, 10,
+         "UR br. -2, br.dok. B-1|10|10|-8"},
+    };
+    for (const Slucaj& c : slucajevi) {
+        RecordSet izvor = RecordSet::napravi({{s("Datum")},
+                                              {s("Valuta")},
+                                              {s("Dok")},
+                                              {s("Red_Br")},
+                                              {s("Br_Dok")},
+                                              {s("Duguje")},
+                                              {s("Potrazuje")},
+                                              {s("Zur_Id")},
+                                              {s("Pis_Id")},
+                                              {s("Zir_Id")}});
+        izvor.dodajRed(
+            {c.datum, c.rok.isValid() ? QVariant(QDateTime(c.rok, QTime(0, 0))) : QVariant(),
+             s(c.dok), c.redBr, s(" B-1 ").trimmed(), c.d, c.p, QVariant(), QVariant(), 7});
+        izvor.zavrsiUcitavanje();
+        RecordSet z = ListaIOS::Napravi(izvor, c.kupac, naDan, valuta, danas);
+        ASSERT_EQ(z.RecordCount(), 1) << c.opis;
+        const auto n = [&](const char* f) {
+            const QVariant v = z.value(QLatin1String(f));
+            return v.isNull() ? QString() : QString::number(std::round(v.toDouble() * 100) / 100);
+        };
+        const QString red = z.value(s("Dokument")).toString() == s("-")
+                                ? s("-")
+                                : z.value(s("Dokument")).toString() + s("|") + n("Dug_U_Valuti") +
+                                      s("|") + n("Ukupan_Dug") + s("|") + n("Rok");
+        EXPECT_EQ(red, s(c.red)) << c.opis;
+    }
+}
+
+// A supplier's balance runs as debit less credit (negative), the totals add the rows, and the
+// letter words the balance of the last row.
+TEST(PLKartica, IOSSaldoIZbirovi) {
+    RecordSet izvor = RecordSet::napravi({{s("Datum")},
+                                          {s("Valuta")},
+                                          {s("Dok")},
+                                          {s("Red_Br")},
+                                          {s("Br_Dok")},
+                                          {s("Duguje")},
+                                          {s("Potrazuje")}});
+    izvor.dodajRed({dan(2026, 1, 5), dan(2026, 2, 5), s("UR"), 1, s("A"), 0.0, 400.0});
+    izvor.dodajRed({dan(2026, 1, 6), dan(2026, 4, 5), s("UR"), 2, s("B"), 100.0, 300.0});
+    izvor.zavrsiUcitavanje();
+    ListaIOS::Zbirovi zb;
+    RecordSet z = ListaIOS::Napravi(izvor, false, QDate(2026, 3, 1), QDate(2026, 3, 1),
+                                    QDate(2026, 3, 1), &zb);
+    z.MoveLast();
+    EXPECT_DOUBLE_EQ(z.value(s("Saldo")).toDouble(), -600);
+    EXPECT_DOUBLE_EQ(zb.duguje, 100);
+    EXPECT_DOUBLE_EQ(zb.potrazuje, 700);
+    EXPECT_DOUBLE_EQ(zb.dugUValuti, 400);
+    EXPECT_DOUBLE_EQ(zb.ukupanDug, 600);
+    const std::pair<double, const char*> salda[] = {{1234.5, "1,234.50 dinara u na{u korist."},
+                                                    {-600, "600.00 dinara u va{u korist."},
+                                                    {0, " 0 dinara."}};
+    for (const auto& [saldo, tekst] : salda)
+        EXPECT_EQ(rptIOS_Likvi_Formalan::SaldoUKorist(saldo), s(tekst));
+    // Nothing open: the one row "-" and zero totals.
+    RecordSet prazan = ListaIOS::Napravi(RecordSet(), true, QDate(2026, 3, 1), QDate(2026, 3, 1),
+                                         QDate(2026, 3, 1), &zb);
+    EXPECT_EQ(prazan.RecordCount(), 1);
+    EXPECT_EQ(prazan.value(s("Dokument")).toString(), s("-"));
+    EXPECT_DOUBLE_EQ(zb.ukupanDug, 0);
+}
+
+// The statement's rows from the card's sources: a link counts when both its money line and its
+// document are dated up to the statement date, settled rows drop out, and the balance of what is
+// listed is the card's balance up to that date, on either side.
+TEST_F(PLKarticaDb, IOSSeSlazeSaKarticom) {
+    const int p = partner();
+    const int ir1 = izlazni(p, dan(2026, 1, 10), 1000);
+    const int ir2 = izlazni(p, dan(2026, 2, 10), 500);
+    const int ir3 = izlazni(p, dan(2026, 4, 1), 300);
+    veza("Siz_Id", izvod(p, dan(2026, 1, 20), 0, 600), ir1, 600);
+    const int b = izvod(p, dan(2026, 3, 1), 0, 700);
+    veza("Siz_Id", b, ir1, 400);
+    veza("Siz_Id", b, ir2, 200);
+    veza("Siz_Id", b, ir3, 100);
+    const int ur = ulazni(p, dan(2026, 3, 2), 400);
+    vezaDok("Siz_Id", izvod(p, dan(2026, 3, 5), 100, 0), "Zur_Id", ur, 100, 0);
+
+    const QDate naDan(2026, 3, 15);
+    const auto ios = [&](bool kupac) {
+        clsUplate u;
+        if (kupac)
+            u.IzlistajIosKupca(p, dan(2026, 3, 15));
+        else
+            u.IzlistajIosDobavljaca(p, dan(2026, 3, 15), false);
+        ListaIOS::Zbirovi zb;
+        RecordSet z = ListaIOS::Napravi(u.rsIOS, kupac, naDan, naDan, naDan, &zb);
+        QStringList r;
+        for (z.MoveFirst(); !z.Eof(); z.MoveNext())
+            r << z.value(s("Dokument")).toString() + s(" ") +
+                     QString::number(z.value(s("Ukupan_Dug")).toDouble());
+        z.MoveLast();
+        return std::pair{r.join(QLatin1Char('|')), z.value(s("Saldo")).toDouble()};
+    };
+    const auto kartica = [&](const char* tip) {
+        clsPLKartica k;
+        k.NapuniListu(p, 0, s(tip), {}, dan(2026, 3, 15), false);
+        double saldo = 0;
+        for (k.rsLista.MoveFirst(); !k.rsLista.Eof(); k.rsLista.MoveNext())
+            saldo += k.rsLista.value(s("Duguje")).toDouble() -
+                     k.rsLista.value(s("Potrazuje")).toDouble();
+        return saldo;
+    };
+    const auto [kupac, saldoKupca] = ios(true);
+    EXPECT_EQ(kupac, s("IR br. 7/26 300|Izvod br.  -100"));
+    EXPECT_DOUBLE_EQ(saldoKupca, kartica("kupci"));
+    EXPECT_DOUBLE_EQ(saldoKupca, 200);
+    const auto [dobavljac, saldoDobavljaca] = ios(false);
+    EXPECT_EQ(dobavljac, s("UR br.  3, br.dok. U-3 300"));
+    EXPECT_DOUBLE_EQ(saldoDobavljaca, kartica("dobavljaci"));
+    EXPECT_DOUBLE_EQ(saldoDobavljaca, -300);
+    EXPECT_EQ(int(poruke.poruke.size()), 0);
+}
+
+// The partners of the letters for a side: those with an open item on that side only.
+TEST_F(PLKarticaDb, ListaZaIOS) {
+    const int otvoren = partner("A kupac");
+    izlazni(otvoren, dan(2026, 1, 10), 1000);
+    const int placen = partner("B placen");
+    veza("Siz_Id", izvod(placen, dan(2026, 1, 20), 0, 100), izlazni(placen, dan(2026, 1, 10), 100),
+         100);
+    const int dobavljac = partner("C dobavljac");
+    ulazni(dobavljac, dan(2026, 1, 10), 50);
+    for (const auto& [tip, ocekivano] :
+         {std::pair{"kupci", "A kupac"}, std::pair{"dobavljaci", "C dobavljac"}}) {
+        clsPravnaLica_BUS pl;
+        ASSERT_TRUE(pl.IzlistajZaIOS(s(tip)));
+        QStringList imena;
+        for (pl.rsLista.MoveFirst(); !pl.rsLista.Eof(); pl.rsLista.MoveNext())
+            imena << pl.rsLista.value(s("Pl_Naziv")).toString();
+        EXPECT_EQ(imena.join(QLatin1Char('|')), s(ocekivano)) << tip;
+    }
+}
+
+QStringList tekstovi(const std::shared_ptr<report::StranicaModel>& m) {
+    QStringList l;
+    for (int i = 0; auto p = m->stranica(i); ++i)
+        for (const report::Stavka& st : p->stavke)
+            if (st.vrsta == report::Stavka::Tekst) l << st.objekat + s("=") + m->tekst(st);
+    return l;
+}
+
+// The screen: a cancelled first selection closes it unseen; a chosen partner's list with the
+// totals in the status bar, the formal letter in the viewer, and the run over every partner
+// of the side ("Da" prints at once, "Odustajem" ends it and the partner from before returns).
+TEST_F(PLKarticaDb, F_PL_IOS) {
+    const int a = partner("A kupac");
+    izlazni(a, dan(2026, 1, 10), 1000);
+    veza("Siz_Id", izvod(a, dan(2026, 1, 20), 0, 400), izlazni(a, dan(2026, 1, 11), 500), 400);
+    for (const char* n : {"B kupac", "C kupac"}) izlazni(partner(n), dan(2026, 1, 10), 10);
+
+    {
+        std::unique_ptr<QObject> o(modMetod::NapraviFormu(s("F_PL_IOS")));
+        test::ModalniOdgovori otkazi({[](QWidget& w) { test::klikni(w, "cmdOdustani"); }});
+        static_cast<F_PL_IOS*>(o.get())->Show();
+        EXPECT_FALSE(static_cast<F_PL_IOS*>(o.get())->isVisible());
+    }
+    F_PL_IOS f;
+    f.lngPlId = a;
+    f.strPlNaziv = s("A kupac");
+    test::ModalniOdgovori modalni({[](QWidget& w) {
+        auto& sel = static_cast<F_PL_IOS_Sel&>(w);
+        EXPECT_EQ(sel.findChild<QLabel*>(s("lblPL"))->text(), s("A kupac"));
+        sel.findChild<DatumPolje*>(s("dtpDo"))->postavi(dan(2026, 3, 1));
+        test::klikni(w, "cmdOdaberi");
+    }});
+    f.Show();
+    ASSERT_TRUE(f.isVisible());
+    EXPECT_EQ(f.windowTitle(), s("IOS"));
+    EXPECT_EQ(f.brojRedova(), 2);  // both invoices; the statement line is allocated in full
+    EXPECT_EQ(f.findChild<QLabel*>(s("Panel2"))->text(), s("kupci"));
+    EXPECT_EQ(f.findChild<QLabel*>(s("Panel7"))->text(), s("1,100.00"));
+    EXPECT_EQ(f.findChild<QLabel*>(s("Panel8"))->text(), s("A kupac"));
+
+    f.Dopis();
+    const QStringList l = tekstovi(Izv_Opsti::instanca().rptIzvor);
+    EXPECT_TRUE(l.contains(s("txtDo=Na dan 01.03.2026")));
+    EXPECT_TRUE(l.contains(s("txtTip=kupac")));
+    EXPECT_TRUE(l.contains(s("txtPLNaziv=A kupac")));
+    EXPECT_TRUE(l.contains(QStringLiteral("txtSaldoUKorist=1,100.00 dinara u našu korist.")));
+    EXPECT_TRUE(l.contains(s("fldValuta=11.01.26")));
+
+    int stampano = 0;
+    modStampa::postaviStampanje([&](report::StranicaModel&, const QString&) {
+        ++stampano;
+        return true;
+    });
+    poruke.odgovori = {5, 6, 8};
+    f.StampajSve();
+    modStampa::postaviStampanje({});
+    ASSERT_GE(poruke.poruke.size(), 3u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("Imate 3 za od{tampati!"));
+    EXPECT_EQ(poruke.poruke[1].tekst, s("@elite li od{tampati IOS za A kupac"));
+    EXPECT_EQ(poruke.poruke[2].tekst, s("@elite li od{tampati IOS za B kupac"));
+    EXPECT_EQ(poruke.poruke.size(), 3u);
+    EXPECT_EQ(stampano, 1);
+    EXPECT_EQ(f.lngPlId, a);
+    EXPECT_EQ(f.brojRedova(), 2);
+    f.close();
+}
+
+// The card's prints: the standard layout's titles and partner line, the payment column only on
+// the extended card; the euro layout at each line's rate, and without a starting rate no euro
+// amounts, a warning and no division.
+TEST_F(PLKarticaDb, StampaKartice) {
+    const int p = partner("Kupac A");
+    izlazni(p, dan(2026, 2, 10), 1000);
+    izvod(p, dan(2026, 3, 1), 0, 400);
+    RecordSet lista = ListaKartice::Napravi(*std::make_unique<clsPLKartica>(), [&] {
+        ListaKartice::Postavke ps;
+        ps.plId = p;
+        ps.tip = s("kupci");
+        return ps;
+    }());
+    for (bool uplate : {false, true}) {
+        const QStringList l = tekstovi(rptPlKartica::Slozi(
+            lista, {rptPlKartica::Naslov(s("kupci")), s("Kupac A"), s(" ")}, uplate));
+        EXPECT_TRUE(l.contains(s("txtNaslov=Finansijska kartica kupca")));
+        EXPECT_TRUE(l.contains(s("txtPl=Kupac A")));
+        EXPECT_TRUE(l.contains(s("fldSumaDuguje=1,000.00")));
+        EXPECT_EQ(l.contains(s("txtUplata=Uplata")), uplate);
+    }
+    EXPECT_EQ(rptPlKartica::Naslov(s("dobavljaci")), s("Finansijska kartica dobavlja~a"));
+
+    clsPLKartica k;
+    k.NapuniListu(partner(), 0, s("kupci"), {}, {}, false);
+    bool bezKursa = false;
+    EXPECT_EQ(rptPlKarticaEUR::Redovi(k.rsLista, &bezKursa).RecordCount(), 0);
+    EXPECT_TRUE(bezKursa);
+    // No rate stored for a day: rate 1.
+    k.NapuniListu(p, 0, s("kupci"), {}, {}, false);
+    RecordSet jedan = rptPlKarticaEUR::Redovi(k.rsLista, &bezKursa);
+    EXPECT_FALSE(bezKursa);
+    EXPECT_DOUBLE_EQ(jedan.value(s("Duguje_EUR")).toDouble(), 1000);
+
+    kurs("EUR", dan(2026, 2, 10), 100);
+    kurs("EUR", dan(2026, 3, 1), 80);
+    RecordSet eur = rptPlKarticaEUR::Redovi(k.rsLista, &bezKursa);
+    EXPECT_FALSE(bezKursa);
+    QStringList r;
+    for (eur.MoveFirst(); !eur.Eof(); eur.MoveNext())
+        r << QString::number(eur.value(s("Kurs")).toDouble()) + s(" ") +
+                 QString::number(eur.value(s("Duguje_EUR")).toDouble()) + s("/") +
+                 QString::number(eur.value(s("Potrazuje_EUR")).toDouble()) + s(" ") +
+                 eur.value(s("Stanje_EUR")).toString() + s(" ") +
+                 QString::number(eur.value(s("Stanje")).toDouble());
+    EXPECT_EQ(r.join(QLatin1Char('|')), s("100 10/0 10.00 1000|80 0/5 5.00 600"));
+    EXPECT_EQ(int(poruke.poruke.size()), 0);
+}
+
+// The card in a currency reads the day rates once: a day with a rate divides, a day without
+// one keeps the dinars and says nothing.
+TEST_F(PLKarticaDb, KarticaUValuti) {
+    const int p = partner();
+    izlazni(p, dan(2026, 2, 10), 1000);
+    izlazni(p, dan(2026, 2, 11), 300);
+    kurs("EUR", dan(2026, 2, 10), 100);
+    clsPLKartica k;
+    ListaKartice::Postavke ps;
+    ps.plId = p;
+    ps.tip = s("kupci");
+    ps.valId = 1;
+    ps.valOznaka = s("EUR");
+    RecordSet z = ListaKartice::Napravi(k, ps);
+    EXPECT_EQ(redovi(z).join(QLatin1Char('|')), s("IR 10/0|IR 300/0"));
+    z.MoveLast();
+    EXPECT_DOUBLE_EQ(z.value(s("Stanje")).toDouble(), 310);
+    EXPECT_EQ(int(poruke.poruke.size()), 0);
 }
 
 }  // namespace

@@ -1,0 +1,192 @@
+// The procedures that read the partner card's sources: the links of a whole card, the open
+// items of a customer or a supplier and the partners who have any.
+#include "core/Sat.h"
+#include "data/Dijalekt.h"
+#include "data/KatalogProcedura.h"
+#include "data/Sql.h"
+#include "finance/kartice/IzvoriPlKartice.h"
+#include "finance/uplate/Zatvaranje.h"
+#include "masterdata/placanja/CiljeviUplata.h"
+
+namespace zorel::finance::kartice {
+namespace {
+
+QString s(const char* t) { return QLatin1String(t); }
+
+void reg(const char* ime, Procedura p) {
+    KatalogProcedura::registruj(QLatin1String(ime), std::move(p));
+}
+
+using IzvoriPlKartice::VrstaVeze;
+using IzvoriPlKartice::vrsteVeza;
+
+// The links of the partner's money lines and of its documents of every kind a link closes
+// (binds :p, the partner, in the column `partner`): the links of every line of its card.
+QString vezePartnera(const QSqlDatabase& db, const QString& partner) {
+    const QStringList uplate = Sql::kolone(db, s("Uplate"));
+    const auto grana = [&](const QString& tabela, const QString& kljuc, const QString& kolona) {
+        return QStringLiteral(
+                   "SELECT x.Upl_Id FROM Uplate x JOIN %1 a ON a.%2 = x.%2 WHERE a.%3 "
+                   "= :p")
+            .arg(tabela, kljuc, kolona);
+    };
+    QStringList grane{grana(s("Stv_Izv"), s("Siz_Id"), partner),
+                      grana(s("Stv_Blag"), s("Sblg_Id"), partner)};
+    for (const QString& o : CiljeviUplata::registrovani()) {
+        const CiljeviUplata::Cilj* c = CiljeviUplata::cilj(o);
+        if (!c || c->kartica.opis.isEmpty() || !uplate.contains(c->kljuc, Qt::CaseInsensitive))
+            continue;
+        const QString kolona = partner == QLatin1String("Pl_Id") ? partner : c->kartica.flId;
+        if (kolona.isEmpty() || !Sql::kolone(db, c->tabela).contains(kolona, Qt::CaseInsensitive))
+            continue;
+        grane << grana(c->tabela, c->kljuc, kolona);
+    }
+    return grane.join(s(" UNION "));
+}
+
+// A registered link target whose table the database has, by the column naming it.
+const CiljeviUplata::Cilj* dostupan(const QSqlDatabase& db, const QString& kljuc) {
+    for (const QString& o : CiljeviUplata::registrovani()) {
+        const CiljeviUplata::Cilj* c = CiljeviUplata::cilj(o);
+        if (c && c->kljuc.compare(kljuc, Qt::CaseInsensitive) == 0)
+            return Sql::kolone(db, c->tabela).isEmpty() ? nullptr : c;
+    }
+    return nullptr;
+}
+
+// One card's links, with the columns the payment rows' notes read: the documents they close
+// (as s_Uplate_Lista_Po_Izvodu gives them) and the money lines that pay (as
+// s_Uplate_Lista_Po_Racunu). Only the kinds this database has a target for are read.
+void vezePoKartici(PozivProcedure& p) {
+    QStringList aliasi;
+    QString ids;
+    for (const VrstaVeze& v : vrsteVeza()) {
+        if (v.novac) continue;
+        const CiljeviUplata::Cilj* c = dostupan(p.db(), QLatin1String(v.kolona));
+        if (!c) continue;
+        aliasi << c->oznaka;
+        ids +=
+            s(", COALESCE(u.") + QLatin1String(v.kolona) + s(", 0) AS ") + QLatin1String(v.kolona);
+    }
+    const Zatvaranje::Spojevi z = Zatvaranje::spojevi(
+        p.db(), aliasi, Zatvaranje::RedniBroj | Zatvaranje::Datum | Zatvaranje::BrDok);
+    const bool pravno = p.pInt(s("@PlId")) > 0;
+    p.vratiSkup(p.upit(
+        s("SELECT COALESCE(u.Siz_Id, 0) AS Siz_Id, COALESCE(u.Sblg_Id, 0) AS Sblg_Id, "
+          "u.Upl_Duguje, u.Upl_Potrazuje") +
+            ids + z.kolone +
+            s(", zi_.Ziz_Red_Br, zi_.Ziz_Datum, zb_.Zblg_Red_Br, zb_.Zblg_Datum FROM Uplate u") +
+            z.spojevi +
+            s(" LEFT JOIN Stv_Izv si_ ON si_.Siz_Id = u.Siz_Id LEFT JOIN Zag_Izv zi_ ON "
+              "zi_.Ziz_Id = si_.Ziz_Id LEFT JOIN Stv_Blag sb_ ON sb_.Sblg_Id = u.Sblg_Id LEFT JOIN "
+              "Zag_Blag zb_ ON zb_.Zblg_Id = sb_.Zblg_Id WHERE u.Upl_Id IN (") +
+            vezePartnera(p.db(), pravno ? s("Pl_Id") : s("Fl_Id")) +
+            s(") ORDER BY COALESCE(zi_.Ziz_Datum, zb_.Zblg_Datum), u.Upl_Id"),
+        {{s("p"), pravno ? p.pInt(s("@PlId")) : p.pInt(s("@FlId"))}}));
+}
+
+// The open-item rows of one side: every card line of the side dated before :do (the day after
+// the statement date), with what the links between two such lines pay added to the side
+// opposite the line's own amount: a document's paid sum to the credit of a customer's (debit
+// of a supplier's) document, a money line's allocated sum to its other side. Settled rows stay
+// in; whoever lists them drops them. The whole side's balance is thus the card's.
+//   kupac: the customer card, else the supplier card; uslov: over the view (binds :k...).
+QString stavkeIos(bool kupac, bool predracuni, const QString& uslov) {
+    QString dokumenti;
+    QStringList kljucevi;
+    for (const VrstaVeze& v : vrsteVeza()) {
+        if (v.novac) continue;
+        dokumenti += QStringLiteral("WHEN u.%1 IS NOT NULL THEN '%2' ")
+                         .arg(QLatin1String(v.kolona), QLatin1String(v.opis));
+        kljucevi << s("u.") + QLatin1String(v.kolona);
+    }
+    QStringList poNovcu;
+    for (const VrstaVeze& v : vrsteVeza())
+        if (v.novac)
+            poNovcu << QStringLiteral(
+                           "SELECT m.Vrsta AS MVrsta, m.Id AS MId, COALESCE(u.Upl_Duguje, 0) + "
+                           "COALESCE(u.Upl_Potrazuje, 0) AS Iznos, CASE %1END AS DVrsta, "
+                           "COALESCE(%2) AS DId FROM s m JOIN Uplate u ON u.%3 = m.Id WHERE "
+                           "m.Vrsta = '%4'")
+                           .arg(dokumenti, kljucevi.join(s(", ")), QLatin1String(v.kolona),
+                                QLatin1String(v.opis));
+    // Money lines are the lines of the kinds whose links name them as the payer.
+    QStringList vrsteNovca;
+    for (const VrstaVeze& v : vrsteVeza())
+        if (v.novac) vrsteNovca << s("'") + QLatin1String(v.opis) + s("'");
+    const QString jeNovac = s("Vrsta IN (") + vrsteNovca.join(s(", ")) + s(")");
+    // The paid sum goes to the credit of customer documents and supplier money lines.
+    const QString uPotrazuje = kupac ? s("NOT (") + jeNovac + s(")") : jeNovac;
+    // s and c are read more than once: each is made once. Each line's paid sum is gathered by
+    // grouping the lines with the links of both their ends.
+    return s("WITH s AS MATERIALIZED (SELECT Pl_Id, Opis, ") +
+           IzvoriPlKartice::kljucVrste(s("Opis")) +
+           s(" AS Vrsta, Id, Datum, Datum_Valute, Red_Br, Br_Dok, COALESCE(Duguje, 0) AS Duguje, "
+             "COALESCE(Potrazuje, 0) AS Potrazuje FROM ") +
+           IzvoriPlKartice::pogled(IzvoriPlKartice::Porodica::PlDinarska, kupac ? s("_kup")
+                                                                          : predracuni
+                                                                              ? s("_dob_pred")
+                                                                              : s("_dob")) +
+           s(" WHERE ") + uslov + s(" AND Datum < :do), n AS (") + poNovcu.join(s(" UNION ALL ")) +
+           s("), c AS MATERIALIZED (SELECT n.MVrsta, n.MId, n.DVrsta, n.DId, n.Iznos FROM n "
+             "WHERE EXISTS (SELECT 1 FROM s d WHERE d.Vrsta = n.DVrsta AND d.Id = n.DId)), t AS "
+             "(SELECT Vrsta, Id, Pl_Id, Opis, Datum, Datum_Valute, Red_Br, Br_Dok, Duguje, "
+             "Potrazuje, 0 AS Placeno FROM s UNION ALL SELECT MVrsta, MId, NULL, NULL, NULL, NULL, "
+             "NULL, NULL, 0, 0, Iznos FROM c UNION ALL SELECT DVrsta, DId, NULL, NULL, NULL, NULL, "
+             "NULL, NULL, 0, 0, Iznos FROM c) SELECT MAX(Pl_Id) AS Pl_Id, MAX(Datum) AS Datum, "
+             "MAX(Datum_Valute) AS Valuta, MAX(Opis) AS Dok, MAX(Red_Br) AS Red_Br, MAX(Br_Dok) AS "
+             "Br_Dok, SUM(Duguje) + CASE WHEN ") +
+           uPotrazuje + s(" THEN 0 ELSE SUM(Placeno) END AS Duguje, SUM(Potrazuje) + CASE WHEN ") +
+           uPotrazuje +
+           s(" THEN SUM(Placeno) ELSE 0 END AS Potrazuje, CASE WHEN Vrsta = 'UR' THEN Id END AS "
+             "Zur_Id, CASE WHEN SUBSTR(MAX(Opis), 1, 3) = 'PIS' THEN Id END AS Pis_Id, CASE WHEN "
+             "Vrsta = 'IR' THEN Id END AS Zir_Id FROM t GROUP BY Vrsta, Id");
+}
+
+// The day after the statement date, the first moment the statement leaves out.
+QDateTime posle(const QDateTime& d) {
+    return QDateTime((d.isValid() ? d.date() : QDate(1899, 12, 30)).addDays(1), QTime(0, 0));
+}
+
+void ios(PozivProcedure& p, bool kupac) {
+    Sql::Vezivanja v{{s("k"), p.pInt(s("@KomId"))},
+                     {s("p"), p.pInt(s("@PlId"))},
+                     {s("do"), posle(p.pDatum(s("@Do")))}};
+    const bool pred = !kupac && p.p(s("@Predracuni")).toBool();
+    p.vratiSkup(p.upit(s("SELECT Datum, Valuta, Dok, Red_Br, Br_Dok, Duguje, Potrazuje, Zur_Id, "
+                         "Pis_Id, Zir_Id FROM (") +
+                           stavkeIos(kupac, pred, s("Kom_Id = :k AND Pl_Id = :p")) +
+                           s(") i ORDER BY Datum, Red_Br, Dok"),
+                       v));
+}
+
+}  // namespace
+
+void registrujProcedure() {
+    reg("s_Uplate_Lista_Po_Kartici", vezePoKartici);
+    reg("s_Uplate_Ios_Kupca", [](PozivProcedure& p) { ios(p, true); });
+    reg("s_Uplate_Ios_Dobavljaca", [](PozivProcedure& p) { ios(p, false); });
+    // The legal persons with an open item on the side ("kupci", else the suppliers) today,
+    // under the statement's settling rules.
+    reg("s_PL_Lista_Za_IOS", [](PozivProcedure& p) {
+        const bool kupac = p.pText(s("@Tip")).trimmed() == QLatin1String("kupci");
+        const auto m = Dijalekt::motor(p.db());
+        const auto r = [m](const char* x, int n) {
+            return Dijalekt::zaokruzi(m, QLatin1String(x), n);
+        };
+        const QString otvoren =
+            kupac ? QString(r("i.Duguje", 2) + s(" < 0 OR ") +
+                            Dijalekt::zaokruzi(m, r("i.Duguje", 2), 1) + s(" <> ") +
+                            Dijalekt::zaokruzi(m, r("i.Potrazuje", 2), 1))
+                  : QString(r("i.Duguje", 2) + s(" <> ") + r("i.Potrazuje", 2));
+        p.vratiSkup(p.upit(
+            s("SELECT p.Pl_Id, p.Pl_Naziv FROM Pravna_Lica p WHERE p.Pl_Id IN (SELECT i.Pl_Id "
+              "FROM (") +
+                stavkeIos(kupac, false, s("Kom_Id = :k")) + s(") i WHERE ") + otvoren +
+                s(") ORDER BY p.Pl_Naziv, p.Pl_Id"),
+            {{s("k"), p.pInt(s("@KomId"))},
+             {s("do"), posle(QDateTime(Sat::danas(), QTime(0, 0)))}}));
+    });
+}
+
+}  // namespace zorel::finance::kartice
