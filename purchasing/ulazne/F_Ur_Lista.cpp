@@ -515,31 +515,21 @@ RecordSet F_Ur_Lista::Lista() {
         const double kr = kurs(b(zurKurs));
         const QString fl = DajTekstPolja(z.value(flNaziv));
         const int pri = z.value(priK).toInt();
-        rs.dodajRed({z.value(zurId),
-                     z.value(plId),
-                     z.value(flId),
-                     z.value(redBr),
-                     z.value(brDok),
-                     fl.trimmed().isEmpty() ? z.value(plNaziv) : QVariant(fl),
-                     z.value(zlgNaziv),
-                     z.value(magNaziv),
-                     z.value(datum),
-                     z.value(valuta),
-                     z.value(datumKnj),
-                     b(vrednost) / kr,
-                     b(porez) / kr,
-                     b(prodajna) / kr,
-                     l(knj),
-                     l(knjFin),
-                     l(storno),
-                     z.value(zlgId),
-                     bezNule(pri),
-                     l(prodCen),
-                     l(vp),
-                     zastava(pri > 0 && z.value(priKnj).toInt() == pri),
-                     l(pdv),
-                     l(fin),
-                     b(zurKurs)});
+        // Built in place and moved in: the query's Nulls are already invalid values.
+        QVector<QVariant> red;
+        red.reserve(25);
+        for (int p : {zurId, plId, flId, redBr, brDok}) red.emplace_back(z.value(p));
+        red.emplace_back(fl.trimmed().isEmpty() ? z.value(plNaziv) : QVariant(fl));
+        for (int p : {zlgNaziv, magNaziv, datum, valuta, datumKnj}) red.emplace_back(z.value(p));
+        for (int p : {vrednost, porez, prodajna}) red.emplace_back(b(p) / kr);
+        for (int p : {knj, knjFin, storno}) red.emplace_back(l(p));
+        red.emplace_back(z.value(zlgId));
+        red.emplace_back(bezNule(pri));
+        for (int p : {prodCen, vp}) red.emplace_back(l(p));
+        red.emplace_back(zastava(pri > 0 && z.value(priKnj).toInt() == pri));
+        for (int p : {pdv, fin}) red.emplace_back(l(p));
+        red.emplace_back(b(zurKurs));
+        rs.dodajRed(std::move(red), true);
     }
     rs.zavrsiUcitavanje();
     spreman_ = true;
