@@ -210,6 +210,12 @@ QString sirovRegistar(const QSqlDatabase& db) {
 // query; its class query alone beside it. Each opening starts from what the one before freed;
 // the median of five.
 bool meriRegistar(const QSqlDatabase& db) {
+    // The planner knows the year's invoices before anything is measured.
+    if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL)
+        for (const char* a : {"ANALYZE Zu_Rac", "ANALYZE Su_Rac", "ANALYZE Zu_Pri"})
+            Sql::izvrsi(db, s(a));
+    else
+        Sql::izvrsi(db, s("ANALYZE"));
     const int godina = QDate::currentDate().year();
     std::vector<double> upit, lista, sirovo;
     int redova = 0, sirovih = 0;
