@@ -1,4 +1,5 @@
-// Incoming goods invoices on a location of 20,000 stock positions (SQLite, temporary file):
+// Incoming goods invoices on a location of 20,000 stock positions (SQLite, and PostgreSQL when
+// ZOREL_TEST_PG names a server):
 // posting and unposting invoices of 50, 500 and 2,000 items against the same stock rows written
 // raw in one transaction; the next calculation number among 20,000 calculations against one raw
 // MAX query; the register over a year of 20,000 invoices against the raw list query; the
@@ -6,10 +7,12 @@
 // updates run raw in one transaction; the first numbering of 50,000 documents against the same
 // UPDATEs run raw. Prints each pair and its ratio.
 //
-//   bench_purchasing
+//   bench_purchasing [--motor=SQLite|PostgreSQL]
 
 #include "app/Moduli.h"
+#include "bench/ledger/Priprema.h"
 #include "core/modBaza.h"
+#include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
@@ -22,24 +25,21 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
-using namespace zorel;
-
+namespace zorel::bench {
 namespace {
 
 constexpr int kPozicija = 20000;
-QString s(const char* t) { return QString::fromLatin1(t); }
-
-double sekundi(const QElapsedTimer& tm) { return double(tm.nsecsElapsed()) / 1e9; }
 
 void ispisi(const QString& sta, double nase, double sirovo) {
     std::printf("  %-44s %9.4f s  sirovo %9.4f s  odnos %6.2f\n", qPrintable(sta), nase, sirovo,
@@ -47,8 +47,10 @@ void ispisi(const QString& sta, double nase, double sirovo) {
 }
 
 void izvrsi(QSqlQuery& q, std::initializer_list<QVariant> v) {
+    const auto m = q.driver()->dbmsType() == QSqlDriver::PostgreSQL ? Dijalekt::Motor::PostgreSQL
+                                                                    : Dijalekt::Motor::SQLite;
     int k = 0;
-    for (const QVariant& x : v) q.bindValue(k++, x);
+    for (const QVariant& x : v) q.bindValue(k++, Dijalekt::zaVezivanje(m, x));
     if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
 }
 
@@ -179,25 +181,92 @@ double sirovoStavke(const QSqlDatabase& db, int zur, int prolaza) {
     return sekundi(tm);
 }
 
-}  // namespace
+// The raw side of the register: the rows it shows (the firm's domestic invoices posted this
+// year, in its order) with the columns it shows, every value read and kept; the receipt counts
+// and selling values aggregated once per table, the cheapest form for a whole year.
+const char* const kSirovRegistar =
+    "SELECT z.Zur_Id, z.Pl_Id, z.Fl_Id, z.Zur_Red_Br, z.Zur_Br_Dok, pl.Pl_Naziv, "
+    "fl.Fl_Prezime || ' ' || fl.Fl_Ime AS Fl_Naziv, l.Zlg_Naziv, mg.Mag_Naziv, z.Zur_Datum, "
+    "z.Zur_Valuta, z.Zur_Datum_Knjizenja, z.Zur_Vrednost, z.Zur_Porez, st.Prodajna_Vrednost, "
+    "z.Zur_Proknjizeno, z.Zur_Proknjizeno_Fin, z.Zur_Storno, z.Zlg_Id, pr.Pri, "
+    "l.Zlg_Prod_Cen, l.Zlg_Veleprodaja, pr.Pri_Knj, z.Zur_PDV, l.Zlg_Finansijski, z.Zur_Kurs "
+    "FROM Zu_Rac z JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
+    "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
+    "LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id "
+    "LEFT JOIN Magacini mg ON mg.Mag_Id = z.Mag_Id "
+    "LEFT JOIN (SELECT Zur_Id, SUM(Sur_Kolicina * Sur_Prod_Cen) AS Prodajna_Vrednost FROM "
+    "Su_Rac GROUP BY Zur_Id) st ON st.Zur_Id = z.Zur_Id "
+    "LEFT JOIN (SELECT Zur_Id, COUNT(*) AS Pri, SUM(CASE WHEN Zup_Proknjizeno <> 0 THEN 1 "
+    "ELSE 0 END) AS Pri_Knj FROM Zu_Pri GROUP BY Zur_Id) pr ON pr.Zur_Id = z.Zur_Id "
+    "WHERE z.Kom_Id = :k AND z.Zur_Ino = 0 AND z.Zur_Datum_Knjizenja >= :od AND "
+    "z.Zur_Datum_Knjizenja < :do ORDER BY ";
 
-int main(int argc, char** argv) {
-    QStandardPaths::setTestModeEnabled(true);
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    RegistrujModule();
-    QTemporaryDir dir;
-    modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza),
-                    s("Provider=SQLite;Data Source=") + dir.filePath(s("ur.db")));
-    sesija().lngKomId = 1;
-    sesija().lngKorId = 1;
-    const QSqlDatabase db = modBaza::cnBaza();
+QString sirovRegistar(const QSqlDatabase& db) {
+    return s(kSirovRegistar) + Dijalekt::godina(Dijalekt::motor(db), s("z.Zur_Datum")) +
+           s(", z.Zur_Red_Br");
+}
+
+// The register over the year's invoices (the domestic series, every one), against the raw
+// query; its class query alone beside it. Each opening starts from what the one before freed;
+// the median of five.
+bool meriRegistar(const QSqlDatabase& db) {
+    // The planner knows the year's invoices before anything is measured.
+    if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL)
+        for (const char* a : {"ANALYZE Zu_Rac", "ANALYZE Su_Rac", "ANALYZE Zu_Pri"})
+            Sql::izvrsi(db, s(a));
+    else
+        Sql::izvrsi(db, s("ANALYZE"));
+    const int godina = QDate::currentDate().year();
+    std::vector<double> upit, lista, sirovo;
+    int redova = 0, sirovih = 0;
+    for (int k = 0; k < 5; ++k) {
+        QElapsedTimer tm;
+        {
+            F_Ur_Lista f;
+            tm.start();
+            f.Ucitaj();
+            lista.push_back(sekundi(tm));
+            redova = f.brojRedova();
+        }
+        {
+            clsZur z;
+            UslovZur u;
+            u.knjOd = QDate(godina, 1, 1).startOfDay();
+            u.knjDo = QDate(godina, 12, 31).startOfDay();
+            u.ino = false;
+            tm.restart();
+            z.NapuniListuRegistra(u);
+            upit.push_back(sekundi(tm));
+        }
+        tm.restart();
+        sirovih = sirovUpit(db, sirovRegistar(db),
+                            {{s("k"), 1},
+                             {s("od"), QDate(godina, 1, 1).startOfDay()},
+                             {s("do"), QDate(godina + 1, 1, 1).startOfDay()}});
+        sirovo.push_back(sekundi(tm));
+    }
+    std::printf(
+        "  registar, %d racuna: %.4f s (upit klase %.4f s), sirovo %.4f s: odnos %.2f "
+        "(cilj <= 2)\n",
+        redova, medijana(lista), medijana(upit), medijana(sirovo),
+        medijana(lista) / medijana(sirovo));
+    if (redova != sirovih) std::printf("  razlicit broj redova: %d i %d\n", redova, sirovih);
+    return redova == sirovih;
+}
+
+bool meri(const Motor& m) {
+    QSqlDatabase db = otvoriGlavnu(m, "ur");
     bool ok = true;
     try {
         int zlg = 0, pl = 0;
         const std::vector<int> robe = priprema(db, zlg, pl);
-        Sql::izvrsi(db, s("ANALYZE"));
-        std::printf("Ulazni racuni, %d pozicija (SQLite; cilj <= 3)\n", kPozicija);
+        if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL)
+            for (const char* a :
+                 {"ANALYZE Zu_Rac", "ANALYZE Su_Rac", "ANALYZE Stv_Lag", "ANALYZE Roba"})
+                Sql::izvrsi(db, s(a));
+        else
+            Sql::izvrsi(db, s("ANALYZE"));
+        std::printf("%s: ulazni racuni, %d pozicija (cilj <= 3)\n", m.ime, kPozicija);
         int od = 0;
         for (int n : {50, 500, 2000}) {
             const int zur = racun(db, zlg, pl, robe, n, od);
@@ -251,27 +320,7 @@ int main(int argc, char** argv) {
             std::printf("  razliciti brojevi: %d i %d\n", sledeci, raw);
             ok = false;
         }
-        // The register over the year's invoices (the domestic series, every one).
-        {
-            F_Ur_Lista f;
-            tm.restart();
-            f.Ucitaj();
-            const double reg = sekundi(tm);
-            tm.restart();
-            QSqlQuery q(db);
-            q.setForwardOnly(true);
-            q.prepare(
-                s("SELECT z.*, pl.Pl_Naziv, l.Zlg_Naziv FROM Zu_Rac z JOIN Zag_Lag l ON "
-                  "l.Zlg_Id = z.Zlg_Id LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id WHERE "
-                  "z.Kom_Id = 1 AND z.Zur_Datum_Knjizenja >= ? AND z.Zur_Datum_Knjizenja < "
-                  "? ORDER BY z.Zur_Red_Br"));
-            izvrsi(q, {QDate(QDate::currentDate().year(), 1, 1).startOfDay(),
-                       QDate(QDate::currentDate().year() + 1, 1, 1).startOfDay()});
-            const int kolona = q.record().count();
-            while (q.next())
-                for (int i = 0; i < kolona; ++i) (void)q.value(i);
-            ispisi(s("registar, %1 racuna:").arg(f.brojRedova()), reg, sekundi(tm));
-        }
+        if (!meriRegistar(db)) ok = false;
         // Dependent costs (two passes over the items) and a collective rebate (one pass).
         const int tur =
             Sql::skalar(db, s("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Oznaka) "
@@ -330,6 +379,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", e.what());
         ok = false;
     }
-    modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
-    return ok ? 0 : 1;
+    zatvoriGlavnu(db);
+    return ok;
+}
+
+}  // namespace
+}  // namespace zorel::bench
+
+int main(int argc, char** argv) {
+    QString motor;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--motor=", 8) == 0) motor = QString::fromLatin1(argv[i] + 8);
+    QStandardPaths::setTestModeEnabled(true);
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    zorel::RegistrujModule();
+    return zorel::bench::izvrsiNaMotorima(motor, zorel::bench::meri);
 }

@@ -260,6 +260,28 @@ bool uRasponu(const QVariant& v, const QDateTime& od, const QDateTime& doD) {
     return true;
 }
 
+// The fields the row test reads, looked up once per list.
+struct PoljaTesta {
+    explicit PoljaTesta(const RecordSet& rs)
+        : pl(rs.indeksPolja(s("Pl_Id"))),
+          fl(rs.indeksPolja(s("Fl_Id"))),
+          ugo(rs.indeksPolja(s("Ugo_Id"))),
+          datum(rs.indeksPolja(s("Zur_Datum"))),
+          datumKnj(rs.indeksPolja(s("Zur_Datum_Knjizenja"))),
+          ino(rs.indeksPolja(s("Zur_Ino"))) {}
+    int pl, fl, ugo, datum, datumKnj, ino;
+};
+
+bool prolazi(const RecordSet& red, const PoljaTesta& p, const F_Ur_Lista::Kriterijumi& k) {
+    const auto jednako = [&](int polje, int id) {
+        return id == 0 || red.value(polje).toInt() == id;
+    };
+    return jednako(p.pl, k.lngPlId) && jednako(p.fl, k.lngFlId) && jednako(p.ugo, k.lngUgoId) &&
+           uRasponu(red.value(p.datum), k.dtOd, k.dtDo) &&
+           uRasponu(red.value(p.datumKnj), k.dtKnjOd, k.dtKnjDo) &&
+           modStandardneFunkcije::DajLogickoPolja(red.value(p.ino)) == k.blnInostrani;
+}
+
 }  // namespace
 
 F_Ur_Lista::F_Ur_Lista(QWidget* parent)
@@ -442,13 +464,7 @@ void F_Ur_Lista::Selekcija() {
 }
 
 bool F_Ur_Lista::ProlaziRed(const RecordSet& red, const Kriterijumi& k) {
-    const auto jednako = [&](const char* polje, int id) {
-        return id == 0 || red.value(s(polje)).toInt() == id;
-    };
-    return jednako("Pl_Id", k.lngPlId) && jednako("Fl_Id", k.lngFlId) &&
-           jednako("Ugo_Id", k.lngUgoId) && uRasponu(red.value(s("Zur_Datum")), k.dtOd, k.dtDo) &&
-           uRasponu(red.value(s("Zur_Datum_Knjizenja")), k.dtKnjOd, k.dtKnjDo) &&
-           modStandardneFunkcije::DajLogickoPolja(red.value(s("Zur_Ino"))) == k.blnInostrani;
+    return prolazi(red, PoljaTesta(red), k);
 }
 
 double F_Ur_Lista::kurs(double zurKurs) const {
@@ -471,43 +487,49 @@ RecordSet F_Ur_Lista::Lista() {
         if (dan(dtKnjOd).isValid()) u.knjOd = dtKnjOd;
         if (dan(dtKnjDo).isValid()) u.knjDo = dtKnjDo;
     }
-    zur_.NapuniListu(u);
+    u.ino = blnInostrani;
+    zur_.NapuniListuRegistra(u);
     const Kriterijumi k{dtOd, dtDo, dtKnjOd, dtKnjDo, lngPlId, lngFlId, lngUgoId, blnInostrani};
     RecordSet rs = noviZaglavlja();
-    for (RecordSet z = zur_.rsLista.Clone(); z.IsOpen() && !z.Eof(); z.MoveNext()) {
-        if (!ProlaziRed(z, k)) continue;
-        const auto b = [&](const char* p) { return DajBrojPolja(z.value(s(p))); };
-        const auto l = [&](const char* p) {
-            return zastava(modStandardneFunkcije::DajLogickoPolja(z.value(s(p))));
+    RecordSet z = zur_.rsLista.IsOpen() ? zur_.rsLista.Clone() : noviZaglavlja();
+    // The list's fields by name once; every row then reads them by position.
+    const auto i = [&](const char* p) { return z.indeksPolja(s(p)); };
+    const int zurId = i("Zur_Id"), plId = i("Pl_Id"), flId = i("Fl_Id"), redBr = i("Zur_Red_Br"),
+              brDok = i("Zur_Br_Dok"), plNaziv = i("Pl_Naziv"), flNaziv = i("Fl_Naziv"),
+              zlgNaziv = i("Zlg_Naziv"), magNaziv = i("Mag_Naziv"), datum = i("Zur_Datum"),
+              valuta = i("Zur_Valuta"), datumKnj = i("Zur_Datum_Knjizenja"),
+              vrednost = i("Zur_Vrednost"), porez = i("Zur_Porez"),
+              prodajna = i("Prodajna_Vrednost"), knj = i("Zur_Proknjizeno"),
+              knjFin = i("Zur_Proknjizeno_Fin"), storno = i("Zur_Storno"), zlgId = i("Zlg_Id"),
+              priK = i("Pri"), prodCen = i("Zlg_Prod_Cen"), vp = i("Zlg_Veleprodaja"),
+              priKnj = i("Pri_Knj"), pdv = i("Zur_PDV"), fin = i("Zlg_Finansijski"),
+              zurKurs = i("Zur_Kurs");
+    const PoljaTesta test(z);
+    rs.rezervisi(z.RecordCount());
+    for (z.MoveFirst(); !z.Eof(); z.MoveNext()) {
+        if (!prolazi(z, test, k)) continue;
+        const auto b = [&](int p) { return DajBrojPolja(z.value(p)); };
+        const auto l = [&](int p) {
+            return zastava(modStandardneFunkcije::DajLogickoPolja(z.value(p)));
         };
-        const double kr = kurs(b("Zur_Kurs"));
-        const QString fl = DajTekstPolja(z.value(s("Fl_Naziv")));
-        const int pri = z.value(s("Pri")).toInt();
-        rs.dodajRed({z.value(s("Zur_Id")),
-                     z.value(s("Pl_Id")),
-                     z.value(s("Fl_Id")),
-                     z.value(s("Zur_Red_Br")),
-                     z.value(s("Zur_Br_Dok")),
-                     fl.trimmed().isEmpty() ? z.value(s("Pl_Naziv")) : QVariant(fl),
-                     z.value(s("Zlg_Naziv")),
-                     z.value(s("Mag_Naziv")),
-                     z.value(s("Zur_Datum")),
-                     z.value(s("Zur_Valuta")),
-                     z.value(s("Zur_Datum_Knjizenja")),
-                     b("Zur_Vrednost") / kr,
-                     b("Zur_Porez") / kr,
-                     b("Prodajna_Vrednost") / kr,
-                     l("Zur_Proknjizeno"),
-                     l("Zur_Proknjizeno_Fin"),
-                     l("Zur_Storno"),
-                     z.value(s("Zlg_Id")),
-                     bezNule(pri),
-                     l("Zlg_Prod_Cen"),
-                     l("Zlg_Veleprodaja"),
-                     zastava(pri > 0 && z.value(s("Pri_Knj")).toInt() == pri),
-                     l("Zur_PDV"),
-                     l("Zlg_Finansijski"),
-                     b("Zur_Kurs")});
+        const double kr = kurs(b(zurKurs));
+        const QString fl = DajTekstPolja(z.value(flNaziv));
+        const int pri = z.value(priK).toInt();
+        // Built in place and moved in: the query's Nulls are already invalid values.
+        QVector<QVariant> red;
+        red.reserve(25);
+        for (int p : {zurId, plId, flId, redBr, brDok}) red.emplace_back(z.value(p));
+        red.emplace_back(fl.trimmed().isEmpty() ? z.value(plNaziv) : QVariant(fl));
+        for (int p : {zlgNaziv, magNaziv, datum, valuta, datumKnj}) red.emplace_back(z.value(p));
+        for (int p : {vrednost, porez, prodajna}) red.emplace_back(b(p) / kr);
+        for (int p : {knj, knjFin, storno}) red.emplace_back(l(p));
+        red.emplace_back(z.value(zlgId));
+        red.emplace_back(bezNule(pri));
+        for (int p : {prodCen, vp}) red.emplace_back(l(p));
+        red.emplace_back(zastava(pri > 0 && z.value(priKnj).toInt() == pri));
+        for (int p : {pdv, fin}) red.emplace_back(l(p));
+        red.emplace_back(b(zurKurs));
+        rs.dodajRed(std::move(red), true);
     }
     rs.zavrsiUcitavanje();
     spreman_ = true;

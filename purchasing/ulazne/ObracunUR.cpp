@@ -55,6 +55,21 @@ std::vector<Stavka> stavke(int zurId) {
     return v;
 }
 
+// Every item of the invoice as one list reads it now (not one read per item): loaded, changed
+// by `izmena` (which gets the list row too) and saved. A list that cannot be read throws; false
+// when an item is not saved.
+bool zaSvakuStavku(int zurId, const std::function<void(clsSur&, const RecordSet&)>& izmena) {
+    clsSur lista, sur;
+    lista.NapuniListu(zurId);
+    procitano(lista.rsLista);
+    for (RecordSet& l = lista.rsLista; !l.Eof(); l.MoveNext()) {
+        sur.PostaviSvojstvaIzReda(l);
+        izmena(sur, l);
+        if (sur.Izmeni(sur.lngSurId, false) != sur.lngSurId) return false;
+    }
+    return true;
+}
+
 // Runs `posao` in one transaction; a false result or an exception rolls it back and reports.
 bool uTransakciji(const QString& naslov, const QString& poruka,
                   const std::function<bool()>& posao) {
@@ -156,20 +171,18 @@ bool zavisni(int zurId) {
         return false;
     }
     return uTransakciji(kZavisni, s("Zavisni tro{kovi nisu obra~unati."), [&] {
-        clsSur sur;
-        for (const Stavka& x : st) {
-            if (!sur.PostaviSvojstva(x.surId)) return false;
+        const bool ostali = zaSvakuStavku(zurId, [&](clsSur& sur, const RecordSet&) {
             sur.dblZavTr = ZaokruziNaParno(
                 t.ostali * sur.dblKolicina * sur.dblNabCen * (100 - sur.dblRabat) / (100 * n), 6);
-            if (sur.Izmeni(x.surId, false) != x.surId) return false;
-        }
-        for (const Stavka& x : st) {
-            if (!sur.PostaviSvojstva(x.surId)) return false;
+        });
+        if (!ostali) return false;
+        const bool carina = zaSvakuStavku(zurId, [&](clsSur& sur, const RecordSet& red) {
+            const double stopa = DajBrojPolja(red.value(s("Rob_Carinska_Stopa")));
             const double neto = sur.dblKolicina * sur.dblNabCen * (100 - sur.dblRabat) / 100;
             sur.dblZavTr +=
-                f > 0 ? f * x.stopa / 100 * neto : ZaokruziNaParno(t.carina * neto / n, 6);
-            if (sur.Izmeni(x.surId, false) != x.surId) return false;
-        }
+                f > 0 ? f * stopa / 100 * neto : ZaokruziNaParno(t.carina * neto / n, 6);
+        });
+        if (!carina) return false;
         // The split follows the items once, not after every item.
         return clsZur().IzracunajTroskove(zurId);
     });
@@ -195,14 +208,10 @@ bool PostaviRabate(int zurId, const std::function<double(double)>& rabat) {
     return prijavljeno("Rabat", [&] {
         clsZur z;
         if (!z.PostaviSvojstva(zurId)) return false;
-        const std::vector<Stavka> st = stavke(zurId);
         return uTransakciji(s("Ra~un"), s("Rabat nije promenjen."), [&] {
-            clsSur sur;
-            for (const Stavka& x : st) {
-                if (!sur.PostaviSvojstva(x.surId)) return false;
-                sur.dblRabat = rabat(sur.dblRabat);
-                if (sur.Izmeni(x.surId, false) != x.surId) return false;
-            }
+            const bool izmenjeno = zaSvakuStavku(
+                zurId, [&](clsSur& sur, const RecordSet&) { sur.dblRabat = rabat(sur.dblRabat); });
+            if (!izmenjeno) return false;
             // The split follows the items once, not after every item.
             return clsZur().IzracunajTroskove(zurId);
         });

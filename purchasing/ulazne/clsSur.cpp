@@ -94,20 +94,24 @@ void clsSur::ucitaj(const RecordSet& rs) {
     blnOdbijaPDV = DajLogickoPolja(rs.value(s("Sur_Odbija_PDV")));
 }
 
+void clsSur::PostaviSvojstvaIzReda(const RecordSet& rs) {
+    ucitaj(rs);
+    lngTrId = rs.value(s("Tr_Id")).toInt();
+    dblProdajnaVrednost = DajBrojPolja(rs.value(s("Sur_Prodajna_Vrednost")));
+    dblStopa = DajBrojPolja(rs.value(s("Por_Stopa")));
+    strSifra = DajTekstPolja(rs.value(s("Rob_Sifra")));
+    strStaraSifra = DajTekstPolja(rs.value(s("Rob_Stara_Sifra")));
+    strSifraDob = DajTekstPolja(rs.value(s("Rob_Sifra_Dob")));
+    strRoba = DajTekstPolja(rs.value(s("Rob_Naziv")));
+    strSerBr = DajTekstPolja(rs.value(s("Sb_Broj")));
+}
+
 bool clsSur::PostaviSvojstva(int surId) {
     try {
         const RecordSet rs = Sql::upit(baza(), QLatin1String(kStavke) + s("WHERE s.Sur_Id = :Id"),
                                        {{s("Id"), surId}});
         if (rs.Eof()) return false;
-        ucitaj(rs);
-        lngTrId = rs.value(s("Tr_Id")).toInt();
-        dblProdajnaVrednost = DajBrojPolja(rs.value(s("Sur_Prodajna_Vrednost")));
-        dblStopa = DajBrojPolja(rs.value(s("Por_Stopa")));
-        strSifra = DajTekstPolja(rs.value(s("Rob_Sifra")));
-        strStaraSifra = DajTekstPolja(rs.value(s("Rob_Stara_Sifra")));
-        strSifraDob = DajTekstPolja(rs.value(s("Rob_Sifra_Dob")));
-        strRoba = DajTekstPolja(rs.value(s("Rob_Naziv")));
-        strSerBr = DajTekstPolja(rs.value(s("Sb_Broj")));
+        PostaviSvojstvaIzReda(rs);
         // The purchase-order links belong to a later folder: counted when their table exists.
         dblPorucenaKolicina = 0;
         if (Sql::kolone(baza(), s("Poruceno_Primljeno")).contains(s("Sur_Id")))

@@ -35,6 +35,9 @@ class clsSur {
     // One item with its article, tax rate, ordered quantity and serial number; false on an error
     // or a missing item.
     bool PostaviSvojstva(int lngSurId);
+    // The same from the current row of rsLista (NapuniListu reads the same columns), without
+    // the ordered quantity.
+    void PostaviSvojstvaIzReda(const RecordSet& red);
     // The item's own columns and the article's goods type only.
     bool PostaviElementarnaSvojstva(int lngSurId);
     // The invoice's items in ordinal order; a failure shows "Gre{ka pri osve`avanju.".

@@ -75,24 +75,44 @@ Sql::Vezivanja kolone(const clsZur& z) {
             {s("Zur_PDV"), z.blnPDV ? -1 : 0}};
 }
 
+// The computed columns both lists share: the natural person's name, the linked receipts (all
+// and posted) and the items' selling value; the joins they share.
+const QString kFlNaziv =
+    s("CASE WHEN fl.Fl_Id IS NULL THEN NULL ELSE "
+      "COALESCE(fl.Fl_Prezime, '') || ' ' || COALESCE(fl.Fl_Ime, '') END AS Fl_Naziv, ");
+const QString kPrijemnice =
+    s("(SELECT COUNT(*) FROM Zu_Pri p WHERE p.Zur_Id = z.Zur_Id) AS Pri, "
+      "(SELECT COUNT(*) FROM Zu_Pri p WHERE p.Zur_Id = z.Zur_Id AND p.Zup_Proknjizeno <> 0) AS "
+      "Pri_Knj, ");
+const QString kProdajna =
+    s("(SELECT SUM(s.Sur_Kolicina * s.Sur_Prod_Cen) FROM Su_Rac s WHERE s.Zur_Id = z.Zur_Id) AS "
+      "Prodajna_Vrednost ");
+const QString kOsobeIMagacin =
+    s("LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
+      "LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id "
+      "LEFT JOIN Magacini mg ON mg.Mag_Id = z.Mag_Id ");
+
 // The supplier's name, the location's flags and the counts of what hangs on the invoice.
-const char* kZaglavlje =
-    "SELECT z.*, pl.Pl_Naziv, CASE WHEN fl.Fl_Id IS NULL THEN NULL ELSE "
-    "COALESCE(fl.Fl_Prezime, '') || ' ' || COALESCE(fl.Fl_Ime, '') END AS Fl_Naziv, "
-    "l.Zlg_Naziv, l.Zlg_Veleprodaja, l.Zlg_Finansijski, l.Zlg_Nas_Lager, l.Zlg_Magacini, "
-    "l.Zlg_Prod_Cen, mg.Mag_Naziv, v.Val_Naziv, u.Ugo_Naziv, "
-    "(SELECT COUNT(*) FROM Zu_Pri p WHERE p.Zur_Id = z.Zur_Id) AS Pri, "
-    "(SELECT COUNT(*) FROM Zu_Pri p WHERE p.Zur_Id = z.Zur_Id AND p.Zup_Proknjizeno <> 0) AS "
-    "Pri_Knj, (SELECT COUNT(*) FROM Su_Rac s WHERE s.Zur_Id = z.Zur_Id) AS Broj_Stavki, "
-    "(SELECT COUNT(*) FROM UR_Troskovi t WHERE t.Zur_Id = z.Zur_Id) AS Broj_Troskova, "
-    "(SELECT SUM(s.Sur_Kolicina * s.Sur_Prod_Cen) FROM Su_Rac s WHERE s.Zur_Id = z.Zur_Id) AS "
-    "Prodajna_Vrednost ";
-const char* kSpojevi =
-    "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
-    "LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id "
-    "LEFT JOIN Magacini mg ON mg.Mag_Id = z.Mag_Id "
-    "LEFT JOIN Valute v ON v.Val_Id = z.Val_Id "
-    "LEFT JOIN Ugovori u ON u.Ugo_Id = z.Ugo_Id ";
+const QString kZaglavlje =
+    s("SELECT z.*, pl.Pl_Naziv, ") + kFlNaziv +
+    s("l.Zlg_Naziv, l.Zlg_Veleprodaja, l.Zlg_Finansijski, l.Zlg_Nas_Lager, l.Zlg_Magacini, "
+      "l.Zlg_Prod_Cen, mg.Mag_Naziv, v.Val_Naziv, u.Ugo_Naziv, ") +
+    kPrijemnice +
+    s("(SELECT COUNT(*) FROM Su_Rac s WHERE s.Zur_Id = z.Zur_Id) AS Broj_Stavki, "
+      "(SELECT COUNT(*) FROM UR_Troskovi t WHERE t.Zur_Id = z.Zur_Id) AS Broj_Troskova, ") +
+    kProdajna;
+const QString kSpojevi = kOsobeIMagacin + s("LEFT JOIN Valute v ON v.Val_Id = z.Val_Id "
+                                            "LEFT JOIN Ugovori u ON u.Ugo_Id = z.Ugo_Id ");
+// The register's list: only what its rows show and its row test reads.
+const QString kRegistar =
+    s("SELECT z.Zur_Id, z.Pl_Id, z.Fl_Id, z.Ugo_Id, z.Zlg_Id, z.Zur_Red_Br, z.Zur_Br_Dok, "
+      "z.Zur_Datum, z.Zur_Valuta, z.Zur_Datum_Knjizenja, z.Zur_Vrednost, z.Zur_Porez, "
+      "z.Zur_Kurs, z.Zur_Proknjizeno, z.Zur_Proknjizeno_Fin, z.Zur_Storno, z.Zur_PDV, "
+      "z.Zur_Ino, pl.Pl_Naziv, ") +
+    kFlNaziv +
+    s("l.Zlg_Naziv, l.Zlg_Veleprodaja, l.Zlg_Finansijski, l.Zlg_Prod_Cen, mg.Mag_Naziv, ") +
+    kPrijemnice + kProdajna + s("FROM Zu_Rac z JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id ") +
+    kOsobeIMagacin;
 // 1 when the supplier's place lies outside the home country; Null for a natural person.
 const char* kInostrani =
     ", (SELECT ABS(COALESCE(d.Drz_Maticna, 1) - 1) FROM Mesta m LEFT JOIN Drzave d ON "
@@ -129,9 +149,9 @@ bool clsZur::ucitaj(int zurId, bool inostrani) {
     try {
         const RecordSet rs =
             Sql::upit(baza(),
-                      QLatin1String(kZaglavlje) + (inostrani ? s(kInostrani) : QString()) +
+                      kZaglavlje + (inostrani ? s(kInostrani) : QString()) +
                           s("FROM Zu_Rac z LEFT JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id ") +
-                          QLatin1String(kSpojevi) + s("WHERE z.Zur_Id = :Id"),
+                          kSpojevi + s("WHERE z.Zur_Id = :Id"),
                       {{s("Id"), zurId}});
         if (rs.Eof()) return false;
         const auto id = [&](const char* c) { return rs.value(QLatin1String(c)).toInt(); };
@@ -197,10 +217,16 @@ bool clsZur::PostaviSvojstvaZaOsvezavanjeNakonIzmeneStavke(int zurId) {
 }
 
 void clsZur::NapuniListu(const UslovZur& u) {
+    lista(kZaglavlje + s(kInostrani) + s("FROM Zu_Rac z JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id ") +
+              kSpojevi,
+          u);
+}
+
+void clsZur::NapuniListuRegistra(const UslovZur& u) { lista(kRegistar, u); }
+
+void clsZur::lista(const QString& upit, const UslovZur& u) {
     try {
-        QString sql = QLatin1String(kZaglavlje) + s(kInostrani) +
-                      s("FROM Zu_Rac z JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id ") +
-                      QLatin1String(kSpojevi) + s("WHERE z.Kom_Id = :KomId");
+        QString sql = upit + s("WHERE z.Kom_Id = :KomId");
         Sql::Vezivanja v{{s("KomId"), sesija().lngKomId}};
         const auto uslov = [&](const char* izraz, const char* ime, const QVariant& x) {
             sql += s(" AND ") + QLatin1String(izraz);

@@ -56,6 +56,8 @@ class clsZur {
     bool PostaviSvojstvaZaOsvezavanjeNakonIzmeneStavke(int lngZurId);
     // The active firm's goods invoices; a failure shows "Gre{ka pri osve`avanju.".
     void NapuniListu(const UslovZur& uslov = {});
+    // The same rows with only the columns the register shows and its row test reads.
+    void NapuniListuRegistra(const UslovZur& uslov);
     // The active firm's invoices of legal persons with what the bank statements paid.
     void NapuniListuZaKnjigu();
     void NapuniListuZaPrenosPodatakaUAgenciju(const QDateTime& dtOd, const QDateTime& dtDo);
@@ -83,6 +85,8 @@ class clsZur {
     void SabiranjeTroskova(int lngZurId);
 
   private:
+    // rsLista from `upit` (its columns and joins) under the firm, the condition and the order.
+    void lista(const QString& upit, const UslovZur& uslov);
     bool ucitaj(int zurId, bool inostrani);
     bool proveriDobavljaca();
     int upisi(int zurId);

@@ -411,6 +411,50 @@ TEST_F(UrKnjizenjeDb, UslovnaNivelacija) {
     EXPECT_EQ(poslednja(), t("Jeste li sigurni da `elite da ga proknji`ite u finansijsko?"));
 }
 
+// The register's own list holds the rows of the full list, in its order, with the same value in
+// every column it has: a legal and a natural person, both series, items, a posted and an open
+// receipt, an invoice of the book (no location: in neither list).
+TEST_F(UrListaDb, ListaRegistraKaoPunaLista) {
+    const int fl =
+        id("INSERT INTO Fizicka_Lica (Fl_Prezime, Fl_Ime) VALUES ('P', 'I') RETURNING Fl_Id");
+    const int domaci = racun(true);
+    stavka(domaci, a, 10, 100, 10);
+    stavka(domaci, b, 2, 50);
+    Sql::izvrsi(db(), t("UPDATE Su_Rac SET Sur_Prod_Cen = 150 WHERE Zur_Id = :z"),
+                {{t("z"), domaci}});
+    for (int knj : {-1, 0})
+        Sql::izvrsi(db(),
+                    t("INSERT INTO Zu_Pri (Kom_Id, Zur_Id, Zup_Red_Br, Zup_Proknjizeno) VALUES "
+                      "(1, :z, 1, :k)"),
+                    {{t("z"), domaci}, {t("k"), knj}});
+    const int ino = racun(false, true);
+    Sql::izvrsi(db(),
+                t("UPDATE Zu_Rac SET Pl_Id = NULL, Fl_Id = :f, Zur_Kurs = 117.5, Zur_Red_Br = 5 "
+                  "WHERE Zur_Id = :z"),
+                {{t("f"), fl}, {t("z"), ino}});
+    trosak(100, 20);
+    clsZur puna, registar;
+    for (const UslovZur& u : {UslovZur{}, UslovZur{.ino = true}}) {
+        puna.NapuniListu(u);
+        registar.NapuniListuRegistra(u);
+        ASSERT_EQ(registar.rsLista.RecordCount(), puna.rsLista.RecordCount());
+        for (; !puna.rsLista.Eof(); puna.rsLista.MoveNext(), registar.rsLista.MoveNext())
+            for (int k = 0; k < registar.rsLista.FieldCount(); ++k) {
+                const QString polje = registar.rsLista.definicija(k).ime;
+                SCOPED_TRACE(polje.toStdString());
+                EXPECT_EQ(registar.rsLista.value(k), puna.rsLista.value(polje));
+            }
+    }
+    registar.NapuniListuRegistra({});
+    ASSERT_EQ(registar.rsLista.RecordCount(), 2);
+    EXPECT_EQ(registar.rsLista.value(t("Pri")).toInt(), 2);
+    EXPECT_EQ(registar.rsLista.value(t("Pri_Knj")).toInt(), 1);
+    EXPECT_NEAR(registar.rsLista.value(t("Prodajna_Vrednost")).toDouble(), 1800, 1e-9);
+    registar.rsLista.MoveNext();
+    EXPECT_EQ(registar.rsLista.value(t("Fl_Naziv")).toString(), t("P I"));
+    EXPECT_TRUE(registar.rsLista.value(t("Pl_Naziv")).isNull());
+}
+
 // A natural person's foreign invoice stays in the foreign series; the register opens on one
 // invoice from the stock card and shows "Devize" at the invoice's rate.
 TEST_F(UrListaDb, RegistarIRedTest) {
