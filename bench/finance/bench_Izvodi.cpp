@@ -1,8 +1,10 @@
 // The statement registers at a realistic size: the lines of one foreign-currency statement of
-// 500 lines with two links each (as the register reads them: the lines with their linked sums
-// and the exchange difference of each line) against the raw lines query; the statements of one
-// selected year out of ten years of statements against the raw query of that period.
+// 500 lines with two links each (as the register reads them: the lines with their names, linked
+// sums, closed documents and the exchange difference of each line) against one raw query of the
+// same columns; the statements of one selected year out of ten years of statements against the
+// raw query of that period.
 
+#include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
 #include "data/Dijalekt.h"
 #include "data/Transakcija.h"
@@ -20,6 +22,25 @@ constexpr int kStavki = 500;
 constexpr int kRacuna = 250;
 constexpr int kGodina = 10;
 constexpr int kIzvodaGodisnje = 2000;
+
+// What the lines grid shows, in one query: each line with its partner's and person's names,
+// account and payment kind, the linked sums, the ordinal of each kind of document it closes
+// and the exchange difference at the statement's rate (:k1 to :k4) against the invoices' rates
+// (no calculation of differences precedes the statement here).
+const QString kSirovoStavke = s(
+    "SELECT si.Siz_Id, si.Siz_Red_Br, si.Pl_Id, si.Fl_Id, si.Kon_Id, si.Tup_Id, si.Siz_Duguje, "
+    "si.Siz_Potrazuje, si.Siz_Napomena, p.Pl_Naziv, p.Kor_Id, f.Fl_Prezime, f.Fl_Ime, "
+    "k.Kon_Konto, t.Tup_Oznaka, SUM(u.Upl_Duguje), SUM(u.Upl_Potrazuje), COUNT(u.Upl_Id), "
+    "MIN(ur.Zur_Red_Br), MIN(ir.Zir_Red_Br), MIN(ip.Zipr_Red_Br), SUM(CASE WHEN u.Upl_Duguje > "
+    "0 AND ur.Zur_Kurs > 0 THEN (:k1 - ur.Zur_Kurs) * u.Upl_Duguje / :k2 END), SUM(CASE WHEN "
+    "u.Upl_Potrazuje > 0 AND ir.Zir_Kurs > 0 THEN (:k3 - ir.Zir_Kurs) * u.Upl_Potrazuje / :k4 END) "
+    "FROM Stv_Izv si LEFT JOIN Pravna_Lica p ON p.Pl_Id = si.Pl_Id LEFT JOIN Fizicka_Lica f ON "
+    "f.Fl_Id = si.Fl_Id LEFT JOIN Konta k ON k.Kon_Id = si.Kon_Id LEFT JOIN Tipovi_Uplata t ON "
+    "t.Tup_Id = si.Tup_Id LEFT JOIN Uplate u ON u.Siz_Id = si.Siz_Id LEFT JOIN Zu_Rac ur ON "
+    "ur.Zur_Id = u.Zur_Id LEFT JOIN Zi_Rac ir ON ir.Zir_Id = u.Zir_Id LEFT JOIN Zi_Pred ip ON "
+    "ip.Zipr_Id = u.Zipr_Id WHERE si.Ziz_Id = :z GROUP BY si.Siz_Id, si.Siz_Red_Br, si.Pl_Id, "
+    "si.Fl_Id, si.Kon_Id, si.Tup_Id, si.Siz_Duguje, si.Siz_Potrazuje, si.Siz_Napomena, "
+    "p.Pl_Naziv, p.Kor_Id, f.Fl_Prezime, f.Fl_Ime, k.Kon_Konto, t.Tup_Oznaka");
 
 bool meri(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "izvodi");
@@ -85,7 +106,7 @@ bool meri(const Motor& m) {
     bool ok = true;
     std::vector<double> nasa, sirova;
     int redova = 0;
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 7; ++k) {
         QElapsedTimer tm;
         tm.start();
         clsStavkeIzvoda st;
@@ -93,15 +114,17 @@ bool meri(const Motor& m) {
         st.NapuniListu(1);
         nasa.push_back(sekundi(tm));
         redova = st.rsLista.RecordCount();
+        double zbir = 0;
+        for (const double r : razlike) zbir += r;
         ok = ok && razlike.size() == kStavki;
         tm.restart();
-        sirovUpit(db,
-                  s("SELECT si.Siz_Id, si.Siz_Duguje, si.Siz_Potrazuje, SUM(u.Upl_Duguje), "
-                    "SUM(u.Upl_Potrazuje), COUNT(u.Upl_Id) FROM Stv_Izv si LEFT JOIN Uplate u ON "
-                    "u.Siz_Id = si.Siz_Id WHERE si.Ziz_Id = :z GROUP BY si.Siz_Id, si.Siz_Duguje, "
-                    "si.Siz_Potrazuje"),
-                  {{s("z"), 1}});
+        double sirovZbir = 0;
+        sirovUpit(
+            db, kSirovoStavke,
+            {{s("k1"), 117.5}, {s("k2"), 117.5}, {s("k3"), 117.5}, {s("k4"), 117.5}, {s("z"), 1}},
+            22, &sirovZbir);
         sirova.push_back(sekundi(tm));
+        ok = ok && isti({zbir}, {sirovZbir});
     }
     std::printf(
         "%s\n  stavke deviznog izvoda (%d redova): %.2f ms, sirovo %.2f ms: odnos %.2f "

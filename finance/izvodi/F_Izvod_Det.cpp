@@ -103,6 +103,11 @@ void IzvodDetalj::Procitaj() {
             txtKurs->setText(
                 QString::number(kurs.DajKursPoOznaci(s("EUR"), Sat::danas().startOfDay())));
         }
+        if (predlog) {
+            txtRbr->setText(QString::number(predlog->redBr));
+            txtBrDok->setText(predlog->brDok);
+            dtpDatum->postavi(predlog->datum.startOfDay());
+        }
         return;
     }
     if (!cls_.PostaviSvojstva(Ziz_Id)) return;

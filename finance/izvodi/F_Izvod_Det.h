@@ -11,6 +11,10 @@
 #include "finance/izvodi/clsZaglavljeIzvoda.h"
 #include "ui/forma/Detalj.h"
 
+#include <QDate>
+#include <QString>
+#include <optional>
+
 class QCheckBox;
 class QLineEdit;
 
@@ -25,6 +29,13 @@ class IzvodDetalj : public Detalj {
   public:
     int Ziz_Id = 0;
     bool blnDrugaSerija = false;  // blnFakturisti / blnGradjevinski
+    // Filled in over the defaults of a new statement (the opening-balance transfer).
+    struct Predlog {
+        int redBr = 0;
+        QString brDok;
+        QDate datum;
+    };
+    std::optional<Predlog> predlog;
 
     Q_INVOKABLE void cmdRacun_Click();
     Q_INVOKABLE void cmdValuta_Click();

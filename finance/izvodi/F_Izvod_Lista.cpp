@@ -821,6 +821,17 @@ void IzvodLista::IzveziListu() {
     Prvi();
 }
 
+namespace {
+// The statement's label lines: its visible columns only (ids and the other kind's fields stay
+// out).
+modRs::KoloneGrida vidljiveKolone(const QTableView* g) {
+    modRs::KoloneGrida k;
+    for (const modRs::KolonaGrida& c : modRs::Kolone(g))
+        if (c.vidljiva) k.push_back(c);
+    return k;
+}
+}  // namespace
+
 void IzvodLista::StampajJedan() {
     const int id = tekuciId();
     if (id <= 0) return;
@@ -832,16 +843,17 @@ void IzvodLista::StampajJedan() {
         napomena = DajTekstPolja(vrednost(s("Ziz_Napomena"))).remove(QLatin1Char('\n'));
     const RecordSet z = procitaj(id);
     RecordSet stavke = modRs::PrikazaniRedovi(gridStavki());
-    modStampa::NapuniLabeleFiltera(z, stavke, grid(), gridStavki(), naslov,
-                                   s("SIZ_DUGUJE,SIZ_POTRAZUJE"), QString(), true, napomena, s("x"),
-                                   s("x"), false, s("x"), 2, true, s("x"));
+    modStampa::NapuniLabeleFiltera(z, stavke, vidljiveKolone(grid()), modRs::Kolone(gridStavki()),
+                                   naslov, s("SIZ_DUGUJE,SIZ_POTRAZUJE"), QString(), true, napomena,
+                                   s("x"), s("x"), false, s("x"), 2, true, s("x"));
     osveziIzvod();
 }
 
 void IzvodLista::IzveziJedan() {
     const int id = tekuciId();
     if (id <= 0) return;
-    modExcel::NapuniLabeleFiltera(procitaj(id), grid(), gridStavki(),
+    modExcel::NapuniLabeleFiltera(procitaj(id), vidljiveKolone(grid()),
+                                  modRs::PrikazaniRedovi(gridStavki()), modRs::Kolone(gridStavki()),
                                   s("Izvod br. ") + DajTekstPolja(vrednost(s("Ziz_Red_Br"))));
     osveziIzvod();
 }

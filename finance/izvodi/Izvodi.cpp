@@ -44,15 +44,24 @@ RecordSet uplatiociRate(int sizId) {
         return RecordSet::napravi({{QStringLiteral("Naziv"), AdoTip::adVarWChar, 250},
                                    {QStringLiteral("Vrednost"), AdoTip::adDouble, 8}});
     const QString tabela = Dijalekt::navedi(rata->tabela), kljuc = Dijalekt::navedi(rata->kljuc);
+    const QSqlDatabase db = modBaza::cnBaza();
+    // The order's natural person, where the orders carry one.
+    const bool osoba = Sql::kolone(db, QStringLiteral("Zi_Por"))
+                           .contains(QStringLiteral("Fl_Id"), Qt::CaseInsensitive);
     return Sql::upit(
-               modBaza::cnBaza(),
-               QStringLiteral("SELECT COALESCE(p.Pl_Naziv, '') || ';' || COALESCE(f.Fl_Prezime, "
-                              "'') || ' ' || COALESCE(f.Fl_Ime, '') AS Naziv, CAST(NULL AS "
-                              "DOUBLE PRECISION) AS Vrednost FROM Uplate u INNER JOIN ") +
+               db,
+               QStringLiteral("SELECT COALESCE(p.Pl_Naziv, '') || ';' || ") +
+                   (osoba ? QStringLiteral("COALESCE(f.Fl_Prezime, '') || ' ' || "
+                                           "COALESCE(f.Fl_Ime, '')")
+                          : QStringLiteral("' '")) +
+                   QStringLiteral(" AS Naziv, CAST(NULL AS DOUBLE PRECISION) AS Vrednost FROM "
+                                  "Uplate u INNER JOIN ") +
                    tabela + QStringLiteral(" r ON r.") + kljuc + QStringLiteral(" = u.") + kljuc +
                    QStringLiteral(" LEFT JOIN Zi_Por z ON z.Zipor_Id = r.Zipor_Id LEFT JOIN "
-                                  "Pravna_Lica p ON p.Pl_Id = z.Pl_Id LEFT JOIN Fizicka_Lica f "
-                                  "ON f.Fl_Id = z.Fl_Id WHERE u.Siz_Id = :Siz ORDER BY u.Upl_Id"),
+                                  "Pravna_Lica p ON p.Pl_Id = z.Pl_Id") +
+                   (osoba ? QStringLiteral(" LEFT JOIN Fizicka_Lica f ON f.Fl_Id = z.Fl_Id")
+                          : QString()) +
+                   QStringLiteral(" WHERE u.Siz_Id = :Siz ORDER BY u.Upl_Id"),
                {{QStringLiteral("Siz"), sizId}})
         .Clone();
 }

@@ -17,7 +17,8 @@ void obrisiStavke(const QSqlDatabase& db, const QString& uslov, int id);
 
 void aktivnost(const QString& tabela, int vrsta, int id);
 
-// The names (Naziv, Vrednost Null) behind the instalments that one statement line pays.
+// The names (Naziv, Vrednost Null) behind the instalments that one statement line pays: the
+// order's legal person, ";" and its natural person (a blank while orders carry none).
 RecordSet uplatiociRate(int sizId);
 // The balance (Vrednost: received less paid out) of each of the firm's bank accounts (Naziv:
 // the bank, ":" and the number) over its statements numbered above 0 up to the day.

@@ -1,16 +1,62 @@
 // Bank statements: schema, the statement date that limits the last applied rate, the posting
-// under "I" and the registers with their dialogs by name.
+// under "I", the registers with their dialogs by name and the statement made from an opening
+// balance.
+#include "core/Modalno.h"
 #include "core/modMetod.h"
 #include "data/DatumPolja.h"
+#include "data/Greska.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "finance/izvodi/F_Izvod_Det.h"
 #include "finance/izvodi/F_Izvod_Lista.h"
 #include "finance/izvodi/F_Izvod_Sel.h"
 #include "finance/izvodi/KnjizenjeIzvoda.h"
+#include "finance/izvodi/clsStavkeIzvoda.h"
+#include "ledger/nalozi/PrenosPocetnogStanja.h"
 #include "masterdata/valute/IzvoriKursnihRazlika.h"
 
 namespace zorel::finance::izvodi {
+namespace {
+
+// The statement side of the opening-balance transfer: a new domestic statement numbered 0,
+// "PS", its lines added through the lines class, the register opened on it.
+PrenosPocetnogStanja::Izvod izvodPocetnogStanja() {
+    return {
+        .zaglavlje =
+            [](const QDate& dan) {
+                F_Izvod_Det d;
+                d.EditMod = 2;
+                d.predlog = IzvodDetalj::Predlog{0, QStringLiteral("PS"), dan};
+                Modalno::PrikaziModalno(&d);
+                return d.Ziz_Id;
+            },
+        .stavka =
+            [](int zizId, int redBr, const PrenosPocetnogStanja::Stavka& s, double duguje,
+               double potrazuje) {
+                clsStavkeIzvoda st;
+                st.lngPlId = s.plId;
+                st.lngFlId = s.flId;
+                st.lngKonId = s.konId;
+                st.lngRedBr = redBr;
+                st.dblDuguje = duguje;
+                st.dblPotrazuje = potrazuje;
+                const int id = st.Dodaj(zizId);
+                // The class reports no refusal of its own: no id is a failed write.
+                if (id <= 0)
+                    throw Greska(QStringLiteral("clsStavkeIzvoda"), QStringLiteral("Dodaj"));
+                return id;
+            },
+        .otvori =
+            [](int zizId) {
+                auto* f = new F_Izvod_Lista;
+                f->setAttribute(Qt::WA_DeleteOnClose);
+                f->setLngZizId(zizId);
+                modMetod::Prikazi(f);
+            },
+    };
+}
+
+}  // namespace
 
 void Registruj() {
     Shema::registruj(
@@ -33,6 +79,7 @@ void Registruj() {
                         {[]() -> QObject* { return new F_Izvod_Devizni_Det; }, show});
     modMetod::registruj(QStringLiteral("F_Izvod_Sel"),
                         {[]() -> QObject* { return new F_Izvod_Sel; }, show});
+    PrenosPocetnogStanja::izvodi().registruj(PrenosPocetnogStanja::kIzvod, izvodPocetnogStanja());
 }
 
 }  // namespace zorel::finance::izvodi

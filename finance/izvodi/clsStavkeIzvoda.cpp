@@ -4,6 +4,7 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Dijalekt.h"
+#include "data/OpstiPlan.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
@@ -43,14 +44,16 @@ const QString kSpojeviStavke = QStringLiteral(
     "si.Fl_Id LEFT JOIN Konta k ON k.Kon_Id = si.Kon_Id LEFT JOIN Tipovi_Uplata t ON t.Tup_Id = "
     "si.Tup_Id LEFT JOIN Uplate u ON u.Siz_Id = si.Siz_Id");
 
-// The grouped lines with their links' sums and the lowest ordinal of each kind they close.
+// The grouped lines with their links' sums and the lowest ordinal of each kind they close;
+// the statement's header is joined as z when `dodatno`, `uslov` or `grupa` reads it.
 QString upitStavki(const QSqlDatabase& db, const QStringList& vrste, const QString& dodatno,
-                   const QString& uslov, const QString& grupa) {
+                   const QString& uslov, const QString& grupa, bool zaglavlje) {
     const Zatvaranje::Spojevi z =
         Zatvaranje::spojevi(db, vrste, Zatvaranje::RedniBroj, QStringLiteral("MIN"));
-    return s("SELECT ") + kKoloneStavke + dodatno + kSumeUplata + z.kolone +
-           s(" FROM Stv_Izv si INNER JOIN Zag_Izv z ON z.Ziz_Id = si.Ziz_Id") + kSpojeviStavke +
-           z.spojevi + s(" WHERE ") + uslov + s(" GROUP BY ") + kGrupaStavke + grupa;
+    return s("SELECT ") + kKoloneStavke + dodatno + kSumeUplata + z.kolone + s(" FROM Stv_Izv si") +
+           (zaglavlje ? s(" INNER JOIN Zag_Izv z ON z.Ziz_Id = si.Ziz_Id") : QString()) +
+           kSpojeviStavke + z.spojevi + s(" WHERE ") + uslov + s(" GROUP BY ") + kGrupaStavke +
+           grupa;
 }
 
 }  // namespace
@@ -75,9 +78,10 @@ bool clsStavkeIzvoda::PostaviInicijalneVrednosti(int& zizId) {
 bool clsStavkeIzvoda::PostaviSvojstva(int sizId) {
     try {
         const QSqlDatabase db = modBaza::cnBaza();
-        const RecordSet rs = Sql::upit(
-            db, upitStavki(db, Zatvaranje::sveVrste(), QString(), s("si.Siz_Id = :Id"), QString()),
-            {{s("Id"), sizId}});
+        const RecordSet rs = Sql::upit(db,
+                                       upitStavki(db, Zatvaranje::sveVrste(), QString(),
+                                                  s("si.Siz_Id = :Id"), QString(), false),
+                                       {{s("Id"), sizId}});
         if (rs.Eof()) return false;
         const auto v = [&](const char* k) { return rs.value(QLatin1String(k)); };
         lngSizId = v("Siz_Id").toInt();
@@ -137,10 +141,10 @@ void clsStavkeIzvoda::NapuniListu(int zizId, const UslovStavkiIzvoda& uslov) {
         const QSqlDatabase db = modBaza::cnBaza();
         RecordSet rs;
         if (zizId != 0) {
-            rs = Sql::upit(
-                db,
-                upitStavki(db, Zatvaranje::sveVrste(), QString(), s("si.Ziz_Id = :Id"), QString()),
-                {{s("Id"), zizId}});
+            rs = Sql::upitOpstimPlanom(db,
+                                       upitStavki(db, Zatvaranje::sveVrste(), QString(),
+                                                  s("si.Ziz_Id = :Id"), QString(), false),
+                                       {{s("Id"), zizId}});
         } else {
             QString w = s("z.Kom_Id = :KomId");
             Sql::Vezivanja v{{s("KomId"), sesija().lngKomId}};
@@ -171,7 +175,8 @@ void clsStavkeIzvoda::NapuniListu(int zizId, const UslovStavkiIzvoda& uslov) {
                 upitStavki(db, vrste, s(", z.Ziz_Br_Dok, z.Ziz_Datum, 0 AS Zima_Red_Br"), w,
                            s(", z.Ziz_Br_Dok, z.Ziz_Datum HAVING ") +
                                razlika("Siz_Duguje", "Upl_Duguje") + s(" OR ") +
-                               razlika("Siz_Potrazuje", "Upl_Potrazuje")),
+                               razlika("Siz_Potrazuje", "Upl_Potrazuje"),
+                           true),
                 v);
         }
         rsLista = rs.Clone();

@@ -4,6 +4,7 @@
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/OpstiPlan.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "finance/izvodi/clsStavkeIzvoda.h"
@@ -58,36 +59,35 @@ QHash<int, double> clsStavkeIzvoda::IzracunajKursneRazlikeZaPrikaz(int zizId, do
     RecordSet rs = DBAccess().RunSPReturnRS(s("s_Uplate_Lista_Po_Zaglavlju_Izvoda"),
                                             {parametri::ceo("@ZizId", zizId)});
     if (!rs.IsOpen()) return {};
-    // The last applied rate of every invoice the links pay, in one read per kind: the latest
-    // exchange-difference calculation up to the statement's date.
+    // The last applied rate of every invoice the links pay, in one read: the latest
+    // exchange-difference calculation up to the statement's date (any, when it has none).
     QHash<QPair<int, int>, double> kursevi;
     try {
-        const QSqlDatabase db = modBaza::cnBaza();
-        const QVariant datum = Sql::skalar(db, s("SELECT Ziz_Datum FROM Zag_Izv WHERE Ziz_Id = :Z"),
-                                           {{s("Z"), zizId}});
+        QStringList delovi;
+        Sql::Vezivanja v;
         for (const char* kolona : {"Zur_Id", "Zir_Id"}) {
-            const QString k = QLatin1String(kolona);
-            QString sql = s("SELECT s.") + k +
-                          s(", z.Zokr_Kurs FROM Stv_Obracuni_Kursnih_Razlika s JOIN "
-                            "Zag_Obracuni_Kursnih_Razlika z ON z.Zokr_Id = s.Zokr_Id WHERE s.") +
+            const QString k = QLatin1String(kolona), n = QString::number(v.size());
+            const bool ulazni = k == QLatin1String("Zur_Id");
+            delovi << s("SELECT ") + (ulazni ? s("s.Zur_Id, 0") : s("0, s.Zir_Id")) +
+                          s(", z.Zokr_Kurs, z.Zokr_Datum, z.Zokr_Id FROM "
+                            "Stv_Obracuni_Kursnih_Razlika s JOIN Zag_Obracuni_Kursnih_Razlika z "
+                            "ON z.Zokr_Id = s.Zokr_Id JOIN Zag_Izv i ON i.Ziz_Id = :I") +
+                          n +
+                          s(" WHERE (i.Ziz_Datum IS NULL OR z.Zokr_Datum <= i.Ziz_Datum) AND s.") +
                           k + s(" IN (SELECT u.") + k +
                           s(" FROM Uplate u JOIN Stv_Izv si ON si.Siz_Id = u.Siz_Id WHERE "
-                            "si.Ziz_Id = :Z)");
-            Sql::Vezivanja v{{s("Z"), zizId}};
-            if (!datum.isNull()) {
-                sql += s(" AND z.Zokr_Datum <= :D");
-                v.push_back({s("D"), datum});
-            }
-            RecordSet r = Sql::upit(
-                db, sql + s(" ORDER BY s.") + k + s(", z.Zokr_Datum DESC, z.Zokr_Id DESC"), v);
-            for (; !r.Eof(); r.MoveNext()) {
-                const int id = r.value(0).toInt();
-                const QPair<int, int> kljuc =
-                    k == QLatin1String("Zur_Id") ? qMakePair(id, 0) : qMakePair(0, id);
-                if (kursevi.contains(kljuc)) continue;
-                const double kurs = DajBrojPolja(r.value(1));
-                kursevi.insert(kljuc, kurs > 0 ? kurs : -1.0);
-            }
+                            "si.Ziz_Id = :S") +
+                          n + s(")");
+            v.push_back({s("I") + n, zizId});
+            v.push_back({s("S") + n, zizId});
+        }
+        RecordSet r = Sql::upitOpstimPlanom(
+            modBaza::cnBaza(), delovi.join(s(" UNION ALL ")) + s(" ORDER BY 4 DESC, 5 DESC"), v);
+        for (; !r.Eof(); r.MoveNext()) {
+            const QPair<int, int> kljuc(r.value(0).toInt(), r.value(1).toInt());
+            if (kursevi.contains(kljuc)) continue;
+            const double kurs = DajBrojPolja(r.value(2));
+            kursevi.insert(kljuc, kurs > 0 ? kurs : -1.0);
         }
     } catch (const std::exception&) {
         kursevi.clear();
@@ -101,9 +101,15 @@ QHash<int, double> clsStavkeIzvoda::KursneRazlike(RecordSet& rs, int zizId, doub
                                                   bool sviKursevi) {
     clsKurs kurs;
     QHash<int, double> razlike;
+    const auto kolona = [&](const char* k) { return rs.indeksPolja(QLatin1String(k)); };
+    const int iSiz = kolona("Siz_Id"), iZur = kolona("Zur_Id"), iZir = kolona("Zir_Id"),
+              iDug = kolona("Upl_Duguje"), iPot = kolona("Upl_Potrazuje"),
+              iZurKurs = kolona("Zur_Kurs"), iZirKurs = kolona("Zir_Kurs"),
+              iKreKurs = kolona("Kre_Kurs"), iRataKurs = kolona("Rata_Kurs");
+    const auto b = [&](int i) { return i < 0 ? 0.0 : DajBrojPolja(rs.value(i)); };
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        const auto b = [&](const char* k) { return DajBrojPolja(rs.value(QLatin1String(k))); };
-        const int zur = rs.value(s("Zur_Id")).toInt(), zir = rs.value(s("Zir_Id")).toInt();
+        const int zur = iZur < 0 ? 0 : rs.value(iZur).toInt();
+        const int zir = iZir < 0 ? 0 : rs.value(iZir).toInt();
         double L = 0;
         if (zur > 0 || zir > 0) {
             // An invoice of both kinds is valued by the incoming one, as DajPoslednjiKurs does.
@@ -113,11 +119,11 @@ QHash<int, double> clsStavkeIzvoda::KursneRazlike(RecordSet& rs, int zizId, doub
                 it = kursevi.insert(k, sviKursevi ? -1.0 : kurs.DajPoslednjiKurs(zizId, zur, zir));
             L = *it;
         }
-        double& razlika = razlike[rs.value(s("Siz_Id")).toInt()];
-        const double dug = b("Upl_Duguje"), pot = b("Upl_Potrazuje");
+        double& razlika = razlike[rs.value(iSiz).toInt()];
+        const double dug = b(iDug), pot = b(iPot);
         const auto deo = [&](double iznos, double R) { return (K - R) * (iznos / K); };
-        const double zurKurs = b("Zur_Kurs"), zirKurs = b("Zir_Kurs"), kreKurs = b("Kre_Kurs"),
-                     rataKurs = b("Rata_Kurs");
+        const double zurKurs = b(iZurKurs), zirKurs = b(iZirKurs), kreKurs = b(iKreKurs),
+                     rataKurs = b(iRataKurs);
         if (dug > 0 && zurKurs > 0) razlika += deo(dug, L > 0 ? L : zurKurs);
         if (pot > 0 && zirKurs > 0) razlika += deo(pot, L > 0 ? L : zirKurs);
         if (pot > 0 && kreKurs > 0) razlika += deo(pot, kreKurs);

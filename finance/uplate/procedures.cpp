@@ -1,5 +1,6 @@
 // The procedures of payment links.
 #include "data/KatalogProcedura.h"
+#include "data/OpstiPlan.h"
 #include "data/Sql.h"
 #include "finance/uplate/Zatvaranje.h"
 
@@ -97,10 +98,20 @@ void registrujProcedure() {
     });
     reg("s_Uplate_Lista_Po_Izvodu",
         [](PozivProcedure& p) { listaPoLiniji(p, "Siz_Id", "@SizId"); });
-    // The links of every line of one statement, in one read.
+    // The links of every line of one statement in one read, with what their exchange difference
+    // needs: the invoice they pay and the rates of the documents of their kinds; by line, each
+    // line's in the order they were made.
     reg("s_Uplate_Lista_Po_Zaglavlju_Izvoda", [](PozivProcedure& p) {
-        listaVeza(p, s("u.Siz_Id IN (SELECT si.Siz_Id FROM Stv_Izv si WHERE si.Ziz_Id = :Id)"),
-                  "@ZizId");
+        const Zatvaranje::Spojevi z = Zatvaranje::spojevi(
+            p.db(), {s("Zur"), s("Zir"), s("Kre"), s("Rata")}, Zatvaranje::Kurs);
+        p.vratiSkup(Sql::upitOpstimPlanom(
+            p.db(),
+            s("SELECT u.Upl_Id, u.Siz_Id, COALESCE(u.Zur_Id, 0) AS Zur_Id, COALESCE(u.Zir_Id, 0) "
+              "AS Zir_Id, u.Upl_Duguje, u.Upl_Potrazuje") +
+                z.kolone + s(" FROM Uplate u") + z.spojevi +
+                s(" WHERE u.Siz_Id IN (SELECT si.Siz_Id FROM Stv_Izv si WHERE si.Ziz_Id = :Id) "
+                  "ORDER BY u.Siz_Id, u.Upl_Id"),
+            {{s("Id"), p.pInt(s("@ZizId"))}}));
     });
     reg("s_Uplate_Lista_Po_Blagajni",
         [](PozivProcedure& p) { listaPoLiniji(p, "Sblg_Id", "@SblgId"); });

@@ -1,22 +1,35 @@
 // The statement screens offscreen: the header dialogs' checks in order, the amounts the lines
-// grid takes, the twins' differences, opening on one statement and the line filter.
+// grid takes, the twins' differences, opening on one statement and the line filter, the
+// statement made from an opening balance, the one-statement print and export, the instalment
+// payers.
 #include "core/Modalno.h"
+#include "core/modBaza.h"
+#include "core/modMetod.h"
 #include "finance/izvodi/F_Izvod_Det.h"
 #include "finance/izvodi/F_Izvod_Lista.h"
 #include "finance/izvodi/F_Izvod_Sel.h"
 #include "finance/izvodi/Izvodi.h"
 #include "finance/izvodi/PravilaStavki.h"
+#include "ledger/nalozi/F_ZKN_Lista.h"
 #include "tests/finance/izvodi/IzvodiTest.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
+#include "tests/ui/izvoz/RadnaSveska.h"
+#include "ui/DatumPolje.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
+#include "ui/izvoz/Pre_Sume.h"
+#include "ui/izvoz/modExcel.h"
+#include "ui/report/Izv_Opsti.h"
+#include "ui/report/StranicaModel.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTemporaryDir>
 
 using namespace zorel;
 using test::dan;
@@ -456,6 +469,252 @@ TEST_F(IzvodiEkraniDb, StanjeNaRacunima) {
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.value(QStringLiteral("Naziv")).toString(), QStringLiteral("Banka:160-1"));
     EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("Vrednost")).toDouble(), 950);
+}
+
+}  // namespace
+
+namespace {
+
+// A statement from the opening balance of one account: the header dialog proposes ordinal 0,
+// "PS" and the last day of the year before; each line of the account that names a legal or a
+// natural person becomes a statement line of the chosen side, numbered in order; the register
+// opens on the statement. A cancelled header makes nothing and asks nothing more.
+TEST_F(IzvodiEkraniDb, IzvodIzPocetnogStanja) {
+    const int ps =
+        id("INSERT INTO Zag_Kn (Kom_Id, Dok_Id, Zkn_Red_Br, Zkn_Br_Dok, Zkn_Dat_Dok, Zkn_Dat_Knj) "
+           "VALUES (1, 1, 1, 'PS', :d, :d) RETURNING Zkn_Id",
+           {{QStringLiteral("d"), dan(2026, 1, 1)}});
+    const int a = partner("A"), b = partner("B");
+    const int fl =
+        id("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('Petrovic', 'Ana') RETURNING "
+           "Fl_Id");
+    int rb = 0;
+    for (const auto& [kon, pl, f, d, p] :
+         {std::tuple{kKupci, a, 0, 100.0, 0.0}, std::tuple{kKupci, b, 0, 0.0, 40.0},
+          std::tuple{kKupci, 0, 0, 5.0, 0.0},  // no one: no line
+          std::tuple{kDobavljaci, a, 0, 0.0, 70.0}, std::tuple{kKupci, 0, fl, 30.0, 25.0}})
+        Sql::izvrsi(db(),
+                    QStringLiteral("INSERT INTO Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Pl_Id, Fl_Id, "
+                                   "Skn_Duguje, Skn_Potrazuje) VALUES (:z, :r, :k, :p, :f, :d, "
+                                   ":c)"),
+                    {{QStringLiteral("z"), ps},
+                     {QStringLiteral("r"), ++rb},
+                     {QStringLiteral("k"), kon},
+                     {QStringLiteral("p"), pl > 0 ? QVariant(pl) : QVariant()},
+                     {QStringLiteral("f"), f > 0 ? QVariant(f) : QVariant()},
+                     {QStringLiteral("d"), d},
+                     {QStringLiteral("c"), p}});
+    F_ZKN_Lista nalozi;
+    nalozi.lngZknId = ps;
+    nalozi.Show();
+    ASSERT_EQ(nalozi.tekuciId(), ps);
+
+    // The account chooser answers the account; the header dialog, loaded, gets `zaglavlje`.
+    std::vector<QString> prikazane;
+    std::function<void(QWidget&)> zaglavlje;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        prikazane.push_back(o->objectName());
+        if (o->objectName() == QLatin1String("F_Konta_Izbor")) {
+            o->setProperty("Kon_Id", kKupci);
+            return 1;
+        }
+        auto* d = qobject_cast<QDialog*>(o);
+        d->show();
+        zaglavlje(*d);
+        return d->result();
+    });
+    const std::vector<QString> oba{QStringLiteral("F_Konta_Izbor"), QStringLiteral("F_Izvod_Det")};
+    zaglavlje = [](QWidget& w) { test::klikni(w, "cmdOdustani"); };
+    poruke.poruke.clear();
+    poruke.odgovori = {modOpsti::IzlazDa};
+    nalozi.IzvodIzPocetnogStanja();
+    EXPECT_EQ(prikazane, oba);
+    EXPECT_EQ(tekstovi(), QStringList{QStringLiteral("Jeste li sigurni?")});
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zag_Izv"), 0);
+
+    zaglavlje = [&](QWidget& w) {
+        EXPECT_EQ(tekst(w, "txtRbr")->text(), QStringLiteral("0"));
+        EXPECT_EQ(tekst(w, "txtBrDok")->text(), QStringLiteral("PS"));
+        EXPECT_EQ(w.findChild<DatumPolje*>(QStringLiteral("dtpDatum"))->vrednost().date(),
+                  QDate(2025, 12, 31));
+        w.findChild<QLabel*>(QStringLiteral("lblRacun"))
+            ->setProperty("Tag", QString::number(racun_));
+        test::klikni(w, "cmdSnimi");
+    };
+    struct Slucaj {
+        bool dugovna;
+        std::vector<std::tuple<int, int, int, double, double>> stavke;  // rb, Pl, Fl, D, P
+    };
+    for (const Slucaj& c :
+         {Slucaj{true, {{1, a, 0, 100, 0}, {2, b, 0, 0, 0}, {3, 0, fl, 30, 0}}},
+          Slucaj{false, {{1, a, 0, 0, 0}, {2, b, 0, 0, 40}, {3, 0, fl, 0, 25}}}}) {
+        SCOPED_TRACE(c.dugovna);
+        prikazane.clear();
+        poruke.poruke.clear();
+        poruke.odgovori = {modOpsti::IzlazDa, c.dugovna ? modOpsti::IzlazDa : modOpsti::IzlazNe,
+                           modOpsti::IzlazDa};
+        nalozi.IzvodIzPocetnogStanja();
+        EXPECT_EQ(prikazane, oba);
+        EXPECT_EQ(tekstovi(), (QStringList{QStringLiteral("Jeste li sigurni?"),
+                                           QStringLiteral("@elite li prebaciti dugovnu stranu?"),
+                                           QStringLiteral("@elite li otvoriti izvod?")}));
+        const int ziz = id("SELECT MAX(Ziz_Id) FROM Zag_Izv");
+        const RecordSet z =
+            Sql::upit(db(), QStringLiteral("SELECT * FROM Zag_Izv WHERE Ziz_Id = :z"),
+                      {{QStringLiteral("z"), ziz}});
+        EXPECT_EQ(z.value(QStringLiteral("Ziz_Red_Br")).toInt(), 0);
+        EXPECT_EQ(z.value(QStringLiteral("Ziz_Br_Dok")).toString(), QStringLiteral("PS"));
+        EXPECT_EQ(z.value(QStringLiteral("Ziz_Datum")).toDateTime().date(), QDate(2025, 12, 31));
+        EXPECT_EQ(z.value(QStringLiteral("Tr_Id")).toInt(), racun_);
+        std::vector<std::tuple<int, int, int, double, double>> stavke;
+        for (RecordSet s = Sql::upit(db(),
+                                     QStringLiteral("SELECT * FROM Stv_Izv WHERE Ziz_Id = :z "
+                                                    "ORDER BY Siz_Red_Br"),
+                                     {{QStringLiteral("z"), ziz}});
+             !s.Eof(); s.MoveNext()) {
+            EXPECT_EQ(s.value(QStringLiteral("Kon_Id")).toInt(), kKupci);
+            stavke.emplace_back(s.value(QStringLiteral("Siz_Red_Br")).toInt(),
+                                s.value(QStringLiteral("Pl_Id")).toInt(),
+                                s.value(QStringLiteral("Fl_Id")).toInt(),
+                                s.value(QStringLiteral("Siz_Duguje")).toDouble(),
+                                s.value(QStringLiteral("Siz_Potrazuje")).toDouble());
+        }
+        EXPECT_EQ(stavke, c.stavke);
+        auto* f =
+            qobject_cast<F_Izvod_Lista*>(modMetod::OtvorenaForma(QStringLiteral("F_Izvod_Lista")));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->tekuciId(), ziz);  // last year's, with no lower date bound
+        EXPECT_EQ(f->rsStavke().RecordCount(), 3);
+        delete f;
+    }
+    Modalno::postaviRukovaoca({});
+}
+
+}  // namespace
+
+namespace {
+
+QStringList tekstoviStampe() {
+    QStringList l;
+    const std::shared_ptr<report::StranicaModel> m = Izv_Opsti::instanca().rptIzvor;
+    if (m)
+        for (int i = 0; auto p = m->stranica(i); ++i)
+            for (const report::Stavka& s : p->stavke)
+                if (s.vrsta == report::Stavka::Tekst) l << m->tekst(s);
+    return l;
+}
+
+// One statement printed and exported with its lines, in both registers: the print titled by
+// the ordinal with the note (line feeds removed) at home and by the number without a note in
+// the foreign register; the workbook titled by the ordinal in both, with the statement's
+// visible columns as labels above its lines.
+TEST_F(IzvodiEkraniDb, JedanIzvodStampaIIzvoz) {
+    QTemporaryDir dir;
+    const QString put = dir.filePath(QStringLiteral("izvod.xlsx"));
+    const modBaza::IzborFajla prethodni = modBaza::izborFajla();
+    modBaza::postaviIzborFajla([&](bool, const QString&, const QString&) { return put; });
+    std::vector<QString> otvoreni;
+    modExcel::postaviOtvaranje([&](const QString& p) { otvoreni.push_back(p); });
+    for (const bool dev : {false, true}) {
+        SCOPED_TRACE(dev);
+        Sql::izvrsi(db(), QStringLiteral("DELETE FROM Stv_Izv"));
+        Sql::izvrsi(db(), QStringLiteral("DELETE FROM Zag_Izv"));
+        const int ziz = izvod(dan(2026, 6, 1), dev ? 2 : 0, dev, 1, 7);
+        Sql::izvrsi(db(),
+                    QStringLiteral("UPDATE Zag_Izv SET Ziz_Br_Dok = 'B-15', Ziz_Napomena = :n"),
+                    {{QStringLiteral("n"), QStringLiteral("Prva\nDruga")}});
+        stavka(ziz, 0, 300, partner("Kupac X"));
+        std::unique_ptr<IzvodLista> f;
+        if (dev)
+            f = std::make_unique<F_Izvod_Devizni_Lista>();
+        else
+            f = std::make_unique<F_Izvod_Lista>();
+        f->Show();
+        ASSERT_EQ(f->tekuciId(), ziz);
+
+        QStringList t;
+        {
+            test::ModalniOdgovori pregled({[&](QWidget&) { t = tekstoviStampe(); }});
+            f->StampajJedan();
+            EXPECT_EQ(pregled.prikazane, std::vector<QString>{QStringLiteral("Izv_Opsti")});
+        }
+        EXPECT_TRUE(
+            t.contains(dev ? QStringLiteral("Izvod br. B-15") : QStringLiteral("Izvod br. 7")))
+            << t.join(u'|').toStdString();
+        EXPECT_EQ(t.join(u'|').contains(QStringLiteral("PrvaDruga")), !dev);
+        EXPECT_FALSE(t.join(u'|').contains(QStringLiteral("Prva\n"))) << t.join(u'|').toStdString();
+        EXPECT_TRUE(t.join(u'|').contains(QStringLiteral("Kupac X")));
+        EXPECT_FALSE(t.join(u'|').contains(QStringLiteral("Ziz_ID")));  // hidden columns stay out
+        EXPECT_EQ(f->rsStavke().RecordCount(), 1);
+
+        QFile::remove(put);
+        test::ModalniOdgovori m({[](QWidget& w) { test::klikni(w, "cmdOdaberi"); }});
+        poruke.odgovori = {modOpsti::IzlazNe};
+        f->IzveziJedan();
+        EXPECT_EQ(m.prikazane, std::vector<QString>{QStringLiteral("Izb_Opcije")});
+        QStringList celije;
+        const QJsonObject c = test::procitajRadnuSvesku(put)[QStringLiteral("celije")].toObject();
+        for (auto i = c.begin(); i != c.end(); ++i) celije << i.value().toVariant().toString();
+        EXPECT_TRUE(celije.contains(QStringLiteral("Izvod br. 7")))
+            << celije.join(u'|').toStdString();
+        EXPECT_TRUE(celije.contains(QStringLiteral("B-15")));
+        EXPECT_TRUE(celije.contains(QStringLiteral("Kupac X")));
+        EXPECT_FALSE(celije.join(u'|').contains(QStringLiteral("Ziz_ID")));
+    }
+    modExcel::postaviOtvaranje({});
+    modBaza::postaviIzborFajla(prethodni);
+}
+
+// "Uplatio ratu": the names behind the instalments the current line pays, a legal person's
+// name before the ";" and a natural person's after it (when the orders carry one); the line's
+// other links and other lines' instalments are not among them.
+TEST_F(IzvodiEkraniDb, UplatioRatu) {
+    const int ziz = izvod(dan(2026, 6, 1));
+    const int kup = partner("Kupac");
+    const int fl =
+        id("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('Petrovic', 'Ana') RETURNING "
+           "Fl_Id");
+    const auto rata = [&](const char* kolona, int lice) {
+        const int zipor = id(QStringLiteral("INSERT INTO Zi_Por (Kom_Id, %1) VALUES (1, :l) "
+                                            "RETURNING Zipor_Id")
+                                 .arg(QLatin1String(kolona))
+                                 .toLatin1()
+                                 .constData(),
+                             {{QStringLiteral("l"), lice}});
+        return id("INSERT INTO Test_Rata (Rata_Red_Br, Zipor_Id) VALUES (1, :z) RETURNING Rata_Id",
+                  {{QStringLiteral("z"), zipor}});
+    };
+    const int siz = stavka(ziz, 0, 500, kup);
+    veza(siz, 0, "Rata_Id", rata("Pl_Id", kup), 0, 200);
+    veza(siz, 0, "Zur_Id", dokument("Zur", 15), 0, 50);
+    const int druga = stavka(ziz, 0, 70, kup);
+    veza(druga, 0, "Rata_Id", rata("Pl_Id", partner("Drugi")), 0, 70);
+
+    F_Izvod_Lista f;
+    f.Show();
+    RecordSet rs = modRs::PrikazaniRedovi(f.gridStavki());
+    for (int red = 0; !rs.Eof(); rs.MoveNext(), ++red)
+        if (rs.value(QStringLiteral("Siz_ID")).toInt() == siz)
+            f.gridStavki()->setCurrentIndex(f.gridStavki()->model()->index(red, 0));
+    ASSERT_EQ(f.tekucaStavka(), siz);
+    const auto imena = [&] {
+        QStringList l;
+        test::ModalniOdgovori m({[&](QWidget& w) {
+            auto* p = qobject_cast<Pre_Sume*>(&w);
+            ASSERT_NE(p, nullptr);
+            for (RecordSet z = p->rsZbir.Clone(); !z.Eof(); z.MoveNext())
+                l << z.value(QStringLiteral("Naziv")).toString();
+        }});
+        f.UplatioRatu();
+        EXPECT_EQ(m.prikazane, std::vector<QString>{QStringLiteral("Pre_Sume")});
+        return l;
+    };
+    // Orders that do not carry a natural person yet: the legal persons alone.
+    EXPECT_EQ(imena(), QStringList{QStringLiteral("Kupac; ")});
+    Shema::izvrsiDdl(db(), QStringLiteral("ALTER TABLE Zi_Por ADD Fl_Id INTEGER"));
+    Sql::zaboraviKatalog();
+    veza(siz, 0, "Rata_Id", rata("Fl_Id", fl), 0, 100);
+    EXPECT_EQ(imena(), (QStringList{QStringLiteral("Kupac; "), QStringLiteral(";Petrovic Ana")}));
 }
 
 }  // namespace

@@ -239,8 +239,8 @@ TEST_F(NaloziFormeDb, ZakljucavanjeBrisanjeIKnjizenje) {
 }
 
 // The copy is appended and current and the change dialog opens on it; the opening-balance
-// transfers say the menu is not there until their areas exist; the partner card needs a
-// partner; service mode and one-way posting set the tools and unposting.
+// transfers into the books say the menu is not there until the books exist; the partner card
+// needs a partner; service mode and one-way posting set the tools and unposting.
 TEST_F(NaloziFormeDb, KopijaAlatiIKartice) {
     const int k = konto("2020", "Kupci");
     const int ps = zag(1, QDate(2026, 1, 1), 5, "PS");
@@ -261,8 +261,7 @@ TEST_F(NaloziFormeDb, KopijaAlatiIKartice) {
     EXPECT_EQ(f->vrednost(QStringLiteral("Zkn_Red_Br")).toInt(), 6);
 
     for (const auto& alat : std::vector<std::function<void()>>{
-             [&] { f->KnjigaIzPocetnogStanja(true); }, [&] { f->KnjigaIzPocetnogStanja(false); },
-             [&] { f->IzvodIzPocetnogStanja(); }}) {
+             [&] { f->KnjigaIzPocetnogStanja(true); }, [&] { f->KnjigaIzPocetnogStanja(false); }}) {
         poruke.poruke.clear();
         alat();
         ASSERT_EQ(poruke.poruke.size(), 1u);
