@@ -55,16 +55,22 @@ QDateTime citajDatum(const QString& s) {
     return QDateTime(QDate(g, m, d), QTime(h, mi, se, ms));
 }
 
-// Dates repeat within a list (document dates at midnight, in date order); a local date-time
-// costs a time-zone look-up to build, so a column's date equal to its previous one is reused.
+// Dates repeat within a list (document dates at midnight, a year holding a few hundred); a local
+// date-time costs a time-zone look-up to build, so a column's dates are kept by their text.
 struct PoslednjiDatum {
+    static constexpr qsizetype kNajvise = 4096;
     QString tekst;
     QDateTime datum;
+    QHash<QString, QDateTime> procitani;
     const QDateTime& datumZa(const QString& s) {
-        if (s != tekst) {
-            tekst = s;
-            datum = citajDatum(s);
+        if (s == tekst) return datum;
+        auto it = procitani.constFind(s);
+        if (it == procitani.constEnd()) {
+            if (procitani.size() >= kNajvise) procitani.clear();
+            it = procitani.insert(s, citajDatum(s));
         }
+        tekst = s;
+        datum = it.value();
         return datum;
     }
 };

@@ -3,15 +3,20 @@
 #include "core/Zaokruzi.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/DatumPolja.h"
+#include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Poruke.h"
+#include "data/Veze.h"
 #include "data/modFont.h"
 #include "masterdata/artikli/clsRoba.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "stock/pozicije/clsSLG.h"
 
 #include <QDate>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace zorel {
 namespace {
@@ -58,6 +63,59 @@ QString opis(const QVariant& v) {
 }
 QVariant prazno(double x) { return x == 0 ? QVariant() : QVariant(x); }
 
+// A number as QVariant holds it, without the general conversion.
+double broj(const QVariant& x) {
+    switch (x.typeId()) {
+        case QMetaType::Double:
+            return *static_cast<const double*>(x.constData());
+        case QMetaType::Int:
+            return *static_cast<const int*>(x.constData());
+        case QMetaType::LongLong:
+            return double(*static_cast<const qlonglong*>(x.constData()));
+        default:
+            return x.toDouble();
+    }
+}
+
+// A value as an ascending sort key: Null before or after every value.
+struct Kljuc {
+    int rang = 0;  // 0 Null first, 1 a value, 2 Null last
+    double v = 0;
+    bool operator<(const Kljuc& o) const { return rang != o.rang ? rang < o.rang : v < o.v; }
+};
+Kljuc kljuc(const QVariant& x, bool nullNaKraju) {
+    if (!x.isValid() || x.isNull()) return {nullNaKraju ? 2 : 0, 0};
+    return {1, broj(x)};
+}
+
+// A movement's place in the orders of the card.
+struct Mesto {
+    RecordSet::Bookmark red;
+    std::array<Kljuc, 5> knjizenje;
+    std::array<Kljuc, 3> poDatumu;
+};
+
+// The movements (read in no order) in posting order, as the card's ORDER BY Dnev_Red_Br,
+// Kol_Izl, Nab_Vred_Izl, ID orders them on the engine (Null first on SQLite, last on
+// PostgreSQL), over all years by year first; with poDatumu then by Datum, Kol_Izl, Nab_Vred_Izl
+// as the set's own sort orders them (Null first). Equal rows keep their order. Sorting here
+// spares the engine a sort of the whole rows.
+void poredjaj(std::vector<Mesto>& mesta, bool poDatumu) {
+    const auto manji = [](const auto& a, const auto& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+    };
+    const auto poKnjizenju = [&](const Mesto& a, const Mesto& b) {
+        return manji(a.knjizenje, b.knjizenje);
+    };
+    if (!std::is_sorted(mesta.begin(), mesta.end(), poKnjizenju))
+        std::stable_sort(mesta.begin(), mesta.end(), poKnjizenju);
+    const auto datumom = [&](const Mesto& a, const Mesto& b) {
+        return manji(a.poDatumu, b.poDatumu);
+    };
+    if (poDatumu && !std::is_sorted(mesta.begin(), mesta.end(), datumom))
+        std::stable_sort(mesta.begin(), mesta.end(), datumom);
+}
+
 int tekucaIli(int godina) { return godina > 0 ? godina : QDate::currentDate().year(); }
 
 }  // namespace
@@ -95,24 +153,62 @@ void clsKartica::NapuniListu(int zlgId, int robId, int godina, bool poDatumu) {
             QStringLiteral("s_Kartica_Lista"),
             {ceo("@ZlgId", zlgId), ceo("@RobId", robId), ceo("@Godina", godina)});
         if (!rs.IsOpen()) return;
-        if (poDatumu) rs.setSort(QStringLiteral("Datum, Kol_Izl, Nab_Vred_Izl"));
-        enum { DRB, ZLG, ROB, DAT, OPIS, KU, KI, PC, PRC, DOK, ID, NU, NI, PU, PI };
-        const Citac k(rs, {"Dnev_Red_Br", "Zlg_Id", "Rob_Id", "Datum", "Dnev_Opis", "Kol_Ul",
-                           "Kol_Izl", "Pros_cen", "Prod_Cen", "Dnev_Dok", "ID", "Nab_Vred_Ul",
-                           "Nab_Vred_Izl", "Prod_Vred_Ul", "Prod_Vred_Izl"});
-        rsLista.rezervisi(rs.RecordCount());
+        enum { DRB, DAT, OPIS, KU, KI, PC, PRC, DOK, ID, NU, NI, PU, PI };
+        const Citac k(
+            rs, {"Dnev_Red_Br", "Datum", "Dnev_Opis", "Kol_Ul", "Kol_Izl", "Pros_cen", "Prod_Cen",
+                 "Dnev_Dok", "ID", "Nab_Vred_Ul", "Nab_Vred_Izl", "Prod_Vred_Ul", "Prod_Vred_Izl"});
+        const bool nullNaKraju = Dijalekt::motor(Veze::cnBaza()) == Dijalekt::Motor::PostgreSQL;
+        const bool poGodinama = godina < 1;
+        std::vector<Mesto> mesta;
+        mesta.reserve(size_t(rs.RecordCount()));
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            const QVariant ki = k.v(KI), ni = k.v(NI);
+            Mesto m{rs.bookmark(), {}, {}};
+            QDateTime d;
+            if (poGodinama || poDatumu) {
+                const QVariant x = datumIli(k.v(DAT));
+                if (x.isValid()) d = x.toDateTime();
+            }
+            if (poGodinama)
+                m.knjizenje[0] =
+                    d.isValid() ? Kljuc{1, double(d.date().year())} : Kljuc{nullNaKraju ? 2 : 0, 0};
+            m.knjizenje[1] = kljuc(k.v(DRB), nullNaKraju);
+            m.knjizenje[2] = kljuc(ki, nullNaKraju);
+            m.knjizenje[3] = kljuc(ni, nullNaKraju);
+            m.knjizenje[4] = kljuc(k.v(ID), nullNaKraju);
+            if (poDatumu) {
+                m.poDatumu[0] = d.isValid() ? Kljuc{1, double(d.date().toJulianDay()) * 864e5 +
+                                                           d.time().msecsSinceStartOfDay()}
+                                            : Kljuc{};
+                m.poDatumu[1] = kljuc(ki, false);
+                m.poDatumu[2] = kljuc(ni, false);
+            }
+            mesta.push_back(m);
+        }
+        poredjaj(mesta, poDatumu);
+        std::vector<RecordSet::Bookmark> redosled;
+        redosled.reserve(mesta.size());
+        for (const Mesto& m : mesta) redosled.push_back(m.red);
+        std::vector<Mesto>().swap(mesta);
+        rsLista.rezervisi(int(redosled.size()));
+        // The selection is of this location and article.
+        const QVariant zlg(zlgId), rob(robId), jm(strRobJm);
         double stanje = 0, nabVred = 0, prodVred = 0;
         int red = 0;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        for (const RecordSet::Bookmark b : redosled) {
+            rs.setBookmark(b);
             const double ku = k.n(KU), ki = k.n(KI);
             stanje += ku - ki;
             const double nu = k.n(NU), ni = k.n(NI), pu = k.n(PU), pi = k.n(PI);
             nabVred += nu - ni;
             prodVred += pu - pi;
-            rsLista.dodajRed({k.v(DRB),        k.v(ZLG),   k.v(ROB),   ++red,   datumIli(k.v(DAT)),
-                              opis(k.v(OPIS)), prazno(ku), prazno(ki), stanje,  strRobJm,
-                              k.v(PC),         prazno(nu), prazno(ni), nabVred, k.v(PRC),
-                              prazno(pu),      prazno(pi), prodVred,   k.v(ID), k.v(DOK)});
+            QVector<QVariant> r;
+            r.reserve(20);
+            r << k.v(DRB) << zlg << rob << ++red << datumIli(k.v(DAT)) << opis(k.v(OPIS))
+              << prazno(ku) << prazno(ki) << stanje << jm << k.v(PC) << prazno(nu) << prazno(ni)
+              << nabVred << k.v(PRC) << prazno(pu) << prazno(pi) << prodVred << k.v(ID) << k.v(DOK);
+            // Every value is a plain Null or a value already.
+            rsLista.dodajRed(std::move(r), true);
         }
         rsLista.zavrsiUcitavanje();
     } catch (const std::exception&) {

@@ -40,19 +40,19 @@ QString ime(const QString& i) {
 }  // namespace
 
 void registrujProcedure() {
-    // The full card: one year, or every year with only the first year's opening stock.
+    // The full card: one year, or every year with only the first year's opening stock. In no
+    // order: the card puts the movements in posting order itself (clsKartica::NapuniListu).
     reg("s_Kartica_Lista", [](PozivProcedure& p) {
         const int g = p.pInt(QStringLiteral("@Godina"));
+        // The columns the card shows; the location and article are the caller's.
         const QString izbor = QStringLiteral(
-            "SELECT k.* FROM Q_Kartica k WHERE k.Zlg_Id = :mesto AND k.Rob_Id = :rob");
+            "SELECT k.Dnev_Red_Br, k.Datum, k.Dnev_Opis, k.Kol_Ul, k.Kol_Izl, k.Pros_cen, "
+            "k.Prod_Cen, k.Dnev_Dok, k.ID, k.Nab_Vred_Ul, k.Nab_Vred_Izl, k.Prod_Vred_Ul, "
+            "k.Prod_Vred_Izl FROM Q_Kartica k WHERE k.Zlg_Id = :mesto AND k.Rob_Id = :rob");
         if (g >= 1) {
-            p.vratiSkup(p.upit(izbor + kGodine +
-                                   QStringLiteral("ORDER BY k.Dnev_Red_Br, k.Kol_Izl, "
-                                                  "k.Nab_Vred_Izl, k.ID"),
-                               godina(p, "@ZlgId", g)));
+            p.vratiSkup(p.upit(izbor + kGodine, godina(p, "@ZlgId", g)));
             return;
         }
-        const auto m = Dijalekt::motor(p.db());
         const QVariant prvi = p.skalar(
             QStringLiteral("SELECT MIN(k.Datum) FROM Q_Kartica k WHERE k.Zlg_Id = :mesto AND "
                            "k.Rob_Id = :rob"),
@@ -60,13 +60,9 @@ void registrujProcedure() {
              {QStringLiteral("rob"), p.pInt(QStringLiteral("@RobId"))}});
         const QDateTime d = prvi.toDateTime();
         const int prva = d.isValid() ? d.date().year() : 0;
-        p.vratiSkup(p.upit(
-            izbor +
-                QStringLiteral(" AND (COALESCE(k.Dnev_Dok, '') <> 'PS' OR (k.Datum >= :od AND "
-                               "k.Datum < :do)) ORDER BY ") +
-                Dijalekt::godina(m, QStringLiteral("k.Datum")) +
-                QStringLiteral(", k.Dnev_Red_Br, k.Kol_Izl, k.Nab_Vred_Izl, k.ID"),
-            godina(p, "@ZlgId", std::max(prva, 1))));
+        p.vratiSkup(p.upit(izbor + QStringLiteral(" AND (COALESCE(k.Dnev_Dok, '') <> 'PS' OR "
+                                                  "(k.Datum >= :od AND k.Datum < :do))"),
+                           godina(p, "@ZlgId", std::max(prva, 1))));
     });
     // One year (0: the current one) of a card view for a location or warehouse and article.
     struct GodisnjaLista {

@@ -127,6 +127,23 @@ TEST_F(DatumiDb, UpisanoSeVracaBezPomeraja) {
     }
 }
 
+// Dates that come back in no order, each repeating, are each read as written.
+TEST_F(DatumiDb, PonovljeniDatumiURasutomRedu) {
+    const QDateTime d[] = {dt(2026, 3, 1), dt(2026, 1, 15), dt(2026, 3, 1, 12), dt(2025, 12, 31)};
+    const int redom[] = {0, 1, 0, 2, 1, 3, 3, 0, 2, 1};
+    int rb = 0;
+    for (const int i : redom)
+        Sql::izvrsi(db(),
+                    QStringLiteral("INSERT INTO Proba_Datumi (Pd_Rb, Pd_Datum) VALUES (:rb, :d)"),
+                    {{QStringLiteral("rb"), ++rb}, {QStringLiteral("d"), d[i]}});
+    RecordSet rs =
+        Sql::upit(db(), QStringLiteral("SELECT Pd_Datum FROM Proba_Datumi ORDER BY Pd_Rb"));
+    QList<QDateTime> procitano, ocekivano;
+    for (; !rs.Eof(); rs.MoveNext()) procitano << rs.value(0).toDateTime();
+    for (const int i : redom) ocekivano << d[i];
+    EXPECT_EQ(procitano, ocekivano);
+}
+
 // A month's bounds bound as dates select the month's rows, whoever wrote them: the rows here
 // are written as plain text, as a client in any zone writes them.
 TEST_F(DatumiDb, GraniceMesecaUUpitu) {

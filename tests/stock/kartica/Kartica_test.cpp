@@ -396,6 +396,57 @@ TEST_F(KarticaDb, PunaKartica) {
     }
 }
 
+// The card orders its movements as the engine orders the card view by Dnev_Red_Br, Kol_Izl,
+// Nab_Vred_Izl, ID (over all years by year first), Nulls where the engine puts them, whatever
+// order they are read in.
+TEST_F(KarticaDb, RedosledKaoBaza) {
+    struct Red {
+        int redBr;
+        QDateTime datum;
+        std::optional<double> kolIzl, nabIzl;
+    };
+    const Red redovi[] = {
+        {3, dan(2011, 5, 1), 2, 20},
+        {2, dan(2011, 4, 1), std::nullopt, 5},
+        {2, dan(2011, 4, 1), 1, std::nullopt},
+        {2, dan(2011, 4, 1), 1, 10},
+        {2, dan(2011, 4, 1), std::nullopt, std::nullopt},
+        {1, dan(2012, 1, 1), 0, 0},
+        {2, dan(2011, 4, 1), 0, 0},
+        {1, dan(2011, 1, 1), 4, 40},
+        {2, dan(2011, 4, 1), 1, 10},
+    };
+    for (const Red& r : redovi) {
+        const int i = pokret({"IR", r.redBr, r.datum});
+        Sql::izvrsi(db(),
+                    QStringLiteral("UPDATE Kartica_Probe SET Kol_Izl = :k, Nab_Vred_Izl = :n "
+                                   "WHERE Kp_Id = :i"),
+                    {{QStringLiteral("k"), r.kolIzl ? QVariant(*r.kolIzl) : QVariant()},
+                     {QStringLiteral("n"), r.nabIzl ? QVariant(*r.nabIzl) : QVariant()},
+                     {QStringLiteral("i"), i}});
+    }
+    const QString godina = Dijalekt::godina(Dijalekt::motor(db()), QStringLiteral("Datum"));
+    for (const int g : {2011, 0}) {
+        SCOPED_TRACE(g);
+        std::vector<int> baza;
+        RecordSet rs = Sql::upit(
+            db(),
+            QStringLiteral("SELECT ID FROM Q_Kartica WHERE Zlg_Id = :z AND Rob_Id = :r") +
+                (g > 0 ? QStringLiteral(" AND ") + godina + QStringLiteral(" = 2011") : QString()) +
+                QStringLiteral(" ORDER BY ") + (g > 0 ? QString() : godina + QStringLiteral(", ")) +
+                QStringLiteral("Dnev_Red_Br, Kol_Izl, Nab_Vred_Izl, ID"),
+            {{QStringLiteral("z"), obican}, {QStringLiteral("r"), artikal}});
+        for (; !rs.Eof(); rs.MoveNext()) baza.push_back(rs.value(0).toInt());
+        clsKartica k;
+        k.NapuniListu(obican, artikal, g, false);
+        std::vector<int> kartica;
+        for (k.rsLista.MoveFirst(); !k.rsLista.Eof(); k.rsLista.MoveNext())
+            kartica.push_back(k.rsLista.value(QStringLiteral("Id")).toInt());
+        EXPECT_EQ(kartica, baza);
+        EXPECT_EQ(baza.size(), g > 0 ? 8u : 9u);
+    }
+}
+
 // The warehouse keeper's card holds quantities only; the consignment card reads consignment
 // locations.
 TEST_F(KarticaDb, KarticaMagacioneraIKomisiona) {
