@@ -19,8 +19,8 @@ using namespace zorel::bench;
 
 namespace {
 
-constexpr int kRacuna = 5000;      // a card partner's invoices, and as many statement lines
-constexpr int kOtvorenih = 2000;   // the statement partner's invoices, all open
+constexpr int kRacuna = 5000;     // a card partner's invoices, and as many statement lines
+constexpr int kOtvorenih = 2000;  // the statement partner's invoices, all open
 constexpr int kStavkiPoIzvodu = 50;
 
 struct Podaci {
@@ -78,16 +78,15 @@ Podaci generisi(const QSqlDatabase& db) {
             const int zir = i <= 2 * kRacuna ? i : 2 * kRacuna + 2 * (i - 2 * kRacuna);
             const double iznos = (1000.0 + zir % 89) / (i <= 2 * kRacuna ? 1 : 2);
             const int pl = i <= kRacuna ? p.kupac : i <= 2 * kRacuna ? p.drugi : p.ios;
-            st.dodaj({i, (i - 1) / kStavkiPoIzvodu + 1, pl, (i - 1) % kStavkiPoIzvodu + 1, 0.0,
-                      iznos});
+            st.dodaj(
+                {i, (i - 1) / kStavkiPoIzvodu + 1, pl, (i - 1) % kStavkiPoIzvodu + 1, 0.0, iznos});
             u.dodaj({i, zir, iznos});
         }
         st.zavrsi();
         u.zavrsi();
     }
     {
-        VisestrukiUpis k(db, s("Kursna_Lista"),
-                         {s("Val_Id"), s("Kurs_Datum"), s("Kurs_Srednji")});
+        VisestrukiUpis k(db, s("Kursna_Lista"), {s("Val_Id"), s("Kurs_Datum"), s("Kurs_Srednji")});
         for (int i = 0; i < 365; ++i) k.dodaj({p.eur, dan(i), 117.0 + (i % 7) * 0.01});
         k.zavrsi();
     }
@@ -144,8 +143,7 @@ bool meri(const Motor& m) {
         }
         return ListaKartice::Napravi(k, ps).RecordCount();
     };
-    const Sql::Vezivanja linije{
-        {s("k"), 1}, {s("p"), p.kupac}, {s("k2"), 1}, {s("p2"), p.kupac}};
+    const Sql::Vezivanja linije{{s("k"), 1}, {s("p"), p.kupac}, {s("k2"), 1}, {s("p2"), p.kupac}};
     const auto merenje = [&](const char* sta, bool standardna, bool uEvrima, int redova,
                              const QString& sirovo2, const Sql::Vezivanja& v2) {
         std::vector<double> nasa, sirova;
@@ -165,8 +163,7 @@ bool meri(const Motor& m) {
         ok = ok && dobijeno == redova;
     };
     // Every line with its one payment row.
-    merenje("prosirena kartica", false, false, 4 * kRacuna, s(kSiroveVeze),
-            {{s("p"), p.kupac}});
+    merenje("prosirena kartica", false, false, 4 * kRacuna, s(kSiroveVeze), {{s("p"), p.kupac}});
     merenje("kartica u evrima", true, true, 2 * kRacuna, s(kSiroviKursevi),
             {{s("v"), p.eur}, {s("od"), dan(0)}, {s("do"), dan(364)}});
 
@@ -202,14 +199,13 @@ bool meri(const Motor& m) {
                      .RecordCount();
         nasa.push_back(sekundi(tm));
         tm.restart();
-        sirovUpit(db, s(kSirovIos),
-                  {{s("k"), 1}, {s("p"), p.ios}, {s("do"), naDan.addDays(1)}});
+        sirovUpit(db, s(kSirovIos), {{s("k"), 1}, {s("p"), p.ios}, {s("do"), naDan.addDays(1)}});
         sirova.push_back(sekundi(tm));
     }
-    std::printf("  IOS kupca (%d otvorenih stavki): %.2f ms, sirovo %.2f ms: odnos %.2f (cilj <= "
-                "2)\n",
-                redova, medijana(nasa) * 1e3, medijana(sirova) * 1e3,
-                medijana(nasa) / medijana(sirova));
+    std::printf(
+        "  IOS kupca (%d otvorenih stavki): %.2f ms, sirovo %.2f ms: odnos %.2f (cilj <= "
+        "2)\n",
+        redova, medijana(nasa) * 1e3, medijana(sirova) * 1e3, medijana(nasa) / medijana(sirova));
     ok = ok && redova == kOtvorenih;
     zatvoriGlavnu(db);
     return ok;
