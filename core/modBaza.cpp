@@ -45,6 +45,9 @@ void pripremiSqlite(const QSqlDatabase& db) {
                      qPrintable(mod));
     }
     Sql::izvrsi(db, QStringLiteral("PRAGMA synchronous = FULL"));
+    // A posting reads the positions and journal rows it changes: with SQLite's default cache
+    // of 2 MB a year of documents no longer fits, and every line pays for reads from the file.
+    Sql::izvrsi(db, QStringLiteral("PRAGMA cache_size = -65536"));
 }
 
 // What every connection needs before its first statement, on each engine.
