@@ -59,18 +59,29 @@ QDateTime citajDatum(const QString& s) {
 // date-time costs a time-zone look-up to build, so a column's dates are kept by their text.
 struct PoslednjiDatum {
     static constexpr qsizetype kNajvise = 4096;
+    static constexpr int kProba = 512;  // look-ups before deciding whether keeping pays
     QString tekst;
     QDateTime datum;
     QHash<QString, QDateTime> procitani;
+    int trazeno = 0, nadjeno = 0;
+    bool pamti = true;  // off for a column whose dates hardly repeat (times of entry, say)
     const QDateTime& datumZa(const QString& s) {
         if (s == tekst) return datum;
-        auto it = procitani.constFind(s);
-        if (it == procitani.constEnd()) {
-            if (procitani.size() >= kNajvise) procitani.clear();
-            it = procitani.insert(s, citajDatum(s));
-        }
         tekst = s;
-        datum = it.value();
+        if (!pamti) return datum = citajDatum(s);
+        auto it = procitani.constFind(s);
+        ++trazeno;
+        if (it != procitani.constEnd()) {
+            ++nadjeno;
+            return datum = it.value();
+        }
+        datum = citajDatum(s);
+        if (trazeno >= kProba && nadjeno * 4 < trazeno) {
+            pamti = false;
+            procitani.clear();
+        } else if (procitani.size() < kNajvise) {
+            procitani.insert(s, datum);
+        }
         return datum;
     }
 };
