@@ -123,39 +123,11 @@ void F_PL_Kartica::Show() {
 // in every case once shown.
 void F_PL_Kartica::Selekcija() {
     F_PL_Kartica_Sel sel(this);
-    sel.strTip = strTip;
-    sel.dtOd = dtOd;
-    sel.dtDo = dtDo;
-    sel.lngPlId = lngPlId;
-    sel.strPlNaziv = strPlNaziv;
-    sel.lngFlId = lngFlId;
-    sel.strFlNaziv = strFlNaziv;
-    sel.lngValId = lngValId;
-    sel.strValNaziv = strValNaziv;
-    sel.strValOznaka = strValOznaka;
-    sel.lngSrId = lngSrId;
-    sel.strStatusIR = strStatusIR;
-    sel.blnStatusIR = blnStatusIR;
-    sel.blnPredracuni = blnPredracuni;
-    sel.blnStandardna = blnStandardna;
+    static_cast<SelekcijaKartice&>(sel) = *this;
     sel.Ucitaj();
     Modalno::PrikaziModalno(&sel);
     if (sel.lngPlId > 0 || sel.lngFlId > 0) {
-        strTip = sel.strTip;
-        dtOd = sel.dtOd;
-        dtDo = sel.dtDo;
-        lngPlId = sel.lngPlId;
-        strPlNaziv = sel.strPlNaziv;
-        lngFlId = sel.lngFlId;
-        strFlNaziv = sel.strFlNaziv;
-        lngValId = sel.lngValId;
-        strValNaziv = sel.strValNaziv;
-        strValOznaka = sel.strValOznaka;
-        lngSrId = sel.lngSrId;
-        strStatusIR = sel.strStatusIR;
-        blnStatusIR = sel.blnStatusIR;
-        blnPredracuni = sel.blnPredracuni;
-        blnStandardna = sel.blnStandardna;
+        static_cast<SelekcijaKartice&>(*this) = sel;
     }
     if (isVisible()) ucitajKarticu();
 }

@@ -6,6 +6,7 @@
 // "Stampa" prints the card (rptPlKartica) or, from its drop-down, the card in euros
 // (rptPlKarticaEUR). Hiding the filter frame hides the payment rows of the extended card.
 #pragma once
+#include "finance/kartice/SelekcijaKartice.h"
 #include "finance/kartice/clsPLKartica.h"
 #include "finance/kartice/rptPlKartica.h"
 #include "ui/forma/Registar.h"
@@ -16,7 +17,7 @@ class QLabel;
 
 namespace zorel {
 
-class F_PL_Kartica : public Registar {
+class F_PL_Kartica : public Registar, public SelekcijaKartice {
     Q_OBJECT
     Q_PROPERTY(QString strTip MEMBER strTip)
     Q_PROPERTY(QDateTime dtOd MEMBER dtOd)
@@ -33,20 +34,6 @@ class F_PL_Kartica : public Registar {
     Q_PROPERTY(bool blnStandardna MEMBER blnStandardna)
   public:
     explicit F_PL_Kartica(QWidget* parent = nullptr);
-
-    QString strTip;
-    QDateTime dtOd, dtDo;
-    int lngPlId = 0;
-    QString strPlNaziv;
-    int lngFlId = 0;
-    QString strFlNaziv;
-    int lngValId = 0;
-    QString strValNaziv, strValOznaka;
-    int lngSrId = 0;
-    QString strStatusIR;
-    bool blnStatusIR = true;
-    bool blnPredracuni = false;
-    bool blnStandardna = true;
 
     Q_INVOKABLE void Show();
     Q_INVOKABLE void Selekcija();

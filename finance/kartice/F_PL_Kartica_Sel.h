@@ -6,6 +6,7 @@
 #pragma once
 #include <QDateTime>
 #include <QDialog>
+#include "finance/kartice/SelekcijaKartice.h"
 
 class QCheckBox;
 class QRadioButton;
@@ -15,24 +16,10 @@ namespace zorel {
 class DatumPolje;
 class VezaPolje;
 
-class F_PL_Kartica_Sel : public QDialog {
+class F_PL_Kartica_Sel : public QDialog, public SelekcijaKartice {
     Q_OBJECT
   public:
     explicit F_PL_Kartica_Sel(QWidget* parent = nullptr);
-
-    QString strTip;
-    QDateTime dtOd, dtDo;
-    int lngPlId = 0;
-    QString strPlNaziv;
-    int lngFlId = 0;
-    QString strFlNaziv;
-    int lngValId = 0;
-    QString strValNaziv, strValOznaka;
-    int lngSrId = 0;
-    QString strStatusIR;
-    bool blnStatusIR = true;
-    bool blnPredracuni = false;
-    bool blnStandardna = true;
 
     // Shows the variables in the controls.
     Q_INVOKABLE void Ucitaj();
