@@ -74,6 +74,10 @@ bool clsKorisnik_BUS::Brisi(int korId) {
     });
 }
 
+QString clsKorisnik_BUS::JMBGSaKartice(int korId) {
+    return uz("JMBGSaKartice", QString(), [&] { return clsKorisnik_DAL().JMBGSaKartice(korId); });
+}
+
 RecordSet clsKorisnik_BUS::Prijava(const QString& korisnickoIme, const QString& lozinka,
                                    const QString& barKod) {
     return uz("Prijava", RecordSet(),

@@ -27,6 +27,9 @@ class clsKorisnik_BUS {
     RecordSet rsKa;     // one activity row
 
     bool Vidi(int korId);
+    // The JMBG of the user's natural person when the user's card code is that JMBG; empty
+    // otherwise and after a failure.
+    QString JMBGSaKartice(int korId);
     // The new Kor_Id; -1 when the procedure gave none; 0 after a reported error.
     int Dodaj(const QString& sifra, const QString& prezime, const QString& ime,
               const QString& korisnickoIme, const QString& lozinka, const QString& barKod,

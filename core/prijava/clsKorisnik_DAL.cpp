@@ -67,6 +67,12 @@ RecordSet clsKorisnik_DAL::Vidi(int korId) {
         "Vidi", [&] { return dba().RunSPReturnRS(s("s_Korisnici_Vidi"), {ceo("@KorId", korId)}); });
 }
 
+QString clsKorisnik_DAL::JMBGSaKartice(int korId) {
+    return zanemareno("JMBGSaKartice", [&] {
+        return dba().RunSPReturnString(s("s_Korisnici_JMBG_Kartice"), {ceo("@KorId", korId)});
+    });
+}
+
 int clsKorisnik_DAL::Dodaj(const QString& sifra, const QString& prezime, const QString& ime,
                            const QString& korisnickoIme, const QString& lozinka,
                            const QString& barKod, bool aktivan, int flId) {

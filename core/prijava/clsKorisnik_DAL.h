@@ -16,6 +16,7 @@ class RecordSet;
 class clsKorisnik_DAL {
   public:
     RecordSet Vidi(int korId);
+    QString JMBGSaKartice(int korId);
     int Dodaj(const QString& sifra, const QString& prezime, const QString& ime,
               const QString& korisnickoIme, const QString& lozinka, const QString& barKod,
               bool aktivan, int flId);

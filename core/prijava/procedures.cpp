@@ -129,6 +129,23 @@ void registrujProcedure() {
                 flNaziv(p) + s(" AS Fl_Naziv FROM Korisnici k WHERE k.Kor_Id = :id"),
             {{s("id"), p.p(s("@KorId"))}}));
     });
+    // The JMBG of the user's natural person when the user's card code is that JMBG (the card is
+    // kept only as its hash, so the person's JMBG is hashed and compared); Null otherwise.
+    reg("s_Korisnici_JMBG_Kartice", [](PozivProcedure& p) {
+        RecordSet r = p.upit(s("SELECT Kor_Bar_Kod FROM Korisnici WHERE Kor_Id = :id"),
+                             {{s("id"), p.p(s("@KorId"))}});
+        const QString hes = r.Eof() ? QString() : r.value(0).toString();
+        QString jmbg;
+        if (!hes.isEmpty() &&
+            Sql::kolone(p.db(), s("Fizicka_Lica")).contains(s("Fl_JMBG"), Qt::CaseInsensitive))
+            jmbg = p.skalar(s("SELECT f.Fl_JMBG FROM Korisnici k JOIN Fizicka_Lica f ON f.Fl_Id = "
+                              "k.Fl_Id WHERE k.Kor_Id = :id"),
+                            {{s("id"), p.p(s("@KorId"))}})
+                       .toString()
+                       .trimmed();
+        const bool isti = !jmbg.isEmpty() && L::HesKoda(kljucKoda(p), jmbg) == hes;
+        p.postaviIzlaz(isti ? QVariant(jmbg) : QVariant());
+    });
     reg("s_Korisnici_Dodaj", [](PozivProcedure& p) {
         Sql::Vezivanja v = podaciKorisnika(p);
         v.append({s("loz"), hesLozinke(p.pText(s("@Lozinka")))});

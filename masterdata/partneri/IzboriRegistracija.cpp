@@ -5,6 +5,7 @@
 #include "masterdata/partneri/F_PL_Det.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
 #include "masterdata/partneri/F_PL_Izbor_PodVrste.h"
+#include "masterdata/partneri/F_PL_Izbor_TR.h"
 #include "masterdata/partneri/F_PL_Izbor_Vrste.h"
 #include "masterdata/partneri/F_PL_Tipovi_Izbor.h"
 
@@ -30,6 +31,11 @@ void registrujIzbore() {
     IzborOkvir::registruj(F_PL_Izbor_Vrste, {QStringLiteral("Show")});
     IzborOkvir::registruj(F_PL_Izbor_PodVrste, {QStringLiteral("Show")});
     IzborOkvir::registruj(F_PL_Tipovi_Izbor, {QStringLiteral("Show")});
+    // The reference fields of other folders open the partner choosers by name.
+    modMetod::registruj(QStringLiteral("F_PL_Izbor"),
+                        {[] { return new F_PL_Izbor; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_PL_Izbor_TR"),
+                        {[] { return new F_PL_Izbor_TR; }, {QStringLiteral("Show")}});
     // The choosers open the partner card by name.
     modMetod::registruj(QStringLiteral("F_PL_Det"),
                         {[] { return new F_PL_Det; }, {QStringLiteral("Show")}});

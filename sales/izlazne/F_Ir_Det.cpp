@@ -290,10 +290,8 @@ void F_Ir_Det::podrazumevano() {
     // The responsible person: the natural person whose JMBG is the user's card code.
     int olId = 0;
     clsKorisnik_BUS korisnik;
-    korisnik.Vidi(sesija().lngKorId);
-    const bool imaKorisnika = ImaTekuciSlog(korisnik.rsJedan);
-    const QString kod =
-        imaKorisnika ? DajTekstPolja(korisnik.rsJedan.value(S("Kor_Bar_Kod"))) : QString();
+    const bool imaKorisnika = korisnik.Vidi(sesija().lngKorId) && ImaTekuciSlog(korisnik.rsJedan);
+    const QString kod = imaKorisnika ? korisnik.JMBGSaKartice(sesija().lngKorId) : QString();
     if (!kod.isEmpty()) olId = clsFizickaLica_BUS().DajIDPoJMBGu(kod, false);
 
     ocisti();

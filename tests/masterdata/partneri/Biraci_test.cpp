@@ -7,8 +7,10 @@
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "ui/forma/VezaPolje.h"
 #include "ui/forma/modRs.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
@@ -311,3 +313,27 @@ TEST_F(BiraciDb, SortINoviPartner) {
 }
 
 }  // namespace
+
+// The reference fields of other folders open both choosers by name and read the choice back.
+TEST_F(BiraciDb, IzborPoImenu) {
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        auto* f = qobject_cast<PLIzborOkvir*>(o);
+        if (!f) return 0;
+        f->Ucitaj();
+        if (o->objectName() == t("F_PL_Izbor_TR"))
+            f->findChild<QLineEdit*>(t("txtTR"))->setText(t("840-2"));
+        else
+            modRs::FilterPolja(f).at(2)->setText(t("alfa b"));
+        f->cmdOdaberi_Click();
+        return 1;
+    });
+    VezaPolje pl("lblPL", "cmdPL", {t("F_PL_Izbor"), "Pl_Id", "Pl_Naziv"});
+    EXPECT_TRUE(pl.izaberi());
+    EXPECT_EQ(pl.id(), 2);
+    EXPECT_EQ(pl.natpis()->text(), t("Alfa Beta"));
+    VezaPolje tr("lblTr", "cmdTr", {t("F_PL_Izbor_TR"), "Tr_Id", "Tr_Broj"});
+    EXPECT_TRUE(tr.izaberi());
+    EXPECT_EQ(tr.id(), 20);
+    EXPECT_EQ(tr.natpis()->text(), t("840-2"));
+    EXPECT_TRUE(poruke.poruke.empty());
+}

@@ -1,6 +1,7 @@
 // The invoice header dialog: the add-mode defaults, the checks in order, the ordinal question,
 // days and due date, the cash-discount columns by business kind, a posted invoice under full
 // locking, the cash-discount copy after an add and the prefilled opening.
+#include "core/prijava/clsKorisnik_BUS.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
 #include "sales/izlazne/F_Ir_Det.h"
 #include "sales/izlazne/clsZir.h"
@@ -62,6 +63,45 @@ TEST_F(IrDetDb, PodrazumevaneVrednosti) {
         // No payment sums are installed: the label stays hidden.
         EXPECT_TRUE(deo<QLabel>(*f, "lblNepovezanIznos")->isHidden());
     }
+}
+
+// The responsible person is the user's natural person when the user's card code is that
+// person's JMBG; the card is stored only as its hash.
+TEST_F(IrDetDb, OdgovornoLicePoKarticiKorisnika) {
+    const int fl =
+        id(t("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME, Fl_JMBG) VALUES "
+             "('Petrovic', 'Ana', '0101980710001') RETURNING Fl_Id"));
+    sesija().strKorisnickoIme = t("ana");
+    struct Slucaj {
+        const char* kartica;
+        int flKorisnika;
+        bool nadjen;
+    } slucajevi[] = {
+        {"0101980710001", fl, true},   // the card is the person's JMBG
+        {"0101980710002", fl, false},  // another code
+        {"", fl, false},               // no card
+        {"0101980710001", 0, false},   // no natural person of the user
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.kartica);
+        SCOPED_TRACE(c.flKorisnika);
+        Sql::izvrsi(db(),
+                    t("UPDATE Korisnici SET Kor_Bar_Kod = NULL, Fl_Id = NULLIF(:f, 0) "
+                      "WHERE Kor_Id = 1"),
+                    {{t("f"), c.flKorisnika}});
+        if (*c.kartica) {
+            ASSERT_TRUE(clsKorisnik_BUS().Izmeni(1, t("1"), t("Petrovic"), t("Ana"), t("Admin"),
+                                                 QString(), t(c.kartica), true, c.flKorisnika));
+            // The stored value is the hash, never the code.
+            EXPECT_NE(Sql::skalar(db(), t("SELECT Kor_Bar_Kod FROM Korisnici WHERE Kor_Id = 1"))
+                          .toString(),
+                      t(c.kartica));
+        }
+        auto f = nov();
+        EXPECT_EQ(tag(*f, "lblOL"), c.nadjen ? QString::number(fl) : QString());
+        if (c.nadjen) EXPECT_EQ(deo<QLabel>(*f, "lblOL")->text(), t("ana"));
+    }
+    sesija().strKorisnickoIme.clear();
 }
 
 // Each check in its order; the first that fails is the one shown, and nothing is saved.
