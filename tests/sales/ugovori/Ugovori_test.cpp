@@ -17,8 +17,10 @@
 #include "sales/ugovori/clsUgovori.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "ui/Aplikacija.h"
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 
 namespace zorel::sales::ugovori {
@@ -234,6 +236,13 @@ TEST_F(UgovoriDb, IznosiListe) {
 // No limit passes nothing and says nothing; an equal balance passes; above the limit warns.
 // Without a balance source the check gives false silently.
 TEST_F(UgovoriDb, KreditniLimit) {
+    // The amount is written as the program writes it, under its Serbian locale.
+    const QLocale ranije;
+    QLocale::setDefault(SrpskiLokal());
+    struct Vrati {
+        QLocale l;
+        ~Vrati() { QLocale::setDefault(l); }
+    } vrati{ranije};
     struct Slucaj {
         const char* opis;
         double limit;
@@ -246,7 +255,7 @@ TEST_F(UgovoriDb, KreditniLimit) {
         {"no limit", 0, 1e6, 0, true, false, nullptr},
         {"equal", 1000, 1500, 500, true, true, nullptr},
         {"within", 1000, 400, 0, true, true, nullptr},
-        {"above", 1000, 2500.5, 500, true, false, "Kreditni limit je probijen za 1,000.50 dinara."},
+        {"above", 1000, 2500.5, 500, true, false, "Kreditni limit je probijen za 1.000,50 dinara."},
         {"no balance", 1000, 0, 0, false, false, nullptr},
     };
     for (const Slucaj& s : slucajevi) {
