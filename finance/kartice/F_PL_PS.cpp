@@ -37,9 +37,12 @@ modRs::KoloneGrida kolone() {
             format[0] == '#' ? modRs::Poravnanje::Desno : modRs::Poravnanje::Opste,
             s(format)};
     };
-    return {k("Sifra", "[ifra", 700),        k("Naziv", "Naziv", 3000),
-            k("Mes_Naziv", "Mesto", 1500),    k("Adresa", "Adresa", 2000),
-            k("Val_Oznaka", "Val", 500),      k("Duguje", "Duguje", 1300, "##,##0.00"),
+    return {k("Sifra", "[ifra", 700),
+            k("Naziv", "Naziv", 3000),
+            k("Mes_Naziv", "Mesto", 1500),
+            k("Adresa", "Adresa", 2000),
+            k("Val_Oznaka", "Val", 500),
+            k("Duguje", "Duguje", 1300, "##,##0.00"),
             k("Potrazuje", "Potra`uje", 1300, "##,##0.00")};
 }
 
@@ -146,8 +149,7 @@ void F_PL_PS::Selekcija() {
 }
 
 RecordSet F_PL_PS::Lista() {
-    if (panel2_)
-        panel2_->setText(blnDobavljaci ? s("Dobavljaci u zemlji") : s("Kupci u zemlji"));
+    if (panel2_) panel2_->setText(blnDobavljaci ? s("Dobavljaci u zemlji") : s("Kupci u zemlji"));
     return PocetnoStanje::Lista(cls_, blnDobavljaci);
 }
 
@@ -160,9 +162,10 @@ void F_PL_PS::Dodaj() {
 
 void F_PL_PS::RedIzmenjen(RecordSet& red, const QString& polje) {
     using modStandardneFunkcije::DajBrojPolja;
-    PocetnoStanje::Red r{ceo(red.value(s("Pl_Id"))),          ceo(red.value(s("Zur_Id"))),
-                         ceo(red.value(s("Zir_Id"))),         ceo(red.value(s("Siz_Id"))),
-                         DajBrojPolja(red.value(s("Duguje"))), DajBrojPolja(red.value(s("Potrazuje")))};
+    PocetnoStanje::Red r{
+        ceo(red.value(s("Pl_Id"))),           ceo(red.value(s("Zur_Id"))),
+        ceo(red.value(s("Zir_Id"))),          ceo(red.value(s("Siz_Id"))),
+        DajBrojPolja(red.value(s("Duguje"))), DajBrojPolja(red.value(s("Potrazuje")))};
     PocetnoStanje::Snimi(cls_, r, polje, blnDobavljaci, dtPS);
     const auto id = [](int v) { return v > 0 ? QVariant(v) : QVariant(); };
     red.setValue(s("Zur_Id"), id(r.zurId));
@@ -201,8 +204,9 @@ void F_PL_PS::Vidi() {
 }
 
 void F_PL_PS::UExcel() {
-    modExcel::IzveziListu(grid(), blnKupci ? s("Stanje kupaca")
-                                           : modFont::WinUUnicode(QStringLiteral("Stanje dobavljača")));
+    modExcel::IzveziListu(grid(), blnKupci
+                                      ? s("Stanje kupaca")
+                                      : modFont::WinUUnicode(QStringLiteral("Stanje dobavljača")));
 }
 
 void F_PL_PS::Kartica() {

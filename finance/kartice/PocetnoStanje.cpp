@@ -1,13 +1,13 @@
 #include "finance/kartice/PocetnoStanje.h"
 
 #include "core/firme/clsKomitent.h"
-#include "data/modFont.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Poruke.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
 #include "data/Veze.h"
+#include "data/modFont.h"
 #include "finance/izvodi/clsStavkeIzvoda.h"
 #include "purchasing/knjiga/clsZurKnjiga.h"
 #include "sales/knjiga/clsZirKnjiga.h"
@@ -26,12 +26,13 @@ RecordSet prazna() {
         {t("Pl_Id", adInteger, 4), t("Fl_Id", adInteger, 4), t("Zur_Id", adInteger, 4),
          t("Zir_Id", adInteger, 4), t("Siz_Id", adInteger, 4), t("Sifra", adVarWChar, 5),
          t("Naziv", adVarWChar, 200), t("Mes_Naziv", adVarWChar, 70), t("Adresa", adVarWChar, 70),
-         t("Val_Oznaka", adVarWChar, 10), t("Duguje", adDouble, 8),
-         t("Potrazuje", adDouble, 8)});
+         t("Val_Oznaka", adVarWChar, 10), t("Duguje", adDouble, 8), t("Potrazuje", adDouble, 8)});
 }
 
 QVariant id(const QVariant& v) { return v.toInt() > 0 ? v : QVariant(); }
-QString tekst(const QVariant& v) { return modFont::WinUUnicode(modStandardneFunkcije::DajTekstPolja(v)); }
+QString tekst(const QVariant& v) {
+    return modFont::WinUUnicode(modStandardneFunkcije::DajTekstPolja(v));
+}
 
 const char* const kNaslov = "PS";
 
@@ -69,8 +70,7 @@ RecordSet NoviRed(clsPLStanje& cls, int plId) {
     return z;
 }
 
-void Snimi(clsPLStanje& cls, Red& r, const QString& polje, bool dobavljaci,
-           const QDateTime& dtPS) {
+void Snimi(clsPLStanje& cls, Red& r, const QString& polje, bool dobavljaci, const QDateTime& dtPS) {
     if (polje.compare(QLatin1String("Duguje"), Qt::CaseInsensitive) == 0)
         r.potrazuje = 0;
     else if (polje.compare(QLatin1String("Potrazuje"), Qt::CaseInsensitive) == 0)

@@ -52,8 +52,9 @@ inline QString uslovRacuna(Vezani& u, const QString& k, const UslovRacuna& r) {
                u.vezi(r.id);
     };
     const QString u_ = r.isti ? QStringLiteral(" IN (") : QStringLiteral(" NOT IN (");
-    QString s = QStringLiteral(" AND (%1 <> 'IR' OR %2 IN (SELECT z.Zir_Id FROM Zi_Rac z WHERE "
-                               "COALESCE(z.%3, 0) %4 ")
+    QString s = QStringLiteral(
+                    " AND (%1 <> 'IR' OR %2 IN (SELECT z.Zir_Id FROM Zi_Rac z WHERE "
+                    "COALESCE(z.%3, 0) %4 ")
                     .arg(opis, id, kol, r.isti ? QStringLiteral("=") : QStringLiteral("<>")) +
                 u.vezi(r.id) + QStringLiteral("))");
     s += QStringLiteral(" AND (%1 <> '%2' OR %3").arg(opis, QLatin1String(r.izvod), id) + u_ +

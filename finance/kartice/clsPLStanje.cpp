@@ -34,8 +34,8 @@ RecordSet prazan(std::initializer_list<const char*> kolone) {
 
 RecordSet praznoStanje() {
     return prazan({"Pl_Id", "Fl_Id", "Mes_Id", "Sifra", "Stara_Sifra", "Naziv", "PIB", "Mes_Naziv",
-                   "Adresa", "Val_Oznaka", "Donos_Duguje", "Donos_Potrazuje", "Duguje",
-                   "Potrazuje", "Zadnji_Datum", "Broj_Faktura"});
+                   "Adresa", "Val_Oznaka", "Donos_Duguje", "Donos_Potrazuje", "Duguje", "Potrazuje",
+                   "Zadnji_Datum", "Broj_Faktura"});
 }
 
 // The view suffix of the list: the side, "_pred" for legal persons with pre-invoices, and
@@ -80,8 +80,8 @@ QString uslovLinija(Vezani& u, const ArgumentiStanja& a, const Deo& d, bool imaP
     if (a.strUslov.flId) r += s(" AND k.Fl_Id = ") + u.vezi(*a.strUslov.flId);
     const QString vezane = s("(SELECT Siz_Id FROM Uplate WHERE Siz_Id IS NOT NULL)");
     if (a.bytPovezano == 0)
-        r += QStringLiteral(" AND (k.Opis <> '%1' OR k.Id IN %2)")
-                 .arg(QLatin1String(izvod), vezane);
+        r +=
+            QStringLiteral(" AND (k.Opis <> '%1' OR k.Id IN %2)").arg(QLatin1String(izvod), vezane);
     else if (a.bytPovezano == 1)
         r += QStringLiteral(" AND k.Opis = '%1' AND k.Id NOT IN %2")
                  .arg(QLatin1String(izvod), vezane);
@@ -94,11 +94,13 @@ QString uslovLinija(Vezani& u, const ArgumentiStanja& a, const Deo& d, bool imaP
                                        .imaPisma = imaPisma});
     if (a.lngTirId != 0)
         r += UpitKartice::uslovRacuna(
-            u, s("k."), {.kolona = "Tir_Id", .id = a.lngTirId, .izvod = izvod, .imaPisma = imaPisma});
+            u, s("k."),
+            {.kolona = "Tir_Id", .id = a.lngTirId, .izvod = izvod, .imaPisma = imaPisma});
     if (a.lngKasnjenje != 0) {
         // Without an end date the reference day lies before every invoice's due date.
         if (a.dtDo.isValid())
-            r += s(" AND (k.Opis <> 'IR' OR k.Id IN (SELECT Zir_Id FROM Zi_Rac WHERE Zir_Valuta < ") +
+            r += s(" AND (k.Opis <> 'IR' OR k.Id IN (SELECT Zir_Id FROM Zi_Rac WHERE Zir_Valuta "
+                   "< ") +
                  u.vezi(a.dtDo.addDays(-a.lngKasnjenje)) + s("))");
         else
             r += s(" AND k.Opis <> 'IR'");
@@ -119,12 +121,13 @@ QString deo(Vezani& u, const ArgumentiStanja& a, const Deo& d, const QString& su
         d.devizno ? (din ? s("k.Potrazuje_Din") : s("k.Potrazuje_Dev")) : s("k.Potrazuje");
     const QString grupa =
         s("k.") + partner + (d.devizno ? s(", k.Val_Id, k.Val_Oznaka") : QString());
-    const QString sume = QStringLiteral("SELECT k.%1 AS Partner%2, SUM(%3) AS Duguje, SUM(%4) AS "
-                                        "Potrazuje FROM %5 k WHERE k.Kom_Id = ")
-                             .arg(partner,
-                                  d.devizno ? s(", k.Val_Id AS Val_Id, k.Val_Oznaka AS Val_Oznaka")
-                                            : QString(),
-                                  dug, pot, v);
+    const QString sume =
+        QStringLiteral(
+            "SELECT k.%1 AS Partner%2, SUM(%3) AS Duguje, SUM(%4) AS "
+            "Potrazuje FROM %5 k WHERE k.Kom_Id = ")
+            .arg(partner,
+                 d.devizno ? s(", k.Val_Id AS Val_Id, k.Val_Oznaka AS Val_Oznaka") : QString(), dug,
+                 pot, v);
 
     QString period = sume + u.vezi(sesija().lngKomId);
     if (a.dtDo.isValid()) period += s(" AND k.Datum <= ") + u.vezi(a.dtDo);
@@ -138,15 +141,19 @@ QString deo(Vezani& u, const ArgumentiStanja& a, const Deo& d, const QString& su
     const QString kom = u.vezi(sesija().lngKomId);
     QString r = s("SELECT ");
     if (d.pravno)
-        r += s("p.Pl_Id AS Pl_Id, 0 AS Fl_Id, p.Mes_Id AS Mes_Id, p.Pl_Sifra AS Sifra, "
-               "p.Pl_Stara_Sifra AS Stara_Sifra, p.Pl_Naziv AS Naziv, p.Pl_PIB AS PIB, ");
+        r +=
+            s("p.Pl_Id AS Pl_Id, 0 AS Fl_Id, p.Mes_Id AS Mes_Id, p.Pl_Sifra AS Sifra, "
+              "p.Pl_Stara_Sifra AS Stara_Sifra, p.Pl_Naziv AS Naziv, p.Pl_PIB AS PIB, ");
     else
-        r += s("0 AS Pl_Id, p.Fl_Id AS Fl_Id, p.Mes_Id AS Mes_Id, p.FL_Sifra AS Sifra, '' AS "
-               "Stara_Sifra, COALESCE(p.FL_PREZIME, '') || ' ' || COALESCE(p.FL_IME, '') AS "
-               "Naziv, p.Fl_JMBG AS PIB, ");
+        r +=
+            s("0 AS Pl_Id, p.Fl_Id AS Fl_Id, p.Mes_Id AS Mes_Id, p.FL_Sifra AS Sifra, '' AS "
+              "Stara_Sifra, COALESCE(p.FL_PREZIME, '') || ' ' || COALESCE(p.FL_IME, '') AS "
+              "Naziv, p.Fl_JMBG AS PIB, ");
     r += s("m.MES_NAZIV AS Mes_Naziv, p.") + (d.pravno ? s("Pl_Adresa") : s("Fl_Adresa")) +
          s(" AS Adresa, ") +
-         (d.devizno ? s("a.Val_Oznaka") : d.pravno ? s("'Rsd'") : s("'rsd'")) +
+         (d.devizno  ? s("a.Val_Oznaka")
+          : d.pravno ? s("'Rsd'")
+                     : s("'rsd'")) +
          s(" AS Val_Oznaka, ");
     r += a.dtOd.isValid()
              ? s("COALESCE(kpk.Duguje, 0) AS Donos_Duguje, COALESCE(kpk.Potrazuje, 0) AS "
@@ -157,9 +164,8 @@ QString deo(Vezani& u, const ArgumentiStanja& a, const Deo& d, const QString& su
     const bool ulazni = a.strTip == QLatin1String("dobavljaci");
     const QString tabela = ulazni ? s("Zu_Rac") : s("Zi_Rac");
     const QString datum = ulazni ? s("z.Zur_Datum") : s("z.Zir_Datum");
-    const QString svoje = QStringLiteral(" FROM %1 z WHERE z.%2 = p.%2 AND z.Kom_Id = ")
-                              .arg(tabela, partner) +
-                          kom;
+    const QString svoje =
+        QStringLiteral(" FROM %1 z WHERE z.%2 = p.%2 AND z.Kom_Id = ").arg(tabela, partner) + kom;
     r += s("(SELECT MAX(") + datum + s(")") + svoje + s(") AS Zadnji_Datum, ");
     if (d.pravno && a.strTip != QLatin1String("zbirno")) {
         r += s("(SELECT COUNT(*)") + svoje;
@@ -169,8 +175,8 @@ QString deo(Vezani& u, const ArgumentiStanja& a, const Deo& d, const QString& su
     } else {
         r += s("NULL AS Broj_Faktura");
     }
-    r += s(" FROM (") + period + s(") a JOIN ") + (d.pravno ? s("Pravna_Lica") : s("Fizicka_Lica")) +
-         s(" p ON p.") + partner +
+    r += s(" FROM (") + period + s(") a JOIN ") +
+         (d.pravno ? s("Pravna_Lica") : s("Fizicka_Lica")) + s(" p ON p.") + partner +
          s(" = a.Partner LEFT JOIN Mesta m ON m.Mes_Id = p.Mes_Id LEFT JOIN Drzave dr ON "
            "dr.Drz_Id = m.Drz_Id");
     if (a.dtOd.isValid())
@@ -275,10 +281,8 @@ void clsPLStanje::NapuniListu(const ArgumentiStanja& a) {
         Vezani u(Dijalekt::motor(db));
         QStringList delovi;
         const bool devizno = a.bytDomaci == 1;
-        if (a.bytPLFL == 0 || a.bytPLFL == 2)
-            delovi << deo(u, a, {true, devizno}, suf, pisma);
-        if (a.bytPLFL == 1 || a.bytPLFL == 2)
-            delovi << deo(u, a, {false, devizno}, suf, pisma);
+        if (a.bytPLFL == 0 || a.bytPLFL == 2) delovi << deo(u, a, {true, devizno}, suf, pisma);
+        if (a.bytPLFL == 1 || a.bytPLFL == 2) delovi << deo(u, a, {false, devizno}, suf, pisma);
         rsLista = delovi.isEmpty() ? praznoStanje()
                                    : Sql::upit(db, delovi.join(s(" UNION ALL ")), u.vezivanja());
     } catch (const std::exception&) {
@@ -287,9 +291,8 @@ void clsPLStanje::NapuniListu(const ArgumentiStanja& a) {
     }
 }
 
-void clsPLStanje::NajboljiPartneri(const QString& tip, const QDateTime& od,
-                                   const QDateTime& doDana, bool predracuni,
-                                   const UslovStanja& uslov) {
+void clsPLStanje::NajboljiPartneri(const QString& tip, const QDateTime& od, const QDateTime& doDana,
+                                   bool predracuni, const UslovStanja& uslov) {
     try {
         QString suf;
         if (tip == QLatin1String("kupci"))
@@ -331,8 +334,9 @@ void clsPLStanje::IzlistajPocetnoStanje(bool dobavljaci, bool kupci) {
         const QString partner =
             s("p.Mes_Id AS Mes_Id, p.Pl_Sifra AS Sifra, p.Pl_Naziv AS Naziv, m.MES_NAZIV AS "
               "Mes_Naziv, p.Pl_Adresa AS Adresa, ");
-        const QString mesta = s(" JOIN Pravna_Lica p ON p.Pl_Id = d.Pl_Id LEFT JOIN Mesta m ON "
-                                "m.Mes_Id = p.Mes_Id");
+        const QString mesta =
+            s(" JOIN Pravna_Lica p ON p.Pl_Id = d.Pl_Id LEFT JOIN Mesta m ON "
+              "m.Mes_Id = p.Mes_Id");
         const QString racuni =
             kupac ? s("SELECT p.Pl_Id AS Pl_Id, 0 AS Fl_Id, 0 AS Zur_Id, d.Zir_Id AS Zir_Id, 0 AS "
                       "Siz_Id, ") +
@@ -345,11 +349,11 @@ void clsPLStanje::IzlistajPocetnoStanje(bool dobavljaci, bool kupci) {
         // The opening statement's lines of this side only: the other side's lines belong to
         // the other list.
         const QString iznos = kupac ? s("d.Siz_Potrazuje") : s("d.Siz_Duguje");
-        const QString stavke =
-            s("SELECT p.Pl_Id, 0, 0, 0, d.Siz_Id, ") + partner +
-            (kupac ? s("0, d.Siz_Potrazuje") : s("d.Siz_Duguje, 0")) +
-            s(" FROM Stv_Izv d JOIN Zag_Izv z ON z.Ziz_Id = d.Ziz_Id") + mesta +
-            s(" WHERE z.Ziz_Red_Br = 0 AND COALESCE(") + iznos + s(", 0) <> 0 AND z.Kom_Id = ");
+        const QString stavke = s("SELECT p.Pl_Id, 0, 0, 0, d.Siz_Id, ") + partner +
+                               (kupac ? s("0, d.Siz_Potrazuje") : s("d.Siz_Duguje, 0")) +
+                               s(" FROM Stv_Izv d JOIN Zag_Izv z ON z.Ziz_Id = d.Ziz_Id") + mesta +
+                               s(" WHERE z.Ziz_Red_Br = 0 AND COALESCE(") + iznos +
+                               s(", 0) <> 0 AND z.Kom_Id = ");
         rsLista = Sql::upit(db,
                             racuni + u.vezi(sesija().lngKomId) + s(" UNION ALL ") + stavke +
                                 u.vezi(sesija().lngKomId),
@@ -373,9 +377,10 @@ namespace {
 // A new row of the table through its updatable set; the new key.
 int dodajRed(const QSqlDatabase& db, const char* tabela, const char* kljuc,
              std::initializer_list<std::pair<const char*, QVariant>> kolone) {
-    RecordSet rs = Sql::otvoriZaIzmenu(
-        db, QStringLiteral("SELECT * FROM %1 WHERE %2 = 0").arg(QLatin1String(tabela), QLatin1String(kljuc)),
-        {}, QLatin1String(tabela), QLatin1String(kljuc));
+    RecordSet rs = Sql::otvoriZaIzmenu(db,
+                                       QStringLiteral("SELECT * FROM %1 WHERE %2 = 0")
+                                           .arg(QLatin1String(tabela), QLatin1String(kljuc)),
+                                       {}, QLatin1String(tabela), QLatin1String(kljuc));
     rs.AddNew();
     for (const auto& [k, v] : kolone) rs.setValue(QLatin1String(k), v);
     rs.Update();
@@ -393,8 +398,7 @@ bool clsPLStanje::Dodaj_PS(int plId, double duguje, double potrazuje, bool dobav
     const bool izlazni = kupac && duguje != 0;
     try {
         const QDateTime D = NadjiDatumPocetnogStanja();
-        if (!D.isValid())
-            throw Greska(naslov, s("Firma nema datum po~etka kori{}enja programa."));
+        if (!D.isValid()) throw Greska(naslov, s("Firma nema datum po~etka kori{}enja programa."));
         int trId = 0;
         if (stavka) {
             const RecordSet& k = clsKomitent::deljeni().rsJedno;
@@ -493,7 +497,8 @@ bool clsPLStanje::Dodaj_PS(int plId, double duguje, double potrazuje, bool dobav
         Poruke::PrikaziGresku(naslov, s("Po~etno stanje nije upisano."), g.opis());
         return false;
     } catch (const std::exception& e) {
-        Poruke::PrikaziGresku(naslov, s("Po~etno stanje nije upisano."), QString::fromUtf8(e.what()));
+        Poruke::PrikaziGresku(naslov, s("Po~etno stanje nije upisano."),
+                              QString::fromUtf8(e.what()));
         return false;
     }
 }

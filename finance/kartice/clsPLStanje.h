@@ -23,8 +23,8 @@ struct UslovStanja {
 
 // NapuniListu's arguments, in the order of the list's callers.
 struct ArgumentiStanja {
-    QString strTip;  // "kupci", "dobavljaci", "zbirno"
-    int lngGodina = 0;  // any other value builds no list
+    QString strTip;        // "kupci", "dobavljaci", "zbirno"
+    int lngGodina = 0;     // any other value builds no list
     QDateTime dtOd, dtDo;  // invalid: open
     int lngSplId = 0, lngSrId = 0, lngTirId = 0;
     bool blnStatusIR = true;

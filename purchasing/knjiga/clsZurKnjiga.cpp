@@ -60,7 +60,9 @@ int clsZurKnjiga::Izmeni(int zurId) {
     try {
         RecordSet rs = otvori(zurId);
         if (rs.Eof()) return -1;
-        const auto datum = [](const QDateTime& d) { return d.isValid() ? QVariant(d) : QVariant(); };
+        const auto datum = [](const QDateTime& d) {
+            return d.isValid() ? QVariant(d) : QVariant();
+        };
         rs.setValue(s("Pl_Id"), lngPlId);
         rs.setValue(s("Zur_Br_Dok"), strBrDok);
         rs.setValue(s("Zur_Datum"), datum(datDatum));
@@ -106,12 +108,13 @@ int clsTipUlaznogRacuna::Dodaj(int konId, const QString& naziv, const QString& o
 namespace purchasing::knjiga {
 
 void registrujProcedureTipova() {
-    KatalogProcedura::registruj(s("s_Tipovi_Ulaznih_Racuna_Nadji_Po_Oznaci"), [](PozivProcedure& p) {
-        const QVariant id = p.skalar(s("SELECT MIN(Tur_Id) FROM Tipovi_Ulaznih_Racuna WHERE "
-                                       "UPPER(TRIM(Tur_Oznaka)) = UPPER(TRIM(:Oznaka))"),
-                                     {{s("Oznaka"), p.pText(s("@Oznaka"))}});
-        p.postaviIzlaz(id.isNull() ? QVariant(-1) : id);
-    });
+    KatalogProcedura::registruj(
+        s("s_Tipovi_Ulaznih_Racuna_Nadji_Po_Oznaci"), [](PozivProcedure& p) {
+            const QVariant id = p.skalar(s("SELECT MIN(Tur_Id) FROM Tipovi_Ulaznih_Racuna WHERE "
+                                           "UPPER(TRIM(Tur_Oznaka)) = UPPER(TRIM(:Oznaka))"),
+                                         {{s("Oznaka"), p.pText(s("@Oznaka"))}});
+            p.postaviIzlaz(id.isNull() ? QVariant(-1) : id);
+        });
     KatalogProcedura::registruj(s("s_Tipovi_Ulaznih_Racuna_Dodaj"), [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(s("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Oznaka, "
                                   "Tur_Odbija_PDV) VALUES (:Naziv, :Oznaka, :Odbija) RETURNING "

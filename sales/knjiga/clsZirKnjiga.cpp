@@ -41,7 +41,9 @@ int clsZirKnjiga::Izmeni(int zirId) {
     try {
         RecordSet rs = otvori(zirId);
         if (rs.Eof()) return -1;
-        const auto datum = [](const QDateTime& d) { return d.isValid() ? QVariant(d) : QVariant(); };
+        const auto datum = [](const QDateTime& d) {
+            return d.isValid() ? QVariant(d) : QVariant();
+        };
         rs.setValue(s("Zir_Datum"), datum(datDatum));
         rs.setValue(s("Zir_Valuta"), datum(datValuta));
         rs.setValue(s("Zir_Vrednost"), dblVrednost);

@@ -4,6 +4,7 @@
 #include "data/Sql.h"
 #include "data/TestKuka.h"
 #include "finance/kartice/IzvoriPlKartice.h"
+#include "finance/kartice/PocetnoStanje.h"
 #include "finance/kartice/clsPLStanje.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
@@ -49,21 +50,24 @@ class PLStanjeDb : public test::BazaTest {
                     {{s("d"), dan(2026, 1, 1)}});
         clsKomitent::deljeni().Vidi(1);
         const int banka = id("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Banka') RETURNING Pl_Id");
-        racun_ = id(
-            "INSERT INTO Tekuci_Racuni (Bank_Id, Tr_Broj) VALUES (:b, '160-1') RETURNING Tr_Id",
-            {{s("b"), banka}});
-        eur_ = id("INSERT INTO Valute (Val_Sifra, Val_Oznaka) VALUES ('998', 'XEU') RETURNING "
-                  "Val_Id");
+        racun_ =
+            id("INSERT INTO Tekuci_Racuni (Bank_Id, Tr_Broj) VALUES (:b, '160-1') RETURNING Tr_Id",
+               {{s("b"), banka}});
+        eur_ =
+            id("INSERT INTO Valute (Val_Sifra, Val_Oznaka) VALUES ('998', 'XEU') RETURNING "
+               "Val_Id");
         status_ = id("INSERT INTO Status_Racuna (Sr_Naziv) VALUES ('Sporno') RETURNING Sr_Id");
-        spl_ = id("INSERT INTO Statusi_Pravnih_Lica (Spl_Naziv) VALUES ('Aktivan') RETURNING "
-                  "Spl_Id");
+        spl_ =
+            id("INSERT INTO Statusi_Pravnih_Lica (Spl_Naziv) VALUES ('Aktivan') RETURNING "
+               "Spl_Id");
         const int srbija = id("SELECT MIN(Drz_Id) FROM Drzave WHERE Drz_Maticna = 1");
         const int strana =
             id("INSERT INTO Drzave (Drz_NAZIV, Drz_Maticna) VALUES ('Austrija', 0) RETURNING "
                "Drz_Id");
-        domace_ = id("INSERT INTO Mesta (MES_NAZIV, Drz_Id) VALUES ('Novi Sad', :d) RETURNING "
-                     "Mes_Id",
-                     {{s("d"), srbija}});
+        domace_ =
+            id("INSERT INTO Mesta (MES_NAZIV, Drz_Id) VALUES ('Novi Sad', :d) RETURNING "
+               "Mes_Id",
+               {{s("d"), srbija}});
         strano_ = id("INSERT INTO Mesta (MES_NAZIV, Drz_Id) VALUES ('Be~', :d) RETURNING Mes_Id",
                      {{s("d"), strana}});
     }
@@ -79,40 +83,44 @@ class PLStanjeDb : public test::BazaTest {
     }
     int partner(const char* naziv, const QVariant& mesto, bool poslovni = true,
                 const QVariant& spl = {}, const QVariant& kor = {}) {
-        return id("INSERT INTO Pravna_Lica (Pl_Naziv, Mes_Id, Pl_Poslovni_Partner, Spl_Id, Kor_Id, "
-                  "Pl_PIB) VALUES (:n, :m, :pp, :s, :k, '101') RETURNING Pl_Id",
-                  {{s("n"), QLatin1String(naziv)},
-                   {s("m"), mesto},
-                   {s("pp"), poslovni ? -1 : 0},
-                   {s("s"), spl},
-                   {s("k"), kor}});
+        return id(
+            "INSERT INTO Pravna_Lica (Pl_Naziv, Mes_Id, Pl_Poslovni_Partner, Spl_Id, Kor_Id, "
+            "Pl_PIB) VALUES (:n, :m, :pp, :s, :k, '101') RETURNING Pl_Id",
+            {{s("n"), QLatin1String(naziv)},
+             {s("m"), mesto},
+             {s("pp"), poslovni ? -1 : 0},
+             {s("s"), spl},
+             {s("k"), kor}});
     }
     int izlazni(const QVariant& pl, const QVariant& fl, const QDateTime& d, double v,
                 const QVariant& sr = {}, const QVariant& val = {}, double kurs = 0) {
-        return id("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Fl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
-                  "Zir_Valuta, Zir_Vrednost, Sr_Id, Val_Id, Zir_Kurs) VALUES (1, :p, :f, 1, '1', "
-                  ":d, :d, :v, :s, :val, :k) RETURNING Zir_Id",
-                  {{s("p"), pl},
-                   {s("f"), fl},
-                   {s("d"), d},
-                   {s("v"), v},
-                   {s("s"), sr},
-                   {s("val"), val},
-                   {s("k"), kurs}});
+        return id(
+            "INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Fl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
+            "Zir_Valuta, Zir_Vrednost, Sr_Id, Val_Id, Zir_Kurs) VALUES (1, :p, :f, 1, '1', "
+            ":d, :d, :v, :s, :val, :k) RETURNING Zir_Id",
+            {{s("p"), pl},
+             {s("f"), fl},
+             {s("d"), d},
+             {s("v"), v},
+             {s("s"), sr},
+             {s("val"), val},
+             {s("k"), kurs}});
     }
     int izvod(int pl, const QDateTime& d, double dug, double pot, const QVariant& val = {},
               double kurs = 0) {
-        const int z = id("INSERT INTO Zag_Izv (Kom_Id, Tr_Id, Val_Id, Ziz_Red_Br, Ziz_Datum, "
-                         "Ziz_Kurs, Ziz_Devizni) VALUES (1, :t, :val, 1, :d, :k, :dv) RETURNING "
-                         "Ziz_Id",
-                         {{s("t"), racun_},
-                          {s("val"), val},
-                          {s("d"), d},
-                          {s("k"), kurs},
-                          {s("dv"), val.isValid() ? -1 : 0}});
-        return id("INSERT INTO Stv_Izv (Ziz_Id, Pl_Id, Siz_Red_Br, Siz_Duguje, Siz_Potrazuje) "
-                  "VALUES (:z, :p, 1, :d, :po) RETURNING Siz_Id",
-                  {{s("z"), z}, {s("p"), pl}, {s("d"), dug}, {s("po"), pot}});
+        const int z =
+            id("INSERT INTO Zag_Izv (Kom_Id, Tr_Id, Val_Id, Ziz_Red_Br, Ziz_Datum, "
+               "Ziz_Kurs, Ziz_Devizni) VALUES (1, :t, :val, 1, :d, :k, :dv) RETURNING "
+               "Ziz_Id",
+               {{s("t"), racun_},
+                {s("val"), val},
+                {s("d"), d},
+                {s("k"), kurs},
+                {s("dv"), val.isValid() ? -1 : 0}});
+        return id(
+            "INSERT INTO Stv_Izv (Ziz_Id, Pl_Id, Siz_Red_Br, Siz_Duguje, Siz_Potrazuje) "
+            "VALUES (:z, :p, 1, :d, :po) RETURNING Siz_Id",
+            {{s("z"), z}, {s("p"), pl}, {s("d"), dug}, {s("po"), pot}});
     }
     void veza(int siz, int zir, double iznos) {
         Sql::izvrsi(db(),
@@ -126,9 +134,10 @@ class PLStanjeDb : public test::BazaTest {
         dobavljac_ = partner("Dobavljac", domace_, false);
         inostrani_ = partner("Inostrani", strano_);
         partner("Bez prometa", domace_);
-        osoba_ = id("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME, Mes_Id) VALUES ('Peric', "
-                    "'Pera', :m) RETURNING Fl_Id",
-                    {{s("m"), domace_}});
+        osoba_ =
+            id("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME, Mes_Id) VALUES ('Peric', "
+               "'Pera', :m) RETURNING Fl_Id",
+               {{s("m"), domace_}});
         izlazni(kupac_, {}, dan(2026, 1, 10), 1000);
         const int ir2 = izlazni(kupac_, {}, dan(2026, 4, 10), 500, status_);
         veza(izvod(kupac_, dan(2026, 5, 1), 0, 300), ir2, 300);
@@ -185,7 +194,9 @@ TEST_F(PLStanjeDb, ListaPoOpcijama) {
         {"kupci", [](auto&) {}, "kupci", {{s("Kupac"), {1000, 0, 1500, 350}}}},
         {"bez pocetka", [](auto& a) { a.dtOd = {}; }, "kupci", {{s("Kupac"), {0, 0, 1500, 350}}}},
         {"bez kraja", [](auto& a) { a.dtDo = {}; }, "kupci", {{s("Kupac"), {1000, 0, 2200, 350}}}},
-        {"status d", [this](auto& a) { a.lngSrId = status_; }, "kupci",
+        {"status d",
+         [this](auto& a) { a.lngSrId = status_; },
+         "kupci",
          {{s("Kupac"), {0, 0, 500, 300}}}},
         {"status n",
          [this](auto& a) {
@@ -194,7 +205,9 @@ TEST_F(PLStanjeDb, ListaPoOpcijama) {
          },
          "kupci",
          {{s("Kupac"), {1000, 0, 1000, 50}}}},
-        {"povezano", [](auto& a) { a.bytPovezano = 0; }, "kupci",
+        {"povezano",
+         [](auto& a) { a.bytPovezano = 0; },
+         "kupci",
          {{s("Kupac"), {1000, 0, 1500, 300}}}},
         {"nepovezano", [](auto& a) { a.bytPovezano = 1; }, "kupci", {{s("Kupac"), {0, 0, 0, 50}}}},
         {"kasnjenje",
@@ -212,28 +225,46 @@ TEST_F(PLStanjeDb, ListaPoOpcijama) {
          },
          "kupci",
          {{s("Kupac"), {0, 0, 0, 350}}}},
-        {"predracuni", [](auto& a) { a.blnPredracuni = true; }, "kupci",
+        {"predracuni",
+         [](auto& a) { a.blnPredracuni = true; },
+         "kupci",
          {{s("Kupac"), {1000, 0, 1750, 350}}}},
-        {"kupci po datumu knjizenja", [](auto& a) { a.blnPoDatKnj = true; }, "kupci",
+        {"kupci po datumu knjizenja",
+         [](auto& a) { a.blnPoDatKnj = true; },
+         "kupci",
          {{s("Kupac"), {1000, 0, 1500, 350}}}},
         {"dobavljaci", [](auto&) {}, "dobavljaci", {{s("Dobavljac"), {0, 0, 200, 800}}}},
-        {"dobavljaci po datumu knjizenja", [](auto& a) { a.blnPoDatKnj = true; }, "dobavljaci",
+        {"dobavljaci po datumu knjizenja",
+         [](auto& a) { a.blnPoDatKnj = true; },
+         "dobavljaci",
          {{s("Dobavljac"), {0, 800, 200, 800}}}},
         {"poslovni partneri", [](auto& a) { a.bytPartner = 0; }, "dobavljaci", {}},
-        {"ostali", [](auto& a) { a.bytPartner = 1; }, "dobavljaci",
+        {"ostali",
+         [](auto& a) { a.bytPartner = 1; },
+         "dobavljaci",
          {{s("Dobavljac"), {0, 0, 200, 800}}}},
-        {"status pravnog lica", [this](auto& a) { a.lngSplId = spl_; }, "zbirno",
+        {"status pravnog lica",
+         [this](auto& a) { a.lngSplId = spl_; },
+         "zbirno",
          {{s("Kupac"), {1000, 0, 1500, 350}}}},
-        {"odgovorni korisnik", [](auto& a) { a.lngOdgovorniKorisnik = 1; }, "zbirno",
+        {"odgovorni korisnik",
+         [](auto& a) { a.lngOdgovorniKorisnik = 1; },
+         "zbirno",
          {{s("Kupac"), {1000, 0, 1500, 350}}}},
-        {"fizicka lica", [](auto& a) { a.bytPLFL = 1; }, "kupci",
+        {"fizicka lica",
+         [](auto& a) { a.bytPLFL = 1; },
+         "kupci",
          {{s("Peric Pera"), {0, 0, 400, 0}}}},
         // Together, the legal persons' own conditions (here the home country) do not apply.
-        {"svi", [](auto& a) { a.bytPLFL = 2; }, "kupci",
+        {"svi",
+         [](auto& a) { a.bytPLFL = 2; },
+         "kupci",
          {{s("Kupac"), {1000, 0, 1500, 350}},
           {s("Inostrani"), {0, 0, 1170, 585}},
           {s("Peric Pera"), {0, 0, 400, 0}}}},
-        {"devizno", [](auto& a) { a.bytDomaci = 1; }, "kupci",
+        {"devizno",
+         [](auto& a) { a.bytDomaci = 1; },
+         "kupci",
          {{s("Inostrani XEU"), {0, 0, 10, 5}}}},
         {"devizno u dinarima",
          [](auto& a) {
@@ -330,10 +361,10 @@ TEST_F(PLStanjeDb, NajboljiPartneri) {
     std::map<QString, std::pair<double, double>> r;
     for (st.rsLista.MoveFirst(); !st.rsLista.Eof(); st.rsLista.MoveNext())
         r[st.rsLista.value(s("Pl_Naziv")).toString()] = {cent(st.rsLista.value(s("Duguje"))),
-                                                          cent(st.rsLista.value(s("Potrazuje")))};
+                                                         cent(st.rsLista.value(s("Potrazuje")))};
     // The supplier is no business partner.
-    const std::map<QString, std::pair<double, double>> ocekivano{
-        {s("Kupac"), {500, 350}}, {s("Inostrani"), {1170, 585}}};
+    const std::map<QString, std::pair<double, double>> ocekivano{{s("Kupac"), {500, 350}},
+                                                                 {s("Inostrani"), {1170, 585}}};
     EXPECT_EQ(r, ocekivano);
 }
 
@@ -342,9 +373,8 @@ class PocetnoStanjeDb : public PLStanjeDb {
     void SetUp() override {
         PLStanjeDb::SetUp();
         plId_ = partner("Partner", {});
-        Sql::izvrsi(db(),
-                    s("INSERT INTO Tekuci_Racuni (Bank_Id, Pl_Id, Tr_Broj) SELECT Pl_Id, 1, "
-                      "'160-9' FROM Pravna_Lica WHERE Pl_Naziv = 'Banka'"));
+        Sql::izvrsi(db(), s("INSERT INTO Tekuci_Racuni (Bank_Id, Pl_Id, Tr_Broj) SELECT Pl_Id, 1, "
+                            "'160-9' FROM Pravna_Lica WHERE Pl_Naziv = 'Banka'"));
         prviRacun_ = id("SELECT MIN(Tr_Id) FROM Tekuci_Racuni WHERE Pl_Id = 1");
     }
     // The touched tables, row by row.
@@ -466,6 +496,92 @@ TEST_F(PocetnoStanjeDb, DodajPSCeloIliNista) {
             ASSERT_LT(n, 50);
         }
     }
+}
+
+// A row typed over: a credit replaced by a debit moves the balance from the invoice to a
+// statement line and back; an amount of 0 deletes the document; another amount changes it.
+TEST_F(PocetnoStanjeDb, SnimiDobavljaca) {
+    clsPLStanje st;
+    const QDateTime ps = clsPLStanje::NadjiDatumPocetnogStanja();
+    PocetnoStanje::Red r{plId_, 0, 0, 0, 0, 100};
+    PocetnoStanje::Snimi(st, r, s("Potrazuje"), true, ps);
+    ASSERT_GT(r.zurId, 0);
+    r.potrazuje = 120;
+    PocetnoStanje::Snimi(st, r, s("Potrazuje"), true, ps);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zu_Rac WHERE Zur_Id = :z AND Zur_Vrednost = 120",
+                 {{s("z"), r.zurId}}),
+              1);
+    r.duguje = 60;
+    PocetnoStanje::Snimi(st, r, s("Duguje"), true, ps);
+    EXPECT_EQ(r.zurId, 0);
+    ASSERT_GT(r.sizId, 0);
+    EXPECT_EQ(r.potrazuje, 0);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zu_Rac"), 0);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Stv_Izv WHERE Siz_Duguje = 60"), 1);
+    r.potrazuje = 30;
+    PocetnoStanje::Snimi(st, r, s("Potrazuje"), true, ps);
+    EXPECT_EQ(r.sizId, 0);
+    EXPECT_GT(r.zurId, 0);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Stv_Izv"), 0);
+    // The statement header stays when its line goes.
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zag_Izv WHERE Ziz_Red_Br = 0"), 1);
+    r.potrazuje = 0;
+    PocetnoStanje::Snimi(st, r, s("Potrazuje"), true, ps);
+    EXPECT_EQ(r.zurId + r.zirId + r.sizId, 0);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zu_Rac"), 0);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// A customer invoice with a payment linked to it cannot be deleted: it keeps its amount and
+// the row its debit alone, after the warning; no statement line is written.
+TEST_F(PocetnoStanjeDb, SnimiPovezaniRacunOstaje) {
+    clsPLStanje st;
+    const QDateTime ps = clsPLStanje::NadjiDatumPocetnogStanja();
+    PocetnoStanje::Red r{plId_, 0, 0, 0, 55, 0};
+    PocetnoStanje::Snimi(st, r, s("Duguje"), false, ps);
+    ASSERT_GT(r.zirId, 0);
+    Sql::izvrsi(db(), s("INSERT INTO Uplate (Zir_Id, Upl_Potrazuje) VALUES (:z, 10)"),
+                {{s("z"), r.zirId}});
+    const int zir = r.zirId;
+    r.potrazuje = 20;
+    PocetnoStanje::Snimi(st, r, s("Potrazuje"), false, ps);
+    EXPECT_EQ(r.zirId, zir);
+    EXPECT_EQ(r.duguje, 55);
+    EXPECT_EQ(r.potrazuje, 0);
+    EXPECT_EQ(r.sizId, 0);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Stv_Izv"), 0);
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("Neuspe{no brisanje ra~una. Ra~un je mo`da povezan."));
+    EXPECT_EQ(poruke.poruke[0].naslov, s("PS"));
+}
+
+// The start date moves every opening document of the firm, and nothing else.
+TEST_F(PocetnoStanjeDb, PromenaDatumaPocetka) {
+    clsPLStanje st;
+    int zur, zir, siz;
+    ASSERT_TRUE(st.Dodaj_PS(plId_, 0, 100, true, false, zur, zir, siz));
+    ASSERT_TRUE(st.Dodaj_PS(plId_, 55, 0, false, true, zur, zir, siz));
+    ASSERT_TRUE(st.Dodaj_PS(plId_, 70, 0, true, false, zur, zir, siz));
+    const int obican =
+        id("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Datum, Zur_Vrednost) "
+           "VALUES (1, :p, 0, 'U-1', :d, 5) RETURNING Zur_Id",
+           {{s("p"), plId_}, {s("d"), dan(2025, 12, 31)}});
+    ASSERT_TRUE(PocetnoStanje::PromeniDatumPocetka(QDate(2026, 3, 1)));
+    const QDateTime novi = dan(2026, 2, 28);
+    EXPECT_EQ(clsPLStanje::NadjiDatumPocetnogStanja(), novi);
+    const Sql::Vezivanja d{{s("d"), novi}};
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zu_Rac WHERE Zur_Br_Dok = 'PS' AND Zur_Datum = :d AND "
+                 "Zur_Valuta = :d AND Zur_Datum_Knjizenja = :d AND Zur_Datum_PDV = :d AND "
+                 "Zur_Datum_Prijema = :d",
+                 d),
+              1);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zi_Rac WHERE Zir_Datum = :d AND Zir_Valuta = :d", d), 1);
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Zag_Izv WHERE Ziz_Datum = :d", d), 1);
+    EXPECT_EQ(
+        Sql::skalar(db(), s("SELECT Zur_Datum FROM Zu_Rac WHERE Zur_Id = :z"), {{s("z"), obican}})
+            .toDateTime(),
+        dan(2025, 12, 31));
+    EXPECT_TRUE(poruke.poruke.empty());
 }
 
 }  // namespace
