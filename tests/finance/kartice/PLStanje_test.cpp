@@ -3,8 +3,11 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/TestKuka.h"
+#include "finance/izvodi/clsStavkeIzvoda.h"
 #include "finance/kartice/IzvoriPlKartice.h"
+#include "finance/kartice/ListaDevizneKartice.h"
 #include "finance/kartice/PocetnoStanje.h"
+#include "finance/kartice/clsPLKartica.h"
 #include "finance/kartice/clsPLStanje.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
@@ -582,6 +585,59 @@ TEST_F(PocetnoStanjeDb, PromenaDatumaPocetka) {
             .toDateTime(),
         dan(2025, 12, 31));
     EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// The foreign-currency card's totals: a statement line's exchange difference goes to the dinar
+// debit when it is a payment received, to the dinar credit when it is a payment made.
+TEST_F(PLStanjeDb, DeviznaKarticaZbirovi) {
+    const int pl = partner("Inostrani", strano_);
+    const int ir = izlazni(pl, {}, dan(2026, 4, 1), 1170, {}, eur_, 117);
+    izlazni(pl, {}, dan(2025, 6, 1), 117, {}, eur_, 117);
+    const int uplata = izvod(pl, dan(2026, 5, 1), 0, 590, eur_, 118);
+    veza(uplata, ir, 590);
+    const int ur =
+        id("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Datum, "
+           "Zur_Vrednost, Val_Id, Zur_Kurs) VALUES (1, :p, 1, 'U1', :d, 351, :v, 117) "
+           "RETURNING Zur_Id",
+           {{s("p"), pl}, {s("d"), dan(2026, 4, 1)}, {s("v"), eur_}});
+    const int isplata = izvod(pl, dan(2026, 5, 1), 236, 0, eur_, 118);
+    Sql::izvrsi(db(), s("INSERT INTO Uplate (Siz_Id, Zur_Id, Upl_Duguje) VALUES (:s, :z, 236)"),
+                {{s("s"), isplata}, {s("z"), ur}});
+    const double kr1 = clsStavkeIzvoda().IzracunajKursnuRazliku(uplata);
+    const double kr2 = clsStavkeIzvoda().IzracunajKursnuRazliku(isplata);
+    ASSERT_NE(kr1, 0);
+    ASSERT_NE(kr2, 0);
+
+    clsPLKartica k;
+    ListaDevizneKartice::Liste l = ListaDevizneKartice::Napravi(k, pl, 0, s("zbirno"), 2026);
+    // One "PS" row of the earlier year, the two invoices, the two statement lines.
+    ASSERT_EQ(l.kartica.RecordCount(), 5);
+    QStringList redosled;
+    for (l.kartica.MoveFirst(); !l.kartica.Eof(); l.kartica.MoveNext()) {
+        const QString opis = l.kartica.value(s("Opis")).toString();
+        redosled << opis;
+        if (opis == QLatin1String("IZV"))
+            EXPECT_FALSE(l.kartica.value(s("Kursna_Razlika")).isNull());
+        else
+            EXPECT_TRUE(l.kartica.value(s("Kursna_Razlika")).isNull());
+    }
+    EXPECT_EQ(redosled.first(), s("PS"));
+    // Within 1 May the line without a currency credit first.
+    EXPECT_EQ(redosled.mid(3), (QStringList{s("IZV"), s("IZV")}));
+    l.kartica.MoveLast();
+    EXPECT_NEAR(l.kartica.value(s("Potrazuje_Dev")).toDouble(), 5, 0.005);
+
+    ASSERT_EQ(l.zbir.RecordCount(), 1);
+    l.zbir.MoveFirst();
+    const auto z = [&](const char* k) { return l.zbir.value(QLatin1String(k)).toDouble(); };
+    EXPECT_EQ(l.zbir.value(s("Val_Oznaka")).toString(), s("XEU"));
+    EXPECT_NEAR(z("Duguje_Dev"), 1 + 10 + 2, 0.005);
+    EXPECT_NEAR(z("Potrazuje_Dev"), 5 + 3, 0.005);
+    EXPECT_NEAR(z("Saldo_Dev"), 5, 0.005);
+    EXPECT_NEAR(z("Kursna_Razlika"), kr1 + kr2, 0.005);
+    EXPECT_NEAR(z("Duguje_Din"), 117 + 1170 + 236 + kr1, 0.005);
+    EXPECT_NEAR(z("Potrazuje_Din"), 590 + 351 + kr2, 0.005);
+    EXPECT_NEAR(z("Saldo_Din"), z("Duguje_Din") - z("Potrazuje_Din"), 0.005);
 }
 
 }  // namespace
