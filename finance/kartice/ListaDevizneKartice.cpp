@@ -31,11 +31,11 @@ struct Zbir {
 
 RecordSet zbirovi(const std::vector<Zbir>& z) {
     using namespace AdoTip;
-    RecordSet r = RecordSet::napravi(
-        {polje("Val_Oznaka", adVarWChar, 10), polje("Duguje_Dev", adDouble, 8),
-         polje("Potrazuje_Dev", adDouble, 8), polje("Saldo_Dev", adDouble, 8),
-         polje("Kursna_Razlika", adDouble, 8), polje("Duguje_Din", adDouble, 8),
-         polje("Potrazuje_Din", adDouble, 8), polje("Saldo_Din", adDouble, 8)});
+    RecordSet r =
+        RecordSet::napravi({polje("Val_Oznaka", adVarWChar, 10), polje("Duguje_Dev", adDouble, 8),
+                            polje("Potrazuje_Dev", adDouble, 8), polje("Saldo_Dev", adDouble, 8),
+                            polje("Kursna_Razlika", adDouble, 8), polje("Duguje_Din", adDouble, 8),
+                            polje("Potrazuje_Din", adDouble, 8), polje("Saldo_Din", adDouble, 8)});
     for (const Zbir& v : z)
         r.dodajRed({v.oznaka, v.dugujeDev, v.potrazujeDev, v.saldoDev, v.razlika, v.dugujeDin,
                     v.potrazujeDin, v.dugujeDin - v.potrazujeDin});
@@ -66,12 +66,11 @@ Liste Napravi(clsPLKartica& k, int plId, int flId, const QString& tip, int godin
             l.kartica.dodajRed({v(kDatum), opis, v(kRedBr), v(kBrDok), v(kVal), v(kDD), v(kPD),
                                 razlika, v(kKurs), v(kDDin), v(kPDin)});
             const QString oznaka = v(kVal).toString();
-            auto it = std::find_if(z.begin(), z.end(),
-                                   [&](const Zbir& x) { return x.oznaka == oznaka; });
+            auto it =
+                std::find_if(z.begin(), z.end(), [&](const Zbir& x) { return x.oznaka == oznaka; });
             if (it == z.end()) it = z.insert(z.end(), Zbir{oznaka});
-            const double dd = v(kDD).toDouble(), pd = v(kPD).toDouble(),
-                         ddin = v(kDDin).toDouble(), pdin = v(kPDin).toDouble(),
-                         kr = razlika.toDouble();
+            const double dd = v(kDD).toDouble(), pd = v(kPD).toDouble(), ddin = v(kDDin).toDouble(),
+                         pdin = v(kPDin).toDouble(), kr = razlika.toDouble();
             it->dugujeDev += dd;
             it->potrazujeDev += pd;
             it->saldoDev += dd - pd;

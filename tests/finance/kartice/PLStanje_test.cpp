@@ -6,6 +6,7 @@
 #include "finance/izvodi/clsStavkeIzvoda.h"
 #include "finance/kartice/IzvoriPlKartice.h"
 #include "finance/kartice/ListaDevizneKartice.h"
+#include "finance/kartice/ListaStanja.h"
 #include "finance/kartice/PocetnoStanje.h"
 #include "finance/kartice/clsPLKartica.h"
 #include "finance/kartice/clsPLStanje.h"
@@ -638,6 +639,52 @@ TEST_F(PLStanjeDb, DeviznaKarticaZbirovi) {
     EXPECT_NEAR(z("Duguje_Din"), 117 + 1170 + 236 + kr1, 0.005);
     EXPECT_NEAR(z("Potrazuje_Din"), 590 + 351 + kr2, 0.005);
     EXPECT_NEAR(z("Saldo_Din"), z("Duguje_Din") - z("Potrazuje_Din"), 0.005);
+}
+
+// The screen's list: closed, open and, with a delay, each side's own sign; the carried-forward
+// balance and the period's amounts apart; the tax number after the name.
+TEST_F(PLStanjeDb, ListaEkrana) {
+    podaci();
+    // A closed customer: 200 invoiced, 200 paid.
+    const int zatvoren = partner("Zatvoren", domace_);
+    izlazni(zatvoren, {}, dan(2026, 4, 1), 200);
+    izvod(zatvoren, dan(2026, 4, 2), 0, 200);
+    // A customer who paid more than invoiced.
+    const int preplata = partner("Preplata", domace_);
+    izlazni(preplata, {}, dan(2026, 1, 1), 100);
+    izvod(preplata, dan(2026, 1, 2), 0, 150);
+    struct Slucaj {
+        const char* tip;
+        int zatvoreno, kasnjenje;
+        QStringList ocekivano;
+    };
+    const std::vector<Slucaj> slucajevi = {
+        {"kupci", 2, 0, {s("Kupac (101)"), s("Preplata (101)"), s("Zatvoren (101)")}},
+        {"kupci", 0, 0, {s("Zatvoren (101)")}},
+        {"kupci", 1, 0, {s("Kupac (101)"), s("Preplata (101)")}},
+        {"kupci", 2, 10, {s("Kupac (101)")}},
+        {"dobavljaci", 2, 10, {s("Dobavljac (101)")}},
+        {"zbirno", 1, 10, {s("Dobavljac (101)"), s("Kupac (101)"), s("Preplata (101)")}},
+    };
+    clsPLStanje st;
+    for (const Slucaj& c : slucajevi) {
+        ListaStanja::Postavke p{argumenti(c.tip), c.zatvoreno, false};
+        p.argumenti.lngKasnjenje = c.kasnjenje;
+        RecordSet rs = ListaStanja::Napravi(st, p);
+        QStringList imena;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) imena << rs.value(s("Naziv")).toString();
+        imena.sort();
+        EXPECT_EQ(imena, c.ocekivano) << c.tip << " " << c.zatvoreno << " " << c.kasnjenje;
+    }
+    RecordSet rs = ListaStanja::Napravi(st, {argumenti("kupci"), 2, false});
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        if (rs.value(s("Naziv")).toString() != QLatin1String("Kupac (101)")) continue;
+        EXPECT_NEAR(rs.value(s("Donos")).toDouble(), 1000, 0.005);
+        EXPECT_NEAR(rs.value(s("Duguje")).toDouble(), 500, 0.005);
+        EXPECT_NEAR(rs.value(s("Potrazuje")).toDouble(), 350, 0.005);
+        EXPECT_NEAR(rs.value(s("Stanje")).toDouble(), 1150, 0.005);
+    }
+    EXPECT_EQ(ListaStanja::Razdoblje(dan(2026, 3, 1), {}), s("Razdoblje: od 01.03.2026"));
 }
 
 }  // namespace
