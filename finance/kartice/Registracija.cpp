@@ -6,6 +6,7 @@
 #include "finance/kartice/F_PL_Kartica.h"
 #include "finance/kartice/F_PL_Kartica_Sel.h"
 #include "finance/kartice/F_PL_PS.h"
+#include "finance/kartice/F_PL_Stanje.h"
 #include "finance/kartice/IzvoriPlKartice.h"
 
 namespace zorel::finance::kartice {
@@ -67,6 +68,7 @@ void Registruj() {
     modMetod::registruj(s("F_PL_IOS"), {[] { return new F_PL_IOS; }, {s("Show")}});
     modMetod::registruj(s("F_PL_IOS_Sel"), {[] { return new F_PL_IOS_Sel; }, {}});
     modMetod::registruj(s("F_PL_PS"), {[] { return new F_PL_PS; }, {s("Show")}});
+    modMetod::registruj(s("F_PL_Stanje"), {[] { return new F_PL_Stanje; }, {s("Show")}});
 }
 
 }  // namespace zorel::finance::kartice

@@ -4,14 +4,24 @@
 #include "data/Sql.h"
 #include "data/TestKuka.h"
 #include "finance/izvodi/clsStavkeIzvoda.h"
+#include "finance/kartice/F_PL_Stanje.h"
+#include "finance/kartice/F_PL_Stanje_Sel.h"
 #include "finance/kartice/IzvoriPlKartice.h"
 #include "finance/kartice/ListaDevizneKartice.h"
 #include "finance/kartice/ListaStanja.h"
 #include "finance/kartice/PocetnoStanje.h"
 #include "finance/kartice/clsPLKartica.h"
 #include "finance/kartice/clsPLStanje.h"
+#include "finance/kartice/rptPLStanje.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "tests/ui/dijalozi/ModalniOdgovori.h"
+#include "ui/DatumPolje.h"
+#include "ui/report/Izv_Opsti.h"
+#include "ui/report/StranicaModel.h"
+
+#include <QLabel>
+#include <QRadioButton>
 
 #include <cmath>
 #include <functional>
@@ -685,6 +695,71 @@ TEST_F(PLStanjeDb, ListaEkrana) {
         EXPECT_NEAR(rs.value(s("Stanje")).toDouble(), 1150, 0.005);
     }
     EXPECT_EQ(ListaStanja::Razdoblje(dan(2026, 3, 1), {}), s("Razdoblje: od 01.03.2026"));
+}
+
+QStringList tekstovi(const std::shared_ptr<report::StranicaModel>& m) {
+    QStringList l;
+    for (int i = 0; auto p = m->stranica(i); ++i)
+        for (const report::Stavka& st : p->stavke)
+            if (st.vrsta == report::Stavka::Tekst) l << st.objekat + s("=") + m->tekst(st);
+    return l;
+}
+
+// The screen: a reversed period is refused in the dialog, which stays open; the list of the
+// chosen side, its print and the reminder with the row's balance.
+TEST_F(PLStanjeDb, F_PL_Stanje) {
+    podaci();
+    F_PL_Stanje f;
+    test::ModalniOdgovori modalni({[](QWidget& w) {
+        auto& sel = static_cast<F_PL_Stanje_Sel&>(w);
+        sel.findChild<QRadioButton*>(s("optKupci"))->setChecked(true);
+        sel.findChild<QRadioButton*>(s("optPartnerSvi"))->setChecked(true);
+        sel.findChild<DatumPolje*>(s("dtpOd"))->postavi(dan(2026, 12, 31));
+        sel.findChild<DatumPolje*>(s("dtpDo"))->postavi(dan(2026, 3, 1));
+        test::klikni(w, "cmdOdaberi");
+        EXPECT_EQ(sel.result(), 0);
+        sel.findChild<DatumPolje*>(s("dtpOd"))->postavi(dan(2026, 3, 1));
+        sel.findChild<DatumPolje*>(s("dtpDo"))->postavi(dan(2026, 12, 31));
+        test::klikni(w, "cmdOdaberi");
+    }});
+    f.Show();
+    ASSERT_TRUE(f.isVisible());
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].naslov, s("Stanje PL"));
+    EXPECT_EQ(poruke.poruke[0].tekst, s("Razdoblje nije dobro odre|eno!!"));
+    EXPECT_EQ(f.windowTitle().trimmed(), s("Pravna lica - finansijsko stanje"));
+    EXPECT_EQ(f.brojRedova(), 1);
+    EXPECT_EQ(f.findChild<QLabel*>(s("Panel2"))->text(), s("Kupci u zemlji"));
+    EXPECT_EQ(f.findChild<QLabel*>(s("Panel3"))->text(),
+              s("Razdoblje: od 01.03.2026 do 31.12.2026"));
+
+    f.Komanda(s("Stampa"));
+    QStringList l = tekstovi(Izv_Opsti::instanca().rptIzvor);
+    EXPECT_TRUE(l.contains(s("txtNaslov=Stanje poslovnih partnera")))
+        << l.join(s("|")).toStdString();
+    EXPECT_TRUE(l.contains(s("txtTip=Kupci - pravna lica")));
+    EXPECT_TRUE(l.contains(s("fldNaziv=Kupac (101)")));
+
+    f.Opomena();
+    l = tekstovi(Izv_Opsti::instanca().rptIzvor);
+    EXPECT_TRUE(l.contains(s("txtSaldoUKorist=1,150.00 dinara."))) << l.join(s("|")).toStdString();
+    EXPECT_TRUE(l.contains(s("txtPLNaziv=Kupac")));
+    f.close();
+}
+
+// The foreign card's print: the lines and, under "Ukupno:", one line per currency.
+TEST_F(PLStanjeDb, StampaDevizneKartice) {
+    podaci();
+    clsPLKartica k;
+    const ListaDevizneKartice::Liste l =
+        ListaDevizneKartice::Napravi(k, inostrani_, 0, s("kupci"), 0);
+    const QStringList t =
+        tekstovi(rptDeviznaKartica::Slozi(l.kartica, l.zbir, s("kupci"), s("Inostrani")));
+    EXPECT_TRUE(t.contains(s("txtNaslov=Devizna finansijska kartica")));
+    EXPECT_TRUE(t.contains(s("txtTip=Kupac:")));
+    EXPECT_TRUE(t.contains(s("lblUkupno=Ukupno:")));
+    EXPECT_TRUE(t.contains(s("txtZbir0_Val_Oznaka=XEU")));
+    EXPECT_TRUE(t.contains(s("txtZbir0_Saldo_Dev=5.00"))) << t.join(s("|")).toStdString();
 }
 
 }  // namespace
