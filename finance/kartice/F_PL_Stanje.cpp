@@ -87,8 +87,7 @@ F_PL_Stanje::F_PL_Stanje(QWidget* parent)
     : Registar({.ime = s("F_PL_Stanje"),
                 .naslov = s("Pravna lica - finansijsko stanje"),
                 .kolone = kolone(),
-                .filteri = {s("Sifra"), s("Stara_Sifra"), s("Naziv"), s("Mes_Naziv"),
-                            s("Adresa")},
+                .filteri = {s("Sifra"), s("Stara_Sifra"), s("Naziv"), s("Mes_Naziv"), s("Adresa")},
                 .bezPraznog = s("Naziv"),
                 .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"),
                            s("Selekcija"), s("Filter"), s("Trazi"), s("Stampa"), s("Sum"),
@@ -226,9 +225,8 @@ void F_PL_Stanje::Opomena() {
     const auto yu = [](const QString& t) { return StampaKartice::uYu(t); };
     clsKomitent& k = clsKomitent::deljeni();
     k.Vidi(sesija().lngKomId);
-    const int firmaPl = k.rsJedno.IsOpen() && !k.rsJedno.Eof()
-                            ? k.rsJedno.value(s("Pl_Id")).toInt()
-                            : 0;
+    const int firmaPl =
+        k.rsJedno.IsOpen() && !k.rsJedno.Eof() ? k.rsJedno.value(s("Pl_Id")).toInt() : 0;
     clsPravnaLica_BUS pravna;
     pravna.Vidi(firmaPl);
     const QString mestoFirme = tekst(pravna.rsJedno, "MES_NAZIV");
@@ -274,16 +272,17 @@ void F_PL_Stanje::Opomena() {
         upisi("txtKupac", s("Kupac: ") + yu(tekst(p.rsJedno, "Pl_Sifra")));
         upisi("txtPLNaziv", yu(tekst(p.rsJedno, "Pl_Naziv")));
         upisi("txtPlAdresa", yu(tekst(p.rsJedno, "Pl_Adresa")));
-        upisi("txtPlMesto", yu(tekst(p.rsJedno, "Mes_Postanski_Broj") + s(" ") +
-                               tekst(p.rsJedno, "MES_NAZIV")));
+        upisi("txtPlMesto",
+              yu(tekst(p.rsJedno, "Mes_Postanski_Broj") + s(" ") + tekst(p.rsJedno, "MES_NAZIV")));
     } else if (fl > 0) {
         clsFizickaLica_BUS f;
         f.Vidi(fl);
         upisi("txtKupac", s("Kupac: ") + yu(tekst(f.rsJedno, "FL_Sifra")));
-        upisi("txtPLNaziv", yu(tekst(f.rsJedno, "FL_PREZIME") + s(" ") + tekst(f.rsJedno, "FL_IME")));
+        upisi("txtPLNaziv",
+              yu(tekst(f.rsJedno, "FL_PREZIME") + s(" ") + tekst(f.rsJedno, "FL_IME")));
         upisi("txtPlAdresa", yu(tekst(f.rsJedno, "Fl_Adresa")));
-        upisi("txtPlMesto", yu(tekst(f.rsJedno, "Mes_Postanski_Broj") + s(" ") +
-                               tekst(f.rsJedno, "MES_NAZIV")));
+        upisi("txtPlMesto",
+              yu(tekst(f.rsJedno, "Mes_Postanski_Broj") + s(" ") + tekst(f.rsJedno, "MES_NAZIV")));
     }
     if (!brem) {
         upisi("txtPremaStanju",

@@ -49,11 +49,12 @@ QWidget* grupa(QObject* vlasnik, std::initializer_list<QRadioButton*> opcije,
     h->addStretch();
     if (!iskljucive) {
         g->setExclusive(false);
-        QObject::connect(g, &QButtonGroup::buttonToggled, vlasnik, [g](QAbstractButton* b, bool on) {
-            if (!on) return;
-            for (QAbstractButton* o : g->buttons())
-                if (o != b) o->setChecked(false);
-        });
+        QObject::connect(g, &QButtonGroup::buttonToggled, vlasnik,
+                         [g](QAbstractButton* b, bool on) {
+                             if (!on) return;
+                             for (QAbstractButton* o : g->buttons())
+                                 if (o != b) o->setChecked(false);
+                         });
     }
     return r;
 }
@@ -88,8 +89,8 @@ F_PL_Stanje_Sel::F_PL_Stanje_Sel(QWidget* parent) : QDialog(parent) {
     setWindowTitle(s(" Stanje poslovnih partnera - selekcija"));
     status_ = new VezaPolje("lblStatus", "cmdStatus",
                             {s("F_Status_Pravnog_Lica_Izbor"), "Spl_Id", "Spl_NAZIV"});
-    statusIR_ = new VezaPolje("lblStatusIR", "cmdStatusIR",
-                              {s("F_Ir_Izbor_Statusa"), "Sr_Id", "Sr_NAZIV"});
+    statusIR_ =
+        new VezaPolje("lblStatusIR", "cmdStatusIR", {s("F_Ir_Izbor_Statusa"), "Sr_Id", "Sr_NAZIV"});
     tir_ = new VezaPolje("lblTir", "cmdTir",
                          {s("F_Tipovi_Izlaznih_Racuna_Izbor"), "Tir_Id", "Tir_Naziv"});
     korisnik_ = new VezaPolje("lblKorisnik", "cmdKorisnik",

@@ -1,6 +1,7 @@
 // The partner card: the money lines' card sources and the card views of every connection.
 #include "core/modMetod.h"
 #include "data/Shema.h"
+#include "finance/kartice/F_PL_Devizna_Kartica.h"
 #include "finance/kartice/F_PL_IOS.h"
 #include "finance/kartice/F_PL_IOS_Sel.h"
 #include "finance/kartice/F_PL_Kartica.h"
@@ -69,6 +70,8 @@ void Registruj() {
     modMetod::registruj(s("F_PL_IOS_Sel"), {[] { return new F_PL_IOS_Sel; }, {}});
     modMetod::registruj(s("F_PL_PS"), {[] { return new F_PL_PS; }, {s("Show")}});
     modMetod::registruj(s("F_PL_Stanje"), {[] { return new F_PL_Stanje; }, {s("Show")}});
+    modMetod::registruj(s("F_PL_Devizna_Kartica"),
+                        {[] { return new F_PL_Devizna_Kartica; }, {s("Show")}});
 }
 
 }  // namespace zorel::finance::kartice

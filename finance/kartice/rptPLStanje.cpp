@@ -33,8 +33,7 @@ Izvestaj osnova(const char* naslov, std::span<const Kolona> kolone, int visinaNa
     StampaKartice::ZaglavljeFirme(z, kSirina);
     z.tekst(s("txtNaslov"), 0, 620, kSirina, 360, QLatin1String(naslov), font(13, true))
         .poravnanje = Poravnanje::Centar;
-    Sekcija& zs =
-        r.dodajSekciju(s("ZaglavljeStrane"), Oblast::ZaglavljeStrane, visinaNaslova + 20);
+    Sekcija& zs = r.dodajSekciju(s("ZaglavljeStrane"), Oblast::ZaglavljeStrane, visinaNaslova + 20);
     Sekcija& d = r.dodajSekciju(s("Detalji"), Oblast::Detalji, 240);
     const int w = StampaKartice::Kolone(zs, 0, visinaNaslova, d, kolone);
     zs.linija(s("linZaglavlje"), 0, visinaNaslova + 10, w, visinaNaslova + 10);
@@ -43,10 +42,14 @@ Izvestaj osnova(const char* naslov, std::span<const Kolona> kolone, int visinaNa
 }
 
 const Kolona kStanje[] = {
-    {"Sifra", "[ifra", 700, ""},           {"Naziv", "Naziv", 3800, ""},
-    {"Mes_Naziv", "Mesto", 1500, ""},      {"Adresa", "Adresa", 2200, ""},
-    {"Donos", "Donos", 1350, "##,##0.00"}, {"Duguje", "Duguje", 1350, "##,##0.00"},
-    {"Potrazuje", "Potrazuje", 1350, "##,##0.00"}, {"Stanje", "Stanje", 1350, "##,##0.00"},
+    {"Sifra", "[ifra", 700, ""},
+    {"Naziv", "Naziv", 3800, ""},
+    {"Mes_Naziv", "Mesto", 1500, ""},
+    {"Adresa", "Adresa", 2200, ""},
+    {"Donos", "Donos", 1350, "##,##0.00"},
+    {"Duguje", "Duguje", 1350, "##,##0.00"},
+    {"Potrazuje", "Potrazuje", 1350, "##,##0.00"},
+    {"Stanje", "Stanje", 1350, "##,##0.00"},
     {"Broj_Faktura", "fakt", 500, ""},
 };
 
@@ -94,8 +97,8 @@ Izvestaj napravi() {
         const QString polje = QLatin1String(p);
         const Objekat* o = d->objekat(s("fld") + polje);
         r.zbir(s("Suma") + polje, polje);
-        Objekat& sum = f.polje(s("fldSuma") + polje, s("Suma") + polje, o->levo, 60, o->sirina,
-                               240, font(8, true));
+        Objekat& sum = f.polje(s("fldSuma") + polje, s("Suma") + polje, o->levo, 60, o->sirina, 240,
+                               font(8, true));
         sum.format = kIznos;
         sum.poravnanje = Poravnanje::Desno;
     }
@@ -129,7 +132,8 @@ Izvestaj napravi() {
     Sekcija& z = *r.sekcija(s("ZaglavljeIzvestaja"));
     z.tekst(s("txtTip"), 0, 1050, 1800, 260, QString(), font(9, true));
     z.tekst(s("txtPL"), 1800, 1050, kSirina - 1800, 260, QString(), font(9, true));
-    r.sekcija(s("ZaglavljeStrane"))->tekst(s("lblRbr"), kSirina - 500, 0, 500, 240, s("Rbr"), font(8, true));
+    r.sekcija(s("ZaglavljeStrane"))
+        ->tekst(s("lblRbr"), kSirina - 500, 0, 500, 240, s("Rbr"), font(8, true));
     Sekcija& d = *r.sekcija(s("Detalji"));
     d.polje(s("fldRbr"), Izvor::RedniBroj, kSirina - 500, 0, 500, 240, font(8)).poravnanje =
         Poravnanje::Desno;

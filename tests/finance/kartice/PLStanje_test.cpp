@@ -4,6 +4,7 @@
 #include "data/Sql.h"
 #include "data/TestKuka.h"
 #include "finance/izvodi/clsStavkeIzvoda.h"
+#include "finance/kartice/F_PL_Devizna_Kartica.h"
 #include "finance/kartice/F_PL_Stanje.h"
 #include "finance/kartice/F_PL_Stanje_Sel.h"
 #include "finance/kartice/IzvoriPlKartice.h"
@@ -760,6 +761,26 @@ TEST_F(PLStanjeDb, StampaDevizneKartice) {
     EXPECT_TRUE(t.contains(s("lblUkupno=Ukupno:")));
     EXPECT_TRUE(t.contains(s("txtZbir0_Val_Oznaka=XEU")));
     EXPECT_TRUE(t.contains(s("txtZbir0_Saldo_Dev=5.00"))) << t.join(s("|")).toStdString();
+}
+
+// The foreign card opened for a caller's partner and confirmed as it is keeps that partner: its
+// lines and one totals row per currency.
+TEST_F(PLStanjeDb, F_PL_Devizna_Kartica) {
+    podaci();
+    F_PL_Devizna_Kartica f;
+    f.lngPlId = inostrani_;
+    f.strPlNaziv = s("Inostrani");
+    test::ModalniOdgovori modalni({[](QWidget& w) {
+        EXPECT_EQ(w.findChild<QLabel*>(s("lblPL"))->text(), s("Inostrani"));
+        test::klikni(w, "cmdOdaberi");
+    }});
+    f.Show();
+    ASSERT_TRUE(f.isVisible());
+    EXPECT_EQ(f.lngPlId, inostrani_);
+    EXPECT_EQ(f.brojRedova(), 2);
+    EXPECT_EQ(f.Zbir().RecordCount(), 1);
+    EXPECT_EQ(f.findChild<QLabel*>(s("Panel4"))->text(), s("Godina: < sve godine > "));
+    f.close();
 }
 
 }  // namespace
