@@ -31,8 +31,7 @@ namespace {
 
 QString s(const char* t) { return QString::fromLatin1(t); }
 
-modRs::KolonaGrida kol(const char* polje, const char* naslov, int sirina,
-                       const char* format = "") {
+modRs::KolonaGrida kol(const char* polje, const char* naslov, int sirina, const char* format = "") {
     return {s(polje),
             s(naslov),
             sirina,
@@ -108,8 +107,7 @@ F_PL_Devizna_Kartica_Sel::F_PL_Devizna_Kartica_Sel(QWidget* parent) : QDialog(pa
     l->addLayout(dugmad);
     connect(cmdPL, &QPushButton::clicked, this, &F_PL_Devizna_Kartica_Sel::cmdPL_Click);
     connect(cmdOdaberi, &QPushButton::clicked, this, &F_PL_Devizna_Kartica_Sel::cmdOdaberi_Click);
-    connect(cmdOdustani, &QPushButton::clicked, this,
-            &F_PL_Devizna_Kartica_Sel::cmdOdustani_Click);
+    connect(cmdOdustani, &QPushButton::clicked, this, &F_PL_Devizna_Kartica_Sel::cmdOdustani_Click);
     modForm::PodesiIzgled(this, true);
 }
 
@@ -174,16 +172,16 @@ void F_PL_Devizna_Kartica_Sel::cmdOdustani_Click() {
 // ---- card
 
 F_PL_Devizna_Kartica::F_PL_Devizna_Kartica(QWidget* parent)
-    : Registar({.ime = s("F_PL_Devizna_Kartica"),
-                .naslov = s("Pravna lica - finansijska kartica"),
-                .kolone = kolone(),
-                .filteri = {s("Opis"), s("Br_Dok")},
-                .bezPraznog = s("opis"),
-                .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Selekcija"),
-                           s("Filter"), s("Stampa"), s("Prvi"), s("Prethodni"), s("Sledeci"),
-                           s("Zadnji")},
-                .izborKolona = false},
-               parent) {
+    : Registar(
+          {.ime = s("F_PL_Devizna_Kartica"),
+           .naslov = s("Pravna lica - finansijska kartica"),
+           .kolone = kolone(),
+           .filteri = {s("Opis"), s("Br_Dok")},
+           .bezPraznog = s("opis"),
+           .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Selekcija"), s("Filter"),
+                      s("Stampa"), s("Prvi"), s("Prethodni"), s("Sledeci"), s("Zadnji")},
+           .izborKolona = false},
+          parent) {
     panel2_ = findChild<QLabel*>(s("Panel2"));
     panel3_ = panelStatusa("Panel3");
     panel4_ = panelStatusa("Panel4");
@@ -240,17 +238,16 @@ RecordSet F_PL_Devizna_Kartica::Lista() {
         ListaDevizneKartice::Napravi(cls_, lngPlId, lngFlId, strTip, lngGodina);
     zbir_ = l.zbir;
     modelZbira_->postavi(zbir_);
-    const char* naslovi[] = {"Valuta",         "Duguje (dev)", "Potra`uje (dev)",
-                             "Saldo (dev)",    "Kursna razlika", "Duguje (din)",
-                             "Potra`uje (din)", "Saldo (din)"};
-    for (int i = 0; i < 8; ++i)
-        modelZbira_->setHeaderData(i, Qt::Horizontal, s(naslovi[i]));
+    const char* naslovi[] = {"Valuta",         "Duguje (dev)", "Potra`uje (dev)", "Saldo (dev)",
+                             "Kursna razlika", "Duguje (din)", "Potra`uje (din)", "Saldo (din)"};
+    for (int i = 0; i < 8; ++i) modelZbira_->setHeaderData(i, Qt::Horizontal, s(naslovi[i]));
     if (panel2_)
         panel2_->setText(lngPlId < 1 ? s("Osoba: ") + strFlNaziv : s("Firma: ") + strPlNaziv);
     if (panel3_)
-        panel3_->setText(strTip == QLatin1String("kupci")        ? s("Kartica kupca")
-                         : strTip == QLatin1String("dobavljaci") ? QStringLiteral("Kartica dobavljača")
-                                                                 : s("Zbirna kartica"));
+        panel3_->setText(strTip == QLatin1String("kupci") ? s("Kartica kupca")
+                         : strTip == QLatin1String("dobavljaci")
+                             ? QStringLiteral("Kartica dobavljača")
+                             : s("Zbirna kartica"));
     if (panel4_)
         panel4_->setText(lngGodina == 0 ? s("Godina: < sve godine > ")
                                         : s("Godina: ") + QString::number(lngGodina));
