@@ -1,10 +1,13 @@
 // The partner card: the money lines' card sources and the card views of every connection.
 #include "core/modMetod.h"
 #include "data/Shema.h"
+#include "finance/kartice/F_PL_Devizna_Kartica.h"
 #include "finance/kartice/F_PL_IOS.h"
 #include "finance/kartice/F_PL_IOS_Sel.h"
 #include "finance/kartice/F_PL_Kartica.h"
 #include "finance/kartice/F_PL_Kartica_Sel.h"
+#include "finance/kartice/F_PL_PS.h"
+#include "finance/kartice/F_PL_Stanje.h"
 #include "finance/kartice/IzvoriPlKartice.h"
 
 namespace zorel::finance::kartice {
@@ -59,12 +62,17 @@ void Registruj() {
     IzvoriPlKartice::registruj(s("Blagajna_Uplate"), {blagajna(true), Strana::Kupac});
     IzvoriPlKartice::registruj(s("Blagajna_Isplate"), {blagajna(false), Strana::Dobavljac});
     registrujProcedure();
+    Shema::registruj({s("finance.stanja"), 79, s(":/finance/kartice/schema_stanja.sql"), {}});
     // After every folder's schema, from the sources registered at start-up.
     Shema::registrujKorakVeze(s("finance.kartice"), IzvoriPlKartice::obnovi);
     modMetod::registruj(s("F_PL_Kartica"), {[] { return new F_PL_Kartica; }, {s("Show")}});
     modMetod::registruj(s("F_PL_Kartica_Sel"), {[] { return new F_PL_Kartica_Sel; }, {}});
     modMetod::registruj(s("F_PL_IOS"), {[] { return new F_PL_IOS; }, {s("Show")}});
     modMetod::registruj(s("F_PL_IOS_Sel"), {[] { return new F_PL_IOS_Sel; }, {}});
+    modMetod::registruj(s("F_PL_PS"), {[] { return new F_PL_PS; }, {s("Show")}});
+    modMetod::registruj(s("F_PL_Stanje"), {[] { return new F_PL_Stanje; }, {s("Show")}});
+    modMetod::registruj(s("F_PL_Devizna_Kartica"),
+                        {[] { return new F_PL_Devizna_Kartica; }, {s("Show")}});
 }
 
 }  // namespace zorel::finance::kartice

@@ -6,6 +6,7 @@
 #include "data/Sql.h"
 #include "data/Veze.h"
 #include "finance/kartice/IzvoriPlKartice.h"
+#include "finance/kartice/UpitKartice.h"
 
 namespace zorel {
 namespace {
@@ -15,26 +16,7 @@ QString s(const char* t) { return QString::fromLatin1(t); }
 const char* const kNaslov = "Pravna lica - finansijska kartica";
 const char* const kNaslovDevizne = "Pravna lica - finansijska Devizna_Kartica";
 
-// The query's bound values; each use gets its own name, so no engine sees a name twice.
-class Upit {
-  public:
-    explicit Upit(Dijalekt::Motor m) : m_(m) {}
-    QString vezi(const QVariant& v, const char* tip = nullptr) {
-        const QString ime = QStringLiteral("p%1").arg(v_.size());
-        v_.append({ime, v});
-        const QString p = QLatin1Char(':') + ime;
-        // PostgreSQL cannot type a bare parameter in a SELECT list of a union; SQLite would
-        // turn a date text into a number by the cast.
-        if (!tip || m_ != Dijalekt::Motor::PostgreSQL) return p;
-        return QStringLiteral("CAST(%1 AS %2)").arg(p, Dijalekt::ddl(m_, QLatin1String(tip)));
-    }
-    const Sql::Vezivanja& vezivanja() const { return v_; }
-    Dijalekt::Motor motor() const { return m_; }
-
-  private:
-    Dijalekt::Motor m_;
-    Sql::Vezivanja v_;
-};
+using Upit = UpitKartice::Vezani;
 
 // The firm and the partner of the view's rows.
 QString partnera(Upit& u, int plId, int flId) {
@@ -45,26 +27,8 @@ QString partnera(Upit& u, int plId, int flId) {
 // The invoice-status limit over "IR", "Izvod", "BLG" and "PIS" lines.
 QString uslovStatusa(Upit& u, const clsPLKartica::Uslov& uslov, bool imaPisma) {
     if (!uslov.status) return {};
-    const bool d = uslov.istiStatus;
-    const QString statusa =
-        s(" WHERE COALESCE(z.Sr_Id, 0) ") + (d ? s("= ") : s("<> ")) + u.vezi(*uslov.status);
-    const auto vezani = [&](const char* kolona, const char* veza) -> QString {
-        return QStringLiteral(
-                   "SELECT COALESCE(v.%1, 0) FROM Zi_Rac z JOIN %2 v ON v.Zir_Id = "
-                   "z.Zir_Id WHERE COALESCE(z.Sr_Id, 0) = ")
-                   .arg(QLatin1String(kolona), QLatin1String(veza)) +
-               u.vezi(*uslov.status);
-    };
-    const QString u_ = d ? s(" IN (") : s(" NOT IN (");
-    QString r = s(" AND (Opis <> 'IR' OR Id IN (SELECT z.Zir_Id FROM Zi_Rac z") + statusa + s("))");
-    r += s(" AND (Opis <> 'Izvod' OR Id") + u_ + vezani("Siz_Id", "Uplate") + s("))");
-    r += s(" AND (SUBSTR(Opis, 1, 3) <> 'BLG' OR Id") + u_ + vezani("Sblg_Id", "Uplate") + s("))");
-    if (imaPisma)
-        r += s(" AND (SUBSTR(Opis, 1, 3) <> 'PIS' OR Id") + u_ + vezani("Pis_Id", "Pisma_Ir") +
-             s("))");
-    else if (d)  // no letter is linked to any invoice
-        r += s(" AND SUBSTR(Opis, 1, 3) <> 'PIS'");
-    return r;
+    return UpitKartice::uslovRacuna(
+        u, {}, {.id = *uslov.status, .isti = uslov.istiStatus, .imaPisma = imaPisma});
 }
 
 RecordSet prazan(const QStringList& kolone) {

@@ -27,7 +27,10 @@ bool clsZurKnjiga::SabiranjeTroskova(int zurId) {
 
 namespace purchasing::knjiga {
 
+void registrujProcedureTipova();
+
 void registrujProcedure() {
+    registrujProcedureTipova();
     KatalogProcedura::registruj(
         s("s_Tipovi_Ulaznih_Racuna_Nadji_Neodbitni_Po_Oznaci"), [](PozivProcedure& p) {
             const QVariant id = p.skalar(

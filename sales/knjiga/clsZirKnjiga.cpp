@@ -1,0 +1,61 @@
+#include "sales/knjiga/clsZirKnjiga.h"
+
+#include "core/modBaza.h"
+#include "core/modStandardneFunkcije.h"
+#include "core/prijava/clsKorisnik_BUS.h"
+#include "data/RecordSet.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "sales/izlazne/clsZir.h"
+
+#include <exception>
+
+namespace zorel {
+namespace {
+
+QString s(const char* t) { return QLatin1String(t); }
+
+RecordSet otvori(int zirId) {
+    return Sql::otvoriZaIzmenu(modBaza::cnBaza(), s("SELECT * FROM Zi_Rac WHERE Zir_Id = :Id"),
+                               {{s("Id"), zirId}}, s("Zi_Rac"), s("Zir_Id"));
+}
+
+}  // namespace
+
+bool clsZirKnjiga::PostaviSvojstva(int zirId) {
+    try {
+        const RecordSet rs = otvori(zirId);
+        if (rs.Eof()) return false;
+        lngZirId = rs.value(s("Zir_Id")).toInt();
+        lngPlId = rs.value(s("Pl_Id")).toInt();
+        datDatum = rs.value(s("Zir_Datum")).toDateTime();
+        datValuta = rs.value(s("Zir_Valuta")).toDateTime();
+        dblVrednost = modStandardneFunkcije::DajBrojPolja(rs.value(s("Zir_Vrednost")));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+int clsZirKnjiga::Izmeni(int zirId) {
+    try {
+        RecordSet rs = otvori(zirId);
+        if (rs.Eof()) return -1;
+        const auto datum = [](const QDateTime& d) {
+            return d.isValid() ? QVariant(d) : QVariant();
+        };
+        rs.setValue(s("Zir_Datum"), datum(datDatum));
+        rs.setValue(s("Zir_Valuta"), datum(datValuta));
+        rs.setValue(s("Zir_Vrednost"), dblVrednost);
+        rs.Update();
+        clsKorisnik_BUS().DodajKorisnickuAktivnost(s("Zi_Rac"), 2, sesija().lngKorId, zirId,
+                                                   QString());
+        return zirId;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+bool clsZirKnjiga::Brisi(int zirId) { return clsZir().Brisi(zirId); }
+
+}  // namespace zorel

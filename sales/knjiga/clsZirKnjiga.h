@@ -1,0 +1,23 @@
+// clsZirKnjiga: the outgoing invoice book's header class, as far as the partner accounts load,
+// change and delete one invoice.
+#pragma once
+#include <QDateTime>
+
+namespace zorel {
+
+class clsZirKnjiga {
+  public:
+    int lngZirId = 0, lngPlId = 0;
+    QDateTime datDatum, datValuta;
+    double dblVrednost = 0;
+
+    // The invoice into the variables; false when it is missing or on an error.
+    bool PostaviSvojstva(int lngZirId);
+    // The dates and the value back to the invoice, logged; the id, -1 on a database error.
+    int Izmeni(int lngZirId);
+    // The invoice with what hangs on it and its journal rows, in one transaction; false
+    // (rolled back) on a database error, for example when payments are linked to it.
+    bool Brisi(int lngZirId);
+};
+
+}  // namespace zorel
