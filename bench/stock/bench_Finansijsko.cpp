@@ -10,6 +10,7 @@
 #include "data/Sql.h"
 #include "data/Transakcija.h"
 #include "data/Upisnik.h"
+#include "stock/kartica/BezCekanjaDiska.h"
 #include "stock/kartica/IzvoriKartice.h"
 #include "stock/lager/FinansijskoLagera.h"
 #include "stock/lager/PregledLagera.h"
@@ -163,8 +164,11 @@ bool izmeriFinansijsko(const char* motor, const std::function<QString(const char
         Sql::izvrsi(db, s("UPDATE Bench_Rekon SET Br_Cena = 0 WHERE Kol_Izl <> 0"));
         tm.restart();
         int palih = 0;
-        for (const int rob : p.robe)
-            if (!FinansijskoLagera::OsveziKarticu(p.lager, rob, godina)) ++palih;
+        {
+            const BezCekanjaDiska disk;
+            for (const int rob : p.robe)
+                if (!FinansijskoLagera::OsveziKarticu(p.lager, rob, godina)) ++palih;
+        }
         const double nase = double(tm.nsecsElapsed()) / 1e9;
         if (palih != 0 || !isti(stanja(db), ocekivano)) {
             std::fprintf(stderr, "%s: osvezavanje i sirov upis se ne slazu (%d palih)\n", motor,

@@ -6,6 +6,7 @@
 #include "core/modOpsti.h"
 #include "data/Sesija.h"
 #include "data/modFont.h"
+#include "stock/kartica/BezCekanjaDiska.h"
 #include "stock/lager/F_SLG.h"
 #include "stock/lager/F_Slg_Sel.h"
 #include "stock/lager/FinansijskoLagera.h"
@@ -331,6 +332,7 @@ void F_SLG_FIN::OsvezavanjeKartice() {
     if (!modLager::ProveriPristupniKod()) return;
     if (brojRedova() == 0 || tekuciRed() < 0) return;
     QString greska;
+    const BezCekanjaDiska disk;
     if (!FinansijskoLagera::OsveziKarticu(lngZlgId, vrednost(s("Rob_ID")).toInt(),
                                           Sat::danas().year(), &greska))
         modOpsti::PrikaziGresku(s("Lager"), greska);
@@ -342,6 +344,7 @@ void F_SLG_FIN::OsvezavanjeSvihKartica() {
     const int godina = Sat::danas().year();
     int uspelo = 0;
     QStringList greske;
+    const BezCekanjaDiska disk;
     for (int r = 0; r < brojRedova(); ++r) {
         PostaviRed(r);
         QString greska;

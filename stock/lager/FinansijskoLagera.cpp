@@ -6,7 +6,6 @@
 #include "data/DBAccess.h"
 #include "data/Greska.h"
 #include "data/Transakcija.h"
-#include "stock/kartica/BezCekanjaDiska.h"
 #include "stock/pozicije/clsSLG.h"
 
 #include <cmath>
@@ -82,11 +81,10 @@ RecordSet Redovi(const RecordSet& ulaz) {
 
 bool OsveziKarticu(int zlgId, int robId, int godina, QString* greska) {
     try {
-        const BezCekanjaDiska disk;
         Transakcija t;
         DBAccess dba;
         RecordSet k = dba.RunSPReturnRS(
-            QStringLiteral("s_Kartica_Za_Rekonstrukciju"),
+            QStringLiteral("s_Kartica_Za_Osvezavanje"),
             {modOpsti::NapraviParametar(QStringLiteral("@ZlgId"), AdoTip::adInteger, 4, zlgId),
              modOpsti::NapraviParametar(QStringLiteral("@RobId"), AdoTip::adInteger, 4, robId),
              modOpsti::NapraviParametar(QStringLiteral("@Godina"), AdoTip::adInteger, 4, godina)});

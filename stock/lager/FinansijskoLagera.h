@@ -28,7 +28,8 @@ RecordSet Redovi(const RecordSet& ulaz);
 // Rewrites the article's position in the location from the card of `lngGodina`: the running
 // average after every receipt of value, the issue lines of delivery notes ("Otpremnica") and
 // loans ("Revers") at the average then in force, and at the end the quantities, average and
-// purchase values. One transaction; false with the reason in `greska` when it failed.
+// purchase values. One transaction; false with the reason in `greska` when it failed. A replay
+// of the card: callers running many may hold a BezCekanjaDiska around them.
 bool OsveziKarticu(int lngZlgId, int lngRobId, int lngGodina, QString* greska = nullptr);
 
 // The rows' articles' positions in the location (clsSLG::DajSlgID) whose received and issued
