@@ -533,20 +533,24 @@ void F_SLG::PravljenjeIspravke(bool prodajneCene) {
     Prvi();
 }
 
-void F_SLG::keyPressEvent(QKeyEvent* e) {
+bool KljucEkranaLagera(const QString& forma, QKeyEvent* e, const std::function<void()>& selekcija) {
     switch (e->key()) {
         case Qt::Key_F5:
         case Qt::Key_F6:
         case Qt::Key_F7:
-            e->accept();
-            return;
+            break;
         case Qt::Key_F10:
-            RadnjaKorisnika(opis().ime, s("Selekcija"), [this] { Selekcija(); });
-            e->accept();
-            return;
+            RadnjaKorisnika(forma, s("Selekcija"), selekcija);
+            break;
         default:
-            Registar::keyPressEvent(e);
+            return false;
     }
+    e->accept();
+    return true;
+}
+
+void F_SLG::keyPressEvent(QKeyEvent* e) {
+    if (!KljucEkranaLagera(opis().ime, e, [this] { Selekcija(); })) Registar::keyPressEvent(e);
 }
 
 void F_SLG::closeEvent(QCloseEvent* e) {

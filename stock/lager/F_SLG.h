@@ -7,10 +7,17 @@
 #include "stock/pozicije/clsSLG.h"
 #include "ui/forma/Registar.h"
 
+#include <functional>
+
+class QKeyEvent;
 class QLabel;
 class QMenu;
 
 namespace zorel {
+
+// The keys of the stock screens before the frame's: F5 to F7 do nothing, F10 runs `selekcija`
+// as the user's action; true when the key was taken.
+bool KljucEkranaLagera(const QString& forma, QKeyEvent* e, const std::function<void()>& selekcija);
 
 class F_SLG : public Registar {
     Q_OBJECT

@@ -401,21 +401,9 @@ void F_SLG_FIN::Sume() {
     }
 }
 
+// F8 reaches the frame's "Vidi", which this view leaves empty.
 void F_SLG_FIN::keyPressEvent(QKeyEvent* e) {
-    switch (e->key()) {
-        case Qt::Key_F5:
-        case Qt::Key_F6:
-        case Qt::Key_F7:
-        case Qt::Key_F8:
-            e->accept();
-            return;
-        case Qt::Key_F10:
-            RadnjaKorisnika(opis().ime, s("Selekcija"), [this] { Selekcija(); });
-            e->accept();
-            return;
-        default:
-            Registar::keyPressEvent(e);
-    }
+    if (!KljucEkranaLagera(opis().ime, e, [this] { Selekcija(); })) Registar::keyPressEvent(e);
 }
 
 }  // namespace zorel
