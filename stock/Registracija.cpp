@@ -28,6 +28,9 @@ void Registruj();
 namespace kartica {
 void Registruj();
 }
+namespace lager {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -41,6 +44,7 @@ void Registruj() {
     ispravke::Registruj();
     izbor::Registruj();
     kartica::Registruj();
+    lager::Registruj();
     // The system parameters take the default warehouse from the locations.
     core::parametri::postaviNalazacNasegLagera([]() -> std::optional<int> {
         clsZLG zlg;

@@ -353,7 +353,7 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
 
 int main(int argc, char** argv) {
     bool samoKnjizenje = false, samoIzbor = false, samoDnevnik = false, samoKartica = false,
-         samoRekonstrukcija = false;
+         samoRekonstrukcija = false, samoFinansijsko = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--dokumenata=", 13) == 0)
             gDokumenata = std::max(10, std::atoi(argv[i] + 13));
@@ -362,6 +362,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--samo-dnevnik") == 0) samoDnevnik = true;
         if (std::strcmp(argv[i], "--samo-kartica") == 0) samoKartica = true;
         if (std::strcmp(argv[i], "--samo-rekonstrukcija") == 0) samoRekonstrukcija = true;
+        if (std::strcmp(argv[i], "--samo-finansijsko") == 0) samoFinansijsko = true;
     }
     QStandardPaths::setTestModeEnabled(true);
     // The choosers are widgets; they run without a screen.
@@ -378,12 +379,13 @@ int main(int argc, char** argv) {
         const auto sqlite = [&](const char* ime) -> QString {
             return s("Provider=SQLite;Data Source=") + dir.filePath(QLatin1String(ime) + s(".db"));
         };
-        const bool sve =
-            !samoKnjizenje && !samoIzbor && !samoDnevnik && !samoKartica && !samoRekonstrukcija;
+        const bool sve = !samoKnjizenje && !samoIzbor && !samoDnevnik && !samoKartica &&
+                         !samoRekonstrukcija && !samoFinansijsko;
         if ((sve || samoKnjizenje) && !izmeri("SQLite", sqlite)) ++greske;
         if ((sve || samoDnevnik) && !bench::izmeriDnevnik("SQLite", sqlite)) ++greske;
         if ((sve || samoKartica) && !bench::izmeriKarticu("SQLite", sqlite)) ++greske;
         if ((sve || samoRekonstrukcija) && !bench::izmeriRekonstrukciju("SQLite", sqlite)) ++greske;
+        if ((sve || samoFinansijsko) && !bench::izmeriFinansijsko("SQLite", sqlite)) ++greske;
         if ((sve || samoIzbor) && !bench::izmeriIzbor("SQLite", sqlite)) ++greske;
         const QString pg = qEnvironmentVariable("ZOREL_TEST_PG");
         if (!pg.isEmpty()) {
@@ -404,6 +406,7 @@ int main(int argc, char** argv) {
             if ((sve || samoKartica) && !bench::izmeriKarticu("PostgreSQL", nova)) ++greske;
             if ((sve || samoRekonstrukcija) && !bench::izmeriRekonstrukciju("PostgreSQL", nova))
                 ++greske;
+            if ((sve || samoFinansijsko) && !bench::izmeriFinansijsko("PostgreSQL", nova)) ++greske;
             if ((sve || samoIzbor) && !bench::izmeriIzbor("PostgreSQL", nova)) ++greske;
             for (const QString& b : baze)
                 Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b) +

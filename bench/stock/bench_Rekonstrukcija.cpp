@@ -34,73 +34,6 @@ void izvrsi(QSqlQuery& q) {
     if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
 }
 
-struct Podaci {
-    int lager = 0;
-    std::vector<int> robe, pozicije;
-};
-
-Podaci napuni(const QSqlDatabase& db, int godina) {
-    const auto m = Dijalekt::motor(db);
-    Sql::izvrsi(
-        db,
-        s("CREATE TABLE Bench_Rekon (Br_Id INTEGER PRIMARY KEY, Zlg_Id INTEGER, Rob_Id INTEGER, "
-          "Br_Red_Br INTEGER, Br_Datum ") +
-            (m == Dijalekt::Motor::PostgreSQL ? s("TIMESTAMP") : s("DATETIME")) +
-            s(", Kol_Ul DOUBLE PRECISION, Kol_Izl DOUBLE PRECISION, Br_Cena DOUBLE "
-              "PRECISION, Nab_Vred_Ul DOUBLE PRECISION)"));
-    Podaci p;
-    Transakcija t(db);
-    p.lager = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
-                                "VALUES (1, 1, 'Lager', -1) RETURNING Zlg_Id"))
-                  .toInt();
-    QSqlQuery r(db), l(db);
-    r.prepare(
-        s("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV, Rob_Aktivna, Rob_Cena) "
-          "VALUES (1, 13, ?, ?, -1, 10) RETURNING Rob_Id"));
-    l.prepare(
-        s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen) "
-          "VALUES (?, ?, 0, 0, 0) RETURNING Slg_Id"));
-    for (int i = 0; i < kArtikala; ++i) {
-        r.bindValue(0, s("%1").arg(i + 1, 5, 10, QLatin1Char('0')));
-        r.bindValue(1, s("Artikal %1").arg(i + 1));
-        izvrsi(r);
-        r.next();
-        p.robe.push_back(r.value(0).toInt());
-        r.finish();
-        l.bindValue(0, p.lager);
-        l.bindValue(1, p.robe.back());
-        izvrsi(l);
-        l.next();
-        p.pozicije.push_back(l.value(0).toInt());
-        l.finish();
-    }
-    QSqlQuery k(db);
-    k.prepare(s("INSERT INTO Bench_Rekon VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    std::mt19937 g(20261217u);
-    for (int i = 0; i < kPokreta; ++i) {
-        const bool ulaz = g() % 3 != 0;
-        const double q = double(1 + g() % 10), c = 5.0 + double(g() % 500) / 100.0;
-        const QVariant v[] = {
-            i + 1,
-            p.lager,
-            p.robe[g() % p.robe.size()],
-            i + 1,
-            Dijalekt::zaVezivanje(m,
-                                  QDateTime(QDate(godina, 1, 1).addDays(int(g() % 365)), QTime())),
-            ulaz ? q : 0.0,
-            ulaz ? 0.0 : q,
-            ulaz ? c : 0.0,
-            ulaz ? q * c : 0.0};
-        for (int j = 0; j < 9; ++j) k.bindValue(j, v[j]);
-        izvrsi(k);
-    }
-    t.Potvrdi();
-    Sql::izvrsi(db, s("CREATE INDEX IX_Bench_Rekon ON Bench_Rekon (Zlg_Id, Rob_Id, Br_Red_Br)"));
-    for (const char* tb : {"Bench_Rekon", "Roba", "Stv_Lag"})
-        Sql::izvrsi(db, s("ANALYZE ") + QLatin1String(tb));
-    return p;
-}
-
 // Receipts carry their value; issues leave at the average the reconstruction writes.
 void izvor() {
     Zamene zamene;
@@ -173,6 +106,68 @@ std::vector<double> stanja(const QSqlDatabase& db) {
 }
 
 }  // namespace
+
+Podaci napuni(const QSqlDatabase& db, int godina) {
+    const auto m = Dijalekt::motor(db);
+    Sql::izvrsi(
+        db,
+        s("CREATE TABLE Bench_Rekon (Br_Id INTEGER PRIMARY KEY, Zlg_Id INTEGER, Rob_Id INTEGER, "
+          "Br_Red_Br INTEGER, Br_Datum ") +
+            (m == Dijalekt::Motor::PostgreSQL ? s("TIMESTAMP") : s("DATETIME")) +
+            s(", Kol_Ul DOUBLE PRECISION, Kol_Izl DOUBLE PRECISION, Br_Cena DOUBLE "
+              "PRECISION, Nab_Vred_Ul DOUBLE PRECISION)"));
+    Podaci p;
+    Transakcija t(db);
+    p.lager = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+                                "VALUES (1, 1, 'Lager', -1) RETURNING Zlg_Id"))
+                  .toInt();
+    QSqlQuery r(db), l(db);
+    r.prepare(
+        s("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV, Rob_Aktivna, Rob_Cena) "
+          "VALUES (1, 13, ?, ?, -1, 10) RETURNING Rob_Id"));
+    l.prepare(
+        s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen) "
+          "VALUES (?, ?, 0, 0, 0) RETURNING Slg_Id"));
+    for (int i = 0; i < kArtikala; ++i) {
+        r.bindValue(0, s("%1").arg(i + 1, 5, 10, QLatin1Char('0')));
+        r.bindValue(1, s("Artikal %1").arg(i + 1));
+        izvrsi(r);
+        r.next();
+        p.robe.push_back(r.value(0).toInt());
+        r.finish();
+        l.bindValue(0, p.lager);
+        l.bindValue(1, p.robe.back());
+        izvrsi(l);
+        l.next();
+        p.pozicije.push_back(l.value(0).toInt());
+        l.finish();
+    }
+    QSqlQuery k(db);
+    k.prepare(s("INSERT INTO Bench_Rekon VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    std::mt19937 g(20261217u);
+    for (int i = 0; i < kPokreta; ++i) {
+        const bool ulaz = g() % 3 != 0;
+        const double q = double(1 + g() % 10), c = 5.0 + double(g() % 500) / 100.0;
+        const QVariant v[] = {
+            i + 1,
+            p.lager,
+            p.robe[g() % p.robe.size()],
+            i + 1,
+            Dijalekt::zaVezivanje(m,
+                                  QDateTime(QDate(godina, 1, 1).addDays(int(g() % 365)), QTime())),
+            ulaz ? q : 0.0,
+            ulaz ? 0.0 : q,
+            ulaz ? c : 0.0,
+            ulaz ? q * c : 0.0};
+        for (int j = 0; j < 9; ++j) k.bindValue(j, v[j]);
+        izvrsi(k);
+    }
+    t.Potvrdi();
+    Sql::izvrsi(db, s("CREATE INDEX IX_Bench_Rekon ON Bench_Rekon (Zlg_Id, Rob_Id, Br_Red_Br)"));
+    for (const char* tb : {"Bench_Rekon", "Roba", "Stv_Lag"})
+        Sql::izvrsi(db, s("ANALYZE ") + QLatin1String(tb));
+    return p;
+}
 
 bool izmeriRekonstrukciju(const char* motor, const std::function<QString(const char*)>& novaBaza) {
     modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza), novaBaza("rekonstrukcija"));

@@ -12,6 +12,7 @@
 #include "data/Transakcija.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "stock/dnevnik/clsDnevnik.h"
+#include "stock/kartica/BezCekanjaDiska.h"
 #include "stock/kartica/IzvoriKartice.h"
 #include "stock/kartica/PopravkeNivelacija.h"
 #include "stock/kartica/clsKartica.h"
@@ -79,37 +80,6 @@ QString opisGreske(const char* sta, int zlgId, int robId, int godina, const QStr
         .arg(godina)
         .arg(uzrok);
 }
-
-// A replay rebuilds from the documents and can be run again, so on SQLite's write-ahead log its
-// commits do not each wait for the disk: a power cut may undo the last articles' runs, never
-// part of one. Inside a caller's transaction, or off the log, nothing changes.
-class BezCekanjaDiska {
-  public:
-    BezCekanjaDiska() : db_(modBaza::cnBaza()) {
-        if (Dijalekt::motor(db_) != Dijalekt::Motor::SQLite || Transakcija::uToku(db_)) return;
-        if (Sql::skalar(db_, QStringLiteral("PRAGMA journal_mode"))
-                .toString()
-                .compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
-            return;
-        const int stari = Sql::skalar(db_, QStringLiteral("PRAGMA synchronous")).toInt();
-        if (stari <= 1) return;
-        Sql::izvrsi(db_, QStringLiteral("PRAGMA synchronous = NORMAL"));
-        stari_ = stari;
-    }
-    ~BezCekanjaDiska() {
-        if (stari_ <= 1) return;
-        try {
-            Sql::izvrsi(db_, QStringLiteral("PRAGMA synchronous = ") + QString::number(stari_));
-        } catch (const std::exception&) {
-        }
-    }
-    BezCekanjaDiska(const BezCekanjaDiska&) = delete;
-    BezCekanjaDiska& operator=(const BezCekanjaDiska&) = delete;
-
-  private:
-    QSqlDatabase db_;
-    int stari_ = 0;
-};
 
 // Runs one article's replay in a transaction; a failure rolls it back and is reported.
 bool uTransakciji(const char* sta, int zlgId, int robId, int godina, QString* greska,

@@ -71,6 +71,7 @@ void registrujProcedure() {
         const char* mesto;  // the view's column and the procedure's parameter
         const char* parametar;
         const char* redosled;
+        const char* kolone = "k.*";
     };
     static const GodisnjaLista liste[] = {
         {"s_Kartica_Za_Rekonstrukciju", "Q_Kartica", "Zlg_Id", "@ZlgId",
@@ -78,14 +79,20 @@ void registrujProcedure() {
         {"s_Kartica_Lista_Za_Magacionera", "Q_Kartica_Magacina", "Zlg_Id", "@ZlgId",
          "k.Datum, k.Kol_Izl, k.Dnev_Red_Br, k.ID"},
         {"s_Kartica_Magacina", "Q_Kartica", "Mag_Id", "@MagId", "k.Dnev_Red_Br, k.Kol_Izl, k.ID"},
+        // The average refresh of the financial view: what it reads, in the reconstruction's
+        // order.
+        {"s_Kartica_Za_Osvezavanje", "Q_Kartica", "Zlg_Id", "@ZlgId",
+         "k.Dnev_Red_Br, k.Kol_Izl, k.Nab_Vred_Izl, k.ID",
+         "k.ID, k.Dnev_Dok, k.Dnev_Opis, k.Kol_Ul, k.Kol_Izl, k.Nab_Vred_Ul, k.Nab_Vred_Izl"},
     };
     for (const GodisnjaLista& l : liste)
         reg(l.ime, [l](PozivProcedure& p) {
             p.vratiSkup(Sql::upitOpstimPlanom(
                 p.db(),
-                QStringLiteral("SELECT k.* FROM %1 k WHERE k.%2 = :mesto AND "
+                QStringLiteral("SELECT %3 FROM %1 k WHERE k.%2 = :mesto AND "
                                "k.Rob_Id = :rob")
-                        .arg(QLatin1String(l.pogled), QLatin1String(l.mesto)) +
+                        .arg(QLatin1String(l.pogled), QLatin1String(l.mesto),
+                             QLatin1String(l.kolone)) +
                     kGodine + QStringLiteral("ORDER BY ") + QLatin1String(l.redosled),
                 godina(p, l.parametar, godinaIliTekuca(p))));
         });

@@ -684,9 +684,9 @@ void registrujProcedureListi() {
               "Grupe_Roba.Grp_Naziv, Roba.Rob_Cena, Roba.Rob_Stara_Sifra, Roba.Rob_Sifra_Dob, "
               "Roba.Por_Id");
         v.push_back({s("ZlgIdL"), p.pInt(s("ZlgId"))});
-        lista(p,
-              s("SELECT * FROM (") + sql + s(") l WHERE 1 = 1") + uslovListe(p, v) +
-                  s(" ORDER BY l.Rob_Sifra"),
+        // The condition's bindings before v is handed on (arguments have no order).
+        const QString h = uslovListe(p, v);
+        lista(p, s("SELECT * FROM (") + sql + s(") l WHERE 1 = 1") + h + s(" ORDER BY l.Rob_Sifra"),
               v);
     });
 
@@ -894,8 +894,9 @@ void registrujProcedureListi() {
             (porudzbe ? s(", x.Poruceno AS Poruceno, ") + stanje + s(" - x.Poruceno AS Raspolozivo")
                       : QString()) +
             s(" FROM (") + osnova + s(") x");
+        const QString h = uslovListe(p, v);
         lista(p,
-              s("SELECT * FROM (") + lista_ + s(") l WHERE 1 = 1") + uslovListe(p, v) +
+              s("SELECT * FROM (") + lista_ + s(") l WHERE 1 = 1") + h +
                   s(" ORDER BY l.Rob_Sifra, l.Zlg_Id"),
               v);
     });
@@ -1010,9 +1011,8 @@ void registrujProcedureListi() {
             {s("ps_duguje"), s("l.PS_Duguje")},
             {s("ps_duguje_kol"), s("l.PS_Duguje_Kol")},
             {s("nabvred"), s("(l.UP_Duguje - l.UP_Potrazuje)")}};
-        lista(p,
-              s("SELECT * FROM (") + sql + s(") l WHERE 1 = 1") + uslovListe(p, v, sume) +
-                  s(" ORDER BY l.Rob_Sifra"),
+        const QString h = uslovListe(p, v, sume);
+        lista(p, s("SELECT * FROM (") + sql + s(") l WHERE 1 = 1") + h + s(" ORDER BY l.Rob_Sifra"),
               v);
     });
     // Per location and article: quantities, values at the movement's average, selling values

@@ -5,6 +5,7 @@
 #include "data/Sesija.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
+#include "stock/lager/F_SLG.h"
 #include "stock/lokacije/F_ZLG_Det.h"
 #include "stock/lokacije/F_ZLG_List.h"
 #include "stock/lokacije/clsZLG.h"
@@ -386,10 +387,6 @@ TEST_F(LagerDb, RegistarNasloviIStavke) {
     auto* stavke = f.findChild<QAction*>(QStringLiteral("Stavke"));
     ASSERT_TRUE(stavke);
     f.PostaviRed(0);
-    stavke->trigger();
-    ASSERT_EQ(poruke.poruke.size(), 1u);
-    EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Meni nije definisan"));
-
     modMetod::zameni(QStringLiteral("F_SLG"), {[] {
                                                    auto* w = new QWidget;
                                                    w->setObjectName(QStringLiteral("F_SLG"));
@@ -397,7 +394,8 @@ TEST_F(LagerDb, RegistarNasloviIStavke) {
                                                },
                                                {}});
     stavke->trigger();
-    modMetod::odjavi(QStringLiteral("F_SLG"));
+    modMetod::zameni(QStringLiteral("F_SLG"),
+                     {[] { return static_cast<QObject*>(new F_SLG); }, {QStringLiteral("Show")}});
     QWidget* forma = modMetod::OtvorenaForma(QStringLiteral("F_SLG"));
     ASSERT_TRUE(forma);
     EXPECT_EQ(forma->property("lngZlgId").toInt(), id);
