@@ -292,6 +292,36 @@ TEST_F(AvansiDb, PovezivanjePoStopama) {
     EXPECT_TRUE(poruke.poruke.empty());
 }
 
+// A retail invoice is linked through the registered retail services: one row per group of the
+// invoice (two goods types at one rate give two rows); without those services there is none.
+TEST_F(AvansiDb, PovezivanjeMaloprodajnog) {
+    const int a = avans(1000, {{kPor20, 1000}});
+    clsZirAvansi v;
+    EXPECT_FALSE(v.PoveziSaMaloprodajnimRacunom(a, 7, 500));
+    MaloprodajniRacuni::postavi(
+        {.vrednost =
+             [](int zimId) { return zimId == 7 ? std::optional<double>(500) : std::nullopt; },
+         .grupnoPoPorezima =
+             [](int) {
+                 RecordSet g = RecordSet::napravi({{t("Tr_Id"), AdoTip::adInteger, 4},
+                                                   {t("Por_Id"), AdoTip::adInteger, 4},
+                                                   {t("Iznos"), AdoTip::adDouble, 8}});
+                 g.dodajRed({1, kPor20, 300});
+                 g.dodajRed({13, kPor20, 200});
+                 g.zavrsiUcitavanje();
+                 return g;
+             }});
+    EXPECT_TRUE(v.PoveziSaMaloprodajnimRacunom(a, 7, 500));
+    EXPECT_EQ(
+        id(t("SELECT COUNT(*) FROM Zim_Avansi WHERE Zia_Id = :a AND Zim_Id = 7"), {{t("a"), a}}),
+        2);
+    EXPECT_DOUBLE_EQ(avansi::Otvoreno(a), 500);
+    v.NapuniListuPoMaloprodajnomRacunuZaPovezivanje(7);
+    ASSERT_EQ(v.rsLista.RecordCount(), 2);
+    EXPECT_EQ(v.rsLista.value(t("Zia_Placeno")).toDouble(), 0);
+    EXPECT_FALSE(v.PoveziSaMaloprodajnimRacunom(a, 8, 500));
+}
+
 // A row takes at most the advance's value less every other closing row of both kinds.
 TEST_F(AvansiDb, ZatvaranjeDoOstatka) {
     const int a = avans(1000, {{kPor20, 1000}});
