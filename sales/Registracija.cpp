@@ -12,6 +12,9 @@ void RegistrujUplate();
 namespace knjiga {
 void Registruj();
 }
+namespace avansi {
+void Registruj();
+}
 namespace otpremnice {
 void Registruj();
 }
@@ -40,6 +43,7 @@ void Registruj() {
     izlazne::RegistrujRekonstrukciju();
     izlazne::RegistrujUplate();
     knjiga::Registruj();
+    avansi::Registruj();
     otpremnice::Registruj();
     prijemnice::Registruj();
     registar::Registruj();

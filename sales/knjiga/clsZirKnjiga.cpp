@@ -24,13 +24,22 @@ RecordSet otvori(int zirId) {
 
 bool clsZirKnjiga::PostaviSvojstva(int zirId) {
     try {
-        const RecordSet rs = otvori(zirId);
+        RecordSet rs = Sql::upit(modBaza::cnBaza(),
+                                 s("SELECT Zir_Id, Pl_Id, Zir_Datum, Zir_Valuta, Por_Id, "
+                                   "Zir_Vrednost, Zir_Porez, Zir_Proknjizeno FROM Zi_Rac WHERE "
+                                   "Zir_Id = :Id"),
+                                 {{s("Id"), zirId}});
         if (rs.Eof()) return false;
+        using namespace modStandardneFunkcije;
         lngZirId = rs.value(s("Zir_Id")).toInt();
         lngPlId = rs.value(s("Pl_Id")).toInt();
         datDatum = rs.value(s("Zir_Datum")).toDateTime();
         datValuta = rs.value(s("Zir_Valuta")).toDateTime();
-        dblVrednost = modStandardneFunkcije::DajBrojPolja(rs.value(s("Zir_Vrednost")));
+        const QVariant por = rs.value(s("Por_Id"));
+        lngPorId = por.isNull() ? -1 : por.toInt();
+        dblVrednost = DajBrojPolja(rs.value(s("Zir_Vrednost")));
+        dblPorez = DajBrojPolja(rs.value(s("Zir_Porez")));
+        blnProknjizenoRob = DajLogickoPolja(rs.value(s("Zir_Proknjizeno")));
         return true;
     } catch (const std::exception&) {
         return false;

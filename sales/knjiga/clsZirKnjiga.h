@@ -1,5 +1,5 @@
-// clsZirKnjiga: the outgoing invoice book's header class, as far as the partner accounts load,
-// change and delete one invoice.
+// clsZirKnjiga: an outgoing invoice as an entry of the invoice book, as far as the partner
+// accounts load, change and delete one invoice and the closing of advances reads its values.
 #pragma once
 #include <QDateTime>
 
@@ -8,8 +8,11 @@ namespace zorel {
 class clsZirKnjiga {
   public:
     int lngZirId = 0, lngPlId = 0;
+    int lngPorId = -1;  // -1 when the entry has no single rate
     QDateTime datDatum, datValuta;
     double dblVrednost = 0;
+    double dblPorez = 0;
+    bool blnProknjizenoRob = false;
 
     // The invoice into the variables; false when it is missing or on an error.
     bool PostaviSvojstva(int lngZirId);

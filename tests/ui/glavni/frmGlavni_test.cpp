@@ -536,13 +536,13 @@ TEST_F(GlavniDb, PromenaJezika) {
 #include "core/modOpsti.h"
 #include "frmGlavni_test.moc"
 
-// Every fixed entry is there: those whose forms come later say so once each, the firm register
-// opens, and the unit receipt hands the chosen unit to the receipt register.
+// Every fixed entry is there: those whose forms come later say so once each, the repair of
+// advance links runs without a word, the firm register opens, and the unit receipt hands the
+// chosen unit to the receipt register.
 TEST_F(GlavniDb, StalniMeni) {
     sesija().strPrenos = QStringLiteral("AGENCIJA");
     auto g = otvori();
-    const char* const kasnije[] = {"mnuSredjivanjeAvansa", "mnuPrijemOdKomitenta",
-                                   "mnuSifarnikNaPJ", "tlbPrihodiRashodi"};
+    const char* const kasnije[] = {"mnuPrijemOdKomitenta", "mnuSifarnikNaPJ", "tlbPrihodiRashodi"};
     for (const char* ime : kasnije) {
         SCOPED_TRACE(ime);
         poruke.poruke.clear();
@@ -552,6 +552,9 @@ TEST_F(GlavniDb, StalniMeni) {
         ASSERT_EQ(poruke.poruke.size(), 1u);
         EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Meni nije definisan"));
     }
+    poruke.poruke.clear();
+    akcija(g.get(), "mnuSredjivanjeAvansa")->trigger();
+    EXPECT_TRUE(poruke.poruke.empty());
 
     // The fixed menus open their forms by name; the modal ones (and the choosers the
     // registers ask at load) are answered by closing them.

@@ -1,0 +1,75 @@
+// Outgoing advance invoices: the tables, the procedures of their revenue lines, their booking
+// values, the payment-link target and card lines, the linking dialogs and the repair of the
+// links without a rate.
+#include "core/Zaokruzi.h"
+#include "core/glavni/UslugeGlavnog.h"
+#include "data/Shema.h"
+#include "data/Sql.h"
+#include "ledger/knjizenje/KnjizneVrednosti.h"
+#include "masterdata/placanja/CiljeviUplata.h"
+#include "sales/avansi/SredjivanjeAvansa.h"
+#include "sales/avansi/Zajednicko.h"
+
+namespace zorel::sales::avansi {
+
+void registrujProcedure();
+void registrujDijaloge();
+
+namespace {
+
+using zorel::avansi::s;
+
+// "UKUPNO": the advance's amount, on the buyer; per goods type and rate of its revenue lines
+// "OSNOVICA" (the amount less its tax) and "PDV" (the tax), on the rate.
+RecordSet knjizneVrednosti(const QSqlDatabase& db, int ziaId) {
+    RecordSet v = KnjizneVrednosti::prazanSkup();
+    RecordSet z =
+        Sql::upit(db, s("SELECT Pl_Id, Fl_Id FROM Zia_Rac WHERE Zia_Id = :Id"), {{s("Id"), ziaId}});
+    if (z.Eof()) return v;
+    RecordSet p = Sql::upit(db,
+                            s("SELECT Tr_Id, Por_Id, SUM(Iap_Iznos) AS Iznos, SUM(Iap_Porez) AS "
+                              "Porez FROM Ir_Avansni_Prihodi WHERE Zia_Id = :Id "
+                              "GROUP BY Tr_Id, Por_Id ORDER BY Por_Id, Tr_Id"),
+                            {{s("Id"), ziaId}});
+    double ukupno = 0;
+    for (; !p.Eof(); p.MoveNext()) {
+        const double iznos = ZaokruziNaParno(p.value(s("Iznos")).toDouble(), 2);
+        const double porez = ZaokruziNaParno(p.value(s("Porez")).toDouble(), 2);
+        const int trId = p.value(s("Tr_Id")).toInt();
+        const int porId = p.value(s("Por_Id")).toInt();
+        KnjizneVrednosti::dodaj(v, {.element = s("OSNOVICA"),
+                                    .vrednost = ZaokruziNaParno(iznos - porez, 2),
+                                    .trId = trId,
+                                    .porId = porId});
+        KnjizneVrednosti::dodaj(v, {.element = s("PDV"), .vrednost = porez, .porId = porId});
+        ukupno += iznos;
+    }
+    KnjizneVrednosti::dodaj(v, {.element = s("UKUPNO"),
+                                .vrednost = ZaokruziNaParno(ukupno, 2),
+                                .plId = z.value(s("Pl_Id")).toInt(),
+                                .flId = z.value(s("Fl_Id")).toInt()});
+    return v;
+}
+
+}  // namespace
+
+void Registruj() {
+    Shema::registruj(
+        {QStringLiteral("sales.avansi"), 63, QStringLiteral(":/sales/avansi/schema.sql"), {}});
+    registrujProcedure();
+    registrujDijaloge();
+    KnjizneVrednosti::registruj(s("AIR"), knjizneVrednosti);
+    CiljeviUplata::registruj(CiljeviUplata::Cilj{
+        s("Zia"),
+        s("Zia_Rac"),
+        s("Zia_Id"),
+        s("Zia_Red_Br"),
+        s("Zia_Datum"),
+        {},
+        s("Zia_Br_Dok"),
+        {.opis = s("AIR"), .iznos = s("Zia_Vrednost"), .napomena = s("Zia_NAPOMENA")}});
+    // The incoming half joins when incoming advances are kept.
+    glavni::postaviSredjivanjeAvansa([] { zorel::avansi::SrediAvanseIzlaznih(); });
+}
+
+}  // namespace zorel::sales::avansi

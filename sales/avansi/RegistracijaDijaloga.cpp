@@ -1,0 +1,15 @@
+// The linking dialog and the advance chooser, by name for the dispatcher.
+#include "core/modMetod.h"
+#include "sales/avansi/F_IR_Avansi_Izbor.h"
+#include "sales/avansi/Izb_IR_Avansi.h"
+
+namespace zorel::sales::avansi {
+
+void registrujDijaloge() {
+    modMetod::registruj(QStringLiteral("Izb_IR_Avansi"),
+                        {[] { return new Izb_IR_Avansi; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_IR_Avansi_Izbor"),
+                        {[] { return new F_IR_Avansi_Izbor; }, {QStringLiteral("Show")}});
+}
+
+}  // namespace zorel::sales::avansi

@@ -1,0 +1,74 @@
+#include "sales/avansi/Zajednicko.h"
+
+#include "core/modOpsti.h"
+#include "core/prijava/clsKorisnik_BUS.h"
+#include "data/Sesija.h"
+
+namespace zorel::avansi {
+
+bool ProveriZaglavlje(const QString& naslov, int plId, int flId, const QDateTime& datum,
+                      const QString& brDok) {
+    const char* poruka = nullptr;
+    if (plId <= 0 && flId <= 0)
+        poruka = "Kupac je obavezan za unos!";
+    else if (jeNulti(datum))
+        poruka = "Datum je obavezan za unos!";
+    else if (brDok.isEmpty())
+        poruka = "Broj ra~una je obavezan za unos!";
+    if (!poruka) return true;
+    modOpsti::PrikaziGresku(naslov, QLatin1String(poruka));
+    return false;
+}
+
+void DodajUslov(QString& sql, Sql::Vezivanja& v, const UslovZia& u) {
+    if (u.od) {
+        sql += s(" AND z.Zia_Datum >= :Od");
+        v.push_back({s("Od"), QDateTime(u.od->date(), QTime(0, 0))});
+    }
+    if (u.doDatuma) {
+        sql += s(" AND z.Zia_Datum < :Do");
+        v.push_back({s("Do"), QDateTime(u.doDatuma->date().addDays(1), QTime(0, 0))});
+    }
+    if (u.plId) {
+        sql += s(" AND z.Pl_Id = :Pl");
+        v.push_back({s("Pl"), *u.plId});
+    }
+    if (u.flId) {
+        sql += s(" AND z.Fl_Id = :Fl");
+        v.push_back({s("Fl"), *u.flId});
+    }
+}
+
+void Aktivnost(const char* tabela, int vrsta, int id) {
+    if (id <= 0) return;
+    clsKorisnik_BUS().DodajKorisnickuAktivnost(QLatin1String(tabela), vrsta, sesija().lngKorId, id,
+                                               QString());
+}
+
+const char* const kIzvedeni =
+    "COALESCE((SELECT SUM(u.Upl_Potrazuje) FROM Uplate u WHERE u.Zia_Id = z.Zia_Id), 0) "
+    "AS Zia_Placeno, "
+    "COALESCE((SELECT SUM(a.Zira_Iznos) FROM Zir_Avansi a WHERE a.Zia_Id = z.Zia_Id), 0) + "
+    "COALESCE((SELECT SUM(m.Zima_Iznos) FROM Zim_Avansi m WHERE m.Zia_Id = z.Zia_Id), 0) "
+    "AS Zatvoreno, "
+    "(SELECT COUNT(*) FROM Ir_Avansni_Prihodi i WHERE i.Zia_Id = z.Zia_Id) AS Broj_Prihoda, "
+    "(SELECT COUNT(*) FROM Sia_Rac si WHERE si.Zia_Id = z.Zia_Id) AS Broj_Stavki, "
+    "CASE WHEN d.Drz_Maticna = 0 THEN 1 WHEN d.Drz_Maticna IS NOT NULL THEN 0 END AS Inostrani";
+
+const char* const kSaKupcem =
+    "Zia_Rac z LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
+    "LEFT JOIN Fizicka_Lica fl ON fl.Fl_Id = z.Fl_Id "
+    "LEFT JOIN Mesta me ON me.Mes_Id = pl.Mes_Id LEFT JOIN Drzave d ON d.Drz_Id = me.Drz_Id";
+
+const char* const kFlNaziv =
+    "CASE WHEN fl.Fl_Id IS NULL THEN NULL ELSE COALESCE(fl.FL_PREZIME, '') || ' ' || "
+    "COALESCE(fl.FL_IME, '') END AS Fl_Naziv";
+
+void PredloziBroj(int& redBr, QString& brDok, int sirina) {
+    redBr = modStandardneFunkcije::DajSledeciBroj(s("Zia_Rac"), s("Zia_Red_Br"));
+    brDok =
+        modStandardneFunkcije::DajSledecuSifru(s("Zia_Rac"), s("Zia_Br_Dok"), {}, sirina, QString(),
+                                               modStandardneFunkcije::SufiksGodine());
+}
+
+}  // namespace zorel::avansi

@@ -1,0 +1,518 @@
+#include "sales/avansi/clsZirAvansi.h"
+
+#include "core/Sat.h"
+#include "core/Zaokruzi.h"
+#include "core/modBaza.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
+#include "sales/avansi/MaloprodajniRacuni.h"
+#include "sales/avansi/Zajednicko.h"
+#include "sales/avansi/clsAvansniPrihodi.h"
+#include "sales/izlazne/clsZir.h"
+#include "sales/knjiga/clsPrihodi.h"
+#include "sales/knjiga/clsZirKnjiga.h"
+
+#include <cmath>
+#include <exception>
+#include <functional>
+
+namespace zorel {
+namespace {
+
+using avansi::s;
+using modStandardneFunkcije::DajBrojPolja;
+using modStandardneFunkcije::DajDatumPolja;
+using modStandardneFunkcije::DajLogickoPolja;
+using modStandardneFunkcije::DajTekstPolja;
+
+const QString kNaslov = QStringLiteral("Izlazni avansni ra~un");
+// Amounts are compared within half a unit of their second decimal.
+constexpr double kTolerancija = 0.005;
+
+QSqlDatabase baza() { return modBaza::cnBaza(); }
+
+RecordSet upit(const char* sql, const Sql::Vezivanja& v) {
+    return Sql::upit(baza(), QLatin1String(sql), v);
+}
+
+// The closing rows of one pair are written from the groups of a list (Por_Id, Iznos), each
+// amount scaled by faktor and rounded to 2 decimals.
+void upisiRedove(const char* tabela, const char* kolonaRacuna, const char* kolonaIznosa, int ziaId,
+                 int racunId, RecordSet grupe, double faktor) {
+    const QString sql = s("INSERT INTO ") + QLatin1String(tabela) + s(" (Zia_Id, ") +
+                        QLatin1String(kolonaRacuna) + s(", Por_Id, ") +
+                        QLatin1String(kolonaIznosa) + s(") VALUES (:Zia, :Racun, :Por, :Iznos)");
+    for (grupe.MoveFirst(); !grupe.Eof(); grupe.MoveNext()) {
+        const QVariant por = grupe.value(s("Por_Id"));
+        Sql::izvrsi(
+            baza(), sql,
+            {{s("Zia"), ziaId},
+             {s("Racun"), racunId},
+             {s("Por"), por.isNull() || por.toInt() <= 0 ? QVariant() : por},
+             {s("Iznos"), ZaokruziNaParno(DajBrojPolja(grupe.value(s("Iznos"))) * faktor, 2)}});
+    }
+}
+
+// The link of one pair in one transaction (Part: the same steps for both kinds of invoice).
+// `grupeRacuna` gives the invoice's amounts per rate; a set that is not open is a failed read.
+bool povezi(const char* tabela, const char* kolonaRacuna, const char* kolonaIznosa, int ziaId,
+            int racunId, double vrednostRacuna, clsZirAvansi& avans,
+            const std::function<RecordSet()>& grupeRacuna) {
+    Transakcija t;
+    const RecordSet postoji =
+        Sql::upit(baza(),
+                  s("SELECT COUNT(*) AS N FROM ") + QLatin1String(tabela) +
+                      s(" WHERE Zia_Id = :Zia AND ") + QLatin1String(kolonaRacuna) + s(" = :R"),
+                  {{s("Zia"), ziaId}, {s("R"), racunId}});
+    if (postoji.value(s("N")).toInt() > 0) {
+        t.Potvrdi();
+        return true;
+    }
+    const double otvoreno = avansi::Otvoreno(ziaId);
+    if (otvoreno + kTolerancija >= vrednostRacuna) {
+        RecordSet g = grupeRacuna();
+        if (!g.IsOpen()) return false;
+        upisiRedove(tabela, kolonaRacuna, kolonaIznosa, ziaId, racunId, g, 1);
+    } else if (otvoreno > kTolerancija && avans.dblVrednost > kTolerancija) {
+        clsAvansniPrihodi prihodi;
+        prihodi.IzlistajGrupnoPoPorezima(ziaId);
+        if (!prihodi.rsLista.IsOpen()) return false;
+        upisiRedove(tabela, kolonaRacuna, kolonaIznosa, ziaId, racunId, prihodi.rsLista,
+                    otvoreno / avans.dblVrednost);
+    }
+    t.Potvrdi();
+    return true;
+}
+
+bool zatvori(const char* tabela, const char* kljuc, const char* kolonaIznosa, int id, double iznos,
+             bool maloprodajni) {
+    const RecordSet red = Sql::upit(baza(),
+                                    s("SELECT Zia_Id FROM ") + QLatin1String(tabela) +
+                                        s(" WHERE ") + QLatin1String(kljuc) + s(" = :Id"),
+                                    {{s("Id"), id}});
+    if (red.RecordCount() != 1) return true;
+    const int ziaId = red.value(s("Zia_Id")).toInt();
+    const double otvoreno =
+        maloprodajni ? avansi::Otvoreno(ziaId, 0, 0, 0, id) : avansi::Otvoreno(ziaId, 0, 0, id);
+    if (iznos > otvoreno + kTolerancija) return false;
+    Sql::izvrsi(baza(),
+                s("UPDATE ") + QLatin1String(tabela) + s(" SET ") + QLatin1String(kolonaIznosa) +
+                    s(" = :Iznos WHERE ") + QLatin1String(kljuc) + s(" = :Id"),
+                {{s("Iznos"), iznos}, {s("Id"), id}});
+    return true;
+}
+
+}  // namespace
+
+namespace avansi {
+
+double Otvoreno(int ziaId, int zirId, int zimId, int ziraId, int zimaId) {
+    const RecordSet rs = upit(
+        "SELECT z.Zia_Vrednost - "
+        "COALESCE((SELECT SUM(a.Zira_Iznos) FROM Zir_Avansi a WHERE a.Zia_Id = z.Zia_Id "
+        "AND a.Zir_Id <> :Zir AND a.Zira_Id <> :Zira), 0) - "
+        "COALESCE((SELECT SUM(m.Zima_Iznos) FROM Zim_Avansi m WHERE m.Zia_Id = z.Zia_Id "
+        "AND m.Zim_Id <> :Zim AND m.Zima_Id <> :Zima), 0) AS Otvoreno "
+        "FROM Zia_Rac z WHERE z.Zia_Id = :Id",
+        {{s("Id"), ziaId},
+         {s("Zir"), zirId},
+         {s("Zira"), ziraId},
+         {s("Zim"), zimId},
+         {s("Zima"), zimaId}});
+    return rs.Eof() ? 0 : DajBrojPolja(rs.value(s("Otvoreno")));
+}
+
+}  // namespace avansi
+
+clsZirAvansi::~clsZirAvansi() { modStandardneFunkcije::ZatvoriRs(rsLista); }
+
+// ---- Header
+
+bool clsZirAvansi::PostaviInicijalneVrednosti(bool /*blnInostrani*/) {
+    try {
+        // Both kinds and both series share the ordinal and the number's column.
+        avansi::PredloziBroj(lngRedBr, strBrdok, 6);
+        lngPlId = -1;
+        lngPorId = -1;
+        datDatum = QDateTime(Sat::danas(), QTime(0, 0));
+        dblVrednost = dblPorez = 0;
+        strNapomena = s("");
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsZirAvansi::PostaviSvojstva(int ziaId) {
+    try {
+        RecordSet rs = Sql::upit(
+            baza(),
+            s("SELECT z.*, pl.Pl_Naziv AS PL_NAZIV, ") + QLatin1String(avansi::kFlNaziv) +
+                s(", p.Por_Stopa, p.Por_Opis, p.Por_Pozicija, ") +
+                QLatin1String(avansi::kIzvedeni) + s(" FROM ") + QLatin1String(avansi::kSaKupcem) +
+                s(" LEFT JOIN Porezi p ON p.Por_Id = z.Por_Id WHERE z.Zia_Id = :Id"),
+            {{s("Id"), ziaId}});
+        if (rs.Eof()) return false;
+        avansi::UcitajZaglavlje(*this, rs, 0);
+        lngPorId = rs.value(s("Por_Id")).isNull() ? 0 : rs.value(s("Por_Id")).toInt();
+        dblStopa = DajBrojPolja(rs.value(s("Por_Stopa")));
+        strPorez = (dblStopa > 0 ? QString::number(dblStopa) + s("%") : QString()) + s(":") +
+                   DajTekstPolja(rs.value(s("Por_Opis")));
+        strPozicija = DajTekstPolja(rs.value(s("Por_Pozicija")));
+        dblZiaPlaceno = DajBrojPolja(rs.value(s("Zia_Placeno")));
+        dblZatvoreno = DajBrojPolja(rs.value(s("Zatvoreno")));
+        lngBrojPrihoda = rs.value(s("Broj_Prihoda")).toInt();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsZirAvansi::Proveri() {
+    return avansi::ProveriZaglavlje(kNaslov, lngPlId, lngFlId, datDatum, strBrdok);
+}
+
+namespace {
+
+Sql::Vezivanja vezivanja(const clsZirAvansi& a) {
+    using namespace avansi;
+    return {{s("Pl"), idIliNull(a.lngPlId)},
+            {s("Fl"), idIliNull(a.lngFlId)},
+            {s("Por"), idIliNull(a.lngPorId)},
+            {s("RedBr"), a.lngRedBr},
+            {s("BrDok"), a.strBrdok},
+            {s("Datum"), datumIliNull(a.datDatum)},
+            {s("Vrednost"), a.dblVrednost},
+            {s("ImaPorez"), a.blnImaPorez ? -1 : 0},
+            {s("Fin"), a.blnProknjizenoFin ? -1 : 0},
+            {s("Porez"), a.dblPorez},
+            {s("Napomena"), tekstIliNull(a.strNapomena)}};
+}
+
+}  // namespace
+
+int clsZirAvansi::Dodaj() {
+    if (!Proveri()) return 0;
+    try {
+        Sql::Vezivanja v = vezivanja(*this);
+        v.push_back({s("Kom"), sesija().lngKomId});
+        const int id =
+            Sql::skalar(baza(),
+                        s("INSERT INTO Zia_Rac (Kom_Id, Pl_Id, Fl_Id, Por_Id, Zia_Red_Br, "
+                          "Zia_Br_Dok, Zia_Datum, Zia_Vrednost, Zia_Ima_Porez, "
+                          "Zia_Proknjizeno_Fin, Zia_Porez, Zia_NAPOMENA) VALUES (:Kom, :Pl, :Fl, "
+                          ":Por, :RedBr, :BrDok, :Datum, :Vrednost, :ImaPorez, :Fin, :Porez, "
+                          ":Napomena) RETURNING Zia_Id"),
+                        v)
+                .toInt();
+        avansi::Aktivnost("Zia_Rac", 1, id);
+        return id;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+int clsZirAvansi::Izmeni(int ziaId) {
+    if (!Proveri()) return 0;
+    try {
+        Sql::Vezivanja v = vezivanja(*this);
+        v.push_back({s("Id"), ziaId});
+        if (Sql::izvrsi(baza(),
+                        s("UPDATE Zia_Rac SET Pl_Id = :Pl, Fl_Id = :Fl, Por_Id = :Por, "
+                          "Zia_Red_Br = :RedBr, Zia_Br_Dok = :BrDok, Zia_Datum = :Datum, "
+                          "Zia_Vrednost = :Vrednost, Zia_Ima_Porez = :ImaPorez, "
+                          "Zia_Proknjizeno_Fin = :Fin, Zia_Porez = :Porez, "
+                          "Zia_NAPOMENA = :Napomena WHERE Zia_Id = :Id"),
+                        v) != 1)
+            return -1;
+        avansi::Aktivnost("Zia_Rac", 2, ziaId);
+        return ziaId;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+namespace avansi {
+
+// The header with its lines and revenue lines, refused while anything closes or pays it.
+bool BrisiZaglavlje(int ziaId) {
+    try {
+        {
+            Transakcija t;
+            const RecordSet veze = upit(
+                "SELECT (SELECT COUNT(*) FROM Uplate WHERE Zia_Id = :U) + "
+                "(SELECT COUNT(*) FROM Zir_Avansi WHERE Zia_Id = :R) + "
+                "(SELECT COUNT(*) FROM Zim_Avansi WHERE Zia_Id = :M) AS N",
+                {{s("U"), ziaId}, {s("R"), ziaId}, {s("M"), ziaId}});
+            if (veze.value(s("N")).toInt() > 0) return false;
+            for (const char* sql : {"DELETE FROM Sia_Rac WHERE Zia_Id = :Id",
+                                    "DELETE FROM Ir_Avansni_Prihodi WHERE Zia_Id = :Id",
+                                    "DELETE FROM Zia_Rac WHERE Zia_Id = :Id"})
+                Sql::izvrsi(baza(), QLatin1String(sql), {{s("Id"), ziaId}});
+            t.Potvrdi();
+        }
+        Aktivnost("Zia_Rac", 3, ziaId);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace avansi
+
+bool clsZirAvansi::Brisi(int ziaId) { return avansi::BrisiZaglavlje(ziaId); }
+
+bool clsZirAvansi::DaLiJeRacunRobni(int ziaId) {
+    clsZirAvansi a;
+    return a.PostaviSvojstva(ziaId) && a.lngBrojStavki > 0;
+}
+
+// ---- Closing
+
+bool clsZirAvansi::RazveziSaRedovnimRacunom(int ziraId, int zirId, int ziaId) {
+    try {
+        Transakcija t;
+        if (ziraId > 0)
+            Sql::izvrsi(baza(), s("DELETE FROM Zir_Avansi WHERE Zira_Id = :Id"),
+                        {{s("Id"), ziraId}});
+        if (zirId > 0 && ziaId > 0)
+            Sql::izvrsi(baza(), s("DELETE FROM Zir_Avansi WHERE Zir_Id = :Zir AND Zia_Id = :Zia"),
+                        {{s("Zir"), zirId}, {s("Zia"), ziaId}});
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsZirAvansi::RazveziSaMaloprodajnimRacunom(int zimaId, int zimId, int ziaId) {
+    try {
+        Transakcija t;
+        if (zimaId > 0)
+            Sql::izvrsi(baza(), s("DELETE FROM Zim_Avansi WHERE Zima_Id = :Id"),
+                        {{s("Id"), zimaId}});
+        if (zimId > 0 && ziaId > 0)
+            Sql::izvrsi(baza(), s("DELETE FROM Zim_Avansi WHERE Zim_Id = :Zim AND Zia_Id = :Zia"),
+                        {{s("Zim"), zimId}, {s("Zia"), ziaId}});
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsZirAvansi::PoveziSaRedovnimRacunom(int ziaId, int zirId, double /*dblIznos*/) {
+    try {
+        Transakcija t;
+        clsZirKnjiga racun;
+        if (!racun.PostaviSvojstva(zirId) || !PostaviSvojstva(ziaId)) return false;
+        // A book entry without goods lines keeps the revenue lines it was given.
+        const bool imaStavke =
+            Sql::skalar(baza(), s("SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = :Id"),
+                        {{s("Id"), zirId}})
+                .toInt() > 0;
+        if (!racun.blnProknjizenoRob && imaStavke && !clsZir().IzracunajPrihode(zirId))
+            return false;
+        const bool ok = povezi("Zir_Avansi", "Zir_Id", "Zira_Iznos", ziaId, zirId,
+                               racun.dblVrednost, *this, [zirId] {
+                                   clsPrihodi p;
+                                   p.IzlistajGrupnoPoPorezima(zirId);
+                                   return p.rsLista;
+                               });
+        if (!ok) return false;
+        t.Potvrdi();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsZirAvansi::PoveziSaMaloprodajnimRacunom(int ziaId, int zimId, double /*dblIznos*/) {
+    try {
+        const std::optional<double> vrednost = MaloprodajniRacuni::Vrednost(zimId);
+        if (!vrednost || !PostaviSvojstva(ziaId)) return false;
+        return povezi("Zim_Avansi", "Zim_Id", "Zima_Iznos", ziaId, zimId, *vrednost, *this,
+                      [zimId] { return MaloprodajniRacuni::GrupnoPoPorezima(zimId); });
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsZirAvansi::ZatvoriAvans(int ziraId, double iznos) {
+    try {
+        return zatvori("Zir_Avansi", "Zira_Id", "Zira_Iznos", ziraId, iznos, false);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsZirAvansi::ZatvoriMaloprodajniAvans(int zimaId, double iznos) {
+    try {
+        return zatvori("Zim_Avansi", "Zima_Id", "Zima_Iznos", zimaId, iznos, true);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// ---- Lists
+
+void clsZirAvansi::NapuniListu(int porId, const UslovZia& u) {
+    QString sql = s("SELECT z.*, pl.Pl_Naziv AS PL_NAZIV, ") + QLatin1String(avansi::kFlNaziv) +
+                  s(", me.Pod_Id, p.Por_Stopa, p.Por_Pozicija, "
+                    "CASE WHEN :Por <> 0 AND z.Por_Id IS NOT NULL THEN z.Zia_Vrednost - "
+                    "COALESCE(z.Zia_Porez, 0) ELSE 0 END AS Vrednost_Po_Stopi, ") +
+                  QLatin1String(avansi::kIzvedeni) + s(" FROM ") +
+                  QLatin1String(avansi::kSaKupcem) +
+                  s(" LEFT JOIN Porezi p ON p.Por_Id = z.Por_Id WHERE z.Kom_Id = :Kom");
+    Sql::Vezivanja v{{s("Kom"), sesija().lngKomId}, {s("Por"), porId}};
+    if (porId != 0) {
+        sql += s(" AND (z.Por_Id = :Stopa OR z.Por_Id IS NULL)");
+        v.push_back({s("Stopa"), porId});
+    }
+    avansi::DodajUslov(sql, v, u);
+    rsLista = Sql::upit(baza(), sql + s(" ORDER BY z.Zia_Datum, z.Zia_Red_Br"), v);
+}
+
+void clsZirAvansi::NapuniListuZaIzbor(int plId, int flId) {
+    QString sql =
+        s("SELECT z.*, pl.Pl_Naziv AS PL_NAZIV, "
+          "COALESCE((SELECT SUM(u.Upl_Potrazuje) FROM Uplate u WHERE u.Zia_Id = "
+          "z.Zia_Id), 0) AS Zia_Placeno, "
+          "COALESCE((SELECT SUM(a.Zira_Iznos) FROM Zir_Avansi a WHERE a.Zia_Id = "
+          "z.Zia_Id), 0) AS Zatvoreno "
+          "FROM Zia_Rac z LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
+          "WHERE z.Kom_Id = :Kom");
+    Sql::Vezivanja v{{s("Kom"), sesija().lngKomId}};
+    if (plId > 0) {
+        sql += s(" AND z.Pl_Id = :Pl");
+        v.push_back({s("Pl"), plId});
+    }
+    if (flId > 0) {
+        sql += s(" AND z.Fl_Id = :Fl");
+        v.push_back({s("Fl"), flId});
+    }
+    rsLista = Sql::upit(baza(), sql + s(" ORDER BY z.Zia_Datum, z.Zia_Red_Br"), v);
+}
+
+namespace {
+
+// The paid amount and the closings by other regular invoices of a closing row a of advance z.
+#define PLACENO_I_DRUGIM_IR                                                                  \
+    "COALESCE((SELECT SUM(u.Upl_Potrazuje) FROM Uplate u WHERE u.Zia_Id = z.Zia_Id), 0) "    \
+    "AS Zia_Placeno, "                                                                       \
+    "(SELECT SUM(o.Zira_Iznos) FROM Zir_Avansi o WHERE o.Zia_Id = a.Zia_Id AND o.Zir_Id <> " \
+    "a.Zir_Id) AS Zatvoreno_Drugim_IR "                                                      \
+    "FROM Zir_Avansi a JOIN Zia_Rac z ON z.Zia_Id = a.Zia_Id "                               \
+    "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id "
+
+const char* const kPovezivanjeIR =
+    "SELECT a.Zira_Id, a.Zia_Id, a.Zira_Iznos, z.Zia_Red_Br, z.Zia_Br_Dok, z.Zia_Datum, "
+    "pl.Pl_Naziv AS PL_NAZIV, z.Zia_Vrednost, z.Zia_Porez AS Porez, z.Zia_Vrednost AS "
+    "Vrednost, " PLACENO_I_DRUGIM_IR "WHERE a.Zir_Id = :Id ORDER BY a.Zira_Id";
+
+// The invoice book's grid: the advance's revenue summed over all its lines, or per rate.
+const char* const kZaKIR =
+    "SELECT a.Zira_Id, a.Zia_Id, a.Zira_Iznos, z.Zia_Red_Br, z.Zia_Br_Dok, z.Zia_Datum, "
+    "pl.Pl_Naziv AS PL_NAZIV, z.Zia_Vrednost, z.Zia_Porez, "
+    "(SELECT SUM(i.Iap_Iznos) FROM Ir_Avansni_Prihodi i WHERE i.Zia_Id = z.Zia_Id) AS Vrednost, "
+    "(SELECT SUM(i.Iap_Porez) FROM Ir_Avansni_Prihodi i WHERE i.Zia_Id = z.Zia_Id) AS Porez, "
+    "p.Por_Stopa, " PLACENO_I_DRUGIM_IR
+    "LEFT JOIN Porezi p ON p.Por_Id = a.Por_Id "
+    "WHERE a.Zir_Id = :Id ORDER BY a.Zira_Id";
+
+const char* const kPoRedovnom =
+    "SELECT a.Zira_Id, a.Zia_Id, a.Zira_Iznos, z.Zia_Red_Br, z.Zia_Br_Dok, z.Zia_Datum, "
+    "pl.Pl_Naziv AS PL_NAZIV, z.Zia_Vrednost, z.Zia_Porez, g.Vrednost, g.Porez, "
+    "p.Por_Stopa, " PLACENO_I_DRUGIM_IR
+    "JOIN (SELECT Zia_Id, Por_Id, SUM(Iap_Iznos) AS Vrednost, SUM(Iap_Porez) AS Porez "
+    "FROM Ir_Avansni_Prihodi GROUP BY Zia_Id, Por_Id) g ON g.Zia_Id = a.Zia_Id "
+    "LEFT JOIN Porezi p ON p.Por_Id = g.Por_Id WHERE a.Zir_Id = :Id ORDER BY a.Zira_Id, g.Por_Id";
+
+const char* const kZaStampuIR =
+    "SELECT z.Zia_Red_Br, z.Zia_Br_Dok, z.Zia_Datum, a.Zira_Iznos AS Zia_Vrednost, "
+    "CASE WHEN z.Zia_Ima_Porez <> 0 THEN p.Por_Stopa * a.Zira_Iznos / (p.Por_Stopa + 100) "
+    "ELSE 0 END AS Zia_Porez, z.Zia_Ima_Porez, p.Por_Stopa, p.Por_Pozicija, a.Zira_Iznos "
+    "FROM Zir_Avansi a JOIN Zia_Rac z ON z.Zia_Id = a.Zia_Id JOIN Porezi p ON p.Por_Id = a.Por_Id "
+    "WHERE a.Zir_Id = :Id ORDER BY a.Zira_Id";
+
+const char* const kPovezivanjeMPR =
+    "SELECT a.Zima_Id, a.Zia_Id, a.Zima_Iznos, z.Zia_Red_Br, z.Zia_Br_Dok, z.Zia_Datum, "
+    "pl.Pl_Naziv AS PL_NAZIV, z.Zia_Vrednost, z.Zia_Porez AS Porez, z.Zia_Vrednost AS Vrednost, "
+    "0 AS Zia_Placeno, "
+    "(SELECT SUM(o.Zima_Iznos) FROM Zim_Avansi o WHERE o.Zia_Id = a.Zia_Id AND o.Zim_Id <> "
+    "a.Zim_Id) AS Zatvoreno_Drugim_MPR "
+    "FROM Zim_Avansi a JOIN Zia_Rac z ON z.Zia_Id = a.Zia_Id "
+    "LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id WHERE a.Zim_Id = :Id ORDER BY a.Zima_Id";
+
+// The retail prints tax the amount whatever the advance's flag says.
+const char* const kZaStampuMPR =
+    "SELECT z.Zia_Br_Dok, z.Zia_Datum, a.Zima_Iznos AS Zia_Vrednost, "
+    "p.Por_Stopa * a.Zima_Iznos / (p.Por_Stopa + 100) AS Zia_Porez, p.Por_Stopa, a.Zima_Iznos "
+    "FROM Zim_Avansi a JOIN Zia_Rac z ON z.Zia_Id = a.Zia_Id JOIN Porezi p ON p.Por_Id = a.Por_Id "
+    "WHERE a.Zim_Id = :Id ORDER BY a.Zima_Id";
+
+}  // namespace
+
+void clsZirAvansi::NapuniListuPoRedovnomRacunu(int zirId) {
+    rsLista = upit(kPoRedovnom, {{s("Id"), zirId}});
+}
+void clsZirAvansi::NapuniListuPoRedovnomRacunuZaKIR(int zirId) {
+    rsLista = upit(kZaKIR, {{s("Id"), zirId}});
+}
+void clsZirAvansi::NapuniListuPoRedovnomRacunuZaPovezivanje(int zirId) {
+    rsLista = upit(kPovezivanjeIR, {{s("Id"), zirId}});
+}
+void clsZirAvansi::NapuniListuPoRedovnomRacunuZaStampu(int zirId) {
+    rsLista = upit(kZaStampuIR, {{s("Id"), zirId}});
+}
+void clsZirAvansi::NapuniListuPoMaloprodajnomRacunuZaPovezivanje(int zimId) {
+    rsLista = upit(kPovezivanjeMPR, {{s("Id"), zimId}});
+}
+void clsZirAvansi::NapuniListuPoMaloprodajnomRacunuZaStampu(int zimId) {
+    rsLista = upit(kZaStampuMPR, {{s("Id"), zimId}});
+}
+
+// The invoice's closings against its value: covered whole, the invoice's lines per rate
+// scaled by each closing's share of the invoice; covered in part, the advances' goods lines
+// per rate scaled by the share of the advance; nothing closed, no rows; closed beyond the
+// invoice's value, the count and sum alone.
+void clsZirAvansi::NapuniListuPoRedovnomRacunuZaStampuStari(int zirId) {
+    clsZir racun;
+    racun.PostaviSvojstvaVrednosti(zirId);
+    const RecordSet zbir = upit(
+        "SELECT COUNT(*) AS Broj_Avansnih_Racuna, COALESCE(SUM(Zira_Iznos), 0) AS "
+        "Iznos_Avansa FROM Zir_Avansi WHERE Zir_Id = :Id",
+        {{s("Id"), zirId}});
+    const double iznos = DajBrojPolja(zbir.value(s("Iznos_Avansa")));
+    const Sql::Vezivanja id{{s("Id"), zirId}, {s("Vrednost"), racun.dblVrednost}};
+    if (std::abs(iznos - racun.dblVrednost) < kTolerancija && iznos > kTolerancija) {
+        rsLista = upit(
+            "SELECT z.Zia_Br_Dok, z.Zia_Datum, a.Zira_Iznos, p.Por_Stopa, "
+            "SUM(si.Sir_Vrednost) * a.Zira_Iznos / :Vrednost AS Zia_Vrednost, "
+            "SUM(si.Sir_Porez) * a.Zira_Iznos / :Vrednost AS Zia_Porez "
+            "FROM Zir_Avansi a JOIN Zia_Rac z ON z.Zia_Id = a.Zia_Id "
+            "JOIN Si_Rac si ON si.Zir_Id = a.Zir_Id JOIN Porezi p ON p.Por_Id = si.Por_Id "
+            "WHERE a.Zir_Id = :Id GROUP BY a.Zira_Id, z.Zia_Br_Dok, z.Zia_Datum, a.Zira_Iznos, "
+            "p.Por_Id, p.Por_Stopa ORDER BY a.Zira_Id, p.Por_Stopa",
+            id);
+    } else if (iznos > kTolerancija && iznos < racun.dblVrednost) {
+        rsLista = upit(
+            "SELECT z.Zia_Br_Dok, z.Zia_Datum, a.Zira_Iznos, p.Por_Stopa, "
+            "SUM(si.Sia_Vrednost) * a.Zira_Iznos / z.Zia_Vrednost AS Zia_Vrednost, "
+            "SUM(si.Sia_Porez) * a.Zira_Iznos / z.Zia_Vrednost AS Zia_Porez "
+            "FROM Zir_Avansi a JOIN Zia_Rac z ON z.Zia_Id = a.Zia_Id "
+            "JOIN Sia_Rac si ON si.Zia_Id = z.Zia_Id JOIN Porezi p ON p.Por_Id = si.Por_Id "
+            "WHERE a.Zir_Id = :Id AND z.Zia_Vrednost <> 0 "
+            "GROUP BY a.Zira_Id, z.Zia_Br_Dok, z.Zia_Datum, a.Zira_Iznos, z.Zia_Vrednost, "
+            "p.Por_Id, p.Por_Stopa ORDER BY a.Zira_Id, p.Por_Stopa",
+            {{s("Id"), zirId}});
+    } else if (iznos > kTolerancija) {
+        rsLista = zbir;
+    } else {
+        rsLista = upit(kZaStampuIR, {{s("Id"), 0}});
+    }
+}
+
+}  // namespace zorel
