@@ -10,6 +10,7 @@
 namespace zorel::finance::kartice {
 
 void registrujProcedure();
+void registrujRaspodelu();
 
 namespace {
 
@@ -59,6 +60,7 @@ void Registruj() {
     IzvoriPlKartice::registruj(s("Blagajna_Uplate"), {blagajna(true), Strana::Kupac});
     IzvoriPlKartice::registruj(s("Blagajna_Isplate"), {blagajna(false), Strana::Dobavljac});
     registrujProcedure();
+    registrujRaspodelu();
     // After every folder's schema, from the sources registered at start-up.
     Shema::registrujKorakVeze(s("finance.kartice"), IzvoriPlKartice::obnovi);
     modMetod::registruj(s("F_PL_Kartica"), {[] { return new F_PL_Kartica; }, {s("Show")}});

@@ -25,6 +25,19 @@ bool clsZurKnjiga::SabiranjeTroskova(int zurId) {
     return dba_.RunSP(s("s_Zu_Rac_Sabiranje_Troskova"), {parametri::ceo("@ZurId", zurId)});
 }
 
+bool clsZurKnjiga::PostaviSvojstva(int zurId) {
+    const RecordSet rs =
+        dba_.RunSPReturnRS(s("s_Zu_Rac_Knjiga_Vidi"), {parametri::ceo("@ZurId", zurId)});
+    if (!rs.IsOpen() || rs.RecordCount() == 0) return false;
+    datDatumPDV = rs.value(s("Zur_Datum_PDV")).toDateTime();
+    return true;
+}
+
+bool clsZurKnjiga::Izmeni(int zurId) {
+    return dba_.RunSP(s("s_Zu_Rac_Knjiga_Izmeni"), {parametri::ceo("@ZurId", zurId),
+                                                    parametri::datum("@DatumPDV", datDatumPDV)});
+}
+
 namespace purchasing::knjiga {
 
 void registrujProcedure() {
@@ -36,6 +49,14 @@ void registrujProcedure() {
                 {{s("Oznaka"), p.pText(s("@Oznaka"))}});
             p.postaviIzlaz(id.isNull() ? QVariant(0) : id);
         });
+    KatalogProcedura::registruj(s("s_Zu_Rac_Knjiga_Vidi"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(s("SELECT Zur_Id, Zur_Datum_PDV FROM Zu_Rac WHERE Zur_Id = :ZurId"),
+                           {{s("ZurId"), p.pInt(s("@ZurId"))}}));
+    });
+    KatalogProcedura::registruj(s("s_Zu_Rac_Knjiga_Izmeni"), [](PozivProcedure& p) {
+        p.izvrsi(s("UPDATE Zu_Rac SET Zur_Datum_PDV = :DatumPDV WHERE Zur_Id = :ZurId"),
+                 {{s("DatumPDV"), p.pNull(s("@DatumPDV"))}, {s("ZurId"), p.pInt(s("@ZurId"))}});
+    });
     KatalogProcedura::registruj(s("s_Zu_Rac_Sabiranje_Troskova"), [](PozivProcedure& p) {
         p.izvrsi(s("UPDATE Zu_Rac SET "
                    "Zur_Vrednost = (SELECT SUM(Ut_Iznos) FROM UR_Troskovi t WHERE t.Zur_Id = "
