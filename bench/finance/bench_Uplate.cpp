@@ -197,6 +197,7 @@ int meriNalogeHalkom(int argc, char** argv);  // bench_NaloziHalkom.cpp
 int meriBlagajnu(const QString& motor);       // bench_Blagajna.cpp
 int meriIzvode(const QString& motor);         // bench_Izvodi.cpp
 int meriKarticu(const QString& motor);        // bench_Kartica.cpp
+int meriRaspodelu(const QString& motor);      // bench_Raspodela.cpp
 
 int main(int argc, char** argv) {
     QString motor;
@@ -213,10 +214,12 @@ int main(int argc, char** argv) {
     const int blagajna = meriBlagajnu(motor);
     const int izvodi = meriIzvode(motor);
     const int kartica = meriKarticu(motor);
+    const int raspodela = meriRaspodelu(motor);
     const int halkom = meriNalogeHalkom(argc, argv);
-    return rez != 0        ? rez
-           : blagajna != 0 ? blagajna
-           : izvodi != 0   ? izvodi
-           : kartica != 0  ? kartica
-                           : halkom;
+    return rez != 0         ? rez
+           : blagajna != 0  ? blagajna
+           : izvodi != 0    ? izvodi
+           : kartica != 0   ? kartica
+           : raspodela != 0 ? raspodela
+                            : halkom;
 }

@@ -149,8 +149,16 @@ void clsStavkeIzvoda::NapuniListu(int zizId, const UslovStavkiIzvoda& uslov) {
             QString w = s("z.Kom_Id = :KomId");
             Sql::Vezivanja v{{s("KomId"), sesija().lngKomId}};
             if (uslov.poslovniPartner) {
-                w += s(" AND COALESCE(p.Pl_Poslovni_Partner, 0) = :Pp");
+                w += s(" AND si.Pl_Id IS NOT NULL AND COALESCE(p.Pl_Poslovni_Partner, 0) = :Pp");
                 v.push_back({s("Pp"), *uslov.poslovniPartner ? -1 : 0});
+            }
+            if (uslov.od.isValid()) {
+                w += s(" AND z.Ziz_Datum >= :Od");
+                v.push_back({s("Od"), uslov.od});
+            }
+            if (uslov.doDat.isValid()) {
+                w += s(" AND z.Ziz_Datum <= :Do");
+                v.push_back({s("Do"), uslov.doDat});
             }
             if (uslov.plId) {
                 w += s(" AND si.Pl_Id = :Pl");

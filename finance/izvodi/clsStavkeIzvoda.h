@@ -15,8 +15,10 @@ namespace zorel {
 
 // The narrowing of the firm's not fully linked lines, in place of a condition text.
 struct UslovStavkiIzvoda {
-    std::optional<bool> poslovniPartner;  // Pl_Poslovni_Partner of the line's partner
+    // Pl_Poslovni_Partner of the line's legal person; a line without one passes neither.
+    std::optional<bool> poslovniPartner;
     std::optional<int> plId, flId;
+    QDateTime od, doDat;  // the statement's date bounds; invalid: none
 };
 
 class clsStavkeIzvoda {

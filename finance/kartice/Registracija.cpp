@@ -13,6 +13,7 @@
 namespace zorel::finance::kartice {
 
 void registrujProcedure();
+void registrujRaspodelu();
 
 namespace {
 
@@ -63,6 +64,7 @@ void Registruj() {
     IzvoriPlKartice::registruj(s("Blagajna_Isplate"), {blagajna(false), Strana::Dobavljac});
     registrujProcedure();
     Shema::registruj({s("finance.stanja"), 79, s(":/finance/kartice/schema_stanja.sql"), {}});
+    registrujRaspodelu();
     // After every folder's schema, from the sources registered at start-up.
     Shema::registrujKorakVeze(s("finance.kartice"), IzvoriPlKartice::obnovi);
     modMetod::registruj(s("F_PL_Kartica"), {[] { return new F_PL_Kartica; }, {s("Show")}});

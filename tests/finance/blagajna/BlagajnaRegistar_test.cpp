@@ -10,6 +10,7 @@
 #include "finance/blagajna/RacuniBlagajne.h"
 #include "finance/blagajna/clsBlagajna.h"
 #include "finance/blagajna/rptDnevnikBlagajne.h"
+#include "finance/kartice/F_IOS_Izbor.h"
 #include "ledger/sheme/clsShemeKnjizenja.h"
 #include "masterdata/osobe/F_PLFL_Izbor.h"
 #include "masterdata/partneri/F_PL_Izbor.h"
@@ -388,13 +389,8 @@ TEST_F(BlagajnaRegistarDb, KopijaIRaspodela) {
                  {{t("z"), kopija.value(0)}}),
               0);
 
-    // The allocation, by name: "Meni nije definisan" until it exists.
+    // The allocation, by name.
     proknjizeno(z, 0);
-    f.Prvi();
-    ASSERT_EQ(f.tekuciId(), z);
-    poruka();
-    f.DugmeRacuna();
-    EXPECT_EQ(poruka(), QStringList{t("Meni nije definisan")});
     QVariantMap ulaz;
     modMetod::zameni(t("F_IOS_Izbor"), {[] {
                                             auto* d = new QDialog;
@@ -415,7 +411,7 @@ TEST_F(BlagajnaRegistarDb, KopijaIRaspodela) {
     f.Prvi();
     ASSERT_EQ(f.tekuciId(), z);
     f.DugmeRacuna();
-    modMetod::odjavi(t("F_IOS_Izbor"));
+    modMetod::zameni(t("F_IOS_Izbor"), {[] { return new F_IOS_Izbor; }, {}});
     EXPECT_EQ(ulaz.value(t("lngSblgId")).toInt(), sblg);
     EXPECT_EQ(ulaz.value(t("lngSizId")).toInt(), 0);
     EXPECT_EQ(ulaz.value(t("lngPlId")).toInt(), kupac);

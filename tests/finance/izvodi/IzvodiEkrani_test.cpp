@@ -173,8 +173,7 @@ TEST_F(IzvodiEkraniDb, ProknjizenoSamoUServisnomRezimu) {
 
 // Domestic lines: a linked line refuses its amount ("Stavka je povezana.") but takes a note; a
 // new debit empties the credit; an account code that is none keeps the old one, an empty code
-// clears it; "Zatvoreno" opens the allocation only for an amount that rounds to a unit (here
-// the allocation is not built yet: "Meni nije definisan").
+// clears it; "Zatvoreno" opens the allocation only for an amount that rounds to a unit.
 TEST_F(IzvodiEkraniDb, DomaceStavke) {
     const int ziz = izvod(dan(2026, 6, 1));
     const int kup = partner("Kupac");
@@ -261,9 +260,18 @@ TEST_F(IzvodiEkraniDb, DomaceStavke) {
                 {{QStringLiteral("s"), slobodna}});
     f.PrikaziStavke();
     f.PrikaziStavke();
+    QString prikazana;
+    int linija = 0;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        prikazana = o->objectName();
+        linija = o->property("lngSizId").toInt();
+        return 0;
+    });
     naStavku(slobodna);
     f.S_Grid_ButtonClick(QStringLiteral("Zatvoreno"));
-    EXPECT_EQ(tekstovi(), QStringList{QStringLiteral("Meni nije definisan")});
+    Modalno::postaviRukovaoca({});
+    EXPECT_EQ(prikazana, QStringLiteral("F_IOS_Izbor"));
+    EXPECT_EQ(linija, slobodna);
 }
 
 // Foreign lines at the statement's rate 2: typed 100 is stored as 200 and shown as 100; in

@@ -1,0 +1,206 @@
+// The allocation of a payment and the due list at a realistic size: the allocation list of a
+// customer with 2,000 open invoices against the raw query of its invoices with their paid sums
+// and this line's links; a save that changes 10 of the line's links against the same 10
+// updates run raw; the due list over 10,000 open invoices with their line descriptions and the
+// partners' phones against the raw query of the invoices with their paid sums.
+
+#include "bench/ledger/Priprema.h"
+#include "data/Dijalekt.h"
+#include "data/Transakcija.h"
+#include "finance/kartice/IzvoriPlKartice.h"
+#include "finance/kartice/ListaDospeca.h"
+#include "finance/kartice/RaspodelaUplate.h"
+
+#include <cstdio>
+
+using namespace zorel;
+using namespace zorel::bench;
+
+namespace {
+
+constexpr int kOtvorenih = 2000;  // the allocation customer's invoices
+constexpr int kDospeca = 10000;   // the due list's invoices, over kPartnera customers
+constexpr int kPartnera = 500;
+constexpr int kVeza = 10;  // the line's links that the save changes
+
+struct Podaci {
+    int kupac = 0, siz = 0;
+};
+
+QDateTime dan(int i) { return QDateTime(QDate(2026, 1, 1).addDays(i % 365), QTime(0, 0)); }
+
+Podaci generisi(const QSqlDatabase& db) {
+    Podaci p;
+    Transakcija t(db);
+    const auto partner = [&](const QString& naziv) {
+        return Sql::skalar(db, s("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES (:n) RETURNING Pl_Id"),
+                           {{s("n"), naziv}})
+            .toInt();
+    };
+    const int banka = partner(s("Banka"));
+    p.kupac = partner(s("Kupac"));
+    std::vector<int> kupci;
+    for (int i = 0; i < kPartnera; ++i) kupci.push_back(partner(s("Kupac %1").arg(i)));
+    {
+        VisestrukiUpis tel(db, s("Telefoni"), {s("Pl_Id"), s("Tel_Broj")});
+        for (int pl : kupci) tel.dodaj({pl, s("011/%1").arg(pl)});
+        tel.zavrsi();
+    }
+    const int rob = Sql::skalar(db, s("INSERT INTO Roba (Kom_Id, Rob_NAZIV) VALUES (1, 'Usluga') "
+                                      "RETURNING Rob_Id"))
+                        .toInt();
+    const int tr = Sql::skalar(db,
+                               s("INSERT INTO Tekuci_Racuni (Bank_Id, Tr_Broj) VALUES (:b, "
+                                 "'160-1') RETURNING Tr_Id"),
+                               {{s("b"), banka}})
+                       .toInt();
+    {
+        VisestrukiUpis r(db, s("Zi_Rac"),
+                         {s("Zir_Id"), s("Kom_Id"), s("Pl_Id"), s("Zir_Red_Br"), s("Zir_Br_Dok"),
+                          s("Zir_Datum"), s("Zir_Valuta"), s("Zir_Vrednost")});
+        VisestrukiUpis st(db, s("Si_Rac"),
+                          {s("Zir_Id"), s("Rob_Id"), s("Sir_Red_Br"), s("Sir_Opis")});
+        for (int i = 1; i <= kOtvorenih + kDospeca; ++i) {
+            const int pl = i <= kOtvorenih ? p.kupac : kupci[std::size_t(i % kPartnera)];
+            r.dodaj({i, 1, pl, i, QString::number(i), dan(i), dan(i + 30), 1000.0 + i % 89});
+            if (i > kOtvorenih) st.dodaj({i, rob, 1, s("Opis stavke %1").arg(i)});
+        }
+        r.zavrsi();
+        st.zavrsi();
+    }
+    Sql::izvrsi(db,
+                s("INSERT INTO Zag_Izv (Ziz_Id, Kom_Id, Tr_Id, Ziz_Red_Br, Ziz_Datum) VALUES "
+                  "(1, 1, :t, 1, :d)"),
+                {{s("t"), tr}, {s("d"), dan(200)}});
+    Sql::izvrsi(db,
+                s("INSERT INTO Stv_Izv (Siz_Id, Ziz_Id, Pl_Id, Siz_Red_Br, Siz_Duguje, "
+                  "Siz_Potrazuje) VALUES (1, 1, :p, 1, 0, 100000)"),
+                {{s("p"), p.kupac}});
+    p.siz = 1;
+    {
+        VisestrukiUpis u(db, s("Uplate"), {s("Siz_Id"), s("Zir_Id"), s("Upl_Potrazuje")});
+        for (int i = 1; i <= kVeza; ++i) u.dodaj({p.siz, i, 500.0});
+        u.zavrsi();
+    }
+    t.Potvrdi();
+    for (const auto& [tabela, kljuc] :
+         {std::pair{"Zag_Izv", "Ziz_Id"}, std::pair{"Stv_Izv", "Siz_Id"},
+          std::pair{"Zi_Rac", "Zir_Id"}})
+        Dijalekt::uskladiIdentitet(db, s(tabela), s(kljuc));
+    return p;
+}
+
+// The raw allocation list: the customer's invoices with every link's sum and this line's link.
+const char* const kSirovIzbor =
+    "SELECT r.Zir_Id, r.Zir_Red_Br, r.Zir_Br_Dok, r.Zir_Datum, r.Zir_Valuta, r.Zir_Napomena, "
+    "r.Zir_Vrednost, SUM(u.Upl_Duguje), SUM(u.Upl_Potrazuje), MAX(CASE WHEN u.Siz_Id = :s THEN "
+    "u.Upl_Id END) FROM Zi_Rac r LEFT JOIN Uplate u ON u.Zir_Id = r.Zir_Id WHERE r.Kom_Id = :k "
+    "AND r.Pl_Id = :p GROUP BY r.Zir_Id, r.Zir_Red_Br, r.Zir_Br_Dok, r.Zir_Datum, r.Zir_Valuta, "
+    "r.Zir_Napomena, r.Zir_Vrednost ORDER BY r.Zir_Datum, r.Zir_Red_Br";
+// The raw due list: the firm's invoices with their partners and paid sums.
+const char* const kSirovaDospeca =
+    "SELECT r.Zir_Id, r.Zir_Red_Br, r.Zir_Br_Dok, r.Zir_Datum, r.Zir_Valuta, r.Zir_Vrednost, "
+    "SUM(u.Upl_Potrazuje), p.Pl_Naziv, p.Pl_PIB FROM Zi_Rac r JOIN Pravna_Lica p ON p.Pl_Id = "
+    "r.Pl_Id LEFT JOIN Uplate u ON u.Zir_Id = r.Zir_Id WHERE r.Kom_Id = :k GROUP BY r.Zir_Id, "
+    "r.Zir_Red_Br, r.Zir_Br_Dok, r.Zir_Datum, r.Zir_Valuta, r.Zir_Vrednost, p.Pl_Naziv, p.Pl_PIB "
+    "ORDER BY r.Zir_Valuta";
+
+bool meri(const Motor& m) {
+    QSqlDatabase db = otvoriGlavnu(m, "raspodela");
+    const Podaci p = generisi(db);
+    IzvoriPlKartice::obnovi(db);
+    if (m.ime == std::string_view("PostgreSQL"))
+        for (const char* t : {"ANALYZE Zi_Rac", "ANALYZE Si_Rac", "ANALYZE Uplate",
+                              "ANALYZE Pravna_Lica", "ANALYZE Telefoni"})
+            Sql::izvrsi(db, s(t));
+    bool ok = true;
+    std::printf("%s: raspodela uplate i dospeca\n", m.ime);
+
+    RaspodelaUplate::Ulaz ulaz;
+    ulaz.lngPlId = p.kupac;
+    ulaz.lngSizId = p.siz;
+    ulaz.dblPotrazuje = 100000;
+    ulaz.dblUplPotrazuje = kVeza * 500.0;
+    ulaz.dtDatumIzvoda = dan(200);
+    {
+        std::vector<double> nasa, sirova;
+        int redova = 0;
+        for (int k = 0; k < 5; ++k) {
+            QElapsedTimer tm;
+            tm.start();
+            RaspodelaUplate r(ulaz);
+            r.Ucitaj();
+            redova = r.rsZ.RecordCount();
+            nasa.push_back(sekundi(tm));
+            tm.restart();
+            sirovUpit(db, s(kSirovIzbor), {{s("s"), p.siz}, {s("k"), 1}, {s("p"), p.kupac}});
+            sirova.push_back(sekundi(tm));
+        }
+        std::printf("  lista za raspodelu (%d stavki): %.2f ms, sirovo %.2f ms: odnos %.2f\n",
+                    redova, medijana(nasa) * 1e3, medijana(sirova) * 1e3,
+                    medijana(nasa) / medijana(sirova));
+        ok = ok && redova == kOtvorenih;
+    }
+    {
+        std::vector<double> nasa, sirova;
+        for (int k = 0; k < 3; ++k) {
+            RaspodelaUplate r(ulaz);
+            r.Ucitaj();
+            int izmenjeno = 0;
+            for (r.rsZ.MoveFirst(); !r.rsZ.Eof(); r.rsZ.MoveNext()) {
+                if (r.rsZ.value(s("Upl_Id")).toInt() <= 0) continue;
+                r.Zapamti();
+                const double novo = 500.0 + 10 * (k + 1);
+                r.rsZ.setValue(s("Uplaceno"), novo);
+                r.rsZ.Update();
+                izmenjeno += r.Unesi(novo) ? 1 : 0;
+            }
+            QElapsedTimer tm;
+            tm.start();
+            ok = ok && r.Snimi() && izmenjeno == kVeza;
+            nasa.push_back(sekundi(tm));
+            tm.restart();
+            {
+                Transakcija t(db);
+                for (int i = 1; i <= kVeza; ++i)
+                    Sql::izvrsi(db,
+                                s("UPDATE Uplate SET Upl_Duguje = 0, Upl_Potrazuje = :i WHERE "
+                                  "Siz_Id = :s AND Zir_Id = :z"),
+                                {{s("i"), 500.0 + 10 * (k + 1)}, {s("s"), p.siz}, {s("z"), i}});
+                t.Potvrdi();
+            }
+            sirova.push_back(sekundi(tm));
+        }
+        std::printf("  snimanje %d izmenjenih veza: %.2f ms, sirovo %.2f ms: odnos %.2f\n", kVeza,
+                    medijana(nasa) * 1e3, medijana(sirova) * 1e3,
+                    medijana(nasa) / medijana(sirova));
+    }
+    {
+        ListaDospeca::Selekcija sel;
+        sel.dtValutaDo = dan(364);
+        sel.blnPrikazatiOpise = true;
+        sel.blnPrikazatiTelefone = true;
+        std::vector<double> nasa, sirova;
+        int redova = 0;
+        for (int k = 0; k < 3; ++k) {
+            QElapsedTimer tm;
+            tm.start();
+            redova = ListaDospeca::Izlistaj(sel, QDate(2026, 6, 15)).RecordCount();
+            nasa.push_back(sekundi(tm));
+            tm.restart();
+            sirovUpit(db, s(kSirovaDospeca), {{s("k"), 1}});
+            sirova.push_back(sekundi(tm));
+        }
+        std::printf(
+            "  dospeca sa opisima i telefonima (%d redova): %.3f s, sirovo %.3f s: odnos %.2f "
+            "(cilj <= 2)\n",
+            redova, medijana(nasa), medijana(sirova), medijana(nasa) / medijana(sirova));
+        ok = ok && redova > kDospeca;
+    }
+    zatvoriGlavnu(db);
+    return ok;
+}
+
+}  // namespace
+
+int meriRaspodelu(const QString& motor) { return izvrsiNaMotorima(motor, meri); }

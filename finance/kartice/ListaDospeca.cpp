@@ -1,0 +1,162 @@
+#include "finance/kartice/ListaDospeca.h"
+
+#include "core/Parametri.h"
+#include "core/Zaokruzi.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/DBAccess.h"
+#include "data/Sesija.h"
+#include "finance/uplate/clsUplate.h"
+#include "masterdata/partneri/clsPravnaLica_BUS.h"
+
+#include <exception>
+
+namespace zorel::ListaDospeca {
+namespace {
+
+using modStandardneFunkcije::DajBrojPolja;
+using modStandardneFunkcije::DajTekstPolja;
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+constexpr int kDokument = 500, kNaziv = 350;
+
+RecordSet prazna() {
+    using namespace AdoTip;
+    const auto t = [](const char* ime, int tip, int velicina) {
+        return PoljeDefinicija{QLatin1String(ime), tip, velicina};
+    };
+    return RecordSet::napravi(
+        {t("Datum", adDate, 8), t("Valuta", adDate, 8), t("Dokument", adVarWChar, kDokument),
+         t("Br_Dok", adVarWChar, 50), t("Pl_Naziv", adVarWChar, kNaziv),
+         t("Prodavac", adVarWChar, 250), t("Duguje", adDouble, 8), t("Potrazuje", adDouble, 8),
+         t("Dug_U_Valuti", adDouble, 8), t("Ukupan_Dug", adDouble, 8), t("Rok", adInteger, 4),
+         t("Zur_Id", adInteger, 4), t("Pis_Id", adInteger, 4), t("Zir_Id", adInteger, 4),
+         t("Pl_Id", adInteger, 4), t("Fl_Id", adInteger, 4)});
+}
+
+QVariant polje(const RecordSet& rs, const char* ime) {
+    const int i = rs.indeksPolja(QLatin1String(ime));
+    return i < 0 ? QVariant() : rs.value(i);
+}
+
+bool postavljen(const QDateTime& d) { return d.isValid() && d.date() > QDate(1899, 12, 30); }
+
+// VB's Str of a whole number: a blank before a number that is not negative.
+QString broj(int n) { return n >= 0 ? s(" ") + QString::number(n) : QString::number(n); }
+
+}  // namespace
+
+Dodaci ProcitajOpise() {
+    Dodaci d;
+    try {
+        DBAccess dba;
+        RecordSet rs = dba.RunSPReturnRS(s("s_Uplate_Dospeca_Opisi"),
+                                         {parametri::ceo("@KomId", sesija().lngKomId)});
+        if (rs.IsOpen())
+            for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+                const QString o = DajTekstPolja(rs.value(s("Opis"))).trimmed();
+                if (const int zir = rs.value(s("Zir_Id")).toInt(); zir > 0)
+                    d.opisiRacuna[zir] << o;
+                else if (const int zipr = rs.value(s("Zipr_Id")).toInt(); zipr > 0)
+                    d.opisiPredracuna[zipr] << o;
+            }
+    } catch (const std::exception&) {
+    }
+    return d;
+}
+
+bool Prikazati(const Selekcija& sel, const QDateTime& datum, const QDateTime& valuta, double dug,
+               double pot) {
+    const double d = ZaokruziNaParno(dug, 2), p = ZaokruziNaParno(pot, 2);
+    if (datum.isValid()) {
+        if (postavljen(sel.dtOd) && datum.date() < sel.dtOd.date()) return false;
+        if (postavljen(sel.dtDo) && datum.date() > sel.dtDo.date()) return false;
+    }
+    if (postavljen(sel.dtValutaOd) && valuta.isValid() && valuta.date() < sel.dtValutaOd.date())
+        return false;
+    if (!sel.blnPrikazatiMinuse && (d < 0 || p < 0)) return false;
+    // Open by at least one unit, within half a cent.
+    return std::abs(d - p) >= 1 - 0.005;
+}
+
+RecordSet Napravi(RecordSet izvor, const Selekcija& sel, const QDate& danas, const Dodaci& dod,
+                  Zbirovi* zbirovi) {
+    RecordSet z = prazna();
+    Zbirovi zb;
+    const bool kupci = sel.kupci();
+    const bool evri = sel.blnDinari == false && !sel.blnIno;
+    QHash<int, QString> telefoni;
+    if (izvor.IsOpen())
+        for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext()) {
+            const QDateTime datum = polje(izvor, "Datum").toDateTime();
+            const QVariant valutaV = polje(izvor, "Valuta");
+            const QDateTime valuta = valutaV.toDateTime();
+            const double dug =
+                ZaokruziNaParno(DajBrojPolja(polje(izvor, evri ? "Duguje_EUR" : "Duguje")), 2);
+            const double pot = ZaokruziNaParno(
+                DajBrojPolja(polje(izvor, evri ? "Potrazuje_EUR" : "Potrazuje")), 2);
+            if (!Prikazati(sel, datum, valuta, dug, pot)) continue;
+            const double otvoreno = kupci ? dug - pot : pot - dug;
+            const bool dospelo = !valuta.isValid() || !postavljen(sel.dtValutaDo) ||
+                                 valuta.date() <= sel.dtValutaDo.date();
+            const double uValuti = dospelo ? otvoreno : 0.0;
+            const QVariant rok =
+                valuta.isValid() ? QVariant(int(danas.daysTo(valuta.date()))) : QVariant();
+            zb.duguje += dug;
+            zb.potrazuje += pot;
+            zb.dugUValuti += uValuti;
+            zb.ukupanDug += otvoreno;
+            // The range of days hides the row, not its share of the totals.
+            if (rok.isNull() || rok.toInt() < sel.lngRokOd || rok.toInt() > sel.lngRokDo) continue;
+
+            QString dokument = DajTekstPolja(polje(izvor, "Dok")) + s(" br. ") +
+                               broj(polje(izvor, "Red_Br").toInt());
+            QString naziv = DajTekstPolja(polje(izvor, "Pl_Naziv")) + s(" (") +
+                            DajTekstPolja(polje(izvor, "Pl_PIB")) + s(")");
+            const int plId = polje(izvor, "Pl_Id").toInt();
+            if (kupci && sel.blnPrikazatiOpise) {
+                for (const QString& o :
+                     dod.opisiRacuna.value(polje(izvor, "Zir_Id").toInt()) +
+                         dod.opisiPredracuna.value(polje(izvor, "Zipr_Id").toInt()))
+                    dokument += s("\r\n") + o;
+            }
+            if (kupci && plId > 0 && sel.blnPrikazatiTelefone && dod.telefoni) {
+                auto it = telefoni.find(plId);
+                if (it == telefoni.end()) it = telefoni.insert(plId, dod.telefoni(plId));
+                naziv += s("; ") + *it;
+            }
+            z.dodajRed({datum.isValid() ? QVariant(datum) : QVariant(),
+                        valuta.isValid() ? QVariant(valuta) : QVariant(), dokument.left(kDokument),
+                        DajTekstPolja(polje(izvor, "Br_Dok")), naziv.left(kNaziv),
+                        kupci ? DajTekstPolja(polje(izvor, "Prodavac")).trimmed() : QString(), dug,
+                        pot, uValuti, otvoreno, rok, polje(izvor, "Zur_Id").toInt(),
+                        polje(izvor, "Pis_Id").toInt(), polje(izvor, "Zir_Id").toInt(), plId,
+                        kupci ? polje(izvor, "Fl_Id").toInt() : 0});
+        }
+    z.zavrsiUcitavanje();
+    if (zbirovi) *zbirovi = zb;
+    return z;
+}
+
+RecordSet Izlistaj(const Selekcija& sel, const QDate& danas, Zbirovi* zbirovi) {
+    clsUplate u;
+    if (sel.kupci() && sel.blnIno)
+        u.IzlistajDospecaInoKupca(sel.blnUkljucitiPredracune);
+    else if (sel.kupci())
+        u.IzlistajDospecaKupca(sel.blnUkljucitiPredracune, sel.lngPlIdProdavca, sel.lngSrId,
+                               sel.blnStatusIR);
+    else if (sel.blnIno)
+        u.IzlistajDospecaInoDobavljaca();
+    else
+        u.IzlistajDospecaDobavljaca(sel.lngKorIdOdgLice);
+    Dodaci d;
+    if (sel.kupci() && sel.blnPrikazatiOpise) d = ProcitajOpise();
+    if (sel.kupci() && sel.blnPrikazatiTelefone)
+        d.telefoni = [](int plId) {
+            clsPravnaLica_BUS pl;
+            return pl.DajTelefoneKaoString(plId, 0, 0);
+        };
+    return Napravi(u.rsDospeca, sel, danas, d, zbirovi);
+}
+
+}  // namespace zorel::ListaDospeca

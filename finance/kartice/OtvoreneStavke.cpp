@@ -1,0 +1,89 @@
+#include "finance/kartice/OtvoreneStavke.h"
+
+#include "data/Sql.h"
+#include "masterdata/placanja/CiljeviUplata.h"
+
+#include <QStringList>
+
+namespace zorel::OtvoreneStavke {
+namespace {
+
+QString s(const char* t) { return QLatin1String(t); }
+
+const char* const kDokumenti[kBrojDokumenata] = {
+    "Zur_Id", "Zir_Id", "Pis_Id",  "Zupr_Id", "Zipr_Id", "Paz_Id",  "Zua_Id",
+    "Zia_Id", "Zim_Id", "Rata_Id", "Kre_Id",  "Zok_Id",  "Zatv_Id",
+};
+
+}  // namespace
+
+const char* const* dokumenti() { return kDokumenti; }
+
+QString sql(const QSqlDatabase& db, const Upit& u) {
+    const QStringList uplate = Sql::kolone(db, s("Uplate"));
+    const bool kasse = !Sql::kolone(db, s("Kassas_Konto")).isEmpty();
+    const QString d = u.devizna ? s("Duguje_Dev") : s("Duguje");
+    const QString p = u.devizna ? s("Potrazuje_Dev") : s("Potrazuje");
+    // A link's dinars in the item's currency.
+    const auto iznos = [&](const char* kolona) {
+        const QString z = s("COALESCE(SUM(COALESCE(x.") + QLatin1String(kolona) + s(", 0)), 0)");
+        return u.devizna ? z + s(" / NULLIF(MAX(t.Kurs), 0)") : z;
+    };
+    QStringList grane;
+    for (const QString& o : CiljeviUplata::registrovani()) {
+        const CiljeviUplata::Cilj* c = CiljeviUplata::cilj(o);
+        if (!c || c->kartica.opis.isEmpty() || c->kartica.dobavljac == u.kupac) continue;
+        if (!uplate.contains(c->kljuc, Qt::CaseInsensitive)) continue;
+        if (Sql::kolone(db, c->tabela).isEmpty()) continue;
+        const QString opis = c->kartica.opis;
+        QString ids;
+        for (const char* k : kDokumenti)
+            ids += (c->kljuc.compare(QLatin1String(k), Qt::CaseInsensitive) == 0 ? s(", t.Id AS ")
+                                                                                 : s(", 0 AS ")) +
+                   QLatin1String(k);
+        const QString kassa =
+            kasse && c->kljuc.compare(s("Zir_Id"), Qt::CaseInsensitive) == 0
+                ? s("COALESCE((SELECT MAX(k.Ksk_Procenat) FROM Kassas_Konto k WHERE k.Zir_Id = "
+                    "t.Id AND k.Ksk_Za_Valutu <> 0), 0)")
+                : s("0");
+        // The outgoing invoice's tax in dinars, for a cash discount on the amount without it.
+        const QString porez = c->kljuc.compare(s("Zir_Id"), Qt::CaseInsensitive) == 0
+                                  ? s("COALESCE((SELECT z.Zir_Porez FROM Zi_Rac z WHERE z.Zir_Id "
+                                      "= t.Id), 0)")
+                                  : s("0");
+        // The links of the kind's items of this list, summed per item in one pass.
+        const QString veze =
+            s("SELECT t.Id AS DId, ") + iznos("Upl_Duguje") + s(" AS D, ") +
+            iznos("Upl_Potrazuje") + s(" AS P") +
+            (u.linija ? s(", MAX(CASE WHEN x.Siz_Id = :siz OR x.Sblg_Id = :sblg THEN x.Upl_Id "
+                          "END) AS U")
+                      : QString()) +
+            s(" FROM s t JOIN Uplate x ON x.") + c->kljuc + s(" = t.Id WHERE t.Opis = '") + opis +
+            s("' GROUP BY t.Id");
+        grane << s("SELECT t.Opis AS Dok, t.Red_Br, t.Br_Dok, t.Datum, t.Datum_Valute AS Valuta, "
+                   "t.Napomena, t.Pl_Id, t.Fl_Id, t.") +
+                     d + s(" + COALESCE(a.D, 0) AS Duguje, t.") + p +
+                     s(" + COALESCE(a.P, 0) AS Potrazuje, t.Kurs, t.Val_Id, ") +
+                     (u.linija ? s("COALESCE(a.U, 0)") : s("0")) +
+                     s(" AS Upl_Id, 0 AS Glavnica, 0 AS Kamata, ") + kassa + s(" AS Kassa, ") +
+                     porez + s(" AS Porez") + ids + s(" FROM s t LEFT JOIN (") + veze +
+                     s(") a ON a.DId = t.Id WHERE t.Opis = '") + opis + s("'");
+    }
+    if (grane.isEmpty()) {
+        QString ids;
+        for (const char* k : kDokumenti) ids += s(", 0 AS ") + QLatin1String(k);
+        grane << s("SELECT '' AS Dok, 0 AS Red_Br, '' AS Br_Dok, NULL AS Datum, NULL AS Valuta, "
+                   "'' AS Napomena, 0 AS Pl_Id, 0 AS Fl_Id, 0 AS Duguje, 0 AS Potrazuje, 0 AS "
+                   "Kurs, 0 AS Val_Id, 0 AS Upl_Id, 0 AS Glavnica, 0 AS Kamata, 0 AS Kassa, 0 AS "
+                   "Porez") +
+                     ids + s(" FROM s t WHERE 1 = 0");
+    }
+    return s("WITH s AS MATERIALIZED (SELECT Pl_Id, Fl_Id, Opis, Id, Datum, Datum_Valute, Red_Br, "
+             "Br_Dok, Napomena, COALESCE(Duguje, 0) AS Duguje, COALESCE(Potrazuje, 0) AS "
+             "Potrazuje, COALESCE(Duguje_Dev, 0) AS Duguje_Dev, COALESCE(Potrazuje_Dev, 0) AS "
+             "Potrazuje_Dev, Kurs, Val_Id FROM Q_Kartica_Partnera_Stavke WHERE Strana = ") +
+           (u.kupac ? s("1") : s("2")) + (u.devizna ? s(" AND Val_Id IS NOT NULL") : QString()) +
+           s(" AND (") + u.uslov + s(")) ") + grane.join(s(" UNION ALL "));
+}
+
+}  // namespace zorel::OtvoreneStavke

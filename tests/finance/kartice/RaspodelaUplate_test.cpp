@@ -1,0 +1,418 @@
+// The allocation of a money line over open items: the lists, the caps, the button, typed
+// amounts and the save, whole or nothing.
+#include "finance/kartice/RaspodelaUplate.h"
+#include "core/Sat.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/TestKuka.h"
+#include "finance/kartice/F_IOS_Izbor.h"
+#include "finance/kartice/IzvoriPlKartice.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/TestRukovalac.h"
+
+#include <cmath>
+
+using namespace zorel;
+
+namespace {
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
+
+class RaspodelaUplateDb : public test::BazaTest {
+  protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        sesija().lngKomId = 1;
+        sesija().blnKassaBezPDV = false;
+        Sat::postavi([] { return QDateTime(QDate(2026, 6, 15), QTime(9, 0)); });
+        IzvoriPlKartice::obnovi(db());
+        banka_ = id("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Banka') RETURNING Pl_Id");
+        racun_ =
+            id("INSERT INTO Tekuci_Racuni (Bank_Id, Tr_Broj) VALUES (:b, '160-1') RETURNING Tr_Id",
+               {{s("b"), banka_}});
+        eur_ = id("SELECT MIN(Val_Id) FROM Valute WHERE Val_Oznaka = 'EUR'");
+        pl_ = id("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Kupac') RETURNING Pl_Id");
+    }
+    void TearDown() override {
+        TestKuka::resetuj();
+        Sat::postavi({});
+        sesija().blnKassaBezPDV = false;
+        sesija().lngKomId = 0;
+        BazaTest::TearDown();
+    }
+
+    int id(const char* sql, const Sql::Vezivanja& v = {}) {
+        return Sql::skalar(db(), QLatin1String(sql), v).toInt();
+    }
+    double broj(const char* sql, const Sql::Vezivanja& v = {}) {
+        return Sql::skalar(db(), QLatin1String(sql), v).toDouble();
+    }
+    int izlazni(double vrednost, double porez = 0, const QDateTime& valuta = dan(2026, 6, 10),
+                int redBr = 7) {
+        return id(
+            "INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, Zir_Valuta, "
+            "Zir_Vrednost, Zir_Porez) VALUES (1, :p, :r, 'R', :d, :v, :i, :po) RETURNING Zir_Id",
+            {{s("p"), pl_},
+             {s("r"), redBr},
+             {s("d"), dan(2026, 5, 1)},
+             {s("v"), valuta},
+             {s("i"), vrednost},
+             {s("po"), porez}});
+    }
+    int ulazni(double vrednost, const QVariant& valId = {}, double kurs = 0) {
+        return id(
+            "INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Datum, Zur_Vrednost, "
+            "Val_Id, Zur_Kurs) VALUES (1, :p, 3, 'U-3', :d, :v, :val, :k) RETURNING Zur_Id",
+            {{s("p"), pl_},
+             {s("d"), dan(2026, 5, 2)},
+             {s("v"), vrednost},
+             {s("val"), valId},
+             {s("k"), kurs}});
+    }
+    int izvod(double duguje, double potrazuje, const QDateTime& d = dan(2026, 6, 9),
+              bool devizni = false, double kurs = 0) {
+        const int z =
+            id("INSERT INTO Zag_Izv (Kom_Id, Tr_Id, Val_Id, Ziz_Red_Br, Ziz_Datum, Ziz_Kurs, "
+               "Ziz_Devizni) VALUES (1, :t, :val, 1, :d, :k, :dv) RETURNING Ziz_Id",
+               {{s("t"), racun_},
+                {s("val"), devizni ? QVariant(eur_) : QVariant()},
+                {s("d"), d},
+                {s("k"), kurs},
+                {s("dv"), devizni ? -1 : 0}});
+        return id(
+            "INSERT INTO Stv_Izv (Ziz_Id, Pl_Id, Siz_Red_Br, Siz_Duguje, Siz_Potrazuje) VALUES "
+            "(:z, :p, 1, :d, :po) RETURNING Siz_Id",
+            {{s("z"), z}, {s("p"), pl_}, {s("d"), duguje}, {s("po"), potrazuje}});
+    }
+    int veza(int sizId, const char* kolona, int dokId, double duguje, double potrazuje) {
+        return Sql::skalar(
+                   db(),
+                   QStringLiteral("INSERT INTO Uplate (Siz_Id, %1, Upl_Duguje, "
+                                  "Upl_Potrazuje) VALUES (:s, :d, :du, :p) RETURNING "
+                                  "Upl_Id")
+                       .arg(QLatin1String(kolona)),
+                   {{s("s"), sizId}, {s("d"), dokId}, {s("du"), duguje}, {s("p"), potrazuje}})
+            .toInt();
+    }
+    // Money received on a statement line of the customer.
+    RaspodelaUplate::Ulaz primljeno(int sizId, double iznos, double upl = 0,
+                                    const QDateTime& d = dan(2026, 6, 9), double kurs = 1) {
+        RaspodelaUplate::Ulaz u;
+        u.lngPlId = pl_;
+        u.lngSizId = sizId;
+        u.strBrojIzvoda = s("1");
+        u.dtDatumIzvoda = d;
+        u.dblPotrazuje = iznos;
+        u.dblUplPotrazuje = upl;
+        u.dblKurs = kurs;
+        return u;
+    }
+    static bool naDok(RaspodelaUplate& r, const char* kolona, int dokId) {
+        for (r.rsZ.MoveFirst(); !r.rsZ.Eof(); r.rsZ.MoveNext())
+            if (r.rsZ.value(QLatin1String(kolona)).toInt() == dokId) {
+                r.Zapamti();
+                return true;
+            }
+        return false;
+    }
+    static double v(const RaspodelaUplate& r, const char* polje) {
+        return r.rsZ.value(QLatin1String(polje)).toDouble();
+    }
+    QString uplate() {
+        RecordSet rs = Sql::upit(
+            db(), s("SELECT Upl_Id, Siz_Id, Zir_Id, Zur_Id, Upl_Duguje, Upl_Potrazuje FROM Uplate "
+                    "ORDER BY Upl_Id"));
+        QStringList r;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            QStringList red;
+            for (int i = 0; i < rs.FieldCount(); ++i) red << rs.value(i).toString();
+            r << red.join(s("/"));
+        }
+        return r.join(s(";")) + s("|") +
+               Sql::skalar(db(), s("SELECT MAX(Zur_Datum_PDV) FROM Zu_Rac")).toString();
+    }
+
+    test::TestRukovalac poruke;
+    int banka_ = 0, racun_ = 0, eur_ = 0, pl_ = 0;
+};
+
+TEST(RaspodelaUplate, Smer) {
+    using Smer = RaspodelaUplate::Smer;
+    struct Slucaj {
+        double d, p;
+        const char* tup;
+        Smer smer;
+    } const slucajevi[] = {
+        {100, 0, "", Smer::Dobavljaci},
+        {0, 100, "", Smer::Kupci},
+        {50, 50, "", Smer::Nema},
+        {0, 100, "POVDOB", Smer::Dobavljaci},
+        {100, 0, "POVKUP", Smer::Kupci},
+        {0, 0, "POVKUP", Smer::Kupci},
+        {100, 0, "POVDOB", Smer::Dobavljaci},
+        {0, 100, "XYZ", Smer::Kupci},
+    };
+    for (const Slucaj& c : slucajevi)
+        EXPECT_EQ(RaspodelaUplate::Odredi(c.d, c.p, s(c.tup)), c.smer) << c.d << " " << c.tup;
+}
+
+// Open receivables and the items this line pays are offered; items settled by others are not,
+// and amounts include every link, this line's too.
+TEST_F(RaspodelaUplateDb, ZadrzaniRedovi) {
+    const int otvoren = izlazni(1000, 0, dan(2026, 6, 10), 1);
+    const int placen = izlazni(500, 0, dan(2026, 6, 10), 2);
+    const int delom = izlazni(300, 0, dan(2026, 6, 10), 3);
+    const int drugi = izvod(0, 700);
+    veza(drugi, "Zir_Id", placen, 0, 500);
+    veza(drugi, "Zir_Id", delom, 0, 200);
+    const int ovaj = izvod(0, 400);
+    veza(ovaj, "Zir_Id", delom, 0, 100);
+
+    RaspodelaUplate r(primljeno(ovaj, 400, 100));
+    ASSERT_TRUE(r.Ucitaj());
+    EXPECT_EQ(r.rsZ.RecordCount(), 2);
+    EXPECT_FALSE(naDok(r, "Zir_Id", placen));
+    ASSERT_TRUE(naDok(r, "Zir_Id", delom));
+    EXPECT_DOUBLE_EQ(v(r, "Potrazuje"), 300);
+    EXPECT_DOUBLE_EQ(v(r, "Uplaceno"), 100);
+    EXPECT_GT(v(r, "Upl_Id"), 0);
+    ASSERT_TRUE(naDok(r, "Zir_Id", otvoren));
+    EXPECT_DOUBLE_EQ(v(r, "Saldo"), 1000);
+    EXPECT_EQ(r.rsZ.value(s("Dok")).toString(), s("IR"));
+    EXPECT_DOUBLE_EQ(r.U, 400);
+    EXPECT_DOUBLE_EQ(r.N, 300);
+
+    // Money paid out to this partner offers its payables: none here.
+    RaspodelaUplate::Ulaz u = primljeno(izvod(100, 0), 0);
+    u.dblDuguje = 100;
+    RaspodelaUplate isplata(u);
+    ASSERT_TRUE(isplata.Ucitaj());
+    EXPECT_EQ(isplata.rsZ.RecordCount(), 0);
+    // Equal amounts without a refund mark: no list.
+    RaspodelaUplate nula(primljeno(izvod(0, 0), 0));
+    EXPECT_FALSE(nula.Ucitaj());
+}
+
+// The cap with a 2 % cash discount until the due date, in both discount modes, and the button
+// that allocates it.
+TEST_F(RaspodelaUplateDb, GranicaSaKasom) {
+    struct Slucaj {
+        bool bezPdv;
+        QDateTime datum;
+        double granica;
+    } const slucajevi[] = {
+        {false, dan(2026, 6, 9), 980},   {false, dan(2026, 6, 10), 980},
+        {false, dan(2026, 6, 11), 1000}, {true, dan(2026, 6, 9), 984},
+        {true, dan(2026, 6, 10), 984},   {true, dan(2026, 6, 11), 1000},
+    };
+    const int zir = izlazni(1000, 200);
+    Sql::izvrsi(db(),
+                s("INSERT INTO Kassas_Konto (Kom_Id, Zir_Id, Ksk_Za_Valutu, Ksk_Procenat) VALUES "
+                  "(1, :z, -1, 2)"),
+                {{s("z"), zir}});
+    const int siz = izvod(0, 5000);
+    for (const Slucaj& c : slucajevi) {
+        sesija().blnKassaBezPDV = c.bezPdv;
+        RaspodelaUplate r(primljeno(siz, 5000, 0, c.datum));
+        ASSERT_TRUE(r.Ucitaj());
+        ASSERT_TRUE(naDok(r, "Zir_Id", zir));
+        EXPECT_NEAR(r.Granica(), c.granica, 1e-9) << c.bezPdv << c.datum.toString().toStdString();
+        r.Dugme();
+        EXPECT_NEAR(v(r, "Uplaceno"), c.granica, 1e-9);
+        EXPECT_NEAR(r.N, 5000 - c.granica, 1e-9);
+    }
+}
+
+// The button toggles, typed amounts within the cap and the rest are taken, others refused
+// with the previous amount back.
+TEST_F(RaspodelaUplateDb, DugmeIUnos) {
+    const int zir = izlazni(1000, 0, {});
+    const int siz = izvod(0, 600);
+    RaspodelaUplate r(primljeno(siz, 600));
+    ASSERT_TRUE(r.Ucitaj());
+    ASSERT_TRUE(naDok(r, "Zir_Id", zir));
+    r.Dugme();
+    EXPECT_DOUBLE_EQ(v(r, "Uplaceno"), 600);
+    EXPECT_DOUBLE_EQ(v(r, "Potrazuje"), 600);
+    EXPECT_DOUBLE_EQ(r.N, 0);
+    r.Dugme();
+    EXPECT_DOUBLE_EQ(v(r, "Uplaceno"), 0);
+    EXPECT_DOUBLE_EQ(v(r, "Potrazuje"), 0);
+    EXPECT_DOUBLE_EQ(r.R, 0);
+
+    struct Unos {
+        double iznos;
+        bool prima;
+        double uplaceno;
+    } const unosi[] = {
+        {250, true, 250}, {600, true, 600}, {600.01, false, 600},
+        {-5, false, 600}, {0, true, 0},     {599.999, true, 599.999},
+    };
+    for (const Unos& c : unosi) {
+        r.rsZ.setValue(s("Uplaceno"), c.iznos);
+        r.rsZ.Update();
+        EXPECT_EQ(r.Unesi(c.iznos), c.prima) << c.iznos;
+        EXPECT_DOUBLE_EQ(v(r, "Uplaceno"), c.uplaceno) << c.iznos;
+        EXPECT_NEAR(v(r, "Potrazuje"), c.uplaceno, 1e-9);
+        EXPECT_NEAR(r.R + r.N, 600, 1e-9);
+    }
+    // With the line fully allocated elsewhere the button takes nothing.
+    RaspodelaUplate pun(primljeno(siz, 600, 600));
+    ASSERT_TRUE(pun.Ucitaj());
+    ASSERT_TRUE(naDok(pun, "Zir_Id", zir));
+    pun.Dugme();
+    EXPECT_DOUBLE_EQ(v(pun, "Uplaceno"), 0);
+}
+
+// Links hold the rate times the allocated amount in dinars, rounded to cents; a link left as
+// it was is not rewritten, one set to 0 is deleted.
+TEST_F(RaspodelaUplateDb, SnimanjeSaKursom) {
+    const int zir = izlazni(100000, 0, {});
+    const int siz = izvod(0, 1000);
+    {
+        RaspodelaUplate r(primljeno(siz, 10, 0, dan(2026, 6, 9), 100));
+        ASSERT_TRUE(r.Ucitaj());
+        ASSERT_TRUE(naDok(r, "Zir_Id", zir));
+        r.rsZ.setValue(s("Uplaceno"), 5.0);
+        r.rsZ.Update();
+        ASSERT_TRUE(r.Unesi(5));
+        ASSERT_TRUE(r.Snimi());
+        EXPECT_TRUE(r.blnBiloIzmena);
+    }
+    EXPECT_DOUBLE_EQ(broj("SELECT Upl_Potrazuje FROM Uplate"), 500);
+    EXPECT_DOUBLE_EQ(broj("SELECT COALESCE(Upl_Duguje, 0) FROM Uplate"), 0);
+    {
+        RaspodelaUplate r(primljeno(siz, 10, 5, dan(2026, 6, 9), 100));
+        ASSERT_TRUE(r.Ucitaj());
+        ASSERT_TRUE(naDok(r, "Zir_Id", zir));
+        EXPECT_DOUBLE_EQ(v(r, "Uplaceno"), 5);
+    }
+    Sql::izvrsi(db(), s("UPDATE Uplate SET Upl_Potrazuje = 500"));
+    for (int i = 0; i < 2; ++i) {
+        RaspodelaUplate r(primljeno(siz, 1000 / 117.5, 500 / 117.5, dan(2026, 6, 9), 117.5));
+        ASSERT_TRUE(r.Ucitaj());
+        ASSERT_TRUE(r.Snimi());
+    }
+    EXPECT_EQ(Sql::skalar(db(), s("SELECT Upl_Potrazuje FROM Uplate")).toDouble(), 500.0);
+    {
+        RaspodelaUplate r(primljeno(siz, 1000, 500));
+        ASSERT_TRUE(r.Ucitaj());
+        ASSERT_TRUE(naDok(r, "Zir_Id", zir));
+        r.Dugme();  // frees the whole allocation
+        ASSERT_TRUE(r.Snimi());
+    }
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Uplate"), 0);
+}
+
+// A save that deletes, changes and adds links fails at every one of its calls in turn: each
+// time nothing is written, the failure is reported and no change is claimed.
+TEST_F(RaspodelaUplateDb, SnimanjeCeloIliNista) {
+    const int a = izlazni(1000, 0, {}, 1), b = izlazni(500, 0, {}, 2), c = izlazni(300, 0, {}, 3);
+    const int siz = izvod(0, 900);
+    veza(siz, "Zir_Id", a, 0, 100);
+    veza(siz, "Zir_Id", b, 0, 200);
+    const QString pre = uplate();
+    const auto radi = [&](RaspodelaUplate& r) {
+        naDok(r, "Zir_Id", a);
+        r.Dugme();  // frees 100
+        naDok(r, "Zir_Id", b);
+        r.rsZ.setValue(s("Uplaceno"), 250.0);
+        r.rsZ.Update();
+        r.Unesi(250);
+        naDok(r, "Zir_Id", c);
+        r.Dugme();  // 300
+        return r.Snimi();
+    };
+    int n = 1;
+    for (;; ++n) {
+        RaspodelaUplate r(primljeno(siz, 900, 300));
+        ASSERT_TRUE(r.Ucitaj());
+        TestKuka::resetuj();
+        TestKuka::postavi(n);
+        const bool ok = radi(r);
+        const bool palo = TestKuka::brojTacaka() >= n;
+        TestKuka::resetuj();
+        if (!palo) {
+            EXPECT_TRUE(ok);
+            break;
+        }
+        EXPECT_FALSE(ok) << n;
+        EXPECT_FALSE(r.blnBiloIzmena) << n;
+        EXPECT_EQ(uplate(), pre) << n;
+        ASSERT_LT(n, 50);
+    }
+    EXPECT_GT(n, 3);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Uplate"), 2);
+    EXPECT_DOUBLE_EQ(broj("SELECT SUM(Upl_Potrazuje) FROM Uplate"), 550);
+    EXPECT_EQ(broj("SELECT COUNT(*) FROM Uplate WHERE Zir_Id = :a", {{s("a"), a}}), 0);
+}
+
+// A foreign supplier invoice paid in full from a foreign-currency line: worked in its
+// currency, the VAT question once, "Da" dates it; a list with a rate-0 item fails.
+TEST_F(RaspodelaUplateDb, DevizniDobavljac) {
+    const int zur = ulazni(11750, eur_, 117.5);  // 100 EUR
+    const int siz = izvod(11750, 0, dan(2026, 6, 9), true, 117.5);
+    RaspodelaUplate::Ulaz u = primljeno(siz, 0, 0, dan(2026, 6, 9), 117.5);
+    u.dblDuguje = 100;
+    u.blnDevizni = true;
+    RaspodelaUplate r(u);
+    ASSERT_TRUE(r.Ucitaj());
+    ASSERT_TRUE(naDok(r, "Zur_Id", zur));
+    EXPECT_NEAR(v(r, "Potrazuje"), 100, 1e-9);
+    r.Dugme();
+    EXPECT_NEAR(v(r, "Uplaceno"), 100, 1e-9);
+    poruke.odgovori = {6};
+    ASSERT_TRUE(r.Snimi());
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("Ra~un br. 3 je pla}en i treba da u|e u PDV evidenciju."));
+    EXPECT_DOUBLE_EQ(broj("SELECT Upl_Duguje FROM Uplate"), 11750);
+    EXPECT_EQ(Sql::skalar(db(), s("SELECT Zur_Datum_PDV FROM Zu_Rac")).toDateTime().date(),
+              QDate(2026, 6, 9));
+
+    // Changing the existing link does not ask.
+    poruke.poruke.clear();
+    RaspodelaUplate ponovo(u);
+    ASSERT_TRUE(ponovo.Ucitaj());
+    ASSERT_TRUE(naDok(ponovo, "Zur_Id", zur));
+    ponovo.rsZ.setValue(s("Uplaceno"), 50.0);
+    ponovo.rsZ.Update();
+    ASSERT_TRUE(ponovo.Unesi(50));
+    ASSERT_TRUE(ponovo.Snimi());
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_DOUBLE_EQ(broj("SELECT Upl_Duguje FROM Uplate"), 5875);
+
+    ulazni(100, eur_, 0);
+    RaspodelaUplate nula(u);
+    EXPECT_FALSE(nula.Ucitaj());
+}
+
+// The dialog: no list shows the rate-0 error and closes unsaved.
+TEST_F(RaspodelaUplateDb, F_IOS_Izbor) {
+    F_IOS_Izbor f;
+    f.lngPlId = pl_;
+    f.lngSizId = izvod(0, 0);
+    EXPECT_FALSE(f.Ucitaj());
+    ASSERT_FALSE(poruke.poruke.empty());
+    EXPECT_EQ(poruke.poruke.back().tekst, s("Gre{ka. Verovatno imate ra~un sa kursom 0!"));
+    EXPECT_FALSE(f.blnBiloIzmena);
+
+    const int zir = izlazni(1000, 0, {});
+    F_IOS_Izbor g;
+    g.lngPlId = pl_;
+    g.lngSizId = izvod(0, 400);
+    g.dblPotrazuje = 400;
+    g.dtDatumIzvoda = dan(2026, 6, 9);
+    ASSERT_TRUE(g.Ucitaj());
+    ASSERT_EQ(g.brojRedova(), 1);
+    g.Dugme(0);
+    EXPECT_DOUBLE_EQ(g.vrednost(0, s("Uplaceno")).toDouble(), 400);
+    g.Upisi(0, 900);  // over the line: refused
+    EXPECT_DOUBLE_EQ(g.vrednost(0, s("Uplaceno")).toDouble(), 400);
+    g.cmdOdaberi_Click();
+    EXPECT_TRUE(g.blnBiloIzmena);
+    EXPECT_DOUBLE_EQ(broj("SELECT Upl_Potrazuje FROM Uplate WHERE Zir_Id = :z", {{s("z"), zir}}),
+                     400);
+}
+
+}  // namespace
