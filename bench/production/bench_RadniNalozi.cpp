@@ -316,8 +316,8 @@ bool gdeUcestvuje(const Motor& mb) {
     tm.restart();
     const double primljeno =
         Sql::skalar(db,
-                    s("SELECT SUM(Kol_Ul) FROM Q_Kartica WHERE Rob_Id = :p AND Datum >= :od "
-                      "AND Datum < :do"),
+                    s("SELECT SUM(k.Kol_Ul) FROM Q_Kartica k JOIN Zag_Lag g ON g.Zlg_Id = "
+                      "k.Zlg_Id WHERE k.Rob_Id = :p AND k.Datum >= :od AND k.Datum < :do"),
                     {{s("p"), m.proizvod},
                      {s("od"), QDateTime(od, QTime(0, 0))},
                      {s("do"), QDateTime(do_.addDays(1), QTime(0, 0))}})

@@ -60,9 +60,7 @@ void F_Radni_Nalog_Det::Procitaj() {
 }
 
 void F_Radni_Nalog_Det::Snimi() {
-    const auto greska = [](const char* t) {
-        modOpsti::PrikaziGresku(kNaslov, QLatin1String(t));
-    };
+    const auto greska = [](const char* t) { modOpsti::PrikaziGresku(kNaslov, QLatin1String(t)); };
     const QString rbr = txtRbr->text().trimmed();
     if (rbr.isEmpty()) return greska("Redni broj niste uneli !");
     if (!JeCeoBroj(rbr)) return greska("Redni broj ste neispravno uneli !");

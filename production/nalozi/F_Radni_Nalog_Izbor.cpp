@@ -21,10 +21,10 @@ IzborOkvir::Opis F_Radni_Nalog_Izbor() {
                     c.Izlistaj();
                     const int plId = f.property("Pl_Id").toInt();
                     if (plId <= 0 || !c.rsZlista.IsOpen()) return c.rsZlista;
-                    return production::prepisi(c.rsZlista.definicije(), c.rsZlista,
-                                               [plId](const RecordSet& r) {
-                        return r.value(QStringLiteral("Pl_Id")).toInt() == plId;
-                    });
+                    return production::prepisi(
+                        c.rsZlista.definicije(), c.rsZlista, [plId](const RecordSet& r) {
+                            return r.value(QStringLiteral("Pl_Id")).toInt() == plId;
+                        });
                 },
             .rezultati = {{"Znl_Id", V::Ceo}, {"Znl_Br_Dok"}, {"Znl_Naslov"}},
             .ulazi = {{"Pl_Id", V::Ceo}}};

@@ -24,10 +24,10 @@ clsRadniNalog::~clsRadniNalog() {
 
 void clsRadniNalog::Izlistaj() {
     rsZlista = modOpsti::Tiho(kIzvor, "Izlistaj", RecordSet(), [&] {
-        return dba_.RunSPReturnRS(QStringLiteral("s_Zag_Nal_Lista"),
-                                  {ceo("@KomId", sesija().lngKomId),
-                                   ceo("@LogId", sesija().lngLogId),
-                                   logicki("@Prisutan", sesija().blnPrisutan)});
+        return dba_.RunSPReturnRS(
+            QStringLiteral("s_Zag_Nal_Lista"),
+            {ceo("@KomId", sesija().lngKomId), ceo("@LogId", sesija().lngLogId),
+             logicki("@Prisutan", sesija().blnPrisutan)});
     });
 }
 
@@ -44,8 +44,7 @@ int clsRadniNalog::Dodaj(int lngRedBr, const QString& strBrDok, const QDateTime&
             QStringLiteral("s_Zag_Nal_Dodaj"),
             {ceo("@KomId", sesija().lngKomId), ceo("@LogId", sesija().lngLogId),
              ceo("@RedBr", lngRedBr), tekst("@BrDok", 20, strBrDok), datum("@Datum", dtDatum),
-             tekst("@Napomena", 250, strNapomena), ceo("@PlId", lngPlId),
-             ceo("@ZirId", lngZirId)});
+             tekst("@Napomena", 250, strNapomena), ceo("@PlId", lngPlId), ceo("@ZirId", lngZirId)});
     });
 }
 
@@ -53,14 +52,14 @@ bool clsRadniNalog::Izmeni(int lngZnlId, int lngRedBr, const QString& strBrDok,
                            const QDateTime& dtDatum, const QString& strNapomena, int lngPlId) {
     return modOpsti::Prijavljeno(kIzvor, "Izmeni", false, [&] {
         if (modLager::JeProknjizen(QStringLiteral("Radni nalog"), QStringLiteral("Zag_Nal"),
-                                   QStringLiteral("Znl_Proknjizeno_Rob"),
-                                   QStringLiteral("Znl_Id"), lngZnlId))
+                                   QStringLiteral("Znl_Proknjizeno_Rob"), QStringLiteral("Znl_Id"),
+                                   lngZnlId))
             throw Greska(kIzvor, QStringLiteral("Radni nalog je proknji`en u robno!"), 0);
-        return dba_.RunSP(QStringLiteral("s_Zag_Nal_Izmeni"),
-                          {ceo("@ZnlId", lngZnlId), ceo("@LogId", sesija().lngLogId),
-                           ceo("@RedBr", lngRedBr), tekst("@BrDok", 20, strBrDok),
-                           datum("@Datum", dtDatum), tekst("@Napomena", 250, strNapomena),
-                           ceo("@PlId", lngPlId)});
+        return dba_.RunSP(
+            QStringLiteral("s_Zag_Nal_Izmeni"),
+            {ceo("@ZnlId", lngZnlId), ceo("@LogId", sesija().lngLogId), ceo("@RedBr", lngRedBr),
+             tekst("@BrDok", 20, strBrDok), datum("@Datum", dtDatum),
+             tekst("@Napomena", 250, strNapomena), ceo("@PlId", lngPlId)});
     });
 }
 

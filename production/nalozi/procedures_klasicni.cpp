@@ -27,8 +27,9 @@ QString vrednost(const QSqlDatabase& db, const char* zaglavlje, const char* stav
     const QString kol = s(prefiks) + s("_Kolicina"), cena = s(prefiks) + s("_Cena");
     if (!ima(db, zaglavlje, {s("Znl_Id"), s(kljuc)}) || !ima(db, stavke, {s(kljuc), kol, cena}))
         return s("CAST(0 AS DOUBLE PRECISION)");
-    return QStringLiteral("(SELECT COALESCE(SUM(st.%1 * st.%2), 0) FROM %3 st JOIN %4 z ON "
-                          "z.%5 = st.%5 WHERE z.Znl_Id = n.Znl_Id)")
+    return QStringLiteral(
+               "(SELECT COALESCE(SUM(st.%1 * st.%2), 0) FROM %3 st JOIN %4 z ON "
+               "z.%5 = st.%5 WHERE z.Znl_Id = n.Znl_Id)")
         .arg(kol, cena, s(stavke), s(zaglavlje), s(kljuc));
 }
 
@@ -55,12 +56,12 @@ void registrujProcedureKlasicnih() {
         p.vratiSkup(p.upit(upit(p.db()) + s("WHERE n.Znl_Id = :ZnlId"), {ceo(p, "ZnlId")}));
     });
     reg("s_Zag_Nal_Dodaj", [](PozivProcedure& p) {
-        const QVariant v = p.skalar(
-            s("INSERT INTO Zag_Nal (Kom_Id, Znl_Vrsta, Znl_Red_Br, Znl_Br_Dok, Znl_Datum, "
-              "Znl_Napomena, Pl_Id, Zir_Id) VALUES (:KomId, 2, :RedBr, :BrDok, :Datum, "
-              ":Napomena, :PlId, :ZirId) RETURNING Znl_Id"),
-            {ceo(p, "KomId"), ceo(p, "RedBr"), tekst(p, "BrDok", 20), datum(p, "Datum"),
-             tekst(p, "Napomena", 250), id(p, "PlId"), id(p, "ZirId")});
+        const QVariant v =
+            p.skalar(s("INSERT INTO Zag_Nal (Kom_Id, Znl_Vrsta, Znl_Red_Br, Znl_Br_Dok, Znl_Datum, "
+                       "Znl_Napomena, Pl_Id, Zir_Id) VALUES (:KomId, 2, :RedBr, :BrDok, :Datum, "
+                       ":Napomena, :PlId, :ZirId) RETURNING Znl_Id"),
+                     {ceo(p, "KomId"), ceo(p, "RedBr"), tekst(p, "BrDok", 20), datum(p, "Datum"),
+                      tekst(p, "Napomena", 250), id(p, "PlId"), id(p, "ZirId")});
         p.postaviIzlaz(v.isNull() ? QVariant(-1) : v);
     });
     // A partner of 0 keeps the stored one: the dialog saves 0 also for an order made from an

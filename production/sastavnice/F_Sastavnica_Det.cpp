@@ -81,8 +81,8 @@ void F_Sastavnica_Det::postaviRobu(int id, const QString& naziv, const QString& 
 
 void F_Sastavnica_Det::predlozi() {
     postaviRobu(0, QString(), QString());
-    txtRbr->setText(QString::number(DajSledeciBroj(QStringLiteral("Zag_Sast"),
-                                                   QStringLiteral("Zs_Red_Br"))));
+    txtRbr->setText(
+        QString::number(DajSledeciBroj(QStringLiteral("Zag_Sast"), QStringLiteral("Zs_Red_Br"))));
     txtKolicina->setText(QStringLiteral("1"));
     txtNaziv->clear();
     txtNapomena->clear();
@@ -113,9 +113,7 @@ void F_Sastavnica_Det::cmdRoba_Click() {
 }
 
 void F_Sastavnica_Det::Snimi() {
-    const auto greska = [](const char* t) {
-        modOpsti::PrikaziGresku(kNaslov, QLatin1String(t));
-    };
+    const auto greska = [](const char* t) { modOpsti::PrikaziGresku(kNaslov, QLatin1String(t)); };
     const QString rbr = txtRbr->text().trimmed(), kolicina = txtKolicina->text().trimmed();
     if (rbr.isEmpty()) return greska("Redni broj je obavezan za unos!");
     if (!JeCeoBroj(rbr)) return greska("Redni broj je neispravno une{en!");

@@ -2,11 +2,11 @@
 
 #include "core/Modalno.h"
 #include "core/Sat.h"
+#include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
-#include "core/modBaza.h"
 #include "masterdata/artikli/F_Roba_Izbor.h"
 #include "masterdata/sifarnici/Sifarnik.h"
 #include "production/Redovi.h"
@@ -57,15 +57,14 @@ QVector<PoljeDefinicija> poljaStavki() {
 }
 
 const modRs::KoloneGrida& koloneStavki() {
-    static const modRs::KoloneGrida k{
-        {"Ss_Red_Br", "Rbr", 600},
-        {"Rob_Naziv", "Materijal", 3000},
-        {"Op_Naziv", "Operacija", 2500},
-        {"Jm_Oznaka", "Jm", 600},
-        {"Ss_Kolicina", "Koli~ina (bez {karta)", 1800, true, modRs::Poravnanje::Desno,
-         "##,##0.00000000"},
-        {"Ss_Skart_Procenat", "Procenjen {kart (%)", 1500, true, modRs::Poravnanje::Desno,
-         "##,##0.00"}};
+    static const modRs::KoloneGrida k{{"Ss_Red_Br", "Rbr", 600},
+                                      {"Rob_Naziv", "Materijal", 3000},
+                                      {"Op_Naziv", "Operacija", 2500},
+                                      {"Jm_Oznaka", "Jm", 600},
+                                      {"Ss_Kolicina", "Koli~ina (bez {karta)", 1800, true,
+                                       modRs::Poravnanje::Desno, "##,##0.00000000"},
+                                      {"Ss_Skart_Procenat", "Procenjen {kart (%)", 1500, true,
+                                       modRs::Poravnanje::Desno, "##,##0.00"}};
     return k;
 }
 
@@ -78,27 +77,27 @@ const QStringList& kucani() {
 }  // namespace
 
 F_Sastavnica_Lista::F_Sastavnica_Lista(QWidget* parent)
-    : Registar({.ime = QStringLiteral("F_Sastavnica_Lista"),
-                .naslov = QStringLiteral(" Sastavnica"),
-                .kolone = {{"Zs_Red_Br", "Red br", 700},
-                           {"Rob_Sifra", "[ifra", 1200},
-                           {"Rob_Naziv", "Proizvod", 3500},
-                           {"Jm_Oznaka", "Jm", 600},
-                           {"Zs_Kolicina", "Koli~ina", 1200, true, modRs::Poravnanje::Desno,
-                            "##,##0.00"},
-                           {"Zs_Naziv", "Naziv - oznaka ", 3000}},
-                .filteri = {QStringLiteral("Rob_Sifra"), QStringLiteral("Rob_Naziv"),
-                            QStringLiteral("Zs_Naziv")},
-                .naslovExcela = QStringLiteral("Lista Sastavnica"),
-                .dugmad = {QStringLiteral("Dodaj"), QStringLiteral("Izmeni"),
-                           QStringLiteral("Brisi"), QStringLiteral("Vidi"), QStringLiteral("Sort"),
-                           QStringLiteral("Selekcija"), QStringLiteral("Filter"),
-                           QStringLiteral("Trazi"), QStringLiteral("Stavke"),
-                           QStringLiteral("Prvi"), QStringLiteral("Prethodni"),
-                           QStringLiteral("Sledeci"), QStringLiteral("Zadnji")},
-                .stavke = true,
-                .koloneStavki = koloneStavki()},
-               parent) {
+    : Registar(
+          {.ime = QStringLiteral("F_Sastavnica_Lista"),
+           .naslov = QStringLiteral(" Sastavnica"),
+           .kolone = {{"Zs_Red_Br", "Red br", 700},
+                      {"Rob_Sifra", "[ifra", 1200},
+                      {"Rob_Naziv", "Proizvod", 3500},
+                      {"Jm_Oznaka", "Jm", 600},
+                      {"Zs_Kolicina", "Koli~ina", 1200, true, modRs::Poravnanje::Desno,
+                       "##,##0.00"},
+                      {"Zs_Naziv", "Naziv - oznaka ", 3000}},
+           .filteri = {QStringLiteral("Rob_Sifra"), QStringLiteral("Rob_Naziv"),
+                       QStringLiteral("Zs_Naziv")},
+           .naslovExcela = QStringLiteral("Lista Sastavnica"),
+           .dugmad = {QStringLiteral("Dodaj"), QStringLiteral("Izmeni"), QStringLiteral("Brisi"),
+                      QStringLiteral("Vidi"), QStringLiteral("Sort"), QStringLiteral("Selekcija"),
+                      QStringLiteral("Filter"), QStringLiteral("Trazi"), QStringLiteral("Stavke"),
+                      QStringLiteral("Prvi"), QStringLiteral("Prethodni"),
+                      QStringLiteral("Sledeci"), QStringLiteral("Zadnji")},
+           .stavke = true,
+           .koloneStavki = koloneStavki()},
+          parent) {
     const int godina = Sat::danas().year();
     dtOd = QDate(godina, 1, 1);
     dtDo = QDate(godina, 12, 31);
@@ -353,8 +352,8 @@ void F_Sastavnica_Lista::GdeUcestvuje() {
     if (d.dtDo.isValid()) dtDo = d.dtDo.date();
     RecordSet zbir;
     try {
-        zbir = production::sastavnice::gdeUcestvuje(modBaza::cnBaza(), sesija().lngKomId,
-                                                    materijal, dtOd, dtDo, sesija().lngZlgRedBr,
+        zbir = production::sastavnice::gdeUcestvuje(modBaza::cnBaza(), sesija().lngKomId, materijal,
+                                                    dtOd, dtDo, sesija().lngZlgRedBr,
                                                     sesija().blnVidetiTajnovite);
     } catch (const std::exception& e) {
         return modOpsti::PrijaviGresku(e, kNaslov, QStringLiteral("GdeUcestvuje"));

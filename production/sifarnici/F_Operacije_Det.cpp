@@ -164,9 +164,7 @@ void F_Operacije_Det::cmdBrisiFazu_Click() {
 }
 
 void F_Operacije_Det::Snimi() {
-    const auto greska = [](const char* t) {
-        modOpsti::PrikaziGresku(kNaslov, QLatin1String(t));
-    };
+    const auto greska = [](const char* t) { modOpsti::PrikaziGresku(kNaslov, QLatin1String(t)); };
     const int jmId = lblJm->id();
     if (jmId <= 0) return greska("Jedinicu mere niste uneli !");
     if (txtSifra->text().trimmed().isEmpty()) return greska("[ifru niste uneli !");

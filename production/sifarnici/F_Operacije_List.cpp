@@ -20,17 +20,17 @@ QVector<PoljeDefinicija> F_Operacije_List::polja() {
 }
 
 F_Operacije_List::F_Operacije_List(QWidget* parent)
-    : Registar({.ime = QStringLiteral("F_Operacije_List"),
-                .naslov = kNaslov,
-                .kolone = {{"Op_Sifra", "[ifra", 700},
-                           {"Op_Naziv", "Naziv", 3500},
-                           {"Jm_Oznaka", "Jm", 600},
-                           {"Op_Cena", "Cena", 1200, true, modRs::Poravnanje::Desno, "##,##0.00"},
-                           {"Op_Fiksan", "Fiksan tro{ak", 1200},
-                           {"Op_Norma", "Norma", 1200, true, modRs::Poravnanje::Desno,
-                            "##,##0.00"}},
-                .filteri = {QStringLiteral("Op_NAZIV")}},
-               parent) {
+    : Registar(
+          {.ime = QStringLiteral("F_Operacije_List"),
+           .naslov = kNaslov,
+           .kolone = {{"Op_Sifra", "[ifra", 700},
+                      {"Op_Naziv", "Naziv", 3500},
+                      {"Jm_Oznaka", "Jm", 600},
+                      {"Op_Cena", "Cena", 1200, true, modRs::Poravnanje::Desno, "##,##0.00"},
+                      {"Op_Fiksan", "Fiksan tro{ak", 1200},
+                      {"Op_Norma", "Norma", 1200, true, modRs::Poravnanje::Desno, "##,##0.00"}},
+           .filteri = {QStringLiteral("Op_NAZIV")}},
+          parent) {
     krajMenija(meniRegistra("mnuOperacije", "Operacije.."));
     izlazNaTraci();
 }

@@ -34,7 +34,8 @@ const Sifarnik& Masine() {
                    .kontrola = S("txtSifra"),
                    .parametar = S("@Sifra"),
                    .duzina = 2,
-                   .predlog = [] { return sledecaSifra(S("Masine"), S("Mas_Sifra"), 2, S("Masina")); }},
+                   .predlog =
+                       [] { return sledecaSifra(S("Masine"), S("Mas_Sifra"), 2, S("Masina")); }},
                   {.kolona = S("Mas_Naziv"),
                    .natpis = S("Naziv:"),
                    .kontrola = S("txtNaziv"),

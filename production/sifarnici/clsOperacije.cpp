@@ -14,8 +14,8 @@ const QString kIzvor = QStringLiteral("BUS.Operacije");
 
 DBAccess::Lista podaci(int jmId, const QString& sifra, const QString& naziv, double cena,
                        const QString& opis, bool fiksan, double norma) {
-    return {ceo("@JmId", jmId),         tekst("@Sifra", 3, sifra),   tekst("@Naziv", 50, naziv),
-            broj("@Cena", cena),        tekst("@Opis", 255, opis), logicki("@Fiksan", fiksan),
+    return {ceo("@JmId", jmId),   tekst("@Sifra", 3, sifra), tekst("@Naziv", 50, naziv),
+            broj("@Cena", cena),  tekst("@Opis", 255, opis), logicki("@Fiksan", fiksan),
             broj("@Norma", norma)};
 }
 
@@ -50,7 +50,9 @@ void clsOperacije::Izlistaj(int lngFzId) {
     citaj(rsLista, "s_Operacije_Lista", {ceo("@FzId", lngFzId)});
 }
 
-void clsOperacije::Vidi(int lngOpId) { citaj(rsJedno, "s_Operacije_Vidi", {ceo("@OpId", lngOpId)}); }
+void clsOperacije::Vidi(int lngOpId) {
+    citaj(rsJedno, "s_Operacije_Vidi", {ceo("@OpId", lngOpId)});
+}
 
 int clsOperacije::Dodaj(int lngJmId, const QString& strSifra, const QString& strNaziv,
                         double dblCena, const QString& strOpis, bool blnFiksan, double dblNorma) {

@@ -36,8 +36,7 @@ class clsOperacije {
   private:
     void citaj(RecordSet& rs, const char* procedura, const DBAccess::Lista& l);
     int dodaj(const char* clan, const char* procedura, const DBAccess::Lista& l);
-    bool izvrsi(const char* clan, const char* procedura, const DBAccess::Lista& l,
-                bool prijavi);
+    bool izvrsi(const char* clan, const char* procedura, const DBAccess::Lista& l, bool prijavi);
 
     DBAccess dba_;
 };

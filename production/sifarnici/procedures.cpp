@@ -22,9 +22,8 @@ const char* kOperacije =
     "LEFT JOIN Jedinice_Mere j ON j.Jm_Id = o.Jm_Id ";
 
 Sql::Vezivanja podaci(const PozivProcedure& p) {
-    return {id(p, "JmId"),        tekst(p, "Sifra", 3),   tekst(p, "Naziv", 50),
-            broj(p, "Cena"),      tekst(p, "Opis", 255),  logicki(p, "Fiksan"),
-            broj(p, "Norma")};
+    return {id(p, "JmId"),         tekst(p, "Sifra", 3), tekst(p, "Naziv", 50), broj(p, "Cena"),
+            tekst(p, "Opis", 255), logicki(p, "Fiksan"), broj(p, "Norma")};
 }
 
 }  // namespace
@@ -32,10 +31,10 @@ Sql::Vezivanja podaci(const PozivProcedure& p) {
 void registrujProcedure() {
     reg("s_Operacije_Lista", [](PozivProcedure& p) {
         if (p.pInt(s("FzId")) > 0)
-            return p.vratiSkup(p.upit(s(kOperacije) +
-                                          s("WHERE o.Op_Id IN (SELECT f.Op_Id FROM Operacije_Faze "
-                                            "f WHERE f.Fz_Id = :FzId) ORDER BY o.Op_Sifra, o.Op_Id"),
-                                      {ceo(p, "FzId")}));
+            return p.vratiSkup(
+                p.upit(s(kOperacije) + s("WHERE o.Op_Id IN (SELECT f.Op_Id FROM Operacije_Faze "
+                                         "f WHERE f.Fz_Id = :FzId) ORDER BY o.Op_Sifra, o.Op_Id"),
+                       {ceo(p, "FzId")}));
         p.vratiSkup(p.upit(s(kOperacije) + s("ORDER BY o.Op_Sifra, o.Op_Id"), {}));
     });
     reg("s_Operacije_Vidi", [](PozivProcedure& p) {

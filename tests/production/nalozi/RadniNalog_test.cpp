@@ -33,9 +33,9 @@ class RadniNalogDb : public test::LagerDb {
         return rn.Dodaj(redBr, t(brDok), QDateTime(datum, QTime(0, 0)), t(napomena), plId, 0);
     }
     QVariant polje(int znlId, const char* kolona) {
-        return Sql::skalar(db(), t("SELECT ") + QLatin1String(kolona) +
-                                     t(" FROM Zag_Nal WHERE Znl_Id = :z"),
-                           {{t("z"), znlId}});
+        return Sql::skalar(
+            db(), t("SELECT ") + QLatin1String(kolona) + t(" FROM Zag_Nal WHERE Znl_Id = :z"),
+            {{t("z"), znlId}});
     }
     clsRadniNalog rn;
     test::TestRukovalac poruke;
@@ -46,8 +46,9 @@ TEST_F(RadniNalogDb, PredlogBrojaPoGodini) {
     EXPECT_EQ(clsRadniNalog::SledeciBrDok(), t("001/26"));
     nalog(50, "050/25", QDate(2025, 5, 1));
     // The firm's other work orders count, the previous year's do not.
-    Sql::izvrsi(db(), t("INSERT INTO Zag_Nal (Kom_Id, Znl_Vrsta, Znl_Red_Br, Znl_Br_Dok, "
-                        "Znl_Datum) VALUES (1, 1, 4, '004/26', :d)"),
+    Sql::izvrsi(db(),
+                t("INSERT INTO Zag_Nal (Kom_Id, Znl_Vrsta, Znl_Red_Br, Znl_Br_Dok, "
+                  "Znl_Datum) VALUES (1, 1, 4, '004/26', :d)"),
                 {{t("d"), QDateTime(QDate(2026, 2, 1), QTime(0, 0))}});
     EXPECT_EQ(clsRadniNalog::SledeciRedBr(), 5);
     EXPECT_EQ(clsRadniNalog::SledeciBrDok(), t("005/26"));
@@ -88,8 +89,8 @@ TEST_F(RadniNalogDb, IzmenaCuvaPartnera) {
     // Posted to stock: refused, nothing written.
     Sql::izvrsi(db(), t("UPDATE Zag_Nal SET Znl_Proknjizeno_Rob = -1 WHERE Znl_Id = :z"),
                 {{t("z"), z}});
-    EXPECT_FALSE(rn.Izmeni(z, 1, t("001/26"), QDateTime(QDate(2026, 6, 1), QTime(0, 0)),
-                           t("treci"), 0));
+    EXPECT_FALSE(
+        rn.Izmeni(z, 1, t("001/26"), QDateTime(QDate(2026, 6, 1), QTime(0, 0)), t("treci"), 0));
     EXPECT_EQ(polje(z, "Znl_Napomena").toString(), t("novi"));
 }
 
@@ -106,9 +107,9 @@ TEST_F(RadniNalogDb, IzborPoPartneruOpisuIBroju) {
         QStringList vidi;
     };
     const Slucaj slucajevi[] = {
-        {0, "txtNaziv", "", {n1, n2, n13}}, {a, "txtNaziv", "", {n1, n13}},
-        {0, "txtNaziv", "alfa", {n1, n13}}, {0, "txtNaziv", "ram", {n2, n13}},
-        {a, "txtNaziv", "ram", {n13}},      {0, "txtBrDok", "13", {n13}},
+        {0, "txtNaziv", "", {n1, n2, n13}},  {a, "txtNaziv", "", {n1, n13}},
+        {0, "txtNaziv", "alfa", {n1, n13}},  {0, "txtNaziv", "ram", {n2, n13}},
+        {a, "txtNaziv", "ram", {n13}},       {0, "txtBrDok", "13", {n13}},
         {0, "txtBrDok", "0", {n1, n2, n13}},
     };
     for (const Slucaj& c : slucajevi) {

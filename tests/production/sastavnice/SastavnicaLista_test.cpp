@@ -50,8 +50,9 @@ class SastavnicaListaDb : public test::LagerDb {
                                  "Prod_Vred_Izl FROM Prijem_Probe")});
         }
         IzvoriKartice::obnovi(db());
-        magacin = id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
-                     "VALUES (1, 2, 'Magacin', -1) RETURNING Zlg_Id");
+        magacin =
+            id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+               "VALUES (1, 2, 'Magacin', -1) RETURNING Zlg_Id");
         sesija().lngZlgRedBr = 1;  // the shop of this workstation (the fixture's location)
     }
     void TearDown() override {
@@ -68,9 +69,11 @@ class SastavnicaListaDb : public test::LagerDb {
     }
     int n_ = 0;
     void prijem(int robId, double kolicina, const QDateTime& datum, int zlgId) {
-        Sql::izvrsi(db(),
-                    t("INSERT INTO Prijem_Probe VALUES (:i, :z, :r, :d, :k)"),
-                    {{t("i"), ++n_}, {t("z"), zlgId}, {t("r"), robId}, {t("d"), datum},
+        Sql::izvrsi(db(), t("INSERT INTO Prijem_Probe VALUES (:i, :z, :r, :d, :k)"),
+                    {{t("i"), ++n_},
+                     {t("z"), zlgId},
+                     {t("r"), robId},
+                     {t("d"), datum},
                      {t("k"), kolicina}});
     }
     static QDateTime dan(int m, int d, int h = 0) {
@@ -111,8 +114,8 @@ TEST_F(SastavnicaListaDb, GdeUcestvujeMaterijal) {
 
     for (const bool tajne : {false, true}) {
         SCOPED_TRACE(tajne);
-        RecordSet rs = production::sastavnice::gdeUcestvuje(
-            db(), 1, m, QDate(2026, 1, 1), QDate(2026, 12, 31), 1, tajne);
+        RecordSet rs = production::sastavnice::gdeUcestvuje(db(), 1, m, QDate(2026, 1, 1),
+                                                            QDate(2026, 12, 31), 1, tajne);
         std::map<int, QVariant> v;
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
             v[rs.value(t("Zs_Id")).toInt()] = rs.value(t("Vrednost"));
@@ -167,9 +170,8 @@ TEST_F(SastavnicaListaDb, StavkaMaterijalaIliOperacije) {
     }
     EXPECT_TRUE(redovi(b).isEmpty());
     {
-        test::ModalniOdgovori m({odustani, [](QWidget& d) {
-                                     QMetaObject::invokeMethod(&d, "cmdOdaberi_Click");
-                                 }});
+        test::ModalniOdgovori m(
+            {odustani, [](QWidget& d) { QMetaObject::invokeMethod(&d, "cmdOdaberi_Click"); }});
         f.DodajStavku();
     }
     s.IzlistajStavke(b);

@@ -1,13 +1,13 @@
 // Operations, machines and phases: code proposals up to the column's width, the registers'
 // add, change and delete through the frame (a refused delete keeps its row), the operation
 // dialog's phases tab after the first save, and the chooser's phase filter.
+#include "production/sifarnici/Sifarnici.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "masterdata/sifarnici/F_Sifarnik_Lista.h"
 #include "production/sifarnici/F_Operacije_Det.h"
 #include "production/sifarnici/F_Operacije_Izbor.h"
 #include "production/sifarnici/F_Operacije_List.h"
-#include "production/sifarnici/Sifarnici.h"
 #include "production/sifarnici/clsMasina.h"
 #include "production/sifarnici/clsOperacije.h"
 #include "tests/stock/nivelacije/Lager.h"
@@ -83,8 +83,9 @@ TEST_F(ProizvodnjaSifarniciDb, RegistarOperacija) {
     clsFaze fz;
     const int faza = fz.Dodaj(1, t("Priprema"));
     ASSERT_GT(op.DodajFazu(a, faza), 0);
-    const int zs = Sql::skalar(db(), t("INSERT INTO Zag_Sast (Kom_Id, Rob_Id, Zs_Red_Br, "
-                                       "Zs_Kolicina) VALUES (1, :p, 1, 1) RETURNING Zs_Id"),
+    const int zs = Sql::skalar(db(),
+                               t("INSERT INTO Zag_Sast (Kom_Id, Rob_Id, Zs_Red_Br, "
+                                 "Zs_Kolicina) VALUES (1, :p, 1, 1) RETURNING Zs_Id"),
                                {{t("p"), p}})
                        .toInt();
     Sql::izvrsi(db(), t("INSERT INTO Stv_Sast (Zs_Id, Op_Id, Ss_Red_Br) VALUES (:z, :o, 1)"),
@@ -116,10 +117,10 @@ TEST_F(ProizvodnjaSifarniciDb, RegistarOperacija) {
         f.PostaviRed(c.red);
         const int id = f.vrednost(t("Op_Id")).toInt();
         f.Komanda(t("Brisi"));
-        EXPECT_EQ(Sql::skalar(db(), t("SELECT COUNT(*) FROM Operacije WHERE Op_Id = :o"),
-                              {{t("o"), id}})
-                      .toInt(),
-                  c.obrisan ? 0 : 1);
+        EXPECT_EQ(
+            Sql::skalar(db(), t("SELECT COUNT(*) FROM Operacije WHERE Op_Id = :o"), {{t("o"), id}})
+                .toInt(),
+            c.obrisan ? 0 : 1);
     }
     EXPECT_EQ(f.brojRedova(), 1);
     EXPECT_EQ(f.vrednost(t("Op_Id")).toInt(), b);
@@ -217,15 +218,15 @@ TEST_F(ProizvodnjaSifarniciDb, RegistriMasinaIFaza) {
     masine.Show();
     {
         test::ModalniOdgovori m({[](QWidget& d) {
-                                     EXPECT_EQ(deo<QLineEdit>(d, t("txtSifra"))->text(), t("01"));
-                                     deo<QLineEdit>(d, t("txtNaziv"))->setText(t("   "));
-                                     klikni(d, "cmdSnimi");
-                                     deo<QLineEdit>(d, t("txtSifra"))->clear();
-                                     klikni(d, "cmdSnimi");
-                                     deo<QLineEdit>(d, t("txtSifra"))->setText(t("01"));
-                                     deo<QLineEdit>(d, t("txtNaziv"))->setText(t("Strug"));
-                                     klikni(d, "cmdSnimi");
-                                 }});
+            EXPECT_EQ(deo<QLineEdit>(d, t("txtSifra"))->text(), t("01"));
+            deo<QLineEdit>(d, t("txtNaziv"))->setText(t("   "));
+            klikni(d, "cmdSnimi");
+            deo<QLineEdit>(d, t("txtSifra"))->clear();
+            klikni(d, "cmdSnimi");
+            deo<QLineEdit>(d, t("txtSifra"))->setText(t("01"));
+            deo<QLineEdit>(d, t("txtNaziv"))->setText(t("Strug"));
+            klikni(d, "cmdSnimi");
+        }});
         masine.Komanda(t("Dodaj"));
     }
     EXPECT_EQ(greske(), (QStringList{t("Obavezan naziv"), t("Obavezna {ifra")}));
