@@ -9,12 +9,18 @@ void Registruj();
 }
 namespace sastavnice {
 void registrujProcedure();
+void registrujForme();
+}  // namespace sastavnice
+namespace sifarnici {
+void Registruj();
 }
 
 void Registruj() {
     registrujMeni();
     nalozi::Registruj();
     sastavnice::registrujProcedure();
+    sastavnice::registrujForme();
+    sifarnici::Registruj();
 }
 
 }  // namespace zorel::production

@@ -3,10 +3,12 @@
 // leaves (line prices, positions, the header's cost and flag, the journal row) written raw
 // with prepared statements in one transaction (goal: within 3 times). Listing: one month's
 // orders out of a catering year of 100,000, through the class with the period in the query,
-// against the same query run raw (goal: within 2 times). SQLite in a temporary file; the same
-// on PostgreSQL when ZOREL_TEST_PG names a server.
+// against the same query run raw (goal: within 2 times). Where-used: the bills in which a
+// material takes part, over a year of posted orders that make 200,000 stock-card rows, against
+// one raw aggregate of the product's receipts on the card (goal: within 2 times). SQLite in a
+// temporary file; the same on PostgreSQL when ZOREL_TEST_PG names a server.
 //
-//   bench_production [--naloga=N] [--godina=N] [--motor=SQLite|PostgreSQL]
+//   bench_production [--naloga=N] [--godina=N] [--kartica=N] [--motor=SQLite|PostgreSQL]
 
 #include "app/Moduli.h"
 #include "bench/ledger/Priprema.h"
@@ -17,6 +19,7 @@
 #include "data/Sql.h"
 #include "data/Transakcija.h"
 #include "production/nalozi/clsRadniNalogKratki.h"
+#include "production/sastavnice/Sastavnice.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -37,6 +40,7 @@ namespace {
 
 int gNaloga = 1000;
 int gGodina = 100000;
+int gKartica = 200000;
 constexpr int kStavki = 10;
 
 struct Maticni {
@@ -276,6 +280,65 @@ bool lista(const Motor& mb) {
     return true;
 }
 
+// A year of posted orders of one product, each a receipt and nine issues on the card, and the
+// product's bill with the first material.
+bool gdeUcestvuje(const Motor& mb) {
+    const char* motor = mb.ime;
+    modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza), mb.novaBaza("kartica"));
+    sesija().lngKomId = 1;
+    QSqlDatabase db = modBaza::cnBaza();
+    const Maticni m = maticni(db);
+    constexpr int stavki = 9;
+    nalozi(db, m, gKartica / (stavki + 1), stavki);
+    {
+        Transakcija t(db);
+        Sql::izvrsi(db, s("UPDATE Zag_Nal SET Znl_Proknjizeno_Rob = -1, Znl_Cena = 1"));
+        Sql::izvrsi(db, s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, "
+                          "Dnev_Dok, Dnev_Ident, Dnev_Opis, Dnev_Knj, Dnev_Knj_Fin) SELECT 1, 9, "
+                          "Znl_Red_Br, Znl_Datum, 'RN', Znl_Id, 'RN', -1, 0 FROM Zag_Nal"));
+        const int zs = ceo(db,
+                           s("INSERT INTO Zag_Sast (Kom_Id, Rob_Id, Zs_Red_Br, Zs_Kolicina) "
+                             "VALUES (1, :p, 1, 2) RETURNING Zs_Id"),
+                           {{s("p"), m.proizvod}});
+        Sql::izvrsi(db,
+                    s("INSERT INTO Stv_Sast (Zs_Id, Rob_Id, Ss_Red_Br, Ss_Kolicina, "
+                      "Ss_Skart_Procenat) VALUES (:z, :m, 1, 3, 10)"),
+                    {{s("z"), zs}, {s("m"), m.materijali[0]}});
+        t.Potvrdi();
+    }
+    const int redovaKartice = ceo(db, s("SELECT COUNT(*) FROM Q_Kartica"));
+    const int g = QDate::currentDate().year();
+    const QDate od(g, 1, 1), do_(g, 12, 31);
+    QElapsedTimer tm;
+    tm.start();
+    RecordSet rs = production::sastavnice::gdeUcestvuje(db, 1, m.materijali[0], od, do_, 0, true);
+    const double nase = sekundi(tm);
+    tm.restart();
+    const double primljeno =
+        Sql::skalar(db,
+                    s("SELECT SUM(k.Kol_Ul) FROM Q_Kartica k JOIN Zag_Lag g ON g.Zlg_Id = "
+                      "k.Zlg_Id WHERE k.Rob_Id = :p AND k.Datum >= :od AND k.Datum < :do"),
+                    {{s("p"), m.proizvod},
+                     {s("od"), QDateTime(od, QTime(0, 0))},
+                     {s("do"), QDateTime(do_.addDays(1), QTime(0, 0))}})
+            .toDouble();
+    const double raw = sekundi(tm);
+    const double vrednost = rs.RecordCount() == 1 ? rs.value(s("Vrednost")).toDouble() : -1;
+    db = QSqlDatabase();
+    modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
+    const double ocekivano = primljeno * 3 * 1.1 / 2;
+    if (std::abs(vrednost - ocekivano) > 1e-6 * std::max(1.0, ocekivano)) {
+        std::fprintf(stderr, "%s: gde ucestvuje %.4f, ocekivano %.4f\n", motor, vrednost,
+                     ocekivano);
+        return false;
+    }
+    std::printf(
+        "%s: gde ucestvuje materijal, %d redova kartice: izvestaj %.4f s, sirov zbir %.4f s, "
+        "odnos %.2f (cilj <= 2)\n",
+        motor, redovaKartice, nase, raw, nase / raw);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -285,11 +348,14 @@ int main(int argc, char** argv) {
             gNaloga = std::max(10, std::atoi(argv[i] + 9));
         else if (std::strncmp(argv[i], "--godina=", 9) == 0)
             gGodina = std::max(100, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--kartica=", 10) == 0)
+            gKartica = std::max(100, std::atoi(argv[i] + 10));
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)
             motor = QString::fromLatin1(argv[i] + 8);
     }
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
     RegistrujModule();
-    return izvrsiNaMotorima(motor, [](const Motor& m) { return knjizenje(m) && lista(m); });
+    return izvrsiNaMotorima(
+        motor, [](const Motor& m) { return knjizenje(m) && lista(m) && gdeUcestvuje(m); });
 }

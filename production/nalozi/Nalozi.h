@@ -11,5 +11,6 @@ inline const QString& kKodRN() {
 }
 
 void registrujProcedure();
+void registrujProcedureKlasicnih();
 
 }  // namespace zorel::production::nalozi

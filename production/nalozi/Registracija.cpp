@@ -1,9 +1,13 @@
 // Work orders: the tables, the procedures, and the short order's entries in the registries of
 // the stock and ledger folders (code "RN").
 #include "core/Zaokruzi.h"
+#include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
+#include "production/nalozi/F_Radni_Nalog_Det.h"
+#include "production/nalozi/F_Radni_Nalog_Izbor.h"
+#include "production/nalozi/F_Radni_Nalog_List.h"
 #include "production/nalozi/Nalozi.h"
 #include "production/nalozi/clsRadniNalogKratki.h"
 #include "stock/dnevnik/Knjizenje.h"
@@ -14,6 +18,11 @@ namespace zorel::production::nalozi {
 namespace {
 
 QString s(const char* t) { return QLatin1String(t); }
+
+template <class F>
+void forma(const char* ime) {
+    modMetod::registruj(QLatin1String(ime), {[] { return new F; }, {QStringLiteral("Show")}});
+}
 
 void registrujKnjizenje() {
     // An order of a retail invoice is passed over by the journal's order checks, yet listed.
@@ -112,10 +121,14 @@ void Registruj() {
                       QStringLiteral(":/production/nalozi/schema.sql"),
                       {}});
     registrujProcedure();
+    registrujProcedureKlasicnih();
     registrujKnjizenje();
     StavkeDokumenta::registruj(kKodRN(), {.stavke = stavke});
     KnjizneVrednosti::registruj(kKodRN(), knjizneVrednosti);
     registrujIzvorKartice();
+    forma<F_Radni_Nalog_List>("F_Radni_Nalog_List");
+    forma<F_Radni_Nalog_Det>("F_Radni_Nalog_Det");
+    IzborOkvir::registruj(F_Radni_Nalog_Izbor, {QStringLiteral("Show")});
 }
 
 }  // namespace zorel::production::nalozi

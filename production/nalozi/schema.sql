@@ -84,3 +84,26 @@ CREATE TABLE Stv_Nal (
     Zr_Id INTEGER
 );
 CREATE INDEX IX_Stv_Nal_Znl ON Stv_Nal (Znl_Id);
+-- @verzija 3
+-- The code lists of production: phases (shared by all firms), the links of operations to
+-- their phases, and the machines of each firm.
+CREATE TABLE Faze (
+    Fz_Id @ID@,
+    Fz_Red_Br INTEGER,
+    Fz_Naziv VARCHAR(50)
+);
+CREATE TABLE Operacije_Faze (
+    Of_Id @ID@,
+    Op_Id INTEGER NOT NULL REFERENCES Operacije,
+    Fz_Id INTEGER NOT NULL REFERENCES Faze
+);
+CREATE INDEX IX_Operacije_Faze_Op ON Operacije_Faze (Op_Id);
+CREATE INDEX IX_Operacije_Faze_Fz ON Operacije_Faze (Fz_Id);
+CREATE TABLE Masine (
+    Mas_Id @ID@,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Mas_Sifra VARCHAR(2),
+    Mas_Naziv VARCHAR(50),
+    Mas_Opis VARCHAR(255)
+);
+CREATE INDEX IX_Masine_Kom ON Masine (Kom_Id);

@@ -1,0 +1,82 @@
+#include "production/nalozi/F_Radni_Nalog_Det.h"
+
+#include "core/Modalno.h"
+#include "core/Sat.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
+#include "ui/DatumPolje.h"
+#include "ui/forma/RedoviForme.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+
+namespace zorel {
+namespace {
+using namespace modStandardneFunkcije;
+const QString kNaslov = QStringLiteral("Radni nalog");
+}  // namespace
+
+F_Radni_Nalog_Det::F_Radni_Nalog_Det(QWidget* parent)
+    : Detalj(QStringLiteral("F_Radni_Nalog_Det"), QStringLiteral(" Radni nalog"), parent) {
+    txtRbr = polje("txtRbr", 10);
+    txtBrDok = polje("txtBrDok", 20);
+    txtNapomena = polje("txtNapomena", 250);
+    dtDatum = new DatumPolje(QStringLiteral("dtDatum"), QDate(1900, 1, 1));
+    RedoviForme r(frmOsn);
+    r.red(QStringLiteral("Rbr:"), txtRbr);
+    r.red(QStringLiteral("Br. dok:"), txtBrDok);
+    r.red(QStringLiteral("Datum:"), dtDatum);
+    r.red(QStringLiteral("Opis:"), txtNapomena);
+    r.zavrsi();
+    postaviTelo(frmOsn);
+}
+
+int F_Radni_Nalog_Det::Prikazi(int editMod, int znlId, QWidget* parent) {
+    F_Radni_Nalog_Det det(parent);
+    det.EditMod = editMod;
+    det.Znl_Id = znlId;
+    Modalno::PrikaziModalno(&det);
+    return det.Znl_Id;
+}
+
+void F_Radni_Nalog_Det::predlozi() {
+    txtRbr->setText(QString::number(clsRadniNalog::SledeciRedBr()));
+    txtBrDok->setText(clsRadniNalog::SledeciBrDok());
+    dtDatum->postavi(QDateTime(Sat::danas(), QTime(0, 0)));
+    txtNapomena->clear();
+}
+
+void F_Radni_Nalog_Det::Procitaj() {
+    if (EditMod == 2 || Znl_Id == 0) return predlozi();
+    rn_.Vidi(Znl_Id);
+    const RecordSet& rs = rn_.rsZJedno;
+    if (!rs.IsOpen() || rs.Eof()) return predlozi();
+    txtRbr->setText(DajCeoBrojKaoTekstPolja(rs.value(QStringLiteral("Znl_Red_Br"))));
+    txtBrDok->setText(DajTekstPolja(rs.value(QStringLiteral("Znl_Br_Dok"))));
+    dtDatum->postavi(rs.value(QStringLiteral("Znl_Datum")).toDateTime());
+    txtNapomena->setText(
+        modFont::UnicodeUWin(DajTekstPolja(rs.value(QStringLiteral("Znl_Napomena")))));
+}
+
+void F_Radni_Nalog_Det::Snimi() {
+    const auto greska = [](const char* t) { modOpsti::PrikaziGresku(kNaslov, QLatin1String(t)); };
+    const QString rbr = txtRbr->text().trimmed();
+    if (rbr.isEmpty()) return greska("Redni broj niste uneli !");
+    if (!JeCeoBroj(rbr)) return greska("Redni broj ste neispravno uneli !");
+    if (txtBrDok->text().trimmed().isEmpty()) return greska("Broj dokumenta niste uneli !");
+    const int redBr = TekstUCeoBroj(rbr);
+    const QString napomena = modFont::WinUUnicode(txtNapomena->text());
+    if (EditMod == 2) {
+        const int id = rn_.Dodaj(redBr, txtBrDok->text(), dtDatum->vrednost(), napomena, 0, 0);
+        if (id == -1) return greska("Greska pri unosu");
+        if (id < 1) return;
+        Znl_Id = id;
+        return accept();
+    }
+    if (!rn_.Izmeni(Znl_Id, redBr, txtBrDok->text(), dtDatum->vrednost(), napomena, 0))
+        return greska("Greska pri unosu");
+    accept();
+}
+
+}  // namespace zorel

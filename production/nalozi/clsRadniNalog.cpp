@@ -1,0 +1,84 @@
+#include "production/nalozi/clsRadniNalog.h"
+
+#include "core/Parametri.h"
+#include "core/PoziviClana.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "stock/modLager.h"
+
+namespace zorel {
+
+using namespace parametri;
+
+namespace {
+
+const QString kIzvor = QStringLiteral("BUS.Radni nalog");
+
+}  // namespace
+
+clsRadniNalog::~clsRadniNalog() {
+    for (RecordSet* rs : {&rsZlista, &rsZJedno, &rsSlista, &rsSJedno})
+        modStandardneFunkcije::ZatvoriRs(*rs);
+}
+
+void clsRadniNalog::Izlistaj() {
+    rsZlista = modOpsti::Tiho(kIzvor, "Izlistaj", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(
+            QStringLiteral("s_Zag_Nal_Lista"),
+            {ceo("@KomId", sesija().lngKomId), ceo("@LogId", sesija().lngLogId),
+             logicki("@Prisutan", sesija().blnPrisutan)});
+    });
+}
+
+void clsRadniNalog::Vidi(int lngZnlId) {
+    rsZJedno = modOpsti::Tiho(kIzvor, "Vidi", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(QStringLiteral("s_Zag_Nal_Vidi"), {ceo("@ZnlId", lngZnlId)});
+    });
+}
+
+int clsRadniNalog::Dodaj(int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
+                         const QString& strNapomena, int lngPlId, int lngZirId) {
+    return modOpsti::Prijavljeno(kIzvor, "Dodaj", 0, [&] {
+        return dba_.RunSPReturnInteger(
+            QStringLiteral("s_Zag_Nal_Dodaj"),
+            {ceo("@KomId", sesija().lngKomId), ceo("@LogId", sesija().lngLogId),
+             ceo("@RedBr", lngRedBr), tekst("@BrDok", 20, strBrDok), datum("@Datum", dtDatum),
+             tekst("@Napomena", 250, strNapomena), ceo("@PlId", lngPlId), ceo("@ZirId", lngZirId)});
+    });
+}
+
+bool clsRadniNalog::Izmeni(int lngZnlId, int lngRedBr, const QString& strBrDok,
+                           const QDateTime& dtDatum, const QString& strNapomena, int lngPlId) {
+    return modOpsti::Prijavljeno(kIzvor, "Izmeni", false, [&] {
+        if (modLager::JeProknjizen(QStringLiteral("Radni nalog"), QStringLiteral("Zag_Nal"),
+                                   QStringLiteral("Znl_Proknjizeno_Rob"), QStringLiteral("Znl_Id"),
+                                   lngZnlId))
+            throw Greska(kIzvor, QStringLiteral("Radni nalog je proknji`en u robno!"), 0);
+        return dba_.RunSP(
+            QStringLiteral("s_Zag_Nal_Izmeni"),
+            {ceo("@ZnlId", lngZnlId), ceo("@LogId", sesija().lngLogId), ceo("@RedBr", lngRedBr),
+             tekst("@BrDok", 20, strBrDok), datum("@Datum", dtDatum),
+             tekst("@Napomena", 250, strNapomena), ceo("@PlId", lngPlId)});
+    });
+}
+
+bool clsRadniNalog::Brisi(int lngZnlId) {
+    return modOpsti::Tiho(kIzvor, "Brisi", false, [&] {
+        return dba_.RunSP(QStringLiteral("s_Zag_Nal_Brisi"), {ceo("@ZnlId", lngZnlId)});
+    });
+}
+
+int clsRadniNalog::SledeciRedBr() {
+    return modStandardneFunkcije::DajSledeciBroj(QStringLiteral("Zag_Nal"),
+                                                 QStringLiteral("Znl_Red_Br"));
+}
+
+QString clsRadniNalog::SledeciBrDok() {
+    const QString sufiks = modStandardneFunkcije::SufiksGodine();
+    return modStandardneFunkcije::DajSledecuSifru(QStringLiteral("Zag_Nal"),
+                                                  QStringLiteral("Znl_Br_Dok"), {},
+                                                  3 + int(sufiks.size()), {}, sufiks);
+}
+
+}  // namespace zorel
