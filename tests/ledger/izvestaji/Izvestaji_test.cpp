@@ -421,7 +421,9 @@ TEST_F(IzvestajiDb, FinansijskoStanjeEkrani) {
 // the card of a goods type over the accounts the firm's schemes book it to.
 TEST_F(IzvestajiDb, FazaIKarticaTipaRobe) {
     clsFin fin;
-    EXPECT_FALSE(fin.Vidi(3));
+    // A phase that does not exist: an open, empty set.
+    EXPECT_TRUE(fin.Vidi(3));
+    EXPECT_TRUE(fin.rsJedno.Eof());
     poruke.poruke.clear();
     KatalogProcedura::zameni(QStringLiteral("s_Faze_Vidi"), [](PozivProcedure& p) {
         p.vratiSkup(
