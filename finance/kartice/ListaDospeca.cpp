@@ -56,7 +56,7 @@ struct Datumi {
 bool postavljen(const QDateTime& d) { return d.isValid() && d.date() > QDate(1899, 12, 30); }
 
 // VB's Str of a whole number: a blank before a number that is not negative.
-QString broj(int n) { return n >= 0 ? s(" ") + QString::number(n) : QString::number(n); }
+QString broj(int n) { return n >= 0 ? QLatin1Char(' ') + QString::number(n) : QString::number(n); }
 
 }  // namespace
 
@@ -129,19 +129,21 @@ RecordSet Napravi(RecordSet izvor, const Selekcija& sel, const QDate& danas, con
             // The range of days hides the row, not its share of the totals.
             if (rok.isNull() || rok.toInt() < sel.lngRokOd || rok.toInt() > sel.lngRokDo) continue;
 
-            QString dokument = DajTekstPolja(k(iDok)) + s(" br. ") + broj(k(iRedBr).toInt());
-            QString naziv = DajTekstPolja(k(iNaziv)) + s(" (") + DajTekstPolja(k(iPib)) + s(")");
+            QString dokument =
+                DajTekstPolja(k(iDok)) + QStringLiteral(" br. ") + broj(k(iRedBr).toInt());
+            QString naziv = DajTekstPolja(k(iNaziv)) + QStringLiteral(" (") +
+                            DajTekstPolja(k(iPib)) + QLatin1Char(')');
             const int plId = k(iPl).toInt();
             const int zirId = k(iZir).toInt();
             if (kupci && sel.blnPrikazatiOpise) {
                 for (const QString& o :
                      dod.opisiRacuna.value(zirId) + dod.opisiPredracuna.value(k(iZipr).toInt()))
-                    dokument += s("\r\n") + o;
+                    dokument += QStringLiteral("\r\n") + o;
             }
             if (kupci && plId > 0 && sel.blnPrikazatiTelefone && dod.telefoni) {
                 auto it = telefoni.find(plId);
                 if (it == telefoni.end()) it = telefoni.insert(plId, dod.telefoni(plId));
-                naziv += s("; ") + *it;
+                naziv += QStringLiteral("; ") + *it;
             }
             z.dodajRed({datum.isValid() ? QVariant(datum) : QVariant(),
                         valuta.isValid() ? QVariant(valuta) : QVariant(), dokument.left(kDokument),
