@@ -2,7 +2,8 @@
 // customer with 2,000 open invoices against the raw query of its invoices with their paid sums
 // and this line's links; a save that changes 10 of the line's links against the same 10
 // updates run raw; the due list over 10,000 open invoices with their line descriptions and the
-// partners' phones against the raw query of the invoices with their paid sums.
+// partners' phones against the raw queries of the invoices with their paid sums, sellers,
+// descriptions and phones.
 
 #include "bench/ledger/Priprema.h"
 #include "data/Dijalekt.h"
@@ -42,8 +43,9 @@ Podaci generisi(const QSqlDatabase& db) {
     std::vector<int> kupci;
     for (int i = 0; i < kPartnera; ++i) kupci.push_back(partner(s("Kupac %1").arg(i)));
     {
-        VisestrukiUpis tel(db, s("Telefoni"), {s("Pl_Id"), s("Tel_Broj")});
-        for (int pl : kupci) tel.dodaj({pl, s("011/%1").arg(pl)});
+        VisestrukiUpis tel(db, s("Telefoni"),
+                           {s("Tt_Id"), s("Pl_Id"), s("Tel_Broj"), s("Tel_Za_Stampu")});
+        for (int pl : kupci) tel.dodaj({1, pl, s("011/%1").arg(pl), -1});
         tel.zavrsi();
     }
     const int rob = Sql::skalar(db, s("INSERT INTO Roba (Kom_Id, Rob_NAZIV) VALUES (1, 'Usluga') "
@@ -97,13 +99,23 @@ const char* const kSirovIzbor =
     "u.Upl_Id END) FROM Zi_Rac r LEFT JOIN Uplate u ON u.Zir_Id = r.Zir_Id WHERE r.Kom_Id = :k "
     "AND r.Pl_Id = :p GROUP BY r.Zir_Id, r.Zir_Red_Br, r.Zir_Br_Dok, r.Zir_Datum, r.Zir_Valuta, "
     "r.Zir_Napomena, r.Zir_Vrednost ORDER BY r.Zir_Datum, r.Zir_Red_Br";
-// The raw due list: the firm's invoices with their partners and paid sums.
+// The raw due list: the firm's invoices with their partners, sellers and paid sums in the list's
+// order, the firm's line descriptions and the partners' phones, as the list shows them.
 const char* const kSirovaDospeca =
     "SELECT r.Zir_Id, r.Zir_Red_Br, r.Zir_Br_Dok, r.Zir_Datum, r.Zir_Valuta, r.Zir_Vrednost, "
-    "SUM(u.Upl_Potrazuje), p.Pl_Naziv, p.Pl_PIB FROM Zi_Rac r JOIN Pravna_Lica p ON p.Pl_Id = "
-    "r.Pl_Id LEFT JOIN Uplate u ON u.Zir_Id = r.Zir_Id WHERE r.Kom_Id = :k GROUP BY r.Zir_Id, "
-    "r.Zir_Red_Br, r.Zir_Br_Dok, r.Zir_Datum, r.Zir_Valuta, r.Zir_Vrednost, p.Pl_Naziv, p.Pl_PIB "
-    "ORDER BY r.Zir_Valuta";
+    "SUM(u.Upl_Duguje), SUM(u.Upl_Potrazuje), p.Pl_Naziv, p.Pl_PIB, a.FL_PREZIME, a.FL_IME FROM "
+    "Zi_Rac r JOIN Pravna_Lica p ON p.Pl_Id = r.Pl_Id LEFT JOIN Fizicka_Lica a ON a.Fl_Id = "
+    "r.Fl_Id_Akviziter LEFT JOIN Uplate u ON u.Zir_Id = r.Zir_Id WHERE r.Kom_Id = :k GROUP BY "
+    "r.Zir_Id, r.Zir_Red_Br, r.Zir_Br_Dok, r.Zir_Datum, r.Zir_Valuta, r.Zir_Vrednost, "
+    "p.Pl_Naziv, p.Pl_PIB, a.FL_PREZIME, a.FL_IME ORDER BY r.Zir_Valuta, r.Zir_Datum, "
+    "r.Zir_Red_Br";
+const char* const kSiroviOpisi =
+    "SELECT s.Zir_Id, s.Sir_Opis FROM Si_Rac s JOIN Zi_Rac z ON z.Zir_Id = s.Zir_Id WHERE "
+    "z.Kom_Id = :k ORDER BY s.Zir_Id, s.Sir_Id";
+const char* const kSiroviTelefoni =
+    "SELECT t.Pl_Id, tt.Tt_NAZIV, t.Tel_Broj, t.Tel_Za_Stampu FROM Telefoni t LEFT JOIN "
+    "Tipovi_Telefona tt ON tt.Tt_Id = t.Tt_Id WHERE t.Pl_Id > 0 ORDER BY t.Pl_Id, tt.Tt_NAZIV, "
+    "t.Tel_Id";
 
 bool meri(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "raspodela");
@@ -189,6 +201,8 @@ bool meri(const Motor& m) {
             nasa.push_back(sekundi(tm));
             tm.restart();
             sirovUpit(db, s(kSirovaDospeca), {{s("k"), 1}});
+            sirovUpit(db, s(kSiroviOpisi), {{s("k"), 1}});
+            sirovUpit(db, s(kSiroviTelefoni), {});
             sirova.push_back(sekundi(tm));
         }
         std::printf(

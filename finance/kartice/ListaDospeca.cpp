@@ -34,15 +34,29 @@ RecordSet prazna() {
          t("Pl_Id", adInteger, 4), t("Fl_Id", adInteger, 4)});
 }
 
-QVariant polje(const RecordSet& rs, const char* ime) {
-    const int i = rs.indeksPolja(QLatin1String(ime));
-    return i < 0 ? QVariant() : rs.value(i);
-}
+// The source's columns by name, looked up once; a missing one reads as empty.
+struct Kolone {
+    const RecordSet& rs;
+    int indeks(const char* ime) const { return rs.indeksPolja(QLatin1String(ime)); }
+    QVariant operator()(int i) const { return i < 0 ? QVariant() : rs.value(i); }
+};
+
+// Dates come as text where the engine keeps no column type; a list repeats few of them.
+struct Datumi {
+    QHash<QString, QDateTime> procitani;
+    QDateTime operator()(const QVariant& v) {
+        if (v.metaType().id() != QMetaType::QString) return v.toDateTime();
+        const QString t = v.toString();
+        auto it = procitani.constFind(t);
+        if (it == procitani.constEnd()) it = procitani.insert(t, v.toDateTime());
+        return it.value();
+    }
+};
 
 bool postavljen(const QDateTime& d) { return d.isValid() && d.date() > QDate(1899, 12, 30); }
 
 // VB's Str of a whole number: a blank before a number that is not negative.
-QString broj(int n) { return n >= 0 ? s(" ") + QString::number(n) : QString::number(n); }
+QString broj(int n) { return n >= 0 ? QLatin1Char(' ') + QString::number(n) : QString::number(n); }
 
 }  // namespace
 
@@ -86,15 +100,21 @@ RecordSet Napravi(RecordSet izvor, const Selekcija& sel, const QDate& danas, con
     const bool kupci = sel.kupci();
     const bool evri = sel.blnDinari == false && !sel.blnIno;
     QHash<int, QString> telefoni;
+    const Kolone k{izvor};
+    const int iDatum = k.indeks("Datum"), iValuta = k.indeks("Valuta"),
+              iDug = k.indeks(evri ? "Duguje_EUR" : "Duguje"),
+              iPot = k.indeks(evri ? "Potrazuje_EUR" : "Potrazuje"), iDok = k.indeks("Dok"),
+              iRedBr = k.indeks("Red_Br"), iNaziv = k.indeks("Pl_Naziv"), iPib = k.indeks("Pl_PIB"),
+              iPl = k.indeks("Pl_Id"), iZir = k.indeks("Zir_Id"), iZipr = k.indeks("Zipr_Id"),
+              iBrDok = k.indeks("Br_Dok"), iProdavac = k.indeks("Prodavac"),
+              iZur = k.indeks("Zur_Id"), iPis = k.indeks("Pis_Id"), iFl = k.indeks("Fl_Id");
+    Datumi datumi;
     if (izvor.IsOpen())
         for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext()) {
-            const QDateTime datum = polje(izvor, "Datum").toDateTime();
-            const QVariant valutaV = polje(izvor, "Valuta");
-            const QDateTime valuta = valutaV.toDateTime();
-            const double dug =
-                ZaokruziNaParno(DajBrojPolja(polje(izvor, evri ? "Duguje_EUR" : "Duguje")), 2);
-            const double pot = ZaokruziNaParno(
-                DajBrojPolja(polje(izvor, evri ? "Potrazuje_EUR" : "Potrazuje")), 2);
+            const QDateTime datum = datumi(k(iDatum));
+            const QDateTime valuta = datumi(k(iValuta));
+            const double dug = ZaokruziNaParno(DajBrojPolja(k(iDug)), 2);
+            const double pot = ZaokruziNaParno(DajBrojPolja(k(iPot)), 2);
             if (!Prikazati(sel, datum, valuta, dug, pot)) continue;
             const double otvoreno = kupci ? dug - pot : pot - dug;
             const bool dospelo = !valuta.isValid() || !postavljen(sel.dtValutaDo) ||
@@ -109,29 +129,28 @@ RecordSet Napravi(RecordSet izvor, const Selekcija& sel, const QDate& danas, con
             // The range of days hides the row, not its share of the totals.
             if (rok.isNull() || rok.toInt() < sel.lngRokOd || rok.toInt() > sel.lngRokDo) continue;
 
-            QString dokument = DajTekstPolja(polje(izvor, "Dok")) + s(" br. ") +
-                               broj(polje(izvor, "Red_Br").toInt());
-            QString naziv = DajTekstPolja(polje(izvor, "Pl_Naziv")) + s(" (") +
-                            DajTekstPolja(polje(izvor, "Pl_PIB")) + s(")");
-            const int plId = polje(izvor, "Pl_Id").toInt();
+            QString dokument =
+                DajTekstPolja(k(iDok)) + QStringLiteral(" br. ") + broj(k(iRedBr).toInt());
+            QString naziv = DajTekstPolja(k(iNaziv)) + QStringLiteral(" (") +
+                            DajTekstPolja(k(iPib)) + QLatin1Char(')');
+            const int plId = k(iPl).toInt();
+            const int zirId = k(iZir).toInt();
             if (kupci && sel.blnPrikazatiOpise) {
                 for (const QString& o :
-                     dod.opisiRacuna.value(polje(izvor, "Zir_Id").toInt()) +
-                         dod.opisiPredracuna.value(polje(izvor, "Zipr_Id").toInt()))
-                    dokument += s("\r\n") + o;
+                     dod.opisiRacuna.value(zirId) + dod.opisiPredracuna.value(k(iZipr).toInt()))
+                    dokument += QStringLiteral("\r\n") + o;
             }
             if (kupci && plId > 0 && sel.blnPrikazatiTelefone && dod.telefoni) {
                 auto it = telefoni.find(plId);
                 if (it == telefoni.end()) it = telefoni.insert(plId, dod.telefoni(plId));
-                naziv += s("; ") + *it;
+                naziv += QStringLiteral("; ") + *it;
             }
             z.dodajRed({datum.isValid() ? QVariant(datum) : QVariant(),
                         valuta.isValid() ? QVariant(valuta) : QVariant(), dokument.left(kDokument),
-                        DajTekstPolja(polje(izvor, "Br_Dok")), naziv.left(kNaziv),
-                        kupci ? DajTekstPolja(polje(izvor, "Prodavac")).trimmed() : QString(), dug,
-                        pot, uValuti, otvoreno, rok, polje(izvor, "Zur_Id").toInt(),
-                        polje(izvor, "Pis_Id").toInt(), polje(izvor, "Zir_Id").toInt(), plId,
-                        kupci ? polje(izvor, "Fl_Id").toInt() : 0});
+                        DajTekstPolja(k(iBrDok)), naziv.left(kNaziv),
+                        kupci ? DajTekstPolja(k(iProdavac)).trimmed() : QString(), dug, pot,
+                        uValuti, otvoreno, rok, k(iZur).toInt(), k(iPis).toInt(), zirId, plId,
+                        kupci ? k(iFl).toInt() : 0});
         }
     z.zavrsiUcitavanje();
     if (zbirovi) *zbirovi = zb;
@@ -152,10 +171,7 @@ RecordSet Izlistaj(const Selekcija& sel, const QDate& danas, Zbirovi* zbirovi) {
     Dodaci d;
     if (sel.kupci() && sel.blnPrikazatiOpise) d = ProcitajOpise();
     if (sel.kupci() && sel.blnPrikazatiTelefone)
-        d.telefoni = [](int plId) {
-            clsPravnaLica_BUS pl;
-            return pl.DajTelefoneKaoString(plId, 0, 0);
-        };
+        d.telefoni = clsPravnaLica_BUS().DajTelefoneSvihKaoString(0);
     return Napravi(u.rsDospeca, sel, danas, d, zbirovi);
 }
 

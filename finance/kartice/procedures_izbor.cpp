@@ -51,10 +51,7 @@ void dospeca(PozivProcedure& p, Dospeca d, const QString& dodatno = {},
         uslov += s(" AND Pred = 0");
     if (!d.devizna) uslov += s(" AND Val_Id IS NULL");
     const OtvoreneStavke::Upit u{.kupac = d.kupac, .devizna = d.devizna, .uslov = uslov};
-    const QString evro = s(
-        "COALESCE((SELECT MAX(kl.Kurs_Srednji) FROM Kursna_Lista kl JOIN Valute vl ON vl.Val_Id = "
-        "kl.Val_Id WHERE vl.Val_Oznaka = 'EUR' AND kl.Kurs_Datum = i.Datum AND kl.Kurs_Srednji > "
-        "0), 1)");
+    const QString evro = s("COALESCE(e.Kurs, 1)");
     QString w = s("ABS(i.Duguje - i.Potrazuje) >= 0.005");
     if (d.kupac && !d.devizna) {
         if (const int prodavac = p.pInt(s("@PlId")); prodavac > 0) {
@@ -84,7 +81,11 @@ void dospeca(PozivProcedure& p, Dospeca d, const QString& dodatno = {},
             OtvoreneStavke::sql(p.db(), u) +
             s(") i LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = i.Pl_Id LEFT JOIN Fizicka_Lica fl ON "
               "fl.Fl_Id = i.Fl_Id LEFT JOIN Zi_Rac zr ON zr.Zir_Id = i.Zir_Id LEFT JOIN "
-              "Fizicka_Lica fa ON fa.Fl_Id = zr.Fl_Id_Akviziter WHERE ") +
+              "Fizicka_Lica fa ON fa.Fl_Id = zr.Fl_Id_Akviziter "
+              // The euro's rate of each document date, read once for all documents.
+              "LEFT JOIN (SELECT kl.Kurs_Datum, MAX(kl.Kurs_Srednji) AS Kurs FROM Kursna_Lista "
+              "kl JOIN Valute vl ON vl.Val_Id = kl.Val_Id WHERE vl.Val_Oznaka = 'EUR' AND "
+              "kl.Kurs_Srednji > 0 GROUP BY kl.Kurs_Datum) e ON e.Kurs_Datum = i.Datum WHERE ") +
             w + s(" ORDER BY i.Valuta, i.Datum, i.Red_Br"),
         v));
 }

@@ -32,6 +32,11 @@ void clsTelefoni::Izlistaj(int plId, int flId) {
     });
 }
 
+void clsTelefoni::IzlistajPravnaLica() {
+    tiho(kIzvor, "IzlistajPravnaLica",
+         [&] { rsLista = dba().RunSPReturnRS(QStringLiteral("s_Telefoni_Lista_Pravnih_Lica")); });
+}
+
 void clsTelefoni::Vidi(int telId) {
     tiho(kIzvor, "Vidi", [&] {
         rsJedan = dba().RunSPReturnRS(QStringLiteral("s_Telefoni_Vidi"), {ceo("@TelId", telId)});

@@ -23,6 +23,8 @@ class clsTelefoni {
     void IzlistajTipove();
     // The phones of a partner or of a person (0 for the other).
     void Izlistaj(int plId, int flId);
+    // The phones of every partner at once (s_Telefoni_Lista_Pravnih_Lica).
+    void IzlistajPravnaLica();
     void Vidi(int telId);
     // The new Tel_Id; -1 when none came back; 0 after a reported error. The procedure sets the
     // print flag.

@@ -176,6 +176,13 @@ void telefoni() {
             kTelefon + QStringLiteral("WHERE t.Pl_Id = :PlId OR t.Fl_Id = :FlId ORDER BY t.Tel_Id"),
             {broj(p, "PlId"), broj(p, "FlId")}));
     });
+    // The phones of every legal person (and those of the person 0, which each one lists).
+    KatalogProcedura::registruj(
+        QStringLiteral("s_Telefoni_Lista_Pravnih_Lica"), [](PozivProcedure& p) {
+            p.vratiSkup(p.upit(kTelefon + QStringLiteral("WHERE t.Pl_Id > 0 OR "
+                                                         "t.Fl_Id = 0 ORDER BY "
+                                                         "t.Tel_Id")));
+        });
     KatalogProcedura::registruj(QStringLiteral("s_Telefoni_Vidi"), [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(kTelefon + QStringLiteral("WHERE t.Tel_Id = :TelId"), {broj(p, "TelId")}));

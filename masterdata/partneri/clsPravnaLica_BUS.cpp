@@ -10,6 +10,9 @@
 #include "masterdata/kontakti/clsTelefoni.h"
 #include "masterdata/partneri/clsPravnaLica_DAL.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace zorel {
 namespace {
 
@@ -116,36 +119,93 @@ bool clsPravnaLica_BUS::Brisi(int lngPlId) {
     return clan("Brisi", false, [&](clsPravnaLica_DAL& d) { return d.Brisi(lngPlId); });
 }
 
+namespace {
+
+// One printable phone: its type and number, for the printed ones.
+struct Telefon {
+    int plId = 0;
+    bool zajednicki = false;  // a phone of the person 0: every partner lists it
+    QString tip, broj;
+};
+
+// The phones sorted by type, kept when printed and (with a contact person) that person's.
+std::vector<Telefon> procitajTelefone(RecordSet& rs, int flIdKontaktOsoba) {
+    std::vector<Telefon> t;
+    if (!rs.IsOpen()) return t;
+    rs.setSort(QStringLiteral("Tt_NAZIV"));
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        if (!DajLogickoPolja(rs.Fields(QStringLiteral("Tel_Za_Stampu")))) continue;
+        if (flIdKontaktOsoba != 0 &&
+            DajBrojPolja(rs.Fields(QStringLiteral("Fl_Id_Kontakt_Osoba"))) != flIdKontaktOsoba)
+            continue;
+        const QVariant fl = rs.Fields(QStringLiteral("Fl_Id"));
+        t.push_back({int(DajBrojPolja(rs.Fields(QStringLiteral("Pl_Id")))),
+                     !fl.isNull() && fl.toInt() == 0,
+                     DajTekstPolja(rs.Fields(QStringLiteral("Tt_NAZIV"))),
+                     DajTekstPolja(rs.Fields(QStringLiteral("Tel_Broj")))});
+    }
+    return t;
+}
+
+// "Fax: C; Telefon: A, B" from the phones sorted by type.
+template <class Redovi>
+QString telefoniKaoString(const Redovi& redovi, int jzId) {
+    QString linija, prethodni;
+    for (const Telefon& t : redovi) {
+        if (t.tip != prethodni)
+            linija += QStringLiteral("; ") + modMultiKulti::PrevediTekst(t.tip, jzId) +
+                      QStringLiteral(": ") + t.broj;
+        else
+            linija += QStringLiteral(", ") + t.broj;
+        prethodni = t.tip;
+    }
+    return linija.mid(2);
+}
+
+}  // namespace
+
 QString clsPravnaLica_BUS::DajTelefoneKaoString(int lngPlId, int lngJzIdParametar,
                                                 int lngFlIdKontaktOsoba) {
     try {
         const int jzId = lngJzIdParametar != 0 ? lngJzIdParametar : sesija().lngJzId;
         clsTelefoni telefoni;
         telefoni.Izlistaj(lngPlId, 0);
-        RecordSet& rs = telefoni.rsLista;
-        if (!rs.IsOpen()) return QString();
-        rs.setSort(QStringLiteral("Tt_NAZIV"));
-        QString linija, prethodni;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-            if (!DajLogickoPolja(rs.Fields(QStringLiteral("Tel_Za_Stampu")))) continue;
-            if (lngFlIdKontaktOsoba != 0 &&
-                DajBrojPolja(rs.Fields(QStringLiteral("Fl_Id_Kontakt_Osoba"))) !=
-                    lngFlIdKontaktOsoba)
-                continue;
-            const QString tip = DajTekstPolja(rs.Fields(QStringLiteral("Tt_NAZIV")));
-            const QString broj = DajTekstPolja(rs.Fields(QStringLiteral("Tel_Broj")));
-            if (tip != prethodni)
-                linija += QStringLiteral("; ") + modMultiKulti::PrevediTekst(tip, jzId) +
-                          QStringLiteral(": ") + broj;
-            else
-                linija += QStringLiteral(", ") + broj;
-            prethodni = tip;
-        }
-        return linija.mid(2);
+        return telefoniKaoString(procitajTelefone(telefoni.rsLista, lngFlIdKontaktOsoba), jzId);
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Vidi"));
         return QString();
     }
+}
+
+std::function<QString(int)> clsPravnaLica_BUS::DajTelefoneSvihKaoString(int lngJzIdParametar) {
+    auto svi = std::make_shared<std::vector<Telefon>>();
+    try {
+        clsTelefoni telefoni;
+        telefoni.IzlistajPravnaLica();
+        *svi = procitajTelefone(telefoni.rsLista, 0);
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Vidi"));
+    }
+    // Each partner's phones by their place in the sorted whole, with the shared ones.
+    auto poPartneru = std::make_shared<QHash<int, std::vector<int>>>();
+    std::vector<int> zajednicki;
+    for (int i = 0; i < int(svi->size()); ++i)
+        if ((*svi)[std::size_t(i)].zajednicki)
+            zajednicki.push_back(i);
+        else
+            (*poPartneru)[(*svi)[std::size_t(i)].plId].push_back(i);
+    const int jzId = lngJzIdParametar != 0 ? lngJzIdParametar : sesija().lngJzId;
+    return [svi, poPartneru, zajednicki, jzId](int plId) {
+        std::vector<int> mesta = poPartneru->value(plId);
+        if (!zajednicki.empty()) {
+            mesta.insert(mesta.end(), zajednicki.begin(), zajednicki.end());
+            std::sort(mesta.begin(), mesta.end());
+        }
+        std::vector<Telefon> redovi;
+        redovi.reserve(mesta.size());
+        for (int i : mesta) redovi.push_back((*svi)[std::size_t(i)]);
+        return telefoniKaoString(redovi, jzId);
+    };
 }
 
 bool clsPravnaLica_BUS::Izlistaj_PLFL_Sa_TR() {

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QString>
 #include <QVector>
+#include <functional>
 
 namespace zorel {
 
@@ -84,6 +85,9 @@ class clsPravnaLica_BUS {
     // The printable phones: "Fax: C; Telefon: A, B" (types by name, in the language, 0: the
     // interface language); with a contact person only that person's phones. Empty when none.
     QString DajTelefoneKaoString(int lngPlId, int lngJzIdParametar, int lngFlIdKontaktOsoba);
+    // What DajTelefoneKaoString(lngPlId, lngJzIdParametar, 0) gives, for every partner from
+    // one read.
+    std::function<QString(int lngPlId)> DajTelefoneSvihKaoString(int lngJzIdParametar);
     bool Izlistaj_PLFL_Sa_TR();
     // bytIno: 0 domestic, 1 foreign, 2 all.
     bool Izlistaj_PLFL(int bytIno);

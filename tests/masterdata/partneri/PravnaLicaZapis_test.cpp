@@ -214,6 +214,10 @@ TEST_F(PravnaLicaZapisDb, TelefoniKaoString) {
                                                {1, osoba, QStringLiteral("Telefon: A")},
                                                {2, 0, QString()}})
         EXPECT_EQ(pl.DajTelefoneKaoString(s.plId, 0, s.kontakt), s.linija) << s.kontakt;
+    // Every partner's phones from one read give the same text.
+    const auto svi = pl.DajTelefoneSvihKaoString(0);
+    EXPECT_EQ(svi(1), QStringLiteral("Fax: C; Telefon: A, B"));
+    EXPECT_EQ(svi(2), QString());
 }
 
 TEST_F(PravnaLicaZapisDb, TipoviVlasniciJedinice) {
