@@ -198,11 +198,15 @@ int meriBlagajnu(const QString& motor);       // bench_Blagajna.cpp
 int meriIzvode(const QString& motor);         // bench_Izvodi.cpp
 int meriKarticu(const QString& motor);        // bench_Kartica.cpp
 int meriRaspodelu(const QString& motor);      // bench_Raspodela.cpp
+int meriStanje(const QString& motor);         // bench_Stanje.cpp
 
 int main(int argc, char** argv) {
     QString motor;
+    bool samoStanje = false;  // --stanje: the partner balances only
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--stavki=", 9) == 0)
+        if (std::strcmp(argv[i], "--stanje") == 0)
+            samoStanje = true;
+        else if (std::strncmp(argv[i], "--stavki=", 9) == 0)
             gStavki = std::max(1000, std::atoi(argv[i] + 9));
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)
             motor = QString::fromLatin1(argv[i] + 8);
@@ -210,16 +214,19 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
     RegistrujModule();
+    if (samoStanje) return meriStanje(motor);
     const int rez = izvrsiNaMotorima(motor, meri);
     const int blagajna = meriBlagajnu(motor);
     const int izvodi = meriIzvode(motor);
     const int kartica = meriKarticu(motor);
     const int raspodela = meriRaspodelu(motor);
+    const int stanje = meriStanje(motor);
     const int halkom = meriNalogeHalkom(argc, argv);
     return rez != 0         ? rez
            : blagajna != 0  ? blagajna
            : izvodi != 0    ? izvodi
            : kartica != 0   ? kartica
            : raspodela != 0 ? raspodela
+           : stanje != 0    ? stanje
                             : halkom;
 }

@@ -110,8 +110,11 @@ const char* const kSirovBrutoBilans =
     "WHERE k.Kom_Id = :KomId AND z.Zkn_Dat_Dok >= :Od AND z.Zkn_Dat_Dok < :Do "
     "GROUP BY k.Kon_Id, k.Kon_Konto, k.Kon_Naziv ORDER BY k.Kon_Konto";
 
-int sirovUpit(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& v, int zbirKolone,
-              double* zbir) {
+namespace {
+
+// The rows of one prepared query, each read whole and kept; `naRed` sees each row.
+template <class F>
+int citaj(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& v, F&& naRed) {
     const auto m = Dijalekt::motor(db);
     QSqlQuery q(db);
     q.setForwardOnly(true);
@@ -122,14 +125,32 @@ int sirovUpit(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& 
     if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
     std::vector<QVector<QVariant>> rez;
     const int n = q.record().count();
-    if (zbir) *zbir = 0;
     while (q.next()) {
         QVector<QVariant> red(n);
         for (int i = 0; i < n; ++i) red[i] = q.value(i);
-        if (zbir) *zbir += red[zbirKolone].toDouble();
+        naRed(red);
         rez.push_back(std::move(red));
     }
     return int(rez.size());
+}
+
+}  // namespace
+
+int sirovUpit(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& v, int zbirKolone,
+              double* zbir) {
+    if (zbir) *zbir = 0;
+    return citaj(db, sql, v, [&](const QVector<QVariant>& red) {
+        if (zbir) *zbir += red[zbirKolone].toDouble();
+    });
+}
+
+int sirovUpit(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& v,
+              std::vector<double>& zbirovi) {
+    zbirovi.clear();
+    return citaj(db, sql, v, [&](const QVector<QVariant>& red) {
+        zbirovi.resize(red.size());
+        for (int i = 0; i < red.size(); ++i) zbirovi[i] += red[i].toDouble();
+    });
 }
 
 // Ten lines a voucher; amounts and accounts from a fixed seed.

@@ -54,6 +54,9 @@ inline double sekundi(const QElapsedTimer& t) { return double(t.nsecsElapsed()) 
 // of a read's ratio. The row count; `zbir`, when given, gets the sum of that column.
 int sirovUpit(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& v,
               int zbirKolone = -1, double* zbir = nullptr);
+// The same, with `zbirovi` getting the sum of every column.
+int sirovUpit(const QSqlDatabase& db, const QString& sql, const Sql::Vezivanja& v,
+              std::vector<double>& zbirovi);
 
 // The raw side of the trial balance: the firm's (:KomId) lines of :Od..:Do summed per account,
 // the opening balance (document type 1) apart; debit in column 4.

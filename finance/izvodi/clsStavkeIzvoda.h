@@ -59,6 +59,9 @@ class clsStavkeIzvoda {
     // The same for every line of the statement (Siz_Id to its difference; a line without links
     // is missing), from one read of the links and one rate per invoice.
     QHash<int, double> IzracunajKursneRazlikeZaPrikaz(int lngZizId, double dblKurs);
+    // IzracunajKursnuRazliku of every statement line of the partner in the active firm (a line
+    // without links is missing), from one read of the links and one of the applied rates.
+    QHash<int, double> IzracunajKursneRazlikePartnera(int lngPlId, int lngFlId);
     void NapuniListuUplataZaStan(int lngZiporId);
     double DajUkupanNepovezanIznosKupca(int lngPlId, int lngFlId);
     double DajUkupanPovezanIznosPoRacunu(int lngZirId);

@@ -4,11 +4,13 @@
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/DatumPolja.h"
 #include "data/OpstiPlan.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "finance/izvodi/clsStavkeIzvoda.h"
 #include "finance/izvodi/clsZaglavljeIzvoda.h"
+#include "finance/uplate/Zatvaranje.h"
 #include "finance/uplate/clsUplate.h"
 #include "masterdata/placanja/CiljeviUplata.h"
 #include "masterdata/valute/clsKurs.h"
@@ -94,6 +96,103 @@ QHash<int, double> clsStavkeIzvoda::IzracunajKursneRazlikeZaPrikaz(int zizId, do
         return KursneRazlike(rs, zizId, K, true, kursevi, false);
     }
     return KursneRazlike(rs, zizId, K, true, kursevi, true);
+}
+
+QHash<int, double> clsStavkeIzvoda::IzracunajKursneRazlikePartnera(int plId, int flId) {
+    const QSqlDatabase db = modBaza::cnBaza();
+    const Zatvaranje::Spojevi z =
+        Zatvaranje::spojevi(db, {s("Zur"), s("Zir"), s("Kre"), s("Rata")}, Zatvaranje::Kurs);
+    const QString partner = plId > 0 ? s("si.Pl_Id = :P") : s("si.Fl_Id = :P");
+    const Sql::Vezivanja v{{s("K"), sesija().lngKomId}, {s("P"), plId > 0 ? plId : flId}};
+    RecordSet rs;
+    try {
+        rs = Sql::upitOpstimPlanom(
+            db,
+            s("SELECT u.Upl_Id, u.Siz_Id, COALESCE(u.Zur_Id, 0) AS Zur_Id, "
+              "COALESCE(u.Zir_Id, 0) AS Zir_Id, u.Upl_Duguje, u.Upl_Potrazuje, "
+              "zi.Ziz_Id AS Izvod_Id, zi.Ziz_Kurs AS Izvod_Kurs, zi.Ziz_Datum AS "
+              "Izvod_Datum") +
+                z.kolone +
+                s(" FROM Uplate u JOIN Stv_Izv si ON si.Siz_Id = "
+                  "u.Siz_Id JOIN Zag_Izv zi ON zi.Ziz_Id = si.Ziz_Id") +
+                z.spojevi + s(" WHERE zi.Kom_Id = :K AND ") + partner +
+                s(" ORDER BY zi.Ziz_Id, u.Siz_Id, u.Upl_Id"),
+            v);
+    } catch (const std::exception&) {
+        return {};
+    }
+    // The applied rates of every invoice the links pay, latest first.
+    struct Primenjen {
+        QDateTime datum;
+        double kurs;
+    };
+    QHash<QPair<int, int>, QVector<Primenjen>> primenjeni;
+    bool sviKursevi = true;
+    try {
+        QStringList delovi;
+        Sql::Vezivanja vr;
+        for (const char* kolona : {"Zur_Id", "Zir_Id"}) {
+            const QString k = QLatin1String(kolona), n = QString::number(vr.size());
+            vr.push_back({s("K") + n, v[0].vrednost});
+            vr.push_back({s("P") + n, v[1].vrednost});
+            const bool ulazni = k == QLatin1String("Zur_Id");
+            delovi << s("SELECT DISTINCT ") + (ulazni ? s("s.Zur_Id, 0") : s("0, s.Zir_Id")) +
+                          s(", z.Zokr_Kurs, z.Zokr_Datum, z.Zokr_Id FROM Uplate u JOIN Stv_Izv si "
+                            "ON si.Siz_Id = u.Siz_Id JOIN Zag_Izv zi ON zi.Ziz_Id = si.Ziz_Id JOIN "
+                            "Stv_Obracuni_Kursnih_Razlika s ON s.") +
+                          k + s(" = u.") + k +
+                          s(" JOIN Zag_Obracuni_Kursnih_Razlika z ON z.Zokr_Id = s.Zokr_Id WHERE "
+                            "zi.Kom_Id = :K") +
+                          n + s(" AND ") + (plId > 0 ? s("si.Pl_Id = :P") : s("si.Fl_Id = :P")) + n;
+        }
+        RecordSet r = Sql::upitOpstimPlanom(
+            db, delovi.join(s(" UNION ALL ")) + s(" ORDER BY 4 DESC, 5 DESC"), vr);
+        for (; !r.Eof(); r.MoveNext())
+            primenjeni[qMakePair(r.value(0).toInt(), r.value(1).toInt())].append(
+                {r.value(3).isNull() ? QDateTime() : DatumPolja::DajDatumPolja(r.value(3)),
+                 DajBrojPolja(r.value(2))});
+    } catch (const std::exception&) {
+        sviKursevi = false;
+    }
+    // Each statement's links apart, at its rate, with the rate last applied up to its date.
+    QHash<int, double> razlike;
+    const int iZiz = rs.indeksPolja(s("Izvod_Id")), iKurs = rs.indeksPolja(s("Izvod_Kurs")),
+              iDatum = rs.indeksPolja(s("Izvod_Datum")), iZur = rs.indeksPolja(s("Zur_Id")),
+              iZir = rs.indeksPolja(s("Zir_Id"));
+    const QVector<PoljeDefinicija> polja = rs.definicije();
+    const int n = rs.FieldCount();
+    rs.MoveFirst();
+    while (!rs.Eof()) {
+        const int ziz = rs.value(iZiz).toInt();
+        RecordSet deo = RecordSet::napravi(polja);
+        for (; !rs.Eof() && rs.value(iZiz).toInt() == ziz; rs.MoveNext()) {
+            QVector<QVariant> red(n);
+            for (int i = 0; i < n; ++i) red[i] = rs.value(i);
+            deo.dodajRed(std::move(red));
+        }
+        deo.zavrsiUcitavanje();
+        const double K = DajBrojPolja(deo.value(iKurs));
+        if (!(K > 0)) continue;
+        const QVariant d = deo.value(iDatum);
+        const QDateTime datum = d.isNull() ? QDateTime() : DatumPolja::DajDatumPolja(d);
+        QHash<QPair<int, int>, double> kursevi;
+        if (sviKursevi)
+            for (deo.MoveFirst(); !deo.Eof(); deo.MoveNext()) {
+                const int zur = deo.value(iZur).toInt(), zir = deo.value(iZir).toInt();
+                if (zur <= 0 && zir <= 0) continue;
+                const QPair<int, int> k = zur > 0 ? qMakePair(zur, 0) : qMakePair(0, zir);
+                double L = -1;
+                for (const Primenjen& p : primenjeni.value(k))
+                    if (!datum.isValid() || (p.datum.isValid() && p.datum <= datum)) {
+                        L = p.kurs > 0 ? p.kurs : -1.0;
+                        break;
+                    }
+                kursevi.insert(k, L);
+            }
+        const QHash<int, double> r = KursneRazlike(deo, ziz, K, false, kursevi, sviKursevi);
+        for (auto it = r.cbegin(); it != r.cend(); ++it) razlike.insert(it.key(), it.value());
+    }
+    return razlike;
 }
 
 QHash<int, double> clsStavkeIzvoda::KursneRazlike(RecordSet& rs, int zizId, double K, bool zaPrikaz,

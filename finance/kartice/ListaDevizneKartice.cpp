@@ -51,7 +51,8 @@ Liste Napravi(clsPLKartica& k, int plId, int flId, const QString& tip, int godin
     if (plId != 0 || flId != 0) {
         k.NapuniDeviznuListu(plId, flId, tip, godina);
         RecordSet& rs = k.rsLista;
-        clsStavkeIzvoda izvodi;
+        const QHash<int, double> razlike =
+            clsStavkeIzvoda().IzracunajKursneRazlikePartnera(plId, flId);
         const auto i = [&](const char* ime) { return rs.indeksPolja(QLatin1String(ime)); };
         const int kDatum = i("Datum"), kOpis = i("Opis"), kRedBr = i("Red_Br"),
                   kBrDok = i("Br_Dok"), kVal = i("Val_Oznaka"), kDD = i("Duguje_Dev"),
@@ -61,8 +62,7 @@ Liste Napravi(clsPLKartica& k, int plId, int flId, const QString& tip, int godin
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
             const QString opis = v(kOpis).toString();
             const bool izv = opis == QLatin1String("IZV");
-            const QVariant razlika =
-                izv ? QVariant(izvodi.IzracunajKursnuRazliku(v(kId).toInt())) : QVariant();
+            const QVariant razlika = izv ? QVariant(razlike.value(v(kId).toInt())) : QVariant();
             l.kartica.dodajRed({v(kDatum), opis, v(kRedBr), v(kBrDok), v(kVal), v(kDD), v(kPD),
                                 razlika, v(kKurs), v(kDDin), v(kPDin)});
             const QString oznaka = v(kVal).toString();
