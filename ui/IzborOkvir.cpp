@@ -310,6 +310,7 @@ void IzborOkvir::Ucitaj() {
         }
     kolone_->postavi(std::move(kolone));
     vezi(rs);
+    if (opis_.naZadnji && brojRedova() > 0) lista::PostaviRed(Z_Grid, brojRedova() - 1);
     IzgledForme::PodesiFormu(this);
     txtNaziv->setFocus();
 }

@@ -92,6 +92,7 @@ class IzborOkvir : public QDialog {
         const char* pritisnuto = nullptr;  // a truth property: "Odaberi" was pressed
         bool odmah = false;                // the list is read in the constructor
         bool dvoklik = true;               // a double click chooses
+        bool naZadnji = false;             // the last row is current after loading
     };
 
     explicit IzborOkvir(Opis opis, QWidget* parent = nullptr);

@@ -20,6 +20,7 @@ using namespace modStandardneFunkcije;
 Registar::Opis opisRegistra(const sifarnici::Sifarnik& s) {
     const sifarnici::OpisRegistra& r = s.registar;
     Registar::Opis o{.ime = r.ime, .naslov = r.naslovStampe};
+    o.naslovExcela = r.naslovExcela;
     for (const sifarnici::Kolona& k : r.kolone) o.kolone.push_back({k.polje, k.naslov, k.sirina});
     o.filteri = r.filteri;
     o.dugmad = QStringList{

@@ -202,6 +202,7 @@ struct OpisRegistra {
     QString sort;               // the default sort after loading; empty: as listed
     QString naslovStampe;       // print and export title (7-bit); empty: print does nothing and
                                 // mnuStampa is not available
+    QString naslovExcela;       // the export's title where it differs; empty: naslovStampe
     QString naslovBrisanja;     // the title of the delete question
     bool izgledSIkonom = true;  // false: the standard look keeps the form's own icon
     bool napraviFilter = false;  // the filter is built by modRs.NapraviFilter ("*" splits the

@@ -27,7 +27,8 @@ IzborOkvir::Opis F_Radni_Nalog_Izbor() {
                         });
                 },
             .rezultati = {{"Znl_Id", V::Ceo}, {"Znl_Br_Dok"}, {"Znl_Naslov"}},
-            .ulazi = {{"Pl_Id", V::Ceo}}};
+            .ulazi = {{"Pl_Id", V::Ceo}},
+            .naZadnji = true};
 }
 
 }  // namespace zorel

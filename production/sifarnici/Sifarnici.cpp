@@ -63,6 +63,7 @@ const Sifarnik& Masine() {
                      .nazivi = {S("Mas_Naziv")},
                      .skrivenFilter = S("Mas_Naziv"),
                      .naslovStampe = S("Ma{ine"),
+                     .naslovExcela = S("Masine"),
                      .naslovBrisanja = S("Masina"),
                      .stavke = true,
                      .posleDodavanjaNadji = true},

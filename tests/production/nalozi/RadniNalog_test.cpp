@@ -117,6 +117,7 @@ TEST_F(RadniNalogDb, IzborPoPartneruOpisuIBroju) {
         IzborOkvir izbor(F_Radni_Nalog_Izbor());
         izbor.setProperty("Pl_Id", c.plId);
         izbor.Ucitaj();
+        EXPECT_EQ(izbor.tekuciRed(), izbor.brojRedova() - 1);  // opens on the last order
         deo<QLineEdit>(izbor, QLatin1String(c.kutija))->setText(t(c.tekst));
         QStringList vidi;
         for (int r = 0; r < izbor.brojRedova(); ++r) vidi << izbor.tekst(r, 0);

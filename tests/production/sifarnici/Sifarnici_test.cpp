@@ -13,6 +13,7 @@
 #include "tests/stock/nivelacije/Lager.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -232,6 +233,15 @@ TEST_F(ProizvodnjaSifarniciDb, RegistriMasinaIFaza) {
     EXPECT_EQ(greske(), (QStringList{t("Obavezan naziv"), t("Obavezna {ifra")}));
     ASSERT_EQ(masine.brojRedova(), 1);
     EXPECT_EQ(masine.vrednost(t("Mas_Sifra")).toString(), t("01"));
+    // The print keeps the 7-bit title, the export has its own.
+    QStringList naslovi;
+    Registar::postaviStampu([&](const Registar::IzlazListe& l) { naslovi << l.naslov; });
+    Registar::postaviExcel([&](const Registar::IzlazListe& l) { naslovi << l.naslov; });
+    for (const char* meni : {"mnuStampa", "mnuExcel"})
+        masine.findChild<QAction*>(QLatin1String(meni))->trigger();
+    Registar::postaviStampu({});
+    Registar::postaviExcel({});
+    EXPECT_EQ(naslovi, (QStringList{t("Ma{ine"), t("Masine")}));
 
     clsFaze fz;
     const int faza = fz.Dodaj(1, t("Priprema"));
