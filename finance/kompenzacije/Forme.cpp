@@ -1,8 +1,13 @@
 // The forms of set-offs, special closings and exchange-difference calculations, by name.
 #include "core/modMetod.h"
+#include "finance/kompenzacije/F_Kompenzacija_Lista.h"
 
 namespace zorel::finance::kompenzacije {
 
-void registrujForme() {}
+void registrujForme() {
+    modMetod::registruj(
+        QStringLiteral("F_Kompenzacija_Lista"),
+        {[]() -> QObject* { return new F_Kompenzacija_Lista; }, {QStringLiteral("Show")}});
+}
 
 }  // namespace zorel::finance::kompenzacije

@@ -35,10 +35,9 @@ RecordSet vrednostiKomp(const QSqlDatabase& db, int zkpId) {
           "COALESCE(s.Zir_Id, 0) = 0 WHERE s.Zkp_Id = :Id ORDER BY s.Skp_Id"),
         {{s("Id"), zkpId}});
     for (; !rs.Eof(); rs.MoveNext())
-        KnjizneVrednosti::dodaj(
-            v, {.element = rs.value(0).toInt() ? s("POTRAZUJE") : s("DUGUJE"),
-                .vrednost = ZaokruziNaParno(rs.value(2).toDouble(), 2),
-                .plId = rs.value(1).toInt()});
+        KnjizneVrednosti::dodaj(v, {.element = rs.value(0).toInt() ? s("POTRAZUJE") : s("DUGUJE"),
+                                    .vrednost = ZaokruziNaParno(rs.value(2).toDouble(), 2),
+                                    .plId = rs.value(1).toInt()});
     return v;
 }
 
@@ -54,10 +53,10 @@ RecordSet vrednostiOkr(const QSqlDatabase& db, int zokrId) {
             ZaokruziNaParno(rs.value(1).toDouble(), 2) - ZaokruziNaParno(rs.value(2).toDouble(), 2);
         const double iznos = ZaokruziNaParno(r, 2);
         if (iznos == 0) continue;
-        KnjizneVrednosti::dodaj(
-            v, {.element = iznos > 0 ? s("POZITIVNE KURSNE RAZLIKE") : s("NEGATIVNE KURSNE RAZLIKE"),
-                .vrednost = iznos > 0 ? iznos : -iznos,
-                .plId = rs.value(0).toInt()});
+        KnjizneVrednosti::dodaj(v, {.element = iznos > 0 ? s("POZITIVNE KURSNE RAZLIKE")
+                                                         : s("NEGATIVNE KURSNE RAZLIKE"),
+                                    .vrednost = iznos > 0 ? iznos : -iznos,
+                                    .plId = rs.value(0).toInt()});
     }
     return v;
 }
@@ -103,8 +102,9 @@ KursneRazlike::Izvor otvorene(const char* tabela, const char* prefiks, bool izla
 // A posted set-off's lines settle their documents: a supplier-side line adds to its document's
 // debit, a buyer-side line to its credit. A book letter's line is on the supplier's side.
 QString namirenja(const QSqlDatabase&, const QString& kljuc, bool kupac) {
-    const QString iz = s(" FROM Stv_Komp s JOIN Zag_Komp z ON z.Zkp_Id = s.Zkp_Id WHERE "
-                         "z.Zkp_Proknjizeno <> 0 AND ");
+    const QString iz =
+        s(" FROM Stv_Komp s JOIN Zag_Komp z ON z.Zkp_Id = s.Zkp_Id WHERE "
+          "z.Zkp_Proknjizeno <> 0 AND ");
     if (kupac && kljuc.compare(s("Zir_Id"), Qt::CaseInsensitive) == 0)
         return s("SELECT s.Zir_Id AS DId, 0 AS D, s.Skp_Iznos AS P") + iz + s("s.Zir_Id > 0");
     if (kupac) return {};
@@ -136,8 +136,14 @@ void registrujIzvore() {
     KnjizneVrednosti::registruj(s("OKR"), vrednostiOkr);
     // A special closing has no line of its own on the partner card: the open-item lists read
     // it from its table (OtvoreneStavke), and the closing text shows "PZR-" and its ordinal.
-    CiljeviUplata::registruj({s("Zatv"), s("Zatvaranja"), s("Zatv_Id"), s("Zatv_Red_Br"),
-                              s("Zatv_Datum"), {}, s("Zatv_Br_Dok"), {}});
+    CiljeviUplata::registruj({s("Zatv"),
+                              s("Zatvaranja"),
+                              s("Zatv_Id"),
+                              s("Zatv_Red_Br"),
+                              s("Zatv_Datum"),
+                              {},
+                              s("Zatv_Br_Dok"),
+                              {}});
     KursneRazlike::registruj(KursneRazlike::Vrsta::Ulazni, otvorene("Zu_Rac", "Zur", false));
     KursneRazlike::registruj(KursneRazlike::Vrsta::Izlazni, otvorene("Zi_Rac", "Zir", true));
 }

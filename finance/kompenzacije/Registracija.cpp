@@ -8,8 +8,10 @@ void registrujIzvore();
 void registrujForme();
 
 void Registruj() {
-    Shema::registruj({QStringLiteral("finance.kompenzacije"), 84,
-                      QStringLiteral(":/finance/kompenzacije/schema.sql"), {}});
+    Shema::registruj({QStringLiteral("finance.kompenzacije"),
+                      84,
+                      QStringLiteral(":/finance/kompenzacije/schema.sql"),
+                      {}});
     registrujProcedure();
     registrujIzvore();
     registrujForme();

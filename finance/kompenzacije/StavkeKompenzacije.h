@@ -14,7 +14,6 @@ double OtvorenIznos(Strana s, double duguje, double potrazuje);
 double Dugme(Strana s, double iznos, double duguje, double potrazuje);
 // Writes the line of one offer row (its Skp_Id, 0 when none; the document and book letter) at the
 // amount; the row's Skp_Id afterwards (0 when it has none; unchanged when the write failed).
-int Sacuvaj(clsKompenzacija& k, int zkpId, Strana s, int skpId, int dokId, int pisId,
-            double iznos);
+int Sacuvaj(clsKompenzacija& k, int zkpId, Strana s, int skpId, int dokId, int pisId, double iznos);
 
 }  // namespace zorel::StavkeKompenzacije

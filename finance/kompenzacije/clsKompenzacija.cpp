@@ -25,8 +25,8 @@ QString s(const char* t) { return QLatin1String(t); }
 
 modOpsti::ListaParametara zaglavlje(int dob, int kup, int redBr, const QString& brDok,
                                     const QDateTime& d, const QString& napomena) {
-    return {ceo("@PlIdDobavljac", dob), ceo("@PlIdKupac", kup),        ceo("@RedBr", redBr),
-            tekst("@BrDok", 20, brDok), datum("@Datum", d), tekst("@Napomena", 250, napomena)};
+    return {ceo("@PlIdDobavljac", dob), ceo("@PlIdKupac", kup), ceo("@RedBr", redBr),
+            tekst("@BrDok", 20, brDok), datum("@Datum", d),     tekst("@Napomena", 250, napomena)};
 }
 
 bool proknjizenFin(const RecordSet& rs) {
@@ -101,9 +101,9 @@ int clsKompenzacija::DodajStavku(int zkpId, int zurId, int zirId, int pisId, dou
     if (zakljucana(zkpId)) return 0;
     return Prijavljeno(kIzvor, "Dodaj", 0, [&] {
         const int id = dba_.RunSPReturnInteger(
-            s("s_Stv_Komp_Dodaj"), {ceo("@ZkpId", zkpId), ceo("@ZurId", zurId),
-                                    ceo("@ZirId", zirId), ceo("@PisId", pisId),
-                                    broj("@Iznos", iznos)});
+            s("s_Stv_Komp_Dodaj"),
+            {ceo("@ZkpId", zkpId), ceo("@ZurId", zurId), ceo("@ZirId", zirId), ceo("@PisId", pisId),
+             broj("@Iznos", iznos)});
         return id > 0 ? id : 0;
     });
 }
@@ -128,18 +128,18 @@ void clsKompenzacija::VidiStavku(int skpId) {
 
 void clsKompenzacija::IzlistajUlazneRacuneZaObracun(int plId, int zkpId) {
     Tiho(kIzvor, "IzlistajUlazneRacuneZaObracun", 0, [&] {
-        rsUR = dba_.RunSPReturnRS(s("s_Stv_Komp_UR_Za_Obracun_Lista"),
-                                  {ceo("@KomId", sesija().lngKomId), ceo("@PlId", plId),
-                                   ceo("@ZkpId", zkpId)});
+        rsUR = dba_.RunSPReturnRS(
+            s("s_Stv_Komp_UR_Za_Obracun_Lista"),
+            {ceo("@KomId", sesija().lngKomId), ceo("@PlId", plId), ceo("@ZkpId", zkpId)});
         return 0;
     });
 }
 
 void clsKompenzacija::IzlistajIzlazneRacuneZaObracun(int plId, int zkpId) {
     Tiho(kIzvor, "IzlistajIzlazneRacuneZaObracun", 0, [&] {
-        rsIR = dba_.RunSPReturnRS(s("s_Stv_Komp_IR_Za_Obracun_Lista"),
-                                  {ceo("@KomId", sesija().lngKomId), ceo("@PlId", plId),
-                                   ceo("@ZkpId", zkpId)});
+        rsIR = dba_.RunSPReturnRS(
+            s("s_Stv_Komp_IR_Za_Obracun_Lista"),
+            {ceo("@KomId", sesija().lngKomId), ceo("@PlId", plId), ceo("@ZkpId", zkpId)});
         return 0;
     });
 }
@@ -155,8 +155,8 @@ void clsKompenzacija::ProknjiziFin(int zkpId, bool) {
     clsDokument d;
     const int zkn = d.Proknjizi_U_Finansijsko(
         kKod, zkpId, QString::number(rsZJedno.value(s("Zkp_Red_Br")).toInt()), s("Zkp_Id"),
-        s("Zkp_Proknjizeno_Fin"), rsZJedno.value(s("Zkp_Datum")).toDateTime(), 0, false,
-        QString(), QDateTime(), QString());
+        s("Zkp_Proknjizeno_Fin"), rsZJedno.value(s("Zkp_Datum")).toDateTime(), 0, false, QString(),
+        QDateTime(), QString());
     if (zkn <= 0) return;
     FinansijskoKnjizenje::Odluka o;
     o.naslov = kKod;
@@ -173,9 +173,9 @@ void clsKompenzacija::RasknjiziFin(int zkpId) {
         return;
     }
     clsDokument d;
-    d.Rasknjizi_Iz_Finansijskog(kKod, zkpId,
-                                modStandardneFunkcije::DajTekstPolja(rsZJedno.value(s("Zkp_Br_Dok"))),
-                                s("Zkp_Id"), s("Zkp_Proknjizeno_Fin"));
+    d.Rasknjizi_Iz_Finansijskog(
+        kKod, zkpId, modStandardneFunkcije::DajTekstPolja(rsZJedno.value(s("Zkp_Br_Dok"))),
+        s("Zkp_Id"), s("Zkp_Proknjizeno_Fin"));
     FinansijskoKnjizenje::Odluci(d.OdlukaKnjizenja);
 }
 
@@ -194,9 +194,8 @@ int clsKompenzacija::SledeciRedniBroj() {
 }
 
 QString clsKompenzacija::SledeciBroj() {
-    return modStandardneFunkcije::DajSledecuSifru(
-        s("Zag_Komp"), s("Zkp_Br_Dok"), {}, 7, QString(),
-        modStandardneFunkcije::SufiksGodine());
+    return modStandardneFunkcije::DajSledecuSifru(s("Zag_Komp"), s("Zkp_Br_Dok"), {}, 7, QString(),
+                                                  modStandardneFunkcije::SufiksGodine());
 }
 
 }  // namespace zorel

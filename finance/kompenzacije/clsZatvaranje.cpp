@@ -19,16 +19,14 @@ const QString kIzvor = QStringLiteral("BUS.Zatvaranja");
 
 QString s(const char* t) { return QLatin1String(t); }
 
-modOpsti::ListaParametara vrednosti(int plId, int zurId, int zirId, int redBr,
-                                    const QString& brDok, const QDateTime& d, const QDateTime& val,
-                                    double duguje, double potrazuje, bool dob, bool kup,
-                                    const QString& napomena) {
-    return {ceo("@PlId", plId),         ceo("@ZurId", zurId),
-            ceo("@ZirId", zirId),       ceo("@RedBr", redBr),
-            tekst("@BrDok", 15, brDok), datum("@Datum", d),
-            datum("@Valuta", val),      broj("@Duguje", duguje),
-            broj("@Potrazuje", potrazuje), logicki("@Dobavljac", dob),
-            logicki("@Kupac", kup),     tekst("@Napomena", 250, napomena)};
+modOpsti::ListaParametara vrednosti(int plId, int zurId, int zirId, int redBr, const QString& brDok,
+                                    const QDateTime& d, const QDateTime& val, double duguje,
+                                    double potrazuje, bool dob, bool kup, const QString& napomena) {
+    return {
+        ceo("@PlId", plId),         ceo("@ZurId", zurId),       ceo("@ZirId", zirId),
+        ceo("@RedBr", redBr),       tekst("@BrDok", 15, brDok), datum("@Datum", d),
+        datum("@Valuta", val),      broj("@Duguje", duguje),    broj("@Potrazuje", potrazuje),
+        logicki("@Dobavljac", dob), logicki("@Kupac", kup),     tekst("@Napomena", 250, napomena)};
 }
 
 }  // namespace
@@ -40,9 +38,9 @@ clsZatvaranje::~clsZatvaranje() {
 
 void clsZatvaranje::Izlistaj(int komId, int zurId, int zirId) {
     Tiho(kIzvor, "Izlistaj", 0, [&] {
-        rsLista = dba_.RunSPReturnRS(
-            s("s_Zatvaranja_Lista"),
-            {ceo("@KomId", komId), ceo("@ZurId", zurId), ceo("@ZirId", zirId)});
+        rsLista =
+            dba_.RunSPReturnRS(s("s_Zatvaranja_Lista"),
+                               {ceo("@KomId", komId), ceo("@ZurId", zurId), ceo("@ZirId", zirId)});
         return 0;
     });
 }
@@ -54,10 +52,9 @@ void clsZatvaranje::Vidi(int zatvId) {
     });
 }
 
-int clsZatvaranje::Dodaj(int komId, int plId, int zurId, int zirId, int redBr,
-                         const QString& brDok, const QDateTime& d, const QDateTime& val,
-                         double duguje, double potrazuje, bool dob, bool kup,
-                         const QString& napomena) {
+int clsZatvaranje::Dodaj(int komId, int plId, int zurId, int zirId, int redBr, const QString& brDok,
+                         const QDateTime& d, const QDateTime& val, double duguje, double potrazuje,
+                         bool dob, bool kup, const QString& napomena) {
     return Prijavljeno(kIzvor, "Dodaj", 0, [&] {
         modOpsti::ListaParametara l = vrednosti(plId, zurId, zirId, redBr, brDok, d, val, duguje,
                                                 potrazuje, dob, kup, napomena);

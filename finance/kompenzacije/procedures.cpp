@@ -51,12 +51,9 @@ QString zaglavlja(bool saNapomenom) {
 }
 
 Sql::Vezivanja zaglavlje(const PozivProcedure& p) {
-    return {v("Dob", id(p, "PlIdDobavljac")),
-            v("Kup", id(p, "PlIdKupac")),
-            v("RedBr", ceo(p, "RedBr")),
-            v("BrDok", p.pText(s("@BrDok")).left(20)),
-            v("Datum", p.pNull(s("@Datum"))),
-            v("Napomena", p.pText(s("@Napomena")).left(250))};
+    return {v("Dob", id(p, "PlIdDobavljac")), v("Kup", id(p, "PlIdKupac")),
+            v("RedBr", ceo(p, "RedBr")),      v("BrDok", p.pText(s("@BrDok")).left(20)),
+            v("Datum", p.pNull(s("@Datum"))), v("Napomena", p.pText(s("@Napomena")).left(250))};
 }
 
 struct Strana {
@@ -99,8 +96,8 @@ QString ponuda(const Strana& st) {
 }
 
 void ponude(PozivProcedure& p, const Strana& st) {
-    p.vratiSkup(p.upit(ponuda(st), {v("k", ceo(p, "KomId")), v("p", ceo(p, "PlId")),
-                                    v("z", ceo(p, "ZkpId"))}));
+    p.vratiSkup(p.upit(ponuda(st),
+                       {v("k", ceo(p, "KomId")), v("p", ceo(p, "PlId")), v("z", ceo(p, "ZkpId"))}));
 }
 
 void kompenzacije() {
@@ -110,7 +107,8 @@ void kompenzacije() {
                            {v("k", ceo(p, "KomId"))}));
     });
     reg("s_Zag_Komp_Vidi", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(zaglavlja(true) + s("WHERE z.Zkp_Id = :id"), {v("id", ceo(p, "ZkpId"))}));
+        p.vratiSkup(
+            p.upit(zaglavlja(true) + s("WHERE z.Zkp_Id = :id"), {v("id", ceo(p, "ZkpId"))}));
     });
     reg("s_Zag_Komp_Dodaj", [](PozivProcedure& p) {
         Sql::Vezivanja b = zaglavlje(p);
@@ -150,11 +148,11 @@ void kompenzacije() {
                            {v("id", ceo(p, "SkpId"))}));
     });
     reg("s_Stv_Komp_Dodaj", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(s("INSERT INTO Stv_Komp (Zkp_Id, Zur_Id, Zir_Id, Pis_Id, "
-                                  "Skp_Iznos) VALUES (:z, :ur, :ir, :pis, :i) RETURNING Skp_Id"),
-                                {v("z", ceo(p, "ZkpId")), v("ur", id(p, "ZurId")),
-                                 v("ir", id(p, "ZirId")), v("pis", id(p, "PisId")),
-                                 v("i", p.pDouble(s("@Iznos")))}));
+        p.postaviIzlaz(
+            p.skalar(s("INSERT INTO Stv_Komp (Zkp_Id, Zur_Id, Zir_Id, Pis_Id, "
+                       "Skp_Iznos) VALUES (:z, :ur, :ir, :pis, :i) RETURNING Skp_Id"),
+                     {v("z", ceo(p, "ZkpId")), v("ur", id(p, "ZurId")), v("ir", id(p, "ZirId")),
+                      v("pis", id(p, "PisId")), v("i", p.pDouble(s("@Iznos")))}));
     });
     reg("s_Stv_Komp_Izmeni", [](PozivProcedure& p) {
         nePostoji("s_Stv_Komp_Izmeni",
@@ -217,8 +215,9 @@ void posebnaZatvaranja() {
             w += s(" AND z.Zir_Id = :ir");
             b.push_back(v("ir", ir));
         }
-        p.vratiSkup(p.upit(zatvaranja(false) + w + s(" ORDER BY z.Zatv_Datum, z.Zatv_Red_Br, "
-                                                     "z.Zatv_Id"),
+        p.vratiSkup(p.upit(zatvaranja(false) + w +
+                               s(" ORDER BY z.Zatv_Datum, z.Zatv_Red_Br, "
+                                 "z.Zatv_Id"),
                            b));
     });
     reg("s_Zatvaranja_Vidi", [](PozivProcedure& p) {

@@ -64,7 +64,8 @@ void blok(Sekcija& z, const char* oznaka, const char* naslov, const char* sufiks
                                       {"PIB", "txtPIB"},       {"Telefon", "txtTelefon"}};
     int y = vrh + 300;
     for (const auto& l : kLabele) {
-        red(z, (s("lbl") + QLatin1String(l[1]).mid(3) + QLatin1String(sufiks)).toLatin1().constData(),
+        red(z,
+            (s("lbl") + QLatin1String(l[1]).mid(3) + QLatin1String(sufiks)).toLatin1().constData(),
             300, y, 1200, QLatin1String(l[0]));
         red(z, (QLatin1String(l[1]) + QLatin1String(sufiks)).toLatin1().constData(), 1600, y, 8000,
             QString());
@@ -109,9 +110,9 @@ RecordSet Redovi(RecordSet ur, RecordSet ir) {
     naStavci(ir);
     const auto polovina = [](RecordSet& rs, const char* oznaka) -> QVariantList {
         if (!rs.IsOpen() || rs.Eof()) return {QVariant(), QVariant(), QVariant(), QVariant()};
-        const QString dok = (rs.value(s("Pis_Id")).toInt() > 0 ? s("PIS br. ")
-                                                               : QLatin1String(oznaka)) +
-                            DajTekstPolja(rs.value(s("Br_Dok")));
+        const QString dok =
+            (rs.value(s("Pis_Id")).toInt() > 0 ? s("PIS br. ") : QLatin1String(oznaka)) +
+            DajTekstPolja(rs.value(s("Br_Dok")));
         QVariantList v{dok.left(50), rs.value(s("Datum")), rs.value(s("Valuta")),
                        DajBrojPolja(rs.value(s("Skp_Iznos")))};
         rs.MoveNext();
@@ -187,7 +188,8 @@ Izvestaj napravi() {
         const int x = i * kPola;
         const char* sf = i == 0 ? "UR" : "IR";
         red(zs, i == 0 ? "lblPoverilac" : "lblDuznik", x, 0, kPola - 100,
-            i == 0 ? s("Poverila~ke obaveze prema du`niku") : s("Du`nikove obaveze prema poveriocu"),
+            i == 0 ? s("Poverila~ke obaveze prema du`niku")
+                   : s("Du`nikove obaveze prema poveriocu"),
             9, true);
         red(zs, (s("lblBroj1") + QLatin1String(sf)).toLatin1().constData(), x, 300, kSirinaBroja,
             s("Broj ra~una, "), 8);
@@ -197,14 +199,14 @@ Izvestaj napravi() {
             s("i dr. dokumenta"), 8);
         red(zs, (s("lblDatum") + QLatin1String(sf)).toLatin1().constData(), x + kSirinaBroja, 300,
             1100, s("Datum"), 8);
-        red(zs, (s("lblDan1") + QLatin1String(sf)).toLatin1().constData(),
-            x + kSirinaBroja + 1100, 300, 1100, s("Dan"), 8);
-        red(zs, (s("lblDan2") + QLatin1String(sf)).toLatin1().constData(),
-            x + kSirinaBroja + 1100, 520, 1100, s("dospe}a"), 8);
-        red(zs, (s("lblDan3") + QLatin1String(sf)).toLatin1().constData(),
-            x + kSirinaBroja + 1100, 740, 1100, s("za pla}anje"), 8);
-        red(zs, (s("lblIznos") + QLatin1String(sf)).toLatin1().constData(),
-            x + kSirinaBroja + 2200, 300, 1300, s("Iznos"), 8)
+        red(zs, (s("lblDan1") + QLatin1String(sf)).toLatin1().constData(), x + kSirinaBroja + 1100,
+            300, 1100, s("Dan"), 8);
+        red(zs, (s("lblDan2") + QLatin1String(sf)).toLatin1().constData(), x + kSirinaBroja + 1100,
+            520, 1100, s("dospe}a"), 8);
+        red(zs, (s("lblDan3") + QLatin1String(sf)).toLatin1().constData(), x + kSirinaBroja + 1100,
+            740, 1100, s("za pla}anje"), 8);
+        red(zs, (s("lblIznos") + QLatin1String(sf)).toLatin1().constData(), x + kSirinaBroja + 2200,
+            300, 1300, s("Iznos"), 8)
             .poravnanje = Poravnanje::Desno;
     }
 

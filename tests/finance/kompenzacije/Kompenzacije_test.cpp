@@ -105,8 +105,9 @@ TEST_F(KompenzacijeDb, NumeracijaPoFirmiIGodini) {
     // Another year and another firm do not count.
     ASSERT_GT(komp(dob, kup, 7, dan(2010, 12, 31)), 0);
     test::dodajFirmu(db(), 2);
-    Sql::izvrsi(db(), t("INSERT INTO Zag_Komp (Kom_Id, Zkp_Red_Br, Zkp_Br_Dok, Zkp_Datum) "
-                        "VALUES (2, 9, '0009/11', :d)"),
+    Sql::izvrsi(db(),
+                t("INSERT INTO Zag_Komp (Kom_Id, Zkp_Red_Br, Zkp_Br_Dok, Zkp_Datum) "
+                  "VALUES (2, 9, '0009/11', :d)"),
                 {{t("d"), dan(2011, 2, 1)}});
     EXPECT_EQ(clsKompenzacija::SledeciRedniBroj(), 2);
     EXPECT_EQ(clsKompenzacija::SledeciBroj(), t("0002/11"));
@@ -203,9 +204,9 @@ TEST_F(KompenzacijeDb, CuvanjeStavki) {
             EXPECT_DOUBLE_EQ(iznos(skp).toDouble(), c.iznos) << c.opis;
             if (c.postoji) EXPECT_EQ(skp, pre) << c.opis;
             const char* kolona = c.strana == Strana::Ulazna ? "Zur_Id" : "Zir_Id";
-            EXPECT_EQ(id(t("SELECT %1 FROM Stv_Komp WHERE Skp_Id = :s").arg(t(kolona)),
-                         {{t("s"), skp}}),
-                      dok)
+            EXPECT_EQ(
+                id(t("SELECT %1 FROM Stv_Komp WHERE Skp_Id = :s").arg(t(kolona)), {{t("s"), skp}}),
+                dok)
                 << c.opis;
         }
     }
@@ -235,8 +236,8 @@ TEST_F(KompenzacijeDb, RedoviIzjave) {
     const int z = komp(dob, dob);
     clsKompenzacija k;
     for (int i = 1; i <= 3; ++i)
-        k.DodajStavku(z, id(t("SELECT Zur_Id FROM Zu_Rac WHERE Zur_Red_Br = :r"), {{t("r"), i}}),
-                      0, 0, 100 * i);
+        k.DodajStavku(z, id(t("SELECT Zur_Id FROM Zu_Rac WHERE Zur_Red_Br = :r"), {{t("r"), i}}), 0,
+                      0, 100 * i);
     k.DodajStavku(z, 0, i1, 0, 700);
     k.IzlistajUlazneRacuneZaObracun(dob, z);
     k.IzlistajIzlazneRacuneZaObracun(dob, z);
@@ -277,10 +278,11 @@ TEST_F(KompenzacijeDb, RedoviIzjave) {
 TEST_F(KompenzacijeDb, RacunZaIzjavu) {
     const int banka = partner("Banka");
     const auto racun = [&](const char* broj, int rb, int zaStampu) {
-        Sql::izvrsi(db(), t("INSERT INTO Tekuci_Racuni (Bank_Id, Pl_Id, Tr_Broj, Tr_Red_Br, "
-                            "Tr_Za_Stampu) VALUES (:b, :p, :n, :r, :s)"),
-                    {{t("b"), banka}, {t("p"), kup}, {t("n"), t(broj)}, {t("r"), rb},
-                     {t("s"), zaStampu}});
+        Sql::izvrsi(
+            db(),
+            t("INSERT INTO Tekuci_Racuni (Bank_Id, Pl_Id, Tr_Broj, Tr_Red_Br, "
+              "Tr_Za_Stampu) VALUES (:b, :p, :n, :r, :s)"),
+            {{t("b"), banka}, {t("p"), kup}, {t("n"), t(broj)}, {t("r"), rb}, {t("s"), zaStampu}});
     };
     const auto lista = [&] {
         DBAccess d;
@@ -356,11 +358,10 @@ TEST_F(KompenzacijeDb, PosebnoZatvaranjeUplacenoRaspodelom) {
     // The allocation links the statement line to the closing.
     DBAccess d;
     ListaParametara p;
-    for (const char* k : {"@SizId", "@SblgId", "@ZurId", "@ZirId", "@PisId", "@ZuprId",
-                          "@ZiprId", "@PazId", "@ZuaId", "@ZiaId", "@ZimId", "@RataId",
-                          "@KreId", "@ZokId"})
-        p.push_back(modOpsti::NapraviParametar(t(k), AdoTip::adInteger, 4,
-                                               QLatin1String(k) == QLatin1String("@SizId") ? siz : 0));
+    for (const char* k : {"@SizId", "@SblgId", "@ZurId", "@ZirId", "@PisId", "@ZuprId", "@ZiprId",
+                          "@PazId", "@ZuaId", "@ZiaId", "@ZimId", "@RataId", "@KreId", "@ZokId"})
+        p.push_back(modOpsti::NapraviParametar(
+            t(k), AdoTip::adInteger, 4, QLatin1String(k) == QLatin1String("@SizId") ? siz : 0));
     p.push_back(modOpsti::NapraviParametar(t("@ZatvId"), AdoTip::adInteger, 4, zatv));
     p.push_back(modOpsti::NapraviParametar(t("@Duguje"), AdoTip::adDouble, 8, 0.0));
     p.push_back(modOpsti::NapraviParametar(t("@Potrazuje"), AdoTip::adDouble, 8, 100.0));
@@ -418,8 +419,9 @@ TEST_F(KompenzacijeDb, KnjizneVrednostiPoSemenu) {
                         {{t("d"), dan(2011, 4, 1)}});
     for (auto [pl, d, p] : {std::tuple{kup, 12.5, 0.0}, std::tuple{dob, 0.0, 4.0},
                             std::tuple{kup, 0.0, 0.0}, std::tuple{dob, 10.0, 3.0}})
-        Sql::izvrsi(db(), t("INSERT INTO Stv_Obracuni_Kursnih_Razlika (Zokr_Id, Pl_Id, "
-                            "Sokr_Duguje, Sokr_Potrazuje) VALUES (:z, :p, :d, :po)"),
+        Sql::izvrsi(db(),
+                    t("INSERT INTO Stv_Obracuni_Kursnih_Razlika (Zokr_Id, Pl_Id, "
+                      "Sokr_Duguje, Sokr_Potrazuje) VALUES (:z, :p, :d, :po)"),
                     {{t("z"), zokr}, {t("p"), pl}, {t("d"), d}, {t("po"), p}});
     EXPECT_EQ(elementi("OKR"),
               (QStringList{t("NEGATIVNE KURSNE RAZLIKE"), t("POZITIVNE KURSNE RAZLIKE")}));
@@ -439,8 +441,8 @@ TEST_F(KompenzacijeDb, KnjizenjeCeloIliNista) {
     clsShemeKnjizenja shema;
     const int zh = shema.Dodaj(dokId);
     ASSERT_GT(zh, 0);
-    for (auto [broj, element, duguje] : {std::tuple{"4350", "DUGUJE", true},
-                                         std::tuple{"2040", "POTRAZUJE", false}}) {
+    for (auto [broj, element, duguje] :
+         {std::tuple{"4350", "DUGUJE", true}, std::tuple{"2040", "POTRAZUJE", false}}) {
         clsShemeKnjizenja::Stavka s;
         s.Kon_Id = id(t("INSERT INTO Konta (Kom_Id, Kon_Konto, Kon_Naziv) VALUES (1, :b, :b) "
                         "RETURNING Kon_Id"),
@@ -467,9 +469,9 @@ TEST_F(KompenzacijeDb, KnjizenjeCeloIliNista) {
         ASSERT_EQ(test::otisakTabela(db(), tabele), pre) << n;
     }
     ASSERT_NE(proknjizeno(), 0);
-    RecordSet st = Sql::upit(db(),
-                             t("SELECT k.Kon_Konto, s.Skn_Duguje, s.Skn_Potrazuje FROM Stv_Kn s "
-                               "JOIN Konta k ON k.Kon_Id = s.Kon_Id ORDER BY k.Kon_Konto"));
+    RecordSet st =
+        Sql::upit(db(), t("SELECT k.Kon_Konto, s.Skn_Duguje, s.Skn_Potrazuje FROM Stv_Kn s "
+                          "JOIN Konta k ON k.Kon_Id = s.Kon_Id ORDER BY k.Kon_Konto"));
     QStringList knjizeno;
     for (; !st.Eof(); st.MoveNext())
         knjizeno << t("%1 %2 %3")
