@@ -100,8 +100,8 @@ void F_Kompenzacija_Det::Snimi() {
     const QDateTime datum = dtpDatum->vrednost();
     int id = 0;
     if (EditMod == 2) {
-        id = cls_.Dodaj(dob_->id(), kup_->id(), redBr, txtBrDok->text(), datum,
-                        txtNapomena->text());
+        id =
+            cls_.Dodaj(dob_->id(), kup_->id(), redBr, txtBrDok->text(), datum, txtNapomena->text());
     } else if (EditMod == 1) {
         id = cls_.Izmeni(Zkp_Id, dob_->id(), kup_->id(), redBr, txtBrDok->text(), datum,
                          txtNapomena->text())

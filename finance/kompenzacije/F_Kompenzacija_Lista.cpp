@@ -36,14 +36,19 @@ modRs::KolonaGrida kolona(const char* polje, const char* naslov, int sirina,
 
 RecordSet noviZ() {
     using namespace AdoTip;
-    return RecordSet::napravi(
-        {{s("Zkp_ID"), adInteger, 4},          {s("Pl_ID_Dobavljac"), adInteger, 4},
-         {s("Pl_ID_Kupac"), adInteger, 4},     {s("Zkp_Red_Br"), adInteger, 4},
-         {s("Zkp_Br_Dok"), adVarWChar, 30},    {s("Dobavljac"), adVarWChar, 300},
-         {s("Kupac"), adVarWChar, 300},        {s("Zkp_Datum"), adDate, 8},
-         {s("Vrednost_UR"), adDouble, 8},      {s("Vrednost_IR"), adDouble, 8},
-         {s("Razlika"), adDouble, 8},          {s("Zkp_Proknjizeno_Fin"), adBoolean, 1},
-         {s("Zkp_Proknjizeno"), adBoolean, 1}});
+    return RecordSet::napravi({{s("Zkp_ID"), adInteger, 4},
+                               {s("Pl_ID_Dobavljac"), adInteger, 4},
+                               {s("Pl_ID_Kupac"), adInteger, 4},
+                               {s("Zkp_Red_Br"), adInteger, 4},
+                               {s("Zkp_Br_Dok"), adVarWChar, 30},
+                               {s("Dobavljac"), adVarWChar, 300},
+                               {s("Kupac"), adVarWChar, 300},
+                               {s("Zkp_Datum"), adDate, 8},
+                               {s("Vrednost_UR"), adDouble, 8},
+                               {s("Vrednost_IR"), adDouble, 8},
+                               {s("Razlika"), adDouble, 8},
+                               {s("Zkp_Proknjizeno_Fin"), adBoolean, 1},
+                               {s("Zkp_Proknjizeno"), adBoolean, 1}});
 }
 
 void dodajZ(const RecordSet& z, RecordSet& u) {
@@ -60,12 +65,16 @@ void dodajZ(const RecordSet& z, RecordSet& u) {
 RecordSet ponuda(RecordSet izvor, Strana st) {
     using namespace AdoTip;
     const char* dok = st == Strana::Ulazna ? "Zur_Id" : "Zir_Id";
-    RecordSet r = RecordSet::napravi(
-        {{s("Skp_Id"), adInteger, 4},     {QLatin1String(dok), adInteger, 4},
-         {s("Pis_Id"), adInteger, 4},     {s("Dok"), adVarWChar, 15},
-         {s("Red_Br"), adInteger, 4},     {s("Br_Dok"), adVarWChar, 50},
-         {s("Datum"), adDate, 8},         {s("Duguje"), adDouble, 8},
-         {s("Potrazuje"), adDouble, 8},   {s("Skp_Iznos"), adDouble, 8}});
+    RecordSet r = RecordSet::napravi({{s("Skp_Id"), adInteger, 4},
+                                      {QLatin1String(dok), adInteger, 4},
+                                      {s("Pis_Id"), adInteger, 4},
+                                      {s("Dok"), adVarWChar, 15},
+                                      {s("Red_Br"), adInteger, 4},
+                                      {s("Br_Dok"), adVarWChar, 50},
+                                      {s("Datum"), adDate, 8},
+                                      {s("Duguje"), adDouble, 8},
+                                      {s("Potrazuje"), adDouble, 8},
+                                      {s("Skp_Iznos"), adDouble, 8}});
     if (izvor.IsOpen())
         for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext())
             r.dodajRed({izvor.value(s("Skp_Id")).toInt(), izvor.value(QLatin1String(dok)),
@@ -79,13 +88,12 @@ RecordSet ponuda(RecordSet izvor, Strana st) {
 }
 
 const modRs::KoloneGrida& kolonePonude() {
-    static const modRs::KoloneGrida k{
-        kolona("Dok", "Dok", 500),
-        kolona("Red_Br", "Rbr", 600),
-        kolona("Datum", "Datum", 1100, s("dd.mm.yyyy")),
-        kolona("Duguje", "Duguje", 1300, kIznos),
-        kolona("Potrazuje", "Potra`uje", 1300, kIznos),
-        kolona("Skp_Iznos", "Iznos za komp.", 1300, kIznos)};
+    static const modRs::KoloneGrida k{kolona("Dok", "Dok", 500),
+                                      kolona("Red_Br", "Rbr", 600),
+                                      kolona("Datum", "Datum", 1100, s("dd.mm.yyyy")),
+                                      kolona("Duguje", "Duguje", 1300, kIznos),
+                                      kolona("Potrazuje", "Potra`uje", 1300, kIznos),
+                                      kolona("Skp_Iznos", "Iznos za komp.", 1300, kIznos)};
     return k;
 }
 
@@ -122,8 +130,8 @@ F_Kompenzacija_Lista::F_Kompenzacija_Lista(QWidget* parent)
 
 QTableView* F_Kompenzacija_Lista::napraviGrid(const char* ime, Strana st) {
     QWidget* okvir = gridStavki() ? gridStavki()->parentWidget() : this;
-    auto* frm = new QGroupBox(st == Strana::Ulazna ? s("Ulazni racuni") : s("Izlazni racuni"),
-                              okvir);
+    auto* frm =
+        new QGroupBox(st == Strana::Ulazna ? s("Ulazni racuni") : s("Izlazni racuni"), okvir);
     frm->setObjectName(st == Strana::Ulazna ? s("frmUR") : s("frmIR"));
     auto* g = new QTableView(frm);
     g->setObjectName(QLatin1String(ime));
@@ -175,7 +183,8 @@ void F_Kompenzacija_Lista::napraviMenije() {
     stavkaMenija(knj, "mnuProknjiziFin", "Proknjizi u finansijsko", [this] { ProknjiziFin(); });
     stavkaMenija(knj, "mnuRasknjiziFin", "Rasknjizi iz finansijskog", [this] { RasknjiziFin(); });
     QMenu* izv = meniNaTraci("mnuIzvestaji", "..Izvestaji..");
-    stavkaMenija(izv, "mnuKartica", "Kartica (finansijska) partnera", [this] { KarticaPartnera(); });
+    stavkaMenija(izv, "mnuKartica", "Kartica (finansijska) partnera",
+                 [this] { KarticaPartnera(); });
     izlazNaTraci();
 }
 
@@ -251,9 +260,9 @@ void F_Kompenzacija_Lista::sacuvaj(Strana st, int red) {
     rs.Move(red);
     const int skp = rs.value(s("Skp_Id")).toInt();
     const int dok = rs.value(st == Strana::Ulazna ? s("Zur_Id") : s("Zir_Id")).toInt();
-    const int novi = StavkeKompenzacije::Sacuvaj(cls_, tekuciId(), st, skp, dok,
-                                                 rs.value(s("Pis_Id")).toInt(),
-                                                 DajBrojPolja(rs.value(s("Skp_Iznos"))));
+    const int novi =
+        StavkeKompenzacije::Sacuvaj(cls_, tekuciId(), st, skp, dok, rs.value(s("Pis_Id")).toInt(),
+                                    DajBrojPolja(rs.value(s("Skp_Iznos"))));
     rs.setValue(s("Skp_Id"), novi > 0 ? QVariant(novi) : QVariant());
     osveziTekuci();
 }
@@ -322,8 +331,7 @@ void F_Kompenzacija_Lista::Brisi() {
     if (cls_.rsZJedno.IsOpen() && !cls_.rsZJedno.Eof() &&
         cls_.rsZJedno.value(s("Zkp_Proknjizeno_Fin")).toInt() != 0)
         return modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Dokument je proknji`en")), void();
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa)
-        return;
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
     if (cls_.Brisi(id))
         UkloniRed();
     else

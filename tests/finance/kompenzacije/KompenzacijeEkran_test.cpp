@@ -13,8 +13,8 @@
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
 
-#include <QTableView>
 #include <gtest/gtest.h>
+#include <QTableView>
 
 using namespace zorel;
 
@@ -49,11 +49,13 @@ class KompenzacijeEkranDb : public test::BazaTest {
         pl = Sql::skalar(db(), t("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Partner') "
                                  "RETURNING Pl_Id"))
                  .toInt();
-        Sql::izvrsi(db(), t("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zur_Red_Br, Zur_Br_Dok, "
-                            "Zur_Datum, Zur_Vrednost) VALUES (1, :p, 1, 'U-1', :d, 1000)"),
+        Sql::izvrsi(db(),
+                    t("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zur_Red_Br, Zur_Br_Dok, "
+                      "Zur_Datum, Zur_Vrednost) VALUES (1, :p, 1, 'U-1', :d, 1000)"),
                     {{t("p"), pl}, {t("d"), QDateTime(QDate(2011, 3, 1), QTime(0, 0))}});
-        Sql::izvrsi(db(), t("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, "
-                            "Zir_Datum, Zir_Vrednost) VALUES (1, :p, 1, 'I-1', :d, 400)"),
+        Sql::izvrsi(db(),
+                    t("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, "
+                      "Zir_Datum, Zir_Vrednost) VALUES (1, :p, 1, 'I-1', :d, 400)"),
                     {{t("p"), pl}, {t("d"), QDateTime(QDate(2011, 3, 2), QTime(0, 0))}});
         clsKompenzacija k;
         zkp = k.Dodaj(pl, pl, 1, t("0001/11"), QDateTime(QDate(2011, 4, 1), QTime(0, 0)), {});
