@@ -38,8 +38,8 @@ double iznos(const QString& t) { return unos::Broj(t).value_or(0); }
 }  // namespace
 
 F_Zatvaranja_Det::F_Zatvaranja_Det(QWidget* parent)
-    : Detalj(s("F_Zatvaranja_Det"), s(" Posebna zatvaranja dugovanja i potrazivanja poslovnih partnera"),
-             parent) {
+    : Detalj(s("F_Zatvaranja_Det"),
+             s(" Posebna zatvaranja dugovanja i potrazivanja poslovnih partnera"), parent) {
     auto* f = new QFormLayout(frmOsn);
     txtRbr = polje("txtRbr", 9);
     txtBrDok = polje("txtBrDok", 15);
@@ -77,17 +77,15 @@ F_Zatvaranja_Det::F_Zatvaranja_Det(QWidget* parent)
     postaviTelo(frmOsn);
 }
 
-QString F_Zatvaranja_Det::Provera(const QString& rbr, const QString& brDok,
-                                  const QString& partner, const QString& duguje,
-                                  const QString& potrazuje) {
+QString F_Zatvaranja_Det::Provera(const QString& rbr, const QString& brDok, const QString& partner,
+                                  const QString& duguje, const QString& potrazuje) {
     if (rbr.trimmed().isEmpty()) return s("Redni broj niste uneli !");
     if (!JeCeoBroj(rbr.trimmed())) return s("Redni broj niste ispravno uneli !");
     if (brDok.trimmed().isEmpty()) return s("Broj niste uneli !");
     if (partner.trimmed().isEmpty()) return s("Poslovnog partnera niste uneli !");
     if (!broj(duguje)) return s("Iznos duguje niste dobro uneli !");
     if (!broj(potrazuje)) return s("Iznos potra`uje niste dobro uneli !");
-    if (iznos(duguje) != 0 && iznos(potrazuje) != 0)
-        return s("Ili duguje ili potra`uje !");
+    if (iznos(duguje) != 0 && iznos(potrazuje) != 0) return s("Ili duguje ili potra`uje !");
     return {};
 }
 
@@ -105,8 +103,8 @@ void F_Zatvaranja_Det::cmdPL_Click() {
     ir_->obrisi();
 }
 
-void F_Zatvaranja_Det::racun(VezaPolje* polje, VezaPolje* drugi, const char* forma,
-                             const char* id, const char* brDok) {
+void F_Zatvaranja_Det::racun(VezaPolje* polje, VezaPolje* drugi, const char* forma, const char* id,
+                             const char* brDok) {
     if (pl_->id() <= 0) return;
     if (polje->id() > 0) return polje->obrisi();
     std::unique_ptr<QObject> f(modMetod::NapraviFormu(QLatin1String(forma)));
@@ -129,7 +127,8 @@ void F_Zatvaranja_Det::Procitaj() {
         if (!r.IsOpen() || r.Eof()) return;
         txtRbr->setText(DajTekstPolja(r.value(s("Zatv_Red_Br"))));
         txtBrDok->setText(DajTekstPolja(r.value(s("Zatv_Br_Dok"))));
-        pl_->postavi(r.value(s("Pl_Id")), modFont::UnicodeUWin(DajTekstPolja(r.value(s("Pl_Naziv")))));
+        pl_->postavi(r.value(s("Pl_Id")),
+                     modFont::UnicodeUWin(DajTekstPolja(r.value(s("Pl_Naziv")))));
         ur_->postavi(r.value(s("Zur_Id")), DajTekstPolja(r.value(s("Zur_Br_Dok"))));
         ir_->postavi(r.value(s("Zir_Id")), DajTekstPolja(r.value(s("Zir_Br_Dok"))));
         dtpDatum->postavi(r.value(s("Zatv_Datum")).toDateTime());

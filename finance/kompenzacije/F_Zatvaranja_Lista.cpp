@@ -30,23 +30,28 @@ modRs::KolonaGrida kolona(const char* polje, const char* naslov, int sirina,
     return {s(polje), s(naslov), sirina, true, modRs::Poravnanje::Opste, format};
 }
 
-const char* const kPolja[] = {"Zatv_Id",        "Pl_Id",          "Zatv_Red_Br",
-                              "Zatv_Br_Dok",    "Pl_Naziv",       "Zatv_Datum",
-                              "Zatv_Valuta",    "Zatv_Duguje",    "Zatv_Potrazuje",
-                              "Zur_Red_Br",     "Zir_Red_Br",     "Duguje_Uplata",
+const char* const kPolja[] = {"Zatv_Id",          "Pl_Id",          "Zatv_Red_Br", "Zatv_Br_Dok",
+                              "Pl_Naziv",         "Zatv_Datum",     "Zatv_Valuta", "Zatv_Duguje",
+                              "Zatv_Potrazuje",   "Zur_Red_Br",     "Zir_Red_Br",  "Duguje_Uplata",
                               "Potrazuje_Uplata", "Zatv_Dobavljac", "Zatv_Kupac"};
 
 RecordSet noviZ() {
     using namespace AdoTip;
-    return RecordSet::napravi(
-        {{s("Zatv_ID"), adInteger, 4},        {s("Pl_ID"), adInteger, 4},
-         {s("Zatv_Red_Br"), adInteger, 4},    {s("Zatv_Br_Dok"), adVarWChar, 15},
-         {s("Pl_Naziv"), adVarWChar, 150},    {s("Zatv_Datum"), adDate, 8},
-         {s("Zatv_Valuta"), adDate, 8},       {s("Zatv_Duguje"), adDouble, 8},
-         {s("Zatv_Potrazuje"), adDouble, 8},  {s("Zur_Red_Br"), adInteger, 4},
-         {s("Zir_Red_Br"), adInteger, 4},     {s("Duguje_Uplata"), adDouble, 8},
-         {s("Potrazuje_Uplata"), adDouble, 8}, {s("Zatv_Dobavljac"), adBoolean, 1},
-         {s("Zatv_Kupac"), adBoolean, 1}});
+    return RecordSet::napravi({{s("Zatv_ID"), adInteger, 4},
+                               {s("Pl_ID"), adInteger, 4},
+                               {s("Zatv_Red_Br"), adInteger, 4},
+                               {s("Zatv_Br_Dok"), adVarWChar, 15},
+                               {s("Pl_Naziv"), adVarWChar, 150},
+                               {s("Zatv_Datum"), adDate, 8},
+                               {s("Zatv_Valuta"), adDate, 8},
+                               {s("Zatv_Duguje"), adDouble, 8},
+                               {s("Zatv_Potrazuje"), adDouble, 8},
+                               {s("Zur_Red_Br"), adInteger, 4},
+                               {s("Zir_Red_Br"), adInteger, 4},
+                               {s("Duguje_Uplata"), adDouble, 8},
+                               {s("Potrazuje_Uplata"), adDouble, 8},
+                               {s("Zatv_Dobavljac"), adBoolean, 1},
+                               {s("Zatv_Kupac"), adBoolean, 1}});
 }
 
 void dodajZ(const RecordSet& z, RecordSet& u) {
@@ -68,36 +73,36 @@ bool pre(const QDateTime& granica) {
 }  // namespace
 
 F_Zatvaranja_Lista::F_Zatvaranja_Lista(QWidget* parent)
-    : Registar({.ime = s("F_Zatvaranja_Lista"),
-                .naslov = s("Zatvaranja"),
-                .kolone = {kolona("Zatv_Red_Br", "Rbr", 600),
-                           kolona("Zatv_Br_Dok", "Broj-oznaka", 1200),
-                           kolona("Zatv_Datum", "Datum", 1100, kDatum),
-                           kolona("Zatv_Valuta", "Valuta", 1100, kDatum),
-                           kolona("Pl_Naziv", "Pravno lice", 2500),
-                           kolona("Zatv_Dobavljac", "Dob", 500), kolona("Zatv_Kupac", "Kup", 500),
-                           kolona("Zatv_Duguje", "Duguje", 1300, kIznos),
-                           kolona("Zatv_Potrazuje", "Potra`uje", 1300, kIznos),
-                           kolona("Zur_Red_Br", "Rbr. UR", 700),
-                           kolona("Zir_Red_Br", "Rbr. IR", 700),
-                           kolona("Duguje_Uplata", "Duguje uplata", 1300, kIznos),
-                           kolona("Potrazuje_Uplata", "Potra`uje uplata ", 1300, kIznos)},
-                .filteri = {s("Zatv_Br_Dok"), s("Pl_Naziv")},
-                .bezPraznog = s("Pl_Naziv"),
-                .bezPraznogPosleSkrivanja = true,
-                .sume = s("Zatv_Duguje,Zatv_Potrazuje"),
-                .naslovExcela = s("Lista posebnih razdu`ivanja"),
-                .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"),
-                           s("Selekcija"), s("Filter"), s("Trazi"), s("Stavke"), s("Stampa"),
-                           s("Prvi"), s("Prethodni"), s("Sledeci"), s("Zadnji")}},
-               parent) {
+    : Registar(
+          {.ime = s("F_Zatvaranja_Lista"),
+           .naslov = s("Zatvaranja"),
+           .kolone = {kolona("Zatv_Red_Br", "Rbr", 600), kolona("Zatv_Br_Dok", "Broj-oznaka", 1200),
+                      kolona("Zatv_Datum", "Datum", 1100, kDatum),
+                      kolona("Zatv_Valuta", "Valuta", 1100, kDatum),
+                      kolona("Pl_Naziv", "Pravno lice", 2500), kolona("Zatv_Dobavljac", "Dob", 500),
+                      kolona("Zatv_Kupac", "Kup", 500),
+                      kolona("Zatv_Duguje", "Duguje", 1300, kIznos),
+                      kolona("Zatv_Potrazuje", "Potra`uje", 1300, kIznos),
+                      kolona("Zur_Red_Br", "Rbr. UR", 700), kolona("Zir_Red_Br", "Rbr. IR", 700),
+                      kolona("Duguje_Uplata", "Duguje uplata", 1300, kIznos),
+                      kolona("Potrazuje_Uplata", "Potra`uje uplata ", 1300, kIznos)},
+           .filteri = {s("Zatv_Br_Dok"), s("Pl_Naziv")},
+           .bezPraznog = s("Pl_Naziv"),
+           .bezPraznogPosleSkrivanja = true,
+           .sume = s("Zatv_Duguje,Zatv_Potrazuje"),
+           .naslovExcela = s("Lista posebnih razdu`ivanja"),
+           .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"), s("Selekcija"),
+                      s("Filter"), s("Trazi"), s("Stavke"), s("Stampa"), s("Prvi"), s("Prethodni"),
+                      s("Sledeci"), s("Zadnji")}},
+          parent) {
     const int g = Sat::danas().year();
     dtOd = QDateTime(QDate(g, 1, 1), QTime(0, 0));
     dtDo = QDateTime(QDate(g, 12, 31), QTime(0, 0));
     QMenu* m = meniRegistra("mnuZatvaranja", "Zatvaranja..");
     krajMenija(m);
     QMenu* izv = meniNaTraci("mnuIzvestaji", "Izvestaji..");
-    stavkaMenija(izv, "mnuKartica", "Kartica (finansijska) partnera", [this] { KarticaPartnera(); });
+    stavkaMenija(izv, "mnuKartica", "Kartica (finansijska) partnera",
+                 [this] { KarticaPartnera(); });
     izlazNaTraci();
     postaviKomandeStavki({.selekcija = [this] { Selekcija(); }});
     if (QAction* a = findChild<QAction*>(s("Selekcija")))
@@ -197,8 +202,7 @@ void F_Zatvaranja_Lista::Vidi() {
 void F_Zatvaranja_Lista::Brisi() {
     const int id = tekuciId();
     if (id <= 0) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa)
-        return;
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
     if (cls_.Brisi(id))
         UkloniRed();
     else

@@ -54,8 +54,9 @@ class ZatvaranjaDb : public test::BazaTest {
         BazaTest::TearDown();
     }
     int partner(const char* n) {
-        return Sql::skalar(db(), t("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES (:n) RETURNING "
-                                   "Pl_Id"),
+        return Sql::skalar(db(),
+                           t("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES (:n) RETURNING "
+                             "Pl_Id"),
                            {{t("n"), t(n)}})
             .toInt();
     }
@@ -85,10 +86,10 @@ TEST_F(ZatvaranjaDb, RegistarPoSelekciji) {
     const int id = f.tekuciId();
     f.Komanda(t("Brisi"));
     EXPECT_EQ(f.brojRedova(), 2);
-    EXPECT_EQ(Sql::skalar(db(), t("SELECT COUNT(*) FROM Zatvaranja WHERE Zatv_Id = :z"),
-                          {{t("z"), id}})
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        Sql::skalar(db(), t("SELECT COUNT(*) FROM Zatvaranja WHERE Zatv_Id = :z"), {{t("z"), id}})
+            .toInt(),
+        0);
 }
 
 }  // namespace
