@@ -73,8 +73,7 @@ void F_Obracun_Kursnih_Razlika_Det::Procitaj() {
         }
     }
     valuta_->obrisi();
-    const int rbr =
-        DajSledeciBroj(s("Zag_Obracuni_Kursnih_Razlika"), s("Zokr_Red_Br"));
+    const int rbr = DajSledeciBroj(s("Zag_Obracuni_Kursnih_Razlika"), s("Zokr_Red_Br"));
     txtRbr->setText(QString::number(rbr));
     txtBrDok->setText(QString::number(rbr) + SufiksGodine());
     dtpDatum->postavi(QDateTime(Sat::danas(), QTime(0, 0)));

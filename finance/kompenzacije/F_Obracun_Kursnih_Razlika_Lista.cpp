@@ -83,12 +83,13 @@ QVariantList stavka(const RecordSet& l, const QVariant& redBr) {
 
 const modRs::KoloneGrida& koloneStavki() {
     namespace P = modRs::Poravnanje;
-    static const modRs::KoloneGrida k{kolona("Red_Br", "Rbr", 600, P::Centar),
-                                      kolona("Pl_Naziv", "Pravno lice", 3000, P::Levo),
-                                      kolona("Zur_Red_Br", "Ulazni ra~un", 1200, P::Centar),
-                                      kolona("Zir_Red_Br", "Izlazni ra~un", 1200, P::Centar),
-                                      kolona("Sokr_Duguje", "Duguje", 1400, P::Desno, kIznos),
-                                      kolona("Sokr_Potrazuje", "Potra`uje", 1400, P::Desno, kIznos)};
+    static const modRs::KoloneGrida k{
+        kolona("Red_Br", "Rbr", 600, P::Centar),
+        kolona("Pl_Naziv", "Pravno lice", 3000, P::Levo),
+        kolona("Zur_Red_Br", "Ulazni ra~un", 1200, P::Centar),
+        kolona("Zir_Red_Br", "Izlazni ra~un", 1200, P::Centar),
+        kolona("Sokr_Duguje", "Duguje", 1400, P::Desno, kIznos),
+        kolona("Sokr_Potrazuje", "Potra`uje", 1400, P::Desno, kIznos)};
     return k;
 }
 
@@ -102,8 +103,7 @@ F_Obracun_Kursnih_Razlika_Lista::F_Obracun_Kursnih_Razlika_Lista(QWidget* parent
                       kolona("Zokr_Br_Dok", "Broj oznaka", 1200, modRs::Poravnanje::Levo),
                       kolona("Zokr_Datum", "Datum", 900, modRs::Poravnanje::Centar, s("dd.mm.yy")),
                       kolona("Val_Naziv", "Valuta", 1500, modRs::Poravnanje::Levo),
-                      kolona("Zokr_Kurs", "Kurs", 1200, modRs::Poravnanje::Desno,
-                             s("##,##0.0000")),
+                      kolona("Zokr_Kurs", "Kurs", 1200, modRs::Poravnanje::Desno, s("##,##0.0000")),
                       kolona("Duguje", "Duguje", 1400, modRs::Poravnanje::Desno, kIznos),
                       kolona("Potrazuje", "Potra`uje", 1400, modRs::Poravnanje::Desno, kIznos),
                       kolona("Zokr_Proknjizeno_Fin", "Knj.", 500, modRs::Poravnanje::Centar)},
@@ -117,8 +117,8 @@ F_Obracun_Kursnih_Razlika_Lista::F_Obracun_Kursnih_Razlika_Lista(QWidget* parent
            .koloneStavki = koloneStavki(),
            .udeoZaglavlja = 2.2},
           parent) {
-    napraviDugmadStavki({{}, [this] { DodajStavku(); }, [this] { BrisiStavku(); },
-                         [this] { PrikaziStavke(); }});
+    napraviDugmadStavki(
+        {{}, [this] { DodajStavku(); }, [this] { BrisiStavku(); }, [this] { PrikaziStavke(); }});
     RecordSetModel* m = modRs::ModelGrida(gridStavki());
     m->setIzmenljivaPolja({s("Sokr_Duguje"), s("Sokr_Potrazuje")});
     gridStavki()->setEditTriggers(QAbstractItemView::DoubleClicked |
@@ -167,7 +167,8 @@ void F_Obracun_Kursnih_Razlika_Lista::napraviMenije() {
     QMenu* alati = meniNaTraci("mnuAlati", "..Programski alati..");
     stavkaMenija(alati, "mnuPravljenje", "Pravljenje stavki", [this] { NapraviStavke(); });
     QMenu* izv = meniNaTraci("mnuIzvestaji", "..Izvestaji..");
-    stavkaMenija(izv, "mnuKartica", "Kartica (finansijska) partnera", [this] { KarticaPartnera(); });
+    stavkaMenija(izv, "mnuKartica", "Kartica (finansijska) partnera",
+                 [this] { KarticaPartnera(); });
     izlazNaTraci();
 }
 
@@ -263,8 +264,7 @@ void F_Obracun_Kursnih_Razlika_Lista::Vidi() {
 
 void F_Obracun_Kursnih_Razlika_Lista::Brisi() {
     if (tekuciId() <= 0 || zakljucan()) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa)
-        return;
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
     if (!cls_.BrisiZaglavljeKursneRazlike(tekuciId()))
         return modOpsti::PrikaziGresku(kNaslov, s("Neuspe{no brisanje"));
     UkloniRed();
@@ -291,8 +291,7 @@ void F_Obracun_Kursnih_Razlika_Lista::DodajStavku() {
 void F_Obracun_Kursnih_Razlika_Lista::BrisiStavku() {
     const int sokr = tekucaStavka();
     if (sokr <= 0 || zakljucan()) return;
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa)
-        return;
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
     if (!cls_.BrisiStavkuKursneRazlike(sokr))
         return modOpsti::PrikaziGresku(kNaslov, s("Neuspe{no brisanje"));
     osveziTekuci();
@@ -321,8 +320,7 @@ void F_Obracun_Kursnih_Razlika_Lista::stavkaIzmenjena(int red) {
 void F_Obracun_Kursnih_Razlika_Lista::DugmePartnera() {
     if (tekucaStavka() <= 0 || zakljucan()) return;
     const F_PL_Izbor::Rezultat r = F_PL_Izbor::Izaberi();
-    if (r.Pl_Id <= 0 || r.Pl_Id == StavkeRegistra::vrednost(gridStavki(), "Pl_Id").toInt())
-        return;
+    if (r.Pl_Id <= 0 || r.Pl_Id == StavkeRegistra::vrednost(gridStavki(), "Pl_Id").toInt()) return;
     sacuvajStavku(r.Pl_Id, 0, 0);
 }
 

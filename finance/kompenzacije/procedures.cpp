@@ -254,11 +254,50 @@ void posebnaZatvaranja() {
     });
 }
 
+// ---- exchange differences of a partner's invoices
+
+// A bound that is set (not invalid, not the zero date).
+bool granica(const QDateTime& d) { return d.isValid() && d.date() > QDate(1899, 12, 30); }
+
+// The lines of the firm's calculations on the partner's invoices of one side, dated within the
+// period and due within the due range (an unset bound does not narrow), as open-item rows.
+void kursneRazlike(PozivProcedure& p, bool kupac) {
+    const QString id = kupac ? s("Zir_Id") : s("Zur_Id");
+    const QString x = kupac ? s("Zir") : s("Zur");
+    QString w = s("z.Kom_Id = :k AND s.Pl_Id = :p AND COALESCE(s.%1, 0) > 0").arg(id);
+    Sql::Vezivanja b{v("k", ceo(p, "KomId")), v("p", ceo(p, "PlId"))};
+    const struct {
+        const char *par, *izraz, *op, *ime;
+    } kGranice[] = {{"@Od", "z.Zokr_Datum", " >= ", "od"},
+                    {"@Do", "z.Zokr_Datum", " <= ", "do"},
+                    {"@OdValute", "r.%1_Valuta", " >= ", "ov"},
+                    {"@DoValute", "r.%1_Valuta", " <= ", "dv"}};
+    for (const auto& g : kGranice) {
+        const QDateTime d = p.pDatum(QLatin1String(g.par));
+        if (!granica(d)) continue;
+        w += s(" AND ") + QLatin1String(g.izraz).arg(x) + QLatin1String(g.op) + s(":") +
+             QLatin1String(g.ime);
+        b.push_back({QLatin1String(g.ime), d});
+    }
+    p.vratiSkup(p.upit(
+        s("SELECT z.Zokr_Datum AS Datum, r.%1_Valuta AS Valuta, 'OKR' AS Dok, z.Zokr_Red_Br AS "
+          "Red_Br, z.Zokr_Br_Dok AS Br_Dok, COALESCE(s.Sokr_Duguje, 0) AS Duguje, "
+          "COALESCE(s.Sokr_Potrazuje, 0) AS Potrazuje, %2 AS Zur_Id, NULL AS Pis_Id, %3 AS "
+          "Zir_Id FROM Stv_Obracuni_Kursnih_Razlika s JOIN Zag_Obracuni_Kursnih_Razlika z ON "
+          "z.Zokr_Id = s.Zokr_Id LEFT JOIN %4 r ON r.%1_Id = s.%1_Id WHERE ")
+                .arg(x, kupac ? s("NULL") : s("s.Zur_Id"), kupac ? s("s.Zir_Id") : s("NULL"),
+                     kupac ? s("Zi_Rac") : s("Zu_Rac")) +
+            w + s(" ORDER BY z.Zokr_Datum, z.Zokr_Red_Br, s.Sokr_Id"),
+        b));
+}
+
 }  // namespace
 
 void registrujProcedure() {
     kompenzacije();
     posebnaZatvaranja();
+    reg("s_Uplate_Kursne_Razlike_Dobavljaca", [](PozivProcedure& p) { kursneRazlike(p, false); });
+    reg("s_Uplate_Kursne_Razlike_Kupca", [](PozivProcedure& p) { kursneRazlike(p, true); });
 }
 
 }  // namespace zorel::finance::kompenzacije

@@ -335,6 +335,69 @@ TEST_F(KompenzacijeDb, OtvoreneStavkePoKnjizenju) {
     EXPECT_EQ(izbor(false), QStringList{t("UR U-1 600/600")});
 }
 
+// The payments of one invoice include the lines of posted set-offs with their number and date.
+TEST_F(KompenzacijeDb, UplatePoRacunuSaKompenzacijom) {
+    const int i1 = izlazni(kup, 1000);
+    const int z = komp(kup, kup);
+    clsKompenzacija k;
+    k.DodajStavku(z, 0, i1, 0, 400);
+    const int ziz = id(t("INSERT INTO Zag_Izv (Kom_Id, Ziz_Red_Br, Ziz_Br_Dok, Ziz_Datum) VALUES "
+                         "(1, 1, 'IZ-1', :d) RETURNING Ziz_Id"),
+                       {{t("d"), dan(2011, 3, 5)}});
+    const int siz = id(t("INSERT INTO Stv_Izv (Ziz_Id, Pl_Id, Siz_Red_Br, Siz_Potrazuje) VALUES "
+                         "(:z, :p, 1, 100) RETURNING Siz_Id"),
+                       {{t("z"), ziz}, {t("p"), kup}});
+    Sql::izvrsi(db(), t("INSERT INTO Uplate (Siz_Id, Zir_Id, Upl_Potrazuje) VALUES (:s, :z, 100)"),
+                {{t("s"), siz}, {t("z"), i1}});
+    clsUplate u;
+    RacuniUplate r;
+    r.zirId = i1;
+    const auto redovi = [&] {
+        u.IzlistajPoRacunu(r);
+        QStringList l;
+        for (u.rsLista.MoveFirst(); !u.rsLista.Eof(); u.rsLista.MoveNext())
+            l << t("%1 %2 %3 %4")
+                     .arg(u.rsLista.value(t("Upl_Potrazuje")).toDouble())
+                     .arg(u.rsLista.value(t("Ziz_Br_Dok")).toString(),
+                          u.rsLista.value(t("Zkp_Br_Dok")).toString(),
+                          u.rsLista.value(t("Zkp_Datum")).toDateTime().toString(t("dd.MM.yyyy")));
+        return l;
+    };
+    EXPECT_EQ(redovi(), QStringList{t("100 IZ-1  ")});
+    ASSERT_TRUE(k.Proknjizi(z));
+    EXPECT_EQ(redovi(), (QStringList{t("100 IZ-1  "), t("400  0001/11 01.04.2011")}));
+}
+
+// A partner's exchange differences: its lines of the side, within the bounds that are set.
+TEST_F(KompenzacijeDb, KursneRazlikePartnera) {
+    const int i1 = izlazni(kup, 1000, 1);
+    const int u1 = ulazni(kup, 500, 2);
+    const auto obracun = [&](int rb, const QDateTime& d) {
+        return id(t("INSERT INTO Zag_Obracuni_Kursnih_Razlika (Kom_Id, Zokr_Red_Br, Zokr_Br_Dok, "
+                    "Zokr_Datum, Zokr_Kurs) VALUES (1, :r, :b, :d, 117) RETURNING Zokr_Id"),
+                  {{t("r"), rb}, {t("b"), t("%1/11").arg(rb)}, {t("d"), d}});
+    };
+    const int o1 = obracun(1, dan(2011, 3, 31)), o2 = obracun(2, dan(2011, 4, 30));
+    for (auto [zokr, zur, zir, d] :
+         {std::tuple{o1, 0, i1, 5.0}, std::tuple{o1, u1, 0, 3.0}, std::tuple{o2, 0, i1, 7.0}})
+        Sql::izvrsi(db(),
+                    t("INSERT INTO Stv_Obracuni_Kursnih_Razlika (Zokr_Id, Pl_Id, Zur_Id, "
+                      "Zir_Id, Sokr_Duguje, Sokr_Potrazuje) VALUES (:z, :p, :ur, :ir, :d, "
+                      "0)"),
+                    {{t("z"), zokr}, {t("p"), kup}, {t("ur"), zur}, {t("ir"), zir}, {t("d"), d}});
+    clsUplate u;
+    const QDateTime nula(QDate(1899, 12, 30), QTime(0, 0));
+    u.IzlistajKursneRazlikeKupca(kup, nula, nula, nula, nula);
+    EXPECT_EQ(stavke(u.rsIOS), (QStringList{t("OKR 1/11 5/0"), t("OKR 2/11 7/0")}));
+    u.IzlistajKursneRazlikeKupca(kup, dan(2011, 4, 1), nula, nula, nula);
+    EXPECT_EQ(stavke(u.rsIOS), QStringList{t("OKR 2/11 7/0")});
+    u.IzlistajKursneRazlikeDobavljaca(kup, nula, nula, dan(2011, 3, 2), dan(2011, 3, 2));
+    EXPECT_EQ(stavke(u.rsIOS), QStringList{t("OKR 1/11 3/0")});
+    sesija().lngKomId = 2;
+    u.IzlistajKursneRazlikeKupca(kup, nula, nula, nula, nula);
+    EXPECT_EQ(stavke(u.rsIOS), QStringList());
+}
+
 TEST_F(KompenzacijeDb, PosebnoZatvaranjeUplacenoRaspodelom) {
     const int i1 = izlazni(kup, 100);
     clsZatvaranje zt;

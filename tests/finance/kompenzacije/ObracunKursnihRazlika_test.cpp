@@ -12,8 +12,8 @@
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
 
-#include <QTableView>
 #include <gtest/gtest.h>
+#include <QTableView>
 
 using namespace zorel;
 
