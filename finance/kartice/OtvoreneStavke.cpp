@@ -48,6 +48,18 @@ void registrujVanKartice(VanKartice v) {
     registarVanKartice()[o] = std::move(v);
 }
 
+std::vector<std::pair<VanKartice, QString>> vanKartice(const QSqlDatabase& db) {
+    std::vector<std::pair<VanKartice, QString>> r;
+    const QStringList uplate = Sql::kolone(db, s("Uplate"));
+    for (const auto& [o, v] : registarVanKartice()) {
+        const CiljeviUplata::Cilj* c = CiljeviUplata::cilj(o);
+        if (!c || !v.upit || !uplate.contains(c->kljuc, Qt::CaseInsensitive)) continue;
+        if (Sql::kolone(db, c->tabela).isEmpty()) continue;
+        r.emplace_back(v, c->kljuc);
+    }
+    return r;
+}
+
 const char* const* dokumenti() { return kDokumenti; }
 
 QString sql(const QSqlDatabase& db, const Upit& u) {

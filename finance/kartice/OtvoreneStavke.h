@@ -7,6 +7,8 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace zorel::OtvoreneStavke {
 
@@ -43,6 +45,8 @@ struct VanKartice {
     std::function<QString(const QSqlDatabase& db, bool kupac)> upit;
 };
 void registrujVanKartice(VanKartice v);
+// The registered ones whose link target this database has, with the target's key column.
+std::vector<std::pair<VanKartice, QString>> vanKartice(const QSqlDatabase& db);
 
 // The thirteen document columns of a link, in the order of the link's add.
 const char* const* dokumenti();

@@ -113,6 +113,26 @@ QString stavkeIos(const QSqlDatabase& db, bool kupac, bool predracuni, const QSt
                          .arg(QLatin1String(v.kolona), QLatin1String(v.opis));
         kljucevi << s("u.") + QLatin1String(v.kolona);
     }
+    // Open items that are no card lines join the side's lines, and the links that close them.
+    QStringList van;
+    for (const auto& [v, kljuc] : OtvoreneStavke::vanKartice(db)) {
+        const QString upit = v.upit(db, kupac);
+        if (upit.isEmpty()) continue;
+        van << s("SELECT Kom_Id, Pl_Id, Opis, Id, Datum, Datum_Valute, Red_Br, Br_Dok, Duguje, "
+                 "Potrazuje FROM (") +
+                   upit + s(") v");
+        dokumenti += QStringLiteral("WHEN u.%1 IS NOT NULL THEN '%2' ").arg(kljuc, v.opis);
+        kljucevi << s("u.") + kljuc;
+    }
+    const QString pogled =
+        IzvoriPlKartice::pogled(IzvoriPlKartice::Porodica::PlDinarska, kupac        ? s("_kup")
+                                                                       : predracuni ? s("_dob_pred")
+                                                                                    : s("_dob"));
+    const QString izvor =
+        van.isEmpty() ? pogled
+                      : s("(SELECT Kom_Id, Pl_Id, Opis, Id, Datum, Datum_Valute, Red_Br, "
+                          "Br_Dok, Duguje, Potrazuje FROM ") +
+                            pogled + s(" UNION ALL ") + van.join(s(" UNION ALL ")) + s(") q");
     QStringList poNovcu;
     for (const VrstaVeze& v : vrsteVeza())
         if (v.novac)
@@ -136,11 +156,8 @@ QString stavkeIos(const QSqlDatabase& db, bool kupac, bool predracuni, const QSt
            IzvoriPlKartice::kljucVrste(s("Opis")) +
            s(" AS Vrsta, Id, Datum, Datum_Valute, Red_Br, Br_Dok, COALESCE(Duguje, 0) AS Duguje, "
              "COALESCE(Potrazuje, 0) AS Potrazuje FROM ") +
-           IzvoriPlKartice::pogled(IzvoriPlKartice::Porodica::PlDinarska, kupac ? s("_kup")
-                                                                          : predracuni
-                                                                              ? s("_dob_pred")
-                                                                              : s("_dob")) +
-           s(" WHERE ") + uslov + s(" AND Datum < :do), n AS (") + poNovcu.join(s(" UNION ALL ")) +
+           izvor + s(" WHERE ") + uslov + s(" AND Datum < :do), n AS (") +
+           poNovcu.join(s(" UNION ALL ")) +
            s("), c AS MATERIALIZED (SELECT n.MVrsta, n.MId, n.DVrsta, n.DId, n.Iznos FROM n "
              "WHERE EXISTS (SELECT 1 FROM s d WHERE d.Vrsta = n.DVrsta AND d.Id = n.DId)), t AS "
              "(SELECT Vrsta, Id, Pl_Id, Opis, Datum, Datum_Valute, Red_Br, Br_Dok, Duguje, "

@@ -418,6 +418,9 @@ TEST_F(KompenzacijeDb, PosebnoZatvaranjeUplacenoRaspodelom) {
     clsUplate u;
     u.IzlistajIosKupcaIzbor(kup, 0, siz, 0);
     EXPECT_EQ(stavke(u.rsIOSIzbor), (QStringList{t("IR I-1 100/0"), t("PZR PZ-1 250/0")}));
+    u.IzlistajIosKupca(kup, dan(2011, 5, 10));
+    EXPECT_EQ(stavke(u.rsIOS),
+              (QStringList{t("IR I-1 100/0"), t("PZR PZ-1 250/0"), t("Izvod  0/100")}));
     // The allocation links the statement line to the closing.
     DBAccess d;
     ListaParametara p;
@@ -431,6 +434,9 @@ TEST_F(KompenzacijeDb, PosebnoZatvaranjeUplacenoRaspodelom) {
     ASSERT_GT(d.RunSPReturnInteger(t("s_Uplate_Dodaj"), p), 0);
     u.IzlistajIosKupcaIzbor(kup, 0, siz, 0);
     EXPECT_EQ(stavke(u.rsIOSIzbor), (QStringList{t("IR I-1 100/0"), t("PZR PZ-1 250/100")}));
+    u.IzlistajIosKupca(kup, dan(2011, 5, 10));
+    EXPECT_EQ(stavke(u.rsIOS),
+              (QStringList{t("IR I-1 100/0"), t("PZR PZ-1 250/100"), t("Izvod  100/100")}));
     zt.Izlistaj(1, 0, 0);
     ASSERT_EQ(zt.rsLista.RecordCount(), 2);
     zt.rsLista.MoveFirst();
