@@ -92,7 +92,10 @@ Strana strana(int plId, bool firma) {
 
 }  // namespace
 
-RecordSet Redovi(RecordSet ur, RecordSet ir) {
+RecordSet Redovi(const RecordSet& urIzvor, const RecordSet& irIzvor) {
+    // Own cursors and filters over the caller's rows.
+    RecordSet ur = urIzvor.IsOpen() ? urIzvor.Clone() : RecordSet();
+    RecordSet ir = irIzvor.IsOpen() ? irIzvor.Clone() : RecordSet();
     using namespace AdoTip;
     RecordSet r = RecordSet::napravi({{s("UR"), adVarWChar, 50},
                                       {s("UR_Datum"), adDate, 8},
@@ -138,8 +141,9 @@ QString Razlika(double ur, double ir) {
            modStandardneFunkcije::IznosSlovima(d, s("dinara"), s("para")) + s(") dinara ");
 }
 
-QString Racun(RecordSet racuni, bool firma) {
-    if (!racuni.IsOpen()) return {};
+QString Racun(const RecordSet& izvor, bool firma) {
+    if (!izvor.IsOpen()) return {};
+    RecordSet racuni = izvor.Clone();
     if (firma) {
         racuni.setSort(s("Tr_Red_Br"));
         for (const char* f : {" Tr_Za_Stampu = 1 ", " Tr_Red_Br > 0 ", " Tr_Za_Stampu >= 0 "}) {
@@ -308,10 +312,13 @@ void Stampaj(int zkpId, double vrednostUr, double vrednostIr) {
     k.IzlistajUlazneRacuneZaObracun(dob, zkpId);
     k.IzlistajIzlazneRacuneZaObracun(kup, zkpId);
     const RecordSet redovi = Redovi(k.rsUR, k.rsIR);
-    RecordSet ur = k.rsUR, ir = k.rsIR;
-    ur.setFilter(s("Skp_Id > 0"));
-    ir.setFilter(s("Skp_Id > 0"));
-    if (ur.RecordCount() == 0 || ir.RecordCount() == 0) {
+    const auto bezStavki = [](const RecordSet& rs) {
+        if (!rs.IsOpen()) return true;
+        RecordSet c = rs.Clone();
+        c.setFilter(s("Skp_Id > 0"));
+        return c.RecordCount() == 0;
+    };
+    if (bezStavki(k.rsUR) || bezStavki(k.rsIR)) {
         modOpsti::PrikaziPoruku(2, 2, s("Kompenzacija"),
                                 s("Nemate definisan ulazni ili izlazni dug"));
         return;

@@ -16,7 +16,7 @@ namespace zorel::rptKompenzacija {
 
 // The rows: the k-th incoming line beside the k-th outgoing one (lines of the offer lists with
 // an Skp_Id above 0, in their order), the shorter side leaving its half empty.
-RecordSet Redovi(RecordSet ur, RecordSet ir);
+RecordSet Redovi(const RecordSet& ur, const RecordSet& ir);
 // "Izjava o kompenzaciji br. " or, when buyer and supplier differ, "Multilateralna kompenzacija
 // br. ", and the number.
 QString Naslov(int plIdDobavljac, int plIdKupac, const QString& brDok);
@@ -24,7 +24,7 @@ QString Naslov(int plIdDobavljac, int plIdKupac, const QString& brDok);
 QString Razlika(double vrednostUr, double vrednostIr);
 // "Tek. ra~. ", the number, ":" and the bank of the first account; for the firm the first of those
 // flagged for printing, else with an ordinal, else any (by ordinal); empty when none.
-QString Racun(RecordSet racuni, bool firma);
+QString Racun(const RecordSet& racuni, bool firma);
 
 struct Strana {
     QString naziv, mesto, adresa, pib, telefon, racun;

@@ -16,6 +16,7 @@
 #include "ledger/sheme/clsShemeKnjizenja.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
+#include "ui/report/StranicaModel.h"
 
 #include <gtest/gtest.h>
 
@@ -273,6 +274,60 @@ TEST_F(KompenzacijeDb, RedoviIzjave) {
     rptKompenzacija::Stampaj(z2, 0, 10);
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(poruke.poruke[0].tekst, t("Nemate definisan ulazni ili izlazni dug"));
+}
+
+// The statement's page: heading, both sides' totals, the balance texts and the note rules.
+TEST_F(KompenzacijeDb, StranicaIzjave) {
+    using namespace AdoTip;
+    const auto prazan = [] {
+        return RecordSet::napravi({{t("Skp_Id"), adInteger, 4},
+                                   {t("Pis_Id"), adInteger, 4},
+                                   {t("Br_Dok"), adVarWChar, 50},
+                                   {t("Datum"), adDate, 8},
+                                   {t("Valuta"), adDate, 8},
+                                   {t("Skp_Iznos"), adDouble, 8}});
+    };
+    RecordSet ur = prazan(), ir = prazan();
+    ur.dodajRed({1, QVariant(), t("U-1"), dan(2011, 3, 1), dan(2011, 3, 31), 300.0});
+    ur.dodajRed({2, 7, t("K-2"), dan(2011, 3, 2), dan(2011, 4, 1), 200.0});
+    ur.zavrsiUcitavanje();
+    ir.dodajRed({3, QVariant(), t("I-1"), dan(2011, 3, 5), dan(2011, 4, 5), 450.0});
+    ir.zavrsiUcitavanje();
+    rptKompenzacija::Podaci p;
+    p.naslov = rptKompenzacija::Naslov(1, 1, t("0001/11"));
+    p.datum = dan(2011, 4, 1);
+    p.poverilac.naziv = t("Firma");
+    p.duznik.naziv = t("Kupac");
+    p.razlika = rptKompenzacija::Razlika(500, 450);
+    const auto tekstovi = [&](const QString& napomena) {
+        p.napomena = napomena;
+        const auto m = rptKompenzacija::Slozi(rptKompenzacija::Redovi(ur, ir), p);
+        QStringList l;
+        for (int i = 0; auto s = m->stranica(i); ++i)
+            for (const report::Stavka& st : s->stavke)
+                if (st.vrsta == report::Stavka::Tekst) l << st.objekat + t("=") + m->tekst(st);
+        return l;
+    };
+    const QStringList l = tekstovi(t("Kratko"));
+    for (const char* ocekivano :
+         {"lblRacun=Izjava o kompenzaciji br. 0001/11", "txtDatum=01.04.2011", "UR=UR br. U-1",
+          "UR=PIS br. K-2", "IR=IR br. I-1", "fldSumaIznos_UR=500.00", "fldSumaIznos_IR=450.00",
+          "lblSvegaUR=Svega:", "txtNazivDobavljaca=Firma", "txtNazivKupca=Kupac",
+          "lblNapomena=Napomena:", "txtNapomena=Kratko", "lblDuznikPotpis=Ogdovorno lice dužnika"})
+        EXPECT_TRUE(l.contains(t(ocekivano))) << ocekivano << "\n" << l.join(t("\n")).toStdString();
+    EXPECT_TRUE(std::any_of(l.begin(), l.end(), [](const QString& x) {
+        return x.startsWith(QStringLiteral("txtRazlika1=Razliku (saldo) od 50.00 ("));
+    }));
+    // A note under 6 characters loses its label; an empty one the whole section.
+    EXPECT_FALSE(tekstovi(t("Kraj")).contains(t("lblNapomena=Napomena:")));
+    EXPECT_FALSE(std::any_of(l.begin(), l.end(), [](const QString& x) {
+        return x.startsWith(QStringLiteral("txtNapomena=")) && x.size() == 12;
+    }));
+    const QStringList bez = tekstovi(QString());
+    EXPECT_FALSE(std::any_of(bez.begin(), bez.end(), [](const QString& x) {
+        return x.startsWith(QStringLiteral("txtNapomena")) ||
+               x.startsWith(QStringLiteral("lblNap"));
+    }));
 }
 
 TEST_F(KompenzacijeDb, RacunZaIzjavu) {
