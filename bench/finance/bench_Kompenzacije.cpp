@@ -49,17 +49,19 @@ Podaci generisi(const QSqlDatabase& db) {
         ur.zavrsi();
         ir.zavrsi();
     }
-    Sql::izvrsi(db, s("INSERT INTO Zag_Blag (Zblg_Id, Kom_Id, Zblg_Red_Br, Zblg_Datum) VALUES "
-                      "(1, 1, 1, :d)"),
+    Sql::izvrsi(db,
+                s("INSERT INTO Zag_Blag (Zblg_Id, Kom_Id, Zblg_Red_Br, Zblg_Datum) VALUES "
+                  "(1, 1, 1, :d)"),
                 {{s("d"), dan(100)}});
-    Sql::izvrsi(db, s("INSERT INTO Stv_Blag (Sblg_Id, Zblg_Id, Pl_Id, Sblg_Red_Br, Sblg_Uplata, "
-                      "Sblg_Isplata) VALUES (1, 1, :p, 1, 100000, 100000)"),
+    Sql::izvrsi(db,
+                s("INSERT INTO Stv_Blag (Sblg_Id, Zblg_Id, Pl_Id, Sblg_Red_Br, Sblg_Uplata, "
+                  "Sblg_Isplata) VALUES (1, 1, :p, 1, 100000, 100000)"),
                 {{s("p"), p.partner}});
     {
         // Every third invoice of each side is partly paid.
-        VisestrukiUpis u(db, s("Uplate"),
-                         {s("Sblg_Id"), s("Zur_Id"), s("Zir_Id"), s("Upl_Duguje"),
-                          s("Upl_Potrazuje")});
+        VisestrukiUpis u(
+            db, s("Uplate"),
+            {s("Sblg_Id"), s("Zur_Id"), s("Zir_Id"), s("Upl_Duguje"), s("Upl_Potrazuje")});
         for (int i = 1; i <= n; i += 3) {
             u.dodaj({1, i, QVariant(), 300.0, 0.0});
             u.dodaj({1, QVariant(), i, 0.0, 300.0});
@@ -67,9 +69,10 @@ Podaci generisi(const QSqlDatabase& db) {
         u.zavrsi();
     }
     // A posted set-off over every fifth invoice, and the current one over every tenth.
-    Sql::izvrsi(db, s("INSERT INTO Zag_Komp (Zkp_Id, Kom_Id, Pl_Id_Dobavljac, Pl_Id_Kupac, "
-                      "Zkp_Red_Br, Zkp_Br_Dok, Zkp_Datum, Zkp_Proknjizeno) VALUES (1, 1, :p, :p, "
-                      "1, '0001/26', :d, -1), (2, 1, :p, :p, 2, '0002/26', :d, 0)"),
+    Sql::izvrsi(db,
+                s("INSERT INTO Zag_Komp (Zkp_Id, Kom_Id, Pl_Id_Dobavljac, Pl_Id_Kupac, "
+                  "Zkp_Red_Br, Zkp_Br_Dok, Zkp_Datum, Zkp_Proknjizeno) VALUES (1, 1, :p, :p, "
+                  "1, '0001/26', :d, -1), (2, 1, :p, :p, 2, '0002/26', :d, 0)"),
                 {{s("p"), p.partner}, {s("d"), dan(120)}});
     {
         VisestrukiUpis k(db, s("Stv_Komp"),
@@ -123,7 +126,7 @@ bool meri(const Motor& m) {
     std::printf("%s: ponude kompenzacije\n", m.ime);
     const QString sirovaUR = sirovaPonuda("Zu_Rac", "Zur", "COALESCE(s.Zir_Id, 0) = 0");
     const QString sirovaIR = sirovaPonuda("Zi_Rac", "Zir", "COALESCE(s.Zir_Id, 0) > 0");
-    const Sql::Vezivanja v{{s("z"), p.zkp}, {s("z2"), p.zkp}, {s("k"), 1},        {s("k2"), 1},
+    const Sql::Vezivanja v{{s("z"), p.zkp}, {s("z2"), p.zkp},    {s("k"), 1},         {s("k2"), 1},
                            {s("k3"), 1},    {s("p"), p.partner}, {s("p2"), p.partner}};
     std::vector<double> nasa, sirova;
     int ulaznih = 0, izlaznih = 0;
@@ -141,10 +144,11 @@ bool meri(const Motor& m) {
         sirovUpit(db, sirovaIR, v);
         sirova.push_back(sekundi(tm));
     }
-    std::printf("  obe ponude (%d + %d dokumenata): %.2f ms, sirovo %.2f ms: odnos %.2f (cilj <= "
-                "2)\n",
-                ulaznih, izlaznih, medijana(nasa) * 1e3, medijana(sirova) * 1e3,
-                medijana(nasa) / medijana(sirova));
+    std::printf(
+        "  obe ponude (%d + %d dokumenata): %.2f ms, sirovo %.2f ms: odnos %.2f (cilj <= "
+        "2)\n",
+        ulaznih, izlaznih, medijana(nasa) * 1e3, medijana(sirova) * 1e3,
+        medijana(nasa) / medijana(sirova));
     ok = ulaznih == kOtvorenih && izlaznih == kOtvorenih;
     zatvoriGlavnu(db);
     return ok;
