@@ -4,6 +4,7 @@
 #include "masterdata/placanja/CiljeviUplata.h"
 
 #include <QStringList>
+#include <map>
 
 namespace zorel::OtvoreneStavke {
 namespace {
@@ -15,7 +16,49 @@ const char* const kDokumenti[kBrojDokumenata] = {
     "Zia_Id", "Zim_Id", "Rata_Id", "Kre_Id",  "Zok_Id",  "Zatv_Id",
 };
 
+std::map<QString, Namirenja>& registarNamirenja() {
+    static std::map<QString, Namirenja> r;
+    return r;
+}
+std::map<QString, VanKartice>& registarVanKartice() {
+    static std::map<QString, VanKartice> r;
+    return r;
+}
+
+const char* const kKoloneStavke =
+    "Kom_Id, Pl_Id, Fl_Id, Opis, Id, Datum, Datum_Valute, Red_Br, Br_Dok, Napomena, Duguje, "
+    "Potrazuje, Duguje_Dev, Potrazuje_Dev, Kurs, Val_Id, Pred";
+
 }  // namespace
+
+void registrujNamirenja(const QString& ime, Namirenja n) {
+    registarNamirenja()[ime] = std::move(n);
+}
+
+QString namirenja(const QSqlDatabase& db, const QString& kljuc, bool kupac) {
+    QStringList d;
+    for (const auto& [ime, n] : registarNamirenja())
+        if (n)
+            if (const QString x = n(db, kljuc, kupac); !x.isEmpty()) d << x;
+    return d.join(s(" UNION ALL "));
+}
+
+void registrujVanKartice(VanKartice v) {
+    const QString o = v.oznaka;
+    registarVanKartice()[o] = std::move(v);
+}
+
+std::vector<std::pair<VanKartice, QString>> vanKartice(const QSqlDatabase& db) {
+    std::vector<std::pair<VanKartice, QString>> r;
+    const QStringList uplate = Sql::kolone(db, s("Uplate"));
+    for (const auto& [o, v] : registarVanKartice()) {
+        const CiljeviUplata::Cilj* c = CiljeviUplata::cilj(o);
+        if (!c || !v.upit || !uplate.contains(c->kljuc, Qt::CaseInsensitive)) continue;
+        if (Sql::kolone(db, c->tabela).isEmpty()) continue;
+        r.emplace_back(v, c->kljuc);
+    }
+    return r;
+}
 
 const char* const* dokumenti() { return kDokumenti; }
 
@@ -29,13 +72,23 @@ QString sql(const QSqlDatabase& db, const Upit& u) {
         const QString z = s("COALESCE(SUM(COALESCE(x.") + QLatin1String(kolona) + s(", 0)), 0)");
         return u.devizna ? z + s(" / NULLIF(MAX(t.Kurs), 0)") : z;
     };
-    QStringList grane;
+    QStringList grane, van;
     for (const QString& o : CiljeviUplata::registrovani()) {
         const CiljeviUplata::Cilj* c = CiljeviUplata::cilj(o);
-        if (!c || c->kartica.opis.isEmpty() || c->kartica.dobavljac == u.kupac) continue;
+        if (!c) continue;
+        QString opis = c->kartica.opis, vanKartice;
+        if (opis.isEmpty()) {
+            const auto v = registarVanKartice().find(o);
+            if (v == registarVanKartice().end() || !v->second.upit) continue;
+            vanKartice = v->second.upit(db, u.kupac);
+            if (vanKartice.isEmpty()) continue;
+            opis = v->second.opis;
+        } else if (c->kartica.dobavljac == u.kupac) {
+            continue;
+        }
         if (!uplate.contains(c->kljuc, Qt::CaseInsensitive)) continue;
         if (Sql::kolone(db, c->tabela).isEmpty()) continue;
-        const QString opis = c->kartica.opis;
+        if (!vanKartice.isEmpty()) van << vanKartice;
         QString ids;
         for (const char* k : kDokumenti)
             ids += (c->kljuc.compare(QLatin1String(k), Qt::CaseInsensitive) == 0 ? s(", t.Id AS ")
@@ -60,14 +113,29 @@ QString sql(const QSqlDatabase& db, const Upit& u) {
                       : QString()) +
             s(" FROM s t JOIN Uplate x ON x.") + c->kljuc + s(" = t.Id WHERE t.Opis = '") + opis +
             s("' GROUP BY t.Id");
+        // Other settlements of the kind, summed per item.
+        const QString n = namirenja(db, c->kljuc, u.kupac);
+        const auto dodatak = [&](const char* k) {
+            if (n.isEmpty()) return QString();
+            const QString z = s(" + COALESCE(b.") + QLatin1String(k) + s(", 0)");
+            return u.devizna
+                       ? s(" + COALESCE(b.") + QLatin1String(k) + s(" / NULLIF(t.Kurs, 0), 0)")
+                       : z;
+        };
+        const QString spojNamirenja =
+            n.isEmpty() ? QString()
+                        : s(" LEFT JOIN (SELECT n.DId, SUM(n.D) AS D, SUM(n.P) AS P FROM (") + n +
+                              s(") n GROUP BY n.DId) b ON b.DId = t.Id");
         grane << s("SELECT t.Opis AS Dok, t.Red_Br, t.Br_Dok, t.Datum, t.Datum_Valute AS Valuta, "
                    "t.Napomena, t.Pl_Id, t.Fl_Id, t.") +
-                     d + s(" + COALESCE(a.D, 0) AS Duguje, t.") + p +
-                     s(" + COALESCE(a.P, 0) AS Potrazuje, t.Kurs, t.Val_Id, ") +
+                     d + s(" + COALESCE(a.D, 0)") + dodatak("D") + s(" AS Duguje, t.") + p +
+                     s(" + COALESCE(a.P, 0)") + dodatak("P") +
+                     s(" AS Potrazuje, t.Kurs, t.Val_Id, ") +
                      (u.linija ? s("COALESCE(a.U, 0)") : s("0")) +
                      s(" AS Upl_Id, 0 AS Glavnica, 0 AS Kamata, ") + kassa + s(" AS Kassa, ") +
                      porez + s(" AS Porez") + ids + s(" FROM s t LEFT JOIN (") + veze +
-                     s(") a ON a.DId = t.Id WHERE t.Opis = '") + opis + s("'");
+                     s(") a ON a.DId = t.Id") + spojNamirenja + s(" WHERE t.Opis = '") + opis +
+                     s("'");
     }
     if (grane.isEmpty()) {
         QString ids;
@@ -78,12 +146,19 @@ QString sql(const QSqlDatabase& db, const Upit& u) {
                    "Porez") +
                      ids + s(" FROM s t WHERE 1 = 0");
     }
+    // Items that are no card lines join the side's card lines.
+    const QString strana = s(" WHERE Strana = ") + (u.kupac ? s("1") : s("2"));
+    const QString izvor =
+        van.isEmpty()
+            ? QString(s("Q_Kartica_Partnera_Stavke") + strana)
+            : s("(SELECT ") + QLatin1String(kKoloneStavke) + s(" FROM Q_Kartica_Partnera_Stavke") +
+                  strana + s(" UNION ALL ") + van.join(s(" UNION ALL ")) + s(") q WHERE 1 = 1");
     return s("WITH s AS MATERIALIZED (SELECT Pl_Id, Fl_Id, Opis, Id, Datum, Datum_Valute, Red_Br, "
              "Br_Dok, Napomena, COALESCE(Duguje, 0) AS Duguje, COALESCE(Potrazuje, 0) AS "
              "Potrazuje, COALESCE(Duguje_Dev, 0) AS Duguje_Dev, COALESCE(Potrazuje_Dev, 0) AS "
-             "Potrazuje_Dev, Kurs, Val_Id FROM Q_Kartica_Partnera_Stavke WHERE Strana = ") +
-           (u.kupac ? s("1") : s("2")) + (u.devizna ? s(" AND Val_Id IS NOT NULL") : QString()) +
-           s(" AND (") + u.uslov + s(")) ") + grane.join(s(" UNION ALL "));
+             "Potrazuje_Dev, Kurs, Val_Id FROM ") +
+           izvor + (u.devizna ? s(" AND Val_Id IS NOT NULL") : QString()) + s(" AND (") + u.uslov +
+           s(")) ") + grane.join(s(" UNION ALL "));
 }
 
 }  // namespace zorel::OtvoreneStavke

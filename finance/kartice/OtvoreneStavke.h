@@ -6,6 +6,9 @@
 #pragma once
 #include <QSqlDatabase>
 #include <QString>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace zorel::OtvoreneStavke {
 
@@ -23,6 +26,27 @@ struct Upit {
 // Potrazuje, Kurs, Val_Id, Upl_Id, Glavnica, Kamata, Kassa, Porez (an outgoing invoice's tax
 // in dinars, else 0) and the thirteen document ids (0 for the ones that do not apply).
 QString sql(const QSqlDatabase& db, const Upit& u);
+
+// What settles items besides payment links (a posted set-off), registered by its owner: for
+// the key column of an item kind ("Zur_Id") and the side, a SELECT of DId (the item's id), D and
+// P (what it adds to the item's debit and credit), binding nothing; empty: nothing for it.
+using Namirenja = std::function<QString(const QSqlDatabase& db, const QString& kljuc, bool kupac)>;
+void registrujNamirenja(const QString& ime, Namirenja n);
+// The registered settlements of a kind and side as one SELECT of DId, D, P; empty when none.
+QString namirenja(const QSqlDatabase& db, const QString& kljuc, bool kupac);
+
+// Open items that are no card lines (special closings), of a registered link target: a SELECT
+// of Kom_Id, Pl_Id, Fl_Id, Opis (the kind shown, `opis`), Id, Datum, Datum_Valute, Red_Br,
+// Br_Dok, Napomena, Duguje, Potrazuje, Duguje_Dev, Potrazuje_Dev, Kurs, Val_Id, Pred for the
+// side, binding nothing; an empty text when the side has none.
+struct VanKartice {
+    QString oznaka;  // the link target: "Zatv"
+    QString opis;    // "PZR"
+    std::function<QString(const QSqlDatabase& db, bool kupac)> upit;
+};
+void registrujVanKartice(VanKartice v);
+// The registered ones whose link target this database has, with the target's key column.
+std::vector<std::pair<VanKartice, QString>> vanKartice(const QSqlDatabase& db);
 
 // The thirteen document columns of a link, in the order of the link's add.
 const char* const* dokumenti();

@@ -5,6 +5,7 @@
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
 #include "finance/kartice/IzvoriPlKartice.h"
+#include "finance/kartice/OtvoreneStavke.h"
 #include "finance/uplate/Zatvaranje.h"
 #include "masterdata/placanja/CiljeviUplata.h"
 
@@ -91,7 +92,19 @@ void vezePoKartici(PozivProcedure& p) {
 // of a supplier's) document, a money line's allocated sum to its other side. Settled rows stay
 // in; whoever lists them drops them. The whole side's balance is thus the card's.
 //   kupac: the customer card, else the supplier card; uslov: over the view (binds :k...).
-QString stavkeIos(bool kupac, bool predracuni, const QString& uslov) {
+QString stavkeIos(const QSqlDatabase& db, bool kupac, bool predracuni, const QString& uslov) {
+    // Other settlements of the documents (posted set-offs), as rows of their documents.
+    QString namirenja;
+    for (const VrstaVeze& v : vrsteVeza()) {
+        if (v.novac) continue;
+        const QString n = OtvoreneStavke::namirenja(db, QLatin1String(v.kolona), kupac);
+        if (n.isEmpty()) continue;
+        namirenja += QStringLiteral(
+                         " UNION ALL SELECT '%1', n.DId, NULL, NULL, NULL, NULL, NULL, NULL, n.D, "
+                         "n.P, 0 FROM (%2) n WHERE EXISTS (SELECT 1 FROM s d WHERE d.Vrsta = "
+                         "'%1' AND d.Id = n.DId)")
+                         .arg(QLatin1String(v.opis), n);
+    }
     QString dokumenti;
     QStringList kljucevi;
     for (const VrstaVeze& v : vrsteVeza()) {
@@ -100,6 +113,26 @@ QString stavkeIos(bool kupac, bool predracuni, const QString& uslov) {
                          .arg(QLatin1String(v.kolona), QLatin1String(v.opis));
         kljucevi << s("u.") + QLatin1String(v.kolona);
     }
+    // Open items that are no card lines join the side's lines, and the links that close them.
+    QStringList van;
+    for (const auto& [v, kljuc] : OtvoreneStavke::vanKartice(db)) {
+        const QString upit = v.upit(db, kupac);
+        if (upit.isEmpty()) continue;
+        van << s("SELECT Kom_Id, Pl_Id, Opis, Id, Datum, Datum_Valute, Red_Br, Br_Dok, Duguje, "
+                 "Potrazuje FROM (") +
+                   upit + s(") v");
+        dokumenti += QStringLiteral("WHEN u.%1 IS NOT NULL THEN '%2' ").arg(kljuc, v.opis);
+        kljucevi << s("u.") + kljuc;
+    }
+    const QString pogled =
+        IzvoriPlKartice::pogled(IzvoriPlKartice::Porodica::PlDinarska, kupac        ? s("_kup")
+                                                                       : predracuni ? s("_dob_pred")
+                                                                                    : s("_dob"));
+    const QString izvor =
+        van.isEmpty() ? pogled
+                      : s("(SELECT Kom_Id, Pl_Id, Opis, Id, Datum, Datum_Valute, Red_Br, "
+                          "Br_Dok, Duguje, Potrazuje FROM ") +
+                            pogled + s(" UNION ALL ") + van.join(s(" UNION ALL ")) + s(") q");
     QStringList poNovcu;
     for (const VrstaVeze& v : vrsteVeza())
         if (v.novac)
@@ -123,17 +156,16 @@ QString stavkeIos(bool kupac, bool predracuni, const QString& uslov) {
            IzvoriPlKartice::kljucVrste(s("Opis")) +
            s(" AS Vrsta, Id, Datum, Datum_Valute, Red_Br, Br_Dok, COALESCE(Duguje, 0) AS Duguje, "
              "COALESCE(Potrazuje, 0) AS Potrazuje FROM ") +
-           IzvoriPlKartice::pogled(IzvoriPlKartice::Porodica::PlDinarska, kupac ? s("_kup")
-                                                                          : predracuni
-                                                                              ? s("_dob_pred")
-                                                                              : s("_dob")) +
-           s(" WHERE ") + uslov + s(" AND Datum < :do), n AS (") + poNovcu.join(s(" UNION ALL ")) +
+           izvor + s(" WHERE ") + uslov + s(" AND Datum < :do), n AS (") +
+           poNovcu.join(s(" UNION ALL ")) +
            s("), c AS MATERIALIZED (SELECT n.MVrsta, n.MId, n.DVrsta, n.DId, n.Iznos FROM n "
              "WHERE EXISTS (SELECT 1 FROM s d WHERE d.Vrsta = n.DVrsta AND d.Id = n.DId)), t AS "
              "(SELECT Vrsta, Id, Pl_Id, Opis, Datum, Datum_Valute, Red_Br, Br_Dok, Duguje, "
              "Potrazuje, 0 AS Placeno FROM s UNION ALL SELECT MVrsta, MId, NULL, NULL, NULL, NULL, "
              "NULL, NULL, 0, 0, Iznos FROM c UNION ALL SELECT DVrsta, DId, NULL, NULL, NULL, NULL, "
-             "NULL, NULL, 0, 0, Iznos FROM c) SELECT MAX(Pl_Id) AS Pl_Id, MAX(Datum) AS Datum, "
+             "NULL, NULL, 0, 0, Iznos FROM c") +
+           namirenja +
+           s(") SELECT MAX(Pl_Id) AS Pl_Id, MAX(Datum) AS Datum, "
              "MAX(Datum_Valute) AS Valuta, MAX(Opis) AS Dok, MAX(Red_Br) AS Red_Br, MAX(Br_Dok) AS "
              "Br_Dok, SUM(Duguje) + CASE WHEN ") +
            uPotrazuje + s(" THEN 0 ELSE SUM(Placeno) END AS Duguje, SUM(Potrazuje) + CASE WHEN ") +
@@ -155,7 +187,7 @@ void ios(PozivProcedure& p, bool kupac) {
     const bool pred = !kupac && p.p(s("@Predracuni")).toBool();
     p.vratiSkup(p.upit(s("SELECT Datum, Valuta, Dok, Red_Br, Br_Dok, Duguje, Potrazuje, Zur_Id, "
                          "Pis_Id, Zir_Id FROM (") +
-                           stavkeIos(kupac, pred, s("Kom_Id = :k AND Pl_Id = :p")) +
+                           stavkeIos(p.db(), kupac, pred, s("Kom_Id = :k AND Pl_Id = :p")) +
                            s(") i ORDER BY Datum, Red_Br, Dok"),
                        v));
 }
@@ -182,7 +214,7 @@ void registrujProcedure() {
         p.vratiSkup(p.upit(
             s("SELECT p.Pl_Id, p.Pl_Naziv FROM Pravna_Lica p WHERE p.Pl_Id IN (SELECT i.Pl_Id "
               "FROM (") +
-                stavkeIos(kupac, false, s("Kom_Id = :k")) + s(") i WHERE ") + otvoren +
+                stavkeIos(p.db(), kupac, false, s("Kom_Id = :k")) + s(") i WHERE ") + otvoren +
                 s(") ORDER BY p.Pl_Naziv, p.Pl_Id"),
             {{s("k"), p.pInt(s("@KomId"))},
              {s("do"), posle(QDateTime(Sat::danas(), QTime(0, 0)))}}));

@@ -132,16 +132,37 @@ void registrujProcedure() {
             uslovi << s("u.") + QLatin1String(d[0]) + s(" = :") + QLatin1String(d[1]);
             v.push_back({QLatin1String(d[1]), id});
         }
+        // The lines of posted set-offs that close the invoice stand among its payments: a
+        // supplier's document on the debit side, a customer's on the credit side.
+        QStringList kompenzacije;
+        if (!Sql::kolone(p.db(), s("Stv_Komp")).isEmpty())
+            for (const auto& [kolona, par, kupac] :
+                 {std::tuple{"Zur_Id", "ZurId", false}, std::tuple{"Pis_Id", "PisId", false},
+                  std::tuple{"Zir_Id", "ZirId", true}}) {
+                const int id = p.pInt(s("@") + QLatin1String(par));
+                if (id == 0) continue;
+                kompenzacije << s("SELECT 0, 0, 0, %1, %2, NULL, NULL, NULL, NULL, NULL, NULL, "
+                                  "k.Zkp_Br_Dok, k.Zkp_Datum FROM Stv_Komp sk JOIN Zag_Komp k ON "
+                                  "k.Zkp_Id = sk.Zkp_Id WHERE k.Zkp_Proknjizeno <> 0 AND sk.%3 = "
+                                  ":k%4")
+                                    .arg(kupac ? s("0") : s("sk.Skp_Iznos"),
+                                         kupac ? s("sk.Skp_Iznos") : s("0"), QLatin1String(kolona),
+                                         QLatin1String(par));
+                v.push_back({s("k") + QLatin1String(par), id});
+            }
         p.vratiSkup(p.upit(
-            s("SELECT u.Upl_Id, COALESCE(u.Siz_Id, 0) AS Siz_Id, COALESCE(u.Sblg_Id, 0) AS "
-              "Sblg_Id, u.Upl_Duguje, u.Upl_Potrazuje, z.Ziz_Red_Br, z.Ziz_Br_Dok, z.Ziz_Datum, "
-              "b.Zblg_Red_Br, b.Zblg_Br_Dok, b.Zblg_Datum, NULL AS Zkp_Br_Dok, NULL AS Zkp_Datum "
+            s("SELECT * FROM (SELECT u.Upl_Id, COALESCE(u.Siz_Id, 0) AS Siz_Id, "
+              "COALESCE(u.Sblg_Id, 0) AS Sblg_Id, u.Upl_Duguje, u.Upl_Potrazuje, z.Ziz_Red_Br, "
+              "z.Ziz_Br_Dok, z.Ziz_Datum, b.Zblg_Red_Br, b.Zblg_Br_Dok, b.Zblg_Datum, "
+              "CAST(NULL AS VARCHAR(20)) AS Zkp_Br_Dok, CAST(NULL AS TIMESTAMP) AS Zkp_Datum "
               "FROM Uplate u LEFT JOIN Stv_Izv si ON si.Siz_Id = u.Siz_Id "
               "LEFT JOIN Zag_Izv z ON z.Ziz_Id = si.Ziz_Id "
               "LEFT JOIN Stv_Blag sb ON sb.Sblg_Id = u.Sblg_Id "
               "LEFT JOIN Zag_Blag b ON b.Zblg_Id = sb.Zblg_Id WHERE ") +
                 (uslovi.isEmpty() ? s("1 = 0") : s("(") + uslovi.join(s(" OR ")) + s(")")) +
-                s(" ORDER BY COALESCE(z.Ziz_Datum, b.Zblg_Datum), u.Upl_Id"),
+                (kompenzacije.isEmpty() ? QString()
+                                        : s(" UNION ALL ") + kompenzacije.join(s(" UNION ALL "))) +
+                s(") x ORDER BY COALESCE(x.Ziz_Datum, x.Zblg_Datum, x.Zkp_Datum), x.Upl_Id"),
             v));
     });
     reg("s_Uplate_Dobavljaca_Za_Kursne_Razlike",

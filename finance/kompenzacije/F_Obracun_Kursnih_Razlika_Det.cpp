@@ -1,0 +1,113 @@
+#include "finance/kompenzacije/F_Obracun_Kursnih_Razlika_Det.h"
+
+#include "core/Sat.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "ui/DatumPolje.h"
+#include "ui/forma/UrednikCelija.h"
+#include "ui/forma/VezaPolje.h"
+#include "ui/forma/modRs.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace zorel {
+namespace {
+
+using namespace modStandardneFunkcije;
+
+const QString kNaslov = QStringLiteral("Obracun");
+// The rate with its four decimals and without grouping, so that it reads back as shown.
+QString tekstKursa(double k) { return QString::number(k, 'f', 4); }
+const QDate kBezDatuma(1899, 12, 30);
+
+QString s(const char* t) { return QLatin1String(t); }
+
+}  // namespace
+
+F_Obracun_Kursnih_Razlika_Det::F_Obracun_Kursnih_Razlika_Det(QWidget* parent)
+    : Detalj(s("F_Obracun_Kursnih_Razlika_Det"), s(" Obracun kursnih razlika"), parent) {
+    auto* f = new QFormLayout(frmOsn);
+    txtRbr = polje("txtRbr", 9);
+    txtBrDok = polje("txtBrDok", 8);
+    dtpDatum = new DatumPolje(s("dtpDatum"), kBezDatuma);
+    valuta_ = new VezaPolje("lblValuta", "cmdValuta", {s("F_Valute_Izbor"), "Val_Id", "Val_NAZIV"});
+    txtKurs = polje("txtKurs", 20);
+    txtNapomena = polje("txtNapomena", 150);
+    f->addRow(s("Redni broj:"), txtRbr);
+    f->addRow(s("Broj dokumenta:"), txtBrDok);
+    f->addRow(s("Datum:"), dtpDatum);
+    f->addRow(s("Valuta:"), valuta_);
+    f->addRow(s("Kurs:"), txtKurs);
+    f->addRow(s("Napomena:"), txtNapomena);
+    connect(valuta_->dugme(), &QPushButton::clicked, this, [this] { valuta_->izaberi(); });
+    postaviTelo(frmOsn);
+}
+
+QString F_Obracun_Kursnih_Razlika_Det::Provera(const QString& rbr, const QString& brDok,
+                                               const QString& kurs, int valId) {
+    if (rbr.trimmed().isEmpty()) return s("Redni broj niste uneli !");
+    if (brDok.trimmed().isEmpty()) return s("Broj niste uneli !");
+    if (kurs.trimmed().isEmpty()) return s("Kurs niste uneli !");
+    const std::optional<double> k = unos::Broj(kurs);
+    if (!k) return s("Kurs niste dobro uneli !");
+    if (*k == 0) return s("Kurs je 0 !");
+    if (valId <= 0) return s("Valutu niste uneli !");
+    return {};
+}
+
+void F_Obracun_Kursnih_Razlika_Det::Procitaj() {
+    if (EditMod != 2 && Zokr_Id > 0) {
+        cls_.VidiZaglavljeKursneRazlike(Zokr_Id);
+        const RecordSet& r = cls_.rsZokrJedan;
+        if (r.IsOpen() && !r.Eof()) {
+            valuta_->postavi(r.value(s("Val_Id")), DajTekstPolja(r.value(s("Val_NAZIV"))));
+            txtRbr->setText(DajTekstPolja(r.value(s("Zokr_Red_Br"))));
+            txtBrDok->setText(DajTekstPolja(r.value(s("Zokr_Br_Dok"))));
+            dtpDatum->postavi(r.value(s("Zokr_Datum")).toDateTime());
+            txtNapomena->setText(DajTekstPolja(r.value(s("Zokr_Napomena"))));
+            txtKurs->setText(tekstKursa(DajBrojPolja(r.value(s("Zokr_Kurs")))));
+            return;
+        }
+    }
+    valuta_->obrisi();
+    const int rbr = DajSledeciBroj(s("Zag_Obracuni_Kursnih_Razlika"), s("Zokr_Red_Br"));
+    txtRbr->setText(QString::number(rbr));
+    txtBrDok->setText(QString::number(rbr) + SufiksGodine());
+    dtpDatum->postavi(QDateTime(Sat::danas(), QTime(0, 0)));
+    txtNapomena->clear();
+    txtKurs->setText(tekstKursa(1));
+}
+
+void F_Obracun_Kursnih_Razlika_Det::Snimi() {
+    const QString greska =
+        Provera(txtRbr->text(), txtBrDok->text(), txtKurs->text(), valuta_->id());
+    if (!greska.isEmpty()) return modOpsti::PrikaziGresku(kNaslov, greska);
+    const int redBr = TekstUCeoBroj(txtRbr->text().trimmed());
+    const double k = unos::Broj(txtKurs->text()).value_or(0);
+    int id = -1;
+    if (EditMod == 2) {
+        id = cls_.DodajZaglavljeKursneRazlike(valuta_->id(), redBr, txtBrDok->text(),
+                                              dtpDatum->vrednost(), k, txtNapomena->text());
+    } else if (EditMod == 1) {
+        // A calculation posted to the ledger keeps its header.
+        cls_.VidiZaglavljeKursneRazlike(Zokr_Id);
+        const RecordSet& r = cls_.rsZokrJedan;
+        if (r.IsOpen() && !r.Eof() && r.value(s("Zokr_Proknjizeno_Fin")).toInt() != 0)
+            return modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
+        id = cls_.IzmeniZaglavljeKursneRazlike(Zokr_Id, valuta_->id(), redBr, txtBrDok->text(),
+                                               dtpDatum->vrednost(), k, txtNapomena->text())
+                 ? Zokr_Id
+                 : -1;
+    } else {
+        return;
+    }
+    if (id == -1) return modOpsti::PrikaziGresku(kNaslov, s("Greska pri unosu"));
+    if (id <= 0) return;
+    Zokr_Id = id;
+    accept();
+}
+
+}  // namespace zorel

@@ -1,0 +1,181 @@
+#include "finance/kompenzacije/F_Zatvaranja_Det.h"
+
+#include "core/Modalno.h"
+#include "core/Sat.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
+#include "masterdata/partneri/F_PL_Izbor.h"
+#include "ui/DatumPolje.h"
+#include "ui/forma/UrednikCelija.h"
+#include "ui/forma/VezaPolje.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
+namespace zorel {
+namespace {
+
+using namespace modStandardneFunkcije;
+
+const QString kNaslovProvere = QStringLiteral("Zatvaranja");
+const QString kNaslov = QStringLiteral("Zatvaranje");
+const QDate kBezDatuma(1899, 12, 30);
+
+QString s(const char* t) { return QLatin1String(t); }
+
+// An empty box counts as a number (0); a decimal comma or point.
+bool broj(const QString& t) { return t.trimmed().isEmpty() || unos::Broj(t).has_value(); }
+double iznos(const QString& t) { return unos::Broj(t).value_or(0); }
+
+}  // namespace
+
+F_Zatvaranja_Det::F_Zatvaranja_Det(QWidget* parent)
+    : Detalj(s("F_Zatvaranja_Det"),
+             s(" Posebna zatvaranja dugovanja i potrazivanja poslovnih partnera"), parent) {
+    auto* f = new QFormLayout(frmOsn);
+    txtRbr = polje("txtRbr", 9);
+    txtBrDok = polje("txtBrDok", 15);
+    pl_ = new VezaPolje("lblPL", "cmdPL", {s("F_PL_Izbor"), "Pl_Id", "Pl_Naziv"});
+    ur_ = new VezaPolje("lblUR", "cmdUR", {s("F_UR_Izbor"), "Zur_Id", "Zur_Br_Dok"});
+    ir_ = new VezaPolje("lblIR", "cmdIR", {s("F_IR_Izbor"), "Zir_Id", "Zir_Br_Dok"});
+    dtpDatum = new DatumPolje(s("dtpDatum"), kBezDatuma);
+    dtpValuta = new DatumPolje(s("dtpValuta"), kBezDatuma);
+    txtDuguje = polje("txtDuguje", 20);
+    txtPotrazuje = polje("txtPotrazuje", 20);
+    optKupac = new QRadioButton(s("Kupac:"));
+    optKupac->setObjectName(s("optKupac"));
+    optDobavljac = new QRadioButton(QStringLiteral("Dobavljač:"));
+    optDobavljac->setObjectName(s("optDobavljac"));
+    auto* opcije = new QWidget;
+    auto* h = new QHBoxLayout(opcije);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(optKupac);
+    h->addWidget(optDobavljac);
+    txtNapomena = polje("txtNapomena", 250);
+    f->addRow(s("Redni broj:"), txtRbr);
+    f->addRow(s("Broj-oznaka:"), txtBrDok);
+    f->addRow(s("Poslovni partner:"), pl_);
+    f->addRow(QStringLiteral("Ulazni račun:"), ur_);
+    f->addRow(QStringLiteral("Izlazni račun:"), ir_);
+    f->addRow(s("Datum:"), dtpDatum);
+    f->addRow(s("Valuta:"), dtpValuta);
+    f->addRow(s("Duguje:"), txtDuguje);
+    f->addRow(QStringLiteral("Potražuje:"), txtPotrazuje);
+    f->addRow(QString(), opcije);
+    f->addRow(s("Napomena:"), txtNapomena);
+    connect(pl_->dugme(), &QPushButton::clicked, this, &F_Zatvaranja_Det::cmdPL_Click);
+    connect(ur_->dugme(), &QPushButton::clicked, this, &F_Zatvaranja_Det::cmdUR_Click);
+    connect(ir_->dugme(), &QPushButton::clicked, this, &F_Zatvaranja_Det::cmdIR_Click);
+    postaviTelo(frmOsn);
+}
+
+QString F_Zatvaranja_Det::Provera(const QString& rbr, const QString& brDok, const QString& partner,
+                                  const QString& duguje, const QString& potrazuje) {
+    if (rbr.trimmed().isEmpty()) return s("Redni broj niste uneli !");
+    if (!JeCeoBroj(rbr.trimmed())) return s("Redni broj niste ispravno uneli !");
+    if (brDok.trimmed().isEmpty()) return s("Broj niste uneli !");
+    if (partner.trimmed().isEmpty()) return s("Poslovnog partnera niste uneli !");
+    if (!broj(duguje)) return s("Iznos duguje niste dobro uneli !");
+    if (!broj(potrazuje)) return s("Iznos potra`uje niste dobro uneli !");
+    if (iznos(duguje) != 0 && iznos(potrazuje) != 0) return s("Ili duguje ili potra`uje !");
+    return {};
+}
+
+void F_Zatvaranja_Det::cmdPL_Click() {
+    if (pl_->id() > 0) {
+        pl_->obrisi();
+        ur_->obrisi();
+        ir_->obrisi();
+        return;
+    }
+    const F_PL_Izbor::Rezultat r = F_PL_Izbor::Izaberi();
+    if (r.Pl_Id <= 0) return;
+    pl_->postavi(r.Pl_Id, pl_->zaPrikaz(r.Pl_Naziv));
+    ur_->obrisi();
+    ir_->obrisi();
+}
+
+void F_Zatvaranja_Det::racun(VezaPolje* polje, VezaPolje* drugi, const char* forma, const char* id,
+                             const char* brDok) {
+    if (pl_->id() <= 0) return;
+    if (polje->id() > 0) return polje->obrisi();
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(QLatin1String(forma)));
+    if (!f) return modMetod::MeniNijeDefinisan();
+    f->setProperty("lngPlId", pl_->id());
+    Modalno::PrikaziModalno(f.get());
+    const int izabran = f->property(id).toInt();
+    if (izabran <= 0) return;
+    polje->postavi(izabran, modFont::UnicodeUWin(f->property(brDok).toString()));
+    drugi->obrisi();
+}
+
+void F_Zatvaranja_Det::cmdUR_Click() { racun(ur_, ir_, "F_UR_Izbor", "Zur_Id", "Zur_Br_Dok"); }
+void F_Zatvaranja_Det::cmdIR_Click() { racun(ir_, ur_, "F_IR_Izbor", "Zir_Id", "Zir_Br_Dok"); }
+
+void F_Zatvaranja_Det::Procitaj() {
+    if (EditMod != 2 && Zatv_Id != 0) {
+        cls_.Vidi(Zatv_Id);
+        const RecordSet& r = cls_.rsJedno;
+        if (!r.IsOpen() || r.Eof()) return;
+        txtRbr->setText(DajTekstPolja(r.value(s("Zatv_Red_Br"))));
+        txtBrDok->setText(DajTekstPolja(r.value(s("Zatv_Br_Dok"))));
+        pl_->postavi(r.value(s("Pl_Id")),
+                     modFont::UnicodeUWin(DajTekstPolja(r.value(s("Pl_Naziv")))));
+        ur_->postavi(r.value(s("Zur_Id")), DajTekstPolja(r.value(s("Zur_Br_Dok"))));
+        ir_->postavi(r.value(s("Zir_Id")), DajTekstPolja(r.value(s("Zir_Br_Dok"))));
+        dtpDatum->postavi(r.value(s("Zatv_Datum")).toDateTime());
+        dtpValuta->postavi(r.value(s("Zatv_Valuta")).toDateTime());
+        txtDuguje->setText(QString::number(DajBrojPolja(r.value(s("Zatv_Duguje")))));
+        txtPotrazuje->setText(QString::number(DajBrojPolja(r.value(s("Zatv_Potrazuje")))));
+        txtNapomena->setText(DajTekstPolja(r.value(s("Zatv_Napomena"))));
+        (r.value(s("Zatv_Kupac")).toInt() != 0 ? optKupac : optDobavljac)->setChecked(true);
+        return;
+    }
+    txtRbr->setText(QString::number(clsZatvaranje::SledeciRedniBroj()));
+    txtBrDok->clear();
+    pl_->obrisi();
+    ur_->obrisi();
+    ir_->obrisi();
+    const QDateTime danas(Sat::danas(), QTime(0, 0));
+    dtpDatum->postavi(danas);
+    dtpValuta->postavi(danas);
+    txtDuguje->setText(s("0"));
+    txtPotrazuje->setText(s("0"));
+    optKupac->setChecked(true);
+    txtNapomena->clear();
+}
+
+void F_Zatvaranja_Det::Snimi() {
+    const QString greska = Provera(txtRbr->text(), txtBrDok->text(), pl_->natpis()->text(),
+                                   txtDuguje->text(), txtPotrazuje->text());
+    if (!greska.isEmpty()) return modOpsti::PrikaziGresku(kNaslovProvere, greska);
+    const int redBr = TekstUCeoBroj(txtRbr->text().trimmed());
+    const double duguje = iznos(txtDuguje->text());
+    const double potrazuje = iznos(txtPotrazuje->text());
+    const bool dob = optDobavljac->isChecked(), kup = !dob;
+    if (EditMod == 2) {
+        const int id = cls_.Dodaj(sesija().lngKomId, pl_->id(), ur_->id(), ir_->id(), redBr,
+                                  txtBrDok->text(), dtpDatum->vrednost(), dtpValuta->vrednost(),
+                                  duguje, potrazuje, dob, kup, txtNapomena->text());
+        if (id == -1) return modOpsti::PrikaziGresku(kNaslov, s("Greska pri unosu"));
+        if (id <= 0) return;
+        Zatv_Id = id;
+        return accept();
+    }
+    if (EditMod != 1) return;
+    if (!cls_.Izmeni(Zatv_Id, pl_->id(), ur_->id(), ir_->id(), redBr, txtBrDok->text(),
+                     dtpDatum->vrednost(), dtpValuta->vrednost(), duguje, potrazuje, dob, kup,
+                     txtNapomena->text()))
+        return modOpsti::PrikaziGresku(kNaslov, s("Greska pri unosu"));
+    accept();
+}
+
+}  // namespace zorel

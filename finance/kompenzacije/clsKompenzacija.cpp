@@ -1,0 +1,201 @@
+#include "finance/kompenzacije/clsKompenzacija.h"
+
+#include "core/Parametri.h"
+#include "core/PoziviClana.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "stock/dokumenti/FinansijskoKnjizenje.h"
+#include "stock/dokumenti/clsDokument.h"
+
+namespace zorel {
+namespace {
+
+using modOpsti::Prijavljeno;
+using modOpsti::Tiho;
+using parametri::broj;
+using parametri::ceo;
+using parametri::datum;
+using parametri::tekst;
+
+const QString kIzvor = QStringLiteral("BUS.Kompenzacija");
+const QString kNaslov = QStringLiteral("Kompenzacija");
+const QString kKod = QStringLiteral("KOMP");
+
+QString s(const char* t) { return QLatin1String(t); }
+
+modOpsti::ListaParametara zaglavlje(int dob, int kup, int redBr, const QString& brDok,
+                                    const QDateTime& d, const QString& napomena) {
+    return {ceo("@PlIdDobavljac", dob), ceo("@PlIdKupac", kup), ceo("@RedBr", redBr),
+            tekst("@BrDok", 20, brDok), datum("@Datum", d),     tekst("@Napomena", 250, napomena)};
+}
+
+bool proknjizenFin(const RecordSet& rs) {
+    return rs.IsOpen() && !rs.Eof() && rs.value(s("Zkp_Proknjizeno_Fin")).toInt() != 0;
+}
+
+}  // namespace
+
+clsKompenzacija::~clsKompenzacija() {
+    for (RecordSet* rs : {&rsZlista, &rsZJedno, &rsSJedno, &rsUR, &rsIR})
+        modStandardneFunkcije::ZatvoriRs(*rs);
+}
+
+bool clsKompenzacija::zakljucana(int zkpId) {
+    Vidi(zkpId);
+    if (!proknjizenFin(rsZJedno)) return false;
+    modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Dokument je proknji`en"));
+    return true;
+}
+
+bool clsKompenzacija::Brisi(int zkpId) {
+    if (zakljucana(zkpId)) return false;
+    return Tiho(kIzvor, "Brisi", false,
+                [&] { return dba_.RunSP(s("s_Zag_Komp_Brisi"), {ceo("@ZkpId", zkpId)}); });
+}
+
+int clsKompenzacija::Dodaj(int dob, int kup, int redBr, const QString& brDok, const QDateTime& d,
+                           const QString& napomena) {
+    return Prijavljeno(kIzvor, "Dodaj", 0, [&] {
+        modOpsti::ListaParametara l = zaglavlje(dob, kup, redBr, brDok, d, napomena);
+        l.prepend(ceo("@KomId", sesija().lngKomId));
+        const int id = dba_.RunSPReturnInteger(s("s_Zag_Komp_Dodaj"), l);
+        return id > 0 ? id : -1;
+    });
+}
+
+bool clsKompenzacija::Izmeni(int zkpId, int dob, int kup, int redBr, const QString& brDok,
+                             const QDateTime& d, const QString& napomena) {
+    if (zakljucana(zkpId)) return false;
+    return Prijavljeno(kIzvor, "Izmeni", false, [&] {
+        modOpsti::ListaParametara l = zaglavlje(dob, kup, redBr, brDok, d, napomena);
+        l.prepend(ceo("@ZkpId", zkpId));
+        return dba_.RunSP(s("s_Zag_Komp_Izmeni"), l);
+    });
+}
+
+void clsKompenzacija::Izlistaj() {
+    Tiho(kIzvor, "Izlistaj", 0, [&] {
+        rsZlista = dba_.RunSPReturnRS(s("s_Zag_Komp_Lista"), {ceo("@KomId", sesija().lngKomId)});
+        return 0;
+    });
+}
+
+void clsKompenzacija::Vidi(int zkpId) {
+    Tiho(kIzvor, "Vidi", 0, [&] {
+        rsZJedno = dba_.RunSPReturnRS(s("s_Zag_Komp_Vidi"), {ceo("@ZkpId", zkpId)});
+        return 0;
+    });
+}
+
+bool clsKompenzacija::BrisiStavku(int skpId) {
+    VidiStavku(skpId);
+    if (proknjizenFin(rsSJedno)) {
+        modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Dokument je proknji`en"));
+        return false;
+    }
+    return Tiho(kIzvor, "BrisiStavku", false,
+                [&] { return dba_.RunSP(s("s_Stv_Komp_Brisi"), {ceo("@SkpId", skpId)}); });
+}
+
+int clsKompenzacija::DodajStavku(int zkpId, int zurId, int zirId, int pisId, double iznos) {
+    if (zakljucana(zkpId)) return 0;
+    return Prijavljeno(kIzvor, "Dodaj", 0, [&] {
+        const int id = dba_.RunSPReturnInteger(
+            s("s_Stv_Komp_Dodaj"),
+            {ceo("@ZkpId", zkpId), ceo("@ZurId", zurId), ceo("@ZirId", zirId), ceo("@PisId", pisId),
+             broj("@Iznos", iznos)});
+        return id > 0 ? id : 0;
+    });
+}
+
+bool clsKompenzacija::IzmeniStavku(int skpId, int, int, int, double iznos) {
+    VidiStavku(skpId);
+    if (proknjizenFin(rsSJedno)) {
+        modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Dokument je proknji`en"));
+        return false;
+    }
+    return Prijavljeno(kIzvor, "Izmeni", false, [&] {
+        return dba_.RunSP(s("s_Stv_Komp_Izmeni"), {ceo("@SkpId", skpId), broj("@Iznos", iznos)});
+    });
+}
+
+void clsKompenzacija::VidiStavku(int skpId) {
+    Tiho(kIzvor, "VidiStavku", 0, [&] {
+        rsSJedno = dba_.RunSPReturnRS(s("s_Stv_Komp_Vidi"), {ceo("@SkpId", skpId)});
+        return 0;
+    });
+}
+
+void clsKompenzacija::IzlistajUlazneRacuneZaObracun(int plId, int zkpId) {
+    Tiho(kIzvor, "IzlistajUlazneRacuneZaObracun", 0, [&] {
+        rsUR = dba_.RunSPReturnRS(
+            s("s_Stv_Komp_UR_Za_Obracun_Lista"),
+            {ceo("@KomId", sesija().lngKomId), ceo("@PlId", plId), ceo("@ZkpId", zkpId)});
+        return 0;
+    });
+}
+
+void clsKompenzacija::IzlistajIzlazneRacuneZaObracun(int plId, int zkpId) {
+    Tiho(kIzvor, "IzlistajIzlazneRacuneZaObracun", 0, [&] {
+        rsIR = dba_.RunSPReturnRS(
+            s("s_Stv_Komp_IR_Za_Obracun_Lista"),
+            {ceo("@KomId", sesija().lngKomId), ceo("@PlId", plId), ceo("@ZkpId", zkpId)});
+        return 0;
+    });
+}
+
+// The engine posts whole or nothing and makes a new voucher dated the set-off's date.
+void clsKompenzacija::ProknjiziFin(int zkpId, bool) {
+    Vidi(zkpId);
+    if (!rsZJedno.IsOpen() || rsZJedno.Eof()) return;
+    if (proknjizenFin(rsZJedno)) {
+        modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Dokument je ve} proknji`en"));
+        return;
+    }
+    clsDokument d;
+    const int zkn = d.Proknjizi_U_Finansijsko(
+        kKod, zkpId, QString::number(rsZJedno.value(s("Zkp_Red_Br")).toInt()), s("Zkp_Id"),
+        s("Zkp_Proknjizeno_Fin"), rsZJedno.value(s("Zkp_Datum")).toDateTime(), 0, false, QString(),
+        QDateTime(), QString());
+    if (zkn <= 0) return;
+    FinansijskoKnjizenje::Odluka o;
+    o.naslov = kKod;
+    o.zknId = zkn;
+    o.zatvoriOtvoreni = true;
+    FinansijskoKnjizenje::Odluci(o);
+}
+
+void clsKompenzacija::RasknjiziFin(int zkpId) {
+    Vidi(zkpId);
+    if (!rsZJedno.IsOpen() || rsZJedno.Eof()) return;
+    if (!proknjizenFin(rsZJedno)) {
+        modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Dokument nije proknji`en"));
+        return;
+    }
+    clsDokument d;
+    d.Rasknjizi_Iz_Finansijskog(
+        kKod, zkpId, modStandardneFunkcije::DajTekstPolja(rsZJedno.value(s("Zkp_Br_Dok"))),
+        s("Zkp_Id"), s("Zkp_Proknjizeno_Fin"));
+    FinansijskoKnjizenje::Odluci(d.OdlukaKnjizenja);
+}
+
+bool clsKompenzacija::postavi(int zkpId, bool proknjizeno) {
+    return Tiho(kIzvor, proknjizeno ? "Proknjizi" : "Rasknjizi", false, [&] {
+        return dba_.RunSP(s("s_Zag_Komp_Proknjizi"),
+                          {ceo("@ZkpId", zkpId), parametri::logicki("@Proknjizeno", proknjizeno)});
+    });
+}
+
+bool clsKompenzacija::Proknjizi(int zkpId) { return postavi(zkpId, true); }
+bool clsKompenzacija::Rasknjizi(int zkpId) { return postavi(zkpId, false); }
+
+int clsKompenzacija::SledeciRedniBroj() {
+    return modStandardneFunkcije::DajSledeciBroj(s("Zag_Komp"), s("Zkp_Red_Br"));
+}
+
+QString clsKompenzacija::SledeciBroj() {
+    return modStandardneFunkcije::DajSledecuSifru(s("Zag_Komp"), s("Zkp_Br_Dok"), {}, 7, QString(),
+                                                  modStandardneFunkcije::SufiksGodine());
+}
+
+}  // namespace zorel

@@ -1,0 +1,51 @@
+-- @verzija 1
+-- Set-offs (document code "KOMP"): incoming documents of a supplier set off against outgoing
+-- documents of a buyer. A line names one document; a line with an outgoing invoice is on the
+-- buyer's side, every other line on the supplier's. The invoice columns carry no reference:
+-- every reader joins them on equality and treats Null and 0 alike.
+CREATE TABLE Zag_Komp (
+    Zkp_Id @ID@,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Pl_Id_Dobavljac INTEGER REFERENCES Pravna_Lica,
+    Pl_Id_Kupac INTEGER REFERENCES Pravna_Lica,
+    Zkp_Red_Br INTEGER,
+    Zkp_Br_Dok VARCHAR(20),
+    Zkp_Datum DATETIME,
+    Zkp_Napomena VARCHAR(250),
+    Zkp_Proknjizeno LOGICKI NOT NULL DEFAULT 0,
+    Zkp_Proknjizeno_Fin LOGICKI NOT NULL DEFAULT 0
+);
+CREATE INDEX IX_Zag_Komp_Kom ON Zag_Komp (Kom_Id, Zkp_Datum);
+CREATE TABLE Stv_Komp (
+    Skp_Id @ID@,
+    Zkp_Id INTEGER NOT NULL REFERENCES Zag_Komp ON DELETE CASCADE,
+    Zur_Id INTEGER,
+    Zir_Id INTEGER,
+    Pis_Id INTEGER,
+    Skp_Iznos DOUBLE PRECISION DEFAULT 0
+);
+CREATE INDEX IX_Stv_Komp_Zkp ON Stv_Komp (Zkp_Id);
+CREATE INDEX IX_Stv_Komp_Zur ON Stv_Komp (Zur_Id);
+CREATE INDEX IX_Stv_Komp_Zir ON Stv_Komp (Zir_Id);
+CREATE INDEX IX_Stv_Komp_Pis ON Stv_Komp (Pis_Id);
+-- Special closings: a debit or credit of a partner entered by hand, an open item of its own
+-- that payment links (Uplate.Zatv_Id) close.
+CREATE TABLE Zatvaranja (
+    Zatv_Id @ID@,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Pl_Id INTEGER REFERENCES Pravna_Lica,
+    Zur_Id INTEGER,
+    Zir_Id INTEGER,
+    Zatv_Red_Br INTEGER,
+    Zatv_Br_Dok VARCHAR(15),
+    Zatv_Datum DATETIME,
+    Zatv_Valuta DATETIME,
+    Zatv_Duguje DOUBLE PRECISION DEFAULT 0,
+    Zatv_Potrazuje DOUBLE PRECISION DEFAULT 0,
+    Zatv_Dobavljac LOGICKI NOT NULL DEFAULT 0,
+    Zatv_Kupac LOGICKI NOT NULL DEFAULT 0,
+    Zatv_Napomena VARCHAR(250)
+);
+CREATE INDEX IX_Zatvaranja_Kom ON Zatvaranja (Kom_Id, Zatv_Datum);
+CREATE INDEX IX_Zatvaranja_Pl ON Zatvaranja (Pl_Id);
+CREATE INDEX IX_Uplate_Zatv ON Uplate (Zatv_Id);

@@ -1,0 +1,621 @@
+// Set-offs: numbering per firm and year, the offer lists and the line saves of the register,
+// the statement's rows and texts, the open-item lists before and after a set-off is posted,
+// special closings paid by an allocation, the booking values of "KOMP" and "OKR" and a whole or
+// nothing ledger posting.
+#include "core/Sat.h"
+#include "data/DBAccess.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/TestKuka.h"
+#include "finance/kompenzacije/StavkeKompenzacije.h"
+#include "finance/kompenzacije/clsKompenzacija.h"
+#include "finance/kompenzacije/clsZatvaranje.h"
+#include "finance/kompenzacije/rptKompenzacija.h"
+#include "finance/uplate/clsUplate.h"
+#include "ledger/knjizenje/KnjizneVrednosti.h"
+#include "ledger/sheme/clsShemeKnjizenja.h"
+#include "tests/support/BazaTest.h"
+#include "tests/support/TestRukovalac.h"
+#include "ui/report/StranicaModel.h"
+
+#include <gtest/gtest.h>
+
+using namespace zorel;
+
+namespace {
+
+QString t(const char* x) { return QString::fromUtf8(x); }
+QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
+
+class KompenzacijeDb : public test::BazaTest {
+  protected:
+    void SetUp() override {
+        BazaTest::SetUp();
+        sesija().lngKomId = 1;
+        Sat::postavi([] { return QDateTime(QDate(2011, 5, 10), QTime(9, 0)); });
+        dob = partner("Dobavljac doo");
+        kup = partner("Kupac doo");
+    }
+    void TearDown() override {
+        TestKuka::resetuj();
+        Sat::postavi({});
+        sesija().lngKomId = 0;
+        BazaTest::TearDown();
+    }
+    int id(const QString& sql, const Sql::Vezivanja& v = {}) {
+        return Sql::skalar(db(), sql, v).toInt();
+    }
+    int partner(const char* naziv) {
+        return id(t("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES (:n) RETURNING Pl_Id"),
+                  {{t("n"), t(naziv)}});
+    }
+    int ulazni(int pl, double vrednost, int rb = 1) {
+        return id(t("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Datum, "
+                    "Zur_Valuta, Zur_Vrednost) VALUES (1, :p, :r, :b, :d, :d, :v) RETURNING "
+                    "Zur_Id"),
+                  {{t("p"), pl},
+                   {t("r"), rb},
+                   {t("b"), t("U-%1").arg(rb)},
+                   {t("d"), dan(2011, 3, rb)},
+                   {t("v"), vrednost}});
+    }
+    int izlazni(int pl, double vrednost, int rb = 1) {
+        return id(t("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
+                    "Zir_Valuta, Zir_Vrednost) VALUES (1, :p, :r, :b, :d, :d, :v) RETURNING "
+                    "Zir_Id"),
+                  {{t("p"), pl},
+                   {t("r"), rb},
+                   {t("b"), t("I-%1").arg(rb)},
+                   {t("d"), dan(2011, 3, rb)},
+                   {t("v"), vrednost}});
+    }
+    int komp(int dobId, int kupId, int rb = 1, const QDateTime& d = dan(2011, 4, 1)) {
+        clsKompenzacija k;
+        return k.Dodaj(dobId, kupId, rb, t("%1/11").arg(rb, 4, 10, QLatin1Char('0')), d,
+                       t("Napomena"));
+    }
+    // The offer rows as "Br_Dok Duguje/Potrazuje Skp_Iznos".
+    static QStringList ponude(RecordSet rs) {
+        QStringList r;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            r << t("%1 %2/%3 %4")
+                     .arg(rs.value(t("Br_Dok")).toString())
+                     .arg(rs.value(t("Duguje")).toDouble())
+                     .arg(rs.value(t("Potrazuje")).toDouble())
+                     .arg(rs.value(t("Skp_Iznos")).toDouble());
+        return r;
+    }
+    // The open items of a list as "Dok Br_Dok Duguje/Potrazuje".
+    static QStringList stavke(RecordSet rs) {
+        QStringList r;
+        for (rs.MoveFirst(); rs.IsOpen() && !rs.Eof(); rs.MoveNext())
+            r << t("%1 %2 %3/%4")
+                     .arg(rs.value(t("Dok")).toString(), rs.value(t("Br_Dok")).toString())
+                     .arg(rs.value(t("Duguje")).toDouble())
+                     .arg(rs.value(t("Potrazuje")).toDouble());
+        return r;
+    }
+    test::TestRukovalac poruke;
+    int dob = 0, kup = 0;
+};
+
+TEST_F(KompenzacijeDb, NumeracijaPoFirmiIGodini) {
+    EXPECT_EQ(clsKompenzacija::SledeciRedniBroj(), 1);
+    EXPECT_EQ(clsKompenzacija::SledeciBroj(), t("0001/11"));
+    ASSERT_GT(komp(dob, kup, 1), 0);
+    // Another year and another firm do not count.
+    ASSERT_GT(komp(dob, kup, 7, dan(2010, 12, 31)), 0);
+    test::dodajFirmu(db(), 2);
+    Sql::izvrsi(db(),
+                t("INSERT INTO Zag_Komp (Kom_Id, Zkp_Red_Br, Zkp_Br_Dok, Zkp_Datum) "
+                  "VALUES (2, 9, '0009/11', :d)"),
+                {{t("d"), dan(2011, 2, 1)}});
+    EXPECT_EQ(clsKompenzacija::SledeciRedniBroj(), 2);
+    EXPECT_EQ(clsKompenzacija::SledeciBroj(), t("0002/11"));
+    Sat::postavi([] { return QDateTime(QDate(2012, 1, 2), QTime(9, 0)); });
+    EXPECT_EQ(clsKompenzacija::SledeciRedniBroj(), 1);
+    EXPECT_EQ(clsKompenzacija::SledeciBroj(), t("0001/12"));
+}
+
+TEST_F(KompenzacijeDb, PonudeIZbiroviStrana) {
+    const int u1 = ulazni(dob, 1000, 1);
+    ulazni(dob, 500, 2);
+    const int u3 = ulazni(dob, 200, 3);
+    const int i1 = izlazni(kup, 800, 1);
+    ulazni(kup, 999, 9);  // another partner's
+    // A payment of 200 to the first incoming invoice, and the third one fully paid.
+    const int zblg = id(t("INSERT INTO Zag_Blag (Kom_Id, Zblg_Red_Br, Zblg_Datum) VALUES (1, 1, "
+                          ":d) RETURNING Zblg_Id"),
+                        {{t("d"), dan(2011, 3, 20)}});
+    const int sblg = id(t("INSERT INTO Stv_Blag (Zblg_Id, Pl_Id, Sblg_Red_Br, Sblg_Isplata) "
+                          "VALUES (:z, :p, 1, 400) RETURNING Sblg_Id"),
+                        {{t("z"), zblg}, {t("p"), dob}});
+    for (auto [zur, iznos] : {std::pair{u1, 200.0}, std::pair{u3, 200.0}})
+        Sql::izvrsi(db(), t("INSERT INTO Uplate (Sblg_Id, Zur_Id, Upl_Duguje) VALUES (:s, :z, :i)"),
+                    {{t("s"), sblg}, {t("z"), zur}, {t("i"), iznos}});
+    const int z = komp(dob, kup);
+    clsKompenzacija k;
+    k.IzlistajUlazneRacuneZaObracun(dob, z);
+    EXPECT_EQ(ponude(k.rsUR), (QStringList{t("U-1 200/1000 0"), t("U-2 0/500 0")}));
+    ASSERT_GT(k.DodajStavku(z, u1, 0, 0, 800), 0);
+    ASSERT_GT(k.DodajStavku(z, 0, i1, 0, 750), 0);
+    // A fully paid document stays offered once it is on the set-off.
+    ASSERT_GT(k.DodajStavku(z, u3, 0, 0, 5), 0);
+    k.IzlistajUlazneRacuneZaObracun(dob, z);
+    EXPECT_EQ(ponude(k.rsUR),
+              (QStringList{t("U-1 200/1000 800"), t("U-2 0/500 0"), t("U-3 200/200 5")}));
+    k.Vidi(z);
+    EXPECT_DOUBLE_EQ(k.rsZJedno.value(t("Vrednost_Ur")).toDouble(), 805);
+    EXPECT_DOUBLE_EQ(k.rsZJedno.value(t("Vrednost_Ir")).toDouble(), 750);
+    EXPECT_EQ(k.rsZJedno.value(t("Dobavljac")).toString(), t("Dobavljac doo"));
+
+    // A posted set-off counts against its documents on another set-off; an unposted one not.
+    const int z2 = komp(dob, kup, 2);
+    k.IzlistajIzlazneRacuneZaObracun(kup, z2);
+    EXPECT_EQ(ponude(k.rsIR), QStringList{t("I-1 800/0 0")});
+    ASSERT_TRUE(k.Proknjizi(z));
+    k.IzlistajIzlazneRacuneZaObracun(kup, z2);
+    EXPECT_EQ(ponude(k.rsIR), QStringList{t("I-1 800/750 0")});
+    // The third invoice is now overpaid by 5: still not settled.
+    k.IzlistajUlazneRacuneZaObracun(dob, z2);
+    EXPECT_EQ(ponude(k.rsUR), (QStringList{t("U-2 0/500 0"), t("U-3 205/200 0")}));
+    ASSERT_TRUE(k.Rasknjizi(z));
+    k.Vidi(z);
+    EXPECT_EQ(k.rsZJedno.value(t("Zkp_Proknjizeno")).toInt(), 0);
+}
+
+// The register's line saves: the button and typed amounts, over new, changed and removed lines.
+TEST_F(KompenzacijeDb, CuvanjeStavki) {
+    using StavkeKompenzacije::Strana;
+    const int u1 = ulazni(dob, 1000);
+    const int i1 = izlazni(kup, 300);
+    const int z = komp(dob, kup);
+    clsKompenzacija k;
+    const auto iznos = [&](int skp) {
+        return Sql::skalar(db(), t("SELECT Skp_Iznos FROM Stv_Komp WHERE Skp_Id = :s"),
+                           {{t("s"), skp}});
+    };
+    const auto broj = [&] { return id(t("SELECT COUNT(*) FROM Stv_Komp")); };
+    // The button proposes the open amount and clears a taken one.
+    EXPECT_DOUBLE_EQ(StavkeKompenzacije::Dugme(Strana::Ulazna, 0, 100, 1000), 900);
+    EXPECT_DOUBLE_EQ(StavkeKompenzacije::Dugme(Strana::Izlazna, 0, 300, 50), 250);
+    EXPECT_DOUBLE_EQ(StavkeKompenzacije::Dugme(Strana::Izlazna, 250, 300, 50), 0);
+    const struct {
+        const char* opis;
+        Strana strana;
+        bool postoji;
+        double iznos;
+        bool ostaje;
+        int broj;
+    } kSlucajevi[] = {
+        {"new amount adds", Strana::Ulazna, false, 400, true, 1},
+        {"changed amount", Strana::Ulazna, true, -25.5, true, 1},
+        {"zero removes", Strana::Ulazna, true, 0, false, 0},
+        {"zero on no line writes nothing", Strana::Ulazna, false, 0, false, 0},
+        {"outgoing side adds", Strana::Izlazna, false, 1200, true, 1},
+    };
+    int skp = 0;
+    for (const auto& c : kSlucajevi) {
+        const int dok = c.strana == Strana::Ulazna ? u1 : i1;
+        const int pre = c.postoji ? skp : 0;
+        skp = StavkeKompenzacije::Sacuvaj(k, z, c.strana, pre, dok, 0, c.iznos);
+        EXPECT_EQ(skp > 0, c.ostaje) << c.opis;
+        EXPECT_EQ(broj(), c.broj) << c.opis;
+        if (c.ostaje) {
+            EXPECT_DOUBLE_EQ(iznos(skp).toDouble(), c.iznos) << c.opis;
+            if (c.postoji) EXPECT_EQ(skp, pre) << c.opis;
+            const char* kolona = c.strana == Strana::Ulazna ? "Zur_Id" : "Zir_Id";
+            EXPECT_EQ(
+                id(t("SELECT %1 FROM Stv_Komp WHERE Skp_Id = :s").arg(t(kolona)), {{t("s"), skp}}),
+                dok)
+                << c.opis;
+        }
+    }
+    // A set-off posted to the ledger keeps its lines and header.
+    Sql::izvrsi(db(), t("UPDATE Zag_Komp SET Zkp_Proknjizeno_Fin = -1 WHERE Zkp_Id = :z"),
+                {{t("z"), z}});
+    poruke.poruke.clear();
+    EXPECT_EQ(StavkeKompenzacije::Sacuvaj(k, z, Strana::Izlazna, skp, i1, 0, 0), skp);
+    EXPECT_EQ(StavkeKompenzacije::Sacuvaj(k, z, Strana::Ulazna, 0, u1, 0, 10), 0);
+    EXPECT_FALSE(k.Izmeni(z, dob, kup, 1, t("X"), dan(2011, 4, 1), QString()));
+    EXPECT_FALSE(k.Brisi(z));
+    EXPECT_EQ(broj(), 1);
+    ASSERT_EQ(poruke.poruke.size(), 4u);
+    for (const auto& p : poruke.poruke) EXPECT_EQ(p.tekst, t("Dokument je proknji`en"));
+    Sql::izvrsi(db(), t("UPDATE Zag_Komp SET Zkp_Proknjizeno_Fin = 0 WHERE Zkp_Id = :z"),
+                {{t("z"), z}});
+    EXPECT_TRUE(k.Brisi(z));
+    EXPECT_EQ(broj(), 0);
+    // A set-off that is gone: the real result of the procedure.
+    EXPECT_FALSE(k.Izmeni(z, dob, kup, 1, t("X"), dan(2011, 4, 1), QString()));
+}
+
+TEST_F(KompenzacijeDb, RedoviIzjave) {
+    for (int i = 1; i <= 3; ++i) ulazni(dob, 100 * i, i);
+    ulazni(dob, 50, 4);  // offered, not on the set-off
+    const int i1 = izlazni(dob, 700);
+    const int z = komp(dob, dob);
+    clsKompenzacija k;
+    for (int i = 1; i <= 3; ++i)
+        k.DodajStavku(z, id(t("SELECT Zur_Id FROM Zu_Rac WHERE Zur_Red_Br = :r"), {{t("r"), i}}), 0,
+                      0, 100 * i);
+    k.DodajStavku(z, 0, i1, 0, 700);
+    k.IzlistajUlazneRacuneZaObracun(dob, z);
+    k.IzlistajIzlazneRacuneZaObracun(dob, z);
+    RecordSet r = rptKompenzacija::Redovi(k.rsUR, k.rsIR);
+    ASSERT_EQ(r.RecordCount(), 3);
+    QStringList redovi;
+    for (r.MoveFirst(); !r.Eof(); r.MoveNext())
+        redovi << t("%1 %2 | %3 %4")
+                      .arg(r.value(t("UR")).toString())
+                      .arg(r.value(t("Iznos_UR")).toDouble())
+                      .arg(r.value(t("IR")).toString())
+                      .arg(r.value(t("Iznos_IR")).toString());
+    EXPECT_EQ(redovi, (QStringList{t("UR br. U-1 100 | IR br. I-1 700"), t("UR br. U-2 200 |  "),
+                                   t("UR br. U-3 300 |  ")}));
+    r.MoveLast();
+    EXPECT_TRUE(r.value(t("IR_Datum")).isNull());
+
+    EXPECT_EQ(rptKompenzacija::Naslov(dob, dob, t("0001/11")),
+              t("Izjava o kompenzaciji br. 0001/11"));
+    EXPECT_EQ(rptKompenzacija::Naslov(dob, kup, t("0002/11")),
+              t("Multilateralna kompenzacija br. 0002/11"));
+    // The difference whichever side is larger.
+    const QString r1 = rptKompenzacija::Razlika(1250.5, 1000);
+    EXPECT_EQ(r1, rptKompenzacija::Razlika(1000, 1250.5));
+    EXPECT_TRUE(r1.startsWith(t("Razliku (saldo) od 250.50 ("))) << r1.toStdString();
+    EXPECT_TRUE(r1.endsWith(t(") dinara "))) << r1.toStdString();
+    EXPECT_TRUE(r1.contains(t("dinara"))) << r1.toStdString();
+
+    // A side without lines: the warning, no report.
+    const int z2 = komp(dob, dob, 2);
+    k.DodajStavku(z2, 0, i1, 0, 10);
+    poruke.poruke.clear();
+    rptKompenzacija::Stampaj(z2, 0, 10);
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, t("Nemate definisan ulazni ili izlazni dug"));
+}
+
+// The statement's page: heading, both sides' totals, the balance texts and the note rules.
+TEST_F(KompenzacijeDb, StranicaIzjave) {
+    using namespace AdoTip;
+    const auto prazan = [] {
+        return RecordSet::napravi({{t("Skp_Id"), adInteger, 4},
+                                   {t("Pis_Id"), adInteger, 4},
+                                   {t("Br_Dok"), adVarWChar, 50},
+                                   {t("Datum"), adDate, 8},
+                                   {t("Valuta"), adDate, 8},
+                                   {t("Skp_Iznos"), adDouble, 8}});
+    };
+    RecordSet ur = prazan(), ir = prazan();
+    ur.dodajRed({1, QVariant(), t("U-1"), dan(2011, 3, 1), dan(2011, 3, 31), 300.0});
+    ur.dodajRed({2, 7, t("K-2"), dan(2011, 3, 2), dan(2011, 4, 1), 200.0});
+    ur.zavrsiUcitavanje();
+    ir.dodajRed({3, QVariant(), t("I-1"), dan(2011, 3, 5), dan(2011, 4, 5), 450.0});
+    ir.zavrsiUcitavanje();
+    rptKompenzacija::Podaci p;
+    p.naslov = rptKompenzacija::Naslov(1, 1, t("0001/11"));
+    p.datum = dan(2011, 4, 1);
+    p.poverilac.naziv = t("Firma");
+    p.duznik.naziv = t("Kupac");
+    p.razlika = rptKompenzacija::Razlika(500, 450);
+    const auto tekstovi = [&](const QString& napomena) {
+        p.napomena = napomena;
+        const auto m = rptKompenzacija::Slozi(rptKompenzacija::Redovi(ur, ir), p);
+        QStringList l;
+        for (int i = 0; auto s = m->stranica(i); ++i)
+            for (const report::Stavka& st : s->stavke)
+                if (st.vrsta == report::Stavka::Tekst) l << st.objekat + t("=") + m->tekst(st);
+        return l;
+    };
+    const QStringList l = tekstovi(t("Kratko"));
+    for (const char* ocekivano :
+         {"lblRacun=Izjava o kompenzaciji br. 0001/11", "txtDatum=01.04.2011", "UR=UR br. U-1",
+          "UR=PIS br. K-2", "IR=IR br. I-1", "fldSumaIznos_UR=500.00", "fldSumaIznos_IR=450.00",
+          "lblSvegaUR=Svega:", "txtNazivDobavljaca=Firma", "txtNazivKupca=Kupac",
+          "lblNapomena=Napomena:", "txtNapomena=Kratko", "lblDuznikPotpis=Ogdovorno lice dužnika"})
+        EXPECT_TRUE(l.contains(t(ocekivano))) << ocekivano << "\n" << l.join(t("\n")).toStdString();
+    EXPECT_TRUE(std::any_of(l.begin(), l.end(), [](const QString& x) {
+        return x.startsWith(QStringLiteral("txtRazlika1=Razliku (saldo) od 50.00 ("));
+    }));
+    // A note under 6 characters loses its label; an empty one the whole section.
+    EXPECT_FALSE(tekstovi(t("Kraj")).contains(t("lblNapomena=Napomena:")));
+    EXPECT_FALSE(std::any_of(l.begin(), l.end(), [](const QString& x) {
+        return x.startsWith(QStringLiteral("txtNapomena=")) && x.size() == 12;
+    }));
+    const QStringList bez = tekstovi(QString());
+    EXPECT_FALSE(std::any_of(bez.begin(), bez.end(), [](const QString& x) {
+        return x.startsWith(QStringLiteral("txtNapomena")) ||
+               x.startsWith(QStringLiteral("lblNap"));
+    }));
+}
+
+TEST_F(KompenzacijeDb, RacunZaIzjavu) {
+    const int banka = partner("Banka");
+    const auto racun = [&](const char* broj, int rb, int zaStampu) {
+        Sql::izvrsi(
+            db(),
+            t("INSERT INTO Tekuci_Racuni (Bank_Id, Pl_Id, Tr_Broj, Tr_Red_Br, "
+              "Tr_Za_Stampu) VALUES (:b, :p, :n, :r, :s)"),
+            {{t("b"), banka}, {t("p"), kup}, {t("n"), t(broj)}, {t("r"), rb}, {t("s"), zaStampu}});
+    };
+    const auto lista = [&] {
+        DBAccess d;
+        return d.RunSPReturnRS(t("s_Tekuci_Racuni_Lista"),
+                               {modOpsti::NapraviParametar(t("@PlId"), AdoTip::adInteger, 4, kup),
+                                modOpsti::NapraviParametar(t("@FlId"), AdoTip::adInteger, 4, 0)});
+    };
+    EXPECT_EQ(rptKompenzacija::Racun(lista(), true), QString());
+    racun("160-3", 0, 0);
+    EXPECT_EQ(rptKompenzacija::Racun(lista(), true), t("Tek. ra~. 160-3:Banka"));
+    racun("160-2", 2, 0);
+    EXPECT_EQ(rptKompenzacija::Racun(lista(), true), t("Tek. ra~. 160-2:Banka"));
+    racun("160-1", 5, 1);
+    EXPECT_EQ(rptKompenzacija::Racun(lista(), true), t("Tek. ra~. 160-1:Banka"));
+    // The buyer's: the first as listed.
+    EXPECT_EQ(rptKompenzacija::Racun(lista(), false), t("Tek. ra~. 160-3:Banka"));
+}
+
+// The open items a statement and the allocation read: a set-off counts once it is posted.
+TEST_F(KompenzacijeDb, OtvoreneStavkePoKnjizenju) {
+    const int i1 = izlazni(kup, 1000);
+    const int u1 = ulazni(kup, 600);
+    const int z = komp(kup, kup);
+    clsKompenzacija k;
+    k.DodajStavku(z, 0, i1, 0, 600);
+    k.DodajStavku(z, u1, 0, 0, 600);
+    clsUplate u;
+    const auto ios = [&](bool kupac) {
+        if (kupac)
+            u.IzlistajIosKupca(kup, dan(2011, 5, 10));
+        else
+            u.IzlistajIosDobavljaca(kup, dan(2011, 5, 10), false);
+        return stavke(u.rsIOS);
+    };
+    const auto izbor = [&](bool kupac) {
+        if (kupac)
+            u.IzlistajIosKupcaIzbor(kup, 0, 0, 0);
+        else
+            u.IzlistajIosDobavljacaIzbor(kup, 0, 0, 0);
+        return stavke(u.rsIOSIzbor);
+    };
+    EXPECT_EQ(ios(true), QStringList{t("IR I-1 1000/0")});
+    EXPECT_EQ(izbor(true), QStringList{t("IR I-1 1000/0")});
+    EXPECT_EQ(ios(false), QStringList{t("UR U-1 0/600")});
+    EXPECT_EQ(izbor(false), QStringList{t("UR U-1 0/600")});
+    ASSERT_TRUE(k.Proknjizi(z));
+    EXPECT_EQ(ios(true), QStringList{t("IR I-1 1000/600")});
+    EXPECT_EQ(izbor(true), QStringList{t("IR I-1 1000/600")});
+    EXPECT_EQ(ios(false), QStringList{t("UR U-1 600/600")});
+    EXPECT_EQ(izbor(false), QStringList{t("UR U-1 600/600")});
+}
+
+// The payments of one invoice include the lines of posted set-offs with their number and date.
+TEST_F(KompenzacijeDb, UplatePoRacunuSaKompenzacijom) {
+    const int i1 = izlazni(kup, 1000);
+    const int z = komp(kup, kup);
+    clsKompenzacija k;
+    k.DodajStavku(z, 0, i1, 0, 400);
+    const int ziz = id(t("INSERT INTO Zag_Izv (Kom_Id, Ziz_Red_Br, Ziz_Br_Dok, Ziz_Datum) VALUES "
+                         "(1, 1, 'IZ-1', :d) RETURNING Ziz_Id"),
+                       {{t("d"), dan(2011, 3, 5)}});
+    const int siz = id(t("INSERT INTO Stv_Izv (Ziz_Id, Pl_Id, Siz_Red_Br, Siz_Potrazuje) VALUES "
+                         "(:z, :p, 1, 100) RETURNING Siz_Id"),
+                       {{t("z"), ziz}, {t("p"), kup}});
+    Sql::izvrsi(db(), t("INSERT INTO Uplate (Siz_Id, Zir_Id, Upl_Potrazuje) VALUES (:s, :z, 100)"),
+                {{t("s"), siz}, {t("z"), i1}});
+    clsUplate u;
+    RacuniUplate r;
+    r.zirId = i1;
+    const auto redovi = [&] {
+        u.IzlistajPoRacunu(r);
+        QStringList l;
+        for (u.rsLista.MoveFirst(); !u.rsLista.Eof(); u.rsLista.MoveNext())
+            l << t("%1 %2 %3 %4")
+                     .arg(u.rsLista.value(t("Upl_Potrazuje")).toDouble())
+                     .arg(u.rsLista.value(t("Ziz_Br_Dok")).toString(),
+                          u.rsLista.value(t("Zkp_Br_Dok")).toString(),
+                          u.rsLista.value(t("Zkp_Datum")).toDateTime().toString(t("dd.MM.yyyy")));
+        return l;
+    };
+    EXPECT_EQ(redovi(), QStringList{t("100 IZ-1  ")});
+    ASSERT_TRUE(k.Proknjizi(z));
+    EXPECT_EQ(redovi(), (QStringList{t("100 IZ-1  "), t("400  0001/11 01.04.2011")}));
+}
+
+// A partner's exchange differences: its lines of the side, within the bounds that are set.
+TEST_F(KompenzacijeDb, KursneRazlikePartnera) {
+    const int i1 = izlazni(kup, 1000, 1);
+    const int u1 = ulazni(kup, 500, 2);
+    const auto obracun = [&](int rb, const QDateTime& d) {
+        return id(t("INSERT INTO Zag_Obracuni_Kursnih_Razlika (Kom_Id, Zokr_Red_Br, Zokr_Br_Dok, "
+                    "Zokr_Datum, Zokr_Kurs) VALUES (1, :r, :b, :d, 117) RETURNING Zokr_Id"),
+                  {{t("r"), rb}, {t("b"), t("%1/11").arg(rb)}, {t("d"), d}});
+    };
+    const int o1 = obracun(1, dan(2011, 3, 31)), o2 = obracun(2, dan(2011, 4, 30));
+    for (auto [zokr, zur, zir, d] :
+         {std::tuple{o1, 0, i1, 5.0}, std::tuple{o1, u1, 0, 3.0}, std::tuple{o2, 0, i1, 7.0}})
+        Sql::izvrsi(db(),
+                    t("INSERT INTO Stv_Obracuni_Kursnih_Razlika (Zokr_Id, Pl_Id, Zur_Id, "
+                      "Zir_Id, Sokr_Duguje, Sokr_Potrazuje) VALUES (:z, :p, :ur, :ir, :d, "
+                      "0)"),
+                    {{t("z"), zokr}, {t("p"), kup}, {t("ur"), zur}, {t("ir"), zir}, {t("d"), d}});
+    clsUplate u;
+    const QDateTime nula(QDate(1899, 12, 30), QTime(0, 0));
+    u.IzlistajKursneRazlikeKupca(kup, nula, nula, nula, nula);
+    EXPECT_EQ(stavke(u.rsIOS), (QStringList{t("OKR 1/11 5/0"), t("OKR 2/11 7/0")}));
+    u.IzlistajKursneRazlikeKupca(kup, dan(2011, 4, 1), nula, nula, nula);
+    EXPECT_EQ(stavke(u.rsIOS), QStringList{t("OKR 2/11 7/0")});
+    u.IzlistajKursneRazlikeDobavljaca(kup, nula, nula, dan(2011, 3, 2), dan(2011, 3, 2));
+    EXPECT_EQ(stavke(u.rsIOS), QStringList{t("OKR 1/11 3/0")});
+    sesija().lngKomId = 2;
+    u.IzlistajKursneRazlikeKupca(kup, nula, nula, nula, nula);
+    EXPECT_EQ(stavke(u.rsIOS), QStringList());
+}
+
+TEST_F(KompenzacijeDb, PosebnoZatvaranjeUplacenoRaspodelom) {
+    const int i1 = izlazni(kup, 100);
+    clsZatvaranje zt;
+    const int zatv = zt.Dodaj(1, kup, 0, i1, clsZatvaranje::SledeciRedniBroj(), t("PZ-1"),
+                              dan(2011, 4, 2), dan(2011, 4, 30), 250, 0, false, true, t("N"));
+    ASSERT_GT(zatv, 0);
+    // A supplier-side closing is not the customer's open item.
+    ASSERT_GT(zt.Dodaj(1, kup, 0, 0, 2, t("PZ-2"), dan(2011, 4, 3), dan(2011, 4, 3), 0, 40, true,
+                       false, QString()),
+              0);
+    EXPECT_EQ(clsZatvaranje::SledeciRedniBroj(), 3);
+    const int ziz = id(t("INSERT INTO Zag_Izv (Kom_Id, Ziz_Red_Br, Ziz_Datum) VALUES (1, 1, :d) "
+                         "RETURNING Ziz_Id"),
+                       {{t("d"), dan(2011, 4, 20)}});
+    const int siz = id(t("INSERT INTO Stv_Izv (Ziz_Id, Pl_Id, Siz_Red_Br, Siz_Potrazuje) VALUES "
+                         "(:z, :p, 1, 100) RETURNING Siz_Id"),
+                       {{t("z"), ziz}, {t("p"), kup}});
+    clsUplate u;
+    u.IzlistajIosKupcaIzbor(kup, 0, siz, 0);
+    EXPECT_EQ(stavke(u.rsIOSIzbor), (QStringList{t("IR I-1 100/0"), t("PZR PZ-1 250/0")}));
+    u.IzlistajIosKupca(kup, dan(2011, 5, 10));
+    EXPECT_EQ(stavke(u.rsIOS),
+              (QStringList{t("IR I-1 100/0"), t("PZR PZ-1 250/0"), t("Izvod  0/100")}));
+    // The allocation links the statement line to the closing.
+    DBAccess d;
+    ListaParametara p;
+    for (const char* k : {"@SizId", "@SblgId", "@ZurId", "@ZirId", "@PisId", "@ZuprId", "@ZiprId",
+                          "@PazId", "@ZuaId", "@ZiaId", "@ZimId", "@RataId", "@KreId", "@ZokId"})
+        p.push_back(modOpsti::NapraviParametar(
+            t(k), AdoTip::adInteger, 4, QLatin1String(k) == QLatin1String("@SizId") ? siz : 0));
+    p.push_back(modOpsti::NapraviParametar(t("@ZatvId"), AdoTip::adInteger, 4, zatv));
+    p.push_back(modOpsti::NapraviParametar(t("@Duguje"), AdoTip::adDouble, 8, 0.0));
+    p.push_back(modOpsti::NapraviParametar(t("@Potrazuje"), AdoTip::adDouble, 8, 100.0));
+    ASSERT_GT(d.RunSPReturnInteger(t("s_Uplate_Dodaj"), p), 0);
+    u.IzlistajIosKupcaIzbor(kup, 0, siz, 0);
+    EXPECT_EQ(stavke(u.rsIOSIzbor), (QStringList{t("IR I-1 100/0"), t("PZR PZ-1 250/100")}));
+    u.IzlistajIosKupca(kup, dan(2011, 5, 10));
+    EXPECT_EQ(stavke(u.rsIOS),
+              (QStringList{t("IR I-1 100/0"), t("PZR PZ-1 250/100"), t("Izvod  100/100")}));
+    zt.Izlistaj(1, 0, 0);
+    ASSERT_EQ(zt.rsLista.RecordCount(), 2);
+    zt.rsLista.MoveFirst();
+    EXPECT_DOUBLE_EQ(zt.rsLista.value(t("Potrazuje_Uplata")).toDouble(), 100);
+    EXPECT_EQ(zt.rsLista.value(t("Zir_Red_Br")).toInt(), 1);
+    zt.Izlistaj(1, 0, i1);
+    EXPECT_EQ(zt.rsLista.RecordCount(), 1);
+    // Deleting it removes the links that closed it.
+    EXPECT_TRUE(zt.Brisi(zatv));
+    EXPECT_EQ(id(t("SELECT COUNT(*) FROM Uplate")), 0);
+}
+
+TEST_F(KompenzacijeDb, KnjizneVrednostiPoSemenu) {
+    const int u1 = ulazni(dob, 500);
+    const int i1 = izlazni(kup, 300);
+    const int z = komp(dob, kup);
+    clsKompenzacija k;
+    k.DodajStavku(z, u1, 0, 0, 500);
+    k.DodajStavku(z, 0, i1, 0, 300.004);
+    const auto elementi = [&](const char* kod) {
+        QStringList r;
+        RecordSet rs = Sql::upit(db(),
+                                 t("SELECT e.Ke_Naziv FROM Knjizni_Elementi e JOIN Dokument d ON "
+                                   "d.Dok_Id = e.Dok_Id WHERE d.Dok_Oznaka = :k ORDER BY 1"),
+                                 {{t("k"), t(kod)}});
+        for (; !rs.Eof(); rs.MoveNext()) r << rs.value(0).toString();
+        return r;
+    };
+    const auto vrednosti = [&](const char* kod, int dokId) {
+        DBAccess d;
+        RecordSet rs = d.RunSPReturnRS(
+            KnjizneVrednosti::imeProcedure(t(kod)),
+            {modOpsti::NapraviParametar(t("@DokOznaka"), AdoTip::adVarChar, 10, t(kod)),
+             modOpsti::NapraviParametar(t("@Id"), AdoTip::adInteger, 4, dokId)});
+        QStringList r;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            r << t("%1 %2 %3")
+                     .arg(rs.value(t("Element")).toString())
+                     .arg(rs.value(t("Vrednost")).toDouble())
+                     .arg(rs.value(t("Pl_Id")).toInt());
+        return r;
+    };
+    EXPECT_EQ(elementi("KOMP"), (QStringList{t("DUGUJE"), t("POTRAZUJE")}));
+    EXPECT_EQ(vrednosti("KOMP", z),
+              (QStringList{t("DUGUJE 500 %1").arg(dob), t("POTRAZUJE 300 %1").arg(kup)}));
+
+    const int zokr = id(t("INSERT INTO Zag_Obracuni_Kursnih_Razlika (Kom_Id, Zokr_Red_Br, "
+                          "Zokr_Datum, Zokr_Kurs) VALUES (1, 1, :d, 117) RETURNING Zokr_Id"),
+                        {{t("d"), dan(2011, 4, 1)}});
+    for (auto [pl, d, p] : {std::tuple{kup, 12.5, 0.0}, std::tuple{dob, 0.0, 4.0},
+                            std::tuple{kup, 0.0, 0.0}, std::tuple{dob, 10.0, 3.0}})
+        Sql::izvrsi(db(),
+                    t("INSERT INTO Stv_Obracuni_Kursnih_Razlika (Zokr_Id, Pl_Id, "
+                      "Sokr_Duguje, Sokr_Potrazuje) VALUES (:z, :p, :d, :po)"),
+                    {{t("z"), zokr}, {t("p"), pl}, {t("d"), d}, {t("po"), p}});
+    EXPECT_EQ(elementi("OKR"),
+              (QStringList{t("NEGATIVNE KURSNE RAZLIKE"), t("POZITIVNE KURSNE RAZLIKE")}));
+    EXPECT_EQ(vrednosti("OKR", zokr), (QStringList{t("POZITIVNE KURSNE RAZLIKE 12.5 %1").arg(kup),
+                                                   t("NEGATIVNE KURSNE RAZLIKE 4 %1").arg(dob),
+                                                   t("POZITIVNE KURSNE RAZLIKE 7 %1").arg(dob)}));
+}
+
+TEST_F(KompenzacijeDb, KnjizenjeCeloIliNista) {
+    const int u1 = ulazni(dob, 500);
+    const int i1 = izlazni(kup, 300);
+    const int z = komp(dob, kup);
+    clsKompenzacija k;
+    k.DodajStavku(z, u1, 0, 0, 500);
+    k.DodajStavku(z, 0, i1, 0, 300);
+    const int dokId = id(t("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'KOMP'"));
+    clsShemeKnjizenja shema;
+    const int zh = shema.Dodaj(dokId);
+    ASSERT_GT(zh, 0);
+    for (auto [broj, element, duguje] :
+         {std::tuple{"4350", "DUGUJE", true}, std::tuple{"2040", "POTRAZUJE", false}}) {
+        clsShemeKnjizenja::Stavka s;
+        s.Kon_Id = id(t("INSERT INTO Konta (Kom_Id, Kon_Konto, Kon_Naziv) VALUES (1, :b, :b) "
+                        "RETURNING Kon_Id"),
+                      {{t("b"), t(broj)}});
+        s.Ke_Id = id(t("SELECT Ke_Id FROM Knjizni_Elementi WHERE Dok_Id = :d AND Ke_Naziv = :n"),
+                     {{t("d"), dokId}, {t("n"), t(element)}});
+        s.Sh_Dugovna = duguje;
+        s.Sh_Potrazna = !duguje;
+        s.Sh_Predznak = t("+");
+        ASSERT_GT(shema.DodajStavku(zh, s), 0);
+    }
+    const QStringList tabele{t("Zag_Kn"), t("Stv_Kn"), t("Zag_Komp")};
+    const QString pre = test::otisakTabela(db(), tabele);
+    const auto proknjizeno = [&] {
+        return id(t("SELECT Zkp_Proknjizeno_Fin FROM Zag_Komp WHERE Zkp_Id = :z"), {{t("z"), z}});
+    };
+    for (int n = 1; n < 300; ++n) {
+        TestKuka::resetuj();
+        TestKuka::postavi(n);
+        k.ProknjiziFin(z);
+        const bool palo = TestKuka::brojTacaka() >= n;
+        TestKuka::resetuj();
+        if (!palo) break;
+        ASSERT_EQ(test::otisakTabela(db(), tabele), pre) << n;
+    }
+    ASSERT_NE(proknjizeno(), 0);
+    RecordSet st =
+        Sql::upit(db(), t("SELECT k.Kon_Konto, s.Skn_Duguje, s.Skn_Potrazuje FROM Stv_Kn s "
+                          "JOIN Konta k ON k.Kon_Id = s.Kon_Id ORDER BY k.Kon_Konto"));
+    QStringList knjizeno;
+    for (; !st.Eof(); st.MoveNext())
+        knjizeno << t("%1 %2 %3")
+                        .arg(st.value(0).toString())
+                        .arg(st.value(1).toDouble())
+                        .arg(st.value(2).toDouble());
+    EXPECT_EQ(knjizeno, (QStringList{t("2040 0 300"), t("4350 500 0")}));
+    // The question of the new voucher, then a second posting is refused.
+    ASSERT_FALSE(poruke.poruke.empty());
+    EXPECT_EQ(poruke.poruke.back().naslov, t("KOMP"));
+    poruke.poruke.clear();
+    k.ProknjiziFin(z);
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, t("Dokument je ve} proknji`en"));
+    k.RasknjiziFin(z);
+    EXPECT_EQ(proknjizeno(), 0);
+    poruke.poruke.clear();
+    k.RasknjiziFin(z);
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, t("Dokument nije proknji`en"));
+}
+
+}  // namespace
