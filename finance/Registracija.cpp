@@ -19,6 +19,9 @@ void Registruj();
 namespace virmani {
 void Registruj();
 }
+namespace kamate {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -27,6 +30,7 @@ void Registruj() {
     uplate::Registruj();
     virmani::Registruj();
     kartice::Registruj();
+    kamate::Registruj();
 }
 
 }  // namespace zorel::finance
