@@ -2,6 +2,9 @@
 // the forms.
 #include "core/modMetod.h"
 #include "data/Shema.h"
+#include "finance/kamate/F_Obracun_Kamata_Det.h"
+#include "finance/kamate/F_Obracun_Kamata_Lista.h"
+#include "finance/kamate/F_Obracun_Kamata_Sel.h"
 #include "finance/kartice/IzvoriPlKartice.h"
 #include "masterdata/placanja/CiljeviUplata.h"
 
@@ -30,10 +33,18 @@ QString kartica() {
 void Registruj() {
     Shema::registruj({s("finance.kamate"), 81, s(":/finance/kamate/schema.sql"), {}});
     registrujProcedure();
-    CiljeviUplata::registruj(CiljeviUplata::Cilj{s("Zok"), s("Zaglavlja_Obracuna_Kamata"),
-                                                 s("Zok_Id"), s("Zok_Red_Br"), s("Zok_Datum"), {},
+    CiljeviUplata::registruj(CiljeviUplata::Cilj{s("Zok"),
+                                                 s("Zaglavlja_Obracuna_Kamata"),
+                                                 s("Zok_Id"),
+                                                 s("Zok_Red_Br"),
+                                                 s("Zok_Datum"),
+                                                 {},
                                                  s("Zok_Br_Dok")});
     IzvoriPlKartice::registruj(s("Obracun_Kamata"), {kartica(), IzvoriPlKartice::Strana::Kupac});
+    modMetod::registruj(s("F_Obracun_Kamata_Lista"),
+                        {[] { return new F_Obracun_Kamata_Lista; }, {s("Show")}});
+    modMetod::registruj(s("F_Obracun_Kamata_Det"), {[] { return new F_Obracun_Kamata_Det; }, {}});
+    modMetod::registruj(s("F_Obracun_Kamata_Sel"), {[] { return new F_Obracun_Kamata_Sel; }, {}});
 }
 
 }  // namespace zorel::finance::kamate

@@ -17,7 +17,6 @@ namespace {
 
 using modOpsti::Prijavljeno;
 using modOpsti::Tiho;
-using modStandardneFunkcije::DajBrojPolja0;
 using modStandardneFunkcije::DajTekstPolja;
 using parametri::broj;
 using parametri::ceo;
@@ -42,10 +41,12 @@ QDate datumPolja(const RecordSet& rs, const char* kolona) {
     return d == modStandardneFunkcije::NultiDatum().date() ? QDate() : d;
 }
 
+// A number as stored (Null as 0), unrounded: the run computes in full precision.
 double iznos(const RecordSet& rs, const char* kolona) {
-    return DajBrojPolja0(rs.value(QLatin1String(kolona)));
+    const QVariant v = rs.value(QLatin1String(kolona));
+    return v.isNull() ? 0 : v.toDouble();
 }
-int id(const RecordSet& rs, const char* kolona) { return int(iznos(rs, kolona)); }
+int id(const RecordSet& rs, const char* kolona) { return int(std::lround(iznos(rs, kolona))); }
 
 // A payment link's date: that of its statement, its cash document or its set-off.
 QDate datumUplate(const RecordSet& rs) {
@@ -74,9 +75,8 @@ modOpsti::ListaParametara zaglavlje(modOpsti::ListaParametara l, int plId, int f
       << ceo(s("@RataId"), rataId) << ceo(s("@RedBr"), redBr)
       << tekst(s("@BrDok"), 15, brDok, AdoTip::adVarWChar) << datum(s("@Datum"), dt)
       << datum(s("@DatumRacuna"), racuna) << datum(s("@DatumValute"), valute)
-      << datum(s("@DatumDo"), doDana) << broj(s("@Dugovanje"), dug)
-      << broj(s("@Placeno"), placeno) << broj(s("@Osnova"), osnova)
-      << tekst(s("@Napomena"), 150, napomena, AdoTip::adVarWChar)
+      << datum(s("@DatumDo"), doDana) << broj(s("@Dugovanje"), dug) << broj(s("@Placeno"), placeno)
+      << broj(s("@Osnova"), osnova) << tekst(s("@Napomena"), 150, napomena, AdoTip::adVarWChar)
       << logicki(s("@Interni"), interni) << ceo(s("@TipStope"), tip)
       << broj(s("@FiksnaStopa"), fiksna);
     return l;
@@ -143,10 +143,10 @@ int clsObracunKamata::Dodaj(int lngPlId, int lngFlId, int lngZirId, int lngRataI
     return Prijavljeno(kIzvor, "Dodaj", 0, [&] {
         return dba_.RunSPReturnInteger(
             s("s_Zaglavlja_Obracuna_Kamata_Dodaj"),
-            zaglavlje({ceo(s("@KomId"), sesija().lngKomId)}, lngPlId, lngFlId, lngZirId,
-                      lngRataId, lngRedBr, strBrdok, dtDatum, dtDatumRacuna, dtDatumValute,
-                      dtDatumDo, dblDugovanje, dblPlaceno, dblOsnova, strNapomena, blnInterni,
-                      intTipStope, dblFiksnaStopa));
+            zaglavlje({ceo(s("@KomId"), sesija().lngKomId)}, lngPlId, lngFlId, lngZirId, lngRataId,
+                      lngRedBr, strBrdok, dtDatum, dtDatumRacuna, dtDatumValute, dtDatumDo,
+                      dblDugovanje, dblPlaceno, dblOsnova, strNapomena, blnInterni, intTipStope,
+                      dblFiksnaStopa));
     });
 }
 
@@ -157,11 +157,11 @@ bool clsObracunKamata::Izmeni(int lngZokId, int lngPlId, int lngFlId, int lngZir
                               double dblOsnova, const QString& strNapomena, bool blnInterni,
                               int intTipStope, double dblFiksnaStopa) {
     return Prijavljeno(kIzvor, "Izmeni", false, [&] {
-        return dba_.RunSP(s("s_Zaglavlja_Obracuna_Kamata_Izmeni"),
-                          zaglavlje({ceo(s("@ZokId"), lngZokId)}, lngPlId, lngFlId, lngZirId,
-                                    lngRataId, lngRedBr, strBrdok, dtDatum, dtDatumRacuna,
-                                    dtDatumValute, dtDatumDo, dblDugovanje, dblPlaceno, dblOsnova,
-                                    strNapomena, blnInterni, intTipStope, dblFiksnaStopa));
+        return dba_.RunSP(
+            s("s_Zaglavlja_Obracuna_Kamata_Izmeni"),
+            zaglavlje({ceo(s("@ZokId"), lngZokId)}, lngPlId, lngFlId, lngZirId, lngRataId, lngRedBr,
+                      strBrdok, dtDatum, dtDatumRacuna, dtDatumValute, dtDatumDo, dblDugovanje,
+                      dblPlaceno, dblOsnova, strNapomena, blnInterni, intTipStope, dblFiksnaStopa));
     });
 }
 
@@ -211,9 +211,8 @@ bool clsObracunKamata::IzmeniUplatu(int lngUokId, const QDateTime& dtDatum, doub
 }
 
 bool clsObracunKamata::BrisiUplatu(int lngUokId) {
-    return Tiho(kIzvor, "BrisiUplatu", false, [&] {
-        return dba_.RunSP(s("s_Uplate_OK_Brisi"), {ceo(s("@UokId"), lngUokId)});
-    });
+    return Tiho(kIzvor, "BrisiUplatu", false,
+                [&] { return dba_.RunSP(s("s_Uplate_OK_Brisi"), {ceo(s("@UokId"), lngUokId)}); });
 }
 
 double clsObracunKamata::KonformniFaktor(double stopa, int dana, int duzinaMeseca) {
@@ -266,8 +265,7 @@ int clsObracunKamata::danPromene(int zokId, int vlasnik, int godina, int mesec, 
 
 // ---- the run
 
-std::vector<clsObracunKamata::Uplata> clsObracunKamata::uplate(const RecordSet& z,
-                                                                 int& bezDatuma) {
+std::vector<clsObracunKamata::Uplata> clsObracunKamata::uplate(const RecordSet& z, int& bezDatuma) {
     std::vector<Uplata> r;
     bezDatuma = 0;
     if (modStandardneFunkcije::DajLogickoPolja(z.value(s("Zok_Interni")))) {
@@ -302,8 +300,8 @@ std::vector<clsObracunKamata::Uplata> clsObracunKamata::uplate(const RecordSet& 
 void clsObracunKamata::napisi(Tok& t, int upl, int uok, const QString& opis, const QDate& od,
                               const QDate& doD, double staro, double novo, int dana, double stopa,
                               double uplata, double faktor, double kamata) {
-    if (DodajStavku(t.zokId, upl, uok, 1, opis, dan(od), dan(doD), staro, novo, dana, stopa,
-                    uplata, faktor, kamata) <= 0)
+    if (DodajStavku(t.zokId, upl, uok, 1, opis, dan(od), dan(doD), staro, novo, dana, stopa, uplata,
+                    faktor, kamata) <= 0)
         throw Prekid{};
 }
 
@@ -320,7 +318,9 @@ void clsObracunKamata::zatvori(Tok& t, int d1, int d2) {
         return r;
     };
     // Interest only on a positive balance.
-    const auto kamata = [](double faktor, double stanje) { return stanje > 0 ? faktor * stanje : 0; };
+    const auto kamata = [](double faktor, double stanje) {
+        return stanje > 0 ? faktor * stanje : 0;
+    };
     const Uplata& u = t.naCekanju;
     QString opis;
     double staro = t.novo, uplata = 0;
@@ -384,9 +384,9 @@ bool clsObracunKamata::obracunaj(int zokId) {
     int bezDatuma = 0;
     const std::vector<Uplata> sve = uplate(z, bezDatuma);
     if (bezDatuma > 0)
-        modOpsti::PrikaziPoruku(2, 2, s("Kamate"),
-                                s("Uplata bez datuma nije uzeta u obra~un: ") +
-                                    QString::number(bezDatuma));
+        modOpsti::PrikaziPoruku(
+            2, 2, s("Kamate"),
+            s("Uplata bez datuma nije uzeta u obra~un: ") + QString::number(bezDatuma));
 
     Tok t;
     t.zokId = zokId;
@@ -449,10 +449,10 @@ bool clsObracunKamata::obracunaj(int zokId) {
     if (DodajStavku(zokId, 0, 0, 0, opis.left(50), dan(od), dan(doD), dug, b0, dana, 0, placeno, 0,
                     0) <= 0)
         throw Prekid{};
-    if (!Izmeni(zokId, id(z, "Pl_Id"), id(z, "Fl_Id"), zirId, id(z, "Rata_Id"),
-                id(z, "Zok_Red_Br"), DajTekstPolja(z.value(s("Zok_Br_Dok"))),
-                dan(datumPolja(z, "Zok_Datum")), dan(racuna), dan(valuta), dan(zadnji), dug, placeno,
-                b0, DajTekstPolja(z.value(s("Zok_Napomena"))), interni, tip, fiksna))
+    if (!Izmeni(zokId, id(z, "Pl_Id"), id(z, "Fl_Id"), zirId, id(z, "Rata_Id"), id(z, "Zok_Red_Br"),
+                DajTekstPolja(z.value(s("Zok_Br_Dok"))), dan(datumPolja(z, "Zok_Datum")),
+                dan(racuna), dan(valuta), dan(zadnji), dug, placeno, b0,
+                DajTekstPolja(z.value(s("Zok_Napomena"))), interni, tip, fiksna))
         throw Prekid{};
     return true;
 }

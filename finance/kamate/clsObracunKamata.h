@@ -47,8 +47,8 @@ class clsObracunKamata {
     bool Brisi(int lngZokId);
     int DodajStavku(int lngZokId, int lngUplId, int lngUokId, int lngRedBr, const QString& strOpis,
                     const QDateTime& dtOd, const QDateTime& dtDo, double dblStanjeStaro,
-                    double dblStanjeNovo, int lngBrojDana, double dblKamatnaStopa,
-                    double dblUplata, double dblKonformnaStopa, double dblKamata);
+                    double dblStanjeNovo, int lngBrojDana, double dblKamatnaStopa, double dblUplata,
+                    double dblKonformnaStopa, double dblKamata);
     bool BrisiStavke(int lngZokId);
     int DodajUplatu(int lngZokId, const QDateTime& dtDatum, double dblIznos);
     bool IzmeniUplatu(int lngUokId, const QDateTime& dtDatum, double dblIznos);

@@ -13,7 +13,8 @@ void reg(const char* ime, Procedura p) {
 }
 
 bool ima(const QSqlDatabase& db, const char* tabela, const char* kolona) {
-    return Sql::kolone(db, QLatin1String(tabela)).contains(QLatin1String(kolona), Qt::CaseInsensitive);
+    return Sql::kolone(db, QLatin1String(tabela))
+        .contains(QLatin1String(kolona), Qt::CaseInsensitive);
 }
 
 // The header with what the screens show beside it. The loans are a later folder's: without

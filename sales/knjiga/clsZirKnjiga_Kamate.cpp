@@ -13,7 +13,8 @@ namespace {
 QString s(const char* t) { return QLatin1String(t); }
 
 bool ima(const QSqlDatabase& db, const char* tabela, const char* kolona) {
-    return Sql::kolone(db, QLatin1String(tabela)).contains(QLatin1String(kolona), Qt::CaseInsensitive);
+    return Sql::kolone(db, QLatin1String(tabela))
+        .contains(QLatin1String(kolona), Qt::CaseInsensitive);
 }
 
 }  // namespace
@@ -38,8 +39,9 @@ void clsZirKnjiga::NapuniListuZaObracunKamata(int lngZokId, int lngPlId, int lng
         QString uslov;
         Sql::Vezivanja v{{s("KomId"), sesija().lngKomId}};
         if (ima(db, "Zaglavlja_Obracuna_Kamata", "Zir_Id")) {
-            uslov += s(" AND NOT EXISTS (SELECT 1 FROM Zaglavlja_Obracuna_Kamata k WHERE "
-                       "k.Zir_Id = r.Zir_Id AND k.Zok_Id <> :ZokId)");
+            uslov +=
+                s(" AND NOT EXISTS (SELECT 1 FROM Zaglavlja_Obracuna_Kamata k WHERE "
+                  "k.Zir_Id = r.Zir_Id AND k.Zok_Id <> :ZokId)");
             v.push_back({s("ZokId"), lngZokId});
         }
         if (lngPlId > 0) {

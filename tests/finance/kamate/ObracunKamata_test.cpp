@@ -16,7 +16,9 @@ namespace {
 
 QString s(const char* t) { return QLatin1String(t); }
 
-double f(double stopa, int dana, int mesec) { return std::pow(1 + stopa / 100, double(dana) / mesec) - 1; }
+double f(double stopa, int dana, int mesec) {
+    return std::pow(1 + stopa / 100, double(dana) / mesec) - 1;
+}
 
 // A line as the run writes it.
 struct Linija {
@@ -55,8 +57,8 @@ QDate d(int m, int dd) { return QDate(2026, m, dd); }
 QDateTime dt(const QDate& x) { return x.isValid() ? QDateTime(x, QTime(0, 0)) : QDateTime(); }
 
 // Each line's interest from the balance it earns on, the factor from its rate and length.
-Linija L(const char* opis, QDate od, QDate doD, int dana, double staro, double uplata,
-         double novo, double stopa) {
+Linija L(const char* opis, QDate od, QDate doD, int dana, double staro, double uplata, double novo,
+         double stopa) {
     const double k = novo > 0 ? f(stopa, dana, od.daysInMonth()) * novo : 0;
     return {opis, od, doD, dana, staro, uplata, novo, stopa, k};
 }
@@ -64,12 +66,21 @@ Linija L(const char* opis, QDate od, QDate doD, int dana, double staro, double u
 std::vector<Scenario> scenariji() {
     std::vector<Scenario> v;
     // 1000 at 2 % a month, due 10 March, to 31 March.
-    v.push_back({"primer", false, 1, 2, {}, d(3, 10), d(3, 31), 1000, 0, {},
+    v.push_back({"primer",
+                 false,
+                 1,
+                 2,
+                 {},
+                 d(3, 10),
+                 d(3, 31),
+                 1000,
+                 0,
+                 {},
                  {L("", d(3, 11), d(3, 31), 21, 1000, 0, 1000, 2)}});
     {
         // Several months: each month's interest is added before the next.
-        Scenario sc{"vise meseci", false, 0, 0, {{d(1, 1), 1.5}}, d(1, 20), d(3, 15), 1000, 0,
-                    {}, {}};
+        Scenario sc{"vise meseci", false, 0,  0, {{d(1, 1), 1.5}}, d(1, 20), d(3, 15),
+                    1000,          0,     {}, {}};
         const double k1 = f(1.5, 11, 31) * 1000, b2 = 1000 + k1;
         const double k2 = f(1.5, 28, 28) * b2, b3 = b2 + k2;
         sc.linije = {L("", d(1, 21), d(1, 31), 11, 1000, 0, 1000, 1.5),
@@ -79,7 +90,7 @@ std::vector<Scenario> scenariji() {
     }
     {
         // A payment mid-month closes the stretch before it and is shown on the next.
-        Scenario sc{"uplata sredinom meseca", false, 1, 2, {}, d(3, 10), d(3, 31), 1000, 0,
+        Scenario sc{"uplata sredinom meseca",         false, 1, 2, {}, d(3, 10), d(3, 31), 1000, 0,
                     {{d(3, 20), 300, Vrsta::Kucana}}, {}};
         const double k1 = f(2, 9, 31) * 1000, staro = 1000 + k1;
         sc.linije = {L("", d(3, 11), d(3, 19), 9, 1000, 0, 1000, 2),
@@ -88,8 +99,17 @@ std::vector<Scenario> scenariji() {
     }
     {
         // A bank payment on the first day of a stretch: a line of 0 days before it.
-        Scenario sc{"banka prvog dana", true, 1, 2, {}, d(2, 20), d(3, 31), 1000, 0,
-                    {{d(3, 1), 200, Vrsta::Banka}}, {}};
+        Scenario sc{"banka prvog dana",
+                    true,
+                    1,
+                    2,
+                    {},
+                    d(2, 20),
+                    d(3, 31),
+                    1000,
+                    0,
+                    {{d(3, 1), 200, Vrsta::Banka}},
+                    {}};
         const double b = 1000 + f(2, 8, 28) * 1000;
         sc.linije = {L("", d(2, 21), d(2, 28), 8, 1000, 0, 1000, 2),
                      L("", d(3, 1), d(3, 1), 0, b, 0, b, 2),
@@ -98,8 +118,17 @@ std::vector<Scenario> scenariji() {
     }
     {
         // A typed payment on the first day: no line before it.
-        Scenario sc{"kucana prvog dana", false, 1, 2, {}, d(2, 20), d(3, 31), 1000, 0,
-                    {{d(3, 1), 200, Vrsta::Kucana}}, {}};
+        Scenario sc{"kucana prvog dana",
+                    false,
+                    1,
+                    2,
+                    {},
+                    d(2, 20),
+                    d(3, 31),
+                    1000,
+                    0,
+                    {{d(3, 1), 200, Vrsta::Kucana}},
+                    {}};
         const double b = 1000 + f(2, 8, 28) * 1000;
         sc.linije = {L("", d(2, 21), d(2, 28), 8, 1000, 0, 1000, 2),
                      L("Uplata", d(3, 1), d(3, 31), 31, b, 200, b - 200, 2)};
@@ -107,8 +136,17 @@ std::vector<Scenario> scenariji() {
     }
     {
         // A new rate on the 15th splits the stretch; the second part earns on the first's.
-        Scenario sc{"promena stope", false, 0, 0, {{d(1, 1), 1}, {d(3, 15), 2}}, d(2, 28),
-                    d(3, 31), 1000, 0, {}, {}};
+        Scenario sc{"promena stope",
+                    false,
+                    0,
+                    0,
+                    {{d(1, 1), 1}, {d(3, 15), 2}},
+                    d(2, 28),
+                    d(3, 31),
+                    1000,
+                    0,
+                    {},
+                    {}};
         const double b = 1000 + f(1, 14, 31) * 1000;
         sc.linije = {L("", d(3, 1), d(3, 14), 14, 1000, 0, 1000, 1),
                      L("", d(3, 15), d(3, 31), 17, b, 0, b, 2)};
@@ -127,8 +165,17 @@ std::vector<Scenario> scenariji() {
     v.push_back({"L pre F", false, 1, 2, {}, d(3, 20), d(3, 10), 1000, 100, {}, {}});
     {
         // Payments past the debt: the balance goes below 0 and earns nothing.
-        Scenario sc{"ispod nule", false, 1, 2, {}, d(3, 10), d(4, 30), 1000, 0,
-                    {{d(3, 20), 1500, Vrsta::Kucana}}, {}};
+        Scenario sc{"ispod nule",
+                    false,
+                    1,
+                    2,
+                    {},
+                    d(3, 10),
+                    d(4, 30),
+                    1000,
+                    0,
+                    {{d(3, 20), 1500, Vrsta::Kucana}},
+                    {}};
         const double staro = 1000 + f(2, 9, 31) * 1000, novo = staro - 1500;
         sc.linije = {L("", d(3, 11), d(3, 19), 9, 1000, 0, 1000, 2),
                      L("Uplata", d(3, 20), d(3, 31), 12, staro, 1500, novo, 2),
@@ -138,7 +185,15 @@ std::vector<Scenario> scenariji() {
     {
         // A cash payment is dated by its cash document (and is not a bank payment); an
         // undated one and one before the due date are left out.
-        Scenario sc{"blagajna i bez datuma", true, 1, 2, {}, d(3, 10), d(3, 31), 1000, 0,
+        Scenario sc{"blagajna i bez datuma",
+                    true,
+                    1,
+                    2,
+                    {},
+                    d(3, 10),
+                    d(3, 31),
+                    1000,
+                    0,
                     {{d(3, 5), 100, Vrsta::Banka},
                      {d(3, 20), 300, Vrsta::Blagajna},
                      {QDate(), 50, Vrsta::BezDatuma}},
@@ -149,12 +204,22 @@ std::vector<Scenario> scenariji() {
         v.push_back(sc);
     }
     // No rate for January: the run stops.
-    v.push_back({"fali stopa", false, 0, 0, {{d(3, 1), 1}}, d(1, 10), d(3, 31), 1000, 0, {}, {},
-                 true});
+    v.push_back(
+        {"fali stopa", false, 0, 0, {{d(3, 1), 1}}, d(1, 10), d(3, 31), 1000, 0, {}, {}, true});
     v.push_back({"fiksna 0", false, 1, 0, {}, d(3, 10), d(3, 31), 1000, 0, {}, {}, true});
     // A rate that ends within a stretch is missing there as well.
-    v.push_back({"stopa 0 u delu", false, 0, 0, {{d(1, 1), 1}, {d(3, 15), 0}}, d(2, 28),
-                 d(3, 31), 1000, 0, {}, {}, true});
+    v.push_back({"stopa 0 u delu",
+                 false,
+                 0,
+                 0,
+                 {{d(1, 1), 1}, {d(3, 15), 0}},
+                 d(2, 28),
+                 d(3, 31),
+                 1000,
+                 0,
+                 {},
+                 {},
+                 true});
     return v;
 }
 
@@ -173,13 +238,14 @@ class ObracunKamataDb : public test::UplateTest {
     }
 
     int faktura(const QDate& datum, const QDate& valuta, double vrednost, const char* broj) {
-        return id("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
-                  "Zir_Valuta, Zir_Vrednost) VALUES (1, :p, 1, :b, :d, :v, :x) RETURNING Zir_Id",
-                  {{s("p"), kupac_},
-                   {s("b"), QLatin1String(broj)},
-                   {s("d"), QDateTime(datum, QTime(0, 0))},
-                   {s("v"), QDateTime(valuta, QTime(0, 0))},
-                   {s("x"), vrednost}});
+        return id(
+            "INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
+            "Zir_Valuta, Zir_Vrednost) VALUES (1, :p, 1, :b, :d, :v, :x) RETURNING Zir_Id",
+            {{s("p"), kupac_},
+             {s("b"), QLatin1String(broj)},
+             {s("d"), QDateTime(datum, QTime(0, 0))},
+             {s("v"), QDateTime(valuta, QTime(0, 0))},
+             {s("x"), vrednost}});
     }
 
     // A link paying the invoice from a statement (numbered "7/26", note "uplata"), a cash
@@ -188,8 +254,7 @@ class ObracunKamataDb : public test::UplateTest {
         const char* kolona = zirId > 0 ? "Zir_Id" : "Rata_Id";
         const int dok = zirId > 0 ? zirId : rataId;
         if (p.vrsta == Vrsta::Blagajna) {
-            const int b = stavkaBlagajne(blagajna(dt(p.datum)), p.iznos, 0,
-                                         kupac_);
+            const int b = stavkaBlagajne(blagajna(dt(p.datum)), p.iznos, 0, kupac_);
             veza(0, b, kolona, dok, 0, p.iznos);
             return;
         }
@@ -205,9 +270,8 @@ class ObracunKamataDb : public test::UplateTest {
     int napravi(const Scenario& sc) {
         const int zirId = sc.interni ? faktura(d(1, 5), sc.valuta, sc.dug, "15/26") : 0;
         const int zok = k.Dodaj(kupac_, 0, zirId, 0, 1, s("001/26"), dan(2026, 6, 15),
-                                dan(2026, 1, 5), dt(sc.valuta),
-                                dt(sc.doDana), sc.dug, sc.placeno, 0, QString(),
-                                sc.interni, sc.tip, sc.fiksna);
+                                dan(2026, 1, 5), dt(sc.valuta), dt(sc.doDana), sc.dug, sc.placeno,
+                                0, QString(), sc.interni, sc.tip, sc.fiksna);
         for (const Stopa& st : sc.stope) stopa(sc.tip == 2 ? zok : 0, st.od, st.stopa);
         for (const Placanje& p : sc.uplate) {
             if (sc.interni)
@@ -292,9 +356,8 @@ TEST_F(ObracunKamataDb, Scenariji) {
         EXPECT_DOUBLE_EQ(broj("SELECT Zok_Osnova FROM Zaglavlja_Obracuna_Kamata WHERE Zok_Id = :z",
                               {{s("z"), zok}}),
                          sc.dug - sc.placeno);
-        const bool bezDatuma = std::any_of(sc.uplate.begin(), sc.uplate.end(), [](auto& p) {
-            return p.vrsta == Vrsta::BezDatuma;
-        });
+        const bool bezDatuma = std::any_of(sc.uplate.begin(), sc.uplate.end(),
+                                           [](auto& p) { return p.vrsta == Vrsta::BezDatuma; });
         EXPECT_EQ(bezDatuma, !poruke.poruke.empty());
         // A rerun gives the same lines.
         opisi_.clear();
@@ -321,8 +384,9 @@ TEST_F(ObracunKamataDb, FaliStopaVracaPrethodno) {
     ASSERT_TRUE(k.Obracunaj(zok));
     const QStringList tabele{s("Stavke_Obracuna_Kamata"), s("Zaglavlja_Obracuna_Kamata")};
     const QString pre = test::otisakTabela(db(), tabele);
-    Sql::izvrsi(db(), s("UPDATE Zaglavlja_Obracuna_Kamata SET Zok_Fiksna_Stopa = 0, Zok_Placeno "
-                        "= 100 WHERE Zok_Id = :z"),
+    Sql::izvrsi(db(),
+                s("UPDATE Zaglavlja_Obracuna_Kamata SET Zok_Fiksna_Stopa = 0, Zok_Placeno "
+                  "= 100 WHERE Zok_Id = :z"),
                 {{s("z"), zok}});
     const QString izmenjeno = test::otisakTabela(db(), tabele);
     EXPECT_FALSE(k.Obracunaj(zok));
@@ -335,8 +399,9 @@ TEST_F(ObracunKamataDb, KvarUToku) {
     Scenario sc = scenariji()[3];  // internal, a bank payment, several lines
     const int zok = napravi(sc);
     ASSERT_TRUE(k.Obracunaj(zok));
-    Sql::izvrsi(db(), s("UPDATE Zaglavlja_Obracuna_Kamata SET Zok_Fiksna_Stopa = 3, Zok_Osnova = "
-                        "0 WHERE Zok_Id = :z"),
+    Sql::izvrsi(db(),
+                s("UPDATE Zaglavlja_Obracuna_Kamata SET Zok_Fiksna_Stopa = 3, Zok_Osnova = "
+                  "0 WHERE Zok_Id = :z"),
                 {{s("z"), zok}});
     const QStringList tabele{s("Stavke_Obracuna_Kamata"), s("Zaglavlja_Obracuna_Kamata")};
     const QString otisak = test::otisakTabela(db(), tabele);
@@ -365,9 +430,9 @@ TEST_F(ObracunKamataDb, OtvaranjeRate) {
     const int rata = id("INSERT INTO Rate (Kre_Id, Rata_Datum) VALUES (:k, :d) RETURNING Rata_Id",
                         {{s("k"), kre}, {s("d"), dan(2026, 2, 1)}});
     plati(0, rata, {d(3, 20), 300, Vrsta::Banka});
-    const int zok = k.Dodaj(0, 0, 0, rata, 1, s("001/26"), dan(2026, 6, 15), dan(2026, 2, 1),
-                            dan(2026, 3, 10), dan(2026, 3, 31), 1000, 0, 1000, QString(), true, 1,
-                            2);
+    const int zok =
+        k.Dodaj(0, 0, 0, rata, 1, s("001/26"), dan(2026, 6, 15), dan(2026, 2, 1), dan(2026, 3, 10),
+                dan(2026, 3, 31), 1000, 0, 1000, QString(), true, 1, 2);
     ASSERT_TRUE(k.Obracunaj(zok));
     Linija o{};
     const std::vector<Linija> l = linije(zok, &o);
