@@ -199,13 +199,17 @@ int meriIzvode(const QString& motor);         // bench_Izvodi.cpp
 int meriKarticu(const QString& motor);        // bench_Kartica.cpp
 int meriRaspodelu(const QString& motor);      // bench_Raspodela.cpp
 int meriStanje(const QString& motor);         // bench_Stanje.cpp
+int meriKamate(const QString& motor);         // bench_Kamate.cpp
 
 int main(int argc, char** argv) {
     QString motor;
     bool samoStanje = false;  // --stanje: the partner balances only
+    bool samoKamate = false;  // --kamate: the interest calculations only
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--stanje") == 0)
             samoStanje = true;
+        else if (std::strcmp(argv[i], "--kamate") == 0)
+            samoKamate = true;
         else if (std::strncmp(argv[i], "--stavki=", 9) == 0)
             gStavki = std::max(1000, std::atoi(argv[i] + 9));
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)
@@ -215,6 +219,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     RegistrujModule();
     if (samoStanje) return meriStanje(motor);
+    if (samoKamate) return meriKamate(motor);
     const int rez = izvrsiNaMotorima(motor, meri);
     const int blagajna = meriBlagajnu(motor);
     const int izvodi = meriIzvode(motor);
@@ -222,6 +227,7 @@ int main(int argc, char** argv) {
     const int raspodela = meriRaspodelu(motor);
     const int stanje = meriStanje(motor);
     const int halkom = meriNalogeHalkom(argc, argv);
+    if (const int kamate = meriKamate(motor); kamate != 0) return kamate;
     return rez != 0         ? rez
            : blagajna != 0  ? blagajna
            : izvodi != 0    ? izvodi

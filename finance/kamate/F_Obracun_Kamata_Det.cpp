@@ -175,13 +175,12 @@ F_Obracun_Kamata_Det::F_Obracun_Kamata_Det(QWidget* parent)
     f->addRow(s("Napomena:"), txtNapomena);
     txtOsnov->setReadOnly(true);
 
-    uplate_ = new Mreza("grdUplate", "cmdDodajUplatu", "cmdBrisiUplatu",
-                        {s("Uok_Id"), s("Uok_Datum"), s("Uok_Iznos")},
-                        {{s("Uok_Id"), s("Uok_Id"), 0, false},
-                         {s("Uok_Datum"), s("Datum"), 1400, true, modRs::Poravnanje::Opste,
-                          s("dd.mm.yyyy")},
-                         {s("Uok_Iznos"), s("Iznos"), 1600, true, modRs::Poravnanje::Desno,
-                          s("##,##0.00")}});
+    uplate_ = new Mreza(
+        "grdUplate", "cmdDodajUplatu", "cmdBrisiUplatu",
+        {s("Uok_Id"), s("Uok_Datum"), s("Uok_Iznos")},
+        {{s("Uok_Id"), s("Uok_Id"), 0, false},
+         {s("Uok_Datum"), s("Datum"), 1400, true, modRs::Poravnanje::Opste, s("dd.mm.yyyy")},
+         {s("Uok_Iznos"), s("Iznos"), 1600, true, modRs::Poravnanje::Desno, s("##,##0.00")}});
     uplate_->citaj = [this] {
         cls_.rsUplate = RecordSet();
         if (Zok_Id > 0) cls_.IzlistajUplate(Zok_Id);
@@ -191,21 +190,19 @@ F_Obracun_Kamata_Det::F_Obracun_Kamata_Det(QWidget* parent)
         cls_.IzmeniUplatu(r.value(s("Uok_Id")).toInt(), DajDatumPolja(r.value(s("Uok_Datum"))),
                           DajBrojPolja(r.value(s("Uok_Iznos"))));
     };
-    stopeMreza_ = new Mreza("grdStope", "cmdDodajStopu", "cmdBrisiStopu",
-                            {s("Ks_Id"), s("Ks_Datum"), s("Ks_Stopa")},
-                            {{s("Ks_Id"), s("Ks_Id"), 0, false},
-                             {s("Ks_Datum"), s("Mesec"), 1400, true, modRs::Poravnanje::Opste,
-                              s("mm.yyyy")},
-                             {s("Ks_Stopa"), s("Iznos"), 1600, true, modRs::Poravnanje::Desno,
-                              s("##,##0.00")}});
+    stopeMreza_ = new Mreza(
+        "grdStope", "cmdDodajStopu", "cmdBrisiStopu", {s("Ks_Id"), s("Ks_Datum"), s("Ks_Stopa")},
+        {{s("Ks_Id"), s("Ks_Id"), 0, false},
+         {s("Ks_Datum"), s("Mesec"), 1400, true, modRs::Poravnanje::Opste, s("mm.yyyy")},
+         {s("Ks_Stopa"), s("Iznos"), 1600, true, modRs::Poravnanje::Desno, s("##,##0.00")}});
     stopeMreza_->citaj = [this] {
         stope_.rsLista = RecordSet();
         if (Zok_Id > 0) stope_.Izlistaj(Zok_Id);
         return stope_.rsLista;
     };
     stopeMreza_->sacuvaj = [this](const RecordSet& r) {
-        stope_.Izmeni(r.value(s("Ks_Id")).toInt(), Zok_Id, 0,
-                      DajDatumPolja(r.value(s("Ks_Datum"))), DajBrojPolja(r.value(s("Ks_Stopa"))));
+        stope_.Izmeni(r.value(s("Ks_Id")).toInt(), Zok_Id, 0, DajDatumPolja(r.value(s("Ks_Datum"))),
+                      DajBrojPolja(r.value(s("Ks_Stopa"))));
     };
 
     SSTab1 = new QTabWidget;
@@ -293,12 +290,12 @@ void F_Obracun_Kamata_Det::Procitaj() {
             pl_->postavi(v("Pl_Id"), DajTekstPolja(v("Pl_Naziv")));
             fl_->postavi(v("Fl_Id"), DajTekstPolja(v("Fl_Naziv")));
             racun_->postavi(v("Zir_Id"), DajTekstPolja(v("Zir_Br_Dok")));
-            const QDateTime rataDatum = v("Rata_Datum").isNull() ? QDateTime()
-                                                                 : DajDatumPolja(v("Rata_Datum"));
-            rata_->postavi(v("Rata_Id"), DajTekstPolja(v("Kre_Partija")) + s(":") +
-                                             (rataDatum.isValid()
-                                                  ? rataDatum.toString(s("dd.MM.yyyy"))
-                                                  : QString()));
+            const QDateTime rataDatum =
+                v("Rata_Datum").isNull() ? QDateTime() : DajDatumPolja(v("Rata_Datum"));
+            rata_->postavi(
+                v("Rata_Id"),
+                DajTekstPolja(v("Kre_Partija")) + s(":") +
+                    (rataDatum.isValid() ? rataDatum.toString(s("dd.MM.yyyy")) : QString()));
             txtRbr->setText(DajTekstPolja(v("Zok_Red_Br")));
             txtBrDok->setText(DajTekstPolja(v("Zok_Br_Dok")));
             const auto datum = [&](DatumPolje* d, const char* k) {
@@ -427,8 +424,7 @@ void F_Obracun_Kamata_Det::Snimi() {
     const std::optional<double> dug = procitajIznos(txtDugovanje);
     const std::optional<double> placeno = procitajIznos(txtPlaceno);
     const std::optional<double> fiksna = procitajIznos(txtFiksnaStopa);
-    if (!dug || !placeno || !fiksna)
-        return modOpsti::PrikaziGresku(kNaslov, s("Neispravan iznos"));
+    if (!dug || !placeno || !fiksna) return modOpsti::PrikaziGresku(kNaslov, s("Neispravan iznos"));
     const int tip = tipStope();
     const auto sacuvaj = [&](auto&& clan) {
         return clan(pl_->id(), fl_->id(), racun_->id(), rata_->id(), rbr.toInt(), txtBrDok->text(),

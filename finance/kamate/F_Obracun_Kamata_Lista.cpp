@@ -71,10 +71,10 @@ void dodajRed(const RecordSet& z, RecordSet& u) {
     u.dodajRed({v("Zok_Id"), v("Pl_Id"), v("Fl_Id"), v("Zir_Id"), v("Rata_Id"), v("Zok_Red_Br"),
                 v("Zok_Br_Dok"), v("Zok_Datum"),
                 QString(DajTekstPolja(v("Zir_Br_Dok")) + DajTekstPolja(v("Kre_Partija"))).left(15),
-                (pl.isEmpty() ? DajTekstPolja(v("Fl_Naziv")) : pl).left(150),
-                v("Zok_Datum_Racuna"), v("Zok_Datum_Valute"), v("Zok_Datum_Do"),
-                DajBrojPolja(v("Zok_Dugovanje")), DajBrojPolja(v("Zok_Placeno")),
-                DajBrojPolja(v("Zok_Osnova")), DajBrojPolja(v("Kamata"))});
+                (pl.isEmpty() ? DajTekstPolja(v("Fl_Naziv")) : pl).left(150), v("Zok_Datum_Racuna"),
+                v("Zok_Datum_Valute"), v("Zok_Datum_Do"), DajBrojPolja(v("Zok_Dugovanje")),
+                DajBrojPolja(v("Zok_Placeno")), DajBrojPolja(v("Zok_Osnova")),
+                DajBrojPolja(v("Kamata"))});
 }
 
 // A row passes the selection: its partner when one is chosen, its date within the period.
@@ -87,7 +87,6 @@ bool uSelekciji(const RecordSet& z, const F_Obracun_Kamata_Lista& f) {
     if (f.dtDo.isValid() && (!datum.isValid() || datum > f.dtDo.date())) return false;
     return true;
 }
-
 
 }  // namespace
 
@@ -201,9 +200,7 @@ void F_Obracun_Kamata_Lista::closeEvent(QCloseEvent* e) {
     if (e->isAccepted()) blnInterni = false;
 }
 
-int F_Obracun_Kamata_Lista::tekuciZokId() const {
-    return int(DajBrojPolja(vrednost(s("Zok_ID"))));
-}
+int F_Obracun_Kamata_Lista::tekuciZokId() const { return int(DajBrojPolja(vrednost(s("Zok_ID")))); }
 
 RecordSet F_Obracun_Kamata_Lista::Lista() {
     cls_.rsLista = RecordSet();
@@ -283,8 +280,7 @@ void F_Obracun_Kamata_Lista::Izmeni() {
 void F_Obracun_Kamata_Lista::Vidi() { otvoriDetalj(0, tekuciZokId()); }
 
 void F_Obracun_Kamata_Lista::Brisi() {
-    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa)
-        return;
+    if (modOpsti::PrikaziPoruku(3, 3, kNaslov, s("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
     if (!cls_.Brisi(tekuciZokId()))
         return modOpsti::PrikaziGresku(kNaslov, s("Neuspe{no brisanje"));
     UkloniRed();
@@ -353,11 +349,10 @@ void F_Obracun_Kamata_Lista::StampajJedan() {
     rptObracunKamata::Zaglavlje z;
     z.broj = DajTekstPolja(vrednost(s("Zok_Br_Dok")));
     z.kupac = DajTekstPolja(vrednost(s("Korisnik")));
-    z.osnov = blnInterni ? s("Izlazni ra~un br. ") +
-                               modFont::WinUYu(modFont::UnicodeUWin(
-                                   DajTekstPolja(vrednost(s("Br_Dok")))))
-                         : s("Uslu`ni obra~un br. ") +
-                               modFont::WinUYu(modFont::UnicodeUWin(z.broj));
+    z.osnov = blnInterni
+                  ? s("Izlazni ra~un br. ") +
+                        modFont::WinUYu(modFont::UnicodeUWin(DajTekstPolja(vrednost(s("Br_Dok")))))
+                  : s("Uslu`ni obra~un br. ") + modFont::WinUYu(modFont::UnicodeUWin(z.broj));
     z.datum = s("Datum {tampe: ") + Sat::danas().toString(s("dd.MM.yyyy"));
     rptObracunKamata::Prikazi(z, stavke);
     lista::PostaviRed(gridStavki(), 0);

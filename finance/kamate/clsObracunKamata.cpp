@@ -28,8 +28,10 @@ const QString kIzvor = QStringLiteral("BUS.Zaglavlja_Obracuna_Kamata");
 
 QString s(const char* t) { return QLatin1String(t); }
 
-// A run stopped after its cause was already shown.
+// A run stopped before it wrote anything, its cause already shown.
 struct Prekid {};
+// A write of the run failed, already reported: the run is rolled back.
+struct Neuspeh {};
 
 QDateTime dan(const QDate& d) { return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime(); }
 
@@ -82,6 +84,16 @@ modOpsti::ListaParametara zaglavlje(modOpsti::ListaParametara l, int plId, int f
     return l;
 }
 
+// A line of the run, written once the whole run is computed.
+struct Linija {
+    int upl, uok, redBr;
+    QString opis;
+    QDate od, doD;
+    double staro, novo;
+    int dana;
+    double stopa, uplata, faktor, kamata;
+};
+
 }  // namespace
 
 // The running values of one run.
@@ -89,6 +101,7 @@ struct clsObracunKamata::Tok {
     int zokId = 0, vlasnik = 0, godina = 0, mesec = 0, duzina = 0;
     double staro = 0, novo = 0, kamata = 0;
     Uplata naCekanju;  // the payment recorded on the next line
+    std::vector<Linija> linije;
 };
 
 clsObracunKamata::clsObracunKamata() = default;
@@ -300,9 +313,8 @@ std::vector<clsObracunKamata::Uplata> clsObracunKamata::uplate(const RecordSet& 
 void clsObracunKamata::napisi(Tok& t, int upl, int uok, const QString& opis, const QDate& od,
                               const QDate& doD, double staro, double novo, int dana, double stopa,
                               double uplata, double faktor, double kamata) {
-    if (DodajStavku(t.zokId, upl, uok, 1, opis, dan(od), dan(doD), staro, novo, dana, stopa, uplata,
-                    faktor, kamata) <= 0)
-        throw Prekid{};
+    t.linije.push_back(
+        {upl, uok, 1, opis, od, doD, staro, novo, dana, stopa, uplata, faktor, kamata});
 }
 
 // The stretch d1..d2 of the month; split once at the day a new rate starts.
@@ -368,7 +380,6 @@ void clsObracunKamata::zatvori(Tok& t, int d1, int d2) {
 }
 
 bool clsObracunKamata::obracunaj(int zokId) {
-    if (!BrisiStavke(zokId)) throw Prekid{};
     rsJedno = RecordSet();
     Vidi(zokId);
     const RecordSet z = rsJedno;
@@ -446,14 +457,19 @@ bool clsObracunKamata::obracunaj(int zokId) {
         od = racuna;
     }
     const int dana = od.isValid() && prvi.isValid() ? int(od.daysTo(prvi)) : 0;
-    if (DodajStavku(zokId, 0, 0, 0, opis.left(50), dan(od), dan(doD), dug, b0, dana, 0, placeno, 0,
-                    0) <= 0)
-        throw Prekid{};
+    t.linije.push_back({0, 0, 0, opis.left(50), od, doD, dug, b0, dana, 0, placeno, 0, 0});
+
+    // Everything is known: the lines are replaced and the base rewritten.
+    if (!BrisiStavke(zokId)) throw Neuspeh{};
+    for (const Linija& l : t.linije)
+        if (DodajStavku(zokId, l.upl, l.uok, l.redBr, l.opis, dan(l.od), dan(l.doD), l.staro,
+                        l.novo, l.dana, l.stopa, l.uplata, l.faktor, l.kamata) <= 0)
+            throw Neuspeh{};
     if (!Izmeni(zokId, id(z, "Pl_Id"), id(z, "Fl_Id"), zirId, id(z, "Rata_Id"), id(z, "Zok_Red_Br"),
                 DajTekstPolja(z.value(s("Zok_Br_Dok"))), dan(datumPolja(z, "Zok_Datum")),
                 dan(racuna), dan(valuta), dan(zadnji), dug, placeno, b0,
                 DajTekstPolja(z.value(s("Zok_Napomena"))), interni, tip, fiksna))
-        throw Prekid{};
+        throw Neuspeh{};
     return true;
 }
 
@@ -463,13 +479,17 @@ bool clsObracunKamata::Obracunaj(int lngZokId) {
         Transakcija t;
         try {
             obracunaj(lngZokId);
+        } catch (const Prekid&) {
+            // Nothing was written: an enclosing unit goes on.
+            t.Potvrdi();
+            return false;
         } catch (...) {
             t.Odbaci();
             throw;
         }
         t.Potvrdi();
         return true;
-    } catch (const Prekid&) {
+    } catch (const Neuspeh&) {
         return false;
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, s("Obracunaj"));
@@ -500,25 +520,42 @@ int clsObracunKamata::ObracunajPoKupcu(int lngPlId, const QDateTime& dtOd, const
             k.stope_.clear();
         }
     } serija(*this);
-    for (racuni.MoveFirst(); !racuni.Eof(); racuni.MoveNext()) {
-        const QDate datum = datumPolja(racuni, "Zir_Datum");
-        if (!datum.isValid() || datum < od || datum > doD) continue;
-        const int zirId = id(racuni, "Zir_Id");
-        const QDateTime valuta = dan(datumPolja(racuni, "Zir_Valuta"));
-        const double vrednost = iznos(racuni, "Zir_Vrednost");
-        const double placeno = PlacenoDoValute(zirId, 0, valuta);
-        const int redBr = modStandardneFunkcije::DajSledeciBroj(s("Zaglavlja_Obracuna_Kamata"),
-                                                                s("Zok_Red_Br"), interni);
-        const QString brDok = modStandardneFunkcije::DajSledecuSifru(
-            s("Zaglavlja_Obracuna_Kamata"), s("Zok_Br_Dok"), interni, 6, QString(),
-            modStandardneFunkcije::SufiksGodine());
-        const int zok = Dodaj(lngPlId, 0, zirId, 0, redBr, brDok, danas, dan(datum), valuta, dtDo,
-                              vrednost, placeno, vrednost - placeno, QString(), true, 0, 0);
-        if (zok <= 0) continue;
-        ++n;
-        Obracunaj(zok);
+    // The whole batch is one unit: a failed write undoes it all; a calculation stopped for a
+    // missing rate has written nothing and keeps its header.
+    try {
+        Transakcija t;
+        try {
+            for (racuni.MoveFirst(); !racuni.Eof(); racuni.MoveNext()) {
+                const QDate datum = datumPolja(racuni, "Zir_Datum");
+                if (!datum.isValid() || datum < od || datum > doD) continue;
+                const int zirId = id(racuni, "Zir_Id");
+                const QDateTime valuta = dan(datumPolja(racuni, "Zir_Valuta"));
+                const double vrednost = iznos(racuni, "Zir_Vrednost");
+                const double placeno = PlacenoDoValute(zirId, 0, valuta);
+                const int redBr = modStandardneFunkcije::DajSledeciBroj(
+                    s("Zaglavlja_Obracuna_Kamata"), s("Zok_Red_Br"), interni);
+                const QString brDok = modStandardneFunkcije::DajSledecuSifru(
+                    s("Zaglavlja_Obracuna_Kamata"), s("Zok_Br_Dok"), interni, 6, QString(),
+                    modStandardneFunkcije::SufiksGodine());
+                const int zok =
+                    Dodaj(lngPlId, 0, zirId, 0, redBr, brDok, danas, dan(datum), valuta, dtDo,
+                          vrednost, placeno, vrednost - placeno, QString(), true, 0, 0);
+                if (zok <= 0) throw Neuspeh{};
+                ++n;
+                Obracunaj(zok);
+            }
+        } catch (...) {
+            t.Odbaci();
+            throw;
+        }
+        t.Potvrdi();
+        return n;
+    } catch (const Neuspeh&) {
+        return 0;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, s("ObracunajPoKupcu"));
+        return 0;
     }
-    return n;
 }
 
 }  // namespace zorel

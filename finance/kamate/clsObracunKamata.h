@@ -54,8 +54,9 @@ class clsObracunKamata {
     bool IzmeniUplatu(int lngUokId, const QDateTime& dtDatum, double dblIznos);
     bool BrisiUplatu(int lngUokId);
 
-    // Remakes the calculation's lines and base in one transaction; false when the run stopped
-    // (a missing rate, a failed write), which leaves the previous lines and header as they were.
+    // Remakes the calculation's lines and base in one transaction (joining an open one); false
+    // when the run stopped (a missing rate, a failed write), which leaves the previous lines
+    // and header as they were. The lines are computed in full before the first write.
     bool Obracunaj(int lngZokId);
 
     // What the payment links of an invoice (or an instalment) paid up to the due date.
@@ -63,7 +64,8 @@ class clsObracunKamata {
 
     // "Obracun po kupcu": an internal calculation with the general rates, calculated at once,
     // for every invoice of the customer dated within the period that was open at its due date
-    // and has no calculation yet; the period's end is the last interest day. The number made.
+    // and has no calculation yet; the period's end is the last interest day. One transaction;
+    // the number made, 0 when it failed (reported) and nothing was kept.
     int ObracunajPoKupcu(int lngPlId, const QDateTime& dtOd, const QDateTime& dtDo);
 
     // The conformal factor of a stretch of `dana` days in a month of `duzinaMeseca` days at the

@@ -50,8 +50,7 @@ Izvestaj napravi() {
     Sekcija& z = r.dodajSekciju(s("ZaglavljeIzvestaja"), Oblast::ZaglavljeIzvestaja, 1900);
     z.tekst(s("txtNaziv"), 0, 0, 8000, 280, QString(), font(11, true));
     z.tekst(s("txtAdresa"), 0, 280, 8000, 260, QString(), font(9));
-    z.tekst(s("txtDatum"), 11800, 0, 4000, 260, QString(), font(9)).poravnanje =
-        Poravnanje::Desno;
+    z.tekst(s("txtDatum"), 11800, 0, 4000, 260, QString(), font(9)).poravnanje = Poravnanje::Desno;
     z.tekst(s("lblNaslov"), 0, 700, 9000, 400, s("Obra~un kamata br."), font(14, true));
     z.tekst(s("txtBroj"), 9000, 700, 3000, 400, QString(), font(14, true));
     z.tekst(s("lblOsnov"), 0, 1150, 1200, 260, s("Osnov:"), font(10));
@@ -82,8 +81,7 @@ Izvestaj napravi() {
     Sekcija& f = r.dodajSekciju(s("PodnozjeIzvestaja"), Oblast::PodnozjeIzvestaja, 1400);
     f.linija(s("linUkupno"), 0, 20, kSirina, 20);
     f.tekst(s("lblUkupno"), x - 3000, 80, 1500, 260, s("Ukupno:"), font(9, true));
-    Objekat& u =
-        f.polje(s("fldUkupno"), s("fldUkupno"), x - 1400, 80, 1360, 260, font(9, true));
+    Objekat& u = f.polje(s("fldUkupno"), s("fldUkupno"), x - 1400, 80, 1360, 260, font(9, true));
     u.format = s("##,##0.000");
     u.poravnanje = Poravnanje::Desno;
     f.tekst(s("lblObracunao"), 12000, 700, 2500, 260, s("Obra~unao"), font(9)).poravnanje =

@@ -32,8 +32,9 @@ class ObracunKamataEkraniDb : public test::UplateTest {
     void SetUp() override {
         UplateTest::SetUp();
         kupac_ = partner("Kupac");
-        Sql::izvrsi(db(), s("INSERT INTO Kamatne_Stope (Zok_Id, Ks_Red_Br, Ks_Datum, Ks_Stopa) "
-                            "VALUES (0, 0, :d, 1)"),
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Kamatne_Stope (Zok_Id, Ks_Red_Br, Ks_Datum, Ks_Stopa) "
+                      "VALUES (0, 0, :d, 1)"),
                     {{s("d"), dt(1, 1, 2025)}});
     }
     void TearDown() override {
@@ -42,10 +43,11 @@ class ObracunKamataEkraniDb : public test::UplateTest {
     }
 
     int faktura(int pl, const QDateTime& datum, const QDateTime& valuta, double vrednost) {
-        return id("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
-                  "Zir_Valuta, Zir_Vrednost) VALUES (1, :p, 1, 'F-1', :d, :v, :x) RETURNING "
-                  "Zir_Id",
-                  {{s("p"), pl}, {s("d"), datum}, {s("v"), valuta}, {s("x"), vrednost}});
+        return id(
+            "INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
+            "Zir_Valuta, Zir_Vrednost) VALUES (1, :p, 1, 'F-1', :d, :v, :x) RETURNING "
+            "Zir_Id",
+            {{s("p"), pl}, {s("d"), datum}, {s("v"), valuta}, {s("x"), vrednost}});
     }
     void izvodom(int zir, const QDateTime& d, double iznos) {
         veza(stavka(izvod(d), 0, iznos, kupac_), 0, "Zir_Id", zir, 0, iznos);
@@ -54,7 +56,8 @@ class ObracunKamataEkraniDb : public test::UplateTest {
         veza(0, stavkaBlagajne(blagajna(d), iznos, 0, kupac_), "Zir_Id", zir, 0, iznos);
     }
     int brojRedova(const char* tabela, const char* uslov = "1 = 1") {
-        return int(broj((std::string("SELECT COUNT(*) FROM ") + tabela + " WHERE " + uslov).c_str()));
+        return int(
+            broj((std::string("SELECT COUNT(*) FROM ") + tabela + " WHERE " + uslov).c_str()));
     }
 
     int kupac_ = 0;
@@ -67,7 +70,7 @@ TEST_F(ObracunKamataEkraniDb, ObracunPoKupcu) {
     izvodom(prvi, dt(1, 15), 300);
     izvodom(prvi, dt(1, 25), 200);
     const int placen = faktura(kupac_, dt(2, 5), dt(2, 15), 500);
-    blagajnom(placen, dt(2, 10), 500);  // paid in cash by its due date
+    blagajnom(placen, dt(2, 10), 500);                        // paid in cash by its due date
     faktura(kupac_, dt(12, 1, 2025), dt(12, 10, 2025), 800);  // before the period
     const int vec = faktura(kupac_, dt(3, 1), dt(3, 10), 700);
     const int drugi = faktura(kupac_, dt(2, 1), dt(2, 28), 400);
@@ -78,11 +81,12 @@ TEST_F(ObracunKamataEkraniDb, ObracunPoKupcu) {
               0);
 
     EXPECT_EQ(k.ObracunajPoKupcu(kupac_, dt(1, 1), dt(3, 31)), 2);
-    const RecordSet z = Sql::upit(
-        db(), s("SELECT Zir_Id, Zok_Red_Br, Zok_Br_Dok, Zok_Placeno, Zok_Osnova, Zok_Datum_Do, "
-                "Zok_Tip_Stope, Zok_Interni FROM Zaglavlja_Obracuna_Kamata WHERE Zir_Id <> :v "
-                "ORDER BY Zok_Id"),
-        {{s("v"), vec}});
+    const RecordSet z =
+        Sql::upit(db(),
+                  s("SELECT Zir_Id, Zok_Red_Br, Zok_Br_Dok, Zok_Placeno, Zok_Osnova, Zok_Datum_Do, "
+                    "Zok_Tip_Stope, Zok_Interni FROM Zaglavlja_Obracuna_Kamata WHERE Zir_Id <> :v "
+                    "ORDER BY Zok_Id"),
+                  {{s("v"), vec}});
     ASSERT_EQ(z.RecordCount(), 2);
     RecordSet r = z;
     const struct {
@@ -101,7 +105,9 @@ TEST_F(ObracunKamataEkraniDb, ObracunPoKupcu) {
         EXPECT_NE(r.value(s("Zok_Interni")).toInt(), 0);
         EXPECT_GT(brojRedova("Stavke_Obracuna_Kamata",
                              ("Zok_Id = (SELECT Zok_Id FROM Zaglavlja_Obracuna_Kamata WHERE "
-                              "Zir_Id = " + std::to_string(o.zir) + ")").c_str()),
+                              "Zir_Id = " +
+                              std::to_string(o.zir) + ")")
+                                 .c_str()),
                   1);
         r.MoveNext();
     }
@@ -131,10 +137,10 @@ TEST_F(ObracunKamataEkraniDb, SnimanjePoPorodiciITipu) {
     izvodom(zir, dt(3, 20), 100);  // after the due date
     // A chooser that gives the invoice back as the real one does.
     modMetod::zameni(s("F_IR_Izbor"), {[] {
-                         auto* d = new QDialog;
-                         d->setObjectName(s("F_IR_Izbor"));
-                         return d;
-                     },
+                                           auto* d = new QDialog;
+                                           d->setObjectName(s("F_IR_Izbor"));
+                                           return d;
+                                       },
                                        {}});
     const auto izbor = [&](QWidget& w) {
         EXPECT_TRUE(w.property("blnZaObracunKamata").toBool());
@@ -153,7 +159,7 @@ TEST_F(ObracunKamataEkraniDb, SnimanjePoPorodiciITipu) {
         bool zatvoren;
         int tab;  // the tab in front when it stays open
     } slucajevi[] = {
-        {true, 0, true, 0}, {true, 1, true, 0}, {true, 2, false, 2},
+        {true, 0, true, 0},   {true, 1, true, 0},   {true, 2, false, 2},
         {false, 0, false, 1}, {false, 2, false, 1},
     };
     for (const auto& c : slucajevi) {
@@ -188,8 +194,9 @@ TEST_F(ObracunKamataEkraniDb, SnimanjePoPorodiciITipu) {
             EXPECT_EQ(tab->currentIndex(), c.tab);
             EXPECT_TRUE(tab->isTabEnabled(c.tab));
         }
-        const RecordSet z = Sql::upit(db(), s("SELECT * FROM Zaglavlja_Obracuna_Kamata WHERE "
-                                              "Zok_Id = :z"),
+        const RecordSet z = Sql::upit(db(),
+                                      s("SELECT * FROM Zaglavlja_Obracuna_Kamata WHERE "
+                                        "Zok_Id = :z"),
                                       {{s("z"), d.Zok_Id}});
         EXPECT_EQ(z.value(s("Zok_Tip_Stope")).toInt(), c.opcija);
         EXPECT_EQ(z.value(s("Zok_Interni")).toInt() != 0, c.interni);
@@ -254,12 +261,11 @@ TEST_F(ObracunKamataEkraniDb, RegistarIStampa) {
     const auto model = rptObracunKamata::Slozi(z, stavke);
     QStringList tekstovi;
     for (int i = 0; auto p = model->stranica(i); ++i)
-        for (const report::Stavka& st : p->stavke)
-            tekstovi << model->tekst(st);
-    for (const QString& t : {QStringLiteral("Obračun kamata br."), QStringLiteral("001/26"),
-                             QStringLiteral("Uslužni obračun br. 001/26"), QStringLiteral("Kupac"),
-                             QStringLiteral("Dokument"), QStringLiteral("Ukupno:"),
-                             QStringLiteral("13.505")})
+        for (const report::Stavka& st : p->stavke) tekstovi << model->tekst(st);
+    for (const QString& t :
+         {QStringLiteral("Obračun kamata br."), QStringLiteral("001/26"),
+          QStringLiteral("Uslužni obračun br. 001/26"), QStringLiteral("Kupac"),
+          QStringLiteral("Dokument"), QStringLiteral("Ukupno:"), QStringLiteral("13.505")})
         EXPECT_TRUE(tekstovi.contains(t)) << t.toStdString();
 
     poruke.odgovori = {6};

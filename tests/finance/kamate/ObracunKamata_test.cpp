@@ -474,3 +474,33 @@ TEST_F(ObracunKamataDb, ClanoviIBrisanje) {
 }
 
 }  // namespace
+
+namespace {
+
+// A calculation is a debit line "KAM" of the debtor's card (its total interest) and a
+// document that payment links close ("KAM-" and its ordinal beside the money line).
+TEST_F(ObracunKamataDb, KarticaIVeza) {
+    const int zok = napravi(scenariji().front());
+    ASSERT_TRUE(k.Obracunaj(zok));
+    const RecordSet kartica =
+        Sql::upit(db(),
+                  s("SELECT Duguje, Potrazuje, Id, Br_Dok FROM Q_PL_Kartica WHERE Opis = "
+                    "'KAM' AND Pl_Id = :p"),
+                  {{s("p"), kupac_}});
+    ASSERT_EQ(kartica.RecordCount(), 1);
+    EXPECT_NEAR(kartica.value(s("Duguje")).toDouble(), 1000 * f(2, 21, 31), 1e-9);
+    EXPECT_DOUBLE_EQ(kartica.value(s("Potrazuje")).toDouble(), 0);
+    EXPECT_EQ(kartica.value(s("Id")).toInt(), zok);
+    EXPECT_EQ(kartica.value(s("Br_Dok")).toString(), s("001/26"));
+
+    const int siz = stavka(izvod(dan(2026, 4, 1)), 0, 13.5, kupac_);
+    veza(siz, 0, "Zok_Id", zok, 0, 13.5);
+    clsUplate u;
+    u.IzlistajPoIzvodu(siz);
+    ASSERT_EQ(u.rsLista.RecordCount(), 1);
+    EXPECT_EQ(u.rsLista.value(s("Zok_Red_Br")).toInt(), 1);
+    u.IzlistajPoRacunu({.zokId = zok});
+    EXPECT_EQ(u.rsLista.RecordCount(), 1);
+}
+
+}  // namespace
