@@ -4,6 +4,7 @@
 #include "data/Sql.h"
 #include "finance/kamate/F_Obracun_Kamata_Det.h"
 #include "finance/kamate/F_Obracun_Kamata_Lista.h"
+#include "finance/kamate/F_Obracun_Kamata_Sel.h"
 #include "finance/kamate/clsObracunKamata.h"
 #include "finance/kamate/rptObracunKamata.h"
 #include "tests/finance/PodaciUplata.h"
@@ -273,6 +274,40 @@ TEST_F(ObracunKamataEkraniDb, RegistarIStampa) {
     EXPECT_EQ(f.brojRedova(), 0);
     EXPECT_EQ(brojRedova("Zaglavlja_Obracuna_Kamata", "Zok_Interni = 0"), 0);
     EXPECT_EQ(brojRedova("Zaglavlja_Obracuna_Kamata"), 1);
+}
+
+// A calculation added outside the selection stays in the list until it is filled again; the
+// selection narrows by partner and period.
+TEST_F(ObracunKamataEkraniDb, DodavanjeISelekcija) {
+    clsObracunKamata k;
+    const int drugi = partner("Drugi");
+    k.Dodaj(drugi, 0, 0, 0, 1, s("001/26"), dt(2, 1), dt(1, 1), dt(1, 10), dt(3, 31), 100, 0, 100,
+            QString(), false, 0, 0);
+    test::ModalniOdgovori modalni;
+    F_Obracun_Kamata_Lista f;
+    f.Show();
+    ASSERT_EQ(f.brojRedova(), 1);
+    f.dtDo = dt(6, 1);  // before today's new one
+    modalni.koraci.push_back([](QWidget& w) {
+        w.findChild<QLineEdit*>(s("txtDugovanje"))->setText(s("250"));
+        test::klikni(w, "cmdSnimi");
+    });
+    f.Komanda(s("Dodaj"));
+    ASSERT_EQ(f.brojRedova(), 2);
+    EXPECT_DOUBLE_EQ(f.vrednost(s("Zok_Dugovanje")).toDouble(), 250);
+    EXPECT_EQ(f.vrednost(s("Zok_Br_Dok")).toString(), s("002/26"));
+    f.Ucitaj();
+    EXPECT_EQ(f.brojRedova(), 1);
+
+    modalni.koraci.push_back([&](QWidget& w) {
+        auto& sel = static_cast<F_Obracun_Kamata_Sel&>(w);
+        sel.cmdSelektuj_Click();
+        sel.lngPlId = kupac_;  // as if the chooser had given it
+        sel.strPlNaziv = s("Kupac");
+    });
+    f.Selekcija();
+    EXPECT_EQ(f.brojRedova(), 0);
+    EXPECT_EQ(f.lngPlId, kupac_);
 }
 
 }  // namespace
