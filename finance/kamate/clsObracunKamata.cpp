@@ -507,7 +507,8 @@ int clsObracunKamata::ObracunajPoKupcu(int lngPlId, const QDateTime& dtOd, const
     const QDateTime danas = dan(Sat::danas());
     using modStandardneFunkcije::Uslov;
     const std::vector<Uslov> interni{{s("Zok_Interni"), -1}};
-    int n = 0;
+    int n = 0, redBr = 0, broj = 0, cifara = 0;
+    const QString sufiks = modStandardneFunkcije::SufiksGodine();
     // The general rates stay read for the whole batch.
     struct Serija {
         clsObracunKamata& k;
@@ -532,11 +533,21 @@ int clsObracunKamata::ObracunajPoKupcu(int lngPlId, const QDateTime& dtOd, const
                 const QDateTime valuta = dan(datumPolja(racuni, "Zir_Valuta"));
                 const double vrednost = iznos(racuni, "Zir_Vrednost");
                 const double placeno = PlacenoDoValute(zirId, 0, valuta);
-                const int redBr = modStandardneFunkcije::DajSledeciBroj(
-                    s("Zaglavlja_Obracuna_Kamata"), s("Zok_Red_Br"), interni);
-                const QString brDok = modStandardneFunkcije::DajSledecuSifru(
-                    s("Zaglavlja_Obracuna_Kamata"), s("Zok_Br_Dok"), interni, 6, QString(),
-                    modStandardneFunkcije::SufiksGodine());
+                // The first proposal from the family's numbers, the batch's own after it.
+                if (redBr == 0) {
+                    redBr = modStandardneFunkcije::DajSledeciBroj(s("Zaglavlja_Obracuna_Kamata"),
+                                                                  s("Zok_Red_Br"), interni);
+                    const QString prvi = modStandardneFunkcije::DajSledecuSifru(
+                        s("Zaglavlja_Obracuna_Kamata"), s("Zok_Br_Dok"), interni, 6, QString(),
+                        sufiks);
+                    cifara = int(prvi.size() - sufiks.size());
+                    broj = prvi.left(cifara).toInt();
+                } else {
+                    ++redBr;
+                    ++broj;
+                }
+                const QString brDok =
+                    QString::number(broj).rightJustified(cifara, QLatin1Char('0')) + sufiks;
                 const int zok =
                     Dodaj(lngPlId, 0, zirId, 0, redBr, brDok, danas, dan(datum), valuta, dtDo,
                           vrednost, placeno, vrednost - placeno, QString(), true, 0, 0);
