@@ -477,18 +477,23 @@ TEST_F(ObracunKamataDb, ClanoviIBrisanje) {
 
 namespace {
 
-// A calculation is a debit line "KAM" of the debtor's card (its total interest) and a
-// document that payment links close ("KAM-" and its ordinal beside the money line).
+// An internal calculation is a debit line "KAM" of the debtor's card (its total interest),
+// a service one is not; a calculation is a document that payment links close.
 TEST_F(ObracunKamataDb, KarticaIVeza) {
-    const int zok = napravi(scenariji().front());
+    const int usluzni = napravi(scenariji().front());
+    ASSERT_TRUE(k.Obracunaj(usluzni));
+    const int zok = napravi(scenariji()[3]);  // internal
     ASSERT_TRUE(k.Obracunaj(zok));
+    k.Vidi(zok);
+    const double kamata = k.rsJedno.value(s("Kamata")).toDouble();
+    ASSERT_GT(kamata, 0);
     const RecordSet kartica =
         Sql::upit(db(),
                   s("SELECT Duguje, Potrazuje, Id, Br_Dok FROM Q_PL_Kartica WHERE Opis = "
                     "'KAM' AND Pl_Id = :p"),
                   {{s("p"), kupac_}});
     ASSERT_EQ(kartica.RecordCount(), 1);
-    EXPECT_NEAR(kartica.value(s("Duguje")).toDouble(), 1000 * f(2, 21, 31), 1e-9);
+    EXPECT_DOUBLE_EQ(kartica.value(s("Duguje")).toDouble(), kamata);
     EXPECT_DOUBLE_EQ(kartica.value(s("Potrazuje")).toDouble(), 0);
     EXPECT_EQ(kartica.value(s("Id")).toInt(), zok);
     EXPECT_EQ(kartica.value(s("Br_Dok")).toString(), s("001/26"));
