@@ -30,9 +30,10 @@ int generisi(const QSqlDatabase& db) {
     };
     const int banka = id("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Banka') RETURNING Pl_Id");
     const int kupac = id("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Kupac') RETURNING Pl_Id");
-    const int tr = id("INSERT INTO Tekuci_Racuni (Bank_Id, Tr_Broj) VALUES (:b, '160-1') "
-                      "RETURNING Tr_Id",
-                      {{s("b"), banka}});
+    const int tr =
+        id("INSERT INTO Tekuci_Racuni (Bank_Id, Tr_Broj) VALUES (:b, '160-1') "
+           "RETURNING Tr_Id",
+           {{s("b"), banka}});
     for (QDate d(2022, 7, 1); d <= kKraj; d = d.addMonths(6))
         Sql::izvrsi(db,
                     s("INSERT INTO Kamatne_Stope (Zok_Id, Ks_Red_Br, Ks_Datum, Ks_Stopa) VALUES "
@@ -42,24 +43,27 @@ int generisi(const QSqlDatabase& db) {
     for (int i = 0; i < kRacuna; ++i) {
         const QDate datum = kPocetak.addDays(qint64(i) * (dana - 30) / kRacuna);
         const double vrednost = 1000 + i % 97;
-        const int zir = id("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
-                           "Zir_Valuta, Zir_Vrednost) VALUES (1, :p, :r, :b, :d, :v, :x) "
-                           "RETURNING Zir_Id",
-                           {{s("p"), kupac},
-                            {s("r"), i + 1},
-                            {s("b"), QString::number(i + 1)},
-                            {s("d"), dan(datum)},
-                            {s("v"), dan(datum.addDays(15))},
-                            {s("x"), vrednost}});
+        const int zir =
+            id("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
+               "Zir_Valuta, Zir_Vrednost) VALUES (1, :p, :r, :b, :d, :v, :x) "
+               "RETURNING Zir_Id",
+               {{s("p"), kupac},
+                {s("r"), i + 1},
+                {s("b"), QString::number(i + 1)},
+                {s("d"), dan(datum)},
+                {s("v"), dan(datum.addDays(15))},
+                {s("x"), vrednost}});
         if (i % 3 != 0) continue;
         // A part paid forty days after the due date.
-        const int ziz = id("INSERT INTO Zag_Izv (Kom_Id, Tr_Id, Ziz_Red_Br, Ziz_Br_Dok, "
-                           "Ziz_Datum) VALUES (1, :t, :r, :r, :d) RETURNING Ziz_Id",
-                           {{s("t"), tr}, {s("r"), i + 1}, {s("d"), dan(datum.addDays(55))}});
-        const int siz = id("INSERT INTO Stv_Izv (Ziz_Id, Pl_Id, Siz_Red_Br, Siz_Duguje, "
-                           "Siz_Potrazuje, Siz_Napomena) VALUES (:z, :p, 1, 0, :x, 'uplata') "
-                           "RETURNING Siz_Id",
-                           {{s("z"), ziz}, {s("p"), kupac}, {s("x"), vrednost / 2}});
+        const int ziz =
+            id("INSERT INTO Zag_Izv (Kom_Id, Tr_Id, Ziz_Red_Br, Ziz_Br_Dok, "
+               "Ziz_Datum) VALUES (1, :t, :r, :r, :d) RETURNING Ziz_Id",
+               {{s("t"), tr}, {s("r"), i + 1}, {s("d"), dan(datum.addDays(55))}});
+        const int siz =
+            id("INSERT INTO Stv_Izv (Ziz_Id, Pl_Id, Siz_Red_Br, Siz_Duguje, "
+               "Siz_Potrazuje, Siz_Napomena) VALUES (:z, :p, 1, 0, :x, 'uplata') "
+               "RETURNING Siz_Id",
+               {{s("z"), ziz}, {s("p"), kupac}, {s("x"), vrednost / 2}});
         Sql::izvrsi(db,
                     s("INSERT INTO Uplate (Siz_Id, Zir_Id, Upl_Duguje, Upl_Potrazuje) VALUES "
                       "(:s, :z, 0, :x)"),
@@ -70,15 +74,17 @@ int generisi(const QSqlDatabase& db) {
 }
 
 const char* const kKoloneZaglavlja[] = {
-    "Kom_Id",          "Pl_Id",        "Zir_Id",           "Zok_Red_Br",       "Zok_Br_Dok",
-    "Zok_Datum",       "Zok_Datum_Racuna", "Zok_Datum_Valute", "Zok_Datum_Do", "Zok_Dugovanje",
-    "Zok_Placeno",     "Zok_Osnova",   "Zok_Napomena",     "Zok_Interni",      "Zok_Tip_Stope",
-    "Zok_Fiksna_Stopa"};
-const char* const kKoloneStavki[] = {
-    "Upl_Id",           "Uok_Id",           "Sok_Red_Br",    "Sok_Opis",
-    "Sok_Od",           "Sok_Do",           "Sok_Stanje_Staro", "Sok_Stanje_Novo",
-    "Sok_Broj_Dana",    "Sok_Kamatna_Stopa", "Sok_Uplata",   "Sok_Konformna_Stopa",
-    "Sok_Kamata"};
+    "Kom_Id",       "Pl_Id",         "Zir_Id",           "Zok_Red_Br",
+    "Zok_Br_Dok",   "Zok_Datum",     "Zok_Datum_Racuna", "Zok_Datum_Valute",
+    "Zok_Datum_Do", "Zok_Dugovanje", "Zok_Placeno",      "Zok_Osnova",
+    "Zok_Napomena", "Zok_Interni",   "Zok_Tip_Stope",    "Zok_Fiksna_Stopa"};
+const char* const kKoloneStavki[] = {"Upl_Id",           "Uok_Id",
+                                     "Sok_Red_Br",       "Sok_Opis",
+                                     "Sok_Od",           "Sok_Do",
+                                     "Sok_Stanje_Staro", "Sok_Stanje_Novo",
+                                     "Sok_Broj_Dana",    "Sok_Kamatna_Stopa",
+                                     "Sok_Uplata",       "Sok_Konformna_Stopa",
+                                     "Sok_Kamata"};
 
 QString spisak(const auto& kolone, const char* prefiks) {
     QStringList l;
@@ -133,8 +139,7 @@ void upisiSirovo(const QSqlDatabase& db, const Redovi& r) {
     };
     QSqlQuery z(db), st(db);
     z.prepare(s("INSERT INTO Zaglavlja_Obracuna_Kamata (") + spisak(kKoloneZaglavlja, "") +
-              s(") VALUES (") + mesta(int(std::size(kKoloneZaglavlja))) +
-              s(") RETURNING Zok_Id"));
+              s(") VALUES (") + mesta(int(std::size(kKoloneZaglavlja))) + s(") RETURNING Zok_Id"));
     st.prepare(s("INSERT INTO Stavke_Obracuna_Kamata (Zok_Id, ") + spisak(kKoloneStavki, "") +
                s(") VALUES (?, ") + mesta(int(std::size(kKoloneStavki))) + s(")"));
     for (std::size_t i = 0; i < r.zaglavlja.size(); ++i) {
