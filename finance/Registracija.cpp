@@ -22,6 +22,9 @@ void Registruj();
 namespace kompenzacije {
 void Registruj();
 }
+namespace kamate {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -31,6 +34,7 @@ void Registruj() {
     virmani::Registruj();
     kartice::Registruj();
     kompenzacije::Registruj();
+    kamate::Registruj();
 }
 
 }  // namespace zorel::finance

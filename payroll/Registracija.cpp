@@ -1,9 +1,18 @@
 #include "payroll/Registracija.h"
 
+#include "core/modMetod.h"
+#include "payroll/clsStampa.h"
+
 namespace zorel::payroll {
 
 void registrujMeni();
 
-void Registruj() { registrujMeni(); }
+void Registruj() {
+    registrujMeni();
+    modMetod::registruj(QStringLiteral("clsStampa"),
+                        {[] { return new clsStampa; },
+                         {QStringLiteral("PrikaziInterniObracunKamata"),
+                          QStringLiteral("PrikaziUsluzniObracunKamata")}});
+}
 
 }  // namespace zorel::payroll

@@ -200,16 +200,20 @@ int meriKarticu(const QString& motor);        // bench_Kartica.cpp
 int meriRaspodelu(const QString& motor);      // bench_Raspodela.cpp
 int meriStanje(const QString& motor);         // bench_Stanje.cpp
 int meriKompenzacije(const QString& motor);   // bench_Kompenzacije.cpp
+int meriKamate(const QString& motor);         // bench_Kamate.cpp
 
 int main(int argc, char** argv) {
     QString motor;
     bool samoStanje = false;        // --stanje: the partner balances only
     bool samoKompenzacije = false;  // --kompenzacije: the set-off offers only
+    bool samoKamate = false;        // --kamate: the interest calculations only
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--stanje") == 0)
             samoStanje = true;
         else if (std::strcmp(argv[i], "--kompenzacije") == 0)
             samoKompenzacije = true;
+        else if (std::strcmp(argv[i], "--kamate") == 0)
+            samoKamate = true;
         else if (std::strncmp(argv[i], "--stavki=", 9) == 0)
             gStavki = std::max(1000, std::atoi(argv[i] + 9));
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)
@@ -220,6 +224,7 @@ int main(int argc, char** argv) {
     RegistrujModule();
     if (samoStanje) return meriStanje(motor);
     if (samoKompenzacije) return meriKompenzacije(motor);
+    if (samoKamate) return meriKamate(motor);
     const int rez = izvrsiNaMotorima(motor, meri);
     const int blagajna = meriBlagajnu(motor);
     const int izvodi = meriIzvode(motor);
@@ -228,12 +233,14 @@ int main(int argc, char** argv) {
     const int stanje = meriStanje(motor);
     const int halkom = meriNalogeHalkom(argc, argv);
     const int kompenzacije = meriKompenzacije(motor);
-    return rez != 0         ? rez
-           : blagajna != 0  ? blagajna
-           : izvodi != 0    ? izvodi
-           : kartica != 0   ? kartica
-           : raspodela != 0 ? raspodela
-           : stanje != 0    ? stanje
-           : halkom != 0    ? halkom
-                            : kompenzacije;
+    const int kamate = meriKamate(motor);
+    return rez != 0            ? rez
+           : blagajna != 0     ? blagajna
+           : izvodi != 0       ? izvodi
+           : kartica != 0      ? kartica
+           : raspodela != 0    ? raspodela
+           : stanje != 0       ? stanje
+           : halkom != 0       ? halkom
+           : kompenzacije != 0 ? kompenzacije
+                               : kamate;
 }

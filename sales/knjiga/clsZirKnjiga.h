@@ -1,6 +1,8 @@
 // clsZirKnjiga: an outgoing invoice as an entry of the invoice book, as far as the partner
 // accounts load, change and delete one invoice and the closing of advances reads its values.
 #pragma once
+#include "data/RecordSet.h"
+
 #include <QDateTime>
 
 namespace zorel {
@@ -21,6 +23,13 @@ class clsZirKnjiga {
     // The invoice with what hangs on it and its journal rows, in one transaction; false
     // (rolled back) on a database error, for example when payments are linked to it.
     bool Brisi(int lngZirId);
+
+    RecordSet rsLista;
+    // The active firm's invoices with a balance above 0 at their due date (what money
+    // documents dated up to it paid, and the reducing letters up to it, taken off) and no
+    // interest calculation other than lngZokId (0: none at all); one buyer when its id is
+    // above 0; by Zir_Datum.
+    void NapuniListuZaObracunKamata(int lngZokId, int lngPlId, int lngFlId);
 };
 
 }  // namespace zorel

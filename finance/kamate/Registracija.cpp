@@ -1,0 +1,51 @@
+// Interest calculations: schema, procedures, the payment-link target and card line "KAM", and
+// the forms.
+#include "core/modMetod.h"
+#include "data/Shema.h"
+#include "finance/kamate/F_Obracun_Kamata_Det.h"
+#include "finance/kamate/F_Obracun_Kamata_Lista.h"
+#include "finance/kamate/F_Obracun_Kamata_Sel.h"
+#include "finance/kartice/IzvoriPlKartice.h"
+#include "masterdata/placanja/CiljeviUplata.h"
+
+namespace zorel::finance::kamate {
+
+void registrujProcedure();
+
+namespace {
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+// An internal calculation's interest is a debit of the debtor, dated by the calculation; a
+// service calculation is made for a partner on a debt that is not the firm's.
+QString kartica() {
+    return s("SELECT z.Kom_Id, z.Pl_Id, z.Fl_Id, z.Zok_Datum AS Datum, z.Zok_Datum AS "
+             "Datum_Knjizenja, z.Zok_Datum_Do AS Datum_Valute, 'KAM' AS Opis, z.Zok_Red_Br AS "
+             "Red_Br, z.Zok_Br_Dok AS Br_Dok, '' AS Lager, ") +
+           IzvoriPlKartice::strane(s("COALESCE(k.Kamata, 0)"), false, "Duguje", "Potrazuje") +
+           s(", z.Zok_Id AS Id, z.Zok_Napomena AS Napomena, NULL AS Val_Id, NULL AS Kurs, 0 AS "
+             "Duguje_Dev, 0 AS Potrazuje_Dev FROM Zaglavlja_Obracuna_Kamata z LEFT JOIN (SELECT "
+             "Zok_Id, SUM(Sok_Kamata) AS Kamata FROM Stavke_Obracuna_Kamata GROUP BY Zok_Id) k "
+             "ON k.Zok_Id = z.Zok_Id WHERE z.Zok_Interni <> 0");
+}
+
+}  // namespace
+
+void Registruj() {
+    Shema::registruj({s("finance.kamate"), 81, s(":/finance/kamate/schema.sql"), {}});
+    registrujProcedure();
+    CiljeviUplata::registruj(CiljeviUplata::Cilj{s("Zok"),
+                                                 s("Zaglavlja_Obracuna_Kamata"),
+                                                 s("Zok_Id"),
+                                                 s("Zok_Red_Br"),
+                                                 s("Zok_Datum"),
+                                                 {},
+                                                 s("Zok_Br_Dok")});
+    IzvoriPlKartice::registruj(s("Obracun_Kamata"), {kartica(), IzvoriPlKartice::Strana::Kupac});
+    modMetod::registruj(s("F_Obracun_Kamata_Lista"),
+                        {[] { return new F_Obracun_Kamata_Lista; }, {s("Show")}});
+    modMetod::registruj(s("F_Obracun_Kamata_Det"), {[] { return new F_Obracun_Kamata_Det; }, {}});
+    modMetod::registruj(s("F_Obracun_Kamata_Sel"), {[] { return new F_Obracun_Kamata_Sel; }, {}});
+}
+
+}  // namespace zorel::finance::kamate

@@ -1,0 +1,11 @@
+#include "payroll/clsStampa.h"
+
+#include "finance/kamate/F_Obracun_Kamata_Lista.h"
+
+namespace zorel {
+
+void clsStampa::PrikaziInterniObracunKamata() { F_Obracun_Kamata_Lista::Otvori(true); }
+
+void clsStampa::PrikaziUsluzniObracunKamata() { F_Obracun_Kamata_Lista::Otvori(false); }
+
+}  // namespace zorel
