@@ -56,6 +56,15 @@ class ObracunKamataEkraniDb : public test::UplateTest {
     void blagajnom(int zir, const QDateTime& d, double iznos) {
         veza(0, stavkaBlagajne(blagajna(d), iznos, 0, kupac_), "Zir_Id", zir, 0, iznos);
     }
+    void kompenzacijom(int zir, const QDateTime& d, double iznos, bool proknjizeno) {
+        const int zkp =
+            id("INSERT INTO Zag_Komp (Kom_Id, Pl_Id_Kupac, Zkp_Red_Br, Zkp_Br_Dok, "
+               "Zkp_Datum, Zkp_Proknjizeno) VALUES (1, :p, 1, 'K-1', :d, :k) "
+               "RETURNING Zkp_Id",
+               {{s("p"), kupac_}, {s("d"), d}, {s("k"), proknjizeno ? -1 : 0}});
+        Sql::izvrsi(db(), s("INSERT INTO Stv_Komp (Zkp_Id, Zir_Id, Skp_Iznos) VALUES (:z, :r, :x)"),
+                    {{s("z"), zkp}, {s("r"), zir}, {s("x"), iznos}});
+    }
     int brojRedova(const char* tabela, const char* uslov = "1 = 1") {
         return int(
             broj((std::string("SELECT COUNT(*) FROM ") + tabela + " WHERE " + uslov).c_str()));
@@ -75,6 +84,9 @@ TEST_F(ObracunKamataEkraniDb, ObracunPoKupcu) {
     faktura(kupac_, dt(12, 1, 2025), dt(12, 10, 2025), 800);  // before the period
     const int vec = faktura(kupac_, dt(3, 1), dt(3, 10), 700);
     const int drugi = faktura(kupac_, dt(2, 1), dt(2, 28), 400);
+    // Settled by a posted set-off by its due date; an unposted one counts for nothing.
+    kompenzacijom(faktura(kupac_, dt(2, 2), dt(2, 20), 600), dt(2, 10), 600, true);
+    kompenzacijom(drugi, dt(2, 10), 400, false);
     faktura(partner("Drugi"), dt(2, 1), dt(2, 28), 900);
     clsObracunKamata k;
     ASSERT_GT(k.Dodaj(kupac_, 0, vec, 0, 1, s("001/26"), dt(6, 1), dt(3, 1), dt(3, 10), dt(3, 31),
