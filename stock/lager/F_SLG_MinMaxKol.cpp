@@ -32,7 +32,7 @@ const char* const kSume = "Slg_Kol_Ul,Slg_Kol_Izl,Stanje,Realno_Stanje,Visak,Man
 
 modRs::KoloneGrida kolone() {
     const auto broj = [](const char* polje, const char* naslov) {
-        return modRs::KolonaGrida{QLatin1String(polje), QLatin1String(naslov), 1000, true,
+        return modRs::KolonaGrida{QLatin1String(polje),     QLatin1String(naslov), 1000, true,
                                   modRs::Poravnanje::Desno, s("##,##0.000")};
     };
     return {{s("ROB_SIFRA"), s("[ifra"), 900},

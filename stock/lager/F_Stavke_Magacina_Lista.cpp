@@ -121,8 +121,7 @@ void F_Stavke_Magacina_Sel::napraviOkvir(QVBoxLayout* l, Nivo n, const char* nas
         (*dugmad[i])->setObjectName(QLatin1String(opcije) + QLatin1Char('_') + QString::number(i));
         g->addButton(*dugmad[i]);
         h->addWidget(*dugmad[i]);
-        connect(*dugmad[i], &QRadioButton::clicked, this,
-                [this, n, i] { opcija(n, i == 1); });
+        connect(*dugmad[i], &QRadioButton::clicked, this, [this, n, i] { opcija(n, i == 1); });
     }
     o.lbl = veza(lbl, 220);
     QPushButton* b = PoljaSelekcije::dugme(imeDugmeta, s("..."));
@@ -184,8 +183,7 @@ int F_Stavke_Magacina_Sel::izaberi(Nivo n, QString& naziv) {
             // Groups only within a chosen type.
             const int tip = idIz(okvir(Nivo::Tip).lbl);
             if (tip <= 0) return 0;
-            return IzaberiSifru("F_Grp_Izbor", "Grp_Id", "Grp_NAZIV", naziv,
-                                {{s("Tr_Id"), tip}});
+            return IzaberiSifru("F_Grp_Izbor", "Grp_Id", "Grp_NAZIV", naziv, {{s("Tr_Id"), tip}});
         }
         case Nivo::Roba: {
             const int id = IzaberiSifru("F_Roba_Izbor", "Rob_Id", "Rob_NAZIV", naziv);

@@ -27,7 +27,7 @@ const char* const kSume = "Donos,Ulaz,Proizvodnja,Popis,Prenosi,Izlaz,Stanje";
 
 modRs::KoloneGrida kolone() {
     const auto broj = [](const char* polje, const char* naslov) {
-        return modRs::KolonaGrida{QLatin1String(polje), QLatin1String(naslov), 950, true,
+        return modRs::KolonaGrida{QLatin1String(polje),     QLatin1String(naslov), 950, true,
                                   modRs::Poravnanje::Desno, s("##,##0.00")};
     };
     return {{s("Rob_Sifra"), s("[ifra"), 900},
@@ -157,8 +157,7 @@ void Pre_Prodaja_Lager::Stampaj() {
 
 void Pre_Prodaja_Lager::UExcel() {
     if (brojRedova() == 0) return;
-    modExcel::IzveziListu(modRs::PrikazaniRedovi(grid()), modRs::Kolone(grid()), kStampa,
-                          Labele());
+    modExcel::IzveziListu(modRs::PrikazaniRedovi(grid()), modRs::Kolone(grid()), kStampa, Labele());
     Prvi();
 }
 

@@ -2,11 +2,10 @@
 // firm's locations, from the stock card's movements.
 //
 // The grouping: every movement of the card counts once, by the kind its movement source
-// declares (IzvoriKartice::Vrsta):
-//   Donos        the balance brought forward: the opening stock ("PS") of the year of @Od and
-//                every other movement of that year dated before @Od
-//   Ulaz         received less returned, in the period, of the receipt sources (and of any
-//                movement whose code no source declares)
+// declares (IzvoriKartice::Vrsta); each source is read on its own, as the card's views do:
+//   Donos        the balance brought forward: the opening stock (the source "PS") of the year
+//                of @Od and every other movement of that year dated before @Od
+//   Ulaz         received less returned, in the period, of the receipt sources
 //   Proizvodnja  produced less consumed, in the period, of the production sources
 //   Popis        surplus less shortage, in the period, of the stocktaking and correction sources
 //   Prenosi      transferred in less out, in the period, of the transfer sources
@@ -16,15 +15,7 @@
 // The period covers @Od to the end of @Do; an opening stock of a later year inside it is not a
 // movement (it restates the balance the movements already carry).
 #pragma once
-#include "stock/kartica/IzvoriKartice.h"
-
-#include <QString>
-#include <QStringList>
-
 namespace zorel::ProdajaLager {
-
-// The codes the registry declares of that kind.
-QStringList Kodovi(IzvoriKartice::Vrsta vrsta);
 
 void registrujProcedure();
 

@@ -22,9 +22,8 @@ class SerijskiEkraniDb : public test::BazaTest {
   protected:
     void SetUp() override {
         BazaTest::SetUp();
-        rob = Sql::skalar(db(),
-                          t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Rob_Sifra, Rob_NAZIV) "
-                            "VALUES (1, 13, 4, '1', 'Bušilica') RETURNING Rob_Id"))
+        rob = Sql::skalar(db(), t("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Rob_Sifra, Rob_NAZIV) "
+                                  "VALUES (1, 13, 4, '1', 'Bušilica') RETURNING Rob_Id"))
                   .toInt();
         dokUR = SerijskiBrojevi::DokId(t("UR"));
         dokIR = SerijskiBrojevi::DokId(t("IR"));
@@ -62,8 +61,7 @@ TEST_F(SerijskiEkraniDb, SmerPoDokumentu) {
         test::ModalniOdgovori modalni({[](QWidget& w) { test::klikni(w, "cmdOdaberi"); }});
         f.cmdDodaj_Click();
         ASSERT_EQ(f.brojRedova(), pre + 1) << c.dok;
-        const int sbId =
-            broj(t("SELECT MAX(Sb_Id) FROM Serijski_Brojevi WHERE Sb_Broj = 'zzz'"));
+        const int sbId = broj(t("SELECT MAX(Sb_Id) FROM Serijski_Brojevi WHERE Sb_Broj = 'zzz'"));
         EXPECT_DOUBLE_EQ(zbir("Sbp_Ulaz", sbId), c.ulaz) << c.dok;
         EXPECT_DOUBLE_EQ(zbir("Sbp_Izlaz", sbId), c.izlaz) << c.dok;
         EXPECT_EQ(broj(t("SELECT Sbp_Ident FROM Serijski_Brojevi_Promene WHERE Sb_Id = ") +

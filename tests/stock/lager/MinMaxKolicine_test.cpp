@@ -66,7 +66,8 @@ TEST(MinMaxKolicine, Redovi) {
         {"negativno realno", 0, 0, -2, 3, 1, 0, 5, NAN},
     };
     for (const Slucaj& c : slucajevi) {
-        RecordSet r = MinMaxKolicine::Redovi(ulaz(c.kolUl, c.kolIzl, c.realno, c.min, c.maks, c.opt));
+        RecordSet r =
+            MinMaxKolicine::Redovi(ulaz(c.kolUl, c.kolIzl, c.realno, c.min, c.maks, c.opt));
         ASSERT_EQ(r.RecordCount(), 1) << c.opis;
         r.MoveFirst();
         EXPECT_DOUBLE_EQ(r.value(s("Stanje")).toDouble(), c.kolUl - c.kolIzl) << c.opis;
@@ -105,8 +106,7 @@ class MinMaxKolicineDb : public test::LagerDb {
         LagerDb::TearDown();
     }
     void racun(int robId, double kolicina, const QDate& datum) {
-        Sql::izvrsi(db(),
-                    s("INSERT INTO Test_MinMax_Racuni VALUES (:z, :r, :d, :k)"),
+        Sql::izvrsi(db(), s("INSERT INTO Test_MinMax_Racuni VALUES (:z, :r, :d, :k)"),
                     {{s("z"), lager},
                      {s("r"), robId},
                      {s("d"), QDateTime(datum, QTime(0, 0))},
@@ -174,10 +174,10 @@ TEST_F(MinMaxKolicineDb, Ekran) {
 
     // The label alone: the quantities stay.
     otkucaj(f, "Slg_Oznaka", s("  polica 3 "));
-    EXPECT_EQ(Sql::skalar(db(), s("SELECT Slg_Oznaka FROM Stv_Lag WHERE Slg_Id = :i"),
-                          {{s("i"), slgA}})
-                  .toString(),
-              s("polica 3"));
+    EXPECT_EQ(
+        Sql::skalar(db(), s("SELECT Slg_Oznaka FROM Stv_Lag WHERE Slg_Id = :i"), {{s("i"), slgA}})
+            .toString(),
+        s("polica 3"));
     EXPECT_DOUBLE_EQ(polje(slgA, "Slg_Minimalna_Kolicina"), 8);
     ASSERT_TRUE(naRobu(f, a));
     EXPECT_EQ(f.vrednost(s("Slg_Oznaka")).toString(), s("polica 3"));

@@ -3,6 +3,7 @@
 #include "stock/lager/ProdajaLager.h"
 #include "data/Sesija.h"
 #include "data/Upisnik.h"
+#include "stock/kartica/IzvoriKartice.h"
 #include "stock/lager/Pre_Prodaja_Lager.h"
 #include "stock/pozicije/clsSLG.h"
 #include "tests/stock/nivelacije/Lager.h"
@@ -23,8 +24,8 @@ class ProdajaLagerDb : public test::LagerDb {
   protected:
     using Vrsta = IzvoriKartice::Vrsta;
     static inline const std::map<QString, Vrsta> kKodovi{
-        {s("PS"), Vrsta::Prijem},      {s("UR"), Vrsta::Prijem}, {s("RN"), Vrsta::Proizvodnja},
-        {s("VIS"), Vrsta::Popis},      {s("MANJ"), Vrsta::Popis}, {s("PREN"), Vrsta::Prenos},
+        {s("PS"), Vrsta::Prijem},    {s("UR"), Vrsta::Prijem},  {s("RN"), Vrsta::Proizvodnja},
+        {s("VIS"), Vrsta::Popis},    {s("MANJ"), Vrsta::Popis}, {s("PREN"), Vrsta::Prenos},
         {s("IR"), Vrsta::Izdavanje},
     };
 
@@ -53,8 +54,9 @@ class ProdajaLagerDb : public test::LagerDb {
         a = roba(s("A1"), 3, 12.5);
         b = roba(s("B1"), 3, 4);
         test::dodajFirmu(db(), 2);
-        drugaFirma = id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv) VALUES (2, 1, 'Druga') "
-                        "RETURNING Zlg_Id");
+        drugaFirma =
+            id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv) VALUES (2, 1, 'Druga') "
+               "RETURNING Zlg_Id");
     }
     void TearDown() override {
         {
@@ -72,8 +74,7 @@ class ProdajaLagerDb : public test::LagerDb {
         Sql::zaboraviKatalog();
         LagerDb::TearDown();
     }
-    void pokret(int rob, const char* kod, const QDateTime& d, double ul, double izl,
-                int zlg = 0) {
+    void pokret(int rob, const char* kod, const QDateTime& d, double ul, double izl, int zlg = 0) {
         Sql::izvrsi(db(), s("INSERT INTO Kartica_Prodaje VALUES (:i, :z, :r, :k, :d, :u, :iz)"),
                     {{s("i"), ++brojac},
                      {s("z"), zlg > 0 ? zlg : lager},
@@ -164,8 +165,8 @@ TEST_F(ProdajaLagerDb, Ekran) {
     RecordSet l = f.Labele();
     QStringList linije;
     for (l.MoveFirst(); !l.Eof(); l.MoveNext())
-        linije << l.value(s("Rbr")).toString() + s(" ") + l.value(s("Labela")).toString() +
-                      s(" ") + l.value(s("Tekst")).toString();
+        linije << l.value(s("Rbr")).toString() + s(" ") + l.value(s("Labela")).toString() + s(" ") +
+                      l.value(s("Tekst")).toString();
     EXPECT_EQ(linije, (QStringList{s("1 Od: 01.03.2026.g."), s("2 Do: 31.03.2026.g.")}));
 
     // A cancelled new period keeps the list; a new one replaces it.

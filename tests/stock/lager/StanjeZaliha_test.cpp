@@ -20,7 +20,7 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 
 TEST(StanjeZaliha, Labele) {
-    const QStringList paneli{s("Lager: svi "), s("Magacin: x "), s("Tip:Roba"),
+    const QStringList paneli{s("Lager: svi "), s("Magacin: x "),     s("Tip:Roba"),
                              s("Grupa: sve "), s("Roba:Kafa: 200g"), s("Vrsta: sva")};
     RecordSet l = StanjeZaliha::Labele(paneli);
     QStringList r;
@@ -36,15 +36,17 @@ class StanjeZalihaDb : public test::LagerDb {
     void SetUp() override {
         LagerDb::SetUp();
         sesija().lngKomId = 1;
-        grupa = id(s("INSERT INTO Grupe_Roba (Kom_Id, Tr_Id, Grp_Naziv) VALUES (1, 13, 'Pića') "
-                     "RETURNING Grp_Id"));
-        tudji = id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Tudja_Roba, "
-                   "Zlg_Aktivan) VALUES (1, 3, 'Komision', -1, -1) RETURNING Zlg_Id");
+        grupa =
+            id(s("INSERT INTO Grupe_Roba (Kom_Id, Tr_Id, Grp_Naziv) VALUES (1, 13, 'Pića') "
+                 "RETURNING Grp_Id"));
+        tudji =
+            id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Tudja_Roba, "
+               "Zlg_Aktivan) VALUES (1, 3, 'Komision', -1, -1) RETURNING Zlg_Id");
         a = roba(s("A1"));
         b = roba(s("B1"));
-        pozicija(a, 10, 2, 0);         // 20 in Prodavnica
-        pozicija(b, 5, 4, 0);          // 20
-        pozicija(a, 3, 1, 0, tudji);   // 3 in Komision
+        pozicija(a, 10, 2, 0);        // 20 in Prodavnica
+        pozicija(b, 5, 4, 0);         // 20
+        pozicija(a, 3, 1, 0, tudji);  // 3 in Komision
     }
     static void izaberi(QWidget& w, const char* opcija) {
         test::deo<QRadioButton>(w, QLatin1String(opcija))->setChecked(true);
@@ -103,14 +105,14 @@ TEST_F(StanjeZalihaDb, Ekran) {
     QStringList r;
     for (int i = 0; i < f.brojRedova(); ++i) {
         f.PostaviRed(i);
-        r << f.vrednost(s("Zlg_Naziv")).toString() + s(" ") + f.vrednost(s("Rob_Naziv")).toString() +
-                 s(" ") + f.vrednost(s("Stanje")).toString() + s(" ") +
-                 f.vrednost(s("Vrednost")).toString();
+        r << f.vrednost(s("Zlg_Naziv")).toString() + s(" ") +
+                 f.vrednost(s("Rob_Naziv")).toString() + s(" ") +
+                 f.vrednost(s("Stanje")).toString() + s(" ") + f.vrednost(s("Vrednost")).toString();
         EXPECT_TRUE(f.vrednost(s("Mag_Naziv")).isNull());
     }
     r.sort();
-    EXPECT_EQ(r, (QStringList{s("Komision A1 3 3"), s("Prodavnica A1 10 20"),
-                              s("Prodavnica B1 5 20")}));
+    EXPECT_EQ(
+        r, (QStringList{s("Komision A1 3 3"), s("Prodavnica A1 10 20"), s("Prodavnica B1 5 20")}));
     const QHeaderView* h = f.grid()->horizontalHeader();
     EXPECT_LT(h->sectionSize(1), h->sectionSize(0) / 2);  // the warehouse column narrowed
     EXPECT_EQ(f.paneli(), (QStringList{s("Lager: svi "), s("Magacin: x "), s("Tip: x "),
