@@ -321,14 +321,11 @@ QVariant F_Serijski_Brojevi::vrednost(const QString& polje) const {
 
 void F_Serijski_Brojevi::osveziStavke() {
     const int red = tekuciRed();
-    QVector<PoljeDefinicija> d{{s("Sbp_Id"), AdoTip::adInteger, 4},
-                               {s("Sb_Id"), AdoTip::adInteger, 4},
-                               {s("Dok_Id"), AdoTip::adInteger, 4},
-                               {s("Sbp_Ident"), AdoTip::adInteger, 4},
-                               {s("Datum"), AdoTip::adDBTimeStamp, 8},
-                               {s("Dokument"), AdoTip::adVarWChar, 50},
-                               {s("Sbp_Ulaz"), AdoTip::adDouble, 8},
-                               {s("Sbp_Izlaz"), AdoTip::adDouble, 8}};
+    QVector<PoljeDefinicija> d{
+        {s("Sbp_Id"), AdoTip::adInteger, 4},    {s("Sb_Id"), AdoTip::adInteger, 4},
+        {s("Dok_Id"), AdoTip::adInteger, 4},    {s("Sbp_Ident"), AdoTip::adInteger, 4},
+        {s("Datum"), AdoTip::adDBTimeStamp, 8}, {s("Dokument"), AdoTip::adVarWChar, 50},
+        {s("Sbp_Ulaz"), AdoTip::adDouble, 8},   {s("Sbp_Izlaz"), AdoTip::adDouble, 8}};
     RecordSet rs = RecordSet::napravi(d);
     if (red >= 0 && sb_.IzlistajStavke(vrednost(s("Sb_Id")).toInt())) {
         RecordSet u = sb_.rsSlista.Clone();
@@ -606,9 +603,9 @@ void F_Serijski_Brojevi_Izbor::done(int r) {
 namespace masterdata::artikli {
 
 void registrujSerijskeBrojeve() {
-    modMetod::registruj(QStringLiteral("F_Serijski_Brojevi"),
-                        {[] { return static_cast<QObject*>(new F_Serijski_Brojevi); },
-                         {QStringLiteral("Show")}});
+    modMetod::registruj(
+        QStringLiteral("F_Serijski_Brojevi"),
+        {[] { return static_cast<QObject*>(new F_Serijski_Brojevi); }, {QStringLiteral("Show")}});
     modMetod::registruj(QStringLiteral("F_Serijski_Brojevi_Izbor"),
                         {[] { return static_cast<QObject*>(new F_Serijski_Brojevi_Izbor); },
                          {QStringLiteral("Show")}});
