@@ -361,7 +361,10 @@ void F_Serijski_Brojevi::izmenjenaStavka(int red) {
     sb_.IzmeniStavku(r.value(s("Sbp_Id")).toInt(), r.value(s("Dok_Id")).toInt(),
                      r.value(s("Sbp_Ident")).toInt(), DajBrojPolja(r.value(s("Sbp_Ulaz"))),
                      DajBrojPolja(r.value(s("Sbp_Izlaz"))));
-    // The upper row's totals in place.
+    osveziRed();
+}
+
+void F_Serijski_Brojevi::osveziRed() {
     const int gore = tekuciRed();
     if (gore < 0 || !sb_.Vidi(vrednost(s("Sb_Id")).toInt(), lngDokId, lngIdent)) return;
     RecordSet v = sb_.rsZJedan.Clone();
@@ -397,27 +400,11 @@ void F_Serijski_Brojevi::cmdDodaj_Click() {
         noviBroj = o.lngOpcija == 1;
     }
     if (!noviBroj) {
-        const int gore = tekuciRed();
         const int sbId = vrednost(s("Sb_Id")).toInt();
         if (sbId <= 0) return;
         sb_.DodajStavku(sbId, lngDokId, lngIdent, u, i);
         // The row's totals change with the movement.
-        if (sb_.Vidi(sbId, lngDokId, lngIdent) && sb_.rsZJedan.RecordCount() > 0) {
-            RecordSet v = sb_.rsZJedan.Clone();
-            v.MoveFirst();
-            RecordSet& rs = model_->recordSet();
-            rs.setBookmark(model_->bookmark(proxy_->mapToSource(proxy_->index(gore, 0)).row()));
-            const double ul = DajBrojPolja(v.value(s("Ulaz"))),
-                         iz = DajBrojPolja(v.value(s("Izlaz")));
-            rs.setValue(s("Ulaz"), ul);
-            rs.setValue(s("Izlaz"), iz);
-            rs.setValue(s("Stanje"), ul - iz);
-            rs.Update();
-            gradi_ = true;
-            model_->osvezi();
-            PostaviRed(gore);
-            gradi_ = false;
-        }
+        osveziRed();
         osveziStavke();
         return;
     }

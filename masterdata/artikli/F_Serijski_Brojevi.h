@@ -70,6 +70,8 @@ class F_Serijski_Brojevi : public QDialog {
     void filtriraj(std::function<bool(const RecordSet&)> f);
     void izmenjenZaglavlje(int red);
     void izmenjenaStavka(int red);
+    // The current row's expiry date and totals again from the class, in place.
+    void osveziRed();
 
     clsSerijskiBrojevi sb_;
     RecordSetModel* model_ = nullptr;

@@ -97,15 +97,7 @@ void F_SLG_MinMaxKol::napraviMenije() {
 }
 
 void F_SLG_MinMaxKol::Show() {
-    if (!ucitan_ && !isVisible()) {
-        ucitan_ = true;
-        sesija().blnOdustao = false;
-        if (!Selekcija()) {
-            sesija().blnOdustao = true;
-            close();
-            return;
-        }
-    }
+    if (!PrvaSelekcija(this, ucitan_, [this] { return Selekcija(); })) return;
     Registar::Show();
     setWindowTitle(kNaslov);
 }
@@ -142,14 +134,8 @@ void F_SLG_MinMaxKol::RedIzmenjen(RecordSet& red, const QString& polje) {
     if (!MinMaxKolicine::JePlanskoPolje(polje)) return;
     if (!MinMaxKolicine::Snimi(slg_, red, polje)) {
         // The row shows what is stored, not what failed to be saved.
-        if (slg_.PostaviSvojstva(red.value(s("Slg_ID")).toInt())) {
-            red.setValue(s("Slg_Minimalna_Kolicina"), slg_.dblMinimalnaKolicina);
-            red.setValue(s("Slg_Maksimalna_Kolicina"), slg_.dblMaksimalnaKolicina);
-            red.setValue(s("Slg_Optimalna_Kolicina"), slg_.dblOptimalnaKolicina);
-            red.setValue(s("Slg_Oznaka"), slg_.strOznaka.trimmed());
-            MinMaxKolicine::Izracunaj(red);
-            red.Update();
-        }
+        if (slg_.PostaviSvojstva(red.value(s("Slg_ID")).toInt()))
+            MinMaxKolicine::IzPozicije(red, slg_);
         OsveziRed(red);
         modOpsti::PrikaziGresku(kNaslov, s("Promena nije snimljena."));
         return;

@@ -297,16 +297,13 @@ StanjeZaliha::Selekcija F_Stavke_Magacina_Lista::selekcija() const {
 }
 
 void F_Stavke_Magacina_Lista::Show() {
-    if (!ucitan_ && !isVisible()) {
-        ucitan_ = true;
-        lngCijaRoba = -1;
-        sesija().blnOdustao = false;
-        Selekcija();
-        if (sesija().blnOdustao) {
-            close();
-            return;
-        }
-    }
+    const bool prvi = !ucitan_ && !isVisible();
+    if (prvi) lngCijaRoba = -1;
+    if (!PrvaSelekcija(this, ucitan_, [this] {
+            Selekcija();
+            return !sesija().blnOdustao;
+        }))
+        return;
     Registar::Show();
     setWindowTitle(kNaslov);
 }

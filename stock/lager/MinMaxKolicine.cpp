@@ -27,14 +27,6 @@ double broj(const RecordSet& rs, const char* ime) {
 }
 QVariant praznoZaNulu(double v) { return v == 0 ? QVariant() : QVariant(v); }
 
-// Copies the three quantities and the label from the position into the row.
-void izPozicije(RecordSet& red, const clsSLG& slg) {
-    red.setValue(s(kMin), slg.dblMinimalnaKolicina);
-    red.setValue(s(kMaks), slg.dblMaksimalnaKolicina);
-    red.setValue(s(kOpt), slg.dblOptimalnaKolicina);
-    red.setValue(s(kOznaka), slg.strOznaka.trimmed());
-}
-
 }  // namespace
 
 RecordSet Redovi(const RecordSet& ulaz) {
@@ -113,10 +105,17 @@ bool Snimi(clsSLG& slg, RecordSet& red, const QString& polje) {
     else
         slg.strOznaka = DajTekstPolja(v).trimmed();
     if (slg.IzmeniMinMaxKolicine(slgId) != slgId || !slg.PostaviSvojstva(slgId)) return false;
-    izPozicije(red, slg);
+    IzPozicije(red, slg);
+    return true;
+}
+
+void IzPozicije(RecordSet& red, const clsSLG& slg) {
+    red.setValue(s(kMin), slg.dblMinimalnaKolicina);
+    red.setValue(s(kMaks), slg.dblMaksimalnaKolicina);
+    red.setValue(s(kOpt), slg.dblOptimalnaKolicina);
+    red.setValue(s(kOznaka), slg.strOznaka.trimmed());
     Izracunaj(red);
     red.Update();
-    return true;
 }
 
 }  // namespace zorel::MinMaxKolicine

@@ -27,5 +27,7 @@ bool JePlanskoPolje(const QString& polje);
 // the label back from the saved position into `red` and computes it again. False when the
 // position is missing or the write failed; the row then stays as typed.
 bool Snimi(clsSLG& slg, RecordSet& red, const QString& polje);
+// The three quantities and the label of the loaded position into the row, computed again.
+void IzPozicije(RecordSet& red, const clsSLG& slg);
 
 }  // namespace zorel::MinMaxKolicine

@@ -90,15 +90,7 @@ void Pre_Prodaja_Lager::napraviMenije() {
 }
 
 void Pre_Prodaja_Lager::Show() {
-    if (!ucitan_ && !isVisible()) {
-        ucitan_ = true;
-        sesija().blnOdustao = false;
-        if (!Selekcija()) {
-            sesija().blnOdustao = true;
-            close();
-            return;
-        }
-    }
+    if (!PrvaSelekcija(this, ucitan_, [this] { return Selekcija(); })) return;
     Registar::Show();
     setWindowTitle(kNaslov);
 }
