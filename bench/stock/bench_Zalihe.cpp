@@ -1,8 +1,8 @@
 // "Stanje zaliha" with every level "Svi": clsStavkeMagacina::IzlistajStanje and the screen's
 // copy of its rows over 20 locations x 10,000 articles with two warehouse rows each, against the
 // same grouping written raw. s_Prodaja_Lager over 300,000 movements of a year in five tables,
-// one card source per kind, against the same aggregate written raw on the movement table. Both sides give
-// the same row count and totals.
+// one card source per kind, against the same aggregate written raw on the movement table. Both
+// sides give the same row count and totals.
 #include "bench/stock/Kartica.h"
 #include "bench/stock/Zalihe.h"
 #include "core/modBaza.h"
@@ -125,8 +125,7 @@ const char* const kKodovi[] = {"BPL0", "BPL1", "BPL2", "BPL3", "BPL4"};
 void izvori(const QSqlDatabase& db) {
     const IzvoriKartice::Vrsta vrste[] = {
         IzvoriKartice::Vrsta::Prijem, IzvoriKartice::Vrsta::Proizvodnja,
-        IzvoriKartice::Vrsta::Popis, IzvoriKartice::Vrsta::Prenos,
-        IzvoriKartice::Vrsta::Izdavanje};
+        IzvoriKartice::Vrsta::Popis, IzvoriKartice::Vrsta::Prenos, IzvoriKartice::Vrsta::Izdavanje};
     for (int k = 0; k < 5; ++k) {
         const QString tabela = s("Bench_PL%1").arg(k);
         Sql::izvrsi(db, s("CREATE TABLE ") + tabela +
@@ -248,8 +247,7 @@ bool izmeriZalihe(const char* motor, const std::function<QString(const char*)>& 
             {s("pocetak"), Dijalekt::zaVezivanje(m, QDateTime(QDate(godina, 1, 1), QTime(0, 0)))},
             {s("kraj"), Dijalekt::zaVezivanje(m, QDateTime(QDate(godina, 10, 1), QTime(0, 0)))}};
         RecordSet sirovo2;
-        const double rawP =
-            najbrze([&] { sirovo2 = Sql::upit(db, sirovaProdaja(), v); });
+        const double rawP = najbrze([&] { sirovo2 = Sql::upit(db, sirovaProdaja(), v); });
         clsSLG slg;
         const double nasP = najbrze([&] { slg.IzlistajProdajuLager(od, doDana); });
         const auto polja = {"Donos", "Ulaz", "Proizvodnja", "Popis", "Prenosi", "Izlaz", "Stanje"};

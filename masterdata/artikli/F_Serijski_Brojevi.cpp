@@ -240,12 +240,9 @@ F_Serijski_Brojevi::F_Serijski_Brojevi(QWidget* parent) : QDialog(parent) {
         gradi_ = false;
         osveziStavke();
     });
-    auto vezi = [this] {
-        connect(zGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-            if (!gradi_) osveziStavke();
-        });
-    };
-    vezi();
+    connect(zGrid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (!gradi_) osveziStavke();
+    });
 }
 
 F_Serijski_Brojevi::~F_Serijski_Brojevi() = default;
