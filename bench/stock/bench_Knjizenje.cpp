@@ -17,6 +17,7 @@
 #include "bench/stock/Dnevnik.h"
 #include "bench/stock/Izbor.h"
 #include "bench/stock/Kartica.h"
+#include "bench/stock/Zalihe.h"
 #include "core/KonekcioniString.h"
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
@@ -353,7 +354,7 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
 
 int main(int argc, char** argv) {
     bool samoKnjizenje = false, samoIzbor = false, samoDnevnik = false, samoKartica = false,
-         samoRekonstrukcija = false, samoFinansijsko = false;
+         samoRekonstrukcija = false, samoFinansijsko = false, samoZalihe = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--dokumenata=", 13) == 0)
             gDokumenata = std::max(10, std::atoi(argv[i] + 13));
@@ -363,6 +364,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--samo-kartica") == 0) samoKartica = true;
         if (std::strcmp(argv[i], "--samo-rekonstrukcija") == 0) samoRekonstrukcija = true;
         if (std::strcmp(argv[i], "--samo-finansijsko") == 0) samoFinansijsko = true;
+        if (std::strcmp(argv[i], "--samo-zalihe") == 0) samoZalihe = true;
     }
     QStandardPaths::setTestModeEnabled(true);
     // The choosers are widgets; they run without a screen.
@@ -380,13 +382,14 @@ int main(int argc, char** argv) {
             return s("Provider=SQLite;Data Source=") + dir.filePath(QLatin1String(ime) + s(".db"));
         };
         const bool sve = !samoKnjizenje && !samoIzbor && !samoDnevnik && !samoKartica &&
-                         !samoRekonstrukcija && !samoFinansijsko;
+                         !samoRekonstrukcija && !samoFinansijsko && !samoZalihe;
         if ((sve || samoKnjizenje) && !izmeri("SQLite", sqlite)) ++greske;
         if ((sve || samoDnevnik) && !bench::izmeriDnevnik("SQLite", sqlite)) ++greske;
         if ((sve || samoKartica) && !bench::izmeriKarticu("SQLite", sqlite)) ++greske;
         if ((sve || samoRekonstrukcija) && !bench::izmeriRekonstrukciju("SQLite", sqlite)) ++greske;
         if ((sve || samoFinansijsko) && !bench::izmeriFinansijsko("SQLite", sqlite)) ++greske;
         if ((sve || samoIzbor) && !bench::izmeriIzbor("SQLite", sqlite)) ++greske;
+        if ((sve || samoZalihe) && !bench::izmeriZalihe("SQLite", sqlite)) ++greske;
         const QString pg = qEnvironmentVariable("ZOREL_TEST_PG");
         if (!pg.isEmpty()) {
             const QSqlDatabase admin = modBaza::otvori(s("bench_admin"), pg, false);
@@ -408,6 +411,7 @@ int main(int argc, char** argv) {
                 ++greske;
             if ((sve || samoFinansijsko) && !bench::izmeriFinansijsko("PostgreSQL", nova)) ++greske;
             if ((sve || samoIzbor) && !bench::izmeriIzbor("PostgreSQL", nova)) ++greske;
+            if ((sve || samoZalihe) && !bench::izmeriZalihe("PostgreSQL", nova)) ++greske;
             for (const QString& b : baze)
                 Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b) +
                                        s(" WITH (FORCE)"));

@@ -5,6 +5,7 @@ namespace zorel::masterdata::artikli {
 
 void registrujProcedure();
 void registrujForme();
+void registrujSerijskeBrojeve();
 
 void Registruj() {
     Shema::registruj({QStringLiteral("masterdata.artikli"),
@@ -13,6 +14,7 @@ void Registruj() {
                       {}});
     registrujProcedure();
     registrujForme();
+    registrujSerijskeBrojeve();
 }
 
 }  // namespace zorel::masterdata::artikli

@@ -549,6 +549,16 @@ bool KljucEkranaLagera(const QString& forma, QKeyEvent* e, const std::function<v
     return true;
 }
 
+bool PrvaSelekcija(QWidget* forma, bool& ucitan, const std::function<bool()>& selekcija) {
+    if (ucitan || forma->isVisible()) return true;
+    ucitan = true;
+    sesija().blnOdustao = false;
+    if (selekcija()) return true;
+    sesija().blnOdustao = true;
+    forma->close();
+    return false;
+}
+
 void F_SLG::keyPressEvent(QKeyEvent* e) {
     if (!KljucEkranaLagera(opis().ime, e, [this] { Selekcija(); })) Registar::keyPressEvent(e);
 }

@@ -18,6 +18,9 @@ namespace zorel {
 // The keys of the stock screens before the frame's: F5 to F7 do nothing, F10 runs `selekcija`
 // as the user's action; true when the key was taken.
 bool KljucEkranaLagera(const QString& forma, QKeyEvent* e, const std::function<void()>& selekcija);
+// The first Show of a stock screen that opens with its selection: once, `selekcija` (true when
+// confirmed); a cancel sets blnOdustao and closes the screen. False when the screen closed.
+bool PrvaSelekcija(QWidget* forma, bool& ucitan, const std::function<bool()>& selekcija);
 
 class F_SLG : public Registar {
     Q_OBJECT
