@@ -80,7 +80,8 @@ bool izaberiPeriod(const QString& naslov, QDate& od, QDate& doDana) {
 }
 
 int izaberiRacun(int plIdFirme) {
-    return F_Tekuci_Racun_Izbor::Izaberi({.Pl_Id = plIdFirme, .strNaslov = S("Izbor tekuceg racuna")})
+    return F_Tekuci_Racun_Izbor::Izaberi(
+               {.Pl_Id = plIdFirme, .strNaslov = S("Izbor tekuceg racuna")})
         .Tr_Id;
 }
 
@@ -110,8 +111,8 @@ const ArtikalRacuna& Artikli::daj(int robId) {
     clsRoba r;
     if (!r.PostaviSvojstva(robId, false))
         throw Greska(S("Zi_Rac"), S("Roba ") + QString::number(robId) + S(" ne postoji !"));
-    ArtikalRacuna a{r.lngRobId, r.lngPorId, r.dblStopa < 0 ? 0 : r.dblStopa, r.dblCena, r.strNaziv,
-              r.strNapomenaOpo};
+    ArtikalRacuna a{r.lngRobId, r.lngPorId, r.dblStopa < 0 ? 0 : r.dblStopa,
+                    r.dblCena,  r.strNaziv, r.strNapomenaOpo};
     return *artikli_.insert(robId, a);
 }
 
@@ -241,13 +242,23 @@ int lagerUsluge() {
     return std::max(0, z.Dodaj());
 }
 
-// The location numbered by a unit code; 0 when the code is no number or numbers none.
-int lagerJedinice(const QString& sifra) {
-    bool broj = false;
-    const int rbr = sifra.trimmed().toInt(&broj);
-    if (!broj) return 0;
-    return std::max(0, clsZLG().NadjiZlgIdPoRednomBroju(rbr, false, 0));
-}
+// The location numbered by a unit code; 0 when the code is no number or numbers none. Each
+// code is looked up once per run.
+class LageriJedinica {
+  public:
+    int daj(const QString& sifra) {
+        auto i = lageri_.constFind(sifra);
+        if (i != lageri_.constEnd()) return *i;
+        bool broj = false;
+        const int rbr = sifra.trimmed().toInt(&broj);
+        const int id = broj ? std::max(0, clsZLG().NadjiZlgIdPoRednomBroju(rbr, false, 0)) : 0;
+        lageri_.insert(sifra, id);
+        return id;
+    }
+
+  private:
+    QHash<QString, int> lageri_;
+};
 
 // Whether one of the ordinals od .. od + koliko - 1 is taken in the domestic series of the
 // year of the date.
@@ -325,9 +336,8 @@ void clsZir::MesecnoFakturisanje() {
         const int opcija = izaberiOpciju({S("Mese~no - prva tura"), S("Mese~no - druga tura")});
         const int mod = opcija == 1 ? 2 : opcija == 2 ? 3 : 0;
         const bool brojevi =
-            modOpsti::PrikaziPoruku(3, 3, kNaslov,
-                                    S("@lite li da se prika`u i brojevi ugovora?")) ==
-            modOpsti::IzlazDa;
+            modOpsti::PrikaziPoruku(
+                3, 3, kNaslov, S("@lite li da se prika`u i brojevi ugovora?")) == modOpsti::IzlazDa;
 
         std::vector<UgovorZaRacun> ugovori;
         if (!ugovoriZaRacune(mod, kurs, ugovori)) return;
@@ -336,7 +346,8 @@ void clsZir::MesecnoFakturisanje() {
         for (const UgovorZaRacun& u : ugovori) {
             PostaviInicijalneVrednosti(false);
             zaglavljeUgovora(*this, u.ugovor, datum, trId, zlgId, f.pdv);
-            const QString broj = brojevi ? DajTekstPolja(u.ugovor.value(S("Ugo_Br_Dok"))) : QString();
+            const QString broj =
+                brojevi ? DajTekstPolja(u.ugovor.value(S("Ugo_Br_Dok"))) : QString();
             upisiRacun(*this, [&](int zirId, clsSir& sir) {
                 stavkeUgovora(sir, zirId, u.stavke, kurs, nazivMeseca, broj, artikli);
             });
@@ -398,11 +409,14 @@ void clsZir::MesecnoFakturisanje_BREM_Stanarine() {
 
         const QString nazivMeseca = modDatumi::NazivMeseca(u.mesec.month());
         Artikli artikli;
+        LageriJedinica lageri;
         int n = u.redBr;
+        // The defaults of a new invoice once: the run numbers its invoices itself and sets every
+        // other value that differs per tenant.
+        PostaviInicijalneVrednosti(false);
         for (const RecordSet& st : zaRacun) {
-            int zlgId = lagerJedinice(DajTekstPolja(st.value(S("Oj_Sifra"))));
+            int zlgId = lageri.daj(DajTekstPolja(st.value(S("Oj_Sifra"))));
             if (zlgId <= 0) zlgId = usluge;
-            PostaviInicijalneVrednosti(false);
             lngRedBr = n;
             strBrdok = brojRacuna(n);
             const QDateTime d(u.datum, QTime(0, 0));
@@ -459,8 +473,8 @@ void clsZir::MesecnoFakturisanje_BREM_Po_Ugovorima() {
         const int usluge = lagerUsluge();
         UlazBrem u;
         if (!dijaloziBrem(u)) return;
-        const int opcija = izaberiOpciju({S("Mese~no - za celi mesec"), S("Mese~no - prva tura"),
-                                          S("Mese~no - druga tura")});
+        const int opcija = izaberiOpciju(
+            {S("Mese~no - za celi mesec"), S("Mese~no - prva tura"), S("Mese~no - druga tura")});
         double kurs = 0;
         unesiBroj(S("Kurs na dan fakturisanja"), kurs);
         std::vector<UgovorZaRacun> ugovori;
@@ -469,13 +483,15 @@ void clsZir::MesecnoFakturisanje_BREM_Po_Ugovorima() {
 
         const QString nazivMeseca = modDatumi::NazivMeseca(u.mesec.month());
         Artikli artikli;
+        LageriJedinica lageri;
         int n = u.redBr;
+        PostaviInicijalneVrednosti(false);  // once, as in the rent run
         for (const UgovorZaRacun& ug : ugovori) {
             const RecordSet& c = ug.ugovor;
             int zlgId = 0;
             const QString sifra = DajTekstPolja(c.value(S("Oj_Sifra")));
             if (!sifra.trimmed().isEmpty()) {
-                zlgId = lagerJedinice(sifra);
+                zlgId = lageri.daj(sifra);
             } else {
                 modOpsti::PrikaziPoruku(2, 2, kNaslov,
                                         S("Ugovor br. ") + DajTekstPolja(c.value(S("Ugo_Br_Dok"))) +
@@ -487,7 +503,6 @@ void clsZir::MesecnoFakturisanje_BREM_Po_Ugovorima() {
                 }
             }
             if (zlgId <= 0) zlgId = usluge;
-            PostaviInicijalneVrednosti(false);
             lngRedBr = n;
             strBrdok = brojRacuna(n);
             zaglavljeUgovora(*this, c, u.datum, u.trId, zlgId, u.firma.pdv);

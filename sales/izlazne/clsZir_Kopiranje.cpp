@@ -112,10 +112,10 @@ void clsZir::MesecnoFakturisanjeZaPekare() {
                         cena = DajBrojPolja(cenovnik.rsSlista.value(S("Sc_Cena")));
                         rabat = DajBrojPolja(cenovnik.rsSlista.value(S("Sc_Rabat")));
                     }
-                    dodajStavku(sir, zirId, a, ++redBr, QString(),
-                                DajBrojPolja(r.value(S("Kolicina"))) -
-                                    DajBrojPolja(r.value(S("Vraceno"))),
-                                cena, rabat);
+                    dodajStavku(
+                        sir, zirId, a, ++redBr, QString(),
+                        DajBrojPolja(r.value(S("Kolicina"))) - DajBrojPolja(r.value(S("Vraceno"))),
+                        cena, rabat);
                     otpremnice.insert(ceoPolja(r, "Zo_Id"));
                 }
                 // The notes billed here are left out of later runs.
@@ -174,13 +174,14 @@ int clsZir::KopiranjeRacunaZaDrugogKomitenta(int lngZirId) {
                 robId = roba.Dodaj(false);
             }
             if (robId <= 0) {
-                modOpsti::PrikaziPoruku(2, 2, S("Roba"),
-                                        S("Roba ") + roba.strSifra + S(" : ") + roba.strNaziv +
-                                            S(" ne postoji !"));
+                modOpsti::PrikaziPoruku(
+                    2, 2, S("Roba"),
+                    S("Roba ") + roba.strSifra + S(" : ") + roba.strNaziv + S(" ne postoji !"));
                 continue;
             }
             clsSir sir;
-            if (!sir.PostaviSvojstva(ceoPolja(s, "Sir_Id"))) throw Greska(S("Si_Rac"), S("PostaviSvojstva"));
+            if (!sir.PostaviSvojstva(ceoPolja(s, "Sir_Id")))
+                throw Greska(S("Si_Rac"), S("PostaviSvojstva"));
             sir.lngRobId = robId;
             if (sir.Dodaj(id) <= 0) throw Greska(S("Si_Rac"), S("Dodaj"));
         }

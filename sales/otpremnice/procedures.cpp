@@ -26,8 +26,8 @@ void registrujProcedure() {
     });
     // A line of a note not posted to stock; no id for a posted one.
     reg("s_Si_Otp_Dodaj", [](PozivProcedure& p) {
-        const QVariant knj = p.skalar(s("SELECT Zo_Proknjizeno FROM Zi_Otp WHERE Zo_Id = :ZoId"),
-                                      {ceo(p, "ZoId")});
+        const QVariant knj =
+            p.skalar(s("SELECT Zo_Proknjizeno FROM Zi_Otp WHERE Zo_Id = :ZoId"), {ceo(p, "ZoId")});
         if (knj.isNull() || knj.toInt() != 0) return p.postaviIzlaz(QVariant());
         p.postaviIzlaz(p.skalar(
             s("INSERT INTO Si_Otp (Zo_Id, Rob_Id, So_Red_Br, So_Opis, So_Kolicina, So_Pros_Cen, "

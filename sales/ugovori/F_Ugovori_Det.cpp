@@ -37,8 +37,8 @@ const QString kNaslov = S("Ugovori");
 const QDate kBezDatuma(1899, 12, 30);
 constexpr int kTabStavke = 3;
 
-const char* const kFakturisanje[] = {"Jednokratno", "Mese~no - prva tura",
-                                     "Mese~no - druga tura", "Godi{nje"};
+const char* const kFakturisanje[] = {"Jednokratno", "Mese~no - prva tura", "Mese~no - druga tura",
+                                     "Godi{nje"};
 
 QLineEdit* tekst(const char* ime, int najvise = 0) {
     auto* e = new QLineEdit;
@@ -63,7 +63,9 @@ QTableView* grid(const char* ime) {
 }
 
 int ceo(const QLineEdit* e) { return int(Val(e->text())); }
-double iznos(const QLineEdit* e) { return Val(e->text().replace(QLatin1Char(','), QLatin1Char('.'))); }
+double iznos(const QLineEdit* e) {
+    return Val(e->text().replace(QLatin1Char(','), QLatin1Char('.')));
+}
 int ceoPolja(const RecordSet& rs, const char* polje) {
     return int(DajBrojPolja(rs.value(QLatin1String(polje))));
 }
@@ -111,7 +113,8 @@ const QString kFormat = S("##,##0.00");
 
 F_Ugovori_Det::F_Ugovori_Det(QWidget* parent) : Detalj(S("F_Ugovori_Det"), S(" Ugovor"), parent) {
     // ---- "Osnovni podaci"
-    tugo_ = new VezaPolje("lblTugo", "cmdTugo", {S("F_Tipovi_Ugovora_Izbor"), "Tugo_Id", "Tugo_NAZIV"});
+    tugo_ =
+        new VezaPolje("lblTugo", "cmdTugo", {S("F_Tipovi_Ugovora_Izbor"), "Tugo_Id", "Tugo_NAZIV"});
     txtRedBr = tekst("txtRedBr");
     txtBrDok = tekst("txtBrDok", 30);
     dtpDatum = new DatumPolje(S("dtpDatum"), kBezDatuma);
@@ -207,8 +210,9 @@ F_Ugovori_Det::F_Ugovori_Det(QWidget* parent) : Detalj(S("F_Ugovori_Det"), S(" U
     {
         auto* l = new QVBoxLayout(stavke);
         auto* d = new QHBoxLayout;
-        for (QWidget* w : {static_cast<QWidget*>(cmdDodajStavku), static_cast<QWidget*>(cmdBrisiStavku),
-                           static_cast<QWidget*>(optPoUgovoru), static_cast<QWidget*>(optPoAneksu)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(cmdDodajStavku), static_cast<QWidget*>(cmdBrisiStavku),
+              static_cast<QWidget*>(optPoUgovoru), static_cast<QWidget*>(optPoAneksu)})
             d->addWidget(w);
         d->addStretch();
         l->addLayout(d);
@@ -292,9 +296,9 @@ void F_Ugovori_Det::novi() {
     dtpVaziDo->postavi(danas);
     dtpDatumRaskida->postavi(QDateTime());
     chkAktivan->setChecked(true);
-    for (QLineEdit* e : {txtNaziv, txtOpis, txtRokPlacanja, txtNacinIsporuke, txtRokIsporukeOpis,
-                         txtRokIsporuke, txtMestoIsporuke, txtGarantniRok, txtOtkazniRok, txtCena,
-                         txtKreditniLimit})
+    for (QLineEdit* e :
+         {txtNaziv, txtOpis, txtRokPlacanja, txtNacinIsporuke, txtRokIsporukeOpis, txtRokIsporuke,
+          txtMestoIsporuke, txtGarantniRok, txtOtkazniRok, txtCena, txtKreditniLimit})
         e->clear();
     for (VezaPolje* v : {tugo_, pl_, fl_, oj_, tir_}) v->obrisi();
     postaviFakturisanje(0);
@@ -340,8 +344,9 @@ void F_Ugovori_Det::procitaj() {
 
 void F_Ugovori_Det::postaviFakturisanje(int mod) {
     fakturisanje_ = mod >= 1 && mod <= 4 ? mod : 0;
-    lblFakturisanje->setText(fakturisanje_ ? modFont::ZaPrikaz(QLatin1String(kFakturisanje[fakturisanje_ - 1]))
-                                           : QString());
+    lblFakturisanje->setText(
+        fakturisanje_ ? modFont::ZaPrikaz(QLatin1String(kFakturisanje[fakturisanje_ - 1]))
+                      : QString());
 }
 
 void F_Ugovori_Det::cmdFakturisanje_Click() {
@@ -417,8 +422,9 @@ void F_Ugovori_Det::UcitajAnekse() {
     RecordSet rs = skupAneksa();
     if (cls_.IzlistajAnekseUgovora(Ugo_Id))
         for (RecordSet a = cls_.rsAneksi.Clone(); !a.Eof(); a.MoveNext())
-            rs.dodajRed({a.value(S("Augo_Id")), a.value(S("Augo_Red_Br")), a.value(S("Augo_Br_Dok")),
-                         a.value(S("Augo_Datum")), a.value(S("Augo_Opis"))});
+            rs.dodajRed({a.value(S("Augo_Id")), a.value(S("Augo_Red_Br")),
+                         a.value(S("Augo_Br_Dok")), a.value(S("Augo_Datum")),
+                         a.value(S("Augo_Opis"))});
     rs.zavrsiUcitavanje();
     rsAneksi_ = rs;
     modelAneksa_->postavi(rsAneksi_);
@@ -493,10 +499,9 @@ void F_Ugovori_Det::UcitajStavke() {
         int red = 0;
         for (RecordSet s = cls_.rsStavke.Clone(); !s.Eof(); s.MoveNext()) {
             rs.AddNew();
-            for (const char* p : {"Sugo_Id", "Rob_Id", "Pl_Id_Proizvodjac", "Rob_Sifra",
-                                  "Pl_Naziv", "Sugo_Naziv", "Sugo_Kolicina",
-                                  "Rasporedjena_Kolicina", "Sugo_Cena", "Sugo_Cena_EUR",
-                                  "Por_Stopa"})
+            for (const char* p : {"Sugo_Id", "Rob_Id", "Pl_Id_Proizvodjac", "Rob_Sifra", "Pl_Naziv",
+                                  "Sugo_Naziv", "Sugo_Kolicina", "Rasporedjena_Kolicina",
+                                  "Sugo_Cena", "Sugo_Cena_EUR", "Por_Stopa"})
                 rs.setValue(QLatin1String(p), s.value(QLatin1String(p)));
             rs.setValue(S("Rob_Naziv"), s.value(S("Rob_NAZIV")));
             rs.setValue(S("Red_Br"), ++red);
@@ -508,16 +513,16 @@ void F_Ugovori_Det::UcitajStavke() {
     rsStavke_ = rs;
     modelStavki_->postavi(rsStavke_);
     const int desno = modRs::Poravnanje::Desno;
-    modRs::PostaviKolone(grdStavke, {{S("Red_Br"), S("Red br"), 600},
-                                     {S("Rob_Sifra"), S("[ifra"), 900},
-                                     {S("Rob_Naziv"), S("Roba/usluga"), 2500},
-                                     {S("Sugo_Naziv"), S("Opis"), 2500},
-                                     {S("Sugo_Kolicina"), S("Koli~ina"), 1000, true, desno, kFormat},
-                                     {S("Sugo_Cena"), S("Cena"), 1100, true, desno, kFormat},
-                                     {S("Sugo_Cena_EUR"), S("Cena EUR"), 1100, true, desno, kFormat},
-                                     {S("Cena_Sa_PDV"), S("Cena sa PDV"), 1100, true, desno, kFormat},
-                                     {S("Vrednost"), S("Vrednost bez PDV"), 1300, true, desno,
-                                      kFormat}});
+    modRs::PostaviKolone(grdStavke,
+                         {{S("Red_Br"), S("Red br"), 600},
+                          {S("Rob_Sifra"), S("[ifra"), 900},
+                          {S("Rob_Naziv"), S("Roba/usluga"), 2500},
+                          {S("Sugo_Naziv"), S("Opis"), 2500},
+                          {S("Sugo_Kolicina"), S("Koli~ina"), 1000, true, desno, kFormat},
+                          {S("Sugo_Cena"), S("Cena"), 1100, true, desno, kFormat},
+                          {S("Sugo_Cena_EUR"), S("Cena EUR"), 1100, true, desno, kFormat},
+                          {S("Cena_Sa_PDV"), S("Cena sa PDV"), 1100, true, desno, kFormat},
+                          {S("Vrednost"), S("Vrednost bez PDV"), 1300, true, desno, kFormat}});
 }
 
 int F_Ugovori_Det::tekucaStavka() const {
@@ -545,7 +550,8 @@ void F_Ugovori_Det::cmdDodajStavku_Click() {
         RecordSet s = rsStavke_;
         s.setBookmark(modelStavki_->bookmark(red));
         if (ceoPolja(s, "Sugo_Id") == id)
-            grdStavke->setCurrentIndex(modelStavki_->index(red, rsStavke_.indeksPolja(S("Sugo_Naziv"))));
+            grdStavke->setCurrentIndex(
+                modelStavki_->index(red, rsStavke_.indeksPolja(S("Sugo_Naziv"))));
     }
     grdStavke->setFocus();
 }
@@ -588,14 +594,14 @@ void F_Ugovori_Det::cmdRoba_Click() {
     if (r.Rob_Id <= 0) return;
     RecordSet s = rsStavke_;
     s.setBookmark(modelStavki_->bookmark(i.row()));
-    cls_.IzmeniStavkuUgovora(ceoPolja(s, "Sugo_Id"), r.Rob_Id, ceoPolja(s, "Pl_Id_Proizvodjac"),
-                             DajTekstPolja(s.value(S("Sugo_Naziv"))),
-                             DajBrojPolja(s.value(S("Sugo_Kolicina"))),
-                             DajBrojPolja(s.value(S("Sugo_Cena"))),
-                             DajBrojPolja(s.value(S("Sugo_Cena_EUR"))));
+    cls_.IzmeniStavkuUgovora(
+        ceoPolja(s, "Sugo_Id"), r.Rob_Id, ceoPolja(s, "Pl_Id_Proizvodjac"),
+        DajTekstPolja(s.value(S("Sugo_Naziv"))), DajBrojPolja(s.value(S("Sugo_Kolicina"))),
+        DajBrojPolja(s.value(S("Sugo_Cena"))), DajBrojPolja(s.value(S("Sugo_Cena_EUR"))));
     const int red = i.row();
     UcitajStavke();
-    if (red < modelStavki_->rowCount()) grdStavke->setCurrentIndex(modelStavki_->index(red, i.column()));
+    if (red < modelStavki_->rowCount())
+        grdStavke->setCurrentIndex(modelStavki_->index(red, i.column()));
 }
 
 }  // namespace zorel

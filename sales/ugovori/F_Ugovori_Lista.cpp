@@ -53,29 +53,29 @@ RecordSet procitaj(int ugoId) {
 Registar::Opis opisRegistra() {
     const int d = modRs::Poravnanje::Desno;
     const QString f = S("##,##0.00");
-    return {.ime = S("F_Ugovori_Lista"),
-            .naslov = kNaslov,
-            .kolone = {{S("Ugo_Red_Br"), S("Rbr"), 600},
-                       {S("Ugo_Br_Dok"), S("Br dok"), 1100},
-                       {S("Ugo_Datum"), S("Datum"), 900, true, modRs::Poravnanje::Opste,
-                        S("dd.MM.yy")},
-                       {S("Tugo_Oznaka"), S("Tip ugovora"), 1100},
-                       {S("Tir_Oznaka"), S("Tip fakture"), 1100},
-                       {S("PlFl_Naziv"), S("Poslovni partner"), 2500},
-                       {S("Ugo_Naziv"), S("Naziv"), 2500},
-                       {S("Ugo_Aktivan"), S("Aktivan"), 700},
-                       {S("Iznos"), S("Iznos"), 1200, true, d, f},
-                       {S("Iznos_UR"), S("Iznos po UR"), 1200, true, d, f},
-                       {S("Iznos_IR"), S("Iznos po IR"), 1200, true, d, f},
-                       {S("Placeno_UR"), S("Pla}eno po UR"), 1200, true, d, f},
-                       {S("Placeno_IR"), S("Pla}eno po IR"), 1200, true, d, f}},
-            .filteri = {S("Ugo_Naziv"), S("Tir_Oznaka"), S("PlFl_Naziv"), S("Tugo_Oznaka"),
-                        S("Ugo_Br_Dok")},
-            .bezPraznog = S("Ugo_Naziv"),
-            .bezPraznogPosleSkrivanja = true,
-            .dugmad = {S("Dodaj"), S("Izmeni"), S("Brisi"), S("Vidi"), S("Sort"), S("Selekcija"),
-                       S("Filter"), S("Trazi"), S("Stampa"), S("Prvi"), S("Prethodni"),
-                       S("Sledeci"), S("Zadnji")}};
+    return {
+        .ime = S("F_Ugovori_Lista"),
+        .naslov = kNaslov,
+        .kolone = {{S("Ugo_Red_Br"), S("Rbr"), 600},
+                   {S("Ugo_Br_Dok"), S("Br dok"), 1100},
+                   {S("Ugo_Datum"), S("Datum"), 900, true, modRs::Poravnanje::Opste, S("dd.MM.yy")},
+                   {S("Tugo_Oznaka"), S("Tip ugovora"), 1100},
+                   {S("Tir_Oznaka"), S("Tip fakture"), 1100},
+                   {S("PlFl_Naziv"), S("Poslovni partner"), 2500},
+                   {S("Ugo_Naziv"), S("Naziv"), 2500},
+                   {S("Ugo_Aktivan"), S("Aktivan"), 700},
+                   {S("Iznos"), S("Iznos"), 1200, true, d, f},
+                   {S("Iznos_UR"), S("Iznos po UR"), 1200, true, d, f},
+                   {S("Iznos_IR"), S("Iznos po IR"), 1200, true, d, f},
+                   {S("Placeno_UR"), S("Pla}eno po UR"), 1200, true, d, f},
+                   {S("Placeno_IR"), S("Pla}eno po IR"), 1200, true, d, f}},
+        .filteri = {S("Ugo_Naziv"), S("Tir_Oznaka"), S("PlFl_Naziv"), S("Tugo_Oznaka"),
+                    S("Ugo_Br_Dok")},
+        .bezPraznog = S("Ugo_Naziv"),
+        .bezPraznogPosleSkrivanja = true,
+        .dugmad = {S("Dodaj"), S("Izmeni"), S("Brisi"), S("Vidi"), S("Sort"), S("Selekcija"),
+                   S("Filter"), S("Trazi"), S("Stampa"), S("Prvi"), S("Prethodni"), S("Sledeci"),
+                   S("Zadnji")}};
 }
 
 }  // namespace

@@ -9,14 +9,15 @@ Stavka Obracunaj(const Ulaz& u) {
     const auto napomena = [&] {
         return u.napomena.trimmed().isEmpty() ? QString() : novi + u.napomena;
     };
-    const QString &n = u.sistemskiNaziv;
+    const QString& n = u.sistemskiNaziv;
     Stavka s;
     s.opis = u.nazivRobe + QStringLiteral(" za mesec ") + u.mesec;
     if (n == QLatin1String("STANARINA")) {
         s.kolicina = 1;
         s.cena = u.povrsina * u.bodova * u.koeficijent * u.naplata;
         s.opis += novi + modRs::Formatiraj(u.povrsina, QStringLiteral("##,##0.00")) +
-                  QStringLiteral(" m2 * ") + modRs::Formatiraj(u.bodova, QStringLiteral("##,##0.00")) +
+                  QStringLiteral(" m2 * ") +
+                  modRs::Formatiraj(u.bodova, QStringLiteral("##,##0.00")) +
                   QStringLiteral(" B * ") +
                   modRs::Formatiraj(u.koeficijent, QStringLiteral("##,##0.000000")) +
                   QStringLiteral(" K ") + novi + u.napomena;

@@ -16,9 +16,9 @@ struct Ulaz {
     int clanova = 0;         // household members
     double iznosStruje = 0;  // the month's electricity with VAT
     bool imaGrejanje = false;
-    QString nazivRobe;       // the article's name
-    QString napomena;        // Rob_Napomena_OPO
-    QString mesec;           // "Januar" ...
+    QString nazivRobe;  // the article's name
+    QString napomena;   // Rob_Napomena_OPO
+    QString mesec;      // "Januar" ...
 };
 
 struct Stavka {

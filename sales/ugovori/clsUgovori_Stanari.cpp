@@ -56,19 +56,19 @@ bool clsUgovori::VidiStanara(int lngStId) {
 int clsUgovori::DodajStanara(int lngOjId, int lngFlId, int lngRedBr, double dblPovrsina,
                              int lngBrojBodova, int lngClanovaDomacinstva, double dblIznosStruje,
                              bool blnAktivan, bool blnImaGrejanje, double dblProcenatNaplate) {
-    return dodaj("s_Stanari_Dodaj",
-                 stanar(lngOjId, lngFlId, lngRedBr, dblPovrsina, lngBrojBodova,
-                        lngClanovaDomacinstva, dblIznosStruje, blnAktivan, blnImaGrejanje,
-                        dblProcenatNaplate),
-                 "DodajStanara");
+    return dodaj(
+        "s_Stanari_Dodaj",
+        stanar(lngOjId, lngFlId, lngRedBr, dblPovrsina, lngBrojBodova, lngClanovaDomacinstva,
+               dblIznosStruje, blnAktivan, blnImaGrejanje, dblProcenatNaplate),
+        "DodajStanara");
 }
 bool clsUgovori::IzmeniStanara(int lngStId, int lngOjId, int lngFlId, int lngRedBr,
                                double dblPovrsina, int lngBrojBodova, int lngClanovaDomacinstva,
                                double dblIznosStruje, bool blnAktivan, bool blnImaGrejanje,
                                double dblProcenatNaplate) {
-    DBAccess::Lista l = stanar(lngOjId, lngFlId, lngRedBr, dblPovrsina, lngBrojBodova,
-                               lngClanovaDomacinstva, dblIznosStruje, blnAktivan, blnImaGrejanje,
-                               dblProcenatNaplate);
+    DBAccess::Lista l =
+        stanar(lngOjId, lngFlId, lngRedBr, dblPovrsina, lngBrojBodova, lngClanovaDomacinstva,
+               dblIznosStruje, blnAktivan, blnImaGrejanje, dblProcenatNaplate);
     l.prepend(ceo("@SstId", lngStId));
     return dba_.RunSP(QStringLiteral("s_Stanari_Izmeni"), l);
 }
@@ -92,9 +92,8 @@ int clsUgovori::DodajZaglavljeStanarine(int lngGodina, int lngMesec, double dblK
 bool clsUgovori::IzmeniZaglavljeStanarine(int lngZstId, int lngGodina, int lngMesec,
                                           double dblKoeficijent, const QString& strTekst) {
     return dba_.RunSP(QStringLiteral("s_Zag_Stanarine_Izmeni"),
-                      {ceo("@ZstId", lngZstId), ceo("@Godina", lngGodina),
-                       ceo("@Mesec", lngMesec), broj("@Koeficijent", dblKoeficijent),
-                       tekst("@Tekst", 500, strTekst)});
+                      {ceo("@ZstId", lngZstId), ceo("@Godina", lngGodina), ceo("@Mesec", lngMesec),
+                       broj("@Koeficijent", dblKoeficijent), tekst("@Tekst", 500, strTekst)});
 }
 bool clsUgovori::BrisiZaglavljeStanarine(int lngZstId) {
     return dba_.RunSP(QStringLiteral("s_Zag_Stanarine_Brisi"), {ceo("@ZstId", lngZstId)});
@@ -129,7 +128,8 @@ void clsUgovori::NapuniInicijalnuStanarinu() {
         if (tipovi.rsLista.IsOpen()) {
             RecordSet t = tipovi.rsLista.Clone();
             t.setFilter(QStringLiteral("Tr_Oznaka = 'USL'"));
-            if (!t.Eof()) trId = int(modStandardneFunkcije::DajBrojPolja(t.value(QStringLiteral("Tr_Id"))));
+            if (!t.Eof())
+                trId = int(modStandardneFunkcije::DajBrojPolja(t.value(QStringLiteral("Tr_Id"))));
         }
         Transakcija tr;
         const QDate danas = Sat::danas();

@@ -15,9 +15,15 @@ Sql::Vez istina(const PozivProcedure& p, const char* ime) {
 }
 
 Sql::Vezivanja stanar(const PozivProcedure& p) {
-    return {id(p, "OjId"),         id(p, "FlId"),           ceo(p, "RedBr"),
-            broj(p, "Povrsina"),   ceo(p, "BrojBodova"),    ceo(p, "ClanovaDomacinstva"),
-            broj(p, "IznosStruje"), istina(p, "Aktivan"),   istina(p, "ImaGrejanje"),
+    return {id(p, "OjId"),
+            id(p, "FlId"),
+            ceo(p, "RedBr"),
+            broj(p, "Povrsina"),
+            ceo(p, "BrojBodova"),
+            ceo(p, "ClanovaDomacinstva"),
+            broj(p, "IznosStruje"),
+            istina(p, "Aktivan"),
+            istina(p, "ImaGrejanje"),
             broj(p, "ProcenatNaplate")};
 }
 
@@ -57,19 +63,19 @@ void registrujProcedureStanara() {
     });
 
     reg("s_Zag_Stanarine_Lista", [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(s("SELECT * FROM Zag_Stanarine ORDER BY Zst_Godina, Zst_Mesec, Zst_Id"),
-                           {}));
+        p.vratiSkup(
+            p.upit(s("SELECT * FROM Zag_Stanarine ORDER BY Zst_Godina, Zst_Mesec, Zst_Id"), {}));
     });
     reg("s_Zag_Stanarine_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(
             p.upit(s("SELECT * FROM Zag_Stanarine WHERE Zst_Id = :ZstId"), {ceo(p, "ZstId")}));
     });
     reg("s_Zag_Stanarine_Dodaj", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(s("INSERT INTO Zag_Stanarine (Zst_Godina, Zst_Mesec, "
-                                  "Zst_Koeficijent, Zst_Tekst) VALUES (:Godina, :Mesec, "
-                                  ":Koeficijent, :Tekst) RETURNING Zst_Id"),
-                                {ceo(p, "Godina"), ceo(p, "Mesec"), broj(p, "Koeficijent"),
-                                 tekst(p, "Tekst", 500)}));
+        p.postaviIzlaz(p.skalar(
+            s("INSERT INTO Zag_Stanarine (Zst_Godina, Zst_Mesec, "
+              "Zst_Koeficijent, Zst_Tekst) VALUES (:Godina, :Mesec, "
+              ":Koeficijent, :Tekst) RETURNING Zst_Id"),
+            {ceo(p, "Godina"), ceo(p, "Mesec"), broj(p, "Koeficijent"), tekst(p, "Tekst", 500)}));
     });
     reg("s_Zag_Stanarine_Izmeni", [](PozivProcedure& p) {
         p.izvrsi(s("UPDATE Zag_Stanarine SET Zst_Godina = :Godina, Zst_Mesec = :Mesec, "
@@ -85,18 +91,18 @@ void registrujProcedureStanara() {
         s("SELECT s.*, r.Rob_Sifra, r.Rob_NAZIV FROM Stv_Stanarine s "
           "JOIN Roba r ON r.Rob_Id = s.Rob_Id ");
     reg("s_Stv_Stanarine_Lista", [stavke](PozivProcedure& p) {
-        p.vratiSkup(p.upit(stavke + s("WHERE s.Zst_Id = :ZstId ORDER BY s.Sst_Id"),
-                           {ceo(p, "ZstId")}));
+        p.vratiSkup(
+            p.upit(stavke + s("WHERE s.Zst_Id = :ZstId ORDER BY s.Sst_Id"), {ceo(p, "ZstId")}));
     });
     reg("s_Stv_Stanarine_Vidi", [stavke](PozivProcedure& p) {
         p.vratiSkup(p.upit(stavke + s("WHERE s.Sst_Id = :SstId"), {ceo(p, "SstId")}));
     });
     reg("s_Stv_Stanarine_Dodaj", [](PozivProcedure& p) {
-        p.postaviIzlaz(p.skalar(s("INSERT INTO Stv_Stanarine (Zst_Id, Rob_Id, "
-                                  "Sst_Sistemski_Naziv, Sst_Cena) VALUES (:ZstId, :RobId, "
-                                  ":SistemskiNaziv, :Cena) RETURNING Sst_Id"),
-                                {id(p, "ZstId"), id(p, "RobId"), tekst(p, "SistemskiNaziv", 50),
-                                 broj(p, "Cena")}));
+        p.postaviIzlaz(p.skalar(
+            s("INSERT INTO Stv_Stanarine (Zst_Id, Rob_Id, "
+              "Sst_Sistemski_Naziv, Sst_Cena) VALUES (:ZstId, :RobId, "
+              ":SistemskiNaziv, :Cena) RETURNING Sst_Id"),
+            {id(p, "ZstId"), id(p, "RobId"), tekst(p, "SistemskiNaziv", 50), broj(p, "Cena")}));
     });
     reg("s_Stv_Stanarine_Izmeni", [](PozivProcedure& p) {
         p.izvrsi(s("UPDATE Stv_Stanarine SET Sst_Cena = :Cena WHERE Sst_Id = :SstId"),

@@ -25,14 +25,17 @@ class FakturisanjeDb : public BazaTest {
         plFirme = celo("SELECT Pl_Id FROM Komitenti WHERE Kom_Id = 1");
         Sql::izvrsi(db(), QStringLiteral("UPDATE Pravna_Lica SET Pl_PDV = -1 WHERE Pl_Id = :p"),
                     {{QStringLiteral("p"), plFirme}});
-        trId = celo("INSERT INTO Tekuci_Racuni (Pl_Id, Tr_Broj) VALUES (:p, '160-1-11') "
-                    "RETURNING Tr_Id",
-                    {{QStringLiteral("p"), plFirme}});
-        lager = celo("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
-                     "Zlg_Nas_Lager, Zlg_Veleprodaja) VALUES (1, 1, 'Magacin', -1, -1, -1) "
-                     "RETURNING Zlg_Id");
-        kupac = celo("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB) VALUES ('K1', "
-                     "'Kupac', '101') RETURNING Pl_Id");
+        trId = celo(
+            "INSERT INTO Tekuci_Racuni (Pl_Id, Tr_Broj) VALUES (:p, '160-1-11') "
+            "RETURNING Tr_Id",
+            {{QStringLiteral("p"), plFirme}});
+        lager = celo(
+            "INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
+            "Zlg_Nas_Lager, Zlg_Veleprodaja) VALUES (1, 1, 'Magacin', -1, -1, -1) "
+            "RETURNING Zlg_Id");
+        kupac = celo(
+            "INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB) VALUES ('K1', "
+            "'Kupac', '101') RETURNING Pl_Id");
         Modalno::postaviRukovaoca([this](QObject* f) { return odgovori(f); });
     }
     void TearDown() override {
@@ -88,12 +91,13 @@ class FakturisanjeDb : public BazaTest {
         return Sql::skalar(db(), QLatin1String(sql), v).toString();
     }
     int artikal(const char* sifra, int por = 4, double cena = 0, int komId = 1) {
-        return celo("INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV, Rob_Cena, "
-                    "Rob_Aktivna) VALUES (:k, :p, 1, :s, :s, :c, -1) RETURNING Rob_Id",
-                    {{QStringLiteral("k"), komId},
-                     {QStringLiteral("p"), por},
-                     {QStringLiteral("s"), QLatin1String(sifra)},
-                     {QStringLiteral("c"), cena}});
+        return celo(
+            "INSERT INTO Roba (Kom_Id, Por_Id, Tr_Id, Rob_Sifra, Rob_NAZIV, Rob_Cena, "
+            "Rob_Aktivna) VALUES (:k, :p, 1, :s, :s, :c, -1) RETURNING Rob_Id",
+            {{QStringLiteral("k"), komId},
+             {QStringLiteral("p"), por},
+             {QStringLiteral("s"), QLatin1String(sifra)},
+             {QStringLiteral("c"), cena}});
     }
     bool ima(const QString& poruka) const {
         for (const auto& p : poruke.poruke)

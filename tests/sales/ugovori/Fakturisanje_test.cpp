@@ -1,10 +1,10 @@
 // The monthly invoicing runs from contracts and of tenants' rents: which contracts are billed,
 // the lines' texts and prices, the rent items, the tenant-billing numbering, and that an error
 // half-way leaves no half invoice.
+#include "tests/sales/ugovori/Fakturisanje.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/ugovori/Stanarine.h"
 #include "sales/ugovori/clsUgovori.h"
-#include "tests/sales/ugovori/Fakturisanje.h"
 #include "ui/Aplikacija.h"
 
 #include <QLocale>
@@ -92,36 +92,37 @@ TEST_F(MesecnoFakturisanjeDb, StavkeICene) {
     const int ugo = ugovor("001/26", 2, true, -1, 0, 15);
     stavka(ugo, roba, "  Odrzavanje  ", 2, 100);
     stavka(ugo, roba, "", 1, 500, 10);
-    const int fl = celo("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('Peric', 'Pera') "
-                        "RETURNING Fl_Id");
+    const int fl = celo(
+        "INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('Peric', 'Pera') "
+        "RETURNING Fl_Id");
     const int ugoFl = ugovor("002/26", 2, true, 0, fl);
     stavka(ugoFl, roba, "<opis>", 1, 50);
     pokreni(1, 117.5, true);
     EXPECT_FALSE(ima(t("kurs")));
     const int zir = celo("SELECT Zir_Id FROM Zi_Rac WHERE Ugo_Id = :u", {{t("u"), ugo}});
     ASSERT_GT(zir, 0);
-    EXPECT_EQ(tekst("SELECT Sir_Opis FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 1",
-                    {{t("z"), zir}}),
-              t("Odrzavanje za mesec Januar, po ugovoru br. 001/26"));
-    EXPECT_EQ(tekst("SELECT Sir_Opis FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 2",
-                    {{t("z"), zir}}),
-              t("ODR za mesec Januar, po ugovoru br. 001/26"));
-    EXPECT_DOUBLE_EQ(iznos("SELECT Sir_Cena FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 1",
-                           {{t("z"), zir}}),
-                     100);
-    EXPECT_DOUBLE_EQ(iznos("SELECT Sir_Cena FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 2",
-                           {{t("z"), zir}}),
-                     1175);
-    EXPECT_EQ(Sql::skalar(db(), t("SELECT Zir_Datum FROM Zi_Rac WHERE Zir_Id = :z"),
-                          {{t("z"), zir}})
-                  .toDateTime()
-                  .date(),
-              QDate(2026, 6, 10));
-    EXPECT_EQ(Sql::skalar(db(), t("SELECT Zir_Valuta FROM Zi_Rac WHERE Zir_Id = :z"),
-                          {{t("z"), zir}})
-                  .toDateTime()
-                  .date(),
-              QDate(2026, 6, 25));
+    EXPECT_EQ(
+        tekst("SELECT Sir_Opis FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 1", {{t("z"), zir}}),
+        t("Odrzavanje za mesec Januar, po ugovoru br. 001/26"));
+    EXPECT_EQ(
+        tekst("SELECT Sir_Opis FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 2", {{t("z"), zir}}),
+        t("ODR za mesec Januar, po ugovoru br. 001/26"));
+    EXPECT_DOUBLE_EQ(
+        iznos("SELECT Sir_Cena FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 1", {{t("z"), zir}}),
+        100);
+    EXPECT_DOUBLE_EQ(
+        iznos("SELECT Sir_Cena FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 2", {{t("z"), zir}}),
+        1175);
+    EXPECT_EQ(
+        Sql::skalar(db(), t("SELECT Zir_Datum FROM Zi_Rac WHERE Zir_Id = :z"), {{t("z"), zir}})
+            .toDateTime()
+            .date(),
+        QDate(2026, 6, 10));
+    EXPECT_EQ(
+        Sql::skalar(db(), t("SELECT Zir_Valuta FROM Zi_Rac WHERE Zir_Id = :z"), {{t("z"), zir}})
+            .toDateTime()
+            .date(),
+        QDate(2026, 6, 25));
     EXPECT_EQ(celo("SELECT Zir_Proknjizeno FROM Zi_Rac WHERE Zir_Id = :z", {{t("z"), zir}}), 0);
     EXPECT_EQ(celo("SELECT Zlg_Id FROM Zi_Rac WHERE Zir_Id = :z", {{t("z"), zir}}), lager);
     EXPECT_EQ(celo("SELECT Tr_Id FROM Zi_Rac WHERE Zir_Id = :z", {{t("z"), zir}}), trId);
@@ -190,15 +191,76 @@ TEST(Stanarine, Stavke) {
         bool naplacuje;
         double kolicina, cena;
     } slucajevi[] = {
-        {"stanarina", {.sistemskiNaziv = t("STANARINA"), .povrsina = 50, .bodova = 10, .koeficijent = 0.5, .naplata = 1, .stopa = 0}, true, 1, 250},
-        {"stanarina pola", {.sistemskiNaziv = t("STANARINA"), .povrsina = 50, .bodova = 10, .koeficijent = 0.5, .naplata = 0.5, .stopa = 20}, true, 1, 125},
-        {"voda", {.sistemskiNaziv = t("VODA"), .naplata = 1, .cena = 40, .clanova = 3}, true, 22.5, 40},
-        {"struja", {.sistemskiNaziv = t("ELEKTRICNA ENERGIJA"), .naplata = 1, .stopa = 20, .iznosStruje = 1200}, true, 1, 1000},
-        {"struja pola", {.sistemskiNaziv = t("ELEKTRICNA ENERGIJA"), .naplata = 0.5, .stopa = 20, .iznosStruje = 1200}, true, 1, 500},
-        {"grejanje", {.sistemskiNaziv = t("GREJANJE"), .povrsina = 40, .naplata = 0.5, .cena = 30, .stopa = 20, .imaGrejanje = true}, true, 40, 15},
-        {"bez grejanja", {.sistemskiNaziv = t("GREJANJE"), .povrsina = 40, .naplata = 1, .cena = 30}, false, 40, 30},
-        {"smece", {.sistemskiNaziv = t("IZNOSENJE SMECA"), .povrsina = 40, .naplata = 1, .cena = 2, .stopa = 20}, true, 40, 2},
-        {"drugo", {.sistemskiNaziv = t("NESTO"), .povrsina = 40, .naplata = 1, .cena = 2}, true, 0, 0},
+        {"stanarina",
+         {.sistemskiNaziv = t("STANARINA"),
+          .povrsina = 50,
+          .bodova = 10,
+          .koeficijent = 0.5,
+          .naplata = 1,
+          .stopa = 0},
+         true,
+         1,
+         250},
+        {"stanarina pola",
+         {.sistemskiNaziv = t("STANARINA"),
+          .povrsina = 50,
+          .bodova = 10,
+          .koeficijent = 0.5,
+          .naplata = 0.5,
+          .stopa = 20},
+         true,
+         1,
+         125},
+        {"voda",
+         {.sistemskiNaziv = t("VODA"), .naplata = 1, .cena = 40, .clanova = 3},
+         true,
+         22.5,
+         40},
+        {"struja",
+         {.sistemskiNaziv = t("ELEKTRICNA ENERGIJA"),
+          .naplata = 1,
+          .stopa = 20,
+          .iznosStruje = 1200},
+         true,
+         1,
+         1000},
+        {"struja pola",
+         {.sistemskiNaziv = t("ELEKTRICNA ENERGIJA"),
+          .naplata = 0.5,
+          .stopa = 20,
+          .iznosStruje = 1200},
+         true,
+         1,
+         500},
+        {"grejanje",
+         {.sistemskiNaziv = t("GREJANJE"),
+          .povrsina = 40,
+          .naplata = 0.5,
+          .cena = 30,
+          .stopa = 20,
+          .imaGrejanje = true},
+         true,
+         40,
+         15},
+        {"bez grejanja",
+         {.sistemskiNaziv = t("GREJANJE"), .povrsina = 40, .naplata = 1, .cena = 30},
+         false,
+         40,
+         30},
+        {"smece",
+         {.sistemskiNaziv = t("IZNOSENJE SMECA"),
+          .povrsina = 40,
+          .naplata = 1,
+          .cena = 2,
+          .stopa = 20},
+         true,
+         40,
+         2},
+        {"drugo",
+         {.sistemskiNaziv = t("NESTO"), .povrsina = 40, .naplata = 1, .cena = 2},
+         true,
+         0,
+         0},
     };
     for (const Slucaj& s : slucajevi) {
         const stanarine::Stavka r = stanarine::Obracunaj(s.u);
@@ -213,8 +275,13 @@ TEST(Stanarine, Stavke) {
         QLocale l;
         ~Vrati() { QLocale::setDefault(l); }
     } vrati{ranije};
-    Ulaz u{.sistemskiNaziv = t("STANARINA"), .povrsina = 50, .bodova = 10, .koeficijent = 0.5,
-           .naplata = 1, .nazivRobe = t("Stanarina"), .napomena = t("Napomena"),
+    Ulaz u{.sistemskiNaziv = t("STANARINA"),
+           .povrsina = 50,
+           .bodova = 10,
+           .koeficijent = 0.5,
+           .naplata = 1,
+           .nazivRobe = t("Stanarina"),
+           .napomena = t("Napomena"),
            .mesec = t("Januar")};
     EXPECT_EQ(stanarine::Obracunaj(u).opis,
               t("Stanarina za mesec Januar\r\n50,00 m2 * 10,00 B * 0,500000 K \r\nNapomena"));
@@ -227,14 +294,16 @@ TEST(Stanarine, Stavke) {
 class StanarineDb : public MesecnoFakturisanjeDb {
   protected:
     int jedinica(const char* sifra) {
-        return celo("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) VALUES (1, "
-                    ":s, :s) RETURNING Oj_Id",
-                    {{t("s"), QLatin1String(sifra)}});
+        return celo(
+            "INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, Oj_Naziv) VALUES (1, "
+            ":s, :s) RETURNING Oj_Id",
+            {{t("s"), QLatin1String(sifra)}});
     }
     int osoba(const char* prezime) {
-        return celo("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES (:p, 'I') RETURNING "
-                    "Fl_Id",
-                    {{t("p"), QLatin1String(prezime)}});
+        return celo(
+            "INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES (:p, 'I') RETURNING "
+            "Fl_Id",
+            {{t("p"), QLatin1String(prezime)}});
     }
     // The month's header with the six standard items priced.
     void stanarinaZaMesec(int godina, int mesec) {
@@ -295,9 +364,10 @@ TEST_F(StanarineDb, FakturisanjeStanara) {
 
     EXPECT_EQ(celo("SELECT COUNT(*) FROM Zi_Rac"), 2);
     const auto racunOsobe = [&](const char* prezime) {
-        return celo("SELECT z.Zir_Id FROM Zi_Rac z JOIN Fizicka_Lica f ON f.Fl_Id = z.Fl_Id "
-                    "WHERE f.FL_PREZIME = :p",
-                    {{t("p"), QLatin1String(prezime)}});
+        return celo(
+            "SELECT z.Zir_Id FROM Zi_Rac z JOIN Fizicka_Lica f ON f.Fl_Id = z.Fl_Id "
+            "WHERE f.FL_PREZIME = :p",
+            {{t("p"), QLatin1String(prezime)}});
     };
     const int za = racunOsobe("Antic"), zb = racunOsobe("Bojic");
     EXPECT_EQ(tekst("SELECT Zir_Br_Dok FROM Zi_Rac WHERE Zir_Id = :z", {{t("z"), za}}),
@@ -348,8 +418,9 @@ TEST_F(StanarineDb, ZauzetRedniBroj) {
     clsUgovori u;
     u.DodajStanara(jedinica("1"), osoba("A"), 1, 50, 10, 3, 1200, true, true, 100);
     u.DodajStanara(jedinica("1"), osoba("B"), 2, 50, 10, 3, 1200, true, true, 100);
-    Sql::izvrsi(db(), t("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, "
-                        "Zir_Datum, Zir_Ino) VALUES (1, :l, :p, 8, '00008/26', :d, 0)"),
+    Sql::izvrsi(db(),
+                t("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, "
+                  "Zir_Datum, Zir_Ino) VALUES (1, :l, :p, 8, '00008/26', :d, 0)"),
                 {{t("l"), lager}, {t("p"), kupac}, {t("d"), QDateTime(danas, QTime(0, 0))}});
     dani = {{QDate(2026, 5, 1), {}}, {danas, {}}};
     racun = trId;

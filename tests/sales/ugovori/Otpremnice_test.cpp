@@ -18,21 +18,24 @@ QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0
 class OtpremniceDb : public test::FakturisanjeDb {
   protected:
     int jedinicaKupca(const char* naziv) {
-        return celo("INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Naziv) VALUES (:p, :n) RETURNING "
-                    "Pj_Id",
-                    {{t("p"), kupac}, {t("n"), QLatin1String(naziv)}});
+        return celo(
+            "INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Naziv) VALUES (:p, :n) RETURNING "
+            "Pj_Id",
+            {{t("p"), kupac}, {t("n"), QLatin1String(naziv)}});
     }
     int otpremnica(const QDateTime& d, int pjId, int plId = -1) {
-        return celo("INSERT INTO Zi_Otp (Kom_Id, Zlg_Id, Pl_Id, Pj_Id_Kupca, Zo_Datum) VALUES "
-                    "(1, :l, :p, :j, :d) RETURNING Zo_Id",
-                    {{t("l"), lager},
-                     {t("p"), plId < 0 ? kupac : plId},
-                     {t("j"), pjId > 0 ? QVariant(pjId) : QVariant()},
-                     {t("d"), d}});
+        return celo(
+            "INSERT INTO Zi_Otp (Kom_Id, Zlg_Id, Pl_Id, Pj_Id_Kupca, Zo_Datum) VALUES "
+            "(1, :l, :p, :j, :d) RETURNING Zo_Id",
+            {{t("l"), lager},
+             {t("p"), plId < 0 ? kupac : plId},
+             {t("j"), pjId > 0 ? QVariant(pjId) : QVariant()},
+             {t("d"), d}});
     }
     void stavkaOtpremnice(int zoId, int robId, double kolicina, double vraceno = 0) {
-        Sql::izvrsi(db(), t("INSERT INTO Si_Otp (Zo_Id, Rob_Id, So_Kolicina, So_Vraceno) VALUES "
-                            "(:z, :r, :k, :v)"),
+        Sql::izvrsi(db(),
+                    t("INSERT INTO Si_Otp (Zo_Id, Rob_Id, So_Kolicina, So_Vraceno) VALUES "
+                      "(:z, :r, :k, :v)"),
                     {{t("z"), zoId}, {t("r"), robId}, {t("k"), kolicina}, {t("v"), vraceno}});
     }
     void pokreniPekare() {
@@ -49,11 +52,13 @@ TEST_F(OtpremniceDb, FakturisanjeOtpremnica) {
     Sql::izvrsi(db(), t("UPDATE Pravna_Lica SET Pl_Rabat = 5 WHERE Pl_Id = :p"), {{t("p"), kupac}});
     const int hleb = artikal("HLEB", 4, 50);
     const int kifla = artikal("KIFLA", 4, 20);
-    const int zc = celo("INSERT INTO Zag_Cenovnik (Kom_Id, Zlg_Id, Pl_Id, Zc_Aktivan) VALUES (1, "
-                        ":l, :p, -1) RETURNING Zc_Id",
-                        {{t("l"), lager}, {t("p"), kupac}});
-    Sql::izvrsi(db(), t("INSERT INTO Stv_Cenovnik (Zc_Id, Rob_Id, Sc_Cena, Sc_Rabat) VALUES (:z, "
-                        ":r, 45, 10)"),
+    const int zc = celo(
+        "INSERT INTO Zag_Cenovnik (Kom_Id, Zlg_Id, Pl_Id, Zc_Aktivan) VALUES (1, "
+        ":l, :p, -1) RETURNING Zc_Id",
+        {{t("l"), lager}, {t("p"), kupac}});
+    Sql::izvrsi(db(),
+                t("INSERT INTO Stv_Cenovnik (Zc_Id, Rob_Id, Sc_Cena, Sc_Rabat) VALUES (:z, "
+                  ":r, 45, 10)"),
                 {{t("z"), zc}, {t("r"), hleb}});
     const int pj1 = jedinicaKupca("Radnja 1"), pj2 = jedinicaKupca("Radnja 2");
     const int o1 = otpremnica(dan(2011, 3, 2), pj1);
@@ -70,19 +75,27 @@ TEST_F(OtpremniceDb, FakturisanjeOtpremnica) {
     const int z1 = celo("SELECT Zir_Id FROM Zi_Rac WHERE Pj_Id_Kupca = :j", {{t("j"), pj1}});
     const Sql::Vezivanja v{{t("z"), z1}};
     EXPECT_EQ(celo("SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = :z", v), 2);
-    EXPECT_DOUBLE_EQ(iznos("SELECT Sir_Kolicina FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 1", v), 85);
-    EXPECT_DOUBLE_EQ(iznos("SELECT Sir_Cena FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 1", v), 45);
-    EXPECT_DOUBLE_EQ(iznos("SELECT Sir_Rabat FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 1", v), 10);
+    EXPECT_DOUBLE_EQ(
+        iznos("SELECT Sir_Kolicina FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 1", v), 85);
+    EXPECT_DOUBLE_EQ(iznos("SELECT Sir_Cena FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 1", v),
+                     45);
+    EXPECT_DOUBLE_EQ(iznos("SELECT Sir_Rabat FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 1", v),
+                     10);
     // A fully returned quantity makes a 0 line at the article's price and the buyer's discount.
-    EXPECT_DOUBLE_EQ(iznos("SELECT Sir_Kolicina FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 2", v), 0);
-    EXPECT_DOUBLE_EQ(iznos("SELECT Sir_Cena FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 2", v), 20);
-    EXPECT_DOUBLE_EQ(iznos("SELECT Sir_Rabat FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 2", v), 5);
+    EXPECT_DOUBLE_EQ(
+        iznos("SELECT Sir_Kolicina FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 2", v), 0);
+    EXPECT_DOUBLE_EQ(iznos("SELECT Sir_Cena FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 2", v),
+                     20);
+    EXPECT_DOUBLE_EQ(iznos("SELECT Sir_Rabat FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br = 2", v),
+                     5);
     EXPECT_EQ(tekst("SELECT Zir_OSNOV FROM Zi_Rac WHERE Zir_Id = :z", v),
               t("Otpremnice od 01.03.2011 do 07.03.2011"));
-    EXPECT_EQ(Sql::skalar(db(), t("SELECT Zir_Datum FROM Zi_Rac WHERE Zir_Id = :z"), v).toDateTime(),
-              dan(2011, 3, 10));
-    EXPECT_EQ(Sql::skalar(db(), t("SELECT Zir_Valuta FROM Zi_Rac WHERE Zir_Id = :z"), v).toDateTime(),
-              dan(2011, 3, 17));
+    EXPECT_EQ(
+        Sql::skalar(db(), t("SELECT Zir_Datum FROM Zi_Rac WHERE Zir_Id = :z"), v).toDateTime(),
+        dan(2011, 3, 10));
+    EXPECT_EQ(
+        Sql::skalar(db(), t("SELECT Zir_Valuta FROM Zi_Rac WHERE Zir_Id = :z"), v).toDateTime(),
+        dan(2011, 3, 17));
     EXPECT_EQ(Sql::skalar(db(), t("SELECT Zir_DPO FROM Zi_Rac WHERE Zir_Id = :z"), v).toDateTime(),
               dan(2011, 3, 10));
     EXPECT_EQ(celo("SELECT COUNT(*) FROM Zi_Otp WHERE Zir_Id = :z", v), 2);
@@ -103,8 +116,9 @@ class KopiranjeDb : public OtpremniceDb {
     void SetUp() override {
         OtpremniceDb::SetUp();
         test::dodajFirmu(db(), 2);
-        lager2 = celo("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) VALUES "
-                      "(2, 1, 'Drugi', -1) RETURNING Zlg_Id");
+        lager2 = celo(
+            "INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) VALUES "
+            "(2, 1, 'Drugi', -1) RETURNING Zlg_Id");
         robaA = artikal("A", 4, 10);
         robaB = artikal("B", 4, 20);
         robaA2 = artikal("A", 4, 10, 2);
@@ -130,9 +144,7 @@ class KopiranjeDb : public OtpremniceDb {
         Sql::izvrsi(db(), t("UPDATE Zi_Rac SET Zir_Proknjizeno = -1 WHERE Zir_Id = :z"),
                     {{t("z"), izvor}});
     }
-    QString druga() {
-        return test::otisakTabela(db(), {t("Zi_Rac"), t("Si_Rac"), t("Roba")});
-    }
+    QString druga() { return test::otisakTabela(db(), {t("Zi_Rac"), t("Si_Rac"), t("Roba")}); }
     int lager2 = 0, robaA = 0, robaB = 0, robaA2 = 0, izvor = 0;
 };
 
@@ -195,8 +207,9 @@ TEST_F(KopiranjeDb, OdustajanjeIGreska) {
 // with the first own wholesale location, the buyer and the invoice's location; leaving it
 // without saving makes nothing.
 TEST_F(KopiranjeDb, KomisionaOtpremnica) {
-    const int komision = celo("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
-                              "Zlg_Komision) VALUES (1, 5, 'Komision', -1, -1) RETURNING Zlg_Id");
+    const int komision = celo(
+        "INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
+        "Zlg_Komision) VALUES (1, 5, 'Komision', -1, -1) RETURNING Zlg_Id");
     Sql::izvrsi(db(), t("UPDATE Zi_Rac SET Zlg_Id = :k, Zir_Proknjizeno = 0 WHERE Zir_Id = :z"),
                 {{t("k"), komision}, {t("z"), izvor}});
     modMetod::zameni(t("F_Otpremnica_Komision_Det"),
@@ -211,8 +224,8 @@ TEST_F(KopiranjeDb, KomisionaOtpremnica) {
     std::map<QString, QVariant> vrednosti;
     naDijalogu = [&](QObject* f) {
         dijalog = f;
-        for (const char* p : {"EditMod", "lblLag.Tag", "lblPL.Tag", "lblKomision.Tag",
-                              "cmdMagacin.Visible"})
+        for (const char* p :
+             {"EditMod", "lblLag.Tag", "lblPL.Tag", "lblKomision.Tag", "cmdMagacin.Visible"})
             vrednosti[t(p)] = f->property(p);
         f->setProperty("Zo_Id", zoId);
     };
@@ -233,7 +246,8 @@ TEST_F(KopiranjeDb, KomisionaOtpremnica) {
     EXPECT_FALSE(vrednosti[t("cmdMagacin.Visible")].toBool());
     EXPECT_EQ(celo("SELECT COUNT(*) FROM Si_Otp WHERE Zo_Id = :z", {{t("z"), zoId}}), 2);
     EXPECT_EQ(celo("SELECT SUM(So_Red_Br) FROM Si_Otp WHERE Zo_Id = :z", {{t("z"), zoId}}), 3);
-    EXPECT_DOUBLE_EQ(iznos("SELECT SUM(So_Rabat) FROM Si_Otp WHERE Zo_Id = :z", {{t("z"), zoId}}), 4);
+    EXPECT_DOUBLE_EQ(iznos("SELECT SUM(So_Rabat) FROM Si_Otp WHERE Zo_Id = :z", {{t("z"), zoId}}),
+                     4);
     EXPECT_TRUE(ima(t("Ra~un je uspe{no iskopiran.")));
 }
 

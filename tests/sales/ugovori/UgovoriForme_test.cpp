@@ -41,8 +41,9 @@ class UgovoriFormeDb : public test::FakturisanjeDb {
 TEST_F(UgovoriFormeDb, Numeracija) {
     ugovor("001/26", 1);
     ugovor("004/25", 4, 0, 2025);  // another year's
-    const int jn = celo("INSERT INTO Javne_Nabavke (Kom_Id, Jn_Br_Dok) VALUES (1, 'JN1') "
-                        "RETURNING Jn_Id");
+    const int jn = celo(
+        "INSERT INTO Javne_Nabavke (Kom_Id, Jn_Br_Dok) VALUES (1, 'JN1') "
+        "RETURNING Jn_Id");
     ugovor("009/26", 9, jn);
     F_Ugovori_Det d;
     d.EditMod = 2;
@@ -58,12 +59,11 @@ TEST_F(UgovoriFormeDb, Numeracija) {
     a.Ucitaj();
     a.cmdDodajAneks_Click();
     a.cmdDodajAneks_Click();
-    EXPECT_EQ(tekst("SELECT MAX(Augo_Br_Dok) FROM Aneksi_Ugovora WHERE Ugo_Id = :u",
-                    {{t("u"), ugo}}),
-              t("0002/26"));
-    EXPECT_EQ(celo("SELECT MAX(Augo_Red_Br) FROM Aneksi_Ugovora WHERE Ugo_Id = :u",
-                   {{t("u"), ugo}}),
-              2);
+    EXPECT_EQ(
+        tekst("SELECT MAX(Augo_Br_Dok) FROM Aneksi_Ugovora WHERE Ugo_Id = :u", {{t("u"), ugo}}),
+        t("0002/26"));
+    EXPECT_EQ(
+        celo("SELECT MAX(Augo_Red_Br) FROM Aneksi_Ugovora WHERE Ugo_Id = :u", {{t("u"), ugo}}), 2);
     EXPECT_TRUE(a.optPoAneksu->isEnabled());
     EXPECT_EQ(a.optPoAneksu->text(), t("Po aneksu br. 0002/26"));  // the new one is current
 }
