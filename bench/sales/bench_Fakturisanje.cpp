@@ -37,22 +37,25 @@ Osnova osnova(const QSqlDatabase& db) {
     Transakcija t(db);
     const int plFirme = Sql::skalar(db, s("SELECT Pl_Id FROM Komitenti WHERE Kom_Id = 1")).toInt();
     Sql::izvrsi(db, s("UPDATE Pravna_Lica SET Pl_PDV = -1 WHERE Pl_Id = :p"), {{s("p"), plFirme}});
-    o.trId = Sql::skalar(db, s("INSERT INTO Tekuci_Racuni (Pl_Id, Tr_Broj) VALUES (:p, "
-                               "'160-1-11') RETURNING Tr_Id"),
+    o.trId = Sql::skalar(db,
+                         s("INSERT INTO Tekuci_Racuni (Pl_Id, Tr_Broj) VALUES (:p, "
+                           "'160-1-11') RETURNING Tr_Id"),
                          {{s("p"), plFirme}})
                  .toInt();
     o.lager = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
                                 "VALUES (1, 1, 'Magacin', -1) RETURNING Zlg_Id"))
                   .toInt();
     for (int i = 0; i < kKupaca; ++i)
-        o.kupci.push_back(Sql::skalar(db, s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, "
-                                            "Pl_Rabat) VALUES (:s, :s, 2) RETURNING Pl_Id"),
+        o.kupci.push_back(Sql::skalar(db,
+                                      s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, "
+                                        "Pl_Rabat) VALUES (:s, :s, 2) RETURNING Pl_Id"),
                                       {{s("s"), s("K%1").arg(i)}})
                               .toInt());
     for (int i = 0; i < 50; ++i)
-        o.robe.push_back(Sql::skalar(db, s("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Rob_Sifra, "
-                                           "Rob_NAZIV, Rob_Cena) VALUES (1, 1, 4, :s, :s, 100) "
-                                           "RETURNING Rob_Id"),
+        o.robe.push_back(Sql::skalar(db,
+                                     s("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Rob_Sifra, "
+                                       "Rob_NAZIV, Rob_Cena) VALUES (1, 1, 4, :s, :s, 100) "
+                                       "RETURNING Rob_Id"),
                                      {{s("s"), s("R%1").arg(i)}})
                              .toInt());
     t.Potvrdi();
@@ -99,12 +102,14 @@ struct Odgovori {
 double sirovUpis(const QSqlDatabase& db, const Osnova& o, int racuna, int stavki, int prviRedBr,
                  const std::vector<std::vector<int>>& otpremnice = {}) {
     QSqlQuery z(db), st(db), veza(db);
-    z.prepare(s("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Tr_Id, Npl_Id, Zir_Red_Br, "
-                "Zir_Br_Dok, Zir_Datum, Zir_Valuta, Zir_DPO, Zir_Ino, Zir_Ima_Porez) VALUES (1, "
-                ":l, :p, :t, 1, :r, :b, :d, :d, :d, 0, -1) RETURNING Zir_Id"));
-    st.prepare(s("INSERT INTO Si_Rac (Zir_Id, Rob_Id, Por_Id, Sir_Red_Br, Sir_Opis, "
-                 "Sir_Kolicina, Sir_Cena, Sir_Rabat, Sir_Porez, Sir_Vrednost) VALUES (:z, :r, 4, "
-                 ":n, :o, 2, 100, 0, 40, 240)"));
+    z.prepare(
+        s("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Tr_Id, Npl_Id, Zir_Red_Br, "
+          "Zir_Br_Dok, Zir_Datum, Zir_Valuta, Zir_DPO, Zir_Ino, Zir_Ima_Porez) VALUES (1, "
+          ":l, :p, :t, 1, :r, :b, :d, :d, :d, 0, -1) RETURNING Zir_Id"));
+    st.prepare(
+        s("INSERT INTO Si_Rac (Zir_Id, Rob_Id, Por_Id, Sir_Red_Br, Sir_Opis, "
+          "Sir_Kolicina, Sir_Cena, Sir_Rabat, Sir_Porez, Sir_Vrednost) VALUES (:z, :r, 4, "
+          ":n, :o, 2, 100, 0, 40, 240)"));
     veza.prepare(s("UPDATE Zi_Otp SET Zir_Id = :z WHERE Zo_Id = :o"));
     const QDateTime dan = QDate(2026, 6, 10).startOfDay();
     QElapsedTimer tm;
@@ -164,10 +169,10 @@ bool meriFakturisanje(const Motor& m) {
     // ---- Contracts
     {
         Transakcija t(db);
-        VisestrukiUpis u(db, s("Ugovori"),
-                         {s("Kom_Id"), s("Pl_Id"), s("Ugo_Red_Br"), s("Ugo_Br_Dok"), s("Ugo_Datum"),
-                          s("Ugo_Naziv"), s("Ugo_Aktivan"), s("Ugo_Fakturisanje"),
-                          s("Ugo_Rok_Placanja")});
+        VisestrukiUpis u(
+            db, s("Ugovori"),
+            {s("Kom_Id"), s("Pl_Id"), s("Ugo_Red_Br"), s("Ugo_Br_Dok"), s("Ugo_Datum"),
+             s("Ugo_Naziv"), s("Ugo_Aktivan"), s("Ugo_Fakturisanje"), s("Ugo_Rok_Placanja")});
         for (int i = 0; i < kUgovora; ++i)
             u.dodaj({1, o.kupci[i % kKupaca], i + 1, s("%1/26").arg(i + 1, 4, 10, QLatin1Char('0')),
                      QDate(2026, 1, 1).startOfDay(), s("Ugovor %1").arg(i + 1), -1, 2, 15});
@@ -236,10 +241,12 @@ bool meriFakturisanje(const Motor& m) {
     {
         Transakcija t(db);
         QSqlQuery zo(db), so(db);
-        zo.prepare(s("INSERT INTO Zi_Otp (Kom_Id, Zlg_Id, Pl_Id, Zo_Datum) VALUES (1, :l, :p, "
-                     ":d) RETURNING Zo_Id"));
-        so.prepare(s("INSERT INTO Si_Otp (Zo_Id, Rob_Id, So_Red_Br, So_Kolicina, So_Vraceno) "
-                     "VALUES (:z, :r, :n, 10, 1)"));
+        zo.prepare(
+            s("INSERT INTO Zi_Otp (Kom_Id, Zlg_Id, Pl_Id, Zo_Datum) VALUES (1, :l, :p, "
+              ":d) RETURNING Zo_Id"));
+        so.prepare(
+            s("INSERT INTO Si_Otp (Zo_Id, Rob_Id, So_Red_Br, So_Kolicina, So_Vraceno) "
+              "VALUES (:z, :r, :n, 10, 1)"));
         for (int k = 0; k < kKupaca; ++k)
             for (int n = 0; n < kOtpremnicaPoKupcu; ++n) {
                 zo.bindValue(s(":l"), o.lager);
@@ -263,13 +270,13 @@ bool meriFakturisanje(const Motor& m) {
     tm.restart();
     clsZir().MesecnoFakturisanjeZaPekare();
     const double pekare = sekundi(tm);
-    dobro = dobro && broj(db, "SELECT COUNT(*) FROM Si_Rac") - preOtpremnica ==
-                         kKupaca * kOtpremnicaPoKupcu * kStavkiOtpremnice &&
+    dobro = dobro &&
+            broj(db, "SELECT COUNT(*) FROM Si_Rac") - preOtpremnica ==
+                kKupaca * kOtpremnicaPoKupcu * kStavkiOtpremnice &&
             broj(db, "SELECT COUNT(*) FROM Zi_Otp WHERE Zir_Id IS NULL") == 0;
     Sql::izvrsi(db, s("UPDATE Zi_Otp SET Zir_Id = NULL"));
     ispisi("fakturisanje otpremnica (10000 redova):", pekare,
-           sirovUpis(db, o, kKupaca, kOtpremnicaPoKupcu * kStavkiOtpremnice, 300000,
-                     otpremnice));
+           sirovUpis(db, o, kKupaca, kOtpremnicaPoKupcu * kStavkiOtpremnice, 300000, otpremnice));
 
     Modalno::postaviRukovaoca({});
     Sat::postavi({});

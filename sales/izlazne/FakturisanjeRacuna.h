@@ -30,8 +30,10 @@ bool izaberiDan(const QString& naslov, const QDate& podrazumevani, QDate& dan);
 bool izaberiPeriod(const QString& naslov, QDate& od, QDate& doDana);
 // The firm's own account; 0 when none was chosen.
 int izaberiRacun(int plIdFirme);
-// Izb_Broj titled "Fakturisanje"; the number typed (broj keeps it), false when cancelled.
-bool unesiBroj(const QString& naslov, double& broj);
+// Izb_Broj titled "Fakturisanje" with the input's caption, opening on `predlog` when not
+// empty; the number typed (broj keeps it), false when cancelled.
+bool unesiBroj(const QString& naslov, const QString& labela, double& broj,
+               const QString& predlog = {});
 // Izb_Opcije: 1 .. n, 0 without a choice.
 int izaberiOpciju(const QStringList& opcije);
 

@@ -85,10 +85,12 @@ int izaberiRacun(int plIdFirme) {
         .Tr_Id;
 }
 
-bool unesiBroj(const QString& naslov, double& broj) {
+bool unesiBroj(const QString& naslov, const QString& labela, double& broj, const QString& predlog) {
     izbori::Broj& b = izbori::broj();
     b.Caption = kNaslov;
     b.strNaslov = naslov;
+    b.strLabela = labela;
+    b.strPredlog = predlog;
     b.dblBroj = broj;
     b.Izbor = false;
     izbori::Prikazi(b);
@@ -296,7 +298,7 @@ bool dijaloziBrem(UlazBrem& u) {
     u.trId = izaberiRacun(u.firma.plId);
     if (u.trId == 0) return false;
     double n = 0;
-    if (!unesiBroj(S("Po~etni redni broj"), n)) return false;
+    if (!unesiBroj(S("Po~etni redni broj"), S("Red.br.:"), n)) return false;
     u.redBr = int(std::lround(n));
     return true;
 }
@@ -307,7 +309,7 @@ bool slobodanPocetak(UlazBrem& u, int koliko) {
     while (u.redBr <= 0 || redniBrojeviZauzeti(u.redBr, koliko, u.datum)) {
         if (u.redBr > 0) modOpsti::PrikaziPoruku(2, 2, kNaslov, S("Redni broj ve} postoji !"));
         double n = std::max(sledeciSlobodan(u.datum), 1);
-        if (!unesiBroj(S("Po~etni redni broj"), n)) return false;
+        if (!unesiBroj(S("Po~etni redni broj"), S("Red.br.:"), n, QString::number(n))) return false;
         u.redBr = int(std::lround(n));
     }
     return true;
@@ -332,7 +334,7 @@ void clsZir::MesecnoFakturisanje() {
         const int trId = izaberiRacun(f.plId);
         if (trId == 0) return;
         double kurs = 0;
-        unesiBroj(S("Kurs na dan fakturisanja"), kurs);
+        unesiBroj(S("Kurs na dan fakturisanja"), S("Iznos kursa:"), kurs);
         const int opcija = izaberiOpciju({S("Mese~no - prva tura"), S("Mese~no - druga tura")});
         const int mod = opcija == 1 ? 2 : opcija == 2 ? 3 : 0;
         const bool brojevi =
@@ -476,7 +478,7 @@ void clsZir::MesecnoFakturisanje_BREM_Po_Ugovorima() {
         const int opcija = izaberiOpciju(
             {S("Mese~no - za celi mesec"), S("Mese~no - prva tura"), S("Mese~no - druga tura")});
         double kurs = 0;
-        unesiBroj(S("Kurs na dan fakturisanja"), kurs);
+        unesiBroj(S("Kurs na dan fakturisanja"), S("Iznos kursa:"), kurs);
         std::vector<UgovorZaRacun> ugovori;
         if (!ugovoriZaRacune(opcija, kurs, ugovori)) return;
         if (!slobodanPocetak(u, int(ugovori.size()))) return;

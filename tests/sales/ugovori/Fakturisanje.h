@@ -62,7 +62,8 @@ class FakturisanjeDb : public BazaTest {
             izbori::Broj& b = izbori::broj();
             b.Izbor = !brojevi.empty() && brojevi.front().has_value();
             if (!brojevi.empty()) {
-                predlozeni.push_back(b.dblBroj);
+                predlozeni.push_back(b.strPredlog);
+                labele.push_back(b.strLabela);
                 if (brojevi.front()) b.dblBroj = *brojevi.front();
                 brojevi.pop_front();
             }
@@ -111,7 +112,7 @@ class FakturisanjeDb : public BazaTest {
     std::deque<std::pair<QDate, QDate>> dani;
     std::deque<std::optional<double>> brojevi;  // nullopt: the dialog cancelled
     std::deque<int> opcije;
-    std::vector<double> predlozeni;  // what Izb_Broj showed when it opened
+    std::vector<QString> predlozeni, labele;  // what Izb_Broj opened with
     std::vector<QString> prikazane;
     std::function<void(QObject*)> naDijalogu;
     TestRukovalac poruke;

@@ -428,7 +428,9 @@ TEST_F(StanarineDb, ZauzetRedniBroj) {
     clsZir().MesecnoFakturisanje_BREM_Stanarine();
     EXPECT_TRUE(ima(t("Redni broj ve} postoji !")));
     ASSERT_EQ(predlozeni.size(), 2u);
-    EXPECT_DOUBLE_EQ(predlozeni[1], 9);
+    EXPECT_EQ(predlozeni[0], QString());
+    EXPECT_EQ(predlozeni[1], t("9"));
+    EXPECT_EQ(labele[1], t("Red.br.:"));
     EXPECT_EQ(celo("SELECT COUNT(*) FROM Zi_Rac"), 1);
 
     dani = {{QDate(2026, 5, 1), {}}, {danas, {}}};
