@@ -18,7 +18,7 @@
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -28,8 +28,9 @@
 #include <optional>
 
 namespace zorel::bench {
-bool meriUgovore(const Motor& m);   // bench_Ugovori.cpp
-bool meriRegistar(const Motor& m);  // bench_Registar.cpp
+bool meriUgovore(const Motor& m);       // bench_Ugovori.cpp
+bool meriRegistar(const Motor& m);      // bench_Registar.cpp
+bool meriFakturisanje(const Motor& m);  // bench_Fakturisanje.cpp
 extern int gRegistar;
 }  // namespace zorel::bench
 
@@ -379,9 +380,12 @@ int main(int argc, char** argv) {
             motor = QString::fromLatin1(argv[i] + 8);
     }
     QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication app(argc, argv);
+    // The invoicing runs ask through dialogs that the benchmark answers unseen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     RegistrujModule();
     return izvrsiNaMotorima(motor, [](const Motor& m) {
-        return meriStavkeIKnjizenje(m) && meriListu(m) && meriUgovore(m) && meriRegistar(m);
+        return meriStavkeIKnjizenje(m) && meriListu(m) && meriUgovore(m) && meriRegistar(m) &&
+               meriFakturisanje(m);
     });
 }

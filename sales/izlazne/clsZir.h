@@ -100,6 +100,25 @@ class clsZir {
     int DajZadnjegVozaca(int lngPlId);
     void IzlistajTipoveIzlaznihRacuna();
 
+    // ---- Invoicing runs. Each invoice, header and lines, is written whole or not at all; an
+    // error stops the run with its message and the invoices written before it stay.
+    // One invoice per active contract of the chosen billing mode (2 or 3; 0 without a choice).
+    void MesecnoFakturisanje();
+    // Tenant billing: one invoice per active tenant from the month's rent items, and one per
+    // active contract of a chosen mode (1 to 3), numbered from a typed starting ordinal.
+    void MesecnoFakturisanje_BREM_Stanarine();
+    void MesecnoFakturisanje_BREM_Po_Ugovorima();
+    // One invoice per buyer and business unit of the period's uninvoiced delivery notes; the
+    // notes are tied to their invoice.
+    void MesecnoFakturisanjeZaPekare();
+    // The invoice with its lines copied unposted into a chosen firm, articles matched by code
+    // and created there when missing, all or nothing: the new id; 0 when lngZirId is 0, the
+    // firm choice was cancelled or the header refused; -1 after an error (reported).
+    int KopiranjeRacunaZaDrugogKomitenta(int lngZirId);
+    // A consignment delivery note of the invoice's goods into its stock location: the note's
+    // Zo_Id, or none when lngZirId is 0 or no note was saved.
+    std::optional<int> NapraviKomisionuOtpremnicu(int lngZirId);
+
     // ---- Posting to stock
     bool Proknjizi(int lngZirId);
     bool Rasknjizi(int lngZirId);

@@ -24,3 +24,14 @@ CREATE TABLE Si_Otp (
     So_Rabat DOUBLE PRECISION DEFAULT 0
 );
 CREATE INDEX IX_Si_Otp_Zo ON Si_Otp (Zo_Id, Rob_Id);
+-- @verzija 2
+-- The buyer's business unit of a note; the line's ordinal, description, prices, work order and
+-- the quantity returned, which the invoicing of notes reads.
+ALTER TABLE Zi_Otp ADD COLUMN Pj_Id_Kupca INTEGER REFERENCES Poslovne_Jedinice;
+ALTER TABLE Si_Otp ADD COLUMN So_Red_Br INTEGER;
+ALTER TABLE Si_Otp ADD COLUMN So_Opis VARCHAR(500);
+ALTER TABLE Si_Otp ADD COLUMN So_Pros_Cen DOUBLE PRECISION DEFAULT 0;
+ALTER TABLE Si_Otp ADD COLUMN So_Cena DOUBLE PRECISION DEFAULT 0;
+ALTER TABLE Si_Otp ADD COLUMN So_Vraceno DOUBLE PRECISION DEFAULT 0;
+ALTER TABLE Si_Otp ADD COLUMN Znl_Id INTEGER;
+CREATE INDEX IX_Zi_Otp_Kom_Datum ON Zi_Otp (Kom_Id, Zo_Datum);

@@ -74,7 +74,8 @@ DBAccess::Lista tipUgovora(const QString& sifra, const QString& naziv, const QSt
 
 clsUgovori::~clsUgovori() {
     for (RecordSet* rs : {&rsLista, &rsJedno, &rsDokumenti, &rsStavke, &rsStavka,
-                          &rsStavkePoObjektima, &rsStavkaPoObjektu, &rsAneksi, &rsAneks})
+                          &rsStavkePoObjektima, &rsStavkaPoObjektu, &rsAneksi, &rsAneks, &rsStanari,
+                          &rsStanar, &rsZStanarine, &rsZStanarina, &rsSStanarine, &rsSStanarina})
         sf::ZatvoriRs(*rs);
 }
 

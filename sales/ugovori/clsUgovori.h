@@ -62,6 +62,12 @@ class clsUgovori {
     RecordSet rsStavkaPoObjektu;
     RecordSet rsAneksi;
     RecordSet rsAneks;
+    RecordSet rsStanari;
+    RecordSet rsStanar;
+    RecordSet rsZStanarine;
+    RecordSet rsZStanarina;
+    RecordSet rsSStanarine;
+    RecordSet rsSStanarina;
 
     // Contracts
     bool Izlistaj();
@@ -152,6 +158,35 @@ class clsUgovori {
     bool IzlistajJavneNabavkeUgovoreIRacune(const QDateTime& datOd, const QDateTime& datDo,
                                             const QDateTime& datRacunOd,
                                             const QDateTime& datRacunDo);
+
+    // Tenants, rent headers and rent items (database-wide)
+    bool IzlistajStanare();
+    bool VidiStanara(int lngStId);
+    int DodajStanara(int lngOjId, int lngFlId, int lngRedBr, double dblPovrsina, int lngBrojBodova,
+                     int lngClanovaDomacinstva, double dblIznosStruje, bool blnAktivan,
+                     bool blnImaGrejanje, double dblProcenatNaplate);
+    bool IzmeniStanara(int lngStId, int lngOjId, int lngFlId, int lngRedBr, double dblPovrsina,
+                       int lngBrojBodova, int lngClanovaDomacinstva, double dblIznosStruje,
+                       bool blnAktivan, bool blnImaGrejanje, double dblProcenatNaplate);
+    bool BrisiStanara(int lngStId);
+    bool IzlistajZaglavljaStanarina();
+    bool VidiZaglavljeStanarine(int lngZstId);
+    int DodajZaglavljeStanarine(int lngGodina, int lngMesec, double dblKoeficijent,
+                                const QString& strTekst);
+    bool IzmeniZaglavljeStanarine(int lngZstId, int lngGodina, int lngMesec, double dblKoeficijent,
+                                  const QString& strTekst);
+    bool BrisiZaglavljeStanarine(int lngZstId);
+    bool IzlistajStavkeStanarine(int lngZstId);
+    bool VidiStavkuStanarine(int lngSstId);
+    int DodajStavkuStanarine(int lngZstId, int lngRobId, const QString& strSistemskiNaziv,
+                             double dblCena);
+    bool IzmeniStavkuStanarine(int lngSstId, double dblCena);
+    bool BrisiStavkuStanarine(int lngSstId);
+    // A header for today's month (coefficient 0.5, "Tekst za ispis na fakturu") with the six
+    // standard items at price 0; their service articles are found by name in the active firm
+    // and created there when missing, all in one transaction. A second call adds a second
+    // header.
+    void NapuniInicijalnuStanarinu();
 
   private:
     bool citaj(RecordSet& rs, const char* procedura, const DBAccess::Lista& l,

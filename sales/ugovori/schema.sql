@@ -78,3 +78,35 @@ CREATE TABLE Stavke_Ugovora_Po_Objektima (
     Supo_Kolicina DOUBLE PRECISION DEFAULT 0
 );
 CREATE INDEX IX_Stavke_Ugovora_Po_Objektima_Sugo ON Stavke_Ugovora_Po_Objektima (Sugo_Id);
+-- @verzija 2
+-- Tenants and rents of the tenant-billing edition, database-wide: the tenants of the housing
+-- units, one rent header per month and the month's items.
+CREATE TABLE Stanari (
+    St_Id @ID@,
+    Oj_Id INTEGER REFERENCES Organizacione_Jedinice,
+    Fl_Id INTEGER REFERENCES Fizicka_Lica,
+    St_Red_Br INTEGER,
+    St_Povrsina DOUBLE PRECISION,
+    St_Broj_Bodova INTEGER,
+    St_Clanova_Domacinstva INTEGER,
+    St_Iznos_Struje DOUBLE PRECISION,
+    St_Aktivan LOGICKI DEFAULT -1 NOT NULL,
+    St_Ima_Grejanje LOGICKI DEFAULT 0 NOT NULL,
+    St_Procenat_Naplate DOUBLE PRECISION
+);
+CREATE TABLE Zag_Stanarine (
+    Zst_Id @ID@,
+    Zst_Godina INTEGER NOT NULL,
+    Zst_Mesec INTEGER NOT NULL,
+    Zst_Koeficijent DOUBLE PRECISION DEFAULT 0,
+    Zst_Tekst VARCHAR(500)
+);
+CREATE INDEX IX_Zag_Stanarine_Mesec ON Zag_Stanarine (Zst_Godina, Zst_Mesec);
+CREATE TABLE Stv_Stanarine (
+    Sst_Id @ID@,
+    Zst_Id INTEGER NOT NULL REFERENCES Zag_Stanarine ON DELETE CASCADE,
+    Rob_Id INTEGER NOT NULL REFERENCES Roba,
+    Sst_Sistemski_Naziv VARCHAR(50),
+    Sst_Cena DOUBLE PRECISION DEFAULT 0
+);
+CREATE INDEX IX_Stv_Stanarine_Zst ON Stv_Stanarine (Zst_Id);

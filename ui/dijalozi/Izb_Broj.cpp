@@ -44,13 +44,21 @@ Izb_Broj::Izb_Broj(izbori::Broj& stanje, QWidget* parent)
     connect(cmdOdustani, &QPushButton::clicked, this, &Izb_Broj::odustani);
 }
 
-Izb_Broj::~Izb_Broj() { s_.Caption.clear(); }
+Izb_Broj::~Izb_Broj() {
+    s_.Caption.clear();
+    s_.strLabela.clear();
+    s_.strPredlog.clear();
+}
 
 void Izb_Broj::pripremi() {
     if (!s_.Caption.isEmpty()) setWindowTitle(modFont::ZaPrikaz(s_.Caption));
     s_.dblBroj = 0;
     s_.strBroj.clear();
     lblNaslov_->setText(modFont::ZaPrikaz(s_.strNaslov));
+    findChild<QLabel*>(QStringLiteral("lblLabela"))
+        ->setText(s_.strLabela.isEmpty() ? QStringLiteral("Broj:")
+                                         : modFont::ZaPrikaz(s_.strLabela));
+    txtBroj_->setText(s_.strPredlog);
     s_.Izbor = false;
     txtBroj_->setFocus();
 }

@@ -30,6 +30,10 @@ struct Godine {
 struct Broj {
     QString Caption;    // window caption for this use; cleared when the window closes
     QString strNaslov;  // text above the input
+    // The input's caption ("Broj:" when empty) and the text it opens with; both cleared when
+    // the window closes.
+    QString strLabela;
+    QString strPredlog;
     double dblBroj = 0;
     QString strBroj;
     bool Izbor = false;

@@ -159,6 +159,26 @@ TEST_F(Izbori, BrojKaoUnetITekst) {
         EXPECT_EQ(s.strBroj, QString::fromLatin1(c.unos));
         EXPECT_TRUE(s.Caption.isEmpty());
     }
+    // A caption for the input and a proposed text, both for this use only.
+    {
+        izbori::Broj p;
+        p.strLabela = QStringLiteral("Red.br.:");
+        p.strPredlog = QStringLiteral("9");
+        ModalniOdgovori m({[](QWidget& f) {
+            EXPECT_EQ(deo<QLabel>(f, "lblLabela")->text(), QStringLiteral("Red.br.:"));
+            EXPECT_EQ(deo<QLineEdit>(f, "txtBroj")->text(), QStringLiteral("9"));
+            klikni(f, "cmdOdaberi");
+        }});
+        izbori::Prikazi(p);
+        EXPECT_DOUBLE_EQ(p.dblBroj, 9);
+        EXPECT_TRUE(p.strLabela.isEmpty() && p.strPredlog.isEmpty());
+        ModalniOdgovori drugi({[](QWidget& f) {
+            EXPECT_EQ(deo<QLabel>(f, "lblLabela")->text(), QStringLiteral("Broj:"));
+            EXPECT_TRUE(deo<QLineEdit>(f, "txtBroj")->text().isEmpty());
+            klikni(f, "cmdOdustani");
+        }});
+        izbori::Prikazi(p);
+    }
     izbori::Broj s;
     s.dblBroj = 7;
     ModalniOdgovori m({[](QWidget& f) {

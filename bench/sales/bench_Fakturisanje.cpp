@@ -1,0 +1,289 @@
+// The invoicing runs: the monthly run over 2,000 contracts of 5 lines, the rent run over 3,000
+// tenants of the month's 6 items and the delivery-note run over 10,000 note rows, each against
+// raw inserts of the same invoices and lines (a commit per invoice on both sides). The runs'
+// dialogs are answered in place. Called from the invoices benchmark's main.
+
+#include "bench/ledger/Priprema.h"
+#include "core/Modalno.h"
+#include "core/Sat.h"
+#include "data/Greska.h"
+#include "data/Transakcija.h"
+#include "sales/izlazne/clsZir.h"
+#include "sales/ugovori/clsUgovori.h"
+#include "ui/dijalozi/Izbori.h"
+
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cstdio>
+#include <deque>
+
+namespace zorel::bench {
+
+namespace {
+
+constexpr int kUgovora = 2000, kStavkiUgovora = 5;
+constexpr int kStanara = 3000;
+constexpr int kKupaca = 200, kOtpremnicaPoKupcu = 5, kStavkiOtpremnice = 10;
+
+struct Osnova {
+    int trId = 0, lager = 0;
+    std::vector<int> kupci, robe;
+};
+
+Osnova osnova(const QSqlDatabase& db) {
+    Osnova o;
+    Transakcija t(db);
+    const int plFirme = Sql::skalar(db, s("SELECT Pl_Id FROM Komitenti WHERE Kom_Id = 1")).toInt();
+    Sql::izvrsi(db, s("UPDATE Pravna_Lica SET Pl_PDV = -1 WHERE Pl_Id = :p"), {{s("p"), plFirme}});
+    o.trId = Sql::skalar(db,
+                         s("INSERT INTO Tekuci_Racuni (Pl_Id, Tr_Broj) VALUES (:p, "
+                           "'160-1-11') RETURNING Tr_Id"),
+                         {{s("p"), plFirme}})
+                 .toInt();
+    o.lager = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+                                "VALUES (1, 1, 'Magacin', -1) RETURNING Zlg_Id"))
+                  .toInt();
+    for (int i = 0; i < kKupaca; ++i)
+        o.kupci.push_back(Sql::skalar(db,
+                                      s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, "
+                                        "Pl_Rabat) VALUES (:s, :s, 2) RETURNING Pl_Id"),
+                                      {{s("s"), s("K%1").arg(i)}})
+                              .toInt());
+    for (int i = 0; i < 50; ++i)
+        o.robe.push_back(Sql::skalar(db,
+                                     s("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Rob_Sifra, "
+                                       "Rob_NAZIV, Rob_Cena) VALUES (1, 1, 4, :s, :s, 100) "
+                                       "RETURNING Rob_Id"),
+                                     {{s("s"), s("R%1").arg(i)}})
+                             .toInt());
+    t.Potvrdi();
+    return o;
+}
+
+// The dialogs of the runs, answered from queues.
+struct Odgovori {
+    std::deque<std::pair<QDate, QDate>> dani;
+    std::deque<double> brojevi;
+    std::deque<int> opcije;
+    int trId = 0, zlgId = 0;
+
+    int operator()(QObject* f) {
+        const QString ime = f->objectName();
+        if (ime == QLatin1String("Izb_Dana")) {
+            izbori::Dana& d = izbori::dana();
+            d.blnIzbor = !dani.empty();
+            if (!dani.empty()) {
+                d.dtOd = dani.front().first.startOfDay();
+                d.dtDo = dani.front().second.startOfDay();
+                dani.pop_front();
+            }
+        } else if (ime == QLatin1String("Izb_Broj")) {
+            izbori::broj().Izbor = !brojevi.empty();
+            if (!brojevi.empty()) {
+                izbori::broj().dblBroj = brojevi.front();
+                brojevi.pop_front();
+            }
+        } else if (ime == QLatin1String("Izb_Opcije")) {
+            izbori::opcije().lngOpcija = opcije.empty() ? 0 : opcije.front();
+            if (!opcije.empty()) opcije.pop_front();
+        } else if (ime == QLatin1String("F_Tekuci_Racun_Izbor")) {
+            f->setProperty("Tr_Id", trId);
+        } else if (ime == QLatin1String("F_Zlg_Izbor")) {
+            f->setProperty("Zlg_Id", zlgId);
+        }
+        return 1;
+    }
+};
+
+// The raw side: `racuna` invoices of `stavki` lines each, a commit per invoice; the notes of
+// each invoice tied to it when `otpremnice` lists them.
+double sirovUpis(const QSqlDatabase& db, const Osnova& o, int racuna, int stavki, int prviRedBr,
+                 const std::vector<std::vector<int>>& otpremnice = {}) {
+    QSqlQuery z(db), st(db), veza(db);
+    z.prepare(
+        s("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Tr_Id, Npl_Id, Zir_Red_Br, "
+          "Zir_Br_Dok, Zir_Datum, Zir_Valuta, Zir_DPO, Zir_Ino, Zir_Ima_Porez) VALUES (1, "
+          ":l, :p, :t, 1, :r, :b, :d, :d, :d, 0, -1) RETURNING Zir_Id"));
+    st.prepare(
+        s("INSERT INTO Si_Rac (Zir_Id, Rob_Id, Por_Id, Sir_Red_Br, Sir_Opis, "
+          "Sir_Kolicina, Sir_Cena, Sir_Rabat, Sir_Porez, Sir_Vrednost) VALUES (:z, :r, 4, "
+          ":n, :o, 2, 100, 0, 40, 240)"));
+    veza.prepare(s("UPDATE Zi_Otp SET Zir_Id = :z WHERE Zo_Id = :o"));
+    const QDateTime dan = QDate(2026, 6, 10).startOfDay();
+    QElapsedTimer tm;
+    tm.start();
+    for (int i = 0; i < racuna; ++i) {
+        Transakcija t(db);
+        z.bindValue(s(":l"), o.lager);
+        z.bindValue(s(":p"), o.kupci[i % o.kupci.size()]);
+        z.bindValue(s(":t"), o.trId);
+        z.bindValue(s(":r"), prviRedBr + i);
+        z.bindValue(s(":b"), s("%1/26").arg(prviRedBr + i, 5, 10, QLatin1Char('0')));
+        z.bindValue(s(":d"), dan);
+        if (!z.exec() || !z.next()) throw Greska(s("bench"), z.lastError().text());
+        const int zirId = z.value(0).toInt();
+        z.finish();
+        for (int k = 0; k < stavki; ++k) {
+            st.bindValue(s(":z"), zirId);
+            st.bindValue(s(":r"), o.robe[k % o.robe.size()]);
+            st.bindValue(s(":n"), k + 1);
+            st.bindValue(s(":o"), s("Stavka za mesec Maj"));
+            if (!st.exec()) throw Greska(s("bench"), st.lastError().text());
+        }
+        if (size_t(i) < otpremnice.size())
+            for (int zo : otpremnice[i]) {
+                veza.bindValue(s(":z"), zirId);
+                veza.bindValue(s(":o"), zo);
+                if (!veza.exec()) throw Greska(s("bench"), veza.lastError().text());
+            }
+        t.Potvrdi();
+    }
+    return sekundi(tm);
+}
+
+int broj(const QSqlDatabase& db, const char* sql) {
+    return Sql::skalar(db, QLatin1String(sql)).toInt();
+}
+
+void ispisi(const char* sta, double nasa, double sirova) {
+    std::printf("  %-44s %8.3f s, sirovo %8.3f s: odnos %.2f (cilj <= 3)\n", sta, nasa, sirova,
+                nasa / sirova);
+}
+
+}  // namespace
+
+bool meriFakturisanje(const Motor& m) {
+    QSqlDatabase db = otvoriGlavnu(m, "fakturisanje");
+    Sat::postavi([] { return QDateTime(QDate(2026, 6, 20), QTime(9, 0)); });
+    BrojacPoruka poruke;
+    const Osnova o = osnova(db);
+    Odgovori odgovori;
+    odgovori.trId = o.trId;
+    odgovori.zlgId = o.lager;
+    Modalno::postaviRukovaoca([&](QObject* f) { return odgovori(f); });
+    std::printf("%s: fakturisanje\n", m.ime);
+    bool dobro = true;
+
+    // ---- Contracts
+    {
+        Transakcija t(db);
+        VisestrukiUpis u(
+            db, s("Ugovori"),
+            {s("Kom_Id"), s("Pl_Id"), s("Ugo_Red_Br"), s("Ugo_Br_Dok"), s("Ugo_Datum"),
+             s("Ugo_Naziv"), s("Ugo_Aktivan"), s("Ugo_Fakturisanje"), s("Ugo_Rok_Placanja")});
+        for (int i = 0; i < kUgovora; ++i)
+            u.dodaj({1, o.kupci[i % kKupaca], i + 1, s("%1/26").arg(i + 1, 4, 10, QLatin1Char('0')),
+                     QDate(2026, 1, 1).startOfDay(), s("Ugovor %1").arg(i + 1), -1, 2, 15});
+        u.zavrsi();
+        const int prvi = Sql::skalar(db, s("SELECT MIN(Ugo_Id) FROM Ugovori")).toInt();
+        VisestrukiUpis st(db, s("Stavke_Ugovora"),
+                          {s("Ugo_Id"), s("Rob_Id"), s("Sugo_Naziv"), s("Sugo_Kolicina"),
+                           s("Sugo_Cena"), s("Sugo_Cena_EUR")});
+        for (int i = 0; i < kUgovora; ++i)
+            for (int k = 0; k < kStavkiUgovora; ++k)
+                st.dodaj({prvi + i, o.robe[(i + k) % o.robe.size()], s("Usluga"), 2.0, 100.0,
+                          k == 0 ? 1.0 : 0.0});
+        st.zavrsi();
+        t.Potvrdi();
+    }
+    odgovori.dani = {{QDate(2026, 5, 1), {}}, {QDate(2026, 6, 10), {}}};
+    odgovori.brojevi = {117.0};
+    odgovori.opcije = {1};
+    QElapsedTimer tm;
+    tm.start();
+    clsZir().MesecnoFakturisanje();
+    const double ugovori = sekundi(tm);
+    const int racunaUgovora = broj(db, "SELECT COUNT(*) FROM Zi_Rac");
+    dobro = dobro && racunaUgovora == kUgovora &&
+            broj(db, "SELECT COUNT(*) FROM Si_Rac") == kUgovora * kStavkiUgovora;
+    ispisi("mesecno fakturisanje (2000 ugovora x 5):", ugovori,
+           sirovUpis(db, o, kUgovora, kStavkiUgovora, 100000));
+
+    // ---- Rents: the tenants' units are numbered 1, the stock location's ordinal.
+    {
+        clsUgovori u;
+        Sat::postavi([] { return QDateTime(QDate(2026, 5, 3), QTime(9, 0)); });
+        u.NapuniInicijalnuStanarinu();
+        Sat::postavi([] { return QDateTime(QDate(2026, 6, 20), QTime(9, 0)); });
+        Transakcija t(db);
+        Sql::izvrsi(db, s("UPDATE Stv_Stanarine SET Sst_Cena = 10"));
+        const int oj = Sql::skalar(db, s("INSERT INTO Organizacione_Jedinice (Kom_Id, Oj_Sifra, "
+                                         "Oj_Naziv) VALUES (1, '1', 'Zgrada') RETURNING Oj_Id"))
+                           .toInt();
+        VisestrukiUpis fl(db, s("Fizicka_Lica"), {s("FL_PREZIME"), s("FL_IME")});
+        for (int i = 0; i < kStanara; ++i) fl.dodaj({s("Stanar %1").arg(i), s("I")});
+        fl.zavrsi();
+        const int prvoLice = Sql::skalar(db, s("SELECT MIN(Fl_Id) FROM Fizicka_Lica")).toInt();
+        VisestrukiUpis st(db, s("Stanari"),
+                          {s("Oj_Id"), s("Fl_Id"), s("St_Red_Br"), s("St_Povrsina"),
+                           s("St_Broj_Bodova"), s("St_Clanova_Domacinstva"), s("St_Iznos_Struje"),
+                           s("St_Aktivan"), s("St_Ima_Grejanje"), s("St_Procenat_Naplate")});
+        for (int i = 0; i < kStanara; ++i)
+            st.dodaj({oj, prvoLice + i, i + 1, 50.0, 10, 3, 1200.0, -1, -1, 100.0});
+        st.zavrsi();
+        t.Potvrdi();
+    }
+    odgovori.dani = {{QDate(2026, 5, 1), {}}, {QDate(2026, 6, 10), {}}};
+    odgovori.brojevi = {10000.0};
+    const int preStanara = broj(db, "SELECT COUNT(*) FROM Si_Rac");
+    tm.restart();
+    clsZir().MesecnoFakturisanje_BREM_Stanarine();
+    const double stanari = sekundi(tm);
+    const int stavkiStanara = broj(db, "SELECT COUNT(*) FROM Si_Rac") - preStanara;
+    dobro = dobro && stavkiStanara == kStanara * 6;
+    ispisi("fakturisanje stanarina (3000 stanara x 6):", stanari,
+           sirovUpis(db, o, kStanara, 6, 200000));
+
+    // ---- Delivery notes: 10,000 rows of 1,000 notes of 200 buyers.
+    std::vector<std::vector<int>> otpremnice(kKupaca);
+    {
+        Transakcija t(db);
+        QSqlQuery zo(db), so(db);
+        zo.prepare(
+            s("INSERT INTO Zi_Otp (Kom_Id, Zlg_Id, Pl_Id, Zo_Datum) VALUES (1, :l, :p, "
+              ":d) RETURNING Zo_Id"));
+        so.prepare(
+            s("INSERT INTO Si_Otp (Zo_Id, Rob_Id, So_Red_Br, So_Kolicina, So_Vraceno) "
+              "VALUES (:z, :r, :n, 10, 1)"));
+        for (int k = 0; k < kKupaca; ++k)
+            for (int n = 0; n < kOtpremnicaPoKupcu; ++n) {
+                zo.bindValue(s(":l"), o.lager);
+                zo.bindValue(s(":p"), o.kupci[k]);
+                zo.bindValue(s(":d"), QDate(2026, 6, 1 + n).startOfDay());
+                if (!zo.exec() || !zo.next()) throw Greska(s("bench"), zo.lastError().text());
+                const int id = zo.value(0).toInt();
+                zo.finish();
+                otpremnice[k].push_back(id);
+                for (int r = 0; r < kStavkiOtpremnice; ++r) {
+                    so.bindValue(s(":z"), id);
+                    so.bindValue(s(":r"), o.robe[r]);
+                    so.bindValue(s(":n"), r + 1);
+                    if (!so.exec()) throw Greska(s("bench"), so.lastError().text());
+                }
+            }
+        t.Potvrdi();
+    }
+    odgovori.dani = {{QDate(2026, 6, 1), QDate(2026, 6, 7)}, {QDate(2026, 6, 10), {}}};
+    const int preOtpremnica = broj(db, "SELECT COUNT(*) FROM Si_Rac");
+    tm.restart();
+    clsZir().MesecnoFakturisanjeZaPekare();
+    const double pekare = sekundi(tm);
+    dobro = dobro &&
+            broj(db, "SELECT COUNT(*) FROM Si_Rac") - preOtpremnica ==
+                kKupaca * kOtpremnicaPoKupcu * kStavkiOtpremnice &&
+            broj(db, "SELECT COUNT(*) FROM Zi_Otp WHERE Zir_Id IS NULL") == 0;
+    Sql::izvrsi(db, s("UPDATE Zi_Otp SET Zir_Id = NULL"));
+    ispisi("fakturisanje otpremnica (10000 redova):", pekare,
+           sirovUpis(db, o, kKupaca, kOtpremnicaPoKupcu * kStavkiOtpremnice, 300000, otpremnice));
+
+    Modalno::postaviRukovaoca({});
+    Sat::postavi({});
+    if (poruke.broj > 1) dobro = false;  // the numbers question only
+    if (!dobro) std::fprintf(stderr, "fakturisanje: pogresan broj racuna ili stavki\n");
+    zatvoriGlavnu(db);
+    return dobro;
+}
+
+}  // namespace zorel::bench

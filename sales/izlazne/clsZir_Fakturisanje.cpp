@@ -1,0 +1,523 @@
+// clsZir: the monthly invoicing runs from contracts and of tenants' rents.
+#include "core/Modalno.h"
+#include "core/Sat.h"
+#include "core/firme/clsKomitent.h"
+#include "core/modBaza.h"
+#include "core/modDatumi.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
+#include "masterdata/artikli/clsRoba.h"
+#include "masterdata/kontakti/F_Tekuci_Racun_Izbor.h"
+#include "sales/izlazne/FakturisanjeRacuna.h"
+#include "sales/izlazne/clsSir.h"
+#include "sales/izlazne/clsZir.h"
+#include "sales/ugovori/Stanarine.h"
+#include "sales/ugovori/clsUgovori.h"
+#include "stock/lokacije/clsZLG.h"
+#include "stock/modLager.h"
+#include "ui/dijalozi/Izbori.h"
+
+#include <QHash>
+#include <memory>
+
+namespace zorel {
+
+using namespace modStandardneFunkcije;
+#define S QStringLiteral
+
+namespace fakturisanje {
+
+const QString kNaslov = S("Fakturisanje");
+
+Firma firma() {
+    Firma f;
+    clsKomitent k;
+    if (k.Vidi(sesija().lngKomId) && ImaTekuciSlog(k.rsJedno)) {
+        f.plId = int(DajBrojPolja(k.rsJedno.value(S("Pl_Id"))));
+        f.pdv = DajLogickoPolja(k.rsJedno.value(S("Pl_PDV")));
+    }
+    return f;
+}
+
+int izaberiLager() {
+    const int podrazumevani = modLager::DajPodrazumevaniZlgId({}, false).toInt();
+    if (podrazumevani > 0) return podrazumevani;
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(S("F_Zlg_Izbor")));
+    if (!f) return 0;
+    Modalno::PrikaziModalno(f.get());
+    return f->property("Zlg_Id").toInt();
+}
+
+bool izaberiDan(const QString& naslov, const QDate& podrazumevani, QDate& dan) {
+    izbori::Dana& d = izbori::dana();
+    d.strTip = S("1000");
+    d.strNaslov = naslov;
+    d.dtOd = QDateTime(podrazumevani, QTime(0, 0));
+    d.blnIzbor = false;
+    izbori::Prikazi(d);
+    if (!d.blnIzbor || !d.dtOd.isValid()) return false;
+    dan = d.dtOd.date();
+    return true;
+}
+
+bool izaberiPeriod(const QString& naslov, QDate& od, QDate& doDana) {
+    izbori::Dana& d = izbori::dana();
+    d.strTip = S("1100");
+    d.strNaslov = naslov;
+    d.dtOd = QDateTime(od, QTime(0, 0));
+    d.dtDo = QDateTime(doDana, QTime(0, 0));
+    d.blnIzbor = false;
+    izbori::Prikazi(d);
+    if (!d.blnIzbor || !d.dtOd.isValid() || !d.dtDo.isValid()) return false;
+    od = d.dtOd.date();
+    doDana = d.dtDo.date();
+    return true;
+}
+
+int izaberiRacun(int plIdFirme) {
+    return F_Tekuci_Racun_Izbor::Izaberi(
+               {.Pl_Id = plIdFirme, .strNaslov = S("Izbor tekuceg racuna")})
+        .Tr_Id;
+}
+
+bool unesiBroj(const QString& naslov, const QString& labela, double& broj, const QString& predlog) {
+    izbori::Broj& b = izbori::broj();
+    b.Caption = kNaslov;
+    b.strNaslov = naslov;
+    b.strLabela = labela;
+    b.strPredlog = predlog;
+    b.dblBroj = broj;
+    b.Izbor = false;
+    izbori::Prikazi(b);
+    broj = b.dblBroj;
+    return b.Izbor;
+}
+
+int izaberiOpciju(const QStringList& opcije) {
+    izbori::Opcije& o = izbori::opcije();
+    o.lngBrojOpcija = int(opcije.size());
+    for (int i = 0; i < 5; ++i) o.naziv(i) = i < opcije.size() ? opcije[i] : QString();
+    o.lngOpcija = 0;
+    izbori::Prikazi(o);
+    return o.lngOpcija;
+}
+
+const ArtikalRacuna& Artikli::daj(int robId) {
+    auto i = artikli_.find(robId);
+    if (i != artikli_.end()) return *i;
+    clsRoba r;
+    if (!r.PostaviSvojstva(robId, false))
+        throw Greska(S("Zi_Rac"), S("Roba ") + QString::number(robId) + S(" ne postoji !"));
+    ArtikalRacuna a{r.lngRobId, r.lngPorId, r.dblStopa < 0 ? 0 : r.dblStopa,
+                    r.dblCena,  r.strNaziv, r.strNapomenaOpo};
+    return *artikli_.insert(robId, a);
+}
+
+int upisiRacun(clsZir& z, const std::function<void(int, clsSir&)>& stavke) {
+    Transakcija t;
+    const int id = z.Dodaj();
+    if (id == 0) return 0;
+    if (id < 0) throw Greska(S("Zi_Rac"), S("Ra~un ") + z.strBrdok + S(" nije upisan."));
+    clsSir sir;
+    stavke(id, sir);
+    t.Potvrdi();
+    return id;
+}
+
+void dodajStavku(clsSir& sir, int zirId, const ArtikalRacuna& a, int redBr, const QString& opis,
+                 double kolicina, double cena, double rabat) {
+    sir.PostaviInicijalneVrednosti(zirId);
+    sir.lngRobId = a.robId;
+    sir.lngPorId = a.porId;
+    sir.lngRedBr = redBr;
+    sir.strOpis = opis;
+    sir.dblKolicina = kolicina;
+    sir.dblCena = cena;
+    sir.dblRabat = rabat;
+    if (sir.Dodaj(zirId) <= 0)
+        throw Greska(S("Si_Rac"), S("Stavka ") + QString::number(redBr) + S(" nije upisana."));
+}
+
+void prijavi(const std::exception& e) {
+    const auto* g = dynamic_cast<const Greska*>(&e);
+    modOpsti::PrikaziObavestenje(g ? g->opis() : QString::fromLocal8Bit(e.what()), kNaslov);
+}
+
+}  // namespace fakturisanje
+
+namespace {
+
+using namespace fakturisanje;
+
+int ceoPolja(const RecordSet& rs, const char* polje) {
+    return int(DajBrojPolja(rs.value(QLatin1String(polje))));
+}
+
+// The contract's lines in their order, with a refusal when a euro price meets no rate.
+struct UgovorZaRacun {
+    RecordSet ugovor;  // stands on the contract's row
+    RecordSet stavke;
+};
+
+bool imaEvroCenu(const RecordSet& stavke) {
+    for (RecordSet s = stavke.Clone(); !s.Eof(); s.MoveNext())
+        if (DajBrojPolja(s.value(S("Sugo_Cena_EUR"))) > 0) return true;
+    return false;
+}
+
+// The active contracts of the billing mode with their base lines; false when a line has a
+// euro price and the rate is not above 0 (after the message).
+bool ugovoriZaRacune(int mod, double kurs, std::vector<UgovorZaRacun>& ugovori) {
+    clsUgovori u;
+    if (!u.Izlistaj()) return false;
+    RecordSet lista = u.rsLista.Clone();
+    lista.setFilter(S("Ugo_Aktivan = 1 And Ugo_Fakturisanje = ") + QString::number(mod));
+    for (; !lista.Eof(); lista.MoveNext()) {
+        clsUgovori s;
+        if (!s.IzlistajStavkeUgovora(ceoPolja(lista, "Ugo_Id"), 0))
+            throw Greska(S("BUS.Ugovori"), S("IzlistajStavkeUgovora"));
+        RecordSet red = lista.Clone();
+        red.setBookmark(lista.bookmark());
+        ugovori.push_back({red, s.rsStavke.Clone()});
+        if (kurs <= 0 && imaEvroCenu(ugovori.back().stavke)) {
+            modOpsti::PrikaziPoruku(2, 2, kNaslov,
+                                    S("Ugovor br. ") + DajTekstPolja(lista.value(S("Ugo_Br_Dok"))) +
+                                        S(" ima cene u evrima, a kurs nije ve}i od nule !"));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The lines of a contract's invoice: the quantity, the dinar price or the euro price times the
+// rate, the line's name or the article's with the billed month.
+void stavkeUgovora(clsSir& sir, int zirId, const RecordSet& stavke, double kurs,
+                   const QString& mesec, const QString& brojUgovora, Artikli& artikli) {
+    int redBr = 0;
+    for (RecordSet s = stavke.Clone(); !s.Eof(); s.MoveNext()) {
+        const ArtikalRacuna& a = artikli.daj(ceoPolja(s, "Rob_Id"));
+        const double evro = DajBrojPolja(s.value(S("Sugo_Cena_EUR")));
+        const double cena = evro > 0 ? kurs * evro : DajBrojPolja(s.value(S("Sugo_Cena")));
+        QString opis = DajTekstPolja(s.value(S("Sugo_Naziv"))).trimmed();
+        if (opis.isEmpty()) opis = a.naziv;
+        opis += S(" za mesec ") + mesec;
+        if (!brojUgovora.isEmpty()) opis += S(", po ugovoru br. ") + brojUgovora;
+        dodajStavku(sir, zirId, a, ++redBr, opis, DajBrojPolja(s.value(S("Sugo_Kolicina"))), cena,
+                    0);
+    }
+}
+
+// The header values of a contract's invoice over the defaults of a new one.
+void zaglavljeUgovora(clsZir& z, const RecordSet& u, const QDate& datum, int trId, int zlgId,
+                      bool pdv) {
+    const QDateTime d(datum, QTime(0, 0));
+    z.datDatum = d;
+    z.datValuta = d.addDays(ceoPolja(u, "Ugo_Rok_Placanja"));
+    z.datDPO = d;
+    z.lngPlId = std::max(0, ceoPolja(u, "Pl_Id"));
+    z.lngFlId = std::max(0, ceoPolja(u, "Fl_Id"));
+    z.lngTrId = trId;
+    z.lngZlgId = zlgId;
+    z.lngUgoId = ceoPolja(u, "Ugo_Id");
+    z.lngNplId = 1;
+    z.blnImaPorez = pdv;
+}
+
+// ---- Tenant billing
+
+QString brojRacuna(int redBr) {
+    return QString::number(redBr).rightJustified(5, QLatin1Char('0')) + SufiksGodine();
+}
+
+// The "Usluge" location of the firm, created when there is none.
+int lagerUsluge() {
+    clsZLG z;
+    const int id = z.NadjiZlgIdPoNazivu(S("Usluge"), false, 0);
+    if (id > 0) return id;
+    if (!z.PostaviInicSvojstva()) return 0;
+    z.strNaziv = S("Usluge");
+    return std::max(0, z.Dodaj());
+}
+
+// The location numbered by a unit code; 0 when the code is no number or numbers none. Each
+// code is looked up once per run.
+class LageriJedinica {
+  public:
+    int daj(const QString& sifra) {
+        auto i = lageri_.constFind(sifra);
+        if (i != lageri_.constEnd()) return *i;
+        bool broj = false;
+        const int rbr = sifra.trimmed().toInt(&broj);
+        const int id = broj ? std::max(0, clsZLG().NadjiZlgIdPoRednomBroju(rbr, false, 0)) : 0;
+        lageri_.insert(sifra, id);
+        return id;
+    }
+
+  private:
+    QHash<QString, int> lageri_;
+};
+
+// Whether one of the ordinals od .. od + koliko - 1 is taken in the domestic series of the
+// year of the date.
+bool redniBrojeviZauzeti(int od, int koliko, const QDate& datum) {
+    return Sql::skalar(modBaza::cnBaza(),
+                       S("SELECT COUNT(*) FROM Zi_Rac WHERE Kom_Id = :KomId AND Zir_Ino = 0 "
+                         "AND Zir_Red_Br >= :Od AND Zir_Red_Br <= :Do "
+                         "AND Zir_Datum >= :PocetakGodine AND Zir_Datum < :KrajGodine"),
+                       {{S("KomId"), sesija().lngKomId},
+                        {S("Od"), od},
+                        {S("Do"), od + std::max(koliko, 1) - 1},
+                        {S("PocetakGodine"), QDateTime(QDate(datum.year(), 1, 1), QTime(0, 0))},
+                        {S("KrajGodine"), QDateTime(QDate(datum.year() + 1, 1, 1), QTime(0, 0))}})
+               .toInt() > 0;
+}
+
+int sledeciSlobodan(const QDate& datum) {
+    return DajSledeciBroj(S("Zi_Rac"), S("Zir_Red_Br"),
+                          {{S("Zir_Ino"), 0}, {S("Zir_Datum"), datum.year(), true}}, true);
+}
+
+// The dialogs of both tenant runs; false when one was cancelled.
+struct UlazBrem {
+    QDate mesec, datum;
+    int trId = 0;
+    int redBr = 0;
+    Firma firma;
+};
+
+bool dijaloziBrem(UlazBrem& u) {
+    u.firma = firma();
+    const QDate danas = Sat::danas();
+    if (!izaberiDan(S("Za mesec:"), danas.addMonths(-1), u.mesec)) return false;
+    if (!izaberiDan(S("Datum fakturisanja:"), danas, u.datum)) return false;
+    u.trId = izaberiRacun(u.firma.plId);
+    if (u.trId == 0) return false;
+    double n = 0;
+    if (!unesiBroj(S("Po~etni redni broj"), S("Red.br.:"), n)) return false;
+    u.redBr = int(std::lround(n));
+    return true;
+}
+
+// A starting ordinal whose run of `koliko` ordinals is free in the invoicing year: the typed
+// one, or after "Redni broj ve} postoji !" the next free one proposed; false when cancelled.
+bool slobodanPocetak(UlazBrem& u, int koliko) {
+    while (u.redBr <= 0 || redniBrojeviZauzeti(u.redBr, koliko, u.datum)) {
+        if (u.redBr > 0) modOpsti::PrikaziPoruku(2, 2, kNaslov, S("Redni broj ve} postoji !"));
+        double n = std::max(sledeciSlobodan(u.datum), 1);
+        if (!unesiBroj(S("Po~etni redni broj"), S("Red.br.:"), n, QString::number(n))) return false;
+        u.redBr = int(std::lround(n));
+    }
+    return true;
+}
+
+bool prazno(const RecordSet& rs, const char* polje) {
+    const QVariant v = rs.value(QLatin1String(polje));
+    return v.isNull() || v.toString().trimmed().isEmpty();
+}
+
+}  // namespace
+
+void clsZir::MesecnoFakturisanje() {
+    try {
+        const Firma f = firma();
+        const int zlgId = izaberiLager();
+        if (zlgId <= 0) return;
+        QDate mesec, datum;
+        const QDate danas = Sat::danas();
+        if (!izaberiDan(S("Za mesec:"), danas.addMonths(-1), mesec)) return;
+        if (!izaberiDan(S("Datum fakturisanja:"), danas, datum)) return;
+        const int trId = izaberiRacun(f.plId);
+        if (trId == 0) return;
+        double kurs = 0;
+        unesiBroj(S("Kurs na dan fakturisanja"), S("Iznos kursa:"), kurs);
+        const int opcija = izaberiOpciju({S("Mese~no - prva tura"), S("Mese~no - druga tura")});
+        const int mod = opcija == 1 ? 2 : opcija == 2 ? 3 : 0;
+        const bool brojevi =
+            modOpsti::PrikaziPoruku(
+                3, 3, kNaslov, S("@lite li da se prika`u i brojevi ugovora?")) == modOpsti::IzlazDa;
+
+        std::vector<UgovorZaRacun> ugovori;
+        if (!ugovoriZaRacune(mod, kurs, ugovori)) return;
+        const QString nazivMeseca = modDatumi::NazivMeseca(mesec.month());
+        Artikli artikli;
+        for (const UgovorZaRacun& u : ugovori) {
+            PostaviInicijalneVrednosti(false);
+            zaglavljeUgovora(*this, u.ugovor, datum, trId, zlgId, f.pdv);
+            const QString broj =
+                brojevi ? DajTekstPolja(u.ugovor.value(S("Ugo_Br_Dok"))) : QString();
+            upisiRacun(*this, [&](int zirId, clsSir& sir) {
+                stavkeUgovora(sir, zirId, u.stavke, kurs, nazivMeseca, broj, artikli);
+            });
+        }
+    } catch (const std::exception& e) {
+        prijavi(e);
+    }
+}
+
+void clsZir::MesecnoFakturisanje_BREM_Stanarine() {
+    try {
+        const int usluge = lagerUsluge();
+        IzlistajTipoveIzlaznihRacuna();
+        int tirId = 0;
+        if (rsTir.IsOpen()) {
+            RecordSet t = rsTir.Clone();
+            t.setFilter(S("Tir_Oznaka = 'STAN'"));
+            if (!t.Eof()) tirId = ceoPolja(t, "Tir_Id");
+        }
+        UlazBrem u;
+        if (!dijaloziBrem(u)) return;
+
+        clsUgovori cls;
+        if (!cls.IzlistajStanare()) return;
+        RecordSet stanari = cls.rsStanari.Clone();
+        stanari.setFilter(S("St_Aktivan = 1"));
+        if (!cls.IzlistajZaglavljaStanarina()) return;
+        RecordSet zaglavlja = cls.rsZStanarine.Clone();
+        zaglavlja.setFilter(S("Zst_Godina = ") + QString::number(u.mesec.year()) +
+                            S(" And Zst_Mesec = ") + QString::number(u.mesec.month()));
+        if (zaglavlja.Eof()) {
+            modOpsti::PrikaziPoruku(2, 2, kNaslov, S("Trebalo bi uneti parametre za stanarine!"));
+            return;
+        }
+        const double k = DajBrojPolja(zaglavlja.value(S("Zst_Koeficijent")));
+        const QString osnov = DajTekstPolja(zaglavlja.value(S("Zst_Tekst"))).trimmed();
+        if (!cls.IzlistajStavkeStanarine(ceoPolja(zaglavlja, "Zst_Id"))) return;
+        const RecordSet stavke = cls.rsSStanarine.Clone();
+
+        // Tenants without a unit code or with empty rent values are left out and named.
+        std::vector<RecordSet> zaRacun;
+        QStringList preskoceni;
+        for (; !stanari.Eof(); stanari.MoveNext()) {
+            bool potpun = !prazno(stanari, "Oj_Sifra");
+            for (const char* p : {"St_Povrsina", "St_Broj_Bodova", "St_Clanova_Domacinstva",
+                                  "St_Iznos_Struje", "St_Procenat_Naplate"})
+                potpun = potpun && !stanari.value(QLatin1String(p)).isNull();
+            if (!potpun) {
+                const QString ime = DajTekstPolja(stanari.value(S("FL_PREZIME"))) + S(" ") +
+                                    DajTekstPolja(stanari.value(S("FL_IME")));
+                preskoceni << ime.trimmed();
+                continue;
+            }
+            RecordSet red = stanari.Clone();
+            red.setBookmark(stanari.bookmark());
+            zaRacun.push_back(red);
+        }
+        if (!slobodanPocetak(u, int(zaRacun.size()))) return;
+
+        const QString nazivMeseca = modDatumi::NazivMeseca(u.mesec.month());
+        Artikli artikli;
+        LageriJedinica lageri;
+        int n = u.redBr;
+        // The defaults of a new invoice once: the run numbers its invoices itself and sets every
+        // other value that differs per tenant.
+        PostaviInicijalneVrednosti(false);
+        for (const RecordSet& st : zaRacun) {
+            int zlgId = lageri.daj(DajTekstPolja(st.value(S("Oj_Sifra"))));
+            if (zlgId <= 0) zlgId = usluge;
+            lngRedBr = n;
+            strBrdok = brojRacuna(n);
+            const QDateTime d(u.datum, QTime(0, 0));
+            datDatum = d;
+            datValuta = d.addDays(8);
+            datDPO = d;
+            lngPlId = 0;
+            lngFlId = ceoPolja(st, "Fl_Id");
+            lngTrId = u.trId;
+            lngZlgId = zlgId;
+            lngOjId = std::max(0, ceoPolja(st, "Oj_Id"));
+            lngUgoId = 0;
+            lngNplId = 1;
+            blnImaPorez = u.firma.pdv;
+            lngTirId = tirId;
+            strOsnov = osnov;
+            upisiRacun(*this, [&](int zirId, clsSir& sir) {
+                int redBr = 0;
+                for (RecordSet s = stavke.Clone(); !s.Eof(); s.MoveNext()) {
+                    const ArtikalRacuna& a = artikli.daj(ceoPolja(s, "Rob_Id"));
+                    stanarine::Ulaz ulaz{
+                        .sistemskiNaziv = DajTekstPolja(s.value(S("Sst_Sistemski_Naziv"))),
+                        .povrsina = DajBrojPolja(st.value(S("St_Povrsina"))),
+                        .bodova = DajBrojPolja(st.value(S("St_Broj_Bodova"))),
+                        .koeficijent = k,
+                        .naplata = DajBrojPolja(st.value(S("St_Procenat_Naplate"))) / 100,
+                        .cena = DajBrojPolja(s.value(S("Sst_Cena"))),
+                        .stopa = a.stopa,
+                        .clanova = ceoPolja(st, "St_Clanova_Domacinstva"),
+                        .iznosStruje = DajBrojPolja(st.value(S("St_Iznos_Struje"))),
+                        .imaGrejanje = DajLogickoPolja(st.value(S("St_Ima_Grejanje"))),
+                        .nazivRobe = a.naziv,
+                        .napomena = a.napomena,
+                        .mesec = nazivMeseca};
+                    const stanarine::Stavka r = stanarine::Obracunaj(ulaz);
+                    if (!r.naplacuje) continue;
+                    dodajStavku(sir, zirId, a, ++redBr, r.opis, r.kolicina, r.cena, 0);
+                }
+            });
+            ++n;
+        }
+        if (!preskoceni.isEmpty())
+            modOpsti::PrikaziPoruku(2, 2, kNaslov,
+                                    S("Bez {ifre jedinice ili podataka za stanarinu, nisu "
+                                      "fakturisani: ") +
+                                        preskoceni.join(S(", ")));
+    } catch (const std::exception& e) {
+        prijavi(e);
+    }
+}
+
+void clsZir::MesecnoFakturisanje_BREM_Po_Ugovorima() {
+    try {
+        const int usluge = lagerUsluge();
+        UlazBrem u;
+        if (!dijaloziBrem(u)) return;
+        const int opcija = izaberiOpciju(
+            {S("Mese~no - za celi mesec"), S("Mese~no - prva tura"), S("Mese~no - druga tura")});
+        double kurs = 0;
+        unesiBroj(S("Kurs na dan fakturisanja"), S("Iznos kursa:"), kurs);
+        std::vector<UgovorZaRacun> ugovori;
+        if (!ugovoriZaRacune(opcija, kurs, ugovori)) return;
+        if (!slobodanPocetak(u, int(ugovori.size()))) return;
+
+        const QString nazivMeseca = modDatumi::NazivMeseca(u.mesec.month());
+        Artikli artikli;
+        LageriJedinica lageri;
+        int n = u.redBr;
+        PostaviInicijalneVrednosti(false);  // once, as in the rent run
+        for (const UgovorZaRacun& ug : ugovori) {
+            const RecordSet& c = ug.ugovor;
+            int zlgId = 0;
+            const QString sifra = DajTekstPolja(c.value(S("Oj_Sifra")));
+            if (!sifra.trimmed().isEmpty()) {
+                zlgId = lageri.daj(sifra);
+            } else {
+                modOpsti::PrikaziPoruku(2, 2, kNaslov,
+                                        S("Ugovor br. ") + DajTekstPolja(c.value(S("Ugo_Br_Dok"))) +
+                                            S(" nema pridru`enu OJ !?"));
+                std::unique_ptr<QObject> f(modMetod::NapraviFormu(S("F_Zlg_Izbor")));
+                if (f) {
+                    Modalno::PrikaziModalno(f.get());
+                    zlgId = f->property("Zlg_Id").toInt();
+                }
+            }
+            if (zlgId <= 0) zlgId = usluge;
+            lngRedBr = n;
+            strBrdok = brojRacuna(n);
+            zaglavljeUgovora(*this, c, u.datum, u.trId, zlgId, u.firma.pdv);
+            lngOjId = std::max(0, ceoPolja(c, "Oj_Id"));
+            lngTirId = std::max(0, ceoPolja(c, "Tir_Id"));
+            upisiRacun(*this, [&](int zirId, clsSir& sir) {
+                stavkeUgovora(sir, zirId, ug.stavke, kurs, nazivMeseca, QString(), artikli);
+            });
+            ++n;
+        }
+    } catch (const std::exception& e) {
+        prijavi(e);
+    }
+}
+
+}  // namespace zorel

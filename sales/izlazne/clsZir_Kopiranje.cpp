@@ -1,0 +1,236 @@
+// clsZir: the invoicing of delivery notes, the copy of an invoice into another firm and the
+// consignment delivery note made from an invoice.
+#include "core/Modalno.h"
+#include "core/Sat.h"
+#include "core/firme/clsKomitent.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Transakcija.h"
+#include "masterdata/artikli/clsRoba.h"
+#include "masterdata/cenovnici/clsCenovnik.h"
+#include "masterdata/kontakti/clsTekuciRacun.h"
+#include "sales/izlazne/FakturisanjeRacuna.h"
+#include "sales/izlazne/clsSir.h"
+#include "sales/izlazne/clsZir.h"
+#include "sales/otpremnice/clsOtpremnica.h"
+#include "stock/lokacije/clsZLG.h"
+#include "stock/modLager.h"
+
+#include <QSet>
+#include <memory>
+
+namespace zorel {
+
+using namespace modStandardneFunkcije;
+#define S QStringLiteral
+
+namespace {
+
+int ceoPolja(const RecordSet& rs, const char* polje) {
+    return int(DajBrojPolja(rs.value(QLatin1String(polje))));
+}
+
+// The active firm switched for a while and its shared record loaded; on every path the firm
+// comes back first, then its record.
+struct PonovoUcitajFirmu {
+    ~PonovoUcitajFirmu() { clsKomitent::deljeni().Vidi(sesija().lngKomId); }
+};
+class DrugaFirma {
+  public:
+    explicit DrugaFirma(int komId) : firma_(sesija().lngKomId, komId) {
+        clsKomitent::deljeni().Vidi(komId);
+    }
+
+  private:
+    PonovoUcitajFirmu ucitaj_;
+    ZadrziVrednost<int> firma_;
+};
+
+}  // namespace
+
+void clsZir::MesecnoFakturisanjeZaPekare() {
+    using namespace fakturisanje;
+    try {
+        const Firma f = firma();
+        const int zlgId = izaberiLager();
+        if (zlgId <= 0) return;
+        const QDate danas = Sat::danas();
+        QDate od = danas.addDays(-7), doDana = danas;
+        if (!izaberiPeriod(S("Za period:"), od, doDana)) return;
+        QDate datum;
+        if (!izaberiDan(S("Datum fakturisanja:"), danas, datum)) return;
+        const int trId = izaberiRacun(f.plId);
+        if (trId == 0) return;
+
+        clsOtpremnica otp;
+        if (!otp.IzlistajZaFakturisanje(od, doDana)) return;
+        const QString osnov = S("Otpremnice od ") + od.toString(S("dd.MM.yyyy")) + S(" do ") +
+                              doDana.toString(S("dd.MM.yyyy"));
+        Artikli artikli;
+        clsCenovnik cenovnik;
+        RecordSet rs = otp.rsZlista.Clone();
+        while (!rs.Eof()) {
+            // One invoice per buyer and business unit: the rows of the group follow each other.
+            const int plId = ceoPolja(rs, "Pl_Id");
+            const int pjId = std::max(0, ceoPolja(rs, "Pj_Id_Kupca"));
+            std::vector<RecordSet::Bookmark> grupa;
+            for (; !rs.Eof() && ceoPolja(rs, "Pl_Id") == plId &&
+                   std::max(0, ceoPolja(rs, "Pj_Id_Kupca")) == pjId;
+                 rs.MoveNext())
+                grupa.push_back(rs.bookmark());
+            // Notes without a legal-person buyer are not invoiced.
+            if (plId <= 0) continue;
+
+            PostaviInicijalneVrednosti(false);
+            const QDateTime d(datum, QTime(0, 0));
+            datDatum = d;
+            datValuta = d.addDays(7);
+            datDPO = d;
+            lngPlId = plId;
+            lngPjIdKupca = pjId;
+            lngTrId = trId;
+            lngZlgId = zlgId;
+            lngUgoId = 0;
+            lngNplId = 1;
+            blnImaPorez = f.pdv;
+            strOsnov = osnov;
+            lngFlIdVozac = DajZadnjegVozaca(plId);
+            upisiRacun(*this, [&](int zirId, clsSir& sir) {
+                RecordSet r = otp.rsZlista.Clone();
+                QSet<int> otpremnice;
+                int redBr = 0;
+                for (RecordSet::Bookmark b : grupa) {
+                    r.setBookmark(b);
+                    const ArtikalRacuna& a = artikli.daj(ceoPolja(r, "Rob_Id"));
+                    double cena = a.cena;
+                    double rabat = DajBrojPolja(r.value(S("Pl_Rabat")));
+                    cenovnik.DajStavkuCenovnika(zlgId, plId, a.robId);
+                    if (ImaTekuciSlog(cenovnik.rsSlista)) {
+                        cena = DajBrojPolja(cenovnik.rsSlista.value(S("Sc_Cena")));
+                        rabat = DajBrojPolja(cenovnik.rsSlista.value(S("Sc_Rabat")));
+                    }
+                    dodajStavku(
+                        sir, zirId, a, ++redBr, QString(),
+                        DajBrojPolja(r.value(S("Kolicina"))) - DajBrojPolja(r.value(S("Vraceno"))),
+                        cena, rabat);
+                    otpremnice.insert(ceoPolja(r, "Zo_Id"));
+                }
+                // The notes billed here are left out of later runs.
+                for (int zoId : otpremnice) otp.PoveziSaRacunom(zoId, zirId);
+            });
+        }
+    } catch (const std::exception& e) {
+        prijavi(e);
+    }
+}
+
+int clsZir::KopiranjeRacunaZaDrugogKomitenta(int lngZirId) {
+    if (lngZirId <= 0) return 0;
+    const int komId = [] {
+        std::unique_ptr<QObject> f(modMetod::NapraviFormu(S("F_Komitenti_Izbor")));
+        if (!f) return 0;
+        Modalno::PrikaziModalno(f.get());
+        return f->property("Kom_Id").toInt();
+    }();
+    // A cancelled choice copies nothing.
+    if (komId <= 0) return 0;
+    try {
+        // The source, read in its own firm.
+        if (!PostaviSvojstva(lngZirId)) throw Greska(S("Zi_Rac"), S("PostaviSvojstva"));
+        clsSir izvor;
+        izvor.NapuniListu(lngZirId);
+        const RecordSet stavke = izvor.rsLista.Clone();
+
+        DrugaFirma druga(komId);
+        Transakcija t;
+        lngZlgId = modLager::DajPodrazumevaniZlgId({}, false).toInt();
+        if (lngZlgId <= 0) throw Greska(S("Zi_Rac"), S("DajPodrazumevaniZlgId"));
+        lngTrId = 0;
+        const RecordSet& firma = clsKomitent::deljeni().rsJedno;
+        if (ImaTekuciSlog(firma)) {
+            clsTekuciRacun racuni;
+            racuni.Izlistaj(ceoPolja(firma, "Pl_Id"), 0);
+            if (racuni.rsLista.IsOpen() && racuni.rsLista.RecordCount() > 0)
+                lngTrId = ceoPolja(racuni.rsLista.Clone(), "Tr_Id");
+        }
+        // The copy starts unposted: nothing of it was issued in the target firm.
+        blnKnj = false;
+        blnKnjFin = false;
+        const int id = Dodaj();
+        if (id == 0) return 0;
+        if (id < 0) throw Greska(S("Zi_Rac"), S("Dodaj"));
+        for (RecordSet s = stavke.Clone(); !s.Eof(); s.MoveNext()) {
+            clsRoba roba;
+            if (!roba.PostaviSvojstva(ceoPolja(s, "Rob_Id"), false))
+                throw Greska(S("Roba"), S("PostaviSvojstva"));
+            int robId = roba.DajRobIdPoSifri(roba.strSifra, false, 0);
+            if (robId <= 0) {
+                roba.lngFlId = 0;
+                roba.lngGrupId = 0;
+                roba.lngKonId = 0;
+                robId = roba.Dodaj(false);
+            }
+            if (robId <= 0) {
+                modOpsti::PrikaziPoruku(
+                    2, 2, S("Roba"),
+                    S("Roba ") + roba.strSifra + S(" : ") + roba.strNaziv + S(" ne postoji !"));
+                continue;
+            }
+            clsSir sir;
+            if (!sir.PostaviSvojstva(ceoPolja(s, "Sir_Id")))
+                throw Greska(S("Si_Rac"), S("PostaviSvojstva"));
+            sir.lngRobId = robId;
+            if (sir.Dodaj(id) <= 0) throw Greska(S("Si_Rac"), S("Dodaj"));
+        }
+        t.Potvrdi();
+        return id;
+    } catch (const std::exception&) {
+        modOpsti::PrikaziPoruku(2, 2, S("IR"), S("Ra~un nije uspe{no iskopiran."));
+        return -1;
+    }
+}
+
+std::optional<int> clsZir::NapraviKomisionuOtpremnicu(int lngZirId) {
+    if (lngZirId <= 0) return std::nullopt;
+    if (!PostaviSvojstva(lngZirId)) return std::nullopt;
+    clsZLG lageri;
+    using K = UslovZLG::Kolona;
+    lageri.NapuniListu({.delovi = {{K::NasLager, UslovZLG::Op::Jednako, true},
+                                   {K::Veleprodaja, UslovZLG::Op::Jednako, true},
+                                   {K::Komision, UslovZLG::Op::Jednako, false}}});
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(S("F_Otpremnica_Komision_Det")));
+    if (!f) {
+        modMetod::MeniNijeDefinisan();
+        return std::nullopt;
+    }
+    f->setProperty("EditMod", 2);
+    f->setProperty("dtpDatum", QDateTime(Sat::danas(), QTime(0, 0)));
+    if (lageri.rsLista.IsOpen() && lageri.rsLista.RecordCount() > 0) {
+        const RecordSet prvi = lageri.rsLista.Clone();
+        f->setProperty("lblLag.Tag", QString::number(ceoPolja(prvi, "Zlg_Id")));
+        f->setProperty("lblLag.Caption", DajTekstPolja(prvi.value(S("Zlg_Naziv"))));
+    }
+    f->setProperty("lblPL.Tag", QString::number(lngPlId));
+    f->setProperty("lblPL.Caption", strPL);
+    f->setProperty("lblKomision.Tag", QString::number(lngZlgId));
+    f->setProperty("lblKomision.Caption", strLager);
+    f->setProperty("cmdMagacin.Visible", false);
+    Modalno::PrikaziModalno(f.get());
+    const int zoId = f->property("Zo_Id").toInt();
+    if (zoId <= 0) return std::nullopt;
+    clsSir sir;
+    sir.NapuniListu(lngZirId);
+    clsOtpremnica otp;
+    for (RecordSet s = sir.rsLista.Clone(); !s.Eof(); s.MoveNext())
+        otp.DodajStavku(zoId, ceoPolja(s, "Rob_Id"), ceoPolja(s, "Sir_Red_Br"), QString(),
+                        DajBrojPolja(s.value(S("Sir_Kolicina"))), 0,
+                        DajBrojPolja(s.value(S("Sir_Cena"))), DajBrojPolja(s.value(S("Sir_Rabat"))),
+                        0);
+    modOpsti::PrikaziPoruku(2, 2, S("IR"), S("Ra~un je uspe{no iskopiran."));
+    return zoId;
+}
+
+}  // namespace zorel

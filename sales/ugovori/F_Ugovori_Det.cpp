@@ -1,0 +1,607 @@
+#include "sales/ugovori/F_Ugovori_Det.h"
+
+#include "core/Modalno.h"
+#include "core/Sat.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
+#include "masterdata/artikli/F_Roba_Izbor.h"
+#include "ui/DatumPolje.h"
+#include "ui/RecordSetModel.h"
+#include "ui/dijalozi/Izbori.h"
+#include "ui/forma/RedoviForme.h"
+#include "ui/forma/VezaPolje.h"
+#include "ui/forma/modRs.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zorel {
+namespace {
+
+using namespace modStandardneFunkcije;
+#define S QStringLiteral
+
+const QString kNaslov = S("Ugovori");
+const QDate kBezDatuma(1899, 12, 30);
+constexpr int kTabStavke = 3;
+
+const char* const kFakturisanje[] = {"Jednokratno", "Mese~no - prva tura", "Mese~no - druga tura",
+                                     "Godi{nje"};
+
+QLineEdit* tekst(const char* ime, int najvise = 0) {
+    auto* e = new QLineEdit;
+    e->setObjectName(QLatin1String(ime));
+    if (najvise > 0) e->setMaxLength(najvise);
+    return e;
+}
+
+QPushButton* dugme(const char* ime, const QString& natpis) {
+    auto* b = new QPushButton(natpis);
+    b->setObjectName(QLatin1String(ime));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QTableView* grid(const char* ime) {
+    auto* g = new QTableView;
+    g->setObjectName(QLatin1String(ime));
+    g->verticalHeader()->hide();
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    return g;
+}
+
+int ceo(const QLineEdit* e) { return int(Val(e->text())); }
+double iznos(const QLineEdit* e) {
+    return Val(e->text().replace(QLatin1Char(','), QLatin1Char('.')));
+}
+int ceoPolja(const RecordSet& rs, const char* polje) {
+    return int(DajBrojPolja(rs.value(QLatin1String(polje))));
+}
+QString brojZaPrikaz(const QVariant& v) {
+    return v.isNull() ? QString() : QString::number(DajBrojPolja(v));
+}
+
+RecordSet skupAneksa() {
+    return RecordSet::napravi({{S("Augo_Id"), AdoTip::adInteger, 4},
+                               {S("Augo_Red_Br"), AdoTip::adInteger, 4},
+                               {S("Augo_Br_Dok"), AdoTip::adVarWChar, 15},
+                               {S("Augo_Datum"), AdoTip::adDate, 8},
+                               {S("Augo_Opis"), AdoTip::adVarWChar, 150}});
+}
+
+RecordSet skupStavki() {
+    return RecordSet::napravi({{S("Sugo_Id"), AdoTip::adInteger, 4},
+                               {S("Rob_Id"), AdoTip::adInteger, 4},
+                               {S("Pl_Id_Proizvodjac"), AdoTip::adInteger, 4},
+                               {S("Red_Br"), AdoTip::adInteger, 4},
+                               {S("Rob_Sifra"), AdoTip::adVarWChar, 20},
+                               {S("Rob_Naziv"), AdoTip::adVarWChar, 150},
+                               {S("Pl_Naziv"), AdoTip::adVarWChar, 150},
+                               {S("Sugo_Naziv"), AdoTip::adVarWChar, 150},
+                               {S("Sugo_Kolicina"), AdoTip::adDouble, 8},
+                               {S("Rasporedjena_Kolicina"), AdoTip::adDouble, 8},
+                               {S("Sugo_Cena"), AdoTip::adDouble, 8},
+                               {S("Sugo_Cena_EUR"), AdoTip::adDouble, 8},
+                               {S("Por_Stopa"), AdoTip::adDouble, 8},
+                               {S("Cena_Sa_PDV"), AdoTip::adDouble, 8},
+                               {S("Vrednost"), AdoTip::adDouble, 8}});
+}
+
+// The computed fields of a line from its price, rate and quantity.
+void izracunaj(RecordSet& r) {
+    const double cena = DajBrojPolja(r.value(S("Sugo_Cena")));
+    const double stopa = DajBrojPolja(r.value(S("Por_Stopa")));
+    r.setValue(S("Cena_Sa_PDV"), (100 + stopa) * cena / 100);
+    r.setValue(S("Vrednost"), cena * DajBrojPolja(r.value(S("Sugo_Kolicina"))));
+}
+
+const QString kFormat = S("##,##0.00");
+
+}  // namespace
+
+F_Ugovori_Det::F_Ugovori_Det(QWidget* parent) : Detalj(S("F_Ugovori_Det"), S(" Ugovor"), parent) {
+    // ---- "Osnovni podaci"
+    tugo_ =
+        new VezaPolje("lblTugo", "cmdTugo", {S("F_Tipovi_Ugovora_Izbor"), "Tugo_Id", "Tugo_NAZIV"});
+    txtRedBr = tekst("txtRedBr");
+    txtBrDok = tekst("txtBrDok", 30);
+    dtpDatum = new DatumPolje(S("dtpDatum"), kBezDatuma);
+    txtNaziv = tekst("txtNaziv", 150);
+    txtOpis = tekst("txtOpis", 500);
+    pl_ = new VezaPolje("lblPL", "cmdPL", {S("F_PL_Izbor"), "Pl_Id", "Pl_Naziv"});
+    fl_ = new VezaPolje("lblFL", "cmdFL", {S("F_FL_Izbor"), "Fl_Id", "Fl_Naziv"});
+    oj_ = new VezaPolje("lblOj", "cmdOj", {S("F_OJ_Izbor"), "Oj_Id", "Oj_Naziv"});
+    tir_ = new VezaPolje("lblTir", "cmdTir",
+                         {S("F_Tipovi_Izlaznih_Racuna_Izbor"), "Tir_Id", "Tir_Naziv"});
+    RedoviForme osn(frmOsn);
+    osn.red(S("Tip ugovora:"), tugo_);
+    osn.red(S("Redni broj:"), txtRedBr);
+    osn.red(S("Broj-oznaka:"), txtBrDok);
+    osn.red(S("Datum:"), dtpDatum);
+    osn.red(S("Naziv:"), txtNaziv);
+    osn.red(S("Opis:"), txtOpis);
+    osn.red(S("Pravno lice:"), pl_);
+    osn.red(S("Fizičko lice:"), fl_);
+    osn.red(S("Org. jed.:"), oj_);
+    osn.red(S("Tip fakturisanja:"), tir_);
+    osn.zavrsi();
+
+    // ---- "Dodatni podaci"
+    auto* uslovi = new QWidget;
+    dtpVaziDo = new DatumPolje(S("dtpVaziDo"), kBezDatuma);
+    txtRokPlacanja = tekst("txtRokPlacanja");
+    txtNacinIsporuke = tekst("txtNacinIsporuke", 250);
+    txtRokIsporukeOpis = tekst("txtRokIsporukeOpis", 250);
+    txtRokIsporuke = tekst("txtRokIsporuke");
+    txtMestoIsporuke = tekst("txtMestoIsporuke", 250);
+    txtGarantniRok = tekst("txtGarantniRok");
+    dtpDatumRaskida = new DatumPolje(S("dtpDatumRaskida"), kBezDatuma);
+    txtOtkazniRok = tekst("txtOtkazniRok");
+    txtCena = tekst("txtCena");
+    chkAktivan = new QCheckBox;
+    chkAktivan->setObjectName(S("chkAktivan"));
+    txtKreditniLimit = tekst("txtKreditniLimit");
+    lblFakturisanje = new QLabel;
+    lblFakturisanje->setObjectName(S("lblFakturisanje"));
+    lblFakturisanje->setFrameShape(QFrame::StyledPanel);
+    auto* cmdFakturisanje = dugme("cmdFakturisanje", S("..."));
+    RedoviForme dod(uslovi);
+    const QString dana = S("( u danima )"), dinara = S("( u dinarima )");
+    dod.red(S("Važi do:"), dtpVaziDo);
+    dod.red(S("Rok plaćanja:"), txtRokPlacanja, dana);
+    dod.red(S("Način isporuke:"), txtNacinIsporuke);
+    dod.red(S("Rok isporuke:"), txtRokIsporukeOpis);
+    dod.red(S("Rok isporuke:"), txtRokIsporuke, dana);
+    dod.red(S("Mesto isporuke:"), txtMestoIsporuke);
+    dod.red(S("Garantni rok:"), txtGarantniRok, dana);
+    dod.red(S("Datum raskida:"), dtpDatumRaskida);
+    dod.red(S("Otkazni rok:"), txtOtkazniRok, dana);
+    dod.red(S("Cena:"), txtCena, dinara);
+    dod.red(S("Aktivan:"), chkAktivan);
+    dod.red(S("Kreditni limit:"), txtKreditniLimit, dinara);
+    dod.red(S("Fakturisanje:"), lblFakturisanje, cmdFakturisanje);
+    dod.zavrsi();
+
+    // ---- "Aneksi"
+    auto* aneksi = new QWidget;
+    grdAneksi = grid("grdAneksi");
+    modelAneksa_ = new RecordSetModel(this);
+    modelAneksa_->setIzmenljivaPolja(
+        {S("Augo_Red_Br"), S("Augo_Br_Dok"), S("Augo_Datum"), S("Augo_Opis")});
+    grdAneksi->setModel(modelAneksa_);
+    auto* cmdDodajAneks = dugme("cmdDodajAneks", S("Dodaj aneks"));
+    auto* cmdBrisiAneks = dugme("cmdBrisiAneks", S("Briši aneks"));
+    {
+        auto* l = new QVBoxLayout(aneksi);
+        auto* d = new QHBoxLayout;
+        d->addWidget(cmdDodajAneks);
+        d->addWidget(cmdBrisiAneks);
+        d->addStretch();
+        l->addLayout(d);
+        l->addWidget(grdAneksi, 1);
+    }
+
+    // ---- "Stavke ugovora"
+    auto* stavke = new QWidget;
+    grdStavke = grid("grdStavke");
+    modelStavki_ = new RecordSetModel(this);
+    modelStavki_->setIzmenljivaPolja({S("Sugo_Naziv"), S("Sugo_Kolicina"), S("Sugo_Cena"),
+                                      S("Sugo_Cena_EUR"), S("Cena_Sa_PDV")});
+    grdStavke->setModel(modelStavki_);
+    auto* cmdDodajStavku = dugme("cmdDodajStavku", S("Dodaj stavku"));
+    auto* cmdBrisiStavku = dugme("cmdBrisiStavku", S("Briši stavku"));
+    optPoUgovoru = new QRadioButton(S("Po osnovnom ugovoru"));
+    optPoUgovoru->setObjectName(S("optPoUgovoru"));
+    optPoUgovoru->setChecked(true);
+    optPoAneksu = new QRadioButton(S("Po aneksu"));
+    optPoAneksu->setObjectName(S("optPoAneksu"));
+    {
+        auto* l = new QVBoxLayout(stavke);
+        auto* d = new QHBoxLayout;
+        for (QWidget* w :
+             {static_cast<QWidget*>(cmdDodajStavku), static_cast<QWidget*>(cmdBrisiStavku),
+              static_cast<QWidget*>(optPoUgovoru), static_cast<QWidget*>(optPoAneksu)})
+            d->addWidget(w);
+        d->addStretch();
+        l->addLayout(d);
+        l->addWidget(grdStavke, 1);
+    }
+
+    SSTab = new QTabWidget;
+    SSTab->setObjectName(S("SSTab"));
+    SSTab->addTab(frmOsn, S("Osnovni podaci"));
+    SSTab->addTab(uslovi, S("Dodatni podaci"));
+    SSTab->addTab(aneksi, S("Aneksi"));
+    SSTab->addTab(stavke, S("Stavke ugovora"));
+    auto* telo = new QWidget;
+    (new QVBoxLayout(telo))->addWidget(SSTab);
+    postaviTelo(telo);
+    resize(760, 520);
+
+    rsAneksi_ = skupAneksa();
+    rsAneksi_.zavrsiUcitavanje();
+    rsStavke_ = skupStavki();
+    rsStavke_.zavrsiUcitavanje();
+
+    connect(tugo_->dugme(), &QPushButton::clicked, this, [this] { tugo_->izaberi(); });
+    connect(pl_->dugme(), &QPushButton::clicked, this, [this] {
+        if (pl_->izaberi()) fl_->obrisi();
+    });
+    connect(fl_->dugme(), &QPushButton::clicked, this, [this] {
+        if (fl_->izaberi()) pl_->obrisi();
+    });
+    connect(oj_->dugme(), &QPushButton::clicked, this, [this] { oj_->izaberiIliObrisi(); });
+    connect(tir_->dugme(), &QPushButton::clicked, this, [this] { tir_->izaberiIliObrisi(); });
+    connect(cmdFakturisanje, &QPushButton::clicked, this, &F_Ugovori_Det::cmdFakturisanje_Click);
+    connect(cmdDodajAneks, &QPushButton::clicked, this, &F_Ugovori_Det::cmdDodajAneks_Click);
+    connect(cmdBrisiAneks, &QPushButton::clicked, this, &F_Ugovori_Det::cmdBrisiAneks_Click);
+    connect(cmdDodajStavku, &QPushButton::clicked, this, &F_Ugovori_Det::cmdDodajStavku_Click);
+    connect(cmdBrisiStavku, &QPushButton::clicked, this, &F_Ugovori_Det::cmdBrisiStavku_Click);
+    connect(optPoUgovoru, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) UcitajStavke();
+    });
+    connect(optPoAneksu, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) UcitajStavke();
+    });
+    connect(modelAneksa_, &RecordSetModel::izmenjeno, this,
+            [this](int red, int) { aneksIzmenjen(red); });
+    connect(modelStavki_, &RecordSetModel::izmenjeno, this, &F_Ugovori_Det::stavkaIzmenjena);
+    connect(grdAneksi, &QTableView::clicked, this,
+            [this](const QModelIndex& i) { PostaviAneks(i.row()); });
+    connect(grdStavke, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+        if (i.column() == rsStavke_.indeksPolja(S("Rob_Naziv"))) cmdRoba_Click();
+    });
+}
+
+F_Ugovori_Det::~F_Ugovori_Det() {
+    ZatvoriRs(rsAneksi_);
+    ZatvoriRs(rsStavke_);
+}
+
+int F_Ugovori_Det::Prikazi(int editMod, int ugoId, QWidget* parent) {
+    F_Ugovori_Det det(parent);
+    det.EditMod = editMod;
+    det.Ugo_Id = ugoId;
+    Modalno::PrikaziModalno(&det);
+    return det.Ugo_Id;
+}
+
+void F_Ugovori_Det::Procitaj() {
+    if (EditMod == 2)
+        novi();
+    else
+        procitaj();
+}
+
+void F_Ugovori_Det::novi() {
+    // Contracts outside public procurement are numbered apart from those of a procurement.
+    const std::vector<Uslov> bezNabavke{{.kolona = S("Jn_Id"), .vrednost = QVariant()}};
+    txtRedBr->setText(QString::number(DajSledeciBroj(S("Ugovori"), S("Ugo_Red_Br"), bezNabavke)));
+    txtBrDok->setText(
+        DajSledecuSifru(S("Ugovori"), S("Ugo_Br_Dok"), bezNabavke, 6, QString(), SufiksGodine()));
+    const QDateTime danas(Sat::danas(), QTime(0, 0));
+    dtpDatum->postavi(danas);
+    dtpVaziDo->postavi(danas);
+    dtpDatumRaskida->postavi(QDateTime());
+    chkAktivan->setChecked(true);
+    for (QLineEdit* e :
+         {txtNaziv, txtOpis, txtRokPlacanja, txtNacinIsporuke, txtRokIsporukeOpis, txtRokIsporuke,
+          txtMestoIsporuke, txtGarantniRok, txtOtkazniRok, txtCena, txtKreditniLimit})
+        e->clear();
+    for (VezaPolje* v : {tugo_, pl_, fl_, oj_, tir_}) v->obrisi();
+    postaviFakturisanje(0);
+    SSTab->setTabVisible(2, false);
+    SSTab->setTabVisible(kTabStavke, false);
+    optPoAneksu->setEnabled(false);
+}
+
+void F_Ugovori_Det::procitaj() {
+    cls_.Vidi(Ugo_Id);
+    RecordSet& rs = cls_.rsJedno;
+    if (!ImaTekuciSlog(rs)) return;
+    const auto t = [&](const char* c) { return DajTekstPolja(rs.value(QLatin1String(c))); };
+    const auto v = [&](const char* c) { return rs.value(QLatin1String(c)); };
+    tugo_->postavi(v("Tugo_Id"), t("Tugo_NAZIV"));
+    pl_->postavi(v("Pl_Id"), t("Pl_Naziv"));
+    fl_->postavi(v("Fl_Id"), t("Fl_Naziv"));
+    oj_->postavi(v("Oj_Id"), t("Oj_Naziv"));
+    tir_->postavi(v("Tir_Id"), t("Tir_Naziv"));
+    txtRedBr->setText(brojZaPrikaz(v("Ugo_Red_Br")));
+    txtBrDok->setText(t("Ugo_Br_Dok"));
+    txtNaziv->setText(modFont::UnicodeUWin(t("Ugo_Naziv")));
+    txtOpis->setText(modFont::UnicodeUWin(t("Ugo_Opis")));
+    dtpDatum->postavi(v("Ugo_Datum").toDateTime());
+    dtpVaziDo->postavi(v("Ugo_Vazi_Do").toDateTime());
+    dtpDatumRaskida->postavi(v("Ugo_Datum_Raskida").toDateTime());
+    txtRokPlacanja->setText(brojZaPrikaz(v("Ugo_Rok_Placanja")));
+    txtNacinIsporuke->setText(t("Ugo_Nacin_Isporuke"));
+    txtRokIsporukeOpis->setText(t("Ugo_Rok_Isporuke_Opis"));
+    txtRokIsporuke->setText(brojZaPrikaz(v("Ugo_Rok_Isporuke")));
+    txtMestoIsporuke->setText(t("Ugo_Mesto_Isporuke"));
+    txtGarantniRok->setText(brojZaPrikaz(v("Ugo_Garantni_Rok")));
+    txtOtkazniRok->setText(brojZaPrikaz(v("Ugo_Otkazni_Rok")));
+    txtCena->setText(brojZaPrikaz(v("Ugo_Cena")));
+    chkAktivan->setChecked(DajLogickoPolja(v("Ugo_Aktivan")));
+    txtKreditniLimit->setText(brojZaPrikaz(v("Ugo_Kreditni_Limit")));
+    postaviFakturisanje(ceoPolja(rs, "Ugo_Fakturisanje"));
+    SSTab->setTabVisible(2, true);
+    SSTab->setTabVisible(kTabStavke, true);
+    UcitajAnekse();
+    UcitajStavke();
+}
+
+void F_Ugovori_Det::postaviFakturisanje(int mod) {
+    fakturisanje_ = mod >= 1 && mod <= 4 ? mod : 0;
+    lblFakturisanje->setText(
+        fakturisanje_ ? modFont::ZaPrikaz(QLatin1String(kFakturisanje[fakturisanje_ - 1]))
+                      : QString());
+}
+
+void F_Ugovori_Det::cmdFakturisanje_Click() {
+    if (fakturisanje_ > 0) return postaviFakturisanje(0);
+    izbori::Opcije& o = izbori::opcije();
+    o.lngBrojOpcija = 4;
+    for (int i = 0; i < 4; ++i) o.naziv(i) = QLatin1String(kFakturisanje[i]);
+    o.naziv(4).clear();
+    o.lngOpcija = 0;
+    izbori::Prikazi(o);
+    postaviFakturisanje(o.lngOpcija);
+}
+
+void F_Ugovori_Det::Snimi() {
+    const auto greska = [](const char* poruka) {
+        modOpsti::PrikaziPoruku(4, 4, kNaslov, QLatin1String(poruka));
+    };
+    if (txtRedBr->text().trimmed().isEmpty()) return greska("Redni broj niste uneli !");
+    bool ceoBroj = false;
+    txtRedBr->text().trimmed().toInt(&ceoBroj);
+    if (!ceoBroj) return greska("Redni broj niste dobro uneli !");
+    if (txtBrDok->text().isEmpty()) return greska("Broj dokumenta niste uneli !");
+    if (txtNaziv->text().isEmpty()) return greska("Naziv niste uneli !");
+    if (tugo_->id() <= 0) return greska("Tip ugovora niste uneli !");
+    if (pl_->id() <= 0 && fl_->id() <= 0) return greska("Pravno ili fizi~ko lice niste uneli !");
+
+    PodaciUgovora u;
+    u.lngTugoId = tugo_->id();
+    u.lngPlId = pl_->id();
+    u.lngFlId = fl_->id();
+    u.lngOjId = oj_->id();
+    u.lngTirId = tir_->id();
+    u.lngRedBr = txtRedBr->text().trimmed().toInt();
+    u.strBrDok = txtBrDok->text();
+    u.datDatum = dtpDatum->vrednost();
+    u.strNaziv = modFont::WinUUnicode(txtNaziv->text());
+    u.strOpis = modFont::WinUUnicode(txtOpis->text());
+    u.datVaziDo = dtpVaziDo->vrednost();
+    u.lngRokPlacanja = ceo(txtRokPlacanja);
+    u.strNacinIsporuke = txtNacinIsporuke->text();
+    u.strRokIsporukeOpis = txtRokIsporukeOpis->text();
+    u.lngRokIsporuke = ceo(txtRokIsporuke);
+    u.strMestoIsporuke = txtMestoIsporuke->text();
+    u.lngGarantniRok = ceo(txtGarantniRok);
+    const QDateTime raskid = dtpDatumRaskida->vrednost();
+    u.datDatumRaskida = raskid.isValid() ? QDateTime(raskid.date(), QTime(0, 0)) : QDateTime();
+    u.lngOtkazniRok = ceo(txtOtkazniRok);
+    u.dblCena = iznos(txtCena);
+    u.blnAktivan = chkAktivan->isChecked();
+    u.dblKreditniLimit = iznos(txtKreditniLimit);
+    u.bytFakturisanje = fakturisanje_;
+
+    if (EditMod == 2) {
+        const int id = cls_.Dodaj(u);
+        if (id == -1)
+            return modOpsti::PrikaziPoruku(4, 4, S("Ugovor"), S("Greska pri unosu")), void();
+        // Only a saved contract goes on: a refusal was reported by the class.
+        if (id <= 0) return;
+        EditMod = 1;
+        Ugo_Id = id;
+        procitaj();
+        SSTab->setCurrentIndex(kTabStavke);
+    } else if (EditMod == 1) {
+        if (!cls_.Izmeni(Ugo_Id, u))
+            return modOpsti::PrikaziPoruku(4, 4, S("Ugovor"), S("Greska pri unosu")), void();
+        accept();
+    }
+}
+
+// ---- Annexes
+
+void F_Ugovori_Det::UcitajAnekse() {
+    RecordSet rs = skupAneksa();
+    if (cls_.IzlistajAnekseUgovora(Ugo_Id))
+        for (RecordSet a = cls_.rsAneksi.Clone(); !a.Eof(); a.MoveNext())
+            rs.dodajRed({a.value(S("Augo_Id")), a.value(S("Augo_Red_Br")),
+                         a.value(S("Augo_Br_Dok")), a.value(S("Augo_Datum")),
+                         a.value(S("Augo_Opis"))});
+    rs.zavrsiUcitavanje();
+    rsAneksi_ = rs;
+    modelAneksa_->postavi(rsAneksi_);
+    modRs::PostaviKolone(grdAneksi, {{S("Augo_Red_Br"), S("Red br"), 800},
+                                     {S("Augo_Br_Dok"), S("Broj oznaka"), 1500},
+                                     {S("Augo_Datum"), S("Datum"), 1200, true,
+                                      modRs::Poravnanje::Opste, S("dd.mm.yyyy")},
+                                     {S("Augo_Opis"), S("Opis"), 4000}});
+    optPoAneksu->setEnabled(rsAneksi_.RecordCount() > 0);
+    PostaviAneks(rsAneksi_.RecordCount() > 0 ? 0 : -1);
+}
+
+void F_Ugovori_Det::PostaviAneks(int red) {
+    if (red >= 0 && red < modelAneksa_->rowCount()) {
+        grdAneksi->setCurrentIndex(modelAneksa_->index(red, 1));
+        RecordSet a = rsAneksi_;
+        a.setBookmark(modelAneksa_->bookmark(red));
+        optPoAneksu->setText(S("Po aneksu br. ") + DajTekstPolja(a.value(S("Augo_Br_Dok"))));
+    } else {
+        optPoAneksu->setText(S("Po aneksu"));
+    }
+    if (optPoAneksu->isChecked()) UcitajStavke();
+}
+
+int F_Ugovori_Det::tekuciAneks() const {
+    const QModelIndex i = grdAneksi->currentIndex();
+    if (!i.isValid() || modelAneksa_->rowCount() == 0) return 0;
+    RecordSet a = rsAneksi_;
+    a.setBookmark(modelAneksa_->bookmark(i.row()));
+    return ceoPolja(a, "Augo_Id");
+}
+
+void F_Ugovori_Det::cmdDodajAneks_Click() {
+    if (Ugo_Id <= 0) return;
+    const std::vector<Uslov> ugovor{{.kolona = S("Ugo_Id"), .vrednost = Ugo_Id}};
+    const int redBr = DajSledeciBroj(S("Aneksi_Ugovora"), S("Augo_Red_Br"), ugovor);
+    const QString brDok = DajSledecuSifru(S("Aneksi_Ugovora"), S("Augo_Br_Dok"), ugovor, 7,
+                                          QString(), SufiksGodine());
+    const int id = cls_.DodajAneksUgovora(Ugo_Id, redBr, brDok,
+                                          QDateTime(Sat::danas(), QTime(0, 0)), QString());
+    UcitajAnekse();
+    for (int r = 0; r < modelAneksa_->rowCount(); ++r) {
+        RecordSet a = rsAneksi_;
+        a.setBookmark(modelAneksa_->bookmark(r));
+        if (ceoPolja(a, "Augo_Id") == id) PostaviAneks(r);
+    }
+}
+
+void F_Ugovori_Det::cmdBrisiAneks_Click() {
+    if (modelAneksa_->rowCount() == 0) return;
+    if (modOpsti::PrikaziPoruku(3, 3, S("Aneks"), S("Jeste li sigurni?")) != modOpsti::IzlazDa)
+        return;
+    cls_.BrisiAneksUgovora(tekuciAneks());
+    UcitajAnekse();
+}
+
+void F_Ugovori_Det::aneksIzmenjen(int red) {
+    RecordSet a = rsAneksi_;
+    a.setBookmark(modelAneksa_->bookmark(red));
+    cls_.IzmeniAneksUgovora(ceoPolja(a, "Augo_Id"), ceoPolja(a, "Augo_Red_Br"),
+                            DajTekstPolja(a.value(S("Augo_Br_Dok"))),
+                            a.value(S("Augo_Datum")).toDateTime(),
+                            DajTekstPolja(a.value(S("Augo_Opis"))));
+}
+
+// ---- Lines
+
+void F_Ugovori_Det::UcitajStavke() {
+    const int aneks = optPoAneksu->isChecked() ? tekuciAneks() : 0;
+    RecordSet rs = skupStavki();
+    if (Ugo_Id > 0 && cls_.IzlistajStavkeUgovora(Ugo_Id, aneks)) {
+        int red = 0;
+        for (RecordSet s = cls_.rsStavke.Clone(); !s.Eof(); s.MoveNext()) {
+            rs.AddNew();
+            for (const char* p : {"Sugo_Id", "Rob_Id", "Pl_Id_Proizvodjac", "Rob_Sifra", "Pl_Naziv",
+                                  "Sugo_Naziv", "Sugo_Kolicina", "Rasporedjena_Kolicina",
+                                  "Sugo_Cena", "Sugo_Cena_EUR", "Por_Stopa"})
+                rs.setValue(QLatin1String(p), s.value(QLatin1String(p)));
+            rs.setValue(S("Rob_Naziv"), s.value(S("Rob_NAZIV")));
+            rs.setValue(S("Red_Br"), ++red);
+            izracunaj(rs);
+            rs.Update();
+        }
+    }
+    rs.zavrsiUcitavanje();
+    rsStavke_ = rs;
+    modelStavki_->postavi(rsStavke_);
+    const int desno = modRs::Poravnanje::Desno;
+    modRs::PostaviKolone(grdStavke,
+                         {{S("Red_Br"), S("Red br"), 600},
+                          {S("Rob_Sifra"), S("[ifra"), 900},
+                          {S("Rob_Naziv"), S("Roba/usluga"), 2500},
+                          {S("Sugo_Naziv"), S("Opis"), 2500},
+                          {S("Sugo_Kolicina"), S("Koli~ina"), 1000, true, desno, kFormat},
+                          {S("Sugo_Cena"), S("Cena"), 1100, true, desno, kFormat},
+                          {S("Sugo_Cena_EUR"), S("Cena EUR"), 1100, true, desno, kFormat},
+                          {S("Cena_Sa_PDV"), S("Cena sa PDV"), 1100, true, desno, kFormat},
+                          {S("Vrednost"), S("Vrednost bez PDV"), 1300, true, desno, kFormat}});
+}
+
+int F_Ugovori_Det::tekucaStavka() const {
+    const QModelIndex i = grdStavke->currentIndex();
+    if (!i.isValid() || modelStavki_->rowCount() == 0) return 0;
+    RecordSet s = rsStavke_;
+    s.setBookmark(modelStavki_->bookmark(i.row()));
+    return ceoPolja(s, "Sugo_Id");
+}
+
+void F_Ugovori_Det::cmdDodajStavku_Click() {
+    if (Ugo_Id <= 0) return;
+    F_Roba_Izbor::Ulaz ulaz;
+    if (sesija().strVrstaDelatnosti == QLatin1String("BREM")) ulaz.uslov.tipOznaka = S("USL");
+    const F_Roba_Izbor::Rezultat r = F_Roba_Izbor::Izaberi(ulaz);
+    if (r.Rob_Id <= 0) return;
+    int aneks = 0;
+    if (optPoAneksu->isChecked()) {
+        aneks = tekuciAneks();
+        if (aneks <= 0) return;
+    }
+    const int id = cls_.DodajStavkuUgovora(Ugo_Id, aneks, r.Rob_Id, 0, S("<opis>"), 0, 0, 0);
+    UcitajStavke();
+    for (int red = 0; red < modelStavki_->rowCount(); ++red) {
+        RecordSet s = rsStavke_;
+        s.setBookmark(modelStavki_->bookmark(red));
+        if (ceoPolja(s, "Sugo_Id") == id)
+            grdStavke->setCurrentIndex(
+                modelStavki_->index(red, rsStavke_.indeksPolja(S("Sugo_Naziv"))));
+    }
+    grdStavke->setFocus();
+}
+
+void F_Ugovori_Det::cmdBrisiStavku_Click() {
+    if (modelStavki_->rowCount() == 0) return;
+    if (modOpsti::PrikaziPoruku(3, 3, S("Stavke"), S("Jeste li sigurni?")) != modOpsti::IzlazDa)
+        return;
+    cls_.BrisiStavkuUgovora(tekucaStavka());
+    UcitajStavke();
+}
+
+void F_Ugovori_Det::stavkaIzmenjena(int red, int kolona) {
+    RecordSet s = rsStavke_;
+    s.setBookmark(modelStavki_->bookmark(red));
+    const double stopa = DajBrojPolja(s.value(S("Por_Stopa")));
+    // A price typed with VAT is stored without it.
+    const double cena = kolona == rsStavke_.indeksPolja(S("Cena_Sa_PDV"))
+                            ? DajBrojPolja(s.value(S("Cena_Sa_PDV"))) * 100 / (100 + stopa)
+                            : DajBrojPolja(s.value(S("Sugo_Cena")));
+    const int sugoId = ceoPolja(s, "Sugo_Id");
+    cls_.IzmeniStavkuUgovora(sugoId, ceoPolja(s, "Rob_Id"), ceoPolja(s, "Pl_Id_Proizvodjac"),
+                             DajTekstPolja(s.value(S("Sugo_Naziv"))),
+                             DajBrojPolja(s.value(S("Sugo_Kolicina"))), cena,
+                             DajBrojPolja(s.value(S("Sugo_Cena_EUR"))));
+    if (cls_.VidiStavkuUgovora(sugoId) && ImaTekuciSlog(cls_.rsStavka)) {
+        for (const char* p : {"Sugo_Cena", "Rasporedjena_Kolicina", "Sugo_Kolicina"})
+            s.setValue(QLatin1String(p), cls_.rsStavka.value(QLatin1String(p)));
+        izracunaj(s);
+        s.Update();
+        modelStavki_->postavi(rsStavke_);
+        grdStavke->setCurrentIndex(modelStavki_->index(red, kolona));
+    }
+}
+
+void F_Ugovori_Det::cmdRoba_Click() {
+    const QModelIndex i = grdStavke->currentIndex();
+    if (!i.isValid()) return;
+    const F_Roba_Izbor::Rezultat r = F_Roba_Izbor::Izaberi();
+    if (r.Rob_Id <= 0) return;
+    RecordSet s = rsStavke_;
+    s.setBookmark(modelStavki_->bookmark(i.row()));
+    cls_.IzmeniStavkuUgovora(
+        ceoPolja(s, "Sugo_Id"), r.Rob_Id, ceoPolja(s, "Pl_Id_Proizvodjac"),
+        DajTekstPolja(s.value(S("Sugo_Naziv"))), DajBrojPolja(s.value(S("Sugo_Kolicina"))),
+        DajBrojPolja(s.value(S("Sugo_Cena"))), DajBrojPolja(s.value(S("Sugo_Cena_EUR"))));
+    const int red = i.row();
+    UcitajStavke();
+    if (red < modelStavki_->rowCount())
+        grdStavke->setCurrentIndex(modelStavki_->index(red, i.column()));
+}
+
+}  // namespace zorel
