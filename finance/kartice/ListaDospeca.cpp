@@ -136,9 +136,12 @@ RecordSet Napravi(RecordSet izvor, const Selekcija& sel, const QDate& danas, con
             const int plId = k(iPl).toInt();
             const int zirId = k(iZir).toInt();
             if (kupci && sel.blnPrikazatiOpise) {
-                for (const QString& o :
-                     dod.opisiRacuna.value(zirId) + dod.opisiPredracuna.value(k(iZipr).toInt()))
-                    dokument += QStringLiteral("\r\n") + o;
+                const auto dodaj = [&](const QHash<int, QStringList>& opisi, int id) {
+                    if (const auto it = opisi.constFind(id); it != opisi.constEnd())
+                        for (const QString& o : *it) dokument += QStringLiteral("\r\n") + o;
+                };
+                dodaj(dod.opisiRacuna, zirId);
+                dodaj(dod.opisiPredracuna, k(iZipr).toInt());
             }
             if (kupci && plId > 0 && sel.blnPrikazatiTelefone && dod.telefoni) {
                 auto it = telefoni.find(plId);

@@ -94,16 +94,22 @@ QString sql(const QSqlDatabase& db, const Upit& u) {
             ids += (c->kljuc.compare(QLatin1String(k), Qt::CaseInsensitive) == 0 ? s(", t.Id AS ")
                                                                                  : s(", 0 AS ")) +
                    QLatin1String(k);
-        const QString kassa =
-            kasse && c->kljuc.compare(s("Zir_Id"), Qt::CaseInsensitive) == 0
-                ? s("COALESCE((SELECT MAX(k.Ksk_Procenat) FROM Kassas_Konto k WHERE k.Zir_Id = "
-                    "t.Id AND k.Ksk_Za_Valutu <> 0), 0)")
-                : s("0");
-        // The outgoing invoice's tax in dinars, for a cash discount on the amount without it.
-        const QString porez = c->kljuc.compare(s("Zir_Id"), Qt::CaseInsensitive) == 0
-                                  ? s("COALESCE((SELECT z.Zir_Porez FROM Zi_Rac z WHERE z.Zir_Id "
-                                      "= t.Id), 0)")
-                                  : s("0");
+        // An outgoing invoice's cash discount (its highest rule until the due date) and its
+        // tax in dinars, for a discount on the amount without it; joined, not read per item.
+        const bool izlazni = u.popusti && c->kljuc.compare(s("Zir_Id"), Qt::CaseInsensitive) == 0;
+        const QString kassa = izlazni && kasse ? s("COALESCE(kk.K, 0)") : s("0");
+        const QString porez = izlazni ? s("COALESCE(zp.Zir_Porez, 0)") : s("0");
+        QString spojIzlaznog;
+        if (izlazni) {
+            spojIzlaznog = s(" LEFT JOIN Zi_Rac zp ON zp.Zir_Id = t.Id");
+            if (kasse)
+                spojIzlaznog += s(" LEFT JOIN (SELECT k.Zir_Id AS DId, MAX(k.Ksk_Procenat) AS K "
+                                  "FROM s t JOIN Kassas_Konto k ON k.Zir_Id = t.Id WHERE t.Opis "
+                                  "= '") +
+                                opis +
+                                s("' AND k.Ksk_Za_Valutu <> 0 GROUP BY k.Zir_Id) kk ON "
+                                  "kk.DId = t.Id");
+        }
         // The links of the kind's items of this list, summed per item in one pass.
         const QString veze =
             s("SELECT t.Id AS DId, ") + iznos("Upl_Duguje") + s(" AS D, ") +
@@ -134,8 +140,8 @@ QString sql(const QSqlDatabase& db, const Upit& u) {
                      (u.linija ? s("COALESCE(a.U, 0)") : s("0")) +
                      s(" AS Upl_Id, 0 AS Glavnica, 0 AS Kamata, ") + kassa + s(" AS Kassa, ") +
                      porez + s(" AS Porez") + ids + s(" FROM s t LEFT JOIN (") + veze +
-                     s(") a ON a.DId = t.Id") + spojNamirenja + s(" WHERE t.Opis = '") + opis +
-                     s("'");
+                     s(") a ON a.DId = t.Id") + spojNamirenja + spojIzlaznog +
+                     s(" WHERE t.Opis = '") + opis + s("'");
     }
     if (grane.isEmpty()) {
         QString ids;

@@ -20,6 +20,8 @@ struct Upit {
     QString uslov;
     // Adds Upl_Id: this money line's link to the item (binds :siz and :sblg), else 0.
     bool linija = false;
+    // Reads Kassa and Porez (else both 0).
+    bool popusti = true;
 };
 
 // One row an item: Dok, Red_Br, Br_Dok, Datum, Valuta, Napomena, Pl_Id, Fl_Id, Duguje,

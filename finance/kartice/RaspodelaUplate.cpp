@@ -9,8 +9,11 @@
 #include "finance/kartice/OtvoreneStavke.h"
 #include "purchasing/knjiga/clsZurKnjiga.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <vector>
 
 namespace zorel {
@@ -41,11 +44,6 @@ RecordSet prazna() {
     for (int i = 0; i < OtvoreneStavke::kBrojDokumenata; ++i)
         p.push_back(t(OtvoreneStavke::dokumenti()[i], adInteger, 4));
     return RecordSet::napravi(p);
-}
-
-QVariant polje(const RecordSet& rs, const char* ime) {
-    const int i = rs.indeksPolja(QLatin1String(ime));
-    return i < 0 ? QVariant() : rs.value(i);
 }
 
 }  // namespace
@@ -84,43 +82,82 @@ bool RaspodelaUplate::Ucitaj() {
     RecordSet& izvor = uplate_.rsIOSIzbor;
     if (!izvor.IsOpen()) return false;
     const double d = r2(u_.dblDuguje - u_.dblPotrazuje);
+    // The stored amounts of this line's links, read once when the first linked item comes.
+    QHash<int, double> veze;
+    bool vezeProcitane = false;
+    const auto iznosVeze = [&](int uplId) {
+        if (!vezeProcitane) {
+            vezeProcitane = true;
+            const auto dodaj = [&](RecordSet& rs) {
+                if (!rs.IsOpen()) return;
+                for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+                    veze.insert(rs.value(s("Upl_Id")).toInt(),
+                                DajBrojPolja(rs.value(s("Upl_Duguje"))) +
+                                    DajBrojPolja(rs.value(s("Upl_Potrazuje"))));
+            };
+            if (u_.lngSizId > 0) {
+                uplate_.IzlistajPoIzvodu(u_.lngSizId);
+                dodaj(uplate_.rsLista);
+            }
+            if (u_.lngSblgId > 0) {
+                uplate_.IzlistajPoBlagajni(u_.lngSblgId);
+                dodaj(uplate_.rsLista);
+            }
+        }
+        if (const auto it = veze.constFind(uplId); it != veze.constEnd())
+            return std::optional<double>(*it);
+        uplate_.Vidi(uplId);
+        if (uplate_.rsJedna.IsOpen() && !uplate_.rsJedna.Eof())
+            return std::optional<double>(DajBrojPolja(uplate_.rsJedna.value(s("Upl_Duguje"))) +
+                                         DajBrojPolja(uplate_.rsJedna.value(s("Upl_Potrazuje"))));
+        return std::optional<double>();
+    };
+    // The source's columns, looked up once.
+    const auto indeks = [&](const char* ime) { return izvor.indeksPolja(QLatin1String(ime)); };
+    const auto polje = [&](int i) { return i < 0 ? QVariant() : izvor.value(i); };
+    const int iDok = indeks("Dok"), iRedBr = indeks("Red_Br"), iBrDok = indeks("Br_Dok"),
+              iDatum = indeks("Datum"), iValuta = indeks("Valuta"), iNapomena = indeks("Napomena"),
+              iDug = indeks("Duguje"), iPot = indeks("Potrazuje"), iUpl = indeks("Upl_Id"),
+              iGlavnica = indeks("Glavnica"), iKamata = indeks("Kamata"), iKassa = indeks("Kassa"),
+              iKurs = indeks("Kurs"), iPorez = indeks("Porez");
+    int iDokumenti[OtvoreneStavke::kBrojDokumenata];
+    for (int i = 0; i < OtvoreneStavke::kBrojDokumenata; ++i)
+        iDokumenti[i] = indeks(OtvoreneStavke::dokumenti()[i]);
+    rsZ.rezervisi(izvor.RecordCount());
     for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext()) {
-        const double dug = DajBrojPolja(polje(izvor, "Duguje"));
-        const double pot = DajBrojPolja(polje(izvor, "Potrazuje"));
-        const int uplId = polje(izvor, "Upl_Id").toInt();
+        const double dug = DajBrojPolja(polje(iDug));
+        const double pot = DajBrojPolja(polje(iPot));
+        const int uplId = polje(iUpl).toInt();
         const bool zadrzi = uplId > 0 || (d > 0 && dug < r2(pot)) || (d < 0 && dug > r2(pot));
         if (!zadrzi) continue;
         double uplaceno = 0, iznos = 0;
-        if (uplId > 0) {
-            uplate_.Vidi(uplId);
-            if (uplate_.rsJedna.IsOpen() && !uplate_.rsJedna.Eof()) {
-                iznos = DajBrojPolja(uplate_.rsJedna.value(s("Upl_Duguje"))) +
-                        DajBrojPolja(uplate_.rsJedna.value(s("Upl_Potrazuje")));
+        if (uplId > 0)
+            if (const std::optional<double> v = iznosVeze(uplId)) {
+                iznos = *v;
                 uplaceno = ZaokruziNaParno(iznos / kurs(), 5);
             }
-        }
-        const QVariant valuta = polje(izvor, "Valuta");
+        const QVariant valuta = polje(iValuta);
         QVector<QVariant> red{
-            polje(izvor, "Dok"),
-            polje(izvor, "Red_Br"),
-            polje(izvor, "Br_Dok"),
-            polje(izvor, "Datum"),
+            polje(iDok),
+            polje(iRedBr),
+            polje(iBrDok),
+            polje(iDatum),
             valuta.isNull() ? QVariant() : QVariant(valuta.toDateTime().date().startOfDay()),
-            polje(izvor, "Napomena"),
+            polje(iNapomena),
             dug,
             pot,
             dug - pot,
             uplId,
             uplaceno,
-            polje(izvor, "Glavnica").toInt() != 0,
-            polje(izvor, "Kamata").toInt() != 0,
-            DajBrojPolja(polje(izvor, "Kassa")),
+            polje(iGlavnica).toInt() != 0,
+            polje(iKamata).toInt() != 0,
+            DajBrojPolja(polje(iKassa)),
             iznos,
-            DajBrojPolja(polje(izvor, "Kurs")),
-            DajBrojPolja(polje(izvor, "Porez"))};
-        for (int i = 0; i < OtvoreneStavke::kBrojDokumenata; ++i)
-            red.push_back(polje(izvor, OtvoreneStavke::dokumenti()[i]).toInt());
-        rsZ.dodajRed(red);
+            DajBrojPolja(polje(iKurs)),
+            DajBrojPolja(polje(iPorez))};
+        red.reserve(red.size() + OtvoreneStavke::kBrojDokumenata);
+        for (int i : iDokumenti) red.push_back(polje(i).toInt());
+        rsZ.dodajRed(std::move(red));
     }
     rsZ.zavrsiUcitavanje();
     if (rsZ.RecordCount() > 0) rsZ.MoveLast();

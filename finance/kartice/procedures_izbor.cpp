@@ -50,7 +50,8 @@ void dospeca(PozivProcedure& p, Dospeca d, const QString& dodatno = {},
     if (d.kupac && !d.devizna && !p.p(s("@UkljucitiPredracune")).toBool())
         uslov += s(" AND Pred = 0");
     if (!d.devizna) uslov += s(" AND Val_Id IS NULL");
-    const OtvoreneStavke::Upit u{.kupac = d.kupac, .devizna = d.devizna, .uslov = uslov};
+    const OtvoreneStavke::Upit u{
+        .kupac = d.kupac, .devizna = d.devizna, .uslov = uslov, .popusti = false};
     const QString evro = s("COALESCE(e.Kurs, 1)");
     QString w = s("ABS(i.Duguje - i.Potrazuje) >= 0.005");
     if (d.kupac && !d.devizna) {

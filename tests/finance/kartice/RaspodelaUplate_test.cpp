@@ -11,6 +11,7 @@
 #include "tests/support/TestRukovalac.h"
 
 #include <cmath>
+#include <tuple>
 
 using namespace zorel;
 
@@ -195,22 +196,26 @@ TEST_F(RaspodelaUplateDb, ZadrzaniRedovi) {
 }
 
 // The cap with a 2 % cash discount until the due date, in both discount modes, and the button
-// that allocates it.
+// that allocates it; a second invoice's rules stay its own.
 TEST_F(RaspodelaUplateDb, GranicaSaKasom) {
     struct Slucaj {
         bool bezPdv;
         QDateTime datum;
-        double granica;
+        double granica, granicaDrugog;
     } const slucajevi[] = {
-        {false, dan(2026, 6, 9), 980},   {false, dan(2026, 6, 10), 980},
-        {false, dan(2026, 6, 11), 1000}, {true, dan(2026, 6, 9), 984},
-        {true, dan(2026, 6, 10), 984},   {true, dan(2026, 6, 11), 1000},
+        {false, dan(2026, 6, 9), 980, 450},   {false, dan(2026, 6, 10), 980, 450},
+        {false, dan(2026, 6, 11), 1000, 500}, {true, dan(2026, 6, 9), 984, 455},
+        {true, dan(2026, 6, 10), 984, 455},   {true, dan(2026, 6, 11), 1000, 500},
     };
     const int zir = izlazni(1000, 200);
-    Sql::izvrsi(db(),
-                s("INSERT INTO Kassas_Konto (Kom_Id, Zir_Id, Ksk_Za_Valutu, Ksk_Procenat) VALUES "
-                  "(1, :z, -1, 2)"),
-                {{s("z"), zir}});
+    const int drugi = izlazni(500, 50, dan(2026, 6, 10), 8);
+    // The highest rule until the due date counts; a rule without it never does.
+    for (const auto& [dok, zaValutu, procenat] :
+         {std::tuple{zir, -1, 2}, {zir, -1, 1}, {zir, 0, 5}, {drugi, -1, 10}})
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Kassas_Konto (Kom_Id, Zir_Id, Ksk_Za_Valutu, Ksk_Procenat) "
+                      "VALUES (1, :z, :v, :p)"),
+                    {{s("z"), dok}, {s("v"), zaValutu}, {s("p"), procenat}});
     const int siz = izvod(0, 5000);
     for (const Slucaj& c : slucajevi) {
         sesija().blnKassaBezPDV = c.bezPdv;
@@ -221,6 +226,8 @@ TEST_F(RaspodelaUplateDb, GranicaSaKasom) {
         r.Dugme();
         EXPECT_NEAR(v(r, "Uplaceno"), c.granica, 1e-9);
         EXPECT_NEAR(r.N, 5000 - c.granica, 1e-9);
+        ASSERT_TRUE(naDok(r, "Zir_Id", drugi));
+        EXPECT_NEAR(r.Granica(), c.granicaDrugog, 1e-9);
     }
 }
 
