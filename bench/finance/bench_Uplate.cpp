@@ -207,6 +207,7 @@ int main(int argc, char** argv) {
     bool samoStanje = false;        // --stanje: the partner balances only
     bool samoKompenzacije = false;  // --kompenzacije: the set-off offers only
     bool samoKamate = false;        // --kamate: the interest calculations only
+    bool samoKartica = false;       // --kartica: the partner card and the IOS only
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--stanje") == 0)
             samoStanje = true;
@@ -214,6 +215,8 @@ int main(int argc, char** argv) {
             samoKompenzacije = true;
         else if (std::strcmp(argv[i], "--kamate") == 0)
             samoKamate = true;
+        else if (std::strcmp(argv[i], "--kartica") == 0)
+            samoKartica = true;
         else if (std::strncmp(argv[i], "--stavki=", 9) == 0)
             gStavki = std::max(1000, std::atoi(argv[i] + 9));
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)
@@ -225,6 +228,7 @@ int main(int argc, char** argv) {
     if (samoStanje) return meriStanje(motor);
     if (samoKompenzacije) return meriKompenzacije(motor);
     if (samoKamate) return meriKamate(motor);
+    if (samoKartica) return meriKarticu(motor);
     const int rez = izvrsiNaMotorima(motor, meri);
     const int blagajna = meriBlagajnu(motor);
     const int izvodi = meriIzvode(motor);
