@@ -14,14 +14,15 @@ namespace {
 QString s(const char* t) { return QString::fromLatin1(t); }
 
 QVariant na(const RecordSet& rs, int i) { return i < 0 ? QVariant() : rs.value(i); }
-// A card's notes name few distinct days, each many times: each is read and written once.
+// A card's notes name few distinct days, each many times: each is written once.
 QString datum(const QVariant& v) {
-    thread_local QHash<QString, QString> dani;
+    thread_local QHash<qint64, QString> dani;
     if (v.isNull()) return {};
-    const QString kljuc = v.toString();
+    const QDate d = v.toDateTime().date();
+    const qint64 kljuc = d.toJulianDay();
     if (const auto it = dani.constFind(kljuc); it != dani.constEnd()) return *it;
     if (dani.size() > 4096) dani.clear();
-    return *dani.insert(kljuc, v.toDateTime().toString(s("dd.MM.yyyy")));
+    return *dani.insert(kljuc, d.toString(s("dd.MM.yyyy")));
 }
 
 struct Dokument {
