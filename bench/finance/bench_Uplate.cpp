@@ -208,6 +208,7 @@ int main(int argc, char** argv) {
     bool samoKompenzacije = false;  // --kompenzacije: the set-off offers only
     bool samoKamate = false;        // --kamate: the interest calculations only
     bool samoRaspodela = false;     // --raspodela: the allocation and due lists only
+    bool samoKartica = false;       // --kartica: the partner card and the IOS only
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--stanje") == 0)
             samoStanje = true;
@@ -217,6 +218,8 @@ int main(int argc, char** argv) {
             samoKamate = true;
         else if (std::strcmp(argv[i], "--raspodela") == 0)
             samoRaspodela = true;
+        else if (std::strcmp(argv[i], "--kartica") == 0)
+            samoKartica = true;
         else if (std::strncmp(argv[i], "--stavki=", 9) == 0)
             gStavki = std::max(1000, std::atoi(argv[i] + 9));
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)
@@ -229,6 +232,7 @@ int main(int argc, char** argv) {
     if (samoKompenzacije) return meriKompenzacije(motor);
     if (samoKamate) return meriKamate(motor);
     if (samoRaspodela) return meriRaspodelu(motor);
+    if (samoKartica) return meriKarticu(motor);
     const int rez = izvrsiNaMotorima(motor, meri);
     const int blagajna = meriBlagajnu(motor);
     const int izvodi = meriIzvode(motor);

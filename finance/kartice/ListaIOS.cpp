@@ -23,15 +23,30 @@ RecordSet prazna() {
          t("Zur_Id", adInteger, 4), t("Pis_Id", adInteger, 4), t("Zir_Id", adInteger, 4)});
 }
 
-QVariant polje(const RecordSet& rs, const char* ime) {
-    const int i = rs.indeksPolja(QLatin1String(ime));
-    return i < 0 ? QVariant() : rs.value(i);
-}
+// The source's columns by position, found once; -1 for a column it lacks.
+struct Kolone {
+    int datum, valuta, dok, redBr, brDok, duguje, potrazuje, zurId, pisId, zirId;
+    explicit Kolone(const RecordSet& rs) {
+        const auto i = [&](const char* ime) { return rs.indeksPolja(QLatin1String(ime)); };
+        datum = i("Datum");
+        valuta = i("Valuta");
+        dok = i("Dok");
+        redBr = i("Red_Br");
+        brDok = i("Br_Dok");
+        duguje = i("Duguje");
+        potrazuje = i("Potrazuje");
+        zurId = i("Zur_Id");
+        pisId = i("Pis_Id");
+        zirId = i("Zir_Id");
+    }
+};
 
-QString dokument(const RecordSet& rs, bool kupac) {
-    const QString dok = DajTekstPolja(polje(rs, "Dok"));
-    const int redBr = polje(rs, "Red_Br").toInt();
-    const QString brDok = DajTekstPolja(polje(rs, "Br_Dok"));
+QVariant polje(const RecordSet& rs, int i) { return i < 0 ? QVariant() : rs.value(i); }
+
+QString dokument(const RecordSet& rs, const Kolone& k, bool kupac) {
+    const QString dok = DajTekstPolja(polje(rs, k.dok));
+    const int redBr = polje(rs, k.redBr).toInt();
+    const QString brDok = DajTekstPolja(polje(rs, k.brDok));
     if (kupac) return redBr != 0 ? QString(dok + s(" br. ") + brDok.trimmed()) : dok + s(" (PS)");
     // A non-negative ordinal prints with a leading blank.
     return dok + s(" br. ") + (redBr >= 0 ? s(" ") : QString()) + QString::number(redBr) +
@@ -53,27 +68,28 @@ RecordSet Napravi(RecordSet izvor, bool kupac, const QDate& naDan, const QDate& 
     double saldo = 0;
     bool ima = false;
     const QDate granica = naDan.addDays(1);
+    const Kolone k = izvor.IsOpen() ? Kolone(izvor) : Kolone(prazna());
     if (izvor.IsOpen())
         for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext()) {
-            const QDateTime datum = polje(izvor, "Datum").toDateTime();
+            const QDateTime datum = polje(izvor, k.datum).toDateTime();
             if (!datum.isValid() || datum.date() >= granica) continue;
-            const double d = DajBrojPolja(polje(izvor, "Duguje"));
-            const double p = DajBrojPolja(polje(izvor, "Potrazuje"));
+            const double d = DajBrojPolja(polje(izvor, k.duguje));
+            const double p = DajBrojPolja(polje(izvor, k.potrazuje));
             if (!Otvorena(kupac, d, p)) continue;
-            const QVariant rok = polje(izvor, "Valuta");
+            const QVariant rok = polje(izvor, k.valuta);
             const QDate dospece = rok.toDateTime().date();
             const double otvoreno = kupac ? d - p : p - d;
             // A row without a due date counts as due.
             const double dug = dospece.isValid() && dospece > valuta ? 0.0 : otvoreno;
             saldo += d - p;
-            const auto id = [&](const char* ime) {
-                const QVariant v = polje(izvor, ime);
+            const auto id = [&](int i) {
+                const QVariant v = polje(izvor, i);
                 return v.isNull() ? QVariant() : QVariant(v.toInt());
             };
             z.dodajRed({datum, rok.isNull() ? QVariant() : QVariant(rok.toDateTime()),
-                        dokument(izvor, kupac), d, p, dug, otvoreno, saldo,
+                        dokument(izvor, k, kupac), d, p, dug, otvoreno, saldo,
                         dospece.isValid() ? QVariant(int(danas.daysTo(dospece))) : QVariant(),
-                        id("Zur_Id"), id("Pis_Id"), id("Zir_Id")});
+                        id(k.zurId), id(k.pisId), id(k.zirId)});
             ima = true;
             zb.duguje += d;
             zb.potrazuje += p;

@@ -6,20 +6,23 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace zorel::ListaKartice {
 namespace {
 
 QString s(const char* t) { return QString::fromLatin1(t); }
 
 QVariant na(const RecordSet& rs, int i) { return i < 0 ? QVariant() : rs.value(i); }
-// A card's notes name few distinct days, each many times: each is read and written once.
+// A card's notes name few distinct days, each many times: each is written once.
 QString datum(const QVariant& v) {
-    thread_local QHash<QString, QString> dani;
+    thread_local QHash<qint64, QString> dani;
     if (v.isNull()) return {};
-    const QString kljuc = v.toString();
+    const QDate d = v.toDateTime().date();
+    const qint64 kljuc = d.toJulianDay();
     if (const auto it = dani.constFind(kljuc); it != dani.constEnd()) return *it;
     if (dani.size() > 4096) dani.clear();
-    return *dani.insert(kljuc, v.toDateTime().toString(s("dd.MM.yyyy")));
+    return *dani.insert(kljuc, d.toString(s("dd.MM.yyyy")));
 }
 
 struct Dokument {
@@ -93,27 +96,37 @@ QString napomena(const QString& opis, const RecordSet& v, const Kolone& k) {
            datum(na(v, k.zblgDatum));
 }
 
-// The card's payment rows by the line they stand under, (kind, id), in the links' order: the
-// amount and the note, read from each link once.
-using Kljuc = std::pair<QString, int>;
+// The card's payment rows by the line they stand under: the line's kind (its place in
+// vrsteVeza) and id, then the links' order; the amount and the note, read from each link once.
 struct Uplata {
+    quint64 kljuc;
+    int redosled;
     double iznos;
     QString napomena;
+    bool operator<(const Uplata& o) const {
+        return kljuc != o.kljuc ? kljuc < o.kljuc : redosled < o.redosled;
+    }
 };
-QHash<Kljuc, QVector<Uplata>> poLinijama(RecordSet& veze) {
-    QHash<Kljuc, QVector<Uplata>> r;
+quint64 kljuc(int vrsta, int id) { return (quint64(quint32(vrsta)) << 32) | quint32(id); }
+
+std::vector<Uplata> poLinijama(RecordSet& veze) {
+    std::vector<Uplata> r;
     if (!veze.IsOpen()) return r;
     const Kolone k(veze);
-    std::vector<std::pair<QString, int>> vrste;
-    for (const IzvoriPlKartice::VrstaVeze& v : IzvoriPlKartice::vrsteVeza())
-        if (const int i = veze.indeksPolja(QLatin1String(v.kolona)); i >= 0)
-            vrste.emplace_back(QLatin1String(v.opis), i);
+    const std::vector<IzvoriPlKartice::VrstaVeze>& sve = IzvoriPlKartice::vrsteVeza();
+    std::vector<std::pair<int, int>> vrste;  // kind, column
+    for (int v = 0; v < int(sve.size()); ++v)
+        if (const int i = veze.indeksPolja(QLatin1String(sve[size_t(v)].kolona)); i >= 0)
+            vrste.emplace_back(v, i);
+    int redosled = 0;
     for (veze.MoveFirst(); !veze.Eof(); veze.MoveNext()) {
         const double iznos = na(veze, k.duguje).toDouble() + na(veze, k.potrazuje).toDouble();
-        for (const auto& [opis, i] : vrste)
+        for (const auto& [v, i] : vrste)
             if (const int id = veze.value(i).toInt(); id > 0)
-                r[{opis, id}].append({iznos, napomena(opis, veze, k)});
+                r.push_back({kljuc(v, id), redosled++, iznos,
+                             napomena(QLatin1String(sve[size_t(v)].opis), veze, k)});
     }
+    std::sort(r.begin(), r.end());
     return r;
 }
 
@@ -166,9 +179,14 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
     // The day rates and the links, each in one read.
     const clsKurs::KurseviDana kursevi =
         uValuti ? KurseviLinija(p.valOznaka, rs) : clsKurs::KurseviDana();
-    clsUplate uplate;
-    if (!p.standardna) uplate.IzlistajPoKartici(p.plId, p.flId);
-    const QHash<Kljuc, QVector<Uplata>> veze = poLinijama(uplate.rsLista);
+    // The links are let go before the rows are made.
+    const std::vector<Uplata> veze = [&] {
+        if (p.standardna) return std::vector<Uplata>();
+        clsUplate uplate;
+        uplate.IzlistajPoKartici(p.plId, p.flId);
+        return poLinijama(uplate.rsLista);
+    }();
+    z.rezervisi(rs.RecordCount() + int(veze.size()));
     // The lines' columns by position, once.
     const auto kolona = [&](const char* ime) { return rs.indeksPolja(QLatin1String(ime)); };
     const int kDatum = kolona("Datum"), kValuta = kolona("Datum_Valute"),
@@ -212,10 +230,13 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
         if (p.standardna) continue;
         const IzvoriPlKartice::VrstaVeze* vrsta = IzvoriPlKartice::vrstaVeze(opis);
         if (!vrsta) continue;
-        for (const Uplata& u : veze.value({QLatin1String(vrsta->opis), id}))
+        const Uplata trazena{
+            kljuc(int(vrsta - IzvoriPlKartice::vrsteVeza().data()), id), -1, 0, {}};
+        for (auto u = std::lower_bound(veze.begin(), veze.end(), trazena);
+             u != veze.end() && u->kljuc == trazena.kljuc; ++u)
             z.dodajRed(
                 {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
-                 QVariant(), QVariant(), QVariant(), iliPrazno(u.iznos), u.napomena, 0},
+                 QVariant(), QVariant(), QVariant(), iliPrazno(u->iznos), u->napomena, 0},
                 true);
     }
     z.zavrsiUcitavanje();

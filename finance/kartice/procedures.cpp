@@ -86,11 +86,11 @@ void vezePoKartici(PozivProcedure& p) {
         {{s("p"), pravno ? p.pInt(s("@PlId")) : p.pInt(s("@FlId"))}}));
 }
 
-// The open-item rows of one side: every card line of the side dated before :do (the day after
-// the statement date), with what the links between two such lines pay added to the side
-// opposite the line's own amount: a document's paid sum to the credit of a customer's (debit
-// of a supplier's) document, a money line's allocated sum to its other side. Settled rows stay
-// in; whoever lists them drops them. The whole side's balance is thus the card's.
+// The open-item rows of one side: every card line of the side that `uslov` keeps (the lines
+// dated before the day after the statement date), with what the links between two such lines pay
+// added to the side opposite the line's own amount: a document's paid sum to the credit of a
+// customer's (debit of a supplier's) document, a money line's allocated sum to its other side.
+// Settled rows stay in; whoever lists them drops them. The whole side's balance is thus the card's.
 //   kupac: the customer card, else the supplier card; uslov: over the view (binds :k...).
 QString stavkeIos(const QSqlDatabase& db, bool kupac, bool predracuni, const QString& uslov) {
     // Other settlements of the documents (posted set-offs), as rows of their documents.
@@ -156,8 +156,7 @@ QString stavkeIos(const QSqlDatabase& db, bool kupac, bool predracuni, const QSt
            IzvoriPlKartice::kljucVrste(s("Opis")) +
            s(" AS Vrsta, Id, Datum, Datum_Valute, Red_Br, Br_Dok, COALESCE(Duguje, 0) AS Duguje, "
              "COALESCE(Potrazuje, 0) AS Potrazuje FROM ") +
-           izvor + s(" WHERE ") + uslov + s(" AND Datum < :do), n AS (") +
-           poNovcu.join(s(" UNION ALL ")) +
+           izvor + s(" WHERE ") + uslov + s("), n AS (") + poNovcu.join(s(" UNION ALL ")) +
            s("), c AS MATERIALIZED (SELECT n.MVrsta, n.MId, n.DVrsta, n.DId, n.Iznos FROM n "
              "WHERE EXISTS (SELECT 1 FROM s d WHERE d.Vrsta = n.DVrsta AND d.Id = n.DId)), t AS "
              "(SELECT Vrsta, Id, Pl_Id, Opis, Datum, Datum_Valute, Red_Br, Br_Dok, Duguje, "
@@ -185,9 +184,15 @@ void ios(PozivProcedure& p, bool kupac) {
                      {s("p"), p.pInt(s("@PlId"))},
                      {s("do"), posle(p.pDatum(s("@Do")))}};
     const bool pred = !kupac && p.p(s("@Predracuni")).toBool();
+    // One partner's lines are found by the partner: SQLite, without statistics, would read the
+    // firm's statements by date instead, so the date limit there is no index term.
+    const QString uslov =
+        s("Kom_Id = :k AND Pl_Id = :p AND ") +
+        (Dijalekt::motor(p.db()) == Dijalekt::Motor::SQLite ? s("+Datum") : s("Datum")) +
+        s(" < :do");
     p.vratiSkup(p.upit(s("SELECT Datum, Valuta, Dok, Red_Br, Br_Dok, Duguje, Potrazuje, Zur_Id, "
                          "Pis_Id, Zir_Id FROM (") +
-                           stavkeIos(p.db(), kupac, pred, s("Kom_Id = :k AND Pl_Id = :p")) +
+                           stavkeIos(p.db(), kupac, pred, uslov) +
                            s(") i ORDER BY Datum, Red_Br, Dok"),
                        v));
 }
@@ -214,8 +219,8 @@ void registrujProcedure() {
         p.vratiSkup(p.upit(
             s("SELECT p.Pl_Id, p.Pl_Naziv FROM Pravna_Lica p WHERE p.Pl_Id IN (SELECT i.Pl_Id "
               "FROM (") +
-                stavkeIos(p.db(), kupac, false, s("Kom_Id = :k")) + s(") i WHERE ") + otvoren +
-                s(") ORDER BY p.Pl_Naziv, p.Pl_Id"),
+                stavkeIos(p.db(), kupac, false, s("Kom_Id = :k AND Datum < :do")) +
+                s(") i WHERE ") + otvoren + s(") ORDER BY p.Pl_Naziv, p.Pl_Id"),
             {{s("k"), p.pInt(s("@KomId"))},
              {s("do"), posle(QDateTime(Sat::danas(), QTime(0, 0)))}}));
     });
