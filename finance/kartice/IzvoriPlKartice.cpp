@@ -127,6 +127,12 @@ Izvor izCilja(const CiljeviUplata::Cilj& c) {
             k.predracun};
 }
 
+const Kolona* kolona(const QString& ime) {
+    for (const Kolona& k : kKolone)
+        if (ime.compare(QLatin1String(k.ime), Qt::CaseInsensitive) == 0) return &k;
+    return nullptr;
+}
+
 // Every source as it stands: the link targets with card lines whose table exists, then the
 // registered ones.
 std::vector<Izvor> sviIzvori(const QSqlDatabase& db) {
@@ -242,6 +248,19 @@ const QStringList& kolone() {
         return r;
     }();
     return k;
+}
+
+QString upitCilja(const CiljeviUplata::Cilj& c) {
+    const Izvor i = izCilja(c);
+    const qsizetype od = i.upit.lastIndexOf(s(" FROM "));
+    return i.upit.left(od) + (i.predracun ? s(", 1") : s(", 0")) + s(" AS Pred") + i.upit.mid(od);
+}
+
+QString tipizovano(Dijalekt::Motor m, const QString& upit, const QStringList& imena) {
+    std::vector<Kolona> k;
+    for (const QString& ime : imena)
+        if (const Kolona* c = kolona(ime)) k.push_back(*c);
+    return s("SELECT ") + UnijaPogleda::spisak(m, k) + s(" FROM (") + upit + s(") i");
 }
 
 QString pogled(Porodica p, const QString& sufiks) {

@@ -19,10 +19,16 @@
 // Each view reads the sources of its side directly, and only its own columns;
 // Q_Kartica_Partnera_Stavke unites every source with its side (Strana) and mark (Pred).
 #pragma once
+#include "data/Dijalekt.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+namespace zorel::CiljeviUplata {
+struct Cilj;
+}
 
 namespace zorel::IzvoriPlKartice {
 
@@ -44,6 +50,13 @@ QStringList imena();
 
 // The columns every source delivers.
 const QStringList& kolone();
+
+// A link target's card lines read straight from its table: the columns of kolone() and Pred
+// (1 for a kind on the pre-invoice cards only); binds nothing.
+QString upitCilja(const CiljeviUplata::Cilj& c);
+// The named columns of a SELECT of card lines, typed as the card views type them (on
+// PostgreSQL a source's bare NULL has no type of its own).
+QString tipizovano(Dijalekt::Motor m, const QString& upit, const QStringList& kolone);
 
 // The suffix of a card view, from the fixed list above; empty for the plain view. A kind that
 // the family has no view for gives the plain view.

@@ -1,6 +1,8 @@
 #include "finance/kartice/OtvoreneStavke.h"
 
+#include "data/Dijalekt.h"
 #include "data/Sql.h"
+#include "finance/kartice/IzvoriPlKartice.h"
 #include "masterdata/placanja/CiljeviUplata.h"
 
 #include <QStringList>
@@ -63,32 +65,44 @@ std::vector<std::pair<VanKartice, QString>> vanKartice(const QSqlDatabase& db) {
 const char* const* dokumenti() { return kDokumenti; }
 
 QString sql(const QSqlDatabase& db, const Upit& u) {
+    const Dijalekt::Motor m = Dijalekt::motor(db);
     const QStringList uplate = Sql::kolone(db, s("Uplate"));
     const bool kasse = !Sql::kolone(db, s("Kassas_Konto")).isEmpty();
+    const QStringList koloneStavke = QString::fromLatin1(kKoloneStavke).split(s(", "));
     const QString d = u.devizna ? s("Duguje_Dev") : s("Duguje");
     const QString p = u.devizna ? s("Potrazuje_Dev") : s("Potrazuje");
+    const QString uslov = (u.devizna ? s("Val_Id IS NOT NULL AND (") : s("(")) + u.uslov + s(")");
+    // A kind's items of this list, read from its own table (so each kind reads only its rows).
+    const auto izvor = [&](const QString& upit) -> QString {
+        return s("(SELECT Pl_Id, Fl_Id, Opis, Id, Datum, Datum_Valute, Red_Br, Br_Dok, Napomena, "
+                 "COALESCE(Duguje, 0) AS Duguje, COALESCE(Potrazuje, 0) AS Potrazuje, "
+                 "COALESCE(Duguje_Dev, 0) AS Duguje_Dev, COALESCE(Potrazuje_Dev, 0) AS "
+                 "Potrazuje_Dev, Kurs, Val_Id FROM (") +
+               IzvoriPlKartice::tipizovano(m, upit, koloneStavke) + s(") q WHERE ") + uslov +
+               s(")");
+    };
     // A link's dinars in the item's currency.
     const auto iznos = [&](const char* kolona) {
         const QString z = s("COALESCE(SUM(COALESCE(x.") + QLatin1String(kolona) + s(", 0)), 0)");
         return u.devizna ? z + s(" / NULLIF(MAX(t.Kurs), 0)") : z;
     };
-    QStringList grane, van;
+    QStringList grane;
     for (const QString& o : CiljeviUplata::registrovani()) {
         const CiljeviUplata::Cilj* c = CiljeviUplata::cilj(o);
         if (!c) continue;
-        QString opis = c->kartica.opis, vanKartice;
+        QString opis = c->kartica.opis, upit;
         if (opis.isEmpty()) {
             const auto v = registarVanKartice().find(o);
             if (v == registarVanKartice().end() || !v->second.upit) continue;
-            vanKartice = v->second.upit(db, u.kupac);
-            if (vanKartice.isEmpty()) continue;
+            upit = v->second.upit(db, u.kupac);
+            if (upit.isEmpty()) continue;
             opis = v->second.opis;
         } else if (c->kartica.dobavljac == u.kupac) {
             continue;
         }
         if (!uplate.contains(c->kljuc, Qt::CaseInsensitive)) continue;
         if (Sql::kolone(db, c->tabela).isEmpty()) continue;
-        if (!vanKartice.isEmpty()) van << vanKartice;
+        const QString src = izvor(upit.isEmpty() ? IzvoriPlKartice::upitCilja(*c) : upit);
         QString ids;
         for (const char* k : kDokumenti)
             ids += (c->kljuc.compare(QLatin1String(k), Qt::CaseInsensitive) == 0 ? s(", t.Id AS ")
@@ -104,11 +118,10 @@ QString sql(const QSqlDatabase& db, const Upit& u) {
             spojIzlaznog = s(" LEFT JOIN Zi_Rac zp ON zp.Zir_Id = t.Id");
             if (kasse)
                 spojIzlaznog += s(" LEFT JOIN (SELECT k.Zir_Id AS DId, MAX(k.Ksk_Procenat) AS K "
-                                  "FROM s t JOIN Kassas_Konto k ON k.Zir_Id = t.Id WHERE t.Opis "
-                                  "= '") +
-                                opis +
-                                s("' AND k.Ksk_Za_Valutu <> 0 GROUP BY k.Zir_Id) kk ON "
-                                  "kk.DId = t.Id");
+                                  "FROM ") +
+                                src +
+                                s(" t JOIN Kassas_Konto k ON k.Zir_Id = t.Id WHERE "
+                                  "k.Ksk_Za_Valutu <> 0 GROUP BY k.Zir_Id) kk ON kk.DId = t.Id");
         }
         // The links of the kind's items of this list, summed per item in one pass.
         const QString veze =
@@ -117,8 +130,7 @@ QString sql(const QSqlDatabase& db, const Upit& u) {
             (u.linija ? s(", MAX(CASE WHEN x.Siz_Id = :siz OR x.Sblg_Id = :sblg THEN x.Upl_Id "
                           "END) AS U")
                       : QString()) +
-            s(" FROM s t JOIN Uplate x ON x.") + c->kljuc + s(" = t.Id WHERE t.Opis = '") + opis +
-            s("' GROUP BY t.Id");
+            s(" FROM ") + src + s(" t JOIN Uplate x ON x.") + c->kljuc + s(" = t.Id GROUP BY t.Id");
         // Other settlements of the kind, summed per item.
         const QString n = namirenja(db, c->kljuc, u.kupac);
         const auto dodatak = [&](const char* k) {
@@ -139,9 +151,8 @@ QString sql(const QSqlDatabase& db, const Upit& u) {
                      s(" AS Potrazuje, t.Kurs, t.Val_Id, ") +
                      (u.linija ? s("COALESCE(a.U, 0)") : s("0")) +
                      s(" AS Upl_Id, 0 AS Glavnica, 0 AS Kamata, ") + kassa + s(" AS Kassa, ") +
-                     porez + s(" AS Porez") + ids + s(" FROM s t LEFT JOIN (") + veze +
-                     s(") a ON a.DId = t.Id") + spojNamirenja + spojIzlaznog +
-                     s(" WHERE t.Opis = '") + opis + s("'");
+                     porez + s(" AS Porez") + ids + s(" FROM ") + src + s(" t LEFT JOIN (") + veze +
+                     s(") a ON a.DId = t.Id") + spojNamirenja + spojIzlaznog;
     }
     if (grane.isEmpty()) {
         QString ids;
@@ -150,21 +161,9 @@ QString sql(const QSqlDatabase& db, const Upit& u) {
                    "'' AS Napomena, 0 AS Pl_Id, 0 AS Fl_Id, 0 AS Duguje, 0 AS Potrazuje, 0 AS "
                    "Kurs, 0 AS Val_Id, 0 AS Upl_Id, 0 AS Glavnica, 0 AS Kamata, 0 AS Kassa, 0 AS "
                    "Porez") +
-                     ids + s(" FROM s t WHERE 1 = 0");
+                     ids + s(" WHERE 1 = 0");
     }
-    // Items that are no card lines join the side's card lines.
-    const QString strana = s(" WHERE Strana = ") + (u.kupac ? s("1") : s("2"));
-    const QString izvor =
-        van.isEmpty()
-            ? QString(s("Q_Kartica_Partnera_Stavke") + strana)
-            : s("(SELECT ") + QLatin1String(kKoloneStavke) + s(" FROM Q_Kartica_Partnera_Stavke") +
-                  strana + s(" UNION ALL ") + van.join(s(" UNION ALL ")) + s(") q WHERE 1 = 1");
-    return s("WITH s AS MATERIALIZED (SELECT Pl_Id, Fl_Id, Opis, Id, Datum, Datum_Valute, Red_Br, "
-             "Br_Dok, Napomena, COALESCE(Duguje, 0) AS Duguje, COALESCE(Potrazuje, 0) AS "
-             "Potrazuje, COALESCE(Duguje_Dev, 0) AS Duguje_Dev, COALESCE(Potrazuje_Dev, 0) AS "
-             "Potrazuje_Dev, Kurs, Val_Id FROM ") +
-           izvor + (u.devizna ? s(" AND Val_Id IS NOT NULL") : QString()) + s(" AND (") + u.uslov +
-           s(")) ") + grane.join(s(" UNION ALL "));
+    return grane.join(s(" UNION ALL "));
 }
 
 }  // namespace zorel::OtvoreneStavke

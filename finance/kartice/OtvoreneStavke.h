@@ -16,7 +16,8 @@ struct Upit {
     bool kupac = true;
     // In each item's currency (links over the item's rate); only items with a currency.
     bool devizna = false;
-    // The condition over the card lines (columns of Q_Kartica_Partnera_Stavke, alias none).
+    // The condition over the card lines (Kom_Id, Pl_Id, Fl_Id, Val_Id, Pred and the other
+    // columns of IzvoriPlKartice::kolone(); alias none), applied in each kind's own read.
     QString uslov;
     // Adds Upl_Id: this money line's link to the item (binds :siz and :sblg), else 0.
     bool linija = false;
