@@ -7,6 +7,7 @@
 #include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "production/nalozi/F_Radni_Nalog_Det.h"
 #include "production/nalozi/F_Radni_Nalog_Izbor.h"
+#include "production/nalozi/F_Radni_Nalog_Kratki_Lista.h"
 #include "production/nalozi/F_Radni_Nalog_List.h"
 #include "production/nalozi/Nalozi.h"
 #include "production/nalozi/clsRadniNalogKratki.h"
@@ -128,6 +129,7 @@ void Registruj() {
     registrujIzvorKartice();
     forma<F_Radni_Nalog_List>("F_Radni_Nalog_List");
     forma<F_Radni_Nalog_Det>("F_Radni_Nalog_Det");
+    forma<F_Radni_Nalog_Kratki_Lista>("F_Radni_Nalog_Kratki_Lista");
     IzborOkvir::registruj(F_Radni_Nalog_Izbor, {QStringLiteral("Show")});
 }
 

@@ -1,0 +1,274 @@
+// The short work-order register: the gates of posted, retail and empty lists, storno (the
+// product's quantity negated, once per order, never of a storno), the line's stock check in
+// its own location at 5 decimals, posting all with a failing order, and the forced commands
+// of service mode.
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "production/nalozi/F_Radni_Nalog_Kratki_Lista.h"
+#include "production/nalozi/KratkiNalozi.h"
+#include "production/nalozi/clsRadniNalogKratki.h"
+#include "tests/stock/nivelacije/Lager.h"
+#include "tests/ui/dijalozi/ModalniOdgovori.h"
+#include "ui/RecordSetModel.h"
+#include "ui/forma/modRs.h"
+
+#include <QAction>
+#include <QTableView>
+
+using namespace zorel;
+
+namespace {
+
+QString t(const char* s) { return QString::fromUtf8(s); }
+const QDateTime kDatum(QDate(2026, 6, 10), QTime(0, 0));
+
+class RadniNalogKratkiListaDb : public test::LagerDb {
+  protected:
+    void SetUp() override {
+        LagerDb::SetUp();
+        sesija().blnServisniRezim = false;
+        sesija().strVrstaDelatnosti.clear();
+        magacin = id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+                     "VALUES (1, 2, 'Magacin', -1) RETURNING Zlg_Id");
+        drugi = id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+                   "VALUES (1, 3, 'Drugi', -1) RETURNING Zlg_Id");
+        proizvod = roba(t("P"));
+        materijal = roba(t("M"));
+        slgMaterijala = pozicija(materijal, 10, 40, 0, magacin);
+    }
+    void TearDown() override {
+        sesija().blnServisniRezim = false;
+        LagerDb::TearDown();
+    }
+    // An order of 4 products with a line of 2 materials.
+    int nalog(double kolicina = 4) {
+        const int z = rn.Dodaj(magacin, proizvod, ++rbr, t("0001/26"), kDatum, kolicina, 0, 50);
+        rn.DodajStavku(z, magacin, materijal, 1, 2, 40);
+        return z;
+    }
+    QVariant zn(int znl, const char* kolona) {
+        return Sql::skalar(
+            db(), t("SELECT ") + QLatin1String(kolona) + t(" FROM Zag_Nal WHERE Znl_Id = :z"),
+            {{t("z"), znl}});
+    }
+    int broj(const char* tabela) {
+        return Sql::skalar(db(), t("SELECT COUNT(*) FROM ") + QLatin1String(tabela)).toInt();
+    }
+    double stanje(int zlg, int rob) {
+        return LagerDb::broj(t("SELECT COALESCE(SUM(Slg_Kol_Ul - Slg_Kol_Izl), 0) FROM Stv_Lag "
+                               "WHERE Zlg_Id = :z AND Rob_Id = :r"),
+                             {{t("z"), zlg}, {t("r"), rob}});
+    }
+    static void naRed(F_Radni_Nalog_Kratki_Lista& f, int znl) {
+        for (int r = 0; r < f.brojRedova(); ++r) {
+            f.PostaviRed(r);
+            if (f.vrednost(t("Znl_ID")).toInt() == znl) return;
+        }
+        ADD_FAILURE() << "order " << znl << " not listed";
+    }
+
+    clsRadniNalogKratki rn;
+    test::TestRukovalac poruke;
+    int magacin = 0, drugi = 0, proizvod = 0, materijal = 0, slgMaterijala = 0, rbr = 0;
+};
+
+// Each command on a posted order, an order of a retail receipt (posted) and an empty list:
+// which form opens, which message shows, and how many orders and lines there are afterwards.
+TEST_F(RadniNalogKratkiListaDb, Kapije) {
+    enum class Stanje { Proknjizen, Maloprodaja, Prazno };
+    struct Slucaj {
+        Stanje stanje;
+        const char* komanda;
+        const char* forma;   // the form shown, "" for none
+        const char* poruka;  // the last message, "" for none
+        int naloga, stavki;  // afterwards
+        bool proknjizen;     // the order afterwards
+    };
+    const Slucaj slucajevi[] = {
+        {Stanje::Proknjizen, "Izmeni", "F_Radni_Nalog_Kratki_Det", "", 1, 1, true},
+        {Stanje::Proknjizen, "Brisi", "", "Dokument je proknji`en", 1, 1, true},
+        {Stanje::Proknjizen, "DodajStavku", "", "Radni nalog je proknji`en!", 1, 1, true},
+        {Stanje::Proknjizen, "BrisiStavku", "", "Radni nalog je proknji`eno", 1, 1, true},
+        {Stanje::Proknjizen, "PravljenjeStavki", "", "Radni nalog je proknji`en!!!", 1, 1, true},
+        {Stanje::Proknjizen, "Rasknjizi", "", "", 1, 1, false},
+        {Stanje::Proknjizen, "Kopiraj", "F_Radni_Nalog_Kratki_Det", "", 2, 2, true},
+        {Stanje::Proknjizen, "Storniraj", "", "Jeste li sigurni da `elite stornirati dokument?", 2,
+         2, true},
+        {Stanje::Maloprodaja, "Izmeni", "", "", 1, 1, true},
+        {Stanje::Maloprodaja, "Brisi", "", "Dokument je proknji`en", 1, 1, true},
+        {Stanje::Maloprodaja, "DodajStavku", "", "Radni nalog je proknji`en!", 1, 1, true},
+        {Stanje::Maloprodaja, "Rasknjizi", "", "", 1, 1, true},
+        {Stanje::Maloprodaja, "Kopiraj", "", "", 1, 1, true},
+        {Stanje::Prazno, "Izmeni", "", "", 0, 0, false},
+        {Stanje::Prazno, "Brisi", "", "", 0, 0, false},
+        {Stanje::Prazno, "DodajStavku", "", "", 0, 0, false},
+        {Stanje::Prazno, "BrisiStavku", "", "", 0, 0, false},
+        {Stanje::Prazno, "Rasknjizi", "", "", 0, 0, false},
+        {Stanje::Prazno, "Kopiraj", "", "", 0, 0, false},
+        {Stanje::Prazno, "Storniraj", "", "", 0, 0, false},
+        {Stanje::Prazno, "KnjizenjeURobno", "", "", 0, 0, false},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(std::string(c.komanda) + " " + std::to_string(int(c.stanje)));
+        Sql::izvrsi(db(), t("DELETE FROM Dnevnik"));
+        Sql::izvrsi(db(), t("DELETE FROM Stv_Nal"));
+        Sql::izvrsi(db(), t("DELETE FROM Zag_Nal"));
+        Sql::izvrsi(db(), t("DELETE FROM Stv_Lag"));
+        pozicija(materijal, 10, 40, 0, magacin);
+        int z = 0;
+        if (c.stanje != Stanje::Prazno) {
+            z = nalog();
+            ASSERT_TRUE(rn.Proknjizi(z));
+            if (c.stanje == Stanje::Maloprodaja)
+                Sql::izvrsi(db(), t("UPDATE Zag_Nal SET Zim_Id = 99 WHERE Znl_Id = :z"),
+                            {{t("z"), z}});
+        }
+        F_Radni_Nalog_Kratki_Lista f;
+        f.Show();
+        poruke.poruke.clear();
+        poruke.odgovori = {6};
+        test::ModalniOdgovori m({[](QWidget& d) { d.close(); }});
+        const std::string k = c.komanda;
+        if (k == "Izmeni" || k == "Brisi")
+            f.Komanda(t(c.komanda));
+        else
+            QMetaObject::invokeMethod(&f, k == "Rasknjizi" ? "RasknjizavanjeIzRobnog" : c.komanda);
+        EXPECT_EQ(m.prikazane.empty() ? QString() : m.prikazane.front(), t(c.forma));
+        EXPECT_EQ(poruke.poruke.empty() ? QString() : poruke.poruke.front().tekst, t(c.poruka));
+        EXPECT_EQ(broj("Zag_Nal"), c.naloga);
+        EXPECT_EQ(broj("Stv_Nal"), c.stavki);
+        if (z > 0) {
+            EXPECT_EQ(zn(z, "Znl_Proknjizeno_Rob").toInt() != 0, c.proknjizen);
+        }
+    }
+}
+
+// The storno copy negates the product's quantity with the lines: posting it takes back the
+// product and returns the material. An order is reversed once; a storno is never reversed.
+TEST_F(RadniNalogKratkiListaDb, Storno) {
+    int z = nalog();
+    ASSERT_TRUE(rn.Proknjizi(z));
+    EXPECT_DOUBLE_EQ(stanje(magacin, proizvod), 4);
+    EXPECT_DOUBLE_EQ(stanje(magacin, materijal), 8);
+    F_Radni_Nalog_Kratki_Lista f;
+    f.Show();
+    naRed(f, z);
+    poruke.odgovori = {6};
+    f.Storniraj();
+    const int st = f.vrednost(t("Znl_ID")).toInt();
+    ASSERT_NE(st, z);
+    EXPECT_NE(zn(st, "Znl_Storno").toInt(), 0);
+    EXPECT_EQ(zn(st, "Znl_Proknjizeno_Rob").toInt(), 0);
+    EXPECT_DOUBLE_EQ(zn(st, "Znl_Kolicina").toDouble(), -4);
+    EXPECT_EQ(zn(z, "Znl_Storno").toInt(), 0);
+    EXPECT_NE(zn(z, "Znl_Proknjizeno_Rob").toInt(), 0);
+    const RecordSet l = Sql::upit(db(),
+                                  t("SELECT Snl_Kolicina, Snl_Skart_Procenat, Snl_Prod_Cena FROM "
+                                    "Stv_Nal WHERE Znl_Id = :z"),
+                                  {{t("z"), st}});
+    ASSERT_EQ(l.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(l.value(t("Snl_Kolicina")).toDouble(), -2);
+    EXPECT_DOUBLE_EQ(l.value(t("Snl_Skart_Procenat")).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(l.value(t("Snl_Prod_Cena")).toDouble(), 0);
+
+    // A second storno of the order, and a storno of the storno: nothing.
+    const int naloga = broj("Zag_Nal");
+    naRed(f, z);
+    poruke.poruke.clear();
+    poruke.odgovori = {6};
+    f.Storniraj();
+    EXPECT_EQ(broj("Zag_Nal"), naloga);
+    EXPECT_EQ(production::nalozi::StornirajNalog(z), 0);
+    Sql::izvrsi(db(), t("UPDATE Zag_Nal SET Znl_Proknjizeno_Rob = -1 WHERE Znl_Id = :z"),
+                {{t("z"), st}});
+    EXPECT_EQ(production::nalozi::StornirajNalog(st), 0);
+    EXPECT_EQ(broj("Zag_Nal"), naloga);
+    Sql::izvrsi(db(), t("UPDATE Zag_Nal SET Znl_Proknjizeno_Rob = 0 WHERE Znl_Id = :z"),
+                {{t("z"), st}});
+
+    int id = st;
+    ASSERT_TRUE(rn.Proknjizi(id));
+    EXPECT_DOUBLE_EQ(stanje(magacin, proizvod), 0);
+    EXPECT_DOUBLE_EQ(stanje(magacin, materijal), 10);
+
+    // A plain copy of the storno is an ordinary order, and the reversed order stays reversed.
+    const int kopija = production::nalozi::KopirajNalog(st);
+    ASSERT_GT(kopija, 0);
+    EXPECT_EQ(zn(kopija, "Znl_Storno").toInt(), 0);
+    EXPECT_TRUE(zn(kopija, "Znl_Id_Storniranog").isNull());
+    EXPECT_TRUE(production::nalozi::JeStorniran(z));
+}
+
+// The line's own location is checked at 5 decimals and kept; the order's location holds none.
+TEST_F(RadniNalogKratkiListaDb, ProveraLageraStavke) {
+    const int roba2 = roba(t("R2"));
+    pozicija(roba2, 1.234566, 10, 0, drugi);
+    const int z = rn.Dodaj(magacin, proizvod, 1, t("0001/26"), kDatum, 1, 0, 0);
+    const int s = rn.DodajStavku(z, drugi, roba2, 1, 0, 10);
+    F_Radni_Nalog_Kratki_Lista f;
+    f.Show();
+    RecordSetModel* m = modRs::ModelGrida(f.gridStavki());
+    ASSERT_EQ(m->rowCount(), 1);
+    const int k = m->recordSet().indeksPolja(t("Snl_Kolicina"));
+    struct Slucaj {
+        double kolicina;
+        bool primljeno;
+    };
+    for (const Slucaj& c : {Slucaj{1.23457, true}, Slucaj{1.2346, false}}) {
+        SCOPED_TRACE(c.kolicina);
+        poruke.poruke.clear();
+        ASSERT_TRUE(m->setData(m->index(0, k), c.kolicina, Qt::EditRole));
+        const double upisano =
+            Sql::skalar(db(), t("SELECT Snl_Kolicina FROM Stv_Nal WHERE Snl_Id = :s"),
+                        {{t("s"), s}})
+                .toDouble();
+        EXPECT_DOUBLE_EQ(upisano, c.primljeno ? c.kolicina : 1.23457);
+        EXPECT_EQ(Sql::skalar(db(), t("SELECT Zlg_Id FROM Stv_Nal WHERE Snl_Id = :s"),
+                              {{t("s"), s}})
+                      .toInt(),
+                  drugi);
+        if (c.primljeno) {
+            EXPECT_TRUE(poruke.poruke.empty());
+        } else {
+            ASSERT_EQ(poruke.poruke.size(), 1u);
+            EXPECT_EQ(poruke.poruke.back().tekst, t("Na lageru imate 1.23457 "));
+        }
+        // The grid shows what is stored.
+        EXPECT_DOUBLE_EQ(m->index(0, k).data(Qt::EditRole).toDouble(), upisano);
+    }
+}
+
+TEST_F(RadniNalogKratkiListaDb, KnjizenjeSvihSaNeuspelim) {
+    const int a = nalog(), b = nalog(0), c = nalog();
+    F_Radni_Nalog_Kratki_Lista f;
+    f.Show();
+    poruke.odgovori = {6};
+    f.KnjizenjeSvihURobno();
+    EXPECT_NE(zn(a, "Znl_Proknjizeno_Rob").toInt(), 0);
+    EXPECT_EQ(zn(b, "Znl_Proknjizeno_Rob").toInt(), 0);
+    EXPECT_NE(zn(c, "Znl_Proknjizeno_Rob").toInt(), 0);
+    EXPECT_DOUBLE_EQ(stanje(magacin, proizvod), 8);
+}
+
+TEST_F(RadniNalogKratkiListaDb, NasilnoSamoUServisnomRezimu) {
+    const int z = nalog();
+    for (bool servis : {false, true}) {
+        SCOPED_TRACE(servis);
+        sesija().blnServisniRezim = servis;
+        F_Radni_Nalog_Kratki_Lista f;
+        f.Show();
+        for (const char* ime : {"mnuNasilnoKnjizenje", "mnuNasilnoRasknjizavanje"})
+            EXPECT_EQ(f.findChild<QAction*>(t(ime))->isVisible(), servis);
+        poruke.odgovori = {6, 6};
+        f.NasilnoKnjizenje();
+        EXPECT_EQ(zn(z, "Znl_Proknjizeno_Rob").toInt() != 0, servis);
+        EXPECT_EQ(f.vrednost(t("Znl_Proknjizeno_Rob")).toInt() != 0, servis);
+        f.NasilnoRasknjizavanje();
+        EXPECT_EQ(zn(z, "Znl_Proknjizeno_Rob").toInt(), 0);
+    }
+    // Stock never moved.
+    EXPECT_DOUBLE_EQ(stanje(magacin, proizvod), 0);
+    EXPECT_DOUBLE_EQ(stanje(magacin, materijal), 10);
+}
+
+}  // namespace
