@@ -46,9 +46,7 @@ bool broj(const QLineEdit* t, double& v) {
     return true;
 }
 
-QString dve(const QVariant& v) {
-    return DajBrojKaoTekstPolja(ZaokruziNaParno(DajBrojPolja(v), 2));
-}
+QString dve(const QVariant& v) { return DajBrojKaoTekstPolja(ZaokruziNaParno(DajBrojPolja(v), 2)); }
 
 }  // namespace
 
@@ -70,8 +68,7 @@ F_Radni_Nalog_Kratki_Det::F_Radni_Nalog_Kratki_Det(QWidget* parent)
     cmdZlg = PoljaSelekcije::dugme("cmdZlg", s("..."));
     cmdProizvod = PoljaSelekcije::dugme("cmdProizvod", s("..."));
     connect(cmdZlg, &QPushButton::clicked, this, &F_Radni_Nalog_Kratki_Det::cmdZlg_Click);
-    connect(cmdProizvod, &QPushButton::clicked, this,
-            &F_Radni_Nalog_Kratki_Det::cmdProizvod_Click);
+    connect(cmdProizvod, &QPushButton::clicked, this, &F_Radni_Nalog_Kratki_Det::cmdProizvod_Click);
     auto* proizvod = PoljaSelekcije::red(lblProizvod, cmdProizvod);
     proizvod->layout()->addWidget(lblJm);
     auto* f = new QFormLayout(frmOsn);

@@ -12,7 +12,6 @@
 #include "production/nalozi/KratkiNalozi.h"
 #include "stock/dokumenti/clsDokument.h"
 #include "stock/izbor/F_Slg_Izbor.h"
-#include "stock/modLager.h"
 #include "ui/Aplikacija.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/ListaProxy.h"
@@ -63,8 +62,7 @@ QVariant logicko(const QVariant& v) { return DajLogickoPolja(v) ? -1 : 0; }
 void dodajZaglavlje(const RecordSet& z, RecordSet& u) {
     QString naziv = DajTekstPolja(z.value(s("Rob_NAZIV")));
     const QString stara = DajTekstPolja(z.value(s("Rob_Stara_Sifra"))).trimmed();
-    if (sesija().blnIRStaraSifra && !stara.isEmpty())
-        naziv = stara + QLatin1Char(':') + naziv;
+    if (sesija().blnIRStaraSifra && !stara.isEmpty()) naziv = stara + QLatin1Char(':') + naziv;
     u.dodajRed({z.value(s("Znl_Id")), z.value(s("Zlg_Id")), z.value(s("Rob_Id")),
                 z.value(s("Znl_Red_Br")), DajTekstPolja(z.value(s("Znl_Br_Dok"))),
                 DajTekstPolja(z.value(s("Zlg_Naziv"))), DajTekstPolja(z.value(s("Rob_Sifra"))),
@@ -98,31 +96,31 @@ modRs::KoloneGrida koloneStavki() {
 }  // namespace
 
 F_Radni_Nalog_Kratki_Lista::F_Radni_Nalog_Kratki_Lista(QWidget* parent)
-    : Registar({.ime = s("F_Radni_Nalog_Kratki_Lista"),
-                .naslov = kNaslov,
-                .kolone = {{s("Znl_Red_Br"), s("Rbr"), 600},
-                           {s("Znl_Br_Dok"), s("Broj dok."), 1100},
-                           {s("Znl_Datum"), s("Datum"), 1100, true, modRs::Poravnanje::Opste,
-                            s("dd.mm.yyyy")},
-                           {s("Zlg_Naziv"), s("Lager"), 1800},
-                           {s("Rob_Sifra"), s("[ifra"), 900},
-                           {s("Rob_Naziv"), s("Proizvod"), 2800},
-                           broj("Znl_Kolicina", "Koli~ina", 1100),
-                           broj("Znl_Cena", "Cena ko{tanja", 1200),
-                           broj("Znl_Vrednost", "Vrednost", 1300),
-                           {s("Znl_Proknjizeno_Rob"), s("Knj. rob."), 700},
-                           {s("Znl_Proknjizeno_Fin"), s("Knj. fin."), 700},
-                           {s("Znl_Storno"), s("Storno"), 700},
-                           {s("Zim_Red_Br"), s("MP ra~un"), 800}},
-                .filteri = {s("Znl_BR_DOK"), s("ZLG_NAZIV"), s("ROB_NAZIV"), s("Rob_Sifra")},
-                .sume = s("Znl_Vrednost"),
-                .naslovExcela = s("Lista radnih naloga"),
-                .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Selekcija"),
-                           s("Filter"), s("Stavke"), s("Prvi"), s("Prethodni"), s("Sledeci"),
-                           s("Zadnji")},
-                .stavke = true,
-                .koloneStavki = koloneStavki()},
-               parent) {
+    : Registar(
+          {.ime = s("F_Radni_Nalog_Kratki_Lista"),
+           .naslov = kNaslov,
+           .kolone = {{s("Znl_Red_Br"), s("Rbr"), 600},
+                      {s("Znl_Br_Dok"), s("Broj dok."), 1100},
+                      {s("Znl_Datum"), s("Datum"), 1100, true, modRs::Poravnanje::Opste,
+                       s("dd.mm.yyyy")},
+                      {s("Zlg_Naziv"), s("Lager"), 1800},
+                      {s("Rob_Sifra"), s("[ifra"), 900},
+                      {s("Rob_Naziv"), s("Proizvod"), 2800},
+                      broj("Znl_Kolicina", "Koli~ina", 1100),
+                      broj("Znl_Cena", "Cena ko{tanja", 1200),
+                      broj("Znl_Vrednost", "Vrednost", 1300),
+                      {s("Znl_Proknjizeno_Rob"), s("Knj. rob."), 700},
+                      {s("Znl_Proknjizeno_Fin"), s("Knj. fin."), 700},
+                      {s("Znl_Storno"), s("Storno"), 700},
+                      {s("Zim_Red_Br"), s("MP ra~un"), 800}},
+           .filteri = {s("Znl_BR_DOK"), s("ZLG_NAZIV"), s("ROB_NAZIV"), s("Rob_Sifra")},
+           .sume = s("Znl_Vrednost"),
+           .naslovExcela = s("Lista radnih naloga"),
+           .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Selekcija"), s("Filter"),
+                      s("Stavke"), s("Prvi"), s("Prethodni"), s("Sledeci"), s("Zadnji")},
+           .stavke = true,
+           .koloneStavki = koloneStavki()},
+          parent) {
     const int godina = Sat::danas().year();
     dtOd = QDate(godina, 1, 1);
     dtDo = QDate(godina, 12, 31);
@@ -254,11 +252,10 @@ RecordSet F_Radni_Nalog_Kratki_Lista::Stavke() {
                                        {s("Snl_ID"), adInteger, 4},
                                        {s("Rob_ID"), adInteger, 4}});
     const int id = tekuciId();
-    gridStavki()->setEditTriggers(id > 0 && !proknjizen()
-                                      ? QAbstractItemView::DoubleClicked |
-                                            QAbstractItemView::EditKeyPressed |
-                                            QAbstractItemView::AnyKeyPressed
-                                      : QAbstractItemView::NoEditTriggers);
+    gridStavki()->setEditTriggers(id > 0 && !proknjizen() ? QAbstractItemView::DoubleClicked |
+                                                                QAbstractItemView::EditKeyPressed |
+                                                                QAbstractItemView::AnyKeyPressed
+                                                          : QAbstractItemView::NoEditTriggers);
     rn_.IzlistajStavke(id);
     if (rn_.rsSlista.IsOpen())
         for (RecordSet l = rn_.rsSlista.Clone(); !l.Eof(); l.MoveNext()) {
@@ -440,16 +437,12 @@ void F_Radni_Nalog_Kratki_Lista::RasknjizavanjeIzRobnog() {
 // The posted flag alone, in service mode only.
 void F_Radni_Nalog_Kratki_Lista::NasilnoKnjizenje() {
     const int id = tekuciId();
-    if (!sesija().blnServisniRezim || id <= 0) return;
-    modLager::NasilnoProknjizi(kNaslov, s("Zag_Nal"), s("Znl_Proknjizeno_Rob"), s("Znl_Id"), id);
-    osveziNa(id);
+    if (production::nalozi::NasilnoPostavi(id, true)) osveziNa(id);
 }
 
 void F_Radni_Nalog_Kratki_Lista::NasilnoRasknjizavanje() {
     const int id = tekuciId();
-    if (!sesija().blnServisniRezim || id <= 0) return;
-    modLager::NasilnoRasknjizi(kNaslov, s("Zag_Nal"), s("Znl_Proknjizeno_Rob"), s("Znl_Id"), id);
-    osveziNa(id);
+    if (production::nalozi::NasilnoPostavi(id, false)) osveziNa(id);
 }
 
 // ---- Ledger
@@ -482,10 +475,10 @@ void F_Radni_Nalog_Kratki_Lista::KnjiziSveUFinansijsko() {
     if (!imaRed()) return;
     for (int r = tekuciRed(); r < brojRedova(); ++r) {
         PostaviRed(r);
-        const int odgovor = modOpsti::PrikaziPoruku(
-            5, 3, s("Knji`enje radnih naloga"),
-            s("@elite li proknji`iti radni nalog br. ") +
-                DajCeoBrojKaoTekstPolja(vrednost(s("Znl_Red_Br"))));
+        const int odgovor =
+            modOpsti::PrikaziPoruku(5, 3, s("Knji`enje radnih naloga"),
+                                    s("@elite li proknji`iti radni nalog br. ") +
+                                        DajCeoBrojKaoTekstPolja(vrednost(s("Znl_Red_Br"))));
         if (odgovor == modOpsti::IzlazOdustajem) break;
         if (odgovor == modOpsti::IzlazDa) knjiziUFinansijsko(false);
     }
@@ -498,8 +491,8 @@ void F_Radni_Nalog_Kratki_Lista::RasknjizavanjeIzFinansijskog() {
     if (!DajLogickoPolja(vrednost(s("Znl_Proknjizeno_Fin"))))
         return void(modOpsti::PrikaziPoruku(2, 2, kNaslov, s("Dokument nije proknji`en")));
     clsDokument d;
-    d.Rasknjizi_Iz_Finansijskog(s("RN"), id, DajTekstPolja(vrednost(s("Znl_Br_Dok"))),
-                                s("Znl_Id"), s("Znl_Proknjizeno_Fin"));
+    d.Rasknjizi_Iz_Finansijskog(s("RN"), id, DajTekstPolja(vrednost(s("Znl_Br_Dok"))), s("Znl_Id"),
+                                s("Znl_Proknjizeno_Fin"));
     FinansijskoKnjizenje::Odluci(d.OdlukaKnjizenja);
     osveziNa(id);
 }
@@ -525,8 +518,7 @@ void F_Radni_Nalog_Kratki_Lista::DodajStavku() {
     u.lngZlgId = vrednost(s("Zlg_ID")).toInt();
     const F_Slg_Izbor::Rezultat r = F_Slg_Izbor::Izaberi(u);
     if (r.Rob_Id < 1) return;
-    const int redBr =
-        DajSledeciBroj(s("Stv_Nal"), s("Snl_Red_Br"), {Uslov{s("Znl_Id"), id}}, true);
+    const int redBr = DajSledeciBroj(s("Stv_Nal"), s("Snl_Red_Br"), {Uslov{s("Znl_Id"), id}}, true);
     const int snl = rn_.DodajStavku(id, u.lngZlgId, r.Rob_Id, redBr, 0, r.Pros_cen);
     if (snl > 0) ucitajStavke(snl);
 }
@@ -544,8 +536,8 @@ bool F_Radni_Nalog_Kratki_Lista::ImaNaLageru(int zlgId, int robId, double kolici
                                              const QString& jm) {
     const double stanje = ZaokruziNaParno(production::nalozi::Stanje(zlgId, robId), 5);
     if (kolicina <= stanje + 1e-9) return true;
-    modOpsti::PrikaziGresku(kNaslov, s("Na lageru imate ") + DajBrojKaoTekstPolja(stanje) +
-                                         QLatin1Char(' ') + jm);
+    modOpsti::PrikaziGresku(
+        kNaslov, s("Na lageru imate ") + DajBrojKaoTekstPolja(stanje) + QLatin1Char(' ') + jm);
     return false;
 }
 

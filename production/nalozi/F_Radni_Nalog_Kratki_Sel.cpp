@@ -60,7 +60,8 @@ F_Radni_Nalog_Kratki_Sel::F_Radni_Nalog_Kratki_Sel(QWidget* parent) : QDialog(pa
     auto* l = new QVBoxLayout(this);
     l->addLayout(g);
     l->addLayout(dugmad);
-    const auto radnja = [this](QPushButton* b, const char* clan, void (F_Radni_Nalog_Kratki_Sel::*f)()) {
+    const auto radnja = [this](QPushButton* b, const char* clan,
+                               void (F_Radni_Nalog_Kratki_Sel::*f)()) {
         connect(b, &QPushButton::clicked, this, [this, clan, f] {
             RadnjaKorisnika(objectName(), QLatin1String(clan), [this, f] { (this->*f)(); });
         });

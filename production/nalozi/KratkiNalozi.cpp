@@ -1,12 +1,14 @@
 #include "production/nalozi/KratkiNalozi.h"
 
-#include "core/modBaza.h"
 #include "core/Parametri.h"
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/DBAccess.h"
+#include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/Transakcija.h"
+#include "stock/modLager.h"
 #include "ui/forma/modRs.h"
 
 namespace zorel::production::nalozi {
@@ -48,10 +50,17 @@ bool JeStorniran(int znlId) {
                .toInt() > 0;
 }
 
+bool NasilnoPostavi(int znlId, bool proknjizeno) {
+    if (!sesija().blnServisniRezim || znlId <= 0) return false;
+    const auto f = proknjizeno ? modLager::NasilnoProknjizi : modLager::NasilnoRasknjizi;
+    f(s("Radni nalog"), s("Zag_Nal"), s("Znl_Proknjizeno_Rob"), s("Znl_Id"), znlId);
+    return true;
+}
+
 double Stanje(int zlgId, int robId) {
     DBAccess dba;
-    RecordSet rs = dba.RunSPReturnRS(s("s_Stv_Lag_Stanje"),
-                                     {parametri::ceo("@ZlgId", zlgId), parametri::ceo("@RobId", robId)});
+    RecordSet rs = dba.RunSPReturnRS(
+        s("s_Stv_Lag_Stanje"), {parametri::ceo("@ZlgId", zlgId), parametri::ceo("@RobId", robId)});
     if (!rs.IsOpen() || rs.RecordCount() == 0) return 0;
     rs.MoveFirst();
     return modStandardneFunkcije::DajBrojPolja(rs.value(s("Stanje")));
@@ -74,8 +83,8 @@ int KopirajNalog(int znlId) {
 int StornirajNalog(int znlId) {
     return uTransakciji("Storniraj", [&] {
         const QSqlDatabase db = modBaza::cnBaza();
-        const QVariant storno =
-            Sql::skalar(db, s("SELECT Znl_Storno FROM Zag_Nal WHERE Znl_Id = :z"), {{s("z"), znlId}});
+        const QVariant storno = Sql::skalar(
+            db, s("SELECT Znl_Storno FROM Zag_Nal WHERE Znl_Id = :z"), {{s("z"), znlId}});
         if (storno.isNull() || storno.toInt() != 0 || JeStorniran(znlId)) return 0;
         modRs::KopijaDokumenta k = kopija();
         k.oznaka = s("Znl_Storno");

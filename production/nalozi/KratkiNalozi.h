@@ -14,6 +14,9 @@ int KopirajNalog(int znlId);
 int StornirajNalog(int znlId);
 // Whether a storno copy of the order exists.
 bool JeStorniran(int znlId);
+// Sets or clears the order's posted-to-stock flag without touching stock, in service mode
+// only; whether it ran.
+bool NasilnoPostavi(int znlId, bool proknjizeno);
 // The article's balance at the stock location, unrounded; 0 without a position.
 double Stanje(int zlgId, int robId);
 

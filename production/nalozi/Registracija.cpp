@@ -5,6 +5,7 @@
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
+#include "production/nalozi/F_RN_Kratki_Braven_Lista.h"
 #include "production/nalozi/F_Radni_Nalog_Det.h"
 #include "production/nalozi/F_Radni_Nalog_Izbor.h"
 #include "production/nalozi/F_Radni_Nalog_Kratki_Lista.h"
@@ -123,6 +124,7 @@ void Registruj() {
                       {}});
     registrujProcedure();
     registrujProcedureKlasicnih();
+    registrujProcedureBravena();
     registrujKnjizenje();
     StavkeDokumenta::registruj(kKodRN(), {.stavke = stavke});
     KnjizneVrednosti::registruj(kKodRN(), knjizneVrednosti);
@@ -130,6 +132,7 @@ void Registruj() {
     forma<F_Radni_Nalog_List>("F_Radni_Nalog_List");
     forma<F_Radni_Nalog_Det>("F_Radni_Nalog_Det");
     forma<F_Radni_Nalog_Kratki_Lista>("F_Radni_Nalog_Kratki_Lista");
+    forma<F_RN_Kratki_Braven_Lista>("F_RN_Kratki_Braven_Lista");
     IzborOkvir::registruj(F_Radni_Nalog_Izbor, {QStringLiteral("Show")});
 }
 

@@ -28,10 +28,12 @@ class RadniNalogKratkiListaDb : public test::LagerDb {
         LagerDb::SetUp();
         sesija().blnServisniRezim = false;
         sesija().strVrstaDelatnosti.clear();
-        magacin = id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
-                     "VALUES (1, 2, 'Magacin', -1) RETURNING Zlg_Id");
-        drugi = id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
-                   "VALUES (1, 3, 'Drugi', -1) RETURNING Zlg_Id");
+        magacin =
+            id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+               "VALUES (1, 2, 'Magacin', -1) RETURNING Zlg_Id");
+        drugi =
+            id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+               "VALUES (1, 3, 'Drugi', -1) RETURNING Zlg_Id");
         proizvod = roba(t("P"));
         materijal = roba(t("M"));
         slgMaterijala = pozicija(materijal, 10, 40, 0, magacin);
@@ -223,10 +225,10 @@ TEST_F(RadniNalogKratkiListaDb, ProveraLageraStavke) {
                         {{t("s"), s}})
                 .toDouble();
         EXPECT_DOUBLE_EQ(upisano, c.primljeno ? c.kolicina : 1.23457);
-        EXPECT_EQ(Sql::skalar(db(), t("SELECT Zlg_Id FROM Stv_Nal WHERE Snl_Id = :s"),
-                              {{t("s"), s}})
-                      .toInt(),
-                  drugi);
+        EXPECT_EQ(
+            Sql::skalar(db(), t("SELECT Zlg_Id FROM Stv_Nal WHERE Snl_Id = :s"), {{t("s"), s}})
+                .toInt(),
+            drugi);
         if (c.primljeno) {
             EXPECT_TRUE(poruke.poruke.empty());
         } else {
