@@ -127,23 +127,12 @@ F_Radni_Nalog_Kratki_Lista::F_Radni_Nalog_Kratki_Lista(QWidget* parent)
     napraviDugmadStavki({[this] { Selekcija(); }, [this] { DodajStavku(); },
                          [this] { BrisiStavku(); }, [this] { PrikaziStavke(); }});
     StavkeRegistra::sortiranjeKlikom(gridStavki());
-    RecordSetModel* m = modRs::ModelGrida(gridStavki());
     QStringList kucani;
     for (const char* p : kKucani) kucani << QLatin1String(p);
-    m->setIzmenljivaPolja(kucani);
-    connect(m, &RecordSetModel::izmenjeno, this, [this](int red, int kolona) {
-        RadnjaKorisnika(opis().ime, s("S_Grid_AfterColUpdate"),
-                        [&] { stavkaIzmenjena(red, kolona); });
-    });
     // The article of a line is replaced through the chooser (its cell's button).
-    connect(gridStavki(), &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
-        const QString polje =
-            i.model()
-                ->headerData(i.column(), Qt::Horizontal, RecordSetModel::UlogaPolja)
-                .toString();
-        if (polje == QLatin1String("Rob_Naziv") || polje == QLatin1String("Rob_Sifra"))
-            RadnjaKorisnika(opis().ime, s("S_Grid_ButtonClick"), [this] { ZameniRobu(); });
-    });
+    StavkeRegistra::kucanje(
+        gridStavki(), opis().ime, kucani, [this](int red, int k) { stavkaIzmenjena(red, k); },
+        {s("Rob_Naziv"), s("Rob_Sifra")}, [this] { ZameniRobu(); });
 
     QMenu* meni = meniRegistra("mnuRadniNalog", "Radni nalog..");
     stavkaMenija(meni, "mnuDodajStavku", "Dodaj stavku", [this] { DodajStavku(); });

@@ -2,20 +2,28 @@
 // product's quantity negated, once per order, never of a storno), the line's stock check in
 // its own location at 5 decimals, posting all with a failing order, and the forced commands
 // of service mode.
+#include "core/modMetod.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "production/nalozi/F_RN_Kratki_Braven_Lista.h"
+#include "production/nalozi/F_Radni_Nalog_Kratki_Det.h"
 #include "production/nalozi/F_Radni_Nalog_Kratki_Lista.h"
 #include "production/nalozi/KratkiNalozi.h"
 #include "production/nalozi/clsRadniNalogKratki.h"
 #include "tests/stock/nivelacije/Lager.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "ui/RecordSetModel.h"
+#include "ui/forma/PoljaSelekcije.h"
 #include "ui/forma/modRs.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 
 using namespace zorel;
+using test::deo;
 
 namespace {
 
@@ -271,6 +279,70 @@ TEST_F(RadniNalogKratkiListaDb, NasilnoSamoUServisnomRezimu) {
     // Stock never moved.
     EXPECT_DOUBLE_EQ(stanje(magacin, proizvod), 0);
     EXPECT_DOUBLE_EQ(stanje(magacin, materijal), 10);
+}
+
+// The header dialog: this year's proposals, the checks in their order, a bad number kept from
+// being saved as 0, and a posted order's locks.
+TEST_F(RadniNalogKratkiListaDb, ZaglavljeNaloga) {
+    F_Radni_Nalog_Kratki_Det d;
+    d.EditMod = 2;
+    d.Ucitaj();
+    EXPECT_EQ(deo<QLineEdit>(d, t("txtBrDok"))->text(), t("0001/26"));
+    EXPECT_EQ(deo<QLineEdit>(d, t("txtRbr"))->text(), t("1"));
+    // Several stock locations: none is proposed.
+    EXPECT_EQ(PoljaSelekcije::idIz(deo<QLabel>(d, t("lblLag"))), 0);
+    struct Slucaj {
+        const char *rbr, *brDok;
+        bool lager, proizvod;
+        const char *kolicina, *poruka;
+    };
+    const Slucaj slucajevi[] = {
+        {"", "", false, false, "", "Redni broj je obavezan za unos!"},
+        {"1,5", "", false, false, "", "Redni broj je neispravno une{en!"},
+        {"1", "", false, false, "", "Broj dokumenta je obavezan za unos!"},
+        {"1", "0001/26", false, false, "", "Lager je obavezan za unos !"},
+        {"1", "0001/26", true, false, "", "Proizvod je obavezan za unos !"},
+        {"1", "0001/26", true, true, "abc", "Greska pri unosu"},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.poruka);
+        deo<QLineEdit>(d, t("txtRbr"))->setText(t(c.rbr));
+        deo<QLineEdit>(d, t("txtBrDok"))->setText(t(c.brDok));
+        deo<QLineEdit>(d, t("txtKolicina"))->setText(t(c.kolicina));
+        PoljaSelekcije::postavi(deo<QLabel>(d, t("lblLag")), c.lager ? magacin : 0, t("M"));
+        PoljaSelekcije::postavi(deo<QLabel>(d, t("lblProizvod")), c.proizvod ? proizvod : 0,
+                                t("P"));
+        poruke.poruke.clear();
+        test::klikni(d, "cmdSnimi");
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        EXPECT_EQ(poruke.poruke.back().tekst, t(c.poruka));
+        EXPECT_EQ(broj("Zag_Nal"), 0);
+    }
+    // An empty quantity is 0.
+    deo<QLineEdit>(d, t("txtKolicina"))->clear();
+    test::klikni(d, "cmdSnimi");
+    ASSERT_GT(d.Znl_Id, 0);
+    EXPECT_DOUBLE_EQ(zn(d.Znl_Id, "Znl_Kolicina").toDouble(), 0);
+
+    int z = nalog();
+    ASSERT_TRUE(rn.Proknjizi(z));
+    F_Radni_Nalog_Kratki_Det p;
+    p.EditMod = 1;
+    p.Znl_Id = z;
+    p.Ucitaj();
+    EXPECT_FALSE(deo<QLineEdit>(p, t("txtKolicina"))->isEnabled());
+    EXPECT_FALSE(deo<QLineEdit>(p, t("txtCena"))->isEnabled());
+    EXPECT_TRUE(deo<QLineEdit>(p, t("txtProdCen"))->isEnabled());
+    EXPECT_TRUE(deo<QPushButton>(p, t("cmdZlg"))->isHidden());
+    EXPECT_TRUE(deo<QPushButton>(p, t("cmdProizvod"))->isHidden());
+}
+
+// The menu's dispatcher makes both registers by their names.
+TEST_F(RadniNalogKratkiListaDb, DispecerOtvaraRegistre) {
+    std::unique_ptr<QObject> a(modMetod::DajObjekat(t("F_Radni_Nalog_Kratki_Lista")));
+    EXPECT_NE(qobject_cast<F_Radni_Nalog_Kratki_Lista*>(a.get()), nullptr);
+    std::unique_ptr<QObject> b(modMetod::DajObjekat(t("F_RN_Kratki_Braven_Lista")));
+    EXPECT_NE(qobject_cast<F_RN_Kratki_Braven_Lista*>(b.get()), nullptr);
 }
 
 }  // namespace
