@@ -347,7 +347,7 @@ void F_RN_Kratki_Braven_Det::procitaj() {
     postavi(lblKupac, r.value(s("Pl_Id")).toInt(), naziv("Pl_Naziv"));
     postavi(lblLag, r.value(s("Zlg_Id")).toInt(), naziv("Zlg_Naziv"));
     postavi(lblProizvod, r.value(s("Rob_Id")).toInt(), naziv("Rob_NAZIV"));
-    txtRedBr->setText(DajCeoBrojKaoTekstPolja(r.value(s("Znl_Red_Br"))));
+    txtRedBr->setText(DajCeoBrojKaoTekstPolja(r.value(s("Znl_Red_Br"))).trimmed());
     txtBrDok->setText(DajTekstPolja(r.value(s("Znl_Br_Dok"))));
     dtpDatum->postavi(DajDatumPolja(r.value(s("Znl_Datum"))));
     dtpOd->postavi(DajDatumPolja(r.value(s("Znl_Datum_Od"))));

@@ -119,7 +119,7 @@ void F_Radni_Nalog_Kratki_Det::Procitaj() {
                             modFont::UnicodeUWin(DajTekstPolja(r.value(s("Zlg_Naziv")))));
     PoljaSelekcije::postavi(lblProizvod, r.value(s("Rob_Id")).toInt(),
                             modFont::UnicodeUWin(DajTekstPolja(r.value(s("Rob_NAZIV")))));
-    txtRbr->setText(DajCeoBrojKaoTekstPolja(r.value(s("Znl_Red_Br"))));
+    txtRbr->setText(DajCeoBrojKaoTekstPolja(r.value(s("Znl_Red_Br"))).trimmed());
     txtBrDok->setText(DajTekstPolja(r.value(s("Znl_Br_Dok"))));
     dtpDatum->postavi(DajDatumPolja(r.value(s("Znl_Datum"))));
     txtKolicina->setText(DajBrojKaoTekstPolja(r.value(s("Znl_Kolicina"))));

@@ -464,10 +464,10 @@ void F_Radni_Nalog_Kratki_Lista::KnjiziSveUFinansijsko() {
     if (!imaRed()) return;
     for (int r = tekuciRed(); r < brojRedova(); ++r) {
         PostaviRed(r);
-        const int odgovor =
-            modOpsti::PrikaziPoruku(5, 3, s("Knji`enje radnih naloga"),
-                                    s("@elite li proknji`iti radni nalog br. ") +
-                                        DajCeoBrojKaoTekstPolja(vrednost(s("Znl_Red_Br"))));
+        const int odgovor = modOpsti::PrikaziPoruku(
+            5, 3, s("Knji`enje radnih naloga"),
+            s("@elite li proknji`iti radni nalog br. ") +
+                DajCeoBrojKaoTekstPolja(vrednost(s("Znl_Red_Br"))).trimmed());
         if (odgovor == modOpsti::IzlazOdustajem) break;
         if (odgovor == modOpsti::IzlazDa) knjiziUFinansijsko(false);
     }
@@ -635,7 +635,7 @@ void F_Radni_Nalog_Kratki_Lista::StampajJedan() {
 void F_Radni_Nalog_Kratki_Lista::UExcelJedan() {
     if (tekuciId() <= 0) return;
     QString naslov;
-    const RecordSet z = jedan(naslov, DajCeoBrojKaoTekstPolja(vrednost(s("Znl_Red_Br"))));
+    const RecordSet z = jedan(naslov, DajCeoBrojKaoTekstPolja(vrednost(s("Znl_Red_Br"))).trimmed());
     modExcel::NapuniLabeleFiltera(z, grid(), gridStavki(), naslov);
     osveziNa(tekuciId());
 }

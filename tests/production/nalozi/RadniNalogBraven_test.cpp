@@ -14,14 +14,18 @@
 #include "tests/stock/nivelacije/Lager.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "ui/IzborOkvir.h"
+#include "ui/RecordSetModel.h"
 #include "ui/dijalozi/Izbori.h"
 #include "ui/forma/PoljaSelekcije.h"
+#include "ui/forma/StavkeRegistra.h"
+#include "ui/forma/modRs.h"
 #include "ui/report/StranicaModel.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
 
 using namespace zorel;
 using test::deo;
@@ -230,6 +234,48 @@ TEST_F(RadniNalogBravenDb, RedniBrojeviStavki) {
     EXPECT_FALSE(rn.IzmeniStavku(snl, 0, 0, operacija, 0, 1, 99, 1, kDatum));
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_TRUE(poruke.poruke.back().tekst.contains(t("Dokument je proknji")));
+}
+
+// A typed cell is stored and makes the values stale; the worker's button takes a set worker
+// off without asking.
+TEST_F(RadniNalogBravenDb, IzmenaUGridovima) {
+    const int z = nalog(2);
+    const int fl =
+        id("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('Petrovi}', "
+           "'Jovan') RETURNING Fl_Id");
+    Sql::izvrsi(db(), t("UPDATE Stv_Nal SET Fl_Id = :f WHERE Op_Id IS NOT NULL"), {{t("f"), fl}});
+    F_RN_Kratki_Braven_Det d;
+    d.EditMod = 1;
+    d.Znl_Id = z;
+    d.Ucitaj();
+    auto* tabs = deo<QTabWidget>(d, t("tabNalog"));
+    EXPECT_TRUE(tabs->isTabEnabled(2));
+    auto* grdMat = deo<QTableView>(d, t("grdMat"));
+    RecordSetModel* m = modRs::ModelGrida(grdMat);
+    ASSERT_EQ(m->rowCount(), 1);
+    ASSERT_TRUE(
+        m->setData(m->index(0, m->recordSet().indeksPolja(t("Snl_Kolicina"))), 7.0, Qt::EditRole));
+    EXPECT_DOUBLE_EQ(
+        Sql::skalar(db(), t("SELECT Snl_Kolicina FROM Stv_Nal WHERE Rob_Id IS NOT NULL"))
+            .toDouble(),
+        7);
+    EXPECT_FALSE(tabs->isTabEnabled(2));
+    // The line keeps its location and article.
+    EXPECT_EQ(Sql::skalar(db(), t("SELECT Zlg_Id FROM Stv_Nal WHERE Rob_Id IS NOT NULL")).toInt(),
+              magacin);
+
+    auto* grdOp = deo<QTableView>(d, t("grdOp"));
+    EXPECT_EQ(StavkeRegistra::vrednost(grdOp, "Fl_Naziv").toString(), t("Petrovi} Jovan"));
+    test::ModalniOdgovori nista;
+    d.DugmeCelije(grdOp, t("Fl_Naziv"));
+    EXPECT_TRUE(nista.prikazane.empty());
+    EXPECT_TRUE(Sql::skalar(db(), t("SELECT Fl_Id FROM Stv_Nal WHERE Op_Id IS NOT NULL")).isNull());
+    EXPECT_EQ(StavkeRegistra::vrednost(grdOp, "Fl_Naziv").toString(), QString());
+    // The operation line keeps its operation, price and day.
+    EXPECT_EQ(Sql::skalar(db(), t("SELECT Op_Id FROM Stv_Nal WHERE Op_Id IS NOT NULL")).toInt(),
+              operacija);
+    EXPECT_FALSE(
+        Sql::skalar(db(), t("SELECT Snl_Datum FROM Stv_Nal WHERE Op_Id IS NOT NULL")).isNull());
 }
 
 class BravenRegistarDb : public RadniNalogBravenDb {

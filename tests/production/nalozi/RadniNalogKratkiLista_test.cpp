@@ -281,6 +281,26 @@ TEST_F(RadniNalogKratkiListaDb, NasilnoSamoUServisnomRezimu) {
     EXPECT_DOUBLE_EQ(stanje(magacin, materijal), 10);
 }
 
+// Posting all to the ledger asks from the current row on: "Ne" skips, "Odustajem" stops.
+TEST_F(RadniNalogKratkiListaDb, KnjiziSveUFinansijskoPitaRedom) {
+    for (int i = 0; i < 3; ++i) nalog();
+    F_Radni_Nalog_Kratki_Lista f;
+    f.Show();
+    f.PostaviRed(0);
+    poruke.odgovori = {7, 8};
+    f.KnjiziSveUFinansijsko();
+    ASSERT_EQ(poruke.poruke.size(), 2u);
+    EXPECT_EQ(poruke.poruke[0].tekst, t("@elite li proknji`iti radni nalog br. 1"));
+    EXPECT_EQ(poruke.poruke[1].tekst, t("@elite li proknji`iti radni nalog br. 2"));
+    EXPECT_EQ(
+        Sql::skalar(db(), t("SELECT COUNT(*) FROM Zag_Nal WHERE Znl_Proknjizeno_Fin <> 0")).toInt(),
+        0);
+    poruke.poruke.clear();
+    f.RasknjizavanjeIzFinansijskog();
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke.back().tekst, t("Dokument nije proknji`en"));
+}
+
 // The header dialog: this year's proposals, the checks in their order, a bad number kept from
 // being saved as 0, and a posted order's locks.
 TEST_F(RadniNalogKratkiListaDb, ZaglavljeNaloga) {
