@@ -7,11 +7,14 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "data/modFont.h"
+#include "masterdata/artikli/clsRoba.h"
 #include "production/nalozi/F_Radni_Nalog_Kratki_Det.h"
 #include "production/nalozi/F_Radni_Nalog_Kratki_Sel.h"
 #include "production/nalozi/KratkiNalozi.h"
 #include "stock/dokumenti/clsDokument.h"
 #include "stock/izbor/F_Slg_Izbor.h"
+#include "stock/lokacije/clsZLG.h"
 #include "ui/Aplikacija.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/ListaProxy.h"
@@ -289,8 +292,12 @@ void F_Radni_Nalog_Kratki_Lista::osveziNa(int znlId) {
 RecordSet F_Radni_Nalog_Kratki_Lista::Labele() {
     RecordSet l = modStampa::NoviRsLabele();
     int rbr = 0;
-    if (lngZlgId > 0) l.dodajRed({++rbr, s("Lager:"), vrednost(s("Zlg_Naziv")).toString()});
-    if (lngRobId > 0) l.dodajRed({++rbr, s("Proizvod:"), vrednost(s("Rob_Naziv")).toString()});
+    clsZLG zlg;
+    if (lngZlgId > 0 && zlg.PostaviSvojstva(lngZlgId))
+        l.dodajRed({++rbr, s("Lager:"), zlg.strNaziv});
+    clsRoba roba;
+    if (lngRobId > 0 && roba.PostaviSvojstva(lngRobId))
+        l.dodajRed({++rbr, s("Proizvod:"), modFont::WinUUnicode(roba.strNaziv)});
     if (dtOd.isValid() || dtDo.isValid()) {
         QString t;
         if (dtOd.isValid()) t = s(" Od: ") + dtOd.toString(s("dd.MM.yyyy"));

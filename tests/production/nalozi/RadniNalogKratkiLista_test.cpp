@@ -14,6 +14,7 @@
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/PoljaSelekcije.h"
+#include "ui/forma/StavkeRegistra.h"
 #include "ui/forma/modRs.h"
 
 #include <QAction>
@@ -299,6 +300,77 @@ TEST_F(RadniNalogKratkiListaDb, KnjiziSveUFinansijskoPitaRedom) {
     f.RasknjizavanjeIzFinansijskog();
     ASSERT_EQ(poruke.poruke.size(), 1u);
     EXPECT_EQ(poruke.poruke.back().tekst, t("Dokument nije proknji`en"));
+}
+
+// The selection narrows the list (not for "UGOSTITELJ"); its description lines; the old code
+// leads the product's name only under "IR STARA SIFRA", while a line always shows it.
+TEST_F(RadniNalogKratkiListaDb, SelekcijaINazivi) {
+    Sql::izvrsi(db(), t("UPDATE Roba SET Rob_NAZIV = 'Hleb', Rob_Stara_Sifra = 'A7', "
+                        "Rob_Sifra_Dob = 'X1'"));
+    const int a = nalog();
+    const int b = rn.Dodaj(drugi, materijal, 2, t("0002/26"),
+                           QDateTime(QDate(2026, 8, 1), QTime(0, 0)), 1, 0, 0);
+    rn.Dodaj(magacin, proizvod, 3, t("0003/25"), QDateTime(QDate(2025, 8, 1), QTime(0, 0)), 1, 0,
+             0);
+    struct Slucaj {
+        const char* delatnost;
+        int zlg, rob;
+        QDate od, doo;
+        int redova;
+        QStringList labele;
+    };
+    const QDate jan(2026, 1, 1), dec(2026, 12, 31);
+    const Slucaj slucajevi[] = {
+        {"", 0, 0, jan, dec, 2, {t("Za razdoblje:")}},
+        {"", magacin, 0, jan, dec, 1, {t("Lager:"), t("Za razdoblje:")}},
+        {"", 0, materijal, QDate(), QDate(), 1, {t("Proizvod:")}},
+        {"", 0, 0, QDate(), QDate(), 3, {}},
+        {"", 0, 0, QDate(2026, 7, 1), QDate(), 1, {t("Za razdoblje:")}},
+        {"UGOSTITELJ",
+         magacin,
+         materijal,
+         jan,
+         dec,
+         3,
+         {t("Lager:"), t("Proizvod:"), t("Za razdoblje:")}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(std::string(c.delatnost) + " " + std::to_string(c.redova));
+        sesija().strVrstaDelatnosti = t(c.delatnost);
+        struct Lista : F_Radni_Nalog_Kratki_Lista {
+            using F_Radni_Nalog_Kratki_Lista::Labele;
+        } f;
+        f.lngZlgId = c.zlg;
+        f.lngRobId = c.rob;
+        f.dtOd = c.od;
+        f.dtDo = c.doo;
+        f.Show();
+        EXPECT_EQ(f.brojRedova(), c.redova);
+        RecordSet l = f.Labele();
+        QStringList labele;
+        int rbr = 0;
+        for (l.MoveFirst(); !l.Eof(); l.MoveNext()) {
+            EXPECT_EQ(l.value(t("Rbr")).toInt(), ++rbr);
+            labele << l.value(t("labela")).toString();
+            if (labele.back() == t("Proizvod:"))
+                EXPECT_EQ(l.value(t("Tekst")).toString(), t("Hleb"));
+            if (labele.back() == t("Lager:"))
+                EXPECT_EQ(l.value(t("Tekst")).toString(), t("Magacin"));
+        }
+        EXPECT_EQ(labele, c.labele);
+    }
+    sesija().strVrstaDelatnosti.clear();
+    for (bool stara : {false, true}) {
+        sesija().blnIRStaraSifra = stara;
+        F_Radni_Nalog_Kratki_Lista f;
+        f.Show();
+        naRed(f, a);
+        EXPECT_EQ(f.vrednost(t("Rob_Naziv")).toString(), stara ? t("A7:Hleb") : t("Hleb"));
+        EXPECT_EQ(StavkeRegistra::vrednost(f.gridStavki(), "Rob_Naziv").toString(),
+                  t("Hleb(A7)[X1]"));
+    }
+    sesija().blnIRStaraSifra = false;
+    (void)b;
 }
 
 // The header dialog: this year's proposals, the checks in their order, a bad number kept from
