@@ -1,6 +1,11 @@
 // The work orders' pieces that their registration wires up.
 #pragma once
 #include <QString>
+#include <QVariant>
+
+namespace zorel {
+class PozivProcedure;
+}
 
 namespace zorel::production::nalozi {
 
@@ -12,5 +17,10 @@ inline const QString& kKodRN() {
 
 void registrujProcedure();
 void registrujProcedureKlasicnih();
+void registrujProcedureBravena();
+// The procedures' pieces every family of orders shares: an id coming back (-1 for none), and
+// an order deleted with its lines and its "RN" journal row.
+void izlazIliMinus(PozivProcedure& p, const QVariant& v);
+void brisiNalog(PozivProcedure& p);
 
 }  // namespace zorel::production::nalozi

@@ -5,8 +5,10 @@
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
+#include "production/nalozi/F_RN_Kratki_Braven_Lista.h"
 #include "production/nalozi/F_Radni_Nalog_Det.h"
 #include "production/nalozi/F_Radni_Nalog_Izbor.h"
+#include "production/nalozi/F_Radni_Nalog_Kratki_Lista.h"
 #include "production/nalozi/F_Radni_Nalog_List.h"
 #include "production/nalozi/Nalozi.h"
 #include "production/nalozi/clsRadniNalogKratki.h"
@@ -122,12 +124,15 @@ void Registruj() {
                       {}});
     registrujProcedure();
     registrujProcedureKlasicnih();
+    registrujProcedureBravena();
     registrujKnjizenje();
     StavkeDokumenta::registruj(kKodRN(), {.stavke = stavke});
     KnjizneVrednosti::registruj(kKodRN(), knjizneVrednosti);
     registrujIzvorKartice();
     forma<F_Radni_Nalog_List>("F_Radni_Nalog_List");
     forma<F_Radni_Nalog_Det>("F_Radni_Nalog_Det");
+    forma<F_Radni_Nalog_Kratki_Lista>("F_Radni_Nalog_Kratki_Lista");
+    forma<F_RN_Kratki_Braven_Lista>("F_RN_Kratki_Braven_Lista");
     IzborOkvir::registruj(F_Radni_Nalog_Izbor, {QStringLiteral("Show")});
 }
 

@@ -15,10 +15,6 @@ QString s(const char* t) { return QLatin1String(t); }
 
 void reg(const char* ime, Procedura p) { KatalogProcedura::registruj(s(ime), std::move(p)); }
 
-void izlazIliMinus(PozivProcedure& p, const QVariant& v) {
-    p.postaviIzlaz(v.isNull() ? QVariant(-1) : v);
-}
-
 // The ordinal of the retail invoice that made an order, once the retail tables exist.
 QString redBrRacuna(const QSqlDatabase& db) {
     return Sql::kolone(db, s("Zim_Rac")).contains(s("Zim_Red_Br"), Qt::CaseInsensitive)
@@ -115,6 +111,17 @@ void napraviStavke(PozivProcedure& p, bool iTajne) {
 
 }  // namespace
 
+void izlazIliMinus(PozivProcedure& p, const QVariant& v) {
+    p.postaviIzlaz(v.isNull() ? QVariant(-1) : v);
+}
+
+void brisiNalog(PozivProcedure& p) {
+    const Sql::Vezivanja v{ParametriProcedure::ceo(p, "ZnlId")};
+    p.izvrsi(s("DELETE FROM Stv_Nal WHERE Znl_Id = :ZnlId"), v);
+    p.izvrsi(s("DELETE FROM Zag_Nal WHERE Znl_Id = :ZnlId"), v);
+    p.izvrsi(s("DELETE FROM Dnevnik WHERE Dnev_Dok = 'RN' AND Dnev_Ident = :ZnlId"), v);
+}
+
 void registrujProcedure() {
     // The period narrows the list when its ends are given (the register's selection).
     reg("s_Zag_Nal_Kratki_Lista", [](PozivProcedure& p) {
@@ -163,13 +170,7 @@ void registrujProcedure() {
                    "WHERE Znl_Id = :ZnlId"),
                  v);
     });
-    // The order goes with its lines and its stock journal row.
-    reg("s_Zag_Nal_Kratki_Brisi", [](PozivProcedure& p) {
-        const Sql::Vezivanja v{ceo(p, "ZnlId")};
-        p.izvrsi(s("DELETE FROM Stv_Nal WHERE Znl_Id = :ZnlId"), v);
-        p.izvrsi(s("DELETE FROM Zag_Nal WHERE Znl_Id = :ZnlId"), v);
-        p.izvrsi(s("DELETE FROM Dnevnik WHERE Dnev_Dok = 'RN' AND Dnev_Ident = :ZnlId"), v);
-    });
+    reg("s_Zag_Nal_Kratki_Brisi", brisiNalog);
     reg("s_Zag_Nal_Kratki_Povezi", [](PozivProcedure& p) {
         p.izvrsi(s("UPDATE Zag_Nal SET Zim_Id = :ZimId WHERE Znl_Id = :ZnlId"),
                  {id(p, "ZimId"), ceo(p, "ZnlId")});

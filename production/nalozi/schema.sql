@@ -107,3 +107,7 @@ CREATE TABLE Masine (
     Mas_Opis VARCHAR(255)
 );
 CREATE INDEX IX_Masine_Kom ON Masine (Kom_Id);
+-- @verzija 4
+-- A storno copy names the short order it reverses, so that an order is reversed once.
+ALTER TABLE Zag_Nal ADD COLUMN Znl_Id_Storniranog INTEGER REFERENCES Zag_Nal ON DELETE SET NULL;
+CREATE INDEX IX_Zag_Nal_Storniranog ON Zag_Nal (Znl_Id_Storniranog);

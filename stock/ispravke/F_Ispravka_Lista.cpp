@@ -141,23 +141,13 @@ F_Ispravka_Lista::F_Ispravka_Lista(QWidget* parent)
     if (QAction* a = findChild<QAction*>(s("Selekcija")))
         connect(a, &QAction::triggered, this, &F_Ispravka_Lista::Selekcija);
 
-    RecordSetModel* m = modRs::ModelGrida(gridStavki());
     QStringList izmenljiva;
     for (const char* p : kIznosi) izmenljiva << QLatin1String(p);
-    m->setIzmenljivaPolja(izmenljiva);
-    connect(m, &RecordSetModel::izmenjeno, this, [this](int red, int kolona) {
-        RadnjaKorisnika(opis().ime, s("S_Grid_AfterColUpdate"),
-                        [&] { stavkaIzmenjena(red, kolona); });
-    });
     // The article of a line is replaced through the chooser (its cell's button).
-    connect(gridStavki(), &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
-        const QString polje =
-            i.model()
-                ->headerData(i.column(), Qt::Horizontal, RecordSetModel::UlogaPolja)
-                .toString();
-        if (polje == QLatin1String("Rob_Naziv") || polje == QLatin1String("Rob_Sifra"))
-            RadnjaKorisnika(opis().ime, s("S_Grid_ButtonClick"), [this] { ZameniRobu(); });
-    });
+    StavkeRegistra::kucanje(
+        gridStavki(), opis().ime, izmenljiva,
+        [this](int red, int kolona) { stavkaIzmenjena(red, kolona); },
+        {s("Rob_Naziv"), s("Rob_Sifra")}, [this] { ZameniRobu(); });
     napraviMenije();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/forma/StavkeRegistra.h"
 
+#include "ui/Aplikacija.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/ListaProxy.h"
 
@@ -90,6 +91,25 @@ QVariant vrednost(const QTableView* grid, const char* polje) {
     if (!i.isValid() || !m || !m->recordSet().IsOpen()) return {};
     const int k = m->recordSet().indeksPolja(QLatin1String(polje));
     return k < 0 ? QVariant() : m->index(i.row(), k).data(Qt::EditRole);
+}
+
+void kucanje(QTableView* grid, const QString& ime, const QStringList& polja,
+             std::function<void(int, int)> izmena, const QStringList& dugmad,
+             std::function<void()> dugme) {
+    RecordSetModel* m = modRs::ModelGrida(grid);
+    m->setIzmenljivaPolja(polja);
+    QObject::connect(m, &RecordSetModel::izmenjeno, grid, [ime, izmena](int red, int kolona) {
+        RadnjaKorisnika(ime, QStringLiteral("S_Grid_AfterColUpdate"), [&] { izmena(red, kolona); });
+    });
+    QObject::connect(
+        grid, &QTableView::doubleClicked, grid, [ime, dugmad, dugme](const QModelIndex& i) {
+            const QString polje =
+                i.model()
+                    ->headerData(i.column(), Qt::Horizontal, RecordSetModel::UlogaPolja)
+                    .toString();
+            if (dugmad.contains(polje))
+                RadnjaKorisnika(ime, QStringLiteral("S_Grid_ButtonClick"), dugme);
+        });
 }
 
 }  // namespace zorel::StavkeRegistra

@@ -4,6 +4,7 @@
 #include "data/RecordSet.h"
 #include "ui/forma/modRs.h"
 
+#include <functional>
 #include <vector>
 
 class QPushButton;
@@ -29,6 +30,12 @@ void prikazi(QTableView* grid, const RecordSet& stavke, const modRs::KoloneGrida
 bool prebaciSort(RecordSet& rs, const QString& polje);
 // A click on a heading of the lines sorts them so.
 void sortiranjeKlikom(QTableView* grid);
+// Lines typed in place: the fields of `polja` take typing; a finished cell runs
+// izmena(row, column) as the user's action "S_Grid_AfterColUpdate" of the form named `ime`,
+// and a double click on a cell of a field of `dugmad` runs `dugme` as "S_Grid_ButtonClick".
+void kucanje(QTableView* grid, const QString& ime, const QStringList& polja,
+             std::function<void(int, int)> izmena, const QStringList& dugmad,
+             std::function<void()> dugme);
 // The current line's field; a null value when there is none.
 QVariant vrednost(const QTableView* grid, const char* polje);
 

@@ -1,0 +1,106 @@
+#include "production/nalozi/KratkiNalozi.h"
+
+#include "core/Parametri.h"
+#include "core/modBaza.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/DBAccess.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
+#include "stock/modLager.h"
+#include "ui/forma/modRs.h"
+
+namespace zorel::production::nalozi {
+namespace {
+
+QString s(const char* t) { return QLatin1String(t); }
+const QString kIzvor = QStringLiteral("BUS.Radni nalog");
+
+modRs::KopijaDokumenta kopija() {
+    return {.kljuc = s("Znl_Id"),
+            .kljucStavke = s("Snl_Id"),
+            .zaglavlje = s("Zag_Nal"),
+            .stavke = s("Stv_Nal"),
+            .rbrZaglavlja = s("Znl_Red_Br"),
+            .rbrStavke = s("Snl_Red_Br"),
+            .proknjizeno = s("Znl_Proknjizeno_Rob")};
+}
+
+template <class F>
+int uTransakciji(const char* clan, F f) {
+    try {
+        Transakcija tr;
+        const int id = f();
+        if (id <= 0) return 0;
+        tr.Potvrdi();
+        return id;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QLatin1String(clan));
+        return 0;
+    }
+}
+
+}  // namespace
+
+bool JeStorniran(int znlId) {
+    return Sql::skalar(modBaza::cnBaza(),
+                       s("SELECT COUNT(*) FROM Zag_Nal WHERE Znl_Id_Storniranog = :z"),
+                       {{s("z"), znlId}})
+               .toInt() > 0;
+}
+
+bool NasilnoPostavi(int znlId, bool proknjizeno) {
+    if (!sesija().blnServisniRezim || znlId <= 0) return false;
+    const auto f = proknjizeno ? modLager::NasilnoProknjizi : modLager::NasilnoRasknjizi;
+    f(s("Radni nalog"), s("Zag_Nal"), s("Znl_Proknjizeno_Rob"), s("Znl_Id"), znlId);
+    return true;
+}
+
+double Stanje(int zlgId, int robId) {
+    DBAccess dba;
+    RecordSet rs = dba.RunSPReturnRS(
+        s("s_Stv_Lag_Stanje"), {parametri::ceo("@ZlgId", zlgId), parametri::ceo("@RobId", robId)});
+    if (!rs.IsOpen() || rs.RecordCount() == 0) return 0;
+    rs.MoveFirst();
+    return modStandardneFunkcije::DajBrojPolja(rs.value(s("Stanje")));
+}
+
+int KopirajNalog(int znlId) {
+    return uTransakciji("Kopiraj", [&] {
+        const int novi = modRs::KopirajDokument(kopija(), znlId);
+        if (novi > 0)
+            Sql::izvrsi(modBaza::cnBaza(),
+                        s("UPDATE Zag_Nal SET Znl_Storno = 0, Znl_Proknjizeno_Rob = 0, "
+                          "Znl_Id_Storniranog = NULL WHERE Znl_Id = :z"),
+                        {{s("z"), novi}});
+        return novi;
+    });
+}
+
+// The product's quantity is negated with the lines: the copy's posting takes back the product
+// received and returns the materials.
+int StornirajNalog(int znlId) {
+    return uTransakciji("Storniraj", [&] {
+        const QSqlDatabase db = modBaza::cnBaza();
+        const QVariant storno = Sql::skalar(
+            db, s("SELECT Znl_Storno FROM Zag_Nal WHERE Znl_Id = :z"), {{s("z"), znlId}});
+        if (storno.isNull() || storno.toInt() != 0 || JeStorniran(znlId)) return 0;
+        modRs::KopijaDokumenta k = kopija();
+        k.oznaka = s("Znl_Storno");
+        k.negiranaStavka = s("Snl_Kolicina");
+        const int novi = modRs::KopirajDokument(k, znlId);
+        if (novi <= 0) return 0;
+        Sql::izvrsi(db,
+                    s("UPDATE Zag_Nal SET Znl_Kolicina = -Znl_Kolicina, Znl_Id_Storniranog = :s "
+                      "WHERE Znl_Id = :z"),
+                    {{s("s"), znlId}, {s("z"), novi}});
+        Sql::izvrsi(db,
+                    s("UPDATE Stv_Nal SET Snl_Skart_Procenat = 0, Snl_Prod_Cena = 0 "
+                      "WHERE Znl_Id = :z"),
+                    {{s("z"), novi}});
+        return novi;
+    });
+}
+
+}  // namespace zorel::production::nalozi

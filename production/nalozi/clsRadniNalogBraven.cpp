@@ -1,0 +1,171 @@
+#include "production/nalozi/clsRadniNalogBraven.h"
+
+#include "core/Parametri.h"
+#include "core/PoziviClana.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "stock/modLager.h"
+
+namespace zorel {
+
+using namespace parametri;
+
+namespace {
+
+const QString kIzvor = QStringLiteral("BUS.Radni nalog");
+QString s(const char* t) { return QLatin1String(t); }
+
+void odbij(const QString& tekst, const char* clan) {
+    modOpsti::PrijaviGresku(Greska(QString(), tekst), kIzvor, QLatin1String(clan));
+}
+
+// A zero date is no date.
+QDateTime dan(const QDateTime& d) {
+    return d.isValid() && d.date() > modStandardneFunkcije::NultiDatum().date() ? d : QDateTime();
+}
+
+DBAccess::Lista zaglavlje(int plId, int zlgId, int robId, int redBr, const QString& brDok,
+                          const QDateTime& dtDatum, const QDateTime& od, const QDateTime& doo,
+                          double kolicina) {
+    return {ceo("@PlId", plId),         ceo("@ZlgId", zlgId),        ceo("@RobId", robId),
+            ceo("@RedBr", redBr),       tekst("@BrDok", 15, brDok),  datum("@Datum", dtDatum),
+            datum("@DatumOd", dan(od)), datum("@DatumDo", dan(doo)), broj("@Kolicina", kolicina)};
+}
+
+DBAccess::Lista stavka(int zlgId, int robId, int opId, int flId, int redBr, double kolicina,
+                       double cena, const QDateTime& d) {
+    return {ceo("@ZlgId", zlgId), ceo("@RobId", robId),   ceo("@OpId", opId),
+            ceo("@FlId", flId),   ceo("@RedBr", redBr),   broj("@Kolicina", kolicina),
+            broj("@Cena", cena),  datum("@Datum", dan(d))};
+}
+
+}  // namespace
+
+clsRadniNalogBraven::~clsRadniNalogBraven() {
+    for (RecordSet* rs : {&rsZlista, &rsZJedno, &rsSlista, &rsSJedno})
+        modStandardneFunkcije::ZatvoriRs(*rs);
+}
+
+bool clsRadniNalogBraven::proknjizen(int znlId) {
+    return modLager::JeProknjizen(s("Radni nalog"), s("Zag_Nal"), s("Znl_Proknjizeno_Rob"),
+                                  s("Znl_Id"), znlId);
+}
+
+bool clsRadniNalogBraven::Brisi(int lngZnlId) {
+    return modOpsti::Tiho(kIzvor, "Brisi", false, [&] {
+        if (proknjizen(lngZnlId)) return false;
+        return dba_.RunSP(s("s_Zag_Nal_Braven_Brisi"), {ceo("@ZnlId", lngZnlId)});
+    });
+}
+
+int clsRadniNalogBraven::Dodaj(int lngPlId, int lngZlgId, int lngRobId, int lngRedBr,
+                               const QString& strBrDok, const QDateTime& dtDatum,
+                               const QDateTime& dtDatumOd, const QDateTime& dtDatumDo,
+                               double dblKolicina) {
+    DBAccess::Lista l = zaglavlje(lngPlId, lngZlgId, lngRobId, lngRedBr, strBrDok, dtDatum,
+                                  dtDatumOd, dtDatumDo, dblKolicina);
+    l.prepend(ceo("@KomId", sesija().lngKomId));
+    return modOpsti::Prijavljeno(kIzvor, "Dodaj", 0, [&] {
+        return dba_.RunSPReturnInteger(s("s_Zag_Nal_Braven_Dodaj"), l);
+    });
+}
+
+bool clsRadniNalogBraven::Izmeni(int lngZnlId, int lngPlId, int lngZlgId, int lngRobId,
+                                 int lngRedBr, const QString& strBrDok, const QDateTime& dtDatum,
+                                 const QDateTime& dtDatumOd, const QDateTime& dtDatumDo,
+                                 double dblKolicina) {
+    return modOpsti::Prijavljeno(kIzvor, "Izmeni", false, [&] {
+        if (proknjizen(lngZnlId)) {
+            odbij(QString(), "Izmeni");
+            return false;
+        }
+        DBAccess::Lista l = zaglavlje(lngPlId, lngZlgId, lngRobId, lngRedBr, strBrDok, dtDatum,
+                                      dtDatumOd, dtDatumDo, dblKolicina);
+        l.prepend(ceo("@ZnlId", lngZnlId));
+        return dba_.RunSP(s("s_Zag_Nal_Braven_Izmeni"), l);
+    });
+}
+
+void clsRadniNalogBraven::Izlistaj() {
+    rsZlista = modOpsti::Tiho(kIzvor, "Izlistaj", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(s("s_Zag_Nal_Braven_Lista"), {ceo("@KomId", sesija().lngKomId)});
+    });
+}
+
+void clsRadniNalogBraven::Vidi(int lngZnlId) {
+    rsZJedno = modOpsti::Tiho(kIzvor, "Vidi", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(s("s_Zag_Nal_Braven_Vidi"), {ceo("@ZnlId", lngZnlId)});
+    });
+}
+
+bool clsRadniNalogBraven::BrisiStavku(int lngSnlId) {
+    return modOpsti::Tiho(kIzvor, "BrisiStavku", false, [&] {
+        VidiStavku(lngSnlId);
+        if (rsSJedno.RecordCount() != 1) return false;
+        rsSJedno.MoveFirst();
+        if (proknjizen(rsSJedno.value(s("Znl_Id")).toInt())) return false;
+        return dba_.RunSP(s("s_Stv_Nal_Braven_Brisi"), {ceo("@SnlId", lngSnlId)});
+    });
+}
+
+int clsRadniNalogBraven::DodajStavku(int lngZnlId, int lngZlgId, int lngRobId, int lngOpId,
+                                     int lngFlId, int lngRedBr, double dblKolicina, double dblCena,
+                                     const QDateTime& dtDatum) {
+    return modOpsti::Prijavljeno(kIzvor, "DodajStavku", 0, [&] {
+        if (proknjizen(lngZnlId)) {
+            odbij(QString(), "DodajStavku");
+            return 0;
+        }
+        DBAccess::Lista l =
+            stavka(lngZlgId, lngRobId, lngOpId, lngFlId, lngRedBr, dblKolicina, dblCena, dtDatum);
+        l.prepend(ceo("@ZnlId", lngZnlId));
+        return dba_.RunSPReturnInteger(s("s_Stv_Nal_Braven_Dodaj"), l);
+    });
+}
+
+bool clsRadniNalogBraven::IzmeniStavku(int lngSnlId, int lngZlgId, int lngRobId, int lngOpId,
+                                       int lngFlId, int lngRedBr, double dblKolicina,
+                                       double dblCena, const QDateTime& dtDatum) {
+    return modOpsti::Prijavljeno(kIzvor, "IzmeniStavku", false, [&] {
+        VidiStavku(lngSnlId);
+        if (rsSJedno.RecordCount() != 1) return false;
+        rsSJedno.MoveFirst();
+        if (proknjizen(rsSJedno.value(s("Znl_Id")).toInt())) {
+            odbij(s("Dokument je proknji`en."), "IzmeniStavku");
+            return false;
+        }
+        DBAccess::Lista l =
+            stavka(lngZlgId, lngRobId, lngOpId, lngFlId, lngRedBr, dblKolicina, dblCena, dtDatum);
+        l.prepend(ceo("@SnlId", lngSnlId));
+        return dba_.RunSP(s("s_Stv_Nal_Braven_Izmeni"), l);
+    });
+}
+
+void clsRadniNalogBraven::IzlistajStavke(int lngZnlId) {
+    rsSlista = modOpsti::Tiho(kIzvor, "IzlistajStavke", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(s("s_Stv_Nal_Braven_Lista"), {ceo("@ZnlId", lngZnlId)});
+    });
+}
+
+RecordSet clsRadniNalogBraven::IzlistajStavkeZaStampu(int lngZnlId) {
+    return modOpsti::Tiho(kIzvor, "IzlistajStavkeZaStampu", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(s("s_Stv_Nal_Braven_Lista_Za_Stampu"), {ceo("@ZnlId", lngZnlId)});
+    });
+}
+
+void clsRadniNalogBraven::VidiStavku(int lngSnlId) {
+    rsSJedno = modOpsti::Tiho(kIzvor, "VidiStavku", RecordSet(), [&] {
+        return dba_.RunSPReturnRS(s("s_Stv_Nal_Braven_Vidi"), {ceo("@SnlId", lngSnlId)});
+    });
+}
+
+int clsRadniNalogBraven::Kopiraj(int lngZnlId) {
+    return modOpsti::Prijavljeno(kIzvor, "Kopiraj", 0, [&] {
+        const int id =
+            dba_.RunSPReturnInteger(s("s_Zag_Nal_Braven_Kopiraj"), {ceo("@ZnlId", lngZnlId)});
+        return id > 0 ? id : 0;
+    });
+}
+
+}  // namespace zorel

@@ -1,0 +1,440 @@
+// The short work-order register: the gates of posted, retail and empty lists, storno (the
+// product's quantity negated, once per order, never of a storno), the line's stock check in
+// its own location at 5 decimals, posting all with a failing order, and the forced commands
+// of service mode.
+#include "core/modMetod.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "production/nalozi/F_RN_Kratki_Braven_Lista.h"
+#include "production/nalozi/F_Radni_Nalog_Kratki_Det.h"
+#include "production/nalozi/F_Radni_Nalog_Kratki_Lista.h"
+#include "production/nalozi/KratkiNalozi.h"
+#include "production/nalozi/clsRadniNalogKratki.h"
+#include "tests/stock/nivelacije/Lager.h"
+#include "tests/ui/dijalozi/ModalniOdgovori.h"
+#include "ui/RecordSetModel.h"
+#include "ui/forma/PoljaSelekcije.h"
+#include "ui/forma/StavkeRegistra.h"
+#include "ui/forma/modRs.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+using namespace zorel;
+using test::deo;
+
+namespace {
+
+QString t(const char* s) { return QString::fromUtf8(s); }
+const QDateTime kDatum(QDate(2026, 6, 10), QTime(0, 0));
+
+class RadniNalogKratkiListaDb : public test::LagerDb {
+  protected:
+    void SetUp() override {
+        LagerDb::SetUp();
+        sesija().blnServisniRezim = false;
+        sesija().strVrstaDelatnosti.clear();
+        magacin =
+            id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+               "VALUES (1, 2, 'Magacin', -1) RETURNING Zlg_Id");
+        drugi =
+            id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+               "VALUES (1, 3, 'Drugi', -1) RETURNING Zlg_Id");
+        proizvod = roba(t("P"));
+        materijal = roba(t("M"));
+        slgMaterijala = pozicija(materijal, 10, 40, 0, magacin);
+    }
+    void TearDown() override {
+        sesija().blnServisniRezim = false;
+        LagerDb::TearDown();
+    }
+    // An order of 4 products with a line of 2 materials.
+    int nalog(double kolicina = 4) {
+        const int z = rn.Dodaj(magacin, proizvod, ++rbr, t("0001/26"), kDatum, kolicina, 0, 50);
+        rn.DodajStavku(z, magacin, materijal, 1, 2, 40);
+        return z;
+    }
+    QVariant zn(int znl, const char* kolona) {
+        return Sql::skalar(
+            db(), t("SELECT ") + QLatin1String(kolona) + t(" FROM Zag_Nal WHERE Znl_Id = :z"),
+            {{t("z"), znl}});
+    }
+    int broj(const char* tabela) {
+        return Sql::skalar(db(), t("SELECT COUNT(*) FROM ") + QLatin1String(tabela)).toInt();
+    }
+    double stanje(int zlg, int rob) {
+        return LagerDb::broj(t("SELECT COALESCE(SUM(Slg_Kol_Ul - Slg_Kol_Izl), 0) FROM Stv_Lag "
+                               "WHERE Zlg_Id = :z AND Rob_Id = :r"),
+                             {{t("z"), zlg}, {t("r"), rob}});
+    }
+    static void naRed(F_Radni_Nalog_Kratki_Lista& f, int znl) {
+        for (int r = 0; r < f.brojRedova(); ++r) {
+            f.PostaviRed(r);
+            if (f.vrednost(t("Znl_ID")).toInt() == znl) return;
+        }
+        ADD_FAILURE() << "order " << znl << " not listed";
+    }
+
+    clsRadniNalogKratki rn;
+    test::TestRukovalac poruke;
+    int magacin = 0, drugi = 0, proizvod = 0, materijal = 0, slgMaterijala = 0, rbr = 0;
+};
+
+// Each command on a posted order, an order of a retail receipt (posted) and an empty list:
+// which form opens, which message shows, and how many orders and lines there are afterwards.
+TEST_F(RadniNalogKratkiListaDb, Kapije) {
+    enum class Stanje { Proknjizen, Maloprodaja, Prazno };
+    struct Slucaj {
+        Stanje stanje;
+        const char* komanda;
+        const char* forma;   // the form shown, "" for none
+        const char* poruka;  // the last message, "" for none
+        int naloga, stavki;  // afterwards
+        bool proknjizen;     // the order afterwards
+    };
+    const Slucaj slucajevi[] = {
+        {Stanje::Proknjizen, "Izmeni", "F_Radni_Nalog_Kratki_Det", "", 1, 1, true},
+        {Stanje::Proknjizen, "Brisi", "", "Dokument je proknji`en", 1, 1, true},
+        {Stanje::Proknjizen, "DodajStavku", "", "Radni nalog je proknji`en!", 1, 1, true},
+        {Stanje::Proknjizen, "BrisiStavku", "", "Radni nalog je proknji`eno", 1, 1, true},
+        {Stanje::Proknjizen, "PravljenjeStavki", "", "Radni nalog je proknji`en!!!", 1, 1, true},
+        {Stanje::Proknjizen, "Rasknjizi", "", "", 1, 1, false},
+        {Stanje::Proknjizen, "Kopiraj", "F_Radni_Nalog_Kratki_Det", "", 2, 2, true},
+        {Stanje::Proknjizen, "Storniraj", "", "Jeste li sigurni da `elite stornirati dokument?", 2,
+         2, true},
+        {Stanje::Maloprodaja, "Izmeni", "", "", 1, 1, true},
+        {Stanje::Maloprodaja, "Brisi", "", "Dokument je proknji`en", 1, 1, true},
+        {Stanje::Maloprodaja, "DodajStavku", "", "Radni nalog je proknji`en!", 1, 1, true},
+        {Stanje::Maloprodaja, "Rasknjizi", "", "", 1, 1, true},
+        {Stanje::Maloprodaja, "Kopiraj", "", "", 1, 1, true},
+        {Stanje::Prazno, "Izmeni", "", "", 0, 0, false},
+        {Stanje::Prazno, "Brisi", "", "", 0, 0, false},
+        {Stanje::Prazno, "DodajStavku", "", "", 0, 0, false},
+        {Stanje::Prazno, "BrisiStavku", "", "", 0, 0, false},
+        {Stanje::Prazno, "Rasknjizi", "", "", 0, 0, false},
+        {Stanje::Prazno, "Kopiraj", "", "", 0, 0, false},
+        {Stanje::Prazno, "Storniraj", "", "", 0, 0, false},
+        {Stanje::Prazno, "KnjizenjeURobno", "", "", 0, 0, false},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(std::string(c.komanda) + " " + std::to_string(int(c.stanje)));
+        Sql::izvrsi(db(), t("DELETE FROM Dnevnik"));
+        Sql::izvrsi(db(), t("DELETE FROM Stv_Nal"));
+        Sql::izvrsi(db(), t("DELETE FROM Zag_Nal"));
+        Sql::izvrsi(db(), t("DELETE FROM Stv_Lag"));
+        pozicija(materijal, 10, 40, 0, magacin);
+        int z = 0;
+        if (c.stanje != Stanje::Prazno) {
+            z = nalog();
+            ASSERT_TRUE(rn.Proknjizi(z));
+            if (c.stanje == Stanje::Maloprodaja)
+                Sql::izvrsi(db(), t("UPDATE Zag_Nal SET Zim_Id = 99 WHERE Znl_Id = :z"),
+                            {{t("z"), z}});
+        }
+        F_Radni_Nalog_Kratki_Lista f;
+        f.Show();
+        poruke.poruke.clear();
+        poruke.odgovori = {6};
+        test::ModalniOdgovori m({[](QWidget& d) { d.close(); }});
+        const std::string k = c.komanda;
+        if (k == "Izmeni" || k == "Brisi")
+            f.Komanda(t(c.komanda));
+        else
+            QMetaObject::invokeMethod(&f, k == "Rasknjizi" ? "RasknjizavanjeIzRobnog" : c.komanda);
+        EXPECT_EQ(m.prikazane.empty() ? QString() : m.prikazane.front(), t(c.forma));
+        EXPECT_EQ(poruke.poruke.empty() ? QString() : poruke.poruke.front().tekst, t(c.poruka));
+        EXPECT_EQ(broj("Zag_Nal"), c.naloga);
+        EXPECT_EQ(broj("Stv_Nal"), c.stavki);
+        if (z > 0) {
+            EXPECT_EQ(zn(z, "Znl_Proknjizeno_Rob").toInt() != 0, c.proknjizen);
+        }
+    }
+}
+
+// The storno copy negates the product's quantity with the lines: posting it takes back the
+// product and returns the material. An order is reversed once; a storno is never reversed.
+TEST_F(RadniNalogKratkiListaDb, Storno) {
+    int z = nalog();
+    ASSERT_TRUE(rn.Proknjizi(z));
+    EXPECT_DOUBLE_EQ(stanje(magacin, proizvod), 4);
+    EXPECT_DOUBLE_EQ(stanje(magacin, materijal), 8);
+    F_Radni_Nalog_Kratki_Lista f;
+    f.Show();
+    naRed(f, z);
+    poruke.odgovori = {6};
+    f.Storniraj();
+    const int st = f.vrednost(t("Znl_ID")).toInt();
+    ASSERT_NE(st, z);
+    EXPECT_NE(zn(st, "Znl_Storno").toInt(), 0);
+    EXPECT_EQ(zn(st, "Znl_Proknjizeno_Rob").toInt(), 0);
+    EXPECT_DOUBLE_EQ(zn(st, "Znl_Kolicina").toDouble(), -4);
+    EXPECT_EQ(zn(z, "Znl_Storno").toInt(), 0);
+    EXPECT_NE(zn(z, "Znl_Proknjizeno_Rob").toInt(), 0);
+    const RecordSet l = Sql::upit(db(),
+                                  t("SELECT Snl_Kolicina, Snl_Skart_Procenat, Snl_Prod_Cena FROM "
+                                    "Stv_Nal WHERE Znl_Id = :z"),
+                                  {{t("z"), st}});
+    ASSERT_EQ(l.RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(l.value(t("Snl_Kolicina")).toDouble(), -2);
+    EXPECT_DOUBLE_EQ(l.value(t("Snl_Skart_Procenat")).toDouble(), 0);
+    EXPECT_DOUBLE_EQ(l.value(t("Snl_Prod_Cena")).toDouble(), 0);
+
+    // A second storno of the order, and a storno of the storno: nothing.
+    const int naloga = broj("Zag_Nal");
+    naRed(f, z);
+    poruke.poruke.clear();
+    poruke.odgovori = {6};
+    f.Storniraj();
+    EXPECT_EQ(broj("Zag_Nal"), naloga);
+    EXPECT_EQ(production::nalozi::StornirajNalog(z), 0);
+    Sql::izvrsi(db(), t("UPDATE Zag_Nal SET Znl_Proknjizeno_Rob = -1 WHERE Znl_Id = :z"),
+                {{t("z"), st}});
+    EXPECT_EQ(production::nalozi::StornirajNalog(st), 0);
+    EXPECT_EQ(broj("Zag_Nal"), naloga);
+    Sql::izvrsi(db(), t("UPDATE Zag_Nal SET Znl_Proknjizeno_Rob = 0 WHERE Znl_Id = :z"),
+                {{t("z"), st}});
+
+    int id = st;
+    ASSERT_TRUE(rn.Proknjizi(id));
+    EXPECT_DOUBLE_EQ(stanje(magacin, proizvod), 0);
+    EXPECT_DOUBLE_EQ(stanje(magacin, materijal), 10);
+
+    // A plain copy of the storno is an ordinary order, and the reversed order stays reversed.
+    const int kopija = production::nalozi::KopirajNalog(st);
+    ASSERT_GT(kopija, 0);
+    EXPECT_EQ(zn(kopija, "Znl_Storno").toInt(), 0);
+    EXPECT_TRUE(zn(kopija, "Znl_Id_Storniranog").isNull());
+    EXPECT_TRUE(production::nalozi::JeStorniran(z));
+}
+
+// The line's own location is checked at 5 decimals and kept; the order's location holds none.
+TEST_F(RadniNalogKratkiListaDb, ProveraLageraStavke) {
+    const int roba2 = roba(t("R2"));
+    pozicija(roba2, 1.234566, 10, 0, drugi);
+    const int z = rn.Dodaj(magacin, proizvod, 1, t("0001/26"), kDatum, 1, 0, 0);
+    const int s = rn.DodajStavku(z, drugi, roba2, 1, 0, 10);
+    F_Radni_Nalog_Kratki_Lista f;
+    f.Show();
+    RecordSetModel* m = modRs::ModelGrida(f.gridStavki());
+    ASSERT_EQ(m->rowCount(), 1);
+    const int k = m->recordSet().indeksPolja(t("Snl_Kolicina"));
+    struct Slucaj {
+        double kolicina;
+        bool primljeno;
+    };
+    for (const Slucaj& c : {Slucaj{1.23457, true}, Slucaj{1.2346, false}}) {
+        SCOPED_TRACE(c.kolicina);
+        poruke.poruke.clear();
+        ASSERT_TRUE(m->setData(m->index(0, k), c.kolicina, Qt::EditRole));
+        const double upisano =
+            Sql::skalar(db(), t("SELECT Snl_Kolicina FROM Stv_Nal WHERE Snl_Id = :s"),
+                        {{t("s"), s}})
+                .toDouble();
+        EXPECT_DOUBLE_EQ(upisano, c.primljeno ? c.kolicina : 1.23457);
+        EXPECT_EQ(
+            Sql::skalar(db(), t("SELECT Zlg_Id FROM Stv_Nal WHERE Snl_Id = :s"), {{t("s"), s}})
+                .toInt(),
+            drugi);
+        if (c.primljeno) {
+            EXPECT_TRUE(poruke.poruke.empty());
+        } else {
+            ASSERT_EQ(poruke.poruke.size(), 1u);
+            EXPECT_EQ(poruke.poruke.back().tekst, t("Na lageru imate 1.23457 "));
+        }
+        // The grid shows what is stored.
+        EXPECT_DOUBLE_EQ(m->index(0, k).data(Qt::EditRole).toDouble(), upisano);
+    }
+}
+
+TEST_F(RadniNalogKratkiListaDb, KnjizenjeSvihSaNeuspelim) {
+    const int a = nalog(), b = nalog(0), c = nalog();
+    F_Radni_Nalog_Kratki_Lista f;
+    f.Show();
+    poruke.odgovori = {6};
+    f.KnjizenjeSvihURobno();
+    EXPECT_NE(zn(a, "Znl_Proknjizeno_Rob").toInt(), 0);
+    EXPECT_EQ(zn(b, "Znl_Proknjizeno_Rob").toInt(), 0);
+    EXPECT_NE(zn(c, "Znl_Proknjizeno_Rob").toInt(), 0);
+    EXPECT_DOUBLE_EQ(stanje(magacin, proizvod), 8);
+}
+
+TEST_F(RadniNalogKratkiListaDb, NasilnoSamoUServisnomRezimu) {
+    const int z = nalog();
+    for (bool servis : {false, true}) {
+        SCOPED_TRACE(servis);
+        sesija().blnServisniRezim = servis;
+        F_Radni_Nalog_Kratki_Lista f;
+        f.Show();
+        for (const char* ime : {"mnuNasilnoKnjizenje", "mnuNasilnoRasknjizavanje"})
+            EXPECT_EQ(f.findChild<QAction*>(t(ime))->isVisible(), servis);
+        poruke.odgovori = {6, 6};
+        f.NasilnoKnjizenje();
+        EXPECT_EQ(zn(z, "Znl_Proknjizeno_Rob").toInt() != 0, servis);
+        EXPECT_EQ(f.vrednost(t("Znl_Proknjizeno_Rob")).toInt() != 0, servis);
+        f.NasilnoRasknjizavanje();
+        EXPECT_EQ(zn(z, "Znl_Proknjizeno_Rob").toInt(), 0);
+    }
+    // Stock never moved.
+    EXPECT_DOUBLE_EQ(stanje(magacin, proizvod), 0);
+    EXPECT_DOUBLE_EQ(stanje(magacin, materijal), 10);
+}
+
+// Posting all to the ledger asks from the current row on: "Ne" skips, "Odustajem" stops.
+TEST_F(RadniNalogKratkiListaDb, KnjiziSveUFinansijskoPitaRedom) {
+    for (int i = 0; i < 3; ++i) nalog();
+    F_Radni_Nalog_Kratki_Lista f;
+    f.Show();
+    f.PostaviRed(0);
+    poruke.odgovori = {7, 8};
+    f.KnjiziSveUFinansijsko();
+    ASSERT_EQ(poruke.poruke.size(), 2u);
+    EXPECT_EQ(poruke.poruke[0].tekst, t("@elite li proknji`iti radni nalog br. 1"));
+    EXPECT_EQ(poruke.poruke[1].tekst, t("@elite li proknji`iti radni nalog br. 2"));
+    EXPECT_EQ(
+        Sql::skalar(db(), t("SELECT COUNT(*) FROM Zag_Nal WHERE Znl_Proknjizeno_Fin <> 0")).toInt(),
+        0);
+    poruke.poruke.clear();
+    f.RasknjizavanjeIzFinansijskog();
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke.back().tekst, t("Dokument nije proknji`en"));
+}
+
+// The selection narrows the list (not for "UGOSTITELJ"); its description lines; the old code
+// leads the product's name only under "IR STARA SIFRA", while a line always shows it.
+TEST_F(RadniNalogKratkiListaDb, SelekcijaINazivi) {
+    Sql::izvrsi(db(), t("UPDATE Roba SET Rob_NAZIV = 'Hleb', Rob_Stara_Sifra = 'A7', "
+                        "Rob_Sifra_Dob = 'X1'"));
+    const int a = nalog();
+    const int b = rn.Dodaj(drugi, materijal, 2, t("0002/26"),
+                           QDateTime(QDate(2026, 8, 1), QTime(0, 0)), 1, 0, 0);
+    rn.Dodaj(magacin, proizvod, 3, t("0003/25"), QDateTime(QDate(2025, 8, 1), QTime(0, 0)), 1, 0,
+             0);
+    struct Slucaj {
+        const char* delatnost;
+        int zlg, rob;
+        QDate od, doo;
+        int redova;
+        QStringList labele;
+    };
+    const QDate jan(2026, 1, 1), dec(2026, 12, 31);
+    const Slucaj slucajevi[] = {
+        {"", 0, 0, jan, dec, 2, {t("Za razdoblje:")}},
+        {"", magacin, 0, jan, dec, 1, {t("Lager:"), t("Za razdoblje:")}},
+        {"", 0, materijal, QDate(), QDate(), 1, {t("Proizvod:")}},
+        {"", 0, 0, QDate(), QDate(), 3, {}},
+        {"", 0, 0, QDate(2026, 7, 1), QDate(), 1, {t("Za razdoblje:")}},
+        {"UGOSTITELJ",
+         magacin,
+         materijal,
+         jan,
+         dec,
+         3,
+         {t("Lager:"), t("Proizvod:"), t("Za razdoblje:")}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(std::string(c.delatnost) + " " + std::to_string(c.redova));
+        sesija().strVrstaDelatnosti = t(c.delatnost);
+        struct Lista : F_Radni_Nalog_Kratki_Lista {
+            using F_Radni_Nalog_Kratki_Lista::Labele;
+        } f;
+        f.lngZlgId = c.zlg;
+        f.lngRobId = c.rob;
+        f.dtOd = c.od;
+        f.dtDo = c.doo;
+        f.Show();
+        EXPECT_EQ(f.brojRedova(), c.redova);
+        RecordSet l = f.Labele();
+        QStringList labele;
+        int rbr = 0;
+        for (l.MoveFirst(); !l.Eof(); l.MoveNext()) {
+            EXPECT_EQ(l.value(t("Rbr")).toInt(), ++rbr);
+            labele << l.value(t("labela")).toString();
+            if (labele.back() == t("Proizvod:"))
+                EXPECT_EQ(l.value(t("Tekst")).toString(), t("Hleb"));
+            if (labele.back() == t("Lager:"))
+                EXPECT_EQ(l.value(t("Tekst")).toString(), t("Magacin"));
+        }
+        EXPECT_EQ(labele, c.labele);
+    }
+    sesija().strVrstaDelatnosti.clear();
+    for (bool stara : {false, true}) {
+        sesija().blnIRStaraSifra = stara;
+        F_Radni_Nalog_Kratki_Lista f;
+        f.Show();
+        naRed(f, a);
+        EXPECT_EQ(f.vrednost(t("Rob_Naziv")).toString(), stara ? t("A7:Hleb") : t("Hleb"));
+        EXPECT_EQ(StavkeRegistra::vrednost(f.gridStavki(), "Rob_Naziv").toString(),
+                  t("Hleb(A7)[X1]"));
+    }
+    sesija().blnIRStaraSifra = false;
+    (void)b;
+}
+
+// The header dialog: this year's proposals, the checks in their order, a bad number kept from
+// being saved as 0, and a posted order's locks.
+TEST_F(RadniNalogKratkiListaDb, ZaglavljeNaloga) {
+    F_Radni_Nalog_Kratki_Det d;
+    d.EditMod = 2;
+    d.Ucitaj();
+    EXPECT_EQ(deo<QLineEdit>(d, t("txtBrDok"))->text(), t("0001/26"));
+    EXPECT_EQ(deo<QLineEdit>(d, t("txtRbr"))->text(), t("1"));
+    // Several stock locations: none is proposed.
+    EXPECT_EQ(PoljaSelekcije::idIz(deo<QLabel>(d, t("lblLag"))), 0);
+    struct Slucaj {
+        const char *rbr, *brDok;
+        bool lager, proizvod;
+        const char *kolicina, *poruka;
+    };
+    const Slucaj slucajevi[] = {
+        {"", "", false, false, "", "Redni broj je obavezan za unos!"},
+        {"1,5", "", false, false, "", "Redni broj je neispravno une{en!"},
+        {"1", "", false, false, "", "Broj dokumenta je obavezan za unos!"},
+        {"1", "0001/26", false, false, "", "Lager je obavezan za unos !"},
+        {"1", "0001/26", true, false, "", "Proizvod je obavezan za unos !"},
+        {"1", "0001/26", true, true, "abc", "Greska pri unosu"},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.poruka);
+        deo<QLineEdit>(d, t("txtRbr"))->setText(t(c.rbr));
+        deo<QLineEdit>(d, t("txtBrDok"))->setText(t(c.brDok));
+        deo<QLineEdit>(d, t("txtKolicina"))->setText(t(c.kolicina));
+        PoljaSelekcije::postavi(deo<QLabel>(d, t("lblLag")), c.lager ? magacin : 0, t("M"));
+        PoljaSelekcije::postavi(deo<QLabel>(d, t("lblProizvod")), c.proizvod ? proizvod : 0,
+                                t("P"));
+        poruke.poruke.clear();
+        test::klikni(d, "cmdSnimi");
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        EXPECT_EQ(poruke.poruke.back().tekst, t(c.poruka));
+        EXPECT_EQ(broj("Zag_Nal"), 0);
+    }
+    // An empty quantity is 0.
+    deo<QLineEdit>(d, t("txtKolicina"))->clear();
+    test::klikni(d, "cmdSnimi");
+    ASSERT_GT(d.Znl_Id, 0);
+    EXPECT_DOUBLE_EQ(zn(d.Znl_Id, "Znl_Kolicina").toDouble(), 0);
+
+    int z = nalog();
+    ASSERT_TRUE(rn.Proknjizi(z));
+    F_Radni_Nalog_Kratki_Det p;
+    p.EditMod = 1;
+    p.Znl_Id = z;
+    p.Ucitaj();
+    EXPECT_FALSE(deo<QLineEdit>(p, t("txtKolicina"))->isEnabled());
+    EXPECT_FALSE(deo<QLineEdit>(p, t("txtCena"))->isEnabled());
+    EXPECT_TRUE(deo<QLineEdit>(p, t("txtProdCen"))->isEnabled());
+    EXPECT_TRUE(deo<QPushButton>(p, t("cmdZlg"))->isHidden());
+    EXPECT_TRUE(deo<QPushButton>(p, t("cmdProizvod"))->isHidden());
+}
+
+// The menu's dispatcher makes both registers by their names.
+TEST_F(RadniNalogKratkiListaDb, DispecerOtvaraRegistre) {
+    std::unique_ptr<QObject> a(modMetod::DajObjekat(t("F_Radni_Nalog_Kratki_Lista")));
+    EXPECT_NE(qobject_cast<F_Radni_Nalog_Kratki_Lista*>(a.get()), nullptr);
+    std::unique_ptr<QObject> b(modMetod::DajObjekat(t("F_RN_Kratki_Braven_Lista")));
+    EXPECT_NE(qobject_cast<F_RN_Kratki_Braven_Lista*>(b.get()), nullptr);
+}
+
+}  // namespace
