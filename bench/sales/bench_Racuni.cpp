@@ -28,9 +28,10 @@
 #include <optional>
 
 namespace zorel::bench {
-bool meriUgovore(const Motor& m);       // bench_Ugovori.cpp
-bool meriRegistar(const Motor& m);      // bench_Registar.cpp
-bool meriFakturisanje(const Motor& m);  // bench_Fakturisanje.cpp
+bool meriUgovore(const Motor& m);         // bench_Ugovori.cpp
+bool meriRegistar(const Motor& m);        // bench_Registar.cpp
+bool meriFakturisanje(const Motor& m);    // bench_Fakturisanje.cpp
+bool meriStavkeRegistra(const Motor& m);  // bench_StavkeIR.cpp
 extern int gRegistar;
 }  // namespace zorel::bench
 
@@ -386,6 +387,6 @@ int main(int argc, char** argv) {
     RegistrujModule();
     return izvrsiNaMotorima(motor, [](const Motor& m) {
         return meriStavkeIKnjizenje(m) && meriListu(m) && meriUgovore(m) && meriRegistar(m) &&
-               meriFakturisanje(m);
+               meriFakturisanje(m) && meriStavkeRegistra(m);
     });
 }

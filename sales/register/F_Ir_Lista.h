@@ -13,6 +13,7 @@
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/register/ListaRacuna.h"
+#include "sales/register/StavkeIR.h"
 #include "ui/forma/Registar.h"
 
 class QAction;
@@ -63,6 +64,29 @@ class F_Ir_Lista : public Registar {
     Q_INVOKABLE void FormiranjePrihoda();
     Q_INVOKABLE void StrukturaPrihoda();
     Q_INVOKABLE void Nivelacija();
+    // Lines: the add of the business kind, the two ways of adding, the delete.
+    Q_INVOKABLE void DodajNovuStavku();
+    Q_INVOKABLE void DodajStavku();
+    Q_INVOKABLE void DodajStavkuFarm();
+    Q_INVOKABLE void BrisiStavku();
+    Q_INVOKABLE void Kopiranje();
+    Q_INVOKABLE void Storniranje();
+    Q_INVOKABLE void PromenaRabata();
+    Q_INVOKABLE void PredefinisaniRabati();
+    Q_INVOKABLE void PredefinisaniRabatiPoKupcu();
+    Q_INVOKABLE void SloziStavkePoAbecedi();
+    // The cell change of the item grid for the column at `kolona`, the current line holding
+    // the value.
+    Q_INVOKABLE void IzmenaCelije(int kolona);
+    Q_INVOKABLE void DugmeCelije(int kolona);
+
+    // The current line rewritten from the database; the header row's amounts; a new line
+    // appended and made current.
+    void OsveziStavku(int sirId);
+    void OsveziVrednostiZaglavlja(int zirId);
+    void DodajRedStavke(int sirId);
+    // The current header row as the line handling reads it.
+    IrStavke::Racun racun() const;
 
     // Row writes after a command: the invoice appended (ids below 1 ignored) or the current row
     // rewritten from the database. Neither reloads the lines.
@@ -84,6 +108,9 @@ class F_Ir_Lista : public Registar {
     void Brisi() override { BrisiRacun(); }
     void Vidi() override { VidiRacun(); }
     void Sume() override { PrikaziZbirove(); }
+    void StavkaIzmenjena(int kolona) override { IzmenaCelije(kolona); }
+    void DugmeStavke(int kolona) override { DugmeCelije(kolona); }
+    void GreskaStavke() override;
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -95,12 +122,16 @@ class F_Ir_Lista : public Registar {
     void idiNaRacun(int zirId);
     void postaviUnos(bool otvoreno);
     double kursStavki() const;
+    IrStavke::Osvezavanje osvezavanje();
+    void kursorUKolicinu();
+    void dodajStavku(bool farm);
+    using Rabat = std::function<double(const RecordSet&)>;
+    void rabati(bool kupac, const std::function<Rabat()>& pripremi);
     void radnja(const char* ime, const std::function<void()>& f);
 
     clsZir zir_;
     clsSir sir_;
     bool bezUslova_ = false;
-    bool unos_ = false;
     QRadioButton* optDevize;
     QRadioButton* optDinari;
     class QFrame* frmDevize_;
