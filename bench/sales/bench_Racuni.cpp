@@ -6,6 +6,7 @@
 // a temporary folder; the same on PostgreSQL when ZOREL_TEST_PG names a server.
 //
 //   bench_sales [--stavki=N] [--racuna=N] [--registar=N] [--motor=SQLite|PostgreSQL]
+//               [--stavke-registra: only the register's storno and discount tool]
 
 #include "app/Moduli.h"
 #include "bench/ledger/Priprema.h"
@@ -370,7 +371,9 @@ bool meriListu(const Motor& m) {
 
 int main(int argc, char** argv) {
     QString motor;
+    bool samoStavkeRegistra = false;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--stavke-registra") == 0) samoStavkeRegistra = true;
         if (std::strncmp(argv[i], "--stavki=", 9) == 0)
             gStavki = std::max(10, std::atoi(argv[i] + 9));
         else if (std::strncmp(argv[i], "--racuna=", 9) == 0)
@@ -385,7 +388,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     RegistrujModule();
-    return izvrsiNaMotorima(motor, [](const Motor& m) {
+    return izvrsiNaMotorima(motor, [samoStavkeRegistra](const Motor& m) {
+        if (samoStavkeRegistra) return meriStavkeRegistra(m);
         return meriStavkeIKnjizenje(m) && meriListu(m) && meriUgovore(m) && meriRegistar(m) &&
                meriFakturisanje(m) && meriStavkeRegistra(m);
     });

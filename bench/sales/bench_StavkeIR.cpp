@@ -34,14 +34,15 @@ int racun(const QSqlDatabase& db, int linija) {
                   "Slg_Prod_Cen) VALUES (:z, :r, 1e9, 0, 50, 100)"),
                 {{s("z"), lager}, {s("r"), rob}});
     const int zir =
-        Sql::skalar(db, s("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum) "
-                          "VALUES (1, :z, 1, '1', :d) RETURNING Zir_Id"),
+        Sql::skalar(db,
+                    s("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum) "
+                      "VALUES (1, :z, 1, '1', :d) RETURNING Zir_Id"),
                     {{s("z"), lager}, {s("d"), Sat::danas().startOfDay()}})
             .toInt();
-    VisestrukiUpis l(db, s("Si_Rac"),
-                     {s("Zir_Id"), s("Rob_Id"), s("Por_Id"), s("Sir_Red_Br"), s("Sir_Kolicina"),
-                      s("Sir_Cena"), s("Sir_Rabat"), s("Sir_Porez"), s("Sir_Vrednost"),
-                      s("Sir_Pros_Cen")});
+    VisestrukiUpis l(
+        db, s("Si_Rac"),
+        {s("Zir_Id"), s("Rob_Id"), s("Por_Id"), s("Sir_Red_Br"), s("Sir_Kolicina"), s("Sir_Cena"),
+         s("Sir_Rabat"), s("Sir_Porez"), s("Sir_Vrednost"), s("Sir_Pros_Cen")});
     for (int k = 0; k < linija; ++k)
         l.dodaj({zir, rob, 4, k + 1, 2.0, 100.0, 0.0, 40.0, 240.0, 50.0});
     l.zavrsi();
@@ -68,8 +69,8 @@ double sirovo(const QSqlDatabase& db, int zirId, const char* kolona) {
     QElapsedTimer tm;
     tm.start();
     std::vector<int> ids;
-    for (RecordSet rs = Sql::upit(db, s("SELECT Sir_Id FROM Si_Rac WHERE Zir_Id = :z"),
-                                  {{s("z"), zirId}});
+    for (RecordSet rs =
+             Sql::upit(db, s("SELECT Sir_Id FROM Si_Rac WHERE Zir_Id = :z"), {{s("z"), zirId}});
          !rs.Eof(); rs.MoveNext())
         ids.push_back(rs.value(0).toInt());
     QSqlQuery u(db);
@@ -88,7 +89,7 @@ double sirovo(const QSqlDatabase& db, int zirId, const char* kolona) {
 }
 
 bool meri(const Motor& m, int linija) {
-    QSqlDatabase db = otvoriGlavnu(m, "stavke_ir");
+    QSqlDatabase db = otvoriGlavnu(m, linija < 1000 ? "stavke_ir_mali" : "stavke_ir");
     BrojacPoruka poruke;
     const int izvor = racun(db, linija);
 
@@ -99,8 +100,7 @@ bool meri(const Motor& m, int linija) {
     RecordSet rs = stavke(storno);
     const IrStavke::Racun r = zaglavlje(db, storno);
     clsSir sir;
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-        IrStavke::IzmenaCelije(IrStavke::kKolicina, rs, r, sir, {});
+    IrStavke::ProdjiStorno(rs, r, sir, {});
     const double nasStorno = sekundi(tm);
     const double sirovStorno = sirovo(db, storno, "Sir_Kolicina");
 
@@ -110,12 +110,12 @@ bool meri(const Motor& m, int linija) {
     const double nasRabat = sekundi(tm);
     const double sirovRabat = sirovo(db, storno, "Sir_Rabat");
 
-    std::printf("%s: %d stavki\n  storno %.3f s (%.2f ms po stavci), sirovo %.3f s: odnos %.2f "
-                "(cilj <= 3)\n  rabat %.3f s (%.2f ms po stavci), sirovo %.3f s: odnos %.2f "
-                "(cilj <= 3)\n",
-                m.ime, linija, nasStorno, nasStorno * 1000 / linija, sirovStorno,
-                nasStorno / sirovStorno, nasRabat, nasRabat * 1000 / linija, sirovRabat,
-                nasRabat / sirovRabat);
+    std::printf(
+        "%s: %d stavki\n  storno %.3f s (%.2f ms po stavci), sirovo %.3f s: odnos %.2f "
+        "(cilj <= 3)\n  rabat %.3f s (%.2f ms po stavci), sirovo %.3f s: odnos %.2f "
+        "(cilj <= 3)\n",
+        m.ime, linija, nasStorno, nasStorno * 1000 / linija, sirovStorno, nasStorno / sirovStorno,
+        nasRabat, nasRabat * 1000 / linija, sirovRabat, nasRabat / sirovRabat);
     zatvoriGlavnu(db);
     return poruke.broj == 0;
 }

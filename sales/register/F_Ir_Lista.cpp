@@ -897,20 +897,12 @@ void F_Ir_Lista::Storniranje() {
     if (novi > 0) {
         DodajRed(novi);
         PrikaziStavke();
-        // Each line once more through the quantity's cell change, as if typed.
-        RecordSet& rs = rsStavke();
-        if (tekuciId() == novi && rs.IsOpen() && rs.RecordCount() > 0) {
-            const IrStavke::Racun r = racun();
-            // The header row once at the end rather than after every line.
+        // Each line once more through the quantity's cell change, as if typed; the header row
+        // once at the end rather than after every line.
+        if (tekuciId() == novi) {
             IrStavke::Osvezavanje o = osvezavanje();
             o.zaglavlje = nullptr;
-            std::vector<RecordSet::Bookmark> redovi;
-            for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) redovi.push_back(rs.bookmark());
-            for (RecordSet::Bookmark b : redovi) {
-                RecordSet& l = rsStavke();
-                l.setBookmark(b);
-                IrStavke::IzmenaCelije(IrStavke::kKolicina, l, r, sir_, o);
-            }
+            IrStavke::ProdjiStorno(rsStavke(), racun(), sir_, o);
             OsveziVrednostiZaglavlja(novi);
         }
     }

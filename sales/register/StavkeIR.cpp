@@ -28,8 +28,8 @@ const QString kNaslov = s("Izlazni racun");
 const QString kRacun = s("Izlazni ra~un");
 const QString kIznos = s("##,##0.00");
 
-modRs::KolonaGrida kolona(const char* polje, const char* naslov, int sirina,
-                          const QString& format, int poravnanje) {
+modRs::KolonaGrida kolona(const char* polje, const char* naslov, int sirina, const QString& format,
+                          int poravnanje) {
     return {s(polje), s(naslov), sirina, true, poravnanje, format};
 }
 
@@ -91,9 +91,9 @@ bool ProveriLager(const RecordSet& stavke, const Racun& r, double kolicina) {
                 modOpsti::PrikaziPoruku(2, 2, s("Ra~un"),
                                         s("Robe ima, ali je rezervisana(") +
                                             modRs::Formatiraj(rezervisano, kIznos) + s(")"));
-                modOpsti::PrikaziPoruku(2, 2, s("Ra~un"),
-                                        s("Raspolo`iva koli~ina: ") +
-                                            modRs::Formatiraj(stanje - rezervisano, kIznos));
+                modOpsti::PrikaziPoruku(
+                    2, 2, s("Ra~un"),
+                    s("Raspolo`iva koli~ina: ") + modRs::Formatiraj(stanje - rezervisano, kIznos));
             }
         }
         return true;
@@ -261,6 +261,27 @@ int Kopiraj(int zirId, bool storno) {
     }
 }
 
+void ProdjiStorno(RecordSet& stavke, const Racun& r, clsSir& sir, const Osvezavanje& o) {
+    if (!stavke.IsOpen() || stavke.RecordCount() == 0) return;
+    std::vector<RecordSet::Bookmark> redovi;
+    for (stavke.MoveFirst(); !stavke.Eof(); stavke.MoveNext()) redovi.push_back(stavke.bookmark());
+    const auto prodji = [&] {
+        for (RecordSet::Bookmark b : redovi) {
+            stavke.setBookmark(b);
+            IzmenaCelije(kKolicina, stavke, r, sir, o);
+        }
+    };
+    // Under "FARM" each line opens the next add, so no transaction stays open over a dialog.
+    if (farm()) return prodji();
+    try {
+        Transakcija t;
+        prodji();
+        t.Potvrdi();
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, s("F_Ir_Lista"), s("Storniranje"));
+    }
+}
+
 // ---- Tools
 
 bool PocetakAlata(const Racun& r, bool kupac) {
@@ -297,7 +318,8 @@ void SloziPoAbecedi(int zirId) {
     if (!l.IsOpen()) return;
     l.setSort(s("Rob_NAZIV"));
     std::vector<int> ids;
-    for (l.MoveFirst(); !l.Eof(); l.MoveNext()) ids.push_back(int(DajBrojPolja(l.value(s("Sir_Id")))));
+    for (l.MoveFirst(); !l.Eof(); l.MoveNext())
+        ids.push_back(int(DajBrojPolja(l.value(s("Sir_Id")))));
     int rbr = 1;
     for (int sirId : ids) {
         if (!sir.PostaviSvojstva(sirId)) continue;

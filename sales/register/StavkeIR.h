@@ -39,8 +39,7 @@ struct Osvezavanje {
 
 // The cell change for the column at `kolona`: `stavke` stands on the changed row, which holds
 // the typed value; the line saved through `sir`, the row rewritten from the database.
-void IzmenaCelije(int kolona, RecordSet& stavke, const Racun& r, clsSir& sir,
-                  const Osvezavanje& o);
+void IzmenaCelije(int kolona, RecordSet& stavke, const Racun& r, clsSir& sir, const Osvezavanje& o);
 // The row the set stands on from the stored line (`ucitati` false: `sir` holds it as stored).
 void OsveziRed(RecordSet& stavke, clsSir& sir, int sirId, double kurs, bool ucitati = true);
 // Warns when the article's minimum price is above `cena` (home currency).
@@ -73,6 +72,10 @@ bool BrisiStavku(const Racun& r, int sirId);
 // The copy of the invoice (storno: marked and with negated quantities, each line's tax and
 // value recomputed) in one transaction; the new Zir_Id, 0 after a reported failure.
 int Kopiraj(int zirId, bool storno);
+
+// The storno's lines each through the quantity's cell change, as if typed; the saves in one
+// transaction (lines made by Kopiraj are already recomputed, so a failure leaves them sound).
+void ProdjiStorno(RecordSet& stavke, const Racun& r, clsSir& sir, const Osvezavanje& o);
 
 // ---- Tools over every line
 

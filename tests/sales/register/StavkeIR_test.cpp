@@ -2,6 +2,7 @@
 // with its price, stock and minimum-price rules, the price and discount of a new line, the
 // delete with its questions and renumbering, copy and storno (whole or nothing), the discount
 // tools and the alphabetical order; and the grid driven offscreen.
+#include "sales/register/StavkeIR.h"
 #include "core/Modalno.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
@@ -12,7 +13,6 @@
 #include "sales/izlazne/clsZir.h"
 #include "sales/register/F_Ir_Lista.h"
 #include "sales/register/ListaRacuna.h"
-#include "sales/register/StavkeIR.h"
 #include "stock/kartica/IzvoriKartice.h"
 #include "stock/pozicije/Rezervacije.h"
 #include "tests/stock/nivelacije/Lager.h"
@@ -34,12 +34,12 @@ class StavkeIRDb : public test::LagerDb {
   protected:
     void SetUp() override {
         LagerDb::SetUp();
-        kupac = id(
-            "INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB, Pl_Rabat) VALUES ('K1', "
-            "'Kupac', '101', 7) RETURNING Pl_Id");
-        magacin = id(
-            "INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
-            "VALUES (1, 2, 'Magacin', -1) RETURNING Zlg_Id");
+        kupac =
+            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB, Pl_Rabat) VALUES ('K1', "
+               "'Kupac', '101', 7) RETURNING Pl_Id");
+        magacin =
+            id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+               "VALUES (1, 2, 'Magacin', -1) RETURNING Zlg_Id");
         IzvoriKartice::obnovi(db());
         Modalno::postaviRukovaoca([this](QObject* o) { return ostalo ? ostalo(o) : 0; });
     }
@@ -147,7 +147,9 @@ TEST_F(StavkeIRDb, CenaUDevizamaIMinimalnaCena) {
     struct Slucaj {
         double kurs, uneto, cena;
         bool upozorenje;
-    } slucajevi[] = {{117.5, 10, 1175, false}, {117.5, 8, 940, true}, {1, 999, 999, true},
+    } slucajevi[] = {{117.5, 10, 1175, false},
+                     {117.5, 8, 940, true},
+                     {1, 999, 999, true},
                      {1, 1000, 1000, false}};
     for (const Slucaj& c : slucajevi) {
         const int z = racun(magacin, 2026, c.kurs == 1 ? 0 : c.kurs);
@@ -165,9 +167,9 @@ TEST_F(StavkeIRDb, CenaUDevizamaIMinimalnaCena) {
 TEST_F(StavkeIRDb, ProveraLagera) {
     const int roba = artikal("Ekser"), usluga = artikal("Servis", 1);
     pozicija(roba, 3, 10, 0, magacin);
-    const int finansijski = id(
-        "INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, Zlg_Finansijski) "
-        "VALUES (1, 3, 'Fin', -1, -1) RETURNING Zlg_Id");
+    const int finansijski =
+        id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, Zlg_Finansijski) "
+           "VALUES (1, 3, 'Fin', -1, -1) RETURNING Zlg_Id");
     struct Slucaj {
         const char* ime;
         int zlgId, robId;
@@ -225,8 +227,9 @@ TEST_F(StavkeIRDb, RezervisanaKolicina) {
 // Price and discount of a new line by precedence; the question on an article already there.
 TEST_F(StavkeIRDb, NovaStavka) {
     const int rob = artikal("Vijak");
-    Sql::izvrsi(db(), s("UPDATE Zag_Lag SET Zlg_Prod_Cen = -1, Zlg_Veleprodaja = -1 WHERE "
-                        "Zlg_Id = :z"),
+    Sql::izvrsi(db(),
+                s("UPDATE Zag_Lag SET Zlg_Prod_Cen = -1, Zlg_Veleprodaja = -1 WHERE "
+                  "Zlg_Id = :z"),
                 {{s("z"), magacin}});
     RezultatIzboraSaLagera izbor;
     izbor.Rob_Id = rob;
@@ -244,11 +247,13 @@ TEST_F(StavkeIRDb, NovaStavka) {
     for (const Slucaj& c : slucajevi) {
         Sql::izvrsi(db(), s("DELETE FROM Zag_Cenovnik"));
         if (c.cenovnik) {
-            Sql::izvrsi(db(), s("INSERT INTO Zag_Cenovnik (Kom_Id, Zlg_Id, Pl_Id, Zc_Aktivan) "
-                                "VALUES (1, :z, :p, -1)"),
+            Sql::izvrsi(db(),
+                        s("INSERT INTO Zag_Cenovnik (Kom_Id, Zlg_Id, Pl_Id, Zc_Aktivan) "
+                          "VALUES (1, :z, :p, -1)"),
                         {{s("z"), c.zlgId}, {s("p"), kupac}});
-            Sql::izvrsi(db(), s("INSERT INTO Stv_Cenovnik (Zc_Id, Rob_Id, Sc_Cena, Sc_Rabat) "
-                                "SELECT MAX(Zc_Id), :r, 250, 5 FROM Zag_Cenovnik"),
+            Sql::izvrsi(db(),
+                        s("INSERT INTO Stv_Cenovnik (Zc_Id, Rob_Id, Sc_Cena, Sc_Rabat) "
+                          "SELECT MAX(Zc_Id), :r, 250, 5 FROM Zag_Cenovnik"),
                         {{s("r"), rob}});
         }
         izbor.dblRabat = c.rabatIzbora;
@@ -269,8 +274,7 @@ TEST_F(StavkeIRDb, NovaStavka) {
     EXPECT_GT(IrStavke::DodajStavku(r, izbor, false), prva);
     EXPECT_EQ(id("SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = :z", {{s("z"), z}}), 2);
     // A posted invoice refuses the insert.
-    Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_Proknjizeno = -1 WHERE Zir_Id = :z"),
-                {{s("z"), z}});
+    Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_Proknjizeno = -1 WHERE Zir_Id = :z"), {{s("z"), z}});
     EXPECT_LT(IrStavke::DodajStavku(r, izbor, true), 0);
 }
 
@@ -283,9 +287,10 @@ TEST_F(StavkeIRDb, BrisanjeStavke) {
     EXPECT_FALSE(IrStavke::BrisiStavku(r, b));  // the question closed
     Sql::izvrsi(db(), s("INSERT INTO Serijski_Brojevi (Rob_Id, Sb_Broj) VALUES (:r, 'S1')"),
                 {{s("r"), rob}});
-    Sql::izvrsi(db(), s("INSERT INTO Serijski_Brojevi_Promene (Sb_Id, Dok_Id, Sbp_Ident, "
-                        "Sbp_Izlaz) SELECT MAX(Sb_Id), (SELECT Dok_Id FROM Dokument WHERE "
-                        "Dok_Oznaka = 'IR'), :i, 1 FROM Serijski_Brojevi"),
+    Sql::izvrsi(db(),
+                s("INSERT INTO Serijski_Brojevi_Promene (Sb_Id, Dok_Id, Sbp_Ident, "
+                  "Sbp_Izlaz) SELECT MAX(Sb_Id), (SELECT Dok_Id FROM Dokument WHERE "
+                  "Dok_Oznaka = 'IR'), :i, 1 FROM Serijski_Brojevi"),
                 {{s("i"), b}});
     poruke.poruke.clear();
     poruke.odgovori = {modOpsti::IzlazDa};
@@ -305,8 +310,9 @@ TEST_F(StavkeIRDb, KopijaIStorno) {
     const int z = racun(magacin, 2019);
     stavka(z, rob, 5, 100);
     stavka(z, rob, 2, 50);
-    Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_Proknjizeno = -1, Zir_Proknjizeno_Fin = -1, "
-                        "Zir_Red_Br = 40 WHERE Zir_Id = :z"),
+    Sql::izvrsi(db(),
+                s("UPDATE Zi_Rac SET Zir_Proknjizeno = -1, Zir_Proknjizeno_Fin = -1, "
+                  "Zir_Red_Br = 40 WHERE Zir_Id = :z"),
                 {{s("z"), z}});
     const int kopija = IrStavke::Kopiraj(z, false);
     ASSERT_GT(kopija, 0);
@@ -325,9 +331,9 @@ TEST_F(StavkeIRDb, KopijaIStorno) {
     l.NapuniListu(storno);
     std::vector<std::tuple<int, double, double, double>> linije;
     for (RecordSet& rs = l.rsLista; !rs.Eof(); rs.MoveNext())
-        linije.emplace_back(rs.value(s("Sir_Red_Br")).toInt(), rs.value(s("Sir_Kolicina")).toDouble(),
-                            rs.value(s("Sir_Vrednost")).toDouble(),
-                            rs.value(s("Sir_Porez")).toDouble());
+        linije.emplace_back(
+            rs.value(s("Sir_Red_Br")).toInt(), rs.value(s("Sir_Kolicina")).toDouble(),
+            rs.value(s("Sir_Vrednost")).toDouble(), rs.value(s("Sir_Porez")).toDouble());
     ASSERT_EQ(linije.size(), 2u);
     EXPECT_EQ(std::get<0>(linije[0]), 1);
     EXPECT_EQ(std::get<1>(linije[0]), -5);
@@ -340,8 +346,7 @@ TEST_F(StavkeIRDb, KopijaIStorno) {
     const int opet = IrStavke::Kopiraj(storno, false);
     EXPECT_NE(zaglavljeKopije(opet, "Zir_Storno"), 0);
 
-    uSvakojTacki([&] { return IrStavke::Kopiraj(z, true) > 0; },
-                 {s("Zi_Rac"), s("Si_Rac")});
+    uSvakojTacki([&] { return IrStavke::Kopiraj(z, true) > 0; }, {s("Zi_Rac"), s("Si_Rac")});
 }
 
 // The tools: a difference on every discount (unbounded; cancelled adds 0), refusals of posted
@@ -477,16 +482,13 @@ TEST_F(StavkeIRDb, DodavanjeUGridu) {
                      33);
 
     // Posted meanwhile: the insert is refused and no cell opens on the current line.
-    Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_Proknjizeno = -1 WHERE Zir_Id = :z"),
-                {{s("z"), z}});
+    Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_Proknjizeno = -1 WHERE Zir_Id = :z"), {{s("z"), z}});
     poruke.odgovori = {modOpsti::IzlazDa};
     auto f2 = std::make_unique<F_Ir_Lista>();
     f2->lngZirId = z;
-    Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_Proknjizeno = 0 WHERE Zir_Id = :z"),
-                {{s("z"), z}});
+    Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_Proknjizeno = 0 WHERE Zir_Id = :z"), {{s("z"), z}});
     f2->Show();
-    Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_Proknjizeno = -1 WHERE Zir_Id = :z"),
-                {{s("z"), z}});
+    Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_Proknjizeno = -1 WHERE Zir_Id = :z"), {{s("z"), z}});
     QTableView* g2 = f2->gridStavki();
     g2->setCurrentIndex(g2->model()->index(0, 0));
     f2->DodajNovuStavku();
