@@ -783,7 +783,7 @@ void F_Ir_Lista::dodajStavku(bool farm) {
     }
     const F_Slg_Izbor::Rezultat izbor = F_Slg_Izbor::Izaberi(u);
     // Nothing chosen: the totals of lines the chooser added itself.
-    if (izbor.Rob_Id < 1) return OsveziTekuciRed(r.zirId);
+    if (izbor.Rob_Id < 1) return OsveziVrednostiZaglavlja(r.zirId);
     const int novi = IrStavke::DodajStavku(r, izbor, farm);
     // Declined, or refused: no cell opens, so the next figure typed changes no other line.
     if (novi < 1) return;
@@ -876,7 +876,7 @@ void F_Ir_Lista::DugmeCelije(int kolona) {
         return;
     }
     OsveziStavku(sirId);
-    OsveziTekuciRed(r.zirId);
+    OsveziVrednostiZaglavlja(r.zirId);
 }
 
 // ---- Copy and storno

@@ -21,6 +21,7 @@
 #include "ui/forma/modRs.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QTableView>
 #include <memory>
 
@@ -506,6 +507,58 @@ TEST_F(StavkeIRDb, DodavanjeUGridu) {
     poruke.poruke.clear();
     f3->DugmeCelije(IrStavke::Pozicija(s("Sir_Poklon")));
     EXPECT_EQ(tekstovi(), std::vector<QString>{s("Dokument je proknji`en")});
+}
+
+}  // namespace
+
+namespace {
+
+// Under "FARM": a new line of an article with serial numbers shows their chooser, a typed
+// quantity starts the next add (closed here without a choice); an entry the grid cannot take
+// is reported as "Greska".
+TEST_F(StavkeIRDb, FarmIGreskaUnosa) {
+    sesija().strVrstaDelatnosti = s("FARM");
+    const int rob = artikal("Vijak");
+    pozicija(rob, 100, 10, 0, magacin);
+    Sql::izvrsi(db(), s("INSERT INTO Serijski_Brojevi (Rob_Id, Sb_Broj) VALUES (:r, 'S1')"),
+                {{s("r"), rob}});
+    const int z = racun(magacin);
+    stavka(z, artikal("Ekser"), 1, 20);
+    QStringList prikazane;
+    int izbora = 0;
+    ostalo = [&](QObject* o) {
+        prikazane << o->objectName();
+        if (auto* izbor = qobject_cast<F_Slg_Izbor*>(o); izbor && izbora++ == 0) {
+            izbor->rez.Rob_Id = rob;
+            izbor->rez.Por_Id = 4;
+        }
+        return 1;
+    };
+    auto f = std::make_unique<F_Ir_Lista>();
+    f->lngZirId = z;
+    f->Show();
+    QTableView* g = f->gridStavki();
+    f->DodajNovuStavku();
+    ASSERT_EQ(g->model()->rowCount(), 2);
+    EXPECT_TRUE(prikazane.contains(s("F_Serijski_Brojevi_Izbor")));
+    const QModelIndex i = g->currentIndex();
+    ASSERT_TRUE(g->model()->setData(i, s("3"), Qt::EditRole));
+    EXPECT_EQ(izbora, 2);  // the next add followed the quantity
+    EXPECT_EQ(id("SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = :z", {{s("z"), z}}), 2);
+    EXPECT_DOUBLE_EQ(broj(s("SELECT Sir_Kolicina FROM Si_Rac WHERE Zir_Id = :z AND Rob_Id = :r"),
+                          {{s("z"), z}, {s("r"), rob}}),
+                     3);
+
+    poruke.poruke.clear();
+    QAbstractItemDelegate* d = g->itemDelegate();
+    QWidget* e = d->createEditor(g->viewport(), QStyleOptionViewItem(), i);
+    ASSERT_NE(qobject_cast<QLineEdit*>(e), nullptr);
+    qobject_cast<QLineEdit*>(e)->setText(s("x"));
+    d->setModelData(e, g->model(), i);
+    delete e;
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].naslov, s("Stavka izlaznog ra~una"));
+    EXPECT_EQ(poruke.poruke[0].tekst, s("Greska"));
 }
 
 }  // namespace
