@@ -114,8 +114,28 @@ class StavkeIRDb : public test::LagerDb {
         return v;
     }
 
+    // The register on one invoice; the forms it shows are noted, the stock chooser gives
+    // `rob` at the price `cena` for its first `izbora` openings.
+    std::unique_ptr<F_Ir_Lista> otvori(int zirId, int rob, double cena = 0, int izbora = 1000) {
+        ostalo = [this, rob, cena, izbora](QObject* o) {
+            prikazane << o->objectName();
+            if (auto* izbor = qobject_cast<F_Slg_Izbor*>(o); izbor && otvaranja++ < izbora) {
+                izbor->rez.Rob_Id = rob;
+                izbor->rez.Rob_Cena = cena;
+                izbor->rez.Por_Id = 4;
+            }
+            return 1;
+        };
+        auto f = std::make_unique<F_Ir_Lista>();
+        f->lngZirId = zirId;
+        f->Show();
+        return f;
+    }
+
     int kupac = 0, magacin = 0;
     std::function<int(QObject*)> ostalo;
+    QStringList prikazane;
+    int otvaranja = 0;  // of the stock chooser
 };
 
 // "Cena sa PDV" gives the price that shows the typed amount again; under a rate the price is
@@ -459,19 +479,7 @@ TEST_F(StavkeIRDb, DodavanjeUGridu) {
     pozicija(rob, 100, 10, 0, magacin);
     const int z = racun(magacin);
     stavka(z, artikal("Ekser"), 1, 20);
-    QStringList prikazane;
-    ostalo = [&](QObject* o) {
-        prikazane << o->objectName();
-        if (auto* izbor = qobject_cast<F_Slg_Izbor*>(o)) {
-            izbor->rez.Rob_Id = rob;
-            izbor->rez.Rob_Cena = 33;
-            izbor->rez.Por_Id = 4;
-        }
-        return 1;
-    };
-    auto f = std::make_unique<F_Ir_Lista>();
-    f->lngZirId = z;
-    f->Show();
+    auto f = otvori(z, rob, 33);
     QTableView* g = f->gridStavki();
     f->DodajNovuStavku();
     ASSERT_EQ(g->model()->rowCount(), 2);
@@ -483,12 +491,8 @@ TEST_F(StavkeIRDb, DodavanjeUGridu) {
                      33);
 
     // Posted meanwhile: the insert is refused and no cell opens on the current line.
-    Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_Proknjizeno = -1 WHERE Zir_Id = :z"), {{s("z"), z}});
     poruke.odgovori = {modOpsti::IzlazDa};
-    auto f2 = std::make_unique<F_Ir_Lista>();
-    f2->lngZirId = z;
-    Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_Proknjizeno = 0 WHERE Zir_Id = :z"), {{s("z"), z}});
-    f2->Show();
+    auto f2 = otvori(z, rob, 33);
     Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_Proknjizeno = -1 WHERE Zir_Id = :z"), {{s("z"), z}});
     QTableView* g2 = f2->gridStavki();
     g2->setCurrentIndex(g2->model()->index(0, 0));
@@ -498,9 +502,7 @@ TEST_F(StavkeIRDb, DodavanjeUGridu) {
     EXPECT_EQ(g2->currentIndex().column(), 0);
 
     prikazane.clear();
-    auto f3 = std::make_unique<F_Ir_Lista>();
-    f3->lngZirId = z;
-    f3->Show();
+    auto f3 = otvori(z, rob);
     f3->gridStavki()->setCurrentIndex(f3->gridStavki()->model()->index(0, 0));
     f3->DugmeCelije(IrStavke::Pozicija(s("Sb_Broj")));
     EXPECT_TRUE(prikazane.contains(s("F_Serijski_Brojevi_Izbor")));
@@ -524,26 +526,14 @@ TEST_F(StavkeIRDb, FarmIGreskaUnosa) {
                 {{s("r"), rob}});
     const int z = racun(magacin);
     stavka(z, artikal("Ekser"), 1, 20);
-    QStringList prikazane;
-    int izbora = 0;
-    ostalo = [&](QObject* o) {
-        prikazane << o->objectName();
-        if (auto* izbor = qobject_cast<F_Slg_Izbor*>(o); izbor && izbora++ == 0) {
-            izbor->rez.Rob_Id = rob;
-            izbor->rez.Por_Id = 4;
-        }
-        return 1;
-    };
-    auto f = std::make_unique<F_Ir_Lista>();
-    f->lngZirId = z;
-    f->Show();
+    auto f = otvori(z, rob, 0, 1);
     QTableView* g = f->gridStavki();
     f->DodajNovuStavku();
     ASSERT_EQ(g->model()->rowCount(), 2);
     EXPECT_TRUE(prikazane.contains(s("F_Serijski_Brojevi_Izbor")));
     const QModelIndex i = g->currentIndex();
     ASSERT_TRUE(g->model()->setData(i, s("3"), Qt::EditRole));
-    EXPECT_EQ(izbora, 2);  // the next add followed the quantity
+    EXPECT_EQ(otvaranja, 2);  // the next add followed the quantity
     EXPECT_EQ(id("SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = :z", {{s("z"), z}}), 2);
     EXPECT_DOUBLE_EQ(broj(s("SELECT Sir_Kolicina FROM Si_Rac WHERE Zir_Id = :z AND Rob_Id = :r"),
                           {{s("z"), z}, {s("r"), rob}}),
