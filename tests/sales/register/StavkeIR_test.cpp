@@ -16,6 +16,7 @@
 #include "stock/kartica/IzvoriKartice.h"
 #include "stock/pozicije/Rezervacije.h"
 #include "tests/stock/nivelacije/Lager.h"
+#include "ui/Aplikacija.h"
 #include "ui/RecordSetModel.h"
 #include "ui/dijalozi/Izbori.h"
 #include "ui/forma/modRs.h"
@@ -237,11 +238,18 @@ TEST_F(StavkeIRDb, RezervisanaKolicina) {
     struct Odjava {
         ~Odjava() { Rezervacije::odjavi(Rezervacije::Vrsta::Predracuni, s("test")); }
     } odjava;
+    // The quantities are written as the program writes them, under its Serbian locale.
+    const QLocale ranije;
+    QLocale::setDefault(SrpskiLokal());
+    struct Vrati {
+        QLocale l;
+        ~Vrati() { QLocale::setDefault(l); }
+    } vrati{ranije};
     const int z = racun(magacin);
     const int st = stavka(z, roba, 1, 5);
     unesi(zaglavlje(z, magacin), st, IrStavke::kKolicina, 4);
-    EXPECT_EQ(tekstovi(), (std::vector<QString>{s("Robe ima, ali je rezervisana(8.00)"),
-                                                s("Raspolo`iva koli~ina: 2.00")}));
+    EXPECT_EQ(tekstovi(), (std::vector<QString>{s("Robe ima, ali je rezervisana(8,00)"),
+                                                s("Raspolo`iva koli~ina: 2,00")}));
     EXPECT_DOUBLE_EQ(kolona(st, "Sir_Kolicina"), 4);
 }
 
