@@ -2,7 +2,8 @@
 // of the selection (or the one invoice lngZirId names, or the invoices of customer order
 // lngZiporId) with the lines of the current invoice below; new, change, view and delete through
 // the header dialog; posting to stock and to the ledger and back, the forced flags in service
-// mode, the revenue lines and their structure, the levelling printout, totals and columns.
+// mode, the revenue lines and their structure, the levelling printout, totals and columns; the
+// lines typed in place, added and deleted, copy and storno, the discount tools (IrStavke).
 //
 // The selection lives outside the window (the dispatcher makes a new one after a close), so it
 // survives from one opening to the next; the opening resets the dates and options. While the
