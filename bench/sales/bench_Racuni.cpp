@@ -6,6 +6,7 @@
 // a temporary folder; the same on PostgreSQL when ZOREL_TEST_PG names a server.
 //
 //   bench_sales [--stavki=N] [--racuna=N] [--registar=N] [--motor=SQLite|PostgreSQL]
+//               [--stavke-registra: only the register's storno and discount tool]
 
 #include "app/Moduli.h"
 #include "bench/ledger/Priprema.h"
@@ -28,9 +29,10 @@
 #include <optional>
 
 namespace zorel::bench {
-bool meriUgovore(const Motor& m);       // bench_Ugovori.cpp
-bool meriRegistar(const Motor& m);      // bench_Registar.cpp
-bool meriFakturisanje(const Motor& m);  // bench_Fakturisanje.cpp
+bool meriUgovore(const Motor& m);         // bench_Ugovori.cpp
+bool meriRegistar(const Motor& m);        // bench_Registar.cpp
+bool meriFakturisanje(const Motor& m);    // bench_Fakturisanje.cpp
+bool meriStavkeRegistra(const Motor& m);  // bench_StavkeIR.cpp
 extern int gRegistar;
 }  // namespace zorel::bench
 
@@ -369,7 +371,9 @@ bool meriListu(const Motor& m) {
 
 int main(int argc, char** argv) {
     QString motor;
+    bool samoStavkeRegistra = false;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--stavke-registra") == 0) samoStavkeRegistra = true;
         if (std::strncmp(argv[i], "--stavki=", 9) == 0)
             gStavki = std::max(10, std::atoi(argv[i] + 9));
         else if (std::strncmp(argv[i], "--racuna=", 9) == 0)
@@ -384,8 +388,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     RegistrujModule();
-    return izvrsiNaMotorima(motor, [](const Motor& m) {
+    return izvrsiNaMotorima(motor, [samoStavkeRegistra](const Motor& m) {
+        if (samoStavkeRegistra) return meriStavkeRegistra(m);
         return meriStavkeIKnjizenje(m) && meriListu(m) && meriUgovore(m) && meriRegistar(m) &&
-               meriFakturisanje(m);
+               meriFakturisanje(m) && meriStavkeRegistra(m);
     });
 }

@@ -1,17 +1,28 @@
 #include "sales/register/F_Ir_Lista.h"
 
 #include "core/Modalno.h"
+#include "core/Zaokruzi.h"
+#include "core/modBaza.h"
+#include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 #include "data/modFont.h"
+#include "masterdata/artikli/clsSerijskiBrojevi.h"
+#include "masterdata/klasifikacija/F_Porez_Izbor.h"
+#include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "sales/izlazne/F_IR_Sel.h"
 #include "sales/izlazne/F_Ir_Det.h"
 #include "stock/dokumenti/clsDokument.h"
+#include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
 #include "stock/nivelacije/KoloneNivelacija.h"
+#include "stock/pozicije/clsSLG.h"
 #include "ui/Aplikacija.h"
+#include "ui/IzborOkvir.h"
 #include "ui/RecordSetModel.h"
+#include "ui/dijalozi/Izbori.h"
 #include "ui/forma/ListaProxy.h"
 #include "ui/forma/StavkeRegistra.h"
 #include "ui/forma/modRs.h"
@@ -70,24 +81,6 @@ modRs::KoloneGrida koloneZaglavlja() {
             kolona("Otp", "otp", 400)};
 }
 
-// The thirteen columns of the lines; quantity is column 4 and discount column 6.
-modRs::KoloneGrida koloneStavki() {
-    using namespace modRs::Poravnanje;
-    return {kolona("Sir_Red_Br", "Rbr", 360, {}, Centar),
-            kolona("Rob_Sifra", "[ifra", 570, {}, Centar),
-            kolona("Rob_Naziv", "Roba", 2805, {}, Levo),
-            kolona("Jm_Oznaka", "Jm", 435, {}, Centar),
-            kolona("Sir_Kolicina", "Koli~ina", 735, kIznos, Desno),
-            kolona("Sir_Cena", "Cena", 825, kIznos, Desno),
-            kolona("Sir_Rabat", "Rab (%)", 435, s("#0.000000"), Centar),
-            kolona("Por_Stopa", "Stopa  %", 525, {}, Centar),
-            kolona("Sir_Porez", "Porez", 795, kIznos, Desno),
-            kolona("Sir_Vrednost", "Vrednost", 1065, kIznos, Desno),
-            kolona("Sir_Cena_PDV", "Cena sa PDV", 780, kIznos, Desno),
-            kolona("Sir_Poklon", "Poklon", 675, {}, Levo),
-            kolona("Sb_Broj", "Ser.", 825, {}, Levo)};
-}
-
 }  // namespace
 
 F_Ir_Lista::F_Ir_Lista(QWidget* parent)
@@ -101,9 +94,18 @@ F_Ir_Lista::F_Ir_Lista(QWidget* parent)
                       s("Filter"), s("Trazi"), s("Stavke"), s("Sum"), s("Prvi"), s("Prethodni"),
                       s("Sledeci"), s("Zadnji")},
            .stavke = true,
-           .koloneStavki = koloneStavki(),
+           .koloneStavki = IrStavke::Kolone(),
            .udeoZaglavlja = 2.1,
-           .pravaPristupa = false},
+           .pravaPristupa = false,
+           .celijeStavki = {{s("Sir_Red_Br"), true},
+                            {s("Sir_Kolicina"), true},
+                            {s("Sir_Cena"), true},
+                            {s("Sir_Rabat"), true},
+                            {s("Sir_Cena_PDV"), true},
+                            {s("Rob_Naziv"), false, true},
+                            {s("Por_Stopa"), false, true},
+                            {s("Sir_Poklon"), false, true},
+                            {s("Sb_Broj"), false, true}}},
           parent) {
     // The tooltips name F1-F4 as stored; the keys are F5-F8.
     const std::pair<const char*, const char*> savetnici[] = {{"Dodaj", "Novi dokument (F1)"},
@@ -125,13 +127,16 @@ F_Ir_Lista::F_Ir_Lista(QWidget* parent)
         connect(a, &QAction::triggered, this,
                 [this] { radnja("Selektuj", [this] { Selektuj(); }); });
 
-    // Lines are typed in and added with the line commands; until then the buttons do nothing.
     auto* frm = findChild<QFrame*>(s("frmStavke"));
     frm->hide();
-    cmdDodajStavku = StavkeRegistra::dugme(frm, "cmdDodajStavku", "Dodaj stavku");
-    cmdBrisiStavku = StavkeRegistra::dugme(frm, "cmdBrisiStavku", "Bri{i stavku");
-    postaviKomandeStavki({{}, {}, {cmdDodajStavku, cmdBrisiStavku}});
+    cmdDodajStavku = StavkeRegistra::dugme(frm, "cmdDodajStavku", "Dodaj");
+    cmdBrisiStavku = StavkeRegistra::dugme(frm, "cmdBrisiStavku", "Bri{i");
+    postaviKomandeStavki({{}, [this] { DodajNovuStavku(); }, {cmdDodajStavku, cmdBrisiStavku}});
     cmdBrisiStavku->setText(modFont::ZaPrikaz(cmdBrisiStavku->text()));
+    connect(cmdDodajStavku, &QPushButton::clicked, this,
+            [this] { radnja("cmdDodajStavku_Click", [this] { DodajNovuStavku(); }); });
+    connect(cmdBrisiStavku, &QPushButton::clicked, this,
+            [this] { radnja("cmdBrisiStavku_Click", [this] { BrisiStavku(); }); });
     StavkeRegistra::sortiranjeKlikom(gridStavki());
     postaviUnos(false);
 
@@ -181,7 +186,7 @@ void F_Ir_Lista::napraviMenije() {
     stavkaMenija(racun, "mnuVidi", "Vidi");
     stavkaMenija(racun, "mnuDodajStavku", "Dodaj stavku");
     stavkaMenija(racun, "mnuBrisiStavku", "Brisi stavku");
-    stavkaMenija(racun, "mnuKopiranje", "Kopiranje");
+    stavkaMenija(racun, "mnuKopiranje", "Kopiranje", komanda("Kopiranje", &F_Ir_Lista::Kopiranje));
     QMenu* uvoz = racun->addMenu(s("Uvoz podataka"));
     uvoz->menuAction()->setObjectName(s("mnuUvoz"));
     stavkaMenija(uvoz, "mnudbf", "Iz .dbf");
@@ -212,7 +217,7 @@ void F_Ir_Lista::napraviMenije() {
     mnuRasknjFin = stavkaMenija(
         knj, "mnuRasknjFin", "Rasknjizavanje iz finansijskog",
         komanda("RasknjizavanjeIzFinansijskog", &F_Ir_Lista::RasknjizavanjeIzFinansijskog));
-    stavkaMenija(knj, "mnuStorno", "Storniranje");
+    stavkaMenija(knj, "mnuStorno", "Storniranje", komanda("Storniranje", &F_Ir_Lista::Storniranje));
     QAction* crta = knj->addSeparator();
     crta->setObjectName(s("mnuNasilnaCrta"));
     nasilne_ << crta;
@@ -231,14 +236,18 @@ void F_Ir_Lista::napraviMenije() {
     stavkaMenija(alati, "mnuFormIntPri", "Formiranje interne prijemnice");
     stavkaMenija(alati, "mnuFormiranjePrihoda", "Formiranje prihoda",
                  komanda("FormiranjePrihoda", &F_Ir_Lista::FormiranjePrihoda));
-    stavkaMenija(alati, "mnuRabati", "Povecanje/smanjenje rabata");
-    stavkaMenija(alati, "mnuPredefinisaniRabati", "Ubacivanje predefinisanih rabata po robi");
+    stavkaMenija(alati, "mnuRabati", "Povecanje/smanjenje rabata",
+                 komanda("PromenaRabata", &F_Ir_Lista::PromenaRabata));
+    stavkaMenija(alati, "mnuPredefinisaniRabati", "Ubacivanje predefinisanih rabata po robi",
+                 komanda("PredefinisaniRabati", &F_Ir_Lista::PredefinisaniRabati));
     stavkaMenija(alati, "mnuPredefinisaniRabatiPoKupcu",
-                 "Ubacivanje predefinisanih rabata po kupcu");
+                 "Ubacivanje predefinisanih rabata po kupcu",
+                 komanda("PredefinisaniRabatiPoKupcu", &F_Ir_Lista::PredefinisaniRabatiPoKupcu));
     stavkaMenija(alati, "mnuPredajnica", "Pravljenje predajnice na osnovu racuna");
     stavkaMenija(alati, "mnuPravljenjeOtpremnice", "Pravljenje komisione otpremnice");
     stavkaMenija(alati, "mnuFakturisanjePoOtpremnicama", "Fakturisanje po otpremnicama");
-    stavkaMenija(alati, "mnuSloziStavkePoAbecedi", "Slozi stavke po abecedi");
+    stavkaMenija(alati, "mnuSloziStavkePoAbecedi", "Slozi stavke po abecedi",
+                 komanda("SloziStavkePoAbecedi", &F_Ir_Lista::SloziStavkePoAbecedi));
 
     QMenu* izv = meniNaTraci("mnuIzvestaji", "..Izvestaji..");
     stavkaMenija(izv, "mnuKarPar", "Kartica (finansijska) partnera");
@@ -269,7 +278,7 @@ int F_Ir_Lista::tekuciId() const {
 
 RecordSet& F_Ir_Lista::rsStavke() { return modRs::ModelGrida(gridStavki())->recordSet(); }
 
-bool F_Ir_Lista::stavkeOtvorene() const { return unos_; }
+bool F_Ir_Lista::stavkeOtvorene() const { return unosStavkiOtvoren(); }
 
 bool F_Ir_Lista::devize() const { return optDevize->isChecked(); }
 
@@ -279,13 +288,7 @@ bool F_Ir_Lista::RacunJeProknjizen() const {
            DajLogickoPolja(vrednost(s("Zir_Proknjizeno_Fin")));
 }
 
-void F_Ir_Lista::postaviUnos(bool otvoreno) {
-    unos_ = otvoreno;
-    gridStavki()->setEditTriggers(otvoreno ? QAbstractItemView::DoubleClicked |
-                                                 QAbstractItemView::EditKeyPressed |
-                                                 QAbstractItemView::AnyKeyPressed
-                                           : QAbstractItemView::NoEditTriggers);
-}
+void F_Ir_Lista::postaviUnos(bool otvoreno) { unosStavki(otvoreno); }
 
 // ---- Opening and closing
 
@@ -676,6 +679,296 @@ void F_Ir_Lista::Nivelacija() {
                                    true, QString(), s("x"), s("x"), false, s("x"), 2, true, s("x"));
 }
 
+// ---- Lines
+
+IrStavke::Racun F_Ir_Lista::racun() const {
+    IrStavke::Racun r;
+    if (tekuciRed() < 0) return r;
+    r.zirId = tekuciId();
+    r.zlgId = int(DajBrojPolja(vrednost(s("Zlg_ID"))));
+    r.magId = int(DajBrojPolja(vrednost(s("Mag_ID"))));
+    r.plId = int(DajBrojPolja(vrednost(s("Pl_ID"))));
+    r.otp = DajBrojPolja(vrednost(s("Otp")));
+    r.finansijski = DajLogickoPolja(vrednost(s("Zlg_Finansijski")));
+    r.proknjizeno = DajLogickoPolja(vrednost(s("Zir_Proknjizeno")));
+    r.proknjizenoFin = DajLogickoPolja(vrednost(s("Zir_Proknjizeno_Fin")));
+    r.kurs = kursStavki();
+    return r;
+}
+
+IrStavke::Osvezavanje F_Ir_Lista::osvezavanje() {
+    // Only the rewritten row is shown again; the set's cursor stays where it is.
+    return {[this] {
+                RecordSetModel* m = modRs::ModelGrida(gridStavki());
+                const RecordSet& rs = m->recordSet();
+                const int r = rs.Eof() || rs.BOF() ? -1 : m->red(rs.bookmark());
+                if (r >= 0)
+                    Q_EMIT m->dataChanged(m->index(r, 0), m->index(r, m->columnCount() - 1));
+            },
+            [this](int zirId) { OsveziVrednostiZaglavlja(zirId); }, [this] { DodajNovuStavku(); }};
+}
+
+void F_Ir_Lista::IzmenaCelije(int kolona) {
+    RecordSet& rs = rsStavke();
+    if (tekuciRed() < 0 || !rs.IsOpen() || rs.Eof() || rs.BOF()) return;
+    IrStavke::IzmenaCelije(kolona, rs, racun(), sir_, osvezavanje());
+}
+
+void F_Ir_Lista::GreskaStavke() {
+    modOpsti::PrikaziGresku(s("Stavka izlaznog ra~una"), s("Greska"));
+}
+
+void F_Ir_Lista::OsveziStavku(int sirId) {
+    QTableView* g = gridStavki();
+    RecordSetModel* m = modRs::ModelGrida(g);
+    const QModelIndex i = g->currentIndex();
+    if (!i.isValid()) return PrikaziStavke();
+    m->recordSet().setBookmark(m->bookmark(i.row()));
+    IrStavke::OsveziRed(m->recordSet(), sir_, sirId, kursStavki());
+    osvezavanje().stavka();
+}
+
+// The header's stored amounts follow its lines, then the whole row is read again.
+void F_Ir_Lista::OsveziVrednostiZaglavlja(int zirId) {
+    IrStavke::ZbiroviRacuna(zirId);
+    OsveziTekuciRed(zirId);
+}
+
+void F_Ir_Lista::DodajRedStavke(int sirId) {
+    if (sirId < 1) return;
+    OsveziStavke();
+    RecordSetModel* m = modRs::ModelGrida(gridStavki());
+    const int k = m->recordSet().indeksPolja(s("Sir_ID"));
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (int(DajBrojPolja(m->data(m->index(r, k), Qt::EditRole))) == sirId)
+            return gridStavki()->setCurrentIndex(m->index(r, 0));
+}
+
+void F_Ir_Lista::kursorUKolicinu() {
+    QTableView* g = gridStavki();
+    const QModelIndex i = g->currentIndex();
+    if (!i.isValid()) return;
+    const int k = modRs::ModelGrida(g)->recordSet().indeksPolja(s("Sir_Kolicina"));
+    g->setFocus();
+    const QModelIndex kolicina = g->model()->index(i.row(), k);
+    g->setCurrentIndex(kolicina);
+    g->edit(kolicina);
+}
+
+void F_Ir_Lista::DodajNovuStavku() {
+    if (sesija().strVrstaDelatnosti == QLatin1String("FARM")) return DodajStavkuFarm();
+    DodajStavku();
+}
+
+void F_Ir_Lista::DodajStavku() { dodajStavku(false); }
+void F_Ir_Lista::DodajStavkuFarm() { dodajStavku(true); }
+
+// The chooser for the invoice's location (with the invoice for its own multiple adds, except
+// under "FARM"), the new line, then the cursor in its quantity cell.
+void F_Ir_Lista::dodajStavku(bool farm) {
+    if (brojRedova() == 0) return;
+    if (RacunJeProknjizen()) return modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
+    const IrStavke::Racun r = racun();
+    F_Slg_Izbor::Ulaz u;
+    u.lngZlgId = r.zlgId;
+    u.lngMagId = r.magId;
+    if (!farm) u.lngZirIdZaSve = r.zirId;
+    if (!farm && sesija().strTipIR == QLatin1String("KRESIN")) {
+        // The goods type "INV" left out of the list.
+        const QVariant inv =
+            Sql::skalar(modBaza::cnBaza(), s("SELECT Tr_Id FROM Tipovi_Roba WHERE Tr_Oznaka = :O"),
+                        {{s("O"), s("INV")}});
+        if (!inv.isNull())
+            u.strWhere.delovi << UslovSLG::Deo{s("Roba.Tr_Id"), UslovSLG::Op::Razlicito, inv};
+    }
+    const F_Slg_Izbor::Rezultat izbor = F_Slg_Izbor::Izaberi(u);
+    // Nothing chosen: the totals of lines the chooser added itself.
+    if (izbor.Rob_Id < 1) return OsveziVrednostiZaglavlja(r.zirId);
+    const int novi = IrStavke::DodajStavku(r, izbor, farm);
+    // Declined, or refused: no cell opens, so the next figure typed changes no other line.
+    if (novi < 1) return;
+    clsSerijskiBrojevi sb;
+    if (farm && sb.RobaImaSerijskeBrojeve(izbor.Rob_Id) > 0) {
+        std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_Serijski_Brojevi_Izbor")));
+        if (f) {
+            f->setProperty("strDok", s("IR"));
+            f->setProperty("lngIdent", novi);
+            f->setProperty("lngRobId", izbor.Rob_Id);
+            Modalno::PrikaziModalno(f.get());
+        }
+    }
+    DodajRedStavke(novi);
+    kursorUKolicinu();
+}
+
+void F_Ir_Lista::BrisiStavku() {
+    RecordSet& rs = rsStavke();
+    if (!rs.IsOpen() || rs.RecordCount() == 0 || tekuciRed() < 0) return;
+    if (RacunJeProknjizen()) return modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
+    const QVariant sir = StavkeRegistra::vrednost(gridStavki(), "Sir_ID");
+    if (sir.isNull()) return;
+    const IrStavke::Racun r = racun();
+    if (IrStavke::BrisiStavku(r, int(DajBrojPolja(sir)))) PrikaziStavke();
+    if (r.finansijski) zir_.IzracunajPrihode(r.zirId);
+    OsveziVrednostiZaglavlja(r.zirId);
+}
+
+void F_Ir_Lista::DugmeCelije(int kolona) {
+    RecordSet& rs = rsStavke();
+    RecordSetModel* m = modRs::ModelGrida(gridStavki());
+    if (const QModelIndex i = gridStavki()->currentIndex(); i.isValid())
+        rs.setBookmark(m->bookmark(i.row()));
+    if (!rs.IsOpen() || rs.RecordCount() == 0 || rs.Eof() || rs.BOF() || tekuciRed() < 0) return;
+    const QString polje = IrStavke::Kolone().value(kolona).polje;
+    const int sirId = int(DajBrojPolja(rs.value(s("Sir_ID"))));
+    const int robId = int(DajBrojPolja(rs.value(s("Rob_ID"))));
+    const IrStavke::Racun r = racun();
+    if (polje == QLatin1String("Sb_Broj")) {
+        std::unique_ptr<QObject> f(modMetod::NapraviFormu(s("F_Serijski_Brojevi_Izbor")));
+        if (!f) return modMetod::MeniNijeDefinisan();
+        f->setProperty("strDok", s("IR"));
+        f->setProperty("lngIdent", sirId);
+        f->setProperty("lngRobId", robId);
+        f->setProperty("dblKolicina", DajBrojPolja(rs.value(s("Sir_Kolicina"))));
+        f->setProperty("blnVidiNule", false);
+        Modalno::PrikaziModalno(f.get());
+        return OsveziStavku(sirId);
+    }
+    if (RacunJeProknjizen()) return modOpsti::PrikaziGresku(kNaslov, s("Dokument je proknji`en"));
+    if (polje == QLatin1String("Rob_Naziv")) {
+        if (!DajTekstPolja(rs.value(s("Sb_Broj"))).isEmpty()) return;
+        F_Slg_Izbor::Ulaz u;
+        u.lngZlgId = r.zlgId;
+        const F_Slg_Izbor::Rezultat izbor = F_Slg_Izbor::Izaberi(u);
+        if (izbor.Rob_Id <= 0 || izbor.Rob_Id == robId) return;
+        if (!sir_.PostaviSvojstva(sirId)) return;
+        clsZLG zlg;
+        zlg.PostaviSvojstva(r.zlgId);
+        sir_.lngRobId = izbor.Rob_Id;
+        sir_.dblProsCen = izbor.Pros_cen;
+        sir_.dblCena = zlg.blnProdCen ? izbor.Prod_Cen : izbor.Rob_Cena;
+        sir_.Izmeni(sirId);
+    } else if (polje == QLatin1String("Por_Stopa")) {
+        IzborOkvir izbor(F_Porez_Izbor(), this);
+        Modalno::PrikaziModalno(&izbor);
+        const int por = izbor.property("Por_Id").toInt();
+        if (por <= 0 || por == int(DajBrojPolja(rs.value(s("Por_ID"))))) return;
+        if (!sir_.PostaviSvojstva(sirId)) return;
+        sir_.lngPorId = por;
+        sir_.Izmeni(sirId);
+    } else if (polje == QLatin1String("Sir_Poklon")) {
+        if (!sir_.PostaviSvojstva(sirId)) return;
+        if (!sir_.blnPoklon &&
+            modOpsti::PrikaziPoruku(
+                3, 3, s("Poklon"), s("@elite li prodajnu cenu postaviti na (prose~nu) nabavnu?")) ==
+                modOpsti::IzlazDa) {
+            clsSLG slg;
+            const int slgId = slg.DajSlgID(r.zlgId, robId);
+            if (slgId < 1)
+                modOpsti::PrikaziPoruku(2, 2, s("Poklon"), s("Ova roba ne postoji na lageru!"));
+            else if (slg.PostaviSvojstva(slgId))
+                sir_.dblCena = ZaokruziNaParno(slg.dblProsCen, 2);
+        }
+        sir_.blnPoklon = !sir_.blnPoklon;
+        sir_.Izmeni(sirId);
+        return OsveziStavku(sirId);
+    } else {
+        return;
+    }
+    OsveziStavku(sirId);
+    OsveziVrednostiZaglavlja(r.zirId);
+}
+
+// ---- Copy and storno
+
+void F_Ir_Lista::Kopiranje() {
+    if (brojRedova() == 0) return;
+    const int novi = IrStavke::Kopiraj(tekuciId(), false);
+    if (novi > 0) {
+        DodajRed(novi);
+        PrikaziStavke();
+    }
+    IzmeniRacun();
+}
+
+void F_Ir_Lista::Storniranje() {
+    if (brojRedova() == 0) return;
+    const int novi = IrStavke::Kopiraj(tekuciId(), true);
+    if (novi > 0) {
+        DodajRed(novi);
+        PrikaziStavke();
+        // Each line once more through the quantity's cell change, as if typed; the header row
+        // once at the end rather than after every line.
+        if (tekuciId() == novi) {
+            IrStavke::Osvezavanje o = osvezavanje();
+            o.zaglavlje = nullptr;
+            IrStavke::ProdjiStorno(rsStavke(), racun(), sir_, o);
+            OsveziVrednostiZaglavlja(novi);
+        }
+    }
+    IzmeniRacun();
+}
+
+// ---- Discount tools
+
+// The common start, then `pripremi` gives each row's new discount, saved through the discount
+// column's cell change.
+void F_Ir_Lista::rabati(bool kupac, const std::function<Rabat()>& pripremi) {
+    if (brojRedova() == 0) return;
+    const IrStavke::Racun r = racun();
+    if (!IrStavke::PocetakAlata(r, kupac)) return;
+    IrStavke::Osvezavanje o = osvezavanje();
+    o.zaglavlje = nullptr;
+    IrStavke::PromeniRabate(rsStavke(), r, sir_, o, pripremi());
+    OsveziVrednostiZaglavlja(r.zirId);
+}
+
+void F_Ir_Lista::PromenaRabata() {
+    rabati(false, [] {
+        izbori::Broj& b = izbori::broj();
+        b.strLabela = s("Razlika:");
+        b.dblBroj = 0;
+        izbori::Prikazi(b);
+        // Cancelled, the dialog gives 0: every line saved again as it is.
+        const double razlika = b.dblBroj;
+        return [razlika](const RecordSet& red) {
+            return DajBrojPolja(red.value(s("Sir_Rabat"))) + razlika;
+        };
+    });
+    if (rsStavke().IsOpen() && rsStavke().RecordCount() > 0)
+        gridStavki()->setCurrentIndex(gridStavki()->model()->index(0, 0));
+}
+
+void F_Ir_Lista::PredefinisaniRabati() {
+    rabati(false, [] {
+        auto predef = std::make_shared<clsSir>();
+        return [predef](const RecordSet& red) {
+            return predef->PostaviSvojstva(int(DajBrojPolja(red.value(s("Sir_ID")))))
+                       ? predef->dblPredefRabat
+                       : DajBrojPolja(red.value(s("Sir_Rabat")));
+        };
+    });
+    PrikaziStavke();
+}
+
+void F_Ir_Lista::PredefinisaniRabatiPoKupcu() {
+    rabati(true, [this] {
+        clsPravnaLica_BUS pl;
+        pl.Vidi(racun().plId);
+        const double rabat = pl.rsJedno.IsOpen() && !pl.rsJedno.Eof()
+                                 ? DajBrojPolja(pl.rsJedno.value(s("Pl_Rabat")))
+                                 : 0;
+        return [rabat](const RecordSet&) { return rabat; };
+    });
+    PrikaziStavke();
+}
+
+void F_Ir_Lista::SloziStavkePoAbecedi() {
+    if (brojRedova() == 0) return;
+    IrStavke::SloziPoAbecedi(tekuciId());
+    PrikaziStavke();
+}
+
 // ---- Keys and layout
 
 void F_Ir_Lista::keyPressEvent(QKeyEvent* e) {
@@ -683,7 +976,6 @@ void F_Ir_Lista::keyPressEvent(QKeyEvent* e) {
         radnja("Selektuj", [this] { Selektuj(); });
         return e->accept();
     }
-    if (e->key() == Qt::Key_Insert) return e->accept();  // the add button does nothing yet
     Registar::keyPressEvent(e);
 }
 

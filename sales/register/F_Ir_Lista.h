@@ -2,7 +2,8 @@
 // of the selection (or the one invoice lngZirId names, or the invoices of customer order
 // lngZiporId) with the lines of the current invoice below; new, change, view and delete through
 // the header dialog; posting to stock and to the ledger and back, the forced flags in service
-// mode, the revenue lines and their structure, the levelling printout, totals and columns.
+// mode, the revenue lines and their structure, the levelling printout, totals and columns; the
+// lines typed in place, added and deleted, copy and storno, the discount tools (IrStavke).
 //
 // The selection lives outside the window (the dispatcher makes a new one after a close), so it
 // survives from one opening to the next; the opening resets the dates and options. While the
@@ -13,6 +14,7 @@
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/register/ListaRacuna.h"
+#include "sales/register/StavkeIR.h"
 #include "ui/forma/Registar.h"
 
 class QAction;
@@ -63,6 +65,29 @@ class F_Ir_Lista : public Registar {
     Q_INVOKABLE void FormiranjePrihoda();
     Q_INVOKABLE void StrukturaPrihoda();
     Q_INVOKABLE void Nivelacija();
+    // Lines: the add of the business kind, the two ways of adding, the delete.
+    Q_INVOKABLE void DodajNovuStavku();
+    Q_INVOKABLE void DodajStavku();
+    Q_INVOKABLE void DodajStavkuFarm();
+    Q_INVOKABLE void BrisiStavku();
+    Q_INVOKABLE void Kopiranje();
+    Q_INVOKABLE void Storniranje();
+    Q_INVOKABLE void PromenaRabata();
+    Q_INVOKABLE void PredefinisaniRabati();
+    Q_INVOKABLE void PredefinisaniRabatiPoKupcu();
+    Q_INVOKABLE void SloziStavkePoAbecedi();
+    // The cell change of the item grid for the column at `kolona`, the current line holding
+    // the value.
+    Q_INVOKABLE void IzmenaCelije(int kolona);
+    Q_INVOKABLE void DugmeCelije(int kolona);
+
+    // The current line rewritten from the database; the header row's amounts; a new line
+    // appended and made current.
+    void OsveziStavku(int sirId);
+    void OsveziVrednostiZaglavlja(int zirId);
+    void DodajRedStavke(int sirId);
+    // The current header row as the line handling reads it.
+    IrStavke::Racun racun() const;
 
     // Row writes after a command: the invoice appended (ids below 1 ignored) or the current row
     // rewritten from the database. Neither reloads the lines.
@@ -84,6 +109,9 @@ class F_Ir_Lista : public Registar {
     void Brisi() override { BrisiRacun(); }
     void Vidi() override { VidiRacun(); }
     void Sume() override { PrikaziZbirove(); }
+    void StavkaIzmenjena(int kolona) override { IzmenaCelije(kolona); }
+    void DugmeStavke(int kolona) override { DugmeCelije(kolona); }
+    void GreskaStavke() override;
     void keyPressEvent(QKeyEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -95,12 +123,16 @@ class F_Ir_Lista : public Registar {
     void idiNaRacun(int zirId);
     void postaviUnos(bool otvoreno);
     double kursStavki() const;
+    IrStavke::Osvezavanje osvezavanje();
+    void kursorUKolicinu();
+    void dodajStavku(bool farm);
+    using Rabat = std::function<double(const RecordSet&)>;
+    void rabati(bool kupac, const std::function<Rabat()>& pripremi);
     void radnja(const char* ime, const std::function<void()>& f);
 
     clsZir zir_;
     clsSir sir_;
     bool bezUslova_ = false;
-    bool unos_ = false;
     QRadioButton* optDevize;
     QRadioButton* optDinari;
     class QFrame* frmDevize_;

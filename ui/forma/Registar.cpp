@@ -144,6 +144,7 @@ void Registar::napravi() {
         UrednikCelija::postavi(sGrid_);
         sGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         sGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+        if (!opis_.celijeStavki.isEmpty()) poveziCelijeStavki();
         modForm::PostaviLevo(sGrid_, 100);
         modForm::PostaviVrh(sGrid_, 200);
     }
@@ -302,6 +303,53 @@ QString Registar::tekstStatusa() const { return panel1_->text(); }
 void Registar::osveziStatus() { panel1_->setText(lista::TekstPozicije(tekuciRed(), brojRedova())); }
 
 void Registar::OsveziStavke() { osveziStavke(); }
+
+int Registar::pozicijaStavke(const QString& polje) const {
+    for (int i = 0; i < opis_.koloneStavki.size(); ++i)
+        if (opis_.koloneStavki[i].polje.compare(polje, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+void Registar::unosStavki(bool otvoreno) {
+    unosStavki_ = otvoreno;
+    if (!sGrid_) return;
+    QStringList polja;
+    if (otvoreno)
+        for (const Opis::CelijaStavke& c : opis_.celijeStavki)
+            if (c.unos) polja << c.polje;
+    modelStavki_->setIzmenljivaPolja(polja);
+    sGrid_->setEditTriggers(otvoreno ? QAbstractItemView::DoubleClicked |
+                                           QAbstractItemView::EditKeyPressed |
+                                           QAbstractItemView::AnyKeyPressed
+                                     : QAbstractItemView::NoEditTriggers);
+}
+
+void Registar::poveziCelijeStavki() {
+    connect(modelStavki_, &RecordSetModel::izmenjeno, this, [this](int red, int k) {
+        const int kolona = pozicijaStavke(modelStavki_->imePolja(k));
+        if (kolona < 0) return;
+        RadnjaKorisnika(opis_.ime, QStringLiteral("S_Grid_AfterColUpdate"), [&] {
+            modelStavki_->recordSet().setBookmark(modelStavki_->bookmark(red));
+            StavkaIzmenjena(kolona);
+        });
+    });
+    connect(sGrid_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        const QString polje = modelStavki_->imePolja(i.column());
+        for (const Opis::CelijaStavke& c : opis_.celijeStavki) {
+            if (!c.dugme || c.polje.compare(polje, Qt::CaseInsensitive) != 0) continue;
+            const int kolona = pozicijaStavke(polje);
+            RadnjaKorisnika(opis_.ime, QStringLiteral("S_Grid_ButtonClick"), [&] {
+                modelStavki_->recordSet().setBookmark(modelStavki_->bookmark(i.row()));
+                DugmeStavke(kolona);
+            });
+            return;
+        }
+    });
+    if (auto* u = qobject_cast<UrednikCelija*>(sGrid_->itemDelegate()))
+        connect(u, &UrednikCelija::odbijeno, this, [this] {
+            RadnjaKorisnika(opis_.ime, QStringLiteral("S_Grid_Error"), [this] { GreskaStavke(); });
+        });
+}
 
 void Registar::osveziStavke() {
     if (!modelStavki_) return;

@@ -16,7 +16,9 @@
 // is never an expression, and with every box empty (or the frame hidden) every row shows.
 //
 // Cells may be edited in place (Opis::izmenljiva, Opis::prekidaci); the register writes each
-// change through RedIzmenjen.
+// change through RedIzmenjen. The items grid's cells are declared in Opis::celijeStavki: typed
+// into while the register keeps its lines open (unosStavki), or a button; a change, a button
+// and a refused entry reach the register with the cell's position in koloneStavki.
 //
 // Printing, export and totals go through hooks that the report and export topics install
 // (postaviStampu, postaviExcel, postaviSume); a register may override Stampaj, UExcel, Sume.
@@ -70,6 +72,14 @@ class Registar : public QWidget {
         QStringList izmenljiva;   // fields of Z_Grid edited in place
         QStringList prekidaci;    // truth fields of Z_Grid shown as check boxes; a click flips one
         bool pravaPristupa = true;  // the process rights applied at every Show
+        // Cells of S_Grid by field: `unos` typed into while the lines are open, `dugme` a
+        // click runs DugmeStavke (open or not).
+        struct CelijaStavke {
+            QString polje;
+            bool unos = false;
+            bool dugme = false;
+        };
+        QVector<CelijaStavke> celijeStavki;
     };
 
     // What printing, export and totals receive: the rows as shown, the grid's columns.
@@ -155,6 +165,17 @@ class Registar : public QWidget {
     // After a cell of Z_Grid was changed in place (typed or flipped): `red` stands on the
     // changed row of the local list.
     virtual void RedIzmenjen(RecordSet& /*red*/, const QString& /*polje*/) {}
+    // The items grid by cell (Opis::celijeStavki), `kolona` the position in koloneStavki: a
+    // typed value stored in the items' set (which stands on its row), a cell button, an entry
+    // the field cannot take.
+    virtual void StavkaIzmenjena(int /*kolona*/) {}
+    virtual void DugmeStavke(int /*kolona*/) {}
+    virtual void GreskaStavke() {}
+    // Opens or closes the typed cells of the items grid.
+    void unosStavki(bool otvoreno);
+    bool unosStavkiOtvoren() const { return unosStavki_; }
+    // The position of the field in koloneStavki, -1 when not declared.
+    int pozicijaStavke(const QString& polje) const;
 
     // Menu entries of a register's own menus, named for tests and rights: `komanda` runs
     // through Komanda (none: the entry does nothing), `f` runs as it is.
@@ -204,6 +225,7 @@ class Registar : public QWidget {
     void rasporediKolone();
     void osveziStatus();
     void osveziStavke();
+    void poveziCelijeStavki();
     void zapamtiUdele();
     bool komandaDozvoljena(const QString& kljuc) const;
     void primeniPrava();
@@ -228,6 +250,7 @@ class Registar : public QWidget {
     std::vector<double> udeli_;  // each visible column's share of the grid's width
     // The items grid's column choice, read at its first bind after each fill of the list.
     bool stavkeProcitane_ = false;
+    bool unosStavki_ = false;
     QHash<QString, bool> vidljivostStavki_;
     modOpsti::PrimenjenaPrava prava_;
     class QEventLoop* petlja_ = nullptr;

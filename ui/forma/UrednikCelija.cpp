@@ -187,8 +187,8 @@ void UrednikCelija::setModelData(QWidget* editor, QAbstractItemModel* model,
     if (!e || vrstaKolone(index) == Vrsta::Tekst)
         return QStyledItemDelegate::setModelData(editor, model, index);
     // An unfinished number or date leaves the cell as it was; the model refuses it too.
-    if (!e->hasAcceptableInput()) return;
-    model->setData(index, e->text(), Qt::EditRole);
+    if (!e->hasAcceptableInput() || !model->setData(index, e->text(), Qt::EditRole))
+        Q_EMIT odbijeno(index);
 }
 
 }  // namespace zorel

@@ -44,6 +44,11 @@ class UrednikCelija : public QStyledItemDelegate {
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
+
+  Q_SIGNALS:
+    // What was typed into a number or date cell is no value of the field; the cell keeps its
+    // value.
+    void odbijeno(const QModelIndex& index) const;
 };
 
 }  // namespace zorel
