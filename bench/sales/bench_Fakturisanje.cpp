@@ -21,6 +21,9 @@
 
 namespace zorel::bench {
 
+extern long gNaredbi;                       // bench_Racuni.cpp
+void brojiNaredbe(const QSqlDatabase& db);  // bench_Racuni.cpp
+
 namespace {
 
 constexpr int kUgovora = 2000, kStavkiUgovora = 5;
@@ -147,15 +150,19 @@ int broj(const QSqlDatabase& db, const char* sql) {
     return Sql::skalar(db, QLatin1String(sql)).toInt();
 }
 
-void ispisi(const char* sta, double nasa, double sirova) {
-    std::printf("  %-44s %8.3f s, sirovo %8.3f s: odnos %.2f (cilj <= 3)\n", sta, nasa, sirova,
+// The run's time against the raw one, and on SQLite the statements per line it ran.
+void ispisi(const char* sta, double nasa, double sirova, long naredbi, int stavki) {
+    std::printf("  %-44s %8.3f s, sirovo %8.3f s: odnos %.2f (cilj <= 3)", sta, nasa, sirova,
                 nasa / sirova);
+    if (naredbi) std::printf(", %.1f naredbi/stavci", double(naredbi) / stavki);
+    std::printf("\n");
 }
 
 }  // namespace
 
 bool meriFakturisanje(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "fakturisanje");
+    brojiNaredbe(db);
     Sat::postavi([] { return QDateTime(QDate(2026, 6, 20), QTime(9, 0)); });
     BrojacPoruka poruke;
     const Osnova o = osnova(db);
@@ -192,14 +199,17 @@ bool meriFakturisanje(const Motor& m) {
     odgovori.brojevi = {117.0};
     odgovori.opcije = {1};
     QElapsedTimer tm;
+    gNaredbi = 0;
     tm.start();
     clsZir().MesecnoFakturisanje();
     const double ugovori = sekundi(tm);
+    const long naredbiUgovora = gNaredbi;
     const int racunaUgovora = broj(db, "SELECT COUNT(*) FROM Zi_Rac");
     dobro = dobro && racunaUgovora == kUgovora &&
             broj(db, "SELECT COUNT(*) FROM Si_Rac") == kUgovora * kStavkiUgovora;
     ispisi("mesecno fakturisanje (2000 ugovora x 5):", ugovori,
-           sirovUpis(db, o, kUgovora, kStavkiUgovora, 100000));
+           sirovUpis(db, o, kUgovora, kStavkiUgovora, 100000), naredbiUgovora,
+           kUgovora * kStavkiUgovora);
 
     // ---- Rents: the tenants' units are numbered 1, the stock location's ordinal.
     {
@@ -228,13 +238,15 @@ bool meriFakturisanje(const Motor& m) {
     odgovori.dani = {{QDate(2026, 5, 1), {}}, {QDate(2026, 6, 10), {}}};
     odgovori.brojevi = {10000.0};
     const int preStanara = broj(db, "SELECT COUNT(*) FROM Si_Rac");
+    gNaredbi = 0;
     tm.restart();
     clsZir().MesecnoFakturisanje_BREM_Stanarine();
     const double stanari = sekundi(tm);
+    const long naredbiStanara = gNaredbi;
     const int stavkiStanara = broj(db, "SELECT COUNT(*) FROM Si_Rac") - preStanara;
     dobro = dobro && stavkiStanara == kStanara * 6;
     ispisi("fakturisanje stanarina (3000 stanara x 6):", stanari,
-           sirovUpis(db, o, kStanara, 6, 200000));
+           sirovUpis(db, o, kStanara, 6, 200000), naredbiStanara, kStanara * 6);
 
     // ---- Delivery notes: 10,000 rows of 1,000 notes of 200 buyers.
     std::vector<std::vector<int>> otpremnice(kKupaca);
@@ -267,16 +279,19 @@ bool meriFakturisanje(const Motor& m) {
     }
     odgovori.dani = {{QDate(2026, 6, 1), QDate(2026, 6, 7)}, {QDate(2026, 6, 10), {}}};
     const int preOtpremnica = broj(db, "SELECT COUNT(*) FROM Si_Rac");
+    gNaredbi = 0;
     tm.restart();
     clsZir().MesecnoFakturisanjeZaPekare();
     const double pekare = sekundi(tm);
+    const long naredbiPekara = gNaredbi;
     dobro = dobro &&
             broj(db, "SELECT COUNT(*) FROM Si_Rac") - preOtpremnica ==
                 kKupaca * kOtpremnicaPoKupcu * kStavkiOtpremnice &&
             broj(db, "SELECT COUNT(*) FROM Zi_Otp WHERE Zir_Id IS NULL") == 0;
     Sql::izvrsi(db, s("UPDATE Zi_Otp SET Zir_Id = NULL"));
     ispisi("fakturisanje otpremnica (10000 redova):", pekare,
-           sirovUpis(db, o, kKupaca, kOtpremnicaPoKupcu * kStavkiOtpremnice, 300000, otpremnice));
+           sirovUpis(db, o, kKupaca, kOtpremnicaPoKupcu * kStavkiOtpremnice, 300000, otpremnice),
+           naredbiPekara, kKupaca * kOtpremnicaPoKupcu * kStavkiOtpremnice);
 
     Modalno::postaviRukovaoca({});
     Sat::postavi({});
