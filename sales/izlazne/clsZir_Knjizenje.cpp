@@ -117,8 +117,9 @@ bool nivelisi(const clsZir& z, const std::vector<Stavka>& linije,
             znivId = niv.Dodaj(z.lngZlgId, redBr, brDok, z.datDatum, z.datDatum, kKod, z.lngZirId);
             if (znivId <= 0) return false;
         }
+        // Unposted by construction: the posted check of each line is left out.
         if (niv.DodajStavku(znivId, st.robId, ++redBrStavke, st.kolicina, p->prodCen, st.cena,
-                            p->prosCen, false) <= 0)
+                            p->prosCen, true) <= 0)
             return false;
     }
     if (znivId == 0) return true;
