@@ -21,6 +21,9 @@
 
 namespace zorel::bench {
 
+extern long gNaredbi;                       // bench_Racuni.cpp
+void brojiNaredbe(const QSqlDatabase& db);  // bench_Racuni.cpp
+
 namespace {
 
 constexpr int kUgovora = 2000, kStavkiUgovora = 5;
@@ -97,8 +100,8 @@ struct Odgovori {
     }
 };
 
-// The raw side: `racuna` invoices of `stavki` lines each, a commit per invoice; the notes of
-// each invoice tied to it when `otpremnice` lists them.
+// The raw side: `racuna` invoices of `stavki` lines each and the invoice's one revenue line, a
+// commit per invoice; the notes of each invoice tied to it when `otpremnice` lists them.
 double sirovUpis(const QSqlDatabase& db, const Osnova& o, int racuna, int stavki, int prviRedBr,
                  const std::vector<std::vector<int>>& otpremnice = {}) {
     QSqlQuery z(db), st(db), veza(db);
@@ -111,6 +114,10 @@ double sirovUpis(const QSqlDatabase& db, const Osnova& o, int racuna, int stavki
           "Sir_Kolicina, Sir_Cena, Sir_Rabat, Sir_Porez, Sir_Vrednost) VALUES (:z, :r, 4, "
           ":n, :o, 2, 100, 0, 40, 240)"));
     veza.prepare(s("UPDATE Zi_Otp SET Zir_Id = :z WHERE Zo_Id = :o"));
+    QSqlQuery prihod(db);
+    prihod.prepare(
+        s("INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, "
+          "Ip_Nabavna_Vrednost) VALUES (:z, 1, 4, :i, :p, 0)"));
     const QDateTime dan = QDate(2026, 6, 10).startOfDay();
     QElapsedTimer tm;
     tm.start();
@@ -132,6 +139,10 @@ double sirovUpis(const QSqlDatabase& db, const Osnova& o, int racuna, int stavki
             st.bindValue(s(":o"), s("Stavka za mesec Maj"));
             if (!st.exec()) throw Greska(s("bench"), st.lastError().text());
         }
+        prihod.bindValue(s(":z"), zirId);
+        prihod.bindValue(s(":i"), 240.0 * stavki);
+        prihod.bindValue(s(":p"), 40.0 * stavki);
+        if (!prihod.exec()) throw Greska(s("bench"), prihod.lastError().text());
         if (size_t(i) < otpremnice.size())
             for (int zo : otpremnice[i]) {
                 veza.bindValue(s(":z"), zirId);
@@ -147,15 +158,26 @@ int broj(const QSqlDatabase& db, const char* sql) {
     return Sql::skalar(db, QLatin1String(sql)).toInt();
 }
 
-void ispisi(const char* sta, double nasa, double sirova) {
-    std::printf("  %-44s %8.3f s, sirovo %8.3f s: odnos %.2f (cilj <= 3)\n", sta, nasa, sirova,
+// Each of the run's invoices has one revenue line, as the raw side writes.
+bool prihodPoRacunu(const QSqlDatabase& db) {
+    return broj(db,
+                "SELECT COUNT(*) FROM Zi_Rac z WHERE (SELECT COUNT(*) FROM Ir_Prihodi i "
+                "WHERE i.Zir_Id = z.Zir_Id) <> 1") == 0;
+}
+
+// The run's time against the raw one, and on SQLite the statements per line it ran.
+void ispisi(const char* sta, double nasa, double sirova, long naredbi, int stavki) {
+    std::printf("  %-44s %8.3f s, sirovo %8.3f s: odnos %.2f (cilj <= 3)", sta, nasa, sirova,
                 nasa / sirova);
+    if (naredbi) std::printf(", %.1f naredbi/stavci", double(naredbi) / stavki);
+    std::printf("\n");
 }
 
 }  // namespace
 
 bool meriFakturisanje(const Motor& m) {
     QSqlDatabase db = otvoriGlavnu(m, "fakturisanje");
+    brojiNaredbe(db);
     Sat::postavi([] { return QDateTime(QDate(2026, 6, 20), QTime(9, 0)); });
     BrojacPoruka poruke;
     const Osnova o = osnova(db);
@@ -192,14 +214,18 @@ bool meriFakturisanje(const Motor& m) {
     odgovori.brojevi = {117.0};
     odgovori.opcije = {1};
     QElapsedTimer tm;
+    gNaredbi = 0;
     tm.start();
     clsZir().MesecnoFakturisanje();
     const double ugovori = sekundi(tm);
+    const long naredbiUgovora = gNaredbi;
     const int racunaUgovora = broj(db, "SELECT COUNT(*) FROM Zi_Rac");
     dobro = dobro && racunaUgovora == kUgovora &&
-            broj(db, "SELECT COUNT(*) FROM Si_Rac") == kUgovora * kStavkiUgovora;
+            broj(db, "SELECT COUNT(*) FROM Si_Rac") == kUgovora * kStavkiUgovora &&
+            prihodPoRacunu(db);
     ispisi("mesecno fakturisanje (2000 ugovora x 5):", ugovori,
-           sirovUpis(db, o, kUgovora, kStavkiUgovora, 100000));
+           sirovUpis(db, o, kUgovora, kStavkiUgovora, 100000), naredbiUgovora,
+           kUgovora * kStavkiUgovora);
 
     // ---- Rents: the tenants' units are numbered 1, the stock location's ordinal.
     {
@@ -228,13 +254,15 @@ bool meriFakturisanje(const Motor& m) {
     odgovori.dani = {{QDate(2026, 5, 1), {}}, {QDate(2026, 6, 10), {}}};
     odgovori.brojevi = {10000.0};
     const int preStanara = broj(db, "SELECT COUNT(*) FROM Si_Rac");
+    gNaredbi = 0;
     tm.restart();
     clsZir().MesecnoFakturisanje_BREM_Stanarine();
     const double stanari = sekundi(tm);
+    const long naredbiStanara = gNaredbi;
     const int stavkiStanara = broj(db, "SELECT COUNT(*) FROM Si_Rac") - preStanara;
-    dobro = dobro && stavkiStanara == kStanara * 6;
+    dobro = dobro && stavkiStanara == kStanara * 6 && prihodPoRacunu(db);
     ispisi("fakturisanje stanarina (3000 stanara x 6):", stanari,
-           sirovUpis(db, o, kStanara, 6, 200000));
+           sirovUpis(db, o, kStanara, 6, 200000), naredbiStanara, kStanara * 6);
 
     // ---- Delivery notes: 10,000 rows of 1,000 notes of 200 buyers.
     std::vector<std::vector<int>> otpremnice(kKupaca);
@@ -267,16 +295,19 @@ bool meriFakturisanje(const Motor& m) {
     }
     odgovori.dani = {{QDate(2026, 6, 1), QDate(2026, 6, 7)}, {QDate(2026, 6, 10), {}}};
     const int preOtpremnica = broj(db, "SELECT COUNT(*) FROM Si_Rac");
+    gNaredbi = 0;
     tm.restart();
     clsZir().MesecnoFakturisanjeZaPekare();
     const double pekare = sekundi(tm);
+    const long naredbiPekara = gNaredbi;
     dobro = dobro &&
             broj(db, "SELECT COUNT(*) FROM Si_Rac") - preOtpremnica ==
                 kKupaca * kOtpremnicaPoKupcu * kStavkiOtpremnice &&
-            broj(db, "SELECT COUNT(*) FROM Zi_Otp WHERE Zir_Id IS NULL") == 0;
+            broj(db, "SELECT COUNT(*) FROM Zi_Otp WHERE Zir_Id IS NULL") == 0 && prihodPoRacunu(db);
     Sql::izvrsi(db, s("UPDATE Zi_Otp SET Zir_Id = NULL"));
     ispisi("fakturisanje otpremnica (10000 redova):", pekare,
-           sirovUpis(db, o, kKupaca, kOtpremnicaPoKupcu * kStavkiOtpremnice, 300000, otpremnice));
+           sirovUpis(db, o, kKupaca, kOtpremnicaPoKupcu * kStavkiOtpremnice, 300000, otpremnice),
+           naredbiPekara, kKupaca * kOtpremnicaPoKupcu * kStavkiOtpremnice);
 
     Modalno::postaviRukovaoca({});
     Sat::postavi({});

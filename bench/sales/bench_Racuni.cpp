@@ -6,7 +6,8 @@
 // a temporary folder; the same on PostgreSQL when ZOREL_TEST_PG names a server.
 //
 //   bench_sales [--stavki=N] [--racuna=N] [--registar=N] [--motor=SQLite|PostgreSQL]
-//               [--stavke-registra: only the register's storno and discount tool]
+//               [--delovi=racun,lista,ugovori,registar,fakturisanje,stavke]
+//               (stavke: the register's storno and discount tool; --stavke-registra: those alone)
 
 #include "app/Moduli.h"
 #include "bench/ledger/Priprema.h"
@@ -34,6 +35,26 @@ bool meriRegistar(const Motor& m);        // bench_Registar.cpp
 bool meriFakturisanje(const Motor& m);    // bench_Fakturisanje.cpp
 bool meriStavkeRegistra(const Motor& m);  // bench_StavkeIR.cpp
 extern int gRegistar;
+
+// Statements the engine runs (SQLite), for the per-line counts; with ZOREL_BENCH_SQL set each
+// one is also written to the error output.
+long gNaredbi = 0;
+void brojiNaredbe(const QSqlDatabase& db) {
+    static const bool ispis = qEnvironmentVariableIsSet("ZOREL_BENCH_SQL");
+    if (sqlite3* h = sqliteVeza(db))
+        sqlite3_trace_v2(
+            h, SQLITE_TRACE_STMT,
+            [](unsigned, void*, void*, void* x) {
+                // A trigger's statements come as comments; only top-level ones count.
+                const char* sql = static_cast<const char*>(x);
+                if (sql && std::strncmp(sql, "--", 2) != 0) {
+                    ++gNaredbi;
+                    if (ispis) std::fprintf(stderr, "SQL %s\n", sql);
+                }
+                return 0;
+            },
+            nullptr);
+}
 }  // namespace zorel::bench
 
 using namespace zorel;
@@ -45,21 +66,6 @@ int gStavki = 1000;
 int gRacuna = 50000;
 constexpr int kStavkiPoRacunu = 10;
 constexpr double kKolicina = 2, kCena = 110, kNabavna = 50, kProdajna = 100;
-
-// Statements the engine runs (SQLite), for the per-line counts.
-long gNaredbi = 0;
-void brojiNaredbe(const QSqlDatabase& db) {
-    if (sqlite3* h = sqliteVeza(db))
-        sqlite3_trace_v2(
-            h, SQLITE_TRACE_STMT,
-            [](unsigned, void*, void*, void* x) {
-                // A trigger's statements come as comments; only top-level ones count.
-                const char* sql = static_cast<const char*>(x);
-                if (sql && std::strncmp(sql, "--", 2) != 0) ++gNaredbi;
-                return 0;
-            },
-            nullptr);
-}
 
 struct Osnova {
     int lager = 0, kupac = 0;
@@ -371,9 +377,11 @@ bool meriListu(const Motor& m) {
 
 int main(int argc, char** argv) {
     QString motor;
-    bool samoStavkeRegistra = false;
+    QStringList delovi{QStringLiteral("racun"),        QStringLiteral("lista"),
+                       QStringLiteral("ugovori"),      QStringLiteral("registar"),
+                       QStringLiteral("fakturisanje"), QStringLiteral("stavke")};
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--stavke-registra") == 0) samoStavkeRegistra = true;
+        if (std::strcmp(argv[i], "--stavke-registra") == 0) delovi = {QStringLiteral("stavke")};
         if (std::strncmp(argv[i], "--stavki=", 9) == 0)
             gStavki = std::max(10, std::atoi(argv[i] + 9));
         else if (std::strncmp(argv[i], "--racuna=", 9) == 0)
@@ -382,15 +390,20 @@ int main(int argc, char** argv) {
             gRegistar = std::max(10, std::atoi(argv[i] + 11));
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)
             motor = QString::fromLatin1(argv[i] + 8);
+        else if (std::strncmp(argv[i], "--delovi=", 9) == 0)
+            delovi = QString::fromLatin1(argv[i] + 9).split(QLatin1Char(','));
     }
     QStandardPaths::setTestModeEnabled(true);
     // The invoicing runs ask through dialogs that the benchmark answers unseen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     RegistrujModule();
-    return izvrsiNaMotorima(motor, [samoStavkeRegistra](const Motor& m) {
-        if (samoStavkeRegistra) return meriStavkeRegistra(m);
-        return meriStavkeIKnjizenje(m) && meriListu(m) && meriUgovore(m) && meriRegistar(m) &&
-               meriFakturisanje(m) && meriStavkeRegistra(m);
+    return izvrsiNaMotorima(motor, [&](const Motor& m) {
+        const auto deo = [&](const char* d, bool (*f)(const Motor&)) {
+            return !delovi.contains(QLatin1String(d)) || f(m);
+        };
+        return deo("racun", meriStavkeIKnjizenje) && deo("lista", meriListu) &&
+               deo("ugovori", meriUgovore) && deo("registar", meriRegistar) &&
+               deo("fakturisanje", meriFakturisanje) && deo("stavke", meriStavkeRegistra);
     });
 }

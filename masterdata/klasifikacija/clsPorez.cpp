@@ -141,14 +141,17 @@ int clsPorez::DajStopu(int porId) {
         RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Porezi_Vidi"), {ceo("@PorId", porId)});
         if (!rs.IsOpen() || rs.RecordCount() == 0) return 0;
         rs.MoveFirst();
-        const QVariant s = rs.value(QStringLiteral("Por_Stopa"));
-        if (s.isNull()) return 0;
-        const double r = ZaokruziNaParno(s.toDouble(), 0);
-        // The 16-bit result of the rate.
-        if (r > std::numeric_limits<short>::max() || r < std::numeric_limits<short>::min())
-            throw Greska(kIzvor, QStringLiteral("DajStopu"));
-        return int(r);
+        return CelaStopa(rs.value(QStringLiteral("Por_Stopa")));
     });
+}
+
+int clsPorez::CelaStopa(const QVariant& stopa) {
+    if (!stopa.isValid() || stopa.isNull()) return 0;
+    const double r = ZaokruziNaParno(stopa.toDouble(), 0);
+    // The 16-bit result of the rate.
+    if (r > std::numeric_limits<short>::max() || r < std::numeric_limits<short>::min())
+        throw Greska(kIzvor, QStringLiteral("DajStopu"));
+    return int(r);
 }
 
 int clsPorez::SpecifikacijaPoDokumentu(const QString& dok, int id) {

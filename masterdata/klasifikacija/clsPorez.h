@@ -45,6 +45,8 @@ class clsPorez {
     int Dodaj();
     // The whole-number rate (a half to the even number); 0 when there is no such row or rate.
     int DajStopu(int porId);
+    // A stored Por_Stopa as DajStopu gives it: 0 for Null; Greska outside 16 bits.
+    static int CelaStopa(const QVariant& stopa);
     int SpecifikacijaPoDokumentu(const QString& dok, int id);
     // A negative rate is refused ("Stopa je obavezna za unos!"): false.
     static bool ProveriStopu(double stopa);

@@ -13,6 +13,7 @@
 #include "masterdata/artikli/clsRoba.h"
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
 #include "masterdata/klasifikacija/clsPorez.h"
+#include "sales/izlazne/PaketStavki.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/knjiga/clsPrihodi.h"
 #include "stock/dokumenti/clsDokument.h"
@@ -50,6 +51,36 @@ void aktivnost(int vrsta, int id) {
     if (id > 0)
         clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(kTabela, vrsta, sesija().lngKorId, id,
                                                             QString());
+}
+
+// What a new line needs of its invoice, rate and article, in one read; no row when the
+// invoice is missing.
+RecordSet zaNovuStavku(int zirId, int porId, int robId) {
+    return Sql::upit(modBaza::cnBaza(),
+                     QStringLiteral("SELECT z.Zir_Proknjizeno, z.Zir_Ima_Porez, "
+                                    "(SELECT p.Por_Stopa FROM Porezi p WHERE p.Por_Id = :PorId) "
+                                    "AS Por_Stopa, (SELECT r.Tr_Id FROM Roba r WHERE r.Rob_Id = "
+                                    ":RobId) AS Tr_Id FROM Zi_Rac z WHERE z.Zir_Id = :ZirId"),
+                     {{QStringLiteral("PorId"), porId},
+                      {QStringLiteral("RobId"), robId},
+                      {QStringLiteral("ZirId"), zirId}});
+}
+
+// The serial-number movement of the line follows its quantity, where serial numbers are kept.
+void pomeriSerijskiBroj(int sirId, double kolicina) {
+    if (!sesija().blnSerijskiBrojevi && sesija().strVrstaDelatnosti != QLatin1String("FARM"))
+        return;
+    const int dokId = clsDokument().NadjiPoOznaci(kDok);
+    if (dokId == 0) throw Greska(kIzvor, QStringLiteral("Izmeni"));
+    clsSerijskiBrojevi sb;
+    const int sbpId = sb.DajIdStavke(0, dokId, sirId);
+    if (sbpId > 0 && !sb.IzmeniStavku(sbpId, dokId, sirId, 0, kolicina))
+        throw Greska(kIzvor, QStringLiteral("Izmeni"));
+}
+
+// The revenue lines put off by an open batch are rebuilt before a line changes or goes.
+void obnoviOdlozeno() {
+    if (PaketStavki* p = PaketStavki::otvoren()) p->obnovi();
 }
 
 RecordSet otvoriStavku(int sirId) {
@@ -155,36 +186,84 @@ bool clsSir::RobaVecPostojiNaRacunu(int zirId, int robId) {
     }
 }
 
+namespace {
+
+// Every stored column of the line from the properties (tax and value as they stand).
+Sql::Vezivanja kolone(const clsSir& s, int zirId) {
+    return {{QStringLiteral("Zir_Id"), zirId},
+            {QStringLiteral("Rob_Id"), idIliNull(s.lngRobId)},
+            {QStringLiteral("Por_Id"), idIliNull(s.lngPorId)},
+            {QStringLiteral("Znl_Id"), idIliNull(s.lngZnlId)},
+            {QStringLiteral("Tv_Id"), idIliNull(s.lngTvId)},
+            {QStringLiteral("Tm_Id"), idIliNull(s.lngTmId)},
+            {QStringLiteral("Sir_Red_Br"), s.lngRedBr},
+            {QStringLiteral("Sir_Opis"), s.strOpis},
+            {QStringLiteral("Sir_Kolicina"), s.dblKolicina},
+            {QStringLiteral("Sir_Rabat"), s.dblRabat},
+            {QStringLiteral("Sir_Porez"), s.dblPorez},
+            {QStringLiteral("Sir_Pros_Cen"), s.dblProsCen},
+            {QStringLiteral("Sir_Cena"), s.dblCena},
+            {QStringLiteral("Sir_Vrednost"), s.dblVrednost},
+            {QStringLiteral("Sir_Poklon"), s.blnPoklon ? -1 : 0}};
+}
+
+// The line's tax on the whole-number rate and its value; nothing is rounded here.
+void izracunaj(clsSir& s, int stopa) {
+    const double osnovica = (100 - s.dblRabat) * s.dblCena / 100 * s.dblKolicina;
+    s.dblPorez = stopa * osnovica / 100;
+    s.dblVrednost = osnovica + s.dblPorez;
+}
+
+}  // namespace
+
 void clsSir::upisiKolone(RecordSet& rs, int zirId) const {
-    rs.Fields(t("Zir_Id")) = zirId;
-    rs.Fields(t("Rob_Id")) = idIliNull(lngRobId);
-    rs.Fields(t("Por_Id")) = idIliNull(lngPorId);
-    rs.Fields(t("Znl_Id")) = idIliNull(lngZnlId);
-    rs.Fields(t("Tv_Id")) = idIliNull(lngTvId);
-    rs.Fields(t("Tm_Id")) = idIliNull(lngTmId);
-    rs.Fields(t("Sir_Red_Br")) = lngRedBr;
-    rs.Fields(t("Sir_Opis")) = strOpis;
-    rs.Fields(t("Sir_Kolicina")) = dblKolicina;
-    rs.Fields(t("Sir_Rabat")) = dblRabat;
-    rs.Fields(t("Sir_Porez")) = dblPorez;
-    rs.Fields(t("Sir_Pros_Cen")) = dblProsCen;
-    rs.Fields(t("Sir_Cena")) = dblCena;
-    rs.Fields(t("Sir_Vrednost")) = dblVrednost;
-    rs.Fields(t("Sir_Poklon")) = blnPoklon ? -1 : 0;
+    for (const Sql::Vez& k : kolone(*this, zirId)) rs.Fields(k.ime) = k.vrednost;
 }
 
 // The line, its revenue lines, serial-number movement and activity rows stand or fall together.
+// One read gives the invoice's flags, the rate and the goods type; the line is written once with
+// its tax and value.
 int clsSir::Dodaj(int zirId) {
     try {
-        if (proknjizen(zirId)) return -1;
+        const RecordSet rac = zaNovuStavku(zirId, lngPorId, lngRobId);
+        if (!rac.Eof() && DajLogickoPolja(rac.value(t("Zir_Proknjizeno")))) return -1;
         Transakcija tr;
-        RecordSet rs = otvoriStavku(0);
-        rs.AddNew();
-        upisiKolone(rs, zirId);
-        rs.Update();
-        const int id = rs.value(t("Sir_Id")).toInt();
-        if (!ucitaj(id, true) || Izmeni(id) != id) return -1;
+        if (rac.Eof()) throw Greska(kIzvor, QStringLiteral("Nema ra~una %1.").arg(zirId));
+        const bool imaPorez = DajLogickoPolja(rac.value(t("Zir_Ima_Porez")));
+        const int stopa =
+            lngPorId > 0 && imaPorez
+                ? modOpsti::Tiho(kIzvor, "DajStopu", 0,
+                                 [&] { return clsPorez::CelaStopa(rac.value(t("Por_Stopa"))); })
+                : 0;
+        izracunaj(*this, stopa);
+        const Sql::Vezivanja v = kolone(*this, zirId);
+        QStringList imena, mesta;
+        for (const Sql::Vez& k : v) {
+            imena << k.ime;
+            mesta << QLatin1Char(':') + k.ime;
+        }
+        const int id = Sql::skalar(modBaza::cnBaza(),
+                                   QStringLiteral("INSERT INTO Si_Rac (") + imena.join(u',') +
+                                       QStringLiteral(") VALUES (") + mesta.join(u',') +
+                                       QStringLiteral(") RETURNING Sir_Id"),
+                                   v)
+                           .toInt();
+        if (id <= 0) return -1;
+        pomeriSerijskiBroj(id, dblKolicina);
+        const int trId = idPolja(rac.value(t("Tr_Id")));
+        if (PaketStavki* p = PaketStavki::otvoren())
+            p->dodirni(zirId, trId, lngPorId);
+        else
+            FormirajPrihode(0, zirId, trId, lngPorId);
+        aktivnost(2, id);
         aktivnost(1, id);
+        if (PaketStavki::otvoren()) {
+            lngSirId = id;
+            lngZirId = zirId;
+            lngTrId = trId;
+        } else if (!ucitaj(id, true)) {
+            return -1;
+        }
         tr.Potvrdi();
         return id;
     } catch (const std::exception&) {
@@ -196,6 +275,7 @@ int clsSir::Izmeni(int sirId) {
     try {
         if (proknjizen(lngZirId)) return -1;
         Transakcija tr;
+        obnoviOdlozeno();
         RecordSet rs = otvoriStavku(sirId);
         if (rs.Eof()) throw Greska(kIzvor, QStringLiteral("Nema stavke %1.").arg(sirId));
         const int stariPor = id0(idPolja(rs.value(t("Por_Id"))));
@@ -208,23 +288,11 @@ int clsSir::Izmeni(int sirId) {
                 throw Greska(kIzvor, QStringLiteral("Izmeni"));
             stariTr = r.lngTrId;
         }
-        // The whole-number rate on the line; nothing is rounded here.
-        const double osnovica = (100 - dblRabat) * dblCena / 100 * dblKolicina;
-        const int stopa =
-            lngPorId > 0 && clsZir::ImaPorez(lngZirId) ? clsPorez().DajStopu(lngPorId) : 0;
-        dblPorez = stopa * osnovica / 100;
-        dblVrednost = osnovica + dblPorez;
+        izracunaj(*this,
+                  lngPorId > 0 && clsZir::ImaPorez(lngZirId) ? clsPorez().DajStopu(lngPorId) : 0);
         upisiKolone(rs, lngZirId);
         rs.Update();
-
-        if (sesija().blnSerijskiBrojevi || sesija().strVrstaDelatnosti == QLatin1String("FARM")) {
-            const int dokId = clsDokument().NadjiPoOznaci(kDok);
-            if (dokId == 0) throw Greska(kIzvor, QStringLiteral("Izmeni"));
-            clsSerijskiBrojevi sb;
-            const int sbpId = sb.DajIdStavke(0, dokId, sirId);
-            if (sbpId > 0 && !sb.IzmeniStavku(sbpId, dokId, sirId, 0, dblKolicina))
-                throw Greska(kIzvor, QStringLiteral("Izmeni"));
-        }
+        pomeriSerijskiBroj(sirId, dblKolicina);
         if (promena) FormirajPrihode(0, lngZirId, stariTr, stariPor);
         FormirajPrihode(sirId, 0, 0, 0);
         aktivnost(2, sirId);
@@ -239,6 +307,7 @@ bool clsSir::Brisi(int sirId) {
     try {
         if (proknjizen(DajZirID(sirId))) return false;
         Transakcija tr;
+        obnoviOdlozeno();
         if (!ucitaj(sirId, false)) return false;
         // The line's work-order allotments go with it (cascade).
         Sql::izvrsi(modBaza::cnBaza(), QStringLiteral("DELETE FROM Si_Rac WHERE Sir_Id = :Id"),

@@ -14,6 +14,7 @@
 #include "masterdata/artikli/clsRoba.h"
 #include "masterdata/kontakti/F_Tekuci_Racun_Izbor.h"
 #include "sales/izlazne/FakturisanjeRacuna.h"
+#include "sales/izlazne/PaketStavki.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/ugovori/Stanarine.h"
@@ -119,19 +120,23 @@ const ArtikalRacuna& Artikli::daj(int robId) {
 }
 
 int upisiRacun(clsZir& z, const std::function<void(int, clsSir&)>& stavke) {
-    Transakcija t;
+    // The revenue lines are rebuilt once for the invoice, before its commit.
+    PaketStavki paket;
     const int id = z.Dodaj();
     if (id == 0) return 0;
     if (id < 0) throw Greska(S("Zi_Rac"), S("Ra~un ") + z.strBrdok + S(" nije upisan."));
     clsSir sir;
     stavke(id, sir);
-    t.Potvrdi();
+    paket.Zavrsi();
     return id;
 }
 
 void dodajStavku(clsSir& sir, int zirId, const ArtikalRacuna& a, int redBr, const QString& opis,
                  double kolicina, double cena, double rabat) {
-    sir.PostaviInicijalneVrednosti(zirId);
+    // A new line's values (PostaviInicijalneVrednosti without its ordinal read: the run numbers
+    // the lines itself).
+    sir.lngZnlId = -1;
+    sir.dblPorez = sir.dblProsCen = sir.dblVrednost = 0;
     sir.lngRobId = a.robId;
     sir.lngPorId = a.porId;
     sir.lngRedBr = redBr;

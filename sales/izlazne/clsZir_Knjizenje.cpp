@@ -41,23 +41,27 @@ struct Stavka {
     bool usluga = false;
 };
 
+// The invoice's lines in their order, with only what the posting reads (the line list's wide
+// join is not needed here).
 std::vector<Stavka> stavke(int zirId) {
-    clsSir sir;
-    sir.NapuniListu(zirId, QString());
+    const RecordSet rs = Sql::upit(
+        modBaza::cnBaza(),
+        s("SELECT s.Sir_Id, s.Rob_Id, s.Sir_Kolicina, s.Sir_Cena, s.Sir_Rabat, s.Sir_Pros_Cen, "
+          "t.Tr_Oznaka FROM Si_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id "
+          "LEFT JOIN Tipovi_Roba t ON t.Tr_Id = r.Tr_Id WHERE s.Zir_Id = :Zir "
+          "ORDER BY s.Sir_Red_Br, s.Sir_Id"),
+        {{s("Zir"), zirId}});
     std::vector<Stavka> v;
-    RecordSet& rs = sir.rsLista;
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-        using modStandardneFunkcije::DajBrojPolja;
+    using modStandardneFunkcije::DajBrojPolja;
+    for (RecordSet r = rs; !r.Eof(); r.MoveNext()) {
         Stavka st;
-        st.sirId = rs.value(s("Sir_Id")).toInt();
-        st.robId = rs.value(s("Rob_Id")).toInt();
-        st.kolicina = DajBrojPolja(rs.value(s("Sir_Kolicina")));
-        st.cena = DajBrojPolja(rs.value(s("Sir_Cena"))) *
-                  (100 - DajBrojPolja(rs.value(s("Sir_Rabat")))) / 100;
-        st.prosCen = DajBrojPolja(rs.value(s("Sir_Pros_Cen")));
-        st.usluga =
-            modStandardneFunkcije::DajTekstPolja(rs.value(s("Tr_Oznaka"))).trimmed().toUpper() ==
-            QLatin1String("USL");
+        st.sirId = r.value(0).toInt();
+        st.robId = r.value(1).toInt();
+        st.kolicina = DajBrojPolja(r.value(2));
+        st.cena = DajBrojPolja(r.value(3)) * (100 - DajBrojPolja(r.value(4))) / 100;
+        st.prosCen = DajBrojPolja(r.value(5));
+        st.usluga = modStandardneFunkcije::DajTekstPolja(r.value(6)).trimmed().toUpper() ==
+                    QLatin1String("USL");
         v.push_back(st);
     }
     return v;
@@ -117,8 +121,9 @@ bool nivelisi(const clsZir& z, const std::vector<Stavka>& linije,
             znivId = niv.Dodaj(z.lngZlgId, redBr, brDok, z.datDatum, z.datDatum, kKod, z.lngZirId);
             if (znivId <= 0) return false;
         }
+        // Unposted by construction: the posted check of each line is left out.
         if (niv.DodajStavku(znivId, st.robId, ++redBrStavke, st.kolicina, p->prodCen, st.cena,
-                            p->prosCen, false) <= 0)
+                            p->prosCen, true) <= 0)
             return false;
     }
     if (znivId == 0) return true;

@@ -123,3 +123,7 @@ CREATE TABLE Vremenske_Odrednice_Placanja (
 );
 CREATE INDEX IX_Vop_Zir ON Vremenske_Odrednice_Placanja (Zir_Id);
 CREATE INDEX IX_Vop_Zipr ON Vremenske_Odrednice_Placanja (Zipr_Id);
+-- @verzija 3
+-- The next ordinal and number of a series read the firm's year of the series from the index
+-- alone.
+CREATE INDEX IX_Zi_Rac_Serija_Datum ON Zi_Rac (Kom_Id, Zir_Ino, Zir_Datum, Zir_Red_Br, Zir_Br_Dok);

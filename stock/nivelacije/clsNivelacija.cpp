@@ -77,7 +77,7 @@ bool firmaUPDV() {
 // positions: an article with none there, or several, is not levelled by guess but named to the
 // user. Its Slg_Id, or 0.
 int pozicija(clsSLG& slg, int zlgId, const RecordSet& stavka) {
-    const int slgId = slg.DajSlgID(zlgId, ceoPolja(stavka, "Rob_Id"));
+    const int slgId = slg.PostaviSvojstvaPozicije(zlgId, ceoPolja(stavka, "Rob_Id"));
     if (slgId <= 0) {
         modOpsti::PrikaziGresku(
             QStringLiteral("Nivelacija"),
@@ -86,7 +86,7 @@ int pozicija(clsSLG& slg, int zlgId, const RecordSet& stavka) {
                 QStringLiteral(" nema jednu poziciju na lageru nivelacije."));
         return 0;
     }
-    return slg.PostaviSvojstva(slgId) ? slgId : 0;
+    return slgId;
 }
 
 }  // namespace

@@ -97,6 +97,21 @@ bool clsSLG::PostaviSvojstva(int slgId) {
     }
 }
 
+int clsSLG::PostaviSvojstvaPozicije(int zlgId, int robId) {
+    try {
+        RecordSet rs =
+            citaj(s("s_Stv_Lag_Vidi_Po_Robi"), {par("@ZlgId", zlgId), par("@RobId", robId)});
+        if (rs.RecordCount() != 1) return rs.RecordCount() == 0 ? 0 : -1;
+        rs.MoveFirst();
+        CitajRed(rs);
+        lngZlgId = rs.value(s("Zlg_Id")).toInt();
+        lngRobId = rs.value(s("Rob_Id")).toInt();
+        return rs.value(s("Slg_Id")).toInt();
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
 bool clsSLG::ProveraUnosa() { return true; }
 
 int clsSLG::Dodaj(int zlgId) {

@@ -52,6 +52,10 @@ class clsSLG {
     // Loads one position with its article's code, name and unit; false when it is missing or
     // a read fails.
     bool PostaviSvojstva(int lngSlgId);
+    // DajSlgID and PostaviSvojstva in one read: the article's one position in the location
+    // loaded and its Slg_Id; 0 when it has none, -1 with several or on an error (nothing
+    // loaded then).
+    int PostaviSvojstvaPozicije(int lngZlgId, int lngRobId);
     // Accepts every record.
     bool ProveraUnosa();
     // The new Slg_Id for the location and lngRobId with the eight totals of the properties,

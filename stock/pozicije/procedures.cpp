@@ -13,14 +13,17 @@ void reg(const char* ime, Procedura p) {
 }
 
 // One position with its article, as PostaviSvojstva reads it.
-const QString kVidi =
+const QString kPozicija =
     s("SELECT Stv_Lag.*, Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl AS Stanje, "
       "Stv_Lag.Slg_Nab_Vred_Ul - Stv_Lag.Slg_Nab_Vred_Izl AS NabVred, "
       "Stv_Lag.Slg_Prod_Vred_Ul - Stv_Lag.Slg_Prod_Vred_Izl AS ProdVred, "
       "Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Naziv AS Rob_Naziv, Jedinice_Mere.Jm_Oznaka AS Rob_Jm "
       "FROM Stv_Lag INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id "
-      "LEFT JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id "
-      "WHERE Stv_Lag.Slg_Id = :SlgId");
+      "LEFT JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id ");
+const QString kVidi = kPozicija + s("WHERE Stv_Lag.Slg_Id = :SlgId");
+// The article's positions in the location, two at most (one is the article's position).
+const QString kVidiPoRobi = kPozicija + s("WHERE Stv_Lag.Zlg_Id = :ZlgId AND Stv_Lag.Rob_Id = "
+                                          ":RobId ORDER BY Stv_Lag.Slg_Id LIMIT 2");
 
 // What a posting step needs in one read: the article with its type and unit, the location's
 // flags and the article's first position in the location (Null columns when it has none).
@@ -94,6 +97,10 @@ Sql::Vezivanja iznosi(const PozivProcedure& p, Sql::Vezivanja jos) {
 void registrujProcedure() {
     reg("s_Stv_Lag_Vidi", [](PozivProcedure& p) {
         p.vratiSkup(p.upit(kVidi, {{s("SlgId"), p.pInt(s("SlgId"))}}));
+    });
+    reg("s_Stv_Lag_Vidi_Po_Robi", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(kVidiPoRobi,
+                           {{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("RobId"), p.pInt(s("RobId"))}}));
     });
     reg("s_Stv_Lag_Za_Knjizenje", [](PozivProcedure& p) {
         const int zlg = p.pInt(s("ZlgId"));

@@ -7,6 +7,7 @@
 #include "data/TestKuka.h"
 #include "data/Transakcija.h"
 #include "data/Upisnik.h"
+#include "sales/izlazne/PaketStavki.h"
 #include "sales/izlazne/clsSir.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dokumenti/clsDokument.h"
@@ -15,6 +16,7 @@
 #include "tests/support/TestRukovalac.h"
 
 #include <functional>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -298,6 +300,75 @@ TEST_F(SirDb, RevenueLinesFollowTheLines) {
     EXPECT_EQ(brojRedova("Ir_Prihodi"), 0);
     EXPECT_EQ(brojRedova("Si_Rac"), 0);
     EXPECT_FALSE(s.Brisi(sirId));
+}
+
+// A batch leaves the revenue rows, their values and their order as the same saves one by one
+// do: groups touched again, a change and a delete inside the batch, two invoices; a batch left
+// without Zavrsi leaves nothing.
+TEST_F(SirDb, BatchLeavesTheRevenueLinesOfSavesOneByOne) {
+    const int robA = roba(t("A"));
+    const int robB = roba(t("B"));
+    const int usluga = roba(t("U"), 1);
+    const int p10 = stopa(10);
+    // (invoice 0/1, article, rate; a negative quantity changes the invoice's first line to that
+    // quantity, 0 deletes its second line)
+    struct Korak {
+        int racun, robId, porId;
+        double kolicina;
+    };
+    const std::vector<Korak> koraci{
+        {0, robA, 4, 3},   {0, usluga, 4, 1}, {1, robB, p10, 2}, {0, robB, 4, 5},
+        {0, robA, p10, 1}, {1, robA, p10, 4}, {0, 0, 0, -7},     {0, usluga, 4, 2},
+        {0, 0, 0, 0},      {1, usluga, 0, 1}, {0, robA, 4, 1},
+    };
+    const auto izvrsi = [&](bool uPaketu) {
+        const std::vector<int> racuni{racun(), racun(false)};
+        std::optional<PaketStavki> paket;
+        if (uPaketu) paket.emplace();
+        std::vector<std::vector<int>> stavke(2);
+        for (const Korak& k : koraci) {
+            const int z = racuni[size_t(k.racun)];
+            if (k.robId > 0) {
+                const int id = stavka(z, k.robId, k.porId, k.kolicina, 100, 10);
+                EXPECT_GT(id, 0);
+                stavke[size_t(k.racun)].push_back(id);
+            } else if (k.kolicina < 0) {
+                clsSir s;
+                EXPECT_TRUE(s.PostaviSvojstva(stavke[size_t(k.racun)][0]));
+                s.dblKolicina = -k.kolicina;
+                EXPECT_GT(s.Izmeni(s.lngSirId), 0);
+            } else {
+                EXPECT_TRUE(clsSir().Brisi(stavke[size_t(k.racun)][1]));
+            }
+        }
+        if (paket) paket->Zavrsi();
+        QStringList redovi;
+        for (int z : racuni) {
+            RecordSet rs = Sql::upit(db(),
+                                     t("SELECT Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, "
+                                       "Ip_Nabavna_Vrednost FROM Ir_Prihodi WHERE Zir_Id = :z "
+                                       "ORDER BY Ip_Id"),
+                                     {{t("z"), z}});
+            for (; !rs.Eof(); rs.MoveNext()) {
+                QStringList r;
+                for (int i = 0; i < 5; ++i) r << rs.value(i).toString();
+                redovi << r.join(u' ');
+            }
+            redovi << t("|");
+        }
+        return redovi;
+    };
+    const QStringList jednaPoJedna = izvrsi(false);
+    EXPECT_EQ(jednaPoJedna.size(), 6);
+    EXPECT_EQ(izvrsi(true), jednaPoJedna);
+
+    const QString pre = otisak();
+    const int zirId = racun();
+    {
+        PaketStavki paket;
+        ASSERT_GT(stavka(zirId, robA, 4, 1, 10), 0);
+    }
+    EXPECT_EQ(otisak(), pre);
 }
 
 // With serial numbers kept, a save sets the line's movement to its quantity; a delete removes

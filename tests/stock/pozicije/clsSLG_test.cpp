@@ -320,6 +320,13 @@ TEST_F(clsSLGDb, PozicijePoLageruIRobi) {
     EXPECT_EQ(slg.DajSlgID(zlg, jedna), p1);
     EXPECT_EQ(slg.DajSlgID(zlg, dve), -1);
     EXPECT_EQ(slg.DajSlgID(zlg, nijedna), 0);
+    // The same answers in one read, the one position loaded; nothing loaded otherwise.
+    EXPECT_EQ(slg.PostaviSvojstvaPozicije(zlg, jedna), p1);
+    EXPECT_EQ(slg.lngRobId, jedna);
+    EXPECT_DOUBLE_EQ(slg.dblKolUl, 2.12345);
+    EXPECT_EQ(slg.PostaviSvojstvaPozicije(zlg, dve), -1);
+    EXPECT_EQ(slg.PostaviSvojstvaPozicije(zlg, nijedna), 0);
+    EXPECT_EQ(slg.lngRobId, jedna);
     EXPECT_DOUBLE_EQ(slg.DajStanje(zlg, 0, jedna), 2.123);
     EXPECT_DOUBLE_EQ(slg.DajStanje(zlg, 0, nijedna), -1);
     EXPECT_EQ(slg.DajRobId(t("10001"), {}, {}, zlg), jedna);
