@@ -41,7 +41,8 @@ F_Slg_Izbor_Za_Knjizaru::F_Slg_Izbor_Za_Knjizaru(const Ulaz& u, QWidget* parent)
       ulaz(u) {
     rez.lngZlgId = u.lngZlgId;
     rez.lngMagId = u.lngMagId;
-    const auto opcije = dodajOpcije({{"optIma", "> 0"}, {"optNema", "= 0"}, {"optSve", "Sve"}}, [this](int i) { IzaberiOpciju(i); });
+    const auto opcije = dodajOpcije({{"optIma", "> 0"}, {"optNema", "= 0"}, {"optSve", "Sve"}},
+                                    [this](int i) { IzaberiOpciju(i); });
     optIma = opcije[0];
     optNema = opcije[1];
     optSve = opcije[2];
@@ -78,9 +79,9 @@ void F_Slg_Izbor_Za_Knjizaru::Filtriraj(QLineEdit* promenjen) {
         // The boxes together, over every stock level.
         osnova = [this](int red) { return pretraga_->broj(QStringLiteral("Stanje"), red) >= 0; };
         static const std::pair<const char*, const char*> kolone[] = {
-            {"txtSifra", "Rob_Sifra"},   {"txtStaraSifra", "Rob_Stara_Sifra"},
-            {"txtNaziv", "Rob_Naziv"},   {"txtDobavljac", "Dobavljac"},
-            {"txtAutor", "Knj_Autor"},   {"txtIzdavac", "Izdavac"}};
+            {"txtSifra", "Rob_Sifra"}, {"txtStaraSifra", "Rob_Stara_Sifra"},
+            {"txtNaziv", "Rob_Naziv"}, {"txtDobavljac", "Dobavljac"},
+            {"txtAutor", "Knj_Autor"}, {"txtIzdavac", "Izdavac"}};
         for (const auto& [ime, k] : kolone) {
             QString tekst = polje(ime)->text();
             const QString kolona = QLatin1String(k);

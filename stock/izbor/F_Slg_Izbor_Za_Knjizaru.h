@@ -34,6 +34,9 @@ class F_Slg_Izbor_Za_Knjizaru : public IzborPozicije {
     Q_OBJECT
     Q_PROPERTY(int lngZlgId READ zlgId WRITE postaviZlgId)
     Q_PROPERTY(int lngMagId READ magId WRITE postaviMagId)
+    // The barcode filter of the cash register's look-up: the article's barcode or one of its
+    // extra barcodes.
+    Q_PROPERTY(QString strBarKod WRITE postaviBarKod)
 
   public:
     using Ulaz = UlazIzboraZaKnjizaru;
@@ -58,6 +61,7 @@ class F_Slg_Izbor_Za_Knjizaru : public IzborPozicije {
     void Dodaj(const RecordSet&, double) override {}
 
   private:
+    void postaviBarKod(const QString& kod) { ulaz.strWhere.barKod(kod); }
     int zlgId() const { return rez.lngZlgId; }
     int magId() const { return rez.lngMagId; }
     void postaviZlgId(int id) { ulaz.lngZlgId = rez.lngZlgId = id; }

@@ -45,7 +45,9 @@ F_Slg_Izbor_Za_Odjavu::F_Slg_Izbor_Za_Odjavu(const Ulaz& u, QWidget* parent)
                     rez, parent),
       ulaz(u) {
     setWindowTitle(QStringLiteral(" Izbor robe za odjavu"));
-    const auto opcije = dodajOpcije({{"optRedovno", "Redovno"}, {"optRate", "Rate"}, {"optSve", "Sve"}}, [this](int i) { IzaberiOpciju(i); });
+    const auto opcije =
+        dodajOpcije({{"optRedovno", "Redovno"}, {"optRate", "Rate"}, {"optSve", "Sve"}},
+                    [this](int i) { IzaberiOpciju(i); });
     optRedovno = opcije[0];
     optRate = opcije[1];
     optSve = opcije[2];
@@ -105,13 +107,12 @@ void F_Slg_Izbor_Za_Odjavu::Filtriraj(QLineEdit* promenjen) {
         if (pretraga_->broj(QStringLiteral("Stanje"), red) <= 0) return false;
         return zlg < 1 || int(pretraga_->broj(QStringLiteral("Zlg_Id"), red)) == zlg;
     };
-    filtrirajJednimPoljem(promenjen, osnova,
-                          promenjen == polje("txtDobavljac") ? QStringLiteral("Rob_Naziv")
-                                                             : QString());
+    filtrirajJednimPoljem(
+        promenjen, osnova,
+        promenjen == polje("txtDobavljac") ? QStringLiteral("Rob_Naziv") : QString());
 }
 
-F_Slg_Izbor_Za_Odjavu::Rezultat F_Slg_Izbor_Za_Odjavu::Vrednosti(const RecordSet& red,
-                                                                 bool zaSve) {
+F_Slg_Izbor_Za_Odjavu::Rezultat F_Slg_Izbor_Za_Odjavu::Vrednosti(const RecordSet& red, bool zaSve) {
     Rezultat r;
     r.uzmi(red);
     r.Sup_Id = 0;

@@ -41,8 +41,7 @@ RecordSet lokalnaLista(RecordSet izvor) {
     for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext())
         l.dodajRed({I::vr(izvor, "Rob_Id"), I::vr(izvor, "Rob_Sifra"), I::vr(izvor, "Rob_Naziv"),
                     I::vr(izvor, "Zlg_Naziv"), I::vr(izvor, "Izdavac"), I::vr(izvor, "Knj_Autor"),
-                    I::broj(izvor, "Stanje"), I::vr(izvor, "Porudzba"),
-                    I::vr(izvor, "Rob_Cena")});
+                    I::broj(izvor, "Stanje"), I::vr(izvor, "Porudzba"), I::vr(izvor, "Rob_Cena")});
     l.zavrsiUcitavanje();
     return l;
 }

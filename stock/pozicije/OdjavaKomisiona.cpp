@@ -20,10 +20,11 @@ QString upit(Vrsta vrsta) {
     int i = 0;
     for (const auto& [k, izvor] : registar().unosi())
         if (k.first == vrsta)
-            delovi << QStringLiteral(
-                          "SELECT iz%1.Zlg_Id, iz%1.Rob_Id, iz%1.Kolicina, iz%1.Rate FROM (%2) iz%1")
-                          .arg(i++)
-                          .arg(izvor.upit);
+            delovi
+                << QStringLiteral(
+                       "SELECT iz%1.Zlg_Id, iz%1.Rob_Id, iz%1.Kolicina, iz%1.Rate FROM (%2) iz%1")
+                       .arg(i++)
+                       .arg(izvor.upit);
     if (delovi.isEmpty())
         return QStringLiteral(
             "SELECT CAST(NULL AS INTEGER) AS Zlg_Id, CAST(NULL AS INTEGER) AS Rob_Id, "

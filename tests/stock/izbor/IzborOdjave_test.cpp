@@ -101,10 +101,12 @@ class IzborOdjaveDb : public test::LagerDb {
         DokumentiIzbora::registrujOdjavu(dokumenti);
         DokumentiIzbora::registrujPorudzbenicu(dokumenti);
         Modalno::postaviRukovaoca([this](QObject* f) { return modalno ? modalno(f) : 0; });
-        komision = id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Komision, "
-                      "Zlg_Aktivan) VALUES (1, 2, 'Komision', -1, -1) RETURNING Zlg_Id");
-        dobavljac = id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('D1', 'Dobavljac') "
-                       "RETURNING Pl_Id");
+        komision =
+            id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Komision, "
+               "Zlg_Aktivan) VALUES (1, 2, 'Komision', -1, -1) RETURNING Zlg_Id");
+        dobavljac =
+            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('D1', 'Dobavljac') "
+               "RETURNING Pl_Id");
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
@@ -158,8 +160,8 @@ class IzborOdjaveDb : public test::LagerDb {
     }
     int brojStavki() { return id("SELECT COUNT(*) FROM Test_Stavke"); }
 
-    static inline const Vrsta kVrste[] = {Vrsta::InterneOtpremnice, Vrsta::Pozajmice,
-                                          Vrsta::Odjave, Vrsta::Maloprodaja};
+    static inline const Vrsta kVrste[] = {Vrsta::InterneOtpremnice, Vrsta::Pozajmice, Vrsta::Odjave,
+                                          Vrsta::Maloprodaja};
     std::shared_ptr<Dokumenti> dokumenti;
     std::function<int(QObject*)> modalno;
     Sesija staro_;
@@ -196,8 +198,9 @@ TEST_F(IzborOdjaveDb, KolicinaZaOdjavu) {
         EXPECT_EQ(stanja(slg.rsLista), (std::map<int, double>{{a, s.stanje}})) << s.sta;
     }
     // A natural producer replaces the legal one; none: every article of the location.
-    const int fl = id("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('P', 'I') RETURNING "
-                      "Fl_Id");
+    const int fl =
+        id("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('P', 'I') RETURNING "
+           "Fl_Id");
     Sql::izvrsi(db(), t("UPDATE Roba SET Fl_Id_Proizvodjac = :f WHERE Rob_Id = :r"),
                 {{t("f"), fl}, {t("r"), tudja}});
     clsSLG slg;
@@ -222,8 +225,8 @@ TEST_F(IzborOdjaveDb, OdjavaCeneIFilter) {
     izdato(nula, dan(3, 1), 1);
     umanji(Vrsta::Odjave, nula, 1);
 
-    F_Slg_Izbor_Za_Odjavu::Ulaz u{.lngZlgId = komision, .lngPlId = dobavljac, .dtDo = dan(3, 31),
-                                  .lngZuoID = 77};
+    F_Slg_Izbor_Za_Odjavu::Ulaz u{
+        .lngZlgId = komision, .lngPlId = dobavljac, .dtDo = dan(3, 31), .lngZuoID = 77};
     {
         F_Slg_Izbor_Za_Odjavu f(u);
         f.Ucitaj();
@@ -322,8 +325,8 @@ TEST_F(IzborOdjaveDb, HolmiOpcije) {
           Slucaj{"HOLMI", false, 1, {}, 15 - 1}, Slucaj{"", false, -1, dan(3, 10), 10 - 1 - 3}}) {
         sesija().strTipIR = t(s.tip);
         izabran = s.dan;
-        F_Slg_Izbor_Za_Odjavu f({.lngZlgId = komision, .lngPlId = dobavljac, .dtDo = dan(3, 31),
-                                 .blnRate = s.rate});
+        F_Slg_Izbor_Za_Odjavu f(
+            {.lngZlgId = komision, .lngPlId = dobavljac, .dtDo = dan(3, 31), .blnRate = s.rate});
         f.Ucitaj();
         EXPECT_EQ(f.findChild<QWidget*>(t("Frame"))->isVisibleTo(&f), *s.tip != 0);
         if (s.opcija >= 0) f.IzaberiOpciju(s.opcija);
@@ -336,8 +339,9 @@ TEST_F(IzborOdjaveDb, HolmiOpcije) {
 // The work-order chooser: the location filter holds until a box is typed; the non-retail or
 // every location; an empty list gives no tax rate (-1), a cancel 0.
 TEST_F(IzborOdjaveDb, IzborZaRN) {
-    const int vp = id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) VALUES "
-                      "(1, 3, 'Veleprodaja', -1) RETURNING Zlg_Id");
+    const int vp =
+        id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) VALUES "
+           "(1, 3, 'Veleprodaja', -1) RETURNING Zlg_Id");
     const int a = roba(t("A"), 4, 10);
     const int b = roba(t("B"), 4, 10);
     pozicija(a, 5, 3, 4, vp);
@@ -392,9 +396,10 @@ TEST_F(IzborOdjaveDb, IzborZaKnjizaru) {
         const char* autor;
         std::set<int> ocekivano;
     };
-    for (const Slucaj& s : {Slucaj{1, nullptr, nullptr, {abcd}}, Slucaj{2, nullptr, nullptr, {ab, abcd, cd}},
-                            Slucaj{1, "ab*cd", "", {abcd}}, Slucaj{1, "*ab*", "", {ab, abcd}},
-                            Slucaj{0, "ab", "jed", {ab}}, Slucaj{0, nullptr, nullptr, {ab, cd}}}) {
+    for (const Slucaj& s :
+         {Slucaj{1, nullptr, nullptr, {abcd}}, Slucaj{2, nullptr, nullptr, {ab, abcd, cd}},
+          Slucaj{1, "ab*cd", "", {abcd}}, Slucaj{1, "*ab*", "", {ab, abcd}},
+          Slucaj{0, "ab", "jed", {ab}}, Slucaj{0, nullptr, nullptr, {ab, cd}}}) {
         f.IzaberiOpciju(s.opcija);
         if (s.naziv) {
             f.polje("txtNaziv")->setText(t(s.naziv));
@@ -412,6 +417,14 @@ TEST_F(IzborOdjaveDb, IzborZaKnjizaru) {
     EXPECT_DOUBLE_EQ(f.rez.Popust, 10);
     EXPECT_TRUE(f.rez.Zlg_Maloprodaja);
     EXPECT_TRUE(f.rez.Zlg_Prod_Cen);
+    // The cash register's barcode filter: the article's barcode or one of its extra ones.
+    Sql::izvrsi(db(), t("UPDATE Roba SET Rob_Bar_Kod = '86' WHERE Rob_Id = :r"), {{t("r"), ab}});
+    Sql::izvrsi(db(), t("INSERT INTO Bar_Kodovi (Rob_Id, Bk_Kod) VALUES (:r, '86')"),
+                {{t("r"), cd}});
+    F_Slg_Izbor_Za_Knjizaru kasa;
+    kasa.setProperty("strBarKod", t("86"));
+    kasa.Ucitaj();
+    EXPECT_EQ(prikazane(kasa), (std::set<int>{ab, cd}));
     F_Slg_Izbor_Za_Knjizaru prazan;
     prazan.Ucitaj();
     prazan.polje("txtSifra")->setText(t("nema"));
@@ -454,8 +467,8 @@ TEST_F(IzborOdjaveDb, IzborZaPorudzbu) {
     std::vector<std::tuple<int, int, double>> redovi;
     for (l.MoveFirst(); !l.Eof(); l.MoveNext())
         redovi.emplace_back(l.value(0).toInt(), l.value(1).toInt(), l.value(2).toDouble());
-    EXPECT_EQ(redovi, (std::vector<std::tuple<int, int, double>>{{knjige[0], 1, 5},
-                                                                  {knjige[2], 2, 2}}));
+    EXPECT_EQ(redovi,
+              (std::vector<std::tuple<int, int, double>>{{knjige[0], 1, 5}, {knjige[2], 2, 2}}));
 }
 
 }  // namespace
