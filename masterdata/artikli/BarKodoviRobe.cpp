@@ -57,9 +57,9 @@ void BarKodoviRobe::napuni(int bkId) {
     if (izvor.IsOpen()) {
         izvor.setSort(QStringLiteral("Bk_Kod"));
         for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext())
-            rs_.dodajRed({izvor.value(QStringLiteral("Bk_Id")),
-                          modStandardneFunkcije::DajTekstPolja(
-                              izvor.value(QStringLiteral("Bk_Kod")))});
+            rs_.dodajRed(
+                {izvor.value(QStringLiteral("Bk_Id")),
+                 modStandardneFunkcije::DajTekstPolja(izvor.value(QStringLiteral("Bk_Kod")))});
     }
     rs_.zavrsiUcitavanje();
     model_->postavi(rs_);

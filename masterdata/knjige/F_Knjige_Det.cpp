@@ -143,10 +143,10 @@ F_Knjige_Det::F_Knjige_Det(QWidget* parent)
     lblTipRobe = veza("lblTipRobe", "cmdTipRobe",
                       {QStringLiteral("F_Tip_Robe_Izbor"), "Tr_Id", "Tr_NAZIV", true});
     lblGrupa = veza("lblGrupa", "cmdGrupa", {QStringLiteral("F_Grp_Izbor"), "Grp_Id", "Grp_NAZIV"});
-    lblKategorija =
-        veza("lblKategorija", "cmdKategorija", {QStringLiteral("F_Grp_Izbor"), "Grp_Id", "Grp_NAZIV"});
-    lblPorez =
-        veza("lblPorez", "cmdPorez", {QStringLiteral("F_Porez_Izbor"), "Por_Id", "Por_Opis", false});
+    lblKategorija = veza("lblKategorija", "cmdKategorija",
+                         {QStringLiteral("F_Grp_Izbor"), "Grp_Id", "Grp_NAZIV"});
+    lblPorez = veza("lblPorez", "cmdPorez",
+                    {QStringLiteral("F_Porez_Izbor"), "Por_Id", "Por_Opis", false});
     lblJM = veza("lblJM", "cmdJM", {QStringLiteral("F_JM_Izbor"), "Jm_Id", "Jm_NAZIV", false});
     auto* pl = veza("lblPL", "cmdPL", {});
     lblPL = pl->natpis();
@@ -154,10 +154,12 @@ F_Knjige_Det::F_Knjige_Det(QWidget* parent)
     txtAutor = polje("txtAutor", 150);
     auto* izdavac = veza("lblIzdavac", "cmdIzdavac", {});
     lblIzdavac = izdavac->natpis();
-    lblJezik = veza("lblJezik", "cmdJezik", {QStringLiteral("F_Jezici_Izbor"), "Jz_Id", "Jz_Naziv"});
+    lblJezik =
+        veza("lblJezik", "cmdJezik", {QStringLiteral("F_Jezici_Izbor"), "Jz_Id", "Jz_Naziv"});
     lblPismo = veza("lblPismo", "cmdPismo",
                     {QStringLiteral("F_Knjizevna_Pisma_Izbor"), "Kpis_Id", "Kpis_Naziv"});
-    lblOprema = veza("lblOprema", "cmdOprema", {QStringLiteral("F_Oprema_Izbor"), "Opr_Id", "Opr_NAZIV"});
+    lblOprema =
+        veza("lblOprema", "cmdOprema", {QStringLiteral("F_Oprema_Izbor"), "Opr_Id", "Opr_NAZIV"});
     txtGodina = polje("txtGodina", 10);
     txtISBN = polje("txtISBN", 20);
     dtpDatum = new QDateEdit;
@@ -318,7 +320,9 @@ void F_Knjige_Det::ucitaj() {
     if (!b.IsOpen() || b.RecordCount() == 0) return;
     b.MoveFirst();
     const auto v = [&](const char* kolona) { return b.value(QLatin1String(kolona)); };
-    const auto t = [&](const char* kolona) { return modFont::UnicodeUWin(DajTekstPolja(v(kolona))); };
+    const auto t = [&](const char* kolona) {
+        return modFont::UnicodeUWin(DajTekstPolja(v(kolona)));
+    };
     txtAutor->setText(t("Knj_Autor"));
     lblPismo->postavi(v("Kpis_Id"), t("Kpis_NAZIV"));
     lblJezik->postavi(v("Jz_Id"), t("Jz_Naziv"));
@@ -405,9 +409,8 @@ int F_Knjige_Det::snimi() {
                         modFont::WinUUnicode(txtOpis->text()), chkWeb->isChecked(),
                         txtLokacija->text(), realan(txtInternetCena));
         };
-        const bool knjiga =
-            novi ? pisati([&](auto... a) { return k.Dodaj(a...) > 0; })
-                 : pisati([&](auto... a) { return k.Izmeni(a...); });
+        const bool knjiga = novi ? pisati([&](auto... a) { return k.Dodaj(a...) > 0; })
+                                 : pisati([&](auto... a) { return k.Izmeni(a...); });
         if (!knjiga) {
             // clsKnjige has reported its error: nothing of the save stays.
             t.Odbaci();
@@ -478,13 +481,14 @@ void F_Knjige_Det::napuniIzdavace() {
             QVector<QVariant> red;
             for (const char* k : {"Izd_Id", "Pl_Id", "Pl_Naziv", "Mes_Naziv", "Pl_Adresa"})
                 red << (l.indeksPolja(QLatin1String(k)) >= 0 ? l.value(QLatin1String(k))
-                                                            : QVariant());
+                                                             : QVariant());
             rsIzdavaci_.dodajRed(red);
         }
     rsIzdavaci_.zavrsiUcitavanje();
     modelIzdavaci_->postavi(rsIzdavaci_);
-    modRs::PostaviKolone(grdIzdavaci, {{QStringLiteral("Pl_Naziv"), QStringLiteral("Naziv"), 3000},
-                                       {QStringLiteral("Mes_Naziv"), QStringLiteral("Mesto"), 2000}});
+    modRs::PostaviKolone(grdIzdavaci,
+                         {{QStringLiteral("Pl_Naziv"), QStringLiteral("Naziv"), 3000},
+                          {QStringLiteral("Mes_Naziv"), QStringLiteral("Mesto"), 2000}});
     lista::PostaviRed(grdIzdavaci, 0);
 }
 
@@ -503,8 +507,8 @@ void F_Knjige_Det::cmdDodaj_Click() {
 void F_Knjige_Det::cmdBrisi_Click() {
     const QModelIndex i = grdIzdavaci->currentIndex();
     if (modelIzdavaci_->rowCount() == 0 || !i.isValid()) return;
-    if (modOpsti::PrikaziPoruku(3, 3, QStringLiteral("Knjige"), QStringLiteral("Jeste li sigurni?")) !=
-        modOpsti::IzlazDa)
+    if (modOpsti::PrikaziPoruku(3, 3, QStringLiteral("Knjige"),
+                                QStringLiteral("Jeste li sigurni?")) != modOpsti::IzlazDa)
         return;
     clsIzdavaci().Brisi(modelIzdavaci_->index(i.row(), 0).data(Qt::EditRole).toInt());
     napuniIzdavace();

@@ -57,8 +57,8 @@ class F_Knjige_Det : public Detalj {
     std::unique_ptr<clsRoba> roba_;
 
     QTabWidget* SSTab1;
-    QLineEdit *txtSifra, *txtStaraSifra, *txtSifraDob, *txtNaziv, *txtCena, *txtCenaEUR,
-        *txtBarKod, *txtAutor, *txtGodina, *txtISBN, *txtRabat, *txtPopust;
+    QLineEdit *txtSifra, *txtStaraSifra, *txtSifraDob, *txtNaziv, *txtCena, *txtCenaEUR, *txtBarKod,
+        *txtAutor, *txtGodina, *txtISBN, *txtRabat, *txtPopust;
     QCheckBox* chkImaPorez;
     VezaPolje *lblTipRobe, *lblGrupa, *lblKategorija, *lblPorez, *lblJM, *lblJezik, *lblPismo,
         *lblOprema;

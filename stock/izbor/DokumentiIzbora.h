@@ -1,6 +1,7 @@
-// The documents of later folders that the sign-off and order choosers add lines to: the
-// consignment sign-off report (clsSukOdjava) and the purchase order (clsPorudzbenica). Each
-// folder registers its side at start-up; without one the chooser adds nothing.
+// The documents of later folders that the choosers add lines to: the consignment sign-off
+// report (clsSukOdjava), the purchase order (clsPorudzbenica) and the incoming invoice (clsSur)
+// the book chooser scans into. Each folder registers its side at start-up; without one the
+// chooser adds nothing.
 #pragma once
 #include <QString>
 #include <memory>
@@ -43,10 +44,36 @@ class Porudzbenica {
     virtual int DodajStavku(const StavkaPorudzbenice& s) = 0;
 };
 
+struct StavkaUlazneFakture {
+    int lngZurId = 0;
+    int lngRobId = 0;
+    int lngPorId = 0;
+    double dblKolicina = 0;
+    double dblProdCen = 0;
+    double dblNabCen = 0;
+    double dblRabat = 0;
+};
+
+class UlaznaFaktura {
+  public:
+    virtual ~UlaznaFaktura() = default;
+    // The first line of the invoice with the article; 0 when none.
+    virtual int RobaVecPostojiNaRacunu(int lngZurId, int lngRobId) = 0;
+    // The line's quantity grows by dblZa and the line is saved with its totals; false refused.
+    virtual bool PovecajKolicinu(int lngSurId, double dblZa) = 0;
+    // The supplier's last purchase price of the article; 0 when none.
+    virtual double DajPoslednjuCenuDobavljaca(int lngZurId, int lngPlId, int lngRobId) = 0;
+    // A new line from `s` (its initial values first), its cost group formed; the new id, 0 or
+    // less when refused (an invoice posted to stock).
+    virtual int Dodaj(const StavkaUlazneFakture& s) = 0;
+};
+
 // Installs a side (replacing the one before); nullptr removes it.
 void registrujOdjavu(std::shared_ptr<Odjava> o);
 void registrujPorudzbenicu(std::shared_ptr<Porudzbenica> p);
+void registrujUlaznuFakturu(std::shared_ptr<UlaznaFaktura> u);
 std::shared_ptr<Odjava> odjava();
 std::shared_ptr<Porudzbenica> porudzbenica();
+std::shared_ptr<UlaznaFaktura> ulaznaFaktura();
 
 }  // namespace zorel::DokumentiIzbora

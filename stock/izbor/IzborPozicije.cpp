@@ -312,6 +312,7 @@ bool IzborPozicije::eventFilter(QObject* o, QEvent* e) {
     if (!box || e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
     const int k = static_cast<QKeyEvent*>(e)->key();
     if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        if (Enter(box)) return true;
         if (!visestruki_)
             cmdOdaberi_Click();
         else if (box == txtKolicina)
@@ -352,6 +353,7 @@ bool IzborPozicije::eventFilter(QObject* o, QEvent* e) {
 
 void IzborPozicije::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (Enter(nullptr)) return;
         if (!visestruki_) cmdOdaberi_Click();
         return;
     }

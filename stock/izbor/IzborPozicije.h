@@ -113,6 +113,8 @@ class IzborPozicije : public QDialog {
     virtual void Uzmi(const RecordSet& red) = 0;
     // "Odaberi" on an empty list: true when the chooser sets its outputs and closes.
     virtual bool UzmiPrazno() { return false; }
+    // Enter in a box (nullptr: elsewhere) before the frame's own handling: true when taken.
+    virtual bool Enter(QLineEdit*) { return false; }
     // After a choice, before the chooser closes: false keeps it open.
     virtual bool PreZatvaranja() { return true; }
     // Multiple choice: adds the row with the quantity; the chooser stays open.

@@ -1,5 +1,6 @@
 // The stock choosers of the documents, by name for the dispatcher.
 #include "core/modMetod.h"
+#include "stock/izbor/F_Knjige_Izbor.h"
 #include "stock/izbor/F_Slg_Izbor.h"
 #include "stock/izbor/F_Slg_Izbor_Za_Knjizaru.h"
 #include "stock/izbor/F_Slg_Izbor_Za_MLP.h"
@@ -25,6 +26,7 @@ void Registruj() {
     forma<F_Slg_Izbor_Za_Odjavu>("F_Slg_Izbor_Za_Odjavu");
     forma<F_Slg_Izbor_Za_Knjizaru>("F_Slg_Izbor_Za_Knjizaru");
     forma<F_Slg_Izbor_Za_Porudzbu>("F_Slg_Izbor_Za_Porudzbu");
+    forma<F_Knjige_Izbor>("F_Knjige_Izbor");
 }
 
 }  // namespace zorel::stock::izbor

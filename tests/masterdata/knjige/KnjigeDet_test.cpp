@@ -30,8 +30,9 @@ class KnjigeDetDb : public test::BazaTest {
         Sat::postavi([] { return QDateTime(QDate(2026, 6, 20), QTime(9, 0)); });
         sesija().lngKomId = 1;
         Modalno::postaviRukovaoca([this](QObject* f) { return odgovor ? odgovor(f) : 0; });
-        grupa = id("INSERT INTO Grupe_Roba (Kom_Id, Grp_Tip, Tr_Id, Grp_Red_Br, Grp_Naziv) "
-                   "VALUES (1, 0, 13, 1, 'Romani') RETURNING Grp_Id");
+        grupa =
+            id("INSERT INTO Grupe_Roba (Kom_Id, Grp_Tip, Tr_Id, Grp_Red_Br, Grp_Naziv) "
+               "VALUES (1, 0, 13, 1, 'Romani') RETURNING Grp_Id");
     }
     void TearDown() override {
         Modalno::postaviRukovaoca({});
@@ -119,7 +120,8 @@ TEST_F(KnjigeDetDb, ProvereRedom) {
         f.EditMod = 2;
         f.Ucitaj();
         EXPECT_EQ(tagOf(&f, "lblJM"), QString::number(kJm));
-        EXPECT_EQ(deo<QLineEdit>(&f, "txtStaraSifra")->text(), deo<QLineEdit>(&f, "txtSifra")->text());
+        EXPECT_EQ(deo<QLineEdit>(&f, "txtStaraSifra")->text(),
+                  deo<QLineEdit>(&f, "txtSifra")->text());
         EXPECT_FALSE(deo<QTabWidget>(&f, "SSTab1")->isTabEnabled(2));
         popuni(f);
         s.izmena(f);
@@ -176,10 +178,10 @@ TEST_F(KnjigeDetDb, SnimanjeCeloIliNista) {
     deo<QPushButton>(&g, "cmdSnimi")->click();
     EXPECT_EQ(g.result(), int(QDialog::Accepted)) << poslednja().toStdString();
     EXPECT_DOUBLE_EQ(Sql::skalar(db(), t("SELECT Knj_Rabat FROM Knjige")).toDouble(), 30);
-    EXPECT_EQ(Sql::skalar(db(), t("SELECT Rob_NAZIV FROM Roba WHERE Rob_Id = :i"),
-                          {{t("i"), robId}})
-                  .toString(),
-              t("Prokleta avlija"));
+    EXPECT_EQ(
+        Sql::skalar(db(), t("SELECT Rob_NAZIV FROM Roba WHERE Rob_Id = :i"), {{t("i"), robId}})
+            .toString(),
+        t("Prokleta avlija"));
 
     // The book row cannot be written (a script that does not exist): no article is left.
     const int pre = id("SELECT COUNT(*) FROM Roba");

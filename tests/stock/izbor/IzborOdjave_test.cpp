@@ -2,6 +2,7 @@
 #include "core/Modalno.h"
 #include "data/Sesija.h"
 #include "stock/izbor/DokumentiIzbora.h"
+#include "stock/izbor/F_Knjige_Izbor.h"
 #include "stock/izbor/F_Slg_Izbor_Za_Knjizaru.h"
 #include "stock/izbor/F_Slg_Izbor_Za_Odjavu.h"
 #include "stock/izbor/F_Slg_Izbor_Za_Porudzbu.h"
@@ -12,6 +13,7 @@
 #include "ui/dijalozi/Izbori.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <map>
 #include <set>
 
@@ -24,7 +26,9 @@ QDateTime dan(int m, int d) { return QDateTime(QDate(2026, m, d), QTime(0, 0)); 
 using OdjavaKomisiona::Vrsta;
 
 // The lines the choosers add, kept in a table so that a rolled-back run leaves none.
-class Dokumenti : public DokumentiIzbora::Odjava, public DokumentiIzbora::Porudzbenica {
+class Dokumenti : public DokumentiIzbora::Odjava,
+                  public DokumentiIzbora::Porudzbenica,
+                  public DokumentiIzbora::UlaznaFaktura {
   public:
     explicit Dokumenti(QSqlDatabase db) : db_(std::move(db)) {}
     int odbijNa = 0;  // the n-th add is refused
@@ -55,6 +59,29 @@ class Dokumenti : public DokumentiIzbora::Odjava, public DokumentiIzbora::Porudz
                             {t("b"), s.lngRedBr},
                             {t("k"), s.dblKolicina},
                             {t("c"), s.dblCena}})
+            .toInt();
+    }
+    int RobaVecPostojiNaRacunu(int zurId, int robId) override {
+        return Sql::skalar(db_, t("SELECT MIN(Id) FROM Test_Stavke WHERE Dok = :d AND Rob_Id = :r"),
+                           {{t("d"), zurId}, {t("r"), robId}})
+            .toInt();
+    }
+    bool PovecajKolicinu(int id, double za) override {
+        Sql::izvrsi(db_, t("UPDATE Test_Stavke SET Kolicina = Kolicina + :k WHERE Id = :i"),
+                    {{t("k"), za}, {t("i"), id}});
+        return true;
+    }
+    double DajPoslednjuCenuDobavljaca(int, int, int) override { return 55; }
+    int Dodaj(const DokumentiIzbora::StavkaUlazneFakture& s) override {
+        return Sql::skalar(db_,
+                           t("INSERT INTO Test_Stavke (Dok, Rob_Id, Red_Br, Kolicina, Cena, "
+                             "Pros_Cen, Rabat) VALUES (:d, :r, 0, :k, :c, :p, :rb) RETURNING Id"),
+                           {{t("d"), s.lngZurId},
+                            {t("r"), s.lngRobId},
+                            {t("k"), s.dblKolicina},
+                            {t("c"), s.dblProdCen},
+                            {t("p"), s.dblNabCen},
+                            {t("rb"), s.dblRabat}})
             .toInt();
     }
     int dodato = 0;
@@ -100,6 +127,7 @@ class IzborOdjaveDb : public test::LagerDb {
         dokumenti = std::make_shared<Dokumenti>(db());
         DokumentiIzbora::registrujOdjavu(dokumenti);
         DokumentiIzbora::registrujPorudzbenicu(dokumenti);
+        DokumentiIzbora::registrujUlaznuFakturu(dokumenti);
         Modalno::postaviRukovaoca([this](QObject* f) { return modalno ? modalno(f) : 0; });
         komision =
             id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Komision, "
@@ -112,6 +140,7 @@ class IzborOdjaveDb : public test::LagerDb {
         Modalno::postaviRukovaoca({});
         DokumentiIzbora::registrujOdjavu(nullptr);
         DokumentiIzbora::registrujPorudzbenicu(nullptr);
+        DokumentiIzbora::registrujUlaznuFakturu(nullptr);
         for (Vrsta v : kVrste) OdjavaKomisiona::odjavi(v, t("test"));
         IzvoriKartice::odjavi(kKod);
         IzvoriKartice::obnovi(db());
@@ -469,6 +498,72 @@ TEST_F(IzborOdjaveDb, IzborZaPorudzbu) {
         redovi.emplace_back(l.value(0).toInt(), l.value(1).toInt(), l.value(2).toDouble());
     EXPECT_EQ(redovi,
               (std::vector<std::tuple<int, int, double>>{{knjige[0], 1, 5}, {knjige[2], 2, 2}}));
+}
+
+// The scanned book's selling price: the discount with VAT outside wholesale to the nearest
+// half, the position's own price winning; wholesale without selling prices the article's.
+TEST_F(IzborOdjaveDb, CenaSkeniraneKnjige) {
+    struct Slucaj {
+        bool prodCen, veleprodaja;
+        double robCena, popust, stopa, pozicija, cena;
+    };
+    for (const Slucaj& c :
+         {Slucaj{true, false, 1000, 10, 20, -1, 1080},
+          Slucaj{true, true, 1080.30, 0, 20, -1, 1080.5},
+          Slucaj{true, true, 1080.80, 0, 20, -1, 1081},
+          Slucaj{true, true, 1080.20, 0, 20, -1, 1080}, Slucaj{true, false, 1000, 10, 20, 777, 777},
+          Slucaj{false, true, 1000, 10, 20, 777, 1000}, Slucaj{false, false, 1000, 10, 20, -1, 0}})
+        EXPECT_DOUBLE_EQ(F_Knjige_Izbor::CenaSkeniraneKnjige(c.prodCen, c.veleprodaja, c.robCena,
+                                                             c.popust, c.stopa, c.pozicija),
+                         c.cena)
+            << c.robCena << " " << c.pozicija;
+}
+
+// Scanning into an invoice: Enter in the barcode box adds the book (one more on a repeat) and
+// chooses nothing; without an invoice Enter chooses; one filter box at a time.
+TEST_F(IzborOdjaveDb, IzborKnjigeSkeniranje) {
+    const int a = knjiga(roba(t("1"), 4, 1000, dobavljac), 7, 10);
+    const int b = roba(t("2"), 4, 50, dobavljac);
+    Sql::izvrsi(db(),
+                t("UPDATE Roba SET Rob_Bar_Kod = CASE WHEN Rob_Id = :a THEN '860' ELSE "
+                  "'8601' END, Rob_NAZIV = CASE WHEN Rob_Id = :a2 THEN 'ab knjiga' ELSE "
+                  "'druga' END"),
+                {{t("a"), a}, {t("a2"), a}});
+    F_Knjige_Izbor f({.Zlg_Id = lager, .Zur_Id = 3});
+    f.Ucitaj();
+    EXPECT_EQ(prikazane(f), (std::set<int>{a, b}));
+    QLineEdit* bar = f.polje("txtBarkod");
+    for (int i = 0; i < 2; ++i) {
+        bar->setText(t("860"));
+        QTest::keyClick(bar, Qt::Key_Return);
+    }
+    QTest::keyClick(f.polje("txtNaziv"), Qt::Key_Return);
+    EXPECT_NE(f.result(), int(QDialog::Accepted));
+    RecordSet l = Sql::upit(db(), t("SELECT Rob_Id, Kolicina, Cena, Pros_Cen, Rabat FROM "
+                                    "Test_Stavke WHERE Dok = 3"));
+    ASSERT_EQ(l.RecordCount(), 1);
+    l.MoveFirst();
+    EXPECT_EQ(l.value(0).toInt(), a);
+    EXPECT_DOUBLE_EQ(l.value(1).toDouble(), 2);
+    EXPECT_DOUBLE_EQ(l.value(2).toDouble(), 1080);  // retail at selling prices, 20 %
+    EXPECT_DOUBLE_EQ(l.value(3).toDouble(), 55);
+    EXPECT_DOUBLE_EQ(l.value(4).toDouble(), 7);
+
+    // The name box, then the supplier box alone.
+    f.polje("txtNaziv")->setText(t("ab"));
+    EXPECT_EQ(prikazane(f), (std::set<int>{a}));
+    f.polje("txtDobavljac")->setText(t("Dob"));
+    EXPECT_EQ(prikazane(f), (std::set<int>{a, b}));
+
+    F_Knjige_Izbor g;
+    g.Ucitaj();
+    g.polje("txtSifra")->setText(t("1"));
+    QTest::keyClick(g.polje("txtSifra"), Qt::Key_Return);
+    EXPECT_EQ(g.result(), int(QDialog::Accepted));
+    EXPECT_EQ(g.rez.Rob_Id, a);
+    EXPECT_TRUE(g.rez.blnKnjiga);
+    EXPECT_DOUBLE_EQ(g.rez.Knj_Rabat, 7);
+    EXPECT_DOUBLE_EQ(g.rez.Knj_Popust, 10);
 }
 
 }  // namespace
