@@ -43,8 +43,8 @@ class F_Knjige_Izbor : public IzborPozicije {
     // The selling price of a scanned book: from the discount (with its VAT outside wholesale,
     // to the nearest half) for a location at selling prices, the position's own price when
     // there is one (cenaPozicije not below 0), else the article's price in wholesale, else 0.
-    static double CenaSkeniraneKnjige(bool prodCen, bool veleprodaja, double robCena,
-                                      double popust, double stopa, double cenaPozicije);
+    static double CenaSkeniraneKnjige(bool prodCen, bool veleprodaja, double robCena, double popust,
+                                      double stopa, double cenaPozicije);
 
     Q_INVOKABLE void cmdNovaKnjiga_Click();
     Q_INVOKABLE void cmdIzmenaKnjige_Click();

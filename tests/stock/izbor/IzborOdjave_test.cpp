@@ -566,4 +566,73 @@ TEST_F(IzborOdjaveDb, IzborKnjigeSkeniranje) {
     EXPECT_DOUBLE_EQ(g.rez.Knj_Popust, 10);
 }
 
+// The look-up by code: the retail positions with stock, most first; without any, the article's
+// positions in the firm's other locations whatever their balance. The price list maps the
+// group and the unit onto this system's tables.
+TEST_F(IzborOdjaveDb, OstaleListe) {
+    const int vp =
+        id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) VALUES "
+           "(1, 3, 'Veleprodaja', -1) RETURNING Zlg_Id");
+    const int mlp2 =
+        id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Maloprodaja, "
+           "Zlg_Aktivan) VALUES (1, 4, 'Druga', -1, -1) RETURNING Zlg_Id");
+    const int a = roba(t("A"), 4, 10);
+    const int b = roba(t("B"), 4, 10);
+    pozicija(a, 2, 1, 1);
+    pozicija(a, 5, 1, 1, mlp2);
+    pozicija(a, 9, 1, 1, vp);
+    pozicija(b, 0, 1, 1);  // retail, nothing in stock
+    pozicija(b, 0, 1, 1, vp);
+    const auto lageri = [](RecordSet rs) {
+        std::vector<int> r;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) r.push_back(rs.value(t("Zlg_Id")).toInt());
+        return r;
+    };
+    clsSLG slg;
+    slg.NadjiPoSifri(t("A"));
+    EXPECT_EQ(lageri(slg.rsIzbor), (std::vector<int>{mlp2, lager}));
+    slg.NadjiPoSifri(t("B"));
+    EXPECT_EQ(lageri(slg.rsIzbor), (std::vector<int>{vp}));
+    slg.NadjiPoSifri(t("nema"));
+    EXPECT_EQ(slg.rsIzbor.RecordCount(), 0);
+
+    const int g =
+        id("INSERT INTO Grupe_Roba (Kom_Id, Grp_Tip, Tr_Id, Grp_Red_Br, Grp_Naziv) "
+           "VALUES (1, 0, 13, 7, 'Pice') RETURNING Grp_Id");
+    Sql::izvrsi(db(), t("UPDATE Roba SET Grp_Id = :g, Jm_Id = 750 WHERE Rob_Id = :a"),
+                {{t("g"), g}, {t("a"), a}});
+    slg.NapuniListuZaCenovnik(vp);
+    ASSERT_EQ(slg.rsLista.RecordCount(), 2);
+    slg.rsLista.MoveFirst();
+    EXPECT_EQ(slg.rsLista.value(t("Grup_Naziv")).toString(), t("Pice"));
+    EXPECT_EQ(slg.rsLista.value(t("Grup_Rbr")).toInt(), 7);
+    EXPECT_EQ(slg.rsLista.value(t("Rob_Jm")).toString(), t("kom"));
+    slg.NapuniListuZaSveju(lager, vp);
+    ASSERT_EQ(slg.rsLista.RecordCount(), 2);
+    slg.rsLista.MoveFirst();
+    EXPECT_DOUBLE_EQ(slg.rsLista.value(t("Stanje_Kol")).toDouble(), 2);
+
+    // The others run on both engines: a cafe article, a book in "Komision".
+    Sql::izvrsi(db(),
+                t("UPDATE Roba SET Rob_Prikaz_Na_Kasi = -1, Rob_Bar_Kod = '77', "
+                  "Pl_Id_Proizvodjac = :d WHERE Rob_Id = :a"),
+                {{t("d"), dobavljac}, {t("a"), a}});
+    knjiga(a, 0);
+    pozicija(a, 4, 1, 6, komision);
+    Sql::izvrsi(db(), t("UPDATE Zag_Lag SET Zlg_Diskont = -1 WHERE Zlg_Id = :z"), {{t("z"), mlp2}});
+    poruke.poruke.clear();
+    slg.NadjiPoBarKodu(t("77"));
+    EXPECT_EQ(lageri(slg.rsIzbor), (std::vector<int>{mlp2, lager}));
+    slg.NapuniListuZaKafic();
+    EXPECT_EQ(slg.rsLista.RecordCount(), 4);
+    slg.NapuniListuZaIzborRobeNaKasiKafica();
+    EXPECT_EQ(lageri(slg.rsLista), (std::vector<int>{mlp2}));
+    slg.NapuniListuZaPrenosZaTambera();
+    ASSERT_EQ(slg.rsLista.RecordCount(), 1);
+    slg.rsLista.MoveFirst();
+    EXPECT_DOUBLE_EQ(slg.rsLista.value(t("Kolicina")).toDouble(), 4);
+    EXPECT_EQ(slg.rsLista.value(t("Podgrupa")).toString(), t("Pice"));
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
 }  // namespace
