@@ -9,5 +9,7 @@ namespace zorel::bench {
 // `novaBaza` gives the connection string of a new, empty database of that name. False after
 // a failure (reported on stderr).
 bool izmeriIzbor(const char* motor, const std::function<QString(const char*)>& novaBaza);
+// The consignment sign-off list against the card's issues summed raw.
+bool izmeriOdjavu(const char* motor, const std::function<QString(const char*)>& novaBaza);
 
 }  // namespace zorel::bench

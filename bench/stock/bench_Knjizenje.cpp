@@ -354,7 +354,8 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
 
 int main(int argc, char** argv) {
     bool samoKnjizenje = false, samoIzbor = false, samoDnevnik = false, samoKartica = false,
-         samoRekonstrukcija = false, samoFinansijsko = false, samoZalihe = false;
+         samoRekonstrukcija = false, samoFinansijsko = false, samoZalihe = false,
+         samoOdjava = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--dokumenata=", 13) == 0)
             gDokumenata = std::max(10, std::atoi(argv[i] + 13));
@@ -365,6 +366,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--samo-rekonstrukcija") == 0) samoRekonstrukcija = true;
         if (std::strcmp(argv[i], "--samo-finansijsko") == 0) samoFinansijsko = true;
         if (std::strcmp(argv[i], "--samo-zalihe") == 0) samoZalihe = true;
+        if (std::strcmp(argv[i], "--samo-odjava") == 0) samoOdjava = true;
     }
     QStandardPaths::setTestModeEnabled(true);
     // The choosers are widgets; they run without a screen.
@@ -382,13 +384,14 @@ int main(int argc, char** argv) {
             return s("Provider=SQLite;Data Source=") + dir.filePath(QLatin1String(ime) + s(".db"));
         };
         const bool sve = !samoKnjizenje && !samoIzbor && !samoDnevnik && !samoKartica &&
-                         !samoRekonstrukcija && !samoFinansijsko && !samoZalihe;
+                         !samoRekonstrukcija && !samoFinansijsko && !samoZalihe && !samoOdjava;
         if ((sve || samoKnjizenje) && !izmeri("SQLite", sqlite)) ++greske;
         if ((sve || samoDnevnik) && !bench::izmeriDnevnik("SQLite", sqlite)) ++greske;
         if ((sve || samoKartica) && !bench::izmeriKarticu("SQLite", sqlite)) ++greske;
         if ((sve || samoRekonstrukcija) && !bench::izmeriRekonstrukciju("SQLite", sqlite)) ++greske;
         if ((sve || samoFinansijsko) && !bench::izmeriFinansijsko("SQLite", sqlite)) ++greske;
         if ((sve || samoIzbor) && !bench::izmeriIzbor("SQLite", sqlite)) ++greske;
+        if ((sve || samoOdjava) && !bench::izmeriOdjavu("SQLite", sqlite)) ++greske;
         if ((sve || samoZalihe) && !bench::izmeriZalihe("SQLite", sqlite)) ++greske;
         const QString pg = qEnvironmentVariable("ZOREL_TEST_PG");
         if (!pg.isEmpty()) {
@@ -411,6 +414,7 @@ int main(int argc, char** argv) {
                 ++greske;
             if ((sve || samoFinansijsko) && !bench::izmeriFinansijsko("PostgreSQL", nova)) ++greske;
             if ((sve || samoIzbor) && !bench::izmeriIzbor("PostgreSQL", nova)) ++greske;
+            if ((sve || samoOdjava) && !bench::izmeriOdjavu("PostgreSQL", nova)) ++greske;
             if ((sve || samoZalihe) && !bench::izmeriZalihe("PostgreSQL", nova)) ++greske;
             for (const QString& b : baze)
                 Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b) +

@@ -7,6 +7,8 @@
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/modFont.h"
+#include "masterdata/artikli/BarKodoviRobe.h"
+#include "masterdata/artikli/ProveraSifre.h"
 #include "masterdata/artikli/clsRoba.h"
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
 #include "masterdata/sifarnici/Sifarnik.h"
@@ -259,20 +261,8 @@ F_Rob_Det::F_Rob_Det(QWidget* parent)
     fs->addLayout(put);
 
     // "Bar-kodovi"
-    modelBK_ = new RecordSetModel(this);
-    modelBK_->setIzmenljivaPolja({QStringLiteral("Bk_Kod")});
-    grdBK = grid("grdBK", modelBK_);
-    QPushButton* cmdDodajPL = dugme("cmdDodajPL", QStringLiteral("Dodaj bar-kod"));
-    QPushButton* cmdBrisiPJ =
-        dugme("cmdBrisiPJ", modFont::ZaPrikaz(QStringLiteral("Bri{i bar-kod")));
-    auto* bk = new QWidget;
-    auto* lbk = new QVBoxLayout(bk);
-    lbk->addWidget(grdBK, 1);
-    auto* dbk = new QHBoxLayout;
-    dbk->addWidget(cmdDodajPL);
-    dbk->addWidget(cmdBrisiPJ);
-    dbk->addStretch();
-    lbk->addLayout(dbk);
+    barKodovi_ = new BarKodoviRobe(*roba_, Rob_Id);
+    auto* bk = barKodovi_;
 
     // "Vrste nabavki"
     modelSB_ = new RecordSetModel(this);
@@ -299,11 +289,8 @@ F_Rob_Det::F_Rob_Det(QWidget* parent)
     postaviTelo(SSTab1);
 
     connect(cmdSlika, &QPushButton::clicked, this, &F_Rob_Det::cmdSlika_Click);
-    connect(cmdDodajPL, &QPushButton::clicked, this, &F_Rob_Det::cmdDodajPL_Click);
-    connect(cmdBrisiPJ, &QPushButton::clicked, this, &F_Rob_Det::cmdBrisiPJ_Click);
     connect(cmdDodajSerBr, &QPushButton::clicked, this, &F_Rob_Det::cmdDodajSerBr_Click);
     connect(cmdBrisiSerBr, &QPushButton::clicked, this, &F_Rob_Det::cmdBrisiSerBr_Click);
-    connect(modelBK_, &RecordSetModel::izmenjeno, this, [this](int r, int) { izmenjenBarKod(r); });
     connect(modelSB_, &RecordSetModel::izmenjeno, this,
             [this](int r, int) { izmenjenSerijskiBroj(r); });
 }
@@ -336,7 +323,7 @@ void F_Rob_Det::Procitaj() {
     postaviIzSvojstava();
     SSTab1->setTabVisible(BarKodovi, true);
     SSTab1->setTabVisible(VrsteNabavki, true);
-    napuniBarKodove();
+    barKodovi_->napuni();
     napuniSerijskeBrojeve();
 }
 
@@ -420,23 +407,7 @@ bool F_Rob_Det::proveri() {
 }
 
 bool F_Rob_Det::sifraSlobodna() {
-    // Another article of the firm with this code. The ids are positive, so the sum of the ids
-    // of the firm's rows with the code is this article's own id only when it alone has it.
-    const bool dodavanje = EditMod == 2 || Rob_Id == 0;
-    const double zbir =
-        DajSumu(QStringLiteral("Roba"), QStringLiteral("Rob_Id"), QStringLiteral("Kom_Id"),
-                sesija().lngKomId, {{QStringLiteral("Rob_Sifra"), txtSifra->text().trimmed()}});
-    if (zbir > 0 && (dodavanje || zbir != double(Rob_Id))) {
-        modOpsti::PrikaziGresku(kNaslov, QStringLiteral("[ifra ve} postoji !"));
-        if (modOpsti::PrikaziPoruku(
-                3, 3, kNaslov, QStringLiteral("Ho}ete li da program izgeneri{e slede}u {ifru?")) ==
-            modOpsti::IzlazDa)
-            txtSifra->setText(DajSledecuSifru(QStringLiteral("Roba"), QStringLiteral("Rob_Sifra"),
-                                              {}, 5, QString(), QString(), QStringLiteral("0"),
-                                              true));
-        return false;
-    }
-    return true;
+    return ProveraSifre::SifraRobeSlobodna(txtSifra, EditMod == 2 ? 0 : Rob_Id, kNaslov);
 }
 
 // The object still holds the loaded article, so columns without a control keep their values.
@@ -460,15 +431,7 @@ void F_Rob_Det::popuniSvojstva() {
 
 // A blank price becomes 0; one that is no number becomes 0 and keeps the focus.
 bool F_Rob_Det::eventFilter(QObject* o, QEvent* e) {
-    if (o == txtCena && e->type() == QEvent::FocusOut) {
-        const QString t = txtCena->text().trimmed();
-        if (t.isEmpty()) {
-            txtCena->setText(QStringLiteral("0"));
-        } else if (!JeBroj(t)) {
-            txtCena->setText(QStringLiteral("0"));
-            txtCena->setFocus();
-        }
-    }
+    if (o == txtCena && e->type() == QEvent::FocusOut) ProveraSifre::NapustenaCena(txtCena);
     return Detalj::eventFilter(o, e);
 }
 
@@ -519,53 +482,8 @@ void F_Rob_Det::cmdSlika_Click() {
 
 // ---- Extra barcodes
 
-void F_Rob_Det::napuniBarKodove(int bkId) {
-    punjenje_ = true;
-    rsBK_ = RecordSet::napravi({{QStringLiteral("Bk_Id"), AdoTip::adInteger, 4},
-                                {QStringLiteral("Bk_Kod"), AdoTip::adVarWChar, 15}});
-    roba_->IzlistajBarKodove(Rob_Id);
-    RecordSet& izvor = roba_->rsBarKodovi;
-    if (izvor.IsOpen()) {
-        izvor.setSort(QStringLiteral("Bk_Kod"));
-        for (izvor.MoveFirst(); !izvor.Eof(); izvor.MoveNext())
-            rsBK_.dodajRed({izvor.value(QStringLiteral("Bk_Id")),
-                            DajTekstPolja(izvor.value(QStringLiteral("Bk_Kod")))});
-    }
-    rsBK_.zavrsiUcitavanje();
-    modelBK_->postavi(rsBK_);
-    modRs::PostaviKolone(grdBK, {{QStringLiteral("Bk_Kod"), QStringLiteral("Bar-kod"), 3000}});
-    staniNa(grdBK, modelBK_, "Bk_Id", bkId);
-    punjenje_ = false;
-}
-
-void F_Rob_Det::cmdDodajPL_Click() {
-    izbori::Broj stanje;
-    stanje.Caption = QStringLiteral("Bar-kod");
-    stanje.strNaslov = QStringLiteral("Ovde unesite bar-kod!");
-    Izb_Broj dijalog(stanje);
-    if (auto* l = dijalog.findChild<QLabel*>(QStringLiteral("lblLabela")))
-        l->setText(QStringLiteral("Bar-kod:"));
-    if (auto* l = dijalog.findChild<QLabel*>(QStringLiteral("lblPrimer"))) l->hide();
-    Modalno::PrikaziModalno(&dijalog);
-    if (!stanje.Izbor || stanje.strBroj.isEmpty()) return;
-    const int bkId = roba_->DodajBarKod(Rob_Id, stanje.strBroj);
-    napuniBarKodove(bkId);
-}
-
-void F_Rob_Det::cmdBrisiPJ_Click() {
-    const int bkId = tekuciId(grdBK, modelBK_, "Bk_Id");
-    if (bkId <= 0) return;
-    roba_->BrisiBarKod(bkId);
-    napuniBarKodove();
-}
-
-// A code edited in the grid is written at once; a refused write shows the stored codes again.
-void F_Rob_Det::izmenjenBarKod(int red) {
-    if (punjenje_) return;
-    const int bkId = modelBK_->index(red, 0).data(Qt::EditRole).toInt();
-    const QString kod = modelBK_->index(red, 1).data(Qt::EditRole).toString().trimmed();
-    if (!roba_->IzmeniBarKod(bkId, kod)) napuniBarKodove(bkId);
-}
+void F_Rob_Det::cmdDodajPL_Click() { barKodovi_->dodaj(); }
+void F_Rob_Det::cmdBrisiPJ_Click() { barKodovi_->brisi(); }
 
 // ---- Serial numbers
 

@@ -19,6 +19,7 @@ class QTableView;
 
 namespace zorel {
 
+class BarKodoviRobe;
 class RecordSetModel;
 class VezaPolje;
 class clsRoba;
@@ -62,9 +63,7 @@ class F_Rob_Det : public Detalj {
     void postaviPocetno();
     void postaviIzSvojstava();
     void postaviSliku(const QString& putanja);
-    void napuniBarKodove(int bkId = 0);
     void napuniSerijskeBrojeve(int sbId = 0);
-    void izmenjenBarKod(int red);
     void izmenjenSerijskiBroj(int red);
 
     std::unique_ptr<clsRoba> roba_;
@@ -106,11 +105,9 @@ class F_Rob_Det : public Detalj {
     QLabel* imgSlika;
     QLabel* lblSlika;
 
-    QTableView* grdBK;
-    RecordSetModel* modelBK_;
+    BarKodoviRobe* barKodovi_;
     QTableView* grdSerijskiBrojevi;
     RecordSetModel* modelSB_;
-    RecordSet rsBK_;
     RecordSet rsSB_;
     bool punjenje_ = false;  // the grids are being filled: no cell writes
 };

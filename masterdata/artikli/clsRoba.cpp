@@ -1,6 +1,8 @@
 #include "masterdata/artikli/clsRoba.h"
 
+#include "core/Modalno.h"
 #include "core/modBaza.h"
+#include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
@@ -11,6 +13,7 @@
 #include "data/modFont.h"
 
 #include <QSqlDatabase>
+#include <memory>
 
 namespace zorel {
 
@@ -542,6 +545,44 @@ int clsRoba::DajRobId(const QString& sifra, const QString& staraSifra, const QSt
                        {s("KomId2"), komId},
                        {s("Kljuc2"), barKod}});
     return -1;
+}
+
+int clsRoba::DajRobIdZaKasu(const QString& sifra, const QString& staraSifra,
+                            const QString& barKod) {
+    QString sql;
+    Sql::Vezivanja v;
+    if (!sifra.isEmpty()) {
+        sql = s("SELECT Rob_Id FROM Roba WHERE Rob_Sifra = :Kljuc");
+        v = {{s("Kljuc"), sifra}};
+    } else if (!staraSifra.isEmpty()) {
+        sql = s("SELECT Rob_Id FROM Roba WHERE Rob_Stara_Sifra = :Kljuc");
+        v = {{s("Kljuc"), staraSifra}};
+    } else if (!barKod.isEmpty()) {
+        sql =
+            s("SELECT Rob_Id FROM Roba WHERE Rob_Bar_Kod = :Kljuc UNION SELECT Rob_Id FROM "
+              "Bar_Kodovi WHERE Bk_Kod = :Kljuc2");
+        v = {{s("Kljuc"), barKod}, {s("Kljuc2"), barKod}};
+    } else {
+        return -1;
+    }
+    RecordSet rs = Sql::upit(modBaza::cnBaza(), sql, v);
+    if (rs.RecordCount() == 0) return -1;
+    rs.MoveFirst();
+    if (rs.RecordCount() == 1) return rs.value(0).toInt();
+    // Several: the stock position is chosen.
+    const bool knjizara = sesija().strVrstaDelatnosti == s("KNJIZARA");
+    const QString ime = knjizara ? s("F_Slg_Izbor_Za_Knjizaru") : s("F_Slg_Izbor_Za_MLP");
+    const bool otvorena = modMetod::OtvorenaForma(ime) != nullptr;
+    QObject* f = modMetod::NapraviFormu(ime);
+    if (!f) return -1;
+    const std::unique_ptr<QObject> vlasnik(otvorena ? nullptr : f);
+    f->setProperty("lngZlgId", 0);
+    f->setProperty("lngMagId", 0);
+    if (!barKod.isEmpty() && (knjizara || sesija().strTipKase.toUpper() == s("HCP")))
+        f->setProperty("strBarKod", barKod);
+    Modalno::PrikaziModalno(f);
+    const int robId = f->property("Rob_Id").toInt();
+    return robId >= 1 ? robId : -1;
 }
 
 int clsRoba::DajRobIdPoSifriDobavljaca(const QString& sifraDobavljaca, int grpId) {

@@ -116,6 +116,13 @@ class clsRoba : public Artikal {
     // By the one key given; a barcode is searched in Rob_Bar_Kod and Bk_Kod.
     int DajRobId(const QString& strSifra, const QString& strStaraSifra, const QString& strBarKod);
     int DajRobIdPoSifriDobavljaca(const QString& strSifraDobavljaca, int lngGrpId = 0);
+    // The cash register's look-up over the articles of every firm by the one key given (the
+    // first when more are): -1 for none, the one id, or the article whose stock position the
+    // user picks in the retail chooser (the bookshop's for "KNJIZARA"), -1 when none is
+    // chosen. A barcode narrows the bookshop chooser, and the retail one for an "HCP" device.
+    // A database error is raised to the caller.
+    int DajRobIdZaKasu(const QString& strSifra, const QString& strStaraSifra,
+                       const QString& strBarKod);
 
     // The price list of a stock location (only articles with stock when asked; group 0: all)
     // and the hospitality list into rsLista; a failure keeps the previous list, silently.

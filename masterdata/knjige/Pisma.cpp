@@ -17,6 +17,12 @@ const ::zorel::sifarnici::Sifarnik& KnjizevnaPisma() {
                   {.kolona = QStringLiteral("Kpis_Oznaka"),
                    .parametar = QStringLiteral("@Oznaka"),
                    .duzina = 5}},
+        .izbor = {.ime = QStringLiteral("F_Knjizevna_Pisma_Izbor"),
+                  .naslov = QStringLiteral(" Izbor pisma"),
+                  .id = QStringLiteral("Kpis_Id"),
+                  .naziv = QStringLiteral("Kpis_Naziv"),
+                  .kolone = {{QStringLiteral("Kpis_Naziv"), QStringLiteral("Naziv"), 300}},
+                  .pretraga = QStringLiteral("Kpis_Naziv")},
     };
     return s;
 }

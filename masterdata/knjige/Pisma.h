@@ -1,5 +1,5 @@
-// The code list of the scripts books are printed in (Knjizevna_Pisma): its five procedures.
-// The Access imports add scripts; no screen changes them.
+// The code list of the scripts books are printed in (Knjizevna_Pisma): its five procedures and
+// the chooser F_Knjizevna_Pisma_Izbor. The Access imports add scripts; no screen changes them.
 #pragma once
 #include "masterdata/sifarnici/Sifarnik.h"
 

@@ -68,7 +68,7 @@ QString zaliha(const char* dodatno) {
 }  // namespace
 
 void registrujProcedure() {
-    ::zorel::sifarnici::registrujProcedure(KnjizevnaPisma());
+    ::zorel::sifarnici::registruj(KnjizevnaPisma());
 
     // The firm's books; an id of 0 filters nothing, and web 2 takes every book.
     reg("s_Knjige_Lista", [](PozivProcedure& p) {

@@ -35,6 +35,7 @@ namespace purchasing::ulazne {
 
 void registrujProcedure();
 void registrujUplate();
+void registrujFakturuZaIzbor();
 
 namespace {
 
@@ -227,6 +228,7 @@ void Registruj() {
     registrujIzvorKartice();
     registrujEtikete();
     registrujUplate();
+    registrujFakturuZaIzbor();
     KnjizneVrednosti::registruj(s("UR"), knjizneVrednosti);
     modMetod::registruj(s("F_Ur_Lista"), {[] { return new F_Ur_Lista; }, {s("Show")}});
     modMetod::registruj(s("F_Ur_Det"), {[] { return new F_Ur_Det; }, {}});

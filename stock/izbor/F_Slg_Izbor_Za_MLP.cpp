@@ -47,24 +47,12 @@ F_Slg_Izbor_Za_MLP::F_Slg_Izbor_Za_MLP(const Ulaz& u, QWidget* parent)
                      {"txtBarKod", "Rob_Bar_Kod", 1}},
                     rez, parent),
       ulaz(u) {
-    Frame = new QFrame(this);
-    Frame->setObjectName(QStringLiteral("Frame"));
-    auto* l = new QHBoxLayout(Frame);
-    optIma = new QRadioButton(QStringLiteral("> 0"), Frame);
-    optIma->setObjectName(QStringLiteral("optIma"));
-    optNema = new QRadioButton(QStringLiteral("= 0"), Frame);
-    optNema->setObjectName(QStringLiteral("optNema"));
-    optSve = new QRadioButton(QStringLiteral("Sve"), Frame);
-    optSve->setObjectName(QStringLiteral("optSve"));
-    int i = 0;
-    for (QRadioButton* o : {optIma, optNema, optSve}) {
-        l->addWidget(o);
-        connect(o, &QRadioButton::clicked, this, [this, i] { IzaberiOpciju(i); });
-        ++i;
-    }
-    l->addStretch();
-    optIma->setChecked(true);
-    raspored_->insertWidget(0, Frame);
+    const auto opcije = dodajOpcije({{"optIma", "> 0"}, {"optNema", "= 0"}, {"optSve", "Sve"}},
+                                    [this](int i) { IzaberiOpciju(i); });
+    optIma = opcije[0];
+    optNema = opcije[1];
+    optSve = opcije[2];
+    Frame = findChild<QFrame*>(QStringLiteral("Frame"));
     povratak_ = {polje("txtSifra"),  polje("txtStaraSifra"), polje("txtSifraDobavljaca"),
                  polje("txtBarKod"), polje("txtNaziv"),      polje("txtLager")};
 }

@@ -35,6 +35,9 @@ class F_Slg_Izbor_Za_MLP : public IzborPozicije {
     Q_OBJECT
     Q_PROPERTY(int lngZlgId READ zlgId)
     Q_PROPERTY(QString strLager READ lager)
+    // The barcode filter of the cash register's look-up: the article's barcode or one of its
+    // extra barcodes.
+    Q_PROPERTY(QString strBarKod WRITE postaviBarKod)
 
   public:
     using Ulaz = UlazIzboraZaMLP;
@@ -56,6 +59,7 @@ class F_Slg_Izbor_Za_MLP : public IzborPozicije {
     void Dodaj(const RecordSet& red, double kolicina) override;
 
   private:
+    void postaviBarKod(const QString& kod) { ulaz.strWhere.barKod(kod); }
     bool osnova(int red) const;
     int opcija() const;
 

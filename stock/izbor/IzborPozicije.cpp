@@ -11,11 +11,13 @@
 #include "ui/forma/modForm.h"
 #include "ui/forma/modRs.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -183,6 +185,47 @@ void IzborPozicije::vezi(const RecordSet& lista, const QVector<KolonaIzbora>& ko
     lista::PostaviRed(Z_Grid, red);
 }
 
+std::vector<QRadioButton*> IzborPozicije::dodajOpcije(
+    const std::vector<std::pair<const char*, const char*>>& opcije,
+    std::function<void(int)> izabrana) {
+    auto* okvir = new QFrame(this);
+    okvir->setObjectName(QStringLiteral("Frame"));
+    auto* l = new QHBoxLayout(okvir);
+    std::vector<QRadioButton*> dugmad;
+    for (const auto& [ime, natpis] : opcije) {
+        auto* o = new QRadioButton(QString::fromUtf8(natpis), okvir);
+        o->setObjectName(QLatin1String(ime));
+        l->addWidget(o);
+        connect(o, &QRadioButton::clicked, this,
+                [izabrana, i = int(dugmad.size())] { izabrana(i); });
+        dugmad.push_back(o);
+    }
+    l->addStretch();
+    if (!dugmad.empty()) dugmad.front()->setChecked(true);
+    raspored_->insertWidget(0, okvir);
+    return dugmad;
+}
+
+void IzborPozicije::filtrirajJednimPoljem(QLineEdit* promenjen, std::function<bool(int)> osnova,
+                                          const QString& poljePraznog) {
+    std::vector<PretragaPozicija::Sadrzi> u;
+    if (promenjen) {
+        QString kolona;
+        for (const Polje& p : opisPolja_)
+            if (promenjen->objectName() == QLatin1String(p.ime)) kolona = QLatin1String(p.kolona);
+        if (!promenjen->text().isEmpty()) {
+            u.push_back({kolona, promenjen->text()});
+        } else {
+            const QString polje = poljePraznog.isEmpty() ? kolona : poljePraznog;
+            osnova = [this, osnova = std::move(osnova), polje](int red) {
+                return (!osnova || osnova(red)) && !pretraga_->tekst(polje, red).isEmpty();
+            };
+        }
+    }
+    pretraga_->postavi(std::move(osnova), u);
+    lista::PostaviRed(Z_Grid, 0);
+}
+
 int IzborPozicije::brojRedova() const { return pretraga_->rowCount(); }
 
 int IzborPozicije::tekuciRed() const {
@@ -220,7 +263,10 @@ void IzborPozicije::Z_Grid_HeadClick(int kolona) {
 
 void IzborPozicije::cmdOdaberi_Click() {
     const int red = tekuciRed();
-    if (red < 0 || !model_->recordSet().IsOpen()) return;
+    if (red < 0 || !model_->recordSet().IsOpen()) {
+        if (!visestruki_ && UzmiPrazno() && PreZatvaranja()) accept();
+        return;
+    }
     const int izvor = pretraga_->mapToSource(pretraga_->index(red, 0)).row();
     RecordSet c = model_->recordSet();
     c.setBookmark(model_->bookmark(izvor));
@@ -235,7 +281,7 @@ void IzborPozicije::cmdOdaberi_Click() {
         return;
     }
     Uzmi(c);
-    accept();
+    if (PreZatvaranja()) accept();
 }
 
 void IzborPozicije::prikaziModalno(QObject* f) { Modalno::PrikaziModalno(f); }
@@ -266,6 +312,7 @@ bool IzborPozicije::eventFilter(QObject* o, QEvent* e) {
     if (!box || e->type() != QEvent::KeyPress) return QDialog::eventFilter(o, e);
     const int k = static_cast<QKeyEvent*>(e)->key();
     if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        if (Enter(box)) return true;
         if (!visestruki_)
             cmdOdaberi_Click();
         else if (box == txtKolicina)
@@ -306,6 +353,7 @@ bool IzborPozicije::eventFilter(QObject* o, QEvent* e) {
 
 void IzborPozicije::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (Enter(nullptr)) return;
         if (!visestruki_) cmdOdaberi_Click();
         return;
     }

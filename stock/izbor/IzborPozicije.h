@@ -13,12 +13,15 @@
 #include "data/RecordSet.h"
 
 #include <QDialog>
+#include <functional>
 #include <vector>
 
 class QLineEdit;
 class QPushButton;
 class QTableView;
 class QHBoxLayout;
+class QFrame;
+class QRadioButton;
 class QVBoxLayout;
 
 namespace zorel {
@@ -108,6 +111,12 @@ class IzborPozicije : public QDialog {
     virtual void Filtriraj(QLineEdit* promenjen) = 0;
     // Single choice from the row the set stands on; then the chooser closes.
     virtual void Uzmi(const RecordSet& red) = 0;
+    // "Odaberi" on an empty list: true when the chooser sets its outputs and closes.
+    virtual bool UzmiPrazno() { return false; }
+    // Enter in a box (nullptr: elsewhere) before the frame's own handling: true when taken.
+    virtual bool Enter(QLineEdit*) { return false; }
+    // After a choice, before the chooser closes: false keeps it open.
+    virtual bool PreZatvaranja() { return true; }
     // Multiple choice: adds the row with the quantity; the chooser stays open.
     virtual void Dodaj(const RecordSet& red, double kolicina) = 0;
 
@@ -117,6 +126,16 @@ class IzborPozicije : public QDialog {
     void postaviPrvoPolje(bool barKod,
                           const std::vector<std::pair<const char*, const char*>>& pretrage);
     void postaviVisestruki(bool da);
+    // A frame "Frame" of option buttons above the boxes, the first checked; a click calls
+    // izabrana with the button's index. The buttons in their order.
+    std::vector<QRadioButton*> dodajOpcije(
+        const std::vector<std::pair<const char*, const char*>>& opcije,  // name, caption
+        std::function<void(int)> izabrana);
+    // The filter of a chooser whose boxes each replace the whole filter: the rows that pass
+    // `osnova` and hold the text of `promenjen` in its field; an emptied box keeps the rows
+    // with a value in `poljePraznog` (empty: the box's own field). nullptr: `osnova` alone.
+    void filtrirajJednimPoljem(QLineEdit* promenjen, std::function<bool(int)> osnova,
+                               const QString& poljePraznog = {});
     int tekuciRobId() const;
 
     RecordSetModel* model_;

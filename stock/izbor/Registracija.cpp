@@ -1,8 +1,13 @@
 // The stock choosers of the documents, by name for the dispatcher.
 #include "core/modMetod.h"
+#include "stock/izbor/F_Knjige_Izbor.h"
 #include "stock/izbor/F_Slg_Izbor.h"
+#include "stock/izbor/F_Slg_Izbor_Za_Knjizaru.h"
 #include "stock/izbor/F_Slg_Izbor_Za_MLP.h"
 #include "stock/izbor/F_Slg_Izbor_Za_MLP_Po_Robi.h"
+#include "stock/izbor/F_Slg_Izbor_Za_Odjavu.h"
+#include "stock/izbor/F_Slg_Izbor_Za_Porudzbu.h"
+#include "stock/izbor/F_Slg_Izbor_Za_RN.h"
 
 namespace zorel::stock::izbor {
 
@@ -17,6 +22,11 @@ void Registruj() {
     forma<F_Slg_Izbor>("F_Slg_Izbor");
     forma<F_Slg_Izbor_Za_MLP>("F_Slg_Izbor_Za_MLP");
     forma<F_Slg_Izbor_Za_MLP_Po_Robi>("F_Slg_Izbor_Za_MLP_Po_Robi");
+    forma<F_Slg_Izbor_Za_RN>("F_Slg_Izbor_Za_RN");
+    forma<F_Slg_Izbor_Za_Odjavu>("F_Slg_Izbor_Za_Odjavu");
+    forma<F_Slg_Izbor_Za_Knjizaru>("F_Slg_Izbor_Za_Knjizaru");
+    forma<F_Slg_Izbor_Za_Porudzbu>("F_Slg_Izbor_Za_Porudzbu");
+    forma<F_Knjige_Izbor>("F_Knjige_Izbor");
 }
 
 }  // namespace zorel::stock::izbor

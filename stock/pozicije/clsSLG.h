@@ -162,6 +162,15 @@ class clsSLG {
     int NapuniListuOtvorenihStavkiPrijemnice(int lngZlgId, int lngRobId);
     int NapuniListuZaProveruKolicina_FARM(int lngRobId);  // rsJedan
     int NapuniListuNaServeruZaPrenos(int lngZlgId);       // on the transfer database
+    // Lists of other business kinds that no screen calls. The look-ups by code and barcode
+    // fill rsIzbor; by code, without retail stock, the firm's other positions of the article.
+    int NadjiPoSifri(const QString& strSifra);
+    int NadjiPoBarKodu(const QString& strBarKod);
+    int NapuniListuZaKafic();
+    int NapuniListuZaIzborRobeNaKasiKafica();
+    int NapuniListuZaSveju(int lngZlgIdKol, int lngZlgId, const UslovSLG& strUslov = {});
+    int NapuniListuZaPrenosZaTambera();
+    int NapuniListuZaCenovnik(int lngZlgId, const UslovSLG& strUslov = {});  // "Cenovnik"
     // The positions of a location that disagree with the year's card (quantities, purchase or
     // selling values; a missing card sum is 0) or with their own prices (selling value against
     // balance x selling price, purchase value against balance x average); the last flag given

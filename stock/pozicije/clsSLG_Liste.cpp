@@ -168,6 +168,32 @@ int clsSLG::NapuniListuNaServeruZaPrenos(int zlgId) {
                   kStavke, true);
 }
 
+int clsSLG::NadjiPoSifri(const QString& sifra) {
+    return Napuni(rsIzbor, s("s_Stv_Lag_Nadji_Po_Sifri"), firma({par("@Sifra", sifra)}), kStavke);
+}
+int clsSLG::NadjiPoBarKodu(const QString& barKod) {
+    return Napuni(rsIzbor, s("s_Stv_Lag_Nadji_Po_Bar_Kodu"), firma({par("@BarKod", barKod)}),
+                  kStavke);
+}
+int clsSLG::NapuniListuZaKafic() {
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Kafic"), firma(), kStavke);
+}
+int clsSLG::NapuniListuZaIzborRobeNaKasiKafica() {
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Izbor_Robe_Na_Kasi_Kafica"),
+                  firma({par("@ZlgRedBr", sesija().lngZlgRedBr)}), kStavke);
+}
+// The condition is not read by these two lists.
+int clsSLG::NapuniListuZaSveju(int zlgIdKol, int zlgId, const UslovSLG&) {
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Sveju"),
+                  {par("@ZlgIdKol", zlgIdKol), par("@ZlgId", zlgId)}, kStavke);
+}
+int clsSLG::NapuniListuZaCenovnik(int zlgId, const UslovSLG&) {
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Cenovnik"), {par("@ZlgId", zlgId)}, s("Cenovnik"));
+}
+int clsSLG::NapuniListuZaPrenosZaTambera() {
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Prenos_Za_Tambera"), {}, kStavke);
+}
+
 // The lists over documents of later subsystems (incoming and outgoing invoice lines, goods
 // receipts, consignment sign-offs, the book catalogue) run their procedures once those folders
 // register them; until then the call fails like a missing procedure and is reported as such.

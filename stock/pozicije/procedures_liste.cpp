@@ -6,6 +6,7 @@
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
+#include "stock/pozicije/OdjavaKomisiona.h"
 #include "stock/pozicije/Rezervacije.h"
 #include "stock/pozicije/UslovSLG.h"
 
@@ -209,6 +210,52 @@ bool imaTabelu(const QSqlDatabase& db, const char* t) {
 void lista(PozivProcedure& p, const QString& sql, Sql::Vezivanja v) {
     if (sql.contains(s(":RezDanas"))) v.push_back({s(":RezDanas"), Rezervacije::danas()});
     p.vratiSkup(p.upit(sql, v));
+}
+
+// The sum per article of one kind of what a sign-off no longer owes, in location :<mesto>;
+// `rate` keeps only the lines with that Rate flag (-1: all).
+QString umanjenje(OdjavaKomisiona::Vrsta vrsta, const QString& alias, const QString& mesto,
+                  int rate = -1) {
+    return s("(SELECT u.Rob_Id, SUM(u.Kolicina) AS Kolicina FROM (") +
+           OdjavaKomisiona::upit(vrsta) + s(") u WHERE u.Zlg_Id = :") + mesto +
+           (rate < 0 ? QString() : s(" AND u.Rate = ") + QString::number(rate)) +
+           s(" GROUP BY u.Rob_Id) ") + alias + s(" ON ") + alias + s(".Rob_Id = Roba.Rob_Id");
+}
+
+// The publisher of a book: the firm's name, or the person's surname and first name.
+const char* const kIzdavacKnjige =
+    "CASE WHEN COALESCE(Knjige.Pl_Id_Izdavac, 0) = 0 THEN fiz.Fl_Prezime || ' ' || fiz.Fl_Ime "
+    "ELSE piz.Pl_Naziv END";
+const char* const kSpojIzdavaca =
+    " LEFT JOIN Pravna_Lica piz ON piz.Pl_Id = Knjige.Pl_Id_Izdavac"
+    " LEFT JOIN Fizicka_Lica fiz ON fiz.Fl_Id = Knjige.Fl_Id_Izdavac";
+
+// The retail look-up's first query on `kljuc`: positions with a positive balance in the firm's
+// retail or discount-supplied locations, or of its services, the book's discount as Popust.
+QString prvoTrazenje(const QString& kljuc) {
+    return s("SELECT ") + QLatin1String(kPozicija) + s(", Zag_Lag.Zlg_Naziv AS Zlg_Naziv, ") +
+           QLatin1String(kIzvedene) + s(", ") + QLatin1String(kRoba) +
+           s(", COALESCE(Knjige.Knj_Popust, 0) AS Popust, CASE WHEN Tipovi_Roba.Tr_Oznaka = ") +
+           kUsl +
+           s(" THEN Roba.Rob_Cena ELSE Stv_Lag.Slg_Prod_Cen END AS Prod_Cen FROM Stv_Lag INNER "
+             "JOIN Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id INNER JOIN Roba ON Roba.Rob_Id = "
+             "Stv_Lag.Rob_Id LEFT JOIN Knjige ON Knjige.Knj_Id = Roba.Rob_Id") +
+           QLatin1String(kSpojeviRobe) + s(" WHERE ") + kljuc +
+           s(" AND ((Zag_Lag.Kom_Id = :KomId AND (Zag_Lag.Zlg_Maloprodaja <> 0 OR "
+             "Zag_Lag.Zlg_Id_Diskont > 0)) OR (Roba.Kom_Id = :KomId2 AND Tipovi_Roba.Tr_Oznaka "
+             "= ") +
+           kUsl +
+           s(")) AND Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl > 0 ORDER BY Stv_Lag.Slg_Kol_Ul - "
+             "Stv_Lag.Slg_Kol_Izl DESC");
+}
+
+// The cafe lists' columns: the position set (the location's name only where it is retail)
+// with the group and the supplier's code.
+QString kolonePozicijeRobe() {
+    return s("SELECT ") + QLatin1String(kPozicija) + s(", Zag_Lag.Zlg_Naziv AS Zlg_Naziv, ") +
+           QLatin1String(kIzvedene) + s(", ") + QLatin1String(kRoba) +
+           s(", Stv_Lag.Slg_Prod_Cen AS Prod_Cen, Roba.Grp_Id AS Grp_Id, Roba.Rob_Sifra_Dob AS "
+             "Rob_Sifra_Dob");
 }
 
 }  // namespace
@@ -1066,6 +1113,231 @@ void registrujProcedureListi() {
                   rezervisano(Vrsta::NeproknjizeniRacuni, s("ir"), true) +
                   s(" ON ir.Rob_Id = Stv_Lag.Rob_Id AND ir.Zlg_Id = Stv_Lag.Zlg_Id WHERE "
                     "Stv_Lag.Zlg_Id = :ZlgId"),
+              {{s("ZlgId"), p.pInt(s("ZlgId"))}});
+    });
+    // Sold consignment goods still to sign off: per position of the location whose article
+    // the producer (the natural person when given, else the legal one) supplies, the issues on
+    // the card up to and including @Do less what dispatch notes, loans and earlier sign-offs
+    // took; "RATE" / "BEZ RATA" count the sign-offs of that kind and subtract the retail sales
+    // of the other.
+    reg("s_Stv_Lag_Lista_Za_Odjavu", [](PozivProcedure& p) {
+        using OdjavaKomisiona::Vrsta;
+        const int zlgId = p.pInt(s("ZlgId"));
+        const QString sta = p.pText(s("Sta")).trimmed().toUpper();
+        const QDateTime doDana = p.p(s("Do")).toDateTime();
+        Sql::Vezivanja v{
+            {s("ZlgId"), zlgId}, {s("Z1"), zlgId},
+            {s("Z2"), zlgId},    {s("Z3"), zlgId},
+            {s("Z4"), zlgId},    {s("Do"), QDateTime(doDana.date().addDays(1), QTime(0, 0))}};
+        QString proizvodjac;
+        if (p.pInt(s("FlId")) > 0) {
+            proizvodjac = s(" AND Roba.Fl_Id_Proizvodjac = :Proiz");
+            v.push_back({s("Proiz"), p.pInt(s("FlId"))});
+        } else if (p.pInt(s("PlId")) > 0) {
+            proizvodjac = s(" AND Roba.Pl_Id_Proizvodjac = :Proiz");
+            v.push_back({s("Proiz"), p.pInt(s("PlId"))});
+        }
+        const int rateOdjava = sta == s("RATE") ? 1 : sta == s("BEZ RATA") ? 0 : -1;
+        QString maloprodaja, mp = s("0");
+        if (rateOdjava >= 0) {
+            // Retail sales of the other kind leave the consignment outside this sign-off.
+            maloprodaja =
+                s(" LEFT JOIN ") + umanjenje(Vrsta::Maloprodaja, s("mp"), s("Z5"), 1 - rateOdjava);
+            mp = s("COALESCE(mp.Kolicina, 0)");
+            v.push_back({s("Z5"), zlgId});
+        }
+        lista(p,
+              s("SELECT Stv_Lag.Slg_Id AS Slg_Id, Stv_Lag.Zlg_Id AS Zlg_Id, "
+                "Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Stara_Sifra AS Rob_Stara_Sifra, "
+                "Roba.Rob_Sifra_Dob AS Rob_Sifra_Dob, Roba.Rob_Naziv AS Rob_Naziv, "
+                "COALESCE(ki.Kolicina, 0) - COALESCE(io.Kolicina, 0) - COALESCE(pz.Kolicina, 0) - "
+                "COALESCE(od.Kolicina, 0) - ") +
+                  mp +
+                  s(" AS Stanje, Jedinice_Mere.Jm_Oznaka AS Jm_Oznaka, Roba.Por_Id AS Por_Id, "
+                    "Roba.Rob_Id AS Rob_Id, Roba.Rob_Cena AS Rob_Cena, Porezi.Por_Stopa AS "
+                    "Por_Stopa, Stv_Lag.Slg_Pros_Cen AS Slg_Pros_Cen, Stv_Lag.Slg_Prod_Cen AS "
+                    "Slg_Prod_Cen, Pravna_Lica.Pl_Naziv AS Pl_Naziv "
+                    "FROM Stv_Lag INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id") +
+                  QLatin1String(kSpojeviRobe) +
+                  s(" LEFT JOIN Pravna_Lica ON Pravna_Lica.Pl_Id = Roba.Pl_Id_Proizvodjac "
+                    "LEFT JOIN (SELECT Rob_Id, SUM(Kol_Izl) AS Kolicina FROM Q_Kartica WHERE "
+                    "Zlg_Id = :Z1 AND Datum < :Do GROUP BY Rob_Id) ki ON ki.Rob_Id = "
+                    "Roba.Rob_Id LEFT JOIN ") +
+                  umanjenje(Vrsta::InterneOtpremnice, s("io"), s("Z2")) + s(" LEFT JOIN ") +
+                  umanjenje(Vrsta::Pozajmice, s("pz"), s("Z3")) + s(" LEFT JOIN ") +
+                  umanjenje(Vrsta::Odjave, s("od"), s("Z4"), rateOdjava) + maloprodaja +
+                  s(" WHERE Stv_Lag.Zlg_Id = :ZlgId") + proizvodjac,
+              v);
+    });
+
+    // The bookshop's stock: positions of one location, of the firm's retail and
+    // discount-supplied locations and its services, or, when every location of the database
+    // keeps selling prices, every article of the firm; with the book's author, discount and
+    // publisher and the producer as Dobavljac.
+    reg("s_Stv_Lag_Lista_Za_Knjizaru", [](PozivProcedure& p) {
+        const int zlgId = p.pInt(s("ZlgId"));
+        Sql::Vezivanja v{{s("KomId"), p.pInt(s("KomId"))}};
+        QString gde;
+        if (zlgId != 0) {
+            gde = s(" AND Stv_Lag.Zlg_Id = :ZlgId");
+            v.push_back({s("ZlgId"), zlgId});
+        } else if (p.skalar(s("SELECT COUNT(*) FROM Zag_Lag WHERE COALESCE(Zlg_Prod_Cen, 0) = 0"))
+                       .toInt() != 0) {
+            gde = s(" AND ((Zag_Lag.Kom_Id = :KomId2 AND (Zag_Lag.Zlg_Maloprodaja <> 0 OR "
+                    "Zag_Lag.Zlg_Id_Diskont > 0)) OR Tipovi_Roba.Tr_Oznaka = ") +
+                  kUsl + s(")");
+            v.push_back({s("KomId2"), p.pInt(s("KomId"))});
+        }
+        const QString w = uslov(p, v);
+        lista(p,
+              s("SELECT ") + QLatin1String(kPozicija) +
+                  s(", Zag_Lag.Zlg_Naziv AS Zlg_Naziv, Zag_Lag.Zlg_Maloprodaja AS "
+                    "Zlg_Maloprodaja, Zag_Lag.Zlg_Prod_Cen AS Zlg_Prod_Cen, "
+                    "COALESCE(Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl, 0) AS Stanje, "
+                    "Stv_Lag.Slg_Nab_Vred_Ul - Stv_Lag.Slg_Nab_Vred_Izl AS NabVred, "
+                    "Stv_Lag.Slg_Prod_Vred_Ul - Stv_Lag.Slg_Prod_Vred_Izl AS ProdVred, ") +
+                  QLatin1String(kRoba) +
+                  s(", Knjige.Knj_Autor AS Knj_Autor, Knjige.Knj_Popust AS Knj_Popust, ") +
+                  QLatin1String(kIzdavacKnjige) +
+                  s(" AS Izdavac, Pravna_Lica.Pl_Naziv AS Dobavljac, CASE WHEN "
+                    "Tipovi_Roba.Tr_Oznaka = ") +
+                  kUsl +
+                  s(" THEN Roba.Rob_Cena ELSE Stv_Lag.Slg_Prod_Cen END AS Prod_Cen "
+                    "FROM Roba LEFT JOIN Stv_Lag ON Stv_Lag.Rob_Id = Roba.Rob_Id "
+                    "LEFT JOIN Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id "
+                    "LEFT JOIN Knjige ON Knjige.Knj_Id = Roba.Rob_Id") +
+                  QLatin1String(kSpojIzdavaca) +
+                  s(" LEFT JOIN Pravna_Lica ON Pravna_Lica.Pl_Id = Roba.Pl_Id_Proizvodjac") +
+                  QLatin1String(kSpojeviRobe) + s(" WHERE Roba.Kom_Id = :KomId") + gde + w +
+                  s(" ORDER BY Roba.Rob_Sifra"),
+              v);
+    });
+
+    // The books of the firm that the producer supplies, with every position.
+    reg("s_Stv_Lag_Lista_Za_Porudzbenicu", [](PozivProcedure& p) {
+        QString sql = skupPozicija();
+        sql.replace(s(", Tipovi_Roba.Tr_Oznaka AS Tr_Oznaka"), QString());
+        sql.replace(s(" AS Prod_Cen FROM"),
+                    s(" AS Prod_Cen, CAST(NULL AS DOUBLE PRECISION) AS Porudzba, ") +
+                        QLatin1String(kIzdavacKnjige) +
+                        s(" AS Izdavac, Knjige.Knj_Autor AS Knj_Autor FROM"));
+        lista(p,
+              sql + s(" INNER JOIN Knjige ON Knjige.Knj_Id = Roba.Rob_Id") +
+                  QLatin1String(kSpojIzdavaca) +
+                  s(" WHERE Roba.Kom_Id = :KomId AND Roba.Pl_Id_Proizvodjac = :PlId ORDER BY "
+                    "Zag_Lag.Zlg_Naziv, Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl"),
+              {{s("KomId"), p.pInt(s("KomId"))}, {s("PlId"), p.pInt(s("PlId"))}});
+    });
+    // ---- The lists no screen calls
+
+    // The retail positions of the article with the code and a positive balance (or the
+    // service); none: its positions in the firm's other locations, whatever their balance.
+    reg("s_Stv_Lag_Nadji_Po_Sifri", [](PozivProcedure& p) {
+        const Sql::Vezivanja v{{s("KomId"), p.pInt(s("KomId"))},
+                               {s("KomId2"), p.pInt(s("KomId"))},
+                               {s("Sifra"), p.pText(s("Sifra"))}};
+        RecordSet rs = p.upit(prvoTrazenje(s("Roba.Rob_Sifra = :Sifra")), v);
+        if (rs.RecordCount() == 0)
+            rs = p.upit(
+                s("SELECT ") + QLatin1String(kPozicija) +
+                    s(", Zag_Lag.Zlg_Naziv AS Zlg_Naziv, Zag_Lag.Zlg_Maloprodaja AS "
+                      "Zlg_Maloprodaja, Stavke_Magacina.Mag_Id AS Mag_Id, ") +
+                    QLatin1String(kIzvedene) + s(", ") + QLatin1String(kRoba) +
+                    s(" FROM Stv_Lag INNER JOIN Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id "
+                      "INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id LEFT JOIN Stavke_Magacina "
+                      "ON Stavke_Magacina.Slg_Id = Stv_Lag.Slg_Id") +
+                    QLatin1String(kSpojeviRobe) +
+                    s(" WHERE Roba.Rob_Sifra = :Sifra AND ((Zag_Lag.Kom_Id = :KomId AND "
+                      "Zag_Lag.Zlg_Maloprodaja = 0) OR (Roba.Kom_Id = :KomId2 AND "
+                      "Tipovi_Roba.Tr_Oznaka = ") +
+                    kUsl + s(")) ORDER BY Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl DESC"),
+                v);
+        p.vratiSkup(std::move(rs));
+    });
+    reg("s_Stv_Lag_Nadji_Po_Bar_Kodu", [](PozivProcedure& p) {
+        lista(p, prvoTrazenje(s("Roba.Rob_Bar_Kod = :Kod")),
+              {{s("KomId"), p.pInt(s("KomId"))},
+               {s("KomId2"), p.pInt(s("KomId"))},
+               {s("Kod"), p.pText(s("BarKod"))}});
+    });
+
+    // The articles marked for a cafe's register with their positions; at the register only
+    // those in retail discount stores (of the register's number when it has one).
+    reg("s_Stv_Lag_Lista_Za_Kafic", [](PozivProcedure& p) {
+        lista(p,
+              kolonePozicijeRobe() +
+                  s(" FROM Roba LEFT JOIN Stv_Lag ON Stv_Lag.Rob_Id = Roba.Rob_Id LEFT JOIN "
+                    "Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id AND Zag_Lag.Zlg_Maloprodaja <> 0") +
+                  QLatin1String(kSpojeviRobe) +
+                  s(" WHERE Roba.Kom_Id = :KomId AND Roba.Rob_Prikaz_Na_Kasi <> 0 ORDER BY "
+                    "Roba.Rob_Naziv"),
+              {{s("KomId"), p.pInt(s("KomId"))}});
+    });
+    reg("s_Stv_Lag_Lista_Za_Izbor_Robe_Na_Kasi_Kafica", [](PozivProcedure& p) {
+        Sql::Vezivanja v{{s("KomId"), p.pInt(s("KomId"))}};
+        QString redBr;
+        if (p.pInt(s("ZlgRedBr")) > 0) {
+            redBr = s(" AND Zag_Lag.Zlg_Red_Br = :RedBr");
+            v.push_back({s("RedBr"), p.pInt(s("ZlgRedBr"))});
+        }
+        lista(p,
+              kolonePozicijeRobe() +
+                  s(" FROM Roba INNER JOIN Stv_Lag ON Stv_Lag.Rob_Id = Roba.Rob_Id INNER JOIN "
+                    "Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id AND Zag_Lag.Zlg_Maloprodaja <> 0 "
+                    "AND Zag_Lag.Zlg_Diskont <> 0") +
+                  redBr + QLatin1String(kSpojeviRobe) +
+                  s(" WHERE Roba.Kom_Id = :KomId AND Roba.Rob_Prikaz_Na_Kasi <> 0 ORDER BY "
+                    "Roba.Rob_Naziv"),
+              v);
+    });
+
+    // Every position of a location with the article's balance in another one; the unit's mark
+    // as Rob_Jm.
+    reg("s_Stv_Lag_Lista_Za_Sveju", [](PozivProcedure& p) {
+        lista(p,
+              s("SELECT Stv_Lag.*, ") + QLatin1String(kIzvedene) +
+                  s(", Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Sifra_Dob AS Rob_SIFRA_DOB, "
+                    "Roba.Rob_Naziv AS Rob_Naziv, Jedinice_Mere.Jm_Oznaka AS Rob_Jm, Roba.Por_Id "
+                    "AS Por_Id, Roba.Rob_Cena AS Rob_Cena, COALESCE(kol.Slg_Kol_Ul - "
+                    "kol.Slg_Kol_Izl, 0) AS Stanje_Kol FROM Stv_Lag INNER JOIN Roba ON "
+                    "Roba.Rob_Id = Stv_Lag.Rob_Id LEFT JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id "
+                    "= Roba.Jm_Id LEFT JOIN Stv_Lag kol ON kol.Rob_Id = Stv_Lag.Rob_Id AND "
+                    "kol.Zlg_Id = :ZlgIdKol WHERE Stv_Lag.Zlg_Id = :ZlgId ORDER BY "
+                    "Roba.Rob_Sifra"),
+              {{s("ZlgIdKol"), p.pInt(s("ZlgIdKol"))}, {s("ZlgId"), p.pInt(s("ZlgId"))}});
+    });
+
+    // The books held in the locations named "Maloprodaja" or "Komision", for the transfer.
+    reg("s_Stv_Lag_Lista_Za_Prenos_Za_Tambera", [](PozivProcedure& p) {
+        lista(p,
+              s("SELECT Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Naziv AS Rob_Naziv, "
+                "nad.Grp_Naziv AS Grupa, Grupe_Roba.Grp_Naziv AS Podgrupa, ") +
+                  QLatin1String(kIzdavacKnjige) +
+                  s(" AS Izdavac, Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl AS Kolicina, "
+                    "Pravna_Lica.Pl_Naziv AS Dobavljac, Stv_Lag.Slg_Prod_Cen AS Cena FROM "
+                    "Stv_Lag INNER JOIN Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id INNER JOIN "
+                    "Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id INNER JOIN Knjige ON Knjige.Knj_Id = "
+                    "Roba.Rob_Id INNER JOIN Pravna_Lica ON Pravna_Lica.Pl_Id = "
+                    "Roba.Pl_Id_Proizvodjac LEFT JOIN Grupe_Roba ON Grupe_Roba.Grp_Id = "
+                    "Roba.Grp_Id LEFT JOIN Grupe_Roba nad ON nad.Grp_Id = "
+                    "Grupe_Roba.Grp_Id_Roditelj") +
+                  QLatin1String(kSpojIzdavaca) +
+                  s(" WHERE Zag_Lag.Zlg_Naziv IN ('Maloprodaja', 'Komision') ORDER BY "
+                    "Roba.Rob_Sifra"),
+              {});
+    });
+
+    // The price list of a location: its positions with the article's group (Grupe_Roba) and
+    // unit mark under the names the list has always had.
+    reg("s_Stv_Lag_Lista_Za_Cenovnik", [](PozivProcedure& p) {
+        lista(p,
+              s("SELECT Roba.Rob_Id AS Rob_Id, Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Naziv AS "
+                "Rob_Naziv, Jedinice_Mere.Jm_Oznaka AS Rob_Jm, Grupe_Roba.Grp_Red_Br AS "
+                "Grup_Rbr, Grupe_Roba.Grp_Naziv AS Grup_Naziv, Stv_Lag.Slg_Prod_Cen AS "
+                "SLG_PROD_CEN FROM Stv_Lag LEFT JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id LEFT "
+                "JOIN Grupe_Roba ON Grupe_Roba.Grp_Id = Roba.Grp_Id LEFT JOIN Jedinice_Mere ON "
+                "Jedinice_Mere.Jm_Id = Roba.Jm_Id WHERE Stv_Lag.Zlg_Id = :ZlgId ORDER BY "
+                "Roba.Rob_Sifra"),
               {{s("ZlgId"), p.pInt(s("ZlgId"))}});
     });
 }

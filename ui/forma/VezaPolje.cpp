@@ -47,6 +47,12 @@ void VezaPolje::postavi(const QVariant& id, const QString& naziv) {
 void VezaPolje::obrisi() { postavi(QVariant(), QString()); }
 
 bool VezaPolje::izaberi(const char* ulaz, int vrednostUlaza) {
+    return izaberiSa([ulaz, vrednostUlaza](QObject* f) {
+        if (ulaz) f->setProperty(ulaz, vrednostUlaza);
+    });
+}
+
+bool VezaPolje::izaberiSa(const std::function<void(QObject*)>& pripremi) {
     // An open form of that name is someone else's: it is not borrowed as a chooser.
     std::unique_ptr<QObject> f(
         modMetod::OtvorenaForma(izbor_.forma) ? nullptr : modMetod::NapraviFormu(izbor_.forma));
@@ -54,7 +60,7 @@ bool VezaPolje::izaberi(const char* ulaz, int vrednostUlaza) {
         modMetod::MeniNijeDefinisan();
         return false;
     }
-    if (ulaz) f->setProperty(ulaz, vrednostUlaza);
+    if (pripremi) pripremi(f.get());
     Modalno::PrikaziModalno(f.get());
     const int izabran = f->property(izbor_.id.constData()).toInt();
     if (izabran <= 0) return false;

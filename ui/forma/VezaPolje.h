@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -33,6 +34,8 @@ class VezaPolje : public QWidget {
     // The chooser, with `ulaz` set to `vrednostUlaza` first when given; true when it gave an id
     // above 0, which is then shown. "Meni nije definisan" when the chooser cannot be made.
     bool izaberi(const char* ulaz = nullptr, int vrednostUlaza = 0);
+    // The same, the chooser's inputs set by `pripremi`.
+    bool izaberiSa(const std::function<void(QObject*)>& pripremi);
     // A set field is cleared, an empty one chosen.
     void izaberiIliObrisi();
     // A stored name as this field shows it.

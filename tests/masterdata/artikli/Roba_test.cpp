@@ -1,3 +1,5 @@
+#include "core/Modalno.h"
+#include "core/modMetod.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/TestKuka.h"
@@ -344,6 +346,73 @@ TEST_F(RobaFarmacijaDb, PozicijeSamoUAktivnimLokacijamaFirme) {
     EXPECT_EQ(rs.value(t("Zlg_Id")).toInt(), l1);
     EXPECT_DOUBLE_EQ(rs.value(t("Slg_Kol_Ul")).toDouble(), 0);
     EXPECT_EQ(broj("SELECT COUNT(*) FROM Stv_Lag"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The cash register's look-up over every firm; several matches open the stock chooser of the
+// business kind, with the barcode filter where it applies.
+TEST_F(RobaDb, DajRobIdZaKasu) {
+    const int a = artikal(1, t("K1"), t("555"));
+    const int drugi = artikal(2, t("K2"), t("555"));  // the same barcode in another firm
+    const int samo = artikal(2, t("K3"));
+    clsRoba r;
+    ASSERT_GT(r.DodajBarKod(samo, t("777")), 0);
+    ASSERT_GT(r.DodajBarKod(a, t("888")), 0);
+    ASSERT_GT(r.DodajBarKod(drugi, t("888")), 0);
+    Sql::izvrsi(db(), t("UPDATE Roba SET Rob_Stara_Sifra = 'S' WHERE Rob_Id IN (:a, :b)"),
+                {{t("a"), a}, {t("b"), drugi}});
+
+    QString otvoren;
+    QVariant filter;
+    int izbor = 0;
+    for (const char* ime : {"F_Slg_Izbor_Za_MLP", "F_Slg_Izbor_Za_Knjizaru"})
+        modMetod::zameni(t(ime), {[n = t(ime)] {
+                                      auto* o = new QObject;
+                                      o->setObjectName(n);
+                                      return o;
+                                  },
+                                  {t("Show")}});
+    Modalno::postaviRukovaoca([&](QObject* f) {
+        otvoren = f->objectName();
+        filter = f->property("strBarKod");
+        f->setProperty("Rob_Id", izbor);
+        return 0;
+    });
+    struct Slucaj {
+        const char *sifra, *stara, *bar, *delatnost, *kasa;
+        int izbor, ocekivan;
+        const char* chooser;  // "" none opened
+        bool saFilterom;
+    };
+    const Slucaj slucajevi[] = {
+        {"K9", "", "", "", "GALEB", 0, -1, "", false},     // none
+        {"K2", "", "", "", "GALEB", 0, drugi, "", false},  // another firm's code
+        {"", "", "777", "", "GALEB", 0, samo, "", false},  // only in Bar_Kodovi
+        {"", "", "555", "", "GALEB", drugi, drugi, "F_Slg_Izbor_Za_MLP", false},
+        {"", "", "888", "", "hcp", a, a, "F_Slg_Izbor_Za_MLP", true},
+        {"", "S", "", "", "HCP", 0, -1, "F_Slg_Izbor_Za_MLP", false},
+        {"", "", "555", "KNJIZARA", "GALEB", a, a, "F_Slg_Izbor_Za_Knjizaru", true},
+    };
+    for (const Slucaj& c : slucajevi) {
+        sesija().strVrstaDelatnosti = t(c.delatnost);
+        sesija().strTipKase = t(c.kasa);
+        otvoren.clear();
+        filter = QVariant();
+        izbor = c.izbor;
+        EXPECT_EQ(r.DajRobIdZaKasu(t(c.sifra), t(c.stara), t(c.bar)), c.ocekivan)
+            << c.sifra << c.stara << c.bar;
+        EXPECT_EQ(otvoren, t(c.chooser)) << c.bar;
+        EXPECT_EQ(filter.isValid(), c.saFilterom) << c.bar;
+        if (c.saFilterom) EXPECT_EQ(filter.toString(), t(c.bar));
+    }
+    Modalno::postaviRukovaoca({});
+    for (const char* ime : {"F_Slg_Izbor_Za_MLP", "F_Slg_Izbor_Za_Knjizaru"})
+        modMetod::odjavi(t(ime));
+    sesija().strVrstaDelatnosti.clear();
+    sesija().strTipKase = t("GALEB");
 }
 
 }  // namespace
