@@ -155,6 +155,8 @@ int clsCenovnik::DajStavkuCenovnika(int zlgId, int plId, int robId) {
                              QStringLiteral("s_Stv_Cenovnik_Po_Robi"),
                              {ceo("@ZlgId", zlgId), ceo("@PlId", plId), ceo("@RobId", robId)}));
     } catch (const std::exception& e) {
+        // No stale line of the previous article: the caller takes its fallback.
+        rsSlista = RecordSet();
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DajStavkuCenovnika"));
     }
     return 0;

@@ -20,7 +20,9 @@
 #include "stock/modLager.h"
 
 #include <QSet>
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace zorel {
 
@@ -32,6 +34,31 @@ namespace {
 int ceoPolja(const RecordSet& rs, const char* polje) {
     return int(DajBrojPolja(rs.value(QLatin1String(polje))));
 }
+
+// The price-list line of a buyer's article, read once per run; a failed read is not kept, so
+// the next line of that article asks again.
+struct CenaStavke {
+    double cena = 0, rabat = 0;
+};
+class CeneStavki {
+  public:
+    const std::optional<CenaStavke>& daj(clsCenovnik& cenovnik, int zlgId, int plId, int robId) {
+        const std::pair<int, int> kljuc{plId, robId};
+        if (const auto it = cene_.find(kljuc); it != cene_.end()) return it->second;
+        cenovnik.DajStavkuCenovnika(zlgId, plId, robId);
+        const RecordSet& l = cenovnik.rsSlista;
+        if (!l.IsOpen()) return neuspela_;
+        std::optional<CenaStavke> c;
+        if (ImaTekuciSlog(l))
+            c = CenaStavke{DajBrojPolja(l.value(S("Sc_Cena"))),
+                           DajBrojPolja(l.value(S("Sc_Rabat")))};
+        return cene_.emplace(kljuc, c).first->second;
+    }
+
+  private:
+    std::map<std::pair<int, int>, std::optional<CenaStavke>> cene_;
+    const std::optional<CenaStavke> neuspela_;  // always empty
+};
 
 // The active firm switched for a while and its shared record loaded; on every path the firm
 // comes back first, then its record.
@@ -71,6 +98,7 @@ void clsZir::MesecnoFakturisanjeZaPekare() {
                               doDana.toString(S("dd.MM.yyyy"));
         Artikli artikli;
         clsCenovnik cenovnik;
+        CeneStavki cene;
         RecordSet rs = otp.rsZlista.Clone();
         while (!rs.Eof()) {
             // One invoice per buyer and business unit: the rows of the group follow each other.
@@ -107,10 +135,10 @@ void clsZir::MesecnoFakturisanjeZaPekare() {
                     const ArtikalRacuna& a = artikli.daj(ceoPolja(r, "Rob_Id"));
                     double cena = a.cena;
                     double rabat = DajBrojPolja(r.value(S("Pl_Rabat")));
-                    cenovnik.DajStavkuCenovnika(zlgId, plId, a.robId);
-                    if (ImaTekuciSlog(cenovnik.rsSlista)) {
-                        cena = DajBrojPolja(cenovnik.rsSlista.value(S("Sc_Cena")));
-                        rabat = DajBrojPolja(cenovnik.rsSlista.value(S("Sc_Rabat")));
+                    if (const std::optional<CenaStavke>& c =
+                            cene.daj(cenovnik, zlgId, plId, a.robId)) {
+                        cena = c->cena;
+                        rabat = c->rabat;
                     }
                     dodajStavku(
                         sir, zirId, a, ++redBr, QString(),

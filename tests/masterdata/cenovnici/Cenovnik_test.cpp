@@ -1,3 +1,6 @@
+#include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
+#include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "masterdata/artikli/clsRoba.h"
@@ -140,6 +143,22 @@ TEST_F(CenovnikDb, PretragaPoRobi) {
     sesija().lngKomId = 2;
     EXPECT_EQ(c.DajCenu(5, 0, rob), -1);
     sesija().lngKomId = 1;
+}
+
+// A failed read reports the error and leaves no line of the article read before.
+TEST_F(CenovnikDb, NeuspeloCitanjeStavke) {
+    const int rob = artikal("00001");
+    const int zc = lista(5, 0, QDate(2026, 1, 1), true);
+    c.DodajStavku(zc, rob, kPorez20, 10, 2, 0);
+    c.DajStavkuCenovnika(5, 0, rob);
+    ASSERT_EQ(c.rsSlista.RecordCount(), 1);
+    KatalogProcedura::zameni(t("s_Stv_Cenovnik_Po_Robi"),
+                             [](PozivProcedure&) { throw Greska(t("Baza"), t("veza prekinuta")); });
+    poruke.poruke.clear();
+    c.DajStavkuCenovnika(5, 0, rob);
+    EXPECT_FALSE(modStandardneFunkcije::ImaTekuciSlog(c.rsSlista));
+    EXPECT_FALSE(c.rsSlista.IsOpen() && c.rsSlista.RecordCount() > 0);
+    EXPECT_FALSE(poruke.poruke.empty());
 }
 
 TEST_F(CenovnikDb, PunjenjeIStampa) {
