@@ -50,10 +50,12 @@ int napuni(const QSqlDatabase& db, int godina) {
             .toInt();
     std::vector<int> robe;
     QSqlQuery r(db), p(db);
-    r.prepare(s("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, Rob_Sifra, Rob_NAZIV, Rob_Cena, "
-                "Pl_Id_Proizvodjac) VALUES (1, 13, 4, 750, :s, :n, 10, :p) RETURNING Rob_Id"));
-    p.prepare(s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
-                "Slg_Prod_Cen) VALUES (:z, :r, 1000, 0, 5, 12)"));
+    r.prepare(
+        s("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, Rob_Sifra, Rob_NAZIV, Rob_Cena, "
+          "Pl_Id_Proizvodjac) VALUES (1, 13, 4, 750, :s, :n, 10, :p) RETURNING Rob_Id"));
+    p.prepare(
+        s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
+          "Slg_Prod_Cen) VALUES (:z, :r, 1000, 0, 5, 12)"));
     for (int i = 0; i < kArtikala; ++i) {
         r.bindValue(0, s("%1").arg(i + 1, 6, 10, QLatin1Char('0')));
         r.bindValue(1, s("Knjiga %1").arg(i + 1));
@@ -147,9 +149,10 @@ bool izmeriOdjavu(const char* motor, const std::function<QString(const char*)>& 
         }
         std::printf("%s: odjava komisiona, %d artikala, %d pokreta (%d / %d redova)\n", motor,
                     kArtikala, kPokreta, redova, sirovih);
-        std::printf("  NapuniListuZaOdjavu: %8.3f s, sirov zbir kartice %8.3f s: odnos %.2f; cilj "
-                    "<= 2\n",
-                    nase, raw, nase / raw);
+        std::printf(
+            "  NapuniListuZaOdjavu: %8.3f s, sirov zbir kartice %8.3f s: odnos %.2f; cilj "
+            "<= 2\n",
+            nase, raw, nase / raw);
         ok = redova == kArtikala;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", motor, e.what());
