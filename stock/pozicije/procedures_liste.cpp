@@ -6,6 +6,7 @@
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
+#include "data/OpstiPlan.h"
 #include "stock/pozicije/OdjavaKomisiona.h"
 #include "stock/pozicije/Rezervacije.h"
 #include "stock/pozicije/UslovSLG.h"
@@ -1146,28 +1147,29 @@ void registrujProcedureListi() {
             mp = s("COALESCE(mp.Kolicina, 0)");
             v.push_back({s("Z5"), zlgId});
         }
-        lista(p,
-              s("SELECT Stv_Lag.Slg_Id AS Slg_Id, Stv_Lag.Zlg_Id AS Zlg_Id, "
-                "Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Stara_Sifra AS Rob_Stara_Sifra, "
-                "Roba.Rob_Sifra_Dob AS Rob_Sifra_Dob, Roba.Rob_Naziv AS Rob_Naziv, "
-                "COALESCE(ki.Kolicina, 0) - COALESCE(io.Kolicina, 0) - COALESCE(pz.Kolicina, 0) - "
-                "COALESCE(od.Kolicina, 0) - ") +
-                  mp +
-                  s(" AS Stanje, Jedinice_Mere.Jm_Oznaka AS Jm_Oznaka, Roba.Por_Id AS Por_Id, "
-                    "Roba.Rob_Id AS Rob_Id, Roba.Rob_Cena AS Rob_Cena, Porezi.Por_Stopa AS "
-                    "Por_Stopa, Stv_Lag.Slg_Pros_Cen AS Slg_Pros_Cen, Stv_Lag.Slg_Prod_Cen AS "
-                    "Slg_Prod_Cen, Pravna_Lica.Pl_Naziv AS Pl_Naziv "
-                    "FROM Stv_Lag INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id") +
-                  QLatin1String(kSpojeviRobe) +
-                  s(" LEFT JOIN Pravna_Lica ON Pravna_Lica.Pl_Id = Roba.Pl_Id_Proizvodjac "
-                    "LEFT JOIN (SELECT Rob_Id, SUM(Kol_Izl) AS Kolicina FROM Q_Kartica WHERE "
-                    "Zlg_Id = :Z1 AND Datum < :Do GROUP BY Rob_Id) ki ON ki.Rob_Id = "
-                    "Roba.Rob_Id LEFT JOIN ") +
-                  umanjenje(Vrsta::InterneOtpremnice, s("io"), s("Z2")) + s(" LEFT JOIN ") +
-                  umanjenje(Vrsta::Pozajmice, s("pz"), s("Z3")) + s(" LEFT JOIN ") +
-                  umanjenje(Vrsta::Odjave, s("od"), s("Z4"), rateOdjava) + maloprodaja +
-                  s(" WHERE Stv_Lag.Zlg_Id = :ZlgId") + proizvodjac,
-              v);
+        const QString sql =
+            s("SELECT Stv_Lag.Slg_Id AS Slg_Id, Stv_Lag.Zlg_Id AS Zlg_Id, "
+              "Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Stara_Sifra AS Rob_Stara_Sifra, "
+              "Roba.Rob_Sifra_Dob AS Rob_Sifra_Dob, Roba.Rob_Naziv AS Rob_Naziv, "
+              "COALESCE(ki.Kolicina, 0) - COALESCE(io.Kolicina, 0) - COALESCE(pz.Kolicina, 0) - "
+              "COALESCE(od.Kolicina, 0) - ") +
+            mp +
+            s(" AS Stanje, Jedinice_Mere.Jm_Oznaka AS Jm_Oznaka, Roba.Por_Id AS Por_Id, "
+              "Roba.Rob_Id AS Rob_Id, Roba.Rob_Cena AS Rob_Cena, Porezi.Por_Stopa AS "
+              "Por_Stopa, Stv_Lag.Slg_Pros_Cen AS Slg_Pros_Cen, Stv_Lag.Slg_Prod_Cen AS "
+              "Slg_Prod_Cen, Pravna_Lica.Pl_Naziv AS Pl_Naziv "
+              "FROM Stv_Lag INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id") +
+            QLatin1String(kSpojeviRobe) +
+            s(" LEFT JOIN Pravna_Lica ON Pravna_Lica.Pl_Id = Roba.Pl_Id_Proizvodjac "
+              "LEFT JOIN (SELECT Rob_Id, SUM(Kol_Izl) AS Kolicina FROM Q_Kartica WHERE "
+              "Zlg_Id = :Z1 AND Datum < :Do GROUP BY Rob_Id) ki ON ki.Rob_Id = "
+              "Roba.Rob_Id LEFT JOIN ") +
+            umanjenje(Vrsta::InterneOtpremnice, s("io"), s("Z2")) + s(" LEFT JOIN ") +
+            umanjenje(Vrsta::Pozajmice, s("pz"), s("Z3")) + s(" LEFT JOIN ") +
+            umanjenje(Vrsta::Odjave, s("od"), s("Z4"), rateOdjava) + maloprodaja +
+            s(" WHERE Stv_Lag.Zlg_Id = :ZlgId") + proizvodjac;
+        // Planned anew at every call, the card's union costs more than reading it.
+        p.vratiSkup(Sql::upitOpstimPlanom(p.db(), sql, v));
     });
 
     // The bookshop's stock: positions of one location, of the firm's retail and

@@ -226,6 +226,15 @@ TEST_F(IzborOdjaveDb, KolicinaZaOdjavu) {
         slg.NapuniListuZaOdjavu(komision, dobavljac, 0, dan(3, 31), {}, t(s.sta));
         EXPECT_EQ(stanja(slg.rsLista), (std::map<int, double>{{a, s.stanje}})) << s.sta;
     }
+    // One statement again with other days: the kept plan reads each call's own bounds.
+    for (const auto& [d, stanje] :
+         {std::pair{dan(3, 30), 20.0 - 10}, std::pair{dan(4, 1), 530.0 - 10},
+          std::pair{dan(3, 31), 30.0 - 10}}) {
+        clsSLG slg;
+        slg.NapuniListuZaOdjavu(komision, dobavljac, 0, d, {}, t("SVE"));
+        EXPECT_EQ(stanja(slg.rsLista), (std::map<int, double>{{a, stanje}}))
+            << qPrintable(d.toString());
+    }
     // A natural producer replaces the legal one; none: every article of the location.
     const int fl =
         id("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('P', 'I') RETURNING "
