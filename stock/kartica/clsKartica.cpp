@@ -77,6 +77,54 @@ double broj(const QVariant& x) {
     }
 }
 
+// A number cell as DajBrojPolja reads it (rounded to 11 decimals), a double or an integer
+// without the general conversion.
+double iznos(const QVariant& x) {
+    if (x.isNull()) return 0;
+    switch (x.typeId()) {
+        case QMetaType::Double:
+            return ZaokruziNaParno(*static_cast<const double*>(x.constData()), 11);
+        case QMetaType::Int:
+            return *static_cast<const int*>(x.constData());
+        default:
+            return DajBrojPolja(x);
+    }
+}
+
+// The date cell as datumIli gives it, and the date itself (invalid for Null).
+QVariant datum(QVariant x, QDateTime& d) {
+    if (x.typeId() == QMetaType::QDateTime && !x.isNull()) {
+        d = *static_cast<const QDateTime*>(x.constData());
+        if (d.isValid()) return x;
+    }
+    QVariant v = datumIli(x);
+    d = v.isValid() ? v.toDateTime() : QDateTime();
+    return v;
+}
+
+// The description as opis gives it; a card repeats its descriptions, so the last is kept.
+struct Opis {
+    QString ulaz, izlaz;
+    bool ima = false;
+    QString operator()(const QVariant& x) {
+        if (x.typeId() != QMetaType::QString || x.isNull()) return opis(x);
+        const QString& t = *static_cast<const QString*>(x.constData());
+        if (!ima || t != ulaz) {
+            izlaz = opis(x);
+            ulaz = t;
+            ima = true;
+        }
+        return izlaz;
+    }
+};
+
+// One movement's cells, read once.
+struct Pokret {
+    QVariant drb, datum, pc, prc, id, dok;
+    QString opis;
+    double ku = 0, ki = 0, nu = 0, ni = 0, pu = 0, pi = 0;
+};
+
 // A value as an ascending sort key: Null before or after every value.
 struct Kljuc {
     int rang = 0;  // 0 Null first, 1 a value, 2 Null last
@@ -90,7 +138,7 @@ Kljuc kljuc(const QVariant& x, bool nullNaKraju) {
 
 // A movement's place in the orders of the card.
 struct Mesto {
-    RecordSet::Bookmark red;
+    int red;  // into the movements as read
     std::array<Kljuc, 5> knjizenje;
     std::array<Kljuc, 3> poDatumu;
 };
@@ -153,60 +201,90 @@ void clsKartica::NapuniListu(int zlgId, int robId, int godina, bool poDatumu) {
             QStringLiteral("s_Kartica_Lista"),
             {ceo("@ZlgId", zlgId), ceo("@RobId", robId), ceo("@Godina", godina)});
         if (!rs.IsOpen()) return;
-        enum { DRB, DAT, OPIS, KU, KI, PC, PRC, DOK, ID, NU, NI, PU, PI };
+        enum { DRB, DAT, OPIS, KU, KI, PC, PRC, DOK, ID, NU, NI, PU, PI, N };
         const Citac k(
             rs, {"Dnev_Red_Br", "Datum", "Dnev_Opis", "Kol_Ul", "Kol_Izl", "Pros_cen", "Prod_Cen",
                  "Dnev_Dok", "ID", "Nab_Vred_Ul", "Nab_Vred_Izl", "Prod_Vred_Ul", "Prod_Vred_Izl"});
         const bool nullNaKraju = Dijalekt::motor(Veze::cnBaza()) == Dijalekt::Motor::PostgreSQL;
         const bool poGodinama = godina < 1;
+        const int n = rs.RecordCount();
         std::vector<Mesto> mesta;
-        mesta.reserve(size_t(rs.RecordCount()));
+        mesta.reserve(size_t(n));
+        std::vector<Pokret> pokreti;
+        pokreti.reserve(size_t(n));
+        Opis opisi;
+        // Each value is read once: the keys of the order and the row's cells together.
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
-            const QVariant ki = k.v(KI), ni = k.v(NI);
-            Mesto m{rs.bookmark(), {}, {}};
+            std::array<QVariant, N> x;
+            for (int i = 0; i < N; ++i) x[i] = k.v(i);
+            Mesto m{int(pokreti.size()), {}, {}};
+            Pokret p;
+            // Converted here when a key needs it, else when the row is added (as the card did).
             QDateTime d;
-            if (poGodinama || poDatumu) {
-                const QVariant x = datumIli(k.v(DAT));
-                if (x.isValid()) d = x.toDateTime();
-            }
+            p.datum = poGodinama || poDatumu ? datum(std::move(x[DAT]), d) : std::move(x[DAT]);
             if (poGodinama)
                 m.knjizenje[0] =
                     d.isValid() ? Kljuc{1, double(d.date().year())} : Kljuc{nullNaKraju ? 2 : 0, 0};
-            m.knjizenje[1] = kljuc(k.v(DRB), nullNaKraju);
-            m.knjizenje[2] = kljuc(ki, nullNaKraju);
-            m.knjizenje[3] = kljuc(ni, nullNaKraju);
-            m.knjizenje[4] = kljuc(k.v(ID), nullNaKraju);
+            m.knjizenje[1] = kljuc(x[DRB], nullNaKraju);
+            m.knjizenje[2] = kljuc(x[KI], nullNaKraju);
+            m.knjizenje[3] = kljuc(x[NI], nullNaKraju);
+            m.knjizenje[4] = kljuc(x[ID], nullNaKraju);
             if (poDatumu) {
                 m.poDatumu[0] = d.isValid() ? Kljuc{1, double(d.date().toJulianDay()) * 864e5 +
                                                            d.time().msecsSinceStartOfDay()}
                                             : Kljuc{};
-                m.poDatumu[1] = kljuc(ki, false);
-                m.poDatumu[2] = kljuc(ni, false);
+                m.poDatumu[1] = kljuc(x[KI], false);
+                m.poDatumu[2] = kljuc(x[NI], false);
             }
             mesta.push_back(m);
+            p.ku = iznos(x[KU]);
+            p.ki = iznos(x[KI]);
+            p.nu = iznos(x[NU]);
+            p.ni = iznos(x[NI]);
+            p.pu = iznos(x[PU]);
+            p.pi = iznos(x[PI]);
+            p.opis = opisi(x[OPIS]);
+            p.drb = std::move(x[DRB]);
+            p.pc = std::move(x[PC]);
+            p.prc = std::move(x[PRC]);
+            p.id = std::move(x[ID]);
+            p.dok = std::move(x[DOK]);
+            pokreti.push_back(std::move(p));
         }
         poredjaj(mesta, poDatumu);
-        std::vector<RecordSet::Bookmark> redosled;
-        redosled.reserve(mesta.size());
-        for (const Mesto& m : mesta) redosled.push_back(m.red);
-        std::vector<Mesto>().swap(mesta);
-        rsLista.rezervisi(int(redosled.size()));
+        rsLista.rezervisi(int(mesta.size()));
         // The selection is of this location and article.
         const QVariant zlg(zlgId), rob(robId), jm(strRobJm);
         double stanje = 0, nabVred = 0, prodVred = 0;
         int red = 0;
-        for (const RecordSet::Bookmark b : redosled) {
-            rs.setBookmark(b);
-            const double ku = k.n(KU), ki = k.n(KI);
-            stanje += ku - ki;
-            const double nu = k.n(NU), ni = k.n(NI), pu = k.n(PU), pi = k.n(PI);
-            nabVred += nu - ni;
-            prodVred += pu - pi;
+        for (const Mesto& m : mesta) {
+            Pokret& p = pokreti[size_t(m.red)];
+            stanje += p.ku - p.ki;
+            nabVred += p.nu - p.ni;
+            prodVred += p.pu - p.pi;
             QVector<QVariant> r;
             r.reserve(20);
-            r << k.v(DRB) << zlg << rob << ++red << datumIli(k.v(DAT)) << opis(k.v(OPIS))
-              << prazno(ku) << prazno(ki) << stanje << jm << k.v(PC) << prazno(nu) << prazno(ni)
-              << nabVred << k.v(PRC) << prazno(pu) << prazno(pi) << prodVred << k.v(ID) << k.v(DOK);
+            r.emplaceBack(std::move(p.drb));
+            r.emplaceBack(zlg);
+            r.emplaceBack(rob);
+            r.emplaceBack(++red);
+            QDateTime d;
+            r.emplaceBack(datum(std::move(p.datum), d));
+            r.emplaceBack(std::move(p.opis));
+            r.emplaceBack(prazno(p.ku));
+            r.emplaceBack(prazno(p.ki));
+            r.emplaceBack(stanje);
+            r.emplaceBack(jm);
+            r.emplaceBack(std::move(p.pc));
+            r.emplaceBack(prazno(p.nu));
+            r.emplaceBack(prazno(p.ni));
+            r.emplaceBack(nabVred);
+            r.emplaceBack(std::move(p.prc));
+            r.emplaceBack(prazno(p.pu));
+            r.emplaceBack(prazno(p.pi));
+            r.emplaceBack(prodVred);
+            r.emplaceBack(std::move(p.id));
+            r.emplaceBack(std::move(p.dok));
             // Every value is a plain Null or a value already.
             rsLista.dodajRed(std::move(r), true);
         }
