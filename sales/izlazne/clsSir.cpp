@@ -271,11 +271,16 @@ int clsSir::Dodaj(int zirId) {
     }
 }
 
+// One read gives the invoice's flags, the rate and the new goods type; inside a batch the
+// revenue groups the line leaves and joins are put off to its end.
 int clsSir::Izmeni(int sirId) {
     try {
-        if (proknjizen(lngZirId)) return -1;
+        const RecordSet rac = zaNovuStavku(lngZirId, lngPorId, lngRobId);
+        if (!rac.Eof() && DajLogickoPolja(rac.value(t("Zir_Proknjizeno")))) return -1;
         Transakcija tr;
-        obnoviOdlozeno();
+        if (rac.Eof() && lngPorId > 0)
+            throw Greska(kIzvor, QStringLiteral("Nema ra~una %1.").arg(lngZirId));
+        PaketStavki* paket = PaketStavki::otvoren();
         RecordSet rs = otvoriStavku(sirId);
         if (rs.Eof()) throw Greska(kIzvor, QStringLiteral("Nema stavke %1.").arg(sirId));
         const int stariPor = id0(idPolja(rs.value(t("Por_Id"))));
@@ -288,13 +293,22 @@ int clsSir::Izmeni(int sirId) {
                 throw Greska(kIzvor, QStringLiteral("Izmeni"));
             stariTr = r.lngTrId;
         }
-        izracunaj(*this,
-                  lngPorId > 0 && clsZir::ImaPorez(lngZirId) ? clsPorez().DajStopu(lngPorId) : 0);
+        const int stopa =
+            lngPorId > 0 && DajLogickoPolja(rac.value(t("Zir_Ima_Porez")))
+                ? modOpsti::Tiho(kIzvor, "DajStopu", 0,
+                                 [&] { return clsPorez::CelaStopa(rac.value(t("Por_Stopa"))); })
+                : 0;
+        izracunaj(*this, stopa);
         upisiKolone(rs, lngZirId);
         rs.Update();
         pomeriSerijskiBroj(sirId, dblKolicina);
-        if (promena) FormirajPrihode(0, lngZirId, stariTr, stariPor);
-        FormirajPrihode(sirId, 0, 0, 0);
+        if (paket) {
+            if (promena) paket->dodirni(lngZirId, stariTr, stariPor);
+            paket->dodirni(lngZirId, rac.Eof() ? -1 : idPolja(rac.value(t("Tr_Id"))), lngPorId);
+        } else {
+            if (promena) FormirajPrihode(0, lngZirId, stariTr, stariPor);
+            FormirajPrihode(sirId, 0, 0, 0);
+        }
         aktivnost(2, sirId);
         tr.Potvrdi();
         return sirId;
