@@ -1,10 +1,10 @@
-// Many invoice lines saved in one transaction (the invoicing runs). While a batch is open,
-// clsSir::Dodaj puts off the rebuild of its group's revenue line and reloads no names (strSifra,
-// strRoba, ...: it sets the line's id, invoice, goods type, tax and value); Zavrsi rebuilds each
-// group once, before the commit, in the order the adds last touched them, so the revenue rows
-// come out as adding the lines one by one leaves them. A line change or delete inside the batch
-// first rebuilds what was put off. The revenue lines of the batch's invoices are right once
-// Zavrsi has run.
+// Many invoice lines saved in one transaction (the invoicing runs, the register's line tools).
+// While a batch is open, clsSir::Dodaj and clsSir::Izmeni put off the rebuild of the revenue
+// groups they touch, and Dodaj reloads no names (strSifra, strRoba, ...: it sets the line's id,
+// invoice, goods type, tax and value); Zavrsi rebuilds each group once, before the commit, in
+// the order the saves last touched them, so the revenue rows come out as saving the lines one
+// by one leaves them. A line delete inside the batch first rebuilds what was put off. The
+// revenue lines of the batch's invoices are right once Zavrsi has run.
 #pragma once
 #include "data/Transakcija.h"
 
@@ -28,7 +28,7 @@ class PaketStavki {
 
     // The open batch of cnBaza; nullptr when none.
     static PaketStavki* otvoren();
-    // A line add touched the revenue group (invoice, goods type, rate); groups without a goods
+    // A line save touched the revenue group (invoice, goods type, rate); groups without a goods
     // type or a rate have no revenue line.
     void dodirni(int zirId, int trId, int porId);
     // Rebuilds the groups put off so far.

@@ -83,10 +83,20 @@ void obnoviOdlozeno() {
     if (PaketStavki* p = PaketStavki::otvoren()) p->obnovi();
 }
 
-RecordSet otvoriStavku(int sirId) {
-    return Sql::otvoriZaIzmenu(modBaza::cnBaza(),
-                               QStringLiteral("SELECT * FROM Si_Rac WHERE Sir_Id = :Id"),
-                               {{QStringLiteral("Id"), sirId}}, kTabela, QStringLiteral("Sir_Id"));
+// What a line change needs of the invoice, the new rate and article and the stored line, in
+// one read; no row when the invoice is missing, Sir_Id Null when the line is.
+RecordSet zaIzmenu(int sirId, int zirId, int porId, int robId) {
+    return Sql::upit(modBaza::cnBaza(),
+                     QStringLiteral("SELECT z.Zir_Proknjizeno, z.Zir_Ima_Porez, "
+                                    "(SELECT p.Por_Stopa FROM Porezi p WHERE p.Por_Id = :PorId) "
+                                    "AS Por_Stopa, (SELECT r.Tr_Id FROM Roba r WHERE r.Rob_Id = "
+                                    ":RobId) AS Tr_Id, s.Sir_Id, s.Por_Id, s.Rob_Id FROM Zi_Rac z "
+                                    "LEFT JOIN Si_Rac s ON s.Sir_Id = :SirId WHERE z.Zir_Id = "
+                                    ":ZirId"),
+                     {{QStringLiteral("PorId"), porId},
+                      {QStringLiteral("RobId"), robId},
+                      {QStringLiteral("SirId"), sirId},
+                      {QStringLiteral("ZirId"), zirId}});
 }
 
 }  // namespace
@@ -271,15 +281,20 @@ int clsSir::Dodaj(int zirId) {
     }
 }
 
+// One read gives the invoice's flags, the rate, the new goods type and the stored line, which is
+// written once; inside a batch the revenue groups the line leaves and joins are put off to its
+// end.
 int clsSir::Izmeni(int sirId) {
     try {
-        if (proknjizen(lngZirId)) return -1;
+        const RecordSet rac = zaIzmenu(sirId, lngZirId, lngPorId, lngRobId);
+        if (!rac.Eof() && DajLogickoPolja(rac.value(t("Zir_Proknjizeno")))) return -1;
         Transakcija tr;
-        obnoviOdlozeno();
-        RecordSet rs = otvoriStavku(sirId);
-        if (rs.Eof()) throw Greska(kIzvor, QStringLiteral("Nema stavke %1.").arg(sirId));
-        const int stariPor = id0(idPolja(rs.value(t("Por_Id"))));
-        const int staraRoba = id0(idPolja(rs.value(t("Rob_Id"))));
+        if (rac.Eof()) throw Greska(kIzvor, QStringLiteral("Nema ra~una %1.").arg(lngZirId));
+        if (idPolja(rac.value(t("Sir_Id"))) != sirId)
+            throw Greska(kIzvor, QStringLiteral("Nema stavke %1.").arg(sirId));
+        PaketStavki* paket = PaketStavki::otvoren();
+        const int stariPor = id0(idPolja(rac.value(t("Por_Id"))));
+        const int staraRoba = id0(idPolja(rac.value(t("Rob_Id"))));
         const bool promena = stariPor != id0(lngPorId) || staraRoba != id0(lngRobId);
         int stariTr = 0;
         if (promena) {
@@ -288,13 +303,29 @@ int clsSir::Izmeni(int sirId) {
                 throw Greska(kIzvor, QStringLiteral("Izmeni"));
             stariTr = r.lngTrId;
         }
-        izracunaj(*this,
-                  lngPorId > 0 && clsZir::ImaPorez(lngZirId) ? clsPorez().DajStopu(lngPorId) : 0);
-        upisiKolone(rs, lngZirId);
-        rs.Update();
+        const int stopa =
+            lngPorId > 0 && DajLogickoPolja(rac.value(t("Zir_Ima_Porez")))
+                ? modOpsti::Tiho(kIzvor, "DajStopu", 0,
+                                 [&] { return clsPorez::CelaStopa(rac.value(t("Por_Stopa"))); })
+                : 0;
+        izracunaj(*this, stopa);
+        Sql::Vezivanja v = kolone(*this, lngZirId);
+        QStringList dodele;
+        for (const Sql::Vez& k : v) dodele << k.ime + QStringLiteral(" = :") + k.ime;
+        v.push_back({QStringLiteral("SirId"), sirId});
+        if (Sql::izvrsi(modBaza::cnBaza(),
+                        QStringLiteral("UPDATE Si_Rac SET ") + dodele.join(u',') +
+                            QStringLiteral(" WHERE Sir_Id = :SirId"),
+                        v) != 1)
+            throw Greska(kIzvor, QStringLiteral("Nema stavke %1.").arg(sirId));
         pomeriSerijskiBroj(sirId, dblKolicina);
-        if (promena) FormirajPrihode(0, lngZirId, stariTr, stariPor);
-        FormirajPrihode(sirId, 0, 0, 0);
+        if (paket) {
+            if (promena) paket->dodirni(lngZirId, stariTr, stariPor);
+            paket->dodirni(lngZirId, rac.Eof() ? -1 : idPolja(rac.value(t("Tr_Id"))), lngPorId);
+        } else {
+            if (promena) FormirajPrihode(0, lngZirId, stariTr, stariPor);
+            FormirajPrihode(sirId, 0, 0, 0);
+        }
         aktivnost(2, sirId);
         tr.Potvrdi();
         return sirId;

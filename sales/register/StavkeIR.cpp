@@ -8,6 +8,7 @@
 #include "masterdata/artikli/clsRoba.h"
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
 #include "masterdata/cenovnici/clsCenovnik.h"
+#include "sales/izlazne/PaketStavki.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/register/ListaRacuna.h"
@@ -226,7 +227,7 @@ bool BrisiStavku(const Racun& r, int sirId) {
 
 int Kopiraj(int zirId, bool storno) {
     try {
-        Transakcija t;
+        PaketStavki t;
         modRs::KopijaDokumenta k;
         k.kljuc = s("Zir_Id");
         k.kljucStavke = s("Sir_Id");
@@ -253,7 +254,7 @@ int Kopiraj(int zirId, bool storno) {
             z.dblPorez = DajSumu(s("Si_Rac"), s("Sir_Porez"), s("Zir_Id"), novi);
             if (z.IzmeniVrednosti(novi) != novi) throw std::runtime_error("Zi_Rac");
         }
-        t.Potvrdi();
+        t.Zavrsi();
         return novi;
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, s("F_Ir_Lista"), storno ? s("Storniranje") : s("Kopiranje"));
@@ -274,9 +275,9 @@ void ProdjiStorno(RecordSet& stavke, const Racun& r, clsSir& sir, const Osvezava
     // Under "FARM" each line opens the next add, so no transaction stays open over a dialog.
     if (farm()) return prodji();
     try {
-        Transakcija t;
+        PaketStavki t;
         prodji();
-        t.Potvrdi();
+        t.Zavrsi();
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, s("F_Ir_Lista"), s("Storniranje"));
     }
@@ -301,12 +302,18 @@ bool PocetakAlata(const Racun& r, bool kupac) {
 void PromeniRabate(RecordSet& stavke, const Racun& r, clsSir& sir, const Osvezavanje& o,
                    const std::function<double(const RecordSet&)>& rabat) {
     if (!stavke.IsOpen() || stavke.RecordCount() == 0) return;
-    for (stavke.MoveFirst(); !stavke.Eof(); stavke.MoveNext()) {
-        stavke.setValue(s("Sir_Rabat"), rabat(stavke));
-        stavke.Update();
-        const auto poz = stavke.bookmark();
-        IzmenaCelije(kRabat, stavke, r, sir, o);
-        stavke.setBookmark(poz);
+    try {
+        PaketStavki t;
+        for (stavke.MoveFirst(); !stavke.Eof(); stavke.MoveNext()) {
+            stavke.setValue(s("Sir_Rabat"), rabat(stavke));
+            stavke.Update();
+            const auto poz = stavke.bookmark();
+            IzmenaCelije(kRabat, stavke, r, sir, o);
+            stavke.setBookmark(poz);
+        }
+        t.Zavrsi();
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, s("F_Ir_Lista"), s("Rabat"));
     }
     stavke.MoveFirst();
 }

@@ -83,7 +83,8 @@ void ProdjiStorno(RecordSet& stavke, const Racun& r, clsSir& sir, const Osvezava
 // person (`kupac`), "Da" to "Jeste li sigurni?".
 bool PocetakAlata(const Racun& r, bool kupac);
 // Each row from the first to the last: `rabat` gives the row's new discount, which is saved
-// through the cell change of the discount column. The set ends on its first row.
+// through the cell change of the discount column; the saves in one transaction, the revenue
+// lines rebuilt once at its end. The set ends on its first row.
 void PromeniRabate(RecordSet& stavke, const Racun& r, clsSir& sir, const Osvezavanje& o,
                    const std::function<double(const RecordSet&)>& rabat);
 // The lines renumbered in the alphabetical order of the article names.

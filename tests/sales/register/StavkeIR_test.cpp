@@ -9,6 +9,7 @@
 #include "data/Shema.h"
 #include "data/Sql.h"
 #include "data/Upisnik.h"
+#include "sales/izlazne/PaketStavki.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/register/F_Ir_Lista.h"
@@ -376,6 +377,109 @@ TEST_F(StavkeIRDb, KopijaIStorno) {
     EXPECT_NE(zaglavljeKopije(opet, "Zir_Storno"), 0);
 
     uSvakojTacki([&] { return IrStavke::Kopiraj(z, true) > 0; }, {s("Zi_Rac"), s("Si_Rac")});
+}
+
+// The storno, the discount tool and a batch of changes (one moving its line to another rate)
+// leave the revenue rows, amounts and order, as saving their lines one by one does.
+TEST_F(StavkeIRDb, PrihodiKaoPoJednuStavku) {
+    const int vijak = artikal("Vijak"), usluga = artikal("Usluga", 2);
+    const int z = racun(magacin);
+    const int a = stavka(z, vijak, 3, 10, 5);
+    stavka(z, usluga, 1, 40);
+    stavka(z, vijak, 2, 7.5);
+    clsSir treca;
+    ASSERT_TRUE(treca.PostaviInicijalneVrednosti(z));
+    treca.lngRobId = usluga;
+    treca.lngPorId = 3;
+    treca.dblKolicina = 1;
+    treca.dblCena = 12.3;
+    ASSERT_GT(treca.Dodaj(z), 0);
+    using Red = std::tuple<int, int, double, double, double>;
+    const auto prihodi = [&](int zirId) {
+        std::vector<Red> v;
+        for (RecordSet rs = Sql::upit(db(),
+                                      s("SELECT Tr_Id, Por_Id, Ip_Iznos, Ip_Porez, "
+                                        "Ip_Nabavna_Vrednost FROM Ir_Prihodi WHERE Zir_Id = :z "
+                                        "ORDER BY Ip_Id"),
+                                      {{s("z"), zirId}});
+             !rs.Eof(); rs.MoveNext())
+            v.emplace_back(rs.value(0).toInt(), rs.value(1).toInt(), rs.value(2).toDouble(),
+                           rs.value(3).toDouble(), rs.value(4).toDouble());
+        return v;
+    };
+    // Each line of the invoice in the grid's order, changed by `izmena` and saved on its own.
+    const auto poJednu = [&](int zirId, const std::function<void(clsSir&)>& izmena) {
+        clsSir l;
+        l.NapuniListu(zirId);
+        std::vector<int> ids;
+        for (RecordSet& rs = l.rsLista; !rs.Eof(); rs.MoveNext())
+            ids.push_back(rs.value(s("Sir_Id")).toInt());
+        for (int id : ids) {
+            clsSir st;
+            ASSERT_TRUE(st.PostaviSvojstva(id));
+            izmena(st);
+            ASSERT_EQ(st.Izmeni(id), id);
+        }
+    };
+    const auto prvuNaStopu3 = [](clsSir& st) {
+        if (st.lngRedBr == 1) st.lngPorId = 3;
+        st.dblRabat += 1;
+    };
+    // A copy of the invoice with its lines changed one by one outside a batch.
+    const auto kopijaPoJednu = [&](const std::function<void(clsSir&)>& izmena) {
+        const int k = IrStavke::Kopiraj(z, false);
+        poJednu(k, izmena);
+        return k;
+    };
+    struct Slucaj {
+        const char* ime;
+        std::function<int()> alat;  // the invoice the tool left
+        // The reference of the tool's invoice `k`, saved line by line.
+        std::function<int(int k)> referenca;
+    } slucajevi[] = {
+        {"storno",
+         [&] {
+             const int st = IrStavke::Kopiraj(z, true);
+             RecordSet rs = stavke(st, 0);
+             clsSir sir;
+             IrStavke::ProdjiStorno(rs, zaglavlje(st, magacin), sir, {});
+             return st;
+         },
+         [&](int k) {
+             poJednu(k, [](clsSir&) {});
+             return k;
+         }},
+        {"rabat",
+         [&] {
+             const int k = IrStavke::Kopiraj(z, false);
+             RecordSet rs = stavke(k, 0);
+             clsSir sir;
+             IrStavke::PromeniRabate(rs, zaglavlje(k, magacin), sir, {}, [](const RecordSet& r) {
+                 return r.value(s("Sir_Rabat")).toDouble() + 2;
+             });
+             return k;
+         },
+         [&](int) { return kopijaPoJednu([](clsSir& st) { st.dblRabat += 2; }); }},
+        {"druga stopa",
+         [&] {
+             const int k = IrStavke::Kopiraj(z, false);
+             PaketStavki paket;
+             poJednu(k, prvuNaStopu3);
+             paket.Zavrsi();
+             return k;
+         },
+         [&](int) { return kopijaPoJednu(prvuNaStopu3); }},
+    };
+    for (const Slucaj& x : slucajevi) {
+        SCOPED_TRACE(x.ime);
+        const int k = x.alat();
+        ASSERT_GT(k, 0);
+        const std::vector<Red> alatom = prihodi(k);
+        EXPECT_GE(alatom.size(), 2u);
+        EXPECT_EQ(alatom, prihodi(x.referenca(k)));
+    }
+    EXPECT_DOUBLE_EQ(kolona(a, "Sir_Rabat"), 5);
+    EXPECT_TRUE(poruke.poruke.empty());
 }
 
 // The tools: a difference on every discount (unbounded; cancelled adds 0), refusals of posted
