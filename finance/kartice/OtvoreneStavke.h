@@ -16,8 +16,8 @@ struct Upit {
     bool kupac = true;
     // In each item's currency (links over the item's rate); only items with a currency.
     bool devizna = false;
-    // The condition over the card lines (Kom_Id, Pl_Id, Fl_Id, Val_Id, Pred and the other
-    // columns of IzvoriPlKartice::kolone(); alias none), applied in each kind's own read.
+    // The condition over the card lines (Kom_Id, Pl_Id, Fl_Id, Datum, Val_Id, Pred and the
+    // other columns a VanKartice query gives; alias none), applied in each kind's own read.
     QString uslov;
     // Adds Upl_Id: this money line's link to the item (binds :siz and :sblg), else 0.
     bool linija = false;
