@@ -94,15 +94,14 @@ void vezePoKartici(PozivProcedure& p) {
 //   kupac: the customer card, else the supplier card; uslov: over the view (binds :k...).
 QString stavkeIos(const QSqlDatabase& db, bool kupac, bool predracuni, const QString& uslov) {
     // Other settlements of the documents (posted set-offs), as rows of their documents.
-    QString namirenja;
+    QStringList namirenja;
     for (const VrstaVeze& v : vrsteVeza()) {
         if (v.novac) continue;
         const QString n = OtvoreneStavke::namirenja(db, QLatin1String(v.kolona), kupac);
         if (n.isEmpty()) continue;
-        namirenja += QStringLiteral(
-                         " UNION ALL SELECT '%1', n.DId, NULL, NULL, NULL, NULL, NULL, NULL, n.D, "
-                         "n.P, 0 FROM (%2) n WHERE EXISTS (SELECT 1 FROM s d WHERE d.Vrsta = "
-                         "'%1' AND d.Id = n.DId)")
+        namirenja << QStringLiteral(
+                         "SELECT '%1', n.DId, 0, n.D, n.P FROM (%2) n WHERE EXISTS (SELECT 1 "
+                         "FROM s d WHERE d.Vrsta = '%1' AND d.Id = n.DId)")
                          .arg(QLatin1String(v.opis), n);
     }
     QString dokumenti;
@@ -147,31 +146,36 @@ QString stavkeIos(const QSqlDatabase& db, bool kupac, bool predracuni, const QSt
     QStringList vrsteNovca;
     for (const VrstaVeze& v : vrsteVeza())
         if (v.novac) vrsteNovca << s("'") + QLatin1String(v.opis) + s("'");
-    const QString jeNovac = s("Vrsta IN (") + vrsteNovca.join(s(", ")) + s(")");
+    const QString jeNovac = s("s.Vrsta IN (") + vrsteNovca.join(s(", ")) + s(")");
     // The paid sum goes to the credit of customer documents and supplier money lines.
     const QString uPotrazuje = kupac ? s("NOT (") + jeNovac + s(")") : jeNovac;
-    // s and c are read more than once: each is made once. Each line's paid sum is gathered by
-    // grouping the lines with the links of both their ends.
+    // s and c are read more than once: each is made once. Each line of s (one row of its
+    // kind's table) gets, in one grouping of narrow rows (g), what the links between two lines
+    // of s pay, summed by the line at either end, and its other settlements; its own columns are
+    // then read from s by the line's key.
+    const bool n = !namirenja.isEmpty();
     return s("WITH s AS MATERIALIZED (SELECT Pl_Id, Opis, ") +
            IzvoriPlKartice::kljucVrste(s("Opis")) +
            s(" AS Vrsta, Id, Datum, Datum_Valute, Red_Br, Br_Dok, COALESCE(Duguje, 0) AS Duguje, "
              "COALESCE(Potrazuje, 0) AS Potrazuje FROM ") +
            izvor + s(" WHERE ") + uslov + s("), n AS (") + poNovcu.join(s(" UNION ALL ")) +
            s("), c AS MATERIALIZED (SELECT n.MVrsta, n.MId, n.DVrsta, n.DId, n.Iznos FROM n "
-             "WHERE EXISTS (SELECT 1 FROM s d WHERE d.Vrsta = n.DVrsta AND d.Id = n.DId)), t AS "
-             "(SELECT Vrsta, Id, Pl_Id, Opis, Datum, Datum_Valute, Red_Br, Br_Dok, Duguje, "
-             "Potrazuje, 0 AS Placeno FROM s UNION ALL SELECT MVrsta, MId, NULL, NULL, NULL, NULL, "
-             "NULL, NULL, 0, 0, Iznos FROM c UNION ALL SELECT DVrsta, DId, NULL, NULL, NULL, NULL, "
-             "NULL, NULL, 0, 0, Iznos FROM c") +
-           namirenja +
-           s(") SELECT MAX(Pl_Id) AS Pl_Id, MAX(Datum) AS Datum, "
-             "MAX(Datum_Valute) AS Valuta, MAX(Opis) AS Dok, MAX(Red_Br) AS Red_Br, MAX(Br_Dok) AS "
-             "Br_Dok, SUM(Duguje) + CASE WHEN ") +
-           uPotrazuje + s(" THEN 0 ELSE SUM(Placeno) END AS Duguje, SUM(Potrazuje) + CASE WHEN ") +
-           uPotrazuje +
-           s(" THEN SUM(Placeno) ELSE 0 END AS Potrazuje, CASE WHEN Vrsta = 'UR' THEN Id END AS "
-             "Zur_Id, CASE WHEN SUBSTR(MAX(Opis), 1, 3) = 'PIS' THEN Id END AS Pis_Id, CASE WHEN "
-             "Vrsta = 'IR' THEN Id END AS Zir_Id FROM t GROUP BY Vrsta, Id");
+             "WHERE EXISTS (SELECT 1 FROM s d WHERE d.Vrsta = n.DVrsta AND d.Id = n.DId)), g AS "
+             "(SELECT x.Vrsta, x.Id, SUM(x.Placeno) AS Placeno") +
+           (n ? s(", SUM(x.D) AS D, SUM(x.P) AS P") : QString()) +
+           s(" FROM (SELECT Vrsta, Id, 0 AS Placeno") + (n ? s(", 0 AS D, 0 AS P") : QString()) +
+           s(" FROM s UNION ALL SELECT MVrsta, MId, Iznos") + (n ? s(", 0, 0") : QString()) +
+           s(" FROM c UNION ALL SELECT DVrsta, DId, Iznos") + (n ? s(", 0, 0") : QString()) +
+           s(" FROM c") + (n ? s(" UNION ALL ") + namirenja.join(s(" UNION ALL ")) : QString()) +
+           s(") x GROUP BY x.Vrsta, x.Id) SELECT s.Pl_Id, s.Datum, s.Datum_Valute AS Valuta, "
+             "s.Opis AS Dok, s.Red_Br, s.Br_Dok, s.Duguje") +
+           (n ? s(" + g.D") : QString()) + s(" + CASE WHEN ") + uPotrazuje +
+           s(" THEN 0 ELSE g.Placeno END AS Duguje, s.Potrazuje") + (n ? s(" + g.P") : QString()) +
+           s(" + CASE WHEN ") + uPotrazuje +
+           s(" THEN g.Placeno ELSE 0 END AS Potrazuje, CASE WHEN s.Vrsta = 'UR' THEN s.Id END AS "
+             "Zur_Id, CASE WHEN SUBSTR(s.Opis, 1, 3) = 'PIS' THEN s.Id END AS Pis_Id, CASE WHEN "
+             "s.Vrsta = 'IR' THEN s.Id END AS Zir_Id, s.Id FROM g JOIN s ON s.Vrsta = g.Vrsta AND "
+             "s.Id = g.Id");
 }
 
 // The day after the statement date, the first moment the statement leaves out.
@@ -190,10 +194,11 @@ void ios(PozivProcedure& p, bool kupac) {
         s("Kom_Id = :k AND Pl_Id = :p AND ") +
         (Dijalekt::motor(p.db()) == Dijalekt::Motor::SQLite ? s("+Datum") : s("Datum")) +
         s(" < :do");
+    // Lines of one date, ordinal and kind (one statement's lines) follow their ids.
     p.vratiSkup(p.upit(s("SELECT Datum, Valuta, Dok, Red_Br, Br_Dok, Duguje, Potrazuje, Zur_Id, "
                          "Pis_Id, Zir_Id FROM (") +
                            stavkeIos(p.db(), kupac, pred, uslov) +
-                           s(") i ORDER BY Datum, Red_Br, Dok"),
+                           s(") i ORDER BY Datum, Red_Br, Dok, Id"),
                        v));
 }
 

@@ -157,6 +157,17 @@ class PLKarticaDb : public test::BazaTest {
                      s("/") + iznos(rs.value(QLatin1String(p)));
         return r;
     }
+    // The statement's rows of a side on the day (the due date and today the same day).
+    static RecordSet iosLista(int plId, bool kupac, const QDate& naDan,
+                              ListaIOS::Zbirovi* zb = nullptr) {
+        clsUplate u;
+        const QDateTime d(naDan, QTime(0, 0));
+        if (kupac)
+            u.IzlistajIosKupca(plId, d);
+        else
+            u.IzlistajIosDobavljaca(plId, d, false);
+        return ListaIOS::Napravi(u.rsIOS, kupac, naDan, naDan, naDan, zb);
+    }
     static QStringList sortirani(QStringList l) {
         std::sort(l.begin(), l.end());
         return l;
@@ -605,13 +616,8 @@ TEST_F(PLKarticaDb, IOSSeSlazeSaKarticom) {
 
     const QDate naDan(2026, 3, 15);
     const auto ios = [&](bool kupac) {
-        clsUplate u;
-        if (kupac)
-            u.IzlistajIosKupca(p, dan(2026, 3, 15));
-        else
-            u.IzlistajIosDobavljaca(p, dan(2026, 3, 15), false);
         ListaIOS::Zbirovi zb;
-        RecordSet z = ListaIOS::Napravi(u.rsIOS, kupac, naDan, naDan, naDan, &zb);
+        RecordSet z = iosLista(p, kupac, naDan, &zb);
         QStringList r;
         for (z.MoveFirst(); !z.Eof(); z.MoveNext())
             r << z.value(s("Dokument")).toString() + s(" ") +
@@ -636,6 +642,71 @@ TEST_F(PLKarticaDb, IOSSeSlazeSaKarticom) {
     EXPECT_EQ(dobavljac, s("UR br.  3, br.dok. U-3 300"));
     EXPECT_DOUBLE_EQ(saldoDobavljaca, kartica("dobavljaci"));
     EXPECT_DOUBLE_EQ(saldoDobavljaca, -300);
+    EXPECT_EQ(int(poruke.poruke.size()), 0);
+}
+
+// The statement over partial payments, a cash line, a currency invoice, posted and unposted
+// set-offs, special closings on both sides, a link to another partner's invoice and a payment
+// after the date: what stays open, and the running balance over lines that tie on date,
+// ordinal and kind (they follow their ids).
+TEST_F(PLKarticaDb, IOSNamirenjaIZatvaranja) {
+    const int p = partner(), drugi = partner("Drugi");
+    const int ir1 = izlazni(p, dan(2026, 1, 10), 1000);
+    const int ir2 = izlazni(p, dan(2026, 1, 10), 500, {}, eur_, 117.2);
+    veza("Siz_Id", izvod(p, dan(2026, 1, 20), 0, 600), ir1, 600);
+    veza("Siz_Id", izvod(p, dan(2026, 1, 20), 0, 80), izlazni(drugi, dan(2026, 1, 5), 80), 80);
+    veza("Sblg_Id", blagajna(p, dan(2026, 2, 15), 150, 0), ir2, 150);
+    veza("Siz_Id", izvod(p, dan(2026, 4, 1), 0, 300), ir1, 300);
+    const int ur = ulazni(p, dan(2026, 3, 2), 400);
+    vezaDok("Siz_Id", izvod(p, dan(2026, 3, 5), 100, 0), "Zur_Id", ur, 100, 0);
+    const auto kompenzacija = [&](bool proknjizena, const char* kolona, int dok, double iznos) {
+        const int z =
+            id("INSERT INTO Zag_Komp (Kom_Id, Pl_Id_Dobavljac, Pl_Id_Kupac, Zkp_Red_Br, Zkp_Datum, "
+               "Zkp_Proknjizeno) VALUES (1, :p, :p, 1, :d, :k) RETURNING Zkp_Id",
+               {{s("p"), p}, {s("d"), dan(2026, 2, 20)}, {s("k"), proknjizena ? -1 : 0}});
+        Sql::izvrsi(db(),
+                    QStringLiteral("INSERT INTO Stv_Komp (Zkp_Id, %1, Skp_Iznos) VALUES (:z, :i, "
+                                   ":s)")
+                        .arg(QLatin1String(kolona)),
+                    {{s("z"), z}, {s("i"), dok}, {s("s"), iznos}});
+    };
+    kompenzacija(true, "Zir_Id", ir2, 50);
+    kompenzacija(false, "Zir_Id", ir1, 10);
+    kompenzacija(true, "Zur_Id", ur, 60);
+    const auto zatvaranje = [&](int rb, const QDateTime& d, double duguje, double potrazuje) {
+        return id(
+            "INSERT INTO Zatvaranja (Kom_Id, Pl_Id, Zatv_Red_Br, Zatv_Br_Dok, Zatv_Datum, "
+            "Zatv_Duguje, Zatv_Potrazuje, Zatv_Kupac, Zatv_Dobavljac) VALUES (1, :p, :r, :b, :d, "
+            ":du, :po, :k, :o) RETURNING Zatv_Id",
+            {{s("p"), p},
+             {s("r"), rb},
+             {s("b"), s("PZ-%1").arg(rb)},
+             {s("d"), d},
+             {s("du"), duguje},
+             {s("po"), potrazuje},
+             {s("k"), duguje > 0 ? -1 : 0},
+             {s("o"), duguje > 0 ? 0 : -1}});
+    };
+    vezaDok("Siz_Id", izvod(p, dan(2026, 3, 1), 0, 100), "Zatv_Id",
+            zatvaranje(1, dan(2026, 1, 10), 250, 0), 0, 100);
+    zatvaranje(2, dan(2026, 1, 11), 0, 40);
+
+    const QDate naDan(2026, 3, 15);
+    const auto ios = [&](bool kupac) {
+        RecordSet z = iosLista(p, kupac, naDan);
+        QStringList r;
+        for (z.MoveFirst(); !z.Eof(); z.MoveNext())
+            r << s("%1 %2 %3 %4")
+                     .arg(z.value(s("Dokument")).toString())
+                     .arg(z.value(s("Zir_Id")).toInt() == ir2 ? s("(2)") : s("-"))
+                     .arg(z.value(s("Ukupan_Dug")).toDouble())
+                     .arg(z.value(s("Saldo")).toDouble());
+        return r;
+    };
+    EXPECT_EQ(ios(true), (QStringList{s("PZR br. PZ-1 - 150 150"), s("IR br. 7/26 - 400 550"),
+                                      s("IR br. 7/26 (2) 300 850"), s("Izvod br.  - -80 770")}));
+    EXPECT_EQ(ios(false), (QStringList{s("PZR br.  2, br.dok. PZ-2 - 40 -40"),
+                                       s("UR br.  3, br.dok. U-3 - 240 -280")}));
     EXPECT_EQ(int(poruke.poruke.size()), 0);
 }
 
