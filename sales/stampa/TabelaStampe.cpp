@@ -76,8 +76,8 @@ RecordSet& TabelaStampe::skup() {
 void TabelaStampe::Dodaj(const Red& r) {
     // Longer texts than the columns hold are cut, never refused.
     redovi_.push_back({r.redBr, r.opis.left(500), r.kolicina, r.jm.left(15), r.cena, r.rabat,
-                  r.osnovica, r.stopa, r.porez, r.vrednost,
-                  r.pak.isNull() ? QVariant() : QVariant(r.pak.toString().left(10))});
+                       r.osnovica, r.stopa, r.porez, r.vrednost,
+                       r.pak.isNull() ? QVariant() : QVariant(r.pak.toString().left(10))});
 }
 
 void TabelaStampe::DopuniPoslednji(const QString& tekst) {
@@ -110,8 +110,8 @@ Stope StopeIzTabele(const RecordSet& tabela) {
     if (i >= 0)
         for (t.MoveFirst(); !t.Eof(); t.MoveNext()) {
             const double x = DajBrojPolja(t.value(i));
-            if (x > 0.005 && std::none_of(stope.begin(), stope.end(),
-                                          [x](double y) { return isti(x, y); }))
+            if (x > 0.005 &&
+                std::none_of(stope.begin(), stope.end(), [x](double y) { return isti(x, y); }))
                 stope.push_back(x);
         }
     std::sort(stope.begin(), stope.end(), std::greater<>());

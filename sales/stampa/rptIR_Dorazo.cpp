@@ -5,6 +5,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "data/modFont.h"
+#include "sales/stampa/FormuleStampe.h"
 #include "stock/dokumenti/clsDokument.h"
 #include "ui/report/StranicaModel.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 using namespace report;
 using modStandardneFunkcije::DajBrojPolja;
+using namespace stampaIR::formule;
 
 QString s(const char* t) { return QString::fromLatin1(t); }
 
@@ -32,14 +34,6 @@ Font font(double velicina, bool podebljan = false, bool kurziv = false) {
     f.podebljan = podebljan;
     f.kurziv = kurziv;
     return f;
-}
-
-double broj(const Kontekst& k, const QString& ime) { return DajBrojPolja(k.vrednost(ime)); }
-double broj(const Kontekst& k, const char* ime) { return broj(k, s(ime)); }
-bool nula(double x) { return std::fabs(x) < 0.005; }
-// A slot of rate 0 holds no rate: nothing matches it.
-bool naStopi(const Kontekst& k, double stopa) {
-    return stopa > 0.005 && std::fabs(broj(k, "Stopa") - stopa) < 0.005;
 }
 
 // Columns of the lines: heading, field, left, width.
@@ -108,7 +102,7 @@ QString natpis(const Suma& x, const stampaIR::Stope& st) {
 void formule(Izvestaj& r, const stampaIR::Stope& st) {
     const double p = st.prva, d = st.druga;
     const auto f = [&r](const char* ime, std::function<double(const Kontekst&)> fn) {
-        r.formula(s(ime), [fn](const Kontekst& k) -> QVariant { return fn(k); });
+        dodaj(r, ime, std::move(fn));
     };
     f("SirovaVrednost", [](const Kontekst& k) {
         const double kol = broj(k, "Kolicina");
@@ -122,9 +116,8 @@ void formule(Izvestaj& r, const stampaIR::Stope& st) {
     f("Porez8", [d](const Kontekst& k) { return naStopi(k, d) ? broj(k, "Porez") : 0.0; });
     const auto roba = [](const Kontekst& k) { return !nula(broj(k, "Kolicina")); };
     const auto naRobi = [roba](double stopa, const char* polje) {
-        return [=](const Kontekst& k) {
-            return naStopi(k, stopa) && roba(k) ? broj(k, polje) : 0.0;
-        };
+        return
+            [=](const Kontekst& k) { return naStopi(k, stopa) && roba(k) ? broj(k, polje) : 0.0; };
     };
     const auto naAvansu = [roba](double stopa) {
         return [=](const Kontekst& k) {
@@ -146,21 +139,18 @@ void formule(Izvestaj& r, const stampaIR::Stope& st) {
     f("AvansniPorez8", naAvansu(d));
     f("UkupanPorez", [roba](const Kontekst& k) { return roba(k) ? broj(k, "Porez") : 0.0; });
     f("AvansniPorez", [roba](const Kontekst& k) { return roba(k) ? 0.0 : broj(k, "Porez"); });
-    f("OsnovicaUkupno",
-      [roba](const Kontekst& k) { return roba(k) ? broj(k, "Osnovica") : 0.0; });
+    f("OsnovicaUkupno", [roba](const Kontekst& k) { return roba(k) ? broj(k, "Osnovica") : 0.0; });
     f("PorezUkupno", [roba](const Kontekst& k) { return roba(k) ? broj(k, "Porez") : 0.0; });
     // "MORIK" and "SELVAR": the price with VAT and the quantity as texts.
-    f("CenaSaPDV", [](const Kontekst& k) {
-        return (1 + broj(k, "Stopa") / 100) * broj(k, "CenaSaRabatom");
-    });
+    f("CenaSaPDV",
+      [](const Kontekst& k) { return (1 + broj(k, "Stopa") / 100) * broj(k, "CenaSaRabatom"); });
     // The discount with as many decimals as it has, two at least: "0" on goods rows at no
     // discount, nothing on advance rows.
     r.formula(s("RabatTekst"), [roba](const Kontekst& k) -> QVariant {
         const double rabat = broj(k, "Rabat");
         if (rabat == 0) return roba(k) ? s("0") : QString();
         const QString cifre = modBroj::DajDecimale(rabat, 0);
-        const int dec =
-            cifre == u'x' || cifre == u'0' ? 2 : std::clamp(int(cifre.size()), 2, 7);
+        const int dec = cifre == u'x' || cifre == u'0' ? 2 : std::clamp(int(cifre.size()), 2, 7);
         return formatirajBroj(rabat, s("#,##0.") + QString(dec, u'0'));
     });
 }
@@ -185,8 +175,8 @@ void zaglavlje(Izvestaj& r) {
         s1.tekst(s(o), 4000, y, 3700, 300, QString(), font(9)).mozeRasti = false;
         y += 320;
     }
-    const char* lbl1[] = {"Mati~ni broj:", "Registarski broj:", "[ifra delatnosti:", "PIB:",
-                          "PEPDV:"};
+    const char* lbl1[] = {
+        "Mati~ni broj:", "Registarski broj:", "[ifra delatnosti:", "PIB:", "PEPDV:"};
     const char* val1[] = {"txtMaticniBroj", "txtRegistarskiBroj", "txtSifraDelatnosti",
                           "txtPoreskiBroj", "txtPDVBroj"};
     for (int i = 0; i < 5; ++i) {
@@ -203,8 +193,8 @@ void zaglavlje(Izvestaj& r) {
     s8.okvir(s("Box83"), 7800, 50, 3150, 2050);
     s8.tekst(s("txtNazivMaticneFirme"), 3200, 100, 4500, 400, QString(), font(16, true));
     y = 520;
-    for (const char* o : {"txtAdresaFirme1", "txtTelefoni1", "txtEmail1", "txtWeb", "lblTekRac1",
-                          "lblTekRac2"}) {
+    for (const char* o :
+         {"txtAdresaFirme1", "txtTelefoni1", "txtEmail1", "txtWeb", "lblTekRac1", "lblTekRac2"}) {
         s8.tekst(s(o), 3200, y, 4500, 250, QString(), font(9));
         y += 260;
     }
@@ -212,17 +202,17 @@ void zaglavlje(Izvestaj& r) {
     const char* val8[] = {"txtMaticniBroj1", "txtRegistarskiBroj1", "txtSifraDelatnosti1",
                           "txtPoreskiBroj1", "txtPDVBroj1"};
     for (int i = 0; i < 5; ++i) {
-        s8.tekst(s("lblReg1") + QString::number(i + 1), 7850, 500 + i * 280, 1300, 260,
-                 s(lbl8[i]), font(9));
+        s8.tekst(s("lblReg1") + QString::number(i + 1), 7850, 500 + i * 280, 1300, 260, s(lbl8[i]),
+                 font(9));
         s8.tekst(s(val8[i]), 9200, 500 + i * 280, 1700, 260, QString(), font(9, true));
     }
     Objekat& iso = s8.tekst(s("txtISOOznaka"), 9000, 80, 1900, 220, QString(), font(8));
     iso.poravnanje = Poravnanje::Desno;
 
-    red(r.dodajSekciju(s("secTR3"), Oblast::ZaglavljeIzvestaja, 260), "lblTekRac3", 3200, 7700,
-        "", 9);
-    red(r.dodajSekciju(s("secTR4"), Oblast::ZaglavljeIzvestaja, 260), "lblTekRac4", 3200, 7700,
-        "", 9);
+    red(r.dodajSekciju(s("secTR3"), Oblast::ZaglavljeIzvestaja, 260), "lblTekRac3", 3200, 7700, "",
+        9);
+    red(r.dodajSekciju(s("secTR4"), Oblast::ZaglavljeIzvestaja, 260), "lblTekRac4", 3200, 7700, "",
+        9);
     r.dodajSekciju(s("secVisina"), Oblast::ZaglavljeIzvestaja, 120);
     red(r.dodajSekciju(s("secDOO"), Oblast::ZaglavljeIzvestaja, 240), "txtDOO", 0, kSirina, "", 8);
     Sekcija& od = r.dodajSekciju(s("secOpisDelatnosti"), Oblast::ZaglavljeIzvestaja, 320);
@@ -260,10 +250,14 @@ void zaglavlje(Izvestaj& r) {
     s7.tekst(s("txtBrojMestaCena"), 8150, 2380, 500, 150, QString(), font(6)).vidljiv = false;
 
     const std::pair<const char*, const char*> linije[] = {
-        {"secAdresaIsporuke", "txtAdresaIsporuke"}, {"secMestoIsporuke", "txtMestoIsporuke"},
-        {"secPorudzbenica", "txtPorudzbenica"},     {"secNacinPlacanja", "txtNacinPlacanja"},
-        {"secProdavac", "txtProdavac"},             {"secNacinIsporuke", "txtNacinIsporuke"},
-        {"secVozac", "txtVozac"},                   {"secOsnov", "txtOsnov"}};
+        {"secAdresaIsporuke", "txtAdresaIsporuke"},
+        {"secMestoIsporuke", "txtMestoIsporuke"},
+        {"secPorudzbenica", "txtPorudzbenica"},
+        {"secNacinPlacanja", "txtNacinPlacanja"},
+        {"secProdavac", "txtProdavac"},
+        {"secNacinIsporuke", "txtNacinIsporuke"},
+        {"secVozac", "txtVozac"},
+        {"secOsnov", "txtOsnov"}};
     for (const auto& [sek, o] : linije)
         red(r.dodajSekciju(s(sek), Oblast::ZaglavljeIzvestaja, 280), o, 0, kSirina).mozeRasti =
             true;
@@ -275,12 +269,12 @@ void detalji(Izvestaj& r) {
     Sekcija& d = r.dodajSekciju(s("Section3"), Oblast::Detalji, 290);
     for (const Kolona& k : kKolone) {
         const bool dva = *k.naslov2 != 0;
-        Objekat& n = ph.tekst(s(k.lbl), k.levo, dva ? 60 : 200, k.sirina, 250, s(k.naslov),
-                              font(9, true));
+        Objekat& n =
+            ph.tekst(s(k.lbl), k.levo, dva ? 60 : 200, k.sirina, 250, s(k.naslov), font(9, true));
         n.poravnanje = Poravnanje::Centar;
         if (dva) {
-            const QString ime2 = s(k.lbl) == s("txtRabatPDVIznos") ? s("txtRabatPDVIznos2")
-                                                                   : s(k.lbl) + u'2';
+            const QString ime2 =
+                s(k.lbl) == s("txtRabatPDVIznos") ? s("txtRabatPDVIznos2") : s(k.lbl) + u'2';
             ph.tekst(ime2, k.levo, 320, k.sirina, 250, s(k.naslov2), font(9, true)).poravnanje =
                 Poravnanje::Centar;
         }
@@ -291,8 +285,10 @@ void detalji(Izvestaj& r) {
         Objekat& o = d.polje(s(k.fld), s(k.izvor), k.levo + 30, 20, k.sirina - 60, 250, font(8));
         o.format = s(k.format);
         if (s(k.fld) == s("fldOpis")) o.mozeRasti = true;
-        if (s(k.fld) == s("fldRbr")) o.poravnanje = Poravnanje::Centar;
-        else if (*k.format) o.poravnanje = Poravnanje::Desno;
+        if (s(k.fld) == s("fldRbr"))
+            o.poravnanje = Poravnanje::Centar;
+        else if (*k.format)
+            o.poravnanje = Poravnanje::Desno;
     }
     ph.tekst(s("lblBarKod"), 400, 60, 1000, 200, s("Bar-kod"), font(7)).vidljiv = false;
     ph.objekat(s("lblPak"))->vidljiv = false;
@@ -351,8 +347,7 @@ void podnozje(Izvestaj& r, const stampaIR::Stope& st) {
         }
     }
     Sekcija& u = r.dodajSekciju(s("secUkupnoSaPDV"), Oblast::PodnozjeIzvestaja, 520);
-    u.tekst(s("lblNapomenaOPO"), 0, 20, 3200, 230, s("Napomena o poreskom oslobo|enju:"),
-            font(8));
+    u.tekst(s("lblNapomenaOPO"), 0, 20, 3200, 230, s("Napomena o poreskom oslobo|enju:"), font(8));
     u.tekst(s("txtNapomenaOPO"), 0, 250, 5800, 250, QString(), font(8)).mozeRasti = true;
     u.tekst(s("lblUkupnoSaPDV"), 6000, 20, 3350, 260, s("Ukupno sa PDV-om:"), font(9, true));
     u.tekst(s("txtZaUplatu"), 9400, 20, 1550, 260, QString(), font(9, true)).poravnanje =
@@ -366,8 +361,8 @@ void podnozje(Izvestaj& r, const stampaIR::Stope& st) {
     zu.format = kIznos;
     zu.poravnanje = Poravnanje::Desno;
 
-    red(r.dodajSekciju(s("secIznosUEvrima"), Oblast::PodnozjeIzvestaja, 280), "txtIznosUEvrima",
-        0, kSirina, "", 9)
+    red(r.dodajSekciju(s("secIznosUEvrima"), Oblast::PodnozjeIzvestaja, 280), "txtIznosUEvrima", 0,
+        kSirina, "", 9)
         .mozeRasti = true;
     Sekcija& k = r.dodajSekciju(s("secUValutiZaKassu"), Oblast::PodnozjeIzvestaja, 280);
     k.tekst(s("lblUValuti"), 6000, 0, 3350, 260, s("U valuti pla}anja:"), font(9, true));
@@ -500,8 +495,8 @@ void Pripremi(Izvestaj& r, const RecordSet& linije, const Okruzenje& o) {
         pomeri(r, {"pctVisoka"}, 8010);
         pomeri(r, {"lblReg11", "lblReg12", "lblReg13", "lblReg14", "lblReg15"}, 240);
         pomeri(r,
-               {"txtMaticniBroj1", "txtRegistarskiBroj1", "txtSifraDelatnosti1",
-                "txtPoreskiBroj1", "txtPDVBroj1"},
+               {"txtMaticniBroj1", "txtRegistarskiBroj1", "txtSifraDelatnosti1", "txtPoreskiBroj1",
+                "txtPDVBroj1"},
                1700);
         // The boxes follow their columns.
         pomeri(r, {"Box83"}, 0);
@@ -509,8 +504,8 @@ void Pripremi(Izvestaj& r, const RecordSet& linije, const Okruzenje& o) {
     }
     if (o.pozicijaKupca.toUpper() == s("DESNO")) {
         pomeri(r,
-               {"lblRacun", "lblMesto", "lblDatumIzdavanja", "lblRokPlacanja", "lblDPO",
-                "txtLager", "lblMestoPrometaDobara"},
+               {"lblRacun", "lblMesto", "lblDatumIzdavanja", "lblRokPlacanja", "lblDPO", "txtLager",
+                "lblMestoPrometaDobara"},
                180);
         pomeri(r, {"txtMestoRacuna", "txtDatum", "txtValuta", "txtDPO", "txtMestoPrometaDobara"},
                2700);
@@ -525,9 +520,21 @@ void Pripremi(Izvestaj& r, const RecordSet& linije, const Okruzenje& o) {
             x->sirina = std::min(x->sirina, 5400 - x->levo);
         }
     }
+    // The at sign of e-mail and web addresses is written as the character 170, which stays
+    // an at sign when the layout's 7-bit texts become Unicode.
+    for (const char* ime : {"txtEmail", "txtEmail1", "txtWeb"}) {
+        Objekat* x = r.objekat(s(ime));
+        if (!x || x->vrsta != VrstaObjekta::Tekst || !x->tekst.contains(QChar(170))) continue;
+        const QString t = modFont::ZaPrikaz(x->tekst).replace(QChar(170), u'@');
+        r.formula(s("Tekst_") + s(ime), [t](const Kontekst&) -> QVariant { return t; });
+        x->vrsta = VrstaObjekta::Polje;
+        x->izvor = s("Tekst_") + s(ime);
+    }
     Objekat* naziv = r.objekat(s("txtNaziv"));
-    if (naziv->tekst.size() > 100) naziv->font.velicina = 10;
-    else if (naziv->tekst.size() > 50) naziv->font.velicina = 12;
+    if (naziv->tekst.size() > 100)
+        naziv->font.velicina = 10;
+    else if (naziv->tekst.size() > 50)
+        naziv->font.velicina = 12;
     Objekat* mesto = r.objekat(s("txtMestoPrometaDobara"));
     if (mesto->tekst.isEmpty()) mesto->tekst = tekst(r, "txtMestoRacuna");
 
@@ -563,13 +570,20 @@ void Pripremi(Izvestaj& r, const RecordSet& linije, const Okruzenje& o) {
     // Blocks that would print empty; the limits count the caller's prefix.
     const auto kratko = [&r](const char* o, int granica) { return tekst(r, o).size() < granica; };
     const std::tuple<const char*, const char*, int> duzine[] = {
-        {"secAdresaIsporuke", "txtAdresaIsporuke", 3}, {"secMestoIsporuke", "txtMestoIsporuke", 20},
-        {"secNacinPlacanja", "txtNacinPlacanja", 20},  {"secProdavac", "txtProdavac", 20},
-        {"secNacinIsporuke", "txtNacinIsporuke", 20},  {"secPorudzbenica", "txtPorudzbenica", 18},
-        {"secOsnov", "txtOsnov", 10},                  {"secVozac", "txtVozac", 10},
-        {"secVOPs", "txtVOPs", 5},                     {"secTR", "txtTekuciRacuni", 5},
-        {"secOdgovornoLice", "txtOL", 5},              {"secKassa", "txtKassa", 4},
-        {"secTR3", "lblTekRac3", 3},                   {"secTR4", "lblTekRac4", 3},
+        {"secAdresaIsporuke", "txtAdresaIsporuke", 3},
+        {"secMestoIsporuke", "txtMestoIsporuke", 20},
+        {"secNacinPlacanja", "txtNacinPlacanja", 20},
+        {"secProdavac", "txtProdavac", 20},
+        {"secNacinIsporuke", "txtNacinIsporuke", 20},
+        {"secPorudzbenica", "txtPorudzbenica", 18},
+        {"secOsnov", "txtOsnov", 10},
+        {"secVozac", "txtVozac", 10},
+        {"secVOPs", "txtVOPs", 5},
+        {"secTR", "txtTekuciRacuni", 5},
+        {"secOdgovornoLice", "txtOL", 5},
+        {"secKassa", "txtKassa", 4},
+        {"secTR3", "lblTekRac3", 3},
+        {"secTR4", "lblTekRac4", 3},
         {"secNapomena", "txtNapomena", 6}};
     for (const auto& [sek, obj, granica] : duzine) sakrij(r, sek, kratko(obj, granica));
     if (kratko("txtNapomena", 6)) r.objekat(s("lblNapomena"))->vidljiv = false;

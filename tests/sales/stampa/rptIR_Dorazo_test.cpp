@@ -2,8 +2,8 @@
 // slots taken from the invoice's own rates, a third rate in the totals only, the discount
 // texts, price decimals, the hiding of short blocks, the buyer-name sizes, the "DESNO" moves,
 // pictures that may be missing, and a Cyrillic print read back from its PDF.
-#include "sales/stampa/TabelaStampe.h"
 #include "sales/stampa/rptIR_Dorazo.h"
+#include "sales/stampa/TabelaStampe.h"
 
 #include "data/Sql.h"
 #include "tests/support/BazaTest.h"
@@ -76,9 +76,7 @@ Stampa stampaj(TabelaStampe& t, const Postavi& postavi = {},
     return st;
 }
 
-void tekst(report::Izvestaj& r, const char* ime, const QString& t) {
-    r.objekat(s(ime))->tekst = t;
-}
+void tekst(report::Izvestaj& r, const char* ime, const QString& t) { r.objekat(s(ime))->tekst = t; }
 
 class AvansPoStopi : public ::testing::TestWithParam<double> {};
 
@@ -193,9 +191,8 @@ TEST(rptIR_Dorazo, DecimaleCene) {
     for (const auto& [mesta, ocekivano] : slucajevi) {
         TabelaStampe t;
         t.Dodaj(roba(1, 123.45678, 20));
-        const Stampa p = stampaj(t, [&](report::Izvestaj& r) {
-            tekst(r, "txtBrojMestaCena", s(mesta));
-        });
+        const Stampa p =
+            stampaj(t, [&](report::Izvestaj& r) { tekst(r, "txtBrojMestaCena", s(mesta)); });
         EXPECT_EQ(p["fldCena"], s(ocekivano)) << mesta;
         EXPECT_EQ(p["fldNetoCena"], s("123.46")) << mesta;
     }
@@ -231,8 +228,7 @@ TEST(rptIR_Dorazo, KratkiBlokoviSeSkrivaju) {
     for (const Slucaj& c : slucajevi) {
         TabelaStampe t;
         t.Dodaj(roba(1, 100, 20));
-        const Stampa p =
-            stampaj(t, [&](report::Izvestaj& r) { tekst(r, c.objekat, s(c.tekst)); });
+        const Stampa p = stampaj(t, [&](report::Izvestaj& r) { tekst(r, c.objekat, s(c.tekst)); });
         EXPECT_EQ(p.stavka(c.objekat) != nullptr, c.vidi) << c.objekat << " '" << c.tekst << "'";
     }
 }
@@ -241,8 +237,8 @@ TEST(rptIR_Dorazo, NazivKupcaIPozicije) {
     const std::pair<int, double> duzine[] = {{50, 14}, {60, 12}, {120, 10}};
     for (const auto& [duzina, velicina] : duzine) {
         TabelaStampe t;
-        const Stampa p = stampaj(
-            t, [&](report::Izvestaj& r) { tekst(r, "txtNaziv", QString(duzina, u'A')); });
+        const Stampa p =
+            stampaj(t, [&](report::Izvestaj& r) { tekst(r, "txtNaziv", QString(duzina, u'A')); });
         EXPECT_EQ(p.stavka("txtNaziv")->font.velicina, velicina) << duzina;
     }
     TabelaStampe t;
