@@ -1,8 +1,8 @@
 // The buyer's unpaid invoices, for the invoicing limit asked before a print.
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
-#include "core/modBaza.h"
 #include "sales/knjiga/clsZirKnjiga.h"
 
 #include <exception>

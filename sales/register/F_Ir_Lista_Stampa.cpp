@@ -74,8 +74,7 @@ void F_Ir_Lista::StampaSvihRacuna() {
             5, 3, s("[tampa ra~una"),
             s("@elite li od{tampati ra~un br. ") + DajTekstPolja(vrednost(s("Zir_Red_Br"))));
         if (odgovor == modOpsti::IzlazOdustajem) return PrikaziStavke();
-        if (odgovor == modOpsti::IzlazDa)
-            radnja("StampajRacun", [this] { StampajRacun(false); });
+        if (odgovor == modOpsti::IzlazDa) radnja("StampajRacun", [this] { StampajRacun(false); });
     }
     if (brojRedova() > 0) {
         blnListaSpremna = false;

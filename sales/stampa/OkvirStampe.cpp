@@ -46,8 +46,10 @@ void Postavi(report::Izvestaj& r, const char* ime, const QString& tekst) {
 }
 
 void Prikazi(report::Izvestaj& r, const char* ime, bool prikazati) {
-    if (report::Sekcija* sek = r.sekcija(s(ime))) sek->vidljiva = prikazati;
-    else if (report::Objekat* o = r.objekat(s(ime))) o->vidljiv = prikazati;
+    if (report::Sekcija* sek = r.sekcija(s(ime)))
+        sek->vidljiva = prikazati;
+    else if (report::Objekat* o = r.objekat(s(ime)))
+        o->vidljiv = prikazati;
 }
 
 void Neuspeh(const char* sta) { throw GreskaStampe(sta); }
@@ -162,8 +164,10 @@ QString OdgovornoLice(int flId, bool sveDelove) {
         t += s(", Br.lk: ") + Tekst(r, "Fl_Broj_LK");
     const QString tel = Tekst(r, "Fl_Telefon");
     const QString mob = Tekst(r, "Fl_Mobilni");
-    if (!tel.isEmpty()) t += s(", tel. ") + tel;
-    else if (!mob.isEmpty()) t += s(", tel. ") + mob;
+    if (!tel.isEmpty())
+        t += s(", tel. ") + tel;
+    else if (!mob.isEmpty())
+        t += s(", tel. ") + mob;
     return t;
 }
 

@@ -10,9 +10,9 @@ struct LinijeRacuna {
     TabelaStampe tabela;
     bool blnImaBarKod = false;
     bool blnImaPakovanja = false;
-    bool usluga = false;   // a line of goods type "USL"
-    double pokloni = 0;    // value of the gift lines
-    double avansi = 0;     // sum of the closed advances
+    bool usluga = false;  // a line of goods type "USL"
+    double pokloni = 0;   // value of the gift lines
+    double avansi = 0;    // sum of the closed advances
     int brojAvansa = 0;
 };
 

@@ -1,12 +1,12 @@
 // The print frame on the FIDRA layout, and the advance rows every routine shares.
+#include "core/modStandardneFunkcije.h"
+#include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "sales/avansi/clsZirAvansi.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/stampa/OkvirStampe.h"
 #include "sales/stampa/RutineIR.h"
 #include "sales/stampa/rpt_IR_Fidra.h"
-#include "core/modStandardneFunkcije.h"
-#include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "ui/report/StranicaModel.h"
 #include "ui/report/modStampa.h"
 
@@ -68,9 +68,9 @@ bool StampajIR_Fidra(const Poziv& p) {
         const Firma f = UcitajFirmu();
         const QString mesto = UYu(Tekst(f.pl, "MES_NAZIV"));
         Postavi(r, "txtMaticniBroj", Tekst(f.pl, "Pl_Maticni_Broj"));
-        Postavi(r, "txtAdresaFirme", UYu(Tekst(f.pl, "Pl_Adresa")) + s(", ") +
-                                         Tekst(f.pl, "Mes_Postanski_Broj") + u' ' + mesto +
-                                         s(", SRB "));
+        Postavi(r, "txtAdresaFirme",
+                UYu(Tekst(f.pl, "Pl_Adresa")) + s(", ") + Tekst(f.pl, "Mes_Postanski_Broj") + u' ' +
+                    mesto + s(", SRB "));
         Postavi(r, "txtRegistarskiBroj", Tekst(f.pl, "Pl_Registarski_Broj"));
         Postavi(r, "txtSifraDelatnosti", Tekst(f.pl, "Pl_Sifra_Delatnosti"));
         Postavi(r, "txtPIB", Tekst(f.pl, "Pl_PIB"));

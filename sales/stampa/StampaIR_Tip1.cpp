@@ -1,8 +1,11 @@
 // The TIP 1 print (also ORBETA and KLIV) on rptIR_Dorazo: the tall letterhead, lines in the
 // grid's order with codes, serial numbers, gifts at zero and sets, the advance block, the
 // cassa-sconto conditions, the invoice-kind question, and the viewer or a direct print.
+#include "core/Zaokruzi.h"
+#include "core/modBaza.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 #include "masterdata/kontakti/clsTekuciRacun.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
@@ -13,12 +16,12 @@
 #include "stock/lokacije/clsZLG.h"
 #include "ui/dijalozi/Izbori.h"
 #include "ui/klase/clsKlase.h"
+#include "ui/report/Izvestaj.h"
 #include "ui/report/StranicaModel.h"
 #include "ui/report/modStampa.h"
-#include "core/Zaokruzi.h"
-#include "ui/report/Izvestaj.h"
 
 #include <QLocale>
+#include <QSet>
 #include <cmath>
 
 namespace zorel::stampaIR {
@@ -29,16 +32,28 @@ QString s(const char* t) { return QString::fromLatin1(t); }
 const QString kIznos = QStringLiteral("##,##0.00");
 
 bool sortIzGrida(const QString& sort) {
-    static const char* const kSortovi[] = {"SIR_RED_BR",     "SIR_RED_BR ASC", "SIR_RED_BR DESC",
-                                           "ROB_SIFRA",      "ROB_SIFRA ASC",  "ROB_SIFRA DESC",
-                                           "ROB_NAZIV",      "ROB_NAZIV ASC",  "ROB_NAZIV DESC"};
+    static const char* const kSortovi[] = {"SIR_RED_BR", "SIR_RED_BR ASC", "SIR_RED_BR DESC",
+                                           "ROB_SIFRA",  "ROB_SIFRA ASC",  "ROB_SIFRA DESC",
+                                           "ROB_NAZIV",  "ROB_NAZIV ASC",  "ROB_NAZIV DESC"};
     const QString g = sort.toUpper();
     for (const char* x : kSortovi)
         if (g == QLatin1String(x)) return true;
     return false;
 }
 
-QString opisTip1(const RecordSet& st, bool& barKod) {
+// The lines of the invoice that serial numbers belong to: only those need their list.
+QSet<int> linijeSaBrojevima(int zirId) {
+    QSet<int> l;
+    RecordSet rs = Sql::upit(modBaza::cnBaza(),
+                             QStringLiteral("SELECT DISTINCT p.Sbp_Ident FROM "
+                                            "Serijski_Brojevi_Promene p JOIN Si_Rac s ON s.Sir_Id "
+                                            "= p.Sbp_Ident WHERE p.Dok_Id = 5 AND s.Zir_Id = :Z"),
+                             {{QStringLiteral("Z"), zirId}});
+    for (; !rs.Eof(); rs.MoveNext()) l.insert(rs.value(0).toInt());
+    return l;
+}
+
+QString opisTip1(const RecordSet& st, bool& barKod, const QSet<int>& saBrojevima) {
     const Sesija& se = sesija();
     const QString bar = Tekst(st, "Rob_Bar_Kod");
     QString opis = UYu(Tekst(st, "Rob_NAZIV"));
@@ -51,7 +66,9 @@ QString opisTip1(const RecordSet& st, bool& barKod) {
     if (se.blnIRSifra) opis = Tekst(st, "Rob_Sifra") + u' ' + opis;
     const QString dob = Tekst(st, "Rob_Sifra_Dob");
     if (se.blnIRSifraDob && !dob.isEmpty()) opis += s(" (") + dob + u')';
-    return opis + SerijskiBrojevi(int(Broj(st, "Rob_Id")), int(Broj(st, "Sir_Id")));
+    const int sirId = int(Broj(st, "Sir_Id"));
+    if (!saBrojevima.contains(sirId)) return opis;
+    return opis + SerijskiBrojevi(int(Broj(st, "Rob_Id")), sirId);
 }
 
 QString procenat(double x) { return QLocale().toString(x, 'g', 15); }
@@ -119,11 +136,12 @@ LinijeRacuna LinijeTip1(int zirId, const QString& sortStavki) {
     RecordSet& st = sir.rsLista;
     if (!st.IsOpen()) Neuspeh("Stavke ra~una");
     if (sortIzGrida(sortStavki)) st.setSort(sortStavki);
+    const QSet<int> saBrojevima = linijeSaBrojevima(zirId);
     int rb = 0;
     for (st.MoveFirst(); !st.Eof(); st.MoveNext()) {
         Red red = TabelaStampe::IzStavke(st);
         red.redBr = double(++rb);
-        red.opis = opisTip1(st, l.blnImaBarKod);
+        red.opis = opisTip1(st, l.blnImaBarKod, saBrojevima);
         if (modStandardneFunkcije::DajLogickoPolja(st.value(QStringLiteral("Sir_Poklon")))) {
             l.pokloni += red.vrednost;
             red.cena = 0.0;
@@ -175,7 +193,8 @@ bool StampajIR_Tip1(const Poziv& p) {
 
         const Firma f = UcitajFirmu();
         UpisiFirmu(r, f, s("1"));
-        if (!Tekst(f.pl, "Pl_Web").isEmpty()) Postavi(r, "txtWeb", s("Web: ") + Adresa(Tekst(f.pl, "Pl_Web")));
+        if (!Tekst(f.pl, "Pl_Web").isEmpty())
+            Postavi(r, "txtWeb", s("Web: ") + Adresa(Tekst(f.pl, "Pl_Web")));
         Postavi(r, "lblTekRac1", z.strTrBroj + s(", ") + UYu(z.strBanka));
         clsTekuciRacun tr;
         tr.Izlistaj(f.plId, 0);
@@ -194,8 +213,10 @@ bool StampajIR_Tip1(const Poziv& p) {
         Postavi(r, "txtDOO", modStampa::strPodnozjeFirme);
         Postavi(r, "txtNadlezniSud", kNadlezniSud + UYu(f.opstina));
 
-        if (se.strVrstaDelatnosti.toUpper() == QLatin1String("FARM")) kasaFarm(r, z, p.zirId);
-        else kasa(r, z, p.zirId, l.avansi);
+        if (se.strVrstaDelatnosti.toUpper() == QLatin1String("FARM"))
+            kasaFarm(r, z, p.zirId);
+        else
+            kasa(r, z, p.zirId, l.avansi);
 
         if (const QString m = MestoJedinice(z.lngPjIdKomitenta); z.lngPjIdKomitenta >= 1)
             Postavi(r, "txtMestoRacuna", m);
@@ -249,9 +270,10 @@ bool StampajIR_Tip1(const Poziv& p) {
             o.lngOpcija = 0;
             izbori::Prikazi(o);
             const bool otpremnica = o.lngOpcija == 2;
-            Postavi(r, "lblRacun", otpremnica ? s("RA^UN-OTPREMNICA br. ") +
-                                                    (orbeta ? z.strBrdok.mid(1) : z.strBrdok)
-                                              : s("RA^UN br. ") + z.strBrdok);
+            Postavi(r, "lblRacun",
+                    otpremnica
+                        ? s("RA^UN-OTPREMNICA br. ") + (orbeta ? z.strBrdok.mid(1) : z.strBrdok)
+                        : s("RA^UN br. ") + z.strBrdok);
             potpisi(otpremnica);
         }
         Postavi(r, "txtZaUplatu", report::formatirajBroj(z.dblVrednost - l.pokloni, kIznos));

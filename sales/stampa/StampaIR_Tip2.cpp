@@ -44,7 +44,8 @@ LinijeRacuna LinijeTip2(int zirId) {
             l.blnImaBarKod = true;
         }
         const QVariant set = st.value(QStringLiteral("Rob_Broj_Kesa_U_Setu"));
-        red.pak = QString(s("1/") + (set.isNull() ? QString() : QLocale::c().toString(set.toDouble(), 'g', 15)));
+        red.pak = QString(
+            s("1/") + (set.isNull() ? QString() : QLocale::c().toString(set.toDouble(), 'g', 15)));
         if (modStandardneFunkcije::DajBrojPolja(set) > 1) l.blnImaPakovanja = true;
         l.tabela.Dodaj(red);
     }
@@ -59,8 +60,8 @@ bool StampajIR_Tip2(const Poziv& p) {
         if (!z.PostaviSvojstva(p.zirId)) Neuspeh("Ra~un");
         if (!z.blnKnj) {
             z.dblVrednost = clsSir().SumirajVrednosti(p.zirId);
-            z.dblPorez = modStandardneFunkcije::DajSumu(s("Si_Rac"), s("Sir_Porez"), s("Zir_Id"),
-                                                        p.zirId);
+            z.dblPorez =
+                modStandardneFunkcije::DajSumu(s("Si_Rac"), s("Sir_Porez"), s("Zir_Id"), p.zirId);
             // A failed write is reported; the print goes on with the invoice as stored.
             if (z.IzmeniVrednosti(p.zirId) != p.zirId)
                 modOpsti::PrikaziPoruku(2, 2, s("Izlazni ra~un"),
@@ -114,8 +115,7 @@ bool StampajIR_Tip2(const Poziv& p) {
                         s("(isklju~ivo uz navo|enje ta~nog poziva na broj prilikom uplate)."));
             Prikazi(r, "lblUValuti", true);
             Postavi(r, "txtUValuti",
-                    report::formatirajBroj((z.dblVrednost - l.avansi) * (100 - pct) / 100,
-                                           kIznos));
+                    report::formatirajBroj((z.dblVrednost - l.avansi) * (100 - pct) / 100, kIznos));
         } else {
             Prikazi(r, "lblUValuti", false);
         }
@@ -143,8 +143,8 @@ bool StampajIR_Tip2(const Poziv& p) {
             tr.Izlistaj(f.plId, 0);
             if (tr.rsLista.IsOpen())
                 for (tr.rsLista.MoveFirst(); !tr.rsLista.Eof(); tr.rsLista.MoveNext())
-                    t += Tekst(tr.rsLista, "Tr_Broj") + s(", ") +
-                         UYu(Tekst(tr.rsLista, "Banka")) + s("; ");
+                    t += Tekst(tr.rsLista, "Tr_Broj") + s(", ") + UYu(Tekst(tr.rsLista, "Banka")) +
+                         s("; ");
             Postavi(r, "txtTekuciRacuni", t);
         } else {
             Prikazi(r, "txtTekuciRacuni", false);

@@ -25,7 +25,6 @@ Font font(double velicina, bool podebljan = false) {
     return f;
 }
 
-
 struct Kolona {
     const char* naslov;
     const char* fld;

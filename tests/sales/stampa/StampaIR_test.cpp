@@ -112,12 +112,15 @@ class StampaIRDb : public test::LagerDb {
   protected:
     void SetUp() override {
         LagerDb::SetUp();
-        kupac = id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB) VALUES ('K1', 'Kupac', "
-                   "'101') RETURNING Pl_Id");
-        fizicko = id("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME, Fl_JMBG) VALUES ('Petrovi}', "
-                     "'Ana', '0101') RETURNING Fl_Id");
-        magacin = id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
-                     "VALUES (1, 2, 'Magacin', -1) RETURNING Zlg_Id");
+        kupac =
+            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB) VALUES ('K1', 'Kupac', "
+               "'101') RETURNING Pl_Id");
+        fizicko =
+            id("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME, Fl_JMBG) VALUES ('Petrovi}', "
+               "'Ana', '0101') RETURNING Fl_Id");
+        magacin =
+            id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+               "VALUES (1, 2, 'Magacin', -1) RETURNING Zlg_Id");
         IzvoriKartice::obnovi(db());
         IrLista::zapamcena() = SelekcijaRacuna();
         Modalno::postaviRukovaoca([this](QObject* o) { return modalno(o); });
@@ -218,8 +221,9 @@ TEST_F(StampaIRDb, NeplaceniRacuni) {
     Sql::izvrsi(db(), s("INSERT INTO Uplate (Zir_Id, Upl_Potrazuje) VALUES (:z, 120)"),
                 {{s("z"), placen}});
     test::dodajFirmu(db(), 2);
-    Sql::izvrsi(db(), s("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Vrednost) VALUES "
-                        "(2, :p, 1, 500)"),
+    Sql::izvrsi(db(),
+                s("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Vrednost) VALUES "
+                  "(2, :p, 1, 500)"),
                 {{s("p"), kupac}});
     int pl = kupac;
     clsZirKnjiga knjiga;
@@ -320,12 +324,18 @@ TEST_F(StampaIRDb, RedosledTip1) {
     stavka(z, a, 2, 100);
     stavka(z, c, 3, 100);
     const std::pair<const char*, const char*> slucajevi[] = {
-        {"", "Brava,Alat,Cev"},           {"Sir_Red_Br", "Brava,Alat,Cev"},
-        {"SIR_RED_BR ASC", "Brava,Alat,Cev"}, {"Sir_Red_Br DESC", "Cev,Alat,Brava"},
-        {"ROB_SIFRA", "Cev,Brava,Alat"},  {"rob_sifra asc", "Cev,Brava,Alat"},
-        {"Rob_Sifra DESC", "Alat,Brava,Cev"}, {"Rob_Naziv", "Alat,Brava,Cev"},
-        {"ROB_NAZIV ASC", "Alat,Brava,Cev"},  {"Rob_Naziv DESC", "Cev,Brava,Alat"},
-        {"Sir_Kolicina DESC", "Brava,Alat,Cev"}, {"Rob_Naziv, Rob_Sifra", "Brava,Alat,Cev"},
+        {"", "Brava,Alat,Cev"},
+        {"Sir_Red_Br", "Brava,Alat,Cev"},
+        {"SIR_RED_BR ASC", "Brava,Alat,Cev"},
+        {"Sir_Red_Br DESC", "Cev,Alat,Brava"},
+        {"ROB_SIFRA", "Cev,Brava,Alat"},
+        {"rob_sifra asc", "Cev,Brava,Alat"},
+        {"Rob_Sifra DESC", "Alat,Brava,Cev"},
+        {"Rob_Naziv", "Alat,Brava,Cev"},
+        {"ROB_NAZIV ASC", "Alat,Brava,Cev"},
+        {"Rob_Naziv DESC", "Cev,Brava,Alat"},
+        {"Sir_Kolicina DESC", "Brava,Alat,Cev"},
+        {"Rob_Naziv, Rob_Sifra", "Brava,Alat,Cev"},
     };
     for (const auto& [sort, red] : slucajevi) {
         stampaIR::LinijeRacuna l = stampaIR::LinijeTip1(z, s(sort));
@@ -343,18 +353,21 @@ TEST_F(StampaIRDb, RedosledTip1) {
 // Descriptions by the settings, sets, gift lines at zero and the advance block.
 TEST_F(StampaIRDb, LinijeTip1) {
     const int rob = artikal("A1", "Vijak");
-    Sql::izvrsi(db(), s("UPDATE Roba SET Rob_Bar_Kod = '123', Rob_Stara_Sifra = 'S9', "
-                        "Rob_Broj_Kesa_U_Setu = 12 WHERE Rob_Id = :r"),
+    Sql::izvrsi(db(),
+                s("UPDATE Roba SET Rob_Bar_Kod = '123', Rob_Stara_Sifra = 'S9', "
+                  "Rob_Broj_Kesa_U_Setu = 12 WHERE Rob_Id = :r"),
                 {{s("r"), rob}});
     const int z = racun(kupac);
     stavka(z, rob, 25, 100);
     const int poklon = stavka(z, rob, 1, 50);
     Sql::izvrsi(db(), s("UPDATE Si_Rac SET Sir_Poklon = -1 WHERE Sir_Id = :s"), {{s("s"), poklon}});
-    const int zia = id("INSERT INTO Zia_Rac (Kom_Id, Pl_Id, Por_Id, Zia_Red_Br, Zia_Br_Dok, "
-                       "Zia_Vrednost) VALUES (1, " + QString::number(kupac) +
-                       ", 4, 1, '0001/26', 1200) RETURNING Zia_Id");
-    Sql::izvrsi(db(), s("INSERT INTO Zir_Avansi (Zia_Id, Zir_Id, Por_Id, Zira_Iznos) VALUES (:a, "
-                        ":z, 4, 1200)"),
+    const int zia =
+        id("INSERT INTO Zia_Rac (Kom_Id, Pl_Id, Por_Id, Zia_Red_Br, Zia_Br_Dok, "
+           "Zia_Vrednost) VALUES (1, " +
+           QString::number(kupac) + ", 4, 1, '0001/26', 1200) RETURNING Zia_Id");
+    Sql::izvrsi(db(),
+                s("INSERT INTO Zir_Avansi (Zia_Id, Zir_Id, Por_Id, Zira_Iznos) VALUES (:a, "
+                  ":z, 4, 1200)"),
                 {{s("a"), zia}, {s("z"), z}});
     Sesija& se = sesija();
     se.blnIRSifra = se.blnIRBarKod = se.blnIRStaraSifra = true;
@@ -381,13 +394,43 @@ TEST_F(StampaIRDb, LinijeTip1) {
     EXPECT_GT(l.pokloni, 0);
 }
 
+// The numbers that belong to the line, after a line break; an article whose numbers belong to
+// other lines gets none.
+TEST_F(StampaIRDb, SerijskiBrojeviTip1) {
+    const int rob = artikal("A1", "Vijak"), drugi = artikal("A2", "Matica");
+    const int z = racun(kupac);
+    const int sir = stavka(z, rob, 2, 100);
+    stavka(z, drugi, 1, 100);
+    const auto broj = [&](int r, const char* b, int ident) {
+        const int sb = id(s("INSERT INTO Serijski_Brojevi (Rob_Id, Sb_Broj) VALUES (:r, :b) "
+                            "RETURNING Sb_Id"),
+                          {{s("r"), r}, {s("b"), s(b)}});
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Serijski_Brojevi_Promene (Sb_Id, Dok_Id, Sbp_Ident, "
+                      "Sbp_Izlaz) VALUES (:s, 5, :i, 1)"),
+                    {{s("s"), sb}, {s("i"), ident}});
+    };
+    broj(rob, "A", sir);
+    broj(rob, "B", sir);
+    broj(rob, "C", sir + 1000);
+    broj(drugi, "D", sir + 1000);
+    stampaIR::LinijeRacuna l = stampaIR::LinijeTip1(z, QString());
+    RecordSet& t = l.tabela.skup();
+    t.MoveFirst();
+    EXPECT_EQ(t.value(s("Opis")).toString(), s("Vijak\r\nSer.br. A, B"));
+    t.MoveNext();
+    EXPECT_EQ(t.value(s("Opis")).toString(), s("Matica"));
+}
+
 TEST_F(StampaIRDb, LinijeTip2) {
     const int a = artikal("A1", "Vijak"), b = artikal("", "Vijak");
-    Sql::izvrsi(db(), s("UPDATE Roba SET Rob_Bar_Kod = '123', Rob_Broj_Kesa_U_Setu = 12 "
-                        "WHERE Rob_Id = :r"),
+    Sql::izvrsi(db(),
+                s("UPDATE Roba SET Rob_Bar_Kod = '123', Rob_Broj_Kesa_U_Setu = 12 "
+                  "WHERE Rob_Id = :r"),
                 {{s("r"), a}});
-    Sql::izvrsi(db(), s("UPDATE Roba SET Rob_Bar_Kod = '123', Rob_Sifra = NULL, "
-                        "Rob_Broj_Kesa_U_Setu = NULL WHERE Rob_Id = :r"),
+    Sql::izvrsi(db(),
+                s("UPDATE Roba SET Rob_Bar_Kod = '123', Rob_Sifra = NULL, "
+                  "Rob_Broj_Kesa_U_Setu = NULL WHERE Rob_Id = :r"),
                 {{s("r"), b}});
     const int z = racun(kupac);
     stavka(z, a, 2, 100);
@@ -414,15 +457,18 @@ TEST_F(StampaIRDb, KasaSkontoTip1) {
     const int z = racun(kupac);
     stavka(z, rob, 1, 100);
     vrednost(z, 10000);
-    const int zia = id("INSERT INTO Zia_Rac (Kom_Id, Pl_Id, Por_Id, Zia_Red_Br, Zia_Br_Dok, "
-                       "Zia_Vrednost) VALUES (1, " + QString::number(kupac) +
-                       ", 4, 1, '0001/26', 2000) RETURNING Zia_Id");
-    Sql::izvrsi(db(), s("INSERT INTO Zir_Avansi (Zia_Id, Zir_Id, Por_Id, Zira_Iznos) VALUES (:a, "
-                        ":z, 4, 2000)"),
+    const int zia =
+        id("INSERT INTO Zia_Rac (Kom_Id, Pl_Id, Por_Id, Zia_Red_Br, Zia_Br_Dok, "
+           "Zia_Vrednost) VALUES (1, " +
+           QString::number(kupac) + ", 4, 1, '0001/26', 2000) RETURNING Zia_Id");
+    Sql::izvrsi(db(),
+                s("INSERT INTO Zir_Avansi (Zia_Id, Zir_Id, Por_Id, Zira_Iznos) VALUES (:a, "
+                  ":z, 4, 2000)"),
                 {{s("a"), zia}, {s("z"), z}});
     const auto kasa = [&](bool zaValutu, int rok, double pct) {
-        Sql::izvrsi(db(), s("INSERT INTO Kassas_Konto (Kom_Id, Zir_Id, Ksk_Za_Valutu, "
-                            "Ksk_Rok_Do, Ksk_Procenat) VALUES (1, :z, :v, :r, :p)"),
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Kassas_Konto (Kom_Id, Zir_Id, Ksk_Za_Valutu, "
+                      "Ksk_Rok_Do, Ksk_Procenat) VALUES (1, :z, :v, :r, :p)"),
                     {{s("z"), z}, {s("v"), zaValutu ? -1 : 0}, {s("r"), rok}, {s("p"), pct}});
     };
     kasa(true, 0, 2);
@@ -503,15 +549,16 @@ TEST_F(StampaIRDb, Tip2) {
     poruke.odgovori = {modOpsti::IzlazNe};
     ASSERT_TRUE(stampaIR::StampajIR_Tip2(p));
     EXPECT_EQ(osvezen, z);
-    EXPECT_NEAR(Sql::skalar(db(), s("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z"),
-                            {{s("z"), z}})
-                    .toDouble(),
-                240, 0.005);
+    EXPECT_NEAR(
+        Sql::skalar(db(), s("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z"), {{s("z"), z}})
+            .toDouble(),
+        240, 0.005);
     ASSERT_EQ(predato.size(), 1u);
     EXPECT_EQ(predato[0]["txtRacunJePunovazan"], s("-"));
     EXPECT_EQ(predato[0]["lblRacun"], modFont::ZaPrikaz(s("RA^UN-OTPREMNICA br. ")) +
-                                          Sql::skalar(db(), s("SELECT Zir_Br_Dok FROM Zi_Rac "
-                                                              "WHERE Zir_Id = :z"),
+                                          Sql::skalar(db(),
+                                                      s("SELECT Zir_Br_Dok FROM Zi_Rac "
+                                                        "WHERE Zir_Id = :z"),
                                                       {{s("z"), z}})
                                               .toString());
     EXPECT_EQ(predato[0]["txtZaUplatu"], s("240.00"));
