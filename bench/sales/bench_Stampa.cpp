@@ -2,6 +2,7 @@
 // every report written to a PDF: the data reads and line tables of the print against raw
 // queries of the same rows, the time per invoice of the first and of the last hundred, and the
 // memory high-water mark after the first hundred and at the end.
+#include "bench/Memorija.h"
 #include "bench/ledger/Priprema.h"
 #include "core/Modalno.h"
 #include "core/Sat.h"
@@ -19,9 +20,6 @@
 
 #include <QTemporaryDir>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <string>
 
 namespace zorel::bench {
 
@@ -31,21 +29,6 @@ namespace {
 
 constexpr int kLinija = 10;
 
-// kB of a line of /proc/self/status; 0 where there is none.
-double statusKb(const char* kljuc) {
-    std::ifstream f("/proc/self/status");
-    std::string linija;
-    const std::size_t n = std::strlen(kljuc);
-    while (std::getline(f, linija))
-        if (linija.compare(0, n, kljuc) == 0) return std::atof(linija.c_str() + n);
-    return 0;
-}
-
-void resetujVrh() {
-    std::ofstream f("/proc/self/clear_refs");
-    f << "5";
-}
-
 // Answers the print question "Da" and anything else "Ne".
 class Odgovori : public modOpsti::RukovalacPorukama {
   public:
@@ -53,8 +36,8 @@ class Odgovori : public modOpsti::RukovalacPorukama {
     ~Odgovori() override { modOpsti::postaviRukovaocaPorukama(nullptr); }
     int poruka(int tip, int, const QString& naslov, const QString& tekst) override {
         if (tip == 5) return modOpsti::IzlazDa;
-        if (++ostalo <= 5) std::fprintf(stderr, "poruka: %s: %s\n", qPrintable(naslov),
-                                        qPrintable(tekst));
+        if (++ostalo <= 5)
+            std::fprintf(stderr, "poruka: %s: %s\n", qPrintable(naslov), qPrintable(tekst));
         return modOpsti::IzlazNe;
     }
     void obavestenje(const QString& tekst, const QString&) override {
@@ -86,14 +69,14 @@ int podaci(const QSqlDatabase& db, int racuna) {
         robe.push_back(rs.value(0).toInt());
     const int godina = Sat::danas().year();
     {
-        VisestrukiUpis z(db, s("Zi_Rac"),
-                         {s("Kom_Id"), s("Zlg_Id"), s("Pl_Id"), s("Zir_Red_Br"), s("Zir_Br_Dok"),
-                          s("Zir_Datum"), s("Zir_Valuta"), s("Zir_Vrednost"), s("Zir_Porez"),
-                          s("Zir_Proknjizeno")});
+        VisestrukiUpis z(
+            db, s("Zi_Rac"),
+            {s("Kom_Id"), s("Zlg_Id"), s("Pl_Id"), s("Zir_Red_Br"), s("Zir_Br_Dok"), s("Zir_Datum"),
+             s("Zir_Valuta"), s("Zir_Vrednost"), s("Zir_Porez"), s("Zir_Proknjizeno")});
         for (int i = 0; i < racuna; ++i) {
             const QDateTime d(QDate(godina, 1, 1).addDays(i % 300), QTime(0, 0));
-            z.dodaj({1, lager, kupac, i + 1, s("%1/26").arg(i + 1), d, d.addDays(30), 1200.0,
-                     200.0, -1});
+            z.dodaj({1, lager, kupac, i + 1, s("%1/26").arg(i + 1), d, d.addDays(30), 1200.0, 200.0,
+                     -1});
         }
         z.zavrsi();
     }
@@ -103,8 +86,8 @@ int podaci(const QSqlDatabase& db, int racuna) {
                       s("Sir_Cena"), s("Sir_Rabat"), s("Sir_Porez"), s("Sir_Vrednost")});
     for (int i = 0; i < racuna; ++i)
         for (int k = 0; k < kLinija; ++k)
-            l.dodaj({prvi + i, robe[size_t((i + k) % 100)], 4, k + 1, 1.0, 100.0, 0.0, 20.0,
-                     120.0});
+            l.dodaj(
+                {prvi + i, robe[size_t((i + k) % 100)], 4, k + 1, 1.0, 100.0, 0.0, 20.0, 120.0});
     l.zavrsi();
     t.Potvrdi();
     if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL)
@@ -206,10 +189,10 @@ bool meriStampuSvih(int prvi) {
     double ukupno = 0;
     for (double v : vremena) ukupno += v;
     const double prva = stotina(0), zadnja = stotina(vremena.size() - 100);
-    std::printf("  stampa SVIH %d racuna u PDF: %.3f s, %.2f ms po racunu; medijana prvih 100 %.2f "
-                "ms, zadnjih 100 %.2f ms: odnos %.2f (cilj <= 1.2)\n",
-                gStampa, ukupno, 1000 * ukupno / gStampa, 1000 * prva, 1000 * zadnja,
-                zadnja / prva);
+    std::printf(
+        "  stampa SVIH %d racuna u PDF: %.3f s, %.2f ms po racunu; medijana prvih 100 %.2f "
+        "ms, zadnjih 100 %.2f ms: odnos %.2f (cilj <= 1.2)\n",
+        gStampa, ukupno, 1000 * ukupno / gStampa, 1000 * prva, 1000 * zadnja, zadnja / prva);
     std::printf("  memorija (vrh): posle 100 racuna %.1f MB, na kraju %.1f MB: odnos %.2f\n",
                 vrhPosle100 / 1024, vrh / 1024, vrh / vrhPosle100);
     return odgovori.ostalo == 0;
