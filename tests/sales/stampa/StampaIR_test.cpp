@@ -566,6 +566,39 @@ TEST_F(StampaIRDb, Tip2) {
     poruke.odgovori = {modOpsti::IzlazDa};
     ASSERT_TRUE(stampaIR::StampajIR_Tip2(p));
     EXPECT_NE(predato.back()["txtRacunJePunovazan"], s("-"));
+    EXPECT_EQ(predato.back()["txtKassa"], s("-"));
+
+    // One rule of any kind: the text and the amount within the term less the advances; two
+    // rules: the designer's empty text, which hides its section.
+    vrednost(z, 5000);
+    Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_Proknjizeno = -1 WHERE Zir_Id = :z"), {{s("z"), z}});
+    const int zia =
+        id("INSERT INTO Zia_Rac (Kom_Id, Pl_Id, Por_Id, Zia_Red_Br, Zia_Br_Dok, "
+           "Zia_Vrednost) VALUES (1, " +
+           QString::number(kupac) + ", 4, 1, '0001/26', 1000) RETURNING Zia_Id");
+    Sql::izvrsi(db(),
+                s("INSERT INTO Zir_Avansi (Zia_Id, Zir_Id, Por_Id, Zira_Iznos) VALUES (:a, "
+                  ":z, 4, 1000)"),
+                {{s("a"), zia}, {s("z"), z}});
+    const auto kasa = [&](int rok) {
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Kassas_Konto (Kom_Id, Zir_Id, Ksk_Za_Valutu, "
+                      "Ksk_Rok_Do, Ksk_Procenat) VALUES (1, :z, 0, :r, 2)"),
+                    {{s("z"), z}, {s("r"), rok}});
+    };
+    kasa(10);
+    osvezen = 0;
+    ASSERT_TRUE(stampaIR::StampajIR_Tip2(p));
+    EXPECT_EQ(osvezen, 0);  // posted: the stored totals stand
+    EXPECT_EQ(predato.back()["txtUValuti"], s("3,920.00"));
+    EXPECT_TRUE(predato.back()["txtKassa"].endsWith(
+        modFont::ZaPrikaz(s("(isklju~ivo uz navo|enje ta~nog poziva na broj prilikom uplate)."))));
+    EXPECT_TRUE(predato.back()["Opis"] == s("-"));
+    EXPECT_EQ(predato.back().sve("fldOpis").size(), 2u);
+    kasa(20);
+    ASSERT_TRUE(stampaIR::StampajIR_Tip2(p));
+    EXPECT_EQ(predato.back()["txtKassa"], s("-"));
+    EXPECT_EQ(predato.back()["txtUValuti"], s("-"));
 }
 
 // FIDRA prints only invoices to legal persons; its title follows the delivery notes.
