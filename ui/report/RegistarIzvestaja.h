@@ -14,8 +14,12 @@ class Izvestaj;
 struct PrijavaIzvestaja {
     QString ime;
     std::function<Izvestaj()> napravi;  // the layout as designed
-    std::function<RecordSet()> primer;  // a few rows of its data table
+    std::function<RecordSet()> primer;  // a few rows of its data table; empty: PrimerIzIzgleda
 };
+
+// Two rows of 1 in every column that a field of the layout reads (not its formulas, totals and
+// special sources).
+RecordSet PrimerIzIzgleda(const Izvestaj& r);
 
 // A name registered again replaces the earlier entry.
 void registrujIzvestaj(PrijavaIzvestaja p);

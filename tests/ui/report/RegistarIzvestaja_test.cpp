@@ -18,11 +18,13 @@ class RegistarIzvestajaDb : public test::BazaTest {};
 TEST_F(RegistarIzvestajaDb, SviSeCrtaju) {
     const auto& lista = report::izvestaji();
     ASSERT_FALSE(lista.empty());
-    EXPECT_NE(report::nadjiIzvestaj(QStringLiteral("RPTLISTA")), nullptr);
+    for (const char* ime : {"RPTLISTA", "rptIR_Dorazo", "rpt_IR_Fidra", "rptKompenzacija",
+                            "rptRadniNalog_Braven", "rptCenovnik"})
+        EXPECT_NE(report::nadjiIzvestaj(QString::fromLatin1(ime)), nullptr) << ime;
     QTemporaryDir dir;
     for (const report::PrijavaIzvestaja& p : lista) {
-        ASSERT_TRUE(p.napravi && p.primer) << p.ime.toStdString();
-        const RecordSet primer = p.primer();
+        ASSERT_TRUE(p.napravi) << p.ime.toStdString();
+        const RecordSet primer = p.primer ? p.primer() : report::PrimerIzIzgleda(p.napravi());
         ASSERT_GT(primer.RecordCount(), 0) << p.ime.toStdString();
         const RecordSet prazan = RecordSet::napravi(primer.definicije());
         int i = 0;
