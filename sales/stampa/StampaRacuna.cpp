@@ -1,5 +1,6 @@
 #include "sales/stampa/StampaRacuna.h"
 
+#include "core/modOpsti.h"
 #include "ui/report/Izv_Opsti.h"
 #include "ui/report/StranicaModel.h"
 #include "ui/report/modStampa.h"
@@ -144,6 +145,14 @@ void Predaj(std::shared_ptr<report::StranicaModel> model, bool pregled) {
     if (predaja()) return predaja()(std::move(model), pregled);
     if (pregled) return Izv_Opsti::PrikaziIzvestaj(std::move(model), modStampa::TrenutniStampac());
     modStampa::StampajBezDijaloga(*model, modStampa::TrenutniStampac());
+}
+
+void PredajPoPitanju(std::shared_ptr<report::StranicaModel> model) {
+    const bool pregled =
+        modOpsti::PrikaziPoruku(3, 3, s("[tampa"),
+                                s("@elite li da vidite kako izgleda {tampa pre {tampanja ?")) ==
+        modOpsti::IzlazDa;
+    Predaj(std::move(model), pregled);
 }
 
 }  // namespace zorel::stampaIR

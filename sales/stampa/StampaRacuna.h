@@ -50,5 +50,7 @@ const Rutina* nadjiRutinu(const QString& ime);
 using Predaja = std::function<void(std::shared_ptr<report::StranicaModel>, bool pregled)>;
 void Predaj(std::shared_ptr<report::StranicaModel> model, bool pregled);
 void postaviPredaju(Predaja p);  // empty: the viewer and the printer
+// The preview question of the layouts that ask it: "Da" the viewer, else the direct print.
+void PredajPoPitanju(std::shared_ptr<report::StranicaModel> model);
 
 }  // namespace zorel::stampaIR

@@ -22,6 +22,7 @@ namespace zorel {
 namespace {
 
 using stampaIR::Komanda;
+using stampaIR::TabelaStampe;
 
 QString s(const char* t) { return QString::fromUtf8(t); }
 QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
@@ -599,6 +600,20 @@ TEST_F(StampaIRDb, Tip2) {
     ASSERT_TRUE(stampaIR::StampajIR_Tip2(p));
     EXPECT_EQ(predato.back()["txtKassa"], s("-"));
     EXPECT_EQ(predato.back()["txtUValuti"], s("-"));
+}
+
+// "Da" to the preview question shows the viewer; "Ne" or a closed dialog prints directly.
+TEST_F(StampaIRDb, PitanjeZaPregled) {
+    TabelaStampe t;
+    const auto model = report::Izvestaj().slozi(t.skup());
+    poruke.odgovori = {modOpsti::IzlazDa, modOpsti::IzlazNe};
+    for (int i = 0; i < 3; ++i) stampaIR::PredajPoPitanju(model);
+    ASSERT_EQ(predato.size(), 3u);
+    EXPECT_TRUE(predato[0].pregled);
+    EXPECT_FALSE(predato[1].pregled);
+    EXPECT_FALSE(predato[2].pregled);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("@elite li da vidite kako izgleda {tampa pre {tampanja ?"));
+    EXPECT_EQ(poruke.poruke[0].naslov, s("[tampa"));
 }
 
 // FIDRA prints only invoices to legal persons; its title follows the delivery notes.
