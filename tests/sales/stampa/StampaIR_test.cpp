@@ -602,6 +602,38 @@ TEST_F(StampaIRDb, Tip2) {
     EXPECT_EQ(predato.back()["txtUValuti"], s("-"));
 }
 
+// A data read that fails at any point of a print ends it with a message and hands nothing
+// over; the register's commands go on.
+TEST_F(StampaIRDb, NeuspelaCitanja) {
+    const int rob = artikal("A1", "Vijak");
+    const int z = racun(kupac);
+    stavka(z, rob, 2, 100);
+    using Rutina = bool (*)(const stampaIR::Poziv&);
+    for (const Rutina rutina :
+         {Rutina(&stampaIR::StampajIR_Tip1), Rutina(&stampaIR::StampajIR_Tip2),
+          Rutina(&stampaIR::StampajIR_Fidra)}) {
+        TestKuka::resetuj();
+        poruke.odgovori.clear();
+        ASSERT_TRUE(rutina(poziv(z)));
+        const int tacaka = TestKuka::brojTacaka();
+        ASSERT_GT(tacaka, 0);
+        for (int n = 1; n <= tacaka; ++n) {
+            predato.clear();
+            poruke.poruke.clear();
+            TestKuka::postavi(n);
+            const bool ok = rutina(poziv(z));
+            TestKuka::postavi(0);
+            if (ok) {
+                EXPECT_EQ(predato.size(), 1u) << n;
+            } else {
+                EXPECT_TRUE(predato.empty()) << n;
+                EXPECT_FALSE(poruke.poruke.empty()) << n;
+            }
+        }
+    }
+    TestKuka::resetuj();
+}
+
 // "Da" to the preview question shows the viewer; "Ne" or a closed dialog prints directly.
 TEST_F(StampaIRDb, PitanjeZaPregled) {
     TabelaStampe t;
