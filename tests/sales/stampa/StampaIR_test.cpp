@@ -16,6 +16,7 @@
 #include "ui/dijalozi/Izbori.h"
 #include "ui/report/StranicaModel.h"
 
+#include <QAction>
 #include <QRadioButton>
 
 namespace zorel {
@@ -280,8 +281,12 @@ TEST_F(StampaIRDb, ProvereIRaspored) {
     EXPECT_TRUE(predato.empty());
     EXPECT_TRUE(poruke.poruke.empty());
     sesija().strTipIR = s("fidra");
-    f->StampajPojedinacno();
+    f->findChild<QAction*>(s("mnuJedan"))->trigger();
     EXPECT_EQ(predato.size(), 1u);
+    sesija().strTipIR = s("TIP 1");
+    f->findChild<QAction*>(s("tlbPDV"))->trigger();
+    ASSERT_EQ(predato.size(), 2u);
+    EXPECT_TRUE(predato[1].pregled);
 }
 
 // Print all asks for each invoice from the current row on; TIP 1 then goes straight to the
