@@ -33,6 +33,9 @@ void Registruj();
 namespace registar {
 void Registruj();
 }
+namespace stampa {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -47,6 +50,7 @@ void Registruj() {
     otpremnice::Registruj();
     prijemnice::Registruj();
     registar::Registruj();
+    stampa::Registruj();
 }
 
 }  // namespace zorel::sales

@@ -6,8 +6,10 @@
 // a temporary folder; the same on PostgreSQL when ZOREL_TEST_PG names a server.
 //
 //   bench_sales [--stavki=N] [--racuna=N] [--registar=N] [--motor=SQLite|PostgreSQL]
-//               [--delovi=racun,lista,ugovori,registar,fakturisanje,stavke]
-//               (stavke: the register's storno and discount tool; --stavke-registra: those alone)
+//               [--stampa=N]
+//               [--delovi=racun,lista,ugovori,registar,fakturisanje,stavke,stampa]
+//               (stavke: the register's storno and discount tool; --stavke-registra: those alone;
+//               stampa: "Stampa SVIH racuna" to PDF)
 
 #include "app/Moduli.h"
 #include "bench/ledger/Priprema.h"
@@ -34,7 +36,9 @@ bool meriUgovore(const Motor& m);         // bench_Ugovori.cpp
 bool meriRegistar(const Motor& m);        // bench_Registar.cpp
 bool meriFakturisanje(const Motor& m);    // bench_Fakturisanje.cpp
 bool meriStavkeRegistra(const Motor& m);  // bench_StavkeIR.cpp
+bool meriStampu(const Motor& m);          // bench_Stampa.cpp
 extern int gRegistar;
+extern int gStampa;
 
 // Statements the engine runs (SQLite), for the per-line counts; with ZOREL_BENCH_SQL set each
 // one is also written to the error output.
@@ -379,7 +383,8 @@ int main(int argc, char** argv) {
     QString motor;
     QStringList delovi{QStringLiteral("racun"),        QStringLiteral("lista"),
                        QStringLiteral("ugovori"),      QStringLiteral("registar"),
-                       QStringLiteral("fakturisanje"), QStringLiteral("stavke")};
+                       QStringLiteral("fakturisanje"), QStringLiteral("stavke"),
+                       QStringLiteral("stampa")};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--stavke-registra") == 0) delovi = {QStringLiteral("stavke")};
         if (std::strncmp(argv[i], "--stavki=", 9) == 0)
@@ -388,6 +393,8 @@ int main(int argc, char** argv) {
             gRacuna = std::max(10, std::atoi(argv[i] + 9));
         else if (std::strncmp(argv[i], "--registar=", 11) == 0)
             gRegistar = std::max(10, std::atoi(argv[i] + 11));
+        else if (std::strncmp(argv[i], "--stampa=", 9) == 0)
+            gStampa = std::max(200, std::atoi(argv[i] + 9));
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)
             motor = QString::fromLatin1(argv[i] + 8);
         else if (std::strncmp(argv[i], "--delovi=", 9) == 0)
@@ -404,6 +411,7 @@ int main(int argc, char** argv) {
         };
         return deo("racun", meriStavkeIKnjizenje) && deo("lista", meriListu) &&
                deo("ugovori", meriUgovore) && deo("registar", meriRegistar) &&
-               deo("fakturisanje", meriFakturisanje) && deo("stavke", meriStavkeRegistra);
+               deo("fakturisanje", meriFakturisanje) && deo("stavke", meriStavkeRegistra) &&
+               deo("stampa", meriStampu);
     });
 }

@@ -7,6 +7,7 @@
 //   bench_ui [benchmark flags] [--redova=N]   (100000 rows unless told)
 
 #include "app/Moduli.h"
+#include "bench/Memorija.h"
 #include "data/RecordSet.h"
 #include "ui/forma/modRs.h"
 #include "ui/izvoz/modExcel.h"
@@ -29,6 +30,8 @@
 #include <string>
 
 using namespace zorel;
+using bench::resetujVrh;
+using bench::statusKb;
 
 namespace {
 
@@ -36,22 +39,6 @@ int gRedova = 100000;
 QTemporaryDir* gDir = nullptr;
 RecordSet* gLista = nullptr;
 modRs::KoloneGrida gKolone;
-
-// kB of a line of /proc/self/status ("VmHWM:", "VmRSS:"); 0 where there is none.
-double statusKb(const char* kljuc) {
-    std::ifstream f("/proc/self/status");
-    std::string linija;
-    const std::size_t n = std::strlen(kljuc);
-    while (std::getline(f, linija))
-        if (linija.compare(0, n, kljuc) == 0) return std::atof(linija.c_str() + n);
-    return 0;
-}
-
-// Sets the high-water mark back to the present resident size.
-void resetujVrh() {
-    std::ofstream f("/proc/self/clear_refs");
-    f << "5";
-}
 
 class Memorija {
   public:

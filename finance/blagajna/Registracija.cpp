@@ -5,7 +5,9 @@
 #include "finance/blagajna/F_Blagajna_Lista.h"
 #include "finance/blagajna/VrsteBlagajnickihPromena.h"
 #include "finance/blagajna/clsBlagajnaVP.h"
+#include "finance/blagajna/rptDnevnikBlagajne.h"
 #include "ledger/sheme/UslugeSheme.h"
+#include "ui/report/RegistarIzvestaja.h"
 
 namespace zorel::finance::blagajna {
 
@@ -14,6 +16,8 @@ void registrujProcedureBlagajne();
 void registrujKnjizenje();
 
 void Registruj() {
+    report::registrujIzvestaj(
+        {QStringLiteral("rptDnevnikBlagajne"), &rptDnevnikBlagajne::napravi, {}});
     Shema::registruj({QStringLiteral("finance.blagajna"),
                       75,
                       QStringLiteral(":/finance/blagajna/schema.sql"),

@@ -5,8 +5,10 @@
 #include "finance/kamate/F_Obracun_Kamata_Det.h"
 #include "finance/kamate/F_Obracun_Kamata_Lista.h"
 #include "finance/kamate/F_Obracun_Kamata_Sel.h"
+#include "finance/kamate/rptObracunKamata.h"
 #include "finance/kartice/IzvoriPlKartice.h"
 #include "masterdata/placanja/CiljeviUplata.h"
+#include "ui/report/RegistarIzvestaja.h"
 
 namespace zorel::finance::kamate {
 
@@ -32,6 +34,7 @@ QString kartica() {
 }  // namespace
 
 void Registruj() {
+    report::registrujIzvestaj({QStringLiteral("rptObracunKamata"), &rptObracunKamata::napravi, {}});
     Shema::registruj({s("finance.kamate"), 81, s(":/finance/kamate/schema.sql"), {}});
     registrujProcedure();
     CiljeviUplata::registruj(CiljeviUplata::Cilj{s("Zok"),

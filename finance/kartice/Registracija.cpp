@@ -9,6 +9,10 @@
 #include "finance/kartice/F_PL_PS.h"
 #include "finance/kartice/F_PL_Stanje.h"
 #include "finance/kartice/IzvoriPlKartice.h"
+#include "finance/kartice/rptDospecaGrupno.h"
+#include "finance/kartice/rptIOS.h"
+#include "finance/kartice/rptPLStanje.h"
+#include "ui/report/RegistarIzvestaja.h"
 
 namespace zorel::finance::kartice {
 
@@ -58,6 +62,12 @@ QString blagajna(bool primljeno) {
 }  // namespace
 
 void Registruj() {
+    report::registrujIzvestaj(
+        {QStringLiteral("rptIOS_Likvi_Formalan"), &rptIOS_Likvi_Formalan::napravi, {}});
+    report::registrujIzvestaj({QStringLiteral("rptDospecaGrupno"), &rptDospecaGrupno::napravi, {}});
+    report::registrujIzvestaj({QStringLiteral("rptPLStanje"), &rptPLStanje::napravi, {}});
+    report::registrujIzvestaj(
+        {QStringLiteral("rptDeviznaKartica"), &rptDeviznaKartica::napravi, {}});
     IzvoriPlKartice::registruj(s("Izvod_Uplate"), {izvod(true), Strana::Kupac});
     IzvoriPlKartice::registruj(s("Izvod_Isplate"), {izvod(false), Strana::Dobavljac});
     IzvoriPlKartice::registruj(s("Blagajna_Uplate"), {blagajna(true), Strana::Kupac});

@@ -12,9 +12,11 @@
 #include "production/nalozi/F_Radni_Nalog_List.h"
 #include "production/nalozi/Nalozi.h"
 #include "production/nalozi/clsRadniNalogKratki.h"
+#include "production/nalozi/rptRadniNalog_Braven.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dokumenti/StavkeDokumenta.h"
 #include "stock/kartica/IzvoriKartice.h"
+#include "ui/report/RegistarIzvestaja.h"
 
 namespace zorel::production::nalozi {
 namespace {
@@ -118,6 +120,8 @@ void registrujIzvorKartice() {
 }  // namespace
 
 void Registruj() {
+    report::registrujIzvestaj(
+        {QStringLiteral("rptRadniNalog_Braven"), &rptRadniNalog_Braven::napravi, {}});
     Shema::registruj({QStringLiteral("production.nalozi"),
                       59,
                       QStringLiteral(":/production/nalozi/schema.sql"),

@@ -30,6 +30,10 @@ class clsZirKnjiga {
     // interest calculation other than lngZokId (0: none at all); one buyer when its id is
     // above 0; by Zir_Datum.
     void NapuniListuZaObracunKamata(int lngZokId, int lngPlId, int lngFlId);
+    // The buyer's invoices of the active firm whose value exceeds what their payment links
+    // paid (Zir_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, Zir_Vrednost, Placeno), by Zir_Datum;
+    // the condition is not used. 0; -1 (after a message) on an error.
+    int DajNeplaceneRacune(int& lngPlId, const QString& strUslov = {});
 };
 
 }  // namespace zorel

@@ -171,7 +171,8 @@ void F_Ir_Lista::napraviMenije() {
     stavkaMenija(stampa, "Lista", "1. Lista izlaznih racuna");
     stavkaMenija(stampa, "tlbEvidencija", "2. Evidencija");
     stampa->addSeparator();
-    stavkaMenija(stampa, "tlbPDV", "2. PDV racun");
+    stavkaMenija(stampa, "tlbPDV", "2. PDV racun",
+                 [this] { radnja("StampajRacun", [this] { StampajRacun(true); }); });
     stavkaMenija(stampa, "tlbDevizni", "3. Devizni racun");
     stampa->addSeparator();
     stavkaMenija(stampa, "tlnNalogMagacinu", "4. Nalog magacinu za isporuku");
@@ -201,8 +202,10 @@ void F_Ir_Lista::napraviMenije() {
     QMenu* st = racun->addMenu(s("Stampa"));
     st->menuAction()->setObjectName(s("mnuStampa"));
     stavkaMenija(st, "mnuLista", "Lista izlaznih racuna");
-    stavkaMenija(st, "mnuJedan", "Pojedinacna stampa");
-    stavkaMenija(st, "mnuStampaSvih", "Stampa SVIH racuna");
+    stavkaMenija(st, "mnuJedan", "Pojedinacna stampa",
+                 komanda("StampajPojedinacno", &F_Ir_Lista::StampajPojedinacno));
+    stavkaMenija(st, "mnuStampaSvih", "Stampa SVIH racuna",
+                 komanda("StampaSvihRacuna", &F_Ir_Lista::StampaSvihRacuna));
     stavkaMenija(racun, "mnuIzlaz1", "Izlaz");
 
     QMenu* knj = meniNaTraci("mnuKnjizenja", "..Knjizenja..");

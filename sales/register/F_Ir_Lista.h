@@ -76,6 +76,12 @@ class F_Ir_Lista : public Registar {
     Q_INVOKABLE void PredefinisaniRabati();
     Q_INVOKABLE void PredefinisaniRabatiPoKupcu();
     Q_INVOKABLE void SloziStavkePoAbecedi();
+    // The VAT invoice of the current row after its checks (the flag: the viewer; false sends
+    // "TIP 1" straight to the printer), the single print, and every invoice from the current
+    // row on, each after its question.
+    Q_INVOKABLE void StampajRacun(bool blnPregled);
+    Q_INVOKABLE void StampajPojedinacno();
+    Q_INVOKABLE void StampaSvihRacuna();
     // The cell change of the item grid for the column at `kolona`, the current line holding
     // the value.
     Q_INVOKABLE void IzmenaCelije(int kolona);
@@ -129,6 +135,8 @@ class F_Ir_Lista : public Registar {
     using Rabat = std::function<double(const RecordSet&)>;
     void rabati(bool kupac, const std::function<Rabat()>& pripremi);
     void radnja(const char* ime, const std::function<void()>& f);
+    bool imaStavki();
+    void pokreniStampu(const QString& rutina, bool pregled);
 
     clsZir zir_;
     clsSir sir_;

@@ -1,0 +1,211 @@
+// "Stampa SVIH racuna" of 1,000 invoices of 10 lines through the register and the TIP 1 print,
+// every report written to a PDF: the data reads and line tables of the print against raw
+// queries of the same rows, the time per invoice of the first and of the last hundred, and the
+// memory high-water mark after the first hundred and at the end.
+#include "bench/Memorija.h"
+#include "bench/ledger/Priprema.h"
+#include "core/Modalno.h"
+#include "core/Sat.h"
+#include "data/Dijalekt.h"
+#include "data/Sesija.h"
+#include "data/Transakcija.h"
+#include "sales/izlazne/clsZir.h"
+#include "sales/register/F_Ir_Lista.h"
+#include "sales/register/ListaRacuna.h"
+#include "sales/stampa/RutineIR.h"
+#include "sales/stampa/StampaRacuna.h"
+#include "ui/dijalozi/Izbori.h"
+#include "ui/report/Crtac.h"
+#include "ui/report/StranicaModel.h"
+
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace zorel::bench {
+
+int gStampa = 1000;
+
+namespace {
+
+constexpr int kLinija = 10;
+
+// Answers the print question "Da" and anything else "Ne".
+class Odgovori : public modOpsti::RukovalacPorukama {
+  public:
+    Odgovori() { modOpsti::postaviRukovaocaPorukama(this); }
+    ~Odgovori() override { modOpsti::postaviRukovaocaPorukama(nullptr); }
+    int poruka(int tip, int, const QString& naslov, const QString& tekst) override {
+        if (tip == 5) return modOpsti::IzlazDa;
+        if (++ostalo <= 5)
+            std::fprintf(stderr, "poruka: %s: %s\n", qPrintable(naslov), qPrintable(tekst));
+        return modOpsti::IzlazNe;
+    }
+    void obavestenje(const QString& tekst, const QString&) override {
+        if (++ostalo <= 5) std::fprintf(stderr, "obavestenje: %s\n", qPrintable(tekst));
+    }
+    int ostalo = 0;
+};
+
+// A buyer, 100 articles and `racuna` invoices of this year with 10 lines each, written raw.
+int podaci(const QSqlDatabase& db, int racuna) {
+    Transakcija t(db);
+    const int lager = Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, "
+                                        "Zlg_Aktivan) VALUES (1, 1, 'Magacin', -1) "
+                                        "RETURNING Zlg_Id"))
+                          .toInt();
+    const int kupac = Sql::skalar(db, s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB, "
+                                        "Pl_Adresa) VALUES ('K', 'Kupac', '101', 'Ulica 1') "
+                                        "RETURNING Pl_Id"))
+                          .toInt();
+    {
+        VisestrukiUpis r(db, s("Roba"),
+                         {s("Kom_Id"), s("Tr_Id"), s("Por_Id"), s("Rob_Sifra"), s("Rob_NAZIV")});
+        for (int i = 0; i < 100; ++i) r.dodaj({1, 13, 4, s("R%1").arg(i), s("Artikal %1").arg(i)});
+        r.zavrsi();
+    }
+    std::vector<int> robe;
+    for (RecordSet rs = Sql::upit(db, s("SELECT Rob_Id FROM Roba ORDER BY Rob_Id")); !rs.Eof();
+         rs.MoveNext())
+        robe.push_back(rs.value(0).toInt());
+    const int godina = Sat::danas().year();
+    {
+        VisestrukiUpis z(
+            db, s("Zi_Rac"),
+            {s("Kom_Id"), s("Zlg_Id"), s("Pl_Id"), s("Zir_Red_Br"), s("Zir_Br_Dok"), s("Zir_Datum"),
+             s("Zir_Valuta"), s("Zir_Vrednost"), s("Zir_Porez"), s("Zir_Proknjizeno")});
+        for (int i = 0; i < racuna; ++i) {
+            const QDateTime d(QDate(godina, 1, 1).addDays(i % 300), QTime(0, 0));
+            z.dodaj({1, lager, kupac, i + 1, s("%1/26").arg(i + 1), d, d.addDays(30), 1200.0, 200.0,
+                     -1});
+        }
+        z.zavrsi();
+    }
+    const int prvi = Sql::skalar(db, s("SELECT MIN(Zir_Id) FROM Zi_Rac")).toInt();
+    VisestrukiUpis l(db, s("Si_Rac"),
+                     {s("Zir_Id"), s("Rob_Id"), s("Por_Id"), s("Sir_Red_Br"), s("Sir_Kolicina"),
+                      s("Sir_Cena"), s("Sir_Rabat"), s("Sir_Porez"), s("Sir_Vrednost")});
+    for (int i = 0; i < racuna; ++i)
+        for (int k = 0; k < kLinija; ++k)
+            l.dodaj(
+                {prvi + i, robe[size_t((i + k) % 100)], 4, k + 1, 1.0, 100.0, 0.0, 20.0, 120.0});
+    l.zavrsi();
+    t.Potvrdi();
+    if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL)
+        for (const char* a : {"ANALYZE Zi_Rac", "ANALYZE Si_Rac", "ANALYZE Roba"})
+            Sql::izvrsi(db, s(a));
+    return prvi;
+}
+
+// The rows the print reads, raw: the header with its buyer, the lines with their article, unit,
+// rate and goods type, the serial numbers of the lines and the advances.
+const char* const kSirovZaglavlje =
+    "SELECT z.*, pl.Pl_Naziv, pl.Pl_PIB, pl.Pl_Adresa, l.Zlg_Naziv FROM Zi_Rac z LEFT JOIN "
+    "Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id LEFT JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
+    "WHERE z.Zir_Id = :z";
+const char* const kSiroveStavke =
+    "SELECT s.*, r.Rob_Sifra, r.Rob_NAZIV, r.Rob_Bar_Kod, r.Rob_Broj_Kesa_U_Setu, jm.Jm_Oznaka, "
+    "p.Por_Stopa, t.Tr_Oznaka FROM Si_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id LEFT JOIN Porezi p "
+    "ON p.Por_Id = s.Por_Id LEFT JOIN Jedinice_Mere jm ON jm.Jm_Id = r.Jm_Id LEFT JOIN "
+    "Tipovi_Roba t ON t.Tr_Id = r.Tr_Id WHERE s.Zir_Id = :z ORDER BY s.Sir_Red_Br";
+const char* const kSiroviBrojevi =
+    "SELECT m.Sbp_Ident, b.Sb_Broj FROM Serijski_Brojevi_Promene m JOIN Serijski_Brojevi b ON "
+    "b.Sb_Id = m.Sb_Id WHERE m.Dok_Id = 5 AND m.Sbp_Ident IN (SELECT Sir_Id FROM Si_Rac WHERE "
+    "Zir_Id = :z)";
+const char* const kSiroviAvansi =
+    "SELECT z.Zia_Br_Dok, a.Zira_Iznos, p.Por_Stopa FROM Zir_Avansi a JOIN Zia_Rac z ON "
+    "z.Zia_Id = a.Zia_Id JOIN Porezi p ON p.Por_Id = a.Por_Id WHERE a.Zir_Id = :z";
+
+bool meriCitanja(const QSqlDatabase& db, int prvi) {
+    std::vector<double> nasa, sirova;
+    int redova = 0;
+    for (int k = 0; k < 3; ++k) {
+        QElapsedTimer tm;
+        tm.start();
+        for (int i = 0; i < gStampa; ++i) {
+            clsZir z;
+            if (!z.PostaviSvojstva(prvi + i)) return false;
+            redova += stampaIR::LinijeTip1(prvi + i, QString()).tabela.brojRedova();
+        }
+        nasa.push_back(sekundi(tm));
+        tm.restart();
+        for (int i = 0; i < gStampa; ++i) {
+            const Sql::Vezivanja v{{s("z"), prvi + i}};
+            sirovUpit(db, s(kSirovZaglavlje), v);
+            sirovUpit(db, s(kSiroveStavke), v);
+            sirovUpit(db, s(kSiroviBrojevi), v);
+            sirovUpit(db, s(kSiroviAvansi), v);
+        }
+        sirova.push_back(sekundi(tm));
+    }
+    std::printf("  citanja i linije %d racuna: %.3f s, sirovo %.3f s: odnos %.2f (cilj <= 2)\n",
+                gStampa, medijana(nasa), medijana(sirova), medijana(nasa) / medijana(sirova));
+    return redova == 3 * gStampa * kLinija;
+}
+
+bool meriStampuSvih(int prvi) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(s("racun.pdf"));
+    std::vector<double> vremena;
+    QElapsedTimer tm;
+    double vrhPosle100 = 0;
+    bool pisano = true;
+    stampaIR::postaviPredaju([&](std::shared_ptr<report::StranicaModel> m, bool pregled) {
+        pisano = pisano && !pregled && report::Crtac::izveziPdf(*m, pdf);
+        vremena.push_back(sekundi(tm));
+        tm.restart();
+        if (vremena.size() == 100) vrhPosle100 = statusKb("VmHWM:");
+    });
+    Modalno::postaviRukovaoca([](QObject* o) {
+        if (o->objectName() == QLatin1String("F_IR_Sel")) o->setProperty("blnSelektovati", true);
+        if (o->objectName() == QLatin1String("Izb_Opcije")) izbori::opcije().lngOpcija = 1;
+        return 1;
+    });
+    ZadrziVrednost<QString> tip(sesija().strTipIR, s("TIP 1"));
+    Odgovori odgovori;
+    {
+        F_Ir_Lista f;
+        f.Show();
+        if (f.brojRedova() != gStampa) {
+            std::fprintf(stderr, "lista: %d racuna\n", f.brojRedova());
+            return false;
+        }
+        f.PostaviRed(0);
+        resetujVrh();
+        tm.start();
+        f.StampaSvihRacuna();
+    }
+    const double vrh = statusKb("VmHWM:");
+    stampaIR::postaviPredaju({});
+    Modalno::postaviRukovaoca({});
+    if (int(vremena.size()) != gStampa || !pisano) {
+        std::fprintf(stderr, "odstampano %zu od %d\n", vremena.size(), gStampa);
+        return false;
+    }
+    // The median of a hundred: a busy machine's stray pauses do not count.
+    const auto stotina = [&](std::size_t od) {
+        return medijana(std::vector<double>(vremena.begin() + std::ptrdiff_t(od),
+                                            vremena.begin() + std::ptrdiff_t(od + 100)));
+    };
+    double ukupno = 0;
+    for (double v : vremena) ukupno += v;
+    const double prva = stotina(0), zadnja = stotina(vremena.size() - 100);
+    std::printf(
+        "  stampa SVIH %d racuna u PDF: %.3f s, %.2f ms po racunu; medijana prvih 100 %.2f "
+        "ms, zadnjih 100 %.2f ms: odnos %.2f (cilj <= 1.2)\n",
+        gStampa, ukupno, 1000 * ukupno / gStampa, 1000 * prva, 1000 * zadnja, zadnja / prva);
+    std::printf("  memorija (vrh): posle 100 racuna %.1f MB, na kraju %.1f MB: odnos %.2f\n",
+                vrhPosle100 / 1024, vrh / 1024, vrh / vrhPosle100);
+    return odgovori.ostalo == 0;
+}
+
+}  // namespace
+
+bool meriStampu(const Motor& m) {
+    QSqlDatabase db = otvoriGlavnu(m, "stampa");
+    const int prvi = podaci(db, gStampa);
+    const bool ok = meriCitanja(db, prvi) && meriStampuSvih(prvi);
+    zatvoriGlavnu(db);
+    return ok;
+}
+
+}  // namespace zorel::bench

@@ -1,0 +1,87 @@
+// The register's invoice prints: the checks before a print, the two dispatch tables and the
+// walk that prints every invoice from the current row on.
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "sales/knjiga/clsZirKnjiga.h"
+#include "sales/register/F_Ir_Lista.h"
+#include "sales/stampa/StampaRacuna.h"
+
+namespace zorel {
+namespace {
+
+using namespace modStandardneFunkcije;
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+}  // namespace
+
+bool F_Ir_Lista::imaStavki() {
+    if (brojRedova() == 0 || tekuciRed() < 0) return false;
+    const RecordSet& st = rsStavke();
+    return st.IsOpen() && st.RecordCount() > 0;
+}
+
+void F_Ir_Lista::pokreniStampu(const QString& rutina, bool pregled) {
+    const stampaIR::Rutina* r = stampaIR::nadjiRutinu(rutina);
+    if (!r) return;
+    stampaIR::Poziv p;
+    p.zirId = tekuciId();
+    p.zlgId = int(DajBrojPolja(vrednost(s("Zlg_Id"))));
+    p.otp = int(DajBrojPolja(vrednost(s("Otp"))));
+    p.sortStavki = rsStavke().Sort();
+    p.pregled = pregled;
+    p.osveziTekuciRed = [this](int zirId) { OsveziTekuciRed(zirId); };
+    p.prikaziStavke = [this] { PrikaziStavke(); };
+    (*r)(p);
+}
+
+void F_Ir_Lista::StampajRacun(bool blnPregled) {
+    if (!imaStavki()) return;
+    // Under full locking only an invoice posted to stock is printed.
+    if (sesija().blnPotpunoZakljucavanje && !DajLogickoPolja(vrednost(s("Zir_Proknjizeno"))))
+        return;
+    int plId = int(DajBrojPolja(vrednost(s("Pl_Id"))));
+    if (sesija().lngFakturnoOgranicenje > 0 && plId > 0) {
+        clsZirKnjiga knjiga;
+        if (knjiga.DajNeplaceneRacune(plId) != 0) return;
+        const int broj = knjiga.rsLista.RecordCount();
+        if (broj > sesija().lngFakturnoOgranicenje &&
+            modOpsti::PrikaziPoruku(3, 2, s("Fakturisanje"),
+                                    s("Kupac ima nepla}enih ra~una: ") + QString::number(broj) +
+                                        s(". Jeste li sigurni da `elite od{tampati ra~un?")) ==
+                modOpsti::IzlazNe)
+            return;
+    }
+    const auto izbor = stampaIR::RutinaRacuna(sesija().strTipIR);
+    if (izbor) pokreniStampu(izbor->rutina, izbor->zastavicaKomande ? blnPregled : true);
+}
+
+void F_Ir_Lista::StampajPojedinacno() {
+    if (!imaStavki()) return;
+    const auto izbor = stampaIR::RutinaPojedinacno(sesija().strTipIR);
+    if (izbor) pokreniStampu(izbor->rutina, true);
+}
+
+void F_Ir_Lista::StampaSvihRacuna() {
+    for (int r = std::max(tekuciRed(), 0); r < brojRedova(); ++r) {
+        // Moving the row reloads the lines once, for the invoice being asked about.
+        blnListaSpremna = false;
+        PostaviRed(r);
+        blnListaSpremna = true;
+        PrikaziStavke();
+        const int odgovor = modOpsti::PrikaziPoruku(
+            5, 3, s("[tampa ra~una"),
+            s("@elite li od{tampati ra~un br. ") + DajTekstPolja(vrednost(s("Zir_Red_Br"))));
+        if (odgovor == modOpsti::IzlazOdustajem) return PrikaziStavke();
+        if (odgovor == modOpsti::IzlazDa) radnja("StampajRacun", [this] { StampajRacun(false); });
+    }
+    if (brojRedova() > 0) {
+        blnListaSpremna = false;
+        Zadnji();
+        blnListaSpremna = true;
+    }
+    PrikaziStavke();
+}
+
+}  // namespace zorel

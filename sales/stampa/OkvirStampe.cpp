@@ -1,0 +1,190 @@
+#include "sales/stampa/OkvirStampe.h"
+
+#include "core/firme/clsKomitent.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
+#include "masterdata/artikli/clsSerijskiBrojevi.h"
+#include "masterdata/osobe/clsFizickaLica_BUS.h"
+#include "masterdata/partneri/clsPravnaLica_BUS.h"
+#include "ui/report/Izvestaj.h"
+#include "ui/report/modStampa.h"
+
+namespace zorel::stampaIR {
+namespace {
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+}  // namespace
+
+QString UYu(const QString& t) { return modFont::WinUYu(modFont::UnicodeUWin(t)); }
+
+bool ImaDatum(const QDateTime& d) { return d.isValid() && d.date().year() > 1900; }
+
+QString Datum(const QDateTime& d) {
+    return ImaDatum(d) ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+QString Adresa(QString t) { return t.replace(u'@', QChar(170)); }
+
+QString JedanRed(QString t) { return t.replace(kCrLf, QStringLiteral("\r")); }
+
+QString Tekst(const RecordSet& rs, const char* polje) {
+    if (!rs.IsOpen() || rs.Eof() || rs.BOF()) return {};
+    const int i = rs.indeksPolja(s(polje));
+    return i < 0 ? QString() : modStandardneFunkcije::DajTekstPolja(rs.value(i));
+}
+
+double Broj(const RecordSet& rs, const char* polje) {
+    if (!rs.IsOpen() || rs.Eof() || rs.BOF()) return 0;
+    const int i = rs.indeksPolja(s(polje));
+    return i < 0 ? 0 : modStandardneFunkcije::DajBrojPolja(rs.value(i));
+}
+
+void Postavi(report::Izvestaj& r, const char* ime, const QString& tekst) {
+    if (report::Objekat* o = r.objekat(s(ime))) o->tekst = tekst;
+}
+
+void Prikazi(report::Izvestaj& r, const char* ime, bool prikazati) {
+    if (report::Sekcija* sek = r.sekcija(s(ime)))
+        sek->vidljiva = prikazati;
+    else if (report::Objekat* o = r.objekat(s(ime)))
+        o->vidljiv = prikazati;
+}
+
+void Neuspeh(const char* sta) { throw GreskaStampe(sta); }
+
+void PrijaviNeuspeh(const QString& brojRacuna, const std::exception& e) {
+    modOpsti::PrikaziGresku(s("Izlazni ra~un"),
+                            s("Ra~un br. ") + brojRacuna + s(" nije od{tampan."),
+                            QString::fromUtf8(e.what()));
+}
+
+Firma UcitajFirmu() {
+    Firma f;
+    f.pl = modStampa::PravnoLiceFirme();
+    if (!f.pl.IsOpen() || f.pl.RecordCount() == 0) Neuspeh("Pravno lice firme");
+    f.plId = int(Broj(f.pl, "Pl_Id"));
+    f.telefoni = clsPravnaLica_BUS().DajTelefoneKaoString(f.plId, 0, 0);
+    RecordSet& k = clsKomitent::deljeni().rsJedno;
+    if (k.IsOpen() && k.RecordCount() > 0) {
+        k.MoveFirst();
+        f.opstina = Tekst(k, "Ops_NAZIV");
+    }
+    return f;
+}
+
+void UpisiFirmu(report::Izvestaj& r, const Firma& f, const QString& sufiks) {
+    const QString mesto = UYu(Tekst(f.pl, "MES_NAZIV"));
+    const QString naziv = UYu(Tekst(f.pl, "Pl_Naziv"));
+    const auto postavi = [&](const char* ime, const QString& tekst) {
+        if (report::Objekat* o = r.objekat(s(ime) + sufiks)) o->tekst = tekst;
+    };
+    Postavi(r, "txtMestoRacuna", mesto);
+    Postavi(r, "txtNazivMaticneFirme", naziv);
+    Postavi(r, "txtFirma", naziv);
+    postavi("txtMaticniBroj", Tekst(f.pl, "Pl_Maticni_Broj"));
+    postavi("txtAdresaFirme", UYu(Tekst(f.pl, "Pl_Adresa")) + s(", ") +
+                                  Tekst(f.pl, "Mes_Postanski_Broj") + u' ' + mesto);
+    postavi("txtRegistarskiBroj", Tekst(f.pl, "Pl_Registarski_Broj"));
+    postavi("txtSifraDelatnosti", Tekst(f.pl, "Pl_Sifra_Delatnosti"));
+    postavi("txtPoreskiBroj", Tekst(f.pl, "Pl_PIB"));
+    postavi("txtPDVBroj", Tekst(f.pl, "Pl_PDV_Broj"));
+    postavi("txtTelefoni", f.telefoni);
+    postavi("txtEmail", s("E-mail: ") + Adresa(Tekst(f.pl, "Pl_EMail")));
+}
+
+QString NazivFl(const RecordSet& fl) {
+    if (fl.indeksPolja(s("Fl_Naziv")) >= 0) return Tekst(fl, "Fl_Naziv");
+    return QString(Tekst(fl, "FL_PREZIME") + u' ' + Tekst(fl, "FL_IME")).trimmed();
+}
+
+Kupac UcitajKupca(int plId, int flId, bool mestoSaPostom) {
+    Kupac k;
+    if (plId >= 1) {
+        clsPravnaLica_BUS pl;
+        if (!pl.Vidi(plId) || pl.rsJedno.RecordCount() == 0) Neuspeh("Kupac");
+        const RecordSet& r = pl.rsJedno;
+        k.ima = true;
+        k.naziv = UYu(Tekst(r, "Pl_Naziv"));
+        k.mesto = Tekst(r, "Mes_Postanski_Broj") + u' ' + UYu(Tekst(r, "MES_NAZIV"));
+        k.adresa = UYu(Tekst(r, "Pl_Adresa"));
+        k.id = s("PIB: ") + Tekst(r, "Pl_PIB");
+        k.telefoni = pl.DajTelefoneKaoString(plId, 0, 0);
+        k.staraSifra = Tekst(r, "Pl_Stara_Sifra");
+    }
+    if (flId >= 1) {
+        clsFizickaLica_BUS fl;
+        if (!fl.Vidi(flId) || fl.rsJedno.RecordCount() == 0) Neuspeh("Kupac");
+        const RecordSet& r = fl.rsJedno;
+        k.ima = true;
+        k.naziv = UYu(NazivFl(r));
+        k.mesto = (mestoSaPostom ? Tekst(r, "Mes_Postanski_Broj") + u' ' : QString()) +
+                  UYu(Tekst(r, "MES_NAZIV"));
+        k.adresa = UYu(Tekst(r, "Fl_Adresa"));
+        k.id = s("JMBG: ") + Tekst(r, "Fl_JMBG");
+        k.telefoni = fl.DajTelefoneKaoString(flId);
+        k.staraSifra.clear();
+    }
+    return k;
+}
+
+void UpisiKupca(report::Izvestaj& r, const Kupac& k) {
+    Postavi(r, "txtNaziv", k.naziv);
+    Postavi(r, "txtMesto", k.mesto);
+    Postavi(r, "txtAdresa", k.adresa);
+    Postavi(r, "txtPIB", k.id);
+    Postavi(r, "txtTelefonKupca", k.telefoni);
+}
+
+QString SerijskiBrojevi(int robId, int sirId) {
+    clsSerijskiBrojevi sb;
+    if (!sb.Izlistaj(robId, 5, sirId)) Neuspeh("Serijski brojevi");
+    RecordSet& l = sb.rsZlista;
+    if (!l.IsOpen() || l.RecordCount() == 0) return {};
+    QString t = kCrLf + s("Ser.br. ");
+    for (l.MoveFirst(); !l.Eof(); l.MoveNext()) {
+        if (int(Broj(l, "Pripada")) != 1) continue;
+        if (t.size() > 10) t += s(", ");
+        t += Tekst(l, "Sb_Broj");
+    }
+    return t.trimmed().size() > 9 ? t : QString();
+}
+
+QString OdgovornoLice(int flId, bool sveDelove) {
+    if (flId < 1) return {};
+    clsFizickaLica_BUS fl;
+    if (!fl.Vidi(flId) || fl.rsJedno.RecordCount() == 0) Neuspeh("Odgovorno lice");
+    const RecordSet& r = fl.rsJedno;
+    QString t = s("Odgovorno lice za fakturisanje: ") + UYu(NazivFl(r)) + s(", ") +
+                UYu(Tekst(r, "Fl_Adresa")) + s(", ") + UYu(Tekst(r, "MES_NAZIV"));
+    const QString jmbg = Tekst(r, "Fl_JMBG");
+    if (sveDelove || !jmbg.isEmpty()) t += s(", JMBG: ") + jmbg;
+    if (!sveDelove && !Tekst(r, "Fl_Broj_LK").isEmpty())
+        t += s(", Br.lk: ") + Tekst(r, "Fl_Broj_LK");
+    const QString tel = Tekst(r, "Fl_Telefon");
+    const QString mob = Tekst(r, "Fl_Mobilni");
+    if (!tel.isEmpty())
+        t += s(", tel. ") + tel;
+    else if (!mob.isEmpty())
+        t += s(", tel. ") + mob;
+    return t;
+}
+
+QString AdresaIsporuke(int pjIdKupca) {
+    if (pjIdKupca < 1) return {};
+    clsPravnaLica_BUS pl;
+    if (!pl.VidiPoslovnuJedinicu(pjIdKupca, false)) Neuspeh("Poslovna jedinica kupca");
+    const RecordSet& j = pl.rsPJJedna;
+    return s("Adresa isporuke: ") + UYu(Tekst(j, "Pj_Adresa")) + s(", ") +
+           UYu(Tekst(j, "MES_NAZIV")) + s(", ") + UYu(Tekst(j, "Pj_Naziv"));
+}
+
+QString MestoJedinice(int pjIdKomitenta) {
+    if (pjIdKomitenta < 1) return {};
+    clsPravnaLica_BUS pl;
+    if (!pl.VidiPoslovnuJedinicu(pjIdKomitenta, false)) Neuspeh("Poslovna jedinica firme");
+    return UYu(Tekst(pl.rsPJJedna, "MES_NAZIV"));
+}
+
+}  // namespace zorel::stampaIR

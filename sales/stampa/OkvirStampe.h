@@ -1,0 +1,84 @@
+// What the invoice print routines share: print texts, dates, setting and hiding objects by
+// name (a name the layout lacks is skipped), the active firm and the buyer as the layouts show
+// them, serial-number lines, the person responsible for invoicing, and the failure that ends a
+// print with a message.
+#pragma once
+#include "data/RecordSet.h"
+
+#include <QDateTime>
+#include <QString>
+#include <stdexcept>
+
+namespace zorel::report {
+class Izvestaj;
+}
+
+namespace zorel::stampaIR {
+
+inline const QString kCrLf = QStringLiteral("\r\n");
+inline const QString kNadlezniSud = QStringLiteral("U slu~aju spora nadle`an je Trgovinski sud ");
+
+// A database text as the layouts keep their texts (7-bit YUSCII).
+QString UYu(const QString& tekst);
+// "dd.mm.yyyy"; the empty text for a date that is not set.
+QString Datum(const QDateTime& d);
+bool ImaDatum(const QDateTime& d);
+// An e-mail or web address with its at signs as the character 170 (kept through the layouts'
+// 7-bit texts).
+QString Adresa(QString tekst);
+// CR LF pairs as a single CR.
+QString JedanRed(QString tekst);
+// A field of the current row as text ("" for Null or a missing field) or number (0).
+QString Tekst(const RecordSet& rs, const char* polje);
+double Broj(const RecordSet& rs, const char* polje);
+
+// An object's text; a section or object's visibility. Missing names are skipped.
+void Postavi(report::Izvestaj& r, const char* ime, const QString& tekst);
+void Prikazi(report::Izvestaj& r, const char* ime, bool prikazati);
+
+// The failure of a data read: ends the print with a message.
+struct GreskaStampe : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+[[noreturn]] void Neuspeh(const char* sta);
+// The message of a print that ended on a failure.
+void PrijaviNeuspeh(const QString& brojRacuna, const std::exception& e);
+
+// The active firm's legal person (s_PL_Vidi row on its first row), its id, phones and the
+// municipality of the firm's row.
+struct Firma {
+    RecordSet pl;
+    int plId = 0;
+    QString telefoni;
+    QString opstina;
+};
+Firma UcitajFirmu();
+// The firm's place, name, registration data, address, phones and e-mail into the letterhead
+// of rptIR_Dorazo (sufiks "1": the tall one).
+void UpisiFirmu(report::Izvestaj& r, const Firma& f, const QString& sufiks);
+
+// The buyer's texts: name, place, address, "PIB: " or "JMBG: ", phones.
+struct Kupac {
+    bool ima = false;
+    QString naziv, mesto, adresa, id, telefoni, staraSifra;
+};
+// Legal person then natural person (the natural person wins when both are set); mestoSaPostom:
+// the natural person's place with its postal code.
+Kupac UcitajKupca(int plId, int flId, bool mestoSaPostom);
+
+// Into txtNaziv, txtMesto, txtAdresa, txtPIB and txtTelefonKupca of rptIR_Dorazo.
+void UpisiKupca(report::Izvestaj& r, const Kupac& k);
+
+// The natural person's name (Fl_Naziv, or surname and name).
+QString NazivFl(const RecordSet& fl);
+// CR LF, "Ser.br. " and the numbers that belong to the line; "" when none does.
+QString SerijskiBrojevi(int robId, int sirId);
+// "Odgovorno lice za fakturisanje: " with the person's data; "" without a person.
+// sveDelove: "JMBG: " always (TIP 2), else only with a value, with "Br.lk: " too.
+QString OdgovornoLice(int flId, bool sveDelove);
+// "Adresa isporuke: " with the buyer's business unit; "" without one.
+QString AdresaIsporuke(int pjIdKupca);
+// The place of the firm's business unit; "" without one.
+QString MestoJedinice(int pjIdKomitenta);
+
+}  // namespace zorel::stampaIR

@@ -1,0 +1,17 @@
+// The invoice prints' layouts in the registry of layouts, their routines in theirs.
+#include "sales/stampa/RutineIR.h"
+#include "sales/stampa/rptIR_Dorazo.h"
+#include "sales/stampa/rpt_IR_Fidra.h"
+#include "ui/report/RegistarIzvestaja.h"
+
+namespace zorel::sales::stampa {
+
+void Registruj() {
+    report::registrujIzvestaj({QStringLiteral("rptIR_Dorazo"),
+                               [] { return rptIR_Dorazo::napravi(); }, &rptIR_Dorazo::Primer});
+    report::registrujIzvestaj({QStringLiteral("rpt_IR_Fidra"),
+                               [] { return rpt_IR_Fidra::napravi(); }, &rpt_IR_Fidra::Primer});
+    stampaIR::RegistrujRutine();
+}
+
+}  // namespace zorel::sales::stampa

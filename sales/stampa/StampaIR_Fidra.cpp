@@ -1,0 +1,93 @@
+// The print frame on the FIDRA layout, and the advance rows every routine shares.
+#include "core/modStandardneFunkcije.h"
+#include "masterdata/partneri/clsPravnaLica_BUS.h"
+#include "sales/avansi/clsZirAvansi.h"
+#include "sales/izlazne/clsSir.h"
+#include "sales/izlazne/clsZir.h"
+#include "sales/stampa/OkvirStampe.h"
+#include "sales/stampa/RutineIR.h"
+#include "sales/stampa/rpt_IR_Fidra.h"
+#include "ui/report/StranicaModel.h"
+#include "ui/report/modStampa.h"
+
+namespace zorel::stampaIR {
+namespace {
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+}  // namespace
+
+void DodajAvanse(LinijeRacuna& l, int zirId, const QString& naslov) {
+    clsZirAvansi av;
+    av.NapuniListuPoRedovnomRacunuZaStampu(zirId);
+    if (!av.rsLista.IsOpen()) Neuspeh("Avansi");
+    l.brojAvansa = av.rsLista.RecordCount();
+    if (l.brojAvansa == 0) return;
+    l.tabela.DopuniPoslednji(naslov);
+    l.avansi = l.tabela.DodajAvanse(av.rsLista);
+}
+
+LinijeRacuna LinijeFidra(int zirId) {
+    LinijeRacuna l;
+    clsSir sir;
+    sir.NapuniListu(zirId);
+    if (!sir.rsLista.IsOpen()) Neuspeh("Stavke ra~una");
+    for (sir.rsLista.MoveFirst(); !sir.rsLista.Eof(); sir.rsLista.MoveNext())
+        l.tabela.Dodaj(TabelaStampe::IzStavke(sir.rsLista));
+    return l;
+}
+
+bool StampajIR_Fidra(const Poziv& p) {
+    clsZir z;
+    try {
+        if (!z.PostaviSvojstva(p.zirId)) Neuspeh("Ra~un");
+        // Only invoices to legal persons.
+        if (z.lngPlId < 1) return true;
+        const Kupac kupac = UcitajKupca(z.lngPlId, 0, false);
+        clsPravnaLica_BUS pl;
+        if (!pl.Vidi(z.lngPlId)) Neuspeh("Kupac");
+        LinijeRacuna l = LinijeFidra(p.zirId);
+        RecordSet& linije = l.tabela.skup();
+        report::Izvestaj r = rpt_IR_Fidra::napravi(StopeIzTabele(linije));
+
+        Postavi(r, "txtBroj", z.strBrdok);
+        Postavi(r, "txtDatum", Datum(z.datDatum));
+        Postavi(r, "txtValuta", Datum(z.datValuta));
+        Postavi(r, "txtDatumPrometa", Datum(z.datDPO));
+        Postavi(r, "txtPlNaziv", kupac.naziv);
+        Postavi(r, "txtMesto", UYu(Tekst(pl.rsJedno, "MES_NAZIV")));
+        Postavi(r, "txtAdresa", kupac.adresa);
+        Postavi(r, "txtPIBKupca", kupac.id);
+        Postavi(r, "txtBroj1", z.strBrdok);
+        Postavi(r, "lblBroj", p.otp > 0 ? s("Ra~un br. ") : s("Ra~un-otpremnica br. "));
+        Postavi(r, "txtSlovima",
+                modStandardneFunkcije::IznosSlovima(z.dblVrednost, s("dinara"), s("para")));
+        Prikazi(r, "txtNapomena", !z.strNapomena.isEmpty());
+        Postavi(r, "txtNapomena", JedanRed(z.strNapomena));
+
+        const Firma f = UcitajFirmu();
+        const QString mesto = UYu(Tekst(f.pl, "MES_NAZIV"));
+        Postavi(r, "txtMaticniBroj", Tekst(f.pl, "Pl_Maticni_Broj"));
+        Postavi(r, "txtAdresaFirme",
+                UYu(Tekst(f.pl, "Pl_Adresa")) + s(", ") + Tekst(f.pl, "Mes_Postanski_Broj") + u' ' +
+                    mesto + s(", SRB "));
+        Postavi(r, "txtRegistarskiBroj", Tekst(f.pl, "Pl_Registarski_Broj"));
+        Postavi(r, "txtSifraDelatnosti", Tekst(f.pl, "Pl_Sifra_Delatnosti"));
+        Postavi(r, "txtPIB", Tekst(f.pl, "Pl_PIB"));
+        Postavi(r, "txtTelefonFirme", f.telefoni);
+        Postavi(r, "txtMestoRacuna", mesto);
+        Postavi(r, "txtMestoIzdavanja",
+                z.strMestoIsporuke.size() >= 2 ? UYu(z.strMestoIsporuke) : mesto);
+        Postavi(r, "txtTR", z.strTrBroj + s(", ") + z.strBanka);
+        Prikazi(r, "secDOO", !modStampa::strPodnozjeFirme.isEmpty());
+        Postavi(r, "txtDOO", modStampa::strPodnozjeFirme);
+
+        Predaj(rpt_IR_Fidra::Slozi(r, linije), true);
+        return true;
+    } catch (const std::exception& e) {
+        PrijaviNeuspeh(z.strBrdok, e);
+        return false;
+    }
+}
+
+}  // namespace zorel::stampaIR

@@ -1,0 +1,158 @@
+#include "sales/stampa/StampaRacuna.h"
+
+#include "core/modOpsti.h"
+#include "ui/report/Izv_Opsti.h"
+#include "ui/report/StranicaModel.h"
+#include "ui/report/modStampa.h"
+
+#include <QHash>
+#include <array>
+#include <initializer_list>
+
+namespace zorel::stampaIR {
+namespace {
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+// Layout values and their layouts per command (A, B, C, D, E); "" prints nothing.
+struct RedIzgleda {
+    std::initializer_list<const char*> vrednosti;
+    std::array<const char*, 5> izgled;
+};
+const RedIzgleda kIzgledi[] = {
+    {{"TIP 1"}, {"rptIR_Dorazo", "", "rptIR_Dorazo_Ino", "rptIR_Dorazo", "rptIR_Dorazo_Ino"}},
+    {{"TIP 2"}, {"rptIR_Dorazo", "", "rptIR_QZ_Ino", "rptIR_Dorazo", "rptIR_QZ_Ino"}},
+    {{"TIP 3"}, {"rpt_IR_Norvo", "", "rpt_IR_Norvo_Ino", "rpt_IR_Norvo", "rpt_IR_Norvo_Ino"}},
+    {{"TIP 4"}, {"rpt_TIP_4_IR", "", "rpt_TIP_4_IR_INO", "rpt_TIP_4_IR", "rpt_TIP_4_IR_INO"}},
+    {{"TIP 5"}, {"rptIR_PDV_Marvok", "rpt_TIP_4_IR", "", "rptIR_PDV_Marvok", ""}},
+    {{"TIP 6"}, {"", "", "", "rptIR_Velmarta", ""}},
+    {{"DORAZO"}, {"", "", "", "rptIR_Dorazo", "rptIR_QZ_Ino"}},
+    {{"FISKAL"}, {"rpt_TIP_4_IR", "", "", "rptIR_PDV_Fiskal", ""}},
+    {{"FARM"}, {"rpt_TIP_Farm_IR", "", "", "", ""}},
+    {{"ORBETA"},
+     {"rptIR_Dorazo", "rpt_IR_Norvo", "rptIR_Dorazo_Ino", "rptIR_Dorazo", "rptIR_Dorazo_Ino"}},
+    {{"KLIV", "TORNAL"},
+     {"rptIR_Dorazo", "", "rptIR_Dorazo_Ino", "rptIR_Dorazo", "rptIR_Dorazo_Ino"}},
+    {{"QZ", "MORIK", "SELVAR"},
+     {"rptIR_Dorazo", "", "rptIR_QZ_Ino", "rptIR_Dorazo", "rptIR_QZ_Ino"}},
+    {{"KAMBOR"}, {"rptIR_Dorazo", "", "", "", ""}},
+    {{"PLEVA"}, {"rptIR_Dorazo", "", "rptIR_QZ_Ino", "", ""}},
+    {{"ZEMBA"}, {"rptIR_Dorazo", "", "", "rptIR_Dorazo", ""}},
+    {{"TAMBERA"}, {"rptIR_Dorazo", "", "rpt_IR_Norvo_Ino", "", ""}},
+    {{"PALMET"}, {"rptIR_Dorazo", "", "", "rptIR_Dorazo", "rptIR_Palmet_Ino"}},
+    {{"BREM"}, {"", "", "", "rptIR_Dorazo", ""}},
+    {{"RAMIN"}, {"", "", "rptIR_QZ_Ino", "", "rptIR_QZ_Ino"}},
+    {{"NORVO TIM", "BRODAN"}, {"rpt_IR_Norvo", "rpt_IR_Norvo", "", "rpt_IR_Norvo", ""}},
+    {{"BRAVEN"},
+     {"rpt_IR_Norvo", "rpt_IR_Norvo", "rpt_IR_Norvo_Ino", "rpt_IR_Norvo", "rpt_IR_Norvo_Ino"}},
+    {{"BRENVIK"}, {"rpt_TIP_4_IR", "rpt_TIP_4_IR", "rpt_IR_Norvo_Ino", "rpt_TIP_4_IR", ""}},
+    {{"DERNA"}, {"rpt_TIP_4_IR", "rpt_TIP_4_IR", "", "rpt_TIP_4_IR", ""}},
+    {{"ABREL", "HOLMI"}, {"rpt_TIP_4_IR", "rpt_TIP_4_IR", "", "", ""}},
+    {{"MARVOK"}, {"rptIR_PDV_Marvok", "", "", "", ""}},
+    {{"FIDRA"}, {"rpt_IR_Fidra", "rpt_IR_Fidra", "", "", ""}},
+    {{"KRESIN"}, {"rptIR_KreSin", "rptIR_KreSin", "rptIR_KreSin_Ino", "", "rptIR_KreSin_Ino"}},
+    {{"TISEN"}, {"rptIR_PDV_Tisen", "", "", "", ""}},
+    {{"SALTENA"}, {"rpt_IR_Saltena", "", "", "rpt_IR_Saltena", ""}},
+    {{"KOLMAR"}, {"rpt_IR_Kolmar", "", "rpt_IR_Kolmar_Ino", "rpt_IR_Kolmar", "rpt_IR_Kolmar_Ino"}},
+    {{"SEVRA"}, {"rpt_IR_Kolmar", "", "", "rpt_IR_Kolmar", ""}},
+    {{"VELMARTA"}, {"", "", "", "rptIR_Velmarta", ""}},
+    {{"PELIKA"}, {"", "", "", "rptIR_PDV", "rptIRIno"}},
+};
+
+// Layout values, routine, whether the command's flag reaches it.
+struct RedRutine {
+    std::initializer_list<const char*> vrednosti;
+    const char* rutina;
+    bool zastavica;
+};
+const RedRutine kRacun[] = {
+    {{"FIDRA"}, "StampajIR_Fidra", false},
+    {{"TIP 3", "NORVO TIM", "BRAVEN"}, "StampajIR_Tip3", false},
+    {{"TIP 4", "FISKAL", "DERNA", "ABREL", "HOLMI", "BRENVIK"}, "StampajIR_Tip4", false},
+    {{"TIP 1"}, "StampajIR_Tip1", true},
+    {{"ORBETA", "KLIV"}, "StampajIR_Tip1", false},
+    {{"FARM"}, "StampajIR_Farm", false},
+    {{"TORNAL"}, "StampajIR_Tornal", false},
+    {{"TIP 2", "PLEVA", "TAMBERA", "PALMET"}, "StampajIR_Tip2", false},
+    {{"ZEMBA"}, "StampajIR_Zemba", false},
+    {{"QZ", "SELVAR", "KAMBOR"}, "StampajIR_QZ", false},
+    {{"MORIK"}, "StampajIR_Morik", false},
+    {{"BRODAN"}, "StampajIR_Brodan", false},
+    {{"SALTENA"}, "StampajIR_Saltena", false},
+    {{"KRESIN"}, "StampajIR_Kresin", false},
+    {{"TIP 5", "MARVOK"}, "StampajIR_Tip5", false},
+    {{"SEVRA"}, "StampajIR_Sevra", false},
+    {{"KOLMAR"}, "StampajIR_Kolmar", false},
+    {{"TISEN"}, "StampajIR_Tisen", false},
+};
+const RedRutine kPojedinacno[] = {
+    {{"BRODAN"}, "StampajIR_BrodanPojedinacno", false},
+    {{"FIDRA"}, "StampajIR_Fidra", false},
+    {{"NORVO TIM", "ORBETA", "BRAVEN"}, "StampajIR_Tip3", false},
+    {{"DERNA", "TIP 5", "ABREL", "HOLMI", "BRENVIK"}, "StampajIR_Tip4", false},
+    {{"KRESIN"}, "StampajIR_Kresin", false},
+};
+
+template <class Red, std::size_t N>
+const Red* nadji(const Red (&tabela)[N], const QString& tipIR) {
+    const QString tip = tipIR.toUpper();
+    for (const Red& r : tabela)
+        for (const char* v : r.vrednosti)
+            if (tip == QLatin1String(v)) return &r;
+    return nullptr;
+}
+
+std::optional<Izbor> izbor(const RedRutine* r) {
+    if (!r) return std::nullopt;
+    return Izbor{s(r->rutina), r->zastavica};
+}
+
+QHash<QString, Rutina>& rutine() {
+    static QHash<QString, Rutina> h;
+    return h;
+}
+
+Predaja& predaja() {
+    static Predaja p;
+    return p;
+}
+
+}  // namespace
+
+QString IzgledRacuna(Komanda k, const QString& tipIR, bool racunUDevizama) {
+    const RedIzgleda* r = nadji(kIzgledi, tipIR);
+    if (!r) return {};
+    if (k == Komanda::D && tipIR.toUpper() == QLatin1String("PELIKA") && racunUDevizama)
+        return s("rptIRIno");
+    return s(r->izgled[std::size_t(k)]);
+}
+
+std::optional<Izbor> RutinaRacuna(const QString& tipIR) { return izbor(nadji(kRacun, tipIR)); }
+std::optional<Izbor> RutinaPojedinacno(const QString& tipIR) {
+    return izbor(nadji(kPojedinacno, tipIR));
+}
+
+void registrujRutinu(const QString& ime, Rutina r) { rutine().insert(ime.toLower(), std::move(r)); }
+
+const Rutina* nadjiRutinu(const QString& ime) {
+    const auto it = rutine().constFind(ime.toLower());
+    return it == rutine().cend() ? nullptr : &*it;
+}
+
+void postaviPredaju(Predaja p) { predaja() = std::move(p); }
+
+void Predaj(std::shared_ptr<report::StranicaModel> model, bool pregled) {
+    if (predaja()) return predaja()(std::move(model), pregled);
+    if (pregled) return Izv_Opsti::PrikaziIzvestaj(std::move(model), modStampa::TrenutniStampac());
+    modStampa::StampajBezDijaloga(*model, modStampa::TrenutniStampac());
+}
+
+void PredajPoPitanju(std::shared_ptr<report::StranicaModel> model) {
+    const bool pregled =
+        modOpsti::PrikaziPoruku(3, 3, s("[tampa"),
+                                s("@elite li da vidite kako izgleda {tampa pre {tampanja ?")) ==
+        modOpsti::IzlazDa;
+    Predaj(std::move(model), pregled);
+}
+
+}  // namespace zorel::stampaIR

@@ -1,0 +1,56 @@
+// The invoice prints' tables: which layout each print command uses for a layout value, which
+// print routine the register's print and single print run, the registry of the routines (a
+// routine that is not registered yet prints nothing), and the hand-over of a finished report
+// to the viewer or straight to the printer.
+#pragma once
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace zorel::report {
+class StranicaModel;
+}
+
+namespace zorel::stampaIR {
+
+// The print commands: A VAT invoice and B single print of F_Ir_Lista, C its foreign-currency
+// invoice; D and E the same of the service-billing register.
+enum class Komanda { A, B, C, D, E };
+// The layout of the command for the layout value (compared in capitals); empty: nothing prints.
+QString IzgledRacuna(Komanda k, const QString& tipIR, bool racunUDevizama = false);
+
+// A row of a dispatch table: the routine and whether it takes the command's preview flag
+// (otherwise it shows the viewer).
+struct Izbor {
+    QString rutina;
+    bool zastavicaKomande = false;
+};
+// F_Ir_Lista.StampajRacun and StampajPojedinacno; the value upper-cased, not trimmed.
+std::optional<Izbor> RutinaRacuna(const QString& tipIR);
+std::optional<Izbor> RutinaPojedinacno(const QString& tipIR);
+
+// What a routine gets from the register: the current header row, the sort of the item grid,
+// and the register's refreshes.
+struct Poziv {
+    int zirId = 0;
+    int zlgId = 0;
+    int otp = 0;  // delivery notes of the invoice
+    QString sortStavki;
+    bool pregled = true;  // the viewer; false: straight to the printer
+    std::function<void(int)> osveziTekuciRed;
+    std::function<void()> prikaziStavke;
+};
+// False when the print ended on a failure (reported by the routine).
+using Rutina = std::function<bool(const Poziv&)>;
+void registrujRutinu(const QString& ime, Rutina r);
+const Rutina* nadjiRutinu(const QString& ime);
+
+// The report to the viewer (modal) or to the current printer without a dialog.
+using Predaja = std::function<void(std::shared_ptr<report::StranicaModel>, bool pregled)>;
+void Predaj(std::shared_ptr<report::StranicaModel> model, bool pregled);
+void postaviPredaju(Predaja p);  // empty: the viewer and the printer
+// The preview question of the layouts that ask it: "Da" the viewer, else the direct print.
+void PredajPoPitanju(std::shared_ptr<report::StranicaModel> model);
+
+}  // namespace zorel::stampaIR

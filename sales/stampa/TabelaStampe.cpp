@@ -1,0 +1,132 @@
+#include "sales/stampa/TabelaStampe.h"
+
+#include "core/modStandardneFunkcije.h"
+#include "data/modFont.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorel::stampaIR {
+namespace {
+
+using modStandardneFunkcije::DajBrojPolja;
+using modStandardneFunkcije::DajTekstPolja;
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+QVariant polje(const RecordSet& rs, const char* ime) {
+    const int i = rs.indeksPolja(s(ime));
+    return i < 0 ? QVariant() : rs.value(i);
+}
+
+QString uYu(const QString& t) { return modFont::WinUYu(modFont::UnicodeUWin(t)); }
+
+bool isti(double a, double b) { return std::fabs(a - b) < 0.005; }
+
+}  // namespace
+
+double Osnovica(double cena, double kolicina, double rabat) {
+    return (100 - rabat) * (cena * kolicina) / 100;
+}
+
+TabelaStampe::TabelaStampe(bool redBrCeo) {
+    using namespace AdoTip;
+    rs_ = RecordSet::napravi({{s("Red_Br"), redBrCeo ? adInteger : adDouble, redBrCeo ? 4 : 8},
+                              {s("Opis"), adVarChar, 500},
+                              {s("Kolicina"), adDouble, 8},
+                              {s("JM"), adVarChar, 15},
+                              {s("Cena"), adDouble, 8},
+                              {s("Rabat"), adDouble, 8},
+                              {s("Osnovica"), adDouble, 8},
+                              {s("Stopa"), adDouble, 8},
+                              {s("Porez"), adDouble, 8},
+                              {s("Vrednost"), adDouble, 8},
+                              {s("Pak"), adVarChar, 10}});
+}
+
+Red TabelaStampe::IzStavke(const RecordSet& st) {
+    Red r;
+    r.redBr = DajBrojPolja(polje(st, "Sir_Red_Br"));
+    r.opis = uYu(DajTekstPolja(polje(st, "Rob_NAZIV")));
+    r.kolicina = DajBrojPolja(polje(st, "Sir_Kolicina"));
+    r.jm = uYu(polje(st, "Jm_Oznaka").toString());
+    const double cena = DajBrojPolja(polje(st, "Sir_Cena"));
+    const double rabat = DajBrojPolja(polje(st, "Sir_Rabat"));
+    r.cena = cena;
+    r.rabat = rabat;
+    r.stopa = DajBrojPolja(polje(st, "Por_Stopa"));
+    r.osnovica = Osnovica(cena, r.kolicina, rabat);
+    r.porez = DajBrojPolja(polje(st, "Sir_Porez"));
+    r.vrednost = DajBrojPolja(polje(st, "Sir_Vrednost"));
+    return r;
+}
+
+RecordSet& TabelaStampe::skup() {
+    if (uSkupu_ < redovi_.size() || rs_.RecordCount() != int(redovi_.size())) {
+        RecordSet novi = RecordSet::napravi(rs_.definicije());
+        novi.rezervisi(int(redovi_.size()));
+        for (const auto& red : redovi_) novi.dodajRed(red);
+        novi.zavrsiUcitavanje();
+        rs_ = std::move(novi);
+        uSkupu_ = redovi_.size();
+    }
+    return rs_;
+}
+
+void TabelaStampe::Dodaj(const Red& r) {
+    // Longer texts than the columns hold are cut, never refused.
+    redovi_.push_back({r.redBr, r.opis.left(500), r.kolicina, r.jm.left(15), r.cena, r.rabat,
+                       r.osnovica, r.stopa, r.porez, r.vrednost,
+                       r.pak.isNull() ? QVariant() : QVariant(r.pak.toString().left(10))});
+}
+
+void TabelaStampe::DopuniPoslednji(const QString& tekst) {
+    if (redovi_.empty()) return;
+    QVariant& opis = redovi_.back()[1];
+    opis = QString(opis.toString() + tekst).left(500);
+    uSkupu_ = 0;
+}
+
+double TabelaStampe::DodajAvanse(RecordSet& avansi) {
+    double suma = 0;
+    if (!avansi.IsOpen()) return suma;
+    for (avansi.MoveFirst(); !avansi.Eof(); avansi.MoveNext()) {
+        Red r;
+        r.opis = kAvansniRacun + DajTekstPolja(polje(avansi, "Zia_Br_Dok"));
+        r.stopa = DajBrojPolja(polje(avansi, "Por_Stopa"));
+        r.vrednost = -DajBrojPolja(polje(avansi, "Zia_Vrednost"));
+        r.porez = r.stopa * r.vrednost / (100 + r.stopa);
+        r.osnovica = r.vrednost - r.porez;
+        Dodaj(r);
+        suma += DajBrojPolja(polje(avansi, "Zira_Iznos"));
+    }
+    return suma;
+}
+
+Stope StopeIzTabele(const RecordSet& tabela) {
+    std::vector<double> stope;
+    RecordSet t = tabela.Clone();
+    const int i = t.indeksPolja(s("Stopa"));
+    if (i >= 0)
+        for (t.MoveFirst(); !t.Eof(); t.MoveNext()) {
+            const double x = DajBrojPolja(t.value(i));
+            if (x > 0.005 &&
+                std::none_of(stope.begin(), stope.end(), [x](double y) { return isti(x, y); }))
+                stope.push_back(x);
+        }
+    std::sort(stope.begin(), stope.end(), std::greater<>());
+    Stope r;
+    if (!stope.empty()) r.prva = stope[0];
+    if (stope.size() > 1) r.druga = stope[1];
+    if (stope.size() > 2) r.ostale.assign(stope.begin() + 2, stope.end());
+    return r;
+}
+
+QString TekstStope(double stopa) {
+    QString t = QString::number(stopa, 'f', 2);
+    while (t.endsWith(u'0')) t.chop(1);
+    if (t.endsWith(u'.')) t.chop(1);
+    return t.replace(u'.', u',');
+}
+
+}  // namespace zorel::stampaIR

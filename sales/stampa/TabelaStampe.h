@@ -1,0 +1,69 @@
+// TabelaStampe: the one builder of the invoice prints' line table (IR_Stampa_PDV): goods rows,
+// the advance rows after them (Kolicina 0, negative amounts), and the VAT slots the layouts'
+// per-rate totals show. Every invoice print (wholesale, retail, pre-invoice, service billing,
+// advance) fills its rows here.
+#pragma once
+#include "data/RecordSet.h"
+
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+namespace zorel::stampaIR {
+
+inline const QString kAvansniRacun = QStringLiteral("Avansni ra~un br. ");
+inline const QString kAvansnoPlaceno = QStringLiteral("Avansno pla}eno:");
+
+// One printed line. Null values stay Null in the table (advance rows have no ordinal, price
+// or discount).
+struct Red {
+    QVariant redBr;
+    QString opis;
+    double kolicina = 0;
+    QString jm;
+    QVariant cena, rabat;
+    double osnovica = 0, stopa = 0, porez = 0, vrednost = 0;
+    QVariant pak;
+};
+
+// The line's base: (100 − rabat) × (cena × kolicina) / 100.
+double Osnovica(double cena, double kolicina, double rabat);
+
+class TabelaStampe {
+  public:
+    // Red_Br as a 32-bit integer (the layouts that print the stored line number) or a double.
+    explicit TabelaStampe(bool redBrCeo = false);
+
+    // The table with the rows added so far, its cursor on the first row.
+    RecordSet& skup();
+    int brojRedova() const { return int(redovi_.size()); }
+
+    // A goods row from a line of the invoice's line list (Sir_*, Rob_NAZIV, Jm_Oznaka,
+    // Por_Stopa), amounts as stored (home currency); opis as the print text of the name.
+    static Red IzStavke(const RecordSet& stavka);
+    void Dodaj(const Red& r);
+    // Appends text to the last row's description (nothing when there is no row).
+    void DopuniPoslednji(const QString& tekst);
+
+    // One row per advance of the list (Zia_Br_Dok, Zia_Vrednost the amount closed, Por_Stopa,
+    // Zira_Iznos), in list order: Vrednost −amount, Porez from the rate, Osnovica the rest.
+    // Returns the sum of the closed amounts (Zira_Iznos).
+    double DodajAvanse(RecordSet& avansi);
+
+  private:
+    RecordSet rs_;
+    std::vector<QVector<QVariant>> redovi_;
+    std::size_t uSkupu_ = 0;  // rows already in rs_
+};
+
+// The VAT slots of a print: the highest positive rate of the rows fills the first, the next
+// the second; a further rate has no slot (it counts in the totals only).
+struct Stope {
+    double prva = 0, druga = 0;
+    std::vector<double> ostale;
+};
+Stope StopeIzTabele(const RecordSet& tabela);
+// The rate as a caption shows it: "20", "7,5".
+QString TekstStope(double stopa);
+
+}  // namespace zorel::stampaIR

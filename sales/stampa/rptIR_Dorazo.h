@@ -1,0 +1,42 @@
+// rptIR_Dorazo: the common invoice layout. Letterheads (small and tall logo), the buyer and
+// invoice block, one-line texts, the line table IR_Stampa_PDV with its advance rows, the totals
+// per VAT slot (the invoice's own rates, highest first) less the advances' VAT, "Za uplatu
+// (RSD) :" with the amount in words from its own total, the clauses and signatures, the
+// stationery pictures. Pripremi does what the layout does as its sections format: pictures
+// from files that may be missing, the "DESNO" moves, price decimals and the hiding of blocks
+// that would print empty.
+#pragma once
+#include "data/RecordSet.h"
+#include "sales/stampa/TabelaStampe.h"
+#include "ui/report/Izvestaj.h"
+
+#include <memory>
+
+namespace zorel::report {
+class StranicaModel;
+}
+
+namespace zorel::rptIR_Dorazo {
+
+// What the layout reads besides its data and texts.
+struct Okruzenje {
+    QString slike;          // pictures folder
+    QString komLogo;        // the firm's own logo file; empty: Logo / LogoVisoki
+    QString isoOznaka;      // of document type "IR"
+    QString logoPozicija;   // "LOGO POZICIJA"
+    QString pozicijaKupca;  // "POZICIJA KUPCA NA FAKTURI"
+    QString tipIR;
+    bool blnCirilica = false;
+};
+// From the settings, the active firm and the document types.
+Okruzenje IzSesije();
+
+// The layout with the captions and totals of these VAT slots (18 and 8 as designed).
+report::Izvestaj napravi(const stampaIR::Stope& stope = {18, 8, {}});
+void Pripremi(report::Izvestaj& r, const RecordSet& linije, const Okruzenje& o);
+std::shared_ptr<report::StranicaModel> Slozi(report::Izvestaj& r, const RecordSet& linije,
+                                             const Okruzenje& o);
+// A few rows of the data table: goods at two rates and an advance.
+RecordSet Primer();
+
+}  // namespace zorel::rptIR_Dorazo

@@ -1,0 +1,205 @@
+#include "sales/stampa/rpt_IR_Fidra.h"
+
+#include "core/modStandardneFunkcije.h"
+#include "sales/stampa/FormuleStampe.h"
+#include "ui/report/StranicaModel.h"
+
+#include <cmath>
+
+namespace zorel::rpt_IR_Fidra {
+namespace {
+
+using namespace report;
+using modStandardneFunkcije::DajBrojPolja;
+using namespace stampaIR::formule;
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+constexpr int kSirina = kA4Sirina - 956;
+const QString kIznos = QStringLiteral("##,##0.00");
+
+Font font(double velicina, bool podebljan = false) {
+    Font f;
+    f.ime = s("Arial");
+    f.velicina = velicina;
+    f.podebljan = podebljan;
+    return f;
+}
+
+struct Kolona {
+    const char* naslov;
+    const char* fld;
+    const char* izvor;
+    int levo, sirina;
+    const char* format;
+};
+const Kolona kKolone[] = {
+    {"R.br.", "fldRbr", "Red_Br", 0, 500, "0"},
+    {"Naziv", "fldOpis", "Opis", 500, 3600, ""},
+    {"Jm", "fldJm", "Jm", 4100, 500, ""},
+    {"Koli~ina", "fldKolicina", "Kolicina", 4600, 900, "##,##0.00"},
+    {"Cena", "fldCena", "Cena", 5500, 1000, "##,##0.00"},
+    {"Rabat %", "fldRabat", "Rabat", 6500, 700, "##,##0.00"},
+    {"PDV %", "fldStopa", "Stopa", 7200, 600, "0"},
+    {"Cena sa PDV", "fldCenaSaPDV", "CenaSaPDV", 7800, 1300, "##,##0.00"},
+    {"Iznos", "fldVrednost", "Vrednost", 9100, 1850, "##,##0.00"},
+};
+
+}  // namespace
+
+Izvestaj napravi(const stampaIR::Stope& st) {
+    Izvestaj r;
+    const double p = st.prva, d = st.druga;
+    const auto f = [&r](const char* ime, std::function<double(const Kontekst&)> fn) {
+        dodaj(r, ime, std::move(fn));
+    };
+    f("Sirovo", [](const Kontekst& k) { return broj(k, "Kolicina") * broj(k, "Cena"); });
+    f("IznRab", [](const Kontekst& k) {
+        return broj(k, "Kolicina") * broj(k, "Cena") * broj(k, "Rabat") / 100;
+    });
+    f("Osnovica", [](const Kontekst& k) {
+        return broj(k, "Kolicina") * broj(k, "Cena") * (100 - broj(k, "Rabat")) / 100;
+    });
+    f("Porez18", [p](const Kontekst& k) { return naStopi(k, p) ? broj(k, "Porez") : 0.0; });
+    f("Porez8", [d](const Kontekst& k) { return naStopi(k, d) ? broj(k, "Porez") : 0.0; });
+    f("CenaSaPDV", [](const Kontekst& k) {
+        const double c = broj(k, "Cena");
+        return nula(broj(k, "Porez")) ? c : c * (100 + broj(k, "Stopa")) / 100;
+    });
+
+    Sekcija& z = r.dodajSekciju(s("Section1"), Oblast::ZaglavljeIzvestaja, 3400);
+    z.tekst(s("txtAdresaFirme"), 0, 0, 6500, 260, QString(), font(10, true));
+    z.tekst(s("txtTelefonFirme"), 0, 270, 6500, 260, QString(), font(9));
+    z.tekst(s("txtTR"), 0, 540, 6500, 260, QString(), font(9));
+    const char* lbl[] = {"Mati~ni broj:", "Reg. broj:", "[ifra delatnosti:", "PIB:"};
+    const char* val[] = {"txtMaticniBroj", "txtRegistarskiBroj", "txtSifraDelatnosti", "txtPIB"};
+    for (int i = 0; i < 4; ++i) {
+        z.tekst(s("lblFirma") + QString::number(i + 1), 7000, i * 260, 1800, 250, s(lbl[i]),
+                font(9));
+        z.tekst(s(val[i]), 8850, i * 260, 2100, 250, QString(), font(9, true));
+    }
+    z.okvir(s("boxKupac"), 5600, 1150, 5350, 1500);
+    z.tekst(s("txtPlNaziv"), 5700, 1200, 5150, 300, QString(), font(11, true)).mozeRasti = true;
+    z.tekst(s("txtAdresa"), 5700, 1550, 5150, 260, QString(), font(10));
+    z.tekst(s("txtMesto"), 5700, 1850, 5150, 260, QString(), font(10));
+    z.tekst(s("txtPIBKupca"), 5700, 2150, 5150, 260, QString(), font(10));
+    z.tekst(s("lblBroj"), 0, 1200, 2900, 360, s("Ra~un br. "), font(14, true));
+    z.tekst(s("txtBroj"), 2900, 1200, 2500, 360, QString(), font(14, true));
+    const char* lbl2[] = {"Datum:", "Valuta:", "Datum prometa:", "Mesto izdavanja:"};
+    const char* val2[] = {"txtDatum", "txtValuta", "txtDatumPrometa", "txtMestoIzdavanja"};
+    for (int i = 0; i < 4; ++i) {
+        z.tekst(s("lblRacun") + QString::number(i + 1), 0, 1700 + i * 280, 1700, 260, s(lbl2[i]),
+                font(10));
+        z.tekst(s(val2[i]), 1750, 1700 + i * 280, 3700, 260, QString(), font(10, true));
+    }
+    z.tekst(s("txtMestoRacuna"), 0, 2850, 3000, 260, QString(), font(9)).vidljiv = false;
+
+    Sekcija& ph = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 330);
+    ph.linija(s("linNaslovi1"), 0, 10, kSirina, 10);
+    ph.linija(s("linNaslovi2"), 0, 320, kSirina, 320);
+    Sekcija& det = r.dodajSekciju(s("Section3"), Oblast::Detalji, 260);
+    for (const Kolona& k : kKolone) {
+        Objekat& n = ph.tekst(s("lbl") + s(k.fld).mid(3), k.levo, 40, k.sirina, 250, s(k.naslov),
+                              font(8, true));
+        Objekat& o = det.polje(s(k.fld), s(k.izvor), k.levo, 0, k.sirina - 40, 250, font(8));
+        o.format = s(k.format);
+        if (*k.format) {
+            o.poravnanje = Poravnanje::Desno;
+            n.poravnanje = Poravnanje::Desno;
+        }
+        if (s(k.fld) == s("fldOpis")) o.mozeRasti = true;
+    }
+
+    struct Suma {
+        const char* ime;
+        const char* izvor;
+        const char* natpis;
+    };
+    const Suma sume[] = {{"fldSirovo", "Sirovo", "Ukupan iznos:"},
+                         {"fldRabatUkupno", "IznRab", "Ukupan rabat:"},
+                         {"fldOsnovica", "Osnovica", "Ukupan iznos osnovice"},
+                         {"fldPorez18", "Porez18", "Iznos PDV-a po 18%:"},
+                         {"fldPorez8", "Porez8", "po 8%:"},
+                         {"fldZaUplatu", "Vrednost", "Za uplatu:"}};
+    Sekcija& u = r.dodajSekciju(s("secUkupno"), Oblast::PodnozjeIzvestaja, 1800);
+    u.linija(s("linUkupno"), 6000, 20, kSirina, 20);
+    int y = 60;
+    for (const Suma& x : sume) {
+        r.zbir(s("Suma") + s(x.izvor), s(x.izvor)).zaFormule = true;
+        QString natpis = s(x.natpis);
+        if (s(x.ime) == s("fldPorez18") && p > 0.005)
+            natpis.replace(s("18%"), stampaIR::TekstStope(p) + u'%');
+        if (s(x.ime) == s("fldPorez8") && d > 0.005)
+            natpis.replace(s("8%"), stampaIR::TekstStope(d) + u'%');
+        u.tekst(s("lbl") + s(x.ime).mid(3), 6000, y, 3000, 250, natpis,
+                font(9, s(x.ime) == s("fldZaUplatu")));
+        Objekat& o = u.polje(s(x.ime), s("Suma") + s(x.izvor), 9050, y, 1900, 250,
+                             font(9, s(x.ime) == s("fldZaUplatu")));
+        o.format = kIznos;
+        o.poravnanje = Poravnanje::Desno;
+        y += 280;
+    }
+    // The VAT lines print only when above 0; the lower rate's line moves up into the first
+    // place when the higher rate has no tax.
+    const auto ima = [](const char* zbir) {
+        return [z = s(zbir)](const Kontekst& k) { return !nula(broj(k, z)); };
+    };
+    for (const char* o : {"lblPorez18", "fldPorez18"}) u.objekat(s(o))->uslov = ima("SumaPorez18");
+    const int vrh18 = u.objekat(s("fldPorez18"))->vrh;
+    for (const char* o : {"lblPorez8", "fldPorez8"}) {
+        Objekat* x = u.objekat(s(o));
+        x->uslov = [=](const Kontekst& k) {
+            return !nula(broj(k, "SumaPorez8")) && !nula(broj(k, "SumaPorez18"));
+        };
+        Objekat gore = *x;
+        gore.ime = x->ime;
+        gore.vrh = vrh18;
+        gore.uslov = [](const Kontekst& k) {
+            return !nula(broj(k, "SumaPorez8")) && nula(broj(k, "SumaPorez18"));
+        };
+        u.objekti.push_back(gore);
+    }
+    u.tekst(s("lblSlovima"), 0, 1800 - 300, 900, 250, s("Slovima:"), font(9));
+    u.tekst(s("txtSlovima"), 950, 1800 - 300, kSirina - 950, 250, QString(), font(9, true));
+
+    Sekcija& n = r.dodajSekciju(s("secNapomena"), Oblast::PodnozjeIzvestaja, 300);
+    n.tekst(s("lblNapomena"), 0, 20, 1100, 260, s("Napomena:"), font(9));
+    n.tekst(s("txtNapomena"), 1150, 20, kSirina - 1150, 260, QString(), font(9)).mozeRasti = true;
+    Sekcija& doo = r.dodajSekciju(s("secDOO"), Oblast::PodnozjeIzvestaja, 260);
+    doo.tekst(s("txtDOO"), 0, 0, kSirina, 240, QString(), font(8));
+    Sekcija& pot = r.dodajSekciju(s("secPotpis"), Oblast::PodnozjeIzvestaja, 900);
+    pot.tekst(s("txtBroj1"), 0, 20, 4000, 240, QString(), font(8));
+    pot.linija(s("linFakturisao"), 0, 700, 3200, 700);
+    pot.tekst(s("lblFakturisao"), 0, 720, 3200, 200, s("Fakturisao"), font(8)).poravnanje =
+        Poravnanje::Centar;
+    pot.linija(s("linPrimio"), 7750, 700, kSirina, 700);
+    pot.tekst(s("lblPrimio"), 7750, 720, 3200, 200, s("Primio"), font(8)).poravnanje =
+        Poravnanje::Centar;
+    return r;
+}
+
+std::shared_ptr<StranicaModel> Slozi(Izvestaj& r, const RecordSet& linije) {
+    if (Objekat* n = r.objekat(s("txtNapomena")); n && n->tekst.trimmed().size() < 2) {
+        n->vidljiv = false;
+        r.objekat(s("lblNapomena"))->vidljiv = false;
+    }
+    return r.slozi(linije);
+}
+
+RecordSet Primer() {
+    stampaIR::TabelaStampe t;
+    stampaIR::Red a;
+    a.redBr = 1;
+    a.opis = s("Vijak M8");
+    a.kolicina = 10;
+    a.jm = s("kom");
+    a.cena = 100.0;
+    a.rabat = 10.0;
+    a.stopa = 20;
+    a.osnovica = 900;
+    a.porez = 180;
+    a.vrednost = 1080;
+    t.Dodaj(a);
+    return t.skup();
+}
+
+}  // namespace zorel::rpt_IR_Fidra

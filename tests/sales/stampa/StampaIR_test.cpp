@@ -1,0 +1,678 @@
+// The invoice prints from the register: the layout selection and dispatch tables, the checks
+// before a print (full locking, the unpaid-invoice question), print all, and the FIDRA, TIP 1
+// and TIP 2 routines over invoices of the database, their line tables and texts.
+#include "core/Modalno.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/modFont.h"
+#include "sales/izlazne/clsSir.h"
+#include "sales/izlazne/clsZir.h"
+#include "sales/knjiga/clsZirKnjiga.h"
+#include "sales/register/F_Ir_Lista.h"
+#include "sales/stampa/RutineIR.h"
+#include "sales/stampa/StampaRacuna.h"
+#include "stock/kartica/IzvoriKartice.h"
+#include "tests/stock/nivelacije/Lager.h"
+#include "ui/dijalozi/Izbori.h"
+#include "ui/report/StranicaModel.h"
+
+#include <QAction>
+#include <QRadioButton>
+
+namespace zorel {
+namespace {
+
+using stampaIR::Komanda;
+using stampaIR::TabelaStampe;
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
+
+TEST(StampaIR, IzborIzgleda) {
+    struct Slucaj {
+        Komanda k;
+        const char* tip;
+        bool devize;
+        const char* izgled;
+    };
+    const Slucaj slucajevi[] = {
+        {Komanda::A, "TIP 5", false, "rptIR_PDV_Marvok"},
+        {Komanda::B, "TIP 5", false, "rpt_TIP_4_IR"},
+        {Komanda::A, "FISKAL", false, "rpt_TIP_4_IR"},
+        {Komanda::D, "FISKAL", false, "rptIR_PDV_Fiskal"},
+        {Komanda::D, "PELIKA", true, "rptIRIno"},
+        {Komanda::D, "PELIKA", false, "rptIR_PDV"},
+        {Komanda::A, "PELIKA", false, ""},
+        {Komanda::A, "fidra", false, "rpt_IR_Fidra"},
+        {Komanda::C, "TIP 2", false, "rptIR_QZ_Ino"},
+        {Komanda::A, "NEPOZNAT", false, ""},
+        {Komanda::A, "DUV", false, ""},
+    };
+    for (const Slucaj& c : slucajevi)
+        EXPECT_EQ(stampaIR::IzgledRacuna(c.k, s(c.tip), c.devize), s(c.izgled)) << c.tip;
+}
+
+TEST(StampaIR, TabeleRutina) {
+    struct Slucaj {
+        const char* tip;
+        const char* racun;  // "" none
+        bool zastavica;
+        const char* pojedinacno;
+    };
+    const Slucaj slucajevi[] = {
+        {"TIP 1", "StampajIR_Tip1", true, ""},
+        {"tip 1", "StampajIR_Tip1", true, ""},
+        {"TIP 1 ", "", false, ""},
+        {"", "", false, ""},
+        {"ORBETA", "StampajIR_Tip1", false, "StampajIR_Tip3"},
+        {"KLIV", "StampajIR_Tip1", false, ""},
+        {"TIP 5", "StampajIR_Tip5", false, "StampajIR_Tip4"},
+        {"TIP 4", "StampajIR_Tip4", false, ""},
+        {"PLEVA", "StampajIR_Tip2", false, ""},
+        {"FIDRA", "StampajIR_Fidra", false, "StampajIR_Fidra"},
+        {"PELIKA", "", false, ""},
+        {"BRODAN", "StampajIR_Brodan", false, "StampajIR_BrodanPojedinacno"},
+    };
+    for (const Slucaj& c : slucajevi) {
+        const auto r = stampaIR::RutinaRacuna(s(c.tip));
+        EXPECT_EQ(r ? r->rutina : QString(), s(c.racun)) << c.tip;
+        if (r) EXPECT_EQ(r->zastavicaKomande, c.zastavica) << c.tip;
+        const auto p = stampaIR::RutinaPojedinacno(s(c.tip));
+        EXPECT_EQ(p ? p->rutina : QString(), s(c.pojedinacno)) << c.tip;
+    }
+    for (const char* r : {"StampajIR_Tip1", "StampajIR_Tip2", "StampajIR_Fidra"})
+        EXPECT_NE(stampaIR::nadjiRutinu(s(r)), nullptr) << r;
+    // A routine of a layout not built yet is not registered: its print does nothing.
+    EXPECT_EQ(stampaIR::nadjiRutinu(s("StampajIR_Tip3")), nullptr);
+}
+
+TEST(StampaIR, Pakovanja) {
+    EXPECT_EQ(stampaIR::PakTip1(25, 12), s("2"));
+    EXPECT_EQ(stampaIR::PakTip1(24, 12), s("2"));
+    EXPECT_EQ(stampaIR::PakTip1(36, 12), s("3"));
+    EXPECT_EQ(stampaIR::PakTip1(25, 1), QString());
+    EXPECT_EQ(stampaIR::PakTip1(25, 0), QString());
+}
+
+struct Predato {
+    std::shared_ptr<report::StranicaModel> model;
+    bool pregled;
+    QString operator[](const char* ime) const {
+        for (int i = 0; auto st = model->stranica(i); ++i)
+            if (const report::Stavka* x = st->prva(s(ime))) return model->tekst(*x);
+        return s("-");
+    }
+    std::vector<QString> sve(const char* ime) const {
+        std::vector<QString> v;
+        for (int i = 0; auto st = model->stranica(i); ++i)
+            for (const report::Stavka* x : st->objekta(s(ime))) v.push_back(model->tekst(*x));
+        return v;
+    }
+};
+
+class StampaIRDb : public test::LagerDb {
+  protected:
+    void SetUp() override {
+        LagerDb::SetUp();
+        kupac =
+            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB) VALUES ('K1', 'Kupac', "
+               "'101') RETURNING Pl_Id");
+        fizicko =
+            id("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME, Fl_JMBG) VALUES ('Petrovi}', "
+               "'Ana', '0101') RETURNING Fl_Id");
+        magacin =
+            id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+               "VALUES (1, 2, 'Magacin', -1) RETURNING Zlg_Id");
+        IzvoriKartice::obnovi(db());
+        IrLista::zapamcena() = SelekcijaRacuna();
+        Modalno::postaviRukovaoca([this](QObject* o) { return modalno(o); });
+        stampaIR::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool p) {
+            predato.push_back({std::move(m), p});
+        });
+        sesija().strTipIR = s("TIP 1");
+    }
+    void TearDown() override {
+        stampaIR::postaviPredaju({});
+        Modalno::postaviRukovaoca({});
+        IrLista::zapamcena() = SelekcijaRacuna();
+        Sesija& se = sesija();
+        se.strTipIR.clear();
+        se.lngFakturnoOgranicenje = 0;
+        se.blnPotpunoZakljucavanje = false;
+        se.blnIRSifra = se.blnIRBarKod = se.blnIRStaraSifra = se.blnIRSifraDob = false;
+        se.strVrstaDelatnosti.clear();
+        LagerDb::TearDown();
+    }
+    int modalno(QObject* o) {
+        if (o->objectName() == QLatin1String("F_IR_Sel")) {
+            o->setProperty("blnSelektovati", true);
+            return 1;
+        }
+        if (o->objectName() == QLatin1String("Izb_Opcije")) {
+            izbori::opcije().lngOpcija = opcija;
+            return 1;
+        }
+        return 0;
+    }
+    int racun(int plId, int flId = 0, double kurs = 0, bool ino = false) {
+        clsZir z;
+        EXPECT_TRUE(z.PostaviInicijalneVrednosti(ino));
+        z.lngZlgId = magacin;
+        z.lngPlId = plId;
+        z.lngFlId = flId;
+        z.datDatum = dan(2026, 6, 10);
+        z.datValuta = dan(2026, 7, 10);
+        z.dblKurs = kurs;
+        return z.Dodaj();
+    }
+    int stavka(int zirId, int robId, double kolicina, double cena, int porId = 4) {
+        clsSir st;
+        EXPECT_TRUE(st.PostaviInicijalneVrednosti(zirId));
+        st.lngZirId = zirId;
+        st.lngRobId = robId;
+        st.lngPorId = porId;
+        st.dblKolicina = kolicina;
+        st.dblCena = cena;
+        const int sirId = st.Dodaj(zirId);
+        clsSir().SumirajVrednosti(zirId);
+        return sirId;
+    }
+    void vrednost(int zirId, double v) {
+        Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_Vrednost = :v WHERE Zir_Id = :z"),
+                    {{s("v"), v}, {s("z"), zirId}});
+    }
+    int artikal(const char* sifra, const char* naziv) {
+        const int r = roba(s(sifra), 4, 100);
+        Sql::izvrsi(db(), s("UPDATE Roba SET Rob_NAZIV = :n WHERE Rob_Id = :r"),
+                    {{s("n"), s(naziv)}, {s("r"), r}});
+        return r;
+    }
+    std::unique_ptr<F_Ir_Lista> otvori(int zirId = 0) {
+        auto f = std::make_unique<F_Ir_Lista>();
+        f->lngZirId = zirId;
+        f->Show();
+        return f;
+    }
+    stampaIR::Poziv poziv(int zirId, const QString& sort = {}) {
+        stampaIR::Poziv p;
+        p.zirId = zirId;
+        p.zlgId = magacin;
+        p.sortStavki = sort;
+        return p;
+    }
+
+    int kupac = 0, fizicko = 0, magacin = 0;
+    int opcija = 0;
+    std::vector<Predato> predato;
+    test::TestRukovalac poruke;
+};
+
+// The invoicing limit counts the buyer's unpaid invoices of the active firm only; a natural
+// person is never asked about; "Ne" prints nothing, "Da" prints.
+TEST_F(StampaIRDb, NeplaceniRacuni) {
+    const int rob = artikal("A1", "Vijak");
+    pozicija(rob, 100, 80, 100, magacin);
+    const int prvi = racun(kupac);
+    stavka(prvi, rob, 1, 100);
+    vrednost(prvi, 120);
+    const int drugi = racun(kupac);
+    vrednost(drugi, 120);
+    // Paid in full: not counted.
+    const int placen = racun(kupac);
+    vrednost(placen, 120);
+    Sql::izvrsi(db(), s("INSERT INTO Uplate (Zir_Id, Upl_Potrazuje) VALUES (:z, 120)"),
+                {{s("z"), placen}});
+    test::dodajFirmu(db(), 2);
+    Sql::izvrsi(db(),
+                s("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Vrednost) VALUES "
+                  "(2, :p, 1, 500)"),
+                {{s("p"), kupac}});
+    int pl = kupac;
+    clsZirKnjiga knjiga;
+    ASSERT_EQ(knjiga.DajNeplaceneRacune(pl), 0);
+    EXPECT_EQ(knjiga.rsLista.RecordCount(), 2);
+
+    sesija().lngFakturnoOgranicenje = 2;
+    auto f = otvori(prvi);
+    ASSERT_EQ(f->tekuciId(), prvi);
+    f->StampajRacun(true);
+    EXPECT_TRUE(poruke.poruke.empty());
+    ASSERT_EQ(predato.size(), 1u);
+    EXPECT_TRUE(predato[0].pregled);
+
+    vrednost(racun(kupac), 50);  // a third unpaid invoice
+    poruke.odgovori = {modOpsti::IzlazNe};
+    f->StampajRacun(true);
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].naslov, s("Fakturisanje"));
+    EXPECT_EQ(poruke.poruke[0].tekst,
+              s("Kupac ima nepla}enih ra~una: 3. Jeste li sigurni da `elite od{tampati ra~un?"));
+    EXPECT_EQ(predato.size(), 1u);
+    f->StampajRacun(true);  // closed without a button: prints
+    EXPECT_EQ(predato.size(), 2u);
+
+    // A natural person's invoice is never checked.
+    const int fl = racun(0, fizicko);
+    stavka(fl, rob, 1, 100);
+    auto g = otvori(fl);
+    poruke.poruke.clear();
+    g->StampajRacun(true);
+    EXPECT_TRUE(poruke.poruke.empty());
+    EXPECT_EQ(predato.size(), 3u);
+}
+
+// Full locking leaves an unposted invoice unprinted, silently; an unknown layout value and a
+// routine not registered print nothing; single print of TIP 1 prints nothing.
+TEST_F(StampaIRDb, ProvereIRaspored) {
+    const int rob = artikal("A1", "Vijak");
+    const int z = racun(kupac);
+    stavka(z, rob, 1, 100);
+    auto f = otvori(z);
+    sesija().blnPotpunoZakljucavanje = true;
+    f->StampajRacun(true);
+    EXPECT_TRUE(predato.empty());
+    sesija().blnPotpunoZakljucavanje = false;
+    for (const char* tip : {"NEPOZNAT", "TIP 3", "tip 1 "}) {
+        sesija().strTipIR = s(tip);
+        f->StampajRacun(true);
+    }
+    sesija().strTipIR = s("TIP 1");
+    f->StampajPojedinacno();
+    EXPECT_TRUE(predato.empty());
+    EXPECT_TRUE(poruke.poruke.empty());
+    sesija().strTipIR = s("fidra");
+    f->findChild<QAction*>(s("mnuJedan"))->trigger();
+    EXPECT_EQ(predato.size(), 1u);
+    sesija().strTipIR = s("TIP 1");
+    f->findChild<QAction*>(s("tlbPDV"))->trigger();
+    ASSERT_EQ(predato.size(), 2u);
+    EXPECT_TRUE(predato[1].pregled);
+}
+
+// Print all asks for each invoice from the current row on; TIP 1 then goes straight to the
+// printer; "Odustajem" stops on that invoice.
+TEST_F(StampaIRDb, StampaSvih) {
+    const int rob = artikal("A1", "Vijak");
+    std::vector<int> ids;
+    for (int i = 0; i < 3; ++i) {
+        ids.push_back(racun(kupac));
+        stavka(ids.back(), rob, 1 + i, 100);
+    }
+    auto f = otvori();
+    ASSERT_EQ(f->brojRedova(), 3);
+    f->PostaviRed(0);
+    poruke.odgovori = {modOpsti::IzlazDa, modOpsti::IzlazNe, modOpsti::IzlazDa};
+    f->StampaSvihRacuna();
+    ASSERT_EQ(poruke.poruke.size(), 3u);
+    EXPECT_TRUE(poruke.poruke[0].tekst.startsWith(s("@elite li od{tampati ra~un br. ")));
+    EXPECT_EQ(poruke.poruke[0].tip, 5);
+    ASSERT_EQ(predato.size(), 2u);
+    EXPECT_FALSE(predato[0].pregled);
+    EXPECT_EQ(predato[0]["fldKolicina"], s("1.00"));
+    EXPECT_EQ(predato[1]["fldKolicina"], s("3.00"));
+    EXPECT_EQ(f->tekuciRed(), 2);
+
+    poruke.poruke.clear();
+    poruke.odgovori = {modOpsti::IzlazNe, modOpsti::IzlazOdustajem};
+    f->PostaviRed(0);
+    f->StampaSvihRacuna();
+    EXPECT_EQ(poruke.poruke.size(), 2u);
+    EXPECT_EQ(f->tekuciRed(), 1);
+    EXPECT_EQ(predato.size(), 2u);
+}
+
+// The nine sorts of the item grid order the printout; any other keeps the line order; lines
+// are numbered from 1.
+TEST_F(StampaIRDb, RedosledTip1) {
+    const int b = artikal("B2", "Brava"), a = artikal("C1", "Alat"), c = artikal("A3", "Cev");
+    const int z = racun(kupac);
+    stavka(z, b, 1, 100);
+    stavka(z, a, 2, 100);
+    stavka(z, c, 3, 100);
+    const std::pair<const char*, const char*> slucajevi[] = {
+        {"", "Brava,Alat,Cev"},
+        {"Sir_Red_Br", "Brava,Alat,Cev"},
+        {"SIR_RED_BR ASC", "Brava,Alat,Cev"},
+        {"Sir_Red_Br DESC", "Cev,Alat,Brava"},
+        {"ROB_SIFRA", "Cev,Brava,Alat"},
+        {"rob_sifra asc", "Cev,Brava,Alat"},
+        {"Rob_Sifra DESC", "Alat,Brava,Cev"},
+        {"Rob_Naziv", "Alat,Brava,Cev"},
+        {"ROB_NAZIV ASC", "Alat,Brava,Cev"},
+        {"Rob_Naziv DESC", "Cev,Brava,Alat"},
+        {"Sir_Kolicina DESC", "Brava,Alat,Cev"},
+        {"Rob_Naziv, Rob_Sifra", "Brava,Alat,Cev"},
+    };
+    for (const auto& [sort, red] : slucajevi) {
+        stampaIR::LinijeRacuna l = stampaIR::LinijeTip1(z, s(sort));
+        RecordSet& t = l.tabela.skup();
+        QStringList nazivi;
+        int rb = 0;
+        for (t.MoveFirst(); !t.Eof(); t.MoveNext()) {
+            nazivi << t.value(s("Opis")).toString();
+            EXPECT_EQ(t.value(s("Red_Br")).toInt(), ++rb) << sort;
+        }
+        EXPECT_EQ(nazivi.join(u','), s(red)) << sort;
+    }
+}
+
+// Descriptions by the settings, sets, gift lines at zero and the advance block.
+TEST_F(StampaIRDb, LinijeTip1) {
+    const int rob = artikal("A1", "Vijak");
+    Sql::izvrsi(db(),
+                s("UPDATE Roba SET Rob_Bar_Kod = '123', Rob_Stara_Sifra = 'S9', "
+                  "Rob_Broj_Kesa_U_Setu = 12 WHERE Rob_Id = :r"),
+                {{s("r"), rob}});
+    const int z = racun(kupac);
+    stavka(z, rob, 25, 100);
+    const int poklon = stavka(z, rob, 1, 50);
+    Sql::izvrsi(db(), s("UPDATE Si_Rac SET Sir_Poklon = -1 WHERE Sir_Id = :s"), {{s("s"), poklon}});
+    const int zia =
+        id("INSERT INTO Zia_Rac (Kom_Id, Pl_Id, Por_Id, Zia_Red_Br, Zia_Br_Dok, "
+           "Zia_Vrednost) VALUES (1, " +
+           QString::number(kupac) + ", 4, 1, '0001/26', 1200) RETURNING Zia_Id");
+    Sql::izvrsi(db(),
+                s("INSERT INTO Zir_Avansi (Zia_Id, Zir_Id, Por_Id, Zira_Iznos) VALUES (:a, "
+                  ":z, 4, 1200)"),
+                {{s("a"), zia}, {s("z"), z}});
+    Sesija& se = sesija();
+    se.blnIRSifra = se.blnIRBarKod = se.blnIRStaraSifra = true;
+    stampaIR::LinijeRacuna l = stampaIR::LinijeTip1(z, QString());
+    EXPECT_TRUE(l.blnImaBarKod);
+    EXPECT_TRUE(l.blnImaPakovanja);
+    EXPECT_DOUBLE_EQ(l.avansi, 1200);
+    RecordSet& t = l.tabela.skup();
+    ASSERT_EQ(t.RecordCount(), 3);
+    t.MoveFirst();
+    EXPECT_EQ(t.value(s("Opis")).toString(), s("A1 123:Vijak (S9)"));
+    EXPECT_EQ(t.value(s("Pak")).toString(), s("2"));
+    t.MoveNext();
+    EXPECT_EQ(t.value(s("Vrednost")).toDouble(), 0);
+    EXPECT_EQ(t.value(s("Cena")).toDouble(), 0);
+    EXPECT_EQ(t.value(s("Kolicina")).toDouble(), 1);
+    EXPECT_TRUE(t.value(s("Opis")).toString().endsWith(s("\r\n\r\nAvansno pla}eno:\r\n")));
+    t.MoveNext();
+    EXPECT_EQ(t.value(s("Opis")).toString(), s("Avansni ra~un br. 0001/26"));
+    EXPECT_DOUBLE_EQ(t.value(s("Vrednost")).toDouble(), -1200);
+    EXPECT_DOUBLE_EQ(t.value(s("Porez")).toDouble(), -200);
+    EXPECT_DOUBLE_EQ(t.value(s("Osnovica")).toDouble(), -1000);
+    EXPECT_TRUE(t.value(s("Red_Br")).isNull());
+    EXPECT_GT(l.pokloni, 0);
+}
+
+// The numbers that belong to the line, after a line break; an article whose numbers belong to
+// other lines gets none.
+TEST_F(StampaIRDb, SerijskiBrojeviTip1) {
+    const int rob = artikal("A1", "Vijak"), drugi = artikal("A2", "Matica");
+    const int z = racun(kupac);
+    const int sir = stavka(z, rob, 2, 100);
+    stavka(z, drugi, 1, 100);
+    const auto broj = [&](int r, const char* b, int ident) {
+        const int sb = id(s("INSERT INTO Serijski_Brojevi (Rob_Id, Sb_Broj) VALUES (:r, :b) "
+                            "RETURNING Sb_Id"),
+                          {{s("r"), r}, {s("b"), s(b)}});
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Serijski_Brojevi_Promene (Sb_Id, Dok_Id, Sbp_Ident, "
+                      "Sbp_Izlaz) VALUES (:s, 5, :i, 1)"),
+                    {{s("s"), sb}, {s("i"), ident}});
+    };
+    broj(rob, "A", sir);
+    broj(rob, "B", sir);
+    broj(rob, "C", sir + 1000);
+    broj(drugi, "D", sir + 1000);
+    stampaIR::LinijeRacuna l = stampaIR::LinijeTip1(z, QString());
+    RecordSet& t = l.tabela.skup();
+    t.MoveFirst();
+    EXPECT_EQ(t.value(s("Opis")).toString(), s("Vijak\r\nSer.br. A, B"));
+    t.MoveNext();
+    EXPECT_EQ(t.value(s("Opis")).toString(), s("Matica"));
+}
+
+TEST_F(StampaIRDb, LinijeTip2) {
+    const int a = artikal("A1", "Vijak"), b = artikal("", "Vijak");
+    Sql::izvrsi(db(),
+                s("UPDATE Roba SET Rob_Bar_Kod = '123', Rob_Broj_Kesa_U_Setu = 12 "
+                  "WHERE Rob_Id = :r"),
+                {{s("r"), a}});
+    Sql::izvrsi(db(),
+                s("UPDATE Roba SET Rob_Bar_Kod = '123', Rob_Sifra = NULL, "
+                  "Rob_Broj_Kesa_U_Setu = NULL WHERE Rob_Id = :r"),
+                {{s("r"), b}});
+    const int z = racun(kupac);
+    stavka(z, a, 2, 100);
+    stavka(z, b, 2, 100);
+    sesija().blnIRSifra = sesija().blnIRBarKod = true;
+    stampaIR::LinijeRacuna l = stampaIR::LinijeTip2(z);
+    RecordSet& t = l.tabela.skup();
+    ASSERT_EQ(t.RecordCount(), 2);
+    t.MoveFirst();
+    EXPECT_EQ(t.value(s("Opis")).toString(), s("A1; Vijak(123)"));
+    EXPECT_EQ(t.value(s("Pak")).toString(), s("1/12"));
+    EXPECT_EQ(t.value(s("Red_Br")).toInt(), 1);
+    t.MoveNext();
+    EXPECT_EQ(t.value(s("Opis")).toString(), s("Vijak(123)"));
+    EXPECT_EQ(t.value(s("Pak")).toString(), s("1/"));
+    EXPECT_TRUE(l.blnImaPakovanja);
+    EXPECT_EQ(l.brojAvansa, 0);
+}
+
+// One due-date rule: the amount within the term, less the advances; a first rule of days: the
+// conditions with the payment period, which a missing due date leaves out.
+TEST_F(StampaIRDb, KasaSkontoTip1) {
+    const int rob = artikal("A1", "Vijak");
+    const int z = racun(kupac);
+    stavka(z, rob, 1, 100);
+    vrednost(z, 10000);
+    const int zia =
+        id("INSERT INTO Zia_Rac (Kom_Id, Pl_Id, Por_Id, Zia_Red_Br, Zia_Br_Dok, "
+           "Zia_Vrednost) VALUES (1, " +
+           QString::number(kupac) + ", 4, 1, '0001/26', 2000) RETURNING Zia_Id");
+    Sql::izvrsi(db(),
+                s("INSERT INTO Zir_Avansi (Zia_Id, Zir_Id, Por_Id, Zira_Iznos) VALUES (:a, "
+                  ":z, 4, 2000)"),
+                {{s("a"), zia}, {s("z"), z}});
+    const auto kasa = [&](bool zaValutu, int rok, double pct) {
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Kassas_Konto (Kom_Id, Zir_Id, Ksk_Za_Valutu, "
+                      "Ksk_Rok_Do, Ksk_Procenat) VALUES (1, :z, :v, :r, :p)"),
+                    {{s("z"), z}, {s("v"), zaValutu ? -1 : 0}, {s("r"), rok}, {s("p"), pct}});
+    };
+    kasa(true, 0, 2);
+    ASSERT_TRUE(stampaIR::StampajIR_Tip1(poziv(z)));
+    ASSERT_EQ(predato.size(), 1u);
+    EXPECT_EQ(predato[0]["txtUValuti"], s("7,840.00"));
+    EXPECT_TRUE(predato[0]["txtKassa"].startsWith(
+        modFont::ZaPrikaz(s("Za ta~nost pla}anja odobravamo dodatni rabat u iznosu od 2% "))));
+    EXPECT_EQ(predato[0]["lblfldAvansniPDV18"], s("PDV  iz avansa od 20%:"));
+
+    Sql::izvrsi(db(), s("DELETE FROM Kassas_Konto"));
+    kasa(false, 10, 3);
+    kasa(false, 20, 1.5);
+    ASSERT_TRUE(stampaIR::StampajIR_Tip1(poziv(z)));
+    const QString uslovi = predato.back()["txtKassa"];
+    EXPECT_TRUE(uslovi.contains(s("do 10 dana 3% cassa skonto"))) << uslovi.toStdString();
+    EXPECT_TRUE(uslovi.contains(s("do 20 dana 2% cassa skonto"))) << uslovi.toStdString();
+    EXPECT_TRUE(uslovi.contains(s("do 30 dana bez boniteta"))) << uslovi.toStdString();
+    EXPECT_EQ(predato.back()["txtUValuti"], s("-"));
+
+    Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_Valuta = NULL WHERE Zir_Id = :z"), {{s("z"), z}});
+    ASSERT_TRUE(stampaIR::StampajIR_Tip1(poziv(z)));
+    EXPECT_FALSE(predato.back()["txtKassa"].contains(s("bez boniteta")));
+    EXPECT_EQ(predato.back()["txtValuta"], QString());
+}
+
+// ORBETA drops the number's first character except in the plain invoice title; the
+// invoice-kind question decides the title.
+TEST_F(StampaIRDb, NaslovTip1) {
+    const int rob = artikal("A1", "Vijak");
+    const int z = racun(kupac);
+    stavka(z, rob, 1, 100);
+    Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_Br_Dok = '012/11' WHERE Zir_Id = :z"),
+                {{s("z"), z}});
+    sesija().strTipIR = s("orbeta");
+    const std::pair<int, const char*> slucajevi[] = {
+        {2, "RA^UN-OTPREMNICA br. 12/11"}, {1, "RA^UN br. 012/11"}, {0, "RA^UN br. 012/11"}};
+    for (const auto& [izbor, naslov] : slucajevi) {
+        opcija = izbor;
+        ASSERT_TRUE(stampaIR::StampajIR_Tip1(poziv(z)));
+        EXPECT_EQ(predato.back()["lblRacun"], modFont::ZaPrikaz(s(naslov))) << izbor;
+        EXPECT_EQ(predato.back()["txtRobuPrimio"] != s("-"), izbor == 2) << izbor;
+    }
+    EXPECT_EQ(predato.back()["txtBrDok"], s("-"));  // hidden on the layout
+    stampaIR::Poziv p = poziv(z);
+    p.otp = 1;
+    opcija = 2;
+    ASSERT_TRUE(stampaIR::StampajIR_Tip1(p));
+    EXPECT_EQ(predato.back()["lblRacun"], modFont::ZaPrikaz(s("RA^UN br. 012/11")));
+}
+
+// Prints from the foreign register take the invoice's home-currency amounts.
+TEST_F(StampaIRDb, DevizniRegistarStampaDinare) {
+    const int rob = artikal("A1", "Vijak");
+    const int z = racun(kupac, 0, 117.5, true);
+    stavka(z, rob, 2, 1175);
+    IrLista::zapamcena().blnInostrani = true;
+    auto f = otvori(z);
+    f->findChild<QRadioButton*>(s("optDevize"))->click();
+    ASSERT_TRUE(f->devize());
+    f->StampajRacun(true);
+    ASSERT_EQ(predato.size(), 1u);
+    EXPECT_EQ(predato[0]["fldCena"], s("1,175.00"));
+    EXPECT_EQ(predato[0]["fldZaUplatu"], s("2,820.00"));
+}
+
+// TIP 2 stores an unposted invoice's totals from its lines before it prints; the stamp
+// question decides the validity sentence.
+TEST_F(StampaIRDb, Tip2) {
+    const int rob = artikal("A1", "Vijak");
+    const int z = racun(kupac);
+    stavka(z, rob, 2, 100);
+    vrednost(z, 1);
+    sesija().strTipIR = s("TIP 2");
+    int osvezen = 0;
+    stampaIR::Poziv p = poziv(z);
+    p.osveziTekuciRed = [&](int id) { osvezen = id; };
+    poruke.odgovori = {modOpsti::IzlazNe};
+    ASSERT_TRUE(stampaIR::StampajIR_Tip2(p));
+    EXPECT_EQ(osvezen, z);
+    EXPECT_NEAR(
+        Sql::skalar(db(), s("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z"), {{s("z"), z}})
+            .toDouble(),
+        240, 0.005);
+    ASSERT_EQ(predato.size(), 1u);
+    EXPECT_EQ(predato[0]["txtRacunJePunovazan"], s("-"));
+    EXPECT_EQ(predato[0]["lblRacun"], modFont::ZaPrikaz(s("RA^UN-OTPREMNICA br. ")) +
+                                          Sql::skalar(db(),
+                                                      s("SELECT Zir_Br_Dok FROM Zi_Rac "
+                                                        "WHERE Zir_Id = :z"),
+                                                      {{s("z"), z}})
+                                              .toString());
+    EXPECT_EQ(predato[0]["txtZaUplatu"], s("240.00"));
+    EXPECT_EQ(predato[0]["fldPak"], s("-"));
+    poruke.odgovori = {modOpsti::IzlazDa};
+    ASSERT_TRUE(stampaIR::StampajIR_Tip2(p));
+    EXPECT_NE(predato.back()["txtRacunJePunovazan"], s("-"));
+    EXPECT_EQ(predato.back()["txtKassa"], s("-"));
+
+    // One rule of any kind: the text and the amount within the term less the advances; two
+    // rules: the designer's empty text, which hides its section.
+    vrednost(z, 5000);
+    Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_Proknjizeno = -1 WHERE Zir_Id = :z"), {{s("z"), z}});
+    const int zia =
+        id("INSERT INTO Zia_Rac (Kom_Id, Pl_Id, Por_Id, Zia_Red_Br, Zia_Br_Dok, "
+           "Zia_Vrednost) VALUES (1, " +
+           QString::number(kupac) + ", 4, 1, '0001/26', 1000) RETURNING Zia_Id");
+    Sql::izvrsi(db(),
+                s("INSERT INTO Zir_Avansi (Zia_Id, Zir_Id, Por_Id, Zira_Iznos) VALUES (:a, "
+                  ":z, 4, 1000)"),
+                {{s("a"), zia}, {s("z"), z}});
+    const auto kasa = [&](int rok) {
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Kassas_Konto (Kom_Id, Zir_Id, Ksk_Za_Valutu, "
+                      "Ksk_Rok_Do, Ksk_Procenat) VALUES (1, :z, 0, :r, 2)"),
+                    {{s("z"), z}, {s("r"), rok}});
+    };
+    kasa(10);
+    osvezen = 0;
+    ASSERT_TRUE(stampaIR::StampajIR_Tip2(p));
+    EXPECT_EQ(osvezen, 0);  // posted: the stored totals stand
+    EXPECT_EQ(predato.back()["txtUValuti"], s("3,920.00"));
+    EXPECT_TRUE(predato.back()["txtKassa"].endsWith(
+        modFont::ZaPrikaz(s("(isklju~ivo uz navo|enje ta~nog poziva na broj prilikom uplate)."))));
+    EXPECT_TRUE(predato.back()["Opis"] == s("-"));
+    EXPECT_EQ(predato.back().sve("fldOpis").size(), 2u);
+    kasa(20);
+    ASSERT_TRUE(stampaIR::StampajIR_Tip2(p));
+    EXPECT_EQ(predato.back()["txtKassa"], s("-"));
+    EXPECT_EQ(predato.back()["txtUValuti"], s("-"));
+}
+
+// A data read that fails at any point of a print ends it with a message and hands nothing
+// over; the register's commands go on.
+TEST_F(StampaIRDb, NeuspelaCitanja) {
+    const int rob = artikal("A1", "Vijak");
+    const int z = racun(kupac);
+    stavka(z, rob, 2, 100);
+    using Rutina = bool (*)(const stampaIR::Poziv&);
+    for (const Rutina rutina :
+         {Rutina(&stampaIR::StampajIR_Tip1), Rutina(&stampaIR::StampajIR_Tip2),
+          Rutina(&stampaIR::StampajIR_Fidra)}) {
+        TestKuka::resetuj();
+        poruke.odgovori.clear();
+        ASSERT_TRUE(rutina(poziv(z)));
+        const int tacaka = TestKuka::brojTacaka();
+        ASSERT_GT(tacaka, 0);
+        for (int n = 1; n <= tacaka; ++n) {
+            predato.clear();
+            poruke.poruke.clear();
+            TestKuka::postavi(n);
+            const bool ok = rutina(poziv(z));
+            TestKuka::postavi(0);
+            if (ok) {
+                EXPECT_EQ(predato.size(), 1u) << n;
+            } else {
+                EXPECT_TRUE(predato.empty()) << n;
+                EXPECT_FALSE(poruke.poruke.empty()) << n;
+            }
+        }
+    }
+    TestKuka::resetuj();
+}
+
+// "Da" to the preview question shows the viewer; "Ne" or a closed dialog prints directly.
+TEST_F(StampaIRDb, PitanjeZaPregled) {
+    TabelaStampe t;
+    const auto model = report::Izvestaj().slozi(t.skup());
+    poruke.odgovori = {modOpsti::IzlazDa, modOpsti::IzlazNe};
+    for (int i = 0; i < 3; ++i) stampaIR::PredajPoPitanju(model);
+    ASSERT_EQ(predato.size(), 3u);
+    EXPECT_TRUE(predato[0].pregled);
+    EXPECT_FALSE(predato[1].pregled);
+    EXPECT_FALSE(predato[2].pregled);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("@elite li da vidite kako izgleda {tampa pre {tampanja ?"));
+    EXPECT_EQ(poruke.poruke[0].naslov, s("[tampa"));
+}
+
+// FIDRA prints only invoices to legal persons; its title follows the delivery notes.
+TEST_F(StampaIRDb, Fidra) {
+    const int rob = artikal("A1", "Vijak");
+    const int fl = racun(0, fizicko);
+    stavka(fl, rob, 1, 100);
+    ASSERT_TRUE(stampaIR::StampajIR_Fidra(poziv(fl)));
+    EXPECT_TRUE(predato.empty());
+    const int z = racun(kupac);
+    stavka(z, rob, 1, 100);
+    ASSERT_TRUE(stampaIR::StampajIR_Fidra(poziv(z)));
+    ASSERT_EQ(predato.size(), 1u);
+    EXPECT_EQ(predato[0]["lblBroj"], modFont::ZaPrikaz(s("Ra~un-otpremnica br. ")));
+    EXPECT_TRUE(predato[0]["txtAdresaFirme"].endsWith(s(", SRB ")));
+    EXPECT_EQ(predato[0]["lblPorez18"], s("Iznos PDV-a po 20%:"));
+    EXPECT_EQ(predato[0]["fldPorez18"], s("20.00"));
+    stampaIR::Poziv p = poziv(z);
+    p.otp = 2;
+    ASSERT_TRUE(stampaIR::StampajIR_Fidra(p));
+    EXPECT_EQ(predato.back()["lblBroj"], modFont::ZaPrikaz(s("Ra~un br. ")));
+}
+
+}  // namespace
+}  // namespace zorel
