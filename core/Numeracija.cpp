@@ -80,11 +80,16 @@ Filter opseg(const QSqlDatabase& db, const QString& tabela, const std::vector<Us
     return f;
 }
 
-// Codes whose leading number has an index (Kom_Id, year of the date, the series, the number:
-// "@VODECI_BROJ(...)@" in the owner's schema), so that the next one is read by one seek.
-bool imaIndeksBroja(const QString& tabela, const QString& kolona) {
+bool jeKolona(const QString& kolona, const char* ime) {
+    return kolona.compare(QLatin1String(ime), Qt::CaseInsensitive) == 0;
+}
+
+// Ordinals and codes (their leading number, "@VODECI_BROJ(...)@") that an index of the owner's
+// schema holds under the firm, the year of the date and the series: the year is compared as
+// the index has it, so that the next one is read by one seek.
+bool poGodiniUIndeksu(const QString& tabela, const QString& kolona) {
     return jeTabela(tabela, "Zi_Rac") &&
-           kolona.compare(QLatin1String("Zir_Br_Dok"), Qt::CaseInsensitive) == 0;
+           (jeKolona(kolona, "Zir_Red_Br") || jeKolona(kolona, "Zir_Br_Dok"));
 }
 
 // The largest stored number plus one; a number already at the 64-bit limit has no next one.
@@ -113,7 +118,7 @@ int DajSledeciBroj(const QString& tabela, const QString& kolona, const std::vect
     const QSqlDatabase db = naPrenosu ? modBaza::cnPrenos() : modBaza::cnBaza();
     const QString t = Sql::proveriTabelu(db, tabela);
     const QString k = Sql::proveriKolonu(db, t, kolona);
-    const Filter f = opseg(db, t, uslov, bezGodine);
+    const Filter f = opseg(db, t, uslov, bezGodine, !naPrenosu && poGodiniUIndeksu(t, k));
     const QVariant maks =
         Sql::skalar(db,
                     QStringLiteral("SELECT Max(") + Dijalekt::navedi(k) +
@@ -140,7 +145,7 @@ QString DajSledecuSifru(const QString& tabela, const QString& kolona,
     const QString k = Dijalekt::navedi(Sql::proveriKolonu(db, t, kolona));
     // The leading number of the whole code is that of the part before the suffix when there is
     // no prefix and the suffix does not start with a digit, so the index on it serves.
-    const bool poIndeksu = imaIndeksBroja(t, k) && prefiks.isEmpty() &&
+    const bool poIndeksu = poGodiniUIndeksu(t, k) && prefiks.isEmpty() &&
                            (sufiks.isEmpty() || !(sufiks[0] >= u'0' && sufiks[0] <= u'9'));
     Filter f = opseg(db, t, uslov, bezGodine, poIndeksu);
 
