@@ -45,9 +45,10 @@ struct Filter {
     }
 };
 
-// The caller's condition, then the firm (cnBaza's table decides) and the current year.
+// The caller's condition, then the firm (cnBaza's table decides) and the current year, as a
+// range of the date or, for an index on the year, as the year.
 Filter opseg(const QSqlDatabase& db, const QString& tabela, const std::vector<Uslov>& uslov,
-             bool bezGodine) {
+             bool bezGodine, bool godinaIzrazom = false) {
     Filter f;
     for (const Uslov& u : uslov) {
         const QString izraz = Dijalekt::navedi(Sql::proveriKolonu(db, tabela, u.kolona));
@@ -70,9 +71,33 @@ Filter opseg(const QSqlDatabase& db, const QString& tabela, const std::vector<Us
     }
     if (!bezGodine) {
         const QString datum = NadjiKolonu(tabela, QStringLiteral("Datum"));
-        if (!datum.isEmpty()) f.godina(Dijalekt::navedi(datum), Sat::danas().year());
+        if (!datum.isEmpty() && godinaIzrazom)
+            f.dodaj(Dijalekt::godina(Dijalekt::motor(db), Dijalekt::navedi(datum)),
+                    QStringLiteral(" = "), Sat::danas().year());
+        else if (!datum.isEmpty())
+            f.godina(Dijalekt::navedi(datum), Sat::danas().year());
     }
     return f;
+}
+
+bool jeKolona(const QString& kolona, const char* ime) {
+    return kolona.compare(QLatin1String(ime), Qt::CaseInsensitive) == 0;
+}
+
+// Ordinals and codes (their leading number, "@VODECI_BROJ(...)@") that an index of the owner's
+// schema holds under the firm, the year of the date and the series: the year is compared as
+// the index has it, so that the next one is read by one seek.
+bool poGodiniUIndeksu(const QString& tabela, const QString& kolona) {
+    return jeTabela(tabela, "Zi_Rac") &&
+           (jeKolona(kolona, "Zir_Red_Br") || jeKolona(kolona, "Zir_Br_Dok"));
+}
+
+// The largest stored number plus one; a number already at the 64-bit limit has no next one.
+QString sledeciOd(const QVariant& maks) {
+    if (maks.isNull()) return QStringLiteral("1");
+    const qlonglong n = maks.toLongLong();
+    if (n == std::numeric_limits<qlonglong>::max()) prekoracenje();
+    return QString::number(n + 1);
 }
 
 }  // namespace
@@ -93,7 +118,7 @@ int DajSledeciBroj(const QString& tabela, const QString& kolona, const std::vect
     const QSqlDatabase db = naPrenosu ? modBaza::cnPrenos() : modBaza::cnBaza();
     const QString t = Sql::proveriTabelu(db, tabela);
     const QString k = Sql::proveriKolonu(db, t, kolona);
-    const Filter f = opseg(db, t, uslov, bezGodine);
+    const Filter f = opseg(db, t, uslov, bezGodine, !naPrenosu && poGodiniUIndeksu(t, k));
     const QVariant maks =
         Sql::skalar(db,
                     QStringLiteral("SELECT Max(") + Dijalekt::navedi(k) +
@@ -118,7 +143,11 @@ QString DajSledecuSifru(const QString& tabela, const QString& kolona,
     const auto m = Dijalekt::motor(db);
     const QString t = Sql::proveriTabelu(db, tabela);
     const QString k = Dijalekt::navedi(Sql::proveriKolonu(db, t, kolona));
-    Filter f = opseg(db, t, uslov, bezGodine);
+    // The leading number of the whole code is that of the part before the suffix when there is
+    // no prefix and the suffix does not start with a digit, so the index on it serves.
+    const bool poIndeksu = poGodiniUIndeksu(t, k) && prefiks.isEmpty() &&
+                           (sufiks.isEmpty() || !(sufiks[0] >= u'0' && sufiks[0] <= u'9'));
+    Filter f = opseg(db, t, uslov, bezGodine, poIndeksu);
 
     // Only codes made of the prefix, something, and the suffix count; the number is the leading
     // digits of the part between them, compared as a number.
@@ -130,18 +159,32 @@ QString DajSledecuSifru(const QString& tabela, const QString& kolona,
                         Dijalekt::escapeLike(sufiks)),
                 QStringLiteral(" ESCAPE '\\'"));
         f.dodaj(QStringLiteral("LENGTH(") + k + QLatin1Char(')'), QStringLiteral(" > "), okvir);
+    }
+    if (!poIndeksu && (!prefiks.isEmpty() || !sufiks.isEmpty())) {
         const QString od = QStringLiteral(":p") + QString::number(f.vez.size());
         const QString bez = QStringLiteral(":s") + QString::number(f.vez.size());
         broj = QStringLiteral("SUBSTR(%1, %2, LENGTH(%1) - %3)").arg(k, od, bez);
         f.vez.push_back({od, int(prefiks.size()) + 1});
         f.vez.push_back({bez, okvir});
     }
-    const QVariant maks =
-        Sql::skalar(db,
-                    QStringLiteral("SELECT Max(") + Dijalekt::vodeciBroj(m, broj) +
-                        QStringLiteral(") AS Maks FROM ") + Dijalekt::navedi(t) + f.klauzula(),
-                    f.vez);
-    const QString sledeci = QString::number(maks.isNull() ? 1 : maks.toLongLong() + 1);
+    QVariant maks;
+    if (poIndeksu) {
+        const QString vodeci =
+            Dijalekt::ddl(m, QStringLiteral("@VODECI_BROJ(") + k + QStringLiteral(")@"));
+        f.delovi << vodeci + QStringLiteral(" IS NOT NULL");
+        maks = Sql::skalar(db,
+                           QStringLiteral("SELECT ") + vodeci + QStringLiteral(" FROM ") +
+                               Dijalekt::navedi(t) + f.klauzula() + QStringLiteral(" ORDER BY ") +
+                               vodeci + QStringLiteral(" DESC LIMIT 1"),
+                           f.vez);
+    } else {
+        maks =
+            Sql::skalar(db,
+                        QStringLiteral("SELECT Max(") + Dijalekt::vodeciBroj(m, broj) +
+                            QStringLiteral(") AS Maks FROM ") + Dijalekt::navedi(t) + f.klauzula(),
+                        f.vez);
+    }
+    const QString sledeci = sledeciOd(maks);
     QString sifra;
     for (qsizetype i = sledeci.size(); i < sirina; ++i) sifra += dopuna;
     return prefiks + sifra + sledeci + sufiks;

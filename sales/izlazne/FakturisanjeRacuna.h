@@ -43,7 +43,8 @@ struct ArtikalRacuna {
     double stopa = 0;  // percent; 0 without a rate
     double cena = 0;
     QString naziv;
-    QString napomena;  // Rob_Napomena_OPO
+    QString napomena;         // Rob_Napomena_OPO
+    QVariant trId, porStopa;  // as the article's row holds them
 };
 // The articles of a run, each read once; a missing one raises Greska.
 class Artikli {

@@ -8,6 +8,8 @@
 #pragma once
 #include "data/Transakcija.h"
 
+#include <QVariant>
+
 #include <vector>
 
 namespace zorel {
@@ -33,6 +35,17 @@ class PaketStavki {
     void dodirni(int zirId, int trId, int porId);
     // Rebuilds the groups put off so far.
     void obnovi();
+
+    // What a run wrote of its new invoice and read of the next line's article (its goods type
+    // and its rate's Por_Stopa, Null when none), so that clsSir::Dodaj of that line on that
+    // invoice with that article and rate reads none of it again.
+    struct Poznato {
+        int zirId = 0;
+        bool proknjizen = false, imaPorez = false;
+        int robId = 0, porId = 0;
+        QVariant trId, porStopa;
+    };
+    Poznato poznato;
 
   private:
     struct Grupa {

@@ -235,16 +235,33 @@ void clsSir::upisiKolone(RecordSet& rs, int zirId) const {
 // its tax and value.
 int clsSir::Dodaj(int zirId) {
     try {
-        const RecordSet rac = zaNovuStavku(zirId, lngPorId, lngRobId);
-        if (!rac.Eof() && DajLogickoPolja(rac.value(t("Zir_Proknjizeno")))) return -1;
+        PaketStavki::Poznato z;
+        if (PaketStavki* p = PaketStavki::otvoren(); p && p->poznato.zirId == zirId && zirId > 0 &&
+                                                     p->poznato.robId == lngRobId &&
+                                                     p->poznato.porId == lngPorId) {
+            z = p->poznato;
+        } else {
+            const RecordSet rac = zaNovuStavku(zirId, lngPorId, lngRobId);
+            if (!rac.Eof() && DajLogickoPolja(rac.value(t("Zir_Proknjizeno")))) return -1;
+            if (rac.Eof()) {
+                Transakcija tr;
+                throw Greska(kIzvor, QStringLiteral("Nema ra~una %1.").arg(zirId));
+            }
+            z = {zirId,
+                 false,
+                 DajLogickoPolja(rac.value(t("Zir_Ima_Porez"))),
+                 lngRobId,
+                 lngPorId,
+                 rac.value(t("Tr_Id")),
+                 rac.value(t("Por_Stopa"))};
+        }
+        if (z.proknjizen) return -1;
         Transakcija tr;
-        if (rac.Eof()) throw Greska(kIzvor, QStringLiteral("Nema ra~una %1.").arg(zirId));
-        const bool imaPorez = DajLogickoPolja(rac.value(t("Zir_Ima_Porez")));
-        const int stopa =
-            lngPorId > 0 && imaPorez
-                ? modOpsti::Tiho(kIzvor, "DajStopu", 0,
-                                 [&] { return clsPorez::CelaStopa(rac.value(t("Por_Stopa"))); })
-                : 0;
+        const bool imaPorez = z.imaPorez;
+        const int stopa = lngPorId > 0 && imaPorez
+                              ? modOpsti::Tiho(kIzvor, "DajStopu", 0,
+                                               [&] { return clsPorez::CelaStopa(z.porStopa); })
+                              : 0;
         izracunaj(*this, stopa);
         const Sql::Vezivanja v = kolone(*this, zirId);
         QStringList imena, mesta;
@@ -260,7 +277,7 @@ int clsSir::Dodaj(int zirId) {
                            .toInt();
         if (id <= 0) return -1;
         pomeriSerijskiBroj(id, dblKolicina);
-        const int trId = idPolja(rac.value(t("Tr_Id")));
+        const int trId = idPolja(z.trId);
         if (PaketStavki* p = PaketStavki::otvoren())
             p->dodirni(zirId, trId, lngPorId);
         else

@@ -114,8 +114,14 @@ const ArtikalRacuna& Artikli::daj(int robId) {
     clsRoba r;
     if (!r.PostaviSvojstva(robId, false))
         throw Greska(S("Zi_Rac"), S("Roba ") + QString::number(robId) + S(" ne postoji !"));
-    ArtikalRacuna a{r.lngRobId, r.lngPorId, r.dblStopa < 0 ? 0 : r.dblStopa,
-                    r.dblCena,  r.strNaziv, r.strNapomenaOpo};
+    ArtikalRacuna a{r.lngRobId,
+                    r.lngPorId,
+                    r.dblStopa < 0 ? 0 : r.dblStopa,
+                    r.dblCena,
+                    r.strNaziv,
+                    r.strNapomenaOpo,
+                    r.rsJedno.value(S("Tr_Id")),
+                    r.rsJedno.value(S("Por_Stopa"))};
     return *artikli_.insert(robId, a);
 }
 
@@ -125,6 +131,10 @@ int upisiRacun(clsZir& z, const std::function<void(int, clsSir&)>& stavke) {
     const int id = z.Dodaj();
     if (id == 0) return 0;
     if (id < 0) throw Greska(S("Zi_Rac"), S("Ra~un ") + z.strBrdok + S(" nije upisan."));
+    // Its lines need not read back what was just written.
+    paket.poznato.zirId = id;
+    paket.poznato.proknjizen = z.blnKnj;
+    paket.poznato.imaPorez = z.blnImaPorez;
     clsSir sir;
     stavke(id, sir);
     paket.Zavrsi();
@@ -139,6 +149,12 @@ void dodajStavku(clsSir& sir, int zirId, const ArtikalRacuna& a, int redBr, cons
     sir.dblPorez = sir.dblProsCen = sir.dblVrednost = 0;
     sir.lngRobId = a.robId;
     sir.lngPorId = a.porId;
+    if (PaketStavki* p = PaketStavki::otvoren()) {
+        p->poznato.robId = a.robId;
+        p->poznato.porId = a.porId;
+        p->poznato.trId = a.trId;
+        p->poznato.porStopa = a.porStopa;
+    }
     sir.lngRedBr = redBr;
     sir.strOpis = opis;
     sir.dblKolicina = kolicina;

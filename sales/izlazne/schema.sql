@@ -127,3 +127,6 @@ CREATE INDEX IX_Vop_Zipr ON Vremenske_Odrednice_Placanja (Zipr_Id);
 -- The next ordinal and number of a series read the firm's year of the series from the index
 -- alone.
 CREATE INDEX IX_Zi_Rac_Serija_Datum ON Zi_Rac (Kom_Id, Zir_Ino, Zir_Datum, Zir_Red_Br, Zir_Br_Dok);
+-- @verzija 4
+-- The next document number of a series is the top of the firm's year of the series here.
+CREATE INDEX IX_Zi_Rac_Godina_Vodeci_Broj ON Zi_Rac (Kom_Id, @GODINA(Zir_Datum)@, Zir_Ino, @VODECI_BROJ(Zir_Br_Dok)@);

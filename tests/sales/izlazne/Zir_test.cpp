@@ -5,6 +5,7 @@
 #include "core/Parametri.h"
 #include "core/Sat.h"
 #include "data/DBAccess.h"
+#include "data/Dijalekt.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/TestKuka.h"
@@ -16,7 +17,9 @@
 #include "ui/izvoz/Pre_Sume.h"
 
 #include <cmath>
+#include <limits>
 #include <map>
+#include <optional>
 
 using namespace zorel;
 
@@ -158,6 +161,91 @@ TEST_F(IzlazniRacunDb, Numeracija) {
         EXPECT_EQ(z.blnIno, c.ino) << c.opis;
         EXPECT_EQ(z.datValuta, dan(2026, 6, 30)) << c.opis;
         EXPECT_EQ(z.lngPlId, -1) << c.opis;
+    }
+}
+
+// The number read through the index on the leading number is the one the scan of every number
+// of the series gives (the reference query below), for every form a stored number takes; a
+// number with no next one in 64 bits fails the proposal on both engines.
+TEST_F(IzlazniRacunDb, BrojPoIndeksuKaoPoSvimBrojevima) {
+    const auto unesi = [&](int kom, const QVariant& brDok, const QDateTime& d, bool ino) {
+        Sql::izvrsi(db(),
+                    t("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, "
+                      "Zir_Datum, Zir_Ino) VALUES (:k, :l, :p, 1, :b, :d, :i)"),
+                    {{t("k"), kom},
+                     {t("l"), lager},
+                     {t("p"), kupac},
+                     {t("b"), brDok},
+                     {t("d"), d},
+                     {t("i"), ino ? -1 : 0}});
+    };
+    // The leading number of every number of firm 1's domestic series this year that ends in
+    // "/26", taken before the suffix; empty when the engine fails on it.
+    const auto referenca = [&]() -> std::optional<QVariant> {
+        const auto m = Dijalekt::motor(db());
+        try {
+            return Sql::skalar(
+                db(),
+                t("SELECT MAX(") +
+                    Dijalekt::vodeciBroj(m, t("SUBSTR(Zir_Br_Dok, 1, LENGTH(Zir_Br_Dok) - 3)")) +
+                    t(") FROM Zi_Rac WHERE Kom_Id = 1 AND Zir_Ino = 0 AND Zir_Datum >= :od AND "
+                      "Zir_Datum < :do AND Zir_Br_Dok ") +
+                    Dijalekt::likeBezVelicine(m) + t(" :s ESCAPE '\\' AND LENGTH(Zir_Br_Dok) > 3"),
+                {{t("od"), dan(2026, 1, 1)}, {t("do"), dan(2027, 1, 1)}, {t("s"), t("%/26")}});
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    };
+    test::dodajFirmu(db(), 2);
+    // Larger numbers that do not count: another firm, year and series.
+    unesi(2, t("00900/26"), dan(2026, 3, 1), false);
+    unesi(1, t("00800/26"), dan(2025, 12, 31), false);
+    unesi(1, t("00700/26"), dan(2026, 3, 1), true);
+    const QVariant nista;
+    const std::vector<std::vector<QVariant>> slucajevi = {
+        {},
+        {t("00012/26")},
+        {t("00099/26"), t("00100/26"), t("00012/26")},
+        {t("000000000000000000000042/26")},
+        {t("A-17/26"), t("R17/26")},
+        {t("17A/26"), t("3/26")},
+        {t("ABC/26")},
+        {t("")},
+        {nista},
+        {t("/26"), t("7/2026")},
+        {t("12/26/26")},
+        {t(" 7/26"), t("-5/26"), t("+6/26")},
+        {t("12e5/26"), t("1.9/26")},
+        {t("00012/25"), t("00013/26x"), t("00014/26 ")},
+        {t("00012/26"), t("00040/26 ")},
+        {QString::fromUtf8("\u0661\u0662/26"), t("\u00bd/26")},
+        {t("9223372036854775806/26")},
+        {t("9223372036854775807/26")},
+        {t("9223372036854775808/26")},
+        {t("99999999999999999999/26")},
+        {t("00050/26"), t("1234567890123456789012345/26")},
+        {t("00000009223372036854775806/26")},
+        {t("00000009223372036854775807/26")},
+    };
+    for (const auto& brojevi : slucajevi) {
+        QStringList opis;
+        for (const QVariant& b : brojevi) opis << (b.isNull() ? t("NULL") : b.toString());
+        const std::string o = opis.join(t(", ")).toStdString();
+        Sql::izvrsi(db(),
+                    t("DELETE FROM Zi_Rac WHERE Kom_Id = 1 AND Zir_Ino = 0 AND Zir_Datum "
+                      ">= :od"),
+                    {{t("od"), dan(2026, 1, 1)}});
+        for (const QVariant& b : brojevi) unesi(1, b, dan(2026, 6, 1), false);
+        const std::optional<QVariant> maks = referenca();
+        clsZir z;
+        const bool predlog = z.PostaviInicijalneVrednosti(false);
+        if (!maks || maks->toLongLong() == std::numeric_limits<qlonglong>::max()) {
+            EXPECT_FALSE(predlog) << o;
+            continue;
+        }
+        ASSERT_TRUE(predlog) << o;
+        const QString sledeci = QString::number(maks->isNull() ? 1 : maks->toLongLong() + 1);
+        EXPECT_EQ(z.strBrdok, sledeci.rightJustified(5, QLatin1Char('0')) + t("/26")) << o;
     }
 }
 
