@@ -8,6 +8,9 @@
 #include "data/Sesija.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/lokacije/clsStavkeMagacina.h"
+#include "stock/pozicije/PozicijeZaKnjizenje.h"
+
+#include <algorithm>
 
 namespace zorel {
 
@@ -48,7 +51,127 @@ RecordSet citaj(const QString& ime, const modOpsti::ListaParametara& lista) {
     return rs;
 }
 
+// The innermost living read of a document's positions.
+thread_local PozicijeZaKnjizenje* tekucePozicije = nullptr;
+
 }  // namespace
+
+// ---- A document's positions read at once
+
+PozicijeZaKnjizenje::PozicijeZaKnjizenje(int zlgId, const QString& tabela, const QString& kljuc,
+                                         int id)
+    : zlgId_(zlgId), prethodne_(tekucePozicije) {
+    RecordSet rs =
+        citaj(s("s_Stv_Lag_Za_Knjizenje_Dokumenta"),
+              {par("@ZlgId", zlgId), par("@Tabela", tabela), par("@Kljuc", kljuc), par("@Id", id)});
+    if (rs.FieldCount() > 0) polja_ = RecordSet::poljaZaSkupove(rs.definicije());
+    const int iRob = rs.indeksPolja(s("Rob_Id")), iSlg = rs.indeksPolja(s("Slg_Id"));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int rob = rs.value(iRob).toInt();
+        const int slg = rs.value(iSlg).toInt();
+        if (slg > 0) ++brojPozicija_[rob];
+        // Rows come by position: the first is the article's, as one read gives it.
+        if (poRobi_.contains(rob)) continue;
+        QVector<QVariant> red(rs.FieldCount());
+        for (int k = 0; k < red.size(); ++k) red[k] = rs.value(k);
+        RecordSet jedan = RecordSet::naPoljima(polja_);
+        jedan.dodajRed(std::move(red));
+        jedan.zavrsiUcitavanje();
+        poRobi_.insert(rob, std::move(jedan));
+        if (slg > 0) poPoziciji_.insert(slg, rob);
+    }
+    tekucePozicije = this;
+}
+
+PozicijeZaKnjizenje::~PozicijeZaKnjizenje() { tekucePozicije = prethodne_; }
+
+const RecordSet* PozicijeZaKnjizenje::red(int zlgId, int robId, int* broj) {
+    for (PozicijeZaKnjizenje* p = tekucePozicije; p; p = p->prethodne_) {
+        if (p->zlgId_ != zlgId) continue;
+        const auto it = p->poRobi_.constFind(robId);
+        if (it == p->poRobi_.constEnd()) continue;
+        if (broj) *broj = p->brojPozicija_.value(robId);
+        return &*it;
+    }
+    return nullptr;
+}
+
+const RecordSet* PozicijeZaKnjizenje::redPozicije(int slgId, int& zlgId, int& robId) {
+    for (PozicijeZaKnjizenje* p = tekucePozicije; p; p = p->prethodne_) {
+        const int rob = p->poPoziciji_.value(slgId);
+        if (rob == 0) continue;
+        zlgId = p->zlgId_;
+        robId = rob;
+        return &p->poRobi_[rob];
+    }
+    return nullptr;
+}
+
+void PozicijeZaKnjizenje::upisano(const clsSLG& slg, int slgId, int zlgId, bool dodat) {
+    for (PozicijeZaKnjizenje* p = tekucePozicije; p; p = p->prethodne_)
+        p->upisi(slg, slgId, zlgId, dodat);
+}
+
+void PozicijeZaKnjizenje::upisi(const clsSLG& slg, int slgId, int zlgId, bool dodat) {
+    PozicijeZaKnjizenje* p = this;
+    int rob = 0;
+    if (dodat) {
+        if (zlgId != p->zlgId_ || !p->poRobi_.contains(slg.lngRobId)) return;
+        // A position added beside the article's own one is not its first: the row stays.
+        if (++p->brojPozicija_[slg.lngRobId] > 1) return;
+        rob = slg.lngRobId;
+    } else {
+        rob = p->poPoziciji_.value(slgId);
+        if (rob == 0) return;
+    }
+    RecordSet& stari = p->poRobi_[rob];
+    QVector<QVariant> red(stari.FieldCount());
+    for (int k = 0; k < red.size(); ++k) red[k] = stari.value(k);
+    const auto postavi = [&](const char* ime, const QVariant& v) {
+        red[stari.indeksPolja(s(ime))] = v;
+    };
+    postavi("Slg_Id", slgId);
+    postavi("Slg_Kol_Ul", slg.dblKolUl);
+    postavi("Slg_Kol_Izl", slg.dblKolIzl);
+    postavi("Slg_Pros_Cen", slg.dblProsCen);
+    postavi("Slg_Prod_Cen", slg.dblProdCen);
+    postavi("Slg_Nab_Vred_Ul", slg.dblNabVredUl);
+    postavi("Slg_Nab_Vred_Izl", slg.dblNabVredIzl);
+    postavi("Slg_Prod_Vred_Ul", slg.dblProdVredUl);
+    postavi("Slg_Prod_Vred_Izl", slg.dblProdVredIzl);
+    if (dodat) {
+        postavi("Slg_Minimalna_Kolicina", 0.0);
+        postavi("Slg_Maksimalna_Kolicina", 0.0);
+        postavi("Slg_Optimalna_Kolicina", 0.0);
+        postavi("Slg_Oznaka", QString(s("")));
+        p->poPoziciji_.insert(slgId, rob);
+    }
+    RecordSet novi = RecordSet::naPoljima(p->polja_);
+    novi.dodajRed(std::move(red));
+    novi.zavrsiUcitavanje();
+    stari = std::move(novi);
+}
+
+void PozicijeZaKnjizenje::zaboravi(int slgId) {
+    for (PozicijeZaKnjizenje* p = tekucePozicije; p; p = p->prethodne_) {
+        const int rob = p->poPoziciji_.take(slgId);
+        if (rob != 0) {
+            p->poRobi_.remove(rob);
+            p->brojPozicija_.remove(rob);
+            continue;
+        }
+        // Not an article's first position: it is one of an article holding several.
+        for (auto it = p->brojPozicija_.begin(); it != p->brojPozicija_.end();) {
+            if (it.value() > 1) {
+                p->poPoziciji_.remove(p->poRobi_.value(it.key()).value(s("Slg_Id")).toInt());
+                p->poRobi_.remove(it.key());
+                it = p->brojPozicija_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
 
 clsSLG::clsSLG() : rsLista(RecordSet::napravi({})) {}
 clsSLG::~clsSLG() = default;
@@ -86,6 +209,13 @@ void clsSLG::CitajRed(const RecordSet& rs) {
 
 bool clsSLG::PostaviSvojstva(int slgId) {
     try {
+        int zlg = 0, rob = 0;
+        if (const RecordSet* r = PozicijeZaKnjizenje::redPozicije(slgId, zlg, rob)) {
+            CitajRed(*r);
+            lngZlgId = zlg;
+            lngRobId = rob;
+            return true;
+        }
         RecordSet rs = citaj(s("s_Stv_Lag_Vidi"), {par("@SlgId", slgId)});
         if (rs.Eof()) return false;
         CitajRed(rs);
@@ -99,6 +229,14 @@ bool clsSLG::PostaviSvojstva(int slgId) {
 
 int clsSLG::PostaviSvojstvaPozicije(int zlgId, int robId) {
     try {
+        int broj = 0;
+        if (const RecordSet* r = PozicijeZaKnjizenje::red(zlgId, robId, &broj)) {
+            if (broj != 1) return broj == 0 ? 0 : -1;
+            CitajRed(*r);
+            lngZlgId = zlgId;
+            lngRobId = robId;
+            return lngSlgId;
+        }
         RecordSet rs =
             citaj(s("s_Stv_Lag_Vidi_Po_Robi"), {par("@ZlgId", zlgId), par("@RobId", robId)});
         if (rs.RecordCount() != 1) return rs.RecordCount() == 0 ? 0 : -1;
@@ -117,12 +255,14 @@ bool clsSLG::ProveraUnosa() { return true; }
 int clsSLG::Dodaj(int zlgId) {
     if (!ProveraUnosa()) return 0;
     try {
-        return dba_.RunSPReturnInt(
+        const int id = dba_.RunSPReturnInt(
             s("s_Stv_Lag_Dodaj"),
             {par("@ZlgId", zlgId), par("@RobId", lngRobId), par("@KolUl", dblKolUl),
              par("@KolIzl", dblKolIzl), par("@ProsCen", dblProsCen), par("@ProdCen", dblProdCen),
              par("@NabVredUl", dblNabVredUl), par("@NabVredIzl", dblNabVredIzl),
              par("@ProdVredUl", dblProdVredUl), par("@ProdVredIzl", dblProdVredIzl)});
+        if (id > 0) PozicijeZaKnjizenje::upisano(*this, id, zlgId, true);
+        return id;
     } catch (const std::exception&) {
         return -1;
     }
@@ -131,18 +271,25 @@ int clsSLG::Dodaj(int zlgId) {
 int clsSLG::Izmeni(int slgId) {
     if (!ProveraUnosa()) return 0;
     try {
-        return dba_.RunSPReturnInt(
+        const int id = dba_.RunSPReturnInt(
             s("s_Stv_Lag_Izmeni"),
             {par("@SlgId", slgId), par("@KolUl", dblKolUl), par("@KolIzl", dblKolIzl),
              par("@ProsCen", dblProsCen), par("@ProdCen", dblProdCen),
              par("@NabVredUl", dblNabVredUl), par("@NabVredIzl", dblNabVredIzl),
              par("@ProdVredUl", dblProdVredUl), par("@ProdVredIzl", dblProdVredIzl)});
+        if (id > 0)
+            PozicijeZaKnjizenje::upisano(*this, slgId, 0, false);
+        else
+            PozicijeZaKnjizenje::zaboravi(slgId);
+        return id;
     } catch (const std::exception&) {
+        PozicijeZaKnjizenje::zaboravi(slgId);
         return -1;
     }
 }
 
 int clsSLG::IzmeniMinMaxKolicine(int slgId) {
+    PozicijeZaKnjizenje::zaboravi(slgId);
     try {
         return dba_.RunSPReturnInt(
             s("s_Stv_Lag_Izmeni_MinMax"),
@@ -155,6 +302,7 @@ int clsSLG::IzmeniMinMaxKolicine(int slgId) {
 }
 
 bool clsSLG::Brisi(int slgId) {
+    PozicijeZaKnjizenje::zaboravi(slgId);
     try {
         dba_.RunSPReturnInt(s("s_Stv_Lag_Brisi"), {par("@SlgId", slgId)});
         return true;
@@ -165,6 +313,9 @@ bool clsSLG::Brisi(int slgId) {
 
 int clsSLG::DajSlgID(int zlgId, int robId) {
     try {
+        int broj = 0;
+        if (const RecordSet* r = PozicijeZaKnjizenje::red(zlgId, robId, &broj))
+            return broj == 0 ? 0 : broj == 1 ? r->value(s("Slg_Id")).toInt() : -1;
         return dba_.RunSPReturnInt(s("s_Stv_Lag_Nadji"),
                                    {par("@ZlgId", zlgId), par("@RobId", robId)});
     } catch (const std::exception&) {
@@ -243,7 +394,10 @@ QString opisRobe(const clsSLG& slg, const QString& staraSifra) {
 }  // namespace
 
 clsSLG::PodaciKnjizenja clsSLG::UcitajZaKnjizenje(int zlgId, int robId) {
-    RecordSet rs = citaj(s("s_Stv_Lag_Za_Knjizenje"), {par("@ZlgId", zlgId), par("@RobId", robId)});
+    const RecordSet* procitan = PozicijeZaKnjizenje::red(zlgId, robId);
+    RecordSet rs =
+        procitan ? *procitan
+                 : citaj(s("s_Stv_Lag_Za_Knjizenje"), {par("@ZlgId", zlgId), par("@RobId", robId)});
     PodaciKnjizenja p;
     PostaviInicijalneNabVredi();
     lngZlgId = zlgId;
