@@ -28,13 +28,13 @@ constexpr int kProd = 2;   // selling values received
 double dodaj(double ukupno, double pomak, int decimala) {
     return R(ukupno + R(pomak, decimala), decimala);
 }
-double broj(const RecordSet& rs, const char* kolona) {
-    const QVariant v = rs.value(QLatin1String(kolona));
+double broj(const RecordSet& rs, const QString& kolona) {
+    const QVariant v = rs.value(kolona);
     return v.isValid() && !v.isNull() ? v.toDouble() : 0.0;
 }
-QString tekst(const RecordSet& rs, const char* kolona) {
-    return rs.value(QLatin1String(kolona)).toString();
-}
+double broj(const RecordSet& rs, const char* kolona) { return broj(rs, QString(s(kolona))); }
+QString tekst(const RecordSet& rs, const QString& kolona) { return rs.value(kolona).toString(); }
+QString tekst(const RecordSet& rs, const char* kolona) { return tekst(rs, QString(s(kolona))); }
 
 modOpsti::Parametar par(const char* ime, const QVariant& v) {
     return modOpsti::NapraviParametar(QLatin1String(ime), 0, 0, v);
@@ -185,23 +185,58 @@ bool clsSLG::PostaviInicijalneNabVredi(int) {
 }
 
 void clsSLG::CitajRed(const RecordSet& rs) {
-    const auto b = [&](const char* k) { return R(broj(rs, k), 11); };
-    lngSlgId = rs.value(s("Slg_Id")).toInt();
-    strRobSifra = tekst(rs, "Rob_Sifra");
-    strRobNaziv = tekst(rs, "Rob_Naziv");
-    strRobJm = tekst(rs, "Rob_Jm");
-    dblKolUl = b("Slg_Kol_Ul");
-    dblKolIzl = b("Slg_Kol_Izl");
-    dblProsCen = b("Slg_Pros_Cen");
-    dblProdCen = b("Slg_Prod_Cen");
-    dblNabVredUl = b("Slg_Nab_Vred_Ul");
-    dblNabVredIzl = b("Slg_Nab_Vred_Izl");
-    dblProdVredUl = b("Slg_Prod_Vred_Ul");
-    dblProdVredIzl = b("Slg_Prod_Vred_Izl");
-    dblMinimalnaKolicina = b("Slg_Minimalna_Kolicina");
-    dblMaksimalnaKolicina = b("Slg_Maksimalna_Kolicina");
-    dblOptimalnaKolicina = b("Slg_Optimalna_Kolicina");
-    strOznaka = tekst(rs, "Slg_Oznaka");
+    // Named once: a posting reads a row for each of its lines.
+    enum {
+        Slg,
+        Sifra,
+        Naziv,
+        Jm,
+        KolUl,
+        KolIzl,
+        Pros,
+        Prod,
+        NabUl,
+        NabIzl,
+        ProdUl,
+        ProdIzl,
+        Min,
+        Maks,
+        Opt,
+        Oznaka
+    };
+    static const QString k[] = {s("Slg_Id"),
+                                s("Rob_Sifra"),
+                                s("Rob_Naziv"),
+                                s("Rob_Jm"),
+                                s("Slg_Kol_Ul"),
+                                s("Slg_Kol_Izl"),
+                                s("Slg_Pros_Cen"),
+                                s("Slg_Prod_Cen"),
+                                s("Slg_Nab_Vred_Ul"),
+                                s("Slg_Nab_Vred_Izl"),
+                                s("Slg_Prod_Vred_Ul"),
+                                s("Slg_Prod_Vred_Izl"),
+                                s("Slg_Minimalna_Kolicina"),
+                                s("Slg_Maksimalna_Kolicina"),
+                                s("Slg_Optimalna_Kolicina"),
+                                s("Slg_Oznaka")};
+    const auto b = [&](int i) { return R(broj(rs, k[i]), 11); };
+    lngSlgId = rs.value(k[Slg]).toInt();
+    strRobSifra = tekst(rs, k[Sifra]);
+    strRobNaziv = tekst(rs, k[Naziv]);
+    strRobJm = tekst(rs, k[Jm]);
+    dblKolUl = b(KolUl);
+    dblKolIzl = b(KolIzl);
+    dblProsCen = b(Pros);
+    dblProdCen = b(Prod);
+    dblNabVredUl = b(NabUl);
+    dblNabVredIzl = b(NabIzl);
+    dblProdVredUl = b(ProdUl);
+    dblProdVredIzl = b(ProdIzl);
+    dblMinimalnaKolicina = b(Min);
+    dblMaksimalnaKolicina = b(Maks);
+    dblOptimalnaKolicina = b(Opt);
+    strOznaka = tekst(rs, k[Oznaka]);
     dblStanje = R(dblKolUl - dblKolIzl, 11);
     dblNabVred = R(dblNabVredUl - dblNabVredIzl, 11);
     dblProdVred = R(dblProdVredUl - dblProdVredIzl, 11);
