@@ -16,6 +16,7 @@
 #include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
 #include "stock/nivelacije/clsNivelacija.h"
+#include "stock/pozicije/PozicijeZaKnjizenje.h"
 #include "stock/pozicije/clsSLG.h"
 
 #include <cmath>
@@ -176,6 +177,9 @@ bool clsZur::Proknjizi(int& zurId) {
             // Levelling and correction run in the posting's transaction: a failed posting
             // leaves neither behind.
             const std::vector<Stavka> linije = stavke(id);
+            // The items' positions read at once for the levelling, the correction and the
+            // receipts.
+            const PozicijeZaKnjizenje citanje(lngZlgId, s("Su_Rac"), s("Zur_Id"), id);
             if (!nivelisi(*this, linije) || !ispravi(*this, linije, firmaPdv)) return false;
             for (const Stavka& st : linije) {
                 clsSLG slg;
@@ -214,13 +218,17 @@ bool clsZur::Rasknjizi(int& zurId) {
     const bool ok = Knjizenje::RasknjiziUOkviru(dok, [&] {
         const bool firmaPdv = firmaUPdv();
         bool povrat = false;
-        for (const Stavka& st : stavke(id)) {
-            povrat = povrat || st.kolicina < 0;
-            clsSLG slg;
-            if (slg.RasknjiziUlaz(lngZlgId, lngMagId, st.robId, st.kolicina,
-                                  cenaZaLager(st, blnPDV, firmaPdv), st.prodCen, kKod, st.surId,
-                                  st.vrednost, 0) < 1)
-                return false;
+        const std::vector<Stavka> linije = stavke(id);
+        {
+            const PozicijeZaKnjizenje citanje(lngZlgId, s("Su_Rac"), s("Zur_Id"), id);
+            for (const Stavka& st : linije) {
+                povrat = povrat || st.kolicina < 0;
+                clsSLG slg;
+                if (slg.RasknjiziUlaz(lngZlgId, lngMagId, st.robId, st.kolicina,
+                                      cenaZaLager(st, blnPDV, firmaPdv), st.prodCen, kKod, st.surId,
+                                      st.vrednost, 0) < 1)
+                    return false;
+            }
         }
         if (!PostaviSvojstva(id)) return false;
         blnKnj = false;

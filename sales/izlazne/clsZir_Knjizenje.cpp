@@ -16,6 +16,7 @@
 #include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
 #include "stock/nivelacije/clsNivelacija.h"
+#include "stock/pozicije/PozicijeZaKnjizenje.h"
 #include "stock/pozicije/clsSLG.h"
 #include "ui/forma/modRs.h"
 
@@ -175,6 +176,8 @@ bool clsZir::Proknjizi(int zirId) {
         [&] {
             const std::vector<Stavka> linije = stavke(zirId);
             const auto poz = pozicije(lngZlgId, zirId);
+            // The lines' positions read at once for the levelling and the issues.
+            const PozicijeZaKnjizenje citanje(lngZlgId, s("Si_Rac"), s("Zir_Id"), zirId);
             if (!nivelisi(*this, linije, poz)) return false;
             if (!dovoljnoNaLageru(linije, poz)) return false;
             for (const Stavka& st : linije) {
@@ -212,13 +215,17 @@ bool clsZir::Rasknjizi(int zirId) {
     if (!PostaviSvojstva(zirId)) return false;
     Knjizenje::Dokument dok{kKod, zirId, lngRedBr, datDatum, blnKnj};
     const bool ok = Knjizenje::RasknjiziUOkviru(dok, [&] {
-        for (const Stavka& st : stavke(zirId)) {
-            // A service has no position and was never issued.
-            if (st.usluga) continue;
-            clsSLG slg;
-            if (slg.RasknjiziIzlaz(lngZlgId, lngMagId, st.robId, st.kolicina, st.prosCen, st.cena,
-                                   0, 0) < 0)
-                return false;
+        const std::vector<Stavka> linije = stavke(zirId);
+        {
+            const PozicijeZaKnjizenje citanje(lngZlgId, s("Si_Rac"), s("Zir_Id"), zirId);
+            for (const Stavka& st : linije) {
+                // A service has no position and was never issued.
+                if (st.usluga) continue;
+                clsSLG slg;
+                if (slg.RasknjiziIzlaz(lngZlgId, lngMagId, st.robId, st.kolicina, st.prosCen,
+                                       st.cena, 0, 0) < 0)
+                    return false;
+            }
         }
         // The levellings made for the invoice go with it, in the same transaction.
         return clsNivelacija().RasknjiziVezanuNivelaciju(kKod, zirId);

@@ -8,6 +8,9 @@
 #include "data/Sesija.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/lokacije/clsStavkeMagacina.h"
+#include "stock/pozicije/PozicijeZaKnjizenje.h"
+
+#include <algorithm>
 
 namespace zorel {
 
@@ -25,13 +28,13 @@ constexpr int kProd = 2;   // selling values received
 double dodaj(double ukupno, double pomak, int decimala) {
     return R(ukupno + R(pomak, decimala), decimala);
 }
-double broj(const RecordSet& rs, const char* kolona) {
-    const QVariant v = rs.value(QLatin1String(kolona));
+double broj(const RecordSet& rs, const QString& kolona) {
+    const QVariant v = rs.value(kolona);
     return v.isValid() && !v.isNull() ? v.toDouble() : 0.0;
 }
-QString tekst(const RecordSet& rs, const char* kolona) {
-    return rs.value(QLatin1String(kolona)).toString();
-}
+double broj(const RecordSet& rs, const char* kolona) { return broj(rs, QString(s(kolona))); }
+QString tekst(const RecordSet& rs, const QString& kolona) { return rs.value(kolona).toString(); }
+QString tekst(const RecordSet& rs, const char* kolona) { return tekst(rs, QString(s(kolona))); }
 
 modOpsti::Parametar par(const char* ime, const QVariant& v) {
     return modOpsti::NapraviParametar(QLatin1String(ime), 0, 0, v);
@@ -48,7 +51,127 @@ RecordSet citaj(const QString& ime, const modOpsti::ListaParametara& lista) {
     return rs;
 }
 
+// The innermost living read of a document's positions.
+thread_local PozicijeZaKnjizenje* tekucePozicije = nullptr;
+
 }  // namespace
+
+// ---- A document's positions read at once
+
+PozicijeZaKnjizenje::PozicijeZaKnjizenje(int zlgId, const QString& tabela, const QString& kljuc,
+                                         int id)
+    : zlgId_(zlgId), prethodne_(tekucePozicije) {
+    RecordSet rs =
+        citaj(s("s_Stv_Lag_Za_Knjizenje_Dokumenta"),
+              {par("@ZlgId", zlgId), par("@Tabela", tabela), par("@Kljuc", kljuc), par("@Id", id)});
+    if (rs.FieldCount() > 0) polja_ = RecordSet::poljaZaSkupove(rs.definicije());
+    const int iRob = rs.indeksPolja(s("Rob_Id")), iSlg = rs.indeksPolja(s("Slg_Id"));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const int rob = rs.value(iRob).toInt();
+        const int slg = rs.value(iSlg).toInt();
+        if (slg > 0) ++brojPozicija_[rob];
+        // Rows come by position: the first is the article's, as one read gives it.
+        if (poRobi_.contains(rob)) continue;
+        QVector<QVariant> red(rs.FieldCount());
+        for (int k = 0; k < red.size(); ++k) red[k] = rs.value(k);
+        RecordSet jedan = RecordSet::naPoljima(polja_);
+        jedan.dodajRed(std::move(red));
+        jedan.zavrsiUcitavanje();
+        poRobi_.insert(rob, std::move(jedan));
+        if (slg > 0) poPoziciji_.insert(slg, rob);
+    }
+    tekucePozicije = this;
+}
+
+PozicijeZaKnjizenje::~PozicijeZaKnjizenje() { tekucePozicije = prethodne_; }
+
+const RecordSet* PozicijeZaKnjizenje::red(int zlgId, int robId, int* broj) {
+    for (PozicijeZaKnjizenje* p = tekucePozicije; p; p = p->prethodne_) {
+        if (p->zlgId_ != zlgId) continue;
+        const auto it = p->poRobi_.constFind(robId);
+        if (it == p->poRobi_.constEnd()) continue;
+        if (broj) *broj = p->brojPozicija_.value(robId);
+        return &*it;
+    }
+    return nullptr;
+}
+
+const RecordSet* PozicijeZaKnjizenje::redPozicije(int slgId, int& zlgId, int& robId) {
+    for (PozicijeZaKnjizenje* p = tekucePozicije; p; p = p->prethodne_) {
+        const int rob = p->poPoziciji_.value(slgId);
+        if (rob == 0) continue;
+        zlgId = p->zlgId_;
+        robId = rob;
+        return &p->poRobi_[rob];
+    }
+    return nullptr;
+}
+
+void PozicijeZaKnjizenje::upisano(const clsSLG& slg, int slgId, int zlgId, bool dodat) {
+    for (PozicijeZaKnjizenje* p = tekucePozicije; p; p = p->prethodne_)
+        p->upisi(slg, slgId, zlgId, dodat);
+}
+
+void PozicijeZaKnjizenje::upisi(const clsSLG& slg, int slgId, int zlgId, bool dodat) {
+    PozicijeZaKnjizenje* p = this;
+    int rob = 0;
+    if (dodat) {
+        if (zlgId != p->zlgId_ || !p->poRobi_.contains(slg.lngRobId)) return;
+        // A position added beside the article's own one is not its first: the row stays.
+        if (++p->brojPozicija_[slg.lngRobId] > 1) return;
+        rob = slg.lngRobId;
+    } else {
+        rob = p->poPoziciji_.value(slgId);
+        if (rob == 0) return;
+    }
+    RecordSet& stari = p->poRobi_[rob];
+    QVector<QVariant> red(stari.FieldCount());
+    for (int k = 0; k < red.size(); ++k) red[k] = stari.value(k);
+    const auto postavi = [&](const char* ime, const QVariant& v) {
+        red[stari.indeksPolja(s(ime))] = v;
+    };
+    postavi("Slg_Id", slgId);
+    postavi("Slg_Kol_Ul", slg.dblKolUl);
+    postavi("Slg_Kol_Izl", slg.dblKolIzl);
+    postavi("Slg_Pros_Cen", slg.dblProsCen);
+    postavi("Slg_Prod_Cen", slg.dblProdCen);
+    postavi("Slg_Nab_Vred_Ul", slg.dblNabVredUl);
+    postavi("Slg_Nab_Vred_Izl", slg.dblNabVredIzl);
+    postavi("Slg_Prod_Vred_Ul", slg.dblProdVredUl);
+    postavi("Slg_Prod_Vred_Izl", slg.dblProdVredIzl);
+    if (dodat) {
+        postavi("Slg_Minimalna_Kolicina", 0.0);
+        postavi("Slg_Maksimalna_Kolicina", 0.0);
+        postavi("Slg_Optimalna_Kolicina", 0.0);
+        postavi("Slg_Oznaka", QString(s("")));
+        p->poPoziciji_.insert(slgId, rob);
+    }
+    RecordSet novi = RecordSet::naPoljima(p->polja_);
+    novi.dodajRed(std::move(red));
+    novi.zavrsiUcitavanje();
+    stari = std::move(novi);
+}
+
+void PozicijeZaKnjizenje::zaboravi(int slgId) {
+    for (PozicijeZaKnjizenje* p = tekucePozicije; p; p = p->prethodne_) {
+        const int rob = p->poPoziciji_.take(slgId);
+        if (rob != 0) {
+            p->poRobi_.remove(rob);
+            p->brojPozicija_.remove(rob);
+            continue;
+        }
+        // Not an article's first position: it is one of an article holding several.
+        for (auto it = p->brojPozicija_.begin(); it != p->brojPozicija_.end();) {
+            if (it.value() > 1) {
+                p->poPoziciji_.remove(p->poRobi_.value(it.key()).value(s("Slg_Id")).toInt());
+                p->poRobi_.remove(it.key());
+                it = p->brojPozicija_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
 
 clsSLG::clsSLG() : rsLista(RecordSet::napravi({})) {}
 clsSLG::~clsSLG() = default;
@@ -62,23 +185,58 @@ bool clsSLG::PostaviInicijalneNabVredi(int) {
 }
 
 void clsSLG::CitajRed(const RecordSet& rs) {
-    const auto b = [&](const char* k) { return R(broj(rs, k), 11); };
-    lngSlgId = rs.value(s("Slg_Id")).toInt();
-    strRobSifra = tekst(rs, "Rob_Sifra");
-    strRobNaziv = tekst(rs, "Rob_Naziv");
-    strRobJm = tekst(rs, "Rob_Jm");
-    dblKolUl = b("Slg_Kol_Ul");
-    dblKolIzl = b("Slg_Kol_Izl");
-    dblProsCen = b("Slg_Pros_Cen");
-    dblProdCen = b("Slg_Prod_Cen");
-    dblNabVredUl = b("Slg_Nab_Vred_Ul");
-    dblNabVredIzl = b("Slg_Nab_Vred_Izl");
-    dblProdVredUl = b("Slg_Prod_Vred_Ul");
-    dblProdVredIzl = b("Slg_Prod_Vred_Izl");
-    dblMinimalnaKolicina = b("Slg_Minimalna_Kolicina");
-    dblMaksimalnaKolicina = b("Slg_Maksimalna_Kolicina");
-    dblOptimalnaKolicina = b("Slg_Optimalna_Kolicina");
-    strOznaka = tekst(rs, "Slg_Oznaka");
+    // Named once: a posting reads a row for each of its lines.
+    enum {
+        Slg,
+        Sifra,
+        Naziv,
+        Jm,
+        KolUl,
+        KolIzl,
+        Pros,
+        Prod,
+        NabUl,
+        NabIzl,
+        ProdUl,
+        ProdIzl,
+        Min,
+        Maks,
+        Opt,
+        Oznaka
+    };
+    static const QString k[] = {s("Slg_Id"),
+                                s("Rob_Sifra"),
+                                s("Rob_Naziv"),
+                                s("Rob_Jm"),
+                                s("Slg_Kol_Ul"),
+                                s("Slg_Kol_Izl"),
+                                s("Slg_Pros_Cen"),
+                                s("Slg_Prod_Cen"),
+                                s("Slg_Nab_Vred_Ul"),
+                                s("Slg_Nab_Vred_Izl"),
+                                s("Slg_Prod_Vred_Ul"),
+                                s("Slg_Prod_Vred_Izl"),
+                                s("Slg_Minimalna_Kolicina"),
+                                s("Slg_Maksimalna_Kolicina"),
+                                s("Slg_Optimalna_Kolicina"),
+                                s("Slg_Oznaka")};
+    const auto b = [&](int i) { return R(broj(rs, k[i]), 11); };
+    lngSlgId = rs.value(k[Slg]).toInt();
+    strRobSifra = tekst(rs, k[Sifra]);
+    strRobNaziv = tekst(rs, k[Naziv]);
+    strRobJm = tekst(rs, k[Jm]);
+    dblKolUl = b(KolUl);
+    dblKolIzl = b(KolIzl);
+    dblProsCen = b(Pros);
+    dblProdCen = b(Prod);
+    dblNabVredUl = b(NabUl);
+    dblNabVredIzl = b(NabIzl);
+    dblProdVredUl = b(ProdUl);
+    dblProdVredIzl = b(ProdIzl);
+    dblMinimalnaKolicina = b(Min);
+    dblMaksimalnaKolicina = b(Maks);
+    dblOptimalnaKolicina = b(Opt);
+    strOznaka = tekst(rs, k[Oznaka]);
     dblStanje = R(dblKolUl - dblKolIzl, 11);
     dblNabVred = R(dblNabVredUl - dblNabVredIzl, 11);
     dblProdVred = R(dblProdVredUl - dblProdVredIzl, 11);
@@ -86,6 +244,13 @@ void clsSLG::CitajRed(const RecordSet& rs) {
 
 bool clsSLG::PostaviSvojstva(int slgId) {
     try {
+        int zlg = 0, rob = 0;
+        if (const RecordSet* r = PozicijeZaKnjizenje::redPozicije(slgId, zlg, rob)) {
+            CitajRed(*r);
+            lngZlgId = zlg;
+            lngRobId = rob;
+            return true;
+        }
         RecordSet rs = citaj(s("s_Stv_Lag_Vidi"), {par("@SlgId", slgId)});
         if (rs.Eof()) return false;
         CitajRed(rs);
@@ -99,6 +264,14 @@ bool clsSLG::PostaviSvojstva(int slgId) {
 
 int clsSLG::PostaviSvojstvaPozicije(int zlgId, int robId) {
     try {
+        int broj = 0;
+        if (const RecordSet* r = PozicijeZaKnjizenje::red(zlgId, robId, &broj)) {
+            if (broj != 1) return broj == 0 ? 0 : -1;
+            CitajRed(*r);
+            lngZlgId = zlgId;
+            lngRobId = robId;
+            return lngSlgId;
+        }
         RecordSet rs =
             citaj(s("s_Stv_Lag_Vidi_Po_Robi"), {par("@ZlgId", zlgId), par("@RobId", robId)});
         if (rs.RecordCount() != 1) return rs.RecordCount() == 0 ? 0 : -1;
@@ -117,12 +290,14 @@ bool clsSLG::ProveraUnosa() { return true; }
 int clsSLG::Dodaj(int zlgId) {
     if (!ProveraUnosa()) return 0;
     try {
-        return dba_.RunSPReturnInt(
+        const int id = dba_.RunSPReturnInt(
             s("s_Stv_Lag_Dodaj"),
             {par("@ZlgId", zlgId), par("@RobId", lngRobId), par("@KolUl", dblKolUl),
              par("@KolIzl", dblKolIzl), par("@ProsCen", dblProsCen), par("@ProdCen", dblProdCen),
              par("@NabVredUl", dblNabVredUl), par("@NabVredIzl", dblNabVredIzl),
              par("@ProdVredUl", dblProdVredUl), par("@ProdVredIzl", dblProdVredIzl)});
+        if (id > 0) PozicijeZaKnjizenje::upisano(*this, id, zlgId, true);
+        return id;
     } catch (const std::exception&) {
         return -1;
     }
@@ -131,18 +306,25 @@ int clsSLG::Dodaj(int zlgId) {
 int clsSLG::Izmeni(int slgId) {
     if (!ProveraUnosa()) return 0;
     try {
-        return dba_.RunSPReturnInt(
+        const int id = dba_.RunSPReturnInt(
             s("s_Stv_Lag_Izmeni"),
             {par("@SlgId", slgId), par("@KolUl", dblKolUl), par("@KolIzl", dblKolIzl),
              par("@ProsCen", dblProsCen), par("@ProdCen", dblProdCen),
              par("@NabVredUl", dblNabVredUl), par("@NabVredIzl", dblNabVredIzl),
              par("@ProdVredUl", dblProdVredUl), par("@ProdVredIzl", dblProdVredIzl)});
+        if (id > 0)
+            PozicijeZaKnjizenje::upisano(*this, slgId, 0, false);
+        else
+            PozicijeZaKnjizenje::zaboravi(slgId);
+        return id;
     } catch (const std::exception&) {
+        PozicijeZaKnjizenje::zaboravi(slgId);
         return -1;
     }
 }
 
 int clsSLG::IzmeniMinMaxKolicine(int slgId) {
+    PozicijeZaKnjizenje::zaboravi(slgId);
     try {
         return dba_.RunSPReturnInt(
             s("s_Stv_Lag_Izmeni_MinMax"),
@@ -155,6 +337,7 @@ int clsSLG::IzmeniMinMaxKolicine(int slgId) {
 }
 
 bool clsSLG::Brisi(int slgId) {
+    PozicijeZaKnjizenje::zaboravi(slgId);
     try {
         dba_.RunSPReturnInt(s("s_Stv_Lag_Brisi"), {par("@SlgId", slgId)});
         return true;
@@ -165,6 +348,9 @@ bool clsSLG::Brisi(int slgId) {
 
 int clsSLG::DajSlgID(int zlgId, int robId) {
     try {
+        int broj = 0;
+        if (const RecordSet* r = PozicijeZaKnjizenje::red(zlgId, robId, &broj))
+            return broj == 0 ? 0 : broj == 1 ? r->value(s("Slg_Id")).toInt() : -1;
         return dba_.RunSPReturnInt(s("s_Stv_Lag_Nadji"),
                                    {par("@ZlgId", zlgId), par("@RobId", robId)});
     } catch (const std::exception&) {
@@ -243,7 +429,10 @@ QString opisRobe(const clsSLG& slg, const QString& staraSifra) {
 }  // namespace
 
 clsSLG::PodaciKnjizenja clsSLG::UcitajZaKnjizenje(int zlgId, int robId) {
-    RecordSet rs = citaj(s("s_Stv_Lag_Za_Knjizenje"), {par("@ZlgId", zlgId), par("@RobId", robId)});
+    const RecordSet* procitan = PozicijeZaKnjizenje::red(zlgId, robId);
+    RecordSet rs =
+        procitan ? *procitan
+                 : citaj(s("s_Stv_Lag_Za_Knjizenje"), {par("@ZlgId", zlgId), par("@RobId", robId)});
     PodaciKnjizenja p;
     PostaviInicijalneNabVredi();
     lngZlgId = zlgId;

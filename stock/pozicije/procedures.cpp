@@ -1,6 +1,8 @@
 #include "stock/pozicije/procedures.h"
 
+#include "data/Dijalekt.h"
 #include "data/KatalogProcedura.h"
+#include "data/Sql.h"
 
 #include <cmath>
 
@@ -27,8 +29,9 @@ const QString kVidiPoRobi = kPozicija + s("WHERE Stv_Lag.Zlg_Id = :ZlgId AND Stv
 
 // What a posting step needs in one read: the article with its type and unit, the location's
 // flags and the article's first position in the location (Null columns when it has none).
-const QString kZaKnjizenje = s(
-    "SELECT Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Stara_Sifra AS Rob_Stara_Sifra, "
+const QString kZaKnjizenjeIzbor = s(
+    "SELECT Roba.Rob_Id AS Rob_Id, Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Stara_Sifra AS "
+    "Rob_Stara_Sifra, "
     "Roba.Rob_Naziv AS Rob_Naziv, Tipovi_Roba.Tr_Naziv AS Tr_Naziv, Jedinice_Mere.Jm_Oznaka AS "
     "Rob_Jm, "
     "Zag_Lag.Zlg_Id AS Lager, Zag_Lag.Zlg_Prod_Cen AS Zlg_Prod_Cen, "
@@ -44,8 +47,9 @@ const QString kZaKnjizenje = s(
     "LEFT JOIN Tipovi_Roba ON Tipovi_Roba.Tr_Id = Roba.Tr_Id "
     "LEFT JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id "
     "LEFT JOIN Zag_Lag ON Zag_Lag.Zlg_Id = :ZlgId "
-    "LEFT JOIN Stv_Lag ON Stv_Lag.Rob_Id = Roba.Rob_Id AND Stv_Lag.Zlg_Id = :ZlgId2 "
-    "WHERE Roba.Rob_Id = :RobId ORDER BY Stv_Lag.Slg_Id LIMIT 1");
+    "LEFT JOIN Stv_Lag ON Stv_Lag.Rob_Id = Roba.Rob_Id AND Stv_Lag.Zlg_Id = :ZlgId2 ");
+const QString kZaKnjizenje =
+    kZaKnjizenjeIzbor + s("WHERE Roba.Rob_Id = :RobId ORDER BY Stv_Lag.Slg_Id LIMIT 1");
 
 const QString kDodaj =
     s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, Slg_Prod_Cen, "
@@ -107,6 +111,21 @@ void registrujProcedure() {
         p.vratiSkup(
             p.upit(kZaKnjizenje,
                    {{s("ZlgId"), zlg}, {s("ZlgId2"), zlg}, {s("RobId"), p.pInt(s("RobId"))}}));
+    });
+    // The same for the articles of a document's lines: @Tabela and @Kljuc name the lines'
+    // table and its header key (fixed in code by the caller, checked against the schema; the
+    // table has Rob_Id), @Id is bound. Each article's rows by position, its first one first.
+    reg("s_Stv_Lag_Za_Knjizenje_Dokumenta", [](PozivProcedure& p) {
+        const QSqlDatabase& db = p.db();
+        const QString tabela = p.pText(s("Tabela"));
+        const QString t = Dijalekt::navedi(Sql::proveriTabelu(db, tabela));
+        const QString k = Dijalekt::navedi(Sql::proveriKolonu(db, tabela, p.pText(s("Kljuc"))));
+        const QString r = Dijalekt::navedi(Sql::proveriKolonu(db, tabela, s("Rob_Id")));
+        const int zlg = p.pInt(s("ZlgId"));
+        p.vratiSkup(p.upit(kZaKnjizenjeIzbor + s("WHERE Roba.Rob_Id IN (SELECT ") + r +
+                               s(" FROM ") + t + s(" WHERE ") + k +
+                               s(" = :Id) ORDER BY Roba.Rob_Id, Stv_Lag.Slg_Id"),
+                           {{s("ZlgId"), zlg}, {s("ZlgId2"), zlg}, {s("Id"), p.pInt(s("Id"))}}));
     });
     reg("s_Stv_Lag_Dodaj", [](PozivProcedure& p) {
         // Through the data layer, which on SQLite inserts without RETURNING.

@@ -1,5 +1,7 @@
 #include "stock/pozicije/clsSLG.h"
 
+#include "stock/pozicije/PozicijeZaKnjizenje.h"
+
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/TestKuka.h"
@@ -308,6 +310,118 @@ TEST_F(clsSLGDb, MagacinPratiPoziciju) {
     // A refused reversal changes no warehouse row either.
     EXPECT_EQ(slg.RasknjiziUlaz(zlg, m1, rob, 20, 100, 0, t("PRI"), 1, 0, 0), -1);
     EXPECT_EQ(mag(slgId, "Smag_Kol_Ul"), 10);
+}
+
+// A run of postings inside a document's read of its positions gives every answer, property
+// and written row that the same run gives reading each position on its own: the same article
+// posted again sees its last write, a position added by a receipt is found, an article with
+// two positions or none answers as the look-ups do, a removed position is read again.
+TEST_F(clsSLGDb, CitanjeDokumentaDajeIsto) {
+    enum Op { Ulaz, Izlaz, RasUlaz, RasIzlaz, Nadji, Pozicija, Svojstva, Brisi };
+    struct Step {
+        Op op;
+        int art;  // 0 one position, 1 none, 2 two positions, 3 a service, 4 not in the document
+        double q = 0, cena = 0;
+    };
+    const std::vector<std::vector<Step>> scenariji = {
+        {{Izlaz, 0, 2}, {Izlaz, 0, 3}, {RasIzlaz, 0, 2, 50}, {Nadji, 0}, {Svojstva, 0}},
+        {{Ulaz, 1, 4, 70}, {Nadji, 1}, {Ulaz, 1, 2, 100}, {Pozicija, 1}, {Izlaz, 1, 1}},
+        {{Nadji, 2}, {Pozicija, 2}, {Ulaz, 2, 1, 10}, {Izlaz, 2, 1}, {Ulaz, 3, 1, 5}},
+        {{Ulaz, 0, 1, 80}, {Brisi, 0}, {Nadji, 0}, {Ulaz, 0, 1, 90}, {Izlaz, 4, 1}},
+        {{Ulaz, 0, -2, 60}, {RasUlaz, 0, -2, 60}, {Izlaz, 1, -1, 0}, {RasIzlaz, 1, -1, 40}},
+    };
+    const int usluga = tip(t("USLUGE"));
+    for (size_t n = 0; n < scenariji.size(); ++n) {
+        SCOPED_TRACE(n);
+        const int art[] = {roba(), roba(), roba(), roba(usluga), roba()};
+        // The same positions in two locations: one posted as is, one inside the read.
+        const auto pripremi = [&] {
+            const int zlg = lager(true);
+            Sql::izvrsi(db(),
+                        t("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, "
+                          "Slg_Pros_Cen, Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Prod_Vred_Ul, "
+                          "Slg_Oznaka) VALUES (:z, :r, 10, 0, 50.123456789012345, 99, "
+                          "501.23456789012345, 990, 'x')"),
+                        {{t("z"), zlg}, {t("r"), art[0]}});
+            pozicija(zlg, art[2], 1);
+            pozicija(zlg, art[2], 2);
+            pozicija(zlg, art[4], 5);
+            return zlg;
+        };
+        const int zlgA = pripremi(), zlgB = pripremi();
+        const int zniv = Sql::skalar(db(),
+                                     t("INSERT INTO Zag_Niv (Kom_Id, Zlg_Id, Zniv_Red_Br) VALUES "
+                                       "(1, :z, 1) RETURNING Zniv_Id"),
+                                     {{t("z"), zlgB}})
+                             .toInt();
+        for (int k = 0; k < 4; ++k)
+            Sql::izvrsi(db(),
+                        t("INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Red_Br) VALUES (:z, :r, "
+                          ":b)"),
+                        {{t("z"), zniv}, {t("r"), art[k == 3 ? 0 : k]}, {t("b"), k + 1}});
+        const auto izvedi = [&](int zlg) {
+            QStringList log;
+            for (const Step& s : scenariji[n]) {
+                clsSLG slg;
+                const int rob = art[s.art];
+                int r = 0;
+                switch (s.op) {
+                    case Ulaz:
+                        r = slg.ProknjiziUlaz(zlg, 0, rob, s.q, s.cena, 120, 0, true, true, 0);
+                        break;
+                    case Izlaz:
+                        r = slg.ProknjiziIzlaz(zlg, 0, rob, s.q, 130, 0, 0);
+                        break;
+                    case RasUlaz:
+                        r = slg.RasknjiziUlaz(zlg, 0, rob, s.q, s.cena, 120, {}, 0, 0, 0);
+                        break;
+                    case RasIzlaz:
+                        r = slg.RasknjiziIzlaz(zlg, 0, rob, s.q, s.cena, 130, 0, 0);
+                        break;
+                    case Nadji:
+                        r = slg.DajSlgID(zlg, rob);
+                        break;
+                    case Pozicija:
+                        r = slg.PostaviSvojstvaPozicije(zlg, rob);
+                        break;
+                    case Svojstva: {
+                        clsSLG id;
+                        r = slg.PostaviSvojstva(id.DajSlgID(zlg, rob));
+                        break;
+                    }
+                    case Brisi:
+                        r = slg.Brisi(slg.DajSlgID(zlg, rob));
+                        break;
+                }
+                log << QString::number(r > 0 ? 1 : r) + QLatin1Char(' ') + slg.strRobNaziv +
+                           QLatin1Char(' ') + slg.strOznaka + QLatin1Char(' ') +
+                           QString::number(slg.lngSlgId > 0) + QLatin1Char(' ') +
+                           QString::number(slg.lngRobId == rob);
+                for (double x : {slg.dblKolUl, slg.dblKolIzl, slg.dblProsCen, slg.dblProdCen,
+                                 slg.dblNabVredUl, slg.dblNabVredIzl, slg.dblProdVredUl,
+                                 slg.dblProdVredIzl, slg.dblStanje, slg.dblMinimalnaKolicina})
+                    log << QString::number(x, 'g', 17);
+            }
+            for (int a : art)
+                for (RecordSet rs = Sql::upit(db(),
+                                              t("SELECT * FROM Stv_Lag WHERE Zlg_Id = :z AND "
+                                                "Rob_Id = :r ORDER BY Slg_Id"),
+                                              {{t("z"), zlg}, {t("r"), a}});
+                     !rs.Eof(); rs.MoveNext())
+                    for (int k = 0; k < rs.FieldCount(); ++k)
+                        if (rs.definicija(k).ime != t("Slg_Id") &&
+                            rs.definicija(k).ime != t("Zlg_Id"))
+                            log << rs.definicija(k).ime + QLatin1Char('=') + rs.value(k).toString();
+            return log;
+        };
+        const QStringList pojedinacno = izvedi(zlgA);
+        QStringList citanjem;
+        {
+            const PozicijeZaKnjizenje citanje(zlgB, t("Stv_Niv"), t("Zniv_Id"), zniv);
+            citanjem = izvedi(zlgB);
+        }
+        EXPECT_EQ(citanjem, pojedinacno);
+    }
 }
 
 TEST_F(clsSLGDb, PozicijePoLageruIRobi) {

@@ -1,0 +1,48 @@
+// The posting reads of a document's articles in one location, made at once: while an object
+// lives, clsSLG's postings and reversals of those articles there take the article, the
+// location's flags and the position from it instead of one read per line, and every position
+// clsSLG writes or removes meanwhile is kept current in it. Meant for a document's run of line
+// postings, in which nothing but clsSLG writes those positions.
+#pragma once
+#include "data/RecordSet.h"
+
+#include <QHash>
+#include <QString>
+
+namespace zorel {
+
+class clsSLG;
+
+class PozicijeZaKnjizenje {
+  public:
+    // Reads on cnBaza what s_Stv_Lag_Za_Knjizenje gives for each article of the document's
+    // lines: `tabela` and `kljuc` name the lines' table and its header key, fixed in code
+    // ("Si_Rac", "Zir_Id"), `id` the header. A database failure or an unknown name raises.
+    PozicijeZaKnjizenje(int zlgId, const QString& tabela, const QString& kljuc, int id);
+    ~PozicijeZaKnjizenje();
+    PozicijeZaKnjizenje(const PozicijeZaKnjizenje&) = delete;
+    PozicijeZaKnjizenje& operator=(const PozicijeZaKnjizenje&) = delete;
+
+    // For clsSLG: the row read for the article in the location, nullptr when none holds it;
+    // broj: how many positions the article has there.
+    static const RecordSet* red(int zlgId, int robId, int* broj = nullptr);
+    // For clsSLG: the row of the position when it is its article's first one, else nullptr.
+    static const RecordSet* redPozicije(int slgId, int& zlgId, int& robId);
+    // For clsSLG: the position was written with slg's totals (dodat: added as the article's
+    // first position in the location, with the planning quantities 0 and an empty label).
+    static void upisano(const clsSLG& slg, int slgId, int zlgId, bool dodat);
+    // For clsSLG: the position changed otherwise or is gone; its article is read again.
+    static void zaboravi(int slgId);
+
+  private:
+    void upisi(const clsSLG& slg, int slgId, int zlgId, bool dodat);
+
+    int zlgId_;
+    std::shared_ptr<const detail::PoljaSkupa> polja_;
+    QHash<int, RecordSet> poRobi_;  // Rob_Id -> the one row
+    QHash<int, int> poPoziciji_;    // Slg_Id -> Rob_Id
+    QHash<int, int> brojPozicija_;  // Rob_Id -> positions in the location
+    PozicijeZaKnjizenje* prethodne_;
+};
+
+}  // namespace zorel
