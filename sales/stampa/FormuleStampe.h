@@ -1,5 +1,5 @@
 // What the invoice layouts' formulas share: values by name as numbers, the zero test of
-// amounts and the test of a row against a VAT slot.
+// amounts and the test of a row against a VAT slot; their Arial fonts and line-table columns.
 #pragma once
 #include "core/modStandardneFunkcije.h"
 #include "ui/report/Izvestaj.h"
@@ -25,6 +25,40 @@ inline void dodaj(report::Izvestaj& r, const char* ime,
                   std::function<double(const report::Kontekst&)> fn) {
     r.formula(QString::fromLatin1(ime),
               [fn = std::move(fn)](const report::Kontekst& k) -> QVariant { return fn(k); });
+}
+
+inline report::Font font(double velicina, bool podebljan = false) {
+    report::Font f;
+    f.ime = QStringLiteral("Arial");
+    f.velicina = velicina;
+    f.podebljan = podebljan;
+    return f;
+}
+
+// A column of the line table: its caption in the page header, its field in the details.
+struct Kolona {
+    const char* naslov;
+    const char* fld;
+    const char* izvor;
+    int levo, sirina;
+    const char* format;  // "" text: left-aligned; fldOpis grows
+};
+template <std::size_t N>
+void kolone(report::Sekcija& zaglavlje, report::Sekcija& detalji, const Kolona (&kolone)[N]) {
+    for (const Kolona& k : kolone) {
+        const QString fld = QString::fromLatin1(k.fld);
+        report::Objekat& n =
+            zaglavlje.tekst(QStringLiteral("lbl") + fld.mid(3), k.levo, 40, k.sirina, 250,
+                            QString::fromLatin1(k.naslov), font(8, true));
+        report::Objekat& o = detalji.polje(fld, QString::fromLatin1(k.izvor), k.levo, 0,
+                                           k.sirina - 40, 250, font(8));
+        o.format = QString::fromLatin1(k.format);
+        if (*k.format) {
+            o.poravnanje = report::Poravnanje::Desno;
+            n.poravnanje = report::Poravnanje::Desno;
+        }
+        if (fld == QLatin1String("fldOpis")) o.mozeRasti = true;
+    }
 }
 
 }  // namespace zorel::stampaIR::formule

@@ -12,6 +12,9 @@
 namespace zorel::report {
 class Izvestaj;
 }
+namespace zorel {
+class clsZir;
+}
 
 namespace zorel::stampaIR {
 
@@ -76,8 +79,14 @@ QString SerijskiBrojevi(int robId, int sirId);
 // "Odgovorno lice za fakturisanje: " with the person's data; "" without a person.
 // sveDelove: "JMBG: " always (TIP 2), else only with a value, with "Br.lk: " too.
 QString OdgovornoLice(int flId, bool sveDelove);
+// "Odgovorno lice: ", the name, address, place, "JMBG: " and "Br.lk: " always, the phone.
+QString OdgovornoLiceKratko(int flId);
 // "Adresa isporuke: " with the buyer's business unit; "" without one.
 QString AdresaIsporuke(int pjIdKupca);
+// Exactly one cassa-sconto rule of the invoice: its text on txtKassa, lblUValuti shown and the
+// amount less the discount on txtUValuti; otherwise lblUValuti hidden. slovo: the letter the
+// layout keeps in "navo?enje".
+void KasaJednoPravilo(report::Izvestaj& r, clsZir& z, int zirId, double iznos, QChar slovo);
 // The place of the firm's business unit; "" without one.
 QString MestoJedinice(int pjIdKomitenta);
 

@@ -2,6 +2,7 @@
 #include "sales/stampa/RutineIR.h"
 #include "sales/stampa/rptIR_Dorazo.h"
 #include "sales/stampa/rpt_IR_Fidra.h"
+#include "sales/stampa/rpt_IR_Norvo.h"
 #include "ui/report/RegistarIzvestaja.h"
 
 namespace zorel::sales::stampa {
@@ -11,6 +12,8 @@ void Registruj() {
                                [] { return rptIR_Dorazo::napravi(); }, &rptIR_Dorazo::Primer});
     report::registrujIzvestaj({QStringLiteral("rpt_IR_Fidra"),
                                [] { return rpt_IR_Fidra::napravi(); }, &rpt_IR_Fidra::Primer});
+    report::registrujIzvestaj({QStringLiteral("rpt_IR_Norvo"),
+                               [] { return rpt_IR_Norvo::napravi(); }, &rpt_IR_Norvo::Primer});
     stampaIR::RegistrujRutine();
 }
 

@@ -17,21 +17,6 @@ QString s(const char* t) { return QString::fromLatin1(t); }
 constexpr int kSirina = kA4Sirina - 956;
 const QString kIznos = QStringLiteral("##,##0.00");
 
-Font font(double velicina, bool podebljan = false) {
-    Font f;
-    f.ime = s("Arial");
-    f.velicina = velicina;
-    f.podebljan = podebljan;
-    return f;
-}
-
-struct Kolona {
-    const char* naslov;
-    const char* fld;
-    const char* izvor;
-    int levo, sirina;
-    const char* format;
-};
 const Kolona kKolone[] = {
     {"R.br.", "fldRbr", "Red_Br", 0, 500, "0"},
     {"Naziv", "fldOpis", "Opis", 500, 3600, ""},
@@ -97,17 +82,7 @@ Izvestaj napravi(const stampaIR::Stope& st) {
     ph.linija(s("linNaslovi1"), 0, 10, kSirina, 10);
     ph.linija(s("linNaslovi2"), 0, 320, kSirina, 320);
     Sekcija& det = r.dodajSekciju(s("Section3"), Oblast::Detalji, 260);
-    for (const Kolona& k : kKolone) {
-        Objekat& n = ph.tekst(s("lbl") + s(k.fld).mid(3), k.levo, 40, k.sirina, 250, s(k.naslov),
-                              font(8, true));
-        Objekat& o = det.polje(s(k.fld), s(k.izvor), k.levo, 0, k.sirina - 40, 250, font(8));
-        o.format = s(k.format);
-        if (*k.format) {
-            o.poravnanje = Poravnanje::Desno;
-            n.poravnanje = Poravnanje::Desno;
-        }
-        if (s(k.fld) == s("fldOpis")) o.mozeRasti = true;
-    }
+    kolone(ph, det, kKolone);
 
     struct Suma {
         const char* ime;
@@ -187,17 +162,7 @@ std::shared_ptr<StranicaModel> Slozi(Izvestaj& r, const RecordSet& linije) {
 
 RecordSet Primer() {
     stampaIR::TabelaStampe t;
-    stampaIR::Red a;
-    a.redBr = 1;
-    a.opis = s("Vijak M8");
-    a.kolicina = 10;
-    a.jm = s("kom");
-    a.cena = 100.0;
-    a.rabat = 10.0;
-    a.stopa = 20;
-    a.osnovica = 900;
-    a.porez = 180;
-    a.vrednost = 1080;
+    stampaIR::Red a = stampaIR::PrimerRobe();
     t.Dodaj(a);
     return t.skup();
 }

@@ -80,10 +80,10 @@ TEST(StampaIR, TabeleRutina) {
         const auto p = stampaIR::RutinaPojedinacno(s(c.tip));
         EXPECT_EQ(p ? p->rutina : QString(), s(c.pojedinacno)) << c.tip;
     }
-    for (const char* r : {"StampajIR_Tip1", "StampajIR_Tip2", "StampajIR_Fidra"})
+    for (const char* r : {"StampajIR_Tip1", "StampajIR_Tip2", "StampajIR_Tip3", "StampajIR_Fidra"})
         EXPECT_NE(stampaIR::nadjiRutinu(s(r)), nullptr) << r;
     // A routine of a layout not built yet is not registered: its print does nothing.
-    EXPECT_EQ(stampaIR::nadjiRutinu(s("StampajIR_Tip3")), nullptr);
+    EXPECT_EQ(stampaIR::nadjiRutinu(s("StampajIR_Brodan")), nullptr);
 }
 
 TEST(StampaIR, Pakovanja) {
@@ -272,7 +272,7 @@ TEST_F(StampaIRDb, ProvereIRaspored) {
     f->StampajRacun(true);
     EXPECT_TRUE(predato.empty());
     sesija().blnPotpunoZakljucavanje = false;
-    for (const char* tip : {"NEPOZNAT", "TIP 3", "tip 1 "}) {
+    for (const char* tip : {"NEPOZNAT", "BRODAN", "tip 1 "}) {
         sesija().strTipIR = s(tip);
         f->StampajRacun(true);
     }
@@ -616,7 +616,7 @@ TEST_F(StampaIRDb, NeuspelaCitanja) {
     using Rutina = bool (*)(const stampaIR::Poziv&);
     for (const Rutina rutina :
          {Rutina(&stampaIR::StampajIR_Tip1), Rutina(&stampaIR::StampajIR_Tip2),
-          Rutina(&stampaIR::StampajIR_Fidra)}) {
+          Rutina(&stampaIR::StampajIR_Fidra), Rutina(&stampaIR::StampajIR_Tip3)}) {
         TestKuka::resetuj();
         poruke.odgovori.clear();
         ASSERT_TRUE(rutina(poziv(z)));
@@ -672,6 +672,110 @@ TEST_F(StampaIRDb, Fidra) {
     p.otp = 2;
     ASSERT_TRUE(stampaIR::StampajIR_Fidra(p));
     EXPECT_EQ(predato.back()["lblBroj"], modFont::ZaPrikaz(s("Ra~un br. ")));
+}
+
+// TIP 3: code prefix, the heading "Avansno pla}eno:" with or without advances, an advance
+// without tax at 0 tax, the words less the advances.
+TEST_F(StampaIRDb, LinijeTip3) {
+    const int rob = artikal("A1", "Vijak");
+    const int bez = racun(kupac);
+    stavka(bez, rob, 1, 100);
+    stampaIR::LinijeRacuna l0 = stampaIR::LinijeTip3(bez);
+    RecordSet& t0 = l0.tabela.skup();
+    ASSERT_EQ(t0.RecordCount(), 1);
+    t0.MoveFirst();
+    EXPECT_EQ(t0.value(s("Opis")).toString(), s("Vijak\r\n\r\nAvansno pla}eno:\r\n\r\n"));
+
+    const int z = racun(kupac);
+    stavka(z, rob, 50, 100);
+    Sql::izvrsi(db(),
+                s("UPDATE Si_Rac SET Sir_Rabat = 10, Sir_Vrednost = 5400.004 WHERE Zir_Id = :z"),
+                {{s("z"), z}});
+    const auto avans = [&](int rb, double iznos, bool porez) {
+        const int zia = id(s("INSERT INTO Zia_Rac (Kom_Id, Pl_Id, Por_Id, Zia_Red_Br, Zia_Br_Dok, "
+                             "Zia_Vrednost, Zia_Ima_Porez) VALUES (1, %1, 4, %2, 'A%2', %3, %4) "
+                             "RETURNING Zia_Id")
+                               .arg(kupac)
+                               .arg(rb)
+                               .arg(iznos)
+                               .arg(porez ? -1 : 0));
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Zir_Avansi (Zia_Id, Zir_Id, Por_Id, Zira_Iznos) VALUES (:a, "
+                      ":z, 4, :i)"),
+                    {{s("a"), zia}, {s("z"), z}, {s("i"), iznos}});
+    };
+    avans(1, 1200, true);
+    avans(2, 600, false);
+    sesija().blnIRSifra = true;
+    stampaIR::LinijeRacuna l = stampaIR::LinijeTip3(z);
+    EXPECT_DOUBLE_EQ(l.avansi, 1800);
+    RecordSet& t = l.tabela.skup();
+    ASSERT_EQ(t.RecordCount(), 3);
+    t.MoveFirst();
+    EXPECT_EQ(t.value(s("Opis")).toString(), s("A1:Vijak\r\n\r\nAvansno pla}eno:\r\n\r\n"));
+    EXPECT_DOUBLE_EQ(t.value(s("Osnovica")).toDouble(), 4500);
+    EXPECT_DOUBLE_EQ(t.value(s("Vrednost")).toDouble(), 5400);
+    struct Avans {
+        double vrednost, porez, osnovica;
+    };
+    for (const Avans a : {Avans{-1200, -200, -1000}, Avans{-600, 0, -600}}) {
+        t.MoveNext();
+        EXPECT_EQ(t.value(s("Kolicina")).toDouble(), 0);
+        EXPECT_NEAR(t.value(s("Vrednost")).toDouble(), a.vrednost, 1e-9);
+        EXPECT_NEAR(t.value(s("Porez")).toDouble(), a.porez, 1e-9);
+        EXPECT_NEAR(t.value(s("Osnovica")).toDouble(), a.osnovica, 1e-9);
+    }
+
+    vrednost(z, 5400);
+    Sql::izvrsi(db(), s("UPDATE Pravna_Lica SET Pl_Stara_Sifra = 'S1' WHERE Pl_Id = :p"),
+                {{s("p"), kupac}});
+    sesija().strTipIR = s("TIP 3");
+    const QLocale pre;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    opcija = 0;
+    ASSERT_TRUE(stampaIR::StampajIR_Tip3(poziv(z)));
+    QLocale::setDefault(pre);
+    ASSERT_EQ(predato.size(), 1u);
+    const Predato& p = predato[0];
+    EXPECT_EQ(p["txtDatum"], s("6/10/26"));
+    EXPECT_EQ(p["txtValuta"], s("7/10/26"));
+    EXPECT_EQ(p["txtPlNaziv"], s("\"Kupac\"  (S1)"));
+    EXPECT_EQ(p["txtSlovima"],
+              modFont::ZaPrikaz(modStandardneFunkcije::IznosSlovima(3600, s("dinara"), s("para"))));
+    EXPECT_EQ(p["txtNapomenaOPO"], s("Nema"));
+    EXPECT_EQ(p["lblBroj"], modFont::ZaPrikaz(s("Ra~un br. ")));
+    EXPECT_NE(p["txtPrimio"], s("-"));
+    EXPECT_EQ(p["txtUkupnoSaPDV"], s("5,400.00"));
+    EXPECT_EQ(p["fldZaUplatu"], s("3,600.00"));
+    EXPECT_EQ(p["txtIznosUDevizama"], s("-"));
+}
+
+// The invoice-kind question: "Ra~un" hides the signature box, the other kinds show it; an
+// invoice with delivery notes is not asked; a natural person prints with the personal number.
+TEST_F(StampaIRDb, NaslovTip3) {
+    const int rob = artikal("A1", "Vijak");
+    const int z = racun(0, fizicko);
+    stavka(z, rob, 1, 100);
+    struct Slucaj {
+        int opcija, otp;
+        const char* naslov;
+        bool primio;
+    };
+    const Slucaj slucajevi[] = {
+        {1, 0, "Ra~un br. ", false},        {2, 0, "Ra~un-otpremnica br. ", true},
+        {3, 0, "Kona~ni ra~un br. ", true}, {4, 0, "Okon~ana situacija br. ", true},
+        {1, 2, "Ra~un br. ", true},
+    };
+    for (const Slucaj& c : slucajevi) {
+        opcija = c.opcija;
+        stampaIR::Poziv p = poziv(z);
+        p.otp = c.otp;
+        ASSERT_TRUE(stampaIR::StampajIR_Tip3(p));
+        EXPECT_EQ(predato.back()["lblBroj"], modFont::ZaPrikaz(s(c.naslov))) << c.naslov;
+        EXPECT_EQ(predato.back()["txtPrimio"] != s("-"), c.primio) << c.naslov;
+    }
+    EXPECT_EQ(predato.back()["txtPIBKupca"], s("JMBG: 0101"));
+    EXPECT_TRUE(predato.back()["txtPlNaziv"].startsWith(s("Petrovi")));
 }
 
 }  // namespace
