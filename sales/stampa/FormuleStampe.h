@@ -2,6 +2,7 @@
 // amounts and the test of a row against a VAT slot; their Arial fonts and line-table columns.
 #pragma once
 #include "core/modStandardneFunkcije.h"
+#include "data/RecordSet.h"
 #include "ui/report/Izvestaj.h"
 
 #include <cmath>
@@ -25,6 +26,18 @@ inline void dodaj(report::Izvestaj& r, const char* ime,
                   std::function<double(const report::Kontekst&)> fn) {
     r.formula(QString::fromLatin1(ime),
               [fn = std::move(fn)](const report::Kontekst& k) -> QVariant { return fn(k); });
+}
+
+// The layouts that write their own amount in words: the sum of Vrednost of the table.
+inline QString SlovimaIzTabele(const RecordSet& linije) {
+    double ukupno = 0;
+    RecordSet l = linije.Clone();
+    const int i = l.indeksPolja(QStringLiteral("Vrednost"));
+    if (i >= 0)
+        for (l.MoveFirst(); !l.Eof(); l.MoveNext())
+            ukupno += modStandardneFunkcije::DajBrojPolja(l.value(i));
+    return modStandardneFunkcije::IznosSlovima(ukupno, QStringLiteral("dinara"),
+                                               QStringLiteral("para"));
 }
 
 inline report::Font font(double velicina, bool podebljan = false) {

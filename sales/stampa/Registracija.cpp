@@ -3,6 +3,7 @@
 #include "sales/stampa/rptIR_Dorazo.h"
 #include "sales/stampa/rpt_IR_Fidra.h"
 #include "sales/stampa/rpt_IR_Norvo.h"
+#include "sales/stampa/rpt_TIP_4_IR.h"
 #include "ui/report/RegistarIzvestaja.h"
 
 namespace zorel::sales::stampa {
@@ -14,6 +15,8 @@ void Registruj() {
                                [] { return rpt_IR_Fidra::napravi(); }, &rpt_IR_Fidra::Primer});
     report::registrujIzvestaj({QStringLiteral("rpt_IR_Norvo"),
                                [] { return rpt_IR_Norvo::napravi(); }, &rpt_IR_Norvo::Primer});
+    report::registrujIzvestaj({QStringLiteral("rpt_TIP_4_IR"),
+                               [] { return rpt_TIP_4_IR::napravi(); }, &rpt_TIP_4_IR::Primer});
     stampaIR::RegistrujRutine();
 }
 

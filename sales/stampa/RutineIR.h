@@ -19,7 +19,7 @@ struct LinijeRacuna {
 // The advance rows after the lines; the heading under the last line when there are any (or
 // always); poreskiTest as TabelaStampe::DodajAvanse.
 void DodajAvanse(LinijeRacuna& l, int zirId, const QString& naslov, bool uvekNaslov = false,
-                 bool poreskiTest = false);
+                 bool poreskiTest = false, bool saDatumom = false);
 
 LinijeRacuna LinijeFidra(int zirId);
 // In the item grid's order when it is one of the nine sorts, numbered from 1.
@@ -28,6 +28,8 @@ LinijeRacuna LinijeTip2(int zirId);
 // Code prefix and serial numbers in the description, the heading "Avansno pla}eno:" always,
 // advances without tax at 0 tax.
 LinijeRacuna LinijeTip3(int zirId);
+// Bar code and ISBN in the description, the advances with their dates and no heading.
+LinijeRacuna LinijeTip4(int zirId);
 // Whole sets of the line: both rounded half to even, the remainder dropped; "" for 1 or less.
 QString PakTip1(double kolicina, double komadaUSetu);
 
@@ -35,6 +37,7 @@ bool StampajIR_Fidra(const Poziv& p);
 bool StampajIR_Tip1(const Poziv& p);
 bool StampajIR_Tip2(const Poziv& p);
 bool StampajIR_Tip3(const Poziv& p);
+bool StampajIR_Tip4(const Poziv& p);
 
 // The three in the registry of routines.
 void RegistrujRutine();

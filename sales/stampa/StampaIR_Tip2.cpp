@@ -177,6 +177,7 @@ void RegistrujRutine() {
     registrujRutinu(s("StampajIR_Tip1"), &StampajIR_Tip1);
     registrujRutinu(s("StampajIR_Tip2"), &StampajIR_Tip2);
     registrujRutinu(s("StampajIR_Tip3"), &StampajIR_Tip3);
+    registrujRutinu(s("StampajIR_Tip4"), &StampajIR_Tip4);
 }
 
 }  // namespace zorel::stampaIR

@@ -65,7 +65,8 @@ LinijeRacuna LinijeTip3(int zirId) {
         if (sifra) red.opis = Tekst(st, "Rob_Sifra") + u':' + red.opis;
         red.opis += SerijskiBrojevi(int(Broj(st, "Rob_Id")), int(Broj(st, "Sir_Id")));
         red.osnovica = Osnovica(red.cena.toDouble(), red.kolicina, red.rabat.toDouble());
-        red.vrednost = modStandardneFunkcije::DajBrojPolja2(st.value(QStringLiteral("Sir_Vrednost")));
+        red.vrednost =
+            modStandardneFunkcije::DajBrojPolja2(st.value(QStringLiteral("Sir_Vrednost")));
         l.tabela.Dodaj(red);
     }
     DodajAvanse(l, zirId, kCrLf + kCrLf + kAvansnoPlaceno + kCrLf + kCrLf, true, true);
@@ -103,12 +104,12 @@ bool StampajIR_Tip3(const Poziv& p) {
         Postavi(r, "txtNapomena", UYu(JedanRed(z.strNapomena)));
         Postavi(r, "txtNapomenaOPO",
                 z.strNapomenaOpo.isEmpty() ? s("Nema") : UYu(JedanRed(z.strNapomenaOpo)));
-        Postavi(r, "txtNacinIsporuke", z.strNacinIsporuke.isEmpty()
-                                           ? QString()
-                                           : s("Na~in isporuke: ") + UYu(z.strNacinIsporuke));
-        Postavi(r, "txtMestoIsporuke", z.strMestoIsporuke.isEmpty()
-                                           ? QString()
-                                           : s("Mesto isporuke: ") + UYu(z.strMestoIsporuke));
+        Postavi(r, "txtNacinIsporuke",
+                z.strNacinIsporuke.isEmpty() ? QString()
+                                             : s("Na~in isporuke: ") + UYu(z.strNacinIsporuke));
+        Postavi(r, "txtMestoIsporuke",
+                z.strMestoIsporuke.isEmpty() ? QString()
+                                             : s("Mesto isporuke: ") + UYu(z.strMestoIsporuke));
         Postavi(r, "txtOsnov", s("Osnov: ") + UYu(z.strOsnov));
 
         const Firma f = UcitajFirmu();
@@ -119,13 +120,15 @@ bool StampajIR_Tip3(const Poziv& p) {
             clsPravnaLica_BUS pl;
             if (!pl.VidiPoslovnuJedinicu(z.lngPjIdKomitenta, false))
                 Neuspeh("Poslovna jedinica firme");
-            Postavi(r, "txtMestoIzdavanja", UYu(Tekst(pl.rsPJJedna, "Pj_Naziv")) + s("; ") +
-                                                UYu(Tekst(pl.rsPJJedna, "MES_NAZIV")));
+            Postavi(r, "txtMestoIzdavanja",
+                    UYu(Tekst(pl.rsPJJedna, "Pj_Naziv")) + s("; ") +
+                        UYu(Tekst(pl.rsPJJedna, "MES_NAZIV")));
         }
         Postavi(r, "txtNaziv", UYu(Tekst(f.pl, "Pl_Naziv")));
         Postavi(r, "txtMaticniBroj", Tekst(f.pl, "Pl_Maticni_Broj"));
-        Postavi(r, "txtAdresaFirme", UYu(Tekst(f.pl, "Pl_Adresa")) + s(", ") +
-                                         Tekst(f.pl, "Mes_Postanski_Broj") + u' ' + mesto);
+        Postavi(r, "txtAdresaFirme",
+                UYu(Tekst(f.pl, "Pl_Adresa")) + s(", ") + Tekst(f.pl, "Mes_Postanski_Broj") + u' ' +
+                    mesto);
         Postavi(r, "txtRegistarskiBroj", Tekst(f.pl, "Pl_Registarski_Broj"));
         Postavi(r, "txtSifraDelatnosti", Tekst(f.pl, "Pl_Sifra_Delatnosti"));
         Postavi(r, "txtPIB", Tekst(f.pl, "Pl_PIB"));
@@ -144,11 +147,10 @@ bool StampajIR_Tip3(const Poziv& p) {
 
         if (z.lngPjIdKupca > 0) {
             clsPravnaLica_BUS pl;
-            if (!pl.VidiPoslovnuJedinicu(z.lngPjIdKupca, false))
-                Neuspeh("Poslovna jedinica kupca");
-            Postavi(r, "txtMestoIsporuke", s("Mesto isporuke: ") +
-                                               UYu(Tekst(pl.rsPJJedna, "Pj_Adresa")) + s(", ") +
-                                               UYu(Tekst(pl.rsPJJedna, "MES_NAZIV")));
+            if (!pl.VidiPoslovnuJedinicu(z.lngPjIdKupca, false)) Neuspeh("Poslovna jedinica kupca");
+            Postavi(r, "txtMestoIsporuke",
+                    s("Mesto isporuke: ") + UYu(Tekst(pl.rsPJJedna, "Pj_Adresa")) + s(", ") +
+                        UYu(Tekst(pl.rsPJJedna, "MES_NAZIV")));
         }
         clsTekuciRacun tr;
         tr.Izlistaj(f.plId, 0);

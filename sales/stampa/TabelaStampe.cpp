@@ -103,12 +103,15 @@ void TabelaStampe::DopuniPoslednji(const QString& tekst) {
     uSkupu_ = 0;
 }
 
-double TabelaStampe::DodajAvanse(RecordSet& avansi, bool poreskiTest) {
+double TabelaStampe::DodajAvanse(RecordSet& avansi, bool poreskiTest, bool saDatumom) {
     double suma = 0;
     if (!avansi.IsOpen()) return suma;
     for (avansi.MoveFirst(); !avansi.Eof(); avansi.MoveNext()) {
         Red r;
         r.opis = kAvansniRacun + DajTekstPolja(polje(avansi, "Zia_Br_Dok"));
+        if (saDatumom)
+            r.opis +=
+                s(", Datum: ") + polje(avansi, "Zia_Datum").toDateTime().toString(s("dd.MM.yyyy"));
         r.stopa = DajBrojPolja(polje(avansi, "Por_Stopa"));
         r.vrednost = -DajBrojPolja(polje(avansi, "Zia_Vrednost"));
         const bool bezPoreza = poreskiTest && !DajLogickoPolja(polje(avansi, "Zia_Ima_Porez"));

@@ -51,8 +51,8 @@ class TabelaStampe {
     // One row per advance of the list (Zia_Br_Dok, Zia_Vrednost the amount closed, Por_Stopa,
     // Zira_Iznos), in list order: Vrednost −amount, Porez from the rate, Osnovica the rest.
     // Returns the sum of the closed amounts (Zira_Iznos). poreskiTest: Porez 0 for an advance
-    // without tax (Zia_Ima_Porez not set).
-    double DodajAvanse(RecordSet& avansi, bool poreskiTest = false);
+    // without tax (Zia_Ima_Porez not set); saDatumom: ", Datum: " and Zia_Datum after the number.
+    double DodajAvanse(RecordSet& avansi, bool poreskiTest = false, bool saDatumom = false);
 
   private:
     RecordSet rs_;

@@ -134,9 +134,9 @@ Izvestaj napravi() {
     for (const Suma& x : kSume) {
         const bool zadnji = s(x.ime) == s("fldZaUplatu");
         u.tekst(s(x.lbl), 5600, y, 3300, 250, s(x.natpis), font(9, zadnji));
-        Objekat& o = *x.zbir ? u.polje(s(x.ime), s("Suma") + s(x.zbir), 8950, y, 1900, 250,
-                                       font(9, zadnji))
-                             : u.tekst(s(x.ime), 8950, y, 1900, 250, QString(), font(9, zadnji));
+        Objekat& o =
+            *x.zbir ? u.polje(s(x.ime), s("Suma") + s(x.zbir), 8950, y, 1900, 250, font(9, zadnji))
+                    : u.tekst(s(x.ime), 8950, y, 1900, 250, QString(), font(9, zadnji));
         if (*x.zbir) {
             r.zbir(s("Suma") + s(x.zbir), s(x.zbir)).zaFormule = true;
             o.format = kIznos;
@@ -160,8 +160,7 @@ Izvestaj napravi() {
              s("Iznos PDV-a iz avansa je umanjen za PDV sadr`an u avansnim ra~unima."), font(8));
 
     Sekcija& n = r.dodajSekciju(s("secNapomena"), Oblast::PodnozjeIzvestaja, 1900);
-    n.tekst(s("lblNapomenaOPO"), 0, 20, 3000, 250, s("Napomena o poreskom oslobo|enju:"),
-            font(8));
+    n.tekst(s("lblNapomenaOPO"), 0, 20, 3000, 250, s("Napomena o poreskom oslobo|enju:"), font(8));
     n.tekst(s("txtNapomenaOPO"), 3050, 20, kSirina - 3050, 250, QString(), font(8)).mozeRasti =
         true;
     n.tekst(s("lblNapomena"), 0, 300, 1100, 250, s("Napomena:"), font(8));
@@ -169,11 +168,10 @@ Izvestaj napravi() {
     n.tekst(s("txtKassa"), 0, 580, kSirina, 250, QString(), font(8)).mozeRasti = true;
     n.tekst(s("lblUValuti"), 0, 860, 3000, 250, s("Iznos za uplatu u roku:"), font(8));
     n.tekst(s("txtUValuti"), 3050, 860, 2000, 250, QString(), font(8, true));
-    const char* redovi[] = {"txtNacinIsporuke", "txtMestoIsporuke", "txtOsnov",
-                            "txtNacinPlacanja", "txtOL"};
+    const char* redovi[] = {"txtNacinIsporuke", "txtMestoIsporuke", "txtOsnov", "txtNacinPlacanja",
+                            "txtOL"};
     for (int i = 0; i < 5; ++i)
-        n.tekst(s(redovi[i]), 0, 1120 + i * 150, kSirina, 150, QString(), font(7)).mozeRasti =
-            true;
+        n.tekst(s(redovi[i]), 0, 1120 + i * 150, kSirina, 150, QString(), font(7)).mozeRasti = true;
 
     Sekcija& doo = r.dodajSekciju(s("secDOO"), Oblast::PodnozjeIzvestaja, 260);
     doo.tekst(s("txtDOO"), 0, 0, kSirina, 240, QString(), font(7));

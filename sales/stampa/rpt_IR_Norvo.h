@@ -16,9 +16,9 @@ class StranicaModel;
 namespace zorel::rpt_IR_Norvo {
 
 struct Okruzenje {
-    QString slike;        // pictures folder ("Logo.jpg")
-    bool uPDV = true;     // the active firm is in the VAT system (Pl_PDV)
-    QString nazivFirme;   // for the exemption note outside the VAT system
+    QString slike;       // pictures folder ("Logo.jpg")
+    bool uPDV = true;    // the active firm is in the VAT system (Pl_PDV)
+    QString nazivFirme;  // for the exemption note outside the VAT system
 };
 // From the settings and the active firm.
 Okruzenje IzSesije();

@@ -616,7 +616,8 @@ TEST_F(StampaIRDb, NeuspelaCitanja) {
     using Rutina = bool (*)(const stampaIR::Poziv&);
     for (const Rutina rutina :
          {Rutina(&stampaIR::StampajIR_Tip1), Rutina(&stampaIR::StampajIR_Tip2),
-          Rutina(&stampaIR::StampajIR_Fidra), Rutina(&stampaIR::StampajIR_Tip3)}) {
+          Rutina(&stampaIR::StampajIR_Fidra), Rutina(&stampaIR::StampajIR_Tip3),
+          Rutina(&stampaIR::StampajIR_Tip4)}) {
         TestKuka::resetuj();
         poruke.odgovori.clear();
         ASSERT_TRUE(rutina(poziv(z)));
@@ -776,6 +777,67 @@ TEST_F(StampaIRDb, NaslovTip3) {
     }
     EXPECT_EQ(predato.back()["txtPIBKupca"], s("JMBG: 0101"));
     EXPECT_TRUE(predato.back()["txtPlNaziv"].startsWith(s("Petrovi")));
+}
+
+// TIP 4: bar code and ISBN suffixes, the advance with its date and no heading; the preview
+// question first ("Ne": the direct print), the stamp question, the title, BRENVIK's signature
+// box, the grid reloaded after.
+TEST_F(StampaIRDb, Tip4) {
+    const int rob = artikal("A1", "Vijak");
+    Sql::izvrsi(db(), s("UPDATE Roba SET Rob_Bar_Kod = '123' WHERE Rob_Id = :r"), {{s("r"), rob}});
+    const int z = racun(kupac);
+    stavka(z, rob, 10, 100);
+    const int zia =
+        id("INSERT INTO Zia_Rac (Kom_Id, Pl_Id, Por_Id, Zia_Red_Br, Zia_Br_Dok, Zia_Datum, "
+           "Zia_Vrednost) VALUES (1, " +
+           QString::number(kupac) + ", 4, 1, '0001/26', '2026-06-02', 120) RETURNING Zia_Id");
+    Sql::izvrsi(db(),
+                s("INSERT INTO Zir_Avansi (Zia_Id, Zir_Id, Por_Id, Zira_Iznos) VALUES (:a, "
+                  ":z, 4, 120)"),
+                {{s("a"), zia}, {s("z"), z}});
+    sesija().blnIRBarKod = true;
+    stampaIR::LinijeRacuna l = stampaIR::LinijeTip4(z);
+    RecordSet& t = l.tabela.skup();
+    ASSERT_EQ(t.RecordCount(), 2);
+    t.MoveFirst();
+    EXPECT_EQ(t.value(s("Opis")).toString(), s("Vijak;(Bar-kod:123)"));
+    t.MoveNext();
+    EXPECT_EQ(t.value(s("Opis")).toString(), s("Avansni ra~un br. 0001/26, Datum: 02.06.2026"));
+    EXPECT_NEAR(t.value(s("Porez")).toDouble(), -20, 1e-9);
+
+    struct Slucaj {
+        const char* tip;
+        int pregled, pecat, opcija, otp;
+        const char* naslov;
+        bool preuzeo;
+    };
+    const Slucaj slucajevi[] = {
+        {"TIP 4", modOpsti::IzlazNe, modOpsti::IzlazNe, 1, 0, "RA^UN BR:", false},
+        {"TIP 4", modOpsti::IzlazDa, modOpsti::IzlazDa, 2, 0, "RA^UN-OTPREMNICA BR:", true},
+        {"TIP 4", modOpsti::IzlazDa, modOpsti::IzlazNe, 3, 0, "KONA^NI RA^UN BR:", true},
+        {"BRENVIK", modOpsti::IzlazDa, modOpsti::IzlazNe, 1, 0, "RA^UN BR:", true},
+        {"BRENVIK", modOpsti::IzlazDa, modOpsti::IzlazNe, 0, 2, "RA^UN BR:", true},
+        {"TIP 4", modOpsti::IzlazDa, modOpsti::IzlazNe, 0, 2, "RA^UN BR:", false},
+    };
+    for (const Slucaj& c : slucajevi) {
+        sesija().strTipIR = s(c.tip);
+        poruke.odgovori = {c.pregled, c.pecat};
+        opcija = c.opcija;
+        int stavke = 0;
+        stampaIR::Poziv p = poziv(z);
+        p.otp = c.otp;
+        p.prikaziStavke = [&] { ++stavke; };
+        ASSERT_TRUE(stampaIR::StampajIR_Tip4(p));
+        EXPECT_EQ(stavke, 1);
+        const Predato& d = predato.back();
+        EXPECT_EQ(d.pregled, c.pregled == modOpsti::IzlazDa) << c.naslov;
+        EXPECT_EQ(d["lblRacun"], modFont::ZaPrikaz(s(c.naslov))) << c.naslov;
+        EXPECT_EQ(d["txtRobuPreuzeo"] != s("-"), c.preuzeo) << c.tip << c.opcija;
+        EXPECT_EQ(d["txtRacunJePunovazan"] != s("-"), c.pecat == modOpsti::IzlazDa);
+        EXPECT_EQ(d["txtOdgovornoLice"] != s("-"), c.pecat == modOpsti::IzlazDa);
+    }
+    EXPECT_EQ(poruke.poruke[0].tekst, s("@elite li da vidite kako izgleda {tampa pre {tampanja ?"));
+    EXPECT_EQ(poruke.poruke[1].tekst, s("Ra~un je punova`an bez pe~ata i potpisa ?"));
 }
 
 }  // namespace
