@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 
 namespace zorel::stampaIR::formule {
 
@@ -46,6 +47,28 @@ inline report::Font font(double velicina, bool podebljan = false) {
     f.velicina = velicina;
     f.podebljan = podebljan;
     return f;
+}
+
+// Captions with their values, one pair a row from (x, y): the caption <prefiks>N, the value
+// object 50 to its right in bold.
+struct Par {
+    const char* natpis;
+    const char* ime;
+};
+struct Redovi {
+    int x, y, korak, sirinaNatpisa, sirinaVrednosti, visina;
+    double velicina;
+};
+inline void parovi(report::Sekcija& z, const char* prefiks, std::initializer_list<Par> parovi,
+                   const Redovi& r) {
+    int i = 0;
+    for (const Par& p : parovi) {
+        const int y = r.y + i * r.korak;
+        z.tekst(QString::fromLatin1(prefiks) + QString::number(++i), r.x, y, r.sirinaNatpisa,
+                r.visina, QString::fromLatin1(p.natpis), font(r.velicina));
+        z.tekst(QString::fromLatin1(p.ime), r.x + r.sirinaNatpisa + 50, y, r.sirinaVrednosti,
+                r.visina, QString(), font(r.velicina, true));
+    }
 }
 
 // A column of the line table: its caption in the page header, its field in the details.

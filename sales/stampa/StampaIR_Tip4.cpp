@@ -96,13 +96,15 @@ bool StampajIR_Tip4(const Poziv& p) {
         const QString mesto = UYu(Tekst(f.pl, "MES_NAZIV"));
         Postavi(r, "txtFirma", naziv);
         Postavi(r, "txtFirma2", naziv);
-        Postavi(r, "txtAdresaFirme", UYu(Tekst(f.pl, "Pl_Adresa")) + s(", ") +
-                                         Tekst(f.pl, "Mes_Postanski_Broj") + u' ' + mesto);
+        Postavi(r, "txtAdresaFirme",
+                UYu(Tekst(f.pl, "Pl_Adresa")) + s(", ") + Tekst(f.pl, "Mes_Postanski_Broj") + u' ' +
+                    mesto);
         Postavi(r, "txtEmail", Adresa(Tekst(f.pl, "Pl_EMail")));
         Postavi(r, "txtTelefoni", f.telefoni);
-        Postavi(r, "txtMestoRacuna", !z.strMestoLagera.isEmpty() ? UYu(z.strMestoLagera)
-                                     : !dpo.trimmed().isEmpty()   ? mesto
-                                                                  : QString());
+        Postavi(r, "txtMestoRacuna",
+                !z.strMestoLagera.isEmpty() ? UYu(z.strMestoLagera)
+                : !dpo.trimmed().isEmpty()  ? mesto
+                                            : QString());
         Postavi(r, "txtMestoIzdavanja",
                 z.lngPjIdKomitenta >= 1 ? MestoJedinice(z.lngPjIdKomitenta) : mesto);
         Postavi(r, "txtMaticniBroj", Tekst(f.pl, "Pl_Maticni_Broj"));
@@ -127,8 +129,7 @@ bool StampajIR_Tip4(const Poziv& p) {
 
         if (z.lngPjIdKupca > 0) {
             clsPravnaLica_BUS pl;
-            if (!pl.VidiPoslovnuJedinicu(z.lngPjIdKupca, false))
-                Neuspeh("Poslovna jedinica kupca");
+            if (!pl.VidiPoslovnuJedinicu(z.lngPjIdKupca, false)) Neuspeh("Poslovna jedinica kupca");
             Prikazi(r, "txtMestoIsporuke", true);
             Postavi(r, "txtMestoIsporuke",
                     s("Mesto isporuke: ") + UYu(Tekst(pl.rsPJJedna, "Pj_Naziv")) + s(", ") +

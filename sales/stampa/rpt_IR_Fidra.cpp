@@ -55,13 +55,12 @@ Izvestaj napravi(const stampaIR::Stope& st) {
     z.tekst(s("txtAdresaFirme"), 0, 0, 6500, 260, QString(), font(10, true));
     z.tekst(s("txtTelefonFirme"), 0, 270, 6500, 260, QString(), font(9));
     z.tekst(s("txtTR"), 0, 540, 6500, 260, QString(), font(9));
-    const char* lbl[] = {"Mati~ni broj:", "Reg. broj:", "[ifra delatnosti:", "PIB:"};
-    const char* val[] = {"txtMaticniBroj", "txtRegistarskiBroj", "txtSifraDelatnosti", "txtPIB"};
-    for (int i = 0; i < 4; ++i) {
-        z.tekst(s("lblFirma") + QString::number(i + 1), 7000, i * 260, 1800, 250, s(lbl[i]),
-                font(9));
-        z.tekst(s(val[i]), 8850, i * 260, 2100, 250, QString(), font(9, true));
-    }
+    parovi(z, "lblFirma",
+           {{"Mati~ni broj:", "txtMaticniBroj"},
+            {"Reg. broj:", "txtRegistarskiBroj"},
+            {"[ifra delatnosti:", "txtSifraDelatnosti"},
+            {"PIB:", "txtPIB"}},
+           {7000, 0, 260, 1800, 2100, 250, 9});
     z.okvir(s("boxKupac"), 5600, 1150, 5350, 1500);
     z.tekst(s("txtPlNaziv"), 5700, 1200, 5150, 300, QString(), font(11, true)).mozeRasti = true;
     z.tekst(s("txtAdresa"), 5700, 1550, 5150, 260, QString(), font(10));
@@ -69,13 +68,12 @@ Izvestaj napravi(const stampaIR::Stope& st) {
     z.tekst(s("txtPIBKupca"), 5700, 2150, 5150, 260, QString(), font(10));
     z.tekst(s("lblBroj"), 0, 1200, 2900, 360, s("Ra~un br. "), font(14, true));
     z.tekst(s("txtBroj"), 2900, 1200, 2500, 360, QString(), font(14, true));
-    const char* lbl2[] = {"Datum:", "Valuta:", "Datum prometa:", "Mesto izdavanja:"};
-    const char* val2[] = {"txtDatum", "txtValuta", "txtDatumPrometa", "txtMestoIzdavanja"};
-    for (int i = 0; i < 4; ++i) {
-        z.tekst(s("lblRacun") + QString::number(i + 1), 0, 1700 + i * 280, 1700, 260, s(lbl2[i]),
-                font(10));
-        z.tekst(s(val2[i]), 1750, 1700 + i * 280, 3700, 260, QString(), font(10, true));
-    }
+    parovi(z, "lblRacun",
+           {{"Datum:", "txtDatum"},
+            {"Valuta:", "txtValuta"},
+            {"Datum prometa:", "txtDatumPrometa"},
+            {"Mesto izdavanja:", "txtMestoIzdavanja"}},
+           {0, 1700, 280, 1700, 3700, 260, 10});
     z.tekst(s("txtMestoRacuna"), 0, 2850, 3000, 260, QString(), font(9)).vidljiv = false;
 
     Sekcija& ph = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 330);

@@ -97,14 +97,13 @@ Izvestaj napravi() {
     z.tekst(s("lblTR"), 3465, 880, 1000, 250, s("Teku}i ra~un:"), font(9));
     z.tekst(s("txtTR"), 4515, 880, 6300, 250, QString(), font(9));
     z.tekst(s("txtTR2"), 4515, 1130, 6300, 250, QString(), font(9));
-    const char* lbl[] = {"Mati~ni broj:", "Reg. broj:", "[ifra delatnosti:", "PIB:", "PDV broj:"};
-    const char* val[] = {"txtMaticniBroj", "txtRegistarskiBroj", "txtSifraDelatnosti", "txtPIB",
-                         "txtPDV"};
-    for (int i = 0; i < 5; ++i) {
-        z.tekst(s("lblFirma") + QString::number(i + 1), 0, 1450 + i * 250, 1600, 240, s(lbl[i]),
-                font(8));
-        z.tekst(s(val[i]), 1650, 1450 + i * 250, 2800, 240, QString(), font(8, true));
-    }
+    parovi(z, "lblFirma",
+           {{"Mati~ni broj:", "txtMaticniBroj"},
+            {"Reg. broj:", "txtRegistarskiBroj"},
+            {"[ifra delatnosti:", "txtSifraDelatnosti"},
+            {"PIB:", "txtPIB"},
+            {"PDV broj:", "txtPDV"}},
+           {0, 1450, 250, 1600, 2800, 240, 8});
     z.okvir(s("boxKupac"), 5600, 1450, 5250, 1300);
     z.tekst(s("txtPlNaziv"), 5700, 1500, 5050, 300, QString(), font(11, true)).mozeRasti = true;
     z.tekst(s("txtAdresa"), 5700, 1850, 5050, 260, QString(), font(10));

@@ -54,8 +54,8 @@ const Suma kSume[] = {
 constexpr int kKorak = 250;
 
 // Firm lines, hidden for "TIP 5".
-const char* const kFirma[] = {"txtFirma", "txtAdresaFirme", "txtTelefoni", "lblEmail",
-                              "txtEmail", "lblTekRac", "txtTR", "txtTR2", "txtDOO"};
+const char* const kFirma[] = {"txtFirma",  "txtAdresaFirme", "txtTelefoni", "lblEmail", "txtEmail",
+                              "lblTekRac", "txtTR",          "txtTR2",      "txtDOO"};
 
 }  // namespace
 
@@ -75,9 +75,8 @@ Izvestaj napravi(const stampaIR::Stope& st) {
         dodaj(r, (s("Osnovica") + s(sufiks)).toLatin1().constData(), [=](const Kontekst& k) {
             return roba(k) && naStopi(k, x) ? broj(k, "Osnovica") : 0.0;
         });
-        dodaj(r, (s("UkupanPorez") + s(sufiks)).toLatin1().constData(), [=](const Kontekst& k) {
-            return roba(k) && naStopi(k, x) ? broj(k, "Porez") : 0.0;
-        });
+        dodaj(r, (s("UkupanPorez") + s(sufiks)).toLatin1().constData(),
+              [=](const Kontekst& k) { return roba(k) && naStopi(k, x) ? broj(k, "Porez") : 0.0; });
         dodaj(r, (s("AvansPorez") + s(sufiks)).toLatin1().constData(), [=](const Kontekst& k) {
             return !roba(k) && naStopi(k, x) ? std::fabs(broj(k, "Porez")) : 0.0;
         });
@@ -106,14 +105,13 @@ Izvestaj napravi(const stampaIR::Stope& st) {
     z.tekst(s("lblTekRac"), kSaLogom, 1270, 1300, 250, s("Tek. ra~. br.:"), font(9));
     z.tekst(s("txtTR"), kSaLogom + 1350, 1270, 4000, 250, QString(), font(9));
     z.tekst(s("txtTR2"), kSaLogom + 1350, 1520, 4000, 250, QString(), font(9));
-    const char* lbl[] = {"Mati~ni broj:", "Reg. broj:", "[ifra delatnosti:", "PIB:", "PDV broj:"};
-    const char* val[] = {"txtMaticniBroj", "txtRegistarskiBroj", "txtSifraDelatnosti",
-                         "txtPoreskiBroj", "txtPDV"};
-    for (int i = 0; i < 5; ++i) {
-        z.tekst(s("lblFirma") + QString::number(i + 1), 8000, i * 250, 1400, 240, s(lbl[i]),
-                font(8));
-        z.tekst(s(val[i]), 9400, i * 250, 1450, 240, QString(), font(8, true));
-    }
+    parovi(z, "lblFirma",
+           {{"Mati~ni broj:", "txtMaticniBroj"},
+            {"Reg. broj:", "txtRegistarskiBroj"},
+            {"[ifra delatnosti:", "txtSifraDelatnosti"},
+            {"PIB:", "txtPoreskiBroj"},
+            {"PDV broj:", "txtPDV"}},
+           {8000, 0, 250, 1350, 1450, 240, 8});
     z.okvir(s("boxKupac"), 5600, 1850, 5250, 1500);
     z.tekst(s("txtNaziv"), 5700, 1900, 5050, 300, QString(), font(11, true)).mozeRasti = true;
     z.tekst(s("txtAdresa"), 5700, 2250, 5050, 250, QString(), font(10));
@@ -122,15 +120,13 @@ Izvestaj napravi(const stampaIR::Stope& st) {
     z.tekst(s("txtOsoba"), 5700, 3030, 5050, 250, QString(), font(9));
     z.tekst(s("lblRacun"), 0, 1900, 3600, 360, s("RA^UN BR:"), font(14, true));
     z.tekst(s("txtBrDok"), 3600, 1900, 1900, 360, QString(), font(14, true));
-    const char* lbl2[] = {"Datum:", "Valuta:", "Datum prometa:", "Mesto prometa:",
-                          "Mesto izdavanja:"};
-    const char* val2[] = {"txtDatum", "txtValuta", "txtDatumPrometa", "txtMestoRacuna",
-                          "txtMestoIzdavanja"};
-    for (int i = 0; i < 5; ++i) {
-        z.tekst(s("lblRacun") + QString::number(i + 1), 0, 2400 + i * 260, 1600, 250, s(lbl2[i]),
-                font(9));
-        z.tekst(s(val2[i]), 1650, 2400 + i * 260, 3800, 250, QString(), font(9, true));
-    }
+    parovi(z, "lblRacun",
+           {{"Datum:", "txtDatum"},
+            {"Valuta:", "txtValuta"},
+            {"Datum prometa:", "txtDatumPrometa"},
+            {"Mesto prometa:", "txtMestoRacuna"},
+            {"Mesto izdavanja:", "txtMestoIzdavanja"}},
+           {0, 2400, 260, 1600, 3800, 250, 9});
 
     Sekcija& ph = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 330);
     ph.linija(s("linNaslovi1"), 0, 10, kSirina, 10);
@@ -180,11 +176,15 @@ Izvestaj napravi(const stampaIR::Stope& st) {
     n.tekst(s("txtKassa"), 0, 840, kSirina, 250, QString(), font(8)).mozeRasti = true;
     n.tekst(s("lblUValuti"), 0, 1100, 1500, 250, s("U valuti:"), font(8));
     n.tekst(s("txtUValuti"), 1550, 1100, 2000, 250, QString(), font(8, true));
-    const char* redovi[] = {"txtMestoIsporuke", "txtNacinIsporuke", "txtOsnov", "txtProdavac",
-                            "txtPorudzbenica", "txtNacinPlacanja", "txtNeblagovremenoPlacanje"};
+    const char* redovi[] = {"txtMestoIsporuke",
+                            "txtNacinIsporuke",
+                            "txtOsnov",
+                            "txtProdavac",
+                            "txtPorudzbenica",
+                            "txtNacinPlacanja",
+                            "txtNeblagovremenoPlacanje"};
     for (int i = 0; i < 7; ++i)
-        n.tekst(s(redovi[i]), 0, 1370 + i * 200, kSirina, 200, QString(), font(7)).mozeRasti =
-            true;
+        n.tekst(s(redovi[i]), 0, 1370 + i * 200, kSirina, 200, QString(), font(7)).mozeRasti = true;
     n.tekst(s("txtRacunJePunovazan"), 0, 2800 - 240, kSirina, 220,
             s("Ra~un je punova`an bez pe~ata i potpisa."), font(7));
 
@@ -214,7 +214,8 @@ std::shared_ptr<StranicaModel> Slozi(Izvestaj& r, const RecordSet& linije,
     for (const char* ime : {"txtFirma", "txtAdresaFirme", "txtTelefoni", "lblEmail", "lblTekRac"})
         r.objekat(s(ime))->levo = levo;
     Objekat* lblEmail = r.objekat(s("lblEmail"));
-    r.objekat(s("txtEmail"))->levo = logo->vidljiv ? levo + lblEmail->sirina : lblEmail->sirina + 500;
+    r.objekat(s("txtEmail"))->levo =
+        logo->vidljiv ? levo + lblEmail->sirina : lblEmail->sirina + 500;
     if (!logo->vidljiv) {
         r.objekat(s("txtFirma"))->sirina += 4000;
         for (const char* ime : {"txtAdresaFirme", "txtTR", "txtTR2"})
