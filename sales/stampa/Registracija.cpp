@@ -1,6 +1,7 @@
 // The invoice prints' layouts in the registry of layouts, their routines in theirs.
 #include "sales/stampa/RutineIR.h"
 #include "sales/stampa/rptIR_Dorazo.h"
+#include "sales/stampa/rptIR_PDV_Marvok.h"
 #include "sales/stampa/rpt_IR_Fidra.h"
 #include "sales/stampa/rpt_IR_Norvo.h"
 #include "sales/stampa/rpt_TIP_4_IR.h"
@@ -17,6 +18,9 @@ void Registruj() {
                                [] { return rpt_IR_Norvo::napravi(); }, &rpt_IR_Norvo::Primer});
     report::registrujIzvestaj({QStringLiteral("rpt_TIP_4_IR"),
                                [] { return rpt_TIP_4_IR::napravi(); }, &rpt_TIP_4_IR::Primer});
+    report::registrujIzvestaj({QStringLiteral("rptIR_PDV_Marvok"),
+                               [] { return rptIR_PDV_Marvok::napravi(); },
+                               &rptIR_PDV_Marvok::Primer});
     stampaIR::RegistrujRutine();
 }
 

@@ -178,6 +178,7 @@ void RegistrujRutine() {
     registrujRutinu(s("StampajIR_Tip2"), &StampajIR_Tip2);
     registrujRutinu(s("StampajIR_Tip3"), &StampajIR_Tip3);
     registrujRutinu(s("StampajIR_Tip4"), &StampajIR_Tip4);
+    registrujRutinu(s("StampajIR_Tip5"), &StampajIR_Tip5);
 }
 
 }  // namespace zorel::stampaIR

@@ -617,7 +617,7 @@ TEST_F(StampaIRDb, NeuspelaCitanja) {
     for (const Rutina rutina :
          {Rutina(&stampaIR::StampajIR_Tip1), Rutina(&stampaIR::StampajIR_Tip2),
           Rutina(&stampaIR::StampajIR_Fidra), Rutina(&stampaIR::StampajIR_Tip3),
-          Rutina(&stampaIR::StampajIR_Tip4)}) {
+          Rutina(&stampaIR::StampajIR_Tip4), Rutina(&stampaIR::StampajIR_Tip5)}) {
         TestKuka::resetuj();
         poruke.odgovori.clear();
         ASSERT_TRUE(rutina(poziv(z)));
@@ -838,6 +838,58 @@ TEST_F(StampaIRDb, Tip4) {
     }
     EXPECT_EQ(poruke.poruke[0].tekst, s("@elite li da vidite kako izgleda {tampa pre {tampanja ?"));
     EXPECT_EQ(poruke.poruke[1].tekst, s("Ra~un je punova`an bez pe~ata i potpisa ?"));
+}
+
+// TIP 5: the lines in Sir_Red_Br order as code:group:name, the advance as its amount alone;
+// "Ne" to the preview prints at once, the grid reloaded after.
+TEST_F(StampaIRDb, Tip5) {
+    const int a = artikal("A1", "Vijak"), b = artikal("B2", "Matica");
+    const int grupa =
+        id("INSERT INTO Grupe_Roba (Kom_Id, Grp_Naziv) VALUES (1, "
+           "'Okovi') RETURNING Grp_Id");
+    Sql::izvrsi(db(), s("UPDATE Roba SET Grp_Id = :g WHERE Rob_Id = :r"),
+                {{s("g"), grupa}, {s("r"), a}});
+    const int z = racun(kupac);
+    const int prva = stavka(z, a, 1, 100);
+    stavka(z, b, 2, 50);
+    Sql::izvrsi(db(), s("UPDATE Si_Rac SET Sir_Red_Br = 9 WHERE Sir_Id = :s"), {{s("s"), prva}});
+    const int zia =
+        id("INSERT INTO Zia_Rac (Kom_Id, Pl_Id, Por_Id, Zia_Red_Br, Zia_Br_Dok, "
+           "Zia_Vrednost) VALUES (1, " +
+           QString::number(kupac) + ", 4, 1, '0001/26', 120) RETURNING Zia_Id");
+    Sql::izvrsi(db(),
+                s("INSERT INTO Zir_Avansi (Zia_Id, Zir_Id, Por_Id, Zira_Iznos) VALUES (:a, "
+                  ":z, 4, 120)"),
+                {{s("a"), zia}, {s("z"), z}});
+    stampaIR::LinijeRacuna l = stampaIR::LinijeTip5(z);
+    RecordSet& t = l.tabela.skup();
+    ASSERT_EQ(t.RecordCount(), 3);
+    t.MoveFirst();
+    EXPECT_EQ(t.value(s("Opis")).toString(), s("B2::Matica"));
+    t.MoveNext();
+    EXPECT_EQ(t.value(s("Opis")).toString(), s("A1:Okovi:Vijak"));
+    EXPECT_EQ(t.value(s("Red_Br")).toDouble(), 9);
+    t.MoveNext();
+    EXPECT_EQ(t.value(s("Opis")).toString(), s("Avansni ra~un br. 0001/26"));
+    for (const char* polje : {"Kolicina", "Stopa", "Osnovica", "Porez"})
+        EXPECT_EQ(t.value(s(polje)).toDouble(), 0) << polje;
+    EXPECT_EQ(t.value(s("Vrednost")).toDouble(), -120);
+    EXPECT_TRUE(t.value(s("Cena")).isNull());
+    EXPECT_EQ(t.value(s("Jm")).toString(), QString());
+
+    sesija().strTipIR = s("TIP 5");
+    poruke.odgovori = {modOpsti::IzlazNe};
+    int stavke = 0;
+    stampaIR::Poziv p = poziv(z);
+    p.prikaziStavke = [&] { ++stavke; };
+    ASSERT_TRUE(stampaIR::StampajIR_Tip5(p));
+    ASSERT_EQ(predato.size(), 1u);
+    EXPECT_FALSE(predato[0].pregled);
+    EXPECT_EQ(stavke, 1);
+    EXPECT_EQ(predato[0]["lblRacun"], modFont::ZaPrikaz(s("RA^UN OTPREMNICA BR:")));
+    EXPECT_EQ(predato[0]["txtNapomena"], s("-"));
+    EXPECT_EQ(predato[0]["txtMestoIsporuke"], s("-"));
+    EXPECT_EQ(predato[0]["txtPIB"], s("PIB: 101"));
 }
 
 }  // namespace
