@@ -3,6 +3,7 @@
 #pragma once
 #include "core/modStandardneFunkcije.h"
 #include "data/RecordSet.h"
+#include "sales/stampa/TabelaStampe.h"
 #include "ui/report/Izvestaj.h"
 
 #include <cmath>
@@ -69,6 +70,32 @@ inline void parovi(report::Sekcija& z, const char* prefiks, std::initializer_lis
         z.tekst(QString::fromLatin1(p.ime), r.x + r.sirinaNatpisa + 50, y, r.sirinaVrednosti,
                 r.visina, QString(), font(r.velicina, true));
     }
+}
+
+// A row of the totals: the caption (its "18%" or "8%" the slots' real rates) and the report
+// total Suma<izvor> of the column or formula, right-aligned in "##,##0.00".
+struct RedZbira {
+    int xNatpisa, sirinaNatpisa, xVrednosti, sirinaVrednosti, visina;
+};
+inline std::pair<report::Objekat*, report::Objekat*> zbirRed(
+    report::Izvestaj& r, report::Sekcija& u, const QString& natpisIme, const QString& ime,
+    const QString& izvor, QString natpis, const stampaIR::Stope& st, int y, const RedZbira& m,
+    bool podebljan) {
+    if (natpis.contains(QLatin1String("18%"))) {
+        if (st.prva > 0.005)
+            natpis.replace(QLatin1String("18%"), stampaIR::TekstStope(st.prva) + u'%');
+    } else if (natpis.contains(QLatin1String("8%")) && st.druga > 0.005) {
+        natpis.replace(QLatin1String("8%"), stampaIR::TekstStope(st.druga) + u'%');
+    }
+    const QString zbir = QStringLiteral("Suma") + izvor;
+    r.zbir(zbir, izvor).zaFormule = true;
+    report::Objekat& l =
+        u.tekst(natpisIme, m.xNatpisa, y, m.sirinaNatpisa, m.visina, natpis, font(9, podebljan));
+    report::Objekat& o =
+        u.polje(ime, zbir, m.xVrednosti, y, m.sirinaVrednosti, m.visina, font(9, podebljan));
+    o.format = QStringLiteral("##,##0.00");
+    o.poravnanje = report::Poravnanje::Desno;
+    return {&l, &o};
 }
 
 // A column of the line table: its caption in the page header, its field in the details.

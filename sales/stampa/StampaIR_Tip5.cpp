@@ -80,8 +80,9 @@ bool StampajIR_Tip5(const Poziv& p) {
         const QString mesto = UYu(Tekst(f.pl, "MES_NAZIV"));
         Postavi(r, "txtFirma", naziv);
         Postavi(r, "txtFirma2", naziv);
-        Postavi(r, "txtAdresaFirme", UYu(Tekst(f.pl, "Pl_Adresa")) + s(", ") +
-                                         Tekst(f.pl, "Mes_Postanski_Broj") + u' ' + mesto);
+        Postavi(r, "txtAdresaFirme",
+                UYu(Tekst(f.pl, "Pl_Adresa")) + s(", ") + Tekst(f.pl, "Mes_Postanski_Broj") + u' ' +
+                    mesto);
         Postavi(r, "txtEmail", Tekst(f.pl, "Pl_EMail"));
         Postavi(r, "txtTelefoni", f.telefoni);
         Postavi(r, "txtMestoRacuna", mesto);
@@ -100,8 +101,8 @@ bool StampajIR_Tip5(const Poziv& p) {
         RecordSet& rac = tr.rsLista;
         if (!rac.IsOpen()) Neuspeh("Teku}i ra~uni firme");
         rac.MoveFirst();
-        for (const auto& [broj, banka] : {std::pair{"txtTR", "txtBanka"},
-                                          std::pair{"txtTR2", "txtBanka2"}}) {
+        for (const auto& [broj, banka] :
+             {std::pair{"txtTR", "txtBanka"}, std::pair{"txtTR2", "txtBanka2"}}) {
             if (rac.Eof()) break;
             Postavi(r, broj, Tekst(rac, "Tr_Broj"));
             Postavi(r, banka, UYu(Tekst(rac, "Banka")));
@@ -112,18 +113,16 @@ bool StampajIR_Tip5(const Poziv& p) {
         Prikazi(r, "txtMestoIsporuke", z.lngPjIdKupca >= 1);
         if (z.lngPjIdKupca >= 1) {
             clsPravnaLica_BUS pl;
-            if (!pl.VidiPoslovnuJedinicu(z.lngPjIdKupca, false))
-                Neuspeh("Poslovna jedinica kupca");
-            Postavi(r, "txtMestoIsporuke", s("Mesto isporuke: ") +
-                                               UYu(Tekst(pl.rsPJJedna, "Pj_Adresa")) + s(", ") +
-                                               UYu(Tekst(pl.rsPJJedna, "MES_NAZIV")));
+            if (!pl.VidiPoslovnuJedinicu(z.lngPjIdKupca, false)) Neuspeh("Poslovna jedinica kupca");
+            Postavi(r, "txtMestoIsporuke",
+                    s("Mesto isporuke: ") + UYu(Tekst(pl.rsPJJedna, "Pj_Adresa")) + s(", ") +
+                        UYu(Tekst(pl.rsPJJedna, "MES_NAZIV")));
         }
         Prikazi(r, "lblDuzeva", false);
         Prikazi(r, "secDOO", !modStampa::strPodnozjeFirme.isEmpty());
         Postavi(r, "txtDOO", UYu(modStampa::strPodnozjeFirme));
 
-        Predaj(rptIR_PDV_Marvok::Slozi(r, linije, rptIR_Dorazo::IzSesije(),
-                                       z.lngPjIdKomitenta > 0),
+        Predaj(rptIR_PDV_Marvok::Slozi(r, linije, rptIR_Dorazo::IzSesije(), z.lngPjIdKomitenta > 0),
                pregled);
         if (p.prikaziStavke) p.prikaziStavke();
         return true;

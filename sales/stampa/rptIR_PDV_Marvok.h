@@ -20,8 +20,7 @@ report::Izvestaj napravi(const stampaIR::Stope& stope = {18, 8, {}});
 // Logo.jpg, else Logo.bmp; MARVOK without the firm's address, phones and e-mail; the shop
 // label hidden for a firm's business unit; a bank name over 28 characters moves left by 550.
 std::shared_ptr<report::StranicaModel> Slozi(report::Izvestaj& r, const RecordSet& linije,
-                                             const rptIR_Dorazo::Okruzenje& o,
-                                             bool jedinicaFirme);
+                                             const rptIR_Dorazo::Okruzenje& o, bool jedinicaFirme);
 RecordSet Primer();
 
 }  // namespace zorel::rptIR_PDV_Marvok

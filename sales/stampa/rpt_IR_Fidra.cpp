@@ -97,18 +97,8 @@ Izvestaj napravi(const stampaIR::Stope& st) {
     u.linija(s("linUkupno"), 6000, 20, kSirina, 20);
     int y = 60;
     for (const Suma& x : sume) {
-        r.zbir(s("Suma") + s(x.izvor), s(x.izvor)).zaFormule = true;
-        QString natpis = s(x.natpis);
-        if (s(x.ime) == s("fldPorez18") && p > 0.005)
-            natpis.replace(s("18%"), stampaIR::TekstStope(p) + u'%');
-        if (s(x.ime) == s("fldPorez8") && d > 0.005)
-            natpis.replace(s("8%"), stampaIR::TekstStope(d) + u'%');
-        u.tekst(s("lbl") + s(x.ime).mid(3), 6000, y, 3000, 250, natpis,
-                font(9, s(x.ime) == s("fldZaUplatu")));
-        Objekat& o = u.polje(s(x.ime), s("Suma") + s(x.izvor), 9050, y, 1900, 250,
-                             font(9, s(x.ime) == s("fldZaUplatu")));
-        o.format = kIznos;
-        o.poravnanje = Poravnanje::Desno;
+        zbirRed(r, u, s("lbl") + s(x.ime).mid(3), s(x.ime), s(x.izvor), s(x.natpis), st, y,
+                {6000, 3000, 9050, 1900, 250}, s(x.ime) == s("fldZaUplatu"));
         y += 280;
     }
     // The VAT lines print only when above 0; the lower rate's line moves up into the first

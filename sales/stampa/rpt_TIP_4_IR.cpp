@@ -141,16 +141,9 @@ Izvestaj napravi(const stampaIR::Stope& st) {
     for (const Suma& x : kSume) {
         const QString izvor = s(x.izvor), zbir = s("Suma") + izvor;
         const bool zadnji = izvor == s("Vrednost");
-        QString natpis = s(x.natpis);
-        if (natpis.endsWith(s(" 18%")) && p > 0.005)
-            natpis.replace(s("18%"), stampaIR::TekstStope(p) + u'%');
-        if (natpis.endsWith(s(" 8%")) && d > 0.005)
-            natpis.replace(s("8%"), stampaIR::TekstStope(d) + u'%');
-        r.zbir(zbir, izvor).zaFormule = true;
-        Objekat& l = u.tekst(s("lbl") + izvor, 5600, y, 3300, 240, natpis, font(9, zadnji));
-        Objekat& o = u.polje(s("fld") + izvor, zbir, 8950, y, 1900, 240, font(9, zadnji));
-        o.format = kIznos;
-        o.poravnanje = Poravnanje::Desno;
+        const auto [pl, po] = zbirRed(r, u, s("lbl") + izvor, s("fld") + izvor, izvor, s(x.natpis),
+                                      st, y, {5600, 3300, 8950, 1900, 240}, zadnji);
+        Objekat &l = *pl, &o = *po;
         // Hidden when zero; the VAT due at a rate also when it equals the rate's total VAT.
         Uslov uslov;
         if (izvor == s("Porez18") || izvor == s("Porez8")) {
