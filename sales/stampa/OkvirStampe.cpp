@@ -78,6 +78,18 @@ Firma UcitajFirmu() {
     return f;
 }
 
+QString AdresaFirme(const Firma& f) {
+    return UYu(Tekst(f.pl, "Pl_Adresa")) + s(", ") + Tekst(f.pl, "Mes_Postanski_Broj") + u' ' +
+           UYu(Tekst(f.pl, "MES_NAZIV"));
+}
+
+void UpisiNapomenu(report::Izvestaj& r, const QString& napomena) {
+    const bool ima = !napomena.isEmpty();
+    Prikazi(r, "lblNapomena", ima);
+    Prikazi(r, "txtNapomena", ima);
+    Postavi(r, "txtNapomena", ima ? UYu(JedanRed(napomena)) : s(" "));
+}
+
 void UpisiFirmu(report::Izvestaj& r, const Firma& f, const QString& sufiks) {
     const QString mesto = UYu(Tekst(f.pl, "MES_NAZIV"));
     const QString naziv = UYu(Tekst(f.pl, "Pl_Naziv"));

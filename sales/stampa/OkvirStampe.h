@@ -60,6 +60,11 @@ Firma UcitajFirmu();
 // of rptIR_Dorazo (sufiks "1": the tall one).
 void UpisiFirmu(report::Izvestaj& r, const Firma& f, const QString& sufiks);
 
+// "Pl_Adresa, Mes_Postanski_Broj MES_NAZIV" of the firm.
+QString AdresaFirme(const Firma& f);
+// lblNapomena and txtNapomena shown with the note (CR LF as CR), or hidden with one blank.
+void UpisiNapomenu(report::Izvestaj& r, const QString& napomena);
+
 // The buyer's texts: name, place, address, "PIB: " or "JMBG: ", phones.
 struct Kupac {
     bool ima = false;

@@ -126,9 +126,7 @@ bool StampajIR_Tip3(const Poziv& p) {
         }
         Postavi(r, "txtNaziv", UYu(Tekst(f.pl, "Pl_Naziv")));
         Postavi(r, "txtMaticniBroj", Tekst(f.pl, "Pl_Maticni_Broj"));
-        Postavi(r, "txtAdresaFirme",
-                UYu(Tekst(f.pl, "Pl_Adresa")) + s(", ") + Tekst(f.pl, "Mes_Postanski_Broj") + u' ' +
-                    mesto);
+        Postavi(r, "txtAdresaFirme", AdresaFirme(f));
         Postavi(r, "txtRegistarskiBroj", Tekst(f.pl, "Pl_Registarski_Broj"));
         Postavi(r, "txtSifraDelatnosti", Tekst(f.pl, "Pl_Sifra_Delatnosti"));
         Postavi(r, "txtPIB", Tekst(f.pl, "Pl_PIB"));

@@ -86,19 +86,14 @@ bool StampajIR_Tip4(const Poziv& p) {
         Postavi(r, "txtPIB", k.id);
         const QString dpo = z.DajDatumPrometa(p.zirId, false);
         Postavi(r, "txtDatumPrometa", dpo);
-        const bool napomena = !z.strNapomena.isEmpty();
-        Prikazi(r, "lblNapomena", napomena);
-        Prikazi(r, "txtNapomena", napomena);
-        Postavi(r, "txtNapomena", napomena ? UYu(JedanRed(z.strNapomena)) : s(" "));
+        UpisiNapomenu(r, z.strNapomena);
 
         const Firma f = UcitajFirmu();
         const QString naziv = UYu(Tekst(f.pl, "Pl_Naziv"));
         const QString mesto = UYu(Tekst(f.pl, "MES_NAZIV"));
         Postavi(r, "txtFirma", naziv);
         Postavi(r, "txtFirma2", naziv);
-        Postavi(r, "txtAdresaFirme",
-                UYu(Tekst(f.pl, "Pl_Adresa")) + s(", ") + Tekst(f.pl, "Mes_Postanski_Broj") + u' ' +
-                    mesto);
+        Postavi(r, "txtAdresaFirme", AdresaFirme(f));
         Postavi(r, "txtEmail", Adresa(Tekst(f.pl, "Pl_EMail")));
         Postavi(r, "txtTelefoni", f.telefoni);
         Postavi(r, "txtMestoRacuna",
