@@ -52,8 +52,8 @@ TEST(rptIR_PDV_Marvok, Ukupno) {
     a.rabat = 0.0;
     t.Dodaj(a);
     const Stampa bez = stampaj(t.skup(), "MARVOK", true);
-    for (const char* ime : {"lblSirovo", "fldSirovo", "lblIznRab", "txtAdresaFirme", "lblEmail",
-                            "lblProdavnica"})
+    for (const char* ime :
+         {"lblSirovo", "fldSirovo", "lblIznRab", "txtAdresaFirme", "lblEmail", "lblProdavnica"})
         EXPECT_EQ(bez[ime], s("-")) << ime;
 }
 
@@ -63,9 +63,8 @@ TEST(rptIR_PDV_Marvok, DugaBanka) {
         QString banka;
         int pomak;
     };
-    const Slucaj slucajevi[] = {{QString(28, u'B'), 0},
-                                {QString(28, u'B') + s("  "), 0},
-                                {QString(29, u'B'), 550}};
+    const Slucaj slucajevi[] = {
+        {QString(28, u'B'), 0}, {QString(28, u'B') + s("  "), 0}, {QString(29, u'B'), 550}};
     const int levo = rptIR_PDV_Marvok::napravi().objekat(s("txtBanka"))->levo;
     for (const Slucaj& c : slucajevi) {
         Stampa st = stampaj(rptIR_PDV_Marvok::Primer(), "TIP 5", false, c.banka);
