@@ -3,12 +3,16 @@
 #include "core/firme/clsKomitent.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
 #include "data/modFont.h"
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
 #include "masterdata/osobe/clsFizickaLica_BUS.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
+#include "sales/izlazne/clsZir.h"
 #include "ui/report/Izvestaj.h"
 #include "ui/report/modStampa.h"
+
+#include <QLocale>
 
 namespace zorel::stampaIR {
 namespace {
@@ -72,6 +76,18 @@ Firma UcitajFirmu() {
         f.opstina = Tekst(k, "Ops_NAZIV");
     }
     return f;
+}
+
+QString AdresaFirme(const Firma& f) {
+    return UYu(Tekst(f.pl, "Pl_Adresa")) + s(", ") + Tekst(f.pl, "Mes_Postanski_Broj") + u' ' +
+           UYu(Tekst(f.pl, "MES_NAZIV"));
+}
+
+void UpisiNapomenu(report::Izvestaj& r, const QString& napomena) {
+    const bool ima = !napomena.isEmpty();
+    Prikazi(r, "lblNapomena", ima);
+    Prikazi(r, "txtNapomena", ima);
+    Postavi(r, "txtNapomena", ima ? UYu(JedanRed(napomena)) : s(" "));
 }
 
 void UpisiFirmu(report::Izvestaj& r, const Firma& f, const QString& sufiks) {
@@ -151,16 +167,18 @@ QString SerijskiBrojevi(int robId, int sirId) {
     return t.trimmed().size() > 9 ? t : QString();
 }
 
-QString OdgovornoLice(int flId, bool sveDelove) {
+namespace {
+
+QString odgovorno(int flId, const QString& naslov, bool jmbgUvek, bool lk, bool lkUvek) {
     if (flId < 1) return {};
     clsFizickaLica_BUS fl;
     if (!fl.Vidi(flId) || fl.rsJedno.RecordCount() == 0) Neuspeh("Odgovorno lice");
     const RecordSet& r = fl.rsJedno;
-    QString t = s("Odgovorno lice za fakturisanje: ") + UYu(NazivFl(r)) + s(", ") +
-                UYu(Tekst(r, "Fl_Adresa")) + s(", ") + UYu(Tekst(r, "MES_NAZIV"));
+    QString t = naslov + UYu(NazivFl(r)) + s(", ") + UYu(Tekst(r, "Fl_Adresa")) + s(", ") +
+                UYu(Tekst(r, "MES_NAZIV"));
     const QString jmbg = Tekst(r, "Fl_JMBG");
-    if (sveDelove || !jmbg.isEmpty()) t += s(", JMBG: ") + jmbg;
-    if (!sveDelove && !Tekst(r, "Fl_Broj_LK").isEmpty())
+    if (jmbgUvek || !jmbg.isEmpty()) t += s(", JMBG: ") + jmbg;
+    if (lk && (lkUvek || !Tekst(r, "Fl_Broj_LK").isEmpty()))
         t += s(", Br.lk: ") + Tekst(r, "Fl_Broj_LK");
     const QString tel = Tekst(r, "Fl_Telefon");
     const QString mob = Tekst(r, "Fl_Mobilni");
@@ -171,6 +189,16 @@ QString OdgovornoLice(int flId, bool sveDelove) {
     return t;
 }
 
+}  // namespace
+
+QString OdgovornoLice(int flId, bool sveDelove) {
+    return odgovorno(flId, s("Odgovorno lice za fakturisanje: "), sveDelove, !sveDelove, false);
+}
+
+QString OdgovornoLiceKratko(int flId) {
+    return odgovorno(flId, s("Odgovorno lice: "), true, true, true);
+}
+
 QString AdresaIsporuke(int pjIdKupca) {
     if (pjIdKupca < 1) return {};
     clsPravnaLica_BUS pl;
@@ -178,6 +206,20 @@ QString AdresaIsporuke(int pjIdKupca) {
     const RecordSet& j = pl.rsPJJedna;
     return s("Adresa isporuke: ") + UYu(Tekst(j, "Pj_Adresa")) + s(", ") +
            UYu(Tekst(j, "MES_NAZIV")) + s(", ") + UYu(Tekst(j, "Pj_Naziv"));
+}
+
+void KasaJednoPravilo(report::Izvestaj& r, clsZir& z, int zirId, double iznos, QChar slovo) {
+    z.IzlistajKasse(sesija().lngKomId, 0, zirId);
+    if (!z.rsKasse.IsOpen() || z.rsKasse.RecordCount() != 1) return Prikazi(r, "lblUValuti", false);
+    z.rsKasse.MoveFirst();
+    const double pct = Broj(z.rsKasse, "Ksk_Procenat");
+    Postavi(r, "txtKassa",
+            s("Za ta~nost pla}anja odobravamo dodatni rabat u iznosu od ") +
+                QLocale().toString(pct, 'g', 15) + s("% (isklju~ivo uz navo") + slovo +
+                s("enje ta~nog poziva na broj prilikom uplate)."));
+    Prikazi(r, "lblUValuti", true);
+    Postavi(r, "txtUValuti",
+            report::formatirajBroj(iznos * (100 - pct) / 100, QStringLiteral("##,##0.00")));
 }
 
 QString MestoJedinice(int pjIdKomitenta) {

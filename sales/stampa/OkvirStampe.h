@@ -12,6 +12,9 @@
 namespace zorel::report {
 class Izvestaj;
 }
+namespace zorel {
+class clsZir;
+}
 
 namespace zorel::stampaIR {
 
@@ -57,6 +60,11 @@ Firma UcitajFirmu();
 // of rptIR_Dorazo (sufiks "1": the tall one).
 void UpisiFirmu(report::Izvestaj& r, const Firma& f, const QString& sufiks);
 
+// "Pl_Adresa, Mes_Postanski_Broj MES_NAZIV" of the firm.
+QString AdresaFirme(const Firma& f);
+// lblNapomena and txtNapomena shown with the note (CR LF as CR), or hidden with one blank.
+void UpisiNapomenu(report::Izvestaj& r, const QString& napomena);
+
 // The buyer's texts: name, place, address, "PIB: " or "JMBG: ", phones.
 struct Kupac {
     bool ima = false;
@@ -76,8 +84,14 @@ QString SerijskiBrojevi(int robId, int sirId);
 // "Odgovorno lice za fakturisanje: " with the person's data; "" without a person.
 // sveDelove: "JMBG: " always (TIP 2), else only with a value, with "Br.lk: " too.
 QString OdgovornoLice(int flId, bool sveDelove);
+// "Odgovorno lice: ", the name, address, place, "JMBG: " and "Br.lk: " always, the phone.
+QString OdgovornoLiceKratko(int flId);
 // "Adresa isporuke: " with the buyer's business unit; "" without one.
 QString AdresaIsporuke(int pjIdKupca);
+// Exactly one cassa-sconto rule of the invoice: its text on txtKassa, lblUValuti shown and the
+// amount less the discount on txtUValuti; otherwise lblUValuti hidden. slovo: the letter the
+// layout keeps in "navo?enje".
+void KasaJednoPravilo(report::Izvestaj& r, clsZir& z, int zirId, double iznos, QChar slovo);
 // The place of the firm's business unit; "" without one.
 QString MestoJedinice(int pjIdKomitenta);
 

@@ -1,5 +1,5 @@
-// The print routines of the outgoing invoice register that this folder carries (FIDRA, TIP 1,
-// TIP 2), and their line tables, built from the invoice's lines as stored (home currency).
+// The print routines of the outgoing invoice register that this folder carries (FIDRA, TIP 1
+// to TIP 5), and their line tables, built from the invoice's lines as stored (home currency).
 #pragma once
 #include "sales/stampa/StampaRacuna.h"
 #include "sales/stampa/TabelaStampe.h"
@@ -16,19 +16,31 @@ struct LinijeRacuna {
     int brojAvansa = 0;
 };
 
-// The advance rows after the lines; the heading under the last line when there are any.
-void DodajAvanse(LinijeRacuna& l, int zirId, const QString& naslov);
+// The advance rows after the lines; the heading under the last line when there are any (or
+// always); poreskiTest as TabelaStampe::DodajAvanse.
+void DodajAvanse(LinijeRacuna& l, int zirId, const QString& naslov, bool uvekNaslov = false,
+                 bool poreskiTest = false, bool saDatumom = false);
 
 LinijeRacuna LinijeFidra(int zirId);
 // In the item grid's order when it is one of the nine sorts, numbered from 1.
 LinijeRacuna LinijeTip1(int zirId, const QString& sortStavki);
 LinijeRacuna LinijeTip2(int zirId);
+// Code prefix and serial numbers in the description, the heading "Avansno pla}eno:" always,
+// advances without tax at 0 tax.
+LinijeRacuna LinijeTip3(int zirId);
+// Bar code and ISBN in the description, the advances with their dates and no heading.
+LinijeRacuna LinijeTip4(int zirId);
+// In Sir_Red_Br order, "code:group:name"; the advances as their closed amounts alone.
+LinijeRacuna LinijeTip5(int zirId);
 // Whole sets of the line: both rounded half to even, the remainder dropped; "" for 1 or less.
 QString PakTip1(double kolicina, double komadaUSetu);
 
 bool StampajIR_Fidra(const Poziv& p);
 bool StampajIR_Tip1(const Poziv& p);
 bool StampajIR_Tip2(const Poziv& p);
+bool StampajIR_Tip3(const Poziv& p);
+bool StampajIR_Tip4(const Poziv& p);
+bool StampajIR_Tip5(const Poziv& p);
 
 // The three in the registry of routines.
 void RegistrujRutine();

@@ -17,14 +17,15 @@ QString s(const char* t) { return QString::fromLatin1(t); }
 
 }  // namespace
 
-void DodajAvanse(LinijeRacuna& l, int zirId, const QString& naslov) {
+void DodajAvanse(LinijeRacuna& l, int zirId, const QString& naslov, bool uvekNaslov,
+                 bool poreskiTest, bool saDatumom) {
     clsZirAvansi av;
     av.NapuniListuPoRedovnomRacunuZaStampu(zirId);
     if (!av.rsLista.IsOpen()) Neuspeh("Avansi");
     l.brojAvansa = av.rsLista.RecordCount();
-    if (l.brojAvansa == 0) return;
+    if (l.brojAvansa == 0 && !uvekNaslov) return;
     l.tabela.DopuniPoslednji(naslov);
-    l.avansi = l.tabela.DodajAvanse(av.rsLista);
+    l.avansi = l.tabela.DodajAvanse(av.rsLista, poreskiTest, saDatumom);
 }
 
 LinijeRacuna LinijeFidra(int zirId) {

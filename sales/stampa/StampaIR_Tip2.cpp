@@ -105,20 +105,7 @@ bool StampajIR_Tip2(const Poziv& p) {
         Prikazi(r, "secDOO", !modStampa::strPodnozjeFirme.isEmpty());
         Postavi(r, "txtDOO", modStampa::strPodnozjeFirme);
 
-        z.IzlistajKasse(se.lngKomId, 0, p.zirId);
-        if (z.rsKasse.IsOpen() && z.rsKasse.RecordCount() == 1) {
-            z.rsKasse.MoveFirst();
-            const double pct = Broj(z.rsKasse, "Ksk_Procenat");
-            Postavi(r, "txtKassa",
-                    s("Za ta~nost pla}anja odobravamo dodatni rabat u iznosu od ") +
-                        QLocale().toString(pct, 'g', 15) + s("% ") +
-                        s("(isklju~ivo uz navo|enje ta~nog poziva na broj prilikom uplate)."));
-            Prikazi(r, "lblUValuti", true);
-            Postavi(r, "txtUValuti",
-                    report::formatirajBroj((z.dblVrednost - l.avansi) * (100 - pct) / 100, kIznos));
-        } else {
-            Prikazi(r, "lblUValuti", false);
-        }
+        KasaJednoPravilo(r, z, p.zirId, z.dblVrednost - l.avansi, u'|');
 
         const bool bezPecata =
             modOpsti::PrikaziPoruku(3, 3, s("[tampa"),
@@ -189,6 +176,9 @@ void RegistrujRutine() {
     registrujRutinu(s("StampajIR_Fidra"), &StampajIR_Fidra);
     registrujRutinu(s("StampajIR_Tip1"), &StampajIR_Tip1);
     registrujRutinu(s("StampajIR_Tip2"), &StampajIR_Tip2);
+    registrujRutinu(s("StampajIR_Tip3"), &StampajIR_Tip3);
+    registrujRutinu(s("StampajIR_Tip4"), &StampajIR_Tip4);
+    registrujRutinu(s("StampajIR_Tip5"), &StampajIR_Tip5);
 }
 
 }  // namespace zorel::stampaIR

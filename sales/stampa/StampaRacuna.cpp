@@ -147,12 +147,14 @@ void Predaj(std::shared_ptr<report::StranicaModel> model, bool pregled) {
     modStampa::StampajBezDijaloga(*model, modStampa::TrenutniStampac());
 }
 
+bool PitajZaPregled() {
+    return modOpsti::PrikaziPoruku(3, 3, s("[tampa"),
+                                   s("@elite li da vidite kako izgleda {tampa pre {tampanja ?")) ==
+           modOpsti::IzlazDa;
+}
+
 void PredajPoPitanju(std::shared_ptr<report::StranicaModel> model) {
-    const bool pregled =
-        modOpsti::PrikaziPoruku(3, 3, s("[tampa"),
-                                s("@elite li da vidite kako izgleda {tampa pre {tampanja ?")) ==
-        modOpsti::IzlazDa;
-    Predaj(std::move(model), pregled);
+    Predaj(std::move(model), PitajZaPregled());
 }
 
 }  // namespace zorel::stampaIR

@@ -52,5 +52,7 @@ void Predaj(std::shared_ptr<report::StranicaModel> model, bool pregled);
 void postaviPredaju(Predaja p);  // empty: the viewer and the printer
 // The preview question of the layouts that ask it: "Da" the viewer, else the direct print.
 void PredajPoPitanju(std::shared_ptr<report::StranicaModel> model);
+// The question alone, for a routine that asks it before its other questions: true on "Da".
+bool PitajZaPregled();
 
 }  // namespace zorel::stampaIR

@@ -10,6 +10,7 @@ namespace zorel::stampaIR {
 namespace {
 
 using modStandardneFunkcije::DajBrojPolja;
+using modStandardneFunkcije::DajLogickoPolja;
 using modStandardneFunkcije::DajTekstPolja;
 
 QString s(const char* t) { return QString::fromLatin1(t); }
@@ -61,6 +62,21 @@ Red TabelaStampe::IzStavke(const RecordSet& st) {
     return r;
 }
 
+Red PrimerRobe() {
+    Red a;
+    a.redBr = 1;
+    a.opis = s("Vijak M8");
+    a.kolicina = 10;
+    a.jm = s("kom");
+    a.cena = 100.0;
+    a.rabat = 10.0;
+    a.stopa = 20;
+    a.osnovica = 900;
+    a.porez = 180;
+    a.vrednost = 1080;
+    return a;
+}
+
 RecordSet& TabelaStampe::skup() {
     if (uSkupu_ < redovi_.size() || rs_.RecordCount() != int(redovi_.size())) {
         RecordSet novi = RecordSet::napravi(rs_.definicije());
@@ -87,15 +103,19 @@ void TabelaStampe::DopuniPoslednji(const QString& tekst) {
     uSkupu_ = 0;
 }
 
-double TabelaStampe::DodajAvanse(RecordSet& avansi) {
+double TabelaStampe::DodajAvanse(RecordSet& avansi, bool poreskiTest, bool saDatumom) {
     double suma = 0;
     if (!avansi.IsOpen()) return suma;
     for (avansi.MoveFirst(); !avansi.Eof(); avansi.MoveNext()) {
         Red r;
         r.opis = kAvansniRacun + DajTekstPolja(polje(avansi, "Zia_Br_Dok"));
+        if (saDatumom)
+            r.opis +=
+                s(", Datum: ") + polje(avansi, "Zia_Datum").toDateTime().toString(s("dd.MM.yyyy"));
         r.stopa = DajBrojPolja(polje(avansi, "Por_Stopa"));
         r.vrednost = -DajBrojPolja(polje(avansi, "Zia_Vrednost"));
-        r.porez = r.stopa * r.vrednost / (100 + r.stopa);
+        const bool bezPoreza = poreskiTest && !DajLogickoPolja(polje(avansi, "Zia_Ima_Porez"));
+        r.porez = bezPoreza ? 0 : r.stopa * r.vrednost / (100 + r.stopa);
         r.osnovica = r.vrednost - r.porez;
         Dodaj(r);
         suma += DajBrojPolja(polje(avansi, "Zira_Iznos"));

@@ -26,6 +26,9 @@ struct Red {
     QVariant pak;
 };
 
+// The goods row of the layouts' samples: 10 kom at 100 less 10 %, at 20 %.
+Red PrimerRobe();
+
 // The line's base: (100 − rabat) × (cena × kolicina) / 100.
 double Osnovica(double cena, double kolicina, double rabat);
 
@@ -47,8 +50,9 @@ class TabelaStampe {
 
     // One row per advance of the list (Zia_Br_Dok, Zia_Vrednost the amount closed, Por_Stopa,
     // Zira_Iznos), in list order: Vrednost −amount, Porez from the rate, Osnovica the rest.
-    // Returns the sum of the closed amounts (Zira_Iznos).
-    double DodajAvanse(RecordSet& avansi);
+    // Returns the sum of the closed amounts (Zira_Iznos). poreskiTest: Porez 0 for an advance
+    // without tax (Zia_Ima_Porez not set); saDatumom: ", Datum: " and Zia_Datum after the number.
+    double DodajAvanse(RecordSet& avansi, bool poreskiTest = false, bool saDatumom = false);
 
   private:
     RecordSet rs_;

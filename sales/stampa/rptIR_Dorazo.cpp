@@ -438,17 +438,17 @@ QString slika(const QString& folder, std::initializer_list<const char*> imena) {
     return {};
 }
 
-QString logo(const Okruzenje& o, const char* bmp, const char* jpg) {
-    if (!o.komLogo.isEmpty()) return QFileInfo(o.komLogo).isFile() ? o.komLogo : QString();
-    return slika(o.slike, {bmp, jpg});
-}
-
 void pomeri(Izvestaj& r, std::initializer_list<const char*> imena, int levo) {
     for (const char* ime : imena)
         if (Objekat* x = r.objekat(s(ime))) x->levo = levo;
 }
 
 }  // namespace
+
+QString Logo(const Okruzenje& o, const char* bmp, const char* jpg) {
+    if (!o.komLogo.isEmpty()) return QFileInfo(o.komLogo).isFile() ? o.komLogo : QString();
+    return slika(o.slike, {bmp, jpg});
+}
 
 Okruzenje IzSesije() {
     Okruzenje o;
@@ -483,8 +483,8 @@ void Pripremi(Izvestaj& r, const RecordSet& linije, const Okruzenje& o) {
     const QString futer = slika(o.slike, {"Futer.bmp", "Futer.jpg"});
     r.objekat(s("pctFuter"))->putanja = futer;
     sakrij(r, "secPageFooter", futer.isEmpty());
-    r.objekat(s("Picture1"))->putanja = logo(o, "Logo.bmp", "Logo.jpg");
-    r.objekat(s("pctVisoka"))->putanja = logo(o, "LogoVisoki.bmp", "LogoVisoki.jpg");
+    r.objekat(s("Picture1"))->putanja = Logo(o, "Logo.bmp", "Logo.jpg");
+    r.objekat(s("pctVisoka"))->putanja = Logo(o, "LogoVisoki.bmp", "LogoVisoki.jpg");
     r.objekat(s("pctOkvir"))->putanja = slika(o.slike, {"Kvadrat.bmp", "Kvadrat.jpg"});
     Objekat* iso = r.objekat(s("txtISOOznaka"));
     iso->tekst = o.isoOznaka;
@@ -559,11 +559,7 @@ void Pripremi(Izvestaj& r, const RecordSet& linije, const Okruzenje& o) {
     if (tip == s("PLEVA")) r.objekat(s("txtFirma"))->vidljiv = false;
 
     // The amount in words from the layout's own total.
-    double ukupno = 0;
-    RecordSet l = linije.Clone();
-    if (l.indeksPolja(s("Vrednost")) >= 0)
-        for (l.MoveFirst(); !l.Eof(); l.MoveNext()) ukupno += DajBrojPolja(l.value(s("Vrednost")));
-    QString slovima = modStandardneFunkcije::IznosSlovima(ukupno, s("dinara"), s("para"));
+    QString slovima = stampaIR::formule::SlovimaIzTabele(linije);
     if (o.blnCirilica) slovima = modFont::LatinicaUCirilicuUnicode(modFont::ZaPrikaz(slovima));
     r.objekat(s("txtSlovima"))->tekst = slovima;
 

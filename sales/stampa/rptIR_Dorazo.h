@@ -30,6 +30,9 @@ struct Okruzenje {
 };
 // From the settings, the active firm and the document types.
 Okruzenje IzSesije();
+// The firm's own logo when it names one (empty when its file is missing), else the first of
+// the two files in the pictures folder.
+QString Logo(const Okruzenje& o, const char* bmp, const char* jpg);
 
 // The layout with the captions and totals of these VAT slots (18 and 8 as designed).
 report::Izvestaj napravi(const stampaIR::Stope& stope = {18, 8, {}});

@@ -17,21 +17,6 @@ QString s(const char* t) { return QString::fromLatin1(t); }
 constexpr int kSirina = kA4Sirina - 956;
 const QString kIznos = QStringLiteral("##,##0.00");
 
-Font font(double velicina, bool podebljan = false) {
-    Font f;
-    f.ime = s("Arial");
-    f.velicina = velicina;
-    f.podebljan = podebljan;
-    return f;
-}
-
-struct Kolona {
-    const char* naslov;
-    const char* fld;
-    const char* izvor;
-    int levo, sirina;
-    const char* format;
-};
 const Kolona kKolone[] = {
     {"R.br.", "fldRbr", "Red_Br", 0, 500, "0"},
     {"Naziv", "fldOpis", "Opis", 500, 3600, ""},
@@ -70,13 +55,12 @@ Izvestaj napravi(const stampaIR::Stope& st) {
     z.tekst(s("txtAdresaFirme"), 0, 0, 6500, 260, QString(), font(10, true));
     z.tekst(s("txtTelefonFirme"), 0, 270, 6500, 260, QString(), font(9));
     z.tekst(s("txtTR"), 0, 540, 6500, 260, QString(), font(9));
-    const char* lbl[] = {"Mati~ni broj:", "Reg. broj:", "[ifra delatnosti:", "PIB:"};
-    const char* val[] = {"txtMaticniBroj", "txtRegistarskiBroj", "txtSifraDelatnosti", "txtPIB"};
-    for (int i = 0; i < 4; ++i) {
-        z.tekst(s("lblFirma") + QString::number(i + 1), 7000, i * 260, 1800, 250, s(lbl[i]),
-                font(9));
-        z.tekst(s(val[i]), 8850, i * 260, 2100, 250, QString(), font(9, true));
-    }
+    parovi(z, "lblFirma",
+           {{"Mati~ni broj:", "txtMaticniBroj"},
+            {"Reg. broj:", "txtRegistarskiBroj"},
+            {"[ifra delatnosti:", "txtSifraDelatnosti"},
+            {"PIB:", "txtPIB"}},
+           {7000, 0, 260, 1800, 2100, 250, 9});
     z.okvir(s("boxKupac"), 5600, 1150, 5350, 1500);
     z.tekst(s("txtPlNaziv"), 5700, 1200, 5150, 300, QString(), font(11, true)).mozeRasti = true;
     z.tekst(s("txtAdresa"), 5700, 1550, 5150, 260, QString(), font(10));
@@ -84,30 +68,19 @@ Izvestaj napravi(const stampaIR::Stope& st) {
     z.tekst(s("txtPIBKupca"), 5700, 2150, 5150, 260, QString(), font(10));
     z.tekst(s("lblBroj"), 0, 1200, 2900, 360, s("Ra~un br. "), font(14, true));
     z.tekst(s("txtBroj"), 2900, 1200, 2500, 360, QString(), font(14, true));
-    const char* lbl2[] = {"Datum:", "Valuta:", "Datum prometa:", "Mesto izdavanja:"};
-    const char* val2[] = {"txtDatum", "txtValuta", "txtDatumPrometa", "txtMestoIzdavanja"};
-    for (int i = 0; i < 4; ++i) {
-        z.tekst(s("lblRacun") + QString::number(i + 1), 0, 1700 + i * 280, 1700, 260, s(lbl2[i]),
-                font(10));
-        z.tekst(s(val2[i]), 1750, 1700 + i * 280, 3700, 260, QString(), font(10, true));
-    }
+    parovi(z, "lblRacun",
+           {{"Datum:", "txtDatum"},
+            {"Valuta:", "txtValuta"},
+            {"Datum prometa:", "txtDatumPrometa"},
+            {"Mesto izdavanja:", "txtMestoIzdavanja"}},
+           {0, 1700, 280, 1700, 3700, 260, 10});
     z.tekst(s("txtMestoRacuna"), 0, 2850, 3000, 260, QString(), font(9)).vidljiv = false;
 
     Sekcija& ph = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 330);
     ph.linija(s("linNaslovi1"), 0, 10, kSirina, 10);
     ph.linija(s("linNaslovi2"), 0, 320, kSirina, 320);
     Sekcija& det = r.dodajSekciju(s("Section3"), Oblast::Detalji, 260);
-    for (const Kolona& k : kKolone) {
-        Objekat& n = ph.tekst(s("lbl") + s(k.fld).mid(3), k.levo, 40, k.sirina, 250, s(k.naslov),
-                              font(8, true));
-        Objekat& o = det.polje(s(k.fld), s(k.izvor), k.levo, 0, k.sirina - 40, 250, font(8));
-        o.format = s(k.format);
-        if (*k.format) {
-            o.poravnanje = Poravnanje::Desno;
-            n.poravnanje = Poravnanje::Desno;
-        }
-        if (s(k.fld) == s("fldOpis")) o.mozeRasti = true;
-    }
+    kolone(ph, det, kKolone);
 
     struct Suma {
         const char* ime;
@@ -124,18 +97,8 @@ Izvestaj napravi(const stampaIR::Stope& st) {
     u.linija(s("linUkupno"), 6000, 20, kSirina, 20);
     int y = 60;
     for (const Suma& x : sume) {
-        r.zbir(s("Suma") + s(x.izvor), s(x.izvor)).zaFormule = true;
-        QString natpis = s(x.natpis);
-        if (s(x.ime) == s("fldPorez18") && p > 0.005)
-            natpis.replace(s("18%"), stampaIR::TekstStope(p) + u'%');
-        if (s(x.ime) == s("fldPorez8") && d > 0.005)
-            natpis.replace(s("8%"), stampaIR::TekstStope(d) + u'%');
-        u.tekst(s("lbl") + s(x.ime).mid(3), 6000, y, 3000, 250, natpis,
-                font(9, s(x.ime) == s("fldZaUplatu")));
-        Objekat& o = u.polje(s(x.ime), s("Suma") + s(x.izvor), 9050, y, 1900, 250,
-                             font(9, s(x.ime) == s("fldZaUplatu")));
-        o.format = kIznos;
-        o.poravnanje = Poravnanje::Desno;
+        zbirRed(r, u, s("lbl") + s(x.ime).mid(3), s(x.ime), s(x.izvor), s(x.natpis), st, y,
+                {6000, 3000, 9050, 1900, 250}, s(x.ime) == s("fldZaUplatu"));
         y += 280;
     }
     // The VAT lines print only when above 0; the lower rate's line moves up into the first
@@ -187,17 +150,7 @@ std::shared_ptr<StranicaModel> Slozi(Izvestaj& r, const RecordSet& linije) {
 
 RecordSet Primer() {
     stampaIR::TabelaStampe t;
-    stampaIR::Red a;
-    a.redBr = 1;
-    a.opis = s("Vijak M8");
-    a.kolicina = 10;
-    a.jm = s("kom");
-    a.cena = 100.0;
-    a.rabat = 10.0;
-    a.stopa = 20;
-    a.osnovica = 900;
-    a.porez = 180;
-    a.vrednost = 1080;
+    stampaIR::Red a = stampaIR::PrimerRobe();
     t.Dodaj(a);
     return t.skup();
 }

@@ -80,10 +80,10 @@ TEST(StampaIR, TabeleRutina) {
         const auto p = stampaIR::RutinaPojedinacno(s(c.tip));
         EXPECT_EQ(p ? p->rutina : QString(), s(c.pojedinacno)) << c.tip;
     }
-    for (const char* r : {"StampajIR_Tip1", "StampajIR_Tip2", "StampajIR_Fidra"})
+    for (const char* r : {"StampajIR_Tip1", "StampajIR_Tip2", "StampajIR_Tip3", "StampajIR_Fidra"})
         EXPECT_NE(stampaIR::nadjiRutinu(s(r)), nullptr) << r;
     // A routine of a layout not built yet is not registered: its print does nothing.
-    EXPECT_EQ(stampaIR::nadjiRutinu(s("StampajIR_Tip3")), nullptr);
+    EXPECT_EQ(stampaIR::nadjiRutinu(s("StampajIR_Brodan")), nullptr);
 }
 
 TEST(StampaIR, Pakovanja) {
@@ -272,7 +272,7 @@ TEST_F(StampaIRDb, ProvereIRaspored) {
     f->StampajRacun(true);
     EXPECT_TRUE(predato.empty());
     sesija().blnPotpunoZakljucavanje = false;
-    for (const char* tip : {"NEPOZNAT", "TIP 3", "tip 1 "}) {
+    for (const char* tip : {"NEPOZNAT", "BRODAN", "tip 1 "}) {
         sesija().strTipIR = s(tip);
         f->StampajRacun(true);
     }
@@ -616,7 +616,8 @@ TEST_F(StampaIRDb, NeuspelaCitanja) {
     using Rutina = bool (*)(const stampaIR::Poziv&);
     for (const Rutina rutina :
          {Rutina(&stampaIR::StampajIR_Tip1), Rutina(&stampaIR::StampajIR_Tip2),
-          Rutina(&stampaIR::StampajIR_Fidra)}) {
+          Rutina(&stampaIR::StampajIR_Fidra), Rutina(&stampaIR::StampajIR_Tip3),
+          Rutina(&stampaIR::StampajIR_Tip4), Rutina(&stampaIR::StampajIR_Tip5)}) {
         TestKuka::resetuj();
         poruke.odgovori.clear();
         ASSERT_TRUE(rutina(poziv(z)));
@@ -672,6 +673,223 @@ TEST_F(StampaIRDb, Fidra) {
     p.otp = 2;
     ASSERT_TRUE(stampaIR::StampajIR_Fidra(p));
     EXPECT_EQ(predato.back()["lblBroj"], modFont::ZaPrikaz(s("Ra~un br. ")));
+}
+
+// TIP 3: code prefix, the heading "Avansno pla}eno:" with or without advances, an advance
+// without tax at 0 tax, the words less the advances.
+TEST_F(StampaIRDb, LinijeTip3) {
+    const int rob = artikal("A1", "Vijak");
+    const int bez = racun(kupac);
+    stavka(bez, rob, 1, 100);
+    stampaIR::LinijeRacuna l0 = stampaIR::LinijeTip3(bez);
+    RecordSet& t0 = l0.tabela.skup();
+    ASSERT_EQ(t0.RecordCount(), 1);
+    t0.MoveFirst();
+    EXPECT_EQ(t0.value(s("Opis")).toString(), s("Vijak\r\n\r\nAvansno pla}eno:\r\n\r\n"));
+
+    const int z = racun(kupac);
+    stavka(z, rob, 50, 100);
+    Sql::izvrsi(db(),
+                s("UPDATE Si_Rac SET Sir_Rabat = 10, Sir_Vrednost = 5400.004 WHERE Zir_Id = :z"),
+                {{s("z"), z}});
+    const auto avans = [&](int rb, double iznos, bool porez) {
+        const int zia = id(s("INSERT INTO Zia_Rac (Kom_Id, Pl_Id, Por_Id, Zia_Red_Br, Zia_Br_Dok, "
+                             "Zia_Vrednost, Zia_Ima_Porez) VALUES (1, %1, 4, %2, 'A%2', %3, %4) "
+                             "RETURNING Zia_Id")
+                               .arg(kupac)
+                               .arg(rb)
+                               .arg(iznos)
+                               .arg(porez ? -1 : 0));
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Zir_Avansi (Zia_Id, Zir_Id, Por_Id, Zira_Iznos) VALUES (:a, "
+                      ":z, 4, :i)"),
+                    {{s("a"), zia}, {s("z"), z}, {s("i"), iznos}});
+    };
+    avans(1, 1200, true);
+    avans(2, 600, false);
+    sesija().blnIRSifra = true;
+    stampaIR::LinijeRacuna l = stampaIR::LinijeTip3(z);
+    EXPECT_DOUBLE_EQ(l.avansi, 1800);
+    RecordSet& t = l.tabela.skup();
+    ASSERT_EQ(t.RecordCount(), 3);
+    t.MoveFirst();
+    EXPECT_EQ(t.value(s("Opis")).toString(), s("A1:Vijak\r\n\r\nAvansno pla}eno:\r\n\r\n"));
+    EXPECT_DOUBLE_EQ(t.value(s("Osnovica")).toDouble(), 4500);
+    EXPECT_DOUBLE_EQ(t.value(s("Vrednost")).toDouble(), 5400);
+    struct Avans {
+        double vrednost, porez, osnovica;
+    };
+    for (const Avans a : {Avans{-1200, -200, -1000}, Avans{-600, 0, -600}}) {
+        t.MoveNext();
+        EXPECT_EQ(t.value(s("Kolicina")).toDouble(), 0);
+        EXPECT_NEAR(t.value(s("Vrednost")).toDouble(), a.vrednost, 1e-9);
+        EXPECT_NEAR(t.value(s("Porez")).toDouble(), a.porez, 1e-9);
+        EXPECT_NEAR(t.value(s("Osnovica")).toDouble(), a.osnovica, 1e-9);
+    }
+
+    vrednost(z, 5400);
+    Sql::izvrsi(db(), s("UPDATE Pravna_Lica SET Pl_Stara_Sifra = 'S1' WHERE Pl_Id = :p"),
+                {{s("p"), kupac}});
+    sesija().strTipIR = s("TIP 3");
+    const QLocale pre;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    opcija = 0;
+    ASSERT_TRUE(stampaIR::StampajIR_Tip3(poziv(z)));
+    QLocale::setDefault(pre);
+    ASSERT_EQ(predato.size(), 1u);
+    const Predato& p = predato[0];
+    EXPECT_EQ(p["txtDatum"], s("6/10/26"));
+    EXPECT_EQ(p["txtValuta"], s("7/10/26"));
+    EXPECT_EQ(p["txtPlNaziv"], s("\"Kupac\"  (S1)"));
+    EXPECT_EQ(p["txtSlovima"],
+              modFont::ZaPrikaz(modStandardneFunkcije::IznosSlovima(3600, s("dinara"), s("para"))));
+    EXPECT_EQ(p["txtNapomenaOPO"], s("Nema"));
+    EXPECT_EQ(p["lblBroj"], modFont::ZaPrikaz(s("Ra~un br. ")));
+    EXPECT_NE(p["txtPrimio"], s("-"));
+    EXPECT_EQ(p["txtUkupnoSaPDV"], s("5,400.00"));
+    EXPECT_EQ(p["fldZaUplatu"], s("3,600.00"));
+    EXPECT_EQ(p["txtIznosUDevizama"], s("-"));
+}
+
+// The invoice-kind question: "Ra~un" hides the signature box, the other kinds show it; an
+// invoice with delivery notes is not asked; a natural person prints with the personal number.
+TEST_F(StampaIRDb, NaslovTip3) {
+    const int rob = artikal("A1", "Vijak");
+    const int z = racun(0, fizicko);
+    stavka(z, rob, 1, 100);
+    struct Slucaj {
+        int opcija, otp;
+        const char* naslov;
+        bool primio;
+    };
+    const Slucaj slucajevi[] = {
+        {1, 0, "Ra~un br. ", false},        {2, 0, "Ra~un-otpremnica br. ", true},
+        {3, 0, "Kona~ni ra~un br. ", true}, {4, 0, "Okon~ana situacija br. ", true},
+        {1, 2, "Ra~un br. ", true},
+    };
+    for (const Slucaj& c : slucajevi) {
+        opcija = c.opcija;
+        stampaIR::Poziv p = poziv(z);
+        p.otp = c.otp;
+        ASSERT_TRUE(stampaIR::StampajIR_Tip3(p));
+        EXPECT_EQ(predato.back()["lblBroj"], modFont::ZaPrikaz(s(c.naslov))) << c.naslov;
+        EXPECT_EQ(predato.back()["txtPrimio"] != s("-"), c.primio) << c.naslov;
+    }
+    EXPECT_EQ(predato.back()["txtPIBKupca"], s("JMBG: 0101"));
+    EXPECT_TRUE(predato.back()["txtPlNaziv"].startsWith(s("Petrovi")));
+}
+
+// TIP 4: bar code and ISBN suffixes, the advance with its date and no heading; the preview
+// question first ("Ne": the direct print), the stamp question, the title, BRENVIK's signature
+// box, the grid reloaded after.
+TEST_F(StampaIRDb, Tip4) {
+    const int rob = artikal("A1", "Vijak");
+    Sql::izvrsi(db(), s("UPDATE Roba SET Rob_Bar_Kod = '123' WHERE Rob_Id = :r"), {{s("r"), rob}});
+    const int z = racun(kupac);
+    stavka(z, rob, 10, 100);
+    const int zia =
+        id("INSERT INTO Zia_Rac (Kom_Id, Pl_Id, Por_Id, Zia_Red_Br, Zia_Br_Dok, Zia_Datum, "
+           "Zia_Vrednost) VALUES (1, " +
+           QString::number(kupac) + ", 4, 1, '0001/26', '2026-06-02', 120) RETURNING Zia_Id");
+    Sql::izvrsi(db(),
+                s("INSERT INTO Zir_Avansi (Zia_Id, Zir_Id, Por_Id, Zira_Iznos) VALUES (:a, "
+                  ":z, 4, 120)"),
+                {{s("a"), zia}, {s("z"), z}});
+    sesija().blnIRBarKod = true;
+    stampaIR::LinijeRacuna l = stampaIR::LinijeTip4(z);
+    RecordSet& t = l.tabela.skup();
+    ASSERT_EQ(t.RecordCount(), 2);
+    t.MoveFirst();
+    EXPECT_EQ(t.value(s("Opis")).toString(), s("Vijak;(Bar-kod:123)"));
+    t.MoveNext();
+    EXPECT_EQ(t.value(s("Opis")).toString(), s("Avansni ra~un br. 0001/26, Datum: 02.06.2026"));
+    EXPECT_NEAR(t.value(s("Porez")).toDouble(), -20, 1e-9);
+
+    struct Slucaj {
+        const char* tip;
+        int pregled, pecat, opcija, otp;
+        const char* naslov;
+        bool preuzeo;
+    };
+    const Slucaj slucajevi[] = {
+        {"TIP 4", modOpsti::IzlazNe, modOpsti::IzlazNe, 1, 0, "RA^UN BR:", false},
+        {"TIP 4", modOpsti::IzlazDa, modOpsti::IzlazDa, 2, 0, "RA^UN-OTPREMNICA BR:", true},
+        {"TIP 4", modOpsti::IzlazDa, modOpsti::IzlazNe, 3, 0, "KONA^NI RA^UN BR:", true},
+        {"BRENVIK", modOpsti::IzlazDa, modOpsti::IzlazNe, 1, 0, "RA^UN BR:", true},
+        {"BRENVIK", modOpsti::IzlazDa, modOpsti::IzlazNe, 0, 2, "RA^UN BR:", true},
+        {"TIP 4", modOpsti::IzlazDa, modOpsti::IzlazNe, 0, 2, "RA^UN BR:", false},
+    };
+    for (const Slucaj& c : slucajevi) {
+        sesija().strTipIR = s(c.tip);
+        poruke.odgovori = {c.pregled, c.pecat};
+        opcija = c.opcija;
+        int stavke = 0;
+        stampaIR::Poziv p = poziv(z);
+        p.otp = c.otp;
+        p.prikaziStavke = [&] { ++stavke; };
+        ASSERT_TRUE(stampaIR::StampajIR_Tip4(p));
+        EXPECT_EQ(stavke, 1);
+        const Predato& d = predato.back();
+        EXPECT_EQ(d.pregled, c.pregled == modOpsti::IzlazDa) << c.naslov;
+        EXPECT_EQ(d["lblRacun"], modFont::ZaPrikaz(s(c.naslov))) << c.naslov;
+        EXPECT_EQ(d["txtRobuPreuzeo"] != s("-"), c.preuzeo) << c.tip << c.opcija;
+        EXPECT_EQ(d["txtRacunJePunovazan"] != s("-"), c.pecat == modOpsti::IzlazDa);
+        EXPECT_EQ(d["txtOdgovornoLice"] != s("-"), c.pecat == modOpsti::IzlazDa);
+    }
+    EXPECT_EQ(poruke.poruke[0].tekst, s("@elite li da vidite kako izgleda {tampa pre {tampanja ?"));
+    EXPECT_EQ(poruke.poruke[1].tekst, s("Ra~un je punova`an bez pe~ata i potpisa ?"));
+}
+
+// TIP 5: the lines in Sir_Red_Br order as code:group:name, the advance as its amount alone;
+// "Ne" to the preview prints at once, the grid reloaded after.
+TEST_F(StampaIRDb, Tip5) {
+    const int a = artikal("A1", "Vijak"), b = artikal("B2", "Matica");
+    const int grupa =
+        id("INSERT INTO Grupe_Roba (Kom_Id, Grp_Naziv) VALUES (1, "
+           "'Okovi') RETURNING Grp_Id");
+    Sql::izvrsi(db(), s("UPDATE Roba SET Grp_Id = :g WHERE Rob_Id = :r"),
+                {{s("g"), grupa}, {s("r"), a}});
+    const int z = racun(kupac);
+    const int prva = stavka(z, a, 1, 100);
+    stavka(z, b, 2, 50);
+    Sql::izvrsi(db(), s("UPDATE Si_Rac SET Sir_Red_Br = 9 WHERE Sir_Id = :s"), {{s("s"), prva}});
+    const int zia =
+        id("INSERT INTO Zia_Rac (Kom_Id, Pl_Id, Por_Id, Zia_Red_Br, Zia_Br_Dok, "
+           "Zia_Vrednost) VALUES (1, " +
+           QString::number(kupac) + ", 4, 1, '0001/26', 120) RETURNING Zia_Id");
+    Sql::izvrsi(db(),
+                s("INSERT INTO Zir_Avansi (Zia_Id, Zir_Id, Por_Id, Zira_Iznos) VALUES (:a, "
+                  ":z, 4, 120)"),
+                {{s("a"), zia}, {s("z"), z}});
+    stampaIR::LinijeRacuna l = stampaIR::LinijeTip5(z);
+    RecordSet& t = l.tabela.skup();
+    ASSERT_EQ(t.RecordCount(), 3);
+    t.MoveFirst();
+    EXPECT_EQ(t.value(s("Opis")).toString(), s("B2::Matica"));
+    t.MoveNext();
+    EXPECT_EQ(t.value(s("Opis")).toString(), s("A1:Okovi:Vijak"));
+    EXPECT_EQ(t.value(s("Red_Br")).toDouble(), 9);
+    t.MoveNext();
+    EXPECT_EQ(t.value(s("Opis")).toString(), s("Avansni ra~un br. 0001/26"));
+    for (const char* polje : {"Kolicina", "Stopa", "Osnovica", "Porez"})
+        EXPECT_EQ(t.value(s(polje)).toDouble(), 0) << polje;
+    EXPECT_EQ(t.value(s("Vrednost")).toDouble(), -120);
+    EXPECT_TRUE(t.value(s("Cena")).isNull());
+    EXPECT_EQ(t.value(s("Jm")).toString(), QString());
+
+    sesija().strTipIR = s("TIP 5");
+    poruke.odgovori = {modOpsti::IzlazNe};
+    int stavke = 0;
+    stampaIR::Poziv p = poziv(z);
+    p.prikaziStavke = [&] { ++stavke; };
+    ASSERT_TRUE(stampaIR::StampajIR_Tip5(p));
+    ASSERT_EQ(predato.size(), 1u);
+    EXPECT_FALSE(predato[0].pregled);
+    EXPECT_EQ(stavke, 1);
+    EXPECT_EQ(predato[0]["lblRacun"], modFont::ZaPrikaz(s("RA^UN OTPREMNICA BR:")));
+    EXPECT_EQ(predato[0]["txtNapomena"], s("-"));
+    EXPECT_EQ(predato[0]["txtMestoIsporuke"], s("-"));
+    EXPECT_EQ(predato[0]["txtPIB"], s("PIB: 101"));
 }
 
 }  // namespace

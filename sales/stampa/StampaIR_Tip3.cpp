@@ -1,0 +1,182 @@
+// The TIP 3 print (also NORVO TIM, BRAVEN, and ORBETA's single print) on rpt_IR_Norvo: buyers
+// of both kinds, codes and serial numbers, the advance block always headed, the invoice-kind
+// question, the exemption note, delivery and payment texts, the firm's unit and second
+// account, the responsible person and the total in the invoice's currency.
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "masterdata/kontakti/clsTekuciRacun.h"
+#include "masterdata/partneri/clsPravnaLica_BUS.h"
+#include "sales/izlazne/clsSir.h"
+#include "sales/izlazne/clsZir.h"
+#include "sales/stampa/OkvirStampe.h"
+#include "sales/stampa/RutineIR.h"
+#include "sales/stampa/rpt_IR_Norvo.h"
+#include "ui/dijalozi/Izbori.h"
+#include "ui/report/Izvestaj.h"
+#include "ui/report/StranicaModel.h"
+#include "ui/report/modStampa.h"
+
+#include <QLocale>
+
+namespace zorel::stampaIR {
+namespace {
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+const QString kIznos = QStringLiteral("##,##0.00");
+
+// The locale's short date; the empty text for a date that is not set.
+QString kratakDatum(const QDateTime& d) {
+    return ImaDatum(d) ? QLocale().toString(d.date(), QLocale::ShortFormat) : QString();
+}
+
+QString racun(const RecordSet& tr) {
+    return Tekst(tr, "Tr_Broj") + s(", ") + UYu(Tekst(tr, "Banka")) + s("; ");
+}
+
+// The title from the delivery notes or the four kinds; a closed dialog keeps the design's.
+void naslov(report::Izvestaj& r, int otp) {
+    if (otp > 0) return Postavi(r, "lblBroj", s("Ra~un br. "));
+    izbori::Opcije& o = izbori::opcije();
+    o.lngBrojOpcija = 4;
+    o.strNaziv1 = s("Ra~un");
+    o.strNaziv2 = s("Ra~un-otpremnica");
+    o.strNaziv3 = s("Kona~ni ra~un");
+    o.strNaziv4 = s("Okon~ana situacija");
+    o.strNaziv5 = QString();
+    o.lngOpcija = 0;
+    izbori::Prikazi(o);
+    const QString naslovi[] = {o.strNaziv1, o.strNaziv2, o.strNaziv3, o.strNaziv4};
+    if (o.lngOpcija < 1 || o.lngOpcija > 4) return;
+    Postavi(r, "lblBroj", naslovi[o.lngOpcija - 1] + s(" br. "));
+    Prikazi(r, "txtPrimio", o.lngOpcija != 1);
+}
+
+}  // namespace
+
+LinijeRacuna LinijeTip3(int zirId) {
+    LinijeRacuna l;
+    clsSir sir;
+    sir.NapuniListu(zirId);
+    RecordSet& st = sir.rsLista;
+    if (!st.IsOpen()) Neuspeh("Stavke ra~una");
+    const bool sifra = sesija().blnIRSifra;
+    for (st.MoveFirst(); !st.Eof(); st.MoveNext()) {
+        Red red = TabelaStampe::IzStavke(st);
+        if (sifra) red.opis = Tekst(st, "Rob_Sifra") + u':' + red.opis;
+        red.opis += SerijskiBrojevi(int(Broj(st, "Rob_Id")), int(Broj(st, "Sir_Id")));
+        red.osnovica = Osnovica(red.cena.toDouble(), red.kolicina, red.rabat.toDouble());
+        red.vrednost =
+            modStandardneFunkcije::DajBrojPolja2(st.value(QStringLiteral("Sir_Vrednost")));
+        l.tabela.Dodaj(red);
+    }
+    DodajAvanse(l, zirId, kCrLf + kCrLf + kAvansnoPlaceno + kCrLf + kCrLf, true, true);
+    return l;
+}
+
+bool StampajIR_Tip3(const Poziv& p) {
+    clsZir z;
+    try {
+        if (!z.PostaviSvojstva(p.zirId)) Neuspeh("Ra~un");
+        LinijeRacuna l = LinijeTip3(p.zirId);
+        RecordSet& linije = l.tabela.skup();
+        report::Izvestaj r = rpt_IR_Norvo::napravi();
+        const double zaUplatu = z.dblVrednost - l.avansi;
+
+        Postavi(r, "txtBroj", z.strBrdok);
+        Postavi(r, "txtDatum", kratakDatum(z.datDatum));
+        Postavi(r, "txtValuta", kratakDatum(z.datValuta));
+        const Kupac k = UcitajKupca(z.lngPlId, z.lngFlId, false);
+        QString naziv = k.naziv;
+        if (z.lngPlId >= 1 && z.lngFlId < 1) {
+            naziv = u'"' + naziv + u'"';
+            if (!k.staraSifra.isEmpty()) naziv += s("  (") + UYu(k.staraSifra) + u')';
+        }
+        Postavi(r, "txtPlNaziv", naziv);
+        Postavi(r, "txtMesto", k.mesto);
+        Postavi(r, "txtAdresa", k.adresa);
+        Postavi(r, "txtPIBKupca", k.id);
+        Postavi(r, "txtDatumPrometa", Datum(z.datDPO));
+        Postavi(r, "txtBroj1", z.strBrdok);
+        naslov(r, p.otp);
+        Postavi(r, "txtSlovima",
+                modStandardneFunkcije::IznosSlovima(zaUplatu, s("dinara"), s("para")));
+        Prikazi(r, "txtNapomena", !z.strNapomena.isEmpty());
+        Postavi(r, "txtNapomena", UYu(JedanRed(z.strNapomena)));
+        Postavi(r, "txtNapomenaOPO",
+                z.strNapomenaOpo.isEmpty() ? s("Nema") : UYu(JedanRed(z.strNapomenaOpo)));
+        Postavi(r, "txtNacinIsporuke",
+                z.strNacinIsporuke.isEmpty() ? QString()
+                                             : s("Na~in isporuke: ") + UYu(z.strNacinIsporuke));
+        Postavi(r, "txtMestoIsporuke",
+                z.strMestoIsporuke.isEmpty() ? QString()
+                                             : s("Mesto isporuke: ") + UYu(z.strMestoIsporuke));
+        Postavi(r, "txtOsnov", s("Osnov: ") + UYu(z.strOsnov));
+
+        const Firma f = UcitajFirmu();
+        const QString mesto = UYu(Tekst(f.pl, "MES_NAZIV"));
+        if (z.lngPjIdKomitenta < 1) {
+            Postavi(r, "txtMestoIzdavanja", mesto);
+        } else {
+            clsPravnaLica_BUS pl;
+            if (!pl.VidiPoslovnuJedinicu(z.lngPjIdKomitenta, false))
+                Neuspeh("Poslovna jedinica firme");
+            Postavi(r, "txtMestoIzdavanja",
+                    UYu(Tekst(pl.rsPJJedna, "Pj_Naziv")) + s("; ") +
+                        UYu(Tekst(pl.rsPJJedna, "MES_NAZIV")));
+        }
+        Postavi(r, "txtNaziv", UYu(Tekst(f.pl, "Pl_Naziv")));
+        Postavi(r, "txtMaticniBroj", Tekst(f.pl, "Pl_Maticni_Broj"));
+        Postavi(r, "txtAdresaFirme", AdresaFirme(f));
+        Postavi(r, "txtRegistarskiBroj", Tekst(f.pl, "Pl_Registarski_Broj"));
+        Postavi(r, "txtSifraDelatnosti", Tekst(f.pl, "Pl_Sifra_Delatnosti"));
+        Postavi(r, "txtPIB", Tekst(f.pl, "Pl_PIB"));
+        Postavi(r, "txtTelefonFirme", f.telefoni);
+        Postavi(r, "txtPDV", Tekst(f.pl, "Pl_PDV_Broj"));
+        Postavi(r, "txtMestoFakture", z.strMestoLagera.isEmpty() ? mesto : UYu(z.strMestoLagera));
+        const rpt_IR_Norvo::Okruzenje o = rpt_IR_Norvo::IzSesije();
+        Prikazi(r, "secAvansi", o.uPDV);
+        Prikazi(r, "fldStopa", o.uPDV);
+        Postavi(r, "txtTR", z.strTrBroj + s(", ") + z.strBanka);
+        Prikazi(r, "secDOO", !modStampa::strPodnozjeFirme.isEmpty());
+        Postavi(r, "txtDOO", modStampa::strPodnozjeFirme);
+        Postavi(r, "txtOsnovica", report::formatirajBroj(z.dblVrednost - z.dblPorez, kIznos));
+        Postavi(r, "txtPorez", report::formatirajBroj(z.dblPorez, kIznos));
+        KasaJednoPravilo(r, z, p.zirId, zaUplatu, u'}');
+
+        if (z.lngPjIdKupca > 0) {
+            clsPravnaLica_BUS pl;
+            if (!pl.VidiPoslovnuJedinicu(z.lngPjIdKupca, false)) Neuspeh("Poslovna jedinica kupca");
+            Postavi(r, "txtMestoIsporuke",
+                    s("Mesto isporuke: ") + UYu(Tekst(pl.rsPJJedna, "Pj_Adresa")) + s(", ") +
+                        UYu(Tekst(pl.rsPJJedna, "MES_NAZIV")));
+        }
+        clsTekuciRacun tr;
+        tr.Izlistaj(f.plId, 0);
+        RecordSet& rac = tr.rsLista;
+        if (!rac.IsOpen()) Neuspeh("Teku}i ra~uni firme");
+        rac.setFilter(s(" Tr_Red_Br > 0 "));
+        if (rac.RecordCount() > 1) {
+            rac.MoveFirst();
+            Postavi(r, "txtTR", racun(rac));
+            rac.MoveNext();
+            Postavi(r, "txtTR2", racun(rac));
+        }
+        Postavi(r, "txtUkupnoSaPDV", report::formatirajBroj(z.dblVrednost, kIznos));
+        const QString kontakt = Tekst(f.pl, "Pl_Kontakt_Osoba");
+        Postavi(r, "txtPotpis", UYu(kontakt.isEmpty() ? Tekst(f.pl, "Pl_Naziv") : kontakt));
+        Postavi(r, "txtOL", OdgovornoLiceKratko(z.lngFlIdOdgovornoLice));
+        Postavi(r, "txtNacinPlacanja", s("Na~in pla}anja: ") + UYu(z.strNacinPlacanja));
+        if (z.dblKurs > 0)
+            Postavi(r, "txtIznosUDevizama",
+                    s("Iznos u ") + z.strValutaOznaka + s(" : ") +
+                        report::formatirajBroj(z.dblVrednost / z.dblKurs, kIznos));
+
+        Predaj(rpt_IR_Norvo::Slozi(r, linije, o), true);
+        return true;
+    } catch (const std::exception& e) {
+        PrijaviNeuspeh(z.strBrdok, e);
+        return false;
+    }
+}
+
+}  // namespace zorel::stampaIR
