@@ -57,8 +57,10 @@ Slagac::Slagac(const Izvestaj& izvestaj, const RecordSet& podaci) : izv_(izvesta
             redovi_.reserve(std::size_t(rs_.RecordCount()));
             for (rs_.MoveFirst(); !rs_.Eof(); rs_.MoveNext()) redovi_.push_back(rs_.bookmark());
         }
-        for (int i = 0; i < rs_.FieldCount(); ++i)
+        for (int i = 0; i < rs_.FieldCount(); ++i) {
             izvori_.insert(rs_.definicija(i).ime.toLower(), {VrstaIzvora::Kolona, i});
+            kolone_.insert(rs_.definicija(i).ime.toLower(), i);
+        }
     }
     const auto& formule = izv_.formule();
     for (int i = 0; i < int(formule.size()); ++i)
@@ -143,6 +145,18 @@ QVariant Slagac::vrednost(const QString& ime, int red, const Stanje* s, int broj
         case VrstaIzvora::Kolona:
             return kolona(red, it->indeks);
         case VrstaIzvora::Formula: {
+            // A formula that reads its own name on the same row (directly or through others)
+            // reads the column of that name, or nothing, instead of itself.
+            const std::pair<int, int> ovaj{it->indeks, red};
+            if (std::find(uRacunu_.begin(), uRacunu_.end(), ovaj) != uRacunu_.end()) {
+                const auto k = kolone_.constFind(ime.toLower());
+                return k == kolone_.cend() ? QVariant() : kolona(red, *k);
+            }
+            uRacunu_.push_back(ovaj);
+            struct Kraj {
+                std::vector<std::pair<int, int>>& v;
+                ~Kraj() { v.pop_back(); }
+            } kraj{uRacunu_};
             const KontekstSlagaca k(*this, red, s, broj);
             return izv_.formule()[std::size_t(it->indeks)].second(k);
         }

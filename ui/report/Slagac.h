@@ -72,7 +72,9 @@ class Slagac {
     RecordSet rs_;
     std::vector<RecordSet::Bookmark> redovi_;
     int tekuciBookmark_ = -1;
-    QHash<QString, IzvorVrednosti> izvori_;  // lower-case names
+    QHash<QString, IzvorVrednosti> izvori_;     // lower-case names
+    QHash<QString, int> kolone_;                // columns by lower-case name, formulas aside
+    std::vector<std::pair<int, int>> uRacunu_;  // (formula, row) being evaluated, against cycles
     std::vector<IzvorVrednosti> izvoriZbirova_;
     std::vector<char> zbirAktivan_;
     QString datumStampe_;

@@ -188,6 +188,35 @@ TEST(Izvestaj, ObjektiPoImenuINaLicu) {
     EXPECT_NE(s->prva(QStringLiteral("pctLogo")), nullptr);  // a missing file draws nothing
 }
 
+TEST(Izvestaj, FormulaKojaCitaSvojeIme) {
+    // A formula named like a column reads the column; one that reads itself through another
+    // formula gets nothing instead of recursing; its previous row is still its own value.
+    Izvestaj r = osnova(10000);
+    r.formula(QStringLiteral("Iznos"),
+              [](const Kontekst& k) { return k.vrednost(QStringLiteral("Iznos")).toDouble() + 1; });
+    r.formula(QStringLiteral("A"), [](const Kontekst& k) {
+        return k.vrednost(QStringLiteral("B")).isNull() ? QStringLiteral("prazno")
+                                                        : QStringLiteral("puno");
+    });
+    r.formula(QStringLiteral("B"),
+              [](const Kontekst& k) { return k.vrednost(QStringLiteral("A")); });
+    r.formula(QStringLiteral("Tekuci"), [](const Kontekst& k) {
+        return k.redniBroj() <= 1 ? k.vrednost(QStringLiteral("Iznos")).toDouble()
+                                  : k.prethodna(QStringLiteral("Tekuci")).toDouble() +
+                                        k.vrednost(QStringLiteral("Iznos")).toDouble();
+    });
+    Sekcija& d = r.dodajSekciju(QStringLiteral("D"), Oblast::Detalji, 200);
+    d.polje(QStringLiteral("fIznos"), QStringLiteral("Iznos"), 0, 0, 1000, 200);
+    d.polje(QStringLiteral("fA"), QStringLiteral("A"), 1000, 0, 1000, 200);
+    d.polje(QStringLiteral("fTekuci"), QStringLiteral("Tekuci"), 2000, 0, 1000, 200);
+
+    const auto m = r.slozi(podaci({{"A", 1}, {"A", 2}, {"B", 3}}));
+    const std::vector<QString> ocekivano = {"fIznos=2", "fA=prazno", "fTekuci=2",
+                                            "fIznos=3", "fA=prazno", "fTekuci=5",
+                                            "fIznos=4", "fA=prazno", "fTekuci=9"};
+    EXPECT_EQ(tekstovi(*m, 0), ocekivano);
+}
+
 TEST(Izvestaj, FormatBroja) {
     const std::pair<double, const char*> slucajevi[] = {
         {1234567.891, "1,234,567.89"}, {-0.004, "0.00"}, {-12.5, "-12.50"}, {0.125, "0.12"}};
