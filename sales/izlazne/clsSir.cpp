@@ -120,9 +120,15 @@ bool clsSir::PostaviInicijalneVrednosti(int zirId) {
 }
 
 bool clsSir::ucitaj(int sirId, bool sve) {
-    RecordSet rs = dba_.RunSPReturnRS(
-        sve ? QStringLiteral("s_Si_Rac_Vidi") : QStringLiteral("s_Si_Rac_Vidi_Elementarno"),
-        {ceo("@SirId", sirId)});
+    RecordSet rs;
+    if (const auto it = procitaniRedovi_.constFind(sirId); it != procitaniRedovi_.cend()) {
+        rs = procitane_;
+        rs.setBookmark(*it);
+    } else {
+        rs = dba_.RunSPReturnRS(
+            sve ? QStringLiteral("s_Si_Rac_Vidi") : QStringLiteral("s_Si_Rac_Vidi_Elementarno"),
+            {ceo("@SirId", sirId)});
+    }
     if (!rs.IsOpen() || rs.Eof()) return false;
     const auto v = [&](const char* k) { return rs.value(t(k)); };
     lngSirId = int(DajBrojPolja(v("Sir_Id")));
@@ -180,6 +186,32 @@ void clsSir::NapuniListu(int zirId, const QString&) {
         modOpsti::PrikaziGresku(QStringLiteral("Izlazni ra~un"),
                                 QStringLiteral("Gre{ka pri osve`avanju."));
     }
+}
+
+bool clsSir::ProcitajStavkeRacuna(int zirId, std::vector<int>* ids) {
+    ZaboraviProcitane();
+    if (ids) ids->clear();
+    try {
+        RecordSet rs =
+            dba_.RunSPReturnRS(QStringLiteral("s_Si_Rac_Lista_Za_Izmenu"), {ceo("@ZirId", zirId)});
+        if (!rs.IsOpen()) throw Greska(kIzvor, QStringLiteral("ProcitajStavkeRacuna"));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const int id = int(DajBrojPolja(rs.value(t("Sir_Id"))));
+            if (ids) ids->push_back(id);
+            procitaniRedovi_.insert(id, rs.bookmark());
+        }
+        procitane_ = rs;
+        return true;
+    } catch (const std::exception&) {
+        ZaboraviProcitane();
+        if (ids) ids->clear();
+        return false;
+    }
+}
+
+void clsSir::ZaboraviProcitane() {
+    procitaniRedovi_.clear();
+    procitane_ = RecordSet();
 }
 
 bool clsSir::RobaVecPostojiNaRacunu(int zirId, int robId) {
@@ -302,6 +334,7 @@ int clsSir::Dodaj(int zirId) {
 // written once; inside a batch the revenue groups the line leaves and joins are put off to its
 // end.
 int clsSir::Izmeni(int sirId) {
+    procitaniRedovi_.remove(sirId);
     try {
         const RecordSet rac = zaIzmenu(sirId, lngZirId, lngPorId, lngRobId);
         if (!rac.Eof() && DajLogickoPolja(rac.value(t("Zir_Proknjizeno")))) return -1;
@@ -352,6 +385,7 @@ int clsSir::Izmeni(int sirId) {
 }
 
 bool clsSir::Brisi(int sirId) {
+    procitaniRedovi_.remove(sirId);
     try {
         if (proknjizen(DajZirID(sirId))) return false;
         Transakcija tr;

@@ -9,7 +9,9 @@
 #include "data/RecordSet.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
+#include <vector>
 
 namespace zorel {
 
@@ -48,6 +50,12 @@ class clsSir {
     // The invoice's lines by ordinal into rsLista; strUslov does not narrow them. A failure
     // shows "Gre{ka pri osve`avanju." and keeps the list.
     void NapuniListu(int lngZirId, const QString& strUslov = {});
+    // Reads every line of the invoice at once (on PostgreSQL locked for the caller's
+    // transaction); until ZaboraviProcitane, PostaviSvojstva of those lines answers from it. A
+    // line's entry goes when the line is changed or deleted. False on an error (nothing kept);
+    // ids, when given, receives the lines' ids by ordinal.
+    bool ProcitajStavkeRacuna(int lngZirId, std::vector<int>* ids = nullptr);
+    void ZaboraviProcitane();
     bool RobaVecPostojiNaRacunu(int lngZirId, int lngRobId);
     // Saves the properties over the line with its tax and value; the id, -1 when the invoice
     // (lngZirId) is posted to stock or on an error (nothing written then).
@@ -96,6 +104,8 @@ class clsSir {
     void izlistaj(const char* clan, const QString& procedura, const QDateTime& dtOd,
                   const QDateTime& dtDo, int lngPlId = 0);
     DBAccess dba_;
+    RecordSet procitane_;
+    QHash<int, RecordSet::Bookmark> procitaniRedovi_;
 };
 
 }  // namespace zorel

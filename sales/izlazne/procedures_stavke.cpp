@@ -1,5 +1,6 @@
 // The procedures of the outgoing invoice lines: one line and an invoice's lines with what they
 // point to, the lines' allotments to work orders, and the turnover lists of the sales exports.
+#include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/OpstiPlan.h"
@@ -123,6 +124,16 @@ void registrujProcedureStavki() {
         p.vratiSkup(Sql::upitOpstimPlanom(
             p.db(), QLatin1String(kStavka) + s("WHERE s.Zir_Id = :ZirId ORDER BY s.Sir_Red_Br"),
             {{s("Dok"), s("IR")}, {s("ZirId"), p.pInt(s("@ZirId"))}}));
+    });
+    // The same for a walk that changes the lines: on PostgreSQL they stay locked until the
+    // caller's transaction ends (SQLite has one writer).
+    KatalogProcedura::registruj(s("s_Si_Rac_Lista_Za_Izmenu"), [](PozivProcedure& p) {
+        const bool pg = Dijalekt::motor(p.db()) == Dijalekt::Motor::PostgreSQL;
+        p.vratiSkup(Sql::upit(p.db(),
+                              QLatin1String(kStavka) +
+                                  s("WHERE s.Zir_Id = :ZirId ORDER BY s.Sir_Red_Br") +
+                                  (pg ? s(" FOR UPDATE OF s") : QString()),
+                              {{s("Dok"), s("IR")}, {s("ZirId"), p.pInt(s("@ZirId"))}}));
     });
 
     // ---- Allotments of lines to work orders

@@ -242,10 +242,8 @@ int Kopiraj(int zirId, bool storno) {
         if (storno) {
             // Tax and value follow the negated quantities within the copy.
             clsSir sir;
-            sir.NapuniListu(novi);
             std::vector<int> ids;
-            for (RecordSet& l = sir.rsLista; l.IsOpen() && !l.Eof(); l.MoveNext())
-                ids.push_back(int(DajBrojPolja(l.value(s("Sir_Id")))));
+            if (!sir.ProcitajStavkeRacuna(novi, &ids)) throw std::runtime_error("Si_Rac");
             for (int sirId : ids)
                 if (!sir.PostaviSvojstva(sirId) || sir.Izmeni(sirId) != sirId)
                     throw std::runtime_error("Si_Rac");
@@ -262,6 +260,23 @@ int Kopiraj(int zirId, bool storno) {
     }
 }
 
+namespace {
+
+// A walk over the invoice's lines reads them at once, within its transaction, and forgets
+// them at its end.
+class ProcitaneStavke {
+  public:
+    ProcitaneStavke(clsSir& sir, int zirId) : sir_(sir) { sir_.ProcitajStavkeRacuna(zirId); }
+    ~ProcitaneStavke() { sir_.ZaboraviProcitane(); }
+    ProcitaneStavke(const ProcitaneStavke&) = delete;
+    ProcitaneStavke& operator=(const ProcitaneStavke&) = delete;
+
+  private:
+    clsSir& sir_;
+};
+
+}  // namespace
+
 void ProdjiStorno(RecordSet& stavke, const Racun& r, clsSir& sir, const Osvezavanje& o) {
     if (!stavke.IsOpen() || stavke.RecordCount() == 0) return;
     std::vector<RecordSet::Bookmark> redovi;
@@ -276,6 +291,7 @@ void ProdjiStorno(RecordSet& stavke, const Racun& r, clsSir& sir, const Osvezava
     if (farm()) return prodji();
     try {
         PaketStavki t;
+        const ProcitaneStavke p(sir, r.zirId);
         prodji();
         t.Zavrsi();
     } catch (const std::exception& e) {
@@ -304,6 +320,7 @@ void PromeniRabate(RecordSet& stavke, const Racun& r, clsSir& sir, const Osvezav
     if (!stavke.IsOpen() || stavke.RecordCount() == 0) return;
     try {
         PaketStavki t;
+        const ProcitaneStavke p(sir, r.zirId);
         for (stavke.MoveFirst(); !stavke.Eof(); stavke.MoveNext()) {
             stavke.setValue(s("Sir_Rabat"), rabat(stavke));
             stavke.Update();

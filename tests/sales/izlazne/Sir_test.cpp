@@ -178,6 +178,65 @@ TEST_F(SirDb, TaxAndValueOfALine) {
     }
 }
 
+// The lines read at once answer as each read alone; a changed line, and every line once
+// forgotten, are read from the table again.
+TEST_F(SirDb, LinesReadAtOnceAnswerAsEachAlone) {
+    const int zirId = racun();
+    const int porId = stopa(20);
+    const int a = stavka(zirId, roba(t("A")), porId, 3, 100, 10);
+    const int b = stavka(zirId, roba(t("B")), 0, 1, 50);
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    const auto otisakStavke = [](clsSir& s) {
+        return QStringList{QString::number(s.lngSirId),
+                           QString::number(s.lngZirId),
+                           QString::number(s.lngRobId),
+                           QString::number(s.lngTrId),
+                           QString::number(s.lngPorId),
+                           QString::number(s.lngRedBr),
+                           s.strOpis,
+                           QString::number(s.dblKolicina),
+                           QString::number(s.dblCena),
+                           QString::number(s.dblRabat),
+                           QString::number(s.dblPorez),
+                           QString::number(s.dblVrednost),
+                           s.strSifra,
+                           s.strRoba,
+                           s.strJm,
+                           QString::number(s.dblStopa),
+                           s.strTr,
+                           QString::number(s.dblRasporedjeno)}
+            .join(u'|');
+    };
+    std::vector<QString> jedanPoJedan;
+    for (int id : {a, b}) {
+        clsSir s;
+        ASSERT_TRUE(s.PostaviSvojstva(id));
+        jedanPoJedan.push_back(otisakStavke(s));
+    }
+    clsSir s;
+    std::vector<int> ids;
+    ASSERT_TRUE(s.ProcitajStavkeRacuna(zirId, &ids));
+    EXPECT_EQ(ids, (std::vector<int>{a, b}));
+    // Changed behind the class's back: the lines read at once still answer as they were read.
+    Sql::izvrsi(db(), t("UPDATE Si_Rac SET Sir_Opis = 'spolja' WHERE Zir_Id = :z"),
+                {{t("z"), zirId}});
+    ASSERT_TRUE(s.PostaviSvojstva(a));
+    EXPECT_EQ(otisakStavke(s), jedanPoJedan[0]);
+    ASSERT_TRUE(s.PostaviSvojstva(b));
+    EXPECT_EQ(otisakStavke(s), jedanPoJedan[1]);
+    // A saved line is read from the table again, the other still from what was read.
+    s.dblKolicina = 5;
+    ASSERT_EQ(s.Izmeni(b), b);
+    ASSERT_TRUE(s.PostaviSvojstva(b));
+    EXPECT_EQ(s.dblKolicina, 5);  // the read said 1
+    ASSERT_TRUE(s.PostaviSvojstva(a));
+    EXPECT_EQ(s.strOpis, QString());
+    s.ZaboraviProcitane();
+    ASSERT_TRUE(s.PostaviSvojstva(a));
+    EXPECT_EQ(s.strOpis, t("spolja"));
+}
+
 TEST_F(SirDb, OrdinalFollowsTheHighestOfTheInvoice) {
     const int zirId = racun();
     const int drugi = racun();
