@@ -4,6 +4,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "sales/stampa/FormuleStampe.h"
+#include "sales/stampa/IzgledStampe.h"
 #include "sales/stampa/TabelaStampe.h"
 #include "ui/report/StranicaModel.h"
 
@@ -53,11 +54,6 @@ const Suma kSume[] = {
     {"lblZaUplatu", "Ukupno za uplatu:", "fldZaUplatu", "Vrednost", false},
 };
 constexpr int kKorak = 280;
-
-QString slika(const QString& folder, const char* ime) {
-    const QString p = QDir(folder).filePath(s(ime));
-    return QFileInfo(p).isFile() ? p : QString();
-}
 
 }  // namespace
 
@@ -189,7 +185,7 @@ Izvestaj napravi() {
 
 std::shared_ptr<StranicaModel> Slozi(Izvestaj& r, const RecordSet& linije, const Okruzenje& o) {
     Objekat* logo = r.objekat(s("Picture1"));
-    logo->putanja = slika(o.slike, "Logo.jpg");
+    logo->putanja = stampaIR::izgled::Slika(o.slike, {"Logo.jpg"});
     logo->vidljiv = !logo->putanja.isEmpty();
     const int levo = logo->vidljiv ? 3465 : 500;
     for (const char* ime : {"txtNaziv", "txtAdresaFirme", "txtTelefonFirme", "lblTR"})
