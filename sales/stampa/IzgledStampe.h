@@ -37,6 +37,39 @@ inline void OsnovneFormule(report::Izvestaj& r, const Stope& st) {
     });
 }
 
+// A total of the column or formula by name, made once.
+inline void Zbir(report::Izvestaj& r, const QString& ime, const QString& izvor) {
+    for (const report::Zbir& z : r.zbirovi())
+        if (z.ime.compare(ime, Qt::CaseInsensitive) == 0) return;
+    r.zbir(ime, izvor).zaFormule = true;
+}
+
+// Takes a column (its caption lbl<ime> and field fld<ime>) out of the line table: the columns
+// between the description and it move right and the description takes its width.
+inline void UkloniKolonu(report::Izvestaj& r, const char* ime) {
+    report::Sekcija* zaglavlje = r.sekcija(QStringLiteral("Section2"));
+    report::Sekcija* detalji = r.sekcija(QStringLiteral("Section3"));
+    const report::Objekat* fld = detalji->objekat(s("fld") + s(ime));
+    const int levo = fld->levo, sirina = r.objekat(s("lbl") + s(ime))->sirina;
+    const int opis = detalji->objekat(QStringLiteral("fldOpis"))->levo;
+    for (report::Sekcija* sek : {zaglavlje, detalji}) {
+        for (auto it = sek->objekti.begin(); it != sek->objekti.end();) {
+            if (it->ime.compare(s("fld") + s(ime), Qt::CaseInsensitive) == 0 ||
+                it->ime.compare(s("lbl") + s(ime), Qt::CaseInsensitive) == 0) {
+                it = sek->objekti.erase(it);
+                continue;
+            }
+            if (it->vrsta != report::VrstaObjekta::Linija) {
+                if (it->levo == opis)
+                    it->sirina += sirina;
+                else if (it->levo > opis && it->levo < levo)
+                    it->levo += sirina;
+            }
+            ++it;
+        }
+    }
+}
+
 // The layouts' sample: the goods row of PrimerRobe and an advance of 120 at 20 %.
 inline RecordSet PrimerSaAvansom(const QString& avans = QStringLiteral("0001/26")) {
     TabelaStampe t;
@@ -60,7 +93,7 @@ inline QString Slika(const QString& folder, std::initializer_list<const char*> i
     return {};
 }
 // A picture object from the files; hidden without one when sakrij.
-inline void Postavi(report::Izvestaj& r, const char* ime, const QString& putanja, bool sakrij) {
+inline void UcitajSliku(report::Izvestaj& r, const char* ime, const QString& putanja, bool sakrij) {
     report::Objekat* o = r.objekat(s(ime));
     o->putanja = putanja;
     if (sakrij) o->vidljiv = !putanja.isEmpty();

@@ -1,5 +1,6 @@
 #include "sales/stampa/RegistracijaIzgleda.h"
 
+#include "sales/stampa/rptIR_Klijent.h"
 #include "sales/stampa/rptIR_PDV.h"
 #include "ui/report/Izvestaj.h"
 #include "ui/report/RegistarIzvestaja.h"
@@ -15,6 +16,13 @@ void RegistrujIzglede() {
     for (const auto& [ime, v] : pdv)
         report::registrujIzvestaj({QString::fromLatin1(ime),
                                    [v = v] { return rptIR_PDV::napravi(v); }, &rptIR_PDV::Primer});
+    using K = rptIR_Klijent::Vrsta;
+    const std::pair<const char*, K> klijenti[] = {
+        {"rpt_IR_Kolmar", K::Kolmar}, {"rpt_IR_Saltena", K::Saltena}, {"rptIR_KreSin", K::KreSin}};
+    for (const auto& [ime, v] : klijenti)
+        report::registrujIzvestaj({QString::fromLatin1(ime),
+                                   [v = v] { return rptIR_Klijent::napravi(v); },
+                                   &rptIR_Klijent::Primer});
 }
 
 }  // namespace zorel::sales::stampa

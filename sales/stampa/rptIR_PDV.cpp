@@ -29,10 +29,10 @@ struct Suma {
 
 struct Varijanta {
     bool redBr, rabat, cenaTekst, cenaSaPDV;
-    bool prodavnica;       // Marvok's shop label
-    bool logoKaoTip4;      // logo places and "TIP 5" without the firm lines
-    bool kupacNaPrvoj;     // the buyer and invoice block as a page header of page 1
-    const char* tekuci;    // the account object
+    bool prodavnica;     // Marvok's shop label
+    bool logoKaoTip4;    // logo places and "TIP 5" without the firm lines
+    bool kupacNaPrvoj;   // the buyer and invoice block as a page header of page 1
+    const char* tekuci;  // the account object
     std::vector<Suma> sume;
 };
 
@@ -48,7 +48,14 @@ std::vector<Suma> saPocetkom(std::vector<Suma> pocetak) {
 }
 
 const Varijanta& varijanta(Vrsta v) {
-    static const Varijanta pdv{true, true, true, false, false, false, false, "txtTekuci",
+    static const Varijanta pdv{true,
+                               true,
+                               true,
+                               false,
+                               false,
+                               false,
+                               false,
+                               "txtTekuci",
                                {{"Poreska osnovica", "UkupnaOsnovica", Prikaz::Uvek},
                                 {"Ukupan iznos PDV-a od 18%", "UkupanPDV18", Prikaz::NijeNula},
                                 {"Ukupan iznos PDV-a od 8%", "UkupanPDV8", Prikaz::NijeNula},
@@ -57,22 +64,40 @@ const Varijanta& varijanta(Vrsta v) {
                                 {"PDV za uplatu po stopi od 8%", "Porez8", Prikaz::PdvZaUplatu},
                                 {"Ukupan iznos sa PDV-om", "UkupnoSaPDV", Prikaz::Uvek},
                                 {"Za uplatu :", "Vrednost", Prikaz::Uvek}}};
-    static const Varijanta fiskal{false, false, false, false, false,
-                                  false, true,  "txtTR",  kFiskal};
-    static const Varijanta marvok{
-        true, true, false, false, true, false, false, "txtTR",
-        saPocetkom({{"Ukupno", "Sirovo", Prikaz::SaRabatom},
-                    {"Rabat", "IznRab", Prikaz::SaRabatom}})};
-    static const Varijanta tisen{false, true, false, false, false, false, false, "txtTR",
+    static const Varijanta fiskal{false, false, false, false, false, false, true, "txtTR", kFiskal};
+    static const Varijanta marvok{true,
+                                  true,
+                                  false,
+                                  false,
+                                  true,
+                                  false,
+                                  false,
+                                  "txtTR",
+                                  saPocetkom({{"Ukupno", "Sirovo", Prikaz::SaRabatom},
+                                              {"Rabat", "IznRab", Prikaz::SaRabatom}})};
+    static const Varijanta tisen{false,
+                                 true,
+                                 false,
+                                 false,
+                                 false,
+                                 false,
+                                 false,
+                                 "txtTR",
                                  saPocetkom({{"Ukupno", "Sirovo", Prikaz::Uvek},
                                              {"Ukupan rabat", "IznRab", Prikaz::SaRabatom}})};
-    static const Varijanta velmarta{
-        false, true, false, true, false, true, false, "txtTR",
-        {{"Poreska osnovica", "Osnovica", Prikaz::Uvek},
-         {"Iznos PDV-a po op{toj stopi 18%", "Porez18", Prikaz::Uvek},
-         {"Iznos PDV-a po posebnoj stopi 8%", "Porez8", Prikaz::Uvek},
-         {"Ukupan rabat", "IznRab", Prikaz::SaRabatom},
-         {"Za uplatu:", "Vrednost", Prikaz::Uvek}}};
+    static const Varijanta velmarta{false,
+                                    true,
+                                    false,
+                                    true,
+                                    false,
+                                    true,
+                                    false,
+                                    "txtTR",
+                                    {{"Poreska osnovica", "Osnovica", Prikaz::Uvek},
+                                     {"Iznos PDV-a po op{toj stopi 18%", "Porez18", Prikaz::Uvek},
+                                     {"Iznos PDV-a po posebnoj stopi 8%", "Porez8", Prikaz::Uvek},
+                                     {"Ukupan rabat", "IznRab", Prikaz::SaRabatom},
+                                     {"Za uplatu:", "Vrednost", Prikaz::Uvek}}};
     switch (v) {
         case Vrsta::PDV:
             return pdv;
@@ -138,8 +163,7 @@ void formuleVrste(Izvestaj& r, const stampaIR::Stope& st) {
       [=](const Kontekst& k) { return roba(k) && naStopi(k, p) ? broj(k, "Porez") : 0.0; });
     f("UkupanPDV8",
       [=](const Kontekst& k) { return roba(k) && naStopi(k, d) ? broj(k, "Porez") : 0.0; });
-    f("AvansniPDV",
-      [=](const Kontekst& k) { return roba(k) ? 0.0 : std::fabs(broj(k, "Porez")); });
+    f("AvansniPDV", [=](const Kontekst& k) { return roba(k) ? 0.0 : std::fabs(broj(k, "Porez")); });
     f("CenaSaPDV",
       [](const Kontekst& k) { return broj(k, "Cena") * (100 + broj(k, "Stopa")) / 100; });
     // The price with two decimals and one more for each further digit it has, five at most.
@@ -148,8 +172,7 @@ void formuleVrste(Izvestaj& r, const stampaIR::Stope& st) {
         if (v.isNull()) return QString();
         const double cena = broj(k, "Cena");
         const QString cifre = modBroj::DajDecimale(cena, 0);
-        const int dec =
-            cifre == u'x' ? 2 : std::clamp(int(cifre.size()), 2, 7);
+        const int dec = cifre == u'x' ? 2 : std::clamp(int(cifre.size()), 2, 7);
         return formatirajBroj(cena, s("#,##0.") + QString(dec, u'0'));
     });
 }
@@ -195,15 +218,14 @@ void zaglavlje(Izvestaj& r, const Varijanta& v) {
     if (!v.kupacNaPrvoj) return;
     // The registration data stay with the firm; the buyer and the invoice repeat on no page
     // after the first.
-    Sekcija& k = r.dodajSekciju(s("PageHeaderSection1"), Oblast::ZaglavljeStrane,
-                                z.visina - kVrhKupca);
+    Sekcija& k =
+        r.dodajSekciju(s("PageHeaderSection1"), Oblast::ZaglavljeStrane, z.visina - kVrhKupca);
     k.uslov = [](const Kontekst& x) { return x.strana() == 1; };
     for (auto it = z.objekti.begin(); it != z.objekti.end();) {
-        const bool registracija = it->ime.startsWith(s("lblFirma")) ||
-                                  it->ime == s("txtMaticniBroj") ||
-                                  it->ime == s("txtRegistarskiBroj") ||
-                                  it->ime == s("txtSifraDelatnosti") ||
-                                  it->ime == s("txtPoreskiBroj");
+        const bool registracija =
+            it->ime.startsWith(s("lblFirma")) || it->ime == s("txtMaticniBroj") ||
+            it->ime == s("txtRegistarskiBroj") || it->ime == s("txtSifraDelatnosti") ||
+            it->ime == s("txtPoreskiBroj");
         if (it->vrh < kVrhKupca || registracija) {
             ++it;
             continue;
@@ -241,8 +263,8 @@ void ukupno(Izvestaj& r, const Varijanta& v, const stampaIR::Stope& st) {
                 break;
             case Prikaz::PdvZaUplatu: {
                 const QString ukupan = s("SumaUkupanPDV") + izvor.mid(5);
-                r.zbir(ukupan, ukupan.mid(4)).zaFormule = true;
-                r.zbir(s("SumaAvansniPDV"), s("AvansniPDV")).zaFormule = true;
+                stampaIR::izgled::Zbir(r, ukupan, ukupan.mid(4));
+                stampaIR::izgled::Zbir(r, s("SumaAvansniPDV"), s("AvansniPDV"));
                 uslov = [ukupan](const Kontekst& k) {
                     return !nula(broj(k, ukupan)) && !nula(broj(k, "SumaAvansniPDV"));
                 };
@@ -252,7 +274,7 @@ void ukupno(Izvestaj& r, const Varijanta& v, const stampaIR::Stope& st) {
         pl->uslov = po->uslov = uslov;
         y += 260;
     }
-    r.zbir(s("SumaIznRab"), s("IznRab")).zaFormule = true;
+    stampaIR::izgled::Zbir(r, s("SumaIznRab"), s("IznRab"));
     u.tekst(s("lblSlovima"), 0, 60, 900, 240, s("Slovima:"), font(9));
     u.tekst(s("txtSlovima"), 0, 320, 5400, 480, QString(), font(9, true)).mozeRasti = true;
 }
@@ -278,9 +300,9 @@ void podnozje(Izvestaj& r) {
 }
 
 // Firm lines that "TIP 5" leaves to the pre-printed paper.
-const char* const kFirma[] = {"txtFirma",  "txtAdresaFirme", "txtTelefoni", "lblEmail",
-                              "txtEmail",  "lblTekRac",      "txtTR",       "txtBanka",
-                              "txtTR2",    "txtBanka2",      "txtDOO"};
+const char* const kFirma[] = {"txtFirma", "txtAdresaFirme", "txtTelefoni", "lblEmail",
+                              "txtEmail", "lblTekRac",      "txtTR",       "txtBanka",
+                              "txtTR2",   "txtBanka2",      "txtDOO"};
 
 }  // namespace
 

@@ -22,8 +22,7 @@ enum class Vrsta { PDV, Fiskal, Marvok, Tisen, Velmarta };
 report::Izvestaj napravi(Vrsta v, const stampaIR::Stope& stope = {18, 8, {}});
 // The kind's logo and letterhead rules, the long bank name moved left by 550, the amount in
 // words; then laid out. jedinicaFirme: the firm's business unit (Marvok's shop label).
-std::shared_ptr<report::StranicaModel> Slozi(Vrsta v, report::Izvestaj& r,
-                                             const RecordSet& linije,
+std::shared_ptr<report::StranicaModel> Slozi(Vrsta v, report::Izvestaj& r, const RecordSet& linije,
                                              const rptIR_Dorazo::Okruzenje& o,
                                              bool jedinicaFirme = false);
 // A goods row and an advance at its rate.

@@ -4,7 +4,6 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "sales/stampa/FormuleStampe.h"
-#include "sales/stampa/IzgledStampe.h"
 #include "sales/stampa/TabelaStampe.h"
 #include "ui/report/StranicaModel.h"
 
@@ -183,9 +182,10 @@ Izvestaj napravi() {
     return r;
 }
 
-std::shared_ptr<StranicaModel> Slozi(Izvestaj& r, const RecordSet& linije, const Okruzenje& o) {
+void Pripremi(Izvestaj& r, const Okruzenje& o) {
     Objekat* logo = r.objekat(s("Picture1"));
-    logo->putanja = stampaIR::izgled::Slika(o.slike, {"Logo.jpg"});
+    const QString putanja = QDir(o.slike).filePath(o.logo);
+    logo->putanja = QFileInfo(putanja).isFile() ? putanja : QString();
     logo->vidljiv = !logo->putanja.isEmpty();
     const int levo = logo->vidljiv ? 3465 : 500;
     for (const char* ime : {"txtNaziv", "txtAdresaFirme", "txtTelefonFirme", "lblTR"})
@@ -216,8 +216,12 @@ std::shared_ptr<StranicaModel> Slozi(Izvestaj& r, const RecordSet& linije, const
         n->vidljiv = false;
         r.objekat(s("lblNapomena"))->vidljiv = false;
     }
-    if (Objekat* d = r.objekat(s("txtIznosUDevizama")); d->tekst.trimmed().size() < 5)
+    if (Objekat* d = r.objekat(s("txtIznosUDevizama")); d && d->tekst.trimmed().size() < 5)
         d->vidljiv = false;
+}
+
+std::shared_ptr<StranicaModel> Slozi(Izvestaj& r, const RecordSet& linije, const Okruzenje& o) {
+    Pripremi(r, o);
     return r.slozi(linije);
 }
 

@@ -53,9 +53,11 @@ RecordSet roba(double cena, double rabat, int redova = 1) {
 }
 
 TEST(rptIR_PDV, CenaKaoTekst) {
-    const std::pair<double, const char*> slucajevi[] = {
-        {1.125, "1.125"}, {100, "100.00"}, {2.5, "2.50"}, {1234.5678, "1,234.5678"},
-        {1.1234567, "1.1234567"}};
+    const std::pair<double, const char*> slucajevi[] = {{1.125, "1.125"},
+                                                        {100, "100.00"},
+                                                        {2.5, "2.50"},
+                                                        {1234.5678, "1,234.5678"},
+                                                        {1.1234567, "1.1234567"}};
     for (const auto& [cena, tekst] : slucajevi)
         EXPECT_EQ(stampaj(Vrsta::PDV, roba(cena, 0))("fldCena"), s(tekst)) << cena;
 }
@@ -104,8 +106,8 @@ TEST(rptIR_PDV, RabatIZaglavlje) {
         bool rabatVidi, firmaVidi;
     };
     const Slucaj slucajevi[] = {
-        {Vrsta::Tisen, 10, "TISEN", true, true},   {Vrsta::Tisen, 0, "TISEN", false, true},
-        {Vrsta::Velmarta, 10, "TIP 6", true, true}, {Vrsta::Velmarta, 0, "VELMARTA", false, true},
+        {Vrsta::Tisen, 10, "TISEN", true, true},     {Vrsta::Tisen, 0, "TISEN", false, true},
+        {Vrsta::Velmarta, 10, "TIP 6", true, true},  {Vrsta::Velmarta, 0, "VELMARTA", false, true},
         {Vrsta::Velmarta, 10, "TIP 5", true, false},
     };
     for (const Slucaj& c : slucajevi) {
