@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace zorel::stampaIR::izgled {
 
@@ -67,6 +68,58 @@ inline void UkloniKolonu(report::Izvestaj& r, const char* ime) {
             }
             ++it;
         }
+    }
+}
+
+// Columns side by side from the left; the one of width 0 (the description) takes what the
+// others leave.
+inline std::vector<formule::Kolona> Rasporedi(std::vector<formule::Kolona> k) {
+    int ostali = 0;
+    for (const formule::Kolona& x : k) ostali += x.sirina;
+    int levo = 0;
+    for (formule::Kolona& x : k) {
+        if (x.sirina == 0) x.sirina = kSirina - ostali;
+        x.levo = levo;
+        levo += x.sirina;
+    }
+    return k;
+}
+// The line table anew: Section2's captions and Section3's fields (their rules kept).
+inline void NoveKolone(report::Izvestaj& r, const std::vector<formule::Kolona>& k) {
+    report::Sekcija* zaglavlje = r.sekcija(QStringLiteral("Section2"));
+    report::Sekcija* detalji = r.sekcija(QStringLiteral("Section3"));
+    for (report::Sekcija* sek : {zaglavlje, detalji})
+        std::erase_if(sek->objekti, [](const report::Objekat& o) {
+            return o.vrsta != report::VrstaObjekta::Linija;
+        });
+    formule::kolone(*zaglavlje, *detalji, Rasporedi(k));
+}
+
+// A row of totals: the caption, the object's name after "lbl" and "fld", the column or formula
+// it sums (empty: a text the routine writes into txt<ime>).
+struct Suma {
+    const char* natpis;
+    const char* ime;
+    const char* izvor;
+};
+// The rows from vrh, korak apart, at the right of the section (which it empties first).
+inline void RedoviZbira(report::Izvestaj& r, report::Sekcija& u, const std::vector<Suma>& sume,
+                        int vrh, int korak, const Stope& st) {
+    u.objekti.clear();
+    u.visina = vrh + int(sume.size()) * korak + 100;
+    int y = vrh;
+    for (const Suma& x : sume) {
+        const QString ime = s(x.ime);
+        const bool zadnji = &x == &sume.back();
+        if (*x.izvor) {
+            formule::zbirRed(r, u, s("lbl") + ime, s("fld") + ime, s(x.izvor), s(x.natpis), st, y,
+                             {5600, 3300, 8950, 1500, 250}, zadnji);
+        } else {
+            u.tekst(s("lbl") + ime, 5600, y, 3300, 250, s(x.natpis), formule::font(9, zadnji));
+            u.tekst(s("txt") + ime, 8950, y, 1500, 250, QString(), formule::font(9, zadnji))
+                .poravnanje = report::Poravnanje::Desno;
+        }
+        y += korak;
     }
 }
 

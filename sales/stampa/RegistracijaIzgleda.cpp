@@ -1,5 +1,6 @@
 #include "sales/stampa/RegistracijaIzgleda.h"
 
+#include "sales/stampa/rptIR_Ino.h"
 #include "sales/stampa/rptIR_Klijent.h"
 #include "sales/stampa/rptIR_PDV.h"
 #include "ui/report/Izvestaj.h"
@@ -23,6 +24,16 @@ void RegistrujIzglede() {
         report::registrujIzvestaj({QString::fromLatin1(ime),
                                    [v = v] { return rptIR_Klijent::napravi(v); },
                                    &rptIR_Klijent::Primer});
+    using I = rptIR_Ino::Vrsta;
+    const std::pair<const char*, I> ino[] = {
+        {"rptIR_Dorazo_Ino", I::Dorazo}, {"rptIR_QZ_Ino", I::QZ},
+        {"rpt_IR_Norvo_Ino", I::Norvo},  {"rpt_TIP_4_IR_INO", I::Tip4},
+        {"rptIR_KreSin_Ino", I::KreSin}, {"rpt_IR_Kolmar_Ino", I::Kolmar},
+        {"rptIR_Palmet_Ino", I::Palmet}, {"rptIRIno", I::Ino}};
+    for (const auto& [ime, v] : ino)
+        report::registrujIzvestaj({QString::fromLatin1(ime),
+                                   [v = v] { return rptIR_Ino::napravi(v); },
+                                   [v = v] { return rptIR_Ino::Primer(v); }});
 }
 
 }  // namespace zorel::sales::stampa

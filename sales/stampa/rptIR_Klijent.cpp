@@ -11,14 +11,6 @@ using namespace report;
 using namespace stampaIR::formule;
 using namespace stampaIR::izgled;
 
-// A row of the totals: its caption, the column or formula it sums (empty: a text the routine
-// writes into txt<ime>).
-struct Suma {
-    const char* natpis;
-    const char* ime;
-    const char* izvor;
-};
-
 struct Varijanta {
     int vrh, korak;  // first row, step
     std::vector<Suma> sume;
@@ -73,24 +65,9 @@ void formuleVrste(Izvestaj& r, const stampaIR::Stope& st) {
 void ukupno(Izvestaj& r, Vrsta vrsta, const stampaIR::Stope& st) {
     const Varijanta& v = varijanta(vrsta);
     Sekcija& u = *r.sekcija(s("secUkupno"));
-    u.objekti.clear();
-    u.visina = v.vrh + int(v.sume.size()) * v.korak + 100;
+    RedoviZbira(r, u, v.sume, v.vrh, v.korak, st);
     const int linija = vrsta == Vrsta::Kolmar ? v.vrh + 2 * v.korak + v.korak - 30 : 20;
     u.linija(s("linUkupno"), 5600, linija, kSirina, linija);
-    int y = v.vrh;
-    for (const Suma& x : v.sume) {
-        const QString ime = s(x.ime);
-        const bool zadnji = s(x.izvor) == s("Vrednost");
-        if (*x.izvor) {
-            zbirRed(r, u, s("lbl") + ime, s("fld") + ime, s(x.izvor), s(x.natpis), st, y,
-                    {5600, 3300, 8950, 1900, 250}, zadnji);
-        } else {
-            u.tekst(s("lbl") + ime, 5600, y, 3300, 250, s(x.natpis), font(9));
-            u.tekst(s("txt") + ime, 8950, y, 1900, 250, QString(), font(9)).poravnanje =
-                Poravnanje::Desno;
-        }
-        y += v.korak;
-    }
     u.tekst(s("lblSlovima"), 0, 60, 900, 250, s("Slovima:"), font(9));
     u.tekst(s("txtSlovima"), 0, 330, 5400, 500, QString(), font(9, true)).mozeRasti = true;
     u.tekst(s("txtIznosUDevizama"), 0, 900, 5400, 250, QString(), font(9));
@@ -100,10 +77,8 @@ void ukupno(Izvestaj& r, Vrsta vrsta, const stampaIR::Stope& st) {
     switch (vrsta) {
         case Vrsta::Kolmar: {
             // "Ukupna naknada:" under the second VAT line only when both rates have tax.
-            const Uslov oba = [p = Pozitivan(s("SumaPorez18")),
-                               d = Pozitivan(s("SumaPorez8"))](const Kontekst& k) {
-                return p(k) && d(k);
-            };
+            const Uslov oba = [p = Pozitivan(s("SumaPorez18")), d = Pozitivan(s("SumaPorez8"))](
+                                  const Kontekst& k) { return p(k) && d(k); };
             GoreKad(u, {"linUkupno", "lblNaknada", "fldNaknada"}, v.korak,
                     [oba](const Kontekst& k) { return !oba(k); });
             break;

@@ -22,8 +22,7 @@ report::Izvestaj napravi(Vrsta v, const stampaIR::Stope& stope = {18, 8, {}});
 // Norvo's letterhead rules (always as a firm in the VAT system) with the kind's logo, its
 // pictures, short texts hidden, KreSin's amount in words; Kolmar's firm-name size and its
 // page number only on an invoice of several pages.
-std::shared_ptr<report::StranicaModel> Slozi(Vrsta v, report::Izvestaj& r,
-                                             const RecordSet& linije,
+std::shared_ptr<report::StranicaModel> Slozi(Vrsta v, report::Izvestaj& r, const RecordSet& linije,
                                              const rpt_IR_Norvo::Okruzenje& o);
 RecordSet Primer();
 

@@ -135,19 +135,9 @@ std::vector<Kolona> koloneVrste(const Varijanta& v) {
         {{"Iznos", "fldVrednost", "Vrednost", 0, 1300, "##,##0.00"}, true},
     };
     std::vector<Kolona> k;
-    int ostali = 0;
     for (const K& x : sve)
-        if (x.ima) {
-            k.push_back(x.k);
-            ostali += x.k.sirina;
-        }
-    int levo = 0;
-    for (Kolona& x : k) {
-        if (x.sirina == 0) x.sirina = kSirina - ostali;
-        x.levo = levo;
-        levo += x.sirina;
-    }
-    return k;
+        if (x.ima) k.push_back(x.k);
+    return stampaIR::izgled::Rasporedi(k);
 }
 
 void formuleVrste(Izvestaj& r, const stampaIR::Stope& st) {

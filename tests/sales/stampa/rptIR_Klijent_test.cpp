@@ -74,8 +74,7 @@ TEST(rptIR_Klijent, PdvRedoviKolmaraISaltene) {
         SCOPED_TRACE(c.ime);
         const Stampa k = stampaj(Vrsta::Kolmar, c.l);
         const report::Stavka* prvo = nullptr;
-        for (const report::Stavka* x : k.model->stranica(0)->objekta(s("lblPorez18")))
-            prvo = x;
+        for (const report::Stavka* x : k.model->stranica(0)->objekta(s("lblPorez18"))) prvo = x;
         const report::Stavka* p8 = k.stavka("lblPorez8");
         // The first VAT place: the 18 % row, or the 8 % row moved into it.
         const report::Stavka* prva = prvo ? prvo : p8;
