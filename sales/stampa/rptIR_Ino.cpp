@@ -38,7 +38,12 @@ const Kolona kCena{"Cena", "fldCena", "Cena", 0, 1100, "##,##0.00"};
 const Kolona kRabat{"Rabat ", "fldRabat", "Rabat", 0, 700, "##,##0.00"};
 const Kolona kVrednost{"Iznos", "fldVrednost", "Vrednost", 0, 1500, "##,##0.00"};
 const std::vector<Kolona> kKoloneQZ = {
-    kRbr, kOpis, kKolicina, kJm, kCena, kRabat,
+    kRbr,
+    kOpis,
+    kKolicina,
+    kJm,
+    kCena,
+    kRabat,
     {"Cena sa rabatom", "fldCenaSaRabatom", "CenaSaRabatom", 0, 1200, "##,##0.00"},
     {"Iznos", "fldSirovaVrednost", "SirovaVrednost", 0, 1500, "##,##0.00"}};
 
@@ -55,15 +60,19 @@ const Varijanta& varijanta(Vrsta v) {
                                   false};
     static const Varijanta qz{
         kKoloneQZ, {{"Ukupan iznos :", "ZaUplatu", "Vrednost"}}, Instrukcija::Nema, true};
-    static const Varijanta norvo{
-        {kRbr, kOpis, kJm, kKolicina, kCena, kRabat,
-         {"Iznos", "fldOsnovica", "Osnovica", 0, 1500, "##,##0.00"}},
-        {{"Ukupan iznos:", "Sirova_Vrednost", "Sirova_Vrednost"},
-         {"Ukupan rabat:", "IznRab", "IznRab"},
-         {"Porez:", "Porez", "Porez"},
-         {"Za uplatu:", "ZaUplatu", "Vrednost"}},
-        Instrukcija::Domaca,
-        false};
+    static const Varijanta norvo{{kRbr,
+                                  kOpis,
+                                  kJm,
+                                  kKolicina,
+                                  kCena,
+                                  kRabat,
+                                  {"Iznos", "fldOsnovica", "Osnovica", 0, 1500, "##,##0.00"}},
+                                 {{"Ukupan iznos:", "Sirova_Vrednost", "Sirova_Vrednost"},
+                                  {"Ukupan rabat:", "IznRab", "IznRab"},
+                                  {"Porez:", "Porez", "Porez"},
+                                  {"Za uplatu:", "ZaUplatu", "Vrednost"}},
+                                 Instrukcija::Domaca,
+                                 false};
     static const Varijanta tip4{{kRbr, kOpis, kKolicina, kJm, kCena, kRabat, kVrednost},
                                 {{"Ukupan rabat", "IznRab", "IznRab"},
                                  {"Ukupan iznos", "UkupanIznos", ""},
@@ -74,14 +83,11 @@ const Varijanta& varijanta(Vrsta v) {
         kKoloneQZ, {{"Za uplatu :", "ZaUplatu", "Vrednost"}}, Instrukcija::Nema, false};
     static const Varijanta kolmar{
         kKoloneQZ, {{"Ukupna naknada:", "ZaUplatu", "Vrednost"}}, Instrukcija::Nema, false};
-    static const Varijanta palmet{{{"[ifra", "fldSifra", "Sifra", 0, 1300, ""},
-                                   kOpis,
-                                   kKolicina,
-                                   kCena,
-                                   kVrednost},
-                                  {{"Ukupan iznos :", "UkupanIznos", ""}},
-                                  Instrukcija::Engleska,
-                                  true};
+    static const Varijanta palmet{
+        {{"[ifra", "fldSifra", "Sifra", 0, 1300, ""}, kOpis, kKolicina, kCena, kVrednost},
+        {{"Ukupan iznos :", "UkupanIznos", ""}},
+        Instrukcija::Engleska,
+        true};
     static const Varijanta ino{{kOpis, kKolicina, kJm, kCena, kVrednost},
                                {{"Za uplatu :", "ZaUplatu", ""}},
                                Instrukcija::Nema,
@@ -109,7 +115,9 @@ const Varijanta& varijanta(Vrsta v) {
 
 void formuleVrste(Izvestaj& r, const stampaIR::Stope& st) {
     OsnovneFormule(r, st);
-    const auto neto = [](const Kontekst& k) { return broj(k, "Cena") * (100 - broj(k, "Rabat")) / 100; };
+    const auto neto = [](const Kontekst& k) {
+        return broj(k, "Cena") * (100 - broj(k, "Rabat")) / 100;
+    };
     dodaj(r, "CenaSaRabatom", neto);
     dodaj(r, "SirovaVrednost", [neto](const Kontekst& k) { return broj(k, "Kolicina") * neto(k); });
 }
@@ -150,8 +158,8 @@ void instrukcija(Sekcija& sek, Instrukcija vrsta) {
     int y = 300;
     for (const Red& x : en ? engleska : domaca) {
         sek.tekst(s(x.lbl), 0, y, 3300, 240, s(x.natpis), font(8));
-        sek.tekst(s(x.vrednost), 3350, y, kSirina - 3350, 240, QString(), font(8, true))
-            .mozeRasti = true;
+        sek.tekst(s(x.vrednost), 3350, y, kSirina - 3350, 240, QString(), font(8, true)).mozeRasti =
+            true;
         y += 250;
     }
     sek.visina = y + 60;
@@ -238,7 +246,8 @@ Izvestaj naNorvu(Vrsta vrsta, const Varijanta& v, const stampaIR::Stope& st) {
     ukupno(r, *r.sekcija(s("secUkupno")), v, st);
     Sekcija& u = *r.sekcija(s("secUkupno"));
     u.tekst(s("txtIznosUDevizama"), 0, 900, 5400, 250, QString(), font(9));
-    if (vrsta == Vrsta::Norvo) r.objekat(s("lblPorez"))->vidljiv = r.objekat(s("fldPorez"))->vidljiv = false;
+    if (vrsta == Vrsta::Norvo)
+        r.objekat(s("lblPorez"))->vidljiv = r.objekat(s("fldPorez"))->vidljiv = false;
     r.sekcija(s("secAvansi"))->vidljiva = false;
     r.objekat(s("txtNapomenaOPO"))->tekst = kOslobodjenje;
 
@@ -267,10 +276,10 @@ Izvestaj naNorvu(Vrsta vrsta, const Varijanta& v, const stampaIR::Stope& st) {
         Sekcija& ph = *r.sekcija(s("Section2"));
         ph.visina = 600;
         ph.objekat(s("linNaslovi2"))->vrh = 590;
-        ph.tekst(s("lblMonetaZaCenu"), ph.objekat(s("lblCena"))->levo, 320, 1100, 240,
+        ph.tekst(s("lblMonetaZaCenu"), ph.objekat(s("lblCena"))->levo, 320, 1100, 240, s("Dinara"),
+                 font(8));
+        ph.tekst(s("lblMonetaZaVrednost"), ph.objekat(s("lblSirovaVrednost"))->levo, 320, 1500, 240,
                  s("Dinara"), font(8));
-        ph.tekst(s("lblMonetaZaVrednost"), ph.objekat(s("lblSirovaVrednost"))->levo, 320, 1500,
-                 240, s("Dinara"), font(8));
         Sekcija& f = r.dodajSekciju(s("secPageFooter"), Oblast::PodnozjeStrane, 300);
         f.tekst(s("lblStr"), 9700, 40, 450, 240, s("str."), font(8));
         f.polje(s("fldStrana"), Izvor::Strana, 10150, 40, 700, 240, font(8));
@@ -324,8 +333,8 @@ std::shared_ptr<StranicaModel> Slozi(Vrsta vrsta, Izvestaj& r, const RecordSet& 
         logo->putanja = rptIR_Dorazo::Logo(o, "Logo.bmp", "Logo.jpg");
         logo->vidljiv = !logo->putanja.isEmpty();
         if (!logo->vidljiv) {
-            for (const char* ime : {"txtFirma", "txtAdresaFirme", "txtTelefoni", "lblEmail",
-                                    "lblTekRac", "txtEmail"})
+            for (const char* ime :
+                 {"txtFirma", "txtAdresaFirme", "txtTelefoni", "lblEmail", "lblTekRac", "txtEmail"})
                 r.objekat(s(ime))->levo = 465;
             const Objekat* lbl = r.objekat(s("lblTekRac"));
             Objekat* tr = r.objekat(s("txtTR"));

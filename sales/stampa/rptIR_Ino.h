@@ -26,8 +26,7 @@ extern const QString kOslobodjenje;
 
 report::Izvestaj napravi(Vrsta v, const stampaIR::Stope& stope = {18, 8, {}});
 // The kind's logo, letterhead moves ("DESNO"), hiding of short texts; then laid out.
-std::shared_ptr<report::StranicaModel> Slozi(Vrsta v, report::Izvestaj& r,
-                                             const RecordSet& linije,
+std::shared_ptr<report::StranicaModel> Slozi(Vrsta v, report::Izvestaj& r, const RecordSet& linije,
                                              const rptIR_Dorazo::Okruzenje& o);
 // A few rows of the kind's data table.
 RecordSet Primer(Vrsta v);

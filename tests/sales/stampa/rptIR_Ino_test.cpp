@@ -9,6 +9,7 @@
 #include "data/modFont.h"
 #include "tests/support/BazaTest.h"
 #include "ui/report/PrevodIzvestaja.h"
+#include "ui/report/RegistarIzvestaja.h"
 #include "ui/report/StranicaModel.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +23,7 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 struct Stampa {
     report::Izvestaj r;
     std::shared_ptr<report::StranicaModel> model;
-    const report::Stavka* stavka(const char* ime) const {
-        return model->stranica(0)->prva(s(ime));
-    }
+    const report::Stavka* stavka(const char* ime) const { return model->stranica(0)->prva(s(ime)); }
     QString operator()(const char* ime) const {
         const report::Stavka* x = stavka(ime);
         return x ? model->tekst(*x) : s("-");
@@ -137,6 +136,16 @@ TEST_F(rptIR_InoDb, NPOstajeNeprevedeno) {
     EXPECT_EQ(strana->prva(s("lblUslovi"))->tekst, s("Payment terms"));
     EXPECT_EQ(strana->prva(s("lblBeneficiaryNP"))->tekst, s("Beneficiary"));
     EXPECT_EQ(strana->prva(s("lblSwiftNP"))->tekst, s("SWIFT - BIC:"));
+}
+
+// Every client and foreign layout is in the registry of layouts (and so in its render test).
+TEST_F(rptIR_InoDb, URegistru) {
+    for (const char* ime :
+         {"rptIR_PDV", "rptIR_PDV_Fiskal", "rptIR_PDV_Tisen", "rptIR_Velmarta", "rpt_IR_Kolmar",
+          "rpt_IR_Saltena", "rptIR_KreSin", "rptIR_Dorazo_Ino", "rptIR_QZ_Ino", "rpt_IR_Norvo_Ino",
+          "rpt_TIP_4_IR_INO", "rptIR_KreSin_Ino", "rpt_IR_Kolmar_Ino", "rptIR_Palmet_Ino",
+          "rptIRIno"})
+        EXPECT_NE(report::nadjiIzvestaj(s(ime)), nullptr) << ime;
 }
 
 }  // namespace
