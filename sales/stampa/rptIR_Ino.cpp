@@ -356,6 +356,7 @@ std::shared_ptr<StranicaModel> Slozi(Vrsta vrsta, Izvestaj& r, const RecordSet& 
             {"txtMestoIsporuke", 20}, {"txtNacinIsporuke", 20}, {"txtOsnov", 10},
             {"txtProdavac", 20},      {"txtPorudzbenica", 18},  {"txtNacinPlacanja", 20}};
         for (const auto& [ime, granica] : kratki) SakrijKratko(r, ime, granica, {ime});
+        r.objekat(s("lblRacunPrimio"))->vidljiv = o.tipIR.toUpper() == s("BRENVIK");
         return r.slozi(linije);
     }
     rpt_IR_Norvo::Okruzenje n;

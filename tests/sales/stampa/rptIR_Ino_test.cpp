@@ -94,7 +94,12 @@ TEST(rptIR_Ino, SadrzajVrsta) {
     // The routine's own note replaces the clause.
     EXPECT_EQ(stampaj(Vrsta::QZ, {}, {{"txtNapomenaOPO", "Izvoz"}})("txtNapomenaOPO"), s("Izvoz"));
     // TIP 4: the total discount and the amount due; no tax line of Norvo's.
-    EXPECT_EQ(stampaj(Vrsta::Tip4)("txtUkupanIznos"), s("1,000.00"));
+    Stampa t4 = stampaj(Vrsta::Tip4);
+    EXPECT_EQ(t4("txtUkupanIznos"), s("1,000.00"));
+    EXPECT_EQ(t4("lblRacunPrimio"), s("-"));
+    // Without a logo the firm lines start at 465, the account and bank 50 after their label.
+    EXPECT_EQ(t4.r.objekat(s("txtFirma"))->levo, 465);
+    EXPECT_EQ(t4.r.objekat(s("txtBanka"))->levo, 465 + t4.r.objekat(s("lblTekRac"))->sirina + 50);
     const Stampa n = stampaj(Vrsta::Norvo);
     EXPECT_EQ(n("fldSirova_Vrednost"), s("1,000.00"));
     EXPECT_EQ(n("fldIznRab"), s("100.00"));
