@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <span>
 
 namespace zorel::stampaIR::formule {
 
@@ -106,8 +107,8 @@ struct Kolona {
     int levo, sirina;
     const char* format;  // "" text: left-aligned; fldOpis grows
 };
-template <std::size_t N>
-void kolone(report::Sekcija& zaglavlje, report::Sekcija& detalji, const Kolona (&kolone)[N]) {
+inline void kolone(report::Sekcija& zaglavlje, report::Sekcija& detalji,
+                   std::span<const Kolona> kolone) {
     for (const Kolona& k : kolone) {
         const QString fld = QString::fromLatin1(k.fld);
         report::Objekat& n =

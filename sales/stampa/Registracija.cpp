@@ -1,4 +1,5 @@
 // The invoice prints' layouts in the registry of layouts, their routines in theirs.
+#include "sales/stampa/RegistracijaIzgleda.h"
 #include "sales/stampa/RutineIR.h"
 #include "sales/stampa/rptIR_Dorazo.h"
 #include "sales/stampa/rptIR_PDV_Marvok.h"
@@ -22,6 +23,7 @@ void Registruj() {
                                [] { return rptIR_PDV_Marvok::napravi(); },
                                &rptIR_PDV_Marvok::Primer});
     stampaIR::RegistrujRutine();
+    RegistrujIzglede();
 }
 
 }  // namespace zorel::sales::stampa

@@ -1,7 +1,7 @@
-// rptIR_PDV_Marvok: the compact VAT invoice layout of TIP 5 and MARVOK. The firm with its two
-// accounts and banks, the buyer under "Primalac:", the invoice data, the lines, "Ukupno" and
-// "Rabat" (only with a discount), the base, the VAT per slot and "Za uplatu :" with the amount
-// in words from it.
+// rptIR_PDV_Marvok: the compact VAT invoice layout of TIP 5 and MARVOK, the Marvok kind of
+// rptIR_PDV. The firm with its two accounts and banks, the buyer under "Primalac:", the invoice
+// data, the lines, "Ukupno" and "Rabat" (only with a discount), the base, the VAT per slot and
+// "Za uplatu :" with the amount in words from it.
 #pragma once
 #include "data/RecordSet.h"
 #include "sales/stampa/TabelaStampe.h"

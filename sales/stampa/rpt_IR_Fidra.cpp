@@ -2,6 +2,7 @@
 
 #include "core/modStandardneFunkcije.h"
 #include "sales/stampa/FormuleStampe.h"
+#include "sales/stampa/IzgledStampe.h"
 #include "ui/report/StranicaModel.h"
 
 #include <cmath>
@@ -103,24 +104,8 @@ Izvestaj napravi(const stampaIR::Stope& st) {
     }
     // The VAT lines print only when above 0; the lower rate's line moves up into the first
     // place when the higher rate has no tax.
-    const auto ima = [](const char* zbir) {
-        return [z = s(zbir)](const Kontekst& k) { return !nula(broj(k, z)); };
-    };
-    for (const char* o : {"lblPorez18", "fldPorez18"}) u.objekat(s(o))->uslov = ima("SumaPorez18");
-    const int vrh18 = u.objekat(s("fldPorez18"))->vrh;
-    for (const char* o : {"lblPorez8", "fldPorez8"}) {
-        Objekat* x = u.objekat(s(o));
-        x->uslov = [=](const Kontekst& k) {
-            return !nula(broj(k, "SumaPorez8")) && !nula(broj(k, "SumaPorez18"));
-        };
-        Objekat gore = *x;
-        gore.ime = x->ime;
-        gore.vrh = vrh18;
-        gore.uslov = [](const Kontekst& k) {
-            return !nula(broj(k, "SumaPorez8")) && nula(broj(k, "SumaPorez18"));
-        };
-        u.objekti.push_back(gore);
-    }
+    stampaIR::izgled::PdvRedovi(u, {"lblPorez18", "fldPorez18"}, {"lblPorez8", "fldPorez8"},
+                                s("SumaPorez18"), s("SumaPorez8"));
     u.tekst(s("lblSlovima"), 0, 1800 - 300, 900, 250, s("Slovima:"), font(9));
     u.tekst(s("txtSlovima"), 950, 1800 - 300, kSirina - 950, 250, QString(), font(9, true));
 

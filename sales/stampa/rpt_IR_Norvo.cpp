@@ -54,11 +54,6 @@ const Suma kSume[] = {
 };
 constexpr int kKorak = 280;
 
-QString slika(const QString& folder, const char* ime) {
-    const QString p = QDir(folder).filePath(s(ime));
-    return QFileInfo(p).isFile() ? p : QString();
-}
-
 }  // namespace
 
 Okruzenje IzSesije() {
@@ -187,9 +182,10 @@ Izvestaj napravi() {
     return r;
 }
 
-std::shared_ptr<StranicaModel> Slozi(Izvestaj& r, const RecordSet& linije, const Okruzenje& o) {
+void Pripremi(Izvestaj& r, const Okruzenje& o) {
     Objekat* logo = r.objekat(s("Picture1"));
-    logo->putanja = slika(o.slike, "Logo.jpg");
+    const QString putanja = QDir(o.slike).filePath(o.logo);
+    logo->putanja = QFileInfo(putanja).isFile() ? putanja : QString();
     logo->vidljiv = !logo->putanja.isEmpty();
     const int levo = logo->vidljiv ? 3465 : 500;
     for (const char* ime : {"txtNaziv", "txtAdresaFirme", "txtTelefonFirme", "lblTR"})
@@ -220,8 +216,12 @@ std::shared_ptr<StranicaModel> Slozi(Izvestaj& r, const RecordSet& linije, const
         n->vidljiv = false;
         r.objekat(s("lblNapomena"))->vidljiv = false;
     }
-    if (Objekat* d = r.objekat(s("txtIznosUDevizama")); d->tekst.trimmed().size() < 5)
+    if (Objekat* d = r.objekat(s("txtIznosUDevizama")); d && d->tekst.trimmed().size() < 5)
         d->vidljiv = false;
+}
+
+std::shared_ptr<StranicaModel> Slozi(Izvestaj& r, const RecordSet& linije, const Okruzenje& o) {
+    Pripremi(r, o);
     return r.slozi(linije);
 }
 

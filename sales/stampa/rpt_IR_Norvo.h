@@ -16,14 +16,18 @@ class StranicaModel;
 namespace zorel::rpt_IR_Norvo {
 
 struct Okruzenje {
-    QString slike;       // pictures folder ("Logo.jpg")
-    bool uPDV = true;    // the active firm is in the VAT system (Pl_PDV)
-    QString nazivFirme;  // for the exemption note outside the VAT system
+    QString slike;                              // pictures folder ("Logo.jpg")
+    bool uPDV = true;                           // the active firm is in the VAT system (Pl_PDV)
+    QString nazivFirme;                         // for the exemption note outside the VAT system
+    QString logo = QStringLiteral("Logo.jpg");  // in the pictures folder
 };
 // From the settings and the active firm.
 Okruzenje IzSesije();
 
 report::Izvestaj napravi();
+// The logo and the firm lines' place, the rules outside the VAT system, the short note and
+// foreign-currency line hidden.
+void Pripremi(report::Izvestaj& r, const Okruzenje& o);
 std::shared_ptr<report::StranicaModel> Slozi(report::Izvestaj& r, const RecordSet& linije,
                                              const Okruzenje& o);
 // A goods row and an advance.

@@ -1,6 +1,7 @@
 #include "sales/stampa/rpt_TIP_4_IR.h"
 
 #include "sales/stampa/FormuleStampe.h"
+#include "sales/stampa/IzgledStampe.h"
 #include "ui/report/StranicaModel.h"
 
 #include <QFontMetrics>
@@ -227,17 +228,6 @@ std::shared_ptr<StranicaModel> Slozi(Izvestaj& r, const RecordSet& linije,
     return r.slozi(linije);
 }
 
-RecordSet Primer() {
-    stampaIR::TabelaStampe t;
-    t.Dodaj(stampaIR::PrimerRobe());
-    stampaIR::Red v;
-    v.opis = stampaIR::kAvansniRacun + s("0001/26, Datum: 02.06.2026");
-    v.stopa = 20;
-    v.vrednost = -120;
-    v.porez = -20;
-    v.osnovica = -100;
-    t.Dodaj(v);
-    return t.skup();
-}
+RecordSet Primer() { return stampaIR::izgled::PrimerSaAvansom(s("0001/26, Datum: 02.06.2026")); }
 
 }  // namespace zorel::rpt_TIP_4_IR

@@ -1,0 +1,434 @@
+#include "sales/stampa/rptIR_Ino.h"
+
+#include "sales/stampa/IzgledStampe.h"
+#include "sales/stampa/OkvirStampe.h"
+#include "sales/stampa/rpt_IR_Norvo.h"
+#include "sales/stampa/rpt_TIP_4_IR.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <vector>
+
+namespace zorel::rptIR_Ino {
+
+const QString kOslobodjenje = QStringLiteral(
+    "Promet je oslobo|en PDV-a na osnovu ~lana 24. stav 1. ta~ka 2) Zakona o porezu na dodatu "
+    "vrednost.");
+
+namespace {
+
+using namespace report;
+using namespace stampaIR::formule;
+using namespace stampaIR::izgled;
+
+enum class Instrukcija { Nema, Domaca, Engleska };
+
+struct Varijanta {
+    std::vector<Kolona> kolone;
+    std::vector<Suma> sume;
+    Instrukcija instrukcija;
+    bool kontrolnik;  // "Broj kontrolnika:", the payment-term rules and the sales agent
+};
+
+const Kolona kRbr{"R.br.", "fldRbr", "Red_Br", 0, 450, "0"};
+const Kolona kOpis{"Opis", "fldOpis", "Opis", 0, 0, ""};
+const Kolona kKolicina{"Koli~ina", "fldKolicina", "Kolicina", 0, 900, "##,##0.00"};
+const Kolona kJm{"Jm", "fldJm", "Jm", 0, 500, ""};
+const Kolona kCena{"Cena", "fldCena", "Cena", 0, 1100, "##,##0.00"};
+const Kolona kRabat{"Rabat ", "fldRabat", "Rabat", 0, 700, "##,##0.00"};
+const Kolona kVrednost{"Iznos", "fldVrednost", "Vrednost", 0, 1500, "##,##0.00"};
+const std::vector<Kolona> kKoloneQZ = {
+    kRbr,
+    kOpis,
+    kKolicina,
+    kJm,
+    kCena,
+    kRabat,
+    {"Cena sa rabatom", "fldCenaSaRabatom", "CenaSaRabatom", 0, 1200, "##,##0.00"},
+    {"Iznos", "fldSirovaVrednost", "SirovaVrednost", 0, 1500, "##,##0.00"}};
+
+const Varijanta& varijanta(Vrsta v) {
+    static const Varijanta dorazo{{kRbr,
+                                   kOpis,
+                                   {"Koli~ina ", "fldKolicina", "Kolicina", 0, 900, "##,##0.00"},
+                                   {"Jm", "fldJM", "Jm", 0, 450, ""},
+                                   kCena,
+                                   {"Rabat(%)", "fldRabat", "Rabat", 0, 800, "##,##0.00"},
+                                   kVrednost},
+                                  {{"Za uplatu :", "ZaUplatu", "Vrednost"}},
+                                  Instrukcija::Domaca,
+                                  false};
+    static const Varijanta qz{
+        kKoloneQZ, {{"Ukupan iznos :", "ZaUplatu", "Vrednost"}}, Instrukcija::Nema, true};
+    static const Varijanta norvo{{kRbr,
+                                  kOpis,
+                                  kJm,
+                                  kKolicina,
+                                  kCena,
+                                  kRabat,
+                                  {"Iznos", "fldOsnovica", "Osnovica", 0, 1500, "##,##0.00"}},
+                                 {{"Ukupan iznos:", "Sirova_Vrednost", "Sirova_Vrednost"},
+                                  {"Ukupan rabat:", "IznRab", "IznRab"},
+                                  {"Porez:", "Porez", "Porez"},
+                                  {"Za uplatu:", "ZaUplatu", "Vrednost"}},
+                                 Instrukcija::Domaca,
+                                 false};
+    static const Varijanta tip4{{kRbr, kOpis, kKolicina, kJm, kCena, kRabat, kVrednost},
+                                {{"Ukupan rabat", "IznRab", "IznRab"},
+                                 {"Ukupan iznos", "UkupanIznos", ""},
+                                 {"Za uplatu :", "ZaUplatu", "Vrednost"}},
+                                Instrukcija::Nema,
+                                false};
+    static const Varijanta kresin{
+        kKoloneQZ, {{"Za uplatu :", "ZaUplatu", "Vrednost"}}, Instrukcija::Nema, false};
+    static const Varijanta kolmar{
+        kKoloneQZ, {{"Ukupna naknada:", "ZaUplatu", "Vrednost"}}, Instrukcija::Nema, false};
+    static const Varijanta palmet{
+        {{"[ifra", "fldSifra", "Sifra", 0, 1300, ""}, kOpis, kKolicina, kCena, kVrednost},
+        {{"Ukupan iznos :", "UkupanIznos", ""}},
+        Instrukcija::Engleska,
+        true};
+    static const Varijanta ino{{kOpis, kKolicina, kJm, kCena, kVrednost},
+                               {{"Za uplatu :", "ZaUplatu", ""}},
+                               Instrukcija::Nema,
+                               false};
+    switch (v) {
+        case Vrsta::Dorazo:
+            return dorazo;
+        case Vrsta::QZ:
+            return qz;
+        case Vrsta::Norvo:
+            return norvo;
+        case Vrsta::Tip4:
+            return tip4;
+        case Vrsta::KreSin:
+            return kresin;
+        case Vrsta::Kolmar:
+            return kolmar;
+        case Vrsta::Palmet:
+            return palmet;
+        case Vrsta::Ino:
+            break;
+    }
+    return ino;
+}
+
+void formuleVrste(Izvestaj& r, const stampaIR::Stope& st) {
+    OsnovneFormule(r, st);
+    const auto neto = [](const Kontekst& k) {
+        return broj(k, "Cena") * (100 - broj(k, "Rabat")) / 100;
+    };
+    dodaj(r, "CenaSaRabatom", neto);
+    dodaj(r, "SirovaVrednost", [neto](const Kontekst& k) { return broj(k, "Kolicina") * neto(k); });
+}
+
+// The totals with the currency beside the last one.
+void ukupno(Izvestaj& r, Sekcija& u, const Varijanta& v, const stampaIR::Stope& st) {
+    RedoviZbira(r, u, v.sume, 60, 280, st);
+    const int y = 60 + int(v.sume.size() - 1) * 280;
+    u.tekst(s("txtDeviza"), 10500, y, 450, 250, s("EUR"), font(9, true));
+    u.linija(s("linUkupno"), 5600, 20, kSirina, 20);
+}
+
+// "Instrukcija za pla}anje / Payment instruction" with the banks, the account and the
+// beneficiary; Palmet's under English headings (names ending in "NP").
+void instrukcija(Sekcija& sek, Instrukcija vrsta) {
+    struct Red {
+        const char* lbl;
+        const char* natpis;
+        const char* vrednost;
+    };
+    const std::vector<Red> domaca = {
+        {"lblBankaPosrednik", "Banka posrednik / Intermediary bank:", "txtBankaPosrednik"},
+        {"lblDomacaBanka", "Banka korisnika / Beneficiary's bank:", "txtDomacaBanka"},
+        {"lblRacunKorisnika", "Ra~un korisnika / Account:", "lblTekuciRacun"},
+        {"lblKorisnik", "Korisnik / Beneficiary:", "txtKomitentInostraniNaziv"}};
+    const std::vector<Red> engleska = {
+        {"lblSwiftNP", "SWIFT - BIC:", "txtBankaPosrednik"},
+        {"lblNameNP", "Name:", "txtDomacaBanka"},
+        {"lblStreetNP", "Street:", "txtUlicaBanke"},
+        {"lblCityNP", "City, Country:", "txtMestoBanke"},
+        {"lblIbanNP", "IBAN/Account Number", "lblTekuciRacun"},
+        {"lblBeneficiaryNP", "Beneficiary", "txtKomitentInostraniNaziv"}};
+    const bool en = vrsta == Instrukcija::Engleska;
+    sek.tekst(s(en ? "lblInstrukcijaNP" : "lblInstrukcija"), 0, 20, kSirina, 250,
+              s(en ? "INSTRUCTIONS FOR CUSTOMER TRANSFERS IN EUR"
+                   : "Instrukcija za pla}anje / Payment instruction"),
+              font(9, true));
+    int y = 300;
+    for (const Red& x : en ? engleska : domaca) {
+        sek.tekst(s(x.lbl), 0, y, 3300, 240, s(x.natpis), font(8));
+        sek.tekst(s(x.vrednost), 3350, y, kSirina - 3350, 240, QString(), font(8, true)).mozeRasti =
+            true;
+        y += 250;
+    }
+    sek.visina = y + 60;
+}
+
+Sekcija nova(const char* ime, int visina) {
+    Sekcija x;
+    x.ime = s(ime);
+    x.oblast = Oblast::PodnozjeIzvestaja;
+    x.visina = visina;
+    return x;
+}
+
+std::deque<Sekcija>::iterator kod(Izvestaj& r, const char* ime) {
+    auto& sv = r.sekcije();
+    return std::find_if(sv.begin(), sv.end(), [&](const Sekcija& x) {
+        return x.ime.compare(s(ime), Qt::CaseInsensitive) == 0;
+    });
+}
+
+// rptIR_Dorazo without its VAT totals and amount in words: the foreign columns, "Za uplatu :"
+// with the currency and the exemption note, the payment instruction before the note.
+Izvestaj naDorazu(const Varijanta& v, const stampaIR::Stope& st) {
+    Izvestaj r = rptIR_Dorazo::napravi(st);
+    auto& sv = r.sekcije();
+    const auto prva = kod(r, "secUkupnoBezRabata");
+    const auto posle = std::next(kod(r, "secIznosUEvrima"));
+    auto mesto = sv.erase(prva, posle);
+    Sekcija z = nova("secZaUplatu", 420);
+    z.okvir(s("boxZaUplatu1"), 6000, 30, 3400, 360);
+    z.okvir(s("boxZaUplatu2"), 9400, 30, 1550, 360);
+    z.tekst(s("lblZaUplatu"), 6050, 80, 3300, 280, s(v.sume.front().natpis), font(11, true));
+    Objekat& zu = z.polje(s("fldZaUplatu"), s("SumaVrednost"), 9450, 80, 1000, 280, font(11, true));
+    zu.format = kIznos;
+    zu.poravnanje = Poravnanje::Desno;
+    z.tekst(s("txtDeviza"), 10480, 80, 450, 280, s("EUR"), font(11, true));
+    Sekcija opo = nova("secNapomenaOPO", 520);
+    opo.tekst(s("lblNapomenaOPO"), 0, 20, 3200, 230, s("Napomena o poreskom oslobo|enju:"),
+              font(8));
+    opo.tekst(s("txtNapomenaOPO"), 0, 250, kSirina, 250, kOslobodjenje, font(8)).mozeRasti = true;
+    mesto = sv.insert(mesto, std::move(z));
+    sv.insert(std::next(mesto), std::move(opo));
+    Sekcija in = nova("secInstrukcija", 0);
+    instrukcija(in, v.instrukcija);
+    sv.insert(kod(r, "secNapomena"), std::move(in));
+    r.sekcija(s("Section4"))->vidljiva = false;
+
+    // The foreign columns in the lines' frame.
+    for (const char* ime : {"Section2", "Section3"})
+        std::erase_if(r.sekcija(s(ime))->objekti, [](const Objekat& o) {
+            return o.ime.startsWith(s("linN"), Qt::CaseInsensitive) ||
+                   o.ime.startsWith(s("linfld"), Qt::CaseInsensitive) ||
+                   o.ime.startsWith(s("lbl"), Qt::CaseInsensitive) ||
+                   o.ime.startsWith(s("txtRabatPDV"), Qt::CaseInsensitive) ||
+                   o.vrsta == VrstaObjekta::Polje || o.ime == s("txtPlacenoAvansno");
+        });
+    kolone(*r.sekcija(s("Section2")), *r.sekcija(s("Section3")), Rasporedi(v.kolone));
+    for (Objekat& o : r.sekcija(s("Section2"))->objekti)
+        if (o.vrsta == VrstaObjekta::Tekst) o.vrh = 200;
+    r.objekat(s("lblRokPlacanja"))->tekst = s("Valuta pla}anja:");
+    for (const char* ime : {"lblMestoPrometaDobara", "txtMestoPrometaDobara"})
+        r.objekat(s(ime))->vidljiv = false;
+    return r;
+}
+
+// rpt_TIP_4_IR with the foreign columns and totals, the bank beside the account, no words.
+Izvestaj naTip4(const Varijanta& v, const stampaIR::Stope& st) {
+    Izvestaj r = rpt_TIP_4_IR::napravi(st);
+    NoveKolone(r, v.kolone);
+    Sekcija& u = *r.sekcija(s("secUkupno"));
+    ukupno(r, u, v, st);
+    Objekat* tr2 = r.objekat(s("txtTR2"));
+    tr2->ime = s("txtBanka");
+    for (const char* ime : {"lblSlovima", "txtSlovima"}) r.objekat(s(ime))->vidljiv = false;
+    r.objekat(s("txtNapomenaOPO"))->tekst = kOslobodjenje;
+    return r;
+}
+
+// rpt_IR_Norvo with the kind's columns and totals; the controller number, payment-term rules
+// and sales agent, the payment instruction, Kolmar's currency captions and page number.
+Izvestaj naNorvu(Vrsta vrsta, const Varijanta& v, const stampaIR::Stope& st) {
+    Izvestaj r = rpt_IR_Norvo::napravi();
+    NoveKolone(r, v.kolone);
+    ukupno(r, *r.sekcija(s("secUkupno")), v, st);
+    Sekcija& u = *r.sekcija(s("secUkupno"));
+    u.tekst(s("txtIznosUDevizama"), 0, 900, 5400, 250, QString(), font(9));
+    if (vrsta == Vrsta::Norvo)
+        r.objekat(s("lblPorez"))->vidljiv = r.objekat(s("fldPorez"))->vidljiv = false;
+    r.sekcija(s("secAvansi"))->vidljiva = false;
+    r.objekat(s("txtNapomenaOPO"))->tekst = kOslobodjenje;
+
+    auto& sv = r.sekcije();
+    auto mesto = std::next(kod(r, "secNapomena"));
+    if (v.kontrolnik) {
+        Sekcija k = nova("secKontrolnik", 800);
+        k.tekst(s("lblBrojKontrolnika"), 0, 20, 1700, 240, s("Broj kontrolnika:"), font(8));
+        k.tekst(s("txtBrojKontrolnika"), 1750, 20, 3000, 240, QString(), font(8, true));
+        k.tekst(s("txtProdavac"), 5600, 20, kSirina - 5600, 240, QString(), font(8));
+        int y = 290;
+        if (vrsta == Vrsta::Palmet) {
+            k.tekst(s("lblUslovi"), 0, y, 5000, 240, s("Uslovi pla}anja"), font(8, true));
+            k.tekst(s("lblIznosUslova"), 8950, y, 1900, 240, s("Iznos"), font(8, true));
+            y += 250;
+        }
+        k.tekst(s("txtVops"), 0, y, kSirina, 240, QString(), font(8)).mozeRasti = true;
+        mesto = std::next(sv.insert(mesto, std::move(k)));
+    }
+    if (v.instrukcija != Instrukcija::Nema) {
+        Sekcija in = nova("secInstrukcija", 0);
+        instrukcija(in, v.instrukcija);
+        sv.insert(mesto, std::move(in));
+    }
+    if (vrsta == Vrsta::Kolmar) {
+        Sekcija& ph = *r.sekcija(s("Section2"));
+        ph.visina = 600;
+        ph.objekat(s("linNaslovi2"))->vrh = 590;
+        ph.tekst(s("lblMonetaZaCenu"), ph.objekat(s("lblCena"))->levo, 320, 1100, 240, s("Dinara"),
+                 font(8));
+        ph.tekst(s("lblMonetaZaVrednost"), ph.objekat(s("lblSirovaVrednost"))->levo, 320, 1500, 240,
+                 s("Dinara"), font(8));
+        Sekcija& f = r.dodajSekciju(s("secPageFooter"), Oblast::PodnozjeStrane, 300);
+        f.tekst(s("lblStr"), 9700, 40, 450, 240, s("str."), font(8));
+        f.polje(s("fldStrana"), Izvor::Strana, 10150, 40, 700, 240, font(8));
+    }
+    if (vrsta == Vrsta::KreSin) {
+        Sekcija& z = *r.sekcija(s("Section1"));
+        z.visina += 700;
+        z.slika(s("Picture2"), QString(), 9350, 3700, 1500, 650);
+    }
+    return r;
+}
+
+double zbir(const RecordSet& linije, const std::function<double(const RecordSet&)>& f) {
+    double x = 0;
+    RecordSet l = linije.Clone();
+    for (l.MoveFirst(); !l.Eof(); l.MoveNext()) x += f(l);
+    return x;
+}
+
+}  // namespace
+
+Izvestaj napravi(Vrsta vrsta, const stampaIR::Stope& st) {
+    const Varijanta& v = varijanta(vrsta);
+    Izvestaj r = vrsta == Vrsta::Dorazo ? naDorazu(v, st)
+                 : vrsta == Vrsta::Tip4 ? naTip4(v, st)
+                                        : naNorvu(vrsta, v, st);
+    formuleVrste(r, st);
+    return r;
+}
+
+std::shared_ptr<StranicaModel> Slozi(Vrsta vrsta, Izvestaj& r, const RecordSet& linije,
+                                     const rptIR_Dorazo::Okruzenje& o) {
+    if (vrsta == Vrsta::Dorazo) {
+        rptIR_Dorazo::Okruzenje d = o;
+        d.komLogo.clear();
+        d.isoOznaka.clear();
+        d.tipIR.clear();
+        const double velicina = r.objekat(s("txtNaziv"))->font.velicina;
+        const QString cena = r.objekat(s("fldCena"))->format;
+        rptIR_Dorazo::Pripremi(r, linije, d);
+        r.objekat(s("txtNaziv"))->font.velicina = velicina;
+        r.objekat(s("fldCena"))->format = cena;
+        if (o.logoPozicija == s("DESNO")) r.objekat(s("pctVisoka"))->levo = 8070;
+        if (o.pozicijaKupca.toUpper() == s("DESNO"))
+            for (const char* ime : {"txtMestoRacuna", "txtDatum", "txtValuta", "txtDPO"})
+                r.objekat(s(ime))->levo = 2400;
+        return r.slozi(linije);
+    }
+    if (vrsta == Vrsta::Tip4) {
+        Objekat* logo = r.objekat(s("Picture1"));
+        logo->putanja = rptIR_Dorazo::Logo(o, "Logo.bmp", "Logo.jpg");
+        logo->vidljiv = !logo->putanja.isEmpty();
+        if (!logo->vidljiv) {
+            for (const char* ime :
+                 {"txtFirma", "txtAdresaFirme", "txtTelefoni", "lblEmail", "lblTekRac", "txtEmail"})
+                r.objekat(s(ime))->levo = 465;
+            const Objekat* lbl = r.objekat(s("lblTekRac"));
+            Objekat* tr = r.objekat(s("txtTR"));
+            Objekat* banka = r.objekat(s("txtBanka"));
+            tr->levo = banka->levo = lbl->levo + lbl->sirina + 50;
+            r.objekat(s("txtFirma"))->sirina += 4000;
+            r.objekat(s("txtAdresaFirme"))->sirina += 2000;
+            tr->sirina += 2000;
+            banka->sirina = tr->sirina + 465;
+        }
+        const double rabat = zbir(linije, [](const RecordSet& l) {
+            return stampaIR::Broj(l, "Kolicina") * stampaIR::Broj(l, "Cena") *
+                   stampaIR::Broj(l, "Rabat") / 100;
+        });
+        const double zaUplatu =
+            zbir(linije, [](const RecordSet& l) { return stampaIR::Broj(l, "Vrednost"); });
+        r.objekat(s("txtUkupanIznos"))->tekst = formatirajBroj(rabat + zaUplatu, kIznos);
+        const std::pair<const char*, int> kratki[] = {
+            {"txtMestoIsporuke", 20}, {"txtNacinIsporuke", 20}, {"txtOsnov", 10},
+            {"txtProdavac", 20},      {"txtPorudzbenica", 18},  {"txtNacinPlacanja", 20}};
+        for (const auto& [ime, granica] : kratki) SakrijKratko(r, ime, granica, {ime});
+        r.objekat(s("lblRacunPrimio"))->vidljiv = o.tipIR.toUpper() == s("BRENVIK");
+        return r.slozi(linije);
+    }
+    rpt_IR_Norvo::Okruzenje n;
+    n.slike = o.slike;
+    switch (vrsta) {
+        case Vrsta::QZ:
+            n.logo = rptIR_Dorazo::Logo(o, "Logo.bmp", "Logo.jpg");
+            break;
+        case Vrsta::KreSin:
+        case Vrsta::Palmet:
+            n.logo = s("Logo.bmp");
+            break;
+        case Vrsta::Ino:
+            n.logo = QFileInfo(o.komLogo).isFile() ? o.komLogo : QString();
+            break;
+        default:
+            break;
+    }
+    rpt_IR_Norvo::Pripremi(r, n);
+    if (varijanta(vrsta).kontrolnik) {
+        SakrijKratko(r, "txtBrojKontrolnika", 5, {"lblBrojKontrolnika"});
+        for (const char* ime : {"txtNacinIsporuke", "txtMestoIsporuke", "txtProdavac", "txtVops"})
+            SakrijKratko(r, ime, 5, {ime});
+    }
+    switch (vrsta) {
+        case Vrsta::QZ:
+        case Vrsta::Palmet:
+        case Vrsta::KreSin:
+            SakrijKratko(r, "txtNapomena", 6, {"lblNapomena"});
+            break;
+        default:
+            break;
+    }
+    if (vrsta == Vrsta::KreSin) {
+        UcitajSliku(r, "Picture2", Slika(o.slike, {"Iso.jpg", "Iso.bmp"}), false);
+        for (const char* ime : {"txtNacinIsporuke", "txtMestoIsporuke"})
+            SakrijKratko(r, ime, 5, {ime});
+    }
+    if (vrsta == Vrsta::Kolmar) {
+        SakrijKratko(r, "txtNapomena", 3, {"lblNapomena"});
+        return SloziStrane(r, linije, {"lblStr", "fldStrana"});
+    }
+    return r.slozi(linije);
+}
+
+RecordSet Primer(Vrsta v) {
+    if (v != Vrsta::Palmet && v != Vrsta::Ino) {
+        stampaIR::TabelaStampe t;
+        stampaIR::Red a = stampaIR::PrimerRobe();
+        a.stopa = 0;
+        a.porez = 0;
+        a.vrednost = a.osnovica;
+        t.Dodaj(a);
+        return t.skup();
+    }
+    using namespace AdoTip;
+    QVector<PoljeDefinicija> polja = {{s("Opis"), adVarChar, 255},
+                                      {s("Kolicina"), adDouble, 8},
+                                      {s("Jm"), adVarChar, 5},
+                                      {s("Cena"), adDouble, 8},
+                                      {s("Vrednost"), adDouble, 8}};
+    QVector<QVariant> red = {s("Vijak M8"), 10.0, s("kom"), 100.0, 1000.0};
+    if (v == Vrsta::Palmet) {
+        polja.remove(2);
+        red.remove(2);
+        polja.prepend({s("Sifra"), adVarChar, 15});
+        red.prepend(s("V-08"));
+    }
+    RecordSet rs = RecordSet::napravi(polja);
+    rs.dodajRed(red);
+    rs.zavrsiUcitavanje();
+    return rs;
+}
+
+}  // namespace zorel::rptIR_Ino
