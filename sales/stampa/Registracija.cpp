@@ -5,6 +5,7 @@
 #include "sales/stampa/rpt_IR_Fidra.h"
 #include "sales/stampa/rpt_IR_Norvo.h"
 #include "sales/stampa/rpt_TIP_4_IR.h"
+#include "sales/stampa/rpt_TIP_Farm_IR.h"
 #include "ui/report/RegistarIzvestaja.h"
 
 namespace zorel::sales::stampa {
@@ -21,6 +22,9 @@ void Registruj() {
     report::registrujIzvestaj({QStringLiteral("rptIR_PDV_Marvok"),
                                [] { return rptIR_PDV_Marvok::napravi(); },
                                &rptIR_PDV_Marvok::Primer});
+    report::registrujIzvestaj({QStringLiteral("rpt_TIP_Farm_IR"),
+                               [] { return rpt_TIP_Farm_IR::napravi(); },
+                               &rpt_TIP_Farm_IR::Primer});
     stampaIR::RegistrujRutine();
 }
 

@@ -230,13 +230,7 @@ RecordSet Primer() {
     stampaIR::Red a = stampaIR::PrimerRobe();
     a.opis += s("\r\n\r\n") + stampaIR::kAvansnoPlaceno + s("\r\n\r\n");
     t.Dodaj(a);
-    stampaIR::Red v;
-    v.opis = stampaIR::kAvansniRacun + s("0001/26");
-    v.stopa = 20;
-    v.vrednost = -120;
-    v.porez = -20;
-    v.osnovica = -100;
-    t.Dodaj(v);
+    t.Dodaj(stampaIR::PrimerAvansa());
     return t.skup();
 }
 

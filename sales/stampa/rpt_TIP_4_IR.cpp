@@ -230,12 +230,8 @@ std::shared_ptr<StranicaModel> Slozi(Izvestaj& r, const RecordSet& linije,
 RecordSet Primer() {
     stampaIR::TabelaStampe t;
     t.Dodaj(stampaIR::PrimerRobe());
-    stampaIR::Red v;
-    v.opis = stampaIR::kAvansniRacun + s("0001/26, Datum: 02.06.2026");
-    v.stopa = 20;
-    v.vrednost = -120;
-    v.porez = -20;
-    v.osnovica = -100;
+    stampaIR::Red v = stampaIR::PrimerAvansa();
+    v.opis += s(", Datum: 02.06.2026");
     t.Dodaj(v);
     return t.skup();
 }
