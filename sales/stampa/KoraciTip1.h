@@ -21,8 +21,8 @@ void IsporukaTip1(report::Izvestaj& r, const clsZir& z, int zlgId);
 // Goods or services, then the title: without delivery notes the invoice-kind question, its
 // two options "Ra~un" and "Ra~un-otpremnica" in this order or reversed; brDokOtpremnice the
 // number in the invoice-delivery title.
-void NaslovTip1(report::Izvestaj& r, const clsZir& z, const LinijeRacuna& l, int otp,
-                bool obrnuto, const QString& brDokOtpremnice);
+void NaslovTip1(report::Izvestaj& r, const clsZir& z, const LinijeRacuna& l, int otp, bool obrnuto,
+                const QString& brDokOtpremnice);
 // txtZaUplatu less the gifts, the late-payment text, the place of supply.
 void KrajTip1(report::Izvestaj& r, const clsZir& z, double pokloni);
 

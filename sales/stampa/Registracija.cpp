@@ -2,6 +2,7 @@
 #include "sales/stampa/RutineIR.h"
 #include "sales/stampa/rptIR_Dorazo.h"
 #include "sales/stampa/rptIR_PDV_Marvok.h"
+#include "sales/stampa/rptIzlaznaVLPKalkulacija.h"
 #include "sales/stampa/rpt_IR_Fidra.h"
 #include "sales/stampa/rpt_IR_Norvo.h"
 #include "sales/stampa/rpt_TIP_4_IR.h"
@@ -25,6 +26,9 @@ void Registruj() {
     report::registrujIzvestaj({QStringLiteral("rpt_TIP_Farm_IR"),
                                [] { return rpt_TIP_Farm_IR::napravi(); },
                                &rpt_TIP_Farm_IR::Primer});
+    report::registrujIzvestaj({QStringLiteral("rptIzlaznaVLPKalkulacija"),
+                               [] { return rptIzlaznaVLPKalkulacija::napravi(); },
+                               &rptIzlaznaVLPKalkulacija::Primer});
     stampaIR::RegistrujRutine();
 }
 

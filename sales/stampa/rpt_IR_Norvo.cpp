@@ -4,6 +4,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "sales/stampa/FormuleStampe.h"
+#include "sales/stampa/OkvirStampe.h"
 #include "sales/stampa/TabelaStampe.h"
 #include "ui/report/StranicaModel.h"
 
@@ -64,11 +65,10 @@ QString slika(const QString& folder, const char* ime) {
 Okruzenje IzSesije() {
     Okruzenje o;
     o.slike = sesija().strSlikePath;
+    o.uPDV = stampaIR::FirmaUPDV();
     RecordSet& k = clsKomitent::deljeni().rsJedno;
     if (k.IsOpen() && k.RecordCount() > 0) {
         k.MoveFirst();
-        const int i = k.indeksPolja(s("Pl_PDV"));
-        o.uPDV = i < 0 || modStandardneFunkcije::DajLogickoPolja(k.value(i));
         const int n = k.indeksPolja(s("Pl_Naziv"));
         if (n >= 0) o.nazivFirme = modStandardneFunkcije::DajTekstPolja(k.value(n));
     }

@@ -69,8 +69,7 @@ void kasa(Izvestaj& r) {
     Sekcija* k = r.sekcija(s("secKassa"));
     k->objekti.clear();
     k->visina = 1180;
-    k->tekst(s("lblPosebniUslovi"), 0, 20, 4000, 250, s("Posebni uslovi pla}anja"),
-             font(9, true));
+    k->tekst(s("lblPosebniUslovi"), 0, 20, 4000, 250, s("Posebni uslovi pla}anja"), font(9, true));
     constexpr int gore = 300, sredina = 580, dole = 860;
     // The separating lines first: one turned white never covers the box.
     for (int i = 1; i <= kMestaKasse; ++i) {
@@ -153,7 +152,8 @@ void PrilagodiKasu(Izvestaj& r, int n) {
     if (!k) return;
     const int desno = DesnaIvicaKasse(n);
     for (Objekat& o : k->objekti) {
-        if (o.vrsta == VrstaObjekta::Okvir && o.ime.compare(s("boxKassa"), Qt::CaseInsensitive) == 0)
+        if (o.vrsta == VrstaObjekta::Okvir &&
+            o.ime.compare(s("boxKassa"), Qt::CaseInsensitive) == 0)
             o.sirina = desno - o.levo;
         if (o.vrsta != VrstaObjekta::Linija ||
             o.ime.left(8).compare(s("linKassa"), Qt::CaseInsensitive) != 0)

@@ -1041,5 +1041,39 @@ TEST_F(StampaIRDb, Farm) {
     EXPECT_EQ(predato.back()["boxKassa"], s("-"));
 }
 
+// The register's "Kalkulacija" prints the current invoice's calculation in the viewer: the
+// number, the posting date, the basis with the buyer's old code, the stored purchase price
+// read as it is and left unchanged.
+TEST_F(StampaIRDb, Kalkulacija) {
+    const int rob = artikal("A1", "Vijak");
+    const int z = racun(kupac);
+    const int sir = stavka(z, rob, 10, 100);
+    Sql::izvrsi(db(), s("UPDATE Si_Rac SET Sir_Rabat = 10, Sir_Pros_Cen = 70 WHERE Sir_Id = :s"),
+                {{s("s"), sir}});
+    Sql::izvrsi(db(), s("UPDATE Pravna_Lica SET Pl_Stara_Sifra = 'S1' WHERE Pl_Id = :p"),
+                {{s("p"), kupac}});
+    auto f = otvori(z);
+    f->findChild<QAction*>(s("mnuKalkulacija"))->trigger();
+    ASSERT_EQ(predato.size(), 1u);
+    const Predato& d = predato[0];
+    EXPECT_TRUE(d.pregled);
+    clsZir zir;
+    ASSERT_TRUE(zir.PostaviSvojstva(z));
+    EXPECT_EQ(d["txtBroj"], QString::number(zir.lngRedBr));
+    EXPECT_EQ(d["txtDatDok"], s("10.06.2026"));
+    EXPECT_EQ(d["txtOsnov"], modFont::ZaPrikaz(s("Izlazni ra~un rbr. ")) +
+                                 QString::number(zir.lngRedBr) + s(", br.dok. ") + zir.strBrdok +
+                                 s(", Kupac (S1)"));
+    EXPECT_EQ(d["txtLager"], s("Magacin"));
+    EXPECT_EQ(d["fldSuma_NABAVNA_VREDNOST"], s("700.00"));
+    EXPECT_EQ(d["fldSuma_RUC"], s("200.00"));
+    EXPECT_EQ(d.model->sirinaPapira(), report::kA4Visina);
+    EXPECT_NEAR(
+        Sql::skalar(db(), s("SELECT Sir_Pros_Cen FROM Si_Rac WHERE Sir_Id = :s"), {{s("s"), sir}})
+            .toDouble(),
+        70, 1e-9);
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
 }  // namespace
 }  // namespace zorel

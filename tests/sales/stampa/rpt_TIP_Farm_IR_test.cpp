@@ -62,8 +62,8 @@ TEST(rpt_TIP_Farm_IR, KoloneISekcije) {
 }
 
 TEST(rpt_TIP_Farm_IR, KasaPoBrojuDatuma) {
-    const std::pair<int, int> slucajevi[] = {{1, 2880}, {3, 5340}, {7, 10260}, {8, 11150},
-                                             {9, 11150}};
+    const std::pair<int, int> slucajevi[] = {
+        {1, 2880}, {3, 5340}, {7, 10260}, {8, 11150}, {9, 11150}};
     for (const auto& [n, desno] : slucajevi) {
         EXPECT_EQ(rpt_TIP_Farm_IR::DesnaIvicaKasse(n), desno) << n;
         report::Izvestaj r = rpt_TIP_Farm_IR::napravi();
