@@ -56,8 +56,7 @@ RecordSet TabelaKalkulacije(const RecordSet& stavke, bool firmaUPDV) {
         t.dodajRed({++rb, Tekst(st, "Rob_Sifra").left(25), UYu(naziv).left(250),
                     UYu(Tekst(st, "Jm_Oznaka")).left(15), kolicina, nabCena, nabavna, rabat,
                     rabat * cena * kolicina / 100, netoCena, netoVrednost, netoVrednost - nabavna,
-                    cena, cena * kolicina,
-                    firmaUPDV ? (1 + stopa / 100) * netoCena : cena,
+                    cena, cena * kolicina, firmaUPDV ? (1 + stopa / 100) * netoCena : cena,
                     firmaUPDV ? (1 + stopa / 100) * netoVrednost : cena * kolicina});
     }
     t.zavrsiUcitavanje();

@@ -24,20 +24,20 @@ struct Kolona {
 const Kolona kKolone[] = {
     {{"Rbr", "", ""}, "RED_BR", 0, 400, false},
     {{"Naziv robe", "", ""}, "ROB_SIFRA", 400, 900, false},
-    {{"", "", ""}, "ROB_NAZIV", 1300, 2600, false},
-    {{"Jm", "", ""}, "JM_OZNAKA", 3900, 450, false},
-    {{"Koli~ina", "", ""}, "KOLICINA", 4350, 850, true},
-    {{"Nabavna", "Cena", ""}, "NAB_CENA", 5200, 950, false},
-    {{"Nabavna", "Vrednost", ""}, "NABAVNA_VREDNOST", 6150, 1050, true},
-    {{"Prodajna", "cena bez PDV", ""}, "PROD_CENA_BEZ_PDV", 7200, 950, false},
-    {{"Prodajna", "vrednost bez ", "PDV"}, "PROD_VREDNOST_BEZ_PDV", 8150, 1050, true},
-    {{"Rabat", "", ""}, "RABAT", 9200, 600, false},
-    {{"Iznos", "Rabata", ""}, "ZAV_TR", 9800, 950, true},
-    {{"Prodajna ", "cena sa ", "rabatom"}, "NETO_CENA", 10750, 950, false},
-    {{"Prodajna", "vrednost", "sa rabatom"}, "NETO_VREDNOST", 11700, 1050, true},
-    {{"RUC", "", ""}, "RUC", 12750, 950, true},
-    {{"Prodajna", "cena sa ", "PDV"}, "PROD_CENA", 13700, 950, false},
-    {{"Prodajna", "vrednost sa PDV", ""}, "PROD_VREDNOST", 14650, 1050, true},
+    {{"", "", ""}, "ROB_NAZIV", 1300, 2400, false},
+    {{"Jm", "", ""}, "JM_OZNAKA", 3700, 450, false},
+    {{"Koli~ina", "", ""}, "KOLICINA", 4150, 850, true},
+    {{"Nabavna", "Cena", ""}, "NAB_CENA", 5000, 950, false},
+    {{"Nabavna", "Vrednost", ""}, "NABAVNA_VREDNOST", 5950, 1050, true},
+    {{"Prodajna", "cena bez PDV", ""}, "PROD_CENA_BEZ_PDV", 7000, 1050, false},
+    {{"Prodajna", "vrednost bez ", "PDV"}, "PROD_VREDNOST_BEZ_PDV", 8050, 1050, true},
+    {{"Rabat", "", ""}, "RABAT", 9100, 600, false},
+    {{"Iznos", "Rabata", ""}, "ZAV_TR", 9700, 950, true},
+    {{"Prodajna ", "cena sa ", "rabatom"}, "NETO_CENA", 10650, 950, false},
+    {{"Prodajna", "vrednost", "sa rabatom"}, "NETO_VREDNOST", 11600, 1050, true},
+    {{"RUC", "", ""}, "RUC", 12650, 950, true},
+    {{"Prodajna", "cena sa ", "PDV"}, "PROD_CENA", 13600, 950, false},
+    {{"Prodajna", "vrednost sa PDV", ""}, "PROD_VREDNOST", 14550, 1150, true},
 };
 constexpr int kSirina = 15700;
 
@@ -74,15 +74,20 @@ Izvestaj napravi() {
     int i = 0;
     for (const Kolona& k : kKolone) {
         const QString n = QString::number(++i);
-        ph.okvir(s("boxNaslov") + n, k.levo, 0, k.sirina, 720);
+        const QString polje = s(k.polje);
+        // The code's heading box spans the name too.
+        const int sirinaNaslova =
+            polje == s("ROB_SIFRA") ? kKolone[i].levo + kKolone[i].sirina - k.levo : k.sirina;
+        if (polje != s("ROB_NAZIV")) {
+            ph.okvir(s("boxNaslov") + n, k.levo, 0, sirinaNaslova, 720);
+            ph.okvir(s("boxBroj") + n, k.levo, 720, sirinaNaslova, 220);
+        }
         for (int red = 0; red < 3; ++red)
             if (*k.naslov[red])
-                ph.tekst(s("lblNaslov") + n + u'_' + QString::number(red + 1), k.levo + 20,
-                         30 + red * 220, k.sirina - 40, 220, s(k.naslov[red]), font(7, true))
+                ph.tekst(s("lblNaslov") + n + u'_' + QString::number(red + 1), k.levo + 10,
+                         30 + red * 220, sirinaNaslova - 20, 220, s(k.naslov[red]), font(6.5, true))
                     .poravnanje = Poravnanje::Centar;
-        ph.okvir(s("boxBroj") + n, k.levo, 720, k.sirina, 220);
 
-        const QString polje = s(k.polje);
         Objekat& o = d.polje(s("fld") + polje, polje, k.levo + 20, 0, k.sirina - 40, 230, font(8));
         if (polje == s("ROB_NAZIV")) o.mozeRasti = true;
         if (!tekstualna(k)) {
@@ -92,8 +97,8 @@ Izvestaj napravi() {
         if (!k.zbir) continue;
         const QString zbir = s("Suma_") + polje;
         r.zbir(zbir, polje);
-        Objekat& z2 = u.polje(s("fld") + zbir, zbir, k.levo + 20, 60, k.sirina - 40, 260,
-                              font(8, true));
+        Objekat& z2 =
+            u.polje(s("fld") + zbir, zbir, k.levo + 20, 60, k.sirina - 40, 260, font(8, true));
         z2.poravnanje = Poravnanje::Desno;
         z2.format = kIznos;
     }

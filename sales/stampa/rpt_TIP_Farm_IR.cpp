@@ -141,6 +141,8 @@ int DesnaIvicaKasse(int n) { return std::min(n * kCelija + kLabela, kKrajKasse);
 
 Izvestaj napravi(const stampaIR::Stope& stope) {
     Izvestaj r = rptIR_Dorazo::napravi(stope, kKolone);
+    // The line table holds print texts (7-bit), as the layout's own texts.
+    r.poljaUYu = true;
     zaglavlje(r);
     kasa(r);
     zavrsetak(r);

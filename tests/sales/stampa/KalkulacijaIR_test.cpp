@@ -36,9 +36,8 @@ class KalkulacijaIR : public ::testing::Test {
 };
 
 TEST_F(KalkulacijaIR, VrednostiPoRedu) {
-    const RecordSet st =
-        stavke({{s("A1"), s("Vijak"), QVariant(), QVariant(), s("kom"), 10.0, 100.0, 10.0, 70.0,
-                 18.0}});
+    const RecordSet st = stavke(
+        {{s("A1"), s("Vijak"), QVariant(), QVariant(), s("kom"), 10.0, 100.0, 10.0, 70.0, 18.0}});
     struct Slucaj {
         bool uPDV;
         double prodCena, prodVrednost;
@@ -47,14 +46,19 @@ TEST_F(KalkulacijaIR, VrednostiPoRedu) {
         RecordSet t = stampaIR::TabelaKalkulacije(st, c.uPDV);
         ASSERT_EQ(t.RecordCount(), 1);
         t.MoveFirst();
-        const std::pair<const char*, double> polja[] = {
-            {"Red_Br", 1},         {"Kolicina", 10},
-            {"Nab_Cena", 70},      {"Nabavna_Vrednost", 700},
-            {"Rabat", 10},         {"Zav_Tr", 100},
-            {"Neto_Cena", 90},     {"Neto_Vrednost", 900},
-            {"RUC", 200},          {"Prod_Cena_Bez_PDV", 100},
-            {"Prod_Vrednost_Bez_PDV", 1000}, {"Prod_Cena", c.prodCena},
-            {"Prod_Vrednost", c.prodVrednost}};
+        const std::pair<const char*, double> polja[] = {{"Red_Br", 1},
+                                                        {"Kolicina", 10},
+                                                        {"Nab_Cena", 70},
+                                                        {"Nabavna_Vrednost", 700},
+                                                        {"Rabat", 10},
+                                                        {"Zav_Tr", 100},
+                                                        {"Neto_Cena", 90},
+                                                        {"Neto_Vrednost", 900},
+                                                        {"RUC", 200},
+                                                        {"Prod_Cena_Bez_PDV", 100},
+                                                        {"Prod_Vrednost_Bez_PDV", 1000},
+                                                        {"Prod_Cena", c.prodCena},
+                                                        {"Prod_Vrednost", c.prodVrednost}};
         for (const auto& [polje, vrednost] : polja)
             EXPECT_NEAR(t.value(s(polje)).toDouble(), vrednost, 1e-9) << polje << ' ' << c.uPDV;
         EXPECT_EQ(t.value(s("Rob_Sifra")).toString(), s("A1"));
@@ -89,11 +93,9 @@ TEST_F(KalkulacijaIR, NazivPoPodesavanjima) {
 }
 
 TEST_F(KalkulacijaIR, IzgledSaZbirovima) {
-    const RecordSet st =
-        stavke({{s("A1"), s("Vijak"), QVariant(), QVariant(), s("kom"), 10.0, 100.0, 10.0, 70.0,
-                 18.0},
-                {s("A2"), s("Matica"), QVariant(), QVariant(), s("kom"), 5.0, 20.0, 0.0, 10.0,
-                 18.0}});
+    const RecordSet st = stavke(
+        {{s("A1"), s("Vijak"), QVariant(), QVariant(), s("kom"), 10.0, 100.0, 10.0, 70.0, 18.0},
+         {s("A2"), s("Matica"), QVariant(), QVariant(), s("kom"), 5.0, 20.0, 0.0, 10.0, 18.0}});
     const report::Izvestaj r = rptIzlaznaVLPKalkulacija::napravi();
     const auto m = r.slozi(stampaIR::TabelaKalkulacije(st, true));
     EXPECT_EQ(m->sirinaPapira(), report::kA4Visina);
@@ -105,9 +107,12 @@ TEST_F(KalkulacijaIR, IzgledSaZbirovima) {
     EXPECT_EQ(tekst("lblUkupno"), s("U K U P N O :"));
     EXPECT_EQ(tekst("lblNaslov"), s("Kalkulacija cena br."));
     const std::pair<const char*, const char*> zbirovi[] = {
-        {"fldSuma_KOLICINA", "15.00"},       {"fldSuma_NABAVNA_VREDNOST", "750.00"},
-        {"fldSuma_PROD_VREDNOST_BEZ_PDV", "1,100.00"}, {"fldSuma_ZAV_TR", "100.00"},
-        {"fldSuma_NETO_VREDNOST", "1,000.00"}, {"fldSuma_RUC", "250.00"},
+        {"fldSuma_KOLICINA", "15.00"},
+        {"fldSuma_NABAVNA_VREDNOST", "750.00"},
+        {"fldSuma_PROD_VREDNOST_BEZ_PDV", "1,100.00"},
+        {"fldSuma_ZAV_TR", "100.00"},
+        {"fldSuma_NETO_VREDNOST", "1,000.00"},
+        {"fldSuma_RUC", "250.00"},
         {"fldSuma_PROD_VREDNOST", "1,180.00"}};
     for (const auto& [ime, vrednost] : zbirovi) EXPECT_EQ(tekst(ime), s(vrednost)) << ime;
     EXPECT_EQ(strana->objekta(s("fldPROD_CENA")).size(), 2u);
