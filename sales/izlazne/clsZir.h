@@ -131,6 +131,9 @@ class clsZir {
     int IzmeniVrednosti(int lngZirId);
     bool IzracunajPrihode(int lngZirId);
     QString DajDatumPrometa(int lngZirId, bool blnPrikazatiSve);
+    // The sales calculation of the invoice in the report viewer; a failed read ends it with a
+    // message.
+    void StampaKalkulacije(int lngZirId);
 
     // ---- Cash-discount rules. The rules of the level the ids select, with Grp_NAZIV and
     // Rob_NAZIV; an error leaves rsKasse without rows.

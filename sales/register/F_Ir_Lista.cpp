@@ -261,7 +261,8 @@ void F_Ir_Lista::napraviMenije() {
                  komanda("StrukturaPrihoda", &F_Ir_Lista::StrukturaPrihoda));
     stavkaMenija(izv, "mnuNivelacija", "Nivelacija",
                  komanda("Nivelacija", &F_Ir_Lista::Nivelacija));
-    stavkaMenija(izv, "mnuKalkulacija", "Kalkulacija");
+    stavkaMenija(izv, "mnuKalkulacija", "Kalkulacija",
+                 komanda("Kalkulacija", &F_Ir_Lista::Kalkulacija));
 
     QMenu* postavka = meniNaTraci("mnuPostavka", "..Postavka..");
     stavkaMenija(postavka, "mnuKoloneZaglavlja", "Kolone zaglavlja", "KoloneZaglavlja");
@@ -680,6 +681,11 @@ void F_Ir_Lista::Nivelacija() {
     modStampa::NapuniLabeleFiltera(n.zaglavlje, n.stavke, KoloneNivelacija::Zaglavlje(),
                                    KoloneNivelacija::Stavke(), n.naslov, QString(), n.izostavi,
                                    true, QString(), s("x"), s("x"), false, s("x"), 2, true, s("x"));
+}
+
+void F_Ir_Lista::Kalkulacija() {
+    if (tekuciRed() < 0) return;
+    clsZir().StampaKalkulacije(tekuciId());
 }
 
 // ---- Lines

@@ -65,6 +65,7 @@ class F_Ir_Lista : public Registar {
     Q_INVOKABLE void FormiranjePrihoda();
     Q_INVOKABLE void StrukturaPrihoda();
     Q_INVOKABLE void Nivelacija();
+    Q_INVOKABLE void Kalkulacija();
     // Lines: the add of the business kind, the two ways of adding, the delete.
     Q_INVOKABLE void DodajNovuStavku();
     Q_INVOKABLE void DodajStavku();

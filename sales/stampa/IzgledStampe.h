@@ -123,16 +123,13 @@ inline void RedoviZbira(report::Izvestaj& r, report::Sekcija& u, const std::vect
     }
 }
 
-// The layouts' sample: the goods row of PrimerRobe and an advance of 120 at 20 %.
-inline RecordSet PrimerSaAvansom(const QString& avans = QStringLiteral("0001/26")) {
+// The layouts' sample: the goods row of PrimerRobe and the advance of PrimerAvansa, its number
+// followed by `dodatak`.
+inline RecordSet PrimerSaAvansom(const QString& dodatak = {}) {
     TabelaStampe t;
     t.Dodaj(PrimerRobe());
-    Red v;
-    v.opis = kAvansniRacun + avans;
-    v.stopa = 20;
-    v.vrednost = -120;
-    v.porez = -20;
-    v.osnovica = -100;
+    Red v = PrimerAvansa();
+    v.opis += dodatak;
     t.Dodaj(v);
     return t.skup();
 }

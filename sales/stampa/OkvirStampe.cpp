@@ -78,6 +78,14 @@ Firma UcitajFirmu() {
     return f;
 }
 
+bool FirmaUPDV() {
+    RecordSet& k = clsKomitent::deljeni().rsJedno;
+    if (!k.IsOpen() || k.RecordCount() == 0) return true;
+    k.MoveFirst();
+    const int i = k.indeksPolja(s("Pl_PDV"));
+    return i < 0 || modStandardneFunkcije::DajLogickoPolja(k.value(i));
+}
+
 QString AdresaFirme(const Firma& f) {
     return UYu(Tekst(f.pl, "Pl_Adresa")) + s(", ") + Tekst(f.pl, "Mes_Postanski_Broj") + u' ' +
            UYu(Tekst(f.pl, "MES_NAZIV"));

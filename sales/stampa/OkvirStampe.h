@@ -60,6 +60,9 @@ Firma UcitajFirmu();
 // of rptIR_Dorazo (sufiks "1": the tall one).
 void UpisiFirmu(report::Izvestaj& r, const Firma& f, const QString& sufiks);
 
+// Whether the active firm is in the VAT system (Pl_PDV; a firm row without it counts as in).
+bool FirmaUPDV();
+
 // "Pl_Adresa, Mes_Postanski_Broj MES_NAZIV" of the firm.
 QString AdresaFirme(const Firma& f);
 // lblNapomena and txtNapomena shown with the note (CR LF as CR), or hidden with one blank.

@@ -3,9 +3,11 @@
 #include "sales/stampa/RutineIR.h"
 #include "sales/stampa/rptIR_Dorazo.h"
 #include "sales/stampa/rptIR_PDV_Marvok.h"
+#include "sales/stampa/rptIzlaznaVLPKalkulacija.h"
 #include "sales/stampa/rpt_IR_Fidra.h"
 #include "sales/stampa/rpt_IR_Norvo.h"
 #include "sales/stampa/rpt_TIP_4_IR.h"
+#include "sales/stampa/rpt_TIP_Farm_IR.h"
 #include "ui/report/RegistarIzvestaja.h"
 
 namespace zorel::sales::stampa {
@@ -22,6 +24,12 @@ void Registruj() {
     report::registrujIzvestaj({QStringLiteral("rptIR_PDV_Marvok"),
                                [] { return rptIR_PDV_Marvok::napravi(); },
                                &rptIR_PDV_Marvok::Primer});
+    report::registrujIzvestaj({QStringLiteral("rpt_TIP_Farm_IR"),
+                               [] { return rpt_TIP_Farm_IR::napravi(); },
+                               &rpt_TIP_Farm_IR::Primer});
+    report::registrujIzvestaj({QStringLiteral("rptIzlaznaVLPKalkulacija"),
+                               [] { return rptIzlaznaVLPKalkulacija::napravi(); },
+                               &rptIzlaznaVLPKalkulacija::Primer});
     stampaIR::RegistrujRutine();
     RegistrujIzglede();
 }

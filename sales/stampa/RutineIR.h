@@ -45,4 +45,9 @@ bool StampajIR_Tip5(const Poziv& p);
 // The three in the registry of routines.
 void RegistrujRutine();
 
+// The pharmacy print: the lines in Sir_Red_Br order as "name : producer mark", with their
+// batch (serial number and certificate) and expiry, gifts at zero, sets, the advance block.
+LinijeRacuna LinijeFarm(int zirId);
+bool StampajIR_Farm(const Poziv& p);
+
 }  // namespace zorel::stampaIR

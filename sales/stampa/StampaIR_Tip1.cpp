@@ -9,8 +9,7 @@
 #include "masterdata/kontakti/clsTekuciRacun.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
-#include "sales/stampa/OkvirStampe.h"
-#include "sales/stampa/RutineIR.h"
+#include "sales/stampa/KoraciTip1.h"
 #include "sales/stampa/rptIR_Dorazo.h"
 #include "stock/dokumenti/clsDokument.h"
 #include "stock/lokacije/clsZLG.h"
@@ -129,6 +128,17 @@ QString PakTip1(double kolicina, double komadaUSetu) {
     return QString::number(std::trunc(k / n), 'f', 0);
 }
 
+void PoklonIPak(Red& red, const RecordSet& st, LinijeRacuna& l) {
+    if (modStandardneFunkcije::DajLogickoPolja(st.value(QStringLiteral("Sir_Poklon")))) {
+        l.pokloni += red.vrednost;
+        red.cena = 0.0;
+        red.osnovica = red.porez = red.vrednost = 0;
+    }
+    red.pak = PakTip1(red.kolicina, Broj(st, "Rob_Broj_Kesa_U_Setu"));
+    if (!red.pak.toString().isEmpty()) l.blnImaPakovanja = true;
+    if (Tekst(st, "Tr_Oznaka").toUpper() == QLatin1String("USL")) l.usluga = true;
+}
+
 LinijeRacuna LinijeTip1(int zirId, const QString& sortStavki) {
     LinijeRacuna l;
     clsSir sir;
@@ -142,18 +152,115 @@ LinijeRacuna LinijeTip1(int zirId, const QString& sortStavki) {
         Red red = TabelaStampe::IzStavke(st);
         red.redBr = double(++rb);
         red.opis = opisTip1(st, l.blnImaBarKod, saBrojevima);
-        if (modStandardneFunkcije::DajLogickoPolja(st.value(QStringLiteral("Sir_Poklon")))) {
-            l.pokloni += red.vrednost;
-            red.cena = 0.0;
-            red.osnovica = red.porez = red.vrednost = 0;
-        }
-        red.pak = PakTip1(red.kolicina, Broj(st, "Rob_Broj_Kesa_U_Setu"));
-        if (!red.pak.toString().isEmpty()) l.blnImaPakovanja = true;
-        if (Tekst(st, "Tr_Oznaka").toUpper() == QLatin1String("USL")) l.usluga = true;
+        PoklonIPak(red, st, l);
         l.tabela.Dodaj(red);
     }
     DodajAvanse(l, zirId, kCrLf + kCrLf + kAvansnoPlaceno + kCrLf);
     return l;
+}
+
+void ZaglavljeTip1(report::Izvestaj& r, clsZir& z, int zirId, const QString& brDok) {
+    Postavi(r, "txtBrDok", brDok);
+    Postavi(r, "txtDatum", Datum(z.datDatum) + u'.');
+    Postavi(r, "txtValuta", ImaDatum(z.datValuta) ? Datum(z.datValuta) + u'.' : QString());
+    Postavi(r, "txtDPO", z.DajDatumPrometa(zirId, true) + u'.');
+    Postavi(r, "txtSlovima",
+            modStandardneFunkcije::IznosSlovima(z.dblVrednost, s("dinara"), s("para")));
+    Prikazi(r, "txtNapomena", !z.strNapomena.isEmpty());
+    Postavi(r, "txtNapomena", UYu(JedanRed(z.strNapomena)));
+    Postavi(r, "txtNapomenaOPO", z.strNapomenaOpo.isEmpty() ? QString(20, u' ') : z.strNapomenaOpo);
+    Postavi(r, "txtPozivNaBroj", UYu(z.strBrdok));
+}
+
+void KupacTip1(report::Izvestaj& r, const clsZir& z) {
+    const Kupac k = UcitajKupca(z.lngPlId, z.lngFlId, false);
+    if (!k.ima) return;
+    UpisiKupca(r, k);
+    if (z.lngPlId >= 1 && z.lngFlId < 1)
+        Postavi(r, "lblKupac",
+                k.staraSifra.isEmpty() ? s("Kupac:") : s("Kupac:(") + k.staraSifra + u')');
+}
+
+void FirmaTip1(report::Izvestaj& r, const clsZir& z, const Firma& f) {
+    UpisiFirmu(r, f, s("1"));
+    Postavi(r, "lblTekRac1", z.strTrBroj + s(", ") + UYu(z.strBanka));
+    clsTekuciRacun tr;
+    tr.Izlistaj(f.plId, 0);
+    if (tr.rsLista.IsOpen()) {
+        int i = 2;
+        for (tr.rsLista.MoveFirst(); !tr.rsLista.Eof() && i <= 4; tr.rsLista.MoveNext()) {
+            if (Broj(tr.rsLista, "Tr_Red_Br") <= 0 || int(Broj(tr.rsLista, "Tr_Id")) == z.lngTrId)
+                continue;
+            const QByteArray ime = "lblTekRac" + QByteArray::number(i++);
+            Postavi(r, ime.constData(),
+                    Tekst(tr.rsLista, "Tr_Broj") + s(", ") + UYu(Tekst(tr.rsLista, "Banka")));
+        }
+    }
+    Prikazi(r, "secDOO", !modStampa::strPodnozjeFirme.isEmpty());
+    Postavi(r, "txtDOO", modStampa::strPodnozjeFirme);
+}
+
+void IsporukaTip1(report::Izvestaj& r, const clsZir& z, int zlgId) {
+    Postavi(r, "txtNacinIsporuke", s("Na~in isporuke: ") + UYu(z.strNacinIsporuke));
+    Postavi(r, "txtMestoIsporuke", s("Mesto isporuke: ") + UYu(z.strMestoIsporuke));
+    Postavi(r, "txtOsnov", s("Osnov: ") + UYu(z.strOsnov));
+    Postavi(r, "txtProdavac", s("Komercijalista: ") + UYu(z.strFlAkviziter));
+    Postavi(r, "txtPorudzbenica", s("Porud`benica: ") + UYu(z.strZiporBrDok));
+    clsDokument dok;
+    const int dokId = dok.NadjiPoOznaci(s("IR"));
+    if (dokId > 0 && dok.Vidi(dokId) && dok.rsJedno.RecordCount() > 0 &&
+        modStandardneFunkcije::DajLogickoPolja(
+            dok.rsJedno.value(QStringLiteral("Kd_Br_Dok_Po_Lageru")))) {
+        clsZLG lag;
+        if (lag.PostaviSvojstva(zlgId))
+            Postavi(r, "txtLager", s("Lager: ") + UYu(lag.strNaziv) + s(", ") + UYu(lag.strAdresa));
+    }
+    Postavi(r, "txtOL", OdgovornoLice(z.lngFlIdOdgovornoLice, false));
+}
+
+void NaslovTip1(report::Izvestaj& r, const clsZir& z, const LinijeRacuna& l, int otp, bool obrnuto,
+                const QString& brDokOtpremnice) {
+    Postavi(r, "lblDPO", l.usluga ? s("Datum prometa usluga:") : s("Datum prometa dobara:"));
+    Postavi(r, "lblMestoPrometaDobara",
+            l.usluga ? s("Mesto prometa usluga:") : s("Mesto prometa dobara:"));
+    Prikazi(r, "lblReklamacije", !l.usluga);
+    if (l.usluga) {
+        report::Objekat* kamata = r.objekat(s("lblZateznaKamata"));
+        report::Objekat* rekl = r.objekat(s("lblReklamacije"));
+        if (kamata && rekl) kamata->vrh = rekl->vrh;
+    }
+    const auto potpisi = [&r](bool da) {
+        for (const char* o : {"lblRobuIzdao", "txtRobuPrimio", "txtBrojLK"}) Prikazi(r, o, da);
+    };
+    potpisi(!l.usluga);
+    if (otp > 0 || sesija().strVrstaDelatnosti.toUpper() == QLatin1String("PEKAR")) {
+        Postavi(r, "lblRacun", s("RA^UN br. ") + z.strBrdok);
+        return potpisi(false);
+    }
+    izbori::Opcije& o = izbori::opcije();
+    o.lngBrojOpcija = 2;
+    o.strNaziv1 = obrnuto ? s("Ra~un-otpremnica") : s("Ra~un");
+    o.strNaziv2 = obrnuto ? s("Ra~un") : s("Ra~un-otpremnica");
+    o.strNaziv3 = o.strNaziv4 = o.strNaziv5 = QString();
+    o.lngOpcija = 0;
+    izbori::Prikazi(o);
+    const bool otpremnica = o.lngOpcija == (obrnuto ? 1 : 2);
+    Postavi(
+        r, "lblRacun",
+        otpremnica ? s("RA^UN-OTPREMNICA br. ") + brDokOtpremnice : s("RA^UN br. ") + z.strBrdok);
+    potpisi(otpremnica);
+}
+
+void KrajTip1(report::Izvestaj& r, const clsZir& z, double pokloni) {
+    Postavi(r, "txtZaUplatu", report::formatirajBroj(z.dblVrednost - pokloni, kIznos));
+    const QString kamata =
+        clsKlase().DajSadrzajParametra(s("clsZir"), s("NEBLAGOVREMENO_PLACANJE"));
+    if (!kamata.isEmpty()) Postavi(r, "lblZateznaKamata", UYu(QString(kamata).remove(u'\n')));
+    clsZLG lag;
+    if (lag.PostaviSvojstva(z.lngZlgId) && !lag.strMesto.isEmpty())
+        Postavi(r, "txtMestoPrometaDobara", UYu(lag.strMesto));
+    else if (const report::Objekat* m = r.objekat(s("txtMestoRacuna")))
+        Postavi(r, "txtMestoPrometaDobara", m->tekst);
 }
 
 bool StampajIR_Tip1(const Poziv& p) {
@@ -170,47 +277,15 @@ bool StampajIR_Tip1(const Poziv& p) {
         Prikazi(r, "Section1", false);
         Prikazi(r, "Section8", true);
 
-        Postavi(r, "txtBrDok", orbeta ? z.strBrdok.mid(1) : z.strBrdok);
-        Postavi(r, "txtDatum", Datum(z.datDatum) + u'.');
-        Postavi(r, "txtValuta", ImaDatum(z.datValuta) ? Datum(z.datValuta) + u'.' : QString());
-        Postavi(r, "txtDPO", z.DajDatumPrometa(p.zirId, true) + u'.');
+        const QString brDok = orbeta ? z.strBrdok.mid(1) : z.strBrdok;
+        ZaglavljeTip1(r, z, p.zirId, brDok);
         Postavi(r, "txtOsoba", UYu(z.strOsoba));
-        Postavi(r, "txtSlovima",
-                modStandardneFunkcije::IznosSlovima(z.dblVrednost, s("dinara"), s("para")));
-        Prikazi(r, "txtNapomena", !z.strNapomena.isEmpty());
-        Postavi(r, "txtNapomena", UYu(JedanRed(z.strNapomena)));
-        Postavi(r, "txtNapomenaOPO",
-                z.strNapomenaOpo.isEmpty() ? QString(20, u' ') : z.strNapomenaOpo);
-        Postavi(r, "txtPozivNaBroj", UYu(z.strBrdok));
-
-        const Kupac k = UcitajKupca(z.lngPlId, z.lngFlId, false);
-        if (k.ima) {
-            UpisiKupca(r, k);
-            if (z.lngPlId >= 1 && z.lngFlId < 1)
-                Postavi(r, "lblKupac",
-                        k.staraSifra.isEmpty() ? s("Kupac:") : s("Kupac:(") + k.staraSifra + u')');
-        }
+        KupacTip1(r, z);
 
         const Firma f = UcitajFirmu();
-        UpisiFirmu(r, f, s("1"));
+        FirmaTip1(r, z, f);
         if (!Tekst(f.pl, "Pl_Web").isEmpty())
             Postavi(r, "txtWeb", s("Web: ") + Adresa(Tekst(f.pl, "Pl_Web")));
-        Postavi(r, "lblTekRac1", z.strTrBroj + s(", ") + UYu(z.strBanka));
-        clsTekuciRacun tr;
-        tr.Izlistaj(f.plId, 0);
-        if (tr.rsLista.IsOpen()) {
-            int i = 2;
-            for (tr.rsLista.MoveFirst(); !tr.rsLista.Eof() && i <= 4; tr.rsLista.MoveNext()) {
-                if (Broj(tr.rsLista, "Tr_Red_Br") <= 0 ||
-                    int(Broj(tr.rsLista, "Tr_Id")) == z.lngTrId)
-                    continue;
-                const QByteArray ime = "lblTekRac" + QByteArray::number(i++);
-                Postavi(r, ime.constData(),
-                        Tekst(tr.rsLista, "Tr_Broj") + s(", ") + UYu(Tekst(tr.rsLista, "Banka")));
-            }
-        }
-        Prikazi(r, "secDOO", !modStampa::strPodnozjeFirme.isEmpty());
-        Postavi(r, "txtDOO", modStampa::strPodnozjeFirme);
         Postavi(r, "txtNadlezniSud", kNadlezniSud + UYu(f.opstina));
 
         if (se.strVrstaDelatnosti.toUpper() == QLatin1String("FARM"))
@@ -224,60 +299,12 @@ bool StampajIR_Tip1(const Poziv& p) {
         Prikazi(r, "txtAdresaIsporuke", !adresa.isEmpty());
         Postavi(r, "txtAdresaIsporuke", adresa);
 
-        Postavi(r, "txtNacinIsporuke", s("Na~in isporuke: ") + UYu(z.strNacinIsporuke));
-        Postavi(r, "txtMestoIsporuke", s("Mesto isporuke: ") + UYu(z.strMestoIsporuke));
-        Postavi(r, "txtOsnov", s("Osnov: ") + UYu(z.strOsnov));
-        Postavi(r, "txtProdavac", s("Komercijalista: ") + UYu(z.strFlAkviziter));
-        Postavi(r, "txtPorudzbenica", s("Porud`benica: ") + UYu(z.strZiporBrDok));
+        IsporukaTip1(r, z, p.zlgId);
         Prikazi(r, "lblBarKod", l.blnImaBarKod);
         Prikazi(r, "lblPak", l.blnImaPakovanja);
-
-        clsDokument dok;
-        const int dokId = dok.NadjiPoOznaci(s("IR"));
-        if (dokId > 0 && dok.Vidi(dokId) && dok.rsJedno.RecordCount() > 0 &&
-            modStandardneFunkcije::DajLogickoPolja(
-                dok.rsJedno.value(QStringLiteral("Kd_Br_Dok_Po_Lageru")))) {
-            clsZLG lag;
-            if (lag.PostaviSvojstva(p.zlgId))
-                Postavi(r, "txtLager",
-                        s("Lager: ") + UYu(lag.strNaziv) + s(", ") + UYu(lag.strAdresa));
-        }
-        Postavi(r, "txtOL", OdgovornoLice(z.lngFlIdOdgovornoLice, false));
-
-        const bool pekar = se.strVrstaDelatnosti.toUpper() == QLatin1String("PEKAR");
-        Postavi(r, "lblDPO", l.usluga ? s("Datum prometa usluga:") : s("Datum prometa dobara:"));
-        Postavi(r, "lblMestoPrometaDobara",
-                l.usluga ? s("Mesto prometa usluga:") : s("Mesto prometa dobara:"));
-        Prikazi(r, "lblReklamacije", !l.usluga);
-        if (l.usluga) {
-            report::Objekat* kamata = r.objekat(s("lblZateznaKamata"));
-            report::Objekat* rekl = r.objekat(s("lblReklamacije"));
-            if (kamata && rekl) kamata->vrh = rekl->vrh;
-        }
-        const auto potpisi = [&r](bool da) {
-            for (const char* o : {"lblRobuIzdao", "txtRobuPrimio", "txtBrojLK"}) Prikazi(r, o, da);
-        };
-        potpisi(!l.usluga);
-        if (p.otp > 0 || pekar) {
-            Postavi(r, "lblRacun", s("RA^UN br. ") + z.strBrdok);
-            potpisi(false);
-        } else {
-            izbori::Opcije& o = izbori::opcije();
-            o.lngBrojOpcija = 2;
-            o.strNaziv1 = s("Ra~un");
-            o.strNaziv2 = s("Ra~un-otpremnica");
-            o.strNaziv3 = o.strNaziv4 = o.strNaziv5 = QString();
-            o.lngOpcija = 0;
-            izbori::Prikazi(o);
-            const bool otpremnica = o.lngOpcija == 2;
-            Postavi(r, "lblRacun",
-                    otpremnica
-                        ? s("RA^UN-OTPREMNICA br. ") + (orbeta ? z.strBrdok.mid(1) : z.strBrdok)
-                        : s("RA^UN br. ") + z.strBrdok);
-            potpisi(otpremnica);
-        }
-        Postavi(r, "txtZaUplatu", report::formatirajBroj(z.dblVrednost - l.pokloni, kIznos));
-        if (pekar) {
+        NaslovTip1(r, z, l, p.otp, false, brDok);
+        KrajTip1(r, z, l.pokloni);
+        if (se.strVrstaDelatnosti.toUpper() == QLatin1String("PEKAR")) {
             Postavi(r, "lblRobuIzdao", s("Ra~un primio:"));
             for (const char* o : {"fldRbr", "fldOpis", "fldKolicina", "fldCena", "fldRabat",
                                   "txtRabat", "fldNetoCena", "fldStopaPDV", "fldIznosBezPDV",
@@ -288,14 +315,6 @@ bool StampajIR_Tip1(const Poziv& p) {
                 }
             if (report::Sekcija* d = r.sekcija(s("Section3"))) d->visina = 310;
         }
-        const QString kamata =
-            clsKlase().DajSadrzajParametra(s("clsZir"), s("NEBLAGOVREMENO_PLACANJE"));
-        if (!kamata.isEmpty()) Postavi(r, "lblZateznaKamata", UYu(QString(kamata).remove(u'\n')));
-        clsZLG lag;
-        if (lag.PostaviSvojstva(z.lngZlgId) && !lag.strMesto.isEmpty())
-            Postavi(r, "txtMestoPrometaDobara", UYu(lag.strMesto));
-        else if (const report::Objekat* m = r.objekat(s("txtMestoRacuna")))
-            Postavi(r, "txtMestoPrometaDobara", m->tekst);
 
         Predaj(rptIR_Dorazo::Slozi(r, linije, rptIR_Dorazo::IzSesije()), p.pregled);
         return true;

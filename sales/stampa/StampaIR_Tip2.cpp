@@ -179,6 +179,7 @@ void RegistrujRutine() {
     registrujRutinu(s("StampajIR_Tip3"), &StampajIR_Tip3);
     registrujRutinu(s("StampajIR_Tip4"), &StampajIR_Tip4);
     registrujRutinu(s("StampajIR_Tip5"), &StampajIR_Tip5);
+    registrujRutinu(s("StampajIR_Farm"), &StampajIR_Farm);
 }
 
 }  // namespace zorel::stampaIR

@@ -30,19 +30,25 @@ double Osnovica(double cena, double kolicina, double rabat) {
     return (100 - rabat) * (cena * kolicina) / 100;
 }
 
-TabelaStampe::TabelaStampe(bool redBrCeo) {
+TabelaStampe::TabelaStampe(bool redBrCeo, bool serije) : serije_(serije) {
     using namespace AdoTip;
-    rs_ = RecordSet::napravi({{s("Red_Br"), redBrCeo ? adInteger : adDouble, redBrCeo ? 4 : 8},
-                              {s("Opis"), adVarChar, 500},
-                              {s("Kolicina"), adDouble, 8},
-                              {s("JM"), adVarChar, 15},
-                              {s("Cena"), adDouble, 8},
-                              {s("Rabat"), adDouble, 8},
-                              {s("Osnovica"), adDouble, 8},
-                              {s("Stopa"), adDouble, 8},
-                              {s("Porez"), adDouble, 8},
-                              {s("Vrednost"), adDouble, 8},
-                              {s("Pak"), adVarChar, 10}});
+    QVector<PoljeDefinicija> polja{{s("Red_Br"), redBrCeo ? adInteger : adDouble, redBrCeo ? 4 : 8},
+                                   {s("Opis"), adVarChar, 500},
+                                   {s("Kolicina"), adDouble, 8},
+                                   {s("JM"), adVarChar, 15},
+                                   {s("Cena"), adDouble, 8},
+                                   {s("Rabat"), adDouble, 8},
+                                   {s("Osnovica"), adDouble, 8},
+                                   {s("Stopa"), adDouble, 8},
+                                   {s("Porez"), adDouble, 8},
+                                   {s("Vrednost"), adDouble, 8},
+                                   {s("Pak"), adVarChar, 10}};
+    if (serije)
+        for (const PoljeDefinicija& p : {PoljeDefinicija{s("Sb_Broj"), adVarChar, 50},
+                                         PoljeDefinicija{s("Sb_Rok_Vazenja"), adDate, 8},
+                                         PoljeDefinicija{s("Sb_Broj_Certifikata"), adVarChar, 50}})
+            polja.append(p);
+    rs_ = RecordSet::napravi(polja);
 }
 
 Red TabelaStampe::IzStavke(const RecordSet& st) {
@@ -77,6 +83,16 @@ Red PrimerRobe() {
     return a;
 }
 
+Red PrimerAvansa() {
+    Red v;
+    v.opis = kAvansniRacun + s("0001/26");
+    v.stopa = 20;
+    v.vrednost = -120;
+    v.porez = -20;
+    v.osnovica = -100;
+    return v;
+}
+
 RecordSet& TabelaStampe::skup() {
     if (uSkupu_ < redovi_.size() || rs_.RecordCount() != int(redovi_.size())) {
         RecordSet novi = RecordSet::napravi(rs_.definicije());
@@ -94,6 +110,9 @@ void TabelaStampe::Dodaj(const Red& r) {
     redovi_.push_back({r.redBr, r.opis.left(500), r.kolicina, r.jm.left(15), r.cena, r.rabat,
                        r.osnovica, r.stopa, r.porez, r.vrednost,
                        r.pak.isNull() ? QVariant() : QVariant(r.pak.toString().left(10))});
+    if (serije_)
+        redovi_.back() << (r.sbBroj.isEmpty() ? QVariant() : QVariant(r.sbBroj.left(50))) << r.sbRok
+                       << QVariant();
 }
 
 void TabelaStampe::DopuniPoslednji(const QString& tekst) {

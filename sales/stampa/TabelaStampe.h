@@ -24,18 +24,24 @@ struct Red {
     QVariant cena, rabat;
     double osnovica = 0, stopa = 0, porez = 0, vrednost = 0;
     QVariant pak;
+    // The batch columns (the pharmacy layout): serial number with its certificate, expiry.
+    QString sbBroj;
+    QVariant sbRok;
 };
 
 // The goods row of the layouts' samples: 10 kom at 100 less 10 %, at 20 %.
 Red PrimerRobe();
+// Their advance row: 120 at 20 %.
+Red PrimerAvansa();
 
 // The line's base: (100 − rabat) × (cena × kolicina) / 100.
 double Osnovica(double cena, double kolicina, double rabat);
 
 class TabelaStampe {
   public:
-    // Red_Br as a 32-bit integer (the layouts that print the stored line number) or a double.
-    explicit TabelaStampe(bool redBrCeo = false);
+    // Red_Br as a 32-bit integer (the layouts that print the stored line number) or a double;
+    // serije: Sb_Broj, Sb_Rok_Vazenja and Sb_Broj_Certifikata after Pak.
+    explicit TabelaStampe(bool redBrCeo = false, bool serije = false);
 
     // The table with the rows added so far, its cursor on the first row.
     RecordSet& skup();
@@ -56,6 +62,7 @@ class TabelaStampe {
 
   private:
     RecordSet rs_;
+    bool serije_ = false;
     std::vector<QVector<QVariant>> redovi_;
     std::size_t uSkupu_ = 0;  // rows already in rs_
 };

@@ -36,16 +36,6 @@ Font font(double velicina, bool podebljan = false, bool kurziv = false) {
     return f;
 }
 
-// Columns of the lines: heading, field, left, width.
-struct Kolona {
-    const char* naslov;
-    const char* naslov2;
-    const char* lbl;
-    const char* fld;
-    const char* izvor;
-    int levo, sirina;
-    const char* format;
-};
 const Kolona kKolone[] = {
     {"Br.", "", "lblRbr", "fldRbr", "Red_Br", 0, 400, "0"},
     {"Opis", "", "lblOpis", "fldOpis", "Opis", 400, 3200, ""},
@@ -263,11 +253,17 @@ void zaglavlje(Izvestaj& r) {
             true;
 }
 
-void detalji(Izvestaj& r) {
+void detalji(Izvestaj& r, std::span<const Kolona> kolone) {
     Sekcija& ph = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 630);
     ph.okvir(s("boxNaslovi"), 0, 20, kSirina, 590);
     Sekcija& d = r.dodajSekciju(s("Section3"), Oblast::Detalji, 290);
-    for (const Kolona& k : kKolone) {
+    // The left edge of a column's field; the designed place when the columns lack it.
+    const auto levo = [&](const char* fld, int inace) {
+        for (const Kolona& k : kolone)
+            if (QLatin1String(k.fld) == QLatin1String(fld)) return k.levo + 30;
+        return inace;
+    };
+    for (const Kolona& k : kolone) {
         const bool dva = *k.naslov2 != 0;
         Objekat& n =
             ph.tekst(s(k.lbl), k.levo, dva ? 60 : 200, k.sirina, 250, s(k.naslov), font(9, true));
@@ -290,23 +286,29 @@ void detalji(Izvestaj& r) {
         else if (*k.format)
             o.poravnanje = Poravnanje::Desno;
     }
-    ph.tekst(s("lblBarKod"), 400, 60, 1000, 200, s("Bar-kod"), font(7)).vidljiv = false;
-    ph.objekat(s("lblPak"))->vidljiv = false;
+    ph.tekst(s("lblBarKod"), levo("fldOpis", 430) - 30, 60, 1000, 200, s("Bar-kod"), font(7))
+        .vidljiv = false;
+    if (Objekat* pak = ph.objekat(s("lblPak"))) pak->vidljiv = false;
     d.linija(s("linLevo"), 0, 0, 0, 290).doDnaSekcije = true;
     d.linija(s("linDesno"), kSirina, 0, kSirina, 290).doDnaSekcije = true;
     d.linija(s("linIspod"), 0, 290, kSirina, 290);
-    d.polje(s("fldRabat"), s("Rabat"), 6380, 20, 540, 250, font(8)).vidljiv = false;
-    Objekat& kol = d.polje(s("txtKolicina"), s("Kolicina"), 4580, 20, 790, 250, font(8));
+    if (!d.objekat(s("fldRabat")))
+        d.polje(s("fldRabat"), s("Rabat"), levo("txtRabat", 6380), 20, 540, 250, font(8)).vidljiv =
+            false;
+    Objekat& kol =
+        d.polje(s("txtKolicina"), s("Kolicina"), levo("fldKolicina", 4580), 20, 790, 250, font(8));
     kol.format = s("##,##0.000");
     kol.poravnanje = Poravnanje::Desno;
     kol.vidljiv = false;
     kol.uslov = [](const Kontekst& k) { return !nula(broj(k, "Kolicina")); };
-    Objekat& cpdv = d.polje(s("txtCenaSaPDV"), s("CenaSaPDV"), 6980, 20, 890, 250, font(8));
+    Objekat& cpdv = d.polje(s("txtCenaSaPDV"), s("CenaSaPDV"), levo("fldNetoCena", 6980), 20, 890,
+                            250, font(8));
     cpdv.format = kIznos;
     cpdv.poravnanje = Poravnanje::Desno;
     cpdv.vidljiv = false;
     cpdv.uslov = [](const Kontekst& k) { return !nula(broj(k, "CenaSaRabatom")); };
-    d.tekst(s("txtPlacenoAvansno"), 400, 20, 3000, 250, QString(), font(8)).vidljiv = false;
+    d.tekst(s("txtPlacenoAvansno"), levo("fldOpis", 430) - 30, 20, 3000, 250, QString(), font(8))
+        .vidljiv = false;
 }
 
 void podnozje(Izvestaj& r, const stampaIR::Stope& st) {
@@ -466,11 +468,14 @@ Okruzenje IzSesije() {
     return o;
 }
 
-Izvestaj napravi(const stampaIR::Stope& stope) {
+std::span<const Kolona> Kolone() { return kKolone; }
+
+Izvestaj napravi(const stampaIR::Stope& stope, std::span<const Kolona> kolone) {
     Izvestaj r;
+    r.poljaUYu = true;  // the line table holds print texts (7-bit), as the layout's own
     formule(r, stope);
     zaglavlje(r);
-    detalji(r);
+    detalji(r, kolone);
     podnozje(r, stope);
     return r;
 }
@@ -556,7 +561,8 @@ void Pripremi(Izvestaj& r, const RecordSet& linije, const Okruzenje& o) {
         r.objekat(s("txtRabatPDVIznos"))->tekst = s("Cena");
         r.objekat(s("txtRabatPDVIznos2"))->tekst = s("sa PDV");
     }
-    if (tip == s("PLEVA")) r.objekat(s("txtFirma"))->vidljiv = false;
+    if (Objekat* firma = r.objekat(s("txtFirma")); firma && tip == s("PLEVA"))
+        firma->vidljiv = false;
 
     // The amount in words from the layout's own total.
     QString slovima = stampaIR::formule::SlovimaIzTabele(linije);
@@ -615,13 +621,7 @@ RecordSet Primer() {
     b.porez = 100;
     b.vrednost = 1100;
     t.Dodaj(b);
-    stampaIR::Red c;
-    c.opis = stampaIR::kAvansniRacun + s("0001/26");
-    c.stopa = 20;
-    c.vrednost = -120;
-    c.porez = -20;
-    c.osnovica = -100;
-    t.Dodaj(c);
+    t.Dodaj(stampaIR::PrimerAvansa());
     return t.skup();
 }
 

@@ -11,6 +11,7 @@
 #include "ui/report/Izvestaj.h"
 
 #include <memory>
+#include <span>
 
 namespace zorel::report {
 class StranicaModel;
@@ -34,8 +35,23 @@ Okruzenje IzSesije();
 // the two files in the pictures folder.
 QString Logo(const Okruzenje& o, const char* bmp, const char* jpg);
 
-// The layout with the captions and totals of these VAT slots (18 and 8 as designed).
-report::Izvestaj napravi(const stampaIR::Stope& stope = {18, 8, {}});
+// A column of the lines: headings, label, field, source, left, width, number format.
+struct Kolona {
+    const char* naslov;
+    const char* naslov2;
+    const char* lbl;
+    const char* fld;
+    const char* izvor;
+    int levo, sirina;
+    const char* format;
+};
+// The columns as designed.
+std::span<const Kolona> Kolone();
+
+// The layout with the captions and totals of these VAT slots (18 and 8 as designed), over
+// these columns.
+report::Izvestaj napravi(const stampaIR::Stope& stope = {18, 8, {}},
+                         std::span<const Kolona> kolone = Kolone());
 void Pripremi(report::Izvestaj& r, const RecordSet& linije, const Okruzenje& o);
 std::shared_ptr<report::StranicaModel> Slozi(report::Izvestaj& r, const RecordSet& linije,
                                              const Okruzenje& o);

@@ -299,6 +299,7 @@ const char* const kFirma[] = {"txtFirma", "txtAdresaFirme", "txtTelefoni", "lblE
 Izvestaj napravi(Vrsta vrsta, const stampaIR::Stope& st) {
     const Varijanta& v = varijanta(vrsta);
     Izvestaj r;
+    r.poljaUYu = true;  // the line table holds print texts (7-bit), as the layout's own
     formuleVrste(r, st);
     zaglavlje(r, v);
     Sekcija& ph = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 330);

@@ -34,6 +34,7 @@ const Kolona kKolone[] = {
 
 Izvestaj napravi(const stampaIR::Stope& st) {
     Izvestaj r;
+    r.poljaUYu = true;  // the line table holds print texts (7-bit), as the layout's own
     const double p = st.prva, d = st.druga;
     const auto f = [&r](const char* ime, std::function<double(const Kontekst&)> fn) {
         dodaj(r, ime, std::move(fn));

@@ -4,6 +4,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "sales/stampa/FormuleStampe.h"
+#include "sales/stampa/OkvirStampe.h"
 #include "sales/stampa/TabelaStampe.h"
 #include "ui/report/StranicaModel.h"
 
@@ -59,11 +60,10 @@ constexpr int kKorak = 280;
 Okruzenje IzSesije() {
     Okruzenje o;
     o.slike = sesija().strSlikePath;
+    o.uPDV = stampaIR::FirmaUPDV();
     RecordSet& k = clsKomitent::deljeni().rsJedno;
     if (k.IsOpen() && k.RecordCount() > 0) {
         k.MoveFirst();
-        const int i = k.indeksPolja(s("Pl_PDV"));
-        o.uPDV = i < 0 || modStandardneFunkcije::DajLogickoPolja(k.value(i));
         const int n = k.indeksPolja(s("Pl_Naziv"));
         if (n >= 0) o.nazivFirme = modStandardneFunkcije::DajTekstPolja(k.value(n));
     }
@@ -72,6 +72,7 @@ Okruzenje IzSesije() {
 
 Izvestaj napravi() {
     Izvestaj r;
+    r.poljaUYu = true;  // the line table holds print texts (7-bit), as the layout's own
     const auto f = [&r](const char* ime, std::function<double(const Kontekst&)> fn) {
         dodaj(r, ime, std::move(fn));
     };
@@ -230,13 +231,7 @@ RecordSet Primer() {
     stampaIR::Red a = stampaIR::PrimerRobe();
     a.opis += s("\r\n\r\n") + stampaIR::kAvansnoPlaceno + s("\r\n\r\n");
     t.Dodaj(a);
-    stampaIR::Red v;
-    v.opis = stampaIR::kAvansniRacun + s("0001/26");
-    v.stopa = 20;
-    v.vrednost = -120;
-    v.porez = -20;
-    v.osnovica = -100;
-    t.Dodaj(v);
+    t.Dodaj(stampaIR::PrimerAvansa());
     return t.skup();
 }
 

@@ -62,6 +62,7 @@ const char* const kFirma[] = {"txtFirma",  "txtAdresaFirme", "txtTelefoni", "lbl
 
 Izvestaj napravi(const stampaIR::Stope& st) {
     Izvestaj r;
+    r.poljaUYu = true;  // the line table holds print texts (7-bit), as the layout's own
     const double p = st.prva, d = st.druga;
     const auto f = [&r](const char* ime, std::function<double(const Kontekst&)> fn) {
         dodaj(r, ime, std::move(fn));
@@ -228,6 +229,6 @@ std::shared_ptr<StranicaModel> Slozi(Izvestaj& r, const RecordSet& linije,
     return r.slozi(linije);
 }
 
-RecordSet Primer() { return stampaIR::izgled::PrimerSaAvansom(s("0001/26, Datum: 02.06.2026")); }
+RecordSet Primer() { return stampaIR::izgled::PrimerSaAvansom(s(", Datum: 02.06.2026")); }
 
 }  // namespace zorel::rpt_TIP_4_IR

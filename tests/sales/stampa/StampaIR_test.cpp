@@ -617,7 +617,8 @@ TEST_F(StampaIRDb, NeuspelaCitanja) {
     for (const Rutina rutina :
          {Rutina(&stampaIR::StampajIR_Tip1), Rutina(&stampaIR::StampajIR_Tip2),
           Rutina(&stampaIR::StampajIR_Fidra), Rutina(&stampaIR::StampajIR_Tip3),
-          Rutina(&stampaIR::StampajIR_Tip4), Rutina(&stampaIR::StampajIR_Tip5)}) {
+          Rutina(&stampaIR::StampajIR_Tip4), Rutina(&stampaIR::StampajIR_Tip5),
+          Rutina(&stampaIR::StampajIR_Farm)}) {
         TestKuka::resetuj();
         poruke.odgovori.clear();
         ASSERT_TRUE(rutina(poziv(z)));
@@ -673,6 +674,35 @@ TEST_F(StampaIRDb, Fidra) {
     p.otp = 2;
     ASSERT_TRUE(stampaIR::StampajIR_Fidra(p));
     EXPECT_EQ(predato.back()["lblBroj"], modFont::ZaPrikaz(s("Ra~un br. ")));
+}
+
+// Every print shows the line texts, which the line table holds in the 7-bit print form, with
+// their Serbian letters.
+TEST_F(StampaIRDb, SlovaULinijama) {
+    const int rob = artikal("A1", "\u0160raf \u017euti");
+    const std::pair<const char*, bool (*)(const stampaIR::Poziv&)> rutine[] = {
+        {"TIP 1", stampaIR::StampajIR_Tip1}, {"TIP 2", stampaIR::StampajIR_Tip2},
+        {"TIP 3", stampaIR::StampajIR_Tip3}, {"TIP 4", stampaIR::StampajIR_Tip4},
+        {"TIP 5", stampaIR::StampajIR_Tip5}, {"FIDRA", stampaIR::StampajIR_Fidra},
+        {"FARM", stampaIR::StampajIR_Farm}};
+    for (const auto& [tip, rutina] : rutine) {
+        SCOPED_TRACE(tip);
+        sesija().strTipIR = s(tip);
+        const int z = racun(kupac);
+        stavka(z, rob, 1, 100);
+        predato.clear();
+        ASSERT_TRUE(rutina(poziv(z)));
+        ASSERT_EQ(predato.size(), 1u);
+        bool nadjeno = false;
+        for (int i = 0; auto st = predato[0].model->stranica(i); ++i)
+            for (const report::Stavka& x : st->stavke)
+                if (x.vrsta == report::Stavka::Tekst) {
+                    const QString t = predato[0].model->tekst(x);
+                    nadjeno = nadjeno || t.contains(QString::fromUtf8("\u0160raf \u017euti"));
+                    EXPECT_FALSE(t.contains(s("[raf"))) << t.toStdString();
+                }
+        EXPECT_TRUE(nadjeno);
+    }
 }
 
 // TIP 3: code prefix, the heading "Avansno pla}eno:" with or without advances, an advance
@@ -890,6 +920,188 @@ TEST_F(StampaIRDb, Tip5) {
     EXPECT_EQ(predato[0]["txtNapomena"], s("-"));
     EXPECT_EQ(predato[0]["txtMestoIsporuke"], s("-"));
     EXPECT_EQ(predato[0]["txtPIB"], s("PIB: 101"));
+}
+
+// FARM: the stored line numbers in their order, "name : producer mark", the batch with its
+// certificate and the expiry in their own columns, a line without batch empty there.
+TEST_F(StampaIRDb, LinijeFarm) {
+    const int proizvodjac =
+        id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('P1', 'Bayer') RETURNING Pl_Id");
+    const int a = artikal("A1", "Aspirin"), b = artikal("B1", "Gaza");
+    Sql::izvrsi(db(), s("UPDATE Roba SET Pl_Id_Proizvodjac = :p WHERE Rob_Id = :r"),
+                {{s("p"), proizvodjac}, {s("r"), a}});
+    const int z = racun(kupac);
+    const int prva = stavka(z, a, 2, 100);
+    const int druga = stavka(z, b, 1, 50);
+    stavka(z, a, 3, 100);
+    Sql::izvrsi(db(), s("UPDATE Si_Rac SET Sir_Red_Br = 5 WHERE Zir_Id = :z AND Sir_Red_Br = 3"),
+                {{s("z"), z}});
+    const int sb = id(s("INSERT INTO Serijski_Brojevi (Rob_Id, Sb_Broj, Sb_Rok_Vazenja, "
+                        "Sb_Broj_Certifikata) VALUES (:r, 'ABC', '2027-03-31', 'C-9') "
+                        "RETURNING Sb_Id"),
+                      {{s("r"), a}});
+    Sql::izvrsi(db(),
+                s("INSERT INTO Serijski_Brojevi_Promene (Sb_Id, Dok_Id, Sbp_Ident, Sbp_Izlaz) "
+                  "VALUES (:s, 5, :i, 1)"),
+                {{s("s"), sb}, {s("i"), prva}});
+    Sql::izvrsi(db(), s("UPDATE Si_Rac SET Sir_Poklon = -1 WHERE Sir_Id = :s"), {{s("s"), druga}});
+    sesija().blnIRSifra = sesija().blnIRBarKod = true;  // no effect on this print
+    stampaIR::LinijeRacuna l = stampaIR::LinijeFarm(z);
+    RecordSet& t = l.tabela.skup();
+    ASSERT_EQ(t.RecordCount(), 3);
+    struct Red {
+        int rb;
+        const char* opis;
+        const char* serija;
+        bool rok;
+        double vrednost;
+    };
+    const Red redovi[] = {{1, "Aspirin : Bay", "ABC - C-9", true, 240},
+                          {2, "Gaza : ", "", false, 0},
+                          {5, "Aspirin : Bay", "", false, 360}};
+    t.MoveFirst();
+    for (const Red& r : redovi) {
+        EXPECT_EQ(t.value(s("Red_Br")).toInt(), r.rb);
+        EXPECT_EQ(t.value(s("Opis")).toString(), s(r.opis)) << r.rb;
+        EXPECT_EQ(t.value(s("Sb_Broj")).toString(), s(r.serija)) << r.rb;
+        EXPECT_EQ(t.value(s("Sb_Broj")).isNull(), !*r.serija) << r.rb;
+        EXPECT_EQ(t.value(s("Sb_Rok_Vazenja")).isNull(), !r.rok) << r.rb;
+        EXPECT_TRUE(t.value(s("Sb_Broj_Certifikata")).isNull());
+        EXPECT_NEAR(t.value(s("Vrednost")).toDouble(), r.vrednost, 0.005) << r.rb;
+        t.MoveNext();
+    }
+    t.MoveFirst();
+    EXPECT_EQ(t.value(s("Sb_Rok_Vazenja")).toDate(), QDate(2027, 3, 31));
+    EXPECT_NEAR(l.pokloni, 60, 0.005);
+}
+
+// The cash-discount table: the steps above 0 in the date and amount pairs, the drawing fitted
+// to their number, the payment period without discount only with a due date; the reversed
+// invoice-kind options; the person who made out the invoice; always the viewer.
+TEST_F(StampaIRDb, Farm) {
+    const int rob = artikal("A1", "Aspirin");
+    const int z = racun(kupac);
+    stavka(z, rob, 1, 100);
+    Sql::izvrsi(db(), s("UPDATE Si_Rac SET Sir_Vrednost = 10000 WHERE Zir_Id = :z; "),
+                {{s("z"), z}});
+    Sql::izvrsi(db(),
+                s("UPDATE Zi_Rac SET Zir_Vrednost = 10000, Zir_Datum = '2026-03-01', "
+                  "Zir_Valuta = '2026-04-10', Fl_Id_Fakturisao = :f WHERE Zir_Id = :z"),
+                {{s("z"), z}, {s("f"), fizicko}});
+    Sql::izvrsi(db(), s("UPDATE Fizicka_Lica SET Fl_Mobilni = '064 1' WHERE Fl_Id = :f"),
+                {{s("f"), fizicko}});
+    const auto kasa = [&](int rok, double pct) {
+        Sql::izvrsi(db(),
+                    s("INSERT INTO Kassas_Konto (Kom_Id, Zir_Id, Ksk_Za_Valutu, Ksk_Rok_Do, "
+                      "Ksk_Procenat) VALUES (1, :z, 0, :r, :p)"),
+                    {{s("z"), z}, {s("r"), rok}, {s("p"), pct}});
+    };
+    kasa(20, 2);
+    kasa(10, 3);
+    kasa(15, 0);  // no discount: left out
+    kasa(30, 1);
+    sesija().strTipIR = s("FARM");
+    const auto rutina = stampaIR::RutinaRacuna(s("farm"));
+    ASSERT_TRUE(rutina);
+    ASSERT_NE(stampaIR::nadjiRutinu(rutina->rutina), nullptr);
+    stampaIR::Poziv p = poziv(z);
+    p.pregled = false;
+    opcija = 1;
+    ASSERT_TRUE((*stampaIR::nadjiRutinu(rutina->rutina))(p));
+    ASSERT_EQ(predato.size(), 1u);
+    const Predato& d = predato[0];
+    EXPECT_TRUE(d.pregled);
+    const char* datumi[] = {"11.03.2026", "21.03.2026", "31.03.2026"};
+    const char* iznosi[] = {"9,700.00", "9,800.00", "9,900.00"};
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray n = QByteArray::number(i + 1);
+        EXPECT_EQ(d[QByteArray("txtDatumKasse" + n).constData()], s(datumi[i]));
+        EXPECT_EQ(d[QByteArray("txtIznosKasse" + n).constData()], s(iznosi[i]));
+    }
+    EXPECT_EQ(d["txtDatumKasse4"], QString());
+    const auto stavka = [&](const char* ime) {
+        const report::Stavka* x = d.model->stranica(0)->prva(s(ime));
+        if (!x) ADD_FAILURE() << ime;
+        return x;
+    };
+    const int levo = d.model->podesavanje().levo;
+    if (const report::Stavka* box = stavka("boxKassa")) EXPECT_EQ(box->mesto.width(), 5340);
+    if (const report::Stavka* lin = stavka("linKassa0"))
+        EXPECT_EQ(lin->linija.x2() - lin->linija.x1(), 5340);
+    for (int i = 1; i <= 8; ++i) {
+        const QByteArray ime = "linKassa" + QByteArray::number(i);
+        if (const report::Stavka* lin = stavka(ime.constData())) {
+            EXPECT_EQ(lin->boja == QColor(Qt::white), i > 3) << i;
+            if (i > 3) EXPECT_EQ(lin->linija.x1(), levo + 1) << i;
+        }
+    }
+    EXPECT_EQ(d["txtBezBoniteta"], s("do 40 dana bez boniteta"));
+    EXPECT_EQ(d["lblRacun"], modFont::ZaPrikaz(s("RA^UN-OTPREMNICA br. ")) +
+                                 Sql::skalar(db(),
+                                             s("SELECT Zir_Br_Dok FROM Zi_Rac WHERE "
+                                               "Zir_Id = :z"),
+                                             {{s("z"), z}})
+                                     .toString());
+    EXPECT_NE(d["txtRobuPrimio"], s("-"));
+    EXPECT_EQ(d["txtTelefoniFakturiste"], s(", 064 1"));
+    EXPECT_TRUE(d["txtFakturista"].startsWith(s("Petrovi")));
+    EXPECT_EQ(d["txtPJNaziv"], s("-"));
+    EXPECT_EQ(d["fldSbBroj"], QString());
+
+    // Nine steps: eight pairs, the drawing at its widest; no due date: no payment period; the
+    // second option gives the plain invoice.
+    for (int dan = 40; dan < 46; ++dan) kasa(dan, 1);
+    Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_Valuta = NULL WHERE Zir_Id = :z"), {{s("z"), z}});
+    opcija = 2;
+    ASSERT_TRUE(stampaIR::StampajIR_Farm(poziv(z)));
+    const Predato& e = predato.back();
+    EXPECT_EQ(e["txtDatumKasse8"], s("14.04.2026"));  // the ninth step, 45 days, fills none
+    EXPECT_EQ(e.sve("txtIznosKasse8").size(), 1u);
+    if (const report::Stavka* box = e.model->stranica(0)->prva(s("boxKassa")))
+        EXPECT_EQ(box->mesto.width(), 11150);
+    EXPECT_EQ(e["txtBezBoniteta"], s("-"));
+    EXPECT_EQ(e["txtValuta"], QString());
+    EXPECT_TRUE(e["lblRacun"].startsWith(modFont::ZaPrikaz(s("RA^UN br. "))));
+    EXPECT_EQ(e["txtRobuPrimio"], s("-"));
+
+    // No steps: the table is not printed.
+    Sql::izvrsi(db(), s("DELETE FROM Kassas_Konto"));
+    ASSERT_TRUE(stampaIR::StampajIR_Farm(poziv(z)));
+    EXPECT_EQ(predato.back()["boxKassa"], s("-"));
+}
+
+// The register's "Kalkulacija" prints the current invoice's calculation in the viewer: the
+// number, the posting date, the basis with the buyer's old code, the stored purchase price
+// read as it is and left unchanged.
+TEST_F(StampaIRDb, Kalkulacija) {
+    const int rob = artikal("A1", "Vijak");
+    const int z = racun(kupac);
+    const int sir = stavka(z, rob, 10, 100);
+    Sql::izvrsi(db(), s("UPDATE Si_Rac SET Sir_Rabat = 10, Sir_Pros_Cen = 70 WHERE Sir_Id = :s"),
+                {{s("s"), sir}});
+    Sql::izvrsi(db(), s("UPDATE Pravna_Lica SET Pl_Stara_Sifra = 'S1' WHERE Pl_Id = :p"),
+                {{s("p"), kupac}});
+    auto f = otvori(z);
+    f->findChild<QAction*>(s("mnuKalkulacija"))->trigger();
+    ASSERT_EQ(predato.size(), 1u);
+    const Predato& d = predato[0];
+    EXPECT_TRUE(d.pregled);
+    clsZir zir;
+    ASSERT_TRUE(zir.PostaviSvojstva(z));
+    EXPECT_EQ(d["txtBroj"], QString::number(zir.lngRedBr));
+    EXPECT_EQ(d["txtDatDok"], s("10.06.2026"));
+    EXPECT_EQ(d["txtOsnov"], modFont::ZaPrikaz(s("Izlazni ra~un rbr. ")) +
+                                 QString::number(zir.lngRedBr) + s(", br.dok. ") + zir.strBrdok +
+                                 s(", Kupac (S1)"));
+    EXPECT_EQ(d["txtLager"], s("Magacin"));
+    EXPECT_EQ(d["fldSuma_NABAVNA_VREDNOST"], s("700.00"));
+    EXPECT_EQ(d["fldSuma_RUC"], s("200.00"));
+    EXPECT_EQ(d.model->sirinaPapira(), report::kA4Visina);
+    EXPECT_NEAR(
+        Sql::skalar(db(), s("SELECT Sir_Pros_Cen FROM Si_Rac WHERE Sir_Id = :s"), {{s("s"), sir}})
+            .toDouble(),
+        70, 1e-9);
+    EXPECT_TRUE(poruke.poruke.empty());
 }
 
 }  // namespace
