@@ -1211,7 +1211,7 @@ void registrujProcedureListi() {
     // the producer (the natural person when given, else the legal one) supplies, the issues on
     // the card up to and including @Do less what dispatch notes, loans and earlier sign-offs
     // took; "RATE" / "BEZ RATA" count the sign-offs of that kind and subtract the retail sales
-    // of the other.
+    // of the other. The last receipt's number, price and rebate come along for the chooser.
     reg("s_Stv_Lag_Lista_Za_Odjavu", [](PozivProcedure& p) {
         using OdjavaKomisiona::Vrsta;
         const int zlgId = p.pInt(s("ZlgId"));
@@ -1220,7 +1220,8 @@ void registrujProcedureListi() {
         Sql::Vezivanja v{
             {s("ZlgId"), zlgId}, {s("Z1"), zlgId},
             {s("Z2"), zlgId},    {s("Z3"), zlgId},
-            {s("Z4"), zlgId},    {s("Do"), QDateTime(doDana.date().addDays(1), QTime(0, 0))}};
+            {s("Z4"), zlgId},    {s("Do"), QDateTime(doDana.date().addDays(1), QTime(0, 0))},
+            {s("Z6"), zlgId},    {s("Do6"), QDateTime(doDana.date().addDays(1), QTime(0, 0))}};
         QString proizvodjac;
         if (p.pInt(s("FlId")) > 0) {
             proizvodjac = s(" AND Roba.Fl_Id_Proizvodjac = :Proiz");
@@ -1248,7 +1249,8 @@ void registrujProcedureListi() {
             s(" AS Stanje, Jedinice_Mere.Jm_Oznaka AS Jm_Oznaka, Roba.Por_Id AS Por_Id, "
               "Roba.Rob_Id AS Rob_Id, Roba.Rob_Cena AS Rob_Cena, Porezi.Por_Stopa AS "
               "Por_Stopa, Stv_Lag.Slg_Pros_Cen AS Slg_Pros_Cen, Stv_Lag.Slg_Prod_Cen AS "
-              "Slg_Prod_Cen, Pravna_Lica.Pl_Naziv AS Pl_Naziv "
+              "Slg_Prod_Cen, Pravna_Lica.Pl_Naziv AS Pl_Naziv, pri.Prijemnica AS Prijemnica, "
+              "pri.Sup_Nab_Cen AS Sup_Nab_Cen, pri.Sup_Rabat AS Sup_Rabat "
               "FROM Stv_Lag INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id") +
             QLatin1String(kSpojeviRobe) +
             s(" LEFT JOIN Pravna_Lica ON Pravna_Lica.Pl_Id = Roba.Pl_Id_Proizvodjac "
@@ -1258,6 +1260,13 @@ void registrujProcedureListi() {
             umanjenje(Vrsta::InterneOtpremnice, s("io"), s("Z2")) + s(" LEFT JOIN ") +
             umanjenje(Vrsta::Pozajmice, s("pz"), s("Z3")) + s(" LEFT JOIN ") +
             umanjenje(Vrsta::Odjave, s("od"), s("Z4"), rateOdjava) + maloprodaja +
+            // The last posted goods receipt of the article into the location up to the day.
+            s(" LEFT JOIN (SELECT Su_Pri.Rob_Id AS Rob_Id, Zu_Pri.Zup_Br_Dok AS Prijemnica, "
+              "Su_Pri.Sup_Nab_Cen AS Sup_Nab_Cen, Su_Pri.Sup_Rabat AS Sup_Rabat, ROW_NUMBER() "
+              "OVER (PARTITION BY Su_Pri.Rob_Id ORDER BY Zu_Pri.Zup_Datum DESC, Su_Pri.Sup_Id "
+              "DESC) AS Rb FROM Su_Pri INNER JOIN Zu_Pri ON Zu_Pri.Zup_Id = Su_Pri.Zup_Id WHERE "
+              "Zu_Pri.Zlg_Id = :Z6 AND Zu_Pri.Zup_Proknjizeno <> 0 AND Zu_Pri.Zup_Datum < :Do6) "
+              "pri ON pri.Rob_Id = Roba.Rob_Id AND pri.Rb = 1") +
             s(" WHERE Stv_Lag.Zlg_Id = :ZlgId") + proizvodjac;
         // Planned anew at every call, the card's union costs more than reading it.
         p.vratiSkup(Sql::upitOpstimPlanom(p.db(), sql, v));
