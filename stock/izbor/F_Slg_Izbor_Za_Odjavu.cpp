@@ -30,6 +30,10 @@ const QVector<KolonaIzbora> kKolone{
     {QStringLiteral("Pl_Naziv"), QStringLiteral("Dobavlja~"), 2000},
     {QStringLiteral("Jm_Oznaka"), QStringLiteral("Jm"), 500},
     {QStringLiteral("Stanje"), QStringLiteral("Koli~ina"), 1000, QStringLiteral("##,##0.00")},
+    {QStringLiteral("Prijemnica"), QStringLiteral("Prijemnica"), 1200},
+    {QStringLiteral("Sup_Nab_Cen"), QStringLiteral("Prod. cena"), 1000,
+     QStringLiteral("##,##0.00")},
+    {QStringLiteral("Sup_Rabat"), QStringLiteral("Rabat"), 700, QStringLiteral("##,##0.00")},
 };
 
 bool holmi() { return sesija().strTipIR.trimmed() == QLatin1String("HOLMI"); }

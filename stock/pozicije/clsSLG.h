@@ -171,6 +171,18 @@ class clsSLG {
     int NapuniListuZaSveju(int lngZlgIdKol, int lngZlgId, const UslovSLG& strUslov = {});
     int NapuniListuZaPrenosZaTambera();
     int NapuniListuZaCenovnik(int lngZlgId, const UslovSLG& strUslov = {});  // "Cenovnik"
+    // The pharmacy's lists: balances with what orders, invoices and delivery notes hold back;
+    // the lines of an invoice to return against; for ordering, what was sold dtOd..dtDo.
+    int NapuniListuZaIzbor_FARM(int lngZlgId);
+    int NapuniListuZaIzborZaPovratnicuKupca_FARM(int lngZirId);
+    int NapuniListuZaIzborZaPovratnicuDobavljacu_FARM(int lngZurId);
+    int NapuniListuZaNarucivanje_FARM(const QDateTime& dtOd, const QDateTime& dtDo);
+    // The older retail and bookshop lists: a consignment location's stock per goods-receipt
+    // line with what is left of it.
+    int NapuniListuZaMaloprodajuStara();
+    int NapuniListuZaKnjizaruStara();
+    // A customer's invoice lines of a location with what sign-offs have not yet taken.
+    int NapuniListuZaOdjavuKupca(int lngZlgId, int lngPlId);
     // The positions of a location that disagree with the year's card (quantities, purchase or
     // selling values; a missing card sum is 0) or with their own prices (selling value against
     // balance x selling price, purchase value against balance x average); the last flag given

@@ -193,6 +193,32 @@ int clsSLG::NapuniListuZaCenovnik(int zlgId, const UslovSLG&) {
 int clsSLG::NapuniListuZaPrenosZaTambera() {
     return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Prenos_Za_Tambera"), {}, kStavke);
 }
+int clsSLG::NapuniListuZaIzbor_FARM(int zlgId) {
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Izbor_FARM"), firma({par("@ZlgId", zlgId)}),
+                  kStavke);
+}
+int clsSLG::NapuniListuZaIzborZaPovratnicuKupca_FARM(int zirId) {
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Povratnicu_Kupca_FARM"), {par("@ZirId", zirId)},
+                  kStavke);
+}
+int clsSLG::NapuniListuZaIzborZaPovratnicuDobavljacu_FARM(int zurId) {
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Povratnicu_Dobavljacu_FARM"),
+                  {par("@ZurId", zurId)}, kStavke);
+}
+int clsSLG::NapuniListuZaNarucivanje_FARM(const QDateTime& od, const QDateTime& doDana) {
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Narucivanje_FARM"),
+                  firma({par("@Od", od), par("@Do", doDana)}), kStavke);
+}
+int clsSLG::NapuniListuZaMaloprodajuStara() {
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Maloprodaju_Stara"), firma(), kStavke);
+}
+int clsSLG::NapuniListuZaKnjizaruStara() {
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Knjizaru_Stara"), firma(), kStavke);
+}
+int clsSLG::NapuniListuZaOdjavuKupca(int zlgId, int plId) {
+    return Napuni(rsLista, s("s_Stv_Lag_Lista_Za_Odjavu_Kupca"),
+                  {par("@ZlgId", zlgId), par("@PlId", plId)}, kStavke);
+}
 
 // The lists over documents of later subsystems (incoming and outgoing invoice lines, goods
 // receipts, consignment sign-offs, the book catalogue) run their procedures once those folders

@@ -9,6 +9,7 @@
 #include "data/OpstiPlan.h"
 #include "stock/pozicije/OdjavaKomisiona.h"
 #include "stock/pozicije/Rezervacije.h"
+#include "stock/pozicije/UmanjenjaStavki.h"
 #include "stock/pozicije/UslovSLG.h"
 
 namespace zorel::stock::pozicije {
@@ -257,6 +258,115 @@ QString kolonePozicijeRobe() {
            QLatin1String(kIzvedene) + s(", ") + QLatin1String(kRoba) +
            s(", Stv_Lag.Slg_Prod_Cen AS Prod_Cen, Roba.Grp_Id AS Grp_Id, Roba.Rob_Sifra_Dob AS "
              "Rob_Sifra_Dob");
+}
+
+// The pharmacy set's columns after the position's: the balance, what is held back and what is
+// left, then the article's; its joins follow kSpojeviApoteke. The medicine and positive-list
+// flags stay truth values: a column of their names is read back as one, so a "+" / "-" text
+// would arrive as false either way.
+QString koloneApoteke(const QString& stanje, const QString& rezervisano,
+                      const QString& raspolozivo) {
+    return stanje + s(" AS Stanje, ") + rezervisano + s(" AS Rezervisano, ") + raspolozivo +
+           s(" AS Raspolozivo, Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Stara_Sifra AS "
+             "Rob_Stara_Sifra, Roba.Rob_Sifra_Dob AS Rob_Sifra_Dob, Roba.Rob_Bar_Kod AS "
+             "Rob_Bar_Kod, Roba.Rob_Naziv AS Rob_Naziv, Jedinice_Mere.Jm_Oznaka AS Jm_Oznaka, "
+             "Pravna_Lica.Pl_Naziv AS Proizvodjac, Roba.Por_Id AS Por_Id, "
+             "Roba.Rob_Lek AS Rob_Lek, Roba.Rob_Pozitivna_Lista AS Rob_Pozitivna_Lista, "
+             "Roba.Rob_Cena AS Rob_Cena, Porezi.Por_Stopa AS Por_Stopa, "
+             "Roba.Rob_Broj_Kesa_U_Setu AS Rob_Broj_Kesa_U_Setu");
+}
+const char* const kSpojeviApoteke =
+    " LEFT JOIN Pravna_Lica ON Pravna_Lica.Pl_Id = Roba.Pl_Id_Proizvodjac"
+    " LEFT JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id"
+    " LEFT JOIN Porezi ON Porezi.Por_Id = Roba.Por_Id";
+
+// The reservations of the kinds per article as LEFT JOINs on Roba.Rob_Id, and their sum.
+struct Rezervisano {
+    QString spojevi, zbir;
+};
+Rezervisano rezervacije(std::initializer_list<Vrsta> vrste) {
+    Rezervisano r;
+    QStringList delovi;
+    int i = 0;
+    for (Vrsta v : vrste) {
+        const QString a = s("rez") + QString::number(i++);
+        r.spojevi += s(" LEFT JOIN ") + rezervisano(v, a, false) + s(" ON ") + a +
+                     s(".Rob_Id = Roba.Rob_Id");
+        delovi << s("COALESCE(") + a + s(".Kolicina, 0)");
+    }
+    r.zbir = s("(") + delovi.join(s(" + ")) + s(")");
+    return r;
+}
+
+// What later documents took from each line, summed, as a LEFT JOIN on `kljuc`.
+QString umanjenjeStavki(UmanjenjaStavki::Vrsta vrsta, const QString& alias, const QString& kljuc) {
+    return s(" LEFT JOIN (SELECT u.Stavka_Id, SUM(u.Kolicina) AS Kolicina FROM (") +
+           UmanjenjaStavki::upit(vrsta) + s(") u GROUP BY u.Stavka_Id) ") + alias + s(" ON ") +
+           alias + s(".Stavka_Id = ") + kljuc;
+}
+
+// Each goods-receipt line with its location, the receipt's number and what is left of it:
+// received less sold on retail lines and returned to the supplier against it.
+QString ostaciPrijemnica() {
+    using UmanjenjaStavki::Vrsta;
+    return s("(SELECT Su_Pri.Sup_Id AS Sup_Id, Su_Pri.Rob_Id AS Rob_Id, Zu_Pri.Zlg_Id AS Zlg_Id, "
+             "Zu_Pri.Zup_Br_Dok AS Zup_Br_Dok, Su_Pri.Sup_Kolicina - COALESCE(mp.Kolicina, 0) - "
+             "COALESCE(pov.Kolicina, 0) AS Ostatak FROM Su_Pri INNER JOIN Zu_Pri ON "
+             "Zu_Pri.Zup_Id = Su_Pri.Zup_Id") +
+           umanjenjeStavki(Vrsta::MaloprodajaPrijemnice, s("mp"), s("Su_Pri.Sup_Id")) +
+           umanjenjeStavki(Vrsta::PovratiPrijemnice, s("pov"), s("Su_Pri.Sup_Id")) + s(")");
+}
+
+// The older retail list (and its bookshop variant, books only): every article with its
+// positions in the firm's locations or the firm's services; a consignment location one row
+// per goods-receipt line of it, named after the receipt, with the rest of that line.
+void listaStara(PozivProcedure& p, bool knjizara) {
+    const QString pri = s("pri.Sup_Id IS NOT NULL");
+    lista(p,
+          s("SELECT ") + QLatin1String(kPozicija) + s(", CASE WHEN ") + pri +
+              s(" THEN Zag_Lag.Zlg_Naziv || ', Pri. ' || COALESCE(pri.Zup_Br_Dok, '') ELSE "
+                "Zag_Lag.Zlg_Naziv END AS Zlg_Naziv, CASE WHEN ") +
+              pri +
+              s(" THEN pri.Ostatak ELSE Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl END AS Stanje, "
+                "Stv_Lag.Slg_Nab_Vred_Ul - Stv_Lag.Slg_Nab_Vred_Izl AS NabVred, "
+                "Stv_Lag.Slg_Prod_Vred_Ul - Stv_Lag.Slg_Prod_Vred_Izl AS ProdVred, ") +
+              QLatin1String(kRoba) + s(", CASE WHEN Tipovi_Roba.Tr_Oznaka = ") + kUsl +
+              s(" THEN Roba.Rob_Cena ELSE Stv_Lag.Slg_Prod_Cen END AS Prod_Cen, pri.Sup_Id AS "
+                "Sup_Id") +
+              (knjizara ? s(", Knjige.Knj_Autor AS Knj_Autor, piz.Pl_Naziv AS Pl_Naziv")
+                        : QString()) +
+              s(" FROM Roba LEFT JOIN Stv_Lag ON Stv_Lag.Rob_Id = Roba.Rob_Id LEFT JOIN Zag_Lag "
+                "ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id LEFT JOIN ") +
+              ostaciPrijemnica() +
+              s(" pri ON Zag_Lag.Zlg_Komision <> 0 AND pri.Zlg_Id = Stv_Lag.Zlg_Id AND "
+                "pri.Rob_Id = Stv_Lag.Rob_Id") +
+              (knjizara ? s(" INNER JOIN Knjige ON Knjige.Knj_Id = Roba.Rob_Id LEFT JOIN "
+                            "Pravna_Lica piz ON piz.Pl_Id = Knjige.Pl_Id_Izdavac")
+                        : QString()) +
+              QLatin1String(kSpojeviRobe) +
+              s(" WHERE (Zag_Lag.Kom_Id = :KomId AND (Zag_Lag.Zlg_Komision = 0 OR ") + pri +
+              s(")) OR (Roba.Kom_Id = :KomId2 AND Tipovi_Roba.Tr_Oznaka = ") + kUsl +
+              s(") ORDER BY Roba.Rob_Sifra, Stv_Lag.Zlg_Id, pri.Sup_Id"),
+          {{s("KomId"), p.pInt(s("KomId"))}, {s("KomId2"), p.pInt(s("KomId"))}});
+}
+
+// The pharmacy's lines of an invoice to return against, each with every position of its
+// article: the line's quantity as the balance, its prices (`cene`) after the position's.
+void listaPovratnice(PozivProcedure& p, const char* stavke, const char* zaglavlje, const char* pre,
+                     const QString& cene, int id) {
+    const QString t = QLatin1String(stavke), pr = QLatin1String(pre);
+    QString pozicija = QLatin1String(kPozicija);
+    pozicija.replace(s("Stv_Lag.Slg_Prod_Cen, "), QString());
+    const QString kolicina = t + s(".") + pr + s("_Kolicina");
+    lista(p,
+          s("SELECT ") + pozicija + s(", Stv_Lag.Rob_Id AS Rob_Id, ") +
+              koloneApoteke(kolicina, s("CAST(NULL AS DOUBLE PRECISION)"), kolicina) + s(", ") +
+              cene + s(" FROM ") + t + s(" INNER JOIN Stv_Lag ON Stv_Lag.Rob_Id = ") + t +
+              s(".Rob_Id INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id") +
+              QLatin1String(kSpojeviApoteke) + s(" WHERE ") + t + s(".") +
+              QLatin1String(zaglavlje) + s(" = :Id ORDER BY ") + t + s(".") + pr +
+              s("_Red_Br, Stv_Lag.Zlg_Id"),
+          {{s("Id"), id}});
 }
 
 }  // namespace
@@ -566,33 +676,14 @@ void registrujProcedureListi() {
     // Pharmacy: every position of one article with what customer orders and invoices without
     // a delivery note hold back.
     reg("s_Stv_Lag_Lista_Za_Proveru_Kolicina_FARM", [](PozivProcedure& p) {
-        lista(
-            p,
-            s("SELECT Stv_Lag.*, Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl AS Stanje, "
-              "COALESCE(por.Kolicina, 0) + COALESCE(ir.Kolicina, 0) AS Rezervisano, "
-              "Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl - COALESCE(por.Kolicina, 0) - "
-              "COALESCE(ir.Kolicina, 0) "
-              "AS Raspolozivo, Roba.Rob_Sifra AS Rob_Sifra, Roba.Rob_Stara_Sifra AS "
-              "Rob_Stara_Sifra, "
-              "Roba.Rob_Sifra_Dob AS Rob_Sifra_Dob, Roba.Rob_Bar_Kod AS Rob_Bar_Kod, "
-              "Roba.Rob_Naziv AS Rob_Naziv, "
-              "Jedinice_Mere.Jm_Oznaka AS Jm_Oznaka, Pravna_Lica.Pl_Naziv AS Proizvodjac, "
-              "Roba.Por_Id AS Por_Id, "
-              "CASE WHEN Roba.Rob_Lek <> 0 THEN '+' ELSE '-' END AS Rob_Lek, "
-              "CASE WHEN Roba.Rob_Pozitivna_Lista <> 0 THEN '+' ELSE '-' END AS "
-              "Rob_Pozitivna_Lista, "
-              "Roba.Rob_Cena AS Rob_Cena, Porezi.Por_Stopa AS Por_Stopa, "
-              "Roba.Rob_Broj_Kesa_U_Setu AS Rob_Broj_Kesa_U_Setu "
-              "FROM Stv_Lag INNER JOIN Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id "
-              "INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id "
-              "LEFT JOIN Pravna_Lica ON Pravna_Lica.Pl_Id = Roba.Pl_Id_Proizvodjac LEFT JOIN ") +
-                rezervisano(Vrsta::Porudzbine, s("por"), false) +
-                s(" ON por.Rob_Id = Stv_Lag.Rob_Id LEFT JOIN ") +
-                rezervisano(Vrsta::RacuniBezOtpremnice, s("ir"), false) +
-                s(" ON ir.Rob_Id = Stv_Lag.Rob_Id") +
-                s(" LEFT JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id"
-                  " LEFT JOIN Porezi ON Porezi.Por_Id = Roba.Por_Id WHERE Stv_Lag.Rob_Id = :RobId"),
-            {{s("RobId"), p.pInt(s("RobId"))}});
+        const Rezervisano r = rezervacije({Vrsta::Porudzbine, Vrsta::RacuniBezOtpremnice});
+        const QString stanje = s("Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl");
+        lista(p,
+              s("SELECT Stv_Lag.*, ") + koloneApoteke(stanje, r.zbir, stanje + s(" - ") + r.zbir) +
+                  s(" FROM Stv_Lag INNER JOIN Zag_Lag ON Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id INNER "
+                    "JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id") +
+                  QLatin1String(kSpojeviApoteke) + r.spojevi + s(" WHERE Stv_Lag.Rob_Id = :RobId"),
+              {{s("RobId"), p.pInt(s("RobId"))}});
     });
 
     // The stored positions (clsSLG::NapuniListu): one location (@ZlgId), every location's
@@ -1120,7 +1211,7 @@ void registrujProcedureListi() {
     // the producer (the natural person when given, else the legal one) supplies, the issues on
     // the card up to and including @Do less what dispatch notes, loans and earlier sign-offs
     // took; "RATE" / "BEZ RATA" count the sign-offs of that kind and subtract the retail sales
-    // of the other.
+    // of the other. The last receipt's number, price and rebate come along for the chooser.
     reg("s_Stv_Lag_Lista_Za_Odjavu", [](PozivProcedure& p) {
         using OdjavaKomisiona::Vrsta;
         const int zlgId = p.pInt(s("ZlgId"));
@@ -1129,7 +1220,8 @@ void registrujProcedureListi() {
         Sql::Vezivanja v{
             {s("ZlgId"), zlgId}, {s("Z1"), zlgId},
             {s("Z2"), zlgId},    {s("Z3"), zlgId},
-            {s("Z4"), zlgId},    {s("Do"), QDateTime(doDana.date().addDays(1), QTime(0, 0))}};
+            {s("Z4"), zlgId},    {s("Do"), QDateTime(doDana.date().addDays(1), QTime(0, 0))},
+            {s("Z6"), zlgId},    {s("Do6"), QDateTime(doDana.date().addDays(1), QTime(0, 0))}};
         QString proizvodjac;
         if (p.pInt(s("FlId")) > 0) {
             proizvodjac = s(" AND Roba.Fl_Id_Proizvodjac = :Proiz");
@@ -1157,7 +1249,8 @@ void registrujProcedureListi() {
             s(" AS Stanje, Jedinice_Mere.Jm_Oznaka AS Jm_Oznaka, Roba.Por_Id AS Por_Id, "
               "Roba.Rob_Id AS Rob_Id, Roba.Rob_Cena AS Rob_Cena, Porezi.Por_Stopa AS "
               "Por_Stopa, Stv_Lag.Slg_Pros_Cen AS Slg_Pros_Cen, Stv_Lag.Slg_Prod_Cen AS "
-              "Slg_Prod_Cen, Pravna_Lica.Pl_Naziv AS Pl_Naziv "
+              "Slg_Prod_Cen, Pravna_Lica.Pl_Naziv AS Pl_Naziv, pri.Prijemnica AS Prijemnica, "
+              "pri.Sup_Nab_Cen AS Sup_Nab_Cen, pri.Sup_Rabat AS Sup_Rabat "
               "FROM Stv_Lag INNER JOIN Roba ON Roba.Rob_Id = Stv_Lag.Rob_Id") +
             QLatin1String(kSpojeviRobe) +
             s(" LEFT JOIN Pravna_Lica ON Pravna_Lica.Pl_Id = Roba.Pl_Id_Proizvodjac "
@@ -1167,6 +1260,13 @@ void registrujProcedureListi() {
             umanjenje(Vrsta::InterneOtpremnice, s("io"), s("Z2")) + s(" LEFT JOIN ") +
             umanjenje(Vrsta::Pozajmice, s("pz"), s("Z3")) + s(" LEFT JOIN ") +
             umanjenje(Vrsta::Odjave, s("od"), s("Z4"), rateOdjava) + maloprodaja +
+            // The last posted goods receipt of the article into the location up to the day.
+            s(" LEFT JOIN (SELECT Su_Pri.Rob_Id AS Rob_Id, Zu_Pri.Zup_Br_Dok AS Prijemnica, "
+              "Su_Pri.Sup_Nab_Cen AS Sup_Nab_Cen, Su_Pri.Sup_Rabat AS Sup_Rabat, ROW_NUMBER() "
+              "OVER (PARTITION BY Su_Pri.Rob_Id ORDER BY Zu_Pri.Zup_Datum DESC, Su_Pri.Sup_Id "
+              "DESC) AS Rb FROM Su_Pri INNER JOIN Zu_Pri ON Zu_Pri.Zup_Id = Su_Pri.Zup_Id WHERE "
+              "Zu_Pri.Zlg_Id = :Z6 AND Zu_Pri.Zup_Proknjizeno <> 0 AND Zu_Pri.Zup_Datum < :Do6) "
+              "pri ON pri.Rob_Id = Roba.Rob_Id AND pri.Rb = 1") +
             s(" WHERE Stv_Lag.Zlg_Id = :ZlgId") + proizvodjac;
         // Planned anew at every call, the card's union costs more than reading it.
         p.vratiSkup(Sql::upitOpstimPlanom(p.db(), sql, v));
@@ -1341,6 +1441,110 @@ void registrujProcedureListi() {
                 "Jedinice_Mere.Jm_Id = Roba.Jm_Id WHERE Stv_Lag.Zlg_Id = :ZlgId ORDER BY "
                 "Roba.Rob_Sifra"),
               {{s("ZlgId"), p.pInt(s("ZlgId"))}});
+    });
+
+    // ---- The pharmacy's lists
+
+    // Active articles with their position in the location or without any position (the
+    // firm's positions in local wholesale locations when @ZlgId is 0), less what customer
+    // orders, invoices without a delivery note and unposted delivery notes hold back.
+    reg("s_Stv_Lag_Lista_Za_Izbor_FARM", [](PozivProcedure& p) {
+        const int zlgId = p.pInt(s("ZlgId"));
+        const Rezervisano r = rezervacije(
+            {Vrsta::Porudzbine, Vrsta::RacuniBezOtpremnice, Vrsta::NeproknjizeneOtpremnice});
+        const QString stanje = s("Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl");
+        QString spoj, gde;
+        Sql::Vezivanja v;
+        if (zlgId != 0) {
+            spoj =
+                s(" LEFT JOIN Stv_Lag ON Stv_Lag.Rob_Id = Roba.Rob_Id AND Stv_Lag.Zlg_Id = "
+                  ":ZlgId");
+            gde =
+                s(" AND (Stv_Lag.Slg_Id IS NOT NULL OR NOT EXISTS (SELECT 1 FROM Stv_Lag sl "
+                  "WHERE sl.Rob_Id = Roba.Rob_Id))");
+            v.push_back({s("ZlgId"), zlgId});
+        } else {
+            spoj =
+                s(" INNER JOIN Stv_Lag ON Stv_Lag.Rob_Id = Roba.Rob_Id INNER JOIN Zag_Lag ON "
+                  "Zag_Lag.Zlg_Id = Stv_Lag.Zlg_Id AND Zag_Lag.Zlg_Lokalni <> 0 AND "
+                  "Zag_Lag.Zlg_Maloprodaja = 0");
+            gde = s(" AND Roba.Kom_Id = :KomId");
+            v.push_back({s("KomId"), p.pInt(s("KomId"))});
+        }
+        lista(p,
+              s("SELECT ") + QLatin1String(kPozicija) + s(", Roba.Rob_Id AS Rob_Id, ") +
+                  koloneApoteke(stanje, r.zbir, stanje + s(" - ") + r.zbir) + s(" FROM Roba") +
+                  spoj + QLatin1String(kSpojeviApoteke) + r.spojevi +
+                  s(" WHERE Roba.Rob_Aktivna <> 0") + gde + s(" ORDER BY Roba.Rob_Sifra"),
+              v);
+    });
+    reg("s_Stv_Lag_Lista_Za_Povratnicu_Kupca_FARM", [](PozivProcedure& p) {
+        listaPovratnice(p, "Si_Rac", "Zir_Id", "Sir",
+                        s("Si_Rac.Sir_Pros_Cen AS Sir_Pros_Cen, Si_Rac.Sir_Cena AS Sir_Cena, "
+                          "Si_Rac.Sir_Cena AS Slg_Prod_Cen"),
+                        p.pInt(s("ZirId")));
+    });
+    reg("s_Stv_Lag_Lista_Za_Povratnicu_Dobavljacu_FARM", [](PozivProcedure& p) {
+        listaPovratnice(p, "Su_Rac", "Zur_Id", "Sur",
+                        s("Su_Rac.Sur_Nab_Cen AS Sur_Nab_Cen, Su_Rac.Sur_Neto_Cen AS "
+                          "Sur_Neto_Cen, Su_Rac.Sur_Prod_Cen AS Sur_Prod_Cen, Su_Rac.Sur_Prod_Cen "
+                          "AS Slg_Prod_Cen"),
+                        p.pInt(s("ZurId")));
+    });
+    // For ordering: the firm's positions of active articles in local wholesale locations with
+    // what customer orders and invoices hold back, and as Prodato what posted invoices and
+    // posted delivery notes dated @Od..@Do (both days) took of the article.
+    reg("s_Stv_Lag_Lista_Za_Narucivanje_FARM", [](PozivProcedure& p) {
+        const Rezervisano r = rezervacije({Vrsta::Porudzbine, Vrsta::RacuniBezOtpremnice});
+        const QString stanje = s("Stv_Lag.Slg_Kol_Ul - Stv_Lag.Slg_Kol_Izl");
+        const QDateTime od(p.p(s("Od")).toDate(), QTime(0, 0));
+        const QDateTime doDana(p.p(s("Do")).toDate().addDays(1), QTime(0, 0));
+        lista(p,
+              s("SELECT ") + QLatin1String(kPozicija) + s(", Roba.Rob_Id AS Rob_Id, ") +
+                  koloneApoteke(stanje, r.zbir, stanje + s(" - ") + r.zbir) +
+                  s(", COALESCE(prod.Kolicina, 0) AS Prodato FROM Roba INNER JOIN Stv_Lag ON "
+                    "Stv_Lag.Rob_Id = Roba.Rob_Id INNER JOIN Zag_Lag ON Zag_Lag.Zlg_Id = "
+                    "Stv_Lag.Zlg_Id") +
+                  QLatin1String(kSpojeviApoteke) + r.spojevi +
+                  s(" LEFT JOIN (SELECT pr.Rob_Id, SUM(pr.Kolicina) AS Kolicina FROM ("
+                    "SELECT sr.Rob_Id, sr.Sir_Kolicina AS Kolicina FROM Si_Rac sr INNER JOIN "
+                    "Zi_Rac zr ON zr.Zir_Id = sr.Zir_Id WHERE zr.Zir_Proknjizeno <> 0 AND "
+                    "zr.Zir_Datum >= :Od AND zr.Zir_Datum < :Do UNION ALL "
+                    "SELECT so.Rob_Id, so.So_Kolicina FROM Si_Otp so INNER JOIN Zi_Otp zo ON "
+                    "zo.Zo_Id = so.Zo_Id WHERE zo.Zo_Proknjizeno <> 0 AND zo.Zo_Datum >= :Od2 AND "
+                    "zo.Zo_Datum < :Do2) pr GROUP BY pr.Rob_Id) prod ON prod.Rob_Id = "
+                    "Roba.Rob_Id WHERE Roba.Rob_Aktivna <> 0 AND Roba.Kom_Id = :KomId AND "
+                    "Zag_Lag.Zlg_Lokalni <> 0 AND Zag_Lag.Zlg_Maloprodaja = 0 ORDER BY "
+                    "Roba.Rob_Sifra, Stv_Lag.Zlg_Id"),
+              {{s("KomId"), p.pInt(s("KomId"))},
+               {s("Od"), od},
+               {s("Do"), doDana},
+               {s("Od2"), od},
+               {s("Do2"), doDana}});
+    });
+
+    // ---- The older retail and bookshop lists, and a customer's sign-off list
+
+    reg("s_Stv_Lag_Lista_Za_Maloprodaju_Stara", [](PozivProcedure& p) { listaStara(p, false); });
+    reg("s_Stv_Lag_Lista_Za_Knjizaru_Stara", [](PozivProcedure& p) { listaStara(p, true); });
+
+    // The customer's invoice lines of the location, less what its sign-offs took of each.
+    reg("s_Stv_Lag_Lista_Za_Odjavu_Kupca", [](PozivProcedure& p) {
+        lista(
+            p,
+            s("SELECT Si_Rac.Sir_Id AS Sir_Id, Roba.Rob_Sifra AS Rob_Sifra, "
+              "Roba.Rob_Stara_Sifra AS Rob_Stara_Sifra, Roba.Rob_Sifra_Dob AS Rob_Sifra_Dob, "
+              "Roba.Rob_Naziv AS Rob_Naziv, Zi_Rac.Zir_Red_Br AS Zir_Red_Br, "
+              "Si_Rac.Sir_Kolicina - COALESCE(odj.Kolicina, 0) AS Stanje, "
+              "Jedinice_Mere.Jm_Oznaka AS Jm_Oznaka, Roba.Rob_Id AS Rob_Id, Si_Rac.Sir_Cena AS "
+              "Sir_Cena, Si_Rac.Sir_Pros_Cen AS Sir_Pros_Cen, Si_Rac.Sir_Cena * (100 - "
+              "Si_Rac.Sir_Rabat) / 100 AS Prod_Cena, Si_Rac.Sir_Rabat AS Sir_Rabat, "
+              "Roba.Rob_Cena AS Rob_Cena FROM Si_Rac INNER JOIN Zi_Rac ON Zi_Rac.Zir_Id = "
+              "Si_Rac.Zir_Id INNER JOIN Roba ON Roba.Rob_Id = Si_Rac.Rob_Id LEFT JOIN "
+              "Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id") +
+                umanjenjeStavki(UmanjenjaStavki::Vrsta::OdjaveKupca, s("odj"), s("Si_Rac.Sir_Id")) +
+                s(" WHERE Zi_Rac.Zlg_Id = :ZlgId AND Zi_Rac.Pl_Id = :PlId"),
+            {{s("ZlgId"), p.pInt(s("ZlgId"))}, {s("PlId"), p.pInt(s("PlId"))}});
     });
 }
 

@@ -13,6 +13,7 @@
 #include "ui/dijalozi/Izbori.h"
 
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 #include <map>
 #include <set>
@@ -303,6 +304,50 @@ TEST_F(IzborOdjaveDb, OdjavaCeneIFilter) {
         EXPECT_DOUBLE_EQ(broj(t("SELECT Cena FROM Test_Stavke")), s.odaberiSve) << s.delatnost;
         EXPECT_DOUBLE_EQ(broj(t("SELECT Pros_Cen FROM Test_Stavke")), s.nabavna);
     }
+}
+
+// The grid shows the last posted goods receipt of the article into the location up to the
+// day: its number, price and rebate; none without one.
+TEST_F(IzborOdjaveDb, PoslednjaPrijemnica) {
+    const int a = roba(t("A1"), 4, 90, dobavljac);
+    const int bez = roba(t("A2"), 4, 90, dobavljac);
+    pozicija(a, 0, 40, 120, komision);
+    pozicija(bez, 0, 40, 120, komision);
+    izdato(a, dan(3, 1), 2);
+    izdato(bez, dan(3, 1), 2);
+    const auto prijem = [&](int zlg, const char* broj, const QDateTime& d, bool proknjizena,
+                            double cena, double rabat) {
+        const int zup =
+            id(t("INSERT INTO Zu_Pri (Kom_Id, Zlg_Id, Zup_Br_Dok, Zup_Datum, "
+                 "Zup_Proknjizeno) VALUES (1, :z, :b, :d, :k) RETURNING Zup_Id"),
+               {{t("z"), zlg}, {t("b"), t(broj)}, {t("d"), d}, {t("k"), proknjizena ? -1 : 0}});
+        Sql::izvrsi(db(),
+                    t("INSERT INTO Su_Pri (Zup_Id, Rob_Id, Sup_Kolicina, Sup_Nab_Cen, Sup_Rabat) "
+                      "VALUES (:z, :r, 5, :c, :rb)"),
+                    {{t("z"), zup}, {t("r"), a}, {t("c"), cena}, {t("rb"), rabat}});
+    };
+    prijem(komision, "5", dan(1, 10), true, 80, 10);
+    prijem(komision, "6", QDateTime(QDate(2026, 3, 31), QTime(18, 0)), true, 85, 12);
+    prijem(komision, "7", dan(3, 20), false, 1, 1);  // not posted
+    prijem(komision, "8", dan(4, 1), true, 2, 2);    // after the day
+    prijem(lager, "9", dan(3, 25), true, 3, 3);      // another location
+
+    F_Slg_Izbor_Za_Odjavu f({.lngZlgId = komision, .lngPlId = dobavljac, .dtDo = dan(3, 31)});
+    f.Ucitaj();
+    ASSERT_EQ(f.brojRedova(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const bool ima = f.vrednost(i, t("Rob_Id")).toInt() == a;
+        EXPECT_EQ(f.vrednost(i, t("Prijemnica")).toString(), ima ? t("6") : QString());
+        EXPECT_EQ(f.vrednost(i, t("Sup_Nab_Cen")).toDouble(), ima ? 85 : 0);
+        EXPECT_EQ(f.vrednost(i, t("Sup_Rabat")).toDouble(), ima ? 12 : 0);
+    }
+    auto* grid = f.findChild<QTableView*>(t("Z_Grid"));
+    QStringList naslovi;
+    for (int i = 0; i < grid->model()->columnCount(); ++i)
+        if (!grid->isColumnHidden(i))
+            naslovi << grid->model()->headerData(i, Qt::Horizontal).toString();
+    for (const char* n : {"Prijemnica", "Prod. cena", "Rabat"})
+        EXPECT_TRUE(naslovi.contains(t(n))) << n;
 }
 
 // "Odaberi sve" adds every row and changes each added line; a refused line undoes the run.
