@@ -542,6 +542,10 @@ struct IzvorQt {
     const void* kljuc() const { return q.driver(); }
     bool sledeci() { return q.next(); }
     QVariant vrednost(int i) const { return q.value(i); }
+    // A forward-only read ends early on a failure (PostgreSQL sends the rows before it).
+    void proveri() const {
+        if (q.lastError().isValid()) throw greskaBaze(q.lastError());
+    }
 };
 
 // PostgreSQL's own text of a date or time stamp kept with what it reads as, like PoslednjiDatum.
@@ -746,6 +750,7 @@ RecordSet citajSkup(Izvor& iz, const QString& sql, const ObradaReda& obradi,
         if (obradi) obradi(red);
         redovi.push_back(std::move(red));
     }
+    if constexpr (requires { iz.proveri(); }) iz.proveri();
 
     RecordSet rs = opis->polja ? RecordSet::naPoljima(opis->polja) : RecordSet::napravi({});
     if (!opis->polja)

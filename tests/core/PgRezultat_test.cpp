@@ -3,6 +3,7 @@
 // sets read through the driver, on both engines.
 #include "data/PgRezultat.h"
 #include "data/Dijalekt.h"
+#include "data/Greska.h"
 #include "data/RecordSet.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
@@ -227,6 +228,17 @@ TEST_F(PgRezultatDb, SkupJeKaoKrozDrajver) {
                                                                 4));
     rs.MoveNext();
     for (int i = 1; i < rs.FieldCount(); ++i) EXPECT_FALSE(rs.value(i).isValid()) << i;
+}
+
+// A statement that fails after its first rows fails; it does not give the rows before.
+TEST_F(PgRezultatDb, GreskaUsredRezultataNijeKrajRedova) {
+    if (!jePostgres()) GTEST_SKIP() << "SQLite divides by zero into Null";
+    const QString sql = s("SELECT 1 / (3 - x) AS Vr FROM generate_series(1, 5) x");
+    EXPECT_THROW(Sql::upit(db(), sql), Greska);
+    EXPECT_THROW(Sql::upit(db(), sql + s(" WHERE x > :od"), {{s("od"), 0}}), Greska);
+    QSqlQuery q(db());
+    Sql::izvrsiUpit(q, sql, {});  // forward-only: the rows before come first
+    EXPECT_THROW(Sql::uSkup(q, sql), Greska);
 }
 
 }  // namespace
