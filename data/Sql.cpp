@@ -4,11 +4,13 @@
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Imena.h"
+#include "data/PgRezultat.h"
 #include "data/RecordSet.h"
 #include "data/SqliteVeza.h"
 #include "data/TehnickaGreska.h"
 #include "data/TestKuka.h"
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 #include <QHash>
 #include <QPointer>
@@ -134,8 +136,9 @@ Kolona kolonaSqlite(const char* decl, const QString& ime) {
     return kolona(ime, Vrsta::Realan);  // REAL, DOUBLE, FLOAT, NUMERIC, DECIMAL
 }
 
-Kolona kolonaIzPolja(const QSqlField& f, const QString& ime) {
-    switch (f.metaType().id()) {
+// A column typed by the driver: its value type and, for a text, its length.
+Kolona kolonaIzTipa(int metaTip, int duzina, const QString& ime) {
+    switch (metaTip) {
         case QMetaType::Int:
         case QMetaType::Short:
         case QMetaType::UInt:
@@ -154,8 +157,12 @@ Kolona kolonaIzPolja(const QSqlField& f, const QString& ime) {
         case QMetaType::QByteArray:
             return kolona(ime, Vrsta::Binarni);
         default:
-            return kolona(ime, Vrsta::Tekst, f.length() > 0 ? f.length() : 0);
+            return kolona(ime, Vrsta::Tekst, duzina > 0 ? duzina : 0);
     }
+}
+
+Kolona kolonaIzPolja(const QSqlField& f, const QString& ime) {
+    return kolonaIzTipa(f.metaType().id(), f.length(), ime);
 }
 
 inline QVariant normalizuj(QVariant v, Pretvori p, PoslednjiDatum& kes) {
@@ -205,9 +212,13 @@ void odrediTip(Kolona& k, const QVariant& v) {
 
 }  // namespace
 
-void izvrsiUpit(QSqlQuery& q, const QString& sql, const Vezivanja& v) {
-    q.setForwardOnly(true);
+namespace {
+
+// `naPrednji` false: on PostgreSQL the driver takes the whole result at once (not row by row),
+// so that its rows are read from libpq.
+void pokreni(QSqlQuery& q, const QString& sql, const Vezivanja& v, bool naPrednji) {
     const bool pg = q.driver() && q.driver()->dbmsType() == QSqlDriver::PostgreSQL;
+    q.setForwardOnly(naPrednji || !pg);
     if (pg) q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     if (v.isEmpty()) {
         // Without bindings the text runs as it is (PostgreSQL cannot prepare DDL).
@@ -221,6 +232,10 @@ void izvrsiUpit(QSqlQuery& q, const QString& sql, const Vezivanja& v) {
                     Dijalekt::zaVezivanje(motor, b.vrednost));
     if (!q.exec()) throw greskaBaze(q.lastError());
 }
+
+}  // namespace
+
+void izvrsiUpit(QSqlQuery& q, const QString& sql, const Vezivanja& v) { pokreni(q, sql, v, true); }
 
 namespace {
 
@@ -290,7 +305,8 @@ std::shared_ptr<Iskaz> pripremljen(const QSqlDatabase& db, const QString& sql, c
         break;
     }
     auto q = std::make_shared<QSqlQuery>(db);
-    q->setForwardOnly(true);
+    // PostgreSQL: the whole result at once, read from libpq (see IzvorPg).
+    q->setForwardOnly(!pg);
     if (pg) q->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     if (!q->prepare(sql)) throw greskaBaze(q->lastError());
     if (k.broj >= kNajviseIskaza) {
@@ -526,6 +542,93 @@ struct IzvorQt {
     const void* kljuc() const { return q.driver(); }
     bool sledeci() { return q.next(); }
     QVariant vrednost(int i) const { return q.value(i); }
+    // A forward-only read ends early on a failure (PostgreSQL sends the rows before it).
+    void proveri() const {
+        if (q.lastError().isValid()) throw greskaBaze(q.lastError());
+    }
+};
+
+// PostgreSQL's own text of a date or time stamp kept with what it reads as, like PoslednjiDatum.
+struct PoslednjiPgDatum {
+    QByteArray tekst;
+    QVariant datum;
+    QHash<QByteArray, QVariant> procitani;
+    int trazeno = 0, nadjeno = 0;
+    bool pamti = true, ima = false;
+    template <typename Citaj>
+    const QVariant& datumZa(const char* s, int n, Citaj&& citaj) {
+        const QByteArray t = QByteArray::fromRawData(s, n);
+        if (ima && t == tekst) return datum;
+        ima = true;
+        tekst = QByteArray(s, n);
+        if (!pamti) return datum = citaj();
+        auto it = procitani.constFind(t);
+        ++trazeno;
+        if (it != procitani.constEnd()) {
+            ++nadjeno;
+            return datum = it.value();
+        }
+        datum = citaj();
+        if (trazeno >= PoslednjiDatum::kProba && nadjeno * 4 < trazeno) {
+            pamti = false;
+            procitani.clear();
+        } else if (procitani.size() < PoslednjiDatum::kNajvise) {
+            procitani.insert(tekst, datum);
+        }
+        return datum;
+    }
+};
+
+// A PostgreSQL result the driver holds whole: rows are read from libpq as the driver reads
+// them (PgRezultat), a value it alone reads through the driver on that row. Dates and time
+// stamps come already as the set keeps them and are read once per text.
+struct IzvorPg {
+    QSqlQuery& q;
+    const pg_result* r;
+    bool pg = true;
+    int red = -1;
+    int redova = PgRezultat::redova(r);
+    std::vector<char> nasa;      // read here
+    std::vector<char> datumska;  // a date or time stamp the set keeps as a date-time
+    std::vector<PoslednjiPgDatum> kes;
+    int kolona() const { return PQnfields(r); }
+    QString ime(int i) const { return QString::fromUtf8(PQfname(r, i)); }
+    bool isto(const Kolona& k, int i) const {
+        return k.def.ime.compare(ime(i), Qt::CaseInsensitive) == 0;
+    }
+    Kolona opis(int i, const QString& ime) const {
+        return kolonaIzTipa(PgRezultat::tip(r, i), PgRezultat::duzina(r, i), ime);
+    }
+    const void* kljuc() const { return q.driver(); }
+    void pripremi(const std::vector<Kolona>& kolone) {
+        const int n = kolona();
+        nasa.assign(size_t(n), 0);
+        datumska.assign(size_t(n), 0);
+        kes.resize(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            nasa[size_t(i)] = PgRezultat::citaSe(r, i);
+            const int t = PgRezultat::tip(r, i);
+            datumska[size_t(i)] = nasa[size_t(i)] &&
+                                  kolone[size_t(i)].pretvori == Pretvori::UDatum &&
+                                  (t == QMetaType::QDate || t == QMetaType::QDateTime);
+        }
+    }
+    bool sledeci() { return ++red < redova; }
+    QVariant procitaj(int i) {
+        QVariant v;
+        if (nasa[size_t(i)] && PgRezultat::vrednost(r, red, i, &v)) return v;
+        if (q.at() != red && !q.seek(red)) return QVariant();
+        return q.value(i);
+    }
+    QVariant vrednost(int i) {
+        if (!datumska[size_t(i)] || PQgetisnull(r, red, i)) return procitaj(i);
+        return kes[size_t(i)].datumZa(PQgetvalue(r, red, i), PQgetlength(r, red, i), [&] {
+            QVariant v = procitaj(i);
+            return v.metaType().id() == QMetaType::QDate
+                       ? QVariant(QDateTime(v.toDate(), QTime(0, 0)))
+                       : v;
+        });
+    }
 };
 
 struct IzvorSqlite {
@@ -632,6 +735,7 @@ RecordSet citajSkup(Izvor& iz, const QString& sql, const ObradaReda& obradi,
     std::vector<PoslednjiDatum> kes(static_cast<size_t>(n));
     std::vector<Pretvori> pretvori(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) pretvori[size_t(i)] = kolone[size_t(i)].pretvori;
+    if constexpr (requires { iz.pripremi(kolone); }) iz.pripremi(kolone);
     while (iz.sledeci()) {
         QVector<QVariant> red(n);
         for (int i = 0; i < n; ++i) {
@@ -646,6 +750,7 @@ RecordSet citajSkup(Izvor& iz, const QString& sql, const ObradaReda& obradi,
         if (obradi) obradi(red);
         redovi.push_back(std::move(red));
     }
+    if constexpr (requires { iz.proveri(); }) iz.proveri();
 
     RecordSet rs = opis->polja ? RecordSet::naPoljima(opis->polja) : RecordSet::napravi({});
     if (!opis->polja)
@@ -663,6 +768,10 @@ RecordSet uSkup(Pripremljen& p, const QString& sql, const ObradaReda& obradi) {
         IzvorSqlite iz{p, p.sqlite()};
         return citajSkup(iz, sql, obradi, &p.opis());
     }
+    if (const pg_result* r = PgRezultat::ceo(p.q())) {
+        IzvorPg iz{p.q(), r};
+        return citajSkup(iz, sql, obradi);
+    }
     IzvorQt iz(p.q());
     return citajSkup(iz, sql, obradi);
 }
@@ -672,6 +781,10 @@ RecordSet uSkup(Pripremljen& p, const QString& sql, const ObradaReda& obradi) {
 RecordSet uSkup(QSqlQuery& q, const QString& sql) { return uSkup(q, sql, ObradaReda()); }
 
 RecordSet uSkup(QSqlQuery& q, const QString& sql, const ObradaReda& obradi) {
+    if (const pg_result* r = PgRezultat::ceo(q)) {
+        IzvorPg iz{q, r};
+        return citajSkup(iz, sql, obradi);
+    }
     IzvorQt iz(q);
     return citajSkup(iz, sql, obradi);
 }
@@ -683,7 +796,7 @@ RecordSet upit(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
         return uSkup(p, sql, obradi);
     }
     QSqlQuery q(db);
-    izvrsiUpit(q, sql, v);
+    pokreni(q, sql, v, false);
     return uSkup(q, sql, obradi);
 }
 
@@ -693,7 +806,7 @@ RecordSet upit(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
         return uSkup(p, sql, ObradaReda());
     }
     QSqlQuery q(db);
-    izvrsiUpit(q, sql, v);
+    pokreni(q, sql, v, false);
     return uSkup(q, sql);
 }
 

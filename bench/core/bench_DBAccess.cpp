@@ -1,9 +1,11 @@
-// Listing cost of the data layer on SQLite: a bare QSqlQuery loop against DBAccess fetching the
-// same rows into a RecordSet, and a filter with a sort on the fetched set.
+// Listing cost of the data layer: a bare QSqlQuery loop against DBAccess fetching the same rows
+// into a RecordSet, and a filter with a sort on the fetched set. SQLite in a temporary file, or
+// with --motor=PostgreSQL a database made for the run on the server ZOREL_TEST_PG names.
 //
-//   bench_core [benchmark flags] [--redova=N]   (100000 rows unless told)
+//   bench_core [benchmark flags] [--redova=N] [--motor=SQLite|PostgreSQL]   (100000 rows)
 
 #include "app/Moduli.h"
+#include "core/KonekcioniString.h"
 #include "core/modBaza.h"
 #include "data/DBAccess.h"
 #include "data/Dijalekt.h"
@@ -11,6 +13,7 @@
 #include "data/KatalogProcedura.h"
 #include "data/RecordSet.h"
 #include "data/Shema.h"
+#include "data/Sql.h"
 #include "data/Transakcija.h"
 
 #include <benchmark/benchmark.h>
@@ -56,7 +59,7 @@ void napuni(const QSqlDatabase& db, int redova) {
     std::mt19937 g(20240611u);
     const auto broj = [&](unsigned n) { return int(g() % n); };
     const QDateTime pocetak(QDate(2020, 1, 1), QTime(0, 0));
-    const auto motor = Dijalekt::Motor::SQLite;
+    const auto motor = Dijalekt::motor(db);
 
     Transakcija t(db);
     QSqlQuery q(db);
@@ -227,9 +230,20 @@ class Reporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    for (int i = 1; i < argc; ++i)
+    QString motor = QStringLiteral("SQLite");
+    for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--redova=", 9) == 0)
             gRedova = std::max(1, std::atoi(argv[i] + 9));
+        else if (std::strncmp(argv[i], "--motor=", 8) == 0)
+            motor = QString::fromLatin1(argv[i] + 8);
+    }
+    const bool pg = motor == QLatin1String("PostgreSQL");
+    const QString server = qEnvironmentVariable("ZOREL_TEST_PG");
+    if (pg && server.isEmpty()) {
+        std::fprintf(stderr, "--motor=PostgreSQL: ZOREL_TEST_PG ne imenuje server\n");
+        return 1;
+    }
+    const QString baza = QStringLiteral("zb_%1_core").arg(QCoreApplication::applicationPid());
 
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
@@ -241,9 +255,19 @@ int main(int argc, char** argv) {
         return 1;
     }
     try {
-        const QSqlDatabase db = modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza),
-                                                QStringLiteral("Provider=SQLite;Data Source=") +
-                                                    dir.filePath(QStringLiteral("bench.db")));
+        QString konString = QStringLiteral("Provider=SQLite;Data Source=") +
+                            dir.filePath(QStringLiteral("bench.db"));
+        if (pg) {
+            const QSqlDatabase admin =
+                modBaza::otvori(QStringLiteral("bench_admin"), server, false);
+            Sql::izvrsi(admin,
+                        QStringLiteral("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(baza));
+            Sql::izvrsi(admin, QStringLiteral("CREATE DATABASE ") + Dijalekt::navediTacno(baza));
+            KonekcioniString k = KonekcioniString::parsiraj(server);
+            k.baza = baza;
+            konString = k.tekst();
+        }
+        const QSqlDatabase db = modBaza::otvori(QString::fromLatin1(modBaza::kCnBaza), konString);
         Shema::izvrsiDdl(db, QString::fromLatin1(kTabela));
         napuni(db, gRedova);
     } catch (const std::exception& e) {
@@ -266,5 +290,15 @@ int main(int argc, char** argv) {
         std::printf("DBAccess/QSqlQuery u memoriji: %.2f\n", rs / uMemoriji);
 
     modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
+    if (pg) {
+        try {
+            const QSqlDatabase admin = QSqlDatabase::database(QStringLiteral("bench_admin"));
+            Sql::izvrsi(admin, QStringLiteral("DROP DATABASE IF EXISTS ") +
+                                   Dijalekt::navediTacno(baza) + QStringLiteral(" WITH (FORCE)"));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "Brisanje baze: %s\n", e.what());
+        }
+        modBaza::zatvori(QStringLiteral("bench_admin"));
+    }
     return 0;
 }
