@@ -1,15 +1,17 @@
 #include "sales/avansi/F_Ir_Avansi_Det.h"
 
+#include "sales/avansi/Izbor.h"
+
 #include "core/Modalno.h"
 #include "core/Sat.h"
 #include "core/Zaokruzi.h"
+#include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/modFont.h"
-#include "core/modBaza.h"
 #include "ui/DatumPolje.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/PoljaSelekcije.h"
@@ -43,19 +45,6 @@ const QString kNaslovUnosa = S("Izlazni avansni ra~un");
 const QString kFormat = S("##,##0.00");
 const char* const kTag = "Tag";
 constexpr int kTabPrihodi = 1;
-
-// A chooser made by name, prepared and shown modally; nullptr (after "Meni nije definisan")
-// when it cannot be made.
-std::unique_ptr<QObject> izbor(const char* ime, const std::function<void(QObject*)>& pripremi) {
-    std::unique_ptr<QObject> f(modMetod::NapraviFormu(QLatin1String(ime)));
-    if (!f) {
-        modMetod::MeniNijeDefinisan();
-        return f;
-    }
-    if (pripremi) pripremi(f.get());
-    Modalno::PrikaziModalno(f.get());
-    return f;
-}
 
 QString tag(const QLabel* l) { return l->property(kTag).toString().trimmed(); }
 bool prazanTag(const QLabel* l) { return tag(l).isEmpty() || tag(l) == QLatin1String("0"); }
@@ -249,12 +238,14 @@ void F_Ir_Avansi_Det::procitaj() {
 }
 
 void F_Ir_Avansi_Det::cmdPL_Click() {
-    const auto f = izbor("F_PLFL_Izbor", [](QObject* o) { o->setProperty("bytIno", 2); });
+    const auto f =
+        avansi::PrikaziIzbor("F_PLFL_Izbor", [](QObject* o) { o->setProperty("bytIno", 2); });
     if (!f) return;
     const int pl = f->property("Pl_Id").toInt();
     const int fl = f->property("Fl_Id").toInt();
     if (pl <= 0 && fl <= 0) return;
-    lblPL->setProperty(kTag, pl > 0 ? QString(S("PL") + QString::number(pl)) : QString(S("FL") + QString::number(fl)));
+    lblPL->setProperty(kTag, pl > 0 ? QString(S("PL") + QString::number(pl))
+                                    : QString(S("FL") + QString::number(fl)));
     lblPL->setText(f->property("Naziv").toString());
 }
 
@@ -265,7 +256,7 @@ void F_Ir_Avansi_Det::cmdPorez_Click() {
         txtPorez->clear();
         return;
     }
-    const auto f = izbor("F_Porez_Izbor", {});
+    const auto f = avansi::PrikaziIzbor("F_Porez_Izbor");
     if (!f || f->property("Por_Id").toInt() <= 0) return;
     const double stopa = DajBrojPolja(f->property("Por_Stopa"));
     lblPorez->setProperty(kTag, QString::number(f->property("Por_Id").toInt()));
@@ -277,15 +268,15 @@ void F_Ir_Avansi_Det::cmdPorez_Click() {
 
 bool F_Ir_Avansi_Det::proveriRedniBroj(int redBr) {
     const QDate dan = dtpDatum->vrednost().date();
-    const RecordSet rs = Sql::upit(
-        modBaza::cnBaza(),
-        S("SELECT Zia_Id FROM Zia_Rac WHERE Zia_Red_Br = :RedBr AND Kom_Id = :Kom AND "
-          "Zia_Datum >= :Od AND Zia_Datum < :Do AND Zia_Id <> :Id"),
-        {{S("RedBr"), redBr},
-         {S("Kom"), sesija().lngKomId},
-         {S("Od"), QDateTime(QDate(dan.year(), 1, 1), QTime(0, 0))},
-         {S("Do"), QDateTime(QDate(dan.year() + 1, 1, 1), QTime(0, 0))},
-         {S("Id"), Zia_Id > 0 ? Zia_Id : 0}});
+    const RecordSet rs =
+        Sql::upit(modBaza::cnBaza(),
+                  S("SELECT Zia_Id FROM Zia_Rac WHERE Zia_Red_Br = :RedBr AND Kom_Id = :Kom AND "
+                    "Zia_Datum >= :Od AND Zia_Datum < :Do AND Zia_Id <> :Id"),
+                  {{S("RedBr"), redBr},
+                   {S("Kom"), sesija().lngKomId},
+                   {S("Od"), QDateTime(QDate(dan.year(), 1, 1), QTime(0, 0))},
+                   {S("Do"), QDateTime(QDate(dan.year() + 1, 1, 1), QTime(0, 0))},
+                   {S("Id"), Zia_Id > 0 ? Zia_Id : 0}});
     if (rs.Eof()) return true;
     modOpsti::PrikaziGresku(kNaslov, S("Redni broj ve} postoji !"));
     switch (modOpsti::PrikaziPoruku(5, 3, kNaslov,
@@ -371,9 +362,8 @@ void F_Ir_Avansi_Det::napuniPrihode() {
 
 void F_Ir_Avansi_Det::PostaviPrihod(int red) {
     if (red < 0 || red >= model_->rowCount()) return;
-    grdPrihodi->setCurrentIndex(model_->index(red, grdPrihodi->currentIndex().isValid()
-                                                       ? grdPrihodi->currentIndex().column()
-                                                       : 0));
+    grdPrihodi->setCurrentIndex(model_->index(
+        red, grdPrihodi->currentIndex().isValid() ? grdPrihodi->currentIndex().column() : 0));
     rsPrihodi_.setBookmark(model_->bookmark(red));
 }
 
@@ -411,9 +401,9 @@ void F_Ir_Avansi_Det::ukupno(bool snimi) {
 }
 
 void F_Ir_Avansi_Det::cmdDodaj_Click() {
-    const auto tip = izbor("F_Tip_Robe_Izbor", {});
+    const auto tip = avansi::PrikaziIzbor("F_Tip_Robe_Izbor");
     const int trId = tip ? tip->property("Tr_Id").toInt() : 0;
-    const auto por = izbor("F_Porez_Izbor", {});
+    const auto por = avansi::PrikaziIzbor("F_Porez_Izbor");
     const int porId = por ? por->property("Por_Id").toInt() : 0;
     prihodi_.Dodaj(Zia_Id, trId, porId, 0, 0);
     napuniPrihode();
@@ -451,7 +441,7 @@ void F_Ir_Avansi_Det::TipRobe_Click() {
     const int red = tekuciPrihod();
     if (red < 0) return;
     rsPrihodi_.setBookmark(model_->bookmark(red));
-    const auto f = izbor("F_Tip_Robe_Izbor", {});
+    const auto f = avansi::PrikaziIzbor("F_Tip_Robe_Izbor");
     const int trId = f ? f->property("Tr_Id").toInt() : 0;
     if (trId <= 0) return;
     sacuvajPrihod(trId, rsPrihodi_.value(S("Por_Id")).toInt());
@@ -463,7 +453,7 @@ void F_Ir_Avansi_Det::Stopa_Click() {
     rsPrihodi_.setBookmark(model_->bookmark(red));
     const int trId = rsPrihodi_.value(S("Tr_Id")).toInt();
     int porId = rsPrihodi_.value(S("Por_Id")).toInt();
-    const auto f = izbor("F_Porez_Izbor", {});
+    const auto f = avansi::PrikaziIzbor("F_Porez_Izbor");
     if (f && f->property("Por_Id").toInt() > 0) porId = f->property("Por_Id").toInt();
     // A cancelled chooser saves the line as it is.
     sacuvajPrihod(trId, porId);

@@ -1,5 +1,7 @@
-// The outgoing invoice book: the revenue lines of the invoices.
+// The outgoing invoice book: the revenue lines of the invoices and the invoice chooser.
 #include "data/Shema.h"
+#include "sales/knjiga/F_IR_Izbor.h"
+#include "ui/IzborOkvir.h"
 
 namespace zorel::sales::knjiga {
 
@@ -9,6 +11,7 @@ void Registruj() {
     Shema::registruj(
         {QStringLiteral("sales.knjiga"), 61, QStringLiteral(":/sales/knjiga/schema.sql"), {}});
     registrujProcedure();
+    IzborOkvir::registruj(F_IR_Izbor, {QStringLiteral("Show")});
 }
 
 }  // namespace zorel::sales::knjiga

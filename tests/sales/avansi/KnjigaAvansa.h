@@ -28,29 +28,38 @@ class KnjigaAvansaDb : public BazaTest {
     void SetUp() override {
         BazaTest::SetUp();
         Sat::postavi([] { return QDateTime(QDate(2026, 6, 20), QTime(9, 0)); });
-        const int srbija = id("INSERT INTO Drzave (Drz_NAZIV, Drz_Maticna) VALUES ('Srbija', -1) "
-                              "RETURNING Drz_Id");
-        const int italija = id("INSERT INTO Drzave (Drz_NAZIV, Drz_Maticna) VALUES ('Italija', 0) "
-                               "RETURNING Drz_Id");
-        podrucje = id("INSERT INTO Podrucja (Pod_Naziv, Drz_Id) VALUES ('Sever', :d) "
-                      "RETURNING Pod_Id",
-                      {{t("d"), srbija}});
-        const int mesto = id("INSERT INTO Mesta (MES_NAZIV, Drz_Id, Pod_Id) VALUES ('Novi Sad', "
-                             ":d, :p) RETURNING Mes_Id",
-                             {{t("d"), srbija}, {t("p"), podrucje}});
-        const int rim = id("INSERT INTO Mesta (MES_NAZIV, Drz_Id) VALUES ('Rim', :d) "
-                           "RETURNING Mes_Id",
-                           {{t("d"), italija}});
-        kupac = id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Mes_Id) VALUES ('K1', 'Kupac', "
-                   ":m) RETURNING Pl_Id",
-                   {{t("m"), mesto}});
-        drugi = id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('K2', 'Drugi') "
-                   "RETURNING Pl_Id");
-        stranac = id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Mes_Id) VALUES ('K3', "
-                     "'Stranac', :m) RETURNING Pl_Id",
-                     {{t("m"), rim}});
-        osoba = id("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('Petrovic', 'Ana') "
-                   "RETURNING Fl_Id");
+        const int srbija =
+            id("INSERT INTO Drzave (Drz_NAZIV, Drz_Maticna) VALUES ('Srbija', -1) "
+               "RETURNING Drz_Id");
+        const int italija =
+            id("INSERT INTO Drzave (Drz_NAZIV, Drz_Maticna) VALUES ('Italija', 0) "
+               "RETURNING Drz_Id");
+        podrucje =
+            id("INSERT INTO Podrucja (Pod_Naziv, Drz_Id) VALUES ('Sever', :d) "
+               "RETURNING Pod_Id",
+               {{t("d"), srbija}});
+        const int mesto =
+            id("INSERT INTO Mesta (MES_NAZIV, Drz_Id, Pod_Id) VALUES ('Novi Sad', "
+               ":d, :p) RETURNING Mes_Id",
+               {{t("d"), srbija}, {t("p"), podrucje}});
+        const int rim =
+            id("INSERT INTO Mesta (MES_NAZIV, Drz_Id) VALUES ('Rim', :d) "
+               "RETURNING Mes_Id",
+               {{t("d"), italija}});
+        kupac =
+            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Mes_Id) VALUES ('K1', 'Kupac', "
+               ":m) RETURNING Pl_Id",
+               {{t("m"), mesto}});
+        drugi =
+            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('K2', 'Drugi') "
+               "RETURNING Pl_Id");
+        stranac =
+            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Mes_Id) VALUES ('K3', "
+               "'Stranac', :m) RETURNING Pl_Id",
+               {{t("m"), rim}});
+        osoba =
+            id("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME) VALUES ('Petrovic', 'Ana') "
+               "RETURNING Fl_Id");
         Modalno::postaviRukovaoca([this](QObject* f) {
             prikazane.push_back(f->objectName());
             const auto i = izbori.find(f->objectName());
@@ -87,19 +96,19 @@ class KnjigaAvansaDb : public BazaTest {
         std::vector<std::tuple<int, double, double>> prihodi;
     };
     int avans(const Avans& a) {
-        const int ziaId = id(
-            "INSERT INTO Zia_Rac (Kom_Id, Pl_Id, Fl_Id, Por_Id, Zia_Red_Br, Zia_Br_Dok, "
-            "Zia_Datum, Zia_Vrednost, Zia_Porez, Zia_Ima_Porez) VALUES (1, :pl, :fl, :por, :rb, "
-            ":bd, :d, :v, :pz, :ip) RETURNING Zia_Id",
-            {{t("pl"), a.pl > 0 ? QVariant(a.pl) : QVariant()},
-             {t("fl"), a.fl > 0 ? QVariant(a.fl) : QVariant()},
-             {t("por"), a.porId > 0 ? QVariant(a.porId) : QVariant()},
-             {t("rb"), a.redBr},
-             {t("bd"), t(a.brDok)},
-             {t("d"), a.datum.isValid() ? QVariant(a.datum) : QVariant()},
-             {t("v"), a.vrednost},
-             {t("pz"), a.porez},
-             {t("ip"), a.imaPorez ? -1 : 0}});
+        const int ziaId =
+            id("INSERT INTO Zia_Rac (Kom_Id, Pl_Id, Fl_Id, Por_Id, Zia_Red_Br, Zia_Br_Dok, "
+               "Zia_Datum, Zia_Vrednost, Zia_Porez, Zia_Ima_Porez) VALUES (1, :pl, :fl, :por, :rb, "
+               ":bd, :d, :v, :pz, :ip) RETURNING Zia_Id",
+               {{t("pl"), a.pl > 0 ? QVariant(a.pl) : QVariant()},
+                {t("fl"), a.fl > 0 ? QVariant(a.fl) : QVariant()},
+                {t("por"), a.porId > 0 ? QVariant(a.porId) : QVariant()},
+                {t("rb"), a.redBr},
+                {t("bd"), t(a.brDok)},
+                {t("d"), a.datum.isValid() ? QVariant(a.datum) : QVariant()},
+                {t("v"), a.vrednost},
+                {t("pz"), a.porez},
+                {t("ip"), a.imaPorez ? -1 : 0}});
         for (const auto& [porId, iznos, porez] : a.prihodi)
             Sql::izvrsi(db(),
                         t("INSERT INTO Ir_Avansni_Prihodi (Zia_Id, Tr_Id, Por_Id, Iap_Iznos, "
@@ -109,9 +118,10 @@ class KnjigaAvansaDb : public BazaTest {
     }
     // A rate of its own with a VAT-return position.
     int stopa(double s, const char* pozicija = "") {
-        return id("INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Opis, Por_Pozicija) VALUES "
-                  "(:s, :v, 'P', :poz) RETURNING Por_Id",
-                  {{t("s"), QString::number(80 + ++stopa_)}, {t("v"), s}, {t("poz"), t(pozicija)}});
+        return id(
+            "INSERT INTO Porezi (Por_Sifra, Por_Stopa, Por_Opis, Por_Pozicija) VALUES "
+            "(:s, :v, 'P', :poz) RETURNING Por_Id",
+            {{t("s"), QString::number(80 + ++stopa_)}, {t("v"), s}, {t("poz"), t(pozicija)}});
     }
 
     // Answers of the choosers by form name, one per showing, in order; an empty one cancels.
