@@ -1,12 +1,12 @@
 #include "sales/avansi/F_Ir_Avansi.h"
 
 #include "core/Modalno.h"
+#include "core/Parametri.h"
 #include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/DBAccess.h"
-#include "core/Parametri.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/modFont.h"
@@ -67,8 +67,8 @@ Registar::Opis opisKnjige() {
             .sume = S("Zia_Vrednost,Zia_Porez,Zia_Placeno,Zia_Razlika,Zatvoreno"),
             .naslovExcela = S("Knjiga izlaznih računa"),
             .dugmad = {S("Dodaj"), S("Izmeni"), S("Brisi"), S("Vidi"), S("Sort"), S("Selekcija"),
-                       S("Filter"), S("Trazi"), S("Stavke"), S("stampa"), S("Prvi"),
-                       S("Prethodni"), S("Sledeci"), S("Zadnji")},
+                       S("Filter"), S("Trazi"), S("Stavke"), S("stampa"), S("Prvi"), S("Prethodni"),
+                       S("Sledeci"), S("Zadnji")},
             .stavke = true,
             .udeoZaglavlja = 1.9,
             .izborKolona = false};
@@ -179,11 +179,13 @@ F_Ir_Avansi::F_Ir_Avansi(QWidget* parent) : Registar(opisKnjige(), parent) {
     izlazNaTraci();
     for (QAction* a : findChild<QToolBar*>(S("Toolbar1"))->actions()) {
         if (a->objectName() == QLatin1String("Selekcija"))
-            connect(a, &QAction::triggered, this, [this] { radnja("Selekcija", [this] { Selekcija(); }); });
+            connect(a, &QAction::triggered, this,
+                    [this] { radnja("Selekcija", [this] { Selekcija(); }); });
         else if (a->objectName() == QLatin1String("Stavke"))
             connect(a, &QAction::triggered, this, [this] { PrikaziStavke(); });
     }
     postaviKomandeStavki({[this] { Selekcija(); }, {}, {}});
+    napraviStampu();
 
     // The two panels in the items frame, in place of its own grid.
     auto* frmStavke = findChild<QFrame*>(S("frmStavke"));
@@ -205,9 +207,9 @@ F_Ir_Avansi::F_Ir_Avansi(QWidget* parent) : Registar(opisKnjige(), parent) {
     auto* l = new QHBoxLayout(frmStavke);
     l->addWidget(panel("frmUplate", "Uplate po ra~unu", grdUplate, cmdDodajUplatu, cmdIzmeniUplatu),
                  11);
-    l->addWidget(panel("frmPisma", "Ra~uni po avansnom ra~unu", grdRacuni, cmdDodajRacun,
-                       cmdBrisiRacun),
-                 19);
+    l->addWidget(
+        panel("frmPisma", "Ra~uni po avansnom ra~unu", grdRacuni, cmdDodajRacun, cmdBrisiRacun),
+        19);
     frmStavke->hide();
     connect(cmdDodajUplatu, &QPushButton::clicked, this,
             [this] { radnja("NepovezaneUplate", [this] { NepovezaneUplate(); }); });
@@ -252,7 +254,8 @@ RecordSet F_Ir_Avansi::Lista() { return knjigaAvansa::Lista(sel); }
 
 void F_Ir_Avansi::panelDomacih() {
     if (auto* p = findChild<QLabel*>(S("Panel2")))
-        p->setText(modFont::ZaPrikaz(sel.blnInostrani ? S("INOSTRANI RA^UNI") : S("DOMA]I RA^UNI")));
+        p->setText(
+            modFont::ZaPrikaz(sel.blnInostrani ? S("INOSTRANI RA^UNI") : S("DOMA]I RA^UNI")));
 }
 
 void F_Ir_Avansi::UcitajListu() {
@@ -276,24 +279,24 @@ void F_Ir_Avansi::OsveziPanele() {
     RecordSet u = skupUplata();
     prepisi(u, uplateAvansa(id));
     modelUplata_->postavi(u);
-    modRs::PostaviKolone(grdUplate,
-                         {{S("Ziz_Br_Dok"), S("Br.dok."), 1000},
-                          {S("Ziz_Datum"), S("Datum"), 1000, true, modRs::Poravnanje::Opste, kDatum},
-                          {S("Upl_Potrazuje"), S("Upla}eno"), 1200, true,
-                           modRs::Poravnanje::Desno, kFormat}});
+    modRs::PostaviKolone(
+        grdUplate,
+        {{S("Ziz_Br_Dok"), S("Br.dok."), 1000},
+         {S("Ziz_Datum"), S("Datum"), 1000, true, modRs::Poravnanje::Opste, kDatum},
+         {S("Upl_Potrazuje"), S("Upla}eno"), 1200, true, modRs::Poravnanje::Desno, kFormat}});
     clsZirKnjiga k;
     k.NapuniListuPoAvansnomRacunu(id);
     RecordSet r = skupRacuna();
     prepisi(r, k.rsLista);
     modelRacuna_->postavi(r);
     const int d = modRs::Poravnanje::Desno;
-    modRs::PostaviKolone(grdRacuni,
-                         {{S("Zir_Br_Dok"), S("Br.dok."), 1000},
-                          {S("Zir_Datum"), S("Datum"), 1000, true, modRs::Poravnanje::Opste, kDatum},
-                          {S("Zir_Vrednost"), S("Vrednost"), 1200, true, d, kFormat},
-                          {S("Zir_Placeno"), S("Pla}eno"), 1200, true, d, kFormat},
-                          {S("Zira_Iznos"), S("Zatvoreno ra~unom"), 1200, true, d, kFormat},
-                          {S("Por_Stopa"), S("Stopa"), 700}});
+    modRs::PostaviKolone(
+        grdRacuni, {{S("Zir_Br_Dok"), S("Br.dok."), 1000},
+                    {S("Zir_Datum"), S("Datum"), 1000, true, modRs::Poravnanje::Opste, kDatum},
+                    {S("Zir_Vrednost"), S("Vrednost"), 1200, true, d, kFormat},
+                    {S("Zir_Placeno"), S("Pla}eno"), 1200, true, d, kFormat},
+                    {S("Zira_Iznos"), S("Zatvoreno ra~unom"), 1200, true, d, kFormat},
+                    {S("Por_Stopa"), S("Stopa"), 700}});
     modelRacuna_->setIzmenljivaPolja({S("Zira_Iznos")});
 }
 

@@ -43,6 +43,12 @@ class F_Ir_Avansi : public Registar {
     Q_INVOKABLE void ProknjiziFin();
     Q_INVOKABLE void RasknjiziFin();
     Q_INVOKABLE void KarticaPartnera();
+    // The prints: the list in the invoice-book layout (Stampaj, "stampa"), "1. Lista",
+    // "2. Po privrednom savetniku" (the selection again, without the text filter) and
+    // "3. Pojedinacno sa zatvaranjima" (the current advance with its closing invoices).
+    Q_INVOKABLE void StampaListe();
+    Q_INVOKABLE void StampaKIR();
+    Q_INVOKABLE void StampaPojedinacno();
 
     RecordSet& rsUplate();
     RecordSet& rsRacuni();
@@ -56,10 +62,12 @@ class F_Ir_Avansi : public Registar {
     void Brisi() override;
     void Vidi() override;
     void UExcel() override;
+    void Stampaj() override;
 
   private:
     void radnja(const char* ime, const std::function<void()>& f);
     void panelDomacih();
+    void napraviStampu();
 
     clsZirAvansi cls_;
     class RecordSetModel* modelUplata_;

@@ -2,8 +2,8 @@
 
 #include "core/Sat.h"
 #include "core/modStandardneFunkcije.h"
-#include "sales/avansi/clsAvansniPrihodi.h"
 #include "sales/avansi/Zajednicko.h"
+#include "sales/avansi/clsAvansniPrihodi.h"
 #include "sales/avansi/clsZirAvansi.h"
 
 namespace zorel {
@@ -20,8 +20,8 @@ struct Iznosi {
 
 void upisi(RecordSet& rs, int ziaId, const QVariant& redBr, const QVariant& brDok,
            const QString& naziv, const QVariant& datum, const Iznosi& iz, double vrednost,
-           double placeno, const QVariant& plId, const QVariant& flId, bool fin,
-           double zatvoreno, int brojPrihoda, const QString& pozicija) {
+           double placeno, const QVariant& plId, const QVariant& flId, bool fin, double zatvoreno,
+           int brojPrihoda, const QString& pozicija) {
     rs.AddNew();
     rs.setValue(S("Zia_ID"), ziaId);
     rs.setValue(S("Zia_Red_Br"), redBr);
@@ -68,10 +68,9 @@ Prihodi ProcitajPrihode(int ziaId) {
               kStopa = l.indeksPolja(S("Por_Stopa")), kIznos = l.indeksPolja(S("Iap_Iznos")),
               kPorez = l.indeksPolja(S("Iap_Porez")), kPoz = l.indeksPolja(S("Por_Pozicija"));
     for (; !l.Eof(); l.MoveNext())
-        h[l.value(kZia).toInt()].push_back({l.value(kPor).toInt(), DajBrojPolja(l.value(kStopa)),
-                                            DajBrojPolja(l.value(kIznos)),
-                                            DajBrojPolja(l.value(kPorez)),
-                                            DajTekstPolja(l.value(kPoz)).trimmed()});
+        h[l.value(kZia).toInt()].push_back(
+            {l.value(kPor).toInt(), DajBrojPolja(l.value(kStopa)), DajBrojPolja(l.value(kIznos)),
+             DajBrojPolja(l.value(kPorez)), DajTekstPolja(l.value(kPoz)).trimmed()});
     return h;
 }
 
@@ -175,8 +174,8 @@ RecordSet Red(int ziaId) {
     else if (a.lngPorId > 0)
         iz.stopa = QString::number(a.dblStopa);
     upisi(rs, a.lngZiaId, a.lngRedBr, a.strBrdok, a.strPL + a.strFl,
-          avansi::datumIliNull(a.datDatum), iz, a.dblVrednost,
-          a.dblZiaPlaceno, a.lngPlId > 0 ? QVariant(a.lngPlId) : QVariant(),
+          avansi::datumIliNull(a.datDatum), iz, a.dblVrednost, a.dblZiaPlaceno,
+          a.lngPlId > 0 ? QVariant(a.lngPlId) : QVariant(),
           a.lngFlId > 0 ? QVariant(a.lngFlId) : QVariant(), a.blnProknjizenoFin, a.dblZatvoreno,
           a.lngBrojPrihoda, a.strPozicija.trimmed());
     rs.MoveFirst();

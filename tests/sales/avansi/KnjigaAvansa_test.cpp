@@ -1,9 +1,9 @@
 // The advance book: its selection against the advances, the part at a selected rate, the
 // selection dialog's values, and from the book window the linking, unlinking and closing
 // amount of invoices and the posting refusals.
+#include "sales/avansi/KnjigaAvansa.h"
 #include "sales/avansi/F_Ir_Avansi.h"
 #include "sales/avansi/F_Ir_Avansi_Sel1.h"
-#include "sales/avansi/KnjigaAvansa.h"
 #include "tests/sales/avansi/KnjigaAvansa.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/PoljaSelekcije.h"
@@ -32,10 +32,11 @@ class AvansnaKnjigaDb : public test::KnjigaAvansaDb {
         return m;
     }
     int racun(double vrednost, int porId) {
-        const int zir = id("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
-                           "Zir_Vrednost, Zir_Proknjizeno) VALUES (1, :p, 1, '00001/26', :d, :v, "
-                           "-1) RETURNING Zir_Id",
-                           {{t("p"), kupac}, {t("d"), dan(2026, 6, 1)}, {t("v"), vrednost}});
+        const int zir =
+            id("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
+               "Zir_Vrednost, Zir_Proknjizeno) VALUES (1, :p, 1, '00001/26', :d, :v, "
+               "-1) RETURNING Zir_Id",
+               {{t("p"), kupac}, {t("d"), dan(2026, 6, 1)}, {t("v"), vrednost}});
         Sql::izvrsi(db(),
                     t("INSERT INTO Ir_Prihodi (Zir_Id, Tr_Id, Por_Id, Ip_Iznos) VALUES (:z, 1, :p, "
                       ":i)"),
@@ -46,9 +47,17 @@ class AvansnaKnjigaDb : public test::KnjigaAvansaDb {
 
 // The selection test and the amounts of each row, case by case.
 TEST_F(AvansnaKnjigaDb, SelekcijaIIznosi) {
-    avans({.redBr = 1, .brDok = "A", .pl = kupac, .porId = test::kPor20, .vrednost = 120,
+    avans({.redBr = 1,
+           .brDok = "A",
+           .pl = kupac,
+           .porId = test::kPor20,
+           .vrednost = 120,
            .porez = 20});
-    avans({.redBr = 2, .brDok = "B", .pl = kupac, .vrednost = 226, .porez = 26,
+    avans({.redBr = 2,
+           .brDok = "B",
+           .pl = kupac,
+           .vrednost = 226,
+           .porez = 26,
            .prihodi = {{test::kPor18, 118, 18}, {test::kPor8, 108, 8}}});
     avans({.redBr = 3, .brDok = "C", .fl = osoba, .vrednost = 50, .imaPorez = false});
     avans({.redBr = 4, .brDok = "D", .pl = drugi, .vrednost = 10});
@@ -165,8 +174,12 @@ TEST_F(AvansnaKnjigaDb, DijalogSelekcije) {
 // From the book: an invoice linked through the chooser, the closing amount corrected (beyond
 // the remainder refused, the grid shows the stored amount again), the link removed.
 TEST_F(AvansnaKnjigaDb, PovezivanjeIzKnjige) {
-    const int zia = avans({.brDok = "A", .pl = kupac, .porId = test::kPor20, .vrednost = 120,
-                           .porez = 20, .prihodi = {{test::kPor20, 120, 20}}});
+    const int zia = avans({.brDok = "A",
+                           .pl = kupac,
+                           .porId = test::kPor20,
+                           .vrednost = 120,
+                           .porez = 20,
+                           .prihodi = {{test::kPor20, 120, 20}}});
     const int zir = racun(300, test::kPor20);
     F_Ir_Avansi k;
     k.Show();
