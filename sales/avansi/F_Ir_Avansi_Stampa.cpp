@@ -77,9 +77,10 @@ void F_Ir_Avansi::StampaKIR() {
     if (brojRedova() == 0) return;
     blnSpremno = false;
     // Every advance of the selection, whatever the text filter shows, in the list's order.
-    RecordSet lista = knjigaAvansa::Lista(sel);
+    knjigaAvansa::Prihodi prihodi;
+    RecordSet lista = knjigaAvansa::Lista(sel, &prihodi);
     lista.setSort(rsZ().Sort());
-    const knjigaAvansa::KIR kir = knjigaAvansa::ZaKIR(lista, sel.blnInostrani);
+    const knjigaAvansa::KIR kir = knjigaAvansa::ZaKIR(lista, sel.blnInostrani, &prihodi);
     report::Izvestaj r = rptKIR::napravi();
     tekst(r, "txtNaslov", kNaslovKnjige);
     tekst(r, "txtInostrani", QString());

@@ -116,7 +116,7 @@ RecordSet NoviSkup() {
                                {S("Por_Pozicija"), AdoTip::adVarWChar, 150}});
 }
 
-RecordSet Lista(const SelekcijaAvansa& sel) {
+RecordSet Lista(const SelekcijaAvansa& sel, Prihodi* procitani) {
     clsZirAvansi cls;
     cls.NapuniListu(sel.lngPorId);
     RecordSet rs = NoviSkup();
@@ -161,6 +161,7 @@ RecordSet Lista(const SelekcijaAvansa& sel) {
               DajTekstPolja(l.value(S("Por_Pozicija"))).trimmed());
     }
     if (rs.RecordCount() > 0) rs.MoveFirst();
+    if (procitani) *procitani = prihodi;
     return rs;
 }
 

@@ -48,8 +48,9 @@ bool ProlaziSelekciju(const SelekcijaAvansa& sel, const RecordSet& red);
 // in their order.
 RecordSet NoviSkup();
 // The firm's advances of the selection, in the class's order; under a selected rate the
-// amounts are the part at that rate, the difference always from the stored value.
-RecordSet Lista(const SelekcijaAvansa& sel);
+// amounts are the part at that rate, the difference always from the stored value. The revenue
+// lines read for it are handed back through prihodi when given.
+RecordSet Lista(const SelekcijaAvansa& sel, Prihodi* prihodi = nullptr);
 // The whole advance as one row of the book; a closed set when it cannot be read.
 RecordSet Red(int ziaId);
 

@@ -23,9 +23,7 @@ double stopaReda(const RecordSet& l) {
     return QLocale::c().toDouble(DajTekstPolja(l.value(QStringLiteral("Por_Stopa"))).trimmed());
 }
 
-QString datum(const QDateTime& d) {
-    return d.isValid() ? d.toString(S("dd.MM.yyyy")) : QString();
-}
+QString datum(const QDateTime& d) { return d.isValid() ? d.toString(S("dd.MM.yyyy")) : QString(); }
 
 // A sum that stays empty until a row adds to it.
 struct Zbir {
@@ -38,14 +36,19 @@ struct Zbir {
 
 RecordSet ZaKnjiguIR(const RecordSet& lista) {
     RecordSet rs = rptKnjigaIR::NoviSkup();
-    const char* const parovi[][2] = {
-        {"ZIR_ID", "Zia_ID"},          {"ZIR_RED_BR", "Zia_Red_Br"},
-        {"ZIR_BR_DOK", "Zia_Br_Dok"},  {"PL_NAZIV", "Pl_Naziv"},
-        {"ZIR_DATUM", "Zia_Datum"},    {"ZIR_VALUTA", "Zia_Valuta"},
-        {"ZIR_VREDNOST", "Zia_Vrednost"}, {"POR_STOPA", "Por_Stopa"},
-        {"ZIR_POREZ", "Zia_Porez"},    {"ZIR_PLACENO", "Zia_Placeno"},
-        {"ZIR_RAZLIKA", "Zia_Razlika"}, {"OBRACUNSKA_VREDNOST", "Zia_Vrednost"},
-        {"OBRACUNSKA_VREDNOST_POREZA", "Zia_Porez"}};
+    const char* const parovi[][2] = {{"ZIR_ID", "Zia_ID"},
+                                     {"ZIR_RED_BR", "Zia_Red_Br"},
+                                     {"ZIR_BR_DOK", "Zia_Br_Dok"},
+                                     {"PL_NAZIV", "Pl_Naziv"},
+                                     {"ZIR_DATUM", "Zia_Datum"},
+                                     {"ZIR_VALUTA", "Zia_Valuta"},
+                                     {"ZIR_VREDNOST", "Zia_Vrednost"},
+                                     {"POR_STOPA", "Por_Stopa"},
+                                     {"ZIR_POREZ", "Zia_Porez"},
+                                     {"ZIR_PLACENO", "Zia_Placeno"},
+                                     {"ZIR_RAZLIKA", "Zia_Razlika"},
+                                     {"OBRACUNSKA_VREDNOST", "Zia_Vrednost"},
+                                     {"OBRACUNSKA_VREDNOST_POREZA", "Zia_Porez"}};
     for (RecordSet l = lista.Clone(); !l.Eof(); l.MoveNext()) {
         rs.AddNew();
         for (const auto& p : parovi) rs.setValue(QLatin1String(p[0]), l.value(QLatin1String(p[1])));
@@ -61,10 +64,10 @@ QString NaslovStope(double stopa) {
     return S("Po stopi od ") + stampaIR::TekstStope(stopa) + S("%");
 }
 
-KIR ZaKIR(const RecordSet& lista, bool inostrani) {
+KIR ZaKIR(const RecordSet& lista, bool inostrani, const Prihodi* procitani) {
     KIR k;
     k.redovi = rptKIR::NoviSkup();
-    const Prihodi prihodi = ProcitajPrihode(0);
+    const Prihodi prihodi = procitani ? *procitani : ProcitajPrihode(0);
     // The rates of the slots over the rows to print.
     RecordSet stope = RecordSet::napravi({{S("Stopa"), AdoTip::adDouble, 8}});
     const auto stopa = [&](double x) {

@@ -2,6 +2,7 @@
 // rows of the book by VAT columns with the two rated slots, and the period texts.
 #pragma once
 #include "data/RecordSet.h"
+#include "sales/avansi/KnjigaAvansa.h"
 #include "sales/stampa/TabelaStampe.h"
 
 #include <QDateTime>
@@ -17,12 +18,12 @@ RecordSet ZaKnjiguIR(const RecordSet& lista);
 // positive rate among the rows' revenue lines (a row without lines by its own rate) fills
 // P12/P13, the next P14/P15; a further rate counts in P7 and P16 only. Exempt positions "001"
 // (P8, of revenue lines in the domestic book only) and "002" (P9). The revenue lines of all
-// rows are read once.
+// rows are read once (`prihodi`, the lines the list was built from, spares that read).
 struct KIR {
     RecordSet redovi;
     stampaIR::Stope stope;
 };
-KIR ZaKIR(const RecordSet& lista, bool inostrani);
+KIR ZaKIR(const RecordSet& lista, bool inostrani, const Prihodi* prihodi = nullptr);
 // "Po stopi od 20%".
 QString NaslovStope(double stopa);
 

@@ -61,11 +61,10 @@ Izvestaj napravi() {
 
     Sekcija& zs = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 560);
     zs.okvir(s("boxZaglavlje"), 0, 0, kKraj, 540);
-    zs.tekst(s("lblPDV"), 7150, 20, 2050, 220, s("PDV"), podebljan).poravnanje =
-        Poravnanje::Centar;
+    zs.tekst(s("lblPDV"), 7150, 20, 2050, 220, s("PDV"), podebljan).poravnanje = Poravnanje::Centar;
     for (const Kolona& k : kKolone) {
-        const bool podPDV = QLatin1String(k.ime) == s("fldStopa") ||
-                            QLatin1String(k.ime) == s("fldPorez");
+        const bool podPDV =
+            QLatin1String(k.ime) == s("fldStopa") || QLatin1String(k.ime) == s("fldPorez");
         zs.tekst(s("lbl") + QLatin1String(k.ime).mid(3), k.levo, podPDV ? 260 : 40, k.sirina, 220,
                  QLatin1String(k.naslov), podebljan);
         if (*k.naslov2)
@@ -75,8 +74,8 @@ Izvestaj napravi() {
 
     Sekcija& d = r.dodajSekciju(s("Section3"), Oblast::Detalji, 240);
     for (const Kolona& k : kKolone) {
-        Objekat& o = d.polje(QLatin1String(k.ime), QLatin1String(k.izvor), k.levo, 0, k.sirina,
-                             220, obican);
+        Objekat& o =
+            d.polje(QLatin1String(k.ime), QLatin1String(k.izvor), k.levo, 0, k.sirina, 220, obican);
         o.format = QLatin1String(k.format);
         if (o.format == kIznos) o.poravnanje = Poravnanje::Desno;
     }
@@ -92,9 +91,8 @@ Izvestaj napravi() {
                 {"Field9", "Suma_Porez", 7900, 1300},
                 {"Field10", "Suma_Osnovica", 9250, 1400}};
     for (const auto& z : sume) {
-        Objekat& o =
-            pi.polje(QLatin1String(z.ime), QLatin1String(z.zbir), z.levo, 40, z.sirina, 240,
-                     podebljan);
+        Objekat& o = pi.polje(QLatin1String(z.ime), QLatin1String(z.zbir), z.levo, 40, z.sirina,
+                              240, podebljan);
         o.format = kIznos;
         o.poravnanje = Poravnanje::Desno;
     }

@@ -34,11 +34,14 @@ const Kolona kKolone[] = {
     {"P14", 11730, 900, "13", {"Osnovica"}},
     {"P15", 12630, 900, "14", {"Iznos PDV"}},
     {"P16", 13530, 855, "15", {"Ukupan", "promet", "bez PDV"}},
-    {"P17", 14385, 840, "16",
+    {"P17",
+     14385,
+     840,
+     "16",
      {"Ukupan", "promet", "sa pravom", "na odbitak", "prethodnog", "poreza bez", "PDV"}},
 };
 constexpr int kKraj = 15225;
-constexpr int kRed = 150;      // a heading line
+constexpr int kRed = 150;  // a heading line
 constexpr int kVrhKolona = 1500;
 
 }  // namespace
@@ -55,8 +58,7 @@ Izvestaj napravi() {
     zs.tekst(s("txtAdresa"), 0, 250, 5000, 240, QString(), obican);
     zs.tekst(s("lblDatumStampe"), 12500, 0, 1300, 240, s("Datum {tampe:"), obican);
     zs.polje(s("fldDatumStampe"), Izvor::DatumStampe, 13850, 0, 1300, 240, obican);
-    zs.tekst(s("txtNaslov"), 0, 500, kKraj, 320, s("Knjiga izdatih ra~una"),
-             {s("Arial"), 11, true})
+    zs.tekst(s("txtNaslov"), 0, 500, kKraj, 320, s("Knjiga izdatih ra~una"), {s("Arial"), 11, true})
         .poravnanje = Poravnanje::Centar;
     zs.tekst(s("txtInostrani"), 0, 850, kKraj, 220, s("Dobavlja~"), obican).poravnanje =
         Poravnanje::Centar;
@@ -79,9 +81,9 @@ Izvestaj napravi() {
     for (const Kolona& k : kKolone) {
         const QString p = QLatin1String(k.polje);
         // The rated, export and exempt columns stand under their group headings.
-        const int vrh = k.levo >= 8220 && k.levo < 13530 ? 1660 : k.levo >= 6510 && k.levo < 8220
-                                                                         ? 1510
-                                                                         : kVrhKolona;
+        const int vrh = k.levo >= 8220 && k.levo < 13530  ? 1660
+                        : k.levo >= 6510 && k.levo < 8220 ? 1510
+                                                          : kVrhKolona;
         int i = 0;
         if (p == s("P5")) {
             zs.tekst(s("txtOpis"), k.levo, vrh, k.sirina, 3 * kRed, s("Kupac\nsedi{te\nPIB"), mali)
@@ -132,14 +134,11 @@ Izvestaj napravi() {
 }
 
 RecordSet NoviSkup() {
-    QVector<PoljeDefinicija> p{{s("P1"), AdoTip::adInteger, 4},
-                               {s("P2"), AdoTip::adDate, 8},
-                               {s("P3"), AdoTip::adVarWChar, 20},
-                               {s("P4"), AdoTip::adDate, 8},
-                               {s("P5"), AdoTip::adVarWChar, 200},
-                               {s("P6"), AdoTip::adVarWChar, 20}};
-    for (int i = 7; i <= 17; ++i)
-        p.push_back({s("P") + QString::number(i), AdoTip::adDouble, 8});
+    QVector<PoljeDefinicija> p{
+        {s("P1"), AdoTip::adInteger, 4},    {s("P2"), AdoTip::adDate, 8},
+        {s("P3"), AdoTip::adVarWChar, 20},  {s("P4"), AdoTip::adDate, 8},
+        {s("P5"), AdoTip::adVarWChar, 200}, {s("P6"), AdoTip::adVarWChar, 20}};
+    for (int i = 7; i <= 17; ++i) p.push_back({s("P") + QString::number(i), AdoTip::adDouble, 8});
     return RecordSet::napravi(p);
 }
 

@@ -48,45 +48,92 @@ TEST_F(StampaKnjigeDb, KnjigaPoStopama) {
     };
     const std::vector<Slucaj> slucajevi = {
         {"001 domaci",
-         {{.brDok = "A", .pl = kupac, .vrednost = 220, .porez = 20,
+         {{.brDok = "A",
+           .pl = kupac,
+           .vrednost = 220,
+           .porez = 20,
            .prihodi = {{oslobodjen001, 100, 0}, {test::kPor20, 120, 20}}}},
-         false, 20, 0,
-         {{"P7", 220}, {"P8", 100}, {"P9", bez}, {"P10", bez}, {"P12", 100}, {"P13", 20},
-          {"P14", bez}, {"P15", bez}, {"P16", 200}, {"P17", 200}}},
+         false,
+         20,
+         0,
+         {{"P7", 220},
+          {"P8", 100},
+          {"P9", bez},
+          {"P10", bez},
+          {"P12", 100},
+          {"P13", 20},
+          {"P14", bez},
+          {"P15", bez},
+          {"P16", 200},
+          {"P17", 200}}},
         {"001 inostrani ne ulazi u P8",
-         {{.brDok = "A", .pl = stranac, .vrednost = 220, .porez = 20,
+         {{.brDok = "A",
+           .pl = stranac,
+           .vrednost = 220,
+           .porez = 20,
            .prihodi = {{oslobodjen001, 100, 0}, {test::kPor20, 120, 20}}}},
-         true, 20, 0,
+         true,
+         20,
+         0,
          {{"P8", bez}, {"P12", 100}, {"P17", 100}}},
         {"002 i u inostranoj",
          {{.brDok = "A", .pl = stranac, .vrednost = 50, .prihodi = {{oslobodjen002, 50, 0}}}},
-         true, 0, 0,
+         true,
+         0,
+         0,
          {{"P8", bez}, {"P9", 50}, {"P12", bez}, {"P17", 0}}},
         {"20 i 10 bez prihoda",
          {{.brDok = "A", .pl = kupac, .porId = por10, .vrednost = 110, .porez = 10},
           {.brDok = "B", .pl = kupac, .porId = test::kPor20, .vrednost = 120, .porez = 20}},
-         false, 20, 10,
+         false,
+         20,
+         10,
          {{"P12", bez}, {"P13", bez}, {"P14", 100}, {"P15", 10}, {"P16", 100}, {"P17", 100}}},
         {"18 i 8 po prihodima",
-         {{.brDok = "A", .pl = kupac, .vrednost = 226, .porez = 26,
+         {{.brDok = "A",
+           .pl = kupac,
+           .vrednost = 226,
+           .porez = 26,
            .prihodi = {{test::kPor18, 118, 18}, {test::kPor8, 108, 8}}}},
-         false, 18, 8,
+         false,
+         18,
+         8,
          {{"P12", 100}, {"P13", 18}, {"P14", 100}, {"P15", 8}, {"P17", 200}}},
         {"samo jedna stopa",
          {{.brDok = "A", .pl = kupac, .porId = test::kPor20, .vrednost = 120, .porez = 20}},
-         false, 20, 0,
+         false,
+         20,
+         0,
          {{"P12", 100}, {"P13", 20}, {"P14", bez}, {"P15", bez}, {"P17", 100}}},
         {"treca stopa samo u P7 i P16",
-         {{.brDok = "A", .pl = kupac, .vrednost = 346, .porez = 46,
+         {{.brDok = "A",
+           .pl = kupac,
+           .vrednost = 346,
+           .porez = 46,
            .prihodi = {{test::kPor20, 120, 20}, {test::kPor18, 118, 18}, {test::kPor8, 108, 8}}}},
-         false, 20, 18,
-         {{"P7", 346}, {"P12", 100}, {"P13", 20}, {"P14", 100}, {"P15", 18}, {"P16", 300},
+         false,
+         20,
+         18,
+         {{"P7", 346},
+          {"P12", 100},
+          {"P13", 20},
+          {"P14", 100},
+          {"P15", 18},
+          {"P16", 300},
           {"P17", 200}}},
         {"bez stope i pozicije",
          {{.brDok = "A", .pl = kupac, .vrednost = 40}},
-         false, 0, 0,
-         {{"P7", 40}, {"P8", bez}, {"P9", bez}, {"P11", bez}, {"P12", bez}, {"P13", bez},
-          {"P16", 40}, {"P17", 0}}},
+         false,
+         0,
+         0,
+         {{"P7", 40},
+          {"P8", bez},
+          {"P9", bez},
+          {"P11", bez},
+          {"P12", bez},
+          {"P13", bez},
+          {"P16", 40},
+          {"P17", 0}}},
     };
     for (const Slucaj& c : slucajevi) {
         Sql::izvrsi(db(), t("DELETE FROM Ir_Avansni_Prihodi"));
@@ -127,11 +174,12 @@ TEST_F(StampaKnjigeDb, RazdobljeIKnjigaIR) {
     EXPECT_EQ(knjigaAvansa::Razdoblje(dan(2026, 1, 1), dan(2026, 12, 31)),
               t("Od: 01.01.2026, do: 31.12.2026"));
 
-    const int zia = avans({.brDok = "A", .pl = kupac, .porId = test::kPor20, .vrednost = 120,
-                           .porez = 20});
-    const int zir = id("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
-                       "Zir_Vrednost) VALUES (1, :p, 1, '1', :d, 500) RETURNING Zir_Id",
-                       {{t("p"), kupac}, {t("d"), dan(2026, 6, 1)}});
+    const int zia =
+        avans({.brDok = "A", .pl = kupac, .porId = test::kPor20, .vrednost = 120, .porez = 20});
+    const int zir =
+        id("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
+           "Zir_Vrednost) VALUES (1, :p, 1, '1', :d, 500) RETURNING Zir_Id",
+           {{t("p"), kupac}, {t("d"), dan(2026, 6, 1)}});
     Sql::izvrsi(db(), t("INSERT INTO Zir_Avansi (Zia_Id, Zir_Id, Zira_Iznos) VALUES (:a, :r, 50)"),
                 {{t("a"), zia}, {t("r"), zir}});
     RecordSet ir = knjigaAvansa::ZaKnjiguIR(knjigaAvansa::Lista(SelekcijaAvansa::Pocetna()));
@@ -146,10 +194,14 @@ TEST_F(StampaKnjigeDb, RazdobljeIKnjigaIR) {
 // "2. Po privrednom savetniku" from the window: every advance of the selection though the text
 // filter shows one, in landscape, the slots' headings with the printed rates.
 TEST_F(StampaKnjigeDb, KIRIzKnjige) {
-    avans({.redBr = 1, .brDok = "A", .pl = kupac, .porId = test::kPor20, .vrednost = 120,
+    avans({.redBr = 1,
+           .brDok = "A",
+           .pl = kupac,
+           .porId = test::kPor20,
+           .vrednost = 120,
            .porez = 20});
-    avans({.redBr = 2, .brDok = "B", .pl = kupac, .porId = stopa(10), .vrednost = 110,
-           .porez = 10});
+    avans(
+        {.redBr = 2, .brDok = "B", .pl = kupac, .porId = stopa(10), .vrednost = 110, .porez = 10});
     F_Ir_Avansi k;
     k.Show();
     k.PrikaziFilter(true);
@@ -184,16 +236,19 @@ TEST_F(StampaKnjigeDb, PojedinacnoILista) {
     const int zia = avans({.brDok = "A7", .pl = kupac, .vrednost = 120});
     Sql::izvrsi(db(), t("UPDATE Zia_Rac SET Zia_NAPOMENA = :n WHERE Zia_Id = :z"),
                 {{t("n"), t("prvi\ndrugi")}, {t("z"), zia}});
-    const int zir = id("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
-                       "Zir_Vrednost) VALUES (1, :p, 1, 'R-9', :d, 500) RETURNING Zir_Id",
-                       {{t("p"), kupac}, {t("d"), dan(2026, 6, 1)}});
+    const int zir =
+        id("INSERT INTO Zi_Rac (Kom_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, "
+           "Zir_Vrednost) VALUES (1, :p, 1, 'R-9', :d, 500) RETURNING Zir_Id",
+           {{t("p"), kupac}, {t("d"), dan(2026, 6, 1)}});
     Sql::izvrsi(db(), t("INSERT INTO Zir_Avansi (Zia_Id, Zir_Id, Zira_Iznos) VALUES (:a, :r, 50)"),
                 {{t("a"), zia}, {t("r"), zir}});
     F_Ir_Avansi k;
     k.Show();
     k.PrikaziStavke();
     std::vector<std::shared_ptr<report::StranicaModel>> modeli;
-    const auto uhvati = [&](QObject* f) { modeli.push_back(qobject_cast<Izv_Opsti*>(f)->rptIzvor); };
+    const auto uhvati = [&](QObject* f) {
+        modeli.push_back(qobject_cast<Izv_Opsti*>(f)->rptIzvor);
+    };
     izbori[t("Izv_Opsti")] = {uhvati, uhvati};
     k.StampaPojedinacno();
     k.StampaListe();
