@@ -36,6 +36,9 @@ void Registruj();
 namespace stampa {
 void Registruj();
 }
+namespace pisma {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -51,6 +54,7 @@ void Registruj() {
     prijemnice::Registruj();
     registar::Registruj();
     stampa::Registruj();
+    pisma::Registruj();
 }
 
 }  // namespace zorel::sales

@@ -37,6 +37,7 @@ bool meriRegistar(const Motor& m);        // bench_Registar.cpp
 bool meriFakturisanje(const Motor& m);    // bench_Fakturisanje.cpp
 bool meriStavkeRegistra(const Motor& m);  // bench_StavkeIR.cpp
 bool meriStampu(const Motor& m);          // bench_Stampa.cpp
+bool meriAvanse(const Motor& m);          // bench_Avansi.cpp
 extern int gRegistar;
 extern int gStampa;
 
@@ -384,7 +385,7 @@ int main(int argc, char** argv) {
     QStringList delovi{QStringLiteral("racun"),        QStringLiteral("lista"),
                        QStringLiteral("ugovori"),      QStringLiteral("registar"),
                        QStringLiteral("fakturisanje"), QStringLiteral("stavke"),
-                       QStringLiteral("stampa")};
+                       QStringLiteral("stampa"),       QStringLiteral("avansi")};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--stavke-registra") == 0) delovi = {QStringLiteral("stavke")};
         if (std::strncmp(argv[i], "--stavki=", 9) == 0)
@@ -412,6 +413,6 @@ int main(int argc, char** argv) {
         return deo("racun", meriStavkeIKnjizenje) && deo("lista", meriListu) &&
                deo("ugovori", meriUgovore) && deo("registar", meriRegistar) &&
                deo("fakturisanje", meriFakturisanje) && deo("stavke", meriStavkeRegistra) &&
-               deo("stampa", meriStampu);
+               deo("stampa", meriStampu) && deo("avansi", meriAvanse);
     });
 }

@@ -30,3 +30,6 @@ CREATE INDEX IX_Uplate_Zur ON Uplate (Zur_Id);
 CREATE INDEX IX_Uplate_Zir ON Uplate (Zir_Id);
 CREATE INDEX IX_Uplate_Pis ON Uplate (Pis_Id);
 CREATE INDEX IX_Uplate_Rata ON Uplate (Rata_Id);
+-- @verzija 2
+-- The links of an advance, read for every advance of its book.
+CREATE INDEX IX_Uplate_Zia ON Uplate (Zia_Id);

@@ -1,6 +1,9 @@
-// The linking dialog and the advance chooser, by name for the dispatcher.
+// The advance book, its dialog, the linking dialog and the advance chooser, by name for the
+// dispatcher.
 #include "core/modMetod.h"
 #include "sales/avansi/F_IR_Avansi_Izbor.h"
+#include "sales/avansi/F_Ir_Avansi.h"
+#include "sales/avansi/F_Ir_Avansi_Det.h"
 #include "sales/avansi/Izb_IR_Avansi.h"
 
 namespace zorel::sales::avansi {
@@ -10,6 +13,10 @@ void registrujDijaloge() {
                         {[] { return new Izb_IR_Avansi; }, {QStringLiteral("Show")}});
     modMetod::registruj(QStringLiteral("F_IR_Avansi_Izbor"),
                         {[] { return new F_IR_Avansi_Izbor; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_Ir_Avansi"),
+                        {[] { return new F_Ir_Avansi; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("F_Ir_Avansi_Det"),
+                        {[] { return new F_Ir_Avansi_Det; }, {QStringLiteral("Show")}});
 }
 
 }  // namespace zorel::sales::avansi

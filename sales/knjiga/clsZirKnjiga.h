@@ -34,6 +34,14 @@ class clsZirKnjiga {
     // paid (Zir_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum, Zir_Vrednost, Placeno), by Zir_Datum;
     // the condition is not used. 0; -1 (after a message) on an error.
     int DajNeplaceneRacune(int& lngPlId, const QString& strUslov = {});
+    // The closing rows of the advance (Zir_Avansi) with their invoices, one row per closing
+    // row: Zira_Id, Zir_Id, Zir_Br_Dok, Zir_Datum, Zir_Vrednost, Zir_Placeno (what the
+    // invoice's payment links paid), Zira_Iznos, Por_Stopa of the row's rate. 0.
+    int NapuniListuPoAvansnomRacunu(int lngZiaId);
+    // The active firm's invoices (of one buyer when its id is above 0; with the flag, none that
+    // stands in a pledge) with Naziv, Pisma (reducing book letters), Zir_Placeno (payments from
+    // statement lines) and Saldo, by Zir_Datum.
+    void NapuniListuZaIzbor(int lngPlId, int lngFlId, bool blnIzbacitiZaloge);
 };
 
 }  // namespace zorel

@@ -3,6 +3,7 @@
 #include "core/modOpsti.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "sales/knjiga/Kolone.h"
 #include "sales/knjiga/clsZirKnjiga.h"
 
 #include <exception>
@@ -12,10 +13,7 @@ namespace {
 
 QString s(const char* t) { return QLatin1String(t); }
 
-bool ima(const QSqlDatabase& db, const char* tabela, const char* kolona) {
-    return Sql::kolone(db, QLatin1String(tabela))
-        .contains(QLatin1String(kolona), Qt::CaseInsensitive);
-}
+using knjiga::ImaKolonu;
 
 }  // namespace
 
@@ -30,34 +28,27 @@ void clsZirKnjiga::NapuniListuZaObracunKamata(int lngZokId, int lngPlId, int lng
               "si.Ziz_Id LEFT JOIN Stv_Blag sb ON sb.Sblg_Id = u.Sblg_Id LEFT JOIN Zag_Blag zb "
               "ON zb.Zblg_Id = sb.Zblg_Id WHERE u.Zir_Id = r.Zir_Id AND COALESCE(zi.Ziz_Datum, "
               "zb.Zblg_Datum) <= r.Zir_Valuta)");
-        if (ima(db, "Stv_Komp", "Zir_Id"))
+        if (ImaKolonu(db, "Stv_Komp", "Zir_Id"))
             placeno +=
                 s(" + (SELECT COALESCE(SUM(sk.Skp_Iznos), 0) FROM Stv_Komp sk JOIN "
                   "Zag_Komp k ON k.Zkp_Id = sk.Zkp_Id WHERE sk.Zir_Id = r.Zir_Id AND "
                   "k.Zkp_Proknjizeno <> 0 AND k.Zkp_Datum <= r.Zir_Valuta)");
         // The book letters belong to a later folder: without them nothing is taken off.
         const QString pisma =
-            ima(db, "Pisma_Ir", "Pir_Iznos") && ima(db, "Pisma", "Pis_Datum")
+            ImaKolonu(db, "Pisma_Ir", "Pir_Iznos") && ImaKolonu(db, "Pisma", "Pis_Datum")
                 ? s("(SELECT COALESCE(SUM(pi.Pir_Iznos), 0) FROM Pisma_Ir pi JOIN Pisma pp ON "
                     "pp.Pis_Id = pi.Pis_Id WHERE pi.Zir_Id = r.Zir_Id AND pi.Pir_Iznos < 0 AND "
                     "pp.Pis_Datum <= r.Zir_Valuta)")
                 : s("0");
         QString uslov;
         Sql::Vezivanja v{{s("KomId"), sesija().lngKomId}};
-        if (ima(db, "Zaglavlja_Obracuna_Kamata", "Zir_Id")) {
+        if (ImaKolonu(db, "Zaglavlja_Obracuna_Kamata", "Zir_Id")) {
             uslov +=
                 s(" AND NOT EXISTS (SELECT 1 FROM Zaglavlja_Obracuna_Kamata k WHERE "
                   "k.Zir_Id = r.Zir_Id AND k.Zok_Id <> :ZokId)");
             v.push_back({s("ZokId"), lngZokId});
         }
-        if (lngPlId > 0) {
-            uslov += s(" AND r.Pl_Id = :PlId");
-            v.push_back({s("PlId"), lngPlId});
-        }
-        if (lngFlId > 0) {
-            uslov += s(" AND r.Fl_Id = :FlId");
-            v.push_back({s("FlId"), lngFlId});
-        }
+        knjiga::DodajKupca(uslov, v, lngPlId, lngFlId);
         rsLista = Sql::upit(
             db,
             s("SELECT x.*, x.Zir_Vrednost + x.Pisma - x.Zir_Placeno AS Saldo FROM (SELECT "

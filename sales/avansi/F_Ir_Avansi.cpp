@@ -1,0 +1,495 @@
+#include "sales/avansi/F_Ir_Avansi.h"
+
+#include "core/Modalno.h"
+#include "core/Parametri.h"
+#include "core/modBaza.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/DBAccess.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/modFont.h"
+#include "sales/avansi/F_Ir_Avansi_Det.h"
+#include "sales/avansi/F_Ir_Avansi_Sel1.h"
+#include "sales/knjiga/clsZirKnjiga.h"
+#include "stock/dokumenti/FinansijskoKnjizenje.h"
+#include "stock/dokumenti/clsDokument.h"
+#include "ui/Aplikacija.h"
+#include "ui/RecordSetModel.h"
+#include "ui/forma/UrednikCelija.h"
+#include "ui/forma/modRs.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace zorel {
+namespace {
+
+using namespace modStandardneFunkcije;
+#define S QStringLiteral
+
+const QString kKnjiga = S("Knjiga izlaznih avansnih racuna");
+const QString kAvans = S("Izlazni avansni ra~un");
+const QString kFormat = S("##,##0.00");
+const QString kDatum = S("dd.mm.yyyy");
+
+Registar::Opis opisKnjige() {
+    const int d = modRs::Poravnanje::Desno;
+    return {.ime = S("F_Ir_Avansi"),
+            .naslov = kKnjiga,
+            .kolone = {{S("Zia_Red_Br"), S("Rbr"), 600},
+                       {S("Zia_Br_Dok"), S("Broj - oznaka"), 1200},
+                       {S("Zia_Datum"), S("Datum"), 1000, true, modRs::Poravnanje::Opste, kDatum},
+                       {S("Pl_Naziv"), S("Kupac"), 2800},
+                       {S("Zia_Vrednost"), S("Vrednost sa porezom"), 1300, true, d, kFormat},
+                       {S("Por_Stopa"), S("Stopa"), 700},
+                       {S("Zia_Porez"), S("Porez"), 1100, true, d, kFormat},
+                       {S("Zia_Placeno"), S("Upla}eno po ra~unu"), 1300, true, d, kFormat},
+                       {S("Zia_Razlika"), S("Razlika"), 1200, true, d, kFormat},
+                       {S("Zatvoreno"), S("Zatvoreno kona~nim ra~unom"), 1300, true, d, kFormat},
+                       {S("Zia_Proknjizeno_Fin"), S("Knj. fin."), 700}},
+            .filteri = {S("Zia_BR_DOK"), S("PL_NAZIV")},
+            .bezPraznog = S("Pl_Naziv"),
+            .bezPraznogPosleSkrivanja = true,
+            .sume = S("Zia_Vrednost,Zia_Porez,Zia_Placeno,Zia_Razlika,Zatvoreno"),
+            .naslovExcela = S("Knjiga izlaznih računa"),
+            .dugmad = {S("Dodaj"), S("Izmeni"), S("Brisi"), S("Vidi"), S("Sort"), S("Selekcija"),
+                       S("Filter"), S("Trazi"), S("Stavke"), S("stampa"), S("Prvi"), S("Prethodni"),
+                       S("Sledeci"), S("Zadnji")},
+            .stavke = true,
+            .udeoZaglavlja = 1.9,
+            .izborKolona = false};
+}
+
+QTableView* noviGrid(const char* ime) {
+    auto* g = new QTableView;
+    g->setObjectName(QLatin1String(ime));
+    g->verticalHeader()->hide();
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return g;
+}
+
+QPushButton* dugme(const char* ime, const char* natpis) {
+    auto* b = new QPushButton(QLatin1String(natpis));
+    b->setObjectName(QLatin1String(ime));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// A panel: its grid with two buttons beside it.
+QGroupBox* panel(const char* ime, const char* naslov, QTableView* g, QPushButton* a,
+                 QPushButton* b) {
+    auto* f = new QGroupBox(modFont::ZaPrikaz(QLatin1String(naslov)));
+    f->setObjectName(QLatin1String(ime));
+    auto* dugmad = new QVBoxLayout;
+    dugmad->addWidget(a);
+    dugmad->addWidget(b);
+    dugmad->addStretch();
+    auto* l = new QHBoxLayout(f);
+    l->addWidget(g, 1);
+    l->addLayout(dugmad);
+    return f;
+}
+
+RecordSet skupUplata() {
+    return RecordSet::napravi({{S("Upl_ID"), AdoTip::adInteger, 4},
+                               {S("Siz_ID"), AdoTip::adInteger, 4},
+                               {S("Ziz_Br_Dok"), AdoTip::adVarWChar, 15},
+                               {S("Ziz_Datum"), AdoTip::adDate, 8},
+                               {S("Upl_Duguje"), AdoTip::adDouble, 8},
+                               {S("Upl_Potrazuje"), AdoTip::adDouble, 8}});
+}
+
+RecordSet skupRacuna() {
+    return RecordSet::napravi({{S("Zira_ID"), AdoTip::adInteger, 4},
+                               {S("Zir_ID"), AdoTip::adInteger, 4},
+                               {S("Zir_Br_Dok"), AdoTip::adVarWChar, 15},
+                               {S("Zir_Datum"), AdoTip::adDate, 8},
+                               {S("Zir_Vrednost"), AdoTip::adDouble, 8},
+                               {S("Zir_Placeno"), AdoTip::adDouble, 8},
+                               {S("Zira_Iznos"), AdoTip::adDouble, 8},
+                               {S("Por_Stopa"), AdoTip::adDouble, 8}});
+}
+
+// The rows of `izvor` copied field by field into `cilj` (fields by name).
+void prepisi(RecordSet& cilj, const RecordSet& izvor) {
+    if (!izvor.IsOpen()) return;
+    for (RecordSet l = izvor.Clone(); !l.Eof(); l.MoveNext()) {
+        cilj.AddNew();
+        for (int i = 0; i < cilj.FieldCount(); ++i) {
+            const int k = l.indeksPolja(cilj.definicija(i).ime);
+            if (k >= 0) cilj.setValue(i, l.value(k));
+        }
+        cilj.Update();
+    }
+    if (cilj.RecordCount() > 0) cilj.MoveFirst();
+}
+
+// The payment links of the advance, through the payments' own procedure.
+RecordSet uplateAvansa(int ziaId) {
+    using parametri::ceo;
+    ListaParametara p;
+    for (const char* ime : {"@ZurId", "@PisId", "@ZirId", "@ZuprId", "@ZiprId", "@ZuaId"})
+        p.push_back(ceo(ime, 0));
+    p.push_back(ceo("@ZiaId", ziaId));
+    for (const char* ime : {"@ZimId", "@KreId", "@RataId", "@ZokId", "@ZatvId"})
+        p.push_back(ceo(ime, 0));
+    try {
+        return DBAccess().RunSPReturnRS(S("s_Uplate_Lista_Po_Racunu"), p);
+    } catch (const std::exception&) {
+        return RecordSet();
+    }
+}
+
+int tekuciRedGrida(const QTableView* g) {
+    const QModelIndex i = g->currentIndex();
+    if (i.isValid()) return i.row();
+    return g->model()->rowCount() > 0 ? 0 : -1;
+}
+
+}  // namespace
+
+F_Ir_Avansi::F_Ir_Avansi(QWidget* parent) : Registar(opisKnjige(), parent) {
+    QMenu* racun = meniRegistra("mnuRacun", "Racun..", "mnuIzmeni", false);
+    stavkaMenija(racun, "mnuVidi", "Vidi");
+    krajMenija(racun);
+    QMenu* knjizenja = meniNaTraci("mnuKnjizenja", "..Knjizenja..");
+    stavkaMenija(knjizenja, "mnuProknjiziFin", "Proknjizi u finansijsko",
+                 [this] { radnja("ProknjiziFin", [this] { ProknjiziFin(); }); });
+    mnuRasknjiziFin = stavkaMenija(knjizenja, "mnuRasknjiziFin", "Rasknjizi iz finansijskog",
+                                   [this] { radnja("RasknjiziFin", [this] { RasknjiziFin(); }); });
+    QMenu* izvestaji = meniNaTraci("mnuIzvestaji", "Izvestaji..");
+    stavkaMenija(izvestaji, "mnuKarPar", "Kartica (finansijska) partnera",
+                 [this] { radnja("KarticaPartnera", [this] { KarticaPartnera(); }); });
+    izlazNaTraci();
+    for (QAction* a : findChild<QToolBar*>(S("Toolbar1"))->actions()) {
+        if (a->objectName() == QLatin1String("Selekcija"))
+            connect(a, &QAction::triggered, this,
+                    [this] { radnja("Selekcija", [this] { Selekcija(); }); });
+        else if (a->objectName() == QLatin1String("Stavke"))
+            connect(a, &QAction::triggered, this, [this] { PrikaziStavke(); });
+    }
+    postaviKomandeStavki({[this] { Selekcija(); }, {}, {}});
+    napraviStampu();
+
+    // The two panels in the items frame, in place of its own grid.
+    auto* frmStavke = findChild<QFrame*>(S("frmStavke"));
+    findChild<QTableView*>(S("S_Grid"))->hide();
+    grdUplate = noviGrid("grdUplate");
+    grdRacuni = noviGrid("grdRacuni");
+    modelUplata_ = new RecordSetModel(this);
+    modelRacuna_ = new RecordSetModel(this);
+    grdUplate->setModel(modelUplata_);
+    grdRacuni->setModel(modelRacuna_);
+    UrednikCelija::postavi(grdRacuni);
+    grdRacuni->setEditTriggers(QAbstractItemView::DoubleClicked |
+                               QAbstractItemView::EditKeyPressed |
+                               QAbstractItemView::AnyKeyPressed);
+    auto* cmdDodajUplatu = dugme("cmdDodajUplatu", "Nepovezane uplate");
+    auto* cmdIzmeniUplatu = dugme("cmdIzmeniUplatu", "Otvori uplatu");
+    auto* cmdDodajRacun = dugme("cmdDodajRacun", "Ubaci izlazni racun");
+    auto* cmdBrisiRacun = dugme("cmdBrisiRacun", "Izbaci izlazni racun");
+    auto* l = new QHBoxLayout(frmStavke);
+    l->addWidget(panel("frmUplate", "Uplate po ra~unu", grdUplate, cmdDodajUplatu, cmdIzmeniUplatu),
+                 11);
+    l->addWidget(
+        panel("frmPisma", "Ra~uni po avansnom ra~unu", grdRacuni, cmdDodajRacun, cmdBrisiRacun),
+        19);
+    frmStavke->hide();
+    connect(cmdDodajUplatu, &QPushButton::clicked, this,
+            [this] { radnja("NepovezaneUplate", [this] { NepovezaneUplate(); }); });
+    connect(cmdIzmeniUplatu, &QPushButton::clicked, this,
+            [this] { radnja("OtvoriUplatu", [this] { OtvoriUplatu(); }); });
+    connect(cmdDodajRacun, &QPushButton::clicked, this,
+            [this] { radnja("UbaciRacun", [this] { UbaciRacun(); }); });
+    connect(cmdBrisiRacun, &QPushButton::clicked, this,
+            [this] { radnja("IzbaciRacun", [this] { IzbaciRacun(); }); });
+    connect(modelRacuna_, &RecordSetModel::izmenjeno, this, [this](int red, int) {
+        grdRacuni->setCurrentIndex(modelRacuna_->index(red, 0));
+        radnja("ZatvoriIznos", [this] { ZatvoriIznos(); });
+    });
+    connect(grid()->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (blnSpremno) OsveziPanele();
+    });
+}
+
+F_Ir_Avansi::~F_Ir_Avansi() = default;
+
+void F_Ir_Avansi::radnja(const char* ime, const std::function<void()>& f) {
+    RadnjaKorisnika(opis().ime, QLatin1String(ime), f);
+}
+
+void F_Ir_Avansi::Show() {
+    if (!otvoren_) {
+        otvoren_ = true;
+        setWindowTitle(QLatin1Char(' ') + kKnjiga);
+        blnSpremno = false;
+        if (mnuRasknjiziFin) mnuRasknjiziFin->setEnabled(!sesija().blnJednosmernoKnjizenje);
+    }
+    Registar::Show();
+    if (!blnSpremno) {
+        Zadnji();
+        blnSpremno = true;
+        OsveziPanele();
+        panelDomacih();
+    }
+}
+
+RecordSet F_Ir_Avansi::Lista() { return knjigaAvansa::Lista(sel); }
+
+void F_Ir_Avansi::panelDomacih() {
+    if (auto* p = findChild<QLabel*>(S("Panel2")))
+        p->setText(
+            modFont::ZaPrikaz(sel.blnInostrani ? S("INOSTRANI RA^UNI") : S("DOMA]I RA^UNI")));
+}
+
+void F_Ir_Avansi::UcitajListu() {
+    blnSpremno = false;
+    Ucitaj();
+    Zadnji();
+    blnSpremno = true;
+    OsveziPanele();
+    panelDomacih();
+}
+
+int F_Ir_Avansi::tekuciId() const { return tekuciRed() < 0 ? 0 : vrednost(S("Zia_ID")).toInt(); }
+
+RecordSet& F_Ir_Avansi::rsUplate() { return modelUplata_->recordSet(); }
+RecordSet& F_Ir_Avansi::rsRacuni() { return modelRacuna_->recordSet(); }
+
+void F_Ir_Avansi::OsveziPanele() {
+    if (!blnSpremno || brojRedova() == 0) return;
+    if (tekuciRed() < 0) Prvi();
+    const int id = tekuciId();
+    RecordSet u = skupUplata();
+    prepisi(u, uplateAvansa(id));
+    modelUplata_->postavi(u);
+    modRs::PostaviKolone(
+        grdUplate,
+        {{S("Ziz_Br_Dok"), S("Br.dok."), 1000},
+         {S("Ziz_Datum"), S("Datum"), 1000, true, modRs::Poravnanje::Opste, kDatum},
+         {S("Upl_Potrazuje"), S("Upla}eno"), 1200, true, modRs::Poravnanje::Desno, kFormat}});
+    clsZirKnjiga k;
+    k.NapuniListuPoAvansnomRacunu(id);
+    RecordSet r = skupRacuna();
+    prepisi(r, k.rsLista);
+    modelRacuna_->postavi(r);
+    const int d = modRs::Poravnanje::Desno;
+    modRs::PostaviKolone(
+        grdRacuni, {{S("Zir_Br_Dok"), S("Br.dok."), 1000},
+                    {S("Zir_Datum"), S("Datum"), 1000, true, modRs::Poravnanje::Opste, kDatum},
+                    {S("Zir_Vrednost"), S("Vrednost"), 1200, true, d, kFormat},
+                    {S("Zir_Placeno"), S("Pla}eno"), 1200, true, d, kFormat},
+                    {S("Zira_Iznos"), S("Zatvoreno ra~unom"), 1200, true, d, kFormat},
+                    {S("Por_Stopa"), S("Stopa"), 700}});
+    modelRacuna_->setIzmenljivaPolja({S("Zira_Iznos")});
+}
+
+void F_Ir_Avansi::OsveziTekuciRed() {
+    const int id = tekuciId();
+    if (id <= 0) return;
+    blnSpremno = false;
+    const RecordSet red = knjigaAvansa::Red(id);
+    if (red.IsOpen()) OsveziRed(red);
+    blnSpremno = true;
+}
+
+// ---- Commands
+
+void F_Ir_Avansi::Selekcija() {
+    F_Ir_Avansi_Sel1 d(this);
+    d.sel = sel;
+    Modalno::PrikaziModalno(&d);
+    if (!d.blnSelektovati) return;
+    sel = d.sel;
+    UcitajListu();
+}
+
+void F_Ir_Avansi::PrikaziStavke() {
+    auto* frmStavke = findChild<QFrame*>(S("frmStavke"));
+    const int red = tekuciRed();
+    frmStavke->setVisible(frmStavke->isHidden());
+    resize(size());
+    QResizeEvent e(size(), size());
+    resizeEvent(&e);
+    PostaviRed(red);
+    OsveziPanele();
+}
+
+void F_Ir_Avansi::Dodaj() {
+    const int id = F_Ir_Avansi_Det::Prikazi(2, 0, sel.blnInostrani, this);
+    if (id <= 0) return;
+    blnSpremno = false;
+    DodajRed(knjigaAvansa::Red(id));
+    if (brojRedova() == 0) {
+        // A text filter hides every row: the list again without it.
+        for (int i = 0; txtFilter(i); ++i) txtFilter(i)->clear();
+        Ucitaj();
+        Zadnji();
+    }
+    blnSpremno = true;
+    OsveziPanele();
+}
+
+void F_Ir_Avansi::Izmeni() {
+    if (DajLogickoPolja(vrednost(S("Zia_Proknjizeno_Fin"))) && sesija().blnPotpunoZakljucavanje)
+        return modOpsti::PrikaziGresku(kKnjiga, S("Dokument je proknji`en"));
+    F_Ir_Avansi_Det::Prikazi(1, tekuciId(), sel.blnInostrani, this);
+    OsveziTekuciRed();
+    OsveziPanele();
+}
+
+void F_Ir_Avansi::Vidi() { F_Ir_Avansi_Det::Prikazi(0, tekuciId(), sel.blnInostrani, this); }
+
+void F_Ir_Avansi::Brisi() {
+    if (DajLogickoPolja(vrednost(S("Zia_Proknjizeno_Fin"))))
+        return modOpsti::PrikaziGresku(kKnjiga, S("Dokument je proknji`en"));
+    if (modOpsti::PrikaziPoruku(3, 3, kAvans, S("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
+    if (!cls_.Brisi(tekuciId())) return modOpsti::PrikaziGresku(kAvans, S("Neuspe{no brisanje"));
+    blnSpremno = false;
+    UkloniRed();
+    blnSpremno = true;
+    OsveziPanele();
+}
+
+void F_Ir_Avansi::UbaciRacun() {
+    if (tekuciRed() < 0) return;
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(S("F_IR_Izbor")));
+    if (!f) return modMetod::MeniNijeDefinisan();
+    f->setProperty("lngPlId", int(DajBrojPolja(vrednost(S("Pl_ID")))));
+    f->setProperty("lngFlId", int(DajBrojPolja(vrednost(S("Fl_ID")))));
+    Modalno::PrikaziModalno(f.get());
+    const int zirId = f->property("Zir_Id").toInt();
+    if (zirId <= 0) return;
+    cls_.PoveziSaRedovnimRacunom(tekuciId(), zirId,
+                                 Manji(DajBrojPolja(vrednost(S("Zia_Vrednost"))),
+                                       DajBrojPolja(f->property("Zir_Vrednost"))));
+    OsveziTekuciRed();
+    OsveziPanele();
+}
+
+void F_Ir_Avansi::IzbaciRacun() {
+    const int red = tekuciRedGrida(grdRacuni);
+    if (tekuciRed() < 0 || red < 0) return;
+    if (modOpsti::PrikaziPoruku(3, 3, kAvans, S("Jeste li sigurni?")) != modOpsti::IzlazDa) return;
+    RecordSet r = rsRacuni();
+    r.setBookmark(modelRacuna_->bookmark(red));
+    cls_.RazveziSaRedovnimRacunom(r.value(S("Zira_ID")).toInt(), 0, 0);
+    OsveziTekuciRed();
+    OsveziPanele();
+}
+
+void F_Ir_Avansi::ZatvoriIznos() {
+    const int red = tekuciRedGrida(grdRacuni);
+    if (tekuciRed() < 0 || red < 0) return;
+    RecordSet r = rsRacuni();
+    r.setBookmark(modelRacuna_->bookmark(red));
+    // An amount beyond what the advance leaves open is refused: the grid shows the stored one.
+    cls_.ZatvoriAvans(r.value(S("Zira_ID")).toInt(), DajBrojPolja(r.value(S("Zira_Iznos"))));
+    OsveziTekuciRed();
+    OsveziPanele();
+}
+
+void F_Ir_Avansi::NepovezaneUplate() {
+    if (tekuciRed() < 0) return;
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(S("F_Pl_Avansne_Uplate")));
+    if (!f) return modMetod::MeniNijeDefinisan();
+    f->setProperty("lngPlId", int(DajBrojPolja(vrednost(S("Pl_ID")))));
+    f->setProperty("lngFlId", int(DajBrojPolja(vrednost(S("Fl_ID")))));
+    Modalno::PrikaziModalno(f.get());
+    OsveziPanele();
+    OsveziTekuciRed();
+}
+
+void F_Ir_Avansi::OtvoriUplatu() {
+    const int red = tekuciRedGrida(grdUplate);
+    if (tekuciRed() < 0 || red < 0) return;
+    RecordSet u = rsUplate();
+    u.setBookmark(modelUplata_->bookmark(red));
+    const int sizId = u.value(S("Siz_ID")).toInt();
+    if (sizId <= 0) return;  // a cash-desk payment has no statement line to allocate
+    const RecordSet s = Sql::upit(
+        modBaza::cnBaza(),
+        S("SELECT si.Siz_Duguje, si.Siz_Potrazuje, zi.Ziz_Br_Dok, "
+          "(SELECT SUM(u.Upl_Duguje) FROM Uplate u WHERE u.Siz_Id = si.Siz_Id) AS Upl_Duguje, "
+          "(SELECT SUM(u.Upl_Potrazuje) FROM Uplate u WHERE u.Siz_Id = si.Siz_Id) AS "
+          "Upl_Potrazuje FROM Stv_Izv si JOIN Zag_Izv zi ON zi.Ziz_Id = si.Ziz_Id "
+          "WHERE si.Siz_Id = :Id"),
+        {{S("Id"), sizId}});
+    if (s.Eof()) return;
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(S("F_IOS_Izbor")));
+    if (!f) return modMetod::MeniNijeDefinisan();
+    f->setProperty("strBrojIzvoda", DajTekstPolja(s.value(S("Ziz_Br_Dok"))));
+    f->setProperty("lngSizId", sizId);
+    f->setProperty("lngPlId", int(DajBrojPolja(vrednost(S("Pl_ID")))));
+    f->setProperty("lngFlId", int(DajBrojPolja(vrednost(S("Fl_ID")))));
+    f->setProperty("dblDuguje", DajBrojPolja(s.value(S("Siz_Duguje"))));
+    f->setProperty("dblPotrazuje", DajBrojPolja(s.value(S("Siz_Potrazuje"))));
+    f->setProperty("dblUplDuguje", DajBrojPolja(s.value(S("Upl_Duguje"))));
+    f->setProperty("dblUplPotrazuje", DajBrojPolja(s.value(S("Upl_Potrazuje"))));
+    Modalno::PrikaziModalno(f.get());
+    if (!f->property("blnBiloIzmena").toBool()) return;
+    OsveziPanele();
+    OsveziTekuciRed();
+}
+
+void F_Ir_Avansi::ProknjiziFin() {
+    if (tekuciRed() < 0) return;
+    if (DajLogickoPolja(vrednost(S("Zia_Proknjizeno_Fin"))))
+        return void(modOpsti::PrikaziPoruku(2, 2, kAvans, S("Dokument je ve} proknji`en")));
+    clsDokument d;
+    d.Proknjizi_U_Finansijsko(S("AIR"), tekuciId(), DajTekstPolja(vrednost(S("Zia_Br_Dok"))),
+                              S("Zia_Id"), S("Zia_Proknjizeno_Fin"),
+                              DajDatumPolja(vrednost(S("Zia_Datum"))), 0, true, QString(),
+                              QDateTime(), QString());
+    FinansijskoKnjizenje::Odluci(d.OdlukaKnjizenja);
+    OsveziTekuciRed();
+}
+
+void F_Ir_Avansi::RasknjiziFin() {
+    if (tekuciRed() < 0 || !mnuRasknjiziFin->isEnabled()) return;
+    if (!DajLogickoPolja(vrednost(S("Zia_Proknjizeno_Fin"))))
+        return void(modOpsti::PrikaziPoruku(2, 2, kAvans, S("Dokument nije proknji`en")));
+    clsDokument d;
+    d.Rasknjizi_Iz_Finansijskog(S("AIR"), tekuciId(), DajTekstPolja(vrednost(S("Zia_Br_Dok"))),
+                                S("Zia_Id"), S("Zia_Proknjizeno_Fin"));
+    FinansijskoKnjizenje::Odluci(d.OdlukaKnjizenja);
+    OsveziTekuciRed();
+}
+
+void F_Ir_Avansi::KarticaPartnera() {
+    if (tekuciRed() < 0) return;
+    QObject* k = modMetod::NapraviFormu(S("F_PL_Kartica"));
+    if (!k) return modMetod::MeniNijeDefinisan();
+    const int plId = int(DajBrojPolja(vrednost(S("Pl_ID"))));
+    const QString naziv = DajTekstPolja(vrednost(S("Pl_Naziv")));
+    k->setProperty("lngPlId", plId > 0 ? plId : 0);
+    k->setProperty("strPlNaziv", plId > 0 ? naziv : QString());
+    k->setProperty("lngFlId", plId > 0 ? 0 : int(DajBrojPolja(vrednost(S("Fl_ID")))));
+    k->setProperty("strFlNaziv", plId > 0 ? QString() : naziv);
+    if (auto* w = qobject_cast<QWidget*>(k)) modMetod::Prikazi(w);
+}
+
+void F_Ir_Avansi::UExcel() {
+    blnSpremno = false;
+    Registar::UExcel();
+    blnSpremno = true;
+    OsveziPanele();
+}
+
+}  // namespace zorel

@@ -1,0 +1,89 @@
+// F_Ir_Avansi_Det: one outgoing advance by value (" Izlazni avansni racun"), to add
+// (EditMod 2), change (1) or view (0). The caller sets EditMod, Zia_Id and blnInostrani, shows
+// it modally and reads Zia_Id afterwards. The first tab holds the header; the second the
+// revenue lines, written at once, after which the header takes their sums and their common
+// rate. After the first save of a new advance the dialog stays open in change mode on the
+// revenue lines. A goods advance keeps its amounts, rate and revenue lines read-only here.
+#pragma once
+#include "data/RecordSet.h"
+#include "sales/avansi/clsAvansniPrihodi.h"
+#include "sales/avansi/clsZirAvansi.h"
+#include "ui/forma/Detalj.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QTabWidget;
+class QTableView;
+
+namespace zorel {
+
+class DatumPolje;
+class RecordSetModel;
+
+class F_Ir_Avansi_Det : public Detalj {
+    Q_OBJECT
+    Q_PROPERTY(int Zia_Id MEMBER Zia_Id)
+    Q_PROPERTY(bool blnInostrani MEMBER blnInostrani)
+
+  public:
+    explicit F_Ir_Avansi_Det(QWidget* parent = nullptr);
+    ~F_Ir_Avansi_Det() override;
+
+    int Zia_Id = 0;
+    bool blnInostrani = false;
+
+    // Shows the dialog modally; its Zia_Id afterwards.
+    static int Prikazi(int editMod, int ziaId, bool inostrani, QWidget* parent = nullptr);
+
+    void cmdPL_Click();
+    void cmdPorez_Click();
+    void cmdDodaj_Click();
+    void cmdBrisi_Click();
+    // The cell buttons of the current revenue line: its goods type, its rate.
+    void TipRobe_Click();
+    void Stopa_Click();
+    // The current revenue line saved as the grid shows it (after a typed amount or tax).
+    void PrihodIzmenjen();
+    RecordSet& rsPrihodi() { return rsPrihodi_; }
+    // Makes that revenue line current.
+    void PostaviPrihod(int red);
+
+    QTabWidget* SSTab;
+    QGroupBox* frmPrihodi;
+    QLineEdit *txtRbr, *txtBrDok, *txtVrednost, *txtPorez;
+    DatumPolje* dtpDatum;
+    QLabel *lblPL, *lblPorez;
+    QPushButton *cmdPL, *cmdPorez, *cmdDodaj, *cmdBrisi;
+    QCheckBox* chkImaPorez;
+    QPlainTextEdit* txtNapomena;
+    QTableView* grdPrihodi;
+
+  protected:
+    void Procitaj() override;
+    void Snimi() override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    void otvori();
+    void novi();
+    void procitaj();
+    void napuniPrihode();
+    // The totals of the revenue lines: saved into the header when `snimi`, then shown; nothing
+    // without lines.
+    void ukupno(bool snimi);
+    // Saves the current line with its values, keeps it current and saves the totals.
+    void sacuvajPrihod(int trId, int porId);
+    int tekuciPrihod() const;
+    // "Da" asks for the next ordinal; true when the save may go on.
+    bool proveriRedniBroj(int redBr);
+
+    clsZirAvansi cls_;
+    clsAvansniPrihodi prihodi_;
+    RecordSet rsPrihodi_;
+    RecordSetModel* model_;
+    bool otvaranje_ = false;
+};
+
+}  // namespace zorel
