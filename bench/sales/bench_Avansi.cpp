@@ -35,8 +35,9 @@ void podaci(const QSqlDatabase& db) {
         Sql::skalar(db, s("INSERT INTO Drzave (Drz_NAZIV, Drz_Maticna) VALUES ('Srbija', -1) "
                           "RETURNING Drz_Id"))
             .toInt();
-    const int mesto = Sql::skalar(db, s("INSERT INTO Mesta (MES_NAZIV, Drz_Id) VALUES ('Mesto', "
-                                        ":d) RETURNING Mes_Id"),
+    const int mesto = Sql::skalar(db,
+                                  s("INSERT INTO Mesta (MES_NAZIV, Drz_Id) VALUES ('Mesto', "
+                                    ":d) RETURNING Mes_Id"),
                                   {{s("d"), drzava}})
                           .toInt();
     {
@@ -57,8 +58,8 @@ void podaci(const QSqlDatabase& db) {
     const int godina = Sat::danas().year();
     {
         VisestrukiUpis z(db, s("Zia_Rac"),
-                         {s("Kom_Id"), s("Pl_Id"), s("Zia_Red_Br"), s("Zia_Br_Dok"),
-                          s("Zia_Datum"), s("Zia_Vrednost"), s("Zia_Porez")});
+                         {s("Kom_Id"), s("Pl_Id"), s("Zia_Red_Br"), s("Zia_Br_Dok"), s("Zia_Datum"),
+                          s("Zia_Vrednost"), s("Zia_Porez")});
         for (int i = 0; i < kAvansa; ++i)
             z.dodaj({1, prviKupac + i % 100, i + 1, s("%1/26").arg(i + 1),
                      QDateTime(QDate(godina, 1, 1).addDays(i % 360), QTime(0, 0)), 340.0, 30.0});
@@ -154,8 +155,8 @@ bool meriAvanse(const Motor& m) {
     const int strana = rptKIR::napravi().slozi(k.redovi)->brojStrana();
     const double izgled = sekundi(tm);
     const double r = medijana(raw);
-    std::printf("%s: knjiga avansa, %d avansa, %d prihoda, %d uplata\n  otvaranje (%d redova", m.ime,
-                kAvansa, kAvansa * kPrihoda, kAvansa * kUplata, redova);
+    std::printf("%s: knjiga avansa, %d avansa, %d prihoda, %d uplata\n  otvaranje (%d redova",
+                m.ime, kAvansa, kAvansa * kPrihoda, kAvansa * kUplata, redova);
     if (naredbi) std::printf(", %ld naredbi", naredbi);  // counted on SQLite only
     std::printf(
         "): %.3f s; sirovo %.3f s: odnos %.2f (cilj <= 2)\n"
