@@ -6,6 +6,7 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prijava/clsKorisnik_BUS.h"
+#include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
@@ -83,20 +84,39 @@ void obnoviOdlozeno() {
     if (PaketStavki* p = PaketStavki::otvoren()) p->obnovi();
 }
 
-// What a line change needs of the invoice, the new rate and article and the stored line, in
-// one read; no row when the invoice is missing, Sir_Id Null when the line is.
-RecordSet zaIzmenu(int sirId, int zirId, int porId, int robId) {
-    return Sql::upit(modBaza::cnBaza(),
-                     QStringLiteral("SELECT z.Zir_Proknjizeno, z.Zir_Ima_Porez, "
-                                    "(SELECT p.Por_Stopa FROM Porezi p WHERE p.Por_Id = :PorId) "
-                                    "AS Por_Stopa, (SELECT r.Tr_Id FROM Roba r WHERE r.Rob_Id = "
-                                    ":RobId) AS Tr_Id, s.Sir_Id, s.Por_Id, s.Rob_Id FROM Zi_Rac z "
-                                    "LEFT JOIN Si_Rac s ON s.Sir_Id = :SirId WHERE z.Zir_Id = "
-                                    ":ZirId"),
-                     {{QStringLiteral("PorId"), porId},
-                      {QStringLiteral("RobId"), robId},
-                      {QStringLiteral("SirId"), sirId},
-                      {QStringLiteral("ZirId"), zirId}});
+// What a line change needs of the invoice, the new rate and article and the stored line.
+struct ZaIzmenu {
+    bool racun = false;  // the invoice exists
+    bool proknjizen = false, imaPorez = false;
+    QVariant porStopa, trId;                 // of the new rate and article
+    int sirId = -1, porId = -1, robId = -1;  // the stored line; sirId -1 when it is missing
+};
+
+// In one read; no invoice when it is missing.
+ZaIzmenu zaIzmenu(int sirId, int zirId, int porId, int robId) {
+    const RecordSet rac =
+        Sql::upit(modBaza::cnBaza(),
+                  QStringLiteral("SELECT z.Zir_Proknjizeno, z.Zir_Ima_Porez, "
+                                 "(SELECT p.Por_Stopa FROM Porezi p WHERE p.Por_Id = :PorId) "
+                                 "AS Por_Stopa, (SELECT r.Tr_Id FROM Roba r WHERE r.Rob_Id = "
+                                 ":RobId) AS Tr_Id, s.Sir_Id, s.Por_Id, s.Rob_Id FROM Zi_Rac z "
+                                 "LEFT JOIN Si_Rac s ON s.Sir_Id = :SirId WHERE z.Zir_Id = "
+                                 ":ZirId"),
+                  {{QStringLiteral("PorId"), porId},
+                   {QStringLiteral("RobId"), robId},
+                   {QStringLiteral("SirId"), sirId},
+                   {QStringLiteral("ZirId"), zirId}});
+    ZaIzmenu k;
+    if (rac.Eof()) return k;
+    k.racun = true;
+    k.proknjizen = DajLogickoPolja(rac.value(t("Zir_Proknjizeno")));
+    k.imaPorez = DajLogickoPolja(rac.value(t("Zir_Ima_Porez")));
+    k.porStopa = rac.value(t("Por_Stopa"));
+    k.trId = rac.value(t("Tr_Id"));
+    k.sirId = idPolja(rac.value(t("Sir_Id")));
+    k.porId = idPolja(rac.value(t("Por_Id")));
+    k.robId = idPolja(rac.value(t("Rob_Id")));
+    return k;
 }
 
 }  // namespace
@@ -200,6 +220,21 @@ bool clsSir::ProcitajStavkeRacuna(int zirId, std::vector<int>* ids) {
             if (ids) ids->push_back(id);
             procitaniRedovi_.insert(id, rs.bookmark());
         }
+        // The invoice's flags, locked after its lines (the order a line save takes them), so
+        // that no posting changes them while the walk goes on.
+        const QSqlDatabase db = modBaza::cnBaza();
+        const RecordSet z = Sql::upit(
+            db,
+            QStringLiteral("SELECT Zir_Proknjizeno, Zir_Ima_Porez FROM Zi_Rac WHERE Zir_Id = "
+                           ":ZirId") +
+                (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL ? QStringLiteral(" FOR UPDATE")
+                                                                    : QString()),
+            {{QStringLiteral("ZirId"), zirId}});
+        if (!z.Eof()) {
+            procitanRacun_ = zirId;
+            procitanProknjizen_ = DajLogickoPolja(z.value(t("Zir_Proknjizeno")));
+            procitanImaPorez_ = DajLogickoPolja(z.value(t("Zir_Ima_Porez")));
+        }
         procitane_ = rs;
         return true;
     } catch (const std::exception&) {
@@ -212,6 +247,26 @@ bool clsSir::ProcitajStavkeRacuna(int zirId, std::vector<int>* ids) {
 void clsSir::ZaboraviProcitane() {
     procitaniRedovi_.clear();
     procitane_ = RecordSet();
+    procitanRacun_ = 0;
+}
+
+bool clsSir::DodirniPrihodeRacuna(int zirId) {
+    try {
+        PaketStavki paket;
+        PaketStavki* p = PaketStavki::otvoren();
+        for (RecordSet rs = Sql::upit(modBaza::cnBaza(),
+                                      QStringLiteral("SELECT r.Tr_Id, s.Por_Id FROM Si_Rac s JOIN "
+                                                     "Roba r ON r.Rob_Id = s.Rob_Id WHERE "
+                                                     "s.Zir_Id = :ZirId ORDER BY s.Sir_Red_Br, "
+                                                     "s.Sir_Id"),
+                                      {{QStringLiteral("ZirId"), zirId}});
+             !rs.Eof(); rs.MoveNext())
+            p->dodirni(zirId, idPolja(rs.value(0)), idPolja(rs.value(1)));
+        paket.Zavrsi();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 bool clsSir::RobaVecPostojiNaRacunu(int zirId, int robId) {
@@ -334,17 +389,36 @@ int clsSir::Dodaj(int zirId) {
 // written once; inside a batch the revenue groups the line leaves and joins are put off to its
 // end.
 int clsSir::Izmeni(int sirId) {
-    procitaniRedovi_.remove(sirId);
     try {
-        const RecordSet rac = zaIzmenu(sirId, lngZirId, lngPorId, lngRobId);
-        if (!rac.Eof() && DajLogickoPolja(rac.value(t("Zir_Proknjizeno")))) return -1;
+        const ZaIzmenu rac = [&] {
+            // A line of the walk's read that keeps its article and rate needs no read.
+            const auto it = procitaniRedovi_.constFind(sirId);
+            if (it == procitaniRedovi_.cend() || procitanRacun_ <= 0 || procitanRacun_ != lngZirId)
+                return zaIzmenu(sirId, lngZirId, lngPorId, lngRobId);
+            RecordSet rs = procitane_;
+            rs.setBookmark(*it);
+            ZaIzmenu k;
+            k.sirId = idPolja(rs.value(t("Sir_Id")));
+            k.porId = idPolja(rs.value(t("Por_Id")));
+            k.robId = idPolja(rs.value(t("Rob_Id")));
+            if (idPolja(rs.value(t("Zir_Id"))) != lngZirId || id0(k.porId) != id0(lngPorId) ||
+                id0(k.robId) != id0(lngRobId))
+                return zaIzmenu(sirId, lngZirId, lngPorId, lngRobId);
+            k.racun = true;
+            k.proknjizen = procitanProknjizen_;
+            k.imaPorez = procitanImaPorez_;
+            k.porStopa = rs.value(t("Por_Stopa"));
+            k.trId = rs.value(t("Tr_Id"));
+            return k;
+        }();
+        procitaniRedovi_.remove(sirId);
+        if (rac.racun && rac.proknjizen) return -1;
         Transakcija tr;
-        if (rac.Eof()) throw Greska(kIzvor, QStringLiteral("Nema ra~una %1.").arg(lngZirId));
-        if (idPolja(rac.value(t("Sir_Id"))) != sirId)
-            throw Greska(kIzvor, QStringLiteral("Nema stavke %1.").arg(sirId));
+        if (!rac.racun) throw Greska(kIzvor, QStringLiteral("Nema ra~una %1.").arg(lngZirId));
+        if (rac.sirId != sirId) throw Greska(kIzvor, QStringLiteral("Nema stavke %1.").arg(sirId));
         PaketStavki* paket = PaketStavki::otvoren();
-        const int stariPor = id0(idPolja(rac.value(t("Por_Id"))));
-        const int staraRoba = id0(idPolja(rac.value(t("Rob_Id"))));
+        const int stariPor = id0(rac.porId);
+        const int staraRoba = id0(rac.robId);
         const bool promena = stariPor != id0(lngPorId) || staraRoba != id0(lngRobId);
         int stariTr = 0;
         if (promena) {
@@ -353,11 +427,10 @@ int clsSir::Izmeni(int sirId) {
                 throw Greska(kIzvor, QStringLiteral("Izmeni"));
             stariTr = r.lngTrId;
         }
-        const int stopa =
-            lngPorId > 0 && DajLogickoPolja(rac.value(t("Zir_Ima_Porez")))
-                ? modOpsti::Tiho(kIzvor, "DajStopu", 0,
-                                 [&] { return clsPorez::CelaStopa(rac.value(t("Por_Stopa"))); })
-                : 0;
+        const int stopa = lngPorId > 0 && rac.imaPorez
+                              ? modOpsti::Tiho(kIzvor, "DajStopu", 0,
+                                               [&] { return clsPorez::CelaStopa(rac.porStopa); })
+                              : 0;
         izracunaj(*this, stopa);
         Sql::Vezivanja v = kolone(*this, lngZirId);
         QStringList dodele;
@@ -371,7 +444,7 @@ int clsSir::Izmeni(int sirId) {
         pomeriSerijskiBroj(sirId, dblKolicina);
         if (paket) {
             if (promena) paket->dodirni(lngZirId, stariTr, stariPor);
-            paket->dodirni(lngZirId, rac.Eof() ? -1 : idPolja(rac.value(t("Tr_Id"))), lngPorId);
+            paket->dodirni(lngZirId, idPolja(rac.trId), lngPorId);
         } else {
             if (promena) FormirajPrihode(0, lngZirId, stariTr, stariPor);
             FormirajPrihode(sirId, 0, 0, 0);
@@ -380,6 +453,7 @@ int clsSir::Izmeni(int sirId) {
         tr.Potvrdi();
         return sirId;
     } catch (const std::exception&) {
+        procitaniRedovi_.remove(sirId);
         return -1;
     }
 }

@@ -54,8 +54,14 @@ class clsSir {
     // transaction); until ZaboraviProcitane, PostaviSvojstva of those lines answers from it. A
     // line's entry goes when the line is changed or deleted. False on an error (nothing kept);
     // ids, when given, receives the lines' ids by ordinal.
+    // The invoice's flags are read with them (locked too) and serve the changes of those lines
+    // that keep their article and rate.
     bool ProcitajStavkeRacuna(int lngZirId, std::vector<int>* ids = nullptr);
     void ZaboraviProcitane();
+    // Touches the revenue group of every line of the invoice in line order: the open batch
+    // rebuilds them at its end, without one they are rebuilt now. False on an error (inside a
+    // transaction it fails it).
+    bool DodirniPrihodeRacuna(int lngZirId);
     bool RobaVecPostojiNaRacunu(int lngZirId, int lngRobId);
     // Saves the properties over the line with its tax and value; the id, -1 when the invoice
     // (lngZirId) is posted to stock or on an error (nothing written then).
@@ -106,6 +112,8 @@ class clsSir {
     DBAccess dba_;
     RecordSet procitane_;
     QHash<int, RecordSet::Bookmark> procitaniRedovi_;
+    int procitanRacun_ = 0;  // the invoice whose flags were read with its lines
+    bool procitanProknjizen_ = false, procitanImaPorez_ = false;
 };
 
 }  // namespace zorel

@@ -1,9 +1,11 @@
 #include "sales/register/StavkeIR.h"
 
 #include "core/Zaokruzi.h"
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
+#include "data/Sql.h"
 #include "data/Transakcija.h"
 #include "masterdata/artikli/clsRoba.h"
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
@@ -240,13 +242,15 @@ int Kopiraj(int zirId, bool storno) {
         k.negiranaStavka = storno ? s("Sir_Kolicina") : QString();
         const int novi = modRs::KopirajDokument(k, zirId);
         if (storno) {
-            // Tax and value follow the negated quantities within the copy.
+            // Tax and value follow the negated quantities within the copy: the source's, with
+            // the sign changed (the walk over the lines then saves each at the present rate),
+            // and the copy gets its revenue lines.
+            Sql::izvrsi(modBaza::cnBaza(),
+                        s("UPDATE Si_Rac SET Sir_Porez = -Sir_Porez, Sir_Vrednost = "
+                          "-Sir_Vrednost WHERE Zir_Id = :ZirId"),
+                        {{s("ZirId"), novi}});
             clsSir sir;
-            std::vector<int> ids;
-            if (!sir.ProcitajStavkeRacuna(novi, &ids)) throw std::runtime_error("Si_Rac");
-            for (int sirId : ids)
-                if (!sir.PostaviSvojstva(sirId) || sir.Izmeni(sirId) != sirId)
-                    throw std::runtime_error("Si_Rac");
+            if (!sir.DodirniPrihodeRacuna(novi)) throw std::runtime_error("Ir_Prihodi");
             clsZir z;
             z.dblVrednost = sir.SumirajVrednosti(novi);
             z.dblPorez = DajSumu(s("Si_Rac"), s("Sir_Porez"), s("Zir_Id"), novi);

@@ -237,6 +237,49 @@ TEST_F(SirDb, LinesReadAtOnceAnswerAsEachAlone) {
     EXPECT_EQ(s.strOpis, t("spolja"));
 }
 
+// Saves of lines read at once take the invoice's flags and each line's rate from the read: the
+// same tax and value as saving each line alone, on an invoice with and without tax; a line moved
+// to another rate or article reads them anew; a posted invoice still refuses every save.
+TEST_F(SirDb, SavesOfLinesReadAtOnceAsEachAlone) {
+    const int p20 = stopa(20), p10 = stopa(10);
+    const int a = roba(t("A")), b = roba(t("B"));
+    for (const bool imaPorez : {true, false}) {
+        SCOPED_TRACE(imaPorez);
+        const int zirId = racun(imaPorez);
+        const int x = stavka(zirId, a, p20, 3, 100, 10);
+        const int y = stavka(zirId, b, p20, 1, 50);
+        const int z = stavka(zirId, a, 0, 2, 10);
+        clsSir s;
+        ASSERT_TRUE(s.ProcitajStavkeRacuna(zirId));
+        ASSERT_TRUE(s.PostaviSvojstva(x));
+        s.dblKolicina = -3;
+        ASSERT_EQ(s.Izmeni(x), x);
+        ASSERT_TRUE(s.PostaviSvojstva(y));
+        s.lngPorId = p10;  // another rate: read anew
+        ASSERT_EQ(s.Izmeni(y), y);
+        ASSERT_TRUE(s.PostaviSvojstva(z));
+        s.lngPorId = p20;  // a rate where there was none
+        ASSERT_EQ(s.Izmeni(z), z);
+        s.ZaboraviProcitane();
+        const double k = imaPorez ? 1 : 0;
+        EXPECT_NEAR(kolona(x, "Sir_Porez").toDouble(), -54 * k, 1e-9);
+        EXPECT_NEAR(kolona(x, "Sir_Vrednost").toDouble(), -270 - 54 * k, 1e-9);
+        EXPECT_NEAR(kolona(y, "Sir_Porez").toDouble(), 5 * k, 1e-9);
+        EXPECT_NEAR(kolona(z, "Sir_Porez").toDouble(), 4 * k, 1e-9);
+        EXPECT_NEAR(prihod(zirId, 13, p20), imaPorez ? 2 * 10 * 1.2 - 324 : 20 - 270, 1e-9);
+    }
+    const int posted = racun(true, true);
+    const int w = id(t("INSERT INTO Si_Rac (Zir_Id, Rob_Id, Por_Id, Sir_Red_Br, Sir_Kolicina, "
+                       "Sir_Cena) VALUES (:z, :r, :p, 1, 1, 10) RETURNING Sir_Id"),
+                     {{t("z"), posted}, {t("r"), a}, {t("p"), p20}});
+    clsSir s;
+    ASSERT_TRUE(s.ProcitajStavkeRacuna(posted));
+    ASSERT_TRUE(s.PostaviSvojstva(w));
+    s.dblKolicina = 2;
+    EXPECT_EQ(s.Izmeni(w), -1);
+    EXPECT_EQ(kolona(w, "Sir_Kolicina").toDouble(), 1);
+}
+
 TEST_F(SirDb, OrdinalFollowsTheHighestOfTheInvoice) {
     const int zirId = racun();
     const int drugi = racun();
