@@ -183,6 +183,19 @@ TEST_F(KnjigeDetDb, SnimanjeCeloIliNista) {
             .toString(),
         t("Prokleta avlija"));
 
+    // A change the article class refuses (no code) writes no book row either.
+    F_Knjige_Det o;
+    o.EditMod = 1;
+    o.Rob_Id = robId;
+    o.Ucitaj();
+    tekst(&o, "txtSifra", "");
+    tekst(&o, "txtRabat", "40");
+    poruke.poruke.clear();
+    deo<QPushButton>(&o, "cmdSnimi")->click();
+    EXPECT_EQ(poslednja(), t("[ifra robe je obavezna za unos!"));
+    EXPECT_NE(o.result(), int(QDialog::Accepted));
+    EXPECT_DOUBLE_EQ(Sql::skalar(db(), t("SELECT Knj_Rabat FROM Knjige")).toDouble(), 30);
+
     // The book row cannot be written (a script that does not exist): no article is left.
     const int pre = id("SELECT COUNT(*) FROM Roba");
     F_Knjige_Det h;

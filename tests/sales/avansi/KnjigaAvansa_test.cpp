@@ -216,6 +216,48 @@ TEST_F(AvansnaKnjigaDb, PovezivanjeIzKnjige) {
     EXPECT_DOUBLE_EQ(k.vrednost(t("Zatvoreno")).toDouble(), 0);
 }
 
+// The payments panel: "Nepovezane uplate" opens the buyer's advance payments, "Otvori uplatu"
+// the allocation of the linked statement line with its amounts; a change there reloads the
+// payments and the paid sum.
+TEST_F(AvansnaKnjigaDb, PanelUplata) {
+    const int zia = avans({.brDok = "A", .pl = kupac, .vrednost = 120, .porez = 20});
+    const int ziz =
+        id("INSERT INTO Zag_Izv (Kom_Id, Ziz_Br_Dok, Ziz_Datum) VALUES (1, '17', "
+           ":d) RETURNING Ziz_Id",
+           {{t("d"), dan(2026, 3, 2)}});
+    const int siz =
+        id("INSERT INTO Stv_Izv (Ziz_Id, Pl_Id, Siz_Potrazuje) VALUES (:z, :p, 90) "
+           "RETURNING Siz_Id",
+           {{t("z"), ziz}, {t("p"), kupac}});
+    Sql::izvrsi(db(), t("INSERT INTO Uplate (Siz_Id, Zia_Id, Upl_Potrazuje) VALUES (:s, :z, 50)"),
+                {{t("s"), siz}, {t("z"), zia}});
+    F_Ir_Avansi k;
+    k.Show();
+    k.PrikaziStavke();
+    ASSERT_EQ(k.rsUplate().RecordCount(), 1);
+    EXPECT_DOUBLE_EQ(k.vrednost(t("Zia_Placeno")).toDouble(), 50);
+
+    izbori[t("F_IOS_Izbor")].push_back([&](QObject* f) {
+        EXPECT_EQ(f->property("strBrojIzvoda").toString(), t("17"));
+        EXPECT_EQ(f->property("lngSizId").toInt(), siz);
+        EXPECT_EQ(f->property("lngPlId").toInt(), kupac);
+        EXPECT_DOUBLE_EQ(f->property("dblPotrazuje").toDouble(), 90);
+        EXPECT_DOUBLE_EQ(f->property("dblUplPotrazuje").toDouble(), 50);
+        Sql::izvrsi(db(), t("UPDATE Uplate SET Upl_Potrazuje = 90"));
+        f->setProperty("blnBiloIzmena", true);
+    });
+    k.findChild<QPushButton*>(t("cmdIzmeniUplatu"))->click();
+    ASSERT_EQ(prikazane, std::vector<QString>{t("F_IOS_Izbor")});
+    EXPECT_DOUBLE_EQ(k.vrednost(t("Zia_Placeno")).toDouble(), 90);
+    EXPECT_DOUBLE_EQ(k.rsUplate().value(t("Upl_Potrazuje")).toDouble(), 90);
+
+    izbori[t("F_Pl_Avansne_Uplate")].push_back(
+        [&](QObject* f) { EXPECT_EQ(f->property("lngPlId").toInt(), kupac); });
+    k.findChild<QPushButton*>(t("cmdDodajUplatu"))->click();
+    EXPECT_EQ(prikazane.back(), t("F_Pl_Avansne_Uplate"));
+    EXPECT_TRUE(poruke.poruke.empty());
+}
+
 // Posting refusals, and a posted advance that cannot be deleted.
 TEST_F(AvansnaKnjigaDb, KnjizenjeOdbijeno) {
     const int zia = avans({.brDok = "A", .pl = kupac, .vrednost = 10});

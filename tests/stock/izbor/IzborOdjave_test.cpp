@@ -13,6 +13,7 @@
 #include "ui/dijalozi/Izbori.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <map>
@@ -608,6 +609,16 @@ TEST_F(IzborOdjaveDb, IzborKnjigeSkeniranje) {
     EXPECT_EQ(prikazane(f), (std::set<int>{a}));
     f.polje("txtDobavljac")->setText(t("Dob"));
     EXPECT_EQ(prikazane(f), (std::set<int>{a, b}));
+
+    // "Unos nove robe" and "Izmena robe" only under "HOLMI".
+    EXPECT_TRUE(f.findChild<QPushButton*>(t("cmdNovaRoba"))->isHidden());
+    EXPECT_TRUE(f.findChild<QPushButton*>(t("cmdIzmenaRobe"))->isHidden());
+    sesija().strTipIR = t("HOLMI");
+    F_Knjige_Izbor h;
+    h.Ucitaj();
+    EXPECT_FALSE(h.findChild<QPushButton*>(t("cmdNovaRoba"))->isHidden());
+    EXPECT_FALSE(h.findChild<QPushButton*>(t("cmdIzmenaRobe"))->isHidden());
+    sesija().strTipIR.clear();
 
     F_Knjige_Izbor g;
     g.Ucitaj();
