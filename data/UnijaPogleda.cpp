@@ -13,6 +13,14 @@ QString praznaOsnova(Dijalekt::Motor m, std::span<const Kolona> kolone) {
            QStringLiteral(" WHERE 1 = 0");
 }
 
+QString unija(Dijalekt::Motor m, std::span<const Kolona> kolone, const QStringList& izvori) {
+    if (m == Dijalekt::Motor::PostgreSQL && !izvori.isEmpty())
+        return izvori.join(QStringLiteral(" UNION ALL "));
+    QStringList d{praznaOsnova(m, kolone)};
+    d += izvori;
+    return d.join(QStringLiteral(" UNION ALL "));
+}
+
 QString spisak(Dijalekt::Motor m, std::span<const Kolona> kolone) {
     QStringList d;
     for (const Kolona& k : kolone)

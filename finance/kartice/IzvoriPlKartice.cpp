@@ -202,24 +202,25 @@ QString telo(Dijalekt::Motor m, const std::vector<Izvor>& izvori, const OpisPoro
         // PostgreSQL cannot type a source's bare NULL; SQLite would turn a date text into a
         // number by the DATETIME cast.
         spisak << (m == Dijalekt::Motor::PostgreSQL
-                       ? QStringLiteral("CAST(%1 AS %2)")
-                             .arg(k.izraz, Dijalekt::ddl(m, QLatin1String(k.kolona.tip)))
+                       ? QStringLiteral("CAST(%1 AS %2) AS %3")
+                             .arg(k.izraz, Dijalekt::ddl(m, QLatin1String(k.kolona.tip)),
+                                  QLatin1String(k.kolona.ime))
                        : k.izraz);
     }
-    QString u = UnijaPogleda::praznaOsnova(m, tipovi);
-    const QString select = s(" UNION ALL SELECT ") + spisak.join(s(", ")) + s(" FROM (");
+    const QString select = s("SELECT ") + spisak.join(s(", ")) + s(" FROM (");
     const QString partner = p.pravno ? s("Pl_Id") : s("Fl_Id");
+    QStringList delovi;
     for (const Izvor& iz : izvori) {
         if (v.strana && (iz.strana == Strana::Kupac ? 1 : 2) != v.strana) continue;
         if (iz.predracun && !v.pred) continue;
-        u += select + iz.upit + s(") i");
+        QString u = select + iz.upit + s(") i");
         if (p.devizna)
             u +=
                 s(" JOIN Valute v ON v.Val_Id = ") +
                 (m == Dijalekt::Motor::PostgreSQL ? s("CAST(i.Val_Id AS INTEGER)") : s("i.Val_Id"));
-        u += s(" WHERE i.") + partner + s(" IS NOT NULL");
+        delovi << u + s(" WHERE i.") + partner + s(" IS NOT NULL");
     }
-    return u;
+    return UnijaPogleda::unija(m, tipovi, delovi);
 }
 
 }  // namespace
@@ -319,15 +320,15 @@ void obnovi(const QSqlDatabase& db) {
     Sql::izvrsi(db, s("DROP VIEW IF EXISTS ") + privremena + QLatin1String(kOsnova));
 
     const std::vector<Izvor> izvori = sviIzvori(db);
-    QString unija = UnijaPogleda::praznaOsnova(m, kKolone);
-    int i = 0;
+    QStringList delovi;
     for (const Izvor& iz : izvori)
-        unija += s(" UNION ALL SELECT ") +
-                 UnijaPogleda::spisak(m, std::span(kKolone).first(kBrojKolonaIzvora)) +
-                 (iz.strana == Strana::Kupac ? s(", 1") : s(", 2")) +
-                 (iz.predracun ? s(", 1") : s(", 0")) + s(" FROM (") + iz.upit + s(") i") +
-                 QString::number(++i);
-    Sql::izvrsi(db, s("CREATE TEMP VIEW ") + QLatin1String(kOsnova) + s(" AS ") + unija);
+        delovi << s("SELECT ") +
+                      UnijaPogleda::spisak(m, std::span(kKolone).first(kBrojKolonaIzvora)) +
+                      (iz.strana == Strana::Kupac ? s(", 1 AS Strana") : s(", 2 AS Strana")) +
+                      (iz.predracun ? s(", 1 AS Pred") : s(", 0 AS Pred")) + s(" FROM (") +
+                      iz.upit + s(") i") + QString::number(delovi.size() + 1);
+    Sql::izvrsi(db, s("CREATE TEMP VIEW ") + QLatin1String(kOsnova) + s(" AS ") +
+                        UnijaPogleda::unija(m, kKolone, delovi));
     for (Porodica p : porodice) {
         const OpisPorodice& o = opis(p);
         for (int v = 0; v < o.vrsta; ++v)

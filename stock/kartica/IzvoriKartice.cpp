@@ -54,19 +54,16 @@ const char* const kPogledi[] = {
 
 QString spisak(Dijalekt::Motor m) { return UnijaPogleda::spisak(m, kKolone); }
 
-QString praznaOsnova(Dijalekt::Motor m) { return UnijaPogleda::praznaOsnova(m, kKolone); }
-
 // The union of the sources that pass `uzmi`, each read by column name.
 template <typename F>
 QString unija(Dijalekt::Motor m, const std::map<QString, Izvor>& sve, F uzmi) {
-    QString s = praznaOsnova(m);
-    int i = 0;
+    QStringList delovi;
     for (const auto& [kod, izvor] : sve) {
         if (!uzmi(izvor)) continue;
-        s += QStringLiteral(" UNION ALL SELECT ") + spisak(m) + QStringLiteral(" FROM (") +
-             izvor.upit + QStringLiteral(") i") + QString::number(++i);
+        delovi << QStringLiteral("SELECT ") + spisak(m) + QStringLiteral(" FROM (") + izvor.upit +
+                      QStringLiteral(") i") + QString::number(delovi.size() + 1);
     }
-    return s;
+    return UnijaPogleda::unija(m, kKolone, delovi);
 }
 
 // Unposted outgoing invoice lines as issues, from the reservation sources of that kind.

@@ -863,12 +863,14 @@ void registrujProcedureListi() {
         const bool poRobi = varijanta != 4;
         // The card's sums from `od` to the end of @Do, per article (one location or summed) or
         // per position; the caller's condition under names of its own.
-        int kopija = 0;
         // The card's sums per article (one location or summed) or per position, in one pass:
         // the period's (KU .. PI) and, with carry-over, the year's up to @Do (SKU .. SNI), the
         // period's as sums of its rows only; the caller's condition under names of its own.
         // Positions are joined only for a condition that names them.
         const bool saPozicijom = w.contains(s("Stv_Lag."));
+        const QDateTime odDana = QDateTime(p.p(s("Od")).toDate(), QTime(0, 0));
+        const QDateTime pocetakGodine(QDate(doDana.year(), 1, 1), QTime(0, 0));
+        const bool celaGodina = pocetakGodine <= odDana;
         const auto kartica = [&]() -> QString {
             const QString wk = kopijaUslova(w, uv, s("kx"), v);
             const auto suma = [&](const char* c) -> QString {
@@ -877,9 +879,12 @@ void registrujProcedureListi() {
                            ? s("SUM(CASE WHEN Kartica.Datum >= :OdP THEN ") + k + s(" ELSE 0 END)")
                            : s("SUM(") + k + s(")");
             };
+            // Every row read is of the year when the period starts in it.
             const auto godisnja = [&](const char* c) -> QString {
                 const QString k = s("Kartica.") + QLatin1String(c);
-                return s("SUM(CASE WHEN Kartica.Datum >= :PocetakG THEN ") + k + s(" ELSE 0 END)");
+                return celaGodina ? s("SUM(") + k + s(")")
+                                  : s("SUM(CASE WHEN Kartica.Datum >= :PocetakG THEN ") + k +
+                                        s(" ELSE 0 END)");
             };
             QString r = s("(SELECT ") + (poRobi ? QString() : s("Kartica.Zlg_Id, ")) +
                         s("Kartica.Rob_Id, ") + suma("Kol_Ul") + s(" AS KU, ") + suma("Kol_Izl") +
@@ -902,19 +907,14 @@ void registrujProcedureListi() {
                  wk + s(" GROUP BY ") + (poRobi ? QString() : s("Kartica.Zlg_Id, ")) +
                  s("Kartica.Rob_Id");
             // Over the firm's locations only articles (positions) with rows in the period.
-            if (donos && varijanta >= 3)
-                r += s(" HAVING SUM(CASE WHEN Kartica.Datum >= :OdH THEN 1 ELSE 0 END) > 0");
+            if (donos && varijanta >= 3) r += s(" HAVING MAX(Kartica.Datum) >= :OdH");
             return r + s(") per");
         };
-        {
-            const QDateTime od = QDateTime(p.p(s("Od")).toDate(), QTime(0, 0));
-            const QDateTime pocetak(QDate(doDana.year(), 1, 1), QTime(0, 0));
-            v.push_back({s("Dole"), donos ? std::min(od, pocetak) : od});
-            if (donos) {
-                v.push_back({s("OdP"), od});
-                v.push_back({s("PocetakG"), pocetak});
-                if (varijanta >= 3) v.push_back({s("OdH"), od});
-            }
+        v.push_back({s("Dole"), donos ? std::min(odDana, pocetakGodine) : odDana});
+        if (donos) {
+            v.push_back({s("OdP"), odDana});
+            if (!celaGodina) v.push_back({s("PocetakG"), pocetakGodine});
+            if (varijanta >= 3) v.push_back({s("OdH"), odDana});
         }
         const QString period = kartica();
         const auto na = [&](const char* alias, const char* kljuc) -> QString {
