@@ -29,6 +29,10 @@ QString Datum(const QDateTime& d) {
     return ImaDatum(d) ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
 
+QString KratakDatum(const QDateTime& d) {
+    return ImaDatum(d) ? QLocale().toString(d.date(), QLocale::ShortFormat) : QString();
+}
+
 QString Adresa(QString t) { return t.replace(u'@', QChar(170)); }
 
 QString JedanRed(QString t) { return t.replace(kCrLf, QStringLiteral("\r")); }
@@ -203,17 +207,23 @@ QString OdgovornoLice(int flId, bool sveDelove) {
     return odgovorno(flId, s("Odgovorno lice za fakturisanje: "), sveDelove, !sveDelove, false);
 }
 
+QString OdgovornoLicePuno(int flId) {
+    return odgovorno(flId, s("Odgovorno lice za fakturisanje: "), true, true, true);
+}
+
 QString OdgovornoLiceKratko(int flId) {
     return odgovorno(flId, s("Odgovorno lice: "), true, true, true);
 }
 
-QString AdresaIsporuke(int pjIdKupca) {
+QString AdresaIsporuke(int pjIdKupca) { return JedinicaKupca(pjIdKupca, s("Adresa isporuke: ")); }
+
+QString JedinicaKupca(int pjIdKupca, const QString& naslov) {
     if (pjIdKupca < 1) return {};
     clsPravnaLica_BUS pl;
     if (!pl.VidiPoslovnuJedinicu(pjIdKupca, false)) Neuspeh("Poslovna jedinica kupca");
     const RecordSet& j = pl.rsPJJedna;
-    return s("Adresa isporuke: ") + UYu(Tekst(j, "Pj_Adresa")) + s(", ") +
-           UYu(Tekst(j, "MES_NAZIV")) + s(", ") + UYu(Tekst(j, "Pj_Naziv"));
+    return naslov + UYu(Tekst(j, "Pj_Adresa")) + s(", ") + UYu(Tekst(j, "MES_NAZIV")) + s(", ") +
+           UYu(Tekst(j, "Pj_Naziv"));
 }
 
 void KasaJednoPravilo(report::Izvestaj& r, clsZir& z, int zirId, double iznos, QChar slovo) {

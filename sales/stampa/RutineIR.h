@@ -1,6 +1,7 @@
 // The print routines of the outgoing invoice register that this folder carries (FIDRA, TIP 1
 // to TIP 5), and their line tables, built from the invoice's lines as stored (home currency).
 #pragma once
+#include "sales/stampa/OkvirStampe.h"
 #include "sales/stampa/StampaRacuna.h"
 #include "sales/stampa/TabelaStampe.h"
 
@@ -10,16 +11,19 @@ struct LinijeRacuna {
     TabelaStampe tabela;
     bool blnImaBarKod = false;
     bool blnImaPakovanja = false;
-    bool usluga = false;  // a line of goods type "USL"
-    double pokloni = 0;   // value of the gift lines
-    double avansi = 0;    // sum of the closed advances
+    bool usluga = false;   // a line of goods type "USL"
+    bool roba = false;     // a line of another goods type
+    int decimaleCene = 0;  // the most decimals of a line's price
+    double pokloni = 0;    // value of the gift lines
+    double avansi = 0;     // sum of the closed advances
     int brojAvansa = 0;
 };
 
 // The advance rows after the lines; the heading under the last line when there are any (or
 // always); poreskiTest as TabelaStampe::DodajAvanse.
 void DodajAvanse(LinijeRacuna& l, int zirId, const QString& naslov, bool uvekNaslov = false,
-                 bool poreskiTest = false, bool saDatumom = false);
+                 bool poreskiTest = false, bool saDatumom = false,
+                 const TabelaStampe::DoradaAvansa& dorada = {});
 
 LinijeRacuna LinijeFidra(int zirId);
 // In the item grid's order when it is one of the nine sorts, numbered from 1.
@@ -34,6 +38,10 @@ LinijeRacuna LinijeTip4(int zirId);
 LinijeRacuna LinijeTip5(int zirId);
 // Whole sets of the line: both rounded half to even, the remainder dropped; "" for 1 or less.
 QString PakTip1(double kolicina, double komadaUSetu);
+
+// rpt_IR_Norvo's firm block: the place of issue, the firm's data, the invoice's account (or
+// the firm's first two), the footer, base and tax, the total and the signature.
+void FirmaNorvo(report::Izvestaj& r, const clsZir& z, const Firma& f);
 
 bool StampajIR_Fidra(const Poziv& p);
 bool StampajIR_Tip1(const Poziv& p);

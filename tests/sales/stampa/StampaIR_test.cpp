@@ -80,10 +80,16 @@ TEST(StampaIR, TabeleRutina) {
         const auto p = stampaIR::RutinaPojedinacno(s(c.tip));
         EXPECT_EQ(p ? p->rutina : QString(), s(c.pojedinacno)) << c.tip;
     }
-    for (const char* r : {"StampajIR_Tip1", "StampajIR_Tip2", "StampajIR_Tip3", "StampajIR_Fidra"})
-        EXPECT_NE(stampaIR::nadjiRutinu(s(r)), nullptr) << r;
-    // A routine of a layout not built yet is not registered: its print does nothing.
-    EXPECT_EQ(stampaIR::nadjiRutinu(s("StampajIR_Brodan")), nullptr);
+    // Every routine of both tables is registered.
+    for (const char* tip :
+         {"FIDRA", "TIP 1", "TIP 2", "TIP 3", "TIP 4", "TIP 5", "FARM", "TORNAL", "ZEMBA", "QZ",
+          "SELVAR", "KAMBOR", "MORIK", "BRODAN", "SALTENA", "KRESIN", "SEVRA", "KOLMAR", "TISEN"}) {
+        const auto r = stampaIR::RutinaRacuna(s(tip));
+        ASSERT_TRUE(r) << tip;
+        EXPECT_NE(stampaIR::nadjiRutinu(r->rutina), nullptr) << tip;
+        if (const auto p = stampaIR::RutinaPojedinacno(s(tip)))
+            EXPECT_NE(stampaIR::nadjiRutinu(p->rutina), nullptr) << tip;
+    }
 }
 
 TEST(StampaIR, Pakovanja) {
@@ -261,8 +267,8 @@ TEST_F(StampaIRDb, NeplaceniRacuni) {
     EXPECT_EQ(predato.size(), 3u);
 }
 
-// Full locking leaves an unposted invoice unprinted, silently; an unknown layout value and a
-// routine not registered print nothing; single print of TIP 1 prints nothing.
+// Full locking leaves an unposted invoice unprinted, silently; an unknown layout value and one
+// without a routine print nothing; single print of TIP 1 prints nothing.
 TEST_F(StampaIRDb, ProvereIRaspored) {
     const int rob = artikal("A1", "Vijak");
     const int z = racun(kupac);
@@ -272,7 +278,7 @@ TEST_F(StampaIRDb, ProvereIRaspored) {
     f->StampajRacun(true);
     EXPECT_TRUE(predato.empty());
     sesija().blnPotpunoZakljucavanje = false;
-    for (const char* tip : {"NEPOZNAT", "BRODAN", "tip 1 "}) {
+    for (const char* tip : {"NEPOZNAT", "PELIKA", "tip 1 "}) {
         sesija().strTipIR = s(tip);
         f->StampajRacun(true);
     }
