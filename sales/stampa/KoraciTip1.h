@@ -32,6 +32,9 @@ void NaslovTip1(report::Izvestaj& r, const clsZir& z, const LinijeRacuna& l, int
 void KasaUslovi(report::Izvestaj& r, clsZir& z, int zirId, double avansi, bool uvekBezPDV = false);
 // The pharmacy kind's discount steps appended to txtKassa.
 void KasaFarm(report::Izvestaj& r, clsZir& z, int zirId);
+// Without delivery notes the invoice-delivery title with its signature lines, else the
+// invoice's; the amount in words and the note.
+void NaslovPoOtpremnicama(report::Izvestaj& r, const clsZir& z, int otp);
 // txtZaUplatu less the gifts, the late-payment text, the place of supply.
 void KrajTip1(report::Izvestaj& r, const clsZir& z, double pokloni);
 

@@ -9,6 +9,7 @@
 #include "masterdata/osobe/clsFizickaLica_BUS.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "sales/izlazne/clsZir.h"
+#include "ui/dijalozi/Izbori.h"
 #include "ui/report/Izvestaj.h"
 #include "ui/report/modStampa.h"
 
@@ -66,6 +67,17 @@ void PrijaviNeuspeh(const QString& brojRacuna, const std::exception& e) {
     modOpsti::PrikaziGresku(s("Izlazni ra~un"),
                             s("Ra~un br. ") + brojRacuna + s(" nije od{tampan."),
                             QString::fromUtf8(e.what()));
+}
+
+int DveOpcije(const QString& prva, const QString& druga) {
+    izbori::Opcije& o = izbori::opcije();
+    o.lngBrojOpcija = 2;
+    o.strNaziv1 = prva;
+    o.strNaziv2 = druga;
+    o.strNaziv3 = o.strNaziv4 = o.strNaziv5 = QString();
+    o.lngOpcija = 0;
+    izbori::Prikazi(o);
+    return o.lngOpcija;
 }
 
 Firma UcitajFirmu() {

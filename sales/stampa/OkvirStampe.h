@@ -49,6 +49,9 @@ struct GreskaStampe : std::runtime_error {
 // The message of a print that ended on a failure.
 void PrijaviNeuspeh(const QString& brojRacuna, const std::exception& e);
 
+// The choice dialog with two options: the one chosen, 0 when it was closed without a choice.
+int DveOpcije(const QString& prva, const QString& druga);
+
 // The active firm's legal person (s_PL_Vidi row on its first row), its id, phones and the
 // municipality of the firm's row.
 struct Firma {

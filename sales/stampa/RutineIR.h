@@ -5,6 +5,8 @@
 #include "sales/stampa/StampaRacuna.h"
 #include "sales/stampa/TabelaStampe.h"
 
+#include <functional>
+
 namespace zorel::stampaIR {
 
 struct LinijeRacuna {
@@ -25,6 +27,10 @@ void DodajAvanse(LinijeRacuna& l, int zirId, const QString& naslov, bool uvekNas
                  bool poreskiTest = false, bool saDatumom = false,
                  const TabelaStampe::DoradaAvansa& dorada = {});
 
+// One row per line of the invoice's line list (TabelaStampe::IzStavke), each reworked by
+// izmena with the list on its line.
+using IzmenaStavke = std::function<void(Red&, const RecordSet&, LinijeRacuna&)>;
+LinijeRacuna LinijeIzStavki(int zirId, const IzmenaStavke& izmena = {});
 LinijeRacuna LinijeFidra(int zirId);
 // In the item grid's order when it is one of the nine sorts, numbered from 1.
 LinijeRacuna LinijeTip1(int zirId, const QString& sortStavki);
@@ -42,6 +48,8 @@ QString PakTip1(double kolicina, double komadaUSetu);
 // rpt_IR_Norvo's firm block: the place of issue, the firm's data, the invoice's account (or
 // the firm's first two), the footer, base and tax, the total and the signature.
 void FirmaNorvo(report::Izvestaj& r, const clsZir& z, const Firma& f);
+// Its firm's name, registration data, address and phones.
+void PodaciFirmeNorvo(report::Izvestaj& r, const Firma& f);
 
 bool StampajIR_Fidra(const Poziv& p);
 bool StampajIR_Tip1(const Poziv& p);

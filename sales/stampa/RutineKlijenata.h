@@ -51,5 +51,8 @@ void RegistrujRutineKlijenata();
 // Shared by the routines on rptIR_Dorazo: the firm's first account other than the invoice's
 // ("Tr_Red_Br > 0"), as "Tr_Broj, Banka"; empty when none.
 QString DrugiRacun(int plId, int trId);
+// The firm's and the buyer's business units, the delivery and order texts, the payment
+// reference and the bar-code and package labels.
+void IsporukaDorazo(report::Izvestaj& r, const clsZir& z, const LinijeRacuna& l);
 
 }  // namespace zorel::stampaIR

@@ -5,7 +5,6 @@
 #include "masterdata/kontakti/clsTekuciRacun.h"
 #include "masterdata/osobe/clsFizickaLica_BUS.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
-#include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/stampa/RutineKlijenata.h"
 #include "sales/stampa/rptIR_Klijent.h"
@@ -20,25 +19,10 @@ namespace {
 QString s(const char* t) { return QString::fromLatin1(t); }
 const QString kIznos = QStringLiteral("##,##0.00");
 
-using Izmena = std::function<void(Red&, const RecordSet&)>;
-
-// One row per invoice line, each reworked by the layout.
-LinijeRacuna linije(int zirId, const Izmena& izmena) {
-    LinijeRacuna l;
-    clsSir sir;
-    sir.NapuniListu(zirId);
-    RecordSet& st = sir.rsLista;
-    if (!st.IsOpen()) Neuspeh("Stavke ra~una");
-    for (st.MoveFirst(); !st.Eof(); st.MoveNext()) {
-        Red red = TabelaStampe::IzStavke(st);
-        izmena(red, st);
-        l.tabela.Dodaj(red);
-    }
-    return l;
-}
-
 // Old code, a blank (also without a code), the name.
-void staraSifra(Red& red, const RecordSet& st) { red.opis = Tekst(st, "Rob_Stara_Sifra") + u' ' + red.opis; }
+void staraSifra(Red& red, const RecordSet& st, LinijeRacuna&) {
+    red.opis = Tekst(st, "Rob_Stara_Sifra") + u' ' + red.opis;
+}
 
 struct Ucitano {
     clsZir z;
@@ -70,9 +54,7 @@ void slovima(report::Izvestaj& r, const clsZir& z) {
 
 }  // namespace
 
-QString BrojTekst(double x) {
-    return (x < 0 ? QString() : s(" ")) + QString::number(x, 'g', 15);
-}
+QString BrojTekst(double x) { return (x < 0 ? QString() : s(" ")) + QString::number(x, 'g', 15); }
 
 QString RokPlacanja(const QDateTime& datum, const QDateTime& valuta) {
     // Without a due date there is no period to count.
@@ -94,23 +76,23 @@ void AvansKolmar(Red& r, double ziaVrednost, double ziaPorez, double ziraIznos) 
 void AvansKresin(Red& r) { r.opis += s(", PDV ") + BrojTekst(r.stopa) + s(" % "); }
 
 LinijeRacuna LinijeSaltena(int zirId) {
-    return linije(zirId, [](Red& red, const RecordSet& st) {
-        staraSifra(red, st);
+    return LinijeIzStavki(zirId, [](Red& red, const RecordSet& st, LinijeRacuna& l) {
+        staraSifra(red, st, l);
         // The layout computes its own base; the field keeps the rate added, the discount not.
         red.osnovica = (100 + red.stopa) * (red.cena.toDouble() * red.kolicina) / 100;
     });
 }
 
 LinijeRacuna LinijeKresin(int zirId) {
-    LinijeRacuna l = linije(zirId, [](Red&, const RecordSet&) {});
+    LinijeRacuna l = LinijeIzStavki(zirId);
     DodajAvanse(l, zirId, kCrLf + kCrLf + kAvansnoPlaceno + kCrLf + kCrLf, true, false, false,
                 [](Red& red, const RecordSet&) { AvansKresin(red); });
     return l;
 }
 
 LinijeRacuna LinijeKolmar(int zirId) {
-    LinijeRacuna l = linije(zirId, [](Red& red, const RecordSet& st) {
-        staraSifra(red, st);
+    LinijeRacuna l = LinijeIzStavki(zirId, [](Red& red, const RecordSet& st, LinijeRacuna& l) {
+        staraSifra(red, st, l);
         red.osnovica = red.vrednost - red.porez;
     });
     DodajAvanse(l, zirId, kCrLf + kCrLf + kAvansnoPlaceno + kCrLf + kCrLf, false, false, false,
@@ -169,7 +151,8 @@ bool StampajIR_Saltena(const Poziv& p) {
         const QString adresa = AdresaIsporuke(z.lngPjIdKupca);
         Prikazi(r, "txtMestoIsporuke", !adresa.isEmpty());
         if (!adresa.isEmpty()) Postavi(r, "txtMestoIsporuke", adresa);
-        Postavi(r, "txtNapomenaOPO", z.strNapomenaOpo.isEmpty() ? s("nema") : UYu(z.strNapomenaOpo));
+        Postavi(r, "txtNapomenaOPO",
+                z.strNapomenaOpo.isEmpty() ? s("nema") : UYu(z.strNapomenaOpo));
         if (z.lngFlIdOdgovornoLice > 0)
             Postavi(r, "txtOL", OdgovornoLiceKratko(z.lngFlIdOdgovornoLice));
         if (z.lngFlIdFakturisao > 0) {
@@ -219,9 +202,9 @@ bool StampajIR_Kresin(const Poziv& p) {
 
         const Firma f = UcitajFirmu();
         Postavi(r, "txtMaticniBroj", Tekst(f.pl, "Pl_Maticni_Broj"));
-        Postavi(r, "txtAdresaFirme", Tekst(f.pl, "Mes_Postanski_Broj") + u' ' +
-                                         UYu(Tekst(f.pl, "MES_NAZIV")) + s(", ") +
-                                         UYu(Tekst(f.pl, "Pl_Adresa")));
+        Postavi(r, "txtAdresaFirme",
+                Tekst(f.pl, "Mes_Postanski_Broj") + u' ' + UYu(Tekst(f.pl, "MES_NAZIV")) + s(", ") +
+                    UYu(Tekst(f.pl, "Pl_Adresa")));
         Postavi(r, "txtMestoRacuna", UYu(Tekst(f.pl, "MES_NAZIV")));
         Postavi(r, "txtRegistarskiBroj", Tekst(f.pl, "Pl_Registarski_Broj"));
         Postavi(r, "txtSifraDelatnosti", Tekst(f.pl, "Pl_Sifra_Delatnosti"));
@@ -229,8 +212,7 @@ bool StampajIR_Kresin(const Poziv& p) {
         Postavi(r, "txtTelefoni", f.telefoni);
         Postavi(r, "txtPDVBroj", Tekst(f.pl, "Pl_PDV_Broj"));
         if (const QString web = Tekst(f.pl, "Pl_Web"); !web.isEmpty())
-            if (report::Objekat* d = r.objekat(s("txtDelatnost")))
-                d->tekst += s(", Web: ") + web;
+            if (report::Objekat* d = r.objekat(s("txtDelatnost"))) d->tekst += s(", Web: ") + web;
         Postavi(r, "lblTekRac", s("Teku}i ra~un br: ") + z.strTrBroj + s(", ") + UYu(z.strBanka));
         Postavi(r, "txtUkupnoSaPDV", report::formatirajBroj(z.dblVrednost, kIznos));
         if (z.lngFlIdOdgovornoLice > 0)
@@ -272,8 +254,7 @@ bool StampajIR_Kolmar(const Poziv& p) {
             Postavi(r, "lblBroj", s("Ra~un-otpremnica br."));
         }
         Prikazi(r, "txtPrimioRobu", p.otp == 0);
-        Postavi(r, "txtTelefoniKupca",
-                s("Tel: ") + u.kupac.DajTelefoneKaoString(z.lngPlId, 0, 0));
+        Postavi(r, "txtTelefoniKupca", s("Tel: ") + u.kupac.DajTelefoneKaoString(z.lngPlId, 0, 0));
         Postavi(r, "txtNacinIsporuke", UYu(z.strNacinIsporuke));
         Postavi(r, "txtMestoPrometa", UYu(z.strMestoIsporuke));
         Postavi(r, "txtNacinPlacanja", UYu(z.strNacinPlacanja));

@@ -5,11 +5,9 @@
 // the single cassa-sconto rule, the amount to pay and the person responsible for invoicing.
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
-#include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/stampa/RutineKlijenata.h"
 #include "sales/stampa/rptIR_Dorazo.h"
-#include "ui/dijalozi/Izbori.h"
 #include "ui/report/Izvestaj.h"
 #include "ui/report/StranicaModel.h"
 #include "ui/report/modStampa.h"
@@ -48,14 +46,7 @@ void naslovQZ(report::Izvestaj& r, const clsZir& z, int otp) {
 }
 
 void naslovMorik(report::Izvestaj& r, const clsZir& z) {
-    izbori::Opcije& o = izbori::opcije();
-    o.lngBrojOpcija = 2;
-    o.strNaziv1 = s("Ra~un");
-    o.strNaziv2 = s("Ra~un-otpremnica");
-    o.strNaziv3 = o.strNaziv4 = o.strNaziv5 = QString();
-    o.lngOpcija = 0;
-    izbori::Prikazi(o);
-    if (o.lngOpcija == 1) return naslov(r, z, false, kKontrola);
+    if (DveOpcije(s("Ra~un"), s("Ra~un-otpremnica")) == 1) return naslov(r, z, false, kKontrola);
     naslov(r, z, true, kSve);
 }
 
@@ -101,20 +92,7 @@ bool stampaj(const Poziv& p, bool morik) {
         Postavi(r, "txtNadlezniSud", kNadlezniSud + s("u ") + UYu(f.opstina) + u'.');
 
         if (!morik) KasaJednoPravilo(r, z, p.zirId, z.dblVrednost - l.avansi, u'}');
-        if (z.lngPjIdKomitenta > 0)
-            Postavi(r, "txtMestoRacuna", MestoJedinice(z.lngPjIdKomitenta));
-        const QString adresa = AdresaIsporuke(z.lngPjIdKupca);
-        Prikazi(r, "txtAdresaIsporuke", !adresa.isEmpty());
-        Postavi(r, "txtAdresaIsporuke", adresa);
-
-        Postavi(r, "txtNacinIsporuke", s("Na~in isporuke: ") + UYu(z.strNacinIsporuke));
-        Postavi(r, "txtMestoIsporuke", s("Mesto isporuke: ") + UYu(z.strMestoIsporuke));
-        Postavi(r, "txtOsnov", s("Osnov: ") + UYu(z.strOsnov));
-        Postavi(r, "txtProdavac", s("Komercijalista: ") + UYu(z.strFlAkviziter));
-        Postavi(r, "txtPozivNaBroj", UYu(z.strBrdok));
-        Prikazi(r, "lblBarKod", l.blnImaBarKod);
-        Prikazi(r, "lblPak", l.blnImaPakovanja);
-        Postavi(r, "txtPorudzbenica", s("Porud`benica: ") + UYu(z.strZiporBrDok));
+        IsporukaDorazo(r, z, l);
         if (!morik) {
             Postavi(r, "txtZaUplatu", report::formatirajBroj(z.dblVrednost, kIznos));
             Postavi(r, "txtOL", OdgovornoLice(z.lngFlIdOdgovornoLice, true));
@@ -131,18 +109,11 @@ bool stampaj(const Poziv& p, bool morik) {
 }  // namespace
 
 LinijeRacuna LinijeQZ(int zirId) {
-    LinijeRacuna l;
-    clsSir sir;
-    sir.NapuniListu(zirId);
-    RecordSet& st = sir.rsLista;
-    if (!st.IsOpen()) Neuspeh("Stavke ra~una");
-    for (st.MoveFirst(); !st.Eof(); st.MoveNext()) {
-        Red red = TabelaStampe::IzStavke(st);
+    LinijeRacuna l = LinijeIzStavki(zirId, [](Red& red, const RecordSet& st, LinijeRacuna& l) {
         red.opis = Tekst(st, "Rob_Sifra") + u' ' + red.opis;
         l.decimaleCene =
             std::max(l.decimaleCene, modStandardneFunkcije::BrojDecimala(red.cena.toDouble()));
-        l.tabela.Dodaj(red);
-    }
+    });
     DodajAvanse(l, zirId, kCrLf + kCrLf + kAvansnoPlaceno + kCrLf + kCrLf, true);
     return l;
 }

@@ -256,6 +256,17 @@ void NaslovTip1(report::Izvestaj& r, const clsZir& z, const LinijeRacuna& l, int
     potpisi(otpremnica);
 }
 
+void NaslovPoOtpremnicama(report::Izvestaj& r, const clsZir& z, int otp) {
+    const bool otpremnica = otp <= 0;
+    Postavi(r, "lblRacun",
+            (otpremnica ? s("RA^UN-OTPREMNICA br. ") : s("RA^UN br. ")) + z.strBrdok);
+    for (const char* o : {"txtRobuPrimio", "txtBrojLK", "lblRobuIzdao"}) Prikazi(r, o, otpremnica);
+    Postavi(r, "txtSlovima",
+            modStandardneFunkcije::IznosSlovima(z.dblVrednost, s("dinara"), s("para")));
+    Prikazi(r, "txtNapomena", !z.strNapomena.isEmpty());
+    Postavi(r, "txtNapomena", UYu(JedanRed(z.strNapomena)));
+}
+
 void KrajTip1(report::Izvestaj& r, const clsZir& z, double pokloni) {
     Postavi(r, "txtZaUplatu", report::formatirajBroj(z.dblVrednost - pokloni, kIznos));
     const QString kamata =

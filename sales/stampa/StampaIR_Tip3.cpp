@@ -48,6 +48,16 @@ void naslov(report::Izvestaj& r, int otp) {
 
 }  // namespace
 
+void PodaciFirmeNorvo(report::Izvestaj& r, const Firma& f) {
+    Postavi(r, "txtNaziv", UYu(Tekst(f.pl, "Pl_Naziv")));
+    Postavi(r, "txtMaticniBroj", Tekst(f.pl, "Pl_Maticni_Broj"));
+    Postavi(r, "txtAdresaFirme", AdresaFirme(f));
+    Postavi(r, "txtRegistarskiBroj", Tekst(f.pl, "Pl_Registarski_Broj"));
+    Postavi(r, "txtSifraDelatnosti", Tekst(f.pl, "Pl_Sifra_Delatnosti"));
+    Postavi(r, "txtPIB", Tekst(f.pl, "Pl_PIB"));
+    Postavi(r, "txtTelefonFirme", f.telefoni);
+}
+
 void FirmaNorvo(report::Izvestaj& r, const clsZir& z, const Firma& f) {
     const QString mesto = UYu(Tekst(f.pl, "MES_NAZIV"));
     if (z.lngPjIdKomitenta < 1) {
@@ -59,13 +69,7 @@ void FirmaNorvo(report::Izvestaj& r, const clsZir& z, const Firma& f) {
             r, "txtMestoIzdavanja",
             UYu(Tekst(pl.rsPJJedna, "Pj_Naziv")) + s("; ") + UYu(Tekst(pl.rsPJJedna, "MES_NAZIV")));
     }
-    Postavi(r, "txtNaziv", UYu(Tekst(f.pl, "Pl_Naziv")));
-    Postavi(r, "txtMaticniBroj", Tekst(f.pl, "Pl_Maticni_Broj"));
-    Postavi(r, "txtAdresaFirme", AdresaFirme(f));
-    Postavi(r, "txtRegistarskiBroj", Tekst(f.pl, "Pl_Registarski_Broj"));
-    Postavi(r, "txtSifraDelatnosti", Tekst(f.pl, "Pl_Sifra_Delatnosti"));
-    Postavi(r, "txtPIB", Tekst(f.pl, "Pl_PIB"));
-    Postavi(r, "txtTelefonFirme", f.telefoni);
+    PodaciFirmeNorvo(r, f);
     Postavi(r, "txtPDV", Tekst(f.pl, "Pl_PDV_Broj"));
     Postavi(r, "txtMestoFakture", z.strMestoLagera.isEmpty() ? mesto : UYu(z.strMestoLagera));
     Postavi(r, "txtTR", z.strTrBroj + s(", ") + z.strBanka);

@@ -9,12 +9,10 @@
 #include "masterdata/osobe/clsFizickaLica_BUS.h"
 #include "masterdata/valute/clsKurs.h"
 #include "sales/avansi/clsZirAvansi.h"
-#include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/stampa/KoraciTip1.h"
 #include "sales/stampa/RutineKlijenata.h"
 #include "sales/stampa/rptIR_Dorazo.h"
-#include "ui/dijalozi/Izbori.h"
 #include "ui/klase/clsKlase.h"
 #include "ui/report/Izvestaj.h"
 #include "ui/report/PrevodIzvestaja.h"
@@ -30,30 +28,11 @@ namespace {
 QString s(const char* t) { return QString::fromLatin1(t); }
 const QString kIznos = QStringLiteral("##,##0.00");
 
-// Latin (1) or Cyrillic (2); a closed dialog is Latin.
-bool pitajCirilicu() {
-    izbori::Opcije& o = izbori::opcije();
-    o.lngBrojOpcija = 2;
-    o.strNaziv1 = s("Latinica");
-    o.strNaziv2 = s("]irilica");
-    o.strNaziv3 = o.strNaziv4 = o.strNaziv5 = QString();
-    o.lngOpcija = 0;
-    izbori::Prikazi(o);
-    return o.lngOpcija == 2;
-}
-
 void naslov(report::Izvestaj& r, const clsZir& z, int otp) {
     bool otpremnica = false;
-    if (otp <= 0) {
-        izbori::Opcije& o = izbori::opcije();
-        o.lngBrojOpcija = 2;
-        o.strNaziv1 = modFont::YuUWin(s("Racun"));
-        o.strNaziv2 = modFont::YuUWin(s("Racun-otpremnica"));
-        o.strNaziv3 = o.strNaziv4 = o.strNaziv5 = QString();
-        o.lngOpcija = 0;
-        izbori::Prikazi(o);
-        otpremnica = o.lngOpcija == 2;
-    }
+    if (otp <= 0)
+        otpremnica =
+            DveOpcije(modFont::YuUWin(s("Racun")), modFont::YuUWin(s("Racun-otpremnica"))) == 2;
     Postavi(r, "lblRacun",
             (otpremnica ? s("RA^UN-OTPREMNICA br. ") : s("RA^UN br. ")) + z.strBrdok);
     for (const char* o : {"txtRobuPrimio", "txtBrojLK", "lblRobuIzdao"}) Prikazi(r, o, otpremnica);
@@ -79,7 +58,8 @@ void uEvrima(report::Izvestaj& r, const clsZir& z, double avansi) {
         clsKurs().DajKursPoOznaci(s("EUR"), QDateTime(z.datDatum.date(), QTime(0, 0)));
     if (!(kurs > 1)) return;
     Postavi(r, "txtIznosUEvrima",
-            s("VREDNOST FAKTURE: ") + report::formatirajBroj((z.dblVrednost - avansi) / kurs, kIznos) +
+            s("VREDNOST FAKTURE: ") +
+                report::formatirajBroj((z.dblVrednost - avansi) / kurs, kIznos) +
                 s(" EUR prera~unato po srednjem kursu NBS 1 EUR = ") +
                 report::formatirajBroj(kurs, s("##,##0.0000")) + s(" RSD."));
     Prikazi(r, "secIznosUEvrima", true);
@@ -93,7 +73,8 @@ QString OpisTornal(const RecordSet& st) {
     if (opis.isEmpty()) opis = UYu(Tekst(st, "Rob_NAZIV"));
     const QString stara = Tekst(st, "Rob_Stara_Sifra");
     if (se.blnIRStaraSifra && !stara.isEmpty())
-        opis = se.blnIRSifra ? QString(opis + s(" :") + stara + u':') : QString(stara + s(" : ") + opis);
+        opis = se.blnIRSifra ? QString(opis + s(" :") + stara + u':')
+                             : QString(stara + s(" : ") + opis);
     if (se.blnIRSifra) opis = Tekst(st, "Rob_Sifra") + u' ' + opis;
     const QString dob = Tekst(st, "Rob_Sifra_Dob");
     if (se.blnIRSifraDob && !dob.isEmpty()) opis += s(" (") + dob + u')';
@@ -101,24 +82,18 @@ QString OpisTornal(const RecordSet& st) {
 }
 
 LinijeRacuna LinijeTornal(int zirId, bool cirilica) {
-    LinijeRacuna l;
-    clsSir sir;
-    sir.NapuniListu(zirId);
-    RecordSet& st = sir.rsLista;
-    if (!st.IsOpen()) Neuspeh("Stavke ra~una");
     const auto uCirilicu = [cirilica](Red& red) {
         if (!cirilica) return;
         red.opis = modMultiKulti::UCirilicu(red.opis);
         red.jm = modMultiKulti::UCirilicu(red.jm);
     };
-    for (st.MoveFirst(); !st.Eof(); st.MoveNext()) {
-        Red red = TabelaStampe::IzStavke(st);
+    LinijeRacuna l = LinijeIzStavki(zirId, [&](Red& red, const RecordSet& st, LinijeRacuna& l) {
         red.opis = OpisTornal(st);
         uCirilicu(red);
         const QVariant vrsta = st.value(QStringLiteral("Tr_Oznaka"));
-        if (!vrsta.isNull()) (vrsta.toString().trimmed().toUpper() == s("USL") ? l.usluga : l.roba) = true;
-        l.tabela.Dodaj(red);
-    }
+        if (!vrsta.isNull())
+            (vrsta.toString().trimmed().toUpper() == s("USL") ? l.usluga : l.roba) = true;
+    });
     Red naslov;
     naslov.opis = kCrLf + kCrLf + kAvansnoPlaceno + kCrLf + kCrLf;
     naslov.bezKolicine = true;
@@ -137,7 +112,8 @@ bool StampajIR_Tornal(const Poziv& p) {
     try {
         const Sesija& se = sesija();
         const bool zalmo = se.strVrstaDelatnosti.toUpper() == s("ZALMO");
-        const bool cirilica = zalmo && pitajCirilicu();
+        // Latin unless "]irilica" is chosen.
+        const bool cirilica = zalmo && DveOpcije(s("Latinica"), s("]irilica")) == 2;
         if (!z.PostaviSvojstva(p.zirId)) Neuspeh("Ra~un");
         if (z.lngPlId < 1 && z.lngFlId < 1) return true;
         LinijeRacuna l = LinijeTornal(p.zirId, cirilica);
@@ -146,7 +122,8 @@ bool StampajIR_Tornal(const Poziv& p) {
         Prikazi(r, "Section1", false);
         Prikazi(r, "Section8", true);
 
-        Postavi(r, "txtBrDok", zalmo ? modFont::SkiniVodeceZnakove(z.strBrdok, s("0")) : z.strBrdok);
+        Postavi(r, "txtBrDok",
+                zalmo ? modFont::SkiniVodeceZnakove(z.strBrdok, s("0")) : z.strBrdok);
         Postavi(r, "txtDatum", Datum(z.datDatum));
         Postavi(r, "txtValuta", Datum(z.datValuta));
         Postavi(r, "txtDPO", z.DajDatumPrometa(p.zirId, true));
@@ -214,8 +191,9 @@ bool StampajIR_Tornal(const Poziv& p) {
             clsKlase().DajSadrzajParametra(s("clsZir"), s("NEBLAGOVREMENO_PLACANJE"));
         if (!kamata.isEmpty()) Postavi(r, "lblZateznaKamata", UYu(QString(kamata).remove(u'\n')));
         const QDir slike(se.strSlikePath);
-        Prikazi(r, "secPageFooter", QFileInfo(slike.filePath(s("Futer.bmp"))).isFile() ||
-                                        QFileInfo(slike.filePath(s("Futer.jpg"))).isFile());
+        Prikazi(r, "secPageFooter",
+                QFileInfo(slike.filePath(s("Futer.bmp"))).isFile() ||
+                    QFileInfo(slike.filePath(s("Futer.jpg"))).isFile());
 
         rptIR_Dorazo::Okruzenje o = rptIR_Dorazo::IzSesije();
         o.blnCirilica = cirilica;

@@ -5,7 +5,6 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "masterdata/kontakti/clsTekuciRacun.h"
-#include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "sales/stampa/KoraciTip1.h"
 #include "sales/stampa/RutineKlijenata.h"
@@ -33,19 +32,27 @@ QString DrugiRacun(int plId, int trId) {
     return {};
 }
 
+void IsporukaDorazo(report::Izvestaj& r, const clsZir& z, const LinijeRacuna& l) {
+    if (z.lngPjIdKomitenta >= 1) Postavi(r, "txtMestoRacuna", MestoJedinice(z.lngPjIdKomitenta));
+    const QString adresa = AdresaIsporuke(z.lngPjIdKupca);
+    Prikazi(r, "txtAdresaIsporuke", !adresa.isEmpty());
+    Postavi(r, "txtAdresaIsporuke", adresa);
+    Postavi(r, "txtNacinIsporuke", s("Na~in isporuke: ") + UYu(z.strNacinIsporuke));
+    Postavi(r, "txtMestoIsporuke", s("Mesto isporuke: ") + UYu(z.strMestoIsporuke));
+    Postavi(r, "txtOsnov", s("Osnov: ") + UYu(z.strOsnov));
+    Postavi(r, "txtProdavac", s("Komercijalista: ") + UYu(z.strFlAkviziter));
+    Postavi(r, "txtPorudzbenica", s("Porud`benica: ") + UYu(z.strZiporBrDok));
+    Postavi(r, "txtPozivNaBroj", UYu(z.strBrdok));
+    Prikazi(r, "lblBarKod", l.blnImaBarKod);
+    Prikazi(r, "lblPak", l.blnImaPakovanja);
+}
+
 LinijeRacuna LinijeZemba(int zirId) {
-    LinijeRacuna l;
-    clsSir sir;
-    sir.NapuniListu(zirId);
-    RecordSet& st = sir.rsLista;
-    if (!st.IsOpen()) Neuspeh("Stavke ra~una");
-    for (st.MoveFirst(); !st.Eof(); st.MoveNext()) {
-        Red red = TabelaStampe::IzStavke(st);
+    LinijeRacuna l = LinijeIzStavki(zirId, [](Red& red, const RecordSet& st, LinijeRacuna& l) {
         red.opis = OpisSaSiframa(st, l.blnImaBarKod);
         red.pak = PakTip1(red.kolicina, Broj(st, "Rob_Broj_Kesa_U_Setu"));
         if (!red.pak.toString().isEmpty()) l.blnImaPakovanja = true;
-        l.tabela.Dodaj(red);
-    }
+    });
     DodajAvanse(l, zirId, kCrLf + kCrLf + kAvansnoPlaceno + kCrLf);
     return l;
 }
@@ -70,43 +77,22 @@ bool StampajIR_Zemba(const Poziv& p) {
         Postavi(r, "txtDPO", z.DajDatumPrometa(p.zirId, true));
         KupacTip1(r, z);
         Postavi(r, "txtOsoba", UYu(z.strOsoba));
-        const bool otpremnica = p.otp <= 0;
-        Postavi(r, "lblRacun",
-                (otpremnica ? s("RA^UN-OTPREMNICA br. ") : s("RA^UN br. ")) + z.strBrdok);
-        for (const char* o : {"txtRobuPrimio", "txtBrojLK", "lblRobuIzdao"})
-            Prikazi(r, o, otpremnica);
-        Postavi(r, "txtSlovima",
-                modStandardneFunkcije::IznosSlovima(z.dblVrednost, s("dinara"), s("para")));
-        Prikazi(r, "txtNapomena", !z.strNapomena.isEmpty());
-        Postavi(r, "txtNapomena", UYu(JedanRed(z.strNapomena)));
+        NaslovPoOtpremnicama(r, z, p.otp);
 
         const Firma f = UcitajFirmu();
         UpisiFirmu(r, f, s("1"));
         // The court of the firm's municipality, as TIP 1 names it.
         Postavi(r, "txtNadlezniSud", kNadlezniSud + s("u ") + UYu(f.opstina) + u'.');
-        Postavi(r, "lblTekRac1",
-                s("Teku}i ra~un br: ") + z.strTrBroj + s(", ") + UYu(z.strBanka));
+        Postavi(r, "lblTekRac1", s("Teku}i ra~un br: ") + z.strTrBroj + s(", ") + UYu(z.strBanka));
         if (const QString drugi = DrugiRacun(f.plId, z.lngTrId); !drugi.isEmpty())
             Postavi(r, "lblTekRac2", s("Teku}i ra~un br: ") + drugi);
         Prikazi(r, "secDOO", !modStampa::strPodnozjeFirme.isEmpty());
         Postavi(r, "txtDOO", modStampa::strPodnozjeFirme);
-        Postavi(r, "txtNapomenaOPO", z.strNapomenaOpo.isEmpty() ? QString(20, u' ') : z.strNapomenaOpo);
+        Postavi(r, "txtNapomenaOPO",
+                z.strNapomenaOpo.isEmpty() ? QString(20, u' ') : z.strNapomenaOpo);
 
         KasaUslovi(r, z, p.zirId, l.avansi, true);
-        if (z.lngPjIdKomitenta >= 1)
-            Postavi(r, "txtMestoRacuna", MestoJedinice(z.lngPjIdKomitenta));
-        const QString adresa = AdresaIsporuke(z.lngPjIdKupca);
-        Prikazi(r, "txtAdresaIsporuke", !adresa.isEmpty());
-        Postavi(r, "txtAdresaIsporuke", adresa);
-
-        Postavi(r, "txtNacinIsporuke", s("Na~in isporuke: ") + UYu(z.strNacinIsporuke));
-        Postavi(r, "txtMestoIsporuke", s("Mesto isporuke: ") + UYu(z.strMestoIsporuke));
-        Postavi(r, "txtOsnov", s("Osnov: ") + UYu(z.strOsnov));
-        Postavi(r, "txtProdavac", s("Komercijalista: ") + UYu(z.strFlAkviziter));
-        Postavi(r, "txtPorudzbenica", s("Porud`benica: ") + UYu(z.strZiporBrDok));
-        Postavi(r, "txtPozivNaBroj", UYu(z.strBrdok));
-        Prikazi(r, "lblBarKod", l.blnImaBarKod);
-        Prikazi(r, "lblPak", l.blnImaPakovanja);
+        IsporukaDorazo(r, z, l);
         Postavi(r, "txtZaUplatu", report::formatirajBroj(z.dblVrednost, kIznos));
 
         Predaj(rptIR_Dorazo::Slozi(r, linije, rptIR_Dorazo::IzSesije()), true);
