@@ -10,6 +10,8 @@ namespace zorel::stampaIR {
 // Descriptions by the settings. TORNAL: the line's own text or the article's name, with the old
 // code as " :old:" after it (code setting on) or "old : " before it, then code and supplier code.
 QString OpisTornal(const RecordSet& stavka);
+// TORNAL's txtBrDok: for the business kind "ZALMO" without its leading zeros.
+QString BrojTornal(const QString& brDok);
 
 // A number as text: one leading blank when it is not negative, a period as decimal separator.
 QString BrojTekst(double x);

@@ -81,6 +81,11 @@ QString OpisTornal(const RecordSet& st) {
     return opis;
 }
 
+QString BrojTornal(const QString& brDok) {
+    if (sesija().strVrstaDelatnosti.toUpper() != s("ZALMO")) return brDok;
+    return modFont::SkiniVodeceZnakove(brDok, s("0"));
+}
+
 LinijeRacuna LinijeTornal(int zirId, bool cirilica) {
     const auto uCirilicu = [cirilica](Red& red) {
         if (!cirilica) return;
@@ -122,8 +127,7 @@ bool StampajIR_Tornal(const Poziv& p) {
         Prikazi(r, "Section1", false);
         Prikazi(r, "Section8", true);
 
-        Postavi(r, "txtBrDok",
-                zalmo ? modFont::SkiniVodeceZnakove(z.strBrdok, s("0")) : z.strBrdok);
+        Postavi(r, "txtBrDok", BrojTornal(z.strBrdok));
         Postavi(r, "txtDatum", Datum(z.datDatum));
         Postavi(r, "txtValuta", Datum(z.datValuta));
         Postavi(r, "txtDPO", z.DajDatumPrometa(p.zirId, true));
