@@ -7,7 +7,6 @@
 #include "sales/stampa/rpt_IR_Norvo.h"
 #include "tests/sales/stampa/StampaIRDb.h"
 
-#include <QRadioButton>
 #include <cmath>
 
 namespace zorel {
@@ -63,8 +62,8 @@ TEST(StampaKlijenata, AvansniRedovi) {
 TEST(StampaKlijenata, RokPlacanja) {
     const QDateTime d(QDate(2026, 6, 10), QTime(0, 0));
     const std::pair<int, const char*> slucajevi[] = {
-        {1, " 1 dan"}, {11, " 11 dan"}, {21, " 21 dan"}, {30, " 30 dana"}, {12, " 12 dana"},
-        {0, " 0 dana"}, {-2, "-2 dana"}};
+        {1, " 1 dan"},    {11, " 11 dan"}, {21, " 21 dan"}, {30, " 30 dana"},
+        {12, " 12 dana"}, {0, " 0 dana"},  {-2, "-2 dana"}};
     for (const auto& [dana, tekst] : slucajevi)
         EXPECT_EQ(stampaIR::RokPlacanja(d, d.addDays(dana)), s(tekst)) << dana;
     // Without a due date the period stays empty.
@@ -103,9 +102,7 @@ class StampaKlijenataDb : public StampaIRDb {
                       ":z, 4, :v)"),
                     {{s("a"), zia}, {s("z"), zirId}, {s("v"), iznos}});
     }
-    void izmeni(const char* sql, int zirId) {
-        Sql::izvrsi(db(), s(sql), {{s("z"), zirId}});
-    }
+    void izmeni(const char* sql, int zirId) { Sql::izvrsi(db(), s(sql), {{s("z"), zirId}}); }
     void TearDown() override {
         sesija().lngVisinaZaglavlja = 0;
         StampaIRDb::TearDown();
@@ -213,8 +210,7 @@ TEST_F(StampaKlijenataDb, Avansi) {
         RecordSet& bt = b.tabela.skup();
         EXPECT_EQ(bt.RecordCount(), red ? 2 : 1) << c.ime;
         bt.MoveFirst();
-        EXPECT_EQ(bt.value(s("Opis")).toString().contains(s("Avansno")),
-                  c.naslovBezAvansa && !red)
+        EXPECT_EQ(bt.value(s("Opis")).toString().contains(s("Avansno")), c.naslovBezAvansa && !red)
             << c.ime;
     }
 }
@@ -282,9 +278,10 @@ TEST_F(StampaKlijenataDb, Tornal) {
     EXPECT_EQ(predato.back()["txtNacinPlacanja"], s("-"));
 
     const int eur = id("SELECT Val_Id FROM Valute WHERE Val_Oznaka = 'EUR'");
-    Sql::izvrsi(db(),
-                s("INSERT INTO Kursna_Lista (Val_Id, Kurs_Datum, Kurs_Srednji) VALUES (:v, :d, 117.5)"),
-                {{s("v"), eur}, {s("d"), dan(2026, 6, 10)}});
+    Sql::izvrsi(
+        db(),
+        s("INSERT INTO Kursna_Lista (Val_Id, Kurs_Datum, Kurs_Srednji) VALUES (:v, :d, 117.5)"),
+        {{s("v"), eur}, {s("d"), dan(2026, 6, 10)}});
     sesija().strTipIR = s("TORNAL");
     ASSERT_TRUE(stampaIR::StampajIR_Tornal(poziv(z)));
     EXPECT_EQ(predato.back()["txtIznosUEvrima"],
@@ -300,7 +297,8 @@ TEST_F(StampaKlijenataDb, Tornal) {
     EXPECT_EQ(stampaIR::BrojTornal(s("00123/11")), s("123/11"));
     EXPECT_EQ(d["fldOpis"], QString::fromUtf8("Вијак"));
     EXPECT_TRUE(d["lblRacun"].endsWith(s("00123/11"))) << d["lblRacun"].toStdString();
-    EXPECT_TRUE(d["lblRacun"].startsWith(QString::fromUtf8("РАЧУН"))) << d["lblRacun"].toStdString();
+    EXPECT_TRUE(d["lblRacun"].startsWith(QString::fromUtf8("РАЧУН")))
+        << d["lblRacun"].toStdString();
     EXPECT_TRUE(d["txtIznosUEvrima"].startsWith(s("VREDNOST FAKTURE")));
     opcija = 1;
     ASSERT_TRUE(stampaIR::StampajIR_Tornal(poziv(z)));
@@ -332,7 +330,8 @@ TEST_F(StampaKlijenataDb, Zemba) {
     ASSERT_TRUE(stampaIR::StampajIR_Zemba(poziv(z)));
     QString kasa = predato.back()["txtKassa"];
     EXPECT_TRUE(kasa.contains(s("do 30 dana bez boniteta"))) << kasa.toStdString();
-    EXPECT_TRUE(kasa.endsWith(yu("obra~unava na prodajnu vrednost bez PDV-a"))) << kasa.toStdString();
+    EXPECT_TRUE(kasa.endsWith(yu("obra~unava na prodajnu vrednost bez PDV-a")))
+        << kasa.toStdString();
     izmeni("UPDATE Zi_Rac SET Zir_Valuta = NULL WHERE Zir_Id = :z", z);
     ASSERT_TRUE(stampaIR::StampajIR_Zemba(poziv(z)));
     kasa = predato.back()["txtKassa"];
@@ -387,16 +386,18 @@ TEST_F(StampaKlijenataDb, Tisen) {
     const Slucaj slucajevi[] = {
         {"", {}, modOpsti::IzlazDa, " ", "RA^UN OTPREMNICA BR:"},
         {"2026-06-05", {}, modOpsti::IzlazNe, "05.06.2026", "RA^UN OTPREMNICA BR:"},
-        {"", {dan(2026, 6, 8), dan(2026, 6, 1), dan(2026, 6, 3)}, modOpsti::IzlazDa,
-         "01.06.2026 - 08.06.2026", "RA^UN BR:"},
+        {"",
+         {dan(2026, 6, 8), dan(2026, 6, 1), dan(2026, 6, 3)},
+         modOpsti::IzlazDa,
+         "01.06.2026 - 08.06.2026",
+         "RA^UN BR:"},
     };
     for (const Slucaj& c : slucajevi) {
         Sql::izvrsi(db(), s("DELETE FROM Zi_Otp"));
         Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_DPO = :d WHERE Zir_Id = :z"),
                     {{s("d"), *c.dpo ? QVariant(s(c.dpo)) : QVariant()}, {s("z"), z}});
         for (const QDateTime& d : c.otpremnice)
-            Sql::izvrsi(db(),
-                        s("INSERT INTO Zi_Otp (Kom_Id, Zir_Id, Zo_Datum) VALUES (1, :z, :d)"),
+            Sql::izvrsi(db(), s("INSERT INTO Zi_Otp (Kom_Id, Zir_Id, Zo_Datum) VALUES (1, :z, :d)"),
                         {{s("z"), z}, {s("d"), d}});
         poruke.odgovori = {c.odgovor};
         int stavke = 0;
@@ -458,65 +459,12 @@ TEST_F(StampaKlijenataDb, NasloviKlijenata) {
     const int fl = racun(0, fizicko);
     stavka(fl, rob, 1, 100);
     predato.clear();
-    for (const Rutina r : {Rutina(&stampaIR::StampajIR_Brodan),
-                           Rutina(&stampaIR::StampajIR_BrodanPojedinacno),
-                           Rutina(&stampaIR::StampajIR_Saltena), Rutina(&stampaIR::StampajIR_Kresin),
-                           Rutina(&stampaIR::StampajIR_Kolmar)})
+    for (const Rutina r :
+         {Rutina(&stampaIR::StampajIR_Brodan), Rutina(&stampaIR::StampajIR_BrodanPojedinacno),
+          Rutina(&stampaIR::StampajIR_Saltena), Rutina(&stampaIR::StampajIR_Kresin),
+          Rutina(&stampaIR::StampajIR_Kolmar)})
         EXPECT_TRUE(r(poziv(fl)));
     EXPECT_TRUE(predato.empty());
-}
-
-// A print from the foreign register under "Devize" takes the home-currency amounts.
-TEST_F(StampaKlijenataDb, DevizniRegistarStampaDinare) {
-    const int rob = artikal("A1", "Vijak");
-    const int z = racun(kupac, 0, 117.5, true);
-    stavka(z, rob, 2, 1175);
-    IrLista::zapamcena().blnInostrani = true;
-    auto f = otvori(z);
-    f->findChild<QRadioButton*>(s("optDevize"))->click();
-    ASSERT_TRUE(f->devize());
-    for (const char* tip : {"KOLMAR", "BRODAN", "QZ", "TISEN"}) {
-        sesija().strTipIR = s(tip);
-        predato.clear();
-        f->StampajRacun(true);
-        ASSERT_EQ(predato.size(), 1u) << tip;
-        EXPECT_EQ(predato[0]["fldCena"], s("1,175.00")) << tip;
-    }
-}
-
-// The routines end on a failed read with a message and no print.
-TEST_F(StampaKlijenataDb, NeuspelaCitanja) {
-    const int rob = artikal("A1", "Vijak");
-    const int z = racun(kupac);
-    stavka(z, rob, 2, 100);
-    using Rutina = bool (*)(const stampaIR::Poziv&);
-    for (const Rutina rutina :
-         {Rutina(&stampaIR::StampajIR_Tornal), Rutina(&stampaIR::StampajIR_Zemba),
-          Rutina(&stampaIR::StampajIR_QZ), Rutina(&stampaIR::StampajIR_Brodan),
-          Rutina(&stampaIR::StampajIR_Saltena), Rutina(&stampaIR::StampajIR_Kresin),
-          Rutina(&stampaIR::StampajIR_Kolmar), Rutina(&stampaIR::StampajIR_Tisen)}) {
-        TestKuka::resetuj();
-        poruke.odgovori.clear();
-        stampaIR::Poziv p = poziv(z);
-        p.plId = kupac;
-        ASSERT_TRUE(rutina(p));
-        const int tacaka = TestKuka::brojTacaka();
-        ASSERT_GT(tacaka, 0);
-        for (int n = 1; n <= tacaka; ++n) {
-            predato.clear();
-            poruke.poruke.clear();
-            TestKuka::postavi(n);
-            const bool ok = rutina(p);
-            TestKuka::postavi(0);
-            if (ok) {
-                EXPECT_EQ(predato.size(), 1u) << n;
-            } else {
-                EXPECT_TRUE(predato.empty()) << n;
-                EXPECT_FALSE(poruke.poruke.empty()) << n;
-            }
-        }
-    }
-    TestKuka::resetuj();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "sales/knjiga/clsZirKnjiga.h"
 #include "sales/register/F_Ir_Lista.h"
 #include "sales/stampa/RutineIR.h"
+#include "sales/stampa/RutineKlijenata.h"
 #include "sales/stampa/StampaRacuna.h"
 #include "stock/kartica/IzvoriKartice.h"
 #include "tests/sales/stampa/StampaIRDb.h"
@@ -417,7 +418,8 @@ TEST_F(StampaIRDb, NaslovTip1) {
     EXPECT_EQ(predato.back()["lblRacun"], modFont::ZaPrikaz(s("RA^UN br. 012/11")));
 }
 
-// Prints from the foreign register take the invoice's home-currency amounts.
+// Prints from the foreign register take the invoice's home-currency amounts, "Devize" shown or
+// not.
 TEST_F(StampaIRDb, DevizniRegistarStampaDinare) {
     const int rob = artikal("A1", "Vijak");
     const int z = racun(kupac, 0, 117.5, true);
@@ -426,10 +428,14 @@ TEST_F(StampaIRDb, DevizniRegistarStampaDinare) {
     auto f = otvori(z);
     f->findChild<QRadioButton*>(s("optDevize"))->click();
     ASSERT_TRUE(f->devize());
-    f->StampajRacun(true);
-    ASSERT_EQ(predato.size(), 1u);
-    EXPECT_EQ(predato[0]["fldCena"], s("1,175.00"));
-    EXPECT_EQ(predato[0]["fldZaUplatu"], s("2,820.00"));
+    for (const char* tip : {"TIP 1", "KOLMAR", "BRODAN", "QZ", "TISEN", "TORNAL", "SALTENA"}) {
+        sesija().strTipIR = s(tip);
+        predato.clear();
+        f->StampajRacun(true);
+        ASSERT_EQ(predato.size(), 1u) << tip;
+        EXPECT_EQ(predato[0]["fldCena"], s("1,175.00")) << tip;
+        if (s(tip) == s("TIP 1")) EXPECT_EQ(predato[0]["fldZaUplatu"], s("2,820.00"));
+    }
 }
 
 // TIP 2 stores an unposted invoice's totals from its lines before it prints; the stamp
@@ -509,7 +515,12 @@ TEST_F(StampaIRDb, NeuspelaCitanja) {
          {Rutina(&stampaIR::StampajIR_Tip1), Rutina(&stampaIR::StampajIR_Tip2),
           Rutina(&stampaIR::StampajIR_Fidra), Rutina(&stampaIR::StampajIR_Tip3),
           Rutina(&stampaIR::StampajIR_Tip4), Rutina(&stampaIR::StampajIR_Tip5),
-          Rutina(&stampaIR::StampajIR_Farm)}) {
+          Rutina(&stampaIR::StampajIR_Farm), Rutina(&stampaIR::StampajIR_Tornal),
+          Rutina(&stampaIR::StampajIR_Zemba), Rutina(&stampaIR::StampajIR_QZ),
+          Rutina(&stampaIR::StampajIR_Morik), Rutina(&stampaIR::StampajIR_Brodan),
+          Rutina(&stampaIR::StampajIR_BrodanPojedinacno), Rutina(&stampaIR::StampajIR_Saltena),
+          Rutina(&stampaIR::StampajIR_Kresin), Rutina(&stampaIR::StampajIR_Kolmar),
+          Rutina(&stampaIR::StampajIR_Tisen)}) {
         TestKuka::resetuj();
         poruke.odgovori.clear();
         ASSERT_TRUE(rutina(poziv(z)));
