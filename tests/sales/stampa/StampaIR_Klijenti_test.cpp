@@ -151,6 +151,10 @@ TEST_F(StampaKlijenataDb, Opisi) {
     EXPECT_EQ(prvi(stampaIR::LinijeQZ(z)).section(u'\r', 0, 0), s("A1 Vijak"));
     EXPECT_EQ(prvi(stampaIR::LinijeKolmar(z)), s("77 Vijak"));
     EXPECT_EQ(prvi(stampaIR::LinijeSaltena(z)), s("77 Vijak"));
+    // SALTENA's base column keeps the rate added (the layout computes its own).
+    stampaIR::LinijeRacuna saltena = stampaIR::LinijeSaltena(z);
+    saltena.tabela.skup().MoveFirst();
+    EXPECT_DOUBLE_EQ(saltena.tabela.skup().value(s("Osnovica")).toDouble(), 120);
 }
 
 // Two advances of 1200 and 600 at 20 %, as each layout writes them; the heading where it
