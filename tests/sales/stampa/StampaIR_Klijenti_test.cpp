@@ -7,6 +7,8 @@
 #include "sales/stampa/rpt_IR_Norvo.h"
 #include "tests/sales/stampa/StampaIRDb.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 
 namespace zorel {
@@ -103,10 +105,16 @@ class StampaKlijenataDb : public StampaIRDb {
                     {{s("a"), zia}, {s("z"), zirId}, {s("v"), iznos}});
     }
     void izmeni(const char* sql, int zirId) { Sql::izvrsi(db(), s(sql), {{s("z"), zirId}}); }
+    void SetUp() override {
+        StampaIRDb::SetUp();
+        slike = sesija().strSlikePath;
+    }
     void TearDown() override {
         sesija().lngVisinaZaglavlja = 0;
+        sesija().strSlikePath = slike;
         StampaIRDb::TearDown();
     }
+    QString slike;
 };
 
 // Descriptions by the settings (A1, old code 77, bar code 123, supplier code S9).
@@ -307,6 +315,53 @@ TEST_F(StampaKlijenataDb, Tornal) {
     opcija = 1;
     ASSERT_TRUE(stampaIR::StampajIR_Tornal(poziv(z)));
     EXPECT_EQ(predato.back()["fldOpis"], s("Vijak"));
+
+    // The page footer only with its picture in the pictures folder.
+    QTemporaryDir folder;
+    sesija().strSlikePath = folder.path();
+    const auto futer = [&] {
+        EXPECT_TRUE(stampaIR::StampajIR_Tornal(poziv(z)));
+        return predato.back().model->stranica(0)->prva(s("pctFuter")) != nullptr;
+    };
+    EXPECT_FALSE(futer());
+    QFile f(folder.filePath(s("Futer.jpg")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_TRUE(futer());
+}
+
+// TORNAL classes its lines as goods or services by their goods type; services alone drop the
+// complaints line and the goods signatures, whatever the title choice.
+TEST_F(StampaKlijenataDb, TornalRobaIUsluge) {
+    const int usluga = artikal("U1", "Prevoz"), roba = artikal("R1", "Vijak");
+    const auto tip = [&](int rob, const char* trId) {
+        Sql::izvrsi(db(), s("UPDATE Roba SET Tr_Id = ") + s(trId) + s(" WHERE Rob_Id = :r"),
+                    {{s("r"), rob}});
+    };
+    struct Slucaj {
+        const char *trUsluge, *trRobe;
+        bool obe;
+        const char* lblDPO;
+        bool reklamacije;
+    };
+    const Slucaj slucajevi[] = {
+        {"1", "13", false, "Datum prometa usluga:", false},
+        {"1", "13", true, "Datum prometa dobara i usluga:", true},
+        {"13", "13", true, "Datum prometa dobara:", true},
+    };
+    opcija = 2;
+    for (const Slucaj& c : slucajevi) {
+        tip(usluga, c.trUsluge);
+        tip(roba, c.trRobe);
+        const int z = racun(kupac);
+        stavka(z, usluga, 1, 100);
+        if (c.obe) stavka(z, roba, 1, 100);
+        ASSERT_TRUE(stampaIR::StampajIR_Tornal(poziv(z)));
+        const Predato& d = predato.back();
+        EXPECT_EQ(d["lblDPO"], yu(c.lblDPO)) << c.lblDPO;
+        EXPECT_EQ(d["lblReklamacije"] != s("-"), c.reklamacije) << c.lblDPO;
+        EXPECT_EQ(d["txtRobuPrimio"] != s("-"), c.reklamacije) << c.lblDPO;
+    }
 }
 
 // ZEMBA keeps the letterhead's height free and prints no letterhead; its conditions close "bez
