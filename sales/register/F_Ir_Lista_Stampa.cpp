@@ -29,6 +29,7 @@ void F_Ir_Lista::pokreniStampu(const QString& rutina, bool pregled) {
     p.zirId = tekuciId();
     p.zlgId = int(DajBrojPolja(vrednost(s("Zlg_Id"))));
     p.otp = int(DajBrojPolja(vrednost(s("Otp"))));
+    p.plId = int(DajBrojPolja(vrednost(s("Pl_Id"))));
     p.sortStavki = rsStavke().Sort();
     p.pregled = pregled;
     p.osveziTekuciRed = [this](int zirId) { OsveziTekuciRed(zirId); };

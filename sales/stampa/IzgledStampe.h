@@ -200,6 +200,26 @@ inline void SakrijKratko(report::Izvestaj& r, const char* tekst, int granica,
     }
 }
 
+// A kind's own text objects on the layout it is drawn on: section, name, place, width, text.
+struct Dodatak {
+    const char* sekcija;
+    const char* ime;
+    int levo, vrh, sirina;
+    const char* tekst = "";
+};
+inline void Dodaj(report::Izvestaj& r, std::initializer_list<Dodatak> dodaci) {
+    for (const Dodatak& d : dodaci)
+        if (report::Sekcija* sek = r.sekcija(s(d.sekcija)))
+            sek->tekst(s(d.ime), d.levo, d.vrh, d.sirina, 240, s(d.tekst), formule::font(8))
+                .mozeRasti = true;
+}
+// The objects that a kind knows by another name, in order (a name freed may be taken again).
+inline void Preimenuj(report::Izvestaj& r,
+                      std::initializer_list<std::pair<const char*, const char*>> imena) {
+    for (const auto& [staro, novo] : imena)
+        if (report::Objekat* o = r.objekat(s(staro))) o->ime = s(novo);
+}
+
 // Laid out; the objects hidden and laid out again when it takes one page ("str." N).
 inline std::shared_ptr<report::StranicaModel> SloziStrane(report::Izvestaj& r,
                                                           const RecordSet& linije,

@@ -6,6 +6,9 @@
 
 namespace zorel::stampaIR {
 
+// "[code ][bar code:]name[ (old code)][ (supplier code)]" by the settings; barKod set when the
+// bar code leads.
+QString OpisSaSiframa(const RecordSet& stavka, bool& barKod);
 // A line of the invoice's line list on the row: a gift line at zero (its value into the
 // gifts), the whole sets, the service test.
 void PoklonIPak(Red& red, const RecordSet& stavka, LinijeRacuna& l);
@@ -23,6 +26,15 @@ void IsporukaTip1(report::Izvestaj& r, const clsZir& z, int zlgId);
 // number in the invoice-delivery title.
 void NaslovTip1(report::Izvestaj& r, const clsZir& z, const LinijeRacuna& l, int otp, bool obrnuto,
                 const QString& brDokOtpremnice);
+// The cassa-sconto block: one due-date rule's discount on the value less the advances, or the
+// conditions of the rules with the payment period (left out without a due date) and the
+// closing sentence by blnKassaBezPDV (uvekBezPDV: always "bez PDV-a"); no rule hides lblUValuti.
+void KasaUslovi(report::Izvestaj& r, clsZir& z, int zirId, double avansi, bool uvekBezPDV = false);
+// The pharmacy kind's discount steps appended to txtKassa.
+void KasaFarm(report::Izvestaj& r, clsZir& z, int zirId);
+// Without delivery notes the invoice-delivery title with its signature lines, else the
+// invoice's; the amount in words and the note.
+void NaslovPoOtpremnicama(report::Izvestaj& r, const clsZir& z, int otp);
 // txtZaUplatu less the gifts, the late-payment text, the place of supply.
 void KrajTip1(report::Izvestaj& r, const clsZir& z, double pokloni);
 

@@ -9,6 +9,7 @@
 #include "masterdata/osobe/clsFizickaLica_BUS.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 #include "sales/izlazne/clsZir.h"
+#include "ui/dijalozi/Izbori.h"
 #include "ui/report/Izvestaj.h"
 #include "ui/report/modStampa.h"
 
@@ -27,6 +28,10 @@ bool ImaDatum(const QDateTime& d) { return d.isValid() && d.date().year() > 1900
 
 QString Datum(const QDateTime& d) {
     return ImaDatum(d) ? d.toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+QString KratakDatum(const QDateTime& d) {
+    return ImaDatum(d) ? QLocale().toString(d.date(), QLocale::ShortFormat) : QString();
 }
 
 QString Adresa(QString t) { return t.replace(u'@', QChar(170)); }
@@ -62,6 +67,17 @@ void PrijaviNeuspeh(const QString& brojRacuna, const std::exception& e) {
     modOpsti::PrikaziGresku(s("Izlazni ra~un"),
                             s("Ra~un br. ") + brojRacuna + s(" nije od{tampan."),
                             QString::fromUtf8(e.what()));
+}
+
+int DveOpcije(const QString& prva, const QString& druga) {
+    izbori::Opcije& o = izbori::opcije();
+    o.lngBrojOpcija = 2;
+    o.strNaziv1 = prva;
+    o.strNaziv2 = druga;
+    o.strNaziv3 = o.strNaziv4 = o.strNaziv5 = QString();
+    o.lngOpcija = 0;
+    izbori::Prikazi(o);
+    return o.lngOpcija;
 }
 
 Firma UcitajFirmu() {
@@ -203,17 +219,23 @@ QString OdgovornoLice(int flId, bool sveDelove) {
     return odgovorno(flId, s("Odgovorno lice za fakturisanje: "), sveDelove, !sveDelove, false);
 }
 
+QString OdgovornoLicePuno(int flId) {
+    return odgovorno(flId, s("Odgovorno lice za fakturisanje: "), true, true, true);
+}
+
 QString OdgovornoLiceKratko(int flId) {
     return odgovorno(flId, s("Odgovorno lice: "), true, true, true);
 }
 
-QString AdresaIsporuke(int pjIdKupca) {
+QString AdresaIsporuke(int pjIdKupca) { return JedinicaKupca(pjIdKupca, s("Adresa isporuke: ")); }
+
+QString JedinicaKupca(int pjIdKupca, const QString& naslov) {
     if (pjIdKupca < 1) return {};
     clsPravnaLica_BUS pl;
     if (!pl.VidiPoslovnuJedinicu(pjIdKupca, false)) Neuspeh("Poslovna jedinica kupca");
     const RecordSet& j = pl.rsPJJedna;
-    return s("Adresa isporuke: ") + UYu(Tekst(j, "Pj_Adresa")) + s(", ") +
-           UYu(Tekst(j, "MES_NAZIV")) + s(", ") + UYu(Tekst(j, "Pj_Naziv"));
+    return naslov + UYu(Tekst(j, "Pj_Adresa")) + s(", ") + UYu(Tekst(j, "MES_NAZIV")) + s(", ") +
+           UYu(Tekst(j, "Pj_Naziv"));
 }
 
 void KasaJednoPravilo(report::Izvestaj& r, clsZir& z, int zirId, double iznos, QChar slovo) {

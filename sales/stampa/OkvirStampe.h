@@ -26,6 +26,8 @@ QString UYu(const QString& tekst);
 // "dd.mm.yyyy"; the empty text for a date that is not set.
 QString Datum(const QDateTime& d);
 bool ImaDatum(const QDateTime& d);
+// The system's default date form; the empty text for a date that is not set.
+QString KratakDatum(const QDateTime& d);
 // An e-mail or web address with its at signs as the character 170 (kept through the layouts'
 // 7-bit texts).
 QString Adresa(QString tekst);
@@ -46,6 +48,9 @@ struct GreskaStampe : std::runtime_error {
 [[noreturn]] void Neuspeh(const char* sta);
 // The message of a print that ended on a failure.
 void PrijaviNeuspeh(const QString& brojRacuna, const std::exception& e);
+
+// The choice dialog with two options: the one chosen, 0 when it was closed without a choice.
+int DveOpcije(const QString& prva, const QString& druga);
 
 // The active firm's legal person (s_PL_Vidi row on its first row), its id, phones and the
 // municipality of the firm's row.
@@ -87,10 +92,14 @@ QString SerijskiBrojevi(int robId, int sirId);
 // "Odgovorno lice za fakturisanje: " with the person's data; "" without a person.
 // sveDelove: "JMBG: " always (TIP 2), else only with a value, with "Br.lk: " too.
 QString OdgovornoLice(int flId, bool sveDelove);
+// "Odgovorno lice za fakturisanje: " with "JMBG: " and "Br.lk: " always, then the phone.
+QString OdgovornoLicePuno(int flId);
 // "Odgovorno lice: ", the name, address, place, "JMBG: " and "Br.lk: " always, the phone.
 QString OdgovornoLiceKratko(int flId);
 // "Adresa isporuke: " with the buyer's business unit; "" without one.
 QString AdresaIsporuke(int pjIdKupca);
+// The same after another label.
+QString JedinicaKupca(int pjIdKupca, const QString& naslov);
 // Exactly one cassa-sconto rule of the invoice: its text on txtKassa, lblUValuti shown and the
 // amount less the discount on txtUValuti; otherwise lblUValuti hidden. slovo: the letter the
 // layout keeps in "navo?enje".

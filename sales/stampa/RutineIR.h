@@ -1,8 +1,11 @@
 // The print routines of the outgoing invoice register that this folder carries (FIDRA, TIP 1
 // to TIP 5), and their line tables, built from the invoice's lines as stored (home currency).
 #pragma once
+#include "sales/stampa/OkvirStampe.h"
 #include "sales/stampa/StampaRacuna.h"
 #include "sales/stampa/TabelaStampe.h"
+
+#include <functional>
 
 namespace zorel::stampaIR {
 
@@ -10,17 +13,24 @@ struct LinijeRacuna {
     TabelaStampe tabela;
     bool blnImaBarKod = false;
     bool blnImaPakovanja = false;
-    bool usluga = false;  // a line of goods type "USL"
-    double pokloni = 0;   // value of the gift lines
-    double avansi = 0;    // sum of the closed advances
+    bool usluga = false;   // a line of goods type "USL"
+    bool roba = false;     // a line of another goods type
+    int decimaleCene = 0;  // the most decimals of a line's price
+    double pokloni = 0;    // value of the gift lines
+    double avansi = 0;     // sum of the closed advances
     int brojAvansa = 0;
 };
 
 // The advance rows after the lines; the heading under the last line when there are any (or
 // always); poreskiTest as TabelaStampe::DodajAvanse.
 void DodajAvanse(LinijeRacuna& l, int zirId, const QString& naslov, bool uvekNaslov = false,
-                 bool poreskiTest = false, bool saDatumom = false);
+                 bool poreskiTest = false, bool saDatumom = false,
+                 const TabelaStampe::DoradaAvansa& dorada = {});
 
+// One row per line of the invoice's line list (TabelaStampe::IzStavke), each reworked by
+// izmena with the list on its line.
+using IzmenaStavke = std::function<void(Red&, const RecordSet&, LinijeRacuna&)>;
+LinijeRacuna LinijeIzStavki(int zirId, const IzmenaStavke& izmena = {});
 LinijeRacuna LinijeFidra(int zirId);
 // In the item grid's order when it is one of the nine sorts, numbered from 1.
 LinijeRacuna LinijeTip1(int zirId, const QString& sortStavki);
@@ -34,6 +44,12 @@ LinijeRacuna LinijeTip4(int zirId);
 LinijeRacuna LinijeTip5(int zirId);
 // Whole sets of the line: both rounded half to even, the remainder dropped; "" for 1 or less.
 QString PakTip1(double kolicina, double komadaUSetu);
+
+// rpt_IR_Norvo's firm block: the place of issue, the firm's data, the invoice's account (or
+// the firm's first two), the footer, base and tax, the total and the signature.
+void FirmaNorvo(report::Izvestaj& r, const clsZir& z, const Firma& f);
+// Its firm's name, registration data, address and phones.
+void PodaciFirmeNorvo(report::Izvestaj& r, const Firma& f);
 
 bool StampajIR_Fidra(const Poziv& p);
 bool StampajIR_Tip1(const Poziv& p);

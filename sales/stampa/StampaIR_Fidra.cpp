@@ -18,25 +18,31 @@ QString s(const char* t) { return QString::fromLatin1(t); }
 }  // namespace
 
 void DodajAvanse(LinijeRacuna& l, int zirId, const QString& naslov, bool uvekNaslov,
-                 bool poreskiTest, bool saDatumom) {
+                 bool poreskiTest, bool saDatumom, const TabelaStampe::DoradaAvansa& dorada) {
     clsZirAvansi av;
     av.NapuniListuPoRedovnomRacunuZaStampu(zirId);
     if (!av.rsLista.IsOpen()) Neuspeh("Avansi");
     l.brojAvansa = av.rsLista.RecordCount();
     if (l.brojAvansa == 0 && !uvekNaslov) return;
     l.tabela.DopuniPoslednji(naslov);
-    l.avansi = l.tabela.DodajAvanse(av.rsLista, poreskiTest, saDatumom);
+    l.avansi = l.tabela.DodajAvanse(av.rsLista, poreskiTest, saDatumom, dorada);
 }
 
-LinijeRacuna LinijeFidra(int zirId) {
+LinijeRacuna LinijeIzStavki(int zirId, const IzmenaStavke& izmena) {
     LinijeRacuna l;
     clsSir sir;
     sir.NapuniListu(zirId);
-    if (!sir.rsLista.IsOpen()) Neuspeh("Stavke ra~una");
-    for (sir.rsLista.MoveFirst(); !sir.rsLista.Eof(); sir.rsLista.MoveNext())
-        l.tabela.Dodaj(TabelaStampe::IzStavke(sir.rsLista));
+    RecordSet& st = sir.rsLista;
+    if (!st.IsOpen()) Neuspeh("Stavke ra~una");
+    for (st.MoveFirst(); !st.Eof(); st.MoveNext()) {
+        Red red = TabelaStampe::IzStavke(st);
+        if (izmena) izmena(red, st, l);
+        l.tabela.Dodaj(red);
+    }
     return l;
 }
+
+LinijeRacuna LinijeFidra(int zirId) { return LinijeIzStavki(zirId); }
 
 bool StampajIR_Fidra(const Poziv& p) {
     clsZir z;

@@ -53,6 +53,17 @@ QSet<int> linijeSaBrojevima(int zirId) {
 }
 
 QString opisTip1(const RecordSet& st, bool& barKod, const QSet<int>& saBrojevima) {
+    const QString opis = OpisSaSiframa(st, barKod);
+    const int sirId = int(Broj(st, "Sir_Id"));
+    if (!saBrojevima.contains(sirId)) return opis;
+    return opis + SerijskiBrojevi(int(Broj(st, "Rob_Id")), sirId);
+}
+
+QString procenat(double x) { return QLocale().toString(x, 'g', 15); }
+
+}  // namespace
+
+QString OpisSaSiframa(const RecordSet& st, bool& barKod) {
     const Sesija& se = sesija();
     const QString bar = Tekst(st, "Rob_Bar_Kod");
     QString opis = UYu(Tekst(st, "Rob_NAZIV"));
@@ -65,15 +76,10 @@ QString opisTip1(const RecordSet& st, bool& barKod, const QSet<int>& saBrojevima
     if (se.blnIRSifra) opis = Tekst(st, "Rob_Sifra") + u' ' + opis;
     const QString dob = Tekst(st, "Rob_Sifra_Dob");
     if (se.blnIRSifraDob && !dob.isEmpty()) opis += s(" (") + dob + u')';
-    const int sirId = int(Broj(st, "Sir_Id"));
-    if (!saBrojevima.contains(sirId)) return opis;
-    return opis + SerijskiBrojevi(int(Broj(st, "Rob_Id")), sirId);
+    return opis;
 }
 
-QString procenat(double x) { return QLocale().toString(x, 'g', 15); }
-
-// The cassa-sconto block outside the pharmacy kind.
-void kasa(report::Izvestaj& r, clsZir& z, int zirId, double avansi) {
+void KasaUslovi(report::Izvestaj& r, clsZir& z, int zirId, double avansi, bool uvekBezPDV) {
     z.IzlistajKasse(sesija().lngKomId, 0, zirId);
     RecordSet& k = z.rsKasse;
     const int broj = k.IsOpen() ? k.RecordCount() : 0;
@@ -104,12 +110,13 @@ void kasa(report::Izvestaj& r, clsZir& z, int zirId, double avansi) {
     if (ImaDatum(z.datValuta) && ImaDatum(z.datDatum))
         t += s("\rdo ") + QString::number(z.datDatum.date().daysTo(z.datValuta.date())) +
              s(" dana bez boniteta");
-    t += sesija().blnKassaBezPDV ? s("\rCassa skonto se obra~unava na prodajnu vrednost bez PDV-a")
-                                 : s("\rCassa skonto se obra~unava na prodajnu vrednost sa PDV");
+    t += uvekBezPDV || sesija().blnKassaBezPDV
+             ? s("\rCassa skonto se obra~unava na prodajnu vrednost bez PDV-a")
+             : s("\rCassa skonto se obra~unava na prodajnu vrednost sa PDV");
     Postavi(r, "txtKassa", t);
 }
 
-void kasaFarm(report::Izvestaj& r, clsZir& z, int zirId) {
+void KasaFarm(report::Izvestaj& r, clsZir& z, int zirId) {
     z.IzlistajKassuZaStampu_FARM(zirId);
     RecordSet& k = z.rsKasse;
     if (!k.IsOpen()) return;
@@ -119,8 +126,6 @@ void kasaFarm(report::Izvestaj& r, clsZir& z, int zirId) {
         o->tekst += s(" Za pla}anje do ") + Tekst(k, "Ksk_Rok_Do") + s(" iznos kassa skonta: ") +
                     report::formatirajBroj(Broj(k, "Iznos"), kIznos) + u'\r';
 }
-
-}  // namespace
 
 QString PakTip1(double kolicina, double komadaUSetu) {
     if (!(komadaUSetu > 1)) return {};
@@ -251,6 +256,17 @@ void NaslovTip1(report::Izvestaj& r, const clsZir& z, const LinijeRacuna& l, int
     potpisi(otpremnica);
 }
 
+void NaslovPoOtpremnicama(report::Izvestaj& r, const clsZir& z, int otp) {
+    const bool otpremnica = otp <= 0;
+    Postavi(r, "lblRacun",
+            (otpremnica ? s("RA^UN-OTPREMNICA br. ") : s("RA^UN br. ")) + z.strBrdok);
+    for (const char* o : {"txtRobuPrimio", "txtBrojLK", "lblRobuIzdao"}) Prikazi(r, o, otpremnica);
+    Postavi(r, "txtSlovima",
+            modStandardneFunkcije::IznosSlovima(z.dblVrednost, s("dinara"), s("para")));
+    Prikazi(r, "txtNapomena", !z.strNapomena.isEmpty());
+    Postavi(r, "txtNapomena", UYu(JedanRed(z.strNapomena)));
+}
+
 void KrajTip1(report::Izvestaj& r, const clsZir& z, double pokloni) {
     Postavi(r, "txtZaUplatu", report::formatirajBroj(z.dblVrednost - pokloni, kIznos));
     const QString kamata =
@@ -289,9 +305,9 @@ bool StampajIR_Tip1(const Poziv& p) {
         Postavi(r, "txtNadlezniSud", kNadlezniSud + UYu(f.opstina));
 
         if (se.strVrstaDelatnosti.toUpper() == QLatin1String("FARM"))
-            kasaFarm(r, z, p.zirId);
+            KasaFarm(r, z, p.zirId);
         else
-            kasa(r, z, p.zirId, l.avansi);
+            KasaUslovi(r, z, p.zirId, l.avansi);
 
         if (const QString m = MestoJedinice(z.lngPjIdKomitenta); z.lngPjIdKomitenta >= 1)
             Postavi(r, "txtMestoRacuna", m);

@@ -9,6 +9,7 @@
 #include "masterdata/osobe/clsFizickaLica_BUS.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
+#include "sales/stampa/KoraciTip1.h"
 #include "sales/stampa/OkvirStampe.h"
 #include "sales/stampa/RutineIR.h"
 #include "sales/stampa/rptIR_Dorazo.h"
@@ -89,15 +90,7 @@ bool StampajIR_Tip2(const Poziv& p) {
         const Firma f = UcitajFirmu();
         Postavi(r, "txtNadlezniSud", kNadlezniSud + UYu(f.opstina));
         Postavi(r, "txtBrojLK", s("Pe~at, broj li~ne karte ili JMBG:"));
-        const bool otpremnica = p.otp <= 0;
-        Postavi(r, "lblRacun",
-                (otpremnica ? s("RA^UN-OTPREMNICA br. ") : s("RA^UN br. ")) + z.strBrdok);
-        for (const char* o : {"txtRobuPrimio", "txtBrojLK", "lblRobuIzdao"})
-            Prikazi(r, o, otpremnica);
-        Postavi(r, "txtSlovima",
-                modStandardneFunkcije::IznosSlovima(z.dblVrednost, s("dinara"), s("para")));
-        Prikazi(r, "txtNapomena", !z.strNapomena.isEmpty());
-        Postavi(r, "txtNapomena", UYu(JedanRed(z.strNapomena)));
+        NaslovPoOtpremnicama(r, z, p.otp);
 
         UpisiFirmu(r, f, QString());
         Postavi(r, "txtDirektor", UYu(Tekst(f.pl, "Pl_Kontakt_Osoba")));

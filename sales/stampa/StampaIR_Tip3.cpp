@@ -24,11 +24,6 @@ namespace {
 QString s(const char* t) { return QString::fromLatin1(t); }
 const QString kIznos = QStringLiteral("##,##0.00");
 
-// The locale's short date; the empty text for a date that is not set.
-QString kratakDatum(const QDateTime& d) {
-    return ImaDatum(d) ? QLocale().toString(d.date(), QLocale::ShortFormat) : QString();
-}
-
 QString racun(const RecordSet& tr) {
     return Tekst(tr, "Tr_Broj") + s(", ") + UYu(Tekst(tr, "Banka")) + s("; ");
 }
@@ -52,6 +47,51 @@ void naslov(report::Izvestaj& r, int otp) {
 }
 
 }  // namespace
+
+void PodaciFirmeNorvo(report::Izvestaj& r, const Firma& f) {
+    Postavi(r, "txtNaziv", UYu(Tekst(f.pl, "Pl_Naziv")));
+    Postavi(r, "txtMaticniBroj", Tekst(f.pl, "Pl_Maticni_Broj"));
+    Postavi(r, "txtAdresaFirme", AdresaFirme(f));
+    Postavi(r, "txtRegistarskiBroj", Tekst(f.pl, "Pl_Registarski_Broj"));
+    Postavi(r, "txtSifraDelatnosti", Tekst(f.pl, "Pl_Sifra_Delatnosti"));
+    Postavi(r, "txtPIB", Tekst(f.pl, "Pl_PIB"));
+    Postavi(r, "txtTelefonFirme", f.telefoni);
+}
+
+void FirmaNorvo(report::Izvestaj& r, const clsZir& z, const Firma& f) {
+    const QString mesto = UYu(Tekst(f.pl, "MES_NAZIV"));
+    if (z.lngPjIdKomitenta < 1) {
+        Postavi(r, "txtMestoIzdavanja", mesto);
+    } else {
+        clsPravnaLica_BUS pl;
+        if (!pl.VidiPoslovnuJedinicu(z.lngPjIdKomitenta, false)) Neuspeh("Poslovna jedinica firme");
+        Postavi(
+            r, "txtMestoIzdavanja",
+            UYu(Tekst(pl.rsPJJedna, "Pj_Naziv")) + s("; ") + UYu(Tekst(pl.rsPJJedna, "MES_NAZIV")));
+    }
+    PodaciFirmeNorvo(r, f);
+    Postavi(r, "txtPDV", Tekst(f.pl, "Pl_PDV_Broj"));
+    Postavi(r, "txtMestoFakture", z.strMestoLagera.isEmpty() ? mesto : UYu(z.strMestoLagera));
+    Postavi(r, "txtTR", z.strTrBroj + s(", ") + z.strBanka);
+    Prikazi(r, "secDOO", !modStampa::strPodnozjeFirme.isEmpty());
+    Postavi(r, "txtDOO", modStampa::strPodnozjeFirme);
+    Postavi(r, "txtOsnovica", report::formatirajBroj(z.dblVrednost - z.dblPorez, kIznos));
+    Postavi(r, "txtPorez", report::formatirajBroj(z.dblPorez, kIznos));
+    clsTekuciRacun tr;
+    tr.Izlistaj(f.plId, 0);
+    RecordSet& rac = tr.rsLista;
+    if (!rac.IsOpen()) Neuspeh("Teku}i ra~uni firme");
+    rac.setFilter(s(" Tr_Red_Br > 0 "));
+    if (rac.RecordCount() > 1) {
+        rac.MoveFirst();
+        Postavi(r, "txtTR", racun(rac));
+        rac.MoveNext();
+        Postavi(r, "txtTR2", racun(rac));
+    }
+    Postavi(r, "txtUkupnoSaPDV", report::formatirajBroj(z.dblVrednost, kIznos));
+    const QString kontakt = Tekst(f.pl, "Pl_Kontakt_Osoba");
+    Postavi(r, "txtPotpis", UYu(kontakt.isEmpty() ? Tekst(f.pl, "Pl_Naziv") : kontakt));
+}
 
 LinijeRacuna LinijeTip3(int zirId) {
     LinijeRacuna l;
@@ -83,8 +123,8 @@ bool StampajIR_Tip3(const Poziv& p) {
         const double zaUplatu = z.dblVrednost - l.avansi;
 
         Postavi(r, "txtBroj", z.strBrdok);
-        Postavi(r, "txtDatum", kratakDatum(z.datDatum));
-        Postavi(r, "txtValuta", kratakDatum(z.datValuta));
+        Postavi(r, "txtDatum", KratakDatum(z.datDatum));
+        Postavi(r, "txtValuta", KratakDatum(z.datValuta));
         const Kupac k = UcitajKupca(z.lngPlId, z.lngFlId, false);
         QString naziv = k.naziv;
         if (z.lngPlId >= 1 && z.lngFlId < 1) {
@@ -113,34 +153,10 @@ bool StampajIR_Tip3(const Poziv& p) {
         Postavi(r, "txtOsnov", s("Osnov: ") + UYu(z.strOsnov));
 
         const Firma f = UcitajFirmu();
-        const QString mesto = UYu(Tekst(f.pl, "MES_NAZIV"));
-        if (z.lngPjIdKomitenta < 1) {
-            Postavi(r, "txtMestoIzdavanja", mesto);
-        } else {
-            clsPravnaLica_BUS pl;
-            if (!pl.VidiPoslovnuJedinicu(z.lngPjIdKomitenta, false))
-                Neuspeh("Poslovna jedinica firme");
-            Postavi(r, "txtMestoIzdavanja",
-                    UYu(Tekst(pl.rsPJJedna, "Pj_Naziv")) + s("; ") +
-                        UYu(Tekst(pl.rsPJJedna, "MES_NAZIV")));
-        }
-        Postavi(r, "txtNaziv", UYu(Tekst(f.pl, "Pl_Naziv")));
-        Postavi(r, "txtMaticniBroj", Tekst(f.pl, "Pl_Maticni_Broj"));
-        Postavi(r, "txtAdresaFirme", AdresaFirme(f));
-        Postavi(r, "txtRegistarskiBroj", Tekst(f.pl, "Pl_Registarski_Broj"));
-        Postavi(r, "txtSifraDelatnosti", Tekst(f.pl, "Pl_Sifra_Delatnosti"));
-        Postavi(r, "txtPIB", Tekst(f.pl, "Pl_PIB"));
-        Postavi(r, "txtTelefonFirme", f.telefoni);
-        Postavi(r, "txtPDV", Tekst(f.pl, "Pl_PDV_Broj"));
-        Postavi(r, "txtMestoFakture", z.strMestoLagera.isEmpty() ? mesto : UYu(z.strMestoLagera));
+        FirmaNorvo(r, z, f);
         const rpt_IR_Norvo::Okruzenje o = rpt_IR_Norvo::IzSesije();
         Prikazi(r, "secAvansi", o.uPDV);
         Prikazi(r, "fldStopa", o.uPDV);
-        Postavi(r, "txtTR", z.strTrBroj + s(", ") + z.strBanka);
-        Prikazi(r, "secDOO", !modStampa::strPodnozjeFirme.isEmpty());
-        Postavi(r, "txtDOO", modStampa::strPodnozjeFirme);
-        Postavi(r, "txtOsnovica", report::formatirajBroj(z.dblVrednost - z.dblPorez, kIznos));
-        Postavi(r, "txtPorez", report::formatirajBroj(z.dblPorez, kIznos));
         KasaJednoPravilo(r, z, p.zirId, zaUplatu, u'}');
 
         if (z.lngPjIdKupca > 0) {
@@ -150,20 +166,6 @@ bool StampajIR_Tip3(const Poziv& p) {
                     s("Mesto isporuke: ") + UYu(Tekst(pl.rsPJJedna, "Pj_Adresa")) + s(", ") +
                         UYu(Tekst(pl.rsPJJedna, "MES_NAZIV")));
         }
-        clsTekuciRacun tr;
-        tr.Izlistaj(f.plId, 0);
-        RecordSet& rac = tr.rsLista;
-        if (!rac.IsOpen()) Neuspeh("Teku}i ra~uni firme");
-        rac.setFilter(s(" Tr_Red_Br > 0 "));
-        if (rac.RecordCount() > 1) {
-            rac.MoveFirst();
-            Postavi(r, "txtTR", racun(rac));
-            rac.MoveNext();
-            Postavi(r, "txtTR2", racun(rac));
-        }
-        Postavi(r, "txtUkupnoSaPDV", report::formatirajBroj(z.dblVrednost, kIznos));
-        const QString kontakt = Tekst(f.pl, "Pl_Kontakt_Osoba");
-        Postavi(r, "txtPotpis", UYu(kontakt.isEmpty() ? Tekst(f.pl, "Pl_Naziv") : kontakt));
         Postavi(r, "txtOL", OdgovornoLiceKratko(z.lngFlIdOdgovornoLice));
         Postavi(r, "txtNacinPlacanja", s("Na~in pla}anja: ") + UYu(z.strNacinPlacanja));
         if (z.dblKurs > 0)

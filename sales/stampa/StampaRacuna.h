@@ -35,7 +35,8 @@ std::optional<Izbor> RutinaPojedinacno(const QString& tipIR);
 struct Poziv {
     int zirId = 0;
     int zlgId = 0;
-    int otp = 0;  // delivery notes of the invoice
+    int otp = 0;   // delivery notes of the invoice
+    int plId = 0;  // the row's legal-person buyer
     QString sortStavki;
     bool pregled = true;  // the viewer; false: straight to the printer
     std::function<void(int)> osveziTekuciRed;

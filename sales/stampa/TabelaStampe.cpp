@@ -107,8 +107,8 @@ RecordSet& TabelaStampe::skup() {
 
 void TabelaStampe::Dodaj(const Red& r) {
     // Longer texts than the columns hold are cut, never refused.
-    redovi_.push_back({r.redBr, r.opis.left(500), r.kolicina, r.jm.left(15), r.cena, r.rabat,
-                       r.osnovica, r.stopa, r.porez, r.vrednost,
+    redovi_.push_back({r.redBr, r.opis.left(500), r.bezKolicine ? QVariant() : QVariant(r.kolicina),
+                       r.jm.left(15), r.cena, r.rabat, r.osnovica, r.stopa, r.porez, r.vrednost,
                        r.pak.isNull() ? QVariant() : QVariant(r.pak.toString().left(10))});
     if (serije_)
         redovi_.back() << (r.sbBroj.isEmpty() ? QVariant() : QVariant(r.sbBroj.left(50))) << r.sbRok
@@ -122,7 +122,8 @@ void TabelaStampe::DopuniPoslednji(const QString& tekst) {
     uSkupu_ = 0;
 }
 
-double TabelaStampe::DodajAvanse(RecordSet& avansi, bool poreskiTest, bool saDatumom) {
+double TabelaStampe::DodajAvanse(RecordSet& avansi, bool poreskiTest, bool saDatumom,
+                                 const DoradaAvansa& dorada) {
     double suma = 0;
     if (!avansi.IsOpen()) return suma;
     for (avansi.MoveFirst(); !avansi.Eof(); avansi.MoveNext()) {
@@ -136,6 +137,7 @@ double TabelaStampe::DodajAvanse(RecordSet& avansi, bool poreskiTest, bool saDat
         const bool bezPoreza = poreskiTest && !DajLogickoPolja(polje(avansi, "Zia_Ima_Porez"));
         r.porez = bezPoreza ? 0 : r.stopa * r.vrednost / (100 + r.stopa);
         r.osnovica = r.vrednost - r.porez;
+        if (dorada) dorada(r, avansi);
         Dodaj(r);
         suma += DajBrojPolja(polje(avansi, "Zira_Iznos"));
     }

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 namespace zorel::stampaIR {
@@ -24,6 +25,7 @@ struct Red {
     QVariant cena, rabat;
     double osnovica = 0, stopa = 0, porez = 0, vrednost = 0;
     QVariant pak;
+    bool bezKolicine = false;  // Kolicina Null (a heading row, BRODAN's advance rows)
     // The batch columns (the pharmacy layout): serial number with its certificate, expiry.
     QString sbBroj;
     QVariant sbRok;
@@ -58,7 +60,10 @@ class TabelaStampe {
     // Zira_Iznos), in list order: Vrednost −amount, Porez from the rate, Osnovica the rest.
     // Returns the sum of the closed amounts (Zira_Iznos). poreskiTest: Porez 0 for an advance
     // without tax (Zia_Ima_Porez not set); saDatumom: ", Datum: " and Zia_Datum after the number.
-    double DodajAvanse(RecordSet& avansi, bool poreskiTest = false, bool saDatumom = false);
+    // dorada: a layout's own advance row, given the row as computed and the list on its advance.
+    using DoradaAvansa = std::function<void(Red&, const RecordSet&)>;
+    double DodajAvanse(RecordSet& avansi, bool poreskiTest = false, bool saDatumom = false,
+                       const DoradaAvansa& dorada = {});
 
   private:
     RecordSet rs_;

@@ -114,12 +114,25 @@ Izvestaj napravi(Vrsta vrsta, const stampaIR::Stope& st) {
     Sekcija& z = *r.sekcija(s("Section1"));
     switch (vrsta) {
         case Vrsta::Kolmar: {
+            Preimenuj(r, {{"txtMestoFakture", "txtMestoRacuna"}});
+            Sekcija& k = r.dodajSekciju(s("secKolmar"), Oblast::PodnozjeIzvestaja, 820);
+            k.tekst(s("lblRokPlacanja"), 0, 20, 1500, 240, s("Rok pla}anja:"), font(8));
+            Dodaj(r, {{"Section1", "txtEmail", 0, 1150, 3300},
+                      {"Section1", "txtTelefoniKupca", 5700, 3450, 5050},
+                      {"secKolmar", "txtRokPlacanja", 1550, 20, 3000},
+                      {"secKolmar", "txtMestoPrometa", 0, 290, kSirina},
+                      {"secKolmar", "txtNijeBiloAvansa", 0, 560, kSirina,
+                       "Nije bilo avansnih uplata."},
+                      {"secPotpis", "txtPrimioRobu", 4000, 740, 3400, "Robu primio"}});
             Sekcija& f = r.dodajSekciju(s("secPageFooter"), Oblast::PodnozjeStrane, 300);
             f.tekst(s("lblStr"), 9700, 40, 450, 240, s("str."), font(8));
             f.polje(s("fldStrana"), Izvor::Strana, 10150, 40, 700, 240, font(8));
             break;
         }
         case Vrsta::Saltena:
+            Preimenuj(r, {{"txtMestoFakture", "txtMestoRacuna"}});
+            Dodaj(r, {{"secPotpis", "txtFakturisao", 0, 250, 4000},
+                      {"secPotpis", "txtRobuPrimio", 4000, 740, 3400, "Robu primio"}});
             UkloniKolonu(r, "Osnovica");
             z.visina += 700;
             z.slika(s("pctIso"), QString(), 9350, 3700, 1500, 650);
@@ -127,6 +140,23 @@ Izvestaj napravi(Vrsta vrsta, const stampaIR::Stope& st) {
         case Vrsta::KreSin:
             z.visina += 700;
             z.slika(s("Picture2"), QString(), 9350, 3700, 1500, 650);
+            // Its names: the buyer's as the common layout's, the firm's by what they hold.
+            Preimenuj(r, {{"txtNaziv", "txtNazivFirme"},
+                          {"txtPlNaziv", "txtNaziv"},
+                          {"txtPIB", "txtPoreskiBroj"},
+                          {"txtPIBKupca", "txtPIB"},
+                          {"txtBroj", "txtBrDok"},
+                          {"lblBroj", "lblRacun"},
+                          {"txtDatumPrometa", "txtDPO"},
+                          {"txtTelefonFirme", "txtTelefoni"},
+                          {"txtPDV", "txtPDVBroj"},
+                          {"txtTR", "lblTekRac"},
+                          {"txtPrimio", "txtRobuPrimio"},
+                          {"txtMestoFakture", "txtMestoRacuna"}});
+            r.objekat(s("lblTR"))->vidljiv = false;
+            Dodaj(r, {{"Section1", "txtDelatnost", 0, 1150, 3300},
+                      {"Section1", "txtOsoba", 0, 3550, 5400},
+                      {"Section1", "txtTelefonKupca", 5700, 3450, 5050}});
             break;
     }
     return r;
@@ -137,7 +167,11 @@ std::shared_ptr<StranicaModel> Slozi(Vrsta vrsta, Izvestaj& r, const RecordSet& 
     rpt_IR_Norvo::Okruzenje norvo = o;
     norvo.uPDV = true;
     if (vrsta == Vrsta::KreSin) norvo.logo = s("Logo.bmp");
+    // KreSin's buyer bears the name of Norvo's firm line: it keeps its place.
+    report::Objekat* kupac = vrsta == Vrsta::KreSin ? r.objekat(s("txtNaziv")) : nullptr;
+    const int levoKupca = kupac ? kupac->levo : 0;
     rpt_IR_Norvo::Pripremi(r, norvo);
+    if (kupac) kupac->levo = levoKupca;
     switch (vrsta) {
         case Vrsta::Kolmar: {
             Objekat* naziv = r.objekat(s("txtNaziv"));

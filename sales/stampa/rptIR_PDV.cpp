@@ -310,6 +310,13 @@ Izvestaj napravi(Vrsta vrsta, const stampaIR::Stope& st) {
     if (v.cenaTekst) det.objekat(s("fldCena"))->poravnanje = Poravnanje::Desno;
     ukupno(r, v, st);
     podnozje(r);
+    if (vrsta == Vrsta::Tisen)
+        stampaIR::izgled::Dodaj(r,
+                                {{"Section1", "txtPDV", 0, 2750, 5400},
+                                 {"secNapomena", "txtNacinPlacanja", 0, 830, 5300},
+                                 {"secNapomena", "txtNacinIsporuke", 5400, 830, kSirina - 5400},
+                                 {"secPotpis", "txtRobuPreuzeo", 4000, 720, 3400, "Robu preuzeo"},
+                                 {"secPotpis", "txtBrojLK", 4000, 470, 3400, "Broj li~ne karte:"}});
     return r;
 }
 

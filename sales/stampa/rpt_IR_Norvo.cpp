@@ -189,10 +189,12 @@ void Pripremi(Izvestaj& r, const Okruzenje& o) {
     logo->putanja = QFileInfo(putanja).isFile() ? putanja : QString();
     logo->vidljiv = !logo->putanja.isEmpty();
     const int levo = logo->vidljiv ? 3465 : 500;
+    // The layouts drawn on this one may name these objects otherwise.
     for (const char* ime : {"txtNaziv", "txtAdresaFirme", "txtTelefonFirme", "lblTR"})
-        r.objekat(s(ime))->levo = levo;
+        if (Objekat* x = r.objekat(s(ime))) x->levo = levo;
     const Objekat* lbl = r.objekat(s("lblTR"));
-    for (const char* ime : {"txtTR", "txtTR2"}) r.objekat(s(ime))->levo = levo + lbl->sirina + 50;
+    for (const char* ime : {"txtTR", "txtTR2"})
+        if (Objekat* x = r.objekat(s(ime))) x->levo = levo + lbl->sirina + 50;
 
     if (!o.uPDV) {
         Sekcija* u = r.sekcija(s("secUkupno"));

@@ -10,8 +10,10 @@
 #include "sales/knjiga/clsZirKnjiga.h"
 #include "sales/register/F_Ir_Lista.h"
 #include "sales/stampa/RutineIR.h"
+#include "sales/stampa/RutineKlijenata.h"
 #include "sales/stampa/StampaRacuna.h"
 #include "stock/kartica/IzvoriKartice.h"
+#include "tests/sales/stampa/StampaIRDb.h"
 #include "tests/stock/nivelacije/Lager.h"
 #include "ui/dijalozi/Izbori.h"
 #include "ui/report/StranicaModel.h"
@@ -24,9 +26,6 @@ namespace {
 
 using stampaIR::Komanda;
 using stampaIR::TabelaStampe;
-
-QString s(const char* t) { return QString::fromUtf8(t); }
-QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
 
 TEST(StampaIR, IzborIzgleda) {
     struct Slucaj {
@@ -80,10 +79,16 @@ TEST(StampaIR, TabeleRutina) {
         const auto p = stampaIR::RutinaPojedinacno(s(c.tip));
         EXPECT_EQ(p ? p->rutina : QString(), s(c.pojedinacno)) << c.tip;
     }
-    for (const char* r : {"StampajIR_Tip1", "StampajIR_Tip2", "StampajIR_Tip3", "StampajIR_Fidra"})
-        EXPECT_NE(stampaIR::nadjiRutinu(s(r)), nullptr) << r;
-    // A routine of a layout not built yet is not registered: its print does nothing.
-    EXPECT_EQ(stampaIR::nadjiRutinu(s("StampajIR_Brodan")), nullptr);
+    // Every routine of both tables is registered.
+    for (const char* tip :
+         {"FIDRA", "TIP 1", "TIP 2", "TIP 3", "TIP 4", "TIP 5", "FARM", "TORNAL", "ZEMBA", "QZ",
+          "SELVAR", "KAMBOR", "MORIK", "BRODAN", "SALTENA", "KRESIN", "SEVRA", "KOLMAR", "TISEN"}) {
+        const auto r = stampaIR::RutinaRacuna(s(tip));
+        ASSERT_TRUE(r) << tip;
+        EXPECT_NE(stampaIR::nadjiRutinu(r->rutina), nullptr) << tip;
+        if (const auto p = stampaIR::RutinaPojedinacno(s(tip)))
+            EXPECT_NE(stampaIR::nadjiRutinu(p->rutina), nullptr) << tip;
+    }
 }
 
 TEST(StampaIR, Pakovanja) {
@@ -93,119 +98,6 @@ TEST(StampaIR, Pakovanja) {
     EXPECT_EQ(stampaIR::PakTip1(25, 1), QString());
     EXPECT_EQ(stampaIR::PakTip1(25, 0), QString());
 }
-
-struct Predato {
-    std::shared_ptr<report::StranicaModel> model;
-    bool pregled;
-    QString operator[](const char* ime) const {
-        for (int i = 0; auto st = model->stranica(i); ++i)
-            if (const report::Stavka* x = st->prva(s(ime))) return model->tekst(*x);
-        return s("-");
-    }
-    std::vector<QString> sve(const char* ime) const {
-        std::vector<QString> v;
-        for (int i = 0; auto st = model->stranica(i); ++i)
-            for (const report::Stavka* x : st->objekta(s(ime))) v.push_back(model->tekst(*x));
-        return v;
-    }
-};
-
-class StampaIRDb : public test::LagerDb {
-  protected:
-    void SetUp() override {
-        LagerDb::SetUp();
-        kupac =
-            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB) VALUES ('K1', 'Kupac', "
-               "'101') RETURNING Pl_Id");
-        fizicko =
-            id("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME, Fl_JMBG) VALUES ('Petrovi}', "
-               "'Ana', '0101') RETURNING Fl_Id");
-        magacin =
-            id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
-               "VALUES (1, 2, 'Magacin', -1) RETURNING Zlg_Id");
-        IzvoriKartice::obnovi(db());
-        IrLista::zapamcena() = SelekcijaRacuna();
-        Modalno::postaviRukovaoca([this](QObject* o) { return modalno(o); });
-        stampaIR::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool p) {
-            predato.push_back({std::move(m), p});
-        });
-        sesija().strTipIR = s("TIP 1");
-    }
-    void TearDown() override {
-        stampaIR::postaviPredaju({});
-        Modalno::postaviRukovaoca({});
-        IrLista::zapamcena() = SelekcijaRacuna();
-        Sesija& se = sesija();
-        se.strTipIR.clear();
-        se.lngFakturnoOgranicenje = 0;
-        se.blnPotpunoZakljucavanje = false;
-        se.blnIRSifra = se.blnIRBarKod = se.blnIRStaraSifra = se.blnIRSifraDob = false;
-        se.strVrstaDelatnosti.clear();
-        LagerDb::TearDown();
-    }
-    int modalno(QObject* o) {
-        if (o->objectName() == QLatin1String("F_IR_Sel")) {
-            o->setProperty("blnSelektovati", true);
-            return 1;
-        }
-        if (o->objectName() == QLatin1String("Izb_Opcije")) {
-            izbori::opcije().lngOpcija = opcija;
-            return 1;
-        }
-        return 0;
-    }
-    int racun(int plId, int flId = 0, double kurs = 0, bool ino = false) {
-        clsZir z;
-        EXPECT_TRUE(z.PostaviInicijalneVrednosti(ino));
-        z.lngZlgId = magacin;
-        z.lngPlId = plId;
-        z.lngFlId = flId;
-        z.datDatum = dan(2026, 6, 10);
-        z.datValuta = dan(2026, 7, 10);
-        z.dblKurs = kurs;
-        return z.Dodaj();
-    }
-    int stavka(int zirId, int robId, double kolicina, double cena, int porId = 4) {
-        clsSir st;
-        EXPECT_TRUE(st.PostaviInicijalneVrednosti(zirId));
-        st.lngZirId = zirId;
-        st.lngRobId = robId;
-        st.lngPorId = porId;
-        st.dblKolicina = kolicina;
-        st.dblCena = cena;
-        const int sirId = st.Dodaj(zirId);
-        clsSir().SumirajVrednosti(zirId);
-        return sirId;
-    }
-    void vrednost(int zirId, double v) {
-        Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_Vrednost = :v WHERE Zir_Id = :z"),
-                    {{s("v"), v}, {s("z"), zirId}});
-    }
-    int artikal(const char* sifra, const char* naziv) {
-        const int r = roba(s(sifra), 4, 100);
-        Sql::izvrsi(db(), s("UPDATE Roba SET Rob_NAZIV = :n WHERE Rob_Id = :r"),
-                    {{s("n"), s(naziv)}, {s("r"), r}});
-        return r;
-    }
-    std::unique_ptr<F_Ir_Lista> otvori(int zirId = 0) {
-        auto f = std::make_unique<F_Ir_Lista>();
-        f->lngZirId = zirId;
-        f->Show();
-        return f;
-    }
-    stampaIR::Poziv poziv(int zirId, const QString& sort = {}) {
-        stampaIR::Poziv p;
-        p.zirId = zirId;
-        p.zlgId = magacin;
-        p.sortStavki = sort;
-        return p;
-    }
-
-    int kupac = 0, fizicko = 0, magacin = 0;
-    int opcija = 0;
-    std::vector<Predato> predato;
-    test::TestRukovalac poruke;
-};
 
 // The invoicing limit counts the buyer's unpaid invoices of the active firm only; a natural
 // person is never asked about; "Ne" prints nothing, "Da" prints.
@@ -261,8 +153,8 @@ TEST_F(StampaIRDb, NeplaceniRacuni) {
     EXPECT_EQ(predato.size(), 3u);
 }
 
-// Full locking leaves an unposted invoice unprinted, silently; an unknown layout value and a
-// routine not registered print nothing; single print of TIP 1 prints nothing.
+// Full locking leaves an unposted invoice unprinted, silently; an unknown layout value and one
+// without a routine print nothing; single print of TIP 1 prints nothing.
 TEST_F(StampaIRDb, ProvereIRaspored) {
     const int rob = artikal("A1", "Vijak");
     const int z = racun(kupac);
@@ -272,7 +164,7 @@ TEST_F(StampaIRDb, ProvereIRaspored) {
     f->StampajRacun(true);
     EXPECT_TRUE(predato.empty());
     sesija().blnPotpunoZakljucavanje = false;
-    for (const char* tip : {"NEPOZNAT", "BRODAN", "tip 1 "}) {
+    for (const char* tip : {"NEPOZNAT", "PELIKA", "tip 1 "}) {
         sesija().strTipIR = s(tip);
         f->StampajRacun(true);
     }
@@ -526,7 +418,8 @@ TEST_F(StampaIRDb, NaslovTip1) {
     EXPECT_EQ(predato.back()["lblRacun"], modFont::ZaPrikaz(s("RA^UN br. 012/11")));
 }
 
-// Prints from the foreign register take the invoice's home-currency amounts.
+// Prints from the foreign register take the invoice's home-currency amounts, "Devize" shown or
+// not.
 TEST_F(StampaIRDb, DevizniRegistarStampaDinare) {
     const int rob = artikal("A1", "Vijak");
     const int z = racun(kupac, 0, 117.5, true);
@@ -535,10 +428,14 @@ TEST_F(StampaIRDb, DevizniRegistarStampaDinare) {
     auto f = otvori(z);
     f->findChild<QRadioButton*>(s("optDevize"))->click();
     ASSERT_TRUE(f->devize());
-    f->StampajRacun(true);
-    ASSERT_EQ(predato.size(), 1u);
-    EXPECT_EQ(predato[0]["fldCena"], s("1,175.00"));
-    EXPECT_EQ(predato[0]["fldZaUplatu"], s("2,820.00"));
+    for (const char* tip : {"TIP 1", "KOLMAR", "BRODAN", "QZ", "TISEN", "TORNAL", "SALTENA"}) {
+        sesija().strTipIR = s(tip);
+        predato.clear();
+        f->StampajRacun(true);
+        ASSERT_EQ(predato.size(), 1u) << tip;
+        EXPECT_EQ(predato[0]["fldCena"], s("1,175.00")) << tip;
+        if (s(tip) == s("TIP 1")) EXPECT_EQ(predato[0]["fldZaUplatu"], s("2,820.00"));
+    }
 }
 
 // TIP 2 stores an unposted invoice's totals from its lines before it prints; the stamp
@@ -618,7 +515,12 @@ TEST_F(StampaIRDb, NeuspelaCitanja) {
          {Rutina(&stampaIR::StampajIR_Tip1), Rutina(&stampaIR::StampajIR_Tip2),
           Rutina(&stampaIR::StampajIR_Fidra), Rutina(&stampaIR::StampajIR_Tip3),
           Rutina(&stampaIR::StampajIR_Tip4), Rutina(&stampaIR::StampajIR_Tip5),
-          Rutina(&stampaIR::StampajIR_Farm)}) {
+          Rutina(&stampaIR::StampajIR_Farm), Rutina(&stampaIR::StampajIR_Tornal),
+          Rutina(&stampaIR::StampajIR_Zemba), Rutina(&stampaIR::StampajIR_QZ),
+          Rutina(&stampaIR::StampajIR_Morik), Rutina(&stampaIR::StampajIR_Brodan),
+          Rutina(&stampaIR::StampajIR_BrodanPojedinacno), Rutina(&stampaIR::StampajIR_Saltena),
+          Rutina(&stampaIR::StampajIR_Kresin), Rutina(&stampaIR::StampajIR_Kolmar),
+          Rutina(&stampaIR::StampajIR_Tisen)}) {
         TestKuka::resetuj();
         poruke.odgovori.clear();
         ASSERT_TRUE(rutina(poziv(z)));

@@ -1,0 +1,212 @@
+// The TORNAL print on rptIR_Dorazo: the line's own description with the codes, the advance
+// heading row always, goods or services, the tall letterhead (none for the value exactly
+// "TORNAL"), the Cyrillic print of the business kind "ZALMO", the value in EUR at the day's
+// middle rate and the page footer picture.
+#include "core/jezici/modMultiKulti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "data/modFont.h"
+#include "masterdata/osobe/clsFizickaLica_BUS.h"
+#include "masterdata/valute/clsKurs.h"
+#include "sales/avansi/clsZirAvansi.h"
+#include "sales/izlazne/clsZir.h"
+#include "sales/stampa/KoraciTip1.h"
+#include "sales/stampa/RutineKlijenata.h"
+#include "sales/stampa/rptIR_Dorazo.h"
+#include "ui/klase/clsKlase.h"
+#include "ui/report/Izvestaj.h"
+#include "ui/report/PrevodIzvestaja.h"
+#include "ui/report/StranicaModel.h"
+#include "ui/report/modStampa.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace zorel::stampaIR {
+namespace {
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+const QString kIznos = QStringLiteral("##,##0.00");
+
+void naslov(report::Izvestaj& r, const clsZir& z, int otp) {
+    bool otpremnica = false;
+    if (otp <= 0)
+        otpremnica =
+            DveOpcije(modFont::YuUWin(s("Racun")), modFont::YuUWin(s("Racun-otpremnica"))) == 2;
+    Postavi(r, "lblRacun",
+            (otpremnica ? s("RA^UN-OTPREMNICA br. ") : s("RA^UN br. ")) + z.strBrdok);
+    for (const char* o : {"txtRobuPrimio", "txtBrojLK", "lblRobuIzdao"}) Prikazi(r, o, otpremnica);
+}
+
+void robaIliUsluge(report::Izvestaj& r, const LinijeRacuna& l) {
+    if (l.usluga && !l.roba) {
+        Postavi(r, "lblDPO", s("Datum prometa usluga:"));
+        report::Objekat* kamata = r.objekat(s("lblZateznaKamata"));
+        report::Objekat* rekl = r.objekat(s("lblReklamacije"));
+        if (kamata && rekl) kamata->vrh = rekl->vrh;
+        for (const char* o : {"lblReklamacije", "lblRobuIzdao", "txtRobuPrimio", "txtBrojLK"})
+            Prikazi(r, o, false);
+    } else if (l.roba) {
+        Postavi(r, "lblDPO",
+                l.usluga ? s("Datum prometa dobara i usluga:") : s("Datum prometa dobara:"));
+    }
+}
+
+// The value less the advances in EUR when the day has a rate above 1.
+void uEvrima(report::Izvestaj& r, const clsZir& z, double avansi) {
+    const double kurs =
+        clsKurs().DajKursPoOznaci(s("EUR"), QDateTime(z.datDatum.date(), QTime(0, 0)));
+    if (!(kurs > 1)) return;
+    Postavi(r, "txtIznosUEvrima",
+            s("VREDNOST FAKTURE: ") +
+                report::formatirajBroj((z.dblVrednost - avansi) / kurs, kIznos) +
+                s(" EUR prera~unato po srednjem kursu NBS 1 EUR = ") +
+                report::formatirajBroj(kurs, s("##,##0.0000")) + s(" RSD."));
+    Prikazi(r, "secIznosUEvrima", true);
+}
+
+}  // namespace
+
+QString OpisTornal(const RecordSet& st) {
+    const Sesija& se = sesija();
+    QString opis = UYu(Tekst(st, "Sir_Opis"));
+    if (opis.isEmpty()) opis = UYu(Tekst(st, "Rob_NAZIV"));
+    const QString stara = Tekst(st, "Rob_Stara_Sifra");
+    if (se.blnIRStaraSifra && !stara.isEmpty())
+        opis = se.blnIRSifra ? QString(opis + s(" :") + stara + u':')
+                             : QString(stara + s(" : ") + opis);
+    if (se.blnIRSifra) opis = Tekst(st, "Rob_Sifra") + u' ' + opis;
+    const QString dob = Tekst(st, "Rob_Sifra_Dob");
+    if (se.blnIRSifraDob && !dob.isEmpty()) opis += s(" (") + dob + u')';
+    return opis;
+}
+
+QString BrojTornal(const QString& brDok) {
+    if (sesija().strVrstaDelatnosti.toUpper() != s("ZALMO")) return brDok;
+    return modFont::SkiniVodeceZnakove(brDok, s("0"));
+}
+
+LinijeRacuna LinijeTornal(int zirId, bool cirilica) {
+    const auto uCirilicu = [cirilica](Red& red) {
+        if (!cirilica) return;
+        red.opis = modMultiKulti::UCirilicu(red.opis);
+        red.jm = modMultiKulti::UCirilicu(red.jm);
+    };
+    LinijeRacuna l = LinijeIzStavki(zirId, [&](Red& red, const RecordSet& st, LinijeRacuna& l) {
+        red.opis = OpisTornal(st);
+        uCirilicu(red);
+        const QVariant vrsta = st.value(QStringLiteral("Tr_Oznaka"));
+        if (!vrsta.isNull())
+            (vrsta.toString().trimmed().toUpper() == s("USL") ? l.usluga : l.roba) = true;
+    });
+    Red naslov;
+    naslov.opis = kCrLf + kCrLf + kAvansnoPlaceno + kCrLf + kCrLf;
+    naslov.bezKolicine = true;
+    l.tabela.Dodaj(naslov);
+    clsZirAvansi av;
+    av.NapuniListuPoRedovnomRacunuZaStampu(zirId);
+    if (!av.rsLista.IsOpen()) Neuspeh("Avansi");
+    l.brojAvansa = av.rsLista.RecordCount();
+    l.avansi = l.tabela.DodajAvanse(av.rsLista, false, false,
+                                    [&](Red& red, const RecordSet&) { uCirilicu(red); });
+    return l;
+}
+
+bool StampajIR_Tornal(const Poziv& p) {
+    clsZir z;
+    try {
+        const Sesija& se = sesija();
+        const bool zalmo = se.strVrstaDelatnosti.toUpper() == s("ZALMO");
+        // Latin unless "]irilica" is chosen.
+        const bool cirilica = zalmo && DveOpcije(s("Latinica"), s("]irilica")) == 2;
+        if (!z.PostaviSvojstva(p.zirId)) Neuspeh("Ra~un");
+        if (z.lngPlId < 1 && z.lngFlId < 1) return true;
+        LinijeRacuna l = LinijeTornal(p.zirId, cirilica);
+        RecordSet& linije = l.tabela.skup();
+        report::Izvestaj r = rptIR_Dorazo::napravi(StopeIzTabele(linije));
+        Prikazi(r, "Section1", false);
+        Prikazi(r, "Section8", true);
+
+        Postavi(r, "txtBrDok", BrojTornal(z.strBrdok));
+        Postavi(r, "txtDatum", Datum(z.datDatum));
+        Postavi(r, "txtValuta", Datum(z.datValuta));
+        Postavi(r, "txtDPO", z.DajDatumPrometa(p.zirId, true));
+        UpisiKupca(r, UcitajKupca(z.lngPlId, z.lngFlId, false));
+        Postavi(r, "txtOsoba", UYu(z.strOsoba));
+        naslov(r, z, p.otp);
+        Postavi(r, "txtSlovima",
+                modStandardneFunkcije::IznosSlovima(z.dblVrednost, s("dinara"), s("para")));
+
+        Postavi(r, "txtNacinIsporuke", s("Na~in isporuke: ") + UYu(z.strNacinIsporuke));
+        Postavi(r, "txtOsnov", s("Osnov: ") + UYu(z.strOsnov));
+        Postavi(r, "txtProdavac", s("Komercijalista: ") + UYu(z.strFlAkviziter));
+        Postavi(r, "txtPorudzbenica", s("Porud`benica: ") + UYu(z.strZiporBrDok));
+        const QString objekat = JedinicaKupca(z.lngPjIdKupca, s("Objekat: "));
+        Prikazi(r, "txtMestoIsporuke", !objekat.isEmpty());
+        if (!objekat.isEmpty()) Postavi(r, "txtMestoIsporuke", objekat);
+        Prikazi(r, "txtNapomena", !z.strNapomena.isEmpty());
+        Postavi(r, "txtNapomena", UYu(JedanRed(z.strNapomena)));
+
+        const Firma f = UcitajFirmu();
+        UpisiFirmu(r, f, s("1"));
+        Postavi(r, "lblTekRac1", s("Tek.ra~.: ") + z.strTrBroj + u',' + UYu(z.strBanka));
+        if (const QString drugi = DrugiRacun(f.plId, z.lngTrId); !drugi.isEmpty())
+            Postavi(r, "lblTekRac2", drugi);
+        if (!zalmo) Postavi(r, "txtNadlezniSud", kNadlezniSud + UYu(f.opstina));
+        Prikazi(r, "secDOO", !modStampa::strPodnozjeFirme.isEmpty());
+        Postavi(r, "txtDOO", modStampa::strPodnozjeFirme);
+
+        if (se.strVrstaDelatnosti.toUpper() == s("FARM"))
+            KasaFarm(r, z, p.zirId);
+        else
+            KasaUslovi(r, z, p.zirId, l.avansi);
+        Postavi(r, "txtOL", OdgovornoLicePuno(z.lngFlIdOdgovornoLice));
+        if (z.lngFlIdMagacioner >= 1) {
+            clsFizickaLica_BUS fl;
+            if (!fl.Vidi(z.lngFlIdMagacioner) || fl.rsJedno.RecordCount() == 0)
+                Neuspeh("Magacioner");
+            Postavi(r, "lblRobuIzdao", s("Robu predao: ") + UYu(NazivFl(fl.rsJedno)));
+            Postavi(r, "txtRobuIzdaoPodaci", s("Br.lk: ") + Tekst(fl.rsJedno, "Fl_Broj_LK"));
+        }
+
+        if (cirilica)
+            modMultiKulti::PrevediIzvestaj(r, modMultiKulti::DajIdJezika(s("Srpski_Cirilica")),
+                                           false, QString());
+        // The addresses stay Latin on a Cyrillic print.
+        const QString email = s("E-mail: ") + Adresa(Tekst(f.pl, "Pl_EMail"));
+        const QString web = s("Web: ") + Adresa(Tekst(f.pl, "Pl_Web"));
+        for (const auto& [ime, tekst] : {std::pair{"txtEmail1", email}, std::pair{"txtWeb", web}})
+            if (report::Objekat* o = r.objekat(s(ime))) {
+                o->font.ime = s("ZurichCond");
+                o->tekst = tekst;
+            }
+
+        // From here on the texts stay Latin.
+        robaIliUsluge(r, l);
+        Postavi(r, "txtZaUplatu", report::formatirajBroj(z.dblVrednost, kIznos));
+        if (se.strTipIR == s("TORNAL")) {
+            for (const char* o : {"Section1", "Section8", "secTR3", "secTR4", "secVisina",
+                                  "lblNapomenaOPO", "txtNapomenaOPO", "lblReklamacije"})
+                Prikazi(r, o, false);
+            Postavi(r, "txtNacinPlacanja", s("Na~in pla}anja: ") + z.strNacinPlacanja);
+        }
+        uEvrima(r, z, l.avansi);
+        const QString kamata =
+            clsKlase().DajSadrzajParametra(s("clsZir"), s("NEBLAGOVREMENO_PLACANJE"));
+        if (!kamata.isEmpty()) Postavi(r, "lblZateznaKamata", UYu(QString(kamata).remove(u'\n')));
+        const QDir slike(se.strSlikePath);
+        Prikazi(r, "secPageFooter",
+                QFileInfo(slike.filePath(s("Futer.bmp"))).isFile() ||
+                    QFileInfo(slike.filePath(s("Futer.jpg"))).isFile());
+
+        rptIR_Dorazo::Okruzenje o = rptIR_Dorazo::IzSesije();
+        o.blnCirilica = cirilica;
+        Predaj(rptIR_Dorazo::Slozi(r, linije, o), true);
+        return true;
+    } catch (const std::exception& e) {
+        PrijaviNeuspeh(z.strBrdok, e);
+        return false;
+    }
+}
+
+}  // namespace zorel::stampaIR

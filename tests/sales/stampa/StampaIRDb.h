@@ -1,0 +1,137 @@
+// The invoice prints' database fixture: a buyer, a natural person and a stock location, the
+// prints handed over and the option dialog answered without a viewer, invoices and lines made
+// through the invoice classes.
+#pragma once
+#include "core/Modalno.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "sales/izlazne/clsSir.h"
+#include "sales/izlazne/clsZir.h"
+#include "sales/register/F_Ir_Lista.h"
+#include "sales/stampa/StampaRacuna.h"
+#include "stock/kartica/IzvoriKartice.h"
+#include "tests/stock/nivelacije/Lager.h"
+#include "ui/dijalozi/Izbori.h"
+#include "ui/report/StranicaModel.h"
+
+namespace zorel {
+namespace {
+
+QString s(const char* t) { return QString::fromUtf8(t); }
+QDateTime dan(int g, int m, int d) { return QDateTime(QDate(g, m, d), QTime(0, 0)); }
+
+struct Predato {
+    std::shared_ptr<report::StranicaModel> model;
+    bool pregled;
+    QString operator[](const char* ime) const {
+        for (int i = 0; auto st = model->stranica(i); ++i)
+            if (const report::Stavka* x = st->prva(s(ime))) return model->tekst(*x);
+        return s("-");
+    }
+    std::vector<QString> sve(const char* ime) const {
+        std::vector<QString> v;
+        for (int i = 0; auto st = model->stranica(i); ++i)
+            for (const report::Stavka* x : st->objekta(s(ime))) v.push_back(model->tekst(*x));
+        return v;
+    }
+};
+
+class StampaIRDb : public test::LagerDb {
+  protected:
+    void SetUp() override {
+        LagerDb::SetUp();
+        kupac =
+            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB) VALUES ('K1', 'Kupac', "
+               "'101') RETURNING Pl_Id");
+        fizicko =
+            id("INSERT INTO Fizicka_Lica (FL_PREZIME, FL_IME, Fl_JMBG) VALUES ('Petrovi}', "
+               "'Ana', '0101') RETURNING Fl_Id");
+        magacin =
+            id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
+               "VALUES (1, 2, 'Magacin', -1) RETURNING Zlg_Id");
+        IzvoriKartice::obnovi(db());
+        IrLista::zapamcena() = SelekcijaRacuna();
+        Modalno::postaviRukovaoca([this](QObject* o) { return modalno(o); });
+        stampaIR::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool p) {
+            predato.push_back({std::move(m), p});
+        });
+        sesija().strTipIR = s("TIP 1");
+    }
+    void TearDown() override {
+        stampaIR::postaviPredaju({});
+        Modalno::postaviRukovaoca({});
+        IrLista::zapamcena() = SelekcijaRacuna();
+        Sesija& se = sesija();
+        se.strTipIR.clear();
+        se.lngFakturnoOgranicenje = 0;
+        se.blnPotpunoZakljucavanje = false;
+        se.blnIRSifra = se.blnIRBarKod = se.blnIRStaraSifra = se.blnIRSifraDob = false;
+        se.strVrstaDelatnosti.clear();
+        LagerDb::TearDown();
+    }
+    int modalno(QObject* o) {
+        if (o->objectName() == QLatin1String("F_IR_Sel")) {
+            o->setProperty("blnSelektovati", true);
+            return 1;
+        }
+        if (o->objectName() == QLatin1String("Izb_Opcije")) {
+            izbori::opcije().lngOpcija = opcija;
+            return 1;
+        }
+        return 0;
+    }
+    int racun(int plId, int flId = 0, double kurs = 0, bool ino = false) {
+        clsZir z;
+        EXPECT_TRUE(z.PostaviInicijalneVrednosti(ino));
+        z.lngZlgId = magacin;
+        z.lngPlId = plId;
+        z.lngFlId = flId;
+        z.datDatum = dan(2026, 6, 10);
+        z.datValuta = dan(2026, 7, 10);
+        z.dblKurs = kurs;
+        return z.Dodaj();
+    }
+    int stavka(int zirId, int robId, double kolicina, double cena, int porId = 4) {
+        clsSir st;
+        EXPECT_TRUE(st.PostaviInicijalneVrednosti(zirId));
+        st.lngZirId = zirId;
+        st.lngRobId = robId;
+        st.lngPorId = porId;
+        st.dblKolicina = kolicina;
+        st.dblCena = cena;
+        const int sirId = st.Dodaj(zirId);
+        clsSir().SumirajVrednosti(zirId);
+        return sirId;
+    }
+    void vrednost(int zirId, double v) {
+        Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_Vrednost = :v WHERE Zir_Id = :z"),
+                    {{s("v"), v}, {s("z"), zirId}});
+    }
+    int artikal(const char* sifra, const char* naziv) {
+        const int r = roba(s(sifra), 4, 100);
+        Sql::izvrsi(db(), s("UPDATE Roba SET Rob_NAZIV = :n WHERE Rob_Id = :r"),
+                    {{s("n"), s(naziv)}, {s("r"), r}});
+        return r;
+    }
+    std::unique_ptr<F_Ir_Lista> otvori(int zirId = 0) {
+        auto f = std::make_unique<F_Ir_Lista>();
+        f->lngZirId = zirId;
+        f->Show();
+        return f;
+    }
+    stampaIR::Poziv poziv(int zirId, const QString& sort = {}) {
+        stampaIR::Poziv p;
+        p.zirId = zirId;
+        p.zlgId = magacin;
+        p.sortStavki = sort;
+        return p;
+    }
+
+    int kupac = 0, fizicko = 0, magacin = 0;
+    int opcija = 0;
+    std::vector<Predato> predato;
+    test::TestRukovalac poruke;
+};
+
+}  // namespace
+}  // namespace zorel
