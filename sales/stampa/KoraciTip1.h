@@ -24,6 +24,10 @@ void IsporukaTip1(report::Izvestaj& r, const clsZir& z, int zlgId);
 void NaslovTip1(report::Izvestaj& r, const clsZir& z, const LinijeRacuna& l, int otp, bool obrnuto,
                 const QString& brDokOtpremnice);
 // txtZaUplatu less the gifts, the late-payment text, the place of supply.
+// The cassa-sconto block outside the pharmacy kind: one rule for payment by the due date takes
+// its percent off `iznos` (with secUValutiZaKassu shown when asked), window rules are listed
+// with the payment period and the VAT sentence.
+void KasaTip1(report::Izvestaj& r, clsZir& z, int zirId, double iznos, bool sekcijaUValuti);
 void KrajTip1(report::Izvestaj& r, const clsZir& z, double pokloni);
 
 }  // namespace zorel::stampaIR

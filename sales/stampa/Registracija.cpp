@@ -1,6 +1,7 @@
 // The invoice prints' layouts in the registry of layouts, their routines in theirs.
 #include "sales/stampa/RegistracijaIzgleda.h"
 #include "sales/stampa/RutineIR.h"
+#include "sales/stampa/StampaIR_Ino.h"
 #include "sales/stampa/rptIR_Dorazo.h"
 #include "sales/stampa/rptIR_PDV_Marvok.h"
 #include "sales/stampa/rptIzlaznaVLPKalkulacija.h"
@@ -31,6 +32,7 @@ void Registruj() {
                                [] { return rptIzlaznaVLPKalkulacija::napravi(); },
                                &rptIzlaznaVLPKalkulacija::Primer});
     stampaIR::RegistrujRutine();
+    stampaIR::RegistrujRutineIno();
     RegistrujIzglede();
 }
 

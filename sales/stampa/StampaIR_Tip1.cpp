@@ -72,8 +72,20 @@ QString opisTip1(const RecordSet& st, bool& barKod, const QSet<int>& saBrojevima
 
 QString procenat(double x) { return QLocale().toString(x, 'g', 15); }
 
-// The cassa-sconto block outside the pharmacy kind.
-void kasa(report::Izvestaj& r, clsZir& z, int zirId, double avansi) {
+void kasaFarm(report::Izvestaj& r, clsZir& z, int zirId) {
+    z.IzlistajKassuZaStampu_FARM(zirId);
+    RecordSet& k = z.rsKasse;
+    if (!k.IsOpen()) return;
+    report::Objekat* o = r.objekat(s("txtKassa"));
+    if (!o) return;
+    for (k.MoveFirst(); !k.Eof(); k.MoveNext())
+        o->tekst += s(" Za pla}anje do ") + Tekst(k, "Ksk_Rok_Do") + s(" iznos kassa skonta: ") +
+                    report::formatirajBroj(Broj(k, "Iznos"), kIznos) + u'\r';
+}
+
+}  // namespace
+
+void KasaTip1(report::Izvestaj& r, clsZir& z, int zirId, double iznos, bool sekcijaUValuti) {
     z.IzlistajKasse(sesija().lngKomId, 0, zirId);
     RecordSet& k = z.rsKasse;
     const int broj = k.IsOpen() ? k.RecordCount() : 0;
@@ -84,13 +96,13 @@ void kasa(report::Izvestaj& r, clsZir& z, int zirId, double avansi) {
     if (broj == 1 && valuta) {
         const double pct = Broj(k, "Ksk_Procenat");
         Prikazi(r, "secKassa", true);
+        if (sekcijaUValuti) Prikazi(r, "secUValutiZaKassu", true);
         Postavi(r, "txtKassa",
                 s("Za ta~nost pla}anja odobravamo dodatni rabat u iznosu od ") + procenat(pct) +
                     s("% ") +
                     s("(isklju~ivo uz navo}enje ta~nog poziva na broj prilikom uplate)."));
         Prikazi(r, "lblUValuti", true);
-        Postavi(r, "txtUValuti",
-                report::formatirajBroj((z.dblVrednost - avansi) * (100 - pct) / 100, kIznos));
+        Postavi(r, "txtUValuti", report::formatirajBroj(iznos * (100 - pct) / 100, kIznos));
     }
     if (zaValutu.isNull() || valuta) return;
     Prikazi(r, "secKassa", true);
@@ -108,19 +120,6 @@ void kasa(report::Izvestaj& r, clsZir& z, int zirId, double avansi) {
                                  : s("\rCassa skonto se obra~unava na prodajnu vrednost sa PDV");
     Postavi(r, "txtKassa", t);
 }
-
-void kasaFarm(report::Izvestaj& r, clsZir& z, int zirId) {
-    z.IzlistajKassuZaStampu_FARM(zirId);
-    RecordSet& k = z.rsKasse;
-    if (!k.IsOpen()) return;
-    report::Objekat* o = r.objekat(s("txtKassa"));
-    if (!o) return;
-    for (k.MoveFirst(); !k.Eof(); k.MoveNext())
-        o->tekst += s(" Za pla}anje do ") + Tekst(k, "Ksk_Rok_Do") + s(" iznos kassa skonta: ") +
-                    report::formatirajBroj(Broj(k, "Iznos"), kIznos) + u'\r';
-}
-
-}  // namespace
 
 QString PakTip1(double kolicina, double komadaUSetu) {
     if (!(komadaUSetu > 1)) return {};
@@ -291,7 +290,7 @@ bool StampajIR_Tip1(const Poziv& p) {
         if (se.strVrstaDelatnosti.toUpper() == QLatin1String("FARM"))
             kasaFarm(r, z, p.zirId);
         else
-            kasa(r, z, p.zirId, l.avansi);
+            KasaTip1(r, z, p.zirId, z.dblVrednost - l.avansi, false);
 
         if (const QString m = MestoJedinice(z.lngPjIdKomitenta); z.lngPjIdKomitenta >= 1)
             Postavi(r, "txtMestoRacuna", m);

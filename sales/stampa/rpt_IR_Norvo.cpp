@@ -189,9 +189,8 @@ void Pripremi(Izvestaj& r, const Okruzenje& o) {
     logo->putanja = QFileInfo(putanja).isFile() ? putanja : QString();
     logo->vidljiv = !logo->putanja.isEmpty();
     const int levo = logo->vidljiv ? 3465 : 500;
-    for (const char* ime : {"txtNaziv", "txtAdresaFirme", "txtTelefonFirme", "lblTR"})
-        r.objekat(s(ime))->levo = levo;
-    const Objekat* lbl = r.objekat(s("lblTR"));
+    for (const char* ime : o.redoviFirme) r.objekat(s(ime))->levo = levo;
+    const Objekat* lbl = r.objekat(s(o.redoviFirme.back()));
     for (const char* ime : {"txtTR", "txtTR2"}) r.objekat(s(ime))->levo = levo + lbl->sirina + 50;
 
     if (!o.uPDV) {
