@@ -155,9 +155,12 @@ void PredajIno(const Poziv& p, rptIR_Ino::Vrsta v, report::Izvestaj& r, const Re
 
 void RegistrujRutineIno() {
     const std::pair<const char*, bool (*)(const Poziv&)> rutine[] = {
-        {"StampajIR_Tip1Ino", &StampajIR_Tip1Ino},     {"StampajIR_Tip3Ino", &StampajIR_Tip3Ino},
-        {"StampajIR_Tip4Ino", &StampajIR_Tip4Ino},     {"StampajIR_QZIno", &StampajIR_QZIno},
-        {"StampajIR_KresinIno", &StampajIR_KresinIno}, {"StampajIR_KolmarIno", &StampajIR_KolmarIno}};
+        {"StampajIR_Tip1Ino", &StampajIR_Tip1Ino},
+        {"StampajIR_Tip3Ino", &StampajIR_Tip3Ino},
+        {"StampajIR_Tip4Ino", &StampajIR_Tip4Ino},
+        {"StampajIR_QZIno", &StampajIR_QZIno},
+        {"StampajIR_KresinIno", &StampajIR_KresinIno},
+        {"StampajIR_KolmarIno", &StampajIR_KolmarIno}};
     for (const auto& [ime, f] : rutine) registrujRutinu(s(ime), f);
 }
 

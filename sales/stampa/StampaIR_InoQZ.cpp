@@ -20,8 +20,7 @@ QString telefoni(int plId) { return clsPravnaLica_BUS().DajTelefoneKaoString(plI
 bool qz(const Poziv& p, bool kresin) {
     RacunIno ri;
     return UStampi(ri, [&] {
-        if (!UcitajIno(ri, p.zirId,
-                       kresin ? s("Kurs za ra~una niste uneli!") : kKursNijeUnet))
+        if (!UcitajIno(ri, p.zirId, kresin ? s("Kurs za ra~una niste uneli!") : kKursNijeUnet))
             return;
         clsZir& z = ri.z;
         TabelaStampe t = LinijeIzStavki(p, z.dblKurs, kresin, !kresin);
@@ -64,8 +63,7 @@ bool qz(const Poziv& p, bool kresin) {
         } else {
             Postavi(r, "txtEmail", s("E-mail: ") + Adresa(Tekst(f.pl, "Pl_EMail")));
         }
-        Postavi(r, "lblTekRac",
-                s("Devizni ra~un br: ") + z.strTrBroj + s(", ") + z.strBanka);
+        Postavi(r, "lblTekRac", s("Devizni ra~un br: ") + z.strTrBroj + s(", ") + z.strBanka);
         if (!kresin) modMultiKulti::PrevediIzvestaj(r, p.jzId, false, QString());
         PredajIno(p, v, r, linije);
     });

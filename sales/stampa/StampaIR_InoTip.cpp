@@ -55,7 +55,8 @@ bool StampajIR_Tip1Ino(const Poziv& p) {
         Prikazi(r, "Section1", false);
         Prikazi(r, "Section8", true);
         for (const char* ime : {"txtCena", "txtIznos"})
-            if (report::Objekat* o = r.objekat(s(ime))) o->tekst += s(" (") + z.strValutaOznaka + u')';
+            if (report::Objekat* o = r.objekat(s(ime)))
+                o->tekst += s(" (") + z.strValutaOznaka + u')';
 
         Postavi(r, "txtBrDok", z.strBrdok);
         datumi(r, z, "txtDPO");
@@ -125,9 +126,10 @@ bool StampajIR_Tip3Ino(const Poziv& p) {
         Postavi(r, "txtPDV", Tekst(f.pl, "Pl_PDV_Broj"));
         Postavi(r, "txtEmail", s("E-mail: ") + Adresa(Tekst(f.pl, "Pl_EMail")));
         Postavi(r, "txtWeb", s("Web: ") + Tekst(f.pl, "Pl_Web"));
-        Postavi(r, "lblTr",
-                modMultiKulti::PrevediTekst(s("Devizni ra~un br:"), p.jzId) + z.strTrBroj +
-                    s(", ") + z.strBanka);
+        Postavi(
+            r, "lblTr",
+            UYu(modMultiKulti::PrevediTekst(modFont::ZaPrikaz(s("Devizni ra~un br:")), p.jzId)) +
+                z.strTrBroj + s(", ") + z.strBanka);
         Postavi(r, "txtFirma", naziv);
         UputstvoZaPlacanje(r, z, true, &f);
         modMultiKulti::PrevediIzvestaj(r, p.jzId, false, s("ZurichCond"));
@@ -174,7 +176,11 @@ bool StampajIR_Tip4Ino(const Poziv& p) {
         // The buyer's business unit before the invoice's own delivery place.
         if (z.lngPjIdKupca > 0) {
             clsPravnaLica_BUS pl;
-            if (!pl.VidiPoslovnuJedinicu(z.lngPjIdKupca, false)) Neuspeh("Poslovna jedinica kupca");
+            // The class answers false whatever it read: the unit's row is what counts.
+            pl.VidiPoslovnuJedinicu(z.lngPjIdKupca, false);
+            if (!pl.rsPJJedna.IsOpen() || pl.rsPJJedna.RecordCount() == 0)
+                Neuspeh("Poslovna jedinica kupca");
+            pl.rsPJJedna.MoveFirst();
             const auto tekst = [&](const char* polje) {
                 return modFont::UnicodeUWin(modFont::WinUYu(Tekst(pl.rsPJJedna, polje)));
             };

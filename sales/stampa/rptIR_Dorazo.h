@@ -53,9 +53,6 @@ std::span<const Kolona> Kolone();
 report::Izvestaj napravi(const stampaIR::Stope& stope = {18, 8, {}},
                          std::span<const Kolona> kolone = Kolone());
 void Pripremi(report::Izvestaj& r, const RecordSet& linije, const Okruzenje& o);
-// The named address texts whose at signs the routine wrote as the character 170 print them as
-// at signs (as fields, past the 7-bit conversion).
-void Adrese(report::Izvestaj& r, std::initializer_list<const char*> imena);
 std::shared_ptr<report::StranicaModel> Slozi(report::Izvestaj& r, const RecordSet& linije,
                                              const Okruzenje& o);
 // A few rows of the data table: goods at two rates and an advance.

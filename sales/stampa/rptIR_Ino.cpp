@@ -136,7 +136,8 @@ void ukupno(Izvestaj& r, Sekcija& u, const Varijanta& v, const stampaIR::Stope& 
 }
 
 // "Instrukcija za pla}anje / Payment instruction" with the banks, the account and the
-// beneficiary; Palmet's under English headings (names ending in "NP").
+// beneficiary; Palmet's under English headings. The headings are bilingual or English already:
+// their names end in "NP", so a translation leaves them.
 void instrukcija(Sekcija& sek, Instrukcija vrsta) {
     struct Red {
         const char* lbl;
@@ -144,10 +145,10 @@ void instrukcija(Sekcija& sek, Instrukcija vrsta) {
         const char* vrednost;
     };
     const std::vector<Red> domaca = {
-        {"lblBankaPosrednik", "Banka posrednik / Intermediary bank:", "txtBankaPosrednik"},
-        {"lblDomacaBanka", "Banka korisnika / Beneficiary's bank:", "txtDomacaBanka"},
-        {"lblRacunKorisnika", "Ra~un korisnika / Account:", "lblTekuciRacun"},
-        {"lblKorisnik", "Korisnik / Beneficiary:", "txtKomitentInostraniNaziv"}};
+        {"lblBankaPosrednikNP", "Banka posrednik / Intermediary bank:", "txtBankaPosrednik"},
+        {"lblDomacaBankaNP", "Banka korisnika / Beneficiary's bank:", "txtDomacaBanka"},
+        {"lblRacunKorisnikaNP", "Ra~un korisnika / Account:", "lblTekuciRacun"},
+        {"lblKorisnikNP", "Korisnik / Beneficiary:", "txtKomitentInostraniNaziv"}};
     const std::vector<Red> engleska = {
         {"lblSwiftNP", "SWIFT - BIC:", "txtBankaPosrednik"},
         {"lblNameNP", "Name:", "txtDomacaBanka"},
@@ -156,7 +157,7 @@ void instrukcija(Sekcija& sek, Instrukcija vrsta) {
         {"lblIbanNP", "IBAN/Account Number", "lblTekuciRacun"},
         {"lblBeneficiaryNP", "Beneficiary", "txtKomitentInostraniNaziv"}};
     const bool en = vrsta == Instrukcija::Engleska;
-    sek.tekst(s(en ? "lblInstrukcijaNP" : "lblInstrukcija"), 0, 20, kSirina, 250,
+    sek.tekst(s("lblInstrukcijaNP"), 0, 20, kSirina, 250,
               s(en ? "INSTRUCTIONS FOR CUSTOMER TRANSFERS IN EUR"
                    : "Instrukcija za pla}anje / Payment instruction"),
               font(9, true));
@@ -392,7 +393,6 @@ Izvestaj napravi(Vrsta vrsta, const stampaIR::Stope& st) {
 
 std::shared_ptr<StranicaModel> Slozi(Vrsta vrsta, Izvestaj& r, const RecordSet& linije,
                                      const rptIR_Dorazo::Okruzenje& o) {
-    if (vrsta != Vrsta::Dorazo) rptIR_Dorazo::Adrese(r, {"txtEmail", "txtWeb"});
     if (vrsta == Vrsta::Dorazo) {
         rptIR_Dorazo::Okruzenje d = o;
         d.komLogo.clear();
