@@ -81,12 +81,9 @@ TEST(StampaIRIno, RokPlacanjaIValuta) {
     struct Valuta {
         const char *oznaka, *naziv, *natpis, *rec;
     };
-    const Valuta valute[] = {{"EUR", "Euro", "Evra", "evra"},
-                             {"US$", "USD", "Dolara", "dolara"},
-                             {"USD", "Dolar", "USD", "Dolar"},
-                             {"CHF", "Franak", "CHF", "Franak"},
-                             {"eur", "Euro", "eur", "Euro"},
-                             {"EUR", "USD", "Evra", "evra"}};
+    const Valuta valute[] = {{"EUR", "Euro", "Evra", "evra"},  {"US$", "USD", "Dolara", "dolara"},
+                             {"USD", "Dolar", "USD", "Dolar"}, {"CHF", "Franak", "CHF", "Franak"},
+                             {"eur", "Euro", "eur", "Euro"},   {"EUR", "USD", "Evra", "evra"}};
     for (const Valuta& v : valute) {
         const auto x = stampaIR::ValutaKolmara(s(v.oznaka), s(v.naziv));
         EXPECT_EQ(x.natpis, s(v.natpis)) << v.oznaka << v.naziv;
@@ -102,6 +99,43 @@ TEST(StampaIRIno, DatumUOpstemObliku) {
                     .startsWith(s("6/10/26 2:05:00")));
     EXPECT_EQ(stampaIR::DatumIno(QDateTime()), QString());
     QLocale::setDefault(pre);
+}
+
+// The layouts' totals by rate follow the slots of the lines: the higher rate first.
+TEST(StampaIRIno, StopeUSlotovima) {
+    stampaIR::TabelaStampe t;
+    const std::pair<double, double> redovi[] = {{10, 100}, {20, 200}, {10, 50}};
+    for (const auto& [stopa, osnovica] : redovi) {
+        stampaIR::Red r;
+        r.kolicina = 1;
+        r.cena = osnovica;
+        r.stopa = stopa;
+        r.osnovica = osnovica;
+        r.porez = osnovica * stopa / 100;
+        r.vrednost = r.osnovica + r.porez;
+        t.Dodaj(r);
+    }
+    RecordSet& linije = t.skup();
+    for (rptIR_Ino::Vrsta v : {rptIR_Ino::Vrsta::QZ, rptIR_Ino::Vrsta::KreSin,
+                               rptIR_Ino::Vrsta::Tip4, rptIR_Ino::Vrsta::Kolmar}) {
+        report::Izvestaj r = rptIR_Ino::napravi(v, stampaIR::StopeIzTabele(linije));
+        report::Sekcija& u = *r.sekcija(s("secUkupno"));
+        int y = 2000;
+        for (const char* f : {"Osnovica18", "Osnovica8", "Porez18", "Porez8"}) {
+            r.zbir(s("Proba") + s(f), s(f)).zaFormule = true;
+            u.polje(s("fld") + s(f), s("Proba") + s(f), 0, y += 300, 2000, 250, {}).format =
+                s("##,##0.00");
+        }
+        const auto m = r.slozi(linije);
+        const auto tekst = [&](const char* ime) {
+            const report::Stavka* x = m->stranica(0)->prva(s(ime));
+            return x ? m->tekst(*x) : s("-");
+        };
+        EXPECT_EQ(tekst("fldOsnovica18"), s("200.00")) << int(v);
+        EXPECT_EQ(tekst("fldOsnovica8"), s("150.00")) << int(v);
+        EXPECT_EQ(tekst("fldPorez18"), s("40.00")) << int(v);
+        EXPECT_EQ(tekst("fldPorez8"), s("15.00")) << int(v);
+    }
 }
 
 struct Predato {
@@ -134,8 +168,9 @@ class StampaIRInoDb : public test::LagerDb {
                    {{s("m"), mesto}});
         Sql::izvrsi(db(), s("UPDATE Pravna_Lica SET Pl_Naziv = 'Firma', Pl_EMail = 'a@b.rs', "
                             "Pl_Adresa = 'Glavna 1', Pl_PIB = '100' WHERE Pl_Id = 1"));
-        evro = id("INSERT INTO Valute (Val_Sifra, Val_Naziv, Val_Oznaka) VALUES ('X78', 'Euro', "
-                  "'EUR') RETURNING Val_Id");
+        evro =
+            id("INSERT INTO Valute (Val_Sifra, Val_Naziv, Val_Oznaka) VALUES ('X78', 'Euro', "
+               "'EUR') RETURNING Val_Id");
         magacin =
             id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) "
                "VALUES (1, 2, 'Magacin', -1) RETURNING Zlg_Id");
@@ -218,7 +253,8 @@ class StampaIRInoDb : public test::LagerDb {
         const std::size_t pre = predato.size();
         EXPECT_TRUE(rutina(poziv(zirId)));
         EXPECT_EQ(predato.size(), pre + 1)
-            << tip << " " << (poruke.poruke.empty() ? "" : poruke.poruke.back().tekst.toStdString());
+            << tip << " "
+            << (poruke.poruke.empty() ? "" : poruke.poruke.back().tekst.toStdString());
         if (predato.size() == pre) predato.push_back({});
         return predato.back();
     }
@@ -410,8 +446,7 @@ TEST_F(StampaIRInoDb, UputstvoZaPlacanje) {
                 {{s("t"), tr}, {s("p"), posrednik}, {s("z"), z}});
     const Predato& t1 = stampaj(&stampaIR::StampajIR_Tip1Ino, z);
     EXPECT_EQ(t1["lblTekuciRacun"], s("/RS35160"));
-    EXPECT_EQ(t1["txtDomacaBanka"],
-              s("/160-1, \nSWIFT:BANKRSBG, \nBanka, \nTrg 2\nBeč, Austrija"));
+    EXPECT_EQ(t1["txtDomacaBanka"], s("/160-1, \nSWIFT:BANKRSBG, \nBanka, \nTrg 2\nBeč, Austrija"));
     EXPECT_EQ(t1["txtBankaPosrednik"], s("SWIFT:MIDLDEFF\nPosrednik\n, "));
     EXPECT_EQ(t1["txtKomitentInostraniNaziv"], QString());
     const Predato& t3 = stampaj(&stampaIR::StampajIR_Tip3Ino, z, "TIP 3");
@@ -451,9 +486,9 @@ TEST_F(StampaIRInoDb, KasaTip1) {
     Sql::izvrsi(db(), s("DELETE FROM Kassas_Konto"));
     kasa(false, 10, 3);
     kasa(false, 20, 2);
-    const QString uslovi = yu(
-        "Uslovi pla}anja: \rdo 10 dana 3% cassa skonto\rdo 20 dana 2% cassa skonto\rdo 30 dana "
-        "bez boniteta\rCassa skonto se obra~unava na prodajnu vrednost sa PDV");
+    const QString uslovi =
+        yu("Uslovi pla}anja: \rdo 10 dana 3% cassa skonto\rdo 20 dana 2% cassa skonto\rdo 30 dana "
+           "bez boniteta\rCassa skonto se obra~unava na prodajnu vrednost sa PDV");
     const Predato& prozori = stampaj(&stampaIR::StampajIR_Tip1Ino, z);
     EXPECT_EQ(prozori["txtKassa"], uslovi);
     EXPECT_EQ(prozori["lblUValuti"], s("-"));
@@ -464,12 +499,15 @@ TEST_F(StampaIRInoDb, KasaTip1) {
 // KOLMAR's currency words and amount in words (the same under both options), the payment
 // period (none without a due date), the note as stored.
 TEST_F(StampaIRInoDb, Kolmar) {
-    const int dolar = id("INSERT INTO Valute (Val_Sifra, Val_Naziv, Val_Oznaka) VALUES ('X40', "
-                         "'USD', 'US$') RETURNING Val_Id");
-    const int frank = id("INSERT INTO Valute (Val_Sifra, Val_Naziv, Val_Oznaka) VALUES ('X56', "
-                         "'Franak', 'CHF') RETURNING Val_Id");
-    const int malo = id("INSERT INTO Valute (Val_Sifra, Val_Naziv, Val_Oznaka) VALUES ('X79', "
-                        "'Evro', 'eur') RETURNING Val_Id");
+    const int dolar =
+        id("INSERT INTO Valute (Val_Sifra, Val_Naziv, Val_Oznaka) VALUES ('X40', "
+           "'USD', 'US$') RETURNING Val_Id");
+    const int frank =
+        id("INSERT INTO Valute (Val_Sifra, Val_Naziv, Val_Oznaka) VALUES ('X56', "
+           "'Franak', 'CHF') RETURNING Val_Id");
+    const int malo =
+        id("INSERT INTO Valute (Val_Sifra, Val_Naziv, Val_Oznaka) VALUES ('X79', "
+           "'Evro', 'eur') RETURNING Val_Id");
     struct Slucaj {
         int valuta;
         const char *natpis, *rec, *ukupno;
@@ -486,8 +524,8 @@ TEST_F(StampaIRInoDb, Kolmar) {
         EXPECT_EQ(p["lblMonetaZaCenu"], s(c.natpis));
         EXPECT_EQ(p["lblMonetaZaVrednost"], s(c.natpis));
         EXPECT_EQ(p["lblUkupno"], s(c.ukupno));
-        EXPECT_EQ(p["txtSlovima"], modFont::ZaPrikaz(modStandardneFunkcije::IznosSlovima(
-                                       11, s(c.rec), s("centi"))));
+        EXPECT_EQ(p["txtSlovima"],
+                  modFont::ZaPrikaz(modStandardneFunkcije::IznosSlovima(11, s(c.rec), s("centi"))));
     }
     const int z = racun(117.5);
     stavka(z, 1, 1175, 0, 1175);
@@ -555,6 +593,25 @@ TEST_F(StampaIRInoDb, TekstoviIzgleda) {
     EXPECT_EQ(stampaj(&stampaIR::StampajIR_Tip3Ino, z, "TIP 3")["txtWeb"], s("Web: www.firma.rs"));
 }
 
+// A failing viewer or printer ends the print with the frame's message; the routine says so.
+TEST_F(StampaIRInoDb, NeuspehPredaje) {
+    const int z = racun(117.5);
+    stavka(z, 1, 1175, 0, 1175);
+    stampaIR::postaviPredaju([](std::shared_ptr<report::StranicaModel>, bool) {
+        throw std::runtime_error("Nema {tampa~a");
+    });
+    for (bool (*r)(const stampaIR::Poziv&) :
+         {&stampaIR::StampajIR_Tip1Ino, &stampaIR::StampajIR_Tip3Ino, &stampaIR::StampajIR_Tip4Ino,
+          &stampaIR::StampajIR_QZIno, &stampaIR::StampajIR_KresinIno,
+          &stampaIR::StampajIR_KolmarIno}) {
+        poruke.poruke.clear();
+        EXPECT_FALSE(r(poziv(z)));
+        ASSERT_EQ(poruke.poruke.size(), 1u);
+        EXPECT_EQ(poruke.poruke[0].naslov, s("Izlazni ra~un"));
+        EXPECT_TRUE(poruke.poruke[0].tekst.contains(s(" nije od{tampan.")));
+    }
+}
+
 // TIP 4's delivery place from the buyer's business unit before the invoice's own.
 TEST_F(StampaIRInoDb, MestoIsporukeTip4) {
     const int z = racun(117.5);
@@ -590,7 +647,8 @@ TEST_F(StampaIRInoDb, PrevodTip3) {
     ASSERT_TRUE(stampaIR::StampajIR_Tip3Ino(p));
     ASSERT_EQ(predato.size(), 1u);
     const Predato& t = predato[0];
-    EXPECT_TRUE(t["lblTR"].startsWith(s("Foreign currency account no:"))) << t["lblTR"].toStdString();
+    EXPECT_TRUE(t["lblTR"].startsWith(s("Foreign currency account no:")))
+        << t["lblTR"].toStdString();
     EXPECT_EQ(t["lblRacun1"], s("Date:"));
     EXPECT_EQ(t["lblKorisnikNP"], s("Korisnik / Beneficiary:"));
 
@@ -601,7 +659,8 @@ TEST_F(StampaIRInoDb, PrevodTip3) {
     pr.start(s("pdftotext"), {pdf, s("-")});
     ASSERT_TRUE(pr.waitForFinished(30000));
     const QString tekst = QString::fromUtf8(pr.readAllStandardOutput());
-    for (const char* x : {"Foreign currency account no:", "Date:", "Korisnik / Beneficiary:", "EUR"})
+    for (const char* x :
+         {"Foreign currency account no:", "Date:", "Korisnik / Beneficiary:", "EUR"})
         EXPECT_TRUE(tekst.contains(s(x))) << x << "\n" << tekst.toStdString();
     modMultiKulti::PonistiPrevode();
 }
