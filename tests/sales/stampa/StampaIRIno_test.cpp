@@ -15,13 +15,11 @@
 #include "sales/stampa/StampaIR_Ino.h"
 #include "stock/kartica/IzvoriKartice.h"
 #include "tests/stock/nivelacije/Lager.h"
-#include "ui/report/Crtac.h"
+#include "tests/support/PdfTekst.h"
 #include "ui/report/StranicaModel.h"
 
 #include <QAction>
-#include <QProcess>
 #include <QRadioButton>
-#include <QTemporaryDir>
 
 namespace zorel {
 namespace {
@@ -652,13 +650,7 @@ TEST_F(StampaIRInoDb, PrevodTip3) {
     EXPECT_EQ(t["lblRacun1"], s("Date:"));
     EXPECT_EQ(t["lblKorisnikNP"], s("Korisnik / Beneficiary:"));
 
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(s("racun.pdf"));
-    ASSERT_TRUE(report::Crtac::izveziPdf(*t.model, pdf));
-    QProcess pr;
-    pr.start(s("pdftotext"), {pdf, s("-")});
-    ASSERT_TRUE(pr.waitForFinished(30000));
-    const QString tekst = QString::fromUtf8(pr.readAllStandardOutput());
+    const QString tekst = test::TekstPdfa(*t.model);
     for (const char* x :
          {"Foreign currency account no:", "Date:", "Korisnik / Beneficiary:", "EUR"})
         EXPECT_TRUE(tekst.contains(s(x))) << x << "\n" << tekst.toStdString();
