@@ -370,10 +370,11 @@ TEST_F(StampaIRInoDb, KursNula) {
 }
 
 // A stored value of 1,175.00 at 117.5 prints 10.00 in every layout, under "Devize" (the grid
-// already in the currency) and under "Dinari".
+// already in the currency) and under "Dinari"; the grid is back on its first line.
 TEST_F(StampaIRInoDb, DelilacPoOpciji) {
     const int z = racun(117.5);
     stavka(z, 1, 1175, 0, 1175);
+    stavka(z, 1, 0, 0, 0);
     auto f = otvori(z);
     const char* tipovi[] = {"TIP 1", "TIP 3", "TIP 4", "QZ", "KRESIN", "KOLMAR"};
     for (const char* opcija : {"optDevize", "optDinari"}) {
@@ -381,8 +382,11 @@ TEST_F(StampaIRInoDb, DelilacPoOpciji) {
         for (const char* tip : tipovi) {
             sesija().strTipIR = s(tip);
             const std::size_t pre = predato.size();
+            f->rsStavke().MoveLast();
             f->StampajDevizniRacun();
             ASSERT_EQ(predato.size(), pre + 1) << tip << " " << opcija;
+            // The item grid stands on its first line afterwards.
+            EXPECT_EQ(f->rsStavke().AbsolutePosition(), 1) << tip;
             EXPECT_EQ(predato.back()["fldZaUplatu"], s("10.00")) << tip << " " << opcija;
         }
     }
@@ -569,6 +573,12 @@ TEST_F(StampaIRInoDb, TekstoviIzgleda) {
     EXPECT_EQ(t3["txtWeb"], s("Web: "));
     EXPECT_EQ(t3["txtEmail"], s("E-mail: a@b.rs"));
     EXPECT_EQ(t3["txtPlNaziv"], s("Kupac"));
+    // The tax column with the invoice's tax, without it neither label nor field.
+    EXPECT_NE(t3["fldPorez"], s("-"));
+    postavi(z, "Zir_Ima_Porez = 0");
+    const Predato& bezPoreza = stampaj(&stampaIR::StampajIR_Tip3Ino, z, "TIP 3");
+    EXPECT_EQ(bezPoreza["lblPorez"], s("-"));
+    EXPECT_EQ(bezPoreza["fldPorez"], s("-"));
 
     const Predato& t4 = stampaj(&stampaIR::StampajIR_Tip4Ino, z, "TIP 4");
     EXPECT_EQ(t4["txtMoneta"], s("EUR"));
