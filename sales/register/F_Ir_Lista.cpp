@@ -173,7 +173,8 @@ void F_Ir_Lista::napraviMenije() {
     stampa->addSeparator();
     stavkaMenija(stampa, "tlbPDV", "2. PDV racun",
                  [this] { radnja("StampajRacun", [this] { StampajRacun(true); }); });
-    stavkaMenija(stampa, "tlbDevizni", "3. Devizni racun");
+    stavkaMenija(stampa, "tlbDevizni", "3. Devizni racun",
+                 [this] { radnja("StampajDevizniRacun", [this] { StampajDevizniRacun(); }); });
     stampa->addSeparator();
     stavkaMenija(stampa, "tlnNalogMagacinu", "4. Nalog magacinu za isporuku");
 

@@ -83,6 +83,9 @@ class F_Ir_Lista : public Registar {
     Q_INVOKABLE void StampajRacun(bool blnPregled);
     Q_INVOKABLE void StampajPojedinacno();
     Q_INVOKABLE void StampaSvihRacuna();
+    // The current invoice in its currency: the language under "VISEJEZICNOST", the posted
+    // check under "JEDNOSMERNO KNJIZENJE", the routine of the layout value.
+    Q_INVOKABLE void StampajDevizniRacun();
     // The cell change of the item grid for the column at `kolona`, the current line holding
     // the value.
     Q_INVOKABLE void IzmenaCelije(int kolona);
@@ -137,7 +140,7 @@ class F_Ir_Lista : public Registar {
     void rabati(bool kupac, const std::function<Rabat()>& pripremi);
     void radnja(const char* ime, const std::function<void()>& f);
     bool imaStavki();
-    void pokreniStampu(const QString& rutina, bool pregled);
+    void pokreniStampu(const QString& rutina, bool pregled, int jzId = 0);
 
     clsZir zir_;
     clsSir sir_;

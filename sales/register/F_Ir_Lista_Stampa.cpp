@@ -1,11 +1,14 @@
 // The register's invoice prints: the checks before a print, the two dispatch tables and the
 // walk that prints every invoice from the current row on.
+#include "core/Modalno.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "sales/knjiga/clsZirKnjiga.h"
 #include "sales/register/F_Ir_Lista.h"
 #include "sales/stampa/StampaRacuna.h"
+#include "ui/IzborOkvir.h"
+#include "ui/admin/jezici/F_Jezici_Izbor.h"
 
 namespace zorel {
 namespace {
@@ -22,7 +25,7 @@ bool F_Ir_Lista::imaStavki() {
     return st.IsOpen() && st.RecordCount() > 0;
 }
 
-void F_Ir_Lista::pokreniStampu(const QString& rutina, bool pregled) {
+void F_Ir_Lista::pokreniStampu(const QString& rutina, bool pregled, int jzId) {
     const stampaIR::Rutina* r = stampaIR::nadjiRutinu(rutina);
     if (!r) return;
     stampaIR::Poziv p;
@@ -34,6 +37,9 @@ void F_Ir_Lista::pokreniStampu(const QString& rutina, bool pregled) {
     p.pregled = pregled;
     p.osveziTekuciRed = [this](int zirId) { OsveziTekuciRed(zirId); };
     p.prikaziStavke = [this] { PrikaziStavke(); };
+    p.stavke = &rsStavke();
+    p.devize = inostrani() && devize();
+    p.jzId = jzId;
     (*r)(p);
 }
 
@@ -62,6 +68,23 @@ void F_Ir_Lista::StampajPojedinacno() {
     if (!imaStavki()) return;
     const auto izbor = stampaIR::RutinaPojedinacno(sesija().strTipIR);
     if (izbor) pokreniStampu(izbor->rutina, true);
+}
+
+void F_Ir_Lista::StampajDevizniRacun() {
+    if (brojRedova() == 0) return;
+    int jzId = 1;
+    if (sesija().blnVisejezicnost) {
+        IzborOkvir izbor(F_Jezici_Izbor(), this);
+        Modalno::PrikaziModalno(&izbor);
+        jzId = izbor.property("Jz_Id").toInt();
+    }
+    // An empty posted flag does not stop the print.
+    const QVariant proknjizeno = vrednost(s("Zir_Proknjizeno"));
+    if (sesija().blnJednosmernoKnjizenje && !proknjizeno.isNull() && !DajLogickoPolja(proknjizeno))
+        return;
+    const auto izbor = stampaIR::RutinaDeviznog(sesija().strTipIR);
+    if (!izbor) return;
+    pokreniStampu(izbor->rutina, true, izbor->jezik == stampaIR::JezikRutine::Izabrani ? jzId : 0);
 }
 
 void F_Ir_Lista::StampaSvihRacuna() {

@@ -26,10 +26,13 @@ void IsporukaTip1(report::Izvestaj& r, const clsZir& z, int zlgId);
 // number in the invoice-delivery title.
 void NaslovTip1(report::Izvestaj& r, const clsZir& z, const LinijeRacuna& l, int otp, bool obrnuto,
                 const QString& brDokOtpremnice);
-// The cassa-sconto block: one due-date rule's discount on the value less the advances, or the
-// conditions of the rules with the payment period (left out without a due date) and the
-// closing sentence by blnKassaBezPDV (uvekBezPDV: always "bez PDV-a"); no rule hides lblUValuti.
-void KasaUslovi(report::Izvestaj& r, clsZir& z, int zirId, double avansi, bool uvekBezPDV = false);
+// The cassa-sconto block outside the pharmacy kind: one rule for payment by the due date takes
+// its percent off `iznos` (the value less the advances; with secUValutiZaKassu shown when
+// asked), or the conditions of the rules with the payment period (left out without a due date)
+// and the closing sentence by blnKassaBezPDV (uvekBezPDV: always "bez PDV-a"); no rule hides
+// lblUValuti.
+void KasaUslovi(report::Izvestaj& r, clsZir& z, int zirId, double iznos, bool uvekBezPDV = false,
+                bool sekcijaUValuti = false);
 // The pharmacy kind's discount steps appended to txtKassa.
 void KasaFarm(report::Izvestaj& r, clsZir& z, int zirId);
 // Without delivery notes the invoice-delivery title with its signature lines, else the

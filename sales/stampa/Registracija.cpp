@@ -2,6 +2,7 @@
 #include "sales/stampa/RegistracijaIzgleda.h"
 #include "sales/stampa/RutineIR.h"
 #include "sales/stampa/RutineKlijenata.h"
+#include "sales/stampa/StampaIR_Ino.h"
 #include "sales/stampa/rptIR_Dorazo.h"
 #include "sales/stampa/rptIR_PDV_Marvok.h"
 #include "sales/stampa/rptIzlaznaVLPKalkulacija.h"
@@ -33,6 +34,7 @@ void Registruj() {
                                &rptIzlaznaVLPKalkulacija::Primer});
     stampaIR::RegistrujRutine();
     stampaIR::RegistrujRutineKlijenata();
+    stampaIR::RegistrujRutineIno();
     RegistrujIzglede();
 }
 

@@ -79,7 +79,8 @@ QString OpisSaSiframa(const RecordSet& st, bool& barKod) {
     return opis;
 }
 
-void KasaUslovi(report::Izvestaj& r, clsZir& z, int zirId, double avansi, bool uvekBezPDV) {
+void KasaUslovi(report::Izvestaj& r, clsZir& z, int zirId, double iznos, bool uvekBezPDV,
+                bool sekcijaUValuti) {
     z.IzlistajKasse(sesija().lngKomId, 0, zirId);
     RecordSet& k = z.rsKasse;
     const int broj = k.IsOpen() ? k.RecordCount() : 0;
@@ -90,13 +91,13 @@ void KasaUslovi(report::Izvestaj& r, clsZir& z, int zirId, double avansi, bool u
     if (broj == 1 && valuta) {
         const double pct = Broj(k, "Ksk_Procenat");
         Prikazi(r, "secKassa", true);
+        if (sekcijaUValuti) Prikazi(r, "secUValutiZaKassu", true);
         Postavi(r, "txtKassa",
                 s("Za ta~nost pla}anja odobravamo dodatni rabat u iznosu od ") + procenat(pct) +
                     s("% ") +
                     s("(isklju~ivo uz navo}enje ta~nog poziva na broj prilikom uplate)."));
         Prikazi(r, "lblUValuti", true);
-        Postavi(r, "txtUValuti",
-                report::formatirajBroj((z.dblVrednost - avansi) * (100 - pct) / 100, kIznos));
+        Postavi(r, "txtUValuti", report::formatirajBroj(iznos * (100 - pct) / 100, kIznos));
     }
     if (zaValutu.isNull() || valuta) return;
     Prikazi(r, "secKassa", true);
@@ -307,7 +308,7 @@ bool StampajIR_Tip1(const Poziv& p) {
         if (se.strVrstaDelatnosti.toUpper() == QLatin1String("FARM"))
             KasaFarm(r, z, p.zirId);
         else
-            KasaUslovi(r, z, p.zirId, l.avansi);
+            KasaUslovi(r, z, p.zirId, z.dblVrednost - l.avansi);
 
         if (const QString m = MestoJedinice(z.lngPjIdKomitenta); z.lngPjIdKomitenta >= 1)
             Postavi(r, "txtMestoRacuna", m);

@@ -159,7 +159,7 @@ bool StampajIR_Tornal(const Poziv& p) {
         if (se.strVrstaDelatnosti.toUpper() == s("FARM"))
             KasaFarm(r, z, p.zirId);
         else
-            KasaUslovi(r, z, p.zirId, l.avansi);
+            KasaUslovi(r, z, p.zirId, z.dblVrednost - l.avansi);
         Postavi(r, "txtOL", OdgovornoLicePuno(z.lngFlIdOdgovornoLice));
         if (z.lngFlIdMagacioner >= 1) {
             clsFizickaLica_BUS fl;

@@ -91,7 +91,7 @@ bool StampajIR_Zemba(const Poziv& p) {
         Postavi(r, "txtNapomenaOPO",
                 z.strNapomenaOpo.isEmpty() ? QString(20, u' ') : z.strNapomenaOpo);
 
-        KasaUslovi(r, z, p.zirId, l.avansi, true);
+        KasaUslovi(r, z, p.zirId, z.dblVrednost - l.avansi, true);
         IsporukaDorazo(r, z, l);
         Postavi(r, "txtZaUplatu", report::formatirajBroj(z.dblVrednost, kIznos));
 

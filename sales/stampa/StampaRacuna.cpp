@@ -93,6 +93,22 @@ const RedRutine kPojedinacno[] = {
     {{"KRESIN"}, "StampajIR_Kresin", false},
 };
 
+struct RedDeviznog {
+    std::initializer_list<const char*> vrednosti;
+    const char* rutina;
+    JezikRutine jezik;
+};
+const RedDeviznog kDevizni[] = {
+    {{"KRESIN"}, "StampajIR_KresinIno", JezikRutine::Nema},
+    {{"BRAVEN", "BRENVIK", "TAMBERA"}, "StampajIR_Tip3Ino", JezikRutine::Interfejs},
+    {{"ORBETA", "KLIV", "TORNAL", "TIP 1"}, "StampajIR_Tip1Ino", JezikRutine::Nema},
+    {{"QZ", "PLEVA", "MORIK", "SELVAR", "RAMIN"}, "StampajIR_QZIno", JezikRutine::Interfejs},
+    {{"KOLMAR"}, "StampajIR_KolmarIno", JezikRutine::Nema},
+    {{"TIP 2"}, "StampajIR_QZIno", JezikRutine::Izabrani},
+    {{"TIP 3"}, "StampajIR_Tip3Ino", JezikRutine::Izabrani},
+    {{"TIP 4"}, "StampajIR_Tip4Ino", JezikRutine::Izabrani},
+};
+
 template <class Red, std::size_t N>
 const Red* nadji(const Red (&tabela)[N], const QString& tipIR) {
     const QString tip = tipIR.toUpper();
@@ -130,6 +146,12 @@ QString IzgledRacuna(Komanda k, const QString& tipIR, bool racunUDevizama) {
 std::optional<Izbor> RutinaRacuna(const QString& tipIR) { return izbor(nadji(kRacun, tipIR)); }
 std::optional<Izbor> RutinaPojedinacno(const QString& tipIR) {
     return izbor(nadji(kPojedinacno, tipIR));
+}
+
+std::optional<IzborDeviznog> RutinaDeviznog(const QString& tipIR) {
+    const RedDeviznog* r = nadji(kDevizni, tipIR);
+    if (!r) return std::nullopt;
+    return IzborDeviznog{s(r->rutina), r->jezik};
 }
 
 void registrujRutinu(const QString& ime, Rutina r) { rutine().insert(ime.toLower(), std::move(r)); }

@@ -11,6 +11,9 @@
 namespace zorel::report {
 class StranicaModel;
 }
+namespace zorel {
+class RecordSet;
+}
 
 namespace zorel::stampaIR {
 
@@ -29,6 +32,14 @@ struct Izbor {
 // F_Ir_Lista.StampajRacun and StampajPojedinacno; the value upper-cased, not trimmed.
 std::optional<Izbor> RutinaRacuna(const QString& tipIR);
 std::optional<Izbor> RutinaPojedinacno(const QString& tipIR);
+// F_Ir_Lista.StampajDevizniRacun: the routine and the language it gets (none, the interface
+// language's 0, or the one chosen).
+enum class JezikRutine { Nema, Interfejs, Izabrani };
+struct IzborDeviznog {
+    QString rutina;
+    JezikRutine jezik = JezikRutine::Nema;
+};
+std::optional<IzborDeviznog> RutinaDeviznog(const QString& tipIR);
 
 // What a routine gets from the register: the current header row, the sort of the item grid,
 // and the register's refreshes.
@@ -41,6 +52,11 @@ struct Poziv {
     bool pregled = true;  // the viewer; false: straight to the printer
     std::function<void(int)> osveziTekuciRed;
     std::function<void()> prikaziStavke;
+    // The foreign print: the item grid's lines (in the invoice's currency when `devize`) and
+    // the language of the translation (0: the interface language).
+    RecordSet* stavke = nullptr;
+    bool devize = false;
+    int jzId = 0;
 };
 // False when the print ended on a failure (reported by the routine).
 using Rutina = std::function<bool(const Poziv&)>;

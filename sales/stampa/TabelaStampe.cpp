@@ -68,6 +68,18 @@ Red TabelaStampe::IzStavke(const RecordSet& st) {
     return r;
 }
 
+Red TabelaStampe::IzStavkeUValuti(const RecordSet& st, double delilac, bool neto) {
+    Red r = IzStavke(st);
+    const double rabat = r.rabat.toDouble();
+    const double cena =
+        neto ? (100 - rabat) * r.cena.toDouble() / 100 / delilac : r.cena.toDouble() / delilac;
+    r.cena = cena;
+    r.osnovica = neto ? cena * r.kolicina : (100 - rabat) * cena * r.kolicina / 100;
+    r.porez /= delilac;
+    r.vrednost /= delilac;
+    return r;
+}
+
 Red PrimerRobe() {
     Red a;
     a.redBr = 1;
@@ -113,6 +125,11 @@ void TabelaStampe::Dodaj(const Red& r) {
     if (serije_)
         redovi_.back() << (r.sbBroj.isEmpty() ? QVariant() : QVariant(r.sbBroj.left(50))) << r.sbRok
                        << QVariant();
+}
+
+void TabelaStampe::DodajPrazan() {
+    redovi_.emplace_back(rs_.definicije().size());
+    uSkupu_ = 0;
 }
 
 void TabelaStampe::DopuniPoslednji(const QString& tekst) {

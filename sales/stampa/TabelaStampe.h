@@ -52,7 +52,12 @@ class TabelaStampe {
     // A goods row from a line of the invoice's line list (Sir_*, Rob_NAZIV, Jm_Oznaka,
     // Por_Stopa), amounts as stored (home currency); opis as the print text of the name.
     static Red IzStavke(const RecordSet& stavka);
+    // The same in the invoice's currency: the amounts divided by `delilac`, Cena the gross price
+    // or (neto) the price less discount, Osnovica the value after discount converted once.
+    static Red IzStavkeUValuti(const RecordSet& stavka, double delilac, bool neto);
     void Dodaj(const Red& r);
+    // A row with every field Null.
+    void DodajPrazan();
     // Appends text to the last row's description (nothing when there is no row).
     void DopuniPoslednji(const QString& tekst);
 

@@ -525,16 +525,6 @@ void Pripremi(Izvestaj& r, const RecordSet& linije, const Okruzenje& o) {
             x->sirina = std::min(x->sirina, 5400 - x->levo);
         }
     }
-    // The at sign of e-mail and web addresses is written as the character 170, which stays
-    // an at sign when the layout's 7-bit texts become Unicode.
-    for (const char* ime : {"txtEmail", "txtEmail1", "txtWeb"}) {
-        Objekat* x = r.objekat(s(ime));
-        if (!x || x->vrsta != VrstaObjekta::Tekst || !x->tekst.contains(QChar(170))) continue;
-        const QString t = modFont::ZaPrikaz(x->tekst).replace(QChar(170), u'@');
-        r.formula(s("Tekst_") + s(ime), [t](const Kontekst&) -> QVariant { return t; });
-        x->vrsta = VrstaObjekta::Polje;
-        x->izvor = s("Tekst_") + s(ime);
-    }
     Objekat* naziv = r.objekat(s("txtNaziv"));
     if (naziv->tekst.size() > 100)
         naziv->font.velicina = 10;

@@ -118,6 +118,11 @@ void formuleVrste(Izvestaj& r, const stampaIR::Stope& st) {
     const auto neto = [](const Kontekst& k) {
         return broj(k, "Cena") * (100 - broj(k, "Rabat")) / 100;
     };
+    const double p = st.prva, d = st.druga;
+    dodaj(r, "Osnovica18",
+          [p](const Kontekst& k) { return naStopi(k, p) ? broj(k, "Osnovica") : 0.0; });
+    dodaj(r, "Osnovica8",
+          [d](const Kontekst& k) { return naStopi(k, d) ? broj(k, "Osnovica") : 0.0; });
     dodaj(r, "CenaSaRabatom", neto);
     dodaj(r, "SirovaVrednost", [neto](const Kontekst& k) { return broj(k, "Kolicina") * neto(k); });
 }
@@ -131,7 +136,8 @@ void ukupno(Izvestaj& r, Sekcija& u, const Varijanta& v, const stampaIR::Stope& 
 }
 
 // "Instrukcija za pla}anje / Payment instruction" with the banks, the account and the
-// beneficiary; Palmet's under English headings (names ending in "NP").
+// beneficiary; Palmet's under English headings. The headings are bilingual or English already:
+// their names end in "NP", so a translation leaves them.
 void instrukcija(Sekcija& sek, Instrukcija vrsta) {
     struct Red {
         const char* lbl;
@@ -139,10 +145,10 @@ void instrukcija(Sekcija& sek, Instrukcija vrsta) {
         const char* vrednost;
     };
     const std::vector<Red> domaca = {
-        {"lblBankaPosrednik", "Banka posrednik / Intermediary bank:", "txtBankaPosrednik"},
-        {"lblDomacaBanka", "Banka korisnika / Beneficiary's bank:", "txtDomacaBanka"},
-        {"lblRacunKorisnika", "Ra~un korisnika / Account:", "lblTekuciRacun"},
-        {"lblKorisnik", "Korisnik / Beneficiary:", "txtKomitentInostraniNaziv"}};
+        {"lblBankaPosrednikNP", "Banka posrednik / Intermediary bank:", "txtBankaPosrednik"},
+        {"lblDomacaBankaNP", "Banka korisnika / Beneficiary's bank:", "txtDomacaBanka"},
+        {"lblRacunKorisnikaNP", "Ra~un korisnika / Account:", "lblTekuciRacun"},
+        {"lblKorisnikNP", "Korisnik / Beneficiary:", "txtKomitentInostraniNaziv"}};
     const std::vector<Red> engleska = {
         {"lblSwiftNP", "SWIFT - BIC:", "txtBankaPosrednik"},
         {"lblNameNP", "Name:", "txtDomacaBanka"},
@@ -151,7 +157,7 @@ void instrukcija(Sekcija& sek, Instrukcija vrsta) {
         {"lblIbanNP", "IBAN/Account Number", "lblTekuciRacun"},
         {"lblBeneficiaryNP", "Beneficiary", "txtKomitentInostraniNaziv"}};
     const bool en = vrsta == Instrukcija::Engleska;
-    sek.tekst(s(en ? "lblInstrukcijaNP" : "lblInstrukcija"), 0, 20, kSirina, 250,
+    sek.tekst(s("lblInstrukcijaNP"), 0, 20, kSirina, 250,
               s(en ? "INSTRUCTIONS FOR CUSTOMER TRANSFERS IN EUR"
                    : "Instrukcija za pla}anje / Payment instruction"),
               font(9, true));
@@ -180,6 +186,43 @@ std::deque<Sekcija>::iterator kod(Izvestaj& r, const char* ime) {
     });
 }
 
+// Objects under the names the kind's print routine fills (all found before any is renamed).
+void preimenuj(Izvestaj& r, std::initializer_list<std::pair<const char*, const char*>> imena) {
+    std::vector<std::pair<Objekat*, QString>> v;
+    for (const auto& [staro, novo] : imena)
+        if (Objekat* o = r.objekat(s(staro))) v.emplace_back(o, s(novo));
+    for (auto& [o, ime] : v) o->ime = ime;
+}
+
+// The header of the QZ family: the firm's lines under its own names, the buyer's under the
+// layout's, the phones, the person and the foreign-currency account.
+void zaglavljeQZ(Izvestaj& r, Vrsta vrsta) {
+    Sekcija& z = *r.sekcija(s("Section1"));
+    if (vrsta == Vrsta::QZ) {
+        std::erase_if(z.objekti, [](const Objekat& o) { return o.ime == s("txtBroj"); });
+        z.objekat(s("lblBroj"))->sirina = 5500;
+    }
+    preimenuj(r, {{"txtNaziv", "txtFirma"},
+                  {"txtPlNaziv", "txtNaziv"},
+                  {"txtPIB", "txtPoreskiBroj"},
+                  {"txtPIBKupca", "txtPIB"},
+                  {"txtTelefonFirme", "txtTelefoni"},
+                  {"txtDatumPrometa", "txtDPO"},
+                  {"txtMestoFakture", "txtMestoRacuna"},
+                  {"lblTR", "lblTekRac"},
+                  {"txtPDV", "txtPDVBroj"},
+                  {"lblBroj", "lblRacun"},
+                  {"txtBroj", "txtBrDok"}});
+    z.objekat(s("lblTekRac"))->sirina = 7300;
+    for (const char* ime : {"txtTR", "txtTR2"}) z.objekat(s(ime))->vidljiv = false;
+    z.tekst(s("txtTelefonKupca"), 5700, 2620, 5050, 240, QString(), font(9));
+    z.tekst(s("txtOsoba"), 5600, 3380, 5250, 250, QString(), font(8));
+    if (vrsta == Vrsta::QZ)
+        z.tekst(s("txtEmail"), 3465, 1130, 7300, 250, QString(), font(9));
+    else
+        z.tekst(s("txtDelatnost"), 3465, 1130, 7300, 250, s("Trgovina na veliko i malo"), font(9));
+}
+
 // rptIR_Dorazo without its VAT totals and amount in words: the foreign columns, "Za uplatu :"
 // with the currency and the exemption note, the payment instruction before the note.
 Izvestaj naDorazu(const Varijanta& v, const stampaIR::Stope& st) {
@@ -202,7 +245,7 @@ Izvestaj naDorazu(const Varijanta& v, const stampaIR::Stope& st) {
     opo.tekst(s("txtNapomenaOPO"), 0, 250, kSirina, 250, kOslobodjenje, font(8)).mozeRasti = true;
     mesto = sv.insert(mesto, std::move(z));
     sv.insert(std::next(mesto), std::move(opo));
-    Sekcija in = nova("secInstrukcija", 0);
+    Sekcija in = nova("secTekuciRacuni", 0);
     instrukcija(in, v.instrukcija);
     sv.insert(kod(r, "secNapomena"), std::move(in));
     r.sekcija(s("Section4"))->vidljiva = false;
@@ -217,6 +260,9 @@ Izvestaj naDorazu(const Varijanta& v, const stampaIR::Stope& st) {
                    o.vrsta == VrstaObjekta::Polje || o.ime == s("txtPlacenoAvansno");
         });
     kolone(*r.sekcija(s("Section2")), *r.sekcija(s("Section3")), Rasporedi(v.kolone));
+    preimenuj(r, {{"lblCena", "txtCena"},
+                  {"lblVrednost", "txtIznos"},
+                  {"txtNazivMaticneFirme", "txtNazivFirme"}});
     for (Objekat& o : r.sekcija(s("Section2"))->objekti)
         if (o.vrsta == VrstaObjekta::Tekst) o.vrh = 200;
     r.objekat(s("lblRokPlacanja"))->tekst = s("Valuta pla}anja:");
@@ -235,6 +281,7 @@ Izvestaj naTip4(const Varijanta& v, const stampaIR::Stope& st) {
     tr2->ime = s("txtBanka");
     for (const char* ime : {"lblSlovima", "txtSlovima"}) r.objekat(s(ime))->vidljiv = false;
     r.objekat(s("txtNapomenaOPO"))->tekst = kOslobodjenje;
+    preimenuj(r, {{"txtDeviza", "txtMoneta"}});
     return r;
 }
 
@@ -268,7 +315,7 @@ Izvestaj naNorvu(Vrsta vrsta, const Varijanta& v, const stampaIR::Stope& st) {
         mesto = std::next(sv.insert(mesto, std::move(k)));
     }
     if (v.instrukcija != Instrukcija::Nema) {
-        Sekcija in = nova("secInstrukcija", 0);
+        Sekcija in = nova("secTekuciRacuni", 0);
         instrukcija(in, v.instrukcija);
         sv.insert(mesto, std::move(in));
     }
@@ -288,6 +335,40 @@ Izvestaj naNorvu(Vrsta vrsta, const Varijanta& v, const stampaIR::Stope& st) {
         Sekcija& z = *r.sekcija(s("Section1"));
         z.visina += 700;
         z.slika(s("Picture2"), QString(), 9350, 3700, 1500, 650);
+    }
+    Sekcija& z = *r.sekcija(s("Section1"));
+    switch (vrsta) {
+        case Vrsta::QZ:
+        case Vrsta::KreSin:
+            zaglavljeQZ(r, vrsta);
+            break;
+        case Vrsta::Norvo:
+            z.objekat(s("lblTR"))->sirina = 7300;
+            for (const char* ime : {"txtTR", "txtTR2"}) z.objekat(s(ime))->vidljiv = false;
+            z.tekst(s("txtEmail"), 3465, 1130, 3600, 250, QString(), font(9));
+            z.tekst(s("txtWeb"), 7100, 1130, 3700, 250, QString(), font(9));
+            r.sekcija(s("secPotpis"))
+                ->tekst(s("txtFirma"), 6000, 20, 4850, 240, QString(), font(8));
+            break;
+        case Vrsta::Kolmar: {
+            preimenuj(r, {{"lblZaUplatu", "lblUkupno"},
+                          {"txtMestoFakture", "txtMestoRacuna"},
+                          {"txtPDV", "txtPDVbroj"},
+                          {"txtMestoIsporuke", "txtMestoPrometa"}});
+            z.objekat(s("txtTR2"))->vidljiv = false;
+            z.tekst(s("txtEmail"), 3465, 1130, 7300, 250, QString(), font(9));
+            z.tekst(s("txtTelefoniKupca"), 5700, 2620, 5050, 240, QString(), font(9));
+            z.tekst(s("lblRacun5"), 5600, 3370, 1250, 250, s("Rok pla}anja:"), font(8));
+            z.tekst(s("txtRokPlacanja"), 6850, 3370, 1450, 250, QString(), font(8, true));
+            Sekcija& u = *r.sekcija(s("secUkupno"));
+            u.tekst(s("lblSlovima"), 0, 1200, 1000, 250, s("Slovima:"), font(9));
+            u.tekst(s("txtSlovima"), 1050, 1200, kSirina - 1050, 250, QString(), font(9, true))
+                .mozeRasti = true;
+            u.visina = std::max(u.visina, 1500);
+            break;
+        }
+        default:
+            break;
     }
     return r;
 }
@@ -361,6 +442,11 @@ std::shared_ptr<StranicaModel> Slozi(Vrsta vrsta, Izvestaj& r, const RecordSet& 
     }
     rpt_IR_Norvo::Okruzenje n;
     n.slike = o.slike;
+    if (vrsta == Vrsta::QZ || vrsta == Vrsta::KreSin)
+        n.redoviFirme = {"txtFirma", "txtAdresaFirme", "txtTelefoni",
+                         vrsta == Vrsta::QZ ? "txtEmail" : "txtDelatnost", "lblTekRac"};
+    else if (vrsta == Vrsta::Norvo || vrsta == Vrsta::Kolmar)
+        n.redoviFirme = {"txtNaziv", "txtAdresaFirme", "txtTelefonFirme", "txtEmail", "lblTR"};
     switch (vrsta) {
         case Vrsta::QZ:
             n.logo = rptIR_Dorazo::Logo(o, "Logo.bmp", "Logo.jpg");

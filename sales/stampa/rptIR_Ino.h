@@ -1,10 +1,11 @@
 // The foreign-currency invoice layouts, one declaration with a table of differences, each drawn
 // on its domestic twin: rptIR_Dorazo_Ino on rptIR_Dorazo; rpt_TIP_4_IR_INO on rpt_TIP_4_IR;
 // rpt_IR_Norvo_Ino, rptIR_QZ_Ino, rptIR_KreSin_Ino, rpt_IR_Kolmar_Ino, rptIR_Palmet_Ino and
-// rptIRIno on rpt_IR_Norvo. No VAT column and no amount in words; the currency beside the
-// amount due ("EUR" until the routine sets it), the export exemption clause in the exemption
-// note until the routine writes the invoice's own, and the payment instruction block where the
-// kind has one (Palmet's under English headings that stay untranslated).
+// rptIRIno on rpt_IR_Norvo. No VAT column and no amount in words (but KOLMAR's); the currency
+// beside the amount due ("EUR" until the routine sets it), the export exemption clause in the
+// exemption note until the routine writes the invoice's own, and the payment instruction block
+// secTekuciRacuni where the kind has one (its headings, bilingual or English, stay
+// untranslated). The header objects carry the names the kind's print routine fills.
 #pragma once
 #include "data/RecordSet.h"
 #include "sales/stampa/TabelaStampe.h"

@@ -8,6 +8,7 @@
 #include "ui/report/Izvestaj.h"
 
 #include <memory>
+#include <vector>
 
 namespace zorel::report {
 class StranicaModel;
@@ -20,6 +21,9 @@ struct Okruzenje {
     bool uPDV = true;                           // the active firm is in the VAT system (Pl_PDV)
     QString nazivFirme;                         // for the exemption note outside the VAT system
     QString logo = QStringLiteral("Logo.jpg");  // in the pictures folder
+    // The firm lines that move with the logo; the accounts follow the last one.
+    std::vector<const char*> redoviFirme = {"txtNaziv", "txtAdresaFirme", "txtTelefonFirme",
+                                            "lblTR"};
 };
 // From the settings and the active firm.
 Okruzenje IzSesije();

@@ -284,7 +284,8 @@ bool Slagac::vidljiva(const Sekcija& sek, int red, const Stanje& s, int broj) {
 }
 
 QString Slagac::tekstZaPrikaz(const QString& t) const {
-    return izv_.tekstoviUYu ? modFont::ZaPrikaz(t) : t;
+    // The 7-bit texts write the at sign as the character 170 (their "@" is a letter).
+    return izv_.tekstoviUYu ? modFont::ZaPrikaz(t).replace(QChar(170), u'@') : t;
 }
 
 int Slagac::visina(const Sekcija& sek, int red, const Stanje& s, int broj) {

@@ -7,13 +7,12 @@
 
 #include "data/Sql.h"
 #include "tests/support/BazaTest.h"
-#include "ui/report/Crtac.h"
+#include "tests/support/PdfTekst.h"
 #include "ui/report/PrevodIzvestaja.h"
 #include "ui/report/StranicaModel.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace zorel {
@@ -298,13 +297,7 @@ TEST_F(rptIR_DorazoDb, CirilicaUPdfu) {
     rptIR_Dorazo::Okruzenje o;
     o.blnCirilica = true;
     const auto m = rptIR_Dorazo::Slozi(r, linije, o);
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(s("racun.pdf"));
-    ASSERT_TRUE(report::Crtac::izveziPdf(*m, pdf));
-    QProcess p;
-    p.start(s("pdftotext"), {pdf, s("-")});
-    ASSERT_TRUE(p.waitForFinished(30000));
-    const QString tekst = QString::fromUtf8(p.readAllStandardOutput());
+    const QString tekst = test::TekstPdfa(*m);
     for (const char* x : {"Словима:", "хиљаду", "динара", "Купац:"})
         EXPECT_TRUE(tekst.contains(s(x))) << x << "\n" << tekst.toStdString();
 }

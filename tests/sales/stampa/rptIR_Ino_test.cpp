@@ -83,9 +83,10 @@ TEST(rptIR_Ino, SadrzajVrsta) {
         const bool tekst = c.v == Vrsta::Palmet || c.v == Vrsta::Ino;
         const Stampa st = tekst ? stampaj(c.v, {}, {{c.zaUplatu, c.iznos}}) : stampaj(c.v);
         EXPECT_EQ(st(c.zaUplatu), s(c.iznos));
-        EXPECT_EQ(st("txtDeviza"), s("EUR"));
+        EXPECT_EQ(st(c.v == Vrsta::Tip4 ? "txtMoneta" : "txtDeviza"), s("EUR"));
         EXPECT_EQ(st("txtNapomenaOPO"), modFont::ZaPrikaz(rptIR_Ino::kOslobodjenje));
-        EXPECT_EQ(st("txtSlovima"), s("-"));
+        // KOLMAR alone prints the total in words (its routine writes them).
+        EXPECT_EQ(st("txtSlovima"), s(c.v == Vrsta::Kolmar ? "" : "-"));
         EXPECT_EQ(st("lblStopa"), s("-"));
         EXPECT_EQ(st("txtBankaPosrednik") != s("-") || st("lblBankaPosrednik") != s("-") ||
                       st("lblSwiftNP") != s("-"),
