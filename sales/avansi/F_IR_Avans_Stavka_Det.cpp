@@ -75,8 +75,7 @@ F_IR_Avans_Stavka_Det::F_IR_Avans_Stavka_Det(QWidget* parent)
 
 F_IR_Avans_Stavka_Det::~F_IR_Avans_Stavka_Det() = default;
 
-int F_IR_Avans_Stavka_Det::Prikazi(int editMod, int ziaId, int siaId, int plId,
-                                   QWidget* parent) {
+int F_IR_Avans_Stavka_Det::Prikazi(int editMod, int ziaId, int siaId, int plId, QWidget* parent) {
     F_IR_Avans_Stavka_Det d(parent);
     d.EditMod = editMod;
     d.Zia_Id = ziaId;

@@ -1,5 +1,6 @@
 #include "sales/avansi/F_Ir_Avansi_Lista.h"
 
+#include "core/Modalno.h"
 #include "core/Sat.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
@@ -19,7 +20,6 @@
 #include "ui/forma/modRs.h"
 #include "ui/izvoz/modExcel.h"
 #include "ui/report/modStampa.h"
-#include "core/Modalno.h"
 
 #include <QAction>
 #include <QFrame>
@@ -49,8 +49,7 @@ Registar::Opis opisRegistra() {
     return {.ime = S("F_Ir_Avansi_Lista"),
             .naslov = kNaslov,
             .kolone = {kolona("Zia_Red_Br", "Rbr", 600),
-                       kolona("Zia_Br_Dok", "Broj - oznaka", 1200),
-                       kolona("Kupac", "Kupac", 3500),
+                       kolona("Zia_Br_Dok", "Broj - oznaka", 1200), kolona("Kupac", "Kupac", 3500),
                        kolona("Zia_Datum", "Datum", 1000, S("dd.mm.yyyy")),
                        kolona("Zia_Vrednost", "Vrednost", 1300, kFormat, d),
                        kolona("Zia_Ima_Porez", "Porez", 600),
@@ -64,8 +63,7 @@ Registar::Opis opisRegistra() {
                        S("Filter"), S("Trazi"), S("Stavke"), S("Prvi"), S("Prethodni"),
                        S("Sledeci"), S("Zadnji")},
             .stavke = true,
-            .koloneStavki = {kolona("Sia_Red_Br", "Rbr", 500),
-                             kolona("Rob_NAZIV", "Roba", 2500),
+            .koloneStavki = {kolona("Sia_Red_Br", "Rbr", 500), kolona("Rob_NAZIV", "Roba", 2500),
                              kolona("Sia_Opis", "Opis", 2500),
                              kolona("Sia_Kolicina", "Koli~ina", 900, S("##,##0.00"), d),
                              kolona("Jm_Oznaka", "Jm", 500),
@@ -266,8 +264,7 @@ void F_Ir_Avansi_Lista::Dodaj() {
 
 void F_Ir_Avansi_Lista::Izmeni() {
     if (tekuciRed() < 0) return;
-    if (sesija().blnPotpunoZakljucavanje &&
-        DajLogickoPolja(vrednost(S("Zia_Proknjizeno_Fin"))))
+    if (sesija().blnPotpunoZakljucavanje && DajLogickoPolja(vrednost(S("Zia_Proknjizeno_Fin"))))
         return modOpsti::PrikaziGresku(kNaslov, S("Dokument je proknji`en"));
     F_Ir_Avansni_Rob_Det::Prikazi(1, tekuciId(), this);
     OsveziTekuciRed();

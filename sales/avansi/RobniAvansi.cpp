@@ -83,9 +83,9 @@ RecordSet NoviSkup() {
 QString TekstKupca(const RecordSet& r, const bool adrese) {
     const QString pl = trim(r, "Pl_Naziv");
     if (!pl.isEmpty())
-        return adrese ? QString(pl + s("; ") + trim(r, "Pl_Adresa") + s(", ") +
-                                trim(r, "Mes_Naziv"))
-                      : QString(pl + s(", PIB:") + trim(r, "Pl_PIB"));
+        return adrese
+                   ? QString(pl + s("; ") + trim(r, "Pl_Adresa") + s(", ") + trim(r, "Mes_Naziv"))
+                   : QString(pl + s(", PIB:") + trim(r, "Pl_PIB"));
     const QString fl = trim(r, "Fl_Naziv");
     if (!adrese) return fl;
     QString t = fl + s("\r\n") + trim(r, "Fl_Adresa") + s("; ") + s("\r\n") +
@@ -153,9 +153,9 @@ RecordSet Stavke(const int ziaId, const QString& tipIR) {
     const bool samoNaziv = tipIR.toUpper() == QLatin1String("KRESIN");
     for (RecordSet& l = cls.rsLista; l.IsOpen() && !l.Eof(); l.MoveNext()) {
         rs.AddNew();
-        for (const char* p : {"Sia_Id", "Rob_Id", "Por_Id", "Sia_Red_Br", "Sia_Kolicina",
-                              "Sia_Cena", "Sia_Rabat", "Por_Stopa", "Sia_Porez", "Sia_Vrednost",
-                              "Rob_Ima_Porez", "Tr_Oznaka"})
+        for (const char* p :
+             {"Sia_Id", "Rob_Id", "Por_Id", "Sia_Red_Br", "Sia_Kolicina", "Sia_Cena", "Sia_Rabat",
+              "Por_Stopa", "Sia_Porez", "Sia_Vrednost", "Rob_Ima_Porez", "Tr_Oznaka"})
             rs.setValue(QLatin1String(p), l.value(QLatin1String(p)));
         rs.setValue(s("Sia_Opis"), modFont::WinUUnicode(DajTekstPolja(l.value(s("Sia_Opis")))));
         rs.setValue(s("Jm_Oznaka"), modFont::WinUUnicode(DajTekstPolja(l.value(s("Jm_Oznaka")))));
@@ -180,9 +180,9 @@ int NajviseRedova(const RecordSet& stavke) {
 RecordSet Labele(const Selekcija& sel) {
     RecordSet rs = modStampa::NoviRsLabele();
     if (sel.lngPlId > 0) {
-        const QString naziv = DajTekstPolja(Sql::skalar(
-            modBaza::cnBaza(), s("SELECT Pl_Naziv FROM Pravna_Lica WHERE Pl_Id = :Id"),
-            {{s("Id"), sel.lngPlId}}));
+        const QString naziv = DajTekstPolja(
+            Sql::skalar(modBaza::cnBaza(), s("SELECT Pl_Naziv FROM Pravna_Lica WHERE Pl_Id = :Id"),
+                        {{s("Id"), sel.lngPlId}}));
         labela(rs, 3, s("Pravno lice:"), naziv);
     }
     if (sel.dtOd.isValid() || sel.dtDo.isValid()) {
@@ -237,9 +237,9 @@ int FormirajPrihode(const QVector<int>& ids) {
         Sql::izvrsi(db, s("DELETE FROM Ir_Avansni_Prihodi WHERE Zia_Id = :Id"), {{s("Id"), id}});
         for (const RecordSet::Bookmark b : grupe.value(id)) {
             g.setBookmark(b);
-            const auto [iznos, porez] = clsZirAvansniRob::IznosPrihoda(
-                DajBrojPolja(g.value(s("Osnovica"))), DajBrojPolja(g.value(s("Por_Stopa"))),
-                imaPorez);
+            const auto [iznos, porez] =
+                clsZirAvansniRob::IznosPrihoda(DajBrojPolja(g.value(s("Osnovica"))),
+                                               DajBrojPolja(g.value(s("Por_Stopa"))), imaPorez);
             Sql::izvrsi(db,
                         s("INSERT INTO Ir_Avansni_Prihodi (Zia_Id, Tr_Id, Por_Id, Iap_Iznos, "
                           "Iap_Porez) VALUES (:Zia, :Tr, :Por, :Iznos, :Porez)"),
@@ -258,7 +258,8 @@ int FormirajPrihode(const QVector<int>& ids) {
                                       DajDatumPolja(z.value(s("Zia_Datum"))),
                                       DajTekstPolja(z.value(s("Zia_Br_Dok")))))
             continue;
-        Sql::izvrsi(db, s("UPDATE Zia_Rac SET Zia_Vrednost = :V, Zia_Porez = :P WHERE Zia_Id = :Id"),
+        Sql::izvrsi(db,
+                    s("UPDATE Zia_Rac SET Zia_Vrednost = :V, Zia_Porez = :P WHERE Zia_Id = :Id"),
                     {{s("V"), DajBrojPolja(z.value(s("Vrednost")))},
                      {s("P"), DajBrojPolja(z.value(s("Porez")))},
                      {s("Id"), id}});
@@ -353,11 +354,11 @@ SazetakUplata Sazetak(const double vrednost, const Uplate& u, const bool referen
     const double ostatak = vrednost - u.iznos;
     r.ukupno = s("Ukupno:");
     r.zaUplatu = s("Za uplatu: ") + modRs::Formatiraj(ostatak, kFormat);
-    r.datumiUplata = ZaokruziNaParno(ostatak, 0) == 0
-                         ? QString(s("Avans upl}en u celosti: ") + u.datumi + s(".g."))
-                         : QString(s("Deo avansa u iznosu od ") +
-                                   modRs::Formatiraj(u.iznos, kFormat) + s(" upl}en: ") +
-                                   u.datumi + s(".g."));
+    r.datumiUplata =
+        ZaokruziNaParno(ostatak, 0) == 0
+            ? QString(s("Avans upl}en u celosti: ") + u.datumi + s(".g."))
+            : QString(s("Deo avansa u iznosu od ") + modRs::Formatiraj(u.iznos, kFormat) +
+                      s(" upl}en: ") + u.datumi + s(".g."));
     return r;
 }
 
@@ -435,7 +436,9 @@ RecordSet LinijeStampe(const RecordSet& stavke, const Varijanta v) {
             r.redBr = DajBrojPolja(l.value(s("Sia_Red_Br")));
             const QString opis = DajTekstPolja(l.value(s("Sia_Opis")));
             const QString naziv = DajTekstPolja(l.value(s("Rob_NAZIV")));
-            r.opis = stampaIR::UYu(kolmar ? naziv : pdv || !opis.trimmed().isEmpty() ? opis : naziv);
+            r.opis = stampaIR::UYu(kolmar                             ? naziv
+                                   : pdv || !opis.trimmed().isEmpty() ? opis
+                                                                      : naziv);
             r.kolicina = DajBrojPolja(l.value(s("Sia_Kolicina")));
             r.jm = stampaIR::UYu(DajTekstPolja(l.value(s("Jm_Oznaka"))));
             r.cena = cena;

@@ -56,9 +56,9 @@ int Kopiraj(int ziaId);
 struct UnosZaglavlja {
     QString rbr, brDok;
     bool imaDatum = false;
-    QString kupac;       // the buyer's caption
-    QString tekuciTag;   // the account's tag
-    QString vrednost;    // empty counts as 0
+    QString kupac;      // the buyer's caption
+    QString tekuciTag;  // the account's tag
+    QString vrednost;   // empty counts as 0
 };
 QString ProveriZaglavlje(const UnosZaglavlja& u);
 struct UnosStavke {

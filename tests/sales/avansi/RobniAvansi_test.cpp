@@ -2,14 +2,14 @@
 // taking the tax out of a service's price, the line cascade through the register, the list and
 // its buyer texts, revenue forming from a row on, copying whole or not at all, the selection
 // lines, the print dispatch, the payment summary and the print lines.
+#include "sales/avansi/RobniAvansi.h"
 #include "data/Greska.h"
-#include "data/TestKuka.h"
 #include "data/Sesija.h"
+#include "data/TestKuka.h"
 #include "masterdata/artikli/F_Roba_Izbor.h"
 #include "sales/avansi/F_IR_Avans_Stavka_Det.h"
 #include "sales/avansi/F_Ir_Avansi_Lista.h"
 #include "sales/avansi/F_Ir_Avansni_Rob_Det.h"
-#include "sales/avansi/RobniAvansi.h"
 #include "sales/avansi/clsSirAvansni.h"
 #include "sales/avansi/clsZirAvansniRob.h"
 #include "tests/sales/avansi/KnjigaAvansa.h"
@@ -49,7 +49,11 @@ TEST(RobniAvansi, ProvereZaglavlja) {
         {[](auto& u) { u.kupac = ""; }, "Kupac je obavezan za unos!"},
         {[](auto& u) { u.tekuciTag = ""; }, "Teku}i ra~un niste uneli !"},
         {[](auto& u) { u.vrednost = "12x"; }, "Vrednost niste dobro uneli !"},
-        {[](auto& u) { u.rbr = ""; u.kupac = ""; }, "Redni broj je obavezan za unos!"},
+        {[](auto& u) {
+             u.rbr = "";
+             u.kupac = "";
+         },
+         "Redni broj je obavezan za unos!"},
         {[](auto&) {}, ""},
     };
     for (const Slucaj& c : slucajevi) {
@@ -205,11 +209,13 @@ class RobniAvansiDb : public test::KnjigaAvansaDb {
         sesija().strTipIR.clear();
         sesija().blnPotpunoZakljucavanje = false;
         sesija().blnJednosmernoKnjizenje = false;
-        banka = id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('B', 'Banka') "
-                   "RETURNING Pl_Id");
-        racun = id("INSERT INTO Tekuci_Racuni (Bank_Id, Tr_Broj) VALUES (:b, '160-1') "
-                   "RETURNING Tr_Id",
-                   {{t("b"), banka}});
+        banka =
+            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('B', 'Banka') "
+               "RETURNING Pl_Id");
+        racun =
+            id("INSERT INTO Tekuci_Racuni (Bank_Id, Tr_Broj) VALUES (:b, '160-1') "
+               "RETURNING Tr_Id",
+               {{t("b"), banka}});
         robaId = roba("Vijak", 2);
     }
     void TearDown() override {
@@ -217,9 +223,10 @@ class RobniAvansiDb : public test::KnjigaAvansaDb {
         KnjigaAvansaDb::TearDown();
     }
     int roba(const char* naziv, int trId, double cena = 0) {
-        return id("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV, Por_Id, Rob_Cena) "
-                  "VALUES (1, :t, :s, :s, 4, :c) RETURNING Rob_Id",
-                  {{t("t"), trId}, {t("s"), t(naziv)}, {t("c"), cena}});
+        return id(
+            "INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV, Por_Id, Rob_Cena) "
+            "VALUES (1, :t, :s, :s, 4, :c) RETURNING Rob_Id",
+            {{t("t"), trId}, {t("s"), t(naziv)}, {t("c"), cena}});
     }
     int robni(int pl, bool imaPorez = true, QDateTime datum = dan(2026, 3, 1), int fl = 0) {
         clsZirAvansniRob r;
@@ -246,9 +253,7 @@ class RobniAvansiDb : public test::KnjigaAvansaDb {
                            {{t("x"), ziaId}})
             .toDouble();
     }
-    int broj(const char* sql, int x) {
-        return Sql::skalar(db(), t(sql), {{t("x"), x}}).toInt();
-    }
+    int broj(const char* sql, int x) { return Sql::skalar(db(), t(sql), {{t("x"), x}}).toInt(); }
     // The register opened on the list of its first opening.
     std::unique_ptr<F_Ir_Avansi_Lista> registar() {
         auto r = std::make_unique<F_Ir_Avansi_Lista>();
@@ -409,16 +414,19 @@ TEST_F(RobniAvansiDb, KaskadaKrozRegistar) {
 // The first list: this year's domestic advances, natural persons and an advance without a date
 // included; addresses on request; a long buyer text whole; the article condition.
 TEST_F(RobniAvansiDb, ListaIKupci) {
-    Sql::izvrsi(db(), t("UPDATE Pravna_Lica SET Pl_PIB = '101', Pl_Adresa = 'Glavna 1' "
-                        "WHERE Pl_Id = :p"),
+    Sql::izvrsi(db(),
+                t("UPDATE Pravna_Lica SET Pl_PIB = '101', Pl_Adresa = 'Glavna 1' "
+                  "WHERE Pl_Id = :p"),
                 {{t("p"), kupac}});
-    Sql::izvrsi(db(), t("UPDATE Fizicka_Lica SET Fl_Adresa = 'Mala 2', Fl_Telefon = '021', "
-                        "Fl_Mobilni = '064' WHERE Fl_Id = :f"),
+    Sql::izvrsi(db(),
+                t("UPDATE Fizicka_Lica SET Fl_Adresa = 'Mala 2', Fl_Telefon = '021', "
+                  "Fl_Mobilni = '064' WHERE Fl_Id = :f"),
                 {{t("f"), osoba}});
     const QString dugo = QString(120, u'D');
-    const int dugiKupac = id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('K9', :n) "
-                             "RETURNING Pl_Id",
-                             {{t("n"), dugo}});
+    const int dugiKupac =
+        id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('K9', :n) "
+           "RETURNING Pl_Id",
+           {{t("n"), dugo}});
     const int a = robni(kupac);
     const int fl = robni(0, true, dan(2026, 4, 1), osoba);
     const int strani = robni(stranac);
@@ -522,8 +530,9 @@ TEST_F(RobniAvansiDb, Kopiranje) {
     robni(kupac, true, dan(2026, 1, 5));
     robni(kupac, true, dan(2026, 1, 6));
     const int izvor = robni(kupac, true, dan(2025, 11, 3));
-    Sql::izvrsi(db(), t("UPDATE Zia_Rac SET Zia_Red_Br = 12, Zia_Br_Dok = '0012/25', "
-                        "Zia_Proknjizeno_Fin = -1 WHERE Zia_Id = :x"),
+    Sql::izvrsi(db(),
+                t("UPDATE Zia_Rac SET Zia_Red_Br = 12, Zia_Br_Dok = '0012/25', "
+                  "Zia_Proknjizeno_Fin = -1 WHERE Zia_Id = :x"),
                 {{t("x"), izvor}});
     linija(izvor, 2, 100, 10);
     linija(izvor, 1, 50, 0, test::kPor8);
@@ -546,8 +555,9 @@ TEST_F(RobniAvansiDb, Kopiranje) {
         EXPECT_FALSE(uspelo) << n;
         ASSERT_EQ(otisak(), pre) << n;
     }
-    Sql::izvrsi(db(), t("DELETE FROM Ir_Avansni_Prihodi WHERE Zia_Id IN (SELECT Zia_Id FROM "
-                        "Zia_Rac WHERE Zia_Id > :x)"),
+    Sql::izvrsi(db(),
+                t("DELETE FROM Ir_Avansni_Prihodi WHERE Zia_Id IN (SELECT Zia_Id FROM "
+                  "Zia_Rac WHERE Zia_Id > :x)"),
                 {{t("x"), izvor}});
     Sql::izvrsi(db(), t("DELETE FROM Sia_Rac WHERE Zia_Id > :x"), {{t("x"), izvor}});
     Sql::izvrsi(db(), t("DELETE FROM Zia_Rac WHERE Zia_Id > :x"), {{t("x"), izvor}});
@@ -567,15 +577,15 @@ TEST_F(RobniAvansiDb, Kopiranje) {
     ASSERT_GT(kopija, izvor);
     EXPECT_EQ(prikazane.back(), t("F_Ir_Avansni_Rob_Det"));
     EXPECT_EQ(broj("SELECT Zia_Red_Br FROM Zia_Rac WHERE Zia_Id = :x", kopija), 3);
-    EXPECT_EQ(Sql::skalar(db(), t("SELECT Zia_Br_Dok FROM Zia_Rac WHERE Zia_Id = :x"),
-                          {{t("x"), kopija}})
-                  .toString(),
-              t("0012/25"));
-    EXPECT_EQ(Sql::skalar(db(), t("SELECT Zia_Datum FROM Zia_Rac WHERE Zia_Id = :x"),
-                          {{t("x"), kopija}})
-                  .toDateTime()
-                  .date(),
-              QDate(2025, 11, 3));
+    EXPECT_EQ(
+        Sql::skalar(db(), t("SELECT Zia_Br_Dok FROM Zia_Rac WHERE Zia_Id = :x"), {{t("x"), kopija}})
+            .toString(),
+        t("0012/25"));
+    EXPECT_EQ(
+        Sql::skalar(db(), t("SELECT Zia_Datum FROM Zia_Rac WHERE Zia_Id = :x"), {{t("x"), kopija}})
+            .toDateTime()
+            .date(),
+        QDate(2025, 11, 3));
     EXPECT_EQ(broj("SELECT Zia_Proknjizeno_Fin FROM Zia_Rac WHERE Zia_Id = :x", kopija), 0);
     EXPECT_EQ(broj("SELECT MIN(Sia_Red_Br) * 10 + MAX(Sia_Red_Br) FROM Sia_Rac WHERE Zia_Id = :x",
                    kopija),
