@@ -9,11 +9,13 @@
 #include "masterdata/artikli/F_Roba_Izbor.h"
 #include "sales/avansi/F_IR_Avans_Stavka_Det.h"
 #include "sales/avansi/F_Ir_Avansi_Lista.h"
+#include "sales/avansi/F_Ir_Avansi_Rob_Sel.h"
 #include "sales/avansi/F_Ir_Avansni_Rob_Det.h"
 #include "sales/avansi/clsSirAvansni.h"
 #include "sales/avansi/clsZirAvansniRob.h"
 #include "tests/sales/avansi/KnjigaAvansa.h"
 #include "ui/DatumPolje.h"
+#include "ui/forma/PoljaSelekcije.h"
 #include "ui/forma/VezaPolje.h"
 
 #include <QCheckBox>
@@ -608,6 +610,38 @@ TEST_F(RobniAvansiDb, Labele) {
                           {3, t("Pravno lice:"), t("Kupac")},
                           {5, t("Za razdoblje:"), t(" Od: 01.01.2011  Do: 31.01.2011")},
                           {8, QString(), QString::fromUtf8("Domaći računi")}}));
+}
+
+// The selection's values come back after either button: "Iza|i" leaves them as the register
+// set them, "Selektuj" takes the controls'; the article then narrows the list. The one-advance
+// export is titled with the ordinal, which the row shows again afterwards.
+TEST_F(RobniAvansiDb, SelekcijaIIzvoz) {
+    const int a = robni(kupac);
+    robni(kupac);
+    linija(a, 1, 10, 0);
+    auto r = registar();
+    ASSERT_EQ(r->brojRedova(), 2);
+    for (const char* dugme : {"cmdIzlaz", "cmdSelektuj"}) {
+        izbori[t("F_Ir_Avansi_Rob_Sel")].push_back([&](QObject* f) {
+            auto* d = qobject_cast<F_Ir_Avansi_Rob_Sel*>(f);
+            d->Ucitaj();
+            EXPECT_EQ(d->sel.dtOd, dan(2026, 1, 1));
+            PoljaSelekcije::postavi(d->lblRoba, robaId, t("Vijak"));
+            d->chkPrikazatiAdrese->setChecked(true);
+            d->findChild<QPushButton*>(t(dugme))->click();
+        });
+        r->Selekcija();
+        const bool izlaz = QLatin1String(dugme) == QLatin1String("cmdIzlaz");
+        EXPECT_EQ(r->sel.lngRobId, izlaz ? 0 : robaId);
+        EXPECT_EQ(r->sel.blnPrikazatiAdrese, !izlaz);
+        EXPECT_EQ(r->brojRedova(), izlaz ? 2 : 1);
+    }
+    EXPECT_EQ(r->tekuciId(), a);
+
+    Sql::izvrsi(db(), t("UPDATE Zia_Rac SET Zia_Red_Br = 7 WHERE Zia_Id = :x"), {{t("x"), a}});
+    r->ExcelJedan();
+    EXPECT_EQ(r->naslovIzvoza, QString::fromUtf8("Avansni izlazni račun br. 7"));
+    EXPECT_EQ(r->vrednost(t("Zia_Red_Br")).toInt(), 7);
 }
 
 }  // namespace

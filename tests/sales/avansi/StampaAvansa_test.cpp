@@ -77,7 +77,8 @@ TEST(IzgledAvansa, KolmarIPDV) {
     struct Slucaj {
         RecordSet l;
         int ukupno;
-    } slucajevi[] = {{linije({{1, 100, 0, 10}}), 780}, {linije({{1, 100, 0, 20}, {1, 100, 0, 10}}), 1080}};
+    } slucajevi[] = {{linije({{1, 100, 0, 10}}), 780},
+                     {linije({{1, 100, 0, 20}, {1, 100, 0, 10}}), 1080}};
     for (Slucaj& c : slucajevi) {
         report::Izvestaj r = izgledAvansa::kolmar::napravi(stampaIR::StopeIzTabele(c.l));
         Strane s{izgledAvansa::kolmar::Slozi(r, c.l, o)};
@@ -115,8 +116,9 @@ class StampaAvansaDb : public test::KnjigaAvansaDb {
         stampaIR::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool) {
             strane.push_back({std::move(m)});
         });
-        rob_ = id("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES "
-                  "(1, 2, 'V', 'Vijak') RETURNING Rob_Id");
+        rob_ =
+            id("INSERT INTO Roba (Kom_Id, Tr_Id, Rob_Sifra, Rob_NAZIV) VALUES "
+               "(1, 2, 'V', 'Vijak') RETURNING Rob_Id");
     }
     void TearDown() override {
         stampaIR::postaviPredaju({});
@@ -152,7 +154,7 @@ TEST_F(StampaAvansaDb, PoVrednostiIzgleda) {
     struct Slucaj {
         const char* tip;
         bool strana;
-    } slucajevi[] = {{"tip 1", true}, {"KOLMAR", true}, {"TIP 4", true},
+    } slucajevi[] = {{"tip 1", true},  {"KOLMAR", true},  {"TIP 4", true},
                      {"BRAVEN", true}, {"PELIKA", false}, {"TIP 5", false}};
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.tip);
