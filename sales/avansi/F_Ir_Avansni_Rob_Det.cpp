@@ -1,6 +1,7 @@
 #include "sales/avansi/F_Ir_Avansni_Rob_Det.h"
 
 #include "core/Modalno.h"
+#include "core/Sat.h"
 #include "core/firme/clsKomitent.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -129,7 +130,7 @@ void F_Ir_Avansni_Rob_Det::Procitaj() {
     txtRbr->setText(QString::number(cls_.lngRedBr));
     txtBrDok->setText(cls_.strBrdok);
     dtpDatum->postavi(cls_.datDatum.isValid() ? cls_.datDatum
-                                              : QDateTime(QDate::currentDate(), QTime(0, 0)));
+                                              : QDateTime(Sat::danas(), QTime(0, 0)));
     chkImaPorez->setChecked(cls_.blnImaPorez);
     txtVrednost->setText(obicanBroj(cls_.dblVrednost));
     txtNapomena->setPlainText(cls_.strNapomena);

@@ -147,8 +147,8 @@ report::Izvestaj napravi(const stampaIR::Stope& st) {
     Sekcija& od = r.dodajSekciju(s("secOpisDelatnosti"), Oblast::ZaglavljeIzvestaja, 320);
     od.linija(s("linOpis"), 0, 20, kSirina, 20);
     tekst(od, "txtOpisDelatnosti", 0, 50, kSirina, "", 8).mozeRasti = true;
-    tekst(r.dodajSekciju(s("secDOO"), Oblast::ZaglavljeIzvestaja, 240), "txtDOO", 0, 0, kSirina,
-          "", 8);
+    tekst(r.dodajSekciju(s("secDOO"), Oblast::ZaglavljeIzvestaja, 240), "txtDOO", 0, 0, kSirina, "",
+          8);
 
     Sekcija& s7 = r.dodajSekciju(s("Section7"), Oblast::ZaglavljeIzvestaja, 2550);
     s7.slika(s("pctOkvir"), QString(), 0, 0, 5295, 2775);
@@ -198,8 +198,8 @@ report::Izvestaj napravi(const stampaIR::Stope& st) {
     zbir(r, u, "lblUkupanRabat", "Field14", "RabatIznos", "Ukupan rabat:", st, 260);
     zbir(r, u, "lblOsnovica18", "fldOsnovica18", "Osnovica18", "Poreska osnovica 18%:", st, 520);
     zbir(r, u, "lblPorez18", "fldPorez18", "Porez18", "PDV 18%:", st, 780);
-    const auto o8 = zbir(r, u, "lblOsnovica8", "fldOsnovica8", "Osnovica8",
-                         "Poreska osnovica 8%:", st, 1040);
+    const auto o8 =
+        zbir(r, u, "lblOsnovica8", "fldOsnovica8", "Osnovica8", "Poreska osnovica 8%:", st, 1040);
     const auto p8 = zbir(r, u, "lblPorez8", "fldPorez8", "Porez8", "PDV 8%:", st, 1300);
     // The 8 % captions only with a base at the second slot; their values print as designed.
     o8.first->uslov = p8.first->uslov = izgled::Pozitivan(s("SumaOsnovica8"));
@@ -207,8 +207,8 @@ report::Izvestaj napravi(const stampaIR::Stope& st) {
     u.linija(s("linOslobodjenje"), 0, 500, 5000, 500);
     u.okvir(s("boxUkupno"), 5400, 1620, kSirina - 5400, 400);
     tekst(u, "txtUkupno", 5500, 1700, 3200, "", 11, true);
-    Objekat& zu = u.polje(s("fldZaUplatu"), s("SumaVrednost"), 8800, 1700, 1600, 280,
-                          font(11, true));
+    Objekat& zu =
+        u.polje(s("fldZaUplatu"), s("SumaVrednost"), 8800, 1700, 1600, 280, font(11, true));
     zu.format = izgled::kIznos;
     zu.poravnanje = Poravnanje::Desno;
     r.zbir(s("SumaVrednost"), s("Vrednost")).zaFormule = true;
@@ -231,7 +231,8 @@ report::Izvestaj napravi(const stampaIR::Stope& st) {
 std::shared_ptr<report::StranicaModel> Slozi(report::Izvestaj& r, const RecordSet& linije,
                                              const Okruzenje& o) {
     izgled::UcitajSliku(r, "pctHeder", izgled::Slika(o.slike, {"Heder.bmp", "Heder.jpg"}), false);
-    if (r.objekat(s("pctHeder"))->putanja.isEmpty()) r.sekcija(s("secHederSaSlikom"))->vidljiva = false;
+    if (r.objekat(s("pctHeder"))->putanja.isEmpty())
+        r.sekcija(s("secHederSaSlikom"))->vidljiva = false;
     const QString futer = izgled::Slika(o.slike, {"Futer.bmp", "Futer.jpg"});
     izgled::UcitajSliku(r, "pctFuter", futer, false);
     if (futer.isEmpty()) r.sekcija(s("secFuter"))->vidljiva = false;
@@ -243,14 +244,16 @@ std::shared_ptr<report::StranicaModel> Slozi(report::Izvestaj& r, const RecordSe
     iso->tekst = o.isoOznaka;
     iso->vidljiv = !o.isoOznaka.isEmpty();
     if (o.pozicijaKupca.toUpper() == s("DESNO")) {
-        pomeri(r, {"lblRacun", "lblMestoIzdavanja", "lblDatumIzdavanja", "lblValuta",
-                   "lblDatumPrometa"},
-               280);
+        pomeri(
+            r,
+            {"lblRacun", "lblMestoIzdavanja", "lblDatumIzdavanja", "lblValuta", "lblDatumPrometa"},
+            280);
         pomeri(r, {"txtMestoRacuna", "txtDatum", "txtValuta"}, 2700);
         pomeri(r, {"txtDPO"}, 2600);
         pomeri(r, {"pctOkvir"}, 5500);
-        pomeri(r, {"lblKupac", "txtNaziv", "txtAdresa", "txtMesto", "txtTelefonKupca", "txtOsoba",
-                   "txtPIB"},
+        pomeri(r,
+               {"lblKupac", "txtNaziv", "txtAdresa", "txtMesto", "txtTelefonKupca", "txtOsoba",
+                "txtPIB"},
                5600);
         // The document block keeps its rows, now at the left.
         pomeri(r, {"txtBrDok"}, 280);
@@ -352,8 +355,8 @@ report::Izvestaj napravi(const stampaIR::Stope& st) {
     Sekcija& s6 = r.dodajSekciju(s("Section6"), Oblast::PodnozjeIzvestaja, 1500);
     tekst(s6, "lblOslobodjenje", 0, 0, 5000, "Napomena o poreskom oslobo|enju:", 8);
     napomena(s6, 300, "lblNapomena");
-    tekst(s6, "txtRacunJePunovazan", 0, 700, kSirina, "RA^UN JE PUNOVA@AN BEZ PE^ATA I POTPISA.",
-          8, true);
+    tekst(s6, "txtRacunJePunovazan", 0, 700, kSirina, "RA^UN JE PUNOVA@AN BEZ PE^ATA I POTPISA.", 8,
+          true);
     tekst(s6, "txtOdgovornoLice", 0, 1000, 5000, "ODGOVORNO LICE ZA FAKTURISANJE:", 8, true);
     tekst(s6, "txtFirma2", 6500, 1000, kSirina - 6500, "", 9, true);
     return r;
@@ -396,8 +399,8 @@ report::Izvestaj napravi(const stampaIR::Stope& st) {
         tekst(s1, ime, x, 3100, 2000, "", 8);
         x += 2100;
     }
-    tekst(r.dodajSekciju(s("secDOO"), Oblast::ZaglavljeIzvestaja, 240), "txtDOO", 0, 0, kSirina,
-          "", 8);
+    tekst(r.dodajSekciju(s("secDOO"), Oblast::ZaglavljeIzvestaja, 240), "txtDOO", 0, 0, kSirina, "",
+          8);
     Sekcija& ph = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeStrane, 520);
     Sekcija& d = r.dodajSekciju(s("Section3"), Oblast::Detalji, 290);
     static const formule::Kolona kKolone[] = {
@@ -502,8 +505,8 @@ report::Izvestaj napravi(const stampaIR::Stope& st) {
     zbir(r, u, "lblPorez18", "fldPorez18", "Porez18", "PDV 18%:", st, 780);
     zbir(r, u, "lblPorez8", "fldPorez8", "Porez8", "PDV 8%:", st, 1040);
     // The second slot's line takes the first's place when the first is empty.
-    izgled::PdvRedovi(u, {"lblPorez18", "fldPorez18"}, {"lblPorez8", "fldPorez8"},
-                      s("SumaPorez18"), s("SumaPorez8"));
+    izgled::PdvRedovi(u, {"lblPorez18", "fldPorez18"}, {"lblPorez8", "fldPorez8"}, s("SumaPorez18"),
+                      s("SumaPorez8"));
     u.linija(s("lblLinija"), 5400, 1050, kSirina, 1050);
     zbir(r, u, "lblUkupno", "fldUkupno", "Vrednost", "Ukupna naknada:", st, 1080, true);
     const Uslov oba = [p = izgled::Pozitivan(s("SumaPorez18")),
@@ -601,12 +604,12 @@ report::Izvestaj napravi(const stampaIR::Stope& st) {
 
 std::shared_ptr<report::StranicaModel> Slozi(report::Izvestaj& r, const RecordSet& linije,
                                              const Okruzenje& o) {
-    izgled::UcitajSliku(r, "Picture1",
-                        !o.komLogo.isEmpty() && QFileInfo(o.komLogo).isFile() ? o.komLogo
-                                                                              : QString(),
-                        false);
+    izgled::UcitajSliku(
+        r, "Picture1",
+        !o.komLogo.isEmpty() && QFileInfo(o.komLogo).isFile() ? o.komLogo : QString(), false);
     if (r.objekat(s("txtBanka"))->tekst.trimmed().size() > 28)
-        for (const char* ime : {"lblTekRac", "txtTekuci", "txtBanka"}) r.objekat(s(ime))->levo -= 550;
+        for (const char* ime : {"lblTekRac", "txtTekuci", "txtBanka"})
+            r.objekat(s(ime))->levo -= 550;
     r.objekat(s("txtSlovima"))->tekst = slovima(linije, false);
     izgled::SakrijKratko(r, "txtNapomena", 5, {"LBLnAPOMENA"});
     return r.slozi(linije);

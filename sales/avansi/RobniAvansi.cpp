@@ -173,7 +173,7 @@ int NajviseRedova(const RecordSet& stavke) {
     int n = 0;
     if (!stavke.IsOpen()) return 0;
     for (RecordSet l = stavke.Clone(); !l.Eof(); l.MoveNext())
-        n = std::max(n, int(DajTekstPolja(l.value(s("Sia_Opis"))).count(QChar(13))));
+        n = std::max(n, int(DajTekstPolja(l.value(s("Sia_Opis"))).count(QChar(10))));
     return n;
 }
 

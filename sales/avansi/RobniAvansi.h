@@ -39,7 +39,7 @@ RecordSet Red(int ziaId);
 // The lines of the advance as rsS; the article with its supplier's code unless tipIR is
 // "KRESIN".
 RecordSet Stavke(int ziaId, const QString& tipIR);
-// The most carriage returns in any line's description.
+// The most line breaks in any line's description.
 int NajviseRedova(const RecordSet& stavke);
 // The selection lines of the list's export and print.
 RecordSet Labele(const Selekcija& sel);
