@@ -644,4 +644,49 @@ TEST_F(RobniAvansiDb, SelekcijaIIzvoz) {
     EXPECT_EQ(r->vrednost(t("Zia_Red_Br")).toInt(), 7);
 }
 
+// The refusals of the header commands by the posted flag, each with its message and title;
+// nothing opens and nothing is removed.
+TEST_F(RobniAvansiDb, Odbijanja) {
+    const int z = robni(kupac);
+    struct Slucaj {
+        bool proknjizen, zakljucavanje;
+        void (F_Ir_Avansi_Lista::*komanda)();
+        const char* poruka;
+        const char* naslov;
+    } slucajevi[] = {
+        {true, false, &F_Ir_Avansi_Lista::ProknjiziFin, "Dokument je ve} proknji`en",
+         "Izlazni avansni ra~un"},
+        {false, false, &F_Ir_Avansi_Lista::RasknjiziFin, "Dokument nije proknji`en",
+         "Izlazni avansni ra~un"},
+    };
+    for (const Slucaj& c : slucajevi) {
+        Sql::izvrsi(db(), t("UPDATE Zia_Rac SET Zia_Proknjizeno_Fin = :f"),
+                    {{t("f"), c.proknjizen ? -1 : 0}});
+        sesija().blnPotpunoZakljucavanje = c.zakljucavanje;
+        auto r = registar();
+        poruke.poruke.clear();
+        prikazane.clear();
+        (r.get()->*c.komanda)();
+        ASSERT_EQ(poruke.poruke.size(), 1u) << c.poruka;
+        EXPECT_EQ(poruke.poruke[0].tekst, t(c.poruka));
+        EXPECT_EQ(poruke.poruke[0].naslov, t(c.naslov));
+        EXPECT_EQ(poruke.poruke[0].tip, 2);
+    }
+    // A posted advance: delete refused; change refused only while everything is locked.
+    for (const bool zakljucavanje : {true, false}) {
+        sesija().blnPotpunoZakljucavanje = zakljucavanje;
+        auto r = registar();
+        poruke.poruke.clear();
+        prikazane.clear();
+        r->Komanda(t("Brisi"));
+        r->Komanda(t("Izmeni"));
+        ASSERT_GE(poruke.poruke.size(), 1u);
+        EXPECT_EQ(poruke.poruke[0].tekst, t("Dokument je proknji`en"));
+        EXPECT_EQ(poruke.poruke[0].naslov, t("Avansni Izlazni racun"));
+        EXPECT_EQ(poruke.poruke.size(), zakljucavanje ? 2u : 1u);
+        EXPECT_EQ(prikazane.size(), zakljucavanje ? 0u : 1u);
+        EXPECT_EQ(broj("SELECT COUNT(*) FROM Zia_Rac WHERE Zia_Id = :x", z), 1);
+    }
+}
+
 }  // namespace
