@@ -673,6 +673,7 @@ TEST_F(RobniAvansiDb, Odbijanja) {
         EXPECT_EQ(poruke.poruke[0].tip, 2);
     }
     // A posted advance: delete refused; change refused only while everything is locked.
+    Sql::izvrsi(db(), t("UPDATE Zia_Rac SET Zia_Proknjizeno_Fin = -1"));
     for (const bool zakljucavanje : {true, false}) {
         sesija().blnPotpunoZakljucavanje = zakljucavanje;
         auto r = registar();
