@@ -3,6 +3,7 @@
 // its buyer texts, revenue forming from a row on, copying whole or not at all, the selection
 // lines, the print dispatch, the payment summary and the print lines.
 #include "sales/avansi/RobniAvansi.h"
+#include "core/modMetod.h"
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/TestKuka.h"
@@ -648,6 +649,9 @@ TEST_F(RobniAvansiDb, SelekcijaIIzvoz) {
 // nothing opens and nothing is removed.
 TEST_F(RobniAvansiDb, Odbijanja) {
     const int z = robni(kupac);
+    // The process form of the menu.
+    const std::unique_ptr<QObject> forma(modMetod::NapraviFormu(t("F_Ir_Avansi_Lista")));
+    EXPECT_TRUE(qobject_cast<F_Ir_Avansi_Lista*>(forma.get()));
     struct Slucaj {
         bool proknjizen, zakljucavanje;
         void (F_Ir_Avansi_Lista::*komanda)();
