@@ -68,14 +68,16 @@ double sirovo(const QSqlDatabase& db) {
     veza.transaction();
     QSqlQuery d(veza), g(veza), u(veza);
     d.exec(s("DELETE FROM Ir_Avansni_Prihodi"));
-    g.prepare(s("SELECT s.Zia_Id, s.Por_Id, r.Tr_Id, MAX(p.Por_Stopa), "
-                "SUM(s.Sia_Kolicina * s.Sia_Cena * (100 - s.Sia_Rabat) / 100) FROM Sia_Rac s "
-                "JOIN Zia_Rac z ON z.Zia_Id = s.Zia_Id JOIN Roba r ON r.Rob_Id = s.Rob_Id "
-                "JOIN Porezi p ON p.Por_Id = s.Por_Id WHERE z.Kom_Id = 1 "
-                "GROUP BY s.Zia_Id, s.Por_Id, r.Tr_Id"));
+    g.prepare(
+        s("SELECT s.Zia_Id, s.Por_Id, r.Tr_Id, MAX(p.Por_Stopa), "
+          "SUM(s.Sia_Kolicina * s.Sia_Cena * (100 - s.Sia_Rabat) / 100) FROM Sia_Rac s "
+          "JOIN Zia_Rac z ON z.Zia_Id = s.Zia_Id JOIN Roba r ON r.Rob_Id = s.Rob_Id "
+          "JOIN Porezi p ON p.Por_Id = s.Por_Id WHERE z.Kom_Id = 1 "
+          "GROUP BY s.Zia_Id, s.Por_Id, r.Tr_Id"));
     g.exec();
-    u.prepare(s("INSERT INTO Ir_Avansni_Prihodi (Zia_Id, Tr_Id, Por_Id, Iap_Iznos, Iap_Porez) "
-                "VALUES (?, ?, ?, ?, ?)"));
+    u.prepare(
+        s("INSERT INTO Ir_Avansni_Prihodi (Zia_Id, Tr_Id, Por_Id, Iap_Iznos, Iap_Porez) "
+          "VALUES (?, ?, ?, ?, ?)"));
     while (g.next()) {
         const double osnovica = g.value(4).toDouble();
         const double porez = osnovica * g.value(3).toDouble() / 100;
@@ -109,15 +111,16 @@ bool meriRobneAvanse(const Motor& m) {
             r.FormiranjePrihoda();
             formiranje.push_back(sekundi(tm));
             uRedu = Sql::skalar(db, s("SELECT COUNT(*) FROM Ir_Avansni_Prihodi")).toInt() ==
-                     2 * kAvansa;
+                    2 * kAvansa;
             raw.push_back(sirovo(db));
         }
         r.close();
     }
     const double f = medijana(formiranje), w = medijana(raw);
-    std::printf("%s: formiranje prihoda, %d robnih avansa po %d stavki\n"
-                "  od prvog reda: %.3f s; sirovo %.3f s: odnos %.2f (cilj <= 3)\n",
-                m.ime, kAvansa, kLinija, f, w, f / w);
+    std::printf(
+        "%s: formiranje prihoda, %d robnih avansa po %d stavki\n"
+        "  od prvog reda: %.3f s; sirovo %.3f s: odnos %.2f (cilj <= 3)\n",
+        m.ime, kAvansa, kLinija, f, w, f / w);
     zatvoriGlavnu(db);
     return uRedu && poruke.broj == 0;
 }
