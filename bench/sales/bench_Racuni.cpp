@@ -38,6 +38,7 @@ bool meriFakturisanje(const Motor& m);    // bench_Fakturisanje.cpp
 bool meriStavkeRegistra(const Motor& m);  // bench_StavkeIR.cpp
 bool meriStampu(const Motor& m);          // bench_Stampa.cpp
 bool meriAvanse(const Motor& m);          // bench_Avansi.cpp
+bool meriRobneAvanse(const Motor& m);     // bench_RobniAvansi.cpp
 extern int gRegistar;
 extern int gStampa;
 
@@ -413,6 +414,7 @@ int main(int argc, char** argv) {
         return deo("racun", meriStavkeIKnjizenje) && deo("lista", meriListu) &&
                deo("ugovori", meriUgovore) && deo("registar", meriRegistar) &&
                deo("fakturisanje", meriFakturisanje) && deo("stavke", meriStavkeRegistra) &&
-               deo("stampa", meriStampu) && deo("avansi", meriAvanse);
+               deo("stampa", meriStampu) && deo("avansi", meriAvanse) &&
+               deo("robni_avansi", meriRobneAvanse);
     });
 }

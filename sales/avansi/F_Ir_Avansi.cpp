@@ -12,6 +12,7 @@
 #include "data/modFont.h"
 #include "sales/avansi/F_Ir_Avansi_Det.h"
 #include "sales/avansi/F_Ir_Avansi_Sel1.h"
+#include "sales/avansi/Zajednicko.h"
 #include "sales/knjiga/clsZirKnjiga.h"
 #include "stock/dokumenti/FinansijskoKnjizenje.h"
 #include "stock/dokumenti/clsDokument.h"
@@ -140,22 +141,6 @@ void prepisi(RecordSet& cilj, const RecordSet& izvor) {
     if (cilj.RecordCount() > 0) cilj.MoveFirst();
 }
 
-// The payment links of the advance, through the payments' own procedure.
-RecordSet uplateAvansa(int ziaId) {
-    using parametri::ceo;
-    ListaParametara p;
-    for (const char* ime : {"@ZurId", "@PisId", "@ZirId", "@ZuprId", "@ZiprId", "@ZuaId"})
-        p.push_back(ceo(ime, 0));
-    p.push_back(ceo("@ZiaId", ziaId));
-    for (const char* ime : {"@ZimId", "@KreId", "@RataId", "@ZokId", "@ZatvId"})
-        p.push_back(ceo(ime, 0));
-    try {
-        return DBAccess().RunSPReturnRS(S("s_Uplate_Lista_Po_Racunu"), p);
-    } catch (const std::exception&) {
-        return RecordSet();
-    }
-}
-
 int tekuciRedGrida(const QTableView* g) {
     const QModelIndex i = g->currentIndex();
     if (i.isValid()) return i.row();
@@ -277,7 +262,7 @@ void F_Ir_Avansi::OsveziPanele() {
     if (tekuciRed() < 0) Prvi();
     const int id = tekuciId();
     RecordSet u = skupUplata();
-    prepisi(u, uplateAvansa(id));
+    prepisi(u, avansi::ListaUplata(id));
     modelUplata_->postavi(u);
     modRs::PostaviKolone(
         grdUplate,
@@ -450,25 +435,16 @@ void F_Ir_Avansi::OtvoriUplatu() {
 
 void F_Ir_Avansi::ProknjiziFin() {
     if (tekuciRed() < 0) return;
-    if (DajLogickoPolja(vrednost(S("Zia_Proknjizeno_Fin"))))
-        return void(modOpsti::PrikaziPoruku(2, 2, kAvans, S("Dokument je ve} proknji`en")));
-    clsDokument d;
-    d.Proknjizi_U_Finansijsko(S("AIR"), tekuciId(), DajTekstPolja(vrednost(S("Zia_Br_Dok"))),
-                              S("Zia_Id"), S("Zia_Proknjizeno_Fin"),
-                              DajDatumPolja(vrednost(S("Zia_Datum"))), 0, true, QString(),
-                              QDateTime(), QString());
-    FinansijskoKnjizenje::Odluci(d.OdlukaKnjizenja);
+    avansi::KnjiziFin(true, tekuciId(), DajLogickoPolja(vrednost(S("Zia_Proknjizeno_Fin"))),
+                      DajTekstPolja(vrednost(S("Zia_Br_Dok"))),
+                      DajDatumPolja(vrednost(S("Zia_Datum"))));
     OsveziTekuciRed();
 }
 
 void F_Ir_Avansi::RasknjiziFin() {
     if (tekuciRed() < 0 || !mnuRasknjiziFin->isEnabled()) return;
-    if (!DajLogickoPolja(vrednost(S("Zia_Proknjizeno_Fin"))))
-        return void(modOpsti::PrikaziPoruku(2, 2, kAvans, S("Dokument nije proknji`en")));
-    clsDokument d;
-    d.Rasknjizi_Iz_Finansijskog(S("AIR"), tekuciId(), DajTekstPolja(vrednost(S("Zia_Br_Dok"))),
-                                S("Zia_Id"), S("Zia_Proknjizeno_Fin"));
-    FinansijskoKnjizenje::Odluci(d.OdlukaKnjizenja);
+    avansi::KnjiziFin(false, tekuciId(), DajLogickoPolja(vrednost(S("Zia_Proknjizeno_Fin"))),
+                      DajTekstPolja(vrednost(S("Zia_Br_Dok"))), QDateTime());
     OsveziTekuciRed();
 }
 

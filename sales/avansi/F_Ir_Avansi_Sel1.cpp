@@ -27,25 +27,9 @@ namespace {
 
 #define S QStringLiteral
 
-QRadioButton* opcija(const char* ime, const char* tekst) {
-    auto* o = new QRadioButton(QString::fromUtf8(tekst));
-    o->setObjectName(QLatin1String(ime));
-    return o;
-}
-
-QGroupBox* okvir(const char* ime, std::initializer_list<QRadioButton*> opcije) {
-    auto* g = new QGroupBox;
-    g->setObjectName(QLatin1String(ime));
-    auto* l = new QHBoxLayout(g);
-    auto* grupa = new QButtonGroup(g);
-    for (QRadioButton* o : opcije) {
-        l->addWidget(o);
-        grupa->addButton(o);
-    }
-    return g;
-}
-
-QDateTime datum(const DatumPolje* d) { return d->jePrazan() ? QDateTime() : d->vrednost(); }
+using avansi::datum;
+using avansi::okvir;
+using avansi::opcija;
 
 }  // namespace
 

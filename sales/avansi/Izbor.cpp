@@ -2,6 +2,12 @@
 
 #include "core/Modalno.h"
 #include "core/modMetod.h"
+#include "ui/DatumPolje.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
 
 namespace zorel::avansi {
 
@@ -16,5 +22,25 @@ std::unique_ptr<QObject> PrikaziIzbor(const char* ime,
     Modalno::PrikaziModalno(f.get());
     return f;
 }
+
+QRadioButton* opcija(const char* ime, const char* tekst) {
+    auto* o = new QRadioButton(QString::fromUtf8(tekst));
+    o->setObjectName(QLatin1String(ime));
+    return o;
+}
+
+QGroupBox* okvir(const char* ime, std::initializer_list<QRadioButton*> opcije) {
+    auto* g = new QGroupBox;
+    g->setObjectName(QLatin1String(ime));
+    auto* l = new QHBoxLayout(g);
+    auto* grupa = new QButtonGroup(g);
+    for (QRadioButton* o : opcije) {
+        l->addWidget(o);
+        grupa->addButton(o);
+    }
+    return g;
+}
+
+QDateTime datum(const DatumPolje* d) { return d->jePrazan() ? QDateTime() : d->vrednost(); }
 
 }  // namespace zorel::avansi

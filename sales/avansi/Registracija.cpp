@@ -7,8 +7,11 @@
 #include "data/Sql.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "masterdata/placanja/CiljeviUplata.h"
+#include "sales/avansi/IzgledAvansa.h"
 #include "sales/avansi/SredjivanjeAvansa.h"
 #include "sales/avansi/Zajednicko.h"
+#include "sales/stampa/TabelaStampe.h"
+#include "ui/report/RegistarIzvestaja.h"
 
 namespace zorel::sales::avansi {
 
@@ -51,6 +54,30 @@ RecordSet knjizneVrednosti(const QSqlDatabase& db, int ziaId) {
     return v;
 }
 
+// A goods row of the layouts' sample.
+RecordSet primer() {
+    stampaIR::TabelaStampe t;
+    t.Dodaj(stampaIR::PrimerRobe());
+    return t.skup();
+}
+
+// The advance layouts by name, with their twins' VAT slots.
+void registrujIzglede() {
+    using N = report::Izvestaj (*)(const stampaIR::Stope&);
+    const std::pair<const char*, N> izgledi[] = {
+        {"rptIR_Dorazo_Avansni", &izgledAvansa::dorazo::napravi},
+        {"rpt_TIP_4_AIR", &izgledAvansa::tip4::napravi},
+        {"rpt_IR_Norvo_Avansni", &izgledAvansa::norvo::napravi},
+        {"rpt_IR_Avansni_Kolmar", &izgledAvansa::kolmar::napravi},
+        {"rptIR_PDV_Avansni", &izgledAvansa::pdv::napravi}};
+    for (const auto& [ime, n] : izgledi)
+        report::registrujIzvestaj({QLatin1String(ime),
+                                   [n = n] {
+                                       return n({18, 8, {}});
+                                   },
+                                   &primer});
+}
+
 }  // namespace
 
 void Registruj() {
@@ -58,6 +85,7 @@ void Registruj() {
         {QStringLiteral("sales.avansi"), 63, QStringLiteral(":/sales/avansi/schema.sql"), {}});
     registrujProcedure();
     registrujDijaloge();
+    registrujIzglede();
     KnjizneVrednosti::registruj(s("AIR"), knjizneVrednosti);
     CiljeviUplata::registruj(CiljeviUplata::Cilj{
         s("Zia"),

@@ -1,8 +1,12 @@
 #include "sales/avansi/Zajednicko.h"
 
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "core/prijava/clsKorisnik_BUS.h"
+#include "data/DBAccess.h"
 #include "data/Sesija.h"
+#include "stock/dokumenti/FinansijskoKnjizenje.h"
+#include "stock/dokumenti/clsDokument.h"
 
 namespace zorel::avansi {
 
@@ -37,6 +41,43 @@ void DodajUslov(QString& sql, Sql::Vezivanja& v, const UslovZia& u) {
         sql += s(" AND z.Fl_Id = :Fl");
         v.push_back({s("Fl"), *u.flId});
     }
+    if (u.robId) {
+        sql +=
+            s(" AND EXISTS (SELECT 1 FROM Sia_Rac sr WHERE sr.Zia_Id = z.Zia_Id AND "
+              "sr.Rob_Id = :Rob)");
+        v.push_back({s("Rob"), *u.robId});
+    }
+}
+
+RecordSet ListaUplata(int ziaId) {
+    using parametri::ceo;
+    ListaParametara p;
+    for (const char* ime : {"@ZurId", "@PisId", "@ZirId", "@ZuprId", "@ZiprId", "@ZuaId"})
+        p.push_back(ceo(ime, 0));
+    p.push_back(ceo("@ZiaId", ziaId));
+    for (const char* ime : {"@ZimId", "@KreId", "@RataId", "@ZokId", "@ZatvId"})
+        p.push_back(ceo(ime, 0));
+    try {
+        return DBAccess().RunSPReturnRS(s("s_Uplate_Lista_Po_Racunu"), p);
+    } catch (const std::exception&) {
+        return RecordSet();
+    }
+}
+
+void KnjiziFin(bool proknjiziti, int ziaId, bool proknjizen, const QString& brDok,
+               const QDateTime& datum) {
+    const QString naslov = s("Izlazni avansni ra~un");
+    if (proknjiziti && proknjizen)
+        return void(modOpsti::PrikaziPoruku(2, 2, naslov, s("Dokument je ve} proknji`en")));
+    if (!proknjiziti && !proknjizen)
+        return void(modOpsti::PrikaziPoruku(2, 2, naslov, s("Dokument nije proknji`en")));
+    clsDokument d;
+    if (proknjiziti)
+        d.Proknjizi_U_Finansijsko(s("AIR"), ziaId, brDok, s("Zia_Id"), s("Zia_Proknjizeno_Fin"),
+                                  datum, 0, true, QString(), QDateTime(), QString());
+    else
+        d.Rasknjizi_Iz_Finansijskog(s("AIR"), ziaId, brDok, s("Zia_Id"), s("Zia_Proknjizeno_Fin"));
+    FinansijskoKnjizenje::Odluci(d.OdlukaKnjizenja);
 }
 
 void Aktivnost(const char* tabela, int vrsta, int id) {

@@ -26,6 +26,15 @@ bool ProveriZaglavlje(const QString& naslov, int plId, int flId, const QDateTime
 // The criteria as bound conditions on Zia_Rac z.
 void DodajUslov(QString& sql, Sql::Vezivanja& v, const UslovZia& u);
 
+// The payment links that name the advance, through the payments' own procedure; a closed set
+// when the procedure fails.
+RecordSet ListaUplata(int ziaId);
+
+// Posts the advance to the ledger under "AIR" (or unposts it), after the warning titled
+// "Izlazni avansni ra~un" when it already is (is not) posted.
+void KnjiziFin(bool proknjiziti, int ziaId, bool proknjizen, const QString& brDok,
+               const QDateTime& datum);
+
 // A user-activity entry of the table for a row above 0.
 void Aktivnost(const char* tabela, int vrsta, int id);
 

@@ -18,6 +18,7 @@ namespace zorel {
 struct UslovZia {
     std::optional<QDateTime> od, doDatuma;  // Zia_Datum, both days included
     std::optional<int> plId, flId;
+    std::optional<int> robId;  // one of the goods lines has this article
 };
 
 class clsZirAvansi {

@@ -171,15 +171,21 @@ bool clsZirAvansniRob::IzracunajPrihode(int ziaId) {
     Sql::izvrsi(baza(), s("DELETE FROM Ir_Avansni_Prihodi WHERE Zia_Id = :Id"), {{s("Id"), ziaId}});
     clsAvansniPrihodi prihodi;
     for (; !g.Eof(); g.MoveNext()) {
-        const double osnovica = DajBrojPolja(g.value(s("Osnovica")));
-        const double porez =
-            blnImaPorez ? osnovica * DajBrojPolja(g.value(s("Por_Stopa"))) / 100 : 0;
-        if (prihodi.Dodaj(ziaId, g.value(s("Tr_Id")).toInt(), g.value(s("Por_Id")).toInt(),
-                          ZaokruziNaParno(osnovica + porez, 5), ZaokruziNaParno(porez, 5)) <= 0)
+        const auto [iznos, porez] =
+            IznosPrihoda(DajBrojPolja(g.value(s("Osnovica"))),
+                         DajBrojPolja(g.value(s("Por_Stopa"))), blnImaPorez);
+        if (prihodi.Dodaj(ziaId, g.value(s("Tr_Id")).toInt(), g.value(s("Por_Id")).toInt(), iznos,
+                          porez) <= 0)
             throw Greska(s("Ir_Avansni_Prihodi"), s("IzracunajPrihode"));
     }
     t.Potvrdi();
     return true;
+}
+
+std::pair<double, double> clsZirAvansniRob::IznosPrihoda(double osnovica, double stopa,
+                                                         bool imaPorez) {
+    const double porez = imaPorez ? osnovica * stopa / 100 : 0;
+    return {ZaokruziNaParno(osnovica + porez, 5), ZaokruziNaParno(porez, 5)};
 }
 
 }  // namespace zorel

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <utility>
 
 namespace zorel {
 
@@ -46,6 +47,8 @@ class clsZirAvansniRob {
     // Rebuilds the revenue lines from the goods lines (an advance without lines keeps its
     // own), in one transaction; Greska when it fails.
     bool IzracunajPrihode(int lngZiaId);
+    // A revenue line's amount and tax (five decimals) of a base at the stored rate.
+    static std::pair<double, double> IznosPrihoda(double osnovica, double stopa, bool imaPorez);
 
   private:
     bool Proveri();
