@@ -54,8 +54,7 @@ void clsIzvoz::upisiRobu(int robId) {
 
 QString clsIzvoz::Access_IzveziIzlazniRacun(int lngZirId) {
     clsZir zir;
-    if (!zir.PostaviSvojstva(lngZirId))
-        throw Greska(s("Access"), s("Izlazni ra~un ne postoji."));
+    if (!zir.PostaviSvojstva(lngZirId)) throw Greska(s("Access"), s("Izlazni ra~un ne postoji."));
     const QString fajl = noviFajl(
         s("Izlazni_Racun_"), zir.lngRedBr, s("Izlazni ra~un"),
         s("Fajl za ovaj izlazni ra~un ve} postoji. Ho}ete li da obri{ete postoje}i fajl?"));
