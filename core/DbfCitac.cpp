@@ -17,9 +17,7 @@ quint32 u32(const QByteArray& b, int i) {
     return quint32(quint8(b[i])) | quint32(quint8(b[i + 1])) << 8 |
            quint32(quint8(b[i + 2])) << 16 | quint32(quint8(b[i + 3])) << 24;
 }
-quint16 u16(const QByteArray& b, int i) {
-    return quint16(quint8(b[i]) | quint8(b[i + 1]) << 8);
-}
+quint16 u16(const QByteArray& b, int i) { return quint16(quint8(b[i]) | quint8(b[i + 1]) << 8); }
 
 Rezultat odbij(const QString& zasto) {
     Rezultat r;
@@ -55,8 +53,7 @@ Rezultat Procitaj(const QByteArray& b) {
         ime = ime.trimmed();
         const char tip = char(b[i + 11]);
         const int duzina = quint8(b[i + 16]);
-        if (ime.isEmpty() || duzina == 0)
-            return odbij(QStringLiteral("neispravan opis polja"));
+        if (ime.isEmpty() || duzina == 0) return odbij(QStringLiteral("neispravan opis polja"));
         for (char c : ime)
             if (!(c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
                   (c >= 'a' && c <= 'z')))
@@ -119,7 +116,8 @@ Rezultat Procitaj(const QByteArray& b) {
                         red.push_back(QVariant());
                         break;
                     }
-                    const QDate d = QDate::fromString(QString::fromLatin1(t), QStringLiteral("yyyyMMdd"));
+                    const QDate d =
+                        QDate::fromString(QString::fromLatin1(t), QStringLiteral("yyyyMMdd"));
                     if (!d.isValid() || t.size() != 8) return lose();
                     red.push_back(QDateTime(d, QTime(0, 0)));
                     break;

@@ -1,7 +1,7 @@
 // A reader of dBASE III tables (*.dbf) of our own: the fields of the header and the rows in
 // file order, texts decoded from Windows-1250 without the trailing blanks that pad them (leading
-// blanks stay), numbers as doubles, dates as dates, logical fields as truth values; a blank number or date is
-// Null. Rows marked deleted are skipped. Memo fields give their block reference as text.
+// blanks stay), numbers as doubles, dates as dates, logical fields as truth values; a blank number
+// or date is Null. Rows marked deleted are skipped. Memo fields give their block reference as text.
 //
 // A file that is not a sound table (too short, a header or record length that does not add up,
 // a field of an unknown type, fewer record bytes than the header promises, a value that is not
@@ -15,8 +15,8 @@
 namespace zorel::DbfCitac {
 
 struct Rezultat {
-    RecordSet redovi;  // closed when the file was refused
-    QString greska;    // why it was refused; empty when read
+    RecordSet redovi;   // closed when the file was refused
+    QString greska;     // why it was refused; empty when read
     int obrisanih = 0;  // rows marked deleted, skipped
     bool ok() const { return greska.isEmpty(); }
 };

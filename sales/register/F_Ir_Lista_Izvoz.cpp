@@ -7,8 +7,8 @@
 #include "sales/register/IzvozUAccess.h"
 #include "sales/register/StampaListe.h"
 #include "sales/register/UvozIR.h"
-#include "ui/izvoz/modExcel.h"
 #include "ui/forma/modRs.h"
+#include "ui/izvoz/modExcel.h"
 
 #include <QTableView>
 
@@ -43,8 +43,7 @@ void F_Ir_Lista::StampajNalogMagacinu() {
     if (brojRedova() == 0 || tekuciRed() < 0) return;
     RecordSet rs = modRs::PrikazaniRedovi(gridStavki());
     modStampa::StampajListu(rs, modRs::Kolone(gridStavki()),
-                            StampaListe::Parametri(StampaListe::Vrsta::NalogMagacinu,
-                                                   selekcija(),
+                            StampaListe::Parametri(StampaListe::Vrsta::NalogMagacinu, selekcija(),
                                                    DajTekstPolja(vrednost(s("Zir_Br_Dok")))));
     RecordSet& st = rsStavke();
     if (st.IsOpen() && st.RecordCount() > 0) st.MoveFirst();

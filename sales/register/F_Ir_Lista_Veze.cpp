@@ -44,7 +44,8 @@ void F_Ir_Lista::Otpremnice() {
     if (brojRedova() == 0) return;
     if (DajLogickoPolja(vrednost(s("Zir_Proknjizeno"))))
         return void(modOpsti::PrikaziPoruku(
-            2, 2, s("Otpremnice"), s("Ra~un je proknji`en i ne mo`e se povezivati s otpremnicama!")));
+            2, 2, s("Otpremnice"),
+            s("Ra~un je proknji`en i ne mo`e se povezivati s otpremnicama!")));
     const int id = tekuciId();
     Izb_IR_Otp d(this);
     d.lngParId = int(DajBrojPolja(vrednost(s("Pl_Id"))));

@@ -106,11 +106,11 @@ void Izb_IR_Otp::NapuniOtpremnice() {
         grd, {{s("Zo_Red_Br"), s("Rbr."), 600},
               {s("Zo_Br_Dok"), s("Br.dok."), 1400},
               {s("Zo_Datum"), s("Datum"), 1100, true, modRs::Poravnanje::Opste, s("dd.mm.yyyy")},
-              {s("Vrednost"), s("Vrednost"), 1400, true, modRs::Poravnanje::Desno,
-               s("##,##0.00")},
+              {s("Vrednost"), s("Vrednost"), 1400, true, modRs::Poravnanje::Desno, s("##,##0.00")},
               {s("Pripada"), s("Pripada ra~unu"), 1300}});
-    connect(grd->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { PrikaziStavke(); }, Qt::UniqueConnection);
+    connect(
+        grd->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this] { PrikaziStavke(); }, Qt::UniqueConnection);
     filtriraj();
     stavke_ = true;
     if (brojRedova() > 0) postaviRed(0);

@@ -69,9 +69,8 @@ bool PrenesiStavke(int zirId, int plId) {
                 const int robId = int(DajBrojPolja(st.value(s("Rob_Id"))));
                 const QVariant opis = st.value(s("So_Opis"));
                 const double kolicina = DajBrojPolja(st.value(s("So_Kolicina")));
-                const auto nadjena = opis.isNull()
-                                         ? linije.cend()
-                                         : linije.constFind({robId, opis.toString()});
+                const auto nadjena =
+                    opis.isNull() ? linije.cend() : linije.constFind({robId, opis.toString()});
                 if (nadjena != linije.cend()) {
                     if (!sir.PostaviSvojstva(*nadjena)) throw Greska(kIzvor, s("Si_Rac"));
                     sir.dblKolicina += kolicina;

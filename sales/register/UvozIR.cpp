@@ -86,9 +86,9 @@ Rezultat Uvezi(const RecordSet& ulaz, int zlgId) {
         greska(s("Trebalo bi da postoji jedinica mere 'komad' "));
         return rez;
     }
-    const QVariant por = Sql::skalar(
-        db, s("SELECT Por_Id FROM Porezi WHERE Por_Stopa = :s ORDER BY Por_Id"),
-        {{s("s"), dblStopaPoreza}});
+    const QVariant por =
+        Sql::skalar(db, s("SELECT Por_Id FROM Porezi WHERE Por_Stopa = :s ORDER BY Por_Id"),
+                    {{s("s"), dblStopaPoreza}});
     if (por.isNull()) {
         greska(s("Trebalo bi da postoji porez 18% !!! "));
         return rez;
@@ -103,11 +103,11 @@ Rezultat Uvezi(const RecordSet& ulaz, int zlgId) {
     };
     const int vplId = postoji("SELECT Vpl_Id FROM Vrste_Pravnih_Lica WHERE Vpl_Id = :i", 1);
     const int vprId = postoji("SELECT Vpr_Id FROM Podvrste_Pravnih_Lica WHERE Vpr_Id = :i", 3);
-    const QVariant trId = Sql::skalar(
-        db,
-        s("SELECT t.Tr_Id FROM Tekuci_Racuni t JOIN Komitenti k ON k.Pl_Id = t.Pl_Id "
-          "WHERE k.Kom_Id = :k ORDER BY t.Tr_Id"),
-        {{s("k"), komId}});
+    const QVariant trId =
+        Sql::skalar(db,
+                    s("SELECT t.Tr_Id FROM Tekuci_Racuni t JOIN Komitenti k ON k.Pl_Id = t.Pl_Id "
+                      "WHERE k.Kom_Id = :k ORDER BY t.Tr_Id"),
+                    {{s("k"), komId}});
 
     QHash<QString, int> poPib =
         prvi("SELECT Pl_PIB, Pl_Id FROM Pravna_Lica WHERE Pl_PIB IS NOT NULL ORDER BY Pl_Id");
@@ -125,10 +125,11 @@ Rezultat Uvezi(const RecordSet& ulaz, int zlgId) {
     const QDateTime pocetak(QDate(Sat::danas().year(), 1, 1), QTime(0, 0));
     QSet<QString> brojevi;
     {
-        RecordSet rs = Sql::upit(db,
-                                 s("SELECT Zir_Br_Dok FROM Zi_Rac WHERE Kom_Id = :k AND "
-                                   "Zir_Datum >= :od AND Zir_Datum < :do"),
-                                 {{s("k"), komId}, {s("od"), pocetak}, {s("do"), pocetak.addYears(1)}});
+        RecordSet rs =
+            Sql::upit(db,
+                      s("SELECT Zir_Br_Dok FROM Zi_Rac WHERE Kom_Id = :k AND "
+                        "Zir_Datum >= :od AND Zir_Datum < :do"),
+                      {{s("k"), komId}, {s("od"), pocetak}, {s("do"), pocetak.addYears(1)}});
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) brojevi.insert(rs.value(0).toString());
     }
     Sifre sifrePL("Pravna_Lica", "Pl_Sifra"), sifreRobe("Roba", "Rob_Sifra");

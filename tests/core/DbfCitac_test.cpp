@@ -14,12 +14,12 @@ namespace {
 QString s(const char* t) { return QString::fromUtf8(t); }
 
 QByteArray tabela() {
-    return DbfCitac::Napravi({{"NAZIV", 'C', 12}, {"KOL", 'N', 8, 2}, {"DAT", 'D', 8},
-                              {"AKTIVAN", 'L', 1}},
-                             {{s("Čačak"), s("1.5"), s("20260105"), s("T")},
-                              {s("obrisan"), s("2"), s("20260106"), s("F")},
-                              {s("  prazno"), QString(), QString(), QString()}},
-                             {false, true, false});
+    return DbfCitac::Napravi(
+        {{"NAZIV", 'C', 12}, {"KOL", 'N', 8, 2}, {"DAT", 'D', 8}, {"AKTIVAN", 'L', 1}},
+        {{s("Čačak"), s("1.5"), s("20260105"), s("T")},
+         {s("obrisan"), s("2"), s("20260106"), s("F")},
+         {s("  prazno"), QString(), QString(), QString()}},
+        {false, true, false});
 }
 
 TEST(DbfCitac, ReadsFieldsAndRows) {
@@ -50,7 +50,11 @@ TEST(DbfCitac, RefusesBrokenFiles) {
     const std::vector<Slucaj> slucajevi{
         {"empty", [](QByteArray& b) { b.clear(); }},
         {"not dBASE III", [](QByteArray& b) { b[0] = 0x02; }},
-        {"header longer than the file", [](QByteArray& b) { b[8] = char(0xFF); b[9] = char(0x7F); }},
+        {"header longer than the file",
+         [](QByteArray& b) {
+             b[8] = char(0xFF);
+             b[9] = char(0x7F);
+         }},
         {"record length off", [](QByteArray& b) { b[10] = char(b[10] + 1); }},
         {"unknown field type", [](QByteArray& b) { b[32 + 11] = 'X'; }},
         {"field of length 0", [](QByteArray& b) { b[32 + 16] = 0; }},
@@ -58,7 +62,11 @@ TEST(DbfCitac, RefusesBrokenFiles) {
         {"more rows than bytes", [](QByteArray& b) { b[4] = 100; }},
         {"bad row mark", [&](QByteArray& b) { b[zaglavlje] = 'X'; }},
         {"letters in a number", [&](QByteArray& b) { b[zaglavlje + 1 + 12 + 7] = 'x'; }},
-        {"a month 13", [&](QByteArray& b) { b[zaglavlje + 1 + 20 + 4] = '1'; b[zaglavlje + 1 + 20 + 5] = '3'; }},
+        {"a month 13",
+         [&](QByteArray& b) {
+             b[zaglavlje + 1 + 20 + 4] = '1';
+             b[zaglavlje + 1 + 20 + 5] = '3';
+         }},
     };
     for (const Slucaj& c : slucajevi) {
         SCOPED_TRACE(c.naziv);

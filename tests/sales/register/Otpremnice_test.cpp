@@ -47,14 +47,15 @@ class OtpremniceRacunaDb : public test::PeriferijaDb {
 // untie.
 TEST_F(OtpremniceRacunaDb, NotesOfTheInvoiceTieAndUntie) {
     const int z = racun(), drugiRacun = racun(drugi, 2);
-    const int nas = id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) VALUES "
-                       "(1, 9, 'Nas lager', -1) RETURNING Zlg_Id");
+    const int nas =
+        id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) VALUES "
+           "(1, 9, 'Nas lager', -1) RETURNING Zlg_Id");
     sesija().lngZlgIdNasLager = nas;
     const int slobodna = otpremnica(kupac, 0, 0, 1);
-    const int ovde = otpremnica(drugi, z, 0, 2);       // another buyer's, tied here
-    const int tudja = otpremnica(drugi, 0, 0, 3);      // another buyer's, untied
+    const int ovde = otpremnica(drugi, z, 0, 2);   // another buyer's, tied here
+    const int tudja = otpremnica(drugi, 0, 0, 3);  // another buyer's, untied
     const int drugde = otpremnica(kupac, drugiRacun, 0, 4);
-    const int nasa = otpremnica(kupac, 0, nas, 5);     // the default stock location's
+    const int nasa = otpremnica(kupac, 0, nas, 5);  // the default stock location's
     struct Slucaj {
         const char* naziv;
         int zo;
@@ -75,10 +76,8 @@ TEST_F(OtpremniceRacunaDb, NotesOfTheInvoiceTieAndUntie) {
              {"default location", nasa, false, false}});
     ASSERT_TRUE(OtpremniceRacuna::Prebaci(slobodna, false, z));
     ASSERT_TRUE(OtpremniceRacuna::Prebaci(ovde, true, z));
-    proveri({{"tied now", slobodna, true, true},
-             {"untied, another buyer's", ovde, false, false}});
-    EXPECT_TRUE(Sql::skalar(db(), s("SELECT Zir_Id FROM Zi_Otp WHERE Zo_Id = :o"),
-                            {{s("o"), ovde}})
+    proveri({{"tied now", slobodna, true, true}, {"untied, another buyer's", ovde, false, false}});
+    EXPECT_TRUE(Sql::skalar(db(), s("SELECT Zir_Id FROM Zi_Otp WHERE Zo_Id = :o"), {{s("o"), ovde}})
                     .isNull());
     // Tying changes no line of the invoice.
     EXPECT_EQ(brojStavki(z), 0);

@@ -13,10 +13,12 @@ class PeriferijaDb : public LagerDb {
   protected:
     void SetUp() override {
         LagerDb::SetUp();
-        kupac = id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB) VALUES ('K1', 'Kupac', "
-                   "'101') RETURNING Pl_Id");
-        drugi = id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB) VALUES ('K2', 'Drugi', "
-                   "'102') RETURNING Pl_Id");
+        kupac =
+            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB) VALUES ('K1', 'Kupac', "
+               "'101') RETURNING Pl_Id");
+        drugi =
+            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB) VALUES ('K2', 'Drugi', "
+               "'102') RETURNING Pl_Id");
     }
     void TearDown() override {
         sesija().lngZlgIdNasLager = 0;

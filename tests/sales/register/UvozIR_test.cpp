@@ -1,8 +1,8 @@
 // The dBASE invoice import on small files written by the test: invoices with their lines,
 // buyers found by PIB or old code or created with their places, articles found or created,
 // each stop, a number repeated later in the same file and a header the invoice refuses.
-#include "core/DbfCitac.h"
 #include "sales/register/UvozIR.h"
+#include "core/DbfCitac.h"
 #include "tests/sales/register/Periferija.h"
 
 using namespace zorel;
@@ -21,12 +21,12 @@ struct Red {
 
 QByteArray fajl(const std::vector<Red>& redovi) {
     using P = DbfCitac::PoljeDbf;
-    const QVector<P> polja{{"FA_BD", 'C', 8},        {"FA_DAT_ZA", 'D', 8}, {"FA_DAT_VA", 'D', 8},
-                           {"FA_DAT_PR", 'D', 8},    {"FA_OTP", 'C', 6},    {"FA_KOPIB", 'C', 9},
-                           {"FA_KOGRUPA", 'C', 2},   {"FA_KONAZ", 'C', 20}, {"FA_ADRE", 'C', 20},
-                           {"FA_POSTA", 'C', 5},     {"FA_GRAD", 'C', 12},  {"FS_SIF", 'C', 4},
-                           {"FS_SIFOLD", 'C', 4},    {"FS_NAZ", 'C', 20},   {"FS_KOL", 'N', 10, 3},
-                           {"FS_VPC", 'N', 12, 2},   {"FS_RAB", 'N', 6, 2}};
+    const QVector<P> polja{{"FA_BD", 'C', 8},      {"FA_DAT_ZA", 'D', 8}, {"FA_DAT_VA", 'D', 8},
+                           {"FA_DAT_PR", 'D', 8},  {"FA_OTP", 'C', 6},    {"FA_KOPIB", 'C', 9},
+                           {"FA_KOGRUPA", 'C', 2}, {"FA_KONAZ", 'C', 20}, {"FA_ADRE", 'C', 20},
+                           {"FA_POSTA", 'C', 5},   {"FA_GRAD", 'C', 12},  {"FS_SIF", 'C', 4},
+                           {"FS_SIFOLD", 'C', 4},  {"FS_NAZ", 'C', 20},   {"FS_KOL", 'N', 10, 3},
+                           {"FS_VPC", 'N', 12, 2}, {"FS_RAB", 'N', 6, 2}};
     QVector<QStringList> rows;
     for (const Red& r : redovi)
         rows.push_back({s(r.broj), s(r.datum), s("20260705"), s(r.datum), s("O1"), s(r.pib),
@@ -96,9 +96,9 @@ TEST_F(UvozIRDb, TwoInvoicesBuyersAndArticles) {
                  {{s("r"), postojeci}}),
               1);
     // New articles once each, numbered from "00001" with the old code kept.
-    EXPECT_EQ(Sql::skalar(db(), s("SELECT Rob_Sifra FROM Roba WHERE Rob_Stara_Sifra = 'S2'"))
-                  .toString(),
-              s("00001"));
+    EXPECT_EQ(
+        Sql::skalar(db(), s("SELECT Rob_Sifra FROM Roba WHERE Rob_Stara_Sifra = 'S2'")).toString(),
+        s("00001"));
     EXPECT_EQ(id("SELECT COUNT(*) FROM Roba WHERE Rob_Stara_Sifra IN ('S2', 'S3')"), 2);
     EXPECT_EQ(r.kupaca, 0);
 }
@@ -131,16 +131,26 @@ TEST_F(UvozIRDb, Stops) {
     };
     const std::vector<Slucaj> slucajevi{
         {"no unit kom",
-         [&] { Sql::izvrsi(db(), s("UPDATE Jedinice_Mere SET Jm_Oznaka = 'x' WHERE Jm_Oznaka = 'kom'")); },
+         [&] {
+             Sql::izvrsi(db(),
+                         s("UPDATE Jedinice_Mere SET Jm_Oznaka = 'x' WHERE Jm_Oznaka = 'kom'"));
+         },
          kDva, s("Trebalo bi da postoji jedinica mere 'komad' "), 0},
         {"no rate of the setting", [] { UvozIR::dblStopaPoreza = 17; }, kDva,
          s("Trebalo bi da postoji porez 18% !!! "), 0},
         {"no bank account", [&] { Sql::izvrsi(db(), s("DELETE FROM Tekuci_Racuni")); }, kDva,
          s("Teku}i ra~un niste uneli!"), 0},
-        {"number of this year", [&] { racun(kupac, 50); Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_Br_Dok = 'F2'")); },
+        {"number of this year",
+         [&] {
+             racun(kupac, 50);
+             Sql::izvrsi(db(), s("UPDATE Zi_Rac SET Zir_Br_Dok = 'F2'"));
+         },
          kDva, s("Broj ra~una: F2 ve} postoji!!!"), 2},
-        {"number repeated later in the file", [] {},
-         {kDva[0], kDva[3], kDva[1]}, s("Broj ra~una: F1 ve} postoji!!!"), 2},
+        {"number repeated later in the file",
+         [] {},
+         {kDva[0], kDva[3], kDva[1]},
+         s("Broj ra~una: F1 ve} postoji!!!"),
+         2},
     };
     for (size_t i = 0; i < slucajevi.size(); ++i) {
         const Slucaj& c = slucajevi[i];
