@@ -38,6 +38,7 @@ bool meriFakturisanje(const Motor& m);    // bench_Fakturisanje.cpp
 bool meriStavkeRegistra(const Motor& m);  // bench_StavkeIR.cpp
 bool meriStampu(const Motor& m);          // bench_Stampa.cpp
 bool meriAvanse(const Motor& m);          // bench_Avansi.cpp
+bool meriPeriferiju(const Motor& m);      // bench_Periferija.cpp
 extern int gRegistar;
 extern int gStampa;
 
@@ -382,10 +383,10 @@ bool meriListu(const Motor& m) {
 
 int main(int argc, char** argv) {
     QString motor;
-    QStringList delovi{QStringLiteral("racun"),        QStringLiteral("lista"),
-                       QStringLiteral("ugovori"),      QStringLiteral("registar"),
-                       QStringLiteral("fakturisanje"), QStringLiteral("stavke"),
-                       QStringLiteral("stampa"),       QStringLiteral("avansi")};
+    QStringList delovi{
+        QStringLiteral("racun"),    QStringLiteral("lista"),        QStringLiteral("ugovori"),
+        QStringLiteral("registar"), QStringLiteral("fakturisanje"), QStringLiteral("stavke"),
+        QStringLiteral("stampa"),   QStringLiteral("avansi"),       QStringLiteral("periferija")};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--stavke-registra") == 0) delovi = {QStringLiteral("stavke")};
         if (std::strncmp(argv[i], "--stavki=", 9) == 0)
@@ -413,6 +414,7 @@ int main(int argc, char** argv) {
         return deo("racun", meriStavkeIKnjizenje) && deo("lista", meriListu) &&
                deo("ugovori", meriUgovore) && deo("registar", meriRegistar) &&
                deo("fakturisanje", meriFakturisanje) && deo("stavke", meriStavkeRegistra) &&
-               deo("stampa", meriStampu) && deo("avansi", meriAvanse);
+               deo("stampa", meriStampu) && deo("avansi", meriAvanse) &&
+               deo("periferija", meriPeriferiju);
     });
 }

@@ -1,12 +1,12 @@
 // The register's periphery: the description of the selection, what the three list printouts
 // hand over, the one-invoice export's lines, the handover made from an invoice, and the
 // commands' conditions and messages on the register offscreen.
+#include "tests/sales/register/Periferija.h"
 #include "core/Modalno.h"
 #include "core/modMetod.h"
 #include "sales/register/F_Ir_Lista.h"
 #include "sales/register/PredajnicaRacuna.h"
 #include "sales/register/StampaListe.h"
-#include "tests/sales/register/Periferija.h"
 #include "ui/report/StranicaModel.h"
 #include "ui/report/modStampa.h"
 
@@ -67,10 +67,13 @@ TEST_F(PeriferijaIRDb, DescriptionOfTheSelection) {
              x.dtOd = dan(1, 2, 2011);
              x.dtDo = dan(28, 2, 2011);
          },
-         {{1, s("Kupac:"), s("Kupac")}, {2, s("Za razdoblje:"), s("Od: 01.02.2011  Do: 28.02.2011")}}},
-        {"a from date only", [&](SelekcijaRacuna& x) { x.dtOd = dan(1, 2, 2011); },
+         {{1, s("Kupac:"), s("Kupac")},
+          {2, s("Za razdoblje:"), s("Od: 01.02.2011  Do: 28.02.2011")}}},
+        {"a from date only",
+         [&](SelekcijaRacuna& x) { x.dtOd = dan(1, 2, 2011); },
          {{1, s("Za razdoblje:"), s("Od: 01.02.2011")}}},
-        {"a to date only", [&](SelekcijaRacuna& x) { x.dtDo = dan(28, 2, 2011); },
+        {"a to date only",
+         [&](SelekcijaRacuna& x) { x.dtDo = dan(28, 2, 2011); },
          {{1, s("Za razdoblje:"), s("Do: 28.02.2011")}}},
         {"location, tax and posted",
          [&](SelekcijaRacuna& x) {
@@ -112,8 +115,9 @@ TEST_F(PeriferijaIRDb, WhatTheListPrintoutsHandOver) {
         {V::ListaRacuna, "Lista izlaznih računa", "Nabavna_Vrednost,Zir_Vrednost_Zir_Porez", "", 2,
          0, 1, "x"},
         {V::Evidencija, "Evidencija izdatih ra~una za promet dobara i usluga",
-         "Zir_Vrednost_Zir_Porez", "Nabavna_Vrednost,Zlg_Naziv,Zir_Proknjizeno,Otp,Zipor_Red_BrKupac",
-         1, 0, 1, "Odgovorno lice"},
+         "Zir_Vrednost_Zir_Porez",
+         "Nabavna_Vrednost,Zlg_Naziv,Zir_Proknjizeno,Otp,Zipor_Red_BrKupac", 1, 0, 1,
+         "Odgovorno lice"},
         {V::NalogMagacinu, "Nalog magacinu za isporuku po računu br. R-1", "Sir_Vrednost",
          "Por_Stopa, Sir_Cena_PDV, Sir_Porez, Sir_Poklon, Sir_Rabat", 1, 14, 0, "Robu izdao"},
     };
@@ -138,10 +142,11 @@ TEST_F(PeriferijaIRDb, WhatTheListPrintoutsHandOver) {
     rs.dodajRed({s("Prvi kupac"), 120.0, 20.0});
     rs.dodajRed({s("Prvi kupac"), 60.0, 10.0});
     rs.zavrsiUcitavanje();
-    const auto model = modStampa::NapraviListu(
-        rs, {{s("Kupac"), s("Kupac"), 3000}, {s("Zir_Vrednost"), s("Vrednost"), 1200},
-             {s("Zir_Porez"), s("PDV"), 1200}},
-        StampaListe::Parametri(V::Evidencija, x, QString()));
+    const auto model = modStampa::NapraviListu(rs,
+                                               {{s("Kupac"), s("Kupac"), 3000},
+                                                {s("Zir_Vrednost"), s("Vrednost"), 1200},
+                                                {s("Zir_Porez"), s("PDV"), 1200}},
+                                               StampaListe::Parametri(V::Evidencija, x, QString()));
     ASSERT_TRUE(model);
     QStringList tekstovi;
     for (const report::Stavka& st : model->stranica(0)->stavke) tekstovi << st.tekst;
@@ -166,8 +171,10 @@ TEST_F(PeriferijaIRDb, OneInvoiceExport) {
     red.dodajRed({5, s("R-5"), s("  "), -1, 24.0});
     red.zavrsiUcitavanje();
     const RecordSet l = StampaListe::LabeleRacuna(
-        red, {{s("Zir_Red_Br"), s("Rbr")}, {s("Zir_Br_Dok"), s("Broj")},
-              {s("Zir_Napomena"), s("Napomena")}, {s("Zir_Proknjizeno"), s("Knj rob")},
+        red, {{s("Zir_Red_Br"), s("Rbr")},
+              {s("Zir_Br_Dok"), s("Broj")},
+              {s("Zir_Napomena"), s("Napomena")},
+              {s("Zir_Proknjizeno"), s("Knj rob")},
               {s("Zir_Vrednost"), s("Vrednost"), 1200, false, 1, s("##,##0.00")}});
     EXPECT_EQ(labele(l), (Labele{{1, s("Broj"), s("R-5")}, {2, s("Vrednost"), s("24.00")}}));
     // The export itself (cancelled at its first question) leaves the row as stored.
@@ -209,8 +216,9 @@ TEST_F(PeriferijaIRDb, CommandConditions) {
         EXPECT_TRUE(prikazane.contains(s("Izb_IR_Avansi")));
     }
     // The buyer's details for a legal person only.
-    const int fl = id("INSERT INTO Fizicka_Lica (Fl_Ime, Fl_Prezime) VALUES ('Ana', 'A') "
-                      "RETURNING Fl_Id");
+    const int fl =
+        id("INSERT INTO Fizicka_Lica (Fl_Ime, Fl_Prezime) VALUES ('Ana', 'A') "
+           "RETURNING Fl_Id");
     clsZir fizicko;
     fizicko.PostaviInicijalneVrednosti(false);
     fizicko.lngZlgId = lager;
@@ -265,10 +273,11 @@ class PredajnicaRacunaDb : public PeriferijaIRDb {
         {
             Zamene zamene;
             modMetod::registruj(s("F_Predajnica_Det"), {[] {
-                                    auto* o = new QObject;
-                                    o->setObjectName(s("F_Predajnica_Det"));
-                                    return o;
-                                }, {}});
+                                                            auto* o = new QObject;
+                                                            o->setObjectName(s("F_Predajnica_Det"));
+                                                            return o;
+                                                        },
+                                                        {}});
         }
         sacuvano = PredajnicaRacuna::usluge();
         PredajnicaRacuna::postaviUsluge(
