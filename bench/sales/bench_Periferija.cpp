@@ -14,6 +14,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <cstdio>
+#include <optional>
 
 namespace zorel::bench {
 
@@ -27,9 +28,12 @@ int lager(const QSqlDatabase& db) {
         .toInt();
 }
 
-// Rows one by one through a bare prepared statement, each in its own transaction.
+// Rows one by one through a bare prepared statement, each in its own transaction (or all in
+// one, as the transfer writes them).
 void sirovo(const QSqlDatabase& db, const QString& sql, int redova,
-            const std::function<std::vector<QVariant>(int)>& red) {
+            const std::function<std::vector<QVariant>(int)>& red, bool jedna = false) {
+    std::optional<Transakcija> sve;
+    if (jedna) sve.emplace(db);
     QSqlQuery q(db);
     q.prepare(sql);
     for (int i = 0; i < redova; ++i) {
@@ -39,6 +43,7 @@ void sirovo(const QSqlDatabase& db, const QString& sql, int redova,
         if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
         t.Potvrdi();
     }
+    if (sve) sve->Potvrdi();
 }
 
 bool meriUvoz(const Motor& m) {
@@ -48,12 +53,11 @@ bool meriUvoz(const Motor& m) {
     const int zlg = lager(db);
     {
         Transakcija t(db);
-        VisestrukiUpis p(db, s("Pravna_Lica"), {s("Pl_Sifra"), s("Pl_Naziv"), s("Pl_PIB"),
-                                                s("Pl_Stara_Sifra")});
-        for (int i = 1; i <= kPartnera; ++i)
-            p.dodaj({QString::number(i).rightJustified(5, QLatin1Char('0')),
-                     n("Partner ", i), n("1", i),
-                     n("G", i)});
+        VisestrukiUpis p(db, s("Pravna_Lica"),
+                         {s("Pl_Sifra"), s("Pl_Naziv"), s("Pl_PIB"), s("Pl_Stara_Sifra")});
+        for (int i = 2; i <= kPartnera + 1; ++i)
+            p.dodaj({QString::number(i).rightJustified(5, QLatin1Char('0')), n("Partner ", i),
+                     n("1", i), n("G", i)});
         p.zavrsi();
         Sql::izvrsi(db, s("INSERT INTO Tekuci_Racuni (Pl_Id, Tr_Broj) SELECT Pl_Id, '160-1' "
                           "FROM Komitenti WHERE Kom_Id = 1"));
@@ -64,23 +68,31 @@ bool meriUvoz(const Motor& m) {
     for (int r = 0; r < kRacuna; ++r)
         for (int l = 0; l < kLinija; ++l) {
             const int art = (r * kLinija + l) % kArtikala;
-            redovi.push_back({n("F", r), QString(godina + s("0105")),
-                              QString(godina + s("0205")), QString(godina + s("0105")), s("O1"),
-                              n("9", r), n("N", r),
-                              n("Kupac ", r), s("Ulica 1"),
-                              QString::number(11000 + r % 100), s("Mesto"),
-                              n("S", art), s("D"),
-                              n("Artikal ", art), s("2"), s("10.5"), s("0")});
+            redovi.push_back({n("F", r), QString(godina + s("0105")), QString(godina + s("0205")),
+                              QString(godina + s("0105")), s("O1"), n("9", r), n("N", r),
+                              n("Kupac ", r), s("Ulica 1"), QString::number(11000 + r % 100),
+                              s("Mesto"), n("S", art), s("D"), n("Artikal ", art), s("2"),
+                              s("10.5"), s("0")});
         }
     using P = DbfCitac::PoljeDbf;
-    const QByteArray fajl = DbfCitac::Napravi(
-        {{"FA_BD", 'C', 8},      {"FA_DAT_ZA", 'D', 8}, {"FA_DAT_VA", 'D', 8},
-         {"FA_DAT_PR", 'D', 8},  {"FA_OTP", 'C', 6},    {"FA_KOPIB", 'C', 9},
-         {"FA_KOGRUPA", 'C', 6}, {"FA_KONAZ", 'C', 30}, {"FA_ADRE", 'C', 30},
-         {"FA_POSTA", 'C', 5},   {"FA_GRAD", 'C', 20},  {"FS_SIF", 'C', 6},
-         {"FS_SIFOLD", 'C', 4},  {"FS_NAZ", 'C', 30},   {"FS_KOL", 'N', 10, 3},
-         {"FS_VPC", 'N', 12, 2}, {"FS_RAB", 'N', 6, 2}},
-        redovi);
+    const QByteArray fajl = DbfCitac::Napravi({{"FA_BD", 'C', 8},
+                                               {"FA_DAT_ZA", 'D', 8},
+                                               {"FA_DAT_VA", 'D', 8},
+                                               {"FA_DAT_PR", 'D', 8},
+                                               {"FA_OTP", 'C', 6},
+                                               {"FA_KOPIB", 'C', 9},
+                                               {"FA_KOGRUPA", 'C', 6},
+                                               {"FA_KONAZ", 'C', 30},
+                                               {"FA_ADRE", 'C', 30},
+                                               {"FA_POSTA", 'C', 5},
+                                               {"FA_GRAD", 'C', 20},
+                                               {"FS_SIF", 'C', 6},
+                                               {"FS_SIFOLD", 'C', 4},
+                                               {"FS_NAZ", 'C', 30},
+                                               {"FS_KOL", 'N', 10, 3},
+                                               {"FS_VPC", 'N', 12, 2},
+                                               {"FS_RAB", 'N', 6, 2}},
+                                              redovi);
 
     QElapsedTimer tm;
     tm.start();
@@ -90,34 +102,38 @@ bool meriUvoz(const Motor& m) {
 
     // The same rows raw: buyers, articles, headers and lines.
     tm.restart();
-    sirovo(db, s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB) VALUES (?, ?, ?)"),
-           kRacuna, [](int i) -> std::vector<QVariant> {
+    sirovo(db, s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB) VALUES (?, ?, ?)"), kRacuna,
+           [](int i) -> std::vector<QVariant> {
                return {QString::number(60000 + i), s("Sirov"), n("8", i)};
            });
-    sirovo(db, s("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, Rob_Sifra, Rob_NAZIV, "
-                 "Rob_Cena) VALUES (1, 13, 3, 750, ?, ?, 10.5)"),
+    sirovo(db,
+           s("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, Rob_Sifra, Rob_NAZIV, "
+             "Rob_Cena) VALUES (1, 13, 3, 750, ?, ?, 10.5)"),
            kArtikala, [](int i) -> std::vector<QVariant> {
                return {n("X", i), s("Sirov")};
            });
     const int pl = Sql::skalar(db, s("SELECT MIN(Pl_Id) FROM Pravna_Lica")).toInt();
     const int rob = Sql::skalar(db, s("SELECT MIN(Rob_Id) FROM Roba")).toInt();
-    sirovo(db, s("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum) "
-                 "VALUES (1, ?, ?, ?, ?, ?)"),
+    sirovo(db,
+           s("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum) "
+             "VALUES (1, ?, ?, ?, ?, ?)"),
            kRacuna, [&](int i) -> std::vector<QVariant> {
-               return {zlg, pl, 100000 + i, n("S", i),
-                       Sat::danas().startOfDay()};
+               return {zlg, pl, 100000 + i, n("S", i), Sat::danas().startOfDay()};
            });
     const int zir = Sql::skalar(db, s("SELECT MAX(Zir_Id) FROM Zi_Rac")).toInt();
-    sirovo(db, s("INSERT INTO Si_Rac (Zir_Id, Rob_Id, Por_Id, Sir_Red_Br, Sir_Kolicina, "
-                 "Sir_Cena, Sir_Rabat, Sir_Porez, Sir_Vrednost) VALUES (?, ?, 3, ?, 2, 10.5, 0, "
-                 "3.78, 24.78)"),
-           kRacuna * kLinija,
-           [&](int i) -> std::vector<QVariant> { return {zir, rob, i + 1}; });
+    sirovo(db,
+           s("INSERT INTO Si_Rac (Zir_Id, Rob_Id, Por_Id, Sir_Red_Br, Sir_Kolicina, "
+             "Sir_Cena, Sir_Rabat, Sir_Porez, Sir_Vrednost) VALUES (?, ?, 3, ?, 2, 10.5, 0, "
+             "3.78, 24.78)"),
+           kRacuna * kLinija, [&](int i) -> std::vector<QVariant> {
+               return {zir, rob, i + 1};
+           });
     const double sirov = sekundi(tm);
-    std::printf("%s: uvoz %d redova (%d racuna, %d stavki, %d kupaca, %d mesta, %d artikala) "
-                "%.3f s, sirovo %.3f s: odnos %.2f (cilj <= 3)\n",
-                m.ime, int(redovi.size()), r.racuna, r.stavki, r.kupaca, r.mesta, r.artikala, nas,
-                sirov, nas / sirov);
+    std::printf(
+        "%s: uvoz %d redova (%d racuna, %d stavki, %d kupaca, %d mesta, %d artikala) "
+        "%.3f s, sirovo %.3f s: odnos %.2f (cilj <= 3)\n",
+        m.ime, int(redovi.size()), r.racuna, r.stavki, r.kupaca, r.mesta, r.artikala, nas, sirov,
+        nas / sirov);
     zatvoriGlavnu(db);
     return r.doKraja && r.racuna == kRacuna && r.stavki == kRacuna * kLinija &&
            r.kupaca == kRacuna && r.artikala == kArtikala;
@@ -154,8 +170,11 @@ bool meriPrenos(const Motor& m, int otpremnica) {
                                        s("INSERT INTO Zi_Otp (Kom_Id, Zlg_Id, Pl_Id, Zir_Id, "
                                          "Zo_Red_Br, Zo_Br_Dok, Zo_Datum) VALUES (1, :z, :p, "
                                          ":r, :n, :n, :d) RETURNING Zo_Id"),
-                                       {{s("z"), zlg}, {s("p"), pl}, {s("r"), zir},
-                                        {s("n"), o + 1}, {s("d"), Sat::danas().startOfDay()}})
+                                       {{s("z"), zlg},
+                                        {s("p"), pl},
+                                        {s("r"), zir},
+                                        {s("n"), o + 1},
+                                        {s("d"), Sat::danas().startOfDay()}})
                                .toInt();
             // Each note under its own description: no line merges with another note's.
             for (int k = 0; k < kLinija; ++k)
@@ -170,26 +189,33 @@ bool meriPrenos(const Motor& m, int otpremnica) {
     const double nas = sekundi(tm);
     const int linija = otpremnica * kLinija;
     tm.restart();
-    sirovo(db, s("INSERT INTO Si_Rac (Zir_Id, Rob_Id, Por_Id, Sir_Red_Br, Sir_Opis, "
-                 "Sir_Kolicina, Sir_Cena, Sir_Rabat, Sir_Porez, Sir_Vrednost) VALUES (?, ?, 3, ?, "
-                 "?, 2, 10, 0, 3.6, 23.6)"),
-           linija, [&](int i) -> std::vector<QVariant> {
-               return {zir, roba[i % kLinija], 10000 + i, QString::number(i / kLinija)};
-           });
+    sirovo(
+        db,
+        s("INSERT INTO Si_Rac (Zir_Id, Rob_Id, Por_Id, Sir_Red_Br, Sir_Opis, "
+          "Sir_Kolicina, Sir_Cena, Sir_Rabat, Sir_Porez, Sir_Vrednost) VALUES (?, ?, 3, ?, "
+          "?, 2, 10, 0, 3.6, 23.6)"),
+        linija,
+        [&](int i) -> std::vector<QVariant> {
+            return {zir, roba[i % kLinija], 10000 + i, QString::number(i / kLinija)};
+        },
+        true);
     const double sirov = sekundi(tm);
     const int napravljeno =
         Sql::skalar(db, s("SELECT COUNT(*) FROM Si_Rac WHERE Zir_Id = :z AND Sir_Red_Br < 10000"),
                     {{s("z"), zir}})
             .toInt();
-    std::printf("%s: prenos %d otpremnica po %d stavki: %.3f s (%.2f ms po stavci), sirovo "
-                "%.3f s: odnos %.2f\n",
-                m.ime, otpremnica, kLinija, nas, nas * 1000 / linija, sirov, nas / sirov);
+    std::printf(
+        "%s: prenos %d otpremnica po %d stavki: %.3f s (%.2f ms po stavci), sirovo "
+        "%.3f s: odnos %.2f\n",
+        m.ime, otpremnica, kLinija, nas, nas * 1000 / linija, sirov, nas / sirov);
     zatvoriGlavnu(db);
     return ok && napravljeno == linija;
 }
 
 }  // namespace
 
-bool meriPeriferiju(const Motor& m) { return meriUvoz(m) && meriPrenos(m, 25) && meriPrenos(m, 50); }
+bool meriPeriferiju(const Motor& m) {
+    return meriUvoz(m) && meriPrenos(m, 25) && meriPrenos(m, 50);
+}
 
 }  // namespace zorel::bench

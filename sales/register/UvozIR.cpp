@@ -7,12 +7,14 @@
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/modFont.h"
 #include "masterdata/artikli/clsRoba.h"
 #include "masterdata/mesta/clsMesta.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
+#include "sales/izlazne/PaketStavki.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "ui/dijalozi/Izbori.h"
@@ -21,6 +23,7 @@
 #include <QHash>
 #include <QSet>
 #include <memory>
+#include <optional>
 
 namespace zorel::UvozIR {
 namespace {
@@ -74,9 +77,23 @@ QDateTime datum(const RecordSet& r, const char* polje) {
 
 void greska(const QString& tekst) { modOpsti::PrikaziPoruku(4, 4, kNaslov, tekst); }
 
+Rezultat uvezi(const RecordSet& ulaz, int zlgId);
+
 }  // namespace
 
 Rezultat Uvezi(const RecordSet& ulaz, int zlgId) {
+    try {
+        return uvezi(ulaz, zlgId);
+    } catch (const std::exception& e) {
+        // The invoice being written is left out; those before it stay.
+        modOpsti::PrijaviGresku(e, kNaslov, s("Uvezi"));
+        return {};
+    }
+}
+
+namespace {
+
+Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
     Rezultat rez;
     const QSqlDatabase db = modBaza::cnBaza();
     const int komId = sesija().lngKomId;
@@ -144,10 +161,18 @@ Rezultat Uvezi(const RecordSet& ulaz, int zlgId) {
     QString prethodni;
     bool prviRed = true;
     int zirId = 0;
+    // One invoice with what it creates on the way (buyer, place, articles, lines) is written
+    // whole; those before it stay whatever comes after.
+    std::optional<PaketStavki> paket;
+    const auto zavrsi = [&paket] {
+        if (paket) paket->Zavrsi();
+        paket.reset();
+    };
     for (r.MoveFirst(); !r.Eof(); r.MoveNext()) {
         const QString brDok = tekst(r, "FA_BD");
         if (prviRed || brDok != prethodni) {
             prviRed = false;
+            zavrsi();
             if (brojevi.contains(brDok)) {
                 greska(s("Broj ra~una: ") + brDok + s(" ve} postoji!!!"));
                 return rez;
@@ -157,6 +182,7 @@ Rezultat Uvezi(const RecordSet& ulaz, int zlgId) {
                 greska(s("Teku}i ra~un niste uneli!"));
                 return rez;
             }
+            paket.emplace();
             // The buyer by PIB, else by the old code; else a new one in its place.
             const QString pib = tekst(r, "FA_KOPIB");
             const QString staraSifra = sirovo(r, "FA_KOGRUPA");
@@ -224,7 +250,9 @@ Rezultat Uvezi(const RecordSet& ulaz, int zlgId) {
             zir.dblKurs = 0;
             zirId = zir.Dodaj();
             if (zirId <= 0) {
-                // The invoice object has said why; its rows get no lines.
+                // The invoice object has said why; its rows get no lines, the buyer made for it
+                // stays.
+                zavrsi();
                 greska(s("Ra~un broj: ") + brDok + s(" nije prenet, prenos je prekinut!"));
                 return rez;
             }
@@ -264,12 +292,17 @@ Rezultat Uvezi(const RecordSet& ulaz, int zlgId) {
         sir.dblKolicina = broj(r, "FS_KOL");
         sir.dblRabat = broj(r, "FS_RAB");
         sir.dblProsCen = 0;
-        if (sir.Dodaj(zirId) > 0) ++rez.stavki;
+        if (sir.Dodaj(zirId) <= 0)
+            throw Greska(kNaslov, s("Stavka ra~una ") + prethodni + s(" nije preneta."));
+        ++rez.stavki;
     }
+    zavrsi();
     modOpsti::PrikaziPoruku(1, 1, s("IR"), s("Podaci su preneti!"));
     rez.doKraja = true;
     return rez;
 }
+
+}  // namespace
 
 bool Pokreni() {
     izbori::Fajla& f = izbori::fajla();

@@ -1,8 +1,9 @@
 // The dBASE invoice import: one row per invoice line, each repeating its invoice's header.
 // Invoices, their lines and, on the way, buyers with their places and articles are created
-// through the same classes as manual entry; nothing is posted and nothing is rolled back (a
-// stop leaves what was made before it). The look-ups are maps of the firm's rows, read once and
-// updated as rows are created.
+// through the same classes as manual entry; nothing is posted. Each invoice is written whole,
+// with the buyer, place and articles made for it; a stop leaves the invoices made before it
+// (the import as a whole is never rolled back). The look-ups are maps of the firm's rows, read once
+// and updated as rows are created.
 #pragma once
 #include "data/RecordSet.h"
 
