@@ -78,6 +78,8 @@ Izb_IR_Otp::Izb_IR_Otp(QWidget* parent) : QDialog(parent) {
     connect(cmdPrenos, &QPushButton::clicked, this, &Izb_IR_Otp::cmdPrenos_Click);
     connect(cmdIzlaz, &QPushButton::clicked, this, &QDialog::reject);
     connect(txtFilter, &QLineEdit::textChanged, this, [this] { filtriraj(); });
+    connect(grd->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { PrikaziStavke(); });
     // The "Pripada ra~unu" cell is the note's button.
     connect(grd, &QTableView::clicked, this, [this](const QModelIndex& i) {
         if (i.isValid() && model_->imePolja(i.column()) == QLatin1String("Pripada"))
@@ -108,9 +110,6 @@ void Izb_IR_Otp::NapuniOtpremnice() {
               {s("Zo_Datum"), s("Datum"), 1100, true, modRs::Poravnanje::Opste, s("dd.mm.yyyy")},
               {s("Vrednost"), s("Vrednost"), 1400, true, modRs::Poravnanje::Desno, s("##,##0.00")},
               {s("Pripada"), s("Pripada ra~unu"), 1300}});
-    connect(
-        grd->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-        [this] { PrikaziStavke(); }, Qt::UniqueConnection);
     filtriraj();
     stavke_ = true;
     if (brojRedova() > 0) postaviRed(0);

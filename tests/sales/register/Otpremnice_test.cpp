@@ -2,9 +2,13 @@
 // transfer that rebuilds its lines (merging one article under one description), whole or
 // nothing, after its question.
 #include "core/modOpsti.h"
+#include "sales/register/Izb_IR_Otp.h"
 #include "sales/register/OtpremniceRacuna.h"
 #include "tests/sales/register/Periferija.h"
 
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
 #include <set>
 
 using namespace zorel;
@@ -165,6 +169,40 @@ TEST_F(OtpremniceRacunaDb, TransferWholeOrNothing) {
     uSvakojTacki([&] { return OtpremniceRacuna::PrenesiStavke(z, kupac); },
                  {s("Si_Rac"), s("Ir_Prihodi"), s("Serijski_Brojevi_Promene")});
     EXPECT_EQ(linije(z), (std::vector<Linija>{{a, 5, 11, s("x")}, {b, 4, 21, QString()}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog offscreen: the notes and the current one's lines, the cell button and the
+// transfer from its button.
+TEST_F(OtpremniceRacunaDb, Dialog) {
+    const int a = roba(s("A"), 3, 10);
+    const int z = racun();
+    const int tied = otpremnica(kupac, z, 0, 1), free = otpremnica(kupac, 0, 0, 2);
+    stavkaOtp(tied, a, 3, 11, s("x"));
+    stavkaOtp(free, a, 2, 12, s("x"));
+    stavkaOtp(free, a, 1, 12, s("y"));
+    Izb_IR_Otp d;
+    d.lngZirId = z;
+    d.lngParId = kupac;
+    d.lngBrRac = 1;
+    d.show();
+    ASSERT_EQ(d.brojRedova(), 2);
+    auto* sGrid = d.findChild<QTableView*>(s("S_Grid"));
+    d.postaviRed(1);
+    EXPECT_EQ(d.vrednost(s("Zo_Id")).toInt(), free);
+    EXPECT_EQ(sGrid->model()->rowCount(), 2);
+    d.PrebaciTekucu();
+    EXPECT_EQ(d.vrednost(s("Zo_Id")).toInt(), free);
+    EXPECT_NE(d.vrednost(s("Pripada")).toInt(), 0);
+    poruke.odgovori = {modOpsti::IzlazDa};
+    d.findChild<QPushButton*>(s("cmdPrenos"))->click();
+    EXPECT_EQ(linije(z), (std::vector<Linija>{{a, 5, 11, s("x")}, {a, 1, 12, s("y")}}));
+    // The filter on the note number.
+    d.findChild<QLineEdit*>(s("txtFilter"))->setText(s("O-2"));
+    EXPECT_EQ(d.brojRedova(), 1);
 }
 
 }  // namespace

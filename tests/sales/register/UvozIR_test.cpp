@@ -3,6 +3,10 @@
 // each stop, a number repeated later in the same file and a header the invoice refuses.
 #include "sales/register/UvozIR.h"
 #include "core/DbfCitac.h"
+#include "core/Modalno.h"
+#include "ui/dijalozi/Izbori.h"
+
+#include <QFile>
 #include "tests/sales/register/Periferija.h"
 
 using namespace zorel;
@@ -186,6 +190,77 @@ TEST_F(UvozIRDb, EmptyFileEndsDone) {
     EXPECT_TRUE(r.doKraja);
     EXPECT_EQ(racuna(), 0);
     EXPECT_EQ(poslednja(), s("Podaci su preneti!"));
+}
+
+}  // namespace
+
+namespace {
+
+// The whole command: the file, the stock location, the message before the work, the reader.
+TEST_F(UvozIRDb, TheCommand) {
+    const QString dobar = folder() + s("/racuni.dbf"), los = folder() + s("/los.dbf");
+    {
+        QFile f(dobar);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(fajl(kDva));
+    }
+    {
+        QFile f(los);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(fajl(kDva).left(700));
+    }
+    QString izabran;
+    int zlg = 0;
+    QStringList prikazane;
+    Modalno::postaviRukovaoca([&](QObject* o) {
+        prikazane << o->objectName();
+        if (o->objectName() == QLatin1String("Izb_Fajla")) {
+            izbori::fajla().Path = izabran;
+            izbori::fajla().blnIzbor = !izabran.isEmpty();
+        } else {
+            o->setProperty("Zlg_Id", zlg);
+        }
+        return 1;
+    });
+    struct Slucaj {
+        const char* naziv;
+        QString fajl;
+        int lager;
+        bool osvezi;
+        QStringList poruke;
+        int racuna;
+    };
+    const std::vector<Slucaj> slucajevi{
+        {"no file", QString(), lager, true, {}, 0},
+        {"a folder is no file", folder(), lager, true, {}, 0},
+        {"no stock location", dobar, 0, false, {}, 0},
+        {"a file cut short",
+         los,
+         lager,
+         true,
+         {s("Program }e sada preneti podatke"),
+          s("Fajl nije ispravna dBASE tabela (fajl je skra}en).")},
+         0},
+        {"a sound file",
+         dobar,
+         lager,
+         true,
+         {s("Program }e sada preneti podatke"), s("Podaci su preneti!")},
+         2},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.naziv);
+        poruke.poruke.clear();
+        izabran = c.fajl;
+        zlg = c.lager;
+        EXPECT_EQ(UvozIR::Pokreni(), c.osvezi);
+        QStringList tekstovi;
+        for (const auto& p : poruke.poruke) tekstovi << p.tekst;
+        EXPECT_EQ(tekstovi, c.poruke);
+        EXPECT_EQ(racuna(), c.racuna);
+    }
+    EXPECT_EQ(izbori::fajla().strNastavak, s("*.dbf"));
+    Modalno::postaviRukovaoca({});
 }
 
 }  // namespace
