@@ -100,34 +100,44 @@ bool meriUvoz(const Motor& m) {
     const UvozIR::Rezultat r = UvozIR::Uvezi(t.redovi, zlg);
     const double nas = sekundi(tm);
 
-    // The same rows raw: buyers, articles, headers and lines.
+    // The same rows raw, one transaction per invoice as the import writes them: the buyer,
+    // the articles first seen in it, the header and its lines.
     tm.restart();
-    sirovo(db, s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB) VALUES (?, ?, ?)"), kRacuna,
-           [](int i) -> std::vector<QVariant> {
-               return {QString::number(60000 + i), s("Sirov"), n("8", i)};
-           });
-    sirovo(db,
-           s("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, Rob_Sifra, Rob_NAZIV, "
-             "Rob_Cena) VALUES (1, 13, 3, 750, ?, ?, 10.5)"),
-           kArtikala, [](int i) -> std::vector<QVariant> {
-               return {n("X", i), s("Sirov")};
-           });
-    const int pl = Sql::skalar(db, s("SELECT MIN(Pl_Id) FROM Pravna_Lica")).toInt();
-    const int rob = Sql::skalar(db, s("SELECT MIN(Rob_Id) FROM Roba")).toInt();
-    sirovo(db,
-           s("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, Zir_Datum) "
-             "VALUES (1, ?, ?, ?, ?, ?)"),
-           kRacuna, [&](int i) -> std::vector<QVariant> {
-               return {zlg, pl, 100000 + i, n("S", i), Sat::danas().startOfDay()};
-           });
-    const int zir = Sql::skalar(db, s("SELECT MAX(Zir_Id) FROM Zi_Rac")).toInt();
-    sirovo(db,
-           s("INSERT INTO Si_Rac (Zir_Id, Rob_Id, Por_Id, Sir_Red_Br, Sir_Kolicina, "
-             "Sir_Cena, Sir_Rabat, Sir_Porez, Sir_Vrednost) VALUES (?, ?, 3, ?, 2, 10.5, 0, "
-             "3.78, 24.78)"),
-           kRacuna * kLinija, [&](int i) -> std::vector<QVariant> {
-               return {zir, rob, i + 1};
-           });
+    {
+        QSqlQuery kupac(db), artikal(db), zaglavlje(db), linija(db);
+        kupac.prepare(
+            s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB) VALUES (?, ?, ?) "
+              "RETURNING Pl_Id"));
+        artikal.prepare(
+            s("INSERT INTO Roba (Kom_Id, Tr_Id, Por_Id, Jm_Id, Rob_Sifra, Rob_NAZIV, "
+              "Rob_Cena) VALUES (1, 13, 3, 750, ?, ?, 10.5) RETURNING Rob_Id"));
+        zaglavlje.prepare(
+            s("INSERT INTO Zi_Rac (Kom_Id, Zlg_Id, Pl_Id, Zir_Red_Br, Zir_Br_Dok, "
+              "Zir_Datum) VALUES (1, ?, ?, ?, ?, ?) RETURNING Zir_Id"));
+        linija.prepare(
+            s("INSERT INTO Si_Rac (Zir_Id, Rob_Id, Por_Id, Sir_Red_Br, Sir_Kolicina, "
+              "Sir_Cena, Sir_Rabat, Sir_Porez, Sir_Vrednost) VALUES (?, ?, 3, ?, 2, "
+              "10.5, 0, 3.78, 24.78)"));
+        const auto izvrsi = [](QSqlQuery& q, const std::vector<QVariant>& v) {
+            for (size_t k = 0; k < v.size(); ++k) q.bindValue(int(k), v[k]);
+            if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
+            return q.next() ? q.value(0).toInt() : 0;
+        };
+        std::vector<int> artikli(kArtikala, 0);
+        for (int r = 0; r < kRacuna; ++r) {
+            Transakcija t(db);
+            const int pl = izvrsi(kupac, {QString::number(60000 + r), s("Sirov"), n("8", r)});
+            const int zir =
+                izvrsi(zaglavlje, {zlg, pl, 100000 + r, n("S", r), Sat::danas().startOfDay()});
+            for (int l = 0; l < kLinija; ++l) {
+                int& rob = artikli[(r * kLinija + l) % kArtikala];
+                if (rob == 0)
+                    rob = izvrsi(artikal, {n("X", (r * kLinija + l) % kArtikala), s("Sirov")});
+                izvrsi(linija, {zir, rob, l + 1});
+            }
+            t.Potvrdi();
+        }
+    }
     const double sirov = sekundi(tm);
     std::printf(
         "%s: uvoz %d redova (%d racuna, %d stavki, %d kupaca, %d mesta, %d artikala) "
