@@ -121,7 +121,9 @@ bool meriUvoz(const Motor& m) {
         const auto izvrsi = [](QSqlQuery& q, const std::vector<QVariant>& v) {
             for (size_t k = 0; k < v.size(); ++k) q.bindValue(int(k), v[k]);
             if (!q.exec()) throw Greska(s("Bench"), q.lastError().text());
-            return q.next() ? q.value(0).toInt() : 0;
+            const int id = q.next() ? q.value(0).toInt() : 0;
+            q.finish();
+            return id;
         };
         std::vector<int> artikli(kArtikala, 0);
         for (int r = 0; r < kRacuna; ++r) {

@@ -111,6 +111,8 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
         return rez;
     }
     const int jmId = jm.toInt(), porId = por.toInt();
+    const QVariant porStopa =
+        Sql::skalar(db, s("SELECT Por_Stopa FROM Porezi WHERE Por_Id = :p"), {{s("p"), porId}});
     const int drzId = Sql::skalar(db, s("SELECT Drz_Id FROM Drzave WHERE Drz_Maticna = 1 "
                                         "ORDER BY Drz_Id"))
                           .toInt();
@@ -138,6 +140,16 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
         "SELECT Rob_Stara_Sifra, Rob_Id FROM Roba WHERE Kom_Id = :k AND Rob_Stara_Sifra IS NOT "
         "NULL ORDER BY Rob_Id",
         {{s("k"), komId}});
+    // The goods type of each article a line may name, for the line's revenue group.
+    QHash<int, QVariant> tipovi;
+    {
+        RecordSet rs = Sql::upit(db,
+                                 s("SELECT Rob_Id, Tr_Id FROM Roba WHERE Kom_Id = :k AND "
+                                   "Rob_Stara_Sifra IS NOT NULL"),
+                                 {{s("k"), komId}});
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+            tipovi.insert(rs.value(0).toInt(), rs.value(1));
+    }
     // The numbers of this year's invoices, those of this import added as it makes them.
     const QDateTime pocetak(QDate(Sat::danas().year(), 1, 1), QTime(0, 0));
     QSet<QString> brojevi;
@@ -282,10 +294,24 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
             robId = rob.Dodaj();
             if (robId > 0) {
                 roba.insert(sifra, robId);
+                tipovi.insert(robId, rob.lngTrId);
                 ++rez.artikala;
             }
         }
-        sir.PostaviInicijalneVrednosti(zirId);
+        // The first line of an invoice asks for its ordinal; the next ones follow it.
+        if (sir.lngZirId != zirId) {
+            if (!sir.PostaviInicijalneVrednosti(zirId))
+                throw Greska(kNaslov, s("Stavka ra~una ") + prethodni + s(" nije preneta."));
+            sir.lngZirId = zirId;
+        } else {
+            sir.lngRedBr += 1;
+            sir.lngZnlId = -1;
+            sir.dblPorez = sir.dblVrednost = 0;
+            sir.strOpis.clear();
+        }
+        // The batch knows the new invoice, the article and the rate: the line reads none of it.
+        PaketStavki::otvoren()->poznato = {zirId,   false, true, robId, porId, tipovi.value(robId),
+                                           porStopa};
         sir.lngRobId = robId;
         sir.lngPorId = porId;
         sir.dblCena = broj(r, "FS_VPC");

@@ -105,6 +105,24 @@ TEST_F(UvozIRDb, TwoInvoicesBuyersAndArticles) {
         s("00001"));
     EXPECT_EQ(id("SELECT COUNT(*) FROM Roba WHERE Rob_Stara_Sifra IN ('S2', 'S3')"), 2);
     EXPECT_EQ(r.kupaca, 0);
+    // The revenue lines are those a rebuild gives.
+    const auto prihodi = [&] {
+        QStringList v;
+        for (RecordSet p = Sql::upit(db(), s("SELECT Zir_Id, Tr_Id, Por_Id, Ip_Iznos, Ip_Porez "
+                                             "FROM Ir_Prihodi ORDER BY Zir_Id, Tr_Id, Por_Id"));
+             !p.Eof(); p.MoveNext())
+            v << QStringList{p.value(0).toString(), p.value(1).toString(), p.value(2).toString(),
+                             QString::number(p.value(3).toDouble(), 'f', 2),
+                             QString::number(p.value(4).toDouble(), 'f', 2)}
+                     .join(u';');
+        return v;
+    };
+    const QStringList pre = prihodi();
+    EXPECT_FALSE(pre.isEmpty());
+    for (RecordSet ids = Sql::upit(db(), s("SELECT Zir_Id FROM Zi_Rac")); !ids.Eof();
+         ids.MoveNext())
+        clsZir().IzracunajPrihode(ids.value(0).toInt());
+    EXPECT_EQ(prihodi(), pre);
 }
 
 TEST_F(UvozIRDb, NewBuyerInANewPlace) {
