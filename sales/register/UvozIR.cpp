@@ -165,7 +165,11 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
     int redBr = -1;
 
     RecordSet r = ulaz;
+    // The fresh properties of a new invoice and a new article, read once: every invoice and
+    // article sets what the import gives it over them.
     clsZir zir;
+    zir.PostaviInicijalneVrednosti(false);
+    std::optional<Artikal> novaRoba;
     clsSir sir;
     clsPravnaLica_BUS pl;
     clsMesta mes;
@@ -235,7 +239,6 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
                 redBr = DajSledeciBroj(s("Zi_Rac"), s("Zir_Red_Br"));
             else
                 ++redBr;
-            zir.PostaviInicijalneVrednosti(false);
             zir.lngZlgId = zlgId;
             zir.lngMagId = 0;
             zir.lngPlId = plId;
@@ -275,7 +278,12 @@ Rezultat uvezi(const RecordSet& ulaz, int zlgId) {
         const QString sifra = tekst(r, "FS_SIF");
         int robId = roba.value(sifra);
         if (robId <= 0) {
-            rob.PostaviInicijalneVrednosti();
+            if (!novaRoba) {
+                rob.PostaviInicijalneVrednosti();
+                novaRoba = static_cast<const Artikal&>(rob);
+            }
+            static_cast<Artikal&>(rob) = *novaRoba;
+            rob.lngRobId = 0;
             rob.lngTrId = 13;
             rob.lngGrupId = 0;
             rob.lngPorId = porId;
