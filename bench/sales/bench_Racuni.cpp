@@ -7,7 +7,8 @@
 //
 //   bench_sales [--stavki=N] [--racuna=N] [--registar=N] [--motor=SQLite|PostgreSQL]
 //               [--stampa=N]
-//               [--delovi=racun,lista,ugovori,registar,fakturisanje,stavke,stampa]
+//               [--delovi=racun,lista,ugovori,registar,fakturisanje,stavke,stampa,avansi,
+//                         robni_avansi,periferija]
 //               (stavke: the register's storno and discount tool; --stavke-registra: those alone;
 //               stampa: "Stampa SVIH racuna" to PDF)
 
@@ -39,6 +40,7 @@ bool meriStavkeRegistra(const Motor& m);  // bench_StavkeIR.cpp
 bool meriStampu(const Motor& m);          // bench_Stampa.cpp
 bool meriAvanse(const Motor& m);          // bench_Avansi.cpp
 bool meriRobneAvanse(const Motor& m);     // bench_RobniAvansi.cpp
+bool meriPeriferiju(const Motor& m);      // bench_Periferija.cpp
 extern int gRegistar;
 extern int gStampa;
 
@@ -386,7 +388,8 @@ int main(int argc, char** argv) {
     QStringList delovi{QStringLiteral("racun"),        QStringLiteral("lista"),
                        QStringLiteral("ugovori"),      QStringLiteral("registar"),
                        QStringLiteral("fakturisanje"), QStringLiteral("stavke"),
-                       QStringLiteral("stampa"),       QStringLiteral("avansi")};
+                       QStringLiteral("stampa"),       QStringLiteral("avansi"),
+                       QStringLiteral("robni_avansi"), QStringLiteral("periferija")};
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--stavke-registra") == 0) delovi = {QStringLiteral("stavke")};
         if (std::strncmp(argv[i], "--stavki=", 9) == 0)
@@ -415,6 +418,6 @@ int main(int argc, char** argv) {
                deo("ugovori", meriUgovore) && deo("registar", meriRegistar) &&
                deo("fakturisanje", meriFakturisanje) && deo("stavke", meriStavkeRegistra) &&
                deo("stampa", meriStampu) && deo("avansi", meriAvanse) &&
-               deo("robni_avansi", meriRobneAvanse);
+               deo("robni_avansi", meriRobneAvanse) && deo("periferija", meriPeriferiju);
     });
 }

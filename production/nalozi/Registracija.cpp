@@ -11,8 +11,11 @@
 #include "production/nalozi/F_Radni_Nalog_Kratki_Lista.h"
 #include "production/nalozi/F_Radni_Nalog_List.h"
 #include "production/nalozi/Nalozi.h"
+#include "production/nalozi/clsRadniNalog.h"
 #include "production/nalozi/clsRadniNalogKratki.h"
 #include "production/nalozi/rptRadniNalog_Braven.h"
+#include "production/sastavnice/clsSastavnica.h"
+#include "sales/register/PredajnicaRacuna.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dokumenti/StavkeDokumenta.h"
 #include "stock/kartica/IzvoriKartice.h"
@@ -138,6 +141,29 @@ void Registruj() {
     forma<F_Radni_Nalog_Kratki_Lista>("F_Radni_Nalog_Kratki_Lista");
     forma<F_RN_Kratki_Braven_Lista>("F_RN_Kratki_Braven_Lista");
     IzborOkvir::registruj(F_Radni_Nalog_Izbor, {QStringLiteral("Show")});
+    // The invoice register's handover: the order, its number, the product's first bill.
+    PredajnicaRacuna::postaviUsluge(
+        {.dodajRadniNalog =
+             [](int redBr, const QString& brDok, const QDateTime& datum, const QString& napomena,
+                int plId, int zirId) {
+                 return clsRadniNalog().Dodaj(redBr, brDok, datum, napomena, plId, zirId);
+             },
+         .brojRadnogNaloga =
+             [](int znlId) {
+                 clsRadniNalog n;
+                 n.Vidi(znlId);
+                 return n.rsZJedno.IsOpen() && !n.rsZJedno.Eof()
+                            ? n.rsZJedno.value(s("Znl_Br_Dok")).toString()
+                            : QString();
+             },
+         .sastavnica =
+             [](int robId) {
+                 clsSastavnica z;
+                 z.Izlistaj(robId);
+                 return z.rsZlista.IsOpen() && !z.rsZlista.Eof()
+                            ? z.rsZlista.value(s("Zs_Id")).toInt()
+                            : 0;
+             }});
 }
 
 }  // namespace zorel::production::nalozi

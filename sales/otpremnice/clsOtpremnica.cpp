@@ -26,6 +26,31 @@ bool clsOtpremnica::IzlistajZaFakturisanje(const QDate& od, const QDate& doDana)
     }
 }
 
+bool clsOtpremnica::IzlistajStavke(int lngZoId) {
+    try {
+        rsSlista = dba_.RunSPReturnRS(QStringLiteral("s_Si_Otp_Lista"), {ceo("@ZoId", lngZoId)});
+        return rsSlista.IsOpen();
+    } catch (const std::exception&) {
+        modOpsti::ZanemariGresku(kIzvor, QStringLiteral("IzlistajStavke"));
+        rsSlista = RecordSet();
+        return false;
+    }
+}
+
+bool clsOtpremnica::IzlistajPoRacunu(int lngZirId, int lngPlId) {
+    try {
+        rsZlista = dba_.RunSPReturnRS(
+            QStringLiteral("s_Zi_Otp_Lista_Po_Racunu"),
+            {ceo("@KomId", sesija().lngKomId), ceo("@ZlgIdNasLager", sesija().lngZlgIdNasLager),
+             ceo("@PlId", lngPlId), ceo("@ZirId", lngZirId)});
+        return rsZlista.IsOpen();
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("IzlistajPoRacunu"));
+        rsZlista = RecordSet();
+        return false;
+    }
+}
+
 int clsOtpremnica::DodajStavku(int lngZoId, int lngRobId, int lngRedBr, const QString& strOpis,
                                double dblKolicina, double dblProsCen, double dblCena,
                                double dblRabat, int lngZnlId) {

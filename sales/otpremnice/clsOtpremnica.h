@@ -17,6 +17,16 @@ namespace zorel {
 class clsOtpremnica {
   public:
     RecordSet rsZlista;
+    RecordSet rsSlista;
+
+    // The note's lines by ordinal into rsSlista: So_Id, So_Red_Br, Rob_Id, Rob_Naziv,
+    // So_Kolicina, Jm_Oznaka, So_Prod_Cena, So_Vrednost (net of the discount), So_Opis,
+    // So_Rabat, Znl_Id. False on an error (an empty list).
+    bool IzlistajStavke(int lngZoId);
+    // The notes an invoice may bill: the firm's notes outside the default stock location,
+    // untied ones of the buyer and those tied to the invoice, each with Pripada (-1 tied here,
+    // 0 not) and Vrednost (quantity times price, no discount or tax), into rsZlista.
+    bool IzlistajPoRacunu(int lngZirId, int lngPlId);
 
     // The lines of the firm's notes dated od .. doDana (whole days) that no invoice billed yet,
     // one row per line with Zo_Id, Pl_Id, Pj_Id_Kupca, Rob_Id, Kolicina, Vraceno and Pl_Rabat,
@@ -27,7 +37,8 @@ class clsOtpremnica {
     int DodajStavku(int lngZoId, int lngRobId, int lngRedBr, const QString& strOpis,
                     double dblKolicina, double dblProsCen, double dblCena, double dblRabat,
                     int lngZnlId);
-    // The note billed by the invoice; Greska on an error (inside the caller's transaction).
+    // The note billed by the invoice (0: by none); Greska on an error (inside the caller's
+    // transaction).
     void PoveziSaRacunom(int lngZoId, int lngZirId);
 
   private:

@@ -37,6 +37,29 @@ void registrujProcedure() {
              broj(p, "Kolicina"), broj(p, "ProsCen"), broj(p, "Cena"), broj(p, "Rabat"),
              id(p, "ZnlId")}));
     });
+    reg("s_Si_Otp_Lista", [](PozivProcedure& p) {
+        p.vratiSkup(
+            p.upit(s("SELECT s.So_Id, s.Zo_Id, s.So_Red_Br, s.Rob_Id, r.Rob_NAZIV AS Rob_Naziv, "
+                     "s.So_Kolicina, j.Jm_Oznaka, s.So_Cena AS So_Prod_Cena, "
+                     "COALESCE(s.So_Kolicina, 0) * COALESCE(s.So_Cena, 0) * "
+                     "(100 - COALESCE(s.So_Rabat, 0)) / 100 AS So_Vrednost, s.So_Opis, s.So_Rabat, "
+                     "s.Znl_Id FROM Si_Otp s JOIN Roba r ON r.Rob_Id = s.Rob_Id "
+                     "LEFT JOIN Jedinice_Mere j ON j.Jm_Id = r.Jm_Id WHERE s.Zo_Id = :ZoId "
+                     "ORDER BY s.So_Red_Br, s.So_Id"),
+                   {ceo(p, "ZoId")}));
+    });
+    // The default stock location's notes never; untied ones of the buyer, tied ones of the
+    // invoice.
+    reg("s_Zi_Otp_Lista_Po_Racunu", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(
+            s("SELECT z.*, CASE WHEN COALESCE(z.Zir_Id, 0) = :ZirId THEN -1 ELSE 0 END "
+              "AS Pripada, COALESCE((SELECT SUM(COALESCE(s.So_Kolicina, 0) * "
+              "COALESCE(s.So_Cena, 0)) FROM Si_Otp s WHERE s.Zo_Id = z.Zo_Id), 0) AS Vrednost "
+              "FROM Zi_Otp z WHERE z.Kom_Id = :KomId AND COALESCE(z.Zlg_Id, 0) <> :ZlgIdNasLager "
+              "AND ((COALESCE(z.Zir_Id, 0) = 0 AND z.Pl_Id = :PlId) OR z.Zir_Id = :ZirId) "
+              "ORDER BY z.Zo_Datum, z.Zo_Red_Br, z.Zo_Id"),
+            {ceo(p, "KomId"), ceo(p, "ZlgIdNasLager"), ceo(p, "PlId"), ceo(p, "ZirId")}));
+    });
     reg("s_Zi_Otp_Povezi_Sa_Racunom", [](PozivProcedure& p) {
         p.izvrsi(s("UPDATE Zi_Otp SET Zir_Id = :ZirId WHERE Zo_Id = :ZoId"),
                  {id(p, "ZirId"), ceo(p, "ZoId")});

@@ -168,15 +168,18 @@ void F_Ir_Lista::radnja(const char* ime, const std::function<void()>& f) {
 void F_Ir_Lista::napraviMenije() {
     // The print drop-down; its layouts are the print commands' own.
     QMenu* stampa = meniNaTraci("Printer2", "Stampa");
-    stavkaMenija(stampa, "Lista", "1. Lista izlaznih racuna");
-    stavkaMenija(stampa, "tlbEvidencija", "2. Evidencija");
+    stavkaMenija(stampa, "Lista", "1. Lista izlaznih racuna",
+                 [this] { radnja("StampajListuRacuna", [this] { StampajListuRacuna(); }); });
+    stavkaMenija(stampa, "tlbEvidencija", "2. Evidencija",
+                 [this] { radnja("StampajEvidenciju", [this] { StampajEvidenciju(); }); });
     stampa->addSeparator();
     stavkaMenija(stampa, "tlbPDV", "2. PDV racun",
                  [this] { radnja("StampajRacun", [this] { StampajRacun(true); }); });
     stavkaMenija(stampa, "tlbDevizni", "3. Devizni racun",
                  [this] { radnja("StampajDevizniRacun", [this] { StampajDevizniRacun(); }); });
     stampa->addSeparator();
-    stavkaMenija(stampa, "tlnNalogMagacinu", "4. Nalog magacinu za isporuku");
+    stavkaMenija(stampa, "tlnNalogMagacinu", "4. Nalog magacinu za isporuku",
+                 [this] { radnja("StampajNalogMagacinu", [this] { StampajNalogMagacinu(); }); });
 
     const auto komanda = [this](const char* ime, void (F_Ir_Lista::*m)()) {
         return [this, ime, m] { radnja(ime, [this, m] { (this->*m)(); }); };
@@ -191,18 +194,21 @@ void F_Ir_Lista::napraviMenije() {
     stavkaMenija(racun, "mnuKopiranje", "Kopiranje", komanda("Kopiranje", &F_Ir_Lista::Kopiranje));
     QMenu* uvoz = racun->addMenu(s("Uvoz podataka"));
     uvoz->menuAction()->setObjectName(s("mnuUvoz"));
-    stavkaMenija(uvoz, "mnudbf", "Iz .dbf");
+    stavkaMenija(uvoz, "mnudbf", "Iz .dbf", komanda("UvozDbf", &F_Ir_Lista::UvozDbf));
     QMenu* izvoz = racun->addMenu(s("Izvoz podataka"));
     izvoz->menuAction()->setObjectName(s("mnuIzvoz"));
-    stavkaMenija(izvoz, "mnuIzvozAccess", "U Access");
+    stavkaMenija(izvoz, "mnuIzvozAccess", "U Access",
+                 komanda("IzvozAccess", &F_Ir_Lista::IzvozAccess));
     QMenu* excel = izvoz->addMenu(s("U Excel"));
     excel->menuAction()->setObjectName(s("mnuExcel"));
-    stavkaMenija(excel, "mnuExcelLista", "Lista");
-    stavkaMenija(excel, "mnuExcelJedan", "Pojedinacno");
+    stavkaMenija(excel, "mnuExcelLista", "Lista", komanda("ExcelLista", &F_Ir_Lista::ExcelLista));
+    stavkaMenija(excel, "mnuExcelJedan", "Pojedinacno",
+                 komanda("ExcelJedan", &F_Ir_Lista::ExcelJedan));
     stavkaMenija(izvoz, "mnuWord", "U Word");
     QMenu* st = racun->addMenu(s("Stampa"));
     st->menuAction()->setObjectName(s("mnuStampa"));
-    stavkaMenija(st, "mnuLista", "Lista izlaznih racuna");
+    stavkaMenija(st, "mnuLista", "Lista izlaznih racuna",
+                 komanda("StampajListuRacuna", &F_Ir_Lista::StampajListuRacuna));
     stavkaMenija(st, "mnuJedan", "Pojedinacna stampa",
                  komanda("StampajPojedinacno", &F_Ir_Lista::StampajPojedinacno));
     stavkaMenija(st, "mnuStampaSvih", "Stampa SVIH racuna",
@@ -231,9 +237,12 @@ void F_Ir_Lista::napraviMenije() {
                              komanda("NasilnoRasknjizavanje", &F_Ir_Lista::NasilnoRasknjizavanje));
 
     QMenu* veza = meniNaTraci("mnuVeza", "..Povezani dokumenti..");
-    stavkaMenija(veza, "mnuOtpremnice", "Otpremnice po racunu");
-    stavkaMenija(veza, "mnuSerBr", "Serijski brojevi");
-    stavkaMenija(veza, "mnuAvansniRacuni", "Avansni racuni");
+    stavkaMenija(veza, "mnuOtpremnice", "Otpremnice po racunu",
+                 komanda("Otpremnice", &F_Ir_Lista::Otpremnice));
+    stavkaMenija(veza, "mnuSerBr", "Serijski brojevi",
+                 komanda("SerijskiBrojevi", &F_Ir_Lista::SerijskiBrojevi));
+    stavkaMenija(veza, "mnuAvansniRacuni", "Avansni racuni",
+                 komanda("AvansniRacuni", &F_Ir_Lista::AvansniRacuni));
 
     QMenu* alati = meniNaTraci("mnuAlati", "..Programski alati..");
     stavkaMenija(alati, "mnuKopiranjeOdjave", "Kopiranje stavki sa odjave");
@@ -247,17 +256,23 @@ void F_Ir_Lista::napraviMenije() {
     stavkaMenija(alati, "mnuPredefinisaniRabatiPoKupcu",
                  "Ubacivanje predefinisanih rabata po kupcu",
                  komanda("PredefinisaniRabatiPoKupcu", &F_Ir_Lista::PredefinisaniRabatiPoKupcu));
-    stavkaMenija(alati, "mnuPredajnica", "Pravljenje predajnice na osnovu racuna");
-    stavkaMenija(alati, "mnuPravljenjeOtpremnice", "Pravljenje komisione otpremnice");
-    stavkaMenija(alati, "mnuFakturisanjePoOtpremnicama", "Fakturisanje po otpremnicama");
+    stavkaMenija(alati, "mnuPredajnica", "Pravljenje predajnice na osnovu racuna",
+                 komanda("Predajnica", &F_Ir_Lista::Predajnica));
+    stavkaMenija(alati, "mnuPravljenjeOtpremnice", "Pravljenje komisione otpremnice",
+                 komanda("PravljenjeOtpremnice", &F_Ir_Lista::PravljenjeOtpremnice));
+    stavkaMenija(alati, "mnuFakturisanjePoOtpremnicama", "Fakturisanje po otpremnicama",
+                 komanda("FakturisanjePoOtpremnicama", &F_Ir_Lista::FakturisanjePoOtpremnicama));
     stavkaMenija(alati, "mnuSloziStavkePoAbecedi", "Slozi stavke po abecedi",
                  komanda("SloziStavkePoAbecedi", &F_Ir_Lista::SloziStavkePoAbecedi));
 
     QMenu* izv = meniNaTraci("mnuIzvestaji", "..Izvestaji..");
-    stavkaMenija(izv, "mnuKarPar", "Kartica (finansijska) partnera");
-    stavkaMenija(izv, "mnuIOS", "IOS kupca");
-    stavkaMenija(izv, "mnuKarRob", "Kartica robe");
-    stavkaMenija(izv, "mnuKupacDetaljno", "Detaljni podaci o kupcu");
+    stavkaMenija(izv, "mnuKarPar", "Kartica (finansijska) partnera",
+                 komanda("KarticaPartnera", &F_Ir_Lista::KarticaPartnera));
+    stavkaMenija(izv, "mnuIOS", "IOS kupca", komanda("IOSKupca", &F_Ir_Lista::IOSKupca));
+    stavkaMenija(izv, "mnuKarRob", "Kartica robe",
+                 komanda("KarticaRobe", &F_Ir_Lista::KarticaRobe));
+    stavkaMenija(izv, "mnuKupacDetaljno", "Detaljni podaci o kupcu",
+                 komanda("KupacDetaljno", &F_Ir_Lista::KupacDetaljno));
     stavkaMenija(izv, "mnuStrukturaPrihoda", "Struktura prihoda",
                  komanda("StrukturaPrihoda", &F_Ir_Lista::StrukturaPrihoda));
     stavkaMenija(izv, "mnuNivelacija", "Nivelacija",

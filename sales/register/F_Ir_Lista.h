@@ -66,6 +66,27 @@ class F_Ir_Lista : public Registar {
     Q_INVOKABLE void StrukturaPrihoda();
     Q_INVOKABLE void Nivelacija();
     Q_INVOKABLE void Kalkulacija();
+    // Delivery notes, linked documents, cards and reports of the current invoice.
+    Q_INVOKABLE void Otpremnice();
+    Q_INVOKABLE void FakturisanjePoOtpremnicama();
+    Q_INVOKABLE void SerijskiBrojevi();
+    Q_INVOKABLE void AvansniRacuni();
+    Q_INVOKABLE void PravljenjeOtpremnice();
+    Q_INVOKABLE void Predajnica();
+    Q_INVOKABLE void KarticaPartnera();
+    Q_INVOKABLE void IOSKupca();
+    Q_INVOKABLE void KarticaRobe();
+    Q_INVOKABLE void KupacDetaljno();
+    // List printouts, exports and the dBASE import.
+    Q_INVOKABLE void StampajListuRacuna();
+    Q_INVOKABLE void StampajEvidenciju();
+    Q_INVOKABLE void StampajNalogMagacinu();
+    Q_INVOKABLE void ExcelLista();
+    Q_INVOKABLE void ExcelJedan();
+    Q_INVOKABLE void IzvozAccess();
+    Q_INVOKABLE void UvozDbf();
+    // The description lines of the selection appended to `labele`.
+    void OpisFiltera(RecordSet& labele);
     // Lines: the add of the business kind, the two ways of adding, the delete.
     Q_INVOKABLE void DodajNovuStavku();
     Q_INVOKABLE void DodajStavku();

@@ -5,6 +5,9 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/modFont.h"
+#include "masterdata/partneri/clsPravnaLica_BUS.h"
+#include "masterdata/placanja/clsNacinPlacanja.h"
 #include "sales/izlazne/clsSir.h"
 #include "sales/izlazne/clsZir.h"
 #include "stock/lokacije/clsZLG.h"
@@ -528,6 +531,56 @@ Nivelacija NivelacijaRacuna(const RacunNivelacije& r) {
     n.naslov = s("Nivelacija br. ") + broj;
     n.stampati = true;
     return n;
+}
+
+}  // namespace zorel::IrLista
+
+namespace zorel::IrLista {
+
+void OpisFiltera(const SelekcijaRacuna& sel, RecordSet& labele) {
+    int rbr = 0;
+    for (labele.MoveFirst(); !labele.Eof(); labele.MoveNext())
+        rbr = std::max(rbr, int(DajBrojPolja(labele.value(s("Rbr")))));
+    const auto dodaj = [&](const QString& labela, const QString& tekst) {
+        labele.AddNew();
+        labele.setValue(s("Rbr"), ++rbr);
+        labele.setValue(s("Labela"), labela);
+        labele.setValue(s("Tekst"), tekst);
+        labele.Update();
+    };
+    if (sel.lngZlgId >= 1) {
+        clsZLG zlg;
+        zlg.PostaviSvojstva(sel.lngZlgId);
+        dodaj(s("Lager:"), zlg.strNaziv);
+    }
+    if (sel.lngPlId > 0) {
+        clsPravnaLica_BUS pl;
+        pl.Vidi(sel.lngPlId);
+        const QString naziv = pl.rsJedno.IsOpen() && !pl.rsJedno.Eof()
+                                  ? DajTekstPolja(pl.rsJedno.value(s("Pl_Naziv")))
+                                  : QString();
+        dodaj(s("Kupac:"), modFont::WinUYu(modFont::UnicodeUWin(naziv)));
+    }
+    if (sel.lngFlIdAkv > 0) dodaj(s("Prodavac:"), sel.strFl);
+    if (sel.lngNplId > 0) {
+        clsNacinPlacanja npl;
+        npl.Vidi(sel.lngNplId);
+        const QString naziv = npl.rsJedno.IsOpen() && !npl.rsJedno.Eof()
+                                  ? DajTekstPolja(npl.rsJedno.value(s("Npl_NAZIV")))
+                                  : QString();
+        dodaj(modFont::WinUUnicode(modFont::YuUWin(s("Na~in pla}anja:"))), naziv);
+    }
+    if (sel.dtOd.isValid() || sel.dtDo.isValid()) {
+        QString t;
+        if (sel.dtOd.isValid()) t += s(" Od: ") + sel.dtOd.date().toString(s("dd.MM.yyyy"));
+        if (sel.dtDo.isValid()) t += s("  Do: ") + sel.dtDo.date().toString(s("dd.MM.yyyy"));
+        dodaj(s("Za razdoblje:"), t.trimmed());
+    }
+    if (sel.bytPorez == 1 || sel.bytPorez == 2)
+        dodaj(QString(), sel.bytPorez == 1 ? s("Sa porezom") : s("Bez poreza"));
+    if (sel.bytProknjizeno == 1 || sel.bytProknjizeno == 2)
+        dodaj(s("Proknji`eno:"), sel.bytProknjizeno == 1 ? s("Da") : s("Ne"));
+    labele.MoveFirst();
 }
 
 }  // namespace zorel::IrLista

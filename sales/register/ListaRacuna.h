@@ -58,6 +58,11 @@ RecordSet NapuniStavke(RecordSet& linije, double kurs);
 // One row from the loaded line.
 RecordSet RedStavke(const clsSir& s, double kurs);
 
+// The description lines of the selection (F_Ir_Lista.OpisFiltera), appended to `labele` (a
+// modStampa::NoviRsLabele set) numbered on from its last line: the location, the buyer, the
+// salesperson, the payment method, the period, the tax and the posted options that are set.
+void OpisFiltera(const SelekcijaRacuna& s, RecordSet& labele);
+
 // Revenue by goods type of the firm's invoices dated od..doDatuma (both days in), narrowed by
 // the posted option (1 posted, 2 not posted, 3 all): "Naziv", "Vrednost".
 RecordSet StrukturaPrihoda(const QDateTime& od, const QDateTime& doDatuma, int bytProknjizeno);

@@ -3,6 +3,7 @@
 #include "core/modMetod.h"
 #include "data/Sql.h"
 #include "sales/register/F_Ir_Lista.h"
+#include "sales/register/Izb_IR_Otp.h"
 #include "stock/kartica/OtvaranjeDokumenta.h"
 
 namespace zorel::sales::registar {
@@ -10,6 +11,8 @@ namespace zorel::sales::registar {
 void Registruj() {
     modMetod::registruj(QStringLiteral("F_Ir_Lista"),
                         {[] { return new F_Ir_Lista; }, {QStringLiteral("Show")}});
+    modMetod::registruj(QStringLiteral("Izb_IR_Otp"),
+                        {[] { return new Izb_IR_Otp; }, {QStringLiteral("Show")}});
     // The stock card shows the invoice of a movement alone, modally, in its own series.
     OtvaranjeDokumenta::registruj(
         QStringLiteral("IR"),

@@ -1,0 +1,170 @@
+// The register's linked documents and reports: the delivery notes of the invoice, the periodic
+// invoicing of notes, serial numbers, advances, the consignment note, the handover, the
+// partner's and the article's cards and the buyer's details.
+#include "core/Modalno.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Sesija.h"
+#include "sales/register/F_Ir_Lista.h"
+#include "sales/register/Izb_IR_Otp.h"
+#include "sales/register/PredajnicaRacuna.h"
+#include "ui/RecordSetModel.h"
+#include "ui/forma/StavkeRegistra.h"
+#include "ui/forma/modRs.h"
+
+#include <QTableView>
+#include <memory>
+
+namespace zorel {
+namespace {
+
+using namespace modStandardneFunkcije;
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+// A form of another folder, made by name; nullptr after "Meni nije definisan".
+std::unique_ptr<QObject> forma(const char* ime) {
+    std::unique_ptr<QObject> f(modMetod::NapraviFormu(s(ime)));
+    if (!f) modMetod::MeniNijeDefinisan();
+    return f;
+}
+
+// A window that stays open: shown, owned by the dispatcher or by itself.
+void otvori(const char* ime, const std::function<void(QObject*)>& pripremi) {
+    QObject* f = modMetod::NapraviFormu(s(ime));
+    if (!f) return modMetod::MeniNijeDefinisan();
+    pripremi(f);
+    if (auto* w = qobject_cast<QWidget*>(f)) modMetod::Prikazi(w);
+}
+
+}  // namespace
+
+void F_Ir_Lista::Otpremnice() {
+    if (brojRedova() == 0) return;
+    if (DajLogickoPolja(vrednost(s("Zir_Proknjizeno"))))
+        return void(modOpsti::PrikaziPoruku(
+            2, 2, s("Otpremnice"),
+            s("Ra~un je proknji`en i ne mo`e se povezivati s otpremnicama!")));
+    const int id = tekuciId();
+    Izb_IR_Otp d(this);
+    d.lngParId = int(DajBrojPolja(vrednost(s("Pl_Id"))));
+    d.lngBrRac = int(DajBrojPolja(vrednost(s("Zir_Red_Br"))));
+    d.lngZirId = id;
+    Modalno::PrikaziModalno(&d);
+    // The header's amounts follow the lines the transfer left.
+    OsveziVrednostiZaglavlja(id);
+    PrikaziStavke();
+}
+
+void F_Ir_Lista::FakturisanjePoOtpremnicama() {
+    if (sesija().strVrstaDelatnosti == QLatin1String("PEKAR"))
+        clsZir().MesecnoFakturisanjeZaPekare();
+    OsveziListu();
+}
+
+void F_Ir_Lista::SerijskiBrojevi() {
+    if (brojRedova() == 0) return;
+    RecordSet& st = rsStavke();
+    if (!st.IsOpen() || st.RecordCount() == 0) return;
+    const auto v = [this](const char* p) { return StavkeRegistra::vrednost(gridStavki(), p); };
+    const bool izbor =
+        !sesija().blnSerijskiBrojevi && sesija().strVrstaDelatnosti != QLatin1String("FARM");
+    auto f = forma(izbor ? "F_Serijski_Brojevi_Izbor" : "F_Serijski_Brojevi");
+    if (!f) return;
+    f->setProperty("strDok", s("IR"));
+    f->setProperty("lngIdent", int(DajBrojPolja(v("Sir_ID"))));
+    f->setProperty("lngRobId", int(DajBrojPolja(v("Rob_ID"))));
+    f->setProperty("strRoba", DajTekstPolja(v("Rob_NAZIV")));
+    if (izbor) f->setProperty("dblKolicina", DajBrojPolja(v("Sir_Kolicina")));
+    Modalno::PrikaziModalno(f.get());
+}
+
+void F_Ir_Lista::AvansniRacuni() {
+    if (brojRedova() == 0) return;
+    if (DajBrojPolja(vrednost(s("Otp"))) == 0 && !DajLogickoPolja(vrednost(s("Zir_Proknjizeno"))))
+        return void(modOpsti::PrikaziPoruku(
+            2, 2, s("IR"), s("Pre povezivanja je potrebno ra~un proknji`iti u robno!")));
+    const int id = tekuciId();
+    zir_.IzracunajPrihode(id);
+    auto f = forma("Izb_IR_Avansi");
+    if (!f) return;
+    f->setProperty("lngBrRac", int(DajBrojPolja(vrednost(s("Zir_Red_Br")))));
+    f->setProperty("lngZirId", id);
+    f->setProperty("lngPlId", int(DajBrojPolja(vrednost(s("Pl_Id")))));
+    f->setProperty("lngFlId", int(DajBrojPolja(vrednost(s("Fl_Id")))));
+    f->setProperty("dblZirVrednost", DajBrojPolja(vrednost(s("Zir_Vrednost"))));
+    Modalno::PrikaziModalno(f.get());
+    OsveziTekuciRed(id);
+    PrikaziStavke();
+}
+
+void F_Ir_Lista::PravljenjeOtpremnice() {
+    if (brojRedova() == 0 || tekuciRed() < 0) return;
+    const std::optional<int> zoId = zir_.NapraviKomisionuOtpremnicu(tekuciId());
+    if (!zoId || *zoId == 0) return;
+    if (modOpsti::PrikaziPoruku(3, 3, s("Ra~un"), s("@elite li otvoriti novu Otpremnicu?")) !=
+        modOpsti::IzlazDa)
+        return;
+    QObject* f = modMetod::DajObjekat(s("F_Otpremnica_Komision_Lista"));
+    if (auto* w = qobject_cast<QWidget*>(f))
+        modMetod::Prikazi(w);
+    else
+        modMetod::MeniNijeDefinisan();
+}
+
+void F_Ir_Lista::Predajnica() {
+    if (brojRedova() == 0) return;
+    PredajnicaRacuna::Racun r;
+    r.zirId = tekuciId();
+    r.plId = int(DajBrojPolja(vrednost(s("Pl_Id"))));
+    r.zlgId = int(DajBrojPolja(vrednost(s("Zlg_Id"))));
+    r.zlgNaziv = DajTekstPolja(vrednost(s("Zlg_Naziv")));
+    r.magNaziv = DajTekstPolja(vrednost(s("Mag_Naziv")));
+    r.datum = DajDatumPolja(vrednost(s("Zir_Datum")));
+    // The lines in the grid's order.
+    std::vector<int> stavke;
+    RecordSetModel* m = modRs::ModelGrida(gridStavki());
+    const int k = m->recordSet().indeksPolja(s("Sir_ID"));
+    for (int red = 0; k >= 0 && red < m->rowCount(); ++red)
+        stavke.push_back(int(DajBrojPolja(m->data(m->index(red, k), Qt::EditRole))));
+    PredajnicaRacuna::Napravi(r, stavke);
+    PrikaziStavke();
+}
+
+void F_Ir_Lista::KarticaPartnera() {
+    if (brojRedova() == 0 || vrednost(s("Pl_Id")).isNull()) return;
+    otvori("F_PL_Kartica", [this](QObject* f) {
+        f->setProperty("lngPlId", int(DajBrojPolja(vrednost(s("Pl_Id")))));
+        f->setProperty("strPlNaziv", DajTekstPolja(vrednost(s("Kupac"))));
+    });
+}
+
+void F_Ir_Lista::IOSKupca() {
+    if (brojRedova() == 0 || DajBrojPolja(vrednost(s("Pl_Id"))) == 0) return;
+    otvori("F_PL_IOS", [this](QObject* f) {
+        f->setProperty("lngPlId", int(DajBrojPolja(vrednost(s("Pl_Id")))));
+        f->setProperty("strPlNaziv", DajTekstPolja(vrednost(s("Kupac"))));
+    });
+}
+
+void F_Ir_Lista::KarticaRobe() {
+    RecordSet& st = rsStavke();
+    if (tekuciRed() < 0 || !st.IsOpen() || st.RecordCount() == 0) return;
+    const int robId = int(DajBrojPolja(StavkeRegistra::vrednost(gridStavki(), "Rob_ID")));
+    otvori("F_Kartica", [this, robId](QObject* f) {
+        f->setProperty("lngZlgId", int(DajBrojPolja(vrednost(s("Zlg_Id")))));
+        f->setProperty("lngRobId", robId);
+    });
+}
+
+void F_Ir_Lista::KupacDetaljno() {
+    if (brojRedova() == 0 || vrednost(s("Pl_Id")).isNull()) return;
+    auto f = forma("F_PL_Det");
+    if (!f) return;
+    f->setProperty("EditMod", 0);
+    f->setProperty("Pl_Id", int(DajBrojPolja(vrednost(s("Pl_Id")))));
+    Modalno::PrikaziModalno(f.get());
+}
+
+}  // namespace zorel

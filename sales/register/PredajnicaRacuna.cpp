@@ -1,0 +1,104 @@
+#include "sales/register/PredajnicaRacuna.h"
+
+#include "core/Modalno.h"
+#include "core/modMetod.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "masterdata/organizacija/clsOJ.h"
+#include "sales/izlazne/clsSir.h"
+
+#include <memory>
+
+namespace zorel::PredajnicaRacuna {
+namespace {
+
+using namespace modStandardneFunkcije;
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+Usluge& stanje() {
+    static Usluge u;
+    return u;
+}
+
+template <class F>
+void uzmi(F& cilj, const F& izvor) {
+    if (izvor) cilj = izvor;
+}
+
+}  // namespace
+
+void postaviUsluge(const Usluge& u) {
+    uzmi(stanje().dodajRadniNalog, u.dodajRadniNalog);
+    uzmi(stanje().brojRadnogNaloga, u.brojRadnogNaloga);
+    uzmi(stanje().sastavnica, u.sastavnica);
+    uzmi(stanje().dodajStavku, u.dodajStavku);
+}
+
+const Usluge& usluge() { return stanje(); }
+
+QString SledeciBrojNaloga() {
+    const QString sufiks = SufiksGodine();
+    return DajSledecuSifru(s("Zag_Nal"), s("Znl_Br_Dok"), {}, 6 + int(sufiks.size()), {}, sufiks);
+}
+
+void Napravi(const Racun& r, const std::vector<int>& stavke) {
+    const Usluge& u = usluge();
+    int znlId = 0;
+    if (modOpsti::PrikaziPoruku(3, 3, s("Radni nalog"),
+                                s("@elite li napraviti novi radni nalog ?")) == modOpsti::IzlazDa) {
+        if (!u.dodajRadniNalog) return modMetod::MeniNijeDefinisan();
+        znlId = u.dodajRadniNalog(DajSledeciBroj(s("Zag_Nal"), s("Znl_Red_Br")),
+                                  SledeciBrojNaloga(), r.datum, QString(), r.plId, r.zirId);
+    } else {
+        std::unique_ptr<QObject> izbor(modMetod::NapraviFormu(s("F_Radni_Nalog_Izbor")));
+        if (!izbor) return modMetod::MeniNijeDefinisan();
+        izbor->setProperty("Pl_Id", r.plId);
+        Modalno::PrikaziModalno(izbor.get());
+        znlId = izbor->property("Znl_Id").toInt();
+        if (znlId < 1)
+            return void(modOpsti::PrikaziPoruku(4, 4, s("Pravljenje predajnice na osnovu ra~una"),
+                                                s("Niste izabrali radni nalog!")));
+    }
+    if (znlId < 1) return;
+    const QString brNaloga = u.brojRadnogNaloga ? u.brojRadnogNaloga(znlId) : QString();
+
+    // A handover cancelled here leaves the work order made above.
+    std::unique_ptr<QObject> det(modMetod::NapraviFormu(s("F_Predajnica_Det")));
+    if (!det || !u.dodajStavku) return modMetod::MeniNijeDefinisan();
+    det->setProperty("EditMod", 2);
+    det->setProperty("lblLag.Tag", r.zlgId);
+    det->setProperty("lblLag.Caption", r.zlgNaziv);
+    det->setProperty("lblRN.Tag", znlId);
+    det->setProperty("lblRN.Caption", brNaloga);
+    det->setProperty("dtpDatum", r.datum);
+    clsOJ oj;
+    oj.Izlistaj();
+    RecordSet jedinice = oj.rsLista;
+    if (jedinice.IsOpen()) {
+        jedinice.setFilter(s("Oj_Naziv = 'Proizvodnja'"));
+        if (!jedinice.Eof()) {
+            det->setProperty("lblOJ.Tag", jedinice.value(s("Oj_Id")));
+            det->setProperty("lblOJ.Caption", s("Proizvodnja"));
+        }
+    }
+    if (r.magNaziv.isEmpty()) {
+        det->setProperty("lblMagacin.Tag", QString());
+        det->setProperty("cmdMagacin.Visible", false);
+    }
+    Modalno::PrikaziModalno(det.get());
+    const int zprId = det->property("Zpr_Id").toInt();
+    if (zprId < 1) return;
+
+    clsSir sir;
+    for (int sirId : stavke) {
+        // The stored price, whatever the grid shows under "Devize".
+        if (!sir.PostaviSvojstva(sirId)) continue;
+        const int zsId = u.sastavnica ? u.sastavnica(sir.lngRobId) : 0;
+        u.dodajStavku(zprId, zsId, sir.lngRobId, sir.lngRedBr, sir.dblKolicina,
+                      zsId > 0 ? 0 : sir.dblCena);
+    }
+    modMetod::OtvoriFormu(s("F_Predajnica_Lista"), false);
+}
+
+}  // namespace zorel::PredajnicaRacuna

@@ -1,0 +1,43 @@
+// The production handover made from an invoice: a new work order (its ordinal and number) or a
+// chosen one, the handover dialog, and one handover line per invoice line. Work orders, bills of
+// materials and handovers belong to later folders, which supply their services at start-up;
+// without them the command shows "Meni nije definisan".
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace zorel::PredajnicaRacuna {
+
+struct Usluge {
+    // clsRadniNalog.Dodaj: the new Znl_Id.
+    std::function<int(int redBr, const QString& brDok, const QDateTime& datum,
+                      const QString& napomena, int plId, int zirId)>
+        dodajRadniNalog;
+    // clsRadniNalog.Vidi: the order's Znl_Br_Dok.
+    std::function<QString(int znlId)> brojRadnogNaloga;
+    // clsSastavnica.Izlistaj: the product's first bill of materials, 0 when it has none.
+    std::function<int(int robId)> sastavnica;
+    // clsPredajnica.DodajStavku; refused on a posted handover.
+    std::function<bool(int zprId, int zsId, int robId, int redBr, double kolicina, double cena)>
+        dodajStavku;
+};
+// Each folder sets the members it owns; an empty member leaves the one set before.
+void postaviUsluge(const Usluge& u);
+const Usluge& usluge();
+
+// The next work order's number: 6 digits filled with "0", "/" and the year's last two digits.
+QString SledeciBrojNaloga();
+
+struct Racun {
+    int zirId = 0, plId = 0, zlgId = 0;
+    QString zlgNaziv, magNaziv;
+    QDateTime datum;
+};
+
+// The whole command for the invoice; `stavke` are its Sir_Id in the item grid's order. Each
+// handover line takes the line's stored price, or 0 with the article's bill of materials.
+void Napravi(const Racun& r, const std::vector<int>& stavke);
+
+}  // namespace zorel::PredajnicaRacuna

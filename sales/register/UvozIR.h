@@ -1,0 +1,29 @@
+// The dBASE invoice import: one row per invoice line, each repeating its invoice's header.
+// Invoices, their lines and, on the way, buyers with their places and articles are created
+// through the same classes as manual entry; nothing is posted. Each invoice is written whole,
+// with the buyer, place and articles made for it; a stop leaves the invoices made before it
+// (the import as a whole is never rolled back). The look-ups are maps of the firm's rows, read once
+// and updated as rows are created.
+#pragma once
+#include "data/RecordSet.h"
+
+#include <QString>
+
+namespace zorel::UvozIR {
+
+// The tax rate every imported line and new article gets (a setting; percent).
+inline double dblStopaPoreza = 18;
+
+struct Rezultat {
+    int racuna = 0, stavki = 0, kupaca = 0, mesta = 0, artikala = 0;
+    bool doKraja = false;  // every row imported ("Podaci su preneti!" shown)
+};
+
+// The rows (the reader's) into the stock location, with the stops and the closing message.
+Rezultat Uvezi(const RecordSet& redovi, int zlgId);
+
+// The whole command: the file (Izb_Fajla, "*.dbf"), the stock location, the message, the
+// reader, the import. False when it ended at the stock-location choice (no reload then).
+bool Pokreni();
+
+}  // namespace zorel::UvozIR
