@@ -2,6 +2,7 @@
 
 #include "core/firme/UslugeFirme.h"
 #include "purchasing/kalkulacije/clsUlaznaKalkulacija.h"
+#include "purchasing/kalkulacije/rptKalkulacije.h"
 
 namespace zorel::purchasing {
 
@@ -13,6 +14,7 @@ void Registruj();
 void Registruj() {
     registrujMeni();
     ulazne::Registruj();
+    rptKalkulacije::registruj();
     UslugeFirme::Usluge u;
     u.napuniRbrAkoTreba = [] { clsUlaznaKalkulacija().NapuniRbrAkoTreba(); };
     UslugeFirme::postavi(u);
