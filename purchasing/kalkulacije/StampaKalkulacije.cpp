@@ -8,8 +8,8 @@
 #include "ledger/knjige/clsTK.h"
 #include "masterdata/klasifikacija/clsPorez.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
-#include "purchasing/kalkulacije/clsUlaznaKalkulacija.h"
 #include "purchasing/Opcije.h"
+#include "purchasing/kalkulacije/clsUlaznaKalkulacija.h"
 #include "purchasing/kalkulacije/rptKalkulacije.h"
 #include "purchasing/ulazne/clsSur.h"
 #include "purchasing/ulazne/clsTroskovi.h"
@@ -158,11 +158,12 @@ RecordSet LinijeVeleprodaje(const RecordSet& stavke, const Uslovi& u) {
 
 RecordSet LinijeTroskova(const RecordSet& troskovi, bool saIznosom, bool datumKnjizenja,
                          double delilac) {
-    QVector<PoljeDefinicija> polja{{s("Zur_Red_Br"), adInteger, 4},  {s("Zur_Br_Dok"), adVarWChar, 30},
-                                   {s("Zur_Datum"), adDate, 8},      {s("Pl_Naziv"), adVarWChar, 100},
-                                   {s("Tur_Naziv"), adVarWChar, 100}, {s("Vrednost"), adDouble, 8},
-                                   {s("Por_Stopa"), adDouble, 8},    {s("Porez"), adDouble, 8},
-                                   {s("Tur_Odbija_PDV"), adVarWChar, 1}};
+    QVector<PoljeDefinicija> polja{
+        {s("Zur_Red_Br"), adInteger, 4},     {s("Zur_Br_Dok"), adVarWChar, 30},
+        {s("Zur_Datum"), adDate, 8},         {s("Pl_Naziv"), adVarWChar, 100},
+        {s("Tur_Naziv"), adVarWChar, 100},   {s("Vrednost"), adDouble, 8},
+        {s("Por_Stopa"), adDouble, 8},       {s("Porez"), adDouble, 8},
+        {s("Tur_Odbija_PDV"), adVarWChar, 1}};
     if (saIznosom) polja.push_back({s("Iznos"), adDouble, 8});
     RecordSet t = RecordSet::napravi(polja);
     RecordSet z = troskovi.Clone();
@@ -183,7 +184,7 @@ RecordSet LinijeTroskova(const RecordSet& troskovi, bool saIznosom, bool datumKn
             z.value(s("Por_Stopa")),
             v(broj(z, "Porez") / d),
             modStandardneFunkcije::DajLogickoPolja(z.value(s("Tur_Odbija_PDV"))) ? s("*")
-                                                                                   : QString()};
+                                                                                 : QString()};
         if (saIznosom) red.push_back(v(broj(z, "Iznos") / d));
         if (nov) prethodni = brDok;
         t.dodajRed(red);
@@ -193,12 +194,16 @@ RecordSet LinijeTroskova(const RecordSet& troskovi, bool saIznosom, bool datumKn
 }
 
 RecordSet LinijeUvoza(const RecordSet& stavke, double delilac) {
-    RecordSet t = RecordSet::napravi(
-        {{s("Red_Br"), adInteger, 4},        {s("Rob_Sifra"), adVarWChar, 5},
-         {s("Rob_Naziv"), adVarWChar, 250},  {s("Jm_Oznaka"), adVarWChar, 10},
-         {s("Kolicina"), adDouble, 8},       {s("Nab_Cena"), adDouble, 8},
-         {s("Nabavna_Vrednost"), adDouble, 8}, {s("Zav_Tr"), adDouble, 8},
-         {s("Neto_Cena"), adDouble, 8},      {s("Neto_Vrednost"), adDouble, 8}});
+    RecordSet t = RecordSet::napravi({{s("Red_Br"), adInteger, 4},
+                                      {s("Rob_Sifra"), adVarWChar, 5},
+                                      {s("Rob_Naziv"), adVarWChar, 250},
+                                      {s("Jm_Oznaka"), adVarWChar, 10},
+                                      {s("Kolicina"), adDouble, 8},
+                                      {s("Nab_Cena"), adDouble, 8},
+                                      {s("Nabavna_Vrednost"), adDouble, 8},
+                                      {s("Zav_Tr"), adDouble, 8},
+                                      {s("Neto_Cena"), adDouble, 8},
+                                      {s("Neto_Vrednost"), adDouble, 8}});
     const double d = delilac > 1 ? delilac : 1;
     RecordSet st = stavke.Clone();
     int rb = 0;
@@ -219,13 +224,18 @@ RecordSet LinijeUvoza(const RecordSet& stavke, double delilac) {
 }
 
 RecordSet LinijeMaloprodaje(const RecordSet& kalkulacija) {
-    RecordSet t = RecordSet::napravi(
-        {{s("Red_Br"), adInteger, 4},          {s("Rob_Sifra"), adVarWChar, 5},
-         {s("Rob_Naziv"), adVarWChar, 250},    {s("JM_Oznaka"), adVarWChar, 15},
-         {s("Kolicina"), adDouble, 8},         {s("Pros_Cena"), adDouble, 8},
-         {s("Nabavna_Vrednost"), adDouble, 8}, {s("RuC"), adDouble, 8},
-         {s("Por_Stopa"), adDouble, 8},        {s("Porez"), adDouble, 8},
-         {s("Prod_Cena"), adDouble, 8},        {s("Prodajna_Vrednost"), adDouble, 8}});
+    RecordSet t = RecordSet::napravi({{s("Red_Br"), adInteger, 4},
+                                      {s("Rob_Sifra"), adVarWChar, 5},
+                                      {s("Rob_Naziv"), adVarWChar, 250},
+                                      {s("JM_Oznaka"), adVarWChar, 15},
+                                      {s("Kolicina"), adDouble, 8},
+                                      {s("Pros_Cena"), adDouble, 8},
+                                      {s("Nabavna_Vrednost"), adDouble, 8},
+                                      {s("RuC"), adDouble, 8},
+                                      {s("Por_Stopa"), adDouble, 8},
+                                      {s("Porez"), adDouble, 8},
+                                      {s("Prod_Cena"), adDouble, 8},
+                                      {s("Prodajna_Vrednost"), adDouble, 8}});
     RecordSet k = kalkulacija.Clone();
     int rb = 0;
     for (k.MoveFirst(); k.IsOpen() && !k.Eof(); k.MoveNext())
@@ -248,7 +258,8 @@ void Veleprodajna(int zurId) {
     u.prodajneCene = z.blnProdCen;
     u.stara = stara;
     if (stara && !z.blnProdCen)
-        u.cenovnik = purchasing::IzaberiOpciju("Po nabavnoj ceni", "Po prodajnoj iz cenovnika") == 2;
+        u.cenovnik =
+            purchasing::IzaberiOpciju("Po nabavnoj ceni", "Po prodajnoj iz cenovnika") == 2;
     const Dobavljac d = dobavljac(z.lngPlId);
 
     clsZavisniTroskovi zt;
@@ -263,12 +274,13 @@ void Veleprodajna(int zurId) {
     Postavi(r, "txtLager", UYu(z.strLager));
     const QString pib = pibSaRbr();
     const bool uvekRbr = !stara && !pib.isEmpty() && pib == pibFirme();
-    Postavi(r, "txtBroj", QString::number(z.lngRbrKalk > 0 && !uvekRbr ? z.lngRbrKalk : z.lngRedBr));
+    Postavi(r, "txtBroj",
+            QString::number(z.lngRbrKalk > 0 && !uvekRbr ? z.lngRbrKalk : z.lngRedBr));
     Postavi(r, "txtDatum", Datum(Sat::sada()));
     Postavi(r, "txtDatDok", Datum(z.datDatumKnjizenja));
     QString osnov = s("Ulazni ra~un rbr. ") + QString::number(z.lngRedBr) + s(", br.dok. ") +
-                    z.strBrdok + (stara ? QString() : s(", Datum: ") + Datum(z.datDatum)) + s(", ") +
-                    d.naziv;
+                    z.strBrdok + (stara ? QString() : s(", Datum: ") + Datum(z.datDatum)) +
+                    s(", ") + d.naziv;
     if (!d.staraSifra.isEmpty()) osnov += s(" (") + d.staraSifra + u')';
     Postavi(r, "txtOsnov", osnov + s(", ") + d.mesto);
     r.postaviPodatke(s("Subreport1"), troskovi);
@@ -282,7 +294,8 @@ void Uvozna(int zurId) {
     clsZur z;
     if (zurId < 1 || !z.PostaviSvojstva(zurId)) return;
     const Dobavljac d = dobavljac(z.lngPlId);
-    const double delilac = Delilac(purchasing::IzaberiOpciju("U dinarima", "U devizama"), z.dblKurs);
+    const double delilac =
+        Delilac(purchasing::IzaberiOpciju("U dinarima", "U devizama"), z.dblKurs);
 
     clsZavisniTroskovi zt;
     zt.IzlistajZaStampu(zurId);
@@ -308,9 +321,9 @@ void Uvozna(int zurId) {
     Postavi(r, "txtBroj", QString::number(z.lngRedBr));
     Postavi(r, "txtDatum", Datum(Sat::sada()));
     Postavi(r, "txtDatDok", Datum(z.datDatumKnjizenja));
-    Postavi(r, "txtOsnov", s("Ulazni ra~un rbr. ") + QString::number(z.lngRedBr) +
-                               s(", br.dok. ") + z.strBrdok + s(", ") + d.naziv + s(", ") +
-                               d.mesto);
+    Postavi(r, "txtOsnov",
+            s("Ulazni ra~un rbr. ") + QString::number(z.lngRedBr) + s(", br.dok. ") + z.strBrdok +
+                s(", ") + d.naziv + s(", ") + d.mesto);
     r.postaviPodatke(s("Subreport1"), troskovi);
     stampaIR::Predaj(r.slozi(linije), true);
 }
@@ -332,11 +345,10 @@ void Maloprodajna(int zurId) {
                     z.strBrdok + s(", Datum:") + Datum(z.datDatum) + s("; ") + d.naziv;
     if (sesija().strVrstaDelatnosti.compare(s("KNJIZARA"), Qt::CaseInsensitive) == 0) {
         // The invoice's row is dated by its posting date, in the book of its date's year.
-        const int tk =
-            z.datDatumKnjizenja.date().year() == z.datDatum.date().year()
-                ? clsTK::PolozajReda(z.lngZlgId, z.datDatumKnjizenja.date(), true,
-                                     s("UR br. ") + QString::number(z.lngRedBr) + u',')
-                : 0;
+        const int tk = z.datDatumKnjizenja.date().year() == z.datDatum.date().year()
+                           ? clsTK::PolozajReda(z.lngZlgId, z.datDatumKnjizenja.date(), true,
+                                                s("UR br. ") + QString::number(z.lngRedBr) + u',')
+                           : 0;
         if (tk >= 1) osnov += s("; TK broj: ") + QString::number(tk);
     }
     Postavi(r, "txtOsnov", osnov);

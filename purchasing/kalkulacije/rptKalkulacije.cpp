@@ -84,24 +84,24 @@ Izvestaj rptUlaznaVLPKalkulacijaIzgled() {
     // The invoiced price and value share the heading "Po fakturi dobavlja~a" above them.
     ph.tekst(s("lblPoFakturi"), 4950, 30, 2000, 220, s("Po fakturi dobavlja~a"), f(6.5, true))
         .poravnanje = Poravnanje::Centar;
-    DodajTabelu(r, ph, d, &u,
-                {{{"Rbr", "", ""}, "RED_BR", 0, 400},
-                 {{"Naziv robe", "", ""}, "ROB_SIFRA", 400, 800, false, true, 3300},
-                 {{"", "", ""}, "ROB_NAZIV", 1200, 2500, false, true, 0, true},
-                 {{"Jm", "", ""}, "JM_OZNAKA", 3700, 400, false, true},
-                 {{"Koli~ina", "", ""}, "KOLICINA", 4100, 850, true},
-                 {{"", "Cena", ""}, "NAB_CENA", 4950, 950},
-                 {{"", "Vrednost", ""}, "NABAVNA_VREDNOST", 5900, 1050, true},
-                 {{"Rabat", "(%)", ""}, "RABAT", 6950, 600},
-                 {{"Zavisni", "tro{ak", ""}, "ZAV_TR", 7550, 900, true},
-                 {{"Neto ", "cena", ""}, "NETO_CENA", 8450, 950},
-                 {{"Neto", "vrednost", ""}, "NETO_VREDNOST", 9400, 1050, true},
-                 {{"RUC", "", ""}, "RUC", 10450, 950, true},
-                 {{"Prodajna", "cena sa ", "PDV"}, "PROD_CENA", 11400, 950},
-                 {{"Prodajna", "vrednost sa PDV", ""}, "PROD_VREDNOST", 12350, 1150, true},
-                 {{"Prodajna", "cena bez PDV", ""}, "PROD_CENA_BEZ_PDV", 13500, 1000},
-                 {{"Prodajna", "vrednost bez PDV", ""}, "PROD_VREDNOST_BEZ_PDV", 14500, 1200,
-                  true}});
+    DodajTabelu(
+        r, ph, d, &u,
+        {{{"Rbr", "", ""}, "RED_BR", 0, 400},
+         {{"Naziv robe", "", ""}, "ROB_SIFRA", 400, 800, false, true, 3300},
+         {{"", "", ""}, "ROB_NAZIV", 1200, 2500, false, true, 0, true},
+         {{"Jm", "", ""}, "JM_OZNAKA", 3700, 400, false, true},
+         {{"Koli~ina", "", ""}, "KOLICINA", 4100, 850, true},
+         {{"", "Cena", ""}, "NAB_CENA", 4950, 950},
+         {{"", "Vrednost", ""}, "NABAVNA_VREDNOST", 5900, 1050, true},
+         {{"Rabat", "(%)", ""}, "RABAT", 6950, 600},
+         {{"Zavisni", "tro{ak", ""}, "ZAV_TR", 7550, 900, true},
+         {{"Neto ", "cena", ""}, "NETO_CENA", 8450, 950},
+         {{"Neto", "vrednost", ""}, "NETO_VREDNOST", 9400, 1050, true},
+         {{"RUC", "", ""}, "RUC", 10450, 950, true},
+         {{"Prodajna", "cena sa ", "PDV"}, "PROD_CENA", 11400, 950},
+         {{"Prodajna", "vrednost sa PDV", ""}, "PROD_VREDNOST", 12350, 1150, true},
+         {{"Prodajna", "cena bez PDV", ""}, "PROD_CENA_BEZ_PDV", 13500, 1000},
+         {{"Prodajna", "vrednost bez PDV", ""}, "PROD_VREDNOST_BEZ_PDV", 14500, 1200, true}});
 
     Sekcija& p = r.dodajSekciju(s("secPorezi"), Oblast::PodnozjeIzvestaja, 300);
     p.podizvestaj(s("Subreport2"), 0, 200, porezi());
@@ -209,8 +209,7 @@ Izvestaj rptMlpKalkulacijeIzgled() {
         const QString zbir = s("Grupa_") + s(p);
         r.zbir(zbir, s(p), Operacija::Suma, Opseg::Grupa, g);
         const Objekat* kol = d.objekat(s("fld") + s(p));
-        Objekat& o2 =
-            gf.polje(s("fld") + zbir, zbir, kol->levo, 40, kol->sirina, 240, f(8, true));
+        Objekat& o2 = gf.polje(s("fld") + zbir, zbir, kol->levo, 40, kol->sirina, 240, f(8, true));
         o2.poravnanje = Poravnanje::Desno;
         o2.format = s("##,##0.00");
     }

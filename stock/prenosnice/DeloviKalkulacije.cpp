@@ -13,8 +13,8 @@ void Zaglavlje(Sekcija& z, int sirina, const char* naslov, const char* imeNaslov
     z.tekst(s("txtLager"), 0, 560, 7000, 260, QString(), f(9));
     z.tekst(s("lblDatum"), sirina - 3100, 0, 1500, 220, s("Datum {tampe:"), f(8));
     z.tekst(s("txtDatum"), sirina - 1600, 0, 1600, 220, QString(), f(8));
-    z.tekst(s(imeNaslova), sirina / 2 - 4300, 1000, 5300, 400, s(naslov), f(16, true))
-        .poravnanje = Poravnanje::Desno;
+    z.tekst(s(imeNaslova), sirina / 2 - 4300, 1000, 5300, 400, s(naslov), f(16, true)).poravnanje =
+        Poravnanje::Desno;
     z.tekst(s("txtBroj"), sirina / 2 + 1100, 1000, 3000, 400, QString(), f(16, true));
 }
 

@@ -76,8 +76,7 @@ Izvestaj izgled() {
     ph.tekst(s("txtProdVred"), 11160, 30, 1230, 660, s("Prod.vred bez PDV"), f(6.5, true))
         .poravnanje = Poravnanje::Centar;
     ph.objekat(s("txtProdVred"))->mozeRasti = true;
-    Objekat& vred =
-        d.polje(s("fldProdVredBezPDV"), s("ProdVredBezPP"), 11170, 0, 1210, 230, f(8));
+    Objekat& vred = d.polje(s("fldProdVredBezPDV"), s("ProdVredBezPP"), 11170, 0, 1210, 230, f(8));
     vred.poravnanje = Poravnanje::Desno;
     vred.format = s("##,##0.00");
     Objekat cena = vred;

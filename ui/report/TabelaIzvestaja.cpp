@@ -43,9 +43,9 @@ void DodajTabelu(Izvestaj& r, Sekcija& naslovi, Sekcija& detalji, Sekcija* ukupn
         if (!k.zbir || !ukupno) continue;
         const QString zbir = QStringLiteral("Suma_") + polje;
         r.zbir(zbir, polje);
-        Objekat& z = ukupno->polje(QStringLiteral("fld") + zbir, zbir, k.levo + 20, o.vrhZbira,
-                                   k.sirina - 40, o.visinaReda + 30,
-                                   fontTabele(o.velicinaPolja, true));
+        Objekat& z =
+            ukupno->polje(QStringLiteral("fld") + zbir, zbir, k.levo + 20, o.vrhZbira,
+                          k.sirina - 40, o.visinaReda + 30, fontTabele(o.velicinaPolja, true));
         z.poravnanje = Poravnanje::Desno;
         z.format = o.format;
     }

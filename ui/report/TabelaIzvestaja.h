@@ -12,7 +12,7 @@ struct KolonaTabele {
     const char* naslov[3];  // heading lines, "" for none
     const char* polje;      // the field; "" for a heading without a field
     int levo, sirina;
-    bool zbir = false;     // a total of the field under it in the footer
+    bool zbir = false;        // a total of the field under it in the footer
     bool tekstualna = false;  // left-aligned, no number format
     int sirinaNaslova = 0;    // above 0: the heading box spans this width (over the next column)
     bool bezNaslova = false;  // its heading is another column's wider box

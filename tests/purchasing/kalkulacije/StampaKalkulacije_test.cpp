@@ -2,12 +2,12 @@
 // invoice, deductibility, the location's prices and the two variants, read on the page model;
 // the import divisor; the cost invoice's identification on its first row; the printouts of a
 // stored invoice with the 2010 switch and the retail calculation's "TK broj".
+#include "purchasing/kalkulacije/StampaKalkulacije.h"
 #include "core/Modalno.h"
 #include "core/Sat.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "ledger/knjige/clsTK.h"
-#include "purchasing/kalkulacije/StampaKalkulacije.h"
 #include "purchasing/kalkulacije/rptKalkulacije.h"
 #include "sales/stampa/StampaRacuna.h"
 #include "tests/stock/nivelacije/Lager.h"
@@ -74,26 +74,25 @@ TEST_P(VeleprodajaTabela, NaStrani) {
 }
 
 using U = kalkulacijaUR::Uslovi;
-INSTANTIATE_TEST_SUITE_P(
-    Slucajevi, VeleprodajaTabela,
-    ::testing::Values(
-        // firm in VAT, invoice with VAT, deductible, selling-price location
-        SlucajVP{"odbija", U{true, true, true, false, false}, true, "95.00", "180.00", "360.00",
-                 "150.00", "110.00"},
-        SlucajVP{"firma van PDV", U{false, true, true, false, false}, true, "114.00", "150.00",
-                 "300.00", "150.00", "72.00"},
-        SlucajVP{"ne odbija", U{true, true, true, false, false}, false, "114.00", "180.00",
-                 "360.00", "150.00", "72.00"},
-        SlucajVP{"racun bez PDV", U{true, false, true, false, false}, false, "95.00", "180.00",
-                 "360.00", "150.00", "110.00"},
-        SlucajVP{"nabavne cene", U{true, true, false, false, false}, true, "95.00", "114.00",
-                 "228.00", "95.00", "0.00"},
-        SlucajVP{"stara, prodajne", U{true, true, true, true, false}, true, "95.00", "150.00",
-                 "300.00", "", "110.00"},
-        SlucajVP{"stara, cenovnik", U{true, true, false, true, true}, true, "95.00", "130.00",
-                 "260.00", "", "70.00"},
-        SlucajVP{"stara, nabavne", U{true, true, false, true, false}, true, "95.00", "95.00",
-                 "190.00", "", "0.00"}));
+INSTANTIATE_TEST_SUITE_P(Slucajevi, VeleprodajaTabela,
+                         ::testing::Values(
+                             // firm in VAT, invoice with VAT, deductible, selling-price location
+                             SlucajVP{"odbija", U{true, true, true, false, false}, true, "95.00",
+                                      "180.00", "360.00", "150.00", "110.00"},
+                             SlucajVP{"firma van PDV", U{false, true, true, false, false}, true,
+                                      "114.00", "150.00", "300.00", "150.00", "72.00"},
+                             SlucajVP{"ne odbija", U{true, true, true, false, false}, false,
+                                      "114.00", "180.00", "360.00", "150.00", "72.00"},
+                             SlucajVP{"racun bez PDV", U{true, false, true, false, false}, false,
+                                      "95.00", "180.00", "360.00", "150.00", "110.00"},
+                             SlucajVP{"nabavne cene", U{true, true, false, false, false}, true,
+                                      "95.00", "114.00", "228.00", "95.00", "0.00"},
+                             SlucajVP{"stara, prodajne", U{true, true, true, true, false}, true,
+                                      "95.00", "150.00", "300.00", "", "110.00"},
+                             SlucajVP{"stara, cenovnik", U{true, true, false, true, true}, true,
+                                      "95.00", "130.00", "260.00", "", "70.00"},
+                             SlucajVP{"stara, nabavne", U{true, true, false, true, false}, true,
+                                      "95.00", "95.00", "190.00", "", "0.00"}));
 
 TEST(Kalkulacije, PraznaCenaDajePraznoINaziv) {
     sesija().blnIRStaraSifra = sesija().blnIRSifraDob = true;
@@ -110,16 +109,20 @@ TEST(Kalkulacije, DelilacUvoza) {
     struct {
         int opcija;
         double kurs, delilac;
-    } const slucajevi[] = {{2, 117.5, 117.5}, {1, 117.5, 1}, {0, 117.5, 1}, {2, 1.0, 1}, {2, 0.5, 1}};
+    } const slucajevi[] = {
+        {2, 117.5, 117.5}, {1, 117.5, 1}, {0, 117.5, 1}, {2, 1.0, 1}, {2, 0.5, 1}};
     for (const auto& c : slucajevi)
         EXPECT_EQ(kalkulacijaUR::Delilac(c.opcija, c.kurs), c.delilac) << c.opcija << ' ' << c.kurs;
 
     using namespace AdoTip;
-    RecordSet st = RecordSet::napravi(
-        {{s("Rob_Sifra"), adVarWChar, 25}, {s("Rob_Naziv"), adVarWChar, 250},
-         {s("Jm_Oznaka"), adVarWChar, 15}, {s("Sur_Kolicina"), adDouble, 8},
-         {s("Sur_Nab_Cen"), adDouble, 8},  {s("Sur_Rabat"), adDouble, 8},
-         {s("Sur_Zav_Tr"), adDouble, 8},   {s("Sur_Neto_Cen"), adDouble, 8}});
+    RecordSet st = RecordSet::napravi({{s("Rob_Sifra"), adVarWChar, 25},
+                                       {s("Rob_Naziv"), adVarWChar, 250},
+                                       {s("Jm_Oznaka"), adVarWChar, 15},
+                                       {s("Sur_Kolicina"), adDouble, 8},
+                                       {s("Sur_Nab_Cen"), adDouble, 8},
+                                       {s("Sur_Rabat"), adDouble, 8},
+                                       {s("Sur_Zav_Tr"), adDouble, 8},
+                                       {s("Sur_Neto_Cen"), adDouble, 8}});
     st.dodajRed({s("A1"), s("Roba"), s("kom"), 4.0, 235.0, 0.0, 23.5, 258.5});
     st.zavrsiUcitavanje();
     const RecordSet l = kalkulacijaUR::LinijeUvoza(st, 117.5);
@@ -132,16 +135,22 @@ TEST(Kalkulacije, DelilacUvoza) {
 
 TEST(Kalkulacije, TrosakPrvimRedom) {
     using namespace AdoTip;
-    RecordSet t = RecordSet::napravi(
-        {{s("Zur_Red_Br"), adInteger, 4}, {s("Zur_Br_Dok"), adVarWChar, 30},
-         {s("Zur_Datum"), adDate, 8},     {s("Zur_Datum_Knjizenja"), adDate, 8},
-         {s("Pl_Naziv"), adVarWChar, 100}, {s("Tur_NAZIV"), adVarWChar, 100},
-         {s("Tur_Odbija_PDV"), adBoolean, 1}, {s("Por_Stopa"), adDouble, 8},
-         {s("Iznos"), adDouble, 8},       {s("Vrednost"), adDouble, 8},
-         {s("Porez"), adDouble, 8}});
+    RecordSet t = RecordSet::napravi({{s("Zur_Red_Br"), adInteger, 4},
+                                      {s("Zur_Br_Dok"), adVarWChar, 30},
+                                      {s("Zur_Datum"), adDate, 8},
+                                      {s("Zur_Datum_Knjizenja"), adDate, 8},
+                                      {s("Pl_Naziv"), adVarWChar, 100},
+                                      {s("Tur_NAZIV"), adVarWChar, 100},
+                                      {s("Tur_Odbija_PDV"), adBoolean, 1},
+                                      {s("Por_Stopa"), adDouble, 8},
+                                      {s("Iznos"), adDouble, 8},
+                                      {s("Vrednost"), adDouble, 8},
+                                      {s("Porez"), adDouble, 8}});
     const QDateTime d(QDate(2012, 3, 1), QTime(0, 0));
-    t.dodajRed({7, s("T-1"), d, d.addDays(2), s("Špediter"), s("Carina"), -1, 20.0, 50.0, 120.0, 20.0});
-    t.dodajRed({7, s("T-1"), d, d.addDays(2), s("Špediter"), s("Prevoz"), 0, 20.0, 30.0, 120.0, 20.0});
+    t.dodajRed(
+        {7, s("T-1"), d, d.addDays(2), s("Špediter"), s("Carina"), -1, 20.0, 50.0, 120.0, 20.0});
+    t.dodajRed(
+        {7, s("T-1"), d, d.addDays(2), s("Špediter"), s("Prevoz"), 0, 20.0, 30.0, 120.0, 20.0});
     t.zavrsiUcitavanje();
     RecordSet l = kalkulacijaUR::LinijeTroskova(t, true);
     EXPECT_EQ(l.value(s("Zur_Br_Dok")).toString(), s("T-1"));
@@ -169,9 +178,9 @@ class StampaKalkulacijeDb : public test::LagerDb {
 
     void SetUp() override {
         LagerDb::SetUp();
-        dobavljac = id(
-            "INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('D1', 'Dobavljac') RETURNING "
-            "Pl_Id");
+        dobavljac =
+            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('D1', 'Dobavljac') RETURNING "
+               "Pl_Id");
         artikal = roba(s("A1"), 4, 100);
         stampaIR::postaviPredaju([this](std::shared_ptr<report::StranicaModel> m, bool) {
             predato.push_back(std::move(m));
@@ -223,7 +232,8 @@ TEST_F(StampaKalkulacijeDb, VarijantaPoGodiniKnjizenja) {
     prikazane.clear();
     kalkulacijaUR::Veleprodajna(racun(2, QDate(2010, 1, 1), 150, lagerNabavni));
     EXPECT_TRUE(prikazane.empty());
-    EXPECT_TRUE(tekst("txtOsnov").startsWith(s("Ulazni račun rbr. 2, br.dok. R, Datum: 01.01.2010")));
+    EXPECT_TRUE(
+        tekst("txtOsnov").startsWith(s("Ulazni račun rbr. 2, br.dok. R, Datum: 01.01.2010")));
     EXPECT_EQ(tekst("txtBroj"), s("2"));
     // The tax specification of the current variant.
     EXPECT_EQ(tekst("fldPor_Opis"), s("Opšta stopa PDV-a 20%"));
@@ -245,7 +255,8 @@ TEST_F(StampaKalkulacijeDb, VarijantaPoGodiniKnjizenja) {
 
 TEST_F(StampaKalkulacijeDb, UvoznaUDevizama) {
     const int z = racun(4, QDate(2012, 6, 1));
-    Sql::izvrsi(db(), s("UPDATE Zu_Rac SET Zur_Kurs = 117.5, Zur_Vrednost = 23500 WHERE Zur_Id = :z"),
+    Sql::izvrsi(db(),
+                s("UPDATE Zu_Rac SET Zur_Kurs = 117.5, Zur_Vrednost = 23500 WHERE Zur_Id = :z"),
                 {{s("z"), z}});
     Sql::izvrsi(db(), s("UPDATE Su_Rac SET Sur_Nab_Cen = 235, Sur_Neto_Cen = 235"));
     opcija = 2;
