@@ -93,15 +93,14 @@ bool UvozBarKodova(const Racun& r, const QString& fajl) {
                 popust = msf::DajBrojPolja(knjige.rsJedno.value(s("Knj_Popust")));
                 rabat = msf::DajBrojPolja(knjige.rsJedno.value(s("Knj_Rabat")));
             }
-            double prodCen = CenaBarKoda(roba.dblCena, popust, roba.dblStopa, r.prodajneCene,
-                                         r.veleprodaja);
+            double prodCen =
+                CenaBarKoda(roba.dblCena, popust, roba.dblStopa, r.prodajneCene, r.veleprodaja);
             if (r.prodajneCene && slg.PostaviSvojstvaPozicije(r.zlgId, robId) > 0)
                 prodCen = slg.dblProdCen;
             const double nabCen = sur.DajPoslednjuCenuDobavljaca(r.zurId, r.plId, robId);
             if (dodajStavku(r, robId, roba.lngPorId, kolicina, prodCen, nabCen, rabat) <= 0)
-                modOpsti::PrikaziPoruku(4, 4, kCSV,
-                                        s("Roba sa bar-kodom: ") + barKod +
-                                            s(" nije uspe{no uneta!!"));
+                modOpsti::PrikaziPoruku(
+                    4, 4, kCSV, s("Roba sa bar-kodom: ") + barKod + s(" nije uspe{no uneta!!"));
         }
         modOpsti::PrikaziPoruku(1, 1, s("Uvoz iz CSV-a"), s("Gotovo!"));
         return true;

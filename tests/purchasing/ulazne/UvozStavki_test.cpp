@@ -1,13 +1,13 @@
 // Items imported into an incoming invoice: the barcode line's selling price, the barcode file
 // with an unknown barcode and a stock position's price, and the text file run twice.
+#include "purchasing/ulazne/UvozStavki.h"
 #include "data/RecordSet.h"
 #include "data/Sql.h"
-#include "purchasing/ulazne/UvozStavki.h"
 #include "tests/stock/nivelacije/Lager.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace zorel;
 
@@ -40,9 +40,10 @@ class UvozStavkiDb : public test::LagerDb {
 
     void SetUp() override {
         LagerDb::SetUp();
-        zurId = id(s("INSERT INTO Zu_Rac (Kom_Id, Zlg_Id, Zur_Red_Br, Zur_Br_Dok) VALUES (1, :z, 1, "
-                     "'R') RETURNING Zur_Id"),
-                   {{s("z"), lager}});
+        zurId =
+            id(s("INSERT INTO Zu_Rac (Kom_Id, Zlg_Id, Zur_Red_Br, Zur_Br_Dok) VALUES (1, :z, 1, "
+                 "'R') RETURNING Zur_Id"),
+               {{s("z"), lager}});
     }
     QString fajl(const char* ime, const char* sadrzaj) {
         const QString p = dir.filePath(s(ime));
@@ -54,9 +55,10 @@ class UvozStavkiDb : public test::LagerDb {
     uvozUR::Racun racun() const { return {zurId, 0, lager, true, false}; }
     QStringList stavke() {
         QStringList r;
-        RecordSet rs = Sql::upit(db(), s("SELECT r.Rob_Sifra, s.Sur_Kolicina, s.Sur_Prod_Cen FROM "
-                                         "Su_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id WHERE "
-                                         "s.Zur_Id = :z ORDER BY s.Sur_Id"),
+        RecordSet rs = Sql::upit(db(),
+                                 s("SELECT r.Rob_Sifra, s.Sur_Kolicina, s.Sur_Prod_Cen FROM "
+                                   "Su_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id WHERE "
+                                   "s.Zur_Id = :z ORDER BY s.Sur_Id"),
                                  {{s("z"), zurId}});
         for (; !rs.Eof(); rs.MoveNext())
             r << rs.value(0).toString() + u'/' + QString::number(rs.value(1).toDouble()) + u'/' +
@@ -77,17 +79,17 @@ TEST_F(UvozStavkiDb, BarKodovi) {
     Sql::izvrsi(db(), s("UPDATE Roba SET Rob_Bar_Kod = 'C1-K' WHERE Rob_Id = :c"), {{s("c"), c}});
     pozicija(c, 1, 5, 12.5);
 
-    EXPECT_TRUE(uvozUR::UvozBarKodova(
-        racun(), fajl("ulaz.csv", "A1-K,2\nNEMA,1\nB1-K,1.5\nC1-K,\n")));
+    EXPECT_TRUE(
+        uvozUR::UvozBarKodova(racun(), fajl("ulaz.csv", "A1-K,2\nNEMA,1\nB1-K,1.5\nC1-K,\n")));
     EXPECT_EQ(stavke(), (QStringList{s("A1/2/960"), s("B1/1.5/1025"), s("C1/0/12.5")}));
     ASSERT_EQ(poruke.poruke.size(), 2u);
     EXPECT_EQ(poruke.poruke[0].tekst, s("Bar-kod: NEMA nije na|en!!"));
     EXPECT_EQ(poruke.poruke[0].naslov, s("CSV"));
     EXPECT_EQ(poruke.poruke[1].tekst, s("Gotovo!"));
-    EXPECT_DOUBLE_EQ(Sql::skalar(db(), s("SELECT Sur_Rabat FROM Su_Rac WHERE Rob_Id = :a"),
-                                 {{s("a"), a}})
-                         .toDouble(),
-                     7);
+    EXPECT_DOUBLE_EQ(
+        Sql::skalar(db(), s("SELECT Sur_Rabat FROM Su_Rac WHERE Rob_Id = :a"), {{s("a"), a}})
+            .toDouble(),
+        7);
 
     // A wrong name or a line without a comma.
     poruke.poruke.clear();
@@ -103,8 +105,9 @@ TEST_F(UvozStavkiDb, BarKodovi) {
 
 TEST_F(UvozStavkiDb, TekstDvaPuta) {
     const int a = roba(s("A1"), 3, 10);
-    Sql::izvrsi(db(), s("UPDATE Roba SET Rob_Stara_Sifra = 'S-A', Rob_Bar_Kod = '111' WHERE "
-                        "Rob_Id = :a"),
+    Sql::izvrsi(db(),
+                s("UPDATE Roba SET Rob_Stara_Sifra = 'S-A', Rob_Bar_Kod = '111' WHERE "
+                  "Rob_Id = :a"),
                 {{s("a"), a}});
     const QString f =
         fajl("roba.txt", "111;S-A;Postojeca;x\n222;S-A;Postojeca;x\n333; S-N ;Nova knjiga;x\n");
