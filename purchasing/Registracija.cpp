@@ -1,6 +1,8 @@
 #include "purchasing/Registracija.h"
 
 #include "core/firme/UslugeFirme.h"
+#include "core/modMetod.h"
+#include "purchasing/kalkulacije/F_Ulazna_Kalkulacija.h"
 #include "purchasing/kalkulacije/clsUlaznaKalkulacija.h"
 #include "purchasing/kalkulacije/rptKalkulacije.h"
 
@@ -15,6 +17,8 @@ void Registruj() {
     registrujMeni();
     ulazne::Registruj();
     rptKalkulacije::registruj();
+    modMetod::registruj(QStringLiteral("F_Ulazna_Kalkulacija"),
+                        {[] { return new F_Ulazna_Kalkulacija; }, {QStringLiteral("Show")}});
     UslugeFirme::Usluge u;
     u.napuniRbrAkoTreba = [] { clsUlaznaKalkulacija().NapuniRbrAkoTreba(); };
     UslugeFirme::postavi(u);

@@ -85,9 +85,9 @@ int NivelacijaKnjizare(int zurId) {
             if (slg.PostaviSvojstvaPozicije(zur.lngZlgId, robId) <= 0) continue;
             knjige.rsJedno.MoveFirst();
             roba.PostaviSvojstva(robId, false);
-            const double nova =
-                NovaCenaKnjige(roba.dblCena, msf::DajBrojPolja(knjige.rsJedno.value(s("Knj_Popust"))),
-                               roba.dblStopa < 0 ? 0 : roba.dblStopa);
+            const double nova = NovaCenaKnjige(
+                roba.dblCena, msf::DajBrojPolja(knjige.rsJedno.value(s("Knj_Popust"))),
+                roba.dblStopa < 0 ? 0 : roba.dblStopa);
             if (std::fabs(slg.dblProdCen - nova) >= 0.005 &&
                 niv.DodajStavku(znivId, robId, redBr,
                                 ZaokruziNaParno(slg.dblKolUl - slg.dblKolIzl, 4), slg.dblProdCen,

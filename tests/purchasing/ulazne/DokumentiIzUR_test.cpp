@@ -1,17 +1,17 @@
 // Documents made from an incoming invoice: goods receipts skipped the second time and asked for
 // an invoice posted to stock, the bookshop's new prices, the outgoing invoice's lines, and the
 // transfer to a business unit's database restoring the firm's connection on every path.
+#include "purchasing/ulazne/DokumentiIzUR.h"
 #include "core/modBaza.h"
 #include "data/Greska.h"
-#include "data/Sesija.h"
 #include "data/RecordSet.h"
+#include "data/Sesija.h"
 #include "data/Sql.h"
 #include "purchasing/RazmenaUR.h"
-#include "purchasing/ulazne/DokumentiIzUR.h"
 #include "tests/stock/nivelacije/Lager.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 using namespace zorel;
 
@@ -22,8 +22,8 @@ QString s(const char* t) { return QString::fromUtf8(t); }
 TEST(DokumentiIzUR, CenaKnjige) {
     struct {
         double cena, popust, stopa, nova;
-    } const slucajevi[] = {{1000, 25, 10, 825}, {999, 10, 10, 989}, {100, 0, 20, 120},
-                           {101.3, 0, 0, 101.5}};
+    } const slucajevi[] = {
+        {1000, 25, 10, 825}, {999, 10, 10, 989}, {100, 0, 20, 120}, {101.3, 0, 0, 101.5}};
     for (const auto& c : slucajevi)
         EXPECT_DOUBLE_EQ(dokumentiIzUR::NovaCenaKnjige(c.cena, c.popust, c.stopa), c.nova)
             << c.cena << ' ' << c.popust << ' ' << c.stopa;
@@ -36,9 +36,9 @@ class DokumentiIzURDb : public test::LagerDb {
 
     void SetUp() override {
         LagerDb::SetUp();
-        dobavljac = id(
-            "INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('D1', 'Dobavljac') RETURNING "
-            "Pl_Id");
+        dobavljac =
+            id("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv) VALUES ('D1', 'Dobavljac') RETURNING "
+               "Pl_Id");
         artikal = roba(s("A1"), 2, 1000);
     }
     void TearDown() override {
@@ -92,26 +92,27 @@ TEST_F(DokumentiIzURDb, NivelacijaKnjizare) {
     // Rate 2 is 8 %: 1000 less 25 % with VAT is 810.
     const int niv = dokumentiIzUR::NivelacijaKnjizare(z);
     ASSERT_GT(niv, 0);
-    RecordSet st = Sql::upit(db(), s("SELECT Sniv_Red_Br, Sniv_Kolicina, Sniv_Stara_Cena, "
-                                     "Sniv_Nova_Cena FROM Stv_Niv WHERE Zniv_Id = :n"),
+    RecordSet st = Sql::upit(db(),
+                             s("SELECT Sniv_Red_Br, Sniv_Kolicina, Sniv_Stara_Cena, "
+                               "Sniv_Nova_Cena FROM Stv_Niv WHERE Zniv_Id = :n"),
                              {{s("n"), niv}});
     ASSERT_FALSE(st.Eof());
     EXPECT_EQ(st.value(0).toInt(), 1);
     EXPECT_DOUBLE_EQ(st.value(1).toDouble(), 6);
     EXPECT_DOUBLE_EQ(st.value(2).toDouble(), 700);
     EXPECT_DOUBLE_EQ(st.value(3).toDouble(), 810);
-    EXPECT_TRUE(Sql::skalar(db(), s("SELECT Zniv_Br_Dok FROM Zag_Niv WHERE Zniv_Id = :n"),
-                            {{s("n"), niv}})
-                    .toString()
-                    .endsWith(s("/26")));
+    EXPECT_TRUE(
+        Sql::skalar(db(), s("SELECT Zniv_Br_Dok FROM Zag_Niv WHERE Zniv_Id = :n"), {{s("n"), niv}})
+            .toString()
+            .endsWith(s("/26")));
     // Prices already at the new one: a header without lines.
     Sql::izvrsi(db(), s("UPDATE Stv_Lag SET Slg_Prod_Cen = 810"));
     const int prazna = dokumentiIzUR::NivelacijaKnjizare(z);
     ASSERT_GT(prazna, 0);
-    EXPECT_EQ(Sql::skalar(db(), s("SELECT COUNT(*) FROM Stv_Niv WHERE Zniv_Id = :n"),
-                          {{s("n"), prazna}})
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        Sql::skalar(db(), s("SELECT COUNT(*) FROM Stv_Niv WHERE Zniv_Id = :n"), {{s("n"), prazna}})
+            .toInt(),
+        0);
 }
 
 TEST_F(DokumentiIzURDb, StavkeIzlaznogRacuna) {
@@ -122,8 +123,9 @@ TEST_F(DokumentiIzURDb, StavkeIzlaznogRacuna) {
     // The article's current rate (4: 20 %), not the item's (2: 8 %), and its price.
     Sql::izvrsi(db(), s("UPDATE Roba SET Por_Id = 4"));
     EXPECT_EQ(dokumentiIzUR::StavkeIzlaznogRacuna(z, zir), 1);
-    RecordSet l = Sql::upit(db(), s("SELECT Sir_Red_Br, Sir_Kolicina, Sir_Cena, Por_Id, Sir_Porez "
-                                    "FROM Si_Rac WHERE Zir_Id = :z"),
+    RecordSet l = Sql::upit(db(),
+                            s("SELECT Sir_Red_Br, Sir_Kolicina, Sir_Cena, Por_Id, Sir_Porez "
+                              "FROM Si_Rac WHERE Zir_Id = :z"),
                             {{s("z"), zir}});
     ASSERT_FALSE(l.Eof());
     EXPECT_EQ(l.value(0).toInt(), 3);
@@ -135,12 +137,12 @@ TEST_F(DokumentiIzURDb, StavkeIzlaznogRacuna) {
 
 TEST_F(DokumentiIzURDb, PrenosVracaVezu) {
     QTemporaryDir dir;
-    const QString jedinica =
-        s("Provider=SQLite;Data Source=") + dir.filePath(s("jedinica.db"));
+    const QString jedinica = s("Provider=SQLite;Data Source=") + dir.filePath(s("jedinica.db"));
     modBaza::otvori(s("pripremaJedinice"), jedinica, true);
     modBaza::zatvori(s("pripremaJedinice"));
-    const int pj = id("INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Red_Br, Pj_Naziv) VALUES ((SELECT "
-                      "Pl_Id FROM Komitenti WHERE Kom_Id = 1), 1, 'Radnja') RETURNING Pj_Id");
+    const int pj =
+        id("INSERT INTO Poslovne_Jedinice (Pl_Id, Pj_Red_Br, Pj_Naziv) VALUES ((SELECT "
+           "Pl_Id FROM Komitenti WHERE Kom_Id = 1), 1, 'Radnja') RETURNING Pj_Id");
     const auto racunar = [&](const QString& kon) {
         Sql::izvrsi(db(), s("DELETE FROM Racunari"));
         Sql::izvrsi(db(),
@@ -178,8 +180,9 @@ TEST_F(DokumentiIzURDb, PrenosVracaVezu) {
     EXPECT_TRUE(uvozi[0].startsWith(s("ulazni.mdb@"))) << uvozi[0].toStdString();
     EXPECT_TRUE(uvozi[0].endsWith(s("jedinica.db#1"))) << uvozi[0].toStdString();
     vraceno();
-    racunar(s("Provider=PostgreSQL;Server=127.0.0.1;Port=1;Database=nema;User ID=u;"
-              "Password=tajna123"));
+    racunar(
+        s("Provider=PostgreSQL;Server=127.0.0.1;Port=1;Database=nema;User ID=u;"
+          "Password=tajna123"));
     poruke.poruke.clear();
     EXPECT_FALSE(dokumentiIzUR::PrenosNaPoslovnuJedinicu(z));
     vraceno();
