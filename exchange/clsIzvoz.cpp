@@ -1,0 +1,115 @@
+#include "exchange/clsIzvoz.h"
+
+#include "core/modBaza.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "sales/izlazne/clsZir.h"
+
+#include <QFileInfo>
+
+namespace zorel {
+namespace {
+
+using modStandardneFunkcije::DajBrojPolja;
+
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+RecordSet citaj(const char* sql, const QVariant& id) {
+    return Sql::upit(modBaza::cnBaza(), s(sql), {{s("Id"), id}});
+}
+
+qint64 kljuc(const RecordSet& rs, const char* kolona) {
+    if (!rs.IsOpen() || rs.RecordCount() == 0) return 0;
+    RecordSet prvi = rs.Clone();
+    prvi.MoveFirst();
+    return qint64(DajBrojPolja(prvi.value(s(kolona))));
+}
+
+}  // namespace
+
+void clsIzvoz::UspostaviVezu() { conAccess.Otvori(sesija().strAccessPath); }
+
+QString clsIzvoz::noviFajl(const QString& prefiks, int redBr, const QString& naslov,
+                           const QString& pitanje) {
+    const QString fajl = access::FajlDokumenta(prefiks, redBr);
+    if (QFileInfo::exists(fajl) &&
+        modOpsti::PrikaziPoruku(3, 3, naslov, pitanje) != modOpsti::IzlazDa)
+        return QString();
+    conAccess.NoviIzSablona(fajl);
+    return fajl;
+}
+
+void clsIzvoz::upisiRobu(int robId) {
+    const RecordSet roba = citaj("SELECT * FROM Roba WHERE Rob_Id = :Id", robId);
+    if (roba.RecordCount() == 0) return;
+    conAccess.DodajRed(roba, s("Roba"));
+    const qint64 grp = kljuc(roba, "Grp_Id");
+    if (grp <= 0) return;
+    const RecordSet grupa = citaj("SELECT * FROM Grupe_Roba WHERE Grp_Id = :Id", grp);
+    if (grupa.RecordCount() > 0) conAccess.DodajRed(grupa, s("Grupe_Roba"));
+}
+
+QString clsIzvoz::Access_IzveziIzlazniRacun(int lngZirId) {
+    clsZir zir;
+    if (!zir.PostaviSvojstva(lngZirId))
+        throw Greska(s("Access"), s("Izlazni ra~un ne postoji."));
+    const QString fajl = noviFajl(
+        s("Izlazni_Racun_"), zir.lngRedBr, s("Izlazni ra~un"),
+        s("Fajl za ovaj izlazni ra~un ve} postoji. Ho}ete li da obri{ete postoje}i fajl?"));
+    if (fajl.isEmpty()) return QString();
+
+    conAccess.DodajRed(citaj("SELECT * FROM Zi_Rac WHERE Zir_Id = :Id", lngZirId), s("Zi_Rac"));
+    const int komId = sesija().lngKomId;
+    const auto jednom = [this](const RecordSet& rs, const char* tabela, const char* k) {
+        conAccess.UpisiRedAkoNema(rs, s(tabela), s(k), kljuc(rs, k));
+    };
+    jednom(citaj("SELECT * FROM Komitenti WHERE Kom_Id = :Id", komId), "Komitenti", "Kom_Id");
+    jednom(citaj("SELECT p.* FROM Pravna_Lica p JOIN Komitenti k ON k.Pl_Id = p.Pl_Id "
+                 "WHERE k.Kom_Id = :Id",
+                 komId),
+           "Pravna_Lica", "Pl_Id");
+    jednom(citaj("SELECT p.* FROM Pravna_Lica p JOIN Zi_Rac z ON z.Pl_Id = p.Pl_Id "
+                 "WHERE z.Zir_Id = :Id",
+                 lngZirId),
+           "Pravna_Lica", "Pl_Id");
+    jednom(citaj("SELECT m.* FROM Mesta m JOIN Pravna_Lica p ON p.Mes_Id = m.Mes_Id "
+                 "JOIN Zi_Rac z ON z.Pl_Id = p.Pl_Id WHERE z.Zir_Id = :Id",
+                 lngZirId),
+           "Mesta", "Mes_Id");
+    jednom(citaj("SELECT d.* FROM Drzave d JOIN Mesta m ON m.Drz_Id = d.Drz_Id "
+                 "JOIN Pravna_Lica p ON p.Mes_Id = m.Mes_Id JOIN Zi_Rac z ON z.Pl_Id = p.Pl_Id "
+                 "WHERE z.Zir_Id = :Id",
+                 lngZirId),
+           "Drzave", "Drz_Id");
+
+    RecordSet linije =
+        citaj("SELECT * FROM Si_Rac WHERE Zir_Id = :Id ORDER BY Sir_Red_Br, Sir_Id", lngZirId);
+    for (linije.MoveFirst(); !linije.Eof(); linije.MoveNext()) {
+        conAccess.DodajRed(linije, s("Si_Rac"));
+        const int robId = int(DajBrojPolja(linije.value(s("Rob_Id"))));
+        const int sirId = int(DajBrojPolja(linije.value(s("Sir_Id"))));
+        upisiRobu(robId);
+        jednom(citaj("SELECT d.* FROM Drzave d JOIN Roba r ON r.Drz_Id_Porekla = d.Drz_Id "
+                     "WHERE r.Rob_Id = :Id",
+                     robId),
+               "Drzave", "Drz_Id");
+        jednom(citaj("SELECT j.* FROM Jedinice_Mere j JOIN Roba r ON r.Jm_Id = j.Jm_Id "
+                     "WHERE r.Rob_Id = :Id",
+                     robId),
+               "Jedinice_Mere", "Jm_Id");
+        const char* serijski =
+            "SELECT %1 FROM Serijski_Brojevi b JOIN Serijski_Brojevi_Promene p ON p.Sb_Id = "
+            "b.Sb_Id JOIN Dokument d ON d.Dok_Id = p.Dok_Id WHERE p.Sbp_Ident = :Id AND "
+            "d.Dok_Oznaka = 'IR' ORDER BY p.Sbp_Id";
+        jednom(Sql::upit(modBaza::cnBaza(), s(serijski).arg(s("b.*")), {{s("Id"), sirId}}),
+               "Serijski_Brojevi", "Sb_Id");
+        jednom(Sql::upit(modBaza::cnBaza(), s(serijski).arg(s("p.*")), {{s("Id"), sirId}}),
+               "Serijski_Brojevi_Promene", "Sbp_Id");
+    }
+    return fajl;
+}
+
+}  // namespace zorel

@@ -1,0 +1,32 @@
+// clsIzvoz: single documents into exchange files of their own (AccessFajl), one file per
+// document: its header row, its line rows and the code-list rows they refer to, with this
+// database's ids as they are. An object serves one document; its file stays open until it
+// ends.
+#pragma once
+#include "exchange/AccessFajl.h"
+
+#include <QString>
+
+namespace zorel {
+
+class clsIzvoz {
+  public:
+    access::Veza conAccess;
+
+    // Opens the file whose full path the Access path setting holds.
+    void UspostaviVezu();
+    // The outgoing invoice into "Izlazni_Racun_<ordinal>.mdb" of the Access folder: the full
+    // path; "" when that file existed and the user did not answer "Da" to replacing it (then
+    // nothing is written). Failures raise Greska; the file keeps what was written.
+    QString Access_IzveziIzlazniRacun(int lngZirId);
+
+  protected:
+    // The kind's file after the overwrite question: "" when declined, else the path of a new
+    // file from the template, opened.
+    QString noviFajl(const QString& prefiks, int redBr, const QString& naslov,
+                     const QString& pitanje);
+    // The line's article with the columns the file's "Roba" has, and its group when it has one.
+    void upisiRobu(int robId);
+};
+
+}  // namespace zorel
