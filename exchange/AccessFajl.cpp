@@ -120,10 +120,10 @@ void Veza::DodajRed(const RecordSet& izvor, const QString& tabela) {
         mesta << QLatin1Char(':') + par;
         v.push_back({par, izvor.value(k[i])});
     }
-    Sql::izvrsi(db(), QStringLiteral("INSERT INTO ") + Dijalekt::navedi(tabela) +
-                          QStringLiteral(" (") + imena.join(QStringLiteral(", ")) +
-                          QStringLiteral(") VALUES (") + mesta.join(QStringLiteral(", ")) +
-                          QLatin1Char(')'),
+    Sql::izvrsi(db(),
+                QStringLiteral("INSERT INTO ") + Dijalekt::navedi(tabela) + QStringLiteral(" (") +
+                    imena.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                    mesta.join(QStringLiteral(", ")) + QLatin1Char(')'),
                 v);
 }
 
@@ -134,11 +134,11 @@ void Veza::UpisiRedAkoNema(const RecordSet& izvor, const QString& tabela, const 
     prvi.MoveFirst();
     if (!kljuc.isEmpty() && vrednost > 0) {
         kolone(tabela, prvi);
-        const QVariant ima = Sql::skalar(
-            db(),
-            QStringLiteral("SELECT COUNT(*) FROM ") + Dijalekt::navedi(tabela) +
-                QStringLiteral(" WHERE ") + Dijalekt::navedi(kljuc) + QStringLiteral(" = :V"),
-            {{QStringLiteral("V"), vrednost}});
+        const QVariant ima = Sql::skalar(db(),
+                                         QStringLiteral("SELECT COUNT(*) FROM ") +
+                                             Dijalekt::navedi(tabela) + QStringLiteral(" WHERE ") +
+                                             Dijalekt::navedi(kljuc) + QStringLiteral(" = :V"),
+                                         {{QStringLiteral("V"), vrednost}});
         if (ima.toLongLong() > 0) return;
     }
     DodajRed(prvi, tabela);

@@ -31,31 +31,32 @@ const char* const kIdovi[] = {"Zur_Id", "Zpren_Id", "Zp_Id", "Zip_Id", "Zup_Id"}
 }  // namespace
 
 F_Ulazna_Kalkulacija::F_Ulazna_Kalkulacija(QWidget* parent)
-    : Registar({.ime = s("F_Ulazna_Kalkulacija"),
-                .naslov = s("Ulazna kalkulacija"),
-                .kolone = {kolona("Red_Br", "Rbr", 500), kolona("Datum", "Datum", 1000, s("dd.mm.yyyy")),
-                           kolona("Osnov", "Osnov", 3000), kolona("Lager", "Lager ponor", 1800),
-                           kolona("Nabavna_Vrednost", "Nabavna vrednost", 1300, kIznos),
-                           kolona("RuC", "RuC", 1100, kIznos), kolona("Porez", "Porez", 1100, kIznos),
-                           kolona("Prodajna_Vrednost", "Prodajna vrednost", 1300, kIznos)},
-                .filteri = {s("Osnov")},
-                .bezPraznog = s("Osnov"),
-                .sume = s("Nabavna_Vrednost,RuC,Porez,Prodajna_Vrednost"),
-                .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"),
-                           s("Selekcija"), s("Filter"), s("Trazi"), s("Stavke"), s("Stampa"),
-                           s("Sum"), s("Prvi"), s("Prethodni"), s("Sledeci"), s("Zadnji")},
-                .stavke = true,
-                .koloneStavki = {kolona("Red_Br", "Rbr", 500), kolona("Rob_Sifra", "Sifra", 800),
-                                 kolona("Rob_Naziv", "Roba", 3000), kolona("Jm_Oznaka", "Jm", 500),
-                                 kolona("Kolicina", "Koli~ina", 900, kIznos),
-                                 kolona("Pros_Cena", "Pros.cena", 1000, kIznos),
-                                 kolona("Por_Stopa", "Stopa PDV", 700),
-                                 kolona("Porez", "Iznos PDV", 1000, kIznos),
-                                 kolona("RuC", "RuC", 1000, kIznos),
-                                 kolona("Prod_Cena", "Prod.cena", 1000, kIznos),
-                                 kolona("Prodajna_Vrednost", "Prodajna vrednost", 1200, kIznos)},
-                .udeoZaglavlja = 2},
-               parent) {
+    : Registar(
+          {.ime = s("F_Ulazna_Kalkulacija"),
+           .naslov = s("Ulazna kalkulacija"),
+           .kolone = {kolona("Red_Br", "Rbr", 500), kolona("Datum", "Datum", 1000, s("dd.mm.yyyy")),
+                      kolona("Osnov", "Osnov", 3000), kolona("Lager", "Lager ponor", 1800),
+                      kolona("Nabavna_Vrednost", "Nabavna vrednost", 1300, kIznos),
+                      kolona("RuC", "RuC", 1100, kIznos), kolona("Porez", "Porez", 1100, kIznos),
+                      kolona("Prodajna_Vrednost", "Prodajna vrednost", 1300, kIznos)},
+           .filteri = {s("Osnov")},
+           .bezPraznog = s("Osnov"),
+           .sume = s("Nabavna_Vrednost,RuC,Porez,Prodajna_Vrednost"),
+           .dugmad = {s("Dodaj"), s("Izmeni"), s("Brisi"), s("Vidi"), s("Sort"), s("Selekcija"),
+                      s("Filter"), s("Trazi"), s("Stavke"), s("Stampa"), s("Sum"), s("Prvi"),
+                      s("Prethodni"), s("Sledeci"), s("Zadnji")},
+           .stavke = true,
+           .koloneStavki = {kolona("Red_Br", "Rbr", 500), kolona("Rob_Sifra", "Sifra", 800),
+                            kolona("Rob_Naziv", "Roba", 3000), kolona("Jm_Oznaka", "Jm", 500),
+                            kolona("Kolicina", "Koli~ina", 900, kIznos),
+                            kolona("Pros_Cena", "Pros.cena", 1000, kIznos),
+                            kolona("Por_Stopa", "Stopa PDV", 700),
+                            kolona("Porez", "Iznos PDV", 1000, kIznos),
+                            kolona("RuC", "RuC", 1000, kIznos),
+                            kolona("Prod_Cena", "Prod.cena", 1000, kIznos),
+                            kolona("Prodajna_Vrednost", "Prodajna vrednost", 1200, kIznos)},
+           .udeoZaglavlja = 2},
+          parent) {
     lngGodina = Sat::danas().year();
     QMenu* stampa = meniNaTraci("Stampa", "Stampa");
     stavkaMenija(stampa, "tlbLista", "1. Lista", [this] { StampajListu(); });
@@ -97,12 +98,19 @@ void F_Ulazna_Kalkulacija::Selekcija() {
 
 RecordSet F_Ulazna_Kalkulacija::Lista() {
     kalk_.Izlistaj(lngZlgId, lngGodina);
-    RecordSet t = RecordSet::napravi(
-        {{s("Zur_Id"), adInteger, 4}, {s("Zpren_Id"), adInteger, 4}, {s("Zp_Id"), adInteger, 4},
-         {s("Zip_Id"), adInteger, 4}, {s("Zup_Id"), adInteger, 4}, {s("Red_Br"), adInteger, 4},
-         {s("Osnov"), adVarWChar, 150}, {s("Datum"), adDate, 8}, {s("Lager"), adVarWChar, 100},
-         {s("Nabavna_Vrednost"), adDouble, 8}, {s("RuC"), adDouble, 8}, {s("Porez"), adDouble, 8},
-         {s("Prodajna_Vrednost"), adDouble, 8}});
+    RecordSet t = RecordSet::napravi({{s("Zur_Id"), adInteger, 4},
+                                      {s("Zpren_Id"), adInteger, 4},
+                                      {s("Zp_Id"), adInteger, 4},
+                                      {s("Zip_Id"), adInteger, 4},
+                                      {s("Zup_Id"), adInteger, 4},
+                                      {s("Red_Br"), adInteger, 4},
+                                      {s("Osnov"), adVarWChar, 150},
+                                      {s("Datum"), adDate, 8},
+                                      {s("Lager"), adVarWChar, 100},
+                                      {s("Nabavna_Vrednost"), adDouble, 8},
+                                      {s("RuC"), adDouble, 8},
+                                      {s("Porez"), adDouble, 8},
+                                      {s("Prodajna_Vrednost"), adDouble, 8}});
     std::vector<QVector<QVariant>> redovi;
     for (RecordSet r = kalk_.rsZlista.Clone(); r.IsOpen() && !r.Eof(); r.MoveNext()) {
         if (r.value(s("Datum")).toDateTime().date().year() != lngGodina) continue;
@@ -118,13 +126,18 @@ RecordSet F_Ulazna_Kalkulacija::Lista() {
 }
 
 RecordSet F_Ulazna_Kalkulacija::Stavke() {
-    RecordSet t = RecordSet::napravi(
-        {{s("Red_Br"), adInteger, 4},          {s("Rob_Sifra"), adVarWChar, 25},
-         {s("Rob_Naziv"), adVarWChar, 250},    {s("Jm_Oznaka"), adVarWChar, 15},
-         {s("Kolicina"), adDouble, 8},         {s("Pros_Cena"), adDouble, 8},
-         {s("Nabavna_Vrednost"), adDouble, 8}, {s("RuC"), adDouble, 8},
-         {s("Por_Stopa"), adDouble, 8},        {s("Porez"), adDouble, 8},
-         {s("Prod_Cena"), adDouble, 8},        {s("Prodajna_Vrednost"), adDouble, 8}});
+    RecordSet t = RecordSet::napravi({{s("Red_Br"), adInteger, 4},
+                                      {s("Rob_Sifra"), adVarWChar, 25},
+                                      {s("Rob_Naziv"), adVarWChar, 250},
+                                      {s("Jm_Oznaka"), adVarWChar, 15},
+                                      {s("Kolicina"), adDouble, 8},
+                                      {s("Pros_Cena"), adDouble, 8},
+                                      {s("Nabavna_Vrednost"), adDouble, 8},
+                                      {s("RuC"), adDouble, 8},
+                                      {s("Por_Stopa"), adDouble, 8},
+                                      {s("Porez"), adDouble, 8},
+                                      {s("Prod_Cena"), adDouble, 8},
+                                      {s("Prodajna_Vrednost"), adDouble, 8}});
     if (brojRedova() > 0) {
         int id[5];
         for (int i = 0; i < 5; ++i) id[i] = vrednost(s(kIdovi[i])).toInt();

@@ -23,7 +23,8 @@ QString s(const char* t) { return QString::fromLatin1(t); }
 }  // namespace
 
 RecordSet ListaPoStopama(const RecordSet& poStopama, int godina, const QDate& od,
-                         const QDate& doDana, const std::function<bool(const RecordSet&)>& prolazi) {
+                         const QDate& doDana,
+                         const std::function<bool(const RecordSet&)>& prolazi) {
     RecordSet t = RecordSet::napravi({{s("RedBr"), adInteger, 4},
                                       {s("Datum"), adDate, 8},
                                       {s("Osnov"), adVarWChar, 150},

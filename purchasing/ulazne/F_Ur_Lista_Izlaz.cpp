@@ -5,6 +5,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/Sesija.h"
 #include "data/modFont.h"
+#include "masterdata/artikli/Etikete.h"
 #include "purchasing/Opcije.h"
 #include "purchasing/RazmenaUR.h"
 #include "purchasing/kalkulacije/StampaKalkulacije.h"
@@ -12,7 +13,6 @@
 #include "purchasing/ulazne/F_Ur_Lista.h"
 #include "purchasing/ulazne/StampaUR.h"
 #include "purchasing/ulazne/UvozStavki.h"
-#include "masterdata/artikli/Etikete.h"
 #include "sales/izlazne/F_Ir_Det.h"
 #include "ui/dijalozi/Izbori.h"
 #include "ui/forma/modRs.h"
@@ -89,13 +89,11 @@ void F_Ur_Lista::StampajJedan() {
     if (!z.PostaviSvojstva(id)) return;
     const QString napomena =
         modFont::WinUYu(modFont::UnicodeUWin(z.strNapomena)).remove(QLatin1Char('\n'));
-    const RecordSet red =
-        bezPolja(zaglavlje(id), {"Zur_Red_Br", "Zur_Proknjizeno", "Zur_Storno"});
+    const RecordSet red = bezPolja(zaglavlje(id), {"Zur_Red_Br", "Zur_Proknjizeno", "Zur_Storno"});
     RecordSet stavke = modRs::PrikazaniRedovi(gridStavki());
-    modStampa::NapuniLabeleFiltera(red, stavke, grid(), gridStavki(),
-                                   s("Ra~un br. ") + QString::number(z.lngRedBr), QString(),
-                                   QString(), true, napomena, s("x"), s("Potpis dokumenta"), false,
-                                   s("x"), 2, true, s("x"));
+    modStampa::NapuniLabeleFiltera(
+        red, stavke, grid(), gridStavki(), s("Ra~un br. ") + QString::number(z.lngRedBr), QString(),
+        QString(), true, napomena, s("x"), s("Potpis dokumenta"), false, s("x"), 2, true, s("x"));
     OsveziZaglavlje();
 }
 
@@ -113,8 +111,7 @@ void F_Ur_Lista::StampaNaGestra() {
     if (brojRedova() == 0 || tekuciRed() < 0) return;
     if (modRs::PrikazaniRedovi(gridStavki()).RecordCount() == 0) return;
     if (!vrednost(s("Zur_Proknjizeno")).toBool())
-        return void(
-            modOpsti::PrikaziPoruku(2, 2, s("UR"), s("Ra~un treba da bude proknji`en!")));
+        return void(modOpsti::PrikaziPoruku(2, 2, s("UR"), s("Ra~un treba da bude proknji`en!")));
     modStampa::StampajEtikete(0, 0, tekuciId(), 0, 0);
     show();
 }
@@ -132,10 +129,10 @@ void F_Ur_Lista::ExcelPojedinacno() {
     if (brojRedova() == 0) return;
     const RecordSet red = bezPolja(zaglavlje(tekuciId()), {"Zur_Red_Br", "Zur_Proknjizeno",
                                                            "Zur_Proknjizeno_Fin", "Zur_Storno"});
-    modExcel::NapuniLabeleFiltera(red, modRs::Kolone(grid()), modRs::PrikazaniRedovi(gridStavki()),
-                                  modRs::Kolone(gridStavki()),
-                                  modFont::ZaPrikaz(s("Ulazni ra~un br. ")) +
-                                      msf::DajTekstPolja(vrednost(s("Zur_Br_Dok"))));
+    modExcel::NapuniLabeleFiltera(
+        red, modRs::Kolone(grid()), modRs::PrikazaniRedovi(gridStavki()),
+        modRs::Kolone(gridStavki()),
+        modFont::ZaPrikaz(s("Ulazni ra~un br. ")) + msf::DajTekstPolja(vrednost(s("Zur_Br_Dok"))));
     OsveziZaglavlje();
 }
 

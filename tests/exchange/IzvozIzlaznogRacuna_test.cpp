@@ -75,10 +75,10 @@ TEST_F(IzvozIzlaznogRacunaDb, WritesHeaderLinesAndCodeListsOnce) {
     EXPECT_EQ(brojRedova(f, "Komitenti"), 1);
     EXPECT_EQ(brojRedova(f, "Mesta"), 1);
     EXPECT_EQ(brojRedova(f, "Jedinice_Mere"), 1);
-    EXPECT_EQ(Sql::skalar(f, s("SELECT Pl_Naziv FROM Pravna_Lica WHERE Pl_Id = :p"),
-                          {{s("p"), kupac}})
-                  .toString(),
-              s("Kupac"));
+    EXPECT_EQ(
+        Sql::skalar(f, s("SELECT Pl_Naziv FROM Pravna_Lica WHERE Pl_Id = :p"), {{s("p"), kupac}})
+            .toString(),
+        s("Kupac"));
     EXPECT_DOUBLE_EQ(Sql::skalar(f, s("SELECT SUM(Sir_Kolicina) FROM Si_Rac")).toDouble(), 5);
 }
 

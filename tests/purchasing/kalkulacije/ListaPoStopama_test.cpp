@@ -1,7 +1,7 @@
 // The list of calculations by tax rate: the running number counts the rows of the year outside
 // the period; a cancelled period chooser prints nothing; the layout groups by rate.
-#include "core/Modalno.h"
 #include "purchasing/kalkulacije/ListaPoStopama.h"
+#include "core/Modalno.h"
 #include "purchasing/kalkulacije/rptKalkulacije.h"
 #include "sales/stampa/StampaRacuna.h"
 #include "tests/support/BazaTest.h"
@@ -56,10 +56,11 @@ TEST(ListaPoStopama, RedniBrojPoStopi) {
                   c.ocekivano)
             << c.od.toString().toStdString();
     // The browser's filter.
-    EXPECT_EQ(brojevi(kalkulacijaUR::ListaPoStopama(
-                  poStopama(), 2012, QDate(2012, 1, 1), QDate(2012, 12, 31),
-                  [](const RecordSet& r) { return r.value(s("Osnov")).toString() != s("UR br. 2"); })),
-              (QStringList{s("3@10"), s("1@20"), s("2@20")}));
+    EXPECT_EQ(
+        brojevi(kalkulacijaUR::ListaPoStopama(
+            poStopama(), 2012, QDate(2012, 1, 1), QDate(2012, 12, 31),
+            [](const RecordSet& r) { return r.value(s("Osnov")).toString() != s("UR br. 2"); })),
+        (QStringList{s("3@10"), s("1@20"), s("2@20")}));
     const RecordSet l =
         kalkulacijaUR::ListaPoStopama(poStopama(), 2012, QDate(2012, 1, 1), QDate(2012, 12, 31));
     EXPECT_DOUBLE_EQ(l.value(s("Prodajna_Vrednost_Bez_PDV")).toDouble(), 120.0);

@@ -1,10 +1,10 @@
 // The register's list print description lines, and the label command refusing an invoice not
 // posted to stock.
+#include "purchasing/ulazne/StampaUR.h"
 #include "core/modMetod.h"
 #include "data/RecordSet.h"
 #include "data/Sql.h"
 #include "purchasing/ulazne/F_Ur_Lista.h"
-#include "purchasing/ulazne/StampaUR.h"
 #include "stock/kartica/OtvaranjeDokumenta.h"
 #include "tests/stock/nivelacije/Lager.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
@@ -32,12 +32,23 @@ TEST(StampaUR, LabeleListe) {
         QDateTime od, doDana;
         QStringList ocekivano;
     } const slucajevi[] = {
-        {true, 5, dan(2012, 1, 1), dan(2012, 12, 31),
+        {true,
+         5,
+         dan(2012, 1, 1),
+         dan(2012, 12, 31),
          {s("1|Tip:|Inostrani ra~uni"), s("2|Dobavlja~:|Firma"),
           s("3|Za razdoblje:|Od: 01.01.2012  Do: 31.12.2012")}},
         {false, 0, {}, {}, {s("1|Tip:|Doma}i ra~uni")}},
-        {false, 0, {}, dan(2012, 3, 5), {s("1|Tip:|Doma}i ra~uni"), s("2|Za razdoblje:|Do: 05.03.2012")}},
-        {false, 0, dan(2012, 3, 5), {}, {s("1|Tip:|Doma}i ra~uni"), s("2|Za razdoblje:|Od: 05.03.2012")}},
+        {false,
+         0,
+         {},
+         dan(2012, 3, 5),
+         {s("1|Tip:|Doma}i ra~uni"), s("2|Za razdoblje:|Do: 05.03.2012")}},
+        {false,
+         0,
+         dan(2012, 3, 5),
+         {},
+         {s("1|Tip:|Doma}i ra~uni"), s("2|Za razdoblje:|Od: 05.03.2012")}},
     };
     for (const auto& c : slucajevi)
         EXPECT_EQ(redovi(stampaUR::LabeleListe(c.ino, c.plId, s("Firma"), c.od, c.doDana)),
