@@ -55,8 +55,8 @@ int upisi(const RecordSet& red, const QString& tabela, const QString& kljuc,
         v.push_back({par, vrednost});
     }
     return Sql::skalar(baza(),
-                       s("INSERT INTO ") + tabela + s(" (") + imena.join(s(", ")) + s(") VALUES (") +
-                           mesta.join(s(", ")) + s(") RETURNING ") + kljuc,
+                       s("INSERT INTO ") + tabela + s(" (") + imena.join(s(", ")) +
+                           s(") VALUES (") + mesta.join(s(", ")) + s(") RETURNING ") + kljuc,
                        v)
         .toInt();
 }
@@ -67,7 +67,8 @@ int nadji(const QString& sql, const Sql::Vezivanja& v) {
 }
 
 QString tekst(const RecordSet& r, const char* polje) {
-    return r.indeksPolja(s(polje)) < 0 ? QString() : msf::DajTekstPolja(r.value(s(polje))).trimmed();
+    return r.indeksPolja(s(polje)) < 0 ? QString()
+                                       : msf::DajTekstPolja(r.value(s(polje))).trimmed();
 }
 
 }  // namespace
@@ -99,7 +100,8 @@ int clsUvoz::mesto(int id) {
                     {{s("n"), tekst(r, "MES_NAZIV")}, {s("p"), tekst(r, "Mes_Postanski_Broj")}});
     if (lok <= 0) {
         const int drz = drzava(r.value(s("Drz_Id")).toInt());
-        lok = upisi(r, s("Mesta"), s("Mes_Id"), {{s("Drz_Id"), drz > 0 ? QVariant(drz) : QVariant()}});
+        lok = upisi(r, s("Mesta"), s("Mes_Id"),
+                    {{s("Drz_Id"), drz > 0 ? QVariant(drz) : QVariant()}});
     }
     return preslikano_[k] = lok;
 }
@@ -233,8 +235,8 @@ int clsUvoz::Access_UveziIzlazniRacun(const QString& fajl, int lngRbrLagera) {
     bool ino = false;
     zur.PostaviInicijalneVrednosti(ino);
     const int pl = firma.Eof() ? 0 : partner(firma.value(0).toInt());
-    const QString brDok = tekst(z, "Zir_Br_Dok").isEmpty() ? tekst(z, "Zir_Red_Br")
-                                                            : tekst(z, "Zir_Br_Dok");
+    const QString brDok =
+        tekst(z, "Zir_Br_Dok").isEmpty() ? tekst(z, "Zir_Red_Br") : tekst(z, "Zir_Br_Dok");
     const double porez = msf::DajBrojPolja(z.value(s("Zir_Porez")));
     RecordSet prazno = RecordSet::napravi({{s("x"), AdoTip::adInteger, 4}});
     const int zurId = upisi(prazno, s("Zu_Rac"), s("Zur_Id"),

@@ -31,9 +31,10 @@ void vezi(QSqlQuery& q, std::initializer_list<QVariant> v) {
 }
 
 int lager(const QSqlDatabase& db, int rb, const char* naziv) {
-    return Sql::skalar(db, s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
-                             "Zlg_Prod_Cen, Zlg_Maloprodaja) VALUES (1, :r, :n, -1, -1, -1) "
-                             "RETURNING Zlg_Id"),
+    return Sql::skalar(db,
+                       s("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan, "
+                         "Zlg_Prod_Cen, Zlg_Maloprodaja) VALUES (1, :r, :n, -1, -1, -1) "
+                         "RETURNING Zlg_Id"),
                        {{s("r"), rb}, {s("n"), s(naziv)}})
         .toInt();
 }
@@ -42,17 +43,20 @@ int lager(const QSqlDatabase& db, int rb, const char* naziv) {
 int racuni(const QSqlDatabase& db, int zlg, int pl, int rob, int n, int godina, int odRbr) {
     Transakcija t(db);
     QSqlQuery z(db), st(db);
-    z.prepare(s("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Datum, "
-                "Zur_Datum_Knjizenja, Zur_Proknjizeno, Zur_PDV, Zur_Rbr_Kalk) VALUES (1, ?, ?, ?, "
-                "'B', ?, ?, -1, -1, ?) RETURNING Zur_Id"));
-    st.prepare(s("INSERT INTO Su_Rac (Zur_Id, Rob_Id, Por_Id, Sur_Red_Br, Sur_Kolicina, "
-                 "Sur_Nab_Cen, Sur_Neto_Cen, Sur_Prod_Cen) VALUES (?, ?, 4, 1, 3, 50, 50, 80)"));
+    z.prepare(
+        s("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Datum, "
+          "Zur_Datum_Knjizenja, Zur_Proknjizeno, Zur_PDV, Zur_Rbr_Kalk) VALUES (1, ?, ?, ?, "
+          "'B', ?, ?, -1, -1, ?) RETURNING Zur_Id"));
+    st.prepare(
+        s("INSERT INTO Su_Rac (Zur_Id, Rob_Id, Por_Id, Sur_Red_Br, Sur_Kolicina, "
+          "Sur_Nab_Cen, Sur_Neto_Cen, Sur_Prod_Cen) VALUES (?, ?, 4, 1, 3, 50, 50, 80)"));
     int prvi = 0;
     for (int i = 0; i < n; ++i) {
         const QDateTime d = QDate(godina, 1, 1).addDays(i * 364 / n).startOfDay();
         vezi(z, {pl, zlg, odRbr + i, d, d, i + 1});
         z.next();
         const int id = z.value(0).toInt();
+        z.finish();
         if (i == 0) prvi = id;
         vezi(st, {id, rob});
     }
@@ -82,14 +86,16 @@ bool MeriKalkulacije(const QSqlDatabase& db, int pl) {
     // A bookshop's location with 50,000 book rows (manual rows around the invoice's day).
     const int zlg = lager(db, 91, "Knjizara");
     const int zur = racuni(db, zlg, pl, rob, 1, godina, 900000);
-    Sql::izvrsi(db, s("UPDATE Zu_Rac SET Zur_Datum = :d, Zur_Datum_Knjizenja = :d WHERE Zur_Id = "
-                      ":z"),
+    Sql::izvrsi(db,
+                s("UPDATE Zu_Rac SET Zur_Datum = :d, Zur_Datum_Knjizenja = :d WHERE Zur_Id = "
+                  ":z"),
                 {{s("d"), QDate(godina, 7, 1).startOfDay()}, {s("z"), zur}});
     {
         Transakcija t(db);
         QSqlQuery q(db);
-        q.prepare(s("INSERT INTO TK (Zlg_Id, Tk_Red_Br, Tk_Datum, Tk_Opis, Tk_Zaduzenje) VALUES "
-                    "(?, ?, ?, 'Rucni red', 10)"));
+        q.prepare(
+            s("INSERT INTO TK (Zlg_Id, Tk_Red_Br, Tk_Datum, Tk_Opis, Tk_Zaduzenje) VALUES "
+              "(?, ?, ?, 'Rucni red', 10)"));
         for (int i = 0; i < 50000; ++i)
             vezi(q, {zlg, i + 1, QDate(godina, 1, 1).addDays(i % 365).startOfDay()});
         t.Potvrdi();
@@ -110,9 +116,10 @@ bool MeriKalkulacije(const QSqlDatabase& db, int pl) {
     const double sa = stampa(zur);
     sesija().strVrstaDelatnosti.clear();
     stampaIR::postaviPredaju({});
-    std::printf("  maloprodajna kalkulacija, knjiga 50000 redova: sa TK brojem %.4f s, bez %.4f s: "
-                "odnos %.2f (cilj <= 2)\n",
-                sa, bez, bez > 0 ? sa / bez : 0.0);
+    std::printf(
+        "  maloprodajna kalkulacija, knjiga 50000 redova: sa TK brojem %.4f s, bez %.4f s: "
+        "odnos %.2f (cilj <= 2)\n",
+        sa, bez, bez > 0 ? sa / bez : 0.0);
     if (!osnov.contains(s("TK broj: "))) {
         std::printf("  nema TK broja: %s\n", qPrintable(osnov));
         ok = false;
@@ -157,9 +164,10 @@ bool MeriKalkulacije(const QSqlDatabase& db, int pl) {
                              {s("do"), QDate(godina + 1, 1, 1).startOfDay()}});
         raw.push_back(sekundi(tm));
     }
-    std::printf("  pregled kalkulacija, %d kalkulacija: %.4f s, sirovo %.4f s: odnos %.2f (cilj "
-                "<= 2)\n",
-                redova, medijana(pregled), medijana(raw), medijana(pregled) / medijana(raw));
+    std::printf(
+        "  pregled kalkulacija, %d kalkulacija: %.4f s, sirovo %.4f s: odnos %.2f (cilj "
+        "<= 2)\n",
+        redova, medijana(pregled), medijana(raw), medijana(pregled) / medijana(raw));
     if (redova != sirovih) {
         std::printf("  razlicit broj redova: %d i %d\n", redova, sirovih);
         ok = false;

@@ -47,7 +47,7 @@ F_Ulazna_Kalkulacija::F_Ulazna_Kalkulacija(QWidget* parent)
                       s("Prethodni"), s("Sledeci"), s("Zadnji")},
            .stavke = true,
            .koloneStavki = {kolona("Red_Br", "Rbr", 500), kolona("Rob_Sifra", "Sifra", 800),
-                            kolona("Rob_Naziv", "Roba", 3000), kolona("Jm_Oznaka", "Jm", 500),
+                            kolona("Rob_Naziv", "Roba", 3000), kolona("JM_Oznaka", "Jm", 500),
                             kolona("Kolicina", "Koli~ina", 900, kIznos),
                             kolona("Pros_Cena", "Pros.cena", 1000, kIznos),
                             kolona("Por_Stopa", "Stopa PDV", 700),
@@ -126,46 +126,16 @@ RecordSet F_Ulazna_Kalkulacija::Lista() {
 }
 
 RecordSet F_Ulazna_Kalkulacija::Stavke() {
-    RecordSet t = RecordSet::napravi({{s("Red_Br"), adInteger, 4},
-                                      {s("Rob_Sifra"), adVarWChar, 25},
-                                      {s("Rob_Naziv"), adVarWChar, 250},
-                                      {s("Jm_Oznaka"), adVarWChar, 15},
-                                      {s("Kolicina"), adDouble, 8},
-                                      {s("Pros_Cena"), adDouble, 8},
-                                      {s("Nabavna_Vrednost"), adDouble, 8},
-                                      {s("RuC"), adDouble, 8},
-                                      {s("Por_Stopa"), adDouble, 8},
-                                      {s("Porez"), adDouble, 8},
-                                      {s("Prod_Cena"), adDouble, 8},
-                                      {s("Prodajna_Vrednost"), adDouble, 8}});
-    if (brojRedova() > 0) {
-        int id[5];
-        for (int i = 0; i < 5; ++i) id[i] = vrednost(s(kIdovi[i])).toInt();
-        kalk_.IzlistajStavke(id[0], id[1], id[2], id[3], id[4]);
-        const Sesija& se = sesija();
-        int rb = 0;
-        for (RecordSet l = kalk_.rsSlista.Clone(); l.IsOpen() && !l.Eof(); l.MoveNext()) {
-            QString naziv = msf::DajTekstPolja(l.value(s("Rob_NAZIV")));
-            const QString stara = msf::DajTekstPolja(l.value(s("Rob_Stara_Sifra")));
-            const QString dob = msf::DajTekstPolja(l.value(s("Rob_Sifra_Dob")));
-            if (se.blnIRSifraDob && !dob.isEmpty())
-                naziv += s(" (") + dob + u')';
-            else if (se.blnIRStaraSifra && !stara.isEmpty())
-                naziv += u':' + stara;
-            t.dodajRed({++rb, l.value(s("Rob_Sifra")), naziv, l.value(s("Jm_Oznaka")),
-                        l.value(s("Kolicina")), l.value(s("Pros_Cena")),
-                        l.value(s("Nabavna_Vrednost")), l.value(s("RuC")), l.value(s("Por_Stopa")),
-                        l.value(s("Porez")), l.value(s("Prod_Cena")),
-                        l.value(s("Prodajna_Vrednost"))});
-        }
-    }
-    t.zavrsiUcitavanje();
-    return t;
+    if (brojRedova() == 0) return kalkulacijaUR::LinijeMaloprodaje(RecordSet(), true);
+    int id[5];
+    for (int i = 0; i < 5; ++i) id[i] = vrednost(s(kIdovi[i])).toInt();
+    kalk_.IzlistajStavke(id[0], id[1], id[2], id[3], id[4]);
+    return kalkulacijaUR::LinijeMaloprodaje(kalk_.rsSlista, true);
 }
 
 void F_Ulazna_Kalkulacija::StampajJednu() {
     if (brojRedova() == 0) return;
-    RecordSet linije = kalkulacijaUR::LinijeMaloprodaje(kalk_.rsSlista);
+    const RecordSet linije = kalkulacijaUR::LinijeMaloprodaje(kalk_.rsSlista);
     kalkulacijaUR::StampajKalkulaciju(linije, vrednost(s("Red_Br")).toInt(),
                                       vrednost(s("Datum")).toDateTime(),
                                       msf::DajTekstPolja(vrednost(s("Osnov"))), strZlg);

@@ -223,7 +223,7 @@ RecordSet LinijeUvoza(const RecordSet& stavke, double delilac) {
     return t;
 }
 
-RecordSet LinijeMaloprodaje(const RecordSet& kalkulacija) {
+RecordSet LinijeMaloprodaje(const RecordSet& kalkulacija, bool saSiframa) {
     RecordSet t = RecordSet::napravi({{s("Red_Br"), adInteger, 4},
                                       {s("Rob_Sifra"), adVarWChar, 5},
                                       {s("Rob_Naziv"), adVarWChar, 250},
@@ -239,7 +239,8 @@ RecordSet LinijeMaloprodaje(const RecordSet& kalkulacija) {
     RecordSet k = kalkulacija.Clone();
     int rb = 0;
     for (k.MoveFirst(); k.IsOpen() && !k.Eof(); k.MoveNext())
-        t.dodajRed({++rb, Tekst(k, "Rob_Sifra").left(5), UYu(Tekst(k, "Rob_NAZIV")).left(250),
+        t.dodajRed({++rb, Tekst(k, "Rob_Sifra").left(5),
+                    (saSiframa ? nazivRobe(k) : UYu(Tekst(k, "Rob_NAZIV"))).left(250),
                     UYu(Tekst(k, "Jm_Oznaka")).left(15), k.value(s("Kolicina")),
                     k.value(s("Pros_Cena")), k.value(s("Nabavna_Vrednost")), k.value(s("RuC")),
                     k.value(s("Por_Stopa")), k.value(s("Porez")), k.value(s("Prod_Cena")),

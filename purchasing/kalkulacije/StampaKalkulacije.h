@@ -34,8 +34,9 @@ RecordSet LinijeTroskova(const RecordSet& troskovi, bool saIznosom, bool datumKn
                          double delilac = 1);
 // Import lines from clsSur.NapuniListu, the amounts divided when the divisor is above 1.
 RecordSet LinijeUvoza(const RecordSet& stavke, double delilac);
-// Retail lines from clsUlaznaKalkulacija.IzlistajStavke.
-RecordSet LinijeMaloprodaje(const RecordSet& kalkulacija);
+// Retail lines from clsUlaznaKalkulacija.IzlistajStavke, names and units in the 7-bit form;
+// saSiframa: the name with the old or the supplier's code by the two settings (the browser).
+RecordSet LinijeMaloprodaje(const RecordSet& kalkulacija, bool saSiframa = false);
 
 // The printouts; an invoice that cannot be read prints nothing.
 void Veleprodajna(int zurId);

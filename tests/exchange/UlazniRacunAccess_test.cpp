@@ -16,8 +16,8 @@
 #include "tests/stock/nivelacije/Lager.h"
 #include "ui/dijalozi/Izbori.h"
 
-#include <QFileInfo>
 #include <gtest/gtest.h>
+#include <QFileInfo>
 
 using namespace zorel;
 
@@ -31,8 +31,9 @@ class UlazniRacunAccessDb : public test::LagerDb {
         LagerDb::SetUp();
         staroAccess = sesija().strAccessPath;
         sesija().strAccessPath = folder() + s("/");
-        dobavljac = id(s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB) VALUES ('D1', "
-                         "'Dobavljac', '202') RETURNING Pl_Id"));
+        dobavljac =
+            id(s("INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PIB) VALUES ('D1', "
+                 "'Dobavljac', '202') RETURNING Pl_Id"));
         artikal = roba(s("A1"), 3, 100);
         zur = id(s("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Br_Dok, Zur_Datum, "
                    "Zur_Datum_Knjizenja, Zur_Proknjizeno, Zur_Vrednost) VALUES (1, :p, :z, 5, "
@@ -66,8 +67,9 @@ TEST_F(UlazniRacunAccessDb, IzvozIUvoz) {
     ASSERT_GT(novi, zur);
     EXPECT_EQ(broj(s("SELECT COUNT(*) FROM Roba")), robe);
     EXPECT_EQ(broj(s("SELECT COUNT(*) FROM Pravna_Lica")), partneri);
-    RecordSet z = Sql::upit(db(), s("SELECT Pl_Id, Zlg_Id, Zur_Br_Dok, Zur_Proknjizeno, Zur_Red_Br "
-                                    "FROM Zu_Rac WHERE Zur_Id = :z"),
+    RecordSet z = Sql::upit(db(),
+                            s("SELECT Pl_Id, Zlg_Id, Zur_Br_Dok, Zur_Proknjizeno, Zur_Red_Br "
+                              "FROM Zu_Rac WHERE Zur_Id = :z"),
                             {{s("z"), novi}});
     EXPECT_EQ(z.value(0).toInt(), dobavljac);
     EXPECT_EQ(z.value(1).toInt(), lager);
@@ -103,9 +105,10 @@ TEST_F(UlazniRacunAccessDb, IzlazniRacunDobavljaca) {
     const QString fajl = clsIzvoz().Access_IzveziIzlazniRacun(zir);
     const int novi = clsUvoz().Access_UveziIzlazniRacun(fajl, 0);
     ASSERT_GT(novi, 0);
-    RecordSet r = Sql::upit(db(), s("SELECT z.Pl_Id, z.Zur_Br_Dok, s.Sur_Kolicina, s.Sur_Nab_Cen, "
-                                    "s.Sur_Neto_Cen FROM Zu_Rac z JOIN Su_Rac s ON s.Zur_Id = "
-                                    "z.Zur_Id WHERE z.Zur_Id = :z"),
+    RecordSet r = Sql::upit(db(),
+                            s("SELECT z.Pl_Id, z.Zur_Br_Dok, s.Sur_Kolicina, s.Sur_Nab_Cen, "
+                              "s.Sur_Neto_Cen FROM Zu_Rac z JOIN Su_Rac s ON s.Zur_Id = "
+                              "z.Zur_Id WHERE z.Zur_Id = :z"),
                             {{s("z"), novi}});
     ASSERT_FALSE(r.Eof());
     // The issuing firm's legal person is the supplier.
