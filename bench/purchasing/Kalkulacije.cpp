@@ -90,6 +90,17 @@ bool MeriKalkulacije(const QSqlDatabase& db, int pl) {
                 s("UPDATE Zu_Rac SET Zur_Datum = :d, Zur_Datum_Knjizenja = :d WHERE Zur_Id = "
                   ":z"),
                 {{s("d"), QDate(godina, 7, 1).startOfDay()}, {s("z"), zur}});
+    // A delivery of 60 titles.
+    {
+        Transakcija t(db);
+        QSqlQuery q(db);
+        q.prepare(
+            s("INSERT INTO Su_Rac (Zur_Id, Rob_Id, Por_Id, Sur_Red_Br, Sur_Kolicina, "
+              "Sur_Nab_Cen, Sur_Neto_Cen, Sur_Prod_Cen) SELECT ?, Rob_Id, 4, ?, 2, 40, 40, "
+              "70 FROM Roba WHERE Rob_Id = (SELECT MIN(Rob_Id) FROM Roba) + ?"));
+        for (int i = 1; i < 60; ++i) vezi(q, {zur, i + 1, i});
+        t.Potvrdi();
+    }
     {
         Transakcija t(db);
         QSqlQuery q(db);
@@ -106,8 +117,11 @@ bool MeriKalkulacije(const QSqlDatabase& db, int pl) {
     else
         Sql::izvrsi(db, s("ANALYZE"));
     QString osnov;
+    int linija = 0;
     stampaIR::postaviPredaju([&](std::shared_ptr<report::StranicaModel> m, bool) {
-        m->brojStrana();
+        linija = 0;
+        for (int i = 0; i < m->brojStrana(); ++i)
+            linija += int(m->stranica(i)->objekta(s("fldRED_BR")).size());
         osnov = m->stranica(0)->prva(s("txtOsnov"))->tekst;
     });
     sesija().strVrstaDelatnosti.clear();
@@ -117,9 +131,9 @@ bool MeriKalkulacije(const QSqlDatabase& db, int pl) {
     sesija().strVrstaDelatnosti.clear();
     stampaIR::postaviPredaju({});
     std::printf(
-        "  maloprodajna kalkulacija, knjiga 50000 redova: sa TK brojem %.4f s, bez %.4f s: "
-        "odnos %.2f (cilj <= 2)\n",
-        sa, bez, bez > 0 ? sa / bez : 0.0);
+        "  maloprodajna kalkulacija (%d stavki), knjiga 50000 redova: sa TK brojem %.4f s, "
+        "bez %.4f s: odnos %.2f (cilj <= 2)\n",
+        linija, sa, bez, bez > 0 ? sa / bez : 0.0);
     if (!osnov.contains(s("TK broj: "))) {
         std::printf("  nema TK broja: %s\n", qPrintable(osnov));
         ok = false;

@@ -106,10 +106,14 @@ QString unija(const Opcije& o) {
            QStringLiteral(") k ORDER BY ") + kRedosled;
 }
 
+// The sources counted one by one: no row of them is built.
 QString brojRedova(const Opcije& o) {
     QMutexLocker l(&mutex());
-    return QStringLiteral("SELECT COUNT(*) FROM (") + spoj(o, kKnjiga, knjiga()) +
-           QStringLiteral(") k");
+    QString s = QStringLiteral("SELECT 0");
+    for (const auto& [broj, upit] : knjiga().unosi())
+        s += QStringLiteral(" + (SELECT COUNT(*) FROM (") + upit(o) + QStringLiteral(") i") +
+             QString::number(broj) + u')';
+    return s;
 }
 
 QString prviPoOpisu(const Opcije& o) {

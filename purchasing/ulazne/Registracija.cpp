@@ -202,15 +202,13 @@ void registrujIzvorTK() {
                s(" || ', br.kalk. ' || ") + tekst(s("z.Zur_Rbr_Kalk")) + s(" || ', ' || ") +
                tekst(s("pl.Pl_Naziv")) + s(" || ', ' || ") + tekst(s("m.MES_NAZIV")) +
                s(" || ', Datum ' || ") + IzvoriTK::kratakDatum(o.motor, s("z.Zur_Datum")) +
-               s(" AS Opis, SUM(COALESCE(s.Sur_Kolicina, 0) * COALESCE(s.Sur_Prod_Cen, 0)) AS "
+               s(" AS Opis, COALESCE((SELECT SUM(COALESCE(s.Sur_Kolicina, 0) * "
+                 "COALESCE(s.Sur_Prod_Cen, 0)) FROM Su_Rac s WHERE s.Zur_Id = z.Zur_Id), 0) AS "
                  "Zaduzenje, 0 AS Razduzenje, NULL AS Datum_Uplate, NULL AS Iznos_Uplate, "
-                 "z.Zur_Datum_Knjizenja AS Datum_Sort FROM Zu_Rac z LEFT JOIN Su_Rac s ON "
-                 "s.Zur_Id = z.Zur_Id LEFT JOIN Pravna_Lica pl ON pl.Pl_Id = z.Pl_Id LEFT JOIN "
-                 "Mesta m ON m.Mes_Id = pl.Mes_Id WHERE z.Zlg_Id = :ZlgId AND "
-                 "z.Zur_Datum_Knjizenja >= :GodOd AND z.Zur_Datum_Knjizenja < :GodDo AND NOT "
-                 "EXISTS (SELECT 1 FROM Zu_Pri pr WHERE pr.Zur_Id = z.Zur_Id) GROUP BY z.Zur_Id, "
-                 "z.Zur_Datum_Knjizenja, z.Zur_Red_Br, z.Zur_Br_Dok, z.Zur_Rbr_Kalk, pl.Pl_Naziv, "
-                 "m.MES_NAZIV, z.Zur_Datum");
+                 "z.Zur_Datum_Knjizenja AS Datum_Sort FROM Zu_Rac z LEFT JOIN Pravna_Lica pl ON "
+                 "pl.Pl_Id = z.Pl_Id LEFT JOIN Mesta m ON m.Mes_Id = pl.Mes_Id WHERE z.Zlg_Id = "
+                 ":ZlgId AND z.Zur_Datum_Knjizenja >= :GodOd AND z.Zur_Datum_Knjizenja < :GodDo "
+                 "AND NOT EXISTS (SELECT 1 FROM Zu_Pri pr WHERE pr.Zur_Id = z.Zur_Id)");
     });
 }
 

@@ -1,10 +1,10 @@
 // The calculation browser: a cancelled choice closes it; the location's calculations of the
 // year with the current one's lines, the name followed by the supplier's code in place of the
 // old code when both settings are on.
+#include "purchasing/kalkulacije/F_Ulazna_Kalkulacija.h"
 #include "core/Modalno.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
-#include "purchasing/kalkulacije/F_Ulazna_Kalkulacija.h"
 #include "tests/stock/nivelacije/Lager.h"
 #include "ui/dijalozi/Izbori.h"
 
