@@ -27,6 +27,7 @@ int parovi(Sekcija& z, int y, int sirina,
 // The dependent costs: ten columns in the order given, sums of Vrednost, Porez and Iznos.
 Izvestaj zavisniTroskovi(std::initializer_list<KolonaTabele> kolone) {
     Izvestaj r;
+    r.poljaUYu = true;  // the cost lines hold print texts, as the main table
     Sekcija& h = r.dodajSekciju(s("Section2"), Oblast::ZaglavljeIzvestaja, 480);
     Sekcija& d = r.dodajSekciju(s("Section3"), Oblast::Detalji, 230);
     Sekcija& u = r.dodajSekciju(s("Section4"), Oblast::PodnozjeIzvestaja, 330);

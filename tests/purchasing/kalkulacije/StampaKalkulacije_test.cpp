@@ -166,6 +166,14 @@ TEST(Kalkulacije, TrosakPrvimRedom) {
     RecordSet u = kalkulacijaUR::LinijeTroskova(t, true, true, 2);
     EXPECT_EQ(u.value(s("Zur_Datum")).toDateTime(), d.addDays(2));
     EXPECT_DOUBLE_EQ(u.value(s("Iznos")).toDouble(), 25.0);
+    // On the page of the calculation, in the dependent-costs sub-layout, with its letters.
+    report::Izvestaj r = rptKalkulacije::rptUlaznaVLPKalkulacijaIzgled();
+    r.postaviPodatke(s("Subreport1"), l);
+    const auto p = r.slozi(RecordSet())->stranica(0);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(na(*p, "fldPl_Naziv"), s("Špediter"));
+    EXPECT_EQ(p->objekta(s("fldTur_Naziv")).size(), 2u);
+    EXPECT_EQ(na(*p, "fldSuma_Iznos"), s("80.00"));
 }
 
 // A stored invoice printed through the register's commands.
