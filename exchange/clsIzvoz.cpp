@@ -6,6 +6,7 @@
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "purchasing/ulazne/clsZur.h"
 #include "sales/izlazne/clsZir.h"
 
 #include <QFileInfo>
@@ -107,6 +108,49 @@ QString clsIzvoz::Access_IzveziIzlazniRacun(int lngZirId) {
                "Serijski_Brojevi", "Sb_Id");
         jednom(Sql::upit(modBaza::cnBaza(), s(serijski).arg(s("p.*")), {{s("Id"), sirId}}),
                "Serijski_Brojevi_Promene", "Sbp_Id");
+    }
+    return fajl;
+}
+
+QString clsIzvoz::Access_IzveziUlazniRacun(int lngZurId) {
+    clsZur zur;
+    if (!zur.PostaviSvojstva(lngZurId)) throw Greska(s("Access"), s("Ulazni ra~un ne postoji."));
+    const QString fajl =
+        noviFajl(s("Ulazni_Racun_"), zur.lngRedBr, s("Ulazni ra~un"),
+                 s("Fajl za ovaj ulazni ra~un ve} postoji. Ho}ete li da obri{ete postoje}i fajl?"));
+    if (fajl.isEmpty()) return QString();
+    conAccess.DodajRed(citaj("SELECT * FROM Zu_Rac WHERE Zur_Id = :Id", lngZurId), s("Zu_Rac"));
+    const auto jednom = [this](const RecordSet& rs, const char* tabela, const char* k) {
+        conAccess.UpisiRedAkoNema(rs, s(tabela), s(k), kljuc(rs, k));
+    };
+    jednom(citaj("SELECT p.* FROM Pravna_Lica p JOIN Zu_Rac z ON z.Pl_Id = p.Pl_Id "
+                 "WHERE z.Zur_Id = :Id",
+                 lngZurId),
+           "Pravna_Lica", "Pl_Id");
+    jednom(citaj("SELECT m.* FROM Mesta m JOIN Pravna_Lica p ON p.Mes_Id = m.Mes_Id "
+                 "JOIN Zu_Rac z ON z.Pl_Id = p.Pl_Id WHERE z.Zur_Id = :Id",
+                 lngZurId),
+           "Mesta", "Mes_Id");
+    jednom(citaj("SELECT d.* FROM Drzave d JOIN Mesta m ON m.Drz_Id = d.Drz_Id "
+                 "JOIN Pravna_Lica p ON p.Mes_Id = m.Mes_Id JOIN Zu_Rac z ON z.Pl_Id = p.Pl_Id "
+                 "WHERE z.Zur_Id = :Id",
+                 lngZurId),
+           "Drzave", "Drz_Id");
+    RecordSet stavke =
+        citaj("SELECT * FROM Su_Rac WHERE Zur_Id = :Id ORDER BY Sur_Red_Br, Sur_Id", lngZurId);
+    for (stavke.MoveFirst(); !stavke.Eof(); stavke.MoveNext()) {
+        conAccess.DodajRed(stavke, s("Su_Rac"));
+        const int robId = int(DajBrojPolja(stavke.value(s("Rob_Id"))));
+        const RecordSet roba = citaj("SELECT * FROM Roba WHERE Rob_Id = :Id", robId);
+        jednom(roba, "Roba", "Rob_Id");
+        jednom(citaj("SELECT g.* FROM Grupe_Roba g JOIN Roba r ON r.Grp_Id = g.Grp_Id "
+                     "WHERE r.Rob_Id = :Id",
+                     robId),
+               "Grupe_Roba", "Grp_Id");
+        jednom(citaj("SELECT j.* FROM Jedinice_Mere j JOIN Roba r ON r.Jm_Id = j.Jm_Id "
+                     "WHERE r.Rob_Id = :Id",
+                     robId),
+               "Jedinice_Mere", "Jm_Id");
     }
     return fajl;
 }

@@ -19,6 +19,9 @@ class clsIzvoz {
     // path; "" when that file existed and the user did not answer "Da" to replacing it (then
     // nothing is written). Failures raise Greska; the file keeps what was written.
     QString Access_IzveziIzlazniRacun(int lngZirId);
+    // The incoming invoice into "Ulazni_Racun_<ordinal>.mdb" the same way: header, supplier with
+    // its place and country, items with their articles, groups and units.
+    QString Access_IzveziUlazniRacun(int lngZurId);
 
   protected:
     // The kind's file after the overwrite question: "" when declined, else the path of a new

@@ -1,7 +1,10 @@
 #include "purchasing/Registracija.h"
 
 #include "core/firme/UslugeFirme.h"
+#include "core/modMetod.h"
+#include "purchasing/kalkulacije/F_Ulazna_Kalkulacija.h"
 #include "purchasing/kalkulacije/clsUlaznaKalkulacija.h"
+#include "purchasing/kalkulacije/rptKalkulacije.h"
 
 namespace zorel::purchasing {
 
@@ -13,6 +16,9 @@ void Registruj();
 void Registruj() {
     registrujMeni();
     ulazne::Registruj();
+    rptKalkulacije::registruj();
+    modMetod::registruj(QStringLiteral("F_Ulazna_Kalkulacija"),
+                        {[] { return new F_Ulazna_Kalkulacija; }, {QStringLiteral("Show")}});
     UslugeFirme::Usluge u;
     u.napuniRbrAkoTreba = [] { clsUlaznaKalkulacija().NapuniRbrAkoTreba(); };
     UslugeFirme::postavi(u);

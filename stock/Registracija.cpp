@@ -5,6 +5,7 @@
 #include "stock/lokacije/clsZLG.h"
 #include "stock/lokacije/procedures.h"
 #include "stock/nivelacije/Registracija.h"
+#include "stock/prenosnice/rptPrenosnica.h"
 
 namespace zorel::stock {
 
@@ -34,6 +35,7 @@ void Registruj();
 
 void Registruj() {
     registrujMeni();
+    rptPrenosnica::registruj();
     Shema::registruj({QStringLiteral("stock"), 40, QStringLiteral(":/stock/schema.sql"), {}});
     lokacije::registrujProcedure();
     lokacije::Registruj();

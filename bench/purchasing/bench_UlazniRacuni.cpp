@@ -5,12 +5,13 @@
 // MAX query; the register over a year of 20,000 invoices against the raw list query; the
 // dependent costs and a collective rebate over 1,000 and 2,000 items against the same item
 // updates run raw in one transaction; the first numbering of 50,000 documents against the same
-// UPDATEs run raw. Prints each pair and its ratio.
+// UPDATEs run raw; the purchase calculations (Kalkulacije.h). Prints each pair and its ratio.
 //
 //   bench_purchasing [--motor=SQLite|PostgreSQL]
 
 #include "app/Moduli.h"
 #include "bench/ledger/Priprema.h"
+#include "bench/purchasing/Kalkulacije.h"
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
@@ -321,6 +322,7 @@ bool meri(const Motor& m) {
             ok = false;
         }
         if (!meriRegistar(db)) ok = false;
+        if (!MeriKalkulacije(db, pl)) ok = false;
         // Dependent costs (two passes over the items) and a collective rebate (one pass).
         const int tur =
             Sql::skalar(db, s("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Oznaka) "

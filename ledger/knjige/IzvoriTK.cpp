@@ -94,13 +94,34 @@ std::vector<int> brojevi() {
     return r;
 }
 
+namespace {
+const QString kRedosled = QStringLiteral(
+    "Datum_Sort, CASE WHEN Iznos_Uplate IS NULL THEN 0 ELSE 1 END, Iznos_Uplate, CASE WHEN "
+    "Razduzenje IS NULL THEN 0 ELSE 1 END, Razduzenje, Tk_Id, Id");
+}
+
 QString unija(const Opcije& o) {
     QMutexLocker l(&mutex());
     return QStringLiteral("SELECT * FROM (") + spoj(o, kKnjiga, knjiga()) +
+           QStringLiteral(") k ORDER BY ") + kRedosled;
+}
+
+// The sources counted one by one: no row of them is built.
+QString brojRedova(const Opcije& o) {
+    QMutexLocker l(&mutex());
+    QString s = QStringLiteral("SELECT 0");
+    for (const auto& [broj, upit] : knjiga().unosi())
+        s += QStringLiteral(" + (SELECT COUNT(*) FROM (") + upit(o) + QStringLiteral(") i") +
+             QString::number(broj) + u')';
+    return s;
+}
+
+QString prviPoOpisu(const Opcije& o) {
+    QMutexLocker l(&mutex());
+    return QStringLiteral("SELECT x.Rn FROM (SELECT ROW_NUMBER() OVER (ORDER BY ") + kRedosled +
+           QStringLiteral(") AS Rn, Opis FROM (") + spoj(o, kKnjiga, knjiga()) +
            QStringLiteral(
-               ") k ORDER BY Datum_Sort, CASE WHEN Iznos_Uplate IS NULL THEN 0 ELSE 1 END, "
-               "Iznos_Uplate, CASE WHEN Razduzenje IS NULL THEN 0 ELSE 1 END, Razduzenje, Tk_Id, "
-               "Id");
+               ") k) x WHERE SUBSTR(x.Opis, 1, :Duzina) = :Prefiks ORDER BY x.Rn LIMIT 1");
 }
 
 QStringList imenaParametara(const QString& sql) {

@@ -53,6 +53,11 @@ std::vector<int> brojevi();
 // without a payment before payments (then by payment), rows without a discharge first (then
 // by discharge), then by source row. With no source: an empty set of the columns.
 QString unija(const Opcije& o);
+// For a book's row number without walking the book: the number of the union's rows, and the
+// place (1-based, in the book's order) of its first row whose Opis begins with :Prefiks of
+// :Duzina characters, no row when none; both over the :GodOd .. :GodDo the caller binds.
+QString brojRedova(const Opcije& o);
+QString prviPoOpisu(const Opcije& o);
 // The parameters the union's text names, from the values of every parameter.
 QStringList imenaParametara(const QString& sql);
 

@@ -162,6 +162,27 @@ void clsTK::NapuniListu(int lngZlgId, const QDate& dtOd, const QDate& dtDo, bool
     }
 }
 
+int clsTK::PolozajReda(int lngZlgId, const QDate& dtDan, bool blnNivelacije,
+                       const QString& strPrefiks) {
+    try {
+        const Sesija& s = sesija();
+        const ListaParametara l{
+            ceo("@ZlgId", lngZlgId),
+            datum("@Dan", dtDan.startOfDay()),
+            ceo("@KomId", s.lngKomId),
+            ceo("@TipUsluga", tipUsluga()),
+            logicki("@SveNivelacije", blnNivelacije),
+            tekst("@Prefiks", 100, strPrefiks),
+            ceo("@Pazari", int(IzvoriTK::pazari(s.strVrstaDelatnosti, s.blnPazariPoNacinimaPlacanja,
+                                                s.blnTKPazariPoStatusima)))};
+        PozivProcedure p(modBaza::cnBaza(), l);
+        KatalogProcedura::pozovi(QStringLiteral("s_TK_Polozaj"), p);
+        return p.izlaz().toInt();
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
 int clsTK::TK_Dodaj(int lngZlgId, int lngRedBr, const QDateTime& dtDatum, const QString& strOpis,
                     double dblZaduzenje, double dblRazduzenje, const QDateTime& dtDatumUplate,
                     double dblIznosUplate) {

@@ -29,6 +29,12 @@ class clsTK : public QObject {
     // "Gre{ka pri osve`avanju." and leaves what was built so far.
     void NapuniListu(int lngZlgId, const QDate& dtOd, const QDate& dtDo, bool blnNivelacije);
 
+    // The 1-based place, in the store's book of the day's year with levellings as asked, of
+    // the first row of that day whose description begins with the prefix; 0 when there is none
+    // or the book cannot be read. One positioned query: the book is not built.
+    static int PolozajReda(int lngZlgId, const QDate& dtDan, bool blnNivelacije,
+                           const QString& strPrefiks);
+
     // The new Tk_Id; -1 when the procedure gave none, 0 after an error.
     int TK_Dodaj(int lngZlgId, int lngRedBr, const QDateTime& dtDatum, const QString& strOpis,
                  double dblZaduzenje, double dblRazduzenje, const QDateTime& dtDatumUplate,

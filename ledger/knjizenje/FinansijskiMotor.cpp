@@ -1,5 +1,6 @@
 #include "ledger/knjizenje/FinansijskiMotor.h"
 
+#include "core/NaBazi.h"
 #include "core/Sat.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
@@ -418,30 +419,11 @@ class Knjizenje {
 // cnBaza answers on the sign-in database for the guard's lifetime: its own connection, opened
 // once, so the connection in use stays open with its transaction; strKonekcija names the
 // sign-in database meanwhile and is restored on every path.
-class NaPocetnojBazi {
+class NaPocetnojBazi : public NaBazi {
   public:
-    NaPocetnojBazi() : stara_(sesija().strKonekcija), veza_(otvorena()) {
-        sesija().strKonekcija = sesija().strKonekcijaPocetna;
-    }
-    ~NaPocetnojBazi() { sesija().strKonekcija = stara_; }
-    NaPocetnojBazi(const NaPocetnojBazi&) = delete;
-    NaPocetnojBazi& operator=(const NaPocetnojBazi&) = delete;
-
-  private:
-    static QString otvorena() {
-        const QString ime = QLatin1String(modBaza::kCnPocetna);
-        const QString kon = sesija().strKonekcijaPocetna;
-        if (modBaza::izvorVeze(ime) != kon || !QSqlDatabase::database(ime, false).isOpen()) {
-            try {
-                modBaza::otvori(ime, kon, false);
-            } catch (const std::exception&) {
-                throw greska(QStringLiteral("Veza sa po~etnom bazom nije uspostavljena."));
-            }
-        }
-        return ime;
-    }
-    QString stara_;
-    modBaza::NaVezi veza_;
+    NaPocetnojBazi()
+        : NaBazi(QLatin1String(modBaza::kCnPocetna), sesija().strKonekcijaPocetna, kIzvor,
+                 QStringLiteral("Veza sa po~etnom bazom nije uspostavljena.")) {}
 };
 
 // A transaction on the sign-in database that ends with the one in progress on the database in

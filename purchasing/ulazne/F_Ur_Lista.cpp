@@ -351,6 +351,12 @@ void F_Ur_Lista::napraviMenije() {
     auto* traka = findChild<QToolBar*>(s("Toolbar1"));
     QMenu* stampa = meniNaTraci("Stampa", "Stampa");
     stavkaMenija(stampa, "tlbLista", "1. Lista", [this] { Stampaj(); });
+    stavkaMenija(stampa, "tlbJedan", "2. Jedan", [this] { StampajJedan(); });
+    stavkaMenija(stampa, "tlbKalkulacija", "3. Maloprodajna kalkulacija",
+                 [this] { MaloprodajnaKalkulacija(); });
+    stavkaMenija(stampa, "tlbUvoz", "4. Uvozna kalkulacija", [this] { UvoznaKalkulacija(); });
+    stavkaMenija(stampa, "tlbVeleKalk", "5. Veleprodajna kalkulacija",
+                 [this] { VeleprodajnaKalkulacija(); });
 
     QMenu* m = meniRegistra("mnuRacun", "Racun..", "mnuIzmena");
     stavkaMenija(m, "mnuDodajStavku", "Dodaj stavku");
@@ -388,10 +394,22 @@ void F_Ur_Lista::napraviMenije() {
                  [this] { ZbirniRabat(); });
     stavkaMenija(alati, "mnuPovecanjeSmanjenjeRabata", "Povecanje/smanjenje rabata",
                  [this] { PromenaRabata(); });
+    stavkaMenija(alati, "mnuNapraviPrijemnicu", "Pravljenje prijemnice od ulaznog racuna",
+                 [this] { NapraviPrijemnicu(); });
+    stavkaMenija(alati, "mnuPravljenjeNivelacije", "Pravljenje nivelacije",
+                 [this] { PravljenjeNivelacije(); });
+    stavkaMenija(alati, "mnuPravljenjePrenosnice", "Pravljenje prenosnice",
+                 [this] { PravljenjePrenosnice(); });
+    stavkaMenija(alati, "mnuIR", "Pravljenje izlaznog racuna",
+                 [this] { PravljenjeIzlaznogRacuna(); });
+    stavkaMenija(alati, "mnuPorudzbe", "Povezivanje sa porudzbinama",
+                 [this] { PovezivanjeSaPorudzbinama(); });
 
     QMenu* izv = meniNaTraci("mnuIzvestaji", "..Izvestaji..");
     stavkaMenija(izv, "mnuKarPar", "Kartica (finansijska) partnera", [this] { KarticaPartnera(); });
     stavkaMenija(izv, "mnuKarRob", "Kartica robe", [this] { KarticaRobe(); });
+    stavkaMenija(izv, "mnuGestra1Pojedinacno", "Stampa na gestra", [this] { StampaNaGestra(); });
+    napraviMenijeIzlaza();
     izlazNaTraci();
 
     auto* grupa = new QActionGroup(this);

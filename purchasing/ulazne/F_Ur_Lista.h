@@ -66,6 +66,28 @@ class F_Ur_Lista : public Registar {
     Q_INVOKABLE void KarticaRobe();
     Q_INVOKABLE void OtvoriKrozKnjigu();
 
+    // Prints and exports: the list with its description lines, one invoice, the three
+    // calculations, the shelf labels, the list and one invoice to Excel.
+    Q_INVOKABLE void StampajJedan();
+    Q_INVOKABLE void MaloprodajnaKalkulacija();
+    Q_INVOKABLE void UvoznaKalkulacija();
+    Q_INVOKABLE void VeleprodajnaKalkulacija();
+    Q_INVOKABLE void StampaNaGestra();
+    Q_INVOKABLE void ExcelLista();
+    Q_INVOKABLE void ExcelPojedinacno();
+    // Imports and the exchange files.
+    Q_INVOKABLE void UvozBarKodova();
+    Q_INVOKABLE void UvozTeksta();
+    Q_INVOKABLE void UvozIzAccessa(bool izlazniRacun);
+    Q_INVOKABLE void IzvozUAccess();
+    // Documents made from the invoice.
+    Q_INVOKABLE void NapraviPrijemnicu();
+    Q_INVOKABLE void PravljenjeNivelacije();
+    Q_INVOKABLE void PravljenjePrenosnice();
+    Q_INVOKABLE void PravljenjeIzlaznogRacuna();
+    Q_INVOKABLE void PovezivanjeSaPorudzbinama();
+    Q_INVOKABLE void PrenosNaPoslovnuJedinicu();
+
     // The row helpers.
     void OsveziZaglavlje();
     void DodajZaglavljeUListu(int zurId);
@@ -89,10 +111,13 @@ class F_Ur_Lista : public Registar {
     void Izmeni() override;
     void Brisi() override;
     void Vidi() override;
+    void Stampaj() override;
+    void UExcel() override { ExcelLista(); }
     void closeEvent(QCloseEvent* e) override;
 
   private:
     void napraviMenije();
+    void napraviMenijeIzlaza();
     bool izaberi();
     RecordSet zaglavlje(int zurId);
     RecordSet stavka(int surId);

@@ -5,8 +5,10 @@
 #include "core/modMetod.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
+#include "ledger/knjige/IzvoriTK.h"
 #include "ledger/knjizenje/KnjizneVrednosti.h"
 #include "masterdata/artikli/Etikete.h"
+#include "masterdata/klasifikacija/clsPorez.h"
 #include "purchasing/ulazne/F_UR_Sel.h"
 #include "purchasing/ulazne/F_UR_Stavka_Det.h"
 #include "purchasing/ulazne/F_Ur_Det.h"
@@ -189,6 +191,38 @@ void registrujIzvorKartice() {
                             "Su_Rac.Rob_Id) WHERE Zur_Id = :Dok AND Rob_Id = :Rob")});
 }
 
+// The trade book's row of an invoice that no goods receipt names, on its posting date, charged
+// with its items' selling value.
+void registrujIzvorTK() {
+    IzvoriTK::registruj(9, [](const IzvoriTK::Opcije& o) -> QString {
+        using IzvoriTK::tekst;
+        return s("SELECT 0 AS Tk_Id, z.Zur_Id AS Id, z.Zur_Datum_Knjizenja AS Datum, 'UR br. ' "
+                 "|| ") +
+               tekst(s("z.Zur_Red_Br")) + s(" || ', Br.dok. ' || ") + tekst(s("z.Zur_Br_Dok")) +
+               s(" || ', br.kalk. ' || ") + tekst(s("z.Zur_Rbr_Kalk")) + s(" || ', ' || ") +
+               tekst(s("pl.Pl_Naziv")) + s(" || ', ' || ") + tekst(s("m.MES_NAZIV")) +
+               s(" || ', Datum ' || ") + IzvoriTK::kratakDatum(o.motor, s("z.Zur_Datum")) +
+               s(" AS Opis, COALESCE((SELECT SUM(COALESCE(s.Sur_Kolicina, 0) * "
+                 "COALESCE(s.Sur_Prod_Cen, 0)) FROM Su_Rac s WHERE s.Zur_Id = z.Zur_Id), 0) AS "
+                 "Zaduzenje, 0 AS Razduzenje, NULL AS Datum_Uplate, NULL AS Iznos_Uplate, "
+                 "z.Zur_Datum_Knjizenja AS Datum_Sort FROM Zu_Rac z LEFT JOIN Pravna_Lica pl ON "
+                 "pl.Pl_Id = z.Pl_Id LEFT JOIN Mesta m ON m.Mes_Id = pl.Mes_Id WHERE z.Zlg_Id = "
+                 ":ZlgId AND z.Zur_Datum_Knjizenja >= :GodOd AND z.Zur_Datum_Knjizenja < :GodDo "
+                 "AND NOT EXISTS (SELECT 1 FROM Zu_Pri pr WHERE pr.Zur_Id = z.Zur_Id)");
+    });
+}
+
+// The tax per rate of an invoice's items (their net value as the base).
+RecordSet specifikacija(const QSqlDatabase& db, int zurId) {
+    return Sql::upit(
+        db,
+        s("SELECT p.Por_Id, p.Por_Opis, p.Por_Stopa, SUM(s.Sur_Kolicina * s.Sur_Neto_Cen) AS "
+          "Osnovica, SUM(s.Sur_Kolicina * s.Sur_Neto_Cen * COALESCE(p.Por_Stopa, 0) / 100) AS "
+          "Iznos FROM Su_Rac s JOIN Porezi p ON p.Por_Id = s.Por_Id WHERE s.Zur_Id = :Id "
+          "GROUP BY p.Por_Id, p.Por_Opis, p.Por_Stopa ORDER BY p.Por_Stopa"),
+        {{s("Id"), zurId}});
+}
+
 // An invoice's shelf labels: the lines of the levellings it made at their new prices, or every
 // item at its selling price (also when the choice is cancelled).
 void registrujEtikete() {
@@ -227,6 +261,8 @@ void Registruj() {
     StavkeDokumenta::registruj(s("UR"), {.stavke = stavke, .poStopama = poStopama});
     registrujIzvorKartice();
     registrujEtikete();
+    registrujIzvorTK();
+    clsPorez::registrujSpecifikaciju(s("UR"), specifikacija);
     registrujUplate();
     registrujFakturuZaIzbor();
     KnjizneVrednosti::registruj(s("UR"), knjizneVrednosti);

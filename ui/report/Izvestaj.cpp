@@ -71,6 +71,15 @@ Objekat& Sekcija::slika(const QString& ime, const QString& putanja, int levo, in
     return o;
 }
 
+Objekat& Sekcija::podizvestaj(const QString& ime, int levo, int vrh, const Izvestaj& izvestaj) {
+    Objekat& o = okvir(ime, levo, vrh, 0, 0);
+    o.vrsta = VrstaObjekta::Podizvestaj;
+    o.pod = std::make_shared<Podizvestaj>();
+    o.pod->izvestaj = std::make_shared<Izvestaj>(izvestaj);
+    o.pod->podaci = std::make_shared<RecordSet>();
+    return o;
+}
+
 Objekat* Sekcija::objekat(const QString& ime) { return poImenu(objekti, ime); }
 
 Sekcija& Izvestaj::dodajSekciju(const QString& ime, Oblast oblast, int visina, int grupa) {
@@ -107,6 +116,15 @@ Objekat* Izvestaj::objekat(const QString& ime) {
     for (Sekcija& s : sekcije_)
         if (Objekat* o = s.objekat(ime)) return o;
     return nullptr;
+}
+
+bool Izvestaj::postaviPodatke(const QString& podizvestaj, const RecordSet& podaci) {
+    Objekat* o = objekat(podizvestaj);
+    if (!o || !o->pod) return false;
+    // A copy of the layout shares nothing with this one from here on.
+    o->pod = std::make_shared<Podizvestaj>(
+        Podizvestaj{o->pod->izvestaj, std::make_shared<RecordSet>(podaci)});
+    return true;
 }
 
 std::shared_ptr<StranicaModel> Izvestaj::slozi(const RecordSet& podaci) const {

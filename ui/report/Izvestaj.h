@@ -30,10 +30,12 @@ constexpr int kA4Visina = 16838;
 struct PodesavanjeStrane {
     Orijentacija orijentacija = Orijentacija::Uspravno;
     int levo = 480, desno = 476, gore = 567, dole = 567;  // margins
+    int visina = 0;  // above 0: the paper's height in place of A4's (a sub-layout's one page)
     int sirinaPapira() const {
         return orijentacija == Orijentacija::Polozeno ? kA4Visina : kA4Sirina;
     }
     int visinaPapira() const {
+        if (visina > 0) return visina;
         return orijentacija == Orijentacija::Polozeno ? kA4Sirina : kA4Visina;
     }
 };
@@ -70,7 +72,12 @@ inline const QString DatumStampe = QStringLiteral("@DatumStampe");
 inline const QString RedniBroj = QStringLiteral("@RedniBroj");
 }  // namespace Izvor
 
-enum class VrstaObjekta { Tekst, Polje, Linija, Okvir, Slika };
+enum class VrstaObjekta { Tekst, Polje, Linija, Okvir, Slika, Podizvestaj };
+
+class Izvestaj;
+// A sub-layout with its own rows, laid out whole inside the section that holds it (the section
+// grows to its height).
+struct Podizvestaj;
 
 struct Objekat {
     QString ime;
@@ -87,8 +94,9 @@ struct Objekat {
     bool mozeRasti = false;     // texts and fields: wrap and grow downwards
     bool doDnaSekcije = false;  // lines and boxes: reach the bottom of a section that grew
     QColor boja = Qt::black;
-    int debljina = 15;  // lines and boxes
-    QString putanja;    // picture file; a missing file draws nothing
+    int debljina = 15;                 // lines and boxes
+    QString putanja;                   // picture file; a missing file draws nothing
+    std::shared_ptr<Podizvestaj> pod;  // sub-layouts
 };
 
 enum class Oblast {
@@ -124,6 +132,8 @@ struct Sekcija {
     Objekat& okvir(const QString& ime, int levo, int vrh, int sirina, int visina);
     Objekat& slika(const QString& ime, const QString& putanja, int levo, int vrh, int sirina,
                    int visina);
+    // A sub-layout at (levo, vrh), as wide as its own page; it starts without rows.
+    Objekat& podizvestaj(const QString& ime, int levo, int vrh, const Izvestaj& izvestaj);
     Objekat* objekat(const QString& ime);
 };
 
@@ -166,6 +176,8 @@ class Izvestaj {
 
     Sekcija* sekcija(const QString& ime);
     Objekat* objekat(const QString& ime);  // in any section
+    // The rows of the named sub-layout; false when the layout has none of that name.
+    bool postaviPodatke(const QString& podizvestaj, const RecordSet& podaci);
     std::deque<Sekcija>& sekcije() { return sekcije_; }
     const std::deque<Sekcija>& sekcije() const { return sekcije_; }
     const std::vector<Grupa>& grupe() const { return grupe_; }
@@ -181,6 +193,11 @@ class Izvestaj {
     std::vector<Grupa> grupe_;
     std::vector<std::pair<QString, Formula>> formule_;
     std::vector<Zbir> zbirovi_;
+};
+
+struct Podizvestaj {
+    std::shared_ptr<Izvestaj> izvestaj;
+    std::shared_ptr<RecordSet> podaci;
 };
 
 // "##,##0.00" and the like: grouping when the pattern holds ",", decimals after ".".

@@ -288,10 +288,29 @@ QString Slagac::tekstZaPrikaz(const QString& t) const {
     return izv_.tekstoviUYu ? modFont::ZaPrikaz(t).replace(QChar(170), u'@') : t;
 }
 
+const Slagac::SlozenPod& Slagac::slozenPod(const Objekat& o) {
+    const auto it = podovi_.constFind(o.pod.get());
+    if (it != podovi_.constEnd()) return *it;
+    Izvestaj iz = *o.pod->izvestaj;
+    iz.strana.levo = iz.strana.desno = iz.strana.gore = iz.strana.dole = 0;
+    iz.strana.visina = 100'000'000;
+    StranicaModel m(iz, *o.pod->podaci);
+    SlozenPod p;
+    p.strana = m.stranica(0);
+    if (p.strana)
+        for (const Stavka& st : p.strana->stavke)
+            p.visina = std::max(p.visina, st.vrsta == Stavka::Linija
+                                              ? std::max(st.linija.y1(), st.linija.y2())
+                                              : st.mesto.y() + st.mesto.height());
+    return *podovi_.insert(o.pod.get(), p);
+}
+
 int Slagac::visina(const Sekcija& sek, int red, const Stanje& s, int broj) {
     const KontekstSlagaca k(*this, red, &s, broj);
     int h = sek.visinaPo ? sek.visinaPo(k) : sek.visina;
     for (const Objekat& o : sek.objekti) {
+        if (o.vrsta == VrstaObjekta::Podizvestaj && o.pod && o.vidljiv && (!o.uslov || o.uslov(k)))
+            h = std::max(h, o.vrh + slozenPod(o).visina);
         if (!o.mozeRasti || !o.vidljiv) continue;
         if (o.vrsta != VrstaObjekta::Tekst && o.vrsta != VrstaObjekta::Polje) continue;
         if (o.uslov && !o.uslov(k)) continue;
@@ -313,6 +332,17 @@ void Slagac::postavi(const Sekcija& sek, int red, const Stanje& s, int broj, int
     const int rast = h - (sek.visinaPo ? sek.visinaPo(k) : sek.visina);
     for (const Objekat& o : sek.objekti) {
         if (!o.vidljiv || (o.uslov && !o.uslov(k))) continue;
+        if (o.vrsta == VrstaObjekta::Podizvestaj) {
+            if (!o.pod) continue;
+            const SlozenPod& p = slozenPod(o);
+            if (!p.strana) continue;
+            for (Stavka st : p.strana->stavke) {
+                st.mesto.translate(x + o.levo, y + o.vrh);
+                st.linija.translate(x + o.levo, y + o.vrh);
+                izlaz.stavke.push_back(std::move(st));
+            }
+            continue;
+        }
         Stavka st;
         st.objekat = o.ime;
         st.sekcija = sek.ime;
@@ -346,6 +376,8 @@ void Slagac::postavi(const Sekcija& sek, int red, const Stanje& s, int broj, int
                 st.vrsta = Stavka::Linija;
                 st.linija = QLine(x + o.levo, y + o.vrh, x + o.levo + o.sirina,
                                   y + o.vrh + o.visina + (o.doDnaSekcije ? rast : 0));
+                break;
+            case VrstaObjekta::Podizvestaj:
                 break;
             case VrstaObjekta::Okvir:
             case VrstaObjekta::Slika:

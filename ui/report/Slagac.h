@@ -67,6 +67,12 @@ class Slagac {
     QVariant vrednost(const QString& ime, int red, const Stanje* s, int broj);
     QVariant kolona(int red, int i);
     QString tekstZaPrikaz(const QString& t) const;
+    // A sub-layout laid out on one page of its own (from its top left corner) and its height.
+    struct SlozenPod {
+        std::shared_ptr<const Stranica> strana;
+        int visina = 0;
+    };
+    const SlozenPod& slozenPod(const Objekat& o);
 
     Izvestaj izv_;
     RecordSet rs_;
@@ -78,6 +84,7 @@ class Slagac {
     std::vector<IzvorVrednosti> izvoriZbirova_;
     std::vector<char> zbirAktivan_;
     QString datumStampe_;
+    QHash<const Podizvestaj*, SlozenPod> podovi_;
 
     std::vector<int> zaglavljeIzv_, zaglavljeStrane_, detalji_, podnozjeIzv_, podnozjeStrane_;
     std::vector<std::vector<int>> zaglavljaGrupa_, podnozjaGrupa_;

@@ -6,6 +6,7 @@
 #include "data/Sesija.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
+#include "data/Upisnik.h"
 #include "ledger/knjige/IzvoriTK.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
@@ -49,7 +50,9 @@ class KnjigeTest : public BazaTest {
     }
     void izvrsi(const QString& sql, const Sql::Vezivanja& v = {}) { Sql::izvrsi(db(), sql, v); }
     // A fixture source, unregistered after the test.
+    // A stand-in over the owning folder's source of that number, when it has one.
     void izvor(int broj, IzvoriTK::Upit upit) {
+        const Zamene zamene;
         IzvoriTK::registruj(broj, std::move(upit));
         fiksni_.push_back(broj);
     }

@@ -1,0 +1,276 @@
+#include "exchange/clsUvoz.h"
+
+#include "core/Modalno.h"
+#include "core/modBaza.h"
+#include "core/modMetod.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Dijalekt.h"
+#include "data/Greska.h"
+#include "data/Sesija.h"
+#include "data/Sql.h"
+#include "data/Transakcija.h"
+#include "purchasing/ulazne/clsZur.h"
+#include "stock/lokacije/clsZLG.h"
+#include "stock/modLager.h"
+
+#include <QFileInfo>
+
+namespace zorel {
+namespace {
+
+namespace msf = modStandardneFunkcije;
+QString s(const char* t) { return QString::fromLatin1(t); }
+QSqlDatabase baza() { return modBaza::cnBaza(); }
+const QString kIzvor = QStringLiteral("Access");
+
+// Ids that mean the same in every database of the system (seeded code lists).
+const QStringList kIstiIdovi{s("Por_Id"), s("Tr_Id"), s("Npl_Id"), s("Tur_Id")};
+
+// The file's row written into the local table: the columns both have, the key left to the
+// database, the given values in place of the file's, other references emptied. The new key.
+int upisi(const RecordSet& red, const QString& tabela, const QString& kljuc,
+          const QHash<QString, QVariant>& zamene) {
+    const QStringList lokalne = Sql::kolone(baza(), tabela);
+    QStringList imena, mesta;
+    Sql::Vezivanja v;
+    for (const QString& k : lokalne) {
+        if (k.compare(kljuc, Qt::CaseInsensitive) == 0) continue;
+        QVariant vrednost;
+        bool ima = false;
+        for (auto it = zamene.constBegin(); it != zamene.constEnd(); ++it)
+            if (it.key().compare(k, Qt::CaseInsensitive) == 0) {
+                vrednost = it.value();
+                ima = true;
+            }
+        if (!ima) {
+            if (red.indeksPolja(k) < 0) continue;
+            const bool referenca = k.endsWith(s("_Id"), Qt::CaseInsensitive) &&
+                                   !kIstiIdovi.contains(k, Qt::CaseInsensitive);
+            vrednost = referenca ? QVariant() : red.value(k);
+            if (vrednost.isNull()) continue;  // the local default
+        }
+        const QString par = s("p") + QString::number(v.size());
+        imena << Dijalekt::navedi(k);
+        mesta << u':' + par;
+        v.push_back({par, vrednost});
+    }
+    return Sql::skalar(baza(),
+                       s("INSERT INTO ") + tabela + s(" (") + imena.join(s(", ")) +
+                           s(") VALUES (") + mesta.join(s(", ")) + s(") RETURNING ") + kljuc,
+                       v)
+        .toInt();
+}
+
+int nadji(const QString& sql, const Sql::Vezivanja& v) {
+    const QVariant id = Sql::skalar(baza(), sql, v);
+    return id.isValid() && !id.isNull() ? id.toInt() : 0;
+}
+
+QString tekst(const RecordSet& r, const char* polje) {
+    return r.indeksPolja(s(polje)) < 0 ? QString()
+                                       : msf::DajTekstPolja(r.value(s(polje))).trimmed();
+}
+
+}  // namespace
+
+RecordSet clsUvoz::izFajla(const QString& sql, const QVariant& id) {
+    return Sql::upit(conAccess.db(), sql, {{s("Id"), id}});
+}
+
+int clsUvoz::drzava(int id) {
+    if (id <= 0) return 0;
+    const QString k = s("Drzave:") + QString::number(id);
+    if (preslikano_.contains(k)) return preslikano_[k];
+    RecordSet r = izFajla(s("SELECT * FROM Drzave WHERE Drz_Id = :Id"), id);
+    if (r.Eof()) return 0;
+    int lok = nadji(s("SELECT MIN(Drz_Id) FROM Drzave WHERE Drz_Oznaka = :o"),
+                    {{s("o"), tekst(r, "Drz_Oznaka")}});
+    if (lok <= 0) lok = upisi(r, s("Drzave"), s("Drz_Id"), {});
+    return preslikano_[k] = lok;
+}
+
+int clsUvoz::mesto(int id) {
+    if (id <= 0) return 0;
+    const QString k = s("Mesta:") + QString::number(id);
+    if (preslikano_.contains(k)) return preslikano_[k];
+    RecordSet r = izFajla(s("SELECT * FROM Mesta WHERE Mes_Id = :Id"), id);
+    if (r.Eof()) return 0;
+    int lok = nadji(s("SELECT MIN(Mes_Id) FROM Mesta WHERE MES_NAZIV = :n AND "
+                      "COALESCE(Mes_Postanski_Broj, '') = :p"),
+                    {{s("n"), tekst(r, "MES_NAZIV")}, {s("p"), tekst(r, "Mes_Postanski_Broj")}});
+    if (lok <= 0) {
+        const int drz = drzava(r.value(s("Drz_Id")).toInt());
+        lok = upisi(r, s("Mesta"), s("Mes_Id"),
+                    {{s("Drz_Id"), drz > 0 ? QVariant(drz) : QVariant()}});
+    }
+    return preslikano_[k] = lok;
+}
+
+int clsUvoz::partner(int id) {
+    if (id <= 0) return 0;
+    const QString k = s("Pravna_Lica:") + QString::number(id);
+    if (preslikano_.contains(k)) return preslikano_[k];
+    RecordSet r = izFajla(s("SELECT * FROM Pravna_Lica WHERE Pl_Id = :Id"), id);
+    if (r.Eof()) return 0;
+    const QString pib = tekst(r, "Pl_PIB");
+    int lok = pib.isEmpty() ? 0
+                            : nadji(s("SELECT MIN(Pl_Id) FROM Pravna_Lica WHERE Pl_PIB = :p"),
+                                    {{s("p"), pib}});
+    if (lok <= 0)
+        lok = nadji(s("SELECT MIN(Pl_Id) FROM Pravna_Lica WHERE Pl_Naziv = :n"),
+                    {{s("n"), tekst(r, "Pl_Naziv")}});
+    if (lok <= 0) {
+        const int mes = mesto(r.value(s("Mes_Id")).toInt());
+        lok = upisi(r, s("Pravna_Lica"), s("Pl_Id"),
+                    {{s("Mes_Id"), mes > 0 ? QVariant(mes) : QVariant()}});
+    }
+    return preslikano_[k] = lok;
+}
+
+int clsUvoz::jedinica(int id) {
+    if (id <= 0) return 0;
+    const QString k = s("Jedinice_Mere:") + QString::number(id);
+    if (preslikano_.contains(k)) return preslikano_[k];
+    RecordSet r = izFajla(s("SELECT * FROM Jedinice_Mere WHERE Jm_Id = :Id"), id);
+    if (r.Eof()) return 0;
+    int lok = nadji(s("SELECT MIN(Jm_Id) FROM Jedinice_Mere WHERE Jm_Oznaka = :o"),
+                    {{s("o"), tekst(r, "Jm_Oznaka")}});
+    if (lok <= 0) lok = upisi(r, s("Jedinice_Mere"), s("Jm_Id"), {});
+    return preslikano_[k] = lok;
+}
+
+int clsUvoz::grupa(int id) {
+    if (id <= 0) return 0;
+    const QString k = s("Grupe_Roba:") + QString::number(id);
+    if (preslikano_.contains(k)) return preslikano_[k];
+    RecordSet r = izFajla(s("SELECT * FROM Grupe_Roba WHERE Grp_Id = :Id"), id);
+    if (r.Eof()) return 0;
+    int lok = nadji(s("SELECT MIN(Grp_Id) FROM Grupe_Roba WHERE Kom_Id = :k AND Grp_Naziv = :n"),
+                    {{s("k"), sesija().lngKomId}, {s("n"), tekst(r, "Grp_Naziv")}});
+    if (lok <= 0) lok = upisi(r, s("Grupe_Roba"), s("Grp_Id"), {{s("Kom_Id"), sesija().lngKomId}});
+    return preslikano_[k] = lok;
+}
+
+int clsUvoz::roba(int id) {
+    const QString k = s("Roba:") + QString::number(id);
+    if (preslikano_.contains(k)) return preslikano_[k];
+    RecordSet r = izFajla(s("SELECT * FROM Roba WHERE Rob_Id = :Id"), id);
+    if (r.Eof()) throw Greska(kIzvor, s("Artikal stavke nije u fajlu."));
+    int lok = nadji(s("SELECT MIN(Rob_Id) FROM Roba WHERE Kom_Id = :k AND Rob_Sifra = :s"),
+                    {{s("k"), sesija().lngKomId}, {s("s"), tekst(r, "Rob_Sifra")}});
+    if (lok <= 0) {
+        const int jm = jedinica(r.value(s("Jm_Id")).toInt());
+        const int grp = grupa(r.value(s("Grp_Id")).toInt());
+        lok = upisi(r, s("Roba"), s("Rob_Id"),
+                    {{s("Kom_Id"), sesija().lngKomId},
+                     {s("Jm_Id"), jm > 0 ? QVariant(jm) : QVariant()},
+                     {s("Grp_Id"), grp > 0 ? QVariant(grp) : QVariant()}});
+    }
+    return preslikano_[k] = lok;
+}
+
+int clsUvoz::lager(int rbr) {
+    if (rbr > 0) {
+        const int id = clsZLG().NadjiZlgIdPoRednomBroju(rbr, false, 0);
+        if (id > 0) return id;
+        throw Greska(kIzvor, s("Nema lagera rednog broja ") + QString::number(rbr) + u'.');
+    }
+    const QString jedini = modLager::DajPodrazumevaniZlgId();
+    if (!jedini.isEmpty()) return jedini.toInt();
+    QObject* f = modMetod::NapraviFormu(s("F_Zlg_Izbor"));
+    if (!f) throw Greska(kIzvor, s("Lager nije izabran."));
+    Modalno::PrikaziModalno(f);
+    const int id = f->property("Zlg_Id").toInt();
+    delete f;
+    if (id <= 0) throw Greska(kIzvor, s("Lager nije izabran."));
+    return id;
+}
+
+int clsUvoz::Access_UveziUlazniRacun(const QString& fajl, int lngRbrLagera) {
+    if (!QFileInfo::exists(fajl)) throw Greska(kIzvor, s("Fajl ne postoji: ") + fajl);
+    conAccess.Otvori(fajl);
+    preslikano_.clear();
+    const RecordSet z = izFajla(s("SELECT * FROM Zu_Rac ORDER BY Zur_Id"), QVariant());
+    if (z.Eof()) throw Greska(kIzvor, s("U fajlu nema ulaznog ra~una."));
+    const int zlg = lager(lngRbrLagera);
+    Transakcija t;
+    clsZur zur;
+    bool ino = msf::DajLogickoPolja(z.value(s("Zur_Ino")));
+    zur.PostaviInicijalneVrednosti(ino);
+    const int pl = partner(z.value(s("Pl_Id")).toInt());
+    const int zurId = upisi(z, s("Zu_Rac"), s("Zur_Id"),
+                            {{s("Kom_Id"), sesija().lngKomId},
+                             {s("Pl_Id"), pl > 0 ? QVariant(pl) : QVariant()},
+                             {s("Zlg_Id"), zlg},
+                             {s("Zur_Red_Br"), zur.lngRedBr},
+                             {s("Zur_Proknjizeno"), 0},
+                             {s("Zur_Proknjizeno_Fin"), 0},
+                             {s("Zur_Storno"), 0},
+                             {s("Zur_Rbr_Kalk"), 0}});
+    RecordSet st = izFajla(s("SELECT * FROM Su_Rac WHERE Zur_Id = :Id ORDER BY Sur_Red_Br, Sur_Id"),
+                           z.value(s("Zur_Id")));
+    for (; !st.Eof(); st.MoveNext())
+        upisi(st, s("Su_Rac"), s("Sur_Id"),
+              {{s("Zur_Id"), zurId}, {s("Rob_Id"), roba(st.value(s("Rob_Id")).toInt())}});
+    t.Potvrdi();
+    conAccess.Zatvori();
+    clsZur().IzracunajTroskove(zurId);
+    return zurId;
+}
+
+int clsUvoz::Access_UveziIzlazniRacun(const QString& fajl, int lngRbrLagera) {
+    if (!QFileInfo::exists(fajl)) throw Greska(kIzvor, s("Fajl ne postoji: ") + fajl);
+    conAccess.Otvori(fajl);
+    preslikano_.clear();
+    const RecordSet z = izFajla(s("SELECT * FROM Zi_Rac ORDER BY Zir_Id"), QVariant());
+    if (z.Eof()) throw Greska(kIzvor, s("U fajlu nema izlaznog ra~una."));
+    // The issuing firm's legal person is the supplier.
+    const RecordSet firma = izFajla(
+        s("SELECT p.Pl_Id FROM Pravna_Lica p JOIN Komitenti k ON k.Pl_Id = p.Pl_Id WHERE k.Kom_Id "
+          "= :Id"),
+        z.value(s("Kom_Id")));
+    const int zlg = lager(lngRbrLagera);
+    Transakcija t;
+    clsZur zur;
+    bool ino = false;
+    zur.PostaviInicijalneVrednosti(ino);
+    const int pl = firma.Eof() ? 0 : partner(firma.value(0).toInt());
+    const QString brDok =
+        tekst(z, "Zir_Br_Dok").isEmpty() ? tekst(z, "Zir_Red_Br") : tekst(z, "Zir_Br_Dok");
+    const double porez = msf::DajBrojPolja(z.value(s("Zir_Porez")));
+    RecordSet prazno = RecordSet::napravi({{s("x"), AdoTip::adInteger, 4}});
+    const int zurId = upisi(prazno, s("Zu_Rac"), s("Zur_Id"),
+                            {{s("Kom_Id"), sesija().lngKomId},
+                             {s("Pl_Id"), pl > 0 ? QVariant(pl) : QVariant()},
+                             {s("Zlg_Id"), zlg},
+                             {s("Zur_Red_Br"), zur.lngRedBr},
+                             {s("Zur_Br_Dok"), brDok},
+                             {s("Zur_Datum"), z.value(s("Zir_Datum"))},
+                             {s("Zur_Datum_Knjizenja"), z.value(s("Zir_Datum"))},
+                             {s("Zur_Valuta"), z.value(s("Zir_Valuta"))},
+                             {s("Zur_Vrednost"), z.value(s("Zir_Vrednost"))},
+                             {s("Zur_Porez"), porez},
+                             {s("Zur_PDV"), porez != 0 ? -1 : 0}});
+    RecordSet st = izFajla(s("SELECT * FROM Si_Rac WHERE Zir_Id = :Id ORDER BY Sir_Red_Br, Sir_Id"),
+                           z.value(s("Zir_Id")));
+    for (; !st.Eof(); st.MoveNext()) {
+        const double cena = msf::DajBrojPolja(st.value(s("Sir_Cena")));
+        const double rabat = msf::DajBrojPolja(st.value(s("Sir_Rabat")));
+        upisi(prazno, s("Su_Rac"), s("Sur_Id"),
+              {{s("Zur_Id"), zurId},
+               {s("Rob_Id"), roba(st.value(s("Rob_Id")).toInt())},
+               {s("Por_Id"), st.value(s("Por_Id"))},
+               {s("Sur_Red_Br"), st.value(s("Sir_Red_Br"))},
+               {s("Sur_Kolicina"), st.value(s("Sir_Kolicina"))},
+               {s("Sur_Nab_Cen"), cena},
+               {s("Sur_Rabat"), rabat},
+               {s("Sur_Neto_Cen"), cena * (100 - rabat) / 100},
+               {s("Sur_Odbija_PDV"), -1}});
+    }
+    t.Potvrdi();
+    conAccess.Zatvori();
+    clsZur().IzracunajTroskove(zurId);
+    return zurId;
+}
+
+}  // namespace zorel

@@ -1,0 +1,37 @@
+// clsUvoz: single documents from exchange files (AccessFajl) into this database. A supplier's
+// partner, place and country, the articles with their groups and units are found here by their
+// codes (tax number or name, postal code, label, article code) or created from the file's rows;
+// the document is written new, unposted, with this database's ordinal, in one transaction.
+#pragma once
+#include "exchange/AccessFajl.h"
+
+#include <QHash>
+#include <QString>
+
+namespace zorel {
+
+class clsUvoz {
+  public:
+    access::Veza conAccess;
+
+    // An incoming invoice from an incoming-invoice file: the new Zur_Id. The stock location by
+    // its ordinal; 0: the firm's only one, else the one chosen in the location chooser. Greska
+    // on a failure (nothing written).
+    int Access_UveziUlazniRacun(const QString& fajl, int lngRbrLagera);
+    // An incoming invoice from a supplier's outgoing-invoice file: the issuing firm becomes the
+    // supplier, its lines the items.
+    int Access_UveziIzlazniRacun(const QString& fajl, int lngRbrLagera);
+
+  private:
+    int lager(int rbr);
+    int partner(int plIdUFajlu);
+    int roba(int robIdUFajlu);
+    int jedinica(int jmIdUFajlu);
+    int grupa(int grpIdUFajlu);
+    int mesto(int mesIdUFajlu);
+    int drzava(int drzIdUFajlu);
+    RecordSet izFajla(const QString& sql, const QVariant& id);
+    QHash<QString, int> preslikano_;  // "table:id in the file" -> id here
+};
+
+}  // namespace zorel

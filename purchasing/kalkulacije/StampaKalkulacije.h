@@ -1,0 +1,50 @@
+// The purchase calculation printouts of an incoming invoice: the wholesale calculation (the
+// current variant from the posting year 2010 on, the older one before), the import calculation
+// and the retail calculation. Each builds its in-memory tables, fills the layout's named objects
+// and hands the laid-out report to the viewer; nothing is written.
+#pragma once
+#include "data/RecordSet.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace zorel::kalkulacijaUR {
+
+// What a wholesale line depends on besides the item.
+struct Uslovi {
+    bool firmaUPDV = true;     // the active firm is a VAT payer
+    bool racunPDV = true;      // the invoice carries VAT
+    bool prodajneCene = true;  // the location keeps selling prices
+    bool stara = false;        // the older variant (posting year before 2010)
+    bool cenovnik = false;     // the older variant at a purchase-price location: price-list prices
+};
+
+// The older variant for a posting date before 2010.
+bool StaraVarijanta(const QDateTime& datumKnjizenja);
+// The import calculation's divisor: the rate for "U devizama" (2) when it is above 1, else 1.
+double Delilac(int opcija, double kurs);
+
+// Calculation lines (Red_Br ... Prod_Vrednost_Bez_PDV) from clsSur.NapuniListuZaKalkulaciju;
+// an empty operand leaves the computed column empty.
+RecordSet LinijeVeleprodaje(const RecordSet& stavke, const Uslovi& u);
+// Dependent-cost lines from clsZavisniTroskovi.IzlistajZaStampu: a cost invoice's identification
+// on its first row only; the older variant without Iznos; the import calculation dates by the
+// posting date and divides the amounts.
+RecordSet LinijeTroskova(const RecordSet& troskovi, bool saIznosom, bool datumKnjizenja = false,
+                         double delilac = 1);
+// Import lines from clsSur.NapuniListu, the amounts divided when the divisor is above 1.
+RecordSet LinijeUvoza(const RecordSet& stavke, double delilac);
+// Retail lines from clsUlaznaKalkulacija.IzlistajStavke, names and units in the 7-bit form;
+// saSiframa: the name with the old or the supplier's code by the two settings (the browser).
+RecordSet LinijeMaloprodaje(const RecordSet& kalkulacija, bool saSiframa = false);
+
+// The printouts; an invoice that cannot be read prints nothing.
+void Veleprodajna(int zurId);
+void Uvozna(int zurId);
+void Maloprodajna(int zurId);
+
+// The setting whose value is the tax number of the firm that always prints the invoice ordinal
+// as the wholesale calculation's number (empty: none).
+inline const QString kParametarPIB = QStringLiteral("UR KALKULACIJA RBR ZA PIB");
+
+}  // namespace zorel::kalkulacijaUR

@@ -1,0 +1,170 @@
+#include "purchasing/ulazne/DokumentiIzUR.h"
+
+#include "core/NaBazi.h"
+#include "core/Sat.h"
+#include "core/Tajne.h"
+#include "core/Zaokruzi.h"
+#include "core/modBaza.h"
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "core/racunari/clsRacunari.h"
+#include "data/Greska.h"
+#include "data/Sql.h"
+#include "data/TehnickaGreska.h"
+#include "masterdata/artikli/clsRoba.h"
+#include "masterdata/knjige/clsKnjige.h"
+#include "purchasing/RazmenaUR.h"
+#include "purchasing/ulazne/clsSur.h"
+#include "purchasing/ulazne/clsZur.h"
+#include "sales/izlazne/clsSir.h"
+#include "stock/lokacije/clsZLG.h"
+#include "stock/modLager.h"
+#include "stock/nivelacije/clsNivelacija.h"
+#include "stock/pozicije/clsSLG.h"
+
+#include <QDebug>
+#include <cmath>
+
+namespace zorel::dokumentiIzUR {
+namespace {
+
+namespace msf = modStandardneFunkcije;
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+bool imaPrijemnice(int zurId) {
+    return Sql::skalar(modBaza::cnBaza(), s("SELECT COUNT(*) FROM Zu_Pri WHERE Zur_Id = :Id"),
+                       {{s("Id"), zurId}})
+               .toInt() > 0;
+}
+
+}  // namespace
+
+int NapraviPrijemnice(const std::vector<int>& zurIds) {
+    int napravljeno = 0;
+    clsZur zur;
+    for (const int zurId : zurIds) {
+        if (zurId < 1 || imaPrijemnice(zurId) || !zur.PostaviSvojstva(zurId)) continue;
+        if (zur.blnKnj &&
+            modOpsti::PrikaziPoruku(
+                3, 3, s("Prijemnica"),
+                s("Ra~un br. ") + QString::number(zur.lngRedBr) +
+                    s(" je proknji`en u robno, pa bi roba iz prijemnice u{la u lager dva puta. "
+                      "@elite li IPAK da napravite prijemnicu?")) != modOpsti::IzlazDa)
+            continue;
+        if (zur.IskopirajRacunUPrijemnicu(zurId) > 0) ++napravljeno;
+    }
+    return napravljeno;
+}
+
+double NovaCenaKnjige(double cena, double popust, double stopa) {
+    return modLager::ZaokruziNaPola((cena - popust / 100 * cena) * (1 + stopa / 100));
+}
+
+int NivelacijaKnjizare(int zurId) {
+    clsZur zur;
+    if (zurId < 1 || !zur.PostaviSvojstva(zurId) || !zur.blnKnj) return 0;
+    try {
+        clsSur sur;
+        int id = zurId;
+        sur.NapuniListu(id);
+        const int rb = msf::DajSledeciBroj(s("Zag_Niv"), s("Zniv_Red_Br"));
+        const QString br = msf::DajSledecuSifru(s("Zag_Niv"), s("Zniv_Br_Dok"), {}, 7, QString(),
+                                                msf::SufiksGodine());
+        const QDateTime danas(Sat::sada().date(), QTime(0, 0));
+        clsNivelacija niv;
+        const int znivId = niv.Dodaj(zur.lngZlgId, rb, br, danas, danas, QString(), 0);
+        if (znivId <= 0) throw Greska(s("Nivelacija"), s("Nivelacija nije dodata."));
+        clsKnjige knjige;
+        clsRoba roba;
+        clsSLG slg;
+        int redBr = 1;
+        for (RecordSet st = sur.rsLista.Clone(); st.IsOpen() && !st.Eof(); st.MoveNext()) {
+            const int robId = st.value(s("Rob_Id")).toInt();
+            knjige.Vidi(robId);
+            if (!knjige.rsJedno.IsOpen() || knjige.rsJedno.RecordCount() == 0) continue;
+            if (slg.PostaviSvojstvaPozicije(zur.lngZlgId, robId) <= 0) continue;
+            knjige.rsJedno.MoveFirst();
+            roba.PostaviSvojstva(robId, false);
+            const double nova = NovaCenaKnjige(
+                roba.dblCena, msf::DajBrojPolja(knjige.rsJedno.value(s("Knj_Popust"))),
+                roba.dblStopa < 0 ? 0 : roba.dblStopa);
+            if (std::fabs(slg.dblProdCen - nova) >= 0.005 &&
+                niv.DodajStavku(znivId, robId, redBr,
+                                ZaokruziNaParno(slg.dblKolUl - slg.dblKolIzl, 4), slg.dblProdCen,
+                                nova, slg.dblProsCen, false) <= 0)
+                throw Greska(s("Nivelacija"), s("Stavka nije dodata."));
+            ++redBr;
+        }
+        return znivId;
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(s("Nivelacija"), s("Gre{ka"));
+        return -1;
+    }
+}
+
+int StavkeIzlaznogRacuna(int zurId, int zirId) {
+    if (zurId < 1 || zirId < 1) return 0;
+    clsSur sur;
+    int id = zurId;
+    sur.NapuniListu(id);
+    clsRoba roba;
+    int dodato = 0;
+    for (RecordSet st = sur.rsLista.Clone(); st.IsOpen() && !st.Eof(); st.MoveNext()) {
+        const int robId = st.value(s("Rob_Id")).toInt();
+        roba.PostaviSvojstva(robId, false);
+        clsSir sir;
+        sir.PostaviInicijalneVrednosti(zirId);
+        const double kolicina = msf::DajBrojPolja(st.value(s("Sur_Kolicina")));
+        const double prod = msf::DajBrojPolja(st.value(s("Sur_Prod_Cen")));
+        const double cena = prod > 0 ? prod : roba.dblCena;
+        const double stopa = roba.dblStopa < 0 ? 0 : roba.dblStopa;
+        sir.lngRobId = robId;
+        sir.lngPorId = roba.lngPorId;
+        sir.lngRedBr = st.value(s("Sur_Red_Br")).toInt();
+        sir.dblKolicina = kolicina;
+        sir.dblCena = cena;
+        sir.dblPorez = kolicina * cena * stopa / 100;
+        sir.dblVrednost = kolicina * cena + sir.dblPorez;
+        if (sir.Dodaj(zirId) > 0) ++dodato;
+    }
+    return dodato;
+}
+
+bool PrenosNaPoslovnuJedinicu(int zurId) {
+    clsZur zur;
+    if (zurId < 1 || !zur.PostaviSvojstva(zurId)) return false;
+    clsZLG zlg;
+    if (!zlg.PostaviSvojstva(zur.lngZlgId)) return false;
+    const int rbr = zlg.lngRbr;
+    const QString fajl = RazmenaUR::IzveziUlazniRacun(zurId);
+    if (fajl.isEmpty()) return false;
+    clsRacunari racunari;
+    racunari.Izlistaj();
+    QString kon;
+    for (RecordSet r = racunari.rsLista.Clone(); r.IsOpen() && !r.Eof(); r.MoveNext())
+        if (r.value(s("Pj_Red_Br")).toInt() == rbr) {
+            kon = msf::DajTekstPolja(r.value(s("Rac_ConnectionString")));
+            break;
+        }
+    if (kon.isEmpty()) return false;
+    const QString maskiran = Tajne::MaskirajLozinku(kon);
+    try {
+        const NaBazi jedinica(s("cnPoslovnaJedinica"), kon, s("Prenos"),
+                              s("Veza sa bazom poslovne jedinice nije uspostavljena."), true);
+        qInfo().noquote() << "Prenos ulaznog racuna na poslovnu jedinicu:" << maskiran;
+        int novi = RazmenaUR::UveziUlazniRacun(fajl, rbr);
+        if (novi <= 0) throw Greska(s("Prenos"), s("Ra~un nije prenet."));
+        if (modOpsti::PrikaziPoruku(3, 3, s("Prenos"),
+                                    s("Gotovo. @elite li odmah i proknji`iti ra~un?")) ==
+                modOpsti::IzlazDa &&
+            clsZur().Proknjizi(novi))
+            modOpsti::PrikaziPoruku(1, 1, s("Prenos"), s("Ra~un proknji`en!"));
+        return true;
+    } catch (const std::exception& e) {
+        modOpsti::PrikaziGresku(s("Prenos"), s("Prenos na poslovnu jedinicu nije uspeo: "),
+                                OpisZaPrikaz(e) + s(" (") + maskiran + u')');
+        return false;
+    }
+}
+
+}  // namespace zorel::dokumentiIzUR

@@ -1,0 +1,178 @@
+#include "purchasing/ulazne/UvozStavki.h"
+
+#include "core/modOpsti.h"
+#include "core/modStandardneFunkcije.h"
+#include "data/Greska.h"
+#include "data/TehnickaGreska.h"
+#include "masterdata/artikli/clsRoba.h"
+#include "masterdata/klasifikacija/clsJM.h"
+#include "masterdata/knjige/clsKnjige.h"
+#include "purchasing/ulazne/clsSur.h"
+#include "stock/modLager.h"
+#include "stock/pozicije/clsSLG.h"
+
+#include <QFile>
+#include <QTextStream>
+
+namespace zorel::uvozUR {
+namespace {
+
+namespace msf = modStandardneFunkcije;
+QString s(const char* t) { return QString::fromLatin1(t); }
+
+const QString kCSV = QStringLiteral("CSV");
+
+// The lines of a text file; Greska when it cannot be opened.
+QStringList redovi(const QString& fajl) {
+    QFile f(fajl);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw Greska(s("Uvoz"), s("Fajl ne mo`e da se otvori: ") + fajl);
+    QTextStream in(&f);
+    QStringList r;
+    while (!in.atEnd()) r << in.readLine();
+    return r;
+}
+
+// An item of the invoice (blnSumirati set); its id, 0 or less when refused.
+int dodajStavku(const Racun& r, int robId, int porId, double kolicina, double prodCen,
+                double nabCen, double rabat) {
+    clsSur sur;
+    int zurId = r.zurId;
+    sur.PostaviInicijalneVrednosti(zurId);
+    sur.lngZurId = r.zurId;
+    sur.lngRobId = robId;
+    sur.lngPorId = porId;
+    sur.dblKolicina = kolicina;
+    sur.dblProdCen = prodCen;
+    sur.dblNabCen = nabCen;
+    sur.dblRabat = rabat;
+    return sur.Dodaj(r.zurId, true);
+}
+
+}  // namespace
+
+double CenaBarKoda(double cena, double popust, double stopa, bool prodajneCene, bool veleprodaja) {
+    if (prodajneCene) {
+        double c = cena * (100 - popust) / 100;
+        if (!veleprodaja) c = c * (100 + stopa) / 100;
+        return modLager::ZaokruziNaPola(c);
+    }
+    return veleprodaja ? cena : 0;
+}
+
+bool UvozBarKodova(const Racun& r, const QString& fajl) {
+    if (r.zurId < 1) return false;
+    if (fajl.isEmpty()) {
+        modOpsti::PrikaziPoruku(2, 2, s("Uvoz podataka"), s("Niste odabrali fajl!"));
+        return false;
+    }
+    if (fajl.right(3).toUpper() != kCSV) {
+        modOpsti::PrikaziPoruku(2, 2, s("Uvoz podataka"), s("Niste dobro odabrali fajl!"));
+        return false;
+    }
+    try {
+        clsRoba roba;
+        clsKnjige knjige;
+        clsSLG slg;
+        clsSur sur;
+        for (const QString& red : redovi(fajl)) {
+            const qsizetype zarez = red.indexOf(u',');
+            if (zarez < 0) throw Greska(kCSV, s("Red bez zareza: ") + red);
+            const QString barKod = red.left(zarez);
+            const double kolicina = msf::Val(red.mid(zarez + 1).trimmed());
+            const int robId = roba.DajRobIdPoBarkodu(barKod);
+            if (robId <= 0) {
+                modOpsti::PrikaziPoruku(4, 4, kCSV, s("Bar-kod: ") + barKod + s(" nije na|en!!"));
+                continue;
+            }
+            roba.PostaviSvojstva(robId, false);
+            double popust = 0, rabat = 0;
+            knjige.Vidi(robId);
+            if (knjige.rsJedno.IsOpen() && knjige.rsJedno.RecordCount() > 0) {
+                knjige.rsJedno.MoveFirst();
+                popust = msf::DajBrojPolja(knjige.rsJedno.value(s("Knj_Popust")));
+                rabat = msf::DajBrojPolja(knjige.rsJedno.value(s("Knj_Rabat")));
+            }
+            double prodCen =
+                CenaBarKoda(roba.dblCena, popust, roba.dblStopa, r.prodajneCene, r.veleprodaja);
+            if (r.prodajneCene && slg.PostaviSvojstvaPozicije(r.zlgId, robId) > 0)
+                prodCen = slg.dblProdCen;
+            const double nabCen = sur.DajPoslednjuCenuDobavljaca(r.zurId, r.plId, robId);
+            if (dodajStavku(r, robId, roba.lngPorId, kolicina, prodCen, nabCen, rabat) <= 0)
+                modOpsti::PrikaziPoruku(
+                    4, 4, kCSV, s("Roba sa bar-kodom: ") + barKod + s(" nije uspe{no uneta!!"));
+        }
+        modOpsti::PrikaziPoruku(1, 1, s("Uvoz iz CSV-a"), s("Gotovo!"));
+        return true;
+    } catch (const std::exception&) {
+        modOpsti::PrikaziPoruku(4, 4, kCSV, s("Gre{ska!!"));
+        return false;
+    }
+}
+
+bool UvozTeksta(const Racun& r, const QString& fajl) {
+    if (r.zurId < 1 || fajl.isEmpty() || !QFile::exists(fajl)) return false;
+    try {
+        clsJM jm;
+        jm.Izlistaj();
+        // The unit labelled "kom", added as "Komad" when the firm has none.
+        const auto kom = [&]() -> int {
+            for (int pokusaj = 0; pokusaj < 2; ++pokusaj) {
+                RecordSet l = jm.rsLista.Clone();
+                for (l.MoveFirst(); l.IsOpen() && !l.Eof(); l.MoveNext())
+                    if (msf::DajTekstPolja(l.value(s("Jm_Oznaka"))).trimmed() == s("kom"))
+                        return l.value(s("Jm_Id")).toInt();
+                if (pokusaj == 0) {
+                    jm.Dodaj(s("Komad"), s("kom"), false);
+                    jm.Izlistaj();
+                }
+            }
+            return 0;
+        };
+        int jmKom = 0;
+        clsRoba roba;
+        clsSur sur;
+        for (const QString& red : redovi(fajl)) {
+            const QStringList polja = red.split(u';');
+            if (polja.size() < 4) throw Greska(s("Uvoz"), s("Red nema tri polja: ") + red);
+            const QString barKod = polja[0];
+            const QString staraSifra = polja[1].trimmed();
+            int robId = roba.DajRobId(QString(), staraSifra, QString());
+            if (robId <= 0) {
+                if (jmKom == 0) jmKom = kom();
+                clsRoba nova;
+                nova.lngJmId = jmKom;
+                nova.lngGrupId = 0;
+                nova.strSifra = msf::DajSledecuSifru(s("Roba"), s("Rob_Sifra"), {}, 5, QString(),
+                                                     QString(), s("0"), true);
+                nova.strStaraSifra = staraSifra;
+                nova.strNaziv = polja[2];
+                nova.strSifraDob.clear();
+                nova.dblCena = nova.dblCenaEUR = 0;
+                nova.lngTrId = 13;
+                nova.blnFiksan = true;
+                nova.blnImaPorez = true;
+                nova.lngPorId = 4;
+                nova.strBarKod = barKod;
+                robId = nova.Dodaj(false);
+                if (robId <= 0) throw Greska(s("Uvoz"), s("Artikal nije dodat: ") + staraSifra);
+            }
+            roba.PostaviSvojstva(robId, false);
+            const QString kod = QString(barKod).remove(u' ');
+            bool ima = roba.strBarKod.trimmed() == kod;
+            roba.IzlistajBarKodove(robId);
+            for (RecordSet b = roba.rsBarKodovi.Clone(); !ima && b.IsOpen() && !b.Eof();
+                 b.MoveNext())
+                ima = msf::DajTekstPolja(b.value(s("Bk_Kod"))).remove(u' ') == kod;
+            if (!ima && !kod.isEmpty()) roba.DodajBarKod(robId, kod);
+            if (sur.RobaVecPostojiNaRacunu(r.zurId, robId) > 0) continue;
+            dodajStavku(r, robId, roba.lngPorId, 0, 0, 0, 0);
+        }
+        return true;
+    } catch (const std::exception& e) {
+        modOpsti::PrikaziOpisGreske(e);
+        return false;
+    }
+}
+
+}  // namespace zorel::uvozUR

@@ -1,0 +1,21 @@
+// The parts the price calculation layouts share (rptPrenosnica here, the purchase calculations
+// of the incoming invoices): the header block, the signatures and the tax specification.
+#pragma once
+#include "ui/report/Izvestaj.h"
+#include "ui/report/TabelaIzvestaja.h"
+
+#include <initializer_list>
+
+namespace zorel::kalkulacije {
+
+// txtNaziv, txtAdresa, txtLager at the left; "Datum {tampe:" and txtDatum at the right; the
+// title (object `imeNaslova`) and txtBroj in the middle.
+void Zaglavlje(report::Sekcija& z, int sirina, const char* naslov,
+               const char* imeNaslova = "lblNaslov");
+// "Odgovorno lice" at the left and "Sastavio" at the right over their lines.
+void Potpisi(report::Sekcija& p, int sirina);
+// The title line and a framed heading row over one line per tax rate.
+report::Izvestaj SpecifikacijaPoreza(const char* naslov,
+                                     std::initializer_list<report::KolonaTabele> kolone);
+
+}  // namespace zorel::kalkulacije
