@@ -5,8 +5,10 @@ namespace zorel::stock::prenosnice {
 void registrujProcedure();
 
 void Registruj() {
-    Shema::registruj(
-        {QStringLiteral("stock.prenosnice"), 48, QStringLiteral(":/stock/prenosnice/schema.sql"), {}});
+    Shema::registruj({QStringLiteral("stock.prenosnice"),
+                      48,
+                      QStringLiteral(":/stock/prenosnice/schema.sql"),
+                      {}});
     registrujProcedure();
 }
 

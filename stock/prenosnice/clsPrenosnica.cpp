@@ -1,10 +1,10 @@
 #include "stock/prenosnice/clsPrenosnica.h"
 
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "data/Greska.h"
-#include "masterdata/klasifikacija/Clanovi.h"
-#include "core/modBaza.h"
 #include "data/Sql.h"
+#include "masterdata/klasifikacija/Clanovi.h"
 
 namespace zorel {
 namespace {
