@@ -32,6 +32,9 @@ void Registruj();
 namespace lager {
 void Registruj();
 }
+namespace prenosnice {
+void Registruj();
+}
 
 void Registruj() {
     registrujMeni();
@@ -44,6 +47,7 @@ void Registruj() {
     pozicije::Registruj();
     nivelacije::Registruj();
     ispravke::Registruj();
+    prenosnice::Registruj();
     izbor::Registruj();
     kartica::Registruj();
     lager::Registruj();

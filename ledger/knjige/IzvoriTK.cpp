@@ -1,5 +1,6 @@
 #include "ledger/knjige/IzvoriTK.h"
 
+#include "data/UnijaPogleda.h"
 #include "data/Upisnik.h"
 
 #include <QMutex>
@@ -22,10 +23,7 @@ Registar& kpo() {
     return r;
 }
 
-struct Kolona {
-    const char* ime;
-    const char* tip;
-};
+using UnijaPogleda::Kolona;
 const Kolona kKnjiga[] = {
     {"Tk_Id", "INTEGER"},
     {"Id", "INTEGER"},
@@ -44,28 +42,16 @@ const Kolona kKPO[] = {
     {"Prihod_Usluge", "DOUBLE PRECISION"},
 };
 
-// Every source read by column name, the columns cast to their types on PostgreSQL (a bare NULL
-// has none there); an empty first row fixes the union's types. SQLite would turn a date text
-// into a number by the cast, so its columns stay as they are.
+// Every source read by column name (UnijaPogleda: typed on PostgreSQL, without a branch of no
+// table there when a source is registered).
 template <std::size_t N>
 QString spoj(const Opcije& o, const Kolona (&kolone)[N], const Registar& r) {
-    const bool pg = o.motor == Dijalekt::Motor::PostgreSQL;
-    QStringList prazne, spisak;
-    for (const Kolona& k : kolone) {
-        const QString ime = QLatin1String(k.ime);
-        const QString tip = Dijalekt::ddl(o.motor, QLatin1String(k.tip));
-        prazne << QStringLiteral("CAST(NULL AS ") + tip + QStringLiteral(") AS ") + ime;
-        spisak << (pg ? QStringLiteral("CAST(") + ime + QStringLiteral(" AS ") + tip +
-                            QStringLiteral(") AS ") + ime
-                      : ime);
-    }
-    QString s = QStringLiteral("SELECT ") + prazne.join(QStringLiteral(", ")) +
-                QStringLiteral(" WHERE 1 = 0");
-    const QString kolone_ = spisak.join(QStringLiteral(", "));
+    const QString spisak = UnijaPogleda::spisak(o.motor, kolone);
+    QStringList izvori;
     for (const auto& [broj, upit] : r.unosi())
-        s += QStringLiteral(" UNION ALL SELECT ") + kolone_ + QStringLiteral(" FROM (") + upit(o) +
-             QStringLiteral(") i") + QString::number(broj);
-    return s;
+        izvori << QStringLiteral("SELECT ") + spisak + QStringLiteral(" FROM (") + upit(o) +
+                      QStringLiteral(") i") + QString::number(broj);
+    return UnijaPogleda::unija(o.motor, kolone, izvori);
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
 #include "purchasing/ulazne/DokumentiIzUR.h"
 
+#include "core/Modalno.h"
 #include "core/NaBazi.h"
 #include "core/Sat.h"
 #include "core/Tajne.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
+#include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/racunari/clsRacunari.h"
 #include "data/Greska.h"
 #include "data/Sql.h"
 #include "data/TehnickaGreska.h"
+#include "data/Transakcija.h"
 #include "masterdata/artikli/clsRoba.h"
 #include "masterdata/knjige/clsKnjige.h"
 #include "purchasing/RazmenaUR.h"
@@ -21,9 +24,11 @@
 #include "stock/modLager.h"
 #include "stock/nivelacije/clsNivelacija.h"
 #include "stock/pozicije/clsSLG.h"
+#include "stock/prenosnice/clsPrenosnica.h"
 
 #include <QDebug>
 #include <cmath>
+#include <memory>
 
 namespace zorel::dokumentiIzUR {
 namespace {
@@ -127,6 +132,70 @@ int StavkeIzlaznogRacuna(int zurId, int zirId) {
         sir.dblVrednost = kolicina * cena + sir.dblPorez;
         if (sir.Dodaj(zirId) > 0) ++dodato;
     }
+    return dodato;
+}
+
+int Prenosnica(int zurId, int zlgId, const QString& zlgNaziv) {
+    if (zurId < 1) return 0;
+    int zprenId = 0;
+    {
+        QObject* forma = modMetod::NapraviFormu(s("F_Prenosnica_Det"));
+        if (!forma) {
+            modMetod::MeniNijeDefinisan();
+            return 0;
+        }
+        std::unique_ptr<QObject> vlasnik(forma);
+        forma->setProperty("EditMod", 2);
+        if (QObject* lbl = forma->findChild<QObject*>(s("lblLagIzl"))) {
+            lbl->setProperty("Tag", zlgId);
+            lbl->setProperty("text", zlgNaziv);
+        }
+        if (QObject* lbl = forma->findChild<QObject*>(s("lblMagacinIzl"))) {
+            lbl->setProperty("Tag", QVariant());
+            lbl->setProperty("text", QString());
+        }
+        if (QObject* cmd = forma->findChild<QObject*>(s("cmdMagacinIzl")))
+            cmd->setProperty("visible", false);
+        Modalno::PrikaziModalno(forma);
+        zprenId = forma->property("Zpren_Id").toInt();
+    }
+    if (zprenId <= 0) return 0;
+    int dodato = 0;
+    try {
+        clsPrenosnica pren;
+        pren.Vidi(zprenId);
+        if (!pren.rsZJedno.IsOpen() || pren.rsZJedno.RecordCount() == 0)
+            throw Greska(s("Prenos"), s("Prenosnica nije na|ena."));
+        pren.rsZJedno.MoveFirst();
+        const int ponor = pren.rsZJedno.value(s("Zlg_Id_Ponor")).toInt();
+        clsSur sur;
+        int id = zurId;
+        sur.NapuniListu(id);
+        Transakcija t;
+        clsSLG slg;
+        for (RecordSet st = sur.rsLista.Clone(); st.IsOpen() && !st.Eof(); st.MoveNext()) {
+            const int robId = st.value(s("Rob_Id")).toInt();
+            const double prodCena =
+                slg.PostaviSvojstvaPozicije(ponor, robId) > 0 ? slg.dblProdCen : 0;
+            const int redBr = Sql::skalar(modBaza::cnBaza(),
+                                          s("SELECT COALESCE(MAX(Spren_Red_Br), 0) + 1 FROM "
+                                            "Stv_Pren WHERE Zpren_Id = :Id"),
+                                          {{s("Id"), zprenId}})
+                                  .toInt();
+            if (pren.DodajStavku(zprenId, robId, st.value(s("Por_Id")).toInt(), redBr,
+                                 msf::DajBrojPolja(st.value(s("Sur_Kolicina"))),
+                                 msf::DajBrojPolja(st.value(s("Sur_Neto_Cen"))), prodCena, 0) <= 0)
+                throw Greska(s("Prenos"), s("Stavka nije dodata."));
+            ++dodato;
+        }
+        t.Potvrdi();
+    } catch (const std::exception&) {
+        modOpsti::PrikaziGresku(s("Prenos"), s("Gre{ka"));
+        return -1;
+    }
+    if (modOpsti::PrikaziPoruku(3, 3, s("Prijemnica!"),
+                                s("@elite li otvoriti novu prenosnicu ?")) == modOpsti::IzlazDa)
+        modMetod::OtvoriFormu(s("F_Prenosnica_Lista"), false);
     return dodato;
 }
 

@@ -23,6 +23,14 @@ int NivelacijaKnjizare(int zurId);
 // selling price or else the article's price. The number of lines added.
 int StavkeIzlaznogRacuna(int zurId, int zirId);
 
+// The items of a new transfer note from the invoice's location: the header dialog
+// F_Prenosnica_Det (by name; "Meni nije definisan" until there is one) adds it, then every item
+// goes on it at the destination position's selling price (0 without a position), all or none.
+// The lines added; 0 when the dialog saved nothing, -1 when they failed ("Gre{ka", title
+// "Prenos") and the transfer was left without them. "Da" to "@elite li otvoriti novu
+// prenosnicu ?" opens F_Prenosnica_Lista.
+int Prenosnica(int zurId, int zlgId, const QString& zlgNaziv);
+
 // The invoice exported and imported into the database of the registered computer whose
 // business unit has the ordinal of the invoice's stock location, and posted there when the
 // user says so. cnBaza and strKonekcija stay the firm's own on every path. False when nothing

@@ -209,10 +209,8 @@ void F_Ur_Lista::PravljenjePrenosnice() {
                                 s("Ra~un nije proknji`en, te prodajne cene nisu formirane!!! "
                                   "@elite li IPAK da napravite prenosnicu?")) != modOpsti::IzlazDa)
         return;
-    QObject* f = modMetod::NapraviFormu(s("F_Prenosnica_Det"));
-    if (!f) return modMetod::MeniNijeDefinisan();
-    f->setProperty("EditMod", 2);
-    Modalno::PrikaziModalno(f);
+    dokumentiIzUR::Prenosnica(tekuciId(), vrednost(s("Zlg_Id")).toInt(),
+                              msf::DajTekstPolja(vrednost(s("Zlg_Naziv"))));
 }
 
 void F_Ur_Lista::PravljenjeIzlaznogRacuna() {

@@ -15,10 +15,6 @@ using IzvoriTK::Pazari;
 const char* const kTabele = R"(
 CREATE TABLE Zbirna_Prenosnica (Zp_Id @ID@, Zp_Br_Dok VARCHAR(20), Zp_Datum DATETIME,
     Zlg_Id_Izvor INTEGER, Zlg_Id_Ponor INTEGER);
-CREATE TABLE Zag_Pren (Zpren_Id @ID@, Zp_Id INTEGER, Zlg_Id_Izvor INTEGER, Zlg_Id_Ponor INTEGER,
-    Zpren_Datum DATETIME, Zpren_Br_Dok VARCHAR(20), Zpren_Rbr_Kalk INTEGER);
-CREATE TABLE Stv_Pren (Spren_Id @ID@, Zpren_Id INTEGER, Spren_Kolicina DOUBLE PRECISION,
-    Spren_Prod_Cena DOUBLE PRECISION, Spren_Prod_Cena_VP DOUBLE PRECISION);
 CREATE TABLE Zi_Pov (Zip_Id @ID@, Zlg_Id INTEGER, Zip_Br_Dok VARCHAR(20), Zip_Datum DATETIME);
 CREATE TABLE Si_Pov (Sip_Id @ID@, Zip_Id INTEGER, Sip_Kolicina DOUBLE PRECISION,
     Sip_Prod_Cena DOUBLE PRECISION);
@@ -238,17 +234,17 @@ class TKDb : public KnjigeTest {
     int prenos(const QDateTime& datum, const char* br, int izvor, int ponor, int zpId, double kol,
                double cena, double cenaVP) {
         const int id =
-            upisi(s("INSERT INTO Zag_Pren (Zp_Id, Zlg_Id_Izvor, Zlg_Id_Ponor, Zpren_Datum, "
-                    "Zpren_Br_Dok, Zpren_Rbr_Kalk) VALUES (:zp, :i, :p, :d, :b, 4) RETURNING "
-                    "Zpren_Id"),
+            upisi(s("INSERT INTO Zag_Pren (Kom_Id, Zp_Id, Zlg_Id_Izvor, Zlg_Id_Ponor, "
+                    "Zpren_Datum, Zpren_Br_Dok, Zpren_Rbr_Kalk) VALUES (1, :zp, :i, :p, :d, :b, "
+                    "4) RETURNING Zpren_Id"),
                   {{s("zp"), zpId > 0 ? QVariant(zpId) : QVariant()},
                    {s("i"), izvor},
                    {s("p"), ponor},
                    {s("d"), datum},
                    {s("b"), s(br)}});
-        izvrsi(s("INSERT INTO Stv_Pren (Zpren_Id, Spren_Kolicina, Spren_Prod_Cena, "
-                 "Spren_Prod_Cena_VP) VALUES (:i, :k, :c, :v)"),
-               {{s("i"), id}, {s("k"), kol}, {s("c"), cena}, {s("v"), cenaVP}});
+        izvrsi(s("INSERT INTO Stv_Pren (Zpren_Id, Rob_Id, Spren_Kolicina, Spren_Prod_Cena, "
+                 "Spren_Prod_Cena_VP) VALUES (:i, :r, :k, :c, :v)"),
+               {{s("i"), id}, {s("r"), robId}, {s("k"), kol}, {s("c"), cena}, {s("v"), cenaVP}});
         return id;
     }
     void pazar(const QDateTime& datum, double iznos, int npl, const char* kb = nullptr, int smr = 0,

@@ -2,12 +2,16 @@
 // an invoice posted to stock, the bookshop's new prices, the outgoing invoice's lines, and the
 // transfer to a business unit's database restoring the firm's connection on every path.
 #include "purchasing/ulazne/DokumentiIzUR.h"
+#include "core/Modalno.h"
 #include "core/modBaza.h"
+#include "core/modMetod.h"
 #include "data/Greska.h"
 #include "data/RecordSet.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/Upisnik.h"
 #include "purchasing/RazmenaUR.h"
+#include "stock/prenosnice/clsPrenosnica.h"
 #include "tests/stock/nivelacije/Lager.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +137,131 @@ TEST_F(DokumentiIzURDb, StavkeIzlaznogRacuna) {
     EXPECT_DOUBLE_EQ(l.value(2).toDouble(), 1000);
     EXPECT_EQ(l.value(3).toInt(), 4);
     EXPECT_DOUBLE_EQ(l.value(4).toDouble(), 800);
+}
+
+// The transfer header dialog stands in by name: it saves a transfer to the destination unless
+// the test says otherwise, and keeps what it was preset with.
+class PrenosnicaIzURDb : public DokumentiIzURDb {
+  public:
+    int ponor = 0, drugi = 0, zprenId = 0;
+    bool sacuvaj = true, proknjizena = false;
+    QVariant tagIzvora;
+    QString nazivIzvora;
+
+    void SetUp() override {
+        DokumentiIzURDb::SetUp();
+        ponor =
+            id("INSERT INTO Zag_Lag (Kom_Id, Zlg_Red_Br, Zlg_Naziv, Zlg_Aktivan) VALUES (1, 2, "
+               "'Magacin', -1) RETURNING Zlg_Id");
+        drugi = roba(s("A2"), 3, 50);
+        {
+            const Zamene zamene;
+            modMetod::registruj(s("F_Prenosnica_Det"), {[] {
+                                                            auto* o = new QObject;
+                                                            o->setObjectName(s("F_Prenosnica_Det"));
+                                                            auto* l = new QObject(o);
+                                                            l->setObjectName(s("lblLagIzl"));
+                                                            return o;
+                                                        },
+                                                        {}});
+        }
+        Modalno::postaviRukovaoca([this](QObject* o) {
+            if (QObject* l = o->findChild<QObject*>(s("lblLagIzl"))) {
+                tagIzvora = l->property("Tag");
+                nazivIzvora = l->property("text").toString();
+            }
+            if (!sacuvaj) return 0;
+            zprenId =
+                id(s("INSERT INTO Zag_Pren (Kom_Id, Zlg_Id_Izvor, Zlg_Id_Ponor, Zpren_Red_Br, "
+                     "Zpren_Datum, Zpren_Proknjizeno_Rob) VALUES (1, :i, :p, 1, :d, :k) "
+                     "RETURNING Zpren_Id"),
+                   {{s("i"), lager},
+                    {s("p"), ponor},
+                    {s("d"), QDate(2026, 6, 2).startOfDay()},
+                    {s("k"), proknjizena ? -1 : 0}});
+            o->setProperty("Zpren_Id", zprenId);
+            return 0;
+        });
+    }
+    void TearDown() override {
+        Modalno::postaviRukovaoca({});
+        modMetod::odjavi(s("F_Prenosnica_Det"));
+        DokumentiIzURDb::TearDown();
+    }
+    int linije() { return Sql::skalar(db(), s("SELECT COUNT(*) FROM Stv_Pren")).toInt(); }
+};
+
+TEST_F(PrenosnicaIzURDb, StavkePoCenamaOdredista) {
+    const int z = racun(1, true);
+    Sql::izvrsi(db(),
+                s("INSERT INTO Su_Rac (Zur_Id, Rob_Id, Por_Id, Sur_Red_Br, Sur_Kolicina, "
+                  "Sur_Nab_Cen, Sur_Neto_Cen, Sur_Prod_Cen) VALUES (:z, :r, 3, 7, 2, 40, 38, 0)"),
+                {{s("z"), z}, {s("r"), drugi}});
+    pozicija(artikal, 1, 480, 900);  // the source's price is not taken
+    pozicija(artikal, 5, 450, 700, ponor);
+    poruke.odgovori = {7};
+    EXPECT_EQ(dokumentiIzUR::Prenosnica(z, lager, s("Prodavnica")), 2);
+    EXPECT_EQ(tagIzvora.toInt(), lager);
+    EXPECT_EQ(nazivIzvora, s("Prodavnica"));
+    ASSERT_GT(zprenId, 0);
+    RecordSet l = Sql::upit(db(),
+                            s("SELECT Spren_Red_Br, Rob_Id, Por_Id, Spren_Kolicina, "
+                              "Spren_Pros_Cena, Spren_Prod_Cena, Spren_Prod_Cena_VP FROM Stv_Pren "
+                              "WHERE Zpren_Id = :z ORDER BY Spren_Red_Br"),
+                            {{s("z"), zprenId}});
+    struct {
+        int redBr, robId, porId;
+        double kolicina, pros, prod;
+    } const ocekivano[] = {{1, artikal, 2, 4, 500, 700}, {2, drugi, 3, 2, 38, 0}};
+    for (const auto& o : ocekivano) {
+        ASSERT_FALSE(l.Eof());
+        EXPECT_EQ(l.value(0).toInt(), o.redBr);
+        EXPECT_EQ(l.value(1).toInt(), o.robId);
+        EXPECT_EQ(l.value(2).toInt(), o.porId);
+        EXPECT_DOUBLE_EQ(l.value(3).toDouble(), o.kolicina);
+        EXPECT_DOUBLE_EQ(l.value(4).toDouble(), o.pros);
+        EXPECT_DOUBLE_EQ(l.value(5).toDouble(), o.prod) << o.redBr;
+        EXPECT_DOUBLE_EQ(l.value(6).toDouble(), 0);
+        l.MoveNext();
+    }
+    EXPECT_TRUE(l.Eof());
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("@elite li otvoriti novu prenosnicu ?"));
+    // The header as the class reads it.
+    clsPrenosnica pren;
+    pren.Vidi(zprenId);
+    ASSERT_TRUE(pren.rsZJedno.IsOpen() && !pren.rsZJedno.Eof());
+    EXPECT_EQ(pren.rsZJedno.value(s("Zlg_Id_Ponor")).toInt(), ponor);
+    EXPECT_EQ(pren.rsZJedno.value(s("LagerPonor")).toString(), s("Magacin"));
+    EXPECT_DOUBLE_EQ(pren.rsZJedno.value(s("Prodajna_Vrednost")).toDouble(), 2800);
+}
+
+TEST_F(PrenosnicaIzURDb, NistaBezSacuvaneIliNaProknjizenoj) {
+    const int z = racun(1, true);
+    sacuvaj = false;
+    EXPECT_EQ(dokumentiIzUR::Prenosnica(z, lager, s("Prodavnica")), 0);
+    EXPECT_TRUE(poruke.poruke.empty());
+
+    // A posted transfer takes no line: refused, and the command says "Gre{ka".
+    sacuvaj = proknjizena = true;
+    EXPECT_EQ(dokumentiIzUR::Prenosnica(z, lager, s("Prodavnica")), -1);
+    EXPECT_EQ(linije(), 0);
+    ASSERT_FALSE(poruke.poruke.empty());
+    EXPECT_EQ(poruke.poruke.back().tekst, s("Gre{ka"));
+    poruke.poruke.clear();
+    EXPECT_EQ(clsPrenosnica().DodajStavku(zprenId, artikal, 2, 1, 1, 10, 20, 0), 0);
+    EXPECT_FALSE(poruke.poruke.empty());
+    EXPECT_EQ(linije(), 0);
+    Sql::izvrsi(db(), s("UPDATE Zag_Pren SET Zpren_Proknjizeno_Rob = 0"));
+    EXPECT_GT(clsPrenosnica().DodajStavku(zprenId, artikal, 2, 1, 1, 10, 20, 0), 0);
+    EXPECT_EQ(linije(), 1);
+
+    // Without the dialog: "Meni nije definisan".
+    modMetod::odjavi(s("F_Prenosnica_Det"));
+    poruke.poruke.clear();
+    EXPECT_EQ(dokumentiIzUR::Prenosnica(z, lager, s("Prodavnica")), 0);
+    ASSERT_EQ(poruke.poruke.size(), 1u);
+    EXPECT_EQ(poruke.poruke[0].tekst, s("Meni nije definisan"));
 }
 
 TEST_F(DokumentiIzURDb, PrenosVracaVezu) {

@@ -1,0 +1,35 @@
+-- @verzija 1
+-- Transfer notes between two stock locations of one firm: issued from the source location
+-- (and warehouse), received into the destination.
+CREATE TABLE Zag_Pren (
+    Zpren_Id @ID@,
+    Kom_Id INTEGER NOT NULL REFERENCES Komitenti,
+    Zlg_Id_Izvor INTEGER NOT NULL REFERENCES Zag_Lag,
+    Mag_Id_Izvor INTEGER REFERENCES Magacini,
+    Zlg_Id_Ponor INTEGER NOT NULL REFERENCES Zag_Lag,
+    Mag_Id_Ponor INTEGER REFERENCES Magacini,
+    Zpren_Red_Br INTEGER,
+    Zpren_Br_Dok VARCHAR(20),
+    Zpren_Datum DATETIME,
+    Zpren_Napomena VARCHAR(250),
+    Zp_Id INTEGER,
+    Zim_Id INTEGER,
+    Zpren_Proknjizeno_Rob LOGICKI DEFAULT 0 NOT NULL,
+    Zpren_Proknjizeno_Fin LOGICKI DEFAULT 0 NOT NULL,
+    Zpren_Rbr_Kalk INTEGER DEFAULT 0 NOT NULL,
+    Zpren_Storno LOGICKI DEFAULT 0 NOT NULL
+);
+CREATE INDEX IX_Zag_Pren_Kom ON Zag_Pren (Kom_Id, Zpren_Red_Br);
+CREATE INDEX IX_Zag_Pren_Ponor ON Zag_Pren (Zlg_Id_Ponor, Zpren_Datum);
+CREATE TABLE Stv_Pren (
+    Spren_Id @ID@,
+    Zpren_Id INTEGER NOT NULL REFERENCES Zag_Pren ON DELETE CASCADE,
+    Rob_Id INTEGER NOT NULL REFERENCES Roba,
+    Por_Id INTEGER REFERENCES Porezi,
+    Spren_Red_Br INTEGER,
+    Spren_Kolicina DOUBLE PRECISION DEFAULT 0,
+    Spren_Pros_Cena DOUBLE PRECISION DEFAULT 0,
+    Spren_Prod_Cena DOUBLE PRECISION DEFAULT 0,
+    Spren_Prod_Cena_VP DOUBLE PRECISION DEFAULT 0
+);
+CREATE INDEX IX_Stv_Pren_Zpren ON Stv_Pren (Zpren_Id);
