@@ -21,7 +21,7 @@ RecordSet ListaPoStopama(const RecordSet& poStopama, int godina, const QDate& od
 void StampajListuPoStopama(int zlgId, const QString& lager, int godina,
                            const std::function<bool(const RecordSet&)>& prolazi = {});
 
-// One calculation of the browser: its lines on rptPrenosnica without the tax specification.
+// One calculation of the browser: its lines on rptPrenosnica without the tax breakdown.
 void StampajKalkulaciju(const RecordSet& linije, int broj, const QDateTime& datum,
                         const QString& osnov, const QString& lager);
 

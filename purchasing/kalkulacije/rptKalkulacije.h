@@ -1,5 +1,5 @@
 // The purchase calculation layouts: the wholesale calculation rptUlaznaVLPKalkulacija
-// (landscape, with the dependent costs and the input tax specification), the import
+// (landscape, with the dependent costs and the input tax breakdown), the import
 // calculation rptUvoz (portrait, with the dependent costs) and the list of a location's
 // calculations grouped by tax rate rptMlpKalkulacije. Each fills the firm's name and address
 // itself (napravi reads the active firm).
@@ -14,7 +14,7 @@ namespace zorel::rptKalkulacije {
 // Zur_Br_Dok, Zur_Datum, Pl_Naziv, Tur_Naziv, Vrednost, Por_Stopa, Porez, Tur_Odbija_PDV, Iznos)
 // and Subreport2 (Por_Opis, Por_Stopa, Iznos, Osnovica).
 report::Izvestaj rptUlaznaVLPKalkulacija();
-// Besides the above: txtValuta, txtKurs, txtIznosDin, txtIznosDev; no tax specification.
+// Besides the above: txtValuta, txtKurs, txtIznosDin, txtIznosDev; no tax breakdown.
 report::Izvestaj rptUvoz();
 // txtNaziv, txtAdresa, txtKalkulacije, txtDatum, txtRazdoblje, txtLager; grouped by
 // Poreska_Stopa.

@@ -1,5 +1,5 @@
 // The parts the price calculation layouts share (rptPrenosnica here, the purchase calculations
-// of the incoming invoices): the header block, the signatures and the tax specification.
+// of the incoming invoices): the header block, the signatures and the tax breakdown.
 #pragma once
 #include "ui/report/Izvestaj.h"
 #include "ui/report/TabelaIzvestaja.h"

@@ -1,7 +1,7 @@
 // rptPrenosnica: the price calculation ("Kalkulacija cena br.") of goods arriving at a retail
 // location, landscape: one line per article with quantity, purchase price and value, margin, tax
 // and the selling price and value (with the value or the price without tax in one column), the
-// sums, the signatures, and in the section secPorezi the tax specification Subreport1. Filled by
+// sums, the signatures, and in the section secPorezi the tax breakdown Subreport1. Filled by
 // the transfer prints and the purchase calculations.
 #pragma once
 #include "ui/report/Izvestaj.h"

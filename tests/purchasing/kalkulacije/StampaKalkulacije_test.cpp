@@ -243,7 +243,7 @@ TEST_F(StampaKalkulacijeDb, VarijantaPoGodiniKnjizenja) {
     EXPECT_TRUE(
         tekst("txtOsnov").startsWith(s("Ulazni račun rbr. 2, br.dok. R, Datum: 01.01.2010")));
     EXPECT_EQ(tekst("txtBroj"), s("2"));
-    // The tax specification of the current variant.
+    // The tax breakdown of the current variant.
     EXPECT_EQ(tekst("fldPor_Opis"), s("Opšta stopa PDV-a 20%"));
     EXPECT_EQ(tekst("fldOsnovica"), s("200.00"));
 
@@ -301,7 +301,7 @@ TEST_F(StampaKalkulacijeDb, TKBrojKnjizare) {
         if (tk.rsLista.value(s("Opis")).toString().startsWith(s("UR br. 2,"))) break;
     }
     EXPECT_EQ(i, 3);
-    // The tax specification is printed.
+    // The tax breakdown is printed.
     EXPECT_EQ(tekst("fldIznos"), s("40.00"));
 }
 
