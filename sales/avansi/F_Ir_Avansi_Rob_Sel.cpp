@@ -21,13 +21,7 @@ namespace {
 
 #define S QStringLiteral
 
-// A chosen reference is removed; an empty one opens the chooser.
-void izaberiIliObrisi(QLabel* l, const char* forma, const char* id, const char* naziv) {
-    if (PoljaSelekcije::idIz(l) != 0) return PoljaSelekcije::postavi(l, 0, QString());
-    const auto f = avansi::PrikaziIzbor(forma);
-    if (f && f->property(id).toInt() > 0)
-        PoljaSelekcije::postavi(l, f->property(id).toInt(), f->property(naziv).toString());
-}
+using avansi::IzaberiIliObrisi;
 
 }  // namespace
 
@@ -63,21 +57,12 @@ F_Ir_Avansi_Rob_Sel::F_Ir_Avansi_Rob_Sel(QWidget* parent) : QDialog(parent) {
     r.red(S("Prikazati adrese:"), chkPrikazatiAdrese);
     r.zavrsi();
 
-    auto* frame2 = new QHBoxLayout;
-    auto* cmdSelektuj = PoljaSelekcije::dugme("cmdSelektuj", S("Selektuj"));
-    auto* cmdIzlaz = PoljaSelekcije::dugme("cmdIzlaz", S("Izađi"));
-    frame2->addStretch();
-    frame2->addWidget(cmdSelektuj);
-    frame2->addWidget(cmdIzlaz);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(frame1);
-    l->addLayout(frame2);
+    auto* cmdSelektuj = avansi::RasporedSelekcije(this, frame1);
 
     connect(cmdPL, &QPushButton::clicked, this, &F_Ir_Avansi_Rob_Sel::cmdPL_Click);
     connect(cmdPodrucje, &QPushButton::clicked, this, &F_Ir_Avansi_Rob_Sel::cmdPodrucje_Click);
     connect(cmdRoba, &QPushButton::clicked, this, &F_Ir_Avansi_Rob_Sel::cmdRoba_Click);
     connect(cmdSelektuj, &QPushButton::clicked, this, &F_Ir_Avansi_Rob_Sel::cmdSelektuj_Click);
-    connect(cmdIzlaz, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void F_Ir_Avansi_Rob_Sel::setVisible(bool visible) {
@@ -107,13 +92,13 @@ void F_Ir_Avansi_Rob_Sel::Ucitaj() {
 }
 
 void F_Ir_Avansi_Rob_Sel::cmdPL_Click() {
-    izaberiIliObrisi(lblPL, "F_PL_Izbor", "Pl_Id", "Pl_Naziv");
+    IzaberiIliObrisi(lblPL, "F_PL_Izbor", "Pl_Id", "Pl_Naziv");
 }
 void F_Ir_Avansi_Rob_Sel::cmdPodrucje_Click() {
-    izaberiIliObrisi(lblPodrucje, "F_Podrucja_Izbor", "Pod_Id", "Pod_NAZIV");
+    IzaberiIliObrisi(lblPodrucje, "F_Podrucja_Izbor", "Pod_Id", "Pod_NAZIV");
 }
 void F_Ir_Avansi_Rob_Sel::cmdRoba_Click() {
-    izaberiIliObrisi(lblRoba, "F_Roba_Izbor", "Rob_Id", "Rob_NAZIV");
+    IzaberiIliObrisi(lblRoba, "F_Roba_Izbor", "Rob_Id", "Rob_NAZIV");
 }
 
 void F_Ir_Avansi_Rob_Sel::cmdSelektuj_Click() {

@@ -64,21 +64,12 @@ F_Ir_Avansi_Sel1::F_Ir_Avansi_Sel1(QWidget* parent) : QDialog(parent) {
     r.red(QString(), okvir("Frame5", {optInostrani, optDomaci}));
     r.zavrsi();
 
-    auto* frame2 = new QHBoxLayout;
-    auto* cmdSelektuj = PoljaSelekcije::dugme("cmdSelektuj", S("Selektuj"));
-    auto* cmdIzlaz = PoljaSelekcije::dugme("cmdIzlaz", S("Izađi"));
-    frame2->addStretch();
-    frame2->addWidget(cmdSelektuj);
-    frame2->addWidget(cmdIzlaz);
-    auto* l = new QVBoxLayout(this);
-    l->addWidget(frame1);
-    l->addLayout(frame2);
+    auto* cmdSelektuj = avansi::RasporedSelekcije(this, frame1);
 
     connect(cmdPL, &QPushButton::clicked, this, &F_Ir_Avansi_Sel1::cmdPL_Click);
     connect(cmdPodrucje, &QPushButton::clicked, this, &F_Ir_Avansi_Sel1::cmdPodrucje_Click);
     connect(cmdPorez, &QPushButton::clicked, this, &F_Ir_Avansi_Sel1::cmdPorez_Click);
     connect(cmdSelektuj, &QPushButton::clicked, this, &F_Ir_Avansi_Sel1::cmdSelektuj_Click);
-    connect(cmdIzlaz, &QPushButton::clicked, this, &QDialog::reject);
     for (QRadioButton* o : {optPDVsa, optPDVbez, optPDVsvi})
         connect(o, &QRadioButton::toggled, this, [this](bool da) {
             if (da) pdvPromenjen();
@@ -119,20 +110,11 @@ void F_Ir_Avansi_Sel1::pdvPromenjen() {
 }
 
 void F_Ir_Avansi_Sel1::cmdPL_Click() {
-    if (PoljaSelekcije::idIz(lblPL) != 0) return PoljaSelekcije::postavi(lblPL, 0, QString());
-    const auto f = avansi::PrikaziIzbor("F_PL_Izbor");
-    if (f && f->property("Pl_Id").toInt() > 0)
-        PoljaSelekcije::postavi(lblPL, f->property("Pl_Id").toInt(),
-                                modFont::UnicodeUWin(f->property("Pl_Naziv").toString()));
+    avansi::IzaberiIliObrisi(lblPL, "F_PL_Izbor", "Pl_Id", "Pl_Naziv", true);
 }
 
 void F_Ir_Avansi_Sel1::cmdPodrucje_Click() {
-    if (PoljaSelekcije::idIz(lblPodrucje) != 0)
-        return PoljaSelekcije::postavi(lblPodrucje, 0, QString());
-    const auto f = avansi::PrikaziIzbor("F_Podrucja_Izbor");
-    if (f && f->property("Pod_Id").toInt() > 0)
-        PoljaSelekcije::postavi(lblPodrucje, f->property("Pod_Id").toInt(),
-                                modFont::UnicodeUWin(f->property("Pod_NAZIV").toString()));
+    avansi::IzaberiIliObrisi(lblPodrucje, "F_Podrucja_Izbor", "Pod_Id", "Pod_NAZIV", true);
 }
 
 void F_Ir_Avansi_Sel1::cmdPorez_Click() {

@@ -5,8 +5,12 @@
 #include <QObject>
 #include <initializer_list>
 
+class QDialog;
 class QGroupBox;
+class QLabel;
+class QPushButton;
 class QRadioButton;
+class QWidget;
 #include <functional>
 #include <memory>
 
@@ -22,6 +26,13 @@ std::unique_ptr<QObject> PrikaziIzbor(const char* ime,
 // The option buttons of the selection dialogs, and their frame of one group.
 QRadioButton* opcija(const char* ime, const char* tekst);
 QGroupBox* okvir(const char* ime, std::initializer_list<QRadioButton*> opcije);
+// A chosen reference in `l` is removed; an empty one opens the chooser `forma` and takes its
+// `id` and `naziv` (uWin: the name converted to the code-page form the label keeps).
+void IzaberiIliObrisi(QLabel* l, const char* forma, const char* id, const char* naziv,
+                      bool uWin = false);
+// The selection dialog's layout: the frame, and "Selektuj" and "Izađi" under it ("Izađi"
+// rejects); the "Selektuj" button.
+QPushButton* RasporedSelekcije(QDialog* d, QWidget* okvir);
 // A date picker's date; invalid when it is empty.
 QDateTime datum(const DatumPolje* d);
 
