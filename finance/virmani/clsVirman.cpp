@@ -1,5 +1,6 @@
 #include "finance/virmani/clsVirman.h"
 
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 
 namespace zorel {
@@ -9,12 +10,8 @@ namespace {
 
 const QString kIzvor = S("BUS.Virmani");
 
-modOpsti::Parametar ceo(const char* ime, int v) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
-}
-modOpsti::Parametar tekst(const char* ime, int sirina, const QString& v) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, sirina, v);
-}
+using parametri::ceo;
+using parametri::tekst;
 
 DBAccess::Lista vrednosti(int vvId, int plId, int trId, int opsId, int gkrId, int viflId,
                           const QString& sifra, const QString& model, const QString& poziv,
@@ -28,7 +25,7 @@ DBAccess::Lista vrednosti(int vvId, int plId, int trId, int opsId, int gkrId, in
             tekst("@SifraPlacanja", 5, sifra),
             tekst("@BrojModela", 5, model),
             tekst("@PozivNaBroj", 50, poziv),
-            modOpsti::NapraviParametar(S("@PoGrupama"), AdoTip::adBoolean, 1, poGrupama)};
+            parametri::logicki("@PoGrupama", poGrupama)};
 }
 
 void zameni(RecordSet& cilj, RecordSet rs) {
@@ -108,10 +105,10 @@ RecordSet clsVirman::Formiraj_Rs_Za_Virman() {
 }
 
 int clsVirman::NadjiVirmanZaVOIIsplatu(const QString& naziv, int viflId) {
-    zameni(rsJedno, dba_.RunSPReturnRS(
-                        S("s_Virmani_Nadji_Za_VOI_Isplatu"),
-                        {modOpsti::NapraviParametar(S("@Naziv"), AdoTip::adVarChar, 100, naziv),
-                         ceo("@ViflId", viflId)}));
+    zameni(rsJedno,
+           dba_.RunSPReturnRS(S("s_Virmani_Nadji_Za_VOI_Isplatu"),
+                              {parametri::tekstBezSecenja("@Naziv", 100, naziv, AdoTip::adVarChar),
+                               ceo("@ViflId", viflId)}));
     return 0;
 }
 

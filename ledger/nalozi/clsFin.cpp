@@ -1,5 +1,6 @@
 #include "ledger/nalozi/clsFin.h"
 
+#include "core/Parametri.h"
 #include "core/Zaokruzi.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -152,9 +153,9 @@ RecordSet clsFin::RedoviBrutoBilansa(const QDate& od, const QDate& doDana, bool 
 
 RecordSet clsFin::RedoviDnevnika(int lngDokId, const QDateTime& dtDokOd, const QDateTime& dtDokDo,
                                  const QDateTime& dtKnjOd, const QDateTime& dtKnjDo) {
+    // A date left at zero bounds nothing.
     const auto d = [](const char* ime, const QDateTime& v) {
-        return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adDate, 8,
-                                          jeNulti(v) ? QVariant() : QVariant(v));
+        return datum(ime, v, parametri::NultiDan::KaoNull);
     };
     return DBAccess().RunSPReturnRS(
         QStringLiteral("s_Fin_Dnevnik"),

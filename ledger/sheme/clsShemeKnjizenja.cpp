@@ -29,9 +29,6 @@ namespace {
 const QString kIzvor = QStringLiteral("BUS.Shema");
 
 using klasifikacija::ceo;
-modOpsti::Parametar logicki(const char* ime, bool v) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adBoolean, 1, v ? -1 : 0);
-}
 
 template <class T, class F>
 T tiho(const char* clan, T podrazumevano, F&& f) {
@@ -45,14 +42,13 @@ T prijavi(const char* clan, T podrazumevano, F&& f) {
 // The fifteen line values after the line's key parameter.
 modOpsti::ListaParametara vrednosti(modOpsti::ListaParametara l,
                                     const clsShemeKnjizenja::Stavka& s) {
+    using parametri::istina;
     l << ceo("@KonId", s.Kon_Id) << ceo("@KonIdPovez", s.Kon_Id_Povez) << ceo("@KeId", s.Ke_Id)
       << ceo("@TurId", s.Tur_Id) << ceo("@TrId", s.Tr_Id) << ceo("@ZlgId", s.Zlg_Id)
       << ceo("@PorId", s.Por_Id) << ceo("@TracId", s.Trac_Id) << ceo("@RobId", s.Rob_Id)
-      << logicki("@Dugovna", s.Sh_Dugovna) << logicki("@Potrazna", s.Sh_Potrazna)
-      << logicki("@PL", s.Sh_Pl) << logicki("@PovezanoPL", s.Sh_Povezano_PL)
-      << ceo("@VbpId", s.Vbp_Id)
-      << modOpsti::NapraviParametar(QStringLiteral("@Predznak"), AdoTip::adChar, 1,
-                                    s.Sh_Predznak.left(1));
+      << istina("@Dugovna", s.Sh_Dugovna) << istina("@Potrazna", s.Sh_Potrazna)
+      << istina("@PL", s.Sh_Pl) << istina("@PovezanoPL", s.Sh_Povezano_PL)
+      << ceo("@VbpId", s.Vbp_Id) << parametri::tekst("@Predznak", 1, s.Sh_Predznak, AdoTip::adChar);
     return l;
 }
 

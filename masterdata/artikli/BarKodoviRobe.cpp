@@ -7,11 +7,11 @@
 #include "ui/RecordSetModel.h"
 #include "ui/dijalozi/Izb_Broj.h"
 #include "ui/dijalozi/Izbori.h"
+#include "ui/forma/GridKolone.h"
 #include "ui/forma/ListaProxy.h"
 #include "ui/forma/modRs.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -23,13 +23,7 @@ BarKodoviRobe::BarKodoviRobe(clsRoba& roba, const int& robId, QWidget* parent)
     : QWidget(parent), roba_(roba), robId_(robId) {
     model_ = new RecordSetModel(this);
     model_->setIzmenljivaPolja({QStringLiteral("Bk_Kod")});
-    grdBK = new QTableView;
-    grdBK->setObjectName(QStringLiteral("grdBK"));
-    grdBK->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdBK->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdBK->verticalHeader()->hide();
-    grdBK->horizontalHeader()->setStretchLastSection(true);
-    grdBK->setModel(model_);
+    grdBK = forma::gridListe("grdBK", model_);
     auto* cmdDodajPL = new QPushButton(QStringLiteral("Dodaj bar-kod"));
     cmdDodajPL->setObjectName(QStringLiteral("cmdDodajPL"));
     auto* cmdBrisiPJ = new QPushButton(modFont::ZaPrikaz(QStringLiteral("Bri{i bar-kod")));

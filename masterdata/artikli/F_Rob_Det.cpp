@@ -15,6 +15,7 @@
 #include "ui/RecordSetModel.h"
 #include "ui/dijalozi/Izb_Broj.h"
 #include "ui/dijalozi/Izbori.h"
+#include "ui/forma/GridKolone.h"
 #include "ui/forma/ListaProxy.h"
 #include "ui/forma/PoveziKontrole.h"
 #include "ui/forma/RedoviForme.h"
@@ -25,7 +26,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -105,17 +105,6 @@ QCheckBox* kvacica(const char* ime) {
     return c;
 }
 
-QTableView* grid(const char* ime, RecordSetModel* model) {
-    auto* g = new QTableView;
-    g->setObjectName(QLatin1String(ime));
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->hide();
-    g->horizontalHeader()->setStretchLastSection(true);
-    g->setModel(model);
-    return g;
-}
-
 // A chooser by name, shown modally; nullptr (after "Meni nije definisan") when it is missing.
 std::unique_ptr<QObject> prikaziIzbor(const QString& ime,
                                       const std::function<void(QObject*)>& pripremi = {}) {
@@ -154,26 +143,21 @@ F_Rob_Det::F_Rob_Det(QWidget* parent)
     : Detalj(QStringLiteral("F_Rob_Det"), QStringLiteral(" Roba"), parent),
       roba_(std::make_unique<clsRoba>()),
       serijski_(std::make_unique<clsSerijskiBrojevi>()) {
-    const auto veza = [this](const char* natpis, const char* dugme, VezaPolje::Izbor izbor,
-                             void (F_Rob_Det::*klik)()) {
-        auto* v = new VezaPolje(natpis, dugme, std::move(izbor));
-        connect(v->dugme(), &QPushButton::clicked, this, klik);
-        return v;
-    };
     // "Osnovni podaci": the frame that view mode disables.
     txtSifra = polje("txtSifra", 30);
     txtNaziv = polje("txtNaziv", 250);
-    lblTipRobe = veza("lblTipRobe", "cmdTipRobe",
-                      {QStringLiteral("F_Tip_Robe_Izbor"), "Tr_Id", "Tr_NAZIV", true},
-                      &F_Rob_Det::cmdTipRobe_Click);
-    lblGrupa =
-        veza("lblGrupa", "cmdGrupa", {QStringLiteral("F_Grp_Izbor"), "Grp_Id", "Grp_NAZIV", true},
-             &F_Rob_Det::cmdGrupa_Click);
-    lblPorez =
-        veza("lblPorez", "cmdPorez", {QStringLiteral("F_Porez_Izbor"), "Por_Id", "Por_Opis", false},
-             &F_Rob_Det::cmdPorez_Click);
-    lblJM = veza("lblJM", "cmdJM", {QStringLiteral("F_JM_Izbor"), "Jm_Id", "Jm_NAZIV", false},
-                 &F_Rob_Det::cmdJM_Click);
+    lblTipRobe = new VezaPolje("lblTipRobe", "cmdTipRobe",
+                               {QStringLiteral("F_Tip_Robe_Izbor"), "Tr_Id", "Tr_NAZIV", true},
+                               this, &F_Rob_Det::cmdTipRobe_Click);
+    lblGrupa = new VezaPolje("lblGrupa", "cmdGrupa",
+                             {QStringLiteral("F_Grp_Izbor"), "Grp_Id", "Grp_NAZIV", true}, this,
+                             &F_Rob_Det::cmdGrupa_Click);
+    lblPorez = new VezaPolje("lblPorez", "cmdPorez",
+                             {QStringLiteral("F_Porez_Izbor"), "Por_Id", "Por_Opis", false}, this,
+                             &F_Rob_Det::cmdPorez_Click);
+    lblJM =
+        new VezaPolje("lblJM", "cmdJM", {QStringLiteral("F_JM_Izbor"), "Jm_Id", "Jm_NAZIV", false},
+                      this, &F_Rob_Det::cmdJM_Click);
     txtCena = polje("txtCena", 30);
     txtCenaEUR = polje("txtCenaEUR", 30);
     txtPlanskaCena = polje("txtPlanskaCena", 30);
@@ -181,11 +165,12 @@ F_Rob_Det::F_Rob_Det(QWidget* parent)
     txtSifraDob = polje("txtSifraDob", 30);
     txtBarKod = polje("txtBarKod", 30);
     // The producer's tag holds its kind and id: the card reads and writes it itself.
-    auto* proizvodjac = veza("lblPL", "cmdPL", {}, &F_Rob_Det::cmdPL_Click);
+    auto* proizvodjac = new VezaPolje("lblPL", "cmdPL", {}, this, &F_Rob_Det::cmdPL_Click);
     lblPL = proizvodjac->natpis();
-    lblDrzavaPorekla = veza("lblDrzavaPorekla", "cmdDrzavaPorekla",
-                            {QStringLiteral("F_Drzave_Izbor"), "Drz_Id", "Drz_NAZIV", false},
-                            &F_Rob_Det::cmdDrzavaPorekla_Click);
+    lblDrzavaPorekla =
+        new VezaPolje("lblDrzavaPorekla", "cmdDrzavaPorekla",
+                      {QStringLiteral("F_Drzave_Izbor"), "Drz_Id", "Drz_NAZIV", false}, this,
+                      &F_Rob_Det::cmdDrzavaPorekla_Click);
     chkAktivna = kvacica("chkAktivna");
     chkImaPorez = kvacica("chkImaPorez");
     chkFiksan = kvacica("chkFiksan");
@@ -267,7 +252,7 @@ F_Rob_Det::F_Rob_Det(QWidget* parent)
     // "Vrste nabavki"
     modelSB_ = new RecordSetModel(this);
     modelSB_->setIzmenljivaPolja({QStringLiteral("Sb_Broj")});
-    grdSerijskiBrojevi = grid("grdSerijskiBrojevi", modelSB_);
+    grdSerijskiBrojevi = forma::gridListe("grdSerijskiBrojevi", modelSB_);
     QPushButton* cmdDodajSerBr = dugme("cmdDodajSerBr", QStringLiteral("Dodaj"));
     QPushButton* cmdBrisiSerBr = dugme("cmdBrisiSerBr", modFont::ZaPrikaz(QStringLiteral("Bri{i")));
     auto* sb = new QWidget;

@@ -1,6 +1,7 @@
 #include "masterdata/artikli/F_Serijski_Brojevi.h"
 
 #include "core/Modalno.h"
+#include "core/Parametri.h"
 #include "core/Zaokruzi.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
@@ -134,7 +135,7 @@ int DokId(const QString& strDok) {
         DBAccess dba;
         const int id = dba.RunSPReturnInt(
             s("s_Dokument_Nadji"),
-            {modOpsti::NapraviParametar(s("@Oznaka"), AdoTip::adVarChar, 5, strDok)});
+            {parametri::tekstBezSecenja("@Oznaka", 5, strDok, AdoTip::adVarChar)});
         return id > 0 ? id : 0;
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, s("BUS.Dokument"), s("NadjiPoOznaci"));

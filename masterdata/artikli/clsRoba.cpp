@@ -1,6 +1,7 @@
 #include "masterdata/artikli/clsRoba.h"
 
 #include "core/Modalno.h"
+#include "core/Parametri.h"
 #include "core/modBaza.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
@@ -601,12 +602,8 @@ int clsRoba::DajRobIdPoSifriDobavljaca(const QString& sifraDobavljaca, int grpId
 // ---- Extra barcodes
 
 namespace {
-modOpsti::Parametar ceo(const char* ime, int v) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
-}
-modOpsti::Parametar kod(const QString& v) {
-    return modOpsti::NapraviParametar(QStringLiteral("@Kod"), AdoTip::adVarWChar, 15, v);
-}
+using parametri::ceo;
+modOpsti::Parametar kod(const QString& v) { return parametri::tekstBezSecenja("@Kod", 15, v); }
 }  // namespace
 
 bool clsRoba::BrisiBarKod(int bkId) {

@@ -1,5 +1,6 @@
 #include "masterdata/artikli/clsSerijskiBrojevi.h"
 
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 
@@ -11,22 +12,11 @@ namespace {
 
 const QString kIzvor = QStringLiteral("DAL.Serijski_Brojevi");
 
-using modOpsti::NapraviParametar;
-
-modOpsti::Parametar ceo(const char* ime, int v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
-}
-modOpsti::Parametar realan(const char* ime, double v) {
-    return NapraviParametar(QLatin1String(ime), AdoTip::adDouble, 8, v);
-}
-modOpsti::Parametar tekst(const char* ime, int tip, int sirina, const QString& v) {
-    return NapraviParametar(QLatin1String(ime), tip, sirina, v);
-}
+using parametri::ceo;
+using parametri::tekst;
 // A zero date goes as Null.
 modOpsti::Parametar datum(const char* ime, const QDateTime& v) {
-    const bool nula = !v.isValid() || v.date() <= modStandardneFunkcije::NultiDatum().date();
-    return NapraviParametar(QLatin1String(ime), AdoTip::adDBTimeStamp, 8,
-                            nula ? QVariant() : QVariant(v));
+    return parametri::datum(ime, v, parametri::NultiDan::KaoNull, AdoTip::adDBTimeStamp);
 }
 
 }  // namespace
@@ -100,9 +90,8 @@ int clsSerijskiBrojevi::Dodaj(int lngRobId, const QString& strBroj, int lngVnId,
                               const QDateTime& dtDatumCertifikata) {
     return broj(
         "Dodaj", QStringLiteral("s_Serijski_Brojevi_Dodaj"),
-        {ceo("@RobId", lngRobId), ceo("@VnId", lngVnId),
-         tekst("@Broj", AdoTip::adVarWChar, 20, strBroj), datum("@RokVazenja", dtRokVazenja),
-         tekst("@BrojCertifikata", AdoTip::adVarWChar, 50, strBrojCertifikata),
+        {ceo("@RobId", lngRobId), ceo("@VnId", lngVnId), tekst("@Broj", 20, strBroj),
+         datum("@RokVazenja", dtRokVazenja), tekst("@BrojCertifikata", 50, strBrojCertifikata),
          datum("@DatumCertifikata", dtDatumCertifikata)},
         true);
 }
@@ -110,11 +99,11 @@ int clsSerijskiBrojevi::Dodaj(int lngRobId, const QString& strBroj, int lngVnId,
 bool clsSerijskiBrojevi::Izmeni(int lngSbId, const QString& strBroj, const QDateTime& dtRokVazenja,
                                 const QString& strBrojCertifikata,
                                 const QDateTime& dtDatumCertifikata) {
-    return dba_.RunSP(QStringLiteral("s_Serijski_Brojevi_Izmeni"),
-                      {ceo("@SbId", lngSbId), tekst("@Broj", AdoTip::adVarWChar, 20, strBroj),
-                       datum("@RokVazenja", dtRokVazenja),
-                       tekst("@BrojCertifikata", AdoTip::adVarWChar, 50, strBrojCertifikata),
-                       datum("@DatumCertifikata", dtDatumCertifikata)});
+    return dba_.RunSP(
+        QStringLiteral("s_Serijski_Brojevi_Izmeni"),
+        {ceo("@SbId", lngSbId), tekst("@Broj", 20, strBroj), datum("@RokVazenja", dtRokVazenja),
+         tekst("@BrojCertifikata", 50, strBrojCertifikata),
+         datum("@DatumCertifikata", dtDatumCertifikata)});
 }
 
 bool clsSerijskiBrojevi::Brisi(int lngSbId) {
@@ -135,7 +124,7 @@ int clsSerijskiBrojevi::DodajStavku(int lngSbId, int lngDokId, int lngIdent, dou
                                     double dblIzlaz) {
     return broj("DodajStavku", QStringLiteral("s_Serijski_Brojevi_Promene_Dodaj"),
                 {ceo("@SbId", lngSbId), ceo("@DokId", lngDokId), ceo("@Ident", lngIdent),
-                 realan("@Ulaz", dblUlaz), realan("@Izlaz", dblIzlaz)},
+                 parametri::broj("@Ulaz", dblUlaz), parametri::broj("@Izlaz", dblIzlaz)},
                 true);
 }
 
@@ -143,7 +132,7 @@ bool clsSerijskiBrojevi::IzmeniStavku(int lngSbpId, int lngDokId, int lngIdent, 
                                       double dblIzlaz) {
     return dba_.RunSP(QStringLiteral("s_Serijski_Brojevi_Promene_Izmeni"),
                       {ceo("@SbpId", lngSbpId), ceo("@DokId", lngDokId), ceo("@Ident", lngIdent),
-                       realan("@Ulaz", dblUlaz), realan("@Izlaz", dblIzlaz)});
+                       parametri::broj("@Ulaz", dblUlaz), parametri::broj("@Izlaz", dblIzlaz)});
 }
 
 bool clsSerijskiBrojevi::BrisiStavku(int lngSbpId) {
@@ -153,12 +142,15 @@ bool clsSerijskiBrojevi::BrisiStavku(int lngSbpId) {
 
 bool clsSerijskiBrojevi::BrisiStavkePoDokumentu(const QString& strDok, int lngIdentId) {
     return dba_.RunSP(QStringLiteral("s_Serijski_Brojevi_Promene_Brisi_Po_Dokumentu"),
-                      {tekst("@Dok", AdoTip::adVarChar, 5, strDok), ceo("@IdentId", lngIdentId)});
+                      {parametri::tekstBezSecenja("@Dok", 5, strDok, AdoTip::adVarChar),
+                       ceo("@IdentId", lngIdentId)});
 }
 
 int clsSerijskiBrojevi::ImaPromena(const QString& strDok, int lngIdentId) {
     return broj("ImaPromena", QStringLiteral("s_Serijski_Brojevi_Promene_Ima_Promena"),
-                {tekst("@Dok", AdoTip::adVarChar, 5, strDok), ceo("@IdentId", lngIdentId)}, false);
+                {parametri::tekstBezSecenja("@Dok", 5, strDok, AdoTip::adVarChar),
+                 ceo("@IdentId", lngIdentId)},
+                false);
 }
 
 int clsSerijskiBrojevi::RobaImaSerijskeBrojeve(int lngRobId) {
@@ -178,7 +170,8 @@ int clsSerijskiBrojevi::DajIdStavke(int lngSbId, int lngDokId, int lngIdent) {
 
 int clsSerijskiBrojevi::DajIdSerijskogBroja(int lngRobId, const QString& strOznaka) {
     return broj("DajIdSerijskogBroja", QStringLiteral("s_Serijski_Brojevi_Daj_Id"),
-                {ceo("@RobId", lngRobId), tekst("@Oznaka", AdoTip::adVarChar, 25, strOznaka)},
+                {ceo("@RobId", lngRobId),
+                 parametri::tekstBezSecenja("@Oznaka", 25, strOznaka, AdoTip::adVarChar)},
                 true);
 }
 

@@ -41,8 +41,7 @@ F_Cenovnik_Det::F_Cenovnik_Det(QWidget* parent)
     f->addRow(QStringLiteral("Aktivan:"), chkAktivan);
     postaviTelo(frmOsn);
     // A set value is cleared, an empty one chosen.
-    connect(lag_->dugme(), &QPushButton::clicked, this, [this] { lag_->izaberiIliObrisi(); });
-    connect(pl_->dugme(), &QPushButton::clicked, this, [this] { pl_->izaberiIliObrisi(); });
+    for (VezaPolje* v : {lag_, pl_}) v->naKlik(VezaPolje::Radnja::IzaberiIliObrisi);
 }
 
 int F_Cenovnik_Det::Prikazi(int editMod, int zcId, QWidget* parent) {

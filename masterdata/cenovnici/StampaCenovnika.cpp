@@ -1,6 +1,7 @@
 // Printing of price lists: one list of clsCenovnik and the price list of a stock location of
 // clsRoba, both through rptCenovnik.
 #include "core/Modalno.h"
+#include "core/Parametri.h"
 #include "core/modMetod.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -21,9 +22,7 @@ namespace {
 using modStandardneFunkcije::DajBrojPolja;
 using modStandardneFunkcije::DajTekstPolja;
 
-modOpsti::Parametar ceo(const char* ime, int v) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
-}
+using parametri::ceo;
 
 int opcija(const char* prva, const char* druga) {
     izbori::Opcije o;
@@ -49,10 +48,9 @@ void clsCenovnik::IzlistajZaStampu(int zcId, int trId, int grpId) {
 void clsRoba::IzlistajCenovnik(int zlgId, bool samoSaKolicinama, int grpId) {
     try {
         RecordSet rs = DBAccess().RunSPReturnRS(
-            S("s_Roba_Cenovnik"), {ceo("@ZlgId", zlgId),
-                                   modOpsti::NapraviParametar(
-                                       S("@SamoSaZalihom"), AdoTip::adBoolean, 1, samoSaKolicinama),
-                                   ceo("@GrpId", grpId)});
+            S("s_Roba_Cenovnik"),
+            {ceo("@ZlgId", zlgId), parametri::logicki("@SamoSaZalihom", samoSaKolicinama),
+             ceo("@GrpId", grpId)});
         if (rs.IsOpen()) rsLista = std::move(rs);
     } catch (const std::exception&) {
     }

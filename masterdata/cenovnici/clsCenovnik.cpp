@@ -1,5 +1,6 @@
 #include "masterdata/cenovnici/clsCenovnik.h"
 
+#include "core/Parametri.h"
 #include "core/Zaokruzi.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -11,28 +12,22 @@ namespace {
 
 const QString kIzvor = QStringLiteral("BUS.Cenovnik");
 
-modOpsti::Parametar ceo(const char* ime, int v) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
-}
-modOpsti::Parametar realan(const char* ime, double v) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adDouble, 8, v);
-}
+using parametri::broj;
+using parametri::ceo;
 
 DBAccess::Lista zaglavlje(int zlgId, int plId, int redBr, const QDateTime& datum,
                           const QString& naziv, bool aktivan) {
     return {ceo("@ZlgId", zlgId),
             ceo("@PlId", plId),
             ceo("@RedBr", redBr),
-            modOpsti::NapraviParametar(QStringLiteral("@Datum"), AdoTip::adDBTimeStamp, 8,
-                                       datum.isValid() ? QVariant(datum) : QVariant()),
-            modOpsti::NapraviParametar(QStringLiteral("@Naziv"), AdoTip::adVarWChar, 100,
-                                       modFont::WinUUnicode(naziv)),
-            modOpsti::NapraviParametar(QStringLiteral("@Aktivan"), AdoTip::adBoolean, 1, aktivan)};
+            parametri::datum("@Datum", datum, AdoTip::adDBTimeStamp),
+            parametri::tekstBezSecenja("@Naziv", 100, modFont::WinUUnicode(naziv)),
+            parametri::logicki("@Aktivan", aktivan)};
 }
 
 DBAccess::Lista stavka(int robId, int porId, double cena, double rabat, double cenaSaPdv) {
-    return {ceo("@RobId", robId), ceo("@PorId", porId), realan("@Cena", cena),
-            realan("@Rabat", rabat), realan("@CenaSaPDV", cenaSaPdv)};
+    return {ceo("@RobId", robId), ceo("@PorId", porId), broj("@Cena", cena), broj("@Rabat", rabat),
+            broj("@CenaSaPDV", cenaSaPdv)};
 }
 
 // A listing: the new set, or an empty one when the procedure failed.

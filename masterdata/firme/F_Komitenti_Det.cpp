@@ -66,8 +66,10 @@ F_Komitenti_Det::F_Komitenti_Det(QWidget* parent)
     txtNaziv = polje("txtNaziv", 70);
     txtNapomena = polje("txtNapomena", 255);
     // The choosers come through the firm's services; the fields hold what they give.
-    lblPL = new VezaPolje("lblPL", "cmdPL", {QStringLiteral("F_PL_Izbor"), "Pl_Id", "Pl_Naziv"});
-    lblPj = new VezaPolje("lblPj", "cmdPJ", {QStringLiteral("F_PL_Izbor_PJ"), "Pj_Id", "Pj_Naziv"});
+    lblPL = new VezaPolje("lblPL", "cmdPL", {QStringLiteral("F_PL_Izbor"), "Pl_Id", "Pl_Naziv"},
+                          this, &F_Komitenti_Det::cmdPL_Click);
+    lblPj = new VezaPolje("lblPj", "cmdPJ", {QStringLiteral("F_PL_Izbor_PJ"), "Pj_Id", "Pj_Naziv"},
+                          this, &F_Komitenti_Det::cmdPJ_Click);
     chkMaticnaFirma = imenuj(new QCheckBox, "chkMaticnaFirma");
     chkAktivan = imenuj(new QCheckBox, "chkAktivan");
     dtDatumPocetka = new DatumPolje(QStringLiteral("dtDatumPocetka"), kBezDatuma);
@@ -100,8 +102,6 @@ F_Komitenti_Det::F_Komitenti_Det(QWidget* parent)
 
     postaviTelo(SSTab1);
 
-    connect(lblPL->dugme(), &QPushButton::clicked, this, [this] { cmdPL_Click(); });
-    connect(lblPj->dugme(), &QPushButton::clicked, this, [this] { cmdPJ_Click(); });
     connect(cmdSlika, &QPushButton::clicked, this, [this] { cmdSlika_Click(); });
 }
 

@@ -1,5 +1,6 @@
 #include "masterdata/klasifikacija/clsPorez.h"
 
+#include "core/Parametri.h"
 #include "core/Zaokruzi.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -158,8 +159,7 @@ int clsPorez::SpecifikacijaPoDokumentu(const QString& dok, int id) {
     RecordSet rs = tiho(kIzvor, "SpecifikacijaPoDokumentu", RecordSet(), [&] {
         return dba_.RunSPReturnRS(
             QStringLiteral("s_Porezi_Specifikacija_Po_Dokumentu"),
-            {modOpsti::NapraviParametar(QStringLiteral("@Dok"), AdoTip::adVarChar, 5, dok),
-             ceo("@Id", id)});
+            {parametri::tekstBezSecenja("@Dok", 5, dok, AdoTip::adVarChar), ceo("@Id", id)});
     });
     rsLista = rs;
     return 0;

@@ -14,6 +14,7 @@
 #include "masterdata/klasifikacija/clsJM.h"
 #include "masterdata/knjige/clsKnjige.h"
 #include "ui/RecordSetModel.h"
+#include "ui/forma/GridKolone.h"
 #include "ui/forma/ListaProxy.h"
 #include "ui/forma/PoveziKontrole.h"
 #include "ui/forma/RedoviForme.h"
@@ -24,7 +25,6 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -129,7 +129,9 @@ F_Knjige_Det::F_Knjige_Det(QWidget* parent)
     : Detalj(QStringLiteral("F_Knjige_Det"), QStringLiteral(" Knjiga"), parent),
       roba_(std::make_unique<clsRoba>()) {
     const auto veza = [](const char* natpis, const char* dugme, VezaPolje::Izbor izbor) {
-        return new VezaPolje(natpis, dugme, std::move(izbor));
+        auto* v = new VezaPolje(natpis, dugme, std::move(izbor));
+        v->naKlik(VezaPolje::Radnja::IzaberiIliObrisi);
+        return v;
     };
     txtSifra = polje("txtSifra", 30);
     txtStaraSifra = polje("txtStaraSifra", 30);
@@ -140,19 +142,24 @@ F_Knjige_Det::F_Knjige_Det(QWidget* parent)
     chkImaPorez = new QCheckBox;
     chkImaPorez->setObjectName(QStringLiteral("chkImaPorez"));
     txtBarKod = polje("txtBarKod", 30);
-    lblTipRobe = veza("lblTipRobe", "cmdTipRobe",
-                      {QStringLiteral("F_Tip_Robe_Izbor"), "Tr_Id", "Tr_NAZIV", true});
-    lblGrupa = veza("lblGrupa", "cmdGrupa", {QStringLiteral("F_Grp_Izbor"), "Grp_Id", "Grp_NAZIV"});
-    lblKategorija = veza("lblKategorija", "cmdKategorija",
-                         {QStringLiteral("F_Grp_Izbor"), "Grp_Id", "Grp_NAZIV"});
+    lblTipRobe = new VezaPolje("lblTipRobe", "cmdTipRobe",
+                               {QStringLiteral("F_Tip_Robe_Izbor"), "Tr_Id", "Tr_NAZIV", true},
+                               this, &F_Knjige_Det::cmdTipRobe_Click);
+    lblGrupa = new VezaPolje("lblGrupa", "cmdGrupa",
+                             {QStringLiteral("F_Grp_Izbor"), "Grp_Id", "Grp_NAZIV"}, this,
+                             &F_Knjige_Det::cmdGrupa_Click);
+    lblKategorija = new VezaPolje("lblKategorija", "cmdKategorija",
+                                  {QStringLiteral("F_Grp_Izbor"), "Grp_Id", "Grp_NAZIV"}, this,
+                                  &F_Knjige_Det::cmdKategorija_Click);
     lblPorez = veza("lblPorez", "cmdPorez",
                     {QStringLiteral("F_Porez_Izbor"), "Por_Id", "Por_Opis", false});
     lblJM = veza("lblJM", "cmdJM", {QStringLiteral("F_JM_Izbor"), "Jm_Id", "Jm_NAZIV", false});
-    auto* pl = veza("lblPL", "cmdPL", {});
+    auto* pl = new VezaPolje("lblPL", "cmdPL", {}, this, &F_Knjige_Det::cmdPL_Click);
     lblPL = pl->natpis();
     // The author's column holds 150 characters: add and change store the same text.
     txtAutor = polje("txtAutor", 150);
-    auto* izdavac = veza("lblIzdavac", "cmdIzdavac", {});
+    auto* izdavac =
+        new VezaPolje("lblIzdavac", "cmdIzdavac", {}, this, &F_Knjige_Det::cmdIzdavac_Click);
     lblIzdavac = izdavac->natpis();
     lblJezik =
         veza("lblJezik", "cmdJezik", {QStringLiteral("F_Jezici_Izbor"), "Jz_Id", "Jz_Naziv"});
@@ -169,15 +176,6 @@ F_Knjige_Det::F_Knjige_Det(QWidget* parent)
     txtRabat = polje("txtRabat", 30);
     txtPopust = polje("txtPopust", 30);
     txtCena->installEventFilter(this);
-
-    connect(lblTipRobe->dugme(), &QPushButton::clicked, this, &F_Knjige_Det::cmdTipRobe_Click);
-    connect(lblGrupa->dugme(), &QPushButton::clicked, this, &F_Knjige_Det::cmdGrupa_Click);
-    connect(lblKategorija->dugme(), &QPushButton::clicked, this,
-            &F_Knjige_Det::cmdKategorija_Click);
-    connect(pl->dugme(), &QPushButton::clicked, this, &F_Knjige_Det::cmdPL_Click);
-    connect(izdavac->dugme(), &QPushButton::clicked, this, &F_Knjige_Det::cmdIzdavac_Click);
-    for (VezaPolje* v : {lblPorez, lblJM, lblJezik, lblPismo, lblOprema})
-        connect(v->dugme(), &QPushButton::clicked, this, [v] { v->izaberiIliObrisi(); });
 
     RedoviForme f(frmOsn);
     f.red(QStringLiteral("Šifra:"), txtSifra);
@@ -224,14 +222,8 @@ F_Knjige_Det::F_Knjige_Det(QWidget* parent)
     fd.zavrsi();
 
     modelIzdavaci_ = new RecordSetModel(this);
-    grdIzdavaci = new QTableView;
-    grdIzdavaci->setObjectName(QStringLiteral("grdIzdavaci"));
-    grdIzdavaci->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdIzdavaci->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdIzdavaci = forma::gridListe("grdIzdavaci", modelIzdavaci_);
     grdIzdavaci->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdIzdavaci->verticalHeader()->hide();
-    grdIzdavaci->horizontalHeader()->setStretchLastSection(true);
-    grdIzdavaci->setModel(modelIzdavaci_);
     QPushButton* cmdDodaj = dugme("cmdDodaj", QStringLiteral("Dodaj"));
     QPushButton* cmdBrisi = dugme("cmdBrisi", modFont::ZaPrikaz(QStringLiteral("Bri{i")));
     auto* koizdavaci = new QWidget;

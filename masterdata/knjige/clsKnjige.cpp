@@ -1,5 +1,6 @@
 #include "masterdata/knjige/clsKnjige.h"
 
+#include "core/Parametri.h"
 #include "core/Sat.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
@@ -37,7 +38,7 @@ modOpsti::ListaParametara zapis(int knjId, int kpisId, int jzId, int oprId, int 
             ceo("@PlIdIzdavac", plIzd),
             ceo("@FlIdIzdavac", flIzd),
             tekst("@Naziv", 150, naziv),
-            modOpsti::NapraviParametar(QStringLiteral("@Autor"), AdoTip::adVarWChar, 150, autor),
+            parametri::tekstBezSecenja("@Autor", 150, autor),
             ceo("@Godina", godina),
             tekst("@ISBN", 20, isbn),
             datum("@DatumPromene", dt),

@@ -1,12 +1,12 @@
 #include "masterdata/kontakti/clsTekuciRacun.h"
 
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "masterdata/kontakti/Clanovi.h"
 
 namespace zorel {
 namespace {
-using modOpsti::NapraviParametar;
 using namespace kontakti;
 const QString kIzvor = QStringLiteral("DAL.Tekuci_Racuni");
 
@@ -106,9 +106,9 @@ int clsTekuciRacun::DajId(const QString& element, int vprId, bool osnivac, bool 
 
 void clsTekuciRacun::IzlistajPoBroju(const QString& broj) {
     prijavi<int>(kIzvor, "NadjiPoBroju", [&] {
-        rsLista = dba().RunSPReturnRS(
-            QStringLiteral("s_Tekuci_Racuni_Lista_Po_Broju"),
-            {NapraviParametar(QStringLiteral("@Broj"), AdoTip::adVarChar, 50, broj)});
+        rsLista =
+            dba().RunSPReturnRS(QStringLiteral("s_Tekuci_Racuni_Lista_Po_Broju"),
+                                {parametri::tekstBezSecenja("@Broj", 50, broj, AdoTip::adVarChar)});
         return 0;
     });
 }

@@ -1,5 +1,6 @@
 #include "masterdata/mesta/clsMZ.h"
 
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "masterdata/mesta/SifarniciMesta.h"
@@ -26,9 +27,8 @@ clsMZ::clsMZ() : clsSifarnik(masterdata::mesta::kMZ) {}
 
 int clsMZ::Izlistaj(int lngOpsId) {
     try {
-        rsLista = dba_.RunSPReturnRS(
-            QStringLiteral("s_Mesne_Zajednice_Lista"),
-            {modOpsti::NapraviParametar(QStringLiteral("@OpsId"), AdoTip::adInteger, 4, lngOpsId)});
+        rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Mesne_Zajednice_Lista"),
+                                     {parametri::ceo("@OpsId", lngOpsId)});
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Izlistaj"));
     }

@@ -8,7 +8,6 @@
 namespace zorel {
 namespace {
 
-using modOpsti::NapraviParametar;
 using modStandardneFunkcije::DajTekstPolja;
 using modStandardneFunkcije::ImaTekuciSlog;
 

@@ -9,7 +9,6 @@
 namespace zorel {
 namespace {
 
-using modOpsti::NapraviParametar;
 using modStandardneFunkcije::DajBrojPolja;
 using modStandardneFunkcije::DajTekstPolja;
 using modStandardneFunkcije::ImaTekuciSlog;

@@ -9,7 +9,6 @@
 
 namespace zorel {
 namespace {
-using modOpsti::NapraviParametar;
 const QString kIzvor = QStringLiteral("BUS.Organizacione_Jedinice");
 
 RecordSet bezRedova() {
@@ -46,10 +45,8 @@ bool clsOJ::lista(const char* procedura, const char* clan, const modOpsti::Lista
 bool clsOJ::IzlistajTOJ() { return lista("s_TOJ_Lista", "IzlistajTOJ", {}, rsListaTOJ); }
 
 bool clsOJ::IzlistajZaIzbor(bool blnSektori) {
-    return lista(
-        "s_OJ_Izbor", "IzlistajZaIzbor",
-        {firma(), NapraviParametar(QStringLiteral("@Sektori"), AdoTip::adBoolean, 1, blnSektori)},
-        rsLista);
+    return lista("s_OJ_Izbor", "IzlistajZaIzbor",
+                 {firma(), parametri::logicki("@Sektori", blnSektori)}, rsLista);
 }
 
 bool clsOJ::Izlistaj() {

@@ -7,15 +7,13 @@
 
 namespace zorel {
 namespace {
-using modOpsti::NapraviParametar;
 const QString kIzvor = QStringLiteral("BUS.Gradjevinski_Objekti");
 
 using parametri::ceo;
 
 modOpsti::ListaParametara podaci(int mesId, int redBr, const QString& naziv, const QString& opis) {
-    return {ceo("@MesId", mesId), ceo("@RedBr", redBr),
-            NapraviParametar(QStringLiteral("@Naziv"), AdoTip::adVarWChar, 100, naziv),
-            NapraviParametar(QStringLiteral("@Opis"), AdoTip::adVarWChar, 500, opis)};
+    return {ceo("@MesId", mesId), ceo("@RedBr", redBr), parametri::tekst("@Naziv", 100, naziv),
+            parametri::tekst("@Opis", 500, opis)};
 }
 }  // namespace
 

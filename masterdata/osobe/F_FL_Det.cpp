@@ -97,31 +97,26 @@ bool tekuci(const QTableView* g, const RecordSetModel* m, RecordSet& red) {
 
 F_FL_Det::F_FL_Det(QWidget* parent)
     : Detalj(QStringLiteral("F_FL_Det"), QStringLiteral("Fizicko lice"), parent) {
-    const auto veza = [this](const char* natpis, const char* dugme, VezaPolje::Izbor izbor,
-                             void (F_FL_Det::*klik)()) {
-        auto* v = new VezaPolje(natpis, dugme, std::move(izbor));
-        connect(v->dugme(), &QPushButton::clicked, this, klik);
-        return v;
-    };
     txtSifra = polje("txtSifra", 5);
     txtPrezime = polje("txtPrezime", 50);
     txtImeOca = polje("txtImeOca", 30);
     txtIme = polje("txtIme", 30);
-    lblMesto =
-        veza("lblMesto", "cmdMesto", {QStringLiteral("F_Mesta_Izbor"), "Mes_Id", "MES_NAZIV"},
-             &F_FL_Det::cmdMesto_Click);
-    lblOpstina =
-        veza("lblOpstina", "cmdOpstina", {QStringLiteral("F_Opstine_Izbor"), "Ops_Id", "Ops_NAZIV"},
-             &F_FL_Det::cmdOpstina_Click);
+    lblMesto = new VezaPolje("lblMesto", "cmdMesto",
+                             {QStringLiteral("F_Mesta_Izbor"), "Mes_Id", "MES_NAZIV"}, this,
+                             &F_FL_Det::cmdMesto_Click);
+    lblOpstina = new VezaPolje("lblOpstina", "cmdOpstina",
+                               {QStringLiteral("F_Opstine_Izbor"), "Ops_Id", "Ops_NAZIV"}, this,
+                               &F_FL_Det::cmdOpstina_Click);
     txtAdresa = polje("txtAdresa", 50);
     txtMaticniBroj = polje("txtMaticniBroj", 13);
     txtBrojLK = polje("txtBrojLK", 15);
-    lblSUP = veza("lblSUP", "cmdSUP", {QStringLiteral("F_Mesta_Izbor"), "Mes_Id", "MES_NAZIV"},
-                  &F_FL_Det::cmdSUP_Click);
+    lblSUP =
+        new VezaPolje("lblSUP", "cmdSUP", {QStringLiteral("F_Mesta_Izbor"), "Mes_Id", "MES_NAZIV"},
+                      this, &F_FL_Det::cmdSUP_Click);
     dtpDatRodj = new DatumPolje(QStringLiteral("dtpDatRodj"), kBezDatuma);
-    lblMestoRodjenja = veza("lblMestoRodjenja", "cmdMestoRodjenja",
-                            {QStringLiteral("F_Mesta_Izbor"), "Mes_Id", "MES_NAZIV"},
-                            &F_FL_Det::cmdMestoRodjenja_Click);
+    lblMestoRodjenja = new VezaPolje("lblMestoRodjenja", "cmdMestoRodjenja",
+                                     {QStringLiteral("F_Mesta_Izbor"), "Mes_Id", "MES_NAZIV"}, this,
+                                     &F_FL_Det::cmdMestoRodjenja_Click);
     optMuski = new QRadioButton(QStringLiteral("Muški"));
     optMuski->setObjectName(QStringLiteral("optMuski"));
     optZenski = new QRadioButton(QStringLiteral("Ženski"));
@@ -137,8 +132,8 @@ F_FL_Det::F_FL_Det(QWidget* parent)
     }
     chkZaposlen = new QCheckBox(QStringLiteral("(u bilo kojoj firmi)"));
     chkZaposlen->setObjectName(QStringLiteral("chkZaposlen"));
-    lblPL = veza("lblPL", "cmdPL", {QStringLiteral("F_PL_Izbor"), "Pl_Id", "Pl_Naziv"},
-                 &F_FL_Det::cmdPL_Click);
+    lblPL = new VezaPolje("lblPL", "cmdPL", {QStringLiteral("F_PL_Izbor"), "Pl_Id", "Pl_Naziv"},
+                          this, &F_FL_Det::cmdPL_Click);
     txtTel = polje("txtTel", 30);
     txtMob = polje("txtMob", 30);
     txtEmail = polje("txtEmail", 100);

@@ -11,7 +11,6 @@ namespace {
 using parametri::ceo;
 using parametri::tekstBezSecenja;
 
-using modOpsti::NapraviParametar;
 using Lista = DBAccess::Lista;
 const QString kIzvor = QStringLiteral("DAL.FizickaLica");
 

@@ -185,23 +185,17 @@ int ceo(const QVariant& v) { return int(DajBrojPolja0(v)); }
 F_PL_Det::F_PL_Det(QWidget* parent)
     : Detalj(QStringLiteral("F_PL_Det"), QStringLiteral(" Pravno lice - detaljan pregled"),
              parent) {
-    const auto veza = [this](const char* natpis, const char* dugme, VezaPolje::Izbor izbor,
-                             void (F_PL_Det::*klik)()) {
-        auto* v = new VezaPolje(natpis, dugme, std::move(izbor));
-        connect(v->dugme(), &QPushButton::clicked, this, klik);
-        return v;
-    };
     // Every box takes what the add and the change store.
     txtSifra = polje("txtSifra", kDuzinaSifre);
     txtStaraSifra = polje("txtStaraSifra", 100);
     txtNaziv = polje("txtNaziv", 150);
     txtNazivPun = polje("txtNazivPun", 300);
-    lblMesto =
-        veza("lblMesto", "cmdMesto", {QStringLiteral("F_Mesta_Izbor"), "Mes_Id", "MES_NAZIV"},
-             &F_PL_Det::cmdMesto_Click);
-    lblOpstina =
-        veza("lblOpstina", "cmdOpstina", {QStringLiteral("F_Opstine_Izbor"), "Ops_Id", "Ops_NAZIV"},
-             &F_PL_Det::cmdOpstina_Click);
+    lblMesto = new VezaPolje("lblMesto", "cmdMesto",
+                             {QStringLiteral("F_Mesta_Izbor"), "Mes_Id", "MES_NAZIV"}, this,
+                             &F_PL_Det::cmdMesto_Click);
+    lblOpstina = new VezaPolje("lblOpstina", "cmdOpstina",
+                               {QStringLiteral("F_Opstine_Izbor"), "Ops_Id", "Ops_NAZIV"}, this,
+                               &F_PL_Det::cmdOpstina_Click);
     txtAdresa = polje("txtAdresa", 150);
     txtMaticniBroj = polje("txtMaticniBroj", 20);
     txtRegBroj = polje("txtRegBroj", 20);
@@ -214,16 +208,19 @@ F_PL_Det::F_PL_Det(QWidget* parent)
     chkPoslovniPartner =
         new QCheckBox(QStringLiteral("(ukoliko je pravno lice kupac ili dobavljač )"));
     chkPoslovniPartner->setObjectName(QStringLiteral("chkPoslovniPartner"));
-    lblVpl = veza("lblVpl", "cmdVpl", {QStringLiteral("F_PL_Izbor_Vrste"), "Vpl_Id", "Vpl_NAZIV"},
-                  &F_PL_Det::cmdVpl_Click);
-    lblVpr =
-        veza("lblVpr", "cmdVpr", {QStringLiteral("F_PL_Izbor_PodVrste"), "Vpr_Id", "Vpr_NAZIV"},
-             &F_PL_Det::cmdVpr_Click);
-    lblTpl = veza("lblTpl", "cmdTpl", {QStringLiteral("F_PL_Tipovi_Izbor"), "Tpl_Id", "Tpl_NAZIV"},
-                  &F_PL_Det::cmdTpl_Click);
-    lblStatus = veza("lblStatus", "cmdStatus",
-                     {QStringLiteral("F_Status_Pravnog_Lica_Izbor"), "Spl_Id", "Spl_NAZIV"},
-                     &F_PL_Det::cmdStatus_Click);
+    lblVpl = new VezaPolje("lblVpl", "cmdVpl",
+                           {QStringLiteral("F_PL_Izbor_Vrste"), "Vpl_Id", "Vpl_NAZIV"}, this,
+                           &F_PL_Det::cmdVpl_Click);
+    lblVpr = new VezaPolje("lblVpr", "cmdVpr",
+                           {QStringLiteral("F_PL_Izbor_PodVrste"), "Vpr_Id", "Vpr_NAZIV"}, this,
+                           &F_PL_Det::cmdVpr_Click);
+    lblTpl = new VezaPolje("lblTpl", "cmdTpl",
+                           {QStringLiteral("F_PL_Tipovi_Izbor"), "Tpl_Id", "Tpl_NAZIV"}, this,
+                           &F_PL_Det::cmdTpl_Click);
+    lblStatus =
+        new VezaPolje("lblStatus", "cmdStatus",
+                      {QStringLiteral("F_Status_Pravnog_Lica_Izbor"), "Spl_Id", "Spl_NAZIV"}, this,
+                      &F_PL_Det::cmdStatus_Click);
     txtemail = polje("txtemail", 100);
     txtWeb = polje("txtWeb", 255);
     txtSwift = polje("txtSwift", 70);
@@ -237,9 +234,10 @@ F_PL_Det::F_PL_Det(QWidget* parent)
     dtpDatumRegistracije = napraviDatum("dtpDatumRegistracije");
     txtBrojRegistracije = polje("txtBrojRegistracije", 30);
     txtOsnivackiUlog = polje("txtOsnivackiUlog", 30);
-    lblKorisnik = veza("lblKorisnik", "cmdKorisnik",
-                       {QStringLiteral("F_Korisnici_Izbor"), "Kor_Id", "Kor_Korisnicko_Ime"},
-                       &F_PL_Det::cmdKorisnik_Click);
+    lblKorisnik =
+        new VezaPolje("lblKorisnik", "cmdKorisnik",
+                      {QStringLiteral("F_Korisnici_Izbor"), "Kor_Id", "Kor_Korisnicko_Ime"}, this,
+                      &F_PL_Det::cmdKorisnik_Click);
     chkPovezanoPL = new QCheckBox;
     chkPovezanoPL->setObjectName(QStringLiteral("chkPovezanoPL"));
     txtRegBrZdrOs = polje("txtRegBrZdrOs", 30);

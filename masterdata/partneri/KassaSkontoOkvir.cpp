@@ -12,12 +12,12 @@
 #include "masterdata/sifarnici/Sifarnik.h"
 #include "ui/RecordSetModel.h"
 #include "ui/dijalozi/Izbori.h"
+#include "ui/forma/GridKolone.h"
 #include "ui/forma/modRs.h"
 #include "ui/izvoz/modExcel.h"
 #include "ui/report/modStampa.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QSet>
 #include <QTableView>
@@ -81,15 +81,10 @@ KassaSkontoOkvir::KassaSkontoOkvir(QWidget* parent)
     cmdBrisiKassu = dugme(this, "cmdBrisiKassu", QStringLiteral("Briši"));
     cmdFormirajKassu->setVisible(farm_);
 
-    grdKassasKonto = new QTableView(this);
-    grdKassasKonto->setObjectName(QStringLiteral("grdKassasKonto"));
-    grdKassasKonto->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdKassasKonto->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdKassasKonto->verticalHeader()->hide();
     model_ = new RecordSetModel(this);
     model_->setIzmenljivaPolja({kOd, kDo, kProcenat});
     model_->setPrekidaci({kZaValutu});
-    grdKassasKonto->setModel(model_);
+    grdKassasKonto = forma::gridListe("grdKassasKonto", model_, false);
 
     auto* dugmad = new QHBoxLayout;
     for (QPushButton* b : {cmdStampa, cmdExcel, cmdFormirajKassu, cmdDodajKassu, cmdBrisiKassu})

@@ -21,8 +21,6 @@
 namespace zorel {
 namespace {
 
-using modOpsti::NapraviParametar;
-
 const QString kIzvorBus = QStringLiteral("BUS.PravnaLica");
 const QString kIzvorDal = QStringLiteral("DAL.PravnaLica");
 // The named connection to the selection database.
@@ -231,11 +229,12 @@ bool clsPravnaLica_BUS::OsveziListuZaIzbor(RecordSet& lista, const char* clan,
 void clsPravnaLica_BUS::PrenesiNovaPravnaLicaZaIzbor(const QString& glavni, const QString& zaIzbor,
                                                      int najveciGlavni, int najveciZaIzbor) {
     if (najveciGlavni <= najveciZaIzbor) return;
+    // The row goes as read: a Null stays Null.
     const auto id = [](const char* ime, const QVariant& v) {
-        return NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
+        return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
     };
     const auto tekst = [](const char* ime, int velicina, const QVariant& v) {
-        return NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, velicina, v);
+        return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, velicina, v);
     };
     PozivProcedure novi =
         pozovi(veza(glavni), QStringLiteral("s_PL_Izbor_Novi"), {id("@PlId", najveciZaIzbor)});

@@ -19,7 +19,6 @@ namespace {
 using parametri::ceo;
 using parametri::tekstBezSecenja;
 
-using modOpsti::NapraviParametar;
 using namespace modStandardneFunkcije;
 const QString kIzvor = QStringLiteral("BUS.PravnaLica");
 

@@ -16,7 +16,6 @@ using parametri::ceo;
 using parametri::logicki;
 using parametri::tekst;
 
-using modOpsti::NapraviParametar;
 using namespace modStandardneFunkcije;
 const QString kIzvor = QStringLiteral("BUS.PravnaLica");
 

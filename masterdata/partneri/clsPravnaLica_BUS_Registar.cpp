@@ -1,4 +1,5 @@
 // The members of the partner register: renumbering the codes.
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "data/Transakcija.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
@@ -6,7 +7,6 @@
 namespace zorel {
 
 bool clsPravnaLica_BUS::Resifriraj(const QVector<int>& plIds) {
-    using modOpsti::NapraviParametar;
     try {
         Transakcija t;
         // Codes are unique: the listed partners first give theirs up, so that they may exchange
@@ -16,11 +16,9 @@ bool clsPravnaLica_BUS::Resifriraj(const QVector<int>& plIds) {
                 const QString sifra =
                     dodeli ? QStringLiteral("%1").arg(i + 1, 5, 10, QLatin1Char('0')) : QString();
                 // A failed statement is reported by DBAccess and undoes every code given so far.
-                if (!dba_.RunSP(
-                        QStringLiteral("s_PL_Izmeni_Sifru"),
-                        {NapraviParametar(QStringLiteral("@PlId"), AdoTip::adInteger, 4, plIds[i]),
-                         NapraviParametar(QStringLiteral("@Sifra"), AdoTip::adVarWChar, 5,
-                                          sifra)})) {
+                if (!dba_.RunSP(QStringLiteral("s_PL_Izmeni_Sifru"),
+                                {parametri::ceo("@PlId", plIds[i]),
+                                 parametri::tekst("@Sifra", 5, sifra)})) {
                     t.Odbaci();
                     return false;
                 }

@@ -12,7 +12,6 @@ using parametri::ceo;
 using parametri::logicki;
 using parametri::tekstBezSecenja;
 
-using modOpsti::NapraviParametar;
 using Lista = DBAccess::Lista;
 const QString kIzvor = QStringLiteral("DAL.PravnaLica");
 
@@ -94,7 +93,7 @@ RecordSet clsPravnaLica_DAL::IzlistajZaIOS(const QString& strTip) {
         return dba_.RunSPReturnRS(
             QStringLiteral("s_PL_Lista_Za_IOS"),
             {ceo("@KomId", sesija().lngKomId),
-             NapraviParametar(QStringLiteral("@Tip"), AdoTip::adVarChar, 15, strTip)});
+             parametri::tekstBezSecenja("@Tip", 15, strTip, AdoTip::adVarChar)});
     });
 }
 

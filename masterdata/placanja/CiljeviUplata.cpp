@@ -1,29 +1,28 @@
 #include "masterdata/placanja/CiljeviUplata.h"
 
-#include <map>
+#include "data/Upisnik.h"
 
 namespace zorel::CiljeviUplata {
 namespace {
 
-std::map<QString, Cilj>& sve() {
-    static std::map<QString, Cilj> m;
-    return m;
+Upisnik<QString, Cilj>& sve() {
+    static Upisnik<QString, Cilj> u(QStringLiteral("Ciljevi uplata"));
+    return u;
 }
 
 }  // namespace
 
-void registruj(const Cilj& c) { sve()[c.oznaka] = c; }
+void registruj(const Cilj& c) { sve().registruj(c.oznaka, c); }
 
-void odjavi(const QString& oznaka) { sve().erase(oznaka); }
+void zameni(const Cilj& c) { sve().zameni(c.oznaka, c); }
 
-const Cilj* cilj(const QString& oznaka) {
-    const auto it = sve().find(oznaka);
-    return it == sve().end() ? nullptr : &it->second;
-}
+void odjavi(const QString& oznaka) { sve().odjavi(oznaka); }
+
+const Cilj* cilj(const QString& oznaka) { return sve().nadji(oznaka); }
 
 QStringList registrovani() {
     QStringList l;
-    for (const auto& [k, c] : sve()) l << k;
+    for (const auto& [k, c] : sve().unosi()) l << k;
     return l;
 }
 

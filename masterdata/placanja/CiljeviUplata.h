@@ -34,8 +34,10 @@ struct Cilj {
     KarticaCilja kartica;
 };
 
-// Registers or replaces the kind of that mark.
+// Registers the kind of that mark; a mark registered twice throws.
 void registruj(const Cilj& c);
+// Registers or replaces it (tests' stand-ins).
+void zameni(const Cilj& c);
 void odjavi(const QString& oznaka);
 // The registered kind; nullptr when none.
 const Cilj* cilj(const QString& oznaka);

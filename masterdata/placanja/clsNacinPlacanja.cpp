@@ -8,7 +8,6 @@
 
 namespace zorel {
 namespace {
-using modOpsti::NapraviParametar;
 const QString kIzvor = QStringLiteral("BUS.Nacin_Placanja");
 
 using parametri::broj;

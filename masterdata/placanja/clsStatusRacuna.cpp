@@ -6,7 +6,6 @@
 
 namespace zorel {
 namespace {
-using modOpsti::NapraviParametar;
 const QString kIzvor = QStringLiteral("BUS.Status_Racuna");
 
 using parametri::ceo;

@@ -7,7 +7,6 @@
 
 namespace zorel {
 namespace {
-using modOpsti::NapraviParametar;
 const QString kIzvor = QStringLiteral("BUS.Tipovi_Uplata");
 
 using parametri::ceo;

@@ -1,5 +1,6 @@
 #include "masterdata/sifarnici/clsDrzave.h"
 
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "masterdata/sifarnici/Sifarnici.h"
 
@@ -9,10 +10,8 @@ clsDrzave::clsDrzave() : clsSifarnik(sifarnici::kDrzave) {}
 
 int clsDrzave::NadjiPoOznaci(const QString& oznaka) {
     try {
-        return dba_.RunSPReturnInteger(
-            QStringLiteral("s_Drzave_Nadji_Po_Oznaci"),
-            {modOpsti::NapraviParametar(QStringLiteral("@Oznaka"), AdoTip::adVarWChar, 10,
-                                        oznaka.left(10))});
+        return dba_.RunSPReturnInteger(QStringLiteral("s_Drzave_Nadji_Po_Oznaci"),
+                                       {parametri::tekst("@Oznaka", 10, oznaka)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, QStringLiteral("BUS.Drzave"), QStringLiteral("NadjiPoOznaci"));
         return 0;

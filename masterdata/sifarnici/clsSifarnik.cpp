@@ -16,7 +16,7 @@ clsSifarnik::~clsSifarnik() {
 }
 
 modOpsti::Parametar clsSifarnik::kljuc(int id) const {
-    return modOpsti::NapraviParametar(s_.parametarKljuca, AdoTip::adInteger, 4, id);
+    return parametri::ceo(s_.parametarKljuca, id);
 }
 
 namespace {
@@ -26,7 +26,7 @@ modOpsti::Parametar parametar(const sifarnici::Polje& p, const QVariant& v) {
     using sifarnici::Tip;
     if (p.vrsta == Vrsta::Veza || p.tip == Tip::Ceo) return parametri::ceo(p.parametar, v.toInt());
     if (p.tip == Tip::Logicki || p.vrsta == Vrsta::Potvrda)
-        return parametri::ceo(p.parametar, v.toBool() ? -1 : 0);
+        return parametri::istina(p.parametar, v.toBool(), AdoTip::adInteger);
     if (p.tip == Tip::Datum)
         return modOpsti::NapraviParametar(p.parametar, AdoTip::adDBTimeStamp, 8, v);
     if (p.vrsta == Vrsta::Broj || p.tip == Tip::Realan)
@@ -43,8 +43,7 @@ modOpsti::ListaParametara clsSifarnik::parametri(const QVariantMap& vrednosti) c
 modOpsti::ListaParametara clsSifarnik::argumentiListe() const {
     modOpsti::ListaParametara l = s_.argumentiListe;
     for (const sifarnici::Okvir& o : s_.okviri)
-        if (o.aktivnaFirma)
-            l << modOpsti::NapraviParametar(o.parametar, AdoTip::adInteger, 4, sesija().lngKomId);
+        if (o.aktivnaFirma) l << parametri::ceo(o.parametar, sesija().lngKomId);
     return l;
 }
 
@@ -114,9 +113,8 @@ modOpsti::ListaParametara parametriSnimanja(const Sifarnik& s, const QVariantMap
     for (const Polje* p : s.parametri()) l << parametar(*p, vrednosti.value(p->kolona));
     for (const Okvir& o : s.okviri) {
         const QVariant v = vrednosti.value(o.kolona);
-        l << modOpsti::NapraviParametar(
-            o.parametar, AdoTip::adInteger, 4,
-            v.isValid() || !o.aktivnaFirma ? v.toInt() : sesija().lngKomId);
+        l << parametri::ceo(o.parametar,
+                            v.isValid() || !o.aktivnaFirma ? v.toInt() : sesija().lngKomId);
     }
     return l;
 }

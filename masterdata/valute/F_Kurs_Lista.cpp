@@ -9,6 +9,7 @@
 #include "ui/Aplikacija.h"
 #include "ui/RecordSetModel.h"
 #include "ui/dijalozi/Izbori.h"
+#include "ui/forma/GridKolone.h"
 #include "ui/forma/UrednikCelija.h"
 #include "ui/forma/modForm.h"
 #include "ui/forma/modRs.h"
@@ -18,7 +19,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -38,15 +38,6 @@ using namespace modStandardneFunkcije;
 const QString kIme = QStringLiteral("F_Kurs_Lista");
 
 QDateTime dan(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
-
-QTableView* grid(const char* ime, QWidget* roditelj) {
-    auto* g = new QTableView(roditelj);
-    g->setObjectName(QLatin1String(ime));
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->verticalHeader()->hide();
-    return g;
-}
 
 }  // namespace
 
@@ -104,19 +95,17 @@ void F_Kurs_Lista::napravi() {
     auto* frmDani = new QGroupBox(QStringLiteral("Dani u godini"), this);
     frmDani->setObjectName(QStringLiteral("frmDani"));
     auto* ld = new QVBoxLayout(frmDani);
-    grdZg_ = grid("grdZg", frmDani);
-    grdZg_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     modelZ_ = new RecordSetModel(this);
-    grdZg_->setModel(modelZ_);
+    grdZg_ = forma::gridListe("grdZg", modelZ_, false);
+    grdZg_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ld->addWidget(grdZg_);
     sredina->addWidget(frmDani, 1);
 
     frmStavke_ = new QGroupBox(QStringLiteral("Kursna lista na dan"), this);
     frmStavke_->setObjectName(QStringLiteral("frmStavke"));
     auto* ls = new QVBoxLayout(frmStavke_);
-    sGrid_ = grid("S_Grid", frmStavke_);
     modelS_ = new RecordSetModel(this);
-    sGrid_->setModel(modelS_);
+    sGrid_ = forma::gridListe("S_Grid", modelS_, false);
     UrednikCelija::postavi(sGrid_);
     ls->addWidget(sGrid_);
     sredina->addWidget(frmStavke_, 2);

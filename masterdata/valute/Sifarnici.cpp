@@ -1,5 +1,6 @@
 #include "masterdata/valute/Sifarnici.h"
 
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "data/RecordSet.h"
 #include "masterdata/valute/F_Kamatne_Stope_Det.h"
@@ -99,7 +100,7 @@ const Sifarnik& KamatneStope() {
                    .duzina = 20,
                    .vrsta = Vrsta::Broj,
                    .tip = Tip::Realan}},
-        .argumentiListe = {modOpsti::NapraviParametar(S("@ZokId"), AdoTip::adInteger, 4, 0)},
+        .argumentiListe = {parametri::ceo("@ZokId", 0)},
         .detalj = {.ime = S("F_Kamatne_Stope_Det"),
                    .naslov = S(" Kamatna stopa"),
                    .naslovProvere = S("Kamatna stopa"),

@@ -1,16 +1,15 @@
-// The untyped parameters of the position lists' procedures, shared by the files of clsSLG.
+// The parameters of the position procedures, shared by the files of clsSLG: each value carries
+// its own type.
 #pragma once
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "data/DBAccess.h"
 #include "data/Sesija.h"
 
 namespace zorel::parametriSLG {
 
-inline modOpsti::Parametar par(const QString& ime, const QVariant& v) {
-    return modOpsti::NapraviParametar(ime, 0, 0, v);
-}
 inline modOpsti::Parametar par(const char* ime, const QVariant& v) {
-    return par(QLatin1String(ime), v);
+    return parametri::vrednost(ime, v);
 }
 // The list with the active firm's @KomId.
 inline DBAccess::Lista firma(DBAccess::Lista l = {}) {

@@ -8,6 +8,7 @@
 #include "data/Sesija.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/lokacije/clsStavkeMagacina.h"
+#include "stock/pozicije/ParametriSLG.h"
 #include "stock/pozicije/PozicijeZaKnjizenje.h"
 
 #include <algorithm>
@@ -36,9 +37,7 @@ double broj(const RecordSet& rs, const char* kolona) { return broj(rs, QString(s
 QString tekst(const RecordSet& rs, const QString& kolona) { return rs.value(kolona).toString(); }
 QString tekst(const RecordSet& rs, const char* kolona) { return tekst(rs, QString(s(kolona))); }
 
-modOpsti::Parametar par(const char* ime, const QVariant& v) {
-    return modOpsti::NapraviParametar(QLatin1String(ime), 0, 0, v);
-}
+using parametriSLG::par;
 
 // A posting step calls the catalogue itself, on cnBaza: a database failure is raised, not
 // reported, so that each primitive handles it as its own rules say.

@@ -1,5 +1,5 @@
 // The typed parameter entries: a text goes cut to its column's width, a date that is not valid
-// goes as Null, a day from its midnight.
+// goes as Null (where asked, the zero day too), a day from its midnight, truth values as -1 or 0.
 #include "core/Parametri.h"
 
 #include <gtest/gtest.h>
@@ -44,4 +44,46 @@ TEST(Parametri, Datumi) {
     EXPECT_FALSE(parametri::datum("@Od", QDateTime()).vrednost.isValid());
     EXPECT_EQ(parametri::datum("@Od", QDate(2026, 3, 14)).vrednost.toDateTime(),
               QDateTime(QDate(2026, 3, 14), QTime(0, 0)));
+}
+
+// Where asked, the zero day of an empty date box and any day before it go as Null too; other
+// days, and the zero day where not asked, go as they are.
+TEST(Parametri, NultiDan) {
+    using parametri::NultiDan;
+    const QDateTime nulti(QDate(1899, 12, 30), QTime(0, 0));
+    const struct {
+        QDateTime dan;
+        NultiDan pravilo;
+        bool null;
+    } slucajevi[] = {
+        {nulti, NultiDan::KaoNull, true},
+        {QDateTime(QDate(1899, 12, 30), QTime(10, 0)), NultiDan::KaoNull, true},
+        {QDateTime(QDate(1800, 1, 1), QTime(0, 0)), NultiDan::KaoNull, true},
+        {QDateTime(), NultiDan::KaoNull, true},
+        {QDateTime(QDate(1899, 12, 31), QTime(0, 0)), NultiDan::KaoNull, false},
+        {nulti, NultiDan::Vazi, false},
+        {QDateTime(), NultiDan::Vazi, true},
+    };
+    for (const auto& s : slucajevi) {
+        SCOPED_TRACE(s.dan.toString(Qt::ISODate).toStdString());
+        const auto p = parametri::datum("@Od", s.dan, s.pravilo, AdoTip::adDBTimeStamp);
+        EXPECT_EQ(p.tip, AdoTip::adDBTimeStamp);
+        EXPECT_EQ(p.vrednost.isNull(), s.null);
+        if (!s.null) EXPECT_EQ(p.vrednost.toDateTime(), s.dan);
+    }
+}
+
+// A truth value as -1 or 0 under the declared type; a value of its own type goes untouched.
+TEST(Parametri, IstinaIVrednost) {
+    for (const bool v : {true, false}) {
+        const auto p = parametri::istina("@Aktivan", v, AdoTip::adInteger);
+        EXPECT_EQ(p.tip, AdoTip::adInteger);
+        EXPECT_EQ(p.vrednost.toInt(), v ? -1 : 0);
+        EXPECT_EQ(parametri::istina("@Aktivan", v).tip, AdoTip::adBoolean);
+    }
+    const auto tekst = parametri::vrednost("@Oznaka", QStringLiteral("Sremska Mitrovica"));
+    EXPECT_EQ(tekst.vrednost.toString(), QStringLiteral("Sremska Mitrovica"));
+    EXPECT_EQ(tekst.tip, AdoTip::adEmpty);
+    EXPECT_EQ(parametri::vrednost("@Id", QVariant()).vrednost.isNull(), true);
+    EXPECT_EQ(parametri::vrednost("@Id", 7).vrednost.typeId(), QMetaType::Int);
 }

@@ -37,13 +37,13 @@ class UplateTest : public BazaTest {
             if (o == QLatin1String("Rata"))
                 ddl += QStringLiteral(", Zim_Id INTEGER, Zipor_Id INTEGER");
             Shema::izvrsiDdl(db(), ddl + QStringLiteral(")"));
-            CiljeviUplata::registruj({o,
-                                      QStringLiteral("Test_") + o,
-                                      o + QStringLiteral("_Id"),
-                                      o + QStringLiteral("_Red_Br"),
-                                      o + QStringLiteral("_Datum"),
-                                      o + QStringLiteral("_Kurs"),
-                                      {}});
+            CiljeviUplata::zameni({o,
+                                   QStringLiteral("Test_") + o,
+                                   o + QStringLiteral("_Id"),
+                                   o + QStringLiteral("_Red_Br"),
+                                   o + QStringLiteral("_Datum"),
+                                   o + QStringLiteral("_Kurs"),
+                                   {}});
         }
         Sql::zaboraviKatalog();
         banka_ = id("INSERT INTO Pravna_Lica (Pl_Naziv) VALUES ('Banka') RETURNING Pl_Id");
@@ -58,7 +58,7 @@ class UplateTest : public BazaTest {
             const QString o = QLatin1String(k);
             const auto it = sacuvani_.find(o);
             if (it != sacuvani_.end())
-                CiljeviUplata::registruj(it->second);
+                CiljeviUplata::zameni(it->second);
             else
                 CiljeviUplata::odjavi(o);
         }

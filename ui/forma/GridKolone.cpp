@@ -47,6 +47,17 @@ QTableView* napraviGrid(const char* ime, RecordSetModel* model, std::span<const 
     return g;
 }
 
+QTableView* gridListe(const char* ime, QAbstractItemModel* model, bool rastegni) {
+    auto* g = new QTableView;
+    g->setObjectName(QLatin1String(ime));
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->verticalHeader()->hide();
+    g->horizontalHeader()->setStretchLastSection(rastegni);
+    if (model) g->setModel(model);
+    return g;
+}
+
 RecordSet prepisi(RecordSet& lista, std::span<const PoljeKopije> polja,
                   const std::function<void(const RecordSet&, QVector<QVariant>&)>& izvedi) {
     QVector<PoljeDefinicija> definicije;

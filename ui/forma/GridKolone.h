@@ -1,5 +1,5 @@
-// GridKolone: a card's list grid made from its column list, and the local copy of a class's
-// list that the grid shows.
+// GridKolone: a card's list grid made from its column list or a plain list grid, and the local
+// copy of a class's list that the grid shows.
 #pragma once
 #include "data/RecordSet.h"
 
@@ -31,6 +31,10 @@ struct KolonaGrida {
 QTableView* napraviGrid(
     const char* ime, RecordSetModel* model, std::span<const KolonaGrida> kolone,
     QAbstractItemView::SelectionBehavior izbor = QAbstractItemView::SelectItems);
+
+// A list grid named `ime` over `model` (none: set later): whole rows chosen one at a time, no
+// row header, the last column stretched unless `rastegni` is false.
+QTableView* gridListe(const char* ime, QAbstractItemModel* model, bool rastegni = true);
 
 // A field of a local copy and the column of the class's list it is copied from.
 struct PoljeKopije {

@@ -31,6 +31,14 @@ VezaPolje::VezaPolje(const char* natpis, const char* dugme, Izbor izbor, QWidget
     l->addWidget(dugme_);
 }
 
+void VezaPolje::naKlik(QObject* primalac, std::function<void()> klik) {
+    connect(dugme_, &QPushButton::clicked, primalac, std::move(klik));
+}
+
+void VezaPolje::naKlik(Radnja r) {
+    naKlik(this, [this, r] { r == Radnja::Izaberi ? void(izaberi()) : izaberiIliObrisi(); });
+}
+
 int VezaPolje::id() const {
     bool ok = false;
     const int id = natpis_->property(kTag).toString().trimmed().toInt(&ok);

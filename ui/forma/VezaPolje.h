@@ -1,7 +1,7 @@
 // VezaPolje: a reference field of a card: the label shows the chosen value's name and keeps its
-// id as text in the "Tag" property (empty: none), the "..." button beside it is wired by the
-// card. The chooser is opened by its class name through the dispatcher, shown modally and read
-// back through its result properties.
+// id as text in the "Tag" property (empty: none), the "..." button beside it calls what the
+// card gives. The chooser is opened by its class name through the dispatcher, shown modally and
+// read back through its result properties.
 #pragma once
 #include <QByteArray>
 #include <QString>
@@ -26,6 +26,18 @@ class VezaPolje : public QWidget {
     };
 
     VezaPolje(const char* natpis, const char* dugme, Izbor izbor, QWidget* parent = nullptr);
+    // The "..." button calls the card's member.
+    template <class Forma>
+    VezaPolje(const char* natpis, const char* dugme, Izbor izbor, Forma* forma,
+              void (Forma::*klik)())
+        : VezaPolje(natpis, dugme, std::move(izbor)) {
+        naKlik(forma, [forma, klik] { (forma->*klik)(); });
+    }
+    // What the "..." button does, for as long as `primalac` lives.
+    void naKlik(QObject* primalac, std::function<void()> klik);
+    // The "..." button chooses by itself, or clears a set field and chooses for an empty one.
+    enum class Radnja { Izaberi, IzaberiIliObrisi };
+    void naKlik(Radnja r);
 
     int id() const;  // 0: none
     // A Null or invalid id, or one of 0 or below, clears the field.

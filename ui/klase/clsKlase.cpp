@@ -17,19 +17,15 @@
 namespace zorel {
 namespace {
 
-using modOpsti::NapraviParametar;
 const QString kIzvor = QStringLiteral("BUS.Klase");
 constexpr int kLista = 1;
 constexpr int kObjekat = 2;
 constexpr int kIzbor = 8;
 
 using parametri::ceo;
+using parametri::istina;
 using parametri::logicki;
 using parametri::tekst;
-// A truth value carried as a 32-bit integer of size 1 (-1 or 0).
-modOpsti::Parametar logickiCeo(const char* ime, bool v) {
-    return NapraviParametar(QString::fromLatin1(ime), AdoTip::adInteger, 1, v ? -1 : 0);
-}
 modOpsti::Parametar firma() { return ceo("@KomId", sesija().lngKomId); }
 
 [[noreturn]] void losUpit(const QString& zasto) {
@@ -199,15 +195,15 @@ int clsKlase::DodajPrikazSvojstva(int svoj, int vp, int pri, int rbr, const QStr
     return novi(QStringLiteral("DodajPrikazSvojstva"), QStringLiteral("s_Prikaz_Svojstva_Dodaj"),
                 {ceo("@SvojId", svoj), ceo("@VpId", vp), ceo("@PriId", pri), ceo("@RedBr", rbr),
                  tekst("@Labela", 150, labela), ceo("@Sirina", sirina),
-                 logickiCeo("@Grupisati", grupisati)});
+                 istina("@Grupisati", grupisati, AdoTip::adInteger)});
 }
 int clsKlase::IzmeniPrikazSvojstva(int psv, int rbr, const QString& labela, int sirina, bool zbirno,
                                    bool grupisati, bool aktivno) {
-    return izmena(QStringLiteral("IzmeniPrikazSvojstva"),
-                  QStringLiteral("s_Prikaz_Svojstva_Izmeni"),
-                  {ceo("@PsvId", psv), ceo("@RedBr", rbr), tekst("@Labela", 150, labela),
-                   ceo("@Sirina", sirina), logicki("@Zbirno", zbirno),
-                   logickiCeo("@Grupisati", grupisati), logicki("@Aktivno", aktivno)});
+    return izmena(
+        QStringLiteral("IzmeniPrikazSvojstva"), QStringLiteral("s_Prikaz_Svojstva_Izmeni"),
+        {ceo("@PsvId", psv), ceo("@RedBr", rbr), tekst("@Labela", 150, labela),
+         ceo("@Sirina", sirina), logicki("@Zbirno", zbirno),
+         istina("@Grupisati", grupisati, AdoTip::adInteger), logicki("@Aktivno", aktivno)});
 }
 int clsKlase::BrisiPrikazSvojstva(int psv) {
     return brisanje(QStringLiteral("BrisiPrikazSvojstva"),

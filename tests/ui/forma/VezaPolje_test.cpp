@@ -1,5 +1,6 @@
 // The reference field opens its chooser by name through the dispatcher, passes the input,
-// shows what was chosen, clears a set field, and reports a chooser that cannot be made.
+// shows what was chosen, clears a set field, reports a chooser that cannot be made, and wires
+// its button.
 #include "ui/forma/VezaPolje.h"
 
 #include "core/Modalno.h"
@@ -102,6 +103,33 @@ TEST_F(VezaPoljeTest, NazivPoIzboruIPrazanId) {
             EXPECT_EQ(v.id(), 0);
         }
     }
+}
+
+// The "..." button does what it was given: the card's member, or by itself choose, or clear a
+// set field first.
+TEST_F(VezaPoljeTest, Dugme) {
+    struct Kartica : QObject {
+        int klikova = 0;
+        void klik() { ++klikova; }
+    } kartica;
+    VezaPolje clan("lblVeza", "cmdVeza", {kIzbor, "Id", "Naziv"}, &kartica, &Kartica::klik);
+    clan.dugme()->click();
+    EXPECT_EQ(kartica.klikova, 1);
+    EXPECT_TRUE(prikazani.empty());
+
+    const struct {
+        VezaPolje::Radnja radnja;
+        int posleDrugog;  // the id after a second click
+    } slucajevi[] = {{VezaPolje::Radnja::Izaberi, 1}, {VezaPolje::Radnja::IzaberiIliObrisi, 0}};
+    for (const auto& s : slucajevi) {
+        VezaPolje v("lblVeza", "cmdVeza", {kIzbor, "Id", "Naziv"});
+        v.naKlik(s.radnja);
+        v.dugme()->click();
+        EXPECT_EQ(v.id(), 1);
+        v.dugme()->click();
+        EXPECT_EQ(v.id(), s.posleDrugog);
+    }
+    EXPECT_EQ(prikazani.size(), 3u);
 }
 
 }  // namespace
