@@ -85,11 +85,7 @@ CREATE TABLE Podvrste_Pravnih_Lica (
 );
 CREATE INDEX Podvrste_Pravnih_Lica_Vpl ON Podvrste_Pravnih_Lica (Vpl_Id);
 -- @tabela Tipovi_Pravnih_Lica
-CREATE TABLE Statusi_Pravnih_Lica (
-    Spl_Id @ID@,
-    Spl_Naziv VARCHAR(50),
-    Spl_Oznaka VARCHAR(5)
-);
+-- @tabela Statusi_Pravnih_Lica
 ALTER TABLE Pravna_Lica ADD COLUMN Pl_Stara_Sifra VARCHAR(100);
 ALTER TABLE Pravna_Lica ADD COLUMN Pl_Naziv_Pun VARCHAR(300);
 ALTER TABLE Pravna_Lica ADD COLUMN Pl_Ulica VARCHAR(100);

@@ -114,6 +114,7 @@ const Sifarnik kPodrucja{
                  .naslovBrisanja = S("Podrucja"),
                  .stavke = true,
                  .posleDodavanjaNadji = true},
+    .sema = {.generisi = true, .red = {S("Drz_Id"), S("Pod_Naziv"), S("Pod_Oznaka")}},
 };
 
 const Sifarnik kStatusiPravnihLica{
@@ -161,6 +162,7 @@ const Sifarnik kStatusiPravnihLica{
                  .naslovStampe = S("Statusi pravnih lica"),
                  .naslovBrisanja = S("Status"),
                  .vidiUMeniju = true},
+    .sema = {.generisi = true},
 };
 
 const Sifarnik kDelatnosti{
@@ -197,6 +199,7 @@ const Sifarnik kDelatnosti{
                  .skrivenFilter = S("Del_Naziv"),
                  .naslovStampe = S("Delatnosti"),
                  .naslovBrisanja = S("Delatnosti")},
+    .sema = {.generisi = true, .indeksi = {{S("Delatnosti_Sifra"), {S("Del_Sifra")}, true}}},
 };
 
 // The partner types (the partner card's chooser lists them by name).
