@@ -63,6 +63,10 @@ const Sifarnik& TipoviRoba() {
                      .naslovStampe = QStringLiteral("Tipovi robe"),
                      .naslovBrisanja = QStringLiteral("Tipovi roba")},
         .svoje = {QStringLiteral("F_Tip_Robe_Det"), QStringLiteral("F_Tip_Robe_List")},
+        .sema = {.generisi = true,
+                 .indeksi = {{QStringLiteral("Tipovi_Roba_Sifra"),
+                              {QStringLiteral("Tr_Sifra")},
+                              true}}},
     };
     return s;
 }

@@ -2,13 +2,7 @@
 -- Tax rates, article types, units of measure, and the article groups and categories of the
 -- firms. Rates, types and units are shared by all firms.
 -- @tabela Porezi
-CREATE TABLE Tipovi_Roba (
-    Tr_Id @ID@,
-    Tr_Sifra VARCHAR(2),
-    Tr_Naziv VARCHAR(70),
-    Tr_Oznaka VARCHAR(15)
-);
-CREATE UNIQUE INDEX Tipovi_Roba_Sifra ON Tipovi_Roba (Tr_Sifra);
+-- @tabela Tipovi_Roba
 -- @tabela Jedinice_Mere
 CREATE TABLE Grupe_Roba (
     Grp_Id @ID@,

@@ -23,6 +23,7 @@ const ::zorel::sifarnici::Sifarnik& KnjizevnaPisma() {
                   .naziv = QStringLiteral("Kpis_Naziv"),
                   .kolone = {{QStringLiteral("Kpis_Naziv"), QStringLiteral("Naziv"), 300}},
                   .pretraga = QStringLiteral("Kpis_Naziv")},
+        .sema = {.generisi = true},
     };
     return s;
 }

@@ -1,10 +1,6 @@
 -- @verzija 1
 -- The book catalogue of the bookshop: a book's row is keyed by its article, and goes with it.
-CREATE TABLE Knjizevna_Pisma (
-    Kpis_Id @ID@,
-    Kpis_Naziv VARCHAR(150),
-    Kpis_Oznaka VARCHAR(5)
-);
+-- @tabela Knjizevna_Pisma
 CREATE TABLE Knjige (
     Knj_Id INTEGER NOT NULL PRIMARY KEY REFERENCES Roba ON DELETE CASCADE,
     Kpis_Id INTEGER REFERENCES Knjizevna_Pisma,

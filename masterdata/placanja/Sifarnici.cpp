@@ -66,6 +66,7 @@ const Sifarnik& VrstePlatnihKartica() {
                              {S("Vpk_Procenat"), S("Procenat"), 1200}},
                   .pretraga = S("Vpk_NAZIV")},
         .svoje = {S("s_Vrste_Platnih_Kartica_Lista")},
+        .sema = {.generisi = true},
     };
     return s;
 }
@@ -102,6 +103,7 @@ const Sifarnik& PlatneKartice() {
                    .kontrola = S("txtProcenat"),
                    .parametar = S("@Procenat"),
                    .vrsta = Vrsta::Broj}},
+        .sema = {.generisi = true},
     };
     return s;
 }

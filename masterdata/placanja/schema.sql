@@ -12,23 +12,14 @@ INSERT INTO Nacin_Placanja (Npl_Naziv, Npl_Oznaka, Npl_Izvod) VALUES ('Čekovima
 INSERT INTO Nacin_Placanja (Npl_Naziv, Npl_Oznaka, Npl_Izvod) VALUES ('Platnom karticom', 'K', 0);
 INSERT INTO Nacin_Placanja (Npl_Naziv, Npl_Oznaka, Npl_Izvod) VALUES ('Gotovinski', 'G', 0);
 -- Payment card kinds with their percentage.
-CREATE TABLE Vrste_Platnih_Kartica (
-    Vpk_Id @ID@,
-    Vpk_Naziv VARCHAR(50),
-    Vpk_Procenat DOUBLE PRECISION
-);
+-- @tabela Vrste_Platnih_Kartica
 INSERT INTO Vrste_Platnih_Kartica (Vpk_Naziv, Vpk_Procenat) VALUES ('Visa', 0);
 INSERT INTO Vrste_Platnih_Kartica (Vpk_Naziv, Vpk_Procenat) VALUES ('MasterCard', 0);
 INSERT INTO Vrste_Platnih_Kartica (Vpk_Naziv, Vpk_Procenat) VALUES ('Maestro', 0);
 INSERT INTO Vrste_Platnih_Kartica (Vpk_Naziv, Vpk_Procenat) VALUES ('DinaCard', 0);
 INSERT INTO Vrste_Platnih_Kartica (Vpk_Naziv, Vpk_Procenat) VALUES ('American Express', 0);
 -- Payment cards: a card kind with a partner and its own percentage.
-CREATE TABLE Platne_Kartice (
-    Plk_Id @ID@,
-    Vpk_Id INTEGER REFERENCES Vrste_Platnih_Kartica,
-    Pl_Id INTEGER REFERENCES Pravna_Lica,
-    Plk_Procenat DOUBLE PRECISION
-);
+-- @tabela Platne_Kartice
 -- Statuses of outgoing invoices; a status is found by its account code, which is unique.
 CREATE TABLE Status_Racuna (
     Sr_Id @ID@,
