@@ -2,6 +2,7 @@
 
 #include "core/Parametri.h"
 #include "core/Zaokruzi.h"
+#include "core/Zapis.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
@@ -18,6 +19,24 @@ using namespace modStandardneFunkcije;
 using namespace klasifikacija;
 const QString kIzvor = QStringLiteral("BUS.Porezi");
 const QString kNaslov = QStringLiteral("Porez");
+
+// The properties by column: read from a row, saved as the rates' declaration types them.
+using zapis::Vrsta;
+using P = clsPorez;
+constexpr zapis::Kolona<clsPorez> kSvojstva[] = {
+    {nullptr, "Por_Sifra", Vrsta::Tekst, 0, &P::strSifra},
+    {nullptr, "Por_Stopa", Vrsta::Broj, 0, &P::dblStopa},
+    {nullptr, "Por_Stopa_O", Vrsta::Broj, 0, &P::dblStopaO},
+    {nullptr, "Por_Stopa_V", Vrsta::Broj, 0, &P::dblStopaV},
+    {nullptr, "Por_Stopa_N", Vrsta::Broj, 0, &P::dblStopaN},
+    {nullptr, "Por_Opis", Vrsta::Tekst, 0, &P::strOpis},
+    {nullptr, "Por_Opis_O", Vrsta::Tekst, 0, &P::strOpisO},
+    {nullptr, "Por_Opis_V", Vrsta::Tekst, 0, &P::strOpisV},
+    {nullptr, "Por_Opis_N", Vrsta::Tekst, 0, &P::strOpisN},
+    {nullptr, "Por_PDV", Vrsta::Logicki, 0, &P::blnPDV},
+    {nullptr, "Por_Pozicija", Vrsta::Tekst, 0, &P::strPozicija},
+    {nullptr, "Por_Fiskalna_Oznaka", Vrsta::Tekst, 0, &P::strFiskalnaOznaka},
+};
 
 }  // namespace
 
@@ -48,18 +67,7 @@ bool clsPorez::procitaj(const RecordSet& izvor) {
     rs.MoveFirst();
     rsJedno = rs;
     lngPorId = rs.value(QStringLiteral("Por_Id")).toInt();
-    strSifra = DajTekstPolja(rs.value(QStringLiteral("Por_Sifra")));
-    dblStopa = DajBrojPolja(rs.value(QStringLiteral("Por_Stopa")));
-    dblStopaO = DajBrojPolja(rs.value(QStringLiteral("Por_Stopa_O")));
-    dblStopaV = DajBrojPolja(rs.value(QStringLiteral("Por_Stopa_V")));
-    dblStopaN = DajBrojPolja(rs.value(QStringLiteral("Por_Stopa_N")));
-    strOpis = DajTekstPolja(rs.value(QStringLiteral("Por_Opis")));
-    strOpisO = DajTekstPolja(rs.value(QStringLiteral("Por_Opis_O")));
-    strOpisV = DajTekstPolja(rs.value(QStringLiteral("Por_Opis_V")));
-    strOpisN = DajTekstPolja(rs.value(QStringLiteral("Por_Opis_N")));
-    blnPDV = DajLogickoPolja(rs.value(QStringLiteral("Por_PDV")));
-    strPozicija = DajTekstPolja(rs.value(QStringLiteral("Por_Pozicija")));
-    strFiskalnaOznaka = DajTekstPolja(rs.value(QStringLiteral("Por_Fiskalna_Oznaka")));
+    for (const auto& k : kSvojstva) zapis::postavi(*this, k, rs.value(QLatin1String(k.kolona)));
     return true;
 }
 
@@ -99,19 +107,9 @@ bool clsPorez::ProveriStopu(double stopa) {
 
 // Typed and cut as the rates' declaration says.
 modOpsti::ListaParametara clsPorez::vrednosti() const {
-    return sifarnici::parametriSnimanja(
-        klasifikacija::Porezi(), {{QStringLiteral("Por_Sifra"), strSifra},
-                                  {QStringLiteral("Por_Stopa"), dblStopa},
-                                  {QStringLiteral("Por_Stopa_O"), dblStopaO},
-                                  {QStringLiteral("Por_Stopa_V"), dblStopaV},
-                                  {QStringLiteral("Por_Stopa_N"), dblStopaN},
-                                  {QStringLiteral("Por_Opis"), strOpis},
-                                  {QStringLiteral("Por_Opis_O"), strOpisO},
-                                  {QStringLiteral("Por_Opis_V"), strOpisV},
-                                  {QStringLiteral("Por_Opis_N"), strOpisN},
-                                  {QStringLiteral("Por_PDV"), blnPDV},
-                                  {QStringLiteral("Por_Pozicija"), strPozicija},
-                                  {QStringLiteral("Por_Fiskalna_Oznaka"), strFiskalnaOznaka}});
+    QVariantMap v;
+    for (const auto& k : kSvojstva) v.insert(QLatin1String(k.kolona), zapis::vrednost(*this, k));
+    return sifarnici::parametriSnimanja(klasifikacija::Porezi(), v);
 }
 
 int clsPorez::Izmeni(int porId) {
