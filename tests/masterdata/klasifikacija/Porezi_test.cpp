@@ -154,6 +154,47 @@ TEST_F(PoreziDb, IzmenaCuvaOstaleStope) {
     EXPECT_EQ(clsPorez().Izmeni(999999), -1);  // a missing row is an error, not a success
 }
 
+// Every property the class adds or changes is read back the same, the other rates and texts too.
+TEST_F(PoreziDb, SvojstvaIdeIVracajuSe) {
+    const auto popuni = [](clsPorez& p, int n) {
+        p.strSifra = QStringLiteral("9%1").arg(n);
+        p.dblStopa = 10 + n;
+        p.dblStopaO = 1.5 + n;
+        p.dblStopaV = 2.5 + n;
+        p.dblStopaN = 3.5 + n;
+        p.strOpis = QStringLiteral("Opis %1").arg(n);
+        p.strOpisO = QStringLiteral("O %1").arg(n);
+        p.strOpisV = QStringLiteral("V %1").arg(n);
+        p.strOpisN = QStringLiteral("N %1").arg(n);
+        p.blnPDV = n % 2 == 1;
+        p.strPozicija = QStringLiteral("P%1").arg(n);
+        p.strFiskalnaOznaka = QString(QChar(u'A' + n));  // one letter wide
+    };
+    const auto isto = [](const clsPorez& a, const clsPorez& b) {
+        EXPECT_EQ(a.strSifra, b.strSifra);
+        for (auto c : {&clsPorez::dblStopa, &clsPorez::dblStopaO, &clsPorez::dblStopaV,
+                       &clsPorez::dblStopaN})
+            EXPECT_DOUBLE_EQ(a.*c, b.*c);
+        for (auto c : {&clsPorez::strOpis, &clsPorez::strOpisO, &clsPorez::strOpisV,
+                       &clsPorez::strOpisN, &clsPorez::strPozicija, &clsPorez::strFiskalnaOznaka})
+            EXPECT_EQ(a.*c, b.*c);
+        EXPECT_EQ(a.blnPDV, b.blnPDV);
+    };
+    clsPorez upisan;
+    popuni(upisan, 1);
+    const int id = upisan.Dodaj();
+    ASSERT_GT(id, 0);
+    clsPorez procitan;
+    ASSERT_TRUE(procitan.PostaviSvojstva(id));
+    EXPECT_EQ(procitan.lngPorId, id);
+    isto(procitan, upisan);
+
+    popuni(upisan, 2);
+    EXPECT_EQ(upisan.Izmeni(id), id);
+    ASSERT_TRUE(procitan.PostaviSvojstva(id));
+    isto(procitan, upisan);
+}
+
 // A rate the articles use stays, and the register keeps its row.
 TEST_F(PoreziDb, PorezUUpotrebiSeNeBrise) {
     if (Sql::kolone(db(), QStringLiteral("Roba")).isEmpty())
