@@ -5,6 +5,7 @@
 #include "core/modOpsti.h"
 #include "data/DatumPolja.h"
 #include "data/RecordSet.h"
+#include "data/Sesija.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -51,6 +52,9 @@ inline modOpsti::Parametar datum(const QString& ime, const QDateTime& v, NultiDa
 inline modOpsti::Parametar datum(const QString& ime, const QDate& d) {
     return datum(ime, d.startOfDay());
 }
+
+// The active firm's @KomId.
+inline modOpsti::Parametar firma() { return ceo(QStringLiteral("@KomId"), sesija().lngKomId); }
 
 // The whole text, whatever its length (where the procedure or the card checks it itself).
 inline modOpsti::Parametar tekstBezSecenja(const char* ime, int sirina, const QString& v,

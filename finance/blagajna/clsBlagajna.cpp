@@ -19,7 +19,7 @@ using parametri::logicki;
 using parametri::tekst;
 
 QString s(const char* t) { return QLatin1String(t); }
-modOpsti::Parametar firma() { return ceo("@KomId", sesija().lngKomId); }
+using parametri::firma;
 
 }  // namespace
 

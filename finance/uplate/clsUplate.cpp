@@ -20,7 +20,7 @@ using parametri::datum;
 using parametri::logicki;
 
 QString s(const char* t) { return QLatin1String(t); }
-modOpsti::Parametar firma() { return ceo("@KomId", sesija().lngKomId); }
+using parametri::firma;
 
 }  // namespace
 

@@ -14,9 +14,9 @@ using modOpsti::NapraviParametar;
 using parametri::broj;
 using parametri::ceo;
 using parametri::datum;
+using parametri::firma;
 using parametri::logicki;
 using parametri::tekst;
-modOpsti::Parametar firma() { return ceo("@KomId", sesija().lngKomId); }
 
 RecordSet pozovi(const char* procedura, const modOpsti::ListaParametara& p) {
     return DBAccess().RunSPReturnRS(QLatin1String(procedura), p);

@@ -1,5 +1,6 @@
 #include "ledger/konta/clsKonta.h"
 
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/DBAccess.h"
@@ -13,7 +14,7 @@ namespace {
 using namespace klasifikacija;
 const QString kIzvor = QStringLiteral("BUS.Konta");
 
-modOpsti::Parametar kom() { return ceo("@KomId", sesija().lngKomId); }
+using parametri::firma;
 
 modOpsti::ListaParametara podaci(const QString& konto, const QString& naziv, const QString& opis,
                                  bool aktivan, bool pasivan, bool plfl) {
@@ -44,7 +45,7 @@ clsKonta::~clsKonta() {
 
 bool clsKonta::Izlistaj() {
     return tiho(kIzvor, "Izlistaj", false,
-                [&] { return lista(rsLista, QStringLiteral("s_Konta_Lista"), {kom()}); });
+                [&] { return lista(rsLista, QStringLiteral("s_Konta_Lista"), {firma()}); });
 }
 
 bool clsKonta::IzlistajVezanaKonta(int lngKonId) {
@@ -65,7 +66,7 @@ int clsKonta::Dodaj(const QString& strKonto, const QString& strNaziv, const QStr
         DBAccess dba;
         modOpsti::ListaParametara l =
             podaci(strKonto, strNaziv, strOpis, blnAktivan, blnPasivan, blnPLFLAnalitika);
-        l.prepend(kom());
+        l.prepend(firma());
         const QString ime = QStringLiteral("s_Konta_Dodaj");
         return blnPrenos ? dba.RunSPReturnIntegerZaPrenos(ime, l) : dba.RunSPReturnInteger(ime, l);
     });
@@ -118,7 +119,7 @@ bool clsKonta::BrisiVezanKonto(int lngVkId) {
 int clsKonta::DajId(const QString& strKonto, bool blnPrenos) {
     return prijavi(kIzvor, "DajId", 0, [&] {
         DBAccess dba;
-        const modOpsti::ListaParametara l{kom(), tekst("@Konto", 8, strKonto)};
+        const modOpsti::ListaParametara l{firma(), tekst("@Konto", 8, strKonto)};
         const QString ime = QStringLiteral("s_Konta_Daj_Id");
         return blnPrenos ? dba.RunSPReturnIntegerZaPrenos(ime, l) : dba.RunSPReturnInt(ime, l);
     });
@@ -139,7 +140,7 @@ double clsKonta::DajVrednostKontaPoPrefiksu(const QString& strKonto, int lngGodi
         DBAccess dba;
         const double v = dba.RunSPReturnDouble(
             QStringLiteral("s_Konta_Daj_Vrednost_Po_Prefiksu"),
-            {kom(), tekst("@Konto", 8, strKonto), ceo("@Godina", lngGodina), datum("@Od", dtOd),
+            {firma(), tekst("@Konto", 8, strKonto), ceo("@Godina", lngGodina), datum("@Od", dtOd),
              datum("@Do", dtDo), logicki("@PS", blnPS), logicki("@BezZG", blnBezZG),
              logicki("@PoDatumuKnjizenja", blnPoDatumuKnjizenja)});
         return std::fabs(v);
@@ -164,7 +165,7 @@ double clsKonta::DajVrednostKontaZaGodinu(int lngKonId, int lngGodina) {
 bool clsKonta::IzlistajPoPrefiksu(const QString& strPrefiksKonta) {
     return tiho(kIzvor, "IzlistajPoPrefiksu", false, [&] {
         return lista(rsLista, QStringLiteral("s_Konta_Lista_Po_Prefiksu"),
-                     {kom(), tekst("@PrefiksKonta", 8, strPrefiksKonta)});
+                     {firma(), tekst("@PrefiksKonta", 8, strPrefiksKonta)});
     });
 }
 

@@ -1,5 +1,6 @@
 #include "ledger/nalozi/clsSKN.h"
 
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/DBAccess.h"
@@ -10,7 +11,7 @@ namespace zorel {
 namespace {
 using namespace nalozi;
 const QString kIzvor = QStringLiteral("Stv_KN");
-modOpsti::Parametar kom() { return ceo("@KomId", sesija().lngKomId); }
+using parametri::firma;
 
 // A list member: the procedure's rows into the set; whether it is open.
 bool lista(const char* clan, RecordSet& rs, const char* procedura,
@@ -36,7 +37,7 @@ modOpsti::ListaParametara vrednostiPoveza(int lngKonId, int lngKonIdVeza, int ln
             broj("@Duguje", dblDuguje), broj("@Potrazuje", dblPotrazuje)};
 }
 modOpsti::ListaParametara period(const QDateTime& dtOd, const QDateTime& dtDo) {
-    return {kom(), datum("@Od", odDatuma(dtOd)), datum("@Do", doDatuma(dtDo))};
+    return {firma(), datum("@Od", odDatuma(dtOd)), datum("@Do", doDatuma(dtDo))};
 }
 }  // namespace
 
@@ -109,12 +110,12 @@ bool clsSKN::SaberiStavke(int lngZknId) {
 }
 
 bool clsSKN::IzlistajPoveze(int lngSknId) {
-    return lista("IzlistajPoveze", rsPovezi, "s_Povezi_Lista", {kom(), ceo("@SknId", lngSknId)});
+    return lista("IzlistajPoveze", rsPovezi, "s_Povezi_Lista", {firma(), ceo("@SknId", lngSknId)});
 }
 
 bool clsSKN::IzlistajSumePoveza(int lngSknId) {
     return lista("IzlistajSumePoveza", rsSumePoveza, "s_Povezi_Sume_Lista",
-                 {kom(), ceo("@SknId", lngSknId)});
+                 {firma(), ceo("@SknId", lngSknId)});
 }
 
 bool clsSKN::IzlistajPovezePoStavkama(const QDateTime& dtOd, const QDateTime& dtDo) {
@@ -150,7 +151,7 @@ int clsSKN::DodajPovez(int lngSknId, int lngKonId, int lngKonIdVeza, int lngOjId
         DBAccess dba;
         return dba.RunSPReturnInteger(
             QStringLiteral("s_Povezi_Dodaj"),
-            modOpsti::ListaParametara{kom(), ceo("@SknId", lngSknId)} +
+            modOpsti::ListaParametara{firma(), ceo("@SknId", lngSknId)} +
                 vrednostiPoveza(lngKonId, lngKonIdVeza, lngOjId, lngPlId, dtDatDok, dtDatKnj,
                                 dblDuguje, dblPotrazuje));
     });
@@ -177,7 +178,7 @@ bool clsSKN::IzlistajPovezeZaPregled(int lngDokId, const QDateTime& dtOd, const 
                                      int lngTknId, const QDateTime& dtOdKnj,
                                      const QDateTime& dtDoKnj) {
     return lista("IzlistajPovezeZaPregled", rsLista, "s_Povezi_Pregled",
-                 {kom(), ceo("@DokId", lngDokId), datum("@Od", odDatuma(dtOd)),
+                 {firma(), ceo("@DokId", lngDokId), datum("@Od", odDatuma(dtOd)),
                   datum("@Do", doDatuma(dtDo)), ceo("@TknId", lngTknId),
                   datum("@OdKnj", odDatuma(dtOdKnj)), datum("@DoKnj", doDatuma(dtDoKnj))});
 }
@@ -192,7 +193,7 @@ bool clsSKN::IzlistajPovezeZaIzbor(int lngPlId) {
     return prijavi(kIzvor, "IzlistajPovezeZaIzbor", false, [&] {
         DBAccess dba;
         rsLista =
-            dba.RunSPReturnRS(QStringLiteral("s_Povezi_Izbor"), {kom(), ceo("@PlId", lngPlId)});
+            dba.RunSPReturnRS(QStringLiteral("s_Povezi_Izbor"), {firma(), ceo("@PlId", lngPlId)});
         return rsLista.IsOpen();
     });
 }

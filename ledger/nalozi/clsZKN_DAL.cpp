@@ -1,5 +1,6 @@
 #include "ledger/nalozi/clsZKN_DAL.h"
 
+#include "core/Parametri.h"
 #include "core/Sat.h"
 #include "core/modOpsti.h"
 #include "data/DBAccess.h"
@@ -10,7 +11,7 @@ namespace zorel {
 namespace {
 using namespace nalozi;
 const QString kIzvor = QStringLiteral("BUS.Zag_KN");
-modOpsti::Parametar kom() { return ceo("@KomId", sesija().lngKomId); }
+using parametri::firma;
 }  // namespace
 
 RecordSet clsZKN_DAL::Izlistaj(int lngDokId, const QDateTime& dtOd, const QDateTime& dtDo,
@@ -19,7 +20,7 @@ RecordSet clsZKN_DAL::Izlistaj(int lngDokId, const QDateTime& dtOd, const QDateT
         DBAccess dba;
         return dba.RunSPReturnRS(
             QStringLiteral("s_ZKN_Lista"),
-            {kom(), ceo("@DokId", lngDokId), datum("@Od", odDatuma(dtOd)),
+            {firma(), ceo("@DokId", lngDokId), datum("@Od", odDatuma(dtOd)),
              datum("@Do", doDatuma(dtDo)), ceo("@TknId", lngTknId),
              datum("@OdKnj", odDatuma(dtOdKnj)), datum("@DoKnj", doDatuma(dtDoKnj))});
     });
@@ -46,9 +47,10 @@ int clsZKN_DAL::Dodaj(int lngDokId, int lngRedBr, const QString& strBrDok, const
         DBAccess dba;
         return dba.RunSPReturnInteger(
             QStringLiteral("s_ZKN_Dodaj"),
-            {kom(), ceo("@DokId", lngDokId), ceo("@RedBr", lngRedBr), tekst("@BrDok", 20, strBrDok),
-             datum("@Datum", dtDatum), datum("@DatumKnjizenja", dtDatumKnjizenja),
-             tekst("@Opis", 250, strOpis), ceo("@Ident", lngIdent), ceo("@TknId", lngTknId)});
+            {firma(), ceo("@DokId", lngDokId), ceo("@RedBr", lngRedBr),
+             tekst("@BrDok", 20, strBrDok), datum("@Datum", dtDatum),
+             datum("@DatumKnjizenja", dtDatumKnjizenja), tekst("@Opis", 250, strOpis),
+             ceo("@Ident", lngIdent), ceo("@TknId", lngTknId)});
     });
 }
 
@@ -76,7 +78,7 @@ RecordSet clsZKN_DAL::KontrolaNaloga() {
     return tiho(kIzvor, "KontrolaNaloga", RecordSet(), [&] {
         DBAccess dba;
         return dba.RunSPReturnRS(QStringLiteral("s_ZKN_Kontrola_Naloga"),
-                                 {ceo("@Godina", Sat::danas().year()), kom()});
+                                 {ceo("@Godina", Sat::danas().year()), firma()});
     });
 }
 

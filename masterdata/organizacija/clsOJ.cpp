@@ -18,8 +18,8 @@ RecordSet bezRedova() {
 }
 
 using parametri::ceo;
+using parametri::firma;
 using parametri::tekst;
-modOpsti::Parametar firma() { return ceo("@KomId", sesija().lngKomId); }
 
 // The six values of the add and change after the leading ids.
 modOpsti::ListaParametara podaci(int tojId, int roditelj, const QString& sifra,

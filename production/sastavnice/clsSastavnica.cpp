@@ -13,7 +13,7 @@ namespace {
 
 const QString kIzvor = QStringLiteral("BUS.Sastavnica");
 
-modOpsti::Parametar firma() { return ceo("@KomId", sesija().lngKomId); }
+using parametri::firma;
 
 DBAccess::Lista zaglavlje(int robId, int redBr, double kolicina, const QString& naziv,
                           const QString& napomena, bool tajna) {

@@ -12,7 +12,7 @@ namespace sf = modStandardneFunkcije;
 namespace {
 const QString kIzvor = QStringLiteral("BUS.Ugovori");
 
-modOpsti::Parametar firma() { return ceo("@KomId", sesija().lngKomId); }
+using parametri::firma;
 
 DBAccess::Lista zaglavlje(const PodaciUgovora& u) {
     return {ceo("@JnId", u.lngJnId),

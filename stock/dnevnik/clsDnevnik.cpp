@@ -32,7 +32,7 @@ using modStandardneFunkcije::DajTekstPolja;
 const QString kDnevnik = QStringLiteral("Dnevnik knji`enja");
 const QString kDnevnik7 = QStringLiteral("Dnevnik knjizenja");
 
-modOpsti::Parametar kom() { return ceo("@KomId", sesija().lngKomId); }
+using parametri::firma;
 // A document code compared exactly: not cut to the column.
 modOpsti::Parametar kod(const QString& dok) { return parametri::tekstBezSecenja("@Dok", 10, dok); }
 
@@ -126,7 +126,7 @@ bool clsDnevnik::PostaviSvojstva(int id) {
 
 bool clsDnevnik::NapuniListu(int lngGodina) {
     try {
-        rsLista = skup("s_Dnevnik_Lista", {kom(), ceo("@Godina", lngGodina)});
+        rsLista = skup("s_Dnevnik_Lista", {firma(), ceo("@Godina", lngGodina)});
         return true;
     } catch (const std::exception&) {
         modOpsti::PrikaziGresku(kDnevnik, QStringLiteral("Gre{ka pri osve`avanju."));
@@ -157,7 +157,7 @@ int clsDnevnik::Dodaj() {
         const QDateTime sada = Sat::sada();
         const QVariant id =
             izlaz("s_Dnevnik_Dodaj",
-                  {kom(), ceo("@DokId", lngDokId), ceo("@RedBr", lngRedBr),
+                  {firma(), ceo("@DokId", lngDokId), ceo("@RedBr", lngRedBr),
                    datum("@Datum", datDatum), tekst("@Dok", 10, strDok),
                    tekst("@Opis", 100, strOpis), ceo("@Ident", lngIdent), logicki("@Knj", blnKnj),
                    logicki("@KnjFin", blnKnjFin), ceo("@KorId", sesija().lngKorId),
@@ -217,7 +217,7 @@ bool clsDnevnik::Preslozi(int godina, const QList<int>& redosled) {
                                               int(v.size()), v);
         };
         if (izlaz("s_Dnevnik_Preslozi",
-                  {kom(), ceo("@Godina", godina), lista("@Ids", ids), lista("@RedBr", brojevi)})
+                  {firma(), ceo("@Godina", godina), lista("@Ids", ids), lista("@RedBr", brojevi)})
                 .toInt() == int(mesto.size())) {
             t.Potvrdi();
             return true;
@@ -226,7 +226,7 @@ bool clsDnevnik::Preslozi(int godina, const QList<int>& redosled) {
         int redBr = 0;
         for (const int id : redosled)
             if (izlaz("s_Dnevnik_Red_Br",
-                      {ceo("@DnevId", id), ceo("@RedBr", ++redBr), kom(), ceo("@Godina", godina)})
+                      {ceo("@DnevId", id), ceo("@RedBr", ++redBr), firma(), ceo("@Godina", godina)})
                     .toInt() != 1)
                 throw Greska(
                     QStringLiteral("BUS.Dnevnik"),
@@ -240,7 +240,7 @@ bool clsDnevnik::Preslozi(int godina, const QList<int>& redosled) {
 }
 
 int clsDnevnik::nadjiRed(int dokId, int ident) {
-    RecordSet rs = skup("s_Dnevnik_Nadji", {ceo("@DokId", dokId), ceo("@Ident", ident), kom()});
+    RecordSet rs = skup("s_Dnevnik_Nadji", {ceo("@DokId", dokId), ceo("@Ident", ident), firma()});
     if (rs.RecordCount() == 0) return 0;
     if (rs.RecordCount() == 1) return rs.value(QStringLiteral("Dnev_Id")).toInt();
     modOpsti::PrikaziGresku(QStringLiteral("Duplirano knji`enje"), kDnevnik);
@@ -267,7 +267,7 @@ int clsDnevnik::DajRedniBrojKnjizenja(const QString& dok, int ident) {
 }
 
 int clsDnevnik::neproknjizenih(int godina) {
-    return izlaz("s_Dnevnik_Broj_Neproknjizenih", {kom(), ceo("@Godina", godina)}).toInt();
+    return izlaz("s_Dnevnik_Broj_Neproknjizenih", {firma(), ceo("@Godina", godina)}).toInt();
 }
 
 bool clsDnevnik::ProveraZaKnjizenje_Jednostavna(const QString&, int, const QDateTime& dt) {
@@ -293,7 +293,7 @@ bool clsDnevnik::ProveraZaKnjizenje(const QString& dok, int ident, const QDateTi
             if (id > 0) ucitaj(id);
         }
 
-        RecordSet stanje = skup("s_Dnevnik_Stanje_Godina", {kom(), ceo("@Godina", godina)});
+        RecordSet stanje = skup("s_Dnevnik_Stanje_Godina", {firma(), ceo("@Godina", godina)});
         if (stanje.value(QStringLiteral("Ranije")).toInt() > 0 &&
             stanje.value(QStringLiteral("PS")).toInt() == 0 && dok != QLatin1String("PS")) {
             modOpsti::PrikaziGresku(kDnevnik,
@@ -310,7 +310,7 @@ bool clsDnevnik::ProveraZaKnjizenje(const QString& dok, int ident, const QDateTi
 
         // The document's own rows of the year (the last one's ordinal and flag count).
         RecordSet svoji = skup("s_Dnevnik_Redovi_Dokumenta",
-                               {kom(), ceo("@Godina", godina), kod(dok), ceo("@Ident", ident)});
+                               {firma(), ceo("@Godina", godina), kod(dok), ceo("@Ident", ident)});
         const int svojih = svoji.RecordCount();
         int broj = 0;
         bool svojProknjizen = false;
@@ -331,7 +331,7 @@ bool clsDnevnik::ProveraZaKnjizenje(const QString& dok, int ident, const QDateTi
         // levelling or a correction.
         const bool odbijen = svojih > 0
                                  ? izlaz("s_Dnevnik_Nize_Neproknjizen",
-                                         {kom(), ceo("@Godina", godina), ceo("@RedBr", broj),
+                                         {firma(), ceo("@Godina", godina), ceo("@RedBr", broj),
                                           kod(dok), ceo("@Ident", ident)})
                                            .toInt() > 0
                                  : dok != QLatin1String("NIV") && dok != QLatin1String("ISPR");
@@ -370,7 +370,7 @@ bool clsDnevnik::ProveraZaRasknjizavanje(const QString& dok, int ident, const QD
         // another document are passed over, except the document's own.
         RecordSet god =
             skup("s_Dnevnik_Lista_Godine",
-                 {kom(), ceo("@Godina", godina), ceo("@DnevId", id), ceo("@RedBr", lngRedBr)});
+                 {firma(), ceo("@Godina", godina), ceo("@DnevId", id), ceo("@RedBr", lngRedBr)});
         QList<int> redovi;
         for (god.MoveFirst(); !god.Eof(); god.MoveNext()) {
             const bool svoj = god.value(QStringLiteral("Dnev_Dok")).toString() == dok &&

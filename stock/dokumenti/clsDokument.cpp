@@ -1,5 +1,6 @@
 #include "stock/dokumenti/clsDokument.h"
 
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/DBAccess.h"
@@ -15,7 +16,7 @@ namespace {
 using namespace klasifikacija;
 const QString kIzvor = QStringLiteral("BUS.Dokument");
 
-modOpsti::Parametar kom() { return ceo("@KomId", sesija().lngKomId); }
+using parametri::firma;
 }  // namespace
 
 clsDokument::clsDokument()
@@ -64,7 +65,7 @@ bool clsDokument::IzlistajStavkeDokumenta(const QString& strDokOznaka, int lngId
 bool clsDokument::Izlistaj() {
     return tiho(kIzvor, "Izlistaj", false, [&] {
         DBAccess dba;
-        rsLista = dba.RunSPReturnRS(QStringLiteral("s_Dokument_Lista"), {kom()});
+        rsLista = dba.RunSPReturnRS(QStringLiteral("s_Dokument_Lista"), {firma()});
         return rsLista.IsOpen();
     });
 }
@@ -72,8 +73,8 @@ bool clsDokument::Izlistaj() {
 bool clsDokument::Vidi(int lngDokId) {
     return tiho(kIzvor, "Vidi", false, [&] {
         DBAccess dba;
-        rsJedno =
-            dba.RunSPReturnRS(QStringLiteral("s_Dokument_Vidi"), {ceo("@DokId", lngDokId), kom()});
+        rsJedno = dba.RunSPReturnRS(QStringLiteral("s_Dokument_Vidi"),
+                                    {ceo("@DokId", lngDokId), firma()});
         return rsJedno.IsOpen();
     });
 }
@@ -133,7 +134,7 @@ void clsDokument::PodesiDokumentKomitenta(int lngDokId, bool blnIskljucitiPrenos
         DBAccess dba;
         return dba.RunSP(
             QStringLiteral("s_Komitenti_Dokumenti_Podesi"),
-            {ceo("@DokId", lngDokId), kom(), logicki("@IskljucitiPrenos", blnIskljucitiPrenos),
+            {ceo("@DokId", lngDokId), firma(), logicki("@IskljucitiPrenos", blnIskljucitiPrenos),
              logicki("@IskljucitiPrenosStavki", blnIskljucitiPrenosStavki),
              logicki("@BrDokPoLageru", blnBrDokPoLageru)});
     });
@@ -145,7 +146,7 @@ bool clsDokument::IzlistajPoStopama(const QString& strDok, int lngZlgId, const Q
         DBAccess dba;
         rsLista =
             dba.RunSPReturnRS(QStringLiteral("s_Dokument_Lista_Po_Stopama"),
-                              {kom(), tekst("@Dok", 15, strDok, AdoTip::adVarChar),
+                              {firma(), tekst("@Dok", 15, strDok, AdoTip::adVarChar),
                                ceo("@ZlgId", lngZlgId), datum("@Od", dtOd), datum("@Do", dtDo)});
         return rsLista.IsOpen();
     });
@@ -156,7 +157,7 @@ int clsDokument::ProveriStavkeDokumenta(const QString& strDokOznaka, int lngId) 
         DBAccess dba;
         const int kod = dba.RunSPReturnInt(
             QStringLiteral("s_Proveri_Stavke_Dokumenta"),
-            {kom(), tekst("@DokOznaka", 15, strDokOznaka, AdoTip::adVarChar), ceo("@Id", lngId)});
+            {firma(), tekst("@DokOznaka", 15, strDokOznaka, AdoTip::adVarChar), ceo("@Id", lngId)});
         return kod > 0 ? kod : 0;
     });
 }

@@ -87,3 +87,16 @@ TEST(Parametri, IstinaIVrednost) {
     EXPECT_EQ(parametri::vrednost("@Id", QVariant()).vrednost.isNull(), true);
     EXPECT_EQ(parametri::vrednost("@Id", 7).vrednost.typeId(), QMetaType::Int);
 }
+
+// The active firm as the session holds it when the list is built.
+TEST(Parametri, Firma) {
+    const int bila = sesija().lngKomId;
+    for (const int kom : {1, 7}) {
+        sesija().lngKomId = kom;
+        const auto p = parametri::firma();
+        EXPECT_EQ(p.ime, QStringLiteral("@KomId"));
+        EXPECT_EQ(p.tip, AdoTip::adInteger);
+        EXPECT_EQ(p.vrednost.toInt(), kom);
+    }
+    sesija().lngKomId = bila;
+}

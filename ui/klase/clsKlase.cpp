@@ -23,10 +23,10 @@ constexpr int kObjekat = 2;
 constexpr int kIzbor = 8;
 
 using parametri::ceo;
+using parametri::firma;
 using parametri::istina;
 using parametri::logicki;
 using parametri::tekst;
-modOpsti::Parametar firma() { return ceo("@KomId", sesija().lngKomId); }
 
 [[noreturn]] void losUpit(const QString& zasto) {
     throw Greska(kIzvor, QStringLiteral("SQL prikaza nije dozvoljen: ") + zasto);
