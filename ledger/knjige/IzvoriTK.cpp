@@ -110,6 +110,15 @@ QString prviPoOpisu(const Opcije& o) {
                ") k) x WHERE SUBSTR(x.Opis, 1, :Duzina) = :Prefiks ORDER BY x.Rn LIMIT 1");
 }
 
+QString polozaj(const Opcije& o) {
+    static const QRegularExpression od(QStringLiteral(":GodOd\\b")),
+        doDana(QStringLiteral(":GodDo\\b"));
+    QString dan = prviPoOpisu(o);
+    dan.replace(od, QStringLiteral(":DanOd")).replace(doDana, QStringLiteral(":DanDo"));
+    return QStringLiteral("SELECT CASE WHEN d.Rn > 0 THEN d.Rn + (") + brojRedova(o) +
+           QStringLiteral(") ELSE 0 END FROM (SELECT (") + dan + QStringLiteral(") AS Rn) d");
+}
+
 QStringList imenaParametara(const QString& sql) {
     static const QRegularExpression ime(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
     QStringList r;
