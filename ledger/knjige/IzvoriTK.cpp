@@ -115,8 +115,9 @@ QString polozaj(const Opcije& o) {
         doDana(QStringLiteral(":GodDo\\b"));
     QString dan = prviPoOpisu(o);
     dan.replace(od, QStringLiteral(":DanOd")).replace(doDana, QStringLiteral(":DanDo"));
-    return QStringLiteral("SELECT CASE WHEN d.Rn > 0 THEN d.Rn + (") + brojRedova(o) +
-           QStringLiteral(") ELSE 0 END FROM (SELECT (") + dan + QStringLiteral(") AS Rn) d");
+    // The day's row named once: the count runs only when it is there.
+    return QStringLiteral("SELECT COALESCE(MAX(d.Rn + (") + brojRedova(o) +
+           QStringLiteral(")), 0) FROM (") + dan + QStringLiteral(") d");
 }
 
 QStringList imenaParametara(const QString& sql) {
