@@ -7,7 +7,9 @@
 // updates run raw in one transaction; the first numbering of 50,000 documents against the same
 // UPDATEs run raw; the purchase calculations (Kalkulacije.h). Prints each pair and its ratio.
 //
-//   bench_purchasing [--motor=SQLite|PostgreSQL]
+//   bench_purchasing [--motor=SQLite|PostgreSQL] [--delovi=knjizenje,broj,registar,
+//                    kalkulacije,troskovi,numerisanje]
+// --delovi runs only the named parts (every part by default).
 
 #include "app/Moduli.h"
 #include "bench/ledger/Priprema.h"
@@ -41,6 +43,13 @@ namespace zorel::bench {
 namespace {
 
 constexpr int kPozicija = 20000;
+
+// The parts asked for; empty: every part.
+QStringList& delovi() {
+    static QStringList d;
+    return d;
+}
+bool deo(const char* ime) { return delovi().isEmpty() || delovi().contains(QLatin1String(ime)); }
 
 void ispisi(const QString& sta, double nase, double sirovo) {
     std::printf("  %-44s %9.4f s  sirovo %9.4f s  odnos %6.2f\n", qPrintable(sta), nase, sirovo,
@@ -270,6 +279,7 @@ bool meri(const Motor& m) {
         std::printf("%s: ulazni racuni, %d pozicija (cilj <= 3)\n", m.ime, kPozicija);
         int od = 0;
         for (int n : {50, 500, 2000}) {
+            if (!deo("knjizenje")) break;
             const int zur = racun(db, zlg, pl, robe, n, od);
             const double pre = ulaz(db, robe, n, od);
             QElapsedTimer tm;
@@ -291,7 +301,7 @@ bool meri(const Motor& m) {
             od += n;
         }
         // 20,000 numbered calculations in the location.
-        {
+        if (deo("broj") || deo("registar")) {
             Transakcija t(db);
             QSqlQuery q(db);
             q.prepare(
@@ -305,30 +315,33 @@ bool meri(const Motor& m) {
         QElapsedTimer tm;
         tm.start();
         int sledeci = 0;
-        for (int i = 0; i < kPuta; ++i)
-            sledeci =
-                clsUlaznaKalkulacija().NadjiSledeciRedniBroj(zlg, QDate::currentDate().year());
-        const double k = sekundi(tm);
-        tm.restart();
-        int raw = 0;
-        for (int i = 0; i < kPuta; ++i)
-            raw = Sql::skalar(db, s("SELECT MAX(Zur_Rbr_Kalk) FROM Zu_Rac WHERE Zlg_Id = :z"),
-                              {{s("z"), zlg}})
-                      .toInt() +
-                  1;
-        ispisi(s("sledeci broj kalkulacije (%1 puta):").arg(kPuta), k, sekundi(tm));
-        if (sledeci != raw) {
-            std::printf("  razliciti brojevi: %d i %d\n", sledeci, raw);
-            ok = false;
+        if (deo("broj")) {
+            for (int i = 0; i < kPuta; ++i)
+                sledeci =
+                    clsUlaznaKalkulacija().NadjiSledeciRedniBroj(zlg, QDate::currentDate().year());
+            const double k = sekundi(tm);
+            tm.restart();
+            int raw = 0;
+            for (int i = 0; i < kPuta; ++i)
+                raw = Sql::skalar(db, s("SELECT MAX(Zur_Rbr_Kalk) FROM Zu_Rac WHERE Zlg_Id = :z"),
+                                  {{s("z"), zlg}})
+                          .toInt() +
+                      1;
+            ispisi(s("sledeci broj kalkulacije (%1 puta):").arg(kPuta), k, sekundi(tm));
+            if (sledeci != raw) {
+                std::printf("  razliciti brojevi: %d i %d\n", sledeci, raw);
+                ok = false;
+            }
         }
-        if (!meriRegistar(db)) ok = false;
-        if (!MeriKalkulacije(db, pl)) ok = false;
+        if (deo("registar") && !meriRegistar(db)) ok = false;
+        if (deo("kalkulacije") && !MeriKalkulacije(db, pl)) ok = false;
         // Dependent costs (two passes over the items) and a collective rebate (one pass).
         const int tur =
             Sql::skalar(db, s("INSERT INTO Tipovi_Ulaznih_Racuna (Tur_NAZIV, Tur_Oznaka) "
                               "VALUES ('Prevoz', 'P') RETURNING Tur_Id"))
                 .toInt();
         for (int n : {1000, 2000}) {
+            if (!deo("troskovi")) break;
             const int zur = racun(db, zlg, pl, robe, n, od);
             od += n;
             clsZavisniTroskovi zt;
@@ -345,37 +358,39 @@ bool meri(const Motor& m) {
             ispisi(s("zbirni rabat, %1 stavki:").arg(n), rab, sirovoStavke(db, zur, 1));
         }
         // The first numbering of 50,000 posted documents.
-        {
-            Transakcija t(db);
-            QSqlQuery q(db);
-            q.prepare(
-                s("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Datum, "
-                  "Zur_Datum_Knjizenja, Zur_Proknjizeno, Zur_Rbr_Kalk) VALUES (1, ?, ?, ?, ?, "
-                  "?, -1, 0)"));
-            for (int i = 0; i < 30000; ++i) izvrsi(q, {pl, zlg, i + 30000, danas(), danas()});
-            Sql::izvrsi(db, s("UPDATE Zu_Rac SET Zur_Rbr_Kalk = 0"));
-            t.Potvrdi();
-        }
-        tm.restart();
-        clsUlaznaKalkulacija().NapuniRbrAkoTreba();
-        const double prvo = sekundi(tm);
-        const int numerisanih =
-            Sql::skalar(db, s("SELECT COUNT(*) FROM Zu_Rac WHERE Zur_Rbr_Kalk > 0")).toInt();
-        const RecordSet ids = Sql::upit(
-            db, s("SELECT Zur_Id FROM Zu_Rac WHERE Zur_Proknjizeno <> 0 ORDER BY Zur_Id"));
-        tm.restart();
-        {
-            Transakcija t(db);
-            QSqlQuery u(db);
-            u.prepare(s("UPDATE Zu_Rac SET Zur_Rbr_Kalk = ? WHERE Zur_Id = ?"));
-            int b = 1;
-            for (RecordSet r = ids; !r.Eof(); r.MoveNext()) izvrsi(u, {b++, r.value(0)});
-            t.Potvrdi();
-        }
-        ispisi(s("prvo numerisanje (%1 dokumenata):").arg(numerisanih), prvo, sekundi(tm));
-        if (numerisanih != ids.RecordCount()) {
-            std::printf("  numerisano %d od %d\n", numerisanih, ids.RecordCount());
-            ok = false;
+        if (deo("numerisanje")) {
+            {
+                Transakcija t(db);
+                QSqlQuery q(db);
+                q.prepare(
+                    s("INSERT INTO Zu_Rac (Kom_Id, Pl_Id, Zlg_Id, Zur_Red_Br, Zur_Datum, "
+                      "Zur_Datum_Knjizenja, Zur_Proknjizeno, Zur_Rbr_Kalk) VALUES (1, ?, ?, ?, ?, "
+                      "?, -1, 0)"));
+                for (int i = 0; i < 30000; ++i) izvrsi(q, {pl, zlg, i + 30000, danas(), danas()});
+                Sql::izvrsi(db, s("UPDATE Zu_Rac SET Zur_Rbr_Kalk = 0"));
+                t.Potvrdi();
+            }
+            tm.restart();
+            clsUlaznaKalkulacija().NapuniRbrAkoTreba();
+            const double prvo = sekundi(tm);
+            const int numerisanih =
+                Sql::skalar(db, s("SELECT COUNT(*) FROM Zu_Rac WHERE Zur_Rbr_Kalk > 0")).toInt();
+            const RecordSet ids = Sql::upit(
+                db, s("SELECT Zur_Id FROM Zu_Rac WHERE Zur_Proknjizeno <> 0 ORDER BY Zur_Id"));
+            tm.restart();
+            {
+                Transakcija t(db);
+                QSqlQuery u(db);
+                u.prepare(s("UPDATE Zu_Rac SET Zur_Rbr_Kalk = ? WHERE Zur_Id = ?"));
+                int b = 1;
+                for (RecordSet r = ids; !r.Eof(); r.MoveNext()) izvrsi(u, {b++, r.value(0)});
+                t.Potvrdi();
+            }
+            ispisi(s("prvo numerisanje (%1 dokumenata):").arg(numerisanih), prvo, sekundi(tm));
+            if (numerisanih != ids.RecordCount()) {
+                std::printf("  numerisano %d od %d\n", numerisanih, ids.RecordCount());
+                ok = false;
+            }
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
@@ -391,7 +406,10 @@ bool meri(const Motor& m) {
 int main(int argc, char** argv) {
     QString motor;
     for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--motor=", 8) == 0) motor = QString::fromLatin1(argv[i] + 8);
+        if (std::strncmp(argv[i], "--motor=", 8) == 0)
+            motor = QString::fromLatin1(argv[i] + 8);
+        else if (std::strncmp(argv[i], "--delovi=", 9) == 0)
+            zorel::bench::delovi() = QString::fromLatin1(argv[i] + 9).split(QLatin1Char(','));
     QStandardPaths::setTestModeEnabled(true);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

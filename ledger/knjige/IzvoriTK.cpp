@@ -110,6 +110,16 @@ QString prviPoOpisu(const Opcije& o) {
                ") k) x WHERE SUBSTR(x.Opis, 1, :Duzina) = :Prefiks ORDER BY x.Rn LIMIT 1");
 }
 
+QString polozaj(const Opcije& o) {
+    static const QRegularExpression od(QStringLiteral(":GodOd\\b")),
+        doDana(QStringLiteral(":GodDo\\b"));
+    QString dan = prviPoOpisu(o);
+    dan.replace(od, QStringLiteral(":DanOd")).replace(doDana, QStringLiteral(":DanDo"));
+    // The day's row named once: the count runs only when it is there.
+    return QStringLiteral("SELECT COALESCE(MAX(d.Rn + (") + brojRedova(o) +
+           QStringLiteral(")), 0) FROM (") + dan + QStringLiteral(") d");
+}
+
 QStringList imenaParametara(const QString& sql) {
     static const QRegularExpression ime(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
     QStringList r;

@@ -58,6 +58,10 @@ QString unija(const Opcije& o);
 // :Duzina characters, no row when none; both over the :GodOd .. :GodDo the caller binds.
 QString brojRedova(const Opcije& o);
 QString prviPoOpisu(const Opcije& o);
+// Both in one statement: the place in the year's book of the first row of the whole day
+// :DanOd .. :DanDo whose Opis begins so, the rows of :GodOd .. :GodDo (the year up to that day)
+// counted before it; 0 when the day has no such row.
+QString polozaj(const Opcije& o);
 // The parameters the union's text names, from the values of every parameter.
 QStringList imenaParametara(const QString& sql);
 

@@ -8,6 +8,7 @@
 #include "core/modStandardneFunkcije.h"
 #include "data/DBAccess.h"
 #include "data/DatumPolja.h"
+#include "data/Dijalekt.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
 #include "ledger/knjige/IzvoriTK.h"
@@ -166,15 +167,20 @@ int clsTK::PolozajReda(int lngZlgId, const QDate& dtDan, bool blnNivelacije,
                        const QString& strPrefiks) {
     try {
         const Sesija& s = sesija();
-        const ListaParametara l{
-            ceo("@ZlgId", lngZlgId),
-            datum("@Dan", dtDan.startOfDay()),
-            ceo("@KomId", s.lngKomId),
-            ceo("@TipUsluga", tipUsluga()),
-            logicki("@SveNivelacije", blnNivelacije),
-            tekst("@Prefiks", 100, strPrefiks),
-            ceo("@Pazari", int(IzvoriTK::pazari(s.strVrstaDelatnosti, s.blnPazariPoNacinimaPlacanja,
-                                                s.blnTKPazariPoStatusima)))};
+        IzvoriTK::Opcije o;
+        o.motor = Dijalekt::motor(modBaza::cnBaza());
+        o.pazari = IzvoriTK::pazari(s.strVrstaDelatnosti, s.blnPazariPoNacinimaPlacanja,
+                                    s.blnTKPazariPoStatusima);
+        // The services type is read only when a source binds it.
+        const bool usluge =
+            IzvoriTK::imenaParametara(IzvoriTK::polozaj(o)).contains(QStringLiteral("TipUsluga"));
+        const ListaParametara l{ceo("@ZlgId", lngZlgId),
+                                datum("@Dan", dtDan.startOfDay()),
+                                ceo("@KomId", s.lngKomId),
+                                ceo("@TipUsluga", usluge ? tipUsluga() : 0),
+                                logicki("@SveNivelacije", blnNivelacije),
+                                tekst("@Prefiks", 100, strPrefiks),
+                                ceo("@Pazari", int(o.pazari))};
         PozivProcedure p(modBaza::cnBaza(), l);
         KatalogProcedura::pozovi(QStringLiteral("s_TK_Polozaj"), p);
         return p.izlaz().toInt();

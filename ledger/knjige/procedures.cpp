@@ -94,31 +94,27 @@ void registrujTK() {
             {ceo(p, "TkId")}));
     });
     // The place in its year's book of the first row of one day whose description begins with
-    // the prefix: the rows before that day counted, then that day's rows numbered; 0 when none.
+    // the prefix: that day's rows numbered and the rows before that day counted, in one
+    // statement; 0 when none.
     reg("s_TK_Polozaj", [](PozivProcedure& p) {
         const QDate d = p.pDatum(s("Dan")).date();
         IzvoriTK::Opcije o;
         o.motor = Dijalekt::motor(p.db());
         o.pazari = IzvoriTK::Pazari(std::clamp(p.pInt(s("Pazari")), 0, 3));
         const QString prefiks = p.p(s("Prefiks")).toString();
-        QHash<QString, QVariant> v{{s("ZlgId"), p.pInt(s("ZlgId"))},
-                                   {s("KomId"), p.pInt(s("KomId"))},
-                                   {s("TipUsluga"), p.pInt(s("TipUsluga"))},
-                                   {s("SveNivelacije"), p.p(s("SveNivelacije")).toBool() ? 1 : 0},
-                                   {s("Prefiks"), prefiks},
-                                   {s("Duzina"), int(prefiks.size())},
-                                   {s("GodOd"), d.startOfDay()},
-                                   {s("GodDo"), d.addDays(1).startOfDay()}};
-        const QString prvi = IzvoriTK::prviPoOpisu(o);
-        const QVariant rn = p.skalar(prvi, vezi(prvi, v));
-        int polozaj = 0;
-        if (rn.isValid() && !rn.isNull() && rn.toInt() > 0) {
-            v[s("GodOd")] = QDate(d.year(), 1, 1).startOfDay();
-            v[s("GodDo")] = d.startOfDay();
-            const QString pre = IzvoriTK::brojRedova(o);
-            polozaj = p.skalar(pre, vezi(pre, v)).toInt() + rn.toInt();
-        }
-        p.postaviIzlaz(polozaj);
+        const QString sql = IzvoriTK::polozaj(o);
+        p.postaviIzlaz(
+            p.skalar(sql, vezi(sql, {{s("ZlgId"), p.pInt(s("ZlgId"))},
+                                     {s("KomId"), p.pInt(s("KomId"))},
+                                     {s("TipUsluga"), p.pInt(s("TipUsluga"))},
+                                     {s("SveNivelacije"), p.p(s("SveNivelacije")).toBool() ? 1 : 0},
+                                     {s("Prefiks"), prefiks},
+                                     {s("Duzina"), int(prefiks.size())},
+                                     {s("GodOd"), QDate(d.year(), 1, 1).startOfDay()},
+                                     {s("GodDo"), d.startOfDay()},
+                                     {s("DanOd"), d.startOfDay()},
+                                     {s("DanDo"), d.addDays(1).startOfDay()}}))
+                .toInt());
     });
     // The book's rows of one store and year, from every registered source, in the book's order.
     reg("s_TK_Knjiga", [](PozivProcedure& p) {

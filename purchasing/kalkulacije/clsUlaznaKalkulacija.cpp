@@ -5,6 +5,7 @@
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "data/Dijalekt.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
@@ -135,19 +136,27 @@ void lista(PozivProcedure& p) {
         p.upit(delovi.join(s(" UNION ALL ")) + s(" ORDER BY 8, 1, 2, 3, 4, 5"), godina(zlg, g)));
 }
 
-// Only the numbers of lista's rows, for the next one.
+// Only the numbers of lista's rows, for the next one: the top positive number of each kind's
+// location and year (what else lista holds is numbered 0 or below), one seek per kind on an
+// index of the location, the year and the number.
 int najveci(const QSqlDatabase& db, int zlg, int g) {
+    const Dijalekt::Motor m = Dijalekt::motor(db);
     QStringList delovi;
     for (const Vrsta& v : kVrste) {
         bool zast = false;
         if (!postoji(db, v, zast)) continue;
-        delovi << s("SELECT MAX(z.") + QLatin1String(v.broj) + s(") AS B FROM ") +
-                      QLatin1String(v.tabela) + s(" z") + clanstvo(v, zast, "z");
+        const QString broj = s("z.") + QLatin1String(v.broj);
+        delovi << s("(SELECT ") + broj + s(" FROM ") + QLatin1String(v.tabela) + s(" z WHERE z.") +
+                      QLatin1String(v.lager) + s(" = :Zlg AND ") +
+                      Dijalekt::godina(m, s("z.") + QLatin1String(v.datum)) + s(" = :G AND ") +
+                      broj + s(" > 0 ORDER BY ") + broj + s(" DESC LIMIT 1)");
     }
-    const RecordSet rs = Sql::upit(db, delovi.join(s(" UNION ALL ")), godina(zlg, g));
-    int m = 0;
-    for (RecordSet r = rs; !r.Eof(); r.MoveNext()) m = qMax(m, r.value(0).toInt());
-    return m;
+    if (delovi.isEmpty()) return 0;
+    const RecordSet rs =
+        Sql::upit(db, s("SELECT ") + delovi.join(s(", ")), {{s("Zlg"), zlg}, {s("G"), g}});
+    int n = 0;
+    for (int i = 0; !rs.Eof() && i < delovi.size(); ++i) n = qMax(n, rs.value(i).toInt());
+    return n;
 }
 
 void poStopama(PozivProcedure& p) {

@@ -103,16 +103,26 @@ const QString kZaglavlje =
     kProdajna;
 const QString kSpojevi = kOsobeIMagacin + s("LEFT JOIN Valute v ON v.Val_Id = z.Val_Id "
                                             "LEFT JOIN Ugovori u ON u.Ugo_Id = z.Ugo_Id ");
-// The register's list: only what its rows show and its row test reads.
-const QString kRegistar =
-    s("SELECT z.Zur_Id, z.Pl_Id, z.Fl_Id, z.Ugo_Id, z.Zlg_Id, z.Zur_Red_Br, z.Zur_Br_Dok, "
-      "z.Zur_Datum, z.Zur_Valuta, z.Zur_Datum_Knjizenja, z.Zur_Vrednost, z.Zur_Porez, "
-      "z.Zur_Kurs, z.Zur_Proknjizeno, z.Zur_Proknjizeno_Fin, z.Zur_Storno, z.Zur_PDV, "
-      "z.Zur_Ino, pl.Pl_Naziv, ") +
-    kFlNaziv +
-    s("l.Zlg_Naziv, l.Zlg_Veleprodaja, l.Zlg_Finansijski, l.Zlg_Prod_Cen, mg.Mag_Naziv, ") +
-    kPrijemnice + kProdajna + s("FROM Zu_Rac z JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id ") +
-    kOsobeIMagacin;
+// The register's list: only what its rows show and its row test reads; the receipt counts and
+// selling values aggregated once over the filtered invoices (`w`, the filter's WHERE).
+QString registar(const QString& w) {
+    return s("SELECT z.Zur_Id, z.Pl_Id, z.Fl_Id, z.Ugo_Id, z.Zlg_Id, z.Zur_Red_Br, z.Zur_Br_Dok, "
+             "z.Zur_Datum, z.Zur_Valuta, z.Zur_Datum_Knjizenja, z.Zur_Vrednost, z.Zur_Porez, "
+             "z.Zur_Kurs, z.Zur_Proknjizeno, z.Zur_Proknjizeno_Fin, z.Zur_Storno, z.Zur_PDV, "
+             "z.Zur_Ino, pl.Pl_Naziv, ") +
+           kFlNaziv +
+           s("l.Zlg_Naziv, l.Zlg_Veleprodaja, l.Zlg_Finansijski, l.Zlg_Prod_Cen, mg.Mag_Naziv, "
+             "COALESCE(pr.Pri, 0) AS Pri, COALESCE(pr.Pri_Knj, 0) AS Pri_Knj, "
+             "st.Prodajna_Vrednost FROM Zu_Rac z JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id ") +
+           kOsobeIMagacin +
+           s("LEFT JOIN (SELECT p.Zur_Id, COUNT(*) AS Pri, SUM(CASE WHEN p.Zup_Proknjizeno <> 0 "
+             "THEN 1 ELSE 0 END) AS Pri_Knj FROM Zu_Pri p JOIN Zu_Rac z ON z.Zur_Id = p.Zur_Id") +
+           w +
+           s(" GROUP BY p.Zur_Id) pr ON pr.Zur_Id = z.Zur_Id LEFT JOIN (SELECT s.Zur_Id, "
+             "SUM(s.Sur_Kolicina * s.Sur_Prod_Cen) AS Prodajna_Vrednost FROM Su_Rac s JOIN "
+             "Zu_Rac z ON z.Zur_Id = s.Zur_Id") +
+           w + s(" GROUP BY s.Zur_Id) st ON st.Zur_Id = z.Zur_Id") + w;
+}
 // 1 when the supplier's place lies outside the home country; Null for a natural person.
 const char* kInostrani =
     ", (SELECT ABS(COALESCE(d.Drz_Maticna, 1) - 1) FROM Mesta m LEFT JOIN Drzave d ON "
@@ -217,16 +227,19 @@ bool clsZur::PostaviSvojstvaZaOsvezavanjeNakonIzmeneStavke(int zurId) {
 }
 
 void clsZur::NapuniListu(const UslovZur& u) {
-    lista(kZaglavlje + s(kInostrani) + s("FROM Zu_Rac z JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id ") +
-              kSpojevi,
-          u);
+    lista(
+        [](const QString& w) -> QString {
+            return kZaglavlje + s(kInostrani) +
+                   s("FROM Zu_Rac z JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id ") + kSpojevi + w;
+        },
+        u);
 }
 
-void clsZur::NapuniListuRegistra(const UslovZur& u) { lista(kRegistar, u); }
+void clsZur::NapuniListuRegistra(const UslovZur& u) { lista(registar, u); }
 
-void clsZur::lista(const QString& upit, const UslovZur& u) {
+void clsZur::lista(const std::function<QString(const QString&)>& upit, const UslovZur& u) {
     try {
-        QString sql = upit + s("WHERE z.Kom_Id = :KomId");
+        QString sql = s(" WHERE z.Kom_Id = :KomId");
         Sql::Vezivanja v{{s("KomId"), sesija().lngKomId}};
         const auto uslov = [&](const char* izraz, const char* ime, const QVariant& x) {
             sql += s(" AND ") + QLatin1String(izraz);
@@ -254,8 +267,8 @@ void clsZur::lista(const QString& upit, const UslovZur& u) {
         if (u.ino) zastava("z.Zur_Ino", *u.ino);
         if (u.proknjizeno) zastava("z.Zur_Proknjizeno", *u.proknjizeno);
         if (u.proknjizenoFin) zastava("z.Zur_Proknjizeno_Fin", *u.proknjizenoFin);
-        sql += s(" ORDER BY ") + Dijalekt::godina(Dijalekt::motor(baza()), s("z.Zur_Datum")) +
-               s(", z.Zur_Red_Br");
+        sql = upit(sql) + s(" ORDER BY ") +
+              Dijalekt::godina(Dijalekt::motor(baza()), s("z.Zur_Datum")) + s(", z.Zur_Red_Br");
         rsLista = Sql::upit(baza(), sql, v);
     } catch (const std::exception&) {
         modOpsti::PrikaziGresku(kNaslov, s("Gre{ka pri osve`avanju."));

@@ -3,6 +3,7 @@
 // change, copies an invoice into a goods receipt, rebuilds the cost split and posts the invoice
 // to stock and back. A caller reuses one instance for many invoices.
 #pragma once
+#include <functional>
 #include "data/RecordSet.h"
 
 #include <QDateTime>
@@ -86,7 +87,8 @@ class clsZur {
 
   private:
     // rsLista from `upit` (its columns and joins) under the firm, the condition and the order.
-    void lista(const QString& upit, const UslovZur& uslov);
+    // The query `upit` gives for the filter's WHERE (over Zu_Rac z), in the lists' order.
+    void lista(const std::function<QString(const QString&)>& upit, const UslovZur& uslov);
     bool ucitaj(int zurId, bool inostrani);
     bool proveriDobavljaca();
     int upisi(int zurId);

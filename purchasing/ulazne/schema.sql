@@ -90,3 +90,6 @@ CREATE TABLE Zavisni_Troskovi (
 );
 CREATE INDEX IX_Zavisni_Troskovi_Zur ON Zavisni_Troskovi (Zur_Id);
 CREATE INDEX IX_Zavisni_Troskovi_Trosak ON Zavisni_Troskovi (Zur_Id_Trosak);
+-- @verzija 2
+-- The next calculation number of a location's year is the top of that year here.
+CREATE INDEX IX_Zu_Rac_Zlg_Godina_Kalk ON Zu_Rac (Zlg_Id, @GODINA(Zur_Datum_Knjizenja)@, Zur_Rbr_Kalk);

@@ -301,6 +301,8 @@ TEST_F(StampaKalkulacijeDb, TKBrojKnjizare) {
         if (tk.rsLista.value(s("Opis")).toString().startsWith(s("UR br. 2,"))) break;
     }
     EXPECT_EQ(i, 3);
+    // No row of the day begins so: no place, whatever lies before the day.
+    EXPECT_EQ(clsTK::PolozajReda(lager, QDate(2012, 3, 5), true, s("UR br. 99,")), 0);
     // The tax breakdown is printed.
     EXPECT_EQ(tekst("fldIznos"), s("40.00"));
 }

@@ -411,6 +411,16 @@ TEST_F(UlazniRacunDb, BrojeviKalkulacija) {
                 {{t("l"), lager}});
     EXPECT_EQ(k.NadjiSledeciRedniBroj(lager, 2026), 3);
     EXPECT_EQ(k.NadjiSledeciRedniBroj(lager, 2025), 1);
+    // A higher number of another year stays in its year.
+    const int stari =
+        Sql::skalar(db(),
+                    t("INSERT INTO Zu_Rac (Kom_Id, Zlg_Id, Zur_Datum_Knjizenja, "
+                      "Zur_Rbr_Kalk) VALUES (1, :l, '2025-12-31', 7) RETURNING Zur_Id"),
+                    {{t("l"), lager}})
+            .toInt();
+    EXPECT_EQ(k.NadjiSledeciRedniBroj(lager, 2026), 3);
+    EXPECT_EQ(k.NadjiSledeciRedniBroj(lager, 2025), 8);
+    Sql::izvrsi(db(), t("DELETE FROM Zu_Rac WHERE Zur_Id = :i"), {{t("i"), stari}});
 
     // Everything unnumbered: the first numbering numbers the year by date, once.
     Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Rbr_Kalk = 0"));
