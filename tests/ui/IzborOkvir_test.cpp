@@ -102,7 +102,7 @@ TEST(IzborOkvir, KoloneIModel) {
 }
 
 // The search box: anywhere in the field, letter case ignored, "*" and "%" for any text, an
-// apostrophe as it stands; each keystroke is one layout change of the grid's model.
+// apostrophe as it stands; each keystroke is one reset of the grid's model.
 TEST(IzborOkvir, Pretraga) {
     struct Slucaj {
         const char* tekst;
@@ -119,7 +119,7 @@ TEST(IzborOkvir, Pretraga) {
     Proba p;
     IzborOkvir f(p.opis());
     f.Ucitaj();
-    QSignalSpy rasporedi(f.grid()->model(), &QAbstractItemModel::layoutChanged);
+    QSignalSpy rasporedi(f.grid()->model(), &QAbstractItemModel::modelReset);
     QSignalSpy uklonjeni(f.grid()->model(), &QAbstractItemModel::rowsRemoved);
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.tekst);
