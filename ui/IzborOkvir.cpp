@@ -135,7 +135,12 @@ class KoloneIzbora : public QAbstractProxyModel {
     QVariant data(const QModelIndex& i, int uloga) const override {
         if (!i.isValid()) return QVariant();
         const QModelIndex izvor = mapToSource(i);
-        if (uloga == Qt::DisplayRole) return DajTekstPolja(izvor.data(Qt::EditRole));
+        const QString& format = kolone_[size_t(i.column())].format;
+        if (uloga == Qt::DisplayRole)
+            return format.isEmpty() ? QVariant(DajTekstPolja(izvor.data(Qt::EditRole)))
+                                    : QVariant(modRs::Formatiraj(izvor.data(Qt::EditRole), format));
+        if (uloga == Qt::TextAlignmentRole && !format.isEmpty())
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         if (uloga == Qt::EditRole) return izvor.data(Qt::EditRole);
         return QVariant();
     }
@@ -350,6 +355,10 @@ QPushButton* IzborOkvir::dodajDugme(const char* ime, const QString& tekst) {
     return b;
 }
 
+QLineEdit* IzborOkvir::txtFilter(int i) const {
+    return i >= 0 && i < int(polja_.size()) ? polja_[size_t(i)] : nullptr;
+}
+
 QLineEdit* IzborOkvir::polje(const QString& ime) const {
     for (QLineEdit* e : polja_)
         if (e->objectName() == ime) return e;
@@ -547,8 +556,8 @@ std::vector<int> IzborOkvir::prolaze(bool& sve) {
         for (const modRs::Uslov& u : f.uslovi) {
             if (u.indeks < 0 || u.vrsta == modRs::Uslov::Vrsta::Nijedan) return r;
             const bool tekst = u.vrsta == modRs::Uslov::Vrsta::Sadrzi;
-            delovi.push_back({&u, tekst ? &tekstovi_->polje(u.indeks, true) : nullptr,
-                              u.tekst.toCaseFolded()});
+            delovi.push_back(
+                {&u, tekst ? &tekstovi_->polje(u.indeks, true) : nullptr, u.tekst.toCaseFolded()});
         }
         std::vector<int> redovi;
         for (int red = 0; red < n; ++red) {

@@ -10,10 +10,10 @@
 // whose search field holds the text (letter case ignored, "*" and "%" stand for any text; the
 // text is never an expression, so an apostrophe is looked for as it stands), in one model
 // reset. The searched fields are kept case-folded per row, made when the list is read, so a
-// keystroke costs one pass over the texts whatever the grid. Up and Down in the box move the current row, never past either end; a click on a
-// heading sorts by that column, descending first. "Odaberi", Enter and a double click take the
-// current row and close (with no rows the chooser stays open); "Odustani" and Esc clear the
-// result and close.
+// keystroke costs one pass over the texts whatever the grid. Up and Down in the box move the
+// current row, never past either end; a click on a heading sorts by that column, descending first.
+// "Odaberi", Enter and a double click take the current row and close (with no rows the chooser
+// stays open); "Odustani" and Esc clear the result and close.
 //
 // The list is read once, by Ucitaj(), on the first show at the latest; a chooser whose list
 // needs no inputs reads it in the constructor (Opis::odmah).
@@ -46,6 +46,7 @@ class IzborOkvir : public QDialog {
         QString polje;
         QString naslov;     // as written in code (YUSCII); converted for display
         int sirina = 1500;  // twips, as the layouts give them
+        QString format;     // a number format ("##,##0.00"): shown so, aligned right
     };
     // A property the chosen row fills, from the field of its name (or `polje`); reset to
     // 0, "" or false on load and on "Odustani" unless `ponisti` is false.
@@ -157,6 +158,8 @@ class IzborOkvir : public QDialog {
     // The current row of the list (a copy standing on it); closed when there is none.
     RecordSet tekuci() const;
     QLineEdit* pretraga() const { return txtNaziv; }
+    // The i-th search box, from 0; nullptr out of range.
+    QLineEdit* txtFilter(int i) const;
     // The search box or button of that objectName; nullptr when there is none.
     QLineEdit* polje(const QString& ime) const;
     QPushButton* dugme(const QString& ime) const;
