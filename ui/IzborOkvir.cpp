@@ -240,24 +240,36 @@ class IzborProxy : public QAbstractProxyModel {
 class TekstoviPretrage {
   public:
     explicit TekstoviPretrage(const RecordSet& rs) : rs_(rs.IsOpen() ? rs.Clone() : RecordSet()) {}
-    const std::vector<QString>& polje(int k, bool zaFilter) {
-        auto [it, novo] = polja_.try_emplace(2 * k + (zaFilter ? 1 : 0));
-        if (novo && rs_.IsOpen() && k >= 0 && k < rs_.FieldCount()) {
-            std::vector<QString>& t = it->second;
-            t.reserve(size_t(rs_.RecordCount()));
-            for (rs_.MoveFirst(); !rs_.Eof(); rs_.MoveNext()) {
-                const size_t b = size_t(rs_.bookmark());
-                if (b >= t.size()) t.resize(b + 1);
-                const QVariant v = rs_.value(k);
-                t[b] = (zaFilter ? (v.isNull() ? QString() : modRs::tekstZaPretragu(v))
-                                 : DajTekstPolja(v))
-                           .toCaseFolded();
+    // Makes the texts of these fields (index, for a filter box) in one pass over the rows.
+    void pripremi(const std::vector<std::pair<int, bool>>& polja) {
+        std::vector<std::pair<std::pair<int, bool>, std::vector<QString>*>> nova;
+        for (const auto& p : polja) {
+            const auto [it, novo] = polja_.try_emplace(kljuc(p.first, p.second));
+            if (novo && p.first >= 0 && rs_.IsOpen() && p.first < rs_.FieldCount())
+                nova.push_back({p, &it->second});
+        }
+        if (nova.empty()) return;
+        const size_t n = size_t(rs_.RecordCount());
+        for (auto& [p, t] : nova) t->reserve(n);
+        for (rs_.MoveFirst(); !rs_.Eof(); rs_.MoveNext()) {
+            const size_t b = size_t(rs_.bookmark());
+            for (auto& [p, t] : nova) {
+                if (b >= t->size()) t->resize(b + 1);
+                const QVariant v = rs_.value(p.first);
+                (*t)[b] = (p.second ? (v.isNull() ? QString() : modRs::tekstZaPretragu(v))
+                                    : DajTekstPolja(v))
+                              .toCaseFolded();
             }
         }
-        return it->second;
+    }
+    const std::vector<QString>& polje(int k, bool zaFilter) {
+        pripremi({{k, zaFilter}});
+        return polja_[kljuc(k, zaFilter)];
     }
 
   private:
+    static int kljuc(int k, bool zaFilter) { return 2 * k + (zaFilter ? 1 : 0); }
+
     RecordSet rs_;
     std::map<int, std::vector<QString>> polja_;
 };
@@ -488,12 +500,17 @@ void IzborOkvir::vezi(const RecordSet& rs) {
     }
     tekstovi_ = std::make_unique<TekstoviPretrage>(model_->recordSet());
     const RecordSet& lista = model_->recordSet();
+    std::vector<std::pair<int, bool>> polja;
     for (const Pretraga& p : pretrage_)
         if (lista.IsOpen()) {
-            const bool zaFilter = opis_.sveZajedno || p.nacin == Nacin::Filter;
-            tekstovi_->polje(lista.indeksPolja(p.polje), zaFilter);
-            if (!p.saVrednoscu.isEmpty()) tekstovi_->polje(lista.indeksPolja(p.saVrednoscu), false);
+            polja.push_back(
+                {lista.indeksPolja(p.polje), opis_.sveZajedno || p.nacin == Nacin::Filter});
+            if (!p.saVrednoscu.isEmpty())
+                polja.push_back({lista.indeksPolja(p.saVrednoscu), false});
         }
+    if (!opis_.saVrednoscuPosle.isEmpty() && lista.IsOpen())
+        polja.push_back({lista.indeksPolja(opis_.saVrednoscuPosle), false});
+    tekstovi_->pripremi(polja);
     postaviKolone();
     prikazi();
 }

@@ -10,9 +10,11 @@
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 
 #include <benchmark/benchmark.h>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTableView>
 
+#include <algorithm>
 #include <memory>
 
 using namespace zorel;
@@ -47,11 +49,15 @@ void kucaj(benchmark::State& state, int polje, const char* kucano) {
     }
     const QString tekst = QString::fromLatin1(kucano);
     int i = 0;
+    double najvise = 0;
+    QElapsedTimer tm;
     for (auto _ : state) {
+        tm.restart();
         box->setText(tekst.left(i++ % int(tekst.size() + 1)));
         f->grid()->viewport()->repaint();
+        najvise = std::max(najvise, double(tm.nsecsElapsed()) / 1e6);
     }
-    state.counters["redova"] = f->brojRedova();
+    state.counters["najvise_ms"] = najvise;
 }
 
 void BM_RobaTaster(benchmark::State& state, int polje, const char* kucano) {
