@@ -13,6 +13,7 @@
 #include "ui/forma/modRs.h"
 
 #include <QAbstractProxyModel>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -321,9 +322,20 @@ IzborOkvir::IzborOkvir(Opis opis, QWidget* parent) : QDialog(parent), opis_(std:
         dugmad_->addWidget(b);
     }
     auto* l = new QVBoxLayout(this);
-    l->addLayout(red);
+    // A row alone, or inside a group box of that name.
+    const auto dodaj = [&](QHBoxLayout* sadrzaj, const char* okvir) {
+        if (!okvir) {
+            l->addLayout(sadrzaj);
+            return;
+        }
+        auto* g = new QGroupBox(this);
+        g->setObjectName(QLatin1String(okvir));
+        g->setLayout(sadrzaj);
+        l->addWidget(g);
+    };
+    dodaj(red, opis_.okvirPretrage);
     l->addWidget(Z_Grid);
-    l->addLayout(dugmad_);
+    dodaj(dugmad_, opis_.okvirDugmadi);
     resize(opis_.velicina);
 
     connect(cmdOdaberi, &QPushButton::clicked, this, &IzborOkvir::cmdOdaberi_Click);
@@ -378,7 +390,9 @@ QLineEdit* IzborOkvir::polje(const QString& ime) const {
 }
 
 QPushButton* IzborOkvir::dugme(const QString& ime) const {
-    return findChild<QPushButton*>(ime, Qt::FindDirectChildrenOnly);
+    for (QPushButton* b : findChildren<QPushButton*>(ime))
+        if (b->window() == this) return b;
+    return nullptr;
 }
 
 RecordSet IzborOkvir::prikazani() const { return modRs::PrikazaniRedovi(Z_Grid); }

@@ -2,7 +2,9 @@
 // columns, the field its search box looks in, where its list comes from, the filter always in
 // force on it, its own buttons and the properties the chosen row fills. A simple chooser is
 // only a description; a chooser that really differs subclasses the frame and overrides the
-// list, the choice or the reset.
+// list, the preset, the choice, the reset or the rights. The description also carries several
+// search boxes in a row (each alone or all together), a list its owner keeps (a shared pick
+// list, sorted in place) and the register whose rights its add and change buttons follow.
 //
 //   txtNaziv | Z_Grid | (buttons of its own) ... cmdOdaberi "Odaberi" | cmdOdustani "Odustani"
 //
@@ -121,6 +123,9 @@ class IzborOkvir : public QDialog {
         std::function<RecordSet*(IzborOkvir&, bool izBaze)> deljena;
         QString pravaRegistra;    // the register whose rights the buttons with a `pravo` follow
         bool dugmadLevo = false;  // its own buttons left, "Odaberi" and "Odustani" right
+        // The search row and the button row inside group boxes of these names; none: bare rows.
+        const char* okvirPretrage = nullptr;
+        const char* okvirDugmadi = nullptr;
     };
 
     explicit IzborOkvir(Opis opis, QWidget* parent = nullptr);

@@ -48,7 +48,9 @@ IzborOkvir::Opis OpisIzboraPartnera(const QString& ime, std::vector<IzborOkvir::
             .dugmad = std::move(dugmad),
             .naPrvi = true,
             .pravaRegistra = QStringLiteral("F_PL_List"),
-            .dugmadLevo = true};
+            .dugmadLevo = true,
+            .okvirPretrage = "Frame2",
+            .okvirDugmadi = "Frame1"};
 }
 
 // ---- F_PL_Izbor
