@@ -235,9 +235,10 @@ class IzborProxy : public QAbstractProxyModel {
     mutable std::vector<int> mesto_;  // proxy row of each source row, made on demand
 };
 
-// The searched fields of a list, case-folded, by bookmark: made when the list is bound, so that
-// a keystroke reads no value. A field's text is what the chooser's search reads (the field's
-// text) or what a filter box reads (modRs::tekstZaPretragu).
+// The searched fields of a list, case-folded, by bookmark: a field's texts are made on its
+// first search and kept until the list is read again, so that a later keystroke reads no value
+// (and an opening pays for no field it does not search). A field's text is what the chooser's
+// search reads (the field's text) or what a filter box reads (modRs::tekstZaPretragu).
 class TekstoviPretrage {
   public:
     explicit TekstoviPretrage(const RecordSet& rs) : rs_(rs.IsOpen() ? rs.Clone() : RecordSet()) {}
@@ -513,18 +514,6 @@ void IzborOkvir::vezi(const RecordSet& rs) {
         model_->osvezi();
     }
     tekstovi_ = std::make_unique<TekstoviPretrage>(model_->recordSet());
-    const RecordSet& lista = model_->recordSet();
-    std::vector<std::pair<int, bool>> polja;
-    for (const Pretraga& p : pretrage_)
-        if (lista.IsOpen()) {
-            polja.push_back(
-                {lista.indeksPolja(p.polje), opis_.sveZajedno || p.nacin == Nacin::Filter});
-            if (!p.saVrednoscu.isEmpty())
-                polja.push_back({lista.indeksPolja(p.saVrednoscu), false});
-        }
-    if (!opis_.saVrednoscuPosle.isEmpty() && lista.IsOpen())
-        polja.push_back({lista.indeksPolja(opis_.saVrednoscuPosle), false});
-    tekstovi_->pripremi(polja);
     postaviKolone();
     prikazi();
 }

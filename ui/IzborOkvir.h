@@ -11,11 +11,11 @@
 // Z_Grid shows the list through a RecordSetModel and a proxy. Typing in txtNaziv shows the rows
 // whose search field holds the text (letter case ignored, "*" and "%" stand for any text; the
 // text is never an expression, so an apostrophe is looked for as it stands), in one model
-// reset. The searched fields are kept case-folded per row, made when the list is read, so a
-// keystroke costs one pass over the texts whatever the grid. Up and Down in the box move the
-// current row, never past either end; a click on a heading sorts by that column, descending first.
-// "Odaberi", Enter and a double click take the current row and close (with no rows the chooser
-// stays open); "Odustani" and Esc clear the result and close.
+// reset. A searched field is kept case-folded per row from its first search until the list is
+// read again, so a keystroke costs one pass over the texts whatever the grid. Up and Down in the
+// box move the current row, never past either end; a click on a heading sorts by that column,
+// descending first. "Odaberi", Enter and a double click take the current row and close (with no
+// rows the chooser stays open); "Odustani" and Esc clear the result and close.
 //
 // The list is read once, by Ucitaj(), on the first show at the latest; a chooser whose list
 // needs no inputs reads it in the constructor (Opis::odmah).

@@ -34,7 +34,12 @@ void BM_Otvaranje(benchmark::State& state) {
     if (!bench::pripremi(state)) return;
     bool ne = false;
     clsPravnaLica_BUS::deljeni().Izbor(ne);  // the pick list as an earlier chooser left it
-    for (auto _ : state) benchmark::DoNotOptimize(otvori<Forma>());
+    for (auto _ : state) {
+        auto f = otvori<Forma>();
+        state.PauseTiming();  // closing is no part of the opening
+        f.reset();
+        state.ResumeTiming();
+    }
 }
 
 // One key per step: the box shows the next prefix of `kucano`, from empty to whole and over.
