@@ -212,6 +212,16 @@ TEST(IzborOkvir, DugmeIOsvezavanje) {
     EXPECT_EQ(prikazani(f), QStringList{"Nova"});
 }
 
+// A preset the list cannot take (a field it lacks) shows no row rather than every row.
+TEST(IzborOkvir, NeprimenljivPresetBezRedova) {
+    Proba p;
+    IzborOkvir f(p.opis(QStringLiteral("Nema_Polja = 1")));
+    f.Ucitaj();
+    EXPECT_EQ(f.brojRedova(), 0);
+    f.pretraga()->setText(QStringLiteral("o"));
+    EXPECT_EQ(f.brojRedova(), 0);
+}
+
 // Left and Right go to the neighbouring box from its start and its end, or from anywhere in a
 // box that leaves at once; never past the first or the last box.
 TEST(IzborOkvir, StrelicePoljaPretrage) {
