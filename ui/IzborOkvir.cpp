@@ -4,12 +4,16 @@
 #include "core/Modalno.h"
 #include "core/modMetod.h"
 #include "core/modStandardneFunkcije.h"
+#include "core/prava/clsPravaPristupa.h"
+#include "data/Greska.h"
 #include "data/modFont.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/ListaProxy.h"
+#include "ui/forma/TekstPretrage.h"
 #include "ui/forma/modRs.h"
 
 #include <QAbstractProxyModel>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -20,6 +24,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 #include <memory>
 
 namespace zorel {
@@ -27,22 +32,21 @@ namespace {
 
 using modStandardneFunkcije::DajTekstPolja;
 
-// Whether `tekst` holds the parts of `uzorak` between its wildcards, in order; with `pocetak`
-// the first part (unless a wildcard leads) must begin the text.
-bool sadrzi(const QString& tekst, const QString& uzorak, bool pocetak) {
-    static const QRegularExpression dzoker(QStringLiteral("[*%]"));
-    if (pocetak && !uzorak.isEmpty() && !dzoker.match(uzorak.left(1)).hasMatch()) {
-        const QString prvi = uzorak.section(dzoker, 0, 0);
-        if (!tekst.startsWith(prvi, Qt::CaseInsensitive)) return false;
-    }
+// Whether `tekst` holds `delovi` in order, both case-folded; with `pocetak` the first part must
+// begin the text.
+bool sadrzi(const QString& tekst, const QStringList& delovi, bool pocetak) {
+    if (pocetak && !delovi.isEmpty() && !tekst.startsWith(delovi.front())) return false;
     qsizetype od = 0;
-    for (const QString& deo : uzorak.split(dzoker, Qt::SkipEmptyParts)) {
-        const qsizetype i = tekst.indexOf(deo, od, Qt::CaseInsensitive);
+    for (const QString& deo : delovi) {
+        const qsizetype i = tekst.indexOf(deo, od);
         if (i < 0) return false;
         od = i + deo.size();
     }
     return true;
 }
+
+// The row has a value in the field: its text sorts after a carriage return.
+bool imaVrednost(const QString& tekst) { return tekst > QStringLiteral("\r"); }
 
 QVariant prazno(IzborOkvir::Vrsta v) {
     switch (v) {
@@ -132,7 +136,12 @@ class KoloneIzbora : public QAbstractProxyModel {
     QVariant data(const QModelIndex& i, int uloga) const override {
         if (!i.isValid()) return QVariant();
         const QModelIndex izvor = mapToSource(i);
-        if (uloga == Qt::DisplayRole) return DajTekstPolja(izvor.data(Qt::EditRole));
+        const QString& format = kolone_[size_t(i.column())].format;
+        if (uloga == Qt::DisplayRole)
+            return format.isEmpty() ? QVariant(DajTekstPolja(izvor.data(Qt::EditRole)))
+                                    : QVariant(modRs::Formatiraj(izvor.data(Qt::EditRole), format));
+        if (uloga == Qt::TextAlignmentRole && !format.isEmpty())
+            return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         if (uloga == Qt::EditRole) return izvor.data(Qt::EditRole);
         return QVariant();
     }
@@ -156,31 +165,115 @@ class KoloneIzbora : public QAbstractProxyModel {
     std::vector<int> mapa_;
 };
 
-// The search over the rows; the whole new view in one layout change.
-class IzborProxy : public QSortFilterProxyModel {
+// The rows the search lets through, in the order of the columns' rows; a new search replaces
+// them in one model reset (the view takes a reset in one step, where removed and inserted rows
+// would reach it range by range).
+class IzborProxy : public QAbstractProxyModel {
   public:
-    IzborProxy(RecordSetModel* model, QObject* roditelj)
-        : QSortFilterProxyModel(roditelj), model_(model) {}
-    void trazi(const QString& tekst, int kolona, bool pocetak) {
-        tekst_ = tekst;
-        kolona_ = kolona;
-        pocetak_ = pocetak;
-        invalidate();
+    IzborProxy(QAbstractItemModel* izvor, QObject* roditelj) : QAbstractProxyModel(roditelj) {
+        QAbstractProxyModel::setSourceModel(izvor);
+        connect(izvor, &QAbstractItemModel::modelAboutToBeReset, this,
+                &IzborProxy::beginResetModel);
+        connect(izvor, &QAbstractItemModel::modelReset, this, [this] {
+            sve_ = true;
+            redovi_.clear();
+            mesto_.clear();
+            endResetModel();
+        });
+        connect(izvor, &QAbstractItemModel::dataChanged, this, [this] {
+            if (rowCount() > 0 && columnCount() > 0)
+                Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        });
+    }
+    // The source rows shown, in order; every row when `sve`.
+    void postavi(std::vector<int> redovi, bool sve) {
+        beginResetModel();
+        redovi_ = std::move(redovi);
+        sve_ = sve;
+        mesto_.clear();
+        endResetModel();
     }
 
-  protected:
-    bool filterAcceptsRow(int red, const QModelIndex&) const override {
-        if (tekst_.isEmpty()) return true;
-        if (kolona_ < 0) return false;
-        return sadrzi(DajTekstPolja(model_->index(red, kolona_).data(Qt::EditRole)), tekst_,
-                      pocetak_);
+    int rowCount(const QModelIndex& p = QModelIndex()) const override {
+        if (p.isValid()) return 0;
+        return sve_ ? sourceModel()->rowCount() : int(redovi_.size());
+    }
+    int columnCount(const QModelIndex& p = QModelIndex()) const override {
+        return p.isValid() ? 0 : sourceModel()->columnCount();
+    }
+    QModelIndex index(int r, int k, const QModelIndex& p = QModelIndex()) const override {
+        return hasIndex(r, k, p) ? createIndex(r, k) : QModelIndex();
+    }
+    QModelIndex parent(const QModelIndex&) const override { return QModelIndex(); }
+    QModelIndex sibling(int r, int k, const QModelIndex&) const override { return index(r, k); }
+    bool hasChildren(const QModelIndex& p = QModelIndex()) const override {
+        return !p.isValid() && rowCount() > 0 && columnCount() > 0;
+    }
+    QModelIndex buddy(const QModelIndex& i) const override { return i; }
+    QModelIndex mapToSource(const QModelIndex& i) const override {
+        if (!i.isValid() || i.model() != this) return QModelIndex();
+        return sourceModel()->index(sve_ ? i.row() : redovi_[size_t(i.row())], i.column());
+    }
+    QModelIndex mapFromSource(const QModelIndex& i) const override {
+        if (!i.isValid()) return QModelIndex();
+        if (sve_) return index(i.row(), i.column());
+        if (mesto_.empty() && !redovi_.empty()) {
+            mesto_.assign(size_t(sourceModel()->rowCount()), -1);
+            for (size_t r = 0; r < redovi_.size(); ++r) mesto_[size_t(redovi_[r])] = int(r);
+        }
+        const int r = size_t(i.row()) < mesto_.size() ? mesto_[size_t(i.row())] : -1;
+        return r < 0 ? QModelIndex() : index(r, i.column());
+    }
+    QVariant headerData(int k, Qt::Orientation o, int uloga) const override {
+        if (o == Qt::Horizontal) return sourceModel()->headerData(k, o, uloga);
+        return QAbstractProxyModel::headerData(k, o, uloga);
     }
 
   private:
-    RecordSetModel* model_;
-    QString tekst_;
-    int kolona_ = -1;
-    bool pocetak_ = false;
+    std::vector<int> redovi_;
+    bool sve_ = true;
+    mutable std::vector<int> mesto_;  // proxy row of each source row, made on demand
+};
+
+// The searched fields of a list, case-folded, by bookmark: a field's texts are made on its
+// first search and kept until the list is read again, so that a later keystroke reads no value
+// (and an opening pays for no field it does not search). A field's text is what the chooser's
+// search reads (the field's text) or what a filter box reads (modRs::tekstZaPretragu).
+class TekstoviPretrage {
+  public:
+    explicit TekstoviPretrage(const RecordSet& rs) : rs_(rs.IsOpen() ? rs.Clone() : RecordSet()) {}
+    // Makes the texts of these fields (index, for a filter box) in one pass over the rows.
+    void pripremi(const std::vector<std::pair<int, bool>>& polja) {
+        std::vector<std::pair<std::pair<int, bool>, std::vector<QString>*>> nova;
+        for (const auto& p : polja) {
+            const auto [it, novo] = polja_.try_emplace(kljuc(p.first, p.second));
+            if (novo && p.first >= 0 && rs_.IsOpen() && p.first < rs_.FieldCount())
+                nova.push_back({p, &it->second});
+        }
+        if (nova.empty()) return;
+        const size_t n = size_t(rs_.RecordCount());
+        for (auto& [p, t] : nova) t->reserve(n);
+        for (rs_.MoveFirst(); !rs_.Eof(); rs_.MoveNext()) {
+            const size_t b = size_t(rs_.bookmark());
+            for (auto& [p, t] : nova) {
+                if (b >= t->size()) t->resize(b + 1);
+                const QVariant v = rs_.value(p.first);
+                (*t)[b] = (p.second ? (v.isNull() ? QString() : modRs::tekstZaPretragu(v))
+                                    : DajTekstPolja(v))
+                              .toCaseFolded();
+            }
+        }
+    }
+    const std::vector<QString>& polje(int k, bool zaFilter) {
+        pripremi({{k, zaFilter}});
+        return polja_[kljuc(k, zaFilter)];
+    }
+
+  private:
+    static int kljuc(int k, bool zaFilter) { return 2 * k + (zaFilter ? 1 : 0); }
+
+    RecordSet rs_;
+    std::map<int, std::vector<QString>> polja_;
 };
 
 IzborOkvir::IzborOkvir(Opis opis, QWidget* parent) : QDialog(parent), opis_(std::move(opis)) {
@@ -194,10 +287,15 @@ IzborOkvir::IzborOkvir(Opis opis, QWidget* parent) : QDialog(parent), opis_(std:
         e->setObjectName(pretrage_[i].ime ? QString::fromLatin1(pretrage_[i].ime)
                                           : opis_.imePretrage);
         if (pretrage_[i].duzina > 0) e->setMaxLength(pretrage_[i].duzina);
+        if (opis_.sveZajedno) {
+            e->setProperty("Index", int(i));
+            e->setProperty("DataField", pretrage_[i].polje);
+        }
         red->addWidget(e, pretrage_[i].udeo);
         e->installEventFilter(this);
         connect(e, &QLineEdit::textChanged, this, [this, i] {
-            aktivna_ = i;
+            aktivna_ = int(i);
+            pretrazivano_ = true;
             prikazi();
         });
         polja_.push_back(e);
@@ -205,8 +303,7 @@ IzborOkvir::IzborOkvir(Opis opis, QWidget* parent) : QDialog(parent), opis_(std:
     txtNaziv = polja_.front();
     model_ = new RecordSetModel(this);
     kolone_ = new KoloneIzbora(model_, this);
-    proxy_ = new IzborProxy(model_, this);
-    proxy_->setSourceModel(kolone_);
+    proxy_ = new IzborProxy(kolone_, this);
     Z_Grid = new QTableView(this);
     Z_Grid->setObjectName(QStringLiteral("Z_Grid"));
     Z_Grid->setModel(proxy_);
@@ -220,22 +317,34 @@ IzborOkvir::IzborOkvir(Opis opis, QWidget* parent) : QDialog(parent), opis_(std:
     cmdOdustani = new QPushButton(QStringLiteral("Odustani"), this);
     cmdOdustani->setObjectName(QStringLiteral("cmdOdustani"));
     dugmad_ = new QHBoxLayout;
-    dugmad_->addStretch();
+    if (!opis_.dugmadLevo) dugmad_->addStretch();
     for (QPushButton* b : {cmdOdaberi, cmdOdustani}) {
         b->setAutoDefault(false);
         dugmad_->addWidget(b);
     }
     auto* l = new QVBoxLayout(this);
-    l->addLayout(red);
+    // A row alone, or inside a group box of that name.
+    const auto dodaj = [&](QHBoxLayout* sadrzaj, const char* okvir) {
+        if (!okvir) {
+            l->addLayout(sadrzaj);
+            return;
+        }
+        auto* g = new QGroupBox(this);
+        g->setObjectName(QLatin1String(okvir));
+        g->setLayout(sadrzaj);
+        l->addWidget(g);
+    };
+    dodaj(red, opis_.okvirPretrage);
     l->addWidget(Z_Grid);
-    l->addLayout(dugmad_);
+    dodaj(dugmad_, opis_.okvirDugmadi);
     resize(opis_.velicina);
 
     connect(cmdOdaberi, &QPushButton::clicked, this, &IzborOkvir::cmdOdaberi_Click);
     connect(cmdOdustani, &QPushButton::clicked, this, &IzborOkvir::reject);
     if (opis_.dvoklik)
         connect(Z_Grid, &QTableView::doubleClicked, this, &IzborOkvir::cmdOdaberi_Click);
-    connect(Z_Grid->horizontalHeader(), &QHeaderView::sectionClicked, this, &IzborOkvir::sortiraj);
+    connect(Z_Grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &IzborOkvir::Z_Grid_HeadClick);
     connect(Z_Grid, &QTableView::clicked, this, [this](const QModelIndex& i) {
         // The clicked row, also when the click has not made it current.
         if (i.isValid() && i.row() != Z_Grid->currentIndex().row()) Z_Grid->setCurrentIndex(i);
@@ -245,9 +354,12 @@ IzborOkvir::IzborOkvir(Opis opis, QWidget* parent) : QDialog(parent), opis_(std:
     for (const Dugme& d : opis_.dugmad)
         connect(dodajDugme(d.ime, d.tekst), &QPushButton::clicked, this,
                 [this, klik = d.klik] { klik(*this); });
+    if (opis_.dugmadLevo) dugmad_->insertStretch(dugmad_->indexOf(cmdOdaberi));
     pocetne();
     if (opis_.odmah) Ucitaj();
 }
+
+IzborOkvir::~IzborOkvir() = default;
 
 void IzborOkvir::registruj(Opis (*opis)(), const QStringList& ulazi) {
     modMetod::registruj(opis().ime, {[opis] { return new IzborOkvir(opis()); }, ulazi});
@@ -264,9 +376,27 @@ QPushButton* IzborOkvir::dodajDugme(const char* ime, const QString& tekst) {
     auto* b = new QPushButton(modFont::ZaPrikaz(tekst), this);
     b->setObjectName(QLatin1String(ime));
     b->setAutoDefault(false);
-    dugmad_->insertWidget(dugmad_->indexOf(cmdOdaberi) - 1, b);
+    dugmad_->insertWidget(dugmad_->indexOf(cmdOdaberi) - (opis_.dugmadLevo ? 0 : 1), b);
     return b;
 }
+
+QLineEdit* IzborOkvir::txtFilter(int i) const {
+    return i >= 0 && i < int(polja_.size()) ? polja_[size_t(i)] : nullptr;
+}
+
+QLineEdit* IzborOkvir::polje(const QString& ime) const {
+    for (QLineEdit* e : polja_)
+        if (e->objectName() == ime) return e;
+    return nullptr;
+}
+
+QPushButton* IzborOkvir::dugme(const QString& ime) const {
+    for (QPushButton* b : findChildren<QPushButton*>(ime))
+        if (b->window() == this) return b;
+    return nullptr;
+}
+
+RecordSet IzborOkvir::prikazani() const { return modRs::PrikazaniRedovi(Z_Grid); }
 
 void IzborOkvir::setVisible(bool visible) {
     if (visible) Ucitaj();
@@ -298,8 +428,9 @@ void IzborOkvir::Ucitaj() {
     if (ucitan_) return;
     ucitan_ = true;
     IzgledForme::PodesiIzgled(this);
+    Pripremi();
     Ponisti();
-    RecordSet rs = Lista();
+    RecordSet rs = procitajListu(false);
     if (rs.IsOpen() && !opis_.sort.isEmpty()) rs.setSort(opis_.sort);
     std::vector<Kolona> kolone = opis_.kolone;
     if (kolone.empty() && rs.IsOpen())
@@ -311,20 +442,57 @@ void IzborOkvir::Ucitaj() {
     kolone_->postavi(std::move(kolone));
     vezi(rs);
     if (opis_.naZadnji && brojRedova() > 0) lista::PostaviRed(Z_Grid, brojRedova() - 1);
+    PrimeniPrava();
     IzgledForme::PodesiFormu(this);
     txtNaziv->setFocus();
+}
+
+// The list as its owner keeps it, or as Lista() reads it.
+RecordSet IzborOkvir::procitajListu(bool izBaze) {
+    if (!opis_.deljena) return Lista();
+    deljena_ = opis_.deljena(*this, izBaze);
+    return deljena_ ? *deljena_ : RecordSet();
+}
+
+void IzborOkvir::PrimeniPrava() {
+    if (opis_.pravaRegistra.isEmpty()) return;
+    for (const Dugme& d : opis_.dugmad) {
+        if (!d.pravo) continue;
+        bool ima = false;
+        try {
+            clsPravaPristupa pp;
+            ima = pp.ImaPravoPristupaDa(opis_.pravaRegistra, QLatin1String(d.pravo));
+        } catch (const Greska&) {
+            ima = false;  // rights that cannot be read grant nothing
+        }
+        dugme(QLatin1String(d.ime))->setEnabled(ima);
+    }
 }
 
 void IzborOkvir::Osvezi() {
     const RecordSet c = tekuci();
     const int bio = c.IsOpen() ? c.bookmark() : -1;
-    vezi(Lista());
+    vezi(procitajListu(false));
     staniNaBookmark(bio);
+}
+
+void IzborOkvir::ProcitajNa(bool izBaze, const QString& polje, int id) {
+    vezi(procitajListu(izBaze));
+    if (id > 0) staniNa(polje, id);
+}
+
+void IzborOkvir::ocistiPretragu() {
+    for (QLineEdit* e : polja_) {
+        const QSignalBlocker b(e);
+        e->clear();
+    }
+    aktivna_ = -1;
+    prikazi();
 }
 
 void IzborOkvir::OsveziNa(const QString& polje, int id) {
     const QString sort = model_->recordSet().IsOpen() ? model_->recordSet().Sort() : QString();
-    RecordSet rs = Lista();
+    RecordSet rs = procitajListu(false);
     if (rs.IsOpen() && !sort.isEmpty()) rs.setSort(sort);
     vezi(rs);
     if (id <= 0 || staniNa(polje, id)) return;
@@ -335,13 +503,22 @@ void IzborOkvir::OsveziNa(const QString& polje, int id) {
 // Binds the list under the preset, lays the columns out and applies the search.
 void IzborOkvir::vezi(const RecordSet& rs) {
     model_->postavi(rs.IsOpen() ? rs : RecordSet());
-    if (rs.IsOpen() && !opis_.preset.isEmpty()) {
-        model_->recordSet().setFilter(opis_.preset);
+    bezRedova_ = false;
+    const QString preset = Preset();
+    if (rs.IsOpen() && !preset.isEmpty()) {
+        try {
+            model_->recordSet().setFilter(preset);
+        } catch (const Greska&) {
+            bezRedova_ = true;  // a preset the list cannot take shows no row rather than all
+        }
         model_->osvezi();
     }
+    tekstovi_ = std::make_unique<TekstoviPretrage>(model_->recordSet());
     postaviKolone();
     prikazi();
 }
+
+QString IzborOkvir::Preset() const { return opis_.preset; }
 
 void IzborOkvir::postaviKolone() {
     const std::vector<Kolona>& kolone = kolone_->kolone();
@@ -358,18 +535,123 @@ void IzborOkvir::prikaziPonovo() {
     const int bio = c.IsOpen() ? c.bookmark() : -1;
     model_->osvezi();
     postaviKolone();
+    prikazi();
     staniNaBookmark(bio);
 }
 
 // Shows the passing rows in the set's order; the current row stays on its bookmark.
 void IzborOkvir::prikazi() {
     const RecordSet c = tekuci();
-    const int bio = c.IsOpen() ? c.bookmark() : -1;
-    const RecordSet& rs = model_->recordSet();
-    const Pretraga& p = pretrage_[aktivna_];
-    proxy_->trazi(modFont::WinUUnicode(polja_[aktivna_]->text()),
-                  rs.IsOpen() ? rs.indeksPolja(p.polje) : -1, p.pocetak);
+    const int bio = c.IsOpen() && !opis_.naPrvi ? c.bookmark() : -1;
+    bool sve = false;
+    std::vector<int> redovi = prolaze(sve);
+    proxy_->postavi(std::move(redovi), sve);
     staniNaBookmark(bio);
+}
+
+// The model rows the boxes let through; `sve` when every row passes.
+std::vector<int> IzborOkvir::prolaze(bool& sve) {
+    sve = false;
+    std::vector<int> r;
+    const RecordSet& rs = model_->recordSet();
+    if (!rs.IsOpen() || bezRedova_) return r;
+    const int n = model_->rowCount();
+    const auto svaki = [&](const auto& prolazi) {
+        r.reserve(size_t(n));
+        for (int red = 0; red < n; ++red)
+            if (prolazi(size_t(model_->bookmark(red)))) r.push_back(red);
+        return r;
+    };
+    const auto saVrednoscu = [&](const QString& polje) {
+        const std::vector<QString>& t = tekstovi_->polje(rs.indeksPolja(polje), false);
+        return svaki([&](size_t b) { return b < t.size() && imaVrednost(t[b]); });
+    };
+    const auto poFilteru = [&](modRs::Filter f) {
+        struct Deo {
+            const modRs::Uslov* uslov;
+            const std::vector<QString>* tekst;  // a text condition: the folded field
+            QString trazi;
+        };
+        std::vector<Deo> delovi;
+        for (const modRs::Uslov& u : f.uslovi) {
+            if (u.indeks < 0 || u.vrsta == modRs::Uslov::Vrsta::Nijedan) return r;
+            const bool tekst = u.vrsta == modRs::Uslov::Vrsta::Sadrzi;
+            delovi.push_back(
+                {&u, tekst ? &tekstovi_->polje(u.indeks, true) : nullptr, u.tekst.toCaseFolded()});
+        }
+        std::vector<int> redovi;
+        for (int red = 0; red < n; ++red) {
+            const size_t b = size_t(model_->bookmark(red));
+            bool da = true;
+            for (const Deo& d : delovi) {
+                if (d.tekst) {
+                    da = b < d.tekst->size() && (*d.tekst)[b].contains(d.trazi);
+                } else {
+                    modRs::Filter jedan;
+                    jedan.uslovi = {*d.uslov};
+                    da = jedan.prolazi(
+                        [&](int k) { return model_->index(red, k).data(Qt::EditRole); });
+                }
+                if (!da) break;
+            }
+            if (da) redovi.push_back(red);
+        }
+        return redovi;
+    };
+
+    if (opis_.sveZajedno) {
+        std::vector<modRs::FilterPolje> p;
+        bool prazno = true;
+        for (size_t i = 0; i < polja_.size(); ++i) {
+            p.push_back({pretrage_[i].polje, polja_[i]->text()});
+            prazno = prazno && polja_[i]->text().isEmpty();
+        }
+        modRs::Filter f = modRs::NapraviFilter(p, &rs);
+        for (size_t i = 0; i < polja_.size(); ++i)
+            if (polja_[i]->text() != p[i].tekst) {
+                const QSignalBlocker b(polja_[i]);
+                polja_[i]->setText(p[i].tekst);
+            }
+        if (!f.prazan()) return poFilteru(std::move(f));
+        if (prazno && pretrazivano_ && !opis_.saVrednoscuPosle.isEmpty())
+            return saVrednoscu(opis_.saVrednoscuPosle);
+        sve = true;
+        return r;
+    }
+    if (aktivna_ < 0) {
+        sve = true;
+        return r;
+    }
+    const Pretraga& p = pretrage_[size_t(aktivna_)];
+    QLineEdit* box = polja_[size_t(aktivna_)];
+    if (box->text().isEmpty()) {
+        if (!p.saVrednoscu.isEmpty()) return saVrednoscu(p.saVrednoscu);
+        sve = true;
+        return r;
+    }
+    const int k = rs.indeksPolja(p.polje);
+    if (p.nacin == Nacin::Filter) {
+        std::vector<modRs::FilterPolje> jedno{{p.polje, box->text()}};
+        modRs::Filter f = modRs::NapraviFilter(jedno, &rs);
+        if (jedno[0].tekst != box->text()) {
+            const QSignalBlocker b(box);
+            box->setText(jedno[0].tekst);
+        }
+        if (f.prazan()) {
+            sve = true;
+            return r;
+        }
+        return poFilteru(std::move(f));
+    }
+    const QString tekst = modFont::WinUUnicode(box->text()).toCaseFolded();
+    if (k < 0) return r;
+    const std::vector<QString>& t = tekstovi_->polje(k, false);
+    if (p.nacin == Nacin::Doslovno)
+        return svaki([&](size_t b) { return b < t.size() && t[b].contains(tekst); });
+    static const QRegularExpression dzoker(QStringLiteral("[*%]"));
+    const bool pocetak = p.pocetak && !dzoker.match(tekst.left(1)).hasMatch();
+    const QStringList delovi = tekst.split(dzoker, Qt::SkipEmptyParts);
+    return svaki([&](size_t b) { return b < t.size() && sadrzi(t[b], delovi, pocetak); });
 }
 
 void IzborOkvir::staniNaBookmark(int bookmark) {
@@ -414,19 +696,24 @@ RecordSet IzborOkvir::tekuci() const {
     return c;
 }
 
-void IzborOkvir::sortiraj(int kolona) {
+void IzborOkvir::Z_Grid_HeadClick(int kolona) {
     RecordSet& rs = model_->recordSet();
     if (!rs.IsOpen() || kolona < 0 || kolona >= int(kolone_->kolone().size())) return;
-    const QString polje = kolone_->kolone()[size_t(kolona)].polje;
+    const int i = rs.indeksPolja(kolone_->kolone()[size_t(kolona)].polje);
+    if (i < 0) return;
+    const QString polje = rs.definicija(i).ime;
     const RecordSet c = tekuci();
     const int bio = c.IsOpen() ? c.bookmark() : -1;
     const QString opadajuce = polje + QStringLiteral(" DESC");
     if (opis_.rastuceNajpre)
         rs.setSort(rs.Sort().compare(polje, Qt::CaseInsensitive) == 0 ? opadajuce : polje);
     else
-        rs.setSort(rs.Sort().endsWith(QLatin1String("DESC")) ? polje : opadajuce);
+        rs.setSort(rs.Sort().endsWith(QLatin1String("DESC"), Qt::CaseInsensitive) ? polje
+                                                                                  : opadajuce);
+    if (deljena_ && deljena_->IsOpen()) deljena_->setSort(rs.Sort());
     model_->osvezi();
     postaviKolone();
+    prikazi();
     staniNaBookmark(bio);
 }
 
@@ -478,11 +765,12 @@ bool IzborOkvir::eventFilter(QObject* o, QEvent* e) {
     const int k = static_cast<QKeyEvent*>(e)->key();
     if (pomeri(k)) return true;
     QLineEdit* box = *it;
-    if (k == Qt::Key_Left && box->cursorPosition() == 0 && it != polja_.begin()) {
+    const bool odmah = pretrage_[size_t(it - polja_.begin())].odmah;
+    if (k == Qt::Key_Left && (odmah || box->cursorPosition() == 0) && it != polja_.begin()) {
         (*(it - 1))->setFocus();
         return true;
     }
-    if (k == Qt::Key_Right && box->cursorPosition() == box->text().size() &&
+    if (k == Qt::Key_Right && (odmah || box->cursorPosition() == box->text().size()) &&
         it + 1 != polja_.end()) {
         (*(it + 1))->setFocus();
         return true;

@@ -2,17 +2,20 @@
 // columns, the field its search box looks in, where its list comes from, the filter always in
 // force on it, its own buttons and the properties the chosen row fills. A simple chooser is
 // only a description; a chooser that really differs subclasses the frame and overrides the
-// list, the choice or the reset.
+// list, the preset, the choice, the reset or the rights. The description also carries several
+// search boxes in a row (each alone or all together), a list its owner keeps (a shared pick
+// list, sorted in place) and the register whose rights its add and change buttons follow.
 //
 //   txtNaziv | Z_Grid | (buttons of its own) ... cmdOdaberi "Odaberi" | cmdOdustani "Odustani"
 //
 // Z_Grid shows the list through a RecordSetModel and a proxy. Typing in txtNaziv shows the rows
 // whose search field holds the text (letter case ignored, "*" and "%" stand for any text; the
-// text is never an expression, so an apostrophe is looked for as it stands), in one layout
-// change. Up and Down in the box move the current row, never past either end; a click on a
-// heading sorts by that column, descending first. "Odaberi", Enter and a double click take the
-// current row and close (with no rows the chooser stays open); "Odustani" and Esc clear the
-// result and close.
+// text is never an expression, so an apostrophe is looked for as it stands), in one model
+// reset. A searched field is kept case-folded per row from its first search until the list is
+// read again, so a keystroke costs one pass over the texts whatever the grid. Up and Down in the
+// box move the current row, never past either end; a click on a heading sorts by that column,
+// descending first. "Odaberi", Enter and a double click take the current row and close (with no
+// rows the chooser stays open); "Odustani" and Esc clear the result and close.
 //
 // The list is read once, by Ucitaj(), on the first show at the latest; a chooser whose list
 // needs no inputs reads it in the constructor (Opis::odmah).
@@ -23,6 +26,7 @@
 #include <QSize>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QLineEdit;
@@ -35,6 +39,7 @@ namespace zorel {
 class RecordSetModel;
 class IzborProxy;
 class KoloneIzbora;
+class TekstoviPretrage;
 
 class IzborOkvir : public QDialog {
     Q_OBJECT
@@ -43,6 +48,7 @@ class IzborOkvir : public QDialog {
         QString polje;
         QString naslov;     // as written in code (YUSCII); converted for display
         int sirina = 1500;  // twips, as the layouts give them
+        QString format;     // a number format ("##,##0.00"): shown so, aligned right
     };
     // A property the chosen row fills, from the field of its name (or `polje`); reset to
     // 0, "" or false on load and on "Odustani" unless `ponisti` is false.
@@ -58,16 +64,27 @@ class IzborOkvir : public QDialog {
         const char* ime;
         QString tekst;  // YUSCII
         std::function<void(IzborOkvir&)> klik;
+        // "Dodaj" or "Izmeni": enabled by the user's right on the register Opis::pravaRegistra.
+        const char* pravo = nullptr;
     };
+    // How a box looks for its text: "*" and "%" standing for any text; the text as it stands,
+    // anywhere in the field; or as a register's filter box (modRs::NapraviFilter: parts between
+    // "*" each somewhere, a whole-number field equal), the text written back as it read it.
+    enum class Nacin { Dzoker, Doslovno, Filter };
     // A search box of several in one row: its objectName, the field it looks in, whether the
     // field must begin with the text (else hold it anywhere), its length limit (0: none) and its
-    // share of the row. The box typed in last searches alone.
+    // share of the row. The box typed in last searches alone; emptied, it shows every row, or
+    // with `saVrednoscu` the rows whose field of that name holds a value. With `odmah` Left and
+    // Right leave the box wherever its cursor stands (else only from its start and its end).
     struct Pretraga {
         const char* ime;
         QString polje;
         bool pocetak = false;
         int duzina = 0;
         int udeo = 1;
+        Nacin nacin = Nacin::Dzoker;
+        QString saVrednoscu;
+        bool odmah = false;
     };
     struct Opis {
         QString ime;
@@ -93,9 +110,26 @@ class IzborOkvir : public QDialog {
         bool odmah = false;                // the list is read in the constructor
         bool dvoklik = true;               // a double click chooses
         bool naZadnji = false;             // the last row is current after loading
+        bool naPrvi = false;               // a search makes the first row current
+        // Every box at once (AND), each as a register's filter box (its objectName, Index and
+        // DataField as such boxes have), in place of the box typed in last.
+        bool sveZajedno = false;
+        // With sveZajedno: once a box was typed in, every box empty keeps the rows whose field of
+        // that name holds a value.
+        QString saVrednoscuPosle;
+        // A list its owner keeps (a shared pick list), asked for by reference: from the database
+        // when `izBaze`, else as the owner holds it. A heading click sorts it as well, so the
+        // order stays for the next chooser. In place of `lista`.
+        std::function<RecordSet*(IzborOkvir&, bool izBaze)> deljena;
+        QString pravaRegistra;    // the register whose rights the buttons with a `pravo` follow
+        bool dugmadLevo = false;  // its own buttons left, "Odaberi" and "Odustani" right
+        // The search row and the button row inside group boxes of these names; none: bare rows.
+        const char* okvirPretrage = nullptr;
+        const char* okvirDugmadi = nullptr;
     };
 
     explicit IzborOkvir(Opis opis, QWidget* parent = nullptr);
+    ~IzborOkvir() override;
     // Registers the chooser of that description under its name.
     static void registruj(Opis (*opis)(), const QStringList& ulazi = {});
 
@@ -103,8 +137,16 @@ class IzborOkvir : public QDialog {
     void setVisible(bool visible) override;
     // Takes the current row, when there is one, and closes.
     Q_INVOKABLE void cmdOdaberi_Click();
+    Q_INVOKABLE void cmdOdustani_Click() { reject(); }
+    // A click on a heading: the list sorted by that declared column.
+    Q_INVOKABLE void Z_Grid_HeadClick(int kolona);
     // Reads the list again, in the order it comes (after an add); the current row stays.
     void Osvezi();
+    // Reads the list again (a kept list from the database when `izBaze`), the search kept; the
+    // shown row whose field holds the id becomes current, else the first row.
+    void ProcitajNa(bool izBaze, const QString& polje = QString(), int id = 0);
+    // The boxes emptied without a search: every row shows, as at the opening.
+    void ocistiPretragu();
     // Reads the list again in the order shown; the row whose field holds the id becomes
     // current, the search cleared when it hides that row (the first row when id is 0).
     void OsveziNa(const QString& polje, int id);
@@ -121,18 +163,31 @@ class IzborOkvir : public QDialog {
     // The current row of the list (a copy standing on it); closed when there is none.
     RecordSet tekuci() const;
     QLineEdit* pretraga() const { return txtNaziv; }
+    // The i-th search box, from 0; nullptr out of range.
+    QLineEdit* txtFilter(int i) const;
+    // The search box or button of that objectName; nullptr when there is none.
+    QLineEdit* polje(const QString& ime) const;
+    QPushButton* dugme(const QString& ime) const;
+    // The shown rows, in their order (tests and callers that look).
+    RecordSet prikazani() const;
 
   public Q_SLOTS:
     void reject() override;  // "Odustani" and Esc
 
   protected:
     virtual RecordSet Lista();
+    // The filter always in force on the list (ADO syntax); the description's by default.
+    virtual QString Preset() const;
     // The chosen row; the set stands on it.
     virtual void Uzmi(RecordSet& red);
     // Nothing chosen: on load and on "Odustani".
     virtual void Ponisti();
     // "Odaberi" was pressed, before the row is taken (with rows or without).
     virtual void Pritisnuto();
+    // On load, before the list: captions and buttons from the caller's inputs.
+    virtual void Pripremi() {}
+    // On load, after the list: the buttons with a `pravo` by the user's rights on the register.
+    virtual void PrimeniPrava();
 
     // A button of the chooser's own, left of "Odaberi".
     QPushButton* dodajDugme(const char* ime, const QString& tekst);
@@ -157,13 +212,18 @@ class IzborOkvir : public QDialog {
     void prikazi();
     void postaviKolone();
     void staniNaBookmark(int bookmark);
-    void sortiraj(int kolona);
     void pocetne();
+    RecordSet procitajListu(bool izBaze);
+    std::vector<int> prolaze(bool& sve);
 
     int izvorniRed(int red) const;
 
     Opis opis_;
     bool ucitan_ = false;
+    RecordSet* deljena_ = nullptr;  // the kept list the grid shows, when there is one
+    bool bezRedova_ = false;        // the preset could not be applied: no row shows
+    bool pretrazivano_ = false;     // a box was typed in since the opening
+    std::unique_ptr<TekstoviPretrage> tekstovi_;
     QStringList skrivene_;
     RecordSetModel* model_;
     KoloneIzbora* kolone_;  // the declared columns of model_
@@ -171,7 +231,7 @@ class IzborOkvir : public QDialog {
     QLineEdit* txtNaziv;    // the first search box
     std::vector<Pretraga> pretrage_;
     std::vector<QLineEdit*> polja_;  // the search boxes, as pretrage_
-    size_t aktivna_ = 0;             // the box typed in last
+    int aktivna_ = -1;               // the box typed in last; -1: none yet
     QTableView* Z_Grid;
     QHBoxLayout* dugmad_;
     QPushButton* cmdOdaberi;

@@ -131,7 +131,7 @@ bool izmeriEkrane(const QSqlDatabase& db, const Podaci& p, const char* motor) {
         F_Roba_Izbor f;
         f.Ucitaj();
         f.show();
-        kucaj(f.polje(RobaPretraga::Naziv), f.findChild<QTableView*>(s("Z_Grid")), s("kafa mle"),
+        kucaj(f.polje(F_Roba_Izbor::Naziv), f.findChild<QTableView*>(s("Z_Grid")), s("kafa mle"),
               "F_Roba_Izbor, naziv:");
     }
     return ok;

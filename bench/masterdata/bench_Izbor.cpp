@@ -2,7 +2,7 @@
 // check of an opening whose list is current, and the filter of the chooser per keystroke over
 // the cached list (a contains-match on one box, the other boxes empty; target under 50 ms).
 //
-//   bench_masterdata [benchmark flags] [--partnera=N]
+//   QT_QPA_PLATFORM=offscreen bench_masterdata [benchmark flags] [--partnera=N]
 
 #include "app/Moduli.h"
 #include "core/modBaza.h"
@@ -11,7 +11,7 @@
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
 
 #include <benchmark/benchmark.h>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
             gPartnera = std::max(1, std::atoi(argv[i] + 11));
 
     QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);  // the chooser windows, offscreen
     RegistrujModule();
 
     QTemporaryDir dir;

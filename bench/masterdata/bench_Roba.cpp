@@ -1,7 +1,6 @@
 // The articles on 50,000 rows of the active firm, on the database the folder's benchmark main
-// opens: the chooser's list read, its search per keystroke over the list in memory (target
-// under 50 ms), and the look-ups by barcode (Rob_Bar_Kod alone, and with the extra barcodes).
-// The articles are written once, before the first of these benchmarks runs
+// opens: the chooser's list read and the look-ups by barcode (Rob_Bar_Kod alone, and with the extra
+// barcodes). The articles are written once, before the first of these benchmarks runs
 // (bench/masterdata/Roba.h).
 
 #include "bench/masterdata/Roba.h"
@@ -9,9 +8,7 @@
 #include "data/Greska.h"
 #include "data/Sesija.h"
 #include "data/Transakcija.h"
-#include "masterdata/artikli/F_Roba_Izbor.h"
 #include "masterdata/artikli/clsRoba.h"
-#include "ui/RecordSetModel.h"
 
 #include <benchmark/benchmark.h>
 #include <QSqlQuery>
@@ -41,36 +38,6 @@ void BM_RobaCitanjeListe(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kArtikala);
 }
 
-// Typing into a search box, one keystroke per step, over the list bound as the chooser binds
-// it; the rows the grid would show first are read through the search.
-void pretraga(benchmark::State& state, RobaPretraga::Polje polje, const QString& kucano) {
-    if (!pripremi(state)) return;
-    clsRoba roba;
-    roba.NapuniListu();
-    RecordSetModel model;
-    model.postavi(roba.rsLista);
-    RobaPretraga p;
-    p.setSourceModel(&model);
-    p.osvezi();
-    const int kolona = roba.rsLista.indeksPolja(QString::fromLatin1(RobaPretraga::imePolja(polje)));
-    int i = 0, vidljivih = 0;
-    for (auto _ : state) {
-        p.trazi(polje, kucano.left(1 + i % int(kucano.size())));
-        ++i;
-        vidljivih = p.rowCount();
-        for (int r = 0; r < std::min(vidljivih, 40); ++r)
-            benchmark::DoNotOptimize(p.index(r, kolona).data());
-    }
-    state.counters["vidljivih"] = vidljivih;
-}
-
-void BM_RobaFilterNaziv(benchmark::State& state) {
-    pretraga(state, RobaPretraga::Naziv, QStringLiteral("kafa s"));
-}
-void BM_RobaFilterSifra(benchmark::State& state) {
-    pretraga(state, RobaPretraga::Sifra, QStringLiteral("1200"));
-}
-
 // DajRobId by barcode: in turn one of the main column and one that stands only among the
 // extra barcodes.
 void BM_RobaPoBarKodu(benchmark::State& state) {
@@ -97,8 +64,6 @@ void BM_RobaPoBarKoduGlavnom(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RobaCitanjeListe)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RobaFilterNaziv)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_RobaFilterSifra)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RobaPoBarKodu)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_RobaPoBarKoduGlavnom)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

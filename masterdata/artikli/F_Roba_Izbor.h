@@ -1,54 +1,21 @@
-// F_Roba_Izbor: the article chooser of the whole system. A caller fills the input struct, calls
-// Izaberi() and reads the result struct it returns (also kept in `rez`, and readable by name
-// through the properties after the dialog has closed). Every call starts from its own input.
+// F_Roba_Izbor: the article chooser of the whole system, on the chooser frame. A caller fills
+// the input struct, calls Izaberi() and reads the result struct it returns (also kept in `rez`,
+// and readable by name through the properties after the dialog has closed). Every call starts
+// from its own input.
 //
-// Five search boxes filter the firm's articles as the user types; only the box typed in last
-// counts. The search runs in memory over the list read once (RobaPretraga), so it keeps pace
-// with tens of thousands of articles.
+// Five search boxes (code, supplier code, old code, barcode, name) filter the firm's articles
+// as the user types: only the box typed in last counts, its text looked for anywhere in its
+// column as it stands (an apostrophe, a "*" too), letter case ignored. An emptied box keeps
+// the articles with a value: the barcode box in the barcode, the name box in the name, the
+// others in the code. Left and Right move between the boxes at once, the name box's Left only
+// from the start of its text; in the name box the arrows do nothing while the list is empty.
 #pragma once
-#include "data/RecordSet.h"
 #include "masterdata/artikli/clsRoba.h"
-
-#include <QDialog>
-#include <QSortFilterProxyModel>
-#include <array>
-#include <vector>
+#include "ui/IzborOkvir.h"
 
 class QLineEdit;
-class QPushButton;
-class QTableView;
 
 namespace zorel {
-
-class RecordSetModel;
-
-// The search of the article chooser over a RecordSetModel of an article list. Polje numbers
-// the boxes: code, supplier code, old code, barcode, name.
-class RobaPretraga : public QSortFilterProxyModel {
-  public:
-    enum Polje { Sifra, SifraDob, StaraSifra, BarKod, Naziv, BrojPolja };
-    static const char* imePolja(Polje p);  // "Rob_Sifra", ...
-
-    using QSortFilterProxyModel::QSortFilterProxyModel;
-
-    // Reads the searched columns of the model's set again (after it was bound or sorted).
-    void osvezi();
-    // The rows whose column holds the text anywhere, letter case ignored, the text taken as it
-    // stands (an apostrophe too). An empty text keeps the rows that have a value there; for
-    // the code, supplier-code and old-code boxes that is the code, for the barcode box the
-    // barcode, for the name box the name.
-    void trazi(Polje p, const QString& tekst);
-    // Every row.
-    void ponisti();
-
-  protected:
-    bool filterAcceptsRow(int red, const QModelIndex& roditelj) const override;
-
-  private:
-    std::array<std::vector<QString>, BrojPolja> tekstovi_;  // case-folded, in model row order
-    int kolona_ = -1;                                       // -1: no search
-    QString tekst_;
-};
 
 // The inputs of F_Roba_Izbor, given per call.
 struct UlazIzboraRobe {
@@ -70,7 +37,7 @@ struct RezultatIzboraRobe {
     QString strTrOznaka;
 };
 
-class F_Roba_Izbor : public QDialog {
+class F_Roba_Izbor : public IzborOkvir {
     Q_OBJECT
     Q_PROPERTY(int Rob_Id READ robId)
     Q_PROPERTY(QString Rob_NAZIV READ robNaziv)
@@ -84,48 +51,38 @@ class F_Roba_Izbor : public QDialog {
   public:
     using Ulaz = UlazIzboraRobe;
     using Rezultat = RezultatIzboraRobe;
+    // The search boxes in their order.
+    enum Polje { Sifra, SifraDob, StaraSifra, BarKod, Naziv };
 
     explicit F_Roba_Izbor(const Ulaz& ulaz = Ulaz(), QWidget* parent = nullptr);
-    ~F_Roba_Izbor() override;
     // Shows a chooser with these inputs modally; what was chosen.
     static Rezultat Izaberi(const Ulaz& ulaz = Ulaz());
 
     Ulaz ulaz;
     Rezultat rez;
 
-    // The load: the list, the first search box, the rights, the standard set-up. Once, on the
-    // first show at the latest.
-    Q_INVOKABLE void Ucitaj();
     void setVisible(bool visible) override;
 
-    Q_INVOKABLE void cmdOdaberi_Click();
-    Q_INVOKABLE void cmdOdustani_Click();
     Q_INVOKABLE void Command1_Click();  // "Unos nove robe"
     Q_INVOKABLE void Command2_Click();  // "Izmena robe"
-    Q_INVOKABLE void Z_Grid_HeadClick(int kolona);
 
-    int brojRedova() const;
-    int tekuciRed() const;
     // The Rob_Id of the current row; 0 when there is none.
     int tekuciRobId() const;
-    // The box that takes the focus first.
+    // The box that takes the focus first (by the parameters "IR BAR-KOD", "PRETRAGA ROBE").
     QLineEdit* prvoPolje() const { return prvo_; }
-    QLineEdit* polje(RobaPretraga::Polje p) const { return polja_[size_t(p)]; }
-
-  public Q_SLOTS:
-    void reject() override;  // "Odustani" and Esc
+    using IzborOkvir::polje;
+    QLineEdit* polje(Polje p) const { return txtFilter(p); }
 
   protected:
+    RecordSet Lista() override;
+    void Uzmi(RecordSet& red) override;
+    void Ponisti() override;
+    void Pripremi() override;
+    void PrimeniPrava() override;
     bool eventFilter(QObject* o, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
   private:
-    void procitajListu();
-    void vezi(int robId);
-    void primeniPrava();
-    void promenjeno(RobaPretraga::Polje p);
     void prikaziDetalj(int editMod, int robId);
-    void ponisti();
 
     int robId() const { return rez.Rob_Id; }
     QString robNaziv() const { return rez.Rob_NAZIV; }
@@ -136,18 +93,8 @@ class F_Roba_Izbor : public QDialog {
     QString jmOznaka() const { return rez.Jm_Oznaka; }
     QString trOznaka() const { return rez.strTrOznaka; }
 
-    bool ucitan_ = false;
     clsRoba roba_;
-    RecordSet lista_;
-    RecordSetModel* model_;
-    RobaPretraga* pretraga_;
-    QTableView* Z_Grid;
-    std::array<QLineEdit*, RobaPretraga::BrojPolja> polja_{};
     QLineEdit* prvo_ = nullptr;
-    QPushButton* Command1;
-    QPushButton* Command2;
-    QPushButton* cmdOdaberi;
-    QPushButton* cmdOdustani;
 };
 
 namespace masterdata::artikli {

@@ -1,9 +1,9 @@
 // The choosers " Izbor pravnog/fizickog lica" of a partner that is a legal or a natural person:
 // F_PLFL_Izbor over one of three shared pick lists (bytIno 0 domestic, 1 foreign, 2 all) and
-// F_PLFL_Izbor_TR (its own header) over one row per bank account. Both stand on the partner
-// choosers' frame with its rights, sort and keys; PLFLIzborOkvir adds the search boxes
-// txtFilter, and the buttons of natural persons ("Unos novog fizičkog lica", "Izmena fizičkog
-// lica"), after which the list is read again from the database so that the person shows.
+// F_PLFL_Izbor_TR (its own header) over one row per bank account. Both are the partner
+// choosers' description with the search boxes txtFilter, all together, and the buttons of
+// natural persons ("Unos novog fizičkog lica" Command4, "Izmena fizičkog lica" Command3), after
+// which the list is read again from the database so that the person shows.
 //
 // A caller fills the input struct, calls Izaberi() and reads the result it returns (also kept
 // in `rez`). Every call starts from the defaults of its own input.
@@ -12,32 +12,11 @@
 
 namespace zorel {
 
-class PLFLIzborOkvir : public PLIzborOkvir {
-    Q_OBJECT
-  public:
-    Q_INVOKABLE void Command4_Click();  // "Unos novog fizičkog lica"
-    Q_INVOKABLE void Command3_Click();  // "Izmena fizičkog lica"
-
-    // The search boxes in index order.
-    QLineEdit* txtFilter(int i) const;
-
-  protected:
-    // `polja`: the data fields of the boxes txtFilter 0, 1, ...
-    PLFLIzborOkvir(const QString& ime, const std::vector<Kolona>& kolone,
-                   const std::vector<const char*>& polja, QWidget* parent);
-
-    modRs::Filter Pretraga(const RecordSet& lista, QString& samoSaVrednoscu) override;
-    void Pripremi() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-    QPushButton* Command4;
-    QPushButton* Command3;
-
-  private:
-    void kartica(int editMod, int flId);
-
-    std::vector<QLineEdit*> filteri_;
-};
+// What the combined choosers share over the partner choosers' description: the boxes
+// txtFilter on `polja` searching together, the buttons of natural persons after
+// "Osveži listu za izbor".
+IzborOkvir::Opis OpisIzboraPLFL(const QString& ime, std::vector<IzborOkvir::Kolona> kolone,
+                                const std::vector<const char*>& polja);
 
 struct UlazIzboraPLFL {
     int bytIno = 0;  // 0 domestic, 1 foreign, 2 all; any other value: no list
@@ -51,7 +30,7 @@ struct RezultatIzboraPLFL {
     bool blnPDV = false;
 };
 
-class F_PLFL_Izbor : public PLFLIzborOkvir {
+class F_PLFL_Izbor : public IzborOkvir {
     Q_OBJECT
     Q_PROPERTY(int bytIno READ bytIno WRITE setBytIno)
     Q_PROPERTY(int Pl_Id READ Pl_Id)
@@ -68,7 +47,6 @@ class F_PLFL_Izbor : public PLFLIzborOkvir {
     Rezultat rez;
 
   protected:
-    RecordSet& Lista(bool izBaze) override;
     void Uzmi(RecordSet& red) override;
     void Ponisti() override;
     void Pripremi() override;
@@ -79,8 +57,6 @@ class F_PLFL_Izbor : public PLFLIzborOkvir {
     int Pl_Id() const { return rez.Pl_Id; }
     int Fl_Id() const { return rez.Fl_Id; }
     QString Naziv() const { return rez.Naziv; }
-
-    RecordSet bezListe_;  // the list of a kind that has none
 };
 
 }  // namespace zorel

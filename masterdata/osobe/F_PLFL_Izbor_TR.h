@@ -16,7 +16,7 @@ struct RezultatIzboraPLFLTR {
     int Tr_Id = 0;
 };
 
-class F_PLFL_Izbor_TR : public PLFLIzborOkvir {
+class F_PLFL_Izbor_TR : public IzborOkvir {
     Q_OBJECT
     Q_PROPERTY(int Pl_Id READ Pl_Id)
     Q_PROPERTY(int Fl_Id READ Fl_Id)
@@ -32,7 +32,6 @@ class F_PLFL_Izbor_TR : public PLFLIzborOkvir {
     Rezultat rez;
 
   protected:
-    RecordSet& Lista(bool izBaze) override;
     void Uzmi(RecordSet& red) override;
     void Ponisti() override;
     void Pripremi() override;

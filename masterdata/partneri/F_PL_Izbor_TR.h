@@ -1,6 +1,7 @@
 // F_PL_Izbor_TR: the chooser of a legal person with one of its accounts (one row per account).
 // The caller's presets (one payee's accounts, an extra condition) stay in force while the user
-// searches; a search box filters its own column alone.
+// searches; the box typed in last filters its own column alone as a register's filter box, and
+// emptied keeps the rows with a value there. Left and Right go to the neighbouring box at once.
 #pragma once
 #include "masterdata/partneri/F_PL_Izbor.h"
 
@@ -24,7 +25,7 @@ struct RezultatIzboraPLTR {
     QString Tr_Broj;
 };
 
-class F_PL_Izbor_TR : public PLIzborOkvir {
+class F_PL_Izbor_TR : public IzborOkvir {
     Q_OBJECT
     Q_PROPERTY(bool blnBanka READ blnBanka WRITE setBlnBanka)
     Q_PROPERTY(int Pl_Id_Za_Virmane READ Pl_Id_Za_Virmane WRITE setPl_Id_Za_Virmane)
@@ -43,13 +44,10 @@ class F_PL_Izbor_TR : public PLIzborOkvir {
     Rezultat rez;
 
   protected:
-    RecordSet& Lista(bool izBaze) override;
     QString Preset() const override;
-    modRs::Filter Pretraga(const RecordSet& lista, QString& samoSaVrednoscu) override;
     void Uzmi(RecordSet& red) override;
     void Ponisti() override;
     void Pripremi() override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
     bool blnBanka() const { return ulaz.blnBanka; }
@@ -64,9 +62,6 @@ class F_PL_Izbor_TR : public PLIzborOkvir {
     void setTr_Id(int id) { rez.Tr_Id = id; }
     QString Tr_Broj() const { return rez.Tr_Broj; }
     void setTr_Broj(const QString& s) { rez.Tr_Broj = s; }
-
-    std::vector<QLineEdit*> polja_;   // txtSifra, txtStaraSifra, txtNaziv, txtTR
-    QLineEdit* poslednje_ = nullptr;  // the box typed in last
 };
 
 }  // namespace zorel

@@ -102,7 +102,7 @@ TEST(IzborOkvir, KoloneIModel) {
 }
 
 // The search box: anywhere in the field, letter case ignored, "*" and "%" for any text, an
-// apostrophe as it stands; each keystroke is one layout change of the grid's model.
+// apostrophe as it stands; each keystroke is one reset of the grid's model.
 TEST(IzborOkvir, Pretraga) {
     struct Slucaj {
         const char* tekst;
@@ -119,7 +119,7 @@ TEST(IzborOkvir, Pretraga) {
     Proba p;
     IzborOkvir f(p.opis());
     f.Ucitaj();
-    QSignalSpy rasporedi(f.grid()->model(), &QAbstractItemModel::layoutChanged);
+    QSignalSpy rasporedi(f.grid()->model(), &QAbstractItemModel::modelReset);
     QSignalSpy uklonjeni(f.grid()->model(), &QAbstractItemModel::rowsRemoved);
     for (const Slucaj& s : slucajevi) {
         SCOPED_TRACE(s.tekst);
@@ -208,6 +208,54 @@ TEST(IzborOkvir, DugmeIOsvezavanje) {
     EXPECT_EQ(p.citanja, 2);
     EXPECT_EQ(prikazani(f), (QStringList{"Nova", "Opsta", "O'Neil", "Posebna"}));
     EXPECT_EQ(f.tekuciRed(), 1);
+    f.pretraga()->setText(QStringLiteral("NOV"));  // the search reads the list as read again
+    EXPECT_EQ(prikazani(f), QStringList{"Nova"});
+}
+
+// A preset the list cannot take (a field it lacks) shows no row rather than every row.
+TEST(IzborOkvir, NeprimenljivPresetBezRedova) {
+    Proba p;
+    IzborOkvir f(p.opis(QStringLiteral("Nema_Polja = 1")));
+    f.Ucitaj();
+    EXPECT_EQ(f.brojRedova(), 0);
+    f.pretraga()->setText(QStringLiteral("o"));
+    EXPECT_EQ(f.brojRedova(), 0);
+}
+
+// Left and Right go to the neighbouring box from its start and its end, or from anywhere in a
+// box that leaves at once; never past the first or the last box.
+TEST(IzborOkvir, StrelicePoljaPretrage) {
+    Proba p;
+    IzborOkvir::Opis o = p.opis();
+    o.pretrage = {{"txtA", QStringLiteral("Por_Sifra")},
+                  {"txtB", QStringLiteral("Por_Opis"), false, 0, 1, IzborOkvir::Nacin::Dzoker,
+                   QString(), true},
+                  {"txtC", QStringLiteral("Por_Opis")}};
+    IzborOkvir f(std::move(o));
+    f.show();
+    struct Slucaj {
+        const char* polje;
+        int kursor;  // in the text "ab"
+        int kljuc;
+        const char* fokus;
+    };
+    const Slucaj slucajevi[] = {
+        {"txtA", 2, Qt::Key_Right, "txtB"}, {"txtA", 1, Qt::Key_Right, "txtA"},
+        {"txtA", 0, Qt::Key_Left, "txtA"},  {"txtC", 0, Qt::Key_Left, "txtB"},
+        {"txtC", 1, Qt::Key_Left, "txtC"},  {"txtC", 2, Qt::Key_Right, "txtC"},
+        {"txtB", 1, Qt::Key_Left, "txtA"},  {"txtB", 1, Qt::Key_Right, "txtC"},
+    };
+    for (const Slucaj& s : slucajevi) {
+        SCOPED_TRACE(std::string(s.polje) + " " + std::to_string(s.kursor));
+        QLineEdit* box = f.polje(QLatin1String(s.polje));
+        ASSERT_TRUE(box);
+        box->setText(QStringLiteral("ab"));
+        box->setCursorPosition(s.kursor);
+        box->setFocus();
+        kljuc(box, s.kljuc);
+        ASSERT_TRUE(f.focusWidget());
+        EXPECT_EQ(f.focusWidget()->objectName(), QLatin1String(s.fokus));
+    }
 }
 
 // Several boxes: the box typed in last searches alone, a code box from the start of its field.

@@ -1,4 +1,5 @@
 #include "ui/forma/modRs.h"
+#include "ui/forma/TekstPretrage.h"
 
 #include "core/modBroj.h"
 #include "core/modStandardneFunkcije.h"
@@ -26,7 +27,8 @@ bool jeDatum(int tip) {
     return tip == AdoTip::adDate || tip == AdoTip::adDBTimeStamp || tip == AdoTip::adDBDate;
 }
 
-// The text a value is searched in: what the grid shows for dates, numbers in full.
+}  // namespace
+
 QString tekstZaPretragu(const QVariant& v) {
     switch (v.typeId()) {
         case QMetaType::QDateTime:
@@ -40,6 +42,8 @@ QString tekstZaPretragu(const QVariant& v) {
             return v.toString();
     }
 }
+
+namespace {
 
 QString grupisi(double celo) {
     QString cifre = QString::number(celo, 'f', 0);

@@ -576,7 +576,7 @@ TEST_F(FormeRobeDb, IzborPretraga) {
     artikal({"01200", "beta", kRoba, kPorez, nullptr, "D-12", nullptr});
     artikal({"00300", "O'Hara Gama", kUsluge, kPorez, "7712", nullptr, "120"});
     artikal({"00120", "Tuđa", kRoba, kPorez, nullptr, nullptr, nullptr, 2});
-    using P = RobaPretraga;
+    using P = F_Roba_Izbor;
     struct Korak {
         P::Polje polje;
         const char* tekst;
@@ -623,7 +623,7 @@ TEST_F(FormeRobeDb, IzborUslovIOdabir) {
     EXPECT_EQ(prikazaneSifre(f), (QStringList{t("00002"), t("00003")}));
     EXPECT_EQ(f.tekuciRobId(), usluga);
 
-    QTest::keyClick(f.polje(RobaPretraga::Naziv), Qt::Key_Return);
+    QTest::keyClick(f.polje(F_Roba_Izbor::Naziv), Qt::Key_Return);
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EXPECT_EQ(f.rez.Rob_Id, usluga);
     EXPECT_EQ(f.property("Rob_Id").toInt(), usluga);
@@ -636,8 +636,8 @@ TEST_F(FormeRobeDb, IzborUslovIOdabir) {
 
     F_Roba_Izbor g(u);
     g.Ucitaj();
-    QTest::keyClick(g.polje(RobaPretraga::Naziv), Qt::Key_Down);
-    QTest::keyClick(g.polje(RobaPretraga::Sifra), Qt::Key_Down);  // not past the last row
+    QTest::keyClick(g.polje(F_Roba_Izbor::Naziv), Qt::Key_Down);
+    QTest::keyClick(g.polje(F_Roba_Izbor::Sifra), Qt::Key_Down);  // not past the last row
     g.cmdOdaberi_Click();
     EXPECT_EQ(g.rez.Por_Id, kPorez);
     EXPECT_EQ(g.rez.Por_Stopa, 8);
@@ -648,8 +648,8 @@ TEST_F(FormeRobeDb, IzborUslovIOdabir) {
 
     F_Roba_Izbor h(u);
     h.Ucitaj();
-    h.polje(RobaPretraga::Sifra)->setText(t("nema"));
-    QTest::keyClick(h.polje(RobaPretraga::Sifra), Qt::Key_Return);
+    h.polje(F_Roba_Izbor::Sifra)->setText(t("nema"));
+    QTest::keyClick(h.polje(F_Roba_Izbor::Sifra), Qt::Key_Return);
     EXPECT_NE(h.result(), QDialog::Accepted);
     EXPECT_EQ(h.rez.Rob_Id, 0);
 }

@@ -75,18 +75,6 @@ class IzborOsobaDb : public test::BazaTest {
     }
 
     // A column of the rows a chooser shows, in their order.
-    static std::vector<int> kolona(const PLIzborOkvir& f, const char* polje) {
-        RecordSet rs = f.prikazani();
-        std::vector<int> r;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) r.push_back(rs.value(t(polje)).toInt());
-        return r;
-    }
-    static int tekuci(const PLIzborOkvir& f, const char* polje) {
-        RecordSet rs = f.prikazani();
-        if (f.tekuciRed() < 0) return 0;
-        rs.Move(f.tekuciRed());
-        return rs.value(t(polje)).toInt();
-    }
     static std::vector<int> kolona(const IzborOkvir& f, const char* polje) {
         RecordSet rs = modRs::PrikazaniRedovi(f.grid());
         std::vector<int> r;
@@ -199,7 +187,7 @@ TEST_F(IzborOsobaDb, NovoLiceOdmahUListi) {
         F_PLFL_Izbor f({.bytIno = bytIno});
         f.Ucitaj();
         const size_t pre = kolona(f, "Naziv").size();
-        f.Command4_Click();
+        klikni(f, "Command4");
         EXPECT_EQ(kolona(f, "Naziv").size(), pre + 1);
         EXPECT_GT(tekuci(f, "Fl_Id"), 0);
         EXPECT_EQ(tekuci(f, "Pl_Id"), 0);

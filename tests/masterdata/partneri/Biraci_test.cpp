@@ -113,7 +113,7 @@ class BiraciDb : public test::BazaTest {
     }
 
     // A column of the rows a chooser shows.
-    static std::vector<int> kolona(const PLIzborOkvir& f, const char* polje) {
+    static std::vector<int> kolona(const IzborOkvir& f, const char* polje) {
         RecordSet rs = f.prikazani();
         std::vector<int> r;
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) r.push_back(rs.value(t(polje)).toInt());
@@ -207,7 +207,7 @@ TEST_F(BiraciDb, PravaRegistraPartnera) {
         sesija().lngKorId = s.korId;
         F_PL_Izbor f;
         F_PL_Izbor_TR tr;
-        for (PLIzborOkvir* o : std::initializer_list<PLIzborOkvir*>{&f, &tr}) {
+        for (IzborOkvir* o : std::initializer_list<IzborOkvir*>{&f, &tr}) {
             o->Ucitaj();
             EXPECT_EQ(o->findChild<QPushButton*>(t("cmdDodaj"))->isEnabled(), s.dodaj);
             EXPECT_EQ(o->findChild<QPushButton*>(t("cmdIzmeni"))->isEnabled(), s.izmeni);
@@ -218,10 +218,10 @@ TEST_F(BiraciDb, PravaRegistraPartnera) {
 // The result outlives the dialog; a cancel after a choice clears it; inputs never carry over
 // from the previous call.
 TEST_F(BiraciDb, RezultatPosleZatvaranjaIOdustajanje) {
-    std::function<void(PLIzborOkvir*)> radnja;
+    std::function<void(IzborOkvir*)> radnja;
     std::vector<QString> ulazi;
     Modalno::postaviRukovaoca([&](QObject* o) {
-        auto* f = qobject_cast<PLIzborOkvir*>(o);
+        auto* f = qobject_cast<IzborOkvir*>(o);
         if (!f) return 0;
         ulazi.push_back(o->property("strIno").toString() + t("|") +
                         o->property("blnBanka").toString() + t("|") +
@@ -231,7 +231,7 @@ TEST_F(BiraciDb, RezultatPosleZatvaranjaIOdustajanje) {
         return 1;
     });
     const auto izaberiNaziv = [](const char* naziv) {
-        return [naziv](PLIzborOkvir* f) {
+        return [naziv](IzborOkvir* f) {
             modRs::FilterPolja(f).at(2)->setText(t(naziv));
             f->cmdOdaberi_Click();
         };
@@ -247,12 +247,12 @@ TEST_F(BiraciDb, RezultatPosleZatvaranjaIOdustajanje) {
     EXPECT_TRUE(r.blnPDV);
     EXPECT_EQ(r.lngRokPlacanja, 0);
 
-    radnja = [](PLIzborOkvir* f) { QMetaObject::invokeMethod(f, "cmdOdustani_Click"); };
+    radnja = [](IzborOkvir* f) { QMetaObject::invokeMethod(f, "cmdOdustani_Click"); };
     const F_PL_Izbor::Rezultat p = F_PL_Izbor::Izaberi();
     EXPECT_EQ(p.Pl_Id, 0);
     EXPECT_TRUE(p.Pl_Sifra.isEmpty() && p.Pl_Naziv.isEmpty() && p.Pl_PIB.isEmpty() && !p.blnPDV);
 
-    radnja = [](PLIzborOkvir* f) {
+    radnja = [](IzborOkvir* f) {
         f->findChild<QLineEdit*>(t("txtTR"))->setText(t("160-3"));
         f->cmdOdaberi_Click();
     };
@@ -261,7 +261,7 @@ TEST_F(BiraciDb, RezultatPosleZatvaranjaIOdustajanje) {
     EXPECT_EQ(tr.Tr_Id, 31);
     EXPECT_EQ(tr.Tr_Broj, t("160-3"));
     EXPECT_EQ(tr.Pl_Naziv, t("O'Hara doo"));
-    radnja = [](PLIzborOkvir* f) { QMetaObject::invokeMethod(f, "cmdOdustani_Click"); };
+    radnja = [](IzborOkvir* f) { QMetaObject::invokeMethod(f, "cmdOdustani_Click"); };
     const F_PL_Izbor_TR::Rezultat tr2 = F_PL_Izbor_TR::Izaberi();  // the payee is not kept
     EXPECT_EQ(tr2.Pl_Id, 0);
     EXPECT_EQ(tr2.Tr_Id, 0);
@@ -276,7 +276,7 @@ TEST_F(BiraciDb, RezultatPosleZatvaranjaIOdustajanje) {
 TEST_F(BiraciDb, SortINoviPartner) {
     F_PL_Izbor f;
     f.Ucitaj();
-    const int naziv = clsPravnaLica_BUS::deljeni().rsIzbor.indeksPolja(t("Pl_Naziv"));
+    const int naziv = 2;  // the name's column
     f.Z_Grid_HeadClick(naziv);
     EXPECT_EQ(clsPravnaLica_BUS::deljeni().rsIzbor.Sort(), t("Pl_Naziv DESC"));
     EXPECT_EQ(kolona(f, "Pl_Id").front(), 3);
@@ -303,7 +303,7 @@ TEST_F(BiraciDb, SortINoviPartner) {
         o->setProperty("Pl_Id", id);
         return 1;
     });
-    f.cmdDodaj_Click();
+    f.dugme(t("cmdDodaj"))->click();
     EXPECT_EQ(kartice, (std::vector<QString>{t("F_PL_Det 2 0")}));
     RecordSet prikazani = f.prikazani();
     ASSERT_GE(f.tekuciRed(), 0);
@@ -317,7 +317,7 @@ TEST_F(BiraciDb, SortINoviPartner) {
 // The reference fields of other folders open both choosers by name and read the choice back.
 TEST_F(BiraciDb, IzborPoImenu) {
     Modalno::postaviRukovaoca([&](QObject* o) {
-        auto* f = qobject_cast<PLIzborOkvir*>(o);
+        auto* f = qobject_cast<IzborOkvir*>(o);
         if (!f) return 0;
         f->Ucitaj();
         if (o->objectName() == t("F_PL_Izbor_TR"))
