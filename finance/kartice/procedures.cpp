@@ -22,17 +22,14 @@ using IzvoriPlKartice::VrstaVeze;
 using IzvoriPlKartice::vrsteVeza;
 
 // The links of the partner's money lines and of its documents of every kind a link closes
-// (binds :p, the partner, in the column `partner`): the links of every line of its card.
+// (binds :p, the partner, in the column `partner`): the links of every line of its card, each
+// once. Each branch is found from the partner's lines of one table and leaves out the links an
+// earlier branch already gives, so no set of ids is gathered and joined back.
 QString vezePartnera(const QSqlDatabase& db, const QString& partner) {
     const QStringList uplate = Sql::kolone(db, s("Uplate"));
-    const auto grana = [&](const QString& tabela, const QString& kljuc, const QString& kolona) {
-        return QStringLiteral(
-                   "SELECT x.Upl_Id FROM Uplate x JOIN %1 a ON a.%2 = x.%2 WHERE a.%3 "
-                   "= :p")
-            .arg(tabela, kljuc, kolona);
-    };
-    QStringList grane{grana(s("Stv_Izv"), s("Siz_Id"), partner),
-                      grana(s("Stv_Blag"), s("Sblg_Id"), partner)};
+    std::vector<std::pair<QString, QString>> tabele{{s("Stv_Izv"), s("Siz_Id")},
+                                                    {s("Stv_Blag"), s("Sblg_Id")}};
+    std::vector<QString> kolone{partner, partner};
     for (const QString& o : CiljeviUplata::registrovani()) {
         const CiljeviUplata::Cilj* c = CiljeviUplata::cilj(o);
         if (!c || c->kartica.opis.isEmpty() || !uplate.contains(c->kljuc, Qt::CaseInsensitive))
@@ -40,9 +37,21 @@ QString vezePartnera(const QSqlDatabase& db, const QString& partner) {
         const QString kolona = partner == QLatin1String("Pl_Id") ? partner : c->kartica.flId;
         if (kolona.isEmpty() || !Sql::kolone(db, c->tabela).contains(kolona, Qt::CaseInsensitive))
             continue;
-        grane << grana(c->tabela, c->kljuc, kolona);
+        tabele.emplace_back(c->tabela, c->kljuc);
+        kolone.push_back(kolona);
     }
-    return grane.join(s(" UNION "));
+    QStringList grane;
+    for (size_t i = 0; i < tabele.size(); ++i) {
+        QString g =
+            QStringLiteral("SELECT x.* FROM Uplate x JOIN %1 a ON a.%2 = x.%2 WHERE a.%3 = :p")
+                .arg(tabele[i].first, tabele[i].second, kolone[i]);
+        for (size_t j = 0; j < i; ++j)
+            g += QStringLiteral(
+                     " AND NOT EXISTS (SELECT 1 FROM %1 b WHERE b.%2 = x.%2 AND b.%3 = :p)")
+                     .arg(tabele[j].first, tabele[j].second, kolone[j]);
+        grane << g;
+    }
+    return grane.join(s(" UNION ALL "));
 }
 
 // A registered link target whose table the database has, by the column naming it.
@@ -76,13 +85,12 @@ void vezePoKartici(PozivProcedure& p) {
         s("SELECT COALESCE(u.Siz_Id, 0) AS Siz_Id, COALESCE(u.Sblg_Id, 0) AS Sblg_Id, "
           "u.Upl_Duguje, u.Upl_Potrazuje") +
             ids + z.kolone +
-            s(", zi_.Ziz_Red_Br, zi_.Ziz_Datum, zb_.Zblg_Red_Br, zb_.Zblg_Datum FROM Uplate u") +
-            z.spojevi +
+            s(", zi_.Ziz_Red_Br, zi_.Ziz_Datum, zb_.Zblg_Red_Br, zb_.Zblg_Datum FROM (") +
+            vezePartnera(p.db(), pravno ? s("Pl_Id") : s("Fl_Id")) + s(") u") + z.spojevi +
             s(" LEFT JOIN Stv_Izv si_ ON si_.Siz_Id = u.Siz_Id LEFT JOIN Zag_Izv zi_ ON "
               "zi_.Ziz_Id = si_.Ziz_Id LEFT JOIN Stv_Blag sb_ ON sb_.Sblg_Id = u.Sblg_Id LEFT JOIN "
-              "Zag_Blag zb_ ON zb_.Zblg_Id = sb_.Zblg_Id WHERE u.Upl_Id IN (") +
-            vezePartnera(p.db(), pravno ? s("Pl_Id") : s("Fl_Id")) +
-            s(") ORDER BY COALESCE(zi_.Ziz_Datum, zb_.Zblg_Datum), u.Upl_Id"),
+              "Zag_Blag zb_ ON zb_.Zblg_Id = sb_.Zblg_Id ORDER BY COALESCE(zi_.Ziz_Datum, "
+              "zb_.Zblg_Datum), u.Upl_Id"),
         {{s("p"), pravno ? p.pInt(s("@PlId")) : p.pInt(s("@FlId"))}}));
 }
 
