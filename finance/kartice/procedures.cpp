@@ -9,6 +9,11 @@
 #include "finance/uplate/Zatvaranje.h"
 #include "masterdata/placanja/CiljeviUplata.h"
 
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
 namespace zorel::finance::kartice {
 namespace {
 
@@ -21,15 +26,22 @@ void reg(const char* ime, Procedura p) {
 using IzvoriPlKartice::VrstaVeze;
 using IzvoriPlKartice::vrsteVeza;
 
+// The money lines' tables, by the kind's column in Uplate.
+const std::pair<const char*, const char*> kNovac[] = {{"Siz_Id", "Stv_Izv"},
+                                                      {"Sblg_Id", "Stv_Blag"}};
+
 // The links of the partner's money lines and of its documents of every kind a link closes
 // (binds :p, the partner, in the column `partner`): the links of every line of its card, each
 // once. Each branch is found from the partner's lines of one table and leaves out the links an
 // earlier branch already gives, so no set of ids is gathered and joined back.
 QString vezePartnera(const QSqlDatabase& db, const QString& partner) {
     const QStringList uplate = Sql::kolone(db, s("Uplate"));
-    std::vector<std::pair<QString, QString>> tabele{{s("Stv_Izv"), s("Siz_Id")},
-                                                    {s("Stv_Blag"), s("Sblg_Id")}};
-    std::vector<QString> kolone{partner, partner};
+    std::vector<std::pair<QString, QString>> tabele;
+    std::vector<QString> kolone;
+    for (const auto& [kljuc, tabela] : kNovac) {
+        tabele.emplace_back(QLatin1String(tabela), QLatin1String(kljuc));
+        kolone.push_back(partner);
+    }
     for (const QString& o : CiljeviUplata::registrovani()) {
         const CiljeviUplata::Cilj* c = CiljeviUplata::cilj(o);
         if (!c || c->kartica.opis.isEmpty() || !uplate.contains(c->kljuc, Qt::CaseInsensitive))
@@ -94,23 +106,22 @@ void vezePoKartici(PozivProcedure& p) {
         {{s("p"), pravno ? p.pInt(s("@PlId")) : p.pInt(s("@FlId"))}}));
 }
 
-// The open-item rows of one side: every card line of the side that `uslov` keeps (the lines
-// dated before the day after the statement date), with what the links between two such lines pay
-// added to the side opposite the line's own amount: a document's paid sum to the credit of a
-// customer's (debit of a supplier's) document, a money line's allocated sum to its other side.
-// Settled rows stay in; whoever lists them drops them. The whole side's balance is thus the card's.
-//   kupac: the customer card, else the supplier card; uslov: over the view (binds :k...).
-QString stavkeIos(const QSqlDatabase& db, bool kupac, bool predracuni, const QString& uslov) {
-    // Other settlements of the documents (posted set-offs), as rows of their documents.
-    QStringList namirenja;
+// What the open-item rows of one side read: the side's lines (Kom_Id, Pl_Id, Opis, Id, Datum,
+// Datum_Valute, Red_Br, Br_Dok, Duguje, Potrazuje), the kind and id of the document a link
+// closes, and the other settlements of the documents (posted set-offs) by kind.
+struct IzvorIos {
+    QString izvor;
+    QString vrstaDokumenta;                              // CASE ... END over the link u
+    QString dokument;                                    // COALESCE(...) over the link u
+    std::vector<std::pair<QString, QString>> namirenja;  // kind, SELECT DId, D, P
+};
+
+IzvorIos izvorIos(const QSqlDatabase& db, bool kupac, bool predracuni) {
+    IzvorIos r;
     for (const VrstaVeze& v : vrsteVeza()) {
         if (v.novac) continue;
         const QString n = OtvoreneStavke::namirenja(db, QLatin1String(v.kolona), kupac);
-        if (n.isEmpty()) continue;
-        namirenja << QStringLiteral(
-                         "SELECT '%1', n.DId, 0, n.D, n.P FROM (%2) n WHERE EXISTS (SELECT 1 "
-                         "FROM s d WHERE d.Vrsta = '%1' AND d.Id = n.DId)")
-                         .arg(QLatin1String(v.opis), n);
+        if (!n.isEmpty()) r.namirenja.emplace_back(QLatin1String(v.opis), n);
     }
     QString dokumenti;
     QStringList kljucevi;
@@ -131,24 +142,42 @@ QString stavkeIos(const QSqlDatabase& db, bool kupac, bool predracuni, const QSt
         dokumenti += QStringLiteral("WHEN u.%1 IS NOT NULL THEN '%2' ").arg(kljuc, v.opis);
         kljucevi << s("u.") + kljuc;
     }
+    r.vrstaDokumenta = s("CASE ") + dokumenti + s("END");
+    r.dokument = s("COALESCE(") + kljucevi.join(s(", ")) + s(")");
     const QString pogled =
         IzvoriPlKartice::pogled(IzvoriPlKartice::Porodica::PlDinarska, kupac        ? s("_kup")
                                                                        : predracuni ? s("_dob_pred")
                                                                                     : s("_dob"));
-    const QString izvor =
-        van.isEmpty() ? pogled
-                      : s("(SELECT Kom_Id, Pl_Id, Opis, Id, Datum, Datum_Valute, Red_Br, "
-                          "Br_Dok, Duguje, Potrazuje FROM ") +
-                            pogled + s(" UNION ALL ") + van.join(s(" UNION ALL ")) + s(") q");
+    r.izvor = van.isEmpty() ? pogled
+                            : s("(SELECT Kom_Id, Pl_Id, Opis, Id, Datum, Datum_Valute, Red_Br, "
+                                "Br_Dok, Duguje, Potrazuje FROM ") +
+                                  pogled + s(" UNION ALL ") + van.join(s(" UNION ALL ")) + s(") q");
+    return r;
+}
+
+// The open-item rows of one side: every card line of the side that `uslov` keeps (the lines
+// dated before the day after the statement date), with what the links between two such lines pay
+// added to the side opposite the line's own amount: a document's paid sum to the credit of a
+// customer's (debit of a supplier's) document, a money line's allocated sum to its other side.
+// Settled rows stay in; whoever lists them drops them. The whole side's balance is thus the card's.
+//   kupac: the customer card, else the supplier card; uslov: over the view (binds :k...).
+QString stavkeIos(const QSqlDatabase& db, bool kupac, bool predracuni, const QString& uslov) {
+    const IzvorIos iz = izvorIos(db, kupac, predracuni);
+    // Other settlements of the documents (posted set-offs), as rows of their documents.
+    QStringList namirenja;
+    for (const auto& [opis, n] : iz.namirenja)
+        namirenja << QStringLiteral(
+                         "SELECT '%1', n.DId, 0, n.D, n.P FROM (%2) n WHERE EXISTS (SELECT 1 "
+                         "FROM s d WHERE d.Vrsta = '%1' AND d.Id = n.DId)")
+                         .arg(opis, n);
     QStringList poNovcu;
     for (const VrstaVeze& v : vrsteVeza())
         if (v.novac)
             poNovcu << QStringLiteral(
                            "SELECT m.Vrsta AS MVrsta, m.Id AS MId, COALESCE(u.Upl_Duguje, 0) + "
-                           "COALESCE(u.Upl_Potrazuje, 0) AS Iznos, CASE %1END AS DVrsta, "
-                           "COALESCE(%2) AS DId FROM s m JOIN Uplate u ON u.%3 = m.Id WHERE "
-                           "m.Vrsta = '%4'")
-                           .arg(dokumenti, kljucevi.join(s(", ")), QLatin1String(v.kolona),
+                           "COALESCE(u.Upl_Potrazuje, 0) AS Iznos, %1 AS DVrsta, %2 AS DId FROM s "
+                           "m JOIN Uplate u ON u.%3 = m.Id WHERE m.Vrsta = '%4'")
+                           .arg(iz.vrstaDokumenta, iz.dokument, QLatin1String(v.kolona),
                                 QLatin1String(v.opis));
     // Money lines are the lines of the kinds whose links name them as the payer.
     QStringList vrsteNovca;
@@ -166,7 +195,7 @@ QString stavkeIos(const QSqlDatabase& db, bool kupac, bool predracuni, const QSt
            IzvoriPlKartice::kljucVrste(s("Opis")) +
            s(" AS Vrsta, Id, Datum, Datum_Valute, Red_Br, Br_Dok, COALESCE(Duguje, 0) AS Duguje, "
              "COALESCE(Potrazuje, 0) AS Potrazuje FROM ") +
-           izvor + s(" WHERE ") + uslov + s("), n AS (") + poNovcu.join(s(" UNION ALL ")) +
+           iz.izvor + s(" WHERE ") + uslov + s("), n AS (") + poNovcu.join(s(" UNION ALL ")) +
            s("), c AS MATERIALIZED (SELECT n.MVrsta, n.MId, n.DVrsta, n.DId, n.Iznos FROM n "
              "WHERE EXISTS (SELECT 1 FROM s d WHERE d.Vrsta = n.DVrsta AND d.Id = n.DId)), g AS "
              "(SELECT x.Vrsta, x.Id, SUM(x.Placeno) AS Placeno") +
@@ -191,23 +220,155 @@ QDateTime posle(const QDateTime& d) {
     return QDateTime((d.isValid() ? d.date() : QDate(1899, 12, 30)).addDays(1), QTime(0, 0));
 }
 
+// A line's key: its kind (the Opis, or the beginning a kind is matched on) and id.
+using Kljuc = QPair<QString, int>;
+
+QString vrstaLinije(const QString& opis) {
+    for (const VrstaVeze& v : vrsteVeza())
+        if (v.pocetak && opis.startsWith(QLatin1String(v.opis))) return QLatin1String(v.opis);
+    return opis;
+}
+
+// One partner's open-item rows, as stavkeIos gives them: the side's lines read once, the links
+// of the partner's money lines and the other settlements of documents in one more read, and
+// what they pay summed by line here rather than by the server over the lines read again.
 void ios(PozivProcedure& p, bool kupac) {
-    Sql::Vezivanja v{{s("k"), p.pInt(s("@KomId"))},
-                     {s("p"), p.pInt(s("@PlId"))},
-                     {s("do"), posle(p.pDatum(s("@Do")))}};
+    const QSqlDatabase db = p.db();
+    const Sql::Vezivanja v{{s("k"), p.pInt(s("@KomId"))},
+                           {s("p"), p.pInt(s("@PlId"))},
+                           {s("do"), posle(p.pDatum(s("@Do")))}};
     const bool pred = !kupac && p.p(s("@Predracuni")).toBool();
+    const bool sqlite = Dijalekt::motor(db) == Dijalekt::Motor::SQLite;
+    const IzvorIos iz = izvorIos(db, kupac, pred);
     // One partner's lines are found by the partner: SQLite, without statistics, would read the
     // firm's statements by date instead, so the date limit there is no index term.
-    const QString uslov =
-        s("Kom_Id = :k AND Pl_Id = :p AND ") +
-        (Dijalekt::motor(p.db()) == Dijalekt::Motor::SQLite ? s("+Datum") : s("Datum")) +
-        s(" < :do");
-    // Lines of one date, ordinal and kind (one statement's lines) follow their ids.
-    p.vratiSkup(p.upit(s("SELECT Datum, Valuta, Dok, Red_Br, Br_Dok, Duguje, Potrazuje, Zur_Id, "
-                         "Pis_Id, Zir_Id FROM (") +
-                           stavkeIos(p.db(), kupac, pred, uslov) +
-                           s(") i ORDER BY Datum, Red_Br, Dok, Id"),
-                       v));
+    RecordSet linije =
+        p.upit(s("SELECT Opis, Id, Datum, Datum_Valute, Red_Br, Br_Dok, Duguje, Potrazuje FROM ") +
+                   iz.izvor + s(" WHERE Kom_Id = :k AND Pl_Id = :p AND ") +
+                   (sqlite ? s("+Datum") : s("Datum")) + s(" < :do"),
+               v);
+    // The links of the partner's money lines (the money line, the amount, the document), then
+    // the other settlements (no money line, the document, what they add to its two sides).
+    QStringList delovi;
+    for (const VrstaVeze& n : vrsteVeza()) {
+        if (!n.novac) continue;
+        for (const auto& [kljuc, tabela] : kNovac)
+            if (qstrcmp(kljuc, n.kolona) == 0)
+                delovi << QStringLiteral(
+                              "SELECT '%1' AS V1, u.%2 AS I1, COALESCE(u.Upl_Duguje, 0) + "
+                              "COALESCE(u.Upl_Potrazuje, 0) AS Iznos, %3 AS V2, %4 AS I2, 0 AS D, "
+                              "0 AS P FROM Uplate u JOIN %5 a ON a.%2 = u.%2 WHERE a.Pl_Id = :p")
+                              .arg(QLatin1String(n.opis), QLatin1String(kljuc), iz.vrstaDokumenta,
+                                   iz.dokument, QLatin1String(tabela));
+    }
+    for (const auto& [opis, upit] : iz.namirenja)
+        delovi << QStringLiteral(
+                      "SELECT '' AS V1, 0 AS I1, 0 AS Iznos, '%1' AS V2, n.DId AS I2, "
+                      "n.D, n.P FROM (%2) n")
+                      .arg(opis, upit);
+    RecordSet veze = p.upit(delovi.join(s(" UNION ALL ")), {{s("p"), p.pInt(s("@PlId"))}});
+
+    struct Linija {
+        QVariant datum, valuta, redBr, brDok;
+        QString opis, vrsta;
+        int id;
+        double duguje, potrazuje;
+    };
+    std::vector<Linija> l;
+    l.reserve(size_t(linije.RecordCount()));
+    QHash<Kljuc, int> poKljucu;  // the line's sums
+    const auto kol = [](const RecordSet& rs, const char* ime) {
+        return rs.indeksPolja(QLatin1String(ime));
+    };
+    {
+        const int kOpis = kol(linije, "Opis"), kId = kol(linije, "Id"),
+                  kDatum = kol(linije, "Datum"), kValuta = kol(linije, "Datum_Valute"),
+                  kRedBr = kol(linije, "Red_Br"), kBrDok = kol(linije, "Br_Dok"),
+                  kDuguje = kol(linije, "Duguje"), kPotrazuje = kol(linije, "Potrazuje");
+        for (linije.MoveFirst(); !linije.Eof(); linije.MoveNext()) {
+            const QString opis = linije.value(kOpis).toString();
+            l.push_back({linije.value(kDatum), linije.value(kValuta), linije.value(kRedBr),
+                         linije.value(kBrDok), opis, vrstaLinije(opis), linije.value(kId).toInt(),
+                         linije.value(kDuguje).toDouble(), linije.value(kPotrazuje).toDouble()});
+            const Kljuc k(l.back().vrsta, l.back().id);
+            if (!poKljucu.contains(k)) poKljucu.insert(k, int(poKljucu.size()));
+        }
+    }
+    struct Zbir {
+        double placeno = 0, d = 0, p = 0;
+    };
+    std::vector<Zbir> zbir(size_t(poKljucu.size()));
+    {
+        const int k1 = kol(veze, "V1"), kI1 = kol(veze, "I1"), kIznos = kol(veze, "Iznos"),
+                  k2 = kol(veze, "V2"), kI2 = kol(veze, "I2"), kD = kol(veze, "D"),
+                  kP = kol(veze, "P");
+        for (veze.MoveFirst(); !veze.Eof(); veze.MoveNext()) {
+            const auto dokument =
+                poKljucu.constFind(Kljuc(veze.value(k2).toString(), veze.value(kI2).toInt()));
+            if (dokument == poKljucu.constEnd()) continue;
+            const QString v1 = veze.value(k1).toString();
+            if (v1.isEmpty()) {
+                zbir[size_t(*dokument)].d += veze.value(kD).toDouble();
+                zbir[size_t(*dokument)].p += veze.value(kP).toDouble();
+                continue;
+            }
+            // A link counts when both its lines are the partner's lines on the statement.
+            const auto novac = poKljucu.constFind(Kljuc(v1, veze.value(kI1).toInt()));
+            if (novac == poKljucu.constEnd()) continue;
+            const double iznos = veze.value(kIznos).toDouble();
+            zbir[size_t(*novac)].placeno += iznos;
+            zbir[size_t(*dokument)].placeno += iznos;
+        }
+    }
+    // Lines of one date, ordinal and kind (one statement's lines) follow their ids; an empty
+    // value sorts as each engine sorts it (first on SQLite, last on PostgreSQL).
+    const auto poredi = [sqlite](const QVariant& a, const QVariant& b, auto manje) {
+        if (a.isNull() || b.isNull())
+            return a.isNull() == b.isNull() ? 0 : (a.isNull() == sqlite ? -1 : 1);
+        return manje(a, b) ? -1 : manje(b, a) ? 1 : 0;
+    };
+    std::vector<int> red(l.size());
+    for (size_t i = 0; i < l.size(); ++i) red[i] = int(i);
+    std::sort(red.begin(), red.end(), [&](int i, int j) {
+        const Linija &a = l[size_t(i)], &b = l[size_t(j)];
+        if (const int c = poredi(a.datum, b.datum, [](const QVariant& x, const QVariant& y) {
+                return x.toDateTime() < y.toDateTime();
+            }))
+            return c < 0;
+        if (const int c = poredi(a.redBr, b.redBr, [](const QVariant& x, const QVariant& y) {
+                return x.toInt() < y.toInt();
+            }))
+            return c < 0;
+        if (const int c = a.opis.compare(b.opis)) return c < 0;
+        return a.id < b.id;
+    });
+
+    using namespace AdoTip;
+    const auto t = [](const char* ime, int tip, int velicina) {
+        return PoljeDefinicija{QLatin1String(ime), tip, velicina};
+    };
+    RecordSet r = RecordSet::napravi({t("Datum", adDate, 8), t("Valuta", adDate, 8),
+                                      t("Dok", adVarWChar, 170), t("Red_Br", adInteger, 4),
+                                      t("Br_Dok", adVarWChar, 50), t("Duguje", adDouble, 8),
+                                      t("Potrazuje", adDouble, 8), t("Zur_Id", adInteger, 4),
+                                      t("Pis_Id", adInteger, 4), t("Zir_Id", adInteger, 4)});
+    r.rezervisi(int(l.size()));
+    QSet<QString> vrsteNovca;
+    for (const VrstaVeze& n : vrsteVeza())
+        if (n.novac) vrsteNovca.insert(QLatin1String(n.opis));
+    for (const int i : red) {
+        const Linija& a = l[size_t(i)];
+        const Zbir& z = zbir[size_t(poKljucu.value(Kljuc(a.vrsta, a.id)))];
+        // The paid sum goes to the credit of customer documents and supplier money lines.
+        const bool uPotrazuje = kupac != vrsteNovca.contains(a.vrsta);
+        const auto id = [&](bool je) { return je ? QVariant(a.id) : QVariant(); };
+        r.dodajRed({a.datum, a.valuta, a.opis, a.redBr, a.brDok,
+                    a.duguje + z.d + (uPotrazuje ? 0 : z.placeno),
+                    a.potrazuje + z.p + (uPotrazuje ? z.placeno : 0), id(a.vrsta == s("UR")),
+                    id(a.opis.startsWith(s("PIS"))), id(a.vrsta == s("IR"))});
+    }
+    r.zavrsiUcitavanje();
+    p.vratiSkup(std::move(r));
 }
 
 }  // namespace
