@@ -220,8 +220,25 @@ QDateTime posle(const QDateTime& d) {
     return QDateTime((d.isValid() ? d.date() : QDate(1899, 12, 30)).addDays(1), QTime(0, 0));
 }
 
-// A line's key: its kind (the Opis, or the beginning a kind is matched on) and id.
-using Kljuc = QPair<QString, int>;
+// The kinds of lines met in one read, each a small number; a list holds few and repeats them.
+class Vrste {
+  public:
+    int broj(const QString& vrsta) {
+        if (poslednji_ >= 0 && imena_[poslednji_] == vrsta) return poslednji_;
+        poslednji_ = int(imena_.indexOf(vrsta));
+        if (poslednji_ < 0) {
+            poslednji_ = int(imena_.size());
+            imena_ << vrsta;
+        }
+        return poslednji_;
+    }
+    // A line's key: its kind and id.
+    qint64 kljuc(const QString& vrsta, int id) { return (qint64(broj(vrsta)) << 32) | quint32(id); }
+
+  private:
+    QStringList imena_;
+    int poslednji_ = -1;
+};
 
 QString vrstaLinije(const QString& opis) {
     for (const VrstaVeze& v : vrsteVeza())
@@ -273,10 +290,26 @@ void ios(PozivProcedure& p, bool kupac) {
         QString opis, vrsta;
         int id;
         double duguje, potrazuje;
+        // The order's keys: the date's day and time, the ordinal; a null one by the engine's
+        // rule (first on SQLite, last on PostgreSQL).
+        std::pair<int, qint64> dan;
+        std::pair<int, int> rb;
+        int zbir = 0;  // the line's sums, shared by the lines of one key
+    };
+    const int prazno = sqlite ? -1 : 1;
+    const auto dan = [&](const QVariant& d) {
+        if (d.isNull()) return std::pair<int, qint64>(prazno, 0);
+        const QDateTime x = d.toDateTime();
+        return std::pair<int, qint64>(
+            0, x.date().toJulianDay() * 86400000 + x.time().msecsSinceStartOfDay());
+    };
+    const auto rb = [&](const QVariant& r) {
+        return r.isNull() ? std::pair(prazno, 0) : std::pair(0, r.toInt());
     };
     std::vector<Linija> l;
     l.reserve(size_t(linije.RecordCount()));
-    QHash<Kljuc, int> poKljucu;  // the line's sums
+    Vrste vrste;
+    QHash<qint64, int> poKljucu;  // the line's sums
     const auto kol = [](const RecordSet& rs, const char* ime) {
         return rs.indeksPolja(QLatin1String(ime));
     };
@@ -287,11 +320,17 @@ void ios(PozivProcedure& p, bool kupac) {
                   kDuguje = kol(linije, "Duguje"), kPotrazuje = kol(linije, "Potrazuje");
         for (linije.MoveFirst(); !linije.Eof(); linije.MoveNext()) {
             const QString opis = linije.value(kOpis).toString();
-            l.push_back({linije.value(kDatum), linije.value(kValuta), linije.value(kRedBr),
-                         linije.value(kBrDok), opis, vrstaLinije(opis), linije.value(kId).toInt(),
-                         linije.value(kDuguje).toDouble(), linije.value(kPotrazuje).toDouble()});
-            const Kljuc k(l.back().vrsta, l.back().id);
-            if (!poKljucu.contains(k)) poKljucu.insert(k, int(poKljucu.size()));
+            const QVariant datum = linije.value(kDatum), redBr = linije.value(kRedBr);
+            l.push_back({datum, linije.value(kValuta), redBr, linije.value(kBrDok), opis,
+                         vrstaLinije(opis), linije.value(kId).toInt(),
+                         linije.value(kDuguje).toDouble(), linije.value(kPotrazuje).toDouble(),
+                         dan(datum), rb(redBr)});
+            const qint64 k = vrste.kljuc(l.back().vrsta, l.back().id);
+            l.back().zbir = int(poKljucu.size());
+            if (const auto it = poKljucu.constFind(k); it != poKljucu.constEnd())
+                l.back().zbir = *it;
+            else
+                poKljucu.insert(k, l.back().zbir);
         }
     }
     struct Zbir {
@@ -304,7 +343,7 @@ void ios(PozivProcedure& p, bool kupac) {
                   kP = kol(veze, "P");
         for (veze.MoveFirst(); !veze.Eof(); veze.MoveNext()) {
             const auto dokument =
-                poKljucu.constFind(Kljuc(veze.value(k2).toString(), veze.value(kI2).toInt()));
+                poKljucu.constFind(vrste.kljuc(veze.value(k2).toString(), veze.value(kI2).toInt()));
             if (dokument == poKljucu.constEnd()) continue;
             const QString v1 = veze.value(k1).toString();
             if (v1.isEmpty()) {
@@ -313,32 +352,20 @@ void ios(PozivProcedure& p, bool kupac) {
                 continue;
             }
             // A link counts when both its lines are the partner's lines on the statement.
-            const auto novac = poKljucu.constFind(Kljuc(v1, veze.value(kI1).toInt()));
+            const auto novac = poKljucu.constFind(vrste.kljuc(v1, veze.value(kI1).toInt()));
             if (novac == poKljucu.constEnd()) continue;
             const double iznos = veze.value(kIznos).toDouble();
             zbir[size_t(*novac)].placeno += iznos;
             zbir[size_t(*dokument)].placeno += iznos;
         }
     }
-    // Lines of one date, ordinal and kind (one statement's lines) follow their ids; an empty
-    // value sorts as each engine sorts it (first on SQLite, last on PostgreSQL).
-    const auto poredi = [sqlite](const QVariant& a, const QVariant& b, auto manje) {
-        if (a.isNull() || b.isNull())
-            return a.isNull() == b.isNull() ? 0 : (a.isNull() == sqlite ? -1 : 1);
-        return manje(a, b) ? -1 : manje(b, a) ? 1 : 0;
-    };
+    // Lines of one date, ordinal and kind (one statement's lines) follow their ids.
     std::vector<int> red(l.size());
     for (size_t i = 0; i < l.size(); ++i) red[i] = int(i);
     std::sort(red.begin(), red.end(), [&](int i, int j) {
         const Linija &a = l[size_t(i)], &b = l[size_t(j)];
-        if (const int c = poredi(a.datum, b.datum, [](const QVariant& x, const QVariant& y) {
-                return x.toDateTime() < y.toDateTime();
-            }))
-            return c < 0;
-        if (const int c = poredi(a.redBr, b.redBr, [](const QVariant& x, const QVariant& y) {
-                return x.toInt() < y.toInt();
-            }))
-            return c < 0;
+        if (a.dan != b.dan) return a.dan < b.dan;
+        if (a.rb != b.rb) return a.rb < b.rb;
         if (const int c = a.opis.compare(b.opis)) return c < 0;
         return a.id < b.id;
     });
@@ -358,14 +385,15 @@ void ios(PozivProcedure& p, bool kupac) {
         if (n.novac) vrsteNovca.insert(QLatin1String(n.opis));
     for (const int i : red) {
         const Linija& a = l[size_t(i)];
-        const Zbir& z = zbir[size_t(poKljucu.value(Kljuc(a.vrsta, a.id)))];
+        const Zbir& z = zbir[size_t(a.zbir)];
         // The paid sum goes to the credit of customer documents and supplier money lines.
         const bool uPotrazuje = kupac != vrsteNovca.contains(a.vrsta);
         const auto id = [&](bool je) { return je ? QVariant(a.id) : QVariant(); };
         r.dodajRed({a.datum, a.valuta, a.opis, a.redBr, a.brDok,
                     a.duguje + z.d + (uPotrazuje ? 0 : z.placeno),
-                    a.potrazuje + z.p + (uPotrazuje ? z.placeno : 0), id(a.vrsta == s("UR")),
-                    id(a.opis.startsWith(s("PIS"))), id(a.vrsta == s("IR"))});
+                    a.potrazuje + z.p + (uPotrazuje ? z.placeno : 0),
+                    id(a.vrsta == QLatin1String("UR")), id(a.opis.startsWith(QLatin1String("PIS"))),
+                    id(a.vrsta == QLatin1String("IR"))});
     }
     r.zavrsiUcitavanje();
     p.vratiSkup(std::move(r));
