@@ -1,12 +1,15 @@
 #include "finance/kartice/ListaKartice.h"
 
+#include "data/Dijalekt.h"
 #include "data/Poruke.h"
+#include "data/Veze.h"
 #include "finance/kartice/IzvoriPlKartice.h"
 #include "finance/uplate/clsUplate.h"
 
 #include <QHash>
 
 #include <algorithm>
+#include <limits>
 
 namespace zorel::ListaKartice {
 namespace {
@@ -97,14 +100,17 @@ QString napomena(const QString& opis, const RecordSet& v, const Kolone& k) {
 }
 
 // The card's payment rows by the line they stand under: the line's kind (its place in
-// vrsteVeza) and id, then the links' order; the amount and the note, read from each link once.
+// vrsteVeza) and id, then the paying line's date and the link; the amount and the note, read
+// from each link once.
 struct Uplata {
     quint64 kljuc;
-    int redosled;
+    qint64 dan;
+    int uplId;
     double iznos;
     QString napomena;
     bool operator<(const Uplata& o) const {
-        return kljuc != o.kljuc ? kljuc < o.kljuc : redosled < o.redosled;
+        if (kljuc != o.kljuc) return kljuc < o.kljuc;
+        return dan != o.dan ? dan < o.dan : uplId < o.uplId;
     }
 };
 quint64 kljuc(int vrsta, int id) { return (quint64(quint32(vrsta)) << 32) | quint32(id); }
@@ -118,12 +124,25 @@ std::vector<Uplata> poLinijama(RecordSet& veze) {
     for (int v = 0; v < int(sve.size()); ++v)
         if (const int i = veze.indeksPolja(QLatin1String(sve[size_t(v)].kolona)); i >= 0)
             vrste.emplace_back(v, i);
-    int redosled = 0;
+    // A link without a paying line's date comes first on SQLite and last on PostgreSQL, as each
+    // engine sorts an empty value.
+    const qint64 bezDana = Dijalekt::motor(Veze::cnBaza()) == Dijalekt::Motor::PostgreSQL
+                               ? std::numeric_limits<qint64>::max()
+                               : std::numeric_limits<qint64>::min();
+    const int uplId = veze.indeksPolja(s("Upl_Id"));
     for (veze.MoveFirst(); !veze.Eof(); veze.MoveNext()) {
         const double iznos = na(veze, k.duguje).toDouble() + na(veze, k.potrazuje).toDouble();
+        QVariant d = na(veze, k.zizDatum);
+        if (d.isNull()) d = na(veze, k.zblgDatum);
+        qint64 dan = bezDana;
+        if (!d.isNull()) {
+            const QDateTime x = d.toDateTime();
+            dan = x.date().toJulianDay() * 86400000 + x.time().msecsSinceStartOfDay();
+        }
+        const int upl = na(veze, uplId).toInt();
         for (const auto& [v, i] : vrste)
             if (const int id = veze.value(i).toInt(); id > 0)
-                r.push_back({kljuc(v, id), redosled++, iznos,
+                r.push_back({kljuc(v, id), dan, upl, iznos,
                              napomena(QLatin1String(sve[size_t(v)].opis), veze, k)});
     }
     std::sort(r.begin(), r.end());
@@ -184,7 +203,8 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
         if (p.standardna) return std::vector<Uplata>();
         clsUplate uplate;
         uplate.IzlistajPoKartici(p.plId, p.flId);
-        return poLinijama(uplate.rsLista);
+            auto r = poLinijama(uplate.rsLista);
+            return r;
     }();
     z.rezervisi(rs.RecordCount() + int(veze.size()));
     // The lines' columns by position, once.
@@ -230,8 +250,11 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
         if (p.standardna) continue;
         const IzvoriPlKartice::VrstaVeze* vrsta = IzvoriPlKartice::vrstaVeze(opis);
         if (!vrsta) continue;
-        const Uplata trazena{
-            kljuc(int(vrsta - IzvoriPlKartice::vrsteVeza().data()), id), -1, 0, {}};
+        const Uplata trazena{kljuc(int(vrsta - IzvoriPlKartice::vrsteVeza().data()), id),
+                             std::numeric_limits<qint64>::min(),
+                             std::numeric_limits<int>::min(),
+                             0,
+                             {}};
         for (auto u = std::lower_bound(veze.begin(), veze.end(), trazena);
              u != veze.end() && u->kljuc == trazena.kljuc; ++u)
             z.dodajRed(

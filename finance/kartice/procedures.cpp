@@ -78,7 +78,8 @@ const CiljeviUplata::Cilj* dostupan(const QSqlDatabase& db, const QString& kljuc
 
 // One card's links, with the columns the payment rows' notes read: the documents they close
 // (as s_Uplate_Lista_Po_Izvodu gives them) and the money lines that pay (as
-// s_Uplate_Lista_Po_Racunu). Only the kinds this database has a target for are read.
+// s_Uplate_Lista_Po_Racunu). Only the kinds this database has a target for are read. In no
+// order: the card orders its payment rows itself.
 void vezePoKartici(PozivProcedure& p) {
     QStringList aliasi;
     QString ids;
@@ -94,15 +95,14 @@ void vezePoKartici(PozivProcedure& p) {
         p.db(), aliasi, Zatvaranje::RedniBroj | Zatvaranje::Datum | Zatvaranje::BrDok);
     const bool pravno = p.pInt(s("@PlId")) > 0;
     p.vratiSkup(p.upit(
-        s("SELECT COALESCE(u.Siz_Id, 0) AS Siz_Id, COALESCE(u.Sblg_Id, 0) AS Sblg_Id, "
+        s("SELECT u.Upl_Id, COALESCE(u.Siz_Id, 0) AS Siz_Id, COALESCE(u.Sblg_Id, 0) AS Sblg_Id, "
           "u.Upl_Duguje, u.Upl_Potrazuje") +
             ids + z.kolone +
             s(", zi_.Ziz_Red_Br, zi_.Ziz_Datum, zb_.Zblg_Red_Br, zb_.Zblg_Datum FROM (") +
             vezePartnera(p.db(), pravno ? s("Pl_Id") : s("Fl_Id")) + s(") u") + z.spojevi +
             s(" LEFT JOIN Stv_Izv si_ ON si_.Siz_Id = u.Siz_Id LEFT JOIN Zag_Izv zi_ ON "
               "zi_.Ziz_Id = si_.Ziz_Id LEFT JOIN Stv_Blag sb_ ON sb_.Sblg_Id = u.Sblg_Id LEFT JOIN "
-              "Zag_Blag zb_ ON zb_.Zblg_Id = sb_.Zblg_Id ORDER BY COALESCE(zi_.Ziz_Datum, "
-              "zb_.Zblg_Datum), u.Upl_Id"),
+              "Zag_Blag zb_ ON zb_.Zblg_Id = sb_.Zblg_Id"),
         {{s("p"), pravno ? p.pInt(s("@PlId")) : p.pInt(s("@FlId"))}}));
 }
 
