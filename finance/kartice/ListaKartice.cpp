@@ -7,6 +7,7 @@
 #include "finance/uplate/clsUplate.h"
 
 #include <QHash>
+#include <QStringBuilder>
 
 #include <algorithm>
 #include <limits>
@@ -79,23 +80,23 @@ struct Kolone {
 };
 
 QString napomenaDokumenta(const std::vector<Kolone::Dok>& dokumenti, const RecordSet& v) {
-    QString r;
-    for (const Kolone::Dok& k : dokumenti) {
-        if (na(v, k.id).toInt() <= 0) continue;
-        r = QLatin1String(k.d->tekst) + na(v, k.redBr).toString();
-        if (k.d->brDok) r += s(", br.dob. ") + na(v, k.brDok).toString();
-        r += s(", ") + datum(na(v, k.datum));
-    }
-    return r;
+    // The last document the link names gives the note.
+    const Kolone::Dok* z = nullptr;
+    for (const Kolone::Dok& k : dokumenti)
+        if (na(v, k.id).toInt() > 0) z = &k;
+    if (!z) return {};
+    QString r = QLatin1String(z->d->tekst) % na(v, z->redBr).toString();
+    if (z->d->brDok) r += QLatin1String(", br.dob. ") % na(v, z->brDok).toString();
+    return r % QLatin1String(", ") % datum(na(v, z->datum));
 }
 
 QString napomena(const QString& opis, const RecordSet& v, const Kolone& k) {
     if (opis == QLatin1String("Izvod")) return napomenaDokumenta(k.poIzvodu, v);
     if (opis.startsWith(QLatin1String("BLG"))) return napomenaDokumenta(k.poBlagajni, v);
     if (na(v, k.zizRedBr).toInt() > 0)
-        return s("UPLATA:izv br.") + na(v, k.zizRedBr).toString() + s(", ") +
-               datum(na(v, k.zizDatum));
-    return s("UPLATA:blg br.") + na(v, k.zblgRedBr).toString() + s(", ") +
+        return QLatin1String("UPLATA:izv br.") % na(v, k.zizRedBr).toString() %
+               QLatin1String(", ") % datum(na(v, k.zizDatum));
+    return QLatin1String("UPLATA:blg br.") % na(v, k.zblgRedBr).toString() % QLatin1String(", ") %
            datum(na(v, k.zblgDatum));
 }
 
@@ -203,8 +204,8 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
         if (p.standardna) return std::vector<Uplata>();
         clsUplate uplate;
         uplate.IzlistajPoKartici(p.plId, p.flId);
-            auto r = poLinijama(uplate.rsLista);
-            return r;
+        auto r = poLinijama(uplate.rsLista);
+        return r;
     }();
     z.rezervisi(rs.RecordCount() + int(veze.size()));
     // The lines' columns by position, once.
@@ -216,10 +217,14 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
               kNapomena = kolona("Napomena"), kId = kolona("Id");
     const auto uzmi = [&](int i) { return i < 0 ? QVariant() : rs.value(i); };
     double stanje = 0;
+    // The kind of the last line's Opis: a card's lines repeat a few.
+    QString poslednjiOpis;
+    const IzvoriPlKartice::VrstaVeze* poslednjaVrsta = nullptr;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
         double delilac = 1;
-        const QDateTime dan = uzmi(kDatum).toDateTime();
+        const QVariant datum = uzmi(kDatum);
         if (uValuti) {
+            const QDateTime dan = datum.toDateTime();
             delilac = kursevi.kurs(dan);
             if (delilac == 0) {
                 Poruke::PrikaziPoruku(2, 2, s("Kartica"),
@@ -244,11 +249,16 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
             }
         }
         const int id = uzmi(kId).toInt();
-        z.dodajRed({dan, pravno ? uzmi(kValuta) : QVariant(),
-                    pravno ? uzmi(kKnjizenje) : QVariant(), opis, uzmi(kRedBr), uzmi(kBrDok),
-                    uzmi(kLager), duguje, potrazuje, stanje, QVariant(), uzmi(kNapomena), id});
+        z.dodajRed({datum.typeId() == QMetaType::QDateTime ? datum : QVariant(datum.toDateTime()),
+                    pravno ? uzmi(kValuta) : QVariant(), pravno ? uzmi(kKnjizenje) : QVariant(),
+                    opis, uzmi(kRedBr), uzmi(kBrDok), uzmi(kLager), duguje, potrazuje, stanje,
+                    QVariant(), uzmi(kNapomena), id});
         if (p.standardna) continue;
-        const IzvoriPlKartice::VrstaVeze* vrsta = IzvoriPlKartice::vrstaVeze(opis);
+        if (opis != poslednjiOpis) {
+            poslednjiOpis = opis;
+            poslednjaVrsta = IzvoriPlKartice::vrstaVeze(opis);
+        }
+        const IzvoriPlKartice::VrstaVeze* vrsta = poslednjaVrsta;
         if (!vrsta) continue;
         const Uplata trazena{kljuc(int(vrsta - IzvoriPlKartice::vrsteVeza().data()), id),
                              std::numeric_limits<qint64>::min(),
