@@ -91,8 +91,12 @@ void vezePoKartici(PozivProcedure& p) {
         ids +=
             s(", COALESCE(u.") + QLatin1String(v.kolona) + s(", 0) AS ") + QLatin1String(v.kolona);
     }
-    const Zatvaranje::Spojevi z = Zatvaranje::spojevi(
-        p.db(), aliasi, Zatvaranje::RedniBroj | Zatvaranje::Datum | Zatvaranje::BrDok);
+    Zatvaranje::Spojevi z =
+        Zatvaranje::spojevi(p.db(), aliasi, Zatvaranje::RedniBroj | Zatvaranje::Datum);
+    // Of the documents' numbers only an incoming invoice's supplier number is in a note.
+    if (const CiljeviUplata::Cilj* c = dostupan(p.db(), s("Zur_Id"));
+        c && aliasi.contains(c->oznaka) && !c->brDok.isEmpty())
+        z.kolone += QStringLiteral(", d_%1.%2 AS %1_Br_Dok").arg(c->oznaka, c->brDok);
     const bool pravno = p.pInt(s("@PlId")) > 0;
     p.vratiSkup(p.upit(
         s("SELECT u.Upl_Id, COALESCE(u.Siz_Id, 0) AS Siz_Id, COALESCE(u.Sblg_Id, 0) AS Sblg_Id, "
