@@ -19,16 +19,18 @@ namespace {
 QString s(const char* t) { return QString::fromLatin1(t); }
 
 // An internal calculation's interest is a debit of the debtor, dated by the calculation; a
-// service calculation is made for a partner on a debt that is not the firm's.
+// service calculation is made for a partner on a debt that is not the firm's. The interest is
+// summed for the calculations read, not for every calculation before one partner's are found.
 QString kartica() {
     return s("SELECT z.Kom_Id, z.Pl_Id, z.Fl_Id, z.Zok_Datum AS Datum, z.Zok_Datum AS "
              "Datum_Knjizenja, z.Zok_Datum_Do AS Datum_Valute, 'KAM' AS Opis, z.Zok_Red_Br AS "
              "Red_Br, z.Zok_Br_Dok AS Br_Dok, '' AS Lager, ") +
-           IzvoriPlKartice::strane(s("COALESCE(k.Kamata, 0)"), false, "Duguje", "Potrazuje") +
+           IzvoriPlKartice::strane(s("COALESCE((SELECT SUM(k.Sok_Kamata) FROM "
+                                     "Stavke_Obracuna_Kamata k WHERE k.Zok_Id = z.Zok_Id), 0)"),
+                                   false, "Duguje", "Potrazuje") +
            s(", z.Zok_Id AS Id, z.Zok_Napomena AS Napomena, NULL AS Val_Id, NULL AS Kurs, 0 AS "
-             "Duguje_Dev, 0 AS Potrazuje_Dev FROM Zaglavlja_Obracuna_Kamata z LEFT JOIN (SELECT "
-             "Zok_Id, SUM(Sok_Kamata) AS Kamata FROM Stavke_Obracuna_Kamata GROUP BY Zok_Id) k "
-             "ON k.Zok_Id = z.Zok_Id WHERE z.Zok_Interni <> 0");
+             "Duguje_Dev, 0 AS Potrazuje_Dev FROM Zaglavlja_Obracuna_Kamata z WHERE z.Zok_Interni "
+             "<> 0");
 }
 
 }  // namespace

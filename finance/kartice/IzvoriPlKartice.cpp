@@ -264,12 +264,25 @@ QString tipizovano(Dijalekt::Motor m, const QString& upit, const QStringList& im
     return s("SELECT ") + UnijaPogleda::spisak(m, k) + s(" FROM (") + upit + s(") i");
 }
 
+namespace {
+// The family's view of the suffix; the plain one for a suffix it has no view for.
+int vrsta(const OpisPorodice& o, const QString& sufiks) {
+    for (int i = 0; i < o.vrsta; ++i)
+        if (sufiks.compare(QLatin1String(kVrste[i].sufiks), Qt::CaseInsensitive) == 0) return i;
+    return 0;
+}
+}  // namespace
+
 QString pogled(Porodica p, const QString& sufiks) {
     const OpisPorodice& o = opis(p);
-    for (int i = 0; i < o.vrsta; ++i)
-        if (sufiks.compare(QLatin1String(kVrste[i].sufiks), Qt::CaseInsensitive) == 0)
-            return QLatin1String(o.ime) + QLatin1String(kVrste[i].sufiks);
-    return QLatin1String(o.ime);
+    return QLatin1String(o.ime) + QLatin1String(kVrste[vrsta(o, sufiks)].sufiks);
+}
+
+QString bezParalelnog(Dijalekt::Motor m, Porodica p) {
+    if (m != Dijalekt::Motor::PostgreSQL) return {};
+    std::vector<Kolona> tipovi;
+    for (const KolonaPorodice& k : kolonePorodice(opis(p), kVrste[0])) tipovi.push_back(k.kolona);
+    return s(" UNION ALL ") + UnijaPogleda::praznaOsnova(m, tipovi);
 }
 
 QStringList pogledi(Porodica p) {

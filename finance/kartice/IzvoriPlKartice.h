@@ -62,6 +62,11 @@ QString tipizovano(Dijalekt::Motor m, const QString& upit, const QStringList& ko
 // the family has no view for gives the plain view.
 enum class Porodica { PlDinarska, FlDinarska, PlDevizna, FlDevizna };
 QString pogled(Porodica p, const QString& sufiks);
+// Appended to a union over a family's views that reads one partner's lines: on PostgreSQL a
+// typed empty branch (" UNION ALL SELECT ... WHERE 1 = 0"), which keeps the server from reading
+// a few thousand lines in parallel, where starting the workers costs more than they save; the
+// views themselves stay open to parallel reads for the lists of every partner. Else empty.
+QString bezParalelnog(Dijalekt::Motor m, Porodica p);
 // All the views of a family, plain first.
 QStringList pogledi(Porodica p);
 

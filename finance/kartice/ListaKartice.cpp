@@ -1,12 +1,16 @@
 #include "finance/kartice/ListaKartice.h"
 
+#include "data/Dijalekt.h"
 #include "data/Poruke.h"
+#include "data/Veze.h"
 #include "finance/kartice/IzvoriPlKartice.h"
 #include "finance/uplate/clsUplate.h"
 
 #include <QHash>
+#include <QStringBuilder>
 
 #include <algorithm>
+#include <limits>
 
 namespace zorel::ListaKartice {
 namespace {
@@ -76,35 +80,38 @@ struct Kolone {
 };
 
 QString napomenaDokumenta(const std::vector<Kolone::Dok>& dokumenti, const RecordSet& v) {
-    QString r;
-    for (const Kolone::Dok& k : dokumenti) {
-        if (na(v, k.id).toInt() <= 0) continue;
-        r = QLatin1String(k.d->tekst) + na(v, k.redBr).toString();
-        if (k.d->brDok) r += s(", br.dob. ") + na(v, k.brDok).toString();
-        r += s(", ") + datum(na(v, k.datum));
-    }
-    return r;
+    // The last document the link names gives the note.
+    const Kolone::Dok* z = nullptr;
+    for (const Kolone::Dok& k : dokumenti)
+        if (na(v, k.id).toInt() > 0) z = &k;
+    if (!z) return {};
+    QString r = QLatin1String(z->d->tekst) % na(v, z->redBr).toString();
+    if (z->d->brDok) r += QLatin1String(", br.dob. ") % na(v, z->brDok).toString();
+    return r % QLatin1String(", ") % datum(na(v, z->datum));
 }
 
 QString napomena(const QString& opis, const RecordSet& v, const Kolone& k) {
     if (opis == QLatin1String("Izvod")) return napomenaDokumenta(k.poIzvodu, v);
     if (opis.startsWith(QLatin1String("BLG"))) return napomenaDokumenta(k.poBlagajni, v);
     if (na(v, k.zizRedBr).toInt() > 0)
-        return s("UPLATA:izv br.") + na(v, k.zizRedBr).toString() + s(", ") +
-               datum(na(v, k.zizDatum));
-    return s("UPLATA:blg br.") + na(v, k.zblgRedBr).toString() + s(", ") +
+        return QLatin1String("UPLATA:izv br.") % na(v, k.zizRedBr).toString() %
+               QLatin1String(", ") % datum(na(v, k.zizDatum));
+    return QLatin1String("UPLATA:blg br.") % na(v, k.zblgRedBr).toString() % QLatin1String(", ") %
            datum(na(v, k.zblgDatum));
 }
 
 // The card's payment rows by the line they stand under: the line's kind (its place in
-// vrsteVeza) and id, then the links' order; the amount and the note, read from each link once.
+// vrsteVeza) and id, then the paying line's date and the link; the amount and the note, read
+// from each link once.
 struct Uplata {
     quint64 kljuc;
-    int redosled;
+    qint64 dan;
+    int uplId;
     double iznos;
     QString napomena;
     bool operator<(const Uplata& o) const {
-        return kljuc != o.kljuc ? kljuc < o.kljuc : redosled < o.redosled;
+        if (kljuc != o.kljuc) return kljuc < o.kljuc;
+        return dan != o.dan ? dan < o.dan : uplId < o.uplId;
     }
 };
 quint64 kljuc(int vrsta, int id) { return (quint64(quint32(vrsta)) << 32) | quint32(id); }
@@ -118,12 +125,25 @@ std::vector<Uplata> poLinijama(RecordSet& veze) {
     for (int v = 0; v < int(sve.size()); ++v)
         if (const int i = veze.indeksPolja(QLatin1String(sve[size_t(v)].kolona)); i >= 0)
             vrste.emplace_back(v, i);
-    int redosled = 0;
+    // A link without a paying line's date comes first on SQLite and last on PostgreSQL, as each
+    // engine sorts an empty value.
+    const qint64 bezDana = Dijalekt::motor(Veze::cnBaza()) == Dijalekt::Motor::PostgreSQL
+                               ? std::numeric_limits<qint64>::max()
+                               : std::numeric_limits<qint64>::min();
+    const int uplId = veze.indeksPolja(s("Upl_Id"));
     for (veze.MoveFirst(); !veze.Eof(); veze.MoveNext()) {
         const double iznos = na(veze, k.duguje).toDouble() + na(veze, k.potrazuje).toDouble();
+        QVariant d = na(veze, k.zizDatum);
+        if (d.isNull()) d = na(veze, k.zblgDatum);
+        qint64 dan = bezDana;
+        if (!d.isNull()) {
+            const QDateTime x = d.toDateTime();
+            dan = x.date().toJulianDay() * 86400000 + x.time().msecsSinceStartOfDay();
+        }
+        const int upl = na(veze, uplId).toInt();
         for (const auto& [v, i] : vrste)
             if (const int id = veze.value(i).toInt(); id > 0)
-                r.push_back({kljuc(v, id), redosled++, iznos,
+                r.push_back({kljuc(v, id), dan, upl, iznos,
                              napomena(QLatin1String(sve[size_t(v)].opis), veze, k)});
     }
     std::sort(r.begin(), r.end());
@@ -184,7 +204,8 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
         if (p.standardna) return std::vector<Uplata>();
         clsUplate uplate;
         uplate.IzlistajPoKartici(p.plId, p.flId);
-        return poLinijama(uplate.rsLista);
+        auto r = poLinijama(uplate.rsLista);
+        return r;
     }();
     z.rezervisi(rs.RecordCount() + int(veze.size()));
     // The lines' columns by position, once.
@@ -196,10 +217,14 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
               kNapomena = kolona("Napomena"), kId = kolona("Id");
     const auto uzmi = [&](int i) { return i < 0 ? QVariant() : rs.value(i); };
     double stanje = 0;
+    // The kind of the last line's Opis: a card's lines repeat a few.
+    QString poslednjiOpis;
+    const IzvoriPlKartice::VrstaVeze* poslednjaVrsta = nullptr;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
         double delilac = 1;
-        const QDateTime dan = uzmi(kDatum).toDateTime();
+        const QVariant datum = uzmi(kDatum);
         if (uValuti) {
+            const QDateTime dan = datum.toDateTime();
             delilac = kursevi.kurs(dan);
             if (delilac == 0) {
                 Poruke::PrikaziPoruku(2, 2, s("Kartica"),
@@ -224,14 +249,22 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
             }
         }
         const int id = uzmi(kId).toInt();
-        z.dodajRed({dan, pravno ? uzmi(kValuta) : QVariant(),
-                    pravno ? uzmi(kKnjizenje) : QVariant(), opis, uzmi(kRedBr), uzmi(kBrDok),
-                    uzmi(kLager), duguje, potrazuje, stanje, QVariant(), uzmi(kNapomena), id});
+        z.dodajRed({datum.typeId() == QMetaType::QDateTime ? datum : QVariant(datum.toDateTime()),
+                    pravno ? uzmi(kValuta) : QVariant(), pravno ? uzmi(kKnjizenje) : QVariant(),
+                    opis, uzmi(kRedBr), uzmi(kBrDok), uzmi(kLager), duguje, potrazuje, stanje,
+                    QVariant(), uzmi(kNapomena), id});
         if (p.standardna) continue;
-        const IzvoriPlKartice::VrstaVeze* vrsta = IzvoriPlKartice::vrstaVeze(opis);
+        if (opis != poslednjiOpis) {
+            poslednjiOpis = opis;
+            poslednjaVrsta = IzvoriPlKartice::vrstaVeze(opis);
+        }
+        const IzvoriPlKartice::VrstaVeze* vrsta = poslednjaVrsta;
         if (!vrsta) continue;
-        const Uplata trazena{
-            kljuc(int(vrsta - IzvoriPlKartice::vrsteVeza().data()), id), -1, 0, {}};
+        const Uplata trazena{kljuc(int(vrsta - IzvoriPlKartice::vrsteVeza().data()), id),
+                             std::numeric_limits<qint64>::min(),
+                             std::numeric_limits<int>::min(),
+                             0,
+                             {}};
         for (auto u = std::lower_bound(veze.begin(), veze.end(), trazena);
              u != veze.end() && u->kljuc == trazena.kljuc; ++u)
             z.dodajRed(

@@ -90,9 +90,9 @@ void clsPLKartica::NapuniListu(int plId, int flId, const QString& vrsta, const Q
     const bool pravno = plId > 0;
     try {
         const QSqlDatabase db = Veze::cnBaza();
-        const QString pogled = IzvoriPlKartice::pogled(
-            pravno ? IzvoriPlKartice::Porodica::PlDinarska : IzvoriPlKartice::Porodica::FlDinarska,
-            SufiksDinarske(vrsta, predracuni));
+        const auto porodica =
+            pravno ? IzvoriPlKartice::Porodica::PlDinarska : IzvoriPlKartice::Porodica::FlDinarska;
+        const QString pogled = IzvoriPlKartice::pogled(porodica, SufiksDinarske(vrsta, predracuni));
         const bool imaPisma = !Sql::kolone(db, s("Pisma_Ir")).isEmpty();
         Upit u(Dijalekt::motor(db));
         QString sql;
@@ -112,7 +112,8 @@ void clsPLKartica::NapuniListu(int plId, int flId, const QString& vrsta, const Q
             sql = s("SELECT * FROM ") + pogled + partnera(u, plId, flId);
         }
         if (doDana.isValid()) sql += s(" AND Datum <= ") + u.vezi(doDana);
-        sql += uslovStatusa(u, uslov, imaPisma) + s(" ORDER BY Datum");
+        sql += uslovStatusa(u, uslov, imaPisma) +
+               IzvoriPlKartice::bezParalelnog(u.motor(), porodica) + s(" ORDER BY Datum");
         rsLista = Sql::upit(db, sql, u.vezivanja());
     } catch (const std::exception&) {
         rsLista = prazan(koloneDinarske(pravno));

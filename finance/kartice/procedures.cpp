@@ -9,6 +9,11 @@
 #include "finance/uplate/Zatvaranje.h"
 #include "masterdata/placanja/CiljeviUplata.h"
 
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
 namespace zorel::finance::kartice {
 namespace {
 
@@ -21,18 +26,22 @@ void reg(const char* ime, Procedura p) {
 using IzvoriPlKartice::VrstaVeze;
 using IzvoriPlKartice::vrsteVeza;
 
+// The money lines' tables, by the kind's column in Uplate.
+const std::pair<const char*, const char*> kNovac[] = {{"Siz_Id", "Stv_Izv"},
+                                                      {"Sblg_Id", "Stv_Blag"}};
+
 // The links of the partner's money lines and of its documents of every kind a link closes
-// (binds :p, the partner, in the column `partner`): the links of every line of its card.
+// (binds :p, the partner, in the column `partner`): the links of every line of its card, each
+// once. Each branch is found from the partner's lines of one table and leaves out the links an
+// earlier branch already gives, so no set of ids is gathered and joined back.
 QString vezePartnera(const QSqlDatabase& db, const QString& partner) {
     const QStringList uplate = Sql::kolone(db, s("Uplate"));
-    const auto grana = [&](const QString& tabela, const QString& kljuc, const QString& kolona) {
-        return QStringLiteral(
-                   "SELECT x.Upl_Id FROM Uplate x JOIN %1 a ON a.%2 = x.%2 WHERE a.%3 "
-                   "= :p")
-            .arg(tabela, kljuc, kolona);
-    };
-    QStringList grane{grana(s("Stv_Izv"), s("Siz_Id"), partner),
-                      grana(s("Stv_Blag"), s("Sblg_Id"), partner)};
+    std::vector<std::pair<QString, QString>> tabele;
+    std::vector<QString> kolone;
+    for (const auto& [kljuc, tabela] : kNovac) {
+        tabele.emplace_back(QLatin1String(tabela), QLatin1String(kljuc));
+        kolone.push_back(partner);
+    }
     for (const QString& o : CiljeviUplata::registrovani()) {
         const CiljeviUplata::Cilj* c = CiljeviUplata::cilj(o);
         if (!c || c->kartica.opis.isEmpty() || !uplate.contains(c->kljuc, Qt::CaseInsensitive))
@@ -40,9 +49,21 @@ QString vezePartnera(const QSqlDatabase& db, const QString& partner) {
         const QString kolona = partner == QLatin1String("Pl_Id") ? partner : c->kartica.flId;
         if (kolona.isEmpty() || !Sql::kolone(db, c->tabela).contains(kolona, Qt::CaseInsensitive))
             continue;
-        grane << grana(c->tabela, c->kljuc, kolona);
+        tabele.emplace_back(c->tabela, c->kljuc);
+        kolone.push_back(kolona);
     }
-    return grane.join(s(" UNION "));
+    QStringList grane;
+    for (size_t i = 0; i < tabele.size(); ++i) {
+        QString g =
+            QStringLiteral("SELECT x.* FROM Uplate x JOIN %1 a ON a.%2 = x.%2 WHERE a.%3 = :p")
+                .arg(tabele[i].first, tabele[i].second, kolone[i]);
+        for (size_t j = 0; j < i; ++j)
+            g += QStringLiteral(
+                     " AND NOT EXISTS (SELECT 1 FROM %1 b WHERE b.%2 = x.%2 AND b.%3 = :p)")
+                     .arg(tabele[j].first, tabele[j].second, kolone[j]);
+        grane << g;
+    }
+    return grane.join(s(" UNION ALL "));
 }
 
 // A registered link target whose table the database has, by the column naming it.
@@ -57,7 +78,8 @@ const CiljeviUplata::Cilj* dostupan(const QSqlDatabase& db, const QString& kljuc
 
 // One card's links, with the columns the payment rows' notes read: the documents they close
 // (as s_Uplate_Lista_Po_Izvodu gives them) and the money lines that pay (as
-// s_Uplate_Lista_Po_Racunu). Only the kinds this database has a target for are read.
+// s_Uplate_Lista_Po_Racunu). Only the kinds this database has a target for are read. In no
+// order: the card orders its payment rows itself.
 void vezePoKartici(PozivProcedure& p) {
     QStringList aliasi;
     QString ids;
@@ -69,40 +91,41 @@ void vezePoKartici(PozivProcedure& p) {
         ids +=
             s(", COALESCE(u.") + QLatin1String(v.kolona) + s(", 0) AS ") + QLatin1String(v.kolona);
     }
-    const Zatvaranje::Spojevi z = Zatvaranje::spojevi(
-        p.db(), aliasi, Zatvaranje::RedniBroj | Zatvaranje::Datum | Zatvaranje::BrDok);
+    Zatvaranje::Spojevi z =
+        Zatvaranje::spojevi(p.db(), aliasi, Zatvaranje::RedniBroj | Zatvaranje::Datum);
+    // Of the documents' numbers only an incoming invoice's supplier number is in a note.
+    if (const CiljeviUplata::Cilj* c = dostupan(p.db(), s("Zur_Id"));
+        c && aliasi.contains(c->oznaka) && !c->brDok.isEmpty())
+        z.kolone += QStringLiteral(", d_%1.%2 AS %1_Br_Dok").arg(c->oznaka, c->brDok);
     const bool pravno = p.pInt(s("@PlId")) > 0;
     p.vratiSkup(p.upit(
-        s("SELECT COALESCE(u.Siz_Id, 0) AS Siz_Id, COALESCE(u.Sblg_Id, 0) AS Sblg_Id, "
+        s("SELECT u.Upl_Id, COALESCE(u.Siz_Id, 0) AS Siz_Id, COALESCE(u.Sblg_Id, 0) AS Sblg_Id, "
           "u.Upl_Duguje, u.Upl_Potrazuje") +
             ids + z.kolone +
-            s(", zi_.Ziz_Red_Br, zi_.Ziz_Datum, zb_.Zblg_Red_Br, zb_.Zblg_Datum FROM Uplate u") +
-            z.spojevi +
+            s(", zi_.Ziz_Red_Br, zi_.Ziz_Datum, zb_.Zblg_Red_Br, zb_.Zblg_Datum FROM (") +
+            vezePartnera(p.db(), pravno ? s("Pl_Id") : s("Fl_Id")) + s(") u") + z.spojevi +
             s(" LEFT JOIN Stv_Izv si_ ON si_.Siz_Id = u.Siz_Id LEFT JOIN Zag_Izv zi_ ON "
               "zi_.Ziz_Id = si_.Ziz_Id LEFT JOIN Stv_Blag sb_ ON sb_.Sblg_Id = u.Sblg_Id LEFT JOIN "
-              "Zag_Blag zb_ ON zb_.Zblg_Id = sb_.Zblg_Id WHERE u.Upl_Id IN (") +
-            vezePartnera(p.db(), pravno ? s("Pl_Id") : s("Fl_Id")) +
-            s(") ORDER BY COALESCE(zi_.Ziz_Datum, zb_.Zblg_Datum), u.Upl_Id"),
+              "Zag_Blag zb_ ON zb_.Zblg_Id = sb_.Zblg_Id"),
         {{s("p"), pravno ? p.pInt(s("@PlId")) : p.pInt(s("@FlId"))}}));
 }
 
-// The open-item rows of one side: every card line of the side that `uslov` keeps (the lines
-// dated before the day after the statement date), with what the links between two such lines pay
-// added to the side opposite the line's own amount: a document's paid sum to the credit of a
-// customer's (debit of a supplier's) document, a money line's allocated sum to its other side.
-// Settled rows stay in; whoever lists them drops them. The whole side's balance is thus the card's.
-//   kupac: the customer card, else the supplier card; uslov: over the view (binds :k...).
-QString stavkeIos(const QSqlDatabase& db, bool kupac, bool predracuni, const QString& uslov) {
-    // Other settlements of the documents (posted set-offs), as rows of their documents.
-    QStringList namirenja;
+// What the open-item rows of one side read: the side's lines (Kom_Id, Pl_Id, Opis, Id, Datum,
+// Datum_Valute, Red_Br, Br_Dok, Duguje, Potrazuje), the kind and id of the document a link
+// closes, and the other settlements of the documents (posted set-offs) by kind.
+struct IzvorIos {
+    QString izvor;
+    QString vrstaDokumenta;                              // CASE ... END over the link u
+    QString dokument;                                    // COALESCE(...) over the link u
+    std::vector<std::pair<QString, QString>> namirenja;  // kind, SELECT DId, D, P
+};
+
+IzvorIos izvorIos(const QSqlDatabase& db, bool kupac, bool predracuni) {
+    IzvorIos r;
     for (const VrstaVeze& v : vrsteVeza()) {
         if (v.novac) continue;
         const QString n = OtvoreneStavke::namirenja(db, QLatin1String(v.kolona), kupac);
-        if (n.isEmpty()) continue;
-        namirenja << QStringLiteral(
-                         "SELECT '%1', n.DId, 0, n.D, n.P FROM (%2) n WHERE EXISTS (SELECT 1 "
-                         "FROM s d WHERE d.Vrsta = '%1' AND d.Id = n.DId)")
-                         .arg(QLatin1String(v.opis), n);
+        if (!n.isEmpty()) r.namirenja.emplace_back(QLatin1String(v.opis), n);
     }
     QString dokumenti;
     QStringList kljucevi;
@@ -123,24 +146,42 @@ QString stavkeIos(const QSqlDatabase& db, bool kupac, bool predracuni, const QSt
         dokumenti += QStringLiteral("WHEN u.%1 IS NOT NULL THEN '%2' ").arg(kljuc, v.opis);
         kljucevi << s("u.") + kljuc;
     }
+    r.vrstaDokumenta = s("CASE ") + dokumenti + s("END");
+    r.dokument = s("COALESCE(") + kljucevi.join(s(", ")) + s(")");
     const QString pogled =
         IzvoriPlKartice::pogled(IzvoriPlKartice::Porodica::PlDinarska, kupac        ? s("_kup")
                                                                        : predracuni ? s("_dob_pred")
                                                                                     : s("_dob"));
-    const QString izvor =
-        van.isEmpty() ? pogled
-                      : s("(SELECT Kom_Id, Pl_Id, Opis, Id, Datum, Datum_Valute, Red_Br, "
-                          "Br_Dok, Duguje, Potrazuje FROM ") +
-                            pogled + s(" UNION ALL ") + van.join(s(" UNION ALL ")) + s(") q");
+    r.izvor = van.isEmpty() ? pogled
+                            : s("(SELECT Kom_Id, Pl_Id, Opis, Id, Datum, Datum_Valute, Red_Br, "
+                                "Br_Dok, Duguje, Potrazuje FROM ") +
+                                  pogled + s(" UNION ALL ") + van.join(s(" UNION ALL ")) + s(") q");
+    return r;
+}
+
+// The open-item rows of one side: every card line of the side that `uslov` keeps (the lines
+// dated before the day after the statement date), with what the links between two such lines pay
+// added to the side opposite the line's own amount: a document's paid sum to the credit of a
+// customer's (debit of a supplier's) document, a money line's allocated sum to its other side.
+// Settled rows stay in; whoever lists them drops them. The whole side's balance is thus the card's.
+//   kupac: the customer card, else the supplier card; uslov: over the view (binds :k...).
+QString stavkeIos(const QSqlDatabase& db, bool kupac, bool predracuni, const QString& uslov) {
+    const IzvorIos iz = izvorIos(db, kupac, predracuni);
+    // Other settlements of the documents (posted set-offs), as rows of their documents.
+    QStringList namirenja;
+    for (const auto& [opis, n] : iz.namirenja)
+        namirenja << QStringLiteral(
+                         "SELECT '%1', n.DId, 0, n.D, n.P FROM (%2) n WHERE EXISTS (SELECT 1 "
+                         "FROM s d WHERE d.Vrsta = '%1' AND d.Id = n.DId)")
+                         .arg(opis, n);
     QStringList poNovcu;
     for (const VrstaVeze& v : vrsteVeza())
         if (v.novac)
             poNovcu << QStringLiteral(
                            "SELECT m.Vrsta AS MVrsta, m.Id AS MId, COALESCE(u.Upl_Duguje, 0) + "
-                           "COALESCE(u.Upl_Potrazuje, 0) AS Iznos, CASE %1END AS DVrsta, "
-                           "COALESCE(%2) AS DId FROM s m JOIN Uplate u ON u.%3 = m.Id WHERE "
-                           "m.Vrsta = '%4'")
-                           .arg(dokumenti, kljucevi.join(s(", ")), QLatin1String(v.kolona),
+                           "COALESCE(u.Upl_Potrazuje, 0) AS Iznos, %1 AS DVrsta, %2 AS DId FROM s "
+                           "m JOIN Uplate u ON u.%3 = m.Id WHERE m.Vrsta = '%4'")
+                           .arg(iz.vrstaDokumenta, iz.dokument, QLatin1String(v.kolona),
                                 QLatin1String(v.opis));
     // Money lines are the lines of the kinds whose links name them as the payer.
     QStringList vrsteNovca;
@@ -158,7 +199,7 @@ QString stavkeIos(const QSqlDatabase& db, bool kupac, bool predracuni, const QSt
            IzvoriPlKartice::kljucVrste(s("Opis")) +
            s(" AS Vrsta, Id, Datum, Datum_Valute, Red_Br, Br_Dok, COALESCE(Duguje, 0) AS Duguje, "
              "COALESCE(Potrazuje, 0) AS Potrazuje FROM ") +
-           izvor + s(" WHERE ") + uslov + s("), n AS (") + poNovcu.join(s(" UNION ALL ")) +
+           iz.izvor + s(" WHERE ") + uslov + s("), n AS (") + poNovcu.join(s(" UNION ALL ")) +
            s("), c AS MATERIALIZED (SELECT n.MVrsta, n.MId, n.DVrsta, n.DId, n.Iznos FROM n "
              "WHERE EXISTS (SELECT 1 FROM s d WHERE d.Vrsta = n.DVrsta AND d.Id = n.DId)), g AS "
              "(SELECT x.Vrsta, x.Id, SUM(x.Placeno) AS Placeno") +
@@ -183,23 +224,183 @@ QDateTime posle(const QDateTime& d) {
     return QDateTime((d.isValid() ? d.date() : QDate(1899, 12, 30)).addDays(1), QTime(0, 0));
 }
 
+// The kinds of lines met in one read, each a small number; a list holds few and repeats them.
+class Vrste {
+  public:
+    int broj(const QString& vrsta) {
+        if (poslednji_ >= 0 && imena_[poslednji_] == vrsta) return poslednji_;
+        poslednji_ = int(imena_.indexOf(vrsta));
+        if (poslednji_ < 0) {
+            poslednji_ = int(imena_.size());
+            imena_ << vrsta;
+        }
+        return poslednji_;
+    }
+    // A line's key: its kind and id.
+    qint64 kljuc(const QString& vrsta, int id) { return (qint64(broj(vrsta)) << 32) | quint32(id); }
+
+  private:
+    QStringList imena_;
+    int poslednji_ = -1;
+};
+
+QString vrstaLinije(const QString& opis) {
+    for (const VrstaVeze& v : vrsteVeza())
+        if (v.pocetak && opis.startsWith(QLatin1String(v.opis))) return QLatin1String(v.opis);
+    return opis;
+}
+
+// One partner's open-item rows, as stavkeIos gives them: the side's lines read once, the links
+// of the partner's money lines and the other settlements of documents in one more read, and
+// what they pay summed by line here rather than by the server over the lines read again.
 void ios(PozivProcedure& p, bool kupac) {
-    Sql::Vezivanja v{{s("k"), p.pInt(s("@KomId"))},
-                     {s("p"), p.pInt(s("@PlId"))},
-                     {s("do"), posle(p.pDatum(s("@Do")))}};
+    const QSqlDatabase db = p.db();
+    const Sql::Vezivanja v{{s("k"), p.pInt(s("@KomId"))},
+                           {s("p"), p.pInt(s("@PlId"))},
+                           {s("do"), posle(p.pDatum(s("@Do")))}};
     const bool pred = !kupac && p.p(s("@Predracuni")).toBool();
+    const bool sqlite = Dijalekt::motor(db) == Dijalekt::Motor::SQLite;
+    const IzvorIos iz = izvorIos(db, kupac, pred);
     // One partner's lines are found by the partner: SQLite, without statistics, would read the
     // firm's statements by date instead, so the date limit there is no index term.
-    const QString uslov =
-        s("Kom_Id = :k AND Pl_Id = :p AND ") +
-        (Dijalekt::motor(p.db()) == Dijalekt::Motor::SQLite ? s("+Datum") : s("Datum")) +
-        s(" < :do");
+    RecordSet linije =
+        p.upit(s("SELECT Opis, Id, Datum, Datum_Valute, Red_Br, Br_Dok, Duguje, Potrazuje FROM ") +
+                   iz.izvor + s(" WHERE Kom_Id = :k AND Pl_Id = :p AND ") +
+                   (sqlite ? s("+Datum") : s("Datum")) + s(" < :do"),
+               v);
+    // The links of the partner's money lines (the money line, the amount, the document), then
+    // the other settlements (no money line, the document, what they add to its two sides).
+    QStringList delovi;
+    for (const VrstaVeze& n : vrsteVeza()) {
+        if (!n.novac) continue;
+        for (const auto& [kljuc, tabela] : kNovac)
+            if (qstrcmp(kljuc, n.kolona) == 0)
+                delovi << QStringLiteral(
+                              "SELECT '%1' AS V1, u.%2 AS I1, COALESCE(u.Upl_Duguje, 0) + "
+                              "COALESCE(u.Upl_Potrazuje, 0) AS Iznos, %3 AS V2, %4 AS I2, 0 AS D, "
+                              "0 AS P FROM Uplate u JOIN %5 a ON a.%2 = u.%2 WHERE a.Pl_Id = :p")
+                              .arg(QLatin1String(n.opis), QLatin1String(kljuc), iz.vrstaDokumenta,
+                                   iz.dokument, QLatin1String(tabela));
+    }
+    for (const auto& [opis, upit] : iz.namirenja)
+        delovi << QStringLiteral(
+                      "SELECT '' AS V1, 0 AS I1, 0 AS Iznos, '%1' AS V2, n.DId AS I2, "
+                      "n.D, n.P FROM (%2) n")
+                      .arg(opis, upit);
+    RecordSet veze = p.upit(delovi.join(s(" UNION ALL ")), {{s("p"), p.pInt(s("@PlId"))}});
+
+    struct Linija {
+        QVariant datum, valuta, redBr, brDok;
+        QString opis, vrsta;
+        int id;
+        double duguje, potrazuje;
+        // The order's keys: the date's day and time, the ordinal; a null one by the engine's
+        // rule (first on SQLite, last on PostgreSQL).
+        std::pair<int, qint64> dan;
+        std::pair<int, int> rb;
+        int zbir = 0;  // the line's sums, shared by the lines of one key
+    };
+    const int prazno = sqlite ? -1 : 1;
+    const auto dan = [&](const QVariant& d) {
+        if (d.isNull()) return std::pair<int, qint64>(prazno, 0);
+        const QDateTime x = d.toDateTime();
+        return std::pair<int, qint64>(
+            0, x.date().toJulianDay() * 86400000 + x.time().msecsSinceStartOfDay());
+    };
+    const auto rb = [&](const QVariant& r) {
+        return r.isNull() ? std::pair(prazno, 0) : std::pair(0, r.toInt());
+    };
+    std::vector<Linija> l;
+    l.reserve(size_t(linije.RecordCount()));
+    Vrste vrste;
+    QHash<qint64, int> poKljucu;  // the line's sums
+    const auto kol = [](const RecordSet& rs, const char* ime) {
+        return rs.indeksPolja(QLatin1String(ime));
+    };
+    {
+        const int kOpis = kol(linije, "Opis"), kId = kol(linije, "Id"),
+                  kDatum = kol(linije, "Datum"), kValuta = kol(linije, "Datum_Valute"),
+                  kRedBr = kol(linije, "Red_Br"), kBrDok = kol(linije, "Br_Dok"),
+                  kDuguje = kol(linije, "Duguje"), kPotrazuje = kol(linije, "Potrazuje");
+        for (linije.MoveFirst(); !linije.Eof(); linije.MoveNext()) {
+            const QString opis = linije.value(kOpis).toString();
+            const QVariant datum = linije.value(kDatum), redBr = linije.value(kRedBr);
+            l.push_back({datum, linije.value(kValuta), redBr, linije.value(kBrDok), opis,
+                         vrstaLinije(opis), linije.value(kId).toInt(),
+                         linije.value(kDuguje).toDouble(), linije.value(kPotrazuje).toDouble(),
+                         dan(datum), rb(redBr)});
+            const qint64 k = vrste.kljuc(l.back().vrsta, l.back().id);
+            l.back().zbir = int(poKljucu.size());
+            if (const auto it = poKljucu.constFind(k); it != poKljucu.constEnd())
+                l.back().zbir = *it;
+            else
+                poKljucu.insert(k, l.back().zbir);
+        }
+    }
+    struct Zbir {
+        double placeno = 0, d = 0, p = 0;
+    };
+    std::vector<Zbir> zbir(size_t(poKljucu.size()));
+    {
+        const int k1 = kol(veze, "V1"), kI1 = kol(veze, "I1"), kIznos = kol(veze, "Iznos"),
+                  k2 = kol(veze, "V2"), kI2 = kol(veze, "I2"), kD = kol(veze, "D"),
+                  kP = kol(veze, "P");
+        for (veze.MoveFirst(); !veze.Eof(); veze.MoveNext()) {
+            const auto dokument =
+                poKljucu.constFind(vrste.kljuc(veze.value(k2).toString(), veze.value(kI2).toInt()));
+            if (dokument == poKljucu.constEnd()) continue;
+            const QString v1 = veze.value(k1).toString();
+            if (v1.isEmpty()) {
+                zbir[size_t(*dokument)].d += veze.value(kD).toDouble();
+                zbir[size_t(*dokument)].p += veze.value(kP).toDouble();
+                continue;
+            }
+            // A link counts when both its lines are the partner's lines on the statement.
+            const auto novac = poKljucu.constFind(vrste.kljuc(v1, veze.value(kI1).toInt()));
+            if (novac == poKljucu.constEnd()) continue;
+            const double iznos = veze.value(kIznos).toDouble();
+            zbir[size_t(*novac)].placeno += iznos;
+            zbir[size_t(*dokument)].placeno += iznos;
+        }
+    }
     // Lines of one date, ordinal and kind (one statement's lines) follow their ids.
-    p.vratiSkup(p.upit(s("SELECT Datum, Valuta, Dok, Red_Br, Br_Dok, Duguje, Potrazuje, Zur_Id, "
-                         "Pis_Id, Zir_Id FROM (") +
-                           stavkeIos(p.db(), kupac, pred, uslov) +
-                           s(") i ORDER BY Datum, Red_Br, Dok, Id"),
-                       v));
+    std::vector<int> red(l.size());
+    for (size_t i = 0; i < l.size(); ++i) red[i] = int(i);
+    std::sort(red.begin(), red.end(), [&](int i, int j) {
+        const Linija &a = l[size_t(i)], &b = l[size_t(j)];
+        if (a.dan != b.dan) return a.dan < b.dan;
+        if (a.rb != b.rb) return a.rb < b.rb;
+        if (const int c = a.opis.compare(b.opis)) return c < 0;
+        return a.id < b.id;
+    });
+
+    using namespace AdoTip;
+    const auto t = [](const char* ime, int tip, int velicina) {
+        return PoljeDefinicija{QLatin1String(ime), tip, velicina};
+    };
+    RecordSet r = RecordSet::napravi({t("Datum", adDate, 8), t("Valuta", adDate, 8),
+                                      t("Dok", adVarWChar, 170), t("Red_Br", adInteger, 4),
+                                      t("Br_Dok", adVarWChar, 50), t("Duguje", adDouble, 8),
+                                      t("Potrazuje", adDouble, 8), t("Zur_Id", adInteger, 4),
+                                      t("Pis_Id", adInteger, 4), t("Zir_Id", adInteger, 4)});
+    r.rezervisi(int(l.size()));
+    QSet<QString> vrsteNovca;
+    for (const VrstaVeze& n : vrsteVeza())
+        if (n.novac) vrsteNovca.insert(QLatin1String(n.opis));
+    for (const int i : red) {
+        const Linija& a = l[size_t(i)];
+        const Zbir& z = zbir[size_t(a.zbir)];
+        // The paid sum goes to the credit of customer documents and supplier money lines.
+        const bool uPotrazuje = kupac != vrsteNovca.contains(a.vrsta);
+        const auto id = [&](bool je) { return je ? QVariant(a.id) : QVariant(); };
+        r.dodajRed({a.datum, a.valuta, a.opis, a.redBr, a.brDok,
+                    a.duguje + z.d + (uPotrazuje ? 0 : z.placeno),
+                    a.potrazuje + z.p + (uPotrazuje ? z.placeno : 0),
+                    id(a.vrsta == QLatin1String("UR")), id(a.opis.startsWith(QLatin1String("PIS"))),
+                    id(a.vrsta == QLatin1String("IR"))});
+    }
+    r.zavrsiUcitavanje();
+    p.vratiSkup(std::move(r));
 }
 
 }  // namespace

@@ -442,6 +442,26 @@ TEST_F(PLKarticaDb, ListaSaStanjemIUplatama) {
                                                " -/- =- u50 UPLATA:irbr.7, 11.02.2026"));
 }
 
+// The supplier's extended card: the money paid out under the incoming invoice, and the
+// invoice with its supplier number under the statement line.
+TEST_F(PLKarticaDb, ProsirenaKarticaDobavljaca) {
+    const int p = partner();
+    const int ur = ulazni(p, dan(2026, 3, 2), 400);
+    vezaDok("Siz_Id", izvod(p, dan(2026, 3, 5), 100, 0), "Zur_Id", ur, 100, 0);
+    clsPLKartica k;
+    ListaKartice::Postavke ps;
+    ps.plId = p;
+    ps.tip = s("dobavljaci");
+    ps.standardna = false;
+    RecordSet z = ListaKartice::Napravi(k, ps);
+    QStringList r;
+    for (z.MoveFirst(); !z.Eof(); z.MoveNext())
+        r << z.value(s("Opis")).toString() + s(" ") + z.value(s("Napomena")).toString();
+    EXPECT_EQ(
+        r.join(QLatin1Char('|')),
+        s("UR | UPLATA:izv br.1, 05.03.2026|Izvod | UPLATA:ur rbr.3, br.dob. U-3, 02.03.2026"));
+}
+
 }  // namespace
 
 namespace {
