@@ -427,6 +427,18 @@ void RecordSet::obnoviPogled() {
 
 // ---- Bookmarks
 
+int RecordSet::redovaURedosledu() const {
+    if (!d_) zatvoren();
+    return int(v_->redovi.size());
+}
+
+QVariant RecordSet::vrednostNa(int red, int i) const {
+    if (!d_) zatvoren();
+    if (i < 0 || i >= FieldCount()) detail::nemaPoljaRs();
+    if (red < 0 || red >= int(v_->redovi.size())) detail::losArgumentRs();
+    return d_->redovi[size_t(v_->redovi[size_t(red)])][i];
+}
+
 RecordSet::Bookmark RecordSet::bookmark() const {
     if (!d_) zatvoren();
     const Pogled& p = *v_;

@@ -150,6 +150,12 @@ class RecordSet {
     // forward or backward. Found: the cursor stands on the row; else at EOF (BOF backward).
     bool Find(const QString& kriterijum, int preskoci = 0, bool napred = true);
 
+    // Reading without the cursor, for a reader that walks a set of its own: the length of the
+    // set's order of rows (deleted ones counted) and field i of the row at place `red` there
+    // (0-based); a deleted row reads as it was. Greska out of range.
+    int redovaURedosledu() const;
+    QVariant vrednostNa(int red, int i) const;
+
     Bookmark bookmark() const;     // the current row's identity; stable while the set lives
     void setBookmark(Bookmark b);  // Greska when the row is not visible
 

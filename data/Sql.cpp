@@ -22,6 +22,8 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace zorel::Sql {
@@ -36,8 +38,35 @@ TehnickaGreska greskaBaze(const QSqlError& e) {
 // How a fetched value is normalised for its column.
 enum class Pretvori { Nista, UInt, UDouble, UDatum, UTekst };
 
-// "yyyy-MM-dd HH:mm:ss[.zzz]", "yyyy-MM-ddTHH:mm:ss" or "yyyy-MM-dd", by fixed positions.
-QDateTime citajDatum(const QString& s) {
+// Midnights of the days a column's values fall on. Building a local date-time from its parts
+// asks the time zone several times; on a day with one offset throughout, the same moment from
+// its milliseconds since the epoch asks once.
+class Ponoci {
+  public:
+    QDateTime lokalno(QDate d, QTime t) {
+        if (!d.isValid() || !t.isValid()) return QDateTime(d, t);
+        auto it = ponoci_.constFind(d.toJulianDay());
+        if (it == ponoci_.constEnd()) {
+            if (ponoci_.size() >= 4096) ponoci_.clear();
+            const QDateTime p(d, QTime(0, 0));
+            const QDateTime k(d, QTime(23, 59, 59, 999));
+            const bool jedanPomak =
+                p.isValid() && k.isValid() && p.time() == QTime(0, 0) && p.msecsTo(k) == 86399999;
+            it = ponoci_.insert(d.toJulianDay(), jedanPomak ? p.toMSecsSinceEpoch() : kNema);
+        }
+        if (*it == kNema) return QDateTime(d, t);
+        return QDateTime::fromMSecsSinceEpoch(*it + t.msecsSinceStartOfDay(), Qt::LocalTime);
+    }
+
+  private:
+    static constexpr qint64 kNema = std::numeric_limits<qint64>::min();
+    QHash<qint64, qint64> ponoci_;
+};
+
+// "yyyy-MM-dd HH:mm:ss[.zzz]", "yyyy-MM-ddTHH:mm:ss" or "yyyy-MM-dd", by fixed positions; a
+// text (QStringView) or SQLite's 7-bit bytes (QLatin1StringView).
+template <typename Tekst>
+QDateTime citajDatum(Tekst s, Ponoci& ponoci) {
     const auto cifre = [&](int od, int n, int* v) {
         int r = 0;
         for (int i = od; i < od + n; ++i) {
@@ -53,8 +82,8 @@ QDateTime citajDatum(const QString& s) {
         return QDateTime();
     if (s.size() >= 19 && !(cifre(11, 2, &h) && cifre(14, 2, &mi) && cifre(17, 2, &se)))
         return QDateTime();
-    if (s.size() >= 23 && s[19] == QLatin1Char('.')) cifre(20, 3, &ms);
-    return QDateTime(QDate(g, m, d), QTime(h, mi, se, ms));
+    if (s.size() >= 23 && s[19].unicode() == u'.') cifre(20, 3, &ms);
+    return ponoci.lokalno(QDate(g, m, d), QTime(h, mi, se, ms));
 }
 
 // Dates repeat within a list (document dates at midnight, a year holding a few hundred); a local
@@ -65,19 +94,20 @@ struct PoslednjiDatum {
     QString tekst;
     QDateTime datum;
     QHash<QString, QDateTime> procitani;
+    Ponoci ponoci;
     int trazeno = 0, nadjeno = 0;
     bool pamti = true;  // off for a column whose dates hardly repeat (times of entry, say)
     const QDateTime& datumZa(const QString& s) {
         if (s == tekst) return datum;
         tekst = s;
-        if (!pamti) return datum = citajDatum(s);
+        if (!pamti) return datum = citajDatum(QStringView(s), ponoci);
         auto it = procitani.constFind(s);
         ++trazeno;
         if (it != procitani.constEnd()) {
             ++nadjeno;
             return datum = it.value();
         }
-        datum = citajDatum(s);
+        datum = citajDatum(QStringView(s), ponoci);
         if (trazeno >= kProba && nadjeno * 4 < trazeno) {
             pamti = false;
             procitani.clear();
@@ -433,6 +463,44 @@ class SqliteKorak {
     }
 };
 
+// The rows of a statement stepped through the library; a failure carries SQLite's own text and
+// code, as the driver reports it.
+class SqliteKoraci {
+  public:
+    // The first step (a statement that is not a read does all its work here).
+    void pokreni(sqlite3_stmt* st) {
+        st_ = st;
+        korak_ = sqlite3_step(st_);
+        if (korak_ != SQLITE_ROW && korak_ != SQLITE_DONE) {
+            const QString tekst = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(st_)));
+            sqlite3_reset(st_);
+            throw TehnickaGreska(QStringLiteral("Baza"), QString(), tekst, korak_);
+        }
+        promenjeno_ = sqlite3_changes(sqlite3_db_handle(st_));
+    }
+    int promenjeno() const { return promenjeno_; }
+    bool sledeci() {
+        if (prvi_) {
+            prvi_ = false;
+            return korak_ == SQLITE_ROW;
+        }
+        if (korak_ != SQLITE_ROW) return false;
+        korak_ = sqlite3_step(st_);
+        if (korak_ == SQLITE_ROW) return true;
+        if (korak_ != SQLITE_DONE) {
+            const QString tekst = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(st_)));
+            throw TehnickaGreska(QStringLiteral("Baza"), QString(), tekst, korak_);
+        }
+        return false;
+    }
+
+  private:
+    sqlite3_stmt* st_ = nullptr;
+    int korak_ = SQLITE_DONE;
+    int promenjeno_ = 0;
+    bool prvi_ = true;
+};
+
 // Runs a kept statement; it is reset when the call is done with it, so that it holds no read
 // of SQLite open and no result of PostgreSQL.
 class Pripremljen {
@@ -448,14 +516,7 @@ class Pripremljen {
             iskaz_->mestaOdredjena = true;
         }
         if (st_ && !iskaz_->mesta.empty() && SqliteKorak::vezi(st_, iskaz_->mesta, v)) {
-            veza_ = sqlite3_db_handle(st_);
-            korak_ = sqlite3_step(st_);
-            if (korak_ != SQLITE_ROW && korak_ != SQLITE_DONE) {
-                const QString tekst = QString::fromUtf8(sqlite3_errmsg(veza_));
-                sqlite3_reset(st_);
-                throw TehnickaGreska(QStringLiteral("Baza"), QString(), tekst, korak_);
-            }
-            promenjeno_ = sqlite3_changes(veza_);
+            koraci_.pokreni(st_);
             return;
         }
         if (st_) sqlite3_reset(st_);
@@ -482,33 +543,17 @@ class Pripremljen {
     sqlite3_stmt* sqlite() const { return st_; }
     OpisKolona& opis() { return iskaz_->opis; }
     QSqlQuery& q() { return *q_; }
-    int promenjeno() const { return st_ ? promenjeno_ : q_->numRowsAffected(); }
+    int promenjeno() const { return st_ ? koraci_.promenjeno() : q_->numRowsAffected(); }
+    SqliteKoraci& koraci() { return koraci_; }
     // The next row, as QSqlQuery::next.
-    bool sledeci() {
-        if (!st_) return q_->next();
-        if (prvi_) {
-            prvi_ = false;
-            return korak_ == SQLITE_ROW;
-        }
-        if (korak_ != SQLITE_ROW) return false;
-        korak_ = sqlite3_step(st_);
-        if (korak_ == SQLITE_ROW) return true;
-        if (korak_ != SQLITE_DONE) {
-            const QString tekst = QString::fromUtf8(sqlite3_errmsg(veza_));
-            throw TehnickaGreska(QStringLiteral("Baza"), QString(), tekst, korak_);
-        }
-        return false;
-    }
+    bool sledeci() { return st_ ? koraci_.sledeci() : q_->next(); }
     QVariant vrednost(int i) { return st_ ? SqliteKorak::vrednost(st_, i) : q_->value(i); }
 
   private:
     std::shared_ptr<Iskaz> iskaz_;
     std::shared_ptr<QSqlQuery> q_;
     sqlite3_stmt* st_ = nullptr;
-    sqlite3* veza_ = nullptr;
-    int korak_ = SQLITE_DONE;
-    int promenjeno_ = 0;
-    bool prvi_ = true;
+    SqliteKoraci koraci_;
 };
 
 // The columns a statement's text reads, once typed: the same text reads the same columns with
@@ -548,8 +593,9 @@ struct IzvorQt {
     }
 };
 
-// PostgreSQL's own text of a date or time stamp kept with what it reads as, like PoslednjiDatum.
-struct PoslednjiPgDatum {
+// The engine's own text of a date or time stamp (PostgreSQL's, SQLite's bytes) kept with what it
+// reads as, like PoslednjiDatum.
+struct PoslednjiDatumBajtova {
     QByteArray tekst;
     QVariant datum;
     QHash<QByteArray, QVariant> procitani;
@@ -590,7 +636,7 @@ struct IzvorPg {
     int redova = PgRezultat::redova(r);
     std::vector<char> nasa;      // read here
     std::vector<char> datumska;  // a date or time stamp the set keeps as a date-time
-    std::vector<PoslednjiPgDatum> kes;
+    std::vector<PoslednjiDatumBajtova> kes;
     int kolona() const { return PQnfields(r); }
     QString ime(int i) const { return QString::fromUtf8(PQfname(r, i)); }
     bool isto(const Kolona& k, int i) const {
@@ -632,7 +678,7 @@ struct IzvorPg {
 };
 
 struct IzvorSqlite {
-    Pripremljen& p;
+    SqliteKoraci& p;
     sqlite3_stmt* st;
     bool pg = false;
     int kolona() const { return sqlite3_column_count(st); }
@@ -648,7 +694,27 @@ struct IzvorSqlite {
     }
     const void* kljuc() const { return sqlite3_db_handle(st); }
     bool sledeci() { return p.sledeci(); }
-    QVariant vrednost(int i) const { return SqliteKorak::vrednost(st, i); }
+    // Date columns are read from their bytes, once per text.
+    std::vector<char> datumska;
+    std::vector<PoslednjiDatumBajtova> kes;
+    std::vector<Ponoci> ponoci;
+    void pripremi(const std::vector<Kolona>& kolone) {
+        const size_t n = kolone.size();
+        datumska.assign(n, 0);
+        kes.resize(n);
+        ponoci.resize(n);
+        for (size_t i = 0; i < n; ++i) datumska[i] = kolone[i].pretvori == Pretvori::UDatum;
+    }
+    QVariant vrednost(int i) {
+        if (!datumska[size_t(i)] || sqlite3_column_type(st, i) != SQLITE_TEXT)
+            return SqliteKorak::vrednost(st, i);
+        const char* s = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+        const int n = sqlite3_column_bytes(st, i);
+        if (std::any_of(s, s + n, [](char c) { return uchar(c) >= 0x80; }))
+            return SqliteKorak::vrednost(st, i);
+        return kes[size_t(i)].datumZa(
+            s, n, [&] { return QVariant(citajDatum(QLatin1StringView(s, n), ponoci[size_t(i)])); });
+    }
 };
 
 // Types the columns of a result from what the source says of them.
@@ -765,7 +831,7 @@ RecordSet citajSkup(Izvor& iz, const QString& sql, const ObradaReda& obradi,
 
 RecordSet uSkup(Pripremljen& p, const QString& sql, const ObradaReda& obradi) {
     if (p.sqlite()) {
-        IzvorSqlite iz{p, p.sqlite()};
+        IzvorSqlite iz{p.koraci(), p.sqlite()};
         return citajSkup(iz, sql, obradi, &p.opis());
     }
     if (const pg_result* r = PgRezultat::ceo(p.q())) {
@@ -796,18 +862,27 @@ RecordSet upit(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
         return uSkup(p, sql, obradi);
     }
     QSqlQuery q(db);
+    if (db.driver() && db.driver()->dbmsType() != QSqlDriver::PostgreSQL) {
+        // SQLite: a text without placeholders is stepped through the library, as a kept
+        // statement is; the driver copies every value into a row of its own first.
+        q.setForwardOnly(true);
+        if (!q.prepare(sql)) throw greskaBaze(q.lastError());
+        sqlite3_stmt* st = sqliteIskaz(q);
+        if (st && sqlite3_bind_parameter_count(st) == 0) {
+            SqliteKoraci koraci;
+            koraci.pokreni(st);
+            IzvorSqlite iz{koraci, st};
+            return citajSkup(iz, sql, obradi);
+        }
+        if (!q.exec()) throw greskaBaze(q.lastError());
+        return uSkup(q, sql, obradi);
+    }
     pokreni(q, sql, v, false);
     return uSkup(q, sql, obradi);
 }
 
 RecordSet upit(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
-    if (!v.isEmpty()) {
-        Pripremljen p(db, sql, v);
-        return uSkup(p, sql, ObradaReda());
-    }
-    QSqlQuery q(db);
-    pokreni(q, sql, v, false);
-    return uSkup(q, sql);
+    return upit(db, sql, v, ObradaReda());
 }
 
 int izvrsi(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {

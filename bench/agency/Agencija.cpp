@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 
+#include <map>
 #include <random>
 #include <vector>
 
@@ -151,7 +152,7 @@ void nalozi(const QSqlDatabase& db, const Raspored& r, Podaci& p) {
                 {s("Zkn_Id"), s("Skn_Red_Br"), s("Kon_Id"), s("Pl_Id"), s("Skn_Duguje"),
                  s("Skn_Potrazuje")});
     p.konKartice = r.konto(0, kKontoKartice);
-    p.plKartice = r.partner(0, 0);
+    std::map<int, int> poPartneru;  // lines of the measured year by partner
     for (int f = 0; f < v.firme; ++f)
         for (int y = 0; y < v.godine; ++y) {
             std::mt19937 g(std::uint32_t(1000 * f + y));
@@ -169,12 +170,18 @@ void nalozi(const QSqlDatabase& db, const Raspored& r, Podaci& p) {
                                   strana == 0 ? iznos : 0.0, strana == 0 ? 0.0 : iznos});
                         if (!merena) continue;
                         if (kon == p.konKartice) ++p.stavkiKonta;
-                        if (saPartnerom && pl == p.plKartice) ++p.stavkiPartnera;
+                        if (saPartnerom) ++poPartneru[pl];
                     }
                     if (merena) p.duguje += iznos;
                 }
         }
     st.zavrsi();
+    // The card of the partner with the most lines that year.
+    for (const auto& [pl, n] : poPartneru)
+        if (n > p.stavkiPartnera) {
+            p.plKartice = pl;
+            p.stavkiPartnera = n;
+        }
     p.stavkiNaloga = qint64(v.firme) * v.godine * v.naloga * kStavkiNaloga;
 }
 

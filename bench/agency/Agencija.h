@@ -20,7 +20,7 @@ inline constexpr int kKonta = 300;
 inline constexpr int kPoslednjaGodina = 2025;
 
 // What the measurements look at: the first generated firm's last year, its busiest account
-// and one of its partners, and what the generator wrote there.
+// and partner, and what the generator wrote there.
 struct Podaci {
     int komId = 0;
     int godina = kPoslednjaGodina;

@@ -2,7 +2,11 @@
 // into a RecordSet, and a filter with a sort on the fetched set. SQLite in a temporary file, or
 // with --motor=PostgreSQL a database made for the run on the server ZOREL_TEST_PG names.
 //
-//   bench_core [benchmark flags] [--redova=N] [--motor=SQLite|PostgreSQL]   (100000 rows)
+// The ratios come from rounds of one pass each, taken in turn after a warm-up (--krugova=0 leaves
+// them out).
+//
+//   bench_core [benchmark flags] [--redova=N] [--motor=SQLite|PostgreSQL] [--krugova=N]
+//   (100000 rows, 7 rounds)
 
 #include "app/Moduli.h"
 #include "core/KonekcioniString.h"
@@ -19,16 +23,15 @@
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <unistd.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <random>
 #include <string>
 
@@ -96,66 +99,62 @@ void napuni(const QSqlDatabase& db, int redova) {
     t.Potvrdi();
 }
 
-void BM_GoliQSqlQuery(benchmark::State& state) {
-    const QSqlDatabase db = modBaza::cnBaza();
-    qint64 ukupno = 0;
-    for (auto _ : state) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("SELECT * FROM Bench_Redovi"))) {
-            state.SkipWithError("SELECT nije uspeo");
-            return;
+// One pass of each listing; the number of rows read, -1 on a failure.
+qint64 goliProlaz() {
+    QSqlQuery q(modBaza::cnBaza());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT * FROM Bench_Redovi"))) return -1;
+    qint64 zbir = 0;
+    int redova = 0;
+    while (q.next()) {
+        for (int i = 0; i < kKolona; ++i) {
+            const QVariant v = q.value(i);
+            zbir += v.isNull() ? 1 : v.typeId();
         }
-        qint64 zbir = 0;
-        int redova = 0;
-        while (q.next()) {
-            for (int i = 0; i < kKolona; ++i) {
-                const QVariant v = q.value(i);
-                zbir += v.isNull() ? 1 : v.typeId();
-            }
-            ++redova;
-        }
-        benchmark::DoNotOptimize(zbir);
-        ukupno += redova;
+        ++redova;
     }
-    state.SetItemsProcessed(ukupno);
+    benchmark::DoNotOptimize(zbir);
+    return redova;
 }
 
 // The same loop keeping every value, as any disconnected set must: the floor under ours.
-void BM_GoliQSqlQueryUMemoriju(benchmark::State& state) {
+qint64 uMemorijuProlaz() {
+    QSqlQuery q(modBaza::cnBaza());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT * FROM Bench_Redovi"))) return -1;
+    std::vector<QVector<QVariant>> redovi;
+    while (q.next()) {
+        QVector<QVariant> red(kKolona);
+        for (int i = 0; i < kKolona; ++i) red[i] = q.value(i);
+        redovi.push_back(std::move(red));
+    }
+    benchmark::DoNotOptimize(redovi);
+    return qint64(redovi.size());
+}
+
+qint64 nasProlaz() {
+    RecordSet rs = DBAccess().RunSPReturnRS(QStringLiteral("s_Bench_Lista"));
+    if (rs.RecordCount() != gRedova) return -1;
+    benchmark::DoNotOptimize(rs);
+    return rs.RecordCount();
+}
+
+void meri(benchmark::State& state, qint64 (*prolaz)()) {
     qint64 ukupno = 0;
     for (auto _ : state) {
-        QSqlQuery q(modBaza::cnBaza());
-        q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("SELECT * FROM Bench_Redovi"))) {
-            state.SkipWithError("SELECT nije uspeo");
+        const qint64 n = prolaz();
+        if (n < 0) {
+            state.SkipWithError("citanje nije uspelo");
             return;
         }
-        std::vector<QVector<QVariant>> redovi;
-        while (q.next()) {
-            QVector<QVariant> red(kKolona);
-            for (int i = 0; i < kKolona; ++i) red[i] = q.value(i);
-            redovi.push_back(std::move(red));
-        }
-        benchmark::DoNotOptimize(redovi);
-        ukupno += qint64(redovi.size());
+        ukupno += n;
     }
     state.SetItemsProcessed(ukupno);
 }
 
-void BM_DBAccessURecordSet(benchmark::State& state) {
-    qint64 ukupno = 0;
-    for (auto _ : state) {
-        RecordSet rs = DBAccess().RunSPReturnRS(QStringLiteral("s_Bench_Lista"));
-        if (rs.RecordCount() != gRedova) {
-            state.SkipWithError("RecordCount se ne slaze");
-            return;
-        }
-        benchmark::DoNotOptimize(rs);
-        ukupno += rs.RecordCount();
-    }
-    state.SetItemsProcessed(ukupno);
-}
+void BM_GoliQSqlQuery(benchmark::State& state) { meri(state, goliProlaz); }
+void BM_GoliQSqlQueryUMemoriju(benchmark::State& state) { meri(state, uMemorijuProlaz); }
+void BM_DBAccessURecordSet(benchmark::State& state) { meri(state, nasProlaz); }
 
 void BM_FilterISort(benchmark::State& state) {
     const RecordSet izvor = DBAccess().RunSPReturnRS(QStringLiteral("s_Bench_Lista"));
@@ -188,54 +187,54 @@ BENCHMARK(BM_GoliQSqlQueryUMemoriju)->Unit(benchmark::kMillisecond)->UseRealTime
 BENCHMARK(BM_DBAccessURecordSet)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_FilterISort)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The console output, plus the mean wall time of each benchmark for the closing ratio.
-// With repetitions the "mean" aggregate is taken; otherwise the iterations themselves.
-class Reporter : public benchmark::ConsoleReporter {
-  public:
-    // Colour only on a terminal: a custom reporter does not see --benchmark_color.
-    Reporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            if (r.error_occurred || r.iterations == 0) continue;
-            Srednje& s = srednje_[r.run_name.function_name];
-            if (r.run_type == Run::RT_Aggregate) {
-                if (r.aggregate_name == "mean")
-                    s.mean =
-                        r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
-            } else {
-                s.sekundi += r.real_accumulated_time;
-                s.iteracija += r.iterations;
-            }
+// The ratios from passes taken in turn (ours between the two raw loops), after a warm-up pass of
+// each: the best of each kind, and the range of the ratio over the rounds.
+void odnosi(int krugova) {
+    using Prolaz = qint64 (*)();
+    const Prolaz prolazi[] = {goliProlaz, nasProlaz, uMemorijuProlaz};
+    const auto sekundi = [](Prolaz p) {
+        QElapsedTimer t;
+        t.start();
+        if (p() < 0) return -1.0;
+        return t.nsecsElapsed() / 1e9;
+    };
+    for (Prolaz p : prolazi)
+        if (sekundi(p) < 0) {
+            std::fprintf(stderr, "citanje nije uspelo\n");
+            return;
+        }
+    double najbolje[3] = {1e9, 1e9, 1e9};
+    double odnos[2][2] = {{1e9, 0}, {1e9, 0}};  // [prema][najmanji, najveci]
+    for (int k = 0; k < krugova; ++k) {
+        double t[3];
+        for (int i = 0; i < 3; ++i) najbolje[i] = std::min(najbolje[i], t[i] = sekundi(prolazi[i]));
+        for (int j = 0; j < 2; ++j) {
+            const double r = t[1] / t[j == 0 ? 0 : 2];
+            odnos[j][0] = std::min(odnos[j][0], r);
+            odnos[j][1] = std::max(odnos[j][1], r);
         }
     }
-    // Seconds per iteration; 0 when the benchmark did not run.
-    double srednje(const std::string& ime) const {
-        const auto it = srednje_.find(ime);
-        if (it == srednje_.end()) return 0;
-        if (it->second.mean > 0) return it->second.mean;
-        return it->second.iteracija ? it->second.sekundi / double(it->second.iteracija) : 0;
-    }
-
-  private:
-    struct Srednje {
-        double sekundi = 0;
-        qint64 iteracija = 0;
-        double mean = 0;
-    };
-    std::map<std::string, Srednje> srednje_;
-};
+    std::printf("najbolje od %d: goli %.1f ms, DBAccess %.1f ms, goli u memoriji %.1f ms\n",
+                krugova, najbolje[0] * 1e3, najbolje[1] * 1e3, najbolje[2] * 1e3);
+    std::printf("DBAccess/QSqlQuery: %.2f (krugovi %.2f-%.2f, cilj <= 1.5)\n",
+                najbolje[1] / najbolje[0], odnos[0][0], odnos[0][1]);
+    std::printf("DBAccess/QSqlQuery u memoriji: %.2f (krugovi %.2f-%.2f)\n",
+                najbolje[1] / najbolje[2], odnos[1][0], odnos[1][1]);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     QString motor = QStringLiteral("SQLite");
+    int krugova = 7;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--redova=", 9) == 0)
             gRedova = std::max(1, std::atoi(argv[i] + 9));
         else if (std::strncmp(argv[i], "--motor=", 8) == 0)
             motor = QString::fromLatin1(argv[i] + 8);
+        else if (std::strncmp(argv[i], "--krugova=", 10) == 0)
+            krugova = std::max(0, std::atoi(argv[i] + 10));
     }
     const bool pg = motor == QLatin1String("PostgreSQL");
     const QString server = qEnvironmentVariable("ZOREL_TEST_PG");
@@ -278,16 +277,9 @@ int main(int argc, char** argv) {
         p.vratiSkup(p.upit(QStringLiteral("SELECT * FROM Bench_Redovi")));
     });
 
-    Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-
-    const double goli = reporter.srednje("BM_GoliQSqlQuery");
-    const double rs = reporter.srednje("BM_DBAccessURecordSet");
-    const double uMemoriji = reporter.srednje("BM_GoliQSqlQueryUMemoriju");
-    if (goli > 0 && rs > 0) std::printf("DBAccess/QSqlQuery: %.2f\n", rs / goli);
-    if (uMemoriji > 0 && rs > 0)
-        std::printf("DBAccess/QSqlQuery u memoriji: %.2f\n", rs / uMemoriji);
+    if (krugova > 0) odnosi(krugova);
 
     modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
     if (pg) {

@@ -1,6 +1,7 @@
 // Output of a long list: 100,000 rows × 15 columns through the print set, the first preview
 // page (the list layout laid out and its first page shown in the viewer at 130 %), the whole
-// PDF, the .xlsx workbook and the CSV file. Each reports its peak memory: the process's
+// PDF beside a bare QPainter loop writing the same texts to the same PDF writer, the .xlsx
+// workbook and the CSV file. Each reports its peak memory: the process's
 // high-water mark (VmHWM), reset before every run, as "peak_MB", and its rise over the resident
 // size at the start of the run as "rast_MB".
 //
@@ -18,10 +19,17 @@
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -143,10 +151,14 @@ void BM_PrvaStranaPregleda(benchmark::State& state) {
     }
 }
 
+double gSekundiPdf = 0, gSekundiGoliPdf = 0;
+
 void BM_CeoPdf(benchmark::State& state) {
     Memorija m(state);
     const QString put = gDir->filePath(QStringLiteral("lista.pdf"));
     int strana = 0;
+    QElapsedTimer t;
+    t.start();
     for (auto _ : state) {
         const auto model = modStampa::NapraviListu(*gLista, gKolone, parametri());
         if (!model || !report::Crtac::izveziPdf(*model, put)) {
@@ -155,7 +167,72 @@ void BM_CeoPdf(benchmark::State& state) {
         }
         strana = model->brojStrana();
     }
+    gSekundiPdf = t.nsecsElapsed() / 1e9 / double(state.iterations());
     state.counters["strana"] = strana;
+    state.counters["MB"] = QFile(put).size() / 1048576.0;
+}
+
+// The floor under the PDF: the same texts, lines and boxes of every page, taken from the laid-out
+// pages beforehand, drawn at their places in their fonts onto the same PDF writer by a bare loop.
+void BM_GoliPdf(benchmark::State& state) {
+    struct Tekst {
+        int font;
+        QPointF mesto;
+        QString tekst;
+    };
+    struct Strana {
+        std::vector<Tekst> tekstovi;
+        std::vector<QLine> linije;
+        std::vector<QRect> okviri;
+    };
+    std::vector<QFont> fontovi;
+    std::vector<Strana> strane;
+    const auto model = modStampa::NapraviListu(*gLista, gKolone, parametri());
+    for (int i = 0; i < model->brojStrana(); ++i) {
+        Strana& st = strane.emplace_back();
+        for (const report::Stavka& s : model->stranica(i)->stavke) {
+            if (s.vrsta == report::Stavka::Linija) st.linije.push_back(s.linija);
+            if (s.vrsta == report::Stavka::Okvir) st.okviri.push_back(s.mesto);
+            if (s.vrsta != report::Stavka::Tekst) continue;
+            const QString tekst = model->tekst(s);
+            if (tekst.isEmpty()) continue;
+            const QFont f = report::Crtac::qfont(s.font);
+            auto it = std::find(fontovi.begin(), fontovi.end(), f);
+            if (it == fontovi.end()) it = fontovi.insert(fontovi.end(), f);
+            st.tekstovi.push_back(
+                {int(it - fontovi.begin()),
+                 QPointF(s.mesto.left(), s.mesto.top() + QFontMetricsF(f).ascent()), tekst});
+        }
+    }
+    const QString put = gDir->filePath(QStringLiteral("goli.pdf"));
+    QElapsedTimer t;
+    t.start();
+    for (auto _ : state) {
+        QPdfWriter pdf(put);
+        pdf.setResolution(1200);
+        pdf.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4),
+                        model->podesavanje().orijentacija == report::Orijentacija::Polozeno
+                            ? QPageLayout::Landscape
+                            : QPageLayout::Portrait,
+                        QMarginsF(0, 0, 0, 0)));
+        QPainter p(&pdf);
+        p.scale(1200 / 1440.0, 1200 / 1440.0);
+        for (size_t i = 0; i < strane.size(); ++i) {
+            if (i > 0) pdf.newPage();
+            int font = -1;
+            for (const Tekst& x : strane[i].tekstovi) {
+                if (x.font != font) p.setFont(fontovi[size_t(font = x.font)]);
+                p.drawText(x.mesto, x.tekst);
+            }
+            p.setPen(QPen(Qt::black, 15));
+            for (const QLine& l : strane[i].linije) p.drawLine(l);
+            for (const QRect& r : strane[i].okviri) p.drawRect(r);
+            p.setPen(Qt::black);
+        }
+    }
+    gSekundiGoliPdf = t.nsecsElapsed() / 1e9 / double(state.iterations());
+    state.counters["strana"] = double(strane.size());
     state.counters["MB"] = QFile(put).size() / 1048576.0;
 }
 
@@ -179,6 +256,7 @@ void BM_Csv(benchmark::State& state) {
 BENCHMARK(BM_RsZaStampu)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_PrvaStranaPregleda)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_CeoPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_GoliPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_Xlsx)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_Csv)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
@@ -206,6 +284,8 @@ int main(int argc, char** argv) {
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (gSekundiPdf > 0 && gSekundiGoliPdf > 0)
+        std::printf("PDF / goli QPainter: %.2f (cilj <= 3)\n", gSekundiPdf / gSekundiGoliPdf);
     delete gLista;
     return 0;
 }

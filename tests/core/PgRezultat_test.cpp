@@ -232,8 +232,12 @@ TEST_F(PgRezultatDb, SkupJeKaoKrozDrajver) {
 
 // A statement that fails after its first rows fails; it does not give the rows before.
 TEST_F(PgRezultatDb, GreskaUsredRezultataNijeKrajRedova) {
-    if (!jePostgres()) GTEST_SKIP() << "SQLite divides by zero into Null";
-    const QString sql = s("SELECT 1 / (3 - x) AS Vr FROM generate_series(1, 5) x");
+    // SQLite divides by zero into Null; the least integer's absolute value overflows.
+    const QString sql =
+        jePostgres() ? s("SELECT 1 / (3 - x) AS Vr FROM generate_series(1, 5) x")
+                     : s("WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r WHERE "
+                         "x < 5) SELECT CASE WHEN x < 3 THEN x ELSE abs(-9223372036854775807 - 1) "
+                         "END AS Vr FROM r");
     EXPECT_THROW(Sql::upit(db(), sql), Greska);
     EXPECT_THROW(Sql::upit(db(), sql + s(" WHERE x > :od"), {{s("od"), 0}}), Greska);
     QSqlQuery q(db());

@@ -383,36 +383,51 @@ QString FormatirajBroj(double vrednost, int decimala, bool nule) {
     return r + grupisi(celo) + QLatin1Char('.') + deo;
 }
 
-RecordSet NapraviRsIzGrida(const RecordSet& rs, const KoloneGrida& kolone, bool nule,
-                           int decimala) {
-    if (!rs.IsOpen()) return RecordSet();
-    QVector<PoljeDefinicija> polja;
-    std::vector<int> izvori;
+StampaGrida::StampaGrida(const RecordSet& rs, const KoloneGrida& kolone, bool nule, int decimala)
+    : nule_(nule) {
+    if (!rs.IsOpen()) return;
     for (const KolonaGrida& k : kolone) {
         if (!k.vidljiva || k.polje.isEmpty()) continue;
         const int i = rs.indeksPolja(k.polje);
         if (i < 0) continue;
-        polja.push_back({k.polje, AdoTip::adVarWChar, 350});
-        izvori.push_back(i);
+        polja_.push_back({k.polje, AdoTip::adVarWChar, 350});
+        izvori_.push_back(i);
     }
-    std::vector<int> tipovi, mesta;
-    for (int i : izvori) {
-        tipovi.push_back(rs.definicija(i).tip);
+    for (int i : izvori_) {
+        tipovi_.push_back(rs.definicija(i).tip);
         const bool cena =
             rs.definicija(i).ime.compare(QLatin1String("Znl_Prod_Cena"), Qt::CaseInsensitive) == 0;
-        mesta.push_back(cena && decimala >= 1 ? 4 : decimala);
+        mesta_.push_back(cena && decimala >= 1 ? 4 : decimala);
     }
-    return kopiraj(rs, polja, [&](int k, const RecordSet& red) -> QVariant {
-        const QVariant v = red.value(izvori[size_t(k)]);
-        const int tip = tipovi[size_t(k)];
-        if (tip == AdoTip::adBoolean)
-            return msf::DajLogickoPolja(v) ? QStringLiteral("*") : QStringLiteral(" ");
-        if (!v.isValid() || v.isNull()) return QVariant();
-        if (jeTekst(tip)) return v.toString().trimmed();
-        if (jeDatum(tip)) return datumZaStampu(v);
-        if (tip == AdoTip::adDouble) return FormatirajBroj(v.toDouble(), mesta[size_t(k)], nule);
-        return v.toString();
-    });
+}
+
+int StampaGrida::indeksPolja(const QString& ime) const {
+    for (int i = 0; i < polja_.size(); ++i)
+        if (polja_[i].ime.compare(ime, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+QVariant StampaGrida::vrednost(int k, const RecordSet& rs) const {
+    return tekst(k, rs.value(izvori_[size_t(k)]));
+}
+
+QVariant StampaGrida::tekst(int k, const QVariant& v) const {
+    const int tip = tipovi_[size_t(k)];
+    if (tip == AdoTip::adBoolean)
+        return msf::DajLogickoPolja(v) ? QStringLiteral("*") : QStringLiteral(" ");
+    if (!v.isValid() || v.isNull()) return QVariant();
+    if (jeTekst(tip)) return v.toString().trimmed();
+    if (jeDatum(tip)) return datumZaStampu(v);
+    if (tip == AdoTip::adDouble) return FormatirajBroj(v.toDouble(), mesta_[size_t(k)], nule_);
+    return v.toString();
+}
+
+RecordSet NapraviRsIzGrida(const RecordSet& rs, const KoloneGrida& kolone, bool nule,
+                           int decimala) {
+    if (!rs.IsOpen()) return RecordSet();
+    const StampaGrida stampa(rs, kolone, nule, decimala);
+    return kopiraj(rs, stampa.polja(),
+                   [&](int k, const RecordSet& red) { return stampa.vrednost(k, red); });
 }
 
 RecordSet NapraviRsIzGrida(const RecordSet& rs, const QTableView* grid, bool nule, int decimala) {

@@ -145,6 +145,24 @@ RecordSet KopirajRsUWin(const RecordSet& rs);
 // value as its text. Null stays Null.
 RecordSet NapraviRsIzGrida(const RecordSet& rs, const KoloneGrida& kolone, bool nule, int decimala);
 RecordSet NapraviRsIzGrida(const RecordSet& rs, const QTableView* grid, bool nule, int decimala);
+// The print set's fields and the text of each of its cells, written from the source row when
+// it is needed (a long list's print reads only the rows it lays out).
+class StampaGrida {
+  public:
+    StampaGrida(const RecordSet& rs, const KoloneGrida& kolone, bool nule, int decimala);
+    const QVector<PoljeDefinicija>& polja() const { return polja_; }
+    int indeksPolja(const QString& ime) const;  // letter case ignored; -1 when missing
+    // Field k of the print set for the row of `rs` at its cursor.
+    QVariant vrednost(int k, const RecordSet& rs) const;
+    // Field k from the row's source value.
+    QVariant tekst(int k, const QVariant& v) const;
+    int izvor(int k) const { return izvori_[size_t(k)]; }
+
+  private:
+    QVector<PoljeDefinicija> polja_;
+    std::vector<int> izvori_, tipovi_, mesta_;
+    bool nule_;
+};
 // One double in the print set's form.
 QString FormatirajBroj(double vrednost, int decimala, bool nule);
 

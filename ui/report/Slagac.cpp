@@ -53,9 +53,15 @@ Slagac::Slagac(const Izvestaj& izvestaj, const RecordSet& podaci) : izv_(izvesta
     datumStampe_ = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     if (podaci.IsOpen()) {
         rs_ = podaci;
-        if (rs_.RecordCount() > 0) {
+        // Rows are read by their place in the set's order; a set with deleted rows keeps the
+        // visible ones' bookmarks.
+        poMestu_ = rs_.RecordCount() == rs_.redovaURedosledu();
+        if (poMestu_) {
+            redova_ = rs_.RecordCount();
+        } else if (rs_.RecordCount() > 0) {
             redovi_.reserve(std::size_t(rs_.RecordCount()));
             for (rs_.MoveFirst(); !rs_.Eof(); rs_.MoveNext()) redovi_.push_back(rs_.bookmark());
+            redova_ = int(redovi_.size());
         }
         for (int i = 0; i < rs_.FieldCount(); ++i) {
             izvori_.insert(rs_.definicija(i).ime.toLower(), {VrstaIzvora::Kolona, i});
@@ -129,7 +135,8 @@ Slagac::Slagac(const Izvestaj& izvestaj, const RecordSet& podaci) : izv_(izvesta
 }
 
 QVariant Slagac::kolona(int red, int i) {
-    if (red < 0 || red >= int(redovi_.size()) || i < 0) return {};
+    if (red < 0 || red >= redova_ || i < 0) return {};
+    if (poMestu_) return rs_.vrednostNa(red, i);
     const int b = redovi_[std::size_t(red)];
     if (b != tekuciBookmark_) {
         rs_.setBookmark(b);
@@ -223,7 +230,7 @@ const std::vector<Slagac::Korak>& Slagac::koraci(int red) {
     if (red == koraciRed_) return koraci_;
     koraci_.clear();
     koraciRed_ = red;
-    const int n = int(redovi_.size());
+    const int n = redova_;
     const int grupa = int(izv_.grupe().size());
     auto sekcije = [&](const std::vector<int>& sek, int r, int pocetakGrupe = -1) {
         for (int idx : sek) {
@@ -393,7 +400,7 @@ void Slagac::postavi(const Sekcija& sek, int red, const Stanje& s, int broj, int
 
 int Slagac::visinaGrupe(Stanje s, int g, int granica, int broj) {
     int ukupno = 0;
-    const int n = int(redovi_.size());
+    const int n = redova_;
     bool prvi = true;
     while (s.red <= n && ukupno <= granica) {
         const auto& kk = koraci(s.red);
@@ -416,7 +423,7 @@ int Slagac::visinaGrupe(Stanje s, int g, int granica, int broj) {
 
 bool Slagac::slozi(Stanje& s, int broj, Stranica* izlaz) {
     const auto& sve = izv_.sekcije();
-    const int n = int(redovi_.size());
+    const int n = redova_;
     const int vrhTela = izv_.strana.gore;
     const int dnoStrane = izv_.strana.visinaPapira() - izv_.strana.dole;
     const int dnoTela = dnoStrane - visinaPodnozjaStrane_;

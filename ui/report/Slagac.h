@@ -76,7 +76,9 @@ class Slagac {
 
     Izvestaj izv_;
     RecordSet rs_;
-    std::vector<RecordSet::Bookmark> redovi_;
+    int redova_ = 0;
+    bool poMestu_ = true;                      // rows read by their place in rs_
+    std::vector<RecordSet::Bookmark> redovi_;  // otherwise the visible rows' bookmarks
     int tekuciBookmark_ = -1;
     QHash<QString, IzvorVrednosti> izvori_;     // lower-case names
     QHash<QString, int> kolone_;                // columns by lower-case name, formulas aside

@@ -184,8 +184,15 @@ std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::Ko
     // 2. An empty list prints nothing.
     if (!rs.IsOpen() || rs.RecordCount() == 0) return nullptr;
 
-    // 4. The print set.
-    const RecordSet stampa = modRs::NapraviRsIzGrida(rs, grid, p.nule, p.decimala);
+    // 4. The print set, its cells written as their rows are laid out.
+    const auto stampa = std::make_shared<const modRs::StampaGrida>(rs, grid, p.nule, p.decimala);
+    const int poljaStampe = int(stampa->polja().size());
+    for (int n = 1; n <= rptLista::kPoljaPodataka; ++n)
+        r.formula(QStringLiteral("Polje_") + QString::number(n),
+                  [stampa, n, poljaStampe](const Kontekst& k) {
+                      if (n > poljaStampe) return QVariant();
+                      return stampa->tekst(n - 1, k.kolona(stampa->izvor(n - 1)));
+                  });
 
     // Only the first 26 grid positions can print; later columns are left out altogether.
     const int kolona = std::min<int>(int(grid.size()), rptLista::kPrikazanihPolja);
@@ -274,11 +281,11 @@ std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::Ko
             }
             if (veliko.startsWith(u"POLJE") && brojPosle(ime, 5) > 0) {
                 const int n = brojPosle(ime, 5);
-                if (n > stampa.FieldCount()) {
+                if (n > poljaStampe) {
                     o.vidljiv = false;
                     continue;
                 }
-                const int c = modRs::DajIndeksKolone(grid, stampa.definicija(n - 1).ime);
+                const int c = modRs::DajIndeksKolone(grid, stampa->polja()[n - 1].ime);
                 if (c >= int(grid.size()) || !stampa_(c) || uListi(p.prazne, grid[c].polje)) {
                     o.vidljiv = false;
                     continue;
@@ -301,7 +308,7 @@ std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::Ko
                 const modRs::KolonaGrida& kol = grid[n - 1];
                 if (!kol.vidljiva || kol.polje.isEmpty() || !uListi(p.sume, kol.polje)) continue;
                 // The total sums the print field of its own column.
-                const int f = stampa.indeksPolja(kol.polje);
+                const int f = stampa->indeksPolja(kol.polje);
                 if (f < 0 || f >= rptLista::kPoljaPodataka) continue;
                 o.izvor = QStringLiteral("Zbir_Suma_") + QString::number(f + 1);
                 o.vidljiv = true;
@@ -384,7 +391,7 @@ std::shared_ptr<StranicaModel> NapraviListu(const RecordSet& rs, const modRs::Ko
     // 19. Another language.
     if (sesija().strJezik.toUpper() != u"SRPSKI_LATINICA" && prevod_) prevod_(r, sesija().lngJzId);
 
-    return r.slozi(stampa);
+    return r.slozi(rs);
 }
 
 void StampajListu(RecordSet& rs, const modRs::KoloneGrida& grid, const ParametriListe& p) {

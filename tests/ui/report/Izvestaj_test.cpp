@@ -5,6 +5,7 @@
 #include "ui/report/StranicaModel.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace zorel::report {
 namespace {
@@ -78,6 +79,44 @@ TEST(Izvestaj, GrupeZbiroviIUslovi) {
     const auto s = m->stranica(0);
     EXPECT_EQ(s->prva(QStringLiteral("fGrupa"))->mesto.top(), 500);
     EXPECT_EQ(s->prva(QStringLiteral("fIznos"))->mesto.top(), 700);
+}
+
+// Rows are laid out as the set shows them when the report is laid out: sorted, filtered,
+// without deleted rows; the caller's set may change afterwards.
+TEST(Izvestaj, RedoviKakoIhSkupPokazuje) {
+    struct Slucaj {
+        const char* opis;
+        std::function<void(RecordSet&)> pripremi;
+        std::vector<QString> ocekivano;
+    };
+    const Slucaj slucajevi[] = {
+        {"svi", [](RecordSet&) {}, {"f=1", "f=2", "f=3", "f=4"}},
+        {"sortirano",
+         [](RecordSet& rs) { rs.setSort(QStringLiteral("Iznos DESC")); },
+         {"f=4", "f=3", "f=2", "f=1"}},
+        {"filtrirano",
+         [](RecordSet& rs) { rs.setFilter(QStringLiteral("Iznos > 2")); },
+         {"f=3", "f=4"}},
+        {"obrisan red",
+         [](RecordSet& rs) {
+             rs.MoveFirst();
+             rs.MoveNext();
+             rs.Delete();
+         },
+         {"f=1", "f=3", "f=4"}},
+    };
+    for (const Slucaj& c : slucajevi) {
+        SCOPED_TRACE(c.opis);
+        Izvestaj r = osnova(10000);
+        r.dodajSekciju(QStringLiteral("D"), Oblast::Detalji, 200)
+            .polje(QStringLiteral("f"), QStringLiteral("Iznos"), 0, 0, 1000, 200);
+        RecordSet rs = podaci({{"A", 1}, {"A", 2}, {"B", 3}, {"B", 4}});
+        c.pripremi(rs);
+        const auto m = r.slozi(rs);
+        rs.setSort(QStringLiteral("Grupa DESC, Iznos"));
+        rs.MoveLast();
+        EXPECT_EQ(tekstovi(*m, 0), c.ocekivano);
+    }
 }
 
 TEST(Izvestaj, StraneSaDonosomPrenosomIBrojemOd) {
