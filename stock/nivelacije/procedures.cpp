@@ -1,9 +1,12 @@
 // The procedures of the price levellings (Zag_Niv, Stv_Niv).
 #include "data/Dijalekt.h"
+#include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
 #include "data/Sql.h"
 #include "stock/dnevnik/Knjizenje.h"
+
+#include <algorithm>
 
 namespace zorel::stock::nivelacije {
 namespace {
@@ -83,6 +86,34 @@ const char* const kStavke =
     "FROM Stv_Niv sn LEFT JOIN Roba ro ON ro.Rob_Id = sn.Rob_Id LEFT JOIN Porezi po ON po.Por_Id = "
     "ro.Por_Id "
     "LEFT JOIN Jedinice_Mere jm ON jm.Jm_Id = ro.Jm_Id ";
+
+// The insert of n levelling lines in one statement, each line's values under names of its own;
+// made once for each n.
+constexpr qsizetype kStavkiUNaredbi = 25;
+constexpr int kKolonaStavke = 8;
+struct UpisStavki {
+    QString sql;
+    QStringList imena;
+};
+const UpisStavki& upisStavki(int n) {
+    static QHash<int, UpisStavki> kes;
+    auto it = kes.find(n);
+    if (it != kes.end()) return *it;
+    UpisStavki u;
+    u.sql =
+        s("INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Red_Br, Sniv_Kolicina, Sniv_Stara_Cena, "
+          "Sniv_Nova_Cena, Sniv_Nova_Cena_Bez_PDV, Sniv_Nab_Cena) VALUES ");
+    for (int k = 0; k < n; ++k) {
+        u.sql += k ? s(", (") : s("(");
+        for (int c = 0; c < kKolonaStavke; ++c) {
+            const QString ime = QLatin1Char("zrbqsnmc"[c]) + QString::number(k);
+            u.sql += (c ? s(", :") : s(":")) + ime;
+            u.imena << ime;
+        }
+        u.sql += QLatin1Char(')');
+    }
+    return *kes.insert(n, std::move(u));
+}
 
 }  // namespace
 
@@ -164,6 +195,42 @@ void registrujProcedure() {
              broj(p, "NovaCena"),
              {s("BezPDV"), p.pDouble(s("NovaCena"))},
              broj(p, "NabCena")}));
+    });
+    // The lines of a new levelling at once, a statement for each 25: @RobId, @Kolicina,
+    // @StaraCena, @NovaCena and @NabCena hold a value per line, the lines are numbered from
+    // @PrviRedBr on and each new price without VAT is its new price (as s_Stv_Niv_Dodaj). The
+    // number of lines added.
+    reg("s_Stv_Niv_Dodaj_Vise", [](PozivProcedure& p) {
+        const QVariant zniv = p.pInt(s("ZnivId"));
+        const int prvi = p.pInt(s("PrviRedBr"));
+        const QVariantList rob = p.p(s("RobId")).toList(), kol = p.p(s("Kolicina")).toList(),
+                           stara = p.p(s("StaraCena")).toList(), nova = p.p(s("NovaCena")).toList(),
+                           nab = p.p(s("NabCena")).toList();
+        for (const QVariantList* l : {&kol, &stara, &nova, &nab})
+            if (l->size() != rob.size()) throw Greska(s("s_Stv_Niv_Dodaj_Vise"), s("@RobId"));
+        int dodato = 0;
+        for (qsizetype od = 0; od < rob.size(); od += kStavkiUNaredbi) {
+            const qsizetype n = std::min(kStavkiUNaredbi, rob.size() - od);
+            const UpisStavki& u = upisStavki(int(n));
+            Sql::Vezivanja v;
+            v.reserve(u.imena.size());
+            for (qsizetype k = 0; k < n; ++k) {
+                const qsizetype i = od + k;
+                const QVariant vrednosti[kKolonaStavke] = {zniv,
+                                                           rob[i].toInt(),
+                                                           prvi + int(i),
+                                                           kol[i].toDouble(),
+                                                           stara[i].toDouble(),
+                                                           nova[i].toDouble(),
+                                                           nova[i].toDouble(),
+                                                           nab[i].toDouble()};
+                for (int c = 0; c < kKolonaStavke; ++c)
+                    v.push_back({u.imena[k * kKolonaStavke + c], vrednosti[c]});
+            }
+            dodato += p.izvrsi(u.sql, v);
+        }
+        if (dodato != rob.size()) throw Greska(s("s_Stv_Niv_Dodaj_Vise"), s("Stv_Niv"));
+        p.postaviIzlaz(dodato);
     });
     reg("s_Stv_Niv_Izmeni", [](PozivProcedure& p) {
         p.postaviIzlaz(p.izvrsi(
