@@ -13,7 +13,6 @@
 #include "sales/izlazne/clsZir.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dnevnik/clsDnevnik.h"
-#include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
 #include "stock/nivelacije/clsNivelacija.h"
 #include "stock/pozicije/PozicijeZaKnjizenje.h"
@@ -111,9 +110,8 @@ const Pozicija* nadji(const std::map<int, std::optional<Pozicija>>& m, int robId
 // position's brings the position to that price first. False when the levelling failed.
 bool nivelisi(const clsZir& z, const std::vector<Stavka>& linije,
               const std::map<int, std::optional<Pozicija>>& poz) {
-    clsZLG zlg;
-    zlg.PostaviSvojstva(z.lngZlgId);
-    if (!zlg.blnProdCen) return true;
+    // The location's flag as the header's read gave it.
+    if (!z.blnZlgProdCen) return true;
     std::vector<clsNivelacija::NovaStavka> nove;
     for (const Stavka& st : linije) {
         const Pozicija* p = nadji(poz, st.robId);
@@ -195,15 +193,24 @@ bool clsZir::Proknjizi(int zirId) {
                 sir.dblProsCen = slg.dblProsCen;
                 if (sir.IzmeniProsecnuCenu(st.sirId) <= 0) return false;
             }
-            // The header's totals from its lines; a refused save fails the posting.
-            if (!PostaviSvojstva(zirId)) return false;
-            dblVrednost = clsSir().SumirajVrednosti(zirId);
-            dblPorez =
-                modStandardneFunkcije::DajSumu(s("Si_Rac"), s("Sir_Porez"), s("Zir_Id"), zirId);
-            if (Izmeni(zirId) <= 0) return false;
+            // The header's totals from its lines, with the purchase value the issues left; a
+            // refused save fails the posting. Nothing of the posting writes the header, which
+            // stays as it was loaded.
+            const RecordSet zbir = Sql::upit(
+                modBaza::cnBaza(),
+                s("SELECT SUM(Sir_Vrednost), SUM(Sir_Porez), SUM(Sir_Kolicina * Sir_Pros_Cen) "
+                  "FROM Si_Rac WHERE Zir_Id = :Zir"),
+                {{s("Zir"), zirId}});
+            using modStandardneFunkcije::DajBrojPolja;
+            dblVrednost = DajBrojPolja(zbir.value(0));
+            dblPorez = DajBrojPolja(zbir.value(1));
+            if (izmeniIznose(zirId) <= 0) return false;
+            // The properties as the saved header reads.
+            dblVrednost = ZaokruziNaParno(dblVrednost, 2);
+            dblNabavnaVrednost = DajBrojPolja(zbir.value(2));
             // The revenue lines are rebuilt with the posting, so that a posted invoice always
             // has them.
-            return IzracunajPrihode(zirId);
+            return linije.empty() || obnoviPrihode(zirId);
         },
         Knjizenje::RedDnevnika::PosleStavki,
         [&] {

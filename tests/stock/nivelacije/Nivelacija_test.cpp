@@ -13,6 +13,8 @@
 #include "ui/report/Izv_Opsti.h"
 #include "ui/report/StranicaModel.h"
 
+#include <map>
+
 using namespace zorel;
 
 namespace {
@@ -403,6 +405,19 @@ TEST_F(NivelacijaDb, ZbiroviPoStopama) {
     EXPECT_NEAR(v("Porez_8"), 0.59, 1e-9);  // 8 x 8 / 108, rounded
     EXPECT_EQ(n.rsZJedno.value(QStringLiteral("Zlg_Naziv")).toString(),
               QStringLiteral("Prodavnica"));
+
+    // The list sums each header's own lines; a header without lines has none.
+    const int druga = nivelacija(posebna, 1, 100, 110);
+    const int prazna = n.Dodaj(lager, 3, QStringLiteral("0003/26"), dan(5), dan(5), QString(), 0);
+    n.Izlistaj();
+    std::map<int, std::pair<double, double>> zbirovi;
+    for (n.rsZlista.MoveFirst(); !n.rsZlista.Eof(); n.rsZlista.MoveNext())
+        zbirovi[n.rsZlista.value(QStringLiteral("Zniv_Id")).toInt()] = {
+            n.rsZlista.value(QStringLiteral("Vrednost")).toDouble(),
+            n.rsZlista.value(QStringLiteral("Vrednost_8")).toDouble()};
+    EXPECT_EQ(zbirovi[z], std::pair(37.0, 13.0));
+    EXPECT_EQ(zbirovi[druga], std::pair(10.0, 10.0));
+    EXPECT_EQ(zbirovi[prazna], std::pair(0.0, 0.0));
 }
 
 // Numbered per location, a new levelling takes the next number of its location in the year;
