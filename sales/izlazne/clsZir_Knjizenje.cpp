@@ -225,16 +225,16 @@ bool clsZir::Rasknjizi(int zirId) {
     Knjizenje::Dokument dok{kKod, zirId, lngRedBr, datDatum, blnKnj};
     const bool ok = Knjizenje::RasknjiziUOkviru(dok, [&] {
         const std::vector<Stavka> linije = stavke(zirId);
-        {
-            const PozicijeZaKnjizenje citanje(lngZlgId, s("Si_Rac"), s("Zir_Id"), zirId);
-            for (const Stavka& st : linije) {
-                // A service has no position and was never issued.
-                if (st.usluga) continue;
-                clsSLG slg;
-                if (slg.RasknjiziIzlaz(lngZlgId, lngMagId, st.robId, st.kolicina, st.prosCen,
-                                       st.cena, 0, 0) < 0)
-                    return false;
-            }
+        // The lines' positions read at once, for the issues and the levellings of the same
+        // articles in the same location.
+        const PozicijeZaKnjizenje citanje(lngZlgId, s("Si_Rac"), s("Zir_Id"), zirId);
+        for (const Stavka& st : linije) {
+            // A service has no position and was never issued.
+            if (st.usluga) continue;
+            clsSLG slg;
+            if (slg.RasknjiziIzlaz(lngZlgId, lngMagId, st.robId, st.kolicina, st.prosCen, st.cena,
+                                   0, 0) < 0)
+                return false;
         }
         // The levellings made for the invoice go with it, in the same transaction.
         return clsNivelacija().RasknjiziVezanuNivelaciju(kKod, zirId);
