@@ -606,10 +606,24 @@ int clsZir::IzmeniVrednosti(int zirId) {
     }
 }
 
+int clsZir::izmeniIznose(int zirId) {
+    if (!Proveri()) return 0;
+    if (IzmeniVrednosti(zirId) <= 0) return -1;
+    aktivnost(2, zirId, lngRedBr);
+    return zirId;
+}
+
 bool clsZir::IzracunajPrihode(int zirId) {
     try {
         if (!PostaviSvojstva(zirId)) return false;
-        if (lngBrojStavki == 0) return true;
+        return lngBrojStavki == 0 || obnoviPrihode(zirId);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool clsZir::obnoviPrihode(int zirId) {
+    try {
         // The rebuild stands or falls whole, with the caller's transaction when there is one.
         Transakcija t;
         const std::vector<prihodi::Grupa> grupe = prihodi::grupe(baza(), zirId);

@@ -162,6 +162,10 @@ class clsZir {
 
   private:
     bool Proveri();
+    // The posting's part: the loaded header's totals saved after its checks (the rest of the
+    // header is as loaded), and the revenue lines rebuilt for an invoice known to have lines.
+    int izmeniIznose(int lngZirId);
+    bool obnoviPrihode(int lngZirId);
     DBAccess& dba();
     std::unique_ptr<DBAccess> dba_;
 };

@@ -13,7 +13,6 @@
 #include "sales/izlazne/clsZir.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dnevnik/clsDnevnik.h"
-#include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
 #include "stock/nivelacije/clsNivelacija.h"
 #include "stock/pozicije/PozicijeZaKnjizenje.h"
@@ -73,24 +72,31 @@ struct Pozicija {
     double kolUl = 0, kolIzl = 0, prosCen = 0, prodCen = 0;
 };
 
-// The positions of the invoice's articles in its location, read once for the levelling and the
-// shortage check (a levelling moves selling values only). An article with several positions
-// counts as having none, as clsSLG::DajSlgID answers.
-std::map<int, std::optional<Pozicija>> pozicije(int zlgId, int zirId) {
-    const RecordSet rs = Sql::upit(
-        modBaza::cnBaza(),
-        s("SELECT p.Rob_Id, p.Slg_Kol_Ul, p.Slg_Kol_Izl, p.Slg_Pros_Cen, p.Slg_Prod_Cen "
-          "FROM Stv_Lag p WHERE p.Zlg_Id = :Zlg AND p.Rob_Id IN (SELECT Rob_Id FROM Si_Rac "
-          "WHERE Zir_Id = :Zir)"),
-        {{s("Zlg"), zlgId}, {s("Zir"), zirId}});
+// The positions of the invoice's articles in its location, as the posting's read of them holds
+// them before anything is written, for the levelling and the shortage check (a levelling
+// moves selling values only). An article with several positions counts as having none, as
+// clsSLG::DajSlgID answers.
+std::map<int, std::optional<Pozicija>> pozicije(int zlgId, const std::vector<Stavka>& linije) {
     std::map<int, std::optional<Pozicija>> m;
     using modStandardneFunkcije::DajBrojPolja;
-    for (RecordSet r = rs; !r.Eof(); r.MoveNext()) {
-        const int rob = r.value(0).toInt();
-        const Pozicija p{DajBrojPolja(r.value(1)), DajBrojPolja(r.value(2)),
-                         DajBrojPolja(r.value(3)), DajBrojPolja(r.value(4))};
-        auto [it, nova] = m.try_emplace(rob, p);
-        if (!nova) it->second.reset();
+    int iKolUl = -1, iKolIzl = -1, iPros = -1, iProd = -1;
+    for (const Stavka& st : linije) {
+        if (m.count(st.robId)) continue;
+        int broj = 0;
+        const RecordSet* r = PozicijeZaKnjizenje::red(zlgId, st.robId, &broj);
+        if (!r || broj != 1) {
+            if (r && broj > 1) m.emplace(st.robId, std::nullopt);
+            continue;
+        }
+        if (iKolUl < 0) {
+            iKolUl = r->indeksPolja(s("Slg_Kol_Ul"));
+            iKolIzl = r->indeksPolja(s("Slg_Kol_Izl"));
+            iPros = r->indeksPolja(s("Slg_Pros_Cen"));
+            iProd = r->indeksPolja(s("Slg_Prod_Cen"));
+        }
+        m.emplace(st.robId,
+                  Pozicija{DajBrojPolja(r->value(iKolUl)), DajBrojPolja(r->value(iKolIzl)),
+                           DajBrojPolja(r->value(iPros)), DajBrojPolja(r->value(iProd))});
     }
     return m;
 }
@@ -104,35 +110,29 @@ const Pozicija* nadji(const std::map<int, std::optional<Pozicija>>& m, int robId
 // position's brings the position to that price first. False when the levelling failed.
 bool nivelisi(const clsZir& z, const std::vector<Stavka>& linije,
               const std::map<int, std::optional<Pozicija>>& poz) {
-    clsZLG zlg;
-    zlg.PostaviSvojstva(z.lngZlgId);
-    if (!zlg.blnProdCen) return true;
-    clsNivelacija niv;
-    int znivId = 0;
-    // The levelling is new and seen by nobody before the commit: its lines are numbered here.
-    int redBrStavke = 0;
+    // The location's flag as the header's read gave it.
+    if (!z.blnZlgProdCen) return true;
+    std::vector<clsNivelacija::NovaStavka> nove;
     for (const Stavka& st : linije) {
         const Pozicija* p = nadji(poz, st.robId);
-        if (!p || p->prodCen == st.cena) continue;
-        if (znivId == 0) {
-            const int redBr = modStandardneFunkcije::DajSledeciBroj(s("Zag_Niv"), s("Zniv_Red_Br"));
-            const QString brDok = modStandardneFunkcije::DajSledecuSifru(
-                s("Zag_Niv"), s("Zniv_Br_Dok"), {}, 7, QString(),
-                modStandardneFunkcije::SufiksGodine());
-            znivId = niv.Dodaj(z.lngZlgId, redBr, brDok, z.datDatum, z.datDatum, kKod, z.lngZirId);
-            if (znivId <= 0) return false;
-        }
-        // Unposted by construction: the posted check of each line is left out.
-        if (niv.DodajStavku(znivId, st.robId, ++redBrStavke, st.kolicina, p->prodCen, st.cena,
-                            p->prosCen, true) <= 0)
-            return false;
+        if (p && p->prodCen != st.cena)
+            nove.push_back({st.robId, st.kolicina, p->prodCen, st.cena, p->prosCen});
     }
-    if (znivId == 0) return true;
+    if (nove.empty()) return true;
+    clsNivelacija niv;
+    const int redBr = modStandardneFunkcije::DajSledeciBroj(s("Zag_Niv"), s("Zniv_Red_Br"));
+    const QString brDok = modStandardneFunkcije::DajSledecuSifru(
+        s("Zag_Niv"), s("Zniv_Br_Dok"), {}, 7, QString(), modStandardneFunkcije::SufiksGodine());
+    const int znivId =
+        niv.Dodaj(z.lngZlgId, redBr, brDok, z.datDatum, z.datDatum, kKod, z.lngZirId);
+    // The levelling is new and seen by nobody before the commit: its lines go in at once,
+    // without a posted check, and its posting takes them as written.
+    if (znivId <= 0 || !niv.DodajNoveStavke(znivId, nove)) return false;
     // The levelling takes the journal number just below the invoice's own row (none yet: the
     // next free one, the invoice then the one after).
     int broj = clsDnevnik().DajRedniBrojKnjizenja(kKod, z.lngZirId);
     if (broj > 1) --broj;
-    return niv.Proknjizi(znivId, false, broj);
+    return niv.Proknjizi(znivId, false, broj, nove);
 }
 
 // Each line alone against the whole balance of its position, to 3 decimals; the shortages
@@ -175,9 +175,9 @@ bool clsZir::Proknjizi(int zirId) {
         dok,
         [&] {
             const std::vector<Stavka> linije = stavke(zirId);
-            const auto poz = pozicije(lngZlgId, zirId);
-            // The lines' positions read at once for the levelling and the issues.
+            // The lines' positions read at once for the levelling, the check and the issues.
             const PozicijeZaKnjizenje citanje(lngZlgId, s("Si_Rac"), s("Zir_Id"), zirId);
+            const auto poz = pozicije(lngZlgId, linije);
             if (!nivelisi(*this, linije, poz)) return false;
             if (!dovoljnoNaLageru(linije, poz)) return false;
             for (const Stavka& st : linije) {
@@ -193,15 +193,24 @@ bool clsZir::Proknjizi(int zirId) {
                 sir.dblProsCen = slg.dblProsCen;
                 if (sir.IzmeniProsecnuCenu(st.sirId) <= 0) return false;
             }
-            // The header's totals from its lines; a refused save fails the posting.
-            if (!PostaviSvojstva(zirId)) return false;
-            dblVrednost = clsSir().SumirajVrednosti(zirId);
-            dblPorez =
-                modStandardneFunkcije::DajSumu(s("Si_Rac"), s("Sir_Porez"), s("Zir_Id"), zirId);
-            if (Izmeni(zirId) <= 0) return false;
+            // The header's totals from its lines, with the purchase value the issues left; a
+            // refused save fails the posting. Nothing of the posting writes the header, which
+            // stays as it was loaded.
+            const RecordSet zbir = Sql::upit(
+                modBaza::cnBaza(),
+                s("SELECT SUM(Sir_Vrednost), SUM(Sir_Porez), SUM(Sir_Kolicina * Sir_Pros_Cen) "
+                  "FROM Si_Rac WHERE Zir_Id = :Zir"),
+                {{s("Zir"), zirId}});
+            using modStandardneFunkcije::DajBrojPolja;
+            dblVrednost = DajBrojPolja(zbir.value(0));
+            dblPorez = DajBrojPolja(zbir.value(1));
+            if (izmeniIznose(zirId) <= 0) return false;
+            // The properties as the saved header reads.
+            dblVrednost = ZaokruziNaParno(dblVrednost, 2);
+            dblNabavnaVrednost = DajBrojPolja(zbir.value(2));
             // The revenue lines are rebuilt with the posting, so that a posted invoice always
             // has them.
-            return IzracunajPrihode(zirId);
+            return linije.empty() || obnoviPrihode(zirId);
         },
         Knjizenje::RedDnevnika::PosleStavki,
         [&] {
@@ -216,16 +225,16 @@ bool clsZir::Rasknjizi(int zirId) {
     Knjizenje::Dokument dok{kKod, zirId, lngRedBr, datDatum, blnKnj};
     const bool ok = Knjizenje::RasknjiziUOkviru(dok, [&] {
         const std::vector<Stavka> linije = stavke(zirId);
-        {
-            const PozicijeZaKnjizenje citanje(lngZlgId, s("Si_Rac"), s("Zir_Id"), zirId);
-            for (const Stavka& st : linije) {
-                // A service has no position and was never issued.
-                if (st.usluga) continue;
-                clsSLG slg;
-                if (slg.RasknjiziIzlaz(lngZlgId, lngMagId, st.robId, st.kolicina, st.prosCen,
-                                       st.cena, 0, 0) < 0)
-                    return false;
-            }
+        // The lines' positions read at once, for the issues and the levellings of the same
+        // articles in the same location.
+        const PozicijeZaKnjizenje citanje(lngZlgId, s("Si_Rac"), s("Zir_Id"), zirId);
+        for (const Stavka& st : linije) {
+            // A service has no position and was never issued.
+            if (st.usluga) continue;
+            clsSLG slg;
+            if (slg.RasknjiziIzlaz(lngZlgId, lngMagId, st.robId, st.kolicina, st.prosCen, st.cena,
+                                   0, 0) < 0)
+                return false;
         }
         // The levellings made for the invoice go with it, in the same transaction.
         return clsNivelacija().RasknjiziVezanuNivelaciju(kKod, zirId);

@@ -5,8 +5,10 @@
 #include "core/Zaokruzi.h"
 #include "core/firme/UslugeFirme.h"
 #include "core/firme/clsKomitent.h"
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
+#include "core/prijava/clsKorisnik_BUS.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sesija.h"
@@ -76,17 +78,20 @@ bool firmaUPDV() {
 // The position of a line's article in the location, loaded into slg. Lines are made from
 // positions: an article with none there, or several, is not levelled by guess but named to the
 // user. Its Slg_Id, or 0.
-int pozicija(clsSLG& slg, int zlgId, const RecordSet& stavka) {
-    const int slgId = slg.PostaviSvojstvaPozicije(zlgId, ceoPolja(stavka, "Rob_Id"));
+int pozicija(clsSLG& slg, int zlgId, int robId, const std::function<QString()>& opis) {
+    const int slgId = slg.PostaviSvojstvaPozicije(zlgId, robId);
     if (slgId <= 0) {
-        modOpsti::PrikaziGresku(
-            QStringLiteral("Nivelacija"),
-            QStringLiteral("Roba ") + DajTekstPolja(stavka.value(QStringLiteral("Rob_Sifra"))) +
-                QLatin1Char(' ') + DajTekstPolja(stavka.value(QStringLiteral("Rob_NAZIV"))) +
-                QStringLiteral(" nema jednu poziciju na lageru nivelacije."));
+        modOpsti::PrikaziGresku(QStringLiteral("Nivelacija"),
+                                QStringLiteral("Roba ") + opis() +
+                                    QStringLiteral(" nema jednu poziciju na lageru nivelacije."));
         return 0;
     }
     return slgId;
+}
+
+QString opisRobe(const RecordSet& stavka) {
+    return DajTekstPolja(stavka.value(QStringLiteral("Rob_Sifra"))) + QLatin1Char(' ') +
+           DajTekstPolja(stavka.value(QStringLiteral("Rob_NAZIV")));
 }
 
 }  // namespace
@@ -194,6 +199,43 @@ int clsNivelacija::DodajStavku(int znivId, int robId, int redBr, double kolicina
     }
 }
 
+bool clsNivelacija::DodajNoveStavke(int znivId, const std::vector<NovaStavka>& stavke) {
+    try {
+        QVariantList rob, kol, stara, nova, nab;
+        for (const NovaStavka& n : stavke) {
+            rob.push_back(n.robId);
+            kol.push_back(n.kolicina);
+            stara.push_back(n.staraCena);
+            nova.push_back(n.novaCena);
+            nab.push_back(n.nabCena);
+        }
+        const modOpsti::ListaParametara l{
+            ceo("@ZnivId", znivId),
+            ceo("@PrviRedBr", 1),
+            modOpsti::NapraviParametar(QStringLiteral("@RobId"), 0, 0, rob),
+            modOpsti::NapraviParametar(QStringLiteral("@Kolicina"), 0, 0, kol),
+            modOpsti::NapraviParametar(QStringLiteral("@StaraCena"), 0, 0, stara),
+            modOpsti::NapraviParametar(QStringLiteral("@NovaCena"), 0, 0, nova),
+            modOpsti::NapraviParametar(QStringLiteral("@NabCena"), 0, 0, nab)};
+        PozivProcedure p(modBaza::cnBaza(), l);
+        KatalogProcedura::pozovi(QStringLiteral("s_Stv_Niv_Dodaj_Vise"), p);
+        // Each added line is logged as DodajStavku's call logs it (the ids are read only when
+        // activities are kept).
+        if (sesija().blnKorisnickeAktivnosti) {
+            IzlistajStavke(znivId);
+            if (!rsSlista.IsOpen()) return false;
+            for (rsSlista.MoveFirst(); !rsSlista.Eof(); rsSlista.MoveNext())
+                clsKorisnik_BUS::deljeni().DodajKorisnickuAktivnost(
+                    QStringLiteral("Stv_Niv"), 1, sesija().lngKorId, ceoPolja(rsSlista, "Sniv_Id"),
+                    QString());
+        }
+        return true;
+    } catch (const std::exception& e) {
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("DodajStavku"));
+        return false;
+    }
+}
+
 bool clsNivelacija::IzmeniStavku(int snivId, int robId, int redBr, double kolicina,
                                  double staraCena, double novaCenaBezPDV, double novaCena,
                                  double nabCena, bool silovanje) {
@@ -223,42 +265,97 @@ int clsNivelacija::VidiStavku(int snivId) {
 
 // ---- Posting
 
-bool clsNivelacija::knjiziStavke(int id, bool promeniCenu) {
-    Vidi(id);
-    if (!imaRedova(rsZJedno)) return false;
-    rsZJedno.MoveFirst();
-    const int zlgId = ceoPolja(rsZJedno, "Zlg_Id");
+// A line as the posting takes it: read from the levelling, or given by the document that made
+// it (then without its id and names until a step needs them).
+struct clsNivelacija::Linija {
+    int snivId = 0, redBr = 0, robId = 0;
+    double kolicina = 0, stara = 0, nova = 0, bezPdv = 0, nab = 0;
+    QString opis;
+};
+
+// The ids and names of given lines, from the levelling's lines by their numbers.
+bool clsNivelacija::dopuni(int id, std::vector<Linija>& linije) {
     IzlistajStavke(id);
     if (!rsSlista.IsOpen()) return false;
-    for (rsSlista.MoveFirst(); !rsSlista.Eof(); rsSlista.MoveNext()) {
-        const int robId = ceoPolja(rsSlista, "Rob_Id");
-        const double kolicina = brojPolja(rsSlista, "Sniv_Kolicina");
-        const double nova = brojPolja(rsSlista, "Sniv_Nova_Cena");
+    QHash<int, std::pair<int, QString>> poBroju;
+    for (rsSlista.MoveFirst(); !rsSlista.Eof(); rsSlista.MoveNext())
+        poBroju.insert(ceoPolja(rsSlista, "Sniv_Red_Br"),
+                       {ceoPolja(rsSlista, "Sniv_Id"), opisRobe(rsSlista)});
+    for (Linija& l : linije) {
+        if (l.snivId > 0) continue;
+        const auto it = poBroju.constFind(l.redBr);
+        if (it == poBroju.constEnd()) return false;
+        l.snivId = it->first;
+        l.opis = it->second;
+    }
+    return true;
+}
+
+bool clsNivelacija::knjiziStavke(int id, int zlgId, bool promeniCenu,
+                                 const std::vector<NovaStavka>* nove) {
+    std::vector<Linija> linije;
+    if (nove) {
+        linije.reserve(nove->size());
+        int redBr = 0;
+        for (const NovaStavka& n : *nove)
+            linije.push_back({0, ++redBr, n.robId, n.kolicina, n.staraCena, n.novaCena, n.novaCena,
+                              n.nabCena, QString()});
+    } else {
+        IzlistajStavke(id);
+        if (!rsSlista.IsOpen()) return false;
+        for (rsSlista.MoveFirst(); !rsSlista.Eof(); rsSlista.MoveNext())
+            linije.push_back({ceoPolja(rsSlista, "Sniv_Id"), ceoPolja(rsSlista, "Sniv_Red_Br"),
+                              ceoPolja(rsSlista, "Rob_Id"), brojPolja(rsSlista, "Sniv_Kolicina"),
+                              brojPolja(rsSlista, "Sniv_Stara_Cena"),
+                              brojPolja(rsSlista, "Sniv_Nova_Cena"),
+                              brojPolja(rsSlista, "Sniv_Nova_Cena_Bez_PDV"),
+                              brojPolja(rsSlista, "Sniv_Nab_Cena"), opisRobe(rsSlista)});
+    }
+    bool dopunjene = !nove;
+    const auto red = [&](Linija& l) {
+        if (!dopunjene && !dopuni(id, linije)) return false;
+        dopunjene = true;
+        return true;
+    };
+    for (Linija& l : linije) {
         clsSLG slg;
-        const int slgId = pozicija(slg, zlgId, rsSlista);
+        const int slgId = pozicija(slg, zlgId, l.robId, [&] {
+            red(l);
+            return l.opis;
+        });
         if (slgId <= 0) return false;
         const double stara = slg.dblProdCen;
         // The line records the price it levelled from; a line made from the position's price
         // of this moment already holds it.
-        if (brojPolja(rsSlista, "Sniv_Stara_Cena") != stara &&
-            !IzmeniStavku(ceoPolja(rsSlista, "Sniv_Id"), robId, ceoPolja(rsSlista, "Sniv_Red_Br"),
-                          kolicina, stara, brojPolja(rsSlista, "Sniv_Nova_Cena_Bez_PDV"), nova,
-                          brojPolja(rsSlista, "Sniv_Nab_Cena"), true))
+        if (l.stara != stara && (!red(l) || !IzmeniStavku(l.snivId, l.robId, l.redBr, l.kolicina,
+                                                          stara, l.bezPdv, l.nova, l.nab, true)))
             return false;
-        slg.dblProdVredUl = pomeri(slg.dblProdVredUl, (nova - stara) * kolicina);
-        if (promeniCenu) slg.dblProdCen = nova;
+        slg.dblProdVredUl = pomeri(slg.dblProdVredUl, (l.nova - stara) * l.kolicina);
+        if (promeniCenu) slg.dblProdCen = l.nova;
         if (slg.Izmeni(slgId) <= 0) return false;
     }
     // The frame sets the posted flag.
     return true;
 }
 
-bool clsNivelacija::Proknjizi(int id, bool promeniCenu, int dnevRedBr) {
+bool clsNivelacija::proknjizi(int id, bool promeniCenu, int dnevRedBr,
+                              const std::vector<NovaStavka>* nove) {
     Vidi(id);
     Knjizenje::Dokument dok;
     if (!zaglavlje(id, dok)) return false;
     dok.dnevRedBr = dnevRedBr;
-    return Knjizenje::ProknjiziUOkviru(dok, [&] { return knjiziStavke(id, promeniCenu); });
+    const int zlgId = ceoPolja(rsZJedno, "Zlg_Id");
+    return Knjizenje::ProknjiziUOkviru(dok,
+                                       [&] { return knjiziStavke(id, zlgId, promeniCenu, nove); });
+}
+
+bool clsNivelacija::Proknjizi(int id, bool promeniCenu, int dnevRedBr) {
+    return proknjizi(id, promeniCenu, dnevRedBr, nullptr);
+}
+
+bool clsNivelacija::Proknjizi(int id, bool promeniCenu, int dnevRedBr,
+                              const std::vector<NovaStavka>& stavke) {
+    return proknjizi(id, promeniCenu, dnevRedBr, &stavke);
 }
 
 bool clsNivelacija::Rasknjizi(int id) {
@@ -286,7 +383,8 @@ bool clsNivelacija::Rasknjizi(int id) {
         if (!rsSlista.IsOpen()) return false;
         for (rsSlista.MoveFirst(); !rsSlista.Eof(); rsSlista.MoveNext()) {
             clsSLG slg;
-            const int slgId = pozicija(slg, zlgId, rsSlista);
+            const int slgId = pozicija(slg, zlgId, ceoPolja(rsSlista, "Rob_Id"),
+                                       [&] { return opisRobe(rsSlista); });
             if (slgId <= 0) return false;
             const double stara = brojPolja(rsSlista, "Sniv_Stara_Cena");
             slg.dblProdCen = stara;

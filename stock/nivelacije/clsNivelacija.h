@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <vector>
 
 namespace zorel {
 
@@ -43,12 +44,25 @@ class clsNivelacija : public DokumentLagera {
                       double dblNabCena, bool blnSilovanje);
     int IzlistajStavke(int lngZnivId);
     int VidiStavku(int lngSnivId);
+    // A line of a levelling that a document makes, from its position of the moment.
+    struct NovaStavka {
+        int robId = 0;
+        double kolicina = 0, staraCena = 0, novaCena = 0, nabCena = 0;
+    };
+    // Adds the lines to an unposted levelling at once, numbered 1, 2, ... in their order, each
+    // as DodajStavku adds it; false after a reported error (the caller's transaction is then
+    // rollback-only).
+    bool DodajNoveStavke(int lngZnivId, const std::vector<NovaStavka>& stavke);
 
     // ---- Posting. Proknjizi: the journal check, then (in the caller's transaction, or one of
     // its own) every line at the position's selling price of the moment, the posted flag and the
     // journal row (lngDnevRedBr when above 0 and the row is new). False when refused, already
     // posted or failed; a failure leaves nothing written.
     bool Proknjizi(int lngZnivId, bool blnPromeniCenu, int lngDnevRedBr);
+    // The same for a levelling whose lines are `stavke` as DodajNoveStavke numbered them: they
+    // are not read back (only a line that needs its row, a rewrite or a message, is read).
+    bool Proknjizi(int lngZnivId, bool blnPromeniCenu, int lngDnevRedBr,
+                   const std::vector<NovaStavka>& stavke);
     // Takes a posted levelling back; a levelling made for a document passes the journal's
     // unposting check first. False when refused, not posted, without a journal row or failed
     // (nothing changed then).
@@ -70,7 +84,12 @@ class clsNivelacija : public DokumentLagera {
 
   private:
     bool jeProknjizena(int lngZnivId);
-    bool knjiziStavke(int lngZnivId, bool blnPromeniCenu);
+    struct Linija;
+    bool proknjizi(int lngZnivId, bool blnPromeniCenu, int lngDnevRedBr,
+                   const std::vector<NovaStavka>* nove);
+    bool knjiziStavke(int lngZnivId, int lngZlgId, bool blnPromeniCenu,
+                      const std::vector<NovaStavka>* nove);
+    bool dopuni(int lngZnivId, std::vector<Linija>& linije);
     int zaglavljeStavke(int lngSnivId);
     bool dodajStavke(int lngZnivId, int lngZlgId, RecordSet& rs, const char* kolona,
                      const std::function<double(const clsSLG&, const RecordSet&)>& nova);

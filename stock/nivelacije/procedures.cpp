@@ -1,9 +1,12 @@
 // The procedures of the price levellings (Zag_Niv, Stv_Niv).
 #include "data/Dijalekt.h"
+#include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/ParametriProcedure.h"
 #include "data/Sql.h"
 #include "stock/dnevnik/Knjizenje.h"
+
+#include <algorithm>
 
 namespace zorel::stock::nivelacije {
 namespace {
@@ -40,8 +43,10 @@ QString redBrOsnova(const PozivProcedure& p, Sql::Vezivanja& v) {
 // Porezi and every higher rate is a general one; lines at the reduced rate or without VAT make
 // up the "_8" totals, so the two values always add up to the levelling's value. The tax is the
 // part of the value that the rate holds: of a price with VAT in a retail location, on top of
-// the price elsewhere.
-QString zaglavlja(const PozivProcedure& p, Sql::Vezivanja& v, const QString& uslov) {
+// the price elsewhere. The lines are summed in one pass, for the headers that `uslovStavki`
+// (on the lines' header zs, with names of its own) picks as `uslov` does.
+QString zaglavlja(const PozivProcedure& p, Sql::Vezivanja& v, const QString& uslov,
+                  const QString& uslovStavki) {
     const auto m = Dijalekt::motor(p.db());
     const QString vred = s("((sn.Sniv_Nova_Cena - sn.Sniv_Stara_Cena) * sn.Sniv_Kolicina)");
     const QString stopa = s("COALESCE(po.Por_Stopa, 0)");
@@ -51,24 +56,32 @@ QString zaglavlja(const PozivProcedure& p, Sql::Vezivanja& v, const QString& usl
     const QString porez = vred + s(" * ") + stopa +
                           s(" / (CASE WHEN zl.Zlg_Maloprodaja <> 0 THEN 100 + ") + stopa +
                           s(" ELSE 100 END)");
-    const auto suma = [&](const QString& izraz, const QString& kad) {
-        return Dijalekt::zaokruzi(
-            m,
-            s("COALESCE((SELECT SUM(CASE WHEN ") + kad + s(" THEN ") + izraz +
-                s(" ELSE 0 END) FROM Stv_Niv sn LEFT JOIN Roba ro ON ro.Rob_Id = sn.Rob_Id "
-                  "LEFT JOIN Porezi po ON po.Por_Id = ro.Por_Id WHERE sn.Zniv_Id = z.Zniv_Id), 0)"),
-            2);
+    const auto zbir = [&](const QString& izraz, const QString& kad, const char* ime) -> QString {
+        return s("SUM(CASE WHEN ") + kad + s(" THEN ") + izraz + s(" ELSE 0 END) AS ") +
+               QLatin1String(ime);
     };
+    const auto suma = [&](const char* ime) -> QString {
+        return Dijalekt::zaokruzi(m, s("COALESCE(t.") + QLatin1String(ime) + s(", 0)"), 2) +
+               s(" AS ") + QLatin1String(ime);
+    };
+    const QString ne = s("NOT (") + opsta + s(")");
     return s("SELECT z.Zniv_Id, z.Kom_Id, z.Zlg_Id, zl.Zlg_Naziv, zl.Zlg_Finansijski, "
              "z.Zniv_Red_Br, z.Zniv_Br_Dok, "
              "z.Zniv_Datum, z.Zniv_Datum_Knjizenja, z.Zniv_Dok_Osnov, z.Zniv_Ident, ") +
            redBrOsnova(p, v) +
            s(" AS Red_Br_Osnov, z.Zniv_Proknjizeno_Rob, z.Zniv_Proknjizeno_Fin, ") +
-           suma(vred, s("1 = 1")) + s(" AS Vrednost, ") + suma(vred, opsta) +
-           s(" AS Vrednost_18, ") + suma(vred, s("NOT (") + opsta + s(")")) +
-           s(" AS Vrednost_8, ") + suma(porez, opsta) + s(" AS Porez_18, ") +
-           suma(porez, s("NOT (") + opsta + s(")")) +
-           s(" AS Porez_8 FROM Zag_Niv z LEFT JOIN Zag_Lag zl ON zl.Zlg_Id = z.Zlg_Id ") + uslov;
+           suma("Vrednost") + s(", ") + suma("Vrednost_18") + s(", ") + suma("Vrednost_8") +
+           s(", ") + suma("Porez_18") + s(", ") + suma("Porez_8") +
+           s(" FROM Zag_Niv z LEFT JOIN Zag_Lag zl ON zl.Zlg_Id = z.Zlg_Id "
+             "LEFT JOIN (SELECT sn.Zniv_Id, ") +
+           zbir(vred, s("1 = 1"), "Vrednost") + s(", ") + zbir(vred, opsta, "Vrednost_18") +
+           s(", ") + zbir(vred, ne, "Vrednost_8") + s(", ") + zbir(porez, opsta, "Porez_18") +
+           s(", ") + zbir(porez, ne, "Porez_8") +
+           s(" FROM Stv_Niv sn JOIN Zag_Niv zs ON zs.Zniv_Id = sn.Zniv_Id "
+             "LEFT JOIN Zag_Lag zl ON zl.Zlg_Id = zs.Zlg_Id "
+             "LEFT JOIN Roba ro ON ro.Rob_Id = sn.Rob_Id "
+             "LEFT JOIN Porezi po ON po.Por_Id = ro.Por_Id WHERE ") +
+           uslovStavki + s(" GROUP BY sn.Zniv_Id) t ON t.Zniv_Id = z.Zniv_Id ") + uslov;
 }
 
 const char* const kStavke =
@@ -83,6 +96,34 @@ const char* const kStavke =
     "FROM Stv_Niv sn LEFT JOIN Roba ro ON ro.Rob_Id = sn.Rob_Id LEFT JOIN Porezi po ON po.Por_Id = "
     "ro.Por_Id "
     "LEFT JOIN Jedinice_Mere jm ON jm.Jm_Id = ro.Jm_Id ";
+
+// The insert of n levelling lines in one statement, each line's values under names of its own;
+// made once for each n.
+constexpr qsizetype kStavkiUNaredbi = 25;
+constexpr int kKolonaStavke = 8;
+struct UpisStavki {
+    QString sql;
+    QStringList imena;
+};
+const UpisStavki& upisStavki(int n) {
+    static QHash<int, UpisStavki> kes;
+    auto it = kes.find(n);
+    if (it != kes.end()) return *it;
+    UpisStavki u;
+    u.sql =
+        s("INSERT INTO Stv_Niv (Zniv_Id, Rob_Id, Sniv_Red_Br, Sniv_Kolicina, Sniv_Stara_Cena, "
+          "Sniv_Nova_Cena, Sniv_Nova_Cena_Bez_PDV, Sniv_Nab_Cena) VALUES ");
+    for (int k = 0; k < n; ++k) {
+        u.sql += k ? s(", (") : s("(");
+        for (int c = 0; c < kKolonaStavke; ++c) {
+            const QString ime = QLatin1Char("zrbqsnmc"[c]) + QString::number(k);
+            u.sql += (c ? s(", :") : s(":")) + ime;
+            u.imena << ime;
+        }
+        u.sql += QLatin1Char(')');
+    }
+    return *kes.insert(n, std::move(u));
+}
 
 }  // namespace
 
@@ -117,16 +158,20 @@ void registrujProcedure() {
         p.postaviIzlaz(p.izvrsi(s("DELETE FROM Zag_Niv WHERE Zniv_Id = :ZnivId"), v));
     });
     reg("s_Zag_Niv_Lista", [](PozivProcedure& p) {
-        Sql::Vezivanja v{ceo(p, "KomId")};
-        p.vratiSkup(p.upit(
-            zaglavlja(p, v, s("WHERE z.Kom_Id = :KomId ORDER BY z.Zniv_Red_Br, z.Zniv_Id")), v));
+        Sql::Vezivanja v{ceo(p, "KomId"), {s("KomId2"), p.pInt(s("KomId"))}};
+        p.vratiSkup(
+            p.upit(zaglavlja(p, v, s("WHERE z.Kom_Id = :KomId ORDER BY z.Zniv_Red_Br, z.Zniv_Id"),
+                             s("zs.Kom_Id = :KomId2")),
+                   v));
     });
     reg("s_Zag_Niv_Lista_Po_Osnovu", [](PozivProcedure& p) {
         Sql::Vezivanja v{tekst(p, "DokOsnov", 10), ceo(p, "Id")};
+        v += {{s("DokOsnov2"), v[0].vrednost}, {s("Id2"), v[1].vrednost}};
         p.vratiSkup(p.upit(
             zaglavlja(
                 p, v,
-                s("WHERE z.Zniv_Dok_Osnov = :DokOsnov AND z.Zniv_Ident = :Id ORDER BY z.Zniv_Id")),
+                s("WHERE z.Zniv_Dok_Osnov = :DokOsnov AND z.Zniv_Ident = :Id ORDER BY z.Zniv_Id"),
+                s("zs.Zniv_Dok_Osnov = :DokOsnov2 AND zs.Zniv_Ident = :Id2")),
             v));
     });
     // The posted levellings made for a document, newest first (its unposting).
@@ -139,15 +184,18 @@ void registrujProcedure() {
     });
     reg("s_Zag_Niv_Lista_Za_Prenos", [](PozivProcedure& p) {
         Sql::Vezivanja v{ceo(p, "KomId"), datum(p, "Od"), datum(p, "Do")};
+        v += {{s("KomId2"), v[0].vrednost}, {s("Od2"), v[1].vrednost}, {s("Do2"), v[2].vrednost}};
         p.vratiSkup(p.upit(
             zaglavlja(p, v,
                       s("WHERE z.Kom_Id = :KomId AND z.Zniv_Datum >= :Od AND z.Zniv_Datum <= :Do "
-                        "ORDER BY z.Zniv_Red_Br, z.Zniv_Id")),
+                        "ORDER BY z.Zniv_Red_Br, z.Zniv_Id"),
+                      s("zs.Kom_Id = :KomId2 AND zs.Zniv_Datum >= :Od2 AND zs.Zniv_Datum <= :Do2")),
             v));
     });
     reg("s_Zag_Niv_Vidi", [](PozivProcedure& p) {
-        Sql::Vezivanja v{ceo(p, "ZnivId")};
-        p.vratiSkup(p.upit(zaglavlja(p, v, s("WHERE z.Zniv_Id = :ZnivId")), v));
+        Sql::Vezivanja v{ceo(p, "ZnivId"), {s("ZnivId2"), p.pInt(s("ZnivId"))}};
+        p.vratiSkup(
+            p.upit(zaglavlja(p, v, s("WHERE z.Zniv_Id = :ZnivId"), s("sn.Zniv_Id = :ZnivId2")), v));
     });
 
     reg("s_Stv_Niv_Dodaj", [](PozivProcedure& p) {
@@ -164,6 +212,42 @@ void registrujProcedure() {
              broj(p, "NovaCena"),
              {s("BezPDV"), p.pDouble(s("NovaCena"))},
              broj(p, "NabCena")}));
+    });
+    // The lines of a new levelling at once, a statement for each 25: @RobId, @Kolicina,
+    // @StaraCena, @NovaCena and @NabCena hold a value per line, the lines are numbered from
+    // @PrviRedBr on and each new price without VAT is its new price (as s_Stv_Niv_Dodaj). The
+    // number of lines added.
+    reg("s_Stv_Niv_Dodaj_Vise", [](PozivProcedure& p) {
+        const QVariant zniv = p.pInt(s("ZnivId"));
+        const int prvi = p.pInt(s("PrviRedBr"));
+        const QVariantList rob = p.p(s("RobId")).toList(), kol = p.p(s("Kolicina")).toList(),
+                           stara = p.p(s("StaraCena")).toList(), nova = p.p(s("NovaCena")).toList(),
+                           nab = p.p(s("NabCena")).toList();
+        for (const QVariantList* l : {&kol, &stara, &nova, &nab})
+            if (l->size() != rob.size()) throw Greska(s("s_Stv_Niv_Dodaj_Vise"), s("@RobId"));
+        int dodato = 0;
+        for (qsizetype od = 0; od < rob.size(); od += kStavkiUNaredbi) {
+            const qsizetype n = std::min(kStavkiUNaredbi, rob.size() - od);
+            const UpisStavki& u = upisStavki(int(n));
+            Sql::Vezivanja v;
+            v.reserve(u.imena.size());
+            for (qsizetype k = 0; k < n; ++k) {
+                const qsizetype i = od + k;
+                const QVariant vrednosti[kKolonaStavke] = {zniv,
+                                                           rob[i].toInt(),
+                                                           prvi + int(i),
+                                                           kol[i].toDouble(),
+                                                           stara[i].toDouble(),
+                                                           nova[i].toDouble(),
+                                                           nova[i].toDouble(),
+                                                           nab[i].toDouble()};
+                for (int c = 0; c < kKolonaStavke; ++c)
+                    v.push_back({u.imena[k * kKolonaStavke + c], vrednosti[c]});
+            }
+            dodato += p.izvrsi(u.sql, v);
+        }
+        if (dodato != rob.size()) throw Greska(s("s_Stv_Niv_Dodaj_Vise"), s("Stv_Niv"));
+        p.postaviIzlaz(dodato);
     });
     reg("s_Stv_Niv_Izmeni", [](PozivProcedure& p) {
         p.postaviIzlaz(p.izvrsi(

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QString>
 
+#include <vector>
+
 namespace zorel {
 
 class clsSLG;
@@ -42,6 +44,7 @@ class PozicijeZaKnjizenje {
     QHash<int, RecordSet> poRobi_;  // Rob_Id -> the one row
     QHash<int, int> poPoziciji_;    // Slg_Id -> Rob_Id
     QHash<int, int> brojPozicija_;  // Rob_Id -> positions in the location
+    std::vector<int> upisane_;      // the places of the columns a write sets
     PozicijeZaKnjizenje* prethodne_;
 };
 

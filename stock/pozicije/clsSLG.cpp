@@ -126,25 +126,39 @@ void PozicijeZaKnjizenje::upisi(const clsSLG& slg, int slgId, int zlgId, bool do
     RecordSet& stari = p->poRobi_[rob];
     QVector<QVariant> red(stari.FieldCount());
     for (int k = 0; k < red.size(); ++k) red[k] = stari.value(k);
-    const auto postavi = [&](const char* ime, const QVariant& v) {
-        red[stari.indeksPolja(s(ime))] = v;
-    };
-    postavi("Slg_Id", slgId);
-    postavi("Slg_Kol_Ul", slg.dblKolUl);
-    postavi("Slg_Kol_Izl", slg.dblKolIzl);
-    postavi("Slg_Pros_Cen", slg.dblProsCen);
-    postavi("Slg_Prod_Cen", slg.dblProdCen);
-    postavi("Slg_Nab_Vred_Ul", slg.dblNabVredUl);
-    postavi("Slg_Nab_Vred_Izl", slg.dblNabVredIzl);
-    postavi("Slg_Prod_Vred_Ul", slg.dblProdVredUl);
-    postavi("Slg_Prod_Vred_Izl", slg.dblProdVredIzl);
-    if (dodat) {
-        postavi("Slg_Minimalna_Kolicina", 0.0);
-        postavi("Slg_Maksimalna_Kolicina", 0.0);
-        postavi("Slg_Optimalna_Kolicina", 0.0);
-        postavi("Slg_Oznaka", QString(s("")));
-        p->poPoziciji_.insert(slgId, rob);
-    }
+    // The written columns' places, the same in every row of the read.
+    static const char* const kUpisane[] = {"Slg_Id",
+                                           "Slg_Kol_Ul",
+                                           "Slg_Kol_Izl",
+                                           "Slg_Pros_Cen",
+                                           "Slg_Prod_Cen",
+                                           "Slg_Nab_Vred_Ul",
+                                           "Slg_Nab_Vred_Izl",
+                                           "Slg_Prod_Vred_Ul",
+                                           "Slg_Prod_Vred_Izl",
+                                           "Slg_Minimalna_Kolicina",
+                                           "Slg_Maksimalna_Kolicina",
+                                           "Slg_Optimalna_Kolicina",
+                                           "Slg_Oznaka"};
+    if (p->upisane_.empty())
+        for (const char* ime : kUpisane) p->upisane_.push_back(stari.indeksPolja(s(ime)));
+    const QVariant vrednosti[] = {slgId,
+                                  slg.dblKolUl,
+                                  slg.dblKolIzl,
+                                  slg.dblProsCen,
+                                  slg.dblProdCen,
+                                  slg.dblNabVredUl,
+                                  slg.dblNabVredIzl,
+                                  slg.dblProdVredUl,
+                                  slg.dblProdVredIzl,
+                                  0.0,
+                                  0.0,
+                                  0.0,
+                                  QString(s(""))};
+    // A position added starts with the planning quantities 0 and an empty label.
+    const size_t upisanih = dodat ? std::size(kUpisane) : 9;
+    for (size_t k = 0; k < upisanih; ++k) red[p->upisane_[k]] = vrednosti[k];
+    if (dodat) p->poPoziciji_.insert(slgId, rob);
     RecordSet novi = RecordSet::naPoljima(p->polja_);
     novi.dodajRed(std::move(red));
     novi.zavrsiUcitavanje();

@@ -87,11 +87,12 @@ QVariant d(const PozivProcedure& p, const char* ime) { return p.pDouble(QLatin1S
 
 // The eight totals of a position, bound by their names; then what the statement binds besides.
 Sql::Vezivanja iznosi(const PozivProcedure& p, Sql::Vezivanja jos) {
-    static const char* const imena[] = {"KolUl",     "KolIzl",     "ProsCen",    "ProdCen",
-                                        "NabVredUl", "NabVredIzl", "ProdVredUl", "ProdVredIzl"};
+    static const QString imena[] = {s("KolUl"),      s("KolIzl"),     s("ProsCen"),
+                                    s("ProdCen"),    s("NabVredUl"),  s("NabVredIzl"),
+                                    s("ProdVredUl"), s("ProdVredIzl")};
     Sql::Vezivanja v;
     v.reserve(8 + jos.size());
-    for (const char* ime : imena) v.push_back({QString::fromLatin1(ime), d(p, ime)});
+    for (const QString& ime : imena) v.push_back({ime, p.pDouble(ime)});
     v.append(std::move(jos));
     return v;
 }

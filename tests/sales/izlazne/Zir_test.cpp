@@ -285,6 +285,21 @@ TEST_F(IzlazniRacunDb, ProvereUnosa) {
         }
     }
     EXPECT_EQ(otisak(tabeleRacuna()), pre);
+
+    // The posting saves the header after the same checks: without its number the invoice
+    // stays as it was.
+    const int rob = roba(QStringLiteral("P1"), 4);
+    pozicija(rob, 10, 80, 120, lager);
+    const int z = racun(lager);
+    ASSERT_GT(stavka(z, rob, 4, 1, 130, 0), 0);
+    Sql::izvrsi(db(), QStringLiteral("UPDATE Zi_Rac SET Zir_Br_Dok = '' WHERE Zir_Id = :z"),
+                {{QStringLiteral("z"), z}});
+    const QString preKnjizenja = otisak(tabeleRacuna());
+    poruke.poruke.clear();
+    EXPECT_FALSE(clsZir().Proknjizi(z));
+    ASSERT_FALSE(poruke.poruke.empty());
+    EXPECT_EQ(poruke.poruke[0].tekst, QStringLiteral("Broj ra~una je obavezan za unos!"));
+    EXPECT_EQ(otisak(tabeleRacuna()), preKnjizenja);
 }
 
 // Optional ids of 0 or -1 are stored as Null and load as none; a new invoice loads tax 0, not
@@ -510,9 +525,13 @@ TEST_F(IzlazniRacunDb, KnjizenjeINivelacija) {
         const int z = racun(zlg);
         const int sir = stavka(z, rob, 4, 4, c.cena, c.rabat);
         ASSERT_GT(sir, 0);
-        ASSERT_TRUE(clsZir().Proknjizi(z)) << c.opis;
+        clsZir zir;
+        ASSERT_TRUE(zir.Proknjizi(z)) << c.opis;
         EXPECT_EQ(nivelacija(z), c.nivelacija ? 1 : 0) << c.opis;
         const double neto = c.cena * (100 - c.rabat) / 100;
+        // The posting leaves the header's totals and purchase value as they are stored.
+        EXPECT_EQ(zir.dblVrednost, iznos("SELECT Zir_Vrednost FROM Zi_Rac WHERE Zir_Id = :z", z));
+        EXPECT_DOUBLE_EQ(zir.dblNabavnaVrednost, 4 * 80) << c.opis;
         EXPECT_DOUBLE_EQ(polje(slg, "Slg_Kol_Izl"), 4) << c.opis;
         // The levelling moves the selling value to the net price (the card price stays); the
         // issue takes the selling value out at that price.

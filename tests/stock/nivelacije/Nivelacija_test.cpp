@@ -13,6 +13,8 @@
 #include "ui/report/Izv_Opsti.h"
 #include "ui/report/StranicaModel.h"
 
+#include <map>
+
 using namespace zorel;
 
 namespace {
@@ -90,6 +92,67 @@ TEST_F(NivelacijaDb, KnjizenjeIRasknjizavanje) {
         EXPECT_EQ(clsDnevnik().DajRedniBrojKnjizenja(QStringLiteral("NIV"), z), k);
     }
     EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// A document's levelling: its lines go in at once, numbered in their order past the size of one
+// statement, and its posting takes them as given; a line whose position moved since is
+// rewritten with the position's price, and a line without its position is named.
+TEST_F(NivelacijaDb, NoveStavkeDokumenta) {
+    std::vector<clsNivelacija::NovaStavka> nove;
+    std::vector<int> pozicije;
+    for (int i = 0; i < 27; ++i) {
+        const int r = roba(QStringLiteral("N%1").arg(i));
+        pozicije.push_back(pozicija(r, 10, 50, i == 20 ? 105 : 100));
+        nove.push_back({r, 2, 100, 100.0 + i, 50});
+    }
+    clsNivelacija n;
+    const int z =
+        n.Dodaj(lager, 1, QStringLiteral("0001/26"), dan(5), dan(5), QStringLiteral("IR"), 7);
+    ASSERT_TRUE(n.DodajNoveStavke(z, nove));
+    const RecordSet rs = Sql::upit(
+        db(),
+        QStringLiteral("SELECT Rob_Id, Sniv_Kolicina, Sniv_Stara_Cena, Sniv_Nova_Cena, "
+                       "Sniv_Nova_Cena_Bez_PDV, Sniv_Nab_Cena FROM Stv_Niv WHERE Zniv_Id = :z "
+                       "ORDER BY Sniv_Red_Br"),
+        {{QStringLiteral("z"), z}});
+    ASSERT_EQ(rs.RecordCount(), 27);
+    int i = 0;
+    for (RecordSet r = rs; !r.Eof(); r.MoveNext(), ++i) {
+        EXPECT_EQ(r.value(0).toInt(), nove[size_t(i)].robId);
+        EXPECT_EQ(r.value(1).toDouble(), 2);
+        EXPECT_EQ(r.value(2).toDouble(), 100);
+        EXPECT_EQ(r.value(3).toDouble(), 100.0 + i);
+        EXPECT_EQ(r.value(4).toDouble(), 100.0 + i);
+        EXPECT_EQ(r.value(5).toDouble(), 50);
+    }
+    EXPECT_EQ(broj(QStringLiteral("SELECT MAX(Sniv_Red_Br) FROM Stv_Niv WHERE Zniv_Id = :z"),
+                   {{QStringLiteral("z"), z}}),
+              27);
+
+    ASSERT_TRUE(n.Proknjizi(z, false, 0, nove));
+    EXPECT_TRUE(proknjizena(z));
+    for (size_t k = 0; k < pozicije.size(); ++k) {
+        const double stara = k == 20 ? 105 : 100;
+        EXPECT_NEAR(polje(pozicije[k], "Slg_Prod_Vred_Ul"), 10 * stara + (100.0 + k - stara) * 2,
+                    0.005)
+            << k;
+        EXPECT_NEAR(polje(pozicije[k], "Slg_Prod_Cen"), stara, 0.005);
+    }
+    EXPECT_NEAR(broj(QStringLiteral("SELECT Sniv_Stara_Cena FROM Stv_Niv WHERE Zniv_Id = :z AND "
+                                    "Sniv_Red_Br = 21"),
+                     {{QStringLiteral("z"), z}}),
+                105, 0.005);
+
+    // A line of an article without a position in the location.
+    const int bez = roba(QStringLiteral("BEZ"));
+    const std::vector<clsNivelacija::NovaStavka> sBez{nove[0], {bez, 1, 10, 20, 0}};
+    const int z2 = n.Dodaj(lager, 2, QStringLiteral("0002/26"), dan(5), dan(5), QString(), 0);
+    ASSERT_TRUE(n.DodajNoveStavke(z2, sBez));
+    const QString pre = otisak();
+    EXPECT_FALSE(n.Proknjizi(z2, false, 0, sBez));
+    EXPECT_EQ(otisak(), pre);
+    ASSERT_FALSE(poruke.poruke.empty());
+    EXPECT_TRUE(poruke.poruke.back().tekst.contains(QStringLiteral("BEZ")));
 }
 
 // The journal's part: a levelling made by hand unposts past later rows, one made for a document
@@ -342,6 +405,19 @@ TEST_F(NivelacijaDb, ZbiroviPoStopama) {
     EXPECT_NEAR(v("Porez_8"), 0.59, 1e-9);  // 8 x 8 / 108, rounded
     EXPECT_EQ(n.rsZJedno.value(QStringLiteral("Zlg_Naziv")).toString(),
               QStringLiteral("Prodavnica"));
+
+    // The list sums each header's own lines; a header without lines has none.
+    const int druga = nivelacija(posebna, 1, 100, 110);
+    const int prazna = n.Dodaj(lager, 3, QStringLiteral("0003/26"), dan(5), dan(5), QString(), 0);
+    n.Izlistaj();
+    std::map<int, std::pair<double, double>> zbirovi;
+    for (n.rsZlista.MoveFirst(); !n.rsZlista.Eof(); n.rsZlista.MoveNext())
+        zbirovi[n.rsZlista.value(QStringLiteral("Zniv_Id")).toInt()] = {
+            n.rsZlista.value(QStringLiteral("Vrednost")).toDouble(),
+            n.rsZlista.value(QStringLiteral("Vrednost_8")).toDouble()};
+    EXPECT_EQ(zbirovi[z], std::pair(37.0, 13.0));
+    EXPECT_EQ(zbirovi[druga], std::pair(10.0, 10.0));
+    EXPECT_EQ(zbirovi[prazna], std::pair(0.0, 0.0));
 }
 
 // Numbered per location, a new levelling takes the next number of its location in the year;
