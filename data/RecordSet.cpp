@@ -216,6 +216,25 @@ QVariant RecordSet::value(int i) const {
     return d_->redovi[r][i];
 }
 
+void RecordSet::uzmiRed(QVector<QVariant>& u) {
+    if (!d_) zatvoren();
+    if (v_->izmena != AdoEdit::adEditNone) {
+        u = v_->bafer;
+        return;
+    }
+    const int r = tekuciRed();
+    if (r < 0) nemaTekuceg(kIzvorPolje);
+    QVector<QVariant>& red = d_->redovi[size_t(r)];
+    if (d_.use_count() > 1) {
+        u = red;
+        return;
+    }
+    if (u.size() != red.size()) u = QVector<QVariant>(red.size());
+    for (QVariant& v : u)
+        if (v.isValid()) v = QVariant();
+    u.swap(red);
+}
+
 QVariant RecordSet::value(const QString& ime) const {
     const int i = indeksPolja(ime);
     if (i < 0) detail::nemaPoljaRs();

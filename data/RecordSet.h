@@ -126,6 +126,10 @@ class RecordSet {
     QVariant value(const QString& ime) const;
     void setValue(int i, const QVariant& v);
     void setValue(const QString& ime, const QVariant& v);
+    // The current row's values into `u`, for a reader that reads each row once: from a set
+    // that alone holds its rows they are moved and the row keeps Null in every field (a `u`
+    // of Nulls, as the last row taken left it, costs no allocation); from shared rows, copied.
+    void uzmiRed(QVector<QVariant>& u);
 
     // Cursor over the visible rows (filtered, sorted, not deleted)
     bool BOF() const;

@@ -1,7 +1,8 @@
 // The card reconstruction at size: one location, 5,000 articles, 300,000 movements. Every
 // article reconstructed through clsKartica::Rekonstrukcija (one transaction each, the average at
-// 28 digits) against the same reads and updates written raw in one transaction; both must end
-// with the same positions.
+// 28 digits) against the same reads and updates written raw with the same commits (one per
+// article, on SQLite's log without waiting for the disk as the reconstruction does); the raw
+// writes in one transaction are shown beside them. All must end with the same positions.
 #include "bench/stock/Kartica.h"
 #include "core/modBaza.h"
 #include "data/Dijalekt.h"
@@ -10,6 +11,7 @@
 #include "data/Sql.h"
 #include "data/Transakcija.h"
 #include "data/Upisnik.h"
+#include "stock/kartica/BezCekanjaDiska.h"
 #include "stock/kartica/IzvoriKartice.h"
 #include "stock/kartica/clsKartica.h"
 
@@ -19,6 +21,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -49,10 +52,12 @@ void izvor() {
 }
 
 // The same replay written raw: per article its movements in posting order, each issue's price
-// and the position's totals, in one transaction.
-void sirovo(const QSqlDatabase& db, const Podaci& p, int godina) {
+// and the position's totals; a commit per article, or all in one transaction.
+void sirovo(const QSqlDatabase& db, const Podaci& p, int godina, bool poArtiklu) {
     const auto m = Dijalekt::motor(db);
-    Transakcija t(db);
+    const BezCekanjaDiska disk;
+    std::optional<Transakcija> sve;
+    if (!poArtiklu) sve.emplace(db);
     QSqlQuery citaj(db), cena(db), poz(db);
     citaj.setForwardOnly(true);
     citaj.prepare(
@@ -65,6 +70,8 @@ void sirovo(const QSqlDatabase& db, const Podaci& p, int godina) {
           "Slg_Nab_Vred_Ul = ?, Slg_Nab_Vred_Izl = ?, Slg_Prod_Vred_Ul = 0, "
           "Slg_Prod_Vred_Izl = 0 WHERE Slg_Id = ?"));
     for (size_t a = 0; a < p.robe.size(); ++a) {
+        std::optional<Transakcija> artikal;
+        if (poArtiklu) artikal.emplace(db);
         citaj.bindValue(0, p.lager);
         citaj.bindValue(1, p.robe[a]);
         citaj.bindValue(2, Dijalekt::zaVezivanje(m, QDateTime(QDate(godina, 1, 1), QTime())));
@@ -91,8 +98,9 @@ void sirovo(const QSqlDatabase& db, const Podaci& p, int godina) {
         const QVariant v[] = {ku, ki, prosek, nu, ni, p.pozicije[a]};
         for (int j = 0; j < 6; ++j) poz.bindValue(j, v[j]);
         izvrsi(poz);
+        if (artikal) artikal->Potvrdi();
     }
-    t.Potvrdi();
+    if (sve) sve->Potvrdi();
 }
 
 std::vector<double> stanja(const QSqlDatabase& db) {
@@ -180,14 +188,22 @@ bool izmeriRekonstrukciju(const char* motor, const std::function<QString(const c
         const Podaci p = napuni(db, godina);
         izvor();
         IzvoriKartice::obnovi(db);
+        const auto ponisti = [&] {
+            Sql::izvrsi(db, s("UPDATE Stv_Lag SET Slg_Kol_Ul = 0, Slg_Kol_Izl = 0, Slg_Pros_Cen "
+                              "= 0, Slg_Nab_Vred_Ul = 0, Slg_Nab_Vred_Izl = 0"));
+            Sql::izvrsi(db, s("UPDATE Bench_Rekon SET Br_Cena = 0 WHERE Kol_Izl <> 0"));
+        };
         QElapsedTimer tm;
         tm.start();
-        sirovo(db, p, godina);
-        const double raw = double(tm.nsecsElapsed()) / 1e9;
+        sirovo(db, p, godina, false);
+        const double rawJedna = double(tm.nsecsElapsed()) / 1e9;
         const std::vector<double> ocekivano = stanja(db);
-        Sql::izvrsi(db, s("UPDATE Stv_Lag SET Slg_Kol_Ul = 0, Slg_Kol_Izl = 0, Slg_Pros_Cen = 0, "
-                          "Slg_Nab_Vred_Ul = 0, Slg_Nab_Vred_Izl = 0"));
-        Sql::izvrsi(db, s("UPDATE Bench_Rekon SET Br_Cena = 0 WHERE Kol_Izl <> 0"));
+        ponisti();
+        tm.restart();
+        sirovo(db, p, godina, true);
+        const double raw = double(tm.nsecsElapsed()) / 1e9;
+        const bool sirovaIsta = stanja(db) == ocekivano;
+        ponisti();
         tm.restart();
         int palih = 0;
         for (const int rob : p.robe) {
@@ -196,7 +212,7 @@ bool izmeriRekonstrukciju(const char* motor, const std::function<QString(const c
         }
         const double nase = double(tm.nsecsElapsed()) / 1e9;
         const std::vector<double> dobijeno = stanja(db);
-        bool isti = palih == 0 && dobijeno.size() == ocekivano.size();
+        bool isti = sirovaIsta && palih == 0 && dobijeno.size() == ocekivano.size();
         for (size_t i = 0; isti && i < dobijeno.size(); ++i)
             isti = std::fabs(dobijeno[i] - ocekivano[i]) <=
                    1e-6 * std::max(1.0, std::fabs(ocekivano[i]));
@@ -208,9 +224,10 @@ bool izmeriRekonstrukciju(const char* motor, const std::function<QString(const c
             std::printf("%s: rekonstrukcija, %d artikala, %d pokreta\n", motor, kArtikala,
                         kPokreta);
             std::printf(
-                "  clsKartica.Rekonstrukcija svih artikala: %8.3f s, sirovo u jednoj transakciji "
-                "%8.3f s: odnos %.2f; cilj <= 3\n",
-                nase, raw, nase / raw);
+                "  clsKartica.Rekonstrukcija svih artikala: %8.3f s, sirovo sa istim potvrdama "
+                "(artikal po transakciji) %8.3f s: odnos %.2f; cilj <= 3\n"
+                "  (sirovo u jednoj transakciji %8.3f s)\n",
+                nase, raw, nase / raw, rawJedna);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", motor, e.what());

@@ -118,13 +118,6 @@ struct Opis {
     }
 };
 
-// One movement's cells, read once.
-struct Pokret {
-    QVariant drb, datum, pc, prc, id, dok;
-    QString opis;
-    double ku = 0, ki = 0, nu = 0, ni = 0, pu = 0, pi = 0;
-};
-
 // A value as an ascending sort key: Null before or after every value.
 struct Kljuc {
     int rang = 0;  // 0 Null first, 1 a value, 2 Null last
@@ -210,18 +203,26 @@ void clsKartica::NapuniListu(int zlgId, int robId, int godina, bool poDatumu) {
         const int n = rs.RecordCount();
         std::vector<Mesto> mesta;
         mesta.reserve(size_t(n));
-        std::vector<Pokret> pokreti;
-        pokreti.reserve(size_t(n));
+        // Each movement's row of the card as read, its running columns filled once in order.
+        enum { kRedBr = 3, kStanje = 8, kNabVred = 13, kProdVred = 17, kKolona = 20 };
+        std::vector<QVector<QVariant>> redovi;
+        redovi.reserve(size_t(n));
+        std::vector<std::array<double, 3>> promene;
+        promene.reserve(size_t(n));
+        // The selection is of this location and article.
+        const QVariant zlg(zlgId), rob(robId), jm(strRobJm);
         Opis opisi;
-        // Each value is read once: the keys of the order and the row's cells together.
+        // Each value is taken from the set once (not copied): the keys of the order and the
+        // row's cells together.
+        QVector<QVariant> sve;
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            rs.uzmiRed(sve);
             std::array<QVariant, N> x;
-            for (int i = 0; i < N; ++i) x[i] = k.v(i);
-            Mesto m{int(pokreti.size()), {}, {}};
-            Pokret p;
-            // Converted here when a key needs it, else when the row is added (as the card did).
+            for (int i = 0; i < N; ++i)
+                if (k.idx[i] >= 0) x[i] = std::move(sve[k.idx[i]]);
+            Mesto m{int(redovi.size()), {}, {}};
             QDateTime d;
-            p.datum = poGodinama || poDatumu ? datum(std::move(x[DAT]), d) : std::move(x[DAT]);
+            QVariant dat = datum(std::move(x[DAT]), d);
             if (poGodinama)
                 m.knjizenje[0] =
                     d.isValid() ? Kljuc{1, double(d.date().year())} : Kljuc{nullNaKraju ? 2 : 0, 0};
@@ -237,54 +238,47 @@ void clsKartica::NapuniListu(int zlgId, int robId, int godina, bool poDatumu) {
                 m.poDatumu[2] = kljuc(x[NI], false);
             }
             mesta.push_back(m);
-            p.ku = iznos(x[KU]);
-            p.ki = iznos(x[KI]);
-            p.nu = iznos(x[NU]);
-            p.ni = iznos(x[NI]);
-            p.pu = iznos(x[PU]);
-            p.pi = iznos(x[PI]);
-            p.opis = opisi(x[OPIS]);
-            p.drb = std::move(x[DRB]);
-            p.pc = std::move(x[PC]);
-            p.prc = std::move(x[PRC]);
-            p.id = std::move(x[ID]);
-            p.dok = std::move(x[DOK]);
-            pokreti.push_back(std::move(p));
+            const double ku = iznos(x[KU]), ki = iznos(x[KI]), nu = iznos(x[NU]), ni = iznos(x[NI]),
+                         pu = iznos(x[PU]), pi = iznos(x[PI]);
+            promene.push_back({ku - ki, nu - ni, pu - pi});
+            QVector<QVariant> r;
+            r.reserve(kKolona);
+            r.emplaceBack(std::move(x[DRB]));
+            r.emplaceBack(zlg);
+            r.emplaceBack(rob);
+            r.emplaceBack();  // Red_Br
+            r.emplaceBack(std::move(dat));
+            r.emplaceBack(opisi(x[OPIS]));
+            r.emplaceBack(prazno(ku));
+            r.emplaceBack(prazno(ki));
+            r.emplaceBack();  // Stanje
+            r.emplaceBack(jm);
+            r.emplaceBack(std::move(x[PC]));
+            r.emplaceBack(prazno(nu));
+            r.emplaceBack(prazno(ni));
+            r.emplaceBack();  // Nab_Vred
+            r.emplaceBack(std::move(x[PRC]));
+            r.emplaceBack(prazno(pu));
+            r.emplaceBack(prazno(pi));
+            r.emplaceBack();  // Prod_Vred
+            r.emplaceBack(std::move(x[ID]));
+            r.emplaceBack(std::move(x[DOK]));
+            redovi.push_back(std::move(r));
         }
         poredjaj(mesta, poDatumu);
         rsLista.rezervisi(int(mesta.size()));
-        // The selection is of this location and article.
-        const QVariant zlg(zlgId), rob(robId), jm(strRobJm);
         double stanje = 0, nabVred = 0, prodVred = 0;
         int red = 0;
         for (const Mesto& m : mesta) {
-            Pokret& p = pokreti[size_t(m.red)];
-            stanje += p.ku - p.ki;
-            nabVred += p.nu - p.ni;
-            prodVred += p.pu - p.pi;
-            QVector<QVariant> r;
-            r.reserve(20);
-            r.emplaceBack(std::move(p.drb));
-            r.emplaceBack(zlg);
-            r.emplaceBack(rob);
-            r.emplaceBack(++red);
-            QDateTime d;
-            r.emplaceBack(datum(std::move(p.datum), d));
-            r.emplaceBack(std::move(p.opis));
-            r.emplaceBack(prazno(p.ku));
-            r.emplaceBack(prazno(p.ki));
-            r.emplaceBack(stanje);
-            r.emplaceBack(jm);
-            r.emplaceBack(std::move(p.pc));
-            r.emplaceBack(prazno(p.nu));
-            r.emplaceBack(prazno(p.ni));
-            r.emplaceBack(nabVred);
-            r.emplaceBack(std::move(p.prc));
-            r.emplaceBack(prazno(p.pu));
-            r.emplaceBack(prazno(p.pi));
-            r.emplaceBack(prodVred);
-            r.emplaceBack(std::move(p.id));
-            r.emplaceBack(std::move(p.dok));
+            const std::array<double, 3>& p = promene[size_t(m.red)];
+            stanje += p[0];
+            nabVred += p[1];
+            prodVred += p[2];
+            QVector<QVariant>& r = redovi[size_t(m.red)];
+            r[kRedBr] = ++red;
+            r[kStanje] = stanje;
+            r[kNabVred] = nabVred;
+            r[kProdVred] = prodVred;
             // Every value is a plain Null or a value already.
             rsLista.dodajRed(std::move(r), true);
         }

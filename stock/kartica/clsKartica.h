@@ -44,7 +44,9 @@ class clsKartica {
     void NapuniMagacinskuKarticu(int lngMagId, int lngRobId, int lngGodina);
     // The consignment card over all years.
     void NapuniListuZaKomision(int lngZlgId, int lngRobId);
-    // rsListaRekon: the year's movements (0: the current year) by journal ordinal; 0.
+    // rsListaRekon: the year's movements (0: the current year) by journal ordinal, with the
+    // columns the reconstruction reads (Zlg_Id, Rob_Id, ID, Dnev_Dok, Dnev_Red_Br, Datum, the
+    // quantities, purchase values, Prod_Cen and the selling values); 0.
     int NapuniListuZaRekonstrukciju(int lngZlgId, int lngRobId, int lngGodina);
 
     // ---- Look-ups

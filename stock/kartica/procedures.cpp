@@ -74,8 +74,11 @@ void registrujProcedure() {
         const char* kolone = "k.*";
     };
     static const GodisnjaLista liste[] = {
+        // What the replay reads, in posting order.
         {"s_Kartica_Za_Rekonstrukciju", "Q_Kartica", "Zlg_Id", "@ZlgId",
-         "k.Dnev_Red_Br, k.Kol_Izl, k.Nab_Vred_Izl, k.ID"},
+         "k.Dnev_Red_Br, k.Kol_Izl, k.Nab_Vred_Izl, k.ID",
+         "k.Zlg_Id, k.Rob_Id, k.ID, k.Dnev_Dok, k.Dnev_Red_Br, k.Datum, k.Kol_Ul, k.Kol_Izl, "
+         "k.Nab_Vred_Ul, k.Nab_Vred_Izl, k.Prod_Cen, k.Prod_Vred_Ul, k.Prod_Vred_Izl"},
         {"s_Kartica_Lista_Za_Magacionera", "Q_Kartica_Magacina", "Zlg_Id", "@ZlgId",
          "k.Datum, k.Kol_Izl, k.Dnev_Red_Br, k.ID"},
         {"s_Kartica_Magacina", "Q_Kartica", "Mag_Id", "@MagId", "k.Dnev_Red_Br, k.Kol_Izl, k.ID"},

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace zorel {
 namespace {
 
@@ -318,6 +320,36 @@ TEST(RecordSetClone, KopijaNosiKursorFilterISort) {
     RecordSet d;
     d = k;
     EXPECT_EQ(tekuciId(d), 5);
+}
+
+// A set read once gives up its rows' values, in the order of its view; a set whose rows are
+// shared gives copies and every set keeps them.
+TEST(RecordSetUzmiRed, SamPremestaDeljenKopira) {
+    for (const bool deljen : {false, true}) {
+        SCOPED_TRACE(deljen ? "deljen" : "sam");
+        RecordSet rs = proba();
+        std::optional<RecordSet> drugi;
+        if (deljen) drugi = rs.Clone();
+        rs.setSort(QStringLiteral("Id DESC"));
+        QVector<QVariant> red{QStringLiteral("staro")};
+        rs.uzmiRed(red);
+        ASSERT_EQ(red.size(), 5);
+        EXPECT_EQ(red[0].toInt(), 7);
+        EXPECT_EQ(red[1].toString(), QStringLiteral("O'Neil"));
+        EXPECT_EQ(red[3].toDateTime(), dt(2011, 1, 1));
+        EXPECT_EQ(rs.value(1).isNull(), !deljen);
+        EXPECT_EQ(rs.value(0).isNull(), !deljen);
+        rs.MoveNext();
+        EXPECT_EQ(rs.value(0).toInt(), 6) << "the next row is whole";
+        red[1] = QStringLiteral("procitan");
+        rs.uzmiRed(red);
+        EXPECT_EQ(red[0].toInt(), 6);
+        EXPECT_EQ(rs.value(0).isNull(), !deljen) << "what the buffer held is not left in the row";
+        if (drugi) {
+            drugi->MoveLast();
+            EXPECT_EQ(drugi->value(1).toString(), QStringLiteral("O'Neil"));
+        }
+    }
 }
 
 TEST(RecordSetBookmark, PrezivljavaPromenuSorta) {
