@@ -51,16 +51,22 @@ const QString kZaKnjizenjeIzbor = s(
 const QString kZaKnjizenje =
     kZaKnjizenjeIzbor + s("WHERE Roba.Rob_Id = :RobId ORDER BY Stv_Lag.Slg_Id LIMIT 1");
 
-// A document's read on PostgreSQL also reserves the id of each article's position to be
-// added (Novi_Slg_Id), so that its postings can write their positions together at the end.
-QString zaKnjizenjeDokumenta(bool pg) {
-    if (!pg) return kZaKnjizenjeIzbor;
+// A document's read: its articles `robe` (a condition on a Rob_Id column, "IN (...)", with %1
+// where a second binding of its names takes a suffix) with the positions of those articles
+// only, so that the location's other positions are not read. On PostgreSQL it also reserves
+// the id of each article's position to be added (Novi_Slg_Id), so that its postings can write
+// their positions together at the end.
+QString zaKnjizenjeDokumenta(bool pg, const QString& robe) {
     QString t = kZaKnjizenjeIzbor;
-    t.replace(s(" FROM Roba "),
-              s(", CASE WHEN Stv_Lag.Slg_Id IS NULL THEN "
-                "nextval(pg_get_serial_sequence('stv_lag', 'slg_id')) END AS Novi_Slg_Id "
-                "FROM Roba "));
-    return t;
+    t.replace(s(" AND Stv_Lag.Zlg_Id = :ZlgId2 "),
+              s(" AND Stv_Lag.Zlg_Id = :ZlgId2 AND Stv_Lag.Rob_Id ") + robe.arg(2) + s(" "));
+    if (pg)
+        t.replace(s(" FROM Roba "),
+                  s(", CASE WHEN Stv_Lag.Slg_Id IS NULL THEN "
+                    "nextval(pg_get_serial_sequence('stv_lag', 'slg_id')) END AS Novi_Slg_Id "
+                    "FROM Roba "));
+    return t + s("WHERE Roba.Rob_Id ") + robe.arg(QString()) +
+           s(" ORDER BY Roba.Rob_Id, Stv_Lag.Slg_Id");
 }
 
 const QString kUpisiSve =
@@ -153,11 +159,11 @@ void registrujProcedure() {
         const QString k = Dijalekt::navedi(Sql::proveriKolonu(db, tabela, p.pText(s("Kljuc"))));
         const QString r = Dijalekt::navedi(Sql::proveriKolonu(db, tabela, s("Rob_Id")));
         const int zlg = p.pInt(s("ZlgId"));
-        p.vratiSkup(
-            p.upit(zaKnjizenjeDokumenta(Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL) +
-                       s("WHERE Roba.Rob_Id IN (SELECT ") + r + s(" FROM ") + t + s(" WHERE ") + k +
-                       s(" = :Id) ORDER BY Roba.Rob_Id, Stv_Lag.Slg_Id"),
-                   {{s("ZlgId"), zlg}, {s("ZlgId2"), zlg}, {s("Id"), p.pInt(s("Id"))}}));
+        const int id = p.pInt(s("Id"));
+        p.vratiSkup(p.upit(zaKnjizenjeDokumenta(Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL,
+                                                s("IN (SELECT ") + r + s(" FROM ") + t +
+                                                    s(" WHERE ") + k + s(" = :Id%1)")),
+                           {{s("ZlgId"), zlg}, {s("ZlgId2"), zlg}, {s("Id"), id}, {s("Id2"), id}}));
     });
     // The same for a list of articles: @Robe their Rob_Ids, separated by commas.
     reg("s_Stv_Lag_Za_Knjizenje_Robe", [](PozivProcedure& p) {
@@ -167,15 +173,12 @@ void registrujProcedure() {
             robe << QString::number(r.trimmed().toInt());
         const QString lista = robe.join(QLatin1Char(','));
         const int zlg = p.pInt(s("ZlgId"));
+        const QString niz = pg ? QLatin1Char('{') + lista + QLatin1Char('}')
+                               : QLatin1Char('[') + lista + QLatin1Char(']');
         p.vratiSkup(
-            p.upit(zaKnjizenjeDokumenta(pg) +
-                       (pg ? s("WHERE Roba.Rob_Id = ANY(CAST(:Robe AS integer[])) ")
-                           : s("WHERE Roba.Rob_Id IN (SELECT value FROM json_each(:Robe)) ")) +
-                       s("ORDER BY Roba.Rob_Id, Stv_Lag.Slg_Id"),
-                   {{s("ZlgId"), zlg},
-                    {s("ZlgId2"), zlg},
-                    {s("Robe"), pg ? QLatin1Char('{') + lista + QLatin1Char('}')
-                                   : QLatin1Char('[') + lista + QLatin1Char(']')}}));
+            p.upit(zaKnjizenjeDokumenta(pg, pg ? s("= ANY(CAST(:Robe%1 AS integer[]))")
+                                               : s("IN (SELECT value FROM json_each(:Robe%1))")),
+                   {{s("ZlgId"), zlg}, {s("ZlgId2"), zlg}, {s("Robe"), niz}, {s("Robe2"), niz}}));
     });
     // PostgreSQL: the positions a document's postings held back, in one statement. Each
     // parameter is a comma list, one entry per position: @Ids, @ZlgId, @RobId, @Novi (1: added
