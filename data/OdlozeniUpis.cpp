@@ -55,4 +55,15 @@ void upisi(const QSqlDriver* veza) {
 
 bool drzi(const QSqlDatabase& db) { return zadrzano().contains(db.driver()); }
 
+void zaboravi(const QString& konekcija) {
+    for (auto it = zadrzano().begin(); it != zadrzano().end();)
+        if (it->db.connectionName() == konekcija) {
+            const std::function<void()> odbaci = std::move(it->odbaci);
+            it = zadrzano().erase(it);
+            if (odbaci) odbaci();
+        } else {
+            ++it;
+        }
+}
+
 }  // namespace zorel::OdlozeniUpis

@@ -17,5 +17,7 @@ void zadrzi(const QSqlDatabase& db, std::function<void()> upis, std::function<vo
 void upisi(const QSqlDriver* veza);
 inline void upisi(const QSqlDatabase& db) { upisi(db.driver()); }
 bool drzi(const QSqlDatabase& db);
+// Drops what a connection that is being closed holds (its transaction ends without a commit).
+void zaboravi(const QString& konekcija);
 
 }  // namespace zorel::OdlozeniUpis

@@ -151,6 +151,9 @@ int Transakcija::dubina(const QSqlDatabase& db) {
     return it == stanja().constEnd() ? 0 : it->dubina;
 }
 
-void Transakcija::zaboravi(const QString& konekcija) { stanja().remove(konekcija); }
+void Transakcija::zaboravi(const QString& konekcija) {
+    OdlozeniUpis::zaboravi(konekcija);
+    stanja().remove(konekcija);
+}
 
 }  // namespace zorel
