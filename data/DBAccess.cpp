@@ -151,6 +151,17 @@ int DBAccess::RunSPReturnInteger(const QString& ime, const Lista& lista) {
     return id;
 }
 
+QList<int> DBAccess::RunSPReturnIds(const QString& ime, const Lista& lista) {
+    PozivProcedure p = pozovi(glavna(), ime, lista);
+    RecordSet rs = skupIz(p);
+    QList<int> ids;
+    for (; !rs.Eof(); rs.MoveNext()) ids << rs.value(0).toInt();
+    const QString tabela = TabelaIzImena(ime, QStringLiteral("DODAJ"), false);
+    for (const int id : ids)
+        if (id > 0) Aktivnosti::zabelezi(tabela, 1, id);
+    return ids;
+}
+
 int DBAccess::RunSPReturnInt(const QString& ime, const Lista& lista) {
     return uCeo(pozovi(glavna(), ime, lista).izlaz());
 }

@@ -7,6 +7,7 @@
 #include "data/Parametar.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <functional>
@@ -26,6 +27,9 @@ class DBAccess {
     void RunSQL(const QString& sql);
     int RunSPReturnInteger(const QString& ime, const Lista& lista = {});
     int RunSPReturnInt(const QString& ime, const Lista& lista = {});
+    // The ids of the rows a procedure added, its rows' first column in order, each logged as
+    // RunSPReturnInteger logs one; a failure reaches the caller.
+    QList<int> RunSPReturnIds(const QString& ime, const Lista& lista = {});
     double RunSPReturnDouble(const QString& ime, const Lista& lista = {});
     QDateTime RunSPReturnDate(const QString& ime, const Lista& lista = {});
     QString RunSPReturnString(const QString& ime, const Lista& lista = {});

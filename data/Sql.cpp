@@ -4,6 +4,7 @@
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/Imena.h"
+#include "data/OdlozeniUpis.h"
 #include "data/PgRezultat.h"
 #include "data/RecordSet.h"
 #include "data/SqliteVeza.h"
@@ -247,6 +248,7 @@ namespace {
 // `naPrednji` false: on PostgreSQL the driver takes the whole result at once (not row by row),
 // so that its rows are read from libpq.
 void pokreni(QSqlQuery& q, const QString& sql, const Vezivanja& v, bool naPrednji) {
+    OdlozeniUpis::upisi(q.driver());
     const bool pg = q.driver() && q.driver()->dbmsType() == QSqlDriver::PostgreSQL;
     q.setForwardOnly(naPrednji || !pg);
     if (pg) q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
@@ -318,6 +320,8 @@ bool istaImena(const QStringList& imena, const Vezivanja& v) {
 // not prepare.
 std::shared_ptr<Iskaz> pripremljen(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
     QSqlDriver* d = db.driver();
+    // Rows held back are written before anything else runs (they may be read or referenced).
+    OdlozeniUpis::upisi(d);
     Iskazi& k = iskazi()[db.connectionName()];
     if (k.drajver != d) {
         k.poTekstu.clear();

@@ -1,6 +1,7 @@
 #include "data/Transakcija.h"
 
 #include "data/Dijalekt.h"
+#include "data/OdlozeniUpis.h"
 #include "data/SqliteVeza.h"
 #include "data/TehnickaGreska.h"
 #include "data/TestKuka.h"
@@ -16,6 +17,7 @@ namespace zorel {
 namespace {
 struct Stanje {
     int dubina = 0;
+    quint64 oznaka = 0;
     bool samoPovratak = false;
     std::vector<std::function<void()>> predPotvrdom, posleOdbacivanja;
 };
@@ -69,6 +71,8 @@ Transakcija::Transakcija(const QSqlDatabase& db) : db_(db) {
     if (s.dubina == 0) {
         zapocni(db_);
         s.samoPovratak = false;
+        static quint64 poslednja = 0;
+        s.oznaka = ++poslednja;
     }
     ++s.dubina;
 }
@@ -87,6 +91,8 @@ void Transakcija::Potvrdi() {
     zavrsen_ = true;
     try {
         TestKuka::tacka("potvrda transakcije");
+        // Rows held back go in while the outermost level still holds the transaction.
+        if (s.dubina == 1 && !s.samoPovratak) OdlozeniUpis::upisi(db_);
     } catch (...) {
         s.samoPovratak = true;
         if (--s.dubina == 0) odbaceno(db_, s);
@@ -135,11 +141,19 @@ void Transakcija::Odbaci(const QSqlDatabase& db) {
 
 bool Transakcija::uToku(const QSqlDatabase& db) { return dubina(db) > 0; }
 
+quint64 Transakcija::oznaka(const QSqlDatabase& db) {
+    auto it = stanja().constFind(db.connectionName());
+    return it == stanja().constEnd() || it->dubina == 0 ? 0 : it->oznaka;
+}
+
 int Transakcija::dubina(const QSqlDatabase& db) {
     auto it = stanja().constFind(db.connectionName());
     return it == stanja().constEnd() ? 0 : it->dubina;
 }
 
-void Transakcija::zaboravi(const QString& konekcija) { stanja().remove(konekcija); }
+void Transakcija::zaboravi(const QString& konekcija) {
+    OdlozeniUpis::zaboravi(konekcija);
+    stanja().remove(konekcija);
+}
 
 }  // namespace zorel

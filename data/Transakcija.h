@@ -32,6 +32,9 @@ class Transakcija {
 
     static bool uToku(const QSqlDatabase& db);
     static int dubina(const QSqlDatabase& db);
+    // The transaction in progress on db, different for each one the program opens; 0 when none
+    // is in progress.
+    static quint64 oznaka(const QSqlDatabase& db);
     // Forgets the state of a connection that was closed.
     static void zaboravi(const QString& konekcija);
 

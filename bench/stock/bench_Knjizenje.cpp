@@ -26,6 +26,7 @@
 #include "data/Sql.h"
 #include "data/Transakcija.h"
 #include "stock/dnevnik/Knjizenje.h"
+#include "stock/pozicije/PozicijeZaKnjizenje.h"
 #include "stock/pozicije/clsSLG.h"
 
 #include <QApplication>
@@ -145,11 +146,19 @@ Knjizenje::Dokument zaglavlje(const Dok& d, int i) {
     return {.kod = d.izlaz ? s("OTP") : s("PRI"), .id = i + 1, .redBr = i + 1, .datum = d.datum};
 }
 
+// The document's articles, read at once as a document's postings read them.
+QList<int> robe(const Dok& d) {
+    QList<int> r;
+    for (const Stavka& st : d.stavke) r << st.rob;
+    return r;
+}
+
 // Posts a document; the issue lines' prices (the average they left at) go to `cene`, as the
 // document's lines keep them for the unposting.
 bool proknjizi(const Dok& d, int i, std::vector<double>& cene) {
     cene.assign(d.stavke.size(), 0.0);
     return Knjizenje::ProknjiziUOkviru(zaglavlje(d, i), [&] {
+        const PozicijeZaKnjizenje citanje(d.zlg, robe(d));
         clsSLG slg;
         for (size_t k = 0; k < d.stavke.size(); ++k) {
             const Stavka& st = d.stavke[k];
@@ -165,6 +174,7 @@ bool proknjizi(const Dok& d, int i, std::vector<double>& cene) {
 
 bool rasknjizi(const Dok& d, int i, const std::vector<double>& cene) {
     return Knjizenje::RasknjiziUOkviru(zaglavlje(d, i), [&] {
+        const PozicijeZaKnjizenje citanje(d.zlg, robe(d));
         clsSLG slg;
         for (size_t k = 0; k < d.stavke.size(); ++k) {
             const Stavka& st = d.stavke[k];

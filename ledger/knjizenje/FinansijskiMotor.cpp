@@ -324,6 +324,15 @@ class Knjizenje {
                    vk.istaStrana == l.potrazna ? suma : 0);
     }
 
+    // Writes the lines the walk made; their ids to dodateStavke.
+    void upisi() {
+        if (nove_.empty()) return;
+        const QList<int> ids = skn_.DodajSve(zknId_, nove_);
+        if (ids.isEmpty()) throw Prekid{};  // the line class reported it; the posting stops
+        dodateStavke.insert(dodateStavke.end(), ids.begin(), ids.end());
+        nove_.clear();
+    }
+
     // The simpler posting's line.
     void linijaStara(const LinijaSheme& l, const std::vector<Vrednost>& vrednosti) {
         const bool roba = l.keNaziv.startsWith(QLatin1String("ROBA"));
@@ -350,12 +359,10 @@ class Knjizenje {
     }
 
   private:
+    // The line waits for upisi, which writes the voucher's lines together.
     void stavka(int konId, int plId, int flId, int ojId, double duguje, double potrazuje) {
-        const int id = skn_.Dodaj(zknId_, konId, plId, flId, ojId, duguje, potrazuje, QString(),
-                                  QString(), 0, 0, nov_ ? redBr_ + 1 : 0);
-        if (id > 0) ++redBr_;
-        if (id <= 0) throw Prekid{};  // the line class reported it; the posting stops
-        dodateStavke.push_back(id);
+        nove_.push_back(
+            {konId, plId, flId, ojId, duguje, potrazuje, nov_ ? int(nove_.size()) + 1 : 0});
     }
 
     int sufiksniKonto(int konId) {
@@ -406,7 +413,7 @@ class Knjizenje {
     QString sufiks_;
     int zknId_;
     bool nov_;
-    int redBr_ = 0;  // lines written so far
+    std::vector<clsSKN::NovaStavka> nove_;  // lines not yet written
     clsSKN skn_;
     clsKonta konta_;
     QHash<int, int> sufiksi_;
@@ -501,6 +508,7 @@ Nalog napraviNalog(const Zahtev& z, const Sema& s, const std::vector<Vrednost>& 
     Knjizenje k(z.strDokOznaka, z.strSufiks, n.zknId, z.lngZknId <= 0);
     k.ucitajVezana(s.zhId, *s.linije);
     for (const LinijaSheme& l : *s.linije) k.linija(l, vrednosti);
+    k.upisi();
     n.dodateStavke = std::move(k.dodateStavke);
     if (z.lngZknId > 0) oznaciStavke(s.tip.dokId, z.lngId, n.dodateStavke);
     n.ravnoteza = citajRavnotezu(n.zknId);
@@ -698,6 +706,7 @@ bool ProknjiziStari(const Zahtev& z, FinansijskoKnjizenje::Odluka& odluka) {
         if (zknId <= 0) throw Prekid{};
         Knjizenje k(z.strDokOznaka, QString(), zknId, true);
         for (const LinijaSheme& l : *linije) k.linijaStara(l, vrednosti);
+        k.upisi();
         ravnoteza = citajRavnotezu(zknId);
         t.Potvrdi();
     } catch (const std::exception&) {

@@ -88,6 +88,36 @@ int clsSKN::Dodaj(int lngZknId, int lngKonId, int lngPlId, int lngFlId, int lngO
     });
 }
 
+QList<int> clsSKN::DodajSve(int lngZknId, const std::vector<NovaStavka>& stavke) {
+    return prijavi(kIzvor, "Dodaj", QList<int>(), [&] {
+        QStringList l[7];
+        const auto broj = [](double x) {
+            return QString::number(x, 'g', QLocale::FloatingPointShortest);
+        };
+        for (const NovaStavka& st : stavke) {
+            l[0] << QString::number(st.konId);
+            l[1] << QString::number(st.plId);
+            l[2] << QString::number(st.flId);
+            l[3] << QString::number(st.ojId);
+            l[4] << broj(st.duguje);
+            l[5] << broj(st.potrazuje);
+            l[6] << QString::number(st.redBr);
+        }
+        static const char* const imena[] = {"@KonId",  "@PlId",      "@FlId", "@OjId",
+                                            "@Duguje", "@Potrazuje", "@RedBr"};
+        modOpsti::ListaParametara lista{ceo("@ZknId", lngZknId)};
+        for (int k = 0; k < 7; ++k) {
+            const QString v = l[k].join(QLatin1Char(','));
+            lista << modOpsti::NapraviParametar(QLatin1String(imena[k]), AdoTip::adLongVarWChar,
+                                                int(v.size()), v);
+        }
+        DBAccess dba;
+        QList<int> ids = dba.RunSPReturnIds(QStringLiteral("s_Stv_KN_Dodaj_Sve"), lista);
+        if (ids.size() != qsizetype(stavke.size())) ids.clear();
+        return ids;
+    });
+}
+
 bool clsSKN::Izmeni(int lngSknId, int lngKonId, int lngPlId, int lngFlId, int lngOjId,
                     double dblDuguje, double dblPotrazuje, const QString& strNapomena,
                     const QString& strVeza, int lngTknId) {

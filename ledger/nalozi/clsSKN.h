@@ -6,7 +6,9 @@
 #include "data/RecordSet.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <vector>
 
 namespace zorel {
 
@@ -39,6 +41,14 @@ class clsSKN {
     int Dodaj(int lngZknId, int lngKonId, int lngPlId, int lngFlId, int lngOjId, double dblDuguje,
               double dblPotrazuje, const QString& strNapomena, const QString& strVeza,
               int lngSknIdVezan, int lngTknId, int lngRedBr = 0);
+    // A posting's new lines of one voucher (no note, link or tax-book reference), numbered as
+    // Dodaj numbers them, written together: their Skn_Ids in order; empty after an error.
+    struct NovaStavka {
+        int konId = 0, plId = 0, flId = 0, ojId = 0;
+        double duguje = 0, potrazuje = 0;
+        int redBr = 0;
+    };
+    QList<int> DodajSve(int lngZknId, const std::vector<NovaStavka>& stavke);
     // Writes the line except its main-line reference; false after an error.
     bool Izmeni(int lngSknId, int lngKonId, int lngPlId, int lngFlId, int lngOjId, double dblDuguje,
                 double dblPotrazuje, const QString& strNapomena, const QString& strVeza,

@@ -45,6 +45,36 @@ Sql::Vez logicki(const PozivProcedure& p, const char* ime) {
     return {QLatin1String(ime), p.p(param(ime)).toBool() ? -1 : 0};
 }
 
+// The next ordinal within a voucher: the highest from the (Zkn_Id, Skn_Red_Br) index, plus one.
+// Read apart from the INSERT: an INSERT that reads its own table makes SQLite build a temporary
+// copy for every line. A caller that made the voucher in its own transaction numbers its lines
+// itself.
+int sledeciRedBr(const PozivProcedure& p, int zknId) {
+    return p.skalar(QStringLiteral("SELECT MAX(Skn_Red_Br) FROM Stv_Kn WHERE Zkn_Id = :ZknId"),
+                    {{QStringLiteral("ZknId"), zknId}})
+               .toInt() +
+           1;
+}
+const QString kDodajStavku = QStringLiteral(
+    "INSERT INTO Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Pl_Id, Fl_Id, Oj_Id, Skn_Duguje, "
+    "Skn_Potrazuje, Skn_Napomena, Skn_Veza, Skn_Id_Vezan, Tkn_Id) VALUES (:ZknId, :RedBr, :KonId, "
+    ":PlId, :FlId, :OjId, :Duguje, :Potrazuje, :Napomena, :Veza, :SknIdVezan, :TknId) "
+    "RETURNING Skn_Id");
+// PostgreSQL: a voucher's lines from side-by-side arrays, ids of 0 as Null, the ordinals not
+// given following the voucher's highest one in the lines' order.
+const QString kDodajStavkeNaloga = QStringLiteral(
+    "WITH v AS (SELECT * FROM unnest(CAST(:KonId AS integer[]), CAST(:PlId AS integer[]), "
+    "CAST(:FlId AS integer[]), CAST(:OjId AS integer[]), CAST(:Duguje AS double precision[]), "
+    "CAST(:Potrazuje AS double precision[]), CAST(:RedBr AS integer[])) WITH ORDINALITY "
+    "AS v(kon, pl, fl, oj, dug, pot, red, br)), "
+    "m AS (SELECT COALESCE(MAX(Skn_Red_Br), 0) AS m FROM Stv_Kn WHERE Zkn_Id = :ZknId), "
+    "i AS (INSERT INTO Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Pl_Id, Fl_Id, Oj_Id, Skn_Duguje, "
+    "Skn_Potrazuje) SELECT :ZknId2, CASE WHEN v.red > 0 THEN v.red ELSE m.m + v.br END, "
+    "CASE WHEN v.kon > 0 THEN v.kon END, CASE WHEN v.pl > 0 THEN v.pl END, "
+    "CASE WHEN v.fl > 0 THEN v.fl END, CASE WHEN v.oj > 0 THEN v.oj END, v.dug, v.pot "
+    "FROM v, m ORDER BY v.br RETURNING Skn_Id, Skn_Red_Br) "
+    "SELECT Skn_Id FROM i ORDER BY Skn_Red_Br");
+
 // Whole-day period bounds on a date column: on or after the first day at midnight and before
 // midnight after the last day. A start on or before 1 January 1900 and an end on or after
 // 31 December 2100 (what the classes pass for a zero date) leave that side open, so rows
@@ -268,34 +298,76 @@ void registrujStavke() {
     // A caller that made the voucher in its own transaction numbers its lines itself (@RedBr).
     reg("s_Stv_KN_Dodaj", [](PozivProcedure& p) {
         const int zadat = p.pInt(param("RedBr"));
-        const int redBr =
-            zadat > 0
-                ? zadat
-                : p.skalar(
-                       QStringLiteral("SELECT MAX(Skn_Red_Br) FROM Stv_Kn WHERE Zkn_Id = :ZknId"),
-                       {ceo(p, "ZknId")})
-                          .toInt() +
-                      1;
-        p.postaviIzlaz(p.skalar(
-            QStringLiteral(
-                "INSERT INTO Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Pl_Id, Fl_Id, Oj_Id, Skn_Duguje, "
-                "Skn_Potrazuje, Skn_Napomena, Skn_Veza, Skn_Id_Vezan, Tkn_Id) VALUES (:ZknId, "
-                ":RedBr, "
-                ":KonId, :PlId, :FlId, :OjId, :Duguje, :Potrazuje, :Napomena, :Veza, :SknIdVezan, "
-                ":TknId) "
-                "RETURNING Skn_Id"),
-            {ceo(p, "ZknId"),
-             {QStringLiteral("RedBr"), redBr},
-             n(p, "KonId"),
-             n(p, "PlId"),
-             n(p, "FlId"),
-             n(p, "OjId"),
-             broj(p, "Duguje"),
-             broj(p, "Potrazuje"),
-             tekst(p, "Napomena", 50),
-             tekst(p, "Veza", 50),
-             n(p, "SknIdVezan"),
-             n(p, "TknId")}));
+        const int redBr = zadat > 0 ? zadat : sledeciRedBr(p, p.pInt(param("ZknId")));
+        p.postaviIzlaz(p.skalar(kDodajStavku, {ceo(p, "ZknId"),
+                                               {QStringLiteral("RedBr"), redBr},
+                                               n(p, "KonId"),
+                                               n(p, "PlId"),
+                                               n(p, "FlId"),
+                                               n(p, "OjId"),
+                                               broj(p, "Duguje"),
+                                               broj(p, "Potrazuje"),
+                                               tekst(p, "Napomena", 50),
+                                               tekst(p, "Veza", 50),
+                                               n(p, "SknIdVezan"),
+                                               n(p, "TknId")}));
+    });
+    // A posting's lines of one voucher, without notes, links or tax-book references: each
+    // parameter but @ZknId a comma list, one entry per line (@RedBr 0: the next ordinal, as
+    // s_Stv_KN_Dodaj gives it; the ordinals given rise with the lines). The new Skn_Ids in the
+    // lines' order. PostgreSQL writes them in
+    // one statement; SQLite, where a statement costs no round trip, one by one.
+    reg("s_Stv_KN_Dodaj_Sve", [](PozivProcedure& p) {
+        const int zkn = p.pInt(param("ZknId"));
+        const auto lista = [&](const char* ime) {
+            return p.pText(param(ime)).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        };
+        const QStringList kon = lista("KonId"), pl = lista("PlId"), fl = lista("FlId"),
+                          oj = lista("OjId"), dug = lista("Duguje"), pot = lista("Potrazuje"),
+                          red = lista("RedBr");
+        for (const QStringList* l : {&pl, &fl, &oj, &dug, &pot, &red})
+            if (l->size() != kon.size())
+                throw Greska(QStringLiteral("Stavke naloga"),
+                             QStringLiteral("Liste stavki nisu iste du`ine."));
+        if (Dijalekt::motor(p.db()) == Dijalekt::Motor::PostgreSQL) {
+            const auto niz = [&](const char* ime) {
+                return Sql::Vez{QLatin1String(ime),
+                                QLatin1Char('{') + p.pText(param(ime)) + QLatin1Char('}')};
+            };
+            p.vratiSkup(p.upit(kDodajStavkeNaloga, {{QStringLiteral("ZknId"), zkn},
+                                                    {QStringLiteral("ZknId2"), zkn},
+                                                    niz("KonId"),
+                                                    niz("PlId"),
+                                                    niz("FlId"),
+                                                    niz("OjId"),
+                                                    niz("Duguje"),
+                                                    niz("Potrazuje"),
+                                                    niz("RedBr")}));
+            return;
+        }
+        const auto id = [](const QString& t) {
+            return t.toInt() > 0 ? QVariant(t.toInt()) : QVariant();
+        };
+        RecordSet ids = RecordSet::napravi({{QStringLiteral("Skn_Id"), AdoTip::adInteger, 4}});
+        for (qsizetype i = 0; i < kon.size(); ++i) {
+            const int redBr = red[i].toInt() > 0 ? red[i].toInt() : sledeciRedBr(p, zkn);
+            const QVariant novi =
+                p.skalar(kDodajStavku, {{QStringLiteral("ZknId"), zkn},
+                                        {QStringLiteral("RedBr"), redBr},
+                                        {QStringLiteral("KonId"), id(kon[i])},
+                                        {QStringLiteral("PlId"), id(pl[i])},
+                                        {QStringLiteral("FlId"), id(fl[i])},
+                                        {QStringLiteral("OjId"), id(oj[i])},
+                                        {QStringLiteral("Duguje"), dug[i].toDouble()},
+                                        {QStringLiteral("Potrazuje"), pot[i].toDouble()},
+                                        {QStringLiteral("Napomena"), QVariant()},
+                                        {QStringLiteral("Veza"), QVariant()},
+                                        {QStringLiteral("SknIdVezan"), QVariant()},
+                                        {QStringLiteral("TknId"), QVariant()}});
+            ids.dodajRed({QVariant(novi.toInt())});
+        }
+        ids.zavrsiUcitavanje();
+        p.vratiSkup(std::move(ids));
     });
     reg("s_Stv_KN_Izmeni", [](PozivProcedure& p) {
         p.izvrsi(

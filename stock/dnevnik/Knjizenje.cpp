@@ -13,6 +13,7 @@
 #include "stock/dnevnik/clsDnevnik.h"
 
 #include <QHash>
+#include <QSet>
 #include <vector>
 
 namespace zorel::Knjizenje {
@@ -132,12 +133,30 @@ bool Proknjizeno(const QString& kod, int id) {
 
 bool ZakljucajGodinu(const QSqlDatabase& db, int komId, int godina, bool samoPokusaj) {
     if (Dijalekt::motor(db) != Dijalekt::Motor::PostgreSQL) return true;
-    const Sql::Vezivanja v{{QStringLiteral("k"), kljuc(komId, godina)}};
-    if (samoPokusaj)
-        return Sql::skalar(db, QStringLiteral("SELECT pg_try_advisory_xact_lock(:k)"), v).toBool();
-    Sql::skalar(db, QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_advisory_xact_lock(:k)) AS z"),
-                v);
-    return true;
+    // A lock taken in the transaction in progress is held to its end: it is not asked again.
+    struct Drzani {
+        quint64 transakcija = 0;
+        QSet<qint64> kljucevi;
+    };
+    static QHash<QString, Drzani> drzani;
+    const quint64 t = Transakcija::oznaka(db);
+    const qint64 k = kljuc(komId, godina);
+    if (t != 0) {
+        Drzani& d = drzani[db.connectionName()];
+        if (d.transakcija != t) d = {t, {}};
+        if (d.kljucevi.contains(k)) return true;
+    }
+    const Sql::Vezivanja v{{QStringLiteral("k"), k}};
+    const bool dobijen =
+        samoPokusaj
+            ? Sql::skalar(db, QStringLiteral("SELECT pg_try_advisory_xact_lock(:k)"), v).toBool()
+            : (Sql::skalar(
+                   db,
+                   QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_advisory_xact_lock(:k)) AS z"),
+                   v),
+               true);
+    if (dobijen && t != 0) drzani[db.connectionName()].kljucevi.insert(k);
+    return dobijen;
 }
 
 bool ProknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke, RedDnevnika red,

@@ -411,9 +411,9 @@ bool clsDnevnik::ProveraZaRasknjizavanje(const QString& dok, int ident, const QD
 bool clsDnevnik::ProknjiziUDnevnik(const QString& oznaka, int dokumentId, int redBrDokumenta,
                                    const QDateTime& dtDatum, int dnevRedBr) {
     clsDokument d;
-    const int dokId = d.NadjiPoOznaci(oznaka);
+    const int dokId = d.VidiPoOznaci(oznaka);
     // A code without a type writes nothing.
-    if (dokId < 1 || !d.Vidi(dokId) || d.rsJedno.RecordCount() == 0) return false;
+    if (dokId < 1) return false;
     const QString dokOznaka = DajTekstPolja(d.rsJedno.value(QStringLiteral("Dok_Oznaka")));
     const QString dokNaziv = DajTekstPolja(d.rsJedno.value(QStringLiteral("Dok_Naziv")));
     try {

@@ -1,6 +1,7 @@
 #include "stock/dokumenti/clsDokument.h"
 
 #include "core/Parametri.h"
+#include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/DBAccess.h"
@@ -117,6 +118,18 @@ int clsDokument::NadjiPoOznaci(const QString& strOznaka, bool blnServerZaPrenos)
         const QString ime = QStringLiteral("s_Dokument_Nadji");
         return blnServerZaPrenos ? dba.RunSPReturnIntegerZaPrenos(ime, l)
                                  : dba.RunSPReturnInt(ime, l);
+    });
+}
+
+int clsDokument::VidiPoOznaci(const QString& strOznaka) {
+    return prijavi(kIzvor, "NadjiPoOznaci", 0, [&] {
+        // A failed read reaches prijavi, as NadjiPoOznaci's does.
+        const modOpsti::ListaParametara l{tekst("@Oznaka", 5, strOznaka), firma()};
+        PozivProcedure p(modBaza::cnBaza(), l);
+        KatalogProcedura::pozovi(QStringLiteral("s_Dokument_Vidi_Po_Oznaci"), p);
+        rsJedno = p.skup().IsOpen() ? std::move(p.skup()) : RecordSet::napravi({});
+        rsJedno.MoveFirst();
+        return rsJedno.RecordCount() > 0 ? rsJedno.value(QStringLiteral("Dok_Id")).toInt() : 0;
     });
 }
 

@@ -67,6 +67,13 @@ void registrujProcedure() {
                                QStringLiteral(" WHERE d.Dok_Id = :DokId"),
                            {ceo(p, "KomId"), ceo(p, "DokId")}));
     });
+    // The code's first type as s_Dokument_Vidi gives it, in one read.
+    reg("s_Dokument_Vidi_Po_Oznaci", [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(kTip + QStringLiteral(", d.Dok_Opis, d.Dok_Tabela") + kIzTipa +
+                               QStringLiteral(" WHERE d.Dok_Id = (SELECT MIN(Dok_Id) FROM Dokument "
+                                              "WHERE Dok_Oznaka = :Oznaka)"),
+                           {ceo(p, "KomId"), tekst(p, "Oznaka", 5)}));
+    });
     reg("s_Dokument_Dodaj", [](PozivProcedure& p) {
         p.postaviIzlaz(p.skalar(
             QStringLiteral("INSERT INTO Dokument (Dok_Sifra, Dok_Naziv, Dok_Opis, Dok_Oznaka, "

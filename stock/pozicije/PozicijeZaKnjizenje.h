@@ -2,11 +2,14 @@
 // lives, clsSLG's postings and reversals of those articles there take the article, the
 // location's flags and the position from it instead of one read per line, and every position
 // clsSLG writes or removes meanwhile is kept current in it. Meant for a document's run of line
-// postings, in which nothing but clsSLG writes those positions.
+// postings, in which nothing but clsSLG writes those positions. On PostgreSQL, inside a
+// transaction, the positions it read (and those it reserved an id for) are written together,
+// in one statement before the connection runs its next one.
 #pragma once
 #include "data/RecordSet.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <vector>
@@ -21,6 +24,9 @@ class PozicijeZaKnjizenje {
     // lines: `tabela` and `kljuc` name the lines' table and its header key, fixed in code
     // ("Si_Rac", "Zir_Id"), `id` the header. A database failure or an unknown name raises.
     PozicijeZaKnjizenje(int zlgId, const QString& tabela, const QString& kljuc, int id);
+    // The same for the articles of lines kept in memory (on PostgreSQL; on SQLite each line
+    // reads on its own).
+    PozicijeZaKnjizenje(int zlgId, const QList<int>& robe);
     ~PozicijeZaKnjizenje();
     PozicijeZaKnjizenje(const PozicijeZaKnjizenje&) = delete;
     PozicijeZaKnjizenje& operator=(const PozicijeZaKnjizenje&) = delete;
@@ -35,8 +41,14 @@ class PozicijeZaKnjizenje {
     static void upisano(const clsSLG& slg, int slgId, int zlgId, bool dodat);
     // For clsSLG: the position changed otherwise or is gone; its article is read again.
     static void zaboravi(int slgId);
+    // For clsSLG: the id reserved for the article's new position in the location, taken (0
+    // when none was).
+    static int uzmiRezervisan(int zlgId, int robId);
+    // For clsSLG: whether a living read holds the position.
+    static bool drzi(int slgId);
 
   private:
+    void ucitaj(RecordSet rs);
     void upisi(const clsSLG& slg, int slgId, int zlgId, bool dodat);
 
     int zlgId_;
@@ -45,6 +57,7 @@ class PozicijeZaKnjizenje {
     QHash<int, int> poPoziciji_;    // Slg_Id -> Rob_Id
     QHash<int, int> brojPozicija_;  // Rob_Id -> positions in the location
     std::vector<int> upisane_;      // the places of the columns a write sets
+    QHash<int, int> rezervisani_;   // Rob_Id -> the id its new position takes
     PozicijeZaKnjizenje* prethodne_;
 };
 

@@ -3,15 +3,22 @@
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
+#include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/KatalogProcedura.h"
+#include "data/OdlozeniUpis.h"
 #include "data/Sesija.h"
+#include "data/Transakcija.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/lokacije/clsStavkeMagacina.h"
 #include "stock/pozicije/ParametriSLG.h"
 #include "stock/pozicije/PozicijeZaKnjizenje.h"
 
+#include <QMap>
+
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace zorel {
 
@@ -53,6 +60,63 @@ RecordSet citaj(const QString& ime, const modOpsti::ListaParametara& lista) {
 // The innermost living read of a document's positions.
 thread_local PozicijeZaKnjizenje* tekucePozicije = nullptr;
 
+// ---- Positions held back on PostgreSQL and written in one statement
+
+struct Zadrzan {
+    int zlgId = 0, robId = 0;
+    bool novi = false;
+    double iznosi[8] = {};
+};
+thread_local QMap<int, Zadrzan> zadrzani;  // by Slg_Id
+
+bool zadrzava() {
+    const QSqlDatabase db = modBaza::cnBaza();
+    return Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL && Transakcija::uToku(db);
+}
+
+void upisiZadrzane() {
+    const QMap<int, Zadrzan> z = std::exchange(zadrzani, {});
+    if (z.isEmpty()) return;
+    QStringList l[12];
+    const auto broj = [](double x) {
+        return QString::number(x, 'g', QLocale::FloatingPointShortest);
+    };
+    for (auto it = z.cbegin(); it != z.cend(); ++it) {
+        l[0] << QString::number(it.key());
+        l[1] << QString::number(it->zlgId);
+        l[2] << QString::number(it->robId);
+        l[3] << QString::number(it->novi ? 1 : 0);
+        for (int k = 0; k < 8; ++k) l[4 + k] << broj(it->iznosi[k]);
+    }
+    static const char* const imena[] = {"@Ids",       "@ZlgId",      "@RobId",      "@Novi",
+                                        "@KolUl",     "@KolIzl",     "@ProsCen",    "@ProdCen",
+                                        "@NabVredUl", "@NabVredIzl", "@ProdVredUl", "@ProdVredIzl"};
+    DBAccess::Lista lista;
+    for (int k = 0; k < 12; ++k) {
+        const QString v = l[k].join(QLatin1Char(','));
+        lista << modOpsti::NapraviParametar(QLatin1String(imena[k]), AdoTip::adLongVarWChar,
+                                            int(v.size()), v);
+    }
+    PozivProcedure p(modBaza::cnBaza(), lista);
+    KatalogProcedura::pozovi(s("s_Stv_Lag_Upisi_Sve"), p);
+    if (p.izlaz().toInt() != z.size())
+        throw Greska(s("Stavke lagera"), s("Pozicije lagera nisu upisane."));
+}
+
+void zadrzi(const clsSLG& slg, int slgId, int zlgId, bool novi) {
+    Zadrzan& z = zadrzani[slgId];
+    z.novi = z.novi || novi;
+    if (novi) {
+        z.zlgId = zlgId;
+        z.robId = slg.lngRobId;
+    }
+    const double iznosi[8] = {slg.dblKolUl,      slg.dblKolIzl,     slg.dblProsCen,
+                              slg.dblProdCen,    slg.dblNabVredUl,  slg.dblNabVredIzl,
+                              slg.dblProdVredUl, slg.dblProdVredIzl};
+    std::copy(std::begin(iznosi), std::end(iznosi), z.iznosi);
+    OdlozeniUpis::zadrzi(modBaza::cnBaza(), upisiZadrzane, [] { zadrzani.clear(); });
+}
+
 }  // namespace
 
 // ---- A document's positions read at once
@@ -60,17 +124,40 @@ thread_local PozicijeZaKnjizenje* tekucePozicije = nullptr;
 PozicijeZaKnjizenje::PozicijeZaKnjizenje(int zlgId, const QString& tabela, const QString& kljuc,
                                          int id)
     : zlgId_(zlgId), prethodne_(tekucePozicije) {
-    RecordSet rs =
-        citaj(s("s_Stv_Lag_Za_Knjizenje_Dokumenta"),
-              {par("@ZlgId", zlgId), par("@Tabela", tabela), par("@Kljuc", kljuc), par("@Id", id)});
+    ucitaj(citaj(
+        s("s_Stv_Lag_Za_Knjizenje_Dokumenta"),
+        {par("@ZlgId", zlgId), par("@Tabela", tabela), par("@Kljuc", kljuc), par("@Id", id)}));
+}
+
+PozicijeZaKnjizenje::PozicijeZaKnjizenje(int zlgId, const QList<int>& robe)
+    : zlgId_(zlgId), prethodne_(tekucePozicije) {
+    // SQLite reads in-process: each line's own keyed read costs less than one joined read of
+    // the list, so there nothing is read ahead.
+    if (Dijalekt::motor(modBaza::cnBaza()) != Dijalekt::Motor::PostgreSQL) {
+        tekucePozicije = this;
+        return;
+    }
+    QStringList l;
+    for (const int r : robe) l << QString::number(r);
+    const QString lista = l.join(QLatin1Char(','));
+    ucitaj(citaj(s("s_Stv_Lag_Za_Knjizenje_Robe"),
+                 {par("@ZlgId", zlgId),
+                  modOpsti::NapraviParametar(QStringLiteral("@Robe"), AdoTip::adLongVarWChar,
+                                             int(lista.size()), lista)}));
+}
+
+void PozicijeZaKnjizenje::ucitaj(RecordSet rs) {
     if (rs.FieldCount() > 0) polja_ = RecordSet::poljaZaSkupove(rs.definicije());
     const int iRob = rs.indeksPolja(s("Rob_Id")), iSlg = rs.indeksPolja(s("Slg_Id"));
+    const int iNovi = rs.indeksPolja(s("Novi_Slg_Id"));
     for (; !rs.Eof(); rs.MoveNext()) {
         const int rob = rs.value(iRob).toInt();
         const int slg = rs.value(iSlg).toInt();
         if (slg > 0) ++brojPozicija_[rob];
         // Rows come by position: the first is the article's, as one read gives it.
         if (poRobi_.contains(rob)) continue;
+        if (slg <= 0 && iNovi >= 0 && rs.value(iNovi).toInt() > 0)
+            rezervisani_.insert(rob, rs.value(iNovi).toInt());
         QVector<QVariant> red(rs.FieldCount());
         for (int k = 0; k < red.size(); ++k) red[k] = rs.value(k);
         RecordSet jedan = RecordSet::naPoljima(polja_);
@@ -83,6 +170,19 @@ PozicijeZaKnjizenje::PozicijeZaKnjizenje(int zlgId, const QString& tabela, const
 }
 
 PozicijeZaKnjizenje::~PozicijeZaKnjizenje() { tekucePozicije = prethodne_; }
+
+int PozicijeZaKnjizenje::uzmiRezervisan(int zlgId, int robId) {
+    for (PozicijeZaKnjizenje* p = tekucePozicije; p; p = p->prethodne_)
+        if (p->zlgId_ == zlgId && p->rezervisani_.contains(robId))
+            return p->rezervisani_.take(robId);
+    return 0;
+}
+
+bool PozicijeZaKnjizenje::drzi(int slgId) {
+    for (PozicijeZaKnjizenje* p = tekucePozicije; p; p = p->prethodne_)
+        if (p->poPoziciji_.contains(slgId)) return true;
+    return false;
+}
 
 const RecordSet* PozicijeZaKnjizenje::red(int zlgId, int robId, int* broj) {
     for (PozicijeZaKnjizenje* p = tekucePozicije; p; p = p->prethodne_) {
@@ -303,6 +403,13 @@ bool clsSLG::ProveraUnosa() { return true; }
 int clsSLG::Dodaj(int zlgId) {
     if (!ProveraUnosa()) return 0;
     try {
+        // Within a document's read on PostgreSQL: the reserved id, written with the others.
+        if (zadrzava())
+            if (const int id = PozicijeZaKnjizenje::uzmiRezervisan(zlgId, lngRobId); id > 0) {
+                zadrzi(*this, id, zlgId, true);
+                PozicijeZaKnjizenje::upisano(*this, id, zlgId, true);
+                return id;
+            }
         const int id = dba_.RunSPReturnInt(
             s("s_Stv_Lag_Dodaj"),
             {par("@ZlgId", zlgId), par("@RobId", lngRobId), par("@KolUl", dblKolUl),
@@ -319,6 +426,11 @@ int clsSLG::Dodaj(int zlgId) {
 int clsSLG::Izmeni(int slgId) {
     if (!ProveraUnosa()) return 0;
     try {
+        if (zadrzava() && (zadrzani.contains(slgId) || PozicijeZaKnjizenje::drzi(slgId))) {
+            zadrzi(*this, slgId, 0, false);
+            PozicijeZaKnjizenje::upisano(*this, slgId, 0, false);
+            return slgId;
+        }
         const int id = dba_.RunSPReturnInt(
             s("s_Stv_Lag_Izmeni"),
             {par("@SlgId", slgId), par("@KolUl", dblKolUl), par("@KolIzl", dblKolIzl),

@@ -51,6 +51,43 @@ const QString kZaKnjizenjeIzbor = s(
 const QString kZaKnjizenje =
     kZaKnjizenjeIzbor + s("WHERE Roba.Rob_Id = :RobId ORDER BY Stv_Lag.Slg_Id LIMIT 1");
 
+// A document's read: its articles `robe` (a condition on a Rob_Id column, "IN (...)", with %1
+// where a second binding of its names takes a suffix) with the positions of those articles
+// only, so that the location's other positions are not read. On PostgreSQL it also reserves
+// the id of each article's position to be added (Novi_Slg_Id), so that its postings can write
+// their positions together at the end.
+QString zaKnjizenjeDokumenta(bool pg, const QString& robe) {
+    QString t = kZaKnjizenjeIzbor;
+    t.replace(s(" AND Stv_Lag.Zlg_Id = :ZlgId2 "),
+              s(" AND Stv_Lag.Zlg_Id = :ZlgId2 AND Stv_Lag.Rob_Id ") + robe.arg(2) + s(" "));
+    if (pg)
+        t.replace(s(" FROM Roba "),
+                  s(", CASE WHEN Stv_Lag.Slg_Id IS NULL THEN "
+                    "nextval(pg_get_serial_sequence('stv_lag', 'slg_id')) END AS Novi_Slg_Id "
+                    "FROM Roba "));
+    return t + s("WHERE Roba.Rob_Id ") + robe.arg(QString()) +
+           s(" ORDER BY Roba.Rob_Id, Stv_Lag.Slg_Id");
+}
+
+const QString kUpisiSve =
+    s("WITH v AS (SELECT * FROM unnest(CAST(:Ids AS integer[]), CAST(:ZlgId AS integer[]), "
+      "CAST(:RobId AS integer[]), CAST(:Novi AS integer[]), CAST(:KolUl AS double precision[]), "
+      "CAST(:KolIzl AS double precision[]), CAST(:ProsCen AS double precision[]), "
+      "CAST(:ProdCen AS double precision[]), CAST(:NabVredUl AS double precision[]), "
+      "CAST(:NabVredIzl AS double precision[]), CAST(:ProdVredUl AS double precision[]), "
+      "CAST(:ProdVredIzl AS double precision[])) AS v(id, zlg, rob, novi, kul, kizl, pros, prod, "
+      "nul, nizl, pul, pizl)), "
+      "u AS (UPDATE Stv_Lag SET Slg_Kol_Ul = v.kul, Slg_Kol_Izl = v.kizl, Slg_Pros_Cen = v.pros, "
+      "Slg_Prod_Cen = v.prod, Slg_Nab_Vred_Ul = v.nul, Slg_Nab_Vred_Izl = v.nizl, "
+      "Slg_Prod_Vred_Ul = v.pul, Slg_Prod_Vred_Izl = v.pizl FROM v "
+      "WHERE v.novi = 0 AND Stv_Lag.Slg_Id = v.id RETURNING 1), "
+      "i AS (INSERT INTO Stv_Lag (Slg_Id, Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
+      "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, Slg_Prod_Vred_Izl, "
+      "Slg_Minimalna_Kolicina, Slg_Maksimalna_Kolicina, Slg_Optimalna_Kolicina, Slg_Oznaka) "
+      "SELECT id, zlg, rob, kul, kizl, pros, prod, nul, nizl, pul, pizl, 0, 0, 0, '' FROM v "
+      "WHERE v.novi <> 0 RETURNING 1) "
+      "SELECT (SELECT COUNT(*) FROM u) + (SELECT COUNT(*) FROM i)");
+
 const QString kDodaj =
     s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, Slg_Prod_Cen, "
       "Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, Slg_Prod_Vred_Izl, "
@@ -123,10 +160,40 @@ void registrujProcedure() {
         const QString k = Dijalekt::navedi(Sql::proveriKolonu(db, tabela, p.pText(s("Kljuc"))));
         const QString r = Dijalekt::navedi(Sql::proveriKolonu(db, tabela, s("Rob_Id")));
         const int zlg = p.pInt(s("ZlgId"));
-        p.vratiSkup(p.upit(kZaKnjizenjeIzbor + s("WHERE Roba.Rob_Id IN (SELECT ") + r +
-                               s(" FROM ") + t + s(" WHERE ") + k +
-                               s(" = :Id) ORDER BY Roba.Rob_Id, Stv_Lag.Slg_Id"),
-                           {{s("ZlgId"), zlg}, {s("ZlgId2"), zlg}, {s("Id"), p.pInt(s("Id"))}}));
+        const int id = p.pInt(s("Id"));
+        p.vratiSkup(p.upit(zaKnjizenjeDokumenta(Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL,
+                                                s("IN (SELECT ") + r + s(" FROM ") + t +
+                                                    s(" WHERE ") + k + s(" = :Id%1)")),
+                           {{s("ZlgId"), zlg}, {s("ZlgId2"), zlg}, {s("Id"), id}, {s("Id2"), id}}));
+    });
+    // The same for a list of articles: @Robe their Rob_Ids, separated by commas.
+    reg("s_Stv_Lag_Za_Knjizenje_Robe", [](PozivProcedure& p) {
+        const bool pg = Dijalekt::motor(p.db()) == Dijalekt::Motor::PostgreSQL;
+        QStringList robe;
+        for (const QString& r : p.pText(s("Robe")).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            robe << QString::number(r.trimmed().toInt());
+        const QString lista = robe.join(QLatin1Char(','));
+        const int zlg = p.pInt(s("ZlgId"));
+        const QString niz = pg ? QLatin1Char('{') + lista + QLatin1Char('}')
+                               : QLatin1Char('[') + lista + QLatin1Char(']');
+        p.vratiSkup(
+            p.upit(zaKnjizenjeDokumenta(pg, pg ? s("= ANY(CAST(:Robe%1 AS integer[]))")
+                                               : s("IN (SELECT value FROM json_each(:Robe%1))")),
+                   {{s("ZlgId"), zlg}, {s("ZlgId2"), zlg}, {s("Robe"), niz}, {s("Robe2"), niz}}));
+    });
+    // PostgreSQL: the positions a document's postings held back, in one statement. Each
+    // parameter is a comma list, one entry per position: @Ids, @ZlgId, @RobId, @Novi (1: added
+    // with its reserved id, the planning quantities 0 and an empty label; 0: changed) and the
+    // eight totals. @Output: the number of rows written.
+    reg("s_Stv_Lag_Upisi_Sve", [](PozivProcedure& p) {
+        static const char* const nizovi[] = {
+            "Ids",     "ZlgId",   "RobId",     "Novi",       "KolUl",      "KolIzl",
+            "ProsCen", "ProdCen", "NabVredUl", "NabVredIzl", "ProdVredUl", "ProdVredIzl"};
+        Sql::Vezivanja v;
+        for (const char* ime : nizovi)
+            v.push_back({QString::fromLatin1(ime),
+                         QLatin1Char('{') + p.pText(QLatin1String(ime)) + QLatin1Char('}')});
+        p.postaviIzlaz(p.skalar(kUpisiSve, v).toInt());
     });
     reg("s_Stv_Lag_Dodaj", [](PozivProcedure& p) {
         // Through the data layer, which on SQLite inserts without RETURNING.

@@ -631,6 +631,17 @@ TEST_F(FinansijskiMotorDb, NeuspehUTokuNeOstavljaNista) {
     dokument(2, {{.element = QStringLiteral("ROBA"), .iznos = 7}});
     EXPECT_GT(probaj([&] { return proknjizi(2, prvi); }, [](int r) { return r > 0; }), 3);
     EXPECT_EQ(stavke(db(), prvi).size(), 7u);  // the scheme account and its two linked ones
+    // The added lines follow the voucher's own in its numbering, in the order they were made.
+    {
+        std::vector<int> redovi;
+        for (RecordSet rs = Sql::upit(db(),
+                                      QStringLiteral("SELECT Skn_Red_Br FROM Stv_Kn WHERE Zkn_Id = "
+                                                     ":z ORDER BY Skn_Id"),
+                                      {{QStringLiteral("z"), prvi}});
+             !rs.Eof(); rs.MoveNext())
+            redovi.push_back(rs.value(0).toInt());
+        EXPECT_EQ(redovi, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    }
     EXPECT_GT(probaj([&] { return rasknjizi(2); }, [](bool r) { return r; }), 2);
     EXPECT_EQ(stavke(db(), prvi).size(), 4u);
     EXPECT_EQ(zastavica(db(), 1), -1);

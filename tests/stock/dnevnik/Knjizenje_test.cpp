@@ -238,6 +238,29 @@ TEST_F(OkvirKnjizenjaDb, GreskaUSvakojTacki) {
     }
 }
 
+// The journal lock is asked of the server once in a transaction, and anew in each next one,
+// whether the one before committed or rolled back.
+TEST_F(OkvirKnjizenjaDb, ZakljucavanjeUSvakojTransakciji) {
+    if (!jePostgres()) GTEST_SKIP() << "samo na PostgreSQL";
+    const auto drzim = [&] {
+        return Sql::skalar(db(),
+                           QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = "
+                                          "'advisory' AND granted AND pid = pg_backend_pid()"))
+            .toInt();
+    };
+    for (const bool potvrdi : {true, false, true}) {
+        Transakcija t;
+        EXPECT_EQ(drzim(), 0);
+        EXPECT_TRUE(Knjizenje::ZakljucajGodinu(db(), 1, 2026));
+        EXPECT_TRUE(Knjizenje::ZakljucajGodinu(db(), 1, 2026, true));
+        EXPECT_EQ(drzim(), 1);
+        EXPECT_TRUE(Knjizenje::ZakljucajGodinu(db(), 1, 2027, true));
+        EXPECT_EQ(drzim(), 2);
+        if (potvrdi) t.Potvrdi();
+    }
+    EXPECT_EQ(drzim(), 0);
+}
+
 // Two workstations: while one posting holds the journal of the year, the other waits for it
 // and then draws the next number.
 TEST_F(OkvirKnjizenjaDb, DveRadneStaniceRazlicitiBrojevi) {

@@ -5,6 +5,7 @@
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "data/TestKuka.h"
+#include "data/Transakcija.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
@@ -13,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 using namespace zorel;
@@ -348,7 +350,7 @@ TEST_F(clsSLGDb, CitanjeDokumentaDajeIsto) {
             pozicija(zlg, art[4], 5);
             return zlg;
         };
-        const int zlgA = pripremi(), zlgB = pripremi();
+        const int zlgA = pripremi(), zlgB = pripremi(), zlgC = pripremi();
         const int zniv = Sql::skalar(db(),
                                      t("INSERT INTO Zag_Niv (Kom_Id, Zlg_Id, Zniv_Red_Br) VALUES "
                                        "(1, :z, 1) RETURNING Zniv_Id"),
@@ -421,6 +423,16 @@ TEST_F(clsSLGDb, CitanjeDokumentaDajeIsto) {
             citanjem = izvedi(zlgB);
         }
         EXPECT_EQ(citanjem, pojedinacno);
+        // The articles given as a list, inside a transaction: on PostgreSQL the positions are
+        // then written together, before anything reads or removes them.
+        QStringList uTransakciji;
+        {
+            Transakcija tr;
+            const PozicijeZaKnjizenje citanje(zlgC, QList<int>{art[0], art[1], art[2], art[0]});
+            uTransakciji = izvedi(zlgC);
+            tr.Potvrdi();
+        }
+        EXPECT_EQ(uTransakciji, pojedinacno);
     }
 }
 
@@ -490,6 +502,7 @@ class KnjizenjeDb : public clsSLGDb {
                               .redBr = id,
                               .datum = QDateTime(QDate::currentDate(), QTime(0, 0))};
         return Knjizenje::ProknjiziUOkviru(d, [&] {
+            const auto citanje = procitajDokument(zlg, stavke);
             clsSLG slg;
             std::vector<double>& cene = zapisano_[id];
             cene.clear();
@@ -509,6 +522,7 @@ class KnjizenjeDb : public clsSLGDb {
                               .redBr = id,
                               .datum = QDateTime(QDate::currentDate(), QTime(0, 0))};
         return Knjizenje::RasknjiziUOkviru(d, [&] {
+            const auto citanje = procitajDokument(zlg, stavke);
             clsSLG slg;
             for (size_t k = 0; k < stavke.size(); ++k) {
                 const Stavka& s = stavke[k];
@@ -521,7 +535,16 @@ class KnjizenjeDb : public clsSLGDb {
             return true;
         });
     }
+    // With citanje_ the lines' articles are read at once, as a document's postings read them.
+    std::unique_ptr<PozicijeZaKnjizenje> procitajDokument(int zlg, const std::vector<Stavka>& st) {
+        if (!citanje_) return nullptr;
+        QList<int> robe;
+        for (const Stavka& s : st) robe << s.rob;
+        return std::make_unique<PozicijeZaKnjizenje>(zlg, robe);
+    }
+    void kvarNaSvakomPozivu();
     std::map<int, std::vector<double>> zapisano_;
+    bool citanje_ = false;
 };
 
 // One refused line rolls the whole document back, the position created by an earlier line of
@@ -540,6 +563,14 @@ TEST_F(KnjizenjeDb, OdbijenaStavkaNeOstavljaNista) {
 // Whole or nothing: the posting and the unposting of one document fail at every data call in
 // turn, each time leaving the tables as they were; then each runs through.
 TEST_F(KnjizenjeDb, KvarNaSvakomPozivu) {
+    for (const bool citanje : {false, true}) {
+        SCOPED_TRACE(citanje ? "jednim citanjem" : "stavku po stavku");
+        citanje_ = citanje;
+        kvarNaSvakomPozivu();
+    }
+}
+
+void KnjizenjeDb::kvarNaSvakomPozivu() {
     const int zlg = lager(false, true);
     const int a = roba(), b = roba();
     const int mag = magacin();
