@@ -20,6 +20,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QTableView>
 
 using namespace zorel;
@@ -39,8 +40,11 @@ class F_KarticaDb : public test::LagerDb {
         artikal = roba(s("A1"));
     }
     void TearDown() override {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("F_Ispravka_Lista")) delete w;
+        // Deleting a window can delete other top-level windows it owns: hold them guarded.
+        QList<QPointer<QWidget>> prozori;
+        for (QWidget* w : QApplication::topLevelWidgets()) prozori.append(w);
+        for (const QPointer<QWidget>& w : prozori)
+            if (w && w->objectName() == QLatin1String("F_Ispravka_Lista")) delete w.data();
         Modalno::postaviRukovaoca({});
         LagerDb::TearDown();
     }
