@@ -103,6 +103,10 @@ bool MeriKalkulacije(const QSqlDatabase& db, int pl) {
     }
     {
         Transakcija t(db);
+        // A commit that waits for its log, so the vacuum below may mark the book's pages visible
+        // to all (it cannot while the inserting commit is not yet flushed).
+        if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL)
+            Sql::izvrsi(db, s("SET LOCAL synchronous_commit = on"));
         QSqlQuery q(db);
         q.prepare(
             s("INSERT INTO TK (Zlg_Id, Tk_Red_Br, Tk_Datum, Tk_Opis, Tk_Zaduzenje) VALUES "
@@ -111,8 +115,10 @@ bool MeriKalkulacije(const QSqlDatabase& db, int pl) {
             vezi(q, {zlg, i + 1, QDate(godina, 1, 1).addDays(i % 365).startOfDay()});
         t.Potvrdi();
     }
+    // The book settles as autovacuum leaves it after a bulk load: its pages marked visible to
+    // all, so the count before the day is answered from the index alone.
     if (Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL)
-        for (const char* a : {"ANALYZE TK", "ANALYZE Zu_Rac", "ANALYZE Su_Rac"})
+        for (const char* a : {"VACUUM ANALYZE TK", "ANALYZE Zu_Rac", "ANALYZE Su_Rac"})
             Sql::izvrsi(db, s(a));
     else
         Sql::izvrsi(db, s("ANALYZE"));
