@@ -11,7 +11,6 @@
 namespace zorel {
 namespace {
 
-using modOpsti::NapraviParametar;
 using parametri::broj;
 using parametri::ceo;
 using parametri::datum;

@@ -14,7 +14,6 @@
 
 namespace zorel {
 namespace {
-using modOpsti::NapraviParametar;
 using namespace modStandardneFunkcije;
 const QString kIzvor = QStringLiteral("BUS.Zag_KN");
 const QString kNaslov = QStringLiteral("Lager");
@@ -31,8 +30,7 @@ void dodajUslove(modOpsti::ListaParametara& l, const QVector<UslovZLG::Deo>& del
         const QString pre = QStringLiteral("@Uslov%1_").arg(i + 1);
         l << ceo(pre + QStringLiteral("Kolona"), int(delovi[i].kolona))
           << ceo(pre + QStringLiteral("Op"), int(delovi[i].op))
-          << NapraviParametar(pre + QStringLiteral("Vrednost"), AdoTip::adInteger, 4,
-                              delovi[i].vrednost);
+          << parametri::vrednost(pre + QStringLiteral("Vrednost"), delovi[i].vrednost);
     }
 }
 
