@@ -1,6 +1,7 @@
 #include "stock/modLager.h"
 
 #include "core/Modalno.h"
+#include "core/Parametri.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modMetod.h"
@@ -24,7 +25,9 @@
 
 namespace zorel::modLager {
 namespace {
-using modOpsti::NapraviParametar;
+using parametri::ceo;
+using parametri::logicki;
+using parametri::tekstBezSecenja;
 using namespace modStandardneFunkcije;
 
 ListaKasa& listaKasa() {
@@ -52,10 +55,8 @@ QString podrazumevani(const QVector<UslovZLG::Deo>& uslov, bool prvi, const char
 
 modOpsti::ListaParametara zaglavlje(const QString& tabela, const QString& kolona,
                                     const QString& kljuc, int id) {
-    return {NapraviParametar(QStringLiteral("@Tabela"), AdoTip::adVarWChar, 128, tabela),
-            NapraviParametar(QStringLiteral("@Kolona"), AdoTip::adVarWChar, 128, kolona),
-            NapraviParametar(QStringLiteral("@Kljuc"), AdoTip::adVarWChar, 128, kljuc),
-            NapraviParametar(QStringLiteral("@Id"), AdoTip::adInteger, 4, id)};
+    return {tekstBezSecenja("@Tabela", 128, tabela), tekstBezSecenja("@Kolona", 128, kolona),
+            tekstBezSecenja("@Kljuc", 128, kljuc), ceo("@Id", id)};
 }
 
 struct Zastavica {
@@ -86,7 +87,7 @@ Zastavica proveriZastavicu(const QSqlDatabase& db, const PozivProcedure& p) {
 void postavi(const QString& tabela, const QString& kolona, const QString& kljuc, int id,
              bool vrednost) {
     modOpsti::ListaParametara l = zaglavlje(tabela, kolona, kljuc, id);
-    l << NapraviParametar(QStringLiteral("@Vrednost"), AdoTip::adBoolean, 2, vrednost);
+    l << logicki("@Vrednost", vrednost);
     PozivProcedure p(modBaza::cnBaza(), l);
     KatalogProcedura::pozovi(QStringLiteral("s_Zaglavlje_Dokumenta_Postavi_Proknjizeno"), p);
 }
@@ -208,9 +209,8 @@ bool JeProknjizen(const QString&, const QString& strTabela, const QString& strKo
 bool ProveriLagerIKarticu(const QString&, int) {
     if (!sesija().blnProveravatiLager) return true;
     DBAccess dba;
-    const int n = dba.RunSPReturnInt(
-        QStringLiteral("s_Testiranje_Kartica_Broj"),
-        {NapraviParametar(QStringLiteral("@KomId"), AdoTip::adInteger, 4, sesija().lngKomId)});
+    const int n =
+        dba.RunSPReturnInt(QStringLiteral("s_Testiranje_Kartica_Broj"), {parametri::firma()});
     return std::max(n, 0) == 0;
 }
 

@@ -1,5 +1,6 @@
 #include "core/firme/clsKomitent.h"
 
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "data/Greska.h"
@@ -8,7 +9,7 @@
 namespace zorel {
 namespace {
 
-using modOpsti::NapraviParametar;
+using parametri::ceo;
 const QString kIzvor = QStringLiteral("BUS.Komitent");
 
 // Runs a member whose errors are ignored: the record set stays without rows.
@@ -49,18 +50,15 @@ bool clsKomitent::Izlistaj() {
 
 bool clsKomitent::Izbor() {
     return bezGreske(QStringLiteral("Izbor"), [&] {
-        rsLista = dba().RunSPReturnRS(
-            QStringLiteral("s_Komitenti_Izbor"),
-            {NapraviParametar(QStringLiteral("@KorId"), AdoTip::adInteger, 4, sesija().lngKorId)});
+        rsLista = dba().RunSPReturnRS(QStringLiteral("s_Komitenti_Izbor"),
+                                      {ceo("@KorId", sesija().lngKorId)});
         return rsLista.IsOpen();
     });
 }
 
 bool clsKomitent::Vidi(int komId) {
     return bezGreske(QStringLiteral("Vidi"), [&] {
-        rsJedno = dba().RunSPReturnRS(
-            QStringLiteral("s_Komitenti_Vidi"),
-            {NapraviParametar(QStringLiteral("@KomId"), AdoTip::adInteger, 4, komId)});
+        rsJedno = dba().RunSPReturnRS(QStringLiteral("s_Komitenti_Vidi"), {ceo("@KomId", komId)});
         return rsJedno.IsOpen();
     });
 }
@@ -85,7 +83,7 @@ int clsKomitent::Dodaj(int plId, int pjId, const QString& sifra, const QString& 
 bool clsKomitent::Izmeni(int komId, const Komitent& k) {
     try {
         modOpsti::ListaParametara lista = zapis::parametri(k, kKomitent, zapis::Secenje::Ne);
-        lista.prepend(NapraviParametar(QStringLiteral("@KomId"), AdoTip::adInteger, 4, komId));
+        lista.prepend(ceo("@KomId", komId));
         return dba().RunSP(QStringLiteral("s_Komitenti_Izmeni"), lista);
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Izmeni"));
@@ -102,18 +100,14 @@ bool clsKomitent::Izmeni(int komId, int plId, int pjId, const QString& sifra, co
 
 bool clsKomitent::Brisi(int komId) {
     return bezGreske(QStringLiteral("Brisi"), [&] {
-        return dba().RunSP(
-            QStringLiteral("s_Komitenti_Brisi"),
-            {NapraviParametar(QStringLiteral("@KomId"), AdoTip::adInteger, 4, komId)});
+        return dba().RunSP(QStringLiteral("s_Komitenti_Brisi"), {ceo("@KomId", komId)});
     });
 }
 
 void clsKomitent::EvidentirajOdabir(int logId, int komId) {
     bezGreske(QStringLiteral("EvidentirajOdabir"), [&] {
-        return dba().RunSP(
-            QStringLiteral("s_Komitenti_Odabir"),
-            {NapraviParametar(QStringLiteral("@LogId"), AdoTip::adInteger, 4, logId),
-             NapraviParametar(QStringLiteral("@KomId"), AdoTip::adInteger, 4, komId)});
+        return dba().RunSP(QStringLiteral("s_Komitenti_Odabir"),
+                           {ceo("@LogId", logId), ceo("@KomId", komId)});
     });
 }
 

@@ -11,8 +11,6 @@ namespace {
 using parametri::ceo;
 using parametri::tekstBezSecenja;
 
-using modOpsti::NapraviParametar;
-
 const QString kIzvor = QStringLiteral("BUS.Jezici");
 
 // Members whose errors are ignored: the record set stays empty.

@@ -14,7 +14,6 @@
 namespace zorel {
 namespace {
 
-using modOpsti::NapraviParametar;
 const QString kIzvor = QStringLiteral("BUS.Prava_Pristupa");
 
 using parametri::ceo;

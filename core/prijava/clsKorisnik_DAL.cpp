@@ -9,11 +9,9 @@ namespace zorel {
 namespace {
 
 using parametri::ceo;
+using parametri::datum;
 using parametri::logicki;
 using parametri::tekstBezSecenja;
-
-using modOpsti::NapraviParametar;
-using namespace AdoTip;
 
 QString s(const char* t) { return QString::fromLatin1(t); }
 const QString kIzvor = QStringLiteral("BUS.Korisnik");
@@ -27,7 +25,7 @@ DBAccess::Lista podaci(const QString& sifra, const QString& prezime, const QStri
             tekstBezSecenja("@Ime", 30, ime),
             tekstBezSecenja("@KorisnickoIme", 15, korisnickoIme),
             tekstBezSecenja("@Lozinka", 10, lozinka),
-            NapraviParametar(s("@BarKod"), adVarChar, 20, barKod),
+            tekstBezSecenja("@BarKod", 20, barKod, AdoTip::adVarChar),
             logicki("@Aktivan", aktivan)};
 }
 
@@ -146,18 +144,19 @@ RecordSet clsKorisnik_DAL::IzborKorisnika() {
 
 int clsKorisnik_DAL::EvidentirajUlazak(int korId, int komId, const QDateTime& datum,
                                        const QDateTime& vreme) {
-    return dba().RunSPReturnInteger(s("s_Korisnici_Evidentiraj_Ulazak"),
-                                    {ceo("@KorId", korId), ceo("@KomId", komId),
-                                     NapraviParametar(s("@Datum"), adDate, 8, datum),
-                                     NapraviParametar(s("@Vreme"), adDate, 8, vreme)});
+    return dba().RunSPReturnInteger(
+        s("s_Korisnici_Evidentiraj_Ulazak"),
+        {ceo("@KorId", korId), ceo("@KomId", komId), parametri::datum("@Datum", datum),
+         parametri::datum("@Vreme", vreme)});
 }
 
 bool clsKorisnik_DAL::EvidentirajIzlazak(int logId, const QDateTime& datum,
                                          const QDateTime& vreme) {
     return zanemareno("EvidentirajIzlazak", [&] {
-        return dba().RunSP(s("s_Korisnici_Evidentiraj_Izlazak"),
-                           {ceo("@LogId", logId), NapraviParametar(s("@Datum"), adDBDate, 8, datum),
-                            NapraviParametar(s("@Vreme"), adDBTime, 8, vreme)});
+        return dba().RunSP(
+            s("s_Korisnici_Evidentiraj_Izlazak"),
+            {ceo("@LogId", logId), parametri::datum("@Datum", datum, AdoTip::adDBDate),
+             parametri::datum("@Vreme", vreme, AdoTip::adDBTime)});
     });
 }
 
@@ -200,7 +199,7 @@ int clsKorisnik_DAL::DodajKorisnickuAktivnost(int komId, const QString& tabela, 
         // RunSPReturnInt writes no activity row of its own: logging never logs itself.
         return dba().RunSPReturnInt(
             s("s_Korisnicke_Aktivnosti_Dodaj"),
-            {ceo("@KomId", komId), NapraviParametar(s("@Tabela"), adVarChar, 150, tabela),
+            {ceo("@KomId", komId), tekstBezSecenja("@Tabela", 150, tabela, AdoTip::adVarChar),
              ceo("@TkaId", vrsta), ceo("@KorId", korId), ceo("@Ident", ident),
              tekstBezSecenja("@Napomena", 150, napomena)});
     };
@@ -218,8 +217,7 @@ RecordSet clsKorisnik_DAL::ListaKorisnickihAktivnosti(int komId, const QDateTime
                                                       const QDateTime& do_) {
     return zanemareno("ListaKorisnickihAktivnosti", [&] {
         return dba().RunSPReturnRS(s("s_Korisnicke_Aktivnosti_Lista"),
-                                   {ceo("@KomId", komId), NapraviParametar(s("@Od"), adDate, 8, od),
-                                    NapraviParametar(s("@Do"), adDate, 8, do_)});
+                                   {ceo("@KomId", komId), datum("@Od", od), datum("@Do", do_)});
     });
 }
 

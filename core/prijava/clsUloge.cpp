@@ -12,7 +12,6 @@ namespace {
 using parametri::ceo;
 using parametri::tekstBezSecenja;
 
-using modOpsti::NapraviParametar;
 const QString kIzvor = QStringLiteral("BUS.Uloge");
 
 PoljeDefinicija celo(const char* ime) { return {QLatin1String(ime), AdoTip::adInteger, 4}; }

@@ -9,12 +9,12 @@
 namespace zorel {
 namespace {
 
-using modOpsti::NapraviParametar;
 const QString kIzvor = QStringLiteral("Procesi");
 
 using parametri::ceo;
 using parametri::logicki;
 using parametri::tekst;
+using parametri::tekstBezSecenja;
 
 modOpsti::ListaParametara vrednosti(const PodaciProcesa& p) {
     return {tekst("@SistemskoIme", 50, p.sistemskoIme),
@@ -147,10 +147,10 @@ int clsProcesi::DajIdPrecice(int procId) {
 
 int clsProcesi::DajId(const QString& sistemskoIme, int roditeljId) {
     return modOpsti::Prijavljeno(kIzvor, "DajId", 0, [&] {
-        return dba_.RunSPReturnInteger(QStringLiteral("s_Procesi_Daj_Id"),
-                                       {NapraviParametar(QStringLiteral("@SistemskoIme"),
-                                                         AdoTip::adVarChar, 150, sistemskoIme),
-                                        ceo("@ProcId", roditeljId)});
+        return dba_.RunSPReturnInteger(
+            QStringLiteral("s_Procesi_Daj_Id"),
+            {tekstBezSecenja("@SistemskoIme", 150, sistemskoIme, AdoTip::adVarChar),
+             ceo("@ProcId", roditeljId)});
     });
 }
 

@@ -8,21 +8,21 @@
 namespace zorel {
 namespace {
 
-using modOpsti::NapraviParametar;
 const QString kIzvor = QStringLiteral("BUS.Racunari");
 
 using parametri::ceo;
+using parametri::logicki;
+using parametri::tekst;
 
 // The six values of s_Racunari_Dodaj, also the tail of s_Racunari_Izmeni.
 modOpsti::ListaParametara vrednosti(int plId, int pjId, const QString& naziv, bool server,
                                     const QString& konString, const QString& ip) {
-    return {
-        ceo("@PlId", plId),
-        ceo("@PjId", pjId),
-        NapraviParametar(QStringLiteral("@Naziv"), AdoTip::adVarWChar, 50, naziv),
-        NapraviParametar(QStringLiteral("@Server"), AdoTip::adBoolean, 1, server),
-        NapraviParametar(QStringLiteral("@ConnectionString"), AdoTip::adVarWChar, 500, konString),
-        NapraviParametar(QStringLiteral("@IP"), AdoTip::adVarWChar, 30, ip)};
+    return {ceo("@PlId", plId),
+            ceo("@PjId", pjId),
+            tekst("@Naziv", 50, naziv),
+            logicki("@Server", server),
+            tekst("@ConnectionString", 500, konString),
+            tekst("@IP", 30, ip)};
 }
 
 // The list's fields without rows, for a read that failed.

@@ -1,5 +1,6 @@
 #include "ledger/izvestaji/Firma.h"
 
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 #include "data/DBAccess.h"
 #include "data/KatalogProcedura.h"
@@ -21,17 +22,13 @@ QString PodaciFirme::punaAdresa() const {
 PodaciFirme DajPodatkeFirme() {
     PodaciFirme f;
     DBAccess dba;
-    RecordSet k =
-        dba.RunSPReturnRS(QStringLiteral("s_Komitenti_Vidi"),
-                          {modOpsti::NapraviParametar(QStringLiteral("@KomId"), AdoTip::adInteger,
-                                                      4, sesija().lngKomId)});
+    RecordSet k = dba.RunSPReturnRS(QStringLiteral("s_Komitenti_Vidi"), {parametri::firma()});
     if (!k.IsOpen() || k.RecordCount() == 0 || k.indeksPolja(QStringLiteral("Pl_Id")) < 0) return f;
     k.MoveFirst();
     const QVariant plId = k.value(QStringLiteral("Pl_Id"));
     if (plId.isNull()) return f;
-    RecordSet p = dba.RunSPReturnRS(
-        QStringLiteral("s_PL_Vidi"),
-        {modOpsti::NapraviParametar(QStringLiteral("@PlId"), AdoTip::adInteger, 4, plId)});
+    RecordSet p =
+        dba.RunSPReturnRS(QStringLiteral("s_PL_Vidi"), {parametri::ceo("@PlId", plId.toInt())});
     if (!p.IsOpen() || p.RecordCount() == 0) return f;
     p.MoveFirst();
     f.naziv = tekst(p, "Pl_Naziv");

@@ -10,7 +10,6 @@
 namespace zorel::ledger::izvestaji {
 namespace {
 
-using modOpsti::NapraviParametar;
 using parametri::broj;
 using parametri::ceo;
 using parametri::datum;

@@ -16,7 +16,8 @@ const sifarnici::Sifarnik& Oprema() {
                    .kontrola = QStringLiteral("txtNaziv"),
                    .parametar = QStringLiteral("@Naziv"),
                    .duzina = 150,
-                   .vrsta = Vrsta::Naziv},
+                   .vrsta = Vrsta::Naziv,
+                   .kolonaUSemi = QStringLiteral("Opr_Naziv")},
                   {.kolona = QStringLiteral("Opr_Oznaka"),
                    .natpis = QStringLiteral("Oznaka:"),
                    .kontrola = QStringLiteral("txtOznaka"),
@@ -29,6 +30,7 @@ const sifarnici::Sifarnik& Oprema() {
                   .dodatno = {QStringLiteral("Opr_Oznaka")},
                   .kolone = {{QStringLiteral("Opr_NAZIV"), QStringLiteral("Naziv"), 300}},
                   .pretraga = QStringLiteral("Opr_NAZIV")},
+        .sema = {.generisi = true},
     };
     return s;
 }

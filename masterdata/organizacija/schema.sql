@@ -12,11 +12,7 @@ CREATE TABLE Tipovi_Organizacionih_Jedinica (
 -- Warehouses of a firm; the sequence number identifies one between databases.
 -- @tabela Magacini
 -- Equipment, shared by every firm.
-CREATE TABLE Oprema (
-    Opr_Id @ID@,
-    Opr_Naziv VARCHAR(150),
-    Opr_Oznaka VARCHAR(5)
-);
+-- @tabela Oprema
 -- Building objects of a firm.
 CREATE TABLE Gradjevinski_Objekti (
     Obj_Id @ID@,

@@ -61,13 +61,7 @@ CREATE TABLE Organizacione_Jedinice (
 INSERT INTO Pravna_Lica (Pl_Sifra, Pl_Naziv, Pl_PDV, Vpr_Id) VALUES ('00001', 'Moja firma', 0, NULL);
 -- @verzija 2
 -- The full legal person, its kinds, subkinds, types and statuses, and the countries of places.
-CREATE TABLE Drzave (
-    Drz_Id @ID@,
-    Drz_NAZIV VARCHAR(70),
-    Drz_Oznaka VARCHAR(10),
-    Drz_Pozivni_Broj VARCHAR(10),
-    Drz_Maticna INTEGER
-);
+-- @tabela Drzave
 ALTER TABLE Mesta ADD COLUMN Mes_Oznaka VARCHAR(10);
 ALTER TABLE Mesta ADD COLUMN Mes_Sifra VARCHAR(10);
 ALTER TABLE Mesta ADD COLUMN Drz_Id INTEGER REFERENCES Drzave;

@@ -28,7 +28,8 @@ const Sifarnik& NaciniPlacanja() {
                    .natpis = S("Izvod:"),
                    .kontrola = S("txtIzvod"),
                    .parametar = S("@Izvod"),
-                   .vrsta = Vrsta::Broj}},
+                   .vrsta = Vrsta::Broj,
+                   .tipUSemi = S("LOGICKI")}},
         .izbor = {.ime = S("F_Nacin_Placanja_Izbor"),
                   .naslov = S(" Izbor nacina placanja"),
                   .id = S("Npl_Id"),
@@ -36,6 +37,7 @@ const Sifarnik& NaciniPlacanja() {
                   .kolone = {{S("Npl_NAZIV"), S("Naziv "), 3500}},
                   .pretraga = S("Npl_NAZIV")},
         .svoje = {S("s_Nacin_Placanja_Lista"), S("s_Nacin_Placanja_Vidi")},
+        .sema = {.generisi = true},
     };
     return s;
 }

@@ -1,12 +1,7 @@
 -- @verzija 1
 -- Payment methods, shared by every firm. Other areas rely on the ids 1 to 4, so the seeds go
 -- into the new table in that order.
-CREATE TABLE Nacin_Placanja (
-    Npl_Id @ID@,
-    Npl_Naziv VARCHAR(50),
-    Npl_Oznaka VARCHAR(10),
-    Npl_Izvod LOGICKI
-);
+-- @tabela Nacin_Placanja
 INSERT INTO Nacin_Placanja (Npl_Naziv, Npl_Oznaka, Npl_Izvod) VALUES ('Virmanski', 'V', -1);
 INSERT INTO Nacin_Placanja (Npl_Naziv, Npl_Oznaka, Npl_Izvod) VALUES ('Čekovima', 'C', 0);
 INSERT INTO Nacin_Placanja (Npl_Naziv, Npl_Oznaka, Npl_Izvod) VALUES ('Platnom karticom', 'K', 0);

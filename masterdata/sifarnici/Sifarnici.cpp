@@ -56,6 +56,7 @@ const Sifarnik kDrzave{
                  .izgledSIkonom = false,
                  .napraviFilter = true,
                  .zanemariGreskeRasporeda = false},
+    .sema = {.generisi = true, .kolone = {{S("Drz_Maticna"), S("INTEGER")}}},
 };
 
 const Sifarnik kPodrucja{

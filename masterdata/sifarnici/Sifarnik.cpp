@@ -174,6 +174,7 @@ std::vector<const Polje*> Sifarnik::parametri() const {
 }
 
 QString Sifarnik::tipKolone(const Polje& p) {
+    if (!p.tipUSemi.isEmpty()) return p.tipUSemi;
     switch (tip(p)) {
         case Tip::Ceo:
             return QStringLiteral("INTEGER");
@@ -213,10 +214,12 @@ QString Sifarnik::shema() const {
             if (const Polje* p = polje(k)) polja.push_back(p);
     for (const Polje* p : polja) {
         const bool veza = p->vrsta == Vrsta::Veza;
-        kolone << p->kolona + QLatin1Char(' ') + tipKolone(*p) +
+        kolone << (p->kolonaUSemi.isEmpty() ? p->kolona : p->kolonaUSemi) + QLatin1Char(' ') +
+                      tipKolone(*p) +
                       dodaci(p->obavezno, p->podrazumevano, veza ? p->veza.tabela : QString(),
                              veza ? p->veza.kljuc : QString(), p->veza.priBrisanju);
     }
+    for (const KolonaSeme& k : sema.kolone) kolone << k.ime + QLatin1Char(' ') + k.tip;
     QString r = QStringLiteral("CREATE TABLE %1 (\n    %2\n);")
                     .arg(tabela, kolone.join(QStringLiteral(",\n    ")));
     for (const Indeks& i : sema.indeksi)

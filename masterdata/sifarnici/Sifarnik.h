@@ -79,6 +79,10 @@ struct Polje {
     bool skriven = false;
     // The text an add proposes (a checkbox: checked unless empty or "0"); none: empty.
     std::function<QString()> predlog;
+    // The table's own spelling of the column and its schema type where they differ from the
+    // field's (rows read back carry the table's names); empty: `kolona`, the derived type.
+    QString kolonaUSemi;
+    QString tipUSemi;
 };
 
 // A scope column (the firm's Kom_Id, an owner's id): the list reads the rows of the value its
@@ -109,12 +113,19 @@ struct Indeks {
     bool jedinstven = false;
 };
 
+// A column of the table that is no field of the entry (one the list only reads).
+struct KolonaSeme {
+    QString ime;
+    QString tip;  // "INTEGER"
+};
+
 // The schema text of the table, where the folder's schema file has "-- @tabela <Table>" in place
-// of it. Columns: the key, the scope columns, then the fields (in `red` where given).
+// of it. Columns: the key, the scope columns, the fields (in `red` where given), then `kolone`.
 struct OpisSeme {
     bool generisi = false;
     QStringList red;
     std::vector<Indeks> indeksi;
+    std::vector<KolonaSeme> kolone;
 };
 
 // A table whose rows refer to an entry: the delete refuses an entry still referenced (a table

@@ -72,15 +72,14 @@ void F_Kamatne_Stope_Det::Snimi() {
     if (!JeBroj(stopa)) return greska("Stopu ste neispravno uneli !");
     if (TekstUBroj(stopa) <= 0) return greska("Stopu niste dobro uneli !");
 
-    const QDateTime datum(dtpDatum_->date(), QTime(0, 0));
-    const int redBr = TekstUCeoBroj(rbr);
-    const double s = TekstUBroj(stopa);
+    const KamatnaStopa k{0, TekstUCeoBroj(rbr), QDateTime(dtpDatum_->date(), QTime(0, 0)),
+                         TekstUBroj(stopa)};
     if (EditMod == 2) {
-        const int id = ks_.Dodaj(0, redBr, datum, s);
+        const int id = ks_.Dodaj(k);
         if (id == -1) return greska("Greska pri unosu");
         if (id == 0) return;
         postaviId(id);
-    } else if (!ks_.Izmeni(Id(), 0, redBr, datum, s)) {
+    } else if (!ks_.Izmeni(Id(), k)) {
         return greska("Greska pri unosu");
     }
     accept();

@@ -30,7 +30,8 @@ const Sifarnik& Valute() {
                    .kontrola = S("txtNaziv"),
                    .parametar = S("@Naziv"),
                    .duzina = 50,
-                   .vrsta = Vrsta::Naziv},
+                   .vrsta = Vrsta::Naziv,
+                   .kolonaUSemi = S("Val_Naziv")},
                   {.kolona = S("Val_Oznaka"),
                    .natpis = S("Oznaka:"),
                    .kontrola = S("txtOznaka"),
@@ -67,6 +68,9 @@ const Sifarnik& Valute() {
                      .naslovStampe = S("Valute"),
                      .naslovBrisanja = S("Valute")},
         .svoje = {S("s_Valute_Brisi")},
+        .sema = {.generisi = true,
+                 .indeksi = {{S("Valute_Sifra"), {S("Val_Sifra")}, true},
+                             {S("Valute_Oznaka"), {S("Val_Oznaka")}}}},
     };
     return s;
 }

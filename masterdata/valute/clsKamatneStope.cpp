@@ -5,6 +5,7 @@
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
 #include "masterdata/valute/Parametri.h"
+#include "masterdata/valute/Sifarnici.h"
 
 namespace zorel {
 namespace {
@@ -15,11 +16,18 @@ using modOpsti::Tiho;
 
 const QString kIzvor = QStringLiteral("BUS.Kamatne_Stope");
 
-modOpsti::ListaParametara red(int zokId, int redBr, const QDateTime& d, double stopa) {
-    return {ceo("@ZokId", zokId), ceo("@RedBr", redBr), datum("@Datum", d), broj("@Stopa", stopa)};
+modOpsti::ListaParametara snimanje(const KamatnaStopa& k) {
+    return sifarnici::parametriSnimanja(KamatneStope(), k.vrednosti());
 }
 
 }  // namespace
+
+QVariantMap KamatnaStopa::vrednosti() const {
+    return {{QStringLiteral("Zok_Id"), lngZokId},
+            {QStringLiteral("Ks_Red_Br"), lngRedBr},
+            {QStringLiteral("Ks_Datum"), dtDatum},
+            {QStringLiteral("Ks_Stopa"), dblStopa}};
+}
 
 clsKamatneStope::~clsKamatneStope() {
     modStandardneFunkcije::ZatvoriRs(rsLista);
@@ -48,18 +56,17 @@ void clsKamatneStope::Vidi(int lngKsId) {
     });
 }
 
-int clsKamatneStope::Dodaj(int lngZokId, int lngRedBr, const QDateTime& dtDatum, double dblStopa) {
+int clsKamatneStope::Dodaj(const KamatnaStopa& k) {
     return Prijavljeno(kIzvor, "Dodaj", 0, [&] {
-        const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Kamatne_Stope_Dodaj"),
-                                               red(lngZokId, lngRedBr, dtDatum, dblStopa));
+        const int id =
+            dba_.RunSPReturnInteger(QStringLiteral("s_Kamatne_Stope_Dodaj"), snimanje(k));
         return id > 0 ? id : -1;
     });
 }
 
-bool clsKamatneStope::Izmeni(int lngKsId, int lngZokId, int lngRedBr, const QDateTime& dtDatum,
-                             double dblStopa) {
+bool clsKamatneStope::Izmeni(int lngKsId, const KamatnaStopa& k) {
     return Prijavljeno(kIzvor, "Izmeni", false, [&] {
-        modOpsti::ListaParametara l = red(lngZokId, lngRedBr, dtDatum, dblStopa);
+        modOpsti::ListaParametara l = snimanje(k);
         l.prepend(ceo("@KsId", lngKsId));
         return dba_.RunSP(QStringLiteral("s_Kamatne_Stope_Izmeni"), l);
     });

@@ -8,8 +8,22 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QVariantMap>
 
 namespace zorel {
+
+// One rate of an owner: its ordinal, the first day it is valid on and the rate in percent. The
+// fields are the columns of the interest-rate code list (valute::KamatneStope()), whose
+// declaration types and orders the parameters of the add and the change.
+struct KamatnaStopa {
+    int lngZokId = 0;
+    int lngRedBr = 0;
+    QDateTime dtDatum;
+    double dblStopa = 0;
+
+    // The values by column, as the code list takes them.
+    QVariantMap vrednosti() const;
+};
 
 class clsKamatneStope {
   public:
@@ -21,8 +35,15 @@ class clsKamatneStope {
     void Izlistaj(int lngZokId);
     void Vidi(int lngKsId);
     // The new Ks_Id; -1 when the procedure gives none; 0 after a reported error.
-    int Dodaj(int lngZokId, int lngRedBr, const QDateTime& dtDatum, double dblStopa);
-    bool Izmeni(int lngKsId, int lngZokId, int lngRedBr, const QDateTime& dtDatum, double dblStopa);
+    int Dodaj(const KamatnaStopa& k);
+    bool Izmeni(int lngKsId, const KamatnaStopa& k);
+    int Dodaj(int lngZokId, int lngRedBr, const QDateTime& dtDatum, double dblStopa) {
+        return Dodaj(KamatnaStopa{lngZokId, lngRedBr, dtDatum, dblStopa});
+    }
+    bool Izmeni(int lngKsId, int lngZokId, int lngRedBr, const QDateTime& dtDatum,
+                double dblStopa) {
+        return Izmeni(lngKsId, KamatnaStopa{lngZokId, lngRedBr, dtDatum, dblStopa});
+    }
     bool Brisi(int lngKsId);
 
     // The look-ups: -1 when there is no rate, 0 after a reported error.

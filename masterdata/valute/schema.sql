@@ -1,14 +1,7 @@
 -- @verzija 1
 -- Currencies and their daily rates (shared by all firms), the firms' exchange-difference
 -- calculations and the interest rates.
-CREATE TABLE Valute (
-    Val_Id @ID@,
-    Val_Sifra VARCHAR(3),
-    Val_Naziv VARCHAR(50),
-    Val_Oznaka VARCHAR(10)
-);
-CREATE UNIQUE INDEX Valute_Sifra ON Valute (Val_Sifra);
-CREATE INDEX Valute_Oznaka ON Valute (Val_Oznaka);
+-- @tabela Valute
 -- One row per currency and day: s_Kurs_Ubaci inserts the missing rows with the rates Null.
 CREATE TABLE Kursna_Lista (
     Kurs_Id @ID@,

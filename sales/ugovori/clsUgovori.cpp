@@ -338,12 +338,9 @@ bool clsUgovori::BrisiJavnuNabavku(int lngJnId) {
 bool clsUgovori::IzlistajJavneNabavkeUgovoreIRacune(const QDateTime& datOd, const QDateTime& datDo,
                                                     const QDateTime& datRacunOd,
                                                     const QDateTime& datRacunDo) {
-    const auto dan = [](const char* ime, const QDateTime& d) {
-        return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adDate, 4, d);
-    };
     return citaj(rsLista, "s_Javne_Nabavke_Pregled",
-                 {firma(), dan("@Od", datOd), dan("@Do", datDo), dan("@RacunOd", datRacunOd),
-                  dan("@RacunDo", datRacunDo)});
+                 {firma(), datum("@Od", datOd), datum("@Do", datDo), datum("@RacunOd", datRacunOd),
+                  datum("@RacunDo", datRacunDo)});
 }
 
 }  // namespace zorel

@@ -1,5 +1,6 @@
 #include "stock/lager/FinansijskoLagera.h"
 
+#include "core/Parametri.h"
 #include "core/Zaokruzi.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -83,11 +84,10 @@ bool OsveziKarticu(int zlgId, int robId, int godina, QString* greska) {
     try {
         Transakcija t;
         DBAccess dba;
-        RecordSet k = dba.RunSPReturnRS(
-            QStringLiteral("s_Kartica_Za_Osvezavanje"),
-            {modOpsti::NapraviParametar(QStringLiteral("@ZlgId"), AdoTip::adInteger, 4, zlgId),
-             modOpsti::NapraviParametar(QStringLiteral("@RobId"), AdoTip::adInteger, 4, robId),
-             modOpsti::NapraviParametar(QStringLiteral("@Godina"), AdoTip::adInteger, 4, godina)});
+        RecordSet k =
+            dba.RunSPReturnRS(QStringLiteral("s_Kartica_Za_Osvezavanje"),
+                              {parametri::ceo("@ZlgId", zlgId), parametri::ceo("@RobId", robId),
+                               parametri::ceo("@Godina", godina)});
         if (!k.IsOpen())
             throw Greska(QStringLiteral("Lager"), QStringLiteral("Kartica nije u~itana."));
         double ku = 0, ki = 0, nu = 0, ni = 0, prosek = 0;
@@ -108,14 +108,12 @@ bool OsveziKarticu(int zlgId, int robId, int godina, QString* greska) {
             // The issue line at the average in force, through the code's registered columns.
             dba.RunSPReturnInt(
                 QStringLiteral("s_Kartica_Upisi_Cenu"),
-                {modOpsti::NapraviParametar(QStringLiteral("@Dok"), AdoTip::adVarWChar, 15,
-                                            k.value(QStringLiteral("Dnev_Dok"))),
-                 modOpsti::NapraviParametar(QStringLiteral("@Strana"), AdoTip::adInteger, 4, 1),
-                 modOpsti::NapraviParametar(QStringLiteral("@Id"), AdoTip::adInteger, 4,
-                                            k.value(QStringLiteral("ID"))),
-                 modOpsti::NapraviParametar(QStringLiteral("@Cena"), AdoTip::adDouble, 8, prosek),
-                 modOpsti::NapraviParametar(QStringLiteral("@ProdCena"), AdoTip::adDouble, 8,
-                                            QVariant())});
+                {parametri::tekst("@Dok", 15, k.value(QStringLiteral("Dnev_Dok")).toString()),
+                 parametri::ceo("@Strana", 1),
+                 parametri::ceo("@Id", k.value(QStringLiteral("ID")).toInt()),
+                 parametri::broj("@Cena", prosek),
+                 // No selling price: the position's stays.
+                 parametri::vrednost("@ProdCena", QVariant())});
         }
         // The position as the card leaves it; its selling price and values stay. The running
         // average written after each receipt would be overwritten here in the same transaction.

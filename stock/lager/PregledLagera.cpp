@@ -1,5 +1,6 @@
 #include "stock/lager/PregledLagera.h"
 
+#include "core/Parametri.h"
 #include "core/Zaokruzi.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -158,12 +159,9 @@ Ispravka NapraviIspravku(VrstaIspravke vrsta, int zlgId, const RecordSet& redovi
         DBAccess dba;
         const int godina = datum.date().year();
         const int redBr =
-            dba.RunSPReturnInteger(
-                QStringLiteral("s_Zag_Ispravka_Najveci_Red_Br"),
-                {modOpsti::NapraviParametar(QStringLiteral("@Od"), AdoTip::adDate, 8,
-                                            QDateTime(QDate(godina, 1, 1), QTime(0, 0))),
-                 modOpsti::NapraviParametar(QStringLiteral("@Do"), AdoTip::adDate, 8,
-                                            QDateTime(QDate(godina + 1, 1, 1), QTime(0, 0)))}) +
+            dba.RunSPReturnInteger(QStringLiteral("s_Zag_Ispravka_Najveci_Red_Br"),
+                                   {parametri::datum("@Od", QDate(godina, 1, 1)),
+                                    parametri::datum("@Do", QDate(godina + 1, 1, 1))}) +
             1;
         clsIspravka isp;
         int brojac = 0;

@@ -11,7 +11,6 @@
 namespace zorel {
 namespace {
 
-using modOpsti::NapraviParametar;
 using parametri::broj;
 using parametri::ceo;
 using parametri::datum;
@@ -49,9 +48,9 @@ bool clsStavkeMagacina::lista(const QString& procedura, const modOpsti::ListaPar
 }
 
 bool clsStavkeMagacina::IzlistajStanjeNaDan(int lngMagId, const QDate& od, const QDate& doDatuma) {
-    return lista(QStringLiteral("s_Stavke_Magacina_Stanje_Na_Dan"),
-                 {ceo("@KomId", sesija().lngKomId), ceo("@MagId", lngMagId), datum("@Od", od),
-                  datum("@Do", doDatuma)});
+    return lista(
+        QStringLiteral("s_Stavke_Magacina_Stanje_Na_Dan"),
+        {parametri::firma(), ceo("@MagId", lngMagId), datum("@Od", od), datum("@Do", doDatuma)});
 }
 
 bool clsStavkeMagacina::IzlistajKolicineNaDan(int lngMagId, int lngRobId, const QDate& doDatuma) {
@@ -75,7 +74,7 @@ bool clsStavkeMagacina::IzlistajStanje(int lngZlgId, int lngMagId, int lngTrId, 
     try {
         rsStanje = dba_.RunSPReturnRS(
             QStringLiteral("s_Stavke_Magacina_Stanje"),
-            {ceo("@KomId", sesija().lngKomId), ceo("@ZlgId", lngZlgId), ceo("@MagId", lngMagId),
+            {parametri::firma(), ceo("@ZlgId", lngZlgId), ceo("@MagId", lngMagId),
              ceo("@TrId", lngTrId), ceo("@GrpId", lngGrpId), ceo("@RobId", lngRobId),
              ceo("@VrstaRobe", intVrstaRobe)});
     } catch (const std::exception&) {

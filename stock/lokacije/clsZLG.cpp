@@ -14,7 +14,6 @@
 
 namespace zorel {
 namespace {
-using modOpsti::NapraviParametar;
 using namespace modStandardneFunkcije;
 const QString kIzvor = QStringLiteral("BUS.Zag_KN");
 const QString kNaslov = QStringLiteral("Lager");
@@ -31,8 +30,7 @@ void dodajUslove(modOpsti::ListaParametara& l, const QVector<UslovZLG::Deo>& del
         const QString pre = QStringLiteral("@Uslov%1_").arg(i + 1);
         l << ceo(pre + QStringLiteral("Kolona"), int(delovi[i].kolona))
           << ceo(pre + QStringLiteral("Op"), int(delovi[i].op))
-          << NapraviParametar(pre + QStringLiteral("Vrednost"), AdoTip::adInteger, 4,
-                              delovi[i].vrednost);
+          << parametri::vrednost(pre + QStringLiteral("Vrednost"), delovi[i].vrednost);
     }
 }
 
@@ -209,12 +207,12 @@ bool clsZLG::NapuniListu(const UslovZLG& uslov) {
 
 bool clsZLG::NapuniListuZaPromenuCenaKomisionara() {
     return napuni(QStringLiteral("s_Zag_Lag_Lista_Za_Promenu_Cena_Komisionara"),
-                  {ceo("@KomId", sesija().lngKomId)}, false);
+                  {parametri::firma()}, false);
 }
 
 bool clsZLG::NapuniListuZaPS(int intGodina) {
     return napuni(QStringLiteral("s_Zag_Lag_Lista_Za_PS"),
-                  {ceo("@KomId", sesija().lngKomId), ceo("@Godina", intGodina)}, false);
+                  {parametri::firma(), ceo("@Godina", intGodina)}, false);
 }
 
 bool clsZLG::NapuniListuNaServeruZaPrenos() {
@@ -271,7 +269,7 @@ bool clsZLG::NapuniListuZaIzbor(QString& /*strTip*/, const QVector<UslovZLG::Deo
 int clsZLG::upisi(bool nov, int id) {
     if (blnMaloprodaja) blnProdCen = true;
     modOpsti::ListaParametara l = {
-        ceo("@KomId", sesija().lngKomId),
+        parametri::firma(),
         ceo("@RedBr", lngRbr),
         tekstBezSecenja("@Naziv", 100, nov ? strNaziv : modFont::WinUUnicode(strNaziv)),
         tekstBezSecenja("@Adresa", 150, strAdresa),
@@ -344,7 +342,7 @@ int clsZLG::NadjiZlgIdPoRednomBroju(int rbr, bool zaPrenos, int komIdServer) {
         if (zaPrenos)
             return dba_.RunSPReturnIntegerZaPrenos(
                 ime, {ceo("@RedBr", rbr), ceo("@KomId", komIdServer)});
-        return dba_.RunSPReturnInteger(ime, {ceo("@RedBr", rbr), ceo("@KomId", sesija().lngKomId)});
+        return dba_.RunSPReturnInteger(ime, {ceo("@RedBr", rbr), parametri::firma()});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NadjiZlgIdPoRednomBroju"));
         return 0;
@@ -357,8 +355,8 @@ int clsZLG::NadjiZlgIdPoNazivu(const QString& naziv, bool zaPrenos, int komIdSer
         if (zaPrenos)
             return dba_.RunSPReturnIntegerZaPrenos(
                 ime, {tekstBezSecenja("@Naziv", 100, naziv), ceo("@KomId", komIdServer)});
-        return dba_.RunSPReturnInteger(
-            ime, {tekstBezSecenja("@Naziv", 100, naziv), ceo("@KomId", sesija().lngKomId)});
+        return dba_.RunSPReturnInteger(ime,
+                                       {tekstBezSecenja("@Naziv", 100, naziv), parametri::firma()});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("NadjiZlgIdPoNazivu"));
         return 0;

@@ -1,6 +1,7 @@
 #include "ui/report/modStampa.h"
 
 #include "core/Modalno.h"
+#include "core/Parametri.h"
 #include "core/Zaokruzi.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
@@ -61,17 +62,14 @@ RecordSet pravnoLice(QVariant* plIdIzlaz = nullptr) {
     if (!KatalogProcedura::postoji(kom) || !KatalogProcedura::postoji(pl)) return {};
     if (!modBaza::cnBaza().isOpen()) return {};
     DBAccess dba;
-    RecordSet k = dba.RunSPReturnRS(
-        kom, {modOpsti::NapraviParametar(QStringLiteral("@KomId"), AdoTip::adInteger, 4,
-                                         sesija().lngKomId)});
+    RecordSet k = dba.RunSPReturnRS(kom, {parametri::firma()});
     if (!k.IsOpen() || k.RecordCount() == 0 || k.indeksPolja(QStringLiteral("Pl_Id")) < 0)
         return {};
     k.MoveFirst();
     const QVariant plId = k.value(QStringLiteral("Pl_Id"));
     if (plId.isNull()) return {};
     if (plIdIzlaz) *plIdIzlaz = plId;
-    RecordSet r = dba.RunSPReturnRS(
-        pl, {modOpsti::NapraviParametar(QStringLiteral("@PlId"), AdoTip::adInteger, 4, plId)});
+    RecordSet r = dba.RunSPReturnRS(pl, {parametri::ceo("@PlId", plId.toInt())});
     if (!r.IsOpen() || r.RecordCount() == 0) return {};
     r.MoveFirst();
     return r;
@@ -595,9 +593,7 @@ void PostaviPodnozjeFirme() {
     int vlasnika = 0;
     const auto lista = QStringLiteral("s_Vlasnici_Lista");
     if (KatalogProcedura::postoji(lista)) {
-        RecordSet vl = DBAccess().RunSPReturnRS(
-            lista,
-            {modOpsti::NapraviParametar(QStringLiteral("@PlId"), AdoTip::adInteger, 4, plId)});
+        RecordSet vl = DBAccess().RunSPReturnRS(lista, {parametri::ceo("@PlId", plId.toInt())});
         if (vl.IsOpen()) vlasnika = vl.RecordCount();
     }
     QString t = vlasnika == 1 ? QStringLiteral("Jedno~lano dru{tvo sa ograni~enom odgovorno{}u ")

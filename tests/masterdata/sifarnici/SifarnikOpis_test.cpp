@@ -79,6 +79,55 @@ TEST(SifarnikOpis, ShemaIzOpisa) {
                 "CREATE UNIQUE INDEX Test_Police_Red_Br ON Test_Police (Kom_Id, Tp_Red_Br);"));
 }
 
+// The table's own spelling and type of a field, and a column that is no field.
+TEST(SifarnikOpis, ShemaSaImenimaITipovimaTabele) {
+    const Sifarnik s{
+        .tabela = S("Test_Nacini"),
+        .kljuc = S("Tn_Id"),
+        .parametarKljuca = S("@TnId"),
+        .prefiks = S("s_Test_Nacini"),
+        .polja = {{.kolona = S("Tn_NAZIV"),
+                   .parametar = S("@Naziv"),
+                   .duzina = 30,
+                   .vrsta = Vrsta::Naziv,
+                   .kolonaUSemi = S("Tn_Naziv")},
+                  {.kolona = S("Tn_Izvod"),
+                   .parametar = S("@Izvod"),
+                   .vrsta = Vrsta::Broj,
+                   .tipUSemi = S("LOGICKI")}},
+        .sema = {.generisi = true, .kolone = {{S("Tn_Maticna"), S("INTEGER")}}},
+    };
+    EXPECT_EQ(s.shema(), S("CREATE TABLE Test_Nacini (\n"
+                           "    Tn_Id @ID@,\n"
+                           "    Tn_Naziv VARCHAR(30),\n"
+                           "    Tn_Izvod LOGICKI,\n"
+                           "    Tn_Maticna INTEGER\n"
+                           ");"));
+    EXPECT_EQ(Sifarnik::tipKolone(s.polja[1]), S("LOGICKI"));
+}
+
+// Rows read back carry the names the tables always had (exchange files copy them).
+class SifarniciSemeDb : public test::BazaTest {};
+
+TEST_F(SifarniciSemeDb, KoloneKakoIhTabelaPise) {
+    const std::pair<const char*, QStringList> tabele[] = {
+        {"Drzave",
+         {S("Drz_Id"), S("Drz_NAZIV"), S("Drz_Oznaka"), S("Drz_Pozivni_Broj"), S("Drz_Maticna")}},
+        {"Valute", {S("Val_Id"), S("Val_Sifra"), S("Val_Naziv"), S("Val_Oznaka")}},
+        {"Oprema", {S("Opr_Id"), S("Opr_Naziv"), S("Opr_Oznaka")}},
+        {"Nacin_Placanja", {S("Npl_Id"), S("Npl_Naziv"), S("Npl_Oznaka"), S("Npl_Izvod")}},
+    };
+    for (const auto& [tabela, kolone] : tabele)
+        EXPECT_EQ(Sql::kolone(db(), QLatin1String(tabela)), kolone) << tabela;
+    // A currency code is unique; a payment method's statement flag keeps -1.
+    Sql::izvrsi(db(), S("INSERT INTO Valute (Val_Sifra, Val_Naziv) VALUES ('999', 'A')"));
+    EXPECT_THROW(
+        Sql::izvrsi(db(), S("INSERT INTO Valute (Val_Sifra, Val_Naziv) VALUES ('999', 'B')")),
+        std::exception);
+    EXPECT_EQ(Sql::skalar(db(), S("SELECT Npl_Izvod FROM Nacin_Placanja WHERE Npl_Id = 1")).toInt(),
+              -1);
+}
+
 class SifarnikOpisDb : public test::BazaTest {
   protected:
     void SetUp() override {

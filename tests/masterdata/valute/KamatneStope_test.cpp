@@ -99,6 +99,25 @@ TEST_F(KamatneStopeDb, StopaMesecaIDanPromene) {
     }
 }
 
+// A rate saved as a record keeps its owner and fields; a change of a rate that is gone is
+// reported, not taken as saved.
+TEST_F(KamatneStopeDb, ZapisStopeCuvaVlasnikaIPolja) {
+    clsKamatneStope k;
+    const int id = k.Dodaj(KamatnaStopa{7, 2, dan(2026, 3, 1), 11.5});
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(k.Izmeni(id, KamatnaStopa{7, 4, dan(2026, 4, 1), 9.25}));
+    k.Izlistaj(7);
+    ASSERT_EQ(k.rsLista.RecordCount(), 1);
+    EXPECT_EQ(k.rsLista.value(QStringLiteral("Ks_Id")).toInt(), id);
+    EXPECT_EQ(k.rsLista.value(QStringLiteral("Ks_Red_Br")).toInt(), 4);
+    EXPECT_EQ(k.rsLista.value(QStringLiteral("Ks_Datum")).toDateTime(), dan(2026, 4, 1));
+    EXPECT_DOUBLE_EQ(k.rsLista.value(QStringLiteral("Ks_Stopa")).toDouble(), 9.25);
+    k.Izlistaj(0);
+    EXPECT_EQ(k.rsLista.RecordCount(), 0);
+    EXPECT_FALSE(k.Izmeni(id + 100, KamatnaStopa{7, 4, dan(2026, 4, 1), 9.25}));
+    EXPECT_FALSE(poruke.poruke.empty());
+}
+
 // The dialog's checks in their order; a valid rate is saved under calculation 0 with the
 // picker's day, and the proposed ordinal counts the rows of every calculation.
 TEST_F(KamatneStopeDb, DijalogProveravaStopu) {

@@ -13,10 +13,10 @@
 namespace zorel {
 namespace {
 
-using modOpsti::NapraviParametar;
 const QString kIzvor = QStringLiteral("BUS.Sys");
 
 using parametri::ceo;
+using parametri::tekstBezSecenja;
 
 }  // namespace
 
@@ -51,8 +51,7 @@ RecordSet clsSys::IzlistajObjekte(int id, const QString& tipObjekta) {
     return modOpsti::Tiho(kIzvor, "IzlistajObjekte", RecordSet(), [&] {
         rsLista = dba().RunSPReturnRS(
             QStringLiteral("s_sysObjects_Lista"),
-            {ceo("@Id", id),
-             NapraviParametar(QStringLiteral("@xType"), AdoTip::adChar, 2, tipObjekta)});
+            {ceo("@Id", id), tekstBezSecenja("@xType", 2, tipObjekta, AdoTip::adChar)});
         return rsLista;
     });
 }
@@ -66,18 +65,16 @@ int clsSys::Vidi(int id) {
 
 int clsSys::DajIdObjekta(const QString& tabela) {
     return modOpsti::Prijavljeno(kIzvor, "DajIdObjekta", 0, [&] {
-        const int id = dba().RunSPReturnInteger(
-            QStringLiteral("s_sysObjects_Daj_Id"),
-            {NapraviParametar(QStringLiteral("@Name"), AdoTip::adVarWChar, 50, tabela)});
+        const int id = dba().RunSPReturnInteger(QStringLiteral("s_sysObjects_Daj_Id"),
+                                                {tekstBezSecenja("@Name", 50, tabela)});
         return id > 0 ? id : 0;
     });
 }
 
 QString clsSys::DajPK(const QString& tabela) {
     return modOpsti::Prijavljeno(kIzvor, "DajPK", QString(), [&] {
-        return dba().RunSPReturnString(
-            QStringLiteral("s_sysObjects_Daj_PK"),
-            {NapraviParametar(QStringLiteral("@Name"), AdoTip::adVarWChar, 100, tabela)});
+        return dba().RunSPReturnString(QStringLiteral("s_sysObjects_Daj_PK"),
+                                       {tekstBezSecenja("@Name", 100, tabela)});
     });
 }
 
