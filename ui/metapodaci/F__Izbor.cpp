@@ -1,13 +1,13 @@
 #include "ui/metapodaci/F__Izbor.h"
 
 #include "core/Modalno.h"
-#include "core/modOpsti.h"
+#include "core/PoziviClana.h"
 #include "core/modStandardneFunkcije.h"
 #include "core/prava/clsPravaPristupa.h"
-#include "data/Greska.h"
 #include "ui/forma/modForm.h"
 #include "ui/forma/modRs.h"
 #include "ui/klase/clsKlase.h"
+#include "ui/metapodaci/Metapodaci.h"
 
 #include <QPushButton>
 #include <QTableView>
@@ -23,18 +23,7 @@ constexpr int kLista = 1;
 constexpr int kFilter = 5;
 constexpr int kIzbor = 8;
 
-void prijavi(const std::exception& e, const QString& clan) {
-    if (const auto* g = dynamic_cast<const Greska*>(&e))
-        modOpsti::PrijaviGresku(*g, kIzvor, clan);
-    else
-        modOpsti::PrijaviGresku(e, kIzvor, clan);
-}
-
-template <class F>
-void zaSvaki(RecordSet rs, F f) {
-    if (!rs.IsOpen()) return;
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) f(rs);
-}
+using metapodaci::zaSvaki;
 
 F__Izbor& izbor(IzborOkvir& o) { return static_cast<F__Izbor&>(o); }
 
@@ -91,21 +80,14 @@ void F__Izbor::Ponisti() {
     blnIzabrano = false;
 }
 
-int F__Izbor::prviPrikaz(int vpId) {
-    kls_->IzlistajPrikaze(klsId_, vpId);
-    if (!kls_->rsPrikazi.IsOpen() || kls_->rsPrikazi.Eof()) return 0;
-    return kls_->rsPrikazi.value(QStringLiteral("Pri_Id")).toInt();
-}
+int F__Izbor::prviPrikaz(int vpId) { return metapodaci::prviPrikaz(*kls_, klsId_, vpId); }
 
 RecordSet F__Izbor::lista() {
     if (!kls_) return RecordSet();
-    try {
+    return modOpsti::Prijavljeno(kIzvor, "UcitajListu", RecordSet(), [&] {
         kls_->IzlistajObjekteZaIzbor(klsId_, QString());
         return kls_->rsObjekti;
-    } catch (const std::exception& e) {
-        prijavi(e, QStringLiteral("UcitajListu"));
-    }
-    return RecordSet();
+    });
 }
 
 // Every field of the list; only the properties of the first chooser view show, each as wide
@@ -157,13 +139,10 @@ std::vector<IzborOkvir::Pretraga> F__Izbor::filteri() {
 // The chosen row through the class's one-object SQL; none when it cannot be read.
 RecordSet F__Izbor::procitaj(const RecordSet& red) {
     if (!kls_) return RecordSet();
-    try {
+    return modOpsti::Prijavljeno(kIzvor, "Odaberi", RecordSet(), [&] {
         kls_->VidiObjekat(klsId_, strPK, kljuc(red, strPK));
-    } catch (const std::exception& e) {
-        prijavi(e, QStringLiteral("Odaberi"));
-        return RecordSet();
-    }
-    return kls_->rsObjekat.IsOpen() ? kls_->rsObjekat.Clone() : RecordSet();
+        return kls_->rsObjekat.IsOpen() ? kls_->rsObjekat.Clone() : RecordSet();
+    });
 }
 
 void F__Izbor::uzmi(const RecordSet& red) {
