@@ -84,12 +84,12 @@ QVariant procitaj(IzborOkvir::Vrsta v, const QVariant& polje) {
 }  // namespace
 
 // The declared columns of the model, in their order, as the chooser shows them: the field's
-// text (no check boxes, no number alignment) under the caption converted for display. A field
-// the list lacks shows as an empty column.
+// text (no check boxes, no number alignment; with `kaoLista` as the list model shows it) under
+// the caption converted for display. A field the list lacks shows as an empty column.
 class KoloneIzbora : public QAbstractProxyModel {
   public:
-    KoloneIzbora(RecordSetModel* izvor, QObject* roditelj)
-        : QAbstractProxyModel(roditelj), izvor_(izvor) {
+    KoloneIzbora(RecordSetModel* izvor, bool kaoLista, QObject* roditelj)
+        : QAbstractProxyModel(roditelj), izvor_(izvor), kaoLista_(kaoLista) {
         QAbstractProxyModel::setSourceModel(izvor);
         connect(izvor, &QAbstractItemModel::modelAboutToBeReset, this,
                 &KoloneIzbora::beginResetModel);
@@ -142,6 +142,9 @@ class KoloneIzbora : public QAbstractProxyModel {
         if (!i.isValid()) return QVariant();
         const QModelIndex izvor = mapToSource(i);
         const QString& format = kolone_[size_t(i.column())].format;
+        if (kaoLista_ && format.isEmpty() &&
+            (uloga == Qt::DisplayRole || uloga == Qt::CheckStateRole))
+            return izvor.data(uloga);
         if (uloga == Qt::DisplayRole)
             return format.isEmpty() ? QVariant(DajTekstPolja(izvor.data(Qt::EditRole)))
                                     : QVariant(modRs::Formatiraj(izvor.data(Qt::EditRole), format));
@@ -166,6 +169,7 @@ class KoloneIzbora : public QAbstractProxyModel {
     }
 
     RecordSetModel* izvor_;
+    bool kaoLista_;
     std::vector<IzborOkvir::Kolona> kolone_;
     std::vector<int> mapa_;
 };
@@ -294,7 +298,7 @@ IzborOkvir::IzborOkvir(Opis opis, QWidget* parent) : QDialog(parent), opis_(std:
     if (pretrage.empty()) pretrage.push_back({nullptr, opis_.poljePretrage});
     napraviPretrage(std::move(pretrage));
     model_ = new RecordSetModel(this);
-    kolone_ = new KoloneIzbora(model_, this);
+    kolone_ = new KoloneIzbora(model_, opis_.kaoLista, this);
     proxy_ = new IzborProxy(kolone_, this);
     Z_Grid = new QTableView(this);
     Z_Grid->setObjectName(QStringLiteral("Z_Grid"));

@@ -146,6 +146,9 @@ class IzborOkvir : public QDialog {
         bool udeli = false;
         // A status bar StatusBar1 whose Panel1 gives the current row's position ("3-i od 45").
         bool status = false;
+        // Cells as a list shows them (dates, numbers in the program's locale, truth values as
+        // check boxes) in place of the field's text.
+        bool kaoLista = false;
         // The chosen row read again in full: the results come from that row; with none the
         // chooser stays open.
         std::function<RecordSet(IzborOkvir&, const RecordSet&)> procitajIzabrani;

@@ -60,6 +60,7 @@ IzborOkvir::Opis F__Izbor::opis() {
         .nadKolonama = "frmFilter",
         .udeli = true,
         .status = true,
+        .kaoLista = true,
         .procitajIzabrani = [](IzborOkvir& o,
                                const RecordSet& red) { return izbor(o).procitaj(red); },
     };

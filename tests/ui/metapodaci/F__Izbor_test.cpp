@@ -123,6 +123,22 @@ TEST_F(F__IzborDb, TriFilteraTriPolja) {
     });
 }
 
+// Cells as a list shows them: a date as its day.
+TEST_F(F__IzborDb, DatumKaoDan) {
+    ASSERT_TRUE(k.AzurirajSQL(
+        kls, 8, QStringLiteral("SELECT Td_Id, Td_Broj, Td_Datum FROM Test_Dok WHERE 1 = 1")));
+    const int pri = prikaz(8);
+    kolona(svojstvo("Td_Broj"), 1, pri, 1, QStringLiteral("Broj"), 1);
+    kolona(svojstvo("Td_Datum"), 1, pri, 2, QStringLiteral("Datum"), 1);
+    F__Izbor f;
+    prikazi(f, [&](QWidget&) {
+        QTableView* g = f.grid();
+        const int datum = modRs::DajIndeksKolone(g, QStringLiteral("Td_Datum"));
+        EXPECT_EQ(g->model()->index(red(f, "D-1"), datum).data().toString(),
+                  QStringLiteral("10.01.2024"));
+    });
+}
+
 TEST_F(F__IzborDb, OdaberiPaOdustani) {
     const int pri = prikaz(8);
     kolona(svojstvo("Td_Broj"), 1, pri, 1, QStringLiteral("Broj"), 1);
