@@ -10,17 +10,22 @@
 #include "ui/RecordSetModel.h"
 #include "ui/forma/ListaProxy.h"
 #include "ui/forma/TekstPretrage.h"
+#include "ui/forma/UdeliKolona.h"
+#include "ui/forma/modForm.h"
 #include "ui/forma/modRs.h"
 
 #include <QAbstractProxyModel>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
+#include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -79,12 +84,12 @@ QVariant procitaj(IzborOkvir::Vrsta v, const QVariant& polje) {
 }  // namespace
 
 // The declared columns of the model, in their order, as the chooser shows them: the field's
-// text (no check boxes, no number alignment) under the caption converted for display. A field
-// the list lacks shows as an empty column.
+// text (no check boxes, no number alignment; with `kaoLista` as the list model shows it) under
+// the caption converted for display. A field the list lacks shows as an empty column.
 class KoloneIzbora : public QAbstractProxyModel {
   public:
-    KoloneIzbora(RecordSetModel* izvor, QObject* roditelj)
-        : QAbstractProxyModel(roditelj), izvor_(izvor) {
+    KoloneIzbora(RecordSetModel* izvor, bool kaoLista, QObject* roditelj)
+        : QAbstractProxyModel(roditelj), izvor_(izvor), kaoLista_(kaoLista) {
         QAbstractProxyModel::setSourceModel(izvor);
         connect(izvor, &QAbstractItemModel::modelAboutToBeReset, this,
                 &KoloneIzbora::beginResetModel);
@@ -137,6 +142,9 @@ class KoloneIzbora : public QAbstractProxyModel {
         if (!i.isValid()) return QVariant();
         const QModelIndex izvor = mapToSource(i);
         const QString& format = kolone_[size_t(i.column())].format;
+        if (kaoLista_ && format.isEmpty() &&
+            (uloga == Qt::DisplayRole || uloga == Qt::CheckStateRole))
+            return izvor.data(uloga);
         if (uloga == Qt::DisplayRole)
             return format.isEmpty() ? QVariant(DajTekstPolja(izvor.data(Qt::EditRole)))
                                     : QVariant(modRs::Formatiraj(izvor.data(Qt::EditRole), format));
@@ -161,6 +169,7 @@ class KoloneIzbora : public QAbstractProxyModel {
     }
 
     RecordSetModel* izvor_;
+    bool kaoLista_;
     std::vector<IzborOkvir::Kolona> kolone_;
     std::vector<int> mapa_;
 };
@@ -279,30 +288,17 @@ class TekstoviPretrage {
 IzborOkvir::IzborOkvir(Opis opis, QWidget* parent) : QDialog(parent), opis_(std::move(opis)) {
     setObjectName(opis_.ime);
     setWindowTitle(modFont::ZaPrikaz(opis_.naslov));
-    pretrage_ = opis_.pretrage;
-    if (pretrage_.empty()) pretrage_.push_back({nullptr, opis_.poljePretrage});
-    auto* red = new QHBoxLayout;
-    for (size_t i = 0; i < pretrage_.size(); ++i) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(pretrage_[i].ime ? QString::fromLatin1(pretrage_[i].ime)
-                                          : opis_.imePretrage);
-        if (pretrage_[i].duzina > 0) e->setMaxLength(pretrage_[i].duzina);
-        if (opis_.sveZajedno) {
-            e->setProperty("Index", int(i));
-            e->setProperty("DataField", pretrage_[i].polje);
-        }
-        red->addWidget(e, pretrage_[i].udeo);
-        e->installEventFilter(this);
-        connect(e, &QLineEdit::textChanged, this, [this, i] {
-            aktivna_ = int(i);
-            pretrazivano_ = true;
-            prikazi();
-        });
-        polja_.push_back(e);
+    redPretraga_ = new QHBoxLayout;
+    if (opis_.nadKolonama) {
+        okvirKolona_ = new QFrame(this);
+        okvirKolona_->setObjectName(QLatin1String(opis_.nadKolonama));
+        okvirKolona_->setFixedHeight(modRs::uPiksele(420));
     }
-    txtNaziv = polja_.front();
+    std::vector<Pretraga> pretrage = opis_.pretrage;
+    if (pretrage.empty()) pretrage.push_back({nullptr, opis_.poljePretrage});
+    napraviPretrage(std::move(pretrage));
     model_ = new RecordSetModel(this);
-    kolone_ = new KoloneIzbora(model_, this);
+    kolone_ = new KoloneIzbora(model_, opis_.kaoLista, this);
     proxy_ = new IzborProxy(kolone_, this);
     Z_Grid = new QTableView(this);
     Z_Grid->setObjectName(QStringLiteral("Z_Grid"));
@@ -310,8 +306,14 @@ IzborOkvir::IzborOkvir(Opis opis, QWidget* parent) : QDialog(parent), opis_(std:
     Z_Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     Z_Grid->setSelectionMode(QAbstractItemView::SingleSelection);
     Z_Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Z_Grid->verticalHeader()->hide();
-    Z_Grid->horizontalHeader()->setStretchLastSection(true);
+    if (okvirKolona_)
+        Z_Grid->verticalHeader()->setFixedWidth(modRs::uPiksele(270));  // the record selectors
+    else
+        Z_Grid->verticalHeader()->hide();
+    if (opis_.udeli)
+        Z_Grid->horizontalHeader()->setMinimumSectionSize(0);  // a share may be 0 wide
+    else
+        Z_Grid->horizontalHeader()->setStretchLastSection(true);
     cmdOdaberi = new QPushButton(QStringLiteral("Odaberi"), this);
     cmdOdaberi->setObjectName(QStringLiteral("cmdOdaberi"));
     cmdOdustani = new QPushButton(QStringLiteral("Odustani"), this);
@@ -334,9 +336,27 @@ IzborOkvir::IzborOkvir(Opis opis, QWidget* parent) : QDialog(parent), opis_(std:
         g->setLayout(sadrzaj);
         l->addWidget(g);
     };
-    dodaj(red, opis_.okvirPretrage);
+    if (okvirKolona_)
+        l->addWidget(okvirKolona_);
+    else
+        dodaj(redPretraga_, opis_.okvirPretrage);
     l->addWidget(Z_Grid);
     dodaj(dugmad_, opis_.okvirDugmadi);
+    if (opis_.status) {
+        auto* status = new QStatusBar(this);
+        status->setObjectName(QStringLiteral("StatusBar1"));
+        status->setSizeGripEnabled(false);
+        panel1_ = new QLabel(status);
+        panel1_->setObjectName(QStringLiteral("Panel1"));
+        status->addWidget(panel1_, 1);
+        l->addWidget(status);
+        connect(Z_Grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                &IzborOkvir::osveziStatus);
+        connect(proxy_, &QAbstractItemModel::modelReset, this, &IzborOkvir::osveziStatus);
+    }
+    if (okvirKolona_)
+        connect(Z_Grid->horizontalHeader(), &QHeaderView::sectionResized, this,
+                &IzborOkvir::poravnajPretrage);
     resize(opis_.velicina);
 
     connect(cmdOdaberi, &QPushButton::clicked, this, &IzborOkvir::cmdOdaberi_Click);
@@ -360,6 +380,37 @@ IzborOkvir::IzborOkvir(Opis opis, QWidget* parent) : QDialog(parent), opis_(std:
 }
 
 IzborOkvir::~IzborOkvir() = default;
+
+// The search boxes of these descriptions in place of the earlier ones.
+void IzborOkvir::napraviPretrage(std::vector<Pretraga> pretrage) {
+    for (QLineEdit* e : polja_) delete e;
+    polja_.clear();
+    pretrage_ = std::move(pretrage);
+    aktivna_ = -1;
+    pretrazivano_ = false;
+    for (size_t i = 0; i < pretrage_.size(); ++i) {
+        auto* e = new QLineEdit(okvirKolona_ ? okvirKolona_ : static_cast<QWidget*>(this));
+        e->setObjectName(pretrage_[i].ime ? QString::fromLatin1(pretrage_[i].ime)
+                                          : opis_.imePretrage);
+        if (pretrage_[i].duzina > 0) e->setMaxLength(pretrage_[i].duzina);
+        if (opis_.sveZajedno) {
+            e->setProperty("Index", int(i));
+            e->setProperty("DataField", pretrage_[i].polje);
+        }
+        if (okvirKolona_)
+            modForm::PostaviVrh(e, 60);
+        else
+            redPretraga_->addWidget(e, pretrage_[i].udeo);
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::textChanged, this, [this, i] {
+            aktivna_ = int(i);
+            pretrazivano_ = true;
+            prikazi();
+        });
+        polja_.push_back(e);
+    }
+    txtNaziv = polja_.front();
+}
 
 void IzborOkvir::registruj(Opis (*opis)(), const QStringList& ulazi) {
     modMetod::registruj(opis().ime, {[opis] { return new IzborOkvir(opis()); }, ulazi});
@@ -399,8 +450,48 @@ QPushButton* IzborOkvir::dugme(const QString& ime) const {
 RecordSet IzborOkvir::prikazani() const { return modRs::PrikazaniRedovi(Z_Grid); }
 
 void IzborOkvir::setVisible(bool visible) {
-    if (visible) Ucitaj();
+    if (visible && !isVisible()) Ucitaj();
     QDialog::setVisible(visible);
+    if (visible) rasporedi();
+}
+
+void IzborOkvir::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    rasporedi();
+}
+
+// The columns by their shares of the grid's width, and the boxes over their columns.
+void IzborOkvir::rasporedi() {
+    if (opis_.udeli) modForm::RasporediPoUdelima(Z_Grid, udeli_);
+    poravnajPretrage();
+}
+
+// Each box over the column of its field, as wide, shown with it; a box without a shown column
+// is hidden.
+void IzborOkvir::poravnajPretrage() {
+    if (!okvirKolona_) return;
+    const QHeaderView* h = Z_Grid->horizontalHeader();
+    const std::vector<Kolona>& kolone = kolone_->kolone();
+    for (size_t i = 0; i < polja_.size(); ++i) {
+        QLineEdit* e = polja_[i];
+        bool ima = false;
+        for (int k = 0; k < int(kolone.size()) && !ima; ++k) {
+            if (Z_Grid->isColumnHidden(k) ||
+                kolone[size_t(k)].polje.compare(pretrage_[i].polje, Qt::CaseInsensitive) != 0)
+                continue;
+            ima = true;
+            const QPoint levo = okvirKolona_->mapFrom(
+                this, Z_Grid->viewport()->mapTo(this, QPoint(h->sectionViewportPosition(k), 0)));
+            e->setGeometry(levo.x(), e->y(), h->sectionSize(k), e->height());
+        }
+        e->setVisible(ima);
+    }
+}
+
+QString IzborOkvir::tekstStatusa() const { return panel1_ ? panel1_->text() : QString(); }
+
+void IzborOkvir::osveziStatus() {
+    panel1_->setText(lista::TekstPozicije(Z_Grid->currentIndex().row(), brojRedova()));
 }
 
 RecordSet IzborOkvir::Lista() { return opis_.lista ? opis_.lista(*this) : RecordSet(); }
@@ -425,21 +516,24 @@ void IzborOkvir::Pritisnuto() {
 }
 
 void IzborOkvir::Ucitaj() {
-    if (ucitan_) return;
+    if (ucitan_ && !opis_.svakiPut) return;
     ucitan_ = true;
     IzgledForme::PodesiIzgled(this);
     Pripremi();
     Ponisti();
+    if (opis_.pretrageListe) napraviPretrage(opis_.pretrageListe(*this));
     RecordSet rs = procitajListu(false);
     if (rs.IsOpen() && !opis_.sort.isEmpty()) rs.setSort(opis_.sort);
-    std::vector<Kolona> kolone = opis_.kolone;
-    if (kolone.empty() && rs.IsOpen())
-        for (int i = 0; i < rs.FieldCount(); ++i) {
-            const QString ime = rs.definicija(i).ime;
-            if (!ime.endsWith(QLatin1String("_Id"), Qt::CaseInsensitive))
-                kolone.push_back({ime, ime, 2250});
-        }
-    kolone_->postavi(std::move(kolone));
+    if (!opis_.koloneListe) {
+        std::vector<Kolona> kolone = opis_.kolone;
+        if (kolone.empty() && rs.IsOpen())
+            for (int i = 0; i < rs.FieldCount(); ++i) {
+                const QString ime = rs.definicija(i).ime;
+                if (!ime.endsWith(QLatin1String("_Id"), Qt::CaseInsensitive))
+                    kolone.push_back({ime, ime, 2250});
+            }
+        kolone_->postavi(std::move(kolone));
+    }
     vezi(rs);
     if (opis_.naZadnji && brojRedova() > 0) lista::PostaviRed(Z_Grid, brojRedova() - 1);
     PrimeniPrava();
@@ -514,6 +608,7 @@ void IzborOkvir::vezi(const RecordSet& rs) {
         model_->osvezi();
     }
     tekstovi_ = std::make_unique<TekstoviPretrage>(model_->recordSet());
+    if (opis_.koloneListe) kolone_->postavi(opis_.koloneListe(*this, model_->recordSet()));
     postaviKolone();
     prikazi();
 }
@@ -523,9 +618,12 @@ QString IzborOkvir::Preset() const { return opis_.preset; }
 void IzborOkvir::postaviKolone() {
     const std::vector<Kolona>& kolone = kolone_->kolone();
     for (int k = 0; k < int(kolone.size()); ++k) {
-        Z_Grid->setColumnWidth(k, modRs::uPiksele(kolone[size_t(k)].sirina));
-        Z_Grid->setColumnHidden(k, skrivene_.contains(kolone[size_t(k)].polje));
+        const Kolona& kol = kolone[size_t(k)];
+        Z_Grid->setColumnWidth(k, modRs::uPiksele(kol.sirina));
+        Z_Grid->setColumnHidden(k, kol.skrivena || skrivene_.contains(kol.polje));
     }
+    if (opis_.udeli) udeli_ = modForm::UdeliKolona(Z_Grid);
+    rasporedi();
 }
 
 RecordSet& IzborOkvir::lista() { return model_->recordSet(); }
@@ -602,15 +700,18 @@ std::vector<int> IzborOkvir::prolaze(bool& sve) {
     if (opis_.sveZajedno) {
         std::vector<modRs::FilterPolje> p;
         bool prazno = true;
+        std::vector<QLineEdit*> vezana;  // the boxes bound to a field
         for (size_t i = 0; i < polja_.size(); ++i) {
+            if (pretrage_[i].polje.isEmpty()) continue;
             p.push_back({pretrage_[i].polje, polja_[i]->text()});
+            vezana.push_back(polja_[i]);
             prazno = prazno && polja_[i]->text().isEmpty();
         }
         modRs::Filter f = modRs::NapraviFilter(p, &rs);
-        for (size_t i = 0; i < polja_.size(); ++i)
-            if (polja_[i]->text() != p[i].tekst) {
-                const QSignalBlocker b(polja_[i]);
-                polja_[i]->setText(p[i].tekst);
+        for (size_t i = 0; i < vezana.size(); ++i)
+            if (vezana[i]->text() != p[i].tekst) {
+                const QSignalBlocker b(vezana[i]);
+                vezana[i]->setText(p[i].tekst);
             }
         if (!f.prazan()) return poFilteru(std::move(f));
         if (prazno && pretrazivano_ && !opis_.saVrednoscuPosle.isEmpty())
@@ -721,6 +822,10 @@ void IzborOkvir::cmdOdaberi_Click() {
     Pritisnuto();
     RecordSet c = tekuci();
     if (!c.IsOpen()) return;
+    if (opis_.procitajIzabrani) {
+        c = opis_.procitajIzabrani(*this, c);
+        if (!c.IsOpen() || c.Eof()) return;
+    }
     Uzmi(c);
     accept();
 }
@@ -729,6 +834,7 @@ void IzborOkvir::done(int r) {
     for (const Rezultat& u : opis_.ulazi)
         if (u.ponisti) setProperty(u.ime, prazno(u.vrsta));
     QDialog::done(r);
+    if (opis_.svakiPut) vezi(RecordSet());
 }
 
 int IzborOkvir::prikaziKarticu(const QString& forma, const char* poljeId, int editMod, int id) {
@@ -766,12 +872,13 @@ bool IzborOkvir::eventFilter(QObject* o, QEvent* e) {
     if (pomeri(k)) return true;
     QLineEdit* box = *it;
     const bool odmah = pretrage_[size_t(it - polja_.begin())].odmah;
-    if (k == Qt::Key_Left && (odmah || box->cursorPosition() == 0) && it != polja_.begin()) {
+    if (k == Qt::Key_Left && (odmah || box->cursorPosition() == 0) && it != polja_.begin() &&
+        !(*(it - 1))->isHidden()) {
         (*(it - 1))->setFocus();
         return true;
     }
     if (k == Qt::Key_Right && (odmah || box->cursorPosition() == box->text().size()) &&
-        it + 1 != polja_.end()) {
+        it + 1 != polja_.end() && !(*(it + 1))->isHidden()) {
         (*(it + 1))->setFocus();
         return true;
     }

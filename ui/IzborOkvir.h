@@ -18,7 +18,10 @@
 // rows the chooser stays open); "Odustani" and Esc clear the result and close.
 //
 // The list is read once, by Ucitaj(), on the first show at the latest; a chooser whose list
-// needs no inputs reads it in the constructor (Opis::odmah).
+// needs no inputs reads it in the constructor (Opis::odmah). A chooser made from inputs that
+// change between showings (Opis::svakiPut) loads afresh on every showing: its columns from the
+// list, its boxes, each over its column, from a hook; the columns keep their shares of the
+// grid's width, a status bar gives the position, and the chosen row may be read again in full.
 #pragma once
 #include "data/RecordSet.h"
 
@@ -33,6 +36,7 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class QHBoxLayout;
+class QLabel;
 
 namespace zorel {
 
@@ -46,9 +50,10 @@ class IzborOkvir : public QDialog {
   public:
     struct Kolona {
         QString polje;
-        QString naslov;     // as written in code (YUSCII); converted for display
-        int sirina = 1500;  // twips, as the layouts give them
-        QString format;     // a number format ("##,##0.00"): shown so, aligned right
+        QString naslov;         // as written in code (YUSCII); converted for display
+        int sirina = 1500;      // twips, as the layouts give them
+        QString format;         // a number format ("##,##0.00"): shown so, aligned right
+        bool skrivena = false;  // in the grid for the callers that read it, not shown
     };
     // A property the chosen row fills, from the field of its name (or `polje`); reset to
     // 0, "" or false on load and on "Odustani" unless `ponisti` is false.
@@ -126,6 +131,27 @@ class IzborOkvir : public QDialog {
         // The search row and the button row inside group boxes of these names; none: bare rows.
         const char* okvirPretrage = nullptr;
         const char* okvirDugmadi = nullptr;
+
+        // Every showing loads afresh (inputs, results, boxes, list); the closing drops the list.
+        bool svakiPut = false;
+        // The columns made from each list as it is read, in place of `kolone`.
+        std::function<std::vector<Kolona>(IzborOkvir&, const RecordSet&)> koloneListe;
+        // The boxes made on each load from the caller's inputs, in place of `pretrage`.
+        std::function<std::vector<Pretraga>(IzborOkvir&)> pretrageListe;
+        // The boxes in a frame of that name above the grid (which shows its record selectors),
+        // each over the column of its field, as wide and shown with it; in place of a row.
+        const char* nadKolonama = nullptr;
+        // Each shown column keeps its share of the grid's width (less the record selectors and
+        // the scroll bar, 650 twips) on a resize.
+        bool udeli = false;
+        // A status bar StatusBar1 whose Panel1 gives the current row's position ("3-i od 45").
+        bool status = false;
+        // Cells as a list shows them (dates, numbers in the program's locale, truth values as
+        // check boxes) in place of the field's text.
+        bool kaoLista = false;
+        // The chosen row read again in full: the results come from that row; with none the
+        // chooser stays open.
+        std::function<RecordSet(IzborOkvir&, const RecordSet&)> procitajIzabrani;
     };
 
     explicit IzborOkvir(Opis opis, QWidget* parent = nullptr);
@@ -165,6 +191,9 @@ class IzborOkvir : public QDialog {
     QLineEdit* pretraga() const { return txtNaziv; }
     // The i-th search box, from 0; nullptr out of range.
     QLineEdit* txtFilter(int i) const;
+    int brojFiltera() const { return int(polja_.size()); }
+    // Panel1 of the status bar; empty without one.
+    QString tekstStatusa() const;
     // The search box or button of that objectName; nullptr when there is none.
     QLineEdit* polje(const QString& ime) const;
     QPushButton* dugme(const QString& ime) const;
@@ -205,9 +234,14 @@ class IzborOkvir : public QDialog {
 
     bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void done(int r) override;
 
   private:
+    void napraviPretrage(std::vector<Pretraga> pretrage);
+    void rasporedi();
+    void poravnajPretrage();
+    void osveziStatus();
     void vezi(const RecordSet& rs);
     void prikazi();
     void postaviKolone();
@@ -230,8 +264,12 @@ class IzborOkvir : public QDialog {
     IzborProxy* proxy_;     // the search over kolone_
     QLineEdit* txtNaziv;    // the first search box
     std::vector<Pretraga> pretrage_;
-    std::vector<QLineEdit*> polja_;  // the search boxes, as pretrage_
-    int aktivna_ = -1;               // the box typed in last; -1: none yet
+    std::vector<QLineEdit*> polja_;   // the search boxes, as pretrage_
+    int aktivna_ = -1;                // the box typed in last; -1: none yet
+    QHBoxLayout* redPretraga_;        // the boxes' row, or
+    QWidget* okvirKolona_ = nullptr;  // the frame with the boxes over their columns
+    std::vector<double> udeli_;       // each column's share of the grid's width
+    QLabel* panel1_ = nullptr;
     QTableView* Z_Grid;
     QHBoxLayout* dugmad_;
     QPushButton* cmdOdaberi;

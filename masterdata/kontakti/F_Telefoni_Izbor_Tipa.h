@@ -1,7 +1,8 @@
-// F_Telefoni_Izbor_Tipa: the phone-type chooser. Shown modally; afterwards the caller reads the
-// result (Tt_Id 0 when nothing was chosen). Only types that have a name are offered.
+// F_Telefoni_Izbor_Tipa: the phone-type chooser, the phone types' declared chooser. Shown
+// modally; afterwards the caller reads the result (Tt_Id 0 when nothing was chosen). Only types
+// that have a name are offered.
 #pragma once
-#include "ui/IzborOkvir.h"
+#include <QString>
 
 namespace zorel {
 
@@ -10,7 +11,6 @@ struct F_Telefoni_Izbor_Tipa {
         int Tt_Id = 0;
         QString Tt_NAZIV;
     };
-    static IzborOkvir::Opis opis();
     // Shows the chooser modally.
     static Rezultat Izaberi();
 };

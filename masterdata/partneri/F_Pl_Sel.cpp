@@ -8,8 +8,9 @@
 #include "masterdata/mesta/clsMesta.h"
 #include "masterdata/partneri/F_PL_Izbor_PodVrste.h"
 #include "masterdata/partneri/F_PL_Izbor_Vrste.h"
-#include "masterdata/partneri/F_PL_Tipovi_Izbor.h"
 #include "masterdata/partneri/clsPravnaLica_BUS.h"
+#include "masterdata/sifarnici/F_Sifarnik_Izbor.h"
+#include "masterdata/sifarnici/Sifarnici.h"
 #include "masterdata/sifarnici/Sifarnik.h"
 #include "ui/forma/PoljaSelekcije.h"
 #include "ui/forma/modForm.h"
@@ -178,11 +179,9 @@ void F_Pl_Sel::cmdVpr_Click() {
 
 void F_Pl_Sel::cmdTpl_Click() {
     if (idIz(lblTpl) > 0) return postavi(lblTpl, 0, QString());
-    IzborOkvir izbor(F_PL_Tipovi_Izbor());
+    F_Sifarnik_Izbor izbor(sifarnici::kTipoviPravnihLica);
     Modalno::PrikaziModalno(&izbor);
-    if (izbor.property("Tpl_Id").toInt() > 0)
-        postavi(lblTpl, izbor.property("Tpl_Id").toInt(),
-                modFont::UnicodeUWin(izbor.property("Tpl_NAZIV").toString()));
+    if (izbor.Id() > 0) postavi(lblTpl, izbor.Id(), modFont::UnicodeUWin(izbor.Naziv()));
 }
 
 void F_Pl_Sel::cmdMesto_Click() {

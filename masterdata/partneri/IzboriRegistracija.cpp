@@ -7,7 +7,6 @@
 #include "masterdata/partneri/F_PL_Izbor_PodVrste.h"
 #include "masterdata/partneri/F_PL_Izbor_TR.h"
 #include "masterdata/partneri/F_PL_Izbor_Vrste.h"
-#include "masterdata/partneri/F_PL_Tipovi_Izbor.h"
 
 namespace zorel::masterdata::partneri {
 
@@ -30,7 +29,6 @@ void registrujIzbore() {
     IzborOkvir::registruj(F_PL_Izbor_PJ, {QStringLiteral("Show")});
     IzborOkvir::registruj(F_PL_Izbor_Vrste, {QStringLiteral("Show")});
     IzborOkvir::registruj(F_PL_Izbor_PodVrste, {QStringLiteral("Show")});
-    IzborOkvir::registruj(F_PL_Tipovi_Izbor, {QStringLiteral("Show")});
     // The reference fields of other folders open the partner choosers by name.
     modMetod::registruj(QStringLiteral("F_PL_Izbor"),
                         {[] { return new F_PL_Izbor; }, {QStringLiteral("Show")}});

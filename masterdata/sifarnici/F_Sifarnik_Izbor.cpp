@@ -17,6 +17,7 @@ IzborOkvir::Opis opis(const sifarnici::Sifarnik& s) {
         o.kolone.push_back({k.polje, k.naslov, k.sirina});
     o.poljePretrage = s.izbor.pretraga;
     o.sort = s.izbor.sort;
+    o.preset = s.izbor.preset;
     o.dvoklik = false;
     return o;
 }

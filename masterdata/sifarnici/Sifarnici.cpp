@@ -1,7 +1,5 @@
 #include "masterdata/sifarnici/Sifarnici.h"
 
-#include "data/KatalogProcedura.h"
-
 namespace zorel::sifarnici {
 
 #define S QStringLiteral
@@ -203,7 +201,7 @@ const Sifarnik kDelatnosti{
     .sema = {.generisi = true, .indeksi = {{S("Delatnosti_Sifra"), {S("Del_Sifra")}, true}}},
 };
 
-// The partner types (the partner card's chooser lists them by name).
+// The partner types and their chooser (the partner card and the partner selection).
 const Sifarnik kTipoviPravnihLica{
     .tabela = S("Tipovi_Pravnih_Lica"),
     .kljuc = S("Tpl_Id"),
@@ -221,11 +219,19 @@ const Sifarnik kTipoviPravnihLica{
                .kontrola = S("txtOznaka"),
                .parametar = S("@Oznaka"),
                .duzina = 15}},
+    .izbor = {.ime = S("F_PL_Tipovi_Izbor"),
+              .naslov = S("  Izbor tipa pravnog lica"),
+              .id = S("Tpl_Id"),
+              .naziv = S("Tpl_NAZIV"),
+              .dodatno = {S("Tpl_Oznaka")},
+              .kolone = {{S("Tpl_NAZIV"), S("Naziv"), 3900}, {S("Tpl_Oznaka"), S("Oznaka"), 1500}},
+              .pretraga = S("Tpl_NAZIV")},
     .redosled = S("Tpl_NAZIV"),
     .sema = {.generisi = true},
 };
 
-// The phone types; the phones' chooser of a type reads them through s_Telefoni_Lista_Tipovi.
+// The phone types; the phones read them through s_Telefoni_Lista_Tipovi, the list by its
+// other name. The chooser offers only the named types.
 const Sifarnik kTipoviTelefona{
     .tabela = S("Tipovi_Telefona"),
     .kljuc = S("Tt_Id"),
@@ -238,12 +244,15 @@ const Sifarnik kTipoviTelefona{
                .parametar = S("@Naziv"),
                .duzina = 50,
                .vrsta = Vrsta::Naziv}},
+    .izbor = {.ime = S("F_Telefoni_Izbor_Tipa"),
+              .naslov = S(" Izbor tipa telefona"),
+              .id = S("Tt_Id"),
+              .naziv = S("Tt_NAZIV"),
+              .kolone = {{S("TT_NAZIV"), S("Naziv "), 4500}},
+              .pretraga = S("Tt_NAZIV"),
+              .preset = S("Tt_NAZIV > '\r'")},
     .sema = {.generisi = true},
-    .procedure = {{S("s_Telefoni_Lista_Tipovi"),
-                   [](PozivProcedure& p) {
-                       p.vratiSkup(
-                           p.upit(S("SELECT Tt_Id, Tt_NAZIV FROM Tipovi_Telefona ORDER BY Tt_Id")));
-                   }}},
+    .imenaListe = {S("s_Telefoni_Lista_Tipovi")},
 };
 
 }  // namespace zorel::sifarnici

@@ -278,13 +278,15 @@ void registrujProcedure(const Sifarnik& s) {
     const auto registruj = [&s](const QString& ime, Procedura p) {
         if (!s.svoje.contains(ime)) KatalogProcedura::registruj(ime, std::move(p));
     };
-    registruj(s.procedura("Lista"), [lista, &s](PozivProcedure& p) {
+    const auto izlistaj = [lista, &s](PozivProcedure& p) {
         Sql::Vezivanja v;
         int i = 0;
         for (const Okvir& o : s.okviri)
             v.push_back({QStringLiteral("o%1").arg(i++), p.pInt(o.parametar)});
         p.vratiSkup(p.upit(lista, v));
-    });
+    };
+    registruj(s.procedura("Lista"), izlistaj);
+    for (const QString& ime : s.imenaListe) KatalogProcedura::registruj(ime, izlistaj);
     registruj(s.procedura("Vidi"), [vidi, pk](PozivProcedure& p) {
         p.vratiSkup(p.upit(vidi, {{QStringLiteral("id"), p.p(pk)}}));
     });

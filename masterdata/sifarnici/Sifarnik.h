@@ -178,6 +178,7 @@ struct OpisIzbora {
     std::vector<Kolona> kolone;
     QString pretraga;     // the name column the search box looks in
     QString sort;         // the order on opening; empty: as listed
+    QString preset;       // a filter always in force on the list ("Tt_NAZIV > '\r'"); empty: none
     QString dodaj;        // the caption of Command1 that adds an entry; empty: not offered
     bool naNovi = false;  // after an add the new entry is the current row
     // A button that changes the current entry ("cmdIzmeni", "Izmena mesta"); empty: none.
@@ -266,6 +267,8 @@ struct Sifarnik {
     // After a saved add or change, with the entry's id.
     std::function<void(int id, const QVariantMap& vrednosti)> posleSnimanja;
     std::vector<DodatnaProcedura> procedure;
+    // Further names the list procedure answers to, for the callers that use them.
+    QStringList imenaListe;
     // A failed add or change reports nothing: the add gives -1 and the change false (the dialog
     // then says "Greska pri unosu").
     bool tihoSnimanje = false;

@@ -10,6 +10,7 @@
 #include "ui/dijalozi/Izbori.h"
 #include "ui/forma/modForm.h"
 #include "ui/izvoz/modExcel.h"
+#include "ui/metapodaci/Metapodaci.h"
 #include "ui/report/modStampa.h"
 
 #include <QAction>
@@ -43,22 +44,10 @@ Registar::Opis opisPregleda() {
         .izborKolona = false};
 }
 
-void prijavi(const std::exception& e, const QString& clan) {
-    if (const auto* g = dynamic_cast<const Greska*>(&e))
-        modOpsti::PrijaviGresku(*g, kIzvor, clan);
-    else
-        modOpsti::PrijaviGresku(e, kIzvor, clan);
-}
-
 bool jeRealan(int tip) { return tip == AdoTip::adDouble; }
 bool jeCeo(int tip) { return tip == AdoTip::adInteger; }
 
-// Each row of a property list (a closed set has none).
-template <class F>
-void zaSvaki(RecordSet rs, F f) {
-    if (!rs.IsOpen()) return;
-    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) f(rs);
-}
+using metapodaci::zaSvaki;
 
 }  // namespace
 
@@ -160,12 +149,7 @@ bool F__Pregled::nadjiPoslovniObjekat() {
     return false;
 }
 
-// The first view of the kind; 0 when the class has none (then the kind has no properties).
-int F__Pregled::prviPrikaz(int vpId) {
-    meta_.IzlistajPrikaze(lngKlsIdBaza, vpId);
-    if (!meta_.rsPrikazi.IsOpen() || meta_.rsPrikazi.Eof()) return 0;
-    return meta_.rsPrikazi.value(QStringLiteral("Pri_Id")).toInt();
-}
+int F__Pregled::prviPrikaz(int vpId) { return metapodaci::prviPrikaz(meta_, lngKlsIdBaza, vpId); }
 
 // The fields of the list, from its SQL with a condition no row meets.
 QStringList F__Pregled::poljaListe() {
@@ -227,7 +211,7 @@ void F__Pregled::Selekcija() {
             }
         });
     } catch (const std::exception& e) {
-        prijavi(e, QStringLiteral("Selekcija"));
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Selekcija"));
     }
     osvezi();
 }
@@ -240,7 +224,7 @@ RecordSet F__Pregled::Lista() {
         postaviKolone(kolone(rs));
         return rs;
     } catch (const std::exception& e) {
-        prijavi(e, QStringLiteral("UcitajListu"));
+        modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("UcitajListu"));
     }
     return RecordSet();
 }

@@ -5,6 +5,8 @@
 #include "masterdata/kontakti/F_Telefoni_Izbor_Tipa.h"
 #include "masterdata/kontakti/clsTekuciRacun.h"
 #include "masterdata/kontakti/clsTelefoni.h"
+#include "masterdata/sifarnici/F_Sifarnik_Izbor.h"
+#include "masterdata/sifarnici/Sifarnici.h"
 #include "tests/support/BazaTest.h"
 #include "tests/support/TestRukovalac.h"
 
@@ -281,7 +283,8 @@ TEST_F(KontaktiIzborDb, TekuciRacun) {
 // shows every named type again.
 TEST_F(KontaktiIzborDb, TipTelefona) {
     Sql::izvrsi(db(), QStringLiteral("INSERT INTO Tipovi_Telefona (Tt_NAZIV) VALUES (NULL)"));
-    IzborOkvir f(F_Telefoni_Izbor_Tipa::opis());
+    F_Sifarnik_Izbor f(sifarnici::kTipoviTelefona);
+    f.Ucitaj();
     EXPECT_EQ(f.windowTitle(), QStringLiteral(" Izbor tipa telefona"));
     struct Slucaj {
         const char* tekst;

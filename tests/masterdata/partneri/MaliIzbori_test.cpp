@@ -5,7 +5,8 @@
 #include "masterdata/partneri/F_PL_Izbor.h"
 #include "masterdata/partneri/F_PL_Izbor_PodVrste.h"
 #include "masterdata/partneri/F_PL_Izbor_Vrste.h"
-#include "masterdata/partneri/F_PL_Tipovi_Izbor.h"
+#include "masterdata/sifarnici/F_Sifarnik_Izbor.h"
+#include "masterdata/sifarnici/Sifarnici.h"
 #include "tests/support/BazaTest.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 
@@ -103,7 +104,7 @@ TEST_F(MaliIzboriDb, VrstePodvrsteTipovi) {
          {t("Vpr_NAZIV")},
          {t("D.o.o.")}},
         {"F_PL_Tipovi_Izbor",
-         [] { return new IzborOkvir(F_PL_Tipovi_Izbor()); },
+         [] { return new F_Sifarnik_Izbor(sifarnici::kTipoviPravnihLica); },
          {t("Javno preduzeće"), t("Privatno")},
          "ć",
          {t("Javno preduzeće")},

@@ -1,11 +1,13 @@
 #include "ui/metapodaci/F__Izbor.h"
 
 #include "core/Modalno.h"
+#include "data/Sql.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
 #include "tests/ui/metapodaci/MetaKlasa.h"
 #include "ui/RecordSetModel.h"
 #include "ui/forma/modRs.h"
 
+#include <QDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,6 +123,22 @@ TEST_F(F__IzborDb, TriFilteraTriPolja) {
     });
 }
 
+// Cells as a list shows them: a date as its day.
+TEST_F(F__IzborDb, DatumKaoDan) {
+    ASSERT_TRUE(k.AzurirajSQL(
+        kls, 8, QStringLiteral("SELECT Td_Id, Td_Broj, Td_Datum FROM Test_Dok WHERE 1 = 1")));
+    const int pri = prikaz(8);
+    kolona(svojstvo("Td_Broj"), 1, pri, 1, QStringLiteral("Broj"), 1);
+    kolona(svojstvo("Td_Datum"), 1, pri, 2, QStringLiteral("Datum"), 1);
+    F__Izbor f;
+    prikazi(f, [&](QWidget&) {
+        QTableView* g = f.grid();
+        const int datum = modRs::DajIndeksKolone(g, QStringLiteral("Td_Datum"));
+        EXPECT_EQ(g->model()->index(red(f, "D-1"), datum).data().toString(),
+                  QStringLiteral("10.01.2024"));
+    });
+}
+
 TEST_F(F__IzborDb, OdaberiPaOdustani) {
     const int pri = prikaz(8);
     kolona(svojstvo("Td_Broj"), 1, pri, 1, QStringLiteral("Broj"), 1);
@@ -154,6 +172,51 @@ TEST_F(F__IzborDb, OdaberiPaOdustani) {
     EXPECT_FALSE(f.blnIzabrano);
     EXPECT_EQ(f.rsDet.value(QStringLiteral("Td_Opis")).toString(), QStringLiteral("drugi"));
     EXPECT_TRUE(poruke.poruke.empty());
+}
+
+// "Unos" opens the caller's detail form for a new row and stands on the row it made; "Izmena"
+// opens it on the current row's key and stands on that row in the list read again.
+TEST_F(F__IzborDb, UnosIIzmenaKrozDetalj) {
+    const int pri = prikaz(8);
+    kolona(svojstvo("Td_Broj"), 1, pri, 1, QStringLiteral("Broj"), 1);
+    F__Izbor f;
+    QDialog det;
+    det.setObjectName(QStringLiteral("frmDet"));
+    f.frmDet = &det;
+    f.strImeKlase = QStringLiteral("clsTestDok");
+    f.strPK = QStringLiteral("Td_Id");
+    int nov = 0;
+    const auto tekuciBroj = [&] { return f.tekuci().value(QStringLiteral("Td_Broj")).toString(); };
+    ModalniOdgovori m(
+        {[&](QWidget& w) {
+             // The rights are another test's: both buttons enabled here.
+             for (const char* b : {"cmdDodaj", "cmdIzmeni"})
+                 deo<QPushButton>(w, QString::fromLatin1(b))->setEnabled(true);
+             klikni(w, "cmdDodaj");
+             EXPECT_EQ(f.brojRedova(), 5);
+             EXPECT_EQ(tekuciBroj(), QStringLiteral("D-5"));
+             klikni(w, "cmdIzmeni");
+             EXPECT_EQ(tekuciBroj(), QStringLiteral("D-5x"));
+             EXPECT_EQ(f.tekstStatusa(), QStringLiteral("5-i od 5"));
+         },
+         [&](QWidget& d) {
+             EXPECT_EQ(d.property("EditMod").toInt(), 2);
+             EXPECT_EQ(d.property("lngId").toInt(), 0);
+             nov = dokument("D-5", {2024, 8, 1}, {2024, 9, 1}, 50, 1, "novi");
+             d.setProperty("lngId", nov);
+         },
+         [&](QWidget& d) {
+             EXPECT_EQ(d.property("EditMod").toInt(), 1);
+             EXPECT_EQ(d.property("lngId").toInt(), nov);
+             Sql::izvrsi(db(),
+                         QStringLiteral("UPDATE Test_Dok SET Td_Broj = 'D-5x' WHERE Td_Id = :id"),
+                         {{QStringLiteral("id"), nov}});
+         }});
+    Modalno::PrikaziModalno(&f);
+    EXPECT_EQ(m.prikazane,
+              (std::vector<QString>{QStringLiteral("F__Izbor"), QStringLiteral("frmDet"),
+                                    QStringLiteral("frmDet")}));
+    EXPECT_EQ(f.lngId, 0);  // closed without a choice
 }
 
 TEST_F(F__IzborDb, BezProcesaNemaUnosaNiIzmene) {
