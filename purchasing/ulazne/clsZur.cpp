@@ -478,12 +478,16 @@ int neodbitniTip(const QString& oznaka) {
 }  // namespace
 
 bool clsZur::IzracunajTroskove(int zurId) {
+    if (!PostaviSvojstva(zurId)) return false;
+    return obnoviRaspodelu(zurId, lngBrojStavki > 0, lngPri > 0, false);
+}
+
+bool clsZur::obnoviRaspodelu(int zurId, bool izStavki, bool izPrijemnica, bool saberi) {
     try {
-        if (!PostaviSvojstva(zurId)) return false;
         std::vector<GrupeTroskova::Grupa> grupe;
-        if (lngBrojStavki > 0)
+        if (izStavki)
             grupe = GrupeTroskova::izStavki(baza(), zurId);
-        else if (lngPri > 0)
+        else if (izPrijemnica)
             grupe = GrupeTroskova::izPrijemnica(baza(), zurId);
         else
             return true;
@@ -512,6 +516,7 @@ bool clsZur::IzracunajTroskove(int zurId) {
         if (ukupno != 0)
             Sql::izvrsi(baza(), s("UPDATE Zu_Rac SET Zur_Vrednost = :V WHERE Zur_Id = :Id"),
                         {{s("V"), ukupno}, {s("Id"), zurId}});
+        if (saberi && !clsZurKnjiga().SabiranjeTroskova(zurId)) return false;
         t.Potvrdi();
         dblVrednost = ukupno != 0 ? ukupno : dblVrednost;
         return true;

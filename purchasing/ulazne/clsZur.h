@@ -90,6 +90,10 @@ class clsZur {
     // The query `upit` gives for the filter's WHERE (over Zu_Rac z), in the lists' order.
     void lista(const std::function<QString(const QString&)>& upit, const UslovZur& uslov);
     bool ucitaj(int zurId, bool inostrani);
+    // The rebuild on the loaded header's VAT flag: the groups of the items, else of the linked
+    // receipts, else nothing; with `saberi` the split is totalled into the header in the same
+    // transaction.
+    bool obnoviRaspodelu(int zurId, bool izStavki, bool izPrijemnica, bool saberi);
     bool proveriDobavljaca();
     int upisi(int zurId);
 };

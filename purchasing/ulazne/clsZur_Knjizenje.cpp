@@ -1,7 +1,8 @@
 // Posting an incoming invoice to stock and unposting it, in the common stock frame: the
 // automatic levelling, the value corrections of returns, the receipt of every item, the posted
-// flag and the calculation number stand or fall together; the cost split is rebuilt after the
-// commit.
+// flag and the calculation number stand or fall together; the cost split is rebuilt and totalled
+// into the header after the commit, in a transaction of its own. The header is read once, before
+// the posting's transaction: nothing in it writes the header but the posting itself.
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -13,7 +14,6 @@
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dnevnik/clsDnevnik.h"
 #include "stock/ispravke/clsIspravka.h"
-#include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
 #include "stock/nivelacije/clsNivelacija.h"
 #include "stock/pozicije/PozicijeZaKnjizenje.h"
@@ -74,12 +74,11 @@ int brojIspod(int zurId) {
     return broj;
 }
 
-// The automatic levelling of a selling-price location: an item bringing another selling price
-// for goods already in stock levels the stock on hand first. False when it failed.
+// The automatic levelling of a selling-price location (the header's location flag): an item
+// bringing another selling price for goods already in stock levels the stock on hand first. False
+// when it failed.
 bool nivelisi(const clsZur& z, const std::vector<Stavka>& linije) {
-    clsZLG zlg;
-    zlg.PostaviSvojstva(z.lngZlgId);
-    if (!zlg.blnProdCen) return true;
+    if (!z.blnProdCen) return true;
     clsNivelacija niv;
     int znivId = 0;
     for (const Stavka& st : linije) {
@@ -170,13 +169,16 @@ bool clsZur::Proknjizi(int& zurId) {
     Knjizenje::Dokument dok{kKod, id, lngRedBr, datDatumKnjizenja, blnKnj};
     // The journal row takes the invoice date; the check took the posting date.
     dok.datumDnevnika = datDatum;
-    return Knjizenje::ProknjiziUOkviru(
+    const int rbrKalk = lngRbrKalk;
+    bool imaStavki = false;
+    const bool ok = Knjizenje::ProknjiziUOkviru(
         dok,
         [&] {
             const bool firmaPdv = firmaUPdv();
             // Levelling and correction run in the posting's transaction: a failed posting
             // leaves neither behind.
             const std::vector<Stavka> linije = stavke(id);
+            imaStavki = !linije.empty();
             // The items' positions read at once for the levelling, the correction and the
             // receipts.
             const PozicijeZaKnjizenje citanje(lngZlgId, s("Su_Rac"), s("Zur_Id"), id);
@@ -188,7 +190,6 @@ bool clsZur::Proknjizi(int& zurId) {
                                       true, false, 0) < 1)
                     return false;
             }
-            if (!PostaviSvojstva(id)) return false;
             blnKnj = true;
             // Drawn under the frame's journal lock: two workstations never take one number.
             lngRbrKalk = clsUlaznaKalkulacija().NadjiSledeciRedniBroj(
@@ -198,11 +199,15 @@ bool clsZur::Proknjizi(int& zurId) {
         },
         Knjizenje::RedDnevnika::PosleStavki,
         [&] {
-            IzracunajTroskove(id);
-            SabiranjeTroskova(id);
+            obnoviRaspodelu(id, imaStavki, lngPri > 0, true);
             proveriKarticu(id, "Lager i kartica se ne sla`u!!!");
-            PostaviSvojstva(id);
         });
+    // A failed posting leaves the object as loaded.
+    if (!ok) {
+        blnKnj = false;
+        lngRbrKalk = rbrKalk;
+    }
+    return ok;
 }
 
 bool clsZur::Rasknjizi(int& zurId) {
@@ -213,6 +218,7 @@ bool clsZur::Rasknjizi(int& zurId) {
     }
     if (!blnKnj) return false;
     const int id = zurId;
+    const int rbrKalk = lngRbrKalk;
     Knjizenje::Dokument dok{kKod, id, lngRedBr, datDatumKnjizenja, blnKnj};
     dok.datumDnevnika = datDatum;
     const bool ok = Knjizenje::RasknjiziUOkviru(dok, [&] {
@@ -230,7 +236,6 @@ bool clsZur::Rasknjizi(int& zurId) {
                     return false;
             }
         }
-        if (!PostaviSvojstva(id)) return false;
         blnKnj = false;
         lngRbrKalk = 0;
         if (Izmeni(id) != id) return false;
@@ -244,8 +249,12 @@ bool clsZur::Rasknjizi(int& zurId) {
         }
         return clsNivelacija().RasknjiziVezanuNivelaciju(kKod, id);
     });
-    if (ok) proveriKarticu(id, "Lager i kartica se ne sla~u!!!");
-    PostaviSvojstva(id);
+    if (ok) {
+        proveriKarticu(id, "Lager i kartica se ne sla~u!!!");
+    } else {
+        blnKnj = true;
+        lngRbrKalk = rbrKalk;
+    }
     return ok;
 }
 
