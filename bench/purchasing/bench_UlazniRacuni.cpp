@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -220,6 +221,32 @@ class Sirovo {
                               c.value(5).toDouble() + kol * c.value(8).toDouble()});
         }
         c.finish();
+        // On PostgreSQL in one statement, as ours writes a document's positions there.
+        if (Dijalekt::motor(db_) == Dijalekt::Motor::PostgreSQL) {
+            QStringList l[5];
+            const auto broj = [](double x) {
+                return QString::number(x, 'g', QLocale::FloatingPointShortest);
+            };
+            for (const Red& r : redovi) {
+                l[0] << r.id.toString();
+                l[1] << broj(r.ku);
+                l[2] << broj(r.nu);
+                l[3] << broj(r.pcen);
+                l[4] << broj(r.pu);
+            }
+            u.prepare(
+                s("UPDATE Stv_Lag SET Slg_Kol_Ul = v.ku, Slg_Nab_Vred_Ul = v.nu, Slg_Pros_Cen = "
+                  "v.pc, Slg_Prod_Vred_Ul = v.pu FROM unnest(CAST(? AS integer[]), CAST(? AS "
+                  "double precision[]), CAST(? AS double precision[]), CAST(? AS double "
+                  "precision[]), CAST(? AS double precision[])) AS v(id, ku, nu, pc, pu) WHERE "
+                  "Stv_Lag.Slg_Id = v.id"));
+            const auto niz = [&](int k) -> QString {
+                return s("{") + l[k].join(QLatin1Char(',')) + s("}");
+            };
+            izvrsi(u, {QVariant(niz(0)), QVariant(niz(1)), QVariant(niz(2)), QVariant(niz(3)),
+                       QVariant(niz(4))});
+            return;
+        }
         u.prepare(
             s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Nab_Vred_Ul = ?, Slg_Pros_Cen = ?, "
               "Slg_Prod_Vred_Ul = ? WHERE Slg_Id = ?"));
