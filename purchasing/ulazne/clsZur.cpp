@@ -504,6 +504,7 @@ bool clsZur::obnoviRaspodelu(int zurId, bool izStavki, bool izPrijemnica, bool s
                     {{s("Id"), zurId}});
         clsTroskovi tr;
         double ukupno = 0;
+        bool upisano = false;
         for (size_t i = 0; i < grupe.size(); ++i) {
             const auto& g = grupe[i];
             const GrupeTroskova::Iznos iz = GrupeTroskova::iznos(g, blnPDV);
@@ -511,9 +512,11 @@ bool clsZur::obnoviRaspodelu(int zurId, bool izStavki, bool izPrijemnica, bool s
             if (pisati && tr.Dodaj(zurId, tipovi[i], g.odbijaPDV ? g.trId : 0, 0, g.porId, iz.iznos,
                                    iz.porez) <= 0)
                 return false;
+            upisano = upisano || pisati;
             ukupno += iz.iznos;
         }
-        if (ukupno != 0)
+        // With a row written the totalling sets the value itself.
+        if (ukupno != 0 && !(saberi && upisano))
             Sql::izvrsi(baza(), s("UPDATE Zu_Rac SET Zur_Vrednost = :V WHERE Zur_Id = :Id"),
                         {{s("V"), ukupno}, {s("Id"), zurId}});
         if (saberi && !clsZurKnjiga().SabiranjeTroskova(zurId)) return false;
