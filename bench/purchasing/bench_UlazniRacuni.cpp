@@ -558,7 +558,14 @@ bool meri(const Motor& m) {
 int main(int argc, char** argv) {
     QString motor;
     for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--motor=", 8) == 0)
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf(
+                "bench_purchasing [--motor=SQLite|PostgreSQL] [--delovi=knjizenje,broj,registar,"
+                "kalkulacije,troskovi,numerisanje]\n"
+                "  --motor   one engine only (PostgreSQL when ZOREL_TEST_PG names a server)\n"
+                "  --delovi  only the named parts (every part by default)\n");
+            return 0;
+        } else if (std::strncmp(argv[i], "--motor=", 8) == 0)
             motor = QString::fromLatin1(argv[i] + 8);
         else if (std::strncmp(argv[i], "--delovi=", 9) == 0)
             zorel::bench::delovi() = QString::fromLatin1(argv[i] + 9).split(QLatin1Char(','));
