@@ -73,6 +73,8 @@ class clsZur {
     bool Brisi(int lngZurId);
     // The new id; 0 refused (after the message); -1 on an error.
     int Dodaj();
+    // Post the invoice to stock and take it back; afterwards the object holds the invoice as
+    // loaded, with blnKnj and lngRbrKalk as stored (as loaded again when it failed).
     bool Proknjizi(int& lngZurId);
     bool Rasknjizi(int& lngZurId);
     // Zur_Porez from the linked receipts' lines with VAT, else from the items less their
