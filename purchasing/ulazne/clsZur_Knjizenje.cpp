@@ -35,30 +35,27 @@ struct Stavka {
     double kolicina = 0, neto = 0, prodCen = 0, vrednost = 0, stopa = 0;
 };
 
-// The items in their order; a failed read raises, so that no posting runs on a partial list.
-std::vector<Stavka> stavke(int zurId) {
+// The items in their order, with whether the firm is a VAT payer (its own legal person's flag,
+// which only prices items); a failed read raises, so that no posting runs on a partial list.
+std::vector<Stavka> stavke(int zurId, bool& firmaPdv) {
     using modStandardneFunkcije::DajBrojPolja;
     std::vector<Stavka> v;
-    for (RecordSet rs = Sql::upit(modBaza::cnBaza(),
-                                  s("SELECT s.Sur_Id, s.Rob_Id, s.Sur_Kolicina, s.Sur_Neto_Cen, "
-                                    "s.Sur_Prod_Cen, s.Sur_Vrednost, p.Por_Stopa FROM Su_Rac s "
-                                    "LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id WHERE s.Zur_Id = "
-                                    ":Id ORDER BY s.Sur_Red_Br, s.Sur_Id"),
-                                  {{s("Id"), zurId}});
-         !rs.Eof(); rs.MoveNext())
+    firmaPdv = false;
+    for (RecordSet rs = Sql::upit(
+             modBaza::cnBaza(),
+             s("SELECT s.Sur_Id, s.Rob_Id, s.Sur_Kolicina, s.Sur_Neto_Cen, s.Sur_Prod_Cen, "
+               "s.Sur_Vrednost, p.Por_Stopa, (SELECT f.Pl_PDV FROM Komitenti k JOIN Pravna_Lica f "
+               "ON f.Pl_Id = k.Pl_Id WHERE k.Kom_Id = :K) AS Firma_PDV FROM Su_Rac s LEFT JOIN "
+               "Porezi p ON p.Por_Id = s.Por_Id WHERE s.Zur_Id = :Id ORDER BY s.Sur_Red_Br, "
+               "s.Sur_Id"),
+             {{s("K"), sesija().lngKomId}, {s("Id"), zurId}});
+         !rs.Eof(); rs.MoveNext()) {
         v.push_back({rs.value(0).toInt(), rs.value(1).toInt(), DajBrojPolja(rs.value(2)),
                      DajBrojPolja(rs.value(3)), DajBrojPolja(rs.value(4)),
                      DajBrojPolja(rs.value(5)), DajBrojPolja(rs.value(6))});
+        firmaPdv = modStandardneFunkcije::DajLogickoPolja(rs.value(7));
+    }
     return v;
-}
-
-// The firm is a VAT payer (its own legal person's flag).
-bool firmaUPdv() {
-    const QVariant v = Sql::skalar(modBaza::cnBaza(),
-                                   s("SELECT p.Pl_PDV FROM Komitenti k JOIN Pravna_Lica p ON "
-                                     "p.Pl_Id = k.Pl_Id WHERE k.Kom_Id = :K"),
-                                   {{s("K"), sesija().lngKomId}});
-    return modStandardneFunkcije::DajLogickoPolja(v);
 }
 
 // The unit price at which an item enters and leaves stock: outside the VAT system an invoice
@@ -174,10 +171,10 @@ bool clsZur::Proknjizi(int& zurId) {
     const bool ok = Knjizenje::ProknjiziUOkviru(
         dok,
         [&] {
-            const bool firmaPdv = firmaUPdv();
             // Levelling and correction run in the posting's transaction: a failed posting
             // leaves neither behind.
-            const std::vector<Stavka> linije = stavke(id);
+            bool firmaPdv = false;
+            const std::vector<Stavka> linije = stavke(id, firmaPdv);
             imaStavki = !linije.empty();
             // The items' positions read at once for the levelling, the correction and the
             // receipts.
@@ -222,9 +219,8 @@ bool clsZur::Rasknjizi(int& zurId) {
     Knjizenje::Dokument dok{kKod, id, lngRedBr, datDatumKnjizenja, blnKnj};
     dok.datumDnevnika = datDatum;
     const bool ok = Knjizenje::RasknjiziUOkviru(dok, [&] {
-        const bool firmaPdv = firmaUPdv();
-        bool povrat = false;
-        const std::vector<Stavka> linije = stavke(id);
+        bool povrat = false, firmaPdv = false;
+        const std::vector<Stavka> linije = stavke(id, firmaPdv);
         {
             const PozicijeZaKnjizenje citanje(lngZlgId, s("Su_Rac"), s("Zur_Id"), id);
             for (const Stavka& st : linije) {
