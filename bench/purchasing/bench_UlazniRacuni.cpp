@@ -1,11 +1,12 @@
 // Incoming goods invoices on a location of 20,000 stock positions (SQLite, and PostgreSQL when
 // ZOREL_TEST_PG names a server):
-// posting and unposting invoices of 50, 500 and 2,000 items against the same stock rows written
-// raw in one transaction; the next calculation number among 20,000 calculations against one raw
-// MAX query; the register over a year of 20,000 invoices against the raw list query; the
-// dependent costs and a collective rebate over 1,000 and 2,000 items against the same item
-// updates run raw in one transaction; the first numbering of 50,000 documents against the same
-// UPDATEs run raw; the purchase calculations (Kalkulacije.h). Prints each pair and its ratio.
+// posting and unposting invoices of 50, 500 and 2,000 items against the same rows written raw in
+// the same transactions (the medians of five rounds); the next calculation number among 20,000
+// calculations against one raw MAX query; the register over a year of 20,000 invoices against the
+// raw list query; the dependent costs and a collective rebate over 1,000 and 2,000 items against
+// the same item updates run raw in one transaction; the first numbering of 50,000 documents against
+// the same UPDATEs run raw; the purchase calculations (Kalkulacije.h). Prints each pair and its
+// ratio.
 //
 //   bench_purchasing [--motor=SQLite|PostgreSQL] [--delovi=knjizenje,broj,registar,
 //                    kalkulacije,troskovi,numerisanje]
@@ -28,6 +29,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -43,6 +45,8 @@ namespace zorel::bench {
 namespace {
 
 constexpr int kPozicija = 20000;
+// Rounds of each posting measurement.
+constexpr int kKrugova = 5;
 
 // The parts asked for; empty: every part.
 QStringList& delovi() {
@@ -119,43 +123,172 @@ int racun(const QSqlDatabase& db, int zlg, int pl, const std::vector<int>& robe,
     return zur;
 }
 
-// What a posting writes, raw: each item's position read and rewritten at the new average,
-// the header's flag and calculation number, the journal row.
-double sirovo(const QSqlDatabase& db, int zlg, int zur, const std::vector<int>& robe, int n, int od,
-              int znak) {
-    QElapsedTimer tm;
-    tm.start();
-    Transakcija t(db);
-    QSqlQuery c(db), u(db), z(db), d(db);
-    c.prepare(
-        s("SELECT Slg_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl FROM "
-          "Stv_Lag WHERE Zlg_Id = ? AND Rob_Id = ?"));
-    u.prepare(
-        s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Nab_Vred_Ul = ?, Slg_Pros_Cen = ? WHERE "
-          "Slg_Id = ?"));
-    z.prepare(s("UPDATE Zu_Rac SET Zur_Proknjizeno = ?, Zur_Rbr_Kalk = ? WHERE Zur_Id = ?"));
-    for (int i = 0; i < n; ++i) {
-        izvrsi(c, {zlg, robe[size_t((od + i) % robe.size())]});
-        if (!c.next()) throw Greska(s("Bench"), s("Pozicija"));
-        const double ku = c.value(1).toDouble() + 5 * znak, nu = c.value(3).toDouble() + 300 * znak;
-        const double stanje = ku - c.value(2).toDouble(), ni = c.value(4).toDouble();
-        const QVariant id = c.value(0);
-        c.finish();
-        izvrsi(u, {ku, nu, stanje != 0 ? (nu - ni) / stanje : 0.0, id});
+// What a posting writes, raw, in the same transactions as ours. The posting: the items read
+// with their positions in one statement, each position rewritten at the new average (and
+// selling value), the next calculation number of the location and year drawn into the header
+// with its flag, the journal row under the year's next number; committed. Then the split: the
+// goods rows made again from the items, summed by goods type and tax rate, and totalled into
+// the header; committed. The unposting: the same read, each position taken back, the header's
+// flag and number cleared, the journal row marked unposted; committed.
+class Sirovo {
+  public:
+    Sirovo(const QSqlDatabase& db, int zlg) : db_(db), zlg_(zlg) {
+        const Dijalekt::Motor m = Dijalekt::motor(db);
+        dokId_ = Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = 'UR'")).toInt();
+        citaj_ =
+            s("SELECT l.Slg_Id, l.Slg_Kol_Ul, l.Slg_Kol_Izl, l.Slg_Nab_Vred_Ul, "
+              "l.Slg_Nab_Vred_Izl, l.Slg_Prod_Vred_Ul, s.Sur_Kolicina, s.Sur_Neto_Cen, "
+              "s.Sur_Prod_Cen FROM Su_Rac s JOIN Stv_Lag l ON l.Zlg_Id = ? AND l.Rob_Id = "
+              "s.Rob_Id WHERE s.Zur_Id = ? ORDER BY s.Sur_Red_Br");
+        broj_ = s("UPDATE Zu_Rac SET Zur_Proknjizeno = -1, Zur_Rbr_Kalk = (SELECT "
+                  "COALESCE(MAX(k.Zur_Rbr_Kalk), 0) + 1 FROM Zu_Rac k WHERE k.Zlg_Id = ? AND ") +
+                Dijalekt::godina(m, s("k.Zur_Datum_Knjizenja")) + s(" = ?) WHERE Zur_Id = ?");
+        dnevnik_ = s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+                     "Dnev_Ident, Dnev_Opis, Dnev_Knj, Dnev_Knj_Fin) SELECT 1, ?, "
+                     "COALESCE(MAX(Dnev_Red_Br), 0) + 1, ?, 'UR', ?, 'UR', -1, 0 FROM Dnevnik "
+                     "WHERE Kom_Id = 1 AND ") +
+                   Dijalekt::godina(m, s("Dnev_Datum")) + s(" = ?");
     }
-    izvrsi(z, {znak > 0 ? -1 : 0, znak > 0 ? 1 : 0, zur});
-    if (znak > 0) {
+
+    double knjizenje(int zur) {
+        QElapsedTimer tm;
+        tm.start();
+        {
+            Transakcija t(db_);
+            pozicije(zur, 1);
+            QSqlQuery z(db_), d(db_);
+            z.prepare(broj_);
+            izvrsi(z, {zlg_, danas().date().year(), zur});
+            d.prepare(dnevnik_);
+            izvrsi(d, {dokId_, danas(), zur, danas().date().year()});
+            t.Potvrdi();
+        }
+        Transakcija t(db_);
+        QSqlQuery b(db_), u(db_), z(db_);
+        b.prepare(s("DELETE FROM UR_Troskovi WHERE Zur_Id = ? AND Tr_Id > 0"));
+        izvrsi(b, {zur});
+        u.prepare(
+            s("INSERT INTO UR_Troskovi (Zur_Id, Tr_Id, Por_Id, Ut_Iznos, Ut_Porez) SELECT "
+              "s.Zur_Id, r.Tr_Id, s.Por_Id, SUM(s.Sur_Vrednost - s.Sur_Zav_Tr) * (100 + "
+              "p.Por_Stopa) / 100, SUM(s.Sur_Vrednost - s.Sur_Zav_Tr) * p.Por_Stopa / 100 FROM "
+              "Su_Rac s JOIN Roba r ON r.Rob_Id = s.Rob_Id JOIN Porezi p ON p.Por_Id = s.Por_Id "
+              "WHERE s.Zur_Id = ? GROUP BY s.Zur_Id, r.Tr_Id, s.Por_Id, p.Por_Stopa"));
+        izvrsi(u, {zur});
+        z.prepare(
+            s("UPDATE Zu_Rac SET Zur_Vrednost = (SELECT SUM(t.Ut_Iznos) FROM UR_Troskovi t WHERE "
+              "t.Zur_Id = Zu_Rac.Zur_Id), Zur_Porez = (SELECT SUM(t.Ut_Porez) FROM UR_Troskovi t "
+              "WHERE t.Zur_Id = Zu_Rac.Zur_Id) WHERE Zur_Id = ?"));
+        izvrsi(z, {zur});
+        t.Potvrdi();
+        return sekundi(tm);
+    }
+
+    double rasknjizavanje(int zur) {
+        QElapsedTimer tm;
+        tm.start();
+        Transakcija t(db_);
+        pozicije(zur, -1);
+        QSqlQuery z(db_), d(db_);
+        z.prepare(s("UPDATE Zu_Rac SET Zur_Proknjizeno = 0, Zur_Rbr_Kalk = 0 WHERE Zur_Id = ?"));
+        izvrsi(z, {zur});
         d.prepare(
-            s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
-              "Dnev_Ident, Dnev_Opis, Dnev_Knj, Dnev_Knj_Fin) VALUES (1, 9, 999999, ?, 'UR', ?, "
-              "'UR', -1, 0)"));
-        izvrsi(d, {danas(), zur});
-    } else {
-        d.prepare(s("DELETE FROM Dnevnik WHERE Dnev_Dok = 'UR' AND Dnev_Ident = ?"));
-        izvrsi(d, {zur});
+            s("UPDATE Dnevnik SET Dnev_Knj = 0 WHERE Kom_Id = 1 AND Dok_Id = ? AND Dnev_Ident = "
+              "?"));
+        izvrsi(d, {dokId_, zur});
+        t.Potvrdi();
+        return sekundi(tm);
     }
-    t.Potvrdi();
-    return sekundi(tm);
+
+  private:
+    // Each item's position moved by the item (znak -1 takes it back).
+    void pozicije(int zur, int znak) {
+        QSqlQuery c(db_), u(db_);
+        c.setForwardOnly(true);
+        c.prepare(citaj_);
+        izvrsi(c, {zlg_, zur});
+        struct Red {
+            QVariant id;
+            double ku, nu, pcen, pu;
+        };
+        std::vector<Red> redovi;
+        while (c.next()) {
+            const double kol = c.value(6).toDouble() * znak;
+            const double ku = c.value(1).toDouble() + kol;
+            const double nu = c.value(3).toDouble() + kol * c.value(7).toDouble();
+            const double stanje = ku - c.value(2).toDouble();
+            redovi.push_back({c.value(0), ku, nu,
+                              stanje != 0 ? (nu - c.value(4).toDouble()) / stanje : 0.0,
+                              c.value(5).toDouble() + kol * c.value(8).toDouble()});
+        }
+        c.finish();
+        // On PostgreSQL in one statement, as ours writes a document's positions there.
+        if (Dijalekt::motor(db_) == Dijalekt::Motor::PostgreSQL) {
+            QStringList l[5];
+            const auto broj = [](double x) {
+                return QString::number(x, 'g', QLocale::FloatingPointShortest);
+            };
+            for (const Red& r : redovi) {
+                l[0] << r.id.toString();
+                l[1] << broj(r.ku);
+                l[2] << broj(r.nu);
+                l[3] << broj(r.pcen);
+                l[4] << broj(r.pu);
+            }
+            u.prepare(
+                s("UPDATE Stv_Lag SET Slg_Kol_Ul = v.ku, Slg_Nab_Vred_Ul = v.nu, Slg_Pros_Cen = "
+                  "v.pc, Slg_Prod_Vred_Ul = v.pu FROM unnest(CAST(? AS integer[]), CAST(? AS "
+                  "double precision[]), CAST(? AS double precision[]), CAST(? AS double "
+                  "precision[]), CAST(? AS double precision[])) AS v(id, ku, nu, pc, pu) WHERE "
+                  "Stv_Lag.Slg_Id = v.id"));
+            const auto niz = [&](int k) -> QString {
+                return s("{") + l[k].join(QLatin1Char(',')) + s("}");
+            };
+            izvrsi(u, {QVariant(niz(0)), QVariant(niz(1)), QVariant(niz(2)), QVariant(niz(3)),
+                       QVariant(niz(4))});
+            return;
+        }
+        u.prepare(
+            s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Nab_Vred_Ul = ?, Slg_Pros_Cen = ?, "
+              "Slg_Prod_Vred_Ul = ? WHERE Slg_Id = ?"));
+        for (const Red& r : redovi) izvrsi(u, {r.ku, r.nu, r.pcen, r.pu, r.id});
+    }
+
+    QSqlDatabase db_;
+    int zlg_, dokId_ = 0;
+    QString citaj_, broj_, dnevnik_;
+};
+
+// The invoice as it was before its first posting: no journal row, no split (not measured).
+void ponisti(const QSqlDatabase& db, int zur) {
+    const Sql::Vezivanja v{{s("z"), zur}};
+    Sql::izvrsi(db, s("DELETE FROM Dnevnik WHERE Dnev_Dok = 'UR' AND Dnev_Ident = :z"), v);
+    Sql::izvrsi(db, s("DELETE FROM UR_Troskovi WHERE Zur_Id = :z"), v);
+}
+
+// What the posting left in the header and the split.
+QString stanjeRacuna(const QSqlDatabase& db, int zur) {
+    const Sql::Vezivanja v{{s("z"), zur}};
+    const RecordSet z = Sql::upit(
+        db,
+        s("SELECT Zur_Proknjizeno, Zur_Rbr_Kalk, Zur_Vrednost, Zur_Porez FROM Zu_Rac WHERE "
+          "Zur_Id = :z"),
+        v);
+    const RecordSet t = Sql::upit(
+        db,
+        s("SELECT Tr_Id, Por_Id, Ut_Iznos, Ut_Porez FROM UR_Troskovi WHERE Zur_Id = :z ORDER "
+          "BY Tr_Id, Por_Id"),
+        v);
+    QStringList l;
+    for (const RecordSet* r : {&z, &t})
+        for (RecordSet x = *r; !x.Eof(); x.MoveNext())
+            for (int i = 0; i < 4; ++i) l << s("%1").arg(x.value(i).toDouble(), 0, 'f', 4);
+    const int dnevnik =
+        Sql::skalar(db,
+                    s("SELECT COUNT(*) FROM Dnevnik WHERE Dnev_Dok = 'UR' AND Dnev_Ident = :z AND "
+                      "Dnev_Knj <> 0"),
+                    v)
+            .toInt();
+    return l.join(s(" ")) + s(" dnevnik %1").arg(dnevnik);
 }
 
 double ulaz(const QSqlDatabase& db, const std::vector<int>& robe, int n, int od) {
@@ -278,26 +411,45 @@ bool meri(const Motor& m) {
             Sql::izvrsi(db, s("ANALYZE"));
         std::printf("%s: ulazni racuni, %d pozicija (cilj <= 3)\n", m.ime, kPozicija);
         int od = 0;
+        Sirovo sirovo(db, zlg);
         for (int n : {50, 500, 2000}) {
             if (!deo("knjizenje")) break;
             const int zur = racun(db, zlg, pl, robe, n, od);
             const double pre = ulaz(db, robe, n, od);
-            QElapsedTimer tm;
-            tm.start();
-            int id = zur;
-            if (!clsZur().Proknjizi(id)) throw Greska(s("Bench"), s("knjizenje nije uspelo"));
-            const double k = sekundi(tm);
-            if (std::abs(ulaz(db, robe, n, od) - pre - 5.0 * n) > 1e-6)
-                throw Greska(s("Bench"), s("knjizenje nije upisalo ulaz"));
-            tm.restart();
-            if (!clsZur().Rasknjizi(id)) throw Greska(s("Bench"), s("rasknjizavanje nije uspelo"));
-            const double r = sekundi(tm);
-            if (std::abs(ulaz(db, robe, n, od) - pre) > 1e-6)
-                throw Greska(s("Bench"), s("rasknjizavanje nije vratilo ulaz"));
-            const double rawK = sirovo(db, zlg, zur, robe, n, od, 1);
-            const double rawR = sirovo(db, zlg, zur, robe, n, od, -1);
-            ispisi(s("knjizenje, %1 stavki:").arg(n), k, rawK);
-            ispisi(s("rasknjizavanje, %1 stavki:").arg(n), r, rawR);
+            const auto proveri = [&](double ocekivano, const char* sta) {
+                if (std::abs(ulaz(db, robe, n, od) - pre - ocekivano) > 1e-6)
+                    throw Greska(s("Bench"), QLatin1String(sta));
+            };
+            // Each round posts and unposts the invoice through the class, then raw, from the
+            // same state: the medians of kKrugova.
+            std::vector<double> k, r, rawK, rawR;
+            for (int krug = 0; krug < kKrugova; ++krug) {
+                QElapsedTimer tm;
+                tm.start();
+                int id = zur;
+                if (!clsZur().Proknjizi(id)) throw Greska(s("Bench"), s("knjizenje nije uspelo"));
+                k.push_back(sekundi(tm));
+                proveri(5.0 * n, "knjizenje nije upisalo ulaz");
+                const QString nase = stanjeRacuna(db, zur);
+                tm.restart();
+                if (!clsZur().Rasknjizi(id))
+                    throw Greska(s("Bench"), s("rasknjizavanje nije uspelo"));
+                r.push_back(sekundi(tm));
+                proveri(0, "rasknjizavanje nije vratilo ulaz");
+                ponisti(db, zur);
+                rawK.push_back(sirovo.knjizenje(zur));
+                proveri(5.0 * n, "sirovo knjizenje nije upisalo ulaz");
+                if (stanjeRacuna(db, zur) != nase) {
+                    std::printf("  razlicito stanje racuna: %s i %s\n", qPrintable(nase),
+                                qPrintable(stanjeRacuna(db, zur)));
+                    ok = false;
+                }
+                rawR.push_back(sirovo.rasknjizavanje(zur));
+                proveri(0, "sirovo rasknjizavanje nije vratilo ulaz");
+                ponisti(db, zur);
+            }
+            ispisi(s("knjizenje, %1 stavki:").arg(n), medijana(k), medijana(rawK));
+            ispisi(s("rasknjizavanje, %1 stavki:").arg(n), medijana(r), medijana(rawR));
             od += n;
         }
         // 20,000 numbered calculations in the location.
@@ -406,7 +558,14 @@ bool meri(const Motor& m) {
 int main(int argc, char** argv) {
     QString motor;
     for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--motor=", 8) == 0)
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf(
+                "bench_purchasing [--motor=SQLite|PostgreSQL] [--delovi=knjizenje,broj,registar,"
+                "kalkulacije,troskovi,numerisanje]\n"
+                "  --motor   one engine only (PostgreSQL when ZOREL_TEST_PG names a server)\n"
+                "  --delovi  only the named parts (every part by default)\n");
+            return 0;
+        } else if (std::strncmp(argv[i], "--motor=", 8) == 0)
             motor = QString::fromLatin1(argv[i] + 8);
         else if (std::strncmp(argv[i], "--delovi=", 9) == 0)
             zorel::bench::delovi() = QString::fromLatin1(argv[i] + 9).split(QLatin1Char(','));

@@ -478,12 +478,16 @@ int neodbitniTip(const QString& oznaka) {
 }  // namespace
 
 bool clsZur::IzracunajTroskove(int zurId) {
+    if (!PostaviSvojstva(zurId)) return false;
+    return obnoviRaspodelu(zurId, lngBrojStavki > 0, lngPri > 0, false);
+}
+
+bool clsZur::obnoviRaspodelu(int zurId, bool izStavki, bool izPrijemnica, bool saberi) {
     try {
-        if (!PostaviSvojstva(zurId)) return false;
         std::vector<GrupeTroskova::Grupa> grupe;
-        if (lngBrojStavki > 0)
+        if (izStavki)
             grupe = GrupeTroskova::izStavki(baza(), zurId);
-        else if (lngPri > 0)
+        else if (izPrijemnica)
             grupe = GrupeTroskova::izPrijemnica(baza(), zurId);
         else
             return true;
@@ -500,6 +504,7 @@ bool clsZur::IzracunajTroskove(int zurId) {
                     {{s("Id"), zurId}});
         clsTroskovi tr;
         double ukupno = 0;
+        bool upisano = false;
         for (size_t i = 0; i < grupe.size(); ++i) {
             const auto& g = grupe[i];
             const GrupeTroskova::Iznos iz = GrupeTroskova::iznos(g, blnPDV);
@@ -507,11 +512,14 @@ bool clsZur::IzracunajTroskove(int zurId) {
             if (pisati && tr.Dodaj(zurId, tipovi[i], g.odbijaPDV ? g.trId : 0, 0, g.porId, iz.iznos,
                                    iz.porez) <= 0)
                 return false;
+            upisano = upisano || pisati;
             ukupno += iz.iznos;
         }
-        if (ukupno != 0)
+        // With a row written the totalling sets the value itself.
+        if (ukupno != 0 && !(saberi && upisano))
             Sql::izvrsi(baza(), s("UPDATE Zu_Rac SET Zur_Vrednost = :V WHERE Zur_Id = :Id"),
                         {{s("V"), ukupno}, {s("Id"), zurId}});
+        if (saberi && !clsZurKnjiga().SabiranjeTroskova(zurId)) return false;
         t.Potvrdi();
         dblVrednost = ukupno != 0 ? ukupno : dblVrednost;
         return true;

@@ -73,6 +73,8 @@ class clsZur {
     bool Brisi(int lngZurId);
     // The new id; 0 refused (after the message); -1 on an error.
     int Dodaj();
+    // Post the invoice to stock and take it back; afterwards the object holds the invoice as
+    // loaded, with blnKnj and lngRbrKalk as stored (as loaded again when it failed).
     bool Proknjizi(int& lngZurId);
     bool Rasknjizi(int& lngZurId);
     // Zur_Porez from the linked receipts' lines with VAT, else from the items less their
@@ -90,6 +92,10 @@ class clsZur {
     // The query `upit` gives for the filter's WHERE (over Zu_Rac z), in the lists' order.
     void lista(const std::function<QString(const QString&)>& upit, const UslovZur& uslov);
     bool ucitaj(int zurId, bool inostrani);
+    // The rebuild on the loaded header's VAT flag: the groups of the items, else of the linked
+    // receipts, else nothing; with `saberi` the split is totalled into the header in the same
+    // transaction.
+    bool obnoviRaspodelu(int zurId, bool izStavki, bool izPrijemnica, bool saberi);
     bool proveriDobavljaca();
     int upisi(int zurId);
 };

@@ -1,7 +1,8 @@
 // Posting an incoming invoice to stock and unposting it, in the common stock frame: the
 // automatic levelling, the value corrections of returns, the receipt of every item, the posted
-// flag and the calculation number stand or fall together; the cost split is rebuilt after the
-// commit.
+// flag and the calculation number stand or fall together; the cost split is rebuilt and totalled
+// into the header after the commit, in a transaction of its own. The header is read once, before
+// the posting's transaction: nothing in it writes the header but the posting itself.
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -13,7 +14,6 @@
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dnevnik/clsDnevnik.h"
 #include "stock/ispravke/clsIspravka.h"
-#include "stock/lokacije/clsZLG.h"
 #include "stock/modLager.h"
 #include "stock/nivelacije/clsNivelacija.h"
 #include "stock/pozicije/PozicijeZaKnjizenje.h"
@@ -35,30 +35,27 @@ struct Stavka {
     double kolicina = 0, neto = 0, prodCen = 0, vrednost = 0, stopa = 0;
 };
 
-// The items in their order; a failed read raises, so that no posting runs on a partial list.
-std::vector<Stavka> stavke(int zurId) {
+// The items in their order, with whether the firm is a VAT payer (its own legal person's flag,
+// which only prices items); a failed read raises, so that no posting runs on a partial list.
+std::vector<Stavka> stavke(int zurId, bool& firmaPdv) {
     using modStandardneFunkcije::DajBrojPolja;
     std::vector<Stavka> v;
-    for (RecordSet rs = Sql::upit(modBaza::cnBaza(),
-                                  s("SELECT s.Sur_Id, s.Rob_Id, s.Sur_Kolicina, s.Sur_Neto_Cen, "
-                                    "s.Sur_Prod_Cen, s.Sur_Vrednost, p.Por_Stopa FROM Su_Rac s "
-                                    "LEFT JOIN Porezi p ON p.Por_Id = s.Por_Id WHERE s.Zur_Id = "
-                                    ":Id ORDER BY s.Sur_Red_Br, s.Sur_Id"),
-                                  {{s("Id"), zurId}});
-         !rs.Eof(); rs.MoveNext())
+    firmaPdv = false;
+    for (RecordSet rs = Sql::upit(
+             modBaza::cnBaza(),
+             s("SELECT s.Sur_Id, s.Rob_Id, s.Sur_Kolicina, s.Sur_Neto_Cen, s.Sur_Prod_Cen, "
+               "s.Sur_Vrednost, p.Por_Stopa, (SELECT f.Pl_PDV FROM Komitenti k JOIN Pravna_Lica f "
+               "ON f.Pl_Id = k.Pl_Id WHERE k.Kom_Id = :K) AS Firma_PDV FROM Su_Rac s LEFT JOIN "
+               "Porezi p ON p.Por_Id = s.Por_Id WHERE s.Zur_Id = :Id ORDER BY s.Sur_Red_Br, "
+               "s.Sur_Id"),
+             {{s("K"), sesija().lngKomId}, {s("Id"), zurId}});
+         !rs.Eof(); rs.MoveNext()) {
         v.push_back({rs.value(0).toInt(), rs.value(1).toInt(), DajBrojPolja(rs.value(2)),
                      DajBrojPolja(rs.value(3)), DajBrojPolja(rs.value(4)),
                      DajBrojPolja(rs.value(5)), DajBrojPolja(rs.value(6))});
+        firmaPdv = modStandardneFunkcije::DajLogickoPolja(rs.value(7));
+    }
     return v;
-}
-
-// The firm is a VAT payer (its own legal person's flag).
-bool firmaUPdv() {
-    const QVariant v = Sql::skalar(modBaza::cnBaza(),
-                                   s("SELECT p.Pl_PDV FROM Komitenti k JOIN Pravna_Lica p ON "
-                                     "p.Pl_Id = k.Pl_Id WHERE k.Kom_Id = :K"),
-                                   {{s("K"), sesija().lngKomId}});
-    return modStandardneFunkcije::DajLogickoPolja(v);
 }
 
 // The unit price at which an item enters and leaves stock: outside the VAT system an invoice
@@ -74,12 +71,11 @@ int brojIspod(int zurId) {
     return broj;
 }
 
-// The automatic levelling of a selling-price location: an item bringing another selling price
-// for goods already in stock levels the stock on hand first. False when it failed.
+// The automatic levelling of a selling-price location (the header's location flag): an item
+// bringing another selling price for goods already in stock levels the stock on hand first. False
+// when it failed.
 bool nivelisi(const clsZur& z, const std::vector<Stavka>& linije) {
-    clsZLG zlg;
-    zlg.PostaviSvojstva(z.lngZlgId);
-    if (!zlg.blnProdCen) return true;
+    if (!z.blnProdCen) return true;
     clsNivelacija niv;
     int znivId = 0;
     for (const Stavka& st : linije) {
@@ -170,13 +166,16 @@ bool clsZur::Proknjizi(int& zurId) {
     Knjizenje::Dokument dok{kKod, id, lngRedBr, datDatumKnjizenja, blnKnj};
     // The journal row takes the invoice date; the check took the posting date.
     dok.datumDnevnika = datDatum;
-    return Knjizenje::ProknjiziUOkviru(
+    const int rbrKalk = lngRbrKalk;
+    bool imaStavki = false;
+    const bool ok = Knjizenje::ProknjiziUOkviru(
         dok,
         [&] {
-            const bool firmaPdv = firmaUPdv();
             // Levelling and correction run in the posting's transaction: a failed posting
             // leaves neither behind.
-            const std::vector<Stavka> linije = stavke(id);
+            bool firmaPdv = false;
+            const std::vector<Stavka> linije = stavke(id, firmaPdv);
+            imaStavki = !linije.empty();
             // The items' positions read at once for the levelling, the correction and the
             // receipts.
             const PozicijeZaKnjizenje citanje(lngZlgId, s("Su_Rac"), s("Zur_Id"), id);
@@ -188,7 +187,6 @@ bool clsZur::Proknjizi(int& zurId) {
                                       true, false, 0) < 1)
                     return false;
             }
-            if (!PostaviSvojstva(id)) return false;
             blnKnj = true;
             // Drawn under the frame's journal lock: two workstations never take one number.
             lngRbrKalk = clsUlaznaKalkulacija().NadjiSledeciRedniBroj(
@@ -198,11 +196,15 @@ bool clsZur::Proknjizi(int& zurId) {
         },
         Knjizenje::RedDnevnika::PosleStavki,
         [&] {
-            IzracunajTroskove(id);
-            SabiranjeTroskova(id);
+            obnoviRaspodelu(id, imaStavki, lngPri > 0, true);
             proveriKarticu(id, "Lager i kartica se ne sla`u!!!");
-            PostaviSvojstva(id);
         });
+    // A failed posting leaves the object as loaded.
+    if (!ok) {
+        blnKnj = false;
+        lngRbrKalk = rbrKalk;
+    }
+    return ok;
 }
 
 bool clsZur::Rasknjizi(int& zurId) {
@@ -213,12 +215,12 @@ bool clsZur::Rasknjizi(int& zurId) {
     }
     if (!blnKnj) return false;
     const int id = zurId;
+    const int rbrKalk = lngRbrKalk;
     Knjizenje::Dokument dok{kKod, id, lngRedBr, datDatumKnjizenja, blnKnj};
     dok.datumDnevnika = datDatum;
     const bool ok = Knjizenje::RasknjiziUOkviru(dok, [&] {
-        const bool firmaPdv = firmaUPdv();
-        bool povrat = false;
-        const std::vector<Stavka> linije = stavke(id);
+        bool povrat = false, firmaPdv = false;
+        const std::vector<Stavka> linije = stavke(id, firmaPdv);
         {
             const PozicijeZaKnjizenje citanje(lngZlgId, s("Su_Rac"), s("Zur_Id"), id);
             for (const Stavka& st : linije) {
@@ -230,7 +232,6 @@ bool clsZur::Rasknjizi(int& zurId) {
                     return false;
             }
         }
-        if (!PostaviSvojstva(id)) return false;
         blnKnj = false;
         lngRbrKalk = 0;
         if (Izmeni(id) != id) return false;
@@ -244,8 +245,12 @@ bool clsZur::Rasknjizi(int& zurId) {
         }
         return clsNivelacija().RasknjiziVezanuNivelaciju(kKod, id);
     });
-    if (ok) proveriKarticu(id, "Lager i kartica se ne sla~u!!!");
-    PostaviSvojstva(id);
+    if (ok) {
+        proveriKarticu(id, "Lager i kartica se ne sla~u!!!");
+    } else {
+        blnKnj = true;
+        lngRbrKalk = rbrKalk;
+    }
     return ok;
 }
 

@@ -397,6 +397,47 @@ TEST_F(UlazniRacunDb, SvakaTacka) {
     EXPECT_EQ(int(polje("SELECT COUNT(*) FROM Zag_Niv WHERE Zniv_Ident = :i", zurId)), 0);
 }
 
+// The split rebuilt after the commit and its totals in the header stand or fall together: with
+// each data call failing in turn, a posting that stands has either the split and totals it found
+// or the rebuilt goods row beside the hand-entered one, totalled.
+TEST_F(UlazniRacunDb, RaspodelaPosleKnjizenja) {
+    const int a = roba(t("A"));
+    const int zurId = racun();
+    stavka(zurId, a, 10, 90, 120);
+    ASSERT_GT(clsTroskovi().Dodaj(zurId, 0, 0, 0, 4, 50, 10), 0);
+    const auto vrati = [&] {
+        Sql::izvrsi(db(), t("DELETE FROM UR_Troskovi WHERE Zur_Id = :i AND Tr_Id IS NOT NULL"),
+                    {{t("i"), zurId}});
+        Sql::izvrsi(db(), t("UPDATE Zu_Rac SET Zur_Vrednost = 1, Zur_Porez = 2 WHERE Zur_Id = :i"),
+                    {{t("i"), zurId}});
+    };
+    const auto stanje = [&] {
+        return QStringList{
+            QString::number(polje("SELECT COUNT(*) FROM UR_Troskovi WHERE Zur_Id = :i", zurId)),
+            QString::number(polje("SELECT Zur_Vrednost FROM Zu_Rac WHERE Zur_Id = :i", zurId)),
+            QString::number(polje("SELECT Zur_Porez FROM Zu_Rac WHERE Zur_Id = :i", zurId))}
+            .join(t(" "));
+    };
+    vrati();
+    const QString pre = stanje(), posle = t("2 1130 190");  // 900 + 20 % VAT, and 50 + 10
+    bool sve = false;
+    for (int n = 1; n < 400 && !sve; ++n) {
+        TestKuka::resetuj();
+        TestKuka::postavi(n);
+        const bool proknjizeno = proknjizi(zurId);
+        sve = TestKuka::brojTacaka() < n;
+        TestKuka::resetuj();
+        if (!proknjizeno) continue;
+        const QString s = stanje();
+        EXPECT_TRUE(s == pre || s == posle) << "tacka " << n << ": " << qPrintable(s);
+        if (sve) break;
+        ASSERT_TRUE(rasknjizi(zurId));
+        vrati();
+    }
+    EXPECT_TRUE(sve);
+    EXPECT_EQ(stanje(), posle);
+}
+
 // One sequence per location and year across the kinds; the first numbering runs once.
 TEST_F(UlazniRacunDb, BrojeviKalkulacija) {
     const int a = roba(t("A"));
