@@ -4,6 +4,7 @@
 #include "data/Poruke.h"
 #include "data/Veze.h"
 #include "finance/kartice/IzvoriPlKartice.h"
+#include "finance/kartice/RedSkupa.h"
 #include "finance/uplate/clsUplate.h"
 
 #include <QHash>
@@ -152,6 +153,9 @@ std::vector<Uplata> poLinijama(RecordSet& veze) {
 
 QVariant iliPrazno(double v) { return v == 0 ? QVariant() : QVariant(v); }
 
+// The list's width and the place of Uplata, then Napomena and Id.
+constexpr int kKolona = 13, kUplata = 10;
+
 RecordSet praznaLista() {
     const auto t = [](const char* ime, int tip, int velicina) {
         return PoljeDefinicija{QLatin1String(ime), tip, velicina};
@@ -249,10 +253,11 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
             }
         }
         const int id = uzmi(kId).toInt();
-        z.dodajRed({datum.typeId() == QMetaType::QDateTime ? datum : QVariant(datum.toDateTime()),
-                    pravno ? uzmi(kValuta) : QVariant(), pravno ? uzmi(kKnjizenje) : QVariant(),
-                    opis, uzmi(kRedBr), uzmi(kBrDok), uzmi(kLager), duguje, potrazuje, stanje,
-                    QVariant(), uzmi(kNapomena), id});
+        z.dodajRed(
+            redSkupa(datum.typeId() == QMetaType::QDateTime ? datum : QVariant(datum.toDateTime()),
+                     pravno ? uzmi(kValuta) : QVariant(), pravno ? uzmi(kKnjizenje) : QVariant(),
+                     opis, uzmi(kRedBr), uzmi(kBrDok), uzmi(kLager), std::move(duguje),
+                     std::move(potrazuje), stanje, QVariant(), uzmi(kNapomena), id));
         if (p.standardna) continue;
         if (opis != poslednjiOpis) {
             poslednjiOpis = opis;
@@ -265,12 +270,15 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
                              std::numeric_limits<int>::min(),
                              0,
                              {}};
+        // A payment row holds the amount, the note and Id 0 only.
         for (auto u = std::lower_bound(veze.begin(), veze.end(), trazena);
-             u != veze.end() && u->kljuc == trazena.kljuc; ++u)
-            z.dodajRed(
-                {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
-                 QVariant(), QVariant(), QVariant(), iliPrazno(u->iznos), u->napomena, 0},
-                true);
+             u != veze.end() && u->kljuc == trazena.kljuc; ++u) {
+            QList<QVariant> red(kKolona);
+            red[kUplata] = iliPrazno(u->iznos);
+            red[kUplata + 1] = u->napomena;
+            red[kUplata + 2] = 0;
+            z.dodajRed(std::move(red), true);
+        }
     }
     z.zavrsiUcitavanje();
     return z;
