@@ -18,7 +18,11 @@ namespace {
 
 QString s(const char* t) { return QString::fromLatin1(t); }
 
-QVariant na(const RecordSet& rs, int i) { return i < 0 ? QVariant() : rs.value(i); }
+// A field of a link's row, read in place; Null for a column the links lack.
+const QVariant& na(const QList<QVariant>& red, int i) {
+    static const QVariant prazno;
+    return i < 0 ? prazno : red[i];
+}
 // A card's notes name few distinct days, each many times: each is written once.
 QString datum(const QVariant& v) {
     thread_local QHash<qint64, QString> dani;
@@ -80,7 +84,7 @@ struct Kolone {
     }
 };
 
-QString napomenaDokumenta(const std::vector<Kolone::Dok>& dokumenti, const RecordSet& v) {
+QString napomenaDokumenta(const std::vector<Kolone::Dok>& dokumenti, const QList<QVariant>& v) {
     // The last document the link names gives the note.
     const Kolone::Dok* z = nullptr;
     for (const Kolone::Dok& k : dokumenti)
@@ -91,7 +95,7 @@ QString napomenaDokumenta(const std::vector<Kolone::Dok>& dokumenti, const Recor
     return r % QLatin1String(", ") % datum(na(v, z->datum));
 }
 
-QString napomena(const QString& opis, const RecordSet& v, const Kolone& k) {
+QString napomena(const QString& opis, const QList<QVariant>& v, const Kolone& k) {
     if (opis == QLatin1String("Izvod")) return napomenaDokumenta(k.poIzvodu, v);
     if (opis.startsWith(QLatin1String("BLG"))) return napomenaDokumenta(k.poBlagajni, v);
     if (na(v, k.zizRedBr).toInt() > 0)
@@ -132,20 +136,23 @@ std::vector<Uplata> poLinijama(RecordSet& veze) {
                                ? std::numeric_limits<qint64>::max()
                                : std::numeric_limits<qint64>::min();
     const int uplId = veze.indeksPolja(s("Upl_Id"));
+    // Each link is read once: its row is taken and read in place.
+    QList<QVariant> red;
     for (veze.MoveFirst(); !veze.Eof(); veze.MoveNext()) {
-        const double iznos = na(veze, k.duguje).toDouble() + na(veze, k.potrazuje).toDouble();
-        QVariant d = na(veze, k.zizDatum);
-        if (d.isNull()) d = na(veze, k.zblgDatum);
+        veze.uzmiRed(red);
+        const double iznos = na(red, k.duguje).toDouble() + na(red, k.potrazuje).toDouble();
+        const QVariant& d =
+            na(red, k.zizDatum).isNull() ? na(red, k.zblgDatum) : na(red, k.zizDatum);
         qint64 dan = bezDana;
         if (!d.isNull()) {
             const QDateTime x = d.toDateTime();
             dan = x.date().toJulianDay() * 86400000 + x.time().msecsSinceStartOfDay();
         }
-        const int upl = na(veze, uplId).toInt();
+        const int upl = na(red, uplId).toInt();
         for (const auto& [v, i] : vrste)
-            if (const int id = veze.value(i).toInt(); id > 0)
+            if (const int id = red[i].toInt(); id > 0)
                 r.push_back({kljuc(v, id), dan, upl, iznos,
-                             napomena(QLatin1String(sve[size_t(v)].opis), veze, k)});
+                             napomena(QLatin1String(sve[size_t(v)].opis), red, k)});
     }
     std::sort(r.begin(), r.end());
     return r;
@@ -172,7 +179,9 @@ RecordSet praznaLista() {
 }  // namespace
 
 QString NapomenaUplate(const QString& opis, const RecordSet& veza) {
-    return napomena(opis, veza, Kolone(veza));
+    QList<QVariant> red;
+    for (int i = 0; i < veza.FieldCount(); ++i) red << veza.value(i);
+    return napomena(opis, red, Kolone(veza));
 }
 
 clsKurs::KurseviDana KurseviLinija(const QString& oznaka, RecordSet linije) {
