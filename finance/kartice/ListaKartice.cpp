@@ -228,14 +228,17 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
               kRedBr = kolona("Red_Br"), kBrDok = kolona("Br_Dok"), kLager = kolona("Lager"),
               kDuguje = kolona("Duguje"), kPotrazuje = kolona("Potrazuje"),
               kNapomena = kolona("Napomena"), kId = kolona("Id");
-    const auto uzmi = [&](int i) { return i < 0 ? QVariant() : rs.value(i); };
+    // Each line is read once: its row is taken and its values moved into the card's row.
+    QList<QVariant> red;
+    const auto uzmi = [&](int i) { return i < 0 ? QVariant() : std::move(red[i]); };
     double stanje = 0;
     // The kind of the last line's Opis: a card's lines repeat a few.
     QString poslednjiOpis;
     const IzvoriPlKartice::VrstaVeze* poslednjaVrsta = nullptr;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        rs.uzmiRed(red);
         double delilac = 1;
-        const QVariant datum = uzmi(kDatum);
+        QVariant datum = uzmi(kDatum);
         if (uValuti) {
             const QDateTime dan = datum.toDateTime();
             delilac = kursevi.kurs(dan);
@@ -262,11 +265,12 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
             }
         }
         const int id = uzmi(kId).toInt();
-        z.dodajRed(
-            redSkupa(datum.typeId() == QMetaType::QDateTime ? datum : QVariant(datum.toDateTime()),
-                     pravno ? uzmi(kValuta) : QVariant(), pravno ? uzmi(kKnjizenje) : QVariant(),
-                     opis, uzmi(kRedBr), uzmi(kBrDok), uzmi(kLager), std::move(duguje),
-                     std::move(potrazuje), stanje, QVariant(), uzmi(kNapomena), id));
+        z.dodajRed(redSkupa(datum.typeId() == QMetaType::QDateTime ? std::move(datum)
+                                                                   : QVariant(datum.toDateTime()),
+                            pravno ? uzmi(kValuta) : QVariant(),
+                            pravno ? uzmi(kKnjizenje) : QVariant(), opis, uzmi(kRedBr),
+                            uzmi(kBrDok), uzmi(kLager), std::move(duguje), std::move(potrazuje),
+                            stanje, QVariant(), uzmi(kNapomena), id));
         if (p.standardna) continue;
         if (opis != poslednjiOpis) {
             poslednjiOpis = opis;
@@ -290,6 +294,8 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
         }
     }
     z.zavrsiUcitavanje();
+    k.rsLista = RecordSet::napravi(rs.definicije());
+    k.rsLista.zavrsiUcitavanje();
     return z;
 }
 
