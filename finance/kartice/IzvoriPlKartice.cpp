@@ -9,6 +9,8 @@
 
 #include <QMutex>
 
+#include <algorithm>
+
 namespace zorel::IzvoriPlKartice {
 namespace {
 
@@ -301,10 +303,11 @@ QString pogledStavki(const QString& sufiks) {
     return pogled(Porodica::PlDinarska, sufiks);
 }
 
-QString bezParalelnog(Dijalekt::Motor m, Porodica p) {
+QString bezParalelnog(Dijalekt::Motor m, Porodica p, int bezPrvih) {
     if (m != Dijalekt::Motor::PostgreSQL) return {};
     std::vector<Kolona> tipovi;
     for (const KolonaPorodice& k : kolonePorodice(opis(p), kVrste[0])) tipovi.push_back(k.kolona);
+    tipovi.erase(tipovi.begin(), tipovi.begin() + std::min(bezPrvih, int(tipovi.size())));
     return s(" UNION ALL ") + UnijaPogleda::praznaOsnova(m, tipovi);
 }
 

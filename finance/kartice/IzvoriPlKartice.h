@@ -70,7 +70,8 @@ QString pogledStavki(const QString& sufiks);
 // typed empty branch (" UNION ALL SELECT ... WHERE 1 = 0"), which keeps the server from reading
 // a few thousand lines in parallel, where starting the workers costs more than they save; the
 // views themselves stay open to parallel reads for the lists of every partner. Else empty.
-QString bezParalelnog(Dijalekt::Motor m, Porodica p);
+// bezPrvih: for a union that leaves out the family's first columns (the firm, the partner).
+QString bezParalelnog(Dijalekt::Motor m, Porodica p, int bezPrvih = 0);
 // All the views of a family, plain first.
 QStringList pogledi(Porodica p);
 

@@ -205,7 +205,7 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
     }
     UslovKartice uslov;
     if (p.srId != 0) uslov = {p.srId, p.statusIR};
-    k.NapuniListu(p.plId, p.flId, p.tip, p.od, p.doDana, p.predracuni, uslov);
+    k.NapuniListu(p.plId, p.flId, p.tip, p.od, p.doDana, p.predracuni, uslov, true);
     RecordSet& rs = k.rsLista;
     const bool pravno = p.flId < 1;
     const bool uValuti = p.valId > 0 && p.standardna;

@@ -8,11 +8,6 @@
 #include "finance/kartice/IzvoriPlKartice.h"
 #include "finance/kartice/UpitKartice.h"
 
-#include <algorithm>
-#include <limits>
-#include <optional>
-#include <vector>
-
 namespace zorel {
 namespace {
 
@@ -34,42 +29,6 @@ QString uslovStatusa(Upit& u, const clsPLKartica::Uslov& uslov, bool imaPisma) {
     if (!uslov.status) return {};
     return UpitKartice::uslovRacuna(
         u, {}, {.id = *uslov.status, .isti = uslov.istiStatus, .imaPisma = imaPisma});
-}
-
-// The rows by Datum as SQLite orders them: Null first, then by date, rows of one date in the
-// order read (its sort keeps it). Reordered here, the rows are moved rather than sorted whole by
-// the engine; nullopt when a value is no date (the engine then sorts).
-std::optional<RecordSet> poDatumu(RecordSet rs) {
-    const int k = rs.indeksPolja(s("Datum"));
-    const int n = rs.redovaURedosledu();
-    if (k < 0) return std::nullopt;
-    std::vector<std::pair<qint64, int>> red;
-    red.reserve(size_t(n));
-    bool uredu = true;
-    for (int i = 0; i < n; ++i) {
-        const QVariant v = rs.vrednostNa(i, k);
-        qint64 dan = std::numeric_limits<qint64>::min();
-        if (!v.isNull()) {
-            const QDateTime d = v.toDateTime();
-            if (!d.isValid()) return std::nullopt;
-            dan = d.date().toJulianDay() * 86400000 + d.time().msecsSinceStartOfDay();
-        }
-        uredu = uredu && (red.empty() || red.back().first <= dan);
-        red.emplace_back(dan, i);
-    }
-    if (uredu) return rs;
-    std::stable_sort(red.begin(), red.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    RecordSet z = RecordSet::napravi(rs.definicije());
-    z.rezervisi(n);
-    for (const auto& [dan, i] : red) {
-        QVector<QVariant> r;
-        rs.setBookmark(i);
-        rs.uzmiRed(r);
-        z.dodajRed(std::move(r), true);
-    }
-    z.zavrsiUcitavanje();
-    return z;
 }
 
 RecordSet prazan(const QStringList& kolone) {
@@ -127,7 +86,8 @@ QString clsPLKartica::SufiksDevizne(const QString& vrsta) {
 }
 
 void clsPLKartica::NapuniListu(int plId, int flId, const QString& vrsta, const QDateTime& od,
-                               const QDateTime& doDana, bool predracuni, const Uslov& uslov) {
+                               const QDateTime& doDana, bool predracuni, const Uslov& uslov,
+                               bool bezPartnera) {
     const bool pravno = plId > 0;
     try {
         const QSqlDatabase db = Veze::cnBaza();
@@ -136,28 +96,33 @@ void clsPLKartica::NapuniListu(int plId, int flId, const QString& vrsta, const Q
         const QString pogled = IzvoriPlKartice::pogled(porodica, SufiksDinarske(vrsta, predracuni));
         const bool imaPisma = !Sql::kolone(db, s("Pisma_Ir")).isEmpty();
         Upit u(Dijalekt::motor(db));
+        // Without the firm and the partner, each read for every line, the view's other columns.
+        const QString kolone = bezPartnera ? koloneDinarske(pravno).mid(2).join(s(", ")) : s("*");
         QString sql;
         if (od.isValid()) {
             const auto datum = [&]() -> QString { return u.vezi(od, "DATETIME"); };
-            sql = s("SELECT ") + u.vezi(sesija().lngKomId, "INTEGER") + s(" AS Kom_Id, ") +
-                  u.vezi(pravno ? plId : flId, "INTEGER") +
-                  (pravno ? s(" AS Pl_Id, ") : s(" AS Fl_Id, ")) + datum() + s(" AS Datum, ");
+            sql = s("SELECT ");
+            if (!bezPartnera)
+                sql += u.vezi(sesija().lngKomId, "INTEGER") + s(" AS Kom_Id, ") +
+                       u.vezi(pravno ? plId : flId, "INTEGER") +
+                       (pravno ? s(" AS Pl_Id, ") : s(" AS Fl_Id, "));
+            sql += datum() + s(" AS Datum, ");
             if (pravno)
                 sql += datum() + s(" AS Datum_Knjizenja, ") + datum() + s(" AS Datum_Valute, ");
             sql += s("'DONOS' AS Opis, 0 AS Red_Br, '' AS Br_Dok, '' AS Lager, SUM(Duguje) AS "
                      "Duguje, SUM(Potrazuje) AS Potrazuje, 0 AS Id, '' AS Napomena FROM ") +
                    pogled + partnera(u, plId, flId) + s(" AND Datum < ") + u.vezi(od) +
-                   uslovStatusa(u, uslov, imaPisma) + s(" UNION ALL SELECT * FROM ") + pogled +
-                   partnera(u, plId, flId) + s(" AND Datum >= ") + u.vezi(od);
+                   uslovStatusa(u, uslov, imaPisma) + s(" UNION ALL SELECT ") + kolone +
+                   s(" FROM ") + pogled + partnera(u, plId, flId) + s(" AND Datum >= ") +
+                   u.vezi(od);
         } else {
-            sql = s("SELECT * FROM ") + pogled + partnera(u, plId, flId);
+            sql = s("SELECT ") + kolone + s(" FROM ") + pogled + partnera(u, plId, flId);
         }
         if (doDana.isValid()) sql += s(" AND Datum <= ") + u.vezi(doDana);
-        sql +=
-            uslovStatusa(u, uslov, imaPisma) + IzvoriPlKartice::bezParalelnog(u.motor(), porodica);
-        std::optional<RecordSet> r;
-        if (u.motor() == Dijalekt::Motor::SQLite) r = poDatumu(Sql::upit(db, sql, u.vezivanja()));
-        rsLista = r ? std::move(*r) : Sql::upit(db, sql + s(" ORDER BY Datum"), u.vezivanja());
+        sql += uslovStatusa(u, uslov, imaPisma) +
+               IzvoriPlKartice::bezParalelnog(u.motor(), porodica, bezPartnera ? 2 : 0) +
+               s(" ORDER BY Datum");
+        rsLista = Sql::upit(db, sql, u.vezivanja());
     } catch (const std::exception&) {
         rsLista = prazan(koloneDinarske(pravno));
         Poruke::PrikaziGresku(QLatin1String(kNaslov), s("Gre{ka pri osve`avanju."));

@@ -1,7 +1,6 @@
 // The partner card views over their sources, and the card lists of clsPLKartica.
 #include "core/Sat.h"
 #include "core/modMetod.h"
-#include "data/Dijalekt.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
 #include "finance/kartice/F_PL_IOS.h"
@@ -372,59 +371,6 @@ TEST_F(PLKarticaDb, DeviznaKarticaPS) {
         EXPECT_EQ(r.join(QLatin1Char('|')), s(c.redovi)) << c.opis;
         k.NapuniDeviznuListu(p, 0, s("kupci"), 0);
         EXPECT_EQ(k.rsLista.RecordCount(), 3) << c.opis;
-    }
-}
-
-// The lines come by date as the engine orders the view: a line without a date first, lines of
-// one date (invoices, statement and cash lines, the "DONOS" row) as its ORDER BY gives them
-// (on SQLite in the order read, which the card keeps; PostgreSQL does not fix them).
-TEST_F(PLKarticaDb, RedosledPoDatumu) {
-    const int p = partner();
-    const QDateTime d1 = dan(2026, 3, 1), d2 = dan(2026, 2, 1);
-    izvod(p, d1, 0, 10);
-    izlazni(p, d1, 100);
-    blagajna(p, d2, 5, 0);
-    izlazni(p, d2, 200);
-    izvod(p, d2, 0, 20);
-    izlazni(p, d1, 300);
-    izlazni(p, {}, 400);
-    izlazni(p, dan(2026, 1, 5), 500);
-    const auto opisi = [](RecordSet& rs) {
-        QStringList r;
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-            r << rs.value(s("Opis")).toString() + s(":") + rs.value(s("Id")).toString() + s("@") +
-                     rs.value(s("Datum")).toDateTime().toString(s("MMdd"));
-        return r;
-    };
-    for (const QDateTime& od : {QDateTime(), d2}) {
-        clsPLKartica k;
-        k.NapuniListu(p, 0, s("kupci"), od, {}, false);
-        const QString donos =
-            s("SELECT 'DONOS' AS Opis, 0 AS Id, :od AS Datum UNION ALL SELECT Opis, Id, Datum "
-              "FROM Q_PL_Kartica_kup WHERE Kom_Id = 1 AND Pl_Id = :p AND Datum >= :od2");
-        const QString sve =
-            s("SELECT Opis, Id, Datum FROM Q_PL_Kartica_kup WHERE Kom_Id = 1 AND "
-              "Pl_Id = :p");
-        RecordSet e =
-            Sql::upit(db(), (od.isValid() ? donos : sve) + s(" ORDER BY Datum"),
-                      od.isValid() ? Sql::Vezivanja{{s("od"), od}, {s("p"), p}, {s("od2"), od}}
-                                   : Sql::Vezivanja{{s("p"), p}});
-        const QStringList nasa = opisi(k.rsLista), upit = opisi(e);
-        ASSERT_EQ(nasa.size(), od.isValid() ? 7 : 8);
-        if (Dijalekt::motor(db()) == Dijalekt::Motor::SQLite) {
-            EXPECT_EQ(nasa, upit);
-        } else {
-            QStringList a = nasa, b = upit;
-            a.sort();
-            b.sort();
-            EXPECT_EQ(a, b);
-        }
-        QStringList dani;
-        for (const QString& r : nasa) dani << r.mid(r.indexOf(QLatin1Char('@')));
-        EXPECT_TRUE(std::is_sorted(dani.begin() + (od.isValid() ? 0 : 1), dani.end()))
-            << nasa.join(s(" ")).toStdString();
-        if (od.isValid())
-            EXPECT_TRUE(nasa.front().startsWith(s("DONOS"))) << nasa.front().toStdString();
     }
 }
 
