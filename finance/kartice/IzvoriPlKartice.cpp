@@ -9,6 +9,8 @@
 
 #include <QMutex>
 
+#include <algorithm>
+
 namespace zorel::IzvoriPlKartice {
 namespace {
 
@@ -87,6 +89,11 @@ const OpisPorodice& opis(Porodica p) {
     return o[int(p)];
 }
 
+// The legal persons' open-item views: the card views of these kinds with only the columns the
+// open items read (SQLite reads every column of a view's union for each row).
+const int kVrsteStavki[] = {1, 5, 2};  // _kup, _dob_pred, _dob
+const char* const kStavke = "Q_PL_Stavke_Kartice";
+
 }  // namespace
 
 QString strane(const QString& iznos, bool potrazuje, const char* duguje, const char* kolona) {
@@ -153,12 +160,23 @@ struct KolonaPorodice {
     QString izraz;
 };
 
-std::vector<KolonaPorodice> kolonePorodice(const OpisPorodice& p, const Vrsta& v) {
+std::vector<KolonaPorodice> kolonePorodice(const OpisPorodice& p, const Vrsta& v,
+                                           bool samoStavke = false) {
     const char* partner = p.pravno ? "Pl_Id" : "Fl_Id";
     const QString datum = v.knj ? s("COALESCE(i.Datum_Knjizenja, i.Datum)") : s("i.Datum");
     std::vector<KolonaPorodice> k{{{"Kom_Id", "INTEGER"}, s("i.Kom_Id")},
                                   {{partner, "INTEGER"}, s("i.") + QLatin1String(partner)},
                                   {{"Datum", "DATETIME"}, datum}};
+    if (samoStavke) {
+        // What the open items read: no posting date, account or note.
+        k.push_back({{"Datum_Valute", "DATETIME"}, s("i.Datum_Valute")});
+        for (const Kolona& c :
+             {Kolona{"Opis", "VARCHAR(170)"}, Kolona{"Red_Br", "INTEGER"},
+              Kolona{"Br_Dok", "VARCHAR(50)"}, Kolona{"Duguje", "DOUBLE PRECISION"},
+              Kolona{"Potrazuje", "DOUBLE PRECISION"}, Kolona{"Id", "INTEGER"}})
+            k.push_back({c, s("i.") + QLatin1String(c.ime)});
+        return k;
+    }
     if (!p.devizna) {
         if (p.pravno) {
             k.push_back({{"Datum_Knjizenja", "DATETIME"}, s("i.Datum_Knjizenja")});
@@ -193,8 +211,8 @@ std::vector<KolonaPorodice> kolonePorodice(const OpisPorodice& p, const Vrsta& v
 // A family's view straight from the sources of its side: only its columns are read, and the
 // sources of the other side or of pre-invoices it leaves out are not read at all.
 QString telo(Dijalekt::Motor m, const std::vector<Izvor>& izvori, const OpisPorodice& p,
-             const Vrsta& v) {
-    const std::vector<KolonaPorodice> kolone = kolonePorodice(p, v);
+             const Vrsta& v, bool samoStavke = false) {
+    const std::vector<KolonaPorodice> kolone = kolonePorodice(p, v, samoStavke);
     std::vector<Kolona> tipovi;
     QStringList spisak;
     for (const KolonaPorodice& k : kolone) {
@@ -278,10 +296,18 @@ QString pogled(Porodica p, const QString& sufiks) {
     return QLatin1String(o.ime) + QLatin1String(kVrste[vrsta(o, sufiks)].sufiks);
 }
 
-QString bezParalelnog(Dijalekt::Motor m, Porodica p) {
+QString pogledStavki(const QString& sufiks) {
+    const int v = vrsta(opis(Porodica::PlDinarska), sufiks);
+    for (const int s : kVrsteStavki)
+        if (s == v) return QLatin1String(kStavke) + QLatin1String(kVrste[v].sufiks);
+    return pogled(Porodica::PlDinarska, sufiks);
+}
+
+QString bezParalelnog(Dijalekt::Motor m, Porodica p, int bezPrvih) {
     if (m != Dijalekt::Motor::PostgreSQL) return {};
     std::vector<Kolona> tipovi;
     for (const KolonaPorodice& k : kolonePorodice(opis(p), kVrste[0])) tipovi.push_back(k.kolona);
+    tipovi.erase(tipovi.begin(), tipovi.begin() + std::min(bezPrvih, int(tipovi.size())));
     return s(" UNION ALL ") + UnijaPogleda::praznaOsnova(m, tipovi);
 }
 
@@ -331,6 +357,9 @@ void obnovi(const QSqlDatabase& db) {
         for (const QString& v : pogledi(p))
             Sql::izvrsi(db, s("DROP VIEW IF EXISTS ") + privremena + v);
     Sql::izvrsi(db, s("DROP VIEW IF EXISTS ") + privremena + QLatin1String(kOsnova));
+    for (const int v : kVrsteStavki)
+        Sql::izvrsi(db, s("DROP VIEW IF EXISTS ") + privremena + QLatin1String(kStavke) +
+                            QLatin1String(kVrste[v].sufiks));
 
     const std::vector<Izvor> izvori = sviIzvori(db);
     QStringList delovi;
@@ -349,6 +378,10 @@ void obnovi(const QSqlDatabase& db) {
                                 QLatin1String(kVrste[v].sufiks) + s(" AS ") +
                                 telo(m, izvori, o, kVrste[v]));
     }
+    for (const int v : kVrsteStavki)
+        Sql::izvrsi(db, s("CREATE TEMP VIEW ") + QLatin1String(kStavke) +
+                            QLatin1String(kVrste[v].sufiks) + s(" AS ") +
+                            telo(m, izvori, opis(Porodica::PlDinarska), kVrste[v], true));
     for (const Kolona& k : kKolone) Imena::registruj(QLatin1String(k.ime));
     for (const char* k : {"Duguje_Din", "Potrazuje_Din", "Val_Oznaka"})
         Imena::registruj(QLatin1String(k));

@@ -62,11 +62,16 @@ QString tipizovano(Dijalekt::Motor m, const QString& upit, const QStringList& ko
 // the family has no view for gives the plain view.
 enum class Porodica { PlDinarska, FlDinarska, PlDevizna, FlDevizna };
 QString pogled(Porodica p, const QString& sufiks);
+// The legal persons' dinar view of the suffix with only the columns of open items (Kom_Id,
+// Pl_Id, Datum, Datum_Valute, Opis, Red_Br, Br_Dok, Duguje, Potrazuje, Id): made for "_kup",
+// "_dob" and "_dob_pred"; for another suffix the card view itself.
+QString pogledStavki(const QString& sufiks);
 // Appended to a union over a family's views that reads one partner's lines: on PostgreSQL a
 // typed empty branch (" UNION ALL SELECT ... WHERE 1 = 0"), which keeps the server from reading
 // a few thousand lines in parallel, where starting the workers costs more than they save; the
 // views themselves stay open to parallel reads for the lists of every partner. Else empty.
-QString bezParalelnog(Dijalekt::Motor m, Porodica p);
+// bezPrvih: for a union that leaves out the family's first columns (the firm, the partner).
+QString bezParalelnog(Dijalekt::Motor m, Porodica p, int bezPrvih = 0);
 // All the views of a family, plain first.
 QStringList pogledi(Porodica p);
 

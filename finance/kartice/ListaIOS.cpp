@@ -2,6 +2,9 @@
 
 #include "core/Zaokruzi.h"
 #include "core/modStandardneFunkcije.h"
+#include "finance/kartice/RedSkupa.h"
+
+#include <QStringBuilder>
 
 namespace zorel::ListaIOS {
 namespace {
@@ -47,10 +50,12 @@ QString dokument(const RecordSet& rs, const Kolone& k, bool kupac) {
     const QString dok = DajTekstPolja(polje(rs, k.dok));
     const int redBr = polje(rs, k.redBr).toInt();
     const QString brDok = DajTekstPolja(polje(rs, k.brDok));
-    if (kupac) return redBr != 0 ? QString(dok + s(" br. ") + brDok.trimmed()) : dok + s(" (PS)");
+    if (kupac)
+        return redBr != 0 ? QString(dok % QLatin1String(" br. ") % brDok.trimmed())
+                          : QString(dok % QLatin1String(" (PS)"));
     // A non-negative ordinal prints with a leading blank.
-    return dok + s(" br. ") + (redBr >= 0 ? s(" ") : QString()) + QString::number(redBr) +
-           s(", br.dok. ") + brDok;
+    return dok % QLatin1String(redBr >= 0 ? " br.  " : " br. ") % QString::number(redBr) %
+           QLatin1String(", br.dok. ") % brDok;
 }
 
 }  // namespace
@@ -86,10 +91,11 @@ RecordSet Napravi(RecordSet izvor, bool kupac, const QDate& naDan, const QDate& 
                 const QVariant v = polje(izvor, i);
                 return v.isNull() ? QVariant() : QVariant(v.toInt());
             };
-            z.dodajRed({datum, rok.isNull() ? QVariant() : QVariant(rok.toDateTime()),
-                        dokument(izvor, k, kupac), d, p, dug, otvoreno, saldo,
-                        dospece.isValid() ? QVariant(int(danas.daysTo(dospece))) : QVariant(),
-                        id(k.zurId), id(k.pisId), id(k.zirId)});
+            z.dodajRed(
+                redSkupa(datum, rok.isNull() ? QVariant() : QVariant(rok.toDateTime()),
+                         dokument(izvor, k, kupac), d, p, dug, otvoreno, saldo,
+                         dospece.isValid() ? QVariant(int(danas.daysTo(dospece))) : QVariant(),
+                         id(k.zurId), id(k.pisId), id(k.zirId)));
             ima = true;
             zb.duguje += d;
             zb.potrazuje += p;

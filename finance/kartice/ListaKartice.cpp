@@ -4,6 +4,7 @@
 #include "data/Poruke.h"
 #include "data/Veze.h"
 #include "finance/kartice/IzvoriPlKartice.h"
+#include "finance/kartice/RedSkupa.h"
 #include "finance/uplate/clsUplate.h"
 
 #include <QHash>
@@ -17,7 +18,11 @@ namespace {
 
 QString s(const char* t) { return QString::fromLatin1(t); }
 
-QVariant na(const RecordSet& rs, int i) { return i < 0 ? QVariant() : rs.value(i); }
+// A field of a link's row, read in place; Null for a column the links lack.
+const QVariant& na(const QList<QVariant>& red, int i) {
+    static const QVariant prazno;
+    return i < 0 ? prazno : red[i];
+}
 // A card's notes name few distinct days, each many times: each is written once.
 QString datum(const QVariant& v) {
     thread_local QHash<qint64, QString> dani;
@@ -79,7 +84,7 @@ struct Kolone {
     }
 };
 
-QString napomenaDokumenta(const std::vector<Kolone::Dok>& dokumenti, const RecordSet& v) {
+QString napomenaDokumenta(const std::vector<Kolone::Dok>& dokumenti, const QList<QVariant>& v) {
     // The last document the link names gives the note.
     const Kolone::Dok* z = nullptr;
     for (const Kolone::Dok& k : dokumenti)
@@ -90,7 +95,7 @@ QString napomenaDokumenta(const std::vector<Kolone::Dok>& dokumenti, const Recor
     return r % QLatin1String(", ") % datum(na(v, z->datum));
 }
 
-QString napomena(const QString& opis, const RecordSet& v, const Kolone& k) {
+QString napomena(const QString& opis, const QList<QVariant>& v, const Kolone& k) {
     if (opis == QLatin1String("Izvod")) return napomenaDokumenta(k.poIzvodu, v);
     if (opis.startsWith(QLatin1String("BLG"))) return napomenaDokumenta(k.poBlagajni, v);
     if (na(v, k.zizRedBr).toInt() > 0)
@@ -131,26 +136,32 @@ std::vector<Uplata> poLinijama(RecordSet& veze) {
                                ? std::numeric_limits<qint64>::max()
                                : std::numeric_limits<qint64>::min();
     const int uplId = veze.indeksPolja(s("Upl_Id"));
+    // Each link is read once: its row is taken and read in place.
+    QList<QVariant> red;
     for (veze.MoveFirst(); !veze.Eof(); veze.MoveNext()) {
-        const double iznos = na(veze, k.duguje).toDouble() + na(veze, k.potrazuje).toDouble();
-        QVariant d = na(veze, k.zizDatum);
-        if (d.isNull()) d = na(veze, k.zblgDatum);
+        veze.uzmiRed(red);
+        const double iznos = na(red, k.duguje).toDouble() + na(red, k.potrazuje).toDouble();
+        const QVariant& d =
+            na(red, k.zizDatum).isNull() ? na(red, k.zblgDatum) : na(red, k.zizDatum);
         qint64 dan = bezDana;
         if (!d.isNull()) {
             const QDateTime x = d.toDateTime();
             dan = x.date().toJulianDay() * 86400000 + x.time().msecsSinceStartOfDay();
         }
-        const int upl = na(veze, uplId).toInt();
+        const int upl = na(red, uplId).toInt();
         for (const auto& [v, i] : vrste)
-            if (const int id = veze.value(i).toInt(); id > 0)
+            if (const int id = red[i].toInt(); id > 0)
                 r.push_back({kljuc(v, id), dan, upl, iznos,
-                             napomena(QLatin1String(sve[size_t(v)].opis), veze, k)});
+                             napomena(QLatin1String(sve[size_t(v)].opis), red, k)});
     }
     std::sort(r.begin(), r.end());
     return r;
 }
 
 QVariant iliPrazno(double v) { return v == 0 ? QVariant() : QVariant(v); }
+
+// The list's width and the place of Uplata, then Napomena and Id.
+constexpr int kKolona = 13, kUplata = 10;
 
 RecordSet praznaLista() {
     const auto t = [](const char* ime, int tip, int velicina) {
@@ -168,7 +179,9 @@ RecordSet praznaLista() {
 }  // namespace
 
 QString NapomenaUplate(const QString& opis, const RecordSet& veza) {
-    return napomena(opis, veza, Kolone(veza));
+    QList<QVariant> red;
+    for (int i = 0; i < veza.FieldCount(); ++i) red << veza.value(i);
+    return napomena(opis, red, Kolone(veza));
 }
 
 clsKurs::KurseviDana KurseviLinija(const QString& oznaka, RecordSet linije) {
@@ -192,7 +205,7 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
     }
     UslovKartice uslov;
     if (p.srId != 0) uslov = {p.srId, p.statusIR};
-    k.NapuniListu(p.plId, p.flId, p.tip, p.od, p.doDana, p.predracuni, uslov);
+    k.NapuniListu(p.plId, p.flId, p.tip, p.od, p.doDana, p.predracuni, uslov, true);
     RecordSet& rs = k.rsLista;
     const bool pravno = p.flId < 1;
     const bool uValuti = p.valId > 0 && p.standardna;
@@ -215,14 +228,17 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
               kRedBr = kolona("Red_Br"), kBrDok = kolona("Br_Dok"), kLager = kolona("Lager"),
               kDuguje = kolona("Duguje"), kPotrazuje = kolona("Potrazuje"),
               kNapomena = kolona("Napomena"), kId = kolona("Id");
-    const auto uzmi = [&](int i) { return i < 0 ? QVariant() : rs.value(i); };
+    // Each line is read once: its row is taken and its values moved into the card's row.
+    QList<QVariant> red;
+    const auto uzmi = [&](int i) { return i < 0 ? QVariant() : std::move(red[i]); };
     double stanje = 0;
     // The kind of the last line's Opis: a card's lines repeat a few.
     QString poslednjiOpis;
     const IzvoriPlKartice::VrstaVeze* poslednjaVrsta = nullptr;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        rs.uzmiRed(red);
         double delilac = 1;
-        const QVariant datum = uzmi(kDatum);
+        QVariant datum = uzmi(kDatum);
         if (uValuti) {
             const QDateTime dan = datum.toDateTime();
             delilac = kursevi.kurs(dan);
@@ -249,10 +265,12 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
             }
         }
         const int id = uzmi(kId).toInt();
-        z.dodajRed({datum.typeId() == QMetaType::QDateTime ? datum : QVariant(datum.toDateTime()),
-                    pravno ? uzmi(kValuta) : QVariant(), pravno ? uzmi(kKnjizenje) : QVariant(),
-                    opis, uzmi(kRedBr), uzmi(kBrDok), uzmi(kLager), duguje, potrazuje, stanje,
-                    QVariant(), uzmi(kNapomena), id});
+        z.dodajRed(redSkupa(datum.typeId() == QMetaType::QDateTime ? std::move(datum)
+                                                                   : QVariant(datum.toDateTime()),
+                            pravno ? uzmi(kValuta) : QVariant(),
+                            pravno ? uzmi(kKnjizenje) : QVariant(), opis, uzmi(kRedBr),
+                            uzmi(kBrDok), uzmi(kLager), std::move(duguje), std::move(potrazuje),
+                            stanje, QVariant(), uzmi(kNapomena), id));
         if (p.standardna) continue;
         if (opis != poslednjiOpis) {
             poslednjiOpis = opis;
@@ -265,14 +283,19 @@ RecordSet Napravi(clsPLKartica& k, const Postavke& p) {
                              std::numeric_limits<int>::min(),
                              0,
                              {}};
+        // A payment row holds the amount, the note and Id 0 only.
         for (auto u = std::lower_bound(veze.begin(), veze.end(), trazena);
-             u != veze.end() && u->kljuc == trazena.kljuc; ++u)
-            z.dodajRed(
-                {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
-                 QVariant(), QVariant(), QVariant(), iliPrazno(u->iznos), u->napomena, 0},
-                true);
+             u != veze.end() && u->kljuc == trazena.kljuc; ++u) {
+            QList<QVariant> red(kKolona);
+            red[kUplata] = iliPrazno(u->iznos);
+            red[kUplata + 1] = u->napomena;
+            red[kUplata + 2] = 0;
+            z.dodajRed(std::move(red), true);
+        }
     }
     z.zavrsiUcitavanje();
+    k.rsLista = RecordSet::napravi(rs.definicije());
+    k.rsLista.zavrsiUcitavanje();
     return z;
 }
 

@@ -24,7 +24,8 @@ struct Postavke {
 };
 
 // Datum, Datum_Valute, Datum_Knjizenja, Opis, Red_Br, Br_Dok, Lager, Duguje, Potrazuje, Stanje,
-// Uplata, Napomena and the line's Id (0 on payment rows). The card is read through `k`.
+// Uplata, Napomena and the line's Id (0 on payment rows). The card is read through `k`, whose
+// list is taken: k.rsLista is left empty.
 RecordSet Napravi(clsPLKartica& k, const Postavke& p);
 
 // The day rates of the currency mark over the lines' dates (Datum), in one read.

@@ -86,7 +86,8 @@ QString clsPLKartica::SufiksDevizne(const QString& vrsta) {
 }
 
 void clsPLKartica::NapuniListu(int plId, int flId, const QString& vrsta, const QDateTime& od,
-                               const QDateTime& doDana, bool predracuni, const Uslov& uslov) {
+                               const QDateTime& doDana, bool predracuni, const Uslov& uslov,
+                               bool bezPartnera) {
     const bool pravno = plId > 0;
     try {
         const QSqlDatabase db = Veze::cnBaza();
@@ -95,25 +96,32 @@ void clsPLKartica::NapuniListu(int plId, int flId, const QString& vrsta, const Q
         const QString pogled = IzvoriPlKartice::pogled(porodica, SufiksDinarske(vrsta, predracuni));
         const bool imaPisma = !Sql::kolone(db, s("Pisma_Ir")).isEmpty();
         Upit u(Dijalekt::motor(db));
+        // Without the firm and the partner, each read for every line, the view's other columns.
+        const QString kolone = bezPartnera ? koloneDinarske(pravno).mid(2).join(s(", ")) : s("*");
         QString sql;
         if (od.isValid()) {
             const auto datum = [&]() -> QString { return u.vezi(od, "DATETIME"); };
-            sql = s("SELECT ") + u.vezi(sesija().lngKomId, "INTEGER") + s(" AS Kom_Id, ") +
-                  u.vezi(pravno ? plId : flId, "INTEGER") +
-                  (pravno ? s(" AS Pl_Id, ") : s(" AS Fl_Id, ")) + datum() + s(" AS Datum, ");
+            sql = s("SELECT ");
+            if (!bezPartnera)
+                sql += u.vezi(sesija().lngKomId, "INTEGER") + s(" AS Kom_Id, ") +
+                       u.vezi(pravno ? plId : flId, "INTEGER") +
+                       (pravno ? s(" AS Pl_Id, ") : s(" AS Fl_Id, "));
+            sql += datum() + s(" AS Datum, ");
             if (pravno)
                 sql += datum() + s(" AS Datum_Knjizenja, ") + datum() + s(" AS Datum_Valute, ");
             sql += s("'DONOS' AS Opis, 0 AS Red_Br, '' AS Br_Dok, '' AS Lager, SUM(Duguje) AS "
                      "Duguje, SUM(Potrazuje) AS Potrazuje, 0 AS Id, '' AS Napomena FROM ") +
                    pogled + partnera(u, plId, flId) + s(" AND Datum < ") + u.vezi(od) +
-                   uslovStatusa(u, uslov, imaPisma) + s(" UNION ALL SELECT * FROM ") + pogled +
-                   partnera(u, plId, flId) + s(" AND Datum >= ") + u.vezi(od);
+                   uslovStatusa(u, uslov, imaPisma) + s(" UNION ALL SELECT ") + kolone +
+                   s(" FROM ") + pogled + partnera(u, plId, flId) + s(" AND Datum >= ") +
+                   u.vezi(od);
         } else {
-            sql = s("SELECT * FROM ") + pogled + partnera(u, plId, flId);
+            sql = s("SELECT ") + kolone + s(" FROM ") + pogled + partnera(u, plId, flId);
         }
         if (doDana.isValid()) sql += s(" AND Datum <= ") + u.vezi(doDana);
         sql += uslovStatusa(u, uslov, imaPisma) +
-               IzvoriPlKartice::bezParalelnog(u.motor(), porodica) + s(" ORDER BY Datum");
+               IzvoriPlKartice::bezParalelnog(u.motor(), porodica, bezPartnera ? 2 : 0) +
+               s(" ORDER BY Datum");
         rsLista = Sql::upit(db, sql, u.vezivanja());
     } catch (const std::exception&) {
         rsLista = prazan(koloneDinarske(pravno));

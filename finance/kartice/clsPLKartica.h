@@ -34,9 +34,11 @@ class clsPLKartica {
 
     // The dinar card of the legal person (plId > 0) or the natural person. A valid period start
     // adds the "DONOS" row of everything before it, debit and credit apart (empty sums when
-    // there is nothing); an invalid date is an open end.
+    // there is nothing); an invalid date is an open end. bezPartnera: without the Kom_Id and
+    // partner columns.
     void NapuniListu(int plId, int flId, const QString& vrsta, const QDateTime& od,
-                     const QDateTime& doDana, bool predracuni, const Uslov& uslov = {});
+                     const QDateTime& doDana, bool predracuni, const Uslov& uslov = {},
+                     bool bezPartnera = false);
     // The foreign-currency card; godina 0: every year, else the year's lines after one "PS" row
     // a currency netting the earlier years (both columns empty when they balance).
     void NapuniDeviznuListu(int plId, int flId, const QString& vrsta, int godina);

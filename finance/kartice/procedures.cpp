@@ -6,11 +6,11 @@
 #include "data/Sql.h"
 #include "finance/kartice/IzvoriPlKartice.h"
 #include "finance/kartice/OtvoreneStavke.h"
+#include "finance/kartice/RedSkupa.h"
 #include "finance/uplate/Zatvaranje.h"
 #include "masterdata/placanja/CiljeviUplata.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 
@@ -148,10 +148,9 @@ IzvorIos izvorIos(const QSqlDatabase& db, bool kupac, bool predracuni) {
     }
     r.vrstaDokumenta = s("CASE ") + dokumenti + s("END");
     r.dokument = s("COALESCE(") + kljucevi.join(s(", ")) + s(")");
-    const QString pogled =
-        IzvoriPlKartice::pogled(IzvoriPlKartice::Porodica::PlDinarska, kupac        ? s("_kup")
-                                                                       : predracuni ? s("_dob_pred")
-                                                                                    : s("_dob"));
+    const QString pogled = IzvoriPlKartice::pogledStavki(kupac        ? s("_kup")
+                                                         : predracuni ? s("_dob_pred")
+                                                                      : s("_dob"));
     r.izvor = van.isEmpty() ? pogled
                             : s("(SELECT Kom_Id, Pl_Id, Opis, Id, Datum, Datum_Valute, Red_Br, "
                                 "Br_Dok, Duguje, Potrazuje FROM ") +
@@ -237,7 +236,8 @@ class Vrste {
         return poslednji_;
     }
     // A line's key: its kind and id.
-    qint64 kljuc(const QString& vrsta, int id) { return (qint64(broj(vrsta)) << 32) | quint32(id); }
+    qint64 kljuc(const QString& vrsta, int id) { return kljuc(broj(vrsta), id); }
+    static qint64 kljuc(int broj, int id) { return (qint64(broj) << 32) | quint32(id); }
 
   private:
     QStringList imena_;
@@ -298,7 +298,8 @@ void ios(PozivProcedure& p, bool kupac) {
         // rule (first on SQLite, last on PostgreSQL).
         std::pair<int, qint64> dan;
         std::pair<int, int> rb;
-        int zbir = 0;  // the line's sums, shared by the lines of one key
+        bool novac = false;  // a money line
+        int zbir = 0;        // the line's sums, shared by the lines of one key
     };
     const int prazno = sqlite ? -1 : 1;
     const auto dan = [&](const QVariant& d) {
@@ -313,7 +314,8 @@ void ios(PozivProcedure& p, bool kupac) {
     std::vector<Linija> l;
     l.reserve(size_t(linije.RecordCount()));
     Vrste vrste;
-    QHash<qint64, int> poKljucu;  // the line's sums
+    std::vector<signed char> novac;  // by the kind's number: a money kind; -1 not yet known
+    QHash<qint64, int> poKljucu;     // the line's sums
     const auto kol = [](const RecordSet& rs, const char* ime) {
         return rs.indeksPolja(QLatin1String(ime));
     };
@@ -322,14 +324,26 @@ void ios(PozivProcedure& p, bool kupac) {
                   kDatum = kol(linije, "Datum"), kValuta = kol(linije, "Datum_Valute"),
                   kRedBr = kol(linije, "Red_Br"), kBrDok = kol(linije, "Br_Dok"),
                   kDuguje = kol(linije, "Duguje"), kPotrazuje = kol(linije, "Potrazuje");
+        // Each row is read once: its values are taken rather than copied.
+        QList<QVariant> red;
         for (linije.MoveFirst(); !linije.Eof(); linije.MoveNext()) {
-            const QString opis = linije.value(kOpis).toString();
-            const QVariant datum = linije.value(kDatum), redBr = linije.value(kRedBr);
-            l.push_back({datum, linije.value(kValuta), redBr, linije.value(kBrDok), opis,
-                         vrstaLinije(opis), linije.value(kId).toInt(),
-                         linije.value(kDuguje).toDouble(), linije.value(kPotrazuje).toDouble(),
-                         dan(datum), rb(redBr)});
-            const qint64 k = vrste.kljuc(l.back().vrsta, l.back().id);
+            linije.uzmiRed(red);
+            QString opis = red[kOpis].toString();
+            QString vrsta = vrstaLinije(opis);
+            const int broj = vrste.broj(vrsta);
+            if (size_t(broj) >= novac.size()) novac.resize(size_t(broj) + 1, -1);
+            if (novac[size_t(broj)] < 0) {
+                novac[size_t(broj)] = 0;
+                for (const VrstaVeze& n : vrsteVeza())
+                    if (n.novac && vrsta == QLatin1String(n.opis)) novac[size_t(broj)] = 1;
+            }
+            const auto d = dan(red[kDatum]);
+            const auto r = rb(red[kRedBr]);
+            l.push_back({std::move(red[kDatum]), std::move(red[kValuta]), std::move(red[kRedBr]),
+                         std::move(red[kBrDok]), std::move(opis), std::move(vrsta),
+                         red[kId].toInt(), red[kDuguje].toDouble(), red[kPotrazuje].toDouble(), d,
+                         r, novac[size_t(broj)] == 1});
+            const qint64 k = Vrste::kljuc(broj, l.back().id);
             l.back().zbir = int(poKljucu.size());
             if (const auto it = poKljucu.constFind(k); it != poKljucu.constEnd())
                 l.back().zbir = *it;
@@ -384,20 +398,21 @@ void ios(PozivProcedure& p, bool kupac) {
                                       t("Potrazuje", adDouble, 8), t("Zur_Id", adInteger, 4),
                                       t("Pis_Id", adInteger, 4), t("Zir_Id", adInteger, 4)});
     r.rezervisi(int(l.size()));
-    QSet<QString> vrsteNovca;
-    for (const VrstaVeze& n : vrsteVeza())
-        if (n.novac) vrsteNovca.insert(QLatin1String(n.opis));
+    // Each line is written once: its values are moved into the row.
     for (const int i : red) {
-        const Linija& a = l[size_t(i)];
+        Linija& a = l[size_t(i)];
         const Zbir& z = zbir[size_t(a.zbir)];
         // The paid sum goes to the credit of customer documents and supplier money lines.
-        const bool uPotrazuje = kupac != vrsteNovca.contains(a.vrsta);
+        const bool uPotrazuje = kupac != a.novac;
         const auto id = [&](bool je) { return je ? QVariant(a.id) : QVariant(); };
-        r.dodajRed({a.datum, a.valuta, a.opis, a.redBr, a.brDok,
-                    a.duguje + z.d + (uPotrazuje ? 0 : z.placeno),
-                    a.potrazuje + z.p + (uPotrazuje ? z.placeno : 0),
-                    id(a.vrsta == QLatin1String("UR")), id(a.opis.startsWith(QLatin1String("PIS"))),
-                    id(a.vrsta == QLatin1String("IR"))});
+        QVariant ur = id(a.vrsta == QLatin1String("UR")),
+                 pis = id(a.opis.startsWith(QLatin1String("PIS"))),
+                 ir = id(a.vrsta == QLatin1String("IR"));
+        r.dodajRed(redSkupa(std::move(a.datum), std::move(a.valuta), std::move(a.opis),
+                            std::move(a.redBr), std::move(a.brDok),
+                            a.duguje + z.d + (uPotrazuje ? 0 : z.placeno),
+                            a.potrazuje + z.p + (uPotrazuje ? z.placeno : 0), std::move(ur),
+                            std::move(pis), std::move(ir)));
     }
     r.zavrsiUcitavanje();
     p.vratiSkup(std::move(r));
