@@ -695,7 +695,11 @@ struct IzvorPg {
             c = vrednost(i);
             return true;
         }
-        if (!tekstualna[size_t(i)]) return PgRezultat::vrednost(r, 0, i, &c);
+        if (!tekstualna[size_t(i)]) {
+            if (PgRezultat::vrednost(r, 0, i, &c)) return true;
+            c = QVariant();  // the driver's value then
+            return false;
+        }
         const char* s = PQgetvalue(r, 0, i);
         const size_t n = size_t(PQgetlength(r, 0, i));
         PoslednjiTekst& t = tekstovi[size_t(i)];
