@@ -96,17 +96,17 @@ bool vreme(const char* s, QTime* t) {
 
 }  // namespace
 
-const pg_result* ceo(const QSqlQuery& q) {
-    if (q.isForwardOnly() || !q.isActive() || !q.isSelect() || !q.result()) return nullptr;
+const pg_result* tekuci(const QSqlQuery& q) {
+    if (!q.isForwardOnly() || !q.isActive() || !q.isSelect() || !q.result()) return nullptr;
     const QVariant h = q.result()->handle();
     if (!h.isValid() ||
         (qstrcmp(h.typeName(), "PGresult*") != 0 && qstrcmp(h.typeName(), "pg_result*") != 0))
         return nullptr;
     const PGresult* r = *static_cast<PGresult* const*>(h.constData());
-    return r && PQresultStatus(r) == PGRES_TUPLES_OK ? r : nullptr;
+    if (!r) return nullptr;
+    const ExecStatusType s = PQresultStatus(r);
+    return s == PGRES_SINGLE_TUPLE || s == PGRES_TUPLES_OK ? r : nullptr;
 }
-
-int redova(const pg_result* r) { return PQntuples(r); }
 
 int tip(const pg_result* r, int kolona) {
     const Oid t = PQftype(r, kolona);

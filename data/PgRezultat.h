@@ -10,11 +10,12 @@ struct pg_result;
 
 namespace zorel::PgRezultat {
 
-// The whole result of an executed query that is not forward-only (the driver then holds every
-// row at once); nullptr for another engine, for a forward-only query (one row at a time) or a
-// statement without rows.
-const pg_result* ceo(const QSqlQuery& q);
-int redova(const pg_result* r);
+// The result the driver holds for an executed forward-only query: it reads such a query one row
+// at a time as the server sends it, each row a result of its own (row 0) that the next one
+// replaces; before the first row, the first row's or, when there are none, the end's, which
+// describes the columns all the same. nullptr for another engine, a query that is not
+// forward-only or a statement without rows.
+const pg_result* tekuci(const QSqlQuery& q);
 
 // The column's type and length as the driver's record gives them.
 int tip(const pg_result* r, int kolona);

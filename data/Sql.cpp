@@ -24,8 +24,10 @@
 #include <QSqlResult>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <memory>
+#include <string>
 
 namespace zorel::Sql {
 namespace {
@@ -245,12 +247,11 @@ void odrediTip(Kolona& k, const QVariant& v) {
 
 namespace {
 
-// `naPrednji` false: on PostgreSQL the driver takes the whole result at once (not row by row),
-// so that its rows are read from libpq.
-void pokreni(QSqlQuery& q, const QString& sql, const Vezivanja& v, bool naPrednji) {
+// Forward-only: PostgreSQL's rows are read as the server sends them.
+void pokreni(QSqlQuery& q, const QString& sql, const Vezivanja& v) {
     OdlozeniUpis::upisi(q.driver());
     const bool pg = q.driver() && q.driver()->dbmsType() == QSqlDriver::PostgreSQL;
-    q.setForwardOnly(naPrednji || !pg);
+    q.setForwardOnly(true);
     if (pg) q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     if (v.isEmpty()) {
         // Without bindings the text runs as it is (PostgreSQL cannot prepare DDL).
@@ -267,7 +268,7 @@ void pokreni(QSqlQuery& q, const QString& sql, const Vezivanja& v, bool naPrednj
 
 }  // namespace
 
-void izvrsiUpit(QSqlQuery& q, const QString& sql, const Vezivanja& v) { pokreni(q, sql, v, true); }
+void izvrsiUpit(QSqlQuery& q, const QString& sql, const Vezivanja& v) { pokreni(q, sql, v); }
 
 namespace {
 
@@ -339,7 +340,7 @@ std::shared_ptr<Iskaz> pripremljen(const QSqlDatabase& db, const QString& sql, c
         break;
     }
     auto q = std::make_shared<QSqlQuery>(db);
-    // PostgreSQL: the whole result at once, read from libpq (see IzvorPg).
+    // PostgreSQL: set per run (Pripremljen).
     q->setForwardOnly(!pg);
     if (pg) q->setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     if (!q->prepare(sql)) throw greskaBaze(q->lastError());
@@ -506,15 +507,19 @@ class SqliteKoraci {
 };
 
 // Runs a kept statement; it is reset when the call is done with it, so that it holds no read
-// of SQLite open and no result of PostgreSQL.
+// of SQLite open and no result of PostgreSQL. `citanje`: its rows are read into a set, on
+// PostgreSQL one at a time as the server sends them (see IzvorPg); otherwise the driver takes
+// PostgreSQL's whole result before the call goes on.
 class Pripremljen {
   public:
-    Pripremljen(const QSqlDatabase& db, const QString& sql, const Vezivanja& v)
+    Pripremljen(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
+                bool citanje = false)
         : iskaz_(pripremljen(db, sql, v)), q_(iskaz_->q) {
         const auto motor = q_->driver() && q_->driver()->dbmsType() == QSqlDriver::PostgreSQL
                                ? Dijalekt::Motor::PostgreSQL
                                : Dijalekt::Motor::SQLite;
         if (motor == Dijalekt::Motor::SQLite) st_ = sqliteIskaz(*q_);
+        if (motor == Dijalekt::Motor::PostgreSQL) q_->setForwardOnly(citanje);
         if (st_ && !iskaz_->mestaOdredjena) {
             iskaz_->mesta = SqliteKorak::mesta(st_, iskaz_->imena);
             iskaz_->mestaOdredjena = true;
@@ -629,18 +634,26 @@ struct PoslednjiDatumBajtova {
     }
 };
 
-// A PostgreSQL result the driver holds whole: rows are read from libpq as the driver reads
-// them (PgRezultat), a value it alone reads through the driver on that row. Dates and time
-// stamps come already as the set keeps them and are read once per text.
+// A PostgreSQL result read from libpq row by row as the driver receives it, while the server
+// still sends the rest (PgRezultat::tekuci); a value it alone reads comes through the driver.
+// Dates and time stamps come already as the set keeps them and are read once per text. A failure
+// after the first rows ends the read with the driver's error.
 struct IzvorPg {
     QSqlQuery& q;
-    const pg_result* r;
+    const pg_result* r;  // the current row's (row 0)
     bool pg = true;
-    int red = -1;
-    int redova = PgRezultat::redova(r);
     std::vector<char> nasa;      // read here
     std::vector<char> datumska;  // a date or time stamp the set keeps as a date-time
+    std::vector<char> gotova;    // read here as the set keeps it: straight into the cell
+    std::vector<char> tekstualna;
     std::vector<PoslednjiDatumBajtova> kes;
+    // A column's last text with its bytes: lists repeat texts row after row (a document's
+    // code, its description), which then share one string.
+    struct PoslednjiTekst {
+        std::string bajtovi;
+        QVariant tekst;
+    };
+    std::vector<PoslednjiTekst> tekstovi;
     int kolona() const { return PQnfields(r); }
     QString ime(int i) const { return QString::fromUtf8(PQfname(r, i)); }
     bool isto(const Kolona& k, int i) const {
@@ -654,25 +667,66 @@ struct IzvorPg {
         const int n = kolona();
         nasa.assign(size_t(n), 0);
         datumska.assign(size_t(n), 0);
+        gotova.assign(size_t(n), 0);
+        tekstualna.assign(size_t(n), 0);
         kes.resize(size_t(n));
+        tekstovi.resize(size_t(n));
         for (int i = 0; i < n; ++i) {
+            const Kolona& k = kolone[size_t(i)];
             nasa[size_t(i)] = PgRezultat::citaSe(r, i);
             const int t = PgRezultat::tip(r, i);
-            datumska[size_t(i)] = nasa[size_t(i)] &&
-                                  kolone[size_t(i)].pretvori == Pretvori::UDatum &&
+            datumska[size_t(i)] = nasa[size_t(i)] && k.pretvori == Pretvori::UDatum &&
                                   (t == QMetaType::QDate || t == QMetaType::QDateTime);
+            const bool isti = k.pretvori == Pretvori::Nista ||
+                              (k.pretvori == Pretvori::UInt && t == QMetaType::Int) ||
+                              (k.pretvori == Pretvori::UDouble && t == QMetaType::Double) ||
+                              (k.pretvori == Pretvori::UTekst && t == QMetaType::QString);
+            gotova[size_t(i)] =
+                nasa[size_t(i)] && k.def.tip != AdoTip::adEmpty && (datumska[size_t(i)] || isti);
+            tekstualna[size_t(i)] = t == QMetaType::QString;
         }
     }
-    bool sledeci() { return ++red < redova; }
+    // A value the set keeps as it is read here, written into its cell (a Null left as it is);
+    // false for the others.
+    bool uCeliju(int i, QVariant& c) {
+        if (!gotova[size_t(i)]) return false;
+        if (PQgetisnull(r, 0, i)) return true;
+        if (datumska[size_t(i)]) {
+            c = vrednost(i);
+            return true;
+        }
+        if (!tekstualna[size_t(i)]) {
+            if (PgRezultat::vrednost(r, 0, i, &c)) return true;
+            c = QVariant();  // the driver's value then
+            return false;
+        }
+        const char* s = PQgetvalue(r, 0, i);
+        const size_t n = size_t(PQgetlength(r, 0, i));
+        PoslednjiTekst& t = tekstovi[size_t(i)];
+        if (!t.tekst.isValid() || t.bajtovi.size() != n ||
+            std::memcmp(t.bajtovi.data(), s, n) != 0) {
+            t.bajtovi.assign(s, n);
+            t.tekst = QVariant(QString::fromUtf8(s, qsizetype(n)));
+        }
+        c = t.tekst;
+        return true;
+    }
+    bool sledeci() {
+        if (!q.next()) return false;
+        r = PgRezultat::tekuci(q);
+        return r != nullptr;
+    }
+    void proveri() const {
+        if (q.lastError().isValid()) throw greskaBaze(q.lastError());
+    }
     QVariant procitaj(int i) {
         QVariant v;
-        if (nasa[size_t(i)] && PgRezultat::vrednost(r, red, i, &v)) return v;
-        if (q.at() != red && !q.seek(red)) return QVariant();
+        if (nasa[size_t(i)] && PgRezultat::vrednost(r, 0, i, &v)) return v;
         return q.value(i);
     }
     QVariant vrednost(int i) {
-        if (!datumska[size_t(i)] || PQgetisnull(r, red, i)) return procitaj(i);
-        return kes[size_t(i)].datumZa(PQgetvalue(r, red, i), PQgetlength(r, red, i), [&] {
+        if (!datumska[size_t(i)] || PQgetisnull(r, 0, i)) return procitaj(i);
+        return kes[size_t(i)].datumZa(PQgetvalue(r, 0, i), PQgetlength(r, 0, i), [&] {
             QVariant v = procitaj(i);
             return v.metaType().id() == QMetaType::QDate
                        ? QVariant(QDateTime(v.toDate(), QTime(0, 0)))
@@ -784,7 +838,7 @@ RecordSet citajSkup(Izvor& iz, const QString& sql, const ObradaReda& obradi,
         const QString kljucOpisa = QString::number(quintptr(iz.kljuc()), 16) + QLatin1Char('\x1f') +
                                    QString::number(n) + QLatin1Char('\x1f') + sql;
         const auto it = opisiKolona().constFind(kljucOpisa);
-        // A copy: a row's handling may run statements that change the kept descriptions.
+        // A copy: a row's handling may run statements elsewhere that change the kept descriptions.
         if (it != opisiKolona().constEnd() && opisuje(*it, iz)) {
             nov = *it;
         } else {
@@ -808,7 +862,10 @@ RecordSet citajSkup(Izvor& iz, const QString& sql, const ObradaReda& obradi,
     if constexpr (requires { iz.pripremi(kolone); }) iz.pripremi(kolone);
     while (iz.sledeci()) {
         QVector<QVariant> red(n);
+        QVariant* celije = red.data();
         for (int i = 0; i < n; ++i) {
+            if constexpr (requires { iz.uCeliju(i, celije[i]); })
+                if (iz.uCeliju(i, celije[i])) continue;
             QVariant v = iz.vrednost(i);
             if (v.isNull()) continue;
             if (opis->netipizovanih && tipovi[size_t(i)].def.tip == AdoTip::adEmpty)
@@ -838,7 +895,7 @@ RecordSet uSkup(Pripremljen& p, const QString& sql, const ObradaReda& obradi) {
         IzvorSqlite iz{p.koraci(), p.sqlite()};
         return citajSkup(iz, sql, obradi, &p.opis());
     }
-    if (const pg_result* r = PgRezultat::ceo(p.q())) {
+    if (const pg_result* r = PgRezultat::tekuci(p.q())) {
         IzvorPg iz{p.q(), r};
         return citajSkup(iz, sql, obradi);
     }
@@ -851,10 +908,6 @@ RecordSet uSkup(Pripremljen& p, const QString& sql, const ObradaReda& obradi) {
 RecordSet uSkup(QSqlQuery& q, const QString& sql) { return uSkup(q, sql, ObradaReda()); }
 
 RecordSet uSkup(QSqlQuery& q, const QString& sql, const ObradaReda& obradi) {
-    if (const pg_result* r = PgRezultat::ceo(q)) {
-        IzvorPg iz{q, r};
-        return citajSkup(iz, sql, obradi);
-    }
     IzvorQt iz(q);
     return citajSkup(iz, sql, obradi);
 }
@@ -862,7 +915,7 @@ RecordSet uSkup(QSqlQuery& q, const QString& sql, const ObradaReda& obradi) {
 RecordSet upit(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
                const ObradaReda& obradi) {
     if (!v.isEmpty()) {
-        Pripremljen p(db, sql, v);
+        Pripremljen p(db, sql, v, true);
         return uSkup(p, sql, obradi);
     }
     QSqlQuery q(db);
@@ -881,7 +934,11 @@ RecordSet upit(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
         if (!q.exec()) throw greskaBaze(q.lastError());
         return uSkup(q, sql, obradi);
     }
-    pokreni(q, sql, v, false);
+    pokreni(q, sql, v);
+    if (const pg_result* r = PgRezultat::tekuci(q)) {
+        IzvorPg iz{q, r};
+        return citajSkup(iz, sql, obradi);
+    }
     return uSkup(q, sql, obradi);
 }
 

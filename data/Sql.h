@@ -41,7 +41,7 @@ QVariant skalar(const QSqlDatabase& db, const QString& sql, const Vezivanja& v =
 RecordSet otvoriZaIzmenu(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
                          const QString& tabela, const QString& kljuc);
 
-// Reads what an executed query returns into a set.
+// Reads what an executed query returns into a set, the values as the driver gives them.
 RecordSet uSkup(QSqlQuery& q, const QString& sql);
 
 // The table's columns in their order, as the schema spells them; empty when the table is

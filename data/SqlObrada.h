@@ -9,7 +9,8 @@
 
 namespace zorel::Sql {
 
-// Called with each row, in order, after its values are read and before it is kept.
+// Called with each row, in order, after its values are read and before it is kept. It runs no
+// statement on the query's connection: on PostgreSQL the rest of the rows are still arriving.
 using ObradaReda = std::function<void(QVector<QVariant>& red)>;
 
 RecordSet upit(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,

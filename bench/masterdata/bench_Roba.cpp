@@ -24,12 +24,13 @@ using bench::dodatniBarKod;
 using bench::kArtikala;
 using bench::pripremi;
 
-// The chooser's list: the firm's articles with their links, in code order.
+// The chooser's list: the firm's articles with the columns it shows and gives back, in code
+// order.
 void BM_RobaCitanjeListe(benchmark::State& state) {
     if (!pripremi(state)) return;
     clsRoba roba;
     for (auto _ : state) {
-        roba.NapuniListu();
+        roba.NapuniListuZaIzborRobe();
         if (roba.rsLista.RecordCount() < kArtikala) {
             state.SkipWithError("lista nije procitana");
             return;

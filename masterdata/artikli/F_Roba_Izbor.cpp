@@ -82,7 +82,7 @@ RecordSet F_Roba_Izbor::Lista() {
     if (ulaz.blnZaPorudzbuZaBrem)
         roba_.NapuniListuZaPorudzbuZaBrem(ulaz.lngZlgId, ulaz.lngGodina);
     else
-        roba_.NapuniListu(ulaz.uslov, false);
+        roba_.NapuniListuZaIzborRobe(ulaz.uslov);
     return roba_.rsLista;
 }
 

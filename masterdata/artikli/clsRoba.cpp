@@ -457,6 +457,18 @@ void clsRoba::NapuniListuZaIzbor(const UslovRobe& uslov) {
     NapuniIz(rsLista, s("SELECT Roba.* FROM Roba"), uslov, false, kNaslov);
 }
 
+void clsRoba::NapuniListuZaIzborRobe(const UslovRobe& uslov) {
+    NapuniIz(rsLista,
+             s("SELECT Roba.Rob_Id, Roba.Rob_Sifra, Roba.Rob_Sifra_Dob, Roba.Rob_Stara_Sifra, "
+               "Roba.Rob_Bar_Kod, Roba.Rob_NAZIV, Roba.Rob_Broj_Kesa_U_Setu, Roba.Rob_Cena, "
+               "Roba.Rob_Cena_Eur, Roba.Por_Id, Tipovi_Roba.Tr_Oznaka, Porezi.Por_Stopa, "
+               "Jedinice_Mere.Jm_Oznaka FROM Roba "
+               "INNER JOIN Tipovi_Roba ON Tipovi_Roba.Tr_Id = Roba.Tr_Id "
+               "LEFT JOIN Porezi ON Porezi.Por_Id = Roba.Por_Id "
+               "LEFT JOIN Jedinice_Mere ON Jedinice_Mere.Jm_Id = Roba.Jm_Id"),
+             uslov, false, kNaslov);
+}
+
 // ---- Questions
 
 bool clsRoba::ImaPorez(int robId) {

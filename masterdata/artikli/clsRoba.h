@@ -94,6 +94,10 @@ class clsRoba : public Artikal {
     void NapuniListuZaPorudzbuZaBrem(int lngZlgId, int lngGodina);
     void NapuniListuZaPopis(const UslovRobe& uslov = {});
     void NapuniListuZaIzbor(const UslovRobe& uslov = {});
+    // The article chooser's list (F_Roba_Izbor): only the columns it shows and searches and
+    // those its choice gives back (with the type's mark, the tax rate and the unit), the same
+    // rows as NapuniListu.
+    void NapuniListuZaIzborRobe(const UslovRobe& uslov = {});
 
     // The row's Rob_Id; 0 refused by the checks (message shown), -1 when the write failed.
     int Izmeni(int lngRobId);

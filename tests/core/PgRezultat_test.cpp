@@ -117,17 +117,18 @@ TEST_F(PgRezultatDb, VrednostiSuKaoDrajverove) {
                 s("CAST(%1 AS %2)").arg(null ? s("NULL") : s(c.vrednost), s(c.tip));
             SCOPED_TRACE(izraz.toStdString());
             QSqlQuery q(db());
-            q.setForwardOnly(false);
+            q.setForwardOnly(true);
             q.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
             ASSERT_TRUE(q.exec(s("SELECT ") + izraz + s(" AS Vr")))
                 << q.lastError().text().toStdString();
-            const pg_result* r = PgRezultat::ceo(q);
+            const pg_result* r = PgRezultat::tekuci(q);
             ASSERT_NE(r, nullptr);
-            ASSERT_EQ(PgRezultat::redova(r), 1);
             const QSqlField f = q.record().field(0);
             EXPECT_EQ(PgRezultat::tip(r, 0), f.metaType().id());
             EXPECT_EQ(PgRezultat::duzina(r, 0), f.length());
             ASSERT_TRUE(q.next());
+            r = PgRezultat::tekuci(q);
+            ASSERT_NE(r, nullptr);
             const QVariant drajver = q.value(0);
             QVariant nasa;
             const bool procitana = PgRezultat::vrednost(r, 0, 0, &nasa);
@@ -228,6 +229,30 @@ TEST_F(PgRezultatDb, SkupJeKaoKrozDrajver) {
                                                                 4));
     rs.MoveNext();
     for (int i = 1; i < rs.FieldCount(); ++i) EXPECT_FALSE(rs.value(i).isValid()) << i;
+}
+
+// A kept statement read into a set (on PostgreSQL row by row as the server sends) and run for
+// its count or its first value in turn: each run in its own way, the connection free after each.
+TEST_F(PgRezultatDb, CitanjeIIzvrsenjeIstogIskaza) {
+    Shema::izvrsiDdl(db(), s("CREATE TABLE Test_Redovi (Tr_Id @ID@, Tr_Broj INTEGER);"));
+    const QString upis = s("INSERT INTO Test_Redovi (Tr_Broj) VALUES (:b) RETURNING Tr_Id");
+    const QString citanje =
+        s("SELECT Tr_Broj, Tr_Id FROM Test_Redovi WHERE Tr_Broj >= :od "
+          "ORDER BY Tr_Id");
+    for (int i = 0; i < 3; ++i) {
+        const RecordSet novi = Sql::upit(db(), upis, {{s("b"), 2 * i}});
+        ASSERT_EQ(novi.RecordCount(), 1);
+        EXPECT_GT(novi.value(0).toInt(), 0);
+        EXPECT_EQ(Sql::izvrsi(db(), upis, {{s("b"), 2 * i + 1}}), 1);
+    }
+    for (int i = 0; i < 2; ++i) {
+        const RecordSet rs = Sql::upit(db(), citanje, {{s("od"), 2}});
+        EXPECT_EQ(rs.RecordCount(), 4);
+        EXPECT_EQ(rs.value(0).toInt(), 2);
+        EXPECT_EQ(Sql::skalar(db(), citanje, {{s("od"), 5}}).toInt(), 5);
+        EXPECT_EQ(
+            Sql::izvrsi(db(), s("UPDATE Test_Redovi SET Tr_Broj = Tr_Broj WHERE Tr_Broj < 3")), 3);
+    }
 }
 
 // A statement that fails after its first rows fails; it does not give the rows before.

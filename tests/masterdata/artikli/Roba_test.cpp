@@ -280,12 +280,18 @@ TEST_F(RobaDb, ListeUFirmiIPoUslovu) {
         {{.samoAktivne = true}, {usluga}},
         {{.tipOznaka = t("x' OR '1'='1")}, {}},
     };
+    // The chooser's narrow list has the same rows.
+    const auto ids = [&] {
+        std::vector<int> r_;
+        for (r.rsLista.MoveFirst(); !r.rsLista.Eof(); r.rsLista.MoveNext())
+            r_.push_back(r.rsLista.value(t("Rob_Id")).toInt());
+        return r_;
+    };
     for (const Slucaj& c : slucajevi) {
         r.NapuniListu(c.uslov);
-        std::vector<int> ids;
-        for (r.rsLista.MoveFirst(); !r.rsLista.Eof(); r.rsLista.MoveNext())
-            ids.push_back(r.rsLista.value(t("Rob_Id")).toInt());
-        EXPECT_EQ(ids, c.ocekivani);
+        EXPECT_EQ(ids(), c.ocekivani);
+        r.NapuniListuZaIzborRobe(c.uslov);
+        EXPECT_EQ(ids(), c.ocekivani);
     }
     r.NapuniListuZaIzbor({});
     EXPECT_EQ(r.rsLista.RecordCount(), 3);
