@@ -53,6 +53,19 @@ inline modOpsti::Parametar datum(const QString& ime, const QDate& d) {
     return datum(ime, d.startOfDay());
 }
 
+// A value as read from a row or a field: it goes as it is (a Null stays Null, a text whole,
+// a date's text or day unconverted) under the type the procedure declares.
+inline modOpsti::Parametar ceo(const QString& ime, const QVariant& v) {
+    return modOpsti::NapraviParametar(ime, AdoTip::adInteger, 4, v);
+}
+inline modOpsti::Parametar tekstBezSecenja(const QString& ime, int sirina, const QVariant& v,
+                                           int tip = AdoTip::adVarWChar) {
+    return modOpsti::NapraviParametar(ime, tip, sirina, v);
+}
+inline modOpsti::Parametar datum(const QString& ime, const QVariant& v, int tip) {
+    return modOpsti::NapraviParametar(ime, tip, 8, v);
+}
+
 // The active firm's @KomId.
 inline modOpsti::Parametar firma() { return ceo(QStringLiteral("@KomId"), sesija().lngKomId); }
 
@@ -87,6 +100,13 @@ inline modOpsti::Parametar datum(const char* ime, const QDateTime& v, NultiDan n
 }
 inline modOpsti::Parametar datum(const char* ime, const QDate& d) {
     return datum(QLatin1String(ime), d);
+}
+inline modOpsti::Parametar ceo(const char* ime, const QVariant& v) {
+    return ceo(QLatin1String(ime), v);
+}
+inline modOpsti::Parametar tekstBezSecenja(const char* ime, int sirina, const QVariant& v,
+                                           int tip = AdoTip::adVarWChar) {
+    return tekstBezSecenja(QLatin1String(ime), sirina, v, tip);
 }
 
 }  // namespace zorel::parametri

@@ -111,4 +111,19 @@ void clsKomitent::EvidentirajOdabir(int logId, int komId) {
     });
 }
 
+RecordSet PravnoLiceAktivneFirme(QVariant* plId) {
+    DBAccess dba;
+    RecordSet k = dba.RunSPReturnRS(QStringLiteral("s_Komitenti_Vidi"), {parametri::firma()});
+    if (!k.IsOpen() || k.RecordCount() == 0 || k.indeksPolja(QStringLiteral("Pl_Id")) < 0)
+        return {};
+    k.MoveFirst();
+    const QVariant id = k.value(QStringLiteral("Pl_Id"));
+    if (id.isNull()) return {};
+    if (plId) *plId = id;
+    RecordSet r = dba.RunSPReturnRS(QStringLiteral("s_PL_Vidi"), {ceo("@PlId", id.toInt())});
+    if (!r.IsOpen() || r.RecordCount() == 0) return {};
+    r.MoveFirst();
+    return r;
+}
+
 }  // namespace zorel

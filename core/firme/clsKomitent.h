@@ -55,4 +55,9 @@ class clsKomitent {
     std::unique_ptr<DBAccess> dba_;
 };
 
+// The legal person of the active firm: its "s_PL_Vidi" row on the first record (its Pl_Id in
+// plId when asked), or a closed set when the firm or its legal person has no row. Errors of the
+// procedures go to the caller.
+RecordSet PravnoLiceAktivneFirme(QVariant* plId = nullptr);
+
 }  // namespace zorel

@@ -59,10 +59,9 @@ QHash<int, Veze> ZaDokument(int zblgId) {
 
 QHash<int, Veze> ZaDan(const QDateTime& dan, bool bonova) {
     DBAccess dba;
-    return poStavkama(dba.RunSPReturnRS(
-        s("s_Uplate_Lista_Po_Danu_Blagajne"),
-        {parametri::ceo("@KomId", sesija().lngKomId), parametri::datum("@Datum", dan),
-         parametri::logicki("@BlagajnaBonova", bonova)}));
+    return poStavkama(dba.RunSPReturnRS(s("s_Uplate_Lista_Po_Danu_Blagajne"),
+                                        {parametri::firma(), parametri::datum("@Datum", dan),
+                                         parametri::logicki("@BlagajnaBonova", bonova)}));
 }
 
 }  // namespace zorel::RacuniBlagajne

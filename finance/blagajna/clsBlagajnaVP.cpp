@@ -22,7 +22,7 @@ clsBlagajnaVP::~clsBlagajnaVP() = default;
 bool clsBlagajnaVP::Izlistaj() {
     try {
         RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Vrste_Blagajnickih_Promena_Lista"),
-                                          {ceo("@KomId", sesija().lngKomId)});
+                                          {parametri::firma()});
         if (!rs.IsOpen()) return false;
         rsLista = std::move(rs);
         return true;
@@ -49,8 +49,7 @@ int clsBlagajnaVP::Dodaj(const QString& strNaziv, const QString& strOznaka) {
     try {
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_Vrste_Blagajnickih_Promena_Dodaj"),
-            {ceo("@KomId", sesija().lngKomId), tekst("@Naziv", 150, strNaziv),
-             tekst("@Oznaka", 5, strOznaka)});
+            {parametri::firma(), tekst("@Naziv", 150, strNaziv), tekst("@Oznaka", 5, strOznaka)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
         return 0;

@@ -113,9 +113,8 @@ clsObracunKamata::~clsObracunKamata() {
 
 void clsObracunKamata::Izlistaj(bool blnInterni) {
     Tiho(kIzvor, "Izlistaj", 0, [&] {
-        RecordSet rs = dba_.RunSPReturnRS(
-            s("s_Zaglavlja_Obracuna_Kamata_Lista"),
-            {ceo(s("@KomId"), sesija().lngKomId), logicki(s("@Interni"), blnInterni)});
+        RecordSet rs = dba_.RunSPReturnRS(s("s_Zaglavlja_Obracuna_Kamata_Lista"),
+                                          {parametri::firma(), logicki(s("@Interni"), blnInterni)});
         if (rs.IsOpen()) rsLista = std::move(rs);
         return 0;
     });
@@ -156,10 +155,9 @@ int clsObracunKamata::Dodaj(int lngPlId, int lngFlId, int lngZirId, int lngRataI
     return Prijavljeno(kIzvor, "Dodaj", 0, [&] {
         return dba_.RunSPReturnInteger(
             s("s_Zaglavlja_Obracuna_Kamata_Dodaj"),
-            zaglavlje({ceo(s("@KomId"), sesija().lngKomId)}, lngPlId, lngFlId, lngZirId, lngRataId,
-                      lngRedBr, strBrdok, dtDatum, dtDatumRacuna, dtDatumValute, dtDatumDo,
-                      dblDugovanje, dblPlaceno, dblOsnova, strNapomena, blnInterni, intTipStope,
-                      dblFiksnaStopa));
+            zaglavlje({parametri::firma()}, lngPlId, lngFlId, lngZirId, lngRataId, lngRedBr,
+                      strBrdok, dtDatum, dtDatumRacuna, dtDatumValute, dtDatumDo, dblDugovanje,
+                      dblPlaceno, dblOsnova, strNapomena, blnInterni, intTipStope, dblFiksnaStopa));
     });
 }
 

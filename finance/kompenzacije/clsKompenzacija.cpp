@@ -57,7 +57,7 @@ int clsKompenzacija::Dodaj(int dob, int kup, int redBr, const QString& brDok, co
                            const QString& napomena) {
     return Prijavljeno(kIzvor, "Dodaj", 0, [&] {
         modOpsti::ListaParametara l = zaglavlje(dob, kup, redBr, brDok, d, napomena);
-        l.prepend(ceo("@KomId", sesija().lngKomId));
+        l.prepend(parametri::firma());
         const int id = dba_.RunSPReturnInteger(s("s_Zag_Komp_Dodaj"), l);
         return id > 0 ? id : -1;
     });
@@ -75,7 +75,7 @@ bool clsKompenzacija::Izmeni(int zkpId, int dob, int kup, int redBr, const QStri
 
 void clsKompenzacija::Izlistaj() {
     Tiho(kIzvor, "Izlistaj", 0, [&] {
-        rsZlista = dba_.RunSPReturnRS(s("s_Zag_Komp_Lista"), {ceo("@KomId", sesija().lngKomId)});
+        rsZlista = dba_.RunSPReturnRS(s("s_Zag_Komp_Lista"), {parametri::firma()});
         return 0;
     });
 }
@@ -128,18 +128,16 @@ void clsKompenzacija::VidiStavku(int skpId) {
 
 void clsKompenzacija::IzlistajUlazneRacuneZaObracun(int plId, int zkpId) {
     Tiho(kIzvor, "IzlistajUlazneRacuneZaObracun", 0, [&] {
-        rsUR = dba_.RunSPReturnRS(
-            s("s_Stv_Komp_UR_Za_Obracun_Lista"),
-            {ceo("@KomId", sesija().lngKomId), ceo("@PlId", plId), ceo("@ZkpId", zkpId)});
+        rsUR = dba_.RunSPReturnRS(s("s_Stv_Komp_UR_Za_Obracun_Lista"),
+                                  {parametri::firma(), ceo("@PlId", plId), ceo("@ZkpId", zkpId)});
         return 0;
     });
 }
 
 void clsKompenzacija::IzlistajIzlazneRacuneZaObracun(int plId, int zkpId) {
     Tiho(kIzvor, "IzlistajIzlazneRacuneZaObracun", 0, [&] {
-        rsIR = dba_.RunSPReturnRS(
-            s("s_Stv_Komp_IR_Za_Obracun_Lista"),
-            {ceo("@KomId", sesija().lngKomId), ceo("@PlId", plId), ceo("@ZkpId", zkpId)});
+        rsIR = dba_.RunSPReturnRS(s("s_Stv_Komp_IR_Za_Obracun_Lista"),
+                                  {parametri::firma(), ceo("@PlId", plId), ceo("@ZkpId", zkpId)});
         return 0;
     });
 }

@@ -1,10 +1,8 @@
 #include "ledger/izvestaji/Firma.h"
 
-#include "core/Parametri.h"
+#include "core/firme/clsKomitent.h"
 #include "core/modOpsti.h"
-#include "data/DBAccess.h"
 #include "data/KatalogProcedura.h"
-#include "data/Sesija.h"
 #include "data/modFont.h"
 
 namespace zorel::ledger::izvestaji {
@@ -21,16 +19,8 @@ QString PodaciFirme::punaAdresa() const {
 
 PodaciFirme DajPodatkeFirme() {
     PodaciFirme f;
-    DBAccess dba;
-    RecordSet k = dba.RunSPReturnRS(QStringLiteral("s_Komitenti_Vidi"), {parametri::firma()});
-    if (!k.IsOpen() || k.RecordCount() == 0 || k.indeksPolja(QStringLiteral("Pl_Id")) < 0) return f;
-    k.MoveFirst();
-    const QVariant plId = k.value(QStringLiteral("Pl_Id"));
-    if (plId.isNull()) return f;
-    RecordSet p =
-        dba.RunSPReturnRS(QStringLiteral("s_PL_Vidi"), {parametri::ceo("@PlId", plId.toInt())});
-    if (!p.IsOpen() || p.RecordCount() == 0) return f;
-    p.MoveFirst();
+    RecordSet p = PravnoLiceAktivneFirme();
+    if (!p.IsOpen()) return f;
     f.naziv = tekst(p, "Pl_Naziv");
     f.adresa = tekst(p, "Pl_Adresa");
     f.postanskiBroj = tekst(p, "Mes_Postanski_Broj");

@@ -29,8 +29,7 @@ struct Red {
 RecordSet IzborKonta(const Uslov& u) {
     RecordSet rs = DBAccess().RunSPReturnRS(
         QStringLiteral("s_Fin_Glavna_Knjiga"),
-        {parametri::ceo("@KomId", sesija().lngKomId), parametri::datum("@Od", u.od),
-         parametri::datum("@Do", u.doDana),
+        {parametri::firma(), parametri::datum("@Od", u.od), parametri::datum("@Do", u.doDana),
          parametri::logicki("@PoDatumuKnjizenja", u.poDatumuKnjizenja),
          parametri::ceo("@TknId", u.tknId), parametri::logicki("@TipStavke", u.tipStavke)});
     if (!rs.IsOpen())

@@ -19,7 +19,7 @@ ListaParametara vrednostiPK(const clsFin::RedPK& r) {
     return l;
 }
 ListaParametara period(const QDateTime& datOd, const QDateTime& datDo) {
-    return {datum("@Od", datOd), datum("@Do", datDo), ceo("@KomId", sesija().lngKomId)};
+    return {datum("@Od", datOd), datum("@Do", datDo), parametri::firma()};
 }
 }  // namespace
 
@@ -42,9 +42,8 @@ bool clsFin::Pk_Vidi(int lngPkId) {
 int clsFin::PK_Dodaj(const RedPK& red) {
     return modOpsti::Prijavljeno(kIzvor, "Dodaj", 0, [&] {
         DBAccess dba;
-        return dba.RunSPReturnInteger(
-            QStringLiteral("s_PK_Dodaj"),
-            ListaParametara{ceo("@KomId", sesija().lngKomId)} + vrednostiPK(red));
+        return dba.RunSPReturnInteger(QStringLiteral("s_PK_Dodaj"),
+                                      ListaParametara{parametri::firma()} + vrednostiPK(red));
     });
 }
 

@@ -109,7 +109,7 @@ void clsTK::NapuniListu(int lngZlgId, const QDate& dtOd, const QDate& dtDo, bool
         const ListaParametara l{
             ceo("@ZlgId", lngZlgId),
             ceo("@Godina", godina),
-            ceo("@KomId", s.lngKomId),
+            parametri::firma(),
             ceo("@TipUsluga", tipUsluga()),
             logicki("@SveNivelacije", blnNivelacije),
             ceo("@Pazari", int(IzvoriTK::pazari(s.strVrstaDelatnosti, s.blnPazariPoNacinimaPlacanja,
@@ -176,7 +176,7 @@ int clsTK::PolozajReda(int lngZlgId, const QDate& dtDan, bool blnNivelacije,
             IzvoriTK::imenaParametara(IzvoriTK::polozaj(o)).contains(QStringLiteral("TipUsluga"));
         const ListaParametara l{ceo("@ZlgId", lngZlgId),
                                 datum("@Dan", dtDan.startOfDay()),
-                                ceo("@KomId", s.lngKomId),
+                                parametri::firma(),
                                 ceo("@TipUsluga", usluge ? tipUsluga() : 0),
                                 logicki("@SveNivelacije", blnNivelacije),
                                 tekst("@Prefiks", 100, strPrefiks),

@@ -534,9 +534,8 @@ void ponistiNalog(const Zahtev& z, const Nalog& n) {
 int obrisiNaloge(int dokId, int lngId) {
     if (dokId <= 0) return 0;
     DBAccess dba;
-    return dba.RunSPReturnInt(
-        QStringLiteral("s_Zag_Kn_Brisi_Po_Dokumentu"),
-        {ceo("@DokId", dokId), ceo("@DokIdent", lngId), ceo("@KomId", sesija().lngKomId)});
+    return dba.RunSPReturnInt(QStringLiteral("s_Zag_Kn_Brisi_Po_Dokumentu"),
+                              {ceo("@DokId", dokId), ceo("@DokIdent", lngId), parametri::firma()});
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ clsIspravkaPozicije::~clsIspravkaPozicije() {
 bool clsIspravkaPozicije::Izlistaj() {
     return tiho(kIzvor, "Izlistaj", false, [&] {
         DBAccess dba;
-        rsLista = dba.RunSPReturnRS(QStringLiteral("s_Ispravke_Pozicija_Lista"),
-                                    {ceo("@KomId", sesija().lngKomId)});
+        rsLista =
+            dba.RunSPReturnRS(QStringLiteral("s_Ispravke_Pozicija_Lista"), {parametri::firma()});
         return rsLista.IsOpen();
     });
 }
@@ -48,7 +48,7 @@ int clsIspravkaPozicije::Dodaj(int lngGodina, const QString& strAOP, double dblI
     return prijavi(kIzvor, "Dodaj", 0, [&] {
         DBAccess dba;
         modOpsti::ListaParametara l = vrednosti(lngGodina, strAOP, dblIspravka, blnTekucaGodina);
-        l.prepend(ceo("@KomId", sesija().lngKomId));
+        l.prepend(parametri::firma());
         return dba.RunSPReturnInteger(QStringLiteral("s_Ispravke_Pozicija_Dodaj"), l);
     });
 }

@@ -59,8 +59,8 @@ int clsObracunPDV::Dodaj(int lngRedBr, const QString& strBrDok, const QDateTime&
                          const QString& strNapomena) {
     return prijavi("Dodaj", 0, [&] {
         return dba_.RunSPReturnInteger(QStringLiteral("s_Zag_Obr_PDV_Dodaj"),
-                                       zaglavlje({ceo("@KomId", sesija().lngKomId)}, lngRedBr,
-                                                 strBrDok, datOd, datDo, datObracuna, strNapomena));
+                                       zaglavlje({parametri::firma()}, lngRedBr, strBrDok, datOd,
+                                                 datDo, datObracuna, strNapomena));
     });
 }
 
@@ -76,8 +76,8 @@ bool clsObracunPDV::Izmeni(int lngZopId, int lngRedBr, const QString& strBrDok,
 
 void clsObracunPDV::Izlistaj() {
     tiho("Izlistaj", 0, [&] {
-        RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Zag_Obr_PDV_Lista"),
-                                          {ceo("@KomId", sesija().lngKomId)});
+        RecordSet rs =
+            dba_.RunSPReturnRS(QStringLiteral("s_Zag_Obr_PDV_Lista"), {parametri::firma()});
         if (rs.IsOpen()) rsZlista = std::move(rs);
         return 0;
     });

@@ -89,7 +89,7 @@ bool clsShemeKnjizenja::Brisi(int lngZhId) {
 int clsShemeKnjizenja::Dodaj(int lngDokId) {
     return prijavi("Dodaj", 0, [&] {
         return dba_.RunSPReturnInteger(QStringLiteral("s_Zag_Sh_Dodaj"),
-                                       {ceo("@KomId", sesija().lngKomId), ceo("@DokId", lngDokId)});
+                                       {parametri::firma(), ceo("@DokId", lngDokId)});
     });
 }
 
@@ -102,8 +102,7 @@ bool clsShemeKnjizenja::Izmeni(int lngZhId, int lngDokId) {
 
 bool clsShemeKnjizenja::Izlistaj() {
     return tiho("Izlistaj", false, [&] {
-        RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Zag_Sh_Lista"),
-                                          {ceo("@KomId", sesija().lngKomId)});
+        RecordSet rs = dba_.RunSPReturnRS(QStringLiteral("s_Zag_Sh_Lista"), {parametri::firma()});
         if (!rs.IsOpen()) return false;
         rsZlista = std::move(rs);
         return true;

@@ -64,7 +64,7 @@ int clsCenovnik::Dodaj(int zlgId, int plId, int redBr, const QDateTime& datum, c
                        bool aktivan) {
     try {
         DBAccess::Lista l = zaglavlje(zlgId, plId, redBr, datum, naziv, aktivan);
-        l.prepend(ceo("@KomId", sesija().lngKomId));
+        l.prepend(parametri::firma());
         const int id = dba_.RunSPReturnInteger(QStringLiteral("s_Zag_Cenovnik_Dodaj"), l);
         return id > 0 ? id : 0;
     } catch (const std::exception& e) {
@@ -81,8 +81,8 @@ bool clsCenovnik::Izmeni(int zcId, int zlgId, int plId, int redBr, const QDateTi
 }
 
 int clsCenovnik::Izlistaj() {
-    zameni(rsZlista, dba_.RunSPReturnRS(QStringLiteral("s_Zag_Cenovnik_Lista"),
-                                        {ceo("@KomId", sesija().lngKomId)}));
+    zameni(rsZlista,
+           dba_.RunSPReturnRS(QStringLiteral("s_Zag_Cenovnik_Lista"), {parametri::firma()}));
     return 0;
 }
 

@@ -26,7 +26,7 @@ void clsGrp::lista(const Uslov& uslov, bool listovi) {
     try {
         RecordSet rs = dba_.RunSPReturnRS(
             QStringLiteral("s_Grupe_Roba_Lista"),
-            {ceo("@KomId", sesija().lngKomId), ceo("@Tip", uslov.tip), ceo("@TrId", uslov.trId),
+            {parametri::firma(), ceo("@Tip", uslov.tip), ceo("@TrId", uslov.trId),
              ceo("@RedBr", uslov.redBr), logicki("@Listovi", listovi)});
         if (!rs.IsOpen()) throw Greska(kIzvor, QStringLiteral("NapuniListu"));
         rsLista = rs;
@@ -82,7 +82,7 @@ bool clsGrp::proveri() const {
 
 // Ids of 0 or less are written as Null by the procedures.
 modOpsti::ListaParametara clsGrp::vrednosti() const {
-    return {ceo("@KomId", sesija().lngKomId),
+    return {parametri::firma(),
             ceo("@Tip", lngTip),
             ceo("@TrId", lngTrId),
             ceo("@GrpIdRoditelj", lngGrpIdRoditelj),

@@ -103,10 +103,10 @@ int clsKnjige::Izlistaj(int grpId, int kategorija, int plId, int flId, int plIzd
     try {
         rsLista = dba_.RunSPReturnRS(
             QStringLiteral("s_Knjige_Lista"),
-            {ceo("@KomId", sesija().lngKomId), ceo("@GrpId", grpId),
-             ceo("@GrpIdKategorija", kategorija), ceo("@PlId", plId), ceo("@FlId", flId),
-             ceo("@PlIdIzdavac", plIzd), ceo("@FlIdIzdavac", flIzd), ceo("@PisId", pisId),
-             ceo("@JzId", jzId), ceo("@OprId", oprId), ceo("@Web", web)});
+            {parametri::firma(), ceo("@GrpId", grpId), ceo("@GrpIdKategorija", kategorija),
+             ceo("@PlId", plId), ceo("@FlId", flId), ceo("@PlIdIzdavac", plIzd),
+             ceo("@FlIdIzdavac", flIzd), ceo("@PisId", pisId), ceo("@JzId", jzId),
+             ceo("@OprId", oprId), ceo("@Web", web)});
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kKnjige, QStringLiteral("Izlistaj"));
     }
@@ -218,9 +218,9 @@ int clsKnjige::IzlistajStanjeZalihaZaVelna(int zlgId) {
 
 int clsKnjige::IzlistajAutorski(const QDateTime& od, const QDateTime& do_, int procenat) {
     try {
-        rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Knjige_Autorski_Lista"),
-                                     {ceo("@KomId", sesija().lngKomId), datum("@Od", od),
-                                      datum("@Do", do_), ceo("@Procenat", procenat)});
+        rsLista = dba_.RunSPReturnRS(
+            QStringLiteral("s_Knjige_Autorski_Lista"),
+            {parametri::firma(), datum("@Od", od), datum("@Do", do_), ceo("@Procenat", procenat)});
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kKnjige, QStringLiteral("IzlistajAutorski"));
     }

@@ -1,4 +1,5 @@
 #include "masterdata/mesta/SifarniciMesta.h"
+#include "core/Parametri.h"
 #include "core/modOpsti.h"
 
 namespace zorel::masterdata::mesta {
@@ -216,7 +217,7 @@ const sifarnici::Sifarnik kMZ{
                 {S("Mz_Samodoprinos"), S("Procenat samodoprinosa niste uneli !"), true}},
     .redParametara = {S("Ops_Id"), S("Mz_Sifra"), S("Mz_Naziv"), S("Mz_Samodoprinos"),
                       S("Mz_Tekuci_Racun"), S("Mz_Poziv_Na_Broj")},
-    .argumentiListe = {modOpsti::NapraviParametar(S("@OpsId"), 3, 4, -1)},
+    .argumentiListe = {parametri::ceo("@OpsId", -1)},
     .detalj = {.ime = S("F_MZ_Det"),
                .naslov = S(" Mesna zajednica"),
                .naslovProvere = S("Mesne zajednice"),

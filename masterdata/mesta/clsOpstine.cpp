@@ -61,8 +61,8 @@ bool clsOpstine::Izmeni(int lngOpsId, int lngOpsIdFilijala, const QString& strSi
 int clsOpstine::IzlistajZaMUNK(const QDateTime& dtOd, const QDateTime& dtDo, int lngZaposleni) {
     try {
         rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Opstine_Lista_Za_MUN_K"),
-                                     {ceo("@KomId", sesija().lngKomId), datum("@Od", dtOd),
-                                      datum("@Do", dtDo), ceo("@Zaposleni", lngZaposleni)});
+                                     {parametri::firma(), datum("@Od", dtOd), datum("@Do", dtDo),
+                                      ceo("@Zaposleni", lngZaposleni)});
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("IzlistajZaMUNK"));
     }
@@ -71,9 +71,9 @@ int clsOpstine::IzlistajZaMUNK(const QDateTime& dtOd, const QDateTime& dtDo, int
 
 int clsOpstine::IzlistajZaMUNKPoObracunu(int lngZiflId, int lngZaposleni) {
     try {
-        rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Opstine_Lista_Za_MUN_K_Po_Obracunu"),
-                                     {ceo("@KomId", sesija().lngKomId), ceo("@ZiflId", lngZiflId),
-                                      ceo("@Zaposleni", lngZaposleni)});
+        rsLista = dba_.RunSPReturnRS(
+            QStringLiteral("s_Opstine_Lista_Za_MUN_K_Po_Obracunu"),
+            {parametri::firma(), ceo("@ZiflId", lngZiflId), ceo("@Zaposleni", lngZaposleni)});
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("IzlistajZaMUNKPoObracunu"));
     }
@@ -83,10 +83,9 @@ int clsOpstine::IzlistajZaMUNKPoObracunu(int lngZiflId, int lngZaposleni) {
 int clsOpstine::IzlistajZaOPJ(const QDateTime& dtOd, const QDateTime& dtDo, int lngOPJ,
                               int lngZaposleni) {
     try {
-        rsLista = dba_.RunSPReturnRS(
-            QStringLiteral("s_Opstine_Lista_Za_OPJ"),
-            {ceo("@KomId", sesija().lngKomId), datum("@Od", dtOd), datum("@Do", dtDo),
-             ceo("@OPJ", lngOPJ), ceo("@Zaposleni", lngZaposleni)});
+        rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Opstine_Lista_Za_OPJ"),
+                                     {parametri::firma(), datum("@Od", dtOd), datum("@Do", dtDo),
+                                      ceo("@OPJ", lngOPJ), ceo("@Zaposleni", lngZaposleni)});
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("IzlistajZaOPJ"));
     }

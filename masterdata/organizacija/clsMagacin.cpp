@@ -156,9 +156,8 @@ bool clsMagacin::Brisi(int lngMagId) { return cls_.Brisi(lngMagId); }
 
 int clsMagacin::DajIdPoRednomBroju(int lngRedBr) {
     try {
-        return dba_.RunSPReturnInteger(
-            QStringLiteral("s_Magacini_Daj_Id_Po_Rednom_Broju"),
-            {parametri::ceo("@KomId", sesija().lngKomId), parametri::ceo("@RedBr", lngRedBr)});
+        return dba_.RunSPReturnInteger(QStringLiteral("s_Magacini_Daj_Id_Po_Rednom_Broju"),
+                                       {parametri::firma(), parametri::ceo("@RedBr", lngRedBr)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, QStringLiteral("BUS.Magacini"),
                                 QStringLiteral("DajIdPoRednomBroju"));

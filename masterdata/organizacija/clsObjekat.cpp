@@ -25,7 +25,7 @@ clsObjekat::~clsObjekat() {
 bool clsObjekat::Izlistaj() {
     try {
         rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Gradjevinski_Objekti_Lista"),
-                                     {ceo("@KomId", sesija().lngKomId)});
+                                     {parametri::firma()});
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Izlistaj"));
         rsLista = RecordSet();
@@ -47,7 +47,7 @@ bool clsObjekat::Vidi(int lngObjId) {
 int clsObjekat::Dodaj(int lngMesId, int lngRedBr, const QString& strNaziv, const QString& strOpis) {
     try {
         modOpsti::ListaParametara l = podaci(lngMesId, lngRedBr, strNaziv, strOpis);
-        l.prepend(ceo("@KomId", sesija().lngKomId));
+        l.prepend(parametri::firma());
         return dba_.RunSPReturnInteger(QStringLiteral("s_Gradjevinski_Objekti_Dodaj"), l);
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));

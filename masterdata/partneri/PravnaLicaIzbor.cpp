@@ -6,6 +6,7 @@
 // connection string in use never change; the legal persons that database lacks are copied into
 // it first, in one transaction.
 #include "core/KonekcioniString.h"
+#include "core/Parametri.h"
 #include "core/Tajne.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
@@ -229,32 +230,32 @@ bool clsPravnaLica_BUS::OsveziListuZaIzbor(RecordSet& lista, const char* clan,
 void clsPravnaLica_BUS::PrenesiNovaPravnaLicaZaIzbor(const QString& glavni, const QString& zaIzbor,
                                                      int najveciGlavni, int najveciZaIzbor) {
     if (najveciGlavni <= najveciZaIzbor) return;
-    // The row goes as read: a Null stays Null.
-    const auto id = [](const char* ime, const QVariant& v) {
-        return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adInteger, 4, v);
-    };
-    const auto tekst = [](const char* ime, int velicina, const QVariant& v) {
-        return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adVarWChar, velicina, v);
-    };
+    using parametri::ceo;
+    using parametri::tekstBezSecenja;
     PozivProcedure novi =
-        pozovi(veza(glavni), QStringLiteral("s_PL_Izbor_Novi"), {id("@PlId", najveciZaIzbor)});
+        pozovi(veza(glavni), QStringLiteral("s_PL_Izbor_Novi"), {ceo("@PlId", najveciZaIzbor)});
     RecordSet rs = std::move(novi.skup());
     if (!rs.IsOpen() || rs.RecordCount() == 0) return;
 
     const QSqlDatabase cilj = veza(zaIzbor);
     Transakcija t(cilj);
+    // The row goes as read: a Null stays Null.
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
         const auto v = [&](const char* polje) { return rs.value(QLatin1String(polje)); };
         pozovi(cilj, QStringLiteral("s_PL_Izbor_Prenesi"),
-               {id("@PlId", v("Pl_Id")), id("@MesId", v("Mes_Id")), id("@VplId", v("Vpl_Id")),
-                tekst("@VplNaziv", 100, v("Vpl_Naziv")), id("@VplBanka", v("Vpl_Banka")),
-                tekst("@Sifra", 5, v("Pl_Sifra")), tekst("@StaraSifra", 100, v("Pl_Stara_Sifra")),
-                tekst("@Naziv", 150, v("Pl_Naziv")), tekst("@Adresa", 150, v("Pl_Adresa")),
-                tekst("@PIB", 50, v("Pl_PIB")), tekst("@MesSifra", 10, v("Mes_Sifra")),
-                tekst("@MesNaziv", 70, v("Mes_Naziv")),
-                tekst("@PostanskiBroj", 15, v("Mes_Postanski_Broj")), id("@DrzId", v("Drz_Id")),
-                tekst("@DrzNaziv", 70, v("Drz_Naziv")), tekst("@DrzOznaka", 10, v("Drz_Oznaka")),
-                id("@DrzMaticna", v("Drz_Maticna"))});
+               {ceo("@PlId", v("Pl_Id")), ceo("@MesId", v("Mes_Id")), ceo("@VplId", v("Vpl_Id")),
+                tekstBezSecenja("@VplNaziv", 100, v("Vpl_Naziv")), ceo("@VplBanka", v("Vpl_Banka")),
+                tekstBezSecenja("@Sifra", 5, v("Pl_Sifra")),
+                tekstBezSecenja("@StaraSifra", 100, v("Pl_Stara_Sifra")),
+                tekstBezSecenja("@Naziv", 150, v("Pl_Naziv")),
+                tekstBezSecenja("@Adresa", 150, v("Pl_Adresa")),
+                tekstBezSecenja("@PIB", 50, v("Pl_PIB")),
+                tekstBezSecenja("@MesSifra", 10, v("Mes_Sifra")),
+                tekstBezSecenja("@MesNaziv", 70, v("Mes_Naziv")),
+                tekstBezSecenja("@PostanskiBroj", 15, v("Mes_Postanski_Broj")),
+                ceo("@DrzId", v("Drz_Id")), tekstBezSecenja("@DrzNaziv", 70, v("Drz_Naziv")),
+                tekstBezSecenja("@DrzOznaka", 10, v("Drz_Oznaka")),
+                ceo("@DrzMaticna", v("Drz_Maticna"))});
     }
     t.Potvrdi();
 }

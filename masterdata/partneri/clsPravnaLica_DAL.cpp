@@ -90,10 +90,9 @@ RecordSet clsPravnaLica_DAL::IzlistajAdresar() {
 
 RecordSet clsPravnaLica_DAL::IzlistajZaIOS(const QString& strTip) {
     return skup("IzlistajZaIOS", [&] {
-        return dba_.RunSPReturnRS(
-            QStringLiteral("s_PL_Lista_Za_IOS"),
-            {ceo("@KomId", sesija().lngKomId),
-             parametri::tekstBezSecenja("@Tip", 15, strTip, AdoTip::adVarChar)});
+        return dba_.RunSPReturnRS(QStringLiteral("s_PL_Lista_Za_IOS"),
+                                  {parametri::firma(), parametri::tekstBezSecenja(
+                                                           "@Tip", 15, strTip, AdoTip::adVarChar)});
     });
 }
 

@@ -45,7 +45,7 @@ bool clsNacinPlacanja::Vidi(int lngNplId) {
 
 bool clsNacinPlacanja::Kopiranje() {
     return radnja(dba_, "Kopiranje", QStringLiteral("s_Nacin_Placanja_Kopiranje"),
-                  {ceo("@KomId", sesija().lngKomId)}, false);
+                  {parametri::firma()}, false);
 }
 
 bool clsNacinPlacanja::IzlistajVrstePlatnihKartica() {
@@ -90,9 +90,8 @@ bool clsNacinPlacanja::BrisiPlatnuKarticu(int lngPlkId) {
 
 bool clsNacinPlacanja::PrometPoPlatnimKarticama(const QDateTime& dtOd, const QDateTime& dtDo) {
     try {
-        rsLista = dba_.RunSPReturnRS(
-            QStringLiteral("s_Vrste_Platnih_Kartica_Promet"),
-            {datum("@Od", dtOd), datum("@Do", dtDo), ceo("@KomId", sesija().lngKomId)});
+        rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Vrste_Platnih_Kartica_Promet"),
+                                     {datum("@Od", dtOd), datum("@Do", dtDo), parametri::firma()});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("PrometPoPlatnimKarticama"));
         rsLista = RecordSet();

@@ -27,8 +27,7 @@ clsTipUplate::~clsTipUplate() {
 
 bool clsTipUplate::Izlistaj() {
     try {
-        rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Tipovi_Uplata_Lista"),
-                                     {ceo("@KomId", sesija().lngKomId)});
+        rsLista = dba_.RunSPReturnRS(QStringLiteral("s_Tipovi_Uplata_Lista"), {parametri::firma()});
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("Izlistaj"));
         rsLista = RecordSet();
@@ -52,7 +51,7 @@ int clsTipUplate::Dodaj(int lngVbpId, const QString& strNaziv, const QString& st
     try {
         DBAccess::Lista l = podaci(lngVbpId, strNaziv, strOznaka, lngKolonaUPK, blnBlagajna,
                                    blnIskljucitiIzKartice);
-        l.prepend(ceo("@KomId", sesija().lngKomId));
+        l.prepend(parametri::firma());
         const int r = dba_.RunSPReturnInteger(QStringLiteral("s_Tipovi_Uplata_Dodaj"), l);
         return r > 0 ? r : -1;
     } catch (const std::exception& e) {

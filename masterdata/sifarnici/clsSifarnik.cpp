@@ -27,8 +27,7 @@ modOpsti::Parametar parametar(const sifarnici::Polje& p, const QVariant& v) {
     if (p.vrsta == Vrsta::Veza || p.tip == Tip::Ceo) return parametri::ceo(p.parametar, v.toInt());
     if (p.tip == Tip::Logicki || p.vrsta == Vrsta::Potvrda)
         return parametri::istina(p.parametar, v.toBool(), AdoTip::adInteger);
-    if (p.tip == Tip::Datum)
-        return modOpsti::NapraviParametar(p.parametar, AdoTip::adDBTimeStamp, 8, v);
+    if (p.tip == Tip::Datum) return parametri::datum(p.parametar, v, AdoTip::adDBTimeStamp);
     if (p.vrsta == Vrsta::Broj || p.tip == Tip::Realan)
         return parametri::broj(p.parametar, v.toDouble());
     return parametri::tekst(p.parametar, p.duzina, v.toString());

@@ -123,7 +123,7 @@ clsKurs::KurseviDana clsKurs::DajKursevePoOznaci(const QString& strOznaka, const
 void clsKurs::IzlistajZaglavljaKursnihRazlika() {
     Tiho(kIzvor, "IzlistajZaglavljaKursnihRazlika", 0, [&] {
         rsZokrLista = dba_.RunSPReturnRS(QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Lista"),
-                                         {ceo("@KomId", sesija().lngKomId)});
+                                         {parametri::firma()});
         return 0;
     });
 }
@@ -142,7 +142,7 @@ int clsKurs::DodajZaglavljeKursneRazlike(int lngValId, int lngRedBr, const QStri
     return Prijavljeno(kIzvor, "DodajZaglavljeKursneRazlike", -1, [&] {
         modOpsti::ListaParametara l =
             zaglavlje(lngValId, lngRedBr, strBrDok, dtDatum, dblKurs, strNapomena);
-        l.prepend(ceo("@KomId", sesija().lngKomId));
+        l.prepend(parametri::firma());
         const int id =
             dba_.RunSPReturnInteger(QStringLiteral("s_Zag_Obracuni_Kursnih_Razlika_Dodaj"), l);
         return id > 0 ? id : -1;

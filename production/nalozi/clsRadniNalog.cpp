@@ -24,10 +24,9 @@ clsRadniNalog::~clsRadniNalog() {
 
 void clsRadniNalog::Izlistaj() {
     rsZlista = modOpsti::Tiho(kIzvor, "Izlistaj", RecordSet(), [&] {
-        return dba_.RunSPReturnRS(
-            QStringLiteral("s_Zag_Nal_Lista"),
-            {ceo("@KomId", sesija().lngKomId), ceo("@LogId", sesija().lngLogId),
-             logicki("@Prisutan", sesija().blnPrisutan)});
+        return dba_.RunSPReturnRS(QStringLiteral("s_Zag_Nal_Lista"),
+                                  {parametri::firma(), ceo("@LogId", sesija().lngLogId),
+                                   logicki("@Prisutan", sesija().blnPrisutan)});
     });
 }
 
@@ -42,8 +41,8 @@ int clsRadniNalog::Dodaj(int lngRedBr, const QString& strBrDok, const QDateTime&
     return modOpsti::Prijavljeno(kIzvor, "Dodaj", 0, [&] {
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_Zag_Nal_Dodaj"),
-            {ceo("@KomId", sesija().lngKomId), ceo("@LogId", sesija().lngLogId),
-             ceo("@RedBr", lngRedBr), tekst("@BrDok", 20, strBrDok), datum("@Datum", dtDatum),
+            {parametri::firma(), ceo("@LogId", sesija().lngLogId), ceo("@RedBr", lngRedBr),
+             tekst("@BrDok", 20, strBrDok), datum("@Datum", dtDatum),
              tekst("@Napomena", 250, strNapomena), ceo("@PlId", lngPlId), ceo("@ZirId", lngZirId)});
     });
 }

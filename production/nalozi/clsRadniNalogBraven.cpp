@@ -65,7 +65,7 @@ int clsRadniNalogBraven::Dodaj(int lngPlId, int lngZlgId, int lngRobId, int lngR
                                double dblKolicina) {
     DBAccess::Lista l = zaglavlje(lngPlId, lngZlgId, lngRobId, lngRedBr, strBrDok, dtDatum,
                                   dtDatumOd, dtDatumDo, dblKolicina);
-    l.prepend(ceo("@KomId", sesija().lngKomId));
+    l.prepend(parametri::firma());
     return modOpsti::Prijavljeno(kIzvor, "Dodaj", 0, [&] {
         return dba_.RunSPReturnInteger(s("s_Zag_Nal_Braven_Dodaj"), l);
     });
@@ -89,7 +89,7 @@ bool clsRadniNalogBraven::Izmeni(int lngZnlId, int lngPlId, int lngZlgId, int ln
 
 void clsRadniNalogBraven::Izlistaj() {
     rsZlista = modOpsti::Tiho(kIzvor, "Izlistaj", RecordSet(), [&] {
-        return dba_.RunSPReturnRS(s("s_Zag_Nal_Braven_Lista"), {ceo("@KomId", sesija().lngKomId)});
+        return dba_.RunSPReturnRS(s("s_Zag_Nal_Braven_Lista"), {parametri::firma()});
     });
 }
 

@@ -57,7 +57,7 @@ int clsRadniNalogKratki::Dodaj(int lngZlgId, int lngRobId, int lngRedBr, const Q
                                double dblProdCena, const QString& strNapomena) {
     DBAccess::Lista l = zaglavlje(lngZlgId, lngRobId, lngRedBr, strBrDok, dtDatum, dblKolicina,
                                   dblCena, dblProdCena, strNapomena);
-    l.prepend(ceo("@KomId", sesija().lngKomId));
+    l.prepend(parametri::firma());
     return modOpsti::Prijavljeno(kIzvor, "Dodaj", 0, [&] {
         return dba_.RunSPReturnInteger(QStringLiteral("s_Zag_Nal_Kratki_Dodaj"), l);
     });
@@ -77,10 +77,10 @@ bool clsRadniNalogKratki::Izmeni(int lngZnlId, int lngZlgId, int lngRobId, int l
 
 void clsRadniNalogKratki::Izlistaj(const QDateTime& dtOd, const QDateTime& dtDo) {
     rsZlista = modOpsti::Tiho(kIzvor, "Izlistaj", RecordSet(), [&] {
-        return dba_.RunSPReturnRS(QStringLiteral("s_Zag_Nal_Kratki_Lista"),
-                                  {ceo("@KomId", sesija().lngKomId),
-                                   logicki("@VidetiITajnovite", sesija().blnVidetiTajnovite),
-                                   datum("@Od", dtOd), datum("@Do", dtDo)});
+        return dba_.RunSPReturnRS(
+            QStringLiteral("s_Zag_Nal_Kratki_Lista"),
+            {parametri::firma(), logicki("@VidetiITajnovite", sesija().blnVidetiTajnovite),
+             datum("@Od", dtOd), datum("@Do", dtDo)});
     });
 }
 
@@ -182,12 +182,11 @@ double clsRadniNalogKratki::NapraviStavkeNaloga(int lngZnlId, int lngRobId, doub
                                                 int lngZlgIdZaStavke) {
     clsSastavnica s;
     s.Izlistaj(lngRobId);
-    return napravi(
-        "NapraviStavkeNaloga", "s_Stv_Nal_Napravi_Stavke_Naloga",
-        {ceo("@KomId", sesija().lngKomId), ceo("@ZnlId", lngZnlId), ceo("@RobId", lngRobId),
-         broj("@Kolicina", dblKolicina), ceo("@ZlgIdZaStavke", lngZlgIdZaStavke),
-         logicki("@VidetiITajnovite", sesija().blnVidetiTajnovite)},
-        s.rsZlista.RecordCount() > 0);
+    return napravi("NapraviStavkeNaloga", "s_Stv_Nal_Napravi_Stavke_Naloga",
+                   {parametri::firma(), ceo("@ZnlId", lngZnlId), ceo("@RobId", lngRobId),
+                    broj("@Kolicina", dblKolicina), ceo("@ZlgIdZaStavke", lngZlgIdZaStavke),
+                    logicki("@VidetiITajnovite", sesija().blnVidetiTajnovite)},
+                   s.rsZlista.RecordCount() > 0);
 }
 
 double clsRadniNalogKratki::NapraviStavkeNalogaZaKafic(int lngZnlId, int lngRobId,
@@ -195,8 +194,8 @@ double clsRadniNalogKratki::NapraviStavkeNalogaZaKafic(int lngZnlId, int lngRobI
     clsSastavnica s;
     s.IzlistajZaProveru(lngRobId);
     return napravi("NapraviStavkeNalogaZaKafic", "s_Stv_Nal_Napravi_Stavke_Naloga_Za_Kafic",
-                   {ceo("@KomId", sesija().lngKomId), ceo("@ZnlId", lngZnlId),
-                    ceo("@RobId", lngRobId), broj("@Kolicina", dblKolicina)},
+                   {parametri::firma(), ceo("@ZnlId", lngZnlId), ceo("@RobId", lngRobId),
+                    broj("@Kolicina", dblKolicina)},
                    s.rsZlista.RecordCount() > 0);
 }
 

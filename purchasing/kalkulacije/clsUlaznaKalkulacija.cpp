@@ -224,7 +224,7 @@ void stavke(PozivProcedure& p) {
 }
 
 RecordSet pozovi(const char* ime, ListaParametara lista) {
-    lista.prepend(parametri::ceo(QStringLiteral("@KomId"), sesija().lngKomId));
+    lista.prepend(parametri::firma());
     PozivProcedure poziv(baza(), lista);
     KatalogProcedura::pozovi(QLatin1String(ime), poziv);
     return poziv.skup();

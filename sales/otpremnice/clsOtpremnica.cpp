@@ -15,10 +15,9 @@ const QString kIzvor = QStringLiteral("BUS.Otpremnica");
 
 bool clsOtpremnica::IzlistajZaFakturisanje(const QDate& od, const QDate& doDana) {
     try {
-        rsZlista = dba_.RunSPReturnRS(
-            QStringLiteral("s_Zi_Otp_Lista_Za_Fakturisanje"),
-            {ceo("@KomId", sesija().lngKomId), datum("@Od", QDateTime(od, QTime(0, 0))),
-             datum("@Do", QDateTime(doDana.addDays(1), QTime(0, 0)))});
+        rsZlista = dba_.RunSPReturnRS(QStringLiteral("s_Zi_Otp_Lista_Za_Fakturisanje"),
+                                      {parametri::firma(), datum("@Od", QDateTime(od, QTime(0, 0))),
+                                       datum("@Do", QDateTime(doDana.addDays(1), QTime(0, 0)))});
         return rsZlista.IsOpen();
     } catch (const std::exception&) {
         modOpsti::ZanemariGresku(kIzvor, QStringLiteral("IzlistajZaFakturisanje"));
@@ -41,7 +40,7 @@ bool clsOtpremnica::IzlistajPoRacunu(int lngZirId, int lngPlId) {
     try {
         rsZlista = dba_.RunSPReturnRS(
             QStringLiteral("s_Zi_Otp_Lista_Po_Racunu"),
-            {ceo("@KomId", sesija().lngKomId), ceo("@ZlgIdNasLager", sesija().lngZlgIdNasLager),
+            {parametri::firma(), ceo("@ZlgIdNasLager", sesija().lngZlgIdNasLager),
              ceo("@PlId", lngPlId), ceo("@ZirId", lngZirId)});
         return rsZlista.IsOpen();
     } catch (const std::exception& e) {

@@ -86,9 +86,8 @@ class VezaPrenosa {
 
 bool clsUgovori::ProveriKreditniLimit(int lngPlId) {
     try {
-        const double limit =
-            dba_.RunSPReturnDouble(s("s_Ugovori_Daj_Kreditni_Limit"),
-                                   {ceo("@KomId", sesija().lngKomId), ceo("@PlId", lngPlId)});
+        const double limit = dba_.RunSPReturnDouble(s("s_Ugovori_Daj_Kreditni_Limit"),
+                                                    {parametri::firma(), ceo("@PlId", lngPlId)});
         if (limit <= 0) return false;
         const auto stanje = sales::ugovori::StanjePartnera::PostaviSvojstva(lngPlId);
         if (!stanje) return false;

@@ -79,10 +79,9 @@ int clsIspravka::Dodaj(int zlgId, int magId, int redBr, const QString& brDok, co
     try {
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_Zag_Ispravka_Dodaj"),
-            {ceo("@KomId", sesija().lngKomId), ceo("@ZlgId", zlgId), ceo("@MagId", magId),
-             ceo("@RedBr", redBr), tekst("@BrDok", 20, brDok), datum("@Datum", dt),
-             tekst("@Napomena", 250, napomena), tekst("@DokOznaka", 5, dokOznaka),
-             ceo("@Ident", ident)});
+            {parametri::firma(), ceo("@ZlgId", zlgId), ceo("@MagId", magId), ceo("@RedBr", redBr),
+             tekst("@BrDok", 20, brDok), datum("@Datum", dt), tekst("@Napomena", 250, napomena),
+             tekst("@DokOznaka", 5, dokOznaka), ceo("@Ident", ident)});
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, kIzvor, QStringLiteral("Dodaj"));
         return 0;
@@ -98,10 +97,9 @@ bool clsIspravka::Izmeni(int id, int zlgId, int magId, int redBr, const QString&
 }
 
 int clsIspravka::Izlistaj() {
-    rsZlista =
-        dba_.RunSPReturnRS(QStringLiteral("s_Zag_Ispravka_Lista"),
-                           {ceo("@KomId", sesija().lngKomId),
-                            ceo("@ZlgId", sesija().blnPrisutan ? sesija().lngZlgIdNasLager : 0)});
+    rsZlista = dba_.RunSPReturnRS(
+        QStringLiteral("s_Zag_Ispravka_Lista"),
+        {parametri::firma(), ceo("@ZlgId", sesija().blnPrisutan ? sesija().lngZlgIdNasLager : 0)});
     return 0;
 }
 

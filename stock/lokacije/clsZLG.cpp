@@ -198,7 +198,7 @@ bool clsZLG::NapuniListu(const UslovZLG& uslov) {
     const Sesija& s = sesija();
     const bool sveFirme = uslov.obim == UslovZLG::Obim::NasLagerSvihFirmi;
     modOpsti::ListaParametara l = {
-        ceo("@KomId", s.lngKomId), logicki("@SveFirme", sveFirme),
+        parametri::firma(), logicki("@SveFirme", sveFirme),
         tekstBezSecenja("@Naziv", 100, sveFirme ? QStringLiteral("Nas lager") : QString()),
         ceo("@ZlgIdIzuzet", !sveFirme && s.blnPrisutan ? s.lngZlgIdNasLager : 0)};
     dodajUslove(l, uslov.delovi);
@@ -221,7 +221,7 @@ bool clsZLG::NapuniListuNaServeruZaPrenos() {
 
 bool clsZLG::NapuniListuZaIzbor(QString& /*strTip*/, const QVector<UslovZLG::Deo>& uslov) {
     const Sesija& s = sesija();
-    modOpsti::ListaParametara l = {ceo("@KomId", s.lngKomId),
+    modOpsti::ListaParametara l = {parametri::firma(),
                                    ceo("@ZlgIdIzuzet", s.blnPrisutan ? s.lngZlgIdNasLager : 0)};
     dodajUslove(l, uslov);
     RecordSet izvor;

@@ -100,3 +100,30 @@ TEST(Parametri, Firma) {
     }
     sesija().lngKomId = bila;
 }
+
+// A value as read from a row or a field goes as it is under the declared type: a Null stays
+// Null, a text whole, a date's text unconverted.
+TEST(Parametri, KaoProcitano) {
+    const QVariant null;
+    const auto id = parametri::ceo("@PlId", null);
+    EXPECT_TRUE(id.vrednost.isNull());
+    EXPECT_EQ(id.tip, AdoTip::adInteger);
+    EXPECT_EQ(id.velicina, 4);
+    EXPECT_EQ(parametri::ceo("@PlId", QVariant(12)).vrednost.toInt(), 12);
+
+    const auto naziv = parametri::tekstBezSecenja("@Sifra", 5, QVariant(QStringLiteral("1234567")));
+    EXPECT_EQ(naziv.vrednost.toString(), QStringLiteral("1234567"));
+    EXPECT_EQ(naziv.velicina, 5);
+    EXPECT_EQ(naziv.tip, AdoTip::adVarWChar);
+    EXPECT_TRUE(parametri::tekstBezSecenja("@Sifra", 5, null).vrednost.isNull());
+
+    for (const QVariant& v : {QVariant(QStringLiteral("01.04.2026")),
+                              QVariant(QDateTime(QDate(2026, 4, 1), QTime(0, 0))), null}) {
+        SCOPED_TRACE(v.toString().toStdString());
+        const auto d = parametri::datum(QStringLiteral("@Datum"), v, AdoTip::adDBTimeStamp);
+        EXPECT_EQ(d.vrednost, v);
+        EXPECT_EQ(d.vrednost.typeId(), v.typeId());
+        EXPECT_EQ(d.tip, AdoTip::adDBTimeStamp);
+        EXPECT_EQ(d.velicina, 8);
+    }
+}

@@ -3,6 +3,7 @@
 #include "core/Modalno.h"
 #include "core/Parametri.h"
 #include "core/Zaokruzi.h"
+#include "core/firme/clsKomitent.h"
 #include "core/modBaza.h"
 #include "core/modOpsti.h"
 #include "core/modStandardneFunkcije.h"
@@ -61,18 +62,7 @@ RecordSet pravnoLice(QVariant* plIdIzlaz = nullptr) {
     const auto pl = QStringLiteral("s_PL_Vidi");
     if (!KatalogProcedura::postoji(kom) || !KatalogProcedura::postoji(pl)) return {};
     if (!modBaza::cnBaza().isOpen()) return {};
-    DBAccess dba;
-    RecordSet k = dba.RunSPReturnRS(kom, {parametri::firma()});
-    if (!k.IsOpen() || k.RecordCount() == 0 || k.indeksPolja(QStringLiteral("Pl_Id")) < 0)
-        return {};
-    k.MoveFirst();
-    const QVariant plId = k.value(QStringLiteral("Pl_Id"));
-    if (plId.isNull()) return {};
-    if (plIdIzlaz) *plIdIzlaz = plId;
-    RecordSet r = dba.RunSPReturnRS(pl, {parametri::ceo("@PlId", plId.toInt())});
-    if (!r.IsOpen() || r.RecordCount() == 0) return {};
-    r.MoveFirst();
-    return r;
+    return PravnoLiceAktivneFirme(plIdIzlaz);
 }
 
 QString tekstPolja(RecordSet& rs, const QString& ime) {
