@@ -224,24 +224,52 @@ Ishod uTransakciji(const Dokument& d, bool napred, const QDateTime& datum, bool 
     }
 }
 
-}  // namespace
-
-bool ProknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke, RedDnevnika red,
-                      const std::function<void()>& posle) {
+// A document's call whole: the check before the transaction (on PostgreSQL once, inside it),
+// the transaction, and the check made again outside when the one inside was not heard. A
+// refusal heard here is reported and gives Neuspeh; `stani`: stop after the check before.
+Ishod izvedi(const Dokument& d, bool napred, bool stani,
+             const std::function<bool(clsDnevnik&)>& rad, const char* clan,
+             const QString& odbijanje) {
     const QDateTime datum = datumKnjizenja(d.datum);
     const bool ugnjezdeno = Transakcija::uToku(modBaza::cnBaza());
     clsDnevnik dnevnik;
-    const QString odbijanje = QStringLiteral("Knji`enje nije dozvoljeno. Otvorite dnevnik.");
-    const auto proveri = [&] { return dnevnik.ProveraZaKnjizenje(d.kod, d.id, datum); };
-    const bool jednom = proveraJednom(d, ugnjezdeno) && !d.proknjizeno;
+    const auto proveri = [&] {
+        return napred ? dnevnik.ProveraZaKnjizenje(d.kod, d.id, datum)
+                      : dnevnik.ProveraZaRasknjizavanje(d.kod, d.id, datum);
+    };
+    const bool jednom = proveraJednom(d, ugnjezdeno) && !stani;
     // A document's own check runs before its transaction, so the user reads its message with
     // nothing held; a check inside another posting runs in that posting's transaction.
     if (!ugnjezdeno && !d.bezProvere && !jednom && !proveri()) {
         modOpsti::PrikaziGresku(kDnevnik, odbijanje);
-        return false;
+        return Ishod::Neuspeh;
     }
-    if (d.proknjizeno) return false;
-    const auto rad = [&] {
+    if (stani) return Ishod::Neuspeh;
+    const auto pokusaj = [&](bool j) {
+        return uTransakciji(
+            d, napred, datum, ugnjezdeno, j, dnevnik, [&] { return rad(dnevnik); }, clan);
+    };
+    Ishod i = pokusaj(jednom);
+    if (jednom && (i == Ishod::Stanje || i == Ishod::Odbijen || i == Ishod::Reklo)) {
+        if (!proveri()) {
+            modOpsti::PrikaziGresku(kDnevnik, odbijanje);
+            return Ishod::Neuspeh;
+        }
+        if (i == Ishod::Reklo) i = pokusaj(false);
+    }
+    if (i == Ishod::Odbijen || i == Ishod::Reklo) {
+        modOpsti::PrikaziGresku(kDnevnik, odbijanje);
+        return Ishod::Neuspeh;
+    }
+    return i;
+}
+
+}  // namespace
+
+bool ProknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke, RedDnevnika red,
+                      const std::function<void()>& posle) {
+    const auto rad = [&](clsDnevnik& dnevnik) {
+        const QDateTime datum = datumKnjizenja(d.datum);
         const QDateTime datumReda =
             d.datumDnevnika.isValid() ? datumKnjizenja(d.datumDnevnika) : datum;
         // The row's own year is numbered under its own lock.
@@ -256,44 +284,21 @@ bool ProknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke, Re
         const Klasa* k = nadji(d.kod);
         return !k || k->zaglavlje.proknjizenoRob.isEmpty() || PostaviProknjizeno(d.kod, d.id, true);
     };
-    Ishod i = uTransakciji(d, true, datum, ugnjezdeno, jednom, dnevnik, rad, "ProknjiziUOkviru");
-    if (jednom && (i == Ishod::Stanje || i == Ishod::Odbijen || i == Ishod::Reklo)) {
-        if (!proveri()) {
-            modOpsti::PrikaziGresku(kDnevnik, odbijanje);
-            return false;
-        }
-        if (i == Ishod::Reklo)
-            i = uTransakciji(d, true, datum, ugnjezdeno, false, dnevnik, rad, "ProknjiziUOkviru");
-    }
-    switch (i) {
+    switch (izvedi(d, true, d.proknjizeno, rad, "ProknjiziUOkviru",
+                   QStringLiteral("Knji`enje nije dozvoljeno. Otvorite dnevnik."))) {
         case Ishod::Uspeh:
-            break;
+            if (posle) posle();
+            return true;
         case Ishod::Stanje:
             modOpsti::PrikaziGresku(kDnevnik7, QStringLiteral("Dokument je ve} proknji`en."));
             return false;
-        case Ishod::Odbijen:
-        case Ishod::Reklo:
-            modOpsti::PrikaziGresku(kDnevnik, odbijanje);
-            return false;
-        case Ishod::Neuspeh:
+        default:
             return false;
     }
-    if (posle) posle();
-    return true;
 }
 
 bool RasknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke) {
-    const QDateTime datum = datumKnjizenja(d.datum);
-    const bool ugnjezdeno = Transakcija::uToku(modBaza::cnBaza());
-    clsDnevnik dnevnik;
-    const QString odbijanje = QStringLiteral("Rasknji`avanje nije dozvoljeno. Otvorite dnevnik.");
-    const auto proveri = [&] { return dnevnik.ProveraZaRasknjizavanje(d.kod, d.id, datum); };
-    const bool jednom = proveraJednom(d, ugnjezdeno);
-    if (!ugnjezdeno && !d.bezProvere && !jednom && !proveri()) {
-        modOpsti::PrikaziGresku(kDnevnik, odbijanje);
-        return false;
-    }
-    const auto rad = [&] {
+    const auto rad = [&](clsDnevnik& dnevnik) {
         // Without its journal row cleared the document stays posted.
         if (!dnevnik.RasknjiziIzDnevnika(d.kod, d.id)) return false;
         if (!stavke()) return false;
@@ -301,29 +306,16 @@ bool RasknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke) {
         return !k || k->zaglavlje.proknjizenoRob.isEmpty() ||
                PostaviProknjizeno(d.kod, d.id, false);
     };
-    Ishod i = uTransakciji(d, false, datum, ugnjezdeno, jednom, dnevnik, rad, "RasknjiziUOkviru");
-    if (jednom && (i == Ishod::Stanje || i == Ishod::Odbijen || i == Ishod::Reklo)) {
-        if (!proveri()) {
-            modOpsti::PrikaziGresku(kDnevnik, odbijanje);
-            return false;
-        }
-        if (i == Ishod::Reklo)
-            i = uTransakciji(d, false, datum, ugnjezdeno, false, dnevnik, rad, "RasknjiziUOkviru");
-    }
-    switch (i) {
+    switch (izvedi(d, false, false, rad, "RasknjiziUOkviru",
+                   QStringLiteral("Rasknji`avanje nije dozvoljeno. Otvorite dnevnik."))) {
         case Ishod::Uspeh:
             return true;
         case Ishod::Stanje:
             modOpsti::PrikaziGresku(kDnevnik, QStringLiteral("Dokument je rasknji`en"));
             return false;
-        case Ishod::Odbijen:
-        case Ishod::Reklo:
-            modOpsti::PrikaziGresku(kDnevnik, odbijanje);
-            return false;
-        case Ishod::Neuspeh:
+        default:
             return false;
     }
-    return false;
 }
 
 }  // namespace zorel::Knjizenje
