@@ -495,6 +495,38 @@ int clsSir::IzmeniProsecnuCenu(int sirId) {
     }
 }
 
+bool clsSir::IzmeniProsecneCene(const std::vector<std::pair<int, double>>& cene) {
+    if (cene.empty()) return true;
+    const QSqlDatabase db = modBaza::cnBaza();
+    if (Dijalekt::motor(db) != Dijalekt::Motor::PostgreSQL) {
+        // In-process: each line's keyed write costs less than building one statement.
+        for (const auto& [id, cena] : cene) {
+            clsSir s;
+            s.dblProsCen = cena;
+            if (s.IzmeniProsecnuCenu(id) != id) return false;
+        }
+        return true;
+    }
+    QStringList ids, ceneTekst;
+    for (const auto& [id, cena] : cene) {
+        ids << QString::number(id);
+        ceneTekst << QString::number(cena, 'g', QLocale::FloatingPointShortest);
+    }
+    const auto niz = [](const QStringList& l) -> QString {
+        return QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}');
+    };
+    try {
+        return Sql::izvrsi(db,
+                           QStringLiteral("UPDATE Si_Rac SET Sir_Pros_Cen = v.c FROM "
+                                          "unnest(CAST(:Ids AS integer[]), CAST(:Cene AS double "
+                                          "precision[])) AS v(id, c) WHERE Si_Rac.Sir_Id = v.id"),
+                           {{QStringLiteral("Ids"), niz(ids)},
+                            {QStringLiteral("Cene"), niz(ceneTekst)}}) == int(cene.size());
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 int clsSir::DajZirID(int sirId) {
     const QVariant v = Sql::skalar(modBaza::cnBaza(),
                                    QStringLiteral("SELECT Zir_Id FROM Si_Rac WHERE Sir_Id = :Id"),

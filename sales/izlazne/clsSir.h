@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <utility>
 #include <vector>
 
 namespace zorel {
@@ -74,6 +75,9 @@ class clsSir {
     double SumirajVrednosti(int lngZirId);
     // Writes dblProsCen alone into the line, posted or not; the id, -1 on an error.
     int IzmeniProsecnuCenu(int lngSirId);
+    // Writes each line's average (Sir_Id, price) alone, posted or not: on PostgreSQL in one
+    // statement. False when a line is missing or on an error.
+    static bool IzmeniProsecneCene(const std::vector<std::pair<int, double>>& cene);
     // The line's invoice; a missing line raises Greska.
     int DajZirID(int lngSirId);
     // So_Rabat of the article on the latest delivery note into the consignment location; 0

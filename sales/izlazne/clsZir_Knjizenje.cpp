@@ -180,6 +180,9 @@ bool clsZir::Proknjizi(int zirId) {
             const auto poz = pozicije(lngZlgId, linije);
             if (!nivelisi(*this, linije, poz)) return false;
             if (!dovoljnoNaLageru(linije, poz)) return false;
+            // Each line keeps the average it left at, for the reversal (the one column
+            // written), all written after the issues: the positions held back go out once.
+            std::vector<std::pair<int, double>> ceneStavki;
             for (const Stavka& st : linije) {
                 if (st.usluga) continue;
                 clsSLG slg;
@@ -187,12 +190,9 @@ bool clsZir::Proknjizi(int zirId) {
                     slg.ProknjiziIzlaz(lngZlgId, lngMagId, st.robId, st.kolicina, st.cena, 0, 0);
                 if (slgId < 0) return false;
                 if (slgId == 0) continue;
-                // The line keeps the average it left at, for the reversal (the one column
-                // written: nothing else of the line needs loading).
-                clsSir sir;
-                sir.dblProsCen = slg.dblProsCen;
-                if (sir.IzmeniProsecnuCenu(st.sirId) <= 0) return false;
+                ceneStavki.emplace_back(st.sirId, slg.dblProsCen);
             }
+            if (!clsSir::IzmeniProsecneCene(ceneStavki)) return false;
             // The header's totals from its lines, with the purchase value the issues left; a
             // refused save fails the posting. Nothing of the posting writes the header, which
             // stays as it was loaded.

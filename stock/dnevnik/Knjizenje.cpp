@@ -46,16 +46,30 @@ bool zastavica(const QSqlDatabase& db, const QString& kod, QString& tabela, QStr
     return true;
 }
 
-// Swallows the messages of a repeated check: the user has seen them once already.
+// Swallows the messages of a check made under the lock, noting whether it had any: the user
+// hears them from the check made outside the transaction.
 class Tiho : public modOpsti::RukovalacPorukama {
   public:
     Tiho() : stari_(&modOpsti::rukovalacPorukama()) { modOpsti::postaviRukovaocaPorukama(this); }
     ~Tiho() override { modOpsti::postaviRukovaocaPorukama(stari_); }
-    int poruka(int, int, const QString&, const QString&) override { return modOpsti::IzlazKlikni; }
-    void obavestenje(const QString&, const QString&) override {}
+    int poruka(int, int, const QString&, const QString&) override {
+        reklo = true;
+        return modOpsti::IzlazKlikni;
+    }
+    void obavestenje(const QString&, const QString&) override { reklo = true; }
+    bool reklo = false;
 
   private:
     modOpsti::RukovalacPorukama* stari_;
+};
+
+// How a posting's or an unposting's transaction ended.
+enum class Ishod {
+    Uspeh,
+    Neuspeh,  // a step failed or raised (reported by the step or here)
+    Stanje,   // already posted (unposted), read under the lock
+    Odbijen,  // the journal check refused
+    Reklo     // the unheard check passed with something to say: to be heard first
 };
 
 std::vector<const Dokument*>& okviri() {
@@ -159,121 +173,149 @@ bool ZakljucajGodinu(const QSqlDatabase& db, int komId, int godina, bool samoPok
     return dobijen;
 }
 
-bool ProknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke, RedDnevnika red,
-                      const std::function<void()>& posle) {
-    const QDateTime datum = datumKnjizenja(d.datum);
-    const bool ugnjezdeno = Transakcija::uToku(modBaza::cnBaza());
-    clsDnevnik dnevnik;
-    // A document's own check runs before its transaction, so the user reads its message with
-    // nothing held; a check inside another posting runs in that posting's transaction.
-    if (!ugnjezdeno && !d.bezProvere && !dnevnik.ProveraZaKnjizenje(d.kod, d.id, datum)) {
-        modOpsti::PrikaziGresku(kDnevnik,
-                                QStringLiteral("Knji`enje nije dozvoljeno. Otvorite dnevnik."));
-        return false;
-    }
-    if (d.proknjizeno) return false;
-    bool odbijeno = false;
-    bool vecProknjizen = false;
+namespace {
+
+// On PostgreSQL the check of a document's own posting is made once, unheard, under the lock
+// in the posting's transaction. Only when that check refuses, has something to say or finds
+// the document's state changed, it is made again outside the transaction so that the user
+// hears it with nothing held, as the check made before the transaction says it.
+bool proveraJednom(const Dokument& d, bool ugnjezdeno) {
+    return !ugnjezdeno && !d.bezProvere && naPostgresu();
+}
+
+// The transaction of a posting (napred) or an unposting: the posted state and the check under
+// the journal lock, then `rad`.
+Ishod uTransakciji(const Dokument& d, bool napred, const QDateTime& datum, bool ugnjezdeno,
+                   bool jednom, clsDnevnik& dnevnik, const std::function<bool()>& rad,
+                   const char* clan) {
     try {
         const UOkviru okvir(d);
         Transakcija t;
+        const auto proveri = [&] {
+            return napred ? dnevnik.ProveraZaKnjizenje(d.kod, d.id, datum)
+                          : dnevnik.ProveraZaRasknjizavanje(d.kod, d.id, datum);
+        };
         // Under the journal lock of the year the posted state and the check are read again
         // (another workstation may have posted meanwhile); its number is then drawn under the
         // same lock.
-        if (proknjizenSada(d, datum.date().year())) {
-            vecProknjizen = odbijeno = true;
+        Ishod i = Ishod::Uspeh;
+        if (proknjizenSada(d, datum.date().year()) == napred) {
+            i = Ishod::Stanje;
         } else if (d.bezProvere) {
         } else if (ugnjezdeno) {
-            odbijeno = !dnevnik.ProveraZaKnjizenje(d.kod, d.id, datum);
+            if (!proveri()) i = Ishod::Odbijen;
         } else if (naPostgresu()) {
             Tiho tiho;
-            odbijeno = !dnevnik.ProveraZaKnjizenje(d.kod, d.id, datum);
+            if (!proveri())
+                i = Ishod::Odbijen;
+            else if (jednom && tiho.reklo)
+                i = Ishod::Reklo;
         }
-        if (odbijeno) {
+        if (i != Ishod::Uspeh) {
             t.Odbaci();
-        } else {
-            const QDateTime datumReda =
-                d.datumDnevnika.isValid() ? datumKnjizenja(d.datumDnevnika) : datum;
-            // The row's own year is numbered under its own lock.
-            if (datumReda.date().year() != datum.date().year())
-                ZakljucajGodinu(modBaza::cnBaza(), sesija().lngKomId, datumReda.date().year());
-            const auto upisi = [&] {
-                return dnevnik.ProknjiziUDnevnik(d.kod, d.id, d.redBr, datumReda, d.dnevRedBr);
-            };
-            if (red == RedDnevnika::PreStavki && !upisi()) return false;
-            if (!stavke()) return false;
-            if (red == RedDnevnika::PosleStavki && !upisi()) return false;
-            const Klasa* k = nadji(d.kod);
-            if (k && !k->zaglavlje.proknjizenoRob.isEmpty() &&
-                !PostaviProknjizeno(d.kod, d.id, true))
-                return false;
-            t.Potvrdi();
+            return i;
         }
+        if (!rad()) return Ishod::Neuspeh;
+        t.Potvrdi();
+        return Ishod::Uspeh;
     } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, QStringLiteral("Knjizenje"), QStringLiteral("ProknjiziUOkviru"));
-        return false;
+        modOpsti::PrijaviGresku(e, QStringLiteral("Knjizenje"), QLatin1String(clan));
+        return Ishod::Neuspeh;
     }
-    if (vecProknjizen) {
-        modOpsti::PrikaziGresku(kDnevnik7, QStringLiteral("Dokument je ve} proknji`en."));
-        return false;
-    }
-    if (odbijeno) {
-        modOpsti::PrikaziGresku(kDnevnik,
-                                QStringLiteral("Knji`enje nije dozvoljeno. Otvorite dnevnik."));
-        return false;
-    }
-    if (posle) posle();
-    return true;
 }
 
-bool RasknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke) {
+// A document's call whole: the check before the transaction (on PostgreSQL once, inside it),
+// the transaction, and the check made again outside when the one inside was not heard. A
+// refusal heard here is reported and gives Neuspeh; `stani`: stop after the check before.
+Ishod izvedi(const Dokument& d, bool napred, bool stani,
+             const std::function<bool(clsDnevnik&)>& rad, const char* clan,
+             const QString& odbijanje) {
     const QDateTime datum = datumKnjizenja(d.datum);
     const bool ugnjezdeno = Transakcija::uToku(modBaza::cnBaza());
     clsDnevnik dnevnik;
-    const QString odbijanje = QStringLiteral("Rasknji`avanje nije dozvoljeno. Otvorite dnevnik.");
-    if (!ugnjezdeno && !d.bezProvere && !dnevnik.ProveraZaRasknjizavanje(d.kod, d.id, datum)) {
+    const auto proveri = [&] {
+        return napred ? dnevnik.ProveraZaKnjizenje(d.kod, d.id, datum)
+                      : dnevnik.ProveraZaRasknjizavanje(d.kod, d.id, datum);
+    };
+    const bool jednom = proveraJednom(d, ugnjezdeno) && !stani;
+    // A document's own check runs before its transaction, so the user reads its message with
+    // nothing held; a check inside another posting runs in that posting's transaction.
+    if (!ugnjezdeno && !d.bezProvere && !jednom && !proveri()) {
         modOpsti::PrikaziGresku(kDnevnik, odbijanje);
-        return false;
+        return Ishod::Neuspeh;
     }
-    bool odbijeno = false;
-    bool vecRasknjizen = false;
-    try {
-        const UOkviru okvir(d);
-        Transakcija t;
-        if (!proknjizenSada(d, datum.date().year())) {
-            vecRasknjizen = odbijeno = true;
-        } else if (d.bezProvere) {
-        } else if (ugnjezdeno) {
-            odbijeno = !dnevnik.ProveraZaRasknjizavanje(d.kod, d.id, datum);
-        } else if (naPostgresu()) {
-            Tiho tiho;
-            odbijeno = !dnevnik.ProveraZaRasknjizavanje(d.kod, d.id, datum);
+    if (stani) return Ishod::Neuspeh;
+    const auto pokusaj = [&](bool j) {
+        return uTransakciji(
+            d, napred, datum, ugnjezdeno, j, dnevnik, [&] { return rad(dnevnik); }, clan);
+    };
+    Ishod i = pokusaj(jednom);
+    if (jednom && (i == Ishod::Stanje || i == Ishod::Odbijen || i == Ishod::Reklo)) {
+        if (!proveri()) {
+            modOpsti::PrikaziGresku(kDnevnik, odbijanje);
+            return Ishod::Neuspeh;
         }
-        if (odbijeno) {
-            t.Odbaci();
-        } else {
-            // Without its journal row cleared the document stays posted.
-            if (!dnevnik.RasknjiziIzDnevnika(d.kod, d.id)) return false;
-            if (!stavke()) return false;
-            const Klasa* k = nadji(d.kod);
-            if (k && !k->zaglavlje.proknjizenoRob.isEmpty() &&
-                !PostaviProknjizeno(d.kod, d.id, false))
-                return false;
-            t.Potvrdi();
-        }
-    } catch (const std::exception& e) {
-        modOpsti::PrijaviGresku(e, QStringLiteral("Knjizenje"), QStringLiteral("RasknjiziUOkviru"));
-        return false;
+        if (i == Ishod::Reklo) i = pokusaj(false);
     }
-    if (vecRasknjizen) {
-        modOpsti::PrikaziGresku(kDnevnik, QStringLiteral("Dokument je rasknji`en"));
-        return false;
-    }
-    if (odbijeno) {
+    if (i == Ishod::Odbijen || i == Ishod::Reklo) {
         modOpsti::PrikaziGresku(kDnevnik, odbijanje);
-        return false;
+        return Ishod::Neuspeh;
     }
-    return true;
+    return i;
+}
+
+}  // namespace
+
+bool ProknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke, RedDnevnika red,
+                      const std::function<void()>& posle) {
+    const auto rad = [&](clsDnevnik& dnevnik) {
+        const QDateTime datum = datumKnjizenja(d.datum);
+        const QDateTime datumReda =
+            d.datumDnevnika.isValid() ? datumKnjizenja(d.datumDnevnika) : datum;
+        // The row's own year is numbered under its own lock.
+        if (datumReda.date().year() != datum.date().year())
+            ZakljucajGodinu(modBaza::cnBaza(), sesija().lngKomId, datumReda.date().year());
+        const auto upisi = [&] {
+            return dnevnik.ProknjiziUDnevnik(d.kod, d.id, d.redBr, datumReda, d.dnevRedBr);
+        };
+        if (red == RedDnevnika::PreStavki && !upisi()) return false;
+        if (!stavke()) return false;
+        if (red == RedDnevnika::PosleStavki && !upisi()) return false;
+        const Klasa* k = nadji(d.kod);
+        return !k || k->zaglavlje.proknjizenoRob.isEmpty() || PostaviProknjizeno(d.kod, d.id, true);
+    };
+    switch (izvedi(d, true, d.proknjizeno, rad, "ProknjiziUOkviru",
+                   QStringLiteral("Knji`enje nije dozvoljeno. Otvorite dnevnik."))) {
+        case Ishod::Uspeh:
+            if (posle) posle();
+            return true;
+        case Ishod::Stanje:
+            modOpsti::PrikaziGresku(kDnevnik7, QStringLiteral("Dokument je ve} proknji`en."));
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool RasknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke) {
+    const auto rad = [&](clsDnevnik& dnevnik) {
+        // Without its journal row cleared the document stays posted.
+        if (!dnevnik.RasknjiziIzDnevnika(d.kod, d.id)) return false;
+        if (!stavke()) return false;
+        const Klasa* k = nadji(d.kod);
+        return !k || k->zaglavlje.proknjizenoRob.isEmpty() ||
+               PostaviProknjizeno(d.kod, d.id, false);
+    };
+    switch (izvedi(d, false, false, rad, "RasknjiziUOkviru",
+                   QStringLiteral("Rasknji`avanje nije dozvoljeno. Otvorite dnevnik."))) {
+        case Ishod::Uspeh:
+            return true;
+        case Ishod::Stanje:
+            modOpsti::PrikaziGresku(kDnevnik, QStringLiteral("Dokument je rasknji`en"));
+            return false;
+        default:
+            return false;
+    }
 }
 
 }  // namespace zorel::Knjizenje

@@ -17,6 +17,7 @@
 #include "stock/dokumenti/clsDokument.h"
 
 #include <map>
+#include <utility>
 
 namespace zorel {
 namespace {
@@ -64,8 +65,11 @@ void aktivnost(int vrsta, int id) {
                                                id, QString());
 }
 
+// Outside a transaction the lock would end with its own statement: a check made there takes
+// none (the posting checks again under it).
 void zakljucaj(int godina) {
-    Knjizenje::ZakljucajGodinu(modBaza::cnBaza(), sesija().lngKomId, godina);
+    const QSqlDatabase db = modBaza::cnBaza();
+    if (Transakcija::uToku(db)) Knjizenje::ZakljucajGodinu(db, sesija().lngKomId, godina);
 }
 
 }  // namespace
@@ -352,6 +356,7 @@ bool clsDnevnik::ProveraZaRasknjizavanje(const QString& dok, int ident, const QD
     const Sesija& s = sesija();
     if (s.blnServisniRezim) return true;
     if (s.blnJednosmernoKnjizenje) return false;
+    provereno_ = {};
     try {
         const int godina = godinaDatuma(dt);
         zakljucaj(godina);
@@ -398,9 +403,13 @@ bool clsDnevnik::ProveraZaRasknjizavanje(const QString& dok, int ident, const QD
             god.setBookmark(redovi[j]);
             if (god.value(QStringLiteral("Dnev_Red_Br")).toInt() == svojBroj) ++j;
         }
-        if (j >= redovi.size()) return true;
-        god.setBookmark(redovi[j]);
-        return !DajLogickoPolja(god.value(QStringLiteral("Dnev_Knj")));
+        bool dozvoljeno = true;
+        if (j < redovi.size()) {
+            god.setBookmark(redovi[j]);
+            dozvoljeno = !DajLogickoPolja(god.value(QStringLiteral("Dnev_Knj")));
+        }
+        if (dozvoljeno) provereno_ = {Transakcija::oznaka(modBaza::cnBaza()), dok, ident};
+        return dozvoljeno;
     } catch (const std::exception& e) {
         modOpsti::PrijaviGresku(e, QStringLiteral("BUS.Dnevnik"),
                                 QStringLiteral("ProveraZaRasknjizavanje"));
@@ -441,12 +450,19 @@ bool clsDnevnik::ProknjiziUDnevnik(const QString& oznaka, int dokumentId, int re
 }
 
 bool clsDnevnik::RasknjiziIzDnevnika(const QString& oznaka, int dokumentId) {
-    clsDokument d;
-    const int dokId = d.NadjiPoOznaci(oznaka);
-    if (dokId < 1) return false;
-    const int id = NadjiDnevID(dokId, dokumentId);
-    if (id < 1) return false;
-    if (!PostaviSvojstva(id)) return false;
+    const Provereno p = std::exchange(provereno_, {});
+    const quint64 t = Transakcija::oznaka(modBaza::cnBaza());
+    int id = lngDnevID;
+    // The row the check just loaded in this transaction, under its lock, is read again only
+    // for another document.
+    if (t == 0 || p.transakcija != t || p.dok != oznaka || p.ident != dokumentId) {
+        clsDokument d;
+        const int dokId = d.NadjiPoOznaci(oznaka);
+        if (dokId < 1) return false;
+        id = NadjiDnevID(dokId, dokumentId);
+        if (id < 1) return false;
+        if (!PostaviSvojstva(id)) return false;
+    }
     try {
         zakljucaj(datDatum.date().year());
     } catch (const std::exception&) {

@@ -90,6 +90,13 @@ class clsDnevnik {
     bool ucitaj(int lngDnevID);
     int nadjiRed(int lngDokId, int lngIdent);
     int neproknjizenih(int godina);
+    // The document whose row an unposting check loaded and allowed, in which transaction: its
+    // unposting in the same transaction takes the row as loaded.
+    struct Provereno {
+        quint64 transakcija = 0;
+        QString dok;
+        int ident = 0;
+    } provereno_;
 };
 
 }  // namespace zorel

@@ -368,6 +368,23 @@ TEST_F(SirDb, PostedInvoiceRefusesLineChanges) {
     EXPECT_EQ(s.IzmeniProsecnuCenu(sirId + 100), -1);
 }
 
+// The averages of a posting's lines written at once: each line its own, nothing else
+// changed; a missing line fails the write.
+TEST_F(SirDb, AveragesOfSeveralLinesAtOnce) {
+    const int zirId = racun();
+    const int a = stavka(zirId, roba(t("A")), 4, 3, 100, 10);
+    const int b = stavka(zirId, roba(t("B")), 4, 2, 50, 0);
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    EXPECT_TRUE(clsSir::IzmeniProsecneCene({}));
+    EXPECT_TRUE(clsSir::IzmeniProsecneCene({{a, 61.123456789012}, {b, 0.1}}));
+    EXPECT_DOUBLE_EQ(kolona(a, "Sir_Pros_Cen").toDouble(), 61.123456789012);
+    EXPECT_DOUBLE_EQ(kolona(b, "Sir_Pros_Cen").toDouble(), 0.1);
+    EXPECT_DOUBLE_EQ(kolona(a, "Sir_Kolicina").toDouble(), 3);
+    EXPECT_DOUBLE_EQ(kolona(b, "Sir_Cena").toDouble(), 50);
+    EXPECT_FALSE(clsSir::IzmeniProsecneCene({{a, 7}, {b + 100, 8}}));
+}
+
 // The revenue line of the line's group follows every add, change and delete; a change of
 // article to another goods type rebuilds both groups.
 TEST_F(SirDb, RevenueLinesFollowTheLines) {

@@ -3,6 +3,7 @@
 #include "core/Sat.h"
 #include "data/Sesija.h"
 #include "data/Sql.h"
+#include "data/Transakcija.h"
 #include "data/Upisnik.h"
 #include "stock/dnevnik/Knjizenje.h"
 #include "stock/dnevnik/clsDnevnik.h"
@@ -319,6 +320,54 @@ TEST_F(clsDnevnikDb, DokumentiNapravljeniZaDrugePreskacuSe) {
     EXPECT_EQ(d.rsLista.value(QStringLiteral("Kor_Korisnicko_Ime")).toString().isEmpty(), false);
     Sql::izvrsi(db(), QStringLiteral("DROP TABLE Zag_Niv_Probe"));
     Sql::zaboraviKatalog();
+}
+
+// An unposting after its check in the same transaction takes the row the check allowed; for
+// another document, or after that transaction, the row is found again.
+TEST_F(clsDnevnikDb, RasknjizavanjePosleProvere) {
+    clsDnevnik d;
+    ASSERT_TRUE(d.ProknjiziUDnevnik(QStringLiteral("IR"), 12, 7, dan(2026, 3, 1), 0));
+    ASSERT_TRUE(d.ProknjiziUDnevnik(QStringLiteral("UR"), 4, 2, dan(2026, 3, 2), 0));
+    const auto knj = [&](int ident) {
+        return Sql::skalar(db(),
+                           QStringLiteral("SELECT Dnev_Knj FROM Dnevnik WHERE Dnev_Ident = :i"),
+                           {{QStringLiteral("i"), ident}})
+            .toInt();
+    };
+    {
+        Transakcija t;
+        ASSERT_TRUE(d.ProveraZaRasknjizavanje(QStringLiteral("UR"), 4, dan(2026)));
+        ASSERT_TRUE(d.RasknjiziIzDnevnika(QStringLiteral("UR"), 4));
+        t.Potvrdi();
+    }
+    EXPECT_EQ(knj(4), 0);
+    {
+        Transakcija t;
+        ASSERT_TRUE(d.ProveraZaRasknjizavanje(QStringLiteral("IR"), 12, dan(2026)));
+        t.Potvrdi();
+    }
+    // Dropped by another write of the row since: the allowed check belongs to its transaction.
+    Sql::izvrsi(db(), QStringLiteral("UPDATE Dnevnik SET Dnev_Opis = 'Promenjen' WHERE "
+                                     "Dnev_Ident = 12"));
+    {
+        Transakcija t;
+        ASSERT_TRUE(d.RasknjiziIzDnevnika(QStringLiteral("IR"), 12));
+        t.Potvrdi();
+    }
+    EXPECT_EQ(knj(12), 0);
+    EXPECT_EQ(
+        Sql::skalar(db(), QStringLiteral("SELECT Dnev_Opis FROM Dnevnik WHERE Dnev_Ident = 12"))
+            .toString(),
+        QStringLiteral("Promenjen"));
+    ASSERT_TRUE(d.ProknjiziUDnevnik(QStringLiteral("UR"), 4, 2, dan(2026, 3, 2), 0));
+    {
+        Transakcija t;
+        ASSERT_TRUE(d.ProveraZaRasknjizavanje(QStringLiteral("UR"), 4, dan(2026)));
+        // Another document than the one checked: its own row is written, not the checked one.
+        EXPECT_TRUE(d.RasknjiziIzDnevnika(QStringLiteral("IR"), 12));
+        t.Potvrdi();
+    }
+    EXPECT_EQ(knj(4), -1);
 }
 
 // Writing a document's row: new, existing, duplicate, another year, an explicit number.

@@ -180,6 +180,34 @@ TEST_F(OkvirKnjizenjaDb, KnjizenjeRasknjizavanjeIPonovo) {
     EXPECT_EQ(Sql::skalar(db(), QStringLiteral("SELECT COUNT(*) FROM Dnevnik")).toInt(), 3);
 }
 
+// A refused check is heard once, in its order, and leaves nothing written.
+TEST_F(OkvirKnjizenjaDb, OdbijenaProveraSeCujeJednom) {
+    dokument(1);
+    dokument(2);
+    ASSERT_TRUE(proknjizi(1));
+    ASSERT_TRUE(rasknjizi(1));
+    const auto tekstovi = [&] {
+        QStringList l;
+        for (const auto& p : poruke.poruke) l << p.tekst;
+        return l;
+    };
+    poruke.poruke.clear();
+    QString pre = otisak();
+    EXPECT_FALSE(proknjizi(2));
+    EXPECT_EQ(tekstovi(), QStringList({QStringLiteral("Dokument nije poslednji neproknji`eni!"),
+                                       QStringLiteral("Knji`enje nije dozvoljeno. Otvorite "
+                                                      "dnevnik.")}));
+    EXPECT_EQ(otisak(), pre);
+    ASSERT_TRUE(proknjizi(1));
+    ASSERT_TRUE(proknjizi(2));
+    poruke.poruke.clear();
+    pre = otisak();
+    EXPECT_FALSE(rasknjizi(1));
+    EXPECT_EQ(tekstovi(), QStringList({QStringLiteral("Rasknji`avanje nije dozvoljeno. Otvorite "
+                                                      "dnevnik.")}));
+    EXPECT_EQ(otisak(), pre);
+}
+
 // The dispatch compares codes exactly and knows only what was registered.
 TEST_F(OkvirKnjizenjaDb, DispecerPoTacnomKodu) {
     dokument(1);
@@ -399,7 +427,9 @@ TEST_F(DveStaniceKnjizenjeDb, IstiDokumentSamoJednom) {
                          p.naslov == QLatin1String(sl.poruka);
             EXPECT_TRUE(poruka);
         }
-        EXPECT_GT(k, 2);
+        // SQLite checks in a transaction of its own before the posting's; PostgreSQL checks in
+        // the posting's own, under the lock.
+        EXPECT_GT(k, jePostgres() ? 1 : 2);
     }
 }
 
