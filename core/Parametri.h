@@ -66,6 +66,12 @@ inline modOpsti::Parametar datum(const QString& ime, const QVariant& v, int tip)
     return modOpsti::NapraviParametar(ime, tip, 8, v);
 }
 
+// Values joined by commas into one text of any length (a procedure's list parameter).
+inline modOpsti::Parametar lista(const QString& ime, const QStringList& l) {
+    const QString v = l.join(QLatin1Char(','));
+    return modOpsti::NapraviParametar(ime, AdoTip::adLongVarWChar, int(v.size()), v);
+}
+
 // The active firm's @KomId.
 inline modOpsti::Parametar firma() { return ceo(QStringLiteral("@KomId"), sesija().lngKomId); }
 
@@ -77,6 +83,9 @@ inline modOpsti::Parametar tekstBezSecenja(const char* ime, int sirina, const QS
 
 // The same by a literal name ("@KomId").
 inline modOpsti::Parametar ceo(const char* ime, int v) { return ceo(QLatin1String(ime), v); }
+inline modOpsti::Parametar lista(const char* ime, const QStringList& l) {
+    return lista(QLatin1String(ime), l);
+}
 inline modOpsti::Parametar broj(const char* ime, double v) { return broj(QLatin1String(ime), v); }
 inline modOpsti::Parametar logicki(const char* ime, bool v) {
     return logicki(QLatin1String(ime), v);

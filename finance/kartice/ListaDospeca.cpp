@@ -64,8 +64,7 @@ Dodaci ProcitajOpise() {
     Dodaci d;
     try {
         DBAccess dba;
-        RecordSet rs = dba.RunSPReturnRS(s("s_Uplate_Dospeca_Opisi"),
-                                         {parametri::ceo("@KomId", sesija().lngKomId)});
+        RecordSet rs = dba.RunSPReturnRS(s("s_Uplate_Dospeca_Opisi"), {parametri::firma()});
         if (rs.IsOpen())
             for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
                 const QString o = DajTekstPolja(rs.value(s("Opis"))).trimmed();

@@ -91,33 +91,29 @@ bool clsTroskovi::Brisi(int utId) {
 }
 
 void clsTroskovi::IzlistajStrukturuTroskova(const QDateTime& od, const QDateTime& doD) {
-    rsLista =
-        dba_.RunSPReturnRS(s("s_UR_Troskovi_Struktura"),
-                           {ceo("@KomId", sesija().lngKomId), datum("@Od", od), datum("@Do", doD)});
+    rsLista = dba_.RunSPReturnRS(s("s_UR_Troskovi_Struktura"),
+                                 {parametri::firma(), datum("@Od", od), datum("@Do", doD)});
 }
 
 void clsTroskovi::IzlistajStavkeStruktureTroskova(int turId, int trId, int tupId,
                                                   const QDateTime& od, const QDateTime& doD) {
-    rsLista = dba_.RunSPReturnRS(
-        s("s_UR_Troskovi_Stavke_Strukture"),
-        {ceo("@KomId", sesija().lngKomId), ceo("@TurId", turId), ceo("@TrId", trId),
-         ceo("@TupId", tupId), datum("@Od", od), datum("@Do", doD)});
+    rsLista = dba_.RunSPReturnRS(s("s_UR_Troskovi_Stavke_Strukture"),
+                                 {parametri::firma(), ceo("@TurId", turId), ceo("@TrId", trId),
+                                  ceo("@TupId", tupId), datum("@Od", od), datum("@Do", doD)});
 }
 
 void clsTroskovi::IzlistajStrukturuPrihodaIRashoda(const QDateTime& od, const QDateTime& doD) {
-    rsLista =
-        dba_.RunSPReturnRS(s("s_Prihodi_Rashodi_Struktura"),
-                           {ceo("@KomId", sesija().lngKomId), datum("@Od", od), datum("@Do", doD)});
+    rsLista = dba_.RunSPReturnRS(s("s_Prihodi_Rashodi_Struktura"),
+                                 {parametri::firma(), datum("@Od", od), datum("@Do", doD)});
 }
 
 void clsTroskovi::IzlistajStavkePrihodaIRashoda(int turId, int trId, int tupId, int trIdPrihoda,
                                                 int nplId, const QDateTime& od,
                                                 const QDateTime& doD) {
-    rsLista = dba_.RunSPReturnRS(
-        s("s_Prihodi_Rashodi_Stavke"),
-        {ceo("@KomId", sesija().lngKomId), ceo("@TurId", turId), ceo("@TrId", trId),
-         ceo("@TupId", tupId), ceo("@TrIdPrihoda", trIdPrihoda), ceo("@NplId", nplId),
-         datum("@Od", od), datum("@Do", doD)});
+    rsLista = dba_.RunSPReturnRS(s("s_Prihodi_Rashodi_Stavke"),
+                                 {parametri::firma(), ceo("@TurId", turId), ceo("@TrId", trId),
+                                  ceo("@TupId", tupId), ceo("@TrIdPrihoda", trIdPrihoda),
+                                  ceo("@NplId", nplId), datum("@Od", od), datum("@Do", doD)});
 }
 
 void clsTroskovi::FormirajIzRobnog(int surId, int zurId, int trId, int porId, bool odbijaPDV) {

@@ -565,7 +565,7 @@ void clsSir::IzlistajNalogeZaIzbor(int plId, int sirId) {
         [&] {
             return dba_.RunSPReturnRS(
                 QStringLiteral("s_Si_Rac_Nalozi_Izbor"),
-                {ceo("@KomId", sesija().lngKomId), ceo("@PlId", plId), ceo("@SirId", sirId)});
+                {parametri::firma(), ceo("@PlId", plId), ceo("@SirId", sirId)});
         });
 }
 
@@ -599,7 +599,7 @@ void clsSir::FormirajPrihode(int sirId, int zirId, int trId, int porId) {
 void clsSir::izlistaj(const char* clan, const QString& procedura, const QDateTime& od,
                       const QDateTime& do_, int plId) {
     try {
-        DBAccess::Lista l{ceo("@KomId", sesija().lngKomId)};
+        DBAccess::Lista l{parametri::firma()};
         if (plId != 0) l << ceo("@PlId", plId);
         l << datum("@Od", od) << datum("@Do", do_);
         rsLista = dba_.RunSPReturnRS(procedura, l);

@@ -693,7 +693,7 @@ int clsZir::DodajKassu(int lngPlId, int lngZirId, int lngGrpId, int lngRobId, bo
     try {
         return dba().RunSPReturnInteger(
             QStringLiteral("s_Kassas_Konto_Dodaj"),
-            {ceo("@KomId", sesija().lngKomId), ceo("@PlId", lngPlId), ceo("@ZirId", lngZirId),
+            {parametri::firma(), ceo("@PlId", lngPlId), ceo("@ZirId", lngZirId),
              ceo("@GrpId", lngGrpId), ceo("@RobId", lngRobId), logicki("@ZaValutu", blnZaValutu),
              ceo("@RokOd", lngRokOd), ceo("@RokDo", lngRokDo), broj("@Procenat", dblProcenat)});
     } catch (const std::exception& e) {

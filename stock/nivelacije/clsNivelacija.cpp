@@ -116,7 +116,7 @@ int clsNivelacija::Dodaj(int zlgId, int redBr, const QString& brDok, const QDate
                 modStandardneFunkcije::SufiksGodine());
         return dba_.RunSPReturnInteger(
             QStringLiteral("s_Zag_Niv_Dodaj"),
-            {ceo("@KomId", sesija().lngKomId), ceo("@ZlgId", zlgId), ceo("@RedBr", redBr),
+            {parametri::firma(), ceo("@ZlgId", zlgId), ceo("@RedBr", redBr),
              tekst("@BrDok", 20, broj), datum("@Datum", dt), datum("@DatumKnjizenja", dtKnj),
              tekst("@DokOsnov", 10, dokOsnov), ceo("@Ident", ident)});
     } catch (const std::exception& e) {
@@ -135,8 +135,7 @@ bool clsNivelacija::Izmeni(int id, int zlgId, int redBr, const QString& brDok, c
 }
 
 int clsNivelacija::Izlistaj() {
-    rsZlista =
-        dba_.RunSPReturnRS(QStringLiteral("s_Zag_Niv_Lista"), {ceo("@KomId", sesija().lngKomId)});
+    rsZlista = dba_.RunSPReturnRS(QStringLiteral("s_Zag_Niv_Lista"), {parametri::firma()});
     return 0;
 }
 
@@ -152,9 +151,8 @@ int clsNivelacija::Vidi(int id) {
 }
 
 int clsNivelacija::IzlistajZaPrenosNaServerZaPrenos(const QDateTime& od, const QDateTime& do_) {
-    rsZlista =
-        dba_.RunSPReturnRS(QStringLiteral("s_Zag_Niv_Lista_Za_Prenos"),
-                           {ceo("@KomId", sesija().lngKomId), datum("@Od", od), datum("@Do", do_)});
+    rsZlista = dba_.RunSPReturnRS(QStringLiteral("s_Zag_Niv_Lista_Za_Prenos"),
+                                  {parametri::firma(), datum("@Od", od), datum("@Do", do_)});
     return 0;
 }
 
@@ -209,14 +207,13 @@ bool clsNivelacija::DodajNoveStavke(int znivId, const std::vector<NovaStavka>& s
             nova.push_back(n.novaCena);
             nab.push_back(n.nabCena);
         }
-        const modOpsti::ListaParametara l{
-            ceo("@ZnivId", znivId),
-            ceo("@PrviRedBr", 1),
-            modOpsti::NapraviParametar(QStringLiteral("@RobId"), 0, 0, rob),
-            modOpsti::NapraviParametar(QStringLiteral("@Kolicina"), 0, 0, kol),
-            modOpsti::NapraviParametar(QStringLiteral("@StaraCena"), 0, 0, stara),
-            modOpsti::NapraviParametar(QStringLiteral("@NovaCena"), 0, 0, nova),
-            modOpsti::NapraviParametar(QStringLiteral("@NabCena"), 0, 0, nab)};
+        const modOpsti::ListaParametara l{ceo("@ZnivId", znivId),
+                                          ceo("@PrviRedBr", 1),
+                                          parametri::vrednost("@RobId", rob),
+                                          parametri::vrednost("@Kolicina", kol),
+                                          parametri::vrednost("@StaraCena", stara),
+                                          parametri::vrednost("@NovaCena", nova),
+                                          parametri::vrednost("@NabCena", nab)};
         PozivProcedure p(modBaza::cnBaza(), l);
         KatalogProcedura::pozovi(QStringLiteral("s_Stv_Niv_Dodaj_Vise"), p);
         // Each added line is logged as DodajStavku's call logs it (the ids are read only when

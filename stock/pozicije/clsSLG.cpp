@@ -92,11 +92,7 @@ void upisiZadrzane() {
                                         "@KolUl",     "@KolIzl",     "@ProsCen",    "@ProdCen",
                                         "@NabVredUl", "@NabVredIzl", "@ProdVredUl", "@ProdVredIzl"};
     DBAccess::Lista lista;
-    for (int k = 0; k < 12; ++k) {
-        const QString v = l[k].join(QLatin1Char(','));
-        lista << modOpsti::NapraviParametar(QLatin1String(imena[k]), AdoTip::adLongVarWChar,
-                                            int(v.size()), v);
-    }
+    for (int k = 0; k < 12; ++k) lista << parametri::lista(imena[k], l[k]);
     PozivProcedure p(modBaza::cnBaza(), lista);
     KatalogProcedura::pozovi(s("s_Stv_Lag_Upisi_Sve"), p);
     if (p.izlaz().toInt() != z.size())
@@ -139,11 +135,8 @@ PozicijeZaKnjizenje::PozicijeZaKnjizenje(int zlgId, const QList<int>& robe)
     }
     QStringList l;
     for (const int r : robe) l << QString::number(r);
-    const QString lista = l.join(QLatin1Char(','));
     ucitaj(citaj(s("s_Stv_Lag_Za_Knjizenje_Robe"),
-                 {par("@ZlgId", zlgId),
-                  modOpsti::NapraviParametar(QStringLiteral("@Robe"), AdoTip::adLongVarWChar,
-                                             int(lista.size()), lista)}));
+                 {par("@ZlgId", zlgId), parametri::lista("@Robe", l)}));
 }
 
 void PozicijeZaKnjizenje::ucitaj(RecordSet rs) {
