@@ -315,7 +315,8 @@ void registrujStavke() {
     // A posting's lines of one voucher, without notes, links or tax-book references: each
     // parameter but @ZknId a comma list, one entry per line (@RedBr 0: the next ordinal, as
     // s_Stv_KN_Dodaj gives it; the ordinals given rise with the lines). The new Skn_Ids in the
-    // lines' order. Written in one statement on either engine.
+    // lines' order. PostgreSQL writes them in
+    // one statement; SQLite, where a statement costs no round trip, one by one.
     reg("s_Stv_KN_Dodaj_Sve", [](PozivProcedure& p) {
         const int zkn = p.pInt(param("ZknId"));
         const auto lista = [&](const char* ime) {
@@ -344,47 +345,27 @@ void registrujStavke() {
                                                     niz("RedBr")}));
             return;
         }
-        // SQLite: one multi-row INSERT per few hundred lines; the new rowids rise in the order
-        // of the rows, so the ids sorted are the lines' order.
         const auto id = [](const QString& t) {
             return t.toInt() > 0 ? QVariant(t.toInt()) : QVariant();
         };
-        int sledeci = 0;  // the voucher's highest ordinal, read once when a line needs it
-        for (const QString& r : red)
-            if (r.toInt() <= 0) {
-                sledeci = sledeciRedBr(p, zkn) - 1;
-                break;
-            }
-        std::vector<int> novi;
-        novi.reserve(size_t(kon.size()));
-        constexpr qsizetype kDeo = 200;
-        for (qsizetype od = 0; od < kon.size(); od += kDeo) {
-            const qsizetype n = std::min(kDeo, kon.size() - od);
-            QString sql = QStringLiteral(
-                "INSERT INTO Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Pl_Id, Fl_Id, Oj_Id, Skn_Duguje, "
-                "Skn_Potrazuje) VALUES ");
-            Sql::Vezivanja v{{QStringLiteral("z"), zkn}};
-            v.reserve(1 + 7 * n);
-            for (qsizetype i = od; i < od + n; ++i) {
-                const QString k = QString::number(i - od);
-                if (i > od) sql += QStringLiteral(", ");
-                sql += QStringLiteral("(:z, :r%1, :k%1, :p%1, :f%1, :o%1, :d%1, :c%1)").arg(k);
-                const int redBr = red[i].toInt() > 0 ? red[i].toInt() : sledeci + int(i) + 1;
-                v.push_back({QStringLiteral("r") + k, redBr});
-                v.push_back({QStringLiteral("k") + k, id(kon[i])});
-                v.push_back({QStringLiteral("p") + k, id(pl[i])});
-                v.push_back({QStringLiteral("f") + k, id(fl[i])});
-                v.push_back({QStringLiteral("o") + k, id(oj[i])});
-                v.push_back({QStringLiteral("d") + k, dug[i].toDouble()});
-                v.push_back({QStringLiteral("c") + k, pot[i].toDouble()});
-            }
-            RecordSet rs = p.upit(sql + QStringLiteral(" RETURNING Skn_Id"), v);
-            const size_t pre = novi.size();
-            for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) novi.push_back(rs.value(0).toInt());
-            std::sort(novi.begin() + qsizetype(pre), novi.end());
-        }
         RecordSet ids = RecordSet::napravi({{QStringLiteral("Skn_Id"), AdoTip::adInteger, 4}});
-        for (int i : novi) ids.dodajRed({QVariant(i)});
+        for (qsizetype i = 0; i < kon.size(); ++i) {
+            const int redBr = red[i].toInt() > 0 ? red[i].toInt() : sledeciRedBr(p, zkn);
+            const QVariant novi =
+                p.skalar(kDodajStavku, {{QStringLiteral("ZknId"), zkn},
+                                        {QStringLiteral("RedBr"), redBr},
+                                        {QStringLiteral("KonId"), id(kon[i])},
+                                        {QStringLiteral("PlId"), id(pl[i])},
+                                        {QStringLiteral("FlId"), id(fl[i])},
+                                        {QStringLiteral("OjId"), id(oj[i])},
+                                        {QStringLiteral("Duguje"), dug[i].toDouble()},
+                                        {QStringLiteral("Potrazuje"), pot[i].toDouble()},
+                                        {QStringLiteral("Napomena"), QVariant()},
+                                        {QStringLiteral("Veza"), QVariant()},
+                                        {QStringLiteral("SknIdVezan"), QVariant()},
+                                        {QStringLiteral("TknId"), QVariant()}});
+            ids.dodajRed({QVariant(novi.toInt())});
+        }
         ids.zavrsiUcitavanje();
         p.vratiSkup(std::move(ids));
     });
