@@ -119,41 +119,50 @@ Tip citajTip(const QString& kod) {
     return t;
 }
 
-// The scheme header of the type in the active firm (its id to zhId) and its lines, in one
-// read; none: nullopt.
-std::optional<std::vector<LinijaSheme>> citajSemu(int dokId, int* zhIdIzlaz = nullptr) {
-    if (dokId <= 0) return std::nullopt;
+// The type of the code and the active firm's scheme of it.
+struct Sema {
+    Tip tip;
+    int zhId = 0;
+    std::optional<std::vector<LinijaSheme>> linije;  // none: the type has no scheme
+};
+
+// The type, its scheme header and lines, in one read.
+Sema citajSemu(const QString& kod) {
     DBAccess dba;
     RecordSet s = dba.RunSPReturnRS(QStringLiteral("s_Sema_Za_Knjizenje"),
-                                    {ceo("@KomId", sesija().lngKomId), ceo("@DokId", dokId)});
+                                    {tekst("@Oznaka", 5, kod), ceo("@KomId", sesija().lngKomId)});
     if (!s.IsOpen()) throw Prekid{};  // DBAccess reported it
+    Sema r;
+    r.tip.dokId = -1;
     s.MoveFirst();
-    if (s.Eof()) return std::nullopt;
-    const int zhId = broj(s, 0);
-    if (zhId <= 0) return std::nullopt;
-    if (zhIdIzlaz) *zhIdIzlaz = zhId;
-    std::vector<LinijaSheme> linije;
+    if (s.Eof()) return r;
+    r.tip.dokId = broj(s, 0);
+    r.tip.naziv = s.value(1).toString();
+    r.tip.tabela = s.value(2).toString().trimmed();
+    r.zhId = broj(s, 3);
+    if (r.tip.dokId <= 0 || r.zhId <= 0) return r;
+    std::vector<LinijaSheme>& linije = r.linije.emplace();
     for (; !s.Eof(); s.MoveNext()) {
-        const QVariant sh = s.value(1);
+        const QVariant sh = s.value(4);
         if (!sh.isValid() || sh.isNull()) continue;  // a header without lines
         LinijaSheme l;
-        l.keNaziv = s.value(2).toString();
-        l.konId = broj(s, 3);
-        l.dugovna = istina(s, 4);
-        l.potrazna = istina(s, 5);
-        l.predznak = s.value(6).toString().trimmed();
-        l.pl = istina(s, 7);
-        l.povezanoPL = istina(s, 8);
-        l.turId = broj(s, 9);
-        l.trId = broj(s, 10);
-        l.porId = broj(s, 11);
-        l.zlgId = broj(s, 12);
-        l.tracId = broj(s, 13);
-        l.vbpId = broj(s, 14);
-        l.robId = broj(s, 15);
+        l.keNaziv = s.value(5).toString();
+        l.konId = broj(s, 6);
+        l.dugovna = istina(s, 7);
+        l.potrazna = istina(s, 8);
+        l.predznak = s.value(9).toString().trimmed();
+        l.pl = istina(s, 10);
+        l.povezanoPL = istina(s, 11);
+        l.turId = broj(s, 12);
+        l.trId = broj(s, 13);
+        l.porId = broj(s, 14);
+        l.zlgId = broj(s, 15);
+        l.tracId = broj(s, 16);
+        l.vbpId = broj(s, 17);
+        l.robId = broj(s, 18);
         linije.push_back(std::move(l));
     }
-    return linije;
+    return r;
 }
 
 // ---- the header flag
@@ -463,16 +472,8 @@ struct Nalog {
 };
 
 // Steps 4 and 5: the type and its scheme, checked against the map; read only.
-struct Sema {
-    Tip tip;
-    int zhId = 0;
-    std::optional<std::vector<LinijaSheme>> linije;
-};
-
 Sema citajTipISemu(const Zahtev& z, const MapaKnjizenja::Zaglavlje& m) {
-    Sema s;
-    s.tip = citajTip(z.strDokOznaka);
-    s.linije = citajSemu(s.tip.dokId, &s.zhId);
+    Sema s = citajSemu(z.strDokOznaka);
     if (s.linije) proveriTabeluTipa(m, s.tip, z.strDokOznaka);
     return s;
 }
@@ -687,9 +688,10 @@ bool ProknjiziStari(const Zahtev& z, FinansijskoKnjizenje::Odluka& odluka) {
         const MapaKnjizenja::Zaglavlje m = proveriZaglavlje(modBaza::cnBaza(), z);
         const std::vector<Vrednost> vrednosti = citajVrednosti(z.strDokOznaka, z.lngId);
         Transakcija t;
-        const Tip tip = citajTip(z.strDokOznaka);
+        const Sema sema = citajSemu(z.strDokOznaka);
+        const Tip& tip = sema.tip;
         naslov = tip.naziv;
-        const auto linije = citajSemu(tip.dokId);
+        const auto& linije = sema.linije;
         if (!linije) {  // silently, as the error hook of this posting does
             t.Potvrdi();
             return false;
