@@ -33,13 +33,23 @@ int SledeciRedniBroj(Opseg opseg) {
         zakljucaj(db, godina);
     }
     if (opseg == Opseg::TekucaGodina) {
-        // The year's highest number of the firm, from the (Kom_Id, year, number) index.
-        const QVariant maks = Sql::skalar(
-            db,
-            QStringLiteral("SELECT MAX(Zkn_Red_Br) FROM Zag_Kn WHERE Kom_Id = :k AND ") +
-                Dijalekt::godina(Dijalekt::motor(db), QStringLiteral("Zkn_Dat_Dok")) +
-                QStringLiteral(" = :g"),
-            {{QStringLiteral("k"), sesija().lngKomId}, {QStringLiteral("g"), godina}});
+        // The year's highest number of the firm, from the (Kom_Id, year, number) index. On
+        // PostgreSQL the numbers go into the text, so that the server plans the read anew: a
+        // kept statement's cached plan, made while the table was small, scans every voucher
+        // ever after (within one long transaction the statistics never catch up).
+        const auto m = Dijalekt::motor(db);
+        const QString sql =
+            QStringLiteral("SELECT MAX(Zkn_Red_Br) FROM Zag_Kn WHERE Kom_Id = ") +
+            (m == Dijalekt::Motor::PostgreSQL ? QString::number(sesija().lngKomId)
+                                              : QStringLiteral(":k")) +
+            QStringLiteral(" AND ") + Dijalekt::godina(m, QStringLiteral("Zkn_Dat_Dok")) +
+            QStringLiteral(" = ") +
+            (m == Dijalekt::Motor::PostgreSQL ? QString::number(godina) : QStringLiteral(":g"));
+        const QVariant maks = m == Dijalekt::Motor::PostgreSQL
+                                  ? Sql::skalar(db, sql)
+                                  : Sql::skalar(db, sql,
+                                                {{QStringLiteral("k"), sesija().lngKomId},
+                                                 {QStringLiteral("g"), godina}});
         return int(modStandardneFunkcije::DajBrojPolja(maks)) + 1;
     }
     return modStandardneFunkcije::DajSledeciBroj(QStringLiteral("Zag_Kn"),
