@@ -4,7 +4,8 @@
 // a commit per document as the program posts them and once all inside one outer transaction.
 // Then the rows the posting leaves (the voucher headers, their lines and the documents' flags)
 // written raw with prepared statements, with the same commits (one per document, and all in
-// one); the ratios of the two.
+// one); the ratios of the two. Then the last 1,000 documents unposted, each in its own
+// transaction as the program unposts them, against their posting one by one.
 
 #include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
@@ -295,6 +296,12 @@ double sirovo(const QSqlDatabase& db, const std::vector<Dok>& docs, const Sifre&
     return sekundi(tm);
 }
 
+bool rasknjizi(const Dok& d) {
+    clsDokument dok;
+    return dok.Rasknjizi_Iz_Finansijskog(s(kKod), d.broj, QString::number(d.broj), s("Bd_Id"),
+                                         s("Bd_Proknjizeno_Fin"));
+}
+
 bool blizu(double x, double y) { return std::abs(x - y) <= 1e-9 * std::max(1.0, std::abs(y)); }
 
 // What a run left: vouchers, lines, their totals and the documents flagged posted.
@@ -326,7 +333,8 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
     const std::vector<Dok> docs = generisiDokumente(dokumenata, kPartnera);
     registrujVrednosti();
     BrojacPoruka poruke;
-    double poDokumentu = 0, jedna = 0, rawPoDokumentu = 0, raw = 0;
+    double poDokumentu = 0, jedna = 0, rawPoDokumentu = 0, raw = 0, rasknjizeno = 0;
+    const int vracenih = std::min<int>(1000, int(docs.size()));
     Stanje posle[2];
     for (int prolaz = 0; prolaz < 2; ++prolaz) {
         QSqlDatabase db = otvoriGlavnu(m, prolaz == 0 ? "knjizenje" : "jedna");
@@ -346,6 +354,28 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
         }
         (prolaz == 0 ? poDokumentu : jedna) = sekundi(tm);
         posle[prolaz] = stanje(db);
+        if (prolaz == 0) {
+            // The last documents unposted, the newest first; the timer holds nothing else.
+            tm.restart();
+            for (int i = int(docs.size()) - 1; i >= int(docs.size()) - vracenih; --i)
+                if (!rasknjizi(docs[size_t(i)])) {
+                    std::fprintf(stderr, "%s: dokument %d nije rasknjizen\n", m.ime, i + 1);
+                    zatvoriGlavnu(db);
+                    return false;
+                }
+            rasknjizeno = sekundi(tm);
+            const Stanje ostalo = stanje(db);
+            if (ostalo.naloga != posle[0].naloga - vracenih ||
+                ostalo.stavki != posle[0].stavki - vracenih * kLinija ||
+                ostalo.proknjizenih != posle[0].proknjizenih - vracenih) {
+                std::fprintf(stderr,
+                             "%s: posle rasknjizavanja %d naloga, %d stavki, %d "
+                             "proknjizenih\n",
+                             m.ime, ostalo.naloga, ostalo.stavki, ostalo.proknjizenih);
+                zatvoriGlavnu(db);
+                return false;
+            }
+        }
         zatvoriGlavnu(db);
     }
     Stanje sirovoStanje[2];
@@ -365,6 +395,11 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
         m.ime, docs.size(), kLinija, linija);
     const double dok = double(docs.size());
     bench::ispisi({poDokumentu, rawPoDokumentu, jedna, raw}, dok, linija);
+    std::printf(
+        "  rasknjizavanje poslednjih %d:     %8.3f s  (%6.1f us/stavci, %.2f x knjizenja po "
+        "dokumentu); cilj <= 1.5\n",
+        vracenih, rasknjizeno, rasknjizeno / (vracenih * kLinija) * 1e6,
+        (rasknjizeno / vracenih) / (poDokumentu / dok));
     bool ok = true;
     for (int p = 0; p < 4; ++p)
         if (!(posle[p % 2] == sirovoStanje[p / 2])) {

@@ -17,7 +17,6 @@
 #include "ledger/nalozi/Numeracija.h"
 #include "ledger/nalozi/clsSKN.h"
 #include "ledger/nalozi/clsZKN_BUS.h"
-#include "ledger/sheme/clsShemeKnjizenja.h"
 #include "masterdata/klasifikacija/Clanovi.h"
 #include "stock/dokumenti/clsDokument.h"
 
@@ -120,59 +119,50 @@ Tip citajTip(const QString& kod) {
     return t;
 }
 
-// The first scheme header of the type in the active firm (its id to zhId) and its lines; none:
-// nullopt.
-std::optional<std::vector<LinijaSheme>> citajSemu(int dokId, int* zhIdIzlaz = nullptr) {
-    clsShemeKnjizenja sh;
-    if (!sh.Izlistaj() || !sh.rsZlista.IsOpen()) throw Prekid{};
+// The type of the code and the active firm's scheme of it.
+struct Sema {
+    Tip tip;
     int zhId = 0;
-    RecordSet& z = sh.rsZlista;
-    const int iDok = z.indeksPolja(QStringLiteral("Dok_Id")),
-              iZh = z.indeksPolja(QStringLiteral("Zh_Id"));
-    if (dokId > 0)
-        for (z.MoveFirst(); !z.Eof(); z.MoveNext())
-            if (broj(z, iDok) == dokId) {
-                zhId = broj(z, iZh);
-                break;
-            }
-    if (zhId <= 0) return std::nullopt;
-    if (zhIdIzlaz) *zhIdIzlaz = zhId;
-    if (!sh.IzlistajStavke(zhId) || !sh.rsSlista.IsOpen()) throw Prekid{};
-    RecordSet& s = sh.rsSlista;
-    const int ke = s.indeksPolja(QStringLiteral("Ke_Naziv")),
-              kon = s.indeksPolja(QStringLiteral("Kon_Id")),
-              dug = s.indeksPolja(QStringLiteral("Sh_Dugovna")),
-              pot = s.indeksPolja(QStringLiteral("Sh_Potrazna")),
-              pred = s.indeksPolja(QStringLiteral("Sh_Predznak")),
-              pl = s.indeksPolja(QStringLiteral("Sh_Pl")),
-              pov = s.indeksPolja(QStringLiteral("Sh_Povezano_PL")),
-              tur = s.indeksPolja(QStringLiteral("Tur_Id")),
-              tr = s.indeksPolja(QStringLiteral("Tr_Id")),
-              por = s.indeksPolja(QStringLiteral("Por_Id")),
-              zlg = s.indeksPolja(QStringLiteral("Zlg_Id")),
-              trac = s.indeksPolja(QStringLiteral("Trac_Id")),
-              vbp = s.indeksPolja(QStringLiteral("Vbp_Id")),
-              rob = s.indeksPolja(QStringLiteral("Rob_Id"));
-    std::vector<LinijaSheme> linije;
-    for (s.MoveFirst(); !s.Eof(); s.MoveNext()) {
+    std::optional<std::vector<LinijaSheme>> linije;  // none: the type has no scheme
+};
+
+// The type, its scheme header and lines, in one read.
+Sema citajSemu(const QString& kod) {
+    DBAccess dba;
+    RecordSet s = dba.RunSPReturnRS(QStringLiteral("s_Sema_Za_Knjizenje"),
+                                    {tekst("@Oznaka", 5, kod), ceo("@KomId", sesija().lngKomId)});
+    if (!s.IsOpen()) throw Prekid{};  // DBAccess reported it
+    Sema r;
+    r.tip.dokId = -1;
+    s.MoveFirst();
+    if (s.Eof()) return r;
+    r.tip.dokId = broj(s, 0);
+    r.tip.naziv = s.value(1).toString();
+    r.tip.tabela = s.value(2).toString().trimmed();
+    r.zhId = broj(s, 3);
+    if (r.tip.dokId <= 0 || r.zhId <= 0) return r;
+    std::vector<LinijaSheme>& linije = r.linije.emplace();
+    for (; !s.Eof(); s.MoveNext()) {
+        const QVariant sh = s.value(4);
+        if (!sh.isValid() || sh.isNull()) continue;  // a header without lines
         LinijaSheme l;
-        if (ke >= 0) l.keNaziv = s.value(ke).toString();
-        l.konId = broj(s, kon);
-        l.dugovna = istina(s, dug);
-        l.potrazna = istina(s, pot);
-        if (pred >= 0) l.predznak = s.value(pred).toString().trimmed();
-        l.pl = istina(s, pl);
-        l.povezanoPL = istina(s, pov);
-        l.turId = broj(s, tur);
-        l.trId = broj(s, tr);
-        l.porId = broj(s, por);
-        l.zlgId = broj(s, zlg);
-        l.tracId = broj(s, trac);
-        l.vbpId = broj(s, vbp);
-        l.robId = broj(s, rob);
+        l.keNaziv = s.value(5).toString();
+        l.konId = broj(s, 6);
+        l.dugovna = istina(s, 7);
+        l.potrazna = istina(s, 8);
+        l.predznak = s.value(9).toString().trimmed();
+        l.pl = istina(s, 10);
+        l.povezanoPL = istina(s, 11);
+        l.turId = broj(s, 12);
+        l.trId = broj(s, 13);
+        l.porId = broj(s, 14);
+        l.zlgId = broj(s, 15);
+        l.tracId = broj(s, 16);
+        l.vbpId = broj(s, 17);
+        l.robId = broj(s, 18);
         linije.push_back(std::move(l));
     }
-    return linije;
+    return r;
 }
 
 // ---- the header flag
@@ -330,8 +320,16 @@ class Knjizenje {
         const QList<int> ids = skn_.DodajSve(zknId_, nove_);
         if (ids.isEmpty()) throw Prekid{};  // the line class reported it; the posting stops
         dodateStavke.insert(dodateStavke.end(), ids.begin(), ids.end());
+        for (const clsSKN::NovaStavka& st : nove_) {
+            duguje_ += st.duguje;
+            potrazuje_ += st.potrazuje;
+        }
         nove_.clear();
     }
+
+    // The totals of the lines written, summed in their order as the voucher's read sums them.
+    double duguje() const { return duguje_; }
+    double potrazuje() const { return potrazuje_; }
 
     // The simpler posting's line.
     void linijaStara(const LinijaSheme& l, const std::vector<Vrednost>& vrednosti) {
@@ -414,6 +412,7 @@ class Knjizenje {
     int zknId_;
     bool nov_;
     std::vector<clsSKN::NovaStavka> nove_;  // lines not yet written
+    double duguje_ = 0, potrazuje_ = 0;
     clsSKN skn_;
     clsKonta konta_;
     QHash<int, int> sufiksi_;
@@ -473,16 +472,8 @@ struct Nalog {
 };
 
 // Steps 4 and 5: the type and its scheme, checked against the map; read only.
-struct Sema {
-    Tip tip;
-    int zhId = 0;
-    std::optional<std::vector<LinijaSheme>> linije;
-};
-
 Sema citajTipISemu(const Zahtev& z, const MapaKnjizenja::Zaglavlje& m) {
-    Sema s;
-    s.tip = citajTip(z.strDokOznaka);
-    s.linije = citajSemu(s.tip.dokId, &s.zhId);
+    Sema s = citajSemu(z.strDokOznaka);
     if (s.linije) proveriTabeluTipa(m, s.tip, z.strDokOznaka);
     return s;
 }
@@ -498,8 +489,9 @@ Nalog napraviNalog(const Zahtev& z, const Sema& s, const std::vector<Vrednost>& 
     Nalog n;
     n.dokNaziv = s.tip.naziv;
     n.zknId = z.lngZknId;
+    int redBr = 0;
     if (n.zknId <= 0) {
-        const int redBr = NumeracijaNaloga::SledeciRedniBroj(NumeracijaNaloga::Opseg::TekucaGodina);
+        redBr = NumeracijaNaloga::SledeciRedniBroj(NumeracijaNaloga::Opseg::TekucaGodina);
         clsZKN_BUS zkn;
         n.zknId =
             zkn.Dodaj(s.tip.dokId, redBr, z.strBrDok, datum, datumKnjizenja, z.strOpis, z.lngId, 0);
@@ -510,8 +502,15 @@ Nalog napraviNalog(const Zahtev& z, const Sema& s, const std::vector<Vrednost>& 
     for (const LinijaSheme& l : *s.linije) k.linija(l, vrednosti);
     k.upisi();
     n.dodateStavke = std::move(k.dodateStavke);
-    if (z.lngZknId > 0) oznaciStavke(s.tip.dokId, z.lngId, n.dodateStavke);
-    n.ravnoteza = citajRavnotezu(n.zknId);
+    if (z.lngZknId > 0) {
+        oznaciStavke(s.tip.dokId, z.lngId, n.dodateStavke);
+        n.ravnoteza = citajRavnotezu(n.zknId);
+    } else {
+        // A voucher this posting made holds only the lines just written.
+        n.ravnoteza = {.redBr = redBr,
+                       .duguje = ZaokruziNaParno(k.duguje(), 2),
+                       .potrazuje = ZaokruziNaParno(k.potrazuje(), 2)};
+    }
     return n;
 }
 
@@ -564,13 +563,14 @@ int Proknjizi(const Zahtev& z, FinansijskoKnjizenje::Odluka& odluka) {
                 : datum;
         // The header flag is checked where it will be set, before anything is written.
         const MapaKnjizenja::Zaglavlje m = proveriZaglavlje(modBaza::cnBaza(), z);
-        const std::vector<Vrednost> vrednosti = citajVrednosti(z.strDokOznaka, z.lngId);
 
         if (!naDrugojBazi()) {
             Nalog n;
             bool sema = true, slobodan = true;
             {
+                // The values are read in the posting's transaction: no round of their own.
                 Transakcija t;
+                const std::vector<Vrednost> vrednosti = citajVrednosti(z.strDokOznaka, z.lngId);
                 const Sema s = citajTipISemu(z, m);
                 // The flag first, under the row's lock: a second workstation posting the same
                 // document waits here and is refused. Nothing is written before it.
@@ -599,6 +599,7 @@ int Proknjizi(const Zahtev& z, FinansijskoKnjizenje::Odluka& odluka) {
         {
             Transakcija t;
             const QSqlDatabase uUpotrebi = modBaza::cnBaza();
+            const std::vector<Vrednost> vrednosti = citajVrednosti(z.strDokOznaka, z.lngId);
             Sema s;
             {
                 NaPocetnojBazi g;
@@ -686,9 +687,10 @@ bool ProknjiziStari(const Zahtev& z, FinansijskoKnjizenje::Odluka& odluka) {
         const MapaKnjizenja::Zaglavlje m = proveriZaglavlje(modBaza::cnBaza(), z);
         const std::vector<Vrednost> vrednosti = citajVrednosti(z.strDokOznaka, z.lngId);
         Transakcija t;
-        const Tip tip = citajTip(z.strDokOznaka);
+        const Sema sema = citajSemu(z.strDokOznaka);
+        const Tip& tip = sema.tip;
         naslov = tip.naziv;
-        const auto linije = citajSemu(tip.dokId);
+        const auto& linije = sema.linije;
         if (!linije) {  // silently, as the error hook of this posting does
             t.Potvrdi();
             return false;

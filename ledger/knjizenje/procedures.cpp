@@ -24,6 +24,26 @@ void registrujProcedure() {
                                       "WHERE Dok_Oznaka = :Oznaka)"),
                        {{QStringLiteral("Oznaka"), p.pText(QStringLiteral("@Oznaka")).left(5)}}));
         });
+    // "@Oznaka", "@KomId": the first document type of the code with the firm's scheme of it as a
+    // posting walks it, in one read: the type (Dok_Id, Dok_Naziv, Dok_Tabela) and the scheme
+    // header's id on every row, then its lines in Sh_Id order with only the columns the walk
+    // reads. No scheme header: one row with an empty Zh_Id; a header without lines: one row with
+    // an empty Sh_Id; no type: no row.
+    KatalogProcedura::registruj(QStringLiteral("s_Sema_Za_Knjizenje"), [](PozivProcedure& p) {
+        p.vratiSkup(p.upit(
+            QStringLiteral(
+                "SELECT d.Dok_Id, d.Dok_Naziv, d.Dok_Tabela, z.Zh_Id, s.Sh_Id, ke.Ke_Naziv, "
+                "s.Kon_Id, s.Sh_Dugovna, s.Sh_Potrazna, s.Sh_Predznak, s.Sh_Pl, s.Sh_Povezano_PL, "
+                "s.Tur_Id, s.Tr_Id, s.Por_Id, s.Zlg_Id, s.Trac_Id, s.Vbp_Id, s.Rob_Id "
+                "FROM Dokument d "
+                "LEFT JOIN Zag_Sh z ON z.Dok_Id = d.Dok_Id AND z.Kom_Id = :KomId "
+                "LEFT JOIN Stv_Sh s ON s.Zh_Id = z.Zh_Id "
+                "LEFT JOIN Knjizni_Elementi ke ON ke.Ke_Id = s.Ke_Id "
+                "WHERE d.Dok_Id = (SELECT MIN(Dok_Id) FROM Dokument WHERE Dok_Oznaka = :Oznaka) "
+                "ORDER BY s.Sh_Id"),
+            {{QStringLiteral("KomId"), p.pInt(QStringLiteral("@KomId"))},
+             {QStringLiteral("Oznaka"), p.pText(QStringLiteral("@Oznaka")).left(5)}}));
+    });
     // Only the partner's related-party flag, which decides where its lines go.
     KatalogProcedura::registruj(QStringLiteral("s_Pravna_Lica_Povezano_PL"), [](PozivProcedure& p) {
         p.vratiSkup(

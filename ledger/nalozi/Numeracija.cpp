@@ -34,12 +34,26 @@ int SledeciRedniBroj(Opseg opseg) {
     }
     if (opseg == Opseg::TekucaGodina) {
         // The year's highest number of the firm, from the (Kom_Id, year, number) index.
-        const QVariant maks = Sql::skalar(
-            db,
-            QStringLiteral("SELECT MAX(Zkn_Red_Br) FROM Zag_Kn WHERE Kom_Id = :k AND ") +
-                Dijalekt::godina(Dijalekt::motor(db), QStringLiteral("Zkn_Dat_Dok")) +
-                QStringLiteral(" = :g"),
-            {{QStringLiteral("k"), sesija().lngKomId}, {QStringLiteral("g"), godina}});
+        const auto m = Dijalekt::motor(db);
+        const QString god = Dijalekt::godina(m, QStringLiteral("Zkn_Dat_Dok"));
+        QVariant maks;
+        if (m == Dijalekt::Motor::PostgreSQL) {
+            // Read from the top of the index, with the numbers in the text so that the server
+            // plans it anew: statistics taken while the table was small (within one long
+            // transaction they never catch up) make MAX read every voucher of the year, and a
+            // kept statement's cached plan scans the whole table.
+            maks = Sql::skalar(
+                db, QStringLiteral("SELECT Zkn_Red_Br FROM Zag_Kn WHERE Kom_Id = %1 AND %2 = %3 "
+                                   "AND Zkn_Red_Br IS NOT NULL ORDER BY Zkn_Red_Br DESC LIMIT 1")
+                        .arg(QString::number(sesija().lngKomId), god, QString::number(godina)));
+        } else {
+            maks = Sql::skalar(
+                db,
+                QStringLiteral("SELECT MAX(Zkn_Red_Br) FROM Zag_Kn WHERE Kom_Id = :k "
+                               "AND ") +
+                    god + QStringLiteral(" = :g"),
+                {{QStringLiteral("k"), sesija().lngKomId}, {QStringLiteral("g"), godina}});
+        }
         return int(modStandardneFunkcije::DajBrojPolja(maks)) + 1;
     }
     return modStandardneFunkcije::DajSledeciBroj(QStringLiteral("Zag_Kn"),

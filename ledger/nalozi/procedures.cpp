@@ -49,30 +49,31 @@ Sql::Vez logicki(const PozivProcedure& p, const char* ime) {
 // Read apart from the INSERT: an INSERT that reads its own table makes SQLite build a temporary
 // copy for every line. A caller that made the voucher in its own transaction numbers its lines
 // itself.
+// On PostgreSQL the id goes into the text, so that the server plans the read anew: a kept
+// statement's cached plan, made while the table was small, scans the whole table ever after
+// (within one long transaction the statistics never catch up).
 int sledeciRedBr(const PozivProcedure& p, int zknId) {
-    return p.skalar(QStringLiteral("SELECT MAX(Skn_Red_Br) FROM Stv_Kn WHERE Zkn_Id = :ZknId"),
-                    {{QStringLiteral("ZknId"), zknId}})
-               .toInt() +
-           1;
+    const QString sql = QStringLiteral("SELECT MAX(Skn_Red_Br) FROM Stv_Kn WHERE Zkn_Id = ");
+    if (Dijalekt::motor(p.db()) == Dijalekt::Motor::PostgreSQL)
+        return p.skalar(sql + QString::number(zknId)).toInt() + 1;
+    return p.skalar(sql + QStringLiteral(":ZknId"), {{QStringLiteral("ZknId"), zknId}}).toInt() + 1;
 }
 const QString kDodajStavku = QStringLiteral(
     "INSERT INTO Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Pl_Id, Fl_Id, Oj_Id, Skn_Duguje, "
     "Skn_Potrazuje, Skn_Napomena, Skn_Veza, Skn_Id_Vezan, Tkn_Id) VALUES (:ZknId, :RedBr, :KonId, "
     ":PlId, :FlId, :OjId, :Duguje, :Potrazuje, :Napomena, :Veza, :SknIdVezan, :TknId) "
     "RETURNING Skn_Id");
-// PostgreSQL: a voucher's lines from side-by-side arrays, ids of 0 as Null, the ordinals not
-// given following the voucher's highest one in the lines' order.
+// PostgreSQL: a voucher's lines from side-by-side arrays, ids of 0 as Null, with their ordinals.
 const QString kDodajStavkeNaloga = QStringLiteral(
     "WITH v AS (SELECT * FROM unnest(CAST(:KonId AS integer[]), CAST(:PlId AS integer[]), "
     "CAST(:FlId AS integer[]), CAST(:OjId AS integer[]), CAST(:Duguje AS double precision[]), "
     "CAST(:Potrazuje AS double precision[]), CAST(:RedBr AS integer[])) WITH ORDINALITY "
     "AS v(kon, pl, fl, oj, dug, pot, red, br)), "
-    "m AS (SELECT COALESCE(MAX(Skn_Red_Br), 0) AS m FROM Stv_Kn WHERE Zkn_Id = :ZknId), "
     "i AS (INSERT INTO Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Pl_Id, Fl_Id, Oj_Id, Skn_Duguje, "
-    "Skn_Potrazuje) SELECT :ZknId2, CASE WHEN v.red > 0 THEN v.red ELSE m.m + v.br END, "
+    "Skn_Potrazuje) SELECT :ZknId, v.red, "
     "CASE WHEN v.kon > 0 THEN v.kon END, CASE WHEN v.pl > 0 THEN v.pl END, "
     "CASE WHEN v.fl > 0 THEN v.fl END, CASE WHEN v.oj > 0 THEN v.oj END, v.dug, v.pot "
-    "FROM v, m ORDER BY v.br RETURNING Skn_Id, Skn_Red_Br) "
+    "FROM v ORDER BY v.br RETURNING Skn_Id, Skn_Red_Br) "
     "SELECT Skn_Id FROM i ORDER BY Skn_Red_Br");
 
 // Whole-day period bounds on a date column: on or after the first day at midnight and before
@@ -334,15 +335,25 @@ void registrujStavke() {
                 return Sql::Vez{QLatin1String(ime),
                                 QLatin1Char('{') + p.pText(param(ime)) + QLatin1Char('}')};
             };
-            p.vratiSkup(p.upit(kDodajStavkeNaloga, {{QStringLiteral("ZknId"), zkn},
-                                                    {QStringLiteral("ZknId2"), zkn},
-                                                    niz("KonId"),
-                                                    niz("PlId"),
-                                                    niz("FlId"),
-                                                    niz("OjId"),
-                                                    niz("Duguje"),
-                                                    niz("Potrazuje"),
-                                                    niz("RedBr")}));
+            // The ordinals not given follow the voucher's highest one in the lines' order.
+            QStringList redovi = red;
+            if (!std::all_of(red.begin(), red.end(),
+                             [](const QString& r) { return r.toInt() > 0; })) {
+                const int m = sledeciRedBr(p, zkn) - 1;
+                for (qsizetype i = 0; i < redovi.size(); ++i)
+                    if (redovi[i].toInt() <= 0) redovi[i] = QString::number(m + int(i) + 1);
+            }
+            p.vratiSkup(
+                p.upit(kDodajStavkeNaloga,
+                       {{QStringLiteral("ZknId"), zkn},
+                        niz("KonId"),
+                        niz("PlId"),
+                        niz("FlId"),
+                        niz("OjId"),
+                        niz("Duguje"),
+                        niz("Potrazuje"),
+                        {QStringLiteral("RedBr"),
+                         QLatin1Char('{') + redovi.join(QLatin1Char(',')) + QLatin1Char('}')}}));
             return;
         }
         const auto id = [](const QString& t) {
