@@ -104,10 +104,10 @@ bool SlaganjePoDatumu(std::vector<std::pair<int, QDateTime>> nalozi) {
     for (const auto& n : nalozi) redosled << QString::number(n.first);
     return uJednojTransakciji([&] {
                DBAccess dba;
-               return dba.RunSP(QStringLiteral("s_ZKN_Redni_Brojevi"),
-                                {parametri::ceo("@KomId", sesija().lngKomId),
-                                 parametri::tekstBezSecenja("@Nalozi", 0,
-                                                            redosled.join(QLatin1Char(',')))})
+               return dba.RunSP(
+                          QStringLiteral("s_ZKN_Redni_Brojevi"),
+                          {parametri::firma(), parametri::tekstBezSecenja(
+                                                   "@Nalozi", 0, redosled.join(QLatin1Char(',')))})
                           ? 0
                           : -1;
            }) == 0;

@@ -46,9 +46,8 @@ struct Stop {
 };
 
 Salda citajSalda(int godina) {
-    RecordSet rs =
-        DBAccess().RunSPReturnRS(QStringLiteral("s_Konta_Salda_Za_Zatvaranje"),
-                                 {ceo("@KomId", sesija().lngKomId), ceo("@Godina", godina)});
+    RecordSet rs = DBAccess().RunSPReturnRS(QStringLiteral("s_Konta_Salda_Za_Zatvaranje"),
+                                            {parametri::firma(), ceo("@Godina", godina)});
     if (!rs.IsOpen()) throw Stop{};
     Salda s;
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())

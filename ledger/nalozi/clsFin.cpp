@@ -93,9 +93,9 @@ bool clsFin::Vidi(int lngFzId) {
 bool clsFin::IzlistajKarticuTipaRobe(int lngTrId, const QDateTime& datOd, const QDateTime& datDo) {
     return tiho(kIzvor, "IzlistajKarticuTipaRobe", false, [&] {
         DBAccess dba;
-        rsLista = dba.RunSPReturnRS(QStringLiteral("s_Kartica_Tipa_Robe"),
-                                    {ceo("@KomId", sesija().lngKomId), ceo("@TrId", lngTrId),
-                                     datum("@Od", datOd), datum("@Do", datDo)});
+        rsLista = dba.RunSPReturnRS(
+            QStringLiteral("s_Kartica_Tipa_Robe"),
+            {parametri::firma(), ceo("@TrId", lngTrId), datum("@Od", datOd), datum("@Do", datDo)});
         return rsLista.IsOpen();
     });
 }
@@ -105,12 +105,11 @@ RecordSet clsFin::RedoviBrutoBilansa(const QDate& od, const QDate& doDana, bool 
     DBAccess dba;
     RecordSet rs = dba.RunSPReturnRS(
         QStringLiteral("s_Fin_Bruto_Bilans"),
-        {ceo("@KomId", sesija().lngKomId), datum("@Od", od.startOfDay()),
-         datum("@Do", doDana.startOfDay()), logicki("@PoDatumuKnjizenja", blnDatKnj)});
+        {parametri::firma(), datum("@Od", od.startOfDay()), datum("@Do", doDana.startOfDay()),
+         logicki("@PoDatumuKnjizenja", blnDatKnj)});
     if (!rs.IsOpen()) return rs;
     // The chart: the class accounts (one character) and the group names of the layout.
-    RecordSet kontniPlan =
-        dba.RunSPReturnRS(QStringLiteral("s_Konta_Lista"), {ceo("@KomId", sesija().lngKomId)});
+    RecordSet kontniPlan = dba.RunSPReturnRS(QStringLiteral("s_Konta_Lista"), {parametri::firma()});
     if (!kontniPlan.IsOpen()) return kontniPlan;
     struct Klasa {
         QString konto;
@@ -159,8 +158,8 @@ RecordSet clsFin::RedoviDnevnika(int lngDokId, const QDateTime& dtDokOd, const Q
     };
     return DBAccess().RunSPReturnRS(
         QStringLiteral("s_Fin_Dnevnik"),
-        {ceo("@KomId", sesija().lngKomId), ceo("@DokId", lngDokId), d("@DokOd", dtDokOd),
-         d("@DokDo", dtDokDo), d("@KnjOd", dtKnjOd), d("@KnjDo", dtKnjDo)});
+        {parametri::firma(), ceo("@DokId", lngDokId), d("@DokOd", dtDokOd), d("@DokDo", dtDokDo),
+         d("@KnjOd", dtKnjOd), d("@KnjDo", dtKnjDo)});
 }
 
 void clsFin::BrutoBilans() {

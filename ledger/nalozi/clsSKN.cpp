@@ -106,11 +106,7 @@ QList<int> clsSKN::DodajSve(int lngZknId, const std::vector<NovaStavka>& stavke)
         static const char* const imena[] = {"@KonId",  "@PlId",      "@FlId", "@OjId",
                                             "@Duguje", "@Potrazuje", "@RedBr"};
         modOpsti::ListaParametara lista{ceo("@ZknId", lngZknId)};
-        for (int k = 0; k < 7; ++k) {
-            const QString v = l[k].join(QLatin1Char(','));
-            lista << modOpsti::NapraviParametar(QLatin1String(imena[k]), AdoTip::adLongVarWChar,
-                                                int(v.size()), v);
-        }
+        for (int k = 0; k < 7; ++k) lista << parametri::lista(imena[k], l[k]);
         DBAccess dba;
         QList<int> ids = dba.RunSPReturnIds(QStringLiteral("s_Stv_KN_Dodaj_Sve"), lista);
         if (ids.size() != qsizetype(stavke.size())) ids.clear();
