@@ -335,7 +335,19 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
     BrojacPoruka poruke;
     double poDokumentu = 0, jedna = 0, rawPoDokumentu = 0, raw = 0, rasknjizeno = 0;
     const int vracenih = std::min<int>(1000, int(docs.size()));
-    Stanje posle[2];
+    Stanje posle[2], sirovoStanje[2];
+    // Each raw pass runs right after ours with the same commits, so a change in the machine's
+    // load moves both sides of a ratio alike.
+    const auto sirovProlaz = [&](int prolaz) {
+        QSqlDatabase db = otvoriGlavnu(m, prolaz == 0 ? "sirovo_po_dokumentu" : "sirovo");
+        const Sifre sf = pripremi(db, docs);
+        const int dokId = Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = :k"),
+                                      {{s("k"), s(kKod)}})
+                              .toInt();
+        (prolaz == 0 ? rawPoDokumentu : raw) = sirovo(db, docs, sf, dokId, prolaz == 0);
+        sirovoStanje[prolaz] = stanje(db);
+        zatvoriGlavnu(db);
+    };
     for (int prolaz = 0; prolaz < 2; ++prolaz) {
         QSqlDatabase db = otvoriGlavnu(m, prolaz == 0 ? "knjizenje" : "jedna");
         pripremi(db, docs);
@@ -377,17 +389,7 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
             }
         }
         zatvoriGlavnu(db);
-    }
-    Stanje sirovoStanje[2];
-    for (int prolaz = 0; prolaz < 2; ++prolaz) {
-        QSqlDatabase db = otvoriGlavnu(m, prolaz == 0 ? "sirovo_po_dokumentu" : "sirovo");
-        const Sifre sf = pripremi(db, docs);
-        const int dokId = Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = :k"),
-                                      {{s("k"), s(kKod)}})
-                              .toInt();
-        (prolaz == 0 ? rawPoDokumentu : raw) = sirovo(db, docs, sf, dokId, prolaz == 0);
-        sirovoStanje[prolaz] = stanje(db);
-        zatvoriGlavnu(db);
+        sirovProlaz(prolaz);
     }
     const double linija = double(docs.size()) * kLinija;
     std::printf(
