@@ -103,6 +103,24 @@ const QString kZaglavlje =
     kProdajna;
 const QString kSpojevi = kOsobeIMagacin + s("LEFT JOIN Valute v ON v.Val_Id = z.Val_Id "
                                             "LEFT JOIN Ugovori u ON u.Ugo_Id = z.Ugo_Id ");
+// One invoice's header with the same columns: the names read by key in subqueries of their
+// own, so that the statement plans as one table and its location (it is read at every posting).
+const QString kJedan =
+    s("SELECT z.*, (SELECT pl.Pl_Naziv FROM Pravna_Lica pl WHERE pl.Pl_Id = z.Pl_Id) AS "
+      "Pl_Naziv, (SELECT COALESCE(fl.Fl_Prezime, '') || ' ' || COALESCE(fl.Fl_Ime, '') FROM "
+      "Fizicka_Lica fl WHERE fl.Fl_Id = z.Fl_Id) AS Fl_Naziv, l.Zlg_Naziv, l.Zlg_Veleprodaja, "
+      "l.Zlg_Finansijski, l.Zlg_Nas_Lager, l.Zlg_Magacini, l.Zlg_Prod_Cen, (SELECT mg.Mag_Naziv "
+      "FROM Magacini mg WHERE mg.Mag_Id = z.Mag_Id) AS Mag_Naziv, (SELECT v.Val_Naziv FROM "
+      "Valute v WHERE v.Val_Id = z.Val_Id) AS Val_Naziv, (SELECT u.Ugo_Naziv FROM Ugovori u "
+      "WHERE u.Ugo_Id = z.Ugo_Id) AS Ugo_Naziv, ") +
+    kPrijemnice +
+    s("(SELECT COUNT(*) FROM Su_Rac s WHERE s.Zur_Id = z.Zur_Id) AS Broj_Stavki, "
+      "(SELECT COUNT(*) FROM UR_Troskovi t WHERE t.Zur_Id = z.Zur_Id) AS Broj_Troskova, ") +
+    kProdajna;
+const char* kJedanInostrani =
+    ", (SELECT ABS(COALESCE(d.Drz_Maticna, 1) - 1) FROM Pravna_Lica pl JOIN Mesta m ON "
+    "m.Mes_Id = pl.Mes_Id LEFT JOIN Drzave d ON d.Drz_Id = m.Drz_Id WHERE pl.Pl_Id = z.Pl_Id) AS "
+    "Inostrani ";
 // The register's list: only what its rows show and its row test reads; the receipt counts and
 // selling values aggregated once over the filtered invoices (`w`, the filter's WHERE).
 QString registar(const QString& w) {
@@ -159,9 +177,9 @@ bool clsZur::ucitaj(int zurId, bool inostrani) {
     try {
         const RecordSet rs =
             Sql::upit(baza(),
-                      kZaglavlje + (inostrani ? s(kInostrani) : QString()) +
-                          s("FROM Zu_Rac z LEFT JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id ") +
-                          kSpojevi + s("WHERE z.Zur_Id = :Id"),
+                      kJedan + (inostrani ? s(kJedanInostrani) : QString()) +
+                          s("FROM Zu_Rac z LEFT JOIN Zag_Lag l ON l.Zlg_Id = z.Zlg_Id "
+                            "WHERE z.Zur_Id = :Id"),
                       {{s("Id"), zurId}});
         if (rs.Eof()) return false;
         const auto id = [&](const char* c) { return rs.value(QLatin1String(c)).toInt(); };

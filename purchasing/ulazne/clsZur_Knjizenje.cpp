@@ -156,14 +156,14 @@ bool clsZur::Proknjizi(int& zurId) {
                                 s("Ho}ete li SVEJEDNO da proknji`ite ra~un?")) == modOpsti::IzlazNe)
         return false;
     if (!PostaviSvojstva(zurId)) return false;
-    if (!clsDnevnik().ProveraZaKnjizenje(kKod, zurId, datDatumKnjizenja)) {
-        modOpsti::PrikaziGresku(kDnevnik, s("Knji`enje nije dozvoljeno. Otvorite dnevnik "
-                                            "knji`enja(Robno->Izve{taji->Dnevnik knji`enja)."));
-        return false;
-    }
-    if (blnKnj) return false;
     const int id = zurId;
+    // The frame makes the journal check (on an invoice posted already, only the check) with the
+    // invoice's own refusal.
     Knjizenje::Dokument dok{kKod, id, lngRedBr, datDatumKnjizenja, blnKnj};
+    dok.odbijanje =
+        s("Knji`enje nije dozvoljeno. Otvorite dnevnik "
+          "knji`enja(Robno->Izve{taji->Dnevnik knji`enja).");
+    dok.zastavicaUStavkama = true;
     // The journal row takes the invoice date; the check took the posting date.
     dok.datumDnevnika = datDatum;
     const int rbrKalk = lngRbrKalk;
@@ -209,15 +209,18 @@ bool clsZur::Proknjizi(int& zurId) {
 
 bool clsZur::Rasknjizi(int& zurId) {
     if (!PostaviSvojstva(zurId)) return false;
-    if (!clsDnevnik().ProveraZaRasknjizavanje(kKod, zurId, datDatumKnjizenja)) {
-        modOpsti::PrikaziGresku(kDnevnik, s("Rasknji`avanje nije dozvoljeno. Otvorite dnevnik."));
+    // A posted invoice is checked by the frame, with the same refusal.
+    if (!blnKnj) {
+        if (!clsDnevnik().ProveraZaRasknjizavanje(kKod, zurId, datDatumKnjizenja))
+            modOpsti::PrikaziGresku(kDnevnik,
+                                    s("Rasknji`avanje nije dozvoljeno. Otvorite dnevnik."));
         return false;
     }
-    if (!blnKnj) return false;
     const int id = zurId;
     const int rbrKalk = lngRbrKalk;
     Knjizenje::Dokument dok{kKod, id, lngRedBr, datDatumKnjizenja, blnKnj};
     dok.datumDnevnika = datDatum;
+    dok.zastavicaUStavkama = true;
     const bool ok = Knjizenje::RasknjiziUOkviru(dok, [&] {
         bool povrat = false, firmaPdv = false;
         const std::vector<Stavka> linije = stavke(id, firmaPdv);

@@ -264,6 +264,10 @@ Ishod izvedi(const Dokument& d, bool napred, bool stani,
     return i;
 }
 
+QString odbijanje(const Dokument& d, const char* svoje) {
+    return d.odbijanje.isEmpty() ? QLatin1String(svoje) : d.odbijanje;
+}
+
 }  // namespace
 
 bool ProknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke, RedDnevnika red,
@@ -282,10 +286,11 @@ bool ProknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke, Re
         if (!stavke()) return false;
         if (red == RedDnevnika::PosleStavki && !upisi()) return false;
         const Klasa* k = nadji(d.kod);
-        return !k || k->zaglavlje.proknjizenoRob.isEmpty() || PostaviProknjizeno(d.kod, d.id, true);
+        return d.zastavicaUStavkama || !k || k->zaglavlje.proknjizenoRob.isEmpty() ||
+               PostaviProknjizeno(d.kod, d.id, true);
     };
     switch (izvedi(d, true, d.proknjizeno, rad, "ProknjiziUOkviru",
-                   QStringLiteral("Knji`enje nije dozvoljeno. Otvorite dnevnik."))) {
+                   odbijanje(d, "Knji`enje nije dozvoljeno. Otvorite dnevnik."))) {
         case Ishod::Uspeh:
             if (posle) posle();
             return true;
@@ -303,11 +308,11 @@ bool RasknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke) {
         if (!dnevnik.RasknjiziIzDnevnika(d.kod, d.id)) return false;
         if (!stavke()) return false;
         const Klasa* k = nadji(d.kod);
-        return !k || k->zaglavlje.proknjizenoRob.isEmpty() ||
+        return d.zastavicaUStavkama || !k || k->zaglavlje.proknjizenoRob.isEmpty() ||
                PostaviProknjizeno(d.kod, d.id, false);
     };
     switch (izvedi(d, false, false, rad, "RasknjiziUOkviru",
-                   QStringLiteral("Rasknji`avanje nije dozvoljeno. Otvorite dnevnik."))) {
+                   odbijanje(d, "Rasknji`avanje nije dozvoljeno. Otvorite dnevnik."))) {
         case Ishod::Uspeh:
             return true;
         case Ishod::Stanje:

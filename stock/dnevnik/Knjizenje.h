@@ -91,6 +91,11 @@ struct Dokument {
     // The journal row's date when it is not the checked date (an incoming invoice is checked
     // under its posting date and journalled under its own); invalid: `datum`.
     QDateTime datumDnevnika;
+    // The refusal the user hears when the journal check refuses; empty: the frame's own.
+    QString odbijanje;
+    // `stavke` writes the header's posted flag itself (with the rest of the header): the frame
+    // writes it no second time.
+    bool zastavicaUStavkama = false;
 };
 
 // The document whose posting or unposting frame is running on cnBaza (the innermost one);
@@ -102,7 +107,8 @@ enum class RedDnevnika { PreStavki, PosleStavki };
 
 // Posts a document in the common frame, on cnBaza: one transaction guard (joining an open one),
 // the journal lock of the year, clsDnevnik::ProveraZaKnjizenje unless bezProvere (refused: the
-// error "Knji`enje nije dozvoljeno. Otvorite dnevnik.", title "Dnevnik knji`enja"), nothing when
+// error "Knji`enje nije dozvoljeno. Otvorite dnevnik." or the document's `odbijanje`, title
+// "Dnevnik knji`enja"), nothing when
 // the document is already posted (as loaded; under the journal lock its stored state is read again,
 // and a document that another workstation posted meanwhile is refused with "Dokument je ve}
 // proknji`en.", title "Dnevnik knjizenja"), then `stavke` (the levelling and every line; false

@@ -362,6 +362,44 @@ TEST_F(UlazniRacunDb, KnjizenjeIRasknjizavanje) {
               dnev - 1);
 }
 
+// A refused journal check is heard once, in its order, with the invoice's own refusal, and
+// writes nothing: a posting behind an unposted row, an unposting under a later posted row, and
+// the unposting of an invoice never posted.
+TEST_F(UlazniRacunDb, OdbijenaProveraDnevnika) {
+    const int a = roba(t("A"));
+    pozicija(a, 5, 80, 100);
+    const int prvi = racun(), drugi = racun();
+    stavka(prvi, a, 1, 80, 100);
+    stavka(drugi, a, 1, 80, 100);
+    const auto tekstovi = [&] {
+        QStringList l;
+        for (const auto& p : poruke.poruke) l << p.tekst;
+        poruke.poruke.clear();
+        return l;
+    };
+    const QString rasknjizavanje = t("Rasknji`avanje nije dozvoljeno. Otvorite dnevnik.");
+    ASSERT_TRUE(proknjizi(prvi));
+    ASSERT_TRUE(rasknjizi(prvi));
+    tekstovi();
+    QString pre = otisak(tabele());
+    EXPECT_FALSE(proknjizi(drugi));
+    EXPECT_EQ(tekstovi(), QStringList({t("Dokument nije poslednji neproknji`eni!"),
+                                       t("Knji`enje nije dozvoljeno. Otvorite dnevnik "
+                                         "knji`enja(Robno->Izve{taji->Dnevnik knji`enja).")}));
+    EXPECT_EQ(otisak(tabele()), pre);
+    EXPECT_FALSE(rasknjizi(drugi));
+    EXPECT_EQ(tekstovi(), QStringList({rasknjizavanje}));
+
+    ASSERT_TRUE(proknjizi(prvi));
+    ASSERT_TRUE(proknjizi(drugi));
+    tekstovi();
+    pre = otisak(tabele());
+    EXPECT_FALSE(rasknjizi(prvi));
+    EXPECT_EQ(tekstovi(), QStringList({rasknjizavanje}));
+    EXPECT_EQ(otisak(tabele()), pre);
+    EXPECT_EQ(int(polje("SELECT Zur_Proknjizeno FROM Zu_Rac WHERE Zur_Id = :i", prvi)), -1);
+}
+
 // Whole or nothing: posting and unposting an invoice with a levelling and a correction, with
 // each data call failing in turn.
 TEST_F(UlazniRacunDb, SvakaTacka) {
