@@ -34,6 +34,7 @@ const QString kDnevnik = QStringLiteral("Dnevnik knji`enja");
 const QString kDnevnik7 = QStringLiteral("Dnevnik knjizenja");
 
 using parametri::firma;
+using parametri::lista;
 // A document code compared exactly: not cut to the column.
 modOpsti::Parametar kod(const QString& dok) { return parametri::tekstBezSecenja("@Dok", 10, dok); }
 
@@ -215,11 +216,6 @@ bool clsDnevnik::Preslozi(int godina, const QList<int>& redosled) {
             ids << QString::number(id);
             brojevi << QString::number(rb);
         }
-        const auto lista = [](const char* ime, const QStringList& l) {
-            const QString v = l.join(QLatin1Char(','));
-            return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adLongVarWChar,
-                                              int(v.size()), v);
-        };
         if (izlaz("s_Dnevnik_Preslozi",
                   {firma(), ceo("@Godina", godina), lista("@Ids", ids), lista("@RedBr", brojevi)})
                 .toInt() == int(mesto.size())) {
