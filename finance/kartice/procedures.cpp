@@ -115,6 +115,7 @@ void vezePoKartici(PozivProcedure& p) {
 // closes, and the other settlements of the documents (posted set-offs) by kind.
 struct IzvorIos {
     QString izvor;
+    QStringList delovi;                                  // the parts izvor joins, each a FROM
     QString vrstaDokumenta;                              // CASE ... END over the link u
     QString dokument;                                    // COALESCE(...) over the link u
     std::vector<std::pair<QString, QString>> namirenja;  // kind, SELECT DId, D, P
@@ -140,9 +141,7 @@ IzvorIos izvorIos(const QSqlDatabase& db, bool kupac, bool predracuni) {
     for (const auto& [v, kljuc] : OtvoreneStavke::vanKartice(db)) {
         const QString upit = v.upit(db, kupac);
         if (upit.isEmpty()) continue;
-        van << s("SELECT Kom_Id, Pl_Id, Opis, Id, Datum, Datum_Valute, Red_Br, Br_Dok, Duguje, "
-                 "Potrazuje FROM (") +
-                   upit + s(") v");
+        van << s("(") + upit + s(") v");
         dokumenti += QStringLiteral("WHEN u.%1 IS NOT NULL THEN '%2' ").arg(kljuc, v.opis);
         kljucevi << s("u.") + kljuc;
     }
@@ -151,10 +150,13 @@ IzvorIos izvorIos(const QSqlDatabase& db, bool kupac, bool predracuni) {
     const QString pogled = IzvoriPlKartice::pogledStavki(kupac        ? s("_kup")
                                                          : predracuni ? s("_dob_pred")
                                                                       : s("_dob"));
-    r.izvor = van.isEmpty() ? pogled
-                            : s("(SELECT Kom_Id, Pl_Id, Opis, Id, Datum, Datum_Valute, Red_Br, "
-                                "Br_Dok, Duguje, Potrazuje FROM ") +
-                                  pogled + s(" UNION ALL ") + van.join(s(" UNION ALL ")) + s(") q");
+    r.delovi = QStringList{pogled} + van;
+    QStringList delovi;
+    for (const QString& d : r.delovi)
+        delovi << s("SELECT Kom_Id, Pl_Id, Opis, Id, Datum, Datum_Valute, Red_Br, Br_Dok, Duguje, "
+                    "Potrazuje FROM ") +
+                      d;
+    r.izvor = van.isEmpty() ? pogled : s("(") + delovi.join(s(" UNION ALL ")) + s(") q");
     return r;
 }
 
@@ -262,12 +264,15 @@ void ios(PozivProcedure& p, bool kupac) {
     const bool sqlite = Dijalekt::motor(db) == Dijalekt::Motor::SQLite;
     const IzvorIos iz = izvorIos(db, kupac, pred);
     // One partner's lines are found by the partner: SQLite, without statistics, would read the
-    // firm's statements by date instead, so the date limit there is no index term.
-    RecordSet linije =
-        p.upit(s("SELECT Opis, Id, Datum, Datum_Valute, Red_Br, Br_Dok, Duguje, Potrazuje FROM ") +
-                   iz.izvor + s(" WHERE Kom_Id = :k AND Pl_Id = :p AND ") +
-                   (sqlite ? s("+Datum") : s("Datum")) + s(" < :do"),
-               v);
+    // firm's statements by date instead, so the date limit there is no index term. Each part is
+    // limited on its own: SQLite would pass the rows of a union in FROM through one more step.
+    QStringList delovLinija;
+    for (const QString& d : iz.delovi)
+        delovLinija << s("SELECT Opis, Id, Datum, Datum_Valute, Red_Br, Br_Dok, Duguje, "
+                         "Potrazuje FROM ") +
+                           d + s(" WHERE Kom_Id = :k AND Pl_Id = :p AND ") +
+                           (sqlite ? s("+Datum") : s("Datum")) + s(" < :do");
+    RecordSet linije = p.upit(delovLinija.join(s(" UNION ALL ")), v);
     // The links of the partner's money lines (the money line, the amount, the document), then
     // the other settlements (no money line, the document, what they add to its two sides).
     QStringList delovi;
