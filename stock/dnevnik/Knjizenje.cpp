@@ -183,6 +183,19 @@ bool proveraJednom(const Dokument& d, bool ugnjezdeno) {
     return !ugnjezdeno && !d.bezProvere && naPostgresu();
 }
 
+// The journal's check of a posting (napred) or an unposting.
+bool proveri(clsDnevnik& dnevnik, const Dokument& d, bool napred, const QDateTime& datum) {
+    return napred ? dnevnik.ProveraZaKnjizenje(d.kod, d.id, datum)
+                  : dnevnik.ProveraZaRasknjizavanje(d.kod, d.id, datum);
+}
+
+// The header's posted flag, unless the document's own save has written it.
+bool oznaci(const Dokument& d, bool proknjizeno) {
+    const Klasa* k = nadji(d.kod);
+    return d.zastavicaUStavkama || !k || k->zaglavlje.proknjizenoRob.isEmpty() ||
+           PostaviProknjizeno(d.kod, d.id, proknjizeno);
+}
+
 // The transaction of a posting (napred) or an unposting: the posted state and the check under
 // the journal lock, then `rad`.
 Ishod uTransakciji(const Dokument& d, bool napred, const QDateTime& datum, bool ugnjezdeno,
@@ -191,10 +204,6 @@ Ishod uTransakciji(const Dokument& d, bool napred, const QDateTime& datum, bool 
     try {
         const UOkviru okvir(d);
         Transakcija t;
-        const auto proveri = [&] {
-            return napred ? dnevnik.ProveraZaKnjizenje(d.kod, d.id, datum)
-                          : dnevnik.ProveraZaRasknjizavanje(d.kod, d.id, datum);
-        };
         // Under the journal lock of the year the posted state and the check are read again
         // (another workstation may have posted meanwhile); its number is then drawn under the
         // same lock.
@@ -203,10 +212,10 @@ Ishod uTransakciji(const Dokument& d, bool napred, const QDateTime& datum, bool 
             i = Ishod::Stanje;
         } else if (d.bezProvere) {
         } else if (ugnjezdeno) {
-            if (!proveri()) i = Ishod::Odbijen;
+            if (!proveri(dnevnik, d, napred, datum)) i = Ishod::Odbijen;
         } else if (naPostgresu()) {
             Tiho tiho;
-            if (!proveri())
+            if (!proveri(dnevnik, d, napred, datum))
                 i = Ishod::Odbijen;
             else if (jednom && tiho.reklo)
                 i = Ishod::Reklo;
@@ -233,14 +242,10 @@ Ishod izvedi(const Dokument& d, bool napred, bool stani,
     const QDateTime datum = datumKnjizenja(d.datum);
     const bool ugnjezdeno = Transakcija::uToku(modBaza::cnBaza());
     clsDnevnik dnevnik;
-    const auto proveri = [&] {
-        return napred ? dnevnik.ProveraZaKnjizenje(d.kod, d.id, datum)
-                      : dnevnik.ProveraZaRasknjizavanje(d.kod, d.id, datum);
-    };
     const bool jednom = proveraJednom(d, ugnjezdeno) && !stani;
     // A document's own check runs before its transaction, so the user reads its message with
     // nothing held; a check inside another posting runs in that posting's transaction.
-    if (!ugnjezdeno && !d.bezProvere && !jednom && !proveri()) {
+    if (!ugnjezdeno && !d.bezProvere && !jednom && !proveri(dnevnik, d, napred, datum)) {
         modOpsti::PrikaziGresku(kDnevnik, odbijanje);
         return Ishod::Neuspeh;
     }
@@ -251,7 +256,7 @@ Ishod izvedi(const Dokument& d, bool napred, bool stani,
     };
     Ishod i = pokusaj(jednom);
     if (jednom && (i == Ishod::Stanje || i == Ishod::Odbijen || i == Ishod::Reklo)) {
-        if (!proveri()) {
+        if (!proveri(dnevnik, d, napred, datum)) {
             modOpsti::PrikaziGresku(kDnevnik, odbijanje);
             return Ishod::Neuspeh;
         }
@@ -285,9 +290,7 @@ bool ProknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke, Re
         if (red == RedDnevnika::PreStavki && !upisi()) return false;
         if (!stavke()) return false;
         if (red == RedDnevnika::PosleStavki && !upisi()) return false;
-        const Klasa* k = nadji(d.kod);
-        return d.zastavicaUStavkama || !k || k->zaglavlje.proknjizenoRob.isEmpty() ||
-               PostaviProknjizeno(d.kod, d.id, true);
+        return oznaci(d, true);
     };
     switch (izvedi(d, true, d.proknjizeno, rad, "ProknjiziUOkviru",
                    odbijanje(d, "Knji`enje nije dozvoljeno. Otvorite dnevnik."))) {
@@ -307,9 +310,7 @@ bool RasknjiziUOkviru(const Dokument& d, const std::function<bool()>& stavke) {
         // Without its journal row cleared the document stays posted.
         if (!dnevnik.RasknjiziIzDnevnika(d.kod, d.id)) return false;
         if (!stavke()) return false;
-        const Klasa* k = nadji(d.kod);
-        return d.zastavicaUStavkama || !k || k->zaglavlje.proknjizenoRob.isEmpty() ||
-               PostaviProknjizeno(d.kod, d.id, false);
+        return oznaci(d, false);
     };
     switch (izvedi(d, false, false, rad, "RasknjiziUOkviru",
                    odbijanje(d, "Rasknji`avanje nije dozvoljeno. Otvorite dnevnik."))) {
