@@ -31,10 +31,12 @@ class PozicijeZaKnjizenje {
     PozicijeZaKnjizenje(const PozicijeZaKnjizenje&) = delete;
     PozicijeZaKnjizenje& operator=(const PozicijeZaKnjizenje&) = delete;
 
-    // For clsSLG: the row read for the article in the location, nullptr when none holds it;
-    // broj: how many positions the article has there.
+    // For clsSLG: the read standing on the article's row in the location, nullptr when none
+    // holds it; broj: how many positions the article has there. The read moves to another row
+    // at the next call: take what is needed before.
     static const RecordSet* red(int zlgId, int robId, int* broj = nullptr);
-    // For clsSLG: the row of the position when it is its article's first one, else nullptr.
+    // For clsSLG: the read standing on the position's row when it is its article's first one,
+    // else nullptr.
     static const RecordSet* redPozicije(int slgId, int& zlgId, int& robId);
     // For clsSLG: the position was written with slg's totals (dodat: added as the article's
     // first position in the location, with the planning quantities 0 and an empty label).
@@ -50,10 +52,11 @@ class PozicijeZaKnjizenje {
   private:
     void ucitaj(RecordSet rs);
     void upisi(const clsSLG& slg, int slgId, int zlgId, bool dodat);
+    const RecordSet* na(int robId);
 
     int zlgId_;
-    std::shared_ptr<const detail::PoljaSkupa> polja_;
-    QHash<int, RecordSet> poRobi_;  // Rob_Id -> the one row
+    RecordSet skup_;                // the read, every row of it
+    QHash<int, int> poRobi_;        // Rob_Id -> its first row in the read (a bookmark)
     QHash<int, int> poPoziciji_;    // Slg_Id -> Rob_Id
     QHash<int, int> brojPozicija_;  // Rob_Id -> positions in the location
     std::vector<int> upisane_;      // the places of the columns a write sets

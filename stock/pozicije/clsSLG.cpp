@@ -140,7 +140,6 @@ PozicijeZaKnjizenje::PozicijeZaKnjizenje(int zlgId, const QList<int>& robe)
 }
 
 void PozicijeZaKnjizenje::ucitaj(RecordSet rs) {
-    if (rs.FieldCount() > 0) polja_ = RecordSet::poljaZaSkupove(rs.definicije());
     const int iRob = rs.indeksPolja(s("Rob_Id")), iSlg = rs.indeksPolja(s("Slg_Id"));
     const int iNovi = rs.indeksPolja(s("Novi_Slg_Id"));
     for (; !rs.Eof(); rs.MoveNext()) {
@@ -151,18 +150,19 @@ void PozicijeZaKnjizenje::ucitaj(RecordSet rs) {
         if (poRobi_.contains(rob)) continue;
         if (slg <= 0 && iNovi >= 0 && rs.value(iNovi).toInt() > 0)
             rezervisani_.insert(rob, rs.value(iNovi).toInt());
-        QVector<QVariant> red(rs.FieldCount());
-        for (int k = 0; k < red.size(); ++k) red[k] = rs.value(k);
-        RecordSet jedan = RecordSet::naPoljima(polja_);
-        jedan.dodajRed(std::move(red));
-        jedan.zavrsiUcitavanje();
-        poRobi_.insert(rob, std::move(jedan));
+        poRobi_.insert(rob, rs.bookmark());
         if (slg > 0) poPoziciji_.insert(slg, rob);
     }
+    skup_ = std::move(rs);
     tekucePozicije = this;
 }
 
 PozicijeZaKnjizenje::~PozicijeZaKnjizenje() { tekucePozicije = prethodne_; }
+
+const RecordSet* PozicijeZaKnjizenje::na(int robId) {
+    skup_.setBookmark(poRobi_.value(robId));
+    return &skup_;
+}
 
 int PozicijeZaKnjizenje::uzmiRezervisan(int zlgId, int robId) {
     for (PozicijeZaKnjizenje* p = tekucePozicije; p; p = p->prethodne_)
@@ -179,11 +179,9 @@ bool PozicijeZaKnjizenje::drzi(int slgId) {
 
 const RecordSet* PozicijeZaKnjizenje::red(int zlgId, int robId, int* broj) {
     for (PozicijeZaKnjizenje* p = tekucePozicije; p; p = p->prethodne_) {
-        if (p->zlgId_ != zlgId) continue;
-        const auto it = p->poRobi_.constFind(robId);
-        if (it == p->poRobi_.constEnd()) continue;
+        if (p->zlgId_ != zlgId || !p->poRobi_.contains(robId)) continue;
         if (broj) *broj = p->brojPozicija_.value(robId);
-        return &*it;
+        return p->na(robId);
     }
     return nullptr;
 }
@@ -194,7 +192,7 @@ const RecordSet* PozicijeZaKnjizenje::redPozicije(int slgId, int& zlgId, int& ro
         if (rob == 0) continue;
         zlgId = p->zlgId_;
         robId = rob;
-        return &p->poRobi_[rob];
+        return p->na(rob);
     }
     return nullptr;
 }
@@ -205,20 +203,16 @@ void PozicijeZaKnjizenje::upisano(const clsSLG& slg, int slgId, int zlgId, bool 
 }
 
 void PozicijeZaKnjizenje::upisi(const clsSLG& slg, int slgId, int zlgId, bool dodat) {
-    PozicijeZaKnjizenje* p = this;
     int rob = 0;
     if (dodat) {
-        if (zlgId != p->zlgId_ || !p->poRobi_.contains(slg.lngRobId)) return;
+        if (zlgId != zlgId_ || !poRobi_.contains(slg.lngRobId)) return;
         // A position added beside the article's own one is not its first: the row stays.
-        if (++p->brojPozicija_[slg.lngRobId] > 1) return;
+        if (++brojPozicija_[slg.lngRobId] > 1) return;
         rob = slg.lngRobId;
     } else {
-        rob = p->poPoziciji_.value(slgId);
+        rob = poPoziciji_.value(slgId);
         if (rob == 0) return;
     }
-    RecordSet& stari = p->poRobi_[rob];
-    QVector<QVariant> red(stari.FieldCount());
-    for (int k = 0; k < red.size(); ++k) red[k] = stari.value(k);
     // The written columns' places, the same in every row of the read.
     static const char* const kUpisane[] = {"Slg_Id",
                                            "Slg_Kol_Ul",
@@ -233,8 +227,8 @@ void PozicijeZaKnjizenje::upisi(const clsSLG& slg, int slgId, int zlgId, bool do
                                            "Slg_Maksimalna_Kolicina",
                                            "Slg_Optimalna_Kolicina",
                                            "Slg_Oznaka"};
-    if (p->upisane_.empty())
-        for (const char* ime : kUpisane) p->upisane_.push_back(stari.indeksPolja(s(ime)));
+    if (upisane_.empty())
+        for (const char* ime : kUpisane) upisane_.push_back(skup_.indeksPolja(s(ime)));
     const QVariant vrednosti[] = {slgId,
                                   slg.dblKolUl,
                                   slg.dblKolIzl,
@@ -250,12 +244,10 @@ void PozicijeZaKnjizenje::upisi(const clsSLG& slg, int slgId, int zlgId, bool do
                                   QString(s(""))};
     // A position added starts with the planning quantities 0 and an empty label.
     const size_t upisanih = dodat ? std::size(kUpisane) : 9;
-    for (size_t k = 0; k < upisanih; ++k) red[p->upisane_[k]] = vrednosti[k];
-    if (dodat) p->poPoziciji_.insert(slgId, rob);
-    RecordSet novi = RecordSet::naPoljima(p->polja_);
-    novi.dodajRed(std::move(red));
-    novi.zavrsiUcitavanje();
-    stari = std::move(novi);
+    na(rob);
+    for (size_t k = 0; k < upisanih; ++k) skup_.setValue(upisane_[k], vrednosti[k]);
+    skup_.Update();
+    if (dodat) poPoziciji_.insert(slgId, rob);
 }
 
 void PozicijeZaKnjizenje::zaboravi(int slgId) {
@@ -269,7 +261,8 @@ void PozicijeZaKnjizenje::zaboravi(int slgId) {
         // Not an article's first position: it is one of an article holding several.
         for (auto it = p->brojPozicija_.begin(); it != p->brojPozicija_.end();) {
             if (it.value() > 1) {
-                p->poPoziciji_.remove(p->poRobi_.value(it.key()).value(s("Slg_Id")).toInt());
+                if (p->poRobi_.contains(it.key()))
+                    p->poPoziciji_.remove(p->na(it.key())->value(s("Slg_Id")).toInt());
                 p->poRobi_.remove(it.key());
                 it = p->brojPozicija_.erase(it);
             } else {
@@ -547,10 +540,14 @@ QString opisRobe(const clsSLG& slg, const QString& staraSifra) {
 }  // namespace
 
 clsSLG::PodaciKnjizenja clsSLG::UcitajZaKnjizenje(int zlgId, int robId) {
-    const RecordSet* procitan = PozicijeZaKnjizenje::red(zlgId, robId);
-    RecordSet rs =
-        procitan ? *procitan
-                 : citaj(s("s_Stv_Lag_Za_Knjizenje"), {par("@ZlgId", zlgId), par("@RobId", robId)});
+    // The document's read is used where it stands (a copy would copy its whole cursor).
+    RecordSet procitan;
+    const RecordSet* r = PozicijeZaKnjizenje::red(zlgId, robId);
+    if (!r) {
+        procitan = citaj(s("s_Stv_Lag_Za_Knjizenje"), {par("@ZlgId", zlgId), par("@RobId", robId)});
+        r = &procitan;
+    }
+    const RecordSet& rs = *r;
     PodaciKnjizenja p;
     PostaviInicijalneNabVredi();
     lngZlgId = zlgId;
