@@ -72,6 +72,11 @@ inline modOpsti::Parametar lista(const QString& ime, const QStringList& l) {
     return modOpsti::NapraviParametar(ime, AdoTip::adLongVarWChar, int(v.size()), v);
 }
 
+// The values of one column, one per row, as they are (a procedure's array parameter).
+inline modOpsti::Parametar niz(const char* ime, const QVariantList& l) {
+    return modOpsti::NapraviParametar(QLatin1String(ime), AdoTip::adArray, int(l.size()), l);
+}
+
 // The active firm's @KomId.
 inline modOpsti::Parametar firma() { return ceo(QStringLiteral("@KomId"), sesija().lngKomId); }
 

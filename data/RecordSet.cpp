@@ -165,6 +165,8 @@ RecordSet RecordSet::naPoljima(std::shared_ptr<const detail::PoljaSkupa> polja) 
 
 bool RecordSet::IsOpen() const { return d_ != nullptr; }
 
+std::shared_ptr<const detail::PoljaSkupa> RecordSet::polja() const { return d_ ? d_->p : nullptr; }
+
 // As ADO: a pending change must be updated or cancelled first.
 void RecordSet::Close() {
     if (!d_) return;
@@ -478,6 +480,13 @@ void RecordSet::setBookmark(Bookmark b) {
     if (b < 0 || b >= int(p.mesto.size()) || p.mesto[b] < 0 || d_->obrisan[b])
         detail::losArgumentRs();
     p.poz = p.mesto[b];
+}
+
+void RecordSet::zameniNa(Bookmark b, int i, const QVariant& v) {
+    if (!d_) zatvoren();
+    if (i < 0 || i >= FieldCount()) detail::nemaPoljaRs();
+    if (b < 0 || b >= int(d_->redovi.size())) detail::losArgumentRs();
+    d_->redovi[size_t(b)][i] = bezTipskogNulla(v);
 }
 
 // ---- Changes

@@ -36,6 +36,7 @@ constexpr int adLongVarChar = 201;
 constexpr int adVarWChar = 202;
 constexpr int adLongVarWChar = 203;
 constexpr int adLongVarBinary = 205;
+constexpr int adArray = 0x2000;  // a list of values, one per row
 }  // namespace AdoTip
 
 // EditMode values.
@@ -110,6 +111,9 @@ class RecordSet {
     static std::shared_ptr<const detail::PoljaSkupa> poljaZaSkupove(
         const QVector<PoljeDefinicija>& polja);
     static RecordSet naPoljima(std::shared_ptr<const detail::PoljaSkupa> polja);
+    // The set's fields, shared by the sets read from one statement's text (null when closed).
+    // Holding them keeps them as they are: a set that adds a field then takes a copy.
+    std::shared_ptr<const detail::PoljaSkupa> polja() const;
 
     bool IsOpen() const;
     explicit operator bool() const { return IsOpen(); }
@@ -162,6 +166,9 @@ class RecordSet {
 
     Bookmark bookmark() const;     // the current row's identity; stable while the set lives
     void setBookmark(Bookmark b);  // Greska when the row is not visible
+    // Writes one stored value of row b in place, outside any change and any write-back (a read
+    // its owner keeps current); every set sharing the rows sees it. Greska out of range.
+    void zameniNa(Bookmark b, int i, const QVariant& v);
 
     // Changes. AddNew starts a new row; writing a field of the current row starts a change;
     // Update commits (and writes back when the set is bound to a table); CancelUpdate drops it.
@@ -191,6 +198,28 @@ class RecordSet {
     void obnoviPogled();
     void proveriTekuci() const;
     int tekuciRed() const;
+};
+
+// The places of a fixed list of field names, looked up again only when a set with other fields
+// comes: for a row read over and over from sets of one statement.
+class MestaPolja {
+  public:
+    explicit MestaPolja(std::vector<QString> imena)
+        : imena_(std::move(imena)), mesta_(imena_.size(), -1) {}
+    // The place of each name in rs's fields, in the order given; -1 when it has none.
+    const std::vector<int>& u(const RecordSet& rs) {
+        std::shared_ptr<const detail::PoljaSkupa> p = rs.polja();
+        if (!p || p != polja_) {
+            for (size_t k = 0; k < imena_.size(); ++k) mesta_[k] = rs.indeksPolja(imena_[k]);
+            polja_ = std::move(p);
+        }
+        return mesta_;
+    }
+
+  private:
+    std::vector<QString> imena_;
+    std::vector<int> mesta_;
+    std::shared_ptr<const detail::PoljaSkupa> polja_;
 };
 
 }  // namespace zorel

@@ -22,6 +22,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <optional>
 
 #include <algorithm>
 #include <cstring>
@@ -524,20 +525,13 @@ class Pripremljen {
             iskaz_->mesta = SqliteKorak::mesta(st_, iskaz_->imena);
             iskaz_->mestaOdredjena = true;
         }
-        if (st_ && !iskaz_->mesta.empty() && SqliteKorak::vezi(st_, iskaz_->mesta, v)) {
-            koraci_.pokreni(st_);
-            return;
-        }
-        if (st_) sqlite3_reset(st_);
-        st_ = nullptr;
-        for (const Vez& b : v)
-            q_->bindValue(b.ime.startsWith(QLatin1Char(':')) ? b.ime : QLatin1Char(':') + b.ime,
-                          Dijalekt::zaVezivanje(motor, b.vrednost));
-        if (!q_->exec()) {
-            const QSqlError e = q_->lastError();
-            q_->finish();
-            throw greskaBaze(e);
-        }
+        pokreni(v);
+    }
+    // Runs the statement once more, with other values of the same names (a write; a read's
+    // rows are read before).
+    void ponovi(const Vezivanja& v) {
+        koraci_ = SqliteKoraci();
+        pokreni(v);
     }
     ~Pripremljen() {
         if (st_)
@@ -559,6 +553,26 @@ class Pripremljen {
     QVariant vrednost(int i) { return st_ ? SqliteKorak::vrednost(st_, i) : q_->value(i); }
 
   private:
+    void pokreni(const Vezivanja& v) {
+        if (st_ && !iskaz_->mesta.empty() && SqliteKorak::vezi(st_, iskaz_->mesta, v)) {
+            koraci_.pokreni(st_);
+            return;
+        }
+        if (st_) sqlite3_reset(st_);
+        st_ = nullptr;
+        const auto motor = q_->driver() && q_->driver()->dbmsType() == QSqlDriver::PostgreSQL
+                               ? Dijalekt::Motor::PostgreSQL
+                               : Dijalekt::Motor::SQLite;
+        for (const Vez& b : v)
+            q_->bindValue(b.ime.startsWith(QLatin1Char(':')) ? b.ime : QLatin1Char(':') + b.ime,
+                          Dijalekt::zaVezivanje(motor, b.vrednost));
+        if (!q_->exec()) {
+            const QSqlError e = q_->lastError();
+            q_->finish();
+            throw greskaBaze(e);
+        }
+    }
+
     std::shared_ptr<Iskaz> iskaz_;
     std::shared_ptr<QSqlQuery> q_;
     sqlite3_stmt* st_ = nullptr;
@@ -961,6 +975,31 @@ int izvrsi(const QSqlDatabase& db, const QString& sql, const Vezivanja& v) {
         zaboraviKatalog();
     }
     return q.numRowsAffected();
+}
+
+int izvrsiZaRedove(const QSqlDatabase& db, const QString& sql, const QStringList& imena,
+                   const QList<QVariantList>& kolone) {
+    if (kolone.size() != imena.size())
+        throw Greska(QStringLiteral("Sql"), QStringLiteral("Vrednosti ne odgovaraju imenima."));
+    const qsizetype redova = kolone.isEmpty() ? 0 : kolone.first().size();
+    for (const QVariantList& k : kolone)
+        if (k.size() != redova)
+            throw Greska(QStringLiteral("Sql"), QStringLiteral("Vrednosti ne odgovaraju imenima."));
+    Vezivanja v;
+    v.reserve(imena.size());
+    for (const QString& ime : imena) v.push_back({ime, QVariant()});
+    int promenjeno = 0;
+    // The statement is looked up and its places found once, for the first row.
+    std::optional<Pripremljen> p;
+    for (qsizetype r = 0; r < redova; ++r) {
+        for (qsizetype k = 0; k < v.size(); ++k) v[k].vrednost = kolone[k][r];
+        if (p)
+            p->ponovi(v);
+        else
+            p.emplace(db, sql, v);
+        promenjeno += p->promenjeno();
+    }
+    return promenjeno;
 }
 
 namespace {

@@ -35,6 +35,10 @@ void izvrsiUpit(QSqlQuery& q, const QString& sql, const Vezivanja& v);
 RecordSet upit(const QSqlDatabase& db, const QString& sql, const Vezivanja& v = {});
 // Runs a statement; returns the number of rows it changed.
 int izvrsi(const QSqlDatabase& db, const QString& sql, const Vezivanja& v = {});
+// Runs one statement once for each row: kolone[k] holds the values of the binding imena[k], one
+// per row, all of one length. Returns the rows changed in all; Greska on the first failure.
+int izvrsiZaRedove(const QSqlDatabase& db, const QString& sql, const QStringList& imena,
+                   const QList<QVariantList>& kolone);
 // The first column of the first row; Null when there is none.
 QVariant skalar(const QSqlDatabase& db, const QString& sql, const Vezivanja& v = {});
 // A set whose Update and Delete write back to one table by its key column.

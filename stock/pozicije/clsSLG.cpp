@@ -60,7 +60,7 @@ RecordSet citaj(const QString& ime, const modOpsti::ListaParametara& lista) {
 // The innermost living read of a document's positions.
 thread_local PozicijeZaKnjizenje* tekucePozicije = nullptr;
 
-// ---- Positions held back on PostgreSQL and written in one statement
+// ---- Positions held back and written in one call: on PostgreSQL in one statement
 
 struct Zadrzan {
     int zlgId = 0, robId = 0;
@@ -69,30 +69,25 @@ struct Zadrzan {
 };
 thread_local QMap<int, Zadrzan> zadrzani;  // by Slg_Id
 
-bool zadrzava() {
-    const QSqlDatabase db = modBaza::cnBaza();
-    return Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL && Transakcija::uToku(db);
-}
+bool zadrzava() { return Transakcija::uToku(modBaza::cnBaza()); }
 
 void upisiZadrzane() {
     const QMap<int, Zadrzan> z = std::exchange(zadrzani, {});
     if (z.isEmpty()) return;
-    QStringList l[12];
-    const auto broj = [](double x) {
-        return QString::number(x, 'g', QLocale::FloatingPointShortest);
-    };
+    QVariantList l[12];
+    for (QVariantList& k : l) k.reserve(z.size());
     for (auto it = z.cbegin(); it != z.cend(); ++it) {
-        l[0] << QString::number(it.key());
-        l[1] << QString::number(it->zlgId);
-        l[2] << QString::number(it->robId);
-        l[3] << QString::number(it->novi ? 1 : 0);
-        for (int k = 0; k < 8; ++k) l[4 + k] << broj(it->iznosi[k]);
+        l[0] << it.key();
+        l[1] << it->zlgId;
+        l[2] << it->robId;
+        l[3] << (it->novi ? 1 : 0);
+        for (int k = 0; k < 8; ++k) l[4 + k] << it->iznosi[k];
     }
     static const char* const imena[] = {"@Ids",       "@ZlgId",      "@RobId",      "@Novi",
                                         "@KolUl",     "@KolIzl",     "@ProsCen",    "@ProdCen",
                                         "@NabVredUl", "@NabVredIzl", "@ProdVredUl", "@ProdVredIzl"};
     DBAccess::Lista lista;
-    for (int k = 0; k < 12; ++k) lista << parametri::lista(imena[k], l[k]);
+    for (int k = 0; k < 12; ++k) lista << parametri::niz(imena[k], l[k]);
     PozivProcedure p(modBaza::cnBaza(), lista);
     KatalogProcedura::pozovi(s("s_Stv_Lag_Upisi_Sve"), p);
     if (p.izlaz().toInt() != z.size())
@@ -244,9 +239,8 @@ void PozicijeZaKnjizenje::upisi(const clsSLG& slg, int slgId, int zlgId, bool do
                                   QString(s(""))};
     // A position added starts with the planning quantities 0 and an empty label.
     const size_t upisanih = dodat ? std::size(kUpisane) : 9;
-    na(rob);
-    for (size_t k = 0; k < upisanih; ++k) skup_.setValue(upisane_[k], vrednosti[k]);
-    skup_.Update();
+    const RecordSet::Bookmark red = poRobi_.value(rob);
+    for (size_t k = 0; k < upisanih; ++k) skup_.zameniNa(red, upisane_[k], vrednosti[k]);
     if (dodat) poPoziciji_.insert(slgId, rob);
 }
 
@@ -284,7 +278,7 @@ bool clsSLG::PostaviInicijalneNabVredi(int) {
 }
 
 void clsSLG::CitajRed(const RecordSet& rs) {
-    // Named once: a posting reads a row for each of its lines.
+    // Named once: a posting reads a row for each of its lines, from sets of a few statements.
     enum {
         Slg,
         Sifra,
@@ -303,27 +297,22 @@ void clsSLG::CitajRed(const RecordSet& rs) {
         Opt,
         Oznaka
     };
-    static const QString k[] = {s("Slg_Id"),
-                                s("Rob_Sifra"),
-                                s("Rob_Naziv"),
-                                s("Rob_Jm"),
-                                s("Slg_Kol_Ul"),
-                                s("Slg_Kol_Izl"),
-                                s("Slg_Pros_Cen"),
-                                s("Slg_Prod_Cen"),
-                                s("Slg_Nab_Vred_Ul"),
-                                s("Slg_Nab_Vred_Izl"),
-                                s("Slg_Prod_Vred_Ul"),
-                                s("Slg_Prod_Vred_Izl"),
-                                s("Slg_Minimalna_Kolicina"),
-                                s("Slg_Maksimalna_Kolicina"),
-                                s("Slg_Optimalna_Kolicina"),
-                                s("Slg_Oznaka")};
-    const auto b = [&](int i) { return R(broj(rs, k[i]), 11); };
-    lngSlgId = rs.value(k[Slg]).toInt();
-    strRobSifra = tekst(rs, k[Sifra]);
-    strRobNaziv = tekst(rs, k[Naziv]);
-    strRobJm = tekst(rs, k[Jm]);
+    thread_local MestaPolja mesta({s("Slg_Id"), s("Rob_Sifra"), s("Rob_Naziv"), s("Rob_Jm"),
+                                   s("Slg_Kol_Ul"), s("Slg_Kol_Izl"), s("Slg_Pros_Cen"),
+                                   s("Slg_Prod_Cen"), s("Slg_Nab_Vred_Ul"), s("Slg_Nab_Vred_Izl"),
+                                   s("Slg_Prod_Vred_Ul"), s("Slg_Prod_Vred_Izl"),
+                                   s("Slg_Minimalna_Kolicina"), s("Slg_Maksimalna_Kolicina"),
+                                   s("Slg_Optimalna_Kolicina"), s("Slg_Oznaka")});
+    const std::vector<int>& m = mesta.u(rs);
+    const auto b = [&](int i) {
+        const QVariant v = rs.value(m[size_t(i)]);
+        return R(v.isValid() && !v.isNull() ? v.toDouble() : 0.0, 11);
+    };
+    const auto t = [&](int i) { return rs.value(m[size_t(i)]).toString(); };
+    lngSlgId = rs.value(m[Slg]).toInt();
+    strRobSifra = t(Sifra);
+    strRobNaziv = t(Naziv);
+    strRobJm = t(Jm);
     dblKolUl = b(KolUl);
     dblKolIzl = b(KolIzl);
     dblProsCen = b(Pros);
@@ -335,7 +324,7 @@ void clsSLG::CitajRed(const RecordSet& rs) {
     dblMinimalnaKolicina = b(Min);
     dblMaksimalnaKolicina = b(Maks);
     dblOptimalnaKolicina = b(Opt);
-    strOznaka = tekst(rs, k[Oznaka]);
+    strOznaka = t(Oznaka);
     dblStanje = R(dblKolUl - dblKolIzl, 11);
     dblNabVred = R(dblNabVredUl - dblNabVredIzl, 11);
     dblProdVred = R(dblProdVredUl - dblProdVredIzl, 11);
@@ -555,11 +544,14 @@ clsSLG::PodaciKnjizenja clsSLG::UcitajZaKnjizenje(int zlgId, int robId) {
     lngSlgId = 0;
     if (rs.Eof()) return p;
     p.imaRobe = true;
-    const QVariant lager = rs.value(s("Lager"));
+    thread_local MestaPolja mesta(
+        {s("Lager"), s("Zlg_Prod_Cen"), s("Tr_Naziv"), s("Rob_Stara_Sifra")});
+    const std::vector<int>& m = mesta.u(rs);
+    const QVariant lager = rs.value(m[0]);
     p.imaLagera = lager.isValid() && !lager.isNull();
-    p.prodCen = rs.value(s("Zlg_Prod_Cen")).toInt() != 0;
-    p.tipRobe = tekst(rs, "Tr_Naziv");
-    p.staraSifra = tekst(rs, "Rob_Stara_Sifra");
+    p.prodCen = rs.value(m[1]).toInt() != 0;
+    p.tipRobe = rs.value(m[2]).toString();
+    p.staraSifra = rs.value(m[3]).toString();
     CitajRed(rs);
     return p;
 }

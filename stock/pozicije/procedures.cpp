@@ -1,9 +1,13 @@
 #include "stock/pozicije/procedures.h"
 
 #include "data/Dijalekt.h"
+#include "data/Greska.h"
 #include "data/KatalogProcedura.h"
 #include "data/Sql.h"
 
+#include <QLocale>
+
+#include <algorithm>
 #include <cmath>
 
 namespace zorel::stock::pozicije {
@@ -96,6 +100,14 @@ const QString kDodaj =
       "VALUES (:ZlgId, :RobId, :KolUl, :KolIzl, :ProsCen, :ProdCen, :NabVredUl, :NabVredIzl, "
       ":ProdVredUl, :ProdVredIzl, 0, 0, 0, '') RETURNING Slg_Id");
 
+// A position added under the id reserved for it.
+const QString kDodajSaId =
+    s("INSERT INTO Stv_Lag (Slg_Id, Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
+      "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, Slg_Prod_Vred_Izl, "
+      "Slg_Minimalna_Kolicina, Slg_Maksimalna_Kolicina, Slg_Optimalna_Kolicina, Slg_Oznaka) "
+      "VALUES (:SlgId, :ZlgId, :RobId, :KolUl, :KolIzl, :ProsCen, :ProdCen, :NabVredUl, "
+      ":NabVredIzl, :ProdVredUl, :ProdVredIzl, 0, 0, 0, '')");
+
 const QString kIzmeni =
     s("UPDATE Stv_Lag SET Slg_Kol_Ul = :KolUl, Slg_Kol_Izl = :KolIzl, Slg_Pros_Cen = :ProsCen, "
       "Slg_Prod_Cen = :ProdCen, Slg_Nab_Vred_Ul = :NabVredUl, Slg_Nab_Vred_Izl = :NabVredIzl, "
@@ -132,6 +144,39 @@ Sql::Vezivanja iznosi(const PozivProcedure& p, Sql::Vezivanja jos) {
     for (const QString& ime : imena) v.push_back({ime, p.pDouble(ime)});
     v.append(std::move(jos));
     return v;
+}
+
+// SQLite: the held-back positions of s_Stv_Lag_Upisi_Sve (its lists in its order: ids, location,
+// article, added, the eight totals), the changed ones by the one kept UPDATE, the added ones
+// by an INSERT with their ids. The rows written.
+int upisiRedom(const QSqlDatabase& db, const QList<QVariantList>& kolone) {
+    static const QStringList izmena{s("SlgId"),      s("KolUl"),      s("KolIzl"),
+                                    s("ProsCen"),    s("ProdCen"),    s("NabVredUl"),
+                                    s("NabVredIzl"), s("ProdVredUl"), s("ProdVredIzl")};
+    static const QStringList dodavanje = QStringList{s("ZlgId"), s("RobId")} + izmena;
+    for (const QVariantList& k : kolone)
+        if (k.size() != kolone[0].size())
+            throw Greska(s("Stavke lagera"), s("Pozicije lagera nisu upisane."));
+    const QVariantList& novi = kolone[3];
+    if (std::none_of(novi.cbegin(), novi.cend(), [](const QVariant& v) { return v.toInt(); })) {
+        QList<QVariantList> izmenjene{kolone[0]};
+        for (int i = 4; i < 12; ++i) izmenjene << kolone[i];
+        return Sql::izvrsiZaRedove(db, kIzmeni, izmena, izmenjene);
+    }
+    QList<QVariantList> izmenjene(izmena.size()), dodate(dodavanje.size());
+    for (qsizetype r = 0; r < kolone[0].size(); ++r) {
+        const bool novi = kolone[3][r].toInt() != 0;
+        QList<QVariantList>& u = novi ? dodate : izmenjene;
+        int k = 0;
+        if (novi) {
+            u[k++] << kolone[1][r];
+            u[k++] << kolone[2][r];
+        }
+        u[k++] << kolone[0][r];
+        for (int i = 4; i < 12; ++i) u[k++] << kolone[i][r];
+    }
+    return Sql::izvrsiZaRedove(db, kIzmeni, izmena, izmenjene) +
+           Sql::izvrsiZaRedove(db, kDodajSaId, dodavanje, dodate);
 }
 
 }  // namespace
@@ -181,18 +226,31 @@ void registrujProcedure() {
                                                : s("IN (SELECT value FROM json_each(:Robe%1))")),
                    {{s("ZlgId"), zlg}, {s("ZlgId2"), zlg}, {s("Robe"), niz}, {s("Robe2"), niz}}));
     });
-    // PostgreSQL: the positions a document's postings held back, in one statement. Each
-    // parameter is a comma list, one entry per position: @Ids, @ZlgId, @RobId, @Novi (1: added
-    // with its reserved id, the planning quantities 0 and an empty label; 0: changed) and the
-    // eight totals. @Output: the number of rows written.
+    // The positions a document's postings held back. Each parameter is a list, one entry per
+    // position: @Ids, @ZlgId, @RobId, @Novi (1: added with its reserved id, the planning
+    // quantities 0 and an empty label; 0: changed) and the eight totals. PostgreSQL writes them
+    // in one statement, SQLite with one kept statement per row. @Output: the rows written.
     reg("s_Stv_Lag_Upisi_Sve", [](PozivProcedure& p) {
         static const char* const nizovi[] = {
             "Ids",     "ZlgId",   "RobId",     "Novi",       "KolUl",      "KolIzl",
             "ProsCen", "ProdCen", "NabVredUl", "NabVredIzl", "ProdVredUl", "ProdVredIzl"};
+        QList<QVariantList> kolone;
+        for (const char* ime : nizovi) kolone << p.p(QLatin1String(ime)).toList();
+        if (Dijalekt::motor(p.db()) != Dijalekt::Motor::PostgreSQL) {
+            p.postaviIzlaz(upisiRedom(p.db(), kolone));
+            return;
+        }
         Sql::Vezivanja v;
-        for (const char* ime : nizovi)
-            v.push_back({QString::fromLatin1(ime),
-                         QLatin1Char('{') + p.pText(QLatin1String(ime)) + QLatin1Char('}')});
+        for (int k = 0; k < kolone.size(); ++k) {
+            QStringList l;
+            l.reserve(kolone[k].size());
+            for (const QVariant& x : kolone[k])
+                l << (x.typeId() == QMetaType::Double
+                          ? QString::number(x.toDouble(), 'g', QLocale::FloatingPointShortest)
+                          : QString::number(x.toLongLong()));
+            v.push_back({QString::fromLatin1(nizovi[k]),
+                         QLatin1Char('{') + l.join(QLatin1Char(',')) + QLatin1Char('}')});
+        }
         p.postaviIzlaz(p.skalar(kUpisiSve, v).toInt());
     });
     reg("s_Stv_Lag_Dodaj", [](PozivProcedure& p) {

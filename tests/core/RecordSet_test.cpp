@@ -368,6 +368,29 @@ TEST(RecordSetBookmark, PrezivljavaPromenuSorta) {
     EXPECT_THROW(rs.bookmark(), Greska);
 }
 
+// A value written in place at a bookmark is seen by every set sharing the rows, wherever their
+// cursors stand; the places of names are looked up again for a set of other fields.
+TEST(RecordSetBookmark, ZamenaNaMestuIMestaPolja) {
+    RecordSet rs = proba();
+    RecordSet kopija = rs;
+    ASSERT_TRUE(rs.Find(QStringLiteral("Id = 3")));
+    const RecordSet::Bookmark b = rs.bookmark();
+    rs.MoveFirst();
+    rs.zameniNa(b, 2, 7.25);
+    ASSERT_TRUE(kopija.Find(QStringLiteral("Id = 3")));
+    EXPECT_EQ(kopija.value(QStringLiteral("Iznos")).toDouble(), 7.25);
+    EXPECT_EQ(tekuciId(rs), 1);
+    EXPECT_THROW(rs.zameniNa(99, 0, 1), Greska);
+    EXPECT_THROW(rs.zameniNa(b, 9, 1), Greska);
+
+    MestaPolja m({QStringLiteral("Iznos"), QStringLiteral("Nema")});
+    EXPECT_EQ(m.u(rs), (std::vector<int>{2, -1}));
+    RecordSet drugi = RecordSet::napravi({{QStringLiteral("Nema"), AdoTip::adInteger, 4},
+                                          {QStringLiteral("Iznos"), AdoTip::adDouble, 8}});
+    EXPECT_EQ(m.u(drugi), (std::vector<int>{1, 0}));
+    EXPECT_EQ(m.u(kopija), (std::vector<int>{2, -1}));
+}
+
 TEST(RecordSetIzmene, AddNewICancelUpdate) {
     RecordSet rs = proba();
     ASSERT_TRUE(rs.Find(QStringLiteral("Id = 3")));

@@ -2,6 +2,7 @@
 // has described before, and for a table that is asked for before it exists: on both engines
 // the answer is the one the statement itself gives.
 #include "data/Dijalekt.h"
+#include "data/Greska.h"
 #include "data/RecordSet.h"
 #include "data/Shema.h"
 #include "data/Sql.h"
@@ -148,6 +149,33 @@ TEST_F(SqlUpisDb, IndeksGodineDatuma) {
     EXPECT_EQ(najveci(1, 2026).toInt(), 7);
     EXPECT_EQ(najveci(2, 2026).toInt(), 90);
     EXPECT_FALSE(najveci(2, 2025).isValid());
+}
+
+// One statement run for each row of value lists: every row written, the changes summed; lists
+// of unequal length or a wrong count of names write nothing.
+TEST_F(SqlUpisDb, IzvrsavanjeZaRedove) {
+    const QString umetanje = s("INSERT INTO Test_Upis (Tu_Sifra, Tu_Kolicina) VALUES (:s, :k)");
+    const QStringList imena{s("s"), s("k")};
+    EXPECT_EQ(Sql::izvrsiZaRedove(db(), umetanje, imena,
+                                  {{s("A"), s("B"), s("C")}, {1.5, QVariant(), 3.0}}),
+              3);
+    EXPECT_EQ(Sql::izvrsiZaRedove(db(), umetanje, imena, {{}, {}}), 0);
+    EXPECT_THROW(Sql::izvrsiZaRedove(db(), umetanje, imena, {{s("D"), s("E")}, {1.0}}), Greska);
+    EXPECT_THROW(Sql::izvrsiZaRedove(db(), umetanje, imena, {{s("D")}}), Greska);
+    EXPECT_EQ(
+        Sql::izvrsiZaRedove(db(), s("UPDATE Test_Upis SET Tu_Kolicina = :k WHERE Tu_Sifra = :s"),
+                            imena, {{s("A"), s("C"), s("X")}, {10.0, 30.0, 0.0}}),
+        2);
+    const RecordSet rs =
+        Sql::upit(db(), s("SELECT Tu_Sifra, Tu_Kolicina FROM Test_Upis ORDER BY Tu_Sifra"));
+    QStringList l;
+    for (RecordSet r = rs; !r.Eof(); r.MoveNext())
+        l << r.value(0).toString() + s("=") +
+                 (r.value(1).isNull() ? s("null") : QString::number(r.value(1).toDouble()));
+    EXPECT_EQ(l.join(s(" ")), s("A=10 B=null C=30"));
+    // A failing row raises (the unique code).
+    EXPECT_THROW(Sql::izvrsiZaRedove(db(), umetanje, imena, {{s("Z"), s("A")}, {1.0, 2.0}}),
+                 std::exception);
 }
 
 }  // namespace
