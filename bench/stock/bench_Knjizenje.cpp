@@ -4,10 +4,11 @@
 // one; the same positions and journal rows written raw with prepared statements, with the same
 // commits (one per document, and all in one), checked to add up to the same totals; the ratios
 // of the two; then the last 1,000 documents unposted in journal order (the timer holds nothing
-// else). SQLite in a temporary file; the same on PostgreSQL when ZOREL_TEST_PG names a
-// server. Then the journal screen (bench/stock/bench_Dnevnik.cpp), the positions as of a
-// period from the card (bench/stock/bench_Kartica.cpp) and the stock choosers
-// (bench/stock/bench_Izbor.cpp) on both engines.
+// else), against the posting of all documents and of those same ones. SQLite in a temporary file;
+// the same on PostgreSQL when ZOREL_TEST_PG names a server. Then the journal screen
+// (bench/stock/bench_Dnevnik.cpp), the positions as of a period from the card
+// (bench/stock/bench_Kartica.cpp) and the stock choosers (bench/stock/bench_Izbor.cpp) on both
+// engines.
 //
 //   bench_stock [--dokumenata=N] [--samo-knjizenje | --samo-izbor | --samo-dnevnik |
 //                --samo-kartica | --samo-rekonstrukcija]
@@ -281,6 +282,8 @@ std::vector<double> zbirovi(const QSqlDatabase& db) {
 bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBaza) {
     std::vector<int> lageri, robe;
     double uOkviru = 0, jednaTransakcija = 0, rawPoDokumentu = 0, raw = 0, rasknjizeno = 0;
+    // The per-document posting of the documents the unposting takes back.
+    double poslednjih = 0;
     std::vector<Dok> docs;
     std::vector<std::vector<double>> cene;
     std::vector<double> nasi[2];
@@ -294,24 +297,28 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
         maticni(modBaza::cnBaza(), lageri, robe);
         if (docs.empty()) docs = dokumenti(lageri, robe);
         cene.assign(docs.size(), {});
+        const size_t od = docs.size() - size_t(std::min<int>(1000, int(docs.size())));
+        qint64 doPoslednjih = 0;
         QElapsedTimer tm;
         tm.start();
         {
             std::optional<Transakcija> t;
             if (prolaz == 1) t.emplace();
-            for (size_t i = 0; i < docs.size(); ++i)
+            for (size_t i = 0; i < docs.size(); ++i) {
+                if (i == od) doPoslednjih = tm.nsecsElapsed();
                 if (!proknjizi(docs[i], int(i), cene[i])) {
                     std::fprintf(stderr, "%s: dokument %zu nije proknjizen\n", motor, i + 1);
                     return false;
                 }
+            }
             if (t) t->Potvrdi();
         }
         (prolaz == 0 ? uOkviru : jednaTransakcija) = double(tm.nsecsElapsed()) / 1e9;
+        if (prolaz == 0) poslednjih = double(tm.nsecsElapsed() - doPoslednjih) / 1e9;
         nasi[prolaz] = zbirovi(modBaza::cnBaza());
         if (prolaz == 0) {
-            const int od = std::max(0, int(docs.size()) - 1000);
             tm.restart();
-            for (int i = int(docs.size()) - 1; i >= od; --i)
+            for (int i = int(docs.size()) - 1; i >= int(od); --i)
                 if (!rasknjizi(docs[size_t(i)], i, cene[size_t(i)])) {
                     std::fprintf(stderr, "%s: dokument %d nije rasknjizen\n", motor, i + 1);
                     return false;
@@ -354,9 +361,9 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
     bench::ispisi({uOkviru, rawPoDokumentu, jednaTransakcija, raw}, dok, linija);
     std::printf(
         "  rasknjizavanje poslednjih %d:     %8.3f s  (%6.1f us/stavci, %.2f x knjizenja po "
-        "dokumentu); cilj <= 1.5\n",
+        "dokumentu, %.2f x knjizenja istih dokumenata); cilj <= 1.5\n",
         vracenih, rasknjizeno, rasknjizeno / (vracenih * kStavki) * 1e6,
-        (rasknjizeno / vracenih) / (uOkviru / dok));
+        (rasknjizeno / vracenih) / (uOkviru / dok), rasknjizeno / poslednjih);
     return true;
 }
 

@@ -142,11 +142,14 @@ void registrujProcedure() {
                      "json_extract(value, '$[1]') AS n FROM json_each(:Ids)) u");
         Sql::Vezivanja v{{QStringLiteral("Ids"), prvi}, ceo(p, "KomId"), od(g), doKraja(g)};
         if (pg) v.push_back({QStringLiteral("RedBr"), drugi});
+        // The firm, year and flag as one condition no index serves: each listed row is then
+        // read by its key. Given to an index, they let SQLite walk the year's unposted rows
+        // and pass over the whole list for each of them.
         p.postaviIzlaz(p.izvrsi(
             QStringLiteral("UPDATE Dnevnik SET Dnev_Red_Br = u.n FROM ") + parovi +
-                QStringLiteral(" WHERE Dnevnik.Dnev_Id = u.id AND Dnevnik.Kom_Id = :KomId AND "
-                               "Dnevnik.Dnev_Knj = 0 AND Dnevnik.Dnev_Datum >= :Od AND "
-                               "Dnevnik.Dnev_Datum < :Do"),
+                QStringLiteral(" WHERE Dnevnik.Dnev_Id = u.id AND (CASE WHEN Dnevnik.Kom_Id = "
+                               ":KomId AND Dnevnik.Dnev_Knj = 0 AND Dnevnik.Dnev_Datum >= :Od AND "
+                               "Dnevnik.Dnev_Datum < :Do THEN 1 ELSE 0 END) = 1"),
             v));
     });
     // The firm's rows of one document.

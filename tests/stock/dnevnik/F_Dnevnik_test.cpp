@@ -3,9 +3,12 @@
 // refused while a row is posted, whole or nothing.
 #include "stock/dnevnik/F_Dnevnik.h"
 #include "data/Sesija.h"
+#include "data/SqliteVeza.h"
 #include "stock/dnevnik/clsDnevnik.h"
 #include "tests/stock/nivelacije/Lager.h"
 #include "tests/ui/dijalozi/ModalniOdgovori.h"
+
+#include <QSqlQuery>
 
 using namespace zorel;
 
@@ -180,6 +183,40 @@ TEST_F(PreslaganjeDb, GreskaUSrediniOstavljaStareBrojeve) {
     const QList<int> ids{k[3], k[1], k[2], k[0]};
     uSvakojTacki([&] { return clsDnevnik().Preslozi(2026, ids); });
     EXPECT_EQ(kolona(), (QList<int>{4, 2, 3, 1}));
+}
+
+// On SQLite the renumbering reads each listed row by its key: a plan that walks the year's
+// unposted rows and passes over the whole list for each grows with the square of them.
+TEST_F(PreslaganjeDb, ListaCitaRedovePoKljucu) {
+    if (jePostgres()) GTEST_SKIP() << "plan SQLite-a";
+    redovi({{3, false}, {1, false}, {2, false}});
+    const QList<int> k = kolona("Dnev_Id");
+    QStringList iskazi;
+    sqlite3* h = sqliteVeza(db());
+    ASSERT_NE(h, nullptr);
+    sqlite3_trace_v2(
+        h, SQLITE_TRACE_STMT,
+        [](unsigned, void* l, void* iskaz, void*) {
+            char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(iskaz));
+            if (sql) static_cast<QStringList*>(l)->append(QString::fromUtf8(sql));
+            sqlite3_free(sql);
+            return 0;
+        },
+        &iskazi);
+    const bool preslozeno = clsDnevnik().Preslozi(2026, {k[2], k[1], k[0]});
+    sqlite3_trace_v2(h, 0, nullptr, nullptr);
+    ASSERT_TRUE(preslozeno);
+    EXPECT_EQ(kolona(), (QList<int>{3, 2, 1}));
+    const QStringList preslaganje = iskazi.filter(s("json_each"));
+    ASSERT_EQ(preslaganje.size(), 1) << iskazi.join(s("\n")).toStdString();
+    QSqlQuery q(db());
+    ASSERT_TRUE(q.exec(s("EXPLAIN QUERY PLAN ") + preslaganje[0]));
+    QStringList plan;
+    while (q.next()) plan << q.value(3).toString();
+    ASSERT_EQ(plan.size(), 2) << plan.join(s("; ")).toStdString();
+    EXPECT_TRUE(plan[0].contains(s("json_each"))) << plan.join(s("; ")).toStdString();
+    EXPECT_TRUE(plan[1].startsWith(s("SEARCH Dnevnik USING INTEGER PRIMARY KEY")))
+        << plan.join(s("; ")).toStdString();
 }
 
 }  // namespace
