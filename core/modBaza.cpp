@@ -47,7 +47,11 @@ void pripremiSqlite(const QSqlDatabase& db) {
     Sql::izvrsi(db, QStringLiteral("PRAGMA synchronous = FULL"));
     // A posting reads the positions and journal rows it changes: with SQLite's default cache
     // of 2 MB a year of documents no longer fits, and every line pays for reads from the file.
-    Sql::izvrsi(db, QStringLiteral("PRAGMA cache_size = -65536"));
+    // A long transaction keeps every page it changed in the cache until it commits: 100,000
+    // ledger postings in one change some 150 MB, and with less the cache spills them to the log
+    // and drops the pages it reads, so that each line costs more than the one before. Pages
+    // are taken as they are used; the limit holds such a transaction.
+    Sql::izvrsi(db, QStringLiteral("PRAGMA cache_size = -262144"));
 }
 
 // What every connection needs before its first statement, on each engine.

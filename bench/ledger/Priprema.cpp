@@ -14,9 +14,11 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <random>
 
 namespace zorel::bench {
@@ -58,9 +60,20 @@ int naMotorima(const QString& folder, const QString& motor,
             return k.tekst();
         }};
     if (!meri(postgres)) ++greske;
+    // An autovacuum worker in the database makes FORCE fail for a login that is not a superuser
+    // (PostgreSQL 15 takes it for another role's process): the drop is tried again once the
+    // worker is done.
     for (const QString& b : baze)
-        Sql::izvrsi(admin,
-                    s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b) + s(" WITH (FORCE)"));
+        for (int pokusaj = 1;; ++pokusaj) {
+            try {
+                Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b) +
+                                       s(" WITH (FORCE)"));
+                break;
+            } catch (const std::exception&) {
+                if (pokusaj == 100) throw;
+                QThread::msleep(100);
+            }
+        }
     admin = QSqlDatabase();
     modBaza::zatvori(s("bench_admin"));
     return greske;

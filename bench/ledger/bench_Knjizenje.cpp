@@ -2,13 +2,15 @@
 // documents of 15 booking values each (one partner value), posted through
 // clsDokument::Proknjizi_U_Finansijsko, every document making one voucher of 10 lines; once with
 // a commit per document as the program posts them and once all inside one outer transaction.
-// Then the rows the posting leaves (the voucher headers, their lines and the documents' flags)
-// written raw with prepared statements, with the same commits (one per document, and all in
-// one); the ratios of the two. Then the last 1,000 documents unposted, each in its own
-// transaction as the program unposts them, against their posting one by one.
+// Beside each posting the rows it leaves (the voucher header, its lines and the document's flag)
+// written raw with prepared statements into a database of their own, with the same commits (one
+// per document, and all in one); the ratios of the two. Then the last 1,000 documents
+// unposted, each in its own transaction as the program unposts them, against their posting one
+// by one.
 
 #include "bench/Merenja.h"
 #include "bench/ledger/Priprema.h"
+#include "core/modBaza.h"
 #include "data/Dijalekt.h"
 #include "data/Greska.h"
 #include "data/RecordSet.h"
@@ -33,6 +35,8 @@ namespace zorel::bench {
 namespace {
 
 const char* const kKod = "BNCH";
+// The raw side's own connection, open beside the main one.
+const char* const kSirovaVeza = "bench_sirovo";
 constexpr int kKonta = 300;
 constexpr int kPartnera = 200;
 
@@ -248,53 +252,74 @@ bool proknjizi(const Dok& d) {
 // The rows a posting leaves, written raw: a header per document, its ten lines and its flag,
 // each statement prepared once; a commit per document as the posting makes them, or one for
 // all.
-double sirovo(const QSqlDatabase& db, const std::vector<Dok>& docs, const Sifre& sf, int dokId,
-              bool poDokumentu) {
-    QElapsedTimer tm;
-    tm.start();
-    std::optional<Transakcija> sve;
-    if (!poDokumentu) sve.emplace(db);
-    const auto m = Dijalekt::motor(db);
-    QSqlQuery z(db), st(db), f(db);
-    // The new header's id as each engine gives it fastest: SQLite keeps a statement journal
-    // for an INSERT with RETURNING, so there the connection's last rowid is read.
-    const bool pg = m == Dijalekt::Motor::PostgreSQL;
-    z.prepare(
-        s("INSERT INTO Zag_Kn (Kom_Id, Dok_Id, Zkn_Red_Br, Zkn_Br_Dok, Zkn_Dat_Dok, Zkn_Dat_Knj, "
-          "Zkn_Opis, "
-          "Dok_Ident, Tkn_Id, Zkn_Proknjizeno) VALUES (1, ?, ?, ?, ?, ?, NULL, ?, NULL, 0)") +
-        (pg ? s(" RETURNING Zkn_Id") : QString()));
-    st.prepare(
-        s("INSERT INTO Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Pl_Id, Fl_Id, Oj_Id, Skn_Duguje, "
-          "Skn_Potrazuje, "
-          "Skn_Napomena, Skn_Veza, Skn_Id_Vezan, Tkn_Id) VALUES (?, ?, ?, ?, NULL, NULL, ?, ?, "
-          "NULL, NULL, NULL, NULL)"));
-    f.prepare(s("UPDATE Bench_Dokumenti SET Bd_Proknjizeno_Fin = 1 WHERE Bd_Id = ?"));
-    for (const Dok& d : docs) {
+class Sirovo {
+  public:
+    Sirovo(const QSqlDatabase& db, const Sifre& sf, bool poDokumentu)
+        : db_(db),
+          sf_(sf),
+          poDokumentu_(poDokumentu),
+          pg_(Dijalekt::motor(db) == Dijalekt::Motor::PostgreSQL),
+          z_(db),
+          st_(db),
+          f_(db) {
+        dokId_ = Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = :k"),
+                             {{s("k"), s(kKod)}})
+                     .toInt();
+        // The new header's id as each engine gives it fastest: SQLite keeps a statement journal
+        // for an INSERT with RETURNING, so there the connection's last rowid is read.
+        z_.prepare(s("INSERT INTO Zag_Kn (Kom_Id, Dok_Id, Zkn_Red_Br, Zkn_Br_Dok, Zkn_Dat_Dok, "
+                     "Zkn_Dat_Knj, Zkn_Opis, Dok_Ident, Tkn_Id, Zkn_Proknjizeno) VALUES (1, ?, ?, "
+                     "?, ?, ?, NULL, ?, NULL, 0)") +
+                   (pg_ ? s(" RETURNING Zkn_Id") : QString()));
+        st_.prepare(
+            s("INSERT INTO Stv_Kn (Zkn_Id, Skn_Red_Br, Kon_Id, Pl_Id, Fl_Id, Oj_Id, Skn_Duguje, "
+              "Skn_Potrazuje, Skn_Napomena, Skn_Veza, Skn_Id_Vezan, Tkn_Id) VALUES (?, ?, ?, ?, "
+              "NULL, NULL, ?, ?, NULL, NULL, NULL, NULL)"));
+        f_.prepare(s("UPDATE Bench_Dokumenti SET Bd_Proknjizeno_Fin = 1 WHERE Bd_Id = ?"));
+    }
+
+    // The pass's transaction when all documents go in one.
+    void pocni() {
+        if (!poDokumentu_) sve_.emplace(db_);
+    }
+    void zavrsi() {
+        if (sve_) sve_->Potvrdi();
+        sve_.reset();
+    }
+
+    void dokument(const Dok& d) {
         std::optional<Transakcija> t;
-        if (poDokumentu) t.emplace(db);
-        const QVariant datum = Dijalekt::zaVezivanje(m, d.datum);
-        const QVariant v[] = {dokId, d.broj, QString::number(d.broj), datum, datum, d.broj};
-        for (int k = 0; k < 6; ++k) z.bindValue(k, v[k]);
-        if (!z.exec() || (pg && !z.next()))
-            throw Greska(s("Bench"), s("INSERT naloga: ") + z.lastError().text());
-        const int zknId = pg ? z.value(0).toInt() : z.lastInsertId().toInt();
-        z.finish();
+        if (poDokumentu_) t.emplace(db_);
+        const QVariant datum = Dijalekt::zaVezivanje(Dijalekt::motor(db_), d.datum);
+        const QVariant v[] = {dokId_, d.broj, QString::number(d.broj), datum, datum, d.broj};
+        for (int k = 0; k < 6; ++k) z_.bindValue(k, v[k]);
+        if (!z_.exec() || (pg_ && !z_.next()))
+            throw Greska(s("Bench"), s("INSERT naloga: ") + z_.lastError().text());
+        const int zknId = pg_ ? z_.value(0).toInt() : z_.lastInsertId().toInt();
+        z_.finish();
         int rb = 0;
-        for (const Linija& l : linijeDokumenta(d, sf)) {
+        for (const Linija& l : linijeDokumenta(d, sf_)) {
             const QVariant w[] = {zknId,    ++rb,
                                   l.konto,  l.plId > 0 ? QVariant(l.plId) : QVariant(),
                                   l.duguje, l.potrazuje};
-            for (int k = 0; k < 6; ++k) st.bindValue(k, w[k]);
-            if (!st.exec()) throw Greska(s("Bench"), s("INSERT stavke: ") + st.lastError().text());
+            for (int k = 0; k < 6; ++k) st_.bindValue(k, w[k]);
+            if (!st_.exec())
+                throw Greska(s("Bench"), s("INSERT stavke: ") + st_.lastError().text());
         }
-        f.bindValue(0, d.broj);
-        if (!f.exec()) throw Greska(s("Bench"), s("UPDATE dokumenta: ") + f.lastError().text());
+        f_.bindValue(0, d.broj);
+        if (!f_.exec()) throw Greska(s("Bench"), s("UPDATE dokumenta: ") + f_.lastError().text());
         if (t) t->Potvrdi();
     }
-    if (sve) sve->Potvrdi();
-    return sekundi(tm);
-}
+
+  private:
+    QSqlDatabase db_;
+    const Sifre& sf_;
+    bool poDokumentu_;
+    bool pg_;
+    int dokId_ = 0;
+    QSqlQuery z_, st_, f_;
+    std::optional<Transakcija> sve_;
+};
 
 bool rasknjizi(const Dok& d) {
     clsDokument dok;
@@ -334,38 +359,77 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
     registrujVrednosti();
     BrojacPoruka poruke;
     double poDokumentu = 0, jedna = 0, rawPoDokumentu = 0, raw = 0, rasknjizeno = 0;
+    // Per pass, ours and raw, the first and the last tenth of the documents without the final
+    // commit: whether a line costs more as the data grows, within one run and one load.
+    const int desetina = std::max<int>(1, int(docs.size()) / 10);
+    qint64 prva[2][2] = {}, poslednja[2][2] = {};
     const int vracenih = std::min<int>(1000, int(docs.size()));
     Stanje posle[2], sirovoStanje[2];
-    // Each raw pass runs right after ours with the same commits, so a change in the machine's
-    // load moves both sides of a ratio alike.
-    const auto sirovProlaz = [&](int prolaz) {
-        QSqlDatabase db = otvoriGlavnu(m, prolaz == 0 ? "sirovo_po_dokumentu" : "sirovo");
-        const Sifre sf = pripremi(db, docs);
-        const int dokId = Sql::skalar(db, s("SELECT Dok_Id FROM Dokument WHERE Dok_Oznaka = :k"),
-                                      {{s("k"), s(kKod)}})
-                              .toInt();
-        (prolaz == 0 ? rawPoDokumentu : raw) = sirovo(db, docs, sf, dokId, prolaz == 0);
-        sirovoStanje[prolaz] = stanje(db);
-        zatvoriGlavnu(db);
-    };
     for (int prolaz = 0; prolaz < 2; ++prolaz) {
+        // Ours and raw in turn, a document each: a change in the machine's load (a commit's
+        // sync above all) moves both sides of a ratio alike. The raw database opens first: an
+        // open forgets the catalogue the posting keeps for the main connection.
+        QSqlDatabase sdb = modBaza::otvori(
+            s(kSirovaVeza), m.novaBaza(prolaz == 0 ? "sirovo_po_dokumentu" : "sirovo"));
+        const Sifre sf = pripremi(sdb, docs);
         QSqlDatabase db = otvoriGlavnu(m, prolaz == 0 ? "knjizenje" : "jedna");
         pripremi(db, docs);
+        const auto zatvori = [&] {
+            sdb = QSqlDatabase();
+            modBaza::zatvori(s(kSirovaVeza));
+            zatvoriGlavnu(db);
+        };
+        std::optional<Sirovo> sirovo;
+        sirovo.emplace(sdb, sf, prolaz == 0);
+        qint64 nase = 0, sirove = 0;
         QElapsedTimer tm;
-        tm.start();
         {
             std::optional<Transakcija> t;
+            tm.start();
             if (prolaz == 1) t.emplace();
-            for (const Dok& d : docs)
-                if (!proknjizi(d)) {
+            nase += tm.nsecsElapsed();
+            tm.start();
+            sirovo->pocni();
+            sirove += tm.nsecsElapsed();
+            for (size_t i = 0; i < docs.size(); ++i) {
+                const Dok& d = docs[i];
+                tm.start();
+                const bool ok = proknjizi(d);
+                const qint64 n = tm.nsecsElapsed();
+                nase += n;
+                if (!ok) {
                     std::fprintf(stderr, "%s: dokument %d nije proknjizen\n", m.ime, d.broj);
-                    zatvoriGlavnu(db);
+                    sirovo.reset();
+                    t.reset();
+                    zatvori();
                     return false;
                 }
+                tm.start();
+                sirovo->dokument(d);
+                const qint64 r = tm.nsecsElapsed();
+                sirove += r;
+                if (int(i) < desetina) {
+                    prva[prolaz][0] += n;
+                    prva[prolaz][1] += r;
+                } else if (int(i) >= int(docs.size()) - desetina) {
+                    poslednja[prolaz][0] += n;
+                    poslednja[prolaz][1] += r;
+                }
+            }
+            tm.start();
             if (t) t->Potvrdi();
+            nase += tm.nsecsElapsed();
+            tm.start();
+            sirovo->zavrsi();
+            sirove += tm.nsecsElapsed();
         }
-        (prolaz == 0 ? poDokumentu : jedna) = sekundi(tm);
+        sirovo.reset();
+        (prolaz == 0 ? poDokumentu : jedna) = double(nase) / 1e9;
+        (prolaz == 0 ? rawPoDokumentu : raw) = double(sirove) / 1e9;
         posle[prolaz] = stanje(db);
+        sirovoStanje[prolaz] = stanje(sdb);
+        sdb = QSqlDatabase();
+        modBaza::zatvori(s(kSirovaVeza));
         if (prolaz == 0) {
             // The last documents unposted, the newest first; the timer holds nothing else.
             tm.restart();
@@ -389,7 +453,6 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
             }
         }
         zatvoriGlavnu(db);
-        sirovProlaz(prolaz);
     }
     const double linija = double(docs.size()) * kLinija;
     std::printf(
@@ -397,6 +460,14 @@ bool MeriKnjizenje(const Motor& m, int dokumenata) {
         m.ime, docs.size(), kLinija, linija);
     const double dok = double(docs.size());
     bench::ispisi({poDokumentu, rawPoDokumentu, jedna, raw}, dok, linija);
+    const double uDesetini = double(desetina) * kLinija * 1e3;  // ns to us a line
+    for (int p = 0; p < 2; ++p)
+        std::printf(
+            "  %-37s prva / poslednja desetina: knjizenje %.1f / %.1f, sirovo %.1f / %.1f "
+            "us/stavci (bez potvrde)\n",
+            p == 0 ? "dokument po transakciji," : "sve u jednoj transakciji,",
+            double(prva[p][0]) / uDesetini, double(poslednja[p][0]) / uDesetini,
+            double(prva[p][1]) / uDesetini, double(poslednja[p][1]) / uDesetini);
     std::printf(
         "  rasknjizavanje poslednjih %d:     %8.3f s  (%6.1f us/stavci, %.2f x knjizenja po "
         "dokumentu); cilj <= 1.5\n",

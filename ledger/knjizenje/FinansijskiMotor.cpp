@@ -119,14 +119,22 @@ Tip citajTip(const QString& kod) {
     return t;
 }
 
+// An account linked to a line's account: the line repeated on it, on the same side or the other.
+struct Vezani {
+    int konId = 0;
+    bool istaStrana = false;
+};
+
 // The type of the code and the active firm's scheme of it.
 struct Sema {
     Tip tip;
     int zhId = 0;
     std::optional<std::vector<LinijaSheme>> linije;  // none: the type has no scheme
+    // The linked accounts of every account of the lines; an account without any has none.
+    QHash<int, std::vector<Vezani>> vezana;
 };
 
-// The type, its scheme header and lines, in one read.
+// The type, its scheme header and lines with their accounts' linked accounts, in one read.
 Sema citajSemu(const QString& kod) {
     DBAccess dba;
     RecordSet s = dba.RunSPReturnRS(QStringLiteral("s_Sema_Za_Knjizenje"),
@@ -142,9 +150,17 @@ Sema citajSemu(const QString& kod) {
     r.zhId = broj(s, 3);
     if (r.tip.dokId <= 0 || r.zhId <= 0) return r;
     std::vector<LinijaSheme>& linije = r.linije.emplace();
+    int prethodna = 0;          // the line of the previous row
+    bool vezanaLinije = false;  // whether this line's rows give its account's linked accounts
     for (; !s.Eof(); s.MoveNext()) {
         const QVariant sh = s.value(4);
         if (!sh.isValid() || sh.isNull()) continue;  // a header without lines
+        const int shId = broj(s, 4);
+        if (shId == prethodna) {
+            if (vezanaLinije) r.vezana[linije.back().konId].push_back({broj(s, 19), istina(s, 20)});
+            continue;
+        }
+        prethodna = shId;
         LinijaSheme l;
         l.keNaziv = s.value(5).toString();
         l.konId = broj(s, 6);
@@ -160,6 +176,13 @@ Sema citajSemu(const QString& kod) {
         l.tracId = broj(s, 16);
         l.vbpId = broj(s, 17);
         l.robId = broj(s, 18);
+        // An account of several lines takes its linked accounts from its first line's rows.
+        vezanaLinije = !r.vezana.contains(l.konId);
+        if (vezanaLinije) {
+            std::vector<Vezani>& v = r.vezana[l.konId];
+            const QVariant vez = s.value(19);
+            if (vez.isValid() && !vez.isNull()) v.push_back({broj(s, 19), istina(s, 20)});
+        }
         linije.push_back(std::move(l));
     }
     return r;
@@ -252,11 +275,6 @@ void javiNeravnotezu(const Ravnoteza& r) {
 
 // ---- the walk
 
-struct Vezani {
-    int konId = 0;
-    bool istaStrana = false;
-};
-
 class Knjizenje {
   public:
     // nov: the voucher was made by this posting in its transaction, so no one else adds lines
@@ -266,17 +284,8 @@ class Knjizenje {
 
     std::vector<int> dodateStavke;
 
-    // The linked accounts of all the scheme's accounts in one read; an account without any is
-    // known to have none.
-    void ucitajVezana(int zhId, const std::vector<LinijaSheme>& linije) {
-        DBAccess dba;
-        RecordSet rs =
-            dba.RunSPReturnRS(QStringLiteral("s_Konta_Vezana_Za_Semu"), {ceo("@ZhId", zhId)});
-        if (!rs.IsOpen()) throw Prekid{};  // DBAccess reported it
-        for (const LinijaSheme& l : linije) vezana_.insert(l.konId, {});
-        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-            vezana_[broj(rs, 0)].push_back({broj(rs, 1), istina(rs, 2)});
-    }
+    // The linked accounts the scheme's read gave; any other account's are read when needed.
+    void postaviVezana(const QHash<int, std::vector<Vezani>>& vezana) { vezana_ = vezana; }
 
     void linija(const LinijaSheme& l, const std::vector<Vrednost>& vrednosti) {
         const int sufiksKonto = (!sufiks_.isEmpty() && l.trId != 0) ? sufiksniKonto(l.konId) : 0;
@@ -498,7 +507,7 @@ Nalog napraviNalog(const Zahtev& z, const Sema& s, const std::vector<Vrednost>& 
         if (n.zknId <= 0) throw Prekid{};
     }
     Knjizenje k(z.strDokOznaka, z.strSufiks, n.zknId, z.lngZknId <= 0);
-    k.ucitajVezana(s.zhId, *s.linije);
+    k.postaviVezana(s.vezana);
     for (const LinijaSheme& l : *s.linije) k.linija(l, vrednosti);
     k.upisi();
     n.dodateStavke = std::move(k.dodateStavke);

@@ -14,33 +14,38 @@ const QString kIzvor = QStringLiteral("Dokument");
 }
 
 void registrujProcedure() {
-    // The document type of a code as a posting needs it, in one read: the first type of that
-    // code, its name and header table.
+    // The document type of a code as a posting needs it, in one read: the type of that code
+    // (codes are unique), its name and header table.
     KatalogProcedura::registruj(
         QStringLiteral("s_Dokument_Tip_Za_Knjizenje"), [](PozivProcedure& p) {
             p.vratiSkup(
                 p.upit(QStringLiteral("SELECT Dok_Id, Dok_Naziv, Dok_Tabela FROM Dokument "
-                                      "WHERE Dok_Id = (SELECT MIN(Dok_Id) FROM Dokument "
-                                      "WHERE Dok_Oznaka = :Oznaka)"),
+                                      "WHERE Dok_Oznaka = :Oznaka"),
                        {{QStringLiteral("Oznaka"), p.pText(QStringLiteral("@Oznaka")).left(5)}}));
         });
-    // "@Oznaka", "@KomId": the first document type of the code with the firm's scheme of it as a
+    // "@Oznaka", "@KomId": the document type of the code with the firm's scheme of it as a
     // posting walks it, in one read: the type (Dok_Id, Dok_Naziv, Dok_Tabela) and the scheme
     // header's id on every row, then its lines in Sh_Id order with only the columns the walk
-    // reads. No scheme header: one row with an empty Zh_Id; a header without lines: one row with
-    // an empty Sh_Id; no type: no row.
+    // reads, a line once for each account linked to its account (Kon_Id_Vezan, Vk_Ista_Strana
+    // in Vk_Id order, as s_Konta_Vezana_Lista lists them; empty when it has none). No scheme
+    // header: one row with an empty Zh_Id; a header without lines: one row with an empty Sh_Id;
+    // no type: no row. PostgreSQL plans every run of it: the element's name as a keyed subquery
+    // and the code (unique) read directly plan in a third of the time of a join and a subquery
+    // for the type.
     KatalogProcedura::registruj(QStringLiteral("s_Sema_Za_Knjizenje"), [](PozivProcedure& p) {
         p.vratiSkup(p.upit(
             QStringLiteral(
-                "SELECT d.Dok_Id, d.Dok_Naziv, d.Dok_Tabela, z.Zh_Id, s.Sh_Id, ke.Ke_Naziv, "
+                "SELECT d.Dok_Id, d.Dok_Naziv, d.Dok_Tabela, z.Zh_Id, s.Sh_Id, "
+                "(SELECT ke.Ke_Naziv FROM Knjizni_Elementi ke WHERE ke.Ke_Id = s.Ke_Id), "
                 "s.Kon_Id, s.Sh_Dugovna, s.Sh_Potrazna, s.Sh_Predznak, s.Sh_Pl, s.Sh_Povezano_PL, "
-                "s.Tur_Id, s.Tr_Id, s.Por_Id, s.Zlg_Id, s.Trac_Id, s.Vbp_Id, s.Rob_Id "
+                "s.Tur_Id, s.Tr_Id, s.Por_Id, s.Zlg_Id, s.Trac_Id, s.Vbp_Id, s.Rob_Id, "
+                "vk.Kon_Id_Vezan, vk.Vk_Ista_Strana "
                 "FROM Dokument d "
                 "LEFT JOIN Zag_Sh z ON z.Dok_Id = d.Dok_Id AND z.Kom_Id = :KomId "
                 "LEFT JOIN Stv_Sh s ON s.Zh_Id = z.Zh_Id "
-                "LEFT JOIN Knjizni_Elementi ke ON ke.Ke_Id = s.Ke_Id "
-                "WHERE d.Dok_Id = (SELECT MIN(Dok_Id) FROM Dokument WHERE Dok_Oznaka = :Oznaka) "
-                "ORDER BY s.Sh_Id"),
+                "LEFT JOIN Konta_Vezana vk ON vk.Kon_Id = s.Kon_Id "
+                "WHERE d.Dok_Oznaka = :Oznaka "
+                "ORDER BY s.Sh_Id, vk.Vk_Id"),
             {{QStringLiteral("KomId"), p.pInt(QStringLiteral("@KomId"))},
              {QStringLiteral("Oznaka"), p.pText(QStringLiteral("@Oznaka")).left(5)}}));
     });
@@ -49,15 +54,6 @@ void registrujProcedure() {
         p.vratiSkup(
             p.upit(QStringLiteral("SELECT Pl_Povezano_PL FROM Pravna_Lica WHERE Pl_Id = :PlId"),
                    {{QStringLiteral("PlId"), p.pInt(QStringLiteral("@PlId"))}}));
-    });
-    // The linked accounts of every account a scheme header's lines book to, in one read: per
-    // account in the order of s_Konta_Vezana_Lista.
-    KatalogProcedura::registruj(QStringLiteral("s_Konta_Vezana_Za_Semu"), [](PozivProcedure& p) {
-        p.vratiSkup(p.upit(QStringLiteral("SELECT vk.Kon_Id, vk.Kon_Id_Vezan, vk.Vk_Ista_Strana "
-                                          "FROM Konta_Vezana vk WHERE vk.Kon_Id IN "
-                                          "(SELECT s.Kon_Id FROM Stv_Sh s WHERE s.Zh_Id = :ZhId) "
-                                          "ORDER BY vk.Kon_Id, vk.Vk_Id"),
-                           {{QStringLiteral("ZhId"), p.pInt(QStringLiteral("@ZhId"))}}));
     });
     // "@DokOznaka", "@Id", "@Vrednost": the table and column come from the fixed code map,
     // checked against the schema and quoted; the id and the value are bound. Only a flag that

@@ -1,7 +1,7 @@
 // What every SQLite connection gets: the write-ahead log on a file (a database in memory stays
-// as it is, a read-only file keeps its mode and still reads) and synchronous=FULL; and the
-// transaction guard, which takes the write lock when it begins and ends with the driver's
-// COMMIT or ROLLBACK.
+// as it is, a read-only file keeps its mode and still reads), synchronous=FULL and a cache that
+// holds a long transaction; and the transaction guard, which takes the write lock when it begins
+// and ends with the driver's COMMIT or ROLLBACK.
 #include "data/SqliteVeza.h"
 #include "core/KonekcioniString.h"
 #include "core/modBaza.h"
@@ -101,6 +101,8 @@ TEST_F(SqliteVezaDb, RezimNaSvakojVezi) {
                 c.konString.isEmpty() ? db() : modBaza::otvori(kDruga, c.konString, false);
             EXPECT_EQ(Sql::skalar(v, s("PRAGMA journal_mode")).toString(), QLatin1String(c.rezim));
             EXPECT_EQ(Sql::skalar(v, s("PRAGMA synchronous")).toInt(), 2);  // FULL
+            // 256 MB: a long transaction's pages stay in the cache.
+            EXPECT_EQ(Sql::skalar(v, s("PRAGMA cache_size")).toInt(), -262144);
             // Every connection reads in a transaction; a read-only one has no write lock to take.
             Transakcija t(v);
             EXPECT_NO_THROW(Sql::upit(v, s("SELECT COUNT(*) FROM sqlite_master")));
