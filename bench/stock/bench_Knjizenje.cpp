@@ -2,7 +2,8 @@
 // issues over 5,000 articles in 20 locations) posted through the common posting frame, each in
 // its own transaction as the program posts them and, to show what the commits cost, all in
 // one; the same positions and journal rows written raw with prepared statements, with the same
-// commits (one per document, and all in one), checked to add up to the same totals; the ratios
+// commits (one per document, in turn with ours a document each, and all in one), checked to add
+// up to the same totals; the ratios
 // of the two; then the last 1,000 documents unposted in journal order (the timer holds nothing
 // else), against the posting of all documents and of those same ones. SQLite in a temporary file;
 // the same on PostgreSQL when ZOREL_TEST_PG names a server. Then the journal screen
@@ -193,41 +194,37 @@ bool rasknjizi(const Dok& d, int i, const std::vector<double>& cene) {
 // location's position of the article updated (or added when it has none) with the quantities
 // and the purchase value at the average, kept in memory; per document a journal row; a commit
 // per document as the posting makes them, or one for all.
-double sirovo(QSqlDatabase db, const std::vector<Dok>& docs, bool poDokumentu) {
-    struct Pozicija {
-        int id = 0;
-        double kolUl = 0, kolIzl = 0, nabUl = 0, nabIzl = 0, prosCen = 0;
-    };
-    std::map<std::pair<int, int>, Pozicija> pozicije;
-    QElapsedTimer tm;
-    tm.start();
-    std::optional<Transakcija> sve;
-    if (!poDokumentu) sve.emplace(db);
-    const auto m = Dijalekt::motor(db);
-    QSqlQuery p(db), u(db), j(db);
-    // The new row's id as each engine gives it fastest: SQLite keeps a statement journal for
-    // an INSERT with RETURNING, so there the connection's last rowid is read.
-    const bool pg = m == Dijalekt::Motor::PostgreSQL;
-    p.prepare(s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
-                "Slg_Prod_Cen, "
-                "Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, Slg_Prod_Vred_Izl) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)") +
-              (pg ? s(" RETURNING Slg_Id") : QString()));
-    u.prepare(
-        s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Kol_Izl = ?, Slg_Pros_Cen = ?, "
-          "Slg_Nab_Vred_Ul = ?, Slg_Nab_Vred_Izl = ? WHERE Slg_Id = ?"));
-    j.prepare(
-        s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, Dnev_Ident, "
-          "Dnev_Opis, "
-          "Dnev_Knj, Kor_Id, Dnev_Datum_Sys, Dnev_Vreme_Sys) VALUES (1, ?, ?, ?, ?, ?, ?, -1, 1, "
-          "?, ?)"));
-    const QVariant sad = Dijalekt::zaVezivanje(m, QDateTime::currentDateTime());
-    for (size_t i = 0; i < docs.size(); ++i) {
-        const Dok& d = docs[i];
+class Sirovo {
+  public:
+    Sirovo(QSqlDatabase db, bool poDokumentu)
+        : db_(db), m_(Dijalekt::motor(db)), p_(db), u_(db), j_(db), poDokumentu_(poDokumentu) {
+        if (!poDokumentu_) sve_.emplace(db_);
+        // The new row's id as each engine gives it fastest: SQLite keeps a statement journal
+        // for an INSERT with RETURNING, so there the connection's last rowid is read.
+        const bool pg = m_ == Dijalekt::Motor::PostgreSQL;
+        p_.prepare(s("INSERT INTO Stv_Lag (Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
+                     "Slg_Prod_Cen, "
+                     "Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, Slg_Prod_Vred_Izl) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)") +
+                   (pg ? s(" RETURNING Slg_Id") : QString()));
+        u_.prepare(
+            s("UPDATE Stv_Lag SET Slg_Kol_Ul = ?, Slg_Kol_Izl = ?, Slg_Pros_Cen = ?, "
+              "Slg_Nab_Vred_Ul = ?, Slg_Nab_Vred_Izl = ? WHERE Slg_Id = ?"));
+        j_.prepare(
+            s("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+              "Dnev_Ident, Dnev_Opis, "
+              "Dnev_Knj, Kor_Id, Dnev_Datum_Sys, Dnev_Vreme_Sys) VALUES (1, ?, ?, ?, ?, ?, ?, -1, "
+              "1, ?, ?)"));
+        sad_ = Dijalekt::zaVezivanje(m_, QDateTime::currentDateTime());
+    }
+
+    // The document i's rows, committed when each document has its own transaction.
+    void dokument(const Dok& d, size_t i) {
+        const bool pg = m_ == Dijalekt::Motor::PostgreSQL;
         std::optional<Transakcija> t;
-        if (poDokumentu) t.emplace(db);
+        if (poDokumentu_) t.emplace(db_);
         for (const Stavka& st : d.stavke) {
-            Pozicija& z = pozicije[{d.zlg, st.rob}];
+            Pozicija& z = pozicije_[{d.zlg, st.rob}];
             if (d.izlaz) {
                 z.kolIzl += st.kolicina;
                 z.nabIzl += st.kolicina * z.prosCen;
@@ -239,32 +236,49 @@ double sirovo(QSqlDatabase db, const std::vector<Dok>& docs, bool poDokumentu) {
             if (z.id == 0) {
                 const QVariant v[] = {d.zlg,   st.rob,  z.kolUl,  z.kolIzl, z.prosCen,
                                       st.cena, z.nabUl, z.nabIzl, 0.0,      0.0};
-                for (int k = 0; k < 10; ++k) p.bindValue(k, v[k]);
-                if (!p.exec() || (pg && !p.next()))
+                for (int k = 0; k < 10; ++k) p_.bindValue(k, v[k]);
+                if (!p_.exec() || (pg && !p_.next()))
                     throw Greska(s("Bench"), s("INSERT pozicije nije uspeo"));
-                z.id = pg ? p.value(0).toInt() : p.lastInsertId().toInt();
-                p.finish();
+                z.id = pg ? p_.value(0).toInt() : p_.lastInsertId().toInt();
+                p_.finish();
             } else {
                 const QVariant v[] = {z.kolUl, z.kolIzl, z.prosCen, z.nabUl, z.nabIzl, z.id};
-                for (int k = 0; k < 6; ++k) u.bindValue(k, v[k]);
-                if (!u.exec()) throw Greska(s("Bench"), s("UPDATE pozicije nije uspeo"));
+                for (int k = 0; k < 6; ++k) u_.bindValue(k, v[k]);
+                if (!u_.exec()) throw Greska(s("Bench"), s("UPDATE pozicije nije uspeo"));
             }
         }
         const QVariant v[] = {d.izlaz ? 4 : 2,
                               int(i + 1),
-                              Dijalekt::zaVezivanje(m, d.datum),
+                              Dijalekt::zaVezivanje(m_, d.datum),
                               d.izlaz ? s("OTP") : s("PRI"),
                               int(i + 1),
                               s("Dokument br. %1").arg(i + 1),
-                              sad,
-                              sad};
-        for (int k = 0; k < 8; ++k) j.bindValue(k, v[k]);
-        if (!j.exec()) throw Greska(s("Bench"), s("INSERT dnevnika nije uspeo"));
+                              sad_,
+                              sad_};
+        for (int k = 0; k < 8; ++k) j_.bindValue(k, v[k]);
+        if (!j_.exec()) throw Greska(s("Bench"), s("INSERT dnevnika nije uspeo"));
         if (t) t->Potvrdi();
     }
-    if (sve) sve->Potvrdi();
-    return double(tm.nsecsElapsed()) / 1e9;
-}
+
+    // Commits the one transaction of all documents.
+    void zavrsi() {
+        if (sve_) sve_->Potvrdi();
+        sve_.reset();
+    }
+
+  private:
+    struct Pozicija {
+        int id = 0;
+        double kolUl = 0, kolIzl = 0, nabUl = 0, nabIzl = 0, prosCen = 0;
+    };
+    QSqlDatabase db_;
+    Dijalekt::Motor m_;
+    QSqlQuery p_, u_, j_;
+    QVariant sad_;
+    bool poDokumentu_;
+    std::optional<Transakcija> sve_;
+    std::map<std::pair<int, int>, Pozicija> pozicije_;
+};
 
 // What the rows add up to: positions, journal rows, quantities and purchase values.
 std::vector<double> zbirovi(const QSqlDatabase& db) {
@@ -278,7 +292,34 @@ std::vector<double> zbirovi(const QSqlDatabase& db) {
     return r;
 }
 
-// One engine: posting per document, posting in one transaction, raw rows, unposting.
+// The raw rows go into a database of their own with the same locations and articles (the
+// references are checked), and must add up to what the postings left.
+QSqlDatabase otvoriSirovu(const std::function<QString(const char*)>& novaBaza, const char* ime,
+                          const std::vector<int>& lageri, const std::vector<int>& robe,
+                          const char* motor) {
+    QSqlDatabase db = modBaza::otvori(s("bench_sirovo"), novaBaza(ime));
+    std::vector<int> l, r;
+    maticni(db, l, r);
+    if (l != lageri || r != robe) {
+        std::fprintf(stderr, "%s: sifre lagera i robe se razlikuju\n", motor);
+        return QSqlDatabase();
+    }
+    return db;
+}
+
+bool istiZbirovi(const std::vector<double>& n, const std::vector<double>& z, const char* motor) {
+    if (bench::isti(n, z)) return true;
+    std::fprintf(stderr,
+                 "%s: knjizenje i sirov upis se ne slazu: pozicija %.0f/%.0f, "
+                 "ulaz %.6f/%.6f, izlaz %.6f/%.6f, nabavna ulaza %.4f/%.4f, "
+                 "izlaza %.4f/%.4f, dnevnik %.0f/%.0f\n",
+                 motor, n[0], z[0], n[1], z[1], n[2], z[2], n[3], z[3], n[4], z[4], n[5], z[5]);
+    return false;
+}
+
+// One engine: posting per document, posting in one transaction, raw rows, unposting. The
+// per-document pass posts ours and raw in turn, a document each, so that a change in the
+// machine's load meets both sides of the ratio alike.
 bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBaza) {
     std::vector<int> lageri, robe;
     double uOkviru = 0, jednaTransakcija = 0, rawPoDokumentu = 0, raw = 0, rasknjizeno = 0;
@@ -298,24 +339,49 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
         if (docs.empty()) docs = dokumenti(lageri, robe);
         cene.assign(docs.size(), {});
         const size_t od = docs.size() - size_t(std::min<int>(1000, int(docs.size())));
-        qint64 doPoslednjih = 0;
+        QSqlDatabase sirova;
+        std::optional<Sirovo> sirovi;
+        if (prolaz == 0) {
+            sirova = otvoriSirovu(novaBaza, "sirovo_po_dokumentu", lageri, robe, motor);
+            if (!sirova.isValid()) return false;
+            sirovi.emplace(sirova, true);
+        }
+        qint64 nase = 0, sirovih = 0, doPoslednjih = 0;
         QElapsedTimer tm;
         tm.start();
         {
             std::optional<Transakcija> t;
             if (prolaz == 1) t.emplace();
             for (size_t i = 0; i < docs.size(); ++i) {
-                if (i == od) doPoslednjih = tm.nsecsElapsed();
+                if (i == od) doPoslednjih = nase;
+                const qint64 pre = tm.nsecsElapsed();
                 if (!proknjizi(docs[i], int(i), cene[i])) {
                     std::fprintf(stderr, "%s: dokument %zu nije proknjizen\n", motor, i + 1);
                     return false;
                 }
+                const qint64 posle = tm.nsecsElapsed();
+                nase += posle - pre;
+                if (sirovi) {
+                    sirovi->dokument(docs[i], i);
+                    sirovih += tm.nsecsElapsed() - posle;
+                }
             }
             if (t) t->Potvrdi();
         }
-        (prolaz == 0 ? uOkviru : jednaTransakcija) = double(tm.nsecsElapsed()) / 1e9;
-        if (prolaz == 0) poslednjih = double(tm.nsecsElapsed() - doPoslednjih) / 1e9;
+        if (prolaz == 1) nase = tm.nsecsElapsed();
+        (prolaz == 0 ? uOkviru : jednaTransakcija) = double(nase) / 1e9;
+        if (prolaz == 0) {
+            poslednjih = double(nase - doPoslednjih) / 1e9;
+            rawPoDokumentu = double(sirovih) / 1e9;
+        }
         nasi[prolaz] = zbirovi(modBaza::cnBaza());
+        if (sirovi) {
+            sirovi.reset();
+            const bool isti = istiZbirovi(nasi[prolaz], zbirovi(sirova), motor);
+            sirova = QSqlDatabase();
+            modBaza::zatvori(s("bench_sirovo"));
+            if (!isti) return false;
+        }
         if (prolaz == 0) {
             tm.restart();
             for (int i = int(docs.size()) - 1; i >= int(od); --i)
@@ -327,31 +393,23 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
         }
         modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
     }
-    // The raw rows go into a database of their own with the same locations and articles (the
-    // references are checked), and must add up to what the postings left.
-    for (const bool poDokumentu : {true, false}) {
-        QSqlDatabase db = modBaza::otvori(s("bench_sirovo"),
-                                          novaBaza(poDokumentu ? "sirovo_po_dokumentu" : "sirovo"));
-        std::vector<int> l, r;
-        maticni(db, l, r);
-        if (l != lageri || r != robe) {
-            std::fprintf(stderr, "%s: sifre lagera i robe se razlikuju\n", motor);
-            return false;
+    // All in one transaction, raw, after ours.
+    {
+        QSqlDatabase db = otvoriSirovu(novaBaza, "sirovo", lageri, robe, motor);
+        if (!db.isValid()) return false;
+        QElapsedTimer tm;
+        tm.start();
+        {
+            Sirovo sirovi(db, false);
+            for (size_t i = 0; i < docs.size(); ++i) sirovi.dokument(docs[i], i);
+            sirovi.zavrsi();
         }
-        (poDokumentu ? rawPoDokumentu : raw) = sirovo(db, docs, poDokumentu);
-        const std::vector<double> z = zbirovi(db);
-        for (const auto& n : nasi)
-            if (!bench::isti(n, z)) {
-                std::fprintf(stderr,
-                             "%s: knjizenje i sirov upis se ne slazu: pozicija %.0f/%.0f, "
-                             "ulaz %.6f/%.6f, izlaz %.6f/%.6f, nabavna ulaza %.4f/%.4f, "
-                             "izlaza %.4f/%.4f, dnevnik %.0f/%.0f\n",
-                             motor, n[0], z[0], n[1], z[1], n[2], z[2], n[3], z[3], n[4], z[4],
-                             n[5], z[5]);
-                return false;
-            }
+        raw = double(tm.nsecsElapsed()) / 1e9;
+        const bool isti =
+            istiZbirovi(nasi[1], zbirovi(db), motor) && istiZbirovi(nasi[0], zbirovi(db), motor);
         db = QSqlDatabase();
         modBaza::zatvori(s("bench_sirovo"));
+        if (!isti) return false;
     }
     const double linija = double(docs.size()) * kStavki;
     const double dok = double(docs.size());
