@@ -158,12 +158,21 @@ void registrujProcedure() {
                    {ceo(p, "DokId"), ceo(p, "Ident"), ceo(p, "KomId")}));
     });
     // The year as a range of days and the flag first: the index on (Kom_Id, Dnev_Knj,
-    // Dnev_Datum) reads only the year's unposted rows, not the firm's whole journal.
+    // Dnev_Datum) reads only the year's unposted rows, not the firm's whole journal. On
+    // PostgreSQL the flag and the range as one row comparison that only that index serves:
+    // with statistics taken while the journal was small (within one long transaction they
+    // never catch up) the plain conditions take the (Kom_Id, Dnev_Datum) index and read every
+    // row of the year.
     reg("s_Dnevnik_Broj_Neproknjizenih", [](PozivProcedure& p) {
         const int g = p.pInt(QStringLiteral("@Godina"));
         p.postaviIzlaz(p.skalar(
-            QStringLiteral("SELECT COUNT(Dnev_Id) AS Broj FROM Dnevnik WHERE Kom_Id = :KomId AND "
-                           "Dnev_Knj = 0 AND Dnev_Datum >= :Od AND Dnev_Datum < :Do"),
+            Dijalekt::motor(p.db()) == Dijalekt::Motor::PostgreSQL
+                ? QStringLiteral("SELECT COUNT(Dnev_Id) AS Broj FROM Dnevnik WHERE Kom_Id = "
+                                 ":KomId AND Dnev_Knj = 0 AND (Dnev_Knj, Dnev_Datum) >= (0, :Od) "
+                                 "AND (Dnev_Knj, Dnev_Datum) < (0, :Do)")
+                : QStringLiteral("SELECT COUNT(Dnev_Id) AS Broj FROM Dnevnik WHERE Kom_Id = "
+                                 ":KomId AND Dnev_Knj = 0 AND Dnev_Datum >= :Od AND Dnev_Datum "
+                                 "< :Do"),
             {ceo(p, "KomId"), od(g), doKraja(g)}));
     });
     // What the posting check asks of the other years: whether the firm has rows in earlier
