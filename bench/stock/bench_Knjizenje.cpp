@@ -12,7 +12,7 @@
 // engines.
 //
 //   bench_stock [--dokumenata=N] [--samo-knjizenje | --samo-izbor | --samo-dnevnik |
-//                --samo-kartica | --samo-rekonstrukcija]
+//                --samo-kartica | --samo-rekonstrukcija] [--motor=SQLite|PostgreSQL]
 
 #include "app/Moduli.h"
 #include "bench/Merenja.h"
@@ -431,7 +431,9 @@ int main(int argc, char** argv) {
     bool samoKnjizenje = false, samoIzbor = false, samoDnevnik = false, samoKartica = false,
          samoRekonstrukcija = false, samoFinansijsko = false, samoZalihe = false,
          samoOdjava = false;
+    QString motor;
     for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--motor=", 8) == 0) motor = QString::fromLatin1(argv[i] + 8);
         if (std::strncmp(argv[i], "--dokumenata=", 13) == 0)
             gDokumenata = std::max(10, std::atoi(argv[i] + 13));
         if (std::strcmp(argv[i], "--samo-knjizenje") == 0) samoKnjizenje = true;
@@ -460,16 +462,20 @@ int main(int argc, char** argv) {
         };
         const bool sve = !samoKnjizenje && !samoIzbor && !samoDnevnik && !samoKartica &&
                          !samoRekonstrukcija && !samoFinansijsko && !samoZalihe && !samoOdjava;
-        if ((sve || samoKnjizenje) && !izmeri("SQLite", sqlite)) ++greske;
-        if ((sve || samoDnevnik) && !bench::izmeriDnevnik("SQLite", sqlite)) ++greske;
-        if ((sve || samoKartica) && !bench::izmeriKarticu("SQLite", sqlite)) ++greske;
-        if ((sve || samoRekonstrukcija) && !bench::izmeriRekonstrukciju("SQLite", sqlite)) ++greske;
-        if ((sve || samoFinansijsko) && !bench::izmeriFinansijsko("SQLite", sqlite)) ++greske;
-        if ((sve || samoIzbor) && !bench::izmeriIzbor("SQLite", sqlite)) ++greske;
-        if ((sve || samoOdjava) && !bench::izmeriOdjavu("SQLite", sqlite)) ++greske;
-        if ((sve || samoZalihe) && !bench::izmeriZalihe("SQLite", sqlite)) ++greske;
+        const bool naSqlite = motor.isEmpty() || motor == s("SQLite");
+        if (naSqlite) {
+            if ((sve || samoKnjizenje) && !izmeri("SQLite", sqlite)) ++greske;
+            if ((sve || samoDnevnik) && !bench::izmeriDnevnik("SQLite", sqlite)) ++greske;
+            if ((sve || samoKartica) && !bench::izmeriKarticu("SQLite", sqlite)) ++greske;
+            if ((sve || samoRekonstrukcija) && !bench::izmeriRekonstrukciju("SQLite", sqlite))
+                ++greske;
+            if ((sve || samoFinansijsko) && !bench::izmeriFinansijsko("SQLite", sqlite)) ++greske;
+            if ((sve || samoIzbor) && !bench::izmeriIzbor("SQLite", sqlite)) ++greske;
+            if ((sve || samoOdjava) && !bench::izmeriOdjavu("SQLite", sqlite)) ++greske;
+            if ((sve || samoZalihe) && !bench::izmeriZalihe("SQLite", sqlite)) ++greske;
+        }
         const QString pg = qEnvironmentVariable("ZOREL_TEST_PG");
-        if (!pg.isEmpty()) {
+        if (!pg.isEmpty() && (motor.isEmpty() || motor == s("PostgreSQL"))) {
             const QSqlDatabase admin = modBaza::otvori(s("bench_admin"), pg, false);
             QStringList baze;
             const auto nova = [&](const char* ime) {

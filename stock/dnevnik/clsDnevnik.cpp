@@ -81,15 +81,17 @@ clsDnevnik::~clsDnevnik() { modStandardneFunkcije::ZatvoriRs(rsLista); }
 
 bool clsDnevnik::PostaviInicijalneVrednosti() {
     try {
-        // The year's highest number of the firm, from the (Kom_Id, year, number) index.
+        // The year's highest number of the firm, read from the top of the (Kom_Id, year,
+        // number) index: with statistics taken while the journal was small (within one long
+        // transaction they never catch up) PostgreSQL's MAX reads every row of the year.
         const QSqlDatabase db = modBaza::cnBaza();
-        const QVariant maks = Sql::skalar(
-            db,
-            QStringLiteral("SELECT MAX(Dnev_Red_Br) FROM Dnevnik WHERE Kom_Id = :k AND ") +
-                Dijalekt::godina(Dijalekt::motor(db), QStringLiteral("Dnev_Datum")) +
-                QStringLiteral(" = :g"),
-            {{QStringLiteral("k"), sesija().lngKomId},
-             {QStringLiteral("g"), godinaDatuma(datDatum)}});
+        const QVariant maks =
+            Sql::skalar(db,
+                        QStringLiteral("SELECT Dnev_Red_Br FROM Dnevnik WHERE Kom_Id = :k AND ") +
+                            Dijalekt::godina(Dijalekt::motor(db), QStringLiteral("Dnev_Datum")) +
+                            QStringLiteral(" = :g ORDER BY Dnev_Red_Br DESC LIMIT 1"),
+                        {{QStringLiteral("k"), sesija().lngKomId},
+                         {QStringLiteral("g"), godinaDatuma(datDatum)}});
         lngRedBr = int(modStandardneFunkcije::DajBrojPolja(maks)) + 1;
         blnKnj = true;
         lngKorKnjId = sesija().lngKorId;

@@ -35,6 +35,35 @@ QString godina(const PozivProcedure& p, const QString& kolona) {
     return Dijalekt::godina(Dijalekt::motor(p.db()), kolona);
 }
 
+bool naPostgresu(const PozivProcedure& p) {
+    return Dijalekt::motor(p.db()) == Dijalekt::Motor::PostgreSQL;
+}
+
+// Conditions of the posting checks that must keep to their index. PostgreSQL plans a check
+// made in a long transaction with statistics taken while the journal was small (they never
+// catch up within it), and the plain conditions then take the (Kom_Id, Dnev_Datum) or the
+// journal-number index and read every row of the year or of the firm.
+
+// The firm's unposted rows of the year: on PostgreSQL the flag and the range as one row
+// comparison that only the (Kom_Id, Dnev_Knj, Dnev_Datum) index serves.
+QString neproknjizeniGodine(const PozivProcedure& p) {
+    return naPostgresu(p)
+               ? QStringLiteral(
+                     "Kom_Id = :KomId AND Dnev_Knj = 0 AND (Dnev_Knj, Dnev_Datum) >= "
+                     "(0, :Od) AND (Dnev_Knj, Dnev_Datum) < (0, :Do)")
+               : QStringLiteral(
+                     "Kom_Id = :KomId AND Dnev_Knj = 0 AND Dnev_Datum >= :Od AND Dnev_Datum < :Do");
+}
+
+// The year of a document's rows: on PostgreSQL as a condition no index serves, so that the
+// document's own index (a few rows) is read.
+QString godinaDokumenta(const PozivProcedure& p) {
+    return naPostgresu(p) ? QStringLiteral(
+                                "(CASE WHEN Dnev_Datum >= :Od AND Dnev_Datum < :Do "
+                                "THEN 1 ELSE 0 END) = 1")
+                          : QStringLiteral("Dnev_Datum >= :Od AND Dnev_Datum < :Do");
+}
+
 // The registered headers whose table exists on this database, with checked names.
 struct Spoj {
     QString kod, tabela, kljuc, redBr, izvor, oznaka;
@@ -164,10 +193,10 @@ void registrujProcedure() {
     // Dnev_Datum) reads only the year's unposted rows, not the firm's whole journal.
     reg("s_Dnevnik_Broj_Neproknjizenih", [](PozivProcedure& p) {
         const int g = p.pInt(QStringLiteral("@Godina"));
-        p.postaviIzlaz(p.skalar(
-            QStringLiteral("SELECT COUNT(Dnev_Id) AS Broj FROM Dnevnik WHERE Kom_Id = :KomId AND "
-                           "Dnev_Knj = 0 AND Dnev_Datum >= :Od AND Dnev_Datum < :Do"),
-            {ceo(p, "KomId"), od(g), doKraja(g)}));
+        p.postaviIzlaz(
+            p.skalar(QStringLiteral("SELECT COUNT(Dnev_Id) AS Broj FROM Dnevnik WHERE ") +
+                         neproknjizeniGodine(p),
+                     {ceo(p, "KomId"), od(g), doKraja(g)}));
     });
     // What the posting check asks of the other years: whether the firm has rows in earlier
     // years (1 or 0), its opening stock rows (Dok_Id 1) in this one, and the year of the first
@@ -190,10 +219,15 @@ void registrujProcedure() {
                            "THEN 1 ELSE 0 END), 0) FROM Dnevnik WHERE Kom_Id = :KomId AND "
                            "Dok_Id = 1"),
             v);
+        // On PostgreSQL ordered by an expression, so that the rows of the later years come
+        // from the date index instead of a walk of the firm's journal numbers that finds none.
         const QVariant kasnija =
             p.skalar(QStringLiteral("SELECT ") + godina(p, QStringLiteral("Dnev_Datum")) +
                          QStringLiteral(" FROM Dnevnik WHERE Kom_Id = :KomId AND Dnev_Datum >= :Do "
-                                        "ORDER BY Dnev_Red_Br, Dnev_Id LIMIT 1"),
+                                        "ORDER BY ") +
+                         (naPostgresu(p) ? QStringLiteral("Dnev_Red_Br + 0")
+                                         : QStringLiteral("Dnev_Red_Br")) +
+                         QStringLiteral(", Dnev_Id LIMIT 1"),
                      {v[0], v[2]});
         rs.dodajRed({ranije.toInt(), ps.toInt(),
                      kasnija.isNull() ? QVariant() : QVariant(kasnija.toInt())});
@@ -207,8 +241,8 @@ void registrujProcedure() {
         const int g = p.pInt(QStringLiteral("@Godina"));
         p.vratiSkup(p.upit(
             QStringLiteral("SELECT Dnev_Red_Br, Dnev_Knj FROM Dnevnik WHERE Kom_Id = :KomId AND "
-                           "Dnev_Dok = :Dok AND Dnev_Ident = :Ident AND Dnev_Datum >= :Od AND "
-                           "Dnev_Datum < :Do ORDER BY Dnev_Red_Br, Dnev_Id"),
+                           "Dnev_Dok = :Dok AND Dnev_Ident = :Ident AND ") +
+                godinaDokumenta(p) + QStringLiteral(" ORDER BY Dnev_Red_Br, Dnev_Id"),
             {ceo(p, "KomId"),
              {QStringLiteral("Dok"), p.pText(QStringLiteral("@Dok"))},
              ceo(p, "Ident"),
@@ -218,10 +252,10 @@ void registrujProcedure() {
     reg("s_Dnevnik_Nize_Neproknjizen", [](PozivProcedure& p) {
         const int g = p.pInt(QStringLiteral("@Godina"));
         p.postaviIzlaz(p.skalar(
-            QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS x FROM Dnevnik WHERE Kom_Id = :KomId "
-                           "AND Dnev_Knj = 0 AND Dnev_Datum >= :Od AND Dnev_Datum < :Do AND "
-                           "Dnev_Red_Br < :RedBr AND (Dnev_Dok <> :Dok OR Dnev_Ident <> :Ident) "
-                           "LIMIT 1) n"),
+            QStringLiteral("SELECT COUNT(*) FROM (SELECT 1 AS x FROM Dnevnik WHERE ") +
+                neproknjizeniGodine(p) +
+                QStringLiteral(" AND Dnev_Red_Br < :RedBr AND (Dnev_Dok <> :Dok OR Dnev_Ident <> "
+                               ":Ident) LIMIT 1) n"),
             {ceo(p, "KomId"),
              od(g),
              doKraja(g),

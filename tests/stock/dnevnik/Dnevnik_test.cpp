@@ -432,6 +432,41 @@ TEST_F(clsDnevnikDb, ProknjiziUDnevnik) {
     EXPECT_EQ(redovi().RecordCount(), pre);
 }
 
+// On PostgreSQL, in one transaction over a journal that grew in it (its statistics from when it
+// was empty), the next number and the posting check read the rows they need, not the year.
+TEST_F(clsDnevnikDb, UDugojTransakcijiNeCitaCeluGodinu) {
+    if (!jePostgres()) GTEST_SKIP() << "samo na PostgreSQL";
+    Transakcija t;
+    Sql::izvrsi(
+        db(),
+        QStringLiteral("INSERT INTO Dnevnik (Kom_Id, Dok_Id, Dnev_Red_Br, Dnev_Datum, Dnev_Dok, "
+                       "Dnev_Ident, Dnev_Opis, Dnev_Knj, Dnev_Knj_Fin, Kor_Id) SELECT 1, Dok_Id, "
+                       "g, DATE '2026-01-01' + g % 300, Dok_Oznaka, g, 'opis', -1, 0, 1 FROM "
+                       "Dokument, generate_series(1, 3000) g WHERE Dok_Oznaka = 'IR'"));
+    // Heap rows the transaction has read from the journal so far.
+    const auto procitano = [&] {
+        return Sql::skalar(db(), QStringLiteral("SELECT COALESCE(idx_tup_fetch, 0) + "
+                                                "COALESCE(seq_tup_read, 0) FROM "
+                                                "pg_stat_xact_user_tables WHERE relname = "
+                                                "'dnevnik'"))
+            .toLongLong();
+    };
+    clsDnevnik d;
+    qint64 pre = procitano();
+    ASSERT_TRUE(d.ProveraZaKnjizenje(QStringLiteral("IR"), 3001, dan(2026, 11, 1)));
+    ASSERT_TRUE(d.ProknjiziUDnevnik(QStringLiteral("IR"), 3001, 3001, dan(2026, 11, 1), 0));
+    EXPECT_EQ(d.DajRedniBrojKnjizenja(QStringLiteral("IR"), 3001), 3001);
+    EXPECT_LT(procitano() - pre, 50);
+
+    // With an unposted row the check reads the year's unposted rows and the document's own.
+    dodaj({"IR", 3002, 3002, 2026, false});
+    pre = procitano();
+    EXPECT_TRUE(d.ProveraZaKnjizenje(QStringLiteral("IR"), 3002, dan(2026, 11, 2)));
+    EXPECT_FALSE(d.ProveraZaKnjizenje(QStringLiteral("IR"), 3003, dan(2026, 11, 2)));
+    EXPECT_EQ(poslednja(), QStringLiteral("Dokument nije poslednji neproknji`eni!"));
+    EXPECT_LT(procitano() - pre, 50);
+}
+
 // The checks of a change, in their order; a refused change writes nothing.
 TEST_F(clsDnevnikDb, ProveraSvojstava) {
     const int id = dodaj({"IR", 1, 1, 2026, true});
