@@ -2,7 +2,7 @@
 // issues over 5,000 articles in 20 locations) posted through the common posting frame, each in
 // its own transaction as the program posts them and, to show what the commits cost, all in
 // one; the same positions and journal rows written raw with prepared statements, with the same
-// commits (one per document, in turn with ours a document each, and all in one), checked to add
+// commits (one per document, and all in one), in turn with ours a document each, checked to add
 // up to the same totals; the ratios
 // of the two; then the last 1,000 documents unposted in journal order (the timer holds nothing
 // else), against the posting of all documents and of those same ones. SQLite in a temporary file;
@@ -317,9 +317,9 @@ bool istiZbirovi(const std::vector<double>& n, const std::vector<double>& z, con
     return false;
 }
 
-// One engine: posting per document, posting in one transaction, raw rows, unposting. The
-// per-document pass posts ours and raw in turn, a document each, so that a change in the
-// machine's load meets both sides of the ratio alike.
+// One engine: posting per document, posting in one transaction, raw rows, unposting. Each pass
+// posts ours and raw in turn, a document each (in one transaction, each side in its own), so
+// that a change in the machine's load meets both sides of the ratio alike.
 bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBaza) {
     std::vector<int> lageri, robe;
     double uOkviru = 0, jednaTransakcija = 0, rawPoDokumentu = 0, raw = 0, rasknjizeno = 0;
@@ -339,13 +339,11 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
         if (docs.empty()) docs = dokumenti(lageri, robe);
         cene.assign(docs.size(), {});
         const size_t od = docs.size() - size_t(std::min<int>(1000, int(docs.size())));
-        QSqlDatabase sirova;
+        QSqlDatabase sirova = otvoriSirovu(novaBaza, prolaz == 0 ? "sirovo_po_dokumentu" : "sirovo",
+                                           lageri, robe, motor);
+        if (!sirova.isValid()) return false;
         std::optional<Sirovo> sirovi;
-        if (prolaz == 0) {
-            sirova = otvoriSirovu(novaBaza, "sirovo_po_dokumentu", lageri, robe, motor);
-            if (!sirova.isValid()) return false;
-            sirovi.emplace(sirova, true);
-        }
+        sirovi.emplace(sirova, prolaz == 0);
         qint64 nase = 0, sirovih = 0, doPoslednjih = 0;
         QElapsedTimer tm;
         tm.start();
@@ -361,27 +359,26 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
                 }
                 const qint64 posle = tm.nsecsElapsed();
                 nase += posle - pre;
-                if (sirovi) {
-                    sirovi->dokument(docs[i], i);
-                    sirovih += tm.nsecsElapsed() - posle;
-                }
+                sirovi->dokument(docs[i], i);
+                sirovih += tm.nsecsElapsed() - posle;
             }
+            // The one transaction of each side, committed and timed with its own.
+            const qint64 pre = tm.nsecsElapsed();
             if (t) t->Potvrdi();
+            const qint64 posle = tm.nsecsElapsed();
+            nase += posle - pre;
+            sirovi->zavrsi();
+            sirovih += tm.nsecsElapsed() - posle;
         }
-        if (prolaz == 1) nase = tm.nsecsElapsed();
         (prolaz == 0 ? uOkviru : jednaTransakcija) = double(nase) / 1e9;
-        if (prolaz == 0) {
-            poslednjih = double(nase - doPoslednjih) / 1e9;
-            rawPoDokumentu = double(sirovih) / 1e9;
-        }
+        (prolaz == 0 ? rawPoDokumentu : raw) = double(sirovih) / 1e9;
+        if (prolaz == 0) poslednjih = double(nase - doPoslednjih) / 1e9;
         nasi[prolaz] = zbirovi(modBaza::cnBaza());
-        if (sirovi) {
-            sirovi.reset();
-            const bool isti = istiZbirovi(nasi[prolaz], zbirovi(sirova), motor);
-            sirova = QSqlDatabase();
-            modBaza::zatvori(s("bench_sirovo"));
-            if (!isti) return false;
-        }
+        sirovi.reset();
+        const bool isti = istiZbirovi(nasi[prolaz], zbirovi(sirova), motor);
+        sirova = QSqlDatabase();
+        modBaza::zatvori(s("bench_sirovo"));
+        if (!isti) return false;
         if (prolaz == 0) {
             tm.restart();
             for (int i = int(docs.size()) - 1; i >= int(od); --i)
@@ -392,24 +389,6 @@ bool izmeri(const char* motor, const std::function<QString(const char*)>& novaBa
             rasknjizeno = double(tm.nsecsElapsed()) / 1e9;
         }
         modBaza::zatvori(QString::fromLatin1(modBaza::kCnBaza));
-    }
-    // All in one transaction, raw, after ours.
-    {
-        QSqlDatabase db = otvoriSirovu(novaBaza, "sirovo", lageri, robe, motor);
-        if (!db.isValid()) return false;
-        QElapsedTimer tm;
-        tm.start();
-        {
-            Sirovo sirovi(db, false);
-            for (size_t i = 0; i < docs.size(); ++i) sirovi.dokument(docs[i], i);
-            sirovi.zavrsi();
-        }
-        raw = double(tm.nsecsElapsed()) / 1e9;
-        const bool isti =
-            istiZbirovi(nasi[1], zbirovi(db), motor) && istiZbirovi(nasi[0], zbirovi(db), motor);
-        db = QSqlDatabase();
-        modBaza::zatvori(s("bench_sirovo"));
-        if (!isti) return false;
     }
     const double linija = double(docs.size()) * kStavki;
     const double dok = double(docs.size());
