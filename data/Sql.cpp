@@ -515,12 +515,13 @@ class Pripremljen {
   public:
     Pripremljen(const QSqlDatabase& db, const QString& sql, const Vezivanja& v,
                 bool citanje = false)
-        : iskaz_(pripremljen(db, sql, v)), q_(iskaz_->q) {
-        const auto motor = q_->driver() && q_->driver()->dbmsType() == QSqlDriver::PostgreSQL
-                               ? Dijalekt::Motor::PostgreSQL
-                               : Dijalekt::Motor::SQLite;
-        if (motor == Dijalekt::Motor::SQLite) st_ = sqliteIskaz(*q_);
-        if (motor == Dijalekt::Motor::PostgreSQL) q_->setForwardOnly(citanje);
+        : iskaz_(pripremljen(db, sql, v)),
+          q_(iskaz_->q),
+          motor_(q_->driver() && q_->driver()->dbmsType() == QSqlDriver::PostgreSQL
+                     ? Dijalekt::Motor::PostgreSQL
+                     : Dijalekt::Motor::SQLite) {
+        if (motor_ == Dijalekt::Motor::SQLite) st_ = sqliteIskaz(*q_);
+        if (motor_ == Dijalekt::Motor::PostgreSQL) q_->setForwardOnly(citanje);
         if (st_ && !iskaz_->mestaOdredjena) {
             iskaz_->mesta = SqliteKorak::mesta(st_, iskaz_->imena);
             iskaz_->mestaOdredjena = true;
@@ -560,12 +561,9 @@ class Pripremljen {
         }
         if (st_) sqlite3_reset(st_);
         st_ = nullptr;
-        const auto motor = q_->driver() && q_->driver()->dbmsType() == QSqlDriver::PostgreSQL
-                               ? Dijalekt::Motor::PostgreSQL
-                               : Dijalekt::Motor::SQLite;
         for (const Vez& b : v)
             q_->bindValue(b.ime.startsWith(QLatin1Char(':')) ? b.ime : QLatin1Char(':') + b.ime,
-                          Dijalekt::zaVezivanje(motor, b.vrednost));
+                          Dijalekt::zaVezivanje(motor_, b.vrednost));
         if (!q_->exec()) {
             const QSqlError e = q_->lastError();
             q_->finish();
@@ -575,6 +573,7 @@ class Pripremljen {
 
     std::shared_ptr<Iskaz> iskaz_;
     std::shared_ptr<QSqlQuery> q_;
+    Dijalekt::Motor motor_;
     sqlite3_stmt* st_ = nullptr;
     SqliteKoraci koraci_;
 };

@@ -441,18 +441,19 @@ int main(int argc, char** argv) {
         };
         const bool sve = !samoKnjizenje && !samoIzbor && !samoDnevnik && !samoKartica &&
                          !samoRekonstrukcija && !samoFinansijsko && !samoZalihe && !samoOdjava;
-        const bool naSqlite = motor.isEmpty() || motor == s("SQLite");
-        if (naSqlite) {
-            if ((sve || samoKnjizenje) && !izmeri("SQLite", sqlite)) ++greske;
-            if ((sve || samoDnevnik) && !bench::izmeriDnevnik("SQLite", sqlite)) ++greske;
-            if ((sve || samoKartica) && !bench::izmeriKarticu("SQLite", sqlite)) ++greske;
-            if ((sve || samoRekonstrukcija) && !bench::izmeriRekonstrukciju("SQLite", sqlite))
-                ++greske;
-            if ((sve || samoFinansijsko) && !bench::izmeriFinansijsko("SQLite", sqlite)) ++greske;
-            if ((sve || samoIzbor) && !bench::izmeriIzbor("SQLite", sqlite)) ++greske;
-            if ((sve || samoOdjava) && !bench::izmeriOdjavu("SQLite", sqlite)) ++greske;
-            if ((sve || samoZalihe) && !bench::izmeriZalihe("SQLite", sqlite)) ++greske;
-        }
+        // Every part asked for, on one engine.
+        const auto naMotoru = [&](const char* ime,
+                                  const std::function<QString(const char*)>& baza) {
+            if ((sve || samoKnjizenje) && !izmeri(ime, baza)) ++greske;
+            if ((sve || samoDnevnik) && !bench::izmeriDnevnik(ime, baza)) ++greske;
+            if ((sve || samoKartica) && !bench::izmeriKarticu(ime, baza)) ++greske;
+            if ((sve || samoRekonstrukcija) && !bench::izmeriRekonstrukciju(ime, baza)) ++greske;
+            if ((sve || samoFinansijsko) && !bench::izmeriFinansijsko(ime, baza)) ++greske;
+            if ((sve || samoIzbor) && !bench::izmeriIzbor(ime, baza)) ++greske;
+            if ((sve || samoOdjava) && !bench::izmeriOdjavu(ime, baza)) ++greske;
+            if ((sve || samoZalihe) && !bench::izmeriZalihe(ime, baza)) ++greske;
+        };
+        if (motor.isEmpty() || motor == s("SQLite")) naMotoru("SQLite", sqlite);
         const QString pg = qEnvironmentVariable("ZOREL_TEST_PG");
         if (!pg.isEmpty() && (motor.isEmpty() || motor == s("PostgreSQL"))) {
             const QSqlDatabase admin = modBaza::otvori(s("bench_admin"), pg, false);
@@ -467,15 +468,7 @@ int main(int argc, char** argv) {
                 k.baza = b;
                 return k.tekst();
             };
-            if ((sve || samoKnjizenje) && !izmeri("PostgreSQL", nova)) ++greske;
-            if ((sve || samoDnevnik) && !bench::izmeriDnevnik("PostgreSQL", nova)) ++greske;
-            if ((sve || samoKartica) && !bench::izmeriKarticu("PostgreSQL", nova)) ++greske;
-            if ((sve || samoRekonstrukcija) && !bench::izmeriRekonstrukciju("PostgreSQL", nova))
-                ++greske;
-            if ((sve || samoFinansijsko) && !bench::izmeriFinansijsko("PostgreSQL", nova)) ++greske;
-            if ((sve || samoIzbor) && !bench::izmeriIzbor("PostgreSQL", nova)) ++greske;
-            if ((sve || samoOdjava) && !bench::izmeriOdjavu("PostgreSQL", nova)) ++greske;
-            if ((sve || samoZalihe) && !bench::izmeriZalihe("PostgreSQL", nova)) ++greske;
+            naMotoru("PostgreSQL", nova);
             for (const QString& b : baze)
                 Sql::izvrsi(admin, s("DROP DATABASE IF EXISTS ") + Dijalekt::navediTacno(b) +
                                        s(" WITH (FORCE)"));

@@ -36,13 +36,9 @@ constexpr int kProd = 2;   // selling values received
 double dodaj(double ukupno, double pomak, int decimala) {
     return R(ukupno + R(pomak, decimala), decimala);
 }
-double broj(const RecordSet& rs, const QString& kolona) {
-    const QVariant v = rs.value(kolona);
-    return v.isValid() && !v.isNull() ? v.toDouble() : 0.0;
-}
-double broj(const RecordSet& rs, const char* kolona) { return broj(rs, QString(s(kolona))); }
-QString tekst(const RecordSet& rs, const QString& kolona) { return rs.value(kolona).toString(); }
-QString tekst(const RecordSet& rs, const char* kolona) { return tekst(rs, QString(s(kolona))); }
+// A number as stored; Null is 0.
+double broj(const QVariant& v) { return v.isValid() && !v.isNull() ? v.toDouble() : 0.0; }
+double broj(const RecordSet& rs, const char* kolona) { return broj(rs.value(QString(s(kolona)))); }
 
 using parametriSLG::par;
 
@@ -304,10 +300,7 @@ void clsSLG::CitajRed(const RecordSet& rs) {
                                    s("Slg_Minimalna_Kolicina"), s("Slg_Maksimalna_Kolicina"),
                                    s("Slg_Optimalna_Kolicina"), s("Slg_Oznaka")});
     const std::vector<int>& m = mesta.u(rs);
-    const auto b = [&](int i) {
-        const QVariant v = rs.value(m[size_t(i)]);
-        return R(v.isValid() && !v.isNull() ? v.toDouble() : 0.0, 11);
-    };
+    const auto b = [&](int i) { return R(broj(rs.value(m[size_t(i)])), 11); };
     const auto t = [&](int i) { return rs.value(m[size_t(i)]).toString(); };
     lngSlgId = rs.value(m[Slg]).toInt();
     strRobSifra = t(Sifra);

@@ -100,14 +100,6 @@ const QString kDodaj =
       "VALUES (:ZlgId, :RobId, :KolUl, :KolIzl, :ProsCen, :ProdCen, :NabVredUl, :NabVredIzl, "
       ":ProdVredUl, :ProdVredIzl, 0, 0, 0, '') RETURNING Slg_Id");
 
-// A position added under the id reserved for it.
-const QString kDodajSaId =
-    s("INSERT INTO Stv_Lag (Slg_Id, Zlg_Id, Rob_Id, Slg_Kol_Ul, Slg_Kol_Izl, Slg_Pros_Cen, "
-      "Slg_Prod_Cen, Slg_Nab_Vred_Ul, Slg_Nab_Vred_Izl, Slg_Prod_Vred_Ul, Slg_Prod_Vred_Izl, "
-      "Slg_Minimalna_Kolicina, Slg_Maksimalna_Kolicina, Slg_Optimalna_Kolicina, Slg_Oznaka) "
-      "VALUES (:SlgId, :ZlgId, :RobId, :KolUl, :KolIzl, :ProsCen, :ProdCen, :NabVredUl, "
-      ":NabVredIzl, :ProdVredUl, :ProdVredIzl, 0, 0, 0, '')");
-
 const QString kIzmeni =
     s("UPDATE Stv_Lag SET Slg_Kol_Ul = :KolUl, Slg_Kol_Izl = :KolIzl, Slg_Pros_Cen = :ProsCen, "
       "Slg_Prod_Cen = :ProdCen, Slg_Nab_Vred_Ul = :NabVredUl, Slg_Nab_Vred_Izl = :NabVredIzl, "
@@ -147,36 +139,18 @@ Sql::Vezivanja iznosi(const PozivProcedure& p, Sql::Vezivanja jos) {
 }
 
 // SQLite: the held-back positions of s_Stv_Lag_Upisi_Sve (its lists in its order: ids, location,
-// article, added, the eight totals), the changed ones by the one kept UPDATE, the added ones
-// by an INSERT with their ids. The rows written.
+// article, added, the eight totals), each written by the one kept UPDATE. SQLite reserves no ids
+// for positions to be added, so every position held there is a change. The rows written.
 int upisiRedom(const QSqlDatabase& db, const QList<QVariantList>& kolone) {
     static const QStringList izmena{s("SlgId"),      s("KolUl"),      s("KolIzl"),
                                     s("ProsCen"),    s("ProdCen"),    s("NabVredUl"),
                                     s("NabVredIzl"), s("ProdVredUl"), s("ProdVredIzl")};
-    static const QStringList dodavanje = QStringList{s("ZlgId"), s("RobId")} + izmena;
-    for (const QVariantList& k : kolone)
-        if (k.size() != kolone[0].size())
-            throw Greska(s("Stavke lagera"), s("Pozicije lagera nisu upisane."));
     const QVariantList& novi = kolone[3];
-    if (std::none_of(novi.cbegin(), novi.cend(), [](const QVariant& v) { return v.toInt(); })) {
-        QList<QVariantList> izmenjene{kolone[0]};
-        for (int i = 4; i < 12; ++i) izmenjene << kolone[i];
-        return Sql::izvrsiZaRedove(db, kIzmeni, izmena, izmenjene);
-    }
-    QList<QVariantList> izmenjene(izmena.size()), dodate(dodavanje.size());
-    for (qsizetype r = 0; r < kolone[0].size(); ++r) {
-        const bool novi = kolone[3][r].toInt() != 0;
-        QList<QVariantList>& u = novi ? dodate : izmenjene;
-        int k = 0;
-        if (novi) {
-            u[k++] << kolone[1][r];
-            u[k++] << kolone[2][r];
-        }
-        u[k++] << kolone[0][r];
-        for (int i = 4; i < 12; ++i) u[k++] << kolone[i][r];
-    }
-    return Sql::izvrsiZaRedove(db, kIzmeni, izmena, izmenjene) +
-           Sql::izvrsiZaRedove(db, kDodajSaId, dodavanje, dodate);
+    if (std::any_of(novi.cbegin(), novi.cend(), [](const QVariant& v) { return v.toInt(); }))
+        throw Greska(s("Stavke lagera"), s("Pozicije lagera nisu upisane."));
+    QList<QVariantList> izmenjene{kolone[0]};
+    for (int i = 4; i < 12; ++i) izmenjene << kolone[i];
+    return Sql::izvrsiZaRedove(db, kIzmeni, izmena, izmenjene);
 }
 
 }  // namespace
